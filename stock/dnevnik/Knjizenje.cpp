@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <optional>
 #include <vector>
 
 namespace zorel::Knjizenje {
@@ -95,23 +96,54 @@ bool naPostgresu() { return Dijalekt::motor(modBaza::cnBaza()) == Dijalekt::Moto
 
 // The document's posted state as stored now: its header flag when the code has one registered,
 // otherwise its posted journal row. Read under the journal lock of the year, it sees what
-// another workstation committed after the caller loaded the document.
-bool proknjizenSada(const Dokument& d, int godina) {
+// another workstation committed after the caller loaded the document. With `neproknjizenih`
+// the same statement counts the firm's unposted rows of the year, for the check that follows.
+bool proknjizenSada(const Dokument& d, int godina, std::optional<int>* neproknjizenih = nullptr) {
     const QSqlDatabase db = modBaza::cnBaza();
     ZakljucajGodinu(db, sesija().lngKomId, godina);
     const Klasa* k = nadji(d.kod);
-    if (k && !k->zaglavlje.proknjizenoRob.isEmpty()) return Proknjizeno(d.kod, d.id);
-    return Sql::skalar(db,
-                       QStringLiteral(
-                           "SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = :k AND Dnev_Dok = :dok AND "
-                           "Dnev_Ident = :id AND Dnev_Knj <> 0"),
-                       {{QStringLiteral("k"), sesija().lngKomId},
-                        {QStringLiteral("dok"), d.kod},
-                        {QStringLiteral("id"), d.id}})
-               .toInt() > 0;
+    const bool uZaglavlju = k && !k->zaglavlje.proknjizenoRob.isEmpty();
+    if (uZaglavlju && !neproknjizenih) return Proknjizeno(d.kod, d.id);
+    Sql::Vezivanja v{{QStringLiteral("id"), d.id}};
+    QString stanje;
+    QString t, kljucK, kol;
+    if (!uZaglavlju) {
+        stanje = QStringLiteral(
+            "SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = :k AND Dnev_Dok = :dok AND "
+            "Dnev_Ident = :id AND Dnev_Knj <> 0");
+        v.push_back({QStringLiteral("k"), sesija().lngKomId});
+        v.push_back({QStringLiteral("dok"), d.kod});
+    } else if (zastavica(db, d.kod, t, kljucK, kol)) {
+        stanje = QStringLiteral("SELECT ") + kol + QStringLiteral(" FROM ") + t +
+                 QStringLiteral(" WHERE ") + kljucK + QStringLiteral(" = :id");
+    } else {
+        stanje = QStringLiteral("SELECT 0");
+    }
+    if (!neproknjizenih) return Sql::skalar(db, stanje, v).toInt() > 0;
+    v.push_back({QStringLiteral("KomId"), sesija().lngKomId});
+    v.push_back({QStringLiteral("Od"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))});
+    v.push_back({QStringLiteral("Do"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))});
+    RecordSet rs = Sql::upit(db,
+                             QStringLiteral("SELECT (") + stanje +
+                                 QStringLiteral(") AS Stanje, (SELECT COUNT(Dnev_Id) FROM Dnevnik "
+                                                "WHERE ") +
+                                 neproknjizeniUDanima(db) + QStringLiteral(") AS Broj"),
+                             v);
+    rs.MoveFirst();
+    *neproknjizenih = rs.value(QStringLiteral("Broj")).toInt();
+    return rs.value(QStringLiteral("Stanje")).toInt() != 0;
 }
 
 }  // namespace
+
+QString neproknjizeniUDanima(const QSqlDatabase& db) {
+    return Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL
+               ? QStringLiteral(
+                     "Kom_Id = :KomId AND Dnev_Knj = 0 AND (Dnev_Knj, Dnev_Datum) >= "
+                     "(0, :Od) AND (Dnev_Knj, Dnev_Datum) < (0, :Do)")
+               : QStringLiteral(
+                     "Kom_Id = :KomId AND Dnev_Knj = 0 AND Dnev_Datum >= :Od AND Dnev_Datum < :Do");
+}
 
 const Dokument* tekuciDokument() { return okviri().empty() ? nullptr : okviri().back(); }
 
@@ -184,8 +216,9 @@ bool proveraJednom(const Dokument& d, bool ugnjezdeno) {
 }
 
 // The journal's check of a posting (napred) or an unposting.
-bool proveri(clsDnevnik& dnevnik, const Dokument& d, bool napred, const QDateTime& datum) {
-    return napred ? dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum)
+bool proveri(clsDnevnik& dnevnik, const Dokument& d, bool napred, const QDateTime& datum,
+             std::optional<int> neproknjizenih = std::nullopt) {
+    return napred ? dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum, neproknjizenih)
                   : dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
 }
 
@@ -208,14 +241,19 @@ Ishod uTransakciji(const Dokument& d, bool napred, const QDateTime& datum, bool 
         // (another workstation may have posted meanwhile); its number is then drawn under the
         // same lock.
         Ishod i = Ishod::Uspeh;
-        if (proknjizenSada(d, datum.date().year()) == napred) {
+        // A posting's check in this transaction takes the year's unposted rows counted with
+        // the posted state.
+        std::optional<int> neproknjizenih;
+        const bool proverava = !d.bezProvere && (ugnjezdeno || naPostgresu());
+        if (proknjizenSada(d, datum.date().year(),
+                           napred && proverava ? &neproknjizenih : nullptr) == napred) {
             i = Ishod::Stanje;
         } else if (d.bezProvere) {
         } else if (ugnjezdeno) {
-            if (!proveri(dnevnik, d, napred, datum)) i = Ishod::Odbijen;
+            if (!proveri(dnevnik, d, napred, datum, neproknjizenih)) i = Ishod::Odbijen;
         } else if (naPostgresu()) {
             Tiho tiho;
-            if (!proveri(dnevnik, d, napred, datum))
+            if (!proveri(dnevnik, d, napred, datum, neproknjizenih))
                 i = Ishod::Odbijen;
             else if (jednom && tiho.reklo)
                 i = Ishod::Reklo;

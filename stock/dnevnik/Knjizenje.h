@@ -68,6 +68,10 @@ bool PostaviProknjizeno(const QString& kod, int id, bool vrednost);
 // The flag as stored; false when the code has no header flag or the row is missing.
 bool Proknjizeno(const QString& kod, int id);
 
+// The condition on Dnevnik of the firm's (:KomId) unposted rows in the days from :Od up to :Do,
+// written so that on PostgreSQL only the (Kom_Id, Dnev_Knj, Dnev_Datum) index serves it.
+QString neproknjizeniUDanima(const QSqlDatabase& db);
+
 // Serialises the journal of a firm and year for the rest of the transaction open on db:
 // on PostgreSQL a transaction-level advisory lock, so two workstations never draw the same
 // journal number nor both pass the "last unposted" check. SQLite holds one writer at a time

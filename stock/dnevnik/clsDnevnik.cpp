@@ -16,6 +16,7 @@
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -280,12 +281,13 @@ bool clsDnevnik::ProveraZaKnjizenje_Jednostavna(const QString&, int, const QDate
     }
 }
 
-bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTime& dt) {
+bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTime& dt,
+                                    std::optional<int> broj) {
     try {
         const int godina = godinaDatuma(dt);
         // Inside a posting the rest of the check and the number it leads to stay consistent.
         zakljucaj(godina);
-        if (neproknjizenih(godina) == 0) return true;
+        if ((broj ? *broj : neproknjizenih(godina)) == 0) return true;
 
         clsDokument d;
         const int dokId = d.NadjiPoOznaci(dok);
@@ -415,8 +417,46 @@ bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QD
     }
 }
 
+int clsDnevnik::dodajNovi(const QString& oznaka, int dokumentId, int redBrDokumenta,
+                          const QDateTime& dtDatum, int dnevRedBr) {
+    const QDateTime sada = Sat::sada();
+    RecordSet rs = skup(
+        "s_Dnevnik_Dodaj_Po_Oznaci",
+        {firma(), tekst("@Oznaka", 5, oznaka), ceo("@Ident", dokumentId),
+         ceo("@RedBr", std::max(dnevRedBr, 0)), ceo("@Godina", godinaDatuma(dtDatum)),
+         datum("@Datum", dtDatum),
+         tekst("@Broj", 100, QStringLiteral(" br. ") + QString::number(redBrDokumenta)),
+         ceo("@KorId", sesija().lngKorId), datum("@DatumSys", QDateTime(sada.date(), QTime(0, 0))),
+         datum("@VremeSys", QDateTime(modStandardneFunkcije::NultiDatum().date(), sada.time()))});
+    if (rs.RecordCount() == 0) return 0;
+    datDatum = dtDatum;
+    lngRedBr = int(DajBrojPolja(rs.value(QStringLiteral("Dnev_Red_Br"))));
+    lngDokId = int(DajBrojPolja(rs.value(QStringLiteral("Dok_Id"))));
+    strDok = DajTekstPolja(rs.value(QStringLiteral("Dnev_Dok")));
+    strOpis = DajTekstPolja(rs.value(QStringLiteral("Dnev_Opis")));
+    lngIdent = dokumentId;
+    blnKnj = true;
+    blnKnjFin = false;
+    lngKorKnjId = sesija().lngKorId;
+    dtDatumSys = sada.date();
+    tmVremeSys = sada.time();
+    const int id = int(DajBrojPolja(rs.value(QStringLiteral("Dnev_Id"))));
+    aktivnost(1, id);
+    return id;
+}
+
 bool clsDnevnik::ProknjiziUDnevnik(const QString& oznaka, int dokumentId, int redBrDokumenta,
                                    const QDateTime& dtDatum, int dnevRedBr) {
+    // The usual case, a new row of a known type, in one statement under the year's lock; any
+    // other takes the steps below, which say why they refuse.
+    if (dokumentId > 0 && postavljen(dtDatum)) {
+        try {
+            zakljucaj(godinaDatuma(dtDatum));
+            if (dodajNovi(oznaka, dokumentId, redBrDokumenta, dtDatum, dnevRedBr) > 0) return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
     clsDokument d;
     const int dokId = d.VidiPoOznaci(oznaka);
     // A code without a type writes nothing.

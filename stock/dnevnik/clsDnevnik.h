@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 namespace zorel {
 
@@ -60,8 +61,11 @@ class clsDnevnik {
 
     // May the document be posted with this date (invalid or the zero date: today)? False after
     // the error message of the refusal. Writes nothing.
+    // `neproknjizenih`: the firm's unposted rows of the year, when the caller has just counted
+    // them under the year's lock.
     bool ProveraZaKnjizenje(const QString& strDok, int lngIdent,
-                            const QDateTime& dtDatumZaKnjizenje);
+                            const QDateTime& dtDatumZaKnjizenje,
+                            std::optional<int> neproknjizenih = std::nullopt);
     // True when the firm has no unposted row in the year of the date.
     bool ProveraZaKnjizenje_Jednostavna(const QString& strDok, int lngIdent,
                                         const QDateTime& dtDatumZaKnjizenje);
@@ -90,6 +94,10 @@ class clsDnevnik {
     bool ucitaj(int lngDnevID);
     int nadjiRed(int lngDokId, int lngIdent);
     int neproknjizenih(int godina);
+    // The document's new row when its code has a type and it has no row yet: the row's id, or 0
+    // when nothing was written.
+    int dodajNovi(const QString& oznaka, int dokumentId, int redBrDokumenta,
+                  const QDateTime& dtDatum, int dnevRedBr);
     // The document whose row an unposting check loaded and allowed, in which transaction: its
     // unposting in the same transaction takes the row as loaded.
     struct Provereno {

@@ -44,15 +44,8 @@ bool naPostgresu(const PozivProcedure& p) {
 // catch up within it), and the plain conditions then take the (Kom_Id, Dnev_Datum) or the
 // journal-number index and read every row of the year or of the firm.
 
-// The firm's unposted rows of the year: on PostgreSQL the flag and the range as one row
-// comparison that only the (Kom_Id, Dnev_Knj, Dnev_Datum) index serves.
 QString neproknjizeniGodine(const PozivProcedure& p) {
-    return naPostgresu(p)
-               ? QStringLiteral(
-                     "Kom_Id = :KomId AND Dnev_Knj = 0 AND (Dnev_Knj, Dnev_Datum) >= "
-                     "(0, :Od) AND (Dnev_Knj, Dnev_Datum) < (0, :Do)")
-               : QStringLiteral(
-                     "Kom_Id = :KomId AND Dnev_Knj = 0 AND Dnev_Datum >= :Od AND Dnev_Datum < :Do");
+    return Knjizenje::neproknjizeniUDanima(p.db());
 }
 
 // The year of a document's rows: on PostgreSQL as a condition no index serves, so that the
@@ -118,6 +111,38 @@ void registrujProcedure() {
             {ceo(p, "KomId"), ceo(p, "DokId"), ceo(p, "RedBr"), datum(p, "Datum"),
              tekst(p, "Dok", 10), tekst(p, "Opis", 100), ceo(p, "Ident"), logicki(p, "Knj"),
              logicki(p, "KnjFin"), ceo(p, "KorId"), datum(p, "DatumSys"), datum(p, "VremeSys")}));
+    });
+    // A document's new row in one statement: its code's first type, the year's next number
+    // (or the one given above 0) and the type's name with the document's number as the
+    // description. Nothing is written, and no row returned, when the code has no type with a
+    // code, or the document already has a row of that type.
+    reg("s_Dnevnik_Dodaj_Po_Oznaci", [](PozivProcedure& p) {
+        const int g = p.pInt(QStringLiteral("@Godina"));
+        p.vratiSkup(p.upit(
+            QStringLiteral(
+                "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                "Dnev_Opis, Dnev_Ident, Dnev_Knj, Dnev_Knj_Fin, Kor_Id, Dnev_Datum_Sys, "
+                "Dnev_Vreme_Sys) SELECT :KomId, d.Dok_Id, CASE WHEN :RedBr > 0 THEN :RedBr ELSE "
+                "COALESCE((SELECT Dnev_Red_Br FROM Dnevnik WHERE Kom_Id = :KomId AND ") +
+                godina(p, QStringLiteral("Dnev_Datum")) +
+                QStringLiteral(
+                    " = :Godina ORDER BY Dnev_Red_Br DESC LIMIT 1), 0) + 1 END, :Datum, "
+                    "SUBSTR(d.Dok_Oznaka, 1, 10), SUBSTR(COALESCE(d.Dok_Naziv, '') || :Broj, 1, "
+                    "100), :Ident, -1, 0, NULLIF(:KorId, 0), :DatumSys, :VremeSys FROM Dokument d "
+                    "WHERE d.Dok_Id = (SELECT MIN(Dok_Id) FROM Dokument WHERE Dok_Oznaka = "
+                    ":Oznaka) AND COALESCE(d.Dok_Oznaka, '') <> '' AND NOT EXISTS (SELECT 1 FROM "
+                    "Dnevnik WHERE Dok_Id = d.Dok_Id AND Dnev_Ident = :Ident AND Kom_Id = :KomId) "
+                    "RETURNING Dnev_Id, Dok_Id, Dnev_Red_Br, Dnev_Dok, Dnev_Opis"),
+            {ceo(p, "KomId"),
+             ceo(p, "RedBr"),
+             {QStringLiteral("Godina"), g},
+             datum(p, "Datum"),
+             tekst(p, "Broj", 100),
+             ceo(p, "Ident"),
+             ceo(p, "KorId"),
+             datum(p, "DatumSys"),
+             datum(p, "VremeSys"),
+             tekst(p, "Oznaka", 5)}));
     });
     reg("s_Dnevnik_Izmeni", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(
