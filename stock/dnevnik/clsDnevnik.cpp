@@ -105,8 +105,16 @@ bool clsDnevnik::PostaviInicijalneVrednosti() {
     }
 }
 
-bool clsDnevnik::ucitaj(int id) {
-    RecordSet rs = skup("s_Dnevnik_Vidi", {ceo("@DnevId", id)});
+bool clsDnevnik::ucitaj(int id) { return postavi(skup("s_Dnevnik_Vidi", {ceo("@DnevId", id)})); }
+
+int clsDnevnik::ucitajDokument(const QString& dok, int ident) {
+    RecordSet rs =
+        skup("s_Dnevnik_Vidi_Dokument", {tekst("@Oznaka", 5, dok), ceo("@Ident", ident), firma()});
+    if (rs.RecordCount() > 1) return -1;
+    return postavi(rs) ? lngDnevID : 0;
+}
+
+bool clsDnevnik::postavi(const RecordSet& rs) {
     if (rs.RecordCount() == 0) return false;
     lngDnevID = int(DajBrojPolja(rs.value(QStringLiteral("Dnev_Id"))));
     lngDokId = int(DajBrojPolja(rs.value(QStringLiteral("Dok_Id"))));
@@ -360,10 +368,7 @@ bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QD
     try {
         const int godina = godinaDatuma(dt);
         zakljucaj(godina);
-        clsDokument d;
-        const int dokId = d.NadjiPoOznaci(dok);
-        const int id = dokId > 0 ? nadjiRed(dokId, ident) : 0;
-        if (id > 0 && !ucitaj(id)) return false;
+        const int id = ucitajDokument(dok, ident);
         if (id < 0) {
             modOpsti::PrikaziGresku(QStringLiteral("Duplo knji`enje; zovite programera."),
                                     kDnevnik7);
@@ -494,12 +499,13 @@ bool clsDnevnik::RasknjiziIzDnevnika(const QString& oznaka, int dokumentId) {
     // The row the check just loaded in this transaction, under its lock, is read again only
     // for another document.
     if (t == 0 || p.transakcija != t || p.dok != oznaka || p.ident != dokumentId) {
-        clsDokument d;
-        const int dokId = d.NadjiPoOznaci(oznaka);
-        if (dokId < 1) return false;
-        id = NadjiDnevID(dokId, dokumentId);
+        try {
+            id = ucitajDokument(oznaka, dokumentId);
+        } catch (const std::exception&) {
+            return false;
+        }
+        if (id < 0) modOpsti::PrikaziGresku(QStringLiteral("Duplirano knji`enje"), kDnevnik);
         if (id < 1) return false;
-        if (!PostaviSvojstva(id)) return false;
     }
     try {
         zakljucaj(datDatum.date().year());

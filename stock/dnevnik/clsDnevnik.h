@@ -92,6 +92,9 @@ class clsDnevnik {
     // The members' work without their error rules: failures reach the caller as Greska, so a
     // check inside a posting refuses on any failed read.
     bool ucitaj(int lngDnevID);
+    // The document's row by its code, loaded: its id, 0 when it has none, -1 when several.
+    int ucitajDokument(const QString& strDok, int lngIdent);
+    bool postavi(const RecordSet& rs);
     int nadjiRed(int lngDokId, int lngIdent);
     int neproknjizenih(int godina);
     // The document's new row when its code has a type and it has no row yet: the row's id, or 0

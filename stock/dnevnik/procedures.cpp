@@ -98,6 +98,17 @@ void registrujProcedure() {
                            "WHERE Dnevnik.Dnev_Id = :DnevId"),
             {ceo(p, "DnevId")}));
     });
+    // A document's rows by its code's first type, as s_Dnevnik_Vidi gives a row.
+    reg("s_Dnevnik_Vidi_Dokument", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            QStringLiteral("SELECT Dnevnik.*, Dokument.Dok_Oznaka, Korisnici.Kor_Korisnicko_Ime "
+                           "FROM Dnevnik INNER JOIN Dokument ON Dokument.Dok_Id = Dnevnik.Dok_Id "
+                           "LEFT JOIN Korisnici ON Korisnici.Kor_Id = Dnevnik.Kor_Id "
+                           "WHERE Dnevnik.Dok_Id = (SELECT MIN(Dok_Id) FROM Dokument WHERE "
+                           "Dok_Oznaka = :Oznaka) AND Dnevnik.Dnev_Ident = :Ident AND "
+                           "Dnevnik.Kom_Id = :KomId ORDER BY Dnevnik.Dnev_Id"),
+            {tekst(p, "Oznaka", 5), ceo(p, "Ident"), ceo(p, "KomId")}));
+    });
     // Without a signed-in user the row names none.
     reg("s_Dnevnik_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
