@@ -28,7 +28,8 @@ Upisnik<QString, Klasa>& klase() {
 const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
 const QString kDnevnik7 = QStringLiteral("Dnevnik knjizenja");
 
-// Advisory-lock keys of the journal: a fixed class in the high bits, then firm and year.
+// Advisory-lock keys of the journal: a fixed class in the high bits, then firm and year; year 0
+// is the firm's stock positions.
 qint64 kljuc(int komId, int godina) {
     return (qint64(0x5A4E) << 48) | (qint64(quint32(komId)) << 16) | qint64(quint16(godina));
 }
@@ -192,16 +193,31 @@ bool ZakljucajGodinu(const QSqlDatabase& db, int komId, int godina, bool samoPok
         if (d.transakcija != t) d = {t, {}};
         if (d.kljucevi.contains(k)) return true;
     }
-    const Sql::Vezivanja v{{QStringLiteral("k"), k}};
-    const bool dobijen =
-        samoPokusaj
-            ? Sql::skalar(db, QStringLiteral("SELECT pg_try_advisory_xact_lock(:k)"), v).toBool()
-            : (Sql::skalar(
-                   db,
-                   QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z"),
-                   v),
-               true);
-    if (dobijen && t != 0) drzani[db.connectionName()].kljucevi.insert(k);
+    // The firm's positions come first, in the same statement: they are not the year's, and a
+    // posting of another year reads and writes them too.
+    const qint64 f = kljuc(komId, 0);
+    const bool saFirmom = t == 0 || !drzani[db.connectionName()].kljucevi.contains(f);
+    Sql::Vezivanja v{{QStringLiteral("k"), k}};
+    if (saFirmom) v.push_back({QStringLiteral("f"), f});
+    QString sql;
+    if (samoPokusaj)
+        sql = saFirmom ? QStringLiteral(
+                             "SELECT CASE WHEN pg_try_advisory_xact_lock(:f) THEN "
+                             "pg_try_advisory_xact_lock(:k) ELSE FALSE END")
+                       : QStringLiteral("SELECT pg_try_advisory_xact_lock(:k)");
+    else
+        sql = saFirmom
+                  ? QStringLiteral(
+                        "SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:f), "
+                        "pg_advisory_xact_lock(:k)) AS z")
+                  : QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z");
+    const QVariant r = Sql::skalar(db, sql, v);
+    const bool dobijen = !samoPokusaj || r.toBool();
+    if (dobijen && t != 0) {
+        QSet<qint64>& d = drzani[db.connectionName()].kljucevi;
+        d.insert(f);
+        d.insert(k);
+    }
     return dobijen;
 }
 

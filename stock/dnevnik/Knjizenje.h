@@ -74,9 +74,10 @@ QString neproknjizeniUDanima(const QSqlDatabase& db);
 
 // Serialises the journal of a firm and year for the rest of the transaction open on db:
 // on PostgreSQL a transaction-level advisory lock, so two workstations never draw the same
-// journal number nor both pass the "last unposted" check. SQLite holds one writer at a time
-// and needs nothing. With samoPokusaj the lock is only tried: false when another session holds
-// it. Outside a transaction the lock lasts only its own statement.
+// journal number nor both pass the "last unposted" check. The first lock of a transaction also
+// takes the firm's stock positions (a lock of their own), which postings of every year change.
+// SQLite holds one writer at a time and needs nothing. With samoPokusaj the lock is only tried:
+// false when another session holds it. Outside a transaction the lock lasts only its own statement.
 bool ZakljucajGodinu(const QSqlDatabase& db, int komId, int godina, bool samoPokusaj = false);
 
 // One stock document as the frame sees it.

@@ -279,11 +279,12 @@ TEST_F(OkvirKnjizenjaDb, ZakljucavanjeUSvakojTransakciji) {
     for (const bool potvrdi : {true, false, true}) {
         Transakcija t;
         EXPECT_EQ(drzim(), 0);
+        // The year's lock and the firm's positions.
         EXPECT_TRUE(Knjizenje::ZakljucajGodinu(db(), 1, 2026));
         EXPECT_TRUE(Knjizenje::ZakljucajGodinu(db(), 1, 2026, true));
-        EXPECT_EQ(drzim(), 1);
-        EXPECT_TRUE(Knjizenje::ZakljucajGodinu(db(), 1, 2027, true));
         EXPECT_EQ(drzim(), 2);
+        EXPECT_TRUE(Knjizenje::ZakljucajGodinu(db(), 1, 2027, true));
+        EXPECT_EQ(drzim(), 3);
         if (potvrdi) t.Potvrdi();
     }
     EXPECT_EQ(drzim(), 0);
