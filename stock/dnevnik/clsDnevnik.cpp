@@ -452,9 +452,12 @@ int clsDnevnik::dodajNovi(const QString& oznaka, int dokumentId, int redBrDokume
 
 bool clsDnevnik::ProknjiziUDnevnik(const QString& oznaka, int dokumentId, int redBrDokumenta,
                                    const QDateTime& dtDatum, int dnevRedBr) {
-    // The usual case, a new row of a known type, in one statement under the year's lock; any
-    // other takes the steps below, which say why they refuse.
-    if (dokumentId > 0 && postavljen(dtDatum)) {
+    // On PostgreSQL the usual case, a new row of a known type, is one round trip under the year's
+    // lock; any other takes the steps below, which say why they refuse. SQLite, with no round
+    // trips to save, takes the steps: its INSERT from a SELECT of the same table goes through a
+    // temporary table.
+    if (dokumentId > 0 && postavljen(dtDatum) &&
+        Dijalekt::motor(modBaza::cnBaza()) == Dijalekt::Motor::PostgreSQL) {
         try {
             zakljucaj(godinaDatuma(dtDatum));
             if (dodajNovi(oznaka, dokumentId, redBrDokumenta, dtDatum, dnevRedBr) > 0) return true;
