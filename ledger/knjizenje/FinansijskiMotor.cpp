@@ -498,12 +498,11 @@ Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& 
     Nalog n;
     n.dokNaziv = s.tip.naziv;
     n.zknId = z.lngZknId;
-    int redBr = 0;
     if (n.zknId <= 0) {
-        redBr = NumeracijaNaloga::SledeciRedniBroj(NumeracijaNaloga::Opseg::TekucaGodina);
+        // Numbered in the statement that adds it, under the year's lock.
         clsZKN_BUS zkn;
-        n.zknId =
-            zkn.Dodaj(s.tip.dokId, redBr, z.strBrDok, datum, datumKnjizenja, z.strOpis, z.lngId, 0);
+        n.zknId = zkn.DodajSledeci(s.tip.dokId, z.strBrDok, datum, datumKnjizenja, z.strOpis,
+                                   z.lngId, 0, false);
         if (n.zknId <= 0) throw Prekid{};
     }
     Knjizenje k(z.strDokOznaka, z.strSufiks, n.zknId, z.lngZknId <= 0);
@@ -515,10 +514,11 @@ Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& 
         oznaciStavke(s.tip.dokId, z.lngId, n.dodateStavke);
         n.ravnoteza = citajRavnotezu(n.zknId);
     } else {
-        // A voucher this posting made holds only the lines just written.
-        n.ravnoteza = {.redBr = redBr,
-                       .duguje = ZaokruziNaParno(k.duguje(), 2),
+        // A voucher this posting made holds only the lines just written; its ordinal is read
+        // only for the message of one that does not balance.
+        n.ravnoteza = {.duguje = ZaokruziNaParno(k.duguje(), 2),
                        .potrazuje = ZaokruziNaParno(k.potrazuje(), 2)};
+        if (!n.ravnoteza.uRavnotezi()) n.ravnoteza.redBr = citajRavnotezu(n.zknId).redBr;
     }
     return n;
 }
