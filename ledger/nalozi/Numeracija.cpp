@@ -11,6 +11,10 @@
 namespace zorel::NumeracijaNaloga {
 namespace {
 
+bool zakljucava(const QSqlDatabase& db) {
+    return Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL && Transakcija::uToku(db);
+}
+
 void zakljucaj(const QSqlDatabase& db, int godina) {
     Sql::skalar(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z"),
                 {{QStringLiteral("k"), kljuc(sesija().lngKomId, godina)}});
@@ -24,11 +28,17 @@ qint64 kljuc(int komId, int godina) {
 
 void Zakljucaj(Opseg opseg) {
     const QSqlDatabase db = modBaza::cnBaza();
-    if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL || !Transakcija::uToku(db)) return;
+    if (!zakljucava(db)) return;
     const int godina = Sat::danas().year();
     // Every year's scope takes in the current year's: its lock first, then the year's.
     if (opseg == Opseg::SviNalozi) zakljucaj(db, 0);
     zakljucaj(db, godina);
+}
+
+QString ZakljucajGodinuUIzrazu() {
+    if (!zakljucava(modBaza::cnBaza())) return {};
+    return QStringLiteral("(SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(%1)) AS z)")
+        .arg(kljuc(sesija().lngKomId, Sat::danas().year()));
 }
 
 // Read from the top of the (Kom_Id, year, number) index, with the numbers in the text so that

@@ -25,6 +25,11 @@ int SledeciRedniBroj(Opseg opseg);
 // of cnBaza; nothing elsewhere).
 void Zakljucaj(Opseg opseg);
 
+// Zakljucaj(Opseg::TekucaGodina) as an SQL expression, for a statement that takes the lock after
+// a row's own (in its RETURNING list: only when it changed a row); empty where Zakljucaj takes
+// no lock. The reads the lock guards come in later statements.
+QString ZakljucajGodinuUIzrazu();
+
 // The current year's next ordinal as an SQL expression, for the INSERT that adds the voucher to
 // read it itself after Zakljucaj: PostgreSQL only (the firm and year in the text). Empty on
 // SQLite, where an INSERT that reads its own table builds a temporary copy of it: there the
