@@ -7,6 +7,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DBAccess.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -139,9 +140,12 @@ struct Sema {
 };
 
 // The partners whose flags a posting of these values may need (a partner's line of a zero
-// amount is skipped before its flag is read), the first kPartneraUSemi of them.
+// amount is skipped before its flag is read), the first kPartneraUSemi of them. PostgreSQL
+// only: SQLite's reads cost no round trip, and there the scheme's read in one sorted compound
+// costs more than the partners' reads of their own.
 std::vector<int> partneriVrednosti(const std::vector<Vrednost>& vrednosti) {
     std::vector<int> r;
+    if (Dijalekt::motor(modBaza::cnBaza()) != Dijalekt::Motor::PostgreSQL) return r;
     for (const Vrednost& v : vrednosti)
         if (v.plId > 0 && v.iznos != 0 && std::find(r.begin(), r.end(), v.plId) == r.end()) {
             r.push_back(v.plId);
