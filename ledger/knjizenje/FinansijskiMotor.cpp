@@ -7,6 +7,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DBAccess.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -21,6 +22,7 @@
 #include "stock/dokumenti/clsDokument.h"
 
 #include <QHash>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -132,18 +134,54 @@ struct Sema {
     std::optional<std::vector<LinijaSheme>> linije;  // none: the type has no scheme
     // The linked accounts of every account of the lines; an account without any has none.
     QHash<int, std::vector<Vezani>> vezana;
+    // The related-party flags of the partners asked for (none: the partner does not exist or
+    // its flag is empty).
+    QHash<int, std::optional<bool>> partneri;
 };
 
-// The type, its scheme header and lines with their accounts' linked accounts, in one read.
-Sema citajSemu(const QString& kod) {
+// The partners whose flags a posting of these values may need (a partner's line of a zero
+// amount is skipped before its flag is read), the first kPartneraUSemi of them. PostgreSQL
+// only: SQLite's reads cost no round trip, and there the scheme's read in one sorted compound
+// costs more than the partners' reads of their own.
+std::vector<int> partneriVrednosti(const std::vector<Vrednost>& vrednosti) {
+    std::vector<int> r;
+    if (Dijalekt::motor(modBaza::cnBaza()) != Dijalekt::Motor::PostgreSQL) return r;
+    for (const Vrednost& v : vrednosti)
+        if (v.plId > 0 && v.iznos != 0 && std::find(r.begin(), r.end(), v.plId) == r.end()) {
+            r.push_back(v.plId);
+            if (int(r.size()) == kPartneraUSemi) break;
+        }
+    return r;
+}
+
+void citajPartnera(const RecordSet& s, Sema& r) {
+    const QVariant f = s.value(22);
+    r.partneri[broj(s, 21)] = f.isValid() && !f.isNull()
+                                  ? std::optional<bool>(modStandardneFunkcije::DajBrojPolja(f) != 0)
+                                  : std::nullopt;
+}
+
+// The type, its scheme header and lines with their accounts' linked accounts and the flags of
+// the partners given, in one read.
+Sema citajSemu(const QString& kod, const std::vector<int>& partneri = {}) {
+    QStringList ids;
+    for (int id : partneri) ids << QString::number(id);
+    const QString spisak = ids.join(QLatin1Char(','));
     DBAccess dba;
     RecordSet s = dba.RunSPReturnRS(QStringLiteral("s_Sema_Za_Knjizenje"),
-                                    {tekst("@Oznaka", 5, kod), ceo("@KomId", sesija().lngKomId)});
+                                    {tekst("@Oznaka", 5, kod), ceo("@KomId", sesija().lngKomId),
+                                     tekst("@PlIds", int(spisak.size()), spisak)});
     if (!s.IsOpen()) throw Prekid{};  // DBAccess reported it
     Sema r;
     r.tip.dokId = -1;
+    for (int id : partneri) r.partneri.insert(id, std::nullopt);
+    // The partners' rows come after the scheme's.
+    const auto partnera = [&] { return !partneri.empty() && broj(s, 23) == 1; };
     s.MoveFirst();
-    if (s.Eof()) return r;
+    if (s.Eof() || partnera()) {
+        for (; !s.Eof(); s.MoveNext()) citajPartnera(s, r);
+        return r;
+    }
     r.tip.dokId = broj(s, 0);
     r.tip.naziv = s.value(1).toString();
     r.tip.tabela = s.value(2).toString().trimmed();
@@ -153,6 +191,10 @@ Sema citajSemu(const QString& kod) {
     int prethodna = 0;          // the line of the previous row
     bool vezanaLinije = false;  // whether this line's rows give its account's linked accounts
     for (; !s.Eof(); s.MoveNext()) {
+        if (partnera()) {
+            citajPartnera(s, r);
+            continue;
+        }
         const QVariant sh = s.value(4);
         if (!sh.isValid() || sh.isNull()) continue;  // a header without lines
         const int shId = broj(s, 4);
@@ -213,12 +255,14 @@ void proveriTabeluTipa(const MapaKnjizenja::Zaglavlje& m, const Tip& t, const QS
 }
 
 // Writes the flag only where it differs, under the row's lock: false when the document already
-// had it (another workstation posted or unposted it since the caller read it).
-bool postaviZastavicu(const Zahtev& z, bool vrednost) {
+// had it (another workstation posted or unposted it since the caller read it). numeracija: a
+// changed flag also takes the lock of the current year's voucher numbers, in the same statement.
+bool postaviZastavicu(const Zahtev& z, bool vrednost, bool numeracija = false) {
     DBAccess dba;
-    return dba.RunSPReturnInt(QStringLiteral("s_Dokument_Fin_Zastavica_Postavi"),
-                              {tekst("@DokOznaka", 5, z.strDokOznaka), ceo("@Id", z.lngId),
-                               logicki("@Vrednost", vrednost)}) > 0;
+    return dba.RunSPReturnInt(
+               QStringLiteral("s_Dokument_Fin_Zastavica_Postavi"),
+               {tekst("@DokOznaka", 5, z.strDokOznaka), ceo("@Id", z.lngId),
+                logicki("@Vrednost", vrednost), logicki("@ZakljucajNumeraciju", numeracija)}) > 0;
 }
 
 void odbijeno(bool knjizenje) {
@@ -286,6 +330,8 @@ class Knjizenje {
 
     // The linked accounts the scheme's read gave; any other account's are read when needed.
     void postaviVezana(const QHash<int, std::vector<Vezani>>& vezana) { vezana_ = vezana; }
+    // The partners' flags the scheme's read gave; any other partner's is read when needed.
+    void postaviPartnere(const QHash<int, std::optional<bool>>& partneri) { partneri_ = partneri; }
 
     void linija(const LinijaSheme& l, const std::vector<Vrednost>& vrednosti) {
         const int sufiksKonto = (!sufiks_.isEmpty() && l.trId != 0) ? sufiksniKonto(l.konId) : 0;
@@ -481,8 +527,9 @@ struct Nalog {
 };
 
 // Steps 4 and 5: the type and its scheme, checked against the map; read only.
-Sema citajTipISemu(const Zahtev& z, const MapaKnjizenja::Zaglavlje& m) {
-    Sema s = citajSemu(z.strDokOznaka);
+Sema citajTipISemu(const Zahtev& z, const MapaKnjizenja::Zaglavlje& m,
+                   const std::vector<Vrednost>& vrednosti) {
+    Sema s = citajSemu(z.strDokOznaka, partneriVrednosti(vrednosti));
     if (s.linije) proveriTabeluTipa(m, s.tip, z.strDokOznaka);
     return s;
 }
@@ -492,22 +539,23 @@ void bezSeme() {
                             QStringLiteral("[ema knji`enja nije definisana."));
 }
 
-// Steps 6 to 8 on cnBaza, inside the caller's transaction.
+// Steps 6 to 8 on cnBaza, inside the caller's transaction; zakljucano: the flag's statement took
+// the year's numbering lock.
 Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& vrednosti,
-                   const QDateTime& datum, const QDateTime& datumKnjizenja) {
+                   const QDateTime& datum, const QDateTime& datumKnjizenja, bool zakljucano) {
     Nalog n;
     n.dokNaziv = s.tip.naziv;
     n.zknId = z.lngZknId;
-    int redBr = 0;
     if (n.zknId <= 0) {
-        redBr = NumeracijaNaloga::SledeciRedniBroj(NumeracijaNaloga::Opseg::TekucaGodina);
+        // Numbered in the statement that adds it, under the year's lock.
         clsZKN_BUS zkn;
-        n.zknId =
-            zkn.Dodaj(s.tip.dokId, redBr, z.strBrDok, datum, datumKnjizenja, z.strOpis, z.lngId, 0);
+        n.zknId = zkn.DodajSledeci(s.tip.dokId, z.strBrDok, datum, datumKnjizenja, z.strOpis,
+                                   z.lngId, 0, zakljucano);
         if (n.zknId <= 0) throw Prekid{};
     }
     Knjizenje k(z.strDokOznaka, z.strSufiks, n.zknId, z.lngZknId <= 0);
     k.postaviVezana(s.vezana);
+    k.postaviPartnere(s.partneri);
     for (const LinijaSheme& l : *s.linije) k.linija(l, vrednosti);
     k.upisi();
     n.dodateStavke = std::move(k.dodateStavke);
@@ -515,10 +563,11 @@ Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& 
         oznaciStavke(s.tip.dokId, z.lngId, n.dodateStavke);
         n.ravnoteza = citajRavnotezu(n.zknId);
     } else {
-        // A voucher this posting made holds only the lines just written.
-        n.ravnoteza = {.redBr = redBr,
-                       .duguje = ZaokruziNaParno(k.duguje(), 2),
+        // A voucher this posting made holds only the lines just written; its ordinal is read
+        // only for the message of one that does not balance.
+        n.ravnoteza = {.duguje = ZaokruziNaParno(k.duguje(), 2),
                        .potrazuje = ZaokruziNaParno(k.potrazuje(), 2)};
+        if (!n.ravnoteza.uRavnotezi()) n.ravnoteza.redBr = citajRavnotezu(n.zknId).redBr;
     }
     return n;
 }
@@ -580,12 +629,14 @@ int Proknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
                 // The values are read in the posting's transaction: no round of their own.
                 Transakcija t;
                 const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
-                const Sema s = citajTipISemu(z, m);
+                const Sema s = citajTipISemu(z, m, vrednosti);
                 // The flag first, under the row's lock: a second workstation posting the same
                 // document waits here and is refused. Nothing is written before it.
+                // A new voucher's numbering lock comes with the flag's, in its statement.
                 sema = s.linije.has_value();
-                slobodan = sema && postaviZastavicu(z, true);
-                if (slobodan) n = napraviNalog(z, s, vrednosti, datum, datumKnjizenja);
+                const bool nov = z.lngZknId <= 0;
+                slobodan = sema && postaviZastavicu(z, true, nov);
+                if (slobodan) n = napraviNalog(z, s, vrednosti, datum, datumKnjizenja, nov);
                 t.Potvrdi();  // when refused nothing was written; a caller's transaction stays
                               // usable
             }
@@ -612,7 +663,7 @@ int Proknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
             Sema s;
             {
                 NaPocetnojBazi g;
-                s = citajTipISemu(z, m);
+                s = citajTipISemu(z, m, vrednosti);
             }
             sema = s.linije.has_value();
             slobodan = sema && postaviZastavicu(z, true);
@@ -622,7 +673,7 @@ int Proknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
                     if (nalog->zknId > 0) ponistiNalog(z, *nalog);
                 });
                 NaPocetnojBazi g;
-                *nalog = napraviNalog(z, s, vrednosti, datum, datumKnjizenja);
+                *nalog = napraviNalog(z, s, vrednosti, datum, datumKnjizenja, false);
                 n = *nalog;
             }
             t.Potvrdi();

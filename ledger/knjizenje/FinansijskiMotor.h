@@ -21,6 +21,10 @@
 
 namespace zorel::ledger::knjizenje {
 
+// How many of a document's partners the scheme's read (s_Sema_Za_Knjizenje) gives the
+// related-party flags of; any other is read when its line needs it.
+constexpr int kPartneraUSemi = 8;
+
 // The members of FinansijskoKnjizenje::Motor: the offer to open the voucher, and the closing of
 // an open voucher list after an unposting, go back to the caller in `odluka`.
 int Proknjizi(const FinansijskoKnjizenje::Zahtev& z, FinansijskoKnjizenje::Odluka& odluka);

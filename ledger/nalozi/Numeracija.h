@@ -21,6 +21,21 @@ enum class Opseg {
 // when each adds its voucher in the transaction that read it. Outside one it is a proposal.
 int SledeciRedniBroj(Opseg opseg);
 
+// The scope's lock alone, as SledeciRedniBroj takes it first (PostgreSQL, inside a transaction
+// of cnBaza; nothing elsewhere).
+void Zakljucaj(Opseg opseg);
+
+// Zakljucaj(Opseg::TekucaGodina) as an SQL expression, for a statement that takes the lock after
+// a row's own (in its RETURNING list: only when it changed a row); empty where Zakljucaj takes
+// no lock. The reads the lock guards come in later statements.
+QString ZakljucajGodinuUIzrazu();
+
+// The current year's next ordinal as an SQL expression, for the INSERT that adds the voucher to
+// read it itself after Zakljucaj: PostgreSQL only (the firm and year in the text). Empty on
+// SQLite, where an INSERT that reads its own table builds a temporary copy of it: there the
+// ordinal is read first with SledeciRedniBroj.
+QString SledeciRedniBrojUIzrazu();
+
 // Takes the next ordinal and adds the voucher with it (dodaj gives the new id, 0 or less when
 // it failed) in one transaction; the id, or 0 with nothing written.
 int Dodaj(Opseg opseg, const std::function<int(int redBr)>& dodaj);

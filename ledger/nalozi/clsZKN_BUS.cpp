@@ -45,6 +45,15 @@ int clsZKN_BUS::Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const
     });
 }
 
+int clsZKN_BUS::DodajSledeci(int lngDokId, const QString& strBrDok, const QDateTime& dtDatum,
+                             const QDateTime& dtDatumKnjizenja, const QString& strOpis,
+                             int lngIdent, int lngTknId, bool blnZakljucano) {
+    return prijavi(kIzvor, "Dodaj", 0, [&] {
+        return dal_.DodajSledeci(lngDokId, strBrDok, dtDatum, dtDatumKnjizenja, strOpis, lngIdent,
+                                 lngTknId, blnZakljucano);
+    });
+}
+
 bool clsZKN_BUS::Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok,
                         const QDateTime& dtDatum, const QDateTime& dtDatumKnjizenja,
                         const QString& strOpis, bool blnProknjizeno, int lngTknId) {

@@ -33,6 +33,11 @@ class clsZKN_BUS {
     int Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
               const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent,
               int lngTknId);
+    // Dodaj numbered with the current year's next ordinal in the same statement (see
+    // clsZKN_DAL::DodajSledeci).
+    int DodajSledeci(int lngDokId, const QString& strBrDok, const QDateTime& dtDatum,
+                     const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent,
+                     int lngTknId, bool blnZakljucano);
     // Writes every column given; false after an error.
     bool Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok,
                 const QDateTime& dtDatum, const QDateTime& dtDatumKnjizenja, const QString& strOpis,

@@ -12,6 +12,26 @@ namespace {
 using namespace nalozi;
 const QString kIzvor = QStringLiteral("BUS.Zag_KN");
 using parametri::firma;
+
+// A new header's fields but its ordinal.
+modOpsti::ListaParametara polja(int lngDokId, const QString& strBrDok, const QDateTime& dtDatum,
+                                const QDateTime& dtDatumKnjizenja, const QString& strOpis,
+                                int lngIdent, int lngTknId) {
+    return {firma(),
+            ceo("@DokId", lngDokId),
+            tekst("@BrDok", 20, strBrDok),
+            datum("@Datum", dtDatum),
+            datum("@DatumKnjizenja", dtDatumKnjizenja),
+            tekst("@Opis", 250, strOpis),
+            ceo("@Ident", lngIdent),
+            ceo("@TknId", lngTknId)};
+}
+int dodaj(const char* procedura, const modOpsti::ListaParametara& l) {
+    return prijavi(kIzvor, "Dodaj", 0, [&] {
+        DBAccess dba;
+        return dba.RunSPReturnInteger(QLatin1String(procedura), l);
+    });
+}
 }  // namespace
 
 RecordSet clsZKN_DAL::Izlistaj(int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo,
@@ -43,15 +63,17 @@ RecordSet clsZKN_DAL::Vidi(int lngZknId) {
 int clsZKN_DAL::Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
                       const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent,
                       int lngTknId) {
-    return prijavi(kIzvor, "Dodaj", 0, [&] {
-        DBAccess dba;
-        return dba.RunSPReturnInteger(
-            QStringLiteral("s_ZKN_Dodaj"),
-            {firma(), ceo("@DokId", lngDokId), ceo("@RedBr", lngRedBr),
-             tekst("@BrDok", 20, strBrDok), datum("@Datum", dtDatum),
-             datum("@DatumKnjizenja", dtDatumKnjizenja), tekst("@Opis", 250, strOpis),
-             ceo("@Ident", lngIdent), ceo("@TknId", lngTknId)});
-    });
+    return dodaj("s_ZKN_Dodaj",
+                 polja(lngDokId, strBrDok, dtDatum, dtDatumKnjizenja, strOpis, lngIdent, lngTknId)
+                     << ceo("@RedBr", lngRedBr));
+}
+
+int clsZKN_DAL::DodajSledeci(int lngDokId, const QString& strBrDok, const QDateTime& dtDatum,
+                             const QDateTime& dtDatumKnjizenja, const QString& strOpis,
+                             int lngIdent, int lngTknId, bool blnZakljucano) {
+    return dodaj("s_ZKN_Dodaj_Sledeci",
+                 polja(lngDokId, strBrDok, dtDatum, dtDatumKnjizenja, strOpis, lngIdent, lngTknId)
+                     << logicki("@Zakljucano", blnZakljucano));
 }
 
 bool clsZKN_DAL::Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok,

@@ -24,6 +24,12 @@ class clsZKN_DAL {
     int Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
               const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent,
               int lngTknId);
+    // Dodaj with the current year's next ordinal, taken in the statement that adds the voucher
+    // (s_ZKN_Dodaj_Sledeci); blnZakljucano: the caller's transaction holds the year's numbering
+    // lock already.
+    int DodajSledeci(int lngDokId, const QString& strBrDok, const QDateTime& dtDatum,
+                     const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent,
+                     int lngTknId, bool blnZakljucano);
     bool Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok,
                 const QDateTime& dtDatum, const QDateTime& dtDatumKnjizenja, const QString& strOpis,
                 bool blnProknjizeno, int lngTknId);

@@ -9,6 +9,7 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "ledger/nalozi/Numeracija.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 
 #include <QDate>
@@ -140,6 +141,23 @@ const QString kSaSaldom = QStringLiteral(
     "x.Zkn_Duguje - x.Zkn_Potrazuje AS Saldo");
 const QString kRedosled = QStringLiteral(" ORDER BY COALESCE(x.Zkn_Red_Br, 0), x.Zkn_Id");
 
+// The INSERT of a header with its ordinal as `redBr` (a binding or an expression), returning
+// its Zkn_Id.
+QString dodajZaglavlje(const QString& redBr) {
+    return QStringLiteral(
+               "INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, "
+               "Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES (:KomId, "
+               ":DokId, ") +
+           redBr +
+           QStringLiteral(
+               ", :BrDok, :Datum, :DatumKnjizenja, :Opis, :Ident, :TknId, 0) "
+               "RETURNING Zkn_Id");
+}
+Sql::Vezivanja vrednostiZaglavlja(const PozivProcedure& p) {
+    return {ceo(p, "KomId"),        n(p, "DokId"),         tekst(p, "BrDok", 20), n(p, "Datum"),
+            n(p, "DatumKnjizenja"), tekst(p, "Opis", 250), n(p, "Ident"),         n(p, "TknId")};
+}
+
 RecordSet listaZaglavlja(const PozivProcedure& p, const Uslovi& u) {
     return p.upit(kSaSaldom + QStringLiteral(" FROM (") + kZaglavlje + u.gde() +
                       QStringLiteral(") x") + kRedosled,
@@ -164,14 +182,26 @@ void registrujZaglavlja() {
                    {ceo(p, "ZknId")}));
     });
     reg("s_ZKN_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(
-            QStringLiteral(
-                "INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, "
-                "Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES "
-                "(:KomId, :DokId, :RedBr, :BrDok, :Datum, :DatumKnjizenja, :Opis, :Ident, "
-                ":TknId, 0) RETURNING Zkn_Id"),
-            {ceo(p, "KomId"), n(p, "DokId"), ceo(p, "RedBr"), tekst(p, "BrDok", 20), n(p, "Datum"),
-             n(p, "DatumKnjizenja"), tekst(p, "Opis", 250), n(p, "Ident"), n(p, "TknId")}));
+        Sql::Vezivanja v = vrednostiZaglavlja(p);
+        v.push_back(ceo(p, "RedBr"));
+        p.postaviIzlaz(p.skalar(dodajZaglavlje(QStringLiteral(":RedBr")), v));
+    });
+    // A posting's voucher of the current year with the next ordinal of that year, as
+    // s_ZKN_Dodaj's fields without @RedBr: the scope's lock first (unless "@Zakljucano": the
+    // caller took it already, in an earlier statement of its transaction), then on PostgreSQL
+    // one INSERT that reads the ordinal itself; on SQLite the ordinal is read apart. The output
+    // is the new Zkn_Id.
+    reg("s_ZKN_Dodaj_Sledeci", [](PozivProcedure& p) {
+        using NumeracijaNaloga::Opseg;
+        if (!p.p(param("Zakljucano")).toBool()) NumeracijaNaloga::Zakljucaj(Opseg::TekucaGodina);
+        Sql::Vezivanja v = vrednostiZaglavlja(p);
+        QString redBr = NumeracijaNaloga::SledeciRedniBrojUIzrazu();
+        if (redBr.isEmpty()) {
+            v.push_back(
+                {QStringLiteral("RedBr"), NumeracijaNaloga::SledeciRedniBroj(Opseg::TekucaGodina)});
+            redBr = QStringLiteral(":RedBr");
+        }
+        p.postaviIzlaz(p.skalar(dodajZaglavlje(redBr), v));
     });
     reg("s_ZKN_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral(

@@ -357,7 +357,25 @@ TEST_F(FinansijskiMotorDb, LinijeNaloga) {
         QString sufiks;
         std::vector<Stavka> ocekivano;
     };
+    // Partners whose flag is empty or who do not exist go nowhere, also among those whose flags
+    // come with the scheme; the partners after those are read one by one.
+    std::vector<Vrednost> mnogoPartnera = {
+        vr("PARTNER", 1,
+           broj(db(), QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
+                                     "('PN', 'PN') RETURNING Pl_Id"))),
+        vr("PARTNER", 2, 999999), vr("PARTNER", 3, plPovezan)};
+    std::vector<Stavka> mnogoStavki;
+    for (int i = 1; i <= ledger::knjizenje::kPartneraUSemi; ++i) {
+        const int pl = partner(QStringLiteral("PM%1").arg(i).toLatin1().constData(), false);
+        mnogoPartnera.push_back(vr("PARTNER", 10 + i, pl));
+        mnogoStavki.push_back({k100, pl, 0, 0, 10.0 + i, 0});
+    }
     const std::vector<Slucaj> slucajevi = {
+        {"partneri bez zastavice, nepostojeci i preko broja iz seme",
+         {{"PARTNER", linija(k100, true, false, true, false)}},
+         mnogoPartnera,
+         {},
+         mnogoStavki},
         {"zbir se zaokruzuje, ne redovi",
          {{"ROBA", linija(k100, true, false)}},
          {vr("ROBA", 10.004), vr("ROBA", 10.004)},

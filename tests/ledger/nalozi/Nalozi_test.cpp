@@ -5,6 +5,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
+#include "data/Transakcija.h"
 #include "ledger/nalozi/Numeracija.h"
 #include "ledger/nalozi/clsFin.h"
 #include "ledger/nalozi/clsSKN.h"
@@ -76,6 +77,35 @@ TEST_F(NaloziDb, NumeracijaPoOpsegu) {
 
     nalog(NumeracijaNaloga::SledeciRedniBroj(Opseg::TekucaGodina), dan(2026, 1, 2));
     EXPECT_EQ(NumeracijaNaloga::SledeciRedniBroj(Opseg::TekucaGodina), 2);
+    EXPECT_EQ(NumeracijaNaloga::SledeciRedniBroj(Opseg::SviNalozi), 901);
+
+    // Numbered in the statement that adds it (with the lock taken there or by the caller): the
+    // year's next, every field as Dodaj writes it.
+    for (const bool zakljucano : {false, true}) {
+        SCOPED_TRACE(zakljucano);
+        Transakcija t;
+        if (zakljucano) NumeracijaNaloga::Zakljucaj(Opseg::TekucaGodina);
+        const int id = zkn.DodajSledeci(1, QStringLiteral("BR-S"), dan(2026, 1, 3), dan(2026, 1, 4),
+                                        QStringLiteral("opis"), 7, 0, zakljucano);
+        ASSERT_GT(id, 0);
+        t.Potvrdi();
+        const RecordSet rs =
+            Sql::upit(db(),
+                      QStringLiteral("SELECT Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, "
+                                     "Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, Tkn_Id FROM Zag_Kn WHERE "
+                                     "Zkn_Id = :id"),
+                      {{QStringLiteral("id"), id}});
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(rs.value(0).toInt(), 1);
+        EXPECT_EQ(rs.value(1).toInt(), 1);
+        EXPECT_EQ(rs.value(2).toInt(), zakljucano ? 3 : 2);
+        EXPECT_EQ(rs.value(3).toString(), QStringLiteral("BR-S"));
+        EXPECT_EQ(rs.value(4).toDateTime(), dan(2026, 1, 3));
+        EXPECT_EQ(rs.value(5).toDateTime(), dan(2026, 1, 4));
+        EXPECT_EQ(rs.value(6).toString(), QStringLiteral("opis"));
+        EXPECT_EQ(rs.value(7).toInt(), 7);
+        EXPECT_TRUE(rs.value(8).isNull());
+    }
     EXPECT_EQ(NumeracijaNaloga::SledeciRedniBroj(Opseg::SviNalozi), 901);
 }
 
