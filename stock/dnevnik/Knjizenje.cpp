@@ -48,6 +48,14 @@ bool zastavica(const QSqlDatabase& db, const QString& kod, QString& tabela, QStr
     return true;
 }
 
+// The read of the header's flag by its bound :id; empty when the code has none.
+QString citanjeZastavice(const QSqlDatabase& db, const QString& kod) {
+    QString t, k, kol;
+    if (!zastavica(db, kod, t, k, kol)) return {};
+    return QStringLiteral("SELECT ") + kol + QStringLiteral(" FROM ") + t +
+           QStringLiteral(" WHERE ") + k + QStringLiteral(" = :id");
+}
+
 // Swallows the messages of a check made under the lock, noting whether it had any: the user
 // hears them from the check made outside the transaction.
 class Tiho : public modOpsti::RukovalacPorukama {
@@ -107,18 +115,15 @@ bool proknjizenSada(const Dokument& d, int godina, std::optional<int>* neproknji
     if (uZaglavlju && !neproknjizenih) return Proknjizeno(d.kod, d.id);
     Sql::Vezivanja v{{QStringLiteral("id"), d.id}};
     QString stanje;
-    QString t, kljucK, kol;
     if (!uZaglavlju) {
         stanje = QStringLiteral(
             "SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = :k AND Dnev_Dok = :dok AND "
             "Dnev_Ident = :id AND Dnev_Knj <> 0");
         v.push_back({QStringLiteral("k"), sesija().lngKomId});
         v.push_back({QStringLiteral("dok"), d.kod});
-    } else if (zastavica(db, d.kod, t, kljucK, kol)) {
-        stanje = QStringLiteral("SELECT ") + kol + QStringLiteral(" FROM ") + t +
-                 QStringLiteral(" WHERE ") + kljucK + QStringLiteral(" = :id");
     } else {
-        stanje = QStringLiteral("SELECT 0");
+        stanje = citanjeZastavice(db, d.kod);
+        if (stanje.isEmpty()) stanje = QStringLiteral("SELECT 0");
     }
     if (!neproknjizenih) return Sql::skalar(db, stanje, v).toInt() > 0;
     v.push_back({QStringLiteral("KomId"), sesija().lngKomId});
@@ -169,13 +174,9 @@ bool PostaviProknjizeno(const QString& kod, int id, bool vrednost) {
 
 bool Proknjizeno(const QString& kod, int id) {
     const QSqlDatabase db = modBaza::cnBaza();
-    QString t, k, kol;
-    if (!zastavica(db, kod, t, k, kol)) return false;
-    return Sql::skalar(db,
-                       QStringLiteral("SELECT ") + kol + QStringLiteral(" FROM ") + t +
-                           QStringLiteral(" WHERE ") + k + QStringLiteral(" = :id"),
-                       {{QStringLiteral("id"), id}})
-               .toInt() != 0;
+    const QString sql = citanjeZastavice(db, kod);
+    if (sql.isEmpty()) return false;
+    return Sql::skalar(db, sql, {{QStringLiteral("id"), id}}).toInt() != 0;
 }
 
 bool ZakljucajGodinu(const QSqlDatabase& db, int komId, int godina, bool samoPokusaj) {
@@ -194,30 +195,22 @@ bool ZakljucajGodinu(const QSqlDatabase& db, int komId, int godina, bool samoPok
         if (d.kljucevi.contains(k)) return true;
     }
     // The firm's positions come first, in the same statement: they are not the year's, and a
-    // posting of another year reads and writes them too.
+    // posting of another year reads and writes them too. Held already, it is granted at once.
     const qint64 f = kljuc(komId, 0);
-    const bool saFirmom = t == 0 || !drzani[db.connectionName()].kljucevi.contains(f);
-    Sql::Vezivanja v{{QStringLiteral("k"), k}};
-    if (saFirmom) v.push_back({QStringLiteral("f"), f});
-    QString sql;
-    if (samoPokusaj)
-        sql = saFirmom ? QStringLiteral(
-                             "SELECT CASE WHEN pg_try_advisory_xact_lock(:f) THEN "
-                             "pg_try_advisory_xact_lock(:k) ELSE FALSE END")
-                       : QStringLiteral("SELECT pg_try_advisory_xact_lock(:k)");
-    else
-        sql = saFirmom
-                  ? QStringLiteral(
-                        "SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:f), "
-                        "pg_advisory_xact_lock(:k)) AS z")
-                  : QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z");
-    const QVariant r = Sql::skalar(db, sql, v);
-    const bool dobijen = !samoPokusaj || r.toBool();
-    if (dobijen && t != 0) {
-        QSet<qint64>& d = drzani[db.connectionName()].kljucevi;
-        d.insert(f);
-        d.insert(k);
-    }
+    const Sql::Vezivanja v{{QStringLiteral("f"), f}, {QStringLiteral("k"), k}};
+    const bool dobijen =
+        samoPokusaj
+            ? Sql::skalar(db,
+                          QStringLiteral("SELECT CASE WHEN pg_try_advisory_xact_lock(:f) THEN "
+                                         "pg_try_advisory_xact_lock(:k) ELSE FALSE END"),
+                          v)
+                  .toBool()
+            : (Sql::skalar(db,
+                           QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:f), "
+                                          "pg_advisory_xact_lock(:k)) AS z"),
+                           v),
+               true);
+    if (dobijen && t != 0) drzani[db.connectionName()].kljucevi.insert(k);
     return dobijen;
 }
 
