@@ -97,11 +97,11 @@ QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniSh
             db.setDatabaseName(k.baza);
             db.setUserName(k.korisnik);
             db.setPassword(k.lozinka);
-            // Kept statements are planned for each run's values: a generic plan made while a
-            // table was empty (a scan) would otherwise stay for the whole of a long transaction.
+            // The server chooses between a kept statement's generic plan and one for each run's
+            // values (kept statements are prepared anew as they run, see Sql).
             db.setConnectOptions(
                 QStringLiteral("connect_timeout=10;options='-c client_min_messages=warning -c "
-                               "plan_cache_mode=force_custom_plan'"));
+                               "plan_cache_mode=auto'"));
             break;
         case KonekcioniString::Vrsta::Nepoznata:
             throw Greska(QStringLiteral("Baza"), QStringLiteral("Neispravan konekcioni string."));

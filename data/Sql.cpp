@@ -298,6 +298,9 @@ struct Iskaz {
     std::vector<int> mesta;
     bool mestaOdredjena = false;
     OpisKolona opis;  // of the columns SQLite reads through the library
+    // PostgreSQL: runs so far, and the run at which the statement is prepared anew.
+    int runs = 0;
+    int nanovo = 16;
 };
 struct Iskazi {
     QPointer<QSqlDriver> drajver;
@@ -332,10 +335,17 @@ std::shared_ptr<Iskaz> pripremljen(const QSqlDatabase& db, const QString& sql, c
     }
     const bool pg = d && d->dbmsType() == QSqlDriver::PostgreSQL;
     std::vector<std::shared_ptr<Iskaz>>& uz = k.poTekstu[sql];
+    int nanovo = 16;
     for (auto it = uz.begin(); it != uz.end(); ++it) {
         if (!istaImena((*it)->imena, v)) continue;
         // SQLite finalizes the statements of a connection that closes.
-        if (pg || sqliteIskaz(*(*it)->q)) return *it;
+        if (!pg && sqliteIskaz(*(*it)->q)) return *it;
+        // PostgreSQL keeps a generic plan once it costs no more than the plans made for each
+        // run's values; one made while a table was small would stay as the table grows (within
+        // one transaction no analysis re-plans it). The statement is prepared anew each time
+        // its runs double, so its plan follows the tables at a cost that does not grow.
+        if (pg && ++(*it)->runs < (*it)->nanovo) return *it;
+        if (pg) nanovo = (*it)->nanovo * 2;
         uz.erase(it);
         --k.broj;
         break;
@@ -351,6 +361,7 @@ std::shared_ptr<Iskaz> pripremljen(const QSqlDatabase& db, const QString& sql, c
     }
     auto iskaz = std::make_shared<Iskaz>();
     iskaz->q = std::move(q);
+    iskaz->nanovo = nanovo;
     for (const Vez& b : v) iskaz->imena << b.ime;
     k.poTekstu[sql].push_back(iskaz);
     ++k.broj;

@@ -311,7 +311,7 @@ void registrujProcedure() {
         QString preskociv = QStringLiteral("0");
         QString spojevi_;
         const int g = p.pInt(QStringLiteral("@Godina"));
-        Sql::Vezivanja v{ceo(p, "KomId"), od(g), doKraja(g)};
+        Sql::Vezivanja v{ceo(p, "KomId")};
         int n = 0;
         for (const Spoj& s : spojevi(p.db())) {
             if (s.izvor.isEmpty() || !s.preskociURasknjizavanju) continue;
@@ -328,20 +328,22 @@ void registrujProcedure() {
         sql += preskociv + QStringLiteral(" AS Preskociv FROM Dnevnik") + spojevi_ +
                QStringLiteral(" WHERE Dnevnik.Kom_Id = :KomId");
         const int red = p.pInt(QStringLiteral("@DnevId"));
-        if (red <= 0)
+        if (red <= 0) {
             sql += QStringLiteral(" AND Dnevnik.Dnev_Datum >= :Od AND Dnevnik.Dnev_Datum < :Do");
-        else {
-            // The year as a condition the planner cannot use, so that it walks the journal-number
-            // index from the row on and stops at the third row instead of sorting the year.
-            sql +=
-                QStringLiteral(
-                    " AND (CASE WHEN Dnevnik.Dnev_Datum >= :Od AND Dnevnik.Dnev_Datum < :Do THEN "
-                    "1 ELSE 0 END) = 1 AND Dnevnik.Dnev_Red_Br >= :RedBr AND "
-                    "(Dnevnik.Dnev_Id = :DnevId OR (") +
-                preskociv +
-                QStringLiteral(
-                    " = 0 AND (Dnevnik.Dnev_Red_Br > :RedBr2 OR Dnevnik.Dnev_Id > :DnevId2)))");
+            v.push_back(od(g));
+            v.push_back(doKraja(g));
+        } else {
+            // The year's index (firm, year, number, row) walked in journal order from the row on:
+            // no sort, and it stops at the third row however many follow.
+            sql += QStringLiteral(" AND ") + godina(p, QStringLiteral("Dnev_Datum")) +
+                   QStringLiteral(
+                       " = :God AND Dnevnik.Dnev_Red_Br >= :RedBr AND "
+                       "(Dnevnik.Dnev_Id = :DnevId OR (") +
+                   preskociv +
+                   QStringLiteral(
+                       " = 0 AND (Dnevnik.Dnev_Red_Br > :RedBr2 OR Dnevnik.Dnev_Id > :DnevId2)))");
             const int redBr = p.pInt(QStringLiteral("@RedBr"));
+            v.push_back({QStringLiteral("God"), g});
             v.push_back({QStringLiteral("RedBr"), redBr});
             v.push_back({QStringLiteral("DnevId"), red});
             v.push_back({QStringLiteral("RedBr2"), redBr});

@@ -28,3 +28,8 @@ CREATE INDEX IX_Dnevnik_Datum_Red_Br ON Dnevnik (Kom_Id, Dnev_Datum, Dnev_Red_Br
 -- The next journal number of a year is the top of the year's numbers in this index, however
 -- many rows the year already has.
 CREATE INDEX IX_Dnevnik_Godina_Red_Br ON Dnevnik (Kom_Id, @GODINA(Dnev_Datum)@, Dnev_Red_Br);
+-- @verzija 4
+-- The unposting check walks the year's rows in journal order from the document's row on and
+-- stops at the third; the next journal number reads the same index.
+CREATE INDEX IX_Dnevnik_Godina_Red_Br_Id ON Dnevnik (Kom_Id, @GODINA(Dnev_Datum)@, Dnev_Red_Br, Dnev_Id);
+DROP INDEX IX_Dnevnik_Godina_Red_Br;

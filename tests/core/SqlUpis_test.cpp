@@ -6,6 +6,7 @@
 #include "data/RecordSet.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "tests/support/BazaTest.h"
 
 #include <QSqlQuery>
@@ -176,6 +177,36 @@ TEST_F(SqlUpisDb, IzvrsavanjeZaRedove) {
     // A failing row raises (the unique code).
     EXPECT_THROW(Sql::izvrsiZaRedove(db(), umetanje, imena, {{s("Z"), s("A")}, {1.0, 2.0}}),
                  std::exception);
+}
+
+// A kept statement first run on empty tables gets a plan for empty tables, and in one long
+// transaction no analysis re-plans it: it is prepared anew as its runs grow, so that its plan
+// follows the rows written since (the keys' indexes, not a scan of both tables per run).
+TEST_F(SqlUpisDb, PlanKeptNaredbePratiRastTabela) {
+    if (!jePostgres()) GTEST_SKIP() << "PostgreSQL only";
+    Shema::izvrsiDdl(db(), s("CREATE TABLE Test_Glava (Tg_Id @ID@, Tg_A INTEGER NOT NULL);\n"
+                             "CREATE TABLE Test_Red (Tr_Id @ID@, Tg_Id INTEGER NOT NULL);\n"
+                             "CREATE INDEX IX_Test_Red ON Test_Red (Tg_Id);"));
+    // Statistics that say the tables are empty: a plan made now reads them whole.
+    Sql::izvrsi(db(), s("ANALYZE Test_Glava, Test_Red"));
+    const QString spoj =
+        s("SELECT COUNT(*) FROM Test_Glava g JOIN Test_Red r ON r.Tg_Id = "
+          "g.Tg_Id WHERE g.Tg_Id = :a");
+    Transakcija t(db());
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(Sql::skalar(db(), spoj, {{s("a"), 1}}).toInt(), 0);
+    Sql::izvrsi(db(), s("INSERT INTO Test_Glava (Tg_A) SELECT n FROM generate_series(1, 20000) n"));
+    Sql::izvrsi(db(), s("INSERT INTO Test_Red (Tg_Id) SELECT n FROM generate_series(1, 20000) n"));
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(Sql::skalar(db(), spoj, {{s("a"), 7}}).toInt(), 1);
+    const QString ime = Sql::skalar(db(), s("SELECT name FROM pg_prepared_statements WHERE "
+                                            "statement LIKE '%Test_Red r%'"))
+                            .toString();
+    ASSERT_FALSE(ime.isEmpty());
+    QStringList plan;
+    for (RecordSet r = Sql::upit(db(), s("EXPLAIN EXECUTE ") + ime + s("(7)")); !r.Eof();
+         r.MoveNext())
+        plan << r.value(0).toString();
+    EXPECT_FALSE(plan.join(s("\n")).contains(s("Seq Scan"))) << plan.join(s("\n")).toStdString();
+    t.Odbaci();
 }
 
 }  // namespace
