@@ -97,8 +97,9 @@ QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniSh
             db.setDatabaseName(k.baza);
             db.setUserName(k.korisnik);
             db.setPassword(k.lozinka);
-            // The server chooses between a kept statement's generic plan and one for each run's
-            // values (kept statements are prepared anew as they run, see Sql).
+            // The server chooses between a statement's generic plan and one for each run's
+            // values; the connection's plans are made anew as its runs grow (see
+            // Sql::prebrojIzvrsenje), so that no plan of a small table stays.
             db.setConnectOptions(
                 QStringLiteral("connect_timeout=10;options='-c client_min_messages=warning -c "
                                "plan_cache_mode=auto'"));

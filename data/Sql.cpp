@@ -298,20 +298,37 @@ struct Iskaz {
     std::vector<int> mesta;
     bool mestaOdredjena = false;
     OpisKolona opis;  // of the columns SQLite reads through the library
-    // PostgreSQL: runs so far, and the run at which the statement is prepared anew.
-    int runs = 0;
-    int nanovo = 16;
 };
 struct Iskazi {
     QPointer<QSqlDriver> drajver;
     QHash<QString, std::vector<std::shared_ptr<Iskaz>>> poTekstu;
     int broj = 0;
+    // PostgreSQL: kept statements run on the connection, and the run at which its plans go.
+    qint64 runs = 0;
+    qint64 nanovo = 16;
 };
 constexpr int kNajviseIskaza = 200;
 
 QHash<QString, Iskazi>& iskazi() {
     static QHash<QString, Iskazi> k;
     return k;
+}
+
+// The connection's kept statements, none when its driver is not the one they were made on.
+Iskazi& iskaziVeze(const QSqlDatabase& db) {
+    Iskazi& k = iskazi()[db.connectionName()];
+    if (k.drajver != db.driver()) {
+        k = Iskazi();
+        k.drajver = db.driver();
+    }
+    return k;
+}
+
+void prebroj(const QSqlDatabase& db, Iskazi& k) {
+    if (++k.runs < k.nanovo) return;
+    k.nanovo *= 2;
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("DISCARD PLANS"));  // in a failed transaction: at the next doubling
 }
 
 bool istaImena(const QStringList& imena, const Vezivanja& v) {
@@ -327,25 +344,14 @@ std::shared_ptr<Iskaz> pripremljen(const QSqlDatabase& db, const QString& sql, c
     QSqlDriver* d = db.driver();
     // Rows held back are written before anything else runs (they may be read or referenced).
     OdlozeniUpis::upisi(d);
-    Iskazi& k = iskazi()[db.connectionName()];
-    if (k.drajver != d) {
-        k.poTekstu.clear();
-        k.broj = 0;
-        k.drajver = d;
-    }
+    Iskazi& k = iskaziVeze(db);
     const bool pg = d && d->dbmsType() == QSqlDriver::PostgreSQL;
+    if (pg) prebroj(db, k);
     std::vector<std::shared_ptr<Iskaz>>& uz = k.poTekstu[sql];
-    int nanovo = 16;
     for (auto it = uz.begin(); it != uz.end(); ++it) {
         if (!istaImena((*it)->imena, v)) continue;
         // SQLite finalizes the statements of a connection that closes.
-        if (!pg && sqliteIskaz(*(*it)->q)) return *it;
-        // PostgreSQL keeps a generic plan once it costs no more than the plans made for each
-        // run's values; one made while a table was small would stay as the table grows (within
-        // one transaction no analysis re-plans it). The statement is prepared anew each time
-        // its runs double, so its plan follows the tables at a cost that does not grow.
-        if (pg && ++(*it)->runs < (*it)->nanovo) return *it;
-        if (pg) nanovo = (*it)->nanovo * 2;
+        if (pg || sqliteIskaz(*(*it)->q)) return *it;
         uz.erase(it);
         --k.broj;
         break;
@@ -361,7 +367,6 @@ std::shared_ptr<Iskaz> pripremljen(const QSqlDatabase& db, const QString& sql, c
     }
     auto iskaz = std::make_shared<Iskaz>();
     iskaz->q = std::move(q);
-    iskaz->nanovo = nanovo;
     for (const Vez& b : v) iskaz->imena << b.ime;
     k.poTekstu[sql].push_back(iskaz);
     ++k.broj;
@@ -1130,6 +1135,11 @@ QString proveriKolonu(const QSqlDatabase& db, const QString& tabela, const QStri
         if (k.compare(kolona, Qt::CaseInsensitive) == 0) return k;
     throw TehnickaGreska(QStringLiteral("Baza"), QStringLiteral("Nepostojeca kolona: "),
                          tabela + QLatin1Char('.') + kolona);
+}
+
+void prebrojIzvrsenje(const QSqlDatabase& db) {
+    if (db.driver() && db.driver()->dbmsType() == QSqlDriver::PostgreSQL)
+        prebroj(db, iskaziVeze(db));
 }
 
 }  // namespace zorel::Sql

@@ -31,6 +31,15 @@ using Vezivanja = QList<Vez>;
 // Prepares and runs a statement; Greska on failure. Values go through Dijalekt::zaVezivanje.
 void izvrsiUpit(QSqlQuery& q, const QString& sql, const Vezivanja& v);
 
+// Counts a kept statement's run on a PostgreSQL connection (the statements of this layer count
+// themselves; a caller that runs its own prepared statements counts each run). PostgreSQL keeps
+// a statement's generic plan, and the plans of the references' checks, once they cost no more
+// than plans made for each run's values; one made while a table was small (or analysed empty)
+// reads the whole table on every run as it grows, and in one transaction no analysis re-plans
+// it. Each time the connection's runs double, its plans are dropped and made anew for the
+// tables as they are. Nothing on another engine.
+void prebrojIzvrsenje(const QSqlDatabase& db);
+
 // All rows of a query as a disconnected set standing on its first row.
 RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v = {});
 // Runs a statement; returns the number of rows it changed.

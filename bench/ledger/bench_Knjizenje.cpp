@@ -251,7 +251,8 @@ bool proknjizi(const Dok& d) {
 
 // The rows a posting leaves, written raw: a header per document, its ten lines and its flag,
 // each statement prepared once; a commit per document as the posting makes them, or one for
-// all.
+// all. Each run is counted on the connection as the data layer counts its own, so that the
+// plans follow the tables on both sides.
 class Sirovo {
   public:
     Sirovo(const QSqlDatabase& db, const Sifre& sf, bool poDokumentu)
@@ -293,6 +294,7 @@ class Sirovo {
         const QVariant datum = Dijalekt::zaVezivanje(Dijalekt::motor(db_), d.datum);
         const QVariant v[] = {dokId_, d.broj, QString::number(d.broj), datum, datum, d.broj};
         for (int k = 0; k < 6; ++k) z_.bindValue(k, v[k]);
+        Sql::prebrojIzvrsenje(db_);
         if (!z_.exec() || (pg_ && !z_.next()))
             throw Greska(s("Bench"), s("INSERT naloga: ") + z_.lastError().text());
         const int zknId = pg_ ? z_.value(0).toInt() : z_.lastInsertId().toInt();
@@ -303,10 +305,12 @@ class Sirovo {
                                   l.konto,  l.plId > 0 ? QVariant(l.plId) : QVariant(),
                                   l.duguje, l.potrazuje};
             for (int k = 0; k < 6; ++k) st_.bindValue(k, w[k]);
+            Sql::prebrojIzvrsenje(db_);
             if (!st_.exec())
                 throw Greska(s("Bench"), s("INSERT stavke: ") + st_.lastError().text());
         }
         f_.bindValue(0, d.broj);
+        Sql::prebrojIzvrsenje(db_);
         if (!f_.exec()) throw Greska(s("Bench"), s("UPDATE dokumenta: ") + f_.lastError().text());
         if (t) t->Potvrdi();
     }

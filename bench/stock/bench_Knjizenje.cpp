@@ -193,7 +193,8 @@ bool rasknjizi(const Dok& d, int i, const std::vector<double>& cene) {
 // The rows a posting leaves, written raw with statements prepared once: per line the
 // location's position of the article updated (or added when it has none) with the quantities
 // and the purchase value at the average, kept in memory; per document a journal row; a commit
-// per document as the posting makes them, or one for all.
+// per document as the posting makes them, or one for all. Each run is counted on the connection
+// as the data layer counts its own, so that the plans follow the tables on both sides.
 class Sirovo {
   public:
     Sirovo(QSqlDatabase db, bool poDokumentu)
@@ -237,6 +238,7 @@ class Sirovo {
                 const QVariant v[] = {d.zlg,   st.rob,  z.kolUl,  z.kolIzl, z.prosCen,
                                       st.cena, z.nabUl, z.nabIzl, 0.0,      0.0};
                 for (int k = 0; k < 10; ++k) p_.bindValue(k, v[k]);
+                Sql::prebrojIzvrsenje(db_);
                 if (!p_.exec() || (pg && !p_.next()))
                     throw Greska(s("Bench"), s("INSERT pozicije nije uspeo"));
                 z.id = pg ? p_.value(0).toInt() : p_.lastInsertId().toInt();
@@ -244,6 +246,7 @@ class Sirovo {
             } else {
                 const QVariant v[] = {z.kolUl, z.kolIzl, z.prosCen, z.nabUl, z.nabIzl, z.id};
                 for (int k = 0; k < 6; ++k) u_.bindValue(k, v[k]);
+                Sql::prebrojIzvrsenje(db_);
                 if (!u_.exec()) throw Greska(s("Bench"), s("UPDATE pozicije nije uspeo"));
             }
         }
@@ -256,6 +259,7 @@ class Sirovo {
                               sad_,
                               sad_};
         for (int k = 0; k < 8; ++k) j_.bindValue(k, v[k]);
+        Sql::prebrojIzvrsenje(db_);
         if (!j_.exec()) throw Greska(s("Bench"), s("INSERT dnevnika nije uspeo"));
         if (t) t->Potvrdi();
     }

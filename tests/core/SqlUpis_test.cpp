@@ -179,26 +179,38 @@ TEST_F(SqlUpisDb, IzvrsavanjeZaRedove) {
                  std::exception);
 }
 
-// A kept statement first run on empty tables gets a plan for empty tables, and in one long
-// transaction no analysis re-plans it: it is prepared anew as its runs grow, so that its plan
-// follows the rows written since (the keys' indexes, not a scan of both tables per run).
-TEST_F(SqlUpisDb, PlanKeptNaredbePratiRastTabela) {
+// Plans made on empty tables (a kept statement's, and the reference check's of every row
+// written) read the tables whole; in one long transaction no analysis re-plans them, so the
+// connection drops its plans as its runs grow: both follow the rows written since.
+TEST_F(SqlUpisDb, PlanoviPratiRastTabela) {
     if (!jePostgres()) GTEST_SKIP() << "PostgreSQL only";
-    Shema::izvrsiDdl(db(), s("CREATE TABLE Test_Glava (Tg_Id @ID@, Tg_A INTEGER NOT NULL);\n"
-                             "CREATE TABLE Test_Red (Tr_Id @ID@, Tg_Id INTEGER NOT NULL);\n"
+    Shema::izvrsiDdl(db(), s("CREATE TABLE Test_Glava (Tg_Id INTEGER PRIMARY KEY);\n"
+                             "CREATE TABLE Test_Red (Tr_Id @ID@, Tg_Id INTEGER NOT NULL "
+                             "REFERENCES Test_Glava);\n"
                              "CREATE INDEX IX_Test_Red ON Test_Red (Tg_Id);"));
-    // Statistics that say the tables are empty: a plan made now reads them whole.
+    // Statistics that say the tables are empty.
     Sql::izvrsi(db(), s("ANALYZE Test_Glava, Test_Red"));
-    const QString spoj =
-        s("SELECT COUNT(*) FROM Test_Glava g JOIN Test_Red r ON r.Tg_Id = "
-          "g.Tg_Id WHERE g.Tg_Id = :a");
+    const QString spoj = s("SELECT COUNT(*) FROM Test_Glava g WHERE g.Tg_Id = :a");
+    const QString red = s("INSERT INTO Test_Red (Tg_Id) VALUES (:g)");
+    const auto citanjaGlave = [&] {
+        return Sql::skalar(db(), s("SELECT seq_scan FROM pg_stat_xact_user_tables WHERE "
+                                   "relname = 'test_glava'"))
+            .toInt();
+    };
     Transakcija t(db());
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(Sql::skalar(db(), spoj, {{s("a"), 1}}).toInt(), 0);
-    Sql::izvrsi(db(), s("INSERT INTO Test_Glava (Tg_A) SELECT n FROM generate_series(1, 20000) n"));
-    Sql::izvrsi(db(), s("INSERT INTO Test_Red (Tg_Id) SELECT n FROM generate_series(1, 20000) n"));
-    for (int i = 0; i < 30; ++i) EXPECT_EQ(Sql::skalar(db(), spoj, {{s("a"), 7}}).toInt(), 1);
+    Sql::izvrsi(db(), s("INSERT INTO Test_Glava SELECT n FROM generate_series(1, 10) n"));
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_EQ(Sql::skalar(db(), spoj, {{s("a"), 20000 + i}}).toInt(), 0);
+        Sql::izvrsi(db(), red, {{s("g"), i}});
+    }
+    Sql::izvrsi(db(), s("INSERT INTO Test_Glava SELECT n FROM generate_series(11, 20000) n"));
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(Sql::skalar(db(), spoj, {{s("a"), 7000 + i}}).toInt(), 1);
+        Sql::izvrsi(db(), red, {{s("g"), 100 + i}});
+    }
+    // The kept read: the key's index, not a scan of the table.
     const QString ime = Sql::skalar(db(), s("SELECT name FROM pg_prepared_statements WHERE "
-                                            "statement LIKE '%Test_Red r%'"))
+                                            "statement LIKE '%Test_Glava g%'"))
                             .toString();
     ASSERT_FALSE(ime.isEmpty());
     QStringList plan;
@@ -206,6 +218,10 @@ TEST_F(SqlUpisDb, PlanKeptNaredbePratiRastTabela) {
          r.MoveNext())
         plan << r.value(0).toString();
     EXPECT_FALSE(plan.join(s("\n")).contains(s("Seq Scan"))) << plan.join(s("\n")).toStdString();
+    // The reference check of each new row: the key's index, not a scan of the parent table.
+    const int pre = citanjaGlave();
+    for (int i = 0; i < 10; ++i) Sql::izvrsi(db(), red, {{s("g"), 500 + i}});
+    EXPECT_EQ(citanjaGlave(), pre);
     t.Odbaci();
 }
 
