@@ -303,7 +303,7 @@ struct Iskazi {
     QPointer<QSqlDriver> drajver;
     QHash<QString, std::vector<std::shared_ptr<Iskaz>>> poTekstu;
     int broj = 0;
-    // PostgreSQL: kept statements run on the connection, and the run at which its plans go.
+    // PostgreSQL: statements run on the connection, and the run at which its plans go.
     qint64 runs = 0;
     qint64 nanovo = 16;
 };
@@ -947,6 +947,7 @@ RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
         Pripremljen p(db, sql, v, true);
         return uSkup(p, sql, obradi);
     }
+    prebrojIzvrsenje(db);
     QSqlQuery q(db);
     if (db.driver() && db.driver()->dbmsType() != QSqlDriver::PostgreSQL) {
         // SQLite: a text without placeholders is stepped through the library, as a kept
@@ -980,6 +981,7 @@ int izvrsi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
         Pripremljen p(db, sql, v);
         return p.promenjeno();
     }
+    prebrojIzvrsenje(db);
     QSqlQuery q(db);
     izvrsiUpit(q, sql, v);
     // DDL run as a plain statement (the SQL console) changes what the catalogue knows.
@@ -1067,6 +1069,7 @@ QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) 
         QVariant r = p.vrednost(0);
         return r.isNull() ? QVariant() : r;
     }
+    prebrojIzvrsenje(db);
     QSqlQuery q(db);
     izvrsiUpit(q, sql, v);
     if (!q.next()) return QVariant();

@@ -31,7 +31,7 @@ using Vezivanja = QList<Vez>;
 // Prepares and runs a statement; Greska on failure. Values go through Dijalekt::zaVezivanje.
 void izvrsiUpit(QSqlQuery& q, const QString& sql, const Vezivanja& v);
 
-// Counts a kept statement's run on a PostgreSQL connection (the statements of this layer count
+// Counts a statement's run on a PostgreSQL connection (the statements of this layer count
 // themselves; a caller that runs its own prepared statements counts each run). PostgreSQL keeps
 // a statement's generic plan, and the plans of the references' checks, once they cost no more
 // than plans made for each run's values; one made while a table was small (or analysed empty)
