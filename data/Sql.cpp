@@ -1,6 +1,7 @@
 #include "data/Sql.h"
 #include "data/SqlObrada.h"
 
+#include "data/Cevovod.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Imena.h"
@@ -10,6 +11,7 @@
 #include "data/SqliteVeza.h"
 #include "data/TehnickaGreska.h"
 #include "data/TestKuka.h"
+#include "data/Transakcija.h"
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -251,6 +253,7 @@ namespace {
 // Forward-only: PostgreSQL's rows are read as the server sends them.
 void pokreni(QSqlQuery& q, const QString& sql, const Vezivanja& v) {
     OdlozeniUpis::upisi(q.driver());
+    if (Cevovod::ceka(q.driver())) Cevovod::posalji(q.driver());
     const bool pg = q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL;
     q.setForwardOnly(true);
     if (pg) q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
@@ -298,6 +301,12 @@ struct Iskaz {
     std::vector<int> mesta;
     bool mestaOdredjena = false;
     OpisKolona opis;  // of the columns SQLite reads through the library
+    // PostgreSQL: the driver's name of the statement on the server, looked up when it is first
+    // sent with others (empty when it was not found: it then runs after them, through the
+    // driver).
+    QString tekst;
+    QByteArray imeNaServeru;
+    bool imeTrazeno = false;
 };
 struct Iskazi {
     QPointer<QSqlDriver> drajver;
@@ -367,6 +376,7 @@ std::shared_ptr<Iskaz> pripremljen(const QSqlDatabase& db, const QString& sql, c
     }
     auto iskaz = std::make_shared<Iskaz>();
     iskaz->q = std::move(q);
+    if (pg) iskaz->tekst = sql;
     for (const Vez& b : v) iskaz->imena << b.ime;
     k.poTekstu[sql].push_back(iskaz);
     ++k.broj;
@@ -436,7 +446,7 @@ class SqliteKorak {
         return r;
     }
 
-  private:
+    // Null as the drivers take it: a null text or bytes, an invalid date or time.
     static bool jeNull(const QVariant& v) {
         if (!v.isValid() || v.isNull()) return true;
         switch (v.metaType().id()) {
@@ -454,6 +464,8 @@ class SqliteKorak {
                 return false;
         }
     }
+
+  private:
     static int veziTekst(sqlite3_stmt* st, int i, const QString& s) {
         const QByteArray u = s.toUtf8();
         return sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
@@ -523,6 +535,115 @@ class SqliteKoraci {
     bool prvi_ = true;
 };
 
+// ---- PostgreSQL: a kept statement sent with the statements waiting before it (Cevovod)
+
+void vezi(QSqlQuery& q, Dijalekt::Motor m, const Vezivanja& v) {
+    for (const Vez& b : v)
+        q.bindValue(b.ime.startsWith(QLatin1Char(':')) ? b.ime : QLatin1Char(':') + b.ime,
+                    Dijalekt::zaVezivanje(m, b.vrednost));
+}
+
+// The text the driver prepares on the server for a statement with named placeholders: each name
+// (":" and letters, digits or "_", not after another ":") and each "?" outside quotes becomes $1,
+// $2 and so on, in order, as the driver writes them.
+QString naServeru(const QString& upit) {
+    const auto slovo = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+               u == u'_';
+    };
+    QString r;
+    r.reserve(upit.size() + upit.size() / 4);
+    QChar navodnik;
+    int broj = 0;
+    for (qsizetype i = 0; i < upit.size(); ++i) {
+        const QChar c = upit[i];
+        if (!navodnik.isNull()) {
+            if (c == navodnik) navodnik = QChar();
+            r += c;
+        } else if (c == u':' && (i == 0 || upit[i - 1] != u':') && i + 1 < upit.size() &&
+                   slovo(upit[i + 1])) {
+            qsizetype j = i + 2;
+            while (j < upit.size() && slovo(upit[j])) ++j;
+            r += QLatin1Char('$') + QString::number(++broj);
+            i = j - 1;
+        } else if (c == u'?') {
+            r += QLatin1Char('$') + QString::number(++broj);
+        } else {
+            if (c == u'\'' || c == u'"' || c == u'`') navodnik = c;
+            r += c;
+        }
+    }
+    return r;
+}
+
+// The driver's name of a kept statement on the server, found once by the text it prepared;
+// empty when it is not found (the statement then runs through the driver).
+const QByteArray& imeNaServeru(Iskaz& i, PGconn* c) {
+    if (i.imeTrazeno) return i.imeNaServeru;
+    const QByteArray tekst = naServeru(i.tekst).toUtf8();
+    const char* vrednosti[] = {tekst.constData()};
+    PGresult* r = PQexecParams(
+        c,
+        "SELECT name FROM pg_prepared_statements WHERE statement = 'PREPARE ' || name || "
+        "' AS ' || $1 ORDER BY prepare_time DESC LIMIT 1",
+        1, nullptr, vrednosti, nullptr, nullptr, 0);
+    // A failed transaction answers nothing: asked again at the next run.
+    if (PQresultStatus(r) == PGRES_TUPLES_OK) {
+        i.imeTrazeno = true;
+        if (PQntuples(r) == 1) i.imeNaServeru = QByteArray(PQgetvalue(r, 0, 0));
+    }
+    PQclear(r);
+    return i.imeNaServeru;
+}
+
+// The statement the driver runs for a kept statement with the values bound to q: EXECUTE with
+// each value as the driver writes it.
+QByteArray izvrsenje(const QByteArray& ime, const QSqlQuery& q) {
+    QString t = QStringLiteral("EXECUTE ") + QString::fromLatin1(ime);
+    const QVariantList vrednosti = q.boundValues();
+    if (!vrednosti.isEmpty()) {
+        QStringList l;
+        l.reserve(vrednosti.size());
+        QSqlField f;
+        for (const QVariant& v : vrednosti) {
+            f.setMetaType(v.metaType());
+            if (SqliteKorak::jeNull(v))
+                f.clear();
+            else
+                f.setValue(v);
+            l << q.driver()->formatValue(f);
+        }
+        t += QStringLiteral(" (") + l.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    return t.toUtf8();
+}
+
+// A value of a result read here, as the driver gives it (PgRezultat, and the driver's way for
+// what that leaves: numbers that are not numbers, infinities, types read as text).
+QVariant vrednostPg(const pg_result* r, int red, int i) {
+    QVariant v;
+    if (PgRezultat::vrednost(r, red, i, &v)) return v;
+    const int tip = PgRezultat::tip(r, i);
+    if (PQgetisnull(r, red, i)) return QVariant(QMetaType(tip));
+    const char* s = PQgetvalue(r, red, i);
+    switch (tip) {
+        case QMetaType::Double:
+            if (qstricmp(s, "NaN") == 0) return qQNaN();
+            if (qstricmp(s, "Infinity") == 0) return qInf();
+            if (qstricmp(s, "-Infinity") == 0) return -qInf();
+            return QVariant();
+        case QMetaType::QDate:
+            return QDate::fromString(QString::fromLatin1(s), Qt::ISODate);
+        case QMetaType::QTime:
+            return QTime::fromString(QString::fromLatin1(s), Qt::ISODate);
+        case QMetaType::QDateTime:
+            return QDateTime::fromString(QString::fromLatin1(s), Qt::ISODate);
+        default:
+            return QString::fromUtf8(s);
+    }
+}
+
 // Runs a kept statement; it is reset when the call is done with it, so that it holds no read
 // of SQLite open and no result of PostgreSQL. `citanje`: its rows are read into a set, on
 // PostgreSQL one at a time as the server sends them (see IzvorPg); otherwise the driver takes
@@ -563,11 +684,22 @@ class Pripremljen {
     sqlite3_stmt* sqlite() const { return st_; }
     OpisKolona& opis() { return iskaz_->opis; }
     QSqlQuery& q() { return *q_; }
-    int promenjeno() const { return st_ ? koraci_.promenjeno() : q_->numRowsAffected(); }
+    // PostgreSQL: the result when the statement went with the ones waiting before it.
+    const pg_result* pgIshod() const { return pg_.get(); }
+    int promenjeno() const {
+        if (pg_) return QByteArray(PQcmdTuples(pg_.get())).toInt();
+        return st_ ? koraci_.promenjeno() : q_->numRowsAffected();
+    }
     SqliteKoraci& koraci() { return koraci_; }
     // The next row, as QSqlQuery::next.
-    bool sledeci() { return st_ ? koraci_.sledeci() : q_->next(); }
-    QVariant vrednost(int i) { return st_ ? SqliteKorak::vrednost(st_, i) : q_->value(i); }
+    bool sledeci() {
+        if (pg_) return ++red_ < PQntuples(pg_.get());
+        return st_ ? koraci_.sledeci() : q_->next();
+    }
+    QVariant vrednost(int i) {
+        if (pg_) return vrednostPg(pg_.get(), red_, i);
+        return st_ ? SqliteKorak::vrednost(st_, i) : q_->value(i);
+    }
 
   private:
     void pokreni(const Vezivanja& v) {
@@ -577,9 +709,21 @@ class Pripremljen {
         }
         if (st_) sqlite3_reset(st_);
         st_ = nullptr;
-        for (const Vez& b : v)
-            q_->bindValue(b.ime.startsWith(QLatin1Char(':')) ? b.ime : QLatin1Char(':') + b.ime,
-                          Dijalekt::zaVezivanje(motor_, b.vrednost));
+        vezi(*q_, motor_, v);
+        pg_.reset();
+        if (motor_ == Dijalekt::Motor::PostgreSQL && Cevovod::ceka(q_->driver())) {
+            // With what waits, in one exchange; through the driver after it when the statement
+            // has no name found on the server.
+            if (PGconn* c = Cevovod::veza(q_->driver())) {
+                const QByteArray& ime = imeNaServeru(*iskaz_, c);
+                if (!ime.isEmpty()) {
+                    pg_ = Cevovod::posalji(q_->driver(), izvrsenje(ime, *q_));
+                    red_ = -1;
+                    return;
+                }
+            }
+            Cevovod::posalji(q_->driver());
+        }
         if (!q_->exec()) {
             const QSqlError e = q_->lastError();
             q_->finish();
@@ -592,6 +736,8 @@ class Pripremljen {
     Dijalekt::Motor motor_;
     sqlite3_stmt* st_ = nullptr;
     SqliteKoraci koraci_;
+    Cevovod::Ishod pg_;
+    int red_ = -1;
 };
 
 // The columns a statement's text reads, once typed: the same text reads the same columns with
@@ -668,8 +814,10 @@ struct PoslednjiDatumBajtova {
 // Dates and time stamps come already as the set keeps them and are read once per text. A failure
 // after the first rows ends the read with the driver's error.
 struct IzvorPg {
-    QSqlQuery& q;
-    const pg_result* r;  // the current row's (row 0)
+    QSqlQuery* q;        // nullptr: a whole result of our own (Cevovod), read row by row
+    const pg_result* r;  // the current row's (row 0), or the whole result's
+    int red = 0;
+    const void* drajver = nullptr;
     bool pg = true;
     std::vector<char> nasa;      // read here
     std::vector<char> datumska;  // a date or time stamp the set keeps as a date-time
@@ -691,7 +839,7 @@ struct IzvorPg {
     Kolona opis(int i, const QString& ime) const {
         return kolonaIzTipa(PgRezultat::tip(r, i), PgRezultat::duzina(r, i), ime);
     }
-    const void* kljuc() const { return q.driver(); }
+    const void* kljuc() const { return q ? q->driver() : drajver; }
     void pripremi(const std::vector<Kolona>& kolone) {
         const int n = kolona();
         nasa.assign(size_t(n), 0);
@@ -719,18 +867,18 @@ struct IzvorPg {
     // false for the others.
     bool uCeliju(int i, QVariant& c) {
         if (!gotova[size_t(i)]) return false;
-        if (PQgetisnull(r, 0, i)) return true;
+        if (PQgetisnull(r, red, i)) return true;
         if (datumska[size_t(i)]) {
             c = vrednost(i);
             return true;
         }
         if (!tekstualna[size_t(i)]) {
-            if (PgRezultat::vrednost(r, 0, i, &c)) return true;
+            if (PgRezultat::vrednost(r, red, i, &c)) return true;
             c = QVariant();  // the driver's value then
             return false;
         }
-        const char* s = PQgetvalue(r, 0, i);
-        const size_t n = size_t(PQgetlength(r, 0, i));
+        const char* s = PQgetvalue(r, red, i);
+        const size_t n = size_t(PQgetlength(r, red, i));
         PoslednjiTekst& t = tekstovi[size_t(i)];
         if (!t.tekst.isValid() || t.bajtovi.size() != n ||
             std::memcmp(t.bajtovi.data(), s, n) != 0) {
@@ -741,21 +889,22 @@ struct IzvorPg {
         return true;
     }
     bool sledeci() {
-        if (!q.next()) return false;
-        r = PgRezultat::tekuci(q);
+        if (!q) return ++red < PQntuples(r);
+        if (!q->next()) return false;
+        r = PgRezultat::tekuci(*q);
         return r != nullptr;
     }
     void proveri() const {
-        if (q.lastError().isValid()) throw greskaBaze(q.lastError());
+        if (q && q->lastError().isValid()) throw greskaBaze(q->lastError());
     }
     QVariant procitaj(int i) {
         QVariant v;
-        if (nasa[size_t(i)] && PgRezultat::vrednost(r, 0, i, &v)) return v;
-        return q.value(i);
+        if (nasa[size_t(i)] && PgRezultat::vrednost(r, red, i, &v)) return v;
+        return q ? q->value(i) : vrednostPg(r, red, i);
     }
     QVariant vrednost(int i) {
-        if (!datumska[size_t(i)] || PQgetisnull(r, 0, i)) return procitaj(i);
-        return kes[size_t(i)].datumZa(PQgetvalue(r, 0, i), PQgetlength(r, 0, i), [&] {
+        if (!datumska[size_t(i)] || PQgetisnull(r, red, i)) return procitaj(i);
+        return kes[size_t(i)].datumZa(PQgetvalue(r, red, i), PQgetlength(r, red, i), [&] {
             QVariant v = procitaj(i);
             return v.metaType().id() == QMetaType::QDate
                        ? QVariant(QDateTime(v.toDate(), QTime(0, 0)))
@@ -924,8 +1073,12 @@ RecordSet uSkup(Pripremljen& p, const QString& sql, const ObradaReda& obradi) {
         IzvorSqlite iz{p.koraci(), p.sqlite()};
         return citajSkup(iz, sql, obradi, &p.opis());
     }
+    if (const pg_result* r = p.pgIshod()) {
+        IzvorPg iz{nullptr, r, -1, p.q().driver()};
+        return citajSkup(iz, sql, obradi);
+    }
     if (const pg_result* r = PgRezultat::tekuci(p.q())) {
-        IzvorPg iz{p.q(), r};
+        IzvorPg iz{&p.q(), r};
         return citajSkup(iz, sql, obradi);
     }
     IzvorQt iz(p.q());
@@ -966,7 +1119,7 @@ RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
     }
     pokreni(q, sql, v);
     if (const pg_result* r = PgRezultat::tekuci(q)) {
-        IzvorPg iz{q, r};
+        IzvorPg iz{&q, r};
         return citajSkup(iz, sql, obradi);
     }
     return uSkup(q, sql, obradi);
@@ -1075,6 +1228,30 @@ QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) 
     if (!q.next()) return QVariant();
     QVariant r = q.value(0);
     return r.isNull() ? QVariant() : r;
+}
+
+void posalji(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
+             const Cevovod::Ocekivano* ocekivano) {
+    const QSqlDriver* d = db.driver();
+    if (!v.isEmpty() && Transakcija::uToku(db)) {
+        if (PGconn* c = Cevovod::veza(d)) {
+            // Held rows are queued first, as they would run first.
+            const std::shared_ptr<Iskaz> i = pripremljen(db, sql, v);
+            const QByteArray& ime = imeNaServeru(*i, c);
+            if (!ime.isEmpty()) {
+                vezi(*i->q, Dijalekt::Motor::PostgreSQL, v);
+                Cevovod::dodaj(
+                    d, izvrsenje(ime, *i->q),
+                    ocekivano ? std::optional<Cevovod::Ocekivano>(*ocekivano) : std::nullopt);
+                return;
+            }
+        }
+    }
+    const QVariant r = skalar(db, sql, v);
+    if (ocekivano && (!r.isValid() || r.toLongLong() != ocekivano->vrednost)) {
+        Transakcija::Odbaci(db);
+        throw Greska(ocekivano->modul, ocekivano->opis);
+    }
 }
 
 RecordSet otvoriZaIzmenu(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,

@@ -6,12 +6,16 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class QSqlQuery;
 
 namespace zorel {
 class RecordSet;
+namespace Cevovod {
+struct Ocekivano;
 }
+}  // namespace zorel
 
 namespace zorel::Sql {
 
@@ -50,6 +54,12 @@ int izvrsiZaRedove(const QSqlDatabase& db, const QString& sql, const QStringList
                    const QList<QVariantList>& kolone);
 // The first column of the first row; Null when there is none.
 QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v = {});
+// A statement whose result the caller does not wait for: on PostgreSQL in a transaction it goes
+// to the server with the next statement that is waited for, in one exchange (Cevovod), and its
+// failure is raised there; elsewhere it runs at once. `ocekivano`: the value its first column
+// must read, or the Greska it names is raised (the transaction is then rollback-only).
+void posalji(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
+             const Cevovod::Ocekivano* ocekivano = nullptr);
 // A set whose Update and Delete write back to one table by its key column.
 RecordSet otvoriZaIzmenu(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
                          const QString& tabela, const QString& kljuc);

@@ -2,6 +2,7 @@
 
 #include "data/TehnickaGreska.h"
 
+#include "data/Cevovod.h"
 #include "data/Greska.h"
 #include "data/Imena.h"
 #include "data/RecordSet.h"
@@ -175,14 +176,6 @@ QString jedna(const QString& sql, Dijalekt::Motor motor) {
 
 namespace {
 
-PGconn* pgVeza(const QSqlDriver* d) {
-    const QVariant h = d ? d->handle() : QVariant();
-    if (h.isValid() &&
-        (qstrcmp(h.typeName(), "PGconn*") == 0 || qstrcmp(h.typeName(), "pg_conn*") == 0))
-        return *static_cast<PGconn* const*>(h.constData());
-    return nullptr;
-}
-
 // Calls `nadjen(od, do)` for every named parameter (":Ime") outside quotes and comments.
 template <class F>
 void zaParametre(const QString& sql, bool pg, F&& nadjen) {
@@ -233,7 +226,7 @@ void proveriPostgres(PGconn* c, const QString& sql, bool saRedovima) {
 }  // namespace
 
 void izvrsiJednu(QSqlQuery& q, const QString& sql, const Sql::Vezivanja& v) {
-    if (PGconn* c = pgVeza(q.driver()))
+    if (PGconn* c = Cevovod::veza(q.driver()))
         proveriPostgres(c, v.isEmpty() ? sql : bezParametara(sql), false);
     // SQLite prepares one statement and refuses a tail.
     Sql::izvrsiUpit(q, sql, v);
@@ -295,6 +288,8 @@ RecordSet citaj(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja
     if (!db.isOpen())
         throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
     if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) {
+        // What waits to be sent goes first: the savepoint stands in the server's transaction.
+        if (Cevovod::ceka(db.driver())) Cevovod::posalji(db.driver());
         // Inside an open transaction a savepoint carries the read-only mode and the time-out, and
         // rolling back to it gives the transaction back as it was.
         const bool uTransakciji = Transakcija::uToku(db);
@@ -319,7 +314,7 @@ RecordSet citaj(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja
         });
         {
             QSqlQuery q(db);
-            if (PGconn* c = pgVeza(q.driver()))
+            if (PGconn* c = Cevovod::veza(q.driver()))
                 proveriPostgres(c, v.isEmpty() ? sql : bezParametara(sql), true);
         }
         komanda(QStringLiteral("SET LOCAL statement_timeout = %1").arg(kVremeCitanjaMs));

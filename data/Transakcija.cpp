@@ -1,5 +1,6 @@
 #include "data/Transakcija.h"
 
+#include "data/Cevovod.h"
 #include "data/Dijalekt.h"
 #include "data/OdlozeniUpis.h"
 #include "data/SqliteVeza.h"
@@ -30,7 +31,7 @@ Greska greska(const QString& opis) { return Greska(QStringLiteral("Transakcija")
 // The outermost level was rolled back: the work tied to it is undone. Nothing may escape a
 // rollback (it also runs from a destructor).
 void odbaceno(QSqlDatabase& db, Stanje& s) {
-    db.rollback();
+    Cevovod::odbaci(db);
     auto posle = std::exchange(s.posleOdbacivanja, {});
     s.predPotvrdom.clear();
     for (auto& f : posle) {
@@ -45,13 +46,14 @@ void odbaceno(QSqlDatabase& db, Stanje& s) {
 // waits for it within the busy time-out. Under a deferred BEGIN it is taken at the first write,
 // after the reads; a writer whose snapshot another process has changed meanwhile cannot wait
 // then and fails at once ("database is locked"). A read-only database has no write lock to
-// take. The driver's COMMIT and ROLLBACK end either kind.
+// take. The driver's COMMIT and ROLLBACK end either kind. PostgreSQL's BEGIN goes to the server
+// with the transaction's first statement (Cevovod).
 void zapocni(QSqlDatabase& db) {
     if (Dijalekt::motor(db) == Dijalekt::Motor::SQLite && !sqliteSamoCitanje(sqliteVeza(db))) {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
             throw TehnickaGreska(QStringLiteral("Transakcija"), QString(), q.lastError().text());
-    } else if (!db.transaction()) {
+    } else if (!Cevovod::zapocni(db) && !db.transaction()) {
         throw TehnickaGreska(QStringLiteral("Transakcija"), QString(), db.lastError().text());
     }
 }
@@ -112,8 +114,15 @@ void Transakcija::Potvrdi() {
         odbaceno(db_, s);
         throw;
     }
-    if (!db_.commit()) {
-        const QString opis = db_.lastError().text();
+    QString opis;
+    bool potvrdjeno = false;
+    try {
+        potvrdjeno = Cevovod::potvrdi(db_, &opis);
+    } catch (...) {
+        odbaceno(db_, s);
+        throw;
+    }
+    if (!potvrdjeno) {
         odbaceno(db_, s);
         throw greska(opis);
     }
@@ -153,6 +162,7 @@ int Transakcija::dubina(const QSqlDatabase& db) {
 
 void Transakcija::zaboravi(const QString& konekcija) {
     OdlozeniUpis::zaboravi(konekcija);
+    Cevovod::zaboravi(konekcija);
     stanja().remove(konekcija);
 }
 

@@ -15,9 +15,10 @@ bool zakljucava(const QSqlDatabase& db) {
     return Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL && Transakcija::uToku(db);
 }
 
+// Held to the transaction's end; it goes to the server with the statement that follows.
 void zakljucaj(const QSqlDatabase& db, int godina) {
-    Sql::skalar(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z"),
-                {{QStringLiteral("k"), kljuc(sesija().lngKomId, godina)}});
+    Sql::posalji(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z"),
+                 {{QStringLiteral("k"), kljuc(sesija().lngKomId, godina)}});
 }
 
 }  // namespace

@@ -205,10 +205,11 @@ bool ZakljucajGodinu(const QSqlDatabase& db, int komId, int godina, bool samoPok
                                          "pg_try_advisory_xact_lock(:k) ELSE FALSE END"),
                           v)
                   .toBool()
-            : (Sql::skalar(db,
-                           QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:f), "
-                                          "pg_advisory_xact_lock(:k)) AS z"),
-                           v),
+            : (Sql::posalji(
+                   db,
+                   QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:f), "
+                                  "pg_advisory_xact_lock(:k)) AS z"),
+                   v),
                true);
     if (dobijen && t != 0) drzani[db.connectionName()].kljucevi.insert(k);
     return dobijen;

@@ -1,5 +1,6 @@
 #include "stock/pozicije/procedures.h"
 
+#include "data/Cevovod.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
@@ -225,7 +226,11 @@ void registrujProcedure() {
             v.push_back({QString::fromLatin1(nizovi[k]),
                          QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}')});
         }
-        p.postaviIzlaz(p.skalar(kUpisiSve, v).toInt());
+        // Sent with the statement that follows; a count short of the list fails the transaction.
+        const Cevovod::Ocekivano sve{kolone[0].size(), s("Stavke lagera"),
+                                     s("Pozicije lagera nisu upisane.")};
+        Sql::posalji(p.db(), kUpisiSve, v, &sve);
+        p.postaviIzlaz(int(kolone[0].size()));
     });
     reg("s_Stv_Lag_Dodaj", [](PozivProcedure& p) {
         // Through the data layer, which on SQLite inserts without RETURNING.

@@ -1,0 +1,132 @@
+// Statements sent without waiting (on PostgreSQL they go to the server with the next statement
+// that is waited for): they run in their order, a failure of one is raised no later than the
+// next statement or the commit and leaves nothing, and every way of running SQL sends them first.
+// SQLite runs them at once, with the same outcome for the caller.
+#include "data/Cevovod.h"
+#include "data/Greska.h"
+#include "data/RecordSet.h"
+#include "data/Sql.h"
+#include "data/SqlNaredbe.h"
+#include "data/Transakcija.h"
+#include "tests/support/BazaTest.h"
+
+using namespace zorel;
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+class CevovodDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        Sql::izvrsi(db(), s("CREATE TABLE Probni (V INTEGER PRIMARY KEY)"));
+    }
+    void posalji(int v) {
+        Sql::posalji(db(), s("INSERT INTO Probni (V) VALUES (:v)"), {{s("v"), v}});
+    }
+    int redova() { return Sql::skalar(db(), s("SELECT COUNT(*) FROM Probni")).toInt(); }
+    QList<int> vrednosti() {
+        QList<int> r;
+        for (RecordSet rs = Sql::upit(db(), s("SELECT V FROM Probni WHERE V > :od ORDER BY V"),
+                                      {{s("od"), 0}});
+             !rs.Eof(); rs.MoveNext())
+            r << rs.value(0).toInt();
+        return r;
+    }
+};
+
+// What is sent is there for the next statement and stays with the commit, also when nothing
+// follows it but the commit; a transaction that ran nothing commits and rolls back as well.
+TEST_F(CevovodDb, IdeSaSledecomNaredbomIliPotvrdom) {
+    {
+        Transakcija t(db());
+        posalji(1);
+        posalji(2);
+        EXPECT_EQ(vrednosti(), (QList<int>{1, 2}));
+        posalji(3);
+        t.Potvrdi();
+    }
+    EXPECT_EQ(vrednosti(), (QList<int>{1, 2, 3}));
+    {
+        Transakcija t(db());
+        t.Potvrdi();
+    }
+    { Transakcija t(db()); }
+    {
+        Transakcija t(db());
+        posalji(4);
+        EXPECT_EQ(redova(), 4);
+    }  // rolled back
+    EXPECT_EQ(redova(), 3);
+    // Outside a transaction it runs at once.
+    posalji(5);
+    EXPECT_EQ(redova(), 4);
+}
+
+// A failure of what was sent (the server's, or a value other than the one it must read) is
+// raised by the next statement or by the commit; the transaction leaves nothing.
+TEST_F(CevovodDb, NeuspehSeJavljaINistaNeOstaje) {
+    const Cevovod::Ocekivano pet{5, s("Probni"), s("Nije pet.")};
+    struct Slucaj {
+        const char* opis;
+        bool pogresanBroj, potvrdom;
+    };
+    const Slucaj slucajevi[] = {
+        {"isti kljuc, sledeca naredba", false, false},
+        {"isti kljuc, potvrda", false, true},
+        {"pogresan broj, sledeca naredba", true, false},
+        {"pogresan broj, potvrda", true, true},
+    };
+    posalji(1);
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        bool bacio = false;
+        try {
+            Transakcija t(db());
+            posalji(10);
+            if (c.pogresanBroj)
+                Sql::posalji(db(), s("SELECT COUNT(*) FROM Probni"), {{s("x"), 0}}, &pet);
+            else
+                posalji(1);
+            posalji(11);
+            if (!c.potvrdom) redova();
+            t.Potvrdi();
+        } catch (const Greska& g) {
+            bacio = true;
+            if (c.pogresanBroj) {
+                EXPECT_EQ(g.opis(), s("Nije pet."));
+            }
+        }
+        EXPECT_TRUE(bacio);
+        EXPECT_EQ(vrednosti(), (QList<int>{1}));
+        EXPECT_FALSE(Transakcija::uToku(db()));
+    }
+}
+
+// The rows of a read that comes right after another read of several rows, with what was sent
+// before it (twice: the second time every statement is known to the server), and a read in a
+// savepoint of the transaction as its first statement, which sees what was sent.
+TEST_F(CevovodDb, CitanjaPosleSlanja) {
+    for (int v = 1; v <= 5; ++v) posalji(v);
+    const Cevovod::Ocekivano pet{5, s("Probni"), s("Nije pet.")};
+    for (int krug = 0; krug < 2; ++krug) {
+        SCOPED_TRACE(krug);
+        Transakcija t(db());
+        EXPECT_EQ(vrednosti().size(), 5);  // the transaction reaches the server with this read
+        EXPECT_EQ(vrednosti().size(), 5);  // a read of several rows, one at a time
+        Sql::posalji(db(), s("SELECT COUNT(*) FROM Probni WHERE V > :od"), {{s("od"), 0}}, &pet);
+        posalji(6);
+        EXPECT_EQ(vrednosti(), (QList<int>{1, 2, 3, 4, 5, 6}));
+        posalji(7);
+        EXPECT_EQ(Sql::izvrsi(db(), s("DELETE FROM Probni WHERE V > 5")), 2);
+        t.Potvrdi();
+    }
+    Transakcija t(db());
+    posalji(6);
+    EXPECT_EQ(SqlNaredbe::citaj(db(), s("SELECT COUNT(*) FROM Probni")).value(0).toInt(), 6);
+    t.Potvrdi();
+    EXPECT_EQ(redova(), 6);
+}
+
+}  // namespace
