@@ -21,12 +21,9 @@ struct Naredba {
     std::optional<Ocekivano> ocekivano;
 };
 
-// A connection's transaction as the server has it: BEGIN not sent yet, or sent; and the
-// statements waiting.
+// A connection's transaction in progress and the statements waiting on it.
 struct Red {
     QSqlDatabase db;
-    bool pocetak = false;   // BEGIN waits
-    bool otvorena = false;  // the server's transaction began
     std::vector<Naredba> naredbe;
 };
 
@@ -56,20 +53,19 @@ bool procitano(const PGresult* r, const Ocekivano& o) {
     return ok && v == o.vrednost;
 }
 
-// One exchange: BEGIN when it waits, the waiting statements, then `poslednja`. The result of
+// One exchange: the waiting statements, then `poslednja`. The result of
 // `poslednja`, whatever its status; the first failure among the waiting ones raises, after the
 // exchange is read to its end, and makes the transaction rollback-only.
 Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
     PGconn* c = veza(d);
     if (!c) throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
     const std::vector<Naredba> naredbe = std::exchange(red.naredbe, {});
-    const bool pocetak = std::exchange(red.pocetak, false);
     const QSqlDatabase db = red.db;
     // Results a forward-only read left unread are dropped, as the driver drops them before
     // each statement.
     while (PGresult* r = PQgetResult(c)) PQclear(r);
     if (!PQenterPipelineMode(c)) throw greskaServera(nullptr, c);
-    std::vector<const Naredba*> poslate;  // nullptr: BEGIN or `poslednja`
+    std::vector<const Naredba*> poslate;  // nullptr: `poslednja`
     const auto posalji = [&](const char* t, const Naredba* n) {
         if (!PQsendQueryParams(c, t, 0, nullptr, nullptr, nullptr, nullptr, 0)) {
             const TehnickaGreska g = greskaServera(nullptr, c);
@@ -78,10 +74,6 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
         }
         poslate.push_back(n);
     };
-    if (pocetak) {
-        posalji("BEGIN", nullptr);
-        red.otvorena = true;
-    }
     for (const Naredba& n : naredbe) posalji(n.tekst.constData(), &n);
     if (!poslednja.isEmpty()) posalji(poslednja.constData(), nullptr);
     if (!PQpipelineSync(c)) {
@@ -158,13 +150,11 @@ PGconn* veza(const QSqlDriver* d) {
     return nullptr;
 }
 
-bool zapocni(const QSqlDatabase& db) {
-    if (!veza(db.driver())) return false;
+void zapocni(const QSqlDatabase& db) {
+    if (!veza(db.driver())) return;
     Red& r = redovi()[db.driver()];
     r = Red();
     r.db = db;
-    r.pocetak = true;
-    return true;
 }
 
 void dodaj(const QSqlDriver* d, QByteArray tekst, std::optional<Ocekivano> o) {
@@ -178,7 +168,7 @@ bool ceka(const QSqlDriver* d) {
     auto& r = redovi();
     if (r.isEmpty()) return false;
     auto it = r.constFind(d);
-    return it != r.constEnd() && (it->pocetak || !it->naredbe.empty());
+    return it != r.constEnd() && !it->naredbe.empty();
 }
 
 Ishod posalji(const QSqlDriver* d, const QByteArray& tekst) {
@@ -191,26 +181,18 @@ Ishod posalji(const QSqlDriver* d, const QByteArray& tekst) {
 
 bool potvrdi(QSqlDatabase& db, QString* razlog) {
     auto it = redovi().find(db.driver());
-    if (it == redovi().end()) {
-        if (db.commit()) return true;
-        *razlog = db.lastError().text();
-        return false;
+    if (it != redovi().end() && !it->naredbe.empty()) {
+        Red& r = *it;
+        // A value read other than the one expected is no failure on the server, which would
+        // commit after it: such statements go first, and the commit after them.
+        if (std::any_of(r.naredbe.cbegin(), r.naredbe.cend(),
+                        [](const Naredba& n) { return n.ocekivano.has_value(); }))
+            razmeni(db.driver(), r, {});
     }
-    Red& r = *it;
-    // Nothing of the transaction reached the server.
-    if (r.pocetak && r.naredbe.empty()) {
-        redovi().erase(it);
-        return true;
-    }
-    // A value read other than the one expected is no failure on the server, which would commit
-    // after it: such statements go first, and the commit after them.
-    if (std::any_of(r.naredbe.cbegin(), r.naredbe.cend(),
-                    [](const Naredba& n) { return n.ocekivano.has_value(); }))
-        razmeni(db.driver(), r, {});
-    if (r.pocetak || !r.naredbe.empty()) {
+    if (it != redovi().end() && !it->naredbe.empty()) {
         // A waiting statement's failure raises (the transaction stays open for the rollback).
-        const Ishod kraj = razmeni(db.driver(), r, QByteArrayLiteral("COMMIT"));
-        redovi().erase(redovi().find(db.driver()));
+        const Ishod kraj = razmeni(db.driver(), *it, QByteArrayLiteral("COMMIT"));
+        redovi().erase(it);
         if (!uspeo(kraj.get())) {
             *razlog = greskaServera(kraj.get(), veza(db.driver())).opis();
             return false;
@@ -222,21 +204,15 @@ bool potvrdi(QSqlDatabase& db, QString* razlog) {
         }
         return true;
     }
-    redovi().erase(it);
+    if (it != redovi().end()) redovi().erase(it);
     if (db.commit()) return true;
     *razlog = db.lastError().text();
     return false;
 }
 
 void odbaci(QSqlDatabase& db) {
-    auto it = redovi().find(db.driver());
-    if (it == redovi().end()) {
-        db.rollback();
-        return;
-    }
-    const bool otvorena = it->otvorena;
-    redovi().erase(it);
-    if (otvorena) db.rollback();
+    redovi().remove(db.driver());
+    db.rollback();
 }
 
 void zaboravi(const QString& konekcija) {

@@ -1,5 +1,5 @@
-// PostgreSQL: statements whose results their callers do not wait for (the transaction's BEGIN,
-// a lock, writes held back), queued on the connection and sent together with the next statement
+// PostgreSQL: statements whose results their callers do not wait for (a lock, writes held
+// back), queued on the connection and sent together with the next statement
 // that is waited for, in one exchange with the server (libpq's pipeline). The server runs them
 // in their order, each as it would run alone, with its own snapshot; only the client does not
 // wait between them. A queued statement's failure is raised by the call that sends it and leaves
@@ -32,9 +32,8 @@ using Ishod = std::unique_ptr<pg_result, Brisac>;
 // The libpq connection under a PostgreSQL driver; nullptr for another engine or a closed one.
 pg_conn* veza(const QSqlDriver* d);
 
-// PostgreSQL: db's transaction begins with its first statement; false on another engine, where
-// the caller begins it.
-bool zapocni(const QSqlDatabase& db);
+// PostgreSQL: statements may wait on db's transaction, which has just begun.
+void zapocni(const QSqlDatabase& db);
 // Queues a statement's text, as the server runs it, on the transaction in progress.
 void dodaj(const QSqlDriver* d, QByteArray tekst, std::optional<Ocekivano> o = std::nullopt);
 // Whether something waits to be sent on the connection.
@@ -42,12 +41,10 @@ bool ceka(const QSqlDriver* d);
 // Sends what waits and then `tekst` (nothing more when empty) in one exchange; `tekst`'s result,
 // or TehnickaGreska with the server's text when it failed.
 Ishod posalji(const QSqlDriver* d, const QByteArray& tekst = {});
-// Commits db's transaction: what waits goes with the COMMIT; a transaction that never reached
-// the server ends with nothing sent. false with the reason when the commit failed; a waiting
-// statement's failure raises.
+// Commits db's transaction: what waits goes with the COMMIT. false with the reason when the commit
+// failed; a waiting statement's failure raises.
 bool potvrdi(QSqlDatabase& db, QString* razlog);
-// Rolls db's transaction back: what waits is dropped, and ROLLBACK goes only to a transaction
-// that reached the server.
+// Rolls db's transaction back; what waits is dropped.
 void odbaci(QSqlDatabase& db);
 // Forgets what a connection being closed holds.
 void zaboravi(const QString& konekcija);

@@ -288,7 +288,7 @@ RecordSet citaj(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja
     if (!db.isOpen())
         throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
     if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) {
-        // What waits to be sent goes first: the savepoint stands in the server's transaction.
+        // What waits to be sent goes first, not in the read-only savepoint.
         if (Cevovod::ceka(db.driver())) Cevovod::posalji(db.driver());
         // Inside an open transaction a savepoint carries the read-only mode and the time-out, and
         // rolling back to it gives the transaction back as it was.

@@ -10,6 +10,8 @@
 #include "data/Transakcija.h"
 #include "tests/support/BazaTest.h"
 
+#include <QSqlQuery>
+
 using namespace zorel;
 
 namespace {
@@ -62,6 +64,13 @@ TEST_F(CevovodDb, IdeSaSledecomNaredbomIliPotvrdom) {
     // Outside a transaction it runs at once.
     posalji(5);
     EXPECT_EQ(redova(), 4);
+    // A statement run past the data layer is in the transaction as well.
+    {
+        Transakcija t(db());
+        QSqlQuery q(db());
+        ASSERT_TRUE(q.exec(s("INSERT INTO Probni (V) VALUES (6)")));
+    }
+    EXPECT_EQ(redova(), 4);
 }
 
 // A failure of what was sent (the server's, or a value other than the one it must read) is
@@ -105,8 +114,8 @@ TEST_F(CevovodDb, NeuspehSeJavljaINistaNeOstaje) {
 }
 
 // The rows of a read that comes right after another read of several rows, with what was sent
-// before it (twice: the second time every statement is known to the server), and a read in a
-// savepoint of the transaction as its first statement, which sees what was sent.
+// before it (twice: the second time every statement is known to the server), and a read in the
+// transaction's read-only savepoint right after a write was sent: the write goes before it.
 TEST_F(CevovodDb, CitanjaPosleSlanja) {
     for (int v = 1; v <= 5; ++v) posalji(v);
     const Cevovod::Ocekivano pet{5, s("Probni"), s("Nije pet.")};
