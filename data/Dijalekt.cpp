@@ -172,10 +172,33 @@ QString navediTacno(const QString& ime) {
 
 namespace {
 
-// "yyyy-MM-dd HH:mm:ss", with ".zzz" when there are milliseconds to keep.
+// "yyyy-MM-dd HH:mm:ss", with ".zzz" when there are milliseconds to keep; written by hand for the
+// years of four digits (a posting binds several per statement), by Qt's ISO form otherwise.
 QString tekstDatuma(const QDate& d, const QTime& t, bool milisekunde) {
-    return d.toString(Qt::ISODate) + QLatin1Char(' ') +
-           t.toString(milisekunde && t.msec() != 0 ? Qt::ISODateWithMs : Qt::ISODate);
+    const bool ms = milisekunde && t.msec() != 0;
+    if (d.year() < 0 || d.year() > 9999 || !t.isValid())
+        return d.toString(Qt::ISODate) + QLatin1Char(' ') +
+               t.toString(ms ? Qt::ISODateWithMs : Qt::ISODate);
+    char b[24];
+    const auto cifre = [&b](int od, int n, int v) {
+        for (int i = od + n - 1; i >= od; --i, v /= 10) b[i] = char('0' + v % 10);
+    };
+    cifre(0, 4, d.year());
+    b[4] = '-';
+    cifre(5, 2, d.month());
+    b[7] = '-';
+    cifre(8, 2, d.day());
+    b[10] = ' ';
+    cifre(11, 2, t.hour());
+    b[13] = ':';
+    cifre(14, 2, t.minute());
+    b[16] = ':';
+    cifre(17, 2, t.second());
+    if (ms) {
+        b[19] = '.';
+        cifre(20, 3, t.msec());
+    }
+    return QString::fromLatin1(b, ms ? 23 : 19);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
 
-#include <QLocale>
-
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace zorel::stock::pozicije {
 namespace {
@@ -196,9 +196,11 @@ void registrujProcedure() {
         const int zlg = p.pInt(s("ZlgId"));
         const QString niz = pg ? QLatin1Char('{') + lista + QLatin1Char('}')
                                : QLatin1Char('[') + lista + QLatin1Char(']');
+        static const QString tekst[] = {
+            zaKnjizenjeDokumenta(false, s("IN (SELECT value FROM json_each(:Robe%1))")),
+            zaKnjizenjeDokumenta(true, s("= ANY(CAST(:Robe%1 AS integer[]))"))};
         p.vratiSkup(
-            p.upit(zaKnjizenjeDokumenta(pg, pg ? s("= ANY(CAST(:Robe%1 AS integer[]))")
-                                               : s("IN (SELECT value FROM json_each(:Robe%1))")),
+            p.upit(tekst[pg ? 1 : 0],
                    {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Robe"), niz}, {s("Robe2"), niz}}));
     });
     // The positions a document's postings held back. Each parameter is a list, one entry per
@@ -215,16 +217,22 @@ void registrujProcedure() {
             p.postaviIzlaz(upisiRedom(p.db(), kolone));
             return;
         }
+        // Each list as an array's text, the numbers in their shortest exact form.
         Sql::Vezivanja v;
+        std::string niz;
         for (int k = 0; k < kolone.size(); ++k) {
-            QStringList l;
-            l.reserve(kolone[k].size());
-            for (const QVariant& x : kolone[k])
-                l << (x.typeId() == QMetaType::Double
-                          ? QString::number(x.toDouble(), 'g', QLocale::FloatingPointShortest)
-                          : QString::number(x.toLongLong()));
+            niz.assign(1, '{');
+            for (const QVariant& x : kolone[k]) {
+                char b[32];
+                const auto r = x.typeId() == QMetaType::Double
+                                   ? std::to_chars(b, b + sizeof b, x.toDouble())
+                                   : std::to_chars(b, b + sizeof b, x.toLongLong());
+                if (niz.size() > 1) niz += ',';
+                niz.append(b, r.ptr);
+            }
+            niz += '}';
             v.push_back({QString::fromLatin1(nizovi[k]),
-                         QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}')});
+                         QString::fromLatin1(niz.data(), qsizetype(niz.size()))});
         }
         // Sent with the statement that follows; a count short of the list fails the transaction.
         const Cevovod::Ocekivano sve{kolone[0].size(), s("Stavke lagera"),
