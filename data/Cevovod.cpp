@@ -25,6 +25,7 @@ struct Naredba {
 struct Red {
     QSqlDatabase db;
     std::vector<Naredba> naredbe;
+    bool pocetak = false;  // BEGIN's answer is not read yet
 };
 
 // By the connection's driver: a statement knows its driver, not always its connection.
@@ -61,9 +62,18 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
     if (!c) throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
     const std::vector<Naredba> naredbe = std::exchange(red.naredbe, {});
     const QSqlDatabase db = red.db;
-    // Results a forward-only read left unread are dropped, as the driver drops them before
-    // each statement.
-    while (PGresult* r = PQgetResult(c)) PQclear(r);
+    // BEGIN's answer; results a forward-only read left unread are dropped, as the driver drops
+    // them before each statement.
+    const bool pocetak = std::exchange(red.pocetak, false);
+    Ishod neuspelPocetak;
+    while (PGresult* r = PQgetResult(c)) {
+        const ExecStatusType s = PQresultStatus(r);
+        if (pocetak && !neuspelPocetak && s != PGRES_COMMAND_OK)
+            neuspelPocetak.reset(r);
+        else
+            PQclear(r);
+    }
+    if (neuspelPocetak) throw greskaServera(neuspelPocetak.get(), c);
     if (!PQenterPipelineMode(c)) throw greskaServera(nullptr, c);
     std::vector<const Naredba*> poslate;  // nullptr: `poslednja`
     const auto posalji = [&](const char* t, const Naredba* n) {
@@ -150,11 +160,18 @@ PGconn* veza(const QSqlDriver* d) {
     return nullptr;
 }
 
-void zapocni(const QSqlDatabase& db) {
-    if (!veza(db.driver())) return;
+bool zapocni(const QSqlDatabase& db) {
+    PGconn* c = veza(db.driver());
+    if (!c) return false;
+    // Statements after it go after it on the connection, whoever runs them; its answer is read
+    // by the next one (the driver drops it unread), so the client does not wait for it alone.
+    while (PGresult* r = PQgetResult(c)) PQclear(r);
+    if (!PQsendQuery(c, "BEGIN")) throw greskaServera(nullptr, c);
     Red& r = redovi()[db.driver()];
     r = Red();
     r.db = db;
+    r.pocetak = true;
+    return true;
 }
 
 void dodaj(const QSqlDriver* d, QByteArray tekst, std::optional<Ocekivano> o) {

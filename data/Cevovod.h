@@ -32,8 +32,9 @@ using Ishod = std::unique_ptr<pg_result, Brisac>;
 // The libpq connection under a PostgreSQL driver; nullptr for another engine or a closed one.
 pg_conn* veza(const QSqlDriver* d);
 
-// PostgreSQL: statements may wait on db's transaction, which has just begun.
-void zapocni(const QSqlDatabase& db);
+// PostgreSQL: begins db's transaction: BEGIN is sent, and its answer read with the next
+// statement. false on another engine, where the caller begins it.
+bool zapocni(const QSqlDatabase& db);
 // Queues a statement's text, as the server runs it, on the transaction in progress.
 void dodaj(const QSqlDriver* d, QByteArray tekst, std::optional<Ocekivano> o = std::nullopt);
 // Whether something waits to be sent on the connection.

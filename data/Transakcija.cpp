@@ -46,18 +46,17 @@ void odbaceno(QSqlDatabase& db, Stanje& s) {
 // waits for it within the busy time-out. Under a deferred BEGIN it is taken at the first write,
 // after the reads; a writer whose snapshot another process has changed meanwhile cannot wait
 // then and fails at once ("database is locked"). A read-only database has no write lock to
-// take. The driver's COMMIT and ROLLBACK end either kind. The BEGIN goes to the server at once, so
-// that every statement run on the connection, also one run past the data layer, is in the
-// transaction.
+// take. The driver's COMMIT and ROLLBACK end either kind. PostgreSQL's BEGIN goes to the server
+// at once, so that every statement run on the connection, also one run past the data layer, is in
+// the transaction; its answer is read with the next statement (Cevovod).
 void zapocni(QSqlDatabase& db) {
     if (Dijalekt::motor(db) == Dijalekt::Motor::SQLite && !sqliteSamoCitanje(sqliteVeza(db))) {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
             throw TehnickaGreska(QStringLiteral("Transakcija"), QString(), q.lastError().text());
-    } else if (!db.transaction()) {
+    } else if (!Cevovod::zapocni(db) && !db.transaction()) {
         throw TehnickaGreska(QStringLiteral("Transakcija"), QString(), db.lastError().text());
     }
-    Cevovod::zapocni(db);
 }
 }  // namespace
 
