@@ -166,7 +166,9 @@ bool zapocni(const QSqlDatabase& db) {
     // Statements after it go after it on the connection, whoever runs them; its answer is read
     // by the next one (the driver drops it unread), so the client does not wait for it alone.
     while (PGresult* r = PQgetResult(c)) PQclear(r);
-    if (!PQsendQuery(c, "BEGIN")) throw greskaServera(nullptr, c);
+    if (!PQsendQuery(c, "BEGIN"))
+        throw TehnickaGreska(QStringLiteral("Transakcija"), QString(),
+                             QString::fromUtf8(PQerrorMessage(c)));
     Red& r = redovi()[db.driver()];
     r = Red();
     r.db = db;
