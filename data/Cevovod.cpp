@@ -54,6 +54,23 @@ bool procitano(const PGresult* r, const Ocekivano& o) {
     return ok && v == o.vrednost;
 }
 
+bool uredu(ExecStatusType s) {
+    return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK || s == PGRES_SINGLE_TUPLE;
+}
+
+// Reads the rest of a statement's results (rows of a single-row read, its end); the first one
+// that failed, if any.
+Ishod ostatak(PGconn* c) {
+    Ishod neuspeh;
+    while (PGresult* r = PQgetResult(c)) {
+        if (!neuspeh && !uredu(PQresultStatus(r)))
+            neuspeh.reset(r);
+        else
+            PQclear(r);
+    }
+    return neuspeh;
+}
+
 // One exchange: the waiting statements, then `poslednja`. The result of
 // `poslednja`, whatever its status; the first failure among the waiting ones raises, after the
 // exchange is read to its end, and makes the transaction rollback-only.
@@ -62,18 +79,10 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
     if (!c) throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
     const std::vector<Naredba> naredbe = std::exchange(red.naredbe, {});
     const QSqlDatabase db = red.db;
-    // BEGIN's answer; results a forward-only read left unread are dropped, as the driver drops
-    // them before each statement.
+    // BEGIN's answer, unless the driver read it; results a forward-only read left unread are
+    // dropped, as the driver drops them before each statement.
     const bool pocetak = std::exchange(red.pocetak, false);
-    Ishod neuspelPocetak;
-    while (PGresult* r = PQgetResult(c)) {
-        const ExecStatusType s = PQresultStatus(r);
-        if (pocetak && !neuspelPocetak && s != PGRES_COMMAND_OK)
-            neuspelPocetak.reset(r);
-        else
-            PQclear(r);
-    }
-    if (neuspelPocetak) throw greskaServera(neuspelPocetak.get(), c);
+    if (const Ishod neuspeh = ostatak(c); pocetak && neuspeh) throw greskaServera(neuspeh.get(), c);
     if (!PQenterPipelineMode(c)) throw greskaServera(nullptr, c);
     std::vector<const Naredba*> poslate;  // nullptr: `poslednja`
     const auto posalji = [&](const char* t, const Naredba* n) {
@@ -99,15 +108,7 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
         Ishod rez(r);
         // The pipeline's first statement keeps the single-row reading the driver asked for the
         // statement before it: its rows come one by one. A failure after them is its own.
-        Ishod neuspeh;
-        while (PGresult* dalje = PQgetResult(c)) {
-            const ExecStatusType s = PQresultStatus(dalje);
-            if (!neuspeh && s != PGRES_TUPLES_OK && s != PGRES_SINGLE_TUPLE)
-                neuspeh.reset(dalje);
-            else
-                PQclear(dalje);
-        }
-        if (neuspeh) rez = std::move(neuspeh);
+        if (Ishod neuspeh = ostatak(c)) rez = std::move(neuspeh);
         if (!poslednja.isEmpty() && i + 1 == poslate.size()) {
             ishod = std::move(rez);
             break;
@@ -117,7 +118,7 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
         if (s == PGRES_PIPELINE_ABORTED)
             prva = TehnickaGreska(QStringLiteral("Baza"), QString(),
                                   QStringLiteral("Naredba nije izvrsena."));
-        else if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_SINGLE_TUPLE)
+        else if (!uredu(s))
             prva = greskaServera(rez.get(), c);
         else if (poslate[i] && poslate[i]->ocekivano &&
                  !procitano(rez.get(), *poslate[i]->ocekivano))
@@ -142,10 +143,7 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
     return ishod;
 }
 
-bool uspeo(const PGresult* r) {
-    const ExecStatusType s = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
-    return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
-}
+bool uspeo(const PGresult* r) { return r && uredu(PQresultStatus(r)); }
 
 }  // namespace
 
@@ -200,30 +198,30 @@ Ishod posalji(const QSqlDriver* d, const QByteArray& tekst) {
 
 bool potvrdi(QSqlDatabase& db, QString* razlog) {
     auto it = redovi().find(db.driver());
-    if (it != redovi().end() && !it->naredbe.empty()) {
+    if (it != redovi().end()) {
         Red& r = *it;
         // A value read other than the one expected is no failure on the server, which would
         // commit after it: such statements go first, and the commit after them.
         if (std::any_of(r.naredbe.cbegin(), r.naredbe.cend(),
                         [](const Naredba& n) { return n.ocekivano.has_value(); }))
             razmeni(db.driver(), r, {});
-    }
-    if (it != redovi().end() && !it->naredbe.empty()) {
-        // A waiting statement's failure raises (the transaction stays open for the rollback).
-        const Ishod kraj = razmeni(db.driver(), *it, QByteArrayLiteral("COMMIT"));
+        if (!r.naredbe.empty()) {
+            // A waiting statement's failure raises (the transaction stays open for the rollback).
+            const Ishod kraj = razmeni(db.driver(), r, QByteArrayLiteral("COMMIT"));
+            redovi().erase(it);
+            if (!uspeo(kraj.get())) {
+                *razlog = greskaServera(kraj.get(), veza(db.driver())).opis();
+                return false;
+            }
+            // A transaction that failed on the server ends rolled back.
+            if (qstrcmp(PQcmdStatus(kraj.get()), "ROLLBACK") == 0) {
+                *razlog = QStringLiteral("Could not commit transaction");
+                return false;
+            }
+            return true;
+        }
         redovi().erase(it);
-        if (!uspeo(kraj.get())) {
-            *razlog = greskaServera(kraj.get(), veza(db.driver())).opis();
-            return false;
-        }
-        // A transaction that failed on the server ends rolled back.
-        if (qstrcmp(PQcmdStatus(kraj.get()), "ROLLBACK") == 0) {
-            *razlog = QStringLiteral("Could not commit transaction");
-            return false;
-        }
-        return true;
     }
-    if (it != redovi().end()) redovi().erase(it);
     if (db.commit()) return true;
     *razlog = db.lastError().text();
     return false;
