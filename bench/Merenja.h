@@ -1,6 +1,11 @@
 // The posting benchmarks' figures: posting against a raw insert of the same rows, once with a
 // commit per document and once with all documents in one transaction.
 #pragma once
+#include "data/Dijalekt.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +24,20 @@ inline bool isti(const std::vector<double>& a, const std::vector<double>& b) {
     for (size_t k = 0; k < a.size(); ++k)
         if (std::fabs(a[k] - b[k]) > 1e-6 * std::max(1.0, std::fabs(a[k]))) return false;
     return true;
+}
+
+// A running server's autovacuum keeps the planner's statistics in step with tables that grow;
+// its cycle of a minute never comes within a run of seconds. So at each doubling of the
+// documents posted, from 64 on, both sides' databases are analysed, outside the timers, as it
+// would have done by then.
+inline void osveziStatistiku(size_t dokumenata, const QSqlDatabase& nasa,
+                             const QSqlDatabase& sirova) {
+    if (dokumenata < 64 || (dokumenata & (dokumenata - 1)) != 0) return;
+    for (const QSqlDatabase& db : {nasa, sirova}) {
+        if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) continue;
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("ANALYZE"));
+    }
 }
 
 inline void ispisi(const Merenja& m, double dokumenata, double stavki) {

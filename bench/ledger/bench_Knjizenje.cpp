@@ -412,6 +412,7 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
                 sirovo->dokument(d);
                 const qint64 r = tm.nsecsElapsed();
                 sirove += r;
+                bench::osveziStatistiku(i + 1, db, sdb);
                 if (int(i) < desetina) {
                     prva[prolaz][0] += n;
                     prva[prolaz][1] += r;

@@ -365,6 +365,7 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
                 nase += posle - pre;
                 sirovi->dokument(docs[i], i);
                 sirovih += tm.nsecsElapsed() - posle;
+                bench::osveziStatistiku(i + 1, modBaza::cnBaza(), sirova);
             }
             // The one transaction of each side, committed and timed with its own.
             const qint64 pre = tm.nsecsElapsed();

@@ -334,19 +334,32 @@ void registrujProcedure() {
             v.push_back(doKraja(g));
         } else {
             // The year's index (firm, year, number, row) walked in journal order from the row on:
-            // no sort, and it stops at the third row however many follow.
-            sql += QStringLiteral(" AND ") + godina(p, QStringLiteral("Dnev_Datum")) +
-                   QStringLiteral(
-                       " = :God AND Dnevnik.Dnev_Red_Br >= :RedBr AND "
-                       "(Dnevnik.Dnev_Id = :DnevId OR (") +
-                   preskociv +
-                   QStringLiteral(
-                       " = 0 AND (Dnevnik.Dnev_Red_Br > :RedBr2 OR Dnevnik.Dnev_Id > :DnevId2)))");
+            // no sort, and it stops at the third row however many follow. On PostgreSQL the
+            // start is one row comparison of values the planner does not see (each in its own
+            // subquery): near the end of the year a plan made for the values looks cheaper than
+            // the kept one by more than planning costs, and the server would plan every call.
             const int redBr = p.pInt(QStringLiteral("@RedBr"));
             v.push_back({QStringLiteral("God"), g});
             v.push_back({QStringLiteral("RedBr"), redBr});
             v.push_back({QStringLiteral("DnevId"), red});
-            v.push_back({QStringLiteral("RedBr2"), redBr});
+            sql += QStringLiteral(" AND ") + godina(p, QStringLiteral("Dnev_Datum")) +
+                   QStringLiteral(" = :God AND ");
+            if (Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL) {
+                sql += QStringLiteral(
+                           "(Dnevnik.Dnev_Red_Br, Dnevnik.Dnev_Id) >= ((SELECT CAST(:RedBr AS "
+                           "INTEGER)), "
+                           "(SELECT CAST(:DnevId AS INTEGER))) AND "
+                           "(Dnevnik.Dnev_Id = :DnevId2 OR ") +
+                       preskociv + QStringLiteral(" = 0)");
+            } else {
+                sql += QStringLiteral(
+                           "Dnevnik.Dnev_Red_Br >= :RedBr AND (Dnevnik.Dnev_Id = :DnevId OR (") +
+                       preskociv +
+                       QStringLiteral(
+                           " = 0 AND (Dnevnik.Dnev_Red_Br > :RedBr2 OR "
+                           "Dnevnik.Dnev_Id > :DnevId2)))");
+                v.push_back({QStringLiteral("RedBr2"), redBr});
+            }
             v.push_back({QStringLiteral("DnevId2"), red});
         }
         sql += QStringLiteral(" ORDER BY Dnevnik.Dnev_Red_Br, Dnevnik.Dnev_Id");

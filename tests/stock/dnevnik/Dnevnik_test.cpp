@@ -467,6 +467,30 @@ TEST_F(clsDnevnikDb, UDugojTransakcijiNeCitaCeluGodinu) {
     EXPECT_LT(procitano() - pre, 50);
 }
 
+// The unposting check's read of the rows after the document's keeps one plan on the server:
+// near the end of an analysed year a plan made for the bound values looks cheaper than the kept
+// one, and the server would plan the read again on every unposting.
+TEST_F(clsDnevnikDb, ProveraRasknjizavanjaBezPlaniranjaSvakogPoziva) {
+    if (!jePostgres()) GTEST_SKIP() << "samo na PostgreSQL";
+    Sql::izvrsi(
+        db(),
+        QStringLiteral("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                       "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin, Kor_Id) SELECT 1, Dok_Id, "
+                       "g, DATE '2026-01-01' + g % 300, Dok_Oznaka, g, 'opis', -1, 0, 1 FROM "
+                       "Dokument, generate_series(1, 5000) g WHERE Dok_Oznaka = 'IR'"));
+    Sql::izvrsi(db(), QStringLiteral("ANALYZE Dnevnik"));
+    clsDnevnik d;
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(d.ProveraZaRasknjizavanje(QStringLiteral("IR"), 5000, dan(2026, 11, 1)));
+    RecordSet p = Sql::upit(db(), QStringLiteral("SELECT generic_plans, custom_plans FROM "
+                                                 "pg_prepared_statements WHERE statement LIKE "
+                                                 "'%Preskociv%Dnev_Red_Br >=%' OR statement "
+                                                 "LIKE '%Preskociv%Dnevnik.Dnev_Id) >=%'"));
+    ASSERT_FALSE(p.Eof());
+    EXPECT_GE(p.value(0).toInt(), 6);
+    EXPECT_LE(p.value(1).toInt(), 6);
+}
+
 // The checks of a change, in their order; a refused change writes nothing.
 TEST_F(clsDnevnikDb, ProveraSvojstava) {
     const int id = dodaj({"IR", 1, 1, 2026, true});
