@@ -338,6 +338,8 @@ void registrujProcedure() {
             // start is one row comparison of values the planner does not see (each in its own
             // subquery): near the end of the year a plan made for the values looks cheaper than
             // the kept one by more than planning costs, and the server would plan every call.
+            // A row passed over is the exception (<> 1, not = 0, as the planner reckons it): the
+            // walk that stops at the third row stays the cheapest plan at every table size.
             const int redBr = p.pInt(QStringLiteral("@RedBr"));
             v.push_back({QStringLiteral("God"), g});
             v.push_back({QStringLiteral("RedBr"), redBr});
@@ -350,7 +352,7 @@ void registrujProcedure() {
                            "INTEGER)), "
                            "(SELECT CAST(:DnevId AS INTEGER))) AND "
                            "(Dnevnik.Dnev_Id = :DnevId2 OR ") +
-                       preskociv + QStringLiteral(" = 0)");
+                       preskociv + QStringLiteral(" <> 1)");
             } else {
                 sql += QStringLiteral(
                            "Dnevnik.Dnev_Red_Br >= :RedBr AND (Dnevnik.Dnev_Id = :DnevId OR (") +
