@@ -35,8 +35,12 @@ inline void osveziStatistiku(size_t dokumenata, const QSqlDatabase& nasa,
     if (dokumenata < 64 || (dokumenata & (dokumenata - 1)) != 0) return;
     for (const QSqlDatabase& db : {nasa, sirova}) {
         if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) continue;
+        // The database's own tables: the shared catalogues are the superuser's.
         QSqlQuery q(db);
-        q.exec(QStringLiteral("ANALYZE"));
+        if (q.exec(QStringLiteral("SELECT string_agg(quote_ident(relname), ', ') FROM "
+                                  "pg_stat_user_tables WHERE schemaname = current_schema()")) &&
+            q.next() && !q.value(0).isNull())
+            q.exec(QStringLiteral("ANALYZE ") + q.value(0).toString());
     }
 }
 

@@ -60,7 +60,7 @@ const QString kZaKnjizenje =
 // where a second binding of its names takes a suffix) with the positions of those articles
 // only, so that the location's other positions are not read. On PostgreSQL it also reserves
 // the id of each article's position to be added (Novi_Slg_Id), so that its postings can write
-// their positions together at the end.
+// their positions together at the end; the sequence is looked up once per read.
 QString zaKnjizenjeDokumenta(bool pg, const QString& robe) {
     QString t = kZaKnjizenjeIzbor;
     t.replace(s(" AND Stv_Lag.Zlg_Id = :ZlgId2 "),
@@ -68,8 +68,8 @@ QString zaKnjizenjeDokumenta(bool pg, const QString& robe) {
     if (pg)
         t.replace(s(" FROM Roba "),
                   s(", CASE WHEN Stv_Lag.Slg_Id IS NULL THEN "
-                    "nextval(pg_get_serial_sequence('stv_lag', 'slg_id')) END AS Novi_Slg_Id "
-                    "FROM Roba "));
+                    "nextval((SELECT CAST(pg_get_serial_sequence('stv_lag', 'slg_id') AS "
+                    "regclass))) END AS Novi_Slg_Id FROM Roba "));
     return t + s("WHERE Roba.Rob_Id ") + robe.arg(QString()) +
            s(" ORDER BY Roba.Rob_Id, Stv_Lag.Slg_Id");
 }
