@@ -348,10 +348,9 @@ void registrujProcedure() {
                    QStringLiteral(" = :God AND ");
             if (Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL) {
                 sql += QStringLiteral(
-                           "(Dnevnik.Dnev_Red_Br, Dnevnik.Dnev_Id) >= ((SELECT CAST(:RedBr AS "
-                           "INTEGER)), "
-                           "(SELECT CAST(:DnevId AS INTEGER))) AND "
-                           "(Dnevnik.Dnev_Id = :DnevId2 OR ") +
+                           "(Dnevnik.Dnev_Red_Br, Dnevnik.Dnev_Id) >= "
+                           "((SELECT CAST(:RedBr AS INTEGER)), (SELECT CAST(:DnevId AS INTEGER))) "
+                           "AND (Dnevnik.Dnev_Id = :DnevId2 OR ") +
                        preskociv + QStringLiteral(" <> 1)");
             } else {
                 sql += QStringLiteral(
