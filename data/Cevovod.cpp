@@ -54,6 +54,12 @@ bool procitano(const PGresult* r, const Ocekivano& o) {
     return ok && v == o.vrednost;
 }
 
+// Whether a statement that failed is one whose text fails it when its value is not expected.
+bool proveravaServer(const Naredba* n, const PGresult* r) {
+    const char* stanje = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    return n && n->ocekivano && n->ocekivano->naServeru && stanje && qstrcmp(stanje, "22P02") == 0;
+}
+
 bool uredu(ExecStatusType s) {
     return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK || s == PGRES_SINGLE_TUPLE;
 }
@@ -118,6 +124,8 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
         if (s == PGRES_PIPELINE_ABORTED)
             prva = TehnickaGreska(QStringLiteral("Baza"), QString(),
                                   QStringLiteral("Naredba nije izvrsena."));
+        else if (!uredu(s) && proveravaServer(poslate[i], rez.get()))
+            prva = Greska(poslate[i]->ocekivano->modul, poslate[i]->ocekivano->opis);
         else if (!uredu(s))
             prva = greskaServera(rez.get(), c);
         else if (poslate[i] && poslate[i]->ocekivano &&
@@ -201,9 +209,11 @@ bool potvrdi(QSqlDatabase& db, QString* razlog) {
     if (it != redovi().end()) {
         Red& r = *it;
         // A value read other than the one expected is no failure on the server, which would
-        // commit after it: such statements go first, and the commit after them.
-        if (std::any_of(r.naredbe.cbegin(), r.naredbe.cend(),
-                        [](const Naredba& n) { return n.ocekivano.has_value(); }))
+        // commit after it: such statements go first, and the commit after them, unless their
+        // own text fails them.
+        if (std::any_of(r.naredbe.cbegin(), r.naredbe.cend(), [](const Naredba& n) {
+                return n.ocekivano.has_value() && !n.ocekivano->naServeru;
+            }))
             razmeni(db.driver(), r, {});
         if (!r.naredbe.empty()) {
             // A waiting statement's failure raises (the transaction stays open for the rollback).

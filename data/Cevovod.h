@@ -19,9 +19,12 @@ struct pg_result;
 namespace zorel::Cevovod {
 
 // The value a queued statement's first column must read, and the Greska raised when it does not.
+// With `naServeru` the statement's own text fails it otherwise, with an invalid cast (SQLSTATE
+// 22P02): such a statement may go with the COMMIT, and that failure raises the Greska.
 struct Ocekivano {
     qlonglong vrednost = 0;
     QString modul, opis;
+    bool naServeru = false;
 };
 
 struct Brisac {

@@ -91,7 +91,11 @@ const QString kUpisiSve =
       "Slg_Minimalna_Kolicina, Slg_Maksimalna_Kolicina, Slg_Optimalna_Kolicina, Slg_Oznaka) "
       "SELECT id, zlg, rob, kul, kizl, pros, prod, nul, nizl, pul, pizl, 0, 0, 0, '' FROM v "
       "WHERE v.novi <> 0 RETURNING 1) "
-      "SELECT (SELECT COUNT(*) FROM u) + (SELECT COUNT(*) FROM i)");
+      // A count short of the list fails the statement itself (an invalid cast), so that the
+      // commit may go with it.
+      "SELECT CASE WHEN z.n = (SELECT COUNT(*) FROM v) THEN z.n "
+      "ELSE CAST(CAST(z.n AS text) || ' pozicija upisano' AS bigint) END "
+      "FROM (SELECT (SELECT COUNT(*) FROM u) + (SELECT COUNT(*) FROM i) AS n) AS z");
 
 const QString kDodaj =
     s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Prod_Cen, "
@@ -234,9 +238,10 @@ void registrujProcedure() {
             v.push_back({QString::fromLatin1(nizovi[k]),
                          QString::fromLatin1(niz.data(), qsizetype(niz.size()))});
         }
-        // Sent with the statement that follows; a count short of the list fails the transaction.
+        // Sent with the statement that follows, or with the commit; a count short of the list
+        // fails the transaction.
         const Cevovod::Ocekivano sve{kolone[0].size(), s("Stavke lagera"),
-                                     s("Pozicije lagera nisu upisane.")};
+                                     s("Pozicije lagera nisu upisane."), true};
         Sql::posalji(p.db(), kUpisiSve, v, &sve);
         p.postaviIzlaz(int(kolone[0].size()));
     });

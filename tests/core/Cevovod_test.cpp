@@ -73,19 +73,21 @@ TEST_F(CevovodDb, IdeSaSledecomNaredbomIliPotvrdom) {
     EXPECT_EQ(redova(), 4);
 }
 
-// A failure of what was sent (the server's, or a value other than the one it must read) is
-// raised by the next statement or by the commit; the transaction leaves nothing.
+// A failure of what was sent (the server's, or a value other than the one it must read, checked
+// here or by the statement itself on the server, which then goes with the commit) is raised by
+// the next statement or by the commit; the transaction leaves nothing.
 TEST_F(CevovodDb, NeuspehSeJavljaINistaNeOstaje) {
-    const Cevovod::Ocekivano pet{5, s("Probni"), s("Nije pet.")};
     struct Slucaj {
         const char* opis;
-        bool pogresanBroj, potvrdom;
+        bool pogresanBroj, potvrdom, naServeru = false;
     };
     const Slucaj slucajevi[] = {
         {"isti kljuc, sledeca naredba", false, false},
         {"isti kljuc, potvrda", false, true},
         {"pogresan broj, sledeca naredba", true, false},
         {"pogresan broj, potvrda", true, true},
+        {"pogresan broj na serveru, sledeca naredba", true, false, true},
+        {"pogresan broj na serveru, potvrda", true, true, true},
     };
     posalji(1);
     for (const Slucaj& c : slucajevi) {
@@ -94,7 +96,14 @@ TEST_F(CevovodDb, NeuspehSeJavljaINistaNeOstaje) {
         try {
             Transakcija t(db());
             posalji(10);
-            if (c.pogresanBroj)
+            const Cevovod::Ocekivano pet{5, s("Probni"), s("Nije pet."), c.naServeru};
+            if (c.naServeru)
+                Sql::posalji(db(),
+                             s("SELECT CASE WHEN COUNT(*) = :pet THEN COUNT(*) ELSE "
+                               "CAST(CAST(COUNT(*) AS text) || ' redova' AS bigint) END "
+                               "FROM Probni"),
+                             {{s("pet"), 5}}, &pet);
+            else if (c.pogresanBroj)
                 Sql::posalji(db(), s("SELECT COUNT(*) FROM Probni"), {{s("x"), 0}}, &pet);
             else
                 posalji(1);
