@@ -2,6 +2,7 @@
 // commit per document and once with all documents in one transaction.
 #pragma once
 #include "data/Dijalekt.h"
+#include "data/Sql.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -17,6 +18,18 @@ struct Merenja {
     double knjizenjePoDokumentu = 0, sirovoPoDokumentu = 0;
     double knjizenjeJedna = 0, sirovoJedna = 0;
 };
+
+// Drops a benchmark's PostgreSQL database. An autovacuum worker in it makes FORCE fail for a
+// login that is not a superuser (PostgreSQL 15 takes it for another role's process); without
+// FORCE the server stops such a worker and waits for it.
+inline void obrisiBazu(const QSqlDatabase& admin, const QString& ime) {
+    const QString drop = QStringLiteral("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(ime);
+    try {
+        Sql::izvrsi(admin, drop + QStringLiteral(" WITH (FORCE)"));
+    } catch (const std::exception&) {
+        Sql::izvrsi(admin, drop);
+    }
+}
 
 // Whether two sets of totals agree within rounding.
 inline bool isti(const std::vector<double>& a, const std::vector<double>& b) {

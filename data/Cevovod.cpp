@@ -5,11 +5,12 @@
 #include "data/Transakcija.h"
 
 #include <libpq-fe.h>
-#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,18 +20,22 @@ namespace {
 struct Naredba {
     QByteArray tekst;
     std::optional<Ocekivano> ocekivano;
+    std::shared_ptr<const void> drzi;  // the statement named in `tekst`, kept prepared until sent
 };
 
 // A connection's transaction in progress and the statements waiting on it.
 struct Red {
     QSqlDatabase db;
     std::vector<Naredba> naredbe;
-    bool pocetak = false;  // BEGIN's answer is not read yet
+    bool pocetak = false;             // BEGIN's answer is not read yet
+    std::vector<Naredba> najavljena;  // reads announced, not sent yet
+    // Reads sent with the last exchange, and their results, until anything else runs.
+    std::vector<std::pair<QByteArray, Ishod>> procitana;
 };
 
 // By the connection's driver: a statement knows its driver, not always its connection.
-QHash<const QSqlDriver*, Red>& redovi() {
-    static QHash<const QSqlDriver*, Red> r;
+std::unordered_map<const QSqlDriver*, Red>& redovi() {
+    static std::unordered_map<const QSqlDriver*, Red> r;
     return r;
 }
 
@@ -77,30 +82,44 @@ Ishod ostatak(PGconn* c) {
     return neuspeh;
 }
 
-// One exchange: the waiting statements, then `poslednja`. The result of
-// `poslednja`, whatever its status; the first failure among the waiting ones raises, after the
-// exchange is read to its end, and makes the transaction rollback-only.
+// One exchange: the waiting statements, then `poslednja` and after it the reads announced.
+// The result of `poslednja`, whatever its status; the announced reads' results are kept. The
+// first failure among the others raises, after the exchange is read to its end, and makes the
+// transaction rollback-only. Results kept from the exchange before are dropped: they may no
+// longer be what the server holds.
 Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
     PGconn* c = veza(d);
     if (!c) throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
+    red.procitana.clear();
+    // Nothing waits: nothing is sent (the caller runs its statement itself).
+    if (red.naredbe.empty()) return {};
     const std::vector<Naredba> naredbe = std::exchange(red.naredbe, {});
+    // Announced reads go with a statement that is waited for, whose caller goes on with them.
+    const std::vector<Naredba> najavljena =
+        poslednja.isEmpty() ? std::vector<Naredba>() : std::exchange(red.najavljena, {});
     const QSqlDatabase db = red.db;
     // BEGIN's answer, unless the driver read it; results a forward-only read left unread are
     // dropped, as the driver drops them before each statement.
     const bool pocetak = std::exchange(red.pocetak, false);
     if (const Ishod neuspeh = ostatak(c); pocetak && neuspeh) throw greskaServera(neuspeh.get(), c);
     if (!PQenterPipelineMode(c)) throw greskaServera(nullptr, c);
-    std::vector<const Naredba*> poslate;  // nullptr: `poslednja`
-    const auto posalji = [&](const char* t, const Naredba* n) {
+    // What each result answers: a waiting statement, `poslednja` (nullptr) or an announced read.
+    struct Poslata {
+        const Naredba* naredba = nullptr;
+        const Naredba* najavljeno = nullptr;
+    };
+    std::vector<Poslata> poslate;
+    const auto posalji = [&](const char* t, Poslata p) {
         if (!PQsendQueryParams(c, t, 0, nullptr, nullptr, nullptr, nullptr, 0)) {
             const TehnickaGreska g = greskaServera(nullptr, c);
             PQexitPipelineMode(c);
             throw g;
         }
-        poslate.push_back(n);
+        poslate.push_back(p);
     };
-    for (const Naredba& n : naredbe) posalji(n.tekst.constData(), &n);
-    if (!poslednja.isEmpty()) posalji(poslednja.constData(), nullptr);
+    for (const Naredba& n : naredbe) posalji(n.tekst.constData(), {&n, nullptr});
+    if (!poslednja.isEmpty()) posalji(poslednja.constData(), {});
+    for (const Naredba& n : najavljena) posalji(n.tekst.constData(), {nullptr, &n});
     if (!PQpipelineSync(c)) {
         Transakcija::Odbaci(db);
         throw greskaServera(nullptr, c);
@@ -115,22 +134,31 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
         // The pipeline's first statement keeps the single-row reading the driver asked for the
         // statement before it: its rows come one by one. A failure after them is its own.
         if (Ishod neuspeh = ostatak(c)) rez = std::move(neuspeh);
-        if (!poslednja.isEmpty() && i + 1 == poslate.size()) {
+        const Poslata& p = poslate[i];
+        if (!p.naredba && !p.najavljeno) {
             ishod = std::move(rez);
-            break;
+            continue;
+        }
+        const ExecStatusType s = PQresultStatus(rez.get());
+        // An announced read is kept as the server answered it; after a failure it did not run.
+        if (p.najavljeno) {
+            if (uredu(s)) {
+                red.procitana.emplace_back(p.najavljeno->tekst, std::move(rez));
+            } else if (!prva && s != PGRES_PIPELINE_ABORTED) {
+                prva = greskaServera(rez.get(), c);
+            }
+            continue;
         }
         if (prva) continue;
-        const ExecStatusType s = PQresultStatus(rez.get());
         if (s == PGRES_PIPELINE_ABORTED)
             prva = TehnickaGreska(QStringLiteral("Baza"), QString(),
                                   QStringLiteral("Naredba nije izvrsena."));
-        else if (!uredu(s) && proveravaServer(poslate[i], rez.get()))
-            prva = Greska(poslate[i]->ocekivano->modul, poslate[i]->ocekivano->opis);
+        else if (!uredu(s) && proveravaServer(p.naredba, rez.get()))
+            prva = Greska(p.naredba->ocekivano->modul, p.naredba->ocekivano->opis);
         else if (!uredu(s))
             prva = greskaServera(rez.get(), c);
-        else if (poslate[i] && poslate[i]->ocekivano &&
-                 !procitano(rez.get(), *poslate[i]->ocekivano))
-            prva = Greska(poslate[i]->ocekivano->modul, poslate[i]->ocekivano->opis);
+        else if (p.naredba->ocekivano && !procitano(rez.get(), *p.naredba->ocekivano))
+            prva = Greska(p.naredba->ocekivano->modul, p.naredba->ocekivano->opis);
     }
     bool sinhronizovano = false;
     while (PGresult* r = PQgetResult(c)) {
@@ -144,6 +172,7 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
         throw greskaServera(nullptr, c);
     }
     if (prva) {
+        red.procitana.clear();
         Transakcija::Odbaci(db);
         if (const auto* t = dynamic_cast<const TehnickaGreska*>(&*prva)) throw *t;
         throw *prva;
@@ -182,32 +211,62 @@ bool zapocni(const QSqlDatabase& db) {
     return true;
 }
 
-void dodaj(const QSqlDriver* d, QByteArray tekst, std::optional<Ocekivano> o) {
+void dodaj(const QSqlDriver* d, QByteArray tekst, std::optional<Ocekivano> o,
+           std::shared_ptr<const void> drzi) {
     auto it = redovi().find(d);
     if (it == redovi().end() || !veza(d))
         throw Greska(QStringLiteral("Transakcija"), QStringLiteral("Transakcija nije u toku."));
-    it->naredbe.push_back({std::move(tekst), std::move(o)});
+    it->second.procitana.clear();
+    it->second.naredbe.push_back({std::move(tekst), std::move(o), std::move(drzi)});
+}
+
+void najavi(const QSqlDriver* d, QByteArray tekst, std::shared_ptr<const void> drzi) {
+    auto it = redovi().find(d);
+    if (it == redovi().end() || !veza(d))
+        throw Greska(QStringLiteral("Transakcija"), QStringLiteral("Transakcija nije u toku."));
+    it->second.najavljena.push_back({std::move(tekst), std::nullopt, std::move(drzi)});
+}
+
+Ishod uzmi(const QSqlDriver* d, const QByteArray& tekst) {
+    auto it = redovi().find(d);
+    if (it == redovi().end()) return {};
+    auto& p = it->second.procitana;
+    for (auto i = p.begin(); i != p.end(); ++i)
+        if (i->first == tekst) {
+            Ishod r = std::move(i->second);
+            p.erase(i);
+            return r;
+        }
+    // Not sent yet: it is not sent a second time.
+    auto& n = it->second.najavljena;
+    n.erase(std::remove_if(n.begin(), n.end(), [&](const Naredba& x) { return x.tekst == tekst; }),
+            n.end());
+    return {};
 }
 
 bool ceka(const QSqlDriver* d) {
     auto& r = redovi();
-    if (r.isEmpty()) return false;
-    auto it = r.constFind(d);
-    return it != r.constEnd() && !it->naredbe.empty();
+    if (r.empty()) return false;
+    auto it = r.find(d);
+    return it != r.end() && (!it->second.naredbe.empty() || !it->second.najavljena.empty() ||
+                             !it->second.procitana.empty());
 }
 
 Ishod posalji(const QSqlDriver* d, const QByteArray& tekst) {
     auto it = redovi().find(d);
     Red prazan;
-    Ishod r = razmeni(d, it == redovi().end() ? prazan : *it, tekst);
-    if (!tekst.isEmpty() && !uspeo(r.get())) throw greskaServera(r.get(), veza(d));
+    Ishod r = razmeni(d, it == redovi().end() ? prazan : it->second, tekst);
+    if (!tekst.isEmpty() && r && !uspeo(r.get())) throw greskaServera(r.get(), veza(d));
     return r;
 }
 
 bool potvrdi(QSqlDatabase& db, QString* razlog) {
     auto it = redovi().find(db.driver());
     if (it != redovi().end()) {
-        Red& r = *it;
+        Red& r = it->second;
+        // Reads announced and not taken are of no use to a transaction that ends.
+        r.najavljena.clear();
+        r.procitana.clear();
         // A value read other than the one expected is no failure on the server, which would
         // commit after it: such statements go first, and the commit after them, unless their
         // own text fails them.
@@ -238,13 +297,13 @@ bool potvrdi(QSqlDatabase& db, QString* razlog) {
 }
 
 void odbaci(QSqlDatabase& db) {
-    redovi().remove(db.driver());
+    redovi().erase(db.driver());
     db.rollback();
 }
 
 void zaboravi(const QString& konekcija) {
     for (auto it = redovi().begin(); it != redovi().end();)
-        if (it->db.connectionName() == konekcija)
+        if (it->second.db.connectionName() == konekcija)
             it = redovi().erase(it);
         else
             ++it;

@@ -5,6 +5,9 @@
 // wait between them. A queued statement's failure is raised by the call that sends it and leaves
 // the transaction rollback-only. Every statement of the data layer sends what is queued before
 // it runs, or with it. Nothing is queued on SQLite or outside a transaction.
+// Reads known in advance may be announced: they go after the next statement waited for, and
+// the same read made right after it takes their result instead of another exchange. Any other
+// statement of the data layer drops such results first.
 #pragma once
 #include <QByteArray>
 #include <QSqlDatabase>
@@ -38,12 +41,22 @@ pg_conn* veza(const QSqlDriver* d);
 // PostgreSQL: begins db's transaction: BEGIN is sent, and its answer read with the next
 // statement. false on another engine, where the caller begins it.
 bool zapocni(const QSqlDatabase& db);
-// Queues a statement's text, as the server runs it, on the transaction in progress.
-void dodaj(const QSqlDriver* d, QByteArray tekst, std::optional<Ocekivano> o = std::nullopt);
-// Whether something waits to be sent on the connection.
+// Queues a statement's text, as the server runs it, on the transaction in progress; `drzi` keeps
+// the prepared statement it names from being dropped before it is sent.
+void dodaj(const QSqlDriver* d, QByteArray tekst, std::optional<Ocekivano> o = std::nullopt,
+           std::shared_ptr<const void> drzi = {});
+// Announces a read's text on the transaction in progress: it goes to the server after the next
+// statement that is waited for, in the same exchange, and its result is kept until anything
+// else runs on the connection (a failure of it raises with that exchange).
+void najavi(const QSqlDriver* d, QByteArray tekst, std::shared_ptr<const void> drzi = {});
+// The kept result of the read `tekst`, taken (nullptr when there is none; a read announced and
+// not sent yet is then no longer announced).
+Ishod uzmi(const QSqlDriver* d, const QByteArray& tekst);
+// Whether something waits to be sent on the connection, or results are kept on it.
 bool ceka(const QSqlDriver* d);
 // Sends what waits and then `tekst` (nothing more when empty) in one exchange; `tekst`'s result,
-// or TehnickaGreska with the server's text when it failed.
+// or TehnickaGreska with the server's text when it failed. Nothing is sent when no statement
+// waits: the result is then nullptr and the caller runs `tekst` itself. Kept results are dropped.
 Ishod posalji(const QSqlDriver* d, const QByteArray& tekst = {});
 // Commits db's transaction: what waits goes with the COMMIT. false with the reason when the commit
 // failed; a waiting statement's failure raises.

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -322,6 +324,9 @@ QHash<QString, Iskazi>& iskazi() {
     static QHash<QString, Iskazi> k;
     return k;
 }
+
+// The connection whose reads are being announced (unapred), if any.
+thread_local const QSqlDriver* tNajava = nullptr;
 
 // The connection's kept statements, none when its driver is not the one they were made on.
 Iskazi& iskaziVeze(const QSqlDatabase& db) {
@@ -656,7 +661,8 @@ class Pripremljen {
           q_(iskaz_->q),
           motor_(q_->driver() && q_->driver()->dbmsType() == QSqlDriver::PostgreSQL
                      ? Dijalekt::Motor::PostgreSQL
-                     : Dijalekt::Motor::SQLite) {
+                     : Dijalekt::Motor::SQLite),
+          citanje_(citanje) {
         if (motor_ == Dijalekt::Motor::SQLite) st_ = sqliteIskaz(*q_);
         if (motor_ == Dijalekt::Motor::PostgreSQL) q_->setForwardOnly(citanje);
         if (st_ && !iskaz_->mestaOdredjena) {
@@ -717,9 +723,12 @@ class Pripremljen {
             if (PGconn* c = Cevovod::veza(q_->driver())) {
                 const QByteArray& ime = imeNaServeru(*iskaz_, c);
                 if (!ime.isEmpty()) {
-                    pg_ = Cevovod::posalji(q_->driver(), izvrsenje(ime, *q_));
+                    const QByteArray tekst = izvrsenje(ime, *q_);
+                    // A read announced and answered with the exchange before: its result.
+                    if (citanje_) pg_ = Cevovod::uzmi(q_->driver(), tekst);
+                    if (!pg_) pg_ = Cevovod::posalji(q_->driver(), tekst);
                     red_ = -1;
-                    return;
+                    if (pg_) return;
                 }
             }
             Cevovod::posalji(q_->driver());
@@ -734,6 +743,7 @@ class Pripremljen {
     std::shared_ptr<Iskaz> iskaz_;
     std::shared_ptr<QSqlQuery> q_;
     Dijalekt::Motor motor_;
+    bool citanje_;
     sqlite3_stmt* st_ = nullptr;
     SqliteKoraci koraci_;
     Cevovod::Ishod pg_;
@@ -1068,6 +1078,18 @@ RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi,
     return rs;
 }
 
+// Announces a read as the kept statement would run it with these values; nothing when the
+// statement has no name found on the server (the read then runs when it is made).
+void najavi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+    PGconn* c = Cevovod::veza(db.driver());
+    if (!c) return;
+    const std::shared_ptr<Iskaz> i = pripremljen(db, sql, v);
+    const QByteArray& ime = imeNaServeru(*i, c);
+    if (ime.isEmpty()) return;
+    vezi(*i->q, Dijalekt::Motor::PostgreSQL, v);
+    Cevovod::najavi(db.driver(), izvrsenje(ime, *i->q), i);
+}
+
 RecordSet uSkup(Pripremljen& p, const QString& sql, const ObradaReda& obradi) {
     if (p.sqlite()) {
         IzvorSqlite iz{p.koraci(), p.sqlite()};
@@ -1096,6 +1118,10 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
 
 RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
                const ObradaReda& obradi) {
+    if (!v.isEmpty() && tNajava && tNajava == db.driver()) {
+        najavi(db, sql, v);
+        return RecordSet::napravi({});
+    }
     if (!v.isEmpty()) {
         Pripremljen p(db, sql, v, true);
         return uSkup(p, sql, obradi);
@@ -1242,7 +1268,7 @@ void posalji(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
                 vezi(*i->q, Dijalekt::Motor::PostgreSQL, v);
                 Cevovod::dodaj(
                     d, izvrsenje(ime, *i->q),
-                    ocekivano ? std::optional<Cevovod::Ocekivano>(*ocekivano) : std::nullopt);
+                    ocekivano ? std::optional<Cevovod::Ocekivano>(*ocekivano) : std::nullopt, i);
                 return;
             }
         }
@@ -1252,6 +1278,13 @@ void posalji(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
         Transakcija::Odbaci(db);
         throw Greska(ocekivano->modul, ocekivano->opis);
     }
+}
+
+void unapred(const QSqlDatabase& db, const std::function<void()>& citanja) {
+    if (!citanja || !Transakcija::uToku(db) || !Cevovod::veza(db.driver())) return;
+    const QSqlDriver* pre = std::exchange(tNajava, db.driver());
+    const auto vrati = qScopeGuard([pre] { tNajava = pre; });
+    citanja();
 }
 
 RecordSet otvoriZaIzmenu(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
@@ -1279,6 +1312,9 @@ QStringList kolone(const QSqlDatabase& db, const QString& tabela) {
     if (it != katalog().constEnd()) return it.value();
     QStringList r;
     if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) {
+        // Read now, also while reads are announced: the caller goes on with the answer.
+        const QSqlDriver* najava = std::exchange(tNajava, nullptr);
+        const auto vrati = qScopeGuard([najava] { tNajava = najava; });
         RecordSet rs =
             upit(db,
                  QStringLiteral("SELECT column_name FROM information_schema.columns "

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 class QSqlQuery;
@@ -60,6 +61,12 @@ QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v =
 // must read, or the Greska it names is raised (the transaction is then rollback-only).
 void posalji(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
              const Cevovod::Ocekivano* ocekivano = nullptr);
+// PostgreSQL, in a transaction: the reads with bindings (upit) that `citanja` makes on db are
+// announced, not run, and give an empty set: each goes to the server after the next statement
+// that is waited for, in the same exchange, and the same read with the same values made right
+// after that statement takes its result without another exchange. Any other statement on db
+// drops what was read ahead. `citanja` only reads. Elsewhere it is not called.
+void unapred(const QSqlDatabase& db, const std::function<void()>& citanja);
 // A set whose Update and Delete write back to one table by its key column.
 RecordSet otvoriZaIzmenu(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
                          const QString& tabela, const QString& kljuc);

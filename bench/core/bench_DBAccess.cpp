@@ -9,6 +9,7 @@
 //   (100000 rows, 7 rounds)
 
 #include "app/Moduli.h"
+#include "bench/Merenja.h"
 #include "core/KonekcioniString.h"
 #include "core/modBaza.h"
 #include "data/DBAccess.h"
@@ -285,8 +286,7 @@ int main(int argc, char** argv) {
     if (pg) {
         try {
             const QSqlDatabase admin = QSqlDatabase::database(QStringLiteral("bench_admin"));
-            Sql::izvrsi(admin, QStringLiteral("DROP DATABASE IF EXISTS ") +
-                                   Dijalekt::navediTacno(baza) + QStringLiteral(" WITH (FORCE)"));
+            bench::obrisiBazu(admin, baza);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "Brisanje baze: %s\n", e.what());
         }

@@ -1,5 +1,7 @@
 #include "bench/ledger/Priprema.h"
 
+#include "bench/Merenja.h"
+
 #include "core/KonekcioniString.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -14,7 +16,6 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -60,20 +61,7 @@ int naMotorima(const QString& folder, const QString& motor,
             return k.tekst();
         }};
     if (!meri(postgres)) ++greske;
-    // An autovacuum worker in the database makes FORCE fail for a login that is not a superuser
-    // (PostgreSQL 15 takes it for another role's process): the drop is tried again once the
-    // worker is done.
-    for (const QString& b : baze)
-        for (int pokusaj = 1;; ++pokusaj) {
-            try {
-                Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +
-                                       s(" WITH (FORCE)"));
-                break;
-            } catch (const std::exception&) {
-                if (pokusaj == 100) throw;
-                QThread::msleep(100);
-            }
-        }
+    for (const QString& b : baze) bench::obrisiBazu(admin, b);
     admin = QSqlDatabase();
     modBaza::zatvori(s("bench_admin"));
     return greske;

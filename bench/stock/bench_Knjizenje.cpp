@@ -159,7 +159,10 @@ QList<int> robe(const Dok& d) {
 // document's lines keep them for the unposting.
 bool proknjizi(const Dok& d, int i, std::vector<double>& cene) {
     cene.assign(d.stavke.size(), 0.0);
-    return Knjizenje::ProknjiziUOkviru(zaglavlje(d, i), [&] {
+    Knjizenje::Dokument dok = zaglavlje(d, i);
+    // The positions' read goes to the server with the check, as a document's posting sends it.
+    dok.unapred = [&] { const PozicijeZaKnjizenje citanje(d.zlg, robe(d)); };
+    return Knjizenje::ProknjiziUOkviru(dok, [&] {
         const PozicijeZaKnjizenje citanje(d.zlg, robe(d));
         clsSLG slg;
         for (size_t k = 0; k < d.stavke.size(); ++k) {
@@ -474,9 +477,7 @@ int main(int argc, char** argv) {
                 return k.tekst();
             };
             naMotoru("PostgreSQL", nova);
-            for (const QString& b : baze)
-                Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +
-                                       s(" WITH (FORCE)"));
+            for (const QString& b : baze) bench::obrisiBazu(admin, b);
             modBaza::zatvori(s("bench_admin"));
         }
     } catch (const std::exception& e) {

@@ -166,6 +166,12 @@ bool clsZur::Proknjizi(int& zurId) {
     dok.zastavicaUStavkama = true;
     // The journal row takes the invoice date; the check took the posting date.
     dok.datumDnevnika = datDatum;
+    // The items and their positions go to the server with the check.
+    dok.unapred = [&] {
+        bool firmaPdv = false;
+        stavke(id, firmaPdv);
+        const PozicijeZaKnjizenje citanje(lngZlgId, s("Su_Rac"), s("Zur_Id"), id);
+    };
     const int rbrKalk = lngRbrKalk;
     bool imaStavki = false;
     const bool ok = Knjizenje::ProknjiziUOkviru(

@@ -169,6 +169,11 @@ void proveriKarticu(int zirId, const char* poruka) {
 bool clsZir::Proknjizi(int zirId) {
     if (!PostaviSvojstva(zirId)) return false;
     Knjizenje::Dokument dok{kKod, zirId, lngRedBr, datDatum, blnKnj};
+    // The lines and their positions go to the server with the check.
+    dok.unapred = [&] {
+        stavke(zirId);
+        const PozicijeZaKnjizenje citanje(lngZlgId, s("Si_Rac"), s("Zir_Id"), zirId);
+    };
     // The levelling runs in the posting's transaction: a failed posting leaves none behind, and
     // no clean-up afterwards can reach the levellings of an invoice posted before.
     return Knjizenje::ProknjiziUOkviru(

@@ -255,6 +255,7 @@ Ishod uTransakciji(const Dokument& d, bool napred, const QDateTime& datum, bool 
         // the posted state.
         std::optional<int> neproknjizenih;
         const bool proverava = !d.bezProvere && (ugnjezdeno || naPostgresu());
+        if (napred && d.unapred) Sql::unapred(modBaza::cnBaza(), d.unapred);
         if (proknjizenSada(d, datum.date().year(),
                            napred && proverava ? &neproknjizenih : nullptr) == napred) {
             i = Ishod::Stanje;

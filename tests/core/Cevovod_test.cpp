@@ -3,6 +3,7 @@
 // next statement or the commit and leaves nothing, and every way of running SQL sends them first.
 // SQLite runs them at once, with the same outcome for the caller.
 #include "data/Cevovod.h"
+#include "core/modBaza.h"
 #include "data/Greska.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
@@ -148,3 +149,61 @@ TEST_F(CevovodDb, CitanjaPosleSlanja) {
 }
 
 }  // namespace
+
+// Reads announced ahead (PostgreSQL) go with the next statement waited for and run after what
+// was sent before it; the same read made right after takes that result (another workstation's
+// row committed in between is not in it, as it would be in a read made then), and any other
+// statement first drops what was read ahead. SQLite announces nothing: its reads run when made.
+TEST_F(CevovodDb, CitanjaUnapred) {
+    posalji(1);
+    // Opened before: a connection that opens drops the statements kept on every connection.
+    const QString druga = s("druga_stanica");
+    if (jePostgres()) modBaza::otvori(druga, konString());
+    const auto dodajNaDrugoj = [&](int v) {
+        if (jePostgres())
+            Sql::izvrsi(QSqlDatabase::database(druga), s("INSERT INTO Probni (V) VALUES (:v)"),
+                        {{s("v"), v}});
+    };
+    {
+        Transakcija t(db());
+        posalji(2);
+        bool najavljeno = false;
+        Sql::unapred(db(), [&] {
+            najavljeno = true;
+            EXPECT_TRUE(vrednosti().isEmpty());
+        });
+        EXPECT_EQ(najavljeno, jePostgres());
+        // A statement waited for, with what was sent before it and the read after it.
+        const auto cekano = [&] {
+            return Sql::skalar(db(), s("SELECT COUNT(*) FROM Probni WHERE V < :do"),
+                               {{s("do"), 100}})
+                .toInt();
+        };
+        EXPECT_EQ(cekano(), 2);
+        dodajNaDrugoj(9);
+        EXPECT_EQ(vrednosti(), (QList<int>{1, 2}));
+        EXPECT_EQ(vrednosti(), jePostgres() ? (QList<int>{1, 2, 9}) : (QList<int>{1, 2}));
+        Sql::unapred(db(), [&] { vrednosti(); });
+        EXPECT_GE(cekano(), 2);
+        Sql::izvrsi(db(), s("INSERT INTO Probni (V) VALUES (:v)"), {{s("v"), 3}});
+        EXPECT_TRUE(vrednosti().contains(3));
+        // Announced and never taken: the commit drops it.
+        Sql::unapred(db(), [&] { vrednosti(); });
+        t.Potvrdi();
+    }
+    modBaza::zatvori(druga);
+    EXPECT_EQ(vrednosti(), jePostgres() ? (QList<int>{1, 2, 3, 9}) : (QList<int>{1, 2, 3}));
+}
+
+// A statement waiting to be sent stays prepared on the server until it is, also when the kept
+// statements are dropped meanwhile (a connection that opens, DDL).
+TEST_F(CevovodDb, CekaPosleZaboravaIskaza) {
+    {
+        Transakcija t(db());
+        posalji(1);
+        Sql::zaboraviKatalog();
+        EXPECT_EQ(vrednosti(), (QList<int>{1}));
+        t.Potvrdi();
+    }
+    EXPECT_EQ(redova(), 1);
+}
