@@ -18,7 +18,7 @@ namespace zorel::Cevovod {
 namespace {
 
 struct Naredba {
-    QByteArray tekst;
+    Izvrsenje izvrsenje;
     std::optional<Ocekivano> ocekivano;
     std::shared_ptr<const void> drzi;  // the statement named in `tekst`, kept prepared until sent
 };
@@ -30,7 +30,7 @@ struct Red {
     bool pocetak = false;             // BEGIN's answer is not read yet
     std::vector<Naredba> najavljena;  // reads announced, not sent yet
     // Reads sent with the last exchange, and their results, until anything else runs.
-    std::vector<std::pair<QByteArray, Ishod>> procitana;
+    std::vector<std::pair<Izvrsenje, Ishod>> procitana;
 };
 
 // By the connection's driver: a statement knows its driver, not always its connection.
@@ -69,6 +69,33 @@ bool uredu(ExecStatusType s) {
     return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK || s == PGRES_SINGLE_TUPLE;
 }
 
+// A read whose rows come one by one (the driver's single-row reading lasts into the pipeline's
+// first statement), gathered into one result with all of them; its failure, if it failed.
+Ishod sviRedovi(PGconn* c, Ishod prvi) {
+    Ishod sve(PQcopyResult(prvi.get(), PG_COPYRES_ATTRS | PG_COPYRES_TUPLES));
+    if (!sve) throw greskaServera(nullptr, c);
+    const int polja = PQnfields(prvi.get());
+    Ishod neuspeh;
+    while (PGresult* r = PQgetResult(c)) {
+        Ishod red(r);
+        if (neuspeh) continue;
+        if (!uredu(PQresultStatus(r))) {
+            neuspeh = std::move(red);
+            continue;
+        }
+        for (int i = 0; i < PQntuples(r); ++i) {
+            const int n = PQntuples(sve.get());
+            for (int k = 0; k < polja; ++k) {
+                const bool prazno = PQgetisnull(r, i, k);
+                if (!PQsetvalue(sve.get(), n, k, prazno ? nullptr : PQgetvalue(r, i, k),
+                                prazno ? -1 : PQgetlength(r, i, k)))
+                    throw greskaServera(nullptr, c);
+            }
+        }
+    }
+    return neuspeh ? std::move(neuspeh) : std::move(sve);
+}
+
 // Reads the rest of a statement's results (rows of a single-row read, its end); the first one
 // that failed, if any.
 Ishod ostatak(PGconn* c) {
@@ -87,16 +114,17 @@ Ishod ostatak(PGconn* c) {
 // first failure among the others raises, after the exchange is read to its end, and makes the
 // transaction rollback-only. Results kept from the exchange before are dropped: they may no
 // longer be what the server holds.
-Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
+Ishod razmeni(const QSqlDriver* d, Red& red, const Izvrsenje& poslednja) {
     PGconn* c = veza(d);
     if (!c) throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
     red.procitana.clear();
-    // Nothing waits: nothing is sent (the caller runs its statement itself).
-    if (red.naredbe.empty()) return {};
+    // Nothing waits, or only reads to be announced with no statement to carry them: nothing is
+    // sent (the caller runs its statement itself).
+    if (red.naredbe.empty() && (poslednja.prazno() || red.najavljena.empty())) return {};
     const std::vector<Naredba> naredbe = std::exchange(red.naredbe, {});
     // Announced reads go with a statement that is waited for, whose caller goes on with them.
     const std::vector<Naredba> najavljena =
-        poslednja.isEmpty() ? std::vector<Naredba>() : std::exchange(red.najavljena, {});
+        poslednja.prazno() ? std::vector<Naredba>() : std::exchange(red.najavljena, {});
     const QSqlDatabase db = red.db;
     // BEGIN's answer, unless the driver read it; results a forward-only read left unread are
     // dropped, as the driver drops them before each statement.
@@ -109,17 +137,25 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
         const Naredba* najavljeno = nullptr;
     };
     std::vector<Poslata> poslate;
-    const auto posalji = [&](const char* t, Poslata p) {
-        if (!PQsendQueryParams(c, t, 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+    std::vector<const char*> vrednosti;
+    const auto posalji = [&](const Izvrsenje& iz, Poslata p) {
+        vrednosti.clear();
+        for (const auto& v : iz.vrednosti) vrednosti.push_back(v ? v->constData() : nullptr);
+        const int poslato = iz.ime.isEmpty()
+                                ? PQsendQueryParams(c, iz.tekst.constData(), 0, nullptr, nullptr,
+                                                    nullptr, nullptr, 0)
+                                : PQsendQueryPrepared(c, iz.ime.constData(), int(vrednosti.size()),
+                                                      vrednosti.data(), nullptr, nullptr, 0);
+        if (!poslato) {
             const TehnickaGreska g = greskaServera(nullptr, c);
             PQexitPipelineMode(c);
             throw g;
         }
         poslate.push_back(p);
     };
-    for (const Naredba& n : naredbe) posalji(n.tekst.constData(), {&n, nullptr});
-    if (!poslednja.isEmpty()) posalji(poslednja.constData(), {});
-    for (const Naredba& n : najavljena) posalji(n.tekst.constData(), {nullptr, &n});
+    for (const Naredba& n : naredbe) posalji(n.izvrsenje, {&n, nullptr});
+    if (!poslednja.prazno()) posalji(poslednja, {});
+    for (const Naredba& n : najavljena) posalji(n.izvrsenje, {nullptr, &n});
     if (!PQpipelineSync(c)) {
         Transakcija::Odbaci(db);
         throw greskaServera(nullptr, c);
@@ -133,7 +169,10 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
         Ishod rez(r);
         // The pipeline's first statement keeps the single-row reading the driver asked for the
         // statement before it: its rows come one by one. A failure after them is its own.
-        if (Ishod neuspeh = ostatak(c)) rez = std::move(neuspeh);
+        if (PQresultStatus(r) == PGRES_SINGLE_TUPLE)
+            rez = sviRedovi(c, std::move(rez));
+        else if (Ishod neuspeh = ostatak(c))
+            rez = std::move(neuspeh);
         const Poslata& p = poslate[i];
         if (!p.naredba && !p.najavljeno) {
             ishod = std::move(rez);
@@ -143,7 +182,7 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const QByteArray& poslednja) {
         // An announced read is kept as the server answered it; after a failure it did not run.
         if (p.najavljeno) {
             if (uredu(s)) {
-                red.procitana.emplace_back(p.najavljeno->tekst, std::move(rez));
+                red.procitana.emplace_back(p.najavljeno->izvrsenje, std::move(rez));
             } else if (!prva && s != PGRES_PIPELINE_ABORTED) {
                 prva = greskaServera(rez.get(), c);
             }
@@ -211,23 +250,23 @@ bool zapocni(const QSqlDatabase& db) {
     return true;
 }
 
-void dodaj(const QSqlDriver* d, QByteArray tekst, std::optional<Ocekivano> o,
+void dodaj(const QSqlDriver* d, Izvrsenje i, std::optional<Ocekivano> o,
            std::shared_ptr<const void> drzi) {
     auto it = redovi().find(d);
     if (it == redovi().end() || !veza(d))
         throw Greska(QStringLiteral("Transakcija"), QStringLiteral("Transakcija nije u toku."));
     it->second.procitana.clear();
-    it->second.naredbe.push_back({std::move(tekst), std::move(o), std::move(drzi)});
+    it->second.naredbe.push_back({std::move(i), std::move(o), std::move(drzi)});
 }
 
-void najavi(const QSqlDriver* d, QByteArray tekst, std::shared_ptr<const void> drzi) {
+void najavi(const QSqlDriver* d, Izvrsenje i, std::shared_ptr<const void> drzi) {
     auto it = redovi().find(d);
     if (it == redovi().end() || !veza(d))
         throw Greska(QStringLiteral("Transakcija"), QStringLiteral("Transakcija nije u toku."));
-    it->second.najavljena.push_back({std::move(tekst), std::nullopt, std::move(drzi)});
+    it->second.najavljena.push_back({std::move(i), std::nullopt, std::move(drzi)});
 }
 
-Ishod uzmi(const QSqlDriver* d, const QByteArray& tekst) {
+Ishod uzmi(const QSqlDriver* d, const Izvrsenje& tekst) {
     auto it = redovi().find(d);
     if (it == redovi().end()) return {};
     auto& p = it->second.procitana;
@@ -239,8 +278,9 @@ Ishod uzmi(const QSqlDriver* d, const QByteArray& tekst) {
         }
     // Not sent yet: it is not sent a second time.
     auto& n = it->second.najavljena;
-    n.erase(std::remove_if(n.begin(), n.end(), [&](const Naredba& x) { return x.tekst == tekst; }),
-            n.end());
+    n.erase(
+        std::remove_if(n.begin(), n.end(), [&](const Naredba& x) { return x.izvrsenje == tekst; }),
+        n.end());
     return {};
 }
 
@@ -252,11 +292,11 @@ bool ceka(const QSqlDriver* d) {
                              !it->second.procitana.empty());
 }
 
-Ishod posalji(const QSqlDriver* d, const QByteArray& tekst) {
+Ishod posalji(const QSqlDriver* d, const Izvrsenje& tekst) {
     auto it = redovi().find(d);
     Red prazan;
     Ishod r = razmeni(d, it == redovi().end() ? prazan : it->second, tekst);
-    if (!tekst.isEmpty() && r && !uspeo(r.get())) throw greskaServera(r.get(), veza(d));
+    if (!tekst.prazno() && r && !uspeo(r.get())) throw greskaServera(r.get(), veza(d));
     return r;
 }
 
@@ -276,7 +316,7 @@ bool potvrdi(QSqlDatabase& db, QString* razlog) {
             razmeni(db.driver(), r, {});
         if (!r.naredbe.empty()) {
             // A waiting statement's failure raises (the transaction stays open for the rollback).
-            const Ishod kraj = razmeni(db.driver(), r, QByteArrayLiteral("COMMIT"));
+            const Ishod kraj = razmeni(db.driver(), r, {{}, {}, QByteArrayLiteral("COMMIT")});
             redovi().erase(it);
             if (!uspeo(kraj.get())) {
                 *razlog = greskaServera(kraj.get(), veza(db.driver())).opis();

@@ -14,6 +14,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSqlDriver;
 struct pg_conn;
@@ -30,6 +31,16 @@ struct Ocekivano {
     bool naServeru = false;
 };
 
+// A statement as it goes to the server: a statement prepared there, by its name, with its
+// values as text (nullopt: Null), or without a name the text `tekst` as it is.
+struct Izvrsenje {
+    QByteArray ime;
+    std::vector<std::optional<QByteArray>> vrednosti;
+    QByteArray tekst;
+    bool prazno() const { return ime.isEmpty() && tekst.isEmpty(); }
+    bool operator==(const Izvrsenje&) const = default;
+};
+
 struct Brisac {
     void operator()(pg_result* r) const;
 };
@@ -41,23 +52,23 @@ pg_conn* veza(const QSqlDriver* d);
 // PostgreSQL: begins db's transaction: BEGIN is sent, and its answer read with the next
 // statement. false on another engine, where the caller begins it.
 bool zapocni(const QSqlDatabase& db);
-// Queues a statement's text, as the server runs it, on the transaction in progress; `drzi` keeps
-// the prepared statement it names from being dropped before it is sent.
-void dodaj(const QSqlDriver* d, QByteArray tekst, std::optional<Ocekivano> o = std::nullopt,
+// Queues a statement on the transaction in progress; `drzi` keeps the prepared statement it
+// names from being dropped before it is sent.
+void dodaj(const QSqlDriver* d, Izvrsenje i, std::optional<Ocekivano> o = std::nullopt,
            std::shared_ptr<const void> drzi = {});
-// Announces a read's text on the transaction in progress: it goes to the server after the next
+// Announces a read on the transaction in progress: it goes to the server after the next
 // statement that is waited for, in the same exchange, and its result is kept until anything
 // else runs on the connection (a failure of it raises with that exchange).
-void najavi(const QSqlDriver* d, QByteArray tekst, std::shared_ptr<const void> drzi = {});
-// The kept result of the read `tekst`, taken (nullptr when there is none; a read announced and
-// not sent yet is then no longer announced).
-Ishod uzmi(const QSqlDriver* d, const QByteArray& tekst);
+void najavi(const QSqlDriver* d, Izvrsenje i, std::shared_ptr<const void> drzi = {});
+// The kept result of the read `i`, taken (nullptr when there is none; a read announced and not
+// sent yet is then no longer announced).
+Ishod uzmi(const QSqlDriver* d, const Izvrsenje& i);
 // Whether something waits to be sent on the connection, or results are kept on it.
 bool ceka(const QSqlDriver* d);
-// Sends what waits and then `tekst` (nothing more when empty) in one exchange; `tekst`'s result,
-// or TehnickaGreska with the server's text when it failed. Nothing is sent when no statement
-// waits: the result is then nullptr and the caller runs `tekst` itself. Kept results are dropped.
-Ishod posalji(const QSqlDriver* d, const QByteArray& tekst = {});
+// Sends what waits and then `i` (nothing more when empty) in one exchange; `i`'s result, or
+// TehnickaGreska with the server's text when it failed. Nothing is sent when no statement
+// waits: the result is then nullptr and the caller runs `i` itself. Kept results are dropped.
+Ishod posalji(const QSqlDriver* d, const Izvrsenje& i = {});
 // Commits db's transaction: what waits goes with the COMMIT. false with the reason when the commit
 // failed; a waiting statement's failure raises.
 bool potvrdi(QSqlDatabase& db, QString* razlog);

@@ -28,6 +28,8 @@
 #include <optional>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -602,26 +604,57 @@ const QByteArray& imeNaServeru(Iskaz& i, PGconn* c) {
     return i.imeNaServeru;
 }
 
-// The statement the driver runs for a kept statement with the values bound to q: EXECUTE with
-// each value as the driver writes it.
-QByteArray izvrsenje(const QByteArray& ime, const QSqlQuery& q) {
-    QString t = QStringLiteral("EXECUTE ") + QString::fromLatin1(ime);
-    const QVariantList vrednosti = q.boundValues();
-    if (!vrednosti.isEmpty()) {
-        QStringList l;
-        l.reserve(vrednosti.size());
-        QSqlField f;
-        for (const QVariant& v : vrednosti) {
-            f.setMetaType(v.metaType());
-            if (SqliteKorak::jeNull(v))
-                f.clear();
-            else
-                f.setValue(v);
-            l << q.driver()->formatValue(f);
+// A kept statement's run with the values bound to q, by its name on the server: each value as
+// the text the server reads for its parameter, so that nothing is quoted or parsed again.
+std::optional<QByteArray> tekstParametra(const QVariant& v) {
+    if (SqliteKorak::jeNull(v)) return std::nullopt;
+    char b[32];
+    const auto broj = [&](auto x) {
+        const auto r = std::to_chars(b, b + sizeof b, x);
+        return QByteArray(b, qsizetype(r.ptr - b));
+    };
+    switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::SChar:
+            return broj(v.toLongLong());
+        case QMetaType::UInt:
+        case QMetaType::UShort:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+        case QMetaType::UChar:
+            return broj(v.toULongLong());
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double x = v.toDouble();
+            if (std::isnan(x)) return QByteArrayLiteral("NaN");
+            if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
+            return broj(x);  // the shortest text that reads back as the same number
         }
-        t += QStringLiteral(" (") + l.join(QStringLiteral(", ")) + QLatin1Char(')');
+        case QMetaType::Bool:
+            return v.toBool() ? "true" : "false";
+        case QMetaType::QByteArray:
+            return QByteArrayLiteral("\\x") + v.toByteArray().toHex();
+        case QMetaType::QDate:
+            return v.toDate().toString(Qt::ISODate).toUtf8();
+        case QMetaType::QTime:
+            return v.toTime().toString(Qt::ISODateWithMs).toUtf8();
+        case QMetaType::QDateTime:
+            return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+        default:
+            return v.toString().toUtf8();
     }
-    return t.toUtf8();
+}
+
+Cevovod::Izvrsenje izvrsenje(const QByteArray& ime, const QSqlQuery& q) {
+    Cevovod::Izvrsenje r;
+    r.ime = ime;
+    const QVariantList vrednosti = q.boundValues();
+    r.vrednosti.reserve(size_t(vrednosti.size()));
+    for (const QVariant& v : vrednosti) r.vrednosti.push_back(tekstParametra(v));
+    return r;
 }
 
 // A value of a result read here, as the driver gives it (PgRezultat, and the driver's way for
@@ -723,7 +756,7 @@ class Pripremljen {
             if (PGconn* c = Cevovod::veza(q_->driver())) {
                 const QByteArray& ime = imeNaServeru(*iskaz_, c);
                 if (!ime.isEmpty()) {
-                    const QByteArray tekst = izvrsenje(ime, *q_);
+                    const Cevovod::Izvrsenje tekst = izvrsenje(ime, *q_);
                     // A read announced and answered with the exchange before: its result.
                     if (citanje_) pg_ = Cevovod::uzmi(q_->driver(), tekst);
                     if (!pg_) pg_ = Cevovod::posalji(q_->driver(), tekst);

@@ -144,10 +144,6 @@ std::vector<Dok> dokumenti(const std::vector<int>& lageri, const std::vector<int
     return r;
 }
 
-Knjizenje::Dokument zaglavlje(const Dok& d, int i) {
-    return {.kod = d.izlaz ? s("OTP") : s("PRI"), .id = i + 1, .redBr = i + 1, .datum = d.datum};
-}
-
 // The document's articles, read at once as a document's postings read them.
 QList<int> robe(const Dok& d) {
     QList<int> r;
@@ -155,14 +151,20 @@ QList<int> robe(const Dok& d) {
     return r;
 }
 
+// The document's header; its positions' read goes ahead, as a document's posting sends it.
+Knjizenje::Dokument zaglavlje(const Dok& d, int i) {
+    return {.kod = d.izlaz ? s("OTP") : s("PRI"),
+            .id = i + 1,
+            .redBr = i + 1,
+            .datum = d.datum,
+            .unapred = [&d] { const PozicijeZaKnjizenje citanje(d.zlg, robe(d)); }};
+}
+
 // Posts a document; the issue lines' prices (the average they left at) go to `cene`, as the
 // document's lines keep them for the unposting.
 bool proknjizi(const Dok& d, int i, std::vector<double>& cene) {
     cene.assign(d.stavke.size(), 0.0);
-    Knjizenje::Dokument dok = zaglavlje(d, i);
-    // The positions' read goes to the server with the check, as a document's posting sends it.
-    dok.unapred = [&] { const PozicijeZaKnjizenje citanje(d.zlg, robe(d)); };
-    return Knjizenje::ProknjiziUOkviru(dok, [&] {
+    return Knjizenje::ProknjiziUOkviru(zaglavlje(d, i), [&] {
         const PozicijeZaKnjizenje citanje(d.zlg, robe(d));
         clsSLG slg;
         for (size_t k = 0; k < d.stavke.size(); ++k) {

@@ -58,6 +58,13 @@ std::vector<Stavka> stavke(int zurId, bool& firmaPdv) {
     return v;
 }
 
+// What the posting and the unposting read first, read ahead (Knjizenje::Dokument::unapred).
+void citajUnapred(int zlgId, int zurId) {
+    bool firmaPdv = false;
+    stavke(zurId, firmaPdv);
+    const PozicijeZaKnjizenje citanje(zlgId, s("Su_Rac"), s("Zur_Id"), zurId);
+}
+
 // The unit price at which an item enters and leaves stock: outside the VAT system an invoice
 // with VAT brings its input VAT into the stock value.
 double cenaZaLager(const Stavka& st, bool pdvRacuna, bool firmaPdv) {
@@ -166,12 +173,7 @@ bool clsZur::Proknjizi(int& zurId) {
     dok.zastavicaUStavkama = true;
     // The journal row takes the invoice date; the check took the posting date.
     dok.datumDnevnika = datDatum;
-    // The items and their positions go to the server with the check.
-    dok.unapred = [&] {
-        bool firmaPdv = false;
-        stavke(id, firmaPdv);
-        const PozicijeZaKnjizenje citanje(lngZlgId, s("Su_Rac"), s("Zur_Id"), id);
-    };
+    dok.unapred = [&] { citajUnapred(lngZlgId, id); };
     const int rbrKalk = lngRbrKalk;
     bool imaStavki = false;
     const bool ok = Knjizenje::ProknjiziUOkviru(
@@ -227,6 +229,7 @@ bool clsZur::Rasknjizi(int& zurId) {
     Knjizenje::Dokument dok{kKod, id, lngRedBr, datDatumKnjizenja, blnKnj};
     dok.datumDnevnika = datDatum;
     dok.zastavicaUStavkama = true;
+    dok.unapred = [&] { citajUnapred(lngZlgId, id); };
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
         bool povrat = false, firmaPdv = false;
         const std::vector<Stavka> linije = stavke(id, firmaPdv);

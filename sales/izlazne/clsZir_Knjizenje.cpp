@@ -67,6 +67,12 @@ std::vector<Stavka> stavke(int zirId) {
     return v;
 }
 
+// What the posting and the unposting read first, read ahead (Knjizenje::Dokument::unapred).
+void citajUnapred(int zlgId, int zirId) {
+    stavke(zirId);
+    const PozicijeZaKnjizenje citanje(zlgId, s("Si_Rac"), s("Zir_Id"), zirId);
+}
+
 // The article's one position in the location, as the posting reads it before it issues.
 struct Pozicija {
     double kolUl = 0, kolIzl = 0, prosCen = 0, prodCen = 0;
@@ -169,11 +175,7 @@ void proveriKarticu(int zirId, const char* poruka) {
 bool clsZir::Proknjizi(int zirId) {
     if (!PostaviSvojstva(zirId)) return false;
     Knjizenje::Dokument dok{kKod, zirId, lngRedBr, datDatum, blnKnj};
-    // The lines and their positions go to the server with the check.
-    dok.unapred = [&] {
-        stavke(zirId);
-        const PozicijeZaKnjizenje citanje(lngZlgId, s("Si_Rac"), s("Zir_Id"), zirId);
-    };
+    dok.unapred = [&] { citajUnapred(lngZlgId, zirId); };
     // The levelling runs in the posting's transaction: a failed posting leaves none behind, and
     // no clean-up afterwards can reach the levellings of an invoice posted before.
     return Knjizenje::ProknjiziUOkviru(
@@ -228,6 +230,7 @@ bool clsZir::Proknjizi(int zirId) {
 bool clsZir::Rasknjizi(int zirId) {
     if (!PostaviSvojstva(zirId)) return false;
     Knjizenje::Dokument dok{kKod, zirId, lngRedBr, datDatum, blnKnj};
+    dok.unapred = [&] { citajUnapred(lngZlgId, zirId); };
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
         const std::vector<Stavka> linije = stavke(zirId);
         // The lines' positions read at once, for the issues and the levellings of the same

@@ -255,7 +255,11 @@ Ishod uTransakciji(const Dokument& d, bool napred, const QDateTime& datum, bool 
         // the posted state.
         std::optional<int> neproknjizenih;
         const bool proverava = !d.bezProvere && (ugnjezdeno || naPostgresu());
+        // Reads that do not wait for the check go to the server with it: a posting's first
+        // reads, the row an unposting's check reads first.
         if (napred && d.unapred) Sql::unapred(modBaza::cnBaza(), d.unapred);
+        if (!napred && proverava)
+            Sql::unapred(modBaza::cnBaza(), [&] { dnevnik.citajZaRasknjizavanje(d.kod, d.id); });
         if (proknjizenSada(d, datum.date().year(),
                            napred && proverava ? &neproknjizenih : nullptr) == napred) {
             i = Ishod::Stanje;
@@ -356,6 +360,8 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
 
 bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
     const auto rad = [&](clsDnevnik& dnevnik) {
+        // The check's reads are done: the lines' reads go with the journal row's change.
+        if (d.unapred) Sql::unapred(modBaza::cnBaza(), d.unapred);
         // Without its journal row cleared the document stays posted.
         if (!dnevnik.RasknjiziIzDnevnika(d.kod, d.id)) return false;
         if (!stavke()) return false;

@@ -101,9 +101,10 @@ struct Dokument {
     // `stavke` writes the header's posted flag itself (with the rest of the header): the frame
     // writes it no second time.
     bool zastavicaUStavkama = false;
-    // The reads a posting's `stavke` makes first (its lines, its positions), made once more
-    // ahead of it: on PostgreSQL they go to the server with the check under the lock, and
-    // `stavke` takes their results without waiting for them again (Sql::unapred). Reads only.
+    // The reads `stavke` makes first (the lines, their positions), made once more ahead of it:
+    // on PostgreSQL they go to the server with the posting's check under the lock (with the
+    // journal row's change of an unposting), and `stavke` takes their results without waiting
+    // for them again (Sql::unapred). Reads only.
     std::function<void()> unapred;
 };
 

@@ -108,6 +108,7 @@ bool clsDnevnik::PostaviInicijalneVrednosti() {
 bool clsDnevnik::ucitaj(int id) { return postavi(skup("s_Dnevnik_Vidi", {ceo("@DnevId", id)})); }
 
 int clsDnevnik::ucitajDokument(const QString& dok, int ident) {
+    // The read citajZaRasknjizavanje makes ahead.
     RecordSet rs =
         skup("s_Dnevnik_Vidi_Dokument", {tekst("@Oznaka", 5, dok), ceo("@Ident", ident), firma()});
     if (rs.RecordCount() > 1) return -1;
@@ -358,6 +359,10 @@ bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTi
                                 QStringLiteral("ProveraZaKnjizenje"));
         return false;
     }
+}
+
+void clsDnevnik::citajZaRasknjizavanje(const QString& dok, int ident) {
+    skup("s_Dnevnik_Vidi_Dokument", {tekst("@Oznaka", 5, dok), ceo("@Ident", ident), firma()});
 }
 
 bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QDateTime& dt) {

@@ -73,6 +73,8 @@ class clsDnevnik {
     // otherwise its posted row must be followed by no posted row of the year.
     bool ProveraZaRasknjizavanje(const QString& strDok, int lngIdent,
                                  const QDateTime& dtDatumZaKnjizenje);
+    // The document's row as ProveraZaRasknjizavanje reads it first, for Sql::unapred.
+    void citajZaRasknjizavanje(const QString& strDok, int lngIdent);
 
     // Writes the document's row: a new one with the next number of the year of dtDatum (or
     // lngDnevRedBr when above 0), or the existing one marked posted again, keeping its number,
