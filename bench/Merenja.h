@@ -39,6 +39,20 @@ inline bool isti(const std::vector<double>& a, const std::vector<double>& b) {
     return true;
 }
 
+// Analyses the database's tables; on PostgreSQL its own (the shared catalogues are the
+// superuser's).
+inline void analiziraj(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) {
+        q.exec(QStringLiteral("ANALYZE"));
+        return;
+    }
+    if (q.exec(QStringLiteral("SELECT string_agg(quote_ident(relname), ', ') FROM "
+                              "pg_stat_user_tables WHERE schemaname = current_schema()")) &&
+        q.next() && !q.value(0).isNull())
+        q.exec(QStringLiteral("ANALYZE ") + q.value(0).toString());
+}
+
 // A running server's autovacuum keeps the planner's statistics in step with tables that grow;
 // its cycle of a minute never comes within a run of seconds. So at each doubling of the
 // documents posted, from 64 on, both sides' databases are analysed, outside the timers, as it
@@ -46,15 +60,8 @@ inline bool isti(const std::vector<double>& a, const std::vector<double>& b) {
 inline void osveziStatistiku(size_t dokumenata, const QSqlDatabase& nasa,
                              const QSqlDatabase& sirova) {
     if (dokumenata < 64 || (dokumenata & (dokumenata - 1)) != 0) return;
-    for (const QSqlDatabase& db : {nasa, sirova}) {
-        if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) continue;
-        // The database's own tables: the shared catalogues are the superuser's.
-        QSqlQuery q(db);
-        if (q.exec(QStringLiteral("SELECT string_agg(quote_ident(relname), ', ') FROM "
-                                  "pg_stat_user_tables WHERE schemaname = current_schema()")) &&
-            q.next() && !q.value(0).isNull())
-            q.exec(QStringLiteral("ANALYZE ") + q.value(0).toString());
-    }
+    for (const QSqlDatabase& db : {nasa, sirova})
+        if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) analiziraj(db);
 }
 
 inline void ispisi(const Merenja& m, double dokumenata, double stavki) {

@@ -118,9 +118,8 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const Izvrsenje& poslednja) {
     PGconn* c = veza(d);
     if (!c) throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
     red.procitana.clear();
-    // Nothing waits, or only reads to be announced with no statement to carry them: nothing is
-    // sent (the caller runs its statement itself).
-    if (red.naredbe.empty() && (poslednja.prazno() || red.najavljena.empty())) return {};
+    // Nothing to send: the caller runs its statement itself, if any.
+    if (red.naredbe.empty() && poslednja.prazno()) return {};
     const std::vector<Naredba> naredbe = std::exchange(red.naredbe, {});
     // Announced reads go with a statement that is waited for, whose caller goes on with them.
     const std::vector<Naredba> najavljena =
@@ -282,6 +281,11 @@ Ishod uzmi(const QSqlDriver* d, const Izvrsenje& tekst) {
         std::remove_if(n.begin(), n.end(), [&](const Naredba& x) { return x.izvrsenje == tekst; }),
         n.end());
     return {};
+}
+
+bool uToku(const QSqlDriver* d) {
+    auto& r = redovi();
+    return !r.empty() && r.find(d) != r.end();
 }
 
 bool ceka(const QSqlDriver* d) {

@@ -63,11 +63,14 @@ void najavi(const QSqlDriver* d, Izvrsenje i, std::shared_ptr<const void> drzi =
 // The kept result of the read `i`, taken (nullptr when there is none; a read announced and not
 // sent yet is then no longer announced).
 Ishod uzmi(const QSqlDriver* d, const Izvrsenje& i);
+// Whether the connection's transaction in progress was begun here (its statements may go to the
+// server by their prepared names, alone or with others).
+bool uToku(const QSqlDriver* d);
 // Whether something waits to be sent on the connection, or results are kept on it.
 bool ceka(const QSqlDriver* d);
 // Sends what waits and then `i` (nothing more when empty) in one exchange; `i`'s result, or
-// TehnickaGreska with the server's text when it failed. Nothing is sent when no statement
-// waits: the result is then nullptr and the caller runs `i` itself. Kept results are dropped.
+// TehnickaGreska with the server's text when it failed. With `i` empty and nothing waiting,
+// nothing is sent. Kept results are dropped.
 Ishod posalji(const QSqlDriver* d, const Izvrsenje& i = {});
 // Commits db's transaction: what waits goes with the COMMIT. false with the reason when the commit
 // failed; a waiting statement's failure raises.

@@ -750,9 +750,9 @@ class Pripremljen {
         st_ = nullptr;
         vezi(*q_, motor_, v);
         pg_.reset();
-        if (motor_ == Dijalekt::Motor::PostgreSQL && Cevovod::ceka(q_->driver())) {
-            // With what waits, in one exchange; through the driver after it when the statement
-            // has no name found on the server.
+        if (motor_ == Dijalekt::Motor::PostgreSQL && Cevovod::uToku(q_->driver())) {
+            // By its name on the server, with what waits, in one exchange; through the driver
+            // after it when the statement has no name found on the server.
             if (PGconn* c = Cevovod::veza(q_->driver())) {
                 const QByteArray& ime = imeNaServeru(*iskaz_, c);
                 if (!ime.isEmpty()) {

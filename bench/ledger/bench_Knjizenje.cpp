@@ -216,7 +216,7 @@ Sifre pripremi(const QSqlDatabase& db, const std::vector<Dok>& docs) {
     }
     Dijalekt::uskladiIdentitet(db, s("Bench_Dokumenti"), s("Bd_Id"));
     t.Potvrdi();
-    Sql::izvrsi(db, s("ANALYZE"));
+    bench::analiziraj(db);
     return r;
 }
 
