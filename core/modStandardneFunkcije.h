@@ -12,8 +12,9 @@ class RecordSet;
 
 namespace zorel::modStandardneFunkcije {
 
-// The zero date: day 0 of the date scale, 30 December 1899.
+// The zero date: day 0 of the date scale, 30 December 1899; its day alone.
 QDateTime NultiDatum();
+inline QDate NultiDan() { return QDate(1899, 12, 30); }
 
 // Field readers; a field is passed as its value (Polje converts to QVariant).
 QString DajTekstPolja(const QVariant& polje);

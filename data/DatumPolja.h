@@ -6,8 +6,9 @@
 
 namespace zorel::DatumPolja {
 
-// The zero date (30.12.1899) that stands for an empty date.
+// The zero date (30.12.1899) that stands for an empty date; its day alone (no time-zone look-up).
 QDateTime NultiDatum();
+inline QDate NultiDan() { return QDate(1899, 12, 30); }
 // Null: the zero date; a date, a date-time or a text of one (ISO as SQLite gives it, else the
 // locale's short form) as that date-time; anything else "Type mismatch" (Greska 13).
 QDateTime DajDatumPolja(const QVariant& polje);

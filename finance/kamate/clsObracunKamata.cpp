@@ -40,7 +40,7 @@ QDate datumPolja(const RecordSet& rs, const char* kolona) {
     const QVariant v = rs.value(QLatin1String(kolona));
     if (v.isNull() || !v.isValid()) return {};
     const QDate d = modStandardneFunkcije::DajDatumPolja(v).date();
-    return d == modStandardneFunkcije::NultiDatum().date() ? QDate() : d;
+    return d == modStandardneFunkcije::NultiDan() ? QDate() : d;
 }
 
 // A number as stored (Null as 0), unrounded: the run computes in full precision.

@@ -58,7 +58,7 @@ bool clsSerijskiBrojevi::Izlistaj(int lngRobId, int lngDokId, int lngIdent) {
 
 bool clsSerijskiBrojevi::IzlistajSveKlasicno(const QDateTime& dtOd, const QDateTime& dtDo,
                                              int lngRobId) {
-    const QDate nula = modStandardneFunkcije::NultiDatum().date();
+    const QDate nula = modStandardneFunkcije::NultiDan();
     const QDateTime od =
         !dtOd.isValid() || dtOd.date() <= nula ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : dtOd;
     const QDateTime d =

@@ -74,7 +74,7 @@ void prepisi(const RecordSet& izvor, RecordSet& rs) {
     QVariant rodjen = v("FL_Datum_Rodjenja");
     if (!rodjen.isNull()) {
         const QDateTime d = DajDatumPolja(rodjen);
-        rodjen = d.date() <= NultiDatum().date() ? QVariant() : QVariant(d);
+        rodjen = d.date() <= NultiDan() ? QVariant() : QVariant(d);
     }
     QVariant zaposlen = v("FL_Zaposlen");
     if (!zaposlen.isNull()) zaposlen = DajLogickoPolja(zaposlen);

@@ -115,7 +115,7 @@ QHash<QString, QString> clsPravnaLica_BUS::PopuniERP_Obrazac(int lngPlId) {
     v.insert(QStringLiteral("txtNazivDelatnosti"), uYu(nazivDelatnosti));
 
     const QDateTime osnivanje = DajDatumPolja(p.value(QStringLiteral("Pl_Datum_Osnivanja")));
-    const bool imaDatum = osnivanje.isValid() && osnivanje.date() != NultiDatum().date();
+    const bool imaDatum = osnivanje.isValid() && osnivanje.date() != NultiDan();
     kutije(v, "txtDatumOsnivanja", 8,
            imaDatum ? osnivanje.toString(QStringLiteral("ddMMyyyy")) : QString());
     return v;

@@ -16,7 +16,7 @@ using modOpsti::Tiho;
 const QString kIzvor = QStringLiteral("BUS.Kursna lista");
 
 bool nultiDatum(const QDateTime& d) {
-    return !d.isValid() || d.date() == modStandardneFunkcije::NultiDatum().date();
+    return !d.isValid() || d.date() == modStandardneFunkcije::NultiDan();
 }
 
 modOpsti::ListaParametara oznakaIDan(const QString& oznaka, const QDateTime& d) {

@@ -122,7 +122,7 @@ bool F_RN_Kratki_Braven_Lista::Selekcija() {
     izbori::Prikazi(d);
     if (!d.blnIzbor) return false;
     const auto dan = [](const QDateTime& t) {
-        return t.isValid() && t.date() > NultiDatum().date() ? t.date() : QDate();
+        return t.isValid() && t.date() > NultiDan() ? t.date() : QDate();
     };
     dtOd = dan(d.dtOd);
     dtDo = dan(d.dtDo);

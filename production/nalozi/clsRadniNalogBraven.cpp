@@ -22,7 +22,7 @@ void odbij(const QString& tekst, const char* clan) {
 
 // A zero date is no date.
 QDateTime dan(const QDateTime& d) {
-    return d.isValid() && d.date() > modStandardneFunkcije::NultiDatum().date() ? d : QDateTime();
+    return d.isValid() && d.date() > modStandardneFunkcije::NultiDan() ? d : QDateTime();
 }
 
 DBAccess::Lista zaglavlje(int plId, int zlgId, int robId, int redBr, const QString& brDok,

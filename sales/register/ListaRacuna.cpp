@@ -34,7 +34,7 @@ QVariant bezNule(const QVariant& x) {
 }
 QVariant iznad0(int x) { return x > 0 ? QVariant(x) : QVariant(); }
 QVariant datum(const QDateTime& d) {
-    return !d.isValid() || d.date() <= NultiDatum().date() ? QVariant() : QVariant(d);
+    return !d.isValid() || d.date() <= NultiDan() ? QVariant() : QVariant(d);
 }
 
 // A flag option: 1 keeps the set rows, 2 (or `ne`) the clear ones; an empty value never fires.

@@ -97,7 +97,7 @@ class UOkviru {
 };
 
 QDateTime datumKnjizenja(const QDateTime& d) {
-    if (d.isValid() && d.date() > modStandardneFunkcije::NultiDatum().date()) return d;
+    if (d.isValid() && d.date() > modStandardneFunkcije::NultiDan()) return d;
     return QDateTime(Sat::danas(), QTime(0, 0));
 }
 

@@ -55,7 +55,7 @@ QVariant izlaz(const char* ime, const modOpsti::ListaParametara& l) {
 }
 
 bool postavljen(const QDateTime& d) {
-    return d.isValid() && d.date() > modStandardneFunkcije::NultiDatum().date();
+    return d.isValid() && d.date() > modStandardneFunkcije::NultiDan();
 }
 // The date of a check: the zero date means today.
 int godinaDatuma(const QDateTime& d) {
@@ -179,8 +179,7 @@ int clsDnevnik::Dodaj() {
                    tekst("@Opis", 100, strOpis), ceo("@Ident", lngIdent), logicki("@Knj", blnKnj),
                    logicki("@KnjFin", blnKnjFin), ceo("@KorId", sesija().lngKorId),
                    datum("@DatumSys", QDateTime(sada.date(), QTime(0, 0))),
-                   datum("@VremeSys",
-                         QDateTime(modStandardneFunkcije::NultiDatum().date(), sada.time()))});
+                   datum("@VremeSys", QDateTime(modStandardneFunkcije::NultiDan(), sada.time()))});
         const int novi = id.isValid() ? id.toInt() : -1;
         if (novi > 0) aktivnost(1, novi);
         return novi > 0 ? novi : -1;
@@ -437,7 +436,7 @@ int clsDnevnik::dodajNovi(const QString& oznaka, int dokumentId, int redBrDokume
          datum("@Datum", dtDatum),
          tekst("@Broj", 100, QStringLiteral(" br. ") + QString::number(redBrDokumenta)),
          ceo("@KorId", sesija().lngKorId), datum("@DatumSys", QDateTime(sada.date(), QTime(0, 0))),
-         datum("@VremeSys", QDateTime(modStandardneFunkcije::NultiDatum().date(), sada.time()))});
+         datum("@VremeSys", QDateTime(modStandardneFunkcije::NultiDan(), sada.time()))});
     if (rs.RecordCount() == 0) return 0;
     datDatum = dtDatum;
     lngRedBr = int(DajBrojPolja(rs.value(QStringLiteral("Dnev_Red_Br"))));

@@ -339,7 +339,7 @@ void F_Ispravka_Lista::Selekcija() {
     izbori::Prikazi(d);
     if (!d.blnIzbor) return;
     const auto dan = [](const QDateTime& t) {
-        return t.isValid() && t.date() > NultiDatum().date() ? t.date() : QDate();
+        return t.isValid() && t.date() > NultiDan() ? t.date() : QDate();
     };
     datOd = dan(d.dtOd);
     datDo = dan(d.dtDo);

@@ -20,7 +20,7 @@ namespace {
 const QDate kBezDatuma(1752, 9, 14);
 
 bool nijePostavljen(const QDateTime& d) {
-    return !d.isValid() || d.date() == modStandardneFunkcije::NultiDatum().date();
+    return !d.isValid() || d.date() == modStandardneFunkcije::NultiDan();
 }
 
 QDateEdit* datumPicker(const char* ime, QWidget* roditelj) {
@@ -129,7 +129,7 @@ QDateTime Izb_Dana::datum(const QDateEdit* dtp) const {
 void Izb_Dana::odaberi() {
     s_.dtOd = datum(dtpOd_);
     s_.dtDo = datum(dtpDo_);
-    const QDate nulti = modStandardneFunkcije::NultiDatum().date();
+    const QDate nulti = modStandardneFunkcije::NultiDan();
     s_.dtVremeOd = QDateTime(nulti, dtpVremeOd_->time());
     s_.dtVremeDo = QDateTime(nulti, dtpVremeDo_->time());
     s_.blnIzbor = true;
