@@ -1314,7 +1314,7 @@ void posalji(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
 }
 
 void unapred(const QSqlDatabase& db, const std::function<void()>& citanja) {
-    if (!citanja || !Transakcija::uToku(db) || !Cevovod::veza(db.driver())) return;
+    if (!citanja || !Transakcija::uToku(db) || !Cevovod::uToku(db.driver())) return;
     const QSqlDriver* pre = std::exchange(tNajava, db.driver());
     const auto vrati = qScopeGuard([pre] { tNajava = pre; });
     citanja();
