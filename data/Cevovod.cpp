@@ -20,7 +20,7 @@ namespace {
 struct Naredba {
     Izvrsenje izvrsenje;
     std::optional<Ocekivano> ocekivano;
-    std::shared_ptr<const void> drzi;  // the statement named in `tekst`, kept prepared until sent
+    std::shared_ptr<const void> drzi;  // the statement it names, kept prepared until sent
 };
 
 // A connection's transaction in progress and the statements waiting on it.
@@ -265,21 +265,21 @@ void najavi(const QSqlDriver* d, Izvrsenje i, std::shared_ptr<const void> drzi) 
     it->second.najavljena.push_back({std::move(i), std::nullopt, std::move(drzi)});
 }
 
-Ishod uzmi(const QSqlDriver* d, const Izvrsenje& tekst) {
+Ishod uzmi(const QSqlDriver* d, const Izvrsenje& citanje) {
     auto it = redovi().find(d);
     if (it == redovi().end()) return {};
     auto& p = it->second.procitana;
     for (auto i = p.begin(); i != p.end(); ++i)
-        if (i->first == tekst) {
+        if (i->first == citanje) {
             Ishod r = std::move(i->second);
             p.erase(i);
             return r;
         }
     // Not sent yet: it is not sent a second time.
     auto& n = it->second.najavljena;
-    n.erase(
-        std::remove_if(n.begin(), n.end(), [&](const Naredba& x) { return x.izvrsenje == tekst; }),
-        n.end());
+    n.erase(std::remove_if(n.begin(), n.end(),
+                           [&](const Naredba& x) { return x.izvrsenje == citanje; }),
+            n.end());
     return {};
 }
 
@@ -296,11 +296,11 @@ bool ceka(const QSqlDriver* d) {
                              !it->second.procitana.empty());
 }
 
-Ishod posalji(const QSqlDriver* d, const Izvrsenje& tekst) {
+Ishod posalji(const QSqlDriver* d, const Izvrsenje& i) {
     auto it = redovi().find(d);
     Red prazan;
-    Ishod r = razmeni(d, it == redovi().end() ? prazan : it->second, tekst);
-    if (!tekst.prazno() && r && !uspeo(r.get())) throw greskaServera(r.get(), veza(d));
+    Ishod r = razmeni(d, it == redovi().end() ? prazan : it->second, i);
+    if (!i.prazno() && r && !uspeo(r.get())) throw greskaServera(r.get(), veza(d));
     return r;
 }
 

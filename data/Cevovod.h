@@ -7,7 +7,8 @@
 // it runs, or with it. Nothing is queued on SQLite or outside a transaction.
 // Reads known in advance may be announced: they go after the next statement waited for, and
 // the same read made right after it takes their result instead of another exchange. Any other
-// statement of the data layer drops such results first.
+// statement of the data layer drops such results first. In a transaction the data layer's kept
+// statements go this way even alone: by their prepared names, their values as parameters.
 #pragma once
 #include <QByteArray>
 #include <QSqlDatabase>

@@ -604,8 +604,8 @@ const QByteArray& imeNaServeru(Iskaz& i, PGconn* c) {
     return i.imeNaServeru;
 }
 
-// A kept statement's run with the values bound to q, by its name on the server: each value as
-// the text the server reads for its parameter, so that nothing is quoted or parsed again.
+// A bound value as the text the server reads for its parameter (nullopt: Null): nothing is
+// quoted, and the server parses no statement around it.
 std::optional<QByteArray> tekstParametra(const QVariant& v) {
     if (SqliteKorak::jeNull(v)) return std::nullopt;
     char b[32];
@@ -648,6 +648,7 @@ std::optional<QByteArray> tekstParametra(const QVariant& v) {
     }
 }
 
+// A kept statement's run by its name on the server, with the values bound to q.
 Cevovod::Izvrsenje izvrsenje(const QByteArray& ime, const QSqlQuery& q) {
     Cevovod::Izvrsenje r;
     r.ime = ime;
@@ -756,10 +757,10 @@ class Pripremljen {
             if (PGconn* c = Cevovod::veza(q_->driver())) {
                 const QByteArray& ime = imeNaServeru(*iskaz_, c);
                 if (!ime.isEmpty()) {
-                    const Cevovod::Izvrsenje tekst = izvrsenje(ime, *q_);
+                    const Cevovod::Izvrsenje i = izvrsenje(ime, *q_);
                     // A read announced and answered with the exchange before: its result.
-                    if (citanje_) pg_ = Cevovod::uzmi(q_->driver(), tekst);
-                    if (!pg_) pg_ = Cevovod::posalji(q_->driver(), tekst);
+                    if (citanje_) pg_ = Cevovod::uzmi(q_->driver(), i);
+                    if (!pg_) pg_ = Cevovod::posalji(q_->driver(), i);
                     red_ = -1;
                     if (pg_) return;
                 }
