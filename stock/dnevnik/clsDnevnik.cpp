@@ -107,10 +107,14 @@ bool clsDnevnik::PostaviInicijalneVrednosti() {
 
 bool clsDnevnik::ucitaj(int id) { return postavi(skup("s_Dnevnik_Vidi", {ceo("@DnevId", id)})); }
 
+// A document's rows of the journal (one read for ucitajDokument and for its reading ahead).
+RecordSet clsDnevnik::citajDokument(const QString& dok, int ident) {
+    return skup("s_Dnevnik_Vidi_Dokument",
+                {tekst("@Oznaka", 5, dok), ceo("@Ident", ident), firma()});
+}
+
 int clsDnevnik::ucitajDokument(const QString& dok, int ident) {
-    // The read citajZaRasknjizavanje makes ahead.
-    RecordSet rs =
-        skup("s_Dnevnik_Vidi_Dokument", {tekst("@Oznaka", 5, dok), ceo("@Ident", ident), firma()});
+    const RecordSet rs = citajDokument(dok, ident);
     if (rs.RecordCount() > 1) return -1;
     return postavi(rs) ? lngDnevID : 0;
 }
@@ -360,9 +364,7 @@ bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTi
     }
 }
 
-void clsDnevnik::citajZaRasknjizavanje(const QString& dok, int ident) {
-    skup("s_Dnevnik_Vidi_Dokument", {tekst("@Oznaka", 5, dok), ceo("@Ident", ident), firma()});
-}
+void clsDnevnik::citajZaRasknjizavanje(const QString& dok, int ident) { citajDokument(dok, ident); }
 
 bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QDateTime& dt) {
     const Sesija& s = sesija();

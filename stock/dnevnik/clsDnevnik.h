@@ -94,6 +94,8 @@ class clsDnevnik {
     // The members' work without their error rules: failures reach the caller as Greska, so a
     // check inside a posting refuses on any failed read.
     bool ucitaj(int lngDnevID);
+    // The document's rows by its code, read.
+    RecordSet citajDokument(const QString& strDok, int lngIdent);
     // The document's row by its code, loaded: its id, 0 when it has none, -1 when several.
     int ucitajDokument(const QString& strDok, int lngIdent);
     bool postavi(const RecordSet& rs);
