@@ -23,11 +23,18 @@ struct Naredba {
     std::shared_ptr<const void> drzi;  // the statement it names, kept prepared until sent
 };
 
+// Where the transaction's BEGIN is.
+enum class Pocetak {
+    Procitan,  // its answer is read
+    Poslat,    // sent, its answer not read yet
+    Neposlat,  // not sent yet: it goes first in the next exchange
+};
+
 // A connection's transaction in progress and the statements waiting on it.
 struct Red {
     QSqlDatabase db;
     std::vector<Naredba> naredbe;
-    bool pocetak = false;             // BEGIN's answer is not read yet
+    Pocetak pocetak = Pocetak::Procitan;
     std::vector<Naredba> najavljena;  // reads announced, not sent yet
     // Reads sent with the last exchange, and their results, until anything else runs.
     std::vector<std::pair<Izvrsenje, Ishod>> procitana;
@@ -119,7 +126,7 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const Izvrsenje& poslednja) {
     if (!c) throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
     red.procitana.clear();
     // Nothing to send: the caller runs its statement itself, if any.
-    if (red.naredbe.empty() && poslednja.prazno()) return {};
+    if (red.naredbe.empty() && poslednja.prazno() && red.pocetak != Pocetak::Neposlat) return {};
     const std::vector<Naredba> naredbe = std::exchange(red.naredbe, {});
     // Announced reads go with a statement that is waited for, whose caller goes on with them.
     const std::vector<Naredba> najavljena =
@@ -127,13 +134,16 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const Izvrsenje& poslednja) {
     const QSqlDatabase db = red.db;
     // BEGIN's answer, unless the driver read it; results a forward-only read left unread are
     // dropped, as the driver drops them before each statement.
-    const bool pocetak = std::exchange(red.pocetak, false);
-    if (const Ishod neuspeh = ostatak(c); pocetak && neuspeh) throw greskaServera(neuspeh.get(), c);
+    const Pocetak pocetak = std::exchange(red.pocetak, Pocetak::Procitan);
+    if (const Ishod neuspeh = ostatak(c); pocetak == Pocetak::Poslat && neuspeh)
+        throw greskaServera(neuspeh.get(), c);
     if (!PQenterPipelineMode(c)) throw greskaServera(nullptr, c);
-    // What each result answers: a waiting statement, `poslednja` (nullptr) or an announced read.
+    // What each result answers: BEGIN, a waiting statement, `poslednja` (none of them) or an
+    // announced read.
     struct Poslata {
         const Naredba* naredba = nullptr;
         const Naredba* najavljeno = nullptr;
+        bool pocetak = false;
     };
     std::vector<Poslata> poslate;
     std::vector<const char*> vrednosti;
@@ -152,6 +162,8 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const Izvrsenje& poslednja) {
         }
         poslate.push_back(p);
     };
+    if (pocetak == Pocetak::Neposlat)
+        posalji({{}, {}, QByteArrayLiteral("BEGIN")}, {nullptr, nullptr, true});
     for (const Naredba& n : naredbe) posalji(n.izvrsenje, {&n, nullptr});
     if (!poslednja.prazno()) posalji(poslednja, {});
     for (const Naredba& n : najavljena) posalji(n.izvrsenje, {nullptr, &n});
@@ -173,6 +185,10 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const Izvrsenje& poslednja) {
         else if (Ishod neuspeh = ostatak(c))
             rez = std::move(neuspeh);
         const Poslata& p = poslate[i];
+        if (p.pocetak) {
+            if (!uredu(PQresultStatus(rez.get()))) prva = greskaServera(rez.get(), c);
+            continue;
+        }
         if (!p.naredba && !p.najavljeno) {
             ishod = std::move(rez);
             continue;
@@ -233,19 +249,19 @@ PGconn* veza(const QSqlDriver* d) {
     return nullptr;
 }
 
-bool zapocni(const QSqlDatabase& db) {
+bool zapocni(const QSqlDatabase& db, bool saPrvomNaredbom) {
     PGconn* c = veza(db.driver());
     if (!c) return false;
-    // Statements after it go after it on the connection, whoever runs them; its answer is read
-    // by the next one (the driver drops it unread), so the client does not wait for it alone.
     while (PGresult* r = PQgetResult(c)) PQclear(r);
-    if (!PQsendQuery(c, "BEGIN"))
+    // Sent now, statements after it go after it on the connection, whoever runs them; its
+    // answer is read by the next one (the driver drops it unread).
+    if (!saPrvomNaredbom && !PQsendQuery(c, "BEGIN"))
         throw TehnickaGreska(QStringLiteral("Transakcija"), QString(),
                              QString::fromUtf8(PQerrorMessage(c)));
     Red& r = redovi()[db.driver()];
     r = Red();
     r.db = db;
-    r.pocetak = true;
+    r.pocetak = saPrvomNaredbom ? Pocetak::Neposlat : Pocetak::Poslat;
     return true;
 }
 
@@ -292,8 +308,9 @@ bool ceka(const QSqlDriver* d) {
     auto& r = redovi();
     if (r.empty()) return false;
     auto it = r.find(d);
-    return it != r.end() && (!it->second.naredbe.empty() || !it->second.najavljena.empty() ||
-                             !it->second.procitana.empty());
+    return it != r.end() &&
+           (it->second.pocetak == Pocetak::Neposlat || !it->second.naredbe.empty() ||
+            !it->second.najavljena.empty() || !it->second.procitana.empty());
 }
 
 Ishod posalji(const QSqlDriver* d, const Izvrsenje& i) {
@@ -311,6 +328,11 @@ bool potvrdi(QSqlDatabase& db, QString* razlog) {
         // Reads announced and not taken are of no use to a transaction that ends.
         r.najavljena.clear();
         r.procitana.clear();
+        // Nothing went to the server: there is no transaction there to end.
+        if (r.pocetak == Pocetak::Neposlat && r.naredbe.empty()) {
+            redovi().erase(it);
+            return true;
+        }
         // A value read other than the one expected is no failure on the server, which would
         // commit after it: such statements go first, and the commit after them, unless their
         // own text fails them.
@@ -341,8 +363,10 @@ bool potvrdi(QSqlDatabase& db, QString* razlog) {
 }
 
 void odbaci(QSqlDatabase& db) {
-    redovi().erase(db.driver());
-    db.rollback();
+    const auto it = redovi().find(db.driver());
+    const bool poslato = it == redovi().end() || it->second.pocetak != Pocetak::Neposlat;
+    if (it != redovi().end()) redovi().erase(it);
+    if (poslato) db.rollback();
 }
 
 void zaboravi(const QString& konekcija) {

@@ -51,8 +51,10 @@ using Ishod = std::unique_ptr<pg_result, Brisac>;
 pg_conn* veza(const QSqlDriver* d);
 
 // PostgreSQL: begins db's transaction: BEGIN is sent, and its answer read with the next
-// statement. false on another engine, where the caller begins it.
-bool zapocni(const QSqlDatabase& db);
+// statement; saPrvomNaredbom: it goes first in the next exchange, which every statement of the
+// data layer makes before it runs (one run past the data layer before any is not in the
+// transaction). false on another engine, where the caller begins it.
+bool zapocni(const QSqlDatabase& db, bool saPrvomNaredbom = false);
 // Queues a statement on the transaction in progress; `drzi` keeps the prepared statement it
 // names from being dropped before it is sent.
 void dodaj(const QSqlDriver* d, Izvrsenje i, std::optional<Ocekivano> o = std::nullopt,

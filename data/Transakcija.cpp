@@ -48,13 +48,14 @@ void odbaceno(QSqlDatabase& db, Stanje& s) {
 // then and fails at once ("database is locked"). A read-only database has no write lock to
 // take. The driver's COMMIT and ROLLBACK end either kind. PostgreSQL's BEGIN goes to the server
 // at once, so that every statement run on the connection, also one run past the data layer, is in
-// the transaction; its answer is read with the next statement (Cevovod).
-void zapocni(QSqlDatabase& db) {
+// the transaction; its answer is read with the next statement (Cevovod). saPrvomNaredbom: it
+// goes with the first statement of the data layer, in its exchange.
+void zapocni(QSqlDatabase& db, bool saPrvomNaredbom) {
     if (Dijalekt::motor(db) == Dijalekt::Motor::SQLite && !sqliteSamoCitanje(sqliteVeza(db))) {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
             throw TehnickaGreska(QStringLiteral("Transakcija"), QString(), q.lastError().text());
-    } else if (!Cevovod::zapocni(db) && !db.transaction()) {
+    } else if (!Cevovod::zapocni(db, saPrvomNaredbom) && !db.transaction()) {
         throw TehnickaGreska(QStringLiteral("Transakcija"), QString(), db.lastError().text());
     }
 }
@@ -62,7 +63,11 @@ void zapocni(QSqlDatabase& db) {
 
 Transakcija::Transakcija() : Transakcija(Veze::cnBaza()) {}
 
-Transakcija::Transakcija(const QSqlDatabase& db) : db_(db) {
+Transakcija::Transakcija(const QSqlDatabase& db) : Transakcija(db, false) {}
+
+Transakcija::Transakcija(SaPrvomNaredbom) : Transakcija(Veze::cnBaza(), true) {}
+
+Transakcija::Transakcija(const QSqlDatabase& db, bool saPrvomNaredbom) : db_(db) {
     Stanje& s = stanja()[db_.connectionName()];
     try {
         TestKuka::tacka("pocetak transakcije");
@@ -72,7 +77,7 @@ Transakcija::Transakcija(const QSqlDatabase& db) : db_(db) {
         throw;
     }
     if (s.dubina == 0) {
-        zapocni(db_);
+        zapocni(db_, saPrvomNaredbom);
         s.samoPovratak = false;
         static quint64 poslednja = 0;
         s.oznaka = ++poslednja;

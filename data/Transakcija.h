@@ -11,6 +11,11 @@ class Transakcija {
   public:
     Transakcija();  // on cnBaza
     explicit Transakcija(const QSqlDatabase& db);
+    // On cnBaza, for work that runs only through the data layer: when this level opens the
+    // transaction, PostgreSQL's BEGIN goes with its first statement, in one exchange (a
+    // statement run past the data layer before any other would not be in the transaction).
+    struct SaPrvomNaredbom {};
+    explicit Transakcija(SaPrvomNaredbom);
     ~Transakcija();
     Transakcija(const Transakcija&) = delete;
     Transakcija& operator=(const Transakcija&) = delete;
@@ -39,6 +44,7 @@ class Transakcija {
     static void zaboravi(const QString& konekcija);
 
   private:
+    Transakcija(const QSqlDatabase& db, bool saPrvomNaredbom);
     QSqlDatabase db_;
     bool zavrsen_ = false;
 };

@@ -74,7 +74,6 @@ bool meriUvoz(const Motor& m) {
                               s("Mesto"), n("S", art), s("D"), n("Artikal ", art), s("2"),
                               s("10.5"), s("0")});
         }
-    using P = DbfCitac::PoljeDbf;
     const QByteArray fajl = DbfCitac::Napravi({{"FA_BD", 'C', 8},
                                                {"FA_DAT_ZA", 'D', 8},
                                                {"FA_DAT_VA", 'D', 8},

@@ -466,7 +466,7 @@ int main(int argc, char** argv) {
         if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
         if (!pg.isEmpty() && (motor.isEmpty() || motor == s("PostgreSQL"))) {
-            const QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
+            QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
             QStringList baze;
             const auto nova = [&](const char* ime) {
                 const QString b =
@@ -480,6 +480,7 @@ int main(int argc, char** argv) {
             };
             naMotoru("PostgreSQL", nova);
             for (const QString& b : baze) bench::obrisiBazu(admin, b);
+            admin = QSqlDatabase();
             modBaza::zatvori(s("bench_admin"));
         }
     } catch (const std::exception& e) {

@@ -134,15 +134,11 @@ struct Sema {
     std::optional<std::vector<LinijaSheme>> linije;  // none: the type has no scheme
     // The linked accounts of every account of the lines; an account without any has none.
     QHash<int, std::vector<Vezani>> vezana;
-    // The related-party flags of the partners asked for (none: the partner does not exist or
-    // its flag is empty).
-    QHash<int, std::optional<bool>> partneri;
 };
 
 // The partners whose flags a posting of these values may need (a partner's line of a zero
 // amount is skipped before its flag is read), the first kPartneraUSemi of them. PostgreSQL
-// only: SQLite's reads cost no round trip, and there the scheme's read in one sorted compound
-// costs more than the partners' reads of their own.
+// only, where their reads go ahead (SQLite's cost no round trip).
 std::vector<int> partneriVrednosti(const std::vector<Vrednost>& vrednosti) {
     std::vector<int> r;
     if (Dijalekt::motor(modBaza::cnBaza()) != Dijalekt::Motor::PostgreSQL) return r;
@@ -154,34 +150,29 @@ std::vector<int> partneriVrednosti(const std::vector<Vrednost>& vrednosti) {
     return r;
 }
 
-void citajPartnera(const RecordSet& s, Sema& r) {
-    const QVariant f = s.value(22);
-    r.partneri[broj(s, 21)] = f.isValid() && !f.isNull()
-                                  ? std::optional<bool>(modStandardneFunkcije::DajBrojPolja(f) != 0)
-                                  : std::nullopt;
+// The related-party flag of a partner; none when the partner does not exist or its flag is
+// empty.
+std::optional<bool> citajPovezanoPL(int plId) {
+    DBAccess dba;
+    const RecordSet rs =
+        dba.RunSPReturnRS(QStringLiteral("s_Pravna_Lica_Povezano_PL"), {ceo("@PlId", plId)});
+    if (!rs.IsOpen()) throw Prekid{};  // DBAccess reported it
+    if (rs.Eof()) return std::nullopt;
+    const QVariant v = rs.value(0);
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    return modStandardneFunkcije::DajBrojPolja(v) != 0;
 }
 
-// The type, its scheme header and lines with their accounts' linked accounts and the flags of
-// the partners given, in one read.
-Sema citajSemu(const QString& kod, const std::vector<int>& partneri = {}) {
-    QStringList ids;
-    for (int id : partneri) ids << QString::number(id);
-    const QString spisak = ids.join(QLatin1Char(','));
+// The type, its scheme header and lines with their accounts' linked accounts, in one read.
+Sema citajSemu(const QString& kod) {
     DBAccess dba;
     RecordSet s = dba.RunSPReturnRS(QStringLiteral("s_Sema_Za_Knjizenje"),
-                                    {tekst("@Oznaka", 5, kod), ceo("@KomId", sesija().lngKomId),
-                                     tekst("@PlIds", int(spisak.size()), spisak)});
+                                    {tekst("@Oznaka", 5, kod), ceo("@KomId", sesija().lngKomId)});
     if (!s.IsOpen()) throw Prekid{};  // DBAccess reported it
     Sema r;
     r.tip.dokId = -1;
-    for (int id : partneri) r.partneri.insert(id, std::nullopt);
-    // The partners' rows come after the scheme's.
-    const auto partnera = [&] { return !partneri.empty() && broj(s, 23) == 1; };
     s.MoveFirst();
-    if (s.Eof() || partnera()) {
-        for (; !s.Eof(); s.MoveNext()) citajPartnera(s, r);
-        return r;
-    }
+    if (s.Eof()) return r;
     r.tip.dokId = broj(s, 0);
     r.tip.naziv = s.value(1).toString();
     r.tip.tabela = s.value(2).toString().trimmed();
@@ -191,10 +182,6 @@ Sema citajSemu(const QString& kod, const std::vector<int>& partneri = {}) {
     int prethodna = 0;          // the line of the previous row
     bool vezanaLinije = false;  // whether this line's rows give its account's linked accounts
     for (; !s.Eof(); s.MoveNext()) {
-        if (partnera()) {
-            citajPartnera(s, r);
-            continue;
-        }
         const QVariant sh = s.value(4);
         if (!sh.isValid() || sh.isNull()) continue;  // a header without lines
         const int shId = broj(s, 4);
@@ -330,8 +317,6 @@ class Knjizenje {
 
     // The linked accounts the scheme's read gave; any other account's are read when needed.
     void postaviVezana(const QHash<int, std::vector<Vezani>>& vezana) { vezana_ = vezana; }
-    // The partners' flags the scheme's read gave; any other partner's is read when needed.
-    void postaviPartnere(const QHash<int, std::optional<bool>>& partneri) { partneri_ = partneri; }
 
     void linija(const LinijaSheme& l, const std::vector<Vrednost>& vrednosti) {
         const int sufiksKonto = (!sufiks_.isEmpty() && l.trId != 0) ? sufiksniKonto(l.konId) : 0;
@@ -449,15 +434,7 @@ class Knjizenje {
     std::optional<bool> povezanoPL(int plId) {
         auto it = partneri_.constFind(plId);
         if (it != partneri_.constEnd()) return *it;
-        DBAccess dba;
-        const RecordSet rs =
-            dba.RunSPReturnRS(QStringLiteral("s_Pravna_Lica_Povezano_PL"), {ceo("@PlId", plId)});
-        if (!rs.IsOpen()) throw Prekid{};  // DBAccess reported it
-        std::optional<bool> f;
-        if (!rs.Eof()) {
-            const QVariant v = rs.value(0);
-            if (v.isValid() && !v.isNull()) f = modStandardneFunkcije::DajBrojPolja(v) != 0;
-        }
+        const std::optional<bool> f = citajPovezanoPL(plId);
         partneri_.insert(plId, f);
         return f;
     }
@@ -527,9 +504,8 @@ struct Nalog {
 };
 
 // Steps 4 and 5: the type and its scheme, checked against the map; read only.
-Sema citajTipISemu(const Zahtev& z, const MapaKnjizenja::Zaglavlje& m,
-                   const std::vector<Vrednost>& vrednosti) {
-    Sema s = citajSemu(z.strDokOznaka, partneriVrednosti(vrednosti));
+Sema citajTipISemu(const Zahtev& z, const MapaKnjizenja::Zaglavlje& m) {
+    Sema s = citajSemu(z.strDokOznaka);
     if (s.linije) proveriTabeluTipa(m, s.tip, z.strDokOznaka);
     return s;
 }
@@ -546,6 +522,11 @@ Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& 
     Nalog n;
     n.dokNaziv = s.tip.naziv;
     n.zknId = z.lngZknId;
+    // The partners' flags the walk reads go to the server with the next statement waited for:
+    // the new voucher's header, or the walk's first read.
+    Sql::unapred(modBaza::cnBaza(), [&] {
+        for (int pl : partneriVrednosti(vrednosti)) citajPovezanoPL(pl);
+    });
     if (n.zknId <= 0) {
         // Numbered in the statement that adds it, under the year's lock.
         clsZKN_BUS zkn;
@@ -555,7 +536,6 @@ Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& 
     }
     Knjizenje k(z.strDokOznaka, z.strSufiks, n.zknId, z.lngZknId <= 0);
     k.postaviVezana(s.vezana);
-    k.postaviPartnere(s.partneri);
     for (const LinijaSheme& l : *s.linije) k.linija(l, vrednosti);
     k.upisi();
     n.dodateStavke = std::move(k.dodateStavke);
@@ -626,17 +606,27 @@ int Proknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
             Nalog n;
             bool sema = true, slobodan = true;
             {
-                // The values are read in the posting's transaction: no round of their own.
-                Transakcija t;
-                const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
-                const Sema s = citajTipISemu(z, m, vrednosti);
+                Transakcija t(Transakcija::SaPrvomNaredbom{});
                 // The flag first, under the row's lock: a second workstation posting the same
                 // document waits here and is refused. Nothing is written before it.
-                // A new voucher's numbering lock comes with the flag's, in its statement.
-                sema = s.linije.has_value();
+                // A new voucher's numbering lock comes with the flag's, in its statement; the
+                // scheme's read and the values' first go to the server with it.
                 const bool nov = z.lngZknId <= 0;
-                slobodan = sema && postaviZastavicu(z, true, nov);
-                if (slobodan) n = napraviNalog(z, s, vrednosti, datum, datumKnjizenja, nov);
+                Sql::unapred(modBaza::cnBaza(), [&] {
+                    citajSemu(z.strDokOznaka);
+                    citajVrednosti(z.strDokOznaka, z.lngId);
+                });
+                slobodan = postaviZastavicu(z, true, nov);
+                const Sema s = citajTipISemu(z, m);
+                sema = s.linije.has_value();
+                // Without a scheme the flag goes back: nothing is left written.
+                if (!sema && slobodan) {
+                    postaviZastavicu(z, false);
+                    slobodan = false;
+                }
+                if (sema && slobodan)
+                    n = napraviNalog(z, s, citajVrednosti(z.strDokOznaka, z.lngId), datum,
+                                     datumKnjizenja, nov);
                 t.Potvrdi();  // when refused nothing was written; a caller's transaction stays
                               // usable
             }
@@ -657,13 +647,13 @@ int Proknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
         Nalog n;
         bool sema = true, slobodan = true;
         {
-            Transakcija t;
+            Transakcija t(Transakcija::SaPrvomNaredbom{});
             const QSqlDatabase uUpotrebi = modBaza::cnBaza();
             const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
             Sema s;
             {
                 NaPocetnojBazi g;
-                s = citajTipISemu(z, m, vrednosti);
+                s = citajTipISemu(z, m);
             }
             sema = s.linije.has_value();
             slobodan = sema && postaviZastavicu(z, true);
@@ -699,10 +689,13 @@ bool Rasknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
         if (!naDrugojBazi()) {
             bool bioProknjizen = false;
             {
-                Transakcija t;
+                Transakcija t(Transakcija::SaPrvomNaredbom{});
+                // The type's read goes to the server with the flag; a type whose table does
+                // not match leaves nothing, as the transaction does not commit.
+                Sql::unapred(modBaza::cnBaza(), [&] { citajTip(z.strDokOznaka); });
+                bioProknjizen = postaviZastavicu(z, false);
                 const Tip tip = citajTip(z.strDokOznaka);
                 proveriTabeluTipa(m, tip, z.strDokOznaka);
-                bioProknjizen = postaviZastavicu(z, false);
                 if (bioProknjizen) obrisiNaloge(tip.dokId, z.lngId);
                 t.Potvrdi();
             }
@@ -713,7 +706,7 @@ bool Rasknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
         } else {
             // Mirrors the posting: the flag and the deletion of the vouchers in the sign-in
             // database as one unit.
-            Transakcija t;
+            Transakcija t(Transakcija::SaPrvomNaredbom{});
             const QSqlDatabase uUpotrebi = modBaza::cnBaza();
             proveriTabeluTipa(m, citajTip(z.strDokOznaka), z.strDokOznaka);
             if (!postaviZastavicu(z, false)) {
@@ -746,7 +739,7 @@ bool ProknjiziStari(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
         const QDateTime datum = iliDanas(z.dtDatum);
         const MapaKnjizenja::Zaglavlje m = proveriZaglavlje(modBaza::cnBaza(), z);
         const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
-        Transakcija t;
+        Transakcija t(Transakcija::SaPrvomNaredbom{});
         const Sema sema = citajSemu(z.strDokOznaka);
         const Tip& tip = sema.tip;
         naslov = tip.naziv;

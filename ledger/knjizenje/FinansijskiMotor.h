@@ -21,8 +21,8 @@
 
 namespace zorel::ledger::knjizenje {
 
-// How many of a document's partners the scheme's read (s_Sema_Za_Knjizenje) gives the
-// related-party flags of; any other is read when its line needs it.
+// How many of a document's partners have their related-party flags read ahead of the walk (on
+// PostgreSQL, with the voucher's header); any other is read when its line needs it.
 constexpr int kPartneraUSemi = 8;
 
 // The members of FinansijskoKnjizenje::Motor: the offer to open the voucher, and the closing of

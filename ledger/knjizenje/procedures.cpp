@@ -33,49 +33,22 @@ void registrujProcedure() {
     // header: one row with an empty Zh_Id; a header without lines: one row with an empty Sh_Id;
     // no type: no row. PostgreSQL plans every run of it: the element's name as a keyed subquery
     // and the code (unique) read directly plan in a third of the time of a join and a subquery
-    // for the type. "@PlIds" (ids separated by commas, the first kPartneraUSemi of them): after
-    // those rows, one row for each of these partners that exists, with only its Pl_Id and
-    // Pl_Povezano_PL in the two columns after the scheme's (Vrsta 1; the scheme's rows are
-    // Vrsta 0), so that a posting needs no read of its own for its partners' flags.
+    // for the type.
     KatalogProcedura::registruj(QStringLiteral("s_Sema_Za_Knjizenje"), [](PozivProcedure& p) {
-        const QString sema = QStringLiteral(
-            "SELECT d.Dok_Id, d.Dok_Naziv, d.Dok_Tabela, z.Zh_Id, s.Sh_Id, "
-            "(SELECT ke.Ke_Naziv FROM Knjizni_Elementi ke WHERE ke.Ke_Id = s.Ke_Id), "
-            "s.Kon_Id, s.Sh_Dugovna, s.Sh_Potrazna, s.Sh_Predznak, s.Sh_Pl, s.Sh_Povezano_PL, "
-            "s.Tur_Id, s.Tr_Id, s.Por_Id, s.Zlg_Id, s.Trac_Id, s.Vbp_Id, s.Rob_Id, "
-            "vk.Kon_Id_Vezan, vk.Vk_Ista_Strana%1 "
-            "FROM Dokument d "
-            "LEFT JOIN Zag_Sh z ON z.Dok_Id = d.Dok_Id AND z.Kom_Id = :KomId "
-            "LEFT JOIN Stv_Sh s ON s.Zh_Id = z.Zh_Id "
-            "LEFT JOIN Konta_Vezana vk ON vk.Kon_Id = s.Kon_Id "
-            "WHERE d.Dok_Oznaka = :Oznaka");
-        Sql::Vezivanja v{{QStringLiteral("KomId"), p.pInt(QStringLiteral("@KomId"))},
-                         {QStringLiteral("Oznaka"), p.pText(QStringLiteral("@Oznaka")).left(5)}};
-        const QStringList partneri =
-            p.pText(QStringLiteral("@PlIds")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        if (partneri.isEmpty()) {
-            p.vratiSkup(
-                p.upit(sema.arg(QString()) + QStringLiteral(" ORDER BY s.Sh_Id, vk.Vk_Id"), v));
-            return;
-        }
-        // Always as many places, the unused ones Null: one statement text for any document.
-        QStringList mesta;
-        for (int i = 0; i < kPartneraUSemi; ++i) {
-            const QString ime = QStringLiteral("pl%1").arg(i);
-            mesta << QLatin1Char(':') + ime;
-            v.push_back(
-                {ime, i < partneri.size() ? QVariant(partneri[i].trimmed().toInt()) : QVariant()});
-        }
-        QString prazno;
-        for (int i = 0; i < 21; ++i) prazno += QStringLiteral("NULL, ");
         p.vratiSkup(p.upit(
-            sema.arg(QStringLiteral(", NULL AS Pl_Id, NULL AS Pl_Povezano_PL, 0 AS Vrsta, "
-                                    "vk.Vk_Id")) +
-                QStringLiteral(" UNION ALL SELECT ") + prazno +
-                QStringLiteral("pl.Pl_Id, pl.Pl_Povezano_PL, 1, NULL FROM Pravna_Lica pl WHERE "
-                               "pl.Pl_Id IN (") +
-                mesta.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY 24, 5, 25"),
-            v));
+            QStringLiteral(
+                "SELECT d.Dok_Id, d.Dok_Naziv, d.Dok_Tabela, z.Zh_Id, s.Sh_Id, "
+                "(SELECT ke.Ke_Naziv FROM Knjizni_Elementi ke WHERE ke.Ke_Id = s.Ke_Id), "
+                "s.Kon_Id, s.Sh_Dugovna, s.Sh_Potrazna, s.Sh_Predznak, s.Sh_Pl, s.Sh_Povezano_PL, "
+                "s.Tur_Id, s.Tr_Id, s.Por_Id, s.Zlg_Id, s.Trac_Id, s.Vbp_Id, s.Rob_Id, "
+                "vk.Kon_Id_Vezan, vk.Vk_Ista_Strana "
+                "FROM Dokument d "
+                "LEFT JOIN Zag_Sh z ON z.Dok_Id = d.Dok_Id AND z.Kom_Id = :KomId "
+                "LEFT JOIN Stv_Sh s ON s.Zh_Id = z.Zh_Id "
+                "LEFT JOIN Konta_Vezana vk ON vk.Kon_Id = s.Kon_Id "
+                "WHERE d.Dok_Oznaka = :Oznaka ORDER BY s.Sh_Id, vk.Vk_Id"),
+            {{QStringLiteral("KomId"), p.pInt(QStringLiteral("@KomId"))},
+             {QStringLiteral("Oznaka"), p.pText(QStringLiteral("@Oznaka")).left(5)}}));
     });
     // Only the partner's related-party flag, which decides where its lines go.
     KatalogProcedura::registruj(QStringLiteral("s_Pravna_Lica_Povezano_PL"), [](PozivProcedure& p) {

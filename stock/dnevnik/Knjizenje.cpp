@@ -246,7 +246,7 @@ Ishod uTransakciji(const Dokument& d, bool napred, const QDateTime& datum, bool 
                    const char* clan) {
     try {
         const UOkviru okvir(d);
-        Transakcija t;
+        Transakcija t(Transakcija::SaPrvomNaredbom{});
         // Under the journal lock of the year the posted state and the check are read again
         // (another workstation may have posted meanwhile); its number is then drawn under the
         // same lock.

@@ -12,6 +12,7 @@
 #include "tests/support/BazaTest.h"
 
 #include <QSqlQuery>
+#include <functional>
 
 using namespace zorel;
 
@@ -72,6 +73,55 @@ TEST_F(CevovodDb, IdeSaSledecomNaredbomIliPotvrdom) {
         ASSERT_TRUE(q.exec(s("INSERT INTO Probni (V) VALUES (6)")));
     }
     EXPECT_EQ(redova(), 4);
+}
+
+// A transaction whose BEGIN goes with its first statement: each way the data layer runs one
+// sends BEGIN first, and one run past the data layer after it is in the transaction; one that
+// ran nothing, or only queued statements, commits and rolls back as well.
+TEST_F(CevovodDb, PocetakSaPrvomNaredbom) {
+    const std::function<void()> nacini[] = {
+        [&] { Sql::izvrsi(db(), s("INSERT INTO Probni (V) VALUES (6)")); },
+        [&] {
+            Sql::izvrsi(db(), s("INSERT INTO Probni (V) VALUES (:v)"), {{s("v"), 6}});
+        },
+        [&] {
+            QSqlQuery q(db());
+            SqlNaredbe::izvrsiJednu(q, s("INSERT INTO Probni (V) VALUES (6)"));
+        },
+        [&] {
+            posalji(6);
+            EXPECT_EQ(redova(), 1);
+        },
+        [&] { EXPECT_EQ(Sql::upit(db(), s("SELECT V FROM Probni")).RecordCount(), 0); },
+    };
+    for (size_t i = 0; i < std::size(nacini); ++i) {
+        SCOPED_TRACE(i);
+        {
+            Transakcija t(Transakcija::SaPrvomNaredbom{});
+            nacini[i]();
+            QSqlQuery q(db());
+            ASSERT_TRUE(q.exec(s("INSERT INTO Probni (V) VALUES (7)")));
+        }
+        EXPECT_EQ(redova(), 0);
+    }
+    {
+        Transakcija t(Transakcija::SaPrvomNaredbom{});
+        t.Potvrdi();
+    }
+    { Transakcija t(Transakcija::SaPrvomNaredbom{}); }
+    {
+        Transakcija t(Transakcija::SaPrvomNaredbom{});
+        posalji(1);
+        t.Potvrdi();
+    }
+    {
+        // Joining one in progress, it leaves the outer one's BEGIN as it is.
+        Transakcija t(db());
+        Transakcija u(Transakcija::SaPrvomNaredbom{});
+        QSqlQuery q(db());
+        ASSERT_TRUE(q.exec(s("INSERT INTO Probni (V) VALUES (8)")));
+    }
+    EXPECT_EQ(vrednosti(), (QList<int>{1}));
 }
 
 // A failure of what was sent (the server's, or a value other than the one it must read, checked

@@ -525,6 +525,27 @@ TEST_F(FinansijskiMotorDb, BezSeme) {
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("[ema knji`enja nije definisana."));
     EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Zag_Kn")), 0);
     EXPECT_EQ(zastavica(db(), 1), 0);
+
+    // In a caller's transaction, which stays usable and keeps its own work; a document posted
+    // already is told only that there is no scheme, and keeps its flag.
+    dokument(2, {{.element = QStringLiteral("ROBA"), .iznos = 5}});
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Test_Fin_Dok SET Tfd_Proknjizeno_Fin = -1 "
+                                     "WHERE Tfd_Id = 2"));
+    poruke.poruke.clear();
+    {
+        Transakcija t(db());
+        EXPECT_EQ(proknjizi(1), 0);
+        EXPECT_EQ(proknjizi(2), 0);
+        dokument(3, {});
+        t.Potvrdi();
+    }
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    for (const auto& p : poruke.poruke)
+        EXPECT_EQ(p.tekst, QStringLiteral("[ema knji`enja nije definisana."));
+    EXPECT_EQ(zastavica(db(), 1), 0);
+    EXPECT_EQ(zastavica(db(), 2), -1);
+    EXPECT_EQ(zastavica(db(), 3), 0);
+    EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Zag_Kn")), 0);
 }
 
 // Column names that disagree with the map, or a table the Dokument row does not name, post nothing.
