@@ -64,6 +64,37 @@ inline void osveziStatistiku(size_t dokumenata, const QSqlDatabase& nasa,
         if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) analiziraj(db);
 }
 
+// Per pass (a commit per document, one transaction), ours and raw, the first and the last tenth
+// of the documents, each without the final commit: whether a line costs more as the data
+// grows, within one run and one load.
+class Desetine {
+  public:
+    explicit Desetine(size_t dokumenata)
+        : dokumenata_(dokumenata), desetina_(std::max<size_t>(1, dokumenata / 10)) {}
+    void dodaj(int prolaz, size_t i, long long nase, long long sirovo) {
+        long long* k = i < desetina_                  ? prva_[prolaz]
+                       : i >= dokumenata_ - desetina_ ? poslednja_[prolaz]
+                                                      : nullptr;
+        if (!k) return;
+        k[0] += nase;
+        k[1] += sirovo;
+    }
+    void ispisi(int stavkiPoDokumentu) const {
+        const double us = double(desetina_) * stavkiPoDokumentu * 1e3;  // ns to us a line
+        for (int p = 0; p < 2; ++p)
+            std::printf(
+                "  %-37s prva / poslednja desetina: knjizenje %.1f / %.1f, sirovo %.1f / %.1f "
+                "us/stavci (bez potvrde)\n",
+                p == 0 ? "dokument po transakciji," : "sve u jednoj transakciji,",
+                double(prva_[p][0]) / us, double(poslednja_[p][0]) / us, double(prva_[p][1]) / us,
+                double(poslednja_[p][1]) / us);
+    }
+
+  private:
+    size_t dokumenata_, desetina_;
+    long long prva_[2][2] = {}, poslednja_[2][2] = {};
+};
+
 inline void ispisi(const Merenja& m, double dokumenata, double stavki) {
     const auto red = [&](const char* sta, double sek) {
         std::printf("  %-37s %8.3f s  (%7.3f ms/dokumentu, %6.1f us/stavci)\n", sta, sek,

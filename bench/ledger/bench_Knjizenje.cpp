@@ -363,10 +363,7 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
     registrujVrednosti();
     BrojacPoruka poruke;
     double poDokumentu = 0, jedna = 0, rawPoDokumentu = 0, raw = 0, rasknjizeno = 0;
-    // Per pass, ours and raw, the first and the last tenth of the documents without the final
-    // commit: whether a line costs more as the data grows, within one run and one load.
-    const int desetina = std::max<int>(1, int(docs.size()) / 10);
-    qint64 prva[2][2] = {}, poslednja[2][2] = {};
+    bench::Desetine desetine(docs.size());
     const int vracenih = std::min<int>(1000, int(docs.size()));
     Stanje posle[2], sirovoStanje[2];
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
@@ -413,13 +410,7 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
                 const qint64 r = tm.nsecsElapsed();
                 sirove += r;
                 bench::osveziStatistiku(i + 1, db, sdb);
-                if (int(i) < desetina) {
-                    prva[prolaz][0] += n;
-                    prva[prolaz][1] += r;
-                } else if (int(i) >= int(docs.size()) - desetina) {
-                    poslednja[prolaz][0] += n;
-                    poslednja[prolaz][1] += r;
-                }
+                desetine.dodaj(prolaz, i, n, r);
             }
             tm.start();
             if (t) t->Potvrdi();
@@ -465,14 +456,7 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
         m.ime, docs.size(), kLinija, linija);
     const double dok = double(docs.size());
     bench::ispisi({poDokumentu, rawPoDokumentu, jedna, raw}, dok, linija);
-    const double uDesetini = double(desetina) * kLinija * 1e3;  // ns to us a line
-    for (int p = 0; p < 2; ++p)
-        std::printf(
-            "  %-37s prva / poslednja desetina: knjizenje %.1f / %.1f, sirovo %.1f / %.1f "
-            "us/stavci (bez potvrde)\n",
-            p == 0 ? "dokument po transakciji," : "sve u jednoj transakciji,",
-            double(prva[p][0]) / uDesetini, double(poslednja[p][0]) / uDesetini,
-            double(prva[p][1]) / uDesetini, double(poslednja[p][1]) / uDesetini);
+    desetine.ispisi(kLinija);
     std::printf(
         "  rasknjizavanje poslednjih %d:     %8.3f s  (%6.1f us/stavci, %.2f x knjizenja po "
         "dokumentu); cilj <= 1.5\n",

@@ -337,6 +337,7 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
     std::vector<Dok> docs;
     std::vector<std::vector<double>> cene;
     std::vector<double> nasi[2];
+    std::optional<bench::Desetine> desetine;
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
         modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza),
                         novaBaza(prolaz == 0 ? "knjizenje" : "jedna"));
@@ -346,6 +347,7 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
         robe.clear();
         maticni(modBaza::cnBaza(), lageri, robe);
         if (docs.empty()) docs = dokumenti(lageri, robe);
+        if (!desetine) desetine.emplace(docs.size());
         cene.assign(docs.size(), {});
         const size_t od = docs.size() - size_t(std::min<int>(1000, int(docs.size())));
         QSqlDatabase sirova = otvoriSirovu(novaBaza, prolaz == 0 ? "sirovo_po_dokumentu" : "sirovo",
@@ -369,7 +371,9 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
                 const qint64 posle = tm.nsecsElapsed();
                 nase += posle - pre;
                 sirovi->dokument(docs[i], i);
-                sirovih += tm.nsecsElapsed() - posle;
+                const qint64 kraj = tm.nsecsElapsed();
+                sirovih += kraj - posle;
+                desetine->dodaj(prolaz, i, posle - pre, kraj - posle);
                 bench::osveziStatistiku(i + 1, modBaza::cnBaza(), sirova);
             }
             // The one transaction of each side, committed and timed with its own.
@@ -406,6 +410,7 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
     std::printf("%s: %zu dokumenata x %d stavki (zbirovi knjizenja i sirovog upisa isti)\n", motor,
                 docs.size(), kStavki);
     bench::ispisi({uOkviru, rawPoDokumentu, jednaTransakcija, raw}, dok, linija);
+    desetine->ispisi(kStavki);
     std::printf(
         "  rasknjizavanje poslednjih %d:     %8.3f s  (%6.1f us/stavci, %.2f x knjizenja po "
         "dokumentu, %.2f x knjizenja istih dokumenata); cilj <= 1.5\n",
