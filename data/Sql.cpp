@@ -658,6 +658,15 @@ Cevovod::Izvrsenje izvrsenje(const QByteArray& ime, const QSqlQuery& q) {
     return r;
 }
 
+// A kept statement's run by its name on the server with the values v, bound to its query; none
+// when the name is not found there.
+std::optional<Cevovod::Izvrsenje> poImenu(Iskaz& i, PGconn* c, const Vezivanja& v) {
+    const QByteArray& ime = imeNaServeru(i, c);
+    if (ime.isEmpty()) return std::nullopt;
+    vezi(*i.q, Dijalekt::Motor::PostgreSQL, v);
+    return izvrsenje(ime, *i.q);
+}
+
 // A value of a result read here, as the driver gives it (PgRezultat, and the driver's way for
 // what that leaves: numbers that are not numbers, infinities, types read as text).
 QVariant vrednostPg(const pg_result* r, int red, int i) {
@@ -1118,10 +1127,8 @@ void najavi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
     PGconn* c = Cevovod::veza(db.driver());
     if (!c) return;
     const std::shared_ptr<Iskaz> i = pripremljen(db, sql, v);
-    const QByteArray& ime = imeNaServeru(*i, c);
-    if (ime.isEmpty()) return;
-    vezi(*i->q, Dijalekt::Motor::PostgreSQL, v);
-    Cevovod::najavi(db.driver(), izvrsenje(ime, *i->q), i);
+    if (std::optional<Cevovod::Izvrsenje> iz = poImenu(*i, c, v))
+        Cevovod::najavi(db.driver(), std::move(*iz), i);
 }
 
 RecordSet uSkup(Pripremljen& p, const QString& sql, const ObradaReda& obradi) {
@@ -1297,11 +1304,9 @@ void posalji(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
         if (PGconn* c = Cevovod::veza(d)) {
             // Held rows are queued first, as they would run first.
             const std::shared_ptr<Iskaz> i = pripremljen(db, sql, v);
-            const QByteArray& ime = imeNaServeru(*i, c);
-            if (!ime.isEmpty()) {
-                vezi(*i->q, Dijalekt::Motor::PostgreSQL, v);
+            if (std::optional<Cevovod::Izvrsenje> iz = poImenu(*i, c, v)) {
                 Cevovod::dodaj(
-                    d, izvrsenje(ime, *i->q),
+                    d, std::move(*iz),
                     ocekivano ? std::optional<Cevovod::Ocekivano>(*ocekivano) : std::nullopt, i);
                 return;
             }
