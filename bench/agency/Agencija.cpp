@@ -1,5 +1,6 @@
 #include "bench/agency/Agencija.h"
 
+#include "bench/Merenja.h"
 #include "bench/agency/BrziUpis.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -255,7 +256,7 @@ Podaci generisi(const QSqlDatabase& db, const Velicina& v) {
             Dijalekt::uskladiIdentitet(db, s(tabela), s(kolona));
         t.Potvrdi();
     }
-    Sql::izvrsi(db, s("ANALYZE"));
+    bench::analiziraj(db);
     return p;
 }
 

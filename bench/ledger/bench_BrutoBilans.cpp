@@ -4,6 +4,7 @@
 // aggregate on a bare prepared QSqlQuery whose values are all read; the median of five runs
 // each.
 
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "core/modOpsti.h"
 #include "data/DBAccess.h"
@@ -97,7 +98,7 @@ bool MeriBrutoBilans(const Motor& m, int stavki) {
                                         {s("Do"), p.pDatum(s("@DatumDo"))}}));
     });
     // ANALYZE so that both paths run on the same plan from the first run.
-    Sql::izvrsi(db, s("ANALYZE"));
+    bench::analiziraj(db);
 
     std::vector<double> sloj, goli;
     int redovaSloj = 0, redovaGoli = 0;

@@ -5,6 +5,7 @@
 // 5,000 vouchers in one transaction against one raw bulk UPDATE numbering the same vouchers.
 // The median of five runs each.
 
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -60,7 +61,7 @@ bool MeriGlavnuKnjigu(const Motor& m, int stavki) {
     tm.start();
     const double duguje = GenerisiGodinu(db, stavki, kontniPlan(db, 1, kKonta), kGodina);
     const double generisano = sekundi(tm);
-    Sql::izvrsi(db, s("ANALYZE"));
+    bench::analiziraj(db);
     const Sql::Vezivanja v{{s("KomZ"), 1},
                            {s("Od"), QDateTime(QDate(kGodina, 1, 1), QTime(0, 0))},
                            {s("Do"), QDateTime(QDate(kGodina + 1, 1, 1), QTime(0, 0))},
@@ -114,7 +115,7 @@ bool MeriSlaganje(const Motor& m, int naloga) {
         t.Potvrdi();
     }
     Dijalekt::uskladiIdentitet(db, s("Zag_Kn"), s("Zkn_Id"));
-    Sql::izvrsi(db, s("ANALYZE"));
+    bench::analiziraj(db);
     const QString sirovo =
         s("UPDATE Zag_Kn SET Zkn_Red_Br = n.rb FROM (SELECT Zkn_Id AS id, ROW_NUMBER() OVER "
           "(ORDER BY Zkn_Dat_Dok, Zkn_Id) AS rb FROM Zag_Kn WHERE Kom_Id = :KomId) n "

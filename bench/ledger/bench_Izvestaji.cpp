@@ -6,6 +6,7 @@
 // against one raw aggregate of the year's balances per account (goal within 2 times). The
 // median of five runs each.
 
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -137,7 +138,7 @@ bool MeriIzvestaje(const Motor& m, int stavki) {
     std::printf(
         "%s: izvestaji glavne knjige, %d stavki, %d konta, %d partnera (generisanje %.3f s)\n",
         m.ime, stavki, kKonta, kPartnera, sekundi(tm));
-    Sql::izvrsi(db, s("ANALYZE"));
+    bench::analiziraj(db);
     const QDate od(kGodina, 1, 1), doDana(kGodina, 12, 31);
     const Sql::Vezivanja period{{s("KomId"), 1}, {s("Od"), kOd}, {s("Do"), kDo}};
     bool ok = true;

@@ -3,6 +3,7 @@
 // rates, made into the calculation's lines through clsObracunPDV::NapraviStavke (the sources'
 // aggregates, the lines written, in one transaction) against one raw aggregate of the same rows
 // on a bare prepared QSqlQuery; the median of five runs each.
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -112,7 +113,7 @@ bool MeriPDV(const Motor& m, int stavki) {
              [i](const QSqlDatabase& b, int komId, const QDateTime& od, const QDateTime& doD) {
                  return Sql::upit(b, zbir(i), {{s("KomId"), komId}, {s("Od"), od}, {s("Do"), doD}});
              }});
-    Sql::izvrsi(db, s("ANALYZE"));
+    bench::analiziraj(db);
     clsObracunPDV obr;
     const int zop = obr.Dodaj(1, s("0001/25"), kOd, QDateTime(QDate(kGodina, 12, 31), QTime(0, 0)),
                               kDo, QString());

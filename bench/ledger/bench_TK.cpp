@@ -4,6 +4,7 @@
 // clsTK::NapuniListu (the one query over the registered sources, the walk with its numbers,
 // balance and carried sums) against the same union query on a bare prepared QSqlQuery whose
 // values are all read; the median of five runs each (goal within 1.5 times).
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Dijalekt.h"
 #include "data/Sesija.h"
@@ -159,7 +160,7 @@ bool MeriTK(const Motor& m) {
     const double saldo = generisi(db, zlg);
     registrujFiksne();
     const double generisano = sekundi(tm);
-    Sql::izvrsi(db, s("ANALYZE"));
+    bench::analiziraj(db);
     IzvoriTK::Opcije o;
     o.motor = Dijalekt::motor(db);
     const QString sql = IzvoriTK::unija(o);

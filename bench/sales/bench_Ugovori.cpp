@@ -2,6 +2,7 @@
 // and 50,000 outgoing invoices pointing to them, through the class, against one raw aggregate
 // query of the same rows on a bare loop. Called from the invoices benchmark's main.
 
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Transakcija.h"
 #include "sales/ugovori/clsUgovori.h"
@@ -79,7 +80,7 @@ const char* const kSirovaLista =
 bool meriUgovore(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "ugovori");
     ugovoriIRacuni(db);
-    if (m.ime == std::string_view("PostgreSQL")) Sql::izvrsi(db, s("ANALYZE"));
+    if (m.ime == std::string_view("PostgreSQL")) bench::analiziraj(db);
     std::vector<double> nasa, sirova;
     int redova = 0;
     double iznosIR = 0, sirovIznosIR = 0;
