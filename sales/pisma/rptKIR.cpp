@@ -89,10 +89,12 @@ Izvestaj napravi() {
             zs.tekst(s("txtOpis"), k.levo, vrh, k.sirina, 3 * kRed, s("Kupac\nsedi{te\nPIB"), mali)
                 .mozeRasti = true;
         } else {
-            for (const char* red : k.naslov)
+            for (const char* red : k.naslov) {
                 zs.tekst(s("lbl") + p + QLatin1Char('_') + QString::number(i), k.levo,
-                         vrh + kRed * i++, k.sirina, kRed, QLatin1String(red), mali)
+                         vrh + kRed * i, k.sirina, kRed, QLatin1String(red), mali)
                     .poravnanje = Poravnanje::Centar;
+                ++i;
+            }
         }
         zs.tekst(s("lblBroj") + p, k.levo, 2570, k.sirina, kRed, QLatin1String(k.broj), mali)
             .poravnanje = Poravnanje::Centar;

@@ -69,7 +69,9 @@ TEST(Parametri, NultiDan) {
         const auto p = parametri::datum("@Od", s.dan, s.pravilo, AdoTip::adDBTimeStamp);
         EXPECT_EQ(p.tip, AdoTip::adDBTimeStamp);
         EXPECT_EQ(p.vrednost.isNull(), s.null);
-        if (!s.null) EXPECT_EQ(p.vrednost.toDateTime(), s.dan);
+        if (!s.null) {
+            EXPECT_EQ(p.vrednost.toDateTime(), s.dan);
+        }
     }
 }
 

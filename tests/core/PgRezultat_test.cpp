@@ -132,10 +132,13 @@ TEST_F(PgRezultatDb, VrednostiSuKaoDrajverove) {
             const QVariant drajver = q.value(0);
             QVariant nasa;
             const bool procitana = PgRezultat::vrednost(r, 0, 0, &nasa);
-            if (c.nasa) EXPECT_TRUE(procitana);
-            if (procitana)
+            if (c.nasa) {
+                EXPECT_TRUE(procitana);
+            }
+            if (procitana) {
                 EXPECT_TRUE(isti(nasa, drajver))
                     << opis(nasa).toStdString() << " / " << opis(drajver).toStdString();
+            }
             // As a set: what the data layer leaves to the driver comes from it.
             const QString sql = s("SELECT ") + izraz + s(" AS Vr");
             QSqlQuery red(db());

@@ -189,7 +189,9 @@ TEST(RecordSetModel, IstinitostPoShemi) {
         SCOPED_TRACE(testing::Message() << s.red << "," << s.kolona);
         const QVariant stanje = m.index(s.red, s.kolona).data(Qt::CheckStateRole);
         EXPECT_EQ(stanje.isValid(), s.stanje.isValid());
-        if (s.stanje.isValid()) EXPECT_EQ(stanje.toInt(), s.stanje.toInt());
+        if (s.stanje.isValid()) {
+            EXPECT_EQ(stanje.toInt(), s.stanje.toInt());
+        }
         EXPECT_EQ(m.index(s.red, s.kolona).data().toString(), QLatin1String(s.prikaz));
     }
 }

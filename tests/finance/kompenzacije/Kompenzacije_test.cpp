@@ -203,7 +203,9 @@ TEST_F(KompenzacijeDb, CuvanjeStavki) {
         EXPECT_EQ(broj(), c.broj) << c.opis;
         if (c.ostaje) {
             EXPECT_DOUBLE_EQ(iznos(skp).toDouble(), c.iznos) << c.opis;
-            if (c.postoji) EXPECT_EQ(skp, pre) << c.opis;
+            if (c.postoji) {
+                EXPECT_EQ(skp, pre) << c.opis;
+            }
             const char* kolona = c.strana == Strana::Ulazna ? "Zur_Id" : "Zir_Id";
             EXPECT_EQ(
                 id(t("SELECT %1 FROM Stv_Komp WHERE Skp_Id = :s").arg(t(kolona)), {{t("s"), skp}}),

@@ -412,7 +412,9 @@ TEST_F(RobaDb, DajRobIdZaKasu) {
             << c.sifra << c.stara << c.bar;
         EXPECT_EQ(otvoren, t(c.chooser)) << c.bar;
         EXPECT_EQ(filter.isValid(), c.saFilterom) << c.bar;
-        if (c.saFilterom) EXPECT_EQ(filter.toString(), t(c.bar));
+        if (c.saFilterom) {
+            EXPECT_EQ(filter.toString(), t(c.bar));
+        }
     }
     Modalno::postaviRukovaoca({});
     for (const char* ime : {"F_Slg_Izbor_Za_MLP", "F_Slg_Izbor_Za_Knjizaru"})

@@ -352,10 +352,12 @@ TEST_F(RadniNalogKratkiListaDb, SelekcijaINazivi) {
         for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
             EXPECT_EQ(l.value(t("Rbr")).toInt(), ++rbr);
             labele << l.value(t("labela")).toString();
-            if (labele.back() == t("Proizvod:"))
+            if (labele.back() == t("Proizvod:")) {
                 EXPECT_EQ(l.value(t("Tekst")).toString(), t("Hleb"));
-            if (labele.back() == t("Lager:"))
+            }
+            if (labele.back() == t("Lager:")) {
                 EXPECT_EQ(l.value(t("Tekst")).toString(), t("Magacin"));
+            }
         }
         EXPECT_EQ(labele, c.labele);
     }

@@ -123,7 +123,9 @@ TEST_F(SastavnicaListaDb, GdeUcestvujeMaterijal) {
         EXPECT_NEAR(v[b1].toDouble(), 11 * 2 * 1.05, 1e-9);
         EXPECT_NEAR(v[b2].toDouble(), 6 * 4 / 2.0, 1e-9);
         EXPECT_TRUE(v[b4].isNull());
-        if (tajne) EXPECT_NEAR(v[b3].toDouble(), 3, 1e-9);
+        if (tajne) {
+            EXPECT_NEAR(v[b3].toDouble(), 3, 1e-9);
+        }
     }
 }
 

@@ -161,9 +161,10 @@ TEST_F(UrListaDb, ZavisniTroskovi) {
         EXPECT_EQ(ObracunUR::IzracunajZavisneTroskove(z), c.uspeh);
         EXPECT_NEAR(zavTr(sa), c.ocekivanoA, 1e-5);
         EXPECT_NEAR(zavTr(sb), c.ocekivanoB, 1e-5);
-        if (!c.uspeh)
+        if (!c.uspeh) {
             EXPECT_EQ(poslednja(),
                       t("Carinske stope defini{ete ili za sve robe na ra~unu ili za nijednu!"));
+        }
     }
 }
 
@@ -303,7 +304,9 @@ TEST_F(UrListaDb, KnjizneVrednosti) {
         zbir[e] += v.value(t("Vrednost")).toDouble();
         if (e == t("VREDNOST - TROSAK") && v.value(t("Tur_Id")).toInt() == neodbitni)
             trosakBezPdv = v.value(t("Vrednost")).toDouble();
-        if (e == t("DOBAVLJAC")) EXPECT_EQ(v.value(t("Pl_Id")).toInt(), dobavljac);
+        if (e == t("DOBAVLJAC")) {
+            EXPECT_EQ(v.value(t("Pl_Id")).toInt(), dobavljac);
+        }
     }
     // Goods 1000 + 200 VAT, the service 100 + 20, the non-deductible cost 60 with its VAT.
     EXPECT_NEAR(zbir[t("VREDNOST - TROSAK")], 1000 + 100 + 60, 1e-9);

@@ -349,7 +349,9 @@ TEST_F(RobniAvansiDb, Cene) {
         poruke.odgovori = c.odgovori;
         d.cmdRoba_Click();
         ASSERT_EQ(poruke.poruke.size(), c.pitanja);
-        if (c.pitanja) EXPECT_EQ(poruke.poruke[0].tekst, t("Izbiti porez?"));
+        if (c.pitanja) {
+            EXPECT_EQ(poruke.poruke[0].tekst, t("Izbiti porez?"));
+        }
         EXPECT_DOUBLE_EQ(robniAvansi::Broj(d.txtCena->text()), c.cena);
         EXPECT_EQ(d.txtOpis->toPlainText(), t("Artikal"));
     }

@@ -147,7 +147,9 @@ TEST_F(StampaKnjigeDb, KnjigaPoStopama) {
         for (const auto& [polje, v] : c.ocekivano) {
             const auto dobijeno = redovi[t("A")][polje];
             EXPECT_EQ(dobijeno.has_value(), v.has_value()) << c.ime << " " << polje;
-            if (dobijeno && v) EXPECT_NEAR(*dobijeno, *v, 0.001) << c.ime << " " << polje;
+            if (dobijeno && v) {
+                EXPECT_NEAR(*dobijeno, *v, 0.001) << c.ime << " " << polje;
+            }
         }
     }
 }

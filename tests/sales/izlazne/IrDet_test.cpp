@@ -99,7 +99,9 @@ TEST_F(IrDetDb, OdgovornoLicePoKarticiKorisnika) {
         }
         auto f = nov();
         EXPECT_EQ(tag(*f, "lblOL"), c.nadjen ? QString::number(fl) : QString());
-        if (c.nadjen) EXPECT_EQ(deo<QLabel>(*f, "lblOL")->text(), t("ana"));
+        if (c.nadjen) {
+            EXPECT_EQ(deo<QLabel>(*f, "lblOL")->text(), t("ana"));
+        }
     }
     sesija().strKorisnickoIme.clear();
 }

@@ -267,7 +267,9 @@ TEST_F(IrListaDb, NoviIzmenaBrisanje) {
     };
     for (const Slucaj& c : slucajevi) {
         const int z = racun(veleprodaja);
-        if (c.stavka) ASSERT_GT(stavka(z, rob, 1, 100), 0);
+        if (c.stavka) {
+            ASSERT_GT(stavka(z, rob, 1, 100), 0);
+        }
         postavi(z, "Zir_Proknjizeno", c.knj);
         postavi(z, "Zir_Proknjizeno_Fin", c.knjFin);
         auto f = otvori(z);

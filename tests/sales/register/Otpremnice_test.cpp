@@ -70,7 +70,9 @@ TEST_F(OtpremniceRacunaDb, NotesOfTheInvoiceTieAndUntie) {
         for (const Slucaj& c : slucajevi) {
             SCOPED_TRACE(c.naziv);
             EXPECT_EQ(m.count(c.zo) == 1, c.prikazana);
-            if (c.prikazana && m.count(c.zo)) EXPECT_EQ(m.at(c.zo), c.pripada);
+            if (c.prikazana && m.count(c.zo)) {
+                EXPECT_EQ(m.at(c.zo), c.pripada);
+            }
         }
     };
     proveri({{"untied of the buyer", slobodna, true, false},

@@ -75,7 +75,9 @@ TEST(StampaIR, TabeleRutina) {
     for (const Slucaj& c : slucajevi) {
         const auto r = stampaIR::RutinaRacuna(s(c.tip));
         EXPECT_EQ(r ? r->rutina : QString(), s(c.racun)) << c.tip;
-        if (r) EXPECT_EQ(r->zastavicaKomande, c.zastavica) << c.tip;
+        if (r) {
+            EXPECT_EQ(r->zastavicaKomande, c.zastavica) << c.tip;
+        }
         const auto p = stampaIR::RutinaPojedinacno(s(c.tip));
         EXPECT_EQ(p ? p->rutina : QString(), s(c.pojedinacno)) << c.tip;
     }
@@ -86,8 +88,9 @@ TEST(StampaIR, TabeleRutina) {
         const auto r = stampaIR::RutinaRacuna(s(tip));
         ASSERT_TRUE(r) << tip;
         EXPECT_NE(stampaIR::nadjiRutinu(r->rutina), nullptr) << tip;
-        if (const auto p = stampaIR::RutinaPojedinacno(s(tip)))
+        if (const auto p = stampaIR::RutinaPojedinacno(s(tip))) {
             EXPECT_NE(stampaIR::nadjiRutinu(p->rutina), nullptr) << tip;
+        }
     }
 }
 
@@ -434,7 +437,9 @@ TEST_F(StampaIRDb, DevizniRegistarStampaDinare) {
         f->StampajRacun(true);
         ASSERT_EQ(predato.size(), 1u) << tip;
         EXPECT_EQ(predato[0]["fldCena"], s("1,175.00")) << tip;
-        if (s(tip) == s("TIP 1")) EXPECT_EQ(predato[0]["fldZaUplatu"], s("2,820.00"));
+        if (s(tip) == s("TIP 1")) {
+            EXPECT_EQ(predato[0]["fldZaUplatu"], s("2,820.00"));
+        }
     }
 }
 
@@ -927,14 +932,19 @@ TEST_F(StampaIRDb, Farm) {
         return x;
     };
     const int levo = d.model->podesavanje().levo;
-    if (const report::Stavka* box = stavka("boxKassa")) EXPECT_EQ(box->mesto.width(), 5340);
-    if (const report::Stavka* lin = stavka("linKassa0"))
+    if (const report::Stavka* box = stavka("boxKassa")) {
+        EXPECT_EQ(box->mesto.width(), 5340);
+    }
+    if (const report::Stavka* lin = stavka("linKassa0")) {
         EXPECT_EQ(lin->linija.x2() - lin->linija.x1(), 5340);
+    }
     for (int i = 1; i <= 8; ++i) {
         const QByteArray ime = "linKassa" + QByteArray::number(i);
         if (const report::Stavka* lin = stavka(ime.constData())) {
             EXPECT_EQ(lin->boja == QColor(Qt::white), i > 3) << i;
-            if (i > 3) EXPECT_EQ(lin->linija.x1(), levo + 1) << i;
+            if (i > 3) {
+                EXPECT_EQ(lin->linija.x1(), levo + 1) << i;
+            }
         }
     }
     EXPECT_EQ(d["txtBezBoniteta"], s("do 40 dana bez boniteta"));
@@ -959,8 +969,9 @@ TEST_F(StampaIRDb, Farm) {
     const Predato& e = predato.back();
     EXPECT_EQ(e["txtDatumKasse8"], s("14.04.2026"));  // the ninth step, 45 days, fills none
     EXPECT_EQ(e.sve("txtIznosKasse8").size(), 1u);
-    if (const report::Stavka* box = e.model->stranica(0)->prva(s("boxKassa")))
+    if (const report::Stavka* box = e.model->stranica(0)->prva(s("boxKassa"))) {
         EXPECT_EQ(box->mesto.width(), 11150);
+    }
     EXPECT_EQ(e["txtBezBoniteta"], s("-"));
     EXPECT_EQ(e["txtValuta"], QString());
     EXPECT_TRUE(e["lblRacun"].startsWith(modFont::ZaPrikaz(s("RA^UN br. "))));

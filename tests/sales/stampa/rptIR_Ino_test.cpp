@@ -53,12 +53,18 @@ TEST(rptIR_Ino, DesnoDorazoIno) {
         Stampa ino = stampaj(Vrsta::Dorazo, o, {{"txtDatum", "01.06.2026."}});
         for (const char* ime : {"txtDatum", "txtValuta", "txtMestoRacuna", "txtDPO"})
             EXPECT_EQ(ino.r.objekat(s(ime))->levo, c.vrednosti) << ime << " " << c.kupac;
-        if (c.visokiLogo) EXPECT_EQ(ino.r.objekat(s("pctVisoka"))->levo, c.visokiLogo);
+        if (c.visokiLogo) {
+            EXPECT_EQ(ino.r.objekat(s("pctVisoka"))->levo, c.visokiLogo);
+        }
         // The domestic twin places its values at 2700 and its tall logo at 8010.
         report::Izvestaj dom = rptIR_Dorazo::napravi();
         rptIR_Dorazo::Pripremi(dom, rptIR_Dorazo::Primer(), o);
-        if (*c.kupac) EXPECT_EQ(dom.objekat(s("txtDatum"))->levo, 2700);
-        if (c.visokiLogo) EXPECT_EQ(dom.objekat(s("pctVisoka"))->levo, 8010);
+        if (*c.kupac) {
+            EXPECT_EQ(dom.objekat(s("txtDatum"))->levo, 2700);
+        }
+        if (c.visokiLogo) {
+            EXPECT_EQ(dom.objekat(s("pctVisoka"))->levo, 8010);
+        }
     }
 }
 

@@ -74,7 +74,9 @@ TEST(rpt_TIP_Farm_IR, KasaPoBrojuDatuma) {
         for (int i = 1; i <= 8; ++i) {
             const report::Objekat* l = r.objekat(s("linKassa") + QString::number(i));
             EXPECT_EQ(l->boja == QColor(Qt::white), i > n) << n << ' ' << i;
-            if (i > n) EXPECT_EQ(l->levo, 1) << n << ' ' << i;
+            if (i > n) {
+                EXPECT_EQ(l->levo, 1) << n << ' ' << i;
+            }
         }
     }
 }
