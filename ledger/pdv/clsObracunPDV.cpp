@@ -4,7 +4,6 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
-#include "ledger/GreskeKlase.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 
 #include <utility>

@@ -8,7 +8,6 @@
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/TehnickaGreska.h"
-#include "ledger/GreskeKlase.h"
 #include "ledger/konta/clsKonta.h"
 #include "ledger/sheme/MapiranjeLagera.h"
 #include "ledger/sheme/UslugeSheme.h"

@@ -36,7 +36,7 @@ class F_Slg_Izbor_Za_Knjizaru : public IzborPozicije {
     Q_PROPERTY(int lngMagId READ magId WRITE postaviMagId)
     // The barcode filter of the cash register's look-up: the article's barcode or one of its
     // extra barcodes.
-    Q_PROPERTY(QString strBarKod WRITE postaviBarKod)
+    Q_PROPERTY(QString strBarKod READ barKod WRITE postaviBarKod)
 
   public:
     using Ulaz = UlazIzboraZaKnjizaru;
@@ -61,13 +61,18 @@ class F_Slg_Izbor_Za_Knjizaru : public IzborPozicije {
     void Dodaj(const RecordSet&, double) override {}
 
   private:
-    void postaviBarKod(const QString& kod) { ulaz.strWhere.barKod(kod); }
+    QString barKod() const { return barKod_; }
+    void postaviBarKod(const QString& kod) {
+        barKod_ = kod;
+        ulaz.strWhere.barKod(kod);
+    }
     int zlgId() const { return rez.lngZlgId; }
     int magId() const { return rez.lngMagId; }
     void postaviZlgId(int id) { ulaz.lngZlgId = rez.lngZlgId = id; }
     void postaviMagId(int id) { ulaz.lngMagId = rez.lngMagId = id; }
 
     clsSLG slg_;
+    QString barKod_;
     int opcija_ = 0;
     bool pretrazeno_ = false;  // a box was typed in since the last option
     QFrame* Frame;

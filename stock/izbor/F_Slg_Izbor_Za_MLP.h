@@ -37,7 +37,7 @@ class F_Slg_Izbor_Za_MLP : public IzborPozicije {
     Q_PROPERTY(QString strLager READ lager)
     // The barcode filter of the cash register's look-up: the article's barcode or one of its
     // extra barcodes.
-    Q_PROPERTY(QString strBarKod WRITE postaviBarKod)
+    Q_PROPERTY(QString strBarKod READ barKod WRITE postaviBarKod)
 
   public:
     using Ulaz = UlazIzboraZaMLP;
@@ -59,7 +59,11 @@ class F_Slg_Izbor_Za_MLP : public IzborPozicije {
     void Dodaj(const RecordSet& red, double kolicina) override;
 
   private:
-    void postaviBarKod(const QString& kod) { ulaz.strWhere.barKod(kod); }
+    QString barKod() const { return barKod_; }
+    void postaviBarKod(const QString& kod) {
+        barKod_ = kod;
+        ulaz.strWhere.barKod(kod);
+    }
     bool osnova(int red) const;
     int opcija() const;
 
@@ -67,6 +71,7 @@ class F_Slg_Izbor_Za_MLP : public IzborPozicije {
     QString lager() const { return rez.strLager; }
 
     clsSLG slg_;
+    QString barKod_;
     bool bezKolicina_ = false;  // "PRIKAZATI KOLICINE NA KASI" off
     QFrame* Frame;
     QRadioButton* optIma;

@@ -506,7 +506,7 @@ TEST_F(IzborOdjaveDb, IzborZaKnjizaru) {
     Sql::izvrsi(db(), t("INSERT INTO Bar_Kodovi (Rob_Id, Bk_Kod) VALUES (:r, '86')"),
                 {{t("r"), cd}});
     F_Slg_Izbor_Za_Knjizaru kasa;
-    kasa.setProperty("strBarKod", t("86"));
+    ASSERT_TRUE(kasa.setProperty("strBarKod", t("86")));
     kasa.Ucitaj();
     EXPECT_EQ(prikazane(kasa), (std::set<int>{ab, cd}));
     F_Slg_Izbor_Za_Knjizaru prazan;
