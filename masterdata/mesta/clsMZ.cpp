@@ -64,9 +64,8 @@ QString clsMZ::PredloziSifru() {
     }
     // A fifth digit would be cut by the column and repeat an existing code.
     if (sifra.size() > kDuzinaSifre) {
-        modOpsti::PrikaziGresku(
-            QStringLiteral("Mesne zajednice"),
-            QStringLiteral("[ifra ") + sifra + QStringLiteral(" ima vi{e od 4 znaka!"));
+        modOpsti::PrikaziGresku(QStringLiteral("Mesne zajednice"),
+                                QStringLiteral("[ifra %1 ima vi{e od 4 znaka!").arg(sifra));
         return QString();
     }
     return sifra;
