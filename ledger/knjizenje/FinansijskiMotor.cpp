@@ -137,7 +137,7 @@ struct Sema {
 };
 
 // The partners whose flags a posting of these values may need (a partner's line of a zero
-// amount is skipped before its flag is read), the first kPartneraUSemi of them. PostgreSQL
+// amount is skipped before its flag is read), the first kPartneraUnapred of them. PostgreSQL
 // only, where their reads go ahead (SQLite's cost no round trip).
 std::vector<int> partneriVrednosti(const std::vector<Vrednost>& vrednosti) {
     std::vector<int> r;
@@ -145,7 +145,7 @@ std::vector<int> partneriVrednosti(const std::vector<Vrednost>& vrednosti) {
     for (const Vrednost& v : vrednosti)
         if (v.plId > 0 && v.iznos != 0 && std::find(r.begin(), r.end(), v.plId) == r.end()) {
             r.push_back(v.plId);
-            if (int(r.size()) == kPartneraUSemi) break;
+            if (int(r.size()) == kPartneraUnapred) break;
         }
     return r;
 }

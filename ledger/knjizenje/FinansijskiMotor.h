@@ -23,7 +23,7 @@ namespace zorel::ledger::knjizenje {
 
 // How many of a document's partners have their related-party flags read ahead of the walk (on
 // PostgreSQL, with the voucher's header); any other is read when its line needs it.
-constexpr int kPartneraUSemi = 8;
+constexpr int kPartneraUnapred = 8;
 
 // The members of FinansijskoKnjizenje::Motor: the offer to open the voucher, and the closing of
 // an open voucher list after an unposting, go back to the caller in `odluka`.

@@ -365,7 +365,7 @@ TEST_F(FinansijskiMotorDb, LinijeNaloga) {
                                      "('PN', 'PN') RETURNING Pl_Id"))),
         vr("PARTNER", 2, 999999), vr("PARTNER", 3, plPovezan)};
     std::vector<Stavka> mnogoStavki;
-    for (int i = 1; i <= ledger::knjizenje::kPartneraUSemi; ++i) {
+    for (int i = 1; i <= ledger::knjizenje::kPartneraUnapred; ++i) {
         const int pl = partner(QStringLiteral("PM%1").arg(i).toLatin1().constData(), false);
         mnogoPartnera.push_back(vr("PARTNER", 10 + i, pl));
         mnogoStavki.push_back({k100, pl, 0, 0, 10.0 + i, 0});
