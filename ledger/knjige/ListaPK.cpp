@@ -26,7 +26,7 @@ RecordSet NapraviListu(RecordSet rsLista) {
                                 rsLista.value(QStringLiteral("Pk_3"))};
             std::array<double, n> iznosi{};
             for (std::size_t i = 0; i < n; ++i) {
-                iznosi[i] = modStandardneFunkcije::DajBrojPolja0(
+                iznosi[i] = modStandardneFunkcije::DajBrojPolja(
                     rsLista.value(QStringLiteral("Pk_") + QLatin1String(kIznosi[i])));
                 v.push_back(iznosi[i] == 0 ? QVariant() : QVariant(iznosi[i]));
             }

@@ -77,7 +77,7 @@ void Pre_PK_Det::Procitaj() {
     txtPK3->setText(DajTekstPolja(r.value(QStringLiteral("Pk_3"))));
     for (std::size_t i = 0; i < iznosi_.size(); ++i)
         iznosi_[i]->setText(iznos(
-            DajBrojPolja0(r.value(QStringLiteral("Pk_") + QLatin1String(knjigaPK::kIznosi[i])))));
+            DajBrojPolja(r.value(QStringLiteral("Pk_") + QLatin1String(knjigaPK::kIznosi[i])))));
 }
 
 void Pre_PK_Det::Snimi() {

@@ -26,7 +26,7 @@ using namespace modStandardneFunkcije;
 const QDate kBezDatuma(1899, 12, 30);
 const QString kIznos = QStringLiteral("##,##0.00");
 
-QString iznos(const QVariant& v) { return modRs::Formatiraj(DajBrojPolja0(v), kIznos); }
+QString iznos(const QVariant& v) { return modRs::Formatiraj(DajBrojPolja(v), kIznos); }
 double broj(const QLineEdit* e) {
     const QString t = e->text().trimmed();
     if (t.isEmpty()) return 0;

@@ -28,7 +28,7 @@ Upisnik<QString, Izvod>& izvodi() {
 namespace AlatiNaloga {
 namespace {
 using klasifikacija::ceoPolja;
-using nalozi::iznos;
+using nalozi::brojPolja;
 using PrenosPocetnogStanja::Stavka;
 
 // A unit of work of a tool: `f` gives what the tool returns, negative when it failed; a
@@ -81,8 +81,8 @@ int StavkePocetnogStanja(int zknId) {
         for (const int konId : idovi) {
             if (!konta.DajVrednostiZaPS(konId, godina)) return -1;
             for (RecordSet& v = konta.rsPS; !v.Eof(); v.MoveNext()) {
-                const double d = ZaokruziNaParno(iznos(v, "Duguje"), 2);
-                const double p = ZaokruziNaParno(iznos(v, "Potrazuje"), 2);
+                const double d = ZaokruziNaParno(brojPolja(v, "Duguje"), 2);
+                const double p = ZaokruziNaParno(brojPolja(v, "Potrazuje"), 2);
                 const double razlika = ZaokruziNaParno(d - p, 2);
                 if (std::fabs(razlika) < 0.005) continue;
                 const int id = skn.Dodaj(zknId, konId, ceoPolja(v, "Pl_Id"), ceoPolja(v, "Fl_Id"),
@@ -119,7 +119,7 @@ std::vector<Stavka> StavkeKonta(int zknId, int konId) {
     if (!skn.Izlistaj(zknId)) return s;
     for (RecordSet& r = skn.rsLista; !r.Eof(); r.MoveNext()) {
         const Stavka st{ceoPolja(r, "Pl_Id"), ceoPolja(r, "Fl_Id"), ceoPolja(r, "Kon_Id"),
-                        iznos(r, "Skn_Duguje"), iznos(r, "Skn_Potrazuje")};
+                        brojPolja(r, "Skn_Duguje"), brojPolja(r, "Skn_Potrazuje")};
         if (st.konId == konId && (st.plId > 0 || st.flId > 0)) s.push_back(st);
     }
     return s;

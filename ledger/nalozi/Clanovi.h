@@ -11,6 +11,7 @@
 namespace zorel::nalozi {
 
 using klasifikacija::broj;
+using klasifikacija::brojPolja;
 using klasifikacija::ceo;
 using klasifikacija::logicki;
 using klasifikacija::prijavi;
@@ -18,12 +19,6 @@ using klasifikacija::tekst;
 using klasifikacija::tiho;
 
 using parametri::datum;
-// An amount of the current row as stored (klasifikacija::brojPolja rounds to a whole number);
-// Null as 0.
-inline double iznos(const RecordSet& rs, const char* kolona) {
-    const QVariant v = rs.value(QLatin1String(kolona));
-    return v.isNull() ? 0.0 : v.toDouble();
-}
 // A date left at zero (none, or on or before the zero date 30 December 1899).
 inline bool jeNulti(const QDateTime& d) { return !d.isValid() || d.date() <= QDate(1899, 12, 30); }
 // The open bounds of a list: a zero start is 1 January 1900, a zero end 31 December 2100.

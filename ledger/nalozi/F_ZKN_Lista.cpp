@@ -46,7 +46,7 @@ namespace zorel {
 namespace {
 
 using modStandardneFunkcije::DajTekstPolja;
-using nalozi::iznos;
+using nalozi::brojPolja;
 
 const QString kNaslov = QStringLiteral(" Knjizni nalozi");
 const QString kNalog = QStringLiteral("Knjizni nalog ");
@@ -100,12 +100,12 @@ RecordSet noviNalozi() {
 // One voucher of the class's list as a row of the local list: Saldo is the debit less the
 // credit, each rounded to 5 decimals, empty when 0.
 void dodajNalog(const RecordSet& z, RecordSet& u) {
-    const double d = ZaokruziNaParno(iznos(z, "Zkn_Duguje"), 5);
-    const double p = ZaokruziNaParno(iznos(z, "Zkn_Potrazuje"), 5);
+    const double d = ZaokruziNaParno(brojPolja(z, "Zkn_Duguje"), 5);
+    const double p = ZaokruziNaParno(brojPolja(z, "Zkn_Potrazuje"), 5);
     const double saldo = ZaokruziNaParno(d - p, 5);
     u.dodajRed({z.value(s("Zkn_Id")), z.value(s("Zkn_Red_Br")), z.value(s("Zkn_Br_Dok")),
                 z.value(s("Dok_Naziv")), z.value(s("Zkn_Dat_Dok")), z.value(s("Zkn_Dat_Knj")),
-                iznos(z, "Zkn_Duguje"), iznos(z, "Zkn_Potrazuje"),
+                brojPolja(z, "Zkn_Duguje"), brojPolja(z, "Zkn_Potrazuje"),
                 std::fabs(saldo) < 0.5e-5 ? QVariant() : QVariant(saldo),
                 z.value(s("Zkn_Proknjizeno")).toBool() ? -1 : 0, z.value(s("Dok_Id")),
                 z.value(s("Zkn_Opis")), z.value(s("Dok_Ident"))});
@@ -365,8 +365,8 @@ RecordSet F_ZKN_Lista::Stavke() {
         if (skn_.IzlistajSinteticki(id))
             for (RecordSet& l = skn_.rsLista; !l.Eof(); l.MoveNext())
                 sint.dodajRed({l.value(s("Kon_Id")), l.value(s("Kon_Konto")),
-                               l.value(s("Kon_Naziv")), iznos(l, "Duguje"), iznos(l, "Potrazuje"),
-                               l.value(s("Skn_Napomena"))});
+                               l.value(s("Kon_Naziv")), brojPolja(l, "Duguje"),
+                               brojPolja(l, "Potrazuje"), l.value(s("Skn_Napomena"))});
         sint.zavrsiUcitavanje();
         StavkeRegistra::prikazi(sinteticki_, sint, koloneSintetickih());
     }
@@ -378,9 +378,9 @@ RecordSet F_ZKN_Lista::Stavke() {
                          l.value(s("Fl_Id")), l.value(s("Oj_Id")), l.value(s("Kon_Konto")),
                          l.value(s("Kon_Naziv")), l.value(s("Pl_Naziv")), l.value(s("Fl_Naziv")),
                          QString(pl + fl), l.value(s("Oj_Sifra")), l.value(s("Oj_Naziv")),
-                         l.value(s("Oj_Oznaka")), iznos(l, "Skn_Duguje"), iznos(l, "Skn_Potrazuje"),
-                         l.value(s("Skn_Napomena")), l.value(s("Skn_Veza")),
-                         l.value(s("Skn_Id_Vezan"))});
+                         l.value(s("Oj_Oznaka")), brojPolja(l, "Skn_Duguje"),
+                         brojPolja(l, "Skn_Potrazuje"), l.value(s("Skn_Napomena")),
+                         l.value(s("Skn_Veza")), l.value(s("Skn_Id_Vezan"))});
         }
     rs.zavrsiUcitavanje();
     return rs;
@@ -542,7 +542,8 @@ void F_ZKN_Lista::sacuvajStavku(int konId, int plId, int flId, int ojId) {
     RecordSetModel* m = modRs::ModelGrida(gridStavki());
     RecordSet l = m->recordSet();
     l.setBookmark(m->bookmark(gridStavki()->currentIndex().row()));
-    skn_.Izmeni(skn, konId, plId, flId, ojId, iznos(l, "Skn_Duguje"), iznos(l, "Skn_Potrazuje"),
+    skn_.Izmeni(skn, konId, plId, flId, ojId, brojPolja(l, "Skn_Duguje"),
+                brojPolja(l, "Skn_Potrazuje"),
                 modFont::WinUUnicode(DajTekstPolja(l.value(s("Skn_Napomena")))),
                 modFont::WinUUnicode(DajTekstPolja(l.value(s("Skn_Veza")))), 0);
     osveziZaglavlje(skn);
@@ -566,7 +567,8 @@ void F_ZKN_Lista::stavkaIzmenjena(int red, int kolonaModela) {
         kon = nadjen;
     }
     skn_.Izmeni(skn, kon, l.value(s("Pl_Id")).toInt(), l.value(s("Fl_Id")).toInt(),
-                l.value(s("Oj_Id")).toInt(), iznos(l, "Skn_Duguje"), iznos(l, "Skn_Potrazuje"),
+                l.value(s("Oj_Id")).toInt(), brojPolja(l, "Skn_Duguje"),
+                brojPolja(l, "Skn_Potrazuje"),
                 modFont::WinUUnicode(DajTekstPolja(l.value(s("Skn_Napomena")))),
                 modFont::WinUUnicode(DajTekstPolja(l.value(s("Skn_Veza")))), 0);
     if (polje == QLatin1String("Skn_Duguje") || polje == QLatin1String("Skn_Potrazuje"))

@@ -10,7 +10,7 @@
 namespace zorel::StavkeNaloga {
 namespace {
 using klasifikacija::ceoPolja;
-using nalozi::iznos;
+using nalozi::brojPolja;
 
 QString tekstPolja(const RecordSet& rs, const char* kolona) {
     return rs.value(QLatin1String(kolona)).toString();
@@ -54,8 +54,8 @@ std::vector<int> DodajSaVezanim(int zknId, int konId, int plId, int flId) {
 int PrenesiIznose(int zknId, int sknId) {
     clsSKN skn;
     if (!skn.Vidi(sknId) || skn.rsJedan.Eof()) return -1;
-    const double duguje = iznos(skn.rsJedan, "Skn_Duguje");
-    const double potrazuje = iznos(skn.rsJedan, "Skn_Potrazuje");
+    const double duguje = brojPolja(skn.rsJedan, "Skn_Duguje");
+    const double potrazuje = brojPolja(skn.rsJedan, "Skn_Potrazuje");
     clsKonta konta;
     if (!konta.IzlistajVezanaKonta(ceoPolja(skn.rsJedan, "Kon_Id"))) return -1;
     QHash<int, bool> istaStrana;  // linked account: same side

@@ -19,11 +19,14 @@ using parametri::datum;
 using parametri::logicki;
 using parametri::tekst;
 
-// A number or id of the current row; Null as 0.
+// An amount, price or quantity of the current row, unrounded; Null as 0.
 inline double brojPolja(const RecordSet& rs, const char* kolona) {
-    return modStandardneFunkcije::DajBrojPolja0(rs.value(QLatin1String(kolona)));
+    return modStandardneFunkcije::DajBrojPolja(rs.value(QLatin1String(kolona)));
 }
-inline int ceoPolja(const RecordSet& rs, const char* kolona) { return int(brojPolja(rs, kolona)); }
+// An id or another whole number of the current row; Null as 0.
+inline int ceoPolja(const RecordSet& rs, const char* kolona) {
+    return int(modStandardneFunkcije::DajBrojPolja0(rs.value(QLatin1String(kolona))));
+}
 // An open set with a row.
 inline bool imaRedova(const RecordSet& rs) { return rs.IsOpen() && rs.RecordCount() > 0; }
 

@@ -6,6 +6,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "core/racunari/clsRacunari.h"
 #include "data/Sesija.h"
+#include "masterdata/klasifikacija/Clanovi.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/ugovori/RobaUJedinici.h"
 #include "sales/ugovori/StanjePartnera.h"
@@ -23,14 +24,11 @@ namespace {
 
 QString s(const char* t) { return QLatin1String(t); }
 
-int ceoPolja(const RecordSet& rs, const char* polje) {
-    return int(sf::DajBrojPolja0(rs.value(s(polje))));
-}
+using klasifikacija::brojPolja;
+using klasifikacija::ceoPolja;
+
 QString tekstPolja(const RecordSet& rs, const char* polje) {
     return sf::DajTekstPolja(rs.value(s(polje)));
-}
-double brojPolja(const RecordSet& rs, const char* polje) {
-    return sf::DajBrojPolja(rs.value(s(polje)));
 }
 QDateTime datumPolja(const RecordSet& rs, const char* polje) {
     const QVariant v = rs.value(s(polje));

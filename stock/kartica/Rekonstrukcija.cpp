@@ -2,6 +2,7 @@
 // purchase price held as a 28-digit decimal, written onto the document lines that left or came
 // in at the average, and the position's totals rewritten; and the selling-price replay of a
 // location kept at selling prices. Each article's run is one transaction.
+#include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
@@ -216,7 +217,7 @@ void popraviUlaznu(const PopravkeNivelacija::Popravka& p, const Pokret& m, doubl
 }  // namespace
 
 bool clsKartica::Rekonstrukcija(int zlgId, int robId, int godina, QString* greska) {
-    if (godina <= 0) godina = QDate::currentDate().year();
+    if (godina <= 0) godina = Sat::danas().year();
     return uTransakciji("Rekonstrukcija kartice", zlgId, robId, godina, greska, [&] {
         clsZLG zlg;
         if (!zlg.PostaviSvojstva(zlgId))
@@ -344,7 +345,7 @@ bool clsKartica::Rekonstrukcija(int zlgId, int robId, int godina, QString* gresk
 }
 
 bool clsKartica::RekonstrukcijaProdajnihCena(int zlgId, int robId, int godina, QString* greska) {
-    if (godina <= 0) godina = QDate::currentDate().year();
+    if (godina <= 0) godina = Sat::danas().year();
     return uTransakciji("Rekonstrukcija prodajnih cena", zlgId, robId, godina, greska, [&] {
         clsZLG zlg;
         if (!zlg.PostaviSvojstva(zlgId))

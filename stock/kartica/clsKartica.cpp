@@ -1,5 +1,6 @@
 #include "stock/kartica/clsKartica.h"
 
+#include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DatumPolja.h"
@@ -157,7 +158,7 @@ void poredjaj(std::vector<Mesto>& mesta, bool poDatumu) {
         std::stable_sort(mesta.begin(), mesta.end(), datumom);
 }
 
-int tekucaIli(int godina) { return godina > 0 ? godina : QDate::currentDate().year(); }
+int tekucaIli(int godina) { return godina > 0 ? godina : Sat::danas().year(); }
 
 }  // namespace
 

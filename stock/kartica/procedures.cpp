@@ -1,5 +1,6 @@
 // The procedures of the stock card: the card's selections from the card views and the price
 // writes of the reconstruction.
+#include "core/Sat.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
@@ -26,7 +27,7 @@ Sql::Vezivanja godina(const PozivProcedure& p, const char* mesto, int g) {
 }
 int godinaIliTekuca(const PozivProcedure& p) {
     const int g = p.pInt(QStringLiteral("@Godina"));
-    return g > 0 ? g : QDate::currentDate().year();
+    return g > 0 ? g : Sat::danas().year();
 }
 const QString kGodine = QStringLiteral(" AND k.Datum >= :od AND k.Datum < :do ");
 

@@ -467,19 +467,33 @@ void F_SLG::Rekonstrukcija(bool prodajneCene, bool sve) {
     if (modOpsti::PrikaziPoruku(3, 3, kLager, s("Jeste li sigurni?")) == 7) return;
     if (brojRedova() == 0) return;
     clsKartica k;
-    const auto jedan = [&] {
+    // One article; with `greska` its failure is handed back instead of shown.
+    const auto jedan = [&](QString* greska) {
         const int z = vrednost(s("Zlg_Id")).toInt(), r = vrednost(s("Rob_Id")).toInt();
-        if (prodajneCene)
-            k.RekonstrukcijaProdajnihCena(z, r, godina);
-        else
-            k.Rekonstrukcija(z, r, godina);
+        return prodajneCene ? k.RekonstrukcijaProdajnihCena(z, r, godina, greska)
+                            : k.Rekonstrukcija(z, r, godina, greska);
     };
-    if (!sve) return jedan();
+    if (!sve) {
+        jedan(nullptr);
+        return;
+    }
+    // Every row in turn, then one summary: how many were rebuilt, how many failed and the first
+    // failure's text.
+    int uspelo = 0, palo = 0;
+    QString prva;
     for (int r = tekuciRed(); r >= 0 && r < brojRedova(); ++r) {
         PostaviRed(r);
-        jedan();
+        QString greska;
+        if (jedan(&greska))
+            ++uspelo;
+        else if (palo++ == 0)
+            prva = greska;
     }
     Prvi();
+    QString izvestaj = s("Rekonstruisano artikala: %1.").arg(uspelo);
+    if (palo > 0) izvestaj += s(" Nije uspelo: %1. Prva gre{ka: %2").arg(palo).arg(prva);
+    const int vrsta = palo > 0 ? 2 : 1;
+    modOpsti::PrikaziPoruku(vrsta, vrsta, kLager, izvestaj);
 }
 
 void F_SLG::BrisanjeBezPrometa() {

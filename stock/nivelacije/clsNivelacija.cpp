@@ -44,9 +44,9 @@ const QString kIzvor = QStringLiteral("BUS.Nivelacija");
 const QString kKod = QStringLiteral("NIV");
 
 double R(double x, int decimala) { return ZaokruziNaParno(x, decimala); }
-// Selling values received are kept to two decimals: the posting and its reversal move exactly
-// the same amount.
-double pomeri(double ukupno, double pomak) { return R(ukupno + R(pomak, 2), 2); }
+// A levelling moves the selling value received unrounded; the sum is held to the 11 decimals a
+// position is read with, so that a posting and its reversal cancel exactly.
+double pomeri(double ukupno, double pomak) { return R(ukupno + pomak, 11); }
 
 QDateTime danas() { return QDateTime(Sat::danas(), QTime(0, 0)); }
 

@@ -3,6 +3,7 @@
 // checked here against the tables of the lists.
 #include "stock/pozicije/procedures.h"
 
+#include "core/Sat.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
@@ -615,7 +616,7 @@ void registrujProcedureListi() {
 
     // Planning: Realno_Stanje less the unposted invoices of the location dated this year.
     reg("s_Stv_Lag_Lista_Za_MinMax_Kolicine", [](PozivProcedure& p) {
-        const int godina = QDate::currentDate().year();
+        const int godina = Sat::danas().year();
         lista(p,
               s("SELECT Stv_Lag.*, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS "
                 "Rob_Stara_Sifra, "
@@ -625,7 +626,7 @@ void registrujProcedureListi() {
                 "Realno_Stanje, "
                 "Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Roba.Rob_Cena AS Rob_Cena "
                 "FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id "
-                "INNER JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id LEFT JOIN ") +
+                "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id LEFT JOIN ") +
                   rezervisano(Vrsta::NeproknjizeniRacuni, s("ir"), true,
                               s(" AND rz.Datum >= :Od AND rz.Datum < :Do")) +
                   s(" ON ir.Rob_Id = Stv_Lag.Rob_Id AND ir.Zlg_Id = Stv_Lag.Zlg_Id WHERE "

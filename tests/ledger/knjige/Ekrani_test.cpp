@@ -16,6 +16,7 @@
 #include "ledger/knjige/rptTK.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "tests/ledger/knjige/KnjigeTest.h"
+#include "ui/Aplikacija.h"
 #include "ui/dijalozi/Izb_Dana.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/report/Izv_Opsti.h"
@@ -75,6 +76,23 @@ class KnjigeEkraniDb : public KnjigeTest {
                 t << (x.ukupnoStrana ? QString::number(n) : x.tekst);
             r << t.join(u'|');
         }
+        return r;
+    }
+    // The KEPU row that the registered book's Vidi gives: location 7, ordinal 4, 3 February.
+    static RecordSet kepuRed(double zaduzenje, double razduzenje, const QVariant& datumUplate,
+                             double iznosUplate) {
+        RecordSet r = RecordSet::napravi({{s("Zlg_Id"), AdoTip::adInteger, 4},
+                                          {s("Zlg_Naziv"), AdoTip::adVarWChar, 50},
+                                          {s("Kepu_Red_Br"), AdoTip::adInteger, 4},
+                                          {s("Kepu_Datum"), AdoTip::adDate, 8},
+                                          {s("Kepu_Opis"), AdoTip::adVarWChar, 50},
+                                          {s("Kepu_Zaduzenje"), AdoTip::adDouble, 8},
+                                          {s("Kepu_Razduzenje"), AdoTip::adDouble, 8},
+                                          {s("Kepu_Datum_Uplate"), AdoTip::adDate, 8},
+                                          {s("Kepu_Iznos_Uplate"), AdoTip::adDouble, 8}});
+        r.dodajRed({7, s("KEPU lager"), 4, QDate(2026, 2, 3).startOfDay(), s("Pazar"), zaduzenje,
+                    razduzenje, datumUplate, iznosUplate});
+        r.zavrsiUcitavanje();
         return r;
     }
     void rucniRedovi(int n) {
@@ -211,22 +229,7 @@ TEST_F(KnjigeEkraniDb, TKDetaljZaObeKnjige) {
     }
     std::vector<std::pair<int, knjigaKEPU::Red>> upisano;
     knjigaKEPU::registruj(
-        {.Vidi =
-             [](int) {
-                 RecordSet r = RecordSet::napravi({{s("Zlg_Id"), AdoTip::adInteger, 4},
-                                                   {s("Zlg_Naziv"), AdoTip::adVarWChar, 50},
-                                                   {s("Kepu_Red_Br"), AdoTip::adInteger, 4},
-                                                   {s("Kepu_Datum"), AdoTip::adDate, 8},
-                                                   {s("Kepu_Opis"), AdoTip::adVarWChar, 50},
-                                                   {s("Kepu_Zaduzenje"), AdoTip::adDouble, 8},
-                                                   {s("Kepu_Razduzenje"), AdoTip::adDouble, 8},
-                                                   {s("Kepu_Datum_Uplate"), AdoTip::adDate, 8},
-                                                   {s("Kepu_Iznos_Uplate"), AdoTip::adDouble, 8}});
-                 r.dodajRed({7, s("KEPU lager"), 4, QDate(2026, 2, 3).startOfDay(), s("Pazar"), 0.0,
-                             15.0, QDate(2026, 2, 4).startOfDay(), 15.0});
-                 r.zavrsiUcitavanje();
-                 return r;
-             },
+        {.Vidi = [](int) { return kepuRed(0, 15, QDate(2026, 2, 4).startOfDay(), 15); },
          .Dodaj =
              [&](const knjigaKEPU::Red& r) {
                  upisano.emplace_back(0, r);
@@ -359,6 +362,97 @@ TEST_F(KnjigeEkraniDb, PKEkran) {
     f.Ucitaj();
     EXPECT_EQ(redovi(f.rsZ(), {"PK_1", "PK_DONOS_4a", "PK_PRENOS_4a"}),
               (QStringList{"1|0.00|2.00", "2|2.00|5.00"}));
+}
+
+// Amounts with cents typed the Serbian way go through the PK and the trade-book dialogs and
+// back: stored as typed, shown again with their decimals, kept by a save that changes nothing.
+TEST_F(KnjigeEkraniDb, IznosiSaCentimaKrozDijaloge) {
+    const QLocale lokal;
+    QLocale::setDefault(SrpskiLokal());
+    const auto polje = [](QWidget& f, const char* ime) {
+        return f.findChild<QLineEdit*>(QLatin1String(ime));
+    };
+    const auto snimi = [](QWidget& f) { f.findChild<QPushButton*>(s("cmdSnimi"))->click(); };
+    const auto skalar = [this](const char* sql, int id) {
+        return Sql::skalar(db(), s(sql), {{s("i"), id}}).toDouble();
+    };
+
+    int pk = 0;
+    {
+        Pre_PK_Det f;
+        f.EditMod = 2;
+        f.Ucitaj();
+        polje(f, "txtPK4a")->setText(s("1.234,56"));
+        polje(f, "txtPK4b")->setText(s("0,40"));
+        snimi(f);
+        pk = f.PK_Id;
+    }
+    ASSERT_GT(pk, 0);
+    for (int krug = 0; krug < 2; ++krug) {
+        SCOPED_TRACE(krug);
+        EXPECT_NEAR(skalar("SELECT Pk_4a FROM PK WHERE PK_Id = :i", pk), 1234.56, 1e-9);
+        EXPECT_NEAR(skalar("SELECT Pk_4b FROM PK WHERE PK_Id = :i", pk), 0.40, 1e-9);
+        Pre_PK_Det f;
+        f.EditMod = 1;
+        f.PK_Id = pk;
+        f.Ucitaj();
+        EXPECT_EQ(polje(f, "txtPK4a")->text(), s("1.234,56"));
+        EXPECT_EQ(polje(f, "txtPK4b")->text(), s("0,40"));
+        snimi(f);
+    }
+    clsFin fin;
+    ASSERT_TRUE(fin.Izlistaj_PK(QDate(2026, 1, 1).startOfDay(), QDate(2026, 12, 31).startOfDay()));
+    EXPECT_EQ(redovi(knjigaPK::NapraviListu(fin.rsLista), {"PK_4a", "PK_4b", "PK_PRENOS_4b"}),
+              QStringList{"1234.56|0.40|0.40"});
+
+    int tk = 0;
+    {
+        Pre_TK_Det f;
+        f.blnTK = true;
+        f.EditMod = 2;
+        f.Ucitaj();
+        f.findChild<QLabel*>(s("lblLager"))->setProperty("Tag", QString::number(zlg));
+        polje(f, "txtZaduzenje")->setText(s("99,50"));
+        polje(f, "txtRazduzenje")->setText(s("0,25"));
+        snimi(f);
+        tk = f.TK_Id;
+    }
+    ASSERT_GT(tk, 0);
+    for (int krug = 0; krug < 2; ++krug) {
+        SCOPED_TRACE(krug);
+        EXPECT_NEAR(skalar("SELECT Tk_Zaduzenje FROM TK WHERE Tk_Id = :i", tk), 99.50, 1e-9);
+        EXPECT_NEAR(skalar("SELECT Tk_Razduzenje FROM TK WHERE Tk_Id = :i", tk), 0.25, 1e-9);
+        Pre_TK_Det f;
+        f.blnTK = true;
+        f.EditMod = 1;
+        f.TK_Id = tk;
+        f.Ucitaj();
+        EXPECT_EQ(polje(f, "txtZaduzenje")->text(), s("99,50"));
+        EXPECT_EQ(polje(f, "txtRazduzenje")->text(), s("0,25"));
+        snimi(f);
+    }
+
+    // The KEPU row through the registered book.
+    std::vector<knjigaKEPU::Red> upisano;
+    knjigaKEPU::registruj({.Vidi = [](int) { return kepuRed(99.50, 0.25, QVariant(), 0); },
+                           .Izmeni =
+                               [&](int, const knjigaKEPU::Red& r) {
+                                   upisano.push_back(r);
+                                   return true;
+                               }});
+    {
+        Pre_TK_Det f;
+        f.blnKepu = true;
+        f.EditMod = 1;
+        f.Kepu_Id = 3;
+        f.Ucitaj();
+        EXPECT_EQ(polje(f, "txtZaduzenje")->text(), s("99,50"));
+        snimi(f);
+    }
+    ASSERT_EQ(upisano.size(), 1u);
+    EXPECT_NEAR(upisano[0].zaduzenje, 99.50, 1e-9);
+    EXPECT_NEAR(upisano[0].razduzenje, 0.25, 1e-9);
+    QLocale::setDefault(lokal);
 }
 
 }  // namespace
