@@ -280,16 +280,21 @@ void postaviSvojstvo(QObject* o, const char* ime, int vrednost) {
     }
 }
 
+// A method the supplier does not declare, or one the object cannot take, answers like a name
+// that yields nothing; a failure inside it is reported, never left silent.
 void pozovi(QObject* o, const QString& klasa, const QString& metod) {
     const Tvorac* t = stanje().tvorci.nadji(klasa);
-    if (!t || !t->ulazi.contains(metod)) return;
+    if (!t || !t->ulazi.contains(metod)) return MeniNijeDefinisan();
     try {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && metod == QLatin1String("Show"))
             Prikazi(w);
-        else
-            QMetaObject::invokeMethod(o, metod.toUtf8().constData(), Qt::DirectConnection);
+        else if (!QMetaObject::invokeMethod(o, metod.toUtf8().constData(), Qt::DirectConnection))
+            MeniNijeDefinisan();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, klasa, metod);
     } catch (...) {
+        MeniNijeDefinisan();
     }
 }
 
@@ -320,6 +325,11 @@ QStringList RegistrovaneKlase() {
     QStringList k;
     for (const auto& [klasa, t] : stanje().tvorci.unosi()) k << klasa;
     return k;
+}
+
+QStringList Ulazi(const QString& klasa) {
+    const Tvorac* t = stanje().tvorci.nadji(klasa);
+    return t ? t->ulazi : QStringList();
 }
 
 QObject* DajObjekat(const QString& ime) { return nadji(ime).objekat; }

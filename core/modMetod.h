@@ -41,6 +41,14 @@ void odjavi(const QString& klasa);
 bool jeRegistrovana(const QString& klasa);
 // Every class supplied so far, sorted.
 QStringList RegistrovaneKlase();
+// The entry points its supplier declares for a class; empty when it is not supplied.
+QStringList Ulazi(const QString& klasa);
+
+// The names that built code or the menu reaches by name but that later subsystems bring: a
+// form or class ("F_Pisma_Det") or a method of a supplied class ("clsStampa.Odstampaj_PPP_1").
+// Each of them answers "Meni nije definisan" until it is built; the subsystem that builds one
+// takes it off this list.
+const QStringList& NajavljenaImena();
 
 // The open form of that name, else what the registry yields for it; nullptr when the name is
 // unknown, names no object, or its class is not supplied yet. A shared instance stays owned by

@@ -22,7 +22,7 @@ void registrujMeni() {
                  "F_Pl_Avansne_Uplate"},
                 {Finansije, "Banka i blagajna", "Virmani", "F_Virmani_Lista"},
                 {Finansije, "Banka i blagajna", "Devizni izvodi", "F_Izvod_Devizni_Lista"},
-                {Finansije, "Kartice partnera", "Pravna lica - finansijska kartica",
+                {Finansije, "Kartice partnera", "Pravna lica - devizna kartica",
                  "F_PL_Devizna_Kartica"},
                 {Finansije, "Banka i blagajna", "Blagajnicke promene", "F_Blagajna_Vp_Lista"},
                 {Finansije, "Banka i blagajna", "Blagajna", "F_Blagajna_Lista"},
@@ -32,7 +32,6 @@ void registrujMeni() {
                 {Finansije, "Banka i blagajna", "Štampa virmana", "clsVirman",
                  "StampaJednogVirmana"},
                 {Finansije, "Kartice partnera", "Pravna lica - pocetno stanje", "F_PL_PS"},
-                {Finansije, "Kartice partnera", "IOS", "Pre_IOS"},
             },
         });
 }

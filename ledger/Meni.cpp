@@ -27,7 +27,7 @@ void registrujMeni() {
                 {GlavnaKnjiga, "Završni račun", "Ispravke pozicija bilansa",
                  "F_Konta_Ispravke_Pozicija"},
                 {GlavnaKnjiga, "PDV i poslovne knjige", "PK knjiga", "Pre_PK"},
-                {Finansije, "Izveštaji", "Finansijsko stanje poslovnih partnera",
+                {Finansije, "Izveštaji", "Finansijsko stanje poslovnih partnera - kratko",
                  "Pre_Fin_Partneri_Kratki"},
                 {GlavnaKnjiga, "PDV i poslovne knjige", "Obracun PDV", "F_Obracun_PDV_Lista"},
             },

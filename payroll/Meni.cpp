@@ -94,8 +94,6 @@ void registrujMeni() {
                  "F_Isplate_Fizickim_Licima_Kartica"},
                 {ObracunZarada, "Zarade", "Plate - zbirno po periodu", "Pre_Plate_Po_Periodu"},
                 {ObracunZarada, "Zarade", "Komore", "F_Komore"},
-                {ObracunZarada, "Zaposleni", "Status radnika", "F_Status_Radnika_List"},
-                {ObracunZarada, "Zaposleni", "Stepen stručne spreme", "F_Sss_List"},
             },
         });
 }

@@ -9,10 +9,11 @@ void registrujMeni();
 
 void Registruj() {
     registrujMeni();
-    modMetod::registruj(QStringLiteral("clsStampa"),
-                        {[] { return new clsStampa; },
-                         {QStringLiteral("PrikaziInterniObracunKamata"),
-                          QStringLiteral("PrikaziUsluzniObracunKamata")}});
+    modMetod::registruj(
+        QStringLiteral("clsStampa"),
+        {[] { return new clsStampa; },
+         {QStringLiteral("PrikaziInterniObracunKamata"),
+          QStringLiteral("PrikaziUsluzniObracunKamata"), QStringLiteral("PrikaziBlagajnuBonova")}});
 }
 
 }  // namespace zorel::payroll

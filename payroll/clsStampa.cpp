@@ -1,5 +1,6 @@
 #include "payroll/clsStampa.h"
 
+#include "finance/blagajna/F_Blagajna_Lista.h"
 #include "finance/kamate/F_Obracun_Kamata_Lista.h"
 
 namespace zorel {
@@ -7,5 +8,7 @@ namespace zorel {
 void clsStampa::PrikaziInterniObracunKamata() { F_Obracun_Kamata_Lista::Otvori(true); }
 
 void clsStampa::PrikaziUsluzniObracunKamata() { F_Obracun_Kamata_Lista::Otvori(false); }
+
+void clsStampa::PrikaziBlagajnuBonova() { F_Blagajna_Lista::Otvori(true); }
 
 }  // namespace zorel

@@ -1,5 +1,6 @@
 // clsStampa: the printing class of the statutory forms, reached through the dispatcher. So far
-// it opens the interest register for each family; the forms' entry points join it later.
+// it opens the interest register and the voucher cash desk; the forms' entry points join it
+// later.
 #pragma once
 #include <QObject>
 
@@ -12,6 +13,8 @@ class clsStampa : public QObject {
     // service calculations.
     Q_INVOKABLE void PrikaziInterniObracunKamata();
     Q_INVOKABLE void PrikaziUsluzniObracunKamata();
+    // The cash desk window (F_Blagajna_Lista) on the voucher cash desk, shown without waiting.
+    Q_INVOKABLE void PrikaziBlagajnuBonova();
 };
 
 }  // namespace zorel

@@ -16,7 +16,8 @@ void registrujMeni() {
                 {Proizvodnja, "Šifarnici", "Masine", "F_Masine_List"},
                 {Proizvodnja, "Sastavnice", "Sastavnica", "F_Sastavnica_Lista"},
                 {Proizvodnja, "Radni nalozi", "Radni nalog", "F_Radni_Nalog_Kratki_Lista"},
-                {Proizvodnja, "Radni nalozi", "Radni nalozi", "F_RN_Kratki_Braven_Lista"},
+                {Proizvodnja, "Radni nalozi", "Radni nalozi sa operacijama",
+                 "F_RN_Kratki_Braven_Lista"},
             },
         });
 }

@@ -20,6 +20,8 @@ Upisnik<QString, const Sifarnik*>& izbori() {
 }
 }  // namespace
 
+bool imaIzbor(const QString& ime) { return izbori().nadji(ime) != nullptr; }
+
 std::unique_ptr<QObject> napraviIzbor(const QString& ime) {
     if (const Sifarnik* const* s = izbori().nadji(ime))
         return std::make_unique<F_Sifarnik_Izbor>(**s);

@@ -303,5 +303,7 @@ const std::vector<const Sifarnik*>& registrovani();
 // A new chooser of that name: a declared list's, else the one the dispatcher supplies (never
 // an open one, which may be the caller's own); nullptr when there is none.
 std::unique_ptr<QObject> napraviIzbor(const QString& ime);
+// Whether napraviIzbor has a declared code list's chooser of that name.
+bool imaIzbor(const QString& ime);
 
 }  // namespace zorel::sifarnici

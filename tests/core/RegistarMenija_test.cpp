@@ -33,8 +33,10 @@ TEST_F(RegistarMenijaDb, SvakoImeRegistraImaProcesIspodModula) {
                     koreni.contains(r.value(QStringLiteral("Otac")).toInt()))
             << ime.toStdString();
     }
+    // A name that yields no object is not seeded; every other one is.
     for (const modMetod::Unos& u : modMetod::Registar())
-        EXPECT_TRUE(imena.contains(u.ime)) << u.ime.toStdString();
+        EXPECT_EQ(imena.contains(u.ime), u.nacin != modMetod::Nacin::Nijedna)
+            << u.ime.toStdString();
 }
 
 }  // namespace

@@ -221,8 +221,17 @@ TEST_F(ModMetod, IdoviSamoIznadNule) {
 TEST_F(ModMetod, PozivaSeSamoNavedeniMetod) {
     FormaProba* f = dajFormu("F_Mesta");
     ASSERT_NE(f, nullptr);
-    for (const char* metod : {"Skriveno", "Nema", "", "osvezi"})
+    // A method the supplier does not declare, or declares but the form cannot take, answers
+    // like a name that yields nothing.
+    forma<FormaProba>("F_Mesta", {"Show", "Osvezi", "Nema"});
+    for (const char* metod : {"Skriveno", "Nema", "", "osvezi"}) {
+        SCOPED_TRACE(metod);
+        poruke.poruke.clear();
         modMetod::PokreniMetod("F_Mesta", metod, 0, 0);
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst, "Meni nije definisan");
+    }
+    poruke.poruke.clear();
     EXPECT_EQ(f->pozvano, 0);
     EXPECT_FALSE(f->isVisible());
     modMetod::PokreniMetod("F_Mesta", "Osvezi", 0, 0);
@@ -246,11 +255,14 @@ TEST_F(ModMetod, KlasaSeBriseNakonPoziva) {
     EXPECT_EQ(modMetod::PokreniMetod("clsPrenos", "Prenesi", 3, 9), 0);
     EXPECT_EQ(KlasaProba::videoBUS, 3);
     EXPECT_EQ(KlasaProba::zivih, 0);
-    // A failing method is swallowed and the object still released.
+    EXPECT_TRUE(poruke.poruke.empty());
+    // A failing method is reported once and the object still released.
     EXPECT_EQ(modMetod::PokreniMetod("clsPrenos", "Pukni", 0, 0), 0);
     EXPECT_EQ(KlasaProba::zivih, 0);
     EXPECT_EQ(napravljeno["clsPrenos"], 2);
-    EXPECT_TRUE(poruke.poruke.empty());
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_TRUE(poruke.poruke[0].tekst.contains(QStringLiteral("greska")))
+        << poruke.poruke[0].tekst.toStdString();
 }
 
 TEST_F(ModMetod, OtvoriFormuModalnoIliNe) {

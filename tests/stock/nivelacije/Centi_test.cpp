@@ -101,9 +101,7 @@ TEST_F(CentiDb, KnjizenjeIRasknjizavanjeSaCentima) {
              slg = pozicija(r, 7.5, 50, 80);
              z = nivelacija(r, 7.5, 80, 92.40, 50);
          },
-         [&] {
-             return clsNivelacija().Proknjizi(z, true, 0);
-         },
+         [&] { return clsNivelacija().Proknjizi(z, true, 0); },
          [&] {
              EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 600 + 93.00, kTacno);
              EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), 92.40, kTacno);
@@ -117,9 +115,7 @@ TEST_F(CentiDb, KnjizenjeIRasknjizavanjeSaCentima) {
              z = nivelacija(r, 3.333, 99.99, 105.555, 49.75);
              linijePre = test::otisakTabela(db(), {s("Stv_Niv")});
          },
-         [&] {
-             return clsNivelacija().Proknjizi(z, true, 0);
-         },
+         [&] { return clsNivelacija().Proknjizi(z, true, 0); },
          [&] {
              EXPECT_EQ(test::otisakTabela(db(), {s("Stv_Niv")}), linijePre);  // line unchanged
              EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 333.26667 + 18.548145, kTacno);
@@ -148,8 +144,7 @@ TEST_F(CentiDb, KnjizenjeIRasknjizavanjeSaCentima) {
              EXPECT_NEAR(polje(slg, "Slg_Kol_Izl"), 1.5, kTacno);
              EXPECT_NEAR(polje(slg, "Slg_Nab_Vred_Izl"), 16.851, kTacno);
              EXPECT_NEAR(linija("Stv_Ispravka", "Zispr_Id", z, "Sispr_Pros_Cena"), 11.234, kTacno);
-             EXPECT_NEAR(linija("Stv_Ispravka", "Zispr_Id", z2, "Sispr_Vred_Izl"), 16.851,
-                         kTacno);
+             EXPECT_NEAR(linija("Stv_Ispravka", "Zispr_Id", z2, "Sispr_Vred_Izl"), 16.851, kTacno);
              EXPECT_NEAR(linija("Stv_Ispravka", "Zispr_Id", z2, "Sispr_Kol_Izl"), 1.5, kTacno);
          },
          [&] { return clsIspravka().Rasknjizi(z2) && clsIspravka().Rasknjizi(z); },
@@ -174,9 +169,7 @@ TEST_F(CentiDb, KnjizenjeIRasknjizavanjeSaCentima) {
              z = isp.zisprId;
              stavki = isp.stavki;
          },
-         [&] {
-             return stavki == 2 && clsIspravka().Proknjizi(z, true, 0);
-         },
+         [&] { return stavki == 2 && clsIspravka().Proknjizi(z, true, 0); },
          [&] {
              EXPECT_NEAR(polje(slg, "Slg_Nab_Vred_Ul") - polje(slg, "Slg_Nab_Vred_Izl"), 125.00,
                          kTacno);

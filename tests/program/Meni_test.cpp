@@ -1,0 +1,235 @@
+// The assembled program on a fresh database, with the start-up registrations of every folder
+// (the test program runs the same function as the program): every process of the seeded menu,
+// started as the main window starts it, opens its window or says "Meni nije definisan", never
+// silence and never an exception; every name reached by name is built or announced; no folder
+// of the menu repeats a caption.
+#include "core/Modalno.h"
+#include "core/modMetod.h"
+#include "data/RecordSet.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "masterdata/sifarnici/Sifarnik.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QWidget>
+
+using namespace zorel;
+
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+struct Modul {
+    int procId;
+    const char* ime;
+};
+const Modul kModuli[] = {{1, "OpstiMaticniPodaci"}, {15, "Robno"},         {116, "Proizvodnja"},
+                         {129, "Maloprodaja"},       {26, "Finansije"},     {22, "OsnovnaSredstva"},
+                         {23, "ObracunZarada"},      {24, "GlavnaKnjiga"}};
+
+struct Proces {
+    int id;
+    QString naziv, klasa, metod;
+    int bus, baza;
+};
+
+// The processes under a module root, at any depth, that name a class and a method and that the
+// main window starts through the dispatcher (not the companion program's), in menu order.
+std::vector<Proces> procesi(const QSqlDatabase& db, int koren) {
+    std::vector<Proces> r;
+    QList<int> roditelji{koren};
+    while (!roditelji.isEmpty()) {
+        const int otac = roditelji.takeFirst();
+        RecordSet rs = Sql::upit(
+            db,
+            s("SELECT p.Proc_Id, p.Proc_Naziv, p.Proc_Metod, p.Kls_Id_BUS, p.Kls_Id_Baza, "
+              "p.Proc_CSharp AS Pratilac, k.Kls_Ime FROM Procesi p LEFT JOIN Klase k ON "
+              "k.Kls_Id = p.Kls_Id WHERE p.Proc_Id_Roditelj = :o ORDER BY p.Proc_Meni_Rbr, "
+              "p.Proc_Id"),
+            {{s("o"), otac}});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int id = rs.value(s("Proc_Id")).toInt();
+            if (id == otac) continue;
+            roditelji << id;
+            const QString klasa = rs.value(s("Kls_Ime")).toString();
+            const QString metod = rs.value(s("Proc_Metod")).toString();
+            const QVariant pratilac = rs.value(s("Pratilac"));
+            if (klasa.isEmpty() || metod.isEmpty() || pratilac.isNull() || pratilac.toBool())
+                continue;
+            r.push_back({id, rs.value(s("Proc_Naziv")).toString(), klasa, metod,
+                         rs.value(s("Kls_Id_BUS")).toInt(), rs.value(s("Kls_Id_Baza")).toInt()});
+        }
+    }
+    return r;
+}
+
+// Whether a name is built: a supplied form or class (for "klasa.metod", a declared entry point
+// of it) or a code list's chooser.
+bool izgradjeno(const QString& ime) {
+    const qsizetype tacka = ime.indexOf(u'.');
+    if (tacka > 0) return modMetod::Ulazi(ime.left(tacka)).contains(ime.mid(tacka + 1));
+    return modMetod::jeRegistrovana(ime) || sifarnici::imaIzbor(ime);
+}
+
+// What the dispatcher's registry yields for a menu name: its class, or empty.
+QString klasaImena(const QString& ime) {
+    for (const modMetod::Unos& u : modMetod::Registar())
+        if (u.ime == ime) return u.nacin == modMetod::Nacin::Nijedna ? QString() : u.klasa;
+    return ime;
+}
+
+class ProgramMeniDb : public test::BazaTest, public ::testing::WithParamInterface<Modul> {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        Modalno::postaviRukovaoca([this](QObject*) {
+            ++modalnih;
+            return 0;  // every dialog is cancelled
+        });
+    }
+    void TearDown() override {
+        zatvoriProzore();
+        Modalno::postaviRukovaoca({});
+        BazaTest::TearDown();
+    }
+    static void zatvoriProzore() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            const QPointer<QWidget> p = w;
+            w->close();
+            if (p && p->isVisible()) p->hide();
+        }
+    }
+    static QSet<QWidget*> vidljivi() {
+        QSet<QWidget*> r;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) r.insert(w);
+        return r;
+    }
+
+    int modalnih = 0;
+    test::TestRukovalac poruke;
+};
+
+TEST_P(ProgramMeniDb, SvakiProcesOtvaraIliOdgovara) {
+    const std::vector<Proces> svi = procesi(db(), GetParam().procId);
+    ASSERT_FALSE(svi.empty());
+    for (const Proces& p : svi) {
+        SCOPED_TRACE(QStringLiteral("%1: %2.%3 (%4)")
+                         .arg(p.naziv, p.klasa, p.metod)
+                         .arg(p.id)
+                         .toStdString());
+        const QSet<QWidget*> pre = vidljivi();
+        const std::size_t porukaPre = poruke.poruke.size();
+        modalnih = 0;
+        sesija().lngProcId = p.id;
+        EXPECT_NO_THROW(modMetod::PokreniMetod(p.klasa, p.metod, p.bus, p.baza));
+        const bool prozor = !(vidljivi() - pre).isEmpty();
+        const bool poruka = poruke.poruke.size() > porukaPre;
+        EXPECT_TRUE(prozor || poruka || modalnih > 0) << "no window, dialog or message";
+        // What is not built says so, and is announced; what is built does not say it.
+        const QString klasa = klasaImena(p.klasa);
+        const bool gradjeno = !klasa.isEmpty() && izgradjeno(klasa) &&
+                              (p.metod == QLatin1String("Show") ||
+                               izgradjeno(klasa + u'.' + p.metod));
+        const bool nijeDefinisan =
+            poruka && poruke.poruke.back().tekst == QLatin1String("Meni nije definisan");
+        if (!gradjeno) {
+            EXPECT_TRUE(nijeDefinisan);
+            const QString najava = klasa.isEmpty() || !izgradjeno(klasa)
+                                       ? p.klasa
+                                       : klasa + u'.' + p.metod;
+            EXPECT_TRUE(modMetod::NajavljenaImena().contains(najava))
+                << "not announced: " << najava.toStdString();
+        }
+        zatvoriProzore();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moduli, ProgramMeniDb, ::testing::ValuesIn(kModuli),
+                         [](const ::testing::TestParamInfo<Modul>& i) {
+                             return std::string(i.param.ime);
+                         });
+
+class ProgramDb : public test::BazaTest {};
+
+// No folder of the menu holds two entries of one caption; no entry names what the registry
+// says yields nothing.
+TEST_F(ProgramDb, MeniBezPonovljenihNaziva) {
+    RecordSet rs = Sql::upit(
+        db(), s("SELECT a.Proc_Naziv, a.Proc_Id, b.Proc_Id AS Drugi FROM Procesi a JOIN Procesi b "
+                "ON b.Proc_Id_Roditelj = a.Proc_Id_Roditelj AND b.Proc_Naziv = a.Proc_Naziv AND "
+                "b.Proc_Id > a.Proc_Id AND b.Proc_Meni_Rbr <> 0 WHERE a.Proc_Meni_Rbr <> 0"));
+    for (; !rs.Eof(); rs.MoveNext())
+        ADD_FAILURE() << rs.value(0).toString().toStdString() << " " << rs.value(1).toInt()
+                      << " / " << rs.value(2).toInt();
+    RecordSet klase = Sql::upit(
+        db(), s("SELECT DISTINCT k.Kls_Ime FROM Procesi p JOIN Klase k ON k.Kls_Id = p.Kls_Id"));
+    for (; !klase.Eof(); klase.MoveNext()) {
+        const QString ime = klase.value(0).toString();
+        for (const modMetod::Unos& u : modMetod::Registar())
+            EXPECT_FALSE(u.ime == ime && u.nacin == modMetod::Nacin::Nijedna) << ime.toStdString();
+    }
+}
+
+// The names that built code opens or calls by name (forms, choosers, classes, methods): each is
+// built or announced; an announced name that is built is taken off the list.
+TEST(Program, ImenaPozivanaPoImenu) {
+    static const QRegularExpression poziv(
+        s(R"re(\b(NapraviFormu|OtvoriFormu|otvoriFormu|otvori|prikaziKarticu|napraviIzbor|DajObjekat|PokreniMetod)\s*\()re"));
+    // A name in quotes; after a class name, a method in quotes as the next argument.
+    static const QRegularExpression literal(
+        s(R"re("((?:F|Pre|Izb)_\w+|cls\w+|frm\w+)"(?:\s*\)?\s*,\s*(?:s|S|QStringLiteral)?\(?\s*"(\w+)")?)re"));
+    QSet<QString> imena;
+    int fajlova = 0;
+    for (const char* folder : {"core", "ui", "masterdata", "stock", "ledger", "sales", "purchasing",
+                               "finance", "production", "retail", "payroll", "assets", "exchange",
+                               "reports"}) {
+        QDirIterator it(s(ZOREL_IZVORI) + u'/' + s(folder), {s("*.cpp"), s("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+            ++fajlova;
+            const QString tekst = QString::fromUtf8(f.readAll());
+            for (auto m = poziv.globalMatch(tekst); m.hasNext();) {
+                const auto p = m.next();
+                // The call's arguments, to its closing parenthesis.
+                qsizetype i = p.capturedEnd(), dubina = 1;
+                while (i < tekst.size() && dubina > 0) {
+                    if (tekst[i] == u'(') ++dubina;
+                    if (tekst[i] == u')') --dubina;
+                    ++i;
+                }
+                const QString argumenti = tekst.mid(p.capturedEnd(), i - p.capturedEnd());
+                const bool metod = p.captured(1) == QLatin1String("PokreniMetod");
+                for (auto l = literal.globalMatch(argumenti); l.hasNext();) {
+                    const auto x = l.next();
+                    imena.insert(metod && !x.captured(2).isEmpty()
+                                     ? x.captured(1) + u'.' + x.captured(2)
+                                     : x.captured(1));
+                }
+            }
+        }
+    }
+    ASSERT_GT(fajlova, 100);
+    ASSERT_GT(imena.size(), 20);
+    for (const QString& ime : imena)
+        EXPECT_TRUE(izgradjeno(ime) || modMetod::NajavljenaImena().contains(ime))
+            << "not built, not announced: " << ime.toStdString();
+    QSet<QString> jednom;
+    for (const QString& ime : modMetod::NajavljenaImena()) {
+        EXPECT_FALSE(izgradjeno(ime)) << "built, still announced: " << ime.toStdString();
+        EXPECT_FALSE(jednom.contains(ime)) << "announced twice: " << ime.toStdString();
+        jednom.insert(ime);
+    }
+}
+
+}  // namespace
