@@ -46,7 +46,13 @@ bool broj(const QLineEdit* t, double& v) {
     return true;
 }
 
-QString dve(const QVariant& v) { return DajBrojKaoTekstPolja(ZaokruziNaParno(DajBrojPolja(v), 2)); }
+QString dve(double v) { return DajBrojKaoTekstPolja(ZaokruziNaParno(v, 2)); }
+QString dve(const QVariant& v) { return dve(DajBrojPolja(v)); }
+
+// A price is shown to the cent: while its text is the one shown, the stored price stands.
+double kaoProcitano(const QLineEdit* t, double procitano, double uneto) {
+    return t->text() == dve(procitano) ? procitano : uneto;
+}
 
 }  // namespace
 
@@ -107,6 +113,7 @@ void F_Radni_Nalog_Kratki_Det::PostaviPocetneVrednosti() {
     for (QLineEdit* t : {txtKolicina, txtCena, txtProdCen, txtNapomena}) t->clear();
     lblVrednost->clear();
     napomena_.clear();
+    cena_ = prodCena_ = 0;
 }
 
 void F_Radni_Nalog_Kratki_Det::Procitaj() {
@@ -123,9 +130,11 @@ void F_Radni_Nalog_Kratki_Det::Procitaj() {
     txtBrDok->setText(DajTekstPolja(r.value(s("Znl_Br_Dok"))));
     dtpDatum->postavi(DajDatumPolja(r.value(s("Znl_Datum"))));
     txtKolicina->setText(DajBrojKaoTekstPolja(r.value(s("Znl_Kolicina"))));
-    txtCena->setText(dve(r.value(s("Znl_Cena"))));
+    cena_ = DajBrojPolja(r.value(s("Znl_Cena")));
+    prodCena_ = DajBrojPolja(r.value(s("Znl_Prod_Cena")));
+    txtCena->setText(dve(cena_));
     lblVrednost->setText(dve(r.value(s("Znl_Vrednost"))));
-    txtProdCen->setText(dve(r.value(s("Znl_Prod_Cena"))));
+    txtProdCen->setText(dve(prodCena_));
     napomena_ = DajTekstPolja(r.value(s("Znl_Napomena")));
     txtNapomena->setText(modFont::UnicodeUWin(napomena_.trimmed()));
     if (DajLogickoPolja(r.value(s("Znl_Proknjizeno_Rob")))) {
@@ -162,6 +171,8 @@ void F_Radni_Nalog_Kratki_Det::Snimi() {
     // A number that cannot be read is not saved as 0.
     if (!broj(txtKolicina, kolicina) || !broj(txtCena, cena) || !broj(txtProdCen, prod))
         return greska("Greska pri unosu");
+    cena = kaoProcitano(txtCena, cena_, cena);
+    prod = kaoProcitano(txtProdCen, prodCena_, prod);
     int id;
     if (EditMod == 2) {
         id = rn_.Dodaj(idIz(lblLag), idIz(lblProizvod), TekstUCeoBroj(rbr), txtBrDok->text(),

@@ -2,7 +2,8 @@
 // (EditMod 2), change (1) or view (0). The caller sets EditMod and Znl_Id, shows it modally and
 // reads Znl_Id (the saved order). Adding proposes this year's next ordinal and number and the
 // firm's only stock location; a posted order keeps its location, product, quantity and cost
-// price. The note is shown and kept as stored.
+// price. The note is shown and kept as stored; so are the prices while their texts, shown to
+// the cent, are not changed.
 #pragma once
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "ui/forma/Detalj.h"
@@ -38,6 +39,7 @@ class F_Radni_Nalog_Kratki_Det : public Detalj {
 
     clsRadniNalogKratki rn_;
     QString napomena_;
+    double cena_ = 0, prodCena_ = 0;  // as read
     QLineEdit *txtRbr, *txtBrDok, *txtKolicina, *txtCena, *txtProdCen, *txtNapomena;
     DatumPolje* dtpDatum;
     QLabel *lblLag, *lblProizvod, *lblJm, *lblVrednost;

@@ -10,6 +10,7 @@
 #include "production/nalozi/F_RN_Kratki_Braven_Det.h"
 #include "production/nalozi/F_RN_Kratki_Braven_Lista.h"
 #include "production/nalozi/clsRadniNalogBraven.h"
+#include "production/nalozi/clsRadniNalogKratki.h"
 #include "production/nalozi/rptRadniNalog_Braven.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
@@ -35,6 +36,14 @@ namespace {
 
 QString t(const char* s) { return QString::fromUtf8(s); }
 const QDateTime kDatum(QDate(2026, 6, 10), QTime(0, 0));
+
+QStringList tekstovi(const std::shared_ptr<report::StranicaModel>& m) {
+    QStringList l;
+    for (int i = 0; auto p = m->stranica(i); ++i)
+        for (const report::Stavka& s : p->stavke)
+            if (s.vrsta == report::Stavka::Tekst) l << s.objekat + t("=") + m->tekst(s);
+    return l;
+}
 
 class RadniNalogBravenDb : public test::LagerDb {
   protected:
@@ -167,6 +176,48 @@ TEST_F(RadniNalogBravenDb, CenaPoKomadu) {
         EXPECT_EQ(u.value(t("Znl_Cena")), c.cenaReda);
         EXPECT_DOUBLE_EQ(u.value(t("Vrednost")).toDouble(), 1500);
     }
+}
+
+// Cents and fractional quantities: 2.5 products from 3.333 at 99.99 and 7.5 at 12.40 and work
+// of 2.25 at 33.33. The values page, the printout and the posting (materials alone: 170.506668
+// a unit into a position of 1.5 at 150.25) to the cent; unposting gives the positions back.
+TEST_F(RadniNalogBravenDb, CentiIRazlomljeneKolicine) {
+    const int m1 = roba(t("M1")), m2 = roba(t("M2"));
+    const int slg1 = pozicija(m1, 10, 99.99, 0, magacin);
+    const int slg2 = pozicija(m2, 20, 12.40, 0, magacin);
+    const int slgP = pozicija(proizvod, 1.5, 150.25, 0, magacin);
+    const QString pre = test::otisakTabela(db(), {t("Stv_Lag")});
+    int z = rn.Dodaj(0, magacin, proizvod, 1, t("001/26"), kDatum, kDatum, kDatum, 2.5);
+    rn.DodajStavku(z, 0, 0, operacija, 0, 1, 2.25, 33.33, kDatum);
+    rn.DodajStavku(z, magacin, m1, 0, 0, 1, 3.333, 99.99, kDatum);
+    rn.DodajStavku(z, magacin, m2, 0, 0, 2, 7.5, 12.40, kDatum);
+    {
+        F_RN_Kratki_Braven_Det d;
+        d.EditMod = 0;
+        d.Znl_Id = z;
+        d.Ucitaj();
+        EXPECT_EQ(labela(d, "lblVrednostMaterijala")->text(), t("426.2667"));
+        EXPECT_EQ(labela(d, "lblVrednostRada")->text(), t("74.9925"));
+        EXPECT_EQ(labela(d, "lblUkupno")->text(), t("501.2592"));
+        EXPECT_EQ(d.cenaPoKomadu(), t("170.5067"));
+    }
+    rptRadniNalog_Braven::Podaci p{t("001/26"), t("10.06.2026"), t("P"), 2.5, 0, QString()};
+    const QStringList l = tekstovi(rptRadniNalog_Braven::Slozi(rn.IzlistajStavkeZaStampu(z), p));
+    EXPECT_TRUE(l.contains(t("fldUkupno=74.99"))) << l.join(t("; ")).toStdString();
+    EXPECT_TRUE(l.contains(t("fldSveUkupno=501.26"))) << l.join(t("; ")).toStdString();
+
+    ASSERT_TRUE(clsRadniNalogKratki().Proknjizi(z));
+    EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), 170.506668, 1e-9);
+    EXPECT_NEAR(polje(slg1, "Slg_Nab_Vred_Izl"), 333.26667, 1e-9);
+    EXPECT_NEAR(polje(slg2, "Slg_Nab_Vred_Izl"), 93, 1e-9);
+    EXPECT_NEAR(polje(slgP, "Slg_Kol_Ul"), 4, 1e-9);
+    EXPECT_NEAR(polje(slgP, "Slg_Nab_Vred_Ul"), 225.375 + 426.26667, 1e-9);
+    EXPECT_NEAR(polje(slgP, "Slg_Pros_Cen"), (225.375 + 426.26667) / 4, 1e-9);
+    rn.Vidi(z);
+    EXPECT_NEAR(rn.rsZJedno.value(t("Vrednost_Materijala")).toDouble(), 426.26667, 1e-9);
+    EXPECT_NEAR(rn.rsZJedno.value(t("Vrednost")).toDouble(), 501.25917, 1e-9);
+    ASSERT_TRUE(clsRadniNalogKratki().Rasknjizi(z));
+    EXPECT_EQ(test::otisakTabela(db(), {t("Stv_Lag")}), pre);
 }
 
 // Operation lines count this year's only, material lines every year's; a posted order takes
@@ -369,14 +420,6 @@ TEST_F(BravenRegistarDb, NasilnoSamoUServisnomRezimu) {
     }
     EXPECT_DOUBLE_EQ(
         broj(t("SELECT Slg_Kol_Izl FROM Stv_Lag WHERE Rob_Id = :r"), {{t("r"), materijal}}), 0);
-}
-
-QStringList tekstovi(const std::shared_ptr<report::StranicaModel>& m) {
-    QStringList l;
-    for (int i = 0; auto p = m->stranica(i); ++i)
-        for (const report::Stavka& s : p->stavke)
-            if (s.vrsta == report::Stavka::Tekst) l << s.objekat + t("=") + m->tekst(s);
-    return l;
 }
 
 TEST_F(RadniNalogBravenDb, StampaPoGrupama) {

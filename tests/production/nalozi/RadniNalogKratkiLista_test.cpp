@@ -5,6 +5,8 @@
 #include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "ledger/konta/clsKonta.h"
+#include "ledger/sheme/clsShemeKnjizenja.h"
 #include "production/nalozi/F_RN_Kratki_Braven_Lista.h"
 #include "production/nalozi/F_Radni_Nalog_Kratki_Det.h"
 #include "production/nalozi/F_Radni_Nalog_Kratki_Lista.h"
@@ -55,6 +57,17 @@ class RadniNalogKratkiListaDb : public test::LagerDb {
     int nalog(double kolicina = 4) {
         const int z = rn.Dodaj(magacin, proizvod, ++rbr, t("0001/26"), kDatum, kolicina, 0, 50);
         rn.DodajStavku(z, magacin, materijal, 1, 2, 40);
+        return z;
+    }
+    // 2.5 products from 3.333 of a material at the average 99.99 and 7.5 of one at 12.40: the
+    // materials cost 333.26667 and 93, the product 170.506668 a unit.
+    int nalogSaCentima() {
+        const int m1 = roba(t("M1")), m2 = roba(t("M2"));
+        pozicija(m1, 10, 99.99, 0, magacin);
+        pozicija(m2, 20, 12.40, 0, magacin);
+        const int z = rn.Dodaj(magacin, proizvod, ++rbr, t("0001/26"), kDatum, 2.5, 0, 0);
+        rn.DodajStavku(z, magacin, m1, 1, 3.333, 0);
+        rn.DodajStavku(z, magacin, m2, 2, 7.5, 0);
         return z;
     }
     QVariant zn(int znl, const char* kolona) {
@@ -210,6 +223,37 @@ TEST_F(RadniNalogKratkiListaDb, Storno) {
     EXPECT_TRUE(production::nalozi::JeStorniran(z));
 }
 
+// With cents: the storno's lines are priced at the averages again, its product leaves at the
+// order's cost, and posting it gives the materials back exactly.
+TEST_F(RadniNalogKratkiListaDb, StornoSaCentima) {
+    int z = nalogSaCentima();
+    const QString materijali = test::otisakTabela(db(), {t("Stv_Lag")});
+    ASSERT_TRUE(rn.Proknjizi(z));
+    int st = production::nalozi::StornirajNalog(z);
+    ASSERT_GT(st, 0);
+    ASSERT_TRUE(rn.Proknjizi(st));
+    EXPECT_NEAR(zn(st, "Znl_Kolicina").toDouble(), -2.5, 1e-9);
+    EXPECT_NEAR(zn(st, "Znl_Cena").toDouble(), 170.506668, 1e-9);
+    rn.Vidi(st);
+    EXPECT_NEAR(rn.rsZJedno.value(t("Znl_Vrednost")).toDouble(), -426.26667, 1e-9);
+    rn.IzlistajStavke(st);
+    ASSERT_EQ(rn.rsSlista.RecordCount(), 2);
+    const double ocekivano[][3] = {{-3.333, 99.99, -333.26667}, {-7.5, 12.40, -93}};
+    for (const auto& o : ocekivano) {
+        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Kolicina")).toDouble(), o[0], 1e-9);
+        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Cena")).toDouble(), o[1], 1e-9);
+        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Vrednost")).toDouble(), o[2], 1e-9);
+        rn.rsSlista.MoveNext();
+    }
+    EXPECT_NEAR(stanje(magacin, proizvod), 0, 1e-9);
+    EXPECT_NEAR(LagerDb::broj(t("SELECT Slg_Nab_Vred_Ul FROM Stv_Lag WHERE Rob_Id = :r"),
+                              {{t("r"), proizvod}}),
+                0, 1e-9);
+    // The product's position is the postings' own; without it all is as it was.
+    Sql::izvrsi(db(), t("DELETE FROM Stv_Lag WHERE Rob_Id = :r"), {{t("r"), proizvod}});
+    EXPECT_EQ(test::otisakTabela(db(), {t("Stv_Lag")}), materijali);
+}
+
 // The line's own location is checked at 5 decimals and kept; the order's location holds none.
 TEST_F(RadniNalogKratkiListaDb, ProveraLageraStavke) {
     const int roba2 = roba(t("R2"));
@@ -300,6 +344,52 @@ TEST_F(RadniNalogKratkiListaDb, KnjiziSveUFinansijskoPitaRedom) {
     f.RasknjizavanjeIzFinansijskog();
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke.back().tekst, t("Dokument nije proknji`en"));
+}
+
+// The ledger voucher of an order with cents: the materials' values rounded to the cent (333.27
+// and 93) on both sides; unposted from the ledger, the voucher is gone and the order as it was.
+TEST_F(RadniNalogKratkiListaDb, FinansijskoSaCentima) {
+    clsKonta konta;
+    const int trosak = konta.Dodaj(t("5110"), t("T"), {}, false, false, false);
+    const int zalihe = konta.Dodaj(t("1010"), t("M"), {}, false, false, false);
+    const int dokId =
+        Sql::skalar(db(), t("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'RN'")).toInt();
+    clsShemeKnjizenja sh;
+    const int zh = sh.Dodaj(dokId);
+    ASSERT_GT(zh, 0);
+    for (const auto& [kon, dug] : {std::pair{trosak, true}, std::pair{zalihe, false}}) {
+        clsShemeKnjizenja::Stavka l;
+        l.Kon_Id = kon;
+        l.Ke_Id = Sql::skalar(db(),
+                              t("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND "
+                                "Ke_Naziv = 'MATERIJAL'"),
+                              {{t("d"), dokId}})
+                      .toInt();
+        l.Sh_Dugovna = dug;
+        l.Sh_Potrazna = !dug;
+        ASSERT_GT(sh.DodajStavku(zh, l), 0);
+    }
+    int z = nalogSaCentima();
+    ASSERT_TRUE(rn.Proknjizi(z));
+    const QStringList tabele{t("Zag_Kn"), t("Stv_Kn"), t("Zag_Nal")};
+    const QString pre = test::otisakTabela(db(), tabele);
+    F_Radni_Nalog_Kratki_Lista f;
+    f.Show();
+    naRed(f, z);
+    poruke.odgovori = {6};
+    f.KnjiziSveUFinansijsko();
+    ASSERT_NE(zn(z, "Znl_Proknjizeno_Fin").toInt(), 0);
+    const auto suma = [&](const char* kolona, int kon) {
+        return LagerDb::broj(
+            t("SELECT SUM(") + QLatin1String(kolona) + t(") FROM Stv_Kn WHERE Kon_Id = :k"),
+            {{t("k"), kon}});
+    };
+    EXPECT_NEAR(suma("Skn_Duguje", trosak), 426.27, 1e-9);
+    EXPECT_NEAR(suma("Skn_Potrazuje", zalihe), 426.27, 1e-9);
+    EXPECT_NEAR(suma("Skn_Potrazuje", trosak) + suma("Skn_Duguje", zalihe), 0, 1e-9);
+    naRed(f, z);
+    f.RasknjizavanjeIzFinansijskog();
+    EXPECT_EQ(test::otisakTabela(db(), tabele), pre);
 }
 
 // The selection narrows the list (not for "UGOSTITELJ"); its description lines; the old code
@@ -429,6 +519,32 @@ TEST_F(RadniNalogKratkiListaDb, ZaglavljeNaloga) {
     EXPECT_TRUE(deo<QLineEdit>(p, t("txtProdCen"))->isEnabled());
     EXPECT_TRUE(deo<QPushButton>(p, t("cmdZlg"))->isHidden());
     EXPECT_TRUE(deo<QPushButton>(p, t("cmdProizvod"))->isHidden());
+}
+
+// The header shows the cost price to the cent; saved as shown it keeps its decimals, so that
+// unposting takes the product back at the price it came in at. A typed price is taken as typed.
+TEST_F(RadniNalogKratkiListaDb, ZaglavljeCuvaCenuKostanja) {
+    int z = nalogSaCentima();
+    pozicija(proizvod, 1.5, 150.25, 0, magacin);
+    const QString pre = test::otisakTabela(db(), {t("Stv_Lag")});
+    ASSERT_TRUE(rn.Proknjizi(z));
+    const auto sacuvaj = [&](const char* cena, const char* prodCena) {
+        F_Radni_Nalog_Kratki_Det d;
+        d.EditMod = 1;
+        d.Znl_Id = z;
+        d.Ucitaj();
+        if (cena) deo<QLineEdit>(d, t("txtCena"))->setText(t(cena));
+        deo<QLineEdit>(d, t("txtProdCen"))->setText(t(prodCena));
+        test::klikni(d, "cmdSnimi");
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    };
+    sacuvaj(nullptr, "199.99");
+    EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), 170.506668, 1e-9);
+    EXPECT_NEAR(zn(z, "Znl_Prod_Cena").toDouble(), 199.99, 1e-9);
+    ASSERT_TRUE(rn.Rasknjizi(z));
+    EXPECT_EQ(test::otisakTabela(db(), {t("Stv_Lag")}), pre);
+    sacuvaj("170.5", "0");
+    EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), 170.5, 1e-9);
 }
 
 // The menu's dispatcher makes both registers by their names.

@@ -74,6 +74,12 @@ class RadniNalogKratkiDb : public test::LagerDb {
         }
     }
     QStringList tabele() const { return {t("Zag_Nal"), t("Stv_Nal")}; }
+    RecordSet knjizneVrednosti(int znl) {
+        DBAccess dba;
+        return dba.RunSPReturnRS(
+            KnjizneVrednosti::imeProcedure(t("RN")),
+            {parametri::tekst("@DokOznaka", 5, t("RN")), parametri::ceo("@Id", znl)});
+    }
 
     clsRadniNalogKratki rn;
     int magacin = 0, usluge = 0, proizvod = 0, materijal = 0, slgMaterijala = 0;
@@ -123,6 +129,77 @@ TEST_F(RadniNalogKratkiDb, CenaKostanja) {
         EXPECT_DOUBLE_EQ(sn(s, "Snl_Cena").toDouble(), 40);
         EXPECT_DOUBLE_EQ(polje(slgMaterijala, "Slg_Kol_Izl"), izlazPre);
         EXPECT_DOUBLE_EQ(polje(*slgProizvoda(), "Slg_Kol_Ul"), 0);
+        ASSERT_TRUE(rn.Brisi(z));
+    }
+}
+
+// Cents and fractional quantities: 3.333 at the average 99.99 and 7.5 at 12.40 issue 333.26667
+// and 93 for 2.5 products, received at their sum, 170.506668 a unit; a product already held
+// (1.5 at 150.25) averages both. The order's totals and its booking values (to the cent) follow;
+// unposting gives the positions back exactly and keeps the prices.
+TEST_F(RadniNalogKratkiDb, CentiIRazlomljeneKolicine) {
+    const int m1 = roba(t("M1")), m2 = roba(t("M2"));
+    const int slg1 = pozicija(m1, 10, 99.99, 119.50, magacin);
+    const int slg2 = pozicija(m2, 20, 12.40, 0, magacin);
+    const double vrednost = 426.26667, cena = 170.506668;
+    struct Slucaj {
+        const char* naziv;
+        double naLageru;  // the product held at 150.25 before; 0: no position yet
+        double prosek;
+    };
+    const Slucaj slucajevi[] = {
+        {"prva proizvodnja", 0, cena},
+        {"proizvod na lageru", 1.5, (225.375 + vrednost) / 4},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        Sql::izvrsi(db(), t("DELETE FROM Stv_Lag WHERE Rob_Id = :r"), {{t("r"), proizvod}});
+        if (c.naLageru > 0) pozicija(proizvod, c.naLageru, 150.25, 0, magacin);
+        const QString pre = test::otisakTabela(db(), {t("Stv_Lag")});
+        const int z = nalog(2.5);
+        const int s1 = stavka(z, m1, 3.333), s2 = stavka(z, m2, 7.5);
+        ASSERT_TRUE(proknjizi(z));
+
+        EXPECT_NEAR(sn(s1, "Snl_Cena").toDouble(), 99.99, 1e-9);
+        EXPECT_NEAR(sn(s1, "Snl_Prod_Cena").toDouble(), 119.50, 1e-9);
+        EXPECT_NEAR(sn(s2, "Snl_Cena").toDouble(), 12.40, 1e-9);
+        EXPECT_NEAR(polje(slg1, "Slg_Kol_Izl"), 3.333, 1e-9);
+        EXPECT_NEAR(polje(slg1, "Slg_Nab_Vred_Izl"), 333.26667, 1e-9);
+        EXPECT_NEAR(polje(slg1, "Slg_Pros_Cen"), 99.99, 1e-9);
+        EXPECT_NEAR(polje(slg2, "Slg_Kol_Izl"), 7.5, 1e-9);
+        EXPECT_NEAR(polje(slg2, "Slg_Nab_Vred_Izl"), 93, 1e-9);
+        EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), cena, 1e-9);
+        ASSERT_TRUE(slgProizvoda());
+        const int slgP = *slgProizvoda();
+        EXPECT_NEAR(polje(slgP, "Slg_Kol_Ul"), c.naLageru + 2.5, 1e-9);
+        EXPECT_NEAR(polje(slgP, "Slg_Nab_Vred_Ul"), c.naLageru * 150.25 + vrednost, 1e-9);
+        EXPECT_NEAR(polje(slgP, "Slg_Pros_Cen"), c.prosek, 1e-9);
+
+        rn.Vidi(z);
+        EXPECT_NEAR(rn.rsZJedno.value(t("Znl_Vrednost")).toDouble(), vrednost, 1e-9);
+        rn.IzlistajStavke(z);
+        ASSERT_EQ(rn.rsSlista.RecordCount(), 2);
+        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Vrednost")).toDouble(), 333.26667, 1e-9);
+        rn.rsSlista.MoveNext();
+        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Vrednost")).toDouble(), 93, 1e-9);
+        RecordSet v = knjizneVrednosti(z);
+        ASSERT_EQ(v.RecordCount(), 2);
+        v.MoveFirst();
+        EXPECT_NEAR(v.value(t("Vrednost")).toDouble(), 333.27, 1e-9);
+        v.MoveNext();
+        EXPECT_NEAR(v.value(t("Vrednost")).toDouble(), 93, 1e-9);
+
+        ASSERT_TRUE(rasknjizi(z));
+        EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), cena, 1e-9);
+        EXPECT_NEAR(sn(s1, "Snl_Cena").toDouble(), 99.99, 1e-9);
+        if (c.naLageru == 0) {
+            // The position the posting made holds nothing; without it all is as before.
+            EXPECT_NEAR(polje(slgP, "Slg_Kol_Ul"), 0, 1e-9);
+            EXPECT_NEAR(polje(slgP, "Slg_Nab_Vred_Ul"), 0, 1e-9);
+            EXPECT_NEAR(polje(slgP, "Slg_Pros_Cen"), 0, 1e-9);
+            Sql::izvrsi(db(), t("DELETE FROM Stv_Lag WHERE Slg_Id = :s"), {{t("s"), slgP}});
+        }
+        EXPECT_EQ(test::otisakTabela(db(), {t("Stv_Lag")}), pre);
         ASSERT_TRUE(rn.Brisi(z));
     }
 }
@@ -253,6 +330,34 @@ TEST_F(RadniNalogKratkiDb, StavkeIzSastavnice) {
     EXPECT_GT(rn.NapraviStavkeNalogaZaKafic(tajna, proizvod, 2), 0);
 }
 
+// A bill yielding 2 from 2.4 of a material with 11.1 % scrap and 6 of another makes for 2.5
+// products the gross 3.333 at 99.99 and 7.5 at 12.40: the unit cost 170.506668, which the
+// posting keeps.
+TEST_F(RadniNalogKratkiDb, StavkeIzSastavniceSaCentima) {
+    const int m1 = roba(t("M1")), m2 = roba(t("M2"));
+    pozicija(m1, 10, 99.99, 0, magacin);
+    pozicija(m2, 20, 12.40, 0, magacin);
+    clsSastavnica sast;
+    const int zs = sast.Dodaj(proizvod, 1, 2, t("S"), QString(), false);
+    ASSERT_GT(sast.DodajStavku(zs, m1, 0, 1, 2.4, 11.1), 0);
+    ASSERT_GT(sast.DodajStavku(zs, m2, 0, 2, 6, 0), 0);
+    const int z = nalog(2.5);
+    EXPECT_NEAR(rn.NapraviStavkeNaloga(z, proizvod, 2.5, 0), 170.506668, 1e-9);
+    rn.IzlistajStavke(z);
+    ASSERT_EQ(rn.rsSlista.RecordCount(), 2);
+    const double ocekivano[][3] = {{3.333, 99.99, 11.1}, {7.5, 12.40, 0}};
+    for (const auto& o : ocekivano) {
+        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Kolicina")).toDouble(), o[0], 1e-9);
+        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Cena")).toDouble(), o[1], 1e-9);
+        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Skart_Procenat")).toDouble(), o[2], 1e-9);
+        rn.rsSlista.MoveNext();
+    }
+    ASSERT_TRUE(proknjizi(z));
+    EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), 170.506668, 1e-9);
+    ASSERT_TRUE(slgProizvoda());
+    EXPECT_NEAR(polje(*slgProizvoda(), "Slg_Nab_Vred_Ul"), 426.26667, 1e-9);
+}
+
 // What retail posting does: an order at prices 0 with lines from the bill, linked to the
 // invoice, posted though the journal would refuse "RN" (and listed in the journal all the
 // same), listed by the invoice, unposted and deleted; a new order carries the firm and no flags.
@@ -306,13 +411,7 @@ TEST_F(RadniNalogKratkiDb, KnjizneVrednosti) {
     stavka(z, materijal, 2.5);
     stavka(z, usluga, 1);
     ASSERT_TRUE(proknjizi(z));
-    RecordSet v;
-    {
-        DBAccess dba;
-        v = dba.RunSPReturnRS(
-            KnjizneVrednosti::imeProcedure(t("RN")),
-            {parametri::tekst("@DokOznaka", 5, t("RN")), parametri::ceo("@Id", z)});
-    }
+    RecordSet v = knjizneVrednosti(z);
     const RecordSet seme =
         Sql::upit(db(), t("SELECT k.Ke_Naziv FROM Knjizni_Elementi k JOIN Dokument d ON d.Dok_Id = "
                           "k.Dok_Id WHERE d.Dok_Oznaka = 'RN' ORDER BY k.Ke_Naziv"));
