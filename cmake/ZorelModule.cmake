@@ -140,14 +140,18 @@ function(zorel_add_tests name)
 endfunction()
 
 # zorel_folder_module(core DEPENDS ...): a folder's library from every source in it and its
-# sub-folders, with every .sql file (schema files) as a resource.
+# sub-folders, with every .sql file (schema files) as a resource. IZUZMI names sub-folders that
+# build targets of their own (with their own CMakeLists.txt), left out.
 function(zorel_folder_module name)
-  cmake_parse_arguments(F "BEZ_WIDGETS" "" "DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(F "BEZ_WIDGETS" "" "DEPENDS;LIBS;IZUZMI" ${ARGN})
   set(bez)
   if(F_BEZ_WIDGETS)
     set(bez BEZ_WIDGETS)
   endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(podfolder IN LISTS F_IZUZMI)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${podfolder}/")
+  endforeach()
   file(GLOB_RECURSE sqls CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.sql)
   zorel_add_module(${name} SOURCES ${srcs} DEPENDS ${F_DEPENDS} RESOURCES ${sqls} LIBS ${F_LIBS} ${bez})
 endfunction()

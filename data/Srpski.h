@@ -1,36 +1,18 @@
 // The order of names: the Serbian Latin alphabet (a b c č ć d dž đ e f g h i j k l lj m n nj o p
 // r s š t u v z ž), letter case ignored. The same rule serves RecordSet's Sort, the SQLite
-// collation SRPSKI registered on each connection and the ICU collation srpski of PostgreSQL,
-// which the schema's text columns are declared with. Texts the alphabet holds equal (they
-// differ in letter case only) are ordered by their code points, as PostgreSQL breaks such ties,
-// so that only identical texts are equal: `=` and unique keys stay exact on both engines.
+// collation SRPSKI registered on each connection (and by the extension zorel_srpski in other
+// programs) and the ICU collation srpski of PostgreSQL, which the schema's text columns are
+// declared with. Texts the alphabet holds equal (they differ in letter case only) are ordered by
+// their code points, as PostgreSQL breaks such ties, so that only identical texts are equal: `=`
+// and unique keys stay exact on both engines.
 #pragma once
-#include <QCollator>
+#include "data/srpski/Poredak.h"
+
 #include <QSqlDatabase>
-#include <QString>
-#include <QStringView>
 
 struct sqlite3;
 
 namespace zorel::Srpski {
-
-// The collation's name; unquoted, so one spelling serves both engines.
-inline constexpr char kKolacija[] = "SRPSKI";
-
-// -1, 0 or 1.
-int poredi(QStringView a, QStringView b);
-
-// A text's place in the order, computed once: comparing two keys is cheap and gives what
-// poredi gives for their texts.
-class Kljuc {
-  public:
-    explicit Kljuc(const QString& tekst);
-    int poredi(const Kljuc& drugi) const;
-
-  private:
-    QCollatorSortKey kljuc_;
-    QString tekst_;
-};
 
 // SQLite: registers the collation on the connection; false when SQLite refuses it.
 bool registruj(sqlite3* db);

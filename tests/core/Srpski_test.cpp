@@ -8,7 +8,10 @@
 #include "tests/support/BazaTest.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <algorithm>
 
 using namespace zorel;
@@ -234,6 +237,89 @@ TEST_F(SrpskiDb, VlasnikBazeBezSuperkorisnikaPraviKolaciju) {
         Sql::upit(v, QStringLiteral("SELECT Sp_Naziv FROM Srpski_Proba ORDER BY Sp_Naziv"));
     EXPECT_EQ(nazivi(rs, QStringLiteral("Sp_Naziv")), kMesta);
     v = QSqlDatabase();
+}
+
+// Another program on the program's file: the SQLite shell that loads the extension zorel_srpski
+// checks the file and orders and compares the text columns as the program does; without the
+// extension it can do neither.
+class SrpskiLjuska : public test::BazaTest {
+  protected:
+    bool uFajlu() const override { return true; }
+    void SetUp() override {
+        BazaTest::SetUp();
+        if (jePostgres()) GTEST_SKIP() << "samo SQLite";
+        program_ = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+        if (program_.isEmpty()) GTEST_SKIP() << "sqlite3 nije instaliran";
+    }
+    struct Izlaz {
+        int kod = -1;
+        QStringList redovi;
+        QString greska;
+    };
+    // The shell on the file, the statements one after another, stopping at the first error.
+    Izlaz ljuska(bool saEkstenzijom, const QStringList& naredbe) {
+        QStringList argumenti = {QStringLiteral("-batch"), QStringLiteral("-bail")};
+        if (saEkstenzijom)
+            argumenti << QStringLiteral("-cmd")
+                      << QStringLiteral(".load '%1'").arg(QStringLiteral(ZOREL_SRPSKI_EKSTENZIJA));
+        argumenti << QDir(folder()).filePath(QStringLiteral("zorel.db")) << naredbe;
+        QProcess p;
+        p.start(program_, argumenti);
+        Izlaz r;
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return r;
+        r.kod = p.exitCode();
+        r.redovi = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        r.greska = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+
+  private:
+    QString program_;
+};
+
+TEST_F(SrpskiLjuska, ProveravaIRedaKaoProgram) {
+    // Every letter the alphabet adds to the Latin one, its digraphs, and names that differ in
+    // letter case only; inserted scrambled, also into a column with an index.
+    const QStringList imena = {
+        QStringLiteral("Žarko"),   QStringLiteral("ljubiša"), QStringLiteral("Zoran"),
+        QStringLiteral("Đorđe"),   QStringLiteral("Dušan"),   QStringLiteral("DŽEMAL"),
+        QStringLiteral("Dragan"),  QStringLiteral("Ćirilo"),  QStringLiteral("čedomir"),
+        QStringLiteral("Cvijeta"), QStringLiteral("Njegoš"),  QStringLiteral("Nikola"),
+        QStringLiteral("Ljubica"), QStringLiteral("Lazar"),   QStringLiteral("Šćepan"),
+        QStringLiteral("Stevan"),  QStringLiteral("Čedomir"), QStringLiteral("NIKOLA"),
+        QStringLiteral("ćirilo"),  QStringLiteral("nj")};
+    for (const QString& ime : imena) {
+        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Mesta (MES_NAZIV) VALUES (:n)"),
+                    {{QStringLiteral("n"), ime}});
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Grupe_Roba (Kom_Id, Grp_Naziv) VALUES (1, :n)"),
+                    {{QStringLiteral("n"), ime}});
+    }
+    QStringList poAzbuci = imena;
+    std::sort(poAzbuci.begin(), poAzbuci.end(),
+              [](const QString& a, const QString& b) { return Srpski::poredi(a, b) < 0; });
+    const QString redom = QStringLiteral("SELECT MES_NAZIV FROM Mesta ORDER BY MES_NAZIV");
+    const QString doLj = QStringLiteral("SELECT count(*) FROM Mesta WHERE MES_NAZIV < 'Lj'");
+    const QString grupe = QStringLiteral("SELECT Grp_Naziv FROM Grupe_Roba ORDER BY Grp_Naziv");
+    RecordSet rs = Sql::upit(db(), redom);
+    QStringList program;
+    for (; !rs.Eof(); rs.MoveNext()) program << rs.value(0).toString();
+    ASSERT_EQ(program, poAzbuci);
+    const int manjih = Sql::skalar(db(), doLj).toInt();
+    EXPECT_EQ(manjih, std::count_if(imena.begin(), imena.end(), [](const QString& n) {
+                  return Srpski::poredi(n, QStringLiteral("Lj")) < 0;
+              }));
+
+    const Izlaz bez = ljuska(false, {QStringLiteral("PRAGMA integrity_check;")});
+    EXPECT_NE(bez.kod, 0);
+    EXPECT_TRUE(bez.greska.contains(QStringLiteral("no such collation sequence: SRPSKI")))
+        << bez.greska.toStdString();
+
+    const Izlaz sa = ljuska(
+        true, {QStringLiteral("PRAGMA integrity_check;"), redom + u';', doLj + u';', grupe + u';'});
+    ASSERT_EQ(sa.kod, 0) << sa.greska.toStdString();
+    EXPECT_EQ(sa.redovi, QStringList{QStringLiteral("ok")} + poAzbuci +
+                             QStringList{QString::number(manjih)} + poAzbuci);
 }
 
 }  // namespace
