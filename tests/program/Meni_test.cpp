@@ -30,9 +30,9 @@ struct Modul {
     int procId;
     const char* ime;
 };
-const Modul kModuli[] = {{1, "OpstiMaticniPodaci"}, {15, "Robno"},         {116, "Proizvodnja"},
-                         {129, "Maloprodaja"},       {26, "Finansije"},     {22, "OsnovnaSredstva"},
-                         {23, "ObracunZarada"},      {24, "GlavnaKnjiga"}};
+const Modul kModuli[] = {{1, "OpstiMaticniPodaci"}, {15, "Robno"},       {116, "Proizvodnja"},
+                         {129, "Maloprodaja"},      {26, "Finansije"},   {22, "OsnovnaSredstva"},
+                         {23, "ObracunZarada"},     {24, "GlavnaKnjiga"}};
 
 struct Proces {
     int id;
@@ -136,16 +136,15 @@ TEST_P(ProgramMeniDb, SvakiProcesOtvaraIliOdgovara) {
         EXPECT_TRUE(prozor || poruka || modalnih > 0) << "no window, dialog or message";
         // What is not built says so, and is announced; what is built does not say it.
         const QString klasa = klasaImena(p.klasa);
-        const bool gradjeno = !klasa.isEmpty() && izgradjeno(klasa) &&
-                              (p.metod == QLatin1String("Show") ||
-                               izgradjeno(klasa + u'.' + p.metod));
+        const bool gradjeno =
+            !klasa.isEmpty() && izgradjeno(klasa) &&
+            (p.metod == QLatin1String("Show") || izgradjeno(klasa + u'.' + p.metod));
         const bool nijeDefinisan =
             poruka && poruke.poruke.back().tekst == QLatin1String("Meni nije definisan");
         if (!gradjeno) {
             EXPECT_TRUE(nijeDefinisan);
-            const QString najava = klasa.isEmpty() || !izgradjeno(klasa)
-                                       ? p.klasa
-                                       : klasa + u'.' + p.metod;
+            const QString najava =
+                klasa.isEmpty() || !izgradjeno(klasa) ? p.klasa : klasa + u'.' + p.metod;
             EXPECT_TRUE(modMetod::NajavljenaImena().contains(najava))
                 << "not announced: " << najava.toStdString();
         }
@@ -168,8 +167,8 @@ TEST_F(ProgramDb, MeniBezPonovljenihNaziva) {
                 "ON b.Proc_Id_Roditelj = a.Proc_Id_Roditelj AND b.Proc_Naziv = a.Proc_Naziv AND "
                 "b.Proc_Id > a.Proc_Id AND b.Proc_Meni_Rbr <> 0 WHERE a.Proc_Meni_Rbr <> 0"));
     for (; !rs.Eof(); rs.MoveNext())
-        ADD_FAILURE() << rs.value(0).toString().toStdString() << " " << rs.value(1).toInt()
-                      << " / " << rs.value(2).toInt();
+        ADD_FAILURE() << rs.value(0).toString().toStdString() << " " << rs.value(1).toInt() << " / "
+                      << rs.value(2).toInt();
     RecordSet klase = Sql::upit(
         db(), s("SELECT DISTINCT k.Kls_Ime FROM Procesi p JOIN Klase k ON k.Kls_Id = p.Kls_Id"));
     for (; !klase.Eof(); klase.MoveNext()) {
@@ -182,16 +181,16 @@ TEST_F(ProgramDb, MeniBezPonovljenihNaziva) {
 // The names that built code opens or calls by name (forms, choosers, classes, methods): each is
 // built or announced; an announced name that is built is taken off the list.
 TEST(Program, ImenaPozivanaPoImenu) {
-    static const QRegularExpression poziv(
-        s(R"re(\b(NapraviFormu|OtvoriFormu|otvoriFormu|otvori|prikaziKarticu|napraviIzbor|DajObjekat|PokreniMetod)\s*\()re"));
+    static const QRegularExpression poziv(s(
+        R"re(\b(NapraviFormu|OtvoriFormu|otvoriFormu|otvori|prikaziKarticu|napraviIzbor|DajObjekat|PokreniMetod)\s*\()re"));
     // A name in quotes; after a class name, a method in quotes as the next argument.
-    static const QRegularExpression literal(
-        s(R"re("((?:F|Pre|Izb)_\w+|cls\w+|frm\w+)"(?:\s*\)?\s*,\s*(?:s|S|QStringLiteral)?\(?\s*"(\w+)")?)re"));
+    static const QRegularExpression literal(s(
+        R"re("((?:F|Pre|Izb)_\w+|cls\w+|frm\w+)"(?:\s*\)?\s*,\s*(?:s|S|QStringLiteral)?\(?\s*"(\w+)")?)re"));
     QSet<QString> imena;
     int fajlova = 0;
-    for (const char* folder : {"core", "ui", "masterdata", "stock", "ledger", "sales", "purchasing",
-                               "finance", "production", "retail", "payroll", "assets", "exchange",
-                               "reports"}) {
+    for (const char* folder :
+         {"core", "ui", "masterdata", "stock", "ledger", "sales", "purchasing", "finance",
+          "production", "retail", "payroll", "assets", "exchange", "reports"}) {
         QDirIterator it(s(ZOREL_IZVORI) + u'/' + s(folder), {s("*.cpp"), s("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
