@@ -34,7 +34,9 @@ bool jeBroj(const QLineEdit* e) {
     const QString t = e->text().trimmed();
     return t.isEmpty() || JeBroj(t);
 }
-QString tekst(double v) { return DajBrojKaoTekstPolja(v); }
+// A number as it is typed: the program's decimal sign, every decimal kept (the number reader of
+// label tags takes only the whole part of a decimal comma).
+QString tekst(double v) { return DajTekstPolja(v); }
 
 }  // namespace
 

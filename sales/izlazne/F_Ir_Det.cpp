@@ -391,7 +391,7 @@ void F_Ir_Det::ucitajRacun() {
     txtNapomena->setPlainText(modFont::UnicodeUWin(zir_.strNapomena));
     txtNapomenaOPO->setPlainText(modFont::UnicodeUWin(zir_.strNapomenaOpo));
     txtBrojKontrolnika->setText(modFont::UnicodeUWin(zir_.strBrojKontrolnika));
-    txtKurs->setText(DajBrojKaoTekstPolja(zir_.dblKurs));
+    txtKurs->setText(DajTekstPolja(zir_.dblKurs));  // the rate with its decimals
     chkImaPorez->setChecked(zir_.blnImaPorez);
     chkPoklon->setChecked(zir_.blnPoklon);
     chkZalog->setChecked(zir_.blnZalog);

@@ -1,6 +1,7 @@
 // Outgoing invoices: the tables, the procedures, and the invoice's entries in the registries of
 // the stock and ledger folders (code "IR").
 #include "core/Zaokruzi.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
@@ -10,6 +11,10 @@
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/pozicije/Rezervacije.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace zorel::sales::izlazne {
 
@@ -76,9 +81,11 @@ void registrujRezervacije() {
          linije + s(" AND NOT EXISTS (SELECT 1 FROM Zi_Otp o WHERE o.Zir_Id = z.Zir_Id)")});
 }
 
-// Booking values from the invoice's revenue lines, so that the buyer's side is exactly the
-// sum of the other sides: per revenue line its value without tax (goods type and rate), its
-// tax (rate) and its purchase value (goods type, location); the buyer the sum of the amounts.
+// Booking values from the invoice's lines, each row in cents: per goods type and rate the value
+// without tax (goods type, rate, location) and the purchase value (goods type, location); per
+// rate the tax the lines carry; the buyer the invoice's total, the lines' values summed and
+// rounded as the posting stores it. The rounding difference between the buyer and the other
+// sides goes to the largest value without tax, so that the sides balance.
 RecordSet knjizneVrednosti(const QSqlDatabase& db, int zirId) {
     RecordSet v = KnjizneVrednosti::prazanSkup();
     RecordSet z =
@@ -87,36 +94,59 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int zirId) {
     if (z.Eof()) return v;
     const int plId = z.value(s("Pl_Id")).toInt(), flId = z.value(s("Fl_Id")).toInt(),
               ojId = z.value(s("Oj_Id")).toInt(), zlgId = z.value(s("Zlg_Id")).toInt();
-    RecordSet rs = Sql::upit(db,
-                             s("SELECT Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, Ip_Nabavna_Vrednost "
-                               "FROM Ir_Prihodi WHERE Zir_Id = :Id ORDER BY Ip_Id"),
-                             {{s("Id"), zirId}});
-    double kupac = 0;
+    RecordSet rs =
+        Sql::upit(db,
+                  s("SELECT r.Tr_Id, s.Por_Id, "
+                    "SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - s.Sir_Rabat) / 100) AS Osnovica, "
+                    "SUM(s.Sir_Porez) AS Porez, SUM(s.Sir_Vrednost) AS Vrednost, "
+                    "SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS Nabavna FROM Si_Rac s "
+                    "JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE s.Zir_Id = :Id "
+                    "GROUP BY s.Por_Id, r.Tr_Id ORDER BY s.Por_Id, r.Tr_Id"),
+                  {{s("Id"), zirId}});
+    using KnjizneVrednosti::Vrednost;
+    std::vector<Vrednost> prodajne, nabavne;
+    std::vector<std::pair<int, double>> porezi;  // per rate, in their order
+    double vrednost = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         const int trId = rs.value(s("Tr_Id")).toInt(), porId = rs.value(s("Por_Id")).toInt();
-        const double iznos = ZaokruziNaParno(rs.value(s("Ip_Iznos")).toDouble(), 2);
-        const double porez = ZaokruziNaParno(rs.value(s("Ip_Porez")).toDouble(), 2);
-        KnjizneVrednosti::dodaj(v, {.element = s("ROBA - PRODAJNA VREDNOST"),
-                                    .vrednost = ZaokruziNaParno(iznos - porez, 2),
-                                    .ojId = ojId,
-                                    .trId = trId,
-                                    .porId = porId,
-                                    .zlgId = zlgId});
-        KnjizneVrednosti::dodaj(
-            v, {.element = s("PDV"), .vrednost = porez, .ojId = ojId, .porId = porId});
-        KnjizneVrednosti::dodaj(
-            v, {.element = s("ROBA - NABAVNA VREDNOST"),
-                .vrednost = ZaokruziNaParno(rs.value(s("Ip_Nabavna_Vrednost")).toDouble(), 2),
-                .ojId = ojId,
-                .trId = trId,
-                .zlgId = zlgId});
-        kupac += iznos;
+        using modStandardneFunkcije::DajBrojPolja;
+        prodajne.push_back({.element = s("ROBA - PRODAJNA VREDNOST"),
+                            .vrednost = ZaokruziNaParno(DajBrojPolja(rs.value(s("Osnovica"))), 2),
+                            .ojId = ojId,
+                            .trId = trId,
+                            .porId = porId,
+                            .zlgId = zlgId});
+        nabavne.push_back({.element = s("ROBA - NABAVNA VREDNOST"),
+                           .vrednost = ZaokruziNaParno(DajBrojPolja(rs.value(s("Nabavna"))), 2),
+                           .ojId = ojId,
+                           .trId = trId,
+                           .zlgId = zlgId});
+        if (porezi.empty() || porezi.back().first != porId) porezi.emplace_back(porId, 0);
+        porezi.back().second += DajBrojPolja(rs.value(s("Porez")));
+        vrednost += DajBrojPolja(rs.value(s("Vrednost")));
     }
-    KnjizneVrednosti::dodaj(v, {.element = s("KUPAC"),
-                                .vrednost = ZaokruziNaParno(kupac, 2),
-                                .plId = plId,
-                                .flId = flId,
-                                .ojId = ojId});
+    const double kupac = ZaokruziNaParno(vrednost, 2);
+    double strane = 0;
+    for (auto& [porId, porez] : porezi) strane += porez = ZaokruziNaParno(porez, 2);
+    for (const Vrednost& p : prodajne) strane += p.vrednost;
+    if (!prodajne.empty()) {
+        auto najveca = std::max_element(prodajne.begin(), prodajne.end(),
+                                        [](const Vrednost& a, const Vrednost& b) {
+                                            return std::abs(a.vrednost) < std::abs(b.vrednost);
+                                        });
+        najveca->vrednost = ZaokruziNaParno(najveca->vrednost + kupac - strane, 2);
+    }
+    for (size_t i = 0; i < prodajne.size(); ++i) {
+        KnjizneVrednosti::dodaj(v, prodajne[i]);
+        KnjizneVrednosti::dodaj(v, nabavne[i]);
+    }
+    // A line without a rate carries no tax.
+    for (const auto& [porId, porez] : porezi)
+        if (porId > 0)
+            KnjizneVrednosti::dodaj(
+                v, {.element = s("PDV"), .vrednost = porez, .ojId = ojId, .porId = porId});
+    KnjizneVrednosti::dodaj(
+        v, {.element = s("KUPAC"), .vrednost = kupac, .plId = plId, .flId = flId, .ojId = ojId});
     return v;
 }
 

@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QWidget>
 
 namespace zorel::test {
@@ -20,6 +21,7 @@ class DijaloziRacunaDb : public BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
+        lokal_ = QLocale();
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
         const int srbija = id("SELECT Drz_Id FROM Drzave WHERE Drz_Maticna = 1");
         const int mesto = id(QStringLiteral("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES "
@@ -45,6 +47,7 @@ class DijaloziRacunaDb : public BazaTest {
         Sat::postavi({});
         sesija().strVrstaDelatnosti.clear();
         sesija().blnPotpunoZakljucavanje = false;
+        QLocale::setDefault(lokal_);  // a test may type under the program's locale
         BazaTest::TearDown();
     }
 
@@ -96,6 +99,9 @@ class DijaloziRacunaDb : public BazaTest {
 
     int kupac = 0, stranac = 0, lager = 0, racun = 0;
     TestRukovalac poruke;
+
+  private:
+    QLocale lokal_;
 };
 
 }  // namespace zorel::test

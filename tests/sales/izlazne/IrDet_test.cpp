@@ -360,6 +360,38 @@ TEST_F(IrDetDb, KassaSkontoPosleDodavanja) {
     EXPECT_EQ(f->Zir_Id, novi);
 }
 
+// A foreign invoice's rate keeps its decimals: shown under the program's locale as it was
+// typed, and a save that changes something else stores it unchanged.
+TEST_F(IrDetDb, KursSaDecimalama) {
+    QLocale::setDefault(SrpskiLokal());
+    const int valuta = id("SELECT MAX(Val_Id) FROM Valute");
+    const std::pair<double, const char*> slucajevi[] = {{117.1234, "117,1234"}, {0.85, "0,85"}};
+    for (const auto& [kurs, prikaz] : slucajevi) {
+        SCOPED_TRACE(prikaz);
+        const int zir = racunUBazi(1, QDate(2026, 3, 1), true);
+        Sql::izvrsi(
+            db(),
+            t("UPDATE Zi_Rac SET Pl_Id = :p, Npl_Id = 1, Tr_Id = :t, Val_Id = :v, "
+              "Zir_Kurs = :k, Zir_Br_Dok = '00001/26' WHERE Zir_Id = :z"),
+            {{t("p"), stranac}, {t("t"), racun}, {t("v"), valuta}, {t("k"), kurs}, {t("z"), zir}});
+        F_Ir_Det f;
+        f.EditMod = 1;
+        f.Zir_Id = zir;
+        f.blnInostrani = true;
+        f.Ucitaj();
+        EXPECT_EQ(tekst(f, "txtKurs"), t(prikaz));
+        upisi(f, "txtNacinIsporuke", t("Kamion"));
+        klik(f, "cmdSnimi");
+        EXPECT_EQ(tekstovi(), std::vector<QString>{});
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_NEAR(
+            Sql::skalar(db(), t("SELECT Zir_Kurs FROM Zi_Rac WHERE Zir_Id = :z"), {{t("z"), zir}})
+                .toDouble(),
+            kurs, 1e-12);
+        Sql::izvrsi(db(), t("DELETE FROM Zi_Rac"));
+    }
+}
+
 // A caller that fills the invoice beforehand overrides the defaults it names.
 TEST_F(IrDetDb, UnapredPopunjen) {
     F_Ir_Det f;

@@ -8,6 +8,7 @@
 #include "sales/izlazne/clsZir.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "tests/sales/izlazne/Dijalozi.h"
+#include "ui/Aplikacija.h"
 #include "ui/forma/modRs.h"
 
 using namespace zorel;
@@ -170,6 +171,62 @@ TEST_F(IrStavkaDb, CenaUDevizama) {
     g->dblKurs = 117.5;
     g->Ucitaj();
     EXPECT_EQ(tekst(*g, "txtCena"), t("3"));
+}
+
+// Typed amounts with cents and a fractional quantity, in the decimal comma and the point, are
+// stored unrounded, with the line's tax and value; opened again the line shows them as typed
+// and a save keeps them. In the foreign currency a price with cents is stored at the rate.
+TEST_F(IrStavkaDb, IznosiSaParama) {
+    struct Slucaj {
+        const char *kolicina, *cena, *rabat;
+        double kurs;  // 0: domestic
+        double uKolicina, uCena, uRabat, porez, vrednost;
+        const char *prikazKolicine, *prikazCene;  // opened again
+    };
+    const Slucaj slucajevi[] = {
+        {"3,333", "99,99", "", 0, 3.333, 99.99, 0, 66.653334, 399.920004, "3,333", "99,99"},
+        {"7.5", "12.40", "12.5", 0, 7.5, 12.40, 12.5, 16.275, 97.65, "7,5", "12,4"},
+        {"1,5", "2,55", "", 117.5, 1.5, 299.625, 0, 89.8875, 539.325, "1,5", "2,55"},
+    };
+    QLocale::setDefault(SrpskiLokal());  // typed and shown as in the program
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.kolicina);
+        auto f = dijalog(2, 0);
+        f->blnUnosUDevizama = c.kurs != 0;
+        f->dblKurs = c.kurs;
+        f->Ucitaj();
+        veza(*f, "lblRoba", roba);
+        veza(*f, "lblStopa", 4);
+        upisi(*f, "txtKolicina", t(c.kolicina));
+        upisi(*f, "txtCena", t(c.cena));
+        upisi(*f, "txtRabat", t(c.rabat));
+        klik(*f, "cmdSnimi");
+        EXPECT_TRUE(tekstovi().empty());
+        ASSERT_GT(f->Sir_Id, 0);
+        const auto polje = [&](const char* k) {
+            return kolona((std::string("SELECT ") + k + " FROM Si_Rac WHERE Sir_Id = :i").c_str(),
+                          f->Sir_Id);
+        };
+        EXPECT_NEAR(polje("Sir_Kolicina"), c.uKolicina, 1e-12);
+        EXPECT_NEAR(polje("Sir_Cena"), c.uCena, 1e-12);
+        EXPECT_NEAR(polje("Sir_Rabat"), c.uRabat, 1e-12);
+        EXPECT_NEAR(polje("Sir_Porez"), c.porez, 1e-9);
+        EXPECT_NEAR(polje("Sir_Vrednost"), c.vrednost, 1e-9);
+
+        auto g = dijalog(1, f->Sir_Id);
+        g->blnUnosUDevizama = c.kurs != 0;
+        g->dblKurs = c.kurs;
+        g->Ucitaj();
+        EXPECT_EQ(tekst(*g, "txtKolicina"), t(c.prikazKolicine));
+        EXPECT_EQ(tekst(*g, "txtCena"), t(c.prikazCene));
+        // A change of the description alone keeps the amounts.
+        upisi(*g, "txtOpis", t("Nov opis"));
+        klik(*g, "cmdSnimi");
+        EXPECT_EQ(g->result(), QDialog::Accepted);
+        EXPECT_NEAR(polje("Sir_Kolicina"), c.uKolicina, 1e-12);
+        EXPECT_NEAR(polje("Sir_Cena"), c.uCena, 1e-9);
+        EXPECT_NEAR(polje("Sir_Rabat"), c.uRabat, 1e-12);
+    }
 }
 
 // A change keeps the line's stored work order; on a posted invoice the amounts, article and

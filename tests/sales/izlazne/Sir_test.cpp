@@ -147,7 +147,7 @@ class SirDb : public test::BazaTest {
     test::TestRukovalac poruke;
 };
 
-// The line's tax on the whole-number rate; nothing rounded on the line.
+// The line's tax on the whole-number rate; nothing rounded on the line, nor when it is read.
 TEST_F(SirDb, TaxAndValueOfALine) {
     struct Slucaj {
         const char* opis;
@@ -162,6 +162,9 @@ TEST_F(SirDb, TaxAndValueOfALine) {
         {"8.6 kao 9", 8.6, true, 1, 100, 0, 9, 109},
         {"bez stope", -1, true, 3, 100, 10, 0, 270},
         {"bez zaokruzivanja", 20, true, 1, 0.333, 0, 0.333 * 20 / 100, 0.333 + 0.333 * 0.2},
+        {"pare i deo jedinice", 20, true, 3.333, 99.99, 0, 66.653334, 399.920004},
+        {"pare sa rabatom", 8, true, 7.5, 12.40, 12.5, 6.51, 87.885},
+        {"pare bez poreza", 8, false, 7.5, 12.40, 12.5, 0, 81.375},
     };
     const int robId = roba(t("A"));
     for (const Slucaj& c : slucajevi) {
@@ -175,6 +178,13 @@ TEST_F(SirDb, TaxAndValueOfALine) {
         EXPECT_EQ(kolona(sirId, "Por_Id").isNull(), porId == 0);
         clsSir s;
         EXPECT_NEAR(s.SumirajVrednosti(zirId), c.vrednost, 1e-12);
+        // Read back as stored.
+        ASSERT_TRUE(s.PostaviSvojstva(sirId));
+        EXPECT_NEAR(s.dblKolicina, c.kolicina, 1e-12);
+        EXPECT_NEAR(s.dblCena, c.cena, 1e-12);
+        EXPECT_NEAR(s.dblRabat, c.rabat, 1e-12);
+        EXPECT_NEAR(s.dblPorez, c.porez, 1e-12);
+        EXPECT_NEAR(s.dblVrednost, c.vrednost, 1e-12);
     }
 }
 

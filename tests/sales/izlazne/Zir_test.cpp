@@ -4,6 +4,7 @@
 #include "core/Modalno.h"
 #include "core/Parametri.h"
 #include "core/Sat.h"
+#include "core/Zaokruzi.h"
 #include "data/DBAccess.h"
 #include "data/Dijalekt.h"
 #include "data/Sesija.h"
@@ -85,6 +86,34 @@ class IzlazniRacunDb : public test::LagerDb {
                   {{t("k"), QLatin1String(kod)}, {t("i"), ident}});
     }
     QStringList tabeleRacuna() const { return {t("Zi_Rac"), t("Si_Rac"), t("Ir_Prihodi")}; }
+    // A position whose values received are in cents.
+    int pozicijaUParama(int robId, double kolicina, double pros, double prod, int zlgId) {
+        const int slg = pozicija(robId, kolicina, pros, prod, zlgId);
+        Sql::izvrsi(db(),
+                    t("UPDATE Stv_Lag SET Slg_Nab_Vred_Ul = :n, Slg_Prod_Vred_Ul = :p WHERE "
+                      "Slg_Id = :i"),
+                    {{t("n"), ZaokruziNaParno(kolicina * pros, 2)},
+                     {t("p"), ZaokruziNaParno(kolicina * prod, 2)},
+                     {t("i"), slg}});
+        return slg;
+    }
+    // The invoice's booking values: their sums per element, each row checked to be in cents.
+    std::map<QString, double> knjizneVrednosti(int zirId) {
+        RecordSet v = Sql::upit(db(), t("SELECT 1"));
+        {
+            DBAccess dba;
+            v = dba.RunSPReturnRS(
+                KnjizneVrednosti::imeProcedure(t("IR")),
+                {parametri::tekst("@DokOznaka", 10, t("IR")), parametri::ceo("@Id", zirId)});
+        }
+        std::map<QString, double> suma;
+        for (v.MoveFirst(); !v.Eof(); v.MoveNext()) {
+            const double x = v.value(t("Vrednost")).toDouble();
+            EXPECT_NEAR(x * 100, std::round(x * 100), 1e-6) << "a row in cents";
+            suma[v.value(t("Element")).toString()] += x;
+        }
+        return suma;
+    }
 
     int kupac = 0;
     int veleprodaja = 0;
@@ -422,7 +451,8 @@ TEST_F(IzlazniRacunDb, DatumPrometa) {
 }
 
 // Tax totals and revenue lines per rate and goods type: the lines' tax on the whole-number rate,
-// the revenue lines at the stored rate, an invoice without tax carrying none.
+// the revenue lines at the stored rate, an invoice without tax carrying none; the booking values
+// carry the lines' tax and total.
 TEST_F(IzlazniRacunDb, PorezIPrihodi) {
     const int stopa185 =
         id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('85', "
@@ -487,6 +517,12 @@ TEST_F(IzlazniRacunDb, PorezIPrihodi) {
         EXPECT_NEAR(zir.dblUkupanIznosPoreza, s.nominalni, 1e-9) << s.opis;
         EXPECT_NEAR(zir.dblPorez17, 0.85 * s.nominalni, 1e-9) << s.opis;
         EXPECT_NEAR(zir.dblPorez3, 0.15 * s.nominalni, 1e-9) << s.opis;
+        // The ledger books the tax the lines carry, and the buyer their total.
+        std::map<QString, double> v = knjizneVrednosti(z);
+        EXPECT_NEAR(v[t("PDV")], s.zaUplatu, 0.005) << s.opis;
+        EXPECT_NEAR(v[t("KUPAC")], zir.dblIznosBezPoreza + zir.dblIznosPorezaZaUplatu, 0.005)
+            << s.opis;
+        EXPECT_NEAR(v[t("ROBA - PRODAJNA VREDNOST")], zir.dblIznosBezPoreza, 0.005) << s.opis;
     }
     // Without lines: the revenue lines stay, the amounts are not loaded.
     const int prazan = racun(veleprodaja);
@@ -562,6 +598,112 @@ TEST_F(IzlazniRacunDb, KnjizenjeINivelacija) {
         EXPECT_EQ(broj("SELECT Zir_Proknjizeno FROM Zi_Rac WHERE Zir_Id = :z", z), 0);
         EXPECT_GT(stavka(z, rob, 4, 1, 1), 0) << "unposted: lines can change again";
         // The next case's invoice may post only when no earlier one waits unposted.
+        ASSERT_TRUE(clsZir().Brisi(z));
+    }
+}
+
+// Cents and fractional quantities: 3.333 @ 99.99 at 20 % and 7.5 @ 12.40 at 8 %, at a
+// selling-price location (levelled where the net price differs, a discount counts) and at a
+// wholesale one. The stored totals, the positions, the levelling lines and the booking values to
+// the cent (the buyer is the invoice's total, a rounding difference goes to the largest value
+// without tax); unposting gives the positions and the levellings back exactly.
+TEST_F(IzlazniRacunDb, KnjizenjeSaParama) {
+    struct Linija {
+        int por;
+        double kolicina, cena, rabat;
+        double pros, prodCen;  // of the article's position, which holds 10
+        bool nivelisana;
+        double nabVredIzl, prodVredUl, prodVredIzl;  // of the position after posting
+    };
+    struct Iznosi {
+        double vrednost, porez;                // the header
+        double kupac, prodajna, pdv, nabavna;  // the booking values
+    };
+    struct Slucaj {
+        const char* opis;
+        bool prodajneCene;
+        std::vector<Linija> linije;
+        Iznosi iznosi;
+    };
+    // 3.333 @ 99.99 at 20 % from a position at 109.99, at a selling-price location or not.
+    const Linija nivelisana{4, 3.333, 99.99, 0, 61.37, 109.99, true, 204.54621, 1066.57, 333.26667};
+    const Linija bezNivelacije{4, 3.333, 99.99, 0, 61.37, 109.99, false, 204.54621, 1099.9, 0};
+    const Slucaj slucajevi[] = {
+        {"maloprodaja, jedna nivelisana",
+         true,
+         {nivelisana, {2, 7.5, 12.40, 0, 7.77, 12.40, false, 58.275, 124, 93}},
+         {500.36, 74.093334, 500.36, 426.27, 74.09, 204.55 + 58.28}},
+        {"maloprodaja, rabat nivelisan",
+         true,
+         {nivelisana, {2, 7.5, 12.40, 12.5, 7.77, 12.40, true, 58.275, 112.375, 81.375}},
+         {487.81, 73.163334, 487.81, 414.65, 73.16, 204.55 + 58.28}},
+        {"veleprodaja sa rabatom",
+         false,
+         {bezNivelacije, {2, 7.5, 12.40, 12.5, 7.77, 12.40, false, 58.275, 124, 0}},
+         {487.81, 73.163334, 487.81, 414.65, 73.16, 204.55 + 58.28}},
+        {"veleprodaja, razlika zaokruzivanja na najvecoj",
+         false,
+         {{4, 1, 9.99, 0, 5.55, 9.99, false, 5.55, 99.9, 0},
+          {2, 7.5, 99.99, 0, 61.37, 99.99, false, 460.275, 999.9, 0}},
+         {821.91, 61.992, 821.91, 9.99 + 749.93, 2 + 59.99, 5.55 + 460.28}},
+    };
+    const QStringList pozicijeINivelacije{t("Stv_Lag"), t("Zag_Niv"), t("Stv_Niv")};
+    int k = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int zlg = c.prodajneCene ? lager : veleprodaja;
+        const int z = racun(zlg);
+        std::vector<int> pozicije, stavke;
+        for (const Linija& l : c.linije) {
+            const int rob = roba(QStringLiteral("P%1").arg(++k), l.por);
+            pozicije.push_back(pozicijaUParama(rob, 10, l.pros, l.prodCen, zlg));
+            stavke.push_back(stavka(z, rob, l.por, l.kolicina, l.cena, l.rabat));
+            ASSERT_GT(stavke.back(), 0);
+        }
+        const QString pre = test::otisakTabela(db(), pozicijeINivelacije);
+        ASSERT_TRUE(clsZir().Proknjizi(z));
+
+        EXPECT_NEAR(iznos("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z),
+                    c.iznosi.vrednost, 0.005);
+        EXPECT_NEAR(iznos("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z", z), c.iznosi.porez,
+                    1e-9);
+        int nivelisanih = 0;
+        for (size_t i = 0; i < c.linije.size(); ++i) {
+            const Linija& l = c.linije[i];
+            const int slg = pozicije[i];
+            EXPECT_NEAR(iznos("SELECT Sir_Pros_Cen FROM Si_Rac WHERE Sir_Id = :z", stavke[i]),
+                        l.pros, 1e-9);
+            EXPECT_NEAR(polje(slg, "Slg_Kol_Izl"), l.kolicina, 1e-9) << i;
+            EXPECT_NEAR(polje(slg, "Slg_Pros_Cen"), l.pros, 1e-9) << i;
+            EXPECT_NEAR(polje(slg, "Slg_Nab_Vred_Izl"), l.nabVredIzl, 1e-9) << i;
+            EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), l.prodVredUl, 1e-9) << i;
+            EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Izl"), l.prodVredIzl, 1e-9) << i;
+            EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), l.prodCen, 1e-9) << "the card price stays";
+            RecordSet n = Sql::upit(
+                db(),
+                t("SELECT s.Sniv_Kolicina, s.Sniv_Stara_Cena, s.Sniv_Nova_Cena, s.Sniv_Nab_Cena "
+                  "FROM Stv_Niv s JOIN Zag_Niv z ON z.Zniv_Id = s.Zniv_Id JOIN Stv_Lag p ON "
+                  "p.Rob_Id = s.Rob_Id WHERE z.Zniv_Ident = :z AND p.Slg_Id = :s"),
+                {{t("z"), z}, {t("s"), slg}});
+            ASSERT_EQ(n.RecordCount(), l.nivelisana ? 1 : 0) << i;
+            if (!l.nivelisana) continue;
+            ++nivelisanih;
+            EXPECT_NEAR(n.value(0).toDouble(), l.kolicina, 1e-9);
+            EXPECT_NEAR(n.value(1).toDouble(), l.prodCen, 1e-9);
+            EXPECT_NEAR(n.value(2).toDouble(), l.cena * (100 - l.rabat) / 100, 1e-9);
+            EXPECT_NEAR(n.value(3).toDouble(), l.pros, 1e-9);
+        }
+        EXPECT_EQ(nivelacija(z), nivelisanih > 0 ? 1 : 0);
+
+        std::map<QString, double> v = knjizneVrednosti(z);
+        EXPECT_NEAR(v[t("KUPAC")], c.iznosi.kupac, 0.005);
+        EXPECT_NEAR(v[t("ROBA - PRODAJNA VREDNOST")], c.iznosi.prodajna, 0.005);
+        EXPECT_NEAR(v[t("PDV")], c.iznosi.pdv, 0.005);
+        EXPECT_NEAR(v[t("ROBA - NABAVNA VREDNOST")], c.iznosi.nabavna, 0.005);
+
+        ASSERT_TRUE(clsZir().Rasknjizi(z));
+        EXPECT_EQ(test::otisakTabela(db(), pozicijeINivelacije), pre);
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'NIV'"), 0);
         ASSERT_TRUE(clsZir().Brisi(z));
     }
 }
@@ -671,16 +813,7 @@ TEST_F(IzlazniRacunDb, KarticaIKnjizneVrednosti) {
         k.MoveNext();
     }
 
-    RecordSet v = Sql::upit(db(), t("SELECT 1"));
-    {
-        DBAccess dba;
-        v = dba.RunSPReturnRS(
-            KnjizneVrednosti::imeProcedure(t("IR")),
-            {parametri::tekst("@DokOznaka", 10, t("IR")), parametri::ceo("@Id", z)});
-    }
-    std::map<QString, double> suma;
-    for (v.MoveFirst(); !v.Eof(); v.MoveNext())
-        suma[v.value(t("Element")).toString()] += v.value(t("Vrednost")).toDouble();
+    std::map<QString, double> suma = knjizneVrednosti(z);
     EXPECT_NEAR(suma[t("KUPAC")], 240 + 145.8, 1e-9);
     EXPECT_NEAR(suma[t("ROBA - PRODAJNA VREDNOST")], 200 + 135, 1e-9);
     EXPECT_NEAR(suma[t("PDV")], 40 + 10.8, 1e-9);
