@@ -155,7 +155,19 @@ QString DajCeoBrojKaoTekstPolja(const QVariant& polje) {
 
 QString DajBrojKaoTekstPolja(const QVariant& polje) {
     if (polje.isNull()) return QString();
-    return tekstBroja(Val(tekstVrednosti(polje)));
+    // A number is written as it is: its text in the program's locale has a decimal comma, which
+    // the point-only reader would cut at ("3,333" read back as 3).
+    switch (polje.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            return tekstBroja(polje.toDouble());
+        default:
+            return tekstBroja(Val(tekstVrednosti(polje)));
+    }
 }
 
 double TekstUBroj(const QString& tekst) {

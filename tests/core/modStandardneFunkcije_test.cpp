@@ -353,3 +353,19 @@ TEST_F(StandardneZarez, BrojeviUDecimalnomZarezu) {
     EXPECT_EQ(DajTekstPolja(1234.5), QStringLiteral("1234,5"));
     EXPECT_EQ(BrojDecimala(2.25), 2);
 }
+
+// Under the decimal comma a number keeps its decimals when written as text; a text is still read
+// up to its first character that is not part of a number with a point.
+TEST_F(StandardneZarez, BrojKaoTekstZadrzavaDecimale) {
+    const std::pair<QVariant, QString> slucajevi[] = {
+        {3.333, QStringLiteral("3,333")},
+        {117.1234, QStringLiteral("117,1234")},
+        {-0.85, QStringLiteral("-0,85")},
+        {qlonglong(12), QStringLiteral("12")},
+        {QStringLiteral("99.99 din"), QStringLiteral("99,99")},
+    };
+    for (const auto& [polje, ocekivano] : slucajevi) {
+        SCOPED_TRACE(polje.toString().toStdString());
+        EXPECT_EQ(DajBrojKaoTekstPolja(polje), ocekivano);
+    }
+}
