@@ -32,9 +32,15 @@ double R(double x, int decimala) { return ZaokruziNaParno(x, decimala); }
 // its own before it is added, so that its reversal takes back exactly what it added.
 constexpr int kKol = 6;    // quantities
 constexpr int kVred = 10;  // purchase values and selling values issued
-constexpr int kProd = 2;   // selling values received
+constexpr int kProd = 2;   // a receipt's selling value, and a selling value given with a line
+// The selling value received holds the fraction of a para that a levelling moved; it is kept
+// to the decimals a position is read with.
+constexpr int kProdUkupno = 11;
+double dodaj(double ukupno, double pomak, int decimala, int decimalaUkupno) {
+    return R(ukupno + R(pomak, decimala), decimalaUkupno);
+}
 double dodaj(double ukupno, double pomak, int decimala) {
-    return R(ukupno + R(pomak, decimala), decimala);
+    return dodaj(ukupno, pomak, decimala, decimala);
 }
 // A number as stored; Null is 0.
 double broj(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toDouble() : 0.0; }
@@ -571,8 +577,8 @@ int clsSLG::ProknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
         const double stanjePre = R(dblKolUl - dblKolIzl, 4);
         if ((uraditiNivelaciju || dblProdCen == 0) && (stanjePre == 0 || dblProdCen == 0))
             dblProdCen = prodajnaCena;
-        dblProdVredUl =
-            dodaj(dodaj(dblProdVredUl, q * prodajnaCena, kProd), prodajnaVrednost, kProd);
+        dblProdVredUl = dodaj(dodaj(dblProdVredUl, q * prodajnaCena, kProd, kProdUkupno),
+                              prodajnaVrednost, kProd, kProdUkupno);
     }
     dblKolUl = dodaj(dblKolUl, q, kKol);
     if (R(dblKolIzl, 6) > R(dblKolUl, 6)) {
@@ -623,7 +629,7 @@ int clsSLG::ProknjiziIzlaz(int zlgId, int magId, int robId, double q, double pro
         if (p.prodCen) {
             dblProdVredIzl = dodaj(dblProdVredIzl, q * prodajnaCena, kVred);
             if (prodajnaVrednost != 0)
-                dblProdVredIzl = dodaj(dblProdVredIzl, prodajnaVrednost, kProd);
+                dblProdVredIzl = dodaj(dblProdVredIzl, prodajnaVrednost, kProd, kVred);
         }
         if (q < 0 && vrednostIzlaza < 0 && R(stanjePre, 5) == 0) dblProsCen = vrednostIzlaza / q;
         dblKolIzl = dodaj(dblKolIzl, q, kKol);
@@ -680,8 +686,8 @@ int clsSLG::RasknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
         else if (dblKolUl == 0)
             dblProsCen = 0;
         if (p.prodCen) {
-            dblProdVredUl =
-                dodaj(dodaj(dblProdVredUl, -q * prodajnaCena, kProd), -prodajnaVrednost, kProd);
+            dblProdVredUl = dodaj(dodaj(dblProdVredUl, -q * prodajnaCena, kProd, kProdUkupno),
+                                  -prodajnaVrednost, kProd, kProdUkupno);
         }
         // Taking back more than the position holds is refused like a receipt that goes below
         // zero: nothing is written, the warehouse row included, and the caller rolls back.
@@ -716,7 +722,7 @@ int clsSLG::RasknjiziIzlaz(int zlgId, int magId, int robId, double q, double pro
         if (p.prodCen) {
             dblProdVredIzl = dodaj(dblProdVredIzl, -q * prodajnaCena, kVred);
             if (prodajnaVrednost != 0)
-                dblProdVredIzl = dodaj(dblProdVredIzl, -prodajnaVrednost, kVred);
+                dblProdVredIzl = dodaj(dblProdVredIzl, -prodajnaVrednost, kProd, kVred);
         }
         const int id = Upisi(zlgId);
         if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::RasknjiziIzlaz, magId, id, q, true))

@@ -41,6 +41,10 @@ TEST_F(PKDb, ListaSaPrenosima) {
     sesija().lngKomId = 2;
     red(dan(2026, 2, 1), "Druga firma", 1000, 1000);
     sesija().lngKomId = 1;
+    // A year of amounts with cents.
+    red(dan(2027, 1, 5), "Centi", 1234.56, 0.10);
+    red(dan(2027, 2, 1), "Centi 2", 0.20, 99.99);
+    red(dan(2027, 3, 1), "Centi 3", 0.70, 0.01);
 
     const QStringList polja{"PK_1",          "PK_2",         "PK_3",        "PK_4a",
                             "PK_DONOS_4a",   "PK_PRENOS_4a", "PK_21b",      "PK_DONOS_21b",
@@ -60,10 +64,23 @@ TEST_F(PKDb, ListaSaPrenosima) {
          {"1|01.02|Banka||0.00|0.00|40.00|0.00|40.00|40.00|40.00",
           "2|01.03|Ostalo|10.00|0.00|10.00|5.00|40.00|45.00|15.00|55.00"}},
         {QDate(2026, 4, 1), QDate(2026, 12, 31), {}},
+        {QDate(2027, 1, 1),
+         QDate(2027, 12, 31),
+         {"1|05.01|Centi|1234.56|0.00|1234.56|0.10|0.00|0.10|1234.66|1234.66",
+          "2|01.02|Centi 2|0.20|1234.56|1234.76|99.99|0.10|100.09|100.19|1334.85",
+          "3|01.03|Centi 3|0.70|1234.76|1235.46|0.01|100.09|100.10|0.71|1335.56"}},
     };
     for (const Slucaj& c : slucajevi)
         EXPECT_EQ(redovi(lista(c.od, c.doDana), polja), c.ocekivano)
             << c.od.toString().toStdString();
+    // The last row carries the year's totals unrounded.
+    RecordSet l = lista(QDate(2027, 1, 1), QDate(2027, 12, 31));
+    l.MoveLast();
+    EXPECT_NEAR(l.value(QStringLiteral("PK_PRENOS_4a")).toDouble(), 1234.56 + 0.20 + 0.70, 1e-9);
+    EXPECT_NEAR(l.value(QStringLiteral("PK_DONOS_21b")).toDouble(), 0.10 + 99.99, 1e-9);
+    EXPECT_NEAR(l.value(QStringLiteral("PK_PRENOS_21b")).toDouble(), 0.10 + 99.99 + 0.01, 1e-9);
+    EXPECT_NEAR(l.value(QStringLiteral("PK_PRENOS_20")).toDouble(),
+                1234.56 + 0.10 + 0.20 + 99.99 + 0.70 + 0.01, 1e-9);
 }
 
 // Add, view, change and delete one row; a change the database refuses returns false.

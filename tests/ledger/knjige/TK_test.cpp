@@ -247,6 +247,25 @@ class TKDb : public KnjigeTest {
                {{s("i"), id}, {s("r"), robId}, {s("k"), kol}, {s("c"), cena}, {s("v"), cenaVP}});
         return id;
     }
+    // An incoming invoice of the store with one line; its id.
+    int ulazni(const QDateTime& datum, int redBr, int rob, double kol, double cena) {
+        const int id =
+            upisi(s("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Zur_Red_Br, Zur_Datum_Knjizenja) VALUES "
+                    "(1, :z, :rb, :d) RETURNING Zur_Id"),
+                  {{s("z"), zlg}, {s("rb"), redBr}, {s("d"), datum}});
+        izvrsi(s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Sur_Kolicina, Sur_Prod_Cen) VALUES (:u, :r, "
+                 ":k, :c)"),
+               {{s("u"), id}, {s("r"), rob}, {s("k"), kol}, {s("c"), cena}});
+        return id;
+    }
+    // A customer return "P1" to the store with one line.
+    void povratnica(const QDateTime& datum, double kol, double cena) {
+        const int id = upisi(s("INSERT INTO Zi_Pov (Zlg_Id, Zip_Br_Dok, Zip_Datum) VALUES (:z, "
+                               "'P1', :d) RETURNING Zip_Id"),
+                             {{s("z"), zlg}, {s("d"), datum}});
+        izvrsi(s("INSERT INTO Si_Pov (Zip_Id, Sip_Kolicina, Sip_Prod_Cena) VALUES (:p, :k, :c)"),
+               {{s("p"), id}, {s("k"), kol}, {s("c"), cena}});
+    }
     void pazar(const QDateTime& datum, double iznos, int npl, const char* kb = nullptr, int smr = 0,
                int zaUplatu = 0, int trId = 13) {
         izvrsi(s("INSERT INTO Pazar (Zlg_Id, Paz_Datum, Paz_Vrednost, Paz_Za_Uplatu, "
@@ -309,27 +328,15 @@ TEST_F(TKDb, KnjigaIzIzvora) {
     const int rob = upisi(s("INSERT INTO Roba (Kom_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 'TK', "
                             "'TK') RETURNING Rob_Id"),
                           {});
-    const int ur1 = upisi(s("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Zur_Red_Br, Zur_Datum_Knjizenja) "
-                            "VALUES (1, :z, 1, :d) RETURNING Zur_Id"),
-                          {{s("z"), zlg}, {s("d"), dan(2026, 1, 12)}});
-    const int ur2 = upisi(s("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Zur_Red_Br, Zur_Datum_Knjizenja) "
-                            "VALUES (1, :z, 2, :d) RETURNING Zur_Id"),
-                          {{s("z"), zlg}, {s("d"), dan(2026, 1, 12)}});
-    for (int ur : {ur1, ur2})
-        izvrsi(s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Sur_Kolicina, Sur_Prod_Cen) VALUES (:u, :r, "
-                 "2, 25)"),
-               {{s("u"), ur}, {s("r"), rob}});
+    const int ur1 = ulazni(dan(2026, 1, 12), 1, rob, 2, 25);
+    ulazni(dan(2026, 1, 12), 2, rob, 2, 25);
     const int pri = upisi(s("INSERT INTO Zu_Pri (Kom_Id, Zur_Id, Zlg_Id, Zup_Red_Br, Zup_Datum) "
                             "VALUES (1, :u, :z, 7, :d) RETURNING Zup_Id"),
                           {{s("u"), ur1}, {s("z"), zlg}, {s("d"), dan(2026, 1, 13)}});
     izvrsi(s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Sup_Kolicina, Sup_Prod_Cen) VALUES (:p, :r, 2, "
              "25)"),
            {{s("p"), pri}, {s("r"), rob}});
-    const int pov = upisi(s("INSERT INTO Zi_Pov (Zlg_Id, Zip_Br_Dok, Zip_Datum) VALUES (:z, 'P1', "
-                            ":d) RETURNING Zip_Id"),
-                          {{s("z"), zlg}, {s("d"), dan(2026, 1, 14)}});
-    izvrsi(s("INSERT INTO Si_Pov (Zip_Id, Sip_Kolicina, Sip_Prod_Cena) VALUES (:p, 1, 20)"),
-           {{s("p"), pov}});
+    povratnica(dan(2026, 1, 14), 1, 20);
     tk(dan(2025, 12, 31), "Prošla godina", 500, 0);
 
     const RecordSet rs = knjiga(QDate(2026, 1, 1), QDate(2026, 12, 31));
@@ -355,6 +362,63 @@ TEST_F(TKDb, KnjigaIzIzvora) {
     EXPECT_EQ(sume[2], s("100.00|0.00|40.00|130.00|5.00|40.00"));
     // The last row: DONOS_ overwritten with the totals, PRENOS_ the same.
     EXPECT_EQ(sume[9], s("259.00|-15.00|40.00|259.00|-15.00|40.00"));
+}
+
+// Cents and fractional quantities from every kind of source: each row as its source gives it,
+// unrounded (a levelling of 3.333 from 99.99 to 105.555 charges 18.548145), the carry-over row
+// and the running balance and sums to the last digit.
+TEST_F(TKDb, IznosiSaCentima) {
+    tk(dan(2026, 1, 5), "Ručni unos", 1234.56, 0.10, dan(2026, 1, 5), 99.99);
+    ispravka(dan(2026, 1, 7), "I-1", true, {{12.34, 0}, {0, 0.05}});
+    nivelacija(dan(2026, 1, 8), "N-1", 0, 3.333, 99.99, 105.555);
+    prenos(dan(2026, 2, 10), "T2", drugi, zlg, 0, 7.5, 12.40, 10);
+    prenos(dan(2026, 2, 11), "T3", zlg, drugi, 0, 2.25, 12.40, 10.01);
+    ulazni(dan(2026, 2, 12), 1, robId, 3.333, 99.99);
+    povratnica(dan(2026, 2, 14), 1.5, 105.555);
+    racun(dan(2026, 2, 15), 100.40, 80.25, 60.10);
+
+    // The whole year: the January rows as their sources give them.
+    RecordSet godina = knjiga(QDate(2026, 1, 1), QDate(2026, 12, 31));
+    EXPECT_EQ(
+        redovi(godina, kPolja).mid(0, 4),
+        (QStringList{s("1|05.01|Ručni unos|1234.56|0.10|99.99|1234.46"),
+                     s("2|07.01|Ispravka br. I-1|12.34|0.05||1246.75"),
+                     s("3|08.01|Nivelacija br. N-1|18.55|0.00||1265.30"),
+                     s("4|10.02|Kalkulacija br. 4 (Prenosnica br. T2)|93.00|0.00||1358.30")}));
+    godina.MoveFirst();
+    godina.Move(2);
+    EXPECT_NEAR(godina.value(s("Zaduzenje")).toDouble(), 3.333 * (105.555 - 99.99), 1e-9);
+
+    poruke.odgovori = {6};
+    RecordSet rs = knjiga(QDate(2026, 2, 1), QDate(2026, 12, 31));
+    const QString promet = s("1|31.01|Promet: 01.01.2026 - 31.01.2026|1265.45|0.15|99.99|1265.30");
+    EXPECT_EQ(
+        redovi(rs, kPolja),
+        (QStringList{promet, s("2|10.02|Kalkulacija br. 4 (Prenosnica br. T2)|93.00|0.00||1358.30"),
+                     s("3|11.02|Prenosnica br. T3|-22.52|0.00||1335.78"),
+                     s("4|12.02|UR br. 1|333.27|0.00||1669.04"),
+                     s("5|14.02|Povratnica br. P1|0.00|-158.33||1827.37"),
+                     s("6|15.02|Ra~un br.R1;  Virman|0.00|48.04||1779.34")}));
+    const double zad = 1234.56 + 12.34 + 3.333 * (105.555 - 99.99);
+    const double raz = 0.10 + 0.05;
+    const double zaduzenja = zad + 7.5 * 12.40 - 2.25 * 10.01 + 3.333 * 99.99;
+    const double razduzenja = raz - 1.5 * 105.555 + 80.25 * 60.10 / 100.40;
+    rs.MoveFirst();
+    EXPECT_NEAR(rs.value(s("Zaduzenje")).toDouble(), zad, 1e-9);
+    EXPECT_NEAR(rs.value(s("Razduzenje")).toDouble(), raz, 1e-9);
+    EXPECT_NEAR(rs.value(s("Saldo")).toDouble(), zad - raz, 1e-9);
+    rs.MoveNext();
+    EXPECT_NEAR(rs.value(s("DONOS_Zaduzenje")).toDouble(), zad, 1e-9);
+    EXPECT_NEAR(rs.value(s("DONOS_Iznos_Uplate")).toDouble(), 99.99, 1e-9);
+    EXPECT_NEAR(rs.value(s("PRENOS_Zaduzenje")).toDouble(), zad + 93.00, 1e-9);
+    rs.MoveLast();
+    EXPECT_NEAR(rs.value(s("Razduzenje")).toDouble(), 80.25 * 60.10 / 100.40, 1e-9);
+    EXPECT_NEAR(rs.value(s("Saldo")).toDouble(), zaduzenja - razduzenja, 1e-9);
+    for (const char* p : {"DONOS_Zaduzenje", "PRENOS_Zaduzenje"})
+        EXPECT_NEAR(rs.value(QLatin1String(p)).toDouble(), zaduzenja, 1e-9) << p;
+    for (const char* p : {"DONOS_Razduzenje", "PRENOS_Razduzenje"})
+        EXPECT_NEAR(rs.value(QLatin1String(p)).toDouble(), razduzenja, 1e-9) << p;
+    EXPECT_NEAR(rs.value(s("PRENOS_Iznos_Uplate")).toDouble(), 99.99, 1e-9);
 }
 
 // The carry-over: from a later day "Da" gives the "Promet: " row numbered 1 and the first

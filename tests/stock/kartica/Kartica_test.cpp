@@ -3,6 +3,7 @@
 #include "data/Dijalekt.h"
 #include "data/Sql.h"
 #include "data/Upisnik.h"
+#include "stock/dnevnik/clsDnevnik.h"
 #include "stock/ispravke/clsIspravka.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/kartica/PopravkeNivelacija.h"
@@ -40,6 +41,8 @@ class KarticaDb : public test::LagerDb {
         {QStringLiteral("VIS"), {false, true, false}},
         {QStringLiteral("ULPOV"), {false, true, false}},
         {QStringLiteral("ISPR"), {true, true, true}},
+        {QStringLiteral("IPOV"), {true, false, false}},
+        {QStringLiteral("PREN"), {true, false, false}},
     };
 
     void SetUp() override {
@@ -123,6 +126,11 @@ class KarticaDb : public test::LagerDb {
                      {QStringLiteral("pi"), p.prodIzl}});
         return i;
     }
+    // Empties the tables between the cases of a test.
+    void isprazni(std::initializer_list<const char*> tabele) {
+        for (const char* tabela : tabele)
+            Sql::izvrsi(db(), QStringLiteral("DELETE FROM ") + QLatin1String(tabela));
+    }
     double cenaLinije(int i) {
         return broj(QStringLiteral("SELECT Kp_Cena FROM Kartica_Probe WHERE Kp_Id = :i"),
                     {{QStringLiteral("i"), i}});
@@ -168,6 +176,24 @@ TEST_F(KarticaDb, RekonstrukcijaProseka) {
          80},
         {"godina bez prometa nuluje poziciju", {}, 0, 0, 0, 0, 0},
     };
+    {
+        // Cents and fractional quantities: the average carried unrounded from row to row, a
+        // value-only receipt of 1.5 para recomputing it, an internal dispatch received at it.
+        const double p3 = (426.26667 - 111.08889) / 9.722;
+        const double p5 = (426.28167 - 111.08889 - 2.25 * p3) / 7.472;
+        slucajevi.push_back({"centi i razlomljene kolicine",
+                             {{{"UR", 1, d(3, 1), 3.333, 0, 333.26667}, -1},
+                              {{"IR", 2, d(3, 2), 0, 1.111, 0, 111.1}, 99.99},
+                              {{"UR", 3, d(3, 3), 7.5, 0, 93.00}, -1},
+                              {{"IR", 4, d(3, 4), 0, 2.25}, p3},
+                              {{"UR", 5, d(3, 5), 0, 0, 0.015}, p5},
+                              {{"INOTP", 6, d(3, 6), 0.5, 0, 1234.56}, -1}},
+                             11.333,
+                             3.361,
+                             426.28167 + 0.5 * p5,
+                             111.08889 + 2.25 * p3,
+                             p5});
+    }
     for (const char* kod : {"INOTP", "OTP", "ISPR", "VIS", "ULPOV"}) {
         const bool pisUlaz = kKodovi.at(QLatin1String(kod)).ulaz;
         // Enters at the average 100 whatever value the line carries; the delivery note does not
@@ -288,8 +314,8 @@ TEST_F(KarticaFajlDb, SinhronizacijaVracena) {
 }
 
 // Correction documents through their registered source: a value-only issue enters with its own
-// value and recomputes the average; a quantity receipt enters at the average and its value is
-// rewritten as quantity x price.
+// value and recomputes the average; a quantity receipt or issue goes at the average and its
+// value is rewritten as quantity x price.
 TEST_F(KarticaDb, IspravkaURekonstrukciji) {
     // The real correction source, not the fixture's.
     {
@@ -297,37 +323,62 @@ TEST_F(KarticaDb, IspravkaURekonstrukciji) {
         stock::ispravke::registrujIzvorKartice();
     }
     IzvoriKartice::obnovi(db());
-    const int slg = pozicija(artikal, 10, 100, 0, obican);
-    pokret({"UR", 1, dan(2026, 6, 1), 10, 0, 1000});
-    const auto ispravka = [&](double kolUl, double vredIzl) {
-        clsIspravka isp;
-        const int z = isp.Dodaj(obican, 0, 1, QStringLiteral("1"), dan(2026, 6, 5), {}, {}, 0);
-        EXPECT_GT(isp.DodajStavku(z, artikal, 1, kolUl, 0, 0, 0, vredIzl, 0, 0), 0);
-        EXPECT_TRUE(isp.Proknjizi(z, true, 0));
-        return id("SELECT MAX(Sispr_Id) FROM Stv_Ispravka");
+    struct Slucaj {
+        const char* opis;
+        double kol, nab;                // the receipt before the corrections
+        double vredIzl, kolUl, kolIzl;  // the three corrections; kolIzl 0: none
+        double prosek;                  // the average after the value-only issue
     };
-    const int vrednost = ispravka(0, 200);  // 800 / 10 = 80
-    const int kolicina = ispravka(5, 0);    // 5 at 80
-    // Posting left the position as the replay will find it; make it drift.
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Stv_Lag SET Slg_Pros_Cen = 1, Slg_Nab_Vred_Ul = 1"));
-    Sql::izvrsi(db(),
-                QStringLiteral("UPDATE Stv_Ispravka SET Sispr_Pros_Cena = 0, "
-                               "Sispr_Vred_Ul = 0 WHERE Sispr_Id = :i"),
-                {{QStringLiteral("i"), kolicina}});
-    clsKartica k;
-    ASSERT_TRUE(k.Rekonstrukcija(obican, artikal, 2026));
-    const auto linija = [&](int i, const char* kol) {
-        return broj(QStringLiteral("SELECT ") + QLatin1String(kol) +
-                        QStringLiteral(" FROM Stv_Ispravka WHERE Sispr_Id = :i"),
-                    {{QStringLiteral("i"), i}});
+    const Slucaj slucajevi[] = {
+        {"cele", 10, 1000, 200, 5, 0, 80},  // 800 / 10 = 80
+        {"centi", 7.5, 93.00, 1.23, 3.333, 1.111, (93.00 - 1.23) / 7.5},
     };
-    EXPECT_NEAR(linija(vrednost, "Sispr_Pros_Cena"), 80, 1e-9);
-    EXPECT_NEAR(linija(kolicina, "Sispr_Pros_Cena"), 80, 1e-9);
-    EXPECT_NEAR(linija(kolicina, "Sispr_Vred_Ul"), 400, 1e-9);
-    EXPECT_NEAR(polje(slg, "Slg_Kol_Ul"), 15, 1e-9);
-    EXPECT_NEAR(polje(slg, "Slg_Nab_Vred_Ul"), 1400, 1e-9);
-    EXPECT_NEAR(polje(slg, "Slg_Nab_Vred_Izl"), 200, 1e-9);
-    EXPECT_NEAR(polje(slg, "Slg_Pros_Cen"), 80, 1e-9);
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        isprazni({"Kartica_Probe", "Stv_Lag", "Stv_Ispravka", "Zag_Ispravka", "Dnevnik"});
+        const int slg = pozicija(artikal, c.kol, c.nab / c.kol, 0, obican);
+        pokret({"UR", 1, dan(2026, 6, 1), c.kol, 0, c.nab});
+        const auto ispravka = [&](double kolUl, double kolIzl, double vredIzl) {
+            clsIspravka isp;
+            const int z = isp.Dodaj(obican, 0, 1, QStringLiteral("1"), dan(2026, 6, 5), {}, {}, 0);
+            EXPECT_GT(isp.DodajStavku(z, artikal, 1, kolUl, kolIzl, 0, 0, vredIzl, 0, 0), 0);
+            EXPECT_TRUE(isp.Proknjizi(z, true, 0));
+            return id("SELECT MAX(Sispr_Id) FROM Stv_Ispravka");
+        };
+        const int vrednost = ispravka(0, 0, c.vredIzl);
+        const int kolicina = ispravka(c.kolUl, 0, 0);
+        const int izlaz = c.kolIzl > 0 ? ispravka(0, c.kolIzl, 0) : 0;
+        // Posting left the position as the replay will find it; make it drift.
+        Sql::izvrsi(db(),
+                    QStringLiteral("UPDATE Stv_Lag SET Slg_Pros_Cen = 1, Slg_Nab_Vred_Ul = 1"));
+        Sql::izvrsi(db(),
+                    QStringLiteral("UPDATE Stv_Ispravka SET Sispr_Pros_Cena = 0, "
+                                   "Sispr_Vred_Ul = 0 WHERE Sispr_Id = :i"),
+                    {{QStringLiteral("i"), kolicina}});
+        Sql::izvrsi(db(),
+                    QStringLiteral("UPDATE Stv_Ispravka SET Sispr_Pros_Cena = 0, "
+                                   "Sispr_Vred_Izl = 0 WHERE Sispr_Id = :i"),
+                    {{QStringLiteral("i"), izlaz}});
+        clsKartica k;
+        ASSERT_TRUE(k.Rekonstrukcija(obican, artikal, 2026));
+        const auto linija = [&](int i, const char* kol) {
+            return broj(QStringLiteral("SELECT ") + QLatin1String(kol) +
+                            QStringLiteral(" FROM Stv_Ispravka WHERE Sispr_Id = :i"),
+                        {{QStringLiteral("i"), i}});
+        };
+        EXPECT_NEAR(linija(vrednost, "Sispr_Pros_Cena"), c.prosek, 1e-9);
+        EXPECT_NEAR(linija(kolicina, "Sispr_Pros_Cena"), c.prosek, 1e-9);
+        EXPECT_NEAR(linija(kolicina, "Sispr_Vred_Ul"), c.kolUl * c.prosek, 1e-9);
+        if (izlaz > 0) {
+            EXPECT_NEAR(linija(izlaz, "Sispr_Pros_Cena"), c.prosek, 1e-9);
+            EXPECT_NEAR(linija(izlaz, "Sispr_Vred_Izl"), c.kolIzl * c.prosek, 1e-9);
+        }
+        EXPECT_NEAR(polje(slg, "Slg_Kol_Ul"), c.kol + c.kolUl, 1e-9);
+        EXPECT_NEAR(polje(slg, "Slg_Kol_Izl"), c.kolIzl, 1e-9);
+        EXPECT_NEAR(polje(slg, "Slg_Nab_Vred_Ul"), c.nab + c.kolUl * c.prosek, 1e-9);
+        EXPECT_NEAR(polje(slg, "Slg_Nab_Vred_Izl"), c.vredIzl + c.kolIzl * c.prosek, 1e-9);
+        EXPECT_NEAR(polje(slg, "Slg_Pros_Cen"), c.prosek, 1e-9);
+    }
 }
 
 // The full card: posting order within one journal ordinal, all years with only the first
@@ -989,6 +1040,14 @@ class NivelacijeKarticeDb : public KarticaDb {
     int stavka(int znivId, int redBr, double kol, double stara, double nova, double nab) {
         return clsNivelacija().DodajStavku(znivId, artikal, redBr, kol, stara, nova, nab, true);
     }
+    // Marks the levelling posted with its journal row at `dnevRedBr`, so the card shows it.
+    void proknjizena(int znivId, int dnevRedBr) {
+        Sql::izvrsi(
+            db(), QStringLiteral("UPDATE Zag_Niv SET Zniv_Proknjizeno_Rob = 1 WHERE Zniv_Id = :z"),
+            {{QStringLiteral("z"), znivId}});
+        ASSERT_TRUE(
+            clsDnevnik().ProknjiziUDnevnik(QStringLiteral("NIV"), znivId, 1, k2026, dnevRedBr));
+    }
     struct Linija {
         int redBr;
         double kol, stara, nova, nab;
@@ -1038,6 +1097,8 @@ TEST_F(NivelacijeKarticeDb, NivelacijeRacuna) {
         double cenaRacuna;
         size_t zaglavljaPosle;
         std::vector<Linija> linijePrve;
+        double kolicina = 4;       // issued by the invoice
+        double cenaPrijema = 150;  // the receipt's selling price
     };
     const Slucaj slucajevi[] = {
         {"dve nivelacije, prva ostaje", true, 2, true, 160, 1, {{1, 4, 150, 160, 90}}},
@@ -1045,16 +1106,29 @@ TEST_F(NivelacijeKarticeDb, NivelacijeRacuna) {
         {"bez nivelacije novo zaglavlje", true, 0, false, 160, 1, {}},
         {"ista cena ne pravi nista", true, 0, false, 150, 0, {}},
         {"nabavne cene se ne diraju", false, 2, true, 160, 2, {{1, 4, 0, 160, 90}}},
+        // Cents: prices and the issued quantity go onto the lines as they are.
+        {"centi, stavka 99",
+         true,
+         1,
+         false,
+         105.555,
+         1,
+         {{99, 3.333, 99.99, 105.555, 105.555}},
+         3.333,
+         99.99},
+        {"centi, prva ostaje", true, 2, true, 105.555, 1, {{1, 4, 99.99, 160, 90}}, 3.333, 99.99},
+        // The receipt's price is taken to five decimals; prices a hundredth of a para apart
+        // differ.
+        {"cena prijema na pet decimala", true, 0, false, 99.99, 0, {}, 3.333, 99.990004},
+        {"stoti deo pare je razlika", true, 0, false, 99.99001, 1, {}, 3.333, 99.99},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
-        for (const char* t : {"DELETE FROM Kartica_Probe", "DELETE FROM Stv_Niv",
-                              "DELETE FROM Zag_Niv", "DELETE FROM Dnevnik", "DELETE FROM Stv_Lag"})
-            Sql::izvrsi(db(), QLatin1String(t));
+        isprazni({"Kartica_Probe", "Stv_Niv", "Zag_Niv", "Dnevnik", "Stv_Lag"});
         const int zlg = c.prodajni ? lager : obican;
         pozicija(artikal, 0, 0, 0, zlg);
-        pokret({"UR", 1, k2026, 10, 0, 1000, 0, 150}, zlg);
-        pokret({"IR", 2, k2026, 0, 4, 0, 0, c.cenaRacuna}, zlg);
+        pokret({"UR", 1, k2026, 10, 0, 1000, 0, c.cenaPrijema}, zlg);
+        pokret({"IR", 2, k2026, 0, c.kolicina, 0, 0, c.cenaRacuna}, zlg);
         std::vector<int> pre;
         for (int n = 0; n < c.nivelacija; ++n) {
             pre.push_back(nivelacija(zlg, QStringLiteral("IR"), 200));
@@ -1082,21 +1156,142 @@ TEST_F(NivelacijeKarticeDb, NivelacijeRacuna) {
 // the old and new prices, its other line and the second levelling go, and the invoice's lines
 // of the article take their highest selling price; the second line repairs nothing again.
 TEST_F(NivelacijeKarticeDb, NivelacijaUlazneFakture) {
-    pozicija(artikal, 0, 0, 0, lager);
-    pokret({"PS", 1, k2026, 5, 0, 500, 0, 100}, lager);
-    const int a = pokret({"UR", 2, k2026, 10, 0, 1000, 0, 150}, lager);
-    const int b = pokret({"UR", 2, k2026, 2, 0, 200, 0, 140}, lager);
-    const int prva = nivelacija(lager, QStringLiteral("UR"), 200);
-    stavka(prva, 1, 0, 0, 0, 0);
-    stavka(prva, 2, 0, 0, 0, 0);
-    nivelacija(lager, QStringLiteral("UR"), 200);
-    ASSERT_TRUE(clsKartica().Rekonstrukcija(lager, artikal, 2026));
-    EXPECT_EQ(zaglavlja("UR"), std::vector<int>{prva});
-    jednake(linije(prva), {{1, 5, 100, 150, 0}});
-    for (const int i : {a, b})
-        EXPECT_DOUBLE_EQ(broj(QStringLiteral("SELECT Prod_Cen FROM Kartica_Probe WHERE Kp_Id = :i"),
-                              {{QStringLiteral("i"), i}}),
-                         150);
+    struct Slucaj {
+        const char* opis;
+        double ps, cenaPs;          // opening stock and its selling price
+        double a, cenaA, b, cenaB;  // the invoice's two lines
+    };
+    const Slucaj slucajevi[] = {
+        {"cele", 5, 100, 10, 150, 2, 140},
+        {"centi", 3.333, 99.99, 7.5, 105.555, 2.5, 105.55},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        isprazni({"Kartica_Probe", "Stv_Niv", "Zag_Niv", "Stv_Lag"});
+        pozicija(artikal, 0, 0, 0, lager);
+        pokret({"PS", 1, k2026, c.ps, 0, c.ps * 100, 0, c.cenaPs}, lager);
+        const int a = pokret({"UR", 2, k2026, c.a, 0, c.a * 100, 0, c.cenaA}, lager);
+        const int b = pokret({"UR", 2, k2026, c.b, 0, c.b * 100, 0, c.cenaB}, lager);
+        const int prva = nivelacija(lager, QStringLiteral("UR"), 200);
+        stavka(prva, 1, 0, 0, 0, 0);
+        stavka(prva, 2, 0, 0, 0, 0);
+        nivelacija(lager, QStringLiteral("UR"), 200);
+        ASSERT_TRUE(clsKartica().Rekonstrukcija(lager, artikal, 2026));
+        EXPECT_EQ(zaglavlja("UR"), std::vector<int>{prva});
+        jednake(linije(prva), {{1, c.ps, c.cenaPs, c.cenaA, 0}});
+        for (const int i : {a, b})
+            EXPECT_DOUBLE_EQ(
+                broj(QStringLiteral("SELECT Prod_Cen FROM Kartica_Probe WHERE Kp_Id = :i"),
+                     {{QStringLiteral("i"), i}}),
+                c.cenaA);
+    }
+}
+
+// A levelling entered by hand, posted with a stale line: the replay rewrites the line with the
+// balance, the selling price in force and its own new price, unrounded, and the next replay
+// carries the line's selling value onto the position to the last digit.
+TEST_F(NivelacijeKarticeDb, RucnaNivelacijaURekonstrukciji) {
+    const int slg = pozicija(artikal, 0, 0, 0, lager);
+    pokret({"PS", 1, k2026, 3.333, 0, 165.81675, 0, 99.99, 333.26667}, lager);
+    const int zniv = nivelacija(lager, {}, 0);
+    stavka(zniv, 1, 3, 90, 105.555, 49.75);
+    proknjizena(zniv, 2);
+    pokret({"IR", 3, k2026, 0, 1.5, 0, 74.625, 105.555, 0, 158.3325}, lager);
+    for (int krug = 1; krug <= 2; ++krug) {
+        SCOPED_TRACE(krug);
+        ASSERT_TRUE(clsKartica().Rekonstrukcija(lager, artikal, 2026));
+        jednake(linije(zniv), {{1, 3.333, 99.99, 105.555, 49.75}});
+    }
+    EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 333.26667 + 3.333 * (105.555 - 99.99), 1e-9);
+    EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Izl"), 158.3325, 1e-9);
+    EXPECT_NEAR(polje(slg, "Slg_Kol_Ul"), 3.333, 1e-9);
+    EXPECT_NEAR(polje(slg, "Slg_Kol_Izl"), 1.5, 1e-9);
+    EXPECT_NEAR(polje(slg, "Slg_Nab_Vred_Izl"), 74.625, 1e-9);
+    EXPECT_NEAR(polje(slg, "Slg_Pros_Cen"), 49.75, 1e-9);
+    ASSERT_TRUE(clsKartica().RekonstrukcijaProdajnihCena(lager, artikal, 2026));
+    EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), 105.555, 1e-9);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The selling-price replay by code: what sets the running price, the old price written onto
+// levelling lines, unrounded; the position takes the last price. Nothing at purchase prices.
+TEST_F(NivelacijeKarticeDb, RekonstrukcijaProdajnihCena) {
+    struct Nivelacija {
+        int ident;  // 0: entered by hand
+        double stara, nova;
+        double staraPosle;  // the line's old price after the run
+    };
+    struct Red {
+        const char* kod;  // "NIV": the levelling of `niv`
+        double kolUl, prodCen;
+        Nivelacija niv = {};
+    };
+    struct Slucaj {
+        const char* opis;
+        bool prodajni;
+        std::vector<Red> redovi;
+        double cena;  // the position's selling price after the run
+    };
+    // A levelling made for a document, which leaves the running price, writes it as its
+    // line's old price: a probe of the price in force.
+    const auto proba = [](double tekuca) { return Red{"NIV", 0, 0, {200, 0, 1, tekuca}}; };
+    const Slucaj slucajevi[] = {
+        {"nivelacije",
+         true,
+         {{"PS", 3.333, 99.99},
+          {"NIV", 0, 0, {0, 90, 105.555, 99.99}},  // by hand: its new price holds
+          {"IR", 0, 110},
+          {"NIV", 0, 0, {200, 100, 104.44, 105.555}},
+          {"NIV", 0, 0, {0, 80, 105.555, 80}}},  // the price in force: the line stays
+         105.555},
+        {"prijemi po kodu",
+         true,
+         {{"IPOV", 0, 12.34},
+          proba(12.34),  // while there is no price
+          {"OTP", 0, 50},
+          proba(12.34),  // an issue
+          {"IPOV", 0, 13},
+          proba(12.34),
+          {"OTP", 2.5, 12.40},
+          proba(12.40),
+          {"PREN", 0, 14},
+          proba(12.40),
+          {"ISPR", 1, 15},
+          proba(12.40),
+          {"UR", 1, 12.41},
+          proba(12.41),
+          {"PREN", -0.5, 12.399999}},
+         12.399999},
+        {"nabavne cene", false, {{"PS", 3.333, 99.99}}, 7},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        isprazni({"Kartica_Probe", "Stv_Niv", "Zag_Niv", "Dnevnik", "Stv_Lag"});
+        const int zlg = c.prodajni ? lager : obican;
+        const int slg = pozicija(artikal, 0, 0, 7, zlg);
+        std::vector<std::pair<int, double>> staraPosle;  // levelling lines
+        int redBr = 0;
+        for (const Red& r : c.redovi) {
+            ++redBr;
+            if (QLatin1String(r.kod) != QLatin1String("NIV")) {
+                pokret({r.kod, redBr, k2026, r.kolUl, 0, 0, 0, r.prodCen}, zlg);
+                continue;
+            }
+            const int z =
+                nivelacija(zlg, r.niv.ident ? QStringLiteral("IR") : QString(), r.niv.ident);
+            staraPosle.emplace_back(stavka(z, 1, 2, r.niv.stara, r.niv.nova, 49.75),
+                                    r.niv.staraPosle);
+            proknjizena(z, redBr);
+        }
+        ASSERT_TRUE(clsKartica().RekonstrukcijaProdajnihCena(zlg, artikal, 2026));
+        EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), c.cena, 1e-9);
+        for (const auto& [sniv, stara] : staraPosle)
+            EXPECT_NEAR(broj(QStringLiteral("SELECT Sniv_Stara_Cena FROM Stv_Niv WHERE Sniv_Id = "
+                                            ":i"),
+                             {{QStringLiteral("i"), sniv}}),
+                        stara, 1e-9);
+    }
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace

@@ -135,10 +135,10 @@ class MinMaxKolicineDb : public test::LagerDb {
 
 TEST_F(MinMaxKolicineDb, Ekran) {
     const int a = roba(s("A1")), b = roba(s("B1"));
-    Sql::izvrsi(db(), s("UPDATE Roba SET Jm_Id = 750"));  // the list takes articles with a unit
+    Sql::izvrsi(db(), s("UPDATE Roba SET Jm_Id = 750"));
     const int slgA = pozicija(a, 12, 1, 0);
     pozicija(b, 3, 1, 0);
-    const QDate danas = QDate::currentDate();
+    const QDate danas = Sat::danas();
     racun(a, 5, danas);
     racun(a, 100, QDate(danas.year() - 1, 12, 31));  // last year's: not counted
 
@@ -196,6 +196,33 @@ TEST_F(MinMaxKolicineDb, Ekran) {
               s("Lager:Prodavnica"));
     EXPECT_TRUE(poruke.poruke.empty());
     f.close();
+}
+
+// The list keeps articles without a unit of measure, and counts the unposted invoices of the
+// program clock's year: with the clock in another year than the computer's, an invoice dated
+// in the computer's year is not counted; fractional quantities are taken as they are.
+TEST_F(MinMaxKolicineDb, BezJediniceIGodinaSata) {
+    const int godina = QDate::currentDate().year() + 5;
+    Sat::postavi([godina] { return QDateTime(QDate(godina, 3, 15), QTime(9, 0)); });
+    const int a = roba(s("A1")), b = roba(s("B1"));
+    Sql::izvrsi(db(), s("UPDATE Roba SET Jm_Id = 750 WHERE Rob_Id = :r"), {{s("r"), a}});
+    pozicija(a, 12.5, 1, 0);
+    pozicija(b, 3.25, 1, 0);
+    racun(a, 2.25, QDate(godina, 1, 1));
+    racun(a, 100, QDate::currentDate());
+    racun(a, 7, QDate(godina + 1, 1, 1));
+    racun(b, 0.125, QDate(godina, 12, 31));
+    clsSLG slg;
+    slg.NapuniListuZaMinMaxKolicine(lager);
+    RecordSet r = MinMaxKolicine::Redovi(slg.rsLista);
+    QStringList redovi;
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+        redovi << r.value(s("Rob_Sifra")).toString() + QLatin1Char('|') +
+                      r.value(s("Jm_Oznaka")).toString() + QLatin1Char('|') +
+                      QString::number(r.value(s("Stanje")).toDouble(), 'f', 4) + QLatin1Char('|') +
+                      QString::number(r.value(s("Realno_Stanje")).toDouble(), 'f', 4);
+    EXPECT_EQ(redovi, (QStringList{s("A1|kom|12.5000|10.2500"), s("B1||3.2500|3.1250")}));
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace

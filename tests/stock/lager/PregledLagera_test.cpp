@@ -26,6 +26,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <functional>
+
 using namespace zorel;
 
 namespace {
@@ -376,6 +379,92 @@ TEST_F(PregledLageraDb, EkranSaRobom) {
     EXPECT_TRUE(k[5].vidljiva);
     EXPECT_FALSE(k[7].vidljiva);
     EXPECT_EQ(k[2].polje, s("Rob_Bar_Kod"));  // no supplier codes in the firm
+    f.close();
+}
+
+// Rebuilding every listed card or selling price ends with one message: how many articles were
+// rebuilt, how many failed and the first failure, whose article was left as it was; the others
+// are rebuilt (without movements: zeros) and the list returns to its first row.
+TEST_F(PregledLageraDb, RekonstrukcijaSvihJednaPoruka) {
+    sesija().blnServisniRezim = true;
+    const int pozicije[] = {pozicija(a1, 3.333, 49.75, 99.99), pozicija(a2, 7.5, 12.40, 105.555),
+                            pozicija(a3, 1.25, 8.8, 10.01)};
+    test::ModalniOdgovori modalni({[&](QWidget& w) {
+        PoljaSelekcije::postavi(w.findChild<QLabel*>(s("lblLag")), lager, s("Prodavnica"));
+        test::klikni(w, "cmdSelektuj");
+    }});
+    F_SLG f;
+    f.resize(1200, 600);
+    f.Show();
+    ASSERT_TRUE(f.isVisible());
+    ASSERT_EQ(f.brojRedova(), 3);
+    struct Slucaj {
+        bool prodajne;
+        std::vector<int> padaju;  // articles whose run fails
+        int uspelo;
+        int prva;  // the article of the first failure; 0: none
+    };
+    const Slucaj slucajevi[] = {
+        {false, {a2}, 2, a2},
+        {false, {a1, a3}, 1, a1},
+        {true, {a3}, 2, a3},
+        {true, {}, 3, 0},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.prodajne ? "prodajne cene, " : "kartice, ") << c.padaju.size());
+        Sql::izvrsi(db(), s("UPDATE Stv_Lag SET Slg_Kol_Ul = 2.5, Slg_Nab_Vred_Ul = 31.01, "
+                            "Slg_Prod_Cen = 12.34"));
+        // The failing articles' runs fail when their transaction opens.
+        std::function<void()> kuka = [&] {
+            TestKuka::postaviRadnju("pocetak transakcije", kuka);
+            const int rob = f.vrednost(s("Rob_Id")).toInt();
+            if (std::find(c.padaju.begin(), c.padaju.end(), rob) != c.padaju.end())
+                TestKuka::postavi(1);
+        };
+        TestKuka::postaviRadnju("pocetak transakcije", kuka);
+        modalni.koraci.push_back([](QWidget& w) { test::klikni(w, "cmdOdaberi"); });
+        modalni.prikazane.clear();
+        poruke.poruke.clear();
+        poruke.odgovori = {6};
+        f.Rekonstrukcija(c.prodajne, true);
+        TestKuka::resetuj();
+        EXPECT_EQ(modalni.prikazane, std::vector<QString>{s("Izb_Godine")});
+        ASSERT_EQ(poruke.poruke.size(), 2u);
+        EXPECT_EQ(poruke.poruke[0].tekst, s("Jeste li sigurni?"));
+        const test::ZabelezenaPoruka& p = poruke.poruke[1];
+        EXPECT_EQ(p.naslov, s("Lager"));
+        const int palo = int(c.padaju.size());
+        if (palo == 0) {
+            EXPECT_EQ(p.tekst, s("Rekonstruisano artikala: 3."));
+            EXPECT_EQ(p.tip, 1);
+        } else {
+            const QString sta =
+                c.prodajne ? s("Rekonstrukcija prodajnih cena") : s("Rekonstrukcija kartice");
+            EXPECT_TRUE(p.tekst.startsWith(
+                s("Rekonstruisano artikala: %1. Nije uspelo: %2. Prva gre{ka: %3 nije uspela "
+                  "(lager %4, roba %5, godina 2026): ")
+                    .arg(c.uspelo)
+                    .arg(palo)
+                    .arg(sta)
+                    .arg(lager)
+                    .arg(c.prva)))
+                << p.tekst.toStdString();
+            EXPECT_EQ(p.tekst.count(s("nije uspela")), 1);
+            EXPECT_EQ(p.tip, 2);
+        }
+        EXPECT_EQ(f.tekuciRed(), 0);
+        // A failed article is left as it was; the others are rebuilt from their empty cards.
+        const int robe[] = {a1, a2, a3};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const bool pao = std::find(c.padaju.begin(), c.padaju.end(), robe[i]) != c.padaju.end();
+            const int slg = pozicije[i];
+            EXPECT_NEAR(polje(slg, "Slg_Kol_Ul"), pao || c.prodajne ? 2.5 : 0, 1e-9);
+            EXPECT_NEAR(polje(slg, "Slg_Nab_Vred_Ul"), pao || c.prodajne ? 31.01 : 0, 1e-9);
+            EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), pao || !c.prodajne ? 12.34 : 0, 1e-9);
+        }
+    }
     f.close();
 }
 

@@ -5,6 +5,7 @@
 #include "stock/ispravke/clsIspravka.h"
 #include "stock/lager/PregledLagera.h"
 #include "stock/nivelacije/clsNivelacija.h"
+#include "stock/pozicije/clsSLG.h"
 #include "tests/stock/nivelacije/Lager.h"
 
 #include <functional>
@@ -127,6 +128,33 @@ TEST_F(CentiDb, KnjizenjeIRasknjizavanjeSaCentima) {
              EXPECT_EQ(test::otisakTabela(db(), {s("Stv_Niv")}), linijePre);
              EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), 99.99, kTacno);
              EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 333.26667, kTacno);
+         }},
+        // A receipt after a levelling keeps the levelling's fraction of a cent: unposting both
+        // leaves the position exactly as it was.
+        {"nivelacija 3,333 na 105,555, pa prijem 1,5 po 105,555",
+         [&] {
+             r = roba(s("N4"));
+             slg = pozicija(r, 3.333, 49.75, 99.99);
+             z = nivelacija(r, 3.333, 99.99, 105.555, 49.75);
+         },
+         [&] {
+             return clsNivelacija().Proknjizi(z, true, 0) &&
+                    clsSLG().ProknjiziUlaz(lager, 0, r, 1.5, 49.75, 105.555, 0, true, false, 0) > 0;
+         },
+         [&] {
+             EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 333.26667 + 18.548145 + 158.33, kTacno);
+             EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), 105.555, kTacno);
+             EXPECT_NEAR(polje(slg, "Slg_Kol_Ul"), 4.833, kTacno);
+             EXPECT_NEAR(polje(slg, "Slg_Pros_Cen"), 49.75, kTacno);
+         },
+         [&] {
+             return clsSLG().RasknjiziUlaz(lager, 0, r, 1.5, 49.75, 105.555, s("PRI"), 1, 0, 0) >
+                        0 &&
+                    clsNivelacija().Rasknjizi(z);
+         },
+         [&] {
+             EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 333.26667, kTacno);
+             EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), 99.99, kTacno);
          }},
         {"ispravka ulaza 12,34 na 10 po 10,00, pa izlaz 1,5",
          [&] {

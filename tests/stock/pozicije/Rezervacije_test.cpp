@@ -165,7 +165,7 @@ TEST_F(RezervacijeDb, ListeSeIzvrsavaju) {
     slg.NadjiGdjeIma(a);
     EXPECT_EQ(slg.rsIzbor.RecordCount(), 1);
     slg.NapuniListuZaMinMaxKolicine(zlg_);
-    EXPECT_EQ(slg.rsLista.RecordCount(), 0);  // the article has no unit: inner-joined
+    EXPECT_EQ(slg.rsLista.RecordCount(), 1);  // the article has no unit: listed all the same
     slg.NapuniListuZaRadniNalog();
     ASSERT_EQ(slg.rsLista.RecordCount(), 1);
     EXPECT_DOUBLE_EQ(slg.rsLista.value(t("Stanje")).toDouble(), 10);

@@ -119,6 +119,7 @@ struct Korak {
     double cena = 0;   // purchase price (receipt, reversals); the issue takes none
     double prod = 0;   // selling price
     double vr = 0;     // value of a value-only line
+    double pv = 0;     // a selling value moved along (dblProdajnaVrednost)
     bool niv = false;  // blnUraditiNivelaciju
     bool promeni = false;
     int rezultat = 1;  // 1: a position id, 0, -1
@@ -126,6 +127,10 @@ struct Korak {
 
     Korak& v(double x) {
         vr = x;
+        return *this;
+    }
+    Korak& prodVred(double x) {
+        pv = x;
         return *this;
     }
     Korak& nivelacija() {
@@ -208,6 +213,49 @@ TEST_F(clsSLGDb, ProsecnaCenaIZaokruzivanje) {
          false,
          {ul(10, 100), iz(6), ru(10, 100).odbijen().stanje({10, 6, 100, 1000, 600, 0, 0, 0})}},
         {"rasknjizavanje izlaza bez pozicije", false, {ri(1, 100).odbijen()}},
+        // Cents and fractional quantities: a quantity is kept to 6 decimals, the average
+        // unrounded, and a value-only line recomputes it over the balance.
+        {"centi i razlomljene kolicine",
+         false,
+         {ul(3.333, 99.99).stanje({3.333, 0, 99.99, 333.26667, 0, 0, 0, 0}),
+          ul(7.5, 12.40).stanje({10.833, 0, 426.26667 / 10.833, 426.26667, 0, 0, 0, 0}),
+          iz(2.25).stanje(
+              {10.833, 2.25, 426.26667 / 10.833, 426.26667, 2.25 * 426.26667 / 10.833, 0, 0, 0}),
+          ul(0.1234567, 10.01)
+              .stanje({10.956457, 2.25, (427.502471567 - 88.5350325395) / 8.706457, 427.502471567,
+                       88.5350325395, 0, 0, 0}),
+          iz(0)
+              .v(1.2345678901)
+              .stanje({10.956457, 2.25, (427.502471567 - 89.7696004296) / 8.706457, 427.502471567,
+                       89.7696004296, 0, 0, 0}),
+          ul(0, 0).v(0.015).stanje({10.956457, 2.25, (427.517471567 - 89.7696004296) / 8.706457,
+                                    427.517471567, 89.7696004296, 0, 0, 0}),
+          iz(8.706457).stanje({10.956457, 10.956457, (427.517471567 - 89.7696004296) / 8.706457,
+                               427.517471567, 427.517471567, 0, 0, 0})}},
+        // At selling prices: the selling value received to the cent, the issued one unrounded;
+        // reversals take back exactly what their postings added.
+        {"centi po prodajnim cenama",
+         true,
+         {ul(3.333, 49.75, 99.99).stanje({3.333, 0, 49.75, 165.81675, 0, 99.99, 333.27, 0}),
+          iz(1.5, 99.99).stanje({3.333, 1.5, 49.75, 165.81675, 74.625, 99.99, 333.27, 149.985}),
+          ul(7.5, 12.40, 105.555)
+              .nivelacija()
+              .stanje({10.833, 1.5, (258.81675 - 74.625) / 9.333, 258.81675, 74.625, 99.99, 1124.93,
+                       149.985}),
+          ri(1.5, 49.75, 99.99)
+              .stanje({10.833, 0, 258.81675 / 10.833, 258.81675, 0, 99.99, 1124.93, 0}),
+          ru(7.5, 12.40, 105.555).stanje({3.333, 0, 49.75, 165.81675, 0, 99.99, 333.27, 0})}},
+        // A selling value moved along with a line: to the cent itself, added to totals that
+        // keep their fractions, so that the reversal brings back the total exactly.
+        {"prodajna vrednost uz stavku",
+         true,
+         {ul(10, 50, 99.99).stanje({10, 0, 50, 500, 0, 99.99, 999.90, 0}),
+          iz(1.5, 99.99).stanje({10, 1.5, 50, 500, 75, 99.99, 999.90, 149.985}),
+          iz(0).prodVred(0.50).stanje({10, 1.5, 50, 500, 75, 99.99, 999.90, 150.485}),
+          ul(0, 0).prodVred(0.254).stanje({10, 1.5, 50, 500, 75, 99.99, 1000.15, 150.485}),
+          ru(0, 0).prodVred(0.254).stanje({10, 1.5, 50, 500, 75, 99.99, 999.90, 150.485}),
+          ri(0, 0).prodVred(0.50).stanje({10, 1.5, 50, 500, 75, 99.99, 999.90, 149.985}),
+          ri(1.5, 50, 99.99).stanje({10, 0, 50, 500, 0, 99.99, 999.90, 0})}},
     };
     for (const Scenario& sc : scenariji) {
         SCOPED_TRACE(sc.opis);
@@ -221,16 +269,17 @@ TEST_F(clsSLGDb, ProsecnaCenaIZaokruzivanje) {
             switch (k.k) {
                 case K::Ulaz:
                     r = slg.ProknjiziUlaz(zlg, 0, rob, k.q, k.cena, k.prod, k.vr, k.niv, k.promeni,
-                                          0);
+                                          k.pv);
                     break;
                 case K::Izlaz:
-                    r = slg.ProknjiziIzlaz(zlg, 0, rob, k.q, k.prod, k.vr, 0);
+                    r = slg.ProknjiziIzlaz(zlg, 0, rob, k.q, k.prod, k.vr, k.pv);
                     break;
                 case K::RasUlaz:
-                    r = slg.RasknjiziUlaz(zlg, 0, rob, k.q, k.cena, k.prod, t("PRI"), 1, k.vr, 0);
+                    r = slg.RasknjiziUlaz(zlg, 0, rob, k.q, k.cena, k.prod, t("PRI"), 1, k.vr,
+                                          k.pv);
                     break;
                 case K::RasIzlaz:
-                    r = slg.RasknjiziIzlaz(zlg, 0, rob, k.q, k.cena, k.prod, k.vr, 0);
+                    r = slg.RasknjiziIzlaz(zlg, 0, rob, k.q, k.cena, k.prod, k.vr, k.pv);
                     break;
             }
             if (k.rezultat > 0) {
