@@ -23,6 +23,7 @@
 #include "ui/dijalozi/Izbori.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace zorel {
@@ -83,7 +84,9 @@ RecordSet poStopama(const QSqlDatabase& db, int komId, int zlgId, const QDateTim
 // Booking values from the invoice's cost split: per row its value without the deductible VAT
 // (goods rows by goods type, cost rows by cost type), the deductible VAT and its base per
 // rate, and the supplier the invoice's value. Goods rows deduct their VAT, cost rows as their
-// type says.
+// type says. Every row is rounded to the cent; the difference that rounding leaves between the
+// supplier and the rows goes to the largest value row (and its rate's base), so that the voucher
+// balances. A split that does not total the invoice's value is left as it is.
 RecordSet knjizneVrednosti(const QSqlDatabase& db, int zurId) {
     RecordSet v = KnjizneVrednosti::prazanSkup();
     RecordSet z = Sql::upit(
@@ -98,30 +101,52 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int zurId) {
           "Odbija FROM UR_Troskovi t LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = t.Tur_Id "
           "WHERE t.Zur_Id = :Id ORDER BY t.Ut_Id"),
         {{s("Id"), zurId}});
+    struct Red {
+        KnjizneVrednosti::Vrednost vrednost;
+        double porez = 0;  // the deductible VAT, 0 when none
+    };
+    std::vector<Red> redovi;
+    double duguje = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double iznos = ZaokruziNaParno(rs.value(s("Ut_Iznos")).toDouble(), 2);
+        const double porez = ZaokruziNaParno(rs.value(s("Ut_Porez")).toDouble(), 2);
+        const bool odbija = rs.value(s("Odbija")).toInt() != 0;
+        const int trId = rs.value(s("Tr_Id")).toInt();
+        const int oj = rs.value(s("Oj_Id")).toInt() > 0 ? rs.value(s("Oj_Id")).toInt() : ojId;
+        redovi.push_back({{.element = s("VREDNOST - TROSAK"),
+                           .vrednost = ZaokruziNaParno(iznos - (odbija ? porez : 0), 2),
+                           .ojId = oj,
+                           .turId = trId > 0 ? 0 : rs.value(s("Tur_Id")).toInt(),
+                           .trId = trId,
+                           .porId = rs.value(s("Por_Id")).toInt(),
+                           .zlgId = zlgId},
+                          odbija ? porez : 0});
+        duguje += redovi.back().vrednost.vrednost + redovi.back().porez;
+    }
+    const double dobavljac = ZaokruziNaParno(z.value(s("Zur_Vrednost")).toDouble(), 2);
+    const double razlika = ZaokruziNaParno(dobavljac - duguje, 2);
+    if (!redovi.empty() && razlika != 0 &&
+        std::fabs(razlika) <= 0.005 * double(redovi.size() + 1) + 1e-9) {
+        const auto najveci =
+            std::max_element(redovi.begin(), redovi.end(), [](const Red& a, const Red& b) {
+                return std::fabs(a.vrednost.vrednost) < std::fabs(b.vrednost.vrednost);
+            });
+        najveci->vrednost.vrednost = ZaokruziNaParno(najveci->vrednost.vrednost + razlika, 2);
+    }
     struct PoStopi {
         int porId;
         double osnovica = 0, porez = 0;
     };
     std::vector<PoStopi> stope;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const double iznos = ZaokruziNaParno(rs.value(s("Ut_Iznos")).toDouble(), 2);
-        const double porez = ZaokruziNaParno(rs.value(s("Ut_Porez")).toDouble(), 2);
-        const bool odbija = rs.value(s("Odbija")).toInt() != 0;
-        const int trId = rs.value(s("Tr_Id")).toInt(), porId = rs.value(s("Por_Id")).toInt();
-        const int oj = rs.value(s("Oj_Id")).toInt() > 0 ? rs.value(s("Oj_Id")).toInt() : ojId;
-        KnjizneVrednosti::dodaj(v, {.element = s("VREDNOST - TROSAK"),
-                                    .vrednost = ZaokruziNaParno(iznos - (odbija ? porez : 0), 2),
-                                    .ojId = oj,
-                                    .turId = trId > 0 ? 0 : rs.value(s("Tur_Id")).toInt(),
-                                    .trId = trId,
-                                    .porId = porId,
-                                    .zlgId = zlgId});
-        if (!odbija || porez == 0) continue;
+    for (const Red& r : redovi) {
+        KnjizneVrednosti::dodaj(v, r.vrednost);
+        if (r.porez == 0) continue;
+        const int porId = r.vrednost.porId;
         auto i = std::find_if(stope.begin(), stope.end(),
                               [&](const PoStopi& p) { return p.porId == porId; });
         if (i == stope.end()) i = stope.insert(stope.end(), PoStopi{porId});
-        i->osnovica += iznos - porez;
-        i->porez += porez;
+        i->osnovica += r.vrednost.vrednost;
+        i->porez += r.porez;
     }
     for (const PoStopi& p : stope) {
         KnjizneVrednosti::dodaj(v, {.element = s("OSNOVICA"),
@@ -133,12 +158,11 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int zurId) {
                                     .ojId = ojId,
                                     .porId = p.porId});
     }
-    KnjizneVrednosti::dodaj(v,
-                            {.element = s("DOBAVLJAC"),
-                             .vrednost = ZaokruziNaParno(z.value(s("Zur_Vrednost")).toDouble(), 2),
-                             .plId = z.value(s("Pl_Id")).toInt(),
-                             .flId = z.value(s("Fl_Id")).toInt(),
-                             .ojId = ojId});
+    KnjizneVrednosti::dodaj(v, {.element = s("DOBAVLJAC"),
+                                .vrednost = dobavljac,
+                                .plId = z.value(s("Pl_Id")).toInt(),
+                                .flId = z.value(s("Fl_Id")).toInt(),
+                                .ojId = ojId});
     return v;
 }
 

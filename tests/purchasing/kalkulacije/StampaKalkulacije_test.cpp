@@ -28,7 +28,8 @@ QString na(const report::Stranica& p, const char* ime) {
     return x ? x->tekst : QString();
 }
 
-RecordSet stavka(const QVariant& prodCen = 150.0, bool odbija = true) {
+RecordSet stavka(const QVariant& prodCen = 150.0, bool odbija = true, double kol = 2,
+                 double nab = 100, double neto = 95) {
     using namespace AdoTip;
     RecordSet st = RecordSet::napravi({{s("Rob_Sifra"), adVarWChar, 25},
                                        {s("Rob_Naziv"), adVarWChar, 250},
@@ -44,8 +45,8 @@ RecordSet stavka(const QVariant& prodCen = 150.0, bool odbija = true) {
                                        {s("Prod_Cen"), adDouble, 8},
                                        {s("Por_Stopa"), adDouble, 8},
                                        {s("Odbija_PDV"), adBoolean, 1}});
-    st.dodajRed({s("A1"), s("Čokolada"), s("S1"), s("D1"), 130.0, s("kom"), 2.0, 100.0, 10.0, 5.0,
-                 95.0, prodCen, 20.0, odbija ? -1 : 0});
+    st.dodajRed({s("A1"), s("Čokolada"), s("S1"), s("D1"), 130.0, s("kom"), kol, nab, 10.0, 5.0,
+                 neto, prodCen, 20.0, odbija ? -1 : 0});
     st.zavrsiUcitavanje();
     return st;
 }
@@ -55,13 +56,17 @@ struct SlucajVP {
     kalkulacijaUR::Uslovi u;
     bool odbija;
     const char *neto, *prod, *prodVred, *bez, *ruc;
+    // The item: quantity, purchase and net price, selling price, and the purchase value shown.
+    double kol = 2, nab = 100, netoCena = 95, prodCena = 150;
+    const char* nabVred = "200.00";
 };
 
 class VeleprodajaTabela : public ::testing::TestWithParam<SlucajVP> {};
 
 TEST_P(VeleprodajaTabela, NaStrani) {
     const SlucajVP& c = GetParam();
-    const RecordSet l = kalkulacijaUR::LinijeVeleprodaje(stavka(150.0, c.odbija), c.u);
+    const RecordSet l = kalkulacijaUR::LinijeVeleprodaje(
+        stavka(c.prodCena, c.odbija, c.kol, c.nab, c.netoCena), c.u);
     const auto m = rptKalkulacije::rptUlaznaVLPKalkulacijaIzgled().slozi(l);
     const auto p = m->stranica(0);
     ASSERT_TRUE(p);
@@ -70,29 +75,35 @@ TEST_P(VeleprodajaTabela, NaStrani) {
     EXPECT_EQ(na(*p, "fldPROD_VREDNOST"), s(c.prodVred)) << c.opis;
     EXPECT_EQ(na(*p, "fldPROD_CENA_BEZ_PDV"), s(c.bez)) << c.opis;
     EXPECT_EQ(na(*p, "fldRUC"), s(c.ruc)) << c.opis;
-    EXPECT_EQ(na(*p, "fldNABAVNA_VREDNOST"), s("200.00")) << c.opis;
+    EXPECT_EQ(na(*p, "fldNABAVNA_VREDNOST"), s(c.nabVred)) << c.opis;
 }
 
 using U = kalkulacijaUR::Uslovi;
-INSTANTIATE_TEST_SUITE_P(Slucajevi, VeleprodajaTabela,
-                         ::testing::Values(
-                             // firm in VAT, invoice with VAT, deductible, selling-price location
-                             SlucajVP{"odbija", U{true, true, true, false, false}, true, "95.00",
-                                      "180.00", "360.00", "150.00", "110.00"},
-                             SlucajVP{"firma van PDV", U{false, true, true, false, false}, true,
-                                      "114.00", "150.00", "300.00", "150.00", "72.00"},
-                             SlucajVP{"ne odbija", U{true, true, true, false, false}, false,
-                                      "114.00", "180.00", "360.00", "150.00", "72.00"},
-                             SlucajVP{"racun bez PDV", U{true, false, true, false, false}, false,
-                                      "95.00", "180.00", "360.00", "150.00", "110.00"},
-                             SlucajVP{"nabavne cene", U{true, true, false, false, false}, true,
-                                      "95.00", "114.00", "228.00", "95.00", "0.00"},
-                             SlucajVP{"stara, prodajne", U{true, true, true, true, false}, true,
-                                      "95.00", "150.00", "300.00", "", "110.00"},
-                             SlucajVP{"stara, cenovnik", U{true, true, false, true, true}, true,
-                                      "95.00", "130.00", "260.00", "", "70.00"},
-                             SlucajVP{"stara, nabavne", U{true, true, false, true, false}, true,
-                                      "95.00", "95.00", "190.00", "", "0.00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Slucajevi, VeleprodajaTabela,
+    ::testing::Values(
+        // firm in VAT, invoice with VAT, deductible, selling-price location
+        SlucajVP{"odbija", U{true, true, true, false, false}, true, "95.00", "180.00", "360.00",
+                 "150.00", "110.00"},
+        SlucajVP{"firma van PDV", U{false, true, true, false, false}, true, "114.00", "150.00",
+                 "300.00", "150.00", "72.00"},
+        SlucajVP{"ne odbija", U{true, true, true, false, false}, false, "114.00", "180.00",
+                 "360.00", "150.00", "72.00"},
+        SlucajVP{"racun bez PDV", U{true, false, true, false, false}, false, "95.00", "180.00",
+                 "360.00", "150.00", "110.00"},
+        SlucajVP{"nabavne cene", U{true, true, false, false, false}, true, "95.00", "114.00",
+                 "228.00", "95.00", "0.00"},
+        SlucajVP{"stara, prodajne", U{true, true, true, true, false}, true, "95.00", "150.00",
+                 "300.00", "", "110.00"},
+        SlucajVP{"stara, cenovnik", U{true, true, false, true, true}, true, "95.00", "130.00",
+                 "260.00", "", "70.00"},
+        SlucajVP{"stara, nabavne", U{true, true, false, true, false}, true, "95.00", "95.00",
+                 "190.00", "", "0.00"},
+        // 3.333 at 97.49025, selling at 139.99 without VAT.
+        SlucajVP{"centi, odbija", U{true, true, true, false, false}, true, "97.49", "167.99",
+                 "559.90", "139.99", "141.65", 3.333, 99.99, 97.49025, 139.99, "333.27"},
+        SlucajVP{"centi, firma van PDV", U{false, true, true, false, false}, true, "116.99",
+                 "139.99", "466.59", "139.99", "76.66", 3.333, 99.99, 97.49025, 139.99, "333.27"}));
 
 TEST(Kalkulacije, PraznaCenaDajePraznoINaziv) {
     sesija().blnIRStaraSifra = sesija().blnIRSifraDob = true;

@@ -66,6 +66,19 @@ class DokumentiIzURDb : public test::LagerDb {
         return z;
     }
     int broj(const char* sql) { return Sql::skalar(db(), s(sql)).toInt(); }
+    void stavka(int zurId, int robId, int porId, int redBr, double kol, double neto, double prod) {
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
+                      "Sur_Nab_Cen, Sur_Neto_Cen, Sur_Prod_Cen) VALUES (:z, :r, :p, :b, :k, :n, "
+                      ":n, :c)"),
+                    {{s("z"), zurId},
+                     {s("r"), robId},
+                     {s("p"), porId},
+                     {s("b"), redBr},
+                     {s("k"), kol},
+                     {s("n"), neto},
+                     {s("c"), prod}});
+    }
 };
 
 TEST_F(DokumentiIzURDb, PrijemniceSamoJednom) {
@@ -109,7 +122,27 @@ TEST_F(DokumentiIzURDb, NivelacijaKnjizare) {
         Sql::skalar(db(), s("SELECT Zniv_Br_Dok FROM Zag_Niv WHERE Zniv_Id = :n"), {{s("n"), niv}})
             .toString()
             .endsWith(s("/26")));
-    // Prices already at the new one: a header without lines.
+    // Stock of 2.34567 levelled as 2.3457; 999.99 less 12.5 % with 8 % VAT is 944.99055,
+    // brought to 945.
+    const int knjiga = roba(s("A9"), 2, 999.99);
+    stavka(z, knjiga, 2, 4, 1.5, 480.10, 0);
+    Sql::izvrsi(db(), s("INSERT INTO Knjige (Knj_Id, Knj_Popust) VALUES (:a, 12.5)"),
+                {{s("a"), knjiga}});
+    pozicija(knjiga, 2.34567, 480.1234, 700.55);
+    const int centi = dokumentiIzUR::NivelacijaKnjizare(z);
+    ASSERT_GT(centi, 0);
+    RecordSet c = Sql::upit(db(),
+                            s("SELECT Sniv_Red_Br, Sniv_Kolicina, Sniv_Stara_Cena, Sniv_Nova_Cena, "
+                              "Sniv_Nab_Cena FROM Stv_Niv WHERE Zniv_Id = :n AND Rob_Id = :r"),
+                            {{s("n"), centi}, {s("r"), knjiga}});
+    ASSERT_FALSE(c.Eof());
+    EXPECT_EQ(c.value(0).toInt(), 2);
+    EXPECT_NEAR(c.value(1).toDouble(), 2.3457, 1e-9);
+    EXPECT_NEAR(c.value(2).toDouble(), 700.55, 1e-9);
+    EXPECT_NEAR(c.value(3).toDouble(), 945, 1e-9);
+    EXPECT_NEAR(c.value(4).toDouble(), 480.1234, 1e-9);
+    // Prices already at the new one (the first book alone): a header without lines.
+    Sql::izvrsi(db(), s("DELETE FROM Su_Rac WHERE Rob_Id = :r"), {{s("r"), knjiga}});
     Sql::izvrsi(db(), s("UPDATE Stv_Lag SET Slg_Prod_Cen = 810"));
     const int prazna = dokumentiIzUR::NivelacijaKnjizare(z);
     ASSERT_GT(prazna, 0);
@@ -124,19 +157,32 @@ TEST_F(DokumentiIzURDb, StavkeIzlaznogRacuna) {
     const int zir = id(s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Zir_Red_Br, Zir_Datum) VALUES (1, "
                          ":z, 1, :d) RETURNING Zir_Id"),
                        {{s("z"), lager}, {s("d"), QDate(2026, 6, 2).startOfDay()}});
+    // Items with cents keep them: their selling prices, the tax unrounded.
+    stavka(z, roba(s("A5"), 4, 10), 4, 5, 7.5, 10, 12.40);
+    stavka(z, roba(s("A6"), 4, 10), 4, 6, 3.333, 90, 99.99);
     // The article's current rate (4: 20 %), not the item's (2: 8 %), and its price.
     Sql::izvrsi(db(), s("UPDATE Roba SET Por_Id = 4"));
-    EXPECT_EQ(dokumentiIzUR::StavkeIzlaznogRacuna(z, zir), 1);
+    EXPECT_EQ(dokumentiIzUR::StavkeIzlaznogRacuna(z, zir), 3);
     RecordSet l = Sql::upit(db(),
-                            s("SELECT Sir_Red_Br, Sir_Kolicina, Sir_Cena, Por_Id, Sir_Porez "
-                              "FROM Si_Rac WHERE Zir_Id = :z"),
+                            s("SELECT Sir_Red_Br, Sir_Kolicina, Sir_Cena, Por_Id, Sir_Porez, "
+                              "Sir_Vrednost FROM Si_Rac WHERE Zir_Id = :z ORDER BY Sir_Red_Br"),
                             {{s("z"), zir}});
-    ASSERT_FALSE(l.Eof());
-    EXPECT_EQ(l.value(0).toInt(), 3);
-    EXPECT_DOUBLE_EQ(l.value(1).toDouble(), 4);
-    EXPECT_DOUBLE_EQ(l.value(2).toDouble(), 1000);
-    EXPECT_EQ(l.value(3).toInt(), 4);
-    EXPECT_DOUBLE_EQ(l.value(4).toDouble(), 800);
+    struct {
+        int redBr;
+        double kolicina, cena, porez, vrednost;
+    } const ocekivano[] = {{3, 4, 1000, 800, 4800},
+                           {5, 7.5, 12.40, 18.60, 111.60},
+                           {6, 3.333, 99.99, 66.653334, 399.920004}};
+    for (const auto& o : ocekivano) {
+        ASSERT_FALSE(l.Eof());
+        EXPECT_EQ(l.value(0).toInt(), o.redBr);
+        EXPECT_NEAR(l.value(1).toDouble(), o.kolicina, 1e-9);
+        EXPECT_NEAR(l.value(2).toDouble(), o.cena, 1e-9);
+        EXPECT_EQ(l.value(3).toInt(), 4);
+        EXPECT_NEAR(l.value(4).toDouble(), o.porez, 1e-9) << o.redBr;
+        EXPECT_NEAR(l.value(5).toDouble(), o.vrednost, 1e-9) << o.redBr;
+        l.MoveNext();
+    }
 }
 
 // The transfer header dialog stands in by name: it saves a transfer to the destination unless
@@ -193,14 +239,14 @@ class PrenosnicaIzURDb : public DokumentiIzURDb {
 
 TEST_F(PrenosnicaIzURDb, StavkePoCenamaOdredista) {
     const int z = racun(1, true);
-    Sql::izvrsi(db(),
-                s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
-                  "Sur_Nab_Cen, Sur_Neto_Cen, Sur_Prod_Cen) VALUES (:z, :r, 3, 7, 2, 40, 38, 0)"),
-                {{s("z"), z}, {s("r"), drugi}});
+    stavka(z, drugi, 3, 7, 2, 38, 0);
+    const int treci = roba(s("A3"), 4, 20);
+    stavka(z, treci, 4, 8, 3.333, 97.49025, 0);
     pozicija(artikal, 1, 480, 900);  // the source's price is not taken
     pozicija(artikal, 5, 450, 700, ponor);
+    pozicija(treci, 1.25, 95.1234, 139.99, ponor);
     poruke.odgovori = {7};
-    EXPECT_EQ(dokumentiIzUR::Prenosnica(z, lager, s("Prodavnica")), 2);
+    EXPECT_EQ(dokumentiIzUR::Prenosnica(z, lager, s("Prodavnica")), 3);
     EXPECT_EQ(tagIzvora.toInt(), lager);
     EXPECT_EQ(nazivIzvora, s("Prodavnica"));
     ASSERT_GT(zprenId, 0);
@@ -212,7 +258,9 @@ TEST_F(PrenosnicaIzURDb, StavkePoCenamaOdredista) {
     struct {
         int redBr, robId, porId;
         double kolicina, pros, prod;
-    } const ocekivano[] = {{1, artikal, 2, 4, 500, 700}, {2, drugi, 3, 2, 38, 0}};
+    } const ocekivano[] = {{1, artikal, 2, 4, 500, 700},
+                           {2, drugi, 3, 2, 38, 0},
+                           {3, treci, 4, 3.333, 97.49025, 139.99}};
     for (const auto& o : ocekivano) {
         ASSERT_FALSE(l.Eof());
         EXPECT_EQ(l.value(0).toInt(), o.redBr);
@@ -233,7 +281,8 @@ TEST_F(PrenosnicaIzURDb, StavkePoCenamaOdredista) {
     ASSERT_TRUE(pren.rsZJedno.IsOpen() && !pren.rsZJedno.Eof());
     EXPECT_EQ(pren.rsZJedno.value(s("Zlg_Id_Ponor")).toInt(), ponor);
     EXPECT_EQ(pren.rsZJedno.value(s("LagerPonor")).toString(), s("Magacin"));
-    EXPECT_DOUBLE_EQ(pren.rsZJedno.value(s("Prodajna_Vrednost")).toDouble(), 2800);
+    EXPECT_NEAR(pren.rsZJedno.value(s("Prodajna_Vrednost")).toDouble(), 2800 + 3.333 * 139.99,
+                1e-9);
 }
 
 TEST_F(PrenosnicaIzURDb, NistaBezSacuvaneIliNaProknjizenoj) {

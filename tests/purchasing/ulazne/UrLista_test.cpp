@@ -24,7 +24,9 @@
 
 #include <QAction>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using namespace zorel;
 
@@ -62,12 +64,12 @@ class UrListaDb : public test::LagerDb {
         z.blnInostrani = ino;
         return z.Dodaj();
     }
-    int stavka(int zurId, int robId, double kol, double nab, double rabat = 0) {
+    int stavka(int zurId, int robId, double kol, double nab, double rabat = 0, int porId = 4) {
         clsSur s;
         EXPECT_TRUE(s.PostaviInicijalneVrednosti(zurId));
         s.lngZurId = zurId;
         s.lngRobId = robId;
-        s.lngPorId = 4;
+        s.lngPorId = porId;
         s.dblKolicina = kol;
         s.dblNabCen = nab;
         s.dblRabat = rabat;
@@ -99,6 +101,13 @@ class UrListaDb : public test::LagerDb {
     double rabat(int surId) {
         return broj(t("SELECT Sur_Rabat FROM Su_Rac WHERE Sur_Id = :i"), {{t("i"), surId}});
     }
+    // The invoice's booking values, as the posting engine reads them.
+    static RecordSet knjizneVrednosti(int zurId) {
+        DBAccess dba;
+        return dba.RunSPReturnRS(
+            KnjizneVrednosti::imeProcedure(t("UR")),
+            {parametri::tekst("@DokOznaka", 5, t("UR")), parametri::ceo("@Id", zurId)});
+    }
     void carinskaStopa(int robId, double stopa) {
         Sql::izvrsi(db(), t("UPDATE Roba SET Rob_Carinska_Stopa = :s WHERE Rob_Id = :r"),
                     {{t("s"), stopa}, {t("r"), robId}});
@@ -115,6 +124,7 @@ TEST_F(UrListaDb, ZavisniTroskovi) {
         std::function<void(UrListaDb&, int)> troskovi;
         bool uspeh;
         double ocekivanoA, ocekivanoB;
+        double kolA = 10, nabA = 100, kolB = 5, nabB = 200, rabatB = 10;
     };
     const std::vector<Slucaj> slucajevi = {
         {"carina po stopama", 10, 20,
@@ -142,13 +152,27 @@ TEST_F(UrListaDb, ZavisniTroskovi) {
         {"racun troska bez podele, PDV nije manji", 0, 0,
          [](UrListaDb& f, int z) { f.veza(z, f.trosak(100, 100), 0, 80); }, true, 0, 0},
         {"bez troskova", 0, 0, [](UrListaDb&, int) {}, true, 0, 0},
+        // A 3.333 x 99.99 = 333.26667, B 7.5 x 12.40 less 2.5 % = 90.675: N = 423.94167.
+        {"centi po vrednosti", 0, 0,
+         [](UrListaDb& f, int z) {
+             f.veza(z, 0, f.tip("Prevoz", "P1"), 45.67);
+             f.veza(z, 0, f.tip("Carina", "C3"), 12.34);
+         },
+         true, 45.602499, 12.407501, 3.333, 99.99, 7.5, 12.40, 2.5},
+        // Customs base 33.326667 + 18.135: F = 12.34 / 51.461667.
+        {"centi, carina po stopama", 10, 20,
+         [](UrListaDb& f, int z) {
+             f.veza(z, 0, f.tip("Prevoz", "P2"), 45.67);
+             f.veza(z, 0, f.tip("Carina", "C4"), 12.34);
+         },
+         true, 43.893253, 14.116747, 3.333, 99.99, 7.5, 12.40, 2.5},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         carinskaStopa(a, c.stopaA);
         carinskaStopa(b, c.stopaB);
         const int z = racun();
-        const int sa = stavka(z, a, 10, 100), sb = stavka(z, b, 5, 200, 10);
+        const int sa = stavka(z, a, c.kolA, c.nabA), sb = stavka(z, b, c.kolB, c.nabB, c.rabatB);
         // A dependent cost typed by hand is overwritten.
         for (int s : {sa, sb}) {
             clsSur x;
@@ -161,6 +185,9 @@ TEST_F(UrListaDb, ZavisniTroskovi) {
         EXPECT_EQ(ObracunUR::IzracunajZavisneTroskove(z), c.uspeh);
         EXPECT_NEAR(zavTr(sa), c.ocekivanoA, 1e-5);
         EXPECT_NEAR(zavTr(sb), c.ocekivanoB, 1e-5);
+        // The net price carries the cost per unit.
+        EXPECT_NEAR(broj(t("SELECT Sur_Neto_Cen FROM Su_Rac WHERE Sur_Id = :i"), {{t("i"), sb}}),
+                    c.nabB * (100 - c.rabatB) / 100 + zavTr(sb) / c.kolB, 1e-9);
         if (!c.uspeh) {
             EXPECT_EQ(poslednja(),
                       t("Carinske stope defini{ete ili za sve robe na ra~unu ili za nijednu!"));
@@ -284,13 +311,7 @@ TEST_F(UrListaDb, KnjizneVrednosti) {
     ASSERT_GT(tr.Dodaj(z, neodbitni, 0, 0, 4, 60, 10), 0);
     ASSERT_TRUE(clsZur().IzracunajTroskove(z));
     Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Vrednost = 1380 WHERE Zur_Id = :z"), {{t("z"), z}});
-    RecordSet v;
-    {
-        DBAccess dba;
-        v = dba.RunSPReturnRS(
-            KnjizneVrednosti::imeProcedure(t("UR")),
-            {parametri::tekst("@DokOznaka", 5, t("UR")), parametri::ceo("@Id", z)});
-    }
+    RecordSet v = knjizneVrednosti(z);
     QStringList seme;
     for (RecordSet r = Sql::upit(db(), t("SELECT k.Ke_Naziv FROM Knjizni_Elementi k JOIN Dokument "
                                          "d ON d.Dok_Id = k.Dok_Id WHERE d.Dok_Oznaka = 'UR'"));
@@ -314,6 +335,72 @@ TEST_F(UrListaDb, KnjizneVrednosti) {
     EXPECT_NEAR(zbir[t("PDV")], 220, 1e-9);
     EXPECT_NEAR(zbir[t("OSNOVICA")], 1100, 1e-9);
     EXPECT_NEAR(zbir[t("DOBAVLJAC")], 1380, 1e-9);
+}
+
+// Booking values with cents: every row to the cent, the supplier the invoice's value, and the
+// voucher balanced by construction (a rounding difference goes to the largest value row, with its
+// rate's base).
+TEST_F(UrListaDb, KnjizneVrednostiSaCentima) {
+    struct Red {
+        const char* element;
+        int porId;
+        double vrednost;
+    };
+    struct Slucaj {
+        const char* opis;
+        std::vector<std::tuple<double, double, int>> stavke;  // quantity, price, tax rate
+        std::vector<Red> redovi;                              // in the order of element and rate
+    };
+    const Slucaj slucajevi[] = {
+        // 393.25467 with 59.988 of VAT at 18 %, 25.35133 with 1.87788 at 8 %: 418.606 in all.
+        {"dve stope, razlika zaokruzivanja",
+         {{3.333, 99.99, 3}, {2.345, 10.01, 2}},
+         {{"DOBAVLJAC", 0, 418.61},
+          {"OSNOVICA", 2, 23.47},
+          {"OSNOVICA", 3, 333.27},
+          {"PDV", 2, 1.88},
+          {"PDV", 3, 59.99},
+          {"VREDNOST - TROSAK", 2, 23.47},
+          {"VREDNOST - TROSAK", 3, 333.27}}},
+        // 426.26667 and 85.253334 of VAT: 511.520004.
+        {"jedna stopa",
+         {{3.333, 99.99, 4}, {7.5, 12.40, 4}},
+         {{"DOBAVLJAC", 0, 511.52},
+          {"OSNOVICA", 4, 426.27},
+          {"PDV", 4, 85.25},
+          {"VREDNOST - TROSAK", 4, 426.27}}},
+    };
+    int n = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int z = racun(true);
+        for (const auto& [kol, cena, por] : c.stavke)
+            stavka(z, roba(t("C") + QString::number(++n), por), kol, cena, 0, por);
+        ASSERT_TRUE(clsZur().IzracunajTroskove(z));
+        clsZur().SabiranjeTroskova(z);
+        RecordSet v = knjizneVrednosti(z);
+        std::vector<std::tuple<QString, int, double>> procitano;
+        double duguje = 0, potrazuje = 0;
+        for (v.MoveFirst(); !v.Eof(); v.MoveNext()) {
+            const QString e = v.value(t("Element")).toString();
+            const double x = v.value(t("Vrednost")).toDouble();
+            procitano.emplace_back(e, v.value(t("Por_Id")).toInt(), x);
+            EXPECT_NEAR(x * 100, std::round(x * 100), 1e-6) << e.toStdString();
+            if (e == t("DOBAVLJAC"))
+                potrazuje += x;
+            else if (e != t("OSNOVICA"))
+                duguje += x;
+        }
+        std::sort(procitano.begin(), procitano.end());
+        ASSERT_EQ(procitano.size(), c.redovi.size());
+        for (size_t i = 0; i < c.redovi.size(); ++i) {
+            const auto& [e, por, x] = procitano[i];
+            EXPECT_EQ(e, t(c.redovi[i].element)) << i;
+            EXPECT_EQ(por, c.redovi[i].porId) << i;
+            EXPECT_NEAR(x, c.redovi[i].vrednost, 1e-9) << i;
+        }
+        EXPECT_NEAR(duguje, potrazuje, 1e-9);
+    }
 }
 
 class UrKnjizenjeDb : public UrListaDb {
@@ -400,6 +487,36 @@ TEST_F(UrKnjizenjeDb, FinansijskoSaTroskovima) {
     EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Zag_Kn")), 1);
     EXPECT_FALSE(KomandeUR::RasknjiziIzFinansijskog(z));
     EXPECT_EQ(poslednja(), t("Dokument nije proknji`en"));
+}
+
+// An invoice with cents posted to stock and then to the ledger: the voucher balances to the cent
+// with the supplier at the invoice's value; unposting takes the voucher back whole.
+TEST_F(UrKnjizenjeDb, FinansijskoSaCentima) {
+    int z = racun(true);
+    stavka(z, a, 3.333, 99.99, 0, 3);
+    stavka(z, b, 2.345, 10.01, 0, 2);
+    ASSERT_TRUE(clsZur().Proknjizi(z));
+    EXPECT_NEAR(broj(t("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i"), {{t("i"), z}}),
+                418.606, 1e-9);
+    const QStringList tabele{t("Zu_Rac"), t("Zag_Kn"), t("Stv_Kn")};
+    const QString pre = test::otisakTabela(db(), tabele);
+    poruke.poruke.clear();
+    const int zkn = KomandeUR::ProknjiziUFinansijsko(z);
+    ASSERT_GT(zkn, 0);
+    EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
+    const auto konto = [&](const char* k) {
+        return broj(t("SELECT SUM(s.Skn_Duguje) - SUM(s.Skn_Potrazuje) FROM Stv_Kn s JOIN Konta k "
+                      "ON k.Kon_Id = s.Kon_Id WHERE s.Zkn_Id = :z AND k.Kon_Konto = :k"),
+                    {{t("z"), zkn}, {t("k"), t(k)}});
+    };
+    EXPECT_NEAR(konto("5000"), 333.27 + 23.47, 1e-9);
+    EXPECT_NEAR(konto("2700"), 59.99 + 1.88, 1e-9);
+    EXPECT_NEAR(konto("4350"), -418.61, 1e-9);
+    EXPECT_NEAR(broj(t("SELECT SUM(Skn_Duguje) - SUM(Skn_Potrazuje) FROM Stv_Kn WHERE Zkn_Id = :z"),
+                     {{t("z"), zkn}}),
+                0, 1e-9);
+    ASSERT_TRUE(KomandeUR::RasknjiziIzFinansijskog(z));
+    EXPECT_EQ(test::otisakTabela(db(), tabele), pre);
 }
 
 // With "USLOVNA NIVELACIJA" on, "Ne" leaves an invoice not posted to stock unposted.

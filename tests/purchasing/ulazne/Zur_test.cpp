@@ -75,6 +75,13 @@ class UlazniRacunDb : public test::LagerDb {
     bool proknjizi(int zurId) { return clsZur().Proknjizi(zurId); }
     bool rasknjizi(int zurId) { return clsZur().Rasknjizi(zurId); }
     QStringList tabele() const { return {t("Zu_Rac"), t("Su_Rac"), t("UR_Troskovi")}; }
+    // The active firm's own VAT status.
+    void firmaUPdvSistemu(bool pdv) {
+        Sql::izvrsi(db(),
+                    t("UPDATE Pravna_Lica SET Pl_PDV = :p WHERE Pl_Id = (SELECT Pl_Id FROM "
+                      "Komitenti WHERE Kom_Id = 1)"),
+                    {{t("p"), pdv ? -1 : 0}});
+    }
 
     int dobavljac = 0;
 };
@@ -126,6 +133,10 @@ TEST_F(UlazniRacunDb, IznosiStavki) {
         {"rabat i trosak", 10, 100, 10, 50, 0, 50, 95, 950},
         {"povrat", -2, 100, 0, 10, 0, -10, 105, -210},
         {"samo vrednost", 0, 100, 10, 0, 500, 0, 90, 500},
+        {"centi", 3.333, 99.99, 2.5, 12.34, 0, 12.34, 97.49025 + 12.34 / 3.333,
+         324.93500325 + 12.34},
+        {"povrat sa centima", -1.5, 12.40, 0, 0.77, 0, -0.77, 12.40 + 0.77 / 1.5, -18.60 - 0.77},
+        {"samo vrednost sa centima", 0, 12.40, 2.5, 0, 123.45, 0, 12.09, 123.45},
     };
     for (const Slucaj& sl : slucajevi) {
         SCOPED_TRACE(sl.opis);
@@ -135,9 +146,9 @@ TEST_F(UlazniRacunDb, IznosiStavki) {
         for (int i = 0; i < 2; ++i) {
             clsSur s;
             ASSERT_TRUE(s.PostaviSvojstva(surId));
-            EXPECT_DOUBLE_EQ(s.dblZavTr, sl.zav);
-            EXPECT_DOUBLE_EQ(s.dblNetoCen, sl.neto);
-            EXPECT_DOUBLE_EQ(s.dblVrednost, sl.vr);
+            EXPECT_NEAR(s.dblZavTr, sl.zav, 1e-9);
+            EXPECT_NEAR(s.dblNetoCen, sl.neto, 1e-9);
+            EXPECT_NEAR(s.dblVrednost, sl.vr, 1e-9);
             ASSERT_EQ(s.Izmeni(surId, false), surId);
         }
     }
@@ -152,8 +163,8 @@ TEST_F(UlazniRacunDb, IznosiStavki) {
         Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Kurs = 117.5 WHERE Zur_Id = :i"),
                     {{t("i"), zurId}});
     }
-    EXPECT_NEAR(polje("SELECT MIN(Sur_Nab_Cen) FROM Su_Rac WHERE Zur_Id = :i", zurId),
-                100 * 118 / 117.5, 1e-9);
+    EXPECT_NEAR(polje("SELECT SUM(Sur_Nab_Cen) FROM Su_Rac WHERE Zur_Id = :i", zurId),
+                (3 * 100 + 99.99 + 2 * 12.40) * 118 / 117.5, 1e-9);
     EXPECT_NEAR(polje("SELECT Ut_Iznos FROM UR_Troskovi WHERE Ut_Id = :i", rucni), 118, 1e-9);
 }
 
@@ -233,6 +244,12 @@ TEST_F(UlazniRacunDb, UlazniPorez) {
         ASSERT_TRUE(z.IzracunajPorez(zurId));
         EXPECT_NEAR(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId), 24, 1e-9);
     }
+    // Cents, unrounded: 20 % of 333.26667 and 93 (the dependent cost apart).
+    const int zurId = racun(true);
+    stavka(zurId, a, 3.333, 99.99, 0, 0, 1.23);
+    stavka(zurId, a, 7.5, 12.40, 0);
+    ASSERT_TRUE(clsZur().IzracunajPorez(zurId));
+    EXPECT_NEAR(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId), 85.253334, 1e-9);
 }
 
 TEST_F(UlazniRacunDb, BrisanjeIOdbijanja) {
@@ -282,10 +299,7 @@ TEST_F(UlazniRacunDb, CenaZaLager) {
     int n = 0;
     for (const Slucaj& sl : slucajevi) {
         SCOPED_TRACE(n);
-        Sql::izvrsi(db(),
-                    t("UPDATE Pravna_Lica SET Pl_PDV = :p WHERE Pl_Id = (SELECT Pl_Id FROM "
-                      "Komitenti WHERE Kom_Id = 1)"),
-                    {{t("p"), sl.firmaPdv ? -1 : 0}});
+        firmaUPdvSistemu(sl.firmaPdv);
         const int r = roba(t("V") + QString::number(n++));
         const int zurId = racun(sl.racunPdv);
         stavka(zurId, r, 1, 100, 150);
@@ -360,6 +374,186 @@ TEST_F(UlazniRacunDb, KnjizenjeIRasknjizavanje) {
                         "d.Dnev_Ident WHERE d.Dnev_Dok = 'NIV' AND z.Zniv_Ident = :i",
                         zurId)),
               dnev - 1);
+}
+
+// Cents and fractional quantities through the posting: each case posts an invoice (its split
+// built as the item entry builds it), checks to the cent the invoice's totals, the positions, the
+// levelling and correction lines, unposts it and finds the touched tables as they were.
+TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
+    struct Pocetna {
+        int artikal;
+        double kol, pros, prod, nabVred, prodVred;
+    };
+    struct Linija {
+        int artikal;
+        double kol, nab, prod, rabat = 0, zavTr = 0, vrednost = 0;
+    };
+    // A row of one of the case's articles (the first or the second) with its amounts.
+    struct Red {
+        int artikal;
+        std::vector<double> iznosi;
+    };
+    struct Slucaj {
+        const char* opis;
+        bool firmaPdv;
+        std::vector<Pocetna> pocetne;
+        std::vector<Linija> linije;
+        double vrednost, porez;  // the invoice's stored totals
+        // The positions: balance, its purchase value, average, selling price, selling value.
+        std::vector<Red> posle;
+        std::vector<Red> nivelacija;  // quantity, old and new price, purchase price
+        std::vector<Red> ispravka;    // value received, average price
+        // Unposted, the positions are as they were; an article received for the first time keeps
+        // a position (with its selling price), so the case checks it instead.
+        bool otisak = true;
+        std::vector<Red> vraceno = {};
+        QStringList upozorenja = {};  // what the posting shows
+    };
+    const Slucaj slucajevi[] = {
+        // 3.333 at 99.99 less 2.5 % is 324.93500325; 7.5 at 12.40 with 4.65 of dependent cost
+        // is 97.65, whose base is 93.
+        {"u PDV-u, rabat i zavisni trosak, iste prodajne cene",
+         true,
+         {{0, 2, 95.50, 139.99, 191.00, 279.98}, {1, 10, 12, 19.90, 120, 199}},
+         {{0, 3.333, 99.99, 139.99, 2.5}, {1, 7.5, 12.40, 19.90, 0, 4.65}},
+         501.522,
+         83.587,
+         {{0, {5.333, 515.93500325, 515.93500325 / 5.333, 139.99, 746.57}},
+          {1, {17.5, 217.65, 217.65 / 17.5, 19.90, 348.25}}},
+         {},
+         {}},
+        {"van PDV-a, nivelacija zaliha sa centima",
+         false,
+         {{0, 2.5, 60.10, 149.99, 150.25, 374.98}, {1, 4, 11.111, 18.49, 44.444, 73.96}},
+         {{0, 3.333, 99.99, 139.95}, {1, 7.5, 12.40, 19.90}},
+         511.52,
+         85.25333,
+         // At 99.99 and 12.40 with 20 % VAT; the levelling moves 2.5 x -10.04 and 4 x 1.41, the
+         // receipt's total is rounded to the cent: 374.98 - 25.10 + 466.45335.
+         {{0, {5.833, 550.170004, 550.170004 / 5.833, 139.95, 816.33}},
+          {1, {11.5, 156.044, 156.044 / 11.5, 19.90, 228.85}}},
+         {{0, {2.5, 149.99, 139.95, 60.10}}, {1, {4, 18.49, 19.90, 11.111}}},
+         {}},
+        {"u PDV-u, povrat ispod proseka",
+         true,
+         {{0, 10, 100.1234, 130, 1001.234, 1300}},
+         {{0, -1.5, 95.55, 130}},
+         -171.99,
+         -28.665,
+         // The correction brings back 1.5 x (95.55 - 100.1234): the average stays.
+         {{0, {8.5, 851.0489, 100.1234, 130, 1105}}},
+         {},
+         {{0, {-6.8601, 99.43739}}}},
+        {"nova roba",
+         true,
+         {},
+         {{0, 7.5, 12.40, 19.90}, {1, 3.333, 99.99, 139.99}},
+         511.52,
+         85.25333,
+         {{0, {7.5, 93, 12.40, 19.90, 149.25}}, {1, {3.333, 333.26667, 99.99, 139.99, 466.59}}},
+         {},
+         {},
+         false,
+         {{0, {0, 0, 0, 19.90, 0}}, {1, {0, 0, 0, 139.99, 0}}}},
+        // A value of 12.34 without goods, outside the VAT system: never raised by the VAT.
+        {"van PDV-a, samo vrednost",
+         false,
+         {{0, 4, 25.25, 40, 101, 160}},
+         {{0, 0, 12.34, 40, 0, 0, 12.34}},
+         14.808,
+         2.468,
+         {{0, {4, 113.34, 28.335, 40, 160}}},
+         {},
+         {},
+         true,
+         {},
+         {t("Imate stavku sa 0 koli~inom!!!"), t("Ho}ete li SVEJEDNO da proknji`ite ra~un?")}},
+    };
+    // The journal row stays, its posted mark cleared; the split's goods row is written anew.
+    const auto dotaknuto = [&]() -> QString {
+        QString raspodela;
+        for (RecordSet r = Sql::upit(db(), t("SELECT Zur_Id, Tur_Id, Tr_Id, Oj_Id, Por_Id, "
+                                             "Ut_Iznos, Ut_Porez FROM UR_Troskovi ORDER BY 1, 3"));
+             !r.Eof(); r.MoveNext())
+            for (int i = 0; i < r.FieldCount(); ++i) raspodela += r.value(i).toString() + u'|';
+        return test::otisakTabela(db(),
+                                  {t("Stv_Lag"), t("Zag_Niv"), t("Stv_Niv"), t("Zag_Ispravka"),
+                                   t("Stv_Ispravka"), t("Zu_Rac"), t("Su_Rac")}) +
+               raspodela;
+    };
+    int n = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        firmaUPdvSistemu(c.firmaPdv);
+        std::vector<int> artikli;
+        for (int i = 0; i < 2; ++i) artikli.push_back(roba(t("C") + QString::number(n++)));
+        // The rows an SQL gives (the article first, then the amounts) as the case expects them.
+        const auto redovi = [&](const char* sql, const Sql::Vezivanja& v,
+                                const std::vector<Red>& ocekivano) {
+            RecordSet r = Sql::upit(db(), QLatin1String(sql), v);
+            EXPECT_EQ(r.RecordCount(), int(ocekivano.size())) << sql;
+            for (const Red& o : ocekivano) {
+                SCOPED_TRACE(sql);
+                ASSERT_FALSE(r.Eof());
+                EXPECT_EQ(r.value(0).toInt(), artikli[o.artikal]);
+                for (size_t i = 0; i < o.iznosi.size(); ++i)
+                    EXPECT_NEAR(r.value(int(i) + 1).toDouble(), o.iznosi[i], 1e-9) << i;
+                r.MoveNext();
+            }
+        };
+        const auto pozicije = [&](const std::vector<Red>& ocekivano) {
+            redovi(
+                "SELECT Rob_Id, Slg_Kol_Ul - Slg_Kol_Izl, Slg_Nab_Vred_Ul - Slg_Nab_Vred_Izl, "
+                "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Prod_Vred_Ul - Slg_Prod_Vred_Izl FROM Stv_Lag "
+                "WHERE Rob_Id IN (:a, :b) ORDER BY Rob_Id",
+                {{t("a"), artikli[0]}, {t("b"), artikli[1]}}, ocekivano);
+        };
+        for (const Pocetna& p : c.pocetne) {
+            const int slg = pozicija(artikli[p.artikal], p.kol, p.pros, p.prod);
+            Sql::izvrsi(db(),
+                        t("UPDATE Stv_Lag SET Slg_Nab_Vred_Ul = :n, Slg_Prod_Vred_Ul = :p WHERE "
+                          "Slg_Id = :s"),
+                        {{t("n"), p.nabVred}, {t("p"), p.prodVred}, {t("s"), slg}});
+        }
+        const int zurId = racun(true);
+        for (const Linija& l : c.linije)
+            stavka(zurId, artikli[l.artikal], l.kol, l.nab, l.prod, l.rabat, l.zavTr, 4, true,
+                   l.vrednost);
+        clsZur z;
+        ASSERT_TRUE(z.IzracunajTroskove(zurId));
+        z.SabiranjeTroskova(zurId);
+        const QString pre = dotaknuto();
+
+        poruke.poruke.clear();
+        ASSERT_TRUE(proknjizi(zurId));
+        QStringList prikazano;
+        for (const auto& p : poruke.poruke) prikazano << p.tekst;
+        EXPECT_EQ(prikazano, c.upozorenja);
+        poruke.poruke.clear();
+        EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId), c.vrednost,
+                    1e-9);
+        EXPECT_NEAR(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId), c.porez, 1e-9);
+        pozicije(c.posle);
+        redovi(
+            "SELECT s.Rob_Id, s.Sniv_Kolicina, s.Sniv_Stara_Cena, s.Sniv_Nova_Cena, "
+            "s.Sniv_Nab_Cena FROM Stv_Niv s JOIN Zag_Niv z ON z.Zniv_Id = s.Zniv_Id WHERE "
+            "z.Zniv_Dok_Osnov = 'UR' AND z.Zniv_Ident = :i ORDER BY s.Sniv_Red_Br",
+            {{t("i"), zurId}}, c.nivelacija);
+        redovi(
+            "SELECT s.Rob_Id, s.Sispr_Vred_Ul, s.Sispr_Pros_Cena FROM Stv_Ispravka s JOIN "
+            "Zag_Ispravka z ON z.Zispr_Id = s.Zispr_Id WHERE z.Zispr_Ident = :i ORDER BY "
+            "s.Sispr_Red_Br",
+            {{t("i"), zurId}}, c.ispravka);
+
+        ASSERT_TRUE(rasknjizi(zurId));
+        if (c.otisak) {
+            EXPECT_EQ(dotaknuto(), pre);
+        }
+        if (!c.vraceno.empty()) pozicije(c.vraceno);
+        // The next case's invoice is the last in the journal.
+        ASSERT_TRUE(clsZur().Brisi(zurId));
+    }
+    EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
 }
 
 // A refused journal check is heard once, in its order, with the invoice's own refusal, and
