@@ -60,6 +60,11 @@ void zameni(const QString& ime, Procedura p) { katalog().zameni(ime, std::move(p
 
 bool postoji(const QString& ime) { return katalog().sadrzi(ime); }
 
+Procedura procedura(const QString& ime) {
+    const Procedura* p = katalog().nadji(ime);
+    return p ? *p : Procedura();
+}
+
 void pozovi(const QString& ime, PozivProcedure& poziv) {
     // Inside the guard: a call that fails, however early, fails the caller's transaction too,
     // even when the caller's member passes over its errors.

@@ -81,6 +81,8 @@ void registruj(const QString& ime, Procedura p);
 // Registers or replaces (tests' stand-ins).
 void zameni(const QString& ime, Procedura p);
 bool postoji(const QString& ime);
+// The procedure of that name; empty when none (a test that puts its stand-in back).
+Procedura procedura(const QString& ime);
 // Runs the procedure inside a transaction guard on its connection (joining an open one), so a
 // failing procedure leaves nothing half done. Unknown name or failure: Greska.
 void pozovi(const QString& ime, PozivProcedure& poziv);

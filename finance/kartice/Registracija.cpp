@@ -1,4 +1,5 @@
-// The partner card: the money lines' card sources and the card views of every connection.
+// The partner card: the money lines' card sources, the card views of every connection and the
+// partner balance that the outgoing invoices' credit-limit check reads.
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "finance/kartice/F_PL_Devizna_Kartica.h"
@@ -9,9 +10,11 @@
 #include "finance/kartice/F_PL_PS.h"
 #include "finance/kartice/F_PL_Stanje.h"
 #include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/clsPLStanje.h"
 #include "finance/kartice/rptDospecaGrupno.h"
 #include "finance/kartice/rptIOS.h"
 #include "finance/kartice/rptPLStanje.h"
+#include "sales/ugovori/StanjePartnera.h"
 #include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::finance::kartice {
@@ -75,6 +78,13 @@ void Registruj() {
     registrujProcedure();
     Shema::registruj({s("finance.stanja"), 79, s(":/finance/kartice/schema_stanja.sql"), {}});
     registrujRaspodelu();
+    // The all-time debit and credit of the legal person's card in the active firm.
+    sales::ugovori::StanjePartnera::postavi(
+        [](int plId) -> std::optional<sales::ugovori::StanjePartnera::Stanje> {
+            clsPLStanje st;
+            if (!st.PostaviSvojstva(plId)) return std::nullopt;
+            return sales::ugovori::StanjePartnera::Stanje{st.dblDuguje, st.dblPotrazuje};
+        });
     // After every folder's schema, from the sources registered at start-up.
     Shema::registrujKorakVeze(s("finance.kartice"), IzvoriPlKartice::obnovi);
     modMetod::registruj(s("F_PL_Kartica"), {[] { return new F_PL_Kartica; }, {s("Show")}});

@@ -198,6 +198,8 @@ void F_Ur_Lista::NapraviPrijemnicu() {
 
 void F_Ur_Lista::PravljenjeNivelacije() {
     if (brojRedova() == 0) return;
+    // The levelling is made only when its register can show it.
+    if (!modMetod::jeRegistrovana(s("F_Nivelacije_List"))) return modMetod::MeniNijeDefinisan();
     if (dokumentiIzUR::NivelacijaKnjizare(tekuciId()) > 0)
         modMetod::OtvoriFormu(s("F_Nivelacije_List"), false);
 }

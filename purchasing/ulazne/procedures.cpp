@@ -243,9 +243,12 @@ void registrujZavisne() {
 
 }  // namespace
 
+void registrujProcedurePovratnica();
+
 void registrujProcedure() {
     registrujTroskove();
     registrujZavisne();
+    registrujProcedurePovratnica();
 }
 
 }  // namespace zorel::purchasing::ulazne

@@ -262,6 +262,11 @@ void F_Ir_Lista::napraviMenije() {
                  komanda("PravljenjeOtpremnice", &F_Ir_Lista::PravljenjeOtpremnice));
     stavkaMenija(alati, "mnuFakturisanjePoOtpremnicama", "Fakturisanje po otpremnicama",
                  komanda("FakturisanjePoOtpremnicama", &F_Ir_Lista::FakturisanjePoOtpremnicama));
+    stavkaMenija(
+        alati, "mnuFakturisanjeMesecnimDuznicima", "Fakturisanje mesecnim duznicima",
+        komanda("FakturisanjeMesecnimDuznicima", &F_Ir_Lista::FakturisanjeMesecnimDuznicima));
+    stavkaMenija(alati, "mnuKopiranjeZaDrugogKomitenta", "Kopiranje za drugog komitenta",
+                 komanda("KopiranjeZaDrugogKomitenta", &F_Ir_Lista::KopiranjeZaDrugogKomitenta));
     stavkaMenija(alati, "mnuSloziStavkePoAbecedi", "Slozi stavke po abecedi",
                  komanda("SloziStavkePoAbecedi", &F_Ir_Lista::SloziStavkePoAbecedi));
 

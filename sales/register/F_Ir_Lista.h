@@ -69,6 +69,11 @@ class F_Ir_Lista : public Registar {
     // Delivery notes, linked documents, cards and reports of the current invoice.
     Q_INVOKABLE void Otpremnice();
     Q_INVOKABLE void FakturisanjePoOtpremnicama();
+    // The monthly debtors' invoicing (by contracts; under "BREM" the rents or the contracts of
+    // that edition) and the current invoice copied into another firm, then the firm changed on
+    // request and the register opened on the copy.
+    Q_INVOKABLE void FakturisanjeMesecnimDuznicima();
+    Q_INVOKABLE void KopiranjeZaDrugogKomitenta();
     Q_INVOKABLE void SerijskiBrojevi();
     Q_INVOKABLE void AvansniRacuni();
     Q_INVOKABLE void PravljenjeOtpremnice();

@@ -1,15 +1,19 @@
 // The register's linked documents and reports: the delivery notes of the invoice, the periodic
-// invoicing of notes, serial numbers, advances, the consignment note, the handover, the
-// partner's and the article's cards and the buyer's details.
+// invoicing of notes and of the monthly debtors, the copy into another firm, serial numbers,
+// advances, the consignment note, the handover, the partner's and the article's cards and the
+// buyer's details.
 #include "core/Modalno.h"
+#include "core/PromenaKomitenta.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "sales/izlazne/clsZir.h"
 #include "sales/register/F_Ir_Lista.h"
 #include "sales/register/Izb_IR_Otp.h"
 #include "sales/register/PredajnicaRacuna.h"
 #include "ui/RecordSetModel.h"
+#include "ui/dijalozi/Izbori.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
 
@@ -61,6 +65,48 @@ void F_Ir_Lista::FakturisanjePoOtpremnicama() {
     if (sesija().strVrstaDelatnosti == QLatin1String("PEKAR"))
         clsZir().MesecnoFakturisanjeZaPekare();
     OsveziListu();
+}
+
+void F_Ir_Lista::FakturisanjeMesecnimDuznicima() {
+    if (sesija().strVrstaDelatnosti != QLatin1String("BREM")) {
+        clsZir().MesecnoFakturisanje();
+    } else {
+        izbori::Opcije& o = izbori::opcije();
+        o.lngBrojOpcija = 2;
+        for (int i = 0; i < 5; ++i) o.naziv(i).clear();
+        o.strNaziv1 = s("Stanarine");
+        o.strNaziv2 = s("Po ugovorima");
+        o.lngOpcija = 0;
+        izbori::Prikazi(o);
+        const auto nastaviti = [](const char* opcija) {
+            return modOpsti::PrikaziPoruku(3, 3, s("Fakturisanje"),
+                                           s("Odabrali ste opciju fakturisanja ") + s(opcija) +
+                                               s(". @elite li nastaviti?")) == modOpsti::IzlazDa;
+        };
+        if (o.lngOpcija == 1 && nastaviti("stanarima"))
+            clsZir().MesecnoFakturisanje_BREM_Stanarine();
+        else if (o.lngOpcija == 2 && nastaviti("po ugovorima"))
+            clsZir().MesecnoFakturisanje_BREM_Po_Ugovorima();
+    }
+    OsveziListu();
+}
+
+void F_Ir_Lista::KopiranjeZaDrugogKomitenta() {
+    if (brojRedova() == 0) return;
+    const int novi = clsZir().KopiranjeRacunaZaDrugogKomitenta(tekuciId());
+    if (novi < 1) return;
+    modOpsti::PrikaziPoruku(1, 1, s("IR"), s("Kopiranje je izvr{eno!"));
+    if (modOpsti::PrikaziPoruku(3, 3, s("IR"), s("@elite li promeniti komitenta?")) !=
+        modOpsti::IzlazDa)
+        return;
+    // The change closes every form, this one too: nothing of it is read afterwards.
+    const int komId = sesija().lngKomId;
+    modOpsti::PromeniKomitenta();
+    if (sesija().lngKomId == komId) return;
+    QObject* f = modMetod::NapraviFormu(s("F_Ir_Lista"));
+    if (!f) return modMetod::MeniNijeDefinisan();
+    f->setProperty("lngZirId", novi);
+    QMetaObject::invokeMethod(f, "Show");
 }
 
 void F_Ir_Lista::SerijskiBrojevi() {

@@ -44,6 +44,9 @@ QString SledeciBrojNaloga() {
 
 void Napravi(const Racun& r, const std::vector<int>& stavke) {
     const Usluge& u = usluge();
+    // Nothing is written while the handover dialog or its lines are not there.
+    if (!modMetod::jeRegistrovana(s("F_Predajnica_Det")) || !u.dodajStavku)
+        return modMetod::MeniNijeDefinisan();
     int znlId = 0;
     if (modOpsti::PrikaziPoruku(3, 3, s("Radni nalog"),
                                 s("@elite li napraviti novi radni nalog ?")) == modOpsti::IzlazDa) {

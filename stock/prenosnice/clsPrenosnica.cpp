@@ -27,6 +27,15 @@ int clsPrenosnica::Vidi(int id) {
     return 0;
 }
 
+bool clsPrenosnica::RobaVecPostojiNaPrenosnici(int zprenId, int robId) {
+    try {
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Stv_Pren_Roba_Vec_Postoji_Na_Prenosnici"),
+                                       {ceo("@ZprenId", zprenId), ceo("@RobId", robId)}) != 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 int clsPrenosnica::DodajStavku(int zprenId, int robId, int porId, int redBr, double kolicina,
                                double prosCena, double prodCena, double prodCenaVP) {
     try {

@@ -30,6 +30,12 @@ void registrujProcedure() {
               "LEFT JOIN Zag_Lag lp ON lp.Zlg_Id = z.Zlg_Id_Ponor WHERE z.Zpren_Id = :ZprenId"),
             {ceo(p, "ZprenId")}));
     });
+    // @Output: how many lines of the transfer carry the article.
+    reg("s_Stv_Pren_Roba_Vec_Postoji_Na_Prenosnici", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(
+            s("SELECT COUNT(*) FROM Stv_Pren WHERE Zpren_Id = :ZprenId AND Rob_Id = :RobId"),
+            {ceo(p, "ZprenId"), ceo(p, "RobId")}));
+    });
     reg("s_Stv_Pren_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Stv_Pren (Zpren_Id, Spren_Red_Br, Rob_Id, Por_Id, Spren_Kolicina, "

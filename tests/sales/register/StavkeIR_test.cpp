@@ -17,7 +17,7 @@
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/pozicije/Rezervacije.h"
 #include "tests/stock/nivelacije/Lager.h"
-#include "ui/Aplikacija.h"
+#include "tests/support/SrpskiLokal.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/forma/modRs.h"
@@ -240,12 +240,7 @@ TEST_F(StavkeIRDb, RezervisanaKolicina) {
         ~Odjava() { Rezervacije::odjavi(Rezervacije::Vrsta::Predracuni, s("test")); }
     } odjava;
     // The quantities are written as the program writes them, under its Serbian locale.
-    const QLocale ranije;
-    QLocale::setDefault(SrpskiLokal());
-    struct Vrati {
-        QLocale l;
-        ~Vrati() { QLocale::setDefault(l); }
-    } vrati{ranije};
+    const test::SrpskiLokalUTestu lokal;
     const int z = racun(magacin);
     const int st = stavka(z, roba, 1, 5);
     unesi(zaglavlje(z, magacin), st, IrStavke::kKolicina, 4);

@@ -5,9 +5,7 @@
 #include "sales/izlazne/clsZir.h"
 #include "sales/ugovori/Stanarine.h"
 #include "sales/ugovori/clsUgovori.h"
-#include "ui/Aplikacija.h"
-
-#include <QLocale>
+#include "tests/support/SrpskiLokal.h"
 
 #include <cmath>
 
@@ -269,12 +267,7 @@ TEST(Stanarine, Stavke) {
         EXPECT_DOUBLE_EQ(r.cena, s.cena) << s.opis;
     }
     // The texts as the program writes them, under its Serbian locale.
-    const QLocale ranije;
-    QLocale::setDefault(SrpskiLokal());
-    struct Vrati {
-        QLocale l;
-        ~Vrati() { QLocale::setDefault(l); }
-    } vrati{ranije};
+    const test::SrpskiLokalUTestu lokal;
     Ulaz u{.sistemskiNaziv = t("STANARINA"),
            .povrsina = 50,
            .bodova = 10,

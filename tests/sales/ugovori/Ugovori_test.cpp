@@ -16,11 +16,10 @@
 #include "sales/ugovori/StanjePartnera.h"
 #include "sales/ugovori/clsUgovori.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/SrpskiLokal.h"
 #include "tests/support/TestRukovalac.h"
-#include "ui/Aplikacija.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QTest>
 
 namespace zorel::sales::ugovori {
@@ -57,10 +56,12 @@ class UgovoriDb : public test::BazaTest {
     void SetUp() override {
         BazaTest::SetUp();
         kupac = partner(db(), "Kupac", "555");
+        // The program's balance source comes back after the test.
+        programsko_ = su::StanjePartnera::postavi({});
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        su::StanjePartnera::postavi({});
+        su::StanjePartnera::postavi(programsko_);
         BazaTest::TearDown();
     }
     PodaciUgovora podaci(const char* brDok, int plId) const {
@@ -78,6 +79,7 @@ class UgovoriDb : public test::BazaTest {
 
     int kupac = 0;
     test::TestRukovalac poruke;
+    su::StanjePartnera::Izvor programsko_;
 };
 
 // A header comes back as saved; ids of 0 stay NULL, an empty termination date too.
@@ -237,12 +239,7 @@ TEST_F(UgovoriDb, IznosiListe) {
 // Without a balance source the check gives false silently.
 TEST_F(UgovoriDb, KreditniLimit) {
     // The amount is written as the program writes it, under its Serbian locale.
-    const QLocale ranije;
-    QLocale::setDefault(SrpskiLokal());
-    struct Vrati {
-        QLocale l;
-        ~Vrati() { QLocale::setDefault(l); }
-    } vrati{ranije};
+    const test::SrpskiLokalUTestu lokal;
     struct Slucaj {
         const char* opis;
         double limit;

@@ -50,14 +50,12 @@ class SlgIzborDb : public test::BazaTest {
         sesija().strTipIR.clear();
         sesija().lngZlgRedBr = 0;
         sesija().blnOdustao = false;
-        static const bool jednom = [] {
-            KatalogProcedura::zameni(t("s_Stv_Lag_Lista_Za_Povratnice"), [](PozivProcedure& p) {
-                if (!povratnice()) throw Greska(t("Baza"), t("Procedura ne postoji"));
-                povratnice()(p);
-            });
-            return true;
-        }();
-        (void)jednom;
+        // The returns list stands in for the invoices' procedure, which comes back afterwards.
+        programskePovratnice_ = KatalogProcedura::procedura(kPovratnice());
+        KatalogProcedura::zameni(kPovratnice(), [](PozivProcedure& p) {
+            if (!povratnice()) throw Greska(t("Baza"), t("Procedura ne postoji"));
+            povratnice()(p);
+        });
         Shema::izvrsiDdl(db(), t("CREATE TABLE Test_Racuni (Zlg_Id INTEGER, Rob_Id INTEGER, "
                                  "Kolicina DOUBLE PRECISION);"));
         {
@@ -68,14 +66,19 @@ class SlgIzborDb : public test::BazaTest {
                                       "Kolicina FROM Test_Racuni")});
         }
         Modalno::postaviRukovaoca([this](QObject* f) { return modalno ? modalno(f) : 0; });
+        racun_ = VisestrukiIzbor::izlazniRacun();
+        prenosnica_ = VisestrukiIzbor::prenosnica();
+        maloprodaja_ = VisestrukiIzbor::maloprodajniRacun();
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
         Rezervacije::odjavi(Rezervacije::Vrsta::NeproknjizeniRacuni, t("test"));
         povratnice() = nullptr;
-        VisestrukiIzbor::registrujIzlazniRacun(nullptr);
-        VisestrukiIzbor::registrujPrenosnicu(nullptr);
-        VisestrukiIzbor::registrujMaloprodajniRacun(nullptr);
+        KatalogProcedura::zameni(kPovratnice(), programskePovratnice_);
+        // The program's sides come back after the test.
+        VisestrukiIzbor::registrujIzlazniRacun(racun_);
+        VisestrukiIzbor::registrujPrenosnicu(prenosnica_);
+        VisestrukiIzbor::registrujMaloprodajniRacun(maloprodaja_);
         sesija() = staro_;
         BazaTest::TearDown();
     }
@@ -151,6 +154,11 @@ class SlgIzborDb : public test::BazaTest {
     test::TestRukovalac poruke;
     std::function<int(QObject*)> modalno;
     Sesija staro_;
+    static QString kPovratnice() { return t("s_Stv_Lag_Lista_Za_Povratnice"); }
+    Procedura programskePovratnice_;
+    std::shared_ptr<VisestrukiIzbor::IzlazniRacun> racun_;
+    std::shared_ptr<VisestrukiIzbor::Prenosnica> prenosnica_;
+    std::shared_ptr<VisestrukiIzbor::MaloprodajniRacun> maloprodaja_;
     int brojLagera_ = 0;
 };
 

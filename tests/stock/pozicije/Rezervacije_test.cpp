@@ -138,8 +138,8 @@ TEST_F(RezervacijeDb, ListaZaPredracunIUslov) {
     EXPECT_EQ(poruke.poruke[0].tekst, t("Gre{ka pri osve`avanju."));
 }
 
-// Every list runs on both engines; the ones over documents of later folders report until
-// those register their procedures.
+// Every list runs on both engines, the ones over documents of later folders with the
+// procedures those register.
 TEST_F(RezervacijeDb, ListeSeIzvrsavaju) {
     const int a = roba(t("A"));
     pozicija(a, 10);
@@ -169,8 +169,10 @@ TEST_F(RezervacijeDb, ListeSeIzvrsavaju) {
     slg.NapuniListuZaRadniNalog();
     ASSERT_EQ(slg.rsLista.RecordCount(), 1);
     EXPECT_DOUBLE_EQ(slg.rsLista.value(t("Stanje")).toDouble(), 10);
+    // The returns list comes with the invoices' folders: incoming invoice 1 has no lines.
     slg.NapuniListuZaPovratnice(zlg_, 1, 0);
-    EXPECT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(slg.rsLista.RecordCount(), 0);
 }
 
 }  // namespace
