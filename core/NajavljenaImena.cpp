@@ -69,7 +69,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Sheme_LD_List"),
         QStringLiteral("F_Skolska_Sprema_List"),
         QStringLiteral("F_Status_OS_List"),
-        QStringLiteral("F_Tekuci_Racun_Izbor"),
         QStringLiteral("F_Trebovanje_Lista"),
         QStringLiteral("F_UP_Knjiga"),
         QStringLiteral("F_UR_Izbor"),

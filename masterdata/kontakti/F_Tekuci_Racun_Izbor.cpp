@@ -21,6 +21,18 @@ IzborOkvir::Opis F_Tekuci_Racun_Izbor::opis(const Ulaz& u) {
             .odmah = true};
 }
 
+IzborOkvir::Opis F_Tekuci_Racun_Izbor::opisPoImenu() {
+    IzborOkvir::Opis o = opis({});
+    o.ulazi = {{"Pl_Id", IzborOkvir::Vrsta::Ceo}, {"Fl_Id", IzborOkvir::Vrsta::Ceo}};
+    o.lista = [](IzborOkvir& f) {
+        clsTekuciRacun r;
+        r.Izlistaj(f.property("Pl_Id").toInt(), f.property("Fl_Id").toInt());
+        return r.rsLista;
+    };
+    o.odmah = false;  // read when shown, after the caller's inputs
+    return o;
+}
+
 F_Tekuci_Racun_Izbor::Rezultat F_Tekuci_Racun_Izbor::Izaberi(const Ulaz& u) {
     IzborOkvir f(opis(u));
     Modalno::PrikaziModalno(&f);

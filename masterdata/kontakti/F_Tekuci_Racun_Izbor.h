@@ -19,6 +19,9 @@ struct F_Tekuci_Racun_Izbor {
         QString Banka;
     };
     static IzborOkvir::Opis opis(const Ulaz& ulaz);
+    // The same chooser by name (the dispatcher): Pl_Id and Fl_Id are set as properties before
+    // it is shown.
+    static IzborOkvir::Opis opisPoImenu();
     // Shows the chooser modally with these inputs.
     static Rezultat Izaberi(const Ulaz& ulaz);
 };

@@ -2,6 +2,7 @@
 #include "data/Dijalekt.h"
 #include "data/Imena.h"
 #include "data/Shema.h"
+#include "masterdata/kontakti/F_Tekuci_Racun_Izbor.h"
 
 namespace zorel::masterdata::kontakti {
 
@@ -20,6 +21,7 @@ void Registruj() {
     // readers' "Za_Platu = 1" finds -1 as "Tr_Za_Platu = 1" does.
     Imena::registrujIzDdl(QStringLiteral("CREATE TABLE Tekuci_Racuni (Za_Platu LOGICKI)"));
     registrujProcedure();
+    IzborOkvir::registruj(&F_Tekuci_Racun_Izbor::opisPoImenu, {QStringLiteral("Show")});
 }
 
 }  // namespace zorel::masterdata::kontakti

@@ -10,6 +10,7 @@
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
+#include "masterdata/kontakti/F_Tekuci_Racun_Izbor.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
@@ -512,14 +513,9 @@ void F_Ir_Det::cmdFL_Click() {
 }
 
 void F_Ir_Det::cmdTR_Click() {
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Tekuci_Racun_Izbor")));
-    if (!f) return modMetod::MeniNijeDefinisan();
-    f->setProperty("Pl_Id", plIdFirme());
-    Modalno::PrikaziModalno(f.get());
-    const int id = f->property("Tr_Id").toInt();
-    if (id <= 0) return;
-    tr_->postavi(id, tr_->zaPrikaz(f->property("Banka").toString() + S(":") +
-                                   f->property("Tr_Broj").toString()));
+    const F_Tekuci_Racun_Izbor::Rezultat r = F_Tekuci_Racun_Izbor::Izaberi({.Pl_Id = plIdFirme()});
+    if (r.Tr_Id <= 0) return;
+    tr_->postavi(r.Tr_Id, tr_->zaPrikaz(r.Banka + S(":") + r.Tr_Broj));
 }
 
 void F_Ir_Det::cmdBankaPosrednik_Click() {

@@ -1,4 +1,5 @@
 #include "core/Modalno.h"
+#include "core/modMetod.h"
 #include "data/Sql.h"
 #include "masterdata/kontakti/ElementiSeme.h"
 #include "masterdata/kontakti/F_Tekuci_Racun_Izbor.h"
@@ -277,6 +278,19 @@ TEST_F(KontaktiIzborDb, TekuciRacun) {
         F_Tekuci_Racun_Izbor::Izaberi({a, 0, QStringLiteral("x")});
     EXPECT_EQ(o.Tr_Id, 0);
     EXPECT_TRUE(o.Tr_Broj.isEmpty() && o.Banka.isEmpty());
+
+    // By name, as the fields bound to a chooser open it: the owner set as a property first.
+    Modalno::postaviRukovaoca({});
+    std::unique_ptr<QObject> poImenu(
+        modMetod::NapraviFormu(QStringLiteral("F_Tekuci_Racun_Izbor")));
+    ASSERT_NE(poImenu, nullptr);
+    auto* okvir = qobject_cast<IzborOkvir*>(poImenu.get());
+    ASSERT_NE(okvir, nullptr);
+    okvir->setProperty("Pl_Id", a);
+    okvir->show();
+    EXPECT_EQ(kolona(okvir, 1), (QStringList{QStringLiteral("111-1"), QStringLiteral("111-2")}));
+    klikni(okvir, "cmdOdaberi");
+    EXPECT_EQ(okvir->property("Tr_Id").toInt(), a1);
 }
 
 // The type filter: the text anywhere in the name, an apostrophe as it stands; an empty box
