@@ -10,6 +10,7 @@
 #include "ui/forma/ListaProxy.h"
 #include "ui/forma/modForm.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/Izvestaj.h"
 #include "ui/report/modStampa.h"
 
 #include <QGridLayout>
@@ -249,9 +250,9 @@ void F_IOS_Izbor::cmdStampa_Click() {
     RecordSet labele = modStampa::NoviRsLabele();
     labele.dodajRed({1, s("Broj izvoda:"), strBrojIzvoda});
     labele.dodajRed({2, s("Pravno lice: "), StampaKartice::uYu(strPL)});
-    labele.dodajRed({3, s("Iznos uplate na izvodu: "), modRs::Formatiraj(r_->U, kBroj)});
-    labele.dodajRed({4, s("Raspore|eno:"), modRs::Formatiraj(r_->R, kBroj)});
-    labele.dodajRed({5, s("Neraspore|eno:"), modRs::Formatiraj(r_->N, kBroj)});
+    labele.dodajRed({3, s("Iznos uplate na izvodu: "), report::formatirajBroj(r_->U, kBroj)});
+    labele.dodajRed({4, s("Raspore|eno:"), report::formatirajBroj(r_->R, kBroj)});
+    labele.dodajRed({5, s("Neraspore|eno:"), report::formatirajBroj(r_->N, kBroj)});
     labele.zavrsiUcitavanje();
     modStampa::StampajListu(
         rs, Z_Grid, modStampa::ParametriListe{.naslov = s("Uplata sa izvoda"), .labele = labele});

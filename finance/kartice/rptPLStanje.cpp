@@ -169,7 +169,7 @@ std::shared_ptr<StranicaModel> Slozi(const RecordSet& kartica, const RecordSet& 
                 Objekat& o = f.tekst(
                     QStringLiteral("txtZbir%1_%2").arg(red).arg(QLatin1String(k.polje)), levo,
                     780 + 260 * red, k.sirina, 240,
-                    broj ? modRs::Formatiraj(v, QLatin1String(k.format)) : v.toString(), font(8));
+                    broj ? tekstVrednosti(v, QLatin1String(k.format)) : v.toString(), font(8));
                 if (broj) o.poravnanje = Poravnanje::Desno;
                 levo += k.sirina;
             }

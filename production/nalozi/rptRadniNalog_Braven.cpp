@@ -1,7 +1,6 @@
 #include "production/nalozi/rptRadniNalog_Braven.h"
 
 #include "data/modFont.h"
-#include "ui/forma/modRs.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 
@@ -119,8 +118,8 @@ std::shared_ptr<StranicaModel> Slozi(const RecordSet& stavke, const Podaci& p) {
     postavi("txtBroj", p.broj);
     postavi("txtDatum", p.datum);
     postavi("txtProizvod", uYu(proizvod));
-    postavi("txtKolicina", modRs::Formatiraj(p.kolicina, kIznos));
-    postavi("txtCena", modRs::Formatiraj(p.cena, kIznos));
+    postavi("txtKolicina", formatirajBroj(p.kolicina, kIznos));
+    postavi("txtCena", formatirajBroj(p.cena, kIznos));
     postavi("txtKupac", uYu(p.kupac) + QLatin1Char(' '));
     return r.slozi(stavke);
 }

@@ -14,6 +14,7 @@
 #include "sales/stampa/OkvirStampe.h"
 #include "sales/stampa/TabelaStampe.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/Izvestaj.h"
 #include "ui/report/modStampa.h"
 
 #include <QHash>
@@ -353,11 +354,11 @@ SazetakUplata Sazetak(const double vrednost, const Uplate& u, const bool referen
     }
     const double ostatak = vrednost - u.iznos;
     r.ukupno = s("Ukupno:");
-    r.zaUplatu = s("Za uplatu: ") + modRs::Formatiraj(ostatak, kFormat);
+    r.zaUplatu = s("Za uplatu: ") + report::formatirajBroj(ostatak, kFormat);
     r.datumiUplata =
         ZaokruziNaParno(ostatak, 0) == 0
             ? QString(s("Avans upl}en u celosti: ") + u.datumi + s(".g."))
-            : QString(s("Deo avansa u iznosu od ") + modRs::Formatiraj(u.iznos, kFormat) +
+            : QString(s("Deo avansa u iznosu od ") + report::formatirajBroj(u.iznos, kFormat) +
                       s(" upl}en: ") + u.datumi + s(".g."));
     return r;
 }

@@ -245,7 +245,7 @@ void KasaJednoPravilo(report::Izvestaj& r, clsZir& z, int zirId, double iznos, Q
     const double pct = Broj(z.rsKasse, "Ksk_Procenat");
     Postavi(r, "txtKassa",
             s("Za ta~nost pla}anja odobravamo dodatni rabat u iznosu od ") +
-                QLocale().toString(pct, 'g', 15) + s("% (isklju~ivo uz navo") + slovo +
+                report::formatirajBroj(pct, QString()) + s("% (isklju~ivo uz navo") + slovo +
                 s("enje ta~nog poziva na broj prilikom uplate)."));
     Prikazi(r, "lblUValuti", true);
     Postavi(r, "txtUValuti",

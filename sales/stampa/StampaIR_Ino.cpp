@@ -68,7 +68,7 @@ TabelaStampe LinijeSveze(int zirId, double kurs, bool neto) {
     for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
         Red red = TabelaStampe::IzStavkeUValuti(st, kurs, neto);
         const double paketa = Broj(st, "Rob_Broj_Kesa_U_Setu");
-        if (paketa > 1) red.opis += s(", Pak.") + QString::number(paketa, 'g', 15);
+        if (paketa > 1) red.opis += s(", Pak.") + report::formatirajBroj(paketa, QString());
         t.Dodaj(red);
     }
     return t;

@@ -54,7 +54,9 @@ void slovima(report::Izvestaj& r, const clsZir& z) {
 
 }  // namespace
 
-QString BrojTekst(double x) { return (x < 0 ? QString() : s(" ")) + QString::number(x, 'g', 15); }
+QString BrojTekst(double x) {
+    return (x < 0 ? QString() : s(" ")) + report::formatirajBroj(x, QString());
+}
 
 QString RokPlacanja(const QDateTime& datum, const QDateTime& valuta) {
     // Without a due date there is no period to count.

@@ -19,7 +19,6 @@
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 
-#include <QLocale>
 #include <QSet>
 #include <cmath>
 
@@ -59,7 +58,7 @@ QString opisTip1(const RecordSet& st, bool& barKod, const QSet<int>& saBrojevima
     return opis + SerijskiBrojevi(int(Broj(st, "Rob_Id")), sirId);
 }
 
-QString procenat(double x) { return QLocale().toString(x, 'g', 15); }
+QString procenat(double x) { return report::formatirajBroj(x, QString()); }
 
 }  // namespace
 

@@ -18,8 +18,6 @@
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 
-#include <QLocale>
-
 namespace zorel::stampaIR {
 namespace {
 
@@ -45,8 +43,9 @@ LinijeRacuna LinijeTip2(int zirId) {
             l.blnImaBarKod = true;
         }
         const QVariant set = st.value(QStringLiteral("Rob_Broj_Kesa_U_Setu"));
-        red.pak = QString(
-            s("1/") + (set.isNull() ? QString() : QLocale::c().toString(set.toDouble(), 'g', 15)));
+        red.pak =
+            QString(s("1/") +
+                    (set.isNull() ? QString() : report::formatirajBroj(set.toDouble(), QString())));
         if (modStandardneFunkcije::DajBrojPolja(set) > 1) l.blnImaPakovanja = true;
         l.tabela.Dodaj(red);
     }

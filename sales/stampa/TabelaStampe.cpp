@@ -2,6 +2,7 @@
 
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
+#include "ui/report/Izvestaj.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,10 +182,10 @@ Stope StopeIzTabele(const RecordSet& tabela) {
 }
 
 QString TekstStope(double stopa) {
-    QString t = QString::number(stopa, 'f', 2);
+    QString t = report::formatirajBroj(stopa, QStringLiteral("0.00"));
     while (t.endsWith(u'0')) t.chop(1);
-    if (t.endsWith(u'.')) t.chop(1);
-    return t.replace(u'.', u',');
+    if (t.endsWith(u',')) t.chop(1);
+    return t;
 }
 
 }  // namespace zorel::stampaIR

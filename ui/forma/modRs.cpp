@@ -1,11 +1,11 @@
 #include "ui/forma/modRs.h"
 #include "ui/forma/TekstPretrage.h"
 
-#include "core/modBroj.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/modFont.h"
 #include "ui/RecordSetModel.h"
+#include "ui/report/Izvestaj.h"
 
 #include <QAbstractProxyModel>
 #include <QHeaderView>
@@ -44,12 +44,6 @@ QString tekstZaPretragu(const QVariant& v) {
 }
 
 namespace {
-
-QString grupisi(double celo) {
-    QString cifre = QString::number(celo, 'f', 0);
-    for (qsizetype i = cifre.size() - 3; i > 0; i -= 3) cifre.insert(i, QLatin1Char(','));
-    return cifre;
-}
 
 // Copies every row of the set (from its first, in its view order) converting its fields.
 RecordSet kopiraj(const RecordSet& izvor, const QVector<PoljeDefinicija>& polja,
@@ -370,17 +364,14 @@ QString FormatirajBroj(double vrednost, int decimala, bool nule) {
     const double v = msf::DajBrojPolja6(vrednost);
     if (v == 0.0 && !nule) return QString();
     const double a = std::fabs(v);
-    QString r = v < 0 ? QStringLiteral("-") : QString();
-    if (decimala <= 0) return r + grupisi(std::floor(a));
-    QString deo = modBroj::DajDecimale(a, decimala);
-    double celo = std::floor(a);
-    if (deo == QLatin1String("x")) {
-        celo += 1;
-        deo.clear();
-    }
-    while (deo.endsWith(u'0')) deo.chop(1);
-    while (deo.size() < 2) deo += u'0';
-    return r + grupisi(celo) + QLatin1Char('.') + deo;
+    const QString r = v < 0 ? QStringLiteral("-") : QString();
+    if (decimala <= 0) return r + report::formatirajBroj(std::floor(a), QStringLiteral("#,##0"));
+    QString t = report::formatirajBroj(a, QStringLiteral("#,##0.") + QString(decimala, u'0'));
+    // Trailing zeros dropped, two decimals kept.
+    const qsizetype zarez = t.indexOf(u',');
+    while (t.size() - zarez > 3 && t.endsWith(u'0')) t.chop(1);
+    while (t.size() - zarez < 3) t += u'0';
+    return r + t;
 }
 
 StampaGrida::StampaGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule, int decimala)

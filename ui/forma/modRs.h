@@ -163,7 +163,8 @@ class StampaGrida {
     std::vector<int> izvori_, tipovi_, mesta_;
     bool nule_;
 };
-// One double in the print set's form.
+// One double in the print set's form, the Serbian way: truncated to a whole number without
+// decimals, otherwise rounded and written with at least two of its decimals (1.234,5 -> 1.234,50).
 QString FormatirajBroj(double vrednost, int decimala, bool nule);
 
 // ---- Totals

@@ -131,14 +131,28 @@ std::shared_ptr<StranicaModel> Izvestaj::slozi(const RecordSet& podaci) const {
     return std::make_shared<StranicaModel>(*this, podaci);
 }
 
+namespace {
+// The C form's point and comma exchanged.
+QString uSrpski(QString t) {
+    for (QChar& ch : t) {
+        if (ch == u',')
+            ch = u'.';
+        else if (ch == u'.')
+            ch = u',';
+    }
+    return t;
+}
+}  // namespace
+
 QString formatirajBroj(double broj, const QString& format) {
+    if (format.isEmpty()) return uSrpski(QLocale::c().toString(broj + 0.0, 'g', 15));  // no -0
     const qsizetype tacka = format.indexOf(u'.');
     const int decimala = tacka < 0 ? 0 : int(format.size() - tacka - 1);
     const bool grupisi = format.left(tacka < 0 ? format.size() : tacka).contains(u',');
     const double z = ZaokruziNaParno(broj, decimala);
-    QLocale c = QLocale::c();
+    QLocale c = QLocale::c();  // the C locale omits the grouping unless told
     c.setNumberOptions(grupisi ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
-    QString t = c.toString(std::fabs(z), 'f', decimala);
+    QString t = uSrpski(c.toString(std::fabs(z), 'f', decimala));
     if (z < 0) t.prepend(u'-');  // -0.00 prints as 0.00
     return t;
 }
@@ -152,9 +166,10 @@ QString tekstVrednosti(const QVariant& v, const QString& format) {
         case QMetaType::LongLong:
         case QMetaType::UInt:
         case QMetaType::ULongLong:
-            if (!format.isEmpty()) return formatirajBroj(v.toDouble(), format);
-            return v.typeId() == QMetaType::Double ? QLocale::c().toString(v.toDouble(), 'g', 15)
-                                                   : v.toString();
+            if (format.isEmpty() && v.typeId() != QMetaType::Double &&
+                v.typeId() != QMetaType::Float)
+                return v.toString();
+            return formatirajBroj(v.toDouble(), format);
         case QMetaType::QDate:
             return v.toDate().toString(format.isEmpty() ? QStringLiteral("dd.MM.yyyy") : format);
         case QMetaType::QDateTime:

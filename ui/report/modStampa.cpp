@@ -488,7 +488,7 @@ RecordSet LabeleDokumenta(const RecordSet& zaglavlje, const modRs::KoloneGrida& 
             case AdoTip::adDouble:
             case 14:   // adDecimal
             case 131:  // adNumeric
-                tekst = uYu(QLocale::c().toString(v.toDouble(), 'g', 15));
+                tekst = uYu(formatirajBroj(v.toDouble(), QString()));
                 break;
             case AdoTip::adBoolean:
                 tekst = (modStandardneFunkcije::DajLogickoPolja(v) ? QStringLiteral("True")

@@ -145,15 +145,17 @@ Izvestaj napravi() {
     return r;
 }
 
-// A text that reads as a number: digits with an optional sign, "," grouping and "." decimals.
+// A text that reads as a number in the form the page writes it: digits with an optional sign,
+// "." grouping and "," decimals.
 std::optional<double> BrojIzTeksta(const QString& tekst) {
     static const QRegularExpression oblik(
-        QStringLiteral("^\\s*[-+]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d+)?\\s*$"));
+        QStringLiteral("^\\s*[-+]?(\\d{1,3}(\\.\\d{3})+|\\d+)?(,\\d+)?\\s*$"));
     const QString t = tekst.trimmed();
-    if (t.isEmpty() || t == u"-" || t == u"+" || t == u"." || !oblik.match(t).hasMatch())
+    if (t.isEmpty() || t == u"-" || t == u"+" || t == u"," || !oblik.match(t).hasMatch())
         return std::nullopt;
     QString bez = t;
-    bez.remove(u',');
+    bez.remove(u'.');
+    bez.replace(u',', u'.');
     bool ok = false;
     const double d = bez.toDouble(&ok);
     if (!ok) return std::nullopt;

@@ -15,7 +15,7 @@ constexpr int kSirinaPolozeno = 15500;
 
 // The layout as designed (portrait, every object at its design place).
 report::Izvestaj napravi();
-// NumericText and ToNumber: digits with an optional sign, "," grouping and "." decimals.
+// NumericText and ToNumber: digits with an optional sign, "." grouping and "," decimals.
 std::optional<double> BrojIzTeksta(const QString& tekst);
 // The section name of description line N (1 to 12).
 QString sekcijaOpisa(int n);

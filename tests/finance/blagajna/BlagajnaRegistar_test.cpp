@@ -451,9 +451,9 @@ TEST_F(BlagajnaRegistarDb, DnevnikBlagajne) {
         const char* isplaceno;
         const char* saldo;
     } kDani[] = {
-        {QDate(2026, 3, 1), 2, "Saldo blagajne od 28.02.2026:", "400.00", "70.00", "20.00",
-         "450.00"},
-        {QDate(2026, 3, 2), 1, "Saldo blagajne od 01.03.2026:", "450.00", "0.00", "0.00", "450.00"},
+        {QDate(2026, 3, 1), 2, "Saldo blagajne od 28.02.2026:", "400,00", "70,00", "20,00",
+         "450,00"},
+        {QDate(2026, 3, 2), 1, "Saldo blagajne od 01.03.2026:", "450,00", "0,00", "0,00", "450,00"},
     };
     for (const auto& d : kDani) {
         SCOPED_TRACE(d.dan.toString().toStdString());
@@ -476,7 +476,7 @@ TEST_F(BlagajnaRegistarDb, DnevnikBlagajne) {
     EXPECT_EQ(mart.value(t("Br_Dok")).toString(), t("B-1"));
     const QStringList prazan = tekstovi(rptDnevnikBlagajne::Slozi(QDate(2026, 3, 2), false));
     EXPECT_TRUE(prazan.contains(t("Red_Br=1")));
-    EXPECT_TRUE(prazan.contains(t("fldUkupanUlaz=0.00")));
+    EXPECT_TRUE(prazan.contains(t("fldUkupanUlaz=0,00")));
 
     // From the register: a cancelled chooser prints nothing; a chosen day reaches the viewer.
     F_Blagajna_Lista f;

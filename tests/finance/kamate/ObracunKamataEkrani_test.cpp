@@ -278,7 +278,7 @@ TEST_F(ObracunKamataEkraniDb, RegistarIStampa) {
     for (const QString& t :
          {QStringLiteral("Obračun kamata br."), QStringLiteral("001/26"),
           QStringLiteral("Uslužni obračun br. 001/26"), QStringLiteral("Kupac"),
-          QStringLiteral("Dokument"), QStringLiteral("Ukupno:"), QStringLiteral("13.505")})
+          QStringLiteral("Dokument"), QStringLiteral("Ukupno:"), QStringLiteral("13,505")})
         EXPECT_TRUE(tekstovi.contains(t)) << t.toStdString();
 
     poruke.odgovori = {6};

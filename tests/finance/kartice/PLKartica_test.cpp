@@ -605,8 +605,8 @@ TEST(PLKartica, IOSSaldoIZbirovi) {
     EXPECT_DOUBLE_EQ(zb.potrazuje, 700);
     EXPECT_DOUBLE_EQ(zb.dugUValuti, 400);
     EXPECT_DOUBLE_EQ(zb.ukupanDug, 600);
-    const std::pair<double, const char*> salda[] = {{1234.5, "1,234.50 dinara u na{u korist."},
-                                                    {-600, "600.00 dinara u va{u korist."},
+    const std::pair<double, const char*> salda[] = {{1234.5, "1.234,50 dinara u na{u korist."},
+                                                    {-600, "600,00 dinara u va{u korist."},
                                                     {0, " 0 dinara."}};
     for (const auto& [saldo, tekst] : salda)
         EXPECT_EQ(rptIOS_Likvi_Formalan::SaldoUKorist(saldo), s(tekst));
@@ -787,7 +787,7 @@ TEST_F(PLKarticaDb, F_PL_IOS) {
     EXPECT_EQ(f.windowTitle(), s("IOS"));
     EXPECT_EQ(f.brojRedova(), 2);  // both invoices; the statement line is allocated in full
     EXPECT_EQ(f.findChild<QLabel*>(s("Panel2"))->text(), s("kupci"));
-    EXPECT_EQ(f.findChild<QLabel*>(s("Panel7"))->text(), s("1,100.00"));
+    EXPECT_EQ(f.findChild<QLabel*>(s("Panel7"))->text(), s("1.100,00"));
     EXPECT_EQ(f.findChild<QLabel*>(s("Panel8"))->text(), s("A kupac"));
 
     f.Dopis();
@@ -795,7 +795,7 @@ TEST_F(PLKarticaDb, F_PL_IOS) {
     EXPECT_TRUE(l.contains(s("txtDo=Na dan 01.03.2026")));
     EXPECT_TRUE(l.contains(s("txtTip=kupac")));
     EXPECT_TRUE(l.contains(s("txtPLNaziv=A kupac")));
-    EXPECT_TRUE(l.contains(QStringLiteral("txtSaldoUKorist=1,100.00 dinara u našu korist.")));
+    EXPECT_TRUE(l.contains(QStringLiteral("txtSaldoUKorist=1.100,00 dinara u našu korist.")));
     EXPECT_TRUE(l.contains(s("fldValuta=11.01.26")));
 
     int stampano = 0;
@@ -835,7 +835,7 @@ TEST_F(PLKarticaDb, StampaKartice) {
             lista, {rptPlKartica::Naslov(s("kupci")), s("Kupac A"), s(" ")}, uplate));
         EXPECT_TRUE(l.contains(s("txtNaslov=Finansijska kartica kupca")));
         EXPECT_TRUE(l.contains(s("txtPl=Kupac A")));
-        EXPECT_TRUE(l.contains(s("fldSumaDuguje=1,000.00")));
+        EXPECT_TRUE(l.contains(s("fldSumaDuguje=1.000,00")));
         EXPECT_EQ(l.contains(s("txtUplata=Uplata")), uplate);
     }
     EXPECT_EQ(rptPlKartica::Naslov(s("dobavljaci")), s("Finansijska kartica dobavlja~a"));
@@ -862,7 +862,7 @@ TEST_F(PLKarticaDb, StampaKartice) {
                  QString::number(eur.value(s("Potrazuje_EUR")).toDouble()) + s(" ") +
                  eur.value(s("Stanje_EUR")).toString() + s(" ") +
                  QString::number(eur.value(s("Stanje")).toDouble());
-    EXPECT_EQ(r.join(QLatin1Char('|')), s("100 10/0 10.00 1000|80 0/5 5.00 600"));
+    EXPECT_EQ(r.join(QLatin1Char('|')), s("100 10/0 10,00 1000|80 0/5 5,00 600"));
     EXPECT_EQ(int(poruke.poruke.size()), 0);
 }
 

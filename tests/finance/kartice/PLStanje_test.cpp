@@ -760,7 +760,7 @@ TEST_F(PLStanjeDb, StampaDevizneKartice) {
     EXPECT_TRUE(t.contains(s("txtTip=Kupac:")));
     EXPECT_TRUE(t.contains(s("lblUkupno=Ukupno:")));
     EXPECT_TRUE(t.contains(s("txtZbir0_Val_Oznaka=XEU")));
-    EXPECT_TRUE(t.contains(s("txtZbir0_Saldo_Dev=5.00"))) << t.join(s("|")).toStdString();
+    EXPECT_TRUE(t.contains(s("txtZbir0_Saldo_Dev=5,00"))) << t.join(s("|")).toStdString();
 }
 
 // The foreign card opened for a caller's partner and confirmed as it is keeps that partner: its

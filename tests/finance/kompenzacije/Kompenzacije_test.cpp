@@ -265,7 +265,7 @@ TEST_F(KompenzacijeDb, RedoviIzjave) {
     // The difference whichever side is larger.
     const QString r1 = rptKompenzacija::Razlika(1250.5, 1000);
     EXPECT_EQ(r1, rptKompenzacija::Razlika(1000, 1250.5));
-    EXPECT_TRUE(r1.startsWith(t("Razliku (saldo) od 250.50 ("))) << r1.toStdString();
+    EXPECT_TRUE(r1.startsWith(t("Razliku (saldo) od 250,50 ("))) << r1.toStdString();
     EXPECT_TRUE(r1.endsWith(t(") dinara "))) << r1.toStdString();
     EXPECT_TRUE(r1.contains(t("dinara"))) << r1.toStdString();
 
@@ -313,12 +313,12 @@ TEST_F(KompenzacijeDb, StranicaIzjave) {
     const QStringList l = tekstovi(t("Kratko"));
     for (const char* ocekivano :
          {"lblRacun=Izjava o kompenzaciji br. 0001/11", "txtDatum=01.04.2011", "UR=UR br. U-1",
-          "UR=PIS br. K-2", "IR=IR br. I-1", "fldSumaIznos_UR=500.00", "fldSumaIznos_IR=450.00",
+          "UR=PIS br. K-2", "IR=IR br. I-1", "fldSumaIznos_UR=500,00", "fldSumaIznos_IR=450,00",
           "lblSvegaUR=Svega:", "txtNazivDobavljaca=Firma", "txtNazivKupca=Kupac",
           "lblNapomena=Napomena:", "txtNapomena=Kratko", "lblDuznikPotpis=Ogdovorno lice dužnika"})
         EXPECT_TRUE(l.contains(t(ocekivano))) << ocekivano << "\n" << l.join(t("\n")).toStdString();
     EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const QString& x) {
-        return x.startsWith(QStringLiteral("txtRazlika1=Razliku (saldo) od 50.00 ("));
+        return x.startsWith(QStringLiteral("txtRazlika1=Razliku (saldo) od 50,00 ("));
     }));
     // A note under 6 characters loses its label; an empty one the whole section.
     EXPECT_FALSE(tekstovi(t("Kraj")).contains(t("lblNapomena=Napomena:")));

@@ -105,9 +105,9 @@ TEST_F(VirmaniDb, StampaVirmana) {
         const char* poruka;
     };
     const Slucaj slucajevi[] = {
-        {"jedan", false, 0, "cmdOdaberi", "1234,5", "1,234.50", 1, nullptr},
-        {"dva, odgovor Ne", true, modOpsti::IzlazNe, "cmdOdaberi", "", "0.00", 1, "Dva virmana ?"},
-        {"dva, odgovor Da", true, modOpsti::IzlazDa, "cmdOdaberi", "10", "10.00", 2,
+        {"jedan", false, 0, "cmdOdaberi", "1234,5", "1.234,50", 1, nullptr},
+        {"dva, odgovor Ne", true, modOpsti::IzlazNe, "cmdOdaberi", "", "0,00", 1, "Dva virmana ?"},
+        {"dva, odgovor Da", true, modOpsti::IzlazDa, "cmdOdaberi", "10", "10,00", 2,
          "Dva virmana ?"},
         {"odustao", true, modOpsti::IzlazDa, "cmdOdustani", "10", "", -1, nullptr},
         {"iznos nije broj", false, 0, "cmdOdaberi", "abc", "", -1, "Iznos nije broj !"},

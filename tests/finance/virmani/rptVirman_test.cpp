@@ -85,7 +85,7 @@ TEST(rptVirman, CirilicniNatpisi) {
     EXPECT_EQ(tekst("lblSvrha"), t("сврха плаћања"));
     EXPECT_EQ(tekst("lblZaduzenje"), t(" модел и позив на број (задужење)"));
     EXPECT_EQ(tekst("fldDuznik2"), t("Dužnik 1"));
-    EXPECT_EQ(tekst("fldIznos2"), t("100.00"));
+    EXPECT_EQ(tekst("fldIznos2"), t("100,00"));
 }
 
 }  // namespace

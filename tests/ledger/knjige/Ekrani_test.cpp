@@ -137,19 +137,19 @@ TEST_F(KnjigeEkraniDb, TKStampaPoStranama) {
         if (i > 0) {
             const int pre = prvi[i] - 1;
             EXPECT_TRUE(strana.contains(
-                QStringLiteral("|DONOS:|%1.00|%2.00|0.00|")
-                    .arg(report::formatirajBroj(pre * 10.0, QStringLiteral("#,##0")))
-                    .arg(pre)))
+                QStringLiteral("|DONOS:|%1|%2|0,00|")
+                    .arg(report::formatirajBroj(pre * 10.0, QStringLiteral("#,##0.00")),
+                         report::formatirajBroj(pre, QStringLiteral("#,##0.00")))))
                 << i;
             // The previous page carried the same sums.
             EXPECT_TRUE(st[i - 1].contains(
-                QStringLiteral("|PRENOS:|%1.00|%2.00|0.00|")
-                    .arg(report::formatirajBroj(pre * 10.0, QStringLiteral("#,##0")))
-                    .arg(pre)))
+                QStringLiteral("|PRENOS:|%1|%2|0,00|")
+                    .arg(report::formatirajBroj(pre * 10.0, QStringLiteral("#,##0.00")),
+                         report::formatirajBroj(pre, QStringLiteral("#,##0.00")))))
                 << i;
         }
     }
-    EXPECT_TRUE(st[2].contains(s("|UKUPNO:|1,300.00|130.00|0.00")));
+    EXPECT_TRUE(st[2].contains(s("|UKUPNO:|1.300,00|130,00|0,00")));
 
     // The titles: the layout's own before 2010, the parameter always.
     struct Slucaj {
@@ -189,9 +189,9 @@ TEST_F(KnjigeEkraniDb, PKStampa) {
         EXPECT_TRUE(st[i].contains(s("|Godina:|2026|")));
         EXPECT_TRUE(st[i].contains(s("|DONOS|"))) << i;
         EXPECT_EQ(st[i].contains(s("|PRENOS|")), !poslednja) << i;
-        EXPECT_EQ(st[i].contains(s("|Sve ukupno:|120.00|")), poslednja) << i;
+        EXPECT_EQ(st[i].contains(s("|Sve ukupno:|120,00|")), poslednja) << i;
     }
-    EXPECT_TRUE(st[0].contains(s("|DONOS|0.00|")));
+    EXPECT_TRUE(st[0].contains(s("|DONOS|0,00|")));
     // The second page brings what the first carried.
     const int i = st[0].indexOf(s("|PRENOS|"));
     const QString prenos = st[0].mid(i + 8, st[0].indexOf(u'|', i + 8) - i - 8);

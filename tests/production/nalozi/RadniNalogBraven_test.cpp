@@ -203,8 +203,8 @@ TEST_F(RadniNalogBravenDb, CentiIRazlomljeneKolicine) {
     }
     rptRadniNalog_Braven::Podaci p{t("001/26"), t("10.06.2026"), t("P"), 2.5, 0, QString()};
     const QStringList l = tekstovi(rptRadniNalog_Braven::Slozi(rn.IzlistajStavkeZaStampu(z), p));
-    EXPECT_TRUE(l.contains(t("fldUkupno=74.99"))) << l.join(t("; ")).toStdString();
-    EXPECT_TRUE(l.contains(t("fldSveUkupno=501.26"))) << l.join(t("; ")).toStdString();
+    EXPECT_TRUE(l.contains(t("fldUkupno=74,99"))) << l.join(t("; ")).toStdString();
+    EXPECT_TRUE(l.contains(t("fldSveUkupno=501,26"))) << l.join(t("; ")).toStdString();
 
     ASSERT_TRUE(clsRadniNalogKratki().Proknjizi(z));
     EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), 170.506668, 1e-9);
@@ -428,11 +428,11 @@ TEST_F(RadniNalogBravenDb, StampaPoGrupama) {
     QStringList l = tekstovi(rptRadniNalog_Braven::Slozi(rn.IzlistajStavkeZaStampu(z), p));
     EXPECT_EQ(l.filter(t("txtOperacija=")),
               (QStringList{t("txtOperacija=Radovi"), t("txtOperacija=Materijal")}));
-    EXPECT_TRUE(l.contains(t("fldUkupno=1,000.00")));
-    EXPECT_TRUE(l.contains(t("fldSveUkupno=1,500.00")));
+    EXPECT_TRUE(l.contains(t("fldUkupno=1.000,00")));
+    EXPECT_TRUE(l.contains(t("fldSveUkupno=1.500,00")));
     EXPECT_TRUE(l.contains(t("txtProizvod=P")));
     EXPECT_TRUE(l.contains(t("txtKupac=Kupac ")));
-    EXPECT_TRUE(l.contains(t("txtKolicina=2.00")));
+    EXPECT_TRUE(l.contains(t("txtKolicina=2,00")));
 
     Sql::izvrsi(db(), t("DELETE FROM Stv_Nal WHERE Op_Id IS NOT NULL"));
     l = tekstovi(rptRadniNalog_Braven::Slozi(rn.IzlistajStavkeZaStampu(z), p));

@@ -70,8 +70,8 @@ TEST(ListaPoStopama, RedniBrojPoStopi) {
     ASSERT_TRUE(p);
     const auto sume = p->objekta(s("fldGrupa_Prodajna_Vrednost"));
     ASSERT_EQ(sume.size(), 2u);
-    EXPECT_EQ(sume[0]->tekst, s("264.00"));
-    EXPECT_EQ(sume[1]->tekst, s("288.00"));
+    EXPECT_EQ(sume[0]->tekst, s("264,00"));
+    EXPECT_EQ(sume[1]->tekst, s("288,00"));
     EXPECT_EQ(p->objekta(s("lblStopa")).size(), 2u);
 }
 

@@ -58,7 +58,7 @@ struct SlucajVP {
     const char *neto, *prod, *prodVred, *bez, *ruc;
     // The item: quantity, purchase and net price, selling price, and the purchase value shown.
     double kol = 2, nab = 100, netoCena = 95, prodCena = 150;
-    const char* nabVred = "200.00";
+    const char* nabVred = "200,00";
 };
 
 class VeleprodajaTabela : public ::testing::TestWithParam<SlucajVP> {};
@@ -83,27 +83,27 @@ INSTANTIATE_TEST_SUITE_P(
     Slucajevi, VeleprodajaTabela,
     ::testing::Values(
         // firm in VAT, invoice with VAT, deductible, selling-price location
-        SlucajVP{"odbija", U{true, true, true, false, false}, true, "95.00", "180.00", "360.00",
-                 "150.00", "110.00"},
-        SlucajVP{"firma van PDV", U{false, true, true, false, false}, true, "114.00", "150.00",
-                 "300.00", "150.00", "72.00"},
-        SlucajVP{"ne odbija", U{true, true, true, false, false}, false, "114.00", "180.00",
-                 "360.00", "150.00", "72.00"},
-        SlucajVP{"racun bez PDV", U{true, false, true, false, false}, false, "95.00", "180.00",
-                 "360.00", "150.00", "110.00"},
-        SlucajVP{"nabavne cene", U{true, true, false, false, false}, true, "95.00", "114.00",
-                 "228.00", "95.00", "0.00"},
-        SlucajVP{"stara, prodajne", U{true, true, true, true, false}, true, "95.00", "150.00",
-                 "300.00", "", "110.00"},
-        SlucajVP{"stara, cenovnik", U{true, true, false, true, true}, true, "95.00", "130.00",
-                 "260.00", "", "70.00"},
-        SlucajVP{"stara, nabavne", U{true, true, false, true, false}, true, "95.00", "95.00",
-                 "190.00", "", "0.00"},
+        SlucajVP{"odbija", U{true, true, true, false, false}, true, "95,00", "180,00", "360,00",
+                 "150,00", "110,00"},
+        SlucajVP{"firma van PDV", U{false, true, true, false, false}, true, "114,00", "150,00",
+                 "300,00", "150,00", "72,00"},
+        SlucajVP{"ne odbija", U{true, true, true, false, false}, false, "114,00", "180,00",
+                 "360,00", "150,00", "72,00"},
+        SlucajVP{"racun bez PDV", U{true, false, true, false, false}, false, "95,00", "180,00",
+                 "360,00", "150,00", "110,00"},
+        SlucajVP{"nabavne cene", U{true, true, false, false, false}, true, "95,00", "114,00",
+                 "228,00", "95,00", "0,00"},
+        SlucajVP{"stara, prodajne", U{true, true, true, true, false}, true, "95,00", "150,00",
+                 "300,00", "", "110,00"},
+        SlucajVP{"stara, cenovnik", U{true, true, false, true, true}, true, "95,00", "130,00",
+                 "260,00", "", "70,00"},
+        SlucajVP{"stara, nabavne", U{true, true, false, true, false}, true, "95,00", "95,00",
+                 "190,00", "", "0,00"},
         // 3.333 at 97.49025, selling at 139.99 without VAT.
-        SlucajVP{"centi, odbija", U{true, true, true, false, false}, true, "97.49", "167.99",
-                 "559.90", "139.99", "141.65", 3.333, 99.99, 97.49025, 139.99, "333.27"},
-        SlucajVP{"centi, firma van PDV", U{false, true, true, false, false}, true, "116.99",
-                 "139.99", "466.59", "139.99", "76.66", 3.333, 99.99, 97.49025, 139.99, "333.27"}));
+        SlucajVP{"centi, odbija", U{true, true, true, false, false}, true, "97,49", "167,99",
+                 "559,90", "139,99", "141,65", 3.333, 99.99, 97.49025, 139.99, "333,27"},
+        SlucajVP{"centi, firma van PDV", U{false, true, true, false, false}, true, "116,99",
+                 "139,99", "466,59", "139,99", "76,66", 3.333, 99.99, 97.49025, 139.99, "333,27"}));
 
 TEST(Kalkulacije, PraznaCenaDajePraznoINaziv) {
     sesija().blnIRStaraSifra = sesija().blnIRSifraDob = true;
@@ -184,7 +184,7 @@ TEST(Kalkulacije, TrosakPrvimRedom) {
     ASSERT_TRUE(p);
     EXPECT_EQ(na(*p, "fldPl_Naziv"), s("Špediter"));
     EXPECT_EQ(p->objekta(s("fldTur_Naziv")).size(), 2u);
-    EXPECT_EQ(na(*p, "fldSuma_Iznos"), s("80.00"));
+    EXPECT_EQ(na(*p, "fldSuma_Iznos"), s("80,00"));
 }
 
 // A stored invoice printed through the register's commands.
@@ -256,7 +256,7 @@ TEST_F(StampaKalkulacijeDb, VarijantaPoGodiniKnjizenja) {
     EXPECT_EQ(tekst("txtBroj"), s("2"));
     // The tax breakdown of the current variant.
     EXPECT_EQ(tekst("fldPor_Opis"), s("Opšta stopa PDV-a 20%"));
-    EXPECT_EQ(tekst("fldOsnovica"), s("200.00"));
+    EXPECT_EQ(tekst("fldOsnovica"), s("200,00"));
 
     // The setting naming the firm's tax number prints the ordinal.
     Sql::izvrsi(db(), s("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 9"));
@@ -280,15 +280,15 @@ TEST_F(StampaKalkulacijeDb, UvoznaUDevizama) {
     Sql::izvrsi(db(), s("UPDATE Su_Rac SET Sur_Nab_Cen = 235, Sur_Neto_Cen = 235"));
     opcija = 2;
     kalkulacijaUR::Uvozna(z);
-    EXPECT_EQ(tekst("fldNAB_CENA"), s("2.00"));
-    EXPECT_EQ(tekst("txtIznosDin"), s("23,500.00"));
-    EXPECT_EQ(tekst("txtIznosDev"), s("200.00"));
-    EXPECT_EQ(tekst("txtKurs"), s("117.5000"));
+    EXPECT_EQ(tekst("fldNAB_CENA"), s("2,00"));
+    EXPECT_EQ(tekst("txtIznosDin"), s("23.500,00"));
+    EXPECT_EQ(tekst("txtIznosDev"), s("200,00"));
+    EXPECT_EQ(tekst("txtKurs"), s("117,5000"));
     // No dependent costs: the section is suppressed.
     EXPECT_EQ(tekst("lblZavisni"), QString());
     opcija = 0;
     kalkulacijaUR::Uvozna(z);
-    EXPECT_EQ(tekst("fldNAB_CENA"), s("235.00"));
+    EXPECT_EQ(tekst("fldNAB_CENA"), s("235,00"));
 }
 
 TEST_F(StampaKalkulacijeDb, TKBrojKnjizare) {
@@ -315,7 +315,7 @@ TEST_F(StampaKalkulacijeDb, TKBrojKnjizare) {
     // No row of the day begins so: no place, whatever lies before the day.
     EXPECT_EQ(clsTK::PolozajReda(lager, QDate(2012, 3, 5), true, s("UR br. 99,")), 0);
     // The tax breakdown is printed.
-    EXPECT_EQ(tekst("fldIznos"), s("40.00"));
+    EXPECT_EQ(tekst("fldIznos"), s("40,00"));
 }
 
 }  // namespace

@@ -140,13 +140,13 @@ TEST(RobniAvansi, SazetakUplata) {
         {{1000.40, "05.03.2011, 10.03.2011"},
          true,
          "Ukupno:",
-         "Za uplatu: " + iznos(-0.4),
+         "Za uplatu: -0,40",
          "Avans upl}en u celosti: 05.03.2011, 10.03.2011.g."},
         {{400, "05.03.2011"},
          false,
          "Ukupno:",
-         "Za uplatu: " + iznos(600),
-         "Deo avansa u iznosu od " + iznos(400) + " upl}en: 05.03.2011.g."},
+         "Za uplatu: 600,00",
+         "Deo avansa u iznosu od 400,00 upl}en: 05.03.2011.g."},
     };
     for (const Slucaj& c : slucajevi) {
         const auto s = robniAvansi::Sazetak(1000, c.u, c.referentna);

@@ -64,11 +64,11 @@ TEST(IzgledAvansa, Dorazo) {
         Strane s{izgledAvansa::dorazo::Slozi(r, c.l, o)};
         EXPECT_EQ(s.tekst("lblPorez18"), t(c.porez18));
         EXPECT_EQ(s.tekst("lblPorez8") != t("-"), c.drugiSlot);
-        EXPECT_EQ(s.tekst("txtCenaSaRabatom"), t("45.00"));
-        EXPECT_EQ(s.tekst("Field11"), t("100.00"));
-        EXPECT_EQ(s.tekst("Field12"), c.drugiSlot ? t("200.00") : t("100.00"));
-        EXPECT_EQ(s.tekst("Field14"), t("10.00"));
-        EXPECT_EQ(s.tekst("fldZaUplatu"), c.drugiSlot ? t("218.00") : t("108.00"));
+        EXPECT_EQ(s.tekst("txtCenaSaRabatom"), t("45,00"));
+        EXPECT_EQ(s.tekst("Field11"), t("100,00"));
+        EXPECT_EQ(s.tekst("Field12"), c.drugiSlot ? t("200,00") : t("100,00"));
+        EXPECT_EQ(s.tekst("Field14"), t("10,00"));
+        EXPECT_EQ(s.tekst("fldZaUplatu"), c.drugiSlot ? t("218,00") : t("108,00"));
     }
 }
 
@@ -174,8 +174,8 @@ TEST_F(StampaAvansaDb, PoVrednostiIzgleda) {
         EXPECT_NE(s.tekst("txtPlNaziv") + s.tekst("txtNaziv"), t("--"));
         if (QLatin1String(c.tip) == QLatin1String("tip 1")) {
             EXPECT_EQ(s.tekst("lblRacun"), t("AVANSNI RAČUN br. 0002/26"));
-            EXPECT_TRUE(s.tekst("txtDatumiUplata").startsWith(t("Deo avansa u iznosu od 40.00")));
-            EXPECT_EQ(s.tekst("txtZaUplatu"), t("Za uplatu: 68.00"));
+            EXPECT_TRUE(s.tekst("txtDatumiUplata").startsWith(t("Deo avansa u iznosu od 40,00")));
+            EXPECT_EQ(s.tekst("txtZaUplatu"), t("Za uplatu: 68,00"));
         }
     }
 }

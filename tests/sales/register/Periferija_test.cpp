@@ -152,8 +152,8 @@ TEST_F(PeriferijaIRDb, WhatTheListPrintoutsHandOver) {
     for (const report::Stavka& st : model->stranica(0)->stavke) tekstovi << st.tekst;
     EXPECT_FALSE(tekstovi.contains(s("Prvi kupac")));
     EXPECT_TRUE(tekstovi.contains(s("PDV")));
-    EXPECT_TRUE(tekstovi.contains(s("180.00")));
-    EXPECT_TRUE(tekstovi.contains(s("30.00")));
+    EXPECT_TRUE(tekstovi.contains(s("180,00")));
+    EXPECT_TRUE(tekstovi.contains(s("30,00")));
 }
 
 // The one-invoice export's lines: the non-blank columns in grid order, never the ordinal, the

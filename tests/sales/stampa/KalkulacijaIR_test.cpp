@@ -107,16 +107,16 @@ TEST_F(KalkulacijaIR, IzgledSaZbirovima) {
     EXPECT_EQ(tekst("lblUkupno"), s("U K U P N O :"));
     EXPECT_EQ(tekst("lblNaslov"), s("Kalkulacija cena br."));
     const std::pair<const char*, const char*> zbirovi[] = {
-        {"fldSuma_KOLICINA", "15.00"},
-        {"fldSuma_NABAVNA_VREDNOST", "750.00"},
-        {"fldSuma_PROD_VREDNOST_BEZ_PDV", "1,100.00"},
-        {"fldSuma_ZAV_TR", "100.00"},
-        {"fldSuma_NETO_VREDNOST", "1,000.00"},
-        {"fldSuma_RUC", "250.00"},
-        {"fldSuma_PROD_VREDNOST", "1,180.00"}};
+        {"fldSuma_KOLICINA", "15,00"},
+        {"fldSuma_NABAVNA_VREDNOST", "750,00"},
+        {"fldSuma_PROD_VREDNOST_BEZ_PDV", "1.100,00"},
+        {"fldSuma_ZAV_TR", "100,00"},
+        {"fldSuma_NETO_VREDNOST", "1.000,00"},
+        {"fldSuma_RUC", "250,00"},
+        {"fldSuma_PROD_VREDNOST", "1.180,00"}};
     for (const auto& [ime, vrednost] : zbirovi) EXPECT_EQ(tekst(ime), s(vrednost)) << ime;
     EXPECT_EQ(strana->objekta(s("fldPROD_CENA")).size(), 2u);
-    EXPECT_EQ(tekst("fldPROD_CENA"), s("106.20"));
+    EXPECT_EQ(tekst("fldPROD_CENA"), s("106,20"));
     // An invoice without lines: the header and empty totals.
     const auto prazna = r.slozi(stampaIR::TabelaKalkulacije(stavke({}), true));
     EXPECT_NE(prazna->stranica(0)->prva(s("txtBroj")), nullptr);

@@ -130,10 +130,10 @@ TEST(StampaIRIno, StopeUSlotovima) {
             const report::Stavka* x = m->stranica(0)->prva(s(ime));
             return x ? m->tekst(*x) : s("-");
         };
-        EXPECT_EQ(tekst("fldOsnovica18"), s("200.00")) << int(v);
-        EXPECT_EQ(tekst("fldOsnovica8"), s("150.00")) << int(v);
-        EXPECT_EQ(tekst("fldPorez18"), s("40.00")) << int(v);
-        EXPECT_EQ(tekst("fldPorez8"), s("15.00")) << int(v);
+        EXPECT_EQ(tekst("fldOsnovica18"), s("200,00")) << int(v);
+        EXPECT_EQ(tekst("fldOsnovica8"), s("150,00")) << int(v);
+        EXPECT_EQ(tekst("fldPorez18"), s("40,00")) << int(v);
+        EXPECT_EQ(tekst("fldPorez8"), s("15,00")) << int(v);
     }
 }
 
@@ -366,7 +366,7 @@ TEST_F(StampaIRInoDb, KursNula) {
     EXPECT_TRUE(predato.empty());
     postavi(z, "Zir_Kurs = -2, Zir_Vrednost = 100");
     const Predato& k = stampaj(&stampaIR::StampajIR_KolmarIno, z, "KOLMAR");
-    EXPECT_EQ(k["fldZaUplatu"], s("-50.00"));
+    EXPECT_EQ(k["fldZaUplatu"], s("-50,00"));
     EXPECT_EQ(k["txtSlovima"], QString());
 }
 
@@ -388,7 +388,7 @@ TEST_F(StampaIRInoDb, DelilacPoOpciji) {
             ASSERT_EQ(predato.size(), pre + 1) << tip << " " << opcija;
             // The item grid stands on its first line afterwards.
             EXPECT_EQ(f->rsStavke().AbsolutePosition(), 1) << tip;
-            EXPECT_EQ(predato.back()["fldZaUplatu"], s("10.00")) << tip << " " << opcija;
+            EXPECT_EQ(predato.back()["fldZaUplatu"], s("10,00")) << tip << " " << opcija;
         }
     }
     EXPECT_TRUE(poruke.poruke.empty());
@@ -482,7 +482,7 @@ TEST_F(StampaIRInoDb, KasaUslovi) {
     EXPECT_EQ(stampaj(&stampaIR::StampajIR_Tip1Ino, z)["lblUValuti"], s("-"));
     kasa(true, 0, 2);
     const Predato& jedan = stampaj(&stampaIR::StampajIR_Tip1Ino, z);
-    EXPECT_EQ(jedan["txtUValuti"], s("98.00"));
+    EXPECT_EQ(jedan["txtUValuti"], s("98,00"));
     EXPECT_EQ(jedan["txtKassa"],
               yu("Za ta~nost pla}anja odobravamo dodatni rabat u iznosu od 2% (isklju~ivo uz "
                  "navo}enje ta~nog poziva na broj prilikom uplate)."));

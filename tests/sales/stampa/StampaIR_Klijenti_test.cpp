@@ -54,7 +54,7 @@ TEST(StampaKlijenata, AvansniRedovi) {
         EXPECT_FALSE(std::isnan(k.osnovica));
     }
     for (const auto& [stopa, opis] : {std::pair{20.0, "Avansni ra~un br. 1/26, PDV  20 % "},
-                                      std::pair{10.5, "Avansni ra~un br. 1/26, PDV  10.5 % "}}) {
+                                      std::pair{10.5, "Avansni ra~un br. 1/26, PDV  10,5 % "}}) {
         Red k = avans(100, stopa);
         stampaIR::AvansKresin(k);
         EXPECT_EQ(k.opis, s(opis));
@@ -70,7 +70,7 @@ TEST(StampaKlijenata, RokPlacanja) {
         EXPECT_EQ(stampaIR::RokPlacanja(d, d.addDays(dana)), s(tekst)) << dana;
     // Without a due date the period stays empty.
     EXPECT_EQ(stampaIR::RokPlacanja(d, QDateTime()), QString());
-    EXPECT_EQ(stampaIR::BrojTekst(-1.5), s("-1.5"));
+    EXPECT_EQ(stampaIR::BrojTekst(-1.5), s("-1,5"));
 }
 
 // BRODAN's advance rows leave Kolicina empty; rpt_IR_Norvo still takes their tax as tax paid in
@@ -90,7 +90,7 @@ TEST(StampaKlijenata, BrodanovAvansUNorvu) {
     const auto model = rpt_IR_Norvo::Slozi(r, linije, {});
     const report::Stavka* x = model->stranica(0)->prva(s("fldPorezAvansi"));
     ASSERT_NE(x, nullptr);
-    EXPECT_EQ(model->tekst(*x), s("20.00"));
+    EXPECT_EQ(model->tekst(*x), s("20,00"));
 }
 
 class StampaKlijenataDb : public StampaIRDb {
@@ -262,7 +262,7 @@ TEST_F(StampaKlijenataDb, NasloviQZ) {
         EXPECT_EQ(d["lblRacun"], yu(c.naslov)) << c.tip << c.otp;
         EXPECT_EQ(d["txtRobuPrimio"] != s("-"), c.primio) << c.tip << c.otp;
         EXPECT_EQ(d["txtBrojLK"], *c.brojLK == '-' ? s("-") : yu(c.brojLK)) << c.tip << c.otp;
-        EXPECT_EQ(d["fldCena"], s("10.500"));
+        EXPECT_EQ(d["fldCena"], s("10,500"));
     }
     avans(z, "1/26", 10);
     sesija().strTipIR = s("KAMBOR");
@@ -297,8 +297,8 @@ TEST_F(StampaKlijenataDb, Tornal) {
     sesija().strTipIR = s("TORNAL");
     ASSERT_TRUE(stampaIR::StampajIR_Tornal(poziv(z)));
     EXPECT_EQ(predato.back()["txtIznosUEvrima"],
-              yu("VREDNOST FAKTURE: 10.00 EUR prera~unato po srednjem kursu NBS 1 EUR = "
-                 "117.5000 RSD."));
+              yu("VREDNOST FAKTURE: 10,00 EUR prera~unato po srednjem kursu NBS 1 EUR = "
+                 "117,5000 RSD."));
     EXPECT_EQ(predato.back()["txtEmail1"], s("-"));
     EXPECT_EQ(predato.back()["txtNacinPlacanja"], yu("Na~in pla}anja: Virmanski"));
 
@@ -512,7 +512,7 @@ TEST_F(StampaKlijenataDb, NasloviKlijenata) {
         const Predato& d = predato.back();
         EXPECT_TRUE(d[c.objekat].startsWith(yu(c.naslov))) << c.naslov << c.otp;
         EXPECT_EQ(d["txtValuta"], QString()) << c.naslov;
-        EXPECT_EQ(d["fldKolicina"], s("2.00")) << c.naslov;
+        EXPECT_EQ(d["fldKolicina"], s("2,00")) << c.naslov;
     }
     // Buyers other than legal persons print nothing.
     const int fl = racun(0, fizicko);

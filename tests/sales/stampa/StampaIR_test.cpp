@@ -203,8 +203,8 @@ TEST_F(StampaIRDb, StampaSvih) {
     EXPECT_EQ(poruke.poruke[0].tip, 5);
     ASSERT_EQ(predato.size(), 2u);
     EXPECT_FALSE(predato[0].pregled);
-    EXPECT_EQ(predato[0]["fldKolicina"], s("1.00"));
-    EXPECT_EQ(predato[1]["fldKolicina"], s("3.00"));
+    EXPECT_EQ(predato[0]["fldKolicina"], s("1,00"));
+    EXPECT_EQ(predato[1]["fldKolicina"], s("3,00"));
     EXPECT_EQ(f->tekuciRed(), 2);
 
     poruke.poruke.clear();
@@ -375,7 +375,7 @@ TEST_F(StampaIRDb, KasaSkontoTip1) {
     kasa(true, 0, 2);
     ASSERT_TRUE(stampaIR::StampajIR_Tip1(poziv(z)));
     ASSERT_EQ(predato.size(), 1u);
-    EXPECT_EQ(predato[0]["txtUValuti"], s("7,840.00"));
+    EXPECT_EQ(predato[0]["txtUValuti"], s("7.840,00"));
     EXPECT_TRUE(predato[0]["txtKassa"].startsWith(
         modFont::ZaPrikaz(s("Za ta~nost pla}anja odobravamo dodatni rabat u iznosu od 2% "))));
     EXPECT_EQ(predato[0]["lblfldAvansniPDV18"], s("PDV  iz avansa od 20%:"));
@@ -436,9 +436,9 @@ TEST_F(StampaIRDb, DevizniRegistarStampaDinare) {
         predato.clear();
         f->StampajRacun(true);
         ASSERT_EQ(predato.size(), 1u) << tip;
-        EXPECT_EQ(predato[0]["fldCena"], s("1,175.00")) << tip;
+        EXPECT_EQ(predato[0]["fldCena"], s("1.175,00")) << tip;
         if (s(tip) == s("TIP 1")) {
-            EXPECT_EQ(predato[0]["fldZaUplatu"], s("2,820.00"));
+            EXPECT_EQ(predato[0]["fldZaUplatu"], s("2.820,00"));
         }
     }
 }
@@ -469,7 +469,7 @@ TEST_F(StampaIRDb, Tip2) {
                                                         "WHERE Zir_Id = :z"),
                                                       {{s("z"), z}})
                                               .toString());
-    EXPECT_EQ(predato[0]["txtZaUplatu"], s("240.00"));
+    EXPECT_EQ(predato[0]["txtZaUplatu"], s("240,00"));
     EXPECT_EQ(predato[0]["fldPak"], s("-"));
     poruke.odgovori = {modOpsti::IzlazDa};
     ASSERT_TRUE(stampaIR::StampajIR_Tip2(p));
@@ -498,7 +498,7 @@ TEST_F(StampaIRDb, Tip2) {
     osvezen = 0;
     ASSERT_TRUE(stampaIR::StampajIR_Tip2(p));
     EXPECT_EQ(osvezen, 0);  // posted: the stored totals stand
-    EXPECT_EQ(predato.back()["txtUValuti"], s("3,920.00"));
+    EXPECT_EQ(predato.back()["txtUValuti"], s("3.920,00"));
     EXPECT_TRUE(predato.back()["txtKassa"].endsWith(
         modFont::ZaPrikaz(s("(isklju~ivo uz navo|enje ta~nog poziva na broj prilikom uplate)."))));
     EXPECT_TRUE(predato.back()["Opis"] == s("-"));
@@ -576,7 +576,7 @@ TEST_F(StampaIRDb, Fidra) {
     EXPECT_EQ(predato[0]["lblBroj"], modFont::ZaPrikaz(s("Ra~un-otpremnica br. ")));
     EXPECT_TRUE(predato[0]["txtAdresaFirme"].endsWith(s(", SRB ")));
     EXPECT_EQ(predato[0]["lblPorez18"], s("Iznos PDV-a po 20%:"));
-    EXPECT_EQ(predato[0]["fldPorez18"], s("20.00"));
+    EXPECT_EQ(predato[0]["fldPorez18"], s("20,00"));
     stampaIR::Poziv p = poziv(z);
     p.otp = 2;
     ASSERT_TRUE(stampaIR::StampajIR_Fidra(p));
@@ -683,8 +683,8 @@ TEST_F(StampaIRDb, LinijeTip3) {
     EXPECT_EQ(p["txtNapomenaOPO"], s("Nema"));
     EXPECT_EQ(p["lblBroj"], modFont::ZaPrikaz(s("Ra~un br. ")));
     EXPECT_NE(p["txtPrimio"], s("-"));
-    EXPECT_EQ(p["txtUkupnoSaPDV"], s("5,400.00"));
-    EXPECT_EQ(p["fldZaUplatu"], s("3,600.00"));
+    EXPECT_EQ(p["txtUkupnoSaPDV"], s("5.400,00"));
+    EXPECT_EQ(p["fldZaUplatu"], s("3.600,00"));
     EXPECT_EQ(p["txtIznosUDevizama"], s("-"));
 }
 
@@ -919,7 +919,7 @@ TEST_F(StampaIRDb, Farm) {
     const Predato& d = predato[0];
     EXPECT_TRUE(d.pregled);
     const char* datumi[] = {"11.03.2026", "21.03.2026", "31.03.2026"};
-    const char* iznosi[] = {"9,700.00", "9,800.00", "9,900.00"};
+    const char* iznosi[] = {"9.700,00", "9.800,00", "9.900,00"};
     for (int i = 0; i < 3; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
         EXPECT_EQ(d[QByteArray("txtDatumKasse" + n).constData()], s(datumi[i]));
@@ -1007,8 +1007,8 @@ TEST_F(StampaIRDb, Kalkulacija) {
                                  QString::number(zir.lngRedBr) + s(", br.dok. ") + zir.strBrdok +
                                  s(", Kupac (S1)"));
     EXPECT_EQ(d["txtLager"], s("Magacin"));
-    EXPECT_EQ(d["fldSuma_NABAVNA_VREDNOST"], s("700.00"));
-    EXPECT_EQ(d["fldSuma_RUC"], s("200.00"));
+    EXPECT_EQ(d["fldSuma_NABAVNA_VREDNOST"], s("700,00"));
+    EXPECT_EQ(d["fldSuma_RUC"], s("200,00"));
     EXPECT_EQ(d.model->sirinaPapira(), report::kA4Visina);
     EXPECT_NEAR(
         Sql::skalar(db(), s("SELECT Sir_Pros_Cen FROM Si_Rac WHERE Sir_Id = :s"), {{s("s"), sir}})

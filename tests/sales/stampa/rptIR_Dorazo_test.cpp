@@ -105,7 +105,7 @@ TEST_P(AvansPoStopi, PorezIzAvansaSeOduzima) {
     EXPECT_EQ(p["fldRazlikaPDV18"], report::formatirajBroj(20 * stopa + porez, s("##,##0.00")));
     EXPECT_EQ(p["fldZaUplatu"], report::formatirajBroj(2000 + 20 * stopa - 1180, s("##,##0.00")));
     EXPECT_EQ(p["lblfldOsnovica"], s("Poreska osnovica ") + st + s("%:"));
-    EXPECT_EQ(p["fldOsnovica"], s("2,000.00"));
+    EXPECT_EQ(p["fldOsnovica"], s("2.000,00"));
     // The advance row prints no discount and no ordinal.
     const auto rabati = p.strana->objekta(s("txtRabat"));
     ASSERT_EQ(rabati.size(), 2u);
@@ -123,9 +123,9 @@ TEST(rptIR_Dorazo, BezAvansaNemaRedovaAvansa) {
     const Stampa p = stampaj(t);
     for (const char* o : {"fldAvansniPDV18", "fldRazlikaPDV18", "Field26", "Field19"})
         EXPECT_EQ(p[o], s("-")) << o;
-    EXPECT_EQ(p["fldUkupanPDV18"], s("200.00"));
+    EXPECT_EQ(p["fldUkupanPDV18"], s("200,00"));
     EXPECT_EQ(p["lblfldUkupanPDV18"], s("Ukupan PDV od 20%:"));
-    EXPECT_EQ(p["fldZaUplatu"], s("1,200.00"));
+    EXPECT_EQ(p["fldZaUplatu"], s("1.200,00"));
     EXPECT_EQ(p["lblZaUplatu"], s("Za uplatu (RSD) :"));
     EXPECT_EQ(p["txtSlovima"].isEmpty(), false);
 }
@@ -137,14 +137,14 @@ TEST(rptIR_Dorazo, DveStopeIzRacuna) {
     t.Dodaj(roba(1, 1000, 20));
     const Stampa p = stampaj(t);
     EXPECT_EQ(p["lblfldOsnovica"], s("Poreska osnovica 20%:"));
-    EXPECT_EQ(p["fldOsnovica"], s("1,000.00"));
+    EXPECT_EQ(p["fldOsnovica"], s("1.000,00"));
     EXPECT_EQ(p["lblfldOsnovica8"], s("Poreska osnovica 10%:"));
-    EXPECT_EQ(p["fldOsnovica8"], s("500.00"));
+    EXPECT_EQ(p["fldOsnovica8"], s("500,00"));
     EXPECT_EQ(p["lblfldUkupanPDV8"], s("Ukupan PDV od 10%:"));
-    EXPECT_EQ(p["fldUkupanPDV8"], s("50.00"));
+    EXPECT_EQ(p["fldUkupanPDV8"], s("50,00"));
     EXPECT_EQ(p["lblField19"], s("Poreska osnovica - ukupno: "));
-    EXPECT_EQ(p["Field19"], s("1,500.00"));
-    EXPECT_EQ(p["fldZaUplatu"], s("1,750.00"));
+    EXPECT_EQ(p["Field19"], s("1.500,00"));
+    EXPECT_EQ(p["fldZaUplatu"], s("1.750,00"));
 }
 
 TEST(rptIR_Dorazo, OsamnaestIOsamKaoUSablonu) {
@@ -168,15 +168,15 @@ TEST(rptIR_Dorazo, TrecaStopaSamoUZbirovima) {
     EXPECT_EQ(st.druga, 10);
     ASSERT_EQ(st.ostale.size(), 1u);
     const Stampa p = stampaj(t);
-    EXPECT_EQ(p["fldOsnovica"], s("1,000.00"));
-    EXPECT_EQ(p["fldOsnovica8"], s("500.00"));
-    EXPECT_EQ(p["Field19"], s("1,700.00"));
-    EXPECT_EQ(p["fldZaUplatu"], s("1,960.00"));
+    EXPECT_EQ(p["fldOsnovica"], s("1.000,00"));
+    EXPECT_EQ(p["fldOsnovica8"], s("500,00"));
+    EXPECT_EQ(p["Field19"], s("1.700,00"));
+    EXPECT_EQ(p["fldZaUplatu"], s("1.960,00"));
 }
 
 TEST(rptIR_Dorazo, TekstRabata) {
     const std::pair<double, const char*> slucajevi[] = {
-        {12.5, "12.50"}, {7.125, "7.125"}, {0, "0"}, {3, "3.00"}, {1.1234567, "1.1234567"}};
+        {12.5, "12,50"}, {7.125, "7,125"}, {0, "0"}, {3, "3,00"}, {1.1234567, "1,1234567"}};
     for (const auto& [rabat, ocekivano] : slucajevi) {
         TabelaStampe t;
         t.Dodaj(roba(1, 100, 20, rabat));
@@ -184,16 +184,24 @@ TEST(rptIR_Dorazo, TekstRabata) {
     }
 }
 
+// A rate in a caption: the decimals it has, up to two, with the decimal comma.
+TEST(rptIR_Dorazo, TekstStope) {
+    const std::pair<double, const char*> slucajevi[] = {
+        {20, "20"}, {10.5, "10,5"}, {8.25, "8,25"}, {0, "0"}, {2.345, "2,34"}, {1234.5, "1234,5"}};
+    for (const auto& [stopa, ocekivano] : slucajevi)
+        EXPECT_EQ(stampaIR::TekstStope(stopa), s(ocekivano)) << stopa;
+}
+
 TEST(rptIR_Dorazo, DecimaleCene) {
     const std::pair<const char*, const char*> slucajevi[] = {
-        {"4", "123.4568"}, {"9", "123.4567800"}, {"", "123.46"}, {"1", "123.46"}};
+        {"4", "123,4568"}, {"9", "123,4567800"}, {"", "123,46"}, {"1", "123,46"}};
     for (const auto& [mesta, ocekivano] : slucajevi) {
         TabelaStampe t;
         t.Dodaj(roba(1, 123.45678, 20));
         const Stampa p =
             stampaj(t, [&](report::Izvestaj& r) { tekst(r, "txtBrojMestaCena", s(mesta)); });
         EXPECT_EQ(p["fldCena"], s(ocekivano)) << mesta;
-        EXPECT_EQ(p["fldNetoCena"], s("123.46")) << mesta;
+        EXPECT_EQ(p["fldNetoCena"], s("123,46")) << mesta;
     }
 }
 

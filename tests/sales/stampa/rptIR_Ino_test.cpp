@@ -75,12 +75,12 @@ TEST(rptIR_Ino, SadrzajVrsta) {
         bool instrukcija;
     };
     const Slucaj slucajevi[] = {
-        {Vrsta::Dorazo, "fldZaUplatu", "900.00", true},
-        {Vrsta::QZ, "fldZaUplatu", "900.00", false},
-        {Vrsta::Norvo, "fldZaUplatu", "900.00", true},
-        {Vrsta::Tip4, "fldZaUplatu", "900.00", false},
-        {Vrsta::KreSin, "fldZaUplatu", "900.00", false},
-        {Vrsta::Kolmar, "fldZaUplatu", "900.00", false},
+        {Vrsta::Dorazo, "fldZaUplatu", "900,00", true},
+        {Vrsta::QZ, "fldZaUplatu", "900,00", false},
+        {Vrsta::Norvo, "fldZaUplatu", "900,00", true},
+        {Vrsta::Tip4, "fldZaUplatu", "900,00", false},
+        {Vrsta::KreSin, "fldZaUplatu", "900,00", false},
+        {Vrsta::Kolmar, "fldZaUplatu", "900,00", false},
         {Vrsta::Palmet, "txtUkupanIznos", "1.000,00", true},
         {Vrsta::Ino, "txtZaUplatu", "1.000,00", false},
     };
@@ -102,14 +102,14 @@ TEST(rptIR_Ino, SadrzajVrsta) {
     EXPECT_EQ(stampaj(Vrsta::QZ, {}, {{"txtNapomenaOPO", "Izvoz"}})("txtNapomenaOPO"), s("Izvoz"));
     // TIP 4: the total discount and the amount due; no tax line of Norvo's.
     Stampa t4 = stampaj(Vrsta::Tip4);
-    EXPECT_EQ(t4("txtUkupanIznos"), s("1,000.00"));
+    EXPECT_EQ(t4("txtUkupanIznos"), s("1.000,00"));
     EXPECT_EQ(t4("lblRacunPrimio"), s("-"));
     // Without a logo the firm lines start at 465, the account and bank 50 after their label.
     EXPECT_EQ(t4.r.objekat(s("txtFirma"))->levo, 465);
     EXPECT_EQ(t4.r.objekat(s("txtBanka"))->levo, 465 + t4.r.objekat(s("lblTekRac"))->sirina + 50);
     const Stampa n = stampaj(Vrsta::Norvo);
-    EXPECT_EQ(n("fldSirova_Vrednost"), s("1,000.00"));
-    EXPECT_EQ(n("fldIznRab"), s("100.00"));
+    EXPECT_EQ(n("fldSirova_Vrednost"), s("1.000,00"));
+    EXPECT_EQ(n("fldIznRab"), s("100,00"));
     EXPECT_EQ(n("lblPorez"), s("-"));
     EXPECT_EQ(stampaj(Vrsta::Kolmar)("lblMonetaZaVrednost"), s("Dinara"));
     EXPECT_EQ(stampaj(Vrsta::Kolmar)("lblStr"), s("-"));

@@ -65,10 +65,10 @@ TEST(rptIR_Klijent, PdvRedoviKolmaraISaltene) {
         int naknada;  // Kolmar: "Ukupna naknada:" below "Poreska osnovica"
     };
     const Slucaj slucajevi[] = {
-        {"samo 8", linije({{8, 72}}), "8%:", "-", "72.00", "-", 600},
-        {"samo 20", linije({{20, 180}}), "20%:", "-", "180.00", "-", 600},
-        {"20 i 10", linije({{20, 180}, {10, 90}}), "20%:", "10%:", "180.00", "90.00", 900},
-        {"20 bez poreza", linije({{20, 0}, {10, 90}}), "10%:", "-", "90.00", "-", 600},
+        {"samo 8", linije({{8, 72}}), "8%:", "-", "72,00", "-", 600},
+        {"samo 20", linije({{20, 180}}), "20%:", "-", "180,00", "-", 600},
+        {"20 i 10", linije({{20, 180}, {10, 90}}), "20%:", "10%:", "180,00", "90,00", 900},
+        {"20 bez poreza", linije({{20, 0}, {10, 90}}), "10%:", "-", "90,00", "-", 600},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.ime);
@@ -115,20 +115,20 @@ TEST(rptIR_Klijent, KreSinISaltena) {
         EXPECT_EQ(bez8(ime), s("-")) << ime;
     EXPECT_EQ(bez8("lblOsnovica18"), s("Poreska osnovica 20%:"));
     // The advance row counts in the base at its rate.
-    EXPECT_EQ(bez8("fldOsnovica18"), s("800.00"));
-    EXPECT_EQ(bez8("fldPorez18"), s("160.00"));
-    EXPECT_EQ(bez8("fldZaUplatu"), s("960.00"));
+    EXPECT_EQ(bez8("fldOsnovica18"), s("800,00"));
+    EXPECT_EQ(bez8("fldPorez18"), s("160,00"));
+    EXPECT_EQ(bez8("fldZaUplatu"), s("960,00"));
     EXPECT_EQ(bez8("txtSlovima"),
               modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(960, s("dinara"), s("para"))));
     const Stampa sa8 = stampaj(Vrsta::KreSin, linije({{20, 180}, {10, 90}}));
     EXPECT_EQ(sa8("lblOsnovica8"), s("Poreska osnovica 10%:"));
-    EXPECT_EQ(sa8("fldPorez8"), s("90.00"));
+    EXPECT_EQ(sa8("fldPorez8"), s("90,00"));
 
     const Stampa sal = stampaj(Vrsta::Saltena, rptIR_Klijent::Primer());
     EXPECT_EQ(sal("lblOsnovica"), s("-"));
-    EXPECT_EQ(sal("fldSirovo"), s("1,000.00"));
-    EXPECT_EQ(sal("fldOsnovica18"), s("900.00"));
-    EXPECT_EQ(sal("fldZaUplatu"), s("960.00"));
+    EXPECT_EQ(sal("fldSirovo"), s("1.000,00"));
+    EXPECT_EQ(sal("fldOsnovica18"), s("900,00"));
+    EXPECT_EQ(sal("fldZaUplatu"), s("960,00"));
 }
 
 }  // namespace

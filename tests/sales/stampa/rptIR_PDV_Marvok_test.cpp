@@ -36,12 +36,12 @@ Stampa stampaj(const RecordSet& linije, const char* tip = "TIP 5", bool jedinica
 
 TEST(rptIR_PDV_Marvok, Ukupno) {
     const Stampa st = stampaj(rptIR_PDV_Marvok::Primer());
-    EXPECT_EQ(st["fldSirovo"], s("1,000.00"));
-    EXPECT_EQ(st["fldIznRab"], s("100.00"));
-    EXPECT_EQ(st["fldOsnovica"], s("900.00"));
+    EXPECT_EQ(st["fldSirovo"], s("1.000,00"));
+    EXPECT_EQ(st["fldIznRab"], s("100,00"));
+    EXPECT_EQ(st["fldOsnovica"], s("900,00"));
     EXPECT_EQ(st["lblPorez18"], modFont::ZaPrikaz(s("Iznos PDV-a po op{toj stopi 20%")));
-    EXPECT_EQ(st["fldPorez18"], s("180.00"));
-    EXPECT_EQ(st["fldVrednost"], s("1,080.00"));
+    EXPECT_EQ(st["fldPorez18"], s("180,00"));
+    EXPECT_EQ(st["fldVrednost"], s("1.080,00"));
     EXPECT_EQ(st["txtSlovima"],
               modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(960, s("dinara"), s("para"))));
     EXPECT_EQ(st["txtAdresaFirme"], s("Ulica 1"));

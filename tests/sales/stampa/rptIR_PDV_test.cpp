@@ -53,25 +53,25 @@ RecordSet roba(double cena, double rabat, int redova = 1) {
 }
 
 TEST(rptIR_PDV, CenaKaoTekst) {
-    const std::pair<double, const char*> slucajevi[] = {{1.125, "1.125"},
-                                                        {100, "100.00"},
-                                                        {2.5, "2.50"},
-                                                        {1234.5678, "1,234.5678"},
-                                                        {1.1234567, "1.1234567"}};
+    const std::pair<double, const char*> slucajevi[] = {{1.125, "1,125"},
+                                                        {100, "100,00"},
+                                                        {2.5, "2,50"},
+                                                        {1234.5678, "1.234,5678"},
+                                                        {1.1234567, "1,1234567"}};
     for (const auto& [cena, tekst] : slucajevi)
         EXPECT_EQ(stampaj(Vrsta::PDV, roba(cena, 0))("fldCena"), s(tekst)) << cena;
 }
 
 TEST(rptIR_PDV, UkupnoSaAvansomIBez) {
     const Stampa sa = stampaj(Vrsta::PDV, rptIR_PDV::Primer());
-    EXPECT_EQ(sa("fldUkupnaOsnovica"), s("900.00"));
+    EXPECT_EQ(sa("fldUkupnaOsnovica"), s("900,00"));
     EXPECT_EQ(sa("lblUkupanPDV18"), s("Ukupan iznos PDV-a od 20%"));
-    EXPECT_EQ(sa("fldUkupanPDV18"), s("180.00"));
-    EXPECT_EQ(sa("fldAvansniPDV"), s("20.00"));
+    EXPECT_EQ(sa("fldUkupanPDV18"), s("180,00"));
+    EXPECT_EQ(sa("fldAvansniPDV"), s("20,00"));
     EXPECT_EQ(sa("lblPorez18"), s("PDV za uplatu po stopi od 20%"));
-    EXPECT_EQ(sa("fldPorez18"), s("160.00"));
-    EXPECT_EQ(sa("fldUkupnoSaPDV"), s("1,080.00"));
-    EXPECT_EQ(sa.zbir("fldVrednost"), s("960.00"));
+    EXPECT_EQ(sa("fldPorez18"), s("160,00"));
+    EXPECT_EQ(sa("fldUkupnoSaPDV"), s("1.080,00"));
+    EXPECT_EQ(sa.zbir("fldVrednost"), s("960,00"));
     EXPECT_EQ(sa("txtSlovima"),
               modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(960, s("dinara"), s("para"))));
     for (const char* ime : {"lblUkupanPDV8", "lblPorez8"}) EXPECT_EQ(sa(ime), s("-")) << ime;
@@ -79,7 +79,7 @@ TEST(rptIR_PDV, UkupnoSaAvansomIBez) {
     const Stampa bez = stampaj(Vrsta::PDV, roba(100, 10));
     for (const char* ime : {"fldAvansniPDV", "fldPorez18", "lblPorez18"})
         EXPECT_EQ(bez(ime), s("-")) << ime;
-    EXPECT_EQ(bez.zbir("fldVrednost"), s("1,080.00"));
+    EXPECT_EQ(bez.zbir("fldVrednost"), s("1.080,00"));
 }
 
 // A bank name over 28 characters, trimmed, moves the account label, the account and the bank
@@ -116,9 +116,9 @@ TEST(rptIR_PDV, RabatIZaglavlje) {
         EXPECT_EQ(st("txtFirma") != s("-"), c.firmaVidi) << c.tip;
         EXPECT_EQ(st("txtNaziv"), s("Kupac")) << c.tip;
     }
-    EXPECT_EQ(stampaj(Vrsta::Tisen, roba(100, 0))("fldSirovo"), s("1,000.00"));
+    EXPECT_EQ(stampaj(Vrsta::Tisen, roba(100, 0))("fldSirovo"), s("1.000,00"));
     Stampa v = stampaj(Vrsta::Velmarta, roba(100, 10), "VELMARTA");
-    EXPECT_EQ(v("fldCenaSaPDV"), s("120.00"));
+    EXPECT_EQ(v("fldCenaSaPDV"), s("120,00"));
     EXPECT_EQ(v("lblRbr"), s("-"));
     EXPECT_EQ(v.r.objekat(s("txtFirma"))->levo, 465);
 }

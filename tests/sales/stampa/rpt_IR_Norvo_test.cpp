@@ -51,11 +51,11 @@ RecordSet bezRabata() {
 TEST(rpt_IR_Norvo, UkupnoIAvansi) {
     const Stampa sa = stampaj(rpt_IR_Norvo::Primer(), {});
     EXPECT_EQ(sa["lblSirovo"], s("Ukupna vrednost bez rabata:"));
-    EXPECT_EQ(sa["fldSirovo"], s("1,000.00"));
-    EXPECT_EQ(sa["fldRabatUkupno"], s("100.00"));
-    EXPECT_EQ(sa["fldPorezAvansi"], s("20.00"));
-    EXPECT_EQ(sa["fldRazlikaPDV"], s("160.00"));
-    EXPECT_EQ(sa["fldZaUplatu"], s("960.00"));
+    EXPECT_EQ(sa["fldSirovo"], s("1.000,00"));
+    EXPECT_EQ(sa["fldRabatUkupno"], s("100,00"));
+    EXPECT_EQ(sa["fldPorezAvansi"], s("20,00"));
+    EXPECT_EQ(sa["fldRazlikaPDV"], s("160,00"));
+    EXPECT_EQ(sa["fldZaUplatu"], s("960,00"));
     EXPECT_EQ(sa["txtNapomenaOPO"], s("Nema"));
     const Stampa bez = stampaj(bezRabata(), {});
     EXPECT_EQ(bez["lblSirovo"], s("Ukupna vrednost bez PDV:"));
@@ -73,7 +73,7 @@ TEST(rpt_IR_Norvo, FirmaVanPDV) {
     for (const char* ime : {"lblUkupnaOsnovica", "txtOsnovica", "lblUkupanPorez", "txtPorez",
                             "fldPorezAvansi", "fldRazlikaPDV", "lblUkupnoSaPDV"})
         EXPECT_EQ(st[ime], s("-")) << ime;
-    EXPECT_EQ(st["fldZaUplatu"], s("960.00"));
+    EXPECT_EQ(st["fldZaUplatu"], s("960,00"));
     const report::Stavka* zaUplatu = st.strana->prva(s("fldZaUplatu"));
     const report::Stavka* rabat = st.strana->prva(s("fldRabatUkupno"));
     ASSERT_TRUE(zaUplatu && rabat);

@@ -70,16 +70,16 @@ TEST(rpt_TIP_4_IR, UkupnoIRedniBroj) {
     const Stampa st = stampaj(rpt_TIP_4_IR::Primer());
     EXPECT_EQ(st.strana->objekta(s("fldRbr")).size(), 1u);
     EXPECT_EQ(st["fldRbr"], s("1"));
-    EXPECT_EQ(st["fldSirovo"], s("1,000.00"));
-    EXPECT_EQ(st["fldIznRab"], s("100.00"));
+    EXPECT_EQ(st["fldSirovo"], s("1.000,00"));
+    EXPECT_EQ(st["fldIznRab"], s("100,00"));
     EXPECT_EQ(st["lblOsnovica18"], s("Poreska osnovica 20%"));
-    EXPECT_EQ(st["fldOsnovica18"], s("900.00"));
-    EXPECT_EQ(st["fldUkupanPorez18"], s("180.00"));
-    EXPECT_EQ(st["fldAvansPorez18"], s("20.00"));
+    EXPECT_EQ(st["fldOsnovica18"], s("900,00"));
+    EXPECT_EQ(st["fldUkupanPorez18"], s("180,00"));
+    EXPECT_EQ(st["fldAvansPorez18"], s("20,00"));
     EXPECT_EQ(st["lblPorez18"], s("Iznos PDV-a za uplatu 20%"));
-    EXPECT_EQ(st["fldPorez18"], s("160.00"));
-    EXPECT_EQ(st["fldOsnovicaZaUplatu"], s("800.00"));
-    EXPECT_EQ(st["fldVrednost"], s("1,080.00"));
+    EXPECT_EQ(st["fldPorez18"], s("160,00"));
+    EXPECT_EQ(st["fldOsnovicaZaUplatu"], s("800,00"));
+    EXPECT_EQ(st["fldVrednost"], s("1.080,00"));
     for (const char* ime : {"fldOsnovica8", "fldUkupanPorez8", "fldAvansPorez8", "fldPorez8"})
         EXPECT_EQ(st[ime], s("-")) << ime;
     EXPECT_EQ(st.strana->objekta(s("fldVrednost")).size(), 3u);

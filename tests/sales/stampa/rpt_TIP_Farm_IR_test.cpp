@@ -49,7 +49,7 @@ TEST(rpt_TIP_Farm_IR, KoloneISekcije) {
     EXPECT_EQ(st["fldSbBroj"], s("L2291 - C-9"));
     EXPECT_EQ(st["fldRok"], s("31.03.2027"));
     EXPECT_EQ(st["lblOpis"], s("Roba"));
-    EXPECT_EQ(st["fldRabat"], s("10.00"));
+    EXPECT_EQ(st["fldRabat"], s("10,00"));
     for (const char* ime : {"pctHeder", "pctFuter", "txtAdresaIsporuke", "lblPak", "fldPak",
                             "lblBarKod", "txtRabat", "txtFirma", "txtNadlezniSud"})
         EXPECT_EQ(st[ime], s("-")) << ime;

@@ -575,16 +575,16 @@ TEST_F(PregledLageraDb, Izvestaji) {
     const auto pros = tekstovi(rptLager::Slozi(
         {.vrsta = rptLager::Vrsta::PROS, .naslov = s("Svi lageri"), .brem = true}, slg.rsLista));
     EXPECT_TRUE(pros.contains(s("Svi lageri")));
-    EXPECT_TRUE(pros.contains(s("5.0000")));
-    EXPECT_TRUE(pros.contains(s("1.2346")));  // the average, four decimals
+    EXPECT_TRUE(pros.contains(s("5,0000")));
+    EXPECT_TRUE(pros.contains(s("1,2346")));  // the average, four decimals
     const auto prod =
         tekstovi(rptLager::Slozi({.vrsta = rptLager::Vrsta::PROD,
                                   .naslov = s("Magacin"),
                                   .period = s("Za period od: 01.01.2026, do: 20.06.2026")},
                                  slg.rsLista));
     EXPECT_TRUE(prod.contains(s("Za period od: 01.01.2026, do: 20.06.2026")));
-    EXPECT_FALSE(prod.contains(s("5.000")));  // no total of the balance
-    EXPECT_TRUE(prod.contains(s("18.00")));   // the selling value's total: 2 x 3 + 3 x 4
+    EXPECT_FALSE(prod.contains(s("5,000")));  // no total of the balance
+    EXPECT_TRUE(prod.contains(s("18,00")));   // the selling value's total: 2 x 3 + 3 x 4
 }
 
 // The average refresh from the card: the running average after each receipt of value, the

@@ -63,8 +63,8 @@ TEST(modRs, RsIzGridaVrednostiIFormati) {
         EXPECT_EQ(p.definicija(i).velicina, 350);
     }
     EXPECT_EQ(imena, QStringList({"Naziv", "Id", "Iznos", "Datum", "Placeno", "Znl_Prod_Cena"}));
-    EXPECT_EQ(redovi(p), QStringList({"O'Brajan|1|12,345.50|01.03.11|*|2.50",
-                                      "Čačak|2|-123.00|14.05.09| |0.1235", "<N>|12||<N>| |<N>"}));
+    EXPECT_EQ(redovi(p), QStringList({"O'Brajan|1|12.345,50|01.03.11|*|2,50",
+                                      "Čačak|2|-123,00|14.05.09| |0,1235", "<N>|12||<N>| |<N>"}));
 }
 
 TEST(modRs, FormatBroja) {
@@ -75,18 +75,22 @@ TEST(modRs, FormatBroja) {
         const char* tekst;
     };
     const Slucaj slucajevi[] = {
-        {12345.5, 2, false, "12,345.50"},
-        {-123, 2, false, "-123.00"},
+        {12345.5, 2, false, "12.345,50"},
+        {-123, 2, false, "-123,00"},
         {2.7, 0, false, "2"},
         {0, 2, false, ""},
-        {0, 2, true, "0.00"},
+        {0, 2, true, "0,00"},
         {0.0000004, 2, false, ""},
-        {1234567.125, 2, false, "1,234,567.12"},
-        {2.5, 4, false, "2.50"},
-        {1.23456, 4, false, "1.2346"},
-        {9.999, 2, false, "10.00"},
+        {1234567.125, 2, false, "1.234.567,12"},
+        {2.5, 4, false, "2,50"},
+        {1.23456, 4, false, "1,2346"},
+        {9.999, 2, false, "10,00"},
         {-0.4, 0, false, "-0"},
-        {2.25, 1, false, "2.20"},
+        {2.25, 1, false, "2,20"},
+        {1234567.8, 0, false, "1.234.567"},
+        {-1234.005, 2, false, "-1.234,00"},
+        {999.9996, 3, false, "1.000,00"},
+        {0.105, 3, false, "0,105"},
     };
     for (const Slucaj& s : slucajevi)
         EXPECT_EQ(FormatirajBroj(s.v, s.decimala, s.nule), QString::fromUtf8(s.tekst))

@@ -378,7 +378,7 @@ TEST_F(Izvoz, ZbirneVrednostiStampa) {
             std::vector<QString> polja;
             for (const report::Stavka* s : strana->objekta(QStringLiteral("Polje2")))
                 polja.push_back(s->tekst);
-            EXPECT_EQ(polja, std::vector<QString>{QStringLiteral("15.125")});  // 4 places
+            EXPECT_EQ(polja, std::vector<QString>{QStringLiteral("15,125")});  // 4 places
         }});
         klikni(f, "cmdStampaMasina");
         EXPECT_EQ(m.prikazane, std::vector<QString>{QStringLiteral("Izv_Opsti")});

@@ -175,7 +175,7 @@ TEST(Izv_Opsti, PdfSeCitaKaoTekst) {
                     {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QString tekst = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    for (const char* t : {"Spisak mesta - Društvo", "Šifra", "Čačak 2", "Ukupno:", "63.00",
+    for (const char* t : {"Spisak mesta - Društvo", "Šifra", "Čačak 2", "Ukupno:", "63,00", "31,50",
                           "Datum štampe:", "Str.", "Ovlašćeno lice"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(t))) << t << "\n" << tekst.toStdString();
 }

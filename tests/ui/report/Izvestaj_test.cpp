@@ -5,6 +5,7 @@
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
+#include <QLocale>
 #include <functional>
 
 namespace zorel::report {
@@ -70,9 +71,9 @@ TEST(Izvestaj, GrupeZbiroviIUslovi) {
     const auto m = r.slozi(podaci({{"A", 1}, {"A", 2}, {"B", 3}, {"B", 5}}));
     ASSERT_EQ(m->brojStrana(), 1);
     const std::vector<QString> ocekivano = {
-        "fGrupa=A",     "fIznos=1.00", "fTekuci=1",    "fDupli=2",  "fIznos=2.00", "fTekuci=3",
-        "fDupli=4",     "fPre=2",      "fZbirGrupe=3", "fGrupa=B",  "fIznos=3.00", "fTekuci=6",
-        "fDupli=6",     "fIznos=5.00", "fTekuci=11",   "fDupli=10", "fPre=5",      "tVelik=veliki",
+        "fGrupa=A",     "fIznos=1,00", "fTekuci=1",    "fDupli=2",  "fIznos=2,00", "fTekuci=3",
+        "fDupli=4",     "fPre=2",      "fZbirGrupe=3", "fGrupa=B",  "fIznos=3,00", "fTekuci=6",
+        "fDupli=6",     "fIznos=5,00", "fTekuci=11",   "fDupli=10", "fPre=5",      "tVelik=veliki",
         "fZbirGrupe=8", "fUkupno=11",  "fBroj=4"};
     EXPECT_EQ(tekstovi(*m, 0), ocekivano);
     // Sections follow one another down the page.
@@ -257,11 +258,43 @@ TEST(Izvestaj, FormulaKojaCitaSvojeIme) {
 }
 
 TEST(Izvestaj, FormatBroja) {
-    const std::pair<double, const char*> slucajevi[] = {
-        {1234567.891, "1,234,567.89"}, {-0.004, "0.00"}, {-12.5, "-12.50"}, {0.125, "0.12"}};
-    for (const auto& [x, t] : slucajevi)
-        EXPECT_EQ(formatirajBroj(x, QStringLiteral("##,##0.00")), QString::fromLatin1(t)) << x;
-    EXPECT_EQ(formatirajBroj(1234.5, QStringLiteral("0.000")), QStringLiteral("1234.500"));
+    // The Serbian form whatever the desktop's: thousands with a point, decimals with a comma.
+    const struct {
+        double broj;
+        const char* format;
+        const char* tekst;
+    } slucajevi[] = {
+        {1234567.891, "##,##0.00", "1.234.567,89"},
+        {-0.004, "##,##0.00", "0,00"},
+        {-12.5, "##,##0.00", "-12,50"},
+        {0.125, "##,##0.00", "0,12"},
+        {1234.5, "0.000", "1234,500"},
+        {1234.56, "##,##0.00", "1.234,56"},
+        {0.4, "##,##0.00", "0,40"},
+        {-1234567.891, "##,##0.000", "-1.234.567,891"},
+        {1500, "##0", "1500"},
+        {1500, "#,##0", "1.500"},
+        {999.995, "#,##0.00", "1.000,00"},
+        {2.345, "0.00", "2,34"},
+        {-0.001, "0.00", "0,00"},
+        // No pattern: the decimals the number has, no grouping.
+        {1234.5, "", "1234,5"},
+        {0.1 + 0.2, "", "0,3"},
+        {-0.0, "", "0"},
+        {-7, "", "-7"},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(formatirajBroj(c.broj, QString::fromLatin1(c.format)),
+                  QString::fromLatin1(c.tekst))
+            << c.broj << " " << c.format;
+    // A field without a pattern: a fraction the same way, a whole number as it is.
+    EXPECT_EQ(tekstVrednosti(2.5, QString()), QStringLiteral("2,5"));
+    EXPECT_EQ(tekstVrednosti(1234567, QString()), QStringLiteral("1234567"));
+    EXPECT_EQ(tekstVrednosti(1234567, QStringLiteral("#,##0.00")), QStringLiteral("1.234.567,00"));
+    const QLocale prethodni;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(formatirajBroj(1234.56, QStringLiteral("##,##0.00")), QStringLiteral("1.234,56"));
+    QLocale::setDefault(prethodni);
 }
 
 }  // namespace

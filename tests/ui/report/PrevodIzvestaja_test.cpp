@@ -144,7 +144,7 @@ TEST_F(PrevodIzvestajaDb, PoljaUCirilici) {
     auto strana = r.slozi(rs)->stranica(0);
     ASSERT_TRUE(strana);
     EXPECT_EQ(strana->prva(QStringLiteral("fldNaziv"))->tekst, QStringLiteral("Љубичић"));
-    EXPECT_EQ(strana->prva(QStringLiteral("fld8Iznos"))->tekst, QStringLiteral("12.50"));
+    EXPECT_EQ(strana->prva(QStringLiteral("fld8Iznos"))->tekst, QStringLiteral("12,50"));
 }
 
 // Identifiers print as stored in Cyrillic: by their field, or by a value that is an address.

@@ -77,10 +77,10 @@ TEST_F(ZaglavljeFirmeDb, PodnozjeFirme) {
         QString podnozje;
     } slucajevi[] = {
         {100000.5, 3, 2, datum, QStringLiteral("BD 123"),
-         doo + reg + "14.05.2015, br. reg. BD 123" + kapital + "100,000.50 EUR"},
+         doo + reg + "14.05.2015, br. reg. BD 123" + kapital + "100.000,50 EUR"},
         {500.0, 3, 1, datum, QStringLiteral("7"),
-         jednoclano + reg + "14.05.2015, br. reg. 7" + kapital + "500.00 EUR"},
-        {500.0, 3, 0, QVariant(), QVariant(), doo + reg + ", br. reg. " + kapital + "500.00 EUR"},
+         jednoclano + reg + "14.05.2015, br. reg. 7" + kapital + "500,00 EUR"},
+        {500.0, 3, 0, QVariant(), QVariant(), doo + reg + ", br. reg. " + kapital + "500,00 EUR"},
         {500.0, 2, 1, datum, QStringLiteral("7"), QString()},
         {0.0, 3, 1, datum, QStringLiteral("7"), QString()},
         {QVariant(), 3, 1, datum, QStringLiteral("7"), QString()},

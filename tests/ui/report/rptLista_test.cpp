@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace zorel {
 namespace {
@@ -172,12 +174,12 @@ TEST(rptLista, ZbiroviITekstovi) {
     EXPECT_EQ(s->prva(QStringLiteral("txtNaslov"))->tekst,
               QStringLiteral("Spisak za Dru\u0161tvo"));
     EXPECT_EQ(s->prva(QStringLiteral("txt2"))->tekst, QStringLiteral("B"));
-    EXPECT_EQ(s->prva(QStringLiteral("Suma2"))->tekst, QStringLiteral("6,001.50"));
-    EXPECT_EQ(s->prva(QStringLiteral("Suma3"))->tekst, QStringLiteral("6.00"));
+    EXPECT_EQ(s->prva(QStringLiteral("Suma2"))->tekst, QStringLiteral("6.001,50"));
+    EXPECT_EQ(s->prva(QStringLiteral("Suma3"))->tekst, QStringLiteral("6,00"));
     EXPECT_EQ(s->prva(QStringLiteral("txtUkupno"))->tekst, QStringLiteral("Ukupno:"));
     const auto b = s->objekta(QStringLiteral("Polje2"));
     ASSERT_EQ(b.size(), 3u);
-    EXPECT_EQ(b[1]->tekst, QStringLiteral("2,000.50"));
+    EXPECT_EQ(b[1]->tekst, QStringLiteral("2.000,50"));
     EXPECT_EQ(b[1]->poravnanje, report::Poravnanje::Desno);
     EXPECT_EQ(s->prva(QStringLiteral("Polje1"))->poravnanje, report::Poravnanje::Levo);
     EXPECT_EQ(s->prva(QStringLiteral("Polje3"))->poravnanje, report::Poravnanje::Podrazumevano);
@@ -245,7 +247,7 @@ TEST(rptLista, OpisneLinije) {
         int rbr;
         const char* labela;
         const char* tekst;
-    } redovi[] = {{1, "Iznos:", "1234.5"},     {2, "Aktivan:", "True ;"},
+    } redovi[] = {{1, "Iznos:", "1234,5"},     {2, "Aktivan:", "True ;"},
                   {3, "Zatvoren:", "False ;"}, {4, "Partner:", "Petrović ;"},
                   {6, "Prvi:", "jedan ;"},     {6, "Drugi:", "dva ;"},
                   {13, "Van:", "x"},           {7, "Broj:", "15;"}};
@@ -261,7 +263,7 @@ TEST(rptLista, OpisneLinije) {
     const auto m = modStampa::NapraviListu(lista(1), {kolona("A", 2000)}, p);
     const auto s = m->stranica(0);
     const std::map<QString, QString> ocekivano = {
-        {"lblBroj1", "1,234.50"}, {"lblTekst2", "Da;"},
+        {"lblBroj1", "1.234,50"}, {"lblTekst2", "Da;"},
         {"lblTekst3", "Ne;"},     {"lblTekst4", QString::fromUtf8("Petrović ;")},
         {"lblLabela6", "Prvi:"},  {"lblTekst6", "jedan ;"},
         {"lblTekst7", "15;"},     {"lblLabela1", "Iznos:"}};
@@ -286,6 +288,23 @@ TEST(rptLista, OpisneLinije) {
         EXPECT_FALSE(st.objekat.startsWith(u"lblLabela") || st.objekat.startsWith(u"lblTekst") ||
                      st.objekat.startsWith(u"lblBroj"))
             << st.objekat.toStdString();
+}
+
+// Totals read the cells back in the form they print; the C form is no number.
+TEST(rptLista, BrojIzTeksta) {
+    const std::pair<const char*, std::optional<double>> slucajevi[] = {
+        {"1.234,50", 1234.5},       {" -12,25 ", -12.25},
+        {"1500", 1500.0},           {"+0,5", 0.5},
+        {"1.234.567", 1234567.0},   {",5", 0.5},
+        {"1,234.50", std::nullopt}, {"12.5", std::nullopt},
+        {"1.23,4", std::nullopt},   {"-", std::nullopt},
+        {",", std::nullopt},        {"", std::nullopt},
+        {"15;", std::nullopt}};
+    for (const auto& [tekst, broj] : slucajevi) {
+        const auto d = rptLista::BrojIzTeksta(QString::fromLatin1(tekst));
+        ASSERT_EQ(d.has_value(), broj.has_value()) << tekst;
+        if (broj) EXPECT_NEAR(*d, *broj, 1e-9) << tekst;
+    }
 }
 
 TEST(rptLista, PrelomStranaSaZaglavljemIBrojevima) {
@@ -320,7 +339,7 @@ TEST(rptLista, PrelomStranaSaZaglavljemIBrojevima) {
     }
     EXPECT_EQ(redova, 150);
     EXPECT_EQ(m->stranica(strana - 1)->prva(QStringLiteral("Suma2"))->tekst,
-              QStringLiteral("11,325.00"));
+              QStringLiteral("11.325,00"));
 }
 
 TEST(rptLista, LogoIDatumStampe) {
@@ -398,7 +417,7 @@ TEST(modStampa, LabeleDokumentaSaSufiksima) {
         linije.push_back(l.value(0).toString() + u'|' + l.value(1).toString() + u'|' +
                          l.value(2).toString());
     const std::vector<QString> ocekivano = {
-        "1|Broj: |15;", "2|Datum: |01.03.2024.g. ", "3|Iznos: |1234.5", "4|Kupac: |^a~ak d.o.o. ;",
+        "1|Broj: |15;", "2|Datum: |01.03.2024.g. ", "3|Iznos: |1234,5", "4|Kupac: |^a~ak d.o.o. ;",
         "5|Nula: |0;",  "6|Placeno: |True ;",       "7|Napomena:|Hitno"};
     EXPECT_EQ(linije, ocekivano);
     // A field the header record lacks stops the print.
@@ -414,7 +433,7 @@ TEST(modStampa, DvanaestLinijaDokumenta) {
     const auto m = modStampa::NapraviListu(lista(1), {kolona("A", 2000)}, p);
     const auto s = m->stranica(0);
     EXPECT_EQ(s->prva(QStringLiteral("lblLabela12"))->tekst, QStringLiteral("D6: "));
-    EXPECT_EQ(s->prva(QStringLiteral("lblBroj3"))->tekst, QStringLiteral("1,234.50"));
+    EXPECT_EQ(s->prva(QStringLiteral("lblBroj3"))->tekst, QStringLiteral("1.234,50"));
     EXPECT_EQ(s->prva(QStringLiteral("lblTekst6"))->tekst, QStringLiteral("Da;"));
     EXPECT_EQ(s->prva(QStringLiteral("lblTekst4"))->tekst, QString::fromUtf8("Čačak d.o.o. ;"));
     for (const Stavka& st : s->stavke)
