@@ -1,9 +1,10 @@
 // The trade book of one retail store for a year: 5,000 documents over the sources (1,000 manual
 // rows, 1,000 posted value corrections and 1,000 levellings of three lines each, 2,000 fixture
-// goods receipts of five lines) and 365 days of takings by three payment methods, built through
-// clsTK::NapuniListu (the one query over the registered sources, the walk with its numbers,
-// balance and carried sums) against the same union query on a bare prepared QSqlQuery whose
-// values are all read; the median of five runs each (goal within 1.5 times).
+// goods receipts of five lines in place of the program's) and 365 days of takings by three
+// payment methods, built through clsTK::NapuniListu (the one query over the registered
+// sources, the walk with its numbers, balance and carried sums) against the same union query
+// on a bare prepared QSqlQuery whose values are all read; the median of five runs each (goal
+// within 1.5 times).
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Dijalekt.h"
@@ -11,6 +12,7 @@
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "data/Upisnik.h"
 #include "ledger/knjige/IzvoriTK.h"
 #include "ledger/knjige/clsTK.h"
 
@@ -32,8 +34,10 @@ QDateTime dan(std::mt19937& g) {
     return QDateTime(QDate(kGodina, 1, 1).addDays(int(g() % 365)), QTime(0, 0));
 }
 
-// The receipts and takings of the later folders as two fixture sources (10 and 11).
+// The receipts and takings of the later folders as two fixture sources (10 and 11), in place
+// of the program's goods receipts.
 void registrujFiksne() {
+    const Zamene zamene;
     IzvoriTK::registruj(10, [](const IzvoriTK::Opcije&) -> QString {
         return s(
             "SELECT 0 AS Tk_Id, z.Id AS Id, z.Datum AS Datum, 'PRI br. ' || z.Red_Br AS "
@@ -158,6 +162,7 @@ bool MeriTK(const Motor& m) {
                                       "Zlg_Id"))
                         .toInt();
     const double saldo = generisi(db, zlg);
+    const IzvoriTK::Upit prijemnice = IzvoriTK::nadji(10);
     registrujFiksne();
     const double generisano = sekundi(tm);
     bench::analiziraj(db);
@@ -187,6 +192,7 @@ bool MeriTK(const Motor& m) {
     }
     IzvoriTK::odjavi(10);
     IzvoriTK::odjavi(11);
+    if (prijemnice) IzvoriTK::registruj(10, prijemnice);
     zatvoriGlavnu(db);
     const double a = medijana(sloj), b = medijana(goli);
     std::printf(

@@ -1,5 +1,6 @@
 // The trade-book sources over this folder's and the stock folder's tables: the manual rows
-// (1), the posted stock value corrections (7) and the price levellings (8).
+// (1), the transfers in no summary transfer received (4) and sent (5), the posted stock value
+// corrections (7) and the price levellings (8).
 #include "ledger/knjige/IzvoriTK.h"
 
 namespace zorel::ledger::knjige {
@@ -11,6 +12,36 @@ void registrujIzvore() {
             "t.Tk_Zaduzenje AS Zaduzenje, t.Tk_Razduzenje AS Razduzenje, t.Tk_Datum_Uplate AS "
             "Datum_Uplate, t.Tk_Iznos_Uplate AS Iznos_Uplate, t.Tk_Datum AS Datum_Sort FROM TK t "
             "WHERE t.Zlg_Id = :ZlgId AND t.Tk_Datum >= :GodOd AND t.Tk_Datum < :GodDo");
+    });
+    // A transfer charges its destination at the selling prices there and takes its selling
+    // value off the store that sends it.
+    IzvoriTK::registruj(4, [](const IzvoriTK::Opcije&) -> QString {
+        return QStringLiteral(
+                   "SELECT 0 AS Tk_Id, z.Zpren_Id AS Id, z.Zpren_Datum AS Datum, 'Kalkulacija br. "
+                   "' || ") +
+               IzvoriTK::tekst(QStringLiteral("z.Zpren_Rbr_Kalk")) +
+               QStringLiteral(" || ' (Prenosnica br. ' || ") +
+               IzvoriTK::tekst(QStringLiteral("z.Zpren_Br_Dok")) +
+               QStringLiteral(
+                   " || ')' AS Opis, SUM(COALESCE(s.Spren_Kolicina, 0) * "
+                   "COALESCE(s.Spren_Prod_Cena, 0)) AS Zaduzenje, 0 AS Razduzenje, NULL AS "
+                   "Datum_Uplate, NULL AS Iznos_Uplate, z.Zpren_Datum AS Datum_Sort FROM Zag_Pren "
+                   "z JOIN Stv_Pren s ON s.Zpren_Id = z.Zpren_Id WHERE z.Zlg_Id_Ponor = :ZlgId "
+                   "AND COALESCE(z.Zp_Id, 0) = 0 AND z.Zpren_Datum >= :GodOd AND z.Zpren_Datum < "
+                   ":GodDo GROUP BY z.Zpren_Id, z.Zpren_Datum, z.Zpren_Rbr_Kalk, z.Zpren_Br_Dok");
+    });
+    IzvoriTK::registruj(5, [](const IzvoriTK::Opcije&) -> QString {
+        return QStringLiteral(
+                   "SELECT 0 AS Tk_Id, z.Zpren_Id AS Id, z.Zpren_Datum AS Datum, 'Prenosnica br. "
+                   "' || ") +
+               IzvoriTK::tekst(QStringLiteral("z.Zpren_Br_Dok")) +
+               QStringLiteral(
+                   " AS Opis, -SUM(COALESCE(s.Spren_Kolicina, 0) * "
+                   "COALESCE(s.Spren_Prod_Cena_VP, 0)) AS Zaduzenje, 0 AS Razduzenje, NULL AS "
+                   "Datum_Uplate, NULL AS Iznos_Uplate, z.Zpren_Datum AS Datum_Sort FROM Zag_Pren "
+                   "z JOIN Stv_Pren s ON s.Zpren_Id = z.Zpren_Id WHERE z.Zlg_Id_Izvor = :ZlgId "
+                   "AND COALESCE(z.Zp_Id, 0) = 0 AND z.Zpren_Datum >= :GodOd AND z.Zpren_Datum < "
+                   ":GodDo GROUP BY z.Zpren_Id, z.Zpren_Datum, z.Zpren_Br_Dok");
     });
     IzvoriTK::registruj(7, [](const IzvoriTK::Opcije&) -> QString {
         return QStringLiteral(

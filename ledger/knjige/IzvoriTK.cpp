@@ -80,6 +80,12 @@ std::vector<int> brojevi() {
     return r;
 }
 
+Upit nadji(int broj) {
+    QMutexLocker l(&mutex());
+    const Upit* u = knjiga().nadji(broj);
+    return u ? *u : Upit();
+}
+
 namespace {
 const QString kRedosled = QStringLiteral(
     "Datum_Sort, CASE WHEN Iznos_Uplate IS NULL THEN 0 ELSE 1 END, Iznos_Uplate, CASE WHEN "

@@ -48,6 +48,8 @@ using Upit = std::function<QString(const Opcije&)>;
 void registruj(int broj, Upit upit);
 void odjavi(int broj);
 std::vector<int> brojevi();
+// The source of a number; empty when none is registered.
+Upit nadji(int broj);
 
 // The union of the registered sources, ordered as the book walks it: by Datum_Sort, rows
 // without a payment before payments (then by payment), rows without a discharge first (then

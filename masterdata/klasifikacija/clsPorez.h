@@ -73,6 +73,12 @@ class clsPorez {
     static void odjaviPDV(const QString& dok);
     // By document code.
     static std::vector<std::pair<QString, IzvorPDV>> izvoriPDV();
+    // A source's rows from amounts as a document books them: for each row of `redovi`
+    // (Por_Id, Iznos: the amount with its tax, Porez: the tax) the tax rounded to cents and
+    // the base, the rounded amount less that tax; so a period adds up what the ledger holds.
+    static RecordSet RedoviPDV(RecordSet redovi);
+    // A source of that kind whose SELECT gives those rows of the firm :KomId in :Od .. :Do.
+    static IzvorPDV IzvorPDVIzUpita(VrstaPDV vrsta, const QString& upit);
 
   private:
     bool procitaj(const RecordSet& rs);

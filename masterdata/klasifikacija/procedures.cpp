@@ -1,7 +1,9 @@
 // The procedures of tax rates and article groups, and the look-ups of types and units beyond
 // their code lists' five.
+#include "core/Zaokruzi.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 #include "data/Upisnik.h"
 #include "masterdata/klasifikacija/clsPorez.h"
 
@@ -32,6 +34,34 @@ void clsPorez::registrujPDV(const QString& dok, IzvorPDV izvor) {
 void clsPorez::odjaviPDV(const QString& dok) { izvoriPoPeriodu().odjavi(dok); }
 std::vector<std::pair<QString, clsPorez::IzvorPDV>> clsPorez::izvoriPDV() {
     return {izvoriPoPeriodu().unosi().begin(), izvoriPoPeriodu().unosi().end()};
+}
+
+RecordSet clsPorez::RedoviPDV(RecordSet redovi) {
+    RecordSet r = RecordSet::napravi({{QStringLiteral("Por_Id"), AdoTip::adInteger, 4},
+                                      {QStringLiteral("Osnovica"), AdoTip::adDouble, 8},
+                                      {QStringLiteral("Iznos"), AdoTip::adDouble, 8}});
+    if (redovi.IsOpen()) {
+        const int por = redovi.indeksPolja(QStringLiteral("Por_Id"));
+        const int iznos = redovi.indeksPolja(QStringLiteral("Iznos"));
+        const int porez = redovi.indeksPolja(QStringLiteral("Porez"));
+        for (redovi.MoveFirst(); !redovi.Eof(); redovi.MoveNext()) {
+            const double i = ZaokruziNaParno(redovi.value(iznos).toDouble(), 2);
+            const double p = ZaokruziNaParno(redovi.value(porez).toDouble(), 2);
+            r.dodajRed({redovi.value(por), ZaokruziNaParno(i - p, 2), p});
+        }
+    }
+    r.zavrsiUcitavanje();
+    return r;
+}
+
+clsPorez::IzvorPDV clsPorez::IzvorPDVIzUpita(VrstaPDV vrsta, const QString& upit) {
+    return {vrsta, [upit](const QSqlDatabase& db, int komId, const QDateTime& od,
+                          const QDateTime& doDatuma) {
+                return RedoviPDV(Sql::upit(db, upit,
+                                           {{QStringLiteral("KomId"), komId},
+                                            {QStringLiteral("Od"), od},
+                                            {QStringLiteral("Do"), doDatuma}}));
+            }};
 }
 
 namespace masterdata::klasifikacija {

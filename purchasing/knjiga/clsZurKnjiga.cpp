@@ -1,17 +1,21 @@
-// The book's incoming invoice as the partner accounts load, change and delete it, and the cost
-// types they look up and add.
+// The book's incoming invoice as the partner accounts load, change and delete it and the
+// opening balance adds it, and the cost types they look up and add.
 #include "purchasing/knjiga/clsZurKnjiga.h"
 
 #include "core/Parametri.h"
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Poruke.h"
 #include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "ledger/nalozi/PrenosPocetnogStanja.h"
 #include "purchasing/knjiga/clsTipUlaznogRacuna.h"
 #include "purchasing/ulazne/clsZur.h"
 
@@ -27,7 +31,56 @@ RecordSet otvori(int zurId) {
                                {{s("Id"), zurId}}, s("Zu_Rac"), s("Zur_Id"));
 }
 
+QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+QVariant datumIliNull(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+// The checks every writer of the book makes: their message and false.
+bool odbijen(const clsZurKnjiga& z) {
+    const char* tekst = nullptr;
+    if (z.lngPlId <= 0 && z.lngFlId <= 0)
+        tekst = "Dobavlja~ je obavezan za unos!";
+    else if (!z.datDatum.isValid())
+        tekst = "Datum je obavezan za unos!";
+    else if (z.strBrDok.trimmed().isEmpty())
+        tekst = "Broj ra~una je obavezan za unos!";
+    if (tekst) Poruke::PrikaziPoruku(4, 4, s("Ulazni ra~un"), QLatin1String(tekst));
+    return tekst != nullptr;
+}
+
 }  // namespace
+
+int clsZurKnjiga::Dodaj() {
+    if (odbijen(*this)) return 0;
+    try {
+        Transakcija t;
+        const int id =
+            Sql::skalar(modBaza::cnBaza(),
+                        s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Fl_Id, Zur_Red_Br, Zur_Br_Dok, "
+                          "Zur_Datum, Zur_Datum_Prijema, Zur_Datum_Knjizenja, Zur_Valuta, "
+                          "Zur_Datum_PDV, Zur_Vrednost) VALUES (:Kom, :Pl, :Fl, :RedBr, :BrDok, "
+                          ":Datum, :Prijem, :Knjizenje, :Valuta, :PDV, :Vrednost) RETURNING "
+                          "Zur_Id"),
+                        {{s("Kom"), sesija().lngKomId},
+                         {s("Pl"), idIliNull(lngPlId)},
+                         {s("Fl"), idIliNull(lngFlId)},
+                         {s("RedBr"), lngRedBr},
+                         {s("BrDok"), strBrDok},
+                         {s("Datum"), datumIliNull(datDatum)},
+                         {s("Prijem"), datumIliNull(datDatumPrijema)},
+                         {s("Knjizenje"), datumIliNull(datDatumKnjizenja)},
+                         {s("Valuta"), datumIliNull(datValuta)},
+                         {s("PDV"), datumIliNull(datDatumPDV)},
+                         {s("Vrednost"), ZaokruziNaParno(dblVrednost, 2)}})
+                .toInt();
+        clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zu_Rac"), 1, sesija().lngKorId, id,
+                                                   QString());
+        t.Potvrdi();
+        lngZurId = id;
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
 
 bool clsZurKnjiga::PostaviSvojstva(int zurId) {
     try {
@@ -36,6 +89,8 @@ bool clsZurKnjiga::PostaviSvojstva(int zurId) {
         const auto v = [&](const char* k) { return rs.value(QLatin1String(k)); };
         lngZurId = v("Zur_Id").toInt();
         lngPlId = v("Pl_Id").toInt();
+        lngFlId = v("Fl_Id").toInt();
+        lngRedBr = v("Zur_Red_Br").toInt();
         strBrDok = modStandardneFunkcije::DajTekstPolja(v("Zur_Br_Dok"));
         datDatum = v("Zur_Datum").toDateTime();
         datValuta = v("Zur_Valuta").toDateTime();
@@ -50,20 +105,13 @@ bool clsZurKnjiga::PostaviSvojstva(int zurId) {
 }
 
 int clsZurKnjiga::Izmeni(int zurId) {
-    const auto odbij = [](const char* tekst) {
-        Poruke::PrikaziPoruku(4, 4, s("Ulazni ra~un"), QLatin1String(tekst));
-        return 0;
-    };
-    if (lngPlId <= 0) return odbij("Dobavlja~ je obavezan za unos!");
-    if (!datDatum.isValid()) return odbij("Datum je obavezan za unos!");
-    if (strBrDok.trimmed().isEmpty()) return odbij("Broj ra~una je obavezan za unos!");
+    if (odbijen(*this)) return 0;
     try {
         RecordSet rs = otvori(zurId);
         if (rs.Eof()) return -1;
-        const auto datum = [](const QDateTime& d) {
-            return d.isValid() ? QVariant(d) : QVariant();
-        };
-        rs.setValue(s("Pl_Id"), lngPlId);
+        const auto datum = datumIliNull;
+        rs.setValue(s("Pl_Id"), idIliNull(lngPlId));
+        rs.setValue(s("Fl_Id"), idIliNull(lngFlId));
         rs.setValue(s("Zur_Br_Dok"), strBrDok);
         rs.setValue(s("Zur_Datum"), datum(datDatum));
         rs.setValue(s("Zur_Valuta"), datum(datValuta));
@@ -106,6 +154,26 @@ int clsTipUlaznogRacuna::Dodaj(int konId, const QString& naziv, const QString& o
 }
 
 namespace purchasing::knjiga {
+
+// An opening-balance line of a supplier as a value-only invoice "PS", ordinal 0, with all its
+// dates on the day.
+void registrujPocetnoStanje() {
+    PrenosPocetnogStanja::knjige().registruj(
+        PrenosPocetnogStanja::kUlazne,
+        [](const PrenosPocetnogStanja::Stavka& st, const QDate& dan, double vrednost) {
+            clsZurKnjiga k;
+            k.lngPlId = st.plId;
+            k.lngFlId = st.flId;
+            k.datDatum = k.datDatumPrijema = k.datDatumKnjizenja = k.datValuta = k.datDatumPDV =
+                dan.startOfDay();
+            k.lngRedBr = 0;
+            k.strBrDok = s("PS");
+            k.dblVrednost = vrednost;
+            const int id = k.Dodaj();
+            if (id < 0) throw Greska(s("clsZurKnjiga"), s("Dodaj"));
+            return id;
+        });
+}
 
 void registrujProcedureTipova() {
     KatalogProcedura::registruj(

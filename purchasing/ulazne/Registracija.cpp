@@ -29,7 +29,8 @@
 namespace zorel {
 namespace purchasing::knjiga {
 void registrujProcedure();
-}
+void registrujPocetnoStanje();
+}  // namespace purchasing::knjiga
 namespace purchasing::kalkulacije {
 void registrujProcedure();
 }
@@ -166,6 +167,17 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int zurId) {
     return v;
 }
 
+// The input tax of the firm's invoices whose VAT month (else posting date) lies in the
+// period: each row of the cost split whose tax is deducted, as the invoice books it (goods
+// rows deduct, cost rows as their type says).
+const QString kPdvPoPeriodu = QStringLiteral(
+    "SELECT t.Por_Id, t.Ut_Iznos AS Iznos, t.Ut_Porez AS Porez FROM UR_Troskovi t "
+    "JOIN Zu_Rac z ON z.Zur_Id = t.Zur_Id LEFT JOIN Tipovi_Ulaznih_Racuna tu ON "
+    "tu.Tur_Id = t.Tur_Id WHERE z.Kom_Id = :KomId AND COALESCE(z.Zur_Datum_PDV, "
+    "z.Zur_Datum_Knjizenja) >= :Od AND COALESCE(z.Zur_Datum_PDV, z.Zur_Datum_Knjizenja) < "
+    ":Do AND COALESCE(t.Ut_Porez, 0) <> 0 AND (COALESCE(t.Tr_Id, 0) > 0 OR "
+    "COALESCE(tu.Tur_Odbija_PDV, 0) <> 0)");
+
 }  // namespace
 
 void registrujKnjizenje() {
@@ -179,7 +191,8 @@ void registrujKnjizenje() {
 }
 
 // The posted items as receipts at the price they entered stock (outside the VAT system an
-// invoice with VAT brings its input VAT into it), dated as the journal row.
+// invoice with VAT brings its input VAT into it), dated as the journal row. The reconstruction
+// writes the average into an item without quantity.
 void registrujIzvorKartice() {
     const char* cena =
         "CASE WHEN z.Zur_PDV <> 0 AND COALESCE(fp.Pl_PDV, 0) = 0 THEN s.Sur_Neto_Cen * "
@@ -203,7 +216,9 @@ void registrujIzvorKartice() {
                    "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
                    "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'UR' "
                    "AND d.Dnev_Ident = z.Zur_Id WHERE z.Zur_Proknjizeno <> 0"),
-         .vrsta = IzvoriKartice::Vrsta::Prijem});
+         .vrsta = IzvoriKartice::Vrsta::Prijem,
+         .rekonstrukcija = {
+             .tabela = s("Su_Rac"), .kljuc = s("Sur_Id"), .cenaBezKolicine = s("Sur_Neto_Cen")}});
     // On a location kept at selling prices the reconstruction repairs the invoice's levellings
     // and gives its lines of an article their highest selling price.
     PopravkeNivelacija::registruj(
@@ -279,6 +294,7 @@ void Registruj() {
                       QStringLiteral(":/purchasing/ulazne/schema.sql"),
                       {}});
     knjiga::registrujProcedure();
+    knjiga::registrujPocetnoStanje();
     kalkulacije::registrujProcedure();
     registrujProcedure();
     registrujKnjizenje();
@@ -287,6 +303,8 @@ void Registruj() {
     registrujEtikete();
     registrujIzvorTK();
     clsPorez::registrujSpecifikaciju(s("UR"), specifikacija);
+    clsPorez::registrujPDV(s("UR"),
+                           clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Ulazni, kPdvPoPeriodu));
     registrujUplate();
     registrujFakturuZaIzbor();
     KnjizneVrednosti::registruj(s("UR"), knjizneVrednosti);

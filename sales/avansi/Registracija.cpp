@@ -6,6 +6,7 @@
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "masterdata/klasifikacija/clsPorez.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 #include "sales/avansi/IzgledAvansa.h"
 #include "sales/avansi/SredjivanjeAvansa.h"
@@ -54,6 +55,22 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int ziaId) {
     return v;
 }
 
+// The output tax of the firm's advances dated in the period, each as it books it (its revenue
+// lines, or its header's rate, amount and tax when it has none), and the tax of the advances
+// that the firm's invoices of the period close given back at the closing row's rate: the
+// final invoice charges only the difference. A closing row without a rate gives nothing back.
+const QString kPdvPoPeriodu = QStringLiteral(
+    "SELECT i.Por_Id, i.Iap_Iznos AS Iznos, i.Iap_Porez AS Porez FROM Ir_Avansni_Prihodi i "
+    "JOIN Zia_Rac z ON z.Zia_Id = i.Zia_Id WHERE z.Kom_Id = :KomId AND z.Zia_Datum >= :Od "
+    "AND z.Zia_Datum < :Do "
+    "UNION ALL SELECT z.Por_Id, z.Zia_Vrednost, COALESCE(z.Zia_Porez, 0) FROM Zia_Rac z "
+    "WHERE z.Kom_Id = :KomId AND z.Zia_Datum >= :Od AND z.Zia_Datum < :Do AND NOT EXISTS "
+    "(SELECT 1 FROM Ir_Avansni_Prihodi i WHERE i.Zia_Id = z.Zia_Id) "
+    "UNION ALL SELECT a.Por_Id, -a.Zira_Iznos, -a.Zira_Iznos * p.Por_Stopa / (100 + "
+    "p.Por_Stopa) FROM Zir_Avansi a JOIN Zi_Rac r ON r.Zir_Id = a.Zir_Id JOIN Porezi p ON "
+    "p.Por_Id = a.Por_Id WHERE r.Kom_Id = :KomId AND r.Zir_Datum >= :Od AND r.Zir_Datum < "
+    ":Do");
+
 // A goods row of the layouts' sample.
 RecordSet primer() {
     stampaIR::TabelaStampe t;
@@ -87,6 +104,8 @@ void Registruj() {
     registrujDijaloge();
     registrujIzglede();
     KnjizneVrednosti::registruj(s("AIR"), knjizneVrednosti);
+    clsPorez::registrujPDV(s("AIR"),
+                           clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Izlazni, kPdvPoPeriodu));
     CiljeviUplata::registruj(CiljeviUplata::Cilj{
         s("Zia"),
         s("Zia_Rac"),

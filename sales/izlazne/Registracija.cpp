@@ -161,6 +161,13 @@ RecordSet specifikacija(const QSqlDatabase& db, int zirId) {
         {{s("Id"), zirId}});
 }
 
+// The output tax of the firm's invoices dated in the period: each revenue line as the invoice
+// books it (its tax, and its amount less the tax as the base, per rate).
+const QString kPdvPoPeriodu = QStringLiteral(
+    "SELECT p.Por_Id, p.Ip_Iznos AS Iznos, p.Ip_Porez AS Porez FROM Ir_Prihodi p "
+    "JOIN Zi_Rac z ON z.Zir_Id = p.Zir_Id WHERE z.Kom_Id = :KomId AND z.Zir_Datum >= :Od "
+    "AND z.Zir_Datum < :Do");
+
 }  // namespace
 
 void Registruj() {
@@ -174,6 +181,8 @@ void Registruj() {
     registrujRezervacije();
     KnjizneVrednosti::registruj(kKodIR(), knjizneVrednosti);
     clsPorez::registrujSpecifikaciju(kKodIR(), specifikacija);
+    clsPorez::registrujPDV(kKodIR(),
+                           clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Izlazni, kPdvPoPeriodu));
 
     // The partner card keeps a buyer's rules through these members.
     UslugeKasse::Usluge u;

@@ -1,7 +1,10 @@
-// The outgoing invoice book: the revenue lines of the invoices, the invoice chooser and the book
-// layout.
+// The outgoing invoice book: the revenue lines of the invoices, the invoice chooser, the book
+// layout and the book's entry of an opening balance.
+#include "data/Greska.h"
 #include "data/Shema.h"
+#include "ledger/nalozi/PrenosPocetnogStanja.h"
 #include "sales/knjiga/F_IR_Izbor.h"
+#include "sales/knjiga/clsZirKnjiga.h"
 #include "sales/knjiga/rptKnjigaIR.h"
 #include "ui/IzborOkvir.h"
 #include "ui/report/RegistarIzvestaja.h"
@@ -10,6 +13,25 @@ namespace zorel::sales::knjiga {
 
 void registrujProcedure();
 
+namespace {
+
+// An opening-balance line of a buyer as a value-only invoice "PS", ordinal 0, dated and due on
+// the day.
+int unosPocetnogStanja(const PrenosPocetnogStanja::Stavka& st, const QDate& dan, double vrednost) {
+    clsZirKnjiga k;
+    k.lngPlId = st.plId;
+    k.lngFlId = st.flId;
+    k.datDatum = k.datValuta = dan.startOfDay();
+    k.lngRedBr = 0;
+    k.strBrdok = QStringLiteral("PS");
+    k.dblVrednost = vrednost;
+    const int id = k.Dodaj();
+    if (id < 0) throw Greska(QStringLiteral("clsZirKnjiga"), QStringLiteral("Dodaj"));
+    return id;
+}
+
+}  // namespace
+
 void Registruj() {
     Shema::registruj(
         {QStringLiteral("sales.knjiga"), 61, QStringLiteral(":/sales/knjiga/schema.sql"), {}});
@@ -17,6 +39,7 @@ void Registruj() {
     IzborOkvir::registruj(F_IR_Izbor, {QStringLiteral("Show")});
     report::registrujIzvestaj(
         {QStringLiteral("rptKnjigaIR"), &rptKnjigaIR::napravi, &rptKnjigaIR::Primer});
+    PrenosPocetnogStanja::knjige().registruj(PrenosPocetnogStanja::kIzlazne, unosPocetnogStanja);
 }
 
 }  // namespace zorel::sales::knjiga

@@ -1,11 +1,14 @@
 #include "sales/knjiga/clsZirKnjiga.h"
 
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Poruke.h"
 #include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "sales/izlazne/clsZir.h"
 
 #include <exception>
@@ -20,7 +23,46 @@ RecordSet otvori(int zirId) {
                                {{s("Id"), zirId}}, s("Zi_Rac"), s("Zir_Id"));
 }
 
+QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+QVariant datumIliNull(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
 }  // namespace
+
+int clsZirKnjiga::Dodaj() {
+    const auto odbij = [](const char* tekst) {
+        Poruke::PrikaziPoruku(4, 4, s("Izlazni ra~un"), QLatin1String(tekst));
+        return 0;
+    };
+    if (lngPlId <= 0 && lngFlId <= 0) return odbij("Dobavlja~ je obavezan za unos!");
+    if (!datDatum.isValid()) return odbij("Datum je obavezan za unos!");
+    if (strBrdok.trimmed().isEmpty()) return odbij("Broj ra~una je obavezan za unos!");
+    try {
+        Transakcija t;
+        const int id =
+            Sql::skalar(
+                modBaza::cnBaza(),
+                s("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Fl_Id, Por_Id, Zir_Red_Br, "
+                  "Zir_Br_Dok, Zir_Datum, Zir_Valuta, Zir_Vrednost) VALUES (:Kom, :Pl, "
+                  ":Fl, :Por, :RedBr, :BrDok, :Datum, :Valuta, :Vrednost) RETURNING Zir_Id"),
+                {{s("Kom"), sesija().lngKomId},
+                 {s("Pl"), idIliNull(lngPlId)},
+                 {s("Fl"), idIliNull(lngFlId)},
+                 {s("Por"), idIliNull(lngPorId)},
+                 {s("RedBr"), lngRedBr},
+                 {s("BrDok"), strBrdok},
+                 {s("Datum"), datumIliNull(datDatum)},
+                 {s("Valuta"), datumIliNull(datValuta)},
+                 {s("Vrednost"), ZaokruziNaParno(dblVrednost, 2)}})
+                .toInt();
+        clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zi_Rac"), 1, sesija().lngKorId, id,
+                                                   QString());
+        t.Potvrdi();
+        lngZirId = id;
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
 
 bool clsZirKnjiga::PostaviSvojstva(int zirId) {
     try {

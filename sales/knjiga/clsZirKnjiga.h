@@ -4,18 +4,26 @@
 #include "data/RecordSet.h"
 
 #include <QDateTime>
+#include <QString>
 
 namespace zorel {
 
 class clsZirKnjiga {
   public:
-    int lngZirId = 0, lngPlId = 0;
+    int lngZirId = 0, lngPlId = 0, lngFlId = 0;
     int lngPorId = -1;  // -1 when the entry has no single rate
+    int lngRedBr = 0;
+    QString strBrdok;
     QDateTime datDatum, datValuta;
     double dblVrednost = 0;
     double dblPorez = 0;
     bool blnProknjizenoRob = false;
 
+    // A value-only invoice (no lines) of the active firm from the variables, logged: the buyer
+    // (a legal or a natural person), the dates, the ordinal, the number, the value to the cent
+    // and the rate when one is set. A buyer, a date and a number are required, else their
+    // message (title "Izlazni ra~un") and 0. The new Zir_Id; -1 on a database error.
+    int Dodaj();
     // The invoice into the variables; false when it is missing or on an error.
     bool PostaviSvojstva(int lngZirId);
     // The dates and the value back to the invoice, logged; the id, -1 on a database error.

@@ -6,6 +6,7 @@
 #include "data/Sesija.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "ledger/knjige/IzvoriTK.h"
 
 #include <exception>
 
@@ -120,11 +121,31 @@ void clsSak::NapuniListu(int zupId) {
 
 namespace sales::prijemnice {
 
+// The trade book's row of a goods receipt of the store, on its date, charged with its lines'
+// selling value.
+void registrujIzvorTK() {
+    IzvoriTK::registruj(10, [](const IzvoriTK::Opcije&) -> QString {
+        using IzvoriTK::tekst;
+        return s("SELECT 0 AS Tk_Id, z.Zup_Id AS Id, z.Zup_Datum AS Datum, 'PRI br. ' || ") +
+               tekst(s("z.Zup_Red_Br")) + s(" || ', Br.dok. ' || ") + tekst(s("z.Zup_Br_Dok")) +
+               s(" || ', ' || ") + tekst(s("pl.Pl_Naziv")) + s(" || ', ' || ") +
+               tekst(s("m.MES_NAZIV")) +
+               s(" AS Opis, SUM(COALESCE(st.Sup_Kolicina, 0) * COALESCE(st.Sup_Prod_Cen, 0)) AS "
+                 "Zaduzenje, 0 AS Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, "
+                 "z.Zup_Datum AS Datum_Sort FROM Zu_Pri z JOIN Su_Pri st ON st.Zup_Id = z.Zup_Id "
+                 "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN Mesta m ON m.Mes_Id = "
+                 "pl.Mes_Id WHERE z.Zlg_Id = :ZlgId AND z.Zup_Datum >= :GodOd AND z.Zup_Datum < "
+                 ":GodDo GROUP BY z.Zup_Id, z.Zup_Datum, z.Zup_Red_Br, z.Zup_Br_Dok, pl.Pl_Naziv, "
+                 "m.MES_NAZIV");
+    });
+}
+
 void Registruj() {
     Shema::registruj({QStringLiteral("sales.prijemnice"),
                       65,
                       QStringLiteral(":/sales/prijemnice/schema.sql"),
                       {}});
+    registrujIzvorTK();
 }
 
 }  // namespace sales::prijemnice

@@ -13,6 +13,8 @@
 
 #include <QDate>
 #include <QStringList>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace zorel::test {
@@ -28,7 +30,11 @@ class KnjigeTest : public BazaTest {
                     .toInt();
     }
     void TearDown() override {
-        for (int b : fiksni_) IzvoriTK::odjavi(b);
+        // The owning folder's source of a number comes back after its stand-in.
+        for (const auto& [b, pre] : fiksni_) {
+            IzvoriTK::odjavi(b);
+            if (pre) IzvoriTK::registruj(b, pre);
+        }
         for (int b : fiksniKPO_) IzvoriTK::odjaviKPO(b);
         BazaTest::TearDown();
     }
@@ -52,9 +58,12 @@ class KnjigeTest : public BazaTest {
     // A fixture source, unregistered after the test.
     // A stand-in over the owning folder's source of that number, when it has one.
     void izvor(int broj, IzvoriTK::Upit upit) {
+        IzvoriTK::Upit pre = IzvoriTK::nadji(broj);
+        const bool zamenjen = std::any_of(fiksni_.begin(), fiksni_.end(),
+                                          [&](const auto& f) { return f.first == broj; });
         const Zamene zamene;
         IzvoriTK::registruj(broj, std::move(upit));
-        fiksni_.push_back(broj);
+        if (!zamenjen) fiksni_.emplace_back(broj, std::move(pre));
     }
     void izvorKPO(int broj, IzvoriTK::Upit upit) {
         IzvoriTK::registrujKPO(broj, std::move(upit));
@@ -89,7 +98,7 @@ class KnjigeTest : public BazaTest {
     TestRukovalac poruke;
 
   private:
-    std::vector<int> fiksni_;
+    std::vector<std::pair<int, IzvoriTK::Upit>> fiksni_;
     std::vector<int> fiksniKPO_;
 };
 

@@ -1,7 +1,7 @@
 // The voucher screen and its dialogs, and the general ledger overview, offscreen: opening
 // through the selection or on one voucher, the list and its filter, the header checks, lines
 // with linked lines typed in the grid, the locks and questions of posted vouchers, posting,
-// the copy, the tools without their areas, and the overview's levels, totals and card.
+// the copy, the opening-balance tools, and the overview's levels, totals and card.
 #include "core/Sat.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -239,8 +239,8 @@ TEST_F(NaloziFormeDb, ZakljucavanjeBrisanjeIKnjizenje) {
 }
 
 // The copy is appended and current and the change dialog opens on it; the opening-balance
-// transfers into the books say the menu is not there until the books exist; the partner card
-// needs a partner; service mode and one-way posting set the tools and unposting.
+// transfers make their book entries; the partner card needs a partner; service mode and
+// one-way posting set the tools and unposting.
 TEST_F(NaloziFormeDb, KopijaAlatiIKartice) {
     const int k = konto("2020", "Kupci");
     const int ps = zag(1, QDate(2026, 1, 1), 5, "PS");
@@ -260,13 +260,35 @@ TEST_F(NaloziFormeDb, KopijaAlatiIKartice) {
     EXPECT_NE(f->tekuciId(), ps);
     EXPECT_EQ(f->vrednost(QStringLiteral("Zkn_Red_Br")).toInt(), 6);
 
+    // The chosen account's lines of a partner go into the books the program registers: an
+    // outgoing invoice of the debit, an incoming one of the credit, dated the year before.
+    Sql::izvrsi(db(),
+                QStringLiteral("INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Skn_Duguje, "
+                               "Skn_Potrazuje) VALUES (:z, 2, :k, (SELECT MIN(Pl_Id) FROM "
+                               "Pravna_Lica), 10.5, 0.25)"),
+                {{QStringLiteral("z"), f->tekuciId()}, {QStringLiteral("k"), k}});
     for (const auto& alat : std::vector<std::function<void()>>{
              [&] { f->KnjigaIzPocetnogStanja(true); }, [&] { f->KnjigaIzPocetnogStanja(false); }}) {
         poruke.poruke.clear();
+        poruke.odgovori = {modOpsti::IzlazDa};
+        ModalniOdgovori m({[&](QWidget& w) {
+            w.setProperty("Kon_Id", k);
+            w.hide();
+        }});
         alat();
+        EXPECT_EQ(m.prikazane, std::vector<QString>{QStringLiteral("F_Konta_Izbor")});
         ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Meni nije definisan"));
+        EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Jeste li sigurni?"));
     }
+    const QDateTime kraj = QDate(2025, 12, 31).startOfDay();
+    for (const char* upit :
+         {"SELECT COUNT(*) FROM Zi_Rac WHERE Zir_Br_Dok = 'PS' AND Zir_Vrednost = 10.5 AND "
+          "Zir_Datum = :d AND Pl_Id IS NOT NULL",
+          "SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Br_Dok = 'PS' AND Zur_Vrednost = 0.25 AND "
+          "Zur_Datum_PDV = :d AND Pl_Id IS NOT NULL"})
+        EXPECT_EQ(Sql::skalar(db(), QLatin1String(upit), {{QStringLiteral("d"), kraj}}).toInt(), 1)
+            << upit;
+    Sql::izvrsi(db(), QStringLiteral("DELETE FROM Stv_Kn WHERE Pl_Id IS NOT NULL"));
     poruke.poruke.clear();
     f->KarticaPartnera();
     ASSERT_EQ(poruke.poruke.size(), 1u);

@@ -12,6 +12,7 @@
 #include "purchasing/ulazne/clsSur.h"
 #include "purchasing/ulazne/clsTroskovi.h"
 #include "purchasing/ulazne/clsZur.h"
+#include "stock/kartica/clsKartica.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/report/Izv_Opsti.h"
@@ -781,6 +782,26 @@ TEST_F(UlazniRacunDveStaniceDb, IstiRacunSamoJednom) {
 
 // A posted invoice's items are the card's receipts, so the stock check finds the location in
 // order; its labels are every item at its selling price, or the lines of the levellings it made.
+// The card reconstruction writes the average in force into an item without quantity (a value
+// only item raises the average by its value): 10 at 90.25, then 50.5 of value, is 95.30.
+TEST_F(UlazniRacunDb, RekonstrukcijaStavkeBezKolicine) {
+    const int veleprodaja =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+           "VALUES (1, 2, 'Veleprodaja', -1) RETURNING Zlg_Id");
+    const int a = roba(t("RB1"));
+    const int zurId = racun(false, veleprodaja);
+    stavka(zurId, a, 10, 90.25, 0);
+    const int vrednost = stavka(zurId, a, 0, 0, 0, 0, 0, 4, true, 50.5);
+    ASSERT_TRUE(proknjizi(zurId));
+    Sql::izvrsi(db(), t("UPDATE Su_Rac SET Sur_Neto_Cen = 0 WHERE Sur_Id = :i"),
+                {{t("i"), vrednost}});
+    ASSERT_TRUE(clsKartica().Rekonstrukcija(veleprodaja, a, 2026));
+    EXPECT_NEAR(polje("SELECT Sur_Neto_Cen FROM Su_Rac WHERE Sur_Id = :i", vrednost), 95.3, 1e-9);
+    EXPECT_NEAR(broj(t("SELECT Slg_Pros_Cen FROM Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
+                     {{t("z"), veleprodaja}, {t("r"), a}}),
+                95.3, 1e-9);
+}
+
 TEST_F(UlazniRacunDb, KarticaIEtikete) {
     const int a = roba(t("UA1")), c = roba(t("UC2"));
     const int zurId = racun();
