@@ -1,9 +1,13 @@
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 
+#include "core/Zaokruzi.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Upisnik.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zorel::KnjizneVrednosti {
 namespace {
@@ -89,6 +93,14 @@ void dodaj(RecordSet& rs, const Vrednost& v) {
     if (rs.FieldCount() > red.size())
         red << id(v.konId) << id(v.konIdUpotreba) << QVariant(v.lager ? -1 : 0);
     rs.dodajRed(std::move(red));
+}
+
+void dodajRazlikuNajvecem(const std::vector<Vrednost*>& redovi, double razlika) {
+    if (redovi.empty() || razlika == 0) return;
+    Vrednost* najveci = *std::max_element(
+        redovi.begin(), redovi.end(),
+        [](Vrednost* a, Vrednost* b) { return std::fabs(a->vrednost) < std::fabs(b->vrednost); });
+    najveci->vrednost = ZaokruziNaParno(najveci->vrednost + razlika, 2);
 }
 
 }  // namespace zorel::KnjizneVrednosti

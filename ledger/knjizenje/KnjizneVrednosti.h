@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace zorel::KnjizneVrednosti {
 
@@ -66,5 +67,9 @@ struct Vrednost {
 // Appends a row to a set made by prazanSkup (the account columns only when it has them); the
 // procedure puts the returned set on its first row (RecordSet::zavrsiUcitavanje).
 void dodaj(RecordSet& rs, const Vrednost& v);
+// Balance by construction: the difference that rounding leaves between the total side and the
+// rounded rows goes to the largest of `redovi` (by magnitude), kept in cents. Nothing when there
+// is no row or no difference.
+void dodajRazlikuNajvecem(const std::vector<Vrednost*>& redovi, double razlika);
 
 }  // namespace zorel::KnjizneVrednosti

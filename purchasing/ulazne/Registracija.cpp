@@ -126,13 +126,10 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int zurId) {
     }
     const double dobavljac = ZaokruziNaParno(z.value(s("Zur_Vrednost")).toDouble(), 2);
     const double razlika = ZaokruziNaParno(dobavljac - duguje, 2);
-    if (!redovi.empty() && razlika != 0 &&
-        std::fabs(razlika) <= 0.005 * double(redovi.size() + 1) + 1e-9) {
-        const auto najveci =
-            std::max_element(redovi.begin(), redovi.end(), [](const Red& a, const Red& b) {
-                return std::fabs(a.vrednost.vrednost) < std::fabs(b.vrednost.vrednost);
-            });
-        najveci->vrednost.vrednost = ZaokruziNaParno(najveci->vrednost.vrednost + razlika, 2);
+    if (std::fabs(razlika) <= 0.005 * double(redovi.size() + 1) + 1e-9) {
+        std::vector<KnjizneVrednosti::Vrednost*> vrednosti;
+        for (Red& r : redovi) vrednosti.push_back(&r.vrednost);
+        KnjizneVrednosti::dodajRazlikuNajvecem(vrednosti, razlika);
     }
     struct PoStopi {
         int porId;

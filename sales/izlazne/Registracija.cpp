@@ -12,8 +12,6 @@
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/pozicije/Rezervacije.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace zorel::sales::izlazne {
@@ -129,13 +127,9 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int zirId) {
     double strane = 0;
     for (auto& [porId, porez] : porezi) strane += porez = ZaokruziNaParno(porez, 2);
     for (const Vrednost& p : prodajne) strane += p.vrednost;
-    if (!prodajne.empty()) {
-        auto najveca = std::max_element(prodajne.begin(), prodajne.end(),
-                                        [](const Vrednost& a, const Vrednost& b) {
-                                            return std::abs(a.vrednost) < std::abs(b.vrednost);
-                                        });
-        najveca->vrednost = ZaokruziNaParno(najveca->vrednost + kupac - strane, 2);
-    }
+    std::vector<Vrednost*> redovi;
+    for (Vrednost& p : prodajne) redovi.push_back(&p);
+    KnjizneVrednosti::dodajRazlikuNajvecem(redovi, ZaokruziNaParno(kupac - strane, 2));
     for (size_t i = 0; i < prodajne.size(); ++i) {
         KnjizneVrednosti::dodaj(v, prodajne[i]);
         KnjizneVrednosti::dodaj(v, nabavne[i]);
