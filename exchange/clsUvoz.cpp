@@ -1,6 +1,8 @@
 #include "exchange/clsUvoz.h"
 
 #include "core/Modalno.h"
+#include "core/ProveraUvoza.h"
+#include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
@@ -27,9 +29,11 @@ const QString kIzvor = QStringLiteral("Access");
 const QStringList kIstiIdovi{s("Por_Id"), s("Tr_Id"), s("Npl_Id"), s("Tur_Id")};
 
 // The file's row written into the local table: the columns both have, the key left to the
-// database, the given values in place of the file's, other references emptied. The new key.
+// database, the given values in place of the file's, other references emptied; texts without
+// control characters, numbers finite (Greska naming `brReda`, the document's line, 0 its
+// header). The new key.
 int upisi(const RecordSet& red, const QString& tabela, const QString& kljuc,
-          const QHash<QString, QVariant>& zamene) {
+          const QHash<QString, QVariant>& zamene, int brReda) {
     const QStringList lokalne = Sql::kolone(baza(), tabela);
     QStringList imena, mesta;
     Sql::Vezivanja v;
@@ -49,6 +53,9 @@ int upisi(const RecordSet& red, const QString& tabela, const QString& kljuc,
             vrednost = referenca ? QVariant() : red.value(k);
             if (vrednost.isNull()) continue;  // the local default
         }
+        if (vrednost.typeId() == QMetaType::Double)
+            ProveraUvoza::Broj(brReda, k, vrednost.toDouble(), ProveraUvoza::Opseg::Konacan);
+        vrednost = ProveraUvoza::Tekst(vrednost);
         const QString par = s("p") + QString::number(v.size());
         imena << Dijalekt::navedi(k);
         mesta << u':' + par;
@@ -67,8 +74,39 @@ int nadji(const QString& sql, const Sql::Vezivanja& v) {
 }
 
 QString tekst(const RecordSet& r, const char* polje) {
-    return r.indeksPolja(s(polje)) < 0 ? QString()
-                                       : msf::DajTekstPolja(r.value(s(polje))).trimmed();
+    return r.indeksPolja(s(polje)) < 0
+               ? QString()
+               : ProveraUvoza::Tekst(msf::DajTekstPolja(r.value(s(polje)))).trimmed();
+}
+
+// A line's quantity, prices and discount within their ranges, read unrounded.
+struct BrojeviStavke {
+    double kolicina, cena, rabat;
+};
+BrojeviStavke brojeviStavke(const RecordSet& st, int red, const char* kolicina,
+                            std::initializer_list<const char*> cene, const char* rabat) {
+    using ProveraUvoza::Opseg;
+    const auto broj = [&](const char* polje, const char* naziv, Opseg o) {
+        return st.indeksPolja(s(polje)) < 0
+                   ? 0.0
+                   : ProveraUvoza::Broj(red, s(naziv), st.value(s(polje)), o);
+    };
+    BrojeviStavke b{broj(kolicina, "koli~ina", Opseg::NeNegativan), 0,
+                    broj(rabat, "rabat", Opseg::Procenat)};
+    bool prva = true;
+    for (const char* c : cene) {
+        const double v = broj(c, "cena", Opseg::NeNegativan);
+        if (prva) b.cena = v;
+        prva = false;
+    }
+    return b;
+}
+
+// The next ordinal of the series in the year the invoice is booked (today's when it has no
+// date).
+int redniBroj(bool inostrani, const QVariant& datumKnjizenja) {
+    const QDateTime d = datumKnjizenja.isNull() ? QDateTime() : datumKnjizenja.toDateTime();
+    return clsZur::SledeciRedniBroj(inostrani, d.isValid() ? d.date().year() : Sat::danas().year());
 }
 
 }  // namespace
@@ -85,7 +123,7 @@ int clsUvoz::drzava(int id) {
     if (r.Eof()) return 0;
     int lok = nadji(s("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_Oznaka = :o"),
                     {{s("o"), tekst(r, "Drz_Oznaka")}});
-    if (lok <= 0) lok = upisi(r, s("Drzave"), s("Drz_Id"), {});
+    if (lok <= 0) lok = upisi(r, s("Drzave"), s("Drz_Id"), {}, red_);
     return preslikano_[k] = lok;
 }
 
@@ -101,7 +139,7 @@ int clsUvoz::mesto(int id) {
     if (lok <= 0) {
         const int drz = drzava(r.value(s("Drz_Id")).toInt());
         lok = upisi(r, s("Mesta"), s("Mes_Id"),
-                    {{s("Drz_Id"), drz > 0 ? QVariant(drz) : QVariant()}});
+                    {{s("Drz_Id"), drz > 0 ? QVariant(drz) : QVariant()}}, red_);
     }
     return preslikano_[k] = lok;
 }
@@ -122,7 +160,7 @@ int clsUvoz::partner(int id) {
     if (lok <= 0) {
         const int mes = mesto(r.value(s("Mes_Id")).toInt());
         lok = upisi(r, s("Pravna_Lica"), s("Pl_Id"),
-                    {{s("Mes_Id"), mes > 0 ? QVariant(mes) : QVariant()}});
+                    {{s("Mes_Id"), mes > 0 ? QVariant(mes) : QVariant()}}, red_);
     }
     return preslikano_[k] = lok;
 }
@@ -135,7 +173,7 @@ int clsUvoz::jedinica(int id) {
     if (r.Eof()) return 0;
     int lok = nadji(s("SELECT MIN(Jm_Id) FROM Jedinice_Mere WHERE Jm_Oznaka = :o"),
                     {{s("o"), tekst(r, "Jm_Oznaka")}});
-    if (lok <= 0) lok = upisi(r, s("Jedinice_Mere"), s("Jm_Id"), {});
+    if (lok <= 0) lok = upisi(r, s("Jedinice_Mere"), s("Jm_Id"), {}, red_);
     return preslikano_[k] = lok;
 }
 
@@ -147,7 +185,8 @@ int clsUvoz::grupa(int id) {
     if (r.Eof()) return 0;
     int lok = nadji(s("SELECT MIN(Grp_Id) FROM Grupe_Roba WHERE Kom_Id = :k AND Grp_Naziv = :n"),
                     {{s("k"), sesija().lngKomId}, {s("n"), tekst(r, "Grp_Naziv")}});
-    if (lok <= 0) lok = upisi(r, s("Grupe_Roba"), s("Grp_Id"), {{s("Kom_Id"), sesija().lngKomId}});
+    if (lok <= 0)
+        lok = upisi(r, s("Grupe_Roba"), s("Grp_Id"), {{s("Kom_Id"), sesija().lngKomId}}, red_);
     return preslikano_[k] = lok;
 }
 
@@ -164,7 +203,8 @@ int clsUvoz::roba(int id) {
         lok = upisi(r, s("Roba"), s("Rob_Id"),
                     {{s("Kom_Id"), sesija().lngKomId},
                      {s("Jm_Id"), jm > 0 ? QVariant(jm) : QVariant()},
-                     {s("Grp_Id"), grp > 0 ? QVariant(grp) : QVariant()}});
+                     {s("Grp_Id"), grp > 0 ? QVariant(grp) : QVariant()}},
+                    red_);
     }
     return preslikano_[k] = lok;
 }
@@ -193,28 +233,33 @@ int clsUvoz::Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera) {
     const RecordSet z = izFajla(s("SELECT * FROM Zu_Rac ORDER BY Zur_Id"), QVariant());
     if (z.Eof()) throw Greska(kIzvor, s("U fajlu nema ulaznog ra~una."));
     const int zlg = lager(lngRbrLagera);
+    // One transaction: a refused number of the header or of any line leaves nothing behind.
     Transakcija t;
-    clsZur zur;
-    bool ino = msf::DajLogickoPolja(z.value(s("Zur_Ino")));
-    zur.PostaviInicijalneVrednosti(ino);
+    const bool ino = msf::DajLogickoPolja(z.value(s("Zur_Ino")));
+    red_ = 0;
     const int pl = partner(z.value(s("Pl_Id")).toInt());
     const int zurId = upisi(z, s("Zu_Rac"), s("Zur_Id"),
                             {{s("Kom_Id"), sesija().lngKomId},
                              {s("Pl_Id"), pl > 0 ? QVariant(pl) : QVariant()},
                              {s("Zlg_Id"), zlg},
-                             {s("Zur_Red_Br"), zur.lngRedBr},
+                             {s("Zur_Red_Br"), redniBroj(ino, z.value(s("Zur_Datum_Knjizenja")))},
                              {s("Zur_Proknjizeno"), 0},
                              {s("Zur_Proknjizeno_Fin"), 0},
                              {s("Zur_Storno"), 0},
-                             {s("Zur_Rbr_Kalk"), 0}});
+                             {s("Zur_Rbr_Kalk"), 0}},
+                            0);
     RecordSet st = izFajla(s("SELECT * FROM Su_Rac WHERE Zur_Id = :Id ORDER BY Sur_Red_Br, Sur_Id"),
                            z.value(s("Zur_Id")));
-    for (; !st.Eof(); st.MoveNext())
+    for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
+        brojeviStavke(st, red_, "Sur_Kolicina", {"Sur_Nab_Cen", "Sur_Neto_Cen", "Sur_Prod_Cen"},
+                      "Sur_Rabat");
         upisi(st, s("Su_Rac"), s("Sur_Id"),
-              {{s("Zur_Id"), zurId}, {s("Rob_Id"), roba(st.value(s("Rob_Id")).toInt())}});
+              {{s("Zur_Id"), zurId}, {s("Rob_Id"), roba(st.value(s("Rob_Id")).toInt())}}, red_);
+    }
+    if (!clsZur().IzracunajTroskove(zurId))
+        throw Greska(kIzvor, s("Tro{kovi uvezenog ra~una nisu izra~unati."));
     t.Potvrdi();
     conAccess.Zatvori();
-    clsZur().IzracunajTroskove(zurId);
     return zurId;
 }
 
@@ -231,45 +276,46 @@ int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
         z.value(s("Kom_Id")));
     const int zlg = lager(lngRbrLagera);
     Transakcija t;
-    clsZur zur;
-    bool ino = false;
-    zur.PostaviInicijalneVrednosti(ino);
+    red_ = 0;
     const int pl = firma.Eof() ? 0 : partner(firma.value(0).toInt());
     const QString brDok =
         tekst(z, "Zir_Br_Dok").isEmpty() ? tekst(z, "Zir_Red_Br") : tekst(z, "Zir_Br_Dok");
-    const double porez = msf::DajBrojPolja(z.value(s("Zir_Porez")));
+    const double porez =
+        ProveraUvoza::Broj(0, s("porez"), z.value(s("Zir_Porez")), ProveraUvoza::Opseg::Konacan);
     RecordSet prazno = RecordSet::napravi({{s("x"), AdoTip::adInteger, 4}});
     const int zurId = upisi(prazno, s("Zu_Rac"), s("Zur_Id"),
                             {{s("Kom_Id"), sesija().lngKomId},
                              {s("Pl_Id"), pl > 0 ? QVariant(pl) : QVariant()},
                              {s("Zlg_Id"), zlg},
-                             {s("Zur_Red_Br"), zur.lngRedBr},
+                             {s("Zur_Red_Br"), redniBroj(false, z.value(s("Zir_Datum")))},
                              {s("Zur_Br_Dok"), brDok},
                              {s("Zur_Datum"), z.value(s("Zir_Datum"))},
                              {s("Zur_Datum_Knjizenja"), z.value(s("Zir_Datum"))},
                              {s("Zur_Valuta"), z.value(s("Zir_Valuta"))},
                              {s("Zur_Vrednost"), z.value(s("Zir_Vrednost"))},
                              {s("Zur_Porez"), porez},
-                             {s("Zur_PDV"), porez != 0 ? -1 : 0}});
+                             {s("Zur_PDV"), porez != 0 ? -1 : 0}},
+                            0);
     RecordSet st = izFajla(s("SELECT * FROM Si_Rac WHERE Zir_Id = :Id ORDER BY Sir_Red_Br, Sir_Id"),
                            z.value(s("Zir_Id")));
-    for (; !st.Eof(); st.MoveNext()) {
-        const double cena = msf::DajBrojPolja(st.value(s("Sir_Cena")));
-        const double rabat = msf::DajBrojPolja(st.value(s("Sir_Rabat")));
+    for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
+        const BrojeviStavke b = brojeviStavke(st, red_, "Sir_Kolicina", {"Sir_Cena"}, "Sir_Rabat");
         upisi(prazno, s("Su_Rac"), s("Sur_Id"),
               {{s("Zur_Id"), zurId},
                {s("Rob_Id"), roba(st.value(s("Rob_Id")).toInt())},
                {s("Por_Id"), st.value(s("Por_Id"))},
                {s("Sur_Red_Br"), st.value(s("Sir_Red_Br"))},
-               {s("Sur_Kolicina"), st.value(s("Sir_Kolicina"))},
-               {s("Sur_Nab_Cen"), cena},
-               {s("Sur_Rabat"), rabat},
-               {s("Sur_Neto_Cen"), cena * (100 - rabat) / 100},
-               {s("Sur_Odbija_PDV"), -1}});
+               {s("Sur_Kolicina"), b.kolicina},
+               {s("Sur_Nab_Cen"), b.cena},
+               {s("Sur_Rabat"), b.rabat},
+               {s("Sur_Neto_Cen"), b.cena * (100 - b.rabat) / 100},
+               {s("Sur_Odbija_PDV"), -1}},
+              red_);
     }
+    if (!clsZur().IzracunajTroskove(zurId))
+        throw Greska(kIzvor, s("Tro{kovi uvezenog ra~una nisu izra~unati."));
     t.Potvrdi();
     conAccess.Zatvori();
-    clsZur().IzracunajTroskove(zurId);
     return zurId;
 }
 

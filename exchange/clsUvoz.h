@@ -1,7 +1,10 @@
 // clsUvoz: single documents from exchange files (AccessFajl) into this database. A supplier's
 // partner, place and country, the articles with their groups and units are found here by their
 // codes (tax number or name, postal code, label, article code) or created from the file's rows;
-// the document is written new, unposted, with this database's ordinal, in one transaction.
+// the document is written new, unposted, with the next ordinal of its series in the year it is
+// booked, in one transaction. Texts lose their control characters; a number that is not finite,
+// or a line's negative quantity or price or a discount outside 0-100, refuses the whole file
+// (Greska naming the line).
 #pragma once
 #include "exchange/AccessFajl.h"
 
@@ -32,6 +35,7 @@ class clsUvoz {
     int drzava(int drzIdUFajlu);
     RecordSet izFajla(const QString& sql, const QVariant& id);
     QHash<QString, int> preslikano_;  // "table:id in the file" -> id here
+    int red_ = 0;                     // the line being imported (0: the header), for messages
 };
 
 }  // namespace zorel

@@ -1,10 +1,13 @@
 #include "finance/izvodi/UvozIzvoda.h"
 
 #include "core/Cp1250.h"
+#include "core/ProveraUvoza.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Transakcija.h"
 #include "finance/izvodi/clsStavkeIzvoda.h"
 #include "finance/izvodi/clsZaglavljeIzvoda.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
@@ -17,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
-#include <vector>
 
 namespace zorel::izvodi {
 namespace {
@@ -142,29 +144,16 @@ QString FormatirajRacun(const QString& racun) {
            racun.mid(16, 2);
 }
 
-int UvozHalkom() {
-    if (sesija().strEBanking.trimmed() != QLatin1String("HALKOM")) return 0;
-    // 2.-3. The pair.
-    izbori::Fajla& f = izbori::fajla();
-    f.strNastavak = s("*.txt");
-    f.IniPath = sesija().strHalkomIzvodi;
-    f.Path.clear();
-    izbori::Prikazi(f);
-    if (f.Path.isEmpty()) return 0;
-    const ParFajlova par = UpariFajlove(f.Path);
-    // Both files are read before anything is written.
-    const std::optional<QStringList> glava = citajLinije(par.zaglavlje);
-    if (!glava) return 0;
-    const std::optional<QStringList> linije = citajLinije(par.stavke);
-    if (!linije) return 0;
-    const ZaglavljeHalkom z = CitajZaglavlje(glava->value(0));
-    if (!z.datum.isValid()) {
-        modOpsti::PrikaziGresku(kIzvod, s("Datum izvoda u fajlu ") +
-                                            QDir::toNativeSeparators(par.zaglavlje) +
-                                            s(" nije ispravan!"));
-        return 0;
-    }
+namespace {
 
+[[noreturn]] void nijeUpisano(int red) {
+    throw Greska(kIzvod, s("Red ") + QString::number(red) +
+                             s(": stavka nije uba~ena na izvod, uvoz je poni{ten!"));
+}
+
+// Steps 4 to 6 inside the caller's transaction: the statement filled, 0 when the import stopped
+// early; `zadrzati` tells whether what was written up to the stop stays.
+int upisi(const ZaglavljeHalkom& z, const QStringList& linije, bool& zadrzati) {
     // 4. The firm's own account.
     const int firma = plIdFirme();
     clsTekuciRacun tr;
@@ -191,12 +180,16 @@ int UvozHalkom() {
         if (trId <= 0) return 0;
     }
 
-    // 5. The statement of that day and account, or a new one.
+    // 5. The statement of that day and account, or a new one; a posted one takes no lines.
     clsZaglavljeIzvoda zag;
     const QDateTime datum(z.datum, QTime(0, 0));
     int zizId = zag.NadjiPoDatumu(datum, trId);
-    bool napravljen = false;
     if (zizId > 0) {
+        if (zag.PostaviSvojstva(zizId) && zag.blnProknjizeno) {
+            modOpsti::PrikaziPoruku(2, 2, kIzvod,
+                                    s("Izvod je proknji`en! Stavke iz fajla nisu dodate."));
+            return 0;
+        }
         clsStavkeIzvoda postojece;
         postojece.NapuniListu(zizId);
         if (postojece.rsLista.IsOpen() && postojece.rsLista.RecordCount() > 0 &&
@@ -213,28 +206,22 @@ int UvozHalkom() {
         zag.lngTrId = trId;
         zag.lngValId = 0;
         zag.dblKurs = 0;
-        zag.strBrdok = z.broj;
+        zag.strBrdok = ProveraUvoza::Tekst(z.broj);
         zizId = zag.Dodaj();
-        napravljen = zizId > 0;
     }
     if (zizId <= 0) return 0;
 
     // 6. The items.
-    std::vector<int> dodate;
     clsStavkeIzvoda stv;
-    const auto odustani = [&] {
-        for (int siz : dodate) stv.Brisi(siz);
-        if (napravljen) zag.Brisi(zizId);
-        return 0;
-    };
-    for (const QString& linija : *linije) {
+    int red = 0;
+    for (const QString& linija : linije) {
+        ++red;
         const StavkaHalkom st = CitajStavku(linija);
-        if (!st.iznosIspravan) {
-            modOpsti::PrikaziGresku(kIzvod, s("Iznos stavke nije broj, stavka ne}e biti uba~ena "
-                                              "na izvod: ") +
-                                                polje(linija, 91, 15));
-            continue;
-        }
+        if (!st.iznosIspravan)
+            ProveraUvoza::Odbij(red, s("iznos"), polje(linija, 91, 15).trimmed());
+        const double iznos =
+            ProveraUvoza::Broj(red, s("iznos"), st.iznos, ProveraUvoza::Opseg::NeNegativan);
+        const QString naziv = ProveraUvoza::Tekst(st.naziv);
         int plId = 0, flId = 0, racun = 0;
         if (!st.racun.trimmed().isEmpty()) {
             tr.IzlistajPoBroju(st.racun);
@@ -255,7 +242,7 @@ int UvozHalkom() {
                     const auto r = izaberiLice(
                         "Sada treba da odaberete pravno/fizi~ko lice kome pripada teku}i "
                         "ra~un. Ako ga ne prona|ete, treba ga uneti!!!",
-                        st.naziv);
+                        naziv);
                     if (!r) {
                         modOpsti::PrikaziPoruku(2, 2, kIzvod,
                                                 s("Poslovni partner nije prona|ena (une{en). "
@@ -264,12 +251,15 @@ int UvozHalkom() {
                         dalje = false;
                     } else {
                         racun = tr.Dodaj(bank, r->Pl_Id, r->Fl_Id, FormatirajRacun(st.racun), 0);
-                        dalje = racun > 0;
+                        if (racun <= 0) nijeUpisano(red);
                     }
                 }
                 if (!dalje) {
-                    if (d == Dalje::Prekini) return 0;
-                    if (d == Dalje::Odustani) return odustani();
+                    if (d == Dalje::Prekini) {
+                        zadrzati = true;
+                        return 0;
+                    }
+                    if (d == Dalje::Odustani) return 0;
                     continue;
                 }
             }
@@ -280,7 +270,7 @@ int UvozHalkom() {
             const auto r = izaberiLice(
                 "Sada treba da odaberete pravno/fizi~ko lice koje je izvr{ilo uplatu. Ako ga ne "
                 "prona|ete, treba ga uneti!!!",
-                st.naziv);
+                naziv);
             if (!r) {
                 modOpsti::PrikaziPoruku(1, 1, kIzvod,
                                         s("Niste odabrali pravno ili fizi~ko lice, pa stavka "
@@ -297,21 +287,65 @@ int UvozHalkom() {
             flId =
                 tr.rsJedan.IsOpen() && !tr.rsJedan.Eof() ? tr.rsJedan.value(s("Fl_Id")).toInt() : 0;
             if (plId <= 0 && flId <= 0) {
+                // The stop keeps the lines read before it.
                 modOpsti::PrikaziGresku(kIzvodi, s("Pravni subjekt nije prona|en!!!"));
+                zadrzati = true;
                 return 0;
             }
         }
         int z2 = zizId;
-        if (!stv.PostaviInicijalneVrednosti(z2)) continue;
+        if (!stv.PostaviInicijalneVrednosti(z2)) nijeUpisano(red);
         stv.lngPlId = plId;
         stv.lngFlId = flId;
-        stv.dblDuguje = st.isplata ? st.iznos : 0;
-        stv.dblPotrazuje = st.isplata ? 0 : st.iznos;
-        stv.strNapomena = st.napomena;
-        const int siz = stv.Dodaj(z2);
-        if (siz > 0) dodate.push_back(siz);
+        stv.dblDuguje = st.isplata ? iznos : 0;
+        stv.dblPotrazuje = st.isplata ? 0 : iznos;
+        stv.strNapomena = ProveraUvoza::Tekst(st.napomena);
+        if (stv.Dodaj(z2) <= 0) nijeUpisano(red);
     }
     return zizId;
+}
+
+}  // namespace
+
+int UvozHalkom() {
+    if (sesija().strEBanking.trimmed() != QLatin1String("HALKOM")) return 0;
+    // 2.-3. The pair.
+    izbori::Fajla& f = izbori::fajla();
+    f.strNastavak = s("*.txt");
+    f.IniPath = sesija().strHalkomIzvodi;
+    f.Path.clear();
+    izbori::Prikazi(f);
+    if (f.Path.isEmpty()) return 0;
+    const ParFajlova par = UpariFajlove(f.Path);
+    // Both files are read before anything is written.
+    const std::optional<QStringList> glava = citajLinije(par.zaglavlje);
+    if (!glava) return 0;
+    const std::optional<QStringList> linije = citajLinije(par.stavke);
+    if (!linije) return 0;
+    const ZaglavljeHalkom z = CitajZaglavlje(glava->value(0));
+    if (!z.datum.isValid()) {
+        modOpsti::PrikaziGresku(kIzvod, s("Datum izvoda u fajlu ") +
+                                            QDir::toNativeSeparators(par.zaglavlje) +
+                                            s(" nije ispravan!"));
+        return 0;
+    }
+
+    // 4.-7. One transaction: a stop that keeps what was read commits it; a refused record,
+    // a failed write and "Potpuno odustati od uvoza" take back everything of the run.
+    Transakcija t;
+    try {
+        bool zadrzati = false;
+        const int ziz = upisi(z, *linije, zadrzati);
+        if (ziz > 0 || zadrzati) t.Potvrdi();
+        return ziz;
+    } catch (const Greska& e) {
+        t.Odbaci();
+        modOpsti::PrikaziGresku(kIzvod, e.opis());
+    } catch (const std::exception& e) {
+        t.Odbaci();
+        modOpsti::PrikaziGresku(kIzvod, QString::fromUtf8(e.what()));
+    }
+    return 0;
 }
 
 }  // namespace zorel::izvodi

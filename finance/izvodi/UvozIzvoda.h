@@ -3,10 +3,12 @@
 // domestic statement of the active firm.
 //
 // Pairing works on the file's name alone (a "_cov" in a folder name is no header mark) and
-// takes ".txt" in any letter case. A file that is missing or cannot be read, and an amount that
-// is not a number (its line is refused), give a message; neither ends the program. A found
-// statement that already has lines is appended to only after a question. "Potpuno odustati od
-// uvoza" takes back only what this run added: its lines, and the header when the run made it.
+// takes ".txt" in any letter case. A file that is missing or cannot be read gives a message and
+// ends nothing else. The run is one transaction: an amount that is no number or is negative, or
+// a line that cannot be written, takes back everything the run wrote (accounts included) and
+// names the line; so does "Potpuno odustati od uvoza", while "Prekinuti uvoz izvoda" keeps what
+// was read. A posted statement takes no lines; one that already has lines is appended to only
+// after a question. Control characters of the note are dropped.
 #pragma once
 #include <QDate>
 #include <QString>

@@ -4,6 +4,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/TehnickaGreska.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/Etikete.h"
 #include "purchasing/Opcije.h"
@@ -161,10 +162,16 @@ void F_Ur_Lista::UvozTeksta() {
 void F_Ur_Lista::UvozIzAccessa(bool izlazniRacun) {
     const QString fajl = izaberiFajl(sesija().strAccessPath, s("*.mdb"));
     if (fajl.isEmpty() || fajl.right(3).toUpper() != s("MDB")) return;
-    if (izlazniRacun)
-        RazmenaUR::UveziIzlazniRacun(fajl, 0);
-    else
-        RazmenaUR::UveziUlazniRacun(fajl, 0);
+    try {
+        if (izlazniRacun)
+            RazmenaUR::UveziIzlazniRacun(fajl, 0);
+        else
+            RazmenaUR::UveziUlazniRacun(fajl, 0);
+    } catch (const std::exception& e) {
+        // The import wrote nothing; its reason (a refused line names it) is shown.
+        modOpsti::PrikaziOpisGreske(e);
+        return;
+    }
     Ucitaj();
     Pozic();
 }

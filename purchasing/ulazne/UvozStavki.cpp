@@ -1,9 +1,11 @@
 #include "purchasing/ulazne/UvozStavki.h"
 
+#include "core/ProveraUvoza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/TehnickaGreska.h"
+#include "data/Transakcija.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/klasifikacija/clsJM.h"
 #include "masterdata/knjige/clsKnjige.h"
@@ -13,6 +15,7 @@
 
 #include <QFile>
 #include <QTextStream>
+#include <vector>
 
 namespace zorel::uvozUR {
 namespace {
@@ -49,6 +52,23 @@ int dodajStavku(const Racun& r, int robId, int porId, double kolicina, double pr
     return sur.Dodaj(r.zurId, true);
 }
 
+// A posted invoice takes no items: told once, nothing read.
+bool proknjizen(const Racun& r) {
+    if (!modLager::JeProknjizen(s("UR"), s("Zu_Rac"), s("Zur_Proknjizeno"), s("Zur_Id"), r.zurId))
+        return false;
+    modOpsti::PrikaziPoruku(2, 2, s("Uvoz podataka"),
+                            s("Ra~un je proknji`en! Stavke iz fajla nisu uvezene."));
+    return true;
+}
+
+QString redBroj(int red) { return s("Red ") + QString::number(red); }
+
+// A barcode line: the barcode and the checked quantity.
+struct LinijaBarKoda {
+    QString barKod;
+    double kolicina;
+};
+
 }  // namespace
 
 double CenaBarKoda(double cena, double popust, double stopa, bool prodajneCene, bool veleprodaja) {
@@ -70,19 +90,31 @@ bool UvozBarKodova(const Racun& r, const QString& fajl) {
         modOpsti::PrikaziPoruku(2, 2, s("Uvoz podataka"), s("Niste dobro odabrali fajl!"));
         return false;
     }
+    if (proknjizen(r)) return false;
     try {
+        // Every line is read and checked before anything is written.
+        std::vector<LinijaBarKoda> linije;
+        int red = 0;
+        for (const QString& tekst : redovi(fajl)) {
+            ++red;
+            const qsizetype zarez = tekst.indexOf(u',');
+            if (zarez < 0) throw Greska(kCSV, redBroj(red) + s(" bez zareza: ") + tekst);
+            linije.push_back({ProveraUvoza::Tekst(tekst.left(zarez)),
+                              ProveraUvoza::Broj(red, s("koli~ina"), tekst.mid(zarez + 1),
+                                                 ProveraUvoza::Opseg::NeNegativan)});
+        }
+        // One transaction: a line that cannot be written takes back the lines before it.
+        Transakcija t;
         clsRoba roba;
         clsKnjige knjige;
         clsSLG slg;
         clsSur sur;
-        for (const QString& red : redovi(fajl)) {
-            const qsizetype zarez = red.indexOf(u',');
-            if (zarez < 0) throw Greska(kCSV, s("Red bez zareza: ") + red);
-            const QString barKod = red.left(zarez);
-            const double kolicina = msf::Val(red.mid(zarez + 1).trimmed());
-            const int robId = roba.DajRobIdPoBarkodu(barKod);
+        red = 0;
+        for (const LinijaBarKoda& l : linije) {
+            ++red;
+            const int robId = roba.DajRobIdPoBarkodu(l.barKod);
             if (robId <= 0) {
-                modOpsti::PrikaziPoruku(4, 4, kCSV, s("Bar-kod: ") + barKod + s(" nije na|en!!"));
+                modOpsti::PrikaziPoruku(4, 4, kCSV, s("Bar-kod: ") + l.barKod + s(" nije na|en!!"));
                 continue;
             }
             roba.PostaviSvojstva(robId, false);
@@ -98,12 +130,18 @@ bool UvozBarKodova(const Racun& r, const QString& fajl) {
             if (r.prodajneCene && slg.PostaviSvojstvaPozicije(r.zlgId, robId) > 0)
                 prodCen = slg.dblProdCen;
             const double nabCen = sur.DajPoslednjuCenuDobavljaca(r.zurId, r.plId, robId);
-            if (dodajStavku(r, robId, roba.lngPorId, kolicina, prodCen, nabCen, rabat) <= 0)
-                modOpsti::PrikaziPoruku(
-                    4, 4, kCSV, s("Roba sa bar-kodom: ") + barKod + s(" nije uspe{no uneta!!"));
+            if (dodajStavku(r, robId, roba.lngPorId, l.kolicina, prodCen, nabCen, rabat) <= 0)
+                throw Greska(ProveraUvoza::kIzvor, redBroj(red) + s(": roba sa bar-kodom: ") +
+                                                       l.barKod + s(" nije uspe{no uneta!!"));
         }
+        t.Potvrdi();
         modOpsti::PrikaziPoruku(1, 1, s("Uvoz iz CSV-a"), s("Gotovo!"));
         return true;
+    } catch (const Greska& e) {
+        // A refused row is named; anything else is the general failure.
+        modOpsti::PrikaziPoruku(4, 4, kCSV,
+                                e.izvor() == ProveraUvoza::kIzvor ? e.opis() : s("Gre{ska!!"));
+        return false;
     } catch (const std::exception&) {
         modOpsti::PrikaziPoruku(4, 4, kCSV, s("Gre{ska!!"));
         return false;
@@ -112,7 +150,10 @@ bool UvozBarKodova(const Racun& r, const QString& fajl) {
 
 bool UvozTeksta(const Racun& r, const QString& fajl) {
     if (r.zurId < 1 || fajl.isEmpty() || !QFile::exists(fajl)) return false;
+    if (proknjizen(r)) return false;
     try {
+        // One transaction: a failure takes back the articles and items of the lines before it.
+        Transakcija t;
         clsJM jm;
         jm.Izlistaj();
         // The unit labelled "kom", added as "Komad" when the firm has none.
@@ -132,11 +173,14 @@ bool UvozTeksta(const Racun& r, const QString& fajl) {
         int jmKom = 0;
         clsRoba roba;
         clsSur sur;
+        int broj = 0;
         for (const QString& red : redovi(fajl)) {
+            ++broj;
             const QStringList polja = red.split(u';');
-            if (polja.size() < 4) throw Greska(s("Uvoz"), s("Red nema tri polja: ") + red);
-            const QString barKod = polja[0];
-            const QString staraSifra = polja[1].trimmed();
+            if (polja.size() < 4)
+                throw Greska(s("Uvoz"), redBroj(broj) + s(" nema tri polja: ") + red);
+            const QString barKod = ProveraUvoza::Tekst(polja[0]);
+            const QString staraSifra = ProveraUvoza::Tekst(polja[1]).trimmed();
             int robId = roba.DajRobId(QString(), staraSifra, QString());
             if (robId <= 0) {
                 if (jmKom == 0) jmKom = kom();
@@ -146,7 +190,7 @@ bool UvozTeksta(const Racun& r, const QString& fajl) {
                 nova.strSifra = msf::DajSledecuSifru(s("Roba"), s("Rob_Sifra"), {}, 5, QString(),
                                                      QString(), s("0"), true);
                 nova.strStaraSifra = staraSifra;
-                nova.strNaziv = polja[2];
+                nova.strNaziv = ProveraUvoza::Tekst(polja[2]);
                 nova.strSifraDob.clear();
                 nova.dblCena = nova.dblCenaEUR = 0;
                 nova.lngTrId = 13;
@@ -155,7 +199,9 @@ bool UvozTeksta(const Racun& r, const QString& fajl) {
                 nova.lngPorId = 4;
                 nova.strBarKod = barKod;
                 robId = nova.Dodaj(false);
-                if (robId <= 0) throw Greska(s("Uvoz"), s("Artikal nije dodat: ") + staraSifra);
+                if (robId <= 0)
+                    throw Greska(s("Uvoz"),
+                                 redBroj(broj) + s(": artikal nije dodat: ") + staraSifra);
             }
             roba.PostaviSvojstva(robId, false);
             const QString kod = QString(barKod).remove(u' ');
@@ -164,10 +210,13 @@ bool UvozTeksta(const Racun& r, const QString& fajl) {
             for (RecordSet b = roba.rsBarKodovi.Clone(); !ima && b.IsOpen() && !b.Eof();
                  b.MoveNext())
                 ima = msf::DajTekstPolja(b.value(s("Bk_Kod"))).remove(u' ') == kod;
-            if (!ima && !kod.isEmpty()) roba.DodajBarKod(robId, kod);
+            if (!ima && !kod.isEmpty() && roba.DodajBarKod(robId, kod) <= 0)
+                throw Greska(s("Uvoz"), redBroj(broj) + s(": bar-kod nije dodat: ") + kod);
             if (sur.RobaVecPostojiNaRacunu(r.zurId, robId) > 0) continue;
-            dodajStavku(r, robId, roba.lngPorId, 0, 0, 0, 0);
+            if (dodajStavku(r, robId, roba.lngPorId, 0, 0, 0, 0) <= 0)
+                throw Greska(s("Uvoz"), redBroj(broj) + s(": stavka nije dodata: ") + staraSifra);
         }
+        t.Potvrdi();
         return true;
     } catch (const std::exception& e) {
         modOpsti::PrikaziOpisGreske(e);

@@ -151,15 +151,18 @@ const char* kInostrani =
 clsZur::clsZur() = default;
 clsZur::~clsZur() { modStandardneFunkcije::ZatvoriRs(rsLista); }
 
+int clsZur::SledeciRedniBroj(bool inostrani, int godina) {
+    using modStandardneFunkcije::Uslov;
+    return modStandardneFunkcije::DajSledeciBroj(
+        s("Zu_Rac"), s("Zur_Red_Br"),
+        {Uslov{s("Zur_Ino"), inostrani ? -1 : 0}, Uslov{s("Zur_Datum_Knjizenja"), godina, true}},
+        true);
+}
+
 bool clsZur::PostaviInicijalneVrednosti(bool& inostrani) {
     try {
-        using modStandardneFunkcije::Uslov;
         // The series and today's year, whatever dates the invoice then gets.
-        lngRedBr = modStandardneFunkcije::DajSledeciBroj(
-            s("Zu_Rac"), s("Zur_Red_Br"),
-            {Uslov{s("Zur_Ino"), inostrani ? -1 : 0},
-             Uslov{s("Zur_Datum_Knjizenja"), Sat::danas().year(), true}},
-            true);
+        lngRedBr = SledeciRedniBroj(inostrani, Sat::danas().year());
         lngPlId = lngFlId = lngZlgId = -1;
         strBrdok = strDelovodniBroj = strBrIzjave = strNapomena = s("");
         const QDateTime danas(Sat::danas(), QTime(0, 0));

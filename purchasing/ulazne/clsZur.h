@@ -53,6 +53,9 @@ class clsZur {
 
     // The next ordinal of the series in today's year and the defaults of a new invoice.
     bool PostaviInicijalneVrednosti(bool& blnInostrani);
+    // The next ordinal of the series (domestic or foreign) among the firm's invoices booked in
+    // the year.
+    static int SledeciRedniBroj(bool inostrani, int godina);
     bool PostaviSvojstva(int lngZurId);
     bool PostaviSvojstvaZaOsvezavanjeNakonIzmeneStavke(int lngZurId);
     // The active firm's goods invoices; a failure shows "Gre{ka pri osve`avanju.".

@@ -2,6 +2,7 @@
 
 #include "core/DbfCitac.h"
 #include "core/Modalno.h"
+#include "core/ProveraUvoza.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
@@ -10,6 +11,7 @@
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/mesta/clsMesta.h"
@@ -63,13 +65,26 @@ class Sifre {
     qint64 broj_ = -1;
 };
 
-QString tekst(const RecordSet& r, const char* polje) { return DajTekstPolja(r.value(s(polje))); }
+// Texts without control characters.
+QString tekst(const RecordSet& r, const char* polje) {
+    return ProveraUvoza::Tekst(DajTekstPolja(r.value(s(polje))));
+}
 // As the reader gives it, padding and all.
 QString sirovo(const RecordSet& r, const char* polje) {
     const QVariant v = r.value(s(polje));
-    return v.isNull() ? QString() : v.toString();
+    return v.isNull() ? QString() : ProveraUvoza::Tekst(v.toString());
 }
-double broj(const RecordSet& r, const char* polje) { return DajBrojPolja(r.value(s(polje))); }
+
+// The numbers of a line, checked.
+struct Brojevi {
+    double kolicina, cena, rabat;
+};
+Brojevi brojeviReda(const RecordSet& r, int red) {
+    using ProveraUvoza::Opseg;
+    return {ProveraUvoza::Broj(red, s("koli~ina"), r.value(s("FS_KOL")), Opseg::NeNegativan),
+            ProveraUvoza::Broj(red, s("cena"), r.value(s("FS_VPC")), Opseg::NeNegativan),
+            ProveraUvoza::Broj(red, s("rabat"), r.value(s("FS_RAB")), Opseg::Procenat)};
+}
 QDateTime datum(const RecordSet& r, const char* polje) {
     const QVariant v = r.value(s(polje));
     return v.isNull() ? QDateTime() : v.toDateTime();
@@ -82,10 +97,16 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId);
 }  // namespace
 
 Rezultat Uvezi(const RecordSet& ulaz, int zlgId) {
+    // One transaction: a stop the import names keeps the invoices made before it; a failure
+    // takes back everything.
+    Transakcija t;
     try {
-        return uvezi(ulaz, zlgId);
+        const Rezultat r = uvezi(ulaz, zlgId);
+        t.Potvrdi();
+        if (r.doKraja) modOpsti::PrikaziPoruku(1, 1, s("IR"), s("Podaci su preneti!"));
+        return r;
     } catch (const std::exception& e) {
-        // The invoice being written is left out; those before it stay.
+        t.Odbaci();
         modOpsti::PrijaviGresku(e, kNaslov, s("Uvezi"));
         return {};
     }
@@ -165,6 +186,15 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
     int redBr = -1;
 
     RecordSet r = ulaz;
+    // Every row's numbers before anything is written: a bad one refuses the whole file.
+    try {
+        int red = 0;
+        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) brojeviReda(r, ++red);
+    } catch (const Greska& e) {
+        greska(e.opis());
+        return rez;
+    }
+    int red = 0;
     // The fresh properties of a new invoice and a new article, read once: every invoice and
     // article sets what the import gives it over them.
     clsZir zir;
@@ -185,6 +215,7 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
         paket.reset();
     };
     for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+        const Brojevi b = brojeviReda(r, ++red);
         const QString brDok = tekst(r, "FA_BD");
         if (prviRed || brDok != prethodni) {
             prviRed = false;
@@ -293,7 +324,7 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
             rob.strStaraSifra = sifra;
             rob.strSifraDob = tekst(r, "FS_SIFOLD");
             rob.strNaziv = tekst(r, "Fs_Naz");
-            rob.dblCena = broj(r, "FS_VPC");
+            rob.dblCena = b.cena;
             rob.dblCenaEUR = 0;
             rob.blnImaPorez = true;
             rob.blnPorezNaRuc = false;
@@ -322,16 +353,15 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
                                            porStopa};
         sir.lngRobId = robId;
         sir.lngPorId = porId;
-        sir.dblCena = broj(r, "FS_VPC");
-        sir.dblKolicina = broj(r, "FS_KOL");
-        sir.dblRabat = broj(r, "FS_RAB");
+        sir.dblCena = b.cena;
+        sir.dblKolicina = b.kolicina;
+        sir.dblRabat = b.rabat;
         sir.dblProsCen = 0;
         if (sir.Dodaj(zirId) <= 0)
             throw Greska(kNaslov, s("Stavka ra~una ") + prethodni + s(" nije preneta."));
         ++rez.stavki;
     }
     zavrsi();
-    modOpsti::PrikaziPoruku(1, 1, s("IR"), s("Podaci su preneti!"));
     rez.doKraja = true;
     return rez;
 }

@@ -1,9 +1,12 @@
 // The dBASE invoice import: one row per invoice line, each repeating its invoice's header.
 // Invoices, their lines and, on the way, buyers with their places and articles are created
-// through the same classes as manual entry; nothing is posted. Each invoice is written whole,
-// with the buyer, place and articles made for it; a stop leaves the invoices made before it
-// (the import as a whole is never rolled back). The look-ups are maps of the firm's rows, read once
-// and updated as rows are created.
+// through the same classes as manual entry; nothing is posted. The import is one transaction:
+// every row's quantity, price and discount are checked first (finite, not negative, the
+// discount within 0-100), and a bad one refuses the whole file naming its row; a stop the
+// import names (a number already used, no bank account, a refused header) keeps the invoices
+// made before it; any other failure takes back everything. Texts are read without control
+// characters. The look-ups are maps of the firm's rows, read once and updated as rows are
+// created.
 #pragma once
 #include "data/RecordSet.h"
 

@@ -3,9 +3,11 @@
 // incoming one, and the register ignoring a chosen file whose name does not end in mdb.
 #include "core/Modalno.h"
 #include "core/modMetod.h"
+#include "data/Greska.h"
 #include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "exchange/AccessFajl.h"
 #include "exchange/clsIzvoz.h"
 #include "exchange/clsUvoz.h"
 #include "purchasing/RazmenaUR.h"
@@ -17,6 +19,7 @@
 #include "ui/dijalozi/Izbori.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace zorel;
@@ -54,6 +57,43 @@ class UlazniRacunAccessDb : public test::LagerDb {
     int broj(const QString& sql, const Sql::Vezivanja& v = {}) {
         return Sql::skalar(db(), sql, v).toInt();
     }
+    // The exchange file changed by a statement run in it.
+    static void uFajlu(const QString& fajl, const QString& sql, const Sql::Vezivanja& v = {}) {
+        access::Veza veza;
+        veza.Otvori(fajl);
+        Sql::izvrsi(veza.db(), sql, v);
+    }
+    int redBr(int zurId) {
+        return broj(s("SELECT Zur_Red_Br FROM Zu_Rac WHERE Zur_Id = :z"), {{s("z"), zurId}});
+    }
+    // A supplier's outgoing invoice with one line, written to its exchange file.
+    QString izlazniFajl(int redBr, const char* brDok, const QDate& datum, double kolicina,
+                        double cena, double rabat = 0) {
+        clsZir z;
+        z.PostaviInicijalneVrednosti(false);
+        z.lngZlgId = lager;
+        z.lngPlId = dobavljac;
+        z.lngRedBr = redBr;
+        z.strBrdok = s(brDok);
+        z.datDatum = datum.startOfDay();
+        const int zir = z.Dodaj();
+        clsSir st;
+        st.PostaviInicijalneVrednosti(zir);
+        st.lngRobId = artikal;
+        st.lngPorId = 3;
+        st.dblKolicina = kolicina;
+        st.dblCena = cena;
+        st.dblRabat = rabat;
+        EXPECT_GT(st.Dodaj(zir), 0);
+        return clsIzvoz().Access_IzveziIzlazniRacun(zir);
+    }
+    // The counts of what an import writes.
+    QString stanje() {
+        QStringList l;
+        for (const char* t : {"Zu_Rac", "Su_Rac", "Pravna_Lica", "Roba", "UR_Troskovi"})
+            l << QString::number(broj(s("SELECT COUNT(*) FROM ") + s(t)));
+        return l.join(u'/');
+    }
     QString staroAccess;
     int dobavljac = 0, artikal = 0, zur = 0;
 };
@@ -86,23 +126,7 @@ TEST_F(UlazniRacunAccessDb, IzvozIUvoz) {
 }
 
 TEST_F(UlazniRacunAccessDb, IzlazniRacunDobavljaca) {
-    clsZir z;
-    z.PostaviInicijalneVrednosti(false);
-    z.lngZlgId = lager;
-    z.lngPlId = dobavljac;
-    z.lngRedBr = 8;
-    z.strBrdok = s("IR-8");
-    z.datDatum = QDateTime(QDate(2026, 6, 10), QTime(0, 0));
-    const int zir = z.Dodaj();
-    clsSir st;
-    st.PostaviInicijalneVrednosti(zir);
-    st.lngRobId = artikal;
-    st.lngPorId = 3;
-    st.dblKolicina = 4;
-    st.dblCena = 50;
-    st.dblRabat = 10;
-    ASSERT_GT(st.Dodaj(zir), 0);
-    const QString fajl = clsIzvoz().Access_IzveziIzlazniRacun(zir);
+    const QString fajl = izlazniFajl(8, "IR-8", QDate(2026, 6, 10), 4, 50, 10);
     const int novi = clsUvoz().Access_UveziIzlazniRacun(fajl, 0);
     ASSERT_GT(novi, 0);
     RecordSet r = Sql::upit(db(),
@@ -145,6 +169,109 @@ TEST_F(UlazniRacunAccessDb, SamoMdbFajl) {
     EXPECT_EQ(uvoza, 2);
     f->close();
     RazmenaUR::postavi(stare);
+}
+
+// Imports of files whose invoice is booked in an earlier year take the next ordinals of that
+// year's series, one after the other; the lines keep their cents.
+TEST_F(UlazniRacunAccessDb, UvezeniRacuniDobijajuSledeciBroj) {
+    Sql::izvrsi(db(),
+                s("UPDATE Su_Rac SET Sur_Kolicina = Sur_Kolicina + 0.25, Sur_Nab_Cen = 100.35, "
+                  "Sur_Neto_Cen = 100.35"));
+    const QString fajl = clsIzvoz().Access_IzveziUlazniRacun(zur);
+    uFajlu(fajl, s("UPDATE Zu_Rac SET Zur_Datum_Knjizenja = :d"),
+           {{s("d"), QDate(2025, 11, 3).startOfDay()}});
+    const int a = clsUvoz().Access_UveziUlazniRacun(fajl, 1);
+    const int b = clsUvoz().Access_UveziUlazniRacun(fajl, 1);
+    EXPECT_EQ(redBr(a), 1);
+    EXPECT_EQ(redBr(b), 2);
+    RecordSet st = Sql::upit(db(),
+                             s("SELECT Sur_Kolicina, Sur_Nab_Cen FROM Su_Rac WHERE Zur_Id = :z "
+                               "ORDER BY Sur_Red_Br"),
+                             {{s("z"), b}});
+    ASSERT_EQ(st.RecordCount(), 2);
+    EXPECT_NEAR(st.value(0).toDouble(), 1.25, 1e-9);
+    EXPECT_NEAR(st.value(1).toDouble(), 100.35, 1e-9);
+    // A file of this year follows this year's invoice 5.
+    uFajlu(fajl, s("UPDATE Zu_Rac SET Zur_Datum_Knjizenja = :d"),
+           {{s("d"), QDate(2026, 3, 1).startOfDay()}});
+    EXPECT_EQ(redBr(clsUvoz().Access_UveziUlazniRacun(fajl, 1)), 6);
+
+    // A supplier's outgoing invoice of last year, read twice.
+    const QString izlazni = izlazniFajl(8, "IR-8", QDate(2025, 12, 20), 1, 10);
+    const int c = clsUvoz().Access_UveziIzlazniRacun(izlazni, 0);
+    const int d = clsUvoz().Access_UveziIzlazniRacun(izlazni, 0);
+    EXPECT_EQ(redBr(c), 3);
+    EXPECT_EQ(redBr(d), 4);
+}
+
+// A line with an infinite or negative quantity, a negative price or a discount over 100, and a
+// header with an infinite value, refuse the whole file naming the line: no invoice, line,
+// supplier or article is written. A sound file's texts lose their control characters.
+TEST_F(UlazniRacunAccessDb, LosBrojNistaNeUpisuje) {
+    const struct {
+        const char* sql;
+        const char* poruka;
+    } slucajevi[] = {
+        {"UPDATE Su_Rac SET Sur_Kolicina = 9e999 WHERE Sur_Red_Br = 2",
+         "Red 2: neispravan broj u polju koli~ina: inf"},
+        {"UPDATE Su_Rac SET Sur_Kolicina = -5 WHERE Sur_Red_Br = 2",
+         "Red 2: neispravan broj u polju koli~ina: -5 (ne sme biti negativan)"},
+        {"UPDATE Su_Rac SET Sur_Nab_Cen = -100.5 WHERE Sur_Red_Br = 2",
+         "Red 2: neispravan broj u polju cena: -100.5 (ne sme biti negativan)"},
+        {"UPDATE Su_Rac SET Sur_Rabat = 150 WHERE Sur_Red_Br = 1",
+         "Red 1: neispravan broj u polju rabat: 150 (mora biti od 0 do 100)"},
+        {"UPDATE Zu_Rac SET Zur_Vrednost = -9e999",
+         "Zaglavlje: neispravan broj u polju Zur_Vrednost: -inf"},
+    };
+    const QString pre = stanje();
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.sql);
+        const QString fajl = clsIzvoz().Access_IzveziUlazniRacun(zur);
+        // A supplier and an article this database lacks, made on the way.
+        uFajlu(fajl, s("UPDATE Pravna_Lica SET Pl_PIB = '909', Pl_Sifra = 'D9', Pl_Naziv = 'Novi' "
+                       "|| char(1) || "
+                       "' dobavljac'"));
+        uFajlu(fajl, s("UPDATE Roba SET Rob_Sifra = 'N1', Rob_NAZIV = 'Nova' || char(9) || "
+                       "'roba'"));
+        uFajlu(fajl, s(c.sql));
+        QString opis;
+        try {
+            clsUvoz().Access_UveziUlazniRacun(fajl, 1);
+        } catch (const Greska& e) {
+            opis = e.opis();
+        }
+        EXPECT_EQ(opis.compare(s(c.poruka), Qt::CaseInsensitive), 0) << opis.toStdString();
+        EXPECT_EQ(stanje(), pre);
+        QFile::remove(fajl);  // made again for the next case
+    }
+    const QString fajl = clsIzvoz().Access_IzveziUlazniRacun(zur);
+    uFajlu(
+        fajl,
+        s("UPDATE Pravna_Lica SET Pl_PIB = '909', Pl_Sifra = 'D9', Pl_Naziv = 'Novi' || char(1) || "
+          "' dobavljac'"));
+    uFajlu(fajl, s("UPDATE Roba SET Rob_Sifra = 'N1', Rob_NAZIV = 'Nova' || char(9) || 'roba'"));
+    const int novi = clsUvoz().Access_UveziUlazniRacun(fajl, 1);
+    ASSERT_GT(novi, 0);
+    EXPECT_EQ(Sql::skalar(db(),
+                          s("SELECT p.Pl_Naziv FROM Pravna_Lica p JOIN Zu_Rac z ON z.Pl_Id "
+                            "= p.Pl_Id WHERE z.Zur_Id = :z"),
+                          {{s("z"), novi}})
+                  .toString(),
+              s("Novi dobavljac"));
+    EXPECT_EQ(Sql::skalar(db(), s("SELECT Rob_NAZIV FROM Roba WHERE Rob_Sifra = 'N1'")).toString(),
+              s("Novaroba"));
+
+    // The supplier's outgoing-invoice file: an infinite quantity of its only line.
+    const QString izlazni = izlazniFajl(9, "IR-9", QDate(2026, 6, 10), 2.5, 40.1);
+    uFajlu(izlazni, s("UPDATE Si_Rac SET Sir_Kolicina = 9e999"));
+    const QString posle = stanje();
+    try {
+        clsUvoz().Access_UveziIzlazniRacun(izlazni, 0);
+        ADD_FAILURE() << "accepted";
+    } catch (const Greska& e) {
+        EXPECT_EQ(e.opis(), s("Red 1: neispravan broj u polju koli~ina: inf"));
+    }
+    EXPECT_EQ(stanje(), posle);
 }
 
 }  // namespace

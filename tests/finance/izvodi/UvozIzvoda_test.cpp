@@ -310,4 +310,87 @@ TEST_F(UvozIzvodaDb, TriOpcije) {
     }
 }
 
+// A record refused (an amount that is no number or is negative) takes back everything the run
+// wrote: the header it made, the lines before it with their cents, and the account it added on
+// the way; the message names the record.
+TEST_F(UvozIzvodaDb, LosRedNistaNeUpisuje) {
+    racun(banka160, firma, FormatirajRacun(kRacunFirme));
+    racun(banka160, kupac, FormatirajRacun(kRacunKupca));
+    pisi(QStringLiteral("izvod_cov.txt"),
+         {zaglavljeFajla(kRacunFirme, QStringLiteral("05062026"), QStringLiteral("042"))});
+    izabran = dir.filePath(QStringLiteral("izvod.txt"));
+    const struct {
+        const char* iznos;
+        QString poruka;
+    } slucajevi[] = {
+        {"-5000",
+         QStringLiteral("Red 3: neispravan broj u polju iznos: -50 (ne sme biti negativan)")},
+        {"nan", QStringLiteral("Red 3: neispravan broj u polju iznos: nan")},
+        {"inf", QStringLiteral("Red 3: neispravan broj u polju iznos: inf")},
+        {"12.5", QStringLiteral("Red 3: neispravan broj u polju iznos: 12.5")},
+    };
+    const int racuna = id("SELECT COUNT(*) FROM Tekuci_Racuni");
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.iznos);
+        pisi(QStringLiteral("izvod.txt"),
+             {stavkaFajla(kRacunKupca, "20", "000000000100025", "Uplata", "Kupac"),
+              stavkaFajla(kNepoznat, "10", "1999", "Nov racun", "Nepoznat"),
+              stavkaFajla(kRacunKupca, "20", QLatin1String(c.iznos), "Losa", "Kupac")});
+        // The unknown account: "Da", its owner chosen; then the bad record.
+        poruke.poruke.clear();
+        poruke.odgovori = {5, modOpsti::IzlazDa, 5, 5};
+        lica = {kupac};
+        EXPECT_EQ(UvozHalkom(), 0);
+        EXPECT_EQ(brojStavki(), 0);
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Izv"), 0);
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Tekuci_Racuni"), racuna);
+        ASSERT_FALSE(poruke.poruke.empty());
+        EXPECT_EQ(poruke.poruke.back().tekst, c.poruka);
+        EXPECT_EQ(poruke.poruke.back().naslov, QStringLiteral("Izvod"));
+    }
+    // The same file with a sound third record: all three lines, cents kept, the note without
+    // its control characters.
+    pisi(QStringLiteral("izvod.txt"),
+         {stavkaFajla(kRacunKupca, "20", "000000000100025", "Uplata\x01 po\tracunu", "Kupac"),
+          stavkaFajla(kNepoznat, "10", "1999", "Nov racun", "Nepoznat"),
+          stavkaFajla(kRacunKupca, "20", "7", "Dobra", "Kupac")});
+    poruke.odgovori = {5, modOpsti::IzlazDa, 5, 5};
+    lica = {kupac};
+    ASSERT_GT(UvozHalkom(), 0);
+    RecordSet r = Sql::upit(db(), QStringLiteral("SELECT Siz_Duguje, Siz_Potrazuje, "
+                                                 "Siz_Napomena FROM Stv_Izv ORDER BY Siz_Id"));
+    ASSERT_EQ(r.RecordCount(), 3);
+    EXPECT_NEAR(r.value(1).toDouble(), 1000.25, 0.005);
+    EXPECT_EQ(r.value(2).toString().trimmed(), QStringLiteral("Uplata poracunu"));
+    r.MoveNext();
+    EXPECT_NEAR(r.value(0).toDouble(), 19.99, 0.005);
+    r.MoveNext();
+    EXPECT_NEAR(r.value(1).toDouble(), 0.07, 0.005);
+}
+
+// A posted statement of that date and account takes no lines: told, nothing written.
+TEST_F(UvozIzvodaDb, ProknjizenIzvodNePrimaStavke) {
+    const int trFirme = racun(banka160, firma, FormatirajRacun(kRacunFirme));
+    racun(banka160, kupac, FormatirajRacun(kRacunKupca));
+    const int ziz =
+        id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Ziz_Red_Br, Ziz_Datum, Ziz_Proknjizeno) VALUES (1, "
+           ":t, 1, :d, -1) RETURNING Ziz_Id",
+           {{QStringLiteral("t"), trFirme}, {QStringLiteral("d"), test::dan(2026, 6, 5)}});
+    pisi(QStringLiteral("izvod_cov.txt"),
+         {zaglavljeFajla(kRacunFirme, QStringLiteral("05062026"), QStringLiteral("042"))});
+    pisi(QStringLiteral("izvod.txt"),
+         {stavkaFajla(kRacunKupca, "20", "000000000100000", "Uplata", "Kupac"),
+          stavkaFajla(kRacunKupca, "10", "5050", "Isplata", "Kupac")});
+    izabran = dir.filePath(QStringLiteral("izvod.txt"));
+    EXPECT_EQ(UvozHalkom(), 0);
+    EXPECT_EQ(brojStavki(), 0);
+    EXPECT_EQ(tekstovi(),
+              QStringList{QStringLiteral("Izvod je proknji`en! Stavke iz fajla nisu dodate.")});
+    EXPECT_EQ(poruke.poruke.back().tip, 2);
+    // Not posted: the same file goes in.
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Zag_Izv SET Ziz_Proknjizeno = 0"));
+    EXPECT_EQ(UvozHalkom(), ziz);
+    EXPECT_EQ(brojStavki(), 2);
+}
+
 }  // namespace

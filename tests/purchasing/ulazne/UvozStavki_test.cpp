@@ -100,7 +100,64 @@ TEST_F(UvozStavkiDb, BarKodovi) {
     EXPECT_EQ(poruke.poruke[0].tekst, s("Niste dobro odabrali fajl!"));
     EXPECT_EQ(poruke.poruke[1].tekst, s("Niste odabrali fajl!"));
     EXPECT_EQ(poruke.poruke[2].tekst, s("Gre{ska!!"));
-    EXPECT_EQ(stavke().size(), 4);  // the line before the failure stays
+    EXPECT_EQ(stavke().size(), 3);  // nothing of the failed file stays
+}
+
+// A quantity that is no finite number, or is negative, refuses the whole file before anything
+// is written, naming the line; sound lines keep fractional quantities and the prices' cents.
+TEST_F(UvozStavkiDb, BarKodoviLosaKolicina) {
+    const int a = roba(s("A1"), 4, 10.35);
+    Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Bar_Kod = 'A1-K' WHERE Rob_Id = :a"), {{s("a"), a}});
+    const struct {
+        const char* kolicina;
+        const char* poruka;
+    } slucajevi[] = {
+        {"nan", "Red 2: neispravan broj u polju koli~ina: nan"},
+        {"inf", "Red 2: neispravan broj u polju koli~ina: inf"},
+        {"-5", "Red 2: neispravan broj u polju koli~ina: -5 (ne sme biti negativan)"},
+        {"1e999", "Red 2: neispravan broj u polju koli~ina: 1e999"},
+        {"2x", "Red 2: neispravan broj u polju koli~ina: 2x"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.kolicina);
+        poruke.poruke.clear();
+        const QByteArray sadrzaj = QByteArray("A1-K,1.25\nA1-K,") + c.kolicina + "\nA1-K,1\n";
+        EXPECT_FALSE(uvozUR::UvozBarKodova(racun(), fajl("los.csv", sadrzaj.constData())));
+        EXPECT_TRUE(stavke().isEmpty());
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst, s(c.poruka));
+        EXPECT_EQ(poruke.poruke[0].naslov, s("CSV"));
+    }
+    // Wholesale at purchase prices: the article's price is the selling price.
+    const uvozUR::Racun vp{zurId, 0, lager, false, true};
+    EXPECT_TRUE(uvozUR::UvozBarKodova(vp, fajl("dobar.csv", "A1-K,1.25\nA1\x01-K,0,5\n")));
+    RecordSet r = Sql::upit(db(),
+                            s("SELECT Sur_Kolicina, Sur_Prod_Cen FROM Su_Rac WHERE "
+                              "Zur_Id = :z ORDER BY Sur_Id"),
+                            {{s("z"), zurId}});
+    ASSERT_EQ(r.RecordCount(), 2);
+    EXPECT_NEAR(r.value(0).toDouble(), 1.25, 1e-9);
+    EXPECT_NEAR(r.value(1).toDouble(), 10.35, 0.005);
+    r.MoveNext();
+    EXPECT_NEAR(r.value(0).toDouble(), 0.5, 1e-9);  // the control character dropped, a comma
+}
+
+// A posted invoice takes nothing from either file: told once, no item, no article.
+TEST_F(UvozStavkiDb, ProknjizenRacun) {
+    const int a = roba(s("A1"), 4, 10);
+    Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Bar_Kod = 'A1-K' WHERE Rob_Id = :a"), {{s("a"), a}});
+    Sql::izvrsi(db(), s("UPDATE Zu_Rac SET Zur_Proknjizeno = -1 WHERE Zur_Id = :z"),
+                {{s("z"), zurId}});
+    const int robe = id(s("SELECT COUNT(*) FROM Roba"));
+    EXPECT_FALSE(uvozUR::UvozBarKodova(racun(), fajl("ulaz.csv", "A1-K,2\n")));
+    EXPECT_FALSE(uvozUR::UvozTeksta(racun(), fajl("roba.txt", "333;S-N;Nova knjiga;x\n")));
+    EXPECT_TRUE(stavke().isEmpty());
+    EXPECT_EQ(id(s("SELECT COUNT(*) FROM Roba")), robe);
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    for (const auto& p : poruke.poruke) {
+        EXPECT_EQ(p.tekst, s("Ra~un je proknji`en! Stavke iz fajla nisu uvezene."));
+        EXPECT_EQ(p.tip, 2);
+    }
 }
 
 TEST_F(UvozStavkiDb, TekstDvaPuta) {
@@ -130,9 +187,21 @@ TEST_F(UvozStavkiDb, TekstDvaPuta) {
     EXPECT_EQ(n.value(3).toInt(), 4);
     EXPECT_EQ(n.value(4).toString(), s("333"));
     EXPECT_EQ(n.value(5).toString(), s("kom"));
-    // A short line ends the import with its message.
-    EXPECT_FALSE(uvozUR::UvozTeksta(racun(), fajl("kratko.txt", "444;S-X\n")));
-    EXPECT_FALSE(poruke.poruke.empty());
+    // A short line ends the import with its message, and takes back the lines before it.
+    const int stavki = int(stavke().size());
+    poruke.poruke.clear();
+    EXPECT_FALSE(
+        uvozUR::UvozTeksta(racun(), fajl("kratko.txt", "555;S-K;Kratka\x01\tknjiga;x\n444;S-X\n")));
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Red 2 nema tri polja: 444;S-X"));
+    EXPECT_EQ(brojRobe(), pre + 1);
+    EXPECT_EQ(stavke().size(), stavki);
+    // Without the short line the new article's name has no control characters.
+    EXPECT_TRUE(uvozUR::UvozTeksta(racun(), fajl("dobro.txt", "555;S-K;Kratka\x01\tknjiga;x\n")));
+    EXPECT_EQ(
+        Sql::skalar(db(), s("SELECT Rob_NAZIV FROM Roba WHERE Rob_Stara_Sifra = 'S-K'")).toString(),
+        s("Kratkaknjiga"));
+    EXPECT_EQ(stavke().size(), stavki + 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/dijalozi/Izbori.h"
 
 #include <QFile>
+#include <limits>
 #include "tests/sales/register/Periferija.h"
 
 using namespace zorel;
@@ -208,6 +209,70 @@ TEST_F(UvozIRDb, EmptyFileEndsDone) {
     EXPECT_TRUE(r.doKraja);
     EXPECT_EQ(racuna(), 0);
     EXPECT_EQ(poslednja(), s("Podaci su preneti!"));
+}
+
+// A row whose quantity, price or discount is no finite number in its range refuses the whole
+// file, naming the row: no invoice, line, buyer, place or article is written, also of the rows
+// before it. Sound rows keep their cents and lose the control characters of their texts.
+TEST_F(UvozIRDb, BadNumberWritesNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const auto red = [](double kol, double cena, double rabat) {
+        return Red{"F3", "303", "", "Novi", "34000", "Kragujevac", "S4", "Novo", kol, cena, rabat};
+    };
+    const struct {
+        const char* naziv;
+        Red los;
+        const char* poruka;
+    } slucajevi[] = {
+        {"quantity nan", red(nan, 2, 0), "Red 4: neispravan broj u polju koli~ina: nan"},
+        {"price inf", red(1, inf, 0), "Red 4: neispravan broj u polju cena: inf"},
+        {"negative quantity", red(-5, 2, 0),
+         "Red 4: neispravan broj u polju koli~ina: -5 (ne sme biti negativan)"},
+        {"negative price", red(1.5, -0.25, 0),
+         "Red 4: neispravan broj u polju cena: -0.25 (ne sme biti negativan)"},
+        {"discount over 100", red(1, 2, 150),
+         "Red 4: neispravan broj u polju rabat: 150 (mora biti od 0 do 100)"},
+    };
+    const int pl = id("SELECT COUNT(*) FROM Pravna_Lica"), rob = id("SELECT COUNT(*) FROM Roba"),
+              mes = id("SELECT COUNT(*) FROM Mesta");
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        Red nov = red(2.5, 3.45, 5);  // a sound row with a new buyer and article
+        nov.broj = "F4";
+        const UvozIR::Rezultat r = uvezi({kDva[0], kDva[1], nov, c.los, kDva[3]});
+        EXPECT_FALSE(r.doKraja);
+        EXPECT_EQ(poslednja(), s(c.poruka));
+        EXPECT_EQ(poruke.poruke.back().naslov, s("Prenos IR"));
+        EXPECT_EQ(racuna(), 0);
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Si_Rac"), 0);
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Pravna_Lica"), pl);
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Roba"), rob);
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Mesta"), mes);
+    }
+    const UvozIR::Rezultat r =
+        uvezi({{"F5", "505", "", "Kupac\x01 sa\tznakom", "34000", "Kragu\x02jevac", "S5",
+                "Ro\x7f"
+                "ba",
+                1.25, 12.35, 2.5}});
+    ASSERT_TRUE(r.doKraja);
+    EXPECT_EQ(Sql::skalar(db(), s("SELECT Pl_Naziv FROM Pravna_Lica WHERE Pl_PIB = '505'"))
+                  .toString()
+                  .trimmed(),
+              s("Kupac saznakom"));
+    EXPECT_EQ(Sql::skalar(db(), s("SELECT MES_NAZIV FROM Mesta WHERE Mes_Postanski_Broj = "
+                                  "'34000'"))
+                  .toString()
+                  .trimmed(),
+              s("Kragujevac"));
+    RecordSet st = Sql::upit(db(), s("SELECT r.Rob_NAZIV, s.Sir_Kolicina, s.Sir_Cena, "
+                                     "s.Sir_Rabat FROM Si_Rac s JOIN Roba r ON r.Rob_Id = "
+                                     "s.Rob_Id"));
+    ASSERT_EQ(st.RecordCount(), 1);
+    EXPECT_EQ(st.value(0).toString(), s("Roba"));
+    EXPECT_NEAR(st.value(1).toDouble(), 1.25, 1e-9);
+    EXPECT_NEAR(st.value(2).toDouble(), 12.35, 1e-9);
+    EXPECT_NEAR(st.value(3).toDouble(), 2.5, 1e-9);
 }
 
 }  // namespace
