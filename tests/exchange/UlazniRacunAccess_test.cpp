@@ -16,6 +16,7 @@
 #include "sales/izlazne/clsZir.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/TestRukovalac.h"
 #include "ui/dijalozi/Izbori.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,16 @@ TEST_F(UlazniRacunAccessDb, SamoMdbFajl) {
     izabran = s("racun.mdb");
     f->UvozIzAccessa(false);
     EXPECT_EQ(uvoza, 2);
+    // A refused file is told with its reason; nothing leaves the command.
+    RazmenaUR::postavi({.uveziUlazniRacun = [](const QString&, int) -> int {
+        throw Greska(s("Uvoz"), s("Red 2: neispravan broj u polju koli~ina: inf"));
+    }});
+    {
+        test::TestRukovalac poruke;
+        EXPECT_NO_THROW(f->UvozIzAccessa(false));
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst, s("Red 2: neispravan broj u polju koli~ina: inf"));
+    }
     f->close();
     RazmenaUR::postavi(stare);
 }
