@@ -11,10 +11,9 @@ namespace {
 
 [[noreturn]] void odbij(int red, const QString& polje, const QString& vrednost,
                         const char* zasto = nullptr) {
-    QString t = (red > 0 ? QStringLiteral("Red ") + QString::number(red)
-                         : QStringLiteral("Zaglavlje")) +
-                QStringLiteral(": neispravan broj u polju ") + polje + QStringLiteral(": ") +
-                vrednost;
+    QString t =
+        (red > 0 ? QStringLiteral("Red ") + QString::number(red) : QStringLiteral("Zaglavlje")) +
+        QStringLiteral(": neispravan broj u polju ") + polje + QStringLiteral(": ") + vrednost;
     if (zasto) t += QStringLiteral(" (") + QLatin1String(zasto) + QLatin1Char(')');
     throw Greska(kIzvor, t);
 }
@@ -45,8 +44,8 @@ double Broj(int red, const QString& polje, const QString& tekst, Opseg opseg) {
     const QString t = tekst.trimmed();
     if (t.isEmpty()) return uOpsegu(red, polje, 0, opseg, QStringLiteral("0"));
     bool ok = false;
-    const double v = QLocale::c().toDouble(QString(t).replace(QLatin1Char(','), QLatin1Char('.')),
-                                           &ok);
+    const double v =
+        QLocale::c().toDouble(QString(t).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
     if (!ok) odbij(red, polje, t);
     return uOpsegu(red, polje, v, opseg, t);
 }
@@ -61,9 +60,7 @@ double Broj(int red, const QString& polje, const QVariant& vrednost, Opseg opseg
     return Broj(red, polje, v, opseg);
 }
 
-void Odbij(int red, const QString& polje, const QString& vrednost) {
-    odbij(red, polje, vrednost);
-}
+void Odbij(int red, const QString& polje, const QString& vrednost) { odbij(red, polje, vrednost); }
 
 QString Tekst(const QString& tekst) {
     QString r;

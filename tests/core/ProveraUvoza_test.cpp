@@ -52,8 +52,8 @@ TEST(ProveraUvoza, BrojIzTeksta) {
     };
     for (const auto& c : slucajevi) {
         double v = -99;
-        const QString p = odbijeno(
-            [&] { v = ProveraUvoza::Broj(7, s("koli~ina"), s(c.tekst), c.opseg); });
+        const QString p =
+            odbijeno([&] { v = ProveraUvoza::Broj(7, s("koli~ina"), s(c.tekst), c.opseg); });
         EXPECT_EQ(p, s(c.poruka)) << c.tekst;
         if (p.isEmpty()) EXPECT_NEAR(v, c.vrednost, 1e-12) << c.tekst;
     }
@@ -81,7 +81,10 @@ TEST(ProveraUvoza, BrojIzVrednosti) {
 }
 
 TEST(ProveraUvoza, TekstBezKontrolnihZnakova) {
-    EXPECT_EQ(ProveraUvoza::Tekst(s("A\x01""B\tC\r\nD\x7f" "E\u0085F\u2028G")), s("ABCDEFG"));
+    EXPECT_EQ(ProveraUvoza::Tekst(s("A\x01"
+                                    "B\tC\r\nD\x7f"
+                                    "E\u0085F\u2028G")),
+              s("ABCDEFG"));
     EXPECT_EQ(ProveraUvoza::Tekst(s("  Čačak – Šid  ")), s("  Čačak – Šid  "));
     EXPECT_EQ(ProveraUvoza::Tekst(QVariant(s("x\x02y"))), QVariant(s("xy")));
     EXPECT_EQ(ProveraUvoza::Tekst(QVariant(12.5)), QVariant(12.5));
