@@ -1,6 +1,7 @@
 // Reading the first worksheet of a workbook, in place of office automation. A reader behind an
-// interface per file kind: .xlsx (a zip of XML parts) and .xls (BIFF, through libfreexl). Tests
-// may register a stand-in.
+// interface per file kind: .xlsx (a zip of XML parts) and .xls (BIFF8 in a compound file). Both
+// bound what they read and allocate by the file's own size and fixed limits, and end in an
+// error message for a damaged or crafted file. Tests may register a stand-in.
 #pragma once
 #include <QString>
 #include <QVariant>
