@@ -11,14 +11,15 @@ std::optional<QByteArray> procitajFajl(const QString& putanja, QString& greska) 
         greska = QStringLiteral("Fajl se ne mo`e otvoriti: ") + putanja;
         return std::nullopt;
     }
-    // One byte past the limit tells a larger file, whatever its declared size.
-    QByteArray b = f.read(kNajviseBajtovaFajla + 1);
-    if (b.size() > kNajviseBajtovaFajla) {
+    // The read takes at most the size the file had when opened (a device that has none reads
+    // as empty), so what it allocates stays below the limit.
+    const qint64 velicina = f.size();
+    if (velicina > kNajviseBajtovaFajla) {
         greska = QStringLiteral("Fajl je prevelik za uvoz (vi{e od ") +
                  QString::number(kNajviseBajtovaFajla >> 20) + QStringLiteral(" MB): ") + putanja;
         return std::nullopt;
     }
-    return b;
+    return velicina > 0 ? f.read(velicina) : QByteArray();
 }
 
 QByteArrayView Bajtovi::deo(qsizetype i, qsizetype n) const {

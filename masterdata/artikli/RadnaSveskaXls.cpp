@@ -119,7 +119,7 @@ class SlozeniFajl {
     }
 
     // The bytes of a chain of `velicina` bytes (up to its end when none is given) through the
-    // table, sector s standing at pocetak + s * velicina of izvor. A chain that leaves the
+    // table, sector s standing at pocetak + s * duzinaSektora of izvor. A chain that leaves the
     // source, loops, or ends before its size is damage.
     static QByteArray lanac(quint32 s, std::optional<quint64> velicina,
                             const std::vector<quint32>& tabela, qsizetype duzinaSektora,

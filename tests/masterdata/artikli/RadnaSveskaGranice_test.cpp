@@ -100,8 +100,7 @@ QByteArray tekst(const QString& s, bool duzinaDvaBajta = true) {
     for (QChar c : s) siroki |= c.unicode() > 0xFF;
     QByteArray b = duzinaDvaBajta ? le16(quint16(s.size())) : QByteArray(1, char(s.size()));
     b += char(siroki ? 1 : 0);
-    for (QChar c : s)
-        b += siroki ? le16(c.unicode()) : QByteArray(1, char(c.unicode()));
+    for (QChar c : s) b += siroki ? le16(c.unicode()) : QByteArray(1, char(c.unicode()));
     return b;
 }
 quint32 rkCeo(qint32 v, bool stotine = false) { return quint32(v) << 2 | 2 | (stotine ? 1 : 0); }
@@ -115,14 +114,14 @@ struct Sveska {
 // characters switching to UTF-16, one with a formatting run), a first sheet with every kind of
 // cell and a dimension that claims the whole sheet.
 Sveska biffSveska(const QByteArray& listDodatak = {}) {
-    QByteArray sst = le32(6) + le32(6) + tekst(t("Sifra")) + tekst(t("Naziv")) +
-                     tekst(t("Cena")) + tekst(t("D-1"));
+    QByteArray sst = le32(6) + le32(6) + tekst(t("Sifra")) + tekst(t("Naziv")) + tekst(t("Cena")) +
+                     tekst(t("D-1"));
     // "Kafa": two characters here, two in the continuation after its width flag.
     sst += le16(4) + QByteArray(1, '\0') + QByteArray("Ka");
-    const QByteArray nastavak =
-        QByteArray(1, '\1') + le16(u'f') + le16(u'a') +
-        // "Mleko" with a formatting run of four bytes after its characters.
-        le16(5) + QByteArray(1, '\x08') + le16(1) + QByteArray("Mleko") + QByteArray(4, '\x07');
+    const QByteArray nastavak = QByteArray(1, '\1') + le16(u'f') + le16(u'a') +
+                                // "Mleko" with a formatting run of four bytes after its characters.
+                                le16(5) + QByteArray(1, '\x08') + le16(1) + QByteArray("Mleko") +
+                                QByteArray(4, '\x07');
     QByteArray globalni = bof(0x0005);
     const qsizetype granica = globalni.size() + 4;
     globalni += zapis(0x0085, le32(0) + QByteArray(2, '\0') + tekst(t("Roba"), false));
@@ -141,8 +140,8 @@ Sveska biffSveska(const QByteArray& listDodatak = {}) {
     list += zapis(0x00BD, le16(3) + le16(0) + le16(15) + le32(rkCeo(7)) + le16(15) +
                               le32(rkCeo(123456, true)) + le16(15) + le32(0x3FE00000) + le16(2));
     list += zapis(0x0006, celija(4, 0) + f64(12.75) + QByteArray(6, '\0'));
-    list += zapis(0x0006, celija(4, 1) + QByteArray(1, '\0') + QByteArray(5, '\0') +
-                              le16(0xFFFF) + QByteArray(6, '\0')) +
+    list += zapis(0x0006, celija(4, 1) + QByteArray(1, '\0') + QByteArray(5, '\0') + le16(0xFFFF) +
+                              QByteArray(6, '\0')) +
             zapis(0x0207, tekst(t("Izra~unato")));
     list += zapis(0x0205, celija(4, 2) + QByteArray(1, '\1') + QByteArray(1, '\0'));
     list += zapis(0x00FD, celija(5, 1) + le32(5));
@@ -248,13 +247,11 @@ QByteArray zip(const std::vector<Deo>& delovi) {
     QByteArray lokalni, centralni;
     for (const Deo& d : delovi) {
         const QByteArray ime = d.ime.toUtf8(), sazeto = sazmi(d.podaci);
-        const quint32 crc = d.crc.value_or(
-            quint32(crc32(0, reinterpret_cast<const Bytef*>(d.podaci.constData()),
-                          uInt(d.podaci.size()))));
-        const QByteArray opis = le16(20) + le16(0) + le16(8) + le32(0) + le32(crc) +
-                                le32(quint32(sazeto.size())) +
-                                le32(d.puno.value_or(quint32(d.podaci.size()))) +
-                                le16(quint16(ime.size())) + le16(0);
+        const quint32 crc = d.crc.value_or(quint32(
+            crc32(0, reinterpret_cast<const Bytef*>(d.podaci.constData()), uInt(d.podaci.size()))));
+        const QByteArray opis =
+            le16(20) + le16(0) + le16(8) + le32(0) + le32(crc) + le32(quint32(sazeto.size())) +
+            le32(d.puno.value_or(quint32(d.podaci.size()))) + le16(quint16(ime.size())) + le16(0);
         centralni += le32(0x02014b50) + le16(20) + opis + le16(0) + le16(0) + le16(0) + le32(0) +
                      le32(quint32(lokalni.size())) + ime;
         lokalni += le32(0x04034b50) + opis + ime + sazeto;
@@ -296,7 +293,9 @@ class Sveske : public ::testing::Test {
         }
         return r;
     }
-    RadnaSveska::Rezultat xls(const QByteArray& b) { return procitaj(upisi(t("s.xls"), b), 65536, 256); }
+    RadnaSveska::Rezultat xls(const QByteArray& b) {
+        return procitaj(upisi(t("s.xls"), b), 65536, 256);
+    }
     RadnaSveska::Rezultat xlsx(const QByteArray& b) {
         return procitaj(upisi(t("s.xlsx"), b), 1048576, 16384);
     }
@@ -378,7 +377,8 @@ void proveriBiffSvesku(const RadnaSveska::Tabela& tab) {
 TEST_F(Sveske, XlsIspravneSveske) {
     const Sveska s = biffSveska();
     ASSERT_LT(s.tok.size(), 4096);
-    for (const QByteArray& tok : {s.tok, QByteArray(s.tok + QByteArray(5000 - s.tok.size(), '\0'))}) {
+    for (const QByteArray& tok :
+         {s.tok, QByteArray(s.tok + QByteArray(5000 - s.tok.size(), '\0'))}) {
         const RadnaSveska::Rezultat r = xls(slozeni(tok).b);
         ASSERT_TRUE(r.tabela) << r.greska.toStdString();
         proveriBiffSvesku(*r.tabela);
@@ -441,8 +441,7 @@ TEST_F(Sveske, XlsLaziviFajlovi) {
         {"mini stream longer than its container", izmena(mali, Slozeni::kUnos + 0x78, 4000),
          "o{te}ena"},
         {"chain that loops", petlja, "o{te}ena"},
-        {"chain beyond the file", izmena(regularni, Slozeni::kFat + 4 * 2, 0x00100000),
-         "o{te}ena"},
+        {"chain beyond the file", izmena(regularni, Slozeni::kFat + 4 * 2, 0x00100000), "o{te}ena"},
         {"FAT sectors 2^32-1", izmena(regularni, 0x2C, 0xFFFFFFFF), "o{te}ena"},
         {"FAT sector beyond the file", izmena(regularni, 0x4C, 5000), "o{te}ena"},
         {"FAT sector listed as free", izmena(regularni, 0x2C, 2), "o{te}ena"},
@@ -453,8 +452,7 @@ TEST_F(Sveske, XlsLaziviFajlovi) {
         {"header only", regularni.left(512), "o{te}ena"},
         {"no Workbook stream", slozeni(veliki, t("Nesto")).b, "nije Excel"},
         {"Excel 95 stream", slozeni(veliki, t("Book")).b, "Stari format"},
-        {"BIFF5 records", slozeni(bof(0x0005, 0x0500) + QByteArray(5000, '\0')).b,
-         "Stari format"},
+        {"BIFF5 records", slozeni(bof(0x0005, 0x0500) + QByteArray(5000, '\0')).b, "Stari format"},
         {"encrypted", slozeni(bof(0x0005) + zapis(0x002F, QByteArray(54, '\0')) + s.tok.mid(20)).b,
          "lozinkom"},
         {"shared string longer than its record", slozeni(sstBezKraja).b, "o{te}ena"},
@@ -496,6 +494,11 @@ TEST_F(Sveske, XlsxLaziviFajlovi) {
     for (int i = 1; i <= 1000; ++i)
         hiljaduRedova += "<row r=\"" + QByteArray::number(i) + "\"><c r=\"XFD" +
                          QByteArray::number(i) + "\"><v>1</v></c></row>";
+    QByteArray entiteti;
+    for (char e = 'b'; e <= 'i'; ++e) {
+        const QByteArray prethodni = QByteArray("&") + char(e - 1) + ";";
+        entiteti += "<!ENTITY " + QByteArray(1, e) + " \"" + prethodni.repeated(10) + "\">";
+    }
     const struct {
         const char* opis;
         std::vector<Deo> delovi;
@@ -505,30 +508,49 @@ TEST_F(Sveske, XlsxLaziviFajlovi) {
         {"declares less than it inflates to", {{list, listXml(red), 20u, {}}}, "ne odgovaraju"},
         {"declares more than it inflates to", {{list, listXml(red), 4000u, {}}}, "ne odgovaraju"},
         {"wrong checksum", {{list, listXml(red), {}, 12345u}}, "kontrolni zbir"},
-        {"a thousandfold", {{list, listXml(red) + QByteArray(20 << 20, ' '), {}, {}}},
+        {"a thousandfold",
+         {{list, listXml(red) + QByteArray(20 << 20, ' '), {}, {}}},
          "vi{e od dozvoljenog"},
-        {"shared strings of 4 GB", {{deljeni, sst, 0xFFFFFFF0u, {}}, {list, listXml(red)}},
+        {"shared strings of 4 GB",
+         {{deljeni, sst, 0xFFFFFFF0u, {}}, {list, listXml(red)}},
          "vi{e od dozvoljenog"},
-        {"row 1048577", {{list, listXml(R"(<row r="1048577"><c><v>1</v></c></row>)")}},
+        {"row 1048577",
+         {{list, listXml(R"(<row r="1048577"><c><v>1</v></c></row>)")}},
          "red 1048577"},
-        {"cell XFD1048577", {{list, listXml(R"(<row r="1"><c r="XFD1048577"><v>1</v></c></row>)")}},
+        {"cell XFD1048577",
+         {{list, listXml(R"(<row r="1"><c r="XFD1048577"><v>1</v></c></row>)")}},
          "red 1048577"},
-        {"cell XFE1", {{list, listXml(R"(<row r="1"><c r="XFE1"><v>1</v></c></row>)")}},
+        {"cell XFE1",
+         {{list, listXml(R"(<row r="1"><c r="XFE1"><v>1</v></c></row>)")}},
          "kolona 16385"},
         {"a thousand rows as wide as a sheet", {{list, listXml(hiljaduRedova)}}, "prevelik"},
+        {"entities that expand a billionfold",
+         {{list, "<!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\">" + entiteti +
+                     "]><worksheet><sheetData><row r=\"1\"><c t=\"str\"><v>&i;</v></c></row>"
+                     "</sheetData></worksheet>"}},
+         "Radni list se ne mo`e pro~itati"},
     };
     for (const auto& c : slucajevi) {
         const RadnaSveska::Rezultat r = xlsx(zip(c.delovi));
         EXPECT_FALSE(r.tabela) << c.opis;
         EXPECT_TRUE(r.greska.contains(t(c.poruka))) << c.opis << ": " << r.greska.toStdString();
     }
-    const RadnaSveska::Rezultat r = xlsx(
-        zip({{deljeni, sst}, {list, listXml(red, R"(<dimension ref="A1:XFD1048576"/>)")}}));
+    const RadnaSveska::Rezultat r =
+        xlsx(zip({{deljeni, sst}, {list, listXml(red, R"(<dimension ref="A1:XFD1048576"/>)")}}));
     ASSERT_TRUE(r.tabela) << r.greska.toStdString();
     ASSERT_EQ(r.tabela->size(), 1u);
     EXPECT_EQ((*r.tabela)[0][0].toString(), t("Mleko"));
     EXPECT_NEAR((*r.tabela)[0][1].toDouble(), 1234.56, 1e-9);
     EXPECT_NEAR((*r.tabela)[0][2].toDouble(), 3.333, 1e-12);
+
+    // A file past the size limit is not read at all, whatever it holds.
+    for (const char* ime : {"velika.xls", "velika.xlsx"}) {
+        QFile f(dir_.filePath(t(ime)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(qint64(65) << 20));
+        f.close();
+        const RadnaSveska::Rezultat v = procitaj(f.fileName(), 0, 0);
+        EXPECT_TRUE(v.greska.contains(t("prevelik"))) << v.greska.toStdString();
+    }
 }
 
 // Random damage of valid workbooks, a fixed sequence: every read ends in a table within the
