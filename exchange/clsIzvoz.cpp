@@ -127,6 +127,11 @@ QString clsIzvoz::Access_IzveziUlazniRacun(int lngZurId) {
                  "WHERE z.Zur_Id = :Id",
                  lngZurId),
            "Pravna_Lica", "Pl_Id");
+    // A natural-person supplier goes with the invoice as well.
+    jednom(citaj("SELECT f.* FROM Fizicka_Lica f JOIN Zu_Rac z ON z.Fl_Id = f.Fl_Id "
+                 "WHERE z.Zur_Id = :Id",
+                 lngZurId),
+           "Fizicka_Lica", "Fl_Id");
     jednom(citaj("SELECT m.* FROM Mesta m JOIN Pravna_Lica p ON p.Mes_Id = m.Mes_Id "
                  "JOIN Zu_Rac z ON z.Pl_Id = p.Pl_Id WHERE z.Zur_Id = :Id",
                  lngZurId),

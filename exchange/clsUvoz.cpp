@@ -109,6 +109,24 @@ int redniBroj(bool inostrani, const QVariant& datumKnjizenja) {
     return clsZur::SledeciRedniBroj(inostrani, d.isValid() ? d.date().year() : Sat::danas().year());
 }
 
+// The file's natural person found here by its JMBG, else by surname and name, else written; 0
+// for none (also when the file carries no such person).
+int fizickoLice(const QSqlDatabase& fajl, int id) {
+    if (id <= 0 || !fajl.tables().contains(s("Fizicka_Lica"), Qt::CaseInsensitive)) return 0;
+    const RecordSet r =
+        Sql::upit(fajl, s("SELECT * FROM Fizicka_Lica WHERE Fl_Id = :Id"), {{s("Id"), id}});
+    if (r.Eof()) return 0;
+    const QString jmbg = tekst(r, "Fl_JMBG");
+    int lok = jmbg.isEmpty() ? 0
+                             : nadji(s("SELECT MIN(Fl_Id) FROM Fizicka_Lica WHERE Fl_JMBG = :j"),
+                                     {{s("j"), jmbg}});
+    if (lok <= 0)
+        lok = nadji(s("SELECT MIN(Fl_Id) FROM Fizicka_Lica WHERE COALESCE(FL_PREZIME, '') = :p "
+                      "AND COALESCE(FL_IME, '') = :i"),
+                    {{s("p"), tekst(r, "FL_PREZIME")}, {s("i"), tekst(r, "FL_IME")}});
+    return lok > 0 ? lok : upisi(r, s("Fizicka_Lica"), s("Fl_Id"), {});
+}
+
 }  // namespace
 
 RecordSet clsUvoz::izFajla(const QString& sql, const QVariant& id) {
@@ -238,9 +256,11 @@ int clsUvoz::Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera) {
     const bool ino = msf::DajLogickoPolja(z.value(s("Zur_Ino")));
     red_ = 0;
     const int pl = partner(z.value(s("Pl_Id")).toInt());
+    const int fl = pl > 0 ? 0 : fizickoLice(conAccess.db(), z.value(s("Fl_Id")).toInt());
     const int zurId = upisi(z, s("Zu_Rac"), s("Zur_Id"),
                             {{s("Kom_Id"), sesija().lngKomId},
                              {s("Pl_Id"), pl > 0 ? QVariant(pl) : QVariant()},
+                             {s("Fl_Id"), fl > 0 ? QVariant(fl) : QVariant()},
                              {s("Zlg_Id"), zlg},
                              {s("Zur_Red_Br"), redniBroj(ino, z.value(s("Zur_Datum_Knjizenja")))},
                              {s("Zur_Proknjizeno"), 0},

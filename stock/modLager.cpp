@@ -14,6 +14,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/modFont.h"
+#include "masterdata/klasifikacija/clsTipRobe.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/pozicije/clsSLG.h"
@@ -102,8 +103,11 @@ bool ProveriRaspolozivost(const RecordSet& rsZaglavlje, const RecordSet& rsRoba,
                           ? 0
                           : int(DajBrojPolja0(rsZaglavlje.value(QStringLiteral("Mag_Id"))));
     const int robId = int(DajBrojPolja0(rsRoba.value(QStringLiteral("Rob_Id"))));
-    const bool usluga =
-        DajTekstPolja(rsRoba.value(QStringLiteral("Tr_Oznaka"))) == QLatin1String("USL");
+    const auto tekstRobe = [&](const char* polje) {
+        const int i = rsRoba.indeksPolja(QLatin1String(polje));
+        return i < 0 ? QString() : DajTekstPolja(rsRoba.value(i));
+    };
+    const bool usluga = clsTipRobe::JeUsluga(tekstRobe("Tr_Naziv"), tekstRobe("Tr_Oznaka"));
     clsSLG slg;
     // An article without a position in the location has nothing there.
     const double stanje =

@@ -2,10 +2,13 @@
 //
 // Rule and signs: every line gives "VREDNOST PROMENE" with its movement kind (Vbp_Id, which a
 // scheme line may filter on) and its legal or natural person, valued at its receipt less its
-// payout, so a receipt is positive and a payout negative. "BLAGAJNA" (the one cash element)
-// gives two rows for the document: the sum of its receipts, and the sum of its payouts made
-// negative; the scheme's cash line thus books the cash desk's net change on its side, or, with
-// its partner flag, each row apart. Amounts are rounded to two decimals.
+// payout, so a receipt is positive and a payout negative. The cash account's sides come apart:
+// "BLAGAJNA - UPLATE" is the sum of the receipts and "BLAGAJNA - ISPLATE" the sum of the payouts,
+// both positive, so that a scheme books them as a debit and a credit line of the cash account
+// (the turnover of the cash journal). "BLAGAJNA", kept for schemes made with it, gives the
+// receipts and the payouts made negative, which one line of a scheme books as the net change.
+// Every row is rounded to two decimals and each total is the sum of the rounded rows, so that
+// the two sides of a voucher balance.
 #include "core/Zaokruzi.h"
 #include "data/Sql.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
@@ -33,9 +36,12 @@ RecordSet vrednosti(const QSqlDatabase& db, int zblgId) {
         uplate += uplata;
         isplate += isplata;
     }
-    KnjizneVrednosti::dodaj(v, {.element = s("BLAGAJNA"), .vrednost = ZaokruziNaParno(uplate, 2)});
-    KnjizneVrednosti::dodaj(v,
-                            {.element = s("BLAGAJNA"), .vrednost = -ZaokruziNaParno(isplate, 2)});
+    uplate = ZaokruziNaParno(uplate, 2);
+    isplate = ZaokruziNaParno(isplate, 2);
+    KnjizneVrednosti::dodaj(v, {.element = s("BLAGAJNA - UPLATE"), .vrednost = uplate});
+    KnjizneVrednosti::dodaj(v, {.element = s("BLAGAJNA - ISPLATE"), .vrednost = isplate});
+    KnjizneVrednosti::dodaj(v, {.element = s("BLAGAJNA"), .vrednost = uplate});
+    KnjizneVrednosti::dodaj(v, {.element = s("BLAGAJNA"), .vrednost = -isplate});
     return v;
 }
 

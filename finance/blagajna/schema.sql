@@ -38,3 +38,10 @@ CREATE TABLE Stv_Blag (
 );
 CREATE INDEX IX_Stv_Blag_Zag ON Stv_Blag (Zblg_Id);
 CREATE INDEX IX_Stv_Blag_Pl ON Stv_Blag (Pl_Id);
+-- @verzija 3
+-- The cash account's two sides: the receipts and the payouts of a cash document, each its own
+-- element, so that a scheme books them on the debit and the credit side apart.
+INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis)
+SELECT Dok_Id, 'BLAGAJNA - UPLATE', 'Uplate u blagajnu' FROM Dokument WHERE Dok_Oznaka = 'B';
+INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis)
+SELECT Dok_Id, 'BLAGAJNA - ISPLATE', 'Isplate iz blagajne' FROM Dokument WHERE Dok_Oznaka = 'B';

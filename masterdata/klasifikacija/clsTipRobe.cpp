@@ -9,6 +9,18 @@ using namespace klasifikacija;
 const QString kIzvor = QStringLiteral("BUS.Tipovi_Roba");
 }  // namespace
 
+bool clsTipRobe::JeUsluga(const QString& naziv, const QString& oznaka) {
+    return oznaka.trimmed().compare(QLatin1String("USL"), Qt::CaseInsensitive) == 0 ||
+           naziv.trimmed().compare(QLatin1String("USLUGE"), Qt::CaseInsensitive) == 0;
+}
+
+QString clsTipRobe::UslovUsluge(const QString& alias) {
+    return QStringLiteral(
+               "(UPPER(TRIM(COALESCE(%1.Tr_Oznaka, ''))) = 'USL' OR "
+               "UPPER(TRIM(COALESCE(%1.Tr_Naziv, ''))) = 'USLUGE')")
+        .arg(alias);
+}
+
 clsTipRobe::~clsTipRobe() {
     modStandardneFunkcije::ZatvoriRs(rsLista);
     modStandardneFunkcije::ZatvoriRs(rsJedno);

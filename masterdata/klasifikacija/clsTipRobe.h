@@ -24,6 +24,13 @@ class clsTipRobe {
     // The type with that mark ("USL", "ROB", ...); -1 when there is none.
     int DajId(const QString& oznaka);
 
+    // Whether an article type is a service: its mark is "USL" or its name "USLUGE", each in any
+    // letter case and without surrounding blanks. The one rule of every posting and document.
+    static bool JeUsluga(const QString& naziv, const QString& oznaka);
+    // The same rule as an SQL condition over `alias`.Tr_Naziv and `alias`.Tr_Oznaka (both
+    // engines; a missing type is no service).
+    static QString UslovUsluge(const QString& alias);
+
   private:
     DBAccess dba_;
 };

@@ -5,6 +5,7 @@
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "masterdata/klasifikacija/clsTipRobe.h"
 #include "production/nalozi/F_RN_Kratki_Braven_Lista.h"
 #include "production/nalozi/F_Radni_Nalog_Det.h"
 #include "production/nalozi/F_Radni_Nalog_Izbor.h"
@@ -70,14 +71,15 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int znlId) {
     RecordSet v = KnjizneVrednosti::prazanSkup();
     RecordSet rs =
         Sql::upit(db,
-                  s("SELECT s.Zlg_Id, s.Rob_Id, r.Tr_Id, t.Tr_Oznaka, s.Snl_Kolicina, s.Snl_Cena "
+                  s("SELECT s.Zlg_Id, s.Rob_Id, r.Tr_Id, t.Tr_Naziv, t.Tr_Oznaka, s.Snl_Kolicina, "
+                    "s.Snl_Cena "
                     "FROM Stv_Nal s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
                     "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id WHERE s.Znl_Id = :Id "
                     "ORDER BY s.Snl_Red_Br, s.Snl_Id"),
                   {{s("Id"), znlId}});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const bool usluga =
-            rs.value(s("Tr_Oznaka")).toString().trimmed().toUpper() == QLatin1String("USL");
+        const bool usluga = clsTipRobe::JeUsluga(rs.value(s("Tr_Naziv")).toString(),
+                                                 rs.value(s("Tr_Oznaka")).toString());
         KnjizneVrednosti::dodaj(
             v, {.element = usluga ? s("USLUGE") : s("MATERIJAL"),
                 .vrednost = ZaokruziNaParno(
@@ -113,8 +115,8 @@ void registrujIzvorKartice() {
                    "END FROM Stv_Nal s JOIN Zag_Nal n ON n.Znl_Id = s.Znl_Id "
                    "JOIN Zag_Lag l ON l.Zlg_Id = s.Zlg_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
                    "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id ") +
-                 QLatin1String(dnevnik) +
-                 s("WHERE n.Znl_Proknjizeno_Rob <> 0 AND COALESCE(t.Tr_Naziv, '') <> 'Usluge'"),
+                 QLatin1String(dnevnik) + s("WHERE n.Znl_Proknjizeno_Rob <> 0 AND NOT ") +
+                 clsTipRobe::UslovUsluge(s("t")),
          .vrsta = IzvoriKartice::Vrsta::Proizvodnja,
          .rekonstrukcija = {
              .tabela = s("Stv_Nal"), .kljuc = s("Snl_Id"), .cenaIzlaza = s("Snl_Cena")}});

@@ -7,6 +7,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "masterdata/klasifikacija/clsTipRobe.h"
 #include "production/nalozi/Nalozi.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "stock/dnevnik/Knjizenje.h"
@@ -80,14 +81,15 @@ std::vector<Stavka> stavke(int znlId) {
     std::vector<Stavka> v;
     if (!rs.IsOpen()) return v;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        v.push_back({rs.value(s("Snl_Id")).toInt(), rs.value(s("Zlg_Id")).toInt(),
-                     rs.value(s("Rob_Id")).toInt(), rs.value(s("Snl_Red_Br")).toInt(),
-                     DajBrojPolja(rs.value(s("Snl_Kolicina"))),
-                     DajBrojPolja(rs.value(s("Snl_Cena"))),
-                     DajBrojPolja(rs.value(s("Snl_Prod_Cena"))),
-                     DajBrojPolja(rs.value(s("Snl_Skart_Procenat"))),
-                     // The type the stock ledger's issue passes over.
-                     rs.value(s("Tr_Naziv")).toString() == s("Usluge")});
+        v.push_back(
+            {rs.value(s("Snl_Id")).toInt(), rs.value(s("Zlg_Id")).toInt(),
+             rs.value(s("Rob_Id")).toInt(), rs.value(s("Snl_Red_Br")).toInt(),
+             DajBrojPolja(rs.value(s("Snl_Kolicina"))), DajBrojPolja(rs.value(s("Snl_Cena"))),
+             DajBrojPolja(rs.value(s("Snl_Prod_Cena"))),
+             DajBrojPolja(rs.value(s("Snl_Skart_Procenat"))),
+             // The type the stock ledger's issue passes over.
+             clsTipRobe::JeUsluga(modStandardneFunkcije::DajTekstPolja(rs.value(s("Tr_Naziv"))),
+                                  modStandardneFunkcije::DajTekstPolja(rs.value(s("Tr_Oznaka"))))});
     return v;
 }
 

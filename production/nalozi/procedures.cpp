@@ -40,7 +40,7 @@ const char* kStavke =
     "SELECT s.Snl_Id, s.Znl_Id, s.Zlg_Id, s.Rob_Id, s.Snl_Red_Br, r.Rob_Sifra, r.Rob_NAZIV, "
     "r.Rob_Stara_Sifra, r.Rob_Sifra_Dob, l.Zlg_Naziv, j.Jm_Oznaka, s.Snl_Kolicina, s.Snl_Cena, "
     "s.Snl_Prod_Cena, s.Snl_Kolicina * s.Snl_Cena AS Snl_Vrednost, s.Snl_Skart_Procenat, "
-    "s.Snl_Skart_Procenat * s.Snl_Kolicina / 100 AS Snl_Skart_Kolicina, t.Tr_Naziv "
+    "s.Snl_Skart_Procenat * s.Snl_Kolicina / 100 AS Snl_Skart_Kolicina, t.Tr_Naziv, t.Tr_Oznaka "
     "FROM Stv_Nal s LEFT JOIN Roba r ON r.Rob_Id = s.Rob_Id "
     "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id LEFT JOIN Zag_Lag l ON l.Zlg_Id = s.Zlg_Id "
     "LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id ";

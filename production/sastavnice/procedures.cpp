@@ -108,8 +108,10 @@ void registrujProcedure() {
         p.izvrsi(s("DELETE FROM Stv_Sast WHERE Ss_Id = :SsId"), {ceo(p, "SsId")});
     });
     // The cost of @Kolicina of the product by its first bill, secret or not: each material at
-    // its gross quantity times the average of its purchase prices over the firm's positions,
-    // each operation at its price times its quantity, per the bill's yield. 0 without a bill.
+    // its gross quantity times its average purchase price over the firm's positions, weighted
+    // by the quantity each holds (the plain average of the positions that carry a price when
+    // none holds any), each operation at its price times its quantity, per the bill's yield.
+    // 0 without a bill.
     reg("s_Stv_Sast_Daj_Cenu_Kostanja", [](PozivProcedure& p) {
         const int komId = p.pInt(s("KomId"));
         const int zsId = prvaSastavnica(p.db(), komId, p.pInt(s("RobId")), true);
@@ -122,10 +124,14 @@ void registrujProcedure() {
                 .toDouble();
         RecordSet rs = p.upit(
             s("SELECT s.Rob_Id, s.Ss_Kolicina, s.Ss_Skart_Procenat, o.Op_Cena, "
-              "(SELECT AVG(l.Slg_Pros_Cen) FROM Stv_Lag l JOIN Zag_Lag g ON g.Zlg_Id = l.Zlg_Id "
-              "WHERE g.Kom_Id = :k AND l.Rob_Id = s.Rob_Id) AS Pros_Cen FROM Stv_Sast s "
+              "COALESCE((SELECT SUM((l.Slg_Kol_Ul - l.Slg_Kol_Izl) * l.Slg_Pros_Cen) / "
+              "SUM(l.Slg_Kol_Ul - l.Slg_Kol_Izl) FROM Stv_Lag l JOIN Zag_Lag g ON g.Zlg_Id = "
+              "l.Zlg_Id WHERE g.Kom_Id = :k AND l.Rob_Id = s.Rob_Id AND l.Slg_Kol_Ul - "
+              "l.Slg_Kol_Izl > 0), (SELECT AVG(l.Slg_Pros_Cen) FROM Stv_Lag l JOIN Zag_Lag g ON "
+              "g.Zlg_Id = l.Zlg_Id WHERE g.Kom_Id = :k2 AND l.Rob_Id = s.Rob_Id AND "
+              "l.Slg_Pros_Cen <> 0)) AS Pros_Cen FROM Stv_Sast s "
               "LEFT JOIN Operacije o ON o.Op_Id = s.Op_Id WHERE s.Zs_Id = :z"),
-            {{s("k"), komId}, {s("z"), zsId}});
+            {{s("k"), komId}, {s("k2"), komId}, {s("z"), zsId}});
         double cena = 0;
         for (; !rs.Eof(); rs.MoveNext()) {
             const double kolicina = rs.value(s("Ss_Kolicina")).toDouble();

@@ -4,6 +4,7 @@
 #include "data/RecordSet.h"
 #include "purchasing/knjiga/clsTipUlaznogRacuna.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
+#include "purchasing/ulazne/GrupeTroskova.h"
 
 #include <exception>
 
@@ -39,15 +40,23 @@ void registrujProcedure() {
                 {{s("Oznaka"), p.pText(s("@Oznaka"))}});
             p.postaviIzlaz(id.isNull() ? QVariant(0) : id);
         });
+    // The split's rows and the goods groups it lacks (non-deductible goods without a cost
+    // type), which the invoice's value counts all the same.
     KatalogProcedura::registruj(s("s_Zu_Rac_Sabiranje_Troskova"), [](PozivProcedure& p) {
+        const int zurId = p.pInt(s("@ZurId"));
+        const GrupeTroskova::Iznos bez = GrupeTroskova::nepokriveniIznos(p.db(), zurId);
+        const bool imaBez = bez.iznos != 0 || bez.porez != 0;
         p.izvrsi(s("UPDATE Zu_Rac SET "
-                   "Zur_Vrednost = (SELECT SUM(Ut_Iznos) FROM UR_Troskovi t WHERE t.Zur_Id = "
-                   "Zu_Rac.Zur_Id), "
-                   "Zur_Porez = (SELECT SUM(Ut_Porez) FROM UR_Troskovi t WHERE t.Zur_Id = "
-                   "Zu_Rac.Zur_Id) "
-                   "WHERE Zur_Id = :ZurId AND EXISTS (SELECT 1 FROM UR_Troskovi t WHERE "
-                   "t.Zur_Id = Zu_Rac.Zur_Id)"),
-                 {{s("ZurId"), p.pInt(s("@ZurId"))}});
+                   "Zur_Vrednost = COALESCE((SELECT SUM(Ut_Iznos) FROM UR_Troskovi t WHERE "
+                   "t.Zur_Id = Zu_Rac.Zur_Id), 0) + :BezIznos, "
+                   "Zur_Porez = COALESCE((SELECT SUM(Ut_Porez) FROM UR_Troskovi t WHERE t.Zur_Id "
+                   "= Zu_Rac.Zur_Id), 0) + :BezPorez "
+                   "WHERE Zur_Id = :ZurId AND (:Ima <> 0 OR EXISTS (SELECT 1 FROM UR_Troskovi t "
+                   "WHERE t.Zur_Id = Zu_Rac.Zur_Id))"),
+                 {{s("BezIznos"), bez.iznos},
+                  {s("BezPorez"), bez.porez},
+                  {s("ZurId"), zurId},
+                  {s("Ima"), imaBez ? 1 : 0}});
     });
 }
 

@@ -83,13 +83,21 @@ void F_Ur_Lista::Stampaj() {
     Prvi();
 }
 
+namespace {
+// The invoice's note as the one-document print and export show it, without line feeds.
+QString napomenaZaStampu(int zurId) {
+    clsZur z;
+    if (!z.PostaviSvojstva(zurId)) return QString();
+    return modFont::WinUYu(modFont::UnicodeUWin(z.strNapomena)).remove(QLatin1Char('\n'));
+}
+}  // namespace
+
 void F_Ur_Lista::StampajJedan() {
     if (brojRedova() == 0) return;
     const int id = tekuciId();
     clsZur z;
     if (!z.PostaviSvojstva(id)) return;
-    const QString napomena =
-        modFont::WinUYu(modFont::UnicodeUWin(z.strNapomena)).remove(QLatin1Char('\n'));
+    const QString napomena = napomenaZaStampu(id);
     const RecordSet red = bezPolja(zaglavlje(id), {"Zur_Red_Br", "Zur_Proknjizeno", "Zur_Storno"});
     RecordSet stavke = modRs::PrikazaniRedovi(gridStavki());
     modStampa::NapuniLabeleFiltera(
@@ -133,7 +141,8 @@ void F_Ur_Lista::ExcelPojedinacno() {
     modExcel::NapuniLabeleFiltera(
         red, modRs::Kolone(grid()), modRs::PrikazaniRedovi(gridStavki()),
         modRs::Kolone(gridStavki()),
-        modFont::ZaPrikaz(s("Ulazni ra~un br. ")) + msf::DajTekstPolja(vrednost(s("Zur_Br_Dok"))));
+        modFont::ZaPrikaz(s("Ulazni ra~un br. ")) + msf::DajTekstPolja(vrednost(s("Zur_Br_Dok"))),
+        napomenaZaStampu(tekuciId()));
     OsveziZaglavlje();
 }
 

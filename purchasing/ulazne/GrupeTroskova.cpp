@@ -5,6 +5,8 @@
 #include "data/RecordSet.h"
 #include "data/Sql.h"
 
+#include <algorithm>
+
 namespace zorel::GrupeTroskova {
 namespace {
 
@@ -67,6 +69,56 @@ std::vector<Grupa> izPrijemnica(const QSqlDatabase& db, int zurId) {
 Iznos iznos(const Grupa& g, bool pdv) {
     if (!pdv) return {ZaokruziNaParno(g.osnovica, 5), 0};
     return {ZaokruziNaParno(g.osnovica + g.porez, 5), ZaokruziNaParno(g.porez, 5)};
+}
+
+std::vector<Grupa> nepokrivene(const QSqlDatabase& db, int zurId) {
+    std::vector<Grupa> grupe = izStavki(db, zurId);
+    if (grupe.empty()) grupe = izPrijemnica(db, zurId);
+    std::erase_if(grupe, [](const Grupa& g) { return g.odbijaPDV; });
+    if (grupe.empty()) return grupe;
+    struct Red {
+        int porId;
+        QString oznaka;
+        bool iskoriscen = false;
+    };
+    std::vector<Red> redovi;
+    for (RecordSet rs = Sql::upit(
+             db,
+             s("SELECT COALESCE(t.Por_Id, 0) AS Por_Id, tu.Tur_Neodbitni_Tr_Oznaka AS Oznaka FROM "
+               "UR_Troskovi t JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = t.Tur_Id WHERE "
+               "t.Zur_Id = :Zur AND COALESCE(t.Tr_Id, 0) = 0 AND tu.Tur_Odbija_PDV = 0 ORDER BY "
+               "t.Ut_Id"),
+             {{s("Zur"), zurId}});
+         !rs.Eof(); rs.MoveNext())
+        redovi.push_back({rs.value(s("Por_Id")).toInt(),
+                          modStandardneFunkcije::DajTekstPolja(rs.value(s("Oznaka"))).trimmed()});
+    std::vector<Grupa> r;
+    for (const Grupa& g : grupe) {
+        const auto drzi = [&](const Red& red) {
+            return !red.iskoriscen && red.porId == g.porId &&
+                   (red.oznaka.isEmpty() ||
+                    red.oznaka.compare(g.trOznaka.trimmed(), Qt::CaseInsensitive) == 0);
+        };
+        const auto i = std::find_if(redovi.begin(), redovi.end(), drzi);
+        if (i == redovi.end())
+            r.push_back(g);
+        else
+            i->iskoriscen = true;
+    }
+    return r;
+}
+
+Iznos nepokriveniIznos(const QSqlDatabase& db, int zurId) {
+    const bool pdv =
+        modStandardneFunkcije::DajBrojPolja(Sql::skalar(
+            db, s("SELECT Zur_PDV FROM Zu_Rac WHERE Zur_Id = :Zur"), {{s("Zur"), zurId}})) != 0;
+    Iznos ukupno;
+    for (const Grupa& g : nepokrivene(db, zurId)) {
+        const Iznos i = iznos(g, pdv);
+        ukupno.iznos += i.iznos;
+        ukupno.porez += i.porez;
+    }
+    return ukupno;
 }
 
 }  // namespace zorel::GrupeTroskova

@@ -39,4 +39,13 @@ struct Iznos {
 };
 Iznos iznos(const Grupa& g, bool pdv);
 
+// The non-deductible groups of the invoice (its items, else its linked receipts' lines) that
+// its split holds no row for: no cost type for their mark was found when the split was rebuilt.
+// A group is held by a row without goods type, of its tax rate, whose cost type does not deduct
+// VAT and names the group's mark or none. They still count in the invoice's value, and the
+// ledger books them by goods type.
+std::vector<Grupa> nepokrivene(const QSqlDatabase& db, int zurId);
+// Their amount and tax as the split would store them, under the invoice's VAT flag.
+Iznos nepokriveniIznos(const QSqlDatabase& db, int zurId);
+
 }  // namespace zorel::GrupeTroskova

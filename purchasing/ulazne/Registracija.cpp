@@ -13,6 +13,7 @@
 #include "purchasing/ulazne/F_UR_Stavka_Det.h"
 #include "purchasing/ulazne/F_Ur_Det.h"
 #include "purchasing/ulazne/F_Ur_Lista.h"
+#include "purchasing/ulazne/GrupeTroskova.h"
 #include "purchasing/ulazne/Izb_UR_Pri.h"
 #include "purchasing/ulazne/clsZur.h"
 #include "stock/dnevnik/Knjizenje.h"
@@ -85,14 +86,17 @@ RecordSet poStopama(const QSqlDatabase& db, int komId, int zlgId, const QDateTim
 // Booking values from the invoice's cost split: per row its value without the deductible VAT
 // (goods rows by goods type, cost rows by cost type), the deductible VAT and its base per
 // rate, and the supplier the invoice's value. Goods rows deduct their VAT, cost rows as their
-// type says. Every row is rounded to the cent; the difference that rounding leaves between the
-// supplier and the rows goes to the largest value row (and its rate's base), so that the voucher
-// balances. A split that does not total the invoice's value is left as it is.
+// type says; non-deductible goods that the split lacks (no cost type for their mark) are valued
+// whole by their goods type. Every row is rounded to the cent and the voucher balances by
+// construction: the difference that rounding leaves between the invoice's value and the rows
+// goes to the largest value row (and its rate's base); a value that the rows do not make up
+// within rounding gives way to their sum.
 RecordSet knjizneVrednosti(const QSqlDatabase& db, int zurId) {
     RecordSet v = KnjizneVrednosti::prazanSkup();
-    RecordSet z = Sql::upit(
-        db, s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id, Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :Id"),
-        {{s("Id"), zurId}});
+    RecordSet z = Sql::upit(db,
+                            s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id, Zur_Vrednost, Zur_PDV FROM "
+                              "Zu_Rac WHERE Zur_Id = :Id"),
+                            {{s("Id"), zurId}});
     if (z.Eof()) return v;
     const int ojId = z.value(s("Oj_Id")).toInt(), zlgId = z.value(s("Zlg_Id")).toInt();
     RecordSet rs = Sql::upit(
@@ -124,12 +128,27 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int zurId) {
                           odbija ? porez : 0});
         duguje += redovi.back().vrednost.vrednost + redovi.back().porez;
     }
-    const double dobavljac = ZaokruziNaParno(z.value(s("Zur_Vrednost")).toDouble(), 2);
+    for (const GrupeTroskova::Grupa& g : GrupeTroskova::nepokrivene(db, zurId)) {
+        const double iznos =
+            ZaokruziNaParno(GrupeTroskova::iznos(g, z.value(s("Zur_PDV")).toInt() != 0).iznos, 2);
+        redovi.push_back({{.element = s("VREDNOST - TROSAK"),
+                           .vrednost = iznos,
+                           .ojId = ojId,
+                           .trId = g.trId,
+                           .porId = g.porId,
+                           .zlgId = zlgId},
+                          0});
+        duguje += iznos;
+    }
+    duguje = ZaokruziNaParno(duguje, 2);
+    double dobavljac = ZaokruziNaParno(z.value(s("Zur_Vrednost")).toDouble(), 2);
     const double razlika = ZaokruziNaParno(dobavljac - duguje, 2);
     if (std::fabs(razlika) <= 0.005 * double(redovi.size() + 1) + 1e-9) {
         std::vector<KnjizneVrednosti::Vrednost*> vrednosti;
         for (Red& r : redovi) vrednosti.push_back(&r.vrednost);
         KnjizneVrednosti::dodajRazlikuNajvecem(vrednosti, razlika);
+    } else if (!redovi.empty()) {
+        dobavljac = duguje;
     }
     struct PoStopi {
         int porId;

@@ -523,6 +523,10 @@ bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool s
                       "Tur_Id IN (SELECT Tur_Id FROM Tipovi_Ulaznih_Racuna WHERE "
                       "Tur_Neodbitni_Tr_Oznaka IS NOT NULL AND Tur_Odbija_PDV = 0))"),
                     {{s("Id"), zurId}});
+        // The rows entered by hand stay in the invoice's value.
+        const double rucni = modStandardneFunkcije::DajBrojPolja(
+            Sql::skalar(baza(), s("SELECT SUM(Ut_Iznos) FROM UR_Troskovi WHERE Zur_Id = :Id"),
+                        {{s("Id"), zurId}}));
         clsTroskovi tr;
         double ukupno = 0;
         bool upisano = false;
@@ -536,13 +540,15 @@ bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool s
             upisano = upisano || pisati;
             ukupno += iz.iznos;
         }
-        // With a row written the totalling sets the value itself.
+        // Every group counts, with its row or without one (no cost type for its mark), and so
+        // do the rows entered by hand. With a row written the totalling sets the value itself,
+        // by the same rule.
         if (ukupno != 0 && !(saberi && upisano))
             Sql::izvrsi(baza(), s("UPDATE Zu_Rac SET Zur_Vrednost = :V WHERE Zur_Id = :Id"),
-                        {{s("V"), ukupno}, {s("Id"), zurId}});
+                        {{s("V"), ukupno + rucni}, {s("Id"), zurId}});
         if (saberi && !clsZurKnjiga().SabiranjeTroskova(zurId)) return false;
         t.Potvrdi();
-        dblVrednost = ukupno != 0 ? ukupno : dblVrednost;
+        dblVrednost = ukupno != 0 ? ukupno + rucni : dblVrednost;
         return true;
     } catch (const std::exception&) {
         return false;

@@ -6,6 +6,7 @@
 #include "data/Sql.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/klasifikacija/clsPorez.h"
+#include "masterdata/klasifikacija/clsTipRobe.h"
 #include "masterdata/partneri/UslugeKasse.h"
 #include "sales/izlazne/clsZir.h"
 #include "stock/dnevnik/Knjizenje.h"
@@ -33,7 +34,9 @@ QString s(const char* t) { return QLatin1String(t); }
 const char* kRobneStavke =
     "FROM Si_Rac s JOIN Zi_Rac z ON z.Zir_Id = s.Zir_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
     "JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id ";
-const char* kNijeUsluga = "UPPER(TRIM(COALESCE(t.Tr_Oznaka, ''))) <> 'USL'";
+QString nijeUsluga() {
+    return QStringLiteral("NOT ") + clsTipRobe::UslovUsluge(QStringLiteral("t"));
+}
 
 void registrujKnjizenje() {
     Knjizenje::registruj(kKodIR(), {.Proknjizi = [](int& id) { return clsZir().Proknjizi(id); },
@@ -62,7 +65,7 @@ void registrujIzvorKartice() {
                  s("JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
                    "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'IR' "
                    "AND d.Dnev_Ident = z.Zir_Id WHERE z.Zir_Proknjizeno <> 0 AND ") +
-                 QLatin1String(kNijeUsluga),
+                 nijeUsluga(),
          .vrsta = IzvoriKartice::Vrsta::Izdavanje,
          .rekonstrukcija = {
              .tabela = s("Si_Rac"), .kljuc = s("Sir_Id"), .cenaIzlaza = s("Sir_Pros_Cen")}});
@@ -72,7 +75,7 @@ void registrujRezervacije() {
     const QString linije = s("SELECT z.Zlg_Id, s.Rob_Id, z.Zir_Datum AS Datum, NULL AS Vazi_Do, "
                              "s.Sir_Kolicina AS Kolicina ") +
                            QLatin1String(kRobneStavke) + s("WHERE z.Zir_Proknjizeno = 0 AND ") +
-                           QLatin1String(kNijeUsluga);
+                           nijeUsluga();
     Rezervacije::registruj({Rezervacije::Vrsta::NeproknjizeniRacuni, s("Izlazni racuni"), linije});
     Rezervacije::registruj(
         {Rezervacije::Vrsta::RacuniBezOtpremnice, s("Izlazni racuni"),

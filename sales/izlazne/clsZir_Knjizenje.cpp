@@ -9,6 +9,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "masterdata/artikli/clsRoba.h"
+#include "masterdata/klasifikacija/clsTipRobe.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "stock/dnevnik/Knjizenje.h"
@@ -47,7 +48,7 @@ std::vector<Stavka> stavke(int zirId) {
     const RecordSet rs = Sql::upit(
         modBaza::cnBaza(),
         s("SELECT s.Sir_Id, s.Rob_Id, s.Sir_Kolicina, s.Sir_Cena, s.Sir_Rabat, s.Sir_Pros_Cen, "
-          "t.Tr_Oznaka FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+          "t.Tr_Oznaka, t.Tr_Naziv FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
           "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id WHERE s.Zir_Id = :Zir "
           "ORDER BY s.Sir_Red_Br, s.Sir_Id"),
         {{s("Zir"), zirId}});
@@ -60,8 +61,8 @@ std::vector<Stavka> stavke(int zirId) {
         st.kolicina = DajBrojPolja(r.value(2));
         st.cena = DajBrojPolja(r.value(3)) * (100 - DajBrojPolja(r.value(4))) / 100;
         st.prosCen = DajBrojPolja(r.value(5));
-        st.usluga = modStandardneFunkcije::DajTekstPolja(r.value(6)).trimmed().toUpper() ==
-                    QLatin1String("USL");
+        st.usluga = clsTipRobe::JeUsluga(modStandardneFunkcije::DajTekstPolja(r.value(7)),
+                                         modStandardneFunkcije::DajTekstPolja(r.value(6)));
         v.push_back(st);
     }
     return v;

@@ -9,6 +9,7 @@
 #include "data/OdlozeniUpis.h"
 #include "data/Sesija.h"
 #include "data/Transakcija.h"
+#include "masterdata/klasifikacija/clsTipRobe.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/lokacije/clsStavkeMagacina.h"
 #include "stock/pozicije/ParametriSLG.h"
@@ -544,12 +545,13 @@ clsSLG::PodaciKnjizenja clsSLG::UcitajZaKnjizenje(int zlgId, int robId) {
     if (rs.Eof()) return p;
     p.imaRobe = true;
     thread_local MestaPolja mesta(
-        {s("Lager"), s("Zlg_Prod_Cen"), s("Tr_Naziv"), s("Rob_Stara_Sifra")});
+        {s("Lager"), s("Zlg_Prod_Cen"), s("Tr_Naziv"), s("Rob_Stara_Sifra"), s("Tr_Oznaka")});
     const std::vector<int>& m = mesta.u(rs);
     const QVariant lager = rs.value(m[0]);
     p.imaLagera = lager.isValid() && !lager.isNull();
     p.prodCen = rs.value(m[1]).toInt() != 0;
-    p.tipRobe = rs.value(m[2]).toString();
+    p.usluga = clsTipRobe::JeUsluga(rs.value(m[2]).toString(),
+                                    m[4] >= 0 ? rs.value(m[4]).toString() : QString());
     p.staraSifra = rs.value(m[3]).toString();
     CitajRed(rs);
     return p;
@@ -567,7 +569,7 @@ int clsSLG::ProknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
                           bool promenitiCenu, double prodajnaVrednost) {
     const PodaciKnjizenja p = UcitajZaKnjizenje(zlgId, robId);
     if (!p.imaRobe || !p.imaLagera) return -1;
-    if (p.tipRobe.toUpper() == QLatin1String("USLUGE")) {
+    if (p.usluga) {
         modOpsti::PrikaziGresku(s("Knjizenje"), s("Usluge ne idu na lager!!!"));
         return -1;
     }
@@ -615,7 +617,7 @@ int clsSLG::ProknjiziIzlaz(int zlgId, int magId, int robId, double q, double pro
     try {
         const PodaciKnjizenja p = UcitajZaKnjizenje(zlgId, robId);
         if (!p.imaRobe || !p.imaLagera) return -1;
-        if (p.tipRobe == QLatin1String("Usluge")) return 0;
+        if (p.usluga) return 0;
         if (lngSlgId <= 0) {
             if (q >= 0) {
                 modOpsti::PrikaziGresku(

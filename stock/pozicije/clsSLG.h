@@ -240,7 +240,7 @@ class clsSLG {
         bool imaRobe = false;
         bool imaLagera = false;
         bool prodCen = false;  // the location carries its goods at selling price
-        QString tipRobe;       // Tr_Naziv
+        bool usluga = false;   // the article's type is a service
         QString staraSifra;
     };
     // Reads the article, the location's flags and the article's position in it into the

@@ -37,8 +37,8 @@ const QString kVidiPoRobi = kPozicija + s("WHERE Stv_Lag.Zlg_Id = :ZlgId AND Stv
 const QString kZaKnjizenjeIzbor = s(
     "SELECT Roba.Rob_Id AS Rob_Id, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS "
     "Rob_Stara_Sifra, "
-    "Roba.Rob_Naziv AS Rob_Naziv, Tipovi_Roba.Tr_Naziv AS Tr_Naziv, Jedinice_Mere.Jm_Oznaka AS "
-    "Rob_Jm, "
+    "Roba.Rob_Naziv AS Rob_Naziv, Tipovi_Roba.Tr_Naziv AS Tr_Naziv, Tipovi_Roba.Tr_Oznaka AS "
+    "Tr_Oznaka, Jedinice_Mere.Jm_Oznaka AS Rob_Jm, "
     "Zag_Lag.Zlg_Id AS Lager, Zag_Lag.Zlg_Prod_Cen AS Zlg_Prod_Cen, "
     "Stv_Lag.Slg_Id AS Slg_Id, Stv_Lag.Slg_Kol_Ul AS Slg_Kol_Ul, Stv_Lag.Slg_Kol_Izl AS "
     "Slg_Kol_Izl, "

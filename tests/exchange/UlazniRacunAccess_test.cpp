@@ -126,6 +126,37 @@ TEST_F(UlazniRacunAccessDb, IzvozIUvoz) {
     EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Zu_Rac")), racuna);
 }
 
+// A natural-person supplier travels with the invoice: found here by JMBG (or by name), and
+// written when this database lacks it.
+TEST_F(UlazniRacunAccessDb, FizickoLiceDobavljac) {
+    const int fl =
+        id(s("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Fl_JMBG) VALUES "
+             "('Petrovic', 'Ana', '0101990710001') RETURNING Fl_Id"));
+    Sql::izvrsi(db(), s("UPDATE Zu_Rac SET Pl_Id = NULL, Fl_Id = :f WHERE Zur_Id = :z"),
+                {{s("f"), fl}, {s("z"), zur}});
+    const QString fajl = clsIzvoz().Access_IzveziUlazniRacun(zur);
+    const auto uvezi = [&] {
+        const int novi = clsUvoz().Access_UveziUlazniRacun(fajl, 1);
+        EXPECT_GT(novi, 0);
+        return Sql::upit(db(), s("SELECT Pl_Id, Fl_Id FROM Zu_Rac WHERE Zur_Id = :z"),
+                         {{s("z"), novi}});
+    };
+    RecordSet z = uvezi();
+    EXPECT_TRUE(z.value(0).isNull());
+    EXPECT_EQ(z.value(1).toInt(), fl);
+    EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Fizicka_Lica")), 1);
+    // Unknown here: written anew, with its name and JMBG.
+    Sql::izvrsi(db(), s("UPDATE Zu_Rac SET Fl_Id = NULL"));
+    Sql::izvrsi(db(), s("DELETE FROM Fizicka_Lica"));
+    z = uvezi();
+    const int novo = z.value(1).toInt();
+    ASSERT_GT(novo, 0);
+    EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Fizicka_Lica WHERE Fl_Id = :f AND FL_PREZIME = "
+                     "'Petrovic' AND Fl_JMBG = '0101990710001'"),
+                   {{s("f"), novo}}),
+              1);
+}
+
 TEST_F(UlazniRacunAccessDb, IzlazniRacunDobavljaca) {
     const QString fajl = izlazniFajl(8, "IR-8", QDate(2026, 6, 10), 4, 50, 10);
     const int novi = clsUvoz().Access_UveziIzlazniRacun(fajl, 0);

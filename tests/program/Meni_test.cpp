@@ -178,6 +178,28 @@ TEST_F(ProgramDb, MeniBezPonovljenihNaziva) {
     }
 }
 
+// "Blagajna bonova" of the menu, started through the dispatcher as the main window starts it,
+// opens the cash-desk register on the voucher cash desk, without a message.
+TEST_F(ProgramDb, BlagajnaBonovaIzMenija) {
+    test::TestRukovalac poruke;
+    RecordSet rs = Sql::upit(
+        db(), s("SELECT p.Proc_Metod, p.Kls_Id_BUS, p.Kls_Id_Baza, k.Kls_Ime FROM Procesi p JOIN "
+                "Klase k ON k.Kls_Id = p.Kls_Id WHERE p.Proc_Naziv = 'Blagajna bonova'"));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_NO_THROW(modMetod::PokreniMetod(
+        rs.value(s("Kls_Ime")).toString(), rs.value(s("Proc_Metod")).toString(),
+        rs.value(s("Kls_Id_BUS")).toInt(), rs.value(s("Kls_Id_Baza")).toInt()));
+    EXPECT_TRUE(poruke.poruke.empty()) << poruke.poruke.back().tekst.toStdString();
+    QWidget* prozor = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() &&
+            QLatin1String(w->metaObject()->className()) == QLatin1String("zorel::F_Blagajna_Lista"))
+            prozor = w;
+    ASSERT_NE(prozor, nullptr);
+    EXPECT_TRUE(prozor->property("blnBlagajnaBonova").toBool());
+    prozor->close();
+}
+
 // The names that built code opens or calls by name (forms, choosers, classes, methods): each is
 // built or announced; an announced name that is built is taken off the list.
 TEST(Program, ImenaPozivanaPoImenu) {

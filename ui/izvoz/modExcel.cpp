@@ -353,25 +353,17 @@ void IzveziUCSV(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
 
 void NapuniLabeleFiltera(const RecordSet& zaglavlje, const modRs::KoloneGrida& koloneZaglavlja,
                          const RecordSet& stavke, const modRs::KoloneGrida& koloneStavki,
-                         const QString& naslov) {
-    RecordSet labele = modStampa::NoviRsLabele();
-    int rbr = 1;
-    for (const modRs::KolonaGrida& k : koloneZaglavlja) {
-        const int p = k.polje.isEmpty() ? -1 : zaglavlje.indeksPolja(k.polje);
-        if (p < 0 || zaglavlje.Eof() || zaglavlje.BOF()) continue;
-        const QVariant v = zaglavlje.value(p);
-        const QString t = jeNull(v) ? QString() : msf::DajTekstPolja(v);
-        if (t.trimmed().isEmpty()) continue;
-        labele.dodajRed({rbr++, k.naslov, modFont::WinUYu(modFont::UnicodeUWin(t))});
-    }
+                         const QString& naslov, const QString& napomena) {
+    RecordSet labele = modStampa::LabeleDokumenta(zaglavlje, koloneZaglavlja, napomena, true);
     labele.zavrsiUcitavanje();
     izvezi(stavke, koloneStavki, naslov, labele);
 }
 
 void NapuniLabeleFiltera(const RecordSet& zaglavlje, const QTableView* gridZaglavlja,
-                         const QTableView* gridStavki, const QString& naslov) {
+                         const QTableView* gridStavki, const QString& naslov,
+                         const QString& napomena) {
     NapuniLabeleFiltera(zaglavlje, modRs::Kolone(gridZaglavlja), modRs::PrikazaniRedovi(gridStavki),
-                        modRs::Kolone(gridStavki), naslov);
+                        modRs::Kolone(gridStavki), naslov, napomena);
 }
 
 }  // namespace zorel::modExcel

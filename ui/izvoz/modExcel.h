@@ -23,13 +23,15 @@ void IzveziListu(const RecordSet& rs, const modRs::KoloneGrida& kolone, const QS
 void IzveziListu(const QTableView* grid, const QString& naslov,
                  const RecordSet& labele = RecordSet());
 
-// The header record's non-blank fields, by the header grid's columns, as description lines
-// (caption, value), then the items exported as IzveziListu does.
+// The document's description lines (modStampa::LabeleDokumenta in its export form: the
+// visible header columns with values, then the note), then the items exported as IzveziListu
+// does.
 void NapuniLabeleFiltera(const RecordSet& zaglavlje, const QTableView* gridZaglavlja,
-                         const QTableView* gridStavki, const QString& naslov);
+                         const QTableView* gridStavki, const QString& naslov,
+                         const QString& napomena = {});
 void NapuniLabeleFiltera(const RecordSet& zaglavlje, const modRs::KoloneGrida& koloneZaglavlja,
                          const RecordSet& stavke, const modRs::KoloneGrida& koloneStavki,
-                         const QString& naslov);
+                         const QString& naslov, const QString& napomena = {});
 
 // The workbook, then "Zelite li da otvorite Excel fajl ?" and, on yes, the file opened.
 void IzveziUExcel(const RecordSet& rs, const modRs::KoloneGrida& kolone, const QString& naslov,

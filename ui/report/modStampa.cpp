@@ -461,15 +461,29 @@ void StampajListu(RecordSet& rs, const QTableView* grid, const ParametriListe& p
 // ---- Documents
 
 RecordSet LabeleDokumenta(const RecordSet& zaglavlje, const modRs::KoloneGrida& gridZaglavlja,
-                          const QString& napomena) {
+                          const QString& napomena, bool zaIzvoz) {
     RecordSet labele = NoviRsLabele();
     RecordSet z = zaglavlje;
     if (z.IsOpen() && z.RecordCount() > 0 && (z.BOF() || z.Eof())) z.MoveFirst();
+    const bool imaRed = z.IsOpen() && !z.BOF() && !z.Eof();
     int rbr = 1;
+    const auto dodaj = [&](const QString& labela, const QString& tekst) {
+        labele.AddNew();
+        labele.setValue(0, rbr++);
+        labele.setValue(1, labela);
+        labele.setValue(2, tekst);
+        labele.Update();
+    };
     for (const modRs::KolonaGrida& k : gridZaglavlja) {
+        if (!k.vidljiva || k.polje.isEmpty()) continue;
+        if (zaIzvoz && (!imaRed || z.indeksPolja(k.polje) < 0)) continue;
         const Polje polje = z.Fields(k.polje);  // a field the record lacks: Greska to the caller
         const QVariant v = polje.Value();
         if (v.isNull() || v.toString().trimmed().isEmpty()) continue;
+        if (zaIzvoz) {
+            dodaj(k.naslov, uYu(modStandardneFunkcije::DajTekstPolja(v)));
+            continue;
+        }
         QString tekst;
         switch (polje.Type()) {
             case AdoTip::adDate:
@@ -498,20 +512,9 @@ RecordSet LabeleDokumenta(const RecordSet& zaglavlje, const modRs::KoloneGrida& 
             default:
                 tekst = uYu(v.toString()) + QStringLiteral(" ;");
         }
-        labele.AddNew();
-        labele.setValue(0, rbr);
-        labele.setValue(1, QString(k.naslov + QStringLiteral(": ")));
-        labele.setValue(2, tekst);
-        labele.Update();
-        ++rbr;
+        dodaj(QString(k.naslov + QStringLiteral(": ")), tekst);
     }
-    if (!napomena.isEmpty()) {
-        labele.AddNew();
-        labele.setValue(0, rbr);
-        labele.setValue(1, QStringLiteral("Napomena:"));
-        labele.setValue(2, napomena);
-        labele.Update();
-    }
+    if (!napomena.isEmpty()) dodaj(QStringLiteral("Napomena:"), napomena);
     return labele;
 }
 

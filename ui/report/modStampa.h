@@ -102,9 +102,14 @@ void NapuniLabeleFiltera(const RecordSet& zaglavlje, RecordSet& stavke,
                          const QString& potpisDesno1, bool logo, const QString& potpisDesno2,
                          int decimala, bool pregled, const QString& potpisDesno3,
                          bool nekoristi = false);
-// The description lines of that print (also used by the Excel export of a document).
+// The description lines of one document, the one builder of its print and its export: a line
+// for each visible header column whose field has a value in the header record, in column
+// order, then "Napomena:" with the note when there is one. For the print the caption takes
+// ": " and the value its type's suffix; for the export (zaIzvoz) both stay as they are. A
+// visible column whose field the record lacks stops the print (Greska) and is passed over by
+// the export.
 RecordSet LabeleDokumenta(const RecordSet& zaglavlje, const modRs::KoloneGrida& gridZaglavlja,
-                          const QString& napomena);
+                          const QString& napomena, bool zaIzvoz = false);
 
 // The active firm's own legal person (its s_PL_Vidi row: Pl_Naziv, Pl_Adresa,
 // Mes_Postanski_Broj, MES_NAZIV, ...), or an empty set when it cannot be read.

@@ -29,7 +29,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <cmath>
 #include <functional>
+#include <map>
 
 using namespace zorel;
 
@@ -89,6 +91,50 @@ class BlagajnaRegistarDb : public test::UplateTest {
         for (const auto& p : poruke.poruke) l << p.tekst;
         poruke.poruke.clear();
         return l;
+    }
+
+    // The scheme of "B": the cash account 2430 debited with the receipts and credited with the
+    // payouts, the receipts' kind credited to 6040 and the payouts' kind debited to 5500.
+    void shemaBlagajne() {
+        const int dokB = id("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'B'");
+        std::map<QString, int> konta;
+        const auto konto = [&](const char* broj) {
+            int& k = konta[QLatin1String(broj)];
+            if (k == 0)
+                k =
+                    id("INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv) VALUES (1, :b, :b) "
+                       "RETURNING Kon_Id",
+                       {{t("b"), QLatin1String(broj)}});
+            return k;
+        };
+        const auto element = [&](const char* ime) {
+            return id("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n",
+                      {{t("d"), dokB}, {t("n"), QLatin1String(ime)}});
+        };
+        clsShemeKnjizenja shema;
+        const int zh = shema.Dodaj(dokB);
+        ASSERT_GT(zh, 0);
+        const struct {
+            const char* konto;
+            const char* element;
+            int vbp;
+            bool duguje;
+            const char* predznak;
+        } kLinije[] = {{"2430", "BLAGAJNA - UPLATE", 0, true, "+"},
+                       {"2430", "BLAGAJNA - ISPLATE", 0, false, "+"},
+                       {"6040", "VREDNOST PROMENE", vbp, false, "+"},
+                       {"5500", "VREDNOST PROMENE", vbp2, true, "-"}};
+        for (const auto& l : kLinije) {
+            clsShemeKnjizenja::Stavka s;
+            s.Kon_Id = konto(l.konto);
+            s.Ke_Id = element(l.element);
+            ASSERT_GT(s.Ke_Id, 0) << l.element;
+            s.Vbp_Id = l.vbp;
+            s.Sh_Dugovna = l.duguje;
+            s.Sh_Potrazna = !l.duguje;
+            s.Sh_Predznak = QLatin1String(l.predznak);
+            ASSERT_GT(shema.DodajStavku(zh, s), 0);
+        }
     }
 
     int vbp = 0, vbp2 = 0, kupac = 0;
@@ -498,8 +544,9 @@ TEST_F(BlagajnaRegistarDb, DnevnikBlagajne) {
                     .contains(t("lblPrethodniSaldo=Saldo blagajne od 28.02.2026:")));
 }
 
-// The booking values of "B" under the two seeded elements: per line its receipt less its
-// payout with its kind and partner, the cash desk's receipts and payouts as two rows.
+// The booking values of "B" under the seeded elements: per line its receipt less its payout
+// with its kind and partner, the cash desk's receipts and payouts as two positive rows of their
+// own elements (and as the net pair of "BLAGAJNA").
 TEST_F(BlagajnaRegistarDb, KnjizneVrednosti) {
     const QStringList elementi = [&] {
         QStringList l;
@@ -509,7 +556,8 @@ TEST_F(BlagajnaRegistarDb, KnjizneVrednosti) {
         for (; !rs.Eof(); rs.MoveNext()) l << rs.value(0).toString();
         return l;
     }();
-    EXPECT_EQ(elementi, (QStringList{t("BLAGAJNA"), t("VREDNOST PROMENE")}));
+    EXPECT_EQ(elementi, (QStringList{t("BLAGAJNA"), t("BLAGAJNA - ISPLATE"), t("BLAGAJNA - UPLATE"),
+                                     t("VREDNOST PROMENE")}));
     const int z = dok(test::dan(2026, 6, 15));
     linija(z, 150, 0, 1);
     clsBlagajna b;
@@ -530,51 +578,23 @@ TEST_F(BlagajnaRegistarDb, KnjizneVrednosti) {
                       .arg(v.value(t("Vbp_Id")).toInt())
                       .arg(v.value(t("Pl_Id")).toInt())
                       .arg(v.value(t("Fl_Id")).toInt());
-    EXPECT_EQ(redovi, (QStringList{t("VREDNOST PROMENE|150|%1|%2|0").arg(vbp).arg(kupac),
-                                   t("VREDNOST PROMENE|-40.5|%1|0|%2").arg(vbp2).arg(fl),
-                                   t("BLAGAJNA|150|0|0|0"), t("BLAGAJNA|-40.5|0|0|0")}));
+    EXPECT_EQ(redovi,
+              (QStringList{t("VREDNOST PROMENE|150|%1|%2|0").arg(vbp).arg(kupac),
+                           t("VREDNOST PROMENE|-40.5|%1|0|%2").arg(vbp2).arg(fl),
+                           t("BLAGAJNA - UPLATE|150|0|0|0"), t("BLAGAJNA - ISPLATE|40.5|0|0|0"),
+                           t("BLAGAJNA|150|0|0|0"), t("BLAGAJNA|-40.5|0|0|0")}));
 }
 
 // A "B" posting with a failure at every point leaves the database as it was; the last run
-// posts: the cash line books the net change, the kinds' lines their own values.
+// posts: the cash account its receipts on the debit and its payouts on the credit side, the
+// kinds' lines their own values.
 TEST_F(BlagajnaRegistarDb, KnjizenjeCeloIliNista) {
     const int z = dok(test::dan(2026, 6, 15));
     linija(z, 150, 0, 1);
     clsBlagajna b;
     b.DodajStavku(z, vbp2, kupac, 0, 2, 0, 40, QString());
     const int dokB = id("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'B'");
-    const auto konto = [&](const char* broj) {
-        return id(
-            "INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv) VALUES (1, :b, :b) "
-            "RETURNING Kon_Id",
-            {{t("b"), QLatin1String(broj)}});
-    };
-    const auto element = [&](const char* ime) {
-        return id("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n",
-                  {{t("d"), dokB}, {t("n"), QLatin1String(ime)}});
-    };
-    clsShemeKnjizenja shema;
-    const int zh = shema.Dodaj(dokB);
-    ASSERT_GT(zh, 0);
-    const struct {
-        const char* konto;
-        const char* element;
-        int vbp;
-        bool duguje;
-        const char* predznak;
-    } kLinije[] = {{"2430", "BLAGAJNA", 0, true, "+"},
-                   {"6040", "VREDNOST PROMENE", vbp, false, "+"},
-                   {"5500", "VREDNOST PROMENE", vbp2, true, "-"}};
-    for (const auto& l : kLinije) {
-        clsShemeKnjizenja::Stavka s;
-        s.Kon_Id = konto(l.konto);
-        s.Ke_Id = element(l.element);
-        s.Vbp_Id = l.vbp;
-        s.Sh_Dugovna = l.duguje;
-        s.Sh_Potrazna = !l.duguje;
-        s.Sh_Predznak = QLatin1String(l.predznak);
-        ASSERT_GT(shema.DodajStavku(zh, s), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(shemaBlagajne());
     const QStringList tabele{t("Zag_Kn"), t("Stv_Kn"), t("Zag_Blag"), t("Dnevnik")};
     const QString pre = test::otisakTabela(db(), tabele);
     const auto proknjizi = [&] {
@@ -606,7 +626,9 @@ TEST_F(BlagajnaRegistarDb, KnjizenjeCeloIliNista) {
                         .arg(st.value(0).toString())
                         .arg(st.value(1).toDouble())
                         .arg(st.value(2).toDouble());
-    EXPECT_EQ(knjizeno, (QStringList{t("2430 110 0"), t("5500 40 0"), t("6040 0 150")}));
+    knjizeno.sort();
+    EXPECT_EQ(knjizeno,
+              (QStringList{t("2430 0 40"), t("2430 150 0"), t("5500 40 0"), t("6040 0 150")}));
     EXPECT_NE(id("SELECT Zblg_Proknjizeno_Fin FROM Zag_Blag WHERE Zblg_Id = :z", {{t("z"), z}}), 0);
 
     // From the register: a second posting and an unposting of an unposted one are refused;
@@ -626,6 +648,54 @@ TEST_F(BlagajnaRegistarDb, KnjizenjeCeloIliNista) {
     EXPECT_EQ(poruka(), QStringList{t("@elite li otvoriti novi knji`ni nalog ?")});
     EXPECT_NE(f.vrednost(t("Zblg_Proknjizeno_Fin")).toInt(), 0);
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Kn"), 1);
+}
+
+// The cash account's turnover is the cash journal's, line by line rounded to the cent: the
+// receipts on the debit side, the payouts on the credit side, and the voucher balances.
+TEST_F(BlagajnaRegistarDb, KnjizenjeStranaBlagajneSaCentima) {
+    ASSERT_NO_FATAL_FAILURE(shemaBlagajne());
+    struct Linija {
+        double uplata, isplata;
+    };
+    struct Slucaj {
+        const char* opis;
+        std::vector<Linija> linije;
+        double duguje, potrazuje;  // of the cash account
+    };
+    const Slucaj slucajevi[] = {
+        {"uplate i isplata", {{150, 0}, {0, 40}}, 150, 40},
+        {"centi", {{100.005, 0}, {50.004, 0}, {0, 40.006}, {0, 0.333}}, 150.00, 40.34},
+        {"samo isplate", {{0, 12.345}, {0, 7.655}}, 0, 20.00},
+    };
+    int redBr = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int z = dok(test::dan(2026, 6, 15), false, ++redBr);
+        int rbr = 0;
+        clsBlagajna b;
+        for (const Linija& l : c.linije)
+            ASSERT_GT(b.DodajStavku(z, l.isplata > 0 ? vbp2 : vbp, kupac, 0, ++rbr, l.uplata,
+                                    l.isplata, QString()),
+                      0);
+        clsDokument d;
+        const int zkn = d.Proknjizi_U_Finansijsko(t("B"), z, t("B-1"), t("Zblg_Id"),
+                                                  t("Zblg_Proknjizeno_Fin"), test::dan(2026, 6, 15),
+                                                  0, false, QString(), QDateTime(), QString());
+        ASSERT_GT(zkn, 0);
+        const auto zbir = [&](const char* kolona, const char* uslov) {
+            return Sql::skalar(db(),
+                               t("SELECT COALESCE(SUM(s.") + QLatin1String(kolona) +
+                                   t("), 0) FROM Stv_Kn s JOIN Konta k ON k.Kon_Id = s.Kon_Id "
+                                     "WHERE s.Zkn_Id = :z") +
+                                   QLatin1String(uslov),
+                               {{t("z"), zkn}})
+                .toDouble();
+        };
+        EXPECT_NEAR(zbir("Skn_Duguje", " AND k.Kon_Konto = '2430'"), c.duguje, 0.005);
+        EXPECT_NEAR(zbir("Skn_Potrazuje", " AND k.Kon_Konto = '2430'"), c.potrazuje, 0.005);
+        EXPECT_NEAR(zbir("Skn_Duguje", ""), zbir("Skn_Potrazuje", ""), 1e-9);
+        EXPECT_NEAR(zbir("Skn_Duguje", "") * 100, std::round(zbir("Skn_Duguje", "") * 100), 1e-6);
+    }
 }
 
 }  // namespace

@@ -206,6 +206,55 @@ TEST_F(RadniNalogKratkiDb, CentiIRazlomljeneKolicine) {
 
 // A service moves no stock and costs nothing; a negative line returns material and lowers the
 // cost; a material without a position stops the posting with nothing of it left.
+// A service is told by its type's mark or name in any letter case: the seeded type "USLUGE",
+// a mark "usl" alone and a name "uSluge" alone all move no stock and cost nothing; the
+// material's cost is unchanged, with cents.
+TEST_F(RadniNalogKratkiDb, UslugaPoOznaciIliNazivu) {
+    struct Slucaj {
+        const char* opis;
+        int trId;  // 0: a type made with the name and mark below
+        const char* naziv;
+        const char* oznaka;
+    };
+    const Slucaj slucajevi[] = {
+        {"seme USLUGE", 1, "", ""},
+        {"samo oznaka", 0, "Servis", "usl"},
+        {"samo naziv", 0, "uSluge ", "SRV"},
+    };
+    int n = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        ++n;
+        const int tr = c.trId > 0 ? c.trId
+                                  : id(t("INSERT INTO Tipovi_Roba (Tr_Sifra, Tr_Naziv, Tr_Oznaka) "
+                                         "VALUES (:s, :n, :o) RETURNING Tr_Id"),
+                                       {{t("s"), QString::number(80 + n)},
+                                        {t("n"), t(c.naziv)},
+                                        {t("o"), t(c.oznaka)}});
+        const int usluga = id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) "
+                                "VALUES (1, 3, :t, :s, 'U') RETURNING Rob_Id"),
+                              {{t("t"), tr}, {t("s"), t("U") + QString::number(n)}});
+        const double izlazPre = polje(slgMaterijala, "Slg_Kol_Izl");
+        const int z = nalog(2.5);
+        const int su = stavka(z, usluga, 1.75);
+        stavka(z, materijal, 0.125);
+        poruke.poruke.clear();
+        ASSERT_TRUE(proknjizi(z)) << (poruke.poruke.empty()
+                                          ? std::string()
+                                          : poruke.poruke.back().tekst.toStdString());
+        EXPECT_DOUBLE_EQ(sn(su, "Snl_Cena").toDouble(), 0);
+        EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), 0.125 * 40 / 2.5, 1e-9);
+        EXPECT_NEAR(polje(slgMaterijala, "Slg_Kol_Izl"), izlazPre + 0.125, 1e-9);
+        EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Stv_Lag WHERE Rob_Id = :r"),
+                              {{t("r"), usluga}})
+                      .toInt(),
+                  0);
+        ASSERT_TRUE(rasknjizi(z));
+        EXPECT_NEAR(polje(slgMaterijala, "Slg_Kol_Izl"), izlazPre, 1e-9);
+        ASSERT_TRUE(rn.Brisi(z));
+    }
+}
+
 TEST_F(RadniNalogKratkiDb, PosebneStavke) {
     const int usluga = id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) "
                             "VALUES (1, 3, :t, 'U', 'U') RETURNING Rob_Id"),

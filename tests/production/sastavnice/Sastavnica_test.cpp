@@ -102,4 +102,40 @@ TEST_F(SastavnicaDb, CenaKostanja) {
     EXPECT_LE(s.DajCenuKostanja(m, 1), 0);
 }
 
+// The material's price over its positions: weighted by what each holds, empty positions left
+// out; with nothing in stock anywhere, the plain average of the positions that carry a price.
+TEST_F(SastavnicaDb, CenaKostanjaPonderisana) {
+    struct Pozicija {
+        double kolicina, cena;
+    };
+    struct Slucaj {
+        const char* opis;
+        std::vector<Pozicija> pozicije;
+        double kolicinaSastavnice, cena;
+    };
+    const Slucaj slucajevi[] = {
+        {"ponderisano, prazna izostavljena", {{10, 5.00}, {90, 6.00}, {0, 9.00}}, 1, 5.90},
+        {"centi i razlomci",
+         {{3.5, 2.10}, {1.25, 3.333}},
+         2.5,
+         2.5 * (3.5 * 2.10 + 1.25 * 3.333) / 4.75},
+        {"nigde na stanju", {{0, 4.00}, {0, 0}, {0, 5.00}}, 1, 4.50},
+    };
+    int n = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int p = roba(t("P") + QString::number(++n)), m = roba(t("M") + QString::number(n));
+        int rbr = 10 * n;
+        for (const Pozicija& poz : c.pozicije) {
+            const int zlg = id(t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+                                 "VALUES (1, :r, 'L', -1) RETURNING Zlg_Id"),
+                               {{t("r"), ++rbr}});
+            pozicija(m, poz.kolicina, poz.cena, 0, zlg);
+        }
+        const int zs = s.Dodaj(p, n, 1, t("S"), QString(), false);
+        s.DodajStavku(zs, m, 0, 1, c.kolicinaSastavnice, 0);
+        EXPECT_NEAR(s.DajCenuKostanja(p, 1), c.cena, 1e-9);
+    }
+}
+
 }  // namespace

@@ -519,6 +519,85 @@ TEST_F(UrKnjizenjeDb, FinansijskoSaCentima) {
     EXPECT_EQ(test::otisakTabela(db(), tabele), pre);
 }
 
+// The invoice's value and the supplier's credit through the rebuilds, the stock posting and the
+// ledger posting: non-deductible goods count with or without a cost type for their mark, a row
+// entered by hand stays, and the voucher balances to the cent.
+TEST_F(UrKnjizenjeDb, VrednostIKnjizenjeSaCentima) {
+    struct Stavka {
+        double kolicina, cena;
+        int porId;
+        bool odbija = true;
+    };
+    struct Slucaj {
+        const char* opis;
+        std::vector<Stavka> stavke;
+        double rucni, rucniPorez;  // a hand-entered row of the split (0: none)
+        bool tipNeodbitnog;        // a cost type for the goods type's non-deductible VAT
+        double vrednost;           // unrounded
+        double potrazuje;          // the supplier's credit, to the cent
+    };
+    const Slucaj slucajevi[] = {
+        {"dve stope sa centima", {{1, 100.004, 4}, {1, 50.004, 2}}, 0, 0, false, 174.00912, 174.01},
+        {"neodbitni PDV bez tipa", {{1, 100, 4}, {1, 50, 4, false}}, 0, 0, false, 180, 180},
+        {"rucni red", {{1, 100, 4}}, 120, 20, false, 240, 240},
+        {"rucni red sa centima",
+         {{3.333, 99.99, 3}, {1.5, 12.40, 4, false}},
+         12.34,
+         2.06,
+         false,
+         393.25467 + 22.32 + 12.34,
+         427.91},  // each group to 5 decimals
+        {"neodbitni PDV sa tipom",
+         {{1, 100, 4}, {2.5, 20.002, 4, false}},
+         0,
+         0,
+         true,
+         180.006,
+         180.01},
+    };
+    const int usluga = tip("Usluga", "U");
+    int n = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        if (c.tipNeodbitnog)
+            id("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Odbija_PDV, "
+               "Tur_Neodbitni_Tr_Oznaka) VALUES ('Neodbitni', 0, 'ROB') RETURNING Tur_Id");
+        int z = racun(true);
+        for (const Stavka& st : c.stavke) {
+            const int sur = stavka(z, roba(t("V") + QString::number(++n), st.porId), st.kolicina,
+                                   st.cena, 0, st.porId);
+            if (!st.odbija)
+                Sql::izvrsi(db(), t("UPDATE Su_Rac SET Sur_Odbija_PDV = 0 WHERE Sur_Id = :s"),
+                            {{t("s"), sur}});
+        }
+        const auto vrednost = [&] {
+            return broj(t("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :z"), {{t("z"), z}});
+        };
+        ASSERT_TRUE(clsZur().IzracunajTroskove(z));
+        if (c.rucni != 0) {
+            ASSERT_GT(clsTroskovi().Dodaj(z, usluga, 0, 0, 4, c.rucni, c.rucniPorez), 0);
+            clsZur().SabiranjeTroskova(z);
+            EXPECT_NEAR(vrednost(), c.vrednost, 1e-9) << "summed";
+        }
+        // "Formiranje troskova", an item change in a financial location, forced posting and
+        // linking receipts all rebuild the split.
+        ASSERT_TRUE(clsZur().IzracunajTroskove(z));
+        EXPECT_NEAR(vrednost(), c.vrednost, 1e-9) << "rebuilt";
+        ASSERT_TRUE(clsZur().Proknjizi(z));
+        EXPECT_NEAR(vrednost(), c.vrednost, 1e-9) << "posted to stock";
+        const int zkn = KomandeUR::ProknjiziUFinansijsko(z);
+        ASSERT_GT(zkn, 0);
+        const auto strana = [&](const char* kolona, const char* konto) {
+            return broj(t("SELECT COALESCE(SUM(s.") + QLatin1String(kolona) +
+                            t("), 0) FROM Stv_Kn s JOIN Konta k ON k.Kon_Id = s.Kon_Id WHERE "
+                              "s.Zkn_Id = :z AND (:k = '' OR k.Kon_Konto = :k2)"),
+                        {{t("z"), zkn}, {t("k"), t(konto)}, {t("k2"), t(konto)}});
+        };
+        EXPECT_NEAR(strana("Skn_Potrazuje", "4350"), c.potrazuje, 1e-9);
+        EXPECT_NEAR(strana("Skn_Duguje", ""), strana("Skn_Potrazuje", ""), 1e-9);
+    }
+}
+
 // With "USLOVNA NIVELACIJA" on, "Ne" leaves an invoice not posted to stock unposted.
 TEST_F(UrKnjizenjeDb, UslovnaNivelacija) {
     const int z = racun();

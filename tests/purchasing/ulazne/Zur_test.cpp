@@ -185,7 +185,8 @@ TEST_F(UlazniRacunDb, RaspodelaTroskova) {
     EXPECT_NEAR(polje("SELECT Ut_Porez FROM UR_Troskovi WHERE Zur_Id = :i AND Tr_Id = 13", zurId),
                 30, 1e-9);
     EXPECT_NEAR(polje("SELECT Ut_Iznos FROM UR_Troskovi WHERE Ut_Id = :i", rucni), 12, 1e-9);
-    EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId), 180, 1e-9);
+    // The invoice's value: the goods and the hand row.
+    EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId), 180 + 12, 1e-9);
 
     // A non-deductible group without a cost type: both messages, no row, the value counts it.
     const int c = stavka(zurId, roba(t("C")), 1, 10.123456, 0, 0, 0, 4, false);
@@ -193,8 +194,8 @@ TEST_F(UlazniRacunDb, RaspodelaTroskova) {
     ASSERT_TRUE(z.IzracunajTroskove(zurId));
     ASSERT_EQ(poruke.poruke.size(), 2u);
     EXPECT_EQ(poslednja(), t("Niste odabrali tip tro{kai ra~un nije ispravno zaklju~en."));
-    EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId), 180 + 12.14815,
-                1e-9);
+    EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId),
+                180 + 12 + 12.14815, 1e-9);
     // With a cost type for the goods type's mark, it gets its row, rounded to 5 decimals.
     const int tur =
         id("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Odbija_PDV, "

@@ -1,4 +1,5 @@
 #include "stock/pozicije/clsSLG.h"
+#include "masterdata/klasifikacija/clsTipRobe.h"
 
 #include "stock/pozicije/PozicijeZaKnjizenje.h"
 
@@ -312,8 +313,8 @@ TEST_F(clsSLGDb, ProsecnaCenaIZaokruzivanje) {
     }
 }
 
-// Services: a type named "Usluge" is refused on receipt with its message and issued as 0; the
-// seeded "USLUGE" is refused on receipt too but issued like goods.
+// Services: a type named "Usluge" in any letter case (the seeded "USLUGE" too) is refused on
+// receipt with its message and issued as 0, moving nothing.
 TEST_F(clsSLGDb, UslugeNeIduNaLager) {
     const int zlg = lager();
     const int usluga = roba(tip(t("Usluge")));
@@ -325,9 +326,8 @@ TEST_F(clsSLGDb, UslugeNeIduNaLager) {
     EXPECT_EQ(poruke.poruke[0].naslov, t("Knjizenje"));
     EXPECT_EQ(poruke.poruke[0].tekst, t("Usluge ne idu na lager!!!"));
     EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 0, usluga, 1, 0, 0, 0), 0);
-    EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 0, USLUGA, 1, 0, 0, 0), -1);
-    ASSERT_EQ(poruke.poruke.size(), 3u);
-    EXPECT_EQ(poruke.poruke[2].tekst, t("Robe: 10002,S2,Artikal 2 uop{te nema na lageru. "));
+    EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 0, USLUGA, 1, 0, 0, 0), 0);
+    ASSERT_EQ(poruke.poruke.size(), 2u);
     EXPECT_FALSE(procitaj(zlg, usluga).has_value());
     EXPECT_FALSE(procitaj(zlg, USLUGA).has_value());
 
@@ -335,11 +335,22 @@ TEST_F(clsSLGDb, UslugeNeIduNaLager) {
     const int r = roba();
     EXPECT_GT(slg.ProknjiziUlaz(zlg, 0, r, 1, 10, 0, 0, false, false, 0), 0);
     EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 0, r, 2, 0, 0, 0), -1);
-    EXPECT_EQ(poruke.poruke.size(), 3u);
+    EXPECT_EQ(poruke.poruke.size(), 2u);
     sesija().blnPrikazatiKolicineNaKasi = true;
     EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 0, r, 2, 0, 0, 0), -1);
-    ASSERT_EQ(poruke.poruke.size(), 4u);
-    EXPECT_EQ(poruke.poruke[3].tekst, t("Koli~ina: 10003,S3,Artikal 3 ode u minus. "));
+    ASSERT_EQ(poruke.poruke.size(), 3u);
+    EXPECT_EQ(poruke.poruke[2].tekst, t("Koli~ina: 10003,S3,Artikal 3 ode u minus. "));
+
+    // The rule itself: by mark or by name, in any letter case, without surrounding blanks.
+    struct Tip {
+        const char* naziv;
+        const char* oznaka;
+        bool usluga;
+    };
+    for (const Tip& c :
+         {Tip{"USLUGE", "USL", true}, Tip{"Usluge", "X", true}, Tip{" uslUGE ", "", true},
+          Tip{"Servis", "usl", true}, Tip{"Roba", "ROB", false}, Tip{"Usluga", "US", false}})
+        EXPECT_EQ(clsTipRobe::JeUsluga(t(c.naziv), t(c.oznaka)), c.usluga) << c.naziv;
 }
 
 // The warehouse row follows receipts and issues of a split location; an issue where the

@@ -404,18 +404,22 @@ RecordSet zaglavlje(int dodatnih) {
 
 modRs::KoloneGrida koloneZaglavlja(const RecordSet& rs) {
     modRs::KoloneGrida k;
-    for (int i = 0; i < rs.FieldCount(); ++i)
-        k.push_back(kolona(rs.definicija(i).ime, 1000, i % 2 == 0));
+    for (int i = 0; i < rs.FieldCount(); ++i) k.push_back(kolona(rs.definicija(i).ime, 1000));
     return k;
 }
 
-TEST(modStampa, LabeleDokumentaSaSufiksima) {
-    const RecordSet z = zaglavlje(0);
-    RecordSet l = modStampa::LabeleDokumenta(z, koloneZaglavlja(z), QStringLiteral("Hitno"));
+std::vector<QString> linijeLabela(RecordSet l) {
     std::vector<QString> linije;
     for (l.MoveFirst(); !l.Eof(); l.MoveNext())
         linije.push_back(l.value(0).toString() + u'|' + l.value(1).toString() + u'|' +
                          l.value(2).toString());
+    return linije;
+}
+
+TEST(modStampa, LabeleDokumentaSaSufiksima) {
+    const RecordSet z = zaglavlje(0);
+    const std::vector<QString> linije =
+        linijeLabela(modStampa::LabeleDokumenta(z, koloneZaglavlja(z), QStringLiteral("Hitno")));
     const std::vector<QString> ocekivano = {
         "1|Broj: |15;", "2|Datum: |01.03.2024.g. ", "3|Iznos: |1234,5", "4|Kupac: |^a~ak d.o.o. ;",
         "5|Nula: |0;",  "6|Placeno: |True ;",       "7|Napomena:|Hitno"};
@@ -423,6 +427,41 @@ TEST(modStampa, LabeleDokumentaSaSufiksima) {
     // A field the header record lacks stops the print.
     modRs::KoloneGrida losa = {kolona("Nepostoji", 1000)};
     EXPECT_ANY_THROW(modStampa::LabeleDokumenta(z, losa, QString()));
+}
+
+// Print and export take their lines from the visible header columns alone, in column order,
+// and end with the note: hidden ids, hidden fields the record lacks and unbound columns give
+// nothing, so the note is never pushed off the twelve places.
+TEST(modStampa, LabeleDokumentaSamoVidljiveKolone) {
+    RecordSet z = RecordSet::napravi({{QStringLiteral("Zur_ID"), AdoTip::adInteger, 4},
+                                      {QStringLiteral("Zur_Br_Dok"), AdoTip::adVarWChar, 30},
+                                      {QStringLiteral("Pl_Id"), AdoTip::adInteger, 4},
+                                      {QStringLiteral("Zur_Vrednost"), AdoTip::adDouble, 8}});
+    z.dodajRed({1, QStringLiteral("R-7"), 2, 1234.56});
+    z.zavrsiUcitavanje();
+    modRs::KoloneGrida k = {kolona("Zur_ID", 0, false), kolona("Zur_Br_Dok", 1000),
+                            kolona("Pl_Id", 0, false),  kolona("Nepostoji", 0, false),
+                            kolona(QString(), 1000),    kolona("Zur_Vrednost", 1000)};
+    k[1].naslov = QStringLiteral("Br.dok.");
+    for (int i = 1; i <= 12; ++i) k.push_back(kolona(QStringLiteral("Zur_ID"), 0, false));
+    EXPECT_EQ(linijeLabela(modStampa::LabeleDokumenta(z, k, QStringLiteral("Hitno"))),
+              (std::vector<QString>{"1|Br.dok.: |R-7 ;", "2|Zur_Vrednost: |1234,56",
+                                    "3|Napomena:|Hitno"}));
+    EXPECT_EQ(
+        linijeLabela(modStampa::LabeleDokumenta(z, k, QStringLiteral("Hitno"), true)),
+        (std::vector<QString>{"1|Br.dok.|R-7", "2|Zur_Vrednost|1234.56", "3|Napomena:|Hitno"}));
+    // No note, no line for it.
+    EXPECT_EQ(linijeLabela(modStampa::LabeleDokumenta(z, k, QString())).size(), 2u);
+    // On the page: the note in its place, no hidden id.
+    modStampa::ParametriListe p;
+    p.labele = modStampa::LabeleDokumenta(z, k, QStringLiteral("Hitno"));
+    const auto m = modStampa::NapraviListu(lista(1), {kolona("A", 2000)}, p);
+    QStringList tekstovi;
+    for (const Stavka& st : m->stranica(0)->stavke) tekstovi << st.tekst;
+    EXPECT_TRUE(tekstovi.contains(QStringLiteral("Napomena:")));
+    EXPECT_TRUE(tekstovi.contains(QStringLiteral("Hitno")));
+    EXPECT_FALSE(tekstovi.contains(QStringLiteral("Zur_ID: ")));
+    EXPECT_FALSE(tekstovi.contains(QStringLiteral("Pl_Id: ")));
 }
 
 TEST(modStampa, DvanaestLinijaDokumenta) {
