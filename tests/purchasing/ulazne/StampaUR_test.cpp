@@ -8,6 +8,8 @@
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,42 @@ TEST_F(StampaURDb, GestraTraziProknjizen) {
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, s("Ra~un treba da bude proknji`en!"));
     EXPECT_EQ(poruke.poruke[0].naslov, s("UR"));
+    f->close();
+}
+
+// "2. Jedan": the header lines are the register's visible columns with values, the note last;
+// the hidden ids and the emptied ordinal and flags print nothing, and the row shows its
+// ordinal again afterwards.
+TEST_F(StampaURDb, JedanRacunVidljiveKoloneINapomena) {
+    test::TestRukovalac poruke;
+    const int pl =
+        id(s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D', 'Dobavljac') "
+             "RETURNING Pl_Id"));
+    const int z = id(s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Br_Dok, "
+                       "Zur_Datum, Zur_Datum_Knjizenja, Zur_Vrednost, Zur_Napomena) VALUES (1, :p, "
+                       ":z, 4, 'R-4', :d, :d, 1234.56, 'Hitna isporuka') RETURNING Zur_Id"),
+                     {{s("p"), pl}, {s("z"), lager}, {s("d"), dan(2026, 6, 1)}});
+    const int a = roba(s("A1"), 4, 10);
+    const int sur = id(s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
+                         "Sur_Nab_Cen) VALUES (:z, :a, 4, 1, 2.5, 3.33) RETURNING Sur_Id"),
+                       {{s("z"), z}, {s("a"), a}});
+    test::ModalniOdgovori modalni;
+    ASSERT_TRUE(OtvaranjeDokumenta::Otvori(s("UR"), sur));
+    auto* f = qobject_cast<F_Ur_Lista*>(modMetod::OtvorenaForma(s("F_Ur_Lista")));
+    ASSERT_NE(f, nullptr);
+    f->StampajJedan();
+    QStringList l;
+    if (const auto m = Izv_Opsti::instanca().rptIzvor)
+        for (int i = 0; auto p = m->stranica(i); ++i)
+            for (const report::Stavka& st : p->stavke)
+                if (st.vrsta == report::Stavka::Tekst) l << m->tekst(st);
+    const QString tekst = l.join(u'|');
+    EXPECT_TRUE(tekst.contains(s("Napomena:"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(s("Hitna isporuka")));
+    EXPECT_TRUE(tekst.contains(s("R-4")));
+    for (const char* skriveno : {"Zur_ID", "Zur_Id", "Pl_Id", "Pl_ID", "Zlg_Id"})
+        EXPECT_FALSE(tekst.contains(s(skriveno))) << skriveno;
+    EXPECT_EQ(f->vrednost(s("Zur_Red_Br")).toInt(), 4);
     f->close();
 }
 
