@@ -124,7 +124,7 @@ int fizickoLice(const QSqlDatabase& fajl, int id) {
         lok = nadji(s("SELECT MIN(Fl_Id) FROM Fizicka_Lica WHERE COALESCE(FL_PREZIME, '') = :p "
                       "AND COALESCE(FL_IME, '') = :i"),
                     {{s("p"), tekst(r, "FL_PREZIME")}, {s("i"), tekst(r, "FL_IME")}});
-    return lok > 0 ? lok : upisi(r, s("Fizicka_Lica"), s("Fl_Id"), {});
+    return lok > 0 ? lok : upisi(r, s("Fizicka_Lica"), s("Fl_Id"), {}, 0);
 }
 
 }  // namespace
