@@ -1,6 +1,8 @@
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 
+#include "core/Parametri.h"
 #include "core/Zaokruzi.h"
+#include "data/DBAccess.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
@@ -93,6 +95,19 @@ void dodaj(RecordSet& rs, const Vrednost& v) {
     if (rs.FieldCount() > red.size())
         red << id(v.konId) << id(v.konIdUpotreba) << QVariant(v.lager ? -1 : 0);
     rs.dodajRed(std::move(red));
+}
+
+bool imaIznos(const QString& kod, int id) {
+    const QString ime = imeProcedure(kod);
+    if (ime.isEmpty() || !KatalogProcedura::postoji(ime)) return false;
+    RecordSet rs = DBAccess().RunSPReturnRS(
+        ime, {parametri::tekst("@DokOznaka", 5, kod.trimmed()), parametri::ceo("@Id", id)});
+    if (!rs.IsOpen()) return false;
+    const int vr = rs.indeksPolja(QStringLiteral("Vrednost"));
+    if (vr < 0) return false;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        if (std::fabs(ZaokruziNaParno(rs.value(vr).toDouble(), 2)) >= 0.005) return true;
+    return false;
 }
 
 void dodajRazlikuNajvecem(const std::vector<Vrednost*>& redovi, double razlika) {

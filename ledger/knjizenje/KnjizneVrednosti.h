@@ -67,6 +67,10 @@ struct Vrednost {
 // Appends a row to a set made by prazanSkup (the account columns only when it has them); the
 // procedure puts the returned set on its first row (RecordSet::zavrsiUcitavanje).
 void dodaj(RecordSet& rs, const Vrednost& v);
+// Whether the document's values, read through the procedure the posting engine reads, hold an
+// amount to post (a row of at least a cent); false when there is no such procedure or it
+// fails. A caller refuses a voucher that would post nothing.
+bool imaIznos(const QString& kod, int id);
 // Balance by construction: the difference that rounding leaves between the total side and the
 // rounded rows goes to the largest of `redovi` (by magnitude), kept in cents. Nothing when there
 // is no row or no difference.

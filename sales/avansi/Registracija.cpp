@@ -3,6 +3,7 @@
 // links without a rate.
 #include "core/Zaokruzi.h"
 #include "core/glavni/UslugeGlavnog.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
@@ -21,24 +22,34 @@ void registrujDijaloge();
 
 namespace {
 
+using modStandardneFunkcije::DajBrojPolja;
 using zorel::avansi::s;
 
 // "UKUPNO": the advance's amount, on the buyer; per goods type and rate of its revenue lines
-// "OSNOVICA" (the amount less its tax) and "PDV" (the tax), on the rate.
+// "OSNOVICA" (the amount less its tax) and "PDV" (the tax), on the rate. An advance without
+// revenue lines books its header: its amount and tax at its rate. Each row in cents, the buyer
+// their sum.
 RecordSet knjizneVrednosti(const QSqlDatabase& db, int ziaId) {
     RecordSet v = KnjizneVrednosti::prazanSkup();
-    RecordSet z =
-        Sql::upit(db, s("SELECT Pl_Id, Fl_Id FROM Zia_Rac WHERE Zia_Id = :Id"), {{s("Id"), ziaId}});
-    if (z.Eof()) return v;
-    RecordSet p = Sql::upit(db,
-                            s("SELECT Tr_Id, Por_Id, SUM(Iap_Iznos) AS Iznos, SUM(Iap_Porez) AS "
-                              "Porez FROM Ir_Avansni_Prihodi WHERE Zia_Id = :Id "
-                              "GROUP BY Tr_Id, Por_Id ORDER BY Por_Id, Tr_Id"),
+    RecordSet z = Sql::upit(db,
+                            s("SELECT Pl_Id, Fl_Id, Por_Id, Zia_Vrednost, Zia_Porez FROM Zia_Rac "
+                              "WHERE Zia_Id = :Id"),
                             {{s("Id"), ziaId}});
+    if (z.Eof()) return v;
+    RecordSet p = Sql::upit(
+        db,
+        s("SELECT Tr_Id, Por_Id, SUM(Iap_Iznos) AS Iznos, SUM(Iap_Porez) AS Porez FROM "
+          "Ir_Avansni_Prihodi WHERE Zia_Id = :Id GROUP BY Tr_Id, Por_Id ORDER BY Por_Id, Tr_Id"),
+        {{s("Id"), ziaId}});
+    if (p.Eof())
+        p = Sql::upit(db,
+                      s("SELECT NULL AS Tr_Id, Por_Id, Zia_Vrednost AS Iznos, COALESCE(Zia_Porez, "
+                        "0) AS Porez FROM Zia_Rac WHERE Zia_Id = :Id"),
+                      {{s("Id"), ziaId}});
     double ukupno = 0;
     for (; !p.Eof(); p.MoveNext()) {
-        const double iznos = ZaokruziNaParno(p.value(s("Iznos")).toDouble(), 2);
-        const double porez = ZaokruziNaParno(p.value(s("Porez")).toDouble(), 2);
+        const double iznos = ZaokruziNaParno(DajBrojPolja(p.value(s("Iznos"))), 2);
+        const double porez = ZaokruziNaParno(DajBrojPolja(p.value(s("Porez"))), 2);
         const int trId = p.value(s("Tr_Id")).toInt();
         const int porId = p.value(s("Por_Id")).toInt();
         KnjizneVrednosti::dodaj(v, {.element = s("OSNOVICA"),

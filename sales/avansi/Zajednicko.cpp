@@ -1,10 +1,14 @@
 #include "sales/avansi/Zajednicko.h"
 
 #include "core/Parametri.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/DBAccess.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
 
@@ -21,6 +25,21 @@ bool ProveriZaglavlje(const QString& naslov, int plId, int flId, const QDateTime
         poruka = "Broj ra~una je obavezan za unos!";
     if (!poruka) return true;
     modOpsti::PrikaziGresku(naslov, QLatin1String(poruka));
+    return false;
+}
+
+bool ProveriZatvoreno(const QString& naslov, int ziaId, double iznos) {
+    if (ziaId <= 0) return true;
+    const QVariant zatvoreno = Sql::skalar(
+        modBaza::cnBaza(),
+        s("SELECT COALESCE((SELECT SUM(Zira_Iznos) FROM Zir_Avansi WHERE Zia_Id = :R), 0) + "
+          "COALESCE((SELECT SUM(Zima_Iznos) FROM Zim_Avansi WHERE Zia_Id = :M), 0)"),
+        {{s("R"), ziaId}, {s("M"), ziaId}});
+    const double z = modStandardneFunkcije::DajBrojPolja(zatvoreno);
+    if (z <= 0.005 || iznos + 0.005 >= z) return true;
+    modOpsti::PrikaziPoruku(
+        2, 2, naslov,
+        s("Iznos avansa ne mo`e biti manji od zatvorenog iznosa (%1).").arg(z, 0, 'f', 2));
     return false;
 }
 
@@ -71,6 +90,9 @@ void KnjiziFin(bool proknjiziti, int ziaId, bool proknjizen, const QString& brDo
         return void(modOpsti::PrikaziPoruku(2, 2, naslov, s("Dokument je ve} proknji`en")));
     if (!proknjiziti && !proknjizen)
         return void(modOpsti::PrikaziPoruku(2, 2, naslov, s("Dokument nije proknji`en")));
+    // A voucher that would post nothing is refused before anything is written.
+    if (proknjiziti && !KnjizneVrednosti::imaIznos(s("AIR"), ziaId))
+        return void(modOpsti::PrikaziPoruku(2, 2, naslov, s("Dokument nema iznosa za knji`enje.")));
     clsDokument d;
     if (proknjiziti)
         d.Proknjizi_U_Finansijsko(s("AIR"), ziaId, brDok, s("Zia_Id"), s("Zia_Proknjizeno_Fin"),

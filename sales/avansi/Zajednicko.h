@@ -23,6 +23,10 @@ inline QVariant tekstIliNull(const QString& t) { return t.isEmpty() ? QVariant()
 bool ProveriZaglavlje(const QString& naslov, int plId, int flId, const QDateTime& datum,
                       const QString& brDok);
 
+// A linked advance is not cut below what its closing rows of both kinds hold: false after the
+// warning under `naslov` when `iznos` (the advance's new value or revenue) is below them.
+bool ProveriZatvoreno(const QString& naslov, int ziaId, double iznos);
+
 // The criteria as bound conditions on Zia_Rac z.
 void DodajUslov(QString& sql, Sql::Vezivanja& v, const UslovZia& u);
 

@@ -3,6 +3,7 @@
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -17,6 +18,8 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace zorel {
 namespace {
@@ -37,28 +40,58 @@ RecordSet upit(const char* sql, const Sql::Vezivanja& v) {
     return Sql::upit(baza(), QLatin1String(sql), v);
 }
 
-// The closing rows of one pair are written from the groups of a list (Por_Id, Iznos), each
-// amount scaled by faktor and rounded to 2 decimals.
+// The closing rows of one pair are written from the groups of a list (Por_Id, Iznos), their
+// amounts in proportion to the groups and in cents, adding up to `cilj`: the rounding difference
+// goes to the largest row.
 void upisiRedove(const char* tabela, const char* kolonaRacuna, const char* kolonaIznosa, int ziaId,
-                 int racunId, RecordSet grupe, double faktor) {
+                 int racunId, RecordSet grupe, double cilj) {
+    struct Red {
+        QVariant por;
+        double iznos;
+    };
+    std::vector<Red> redovi;
+    double zbir = 0;
+    for (grupe.MoveFirst(); !grupe.Eof(); grupe.MoveNext()) {
+        const QVariant por = grupe.value(s("Por_Id"));
+        const double iznos = DajBrojPolja(grupe.value(s("Iznos")));
+        redovi.push_back({por.isNull() || por.toInt() <= 0 ? QVariant() : por, iznos});
+        zbir += iznos;
+    }
+    cilj = ZaokruziNaParno(cilj, 2);
+    if (redovi.empty() || std::fabs(zbir) < kTolerancija || std::fabs(cilj) < kTolerancija) return;
+    double upisano = 0;
+    size_t najveci = 0;
+    for (size_t i = 0; i < redovi.size(); ++i) {
+        upisano += redovi[i].iznos = ZaokruziNaParno(redovi[i].iznos * cilj / zbir, 2);
+        if (std::fabs(redovi[i].iznos) > std::fabs(redovi[najveci].iznos)) najveci = i;
+    }
+    redovi[najveci].iznos = ZaokruziNaParno(redovi[najveci].iznos + cilj - upisano, 2);
     const QString sql = s("INSERT INTO ") + QLatin1String(tabela) + s(" (Zia_Id, ") +
                         QLatin1String(kolonaRacuna) + s(", Por_Id, ") +
                         QLatin1String(kolonaIznosa) + s(") VALUES (:Zia, :Racun, :Por, :Iznos)");
-    for (grupe.MoveFirst(); !grupe.Eof(); grupe.MoveNext()) {
-        const QVariant por = grupe.value(s("Por_Id"));
+    for (const Red& r : redovi)
         Sql::izvrsi(
             baza(), sql,
-            {{s("Zia"), ziaId},
-             {s("Racun"), racunId},
-             {s("Por"), por.isNull() || por.toInt() <= 0 ? QVariant() : por},
-             {s("Iznos"), ZaokruziNaParno(DajBrojPolja(grupe.value(s("Iznos"))) * faktor, 2)}});
-    }
+            {{s("Zia"), ziaId}, {s("Racun"), racunId}, {s("Por"), r.por}, {s("Iznos"), r.iznos}});
+}
+
+// What the closing rows of an invoice leave open of its value (the row bezReda left out).
+double otvorenoRacuna(const char* tabela, const char* kolonaRacuna, const char* kljuc,
+                      const char* kolonaIznosa, int racunId, double vrednostRacuna, int bezReda) {
+    const QVariant zatvoreno =
+        Sql::skalar(baza(),
+                    s("SELECT SUM(") + QLatin1String(kolonaIznosa) + s(") FROM ") +
+                        QLatin1String(tabela) + s(" WHERE ") + QLatin1String(kolonaRacuna) +
+                        s(" = :R AND ") + QLatin1String(kljuc) + s(" <> :Bez"),
+                    {{s("R"), racunId}, {s("Bez"), bezReda}});
+    return vrednostRacuna - DajBrojPolja(zatvoreno);
 }
 
 // The link of one pair in one transaction (Part: the same steps for both kinds of invoice).
 // `grupeRacuna` gives the invoice's amounts per rate; a set that is not open is a failed read.
-bool povezi(const char* tabela, const char* kolonaRacuna, const char* kolonaIznosa, int ziaId,
-            int racunId, double vrednostRacuna, clsZirAvansi& avans,
+// The closing is the smaller of what is open of the advance and of the invoice.
+bool povezi(const char* tabela, const char* kolonaRacuna, const char* kljuc,
+            const char* kolonaIznosa, int ziaId, int racunId, double vrednostRacuna,
             const std::function<RecordSet()>& grupeRacuna) {
     Transakcija t;
     const RecordSet postoji =
@@ -71,36 +104,63 @@ bool povezi(const char* tabela, const char* kolonaRacuna, const char* kolonaIzno
         return true;
     }
     const double otvoreno = avansi::Otvoreno(ziaId);
-    if (otvoreno + kTolerancija >= vrednostRacuna) {
-        RecordSet g = grupeRacuna();
-        if (!g.IsOpen()) return false;
-        upisiRedove(tabela, kolonaRacuna, kolonaIznosa, ziaId, racunId, g, 1);
-    } else if (otvoreno > kTolerancija && avans.dblVrednost > kTolerancija) {
-        clsAvansniPrihodi prihodi;
-        prihodi.IzlistajGrupnoPoPorezima(ziaId);
-        if (!prihodi.rsLista.IsOpen()) return false;
-        upisiRedove(tabela, kolonaRacuna, kolonaIznosa, ziaId, racunId, prihodi.rsLista,
-                    otvoreno / avans.dblVrednost);
+    const double zaRacun =
+        otvorenoRacuna(tabela, kolonaRacuna, kljuc, kolonaIznosa, racunId, vrednostRacuna, 0);
+    if (otvoreno > kTolerancija && zaRacun > kTolerancija) {
+        if (otvoreno + kTolerancija >= zaRacun) {
+            RecordSet g = grupeRacuna();
+            if (!g.IsOpen()) return false;
+            upisiRedove(tabela, kolonaRacuna, kolonaIznosa, ziaId, racunId, g, zaRacun);
+        } else {
+            clsAvansniPrihodi prihodi;
+            prihodi.IzlistajGrupnoPoPorezima(ziaId);
+            if (!prihodi.rsLista.IsOpen()) return false;
+            upisiRedove(tabela, kolonaRacuna, kolonaIznosa, ziaId, racunId, prihodi.rsLista,
+                        otvoreno);
+        }
     }
     t.Potvrdi();
     return true;
 }
 
-bool zatvori(const char* tabela, const char* kljuc, const char* kolonaIznosa, int id, double iznos,
-             bool maloprodajni) {
-    const RecordSet red = Sql::upit(baza(),
-                                    s("SELECT Zia_Id FROM ") + QLatin1String(tabela) +
-                                        s(" WHERE ") + QLatin1String(kljuc) + s(" = :Id"),
-                                    {{s("Id"), id}});
+// A closed amount is never below 0 nor above what is open of the advance and of the invoice.
+bool zatvori(const char* tabela, const char* kljuc, const char* kolonaRacuna,
+             const char* kolonaIznosa, int id, double iznos, bool maloprodajni) {
+    const RecordSet red =
+        Sql::upit(baza(),
+                  s("SELECT Zia_Id, ") + QLatin1String(kolonaRacuna) + s(" AS Racun FROM ") +
+                      QLatin1String(tabela) + s(" WHERE ") + QLatin1String(kljuc) + s(" = :Id"),
+                  {{s("Id"), id}});
     if (red.RecordCount() != 1) return true;
     const int ziaId = red.value(s("Zia_Id")).toInt();
+    const int racunId = red.value(s("Racun")).toInt();
     const double otvoreno =
         maloprodajni ? avansi::Otvoreno(ziaId, 0, 0, 0, id) : avansi::Otvoreno(ziaId, 0, 0, id);
-    if (iznos > otvoreno + kTolerancija) return false;
+    // Retail invoices are capped once their folder reads them.
+    std::optional<double> vrednostRacuna;
+    if (!maloprodajni)
+        vrednostRacuna = DajBrojPolja(Sql::skalar(
+            baza(), s("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :Id"), {{s("Id"), racunId}}));
+    else if (MaloprodajniRacuni::postoje() &&
+             !(vrednostRacuna = MaloprodajniRacuni::Vrednost(racunId)))
+        return false;
+    const double zaRacun = vrednostRacuna
+                               ? otvorenoRacuna(tabela, kolonaRacuna, kljuc, kolonaIznosa, racunId,
+                                                *vrednostRacuna, id)
+                               : otvoreno;
+    if (iznos < -kTolerancija) {
+        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Iznos zatvaranja ne mo`e biti negativan."));
+        return false;
+    }
+    if (iznos > otvoreno + kTolerancija || iznos > zaRacun + kTolerancija) {
+        modOpsti::PrikaziPoruku(
+            2, 2, kNaslov, s("Iznos zatvaranja je ve}i od otvorenog iznosa avansa ili ra~una."));
+        return false;
+    }
     Sql::izvrsi(baza(),
                 s("UPDATE ") + QLatin1String(tabela) + s(" SET ") + QLatin1String(kolonaIznosa) +
                     s(" = :Iznos WHERE ") + QLatin1String(kljuc) + s(" = :Id"),
-                {{s("Iznos"), iznos}, {s("Id"), id}});
+                {{s("Iznos"), ZaokruziNaParno(std::max(iznos, 0.0), 2)}, {s("Id"), id}});
     return true;
 }
 
@@ -217,6 +277,7 @@ int clsZirAvansi::Dodaj() {
 int clsZirAvansi::Izmeni(int ziaId) {
     if (!Proveri()) return 0;
     try {
+        if (!avansi::ProveriZatvoreno(kNaslov, ziaId, dblVrednost)) return 0;
         Sql::Vezivanja v = vezivanja(*this);
         v.push_back({s("Id"), ziaId});
         if (Sql::izvrsi(baza(),
@@ -315,8 +376,8 @@ bool clsZirAvansi::PoveziSaRedovnimRacunom(int ziaId, int zirId, double /*dblIzn
                 .toInt() > 0;
         if (!racun.blnProknjizenoRob && imaStavke && !clsZir().IzracunajPrihode(zirId))
             return false;
-        const bool ok = povezi("Zir_Avansi", "Zir_Id", "Zira_Iznos", ziaId, zirId,
-                               racun.dblVrednost, *this, [zirId] {
+        const bool ok = povezi("Zir_Avansi", "Zir_Id", "Zira_Id", "Zira_Iznos", ziaId, zirId,
+                               racun.dblVrednost, [zirId] {
                                    clsPrihodi p;
                                    p.IzlistajGrupnoPoPorezima(zirId);
                                    return p.rsLista;
@@ -333,7 +394,7 @@ bool clsZirAvansi::PoveziSaMaloprodajnimRacunom(int ziaId, int zimId, double /*d
     try {
         const std::optional<double> vrednost = MaloprodajniRacuni::Vrednost(zimId);
         if (!vrednost || !PostaviSvojstva(ziaId)) return false;
-        return povezi("Zim_Avansi", "Zim_Id", "Zima_Iznos", ziaId, zimId, *vrednost, *this,
+        return povezi("Zim_Avansi", "Zim_Id", "Zima_Id", "Zima_Iznos", ziaId, zimId, *vrednost,
                       [zimId] { return MaloprodajniRacuni::GrupnoPoPorezima(zimId); });
     } catch (const std::exception&) {
         return false;
@@ -342,7 +403,7 @@ bool clsZirAvansi::PoveziSaMaloprodajnimRacunom(int ziaId, int zimId, double /*d
 
 bool clsZirAvansi::ZatvoriAvans(int ziraId, double iznos) {
     try {
-        return zatvori("Zir_Avansi", "Zira_Id", "Zira_Iznos", ziraId, iznos, false);
+        return zatvori("Zir_Avansi", "Zira_Id", "Zir_Id", "Zira_Iznos", ziraId, iznos, false);
     } catch (const std::exception&) {
         return false;
     }
@@ -350,7 +411,7 @@ bool clsZirAvansi::ZatvoriAvans(int ziraId, double iznos) {
 
 bool clsZirAvansi::ZatvoriMaloprodajniAvans(int zimaId, double iznos) {
     try {
-        return zatvori("Zim_Avansi", "Zima_Id", "Zima_Iznos", zimaId, iznos, true);
+        return zatvori("Zim_Avansi", "Zima_Id", "Zim_Id", "Zima_Iznos", zimaId, iznos, true);
     } catch (const std::exception&) {
         return false;
     }

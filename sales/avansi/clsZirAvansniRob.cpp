@@ -122,6 +122,7 @@ int clsZirAvansniRob::Izmeni(int ziaId) {
     using namespace avansi;
     if (!Proveri()) return 0;
     try {
+        if (!ProveriZatvoreno(s("Izlazni avansni ra~un"), ziaId, dblVrednost)) return 0;
         if (Sql::izvrsi(baza(),
                         s("UPDATE Zia_Rac SET Pl_Id = :Pl, Fl_Id = :Fl, Tr_Id = :Tr, "
                           "Zia_Red_Br = :RedBr, Zia_Br_Dok = :BrDok, Zia_Datum = :Datum, "

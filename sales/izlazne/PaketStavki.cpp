@@ -1,5 +1,6 @@
 #include "sales/izlazne/PaketStavki.h"
 
+#include "sales/izlazne/clsZir.h"
 #include "sales/knjiga/clsPrihodi.h"
 
 #include <algorithm>
@@ -35,9 +36,15 @@ void PaketStavki::dodirni(int zirId, int trId, int porId) {
     grupe_.push_back({zirId, trId, porId});
 }
 
+void PaketStavki::dodirniIznose(int zirId) {
+    if (zirId > 0 && std::find(iznosi_.begin(), iznosi_.end(), zirId) == iznosi_.end())
+        iznosi_.push_back(zirId);
+}
+
 void PaketStavki::obnovi() {
     const std::vector<Grupa> grupe = std::exchange(grupe_, {});
     for (const Grupa& g : grupe) clsPrihodi().FormirajIzRobnog(0, g.zirId, g.trId, g.porId);
+    for (int zirId : std::exchange(iznosi_, {})) clsZir::PreracunajIznose(zirId);
 }
 
 }  // namespace zorel

@@ -33,7 +33,9 @@ class PaketStavki {
     // A line save touched the revenue group (invoice, goods type, rate); groups without a goods
     // type or a rate have no revenue line.
     void dodirni(int zirId, int trId, int porId);
-    // Rebuilds the groups put off so far.
+    // A line save changed the invoice's lines: its stored totals are recomputed with the groups.
+    void dodirniIznose(int zirId);
+    // Rebuilds the groups and the totals put off so far.
     void obnovi();
 
     // What a run wrote of its new invoice and read of the next line's article (its goods type
@@ -54,6 +56,7 @@ class PaketStavki {
     Transakcija tr_;
     PaketStavki* spoljni_ = nullptr;
     std::vector<Grupa> grupe_;  // each once, in the order last touched
+    std::vector<int> iznosi_;   // invoices whose totals are put off, each once
 };
 
 }  // namespace zorel

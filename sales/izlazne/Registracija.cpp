@@ -84,13 +84,15 @@ void registrujRezervacije() {
 
 // Booking values from the invoice's lines, each row in cents: per goods type and rate the value
 // without tax (goods type, rate, location) and the purchase value (goods type, location); per
-// rate the tax the lines carry; the buyer the invoice's total, the lines' values summed and
-// rounded as the posting stores it. The rounding difference between the buyer and the other
-// sides goes to the largest value without tax, so that the sides balance.
+// rate the tax the lines carry; the buyer the invoice's stored total (the lines' values summed
+// and rounded). The rounding difference between the buyer and the other sides goes to the
+// largest value without tax, so that the sides balance. An invoice without lines gives none.
 RecordSet knjizneVrednosti(const QSqlDatabase& db, int zirId) {
     RecordSet v = KnjizneVrednosti::prazanSkup();
     RecordSet z =
-        Sql::upit(db, s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id FROM Zi_Rac WHERE Zir_Id = :Id"),
+        Sql::upit(db,
+                  s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id, Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = "
+                    ":Id"),
                   {{s("Id"), zirId}});
     if (z.Eof()) return v;
     const int plId = z.value(s("Pl_Id")).toInt(), flId = z.value(s("Fl_Id")).toInt(),
@@ -107,7 +109,7 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int zirId) {
     using KnjizneVrednosti::Vrednost;
     std::vector<Vrednost> prodajne, nabavne;
     std::vector<std::pair<int, double>> porezi;  // per rate, in their order
-    double vrednost = 0;
+    if (rs.Eof()) return v;
     for (; !rs.Eof(); rs.MoveNext()) {
         const int trId = rs.value(s("Tr_Id")).toInt(), porId = rs.value(s("Por_Id")).toInt();
         using modStandardneFunkcije::DajBrojPolja;
@@ -124,9 +126,9 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int zirId) {
                            .zlgId = zlgId});
         if (porezi.empty() || porezi.back().first != porId) porezi.emplace_back(porId, 0);
         porezi.back().second += DajBrojPolja(rs.value(s("Porez")));
-        vrednost += DajBrojPolja(rs.value(s("Vrednost")));
     }
-    const double kupac = ZaokruziNaParno(vrednost, 2);
+    const double kupac =
+        ZaokruziNaParno(modStandardneFunkcije::DajBrojPolja(z.value(s("Zir_Vrednost"))), 2);
     double strane = 0;
     for (auto& [porId, porez] : porezi) strane += porez = ZaokruziNaParno(porez, 2);
     for (const Vrednost& p : prodajne) strane += p.vrednost;

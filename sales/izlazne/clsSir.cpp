@@ -365,10 +365,13 @@ int clsSir::Dodaj(int zirId) {
         if (id <= 0) return -1;
         pomeriSerijskiBroj(id, dblKolicina);
         const int trId = idPolja(z.trId);
-        if (PaketStavki* p = PaketStavki::otvoren())
+        if (PaketStavki* p = PaketStavki::otvoren()) {
             p->dodirni(zirId, trId, lngPorId);
-        else
+            p->dodirniIznose(zirId);
+        } else {
             FormirajPrihode(0, zirId, trId, lngPorId);
+            clsZir::PreracunajIznose(zirId);
+        }
         aktivnost(2, id);
         aktivnost(1, id);
         if (PaketStavki::otvoren()) {
@@ -445,9 +448,11 @@ int clsSir::Izmeni(int sirId) {
         if (paket) {
             if (promena) paket->dodirni(lngZirId, stariTr, stariPor);
             paket->dodirni(lngZirId, idPolja(rac.trId), lngPorId);
+            paket->dodirniIznose(lngZirId);
         } else {
             if (promena) FormirajPrihode(0, lngZirId, stariTr, stariPor);
             FormirajPrihode(sirId, 0, 0, 0);
+            clsZir::PreracunajIznose(lngZirId);
         }
         aktivnost(2, sirId);
         tr.Potvrdi();
@@ -469,6 +474,7 @@ bool clsSir::Brisi(int sirId) {
         Sql::izvrsi(modBaza::cnBaza(), QStringLiteral("DELETE FROM Si_Rac WHERE Sir_Id = :Id"),
                     {{QStringLiteral("Id"), sirId}});
         FormirajPrihode(0, lngZirId, lngTrId, lngPorId);
+        clsZir::PreracunajIznose(lngZirId);
         if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(kDok, sirId)) return false;
         aktivnost(3, sirId);
         tr.Potvrdi();
@@ -481,6 +487,34 @@ bool clsSir::Brisi(int sirId) {
 double clsSir::SumirajVrednosti(int zirId) {
     return modStandardneFunkcije::DajSumu(kTabela, QStringLiteral("Sir_Vrednost"),
                                           QStringLiteral("Zir_Id"), zirId);
+}
+
+void clsSir::PreracunajPorez(int zirId) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    RecordSet rs = Sql::upit(
+        db,
+        QStringLiteral("SELECT s.Sir_Id, s.Por_Id, s.Sir_Kolicina, s.Sir_Cena, s.Sir_Rabat, "
+                       "p.Por_Stopa, z.Zir_Ima_Porez FROM Si_Rac s JOIN Zi_Rac z ON z.Zir_Id = "
+                       "s.Zir_Id LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE s.Zir_Id = :Id "
+                       "ORDER BY s.Sir_Id"),
+        {{QStringLiteral("Id"), zirId}});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        clsSir l;
+        l.dblKolicina = DajBrojPolja(rs.value(t("Sir_Kolicina")));
+        l.dblCena = DajBrojPolja(rs.value(t("Sir_Cena")));
+        l.dblRabat = DajBrojPolja(rs.value(t("Sir_Rabat")));
+        const bool saPorezom =
+            idPolja(rs.value(t("Por_Id"))) > 0 && DajLogickoPolja(rs.value(t("Zir_Ima_Porez")));
+        izracunaj(l, saPorezom ? clsPorez::CelaStopa(rs.value(t("Por_Stopa"))) : 0);
+        Sql::izvrsi(db,
+                    QStringLiteral("UPDATE Si_Rac SET Sir_Porez = :P, Sir_Vrednost = :V WHERE "
+                                   "Sir_Id = :Id"),
+                    {{QStringLiteral("P"), l.dblPorez},
+                     {QStringLiteral("V"), l.dblVrednost},
+                     {QStringLiteral("Id"), rs.value(t("Sir_Id"))}});
+    }
+    if (!clsZir().IzracunajPrihode(zirId)) throw Greska(kIzvor, QStringLiteral("PreracunajPorez"));
+    clsZir::PreracunajIznose(zirId);
 }
 
 int clsSir::IzmeniProsecnuCenu(int sirId) {

@@ -1,9 +1,10 @@
 // clsSir: the outgoing invoice line (Si_Rac). It proposes the next line ordinal, adds, changes
 // and deletes a line (its tax and value computed on every save, the invoice's revenue line of
-// its group and its serial-number movement kept in step, all in one transaction that joins the
-// caller's), loads one line or an invoice's lines, sums an invoice's values and keeps a line's
-// allotment to work orders; plus the small lookups of invoicing and the turnover lists of the
-// sales exports. A line of an invoice posted to stock is only ever given its average price.
+// its group, its stored totals and its serial-number movement kept in step, all in one
+// transaction that joins the caller's), loads one line or an invoice's lines, sums an invoice's
+// values and keeps a line's allotment to work orders; plus the small lookups of invoicing and the
+// turnover lists of the sales exports. A line of an invoice posted to stock is only ever given its
+// average price.
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
@@ -73,6 +74,10 @@ class clsSir {
     // or on an error (nothing written then).
     int Dodaj(int lngZirId);
     double SumirajVrednosti(int lngZirId);
+    // Every line's tax and value again from its rate and the invoice's tax flag (no tax without
+    // it), with the revenue lines and the stored totals; inside the caller's transaction, Greska
+    // on an error.
+    static void PreracunajPorez(int lngZirId);
     // Writes dblProsCen alone into the line, posted or not; the id, -1 on an error.
     int IzmeniProsecnuCenu(int lngSirId);
     // Writes each line's average (Sir_Id, price) alone, posted or not: on PostgreSQL in one

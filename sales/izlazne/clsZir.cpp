@@ -13,6 +13,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "sales/izlazne/clsSir.h"
 #include "sales/knjiga/clsPrihodi.h"
 
 #include <exception>
@@ -266,11 +267,32 @@ int clsZir::Izmeni(int zirId) {
         }
         dodele << s("Zir_Porez = :Zir_Porez");
         v.push_back({s("Zir_Porez"), dblPorez});
+        // The totals of an invoice with lines come from its lines; the properties' values stand
+        // only for an invoice without lines (a value-only one).
+        Transakcija tr;
+        const RecordSet pre = Sql::upit(
+            baza(),
+            s("SELECT Zir_Ima_Porez, (SELECT COUNT(*) FROM Si_Rac s WHERE s.Zir_Id = z.Zir_Id) "
+              "AS Broj FROM Zi_Rac z WHERE z.Zir_Id = :Id"),
+            {{s("Id"), zirId}});
+        if (pre.Eof()) throw Greska(kIzvor, s("Izmeni"));
         if (Sql::izvrsi(
                 baza(),
                 s("UPDATE Zi_Rac SET ") + dodele.join(s(", ")) + s(" WHERE Zir_Id = :Zir_Id"),
                 v) != 1)
-            return -1;
+            throw Greska(kIzvor, s("Izmeni"));
+        if (pre.value(s("Broj")).toInt() > 0) {
+            if (DajLogickoPolja(pre.value(s("Zir_Ima_Porez"))) != blnImaPorez)
+                clsSir::PreracunajPorez(zirId);
+            else
+                PreracunajIznose(zirId);
+            const RecordSet iz = Sql::upit(
+                baza(), s("SELECT Zir_Vrednost, Zir_Porez FROM Zi_Rac WHERE Zir_Id = :Id"),
+                {{s("Id"), zirId}});
+            dblVrednost = DajBrojPolja(iz.value(s("Zir_Vrednost")));
+            dblPorez = DajBrojPolja(iz.value(s("Zir_Porez")));
+        }
+        tr.Potvrdi();
         aktivnost(2, zirId, lngRedBr);
         return zirId;
     } catch (const std::exception&) {
@@ -285,6 +307,14 @@ bool clsZir::Brisi(int zirId) {
         const Sql::Vezivanja id{{s("Id"), zirId}};
         {
             Transakcija t;
+            // Advance closings would go with the invoice by their cascade and reopen the
+            // advance: an invoice that closes an advance stays (payment links keep it by their
+            // reference).
+            if (Sql::skalar(baza(), s("SELECT COUNT(*) FROM Zir_Avansi WHERE Zir_Id = :Id"), id)
+                    .toInt() > 0) {
+                t.Potvrdi();
+                return false;
+            }
             // What hangs on the invoice and is not removed by a cascade; the delivery notes
             // that it billed stay, untied.
             for (const char* sql :
@@ -606,9 +636,24 @@ int clsZir::IzmeniVrednosti(int zirId) {
     }
 }
 
+void clsZir::PreracunajIznose(int zirId) {
+    const RecordSet zbir = Sql::upit(baza(),
+                                     s("SELECT SUM(Sir_Vrednost) AS Vrednost, SUM(Sir_Porez) AS "
+                                       "Porez FROM Si_Rac WHERE Zir_Id = :Id"),
+                                     {{s("Id"), zirId}});
+    Sql::izvrsi(baza(), s("UPDATE Zi_Rac SET Zir_Vrednost = :V, Zir_Porez = :P WHERE Zir_Id = :Id"),
+                {{s("V"), ZaokruziNaParno(DajBrojPolja(zbir.value(s("Vrednost"))), 2)},
+                 {s("P"), DajBrojPolja(zbir.value(s("Porez")))},
+                 {s("Id"), zirId}});
+}
+
 int clsZir::izmeniIznose(int zirId) {
     if (!Proveri()) return 0;
-    if (IzmeniVrednosti(zirId) <= 0) return -1;
+    try {
+        PreracunajIznose(zirId);
+    } catch (const std::exception&) {
+        return -1;
+    }
     aktivnost(2, zirId, lngRedBr);
     return zirId;
 }

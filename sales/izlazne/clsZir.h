@@ -90,7 +90,7 @@ class clsZir {
     int Izmeni(int lngZirId);
     // The header with its lines, revenue lines, own cash-discount rules, schedule lines and
     // journal rows in one transaction, its delivery notes untied; false (nothing removed) on a
-    // refusal or an error.
+    // refusal (advance closings or payment links hold it) or an error.
     bool Brisi(int lngZirId);
     // The active firm's invoices that meet the criteria; a failure shows "Gre{ka pri
     // osve`avanju." and keeps the list.
@@ -130,6 +130,11 @@ class clsZir {
     bool PostaviSvojstvaVrednosti(int lngZirId);
     int IzmeniVrednosti(int lngZirId);
     bool IzracunajPrihode(int lngZirId);
+    // The one writer of an invoice's stored totals: Zir_Vrednost the sum of its lines' values
+    // rounded to cents, Zir_Porez the sum of their tax as the lines carry it (0 and 0 without
+    // lines). Every writer of lines or of the tax flag calls it inside its transaction; Greska
+    // on an error.
+    static void PreracunajIznose(int lngZirId);
     QString DajDatumPrometa(int lngZirId, bool blnPrikazatiSve);
     // The sales calculation of the invoice in the report viewer; a failed read ends it with a
     // message.

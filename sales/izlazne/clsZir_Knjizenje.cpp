@@ -210,11 +210,10 @@ bool clsZir::Proknjizi(int zirId) {
                   "FROM Si_Rac WHERE Zir_Id = :Zir"),
                 {{s("Zir"), zirId}});
             using modStandardneFunkcije::DajBrojPolja;
-            dblVrednost = DajBrojPolja(zbir.value(0));
-            dblPorez = DajBrojPolja(zbir.value(1));
             if (izmeniIznose(zirId) <= 0) return false;
             // The properties as the saved header reads.
-            dblVrednost = ZaokruziNaParno(dblVrednost, 2);
+            dblVrednost = ZaokruziNaParno(DajBrojPolja(zbir.value(0)), 2);
+            dblPorez = DajBrojPolja(zbir.value(1));
             dblNabavnaVrednost = DajBrojPolja(zbir.value(2));
             // The revenue lines are rebuilt with the posting, so that a posted invoice always
             // has them.

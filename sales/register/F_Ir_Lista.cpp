@@ -9,6 +9,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/modFont.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "masterdata/klasifikacija/F_Porez_Izbor.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
@@ -647,6 +648,9 @@ void F_Ir_Lista::KnjizenjeUFinansijsko() {
     if (DajLogickoPolja(vrednost(s("Zir_Proknjizeno_Fin"))))
         return void(modOpsti::PrikaziPoruku(2, 2, kRacun, s("Dokument je ve} proknji`en")));
     const int id = tekuciId();
+    // A voucher that would post nothing is refused before anything is written.
+    if (!KnjizneVrednosti::imaIznos(s("IR"), id))
+        return void(modOpsti::PrikaziPoruku(2, 2, kRacun, s("Dokument nema iznosa za knji`enje.")));
     clsDokument d;
     d.Proknjizi_U_Finansijsko(s("IR"), id, DajTekstPolja(vrednost(s("Zir_Br_Dok"))), s("Zir_Id"),
                               s("Zir_Proknjizeno_Fin"), DajDatumPolja(vrednost(s("Zir_Datum"))), 0,

@@ -44,9 +44,12 @@ QString SledeciBrojNaloga() {
 
 void Napravi(const Racun& r, const std::vector<int>& stavke) {
     const Usluge& u = usluge();
-    // Nothing is written while the handover dialog or its lines are not there.
+    // Nothing is written while the handover dialog or its lines are not there: the dialog is
+    // made before the work order.
     if (!modMetod::jeRegistrovana(s("F_Predajnica_Det")) || !u.dodajStavku)
         return modMetod::MeniNijeDefinisan();
+    std::unique_ptr<QObject> det(modMetod::NapraviFormu(s("F_Predajnica_Det")));
+    if (!det) return modMetod::MeniNijeDefinisan();
     int znlId = 0;
     if (modOpsti::PrikaziPoruku(3, 3, s("Radni nalog"),
                                 s("@elite li napraviti novi radni nalog ?")) == modOpsti::IzlazDa) {
@@ -67,8 +70,6 @@ void Napravi(const Racun& r, const std::vector<int>& stavke) {
     const QString brNaloga = u.brojRadnogNaloga ? u.brojRadnogNaloga(znlId) : QString();
 
     // A handover cancelled here leaves the work order made above.
-    std::unique_ptr<QObject> det(modMetod::NapraviFormu(s("F_Predajnica_Det")));
-    if (!det || !u.dodajStavku) return modMetod::MeniNijeDefinisan();
     det->setProperty("EditMod", 2);
     det->setProperty("lblLag.Tag", r.zlgId);
     det->setProperty("lblLag.Caption", r.zlgNaziv);

@@ -1,5 +1,6 @@
 #include "sales/register/StavkeIR.h"
 
+#include "core/PoziviClana.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -148,9 +149,10 @@ void IzmenaCelije(int kolona, RecordSet& stavke, const Racun& r, clsSir& sir,
 void ZbiroviRacuna(int zirId) {
     clsZir z;
     if (!z.PostaviSvojstvaVrednosti(zirId) || z.blnKnj) return;
-    z.dblVrednost = clsSir().SumirajVrednosti(zirId);
-    z.dblPorez = DajSumu(s("Si_Rac"), s("Sir_Porez"), s("Zir_Id"), zirId);
-    z.IzmeniVrednosti(zirId);
+    modOpsti::Tiho(s("F_Ir_Lista"), "ZbiroviRacuna", false, [&] {
+        clsZir::PreracunajIznose(zirId);
+        return true;
+    });
 }
 
 // ---- Adding and deleting
@@ -241,21 +243,17 @@ int Kopiraj(int zirId, bool storno) {
         k.proknjizeno = s("Zir_Proknjizeno");
         k.negiranaStavka = storno ? s("Sir_Kolicina") : QString();
         const int novi = modRs::KopirajDokument(k, zirId);
-        if (storno) {
-            // Tax and value follow the negated quantities within the copy: the source's, with
-            // the sign changed (the walk over the lines then saves each at the present rate),
-            // and the copy gets its revenue lines.
+        // Tax and value of a storno follow the negated quantities within the copy: the
+        // source's, with the sign changed (the walk over the lines then saves each at the
+        // present rate). Either copy gets its revenue lines and its totals from its lines.
+        if (storno)
             Sql::izvrsi(modBaza::cnBaza(),
                         s("UPDATE Si_Rac SET Sir_Porez = -Sir_Porez, Sir_Vrednost = "
                           "-Sir_Vrednost WHERE Zir_Id = :ZirId"),
                         {{s("ZirId"), novi}});
-            clsSir sir;
-            if (!sir.DodirniPrihodeRacuna(novi)) throw std::runtime_error("Ir_Prihodi");
-            clsZir z;
-            z.dblVrednost = sir.SumirajVrednosti(novi);
-            z.dblPorez = DajSumu(s("Si_Rac"), s("Sir_Porez"), s("Zir_Id"), novi);
-            if (z.IzmeniVrednosti(novi) != novi) throw std::runtime_error("Zi_Rac");
-        }
+        clsSir sir;
+        if (!sir.DodirniPrihodeRacuna(novi)) throw std::runtime_error("Ir_Prihodi");
+        clsZir::PreracunajIznose(novi);
         t.Zavrsi();
         return novi;
     } catch (const std::exception& e) {

@@ -13,10 +13,12 @@
 #include "sales/avansi/Izb_IR_Avansi.h"
 #include "sales/avansi/MaloprodajniRacuni.h"
 #include "sales/avansi/SredjivanjeAvansa.h"
+#include "sales/avansi/Zajednicko.h"
 #include "sales/avansi/clsAvansniPrihodi.h"
 #include "sales/avansi/clsSirAvansni.h"
 #include "sales/avansi/clsZirAvansi.h"
 #include "sales/avansi/clsZirAvansniRob.h"
+#include "sales/izlazne/clsZir.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
@@ -347,6 +349,114 @@ TEST_F(AvansiDb, ZatvaranjeDoOstatka) {
     EXPECT_TRUE(redovi(a, r).empty());
     EXPECT_TRUE(v.RazveziSaMaloprodajnimRacunom(mp, 0, 0));
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zim_Avansi"), 0);
+}
+
+// Links close the smaller of what is open of the advance and of the invoice, in cents: a
+// second advance adds only what the first left open, and the print deducts no more.
+TEST_F(AvansiDb, ZatvaranjaUGranicama) {
+    struct Slucaj {
+        const char* opis;
+        double racun;
+        std::vector<std::pair<int, double>> prihodi;
+        std::vector<double> avansi, zatvoreno;
+    };
+    const Slucaj slucajevi[] = {
+        {"600, two advances of 1,000", 600, {{kPor20, 600}}, {1000, 1000}, {600, 0}},
+        {"1,000, two advances of 700", 1000, {{kPor20, 1000}}, {700, 700}, {700, 300}},
+        {"cents at two rates",
+         1234.56,
+         {{kPor20, 823.04}, {por10, 411.52}},
+         {1000, 500},
+         {1000, 234.56}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int r = racun(c.racun, c.prihodi);
+        double ukupno = 0;
+        for (size_t i = 0; i < c.avansi.size(); ++i) {
+            const int a = avans(c.avansi[i], {{kPor20, c.avansi[i]}});
+            clsZirAvansi v;
+            ASSERT_TRUE(v.PoveziSaRedovnimRacunom(a, r, c.racun));
+            double zbir = 0;
+            for (const auto& [por, iznos] : redovi(a, r)) {
+                EXPECT_NEAR(iznos * 100, std::round(iznos * 100), 1e-6) << "in cents";
+                zbir += iznos;
+            }
+            EXPECT_NEAR(zbir, c.zatvoreno[i], 0.005);
+            ukupno += zbir;
+        }
+        clsZirAvansi stampa;
+        stampa.NapuniListuPoRedovnomRacunuZaStampu(r);
+        double odbijeno = 0;
+        for (RecordSet& rs = stampa.rsLista; !rs.Eof(); rs.MoveNext())
+            odbijeno += rs.value(t("Zira_Iznos")).toDouble();
+        EXPECT_NEAR(odbijeno, ukupno, 0.005);
+        EXPECT_LE(odbijeno, c.racun + 0.005);
+    }
+}
+
+// A typed closing is neither negative nor above the invoice's open part; a linked advance is
+// not cut below what is closed of it; an invoice that closes advances is not deleted.
+TEST_F(AvansiDb, ZatvaranjeSaObeStrane) {
+    const int r = racun(600, {{kPor20, 600}});
+    const int a1 = avans(1000, {{kPor20, 1000}}), a2 = avans(1000, {{kPor20, 1000}});
+    const int red1 = zatvaranje(a1, r, kPor20, 400.25);
+    const int red2 = zatvaranje(a2, r, kPor20, 0);
+    clsZirAvansi v;
+    struct Slucaj {
+        int red;
+        double iznos;
+        bool prolazi;
+    } slucajevi[] = {{red2, -0.01, false},  {red2, 199.76, false}, {red2, 199.75, true},
+                     {red1, 400.26, false}, {red1, 0, true},       {red1, 400.25, true}};
+    for (const Slucaj& c : slucajevi)
+        EXPECT_EQ(v.ZatvoriAvans(c.red, c.iznos), c.prolazi) << c.iznos;
+    EXPECT_NEAR(broj("SELECT Zira_Iznos FROM Zir_Avansi WHERE Zira_Id = :x", red1), 400.25, 1e-9);
+    EXPECT_NEAR(broj("SELECT Zira_Iznos FROM Zir_Avansi WHERE Zira_Id = :x", red2), 199.75, 1e-9);
+
+    const int iap =
+        id(t("SELECT Iap_Id FROM Ir_Avansni_Prihodi WHERE Zia_Id = :a"), {{t("a"), a1}});
+    clsAvansniPrihodi p;
+    EXPECT_FALSE(p.Izmeni(iap, 1, kPor20, 400.24, 0));
+    EXPECT_FALSE(p.Brisi(iap));
+    EXPECT_TRUE(p.Izmeni(iap, 1, kPor20, 400.25, 0));
+    clsZirAvansi h;
+    ASSERT_TRUE(h.PostaviSvojstva(a1));
+    h.dblVrednost = 400.24;
+    EXPECT_EQ(h.Izmeni(a1), 0);
+    h.dblVrednost = 400.25;
+    EXPECT_EQ(h.Izmeni(a1), a1);
+
+    EXPECT_FALSE(clsZir().Brisi(r));
+    EXPECT_EQ(id(t("SELECT COUNT(*) FROM Zir_Avansi WHERE Zir_Id = :r"), {{t("r"), r}}), 2);
+    EXPECT_EQ(id(t("SELECT COUNT(*) FROM Zi_Rac WHERE Zir_Id = :r"), {{t("r"), r}}), 1);
+}
+
+// An advance without revenue lines books its header in cents; one with nothing to book is
+// refused before the ledger, its flag left as it was.
+TEST_F(AvansiDb, KnjizneVrednostiZaglavlja) {
+    const int a = avans(1234.57);
+    Sql::izvrsi(db(), t("UPDATE Zia_Rac SET Por_Id = :p, Zia_Porez = 205.76 WHERE Zia_Id = :a"),
+                {{t("p"), kPor20}, {t("a"), a}});
+    RecordSet v = DBAccess().RunSPReturnRS(
+        KnjizneVrednosti::imeProcedure(t("AIR")),
+        {parametri::tekst("@DokOznaka", 10, t("AIR")), parametri::ceo("@Id", a)});
+    std::map<QString, double> m;
+    for (v.MoveFirst(); !v.Eof(); v.MoveNext())
+        m[v.value(t("Element")).toString()] += v.value(t("Vrednost")).toDouble();
+    EXPECT_NEAR(m[t("OSNOVICA")], 1028.81, 1e-9);
+    EXPECT_NEAR(m[t("PDV")], 205.76, 1e-9);
+    EXPECT_NEAR(m[t("UKUPNO")], 1234.57, 1e-9);
+    EXPECT_TRUE(KnjizneVrednosti::imaIznos(t("AIR"), a));
+
+    const int prazan = avans(0);
+    EXPECT_FALSE(KnjizneVrednosti::imaIznos(t("AIR"), prazan));
+    poruke.poruke.clear();
+    avansi::KnjiziFin(true, prazan, false, t("002/26"), dan(2026, 6, 1));
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, t("Dokument nema iznosa za knji`enje."));
+    EXPECT_EQ(
+        id(t("SELECT Zia_Proknjizeno_Fin FROM Zia_Rac WHERE Zia_Id = :a"), {{t("a"), prazan}}), 0);
 }
 
 // The tax part of a closed amount: per the advance's flag on regular invoices, always on retail.

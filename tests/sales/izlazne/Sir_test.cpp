@@ -12,6 +12,7 @@
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/izbor/VisestrukiIzbor.h"
+#include "tests/sales/izlazne/Racun.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
@@ -80,15 +81,7 @@ class SirDb : public test::BazaTest {
     }
     // A new line through the class.
     int stavka(int zirId, int robId, int porId, double kolicina, double cena, double rabat = 0) {
-        clsSir s;
-        s.lngZirId = zirId;
-        if (!s.PostaviInicijalneVrednosti(zirId)) return -2;
-        s.lngRobId = robId;
-        s.lngPorId = porId;
-        s.dblKolicina = kolicina;
-        s.dblCena = cena;
-        s.dblRabat = rabat;
-        return s.Dodaj(zirId);
+        return test::NovaStavka(zirId, robId, porId, kolicina, cena, rabat);
     }
     QVariant kolona(int sirId, const char* k) {
         return Sql::skalar(db(), t("SELECT ") + t(k) + t(" FROM Si_Rac WHERE Sir_Id = :i"),

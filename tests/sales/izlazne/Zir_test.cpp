@@ -14,6 +14,7 @@
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "stock/kartica/IzvoriKartice.h"
+#include "tests/sales/izlazne/Racun.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "ui/izvoz/Pre_Sume.h"
 
@@ -49,24 +50,10 @@ class IzlazniRacunDb : public test::LagerDb {
 
     // A new invoice of firm 1 through the class, dated d.
     int racun(int zlgId, const QDateTime& d = dan(2026, 6, 10), bool imaPorez = true) {
-        clsZir z;
-        EXPECT_TRUE(z.PostaviInicijalneVrednosti(false));
-        z.lngZlgId = zlgId;
-        z.lngPlId = kupac;
-        z.datDatum = d;
-        z.blnImaPorez = imaPorez;
-        return z.Dodaj();
+        return test::NoviRacun(zlgId, kupac, d, imaPorez);
     }
     int stavka(int zirId, int robId, int porId, double kolicina, double cena, double rabat = 0) {
-        clsSir s;
-        EXPECT_TRUE(s.PostaviInicijalneVrednosti(zirId));
-        s.lngZirId = zirId;
-        s.lngRobId = robId;
-        s.lngPorId = porId;
-        s.dblKolicina = kolicina;
-        s.dblCena = cena;
-        s.dblRabat = rabat;
-        return s.Dodaj(zirId);
+        return test::NovaStavka(zirId, robId, porId, kolicina, cena, rabat);
     }
     int usluga(const QString& sifra) {
         return id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 4, "

@@ -348,10 +348,22 @@ TEST_F(StavkeIRDb, KopijaIStorno) {
     EXPECT_EQ(zaglavljeKopije(kopija, "Zir_Red_Br"), 1);
     EXPECT_EQ(zaglavljeKopije(kopija, "Zir_Proknjizeno"), 0);
     EXPECT_EQ(zaglavljeKopije(kopija, "Zir_Proknjizeno_Fin"), 0);
+    // Either copy carries its lines' totals and revenue lines, so that it posts to the ledger.
+    const auto zbirovi = [&](int id, double vrednost, double porez) {
+        EXPECT_NEAR(broj(s("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{s("z"), id}}),
+                    vrednost, 0.005);
+        EXPECT_NEAR(broj(s("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z"), {{s("z"), id}}),
+                    porez, 0.005);
+        EXPECT_NEAR(
+            broj(s("SELECT SUM(Ip_Iznos) FROM Ir_Prihodi WHERE Zir_Id = :z"), {{s("z"), id}}),
+            vrednost, 0.005);
+    };
+    zbirovi(kopija, 720, 120);
 
     const int storno = IrStavke::Kopiraj(z, true);
     ASSERT_GT(storno, 0);
     EXPECT_NE(zaglavljeKopije(storno, "Zir_Storno"), 0);
+    zbirovi(storno, -720, -120);
     clsSir l;
     l.NapuniListu(storno);
     std::vector<std::tuple<int, double, double, double>> linije;

@@ -3,6 +3,7 @@
 #pragma once
 #include "core/Modalno.h"
 #include "core/Sat.h"
+#include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
@@ -11,6 +12,7 @@
 #include "ui/dijalozi/Izbori.h"
 
 #include <QDate>
+#include <cmath>
 #include <deque>
 #include <optional>
 
@@ -45,6 +47,24 @@ class FakturisanjeDb : public BazaTest {
         sesija().lngKomId = 0;
         sesija().strVrstaDelatnosti.clear();
         BazaTest::TearDown();
+    }
+
+    // Every invoice from odId on that has lines carries their totals in cents, at once.
+    void proveriZbiroveRacuna(int odId = 0) {
+        RecordSet rs = Sql::upit(
+            db(),
+            QStringLiteral("SELECT z.Zir_Id, z.Zir_Vrednost, z.Zir_Porez, SUM(s.Sir_Vrednost) AS "
+                           "V, SUM(s.Sir_Porez) AS P FROM Zi_Rac z JOIN Si_Rac s ON s.Zir_Id = "
+                           "z.Zir_Id WHERE z.Zir_Id >= :Od GROUP BY z.Zir_Id, z.Zir_Vrednost, "
+                           "z.Zir_Porez"),
+            {{QStringLiteral("Od"), odId}});
+        EXPECT_FALSE(rs.Eof()) << "no invoice with lines";
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const auto d = [&](const char* k) { return rs.value(QLatin1String(k)).toDouble(); };
+            EXPECT_NEAR(d("Zir_Vrednost"), d("V"), 0.005) << rs.value(0).toInt();
+            EXPECT_NEAR(d("Zir_Porez"), d("P"), 0.005) << rs.value(0).toInt();
+            EXPECT_GT(std::abs(d("Zir_Vrednost")), 0.005) << rs.value(0).toInt();
+        }
     }
 
     int odgovori(QObject* f) {

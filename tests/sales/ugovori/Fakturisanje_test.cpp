@@ -129,6 +129,7 @@ TEST_F(MesecnoFakturisanjeDb, StavkeICene) {
                     "WHERE z.Ugo_Id = :u",
                     {{t("u"), ugoFl}}),
               t("<opis> za mesec Januar, po ugovoru br. 002/26"));
+    proveriZbiroveRacuna();
 }
 
 // A euro price with a rate of 0 or less bills nothing; a cancelled stock-location step too.
@@ -403,6 +404,7 @@ TEST_F(StanarineDb, FakturisanjeStanara) {
     pokreniStanarine(100, 11);
     EXPECT_TRUE(ima(t("Trebalo bi uneti parametre za stanarine!")));
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 2);
+    proveriZbiroveRacuna();
 }
 
 // A start whose ordinals are taken is refused with the next free one proposed.
@@ -460,6 +462,7 @@ TEST_F(StanarineDb, FakturisanjePoUgovorima) {
                            "s.Zir_Id WHERE z.Ugo_Id = :u",
                            {{t("u"), ugo}}),
                      234);
+    proveriZbiroveRacuna();
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ TEST_F(OtpremniceDb, FakturisanjeOtpremnica) {
     racun = 0;
     clsZir().MesecnoFakturisanjeZaPekare();
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 2);
+    proveriZbiroveRacuna();
 }
 
 class KopiranjeDb : public OtpremniceDb {
@@ -171,6 +172,7 @@ TEST_F(KopiranjeDb, KopijaUDruguFirmu) {
               1);
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Roba WHERE Kom_Id = 2 AND Rob_Sifra = 'B'"), 1);
     EXPECT_DOUBLE_EQ(iznos("SELECT SUM(Sir_Rabat) FROM Si_Rac WHERE Zir_Id = :z", v), 4);
+    proveriZbiroveRacuna(id);
 }
 
 // A cancelled firm choice copies nothing; a failure at any write leaves the target firm as it

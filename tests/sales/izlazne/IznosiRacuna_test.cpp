@@ -1,0 +1,244 @@
+// An invoice's stored totals follow its lines after every writer (line add, change, delete, a
+// batch of lines, the tax flag), and its booking values balance with the buyer at that total;
+// a random walk over invoices with cents checks both after each step.
+#include "core/Parametri.h"
+#include "core/Zaokruzi.h"
+#include "data/DBAccess.h"
+#include "data/Sql.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "sales/izlazne/PaketStavki.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "tests/sales/izlazne/Racun.h"
+#include "tests/stock/nivelacije/Lager.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <random>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+
+class IznosiRacunaDb : public test::LagerDb {
+  protected:
+    void SetUp() override {
+        LagerDb::SetUp();
+        kupac = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K1', 'Kupac') "
+                   "RETURNING Pl_Id");
+        magacin = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES "
+                     "(1, 2, 'Magacin', -1) RETURNING Zlg_Id");
+        robaA = roba(t("A"), 4);
+        uslugaU = id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES "
+                       "(1, 4, 1, 'U', 'U') RETURNING Rob_Id"));
+    }
+
+    int racun(bool imaPorez = true) {
+        return test::NoviRacun(magacin, kupac, QDateTime(QDate(2026, 6, 10), QTime(0, 0)),
+                               imaPorez);
+    }
+    int stavka(int zirId, int robId, int porId, double kolicina, double cena, double rabat = 0) {
+        return test::NovaStavka(zirId, robId, porId, kolicina, cena, rabat);
+    }
+    bool promeniKolicinu(int sirId, double kolicina) {
+        clsSir s;
+        if (!s.PostaviSvojstva(sirId)) return false;
+        s.dblKolicina = kolicina;
+        return s.Izmeni(sirId) == sirId;
+    }
+    // The tax flag changed through the header's save.
+    bool postaviPorez(int zirId, bool imaPorez) {
+        clsZir z;
+        if (!z.PostaviSvojstva(zirId)) return false;
+        z.blnImaPorez = imaPorez;
+        return z.Izmeni(zirId) == zirId;
+    }
+    double kolona(const char* sql, int zirId) {
+        return broj(QLatin1String(sql), {{t("z"), zirId}});
+    }
+    // The invoice's booking values summed per element, each row checked to be in cents.
+    std::map<QString, double> knjizne(int zirId) {
+        RecordSet v = DBAccess().RunSPReturnRS(
+            KnjizneVrednosti::imeProcedure(t("IR")),
+            {parametri::tekst("@DokOznaka", 10, t("IR")), parametri::ceo("@Id", zirId)});
+        std::map<QString, double> m;
+        for (v.MoveFirst(); !v.Eof(); v.MoveNext()) {
+            const double x = v.value(t("Vrednost")).toDouble();
+            EXPECT_NEAR(x * 100, std::round(x * 100), 1e-6) << "a row in cents";
+            m[v.value(t("Element")).toString()] += x;
+        }
+        return m;
+    }
+    // Stored totals equal the lines' sums (the value in cents); the revenue lines, the buyer and the
+    // voucher's other side agree with them.
+    void proveri(int zirId, const std::string& opis) {
+        SCOPED_TRACE(opis);
+        const double vrednost = kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", zirId);
+        const double porez = kolona("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z", zirId);
+        const double linije = kolona(
+            "SELECT COALESCE(SUM(Sir_Vrednost), 0) FROM Si_Rac WHERE Zir_Id = :z", zirId);
+        const double porezLinija =
+            kolona("SELECT COALESCE(SUM(Sir_Porez), 0) FROM Si_Rac WHERE Zir_Id = :z", zirId);
+        EXPECT_NEAR(vrednost, ZaokruziNaParno(linije, 2), 1e-9);
+        EXPECT_NEAR(porez, porezLinija, 1e-9);
+        const bool imaPorez =
+            kolona("SELECT Zir_Ima_Porez FROM Zi_Rac WHERE Zir_Id = :z", zirId) != 0;
+        if (!imaPorez) EXPECT_NEAR(porezLinija, 0, 1e-9) << "no tax without the flag";
+        const int brojLinija =
+            int(kolona("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z", zirId));
+        std::map<QString, double> v = knjizne(zirId);
+        if (brojLinija == 0) {
+            EXPECT_TRUE(v.empty());
+            EXPECT_FALSE(KnjizneVrednosti::imaIznos(t("IR"), zirId));
+            return;
+        }
+        EXPECT_NEAR(v[t("KUPAC")], vrednost, 0.005);
+        EXPECT_NEAR(v[t("ROBA - PRODAJNA VREDNOST")] + v[t("PDV")], v[t("KUPAC")], 0.005)
+            << "the voucher balances";
+        // The revenue lines carry the lines' tax (whole-number rates).
+        EXPECT_NEAR(kolona("SELECT COALESCE(SUM(Ip_Porez), 0) FROM Ir_Prihodi WHERE Zir_Id = :z",
+                           zirId),
+                    porezLinija, 0.005);
+        EXPECT_NEAR(kolona("SELECT COALESCE(SUM(Ip_Iznos), 0) FROM Ir_Prihodi WHERE Zir_Id = :z",
+                           zirId),
+                    linije, 0.005);
+    }
+
+    int kupac = 0, magacin = 0, robaA = 0, uslugaU = 0;
+};
+
+// Each writer in turn on one invoice, the totals expected after it.
+TEST_F(IznosiRacunaDb, ZbiroviPosleSvakogPisca) {
+    const int z = racun();
+    int prva = 0, druga = 0;
+    struct Korak {
+        const char* opis;
+        std::function<bool()> radnja;
+        double vrednost, porez;
+    };
+    const Korak koraci[] = {
+        {"lines in", [&] { return (prva = stavka(z, robaA, 4, 1.5, 550)) > 0 &&
+                                  (druga = stavka(z, uslugaU, 4, 2, 275)) > 0; },
+         1650, 275},
+        {"a line with cents", [&] { return stavka(z, robaA, 2, 0.333, 10.01, 2.5) > 0; },
+         1653.51, 275.26},
+        {"a quantity changed", [&] { return promeniKolicinu(druga, 2.25); }, 1736.01, 289.01},
+        {"tax flag cleared", [&] { return postaviPorez(z, false); }, 1447, 0},
+        {"tax flag set", [&] { return postaviPorez(z, true); }, 1736.01, 289.01},
+        {"a line deleted", [&] { return clsSir().Brisi(prva); }, 746.01, 124.01},
+    };
+    for (const Korak& k : koraci) {
+        ASSERT_TRUE(k.radnja()) << k.opis;
+        EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), k.vrednost,
+                    0.005)
+            << k.opis;
+        EXPECT_NEAR(kolona("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z", z), k.porez, 0.005)
+            << k.opis;
+        proveri(z, k.opis);
+    }
+    // The last lines deleted: nothing stays on the header, and nothing is there to post.
+    clsSir l;
+    l.NapuniListu(z);
+    std::vector<int> ids;
+    for (RecordSet& rs = l.rsLista; !rs.Eof(); rs.MoveNext()) ids.push_back(rs.value(t("Sir_Id")).toInt());
+    for (int id : ids) ASSERT_TRUE(clsSir().Brisi(id));
+    EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), 0, 1e-9);
+    EXPECT_NEAR(kolona("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z", z), 0, 1e-9);
+    proveri(z, "empty");
+}
+
+// A header save of an invoice with lines never writes stale totals; an invoice without lines
+// (a value-only one) keeps what it is given.
+TEST_F(IznosiRacunaDb, IzmenaZaglavlja) {
+    const int z = racun();
+    ASSERT_GT(stavka(z, robaA, 4, 1, 100), 0);
+    clsZir h;
+    ASSERT_TRUE(h.PostaviSvojstva(z));
+    h.dblVrednost = 999.99;
+    h.dblPorez = 1;
+    ASSERT_EQ(h.Izmeni(z), z);
+    EXPECT_NEAR(h.dblVrednost, 120, 1e-9);
+    proveri(z, "header save");
+    const int bez = racun();
+    ASSERT_TRUE(h.PostaviSvojstva(bez));
+    h.dblVrednost = 50.55;
+    h.dblPorez = 8.43;
+    ASSERT_EQ(h.Izmeni(bez), bez);
+    EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", bez), 50.55, 1e-9);
+}
+
+// A batch (the runs, the import, the copies) recomputes each invoice's totals once, before its
+// commit; without its end nothing of it stays.
+TEST_F(IznosiRacunaDb, Paket) {
+    const int z1 = racun(), z2 = racun(false);
+    {
+        PaketStavki p;
+        ASSERT_GT(stavka(z1, robaA, 4, 3, 333.33, 10), 0);
+        ASSERT_GT(stavka(z2, uslugaU, 3, 1.25, 80.08), 0);
+        ASSERT_GT(stavka(z1, uslugaU, 2, 0.5, 19.99), 0);
+        p.Zavrsi();
+    }
+    EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z1), 1090.78, 0.005);
+    EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z2), 100.1, 0.005);
+    proveri(z1, "batch, with tax");
+    proveri(z2, "batch, without tax");
+}
+
+// Two revenue groups of 10.004 each: the buyer is the invoice's 20.01, the tax 3.33, and the
+// values without tax take the rounding.
+TEST_F(IznosiRacunaDb, ZaokruzivanjeGrupa) {
+    const int z = racun();
+    ASSERT_GT(stavka(z, robaA, 4, 3, 2.7788888888889), 0);
+    ASSERT_GT(stavka(z, uslugaU, 4, 3, 2.7788888888889), 0);
+    std::map<QString, double> v = knjizne(z);
+    EXPECT_NEAR(v[t("KUPAC")], 20.01, 1e-9);
+    EXPECT_NEAR(v[t("PDV")], 3.33, 1e-9);
+    EXPECT_NEAR(v[t("ROBA - PRODAJNA VREDNOST")], 16.68, 1e-9);
+    EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), 20.01, 1e-9);
+}
+
+// Random invoices with cents: 2 to 20 lines at the seeded rates with discounts, then changes,
+// deletes and tax-flag switches; after every step the totals and the voucher hold.
+TEST_F(IznosiRacunaDb, SlucajniRacuni) {
+    std::mt19937 g(20261228);
+    const int stope[] = {1, 2, 3, 4};
+    const auto uPare = [&](int od, int do_) {
+        return std::uniform_int_distribution<int>(od, do_)(g) / 100.0;
+    };
+    for (int n = 0; n < 12; ++n) {
+        const int z = racun(g() % 4 != 0);
+        const int brojLinija = 2 + int(g() % 19);
+        std::vector<int> linije;
+        for (int i = 0; i < brojLinija; ++i) {
+            const int id = stavka(z, g() % 2 ? robaA : uslugaU, stope[g() % 4],
+                                  std::uniform_int_distribution<int>(1, 5000)(g) / 1000.0,
+                                  uPare(1, 99999), g() % 3 ? 0 : uPare(0, 3000));
+            ASSERT_GT(id, 0);
+            linije.push_back(id);
+            proveri(z, "invoice " + std::to_string(n) + ", line " + std::to_string(i));
+        }
+        for (int k = 0; k < 4; ++k) {
+            const int i = int(g() % linije.size());
+            switch (g() % 3) {
+                case 0:
+                    ASSERT_TRUE(promeniKolicinu(linije[size_t(i)], uPare(1, 99999) / 10));
+                    break;
+                case 1:
+                    if (linije.size() > 1) {
+                        ASSERT_TRUE(clsSir().Brisi(linije[size_t(i)]));
+                        linije.erase(linije.begin() + i);
+                    }
+                    break;
+                default:
+                    ASSERT_TRUE(postaviPorez(
+                        z, kolona("SELECT Zir_Ima_Porez FROM Zi_Rac WHERE Zir_Id = :z", z) == 0));
+            }
+            proveri(z, "invoice " + std::to_string(n) + ", change " + std::to_string(k));
+        }
+    }
+}
+
+}  // namespace
