@@ -212,6 +212,26 @@ bool clsSirAvansni::Brisi(int siaId) {
 
 double clsSirAvansni::SumirajVrednosti(int ziaId) { return sumaLinija(ziaId, "Sia_Vrednost"); }
 
+double clsSirAvansni::SumirajPorez(int ziaId) { return sumaLinija(ziaId, "Sia_Porez"); }
+
+void clsSirAvansni::PreracunajPorez(int ziaId, bool imaPorez) {
+    RecordSet rs = Sql::upit(baza(),
+                             s("SELECT Sia_Id, Por_Id, Sia_Kolicina, Sia_Cena, Sia_Rabat FROM "
+                               "Sia_Rac WHERE Zia_Id = :Id ORDER BY Sia_Id"),
+                             {{s("Id"), ziaId}});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double neto = (100 - DajBrojPolja(rs.value(s("Sia_Rabat")))) *
+                            DajBrojPolja(rs.value(s("Sia_Cena"))) / 100 *
+                            DajBrojPolja(rs.value(s("Sia_Kolicina")));
+        const int porId = rs.value(s("Por_Id")).isNull() ? 0 : rs.value(s("Por_Id")).toInt();
+        const double porez = imaPorez ? celaStopa(porId) * neto / 100 : 0;
+        Sql::izvrsi(
+            baza(),
+            s("UPDATE Sia_Rac SET Sia_Porez = :Porez, Sia_Vrednost = :V WHERE Sia_Id = :Id"),
+            {{s("Porez"), porez}, {s("V"), neto + porez}, {s("Id"), rs.value(s("Sia_Id"))}});
+    }
+}
+
 int clsSirAvansni::DajZiaID(int siaId) {
     return Sql::skalar(baza(), s("SELECT Zia_Id FROM Sia_Rac WHERE Sia_Id = :Id"),
                        {{s("Id"), siaId}})

@@ -37,6 +37,10 @@ class clsSirAvansni {
     bool Brisi(int lngSiaId);
     int Dodaj(int lngZiaId);
     static double SumirajVrednosti(int lngZiaId);
+    // Every line's tax and value again at its whole-number rate, with tax or without; inside
+    // the caller's transaction.
+    static void PreracunajPorez(int lngZiaId, bool blnImaPorez);
+    static double SumirajPorez(int lngZiaId);
     static int DajZiaID(int lngSiaId);
 
   private:

@@ -11,6 +11,7 @@
 #include "data/Transakcija.h"
 #include "sales/avansi/Zajednicko.h"
 #include "sales/avansi/clsAvansniPrihodi.h"
+#include "sales/avansi/clsSirAvansni.h"
 #include "stock/modLager.h"
 
 #include <exception>
@@ -122,6 +123,22 @@ int clsZirAvansniRob::Izmeni(int ziaId) {
     using namespace avansi;
     if (!Proveri()) return 0;
     try {
+        // The totals of an advance with lines come from its lines; a change of the tax flag
+        // recomputes their tax and the revenue lines first.
+        Transakcija t;
+        const RecordSet pre = Sql::upit(
+            baza(),
+            s("SELECT Zia_Ima_Porez, (SELECT COUNT(*) FROM Sia_Rac l WHERE l.Zia_Id = z.Zia_Id) "
+              "AS Broj FROM Zia_Rac z WHERE z.Zia_Id = :Id"),
+            {{s("Id"), ziaId}});
+        if (pre.Eof()) return -1;
+        const bool imaLinije = pre.value(s("Broj")).toInt() > 0;
+        const bool drugiPorez = DajLogickoPolja(pre.value(s("Zia_Ima_Porez"))) != blnImaPorez;
+        if (imaLinije) {
+            if (drugiPorez) clsSirAvansni::PreracunajPorez(ziaId, blnImaPorez);
+            dblVrednost = clsSirAvansni::SumirajVrednosti(ziaId);
+            dblPorez = clsSirAvansni::SumirajPorez(ziaId);
+        }
         if (!ProveriZatvoreno(s("Izlazni avansni ra~un"), ziaId, dblVrednost)) return 0;
         if (Sql::izvrsi(baza(),
                         s("UPDATE Zia_Rac SET Pl_Id = :Pl, Fl_Id = :Fl, Tr_Id = :Tr, "
@@ -142,6 +159,13 @@ int clsZirAvansniRob::Izmeni(int ziaId) {
                          {s("Napomena"), tekstIliNull(strNapomena)},
                          {s("Id"), ziaId}}) != 1)
             return -1;
+        if (imaLinije && drugiPorez) {
+            const double vrednost = dblVrednost, porez = dblPorez;
+            IzracunajPrihode(ziaId);
+            dblVrednost = vrednost;
+            dblPorez = porez;
+        }
+        t.Potvrdi();
         Aktivnost("Zia_Rac", 2, ziaId);
         return ziaId;
     } catch (const std::exception&) {

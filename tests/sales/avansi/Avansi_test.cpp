@@ -569,6 +569,35 @@ TEST_F(RobniAvansDb, PrihodiIBrisanje) {
 }
 
 // A line save and a link stand or fall whole.
+// The tax flag changed on the header recomputes the lines' tax, the totals and the revenue
+// lines; a header save never keeps totals other than its lines'.
+TEST_F(RobniAvansDb, PromenaPoreza) {
+    const int a = robniAvans();
+    const int r = roba("R1", 13);
+    ASSERT_GT(linija(a, r, kPor20, 1.5, 66.67, 0), 0);
+    ASSERT_GT(linija(a, r, por10, 2, 12.34, 5), 0);
+    const double osnovica = 1.5 * 66.67 + 2 * 12.34 * 0.95;
+    struct Korak {
+        bool imaPorez;
+        double porez;
+    } koraci[] = {{false, 0}, {true, 1.5 * 66.67 * 0.2 + 2 * 12.34 * 0.95 * 0.1}};
+    for (const Korak& k : koraci) {
+        SCOPED_TRACE(k.imaPorez);
+        clsZirAvansniRob h;
+        ASSERT_TRUE(h.PostaviSvojstva(a));
+        h.blnImaPorez = k.imaPorez;
+        h.dblVrednost = 1;
+        ASSERT_EQ(h.Izmeni(a), a);
+        EXPECT_NEAR(zaglavlje("Zia_Porez", a), k.porez, 1e-9);
+        EXPECT_NEAR(zaglavlje("Zia_Vrednost", a), osnovica + k.porez, 1e-9);
+        EXPECT_NEAR(broj("SELECT SUM(Sia_Porez) FROM Sia_Rac WHERE Zia_Id = :x", a), k.porez, 1e-9);
+        EXPECT_NEAR(broj("SELECT SUM(Iap_Porez) FROM Ir_Avansni_Prihodi WHERE Zia_Id = :x", a),
+                    k.porez, 1e-4);
+        EXPECT_NEAR(broj("SELECT SUM(Iap_Iznos) FROM Ir_Avansni_Prihodi WHERE Zia_Id = :x", a),
+                    osnovica + k.porez, 1e-4);
+    }
+}
+
 TEST_F(RobniAvansDb, CeloIliNista) {
     const int a = robniAvans();
     const int r = roba("R1", 13);

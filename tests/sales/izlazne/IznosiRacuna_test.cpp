@@ -27,13 +27,16 @@ class IznosiRacunaDb : public test::LagerDb {
   protected:
     void SetUp() override {
         LagerDb::SetUp();
-        kupac = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K1', 'Kupac') "
-                   "RETURNING Pl_Id");
-        magacin = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES "
-                     "(1, 2, 'Magacin', -1) RETURNING Zlg_Id");
+        kupac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K1', 'Kupac') "
+               "RETURNING Pl_Id");
+        magacin =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES "
+               "(1, 2, 'Magacin', -1) RETURNING Zlg_Id");
         robaA = roba(t("A"), 4);
-        uslugaU = id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES "
-                       "(1, 4, 1, 'U', 'U') RETURNING Rob_Id"));
+        uslugaU =
+            id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES "
+                 "(1, 4, 1, 'U', 'U') RETURNING Rob_Id"));
     }
 
     int racun(bool imaPorez = true) {
@@ -72,14 +75,14 @@ class IznosiRacunaDb : public test::LagerDb {
         }
         return m;
     }
-    // Stored totals equal the lines' sums (the value in cents); the revenue lines, the buyer and the
-    // voucher's other side agree with them.
+    // Stored totals equal the lines' sums (the value in cents); the revenue lines, the buyer and
+    // the voucher's other side agree with them.
     void proveri(int zirId, const std::string& opis) {
         SCOPED_TRACE(opis);
         const double vrednost = kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", zirId);
         const double porez = kolona("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z", zirId);
-        const double linije = kolona(
-            "SELECT COALESCE(SUM(Sir_Vrednost), 0) FROM Si_Rac WHERE Zir_Id = :z", zirId);
+        const double linije =
+            kolona("SELECT COALESCE(SUM(Sir_Vrednost), 0) FROM Si_Rac WHERE Zir_Id = :z", zirId);
         const double porezLinija =
             kolona("SELECT COALESCE(SUM(Sir_Porez), 0) FROM Si_Rac WHERE Zir_Id = :z", zirId);
         EXPECT_NEAR(vrednost, ZaokruziNaParno(linije, 2), 1e-9);
@@ -87,8 +90,7 @@ class IznosiRacunaDb : public test::LagerDb {
         const bool imaPorez =
             kolona("SELECT Zir_Ima_Porez FROM Zi_Rac WHERE Zir_Id = :z", zirId) != 0;
         if (!imaPorez) EXPECT_NEAR(porezLinija, 0, 1e-9) << "no tax without the flag";
-        const int brojLinija =
-            int(kolona("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z", zirId));
+        const int brojLinija = int(kolona("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z", zirId));
         std::map<QString, double> v = knjizne(zirId);
         if (brojLinija == 0) {
             EXPECT_TRUE(v.empty());
@@ -99,12 +101,12 @@ class IznosiRacunaDb : public test::LagerDb {
         EXPECT_NEAR(v[t("ROBA - PRODAJNA VREDNOST")] + v[t("PDV")], v[t("KUPAC")], 0.005)
             << "the voucher balances";
         // The revenue lines carry the lines' tax (whole-number rates).
-        EXPECT_NEAR(kolona("SELECT COALESCE(SUM(Ip_Porez), 0) FROM Ir_Prihodi WHERE Zir_Id = :z",
-                           zirId),
-                    porezLinija, 0.005);
-        EXPECT_NEAR(kolona("SELECT COALESCE(SUM(Ip_Iznos), 0) FROM Ir_Prihodi WHERE Zir_Id = :z",
-                           zirId),
-                    linije, 0.005);
+        EXPECT_NEAR(
+            kolona("SELECT COALESCE(SUM(Ip_Porez), 0) FROM Ir_Prihodi WHERE Zir_Id = :z", zirId),
+            porezLinija, 0.005);
+        EXPECT_NEAR(
+            kolona("SELECT COALESCE(SUM(Ip_Iznos), 0) FROM Ir_Prihodi WHERE Zir_Id = :z", zirId),
+            linije, 0.005);
     }
 
     int kupac = 0, magacin = 0, robaA = 0, uslugaU = 0;
@@ -120,11 +122,14 @@ TEST_F(IznosiRacunaDb, ZbiroviPosleSvakogPisca) {
         double vrednost, porez;
     };
     const Korak koraci[] = {
-        {"lines in", [&] { return (prva = stavka(z, robaA, 4, 1.5, 550)) > 0 &&
-                                  (druga = stavka(z, uslugaU, 4, 2, 275)) > 0; },
+        {"lines in",
+         [&] {
+             return (prva = stavka(z, robaA, 4, 1.5, 550)) > 0 &&
+                    (druga = stavka(z, uslugaU, 4, 2, 275)) > 0;
+         },
          1650, 275},
-        {"a line with cents", [&] { return stavka(z, robaA, 2, 0.333, 10.01, 2.5) > 0; },
-         1653.51, 275.26},
+        {"a line with cents", [&] { return stavka(z, robaA, 2, 0.333, 10.01, 2.5) > 0; }, 1653.51,
+         275.26},
         {"a quantity changed", [&] { return promeniKolicinu(druga, 2.25); }, 1736.01, 289.01},
         {"tax flag cleared", [&] { return postaviPorez(z, false); }, 1447, 0},
         {"tax flag set", [&] { return postaviPorez(z, true); }, 1736.01, 289.01},
@@ -143,7 +148,8 @@ TEST_F(IznosiRacunaDb, ZbiroviPosleSvakogPisca) {
     clsSir l;
     l.NapuniListu(z);
     std::vector<int> ids;
-    for (RecordSet& rs = l.rsLista; !rs.Eof(); rs.MoveNext()) ids.push_back(rs.value(t("Sir_Id")).toInt());
+    for (RecordSet& rs = l.rsLista; !rs.Eof(); rs.MoveNext())
+        ids.push_back(rs.value(t("Sir_Id")).toInt());
     for (int id : ids) ASSERT_TRUE(clsSir().Brisi(id));
     EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), 0, 1e-9);
     EXPECT_NEAR(kolona("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z", z), 0, 1e-9);

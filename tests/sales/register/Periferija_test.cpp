@@ -351,4 +351,23 @@ TEST_F(PredajnicaRacunaDb, CancelledHandoverKeepsTheOrder) {
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Nal"), 1);
 }
 
+// A handover dialog that is named but not built yet: nothing is written, whatever the answer.
+TEST_F(PredajnicaRacunaDb, DialogNotBuiltWritesNothing) {
+    {
+        Zamene zamene;
+        modMetod::registruj(s("F_Predajnica_Det"), {[]() -> QObject* { return nullptr; }, {}});
+    }
+    const int z = racun();
+    const int sirId = stavka(z, roba(s("A"), 3, 10), 1, 12.5);
+    for (int pokusaj = 0; pokusaj < 2; ++pokusaj) {
+        poruke.odgovori = {modOpsti::IzlazDa};
+        PredajnicaRacuna::Napravi({z, kupac, lager, s("Prodavnica"), QString(), dan(10, 6, 2026)},
+                                  {sirId});
+        EXPECT_EQ(poslednja(), s("Meni nije definisan"));
+    }
+    EXPECT_TRUE(nalozi.isEmpty());
+    EXPECT_TRUE(linije.empty());
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Nal"), 0);
+}
+
 }  // namespace
