@@ -1,5 +1,7 @@
 #include "core/ProveraUvoza.h"
 
+#include "core/FiksniZapis.h"
+
 #include "core/Zaokruzi.h"
 #include "data/Greska.h"
 
@@ -62,18 +64,7 @@ double Broj(int red, const QString& polje, const QVariant& vrednost, Opseg opseg
 
 void Odbij(int red, const QString& polje, const QString& vrednost) { odbij(red, polje, vrednost); }
 
-QString Tekst(const QString& tekst) {
-    QString r;
-    r.reserve(tekst.size());
-    for (const QChar z : tekst) {
-        const QChar::Category k = z.category();
-        if (k == QChar::Other_Control || k == QChar::Separator_Line ||
-            k == QChar::Separator_Paragraph)
-            continue;
-        r += z;
-    }
-    return r;
-}
+QString Tekst(const QString& tekst) { return FiksniZapis::bezKontrolnih(tekst); }
 
 QVariant Tekst(const QVariant& vrednost) {
     if (vrednost.typeId() != QMetaType::QString || vrednost.isNull()) return vrednost;

@@ -26,7 +26,8 @@ double Broj(int red, const QString& polje, double vrednost, Opseg opseg);
 // The same refusal for a value that is no number at all.
 [[noreturn]] void Odbij(int red, const QString& polje, const QString& vrednost);
 
-// The text with control characters (and line or paragraph separators) removed.
+// The text without control characters (and line or paragraph separators), the fixed-width
+// files' rule: a run inside becomes one space, at the ends it goes.
 QString Tekst(const QString& tekst);
 // A text value cleaned the same way; other values as they are.
 QVariant Tekst(const QVariant& vrednost);

@@ -1,6 +1,7 @@
 #include "finance/izvodi/UvozIzvoda.h"
 
 #include "core/Cp1250.h"
+#include "core/FiksniZapis.h"
 #include "core/ProveraUvoza.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modOpsti.h"
@@ -134,8 +135,9 @@ StavkaHalkom CitajStavku(const QString& linija) {
         st.iznosIspravan = ok;
         st.iznos = ok ? double(stotinke) / 100 : 0;
     }
-    st.napomena = polje(linija, 160, 36);
-    st.naziv = polje(linija, 206, 35);
+    // Texts keep no control characters (a NUL or the end-of-file byte of the bank's file).
+    st.napomena = FiksniZapis::bezKontrolnih(polje(linija, 160, 36));
+    st.naziv = FiksniZapis::bezKontrolnih(polje(linija, 206, 35));
     return st;
 }
 

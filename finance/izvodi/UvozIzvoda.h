@@ -32,8 +32,8 @@ struct StavkaHalkom {
     bool isplata = false;  // direction "10"
     bool iznosIspravan = true;
     double iznos = 0;  // in units (the field holds hundredths)
-    QString napomena;  // as read
-    QString naziv;     // the counterpart's name
+    QString napomena;  // as read, without control characters
+    QString naziv;     // the counterpart's name, the same
 };
 // A short line yields the part of each field that exists.
 StavkaHalkom CitajStavku(const QString& linija);

@@ -4,7 +4,9 @@
 //
 // "KOMP": one row per line, with its document's partner (the header's partner when the document
 // is gone): a supplier-side line under "DUGUJE" (the debt to the supplier is settled), a
-// buyer-side line under "POTRAZUJE" (the buyer's debt is settled), each at its amount.
+// buyer-side line under "POTRAZUJE" (the buyer's debt is settled), each at what it settles
+// (ZatvaranjaKompenzacije.h): both sides the smaller side's total. A set-off that would close a
+// document past its open amount is refused.
 //
 // "OKR": one row per line with a difference, with its partner: a line's debit (the partner's
 // account grows on the debit side, the firm gains) less its credit; a positive difference under
@@ -14,6 +16,7 @@
 #include "core/Zaokruzi.h"
 #include "data/Sql.h"
 #include "finance/kartice/OtvoreneStavke.h"
+#include "finance/kompenzacije/ZatvaranjaKompenzacije.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 #include "masterdata/valute/IzvoriKursnihRazlika.h"
@@ -24,20 +27,33 @@ namespace {
 QString s(const char* t) { return QLatin1String(t); }
 
 RecordSet vrednostiKomp(const QSqlDatabase& db, int zkpId) {
+    // A posting closes the documents: no more than is open of them, under their locks.
+    ZatvaranjaKompenzacije::Proveri(db, zkpId,
+                                    s("s_Dokument_KOMP_Knjizni_Elementi_Vrednosti_Lista"));
     RecordSet v = KnjizneVrednosti::prazanSkup();
     RecordSet rs = Sql::upit(
         db,
         s("SELECT CASE WHEN COALESCE(s.Zir_Id, 0) > 0 THEN 1 ELSE 0 END AS Izlazna, "
           "COALESCE(ir.Pl_Id, ur.Pl_Id, CASE WHEN COALESCE(s.Zir_Id, 0) > 0 THEN z.Pl_Id_Kupac "
-          "ELSE z.Pl_Id_Dobavljac END) AS Pl_Id, s.Skp_Iznos FROM Stv_Komp s JOIN Zag_Komp z ON "
-          "z.Zkp_Id = s.Zkp_Id LEFT JOIN Zi_Rac ir ON ir.Zir_Id = s.Zir_Id AND "
+          "ELSE z.Pl_Id_Dobavljac END) AS Pl_Id, s.Skp_Iznos, s.Skp_Id FROM Stv_Komp s JOIN "
+          "Zag_Komp z ON z.Zkp_Id = s.Zkp_Id LEFT JOIN Zi_Rac ir ON ir.Zir_Id = s.Zir_Id AND "
           "COALESCE(s.Zir_Id, 0) > 0 LEFT JOIN Zu_Rac ur ON ur.Zur_Id = s.Zur_Id AND "
           "COALESCE(s.Zir_Id, 0) = 0 WHERE s.Zkp_Id = :Id ORDER BY s.Skp_Id"),
         {{s("Id"), zkpId}});
-    for (; !rs.Eof(); rs.MoveNext())
-        KnjizneVrednosti::dodaj(v, {.element = rs.value(0).toInt() ? s("POTRAZUJE") : s("DUGUJE"),
-                                    .vrednost = ZaokruziNaParno(rs.value(2).toDouble(), 2),
-                                    .plId = rs.value(1).toInt()});
+    std::vector<ZatvaranjaKompenzacije::Stavka> stavke;
+    std::vector<int> partneri;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        stavke.push_back({.skpId = rs.value(3).toInt(),
+                          .izlazna = rs.value(0).toInt() != 0,
+                          .iznos = qRound64(ZaokruziNaParno(rs.value(2).toDouble(), 2) * 100)});
+        partneri.push_back(rs.value(1).toInt());
+    }
+    // Both sides at what the set-off settles: balanced by construction.
+    ZatvaranjaKompenzacije::podeli(stavke);
+    for (std::size_t i = 0; i < stavke.size(); ++i)
+        KnjizneVrednosti::dodaj(v, {.element = stavke[i].izlazna ? s("POTRAZUJE") : s("DUGUJE"),
+                                    .vrednost = double(stavke[i].zatvara) / 100,
+                                    .plId = partneri[i]});
     return v;
 }
 
@@ -99,20 +115,20 @@ KursneRazlike::Izvor otvorene(const char* tabela, const char* prefiks, bool izla
             }};
 }
 
-// A posted set-off's lines settle their documents: a supplier-side line adds to its document's
-// debit, a buyer-side line to its credit. A book letter's line is on the supplier's side.
+// A posted set-off's lines settle their documents by what they settle: a supplier-side line adds
+// to its document's debit, a buyer-side line to its credit. A book letter's line is on the
+// supplier's side.
 QString namirenja(const QSqlDatabase&, const QString& kljuc, bool kupac) {
     const QString iz =
-        s(" FROM Stv_Komp s JOIN Zag_Komp z ON z.Zkp_Id = s.Zkp_Id WHERE "
-          "z.Zkp_Proknjizeno <> 0 AND ");
+        s(" FROM (") + ZatvaranjaKompenzacije::sql(s("z.Zkp_Proknjizeno <> 0")) + s(") s WHERE ");
     if (kupac && kljuc.compare(s("Zir_Id"), Qt::CaseInsensitive) == 0)
-        return s("SELECT s.Zir_Id AS DId, 0 AS D, s.Skp_Iznos AS P") + iz + s("s.Zir_Id > 0");
+        return s("SELECT s.Zir_Id AS DId, 0 AS D, s.Iznos AS P") + iz + s("s.Zir_Id > 0");
     if (kupac) return {};
     if (kljuc.compare(s("Zur_Id"), Qt::CaseInsensitive) == 0)
-        return s("SELECT s.Zur_Id AS DId, s.Skp_Iznos AS D, 0 AS P") + iz +
+        return s("SELECT s.Zur_Id AS DId, s.Iznos AS D, 0 AS P") + iz +
                s("COALESCE(s.Zir_Id, 0) = 0 AND s.Zur_Id > 0");
     if (kljuc.compare(s("Pis_Id"), Qt::CaseInsensitive) == 0)
-        return s("SELECT s.Pis_Id AS DId, s.Skp_Iznos AS D, 0 AS P") + iz +
+        return s("SELECT s.Pis_Id AS DId, s.Iznos AS D, 0 AS P") + iz +
                s("COALESCE(s.Zir_Id, 0) = 0 AND COALESCE(s.Zur_Id, 0) = 0 AND s.Pis_Id > 0");
     return {};
 }

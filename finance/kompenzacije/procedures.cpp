@@ -2,12 +2,14 @@
 // (Zatvaranja).
 //
 // Open amounts as the offer lists give them: an incoming invoice's credit is its value plus the
-// credits of its payment links, its debit the debits of its links plus its lines on the other
-// set-offs that are posted (Zkp_Proknjizeno); an outgoing invoice the other way round. The
-// current set-off's own line is left out of both, so the open amount is what it may take.
+// credits of its payment links, its debit the debits of its links plus what the other set-offs
+// that are posted (Zkp_Proknjizeno) settle of it (ZatvaranjaKompenzacije.h); an outgoing invoice
+// the other way round. The current set-off's own line is left out of both, so the open amount is
+// what it may take.
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "finance/kompenzacije/ZatvaranjaKompenzacije.h"
 
 namespace zorel::finance::kompenzacije {
 namespace {
@@ -84,11 +86,11 @@ QString ponuda(const Strana& st) {
            s(" AS Potrazuje, COALESCE(k.Skp_Iznos, 0) AS Skp_Iznos FROM %1 r LEFT JOIN (SELECT "
              "x.%2, SUM(COALESCE(x.Upl_Duguje, 0)) AS D, SUM(COALESCE(x.Upl_Potrazuje, 0)) AS "
              "P FROM Uplate x JOIN %1 y ON y.%2 = x.%2 WHERE y.Kom_Id = :k AND y.Pl_Id = :p "
-             "GROUP BY x.%2) u ON u.%2 = r.%2 LEFT JOIN (SELECT s.%2, SUM(COALESCE(s.Skp_Iznos, "
-             "0)) AS I FROM Stv_Komp s JOIN Zag_Komp z ON z.Zkp_Id = s.Zkp_Id WHERE z.Kom_Id = :k "
-             "AND z.Zkp_Proknjizeno <> 0 AND s.Zkp_Id <> :z AND ")
+             "GROUP BY x.%2) u ON u.%2 = r.%2 LEFT JOIN (SELECT s.%2, SUM(s.Iznos) AS I FROM (")
                .arg(t, id) +
-           strana +
+           ZatvaranjaKompenzacije::sql(
+               s("z.Kom_Id = :k AND z.Zkp_Proknjizeno <> 0 AND z.Zkp_Id <> :z")) +
+           s(") s WHERE ") + strana +
            s(" GROUP BY s.%1) o ON o.%1 = r.%1 LEFT JOIN Stv_Komp k ON k.Zkp_Id = :z AND k.%1 = "
              "r.%1 WHERE r.Kom_Id = :k AND r.Pl_Id = :p) i WHERE i.Skp_Id IS NOT NULL OR "
              "ABS(i.%2) >= 0.005 ORDER BY i.Datum, i.Red_Br, i.%1")
@@ -135,8 +137,10 @@ void kompenzacije() {
         nePostoji("s_Zag_Komp_Brisi",
                   p.izvrsi(s("DELETE FROM Zag_Komp WHERE Zkp_Id = :id"), {v("id", zkp)}));
     });
-    // The set-off's own posted flag.
+    // The set-off's own posted flag. Posting closes its documents: no more than is open of them.
     reg("s_Zag_Komp_Proknjizi", [](PozivProcedure& p) {
+        if (p.p(s("@Proknjizeno")).toBool())
+            ZatvaranjaKompenzacije::Proveri(p.db(), ceo(p, "ZkpId"), s("s_Zag_Komp_Proknjizi"));
         nePostoji("s_Zag_Komp_Proknjizi",
                   p.izvrsi(s("UPDATE Zag_Komp SET Zkp_Proknjizeno = :f WHERE Zkp_Id = :id"),
                            {v("f", logicki(p, "Proknjizeno")), v("id", ceo(p, "ZkpId"))}));

@@ -2,6 +2,8 @@
 #include "data/KatalogProcedura.h"
 #include "data/OpstiPlan.h"
 #include "data/Sql.h"
+#include "finance/kompenzacije/ZatvaranjaKompenzacije.h"
+#include "finance/uplate/OtvorenoDokumenta.h"
 #include "finance/uplate/Zatvaranje.h"
 
 namespace zorel::finance::uplate {
@@ -58,17 +60,23 @@ void zaKursneRazlike(PozivProcedure& p, const char* kolona, const char* parameta
 }  // namespace
 
 void registrujProcedure() {
+    // A link takes no more than its document has open, read under the document's lock.
     reg("s_Uplate_Dodaj", [](PozivProcedure& p) {
         QStringList kolone{s("Siz_Id"), s("Sblg_Id")};
         QStringList vrednosti{s(":SizId"), s(":SblgId")};
         Sql::Vezivanja v{{s("SizId"), p.pNull(s("@SizId"))}, {s("SblgId"), p.pNull(s("@SblgId"))}};
+        OtvorenoDokumenta::Dokument dok;
         for (const auto& d : kDokumenti) {
             kolone << QLatin1String(d[0]);
             vrednosti << s(":") + QLatin1String(d[1]);
             v.push_back({QLatin1String(d[1]), p.pNull(s("@") + QLatin1String(d[1]))});
+            if (const int id = p.pInt(s("@") + QLatin1String(d[1])); id > 0 && dok.id == 0)
+                dok = {QLatin1String(d[0]), id};
         }
-        v.push_back({s("Duguje"), p.pDouble(s("@Duguje"))});
-        v.push_back({s("Potrazuje"), p.pDouble(s("@Potrazuje"))});
+        const double duguje = p.pDouble(s("@Duguje")), potrazuje = p.pDouble(s("@Potrazuje"));
+        OtvorenoDokumenta::Proveri(p.db(), dok, duguje, potrazuje, s("s_Uplate_Dodaj"));
+        v.push_back({s("Duguje"), duguje});
+        v.push_back({s("Potrazuje"), potrazuje});
         v.push_back({s("Glavnica"), p.p(s("@Glavnica")).toBool() ? -1 : 0});
         v.push_back({s("Kamata"), p.p(s("@Kamata")).toBool() ? -1 : 0});
         p.postaviIzlaz(
@@ -79,12 +87,27 @@ void registrujProcedure() {
                          s(", :Duguje, :Potrazuje, :Glavnica, :Kamata) RETURNING Upl_Id"),
                      v));
     });
+    // A link that grows takes no more than its document has open besides it.
     reg("s_Uplate_Izmeni", [](PozivProcedure& p) {
+        const int upl = p.pInt(s("@UplId"));
+        const double duguje = p.pDouble(s("@Duguje")), potrazuje = p.pDouble(s("@Potrazuje"));
+        QString ids;
+        for (const auto& d : kDokumenti) ids += s(", COALESCE(") + QLatin1String(d[0]) + s(", 0)");
+        const RecordSet bila =
+            p.upit(s("SELECT COALESCE(Upl_Duguje, 0), COALESCE(Upl_Potrazuje, 0)") + ids +
+                       s(" FROM Uplate WHERE Upl_Id = :UplId"),
+                   {{s("UplId"), upl}});
+        if (!bila.Eof()) {
+            OtvorenoDokumenta::Dokument dok;
+            for (int i = 0; i < int(std::size(kDokumenti)) && dok.id == 0; ++i)
+                if (const int id = bila.value(2 + i).toInt(); id > 0)
+                    dok = {QLatin1String(kDokumenti[i][0]), id};
+            OtvorenoDokumenta::Proveri(p.db(), dok, duguje - bila.value(0).toDouble(),
+                                       potrazuje - bila.value(1).toDouble(), s("s_Uplate_Izmeni"));
+        }
         p.izvrsi(s("UPDATE Uplate SET Upl_Duguje = :Duguje, Upl_Potrazuje = :Potrazuje "
                    "WHERE Upl_Id = :UplId"),
-                 {{s("Duguje"), p.pDouble(s("@Duguje"))},
-                  {s("Potrazuje"), p.pDouble(s("@Potrazuje"))},
-                  {s("UplId"), p.pInt(s("@UplId"))}});
+                 {{s("Duguje"), duguje}, {s("Potrazuje"), potrazuje}, {s("UplId"), upl}});
     });
     reg("s_Uplate_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Uplate WHERE Upl_Id = :UplId"),
@@ -132,8 +155,8 @@ void registrujProcedure() {
             uslovi << s("u.") + QLatin1String(d[0]) + s(" = :") + QLatin1String(d[1]);
             v.push_back({QLatin1String(d[1]), id});
         }
-        // The lines of posted set-offs that close the invoice stand among its payments: a
-        // supplier's document on the debit side, a customer's on the credit side.
+        // The lines of posted set-offs that close the invoice stand among its payments, at what
+        // they settle: a supplier's document on the debit side, a customer's on the credit side.
         QStringList kompenzacije;
         if (!Sql::kolone(p.db(), s("Stv_Komp")).isEmpty())
             for (const auto& [kolona, par, kupac] :
@@ -142,12 +165,13 @@ void registrujProcedure() {
                 const int id = p.pInt(s("@") + QLatin1String(par));
                 if (id == 0) continue;
                 kompenzacije << s("SELECT 0, 0, 0, %1, %2, NULL, NULL, NULL, NULL, NULL, NULL, "
-                                  "k.Zkp_Br_Dok, k.Zkp_Datum FROM Stv_Komp sk JOIN Zag_Komp k ON "
-                                  "k.Zkp_Id = sk.Zkp_Id WHERE k.Zkp_Proknjizeno <> 0 AND sk.%3 = "
-                                  ":k%4")
-                                    .arg(kupac ? s("0") : s("sk.Skp_Iznos"),
-                                         kupac ? s("sk.Skp_Iznos") : s("0"), QLatin1String(kolona),
-                                         QLatin1String(par));
+                                  "k.Zkp_Br_Dok, k.Zkp_Datum FROM (")
+                                        .arg(kupac ? s("0") : s("sk.Iznos"),
+                                             kupac ? s("sk.Iznos") : s("0")) +
+                                    ZatvaranjaKompenzacije::sql(s("z.Zkp_Proknjizeno <> 0")) +
+                                    s(") sk JOIN Zag_Komp k ON k.Zkp_Id = sk.Zkp_Id WHERE sk.%1 "
+                                      "= :k%2")
+                                        .arg(QLatin1String(kolona), QLatin1String(par));
                 v.push_back({s("k") + QLatin1String(par), id});
             }
         p.vratiSkup(p.upit(

@@ -1,6 +1,7 @@
 #include "finance/virmani/NaloziHalkom.h"
 
 #include "core/Cp1250.h"
+#include "core/FiksniZapis.h"
 #include "core/Zaokruzi.h"
 #include "data/modFont.h"
 
@@ -13,22 +14,13 @@ namespace {
 
 #define S QStringLiteral
 
-QByteArray cp(const QString& t) { return Cp1250::kodiraj(t.trimmed()); }
+// Control characters go before the value is trimmed (the fill rule's spaces then go too).
+QString cist(const QString& t) { return FiksniZapis::bezKontrolnih(t).trimmed(); }
 
-// Left-aligned: padded with spaces on the right to the width, then cut to it.
-void levo(QByteArray& b, const QByteArray& v, int sirina) {
-    const int n = std::min<int>(int(v.size()), sirina);
-    b.append(v.constData(), n);
-    b.append(sirina - n, ' ');
-}
+QByteArray cp(const QString& t) { return Cp1250::kodiraj(cist(t)); }
 
-// Right-aligned: padded with `popuna` on the left; false when the value does not fit.
-bool desno(QByteArray& b, const QByteArray& v, int sirina, char popuna) {
-    if (v.size() > sirina) return false;
-    b.append(sirina - int(v.size()), popuna);
-    b.append(v);
-    return true;
-}
+using FiksniZapis::desno;
+using FiksniZapis::levo;
 
 QByteArray datumDDMMYY(const QDate& d) { return d.toString(S("ddMMyy")).toLatin1(); }
 
@@ -66,7 +58,7 @@ bool platilac(QByteArray& b, const Platilac& p, QString& greska) {
 }  // namespace
 
 QByteArray Racun(const QString& racun) {
-    QString t = racun;
+    QString t = FiksniZapis::bezKontrolnih(racun);
     t.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
     if (t.size() < 3) return {};
     QByteArray b = Cp1250::kodiraj(t.left(3));
@@ -83,7 +75,7 @@ QByteArray Iznos(qint64 p) {
 }
 
 QByteArray BezKvacica(const QString& tekst) {
-    return Cp1250::kodiraj(modFont::BezKvacica(modFont::WinUYu(tekst.trimmed())));
+    return Cp1250::kodiraj(modFont::BezKvacica(modFont::WinUYu(cist(tekst))));
 }
 
 Sastav Sastavi(const RecordSet& ulaz, const Platilac& p, const QDate& datum) {

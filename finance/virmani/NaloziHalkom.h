@@ -2,6 +2,9 @@
 // order, fixed width, single bytes of code page 1250, CR LF after each record and byte 26 at
 // the end. Header and summary are 180 characters, items 182.
 //
+// Values are cleaned of control characters (core/FiksniZapis.h), so each order stays one
+// record.
+//
 // A value that would not fit its right-aligned field, an amount of 0 or less (the amount form
 // has no sign) and an account of fewer than 3 characters refuse the whole batch with a message
 // naming the row. The summary's total is the sum of the amounts as written.

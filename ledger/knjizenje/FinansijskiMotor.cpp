@@ -150,8 +150,8 @@ std::vector<int> partneriVrednosti(const std::vector<Vrednost>& vrednosti) {
     return r;
 }
 
-// The related-party flag of a partner; none when the partner does not exist or its flag is
-// empty.
+// The related-party flag of a partner; none when the partner does not exist. An empty flag is
+// "not related".
 std::optional<bool> citajPovezanoPL(int plId) {
     DBAccess dba;
     const RecordSet rs =
@@ -159,7 +159,7 @@ std::optional<bool> citajPovezanoPL(int plId) {
     if (!rs.IsOpen()) throw Prekid{};  // DBAccess reported it
     if (rs.Eof()) return std::nullopt;
     const QVariant v = rs.value(0);
-    if (!v.isValid() || v.isNull()) return std::nullopt;
+    if (!v.isValid() || v.isNull()) return false;
     return modStandardneFunkcije::DajBrojPolja(v) != 0;
 }
 
@@ -331,7 +331,7 @@ class Knjizenje {
             if (v.plId > 0 && l.pl) {
                 if (v.iznos == 0) continue;
                 const std::optional<bool> povezano = povezanoPL(v.plId);
-                // A partner whose flag differs (or is empty) is posted nowhere.
+                // A partner whose flag differs (or who does not exist) is posted nowhere.
                 if (!povezano || *povezano != l.povezanoPL) continue;
                 const double iznos = znak * ZaokruziNaParno(v.iznos, 2);
                 stavka(l.konId, v.plId, 0, 0, l.dugovna ? iznos : 0, l.potrazna ? iznos : 0);

@@ -84,7 +84,7 @@ TEST(ProveraUvoza, TekstBezKontrolnihZnakova) {
     EXPECT_EQ(ProveraUvoza::Tekst(s("A\x01"
                                     "B\tC\r\nD\x7f"
                                     "E\u0085F\u2028G")),
-              s("ABCDEFG"));
+              s("AB C DE F G"));
     EXPECT_EQ(ProveraUvoza::Tekst(s("  Čačak – Šid  ")), s("  Čačak – Šid  "));
     EXPECT_EQ(ProveraUvoza::Tekst(QVariant(s("x\x02y"))), QVariant(s("xy")));
     EXPECT_EQ(ProveraUvoza::Tekst(QVariant(12.5)), QVariant(12.5));

@@ -301,7 +301,7 @@ TEST_F(UlazniRacunAccessDb, LosBrojNistaNeUpisuje) {
                   .toString(),
               s("Novi dobavljac"));
     EXPECT_EQ(Sql::skalar(db(), s("SELECT Rob_NAZIV FROM Roba WHERE Rob_Sifra = 'N1'")).toString(),
-              s("Novaroba"));
+              s("Nova roba"));
 
     // The supplier's outgoing-invoice file: an infinite quantity of its only line.
     const QString izlazni = izlazniFajl(9, "IR-9", QDate(2026, 6, 10), 2.5, 40.1);

@@ -88,6 +88,13 @@ TEST(UvozIzvodaFajlovi, PoljaPoPoziciji) {
     }
     EXPECT_EQ(CitajStavku(stavkaFajla("", "20", "1", "", "Pera Peric")).naziv,
               QStringLiteral("Pera Peric").leftJustified(35));
+    // Control characters stay out of the name and the note: one space inside, none at the ends.
+    const StavkaHalkom k =
+        CitajStavku(stavkaFajla("", "20", "100050", QString::fromLatin1("Rata\0\x1a 1", 8),
+                                QString::fromLatin1("\x1aPera\tPeric\x1a")));
+    EXPECT_EQ(k.napomena, QStringLiteral("Rata  1").leftJustified(35));
+    EXPECT_EQ(k.naziv, QStringLiteral("Pera Peric").leftJustified(34));
+    EXPECT_DOUBLE_EQ(k.iznos, 1000.5);
 }
 
 class UvozIzvodaDb : public test::UplateTest {
@@ -361,7 +368,7 @@ TEST_F(UvozIzvodaDb, LosRedNistaNeUpisuje) {
                                                  "Siz_Napomena FROM Stv_Izv ORDER BY Siz_Id"));
     ASSERT_EQ(r.RecordCount(), 3);
     EXPECT_NEAR(r.value(1).toDouble(), 1000.25, 0.005);
-    EXPECT_EQ(r.value(2).toString().trimmed(), QStringLiteral("Uplata poracunu"));
+    EXPECT_EQ(r.value(2).toString().trimmed(), QStringLiteral("Uplata po racunu"));
     r.MoveNext();
     EXPECT_NEAR(r.value(0).toDouble(), 19.99, 0.005);
     r.MoveNext();

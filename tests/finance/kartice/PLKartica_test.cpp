@@ -684,11 +684,17 @@ TEST_F(PLKarticaDb, IOSNamirenjaIZatvaranja) {
             id("INSERT INTO Zag_Komp (Kom_Id, Pl_Id_Dobavljac, Pl_Id_Kupac, Zkp_Red_Br, Zkp_Datum, "
                "Zkp_Proknjizeno) VALUES (1, :p, :p, 1, :d, :k) RETURNING Zkp_Id",
                {{s("p"), p}, {s("d"), dan(2026, 2, 20)}, {s("k"), proknjizena ? -1 : 0}});
-        Sql::izvrsi(db(),
-                    QStringLiteral("INSERT INTO Stv_Komp (Zkp_Id, %1, Skp_Iznos) VALUES (:z, :i, "
-                                   ":s)")
-                        .arg(QLatin1String(kolona)),
-                    {{s("z"), z}, {s("i"), dok}, {s("s"), iznos}});
+        // Its other side, as large, on another partner's document.
+        const bool izlazna = QLatin1String(kolona) == QLatin1String("Zir_Id");
+        const int protiv =
+            izlazna ? ulazni(drugi, dan(2026, 1, 5), 1000) : izlazni(drugi, dan(2026, 1, 5), 1000);
+        for (const auto& [k, d] : {std::pair{QLatin1String(kolona), dok},
+                                   std::pair{QLatin1String(izlazna ? "Zur_Id" : "Zir_Id"), protiv}})
+            Sql::izvrsi(db(),
+                        QStringLiteral("INSERT INTO Stv_Komp (Zkp_Id, %1, Skp_Iznos) VALUES (:z, "
+                                       ":i, :s)")
+                            .arg(k),
+                        {{s("z"), z}, {s("i"), d}, {s("s"), iznos}});
     };
     kompenzacija(true, "Zir_Id", ir2, 50);
     kompenzacija(false, "Zir_Id", ir1, 10);

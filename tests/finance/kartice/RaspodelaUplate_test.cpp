@@ -1,16 +1,23 @@
 // The allocation of a money line over open items: the lists, the caps, the button, typed
 // amounts and the save, whole or nothing.
 #include "finance/kartice/RaspodelaUplate.h"
+#include "core/Parametri.h"
 #include "core/Sat.h"
+#include "core/modBaza.h"
+#include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
+#include "data/Transakcija.h"
 #include "finance/kartice/F_IOS_Izbor.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/forma/modRs.h"
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <tuple>
 
 using namespace zorel;
@@ -270,6 +277,155 @@ TEST_F(RaspodelaUplateDb, DugmeIUnos) {
     ASSERT_TRUE(naDok(pun, "Zir_Id", zir));
     pun.Dugme();
     EXPECT_DOUBLE_EQ(v(pun, "Uplaceno"), 0);
+}
+
+// The 19 parameters of a new link of a statement line paying an outgoing invoice.
+modOpsti::ListaParametara vezaRacuna(int sizId, int zirId, double potrazuje) {
+    using parametri::ceo;
+    modOpsti::ListaParametara l{ceo("@SizId", sizId), ceo("@SblgId", 0)};
+    for (const char* k : {"@ZurId", "@ZirId", "@PisId", "@ZuprId", "@ZiprId", "@PazId", "@ZuaId",
+                          "@ZiaId", "@ZimId", "@RataId", "@KreId", "@ZokId", "@ZatvId"})
+        l.push_back(ceo(k, QLatin1String(k) == QLatin1String("@ZirId") ? zirId : 0));
+    l.push_back(parametri::broj("@Duguje", 0));
+    l.push_back(parametri::broj("@Potrazuje", potrazuje));
+    l.push_back(parametri::logicki("@Glavnica", false));
+    l.push_back(parametri::logicki("@Kamata", false));
+    return l;
+}
+
+// Two lines of 1,000 allocated at once to one invoice of 1,000.50 (both dialogs loaded before
+// either saves): the second save is refused whole; the 0.50 left then takes; a cent more, by a
+// new link or by a link that grows, is refused; the same for a supplier's invoice paid out.
+TEST_F(RaspodelaUplateDb, VezeNePrelazeOtvoreno) {
+    const int zir = izlazni(1000.5, 0, {});
+    const int prva = izvod(0, 1000), druga = izvod(0, 1000);
+    RaspodelaUplate a(primljeno(prva, 1000)), b(primljeno(druga, 1000));
+    for (RaspodelaUplate* r : {&a, &b}) {
+        ASSERT_TRUE(r->Ucitaj());
+        ASSERT_TRUE(naDok(*r, "Zir_Id", zir));
+        r->Dugme();
+        EXPECT_DOUBLE_EQ(v(*r, "Uplaceno"), 1000);
+    }
+    ASSERT_TRUE(a.Snimi());
+    poruke.poruke.clear();
+    EXPECT_FALSE(b.Snimi());
+    bool razlog = false;
+    for (const auto& p : poruke.poruke)
+        razlog =
+            razlog || p.tekst.contains(s("otvoreno: ") + modRs::Formatiraj(0.5, s("##,##0.00")));
+    EXPECT_TRUE(razlog);
+    EXPECT_NEAR(broj("SELECT SUM(Upl_Potrazuje) FROM Uplate"), 1000, 0.005);
+    {
+        RaspodelaUplate c(primljeno(druga, 1000));
+        ASSERT_TRUE(c.Ucitaj());
+        ASSERT_TRUE(naDok(c, "Zir_Id", zir));
+        c.Dugme();
+        EXPECT_NEAR(v(c, "Uplaceno"), 0.5, 1e-9);
+        ASSERT_TRUE(c.Snimi());
+    }
+    EXPECT_NEAR(broj("SELECT SUM(Upl_Potrazuje) FROM Uplate"), 1000.5, 0.005);
+    clsUplate u;
+    DokumentUplate d;
+    d.zirId = zir;
+    EXPECT_EQ(u.Dodaj(druga, 0, d, 0, 0.01, false, false), 0);
+    const int upl = id("SELECT MIN(Upl_Id) FROM Uplate");
+    u.Izmeni(upl, 0, 1000.01);
+    EXPECT_NEAR(broj("SELECT SUM(Upl_Potrazuje) FROM Uplate"), 1000.5, 0.005);
+    EXPECT_TRUE(u.Izmeni(upl, 0, 999.99));
+    EXPECT_NEAR(broj("SELECT SUM(Upl_Potrazuje) FROM Uplate"), 1000.49, 0.005);
+
+    const int zur = ulazni(500.25);
+    const int isplata = izvod(600, 0);
+    DokumentUplate dd;
+    dd.zurId = zur;
+    EXPECT_GT(u.Dodaj(isplata, 0, dd, 500.25, 0, false, false), 0);
+    EXPECT_EQ(u.Dodaj(isplata, 0, dd, 0.01, 0, false, false), 0);
+    EXPECT_NEAR(broj("SELECT SUM(Upl_Duguje) FROM Uplate WHERE Zur_Id = :z", {{s("z"), zur}}),
+                500.25, 0.005);
+}
+
+// Two workstations, each its own connection, on a database in a file.
+class DveStaniceUplateDb : public RaspodelaUplateDb {
+  protected:
+    bool uFajlu() const override { return true; }
+};
+
+// The other workstation links 1,000 of its line to the invoice after this one loaded its
+// dialog and before its save's transaction begins: the save reads what is open inside its own
+// transaction and is refused; exactly the other one's link stays.
+TEST_F(DveStaniceUplateDb, DrugaStanicaPreSnimanja) {
+    const int zir = izlazni(1000.5, 0, {});
+    const int ovde = izvod(0, 1000), tamo = izvod(0, 1000);
+    RaspodelaUplate r(primljeno(ovde, 1000));
+    ASSERT_TRUE(r.Ucitaj());
+    ASSERT_TRUE(naDok(r, "Zir_Id", zir));
+    r.Dugme();
+    int drugaVeza = 0;
+    std::function<void()> druga = [&] {
+        if (Transakcija::uToku(db())) {
+            TestKuka::postaviRadnju("pocetak transakcije", druga);
+            return;
+        }
+        const QString ime = s("druga_stanica");
+        {
+            QSqlDatabase d = modBaza::otvori(ime, konString(), false);
+            const modOpsti::ListaParametara l = vezaRacuna(tamo, zir, 1000);
+            PozivProcedure p(d, l);
+            KatalogProcedura::pozovi(s("s_Uplate_Dodaj"), p);
+            drugaVeza = p.izlaz().toInt();
+        }
+        modBaza::zatvori(ime);
+    };
+    TestKuka::postaviRadnju("pocetak transakcije", druga);
+    EXPECT_FALSE(r.Snimi());
+    TestKuka::resetuj();
+    ASSERT_GT(drugaVeza, 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Uplate"), 1);
+    EXPECT_NEAR(broj("SELECT SUM(Upl_Potrazuje) FROM Uplate WHERE Siz_Id = :s", {{s("s"), tamo}}),
+                1000, 0.005);
+}
+
+// PostgreSQL: while the other workstation's transaction holds the invoice's row with its link
+// of 1,000 not yet committed, this one's link waits for the lock, then reads the committed link
+// and is refused.
+TEST_F(DveStaniceUplateDb, VezaCekaZakljucanRacun) {
+    if (!jePostgres()) GTEST_SKIP() << "samo na PostgreSQL";
+    const int zir = izlazni(1000.5, 0, {});
+    const int ovde = izvod(0, 1000), tamo = izvod(0, 1000);
+    std::atomic<bool> drzi{false}, gotovo{false}, cekao{false};
+    std::thread drugi([&] {
+        {
+            QSqlDatabase d =
+                QSqlDatabase::cloneDatabase(QLatin1String(modBaza::kCnBaza), s("druga_stanica"));
+            if (d.open() && d.transaction()) {
+                QSqlQuery q(d);
+                if (q.exec(s("SELECT Zir_Id FROM Zi_Rac WHERE Zir_Id = %1 FOR UPDATE").arg(zir)) &&
+                    q.exec(s("INSERT INTO Uplate (Siz_Id, Zir_Id, Upl_Duguje, Upl_Potrazuje) "
+                             "VALUES (%1, %2, 0, 1000)")
+                               .arg(tamo)
+                               .arg(zir))) {
+                    drzi = true;
+                    // Bounded, no clock: until this workstation waits on the row.
+                    for (int i = 0; i < 200000 && !cekao; ++i)
+                        cekao = q.exec(s("SELECT COUNT(*) FROM pg_locks WHERE NOT granted")) &&
+                                q.next() && q.value(0).toInt() > 0;
+                }
+                d.commit();
+            }
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(s("druga_stanica"));
+        gotovo = true;
+    });
+    for (int i = 0; i < 2000000 && !drzi && !gotovo; ++i) std::this_thread::yield();
+    clsUplate u;
+    DokumentUplate d;
+    d.zirId = zir;
+    const int upl = drzi ? u.Dodaj(ovde, 0, d, 0, 1000, false, false) : -1;
+    drugi.join();
+    EXPECT_TRUE(cekao) << "the link did not wait for the invoice's lock";
+    EXPECT_EQ(upl, 0);
+    EXPECT_NEAR(broj("SELECT SUM(Upl_Potrazuje) FROM Uplate"), 1000, 0.005);
 }
 
 // Links hold the rate times the allocated amount in dinars, rounded to cents; a link left as

@@ -16,9 +16,14 @@
 #include "ledger/sheme/clsShemeKnjizenja.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/forma/modRs.h"
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace zorel;
 
@@ -95,6 +100,58 @@ class KompenzacijeDb : public test::BazaTest {
                      .arg(rs.value(t("Potrazuje")).toDouble());
         return r;
     }
+    // The booking values of one document as "Element Vrednost Pl_Id".
+    static QStringList vrednosti(const char* kod, int dokId) {
+        DBAccess d;
+        RecordSet rs = d.RunSPReturnRS(
+            KnjizneVrednosti::imeProcedure(t(kod)),
+            {modOpsti::NapraviParametar(t("@DokOznaka"), AdoTip::adVarChar, 10, t(kod)),
+             modOpsti::NapraviParametar(t("@Id"), AdoTip::adInteger, 4, dokId)});
+        QStringList r;
+        for (rs.MoveFirst(); rs.IsOpen() && !rs.Eof(); rs.MoveNext())
+            r << t("%1 %2 %3")
+                     .arg(rs.value(t("Element")).toString())
+                     .arg(rs.value(t("Vrednost")).toDouble())
+                     .arg(rs.value(t("Pl_Id")).toInt());
+        return r;
+    }
+    // The scheme of "KOMP": DUGUJE on the debit of 4350, POTRAZUJE on the credit of 2040, by
+    // partner when saPartnerom (lines for partners that are not related).
+    void sema(bool saPartnerom = false) {
+        const int dokId = id(t("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'KOMP'"));
+        clsShemeKnjizenja shema;
+        const int zh = shema.Dodaj(dokId);
+        ASSERT_GT(zh, 0);
+        for (auto [broj, element, duguje] :
+             {std::tuple{"4350", "DUGUJE", true}, std::tuple{"2040", "POTRAZUJE", false}}) {
+            clsShemeKnjizenja::Stavka s;
+            s.Kon_Id = id(t("INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv) VALUES (1, :b, :b) "
+                            "RETURNING Kon_Id"),
+                          {{t("b"), t(broj)}});
+            s.Ke_Id =
+                id(t("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n"),
+                   {{t("d"), dokId}, {t("n"), t(element)}});
+            s.Sh_Dugovna = duguje;
+            s.Sh_Potrazna = !duguje;
+            s.Sh_Pl = saPartnerom;
+            s.Sh_Predznak = t("+");
+            ASSERT_GT(shema.DodajStavku(zh, s), 0);
+        }
+    }
+    // The voucher lines as "Kon_Konto Pl_Id Duguje Potrazuje".
+    QStringList nalog() {
+        RecordSet st = Sql::upit(
+            db(), t("SELECT k.Kon_Konto, COALESCE(s.Pl_Id, 0), s.Skn_Duguje, s.Skn_Potrazuje FROM "
+                    "Stv_Kn s JOIN Konta k ON k.Kon_Id = s.Kon_Id ORDER BY k.Kon_Konto, s.Skn_Id"));
+        QStringList r;
+        for (; !st.Eof(); st.MoveNext())
+            r << t("%1 %2 %3 %4")
+                     .arg(st.value(0).toString())
+                     .arg(st.value(1).toInt())
+                     .arg(st.value(2).toDouble())
+                     .arg(st.value(3).toDouble());
+        return r;
+    }
     test::TestRukovalac poruke;
     int dob = 0, kup = 0;
 };
@@ -156,9 +213,10 @@ TEST_F(KompenzacijeDb, PonudeIZbiroviStrana) {
     ASSERT_TRUE(k.Proknjizi(z));
     k.IzlistajIzlazneRacuneZaObracun(kup, z2);
     EXPECT_EQ(ponude(k.rsIR), QStringList{t("I-1 800/750 0")});
-    // The third invoice is now overpaid by 5: still not settled.
+    // The supplier's side (805) is larger than the buyer's (750): it settles 750 in line order,
+    // all of it on the first invoice (50 of it still open), nothing on the third.
     k.IzlistajUlazneRacuneZaObracun(dob, z2);
-    EXPECT_EQ(ponude(k.rsUR), (QStringList{t("U-2 0/500 0"), t("U-3 205/200 0")}));
+    EXPECT_EQ(ponude(k.rsUR), (QStringList{t("U-1 950/1000 0"), t("U-2 0/500 0")}));
     ASSERT_TRUE(k.Rasknjizi(z));
     k.Vidi(z);
     EXPECT_EQ(k.rsZJedno.value(t("Zkp_Proknjizeno")).toInt(), 0);
@@ -398,6 +456,7 @@ TEST_F(KompenzacijeDb, UplatePoRacunuSaKompenzacijom) {
     const int z = komp(kup, kup);
     clsKompenzacija k;
     k.DodajStavku(z, 0, i1, 0, 400);
+    k.DodajStavku(z, ulazni(kup, 400), 0, 0, 400);
     const int ziz = id(t("INSERT INTO Zag_Izv (Kom_Id, Ziz_Red_Br, Ziz_Br_Dok, Ziz_Datum) VALUES "
                          "(1, 1, 'IZ-1', :d) RETURNING Ziz_Id"),
                        {{t("d"), dan(2011, 3, 5)}});
@@ -522,23 +581,10 @@ TEST_F(KompenzacijeDb, KnjizneVrednostiPoSemenu) {
         for (; !rs.Eof(); rs.MoveNext()) r << rs.value(0).toString();
         return r;
     };
-    const auto vrednosti = [&](const char* kod, int dokId) {
-        DBAccess d;
-        RecordSet rs = d.RunSPReturnRS(
-            KnjizneVrednosti::imeProcedure(t(kod)),
-            {modOpsti::NapraviParametar(t("@DokOznaka"), AdoTip::adVarChar, 10, t(kod)),
-             modOpsti::NapraviParametar(t("@Id"), AdoTip::adInteger, 4, dokId)});
-        QStringList r;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            r << t("%1 %2 %3")
-                     .arg(rs.value(t("Element")).toString())
-                     .arg(rs.value(t("Vrednost")).toDouble())
-                     .arg(rs.value(t("Pl_Id")).toInt());
-        return r;
-    };
     EXPECT_EQ(elementi("KOMP"), (QStringList{t("DUGUJE"), t("POTRAZUJE")}));
+    // The sides differ: both are booked at the smaller one, balanced.
     EXPECT_EQ(vrednosti("KOMP", z),
-              (QStringList{t("DUGUJE 500 %1").arg(dob), t("POTRAZUJE 300 %1").arg(kup)}));
+              (QStringList{t("DUGUJE 300 %1").arg(dob), t("POTRAZUJE 300 %1").arg(kup)}));
 
     const int zokr = id(t("INSERT INTO Zag_Obracuni_Kursnih_Razlika (Kom_Id, Zokr_Red_Br, "
                           "Zokr_Datum, Zokr_Kurs) VALUES (1, 1, :d, 117) RETURNING Zokr_Id"),
@@ -563,23 +609,7 @@ TEST_F(KompenzacijeDb, KnjizenjeCeloIliNista) {
     clsKompenzacija k;
     k.DodajStavku(z, u1, 0, 0, 500);
     k.DodajStavku(z, 0, i1, 0, 300);
-    const int dokId = id(t("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'KOMP'"));
-    clsShemeKnjizenja shema;
-    const int zh = shema.Dodaj(dokId);
-    ASSERT_GT(zh, 0);
-    for (auto [broj, element, duguje] :
-         {std::tuple{"4350", "DUGUJE", true}, std::tuple{"2040", "POTRAZUJE", false}}) {
-        clsShemeKnjizenja::Stavka s;
-        s.Kon_Id = id(t("INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv) VALUES (1, :b, :b) "
-                        "RETURNING Kon_Id"),
-                      {{t("b"), t(broj)}});
-        s.Ke_Id = id(t("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n"),
-                     {{t("d"), dokId}, {t("n"), t(element)}});
-        s.Sh_Dugovna = duguje;
-        s.Sh_Potrazna = !duguje;
-        s.Sh_Predznak = t("+");
-        ASSERT_GT(shema.DodajStavku(zh, s), 0);
-    }
+    sema();
     const QStringList tabele{t("Zag_Kn"), t("Stv_Kn"), t("Zag_Komp")};
     const QString pre = test::otisakTabela(db(), tabele);
     const auto proknjizeno = [&] {
@@ -595,16 +625,8 @@ TEST_F(KompenzacijeDb, KnjizenjeCeloIliNista) {
         ASSERT_EQ(test::otisakTabela(db(), tabele), pre) << n;
     }
     ASSERT_NE(proknjizeno(), 0);
-    RecordSet st =
-        Sql::upit(db(), t("SELECT k.Kon_Konto, s.Skn_Duguje, s.Skn_Potrazuje FROM Stv_Kn s "
-                          "JOIN Konta k ON k.Kon_Id = s.Kon_Id ORDER BY k.Kon_Konto"));
-    QStringList knjizeno;
-    for (; !st.Eof(); st.MoveNext())
-        knjizeno << t("%1 %2 %3")
-                        .arg(st.value(0).toString())
-                        .arg(st.value(1).toDouble())
-                        .arg(st.value(2).toDouble());
-    EXPECT_EQ(knjizeno, (QStringList{t("2040 0 300"), t("4350 500 0")}));
+    // The sides differ: the voucher books the smaller one on both.
+    EXPECT_EQ(nalog(), (QStringList{t("2040 0 0 300"), t("4350 0 300 0")}));
     // The question of the new voucher, then a second posting is refused.
     ASSERT_FALSE(poruke.poruke.empty());
     EXPECT_EQ(poruke.poruke.back().naslov, t("KOMP"));
@@ -618,6 +640,137 @@ TEST_F(KompenzacijeDb, KnjizenjeCeloIliNista) {
     k.RasknjiziFin(z);
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, t("Dokument nije proknji`en"));
+}
+
+// Two set-offs of one invoice from one workstation: the first closes it, the second closes no
+// more than is left open, neither by its own flag nor in the ledger; what is open to the cent
+// still closes.
+TEST_F(KompenzacijeDb, DveKompenzacijeIstogRacuna) {
+    sema();
+    const int i1 = izlazni(kup, 1000.5);
+    const int u1 = ulazni(kup, 2000, 1), u2 = ulazni(kup, 2000, 2);
+    clsKompenzacija k;
+    const int z1 = komp(kup, kup, 1);
+    k.DodajStavku(z1, 0, i1, 0, 1000);
+    k.DodajStavku(z1, u1, 0, 0, 1000);
+    ASSERT_TRUE(k.Proknjizi(z1));
+    const int z2 = komp(kup, kup, 2);
+    k.DodajStavku(z2, 0, i1, 0, 1000);
+    k.DodajStavku(z2, u2, 0, 0, 1000);
+    poruke.poruke.clear();
+    EXPECT_FALSE(k.Proknjizi(z2));
+    const auto prijavljeno = [&](const QByteArray& deo) {
+        bool ima = false;
+        for (const auto& p : poruke.poruke) ima = ima || p.tekst.contains(QString::fromUtf8(deo));
+        return ima;
+    };
+    EXPECT_TRUE(prijavljeno(("otvoreno je " + modRs::Formatiraj(0.5, t("##,##0.00"))).toUtf8()));
+    k.ProknjiziFin(z2);
+    EXPECT_EQ(id(t("SELECT COUNT(*) FROM Zag_Kn")), 0);
+    EXPECT_EQ(id(t("SELECT Zkp_Proknjizeno - Zkp_Proknjizeno_Fin FROM Zag_Komp WHERE Zkp_Id = "
+                   ":z"),
+                 {{t("z"), z2}}),
+              0);
+    clsUplate u;
+    u.IzlistajIosKupca(kup, dan(2011, 5, 10));
+    EXPECT_EQ(stavke(u.rsIOS), QStringList{t("IR I-1 1000.5/1000")});
+    // The 0.50 left, posted both ways; then a cent more is refused, the first one's own lines
+    // staying out of what it may close.
+    for (const auto [iznos, prolazi] : {std::pair{0.51, false}, std::pair{0.5, true}}) {
+        SCOPED_TRACE(iznos);
+        clsKompenzacija x;
+        x.Vidi(z2);
+        x.IzlistajIzlazneRacuneZaObracun(kup, z2);
+        const int skp = x.rsIR.value(t("Skp_Id")).toInt();
+        ASSERT_GT(skp, 0);
+        ASSERT_TRUE(k.IzmeniStavku(skp, 0, i1, 0, iznos));
+        EXPECT_EQ(k.Proknjizi(z2), prolazi);
+    }
+    k.ProknjiziFin(z2);
+    EXPECT_EQ(id(t("SELECT Zkp_Proknjizeno_Fin FROM Zag_Komp WHERE Zkp_Id = :z"), {{t("z"), z2}}),
+              -1);
+    k.ProknjiziFin(z1);
+    EXPECT_EQ(id(t("SELECT COUNT(*) FROM Zag_Kn")), 2);
+    u.IzlistajIosKupca(kup, dan(2011, 5, 10));
+    EXPECT_EQ(stavke(u.rsIOS), QStringList{t("IR I-1 1000.5/1000.5")});
+}
+
+// Sides that differ settle the smaller side's total: the larger side's lines in order up to it.
+// The booking values, the voucher (partner lines, also for partners whose related-party flag
+// is empty), the open items and the invoice's payments all take those amounts.
+TEST_F(KompenzacijeDb, NejednakeStrane) {
+    struct Slucaj {
+        const char* opis;
+        std::vector<double> ur, ir;  // line amounts of each side, in order
+        std::vector<double> urZatvara, irZatvara;
+    };
+    const Slucaj slucajevi[] = {
+        {"vise ulaznih", {500}, {300}, {300}, {300}},
+        {"ulazni preko zbira", {200.25, 300.1, 50}, {350.2}, {200.25, 149.95, 0}, {350.2}},
+        {"vise izlaznih", {100.1}, {80.05, 70.05}, {100.1}, {80.05, 20.05}},
+        {"jednake sa centima", {0.3, 0.7}, {1}, {0.3, 0.7}, {1}},
+    };
+    sema(true);
+    int rb = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        Sql::izvrsi(db(), t("DELETE FROM Stv_Kn"));
+        Sql::izvrsi(db(), t("DELETE FROM Zag_Kn"));
+        const int z = komp(dob, kup, ++rb);
+        clsKompenzacija k;
+        std::vector<int> ur, ir;
+        QStringList ocekivano, voucher;
+        double ukupno = 0;
+        for (std::size_t i = 0; i < c.ur.size(); ++i) {
+            ur.push_back(ulazni(dob, 1000, 4 * (rb - 1) + int(i) + 1));
+            k.DodajStavku(z, ur.back(), 0, 0, c.ur[i]);
+            ocekivano << t("DUGUJE %1 %2").arg(c.urZatvara[i]).arg(dob);
+            if (c.urZatvara[i] != 0) voucher << t("4350 %1 %2 0").arg(dob).arg(c.urZatvara[i]);
+            ukupno += c.urZatvara[i];
+        }
+        for (std::size_t i = 0; i < c.ir.size(); ++i) {
+            ir.push_back(izlazni(kup, 1000, 4 * (rb - 1) + int(i) + 1));
+            k.DodajStavku(z, 0, ir.back(), 0, c.ir[i]);
+            ocekivano << t("POTRAZUJE %1 %2").arg(c.irZatvara[i]).arg(kup);
+            if (c.irZatvara[i] != 0)
+                voucher.prepend(t("2040 %1 0 %2").arg(kup).arg(c.irZatvara[i]));
+        }
+        std::sort(voucher.begin(), voucher.end());
+        EXPECT_EQ(vrednosti("KOMP", z), ocekivano);
+        poruke.poruke.clear();
+        k.ProknjiziFin(z);
+        QStringList knjizeno = nalog();
+        std::sort(knjizeno.begin(), knjizeno.end());
+        EXPECT_EQ(knjizeno, voucher);
+        EXPECT_NEAR(Sql::skalar(db(), t("SELECT SUM(Skn_Duguje) - SUM(Skn_Potrazuje) FROM Stv_Kn"))
+                        .toDouble(),
+                    0, 0.005);
+        EXPECT_NEAR(Sql::skalar(db(), t("SELECT SUM(Skn_Duguje) FROM Stv_Kn")).toDouble(), ukupno,
+                    0.005);
+        for (const auto& p : poruke.poruke) EXPECT_FALSE(p.tekst.contains(t("ravnote")));
+        // Posted by its own flag: each document's open item and payments show what it settles.
+        ASSERT_TRUE(k.Proknjizi(z));
+        clsUplate u;
+        for (std::size_t i = 0; i < ur.size(); ++i) {
+            RacuniUplate r;
+            r.zurId = ur[i];
+            u.IzlistajPoRacunu(r);
+            double d = 0;
+            for (u.rsLista.MoveFirst(); !u.rsLista.Eof(); u.rsLista.MoveNext())
+                d += u.rsLista.value(t("Upl_Duguje")).toDouble();
+            EXPECT_NEAR(d, c.urZatvara[i], 0.005) << i;
+        }
+        u.IzlistajIosKupca(kup, dan(2011, 5, 10));
+        double p = 0;
+        for (u.rsIOS.MoveFirst(); !u.rsIOS.Eof(); u.rsIOS.MoveNext()) {
+            const int zir = u.rsIOS.value(t("Zir_Id")).toInt();
+            for (std::size_t i = 0; i < ir.size(); ++i)
+                if (zir == ir[i]) p += u.rsIOS.value(t("Potrazuje")).toDouble();
+        }
+        double irUkupno = 0;
+        for (double x : c.irZatvara) irUkupno += x;
+        EXPECT_NEAR(p, irUkupno, 0.005);
+    }
 }
 
 }  // namespace

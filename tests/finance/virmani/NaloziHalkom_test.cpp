@@ -144,6 +144,46 @@ TEST(NaloziHalkom, PravilaPolja) {
     }
 }
 
+// Control characters in any text (a line break in a name, NUL, the end-of-file byte) never
+// reach the file: each order stays one record of 182 bytes, the only byte 26 is the last one.
+TEST(NaloziHalkom, KontrolniZnaciNeUlaze) {
+    const auto k = [](const char* s, int n) { return QString::fromLatin1(s, n); };
+    NalogZaPlacanje a = nalog(1000.55);
+    a.Poverilac_Naziv = k("Firma\r\nd.o.o.\r\n", 15);
+    a.Poverilac_Mesto = k("Ni\0{", 4);
+    a.Opis = k("Uplata\x1a\r\npo\x7f ugovoru\x1a", 21);
+    a.Duznik_Model = k("97\n", 3);
+    a.Poverilac_Poziv_Na_Broj =
+        k("\x00"
+          "2026\t-1",
+          8);
+    NalogZaPlacanje b = nalog(0.45);
+    b.Poverilac_Naziv = k("\x1a\0Drugi\x85primalac", 16);
+    NaloziHalkom::Platilac firma = kFirma;
+    firma.naziv = k("Moja\nfirma", 10);
+    const auto s = NaloziHalkom::Sastavi(NaloziZaPlacanje::Napravi({a, b}), firma, kDan);
+    ASSERT_TRUE(s.uspeh()) << s.greska.toStdString();
+    const Zapisi z = razdvoji(s.bajtovi);
+    ASSERT_EQ(z.linije.size(), 4u);
+    EXPECT_EQ(z.kraj, QByteArray("\x1a"));
+    for (std::size_t i = 0; i < z.linije.size(); ++i) {
+        EXPECT_EQ(z.linije[i].size(), i < 2 ? 180 : 182) << i;
+        for (const char c : z.linije[i])
+            EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << i << ": " << int(c);
+    }
+    EXPECT_EQ(z.linije[0].mid(18, 35), "Moja firma" + sp(25));
+    EXPECT_EQ(z.linije[1].mid(63, 20), QByteArray("000000000100100") + "00002");
+    const QByteArray& p = z.linije[2];
+    EXPECT_EQ(p.mid(18, 35), "Firma d.o.o." + sp(23));
+    EXPECT_EQ(p.mid(53, 10), "Ni{" + sp(7));
+    EXPECT_EQ(p.mid(64, 2), "97");
+    EXPECT_EQ(p.mid(89, 36), "Uplata po ugovoru" + sp(19));
+    EXPECT_EQ(p.mid(136, 13), sp(7) + "100055");
+    EXPECT_EQ(p.mid(151, 23), sp(16) + "2026 -1");
+    EXPECT_EQ(z.linije[3].mid(18, 35), "Drugi primalac" + sp(21));
+    EXPECT_EQ(z.linije[3].mid(136, 13), sp(10) + "045");
+}
+
 // What cannot be written refuses the whole batch, naming the row.
 TEST(NaloziHalkom, OdbijaSeCeoPaket) {
     struct Slucaj {

@@ -22,6 +22,7 @@
 #include "ui/forma/Registar.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace zorel;
 using ledger::knjizenje::LinijaSheme;
@@ -143,6 +144,7 @@ class FinansijskiMotorDb : public test::BazaTest {
         konta.DodajVezaniKonto(konto["200"], konto["600"], false);
         plObican = partner("P1", false);
         plPovezan = partner("P2", true);
+        plPrazan = partner("P3", std::nullopt);
         poruke.poruke.clear();
     }
     void TearDown() override {
@@ -152,14 +154,14 @@ class FinansijskiMotorDb : public test::BazaTest {
         BazaTest::TearDown();
     }
 
-    int partner(const char* sifra, bool povezan) {
+    int partner(const char* sifra, std::optional<bool> povezan) {
         return Sql::skalar(
                    db(),
                    QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_Povezano_PL) "
                                   "VALUES (:s, :n, :p) RETURNING Pl_Id"),
                    {{QStringLiteral("s"), QLatin1String(sifra)},
                     {QStringLiteral("n"), QLatin1String(sifra)},
-                    {QStringLiteral("p"), povezan ? -1 : 0}})
+                    {QStringLiteral("p"), povezan ? QVariant(*povezan ? -1 : 0) : QVariant()}})
             .toInt();
     }
     int element(const char* naziv) {
@@ -248,6 +250,7 @@ class FinansijskiMotorDb : public test::BazaTest {
     std::map<std::string, int> konto;
     int plObican = 0;
     int plPovezan = 0;
+    int plPrazan = 0;  // the related-party flag empty
     clsKonta konta;
     test::TestRukovalac poruke;
 };
@@ -357,14 +360,15 @@ TEST_F(FinansijskiMotorDb, LinijeNaloga) {
         QString sufiks;
         std::vector<Stavka> ocekivano;
     };
-    // Partners whose flag is empty or who do not exist go nowhere, also among those whose flags
-    // come with the scheme; the partners after those are read one by one.
-    std::vector<Vrednost> mnogoPartnera = {
-        vr("PARTNER", 1,
-           broj(db(), QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
-                                     "('PN', 'PN') RETURNING Pl_Id"))),
-        vr("PARTNER", 2, 999999), vr("PARTNER", 3, plPovezan)};
-    std::vector<Stavka> mnogoStavki;
+    // A partner whose flag is empty is not related; one who does not exist goes nowhere, also
+    // among those whose flags come with the scheme; the partners after those are read one by
+    // one.
+    const int plBezZastavice = broj(
+        db(), QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('PN', 'PN') "
+                             "RETURNING Pl_Id"));
+    std::vector<Vrednost> mnogoPartnera = {vr("PARTNER", 1, plBezZastavice),
+                                           vr("PARTNER", 2, 999999), vr("PARTNER", 3, plPovezan)};
+    std::vector<Stavka> mnogoStavki{{k100, plBezZastavice, 0, 0, 1, 0}};
     for (int i = 1; i <= ledger::knjizenje::kPartneraUnapred; ++i) {
         const int pl = partner(QStringLiteral("PM%1").arg(i).toLatin1().constData(), false);
         mnogoPartnera.push_back(vr("PARTNER", 10 + i, pl));
@@ -420,6 +424,13 @@ TEST_F(FinansijskiMotorDb, LinijeNaloga) {
          {vr("PARTNER", 3, plObican), vr("PARTNER", 4, plPovezan)},
          {},
          {{k100, plObican, 0, 0, 3, 0}, {k300, plPovezan, 0, 0, 4, 0}}},
+        {"prazna oznaka povezanog lica je nepovezano lice, sa centima",
+         {{"ROBA", linija(k500, false, true)},
+          {"PARTNER", linija(k100, true, false, true, false)},
+          {"PARTNER", linija(k300, true, false, true, true)}},
+         {vr("ROBA", 1950.25), vr("PARTNER", 1950.25, plPrazan)},
+         {},
+         {{k500, 0, 0, 0, 0, 1950.25}, {k100, plPrazan, 0, 0, 1950.25, 0}}},
         {"vezana konta na istoj i suprotnoj strani",
          {{"ROBA", linija(k200, true, false)}},
          {vr("ROBA", 8)},

@@ -200,7 +200,7 @@ TEST_F(UvozStavkiDb, TekstDvaPuta) {
     EXPECT_TRUE(uvozUR::UvozTeksta(racun(), fajl("dobro.txt", "555;S-K;Kratka\x01\tknjiga;x\n")));
     EXPECT_EQ(
         Sql::skalar(db(), s("SELECT Rob_NAZIV FROM Roba WHERE Rob_Stara_Sifra = 'S-K'")).toString(),
-        s("Kratkaknjiga"));
+        s("Kratka knjiga"));
     EXPECT_EQ(stavke().size(), stavki + 1);
 }
 

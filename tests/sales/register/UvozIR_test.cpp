@@ -259,7 +259,7 @@ TEST_F(UvozIRDb, BadNumberWritesNothing) {
     EXPECT_EQ(Sql::skalar(db(), s("SELECT Pl_Naziv FROM Pravna_Lica WHERE Pl_PIB = '505'"))
                   .toString()
                   .trimmed(),
-              s("Kupac saznakom"));
+              s("Kupac sa znakom"));
     EXPECT_EQ(Sql::skalar(db(), s("SELECT MES_NAZIV FROM Mesta WHERE Mes_Postanski_Broj = "
                                   "'34000'"))
                   .toString()
