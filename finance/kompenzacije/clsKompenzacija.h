@@ -4,7 +4,9 @@
 //
 // While a set-off is posted to the ledger its header and lines cannot be changed nor the
 // set-off deleted: the member shows "Dokument je proknji`en" and changes nothing. Changing and
-// deleting members return whether the procedure succeeded.
+// deleting members return whether the procedure succeeded. Posting it either way (Proknjizi,
+// ProknjiziFin) is refused, with the reason reported, when it would close one of its documents
+// past what is open of it (ZatvaranjaKompenzacije.h).
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
