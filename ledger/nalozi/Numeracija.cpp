@@ -1,5 +1,6 @@
 #include "ledger/nalozi/Numeracija.h"
 
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
@@ -76,6 +77,20 @@ int SledeciRedniBroj(Opseg opseg) {
     }
     return modStandardneFunkcije::DajSledeciBroj(QStringLiteral("Zag_Kn"),
                                                  QStringLiteral("Zkn_Red_Br"), {}, true);
+}
+
+int UzmiRedniBroj(int redBr, const QDateTime& datum) {
+    const int godina = datum.date().year();
+    return RedniBroj::Uzmi({.tabela = QStringLiteral("Zag_Kn"),
+                            .kolona = QStringLiteral("Zkn_Red_Br"),
+                            .kolonaDatuma = QStringLiteral("Zkn_Dat_Dok"),
+                            .godina = godina,
+                            .zakljucaj =
+                                [godina] {
+                                    const QSqlDatabase db = modBaza::cnBaza();
+                                    if (zakljucava(db)) zakljucaj(db, godina);
+                                }},
+                           redBr);
 }
 
 int Dodaj(Opseg opseg, const std::function<int(int redBr)>& dodaj) {

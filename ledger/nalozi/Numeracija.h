@@ -3,6 +3,7 @@
 // current calendar year (of today, Sat::danas), the year-end closing and a voucher copy count
 // every voucher of the firm.
 #pragma once
+#include <QDateTime>
 #include <QtGlobal>
 #include <functional>
 #include "core/modStandardneFunkcije.h"
@@ -39,6 +40,12 @@ QString SledeciRedniBrojUIzrazu();
 // Takes the next ordinal and adds the voucher with it (dodaj gives the new id, 0 or less when
 // it failed) in one transaction; the id, or 0 with nothing written.
 int Dodaj(Opseg opseg, const std::function<int(int redBr)>& dodaj);
+
+// The ordinal of a voucher added with an ordinal of its own (typed by hand), inside the adding
+// transaction: under the lock of the year of its document date (the one the year's postings
+// take) the ordinal is kept when no other voucher of the firm dated in that year has it, else
+// it becomes that year's highest plus one.
+int UzmiRedniBroj(int redBr, const QDateTime& datum);
 
 // The advisory-lock key of a scope of the active firm: a fixed class in the high bits, then the
 // firm and the year (0 for every year).

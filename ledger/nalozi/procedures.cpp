@@ -181,9 +181,13 @@ void registrujZaglavlja() {
                                       "LEFT JOIN Tipovi_Knjiznih_Naloga t ON t.Tkn_Id = x.Tkn_Id"),
                    {ceo(p, "ZknId")}));
     });
+    // The ordinal as given, unless another voucher of its year has it by now (two
+    // workstations entering at once): then the year's next one, under the postings' lock.
     reg("s_ZKN_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja v = vrednostiZaglavlja(p);
-        v.push_back(ceo(p, "RedBr"));
+        v.push_back({QStringLiteral("RedBr"),
+                     NumeracijaNaloga::UzmiRedniBroj(p.pInt(param("RedBr")),
+                                                     p.pNull(param("Datum")).toDateTime())});
         p.postaviIzlaz(p.skalar(dodajZaglavlje(QStringLiteral(":RedBr")), v));
     });
     // A posting's voucher of the current year with the next ordinal of that year, as

@@ -395,6 +395,7 @@ bool F_Ur_Det::proveri() {
                       "Zur_Datum_Knjizenja < :Do"),
                     vRbr)
             .toInt() > 0;
+    zur_.blnPonovljenRedniBroj = false;
     if (rbrPostoji) {
         modOpsti::PrikaziGresku(kNaslov, S("Redni broj ve} postoji !"));
         const int odg = modOpsti::PrikaziPoruku(
@@ -407,6 +408,7 @@ bool F_Ur_Det::proveri() {
             return false;
         }
         if (odg != modOpsti::IzlazNe) return false;
+        zur_.blnPonovljenRedniBroj = true;
     }
     // Over all firms: the same supplier's document number in the invoice date's year.
     const bool dokPostoji =

@@ -1,6 +1,7 @@
 #include "purchasing/ulazne/clsZur.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
@@ -366,6 +367,15 @@ bool clsZur::proveriDobavljaca() {
 int clsZur::Dodaj() {
     if (!proveriDobavljaca()) return 0;
     try {
+        Transakcija t;
+        // The firm's invoices of the series posted in the year of the invoice date, under the
+        // scope's lock.
+        lngRedBr = RedniBroj::Uzmi({.tabela = s("Zu_Rac"),
+                                    .kolona = s("Zur_Red_Br"),
+                                    .serija = {{s("Zur_Ino"), blnInostrani ? -1 : 0}},
+                                    .kolonaDatuma = s("Zur_Datum_Knjizenja"),
+                                    .godina = datDatum.date().year()},
+                                   lngRedBr, blnPonovljenRedniBroj);
         Sql::Vezivanja v = kolone(*this);
         v += {{s("Kom_Id"), sesija().lngKomId},
               {s("Zur_Datum_Prijema"), datumIliNull(datDatumKnjizenja)},
@@ -382,6 +392,7 @@ int clsZur::Dodaj() {
                         v)
                 .toInt();
         aktivnost(1, id);
+        t.Potvrdi();
         return id;
     } catch (const std::exception&) {
         return -1;

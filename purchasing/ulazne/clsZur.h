@@ -40,6 +40,9 @@ class clsZur {
     double dblVrednost = 0, dblPorez = 0, dblRabat = 0, dblZavTr = 0, dblKurs = 0;
     QString strNapomena;
     bool blnKnj = false, blnPDV = false, blnInostrani = false;
+    // The user chose to keep an ordinal the check found taken: Dodaj stores it as it is; else
+    // a taken ordinal becomes the next free one of its scope when the invoice is added.
+    bool blnPonovljenRedniBroj = false;
     int lngRbrKalk = 0;
     bool blnKnjFin = false, blnStorno = false;
     int lngTurId = 0, lngPorId = 0;

@@ -277,6 +277,7 @@ bool F_Ir_Avansi_Det::proveriRedniBroj(int redBr) {
                    {S("Od"), QDateTime(QDate(dan.year(), 1, 1), QTime(0, 0))},
                    {S("Do"), QDateTime(QDate(dan.year() + 1, 1, 1), QTime(0, 0))},
                    {S("Id"), Zia_Id > 0 ? Zia_Id : 0}});
+    cls_.blnPonovljenRedniBroj = false;
     if (rs.Eof()) return true;
     modOpsti::PrikaziGresku(kNaslov, S("Redni broj ve} postoji !"));
     switch (modOpsti::PrikaziPoruku(5, 3, kNaslov,
@@ -285,6 +286,7 @@ bool F_Ir_Avansi_Det::proveriRedniBroj(int redBr) {
             txtRbr->setText(QString::number(DajSledeciBroj(S("Zia_Rac"), S("Zia_Red_Br"))));
             return false;
         case modOpsti::IzlazNe:
+            cls_.blnPonovljenRedniBroj = true;
             return true;
         default:
             return false;

@@ -1,5 +1,6 @@
 #include "sales/avansi/clsZirAvansi.h"
 
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
@@ -256,6 +257,13 @@ Sql::Vezivanja vezivanja(const clsZirAvansi& a) {
 int clsZirAvansi::Dodaj() {
     if (!Proveri()) return 0;
     try {
+        Transakcija t;
+        // The firm's advances of the year of the date, under the scope's lock.
+        lngRedBr = RedniBroj::Uzmi({.tabela = s("Zia_Rac"),
+                                    .kolona = s("Zia_Red_Br"),
+                                    .kolonaDatuma = s("Zia_Datum"),
+                                    .godina = datDatum.date().year()},
+                                   lngRedBr, blnPonovljenRedniBroj);
         Sql::Vezivanja v = vezivanja(*this);
         v.push_back({s("Kom"), sesija().lngKomId});
         const int id =
@@ -268,6 +276,7 @@ int clsZirAvansi::Dodaj() {
                         v)
                 .toInt();
         avansi::Aktivnost("Zia_Rac", 1, id);
+        t.Potvrdi();
         return id;
     } catch (const std::exception&) {
         return -1;

@@ -32,6 +32,9 @@ class clsZirAvansi {
     int lngPlId = 0, lngFlId = 0;
     int lngPorId = 0;
     int lngRedBr = 0;
+    // The user chose to keep an ordinal the check found taken: Dodaj stores it as it is; else
+    // a taken ordinal becomes the next free one of the firm and year when the advance is added.
+    bool blnPonovljenRedniBroj = false;
     QString strBrdok;
     QDateTime datDatum;
     double dblVrednost = 0, dblPorez = 0;

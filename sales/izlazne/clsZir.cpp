@@ -1,6 +1,7 @@
 #include "sales/izlazne/clsZir.h"
 
 #include "core/Parametri.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
@@ -224,9 +225,30 @@ bool clsZir::Proveri() {
     return false;
 }
 
+RedniBroj::Opseg clsZir::OpsegRednogBroja(int zirId) const {
+    return {.tabela = s("Zi_Rac"),
+            .kolona = s("Zir_Red_Br"),
+            .serija = {{s("Zir_Ino"), blnIno ? -1 : 0}},
+            .kolonaDatuma = s("Zir_Datum"),
+            .godina = datDatum.date().year(),
+            .kljuc = s("Zir_Id"),
+            .id = zirId};
+}
+
+// An ordinal that a unique index refused is told as the dialog's check tells it; 0, so that
+// the dialog stays open without a second message.
+int clsZir::odbijenRedniBroj() {
+    modOpsti::PrikaziGresku(kNaslov, RedniBroj::PorukaDuplikata());
+    return 0;
+}
+
 int clsZir::Dodaj() {
     if (!Proveri()) return 0;
     try {
+        Transakcija t;
+        // Taken under the scope's lock: a number another workstation stored meanwhile gives
+        // way to the next free one.
+        lngRedBr = RedniBroj::Uzmi(OpsegRednogBroja(0), lngRedBr);
         QStringList kolone{s("Kom_Id")}, vrednosti{s(":Kom_Id")};
         Sql::Vezivanja v{{s("Kom_Id"), sesija().lngKomId}};
         for (const Kolona& k : kKolone) {
@@ -247,8 +269,10 @@ int clsZir::Dodaj() {
                         v)
                 .toInt();
         aktivnost(1, id, lngRedBr);
+        t.Potvrdi();
         return id;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbijenRedniBroj();
         return -1;
     }
 }
@@ -295,7 +319,8 @@ int clsZir::Izmeni(int zirId) {
         tr.Potvrdi();
         aktivnost(2, zirId, lngRedBr);
         return zirId;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (RedniBroj::JeDuplikat(e)) return odbijenRedniBroj();
         return -1;
     }
 }

@@ -4,6 +4,7 @@
 // lines, and its cash-discount rules and payment schedule. A caller reuses one instance for many
 // invoices; the properties stay between calls.
 #pragma once
+#include "core/RedniBroj.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
@@ -84,7 +85,9 @@ class clsZir {
     static bool RedniBrojPostoji(int lngRedBr, const QDateTime& datDatum, bool blnIno,
                                  int lngZirId);
     bool PostaviElementarnaSvojstva(int lngZirId);
-    // The new Zir_Id; 0 refused by the checks (after the message); -1 on an error.
+    // The new Zir_Id; 0 refused by the checks (after the message); -1 on an error. The ordinal
+    // lngRedBr is taken when the invoice is added: a number of the firm, year and series that
+    // is taken by then becomes the next free one (lngRedBr then holds it).
     int Dodaj();
     // The id; 0 refused; -1 on an error or a missing row.
     int Izmeni(int lngZirId);
@@ -165,8 +168,13 @@ class clsZir {
     bool IzmeniVremenskuOdrednicuPlacanja(int lngVopId, const QString& strOpis, double dblProcenat);
     bool BrisiVremenskuOdrednicuPlacanja(int lngVopId);
 
+    // The numbering scope of the ordinal: the firm, the year of datDatum and the series, the
+    // invoice lngZirId left out.
+    RedniBroj::Opseg OpsegRednogBroja(int lngZirId) const;
+
   private:
     bool Proveri();
+    int odbijenRedniBroj();
     // The posting's part: the loaded header's totals saved after its checks (the rest of the
     // header is as loaded), and the revenue lines rebuilt for an invoice known to have lines.
     int izmeniIznose(int lngZirId);

@@ -130,3 +130,10 @@ CREATE INDEX IX_Zi_Rac_Serija_Datum ON Zi_Rac (Kom_Id, Zir_Ino, Zir_Datum, Zir_R
 -- @verzija 4
 -- The next document number of a series is the top of the firm's year of the series here.
 CREATE INDEX IX_Zi_Rac_Godina_Vodeci_Broj ON Zi_Rac (Kom_Id, @GODINA(Zir_Datum)@, Zir_Ino, @VODECI_BROJ(Zir_Br_Dok)@);
+-- @verzija 5
+-- A positive ordinal is unique within the firm, the year of the invoice date and the series
+-- (0 stands on every book entry of an opening balance). An invoice that already repeated an
+-- ordinal keeps it: it is marked with its own id, every other invoice with 0.
+ALTER TABLE Zi_Rac ADD COLUMN Zir_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zi_Rac SET Zir_Red_Br_Ponovljen = Zir_Id WHERE Zir_Red_Br > 0 AND Zir_Id NOT IN (SELECT MIN(Zir_Id) FROM Zi_Rac WHERE Zir_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zir_Datum)@, Zir_Ino, Zir_Red_Br);
+CREATE UNIQUE INDEX UX_Zi_Rac_Red_Br ON Zi_Rac (Kom_Id, @GODINA(Zir_Datum)@, Zir_Ino, Zir_Red_Br, Zir_Red_Br_Ponovljen) WHERE Zir_Red_Br > 0;

@@ -1,6 +1,7 @@
 #include "sales/register/StavkeIR.h"
 
 #include "core/PoziviClana.h"
+#include "core/RedniBroj.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -242,6 +243,18 @@ int Kopiraj(int zirId, bool storno) {
         k.oznaka = storno ? s("Zir_Storno") : QString();
         k.proknjizeno = s("Zir_Proknjizeno");
         k.negiranaStavka = storno ? s("Sir_Kolicina") : QString();
+        // The proposal of the current year, taken in the scope of the copy (the source's date
+        // and series) under its lock: a number that scope has already becomes its next.
+        const RecordSet rs = Sql::upit(
+            modBaza::cnBaza(), s("SELECT Zir_Datum, Zir_Ino FROM Zi_Rac WHERE Zir_Id = :Id"),
+            {{s("Id"), zirId}});
+        clsZir izvor;
+        izvor.datDatum = rs.value(0).toDateTime();
+        izvor.blnIno = DajLogickoPolja(rs.value(1));
+        k.sledeciRbr = [&] {
+            return RedniBroj::Uzmi(izvor.OpsegRednogBroja(0),
+                                   DajSledeciBroj(s("Zi_Rac"), s("Zir_Red_Br")));
+        };
         const int novi = modRs::KopirajDokument(k, zirId);
         // Tax and value of a storno follow the negated quantities within the copy: the
         // source's, with the sign changed (the walk over the lines then saves each at the

@@ -89,7 +89,12 @@ class UplateTest : public BazaTest {
                         : Sql::Vezivanja{{QStringLiteral("r"), redBr}, {QStringLiteral("k"), kurs}})
             .toInt();
     }
-    int racunIzlazni(double vrednost, double kurs = 0, int kom = 1, int redBr = 1) {
+    // redBr 0: the next ordinal of the table.
+    int racunIzlazni(double vrednost, double kurs = 0, int kom = 1, int redBr = 0) {
+        if (redBr <= 0)
+            redBr = Sql::skalar(db(), QStringLiteral("SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 "
+                                                     "FROM Zi_Rac"))
+                        .toInt();
         return id(
             "INSERT INTO Zi_Rac (Kom_Id, Zir_Red_Br, Zir_Datum, Zir_Vrednost, Zir_Kurs) "
             "VALUES (:k, :r, :d, :v, :ku) RETURNING Zir_Id",

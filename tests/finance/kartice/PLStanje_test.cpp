@@ -111,7 +111,8 @@ class PLStanjeDb : public test::BazaTest {
                 const QVariant& sr = {}, const QVariant& val = {}, double kurs = 0) {
         return id(
             "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Fl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-            "Zir_Valuta, Zir_Vrednost, Sr_Id, Val_Id, Zir_Kurs) VALUES (1, :p, :f, 1, '1', "
+            "Zir_Valuta, Zir_Vrednost, Sr_Id, Val_Id, Zir_Kurs) VALUES (1, :p, :f, "
+            "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), '1', "
             ":d, :d, :v, :s, :val, :k) RETURNING Zir_Id",
             {{s("p"), pl},
              {s("f"), fl},

@@ -34,7 +34,8 @@ class AvansnaKnjigaDb : public test::KnjigaAvansaDb {
     int racun(double vrednost, int porId) {
         const int zir =
             id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-               "Zir_Vrednost, Zir_Proknjizeno) VALUES (1, :p, 1, '00001/26', :d, :v, "
+               "Zir_Vrednost, Zir_Proknjizeno) VALUES (1, :p, "
+               "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), '00001/26', :d, :v, "
                "-1) RETURNING Zir_Id",
                {{t("p"), kupac}, {t("d"), dan(2026, 6, 1)}, {t("v"), vrednost}});
         Sql::izvrsi(db(),

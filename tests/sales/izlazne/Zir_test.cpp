@@ -187,7 +187,8 @@ TEST_F(IzlazniRacunDb, BrojPoIndeksuKaoPoSvimBrojevima) {
     const auto unesi = [&](int kom, const QVariant& brDok, const QDateTime& d, bool ino) {
         Sql::izvrsi(db(),
                     t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, "
-                      "Zir_Datum, Zir_Ino) VALUES (:k, :l, :p, 1, :b, :d, :i)"),
+                      "Zir_Datum, Zir_Ino) VALUES (:k, :l, :p, "
+                      "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), :b, :d, :i)"),
                     {{t("k"), kom},
                      {t("l"), lager},
                      {t("p"), kupac},

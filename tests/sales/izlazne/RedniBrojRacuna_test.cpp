@@ -1,0 +1,138 @@
+// Outgoing invoices entered at once on several workstations: each takes the dialog's steps
+// (the proposal, the ordinal check, the add), and no ordinal is stored twice; a repeated
+// ordinal that reaches the table another way is refused with the dialog's words.
+#include "core/RedniBroj.h"
+#include "core/Sat.h"
+#include "core/modBaza.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "sales/izlazne/clsZir.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/RadneStanice.h"
+#include "tests/support/TestRukovalac.h"
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+
+const char* const kZadatak = "ZOREL_RADNE_STANICE_IR";
+constexpr int kRacuna = 200;  // per round, shared by its workstations
+
+int jedan(const QString& sql) { return Sql::skalar(modBaza::cnBaza(), sql).toInt(); }
+
+// One invoice as the entry dialog makes it; the id.
+int racunKaoDijalog(int zlg, int kupac) {
+    clsZir z;
+    if (!z.PostaviInicijalneVrednosti(false)) return -1;
+    z.lngZlgId = zlg;
+    z.lngPlId = kupac;
+    // The check's "Da": a taken proposal gives way to the next free one.
+    if (clsZir::RedniBrojPostoji(z.lngRedBr, z.datDatum, false, 0))
+        z.lngRedBr = modStandardneFunkcije::DajSledeciBroj(t("Zi_Rac"), t("Zir_Red_Br"),
+                                                           {{t("Zir_Ino"), 0}});
+    return z.Dodaj();
+}
+
+// A workstation: its share of a round.
+TEST(RadneStaniceRacuna, Dete) {
+    const auto z = test::RadneStanice::zadatak(kZadatak);
+    if (!z) GTEST_SKIP() << "runs only as a child of RedniBrojRacunaDb";
+    test::TestRukovalac poruke;
+    test::RadneStanice::otvoriIPocekaj(*z);
+    const int broj = z->dodatak.toInt();
+    const int zlg = jedan(t("SELECT MIN(Zlg_Id) FROM Zag_Lag WHERE Kom_Id = 1"));
+    const int kupac = jedan(t("SELECT MIN(Pl_Id) FROM Pravna_Lica"));
+    for (int i = 0; i < broj; ++i) ASSERT_GT(racunKaoDijalog(zlg, kupac), 0) << i;
+    EXPECT_TRUE(poruke.poruke.empty());
+    modBaza::zatvori(QLatin1String(modBaza::kCnBaza));
+}
+
+class RedniBrojRacunaDb : public test::BazaTest {
+  protected:
+    bool uFajlu() const override { return true; }
+    void SetUp() override {
+        BazaTest::SetUp();
+        Sql::izvrsi(db(), t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+                            "VALUES (1, 1, 'Magacin', -1)"));
+        Sql::izvrsi(db(), t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K1', "
+                            "'Kupac', '101')"));
+    }
+};
+
+TEST_F(RedniBrojRacunaDb, RadneStaniceIstovremeno) {
+    test::RadneStanice::KrugoviBezPonavljanja(
+        db(), "RadneStaniceRacuna.Dete", kZadatak, konString(), kRacuna,
+        t("SELECT COUNT(*), COUNT(DISTINCT Zir_Red_Br), MIN(Zir_Red_Br), MAX(Zir_Red_Br) FROM "
+          "Zi_Rac WHERE Kom_Id = 1 AND Zir_Ino = 0"));
+}
+
+// The add keeps a free ordinal as typed and gives a taken one the next of its firm, year and
+// series; the unique index refuses a repeat that comes another way, and the change that would
+// make one is told "Redni broj ve} postoji !".
+TEST_F(RedniBrojRacunaDb, TaknutBrojIJedinstveniIndeks) {
+    const int zlg = jedan(t("SELECT MIN(Zlg_Id) FROM Zag_Lag"));
+    const int kupac = jedan(t("SELECT MIN(Pl_Id) FROM Pravna_Lica"));
+    test::TestRukovalac poruke;
+    const auto dodaj = [&](int redBr, int godina, bool ino, double vrednost = 0) {
+        clsZir z;
+        EXPECT_TRUE(z.PostaviInicijalneVrednosti(ino));
+        z.lngZlgId = zlg;
+        z.lngPlId = kupac;
+        z.datDatum = QDateTime(QDate(godina, 3, 1), QTime(0, 0));
+        z.lngRedBr = redBr;
+        z.dblVrednost = vrednost;
+        const int id = z.Dodaj();
+        EXPECT_GT(id, 0);
+        return std::pair{id, z.lngRedBr};
+    };
+    struct Slucaj {
+        const char* opis;
+        int redBr, godina;
+        bool ino;
+        int sacuvan;
+    };
+    const Slucaj slucajevi[] = {
+        {"slobodan, kako je unet", 7, 2026, false, 7},
+        {"zauzet: sledeci iste godine i serije", 7, 2026, false, 8},
+        {"zauzet opet", 7, 2026, false, 9},
+        {"ista godina, druga serija", 7, 2026, true, 7},
+        {"druga godina", 7, 2025, false, 7},
+        {"zauzet u drugoj godini", 7, 2025, false, 8},
+        {"slobodan ispod najveceg", 3, 2026, false, 3},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const auto [id, redBr] = dodaj(c.redBr, c.godina, c.ino, 12.35);
+        EXPECT_EQ(redBr, c.sacuvan);
+        EXPECT_EQ(jedan(t("SELECT Zir_Red_Br FROM Zi_Rac WHERE Zir_Id = %1").arg(id)), c.sacuvan);
+    }
+    EXPECT_TRUE(poruke.poruke.empty());
+
+    // A change to a taken ordinal: refused with the check's words, the row as it was.
+    clsZir z;
+    const int treci = jedan(t("SELECT Zir_Id FROM Zi_Rac WHERE Zir_Red_Br = 3"));
+    ASSERT_TRUE(z.PostaviSvojstva(treci));
+    z.lngRedBr = 8;
+    EXPECT_EQ(z.Izmeni(treci), 0);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, RedniBroj::PorukaDuplikata());
+    EXPECT_EQ(jedan(t("SELECT Zir_Red_Br FROM Zi_Rac WHERE Zir_Id = %1").arg(treci)), 3);
+    // The same ordinal through plain SQL is refused by the index itself.
+    EXPECT_THROW(Sql::izvrsi(db(), t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, "
+                                     "Zir_Br_Dok, Zir_Datum) VALUES (1, %1, %2, 8, 'X', :d)")
+                                      .arg(zlg)
+                                      .arg(kupac),
+                             {{t("d"), QDateTime(QDate(2026, 5, 5), QTime(0, 0))}}),
+                 std::exception);
+    try {
+        Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Zir_Red_Br = 9 WHERE Zir_Id = %1").arg(treci));
+        ADD_FAILURE() << "ponovljen redni broj sacuvan";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(RedniBroj::JeDuplikat(e)) << e.what();
+    }
+}
+
+}  // namespace
