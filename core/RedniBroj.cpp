@@ -37,8 +37,7 @@ QString uslov(const QSqlDatabase& db, const Opseg& o, Sql::Vezivanja& v) {
     };
     if (imaFirmu(db, t)) dodaj(QStringLiteral("Kom_Id"), QStringLiteral(" = "), sesija().lngKomId);
     for (const auto& [kolona, vrednost] : o.serija)
-        dodaj(Dijalekt::navedi(Sql::proveriKolonu(db, t, kolona)), QStringLiteral(" = "),
-              vrednost);
+        dodaj(Dijalekt::navedi(Sql::proveriKolonu(db, t, kolona)), QStringLiteral(" = "), vrednost);
     if (!o.kolonaDatuma.isEmpty()) {
         const QString d = Dijalekt::navedi(Sql::proveriKolonu(db, t, o.kolonaDatuma));
         dodaj(d, QStringLiteral(" >= "), QDateTime(QDate(o.godina, 1, 1), QTime(0, 0)));
@@ -64,9 +63,12 @@ void Zakljucaj(const Opseg& o) {
         serija += QLatin1Char('|') + kolona.toUpper() + QLatin1Char('=') + vrednost.toString();
     // The two-key form: a key space apart from the ledger's one-key locks.
     const int godina = o.kolonaDatuma.isEmpty() ? 0 : o.godina;
-    Sql::skalar(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(CAST(:s AS INTEGER), CAST(:f AS INTEGER))) z"),
-                {{QStringLiteral("s"), trajniHes(serija)},
-                 {QStringLiteral("f"), qint32(quint32(sesija().lngKomId) * 10000u + quint32(godina))}});
+    Sql::skalar(
+        db,
+        QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(CAST(:s AS INTEGER), "
+                       "CAST(:f AS INTEGER))) z"),
+        {{QStringLiteral("s"), trajniHes(serija)},
+         {QStringLiteral("f"), qint32(quint32(sesija().lngKomId) * 10000u + quint32(godina))}});
 }
 
 bool Zauzet(const Opseg& o, int redBr) {
@@ -75,11 +77,12 @@ bool Zauzet(const Opseg& o, int redBr) {
     const QString gde = uslov(db, o, v);
     const QString k = Dijalekt::navedi(Sql::proveriKolonu(db, o.tabela, o.kolona));
     v.push_back({QStringLiteral("rb"), redBr});
-    return Sql::skalar(db,
-                       QStringLiteral("SELECT COUNT(*) FROM ") + Dijalekt::navedi(o.tabela) +
-                           (gde.isEmpty() ? QStringLiteral(" WHERE ") : gde + QStringLiteral(" AND ")) +
-                           k + QStringLiteral(" = :rb"),
-                       v)
+    return Sql::skalar(
+               db,
+               QStringLiteral("SELECT COUNT(*) FROM ") + Dijalekt::navedi(o.tabela) +
+                   (gde.isEmpty() ? QStringLiteral(" WHERE ") : gde + QStringLiteral(" AND ")) + k +
+                   QStringLiteral(" = :rb"),
+               v)
                .toInt() > 0;
 }
 
@@ -88,10 +91,11 @@ int Sledeci(const Opseg& o) {
     Sql::Vezivanja v;
     const QString gde = uslov(db, o, v);
     const QString k = Dijalekt::navedi(Sql::proveriKolonu(db, o.tabela, o.kolona));
-    const QVariant maks = Sql::skalar(
-        db, QStringLiteral("SELECT MAX(") + k + QStringLiteral(") FROM ") +
-                Dijalekt::navedi(o.tabela) + gde,
-        v);
+    const QVariant maks =
+        Sql::skalar(db,
+                    QStringLiteral("SELECT MAX(") + k + QStringLiteral(") FROM ") +
+                        Dijalekt::navedi(o.tabela) + gde,
+                    v);
     return maks.isNull() ? 1 : maks.toInt() + 1;
 }
 

@@ -36,8 +36,9 @@ bool Zauzet(const Opseg& o, int redBr);
 // The highest ordinal of the scope plus one; 1 when there is none.
 int Sledeci(const Opseg& o);
 // In a transaction of cnBaza (Greska when none is in progress): locks the scope, then gives
-// redBr when it is free or not above 0 (no ordinal), else Sledeci; with `ponovljen` (the user chose to keep a
-// repeated ordinal where that is allowed) redBr as it is. A database failure raises Greska.
+// redBr when it is free or not above 0 (no ordinal), else Sledeci; with `ponovljen` (the user chose
+// to keep a repeated ordinal where that is allowed) redBr as it is. A database failure raises
+// Greska.
 int Uzmi(const Opseg& o, int redBr, bool ponovljen = false);
 
 // The failure of a write that a unique index refused (both engines).

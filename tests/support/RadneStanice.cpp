@@ -45,8 +45,8 @@ testing::AssertionResult pokreni(int broj, const char* test, const char* promenl
     for (int i = 0; i < broj; ++i) {
         auto& p = *deca.emplace_back(std::make_unique<QProcess>());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(promenljiva), konString + QLatin1Char('|') + QString::number(i) +
-                                                    QLatin1Char('|') + dodatak);
+        env.insert(QLatin1String(promenljiva),
+                   konString + QLatin1Char('|') + QString::number(i) + QLatin1Char('|') + dodatak);
         // The child opens the parent's database itself; no test database of its own.
         env.remove(QStringLiteral("ZOREL_TEST_PG"));
         p.setProcessEnvironment(env);
@@ -84,8 +84,8 @@ void KrugoviBezPonavljanja(const QSqlDatabase& db, const char* test, const char*
     int ukupno = 0;
     for (const int stanica : {2, 4}) {
         SCOPED_TRACE(stanica);
-        ASSERT_TRUE(pokreni(stanica, test, promenljiva, konString,
-                            QString::number(poKrugu / stanica)));
+        ASSERT_TRUE(
+            pokreni(stanica, test, promenljiva, konString, QString::number(poKrugu / stanica)));
         ukupno += poKrugu;
         const RecordSet rs = Sql::upit(db, upit);
         EXPECT_EQ(rs.value(0).toInt(), ukupno);

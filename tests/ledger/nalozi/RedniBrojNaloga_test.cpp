@@ -28,8 +28,7 @@ TEST(RadneStaniceNaloga, Dete) {
     test::TestRukovalac poruke;
     test::RadneStanice::otvoriIPocekaj(*z);
     const int broj = z->dodatak.toInt();
-    const int dokId =
-        Sql::skalar(modBaza::cnBaza(), t("SELECT MIN(Dok_Id) FROM Dokument")).toInt();
+    const int dokId = Sql::skalar(modBaza::cnBaza(), t("SELECT MIN(Dok_Id) FROM Dokument")).toInt();
     clsZKN_BUS zkn;
     for (int i = 0; i < broj; ++i) {
         const int redBr = NumeracijaNaloga::SledeciRedniBroj(NumeracijaNaloga::Opseg::TekucaGodina);
@@ -66,8 +65,8 @@ TEST_F(RedniBrojNalogaDb, UnetiRedniBroj) {
         int redBr, godina, sacuvan;
     };
     const Slucaj slucajevi[] = {
-        {"slobodan", 5, 2026, 5},   {"zauzet", 5, 2026, 6},
-        {"opet zauzet", 5, 2026, 7}, {"druga godina", 5, 2025, 5},
+        {"slobodan", 5, 2026, 5},       {"zauzet", 5, 2026, 6},
+        {"opet zauzet", 5, 2026, 7},    {"druga godina", 5, 2025, 5},
         {"ispod najveceg", 2, 2026, 2}, {"zauzet u drugoj godini", 5, 2025, 6},
     };
     for (const Slucaj& c : slucajevi) {

@@ -840,3 +840,38 @@ TEST_F(UlazniRacunDb, KarticaIEtikete) {
 }
 
 }  // namespace
+
+namespace {
+
+// An incoming invoice's ordinal when it is added: free, kept; taken in the firm, series and
+// posting year of its invoice date, the next one; kept as a repeat when the user chose so.
+TEST_F(UlazniRacunDb, TaknutRedniBroj) {
+    struct Slucaj {
+        const char* opis;
+        int redBr, godina;
+        bool ino, ponovljen;
+        int sacuvan;
+    };
+    const Slucaj slucajevi[] = {
+        {"slobodan", 3, 2026, false, false, 3},         {"zauzet", 3, 2026, false, false, 4},
+        {"zadrzan ponovljen", 3, 2026, false, true, 3}, {"druga serija", 3, 2026, true, false, 3},
+        {"druga godina", 3, 2025, false, false, 3},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        clsZur z;
+        bool ino = c.ino;
+        ASSERT_TRUE(z.PostaviInicijalneVrednosti(ino));
+        z.lngPlId = dobavljac;
+        z.lngZlgId = lager;
+        z.datDatum = z.datDatumKnjizenja = dan(c.godina, 4, 2);
+        z.blnInostrani = c.ino;
+        z.lngRedBr = c.redBr;
+        z.blnPonovljenRedniBroj = c.ponovljen;
+        const int id = z.Dodaj();
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(int(polje("SELECT Zur_Red_Br FROM Zu_Rac WHERE Zur_Id = :i", id)), c.sacuvan);
+    }
+}
+
+}  // namespace

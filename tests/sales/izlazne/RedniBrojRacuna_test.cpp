@@ -7,6 +7,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "sales/avansi/clsZirAvansi.h"
 #include "sales/izlazne/clsZir.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/RadneStanice.h"
@@ -121,10 +122,11 @@ TEST_F(RedniBrojRacunaDb, TaknutBrojIJedinstveniIndeks) {
     EXPECT_EQ(poruke.poruke[0].tekst, RedniBroj::PorukaDuplikata());
     EXPECT_EQ(jedan(t("SELECT Zir_Red_Br FROM Zi_Rac WHERE Zir_Id = %1").arg(treci)), 3);
     // The same ordinal through plain SQL is refused by the index itself.
-    EXPECT_THROW(Sql::izvrsi(db(), t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, "
-                                     "Zir_Br_Dok, Zir_Datum) VALUES (1, %1, %2, 8, 'X', :d)")
-                                      .arg(zlg)
-                                      .arg(kupac),
+    EXPECT_THROW(Sql::izvrsi(db(),
+                             t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, "
+                               "Zir_Br_Dok, Zir_Datum) VALUES (1, %1, %2, 8, 'X', :d)")
+                                 .arg(zlg)
+                                 .arg(kupac),
                              {{t("d"), QDateTime(QDate(2026, 5, 5), QTime(0, 0))}}),
                  std::exception);
     try {
@@ -133,6 +135,39 @@ TEST_F(RedniBrojRacunaDb, TaknutBrojIJedinstveniIndeks) {
     } catch (const std::exception& e) {
         EXPECT_TRUE(RedniBroj::JeDuplikat(e)) << e.what();
     }
+}
+
+// An advance's ordinal: free, kept; taken in the firm and year of its date, the next one,
+// unless the user chose to keep the repeat ("Ne" to the check).
+TEST_F(RedniBrojRacunaDb, AvansTaknutBroj) {
+    const int kupac = jedan(t("SELECT MIN(Pl_Id) FROM Pravna_Lica"));
+    test::TestRukovalac poruke;
+    struct Slucaj {
+        const char* opis;
+        int redBr, godina;
+        bool ponovljen;
+        int sacuvan;
+    };
+    const Slucaj slucajevi[] = {
+        {"slobodan", 4, 2026, false, 4},         {"zauzet", 4, 2026, false, 5},
+        {"zadrzan ponovljen", 4, 2026, true, 4}, {"druga godina", 4, 2025, false, 4},
+        {"zauzet opet", 5, 2026, false, 6},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        clsZirAvansi a;
+        a.lngPlId = kupac;
+        a.strBrdok = t("A-1");
+        a.datDatum = QDateTime(QDate(c.godina, 2, 3), QTime(0, 0));
+        a.dblVrednost = 100.25;
+        a.lngRedBr = c.redBr;
+        a.blnPonovljenRedniBroj = c.ponovljen;
+        const int id = a.Dodaj();
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(jedan(t("SELECT Zia_Red_Br FROM Zia_Rac WHERE Zia_Id = %1").arg(id)), c.sacuvan);
+        EXPECT_EQ(a.lngRedBr, c.sacuvan);
+    }
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace
