@@ -6,6 +6,7 @@
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Shema.h"
 #include "data/Sql.h"
 #include "sales/avansi/clsZirAvansi.h"
 #include "sales/izlazne/clsZir.h"
@@ -168,6 +169,47 @@ TEST_F(RedniBrojRacunaDb, AvansTaknutBroj) {
         EXPECT_EQ(a.lngRedBr, c.sacuvan);
     }
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// A database of the version before the index, with repeated ordinals: the upgrade keeps every
+// invoice and its ordinal, marks the repeats apart, and then the index refuses a new repeat.
+TEST_F(RedniBrojRacunaDb, NadogradnjaSaPonovljenim) {
+    Sql::izvrsi(db(), t("DROP INDEX UX_Zi_Rac_Red_Br"));
+    Sql::izvrsi(db(), t("ALTER TABLE Zi_Rac DROP COLUMN Zir_Red_Br_Ponovljen"));
+    Sql::izvrsi(db(), t("UPDATE Sema_Verzija SET Sv_Verzija = 4 WHERE Sv_Modul = 'sales.izlazne'"));
+    Sql::zaboraviKatalog();
+    const int zlg = jedan(t("SELECT MIN(Zlg_Id) FROM Zag_Lag"));
+    const auto unesi = [&](int redBr, int godina, int ino) {
+        return Sql::skalar(
+                   db(),
+                   t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+                     "Zir_Ino) VALUES (1, :l, :r, 'B', :d, :i) RETURNING Zir_Id"),
+                   {{t("l"), zlg},
+                    {t("r"), redBr},
+                    {t("d"), QDateTime(QDate(godina, 5, 5), QTime(0, 0))},
+                    {t("i"), ino}})
+            .toInt();
+    };
+    // The ordinal, year and series of each, and whether it is marked as a repeat.
+    const struct {
+        int redBr, godina, ino;
+        bool ponovljen;
+    } redovi[] = {{4, 2026, 0, false},  {4, 2026, 0, true},  {4, 2026, 0, true},
+                  {4, 2026, -1, false}, {4, 2025, 0, false}, {0, 2026, 0, false},
+                  {0, 2026, 0, false}};
+    std::vector<int> idovi;
+    for (const auto& r : redovi) idovi.push_back(unesi(r.redBr, r.godina, r.ino));
+    Shema::primeni(db());
+    for (size_t i = 0; i < idovi.size(); ++i) {
+        SCOPED_TRACE(i);
+        const RecordSet rs = Sql::upit(
+            db(), t("SELECT Zir_Red_Br, Zir_Red_Br_Ponovljen FROM Zi_Rac WHERE Zir_Id = :z"),
+            {{t("z"), idovi[i]}});
+        EXPECT_EQ(rs.value(0).toInt(), redovi[i].redBr);
+        EXPECT_EQ(rs.value(1).toInt(), redovi[i].ponovljen ? idovi[i] : 0);
+    }
+    EXPECT_THROW(unesi(4, 2026, 0), std::exception);
+    EXPECT_GT(unesi(0, 2026, 0), 0);  // no ordinal: not numbered
 }
 
 }  // namespace
