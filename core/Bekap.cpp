@@ -9,6 +9,7 @@
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
+#include "data/RecordSet.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/SqliteVeza.h"
@@ -21,8 +22,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlDriver>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -91,6 +95,8 @@ QString privremeniPored(const QString& putanja) {
 }
 
 void staviNaMesto(const QString& privremeni, const QString& putanja) {
+    // A backup is the whole database: for the program's user alone.
+    QFile(privremeni).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(privremeni.toStdU16String()),
                             std::filesystem::path(putanja.toStdU16String()), ec);
@@ -174,6 +180,77 @@ void proveriSqliteFajl(const QString& putanja) {
     proveriPotpunost(Shema::nepotpuna(f.db));
 }
 
+// The program's schema as a new database gets it: triggers, views and indexes by name with
+// their text, and the tables.
+struct PoznataShema {
+    QHash<QString, QString> objekti;  // "type name" (lower case) -> sql
+    QSet<QString> tabele;             // lower case
+};
+
+PoznataShema poznataShema() {
+    const QString kUzor = QStringLiteral("zorel_uzor_sheme");
+    QSqlDatabase uzor = otvori(kUzor, QStringLiteral("Provider=SQLite;Data Source=:memory:"));
+    auto kraj = qScopeGuard([&] {
+        uzor = QSqlDatabase();
+        zatvori(kUzor);
+    });
+    PoznataShema r;
+    for (RecordSet rs = Sql::upit(uzor, QStringLiteral("SELECT type, name, tbl_name, sql FROM "
+                                                       "sqlite_master"));
+         !rs.Eof(); rs.MoveNext()) {
+        const QString tip = rs.value(0).toString().toLower();
+        if (tip == u"table") r.tabele.insert(rs.value(1).toString().toLower());
+        r.objekti.insert(tip + u' ' + rs.value(1).toString().toLower(), rs.value(3).toString());
+    }
+    return r;
+}
+
+// A restored file keeps its tables and data; of the rest only what the program itself makes:
+// a trigger or a view it does not know (or knows with another text) goes, and so does an index
+// of one of its tables that it does not know. What it knows and the file changed is made anew.
+void ocistiSqlite(const QString& putanja) {
+    const PoznataShema poznata = poznataShema();
+    SqliteFajl f(putanja, SQLITE_OPEN_READWRITE);
+    struct Objekat {
+        QString tip, ime, tabela, sql;
+    };
+    std::vector<Objekat> objekti;
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(f.db,
+                               "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE type IN "
+                               "('trigger', 'view', 'index') AND sql IS NOT NULL",
+                               -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            throw greska({}, QString::fromUtf8(sqlite3_errmsg(f.db)));
+        }
+        const auto kol = [&](int i) {
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)));
+        };
+        while (sqlite3_step(st) == SQLITE_ROW) objekti.push_back({kol(0), kol(1), kol(2), kol(3)});
+        sqlite3_finalize(st);
+    }
+    const auto izvrsi = [&](const QString& sql) {
+        char* poruka = nullptr;
+        if (sqlite3_exec(f.db, sql.toUtf8().constData(), nullptr, nullptr, &poruka) != SQLITE_OK) {
+            const QString opis = QString::fromUtf8(poruka ? poruka : "exec");
+            sqlite3_free(poruka);
+            throw greska({}, opis);
+        }
+    };
+    for (const Objekat& o : objekti) {
+        const QString kljuc = o.tip.toLower() + u' ' + o.ime.toLower();
+        const auto it = poznata.objekti.constFind(kljuc);
+        if (it != poznata.objekti.cend() && *it == o.sql) continue;
+        if (o.tip == u"index" && it == poznata.objekti.cend() &&
+            !poznata.tabele.contains(o.tabela.toLower()))
+            continue;  // an index of a table the program does not know
+        izvrsi(QStringLiteral("DROP ") + o.tip.toUpper() + QStringLiteral(" \"") +
+               QString(o.ime).replace(u'"', QStringLiteral("\"\"")) + u'"');
+        if (it != poznata.objekti.cend()) izvrsi(*it);
+    }
+}
+
 void vratiSqlite(const QString& putanja) {
     const QString konString = izvorVeze(QLatin1String(kCnBaza));
     const QString baza = KonekcioniString::parsiraj(konString).putanjaFajla();
@@ -185,8 +262,10 @@ void vratiSqlite(const QString& putanja) {
     ukloniSqlite(novi);
     ukloniSqlite(stari);
     if (!QFile::copy(putanja, novi)) throw greska(QStringLiteral("Fajl ne moze da se kopira."));
+    QFile(novi).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     try {
         proveriSqliteFajl(novi);
+        ocistiSqlite(novi);
     } catch (...) {
         ukloniSqlite(novi);
         throw;
@@ -244,7 +323,8 @@ QString alatPostgresa(const QString& ime) {
 
 // The tools take the connection from their environment: no value of it is read as an option
 // or as a connection string.
-void pokreni(const QString& program, const QStringList& argumenti, const KonekcioniString& k) {
+QByteArray pokreni(const QString& program, const QStringList& argumenti,
+                   const KonekcioniString& k) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!k.server.isEmpty()) env.insert(QStringLiteral("PGHOST"), k.server);
     if (k.port > 0) env.insert(QStringLiteral("PGPORT"), QString::number(k.port));
@@ -259,12 +339,42 @@ void pokreni(const QString& program, const QStringList& argumenti, const Konekci
     if (!p.waitForStarted(30000))
         throw greska(QStringLiteral("Program ne moze da se pokrene: "), program);
     p.waitForFinished(-1);
+    const QByteArray sve = p.readAll();
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        const QString izlaz = QString::fromLocal8Bit(p.readAll()).trimmed();
+        const QString izlaz = QString::fromLocal8Bit(sve).trimmed();
         if (izlaz.isEmpty())
             throw greska(QString(), QFileInfo(program).fileName() + QStringLiteral(" nije uspeo."));
         throw greska({}, izlaz);
     }
+    return sve;
+}
+
+// Of a dump's contents only the kinds the program's schema is made of come back: tables with
+// their data, sequences, defaults, keys, indexes and the collation. Triggers, rules, policies,
+// functions, views, extensions, event triggers and grants of the file are left out (a table
+// that needs one of them then fails the restore, and the old database stays).
+QByteArray spisakZaVracanje(const QByteArray& spisak) {
+    static const char* const dozvoljeno[] = {
+        "ENCODING",   "STDSTRINGS", "SEARCHPATH",        "SCHEMA",       "COLLATION",
+        "TABLE DATA", "TABLE",      "SEQUENCE OWNED BY", "SEQUENCE SET", "SEQUENCE",
+        "DEFAULT",    "CONSTRAINT", "FK CONSTRAINT",     "INDEX",
+    };
+    static const QRegularExpression stavka(QStringLiteral("^\\d+;\\s+\\d+\\s+\\d+\\s+(.*)$"));
+    QByteArray r;
+    for (const QByteArray& red : spisak.split('\n')) {
+        const QString linija = QString::fromUtf8(red).trimmed();
+        const auto m = stavka.match(linija);
+        if (!m.hasMatch()) continue;
+        const QString ostatak = m.captured(1);
+        for (const char* vrsta : dozvoljeno) {
+            const QString v = QLatin1String(vrsta);
+            if (ostatak.startsWith(v + u' ') || ostatak == v) {
+                r += red + '\n';
+                break;
+            }
+        }
+    }
+    return r;
 }
 
 void bekapPostgres(const QString& putanja) {
@@ -310,9 +420,18 @@ void vratiPostgres(const QString& putanja) {
     try {
         KonekcioniString kNovo = k;
         kNovo.baza = novo;
-        pokreni(alatPostgresa(QStringLiteral("pg_restore")),
-                {QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error"),
-                 QStringLiteral("--dbname"), novo, QFileInfo(putanja).absoluteFilePath()},
+        const QString fajl = QFileInfo(putanja).absoluteFilePath();
+        const QString alat = alatPostgresa(QStringLiteral("pg_restore"));
+        QTemporaryFile spisak;
+        if (!spisak.open() ||
+            spisak.write(spisakZaVracanje(pokreni(alat, {QStringLiteral("--list"), fajl}, k))) <
+                0 ||
+            !spisak.flush())
+            throw greska(QStringLiteral("Fajl ne moze da se upise: "), spisak.fileName());
+        pokreni(alat,
+                {QStringLiteral("--no-owner"), QStringLiteral("--no-acl"),
+                 QStringLiteral("--exit-on-error"), QStringLiteral("--use-list"), spisak.fileName(),
+                 QStringLiteral("--dbname"), novo, fajl},
                 kNovo);
         const QString kProvera = QStringLiteral("zorel_provera");
         auto zatvoriProveru = qScopeGuard([&] { zatvori(kProvera); });

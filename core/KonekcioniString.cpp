@@ -1,5 +1,7 @@
 #include "core/KonekcioniString.h"
 
+#include "core/Tajne.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -94,7 +96,7 @@ KonekcioniString KonekcioniString::parsiraj(const QString& tekst) {
                  kljuc == QLatin1String("user"))
             k.korisnik = v;
         else if (jeLozinka(kljuc))
-            k.lozinka = v;
+            k.lozinka = Tajne::OtkrijLozinku(v);  // a stored site's password is kept apart
     }
     if (provajder.startsWith(QLatin1String("sqlite"))) {
         k.vrsta = Vrsta::SQLite;

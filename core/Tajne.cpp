@@ -1,6 +1,14 @@
 #include "core/Tajne.h"
 
+#include "data/Greska.h"
 #include "data/TehnickaGreska.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStandardPaths>
+#include <QUuid>
 
 #include <QList>
 
@@ -21,12 +29,15 @@ bool kljucLozinke(const QString& kljuc) {
     return k == u"pwd" || k.endsWith(u"password");
 }
 
+// Whether the quote at `i` is closed later in the text.
+bool zatvorenNavod(const QString& s, qsizetype i) { return s.indexOf(s[i], i + 1) > i; }
+
 // A value starting at `i` (after the blanks behind '='): quoted ("..." or '...', a doubled
 // quote standing for one) up to its closing quote, else up to `kraj` with trailing blanks cut.
 Raspon vrednostAdo(const QString& s, qsizetype i, qsizetype kraj) {
     Raspon r;
     r.od = i;
-    if (i < kraj && (s[i] == u'"' || s[i] == u'\'')) {
+    if (i < kraj && (s[i] == u'"' || s[i] == u'\'') && zatvorenNavod(s, i)) {
         const QChar q = s[i];
         qsizetype j = i + 1;
         while (j < s.size()) {
@@ -54,23 +65,29 @@ Raspon vrednostAdo(const QString& s, qsizetype i, qsizetype kraj) {
     return r;
 }
 
-// The end of an ADO pair: the next ';' outside quotes.
+// The end of an ADO pair, as the connection's own reader takes it: a quote opens only as the
+// first character of the value (right after the pair's first '=' and blanks) and runs to its
+// closing quote (doubled, it stands for itself); the pair then ends at the next ';'. A quote
+// that is never closed is read as a letter, so the pairs after it are still seen.
 qsizetype krajParaAdo(const QString& s, qsizetype i) {
-    QChar q;
-    for (; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (!q.isNull()) {
-            if (c == q) q = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            // A quote opens only right after '=' and blanks; elsewhere it is a letter.
-            qsizetype k = i - 1;
-            while (k >= 0 && s[k].isSpace()) --k;
-            if (k >= 0 && s[k] == u'=') q = c;
-        } else if (c == u';') {
-            return i;
+    const qsizetype tacka = s.indexOf(u';', i);
+    const qsizetype jednako = s.indexOf(u'=', i);
+    if (jednako < 0 || (tacka >= 0 && tacka < jednako)) return tacka < 0 ? s.size() : tacka;
+    qsizetype v = jednako + 1;
+    while (v < s.size() && s[v].isSpace()) ++v;
+    if (v < s.size() && (s[v] == u'"' || s[v] == u'\'')) {
+        const QChar q = s[v];
+        for (qsizetype j = v + 1; j < s.size(); ++j) {
+            if (s[j] != q) continue;
+            if (j + 1 < s.size() && s[j + 1] == q) {
+                ++j;
+                continue;
+            }
+            const qsizetype k = s.indexOf(u';', j + 1);
+            return k < 0 ? s.size() : k;
         }
     }
-    return s.size();
+    return tacka < 0 ? s.size() : tacka;
 }
 
 QList<Raspon> lozinkeAdo(const QString& s) {
@@ -255,5 +272,75 @@ QVariant Prikaz(const QString& tabela, const QString& kolona, const QVariant& v)
 }
 
 QString UzrokZaPrikaz(const std::exception& e) { return MaskirajLozinku(OpisZaPrikaz(e)); }
+
+namespace {
+const QString kPocetakReference = QStringLiteral("{zorel-lozinka:");
+
+// token -> password, as the file holds them (one "token=base64" a line).
+QHash<QString, QString> procitajLozinke() {
+    QHash<QString, QString> r;
+    QFile f(FajlLozinki());
+    if (!f.open(QIODevice::ReadOnly)) return r;
+    for (const QByteArray& red : f.readAll().split('\n')) {
+        const qsizetype j = red.indexOf('=');
+        if (j <= 0) continue;
+        r.insert(QString::fromLatin1(red.left(j)),
+                 QString::fromUtf8(QByteArray::fromBase64(red.mid(j + 1).trimmed())));
+    }
+    return r;
+}
+
+void upisiLozinke(const QHash<QString, QString>& lozinke) {
+    const QString ime = FajlLozinki();
+    QDir().mkpath(QFileInfo(ime).absolutePath());
+    // The file is narrowed to its owner before anything is written into it.
+    QFile f(ime);
+    if (!f.exists() && f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) f.close();
+    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Greska(QStringLiteral("Racunari"),
+                     QStringLiteral("Lozinka ne moze da se sacuva u ") + ime);
+    QByteArray sve;
+    for (auto it = lozinke.cbegin(); it != lozinke.cend(); ++it)
+        sve += it.key().toLatin1() + '=' + it.value().toUtf8().toBase64() + '\n';
+    if (f.write(sve) != sve.size() || !f.flush())
+        throw Greska(QStringLiteral("Racunari"),
+                     QStringLiteral("Lozinka ne moze da se sacuva u ") + ime);
+}
+}  // namespace
+
+QString FajlLozinki() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("lozinke.ini"));
+}
+
+bool JeReferencaLozinke(const QString& vrednost) {
+    return vrednost.startsWith(kPocetakReference) && vrednost.endsWith(u'}');
+}
+
+QString OtkrijLozinku(const QString& vrednost) {
+    if (!JeReferencaLozinke(vrednost)) return vrednost;
+    return procitajLozinke().value(vrednost);
+}
+
+QString SkloniLozinku(const QString& konString) {
+    const QList<Raspon> r = lozinkeAdo(konString);
+    QString s = konString;
+    QHash<QString, QString> lozinke;
+    bool ucitano = false;
+    for (qsizetype i = r.size() - 1; i >= 0; --i) {
+        if (r[i].vrednost.isEmpty() || JeReferencaLozinke(r[i].vrednost)) continue;
+        if (!ucitano) {
+            lozinke = procitajLozinke();
+            ucitano = true;
+        }
+        const QString token =
+            kPocetakReference + QUuid::createUuid().toString(QUuid::Id128) + QLatin1Char('}');
+        lozinke.insert(token, r[i].vrednost);
+        s.replace(r[i].od, r[i].duzina, token);
+    }
+    if (ucitano) upisiLozinke(lozinke);
+    return s;
+}
 
 }  // namespace zorel::Tajne

@@ -27,6 +27,20 @@ QString UzrokZaPrikaz(const std::exception& e);
 // gets the stored string's password back; anything else stays as typed.
 QString VratiLozinku(const QString& uneto, const QString& sacuvano);
 
+// Passwords of stored connection strings (the sites of Racunari) are kept apart from the
+// database, in the configuration folder ("lozinke.ini", for the program's user alone, mode
+// 0600): the stored string carries a reference in the password's place.
+//
+// The string with each password that is not yet a reference moved into that file and replaced
+// by its reference. Greska when the file cannot be written.
+QString SkloniLozinku(const QString& konString);
+// A password value as a connection uses it: a reference gives the password kept for it (empty
+// when this workstation has none), anything else is returned as it is.
+QString OtkrijLozinku(const QString& vrednost);
+bool JeReferencaLozinke(const QString& vrednost);
+// The file that keeps them.
+QString FajlLozinki();
+
 // A column of a table that holds a hash, a key or a connection string (letter case ignored).
 bool JeTajnaKolona(const QString& tabela, const QString& kolona);
 

@@ -5,6 +5,7 @@
 #include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "core/prava/PravoServisa.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Greska.h"
@@ -139,6 +140,8 @@ void postaviPonovnoOtvaranjeGlavnog(std::function<void()> f) { ponovoGlavni_ = s
 QString StatusServera() { return status(); }
 
 bool PoveziNaUdaljeniServer() {
+    // The way back to the start-up database asks for a sign-in there and grants nothing.
+    if (!PravoServisa::Proveri()) return false;
     std::optional<IzabranaLokacija> l;
     try {
         if (izborLokacije_) l = izborLokacije_();

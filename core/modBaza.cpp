@@ -17,6 +17,7 @@
 #include <utility>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
@@ -54,6 +55,36 @@ void pripremiSqlite(const QSqlDatabase& db) {
     Sql::izvrsi(db, QStringLiteral("PRAGMA cache_size = -262144"));
 }
 
+// The database file and the files SQLite keeps beside it are for the program's user alone:
+// they hold every firm's books and the users' hashes. A new file is made so before SQLite
+// writes to it (its log and index take the file's mode); an existing one is narrowed.
+constexpr QFileDevice::Permissions kSamoVlasnik = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+bool jeSqliteFajl(const QString& putanja) {
+    return !putanja.isEmpty() && putanja != QLatin1String(":memory:") &&
+           !putanja.startsWith(QLatin1String("file:"));
+}
+
+void zastitiFajl(const QString& putanja) {
+    if (!jeSqliteFajl(putanja)) return;
+    QFile f(putanja);
+    if (!f.exists()) {
+        if (!QFileInfo(putanja).dir().exists() ||
+            !f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return;  // SQLite reports what is wrong with the place
+        f.close();
+    }
+    f.setPermissions(kSamoVlasnik);
+}
+
+void zastitiPratece(const QString& putanja) {
+    if (!jeSqliteFajl(putanja)) return;
+    for (const char* dodatak : {"-wal", "-shm", "-journal"}) {
+        QFile f(putanja + QLatin1String(dodatak));
+        if (f.exists()) f.setPermissions(kSamoVlasnik);
+    }
+}
+
 // What every connection needs before its first statement, on each engine.
 void pripremiVezu(const QSqlDatabase& db) {
     if (Dijalekt::motor(db) == Dijalekt::Motor::SQLite) {
@@ -87,6 +118,7 @@ QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniSh
     switch (k.vrsta) {
         case KonekcioniString::Vrsta::SQLite:
             db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ime);
+            zastitiFajl(k.putanjaFajla());
             db.setDatabaseName(k.putanjaFajla());
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
             break;
@@ -120,6 +152,7 @@ QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniSh
         zatvori(ime);
         throw;
     }
+    if (k.vrsta == KonekcioniString::Vrsta::SQLite) zastitiPratece(k.putanjaFajla());
     if (primeniShemu) {
         try {
             Shema::primeni(db);

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 namespace zorel::detail {
@@ -307,7 +308,8 @@ std::vector<SortKljuc> parsirajSort(const QString& tekst, const NadjiPolje& nadj
     return kljucevi;
 }
 
-// Recursive descent over the tokens: OR of ANDs of comparisons or parenthesised expressions.
+// Descent over the tokens: OR of ANDs of comparisons or parenthesised expressions; a chain is
+// read in a loop, only parentheses nest.
 class FilterParser {
   public:
     FilterParser(const QString& tekst, const NadjiPolje& nadji, RsFilter& f)
@@ -412,30 +414,27 @@ class FilterParser {
         return int(f_.cvorovi_.size()) - 1;
     }
 
-    int spoji(RsFilter::Cvor::Tip tip, int levi, int desni) {
+    // A chain of operands joined by one word; a single operand stands for itself.
+    template <typename Operand>
+    int lanac(RsFilter::Cvor::Tip tip, const char* rec, Operand operand) {
+        const int prvi = operand();
+        if (!jeRec(rec)) return prvi;
         RsFilter::Cvor c;
         c.tip = tip;
-        c.levi = levi;
-        c.desni = desni;
+        c.clanovi.push_back(prvi);
+        while (jeRec(rec)) {
+            sledeci();
+            c.clanovi.push_back(operand());
+        }
         return dodaj(std::move(c));
     }
 
     int izraz() {
-        int levi = clan();
-        while (jeRec("OR")) {
-            sledeci();
-            levi = spoji(RsFilter::Cvor::Tip::Ili, levi, clan());
-        }
-        return levi;
+        return lanac(RsFilter::Cvor::Tip::Ili, "OR", [this] { return clan(); });
     }
 
     int clan() {
-        int levi = cinilac();
-        while (jeRec("AND")) {
-            sledeci();
-            levi = spoji(RsFilter::Cvor::Tip::I, levi, cinilac());
-        }
-        return levi;
+        return lanac(RsFilter::Cvor::Tip::I, "AND", [this] { return cinilac(); });
     }
 
     int cinilac() {
@@ -585,9 +584,11 @@ bool RsFilter::prolazi(int i, const QVector<QVariant>& red) const {
     const Cvor& c = cvorovi_[i];
     switch (c.tip) {
         case Cvor::Tip::I:
-            return prolazi(c.levi, red) && prolazi(c.desni, red);
+            return std::all_of(c.clanovi.begin(), c.clanovi.end(),
+                               [&](int k) { return prolazi(k, red); });
         case Cvor::Tip::Ili:
-            return prolazi(c.levi, red) || prolazi(c.desni, red);
+            return std::any_of(c.clanovi.begin(), c.clanovi.end(),
+                               [&](int k) { return prolazi(k, red); });
         case Cvor::Tip::Poredjenje:
             break;
     }

@@ -63,9 +63,11 @@ class RsFilter {
 
     struct Cvor {
         enum class Tip { I, Ili, Poredjenje } tip = Tip::Poredjenje;
-        int levi = -1, desni = -1;  // I, Ili
-        int polje = -1;             // Poredjenje
-        bool logicko = false;       // the field holds a truth value
+        // I, Ili: the operands of a whole chain ("a OR b OR c" is one node), so that the depth
+        // of evaluation is that of the parentheses, however long a chain is.
+        std::vector<int> clanovi;
+        int polje = -1;        // Poredjenje
+        bool logicko = false;  // the field holds a truth value
         Op op = Op::Jednako;
         Vrednost vrednost;
     };

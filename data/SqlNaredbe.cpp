@@ -11,11 +11,13 @@
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <utility>
 
 namespace zorel::SqlNaredbe {
 namespace {
@@ -88,8 +90,10 @@ namespace {
 
 // Walks the text as the engine's lexer does and calls `kod` for every stretch of it that stands
 // outside quotes, quoted names and comments. Greska when a quote or a comment is left open.
-template <class F>
-void prodji(const QString& skript, bool pg, F&& kod) {
+// `ime` is called for every double-quoted name (its quotes included).
+template <class F, class G = void (*)(qsizetype, qsizetype)>
+void prodji(
+    const QString& skript, bool pg, F&& kod, G&& ime = [](qsizetype, qsizetype) {}) {
     const qsizetype n = skript.size();
     qsizetype i = 0, pocetakKoda = 0;
     const auto preskoci = [&](qsizetype od, qsizetype doKraja) {
@@ -105,6 +109,7 @@ void prodji(const QString& skript, bool pg, F&& kod) {
                               (i < 2 || !deoImena(skript[i - 2]));
             const qsizetype k = krajNavoda(skript, i, c, kosa);
             if (k < 0) throw greska(QStringLiteral("Nezatvoren navodnik u SQL tekstu."));
+            if (c == u'"') ime(i, k);
             preskoci(i, k);
         } else if (!pg && c == u'[') {
             const qsizetype k = skript.indexOf(u']', i + 1);
@@ -276,13 +281,114 @@ void proveriSqlite(sqlite3* h, const QString& sql) {
     if (!citanje) throw greska(QStringLiteral("Naredba nije samo za citanje."));
 }
 
+int vremeCitanja_ = kVremeCitanjaMs;
+
+// SQLite: what the statement being prepared may touch. Reading the users' secrets, pragmas,
+// attaching a file and loading an extension are refused while the text is prepared.
+int ovlascenjeCitanja(void*, int radnja, const char* a, const char* b, const char*, const char*) {
+    const auto jednako = [](const char* x, const char* y) {
+        return x && sqlite3_stricmp(x, y) == 0;
+    };
+    switch (radnja) {
+        case SQLITE_READ:
+            if (jednako(a, "Korisnici_Kljuc")) return SQLITE_DENY;
+            if (jednako(a, "Korisnici") && (jednako(b, "Kor_Lozinka") || jednako(b, "Kor_Bar_Kod")))
+                return SQLITE_DENY;
+            return SQLITE_OK;
+        case SQLITE_FUNCTION:
+            return jednako(b, "load_extension") ? SQLITE_DENY : SQLITE_OK;
+        case SQLITE_PRAGMA:
+        case SQLITE_ATTACH:
+        case SQLITE_DETACH:
+            return SQLITE_DENY;
+        default:
+            return SQLITE_OK;
+    }
+}
+
+// SQLite: a non-zero answer interrupts the running statement.
+int prekidCitanja(void* rok) { return static_cast<QDeadlineTimer*>(rok)->hasExpired() ? 1 : 0; }
+
 RecordSet uSkupJedne(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v) {
     QSqlQuery q(db);
     izvrsiJednu(q, sql, v);
     return Sql::uSkup(q, sql);
 }
 
+// PostgreSQL names a stored read may not use. Functions: acting on other sessions, advisory
+// locks, files and large objects, other servers, SQL given as text (which would bypass this
+// check), settings and server administration. Tables: the users and their keys.
+bool vanCitanja(const QString& ime) {
+    static const char* const tacno[] = {"pg_terminate_backend",
+                                        "pg_cancel_backend",
+                                        "pg_reload_conf",
+                                        "pg_rotate_logfile",
+                                        "pg_promote",
+                                        "pg_switch_wal",
+                                        "pg_stat_file",
+                                        "set_config",
+                                        "pg_notify",
+                                        "pg_log_backend_memory_contexts",
+                                        "pg_import_system_collations",
+                                        "ts_stat",
+                                        "ts_rewrite",
+                                        "pg_export_snapshot",
+                                        "korisnici",
+                                        "korisnici_kljuc",
+                                        "kor_lozinka",
+                                        "kor_bar_kod",
+                                        "kk_kljuc"};
+    static const char* const pocetak[] = {"pg_advisory",   "pg_try_advisory", "dblink",
+                                          "pg_read_",      "pg_ls_",          "pg_file",
+                                          "lo_",           "pg_create_",      "pg_drop_",
+                                          "pg_logical_",   "pg_replication_", "pg_backup_",
+                                          "pg_start_",     "pg_stop_",        "pg_wal_",
+                                          "pg_stat_reset", "query_to_xml",    "cursor_to_xml",
+                                          "table_to_xml",  "schema_to_xml",   "database_to_xml"};
+    const QString m = ime.toLower();
+    for (const char* t : tacno)
+        if (m == QLatin1String(t)) return true;
+    for (const char* p : pocetak)
+        if (m.startsWith(QLatin1String(p))) return true;
+    return false;
+}
+
 }  // namespace
+
+QStringList naziviVanCitanja(const QString& sql) {
+    QStringList r;
+    const auto dodaj = [&](const QString& ime, bool uvek) {
+        if ((uvek || vanCitanja(ime)) && !r.contains(ime)) r << ime;
+    };
+    prodji(
+        sql, true,
+        [&](qsizetype od, qsizetype doKraja) {
+            for (qsizetype i = od; i < doKraja;) {
+                if (!pocetakImena(sql[i]) ||
+                    (i > od && (deoImena(sql[i - 1]) || sql[i - 1] == u'$'))) {
+                    ++i;
+                    continue;
+                }
+                qsizetype j = i + 1;
+                while (j < doKraja && (deoImena(sql[j]) || sql[j] == u'$')) ++j;
+                dodaj(sql.mid(i, j - i).toLower(), false);
+                i = j;
+            }
+        },
+        [&](qsizetype od, qsizetype doKraja) {
+            // A quoted name keeps its letters, a doubled quote standing for one; one written
+            // with U& escapes is refused as it stands.
+            const bool unicode = od >= 2 && sql[od - 1] == u'&' &&
+                                 (sql[od - 2] == u'U' || sql[od - 2] == u'u') &&
+                                 (od < 3 || !deoImena(sql[od - 3]));
+            dodaj(sql.mid(od + 1, doKraja - od - 2)
+                      .replace(QStringLiteral("\"\""), QStringLiteral("\"")),
+                  unicode);
+        });
+    return r;
+}
+
+int postaviVremeCitanja(int ms) { return std::exchange(vremeCitanja_, ms); }
 
 RecordSet citaj(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v) {
     if (!db.isOpen())
@@ -317,17 +423,28 @@ RecordSet citaj(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja
             if (PGconn* c = Cevovod::veza(q.driver()))
                 proveriPostgres(c, v.isEmpty() ? sql : bezParametara(sql), true);
         }
-        komanda(QStringLiteral("SET LOCAL statement_timeout = %1").arg(kVremeCitanjaMs));
+        const QStringList zabranjeno = naziviVanCitanja(sql);
+        if (!zabranjeno.isEmpty())
+            throw greska(QStringLiteral("Citanje ne sme da koristi: ") +
+                         zabranjeno.join(QStringLiteral(", ")));
+        komanda(QStringLiteral("SET LOCAL statement_timeout = %1").arg(vremeCitanja_));
+        komanda(QStringLiteral("SET LOCAL lock_timeout = %1").arg(vremeCitanja_));
         return uSkupJedne(db, sql, v);
     }
     sqlite3* h = sqliteVeza(db);
     if (!h) throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
-    proveriSqlite(h, sql);
     // The check above is the engine's; query_only keeps even a statement it misjudged from
     // writing.
     sqlite3_exec(h, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
-    auto kraj =
-        qScopeGuard([&] { sqlite3_exec(h, "PRAGMA query_only = 0", nullptr, nullptr, nullptr); });
+    QDeadlineTimer rok(vremeCitanja_);
+    sqlite3_set_authorizer(h, ovlascenjeCitanja, nullptr);
+    sqlite3_progress_handler(h, 1000, prekidCitanja, &rok);
+    auto kraj = qScopeGuard([&] {
+        sqlite3_progress_handler(h, 0, nullptr, nullptr);
+        sqlite3_set_authorizer(h, nullptr, nullptr);
+        sqlite3_exec(h, "PRAGMA query_only = 0", nullptr, nullptr, nullptr);
+    });
+    proveriSqlite(h, sql);
     return uSkupJedne(db, sql, v);
 }
 

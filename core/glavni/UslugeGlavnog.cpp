@@ -2,6 +2,7 @@
 
 #include "core/firme/clsKomitent.h"
 #include "core/modMetod.h"
+#include "core/prava/PravoServisa.h"
 #include "data/Sesija.h"
 
 namespace zorel::glavni {
@@ -25,6 +26,8 @@ void postaviOsvezavanjeStatusa(std::function<void()> f) { status_ = std::move(f)
 
 void postaviSredjivanjeAvansa(std::function<void()> f) { avansi_ = std::move(f); }
 void SredjivanjeAvansa() {
+    // It rewrites the advance links of every firm.
+    if (!PravoServisa::Proveri()) return;
     if (avansi_)
         avansi_();
     else

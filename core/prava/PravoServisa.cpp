@@ -3,12 +3,11 @@
 #include "core/glavni/StabloMenija.h"
 #include "core/modOpsti.h"
 #include "core/prava/clsPravaPristupa.h"
-#include "data/Sesija.h"
 
 namespace zorel::PravoServisa {
 
 bool Ima() {
-    if (sesija().blnServisniRezim) return true;
+    // Service mode changes what a screen shows; it grants no right of its own.
     return StabloMenija::ProveriAdministraciju(StabloMenija::Procitaj(PravaSesije::Procesi()))
         .administracija;
 }

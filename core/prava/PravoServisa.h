@@ -1,6 +1,7 @@
-// The service tools ("Izvrsavanje skripta", "Bekap baze", the restore) run statements and
-// replace the database: they are for a user who holds the right that opens "Administracija"
-// (that process at menu position 0 in his process list) or signed in in service mode.
+// The service tools ("Izvrsavanje skripta", "Bekap baze", the restore, the switch to a remote
+// database, "Sredjivanje avansa") run statements, replace the database or rewrite the data of
+// every firm: they are for a user who holds the right that opens "Administracija" (that process
+// at menu position 0 in his process list), in service mode or not.
 #pragma once
 #include <QString>
 

@@ -123,6 +123,10 @@ bool clsKorisnik_BUS::EvidentirajIzlazak(int logId) {
     });
 }
 
+void clsKorisnik_BUS::EvidentirajNeuspeluPrijavu(const QString& korisnickoIme) {
+    clsKorisnik_DAL().EvidentirajNeuspeluPrijavu(korisnickoIme, Sat::sada());
+}
+
 bool clsKorisnik_BUS::UbaciUOJ(int korId, int ojId) {
     return uz("UbaciUOJ", false, [&] {
         clsKorisnik_DAL().UbaciUOJ(korId, ojId);

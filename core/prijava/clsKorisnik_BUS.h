@@ -52,6 +52,9 @@ class clsKorisnik_BUS {
     int EvidentirajUlazak(int korId);
     // Stamps now as the exit of the sign-in row.
     bool EvidentirajIzlazak(int logId);
+    // Records a sign-in that found no user for the name and password: the name as typed and the
+    // time, never the password. Raises nothing.
+    void EvidentirajNeuspeluPrijavu(const QString& korisnickoIme);
     bool UbaciUOJ(int korId, int ojId);
     bool IzbaciIzOJ(int korId, int ojId);
     bool UbaciUUloge(int korId, int uloId);

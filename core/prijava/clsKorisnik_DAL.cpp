@@ -160,6 +160,15 @@ bool clsKorisnik_DAL::EvidentirajIzlazak(int logId, const QDateTime& datum,
     });
 }
 
+bool clsKorisnik_DAL::EvidentirajNeuspeluPrijavu(const QString& korisnickoIme,
+                                                 const QDateTime& vreme) {
+    return zanemareno("EvidentirajNeuspeluPrijavu", [&] {
+        return dba().RunSP(s("s_Korisnici_Evidentiraj_Neuspelu_Prijavu"),
+                           {tekstBezSecenja("@KorisnickoIme", 50, korisnickoIme.left(50)),
+                            parametri::datum("@Vreme", vreme, AdoTip::adDBTimeStamp)});
+    });
+}
+
 bool clsKorisnik_DAL::UbaciUOJ(int korId, int ojId) {
     return prijavljeno("UbaciUOJ", [&] {
         return dba().RunSP(s("s_Korisnici_Ubaci_U_OJ"), {ceo("@KorId", korId), ceo("@OjId", ojId)});

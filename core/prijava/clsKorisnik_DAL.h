@@ -34,6 +34,7 @@ class clsKorisnik_DAL {
     // Raises the failure to the caller.
     int EvidentirajUlazak(int korId, int komId, const QDateTime& datum, const QDateTime& vreme);
     bool EvidentirajIzlazak(int logId, const QDateTime& datum, const QDateTime& vreme);
+    bool EvidentirajNeuspeluPrijavu(const QString& korisnickoIme, const QDateTime& vreme);
     bool UbaciUOJ(int korId, int ojId);
     bool IzbaciIzOJ(int korId, int ojId);
     bool UbaciUUloge(int korId, int uloId);

@@ -203,6 +203,17 @@ void registrujProcedure() {
              {s("d"), p.p(s("@Datum"))},
              {s("v"), p.p(s("@Vreme"))}}));
     });
+    // The name as typed and the user it names (letter case and blanks aside), when one does.
+    reg("s_Korisnici_Evidentiraj_Neuspelu_Prijavu", [](PozivProcedure& p) {
+        const QString ime = p.pText(s("@KorisnickoIme")).left(50);
+        const QVariant kor =
+            p.skalar(s("SELECT MIN(Kor_Id) FROM Korisnici WHERE UPPER(TRIM(Kor_Korisnicko_Ime)) = "
+                       "UPPER(:ime)"),
+                     {{s("ime"), ime.trimmed()}});
+        p.izvrsi(s("INSERT INTO Korisnici_Neuspele_Prijave (Knp_Korisnicko_Ime, Kor_Id, "
+                   "Knp_Datum_Vreme) VALUES (:ime, :kor, :v)"),
+                 {{s("ime"), ime}, {s("kor"), kor}, {s("v"), p.p(s("@Vreme"))}});
+    });
     reg("s_Korisnici_Evidentiraj_Izlazak", [](PozivProcedure& p) {
         p.izvrsi(
             s("UPDATE Korisnici_Log SET Log_Datum_Izlaza = :d, Log_Vreme_Izlaza = :v WHERE Log_Id "

@@ -75,3 +75,18 @@ INSERT INTO Tipovi_Korisnickih_Aktivnosti (Tka_Id, Tka_Naziv) VALUES (1, 'Unos')
 INSERT INTO Tipovi_Korisnickih_Aktivnosti (Tka_Id, Tka_Naziv) VALUES (2, 'Izmena');
 INSERT INTO Tipovi_Korisnickih_Aktivnosti (Tka_Id, Tka_Naziv) VALUES (3, 'Brisanje');
 INSERT INTO Tipovi_Korisnickih_Aktivnosti (Tka_Id, Tka_Naziv) VALUES (5, 'Knjiženje');
+-- @verzija 2
+-- User names are unique without regard to letter case, as the sign-in compares them. Names of an
+-- older database that differ only in case keep the first; the others get their id appended.
+UPDATE Korisnici SET Kor_Korisnicko_Ime = SUBSTR(TRIM(Kor_Korisnicko_Ime), 1, 8) || '_' || CAST(Kor_Id AS VARCHAR(10))
+    WHERE EXISTS (SELECT 1 FROM Korisnici k WHERE UPPER(TRIM(k.Kor_Korisnicko_Ime)) = UPPER(TRIM(Korisnici.Kor_Korisnicko_Ime)) AND k.Kor_Id < Korisnici.Kor_Id);
+DROP INDEX Korisnici_Ime;
+CREATE UNIQUE INDEX Korisnici_Ime ON Korisnici (UPPER(TRIM(Kor_Korisnicko_Ime)));
+-- Failed sign-ins: the name as typed (never the password), the user it names when there is one,
+-- and the time.
+CREATE TABLE Korisnici_Neuspele_Prijave (
+    Knp_Id @ID@,
+    Knp_Korisnicko_Ime VARCHAR(50),
+    Kor_Id INTEGER REFERENCES Korisnici ON DELETE SET NULL,
+    Knp_Datum_Vreme DATETIME
+);

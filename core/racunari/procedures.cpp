@@ -1,6 +1,9 @@
 // The procedures of the computers table (s_Racunari_*).
+#include "core/Tajne.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "data/RecordSet.h"
+#include "data/Sql.h"
 
 namespace zorel::core::racunari {
 namespace {
@@ -20,6 +23,30 @@ QVariant tekst(const PozivProcedure& p, const char* ime, int sirina) {
     return v.isNull() ? v : QVariant(v.toString().left(sirina));
 }
 
+// The connection string as the table keeps it: its password in the configuration folder, a
+// reference in its place; cut to the column's width.
+QVariant sklonjena(const QVariant& v) {
+    return v.isNull() ? v : QVariant(Tajne::SkloniLozinku(v.toString()).left(500));
+}
+
+// Rows of an older database that still hold a password move it out when they are read. A
+// password that cannot be moved (no configuration folder, a read-only database) stays as it
+// was: the list still reads.
+void skloniPostojece(PozivProcedure& p) {
+    try {
+        for (RecordSet rs = p.upit(s("SELECT Rac_Id, Rac_ConnectionString FROM Racunari WHERE "
+                                     "Rac_ConnectionString IS NOT NULL"));
+             !rs.Eof(); rs.MoveNext()) {
+            const QVariant staro = rs.value(1);
+            const QVariant novo = sklonjena(staro);
+            if (novo != staro)
+                p.izvrsi(s("UPDATE Racunari SET Rac_ConnectionString = :Kon WHERE Rac_Id = :Id"),
+                         {{s("Kon"), novo}, {s("Id"), rs.value(0)}});
+        }
+    } catch (const std::exception&) {
+    }
+}
+
 // The six values of s_Racunari_Dodaj and s_Racunari_Izmeni. The legal person is checked here,
 // so a missing one never reaches the database, whose error text could quote the row (and with
 // it the connection string).
@@ -30,7 +57,7 @@ Sql::Vezivanja vrednosti(const PozivProcedure& p) {
             {s("Pj"), p.pNull(s("@PjId"))},
             {s("Naz"), tekst(p, "@Naziv", 50)},
             {s("Srv"), p.p(s("@Server")).toBool()},
-            {s("Kon"), tekst(p, "@ConnectionString", 500)},
+            {s("Kon"), sklonjena(p.p(s("@ConnectionString")))},
             {s("IP"), tekst(p, "@IP", 30)}};
 }
 
@@ -38,9 +65,11 @@ Sql::Vezivanja vrednosti(const PozivProcedure& p) {
 
 void registrujProcedure() {
     KatalogProcedura::registruj(s("s_Racunari_Lista"), [](PozivProcedure& p) {
+        skloniPostojece(p);
         p.vratiSkup(p.upit(kIzbor + s(" ORDER BY r.Rac_Id")));
     });
     KatalogProcedura::registruj(s("s_Racunari_Vidi"), [](PozivProcedure& p) {
+        skloniPostojece(p);
         p.vratiSkup(p.upit(kIzbor + s(" WHERE r.Rac_Id = :Id"), {{s("Id"), p.pInt(s("@RacId"))}}));
     });
     KatalogProcedura::registruj(s("s_Racunari_Dodaj"), [](PozivProcedure& p) {

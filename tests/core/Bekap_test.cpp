@@ -494,4 +494,81 @@ TEST_F(BekapDb, OdbijaNebezbedno) {
     EXPECT_FALSE(QFile::exists(putanja(QStringLiteral("t.bak"))));
 }
 
+// A restore brings back the data and the schema the program knows: a trigger planted in the
+// database before the backup (one of the file's own, on a table of the program) is not in the
+// restored database, and the table it would have written keeps only the restored rows.
+TEST_F(BekapDb, VracanjeIzostavljaNepoznatOkidac) {
+    if (jePostgres()) {
+        Sql::izvrsi(db(), QStringLiteral("CREATE FUNCTION zorel_podmetnuto() RETURNS trigger "
+                                         "LANGUAGE plpgsql AS $$ BEGIN INSERT INTO Test_Bekap "
+                                         "(Tb_Naziv) VALUES ('podmetnuto'); RETURN NEW; END $$"));
+        Sql::izvrsi(db(), QStringLiteral("CREATE TRIGGER podmetnut AFTER UPDATE ON Parametri FOR "
+                                         "EACH ROW EXECUTE FUNCTION zorel_podmetnuto()"));
+    } else {
+        Sql::izvrsi(db(), QStringLiteral("CREATE TRIGGER podmetnut AFTER UPDATE ON Parametri "
+                                         "BEGIN INSERT INTO Test_Bekap (Tb_Naziv) VALUES "
+                                         "('podmetnuto'); END"));
+    }
+    const auto okidaca = [&] {
+        return Sql::skalar(db(), jePostgres()
+                                     ? QStringLiteral("SELECT COUNT(*) FROM pg_trigger WHERE NOT "
+                                                      "tgisinternal")
+                                     : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE "
+                                                      "type = 'trigger'"))
+            .toInt();
+    };
+    ASSERT_EQ(okidaca(), 1);
+    const QString bekap = putanja(QStringLiteral("b.bak"));
+    modBaza::BekapUFajl(bekap);
+    modBaza::VratiIzFajla(bekap);
+    EXPECT_EQ(okidaca(), 0);
+    if (jePostgres())
+        EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname = "
+                                                   "'zorel_podmetnuto'"))
+                      .toInt(),
+                  0);
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Parametri SET Par_Vrednost = Par_Vrednost"));
+    EXPECT_EQ(nazivi(), (QStringList{QStringLiteral("prvi"), QStringLiteral("drugi")}));
+}
+
+// The database, its log and every backup are for the program's user alone (0600), also a
+// database file that was readable by others before it was opened.
+TEST_F(BekapDb, FajloviSamoZaVlasnika) {
+    const auto tudji = [](const QString& p) {
+        return QFileInfo(p).permissions() &
+               (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    };
+    const QString bekap = putanja(QStringLiteral("b.bak"));
+    modBaza::BekapUFajl(bekap);
+    EXPECT_TRUE(QFileInfo::exists(bekap));
+    EXPECT_EQ(tudji(bekap), 0);
+    if (jePostgres()) return;
+    const QString baza = putanja(QStringLiteral("zorel.db"));
+    const auto proveri = [&] {
+        for (const QString& f : QStringList{baza, baza + QStringLiteral("-wal")}) {
+            SCOPED_TRACE(f.toStdString());
+            EXPECT_TRUE(QFileInfo::exists(f));
+            EXPECT_EQ(tudji(f), 0);
+        }
+    };
+    proveri();
+    // A file made elsewhere with the usual mode is narrowed when the program opens it.
+    const auto siroko = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther;
+    for (const QString& f : QStringList{baza, baza + QStringLiteral("-wal")})
+        QFile(f).setPermissions(siroko);
+    modBaza::otvori(QLatin1String(modBaza::kCnBaza), konString());
+    proveri();
+    // A new database in a new file.
+    const QString nova = putanja(QStringLiteral("nova.db"));
+    modBaza::otvori(QStringLiteral("nova"), QStringLiteral("Provider=SQLite;Data Source=") + nova);
+    for (const QString& f : QStringList{nova, nova + QStringLiteral("-wal")}) {
+        SCOPED_TRACE(f.toStdString());
+        EXPECT_TRUE(QFileInfo::exists(f));
+        EXPECT_EQ(tudji(f), 0);
+    }
+    modBaza::zatvori(QStringLiteral("nova"));
+}
+
 }  // namespace

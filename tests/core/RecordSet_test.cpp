@@ -199,6 +199,27 @@ TEST(RecordSetFilter, DubokoUgnezdenOdbijen) {
     }
 }
 
+// A long flat chain is read and evaluated in a loop, not one level per operand: 10,000 terms
+// joined by OR (or by AND) filter as any short chain does.
+TEST(RecordSetFilter, DugLanacBezDubine) {
+    const auto lanac = [](const QString& rec, const QString& poslednji) {
+        QStringList delovi;
+        for (int k = 0; k < 10000; ++k)
+            delovi << (rec == u"OR" ? QStringLiteral("Id = %1").arg(100 + k)
+                                    : QStringLiteral("Id > %1").arg(-k));
+        delovi << poslednji;
+        return delovi.join(QLatin1Char(' ') + rec + QLatin1Char(' '));
+    };
+    RecordSet rs = proba();
+    rs.setFilter(lanac(QStringLiteral("OR"), QStringLiteral("Id = 3")));
+    EXPECT_EQ(idovi(rs), (Idovi{3}));
+    rs.setFilter(lanac(QStringLiteral("AND"), QStringLiteral("Id < 3")));
+    EXPECT_EQ(idovi(rs), (Idovi{1, 2}));
+    rs.setFilter(QStringLiteral("(") + lanac(QStringLiteral("OR"), QStringLiteral("Id = 5")) +
+                 QStringLiteral(") AND Id > 4 OR Id = 1"));
+    EXPECT_EQ(idovi(rs), (Idovi{1, 5}));
+}
+
 struct SlucajSorta {
     const char* sort;
     Idovi ocekivano;

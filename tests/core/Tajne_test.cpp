@@ -1,4 +1,5 @@
 #include "core/Tajne.h"
+#include "core/KonekcioniString.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
@@ -44,11 +45,22 @@ TEST(Tajne, MaskaLozinkeUSvimOblicima) {
          "postgresql://server/baza?user=u&password=********&sslmode=require"},
         {"Veza nije uspela: postgresql://u:tajna@h/d",
          "Veza nije uspela: postgresql://u:********@h/d"},
+        // A quote inside a value (not its first letter) is a letter, as the connection reads
+        // it; a quote that is never closed too.
+        {"Provider=PostgreSQL;Server=a=\"b;Database=z;User ID=u;Password=Tajna123",
+         "Provider=PostgreSQL;Server=a=\"b;Database=z;User ID=u;Password=********"},
+        {"Server=a'b';Password=Tajna123", "Server=a'b';Password=********"},
+        {"Server=\"a;Password=Tajna123", "Server=\"a;Password=********"},
         {"", ""},
     };
-    for (const Slucaj& s : slucajevi)
-        EXPECT_EQ(Tajne::MaskirajLozinku(QString::fromUtf8(s.ulaz)), QString::fromUtf8(s.maskirano))
-            << s.ulaz;
+    for (const Slucaj& s : slucajevi) {
+        const QString ulaz = QString::fromUtf8(s.ulaz);
+        EXPECT_EQ(Tajne::MaskirajLozinku(ulaz), QString::fromUtf8(s.maskirano)) << s.ulaz;
+        // What the connection takes for the password never shows.
+        const QString lozinka = KonekcioniString::parsiraj(ulaz).lozinka;
+        if (lozinka.size() >= 4)
+            EXPECT_FALSE(Tajne::MaskirajLozinku(ulaz).contains(lozinka)) << s.ulaz;
+    }
 }
 
 // Generated connection strings of every form, with passwords of awkward letters written as each

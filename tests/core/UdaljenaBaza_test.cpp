@@ -1,6 +1,7 @@
 #include "core/UdaljenaBaza.h"
 #include "core/KonekcioniString.h"
 #include "core/Modalno.h"
+#include "core/Tajne.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
@@ -274,7 +275,11 @@ TEST_F(UdaljenaBazaIzborDb, IzabraniRacunarPrebacujeIliVracaPrethodno) {
         EXPECT_TRUE(poruke.poruke.back().tekst.startsWith(c.poruka))
             << qPrintable(poruke.poruke.back().tekst);
         if (c.prebaceno) {
-            EXPECT_EQ(sesija().strKonekcija, c.konString);
+            // The site's string as the table keeps it: its password apart, read back the same.
+            EXPECT_EQ(Tajne::MaskirajLozinku(sesija().strKonekcija),
+                      Tajne::MaskirajLozinku(c.konString));
+            EXPECT_EQ(KonekcioniString::parsiraj(sesija().strKonekcija).lozinka,
+                      KonekcioniString::parsiraj(c.konString).lozinka);
             EXPECT_EQ(sesija().lngKorId, 42);
             EXPECT_EQ(modBaza::StatusServera(), QStringLiteral("Server: Beograd"));
             EXPECT_EQ(mesto(), QString());

@@ -585,8 +585,11 @@ void frmGlavni::PrikaziAdministraciju() {
     // The service tools are offered only with the administration right; each refuses a call
     // without it on its own as well.
     const bool servis = PravoServisa::Ima();
-    for (const char* ime : {"mnuSkript", "mnuBekap", "mnuRestore"})
+    for (const char* ime : {"mnuSkript", "mnuBekap", "mnuRestore", "mnuSredjivanjeAvansa"})
         if (QAction* akcija = findChild<QAction*>(QLatin1String(ime))) akcija->setEnabled(servis);
+    // The way back from a remote database stays open.
+    mnuPovezivanjeNaServer->setEnabled(servis || modBaza::StatusServera() !=
+                                                     QLatin1String("Server: lokalni"));
 }
 
 void frmGlavni::PrikaziStatus() {

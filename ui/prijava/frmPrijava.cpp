@@ -143,6 +143,7 @@ void frmPrijava::cmdOK_Click() {
     }
 
     if (!imaRed(rs)) {
+        korisnik.EvidentirajNeuspeluPrijavu(ime);
         modOpsti::PrikaziPoruku(4, 4, kNaslov,
                                 QStringLiteral("Ne valja lozinka ili korisni~ko ime!"));
         txtPassword->setFocus();

@@ -111,6 +111,30 @@ TEST_F(KorisnikDb, LozinkaKaoOtkucanaPostajeHes) {
     EXPECT_EQ(prijava(QStringLiteral("stari"), QStringLiteral("staro")), id);
 }
 
+// A sign-in name is one user's whatever its letter case and blanks: a second "PERA " is refused
+// as a duplicate when added or when another user is renamed to it; the first stays as it was.
+TEST_F(KorisnikDb, ImeJedinstvenoBezObziraNaVelicinuSlova) {
+    const int pera = dodaj(QStringLiteral("pera"), QStringLiteral("tajna"));
+    ASSERT_GT(pera, 0);
+    const int mika = dodaj(QStringLiteral("mika"), QString());
+    ASSERT_GT(mika, 0);
+    for (const char* ime : {"PERA", "Pera", " pera "}) {
+        SCOPED_TRACE(ime);
+        poruke.poruke.clear();
+        EXPECT_EQ(dodaj(QString::fromUtf8(ime), QString()), 0);
+        EXPECT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_FALSE(bus.Izmeni(mika, QStringLiteral("03"), QStringLiteral("M"),
+                                QStringLiteral("M"), QString::fromUtf8(ime), QString(), QString(),
+                                true, 0));
+    }
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Korisnici WHERE "
+                                               "UPPER(Kor_Korisnicko_Ime) = 'PERA'"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(polje(QStringLiteral("Kor_Korisnicko_Ime"), mika).toString(), QStringLiteral("mika"));
+    EXPECT_EQ(prijava(QStringLiteral("PERA"), QStringLiteral("tajna")), pera);
+}
+
 TEST_F(KorisnikDb, BezLozinkeSamoPraznom) {
     EXPECT_EQ(prijava(QStringLiteral("Admin"), QString()), 1);
     EXPECT_EQ(prijava(QStringLiteral("Admin"), QStringLiteral("x")), 0);

@@ -1,4 +1,10 @@
 #include "core/racunari/clsRacunari.h"
+#include <QFile>
+#include <QFileInfo>
+#include "core/KonekcioniString.h"
+#include "core/Tajne.h"
+#include "core/modBaza.h"
+#include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"
@@ -26,7 +32,8 @@ class RacunariDb : public test::BazaTest {
 };
 
 // Every member against the table, the legal person and the unit read through the joins, the
-// connection string stored and returned exactly as given.
+// connection string returned as given but for its password, which is kept apart (a reference in
+// its place that a connection reads back).
 TEST_F(RacunariDb, ClanoviNadTabelom) {
     clsRacunari r;
     const int sa = r.Dodaj(1, pj, t("Server Čačak"), true, kKonString, t("10.0.0.5"));
@@ -39,7 +46,10 @@ TEST_F(RacunariDb, ClanoviNadTabelom) {
     EXPECT_EQ(r.rsLista.value("Rac_Id").toInt(), sa);
     EXPECT_EQ(r.rsLista.value("Rac_NAZIV").toString(), t("Server Čačak"));
     EXPECT_EQ(r.rsLista.value("Rac_Server").toInt(), -1);
-    EXPECT_EQ(r.rsLista.value("Rac_ConnectionString").toString(), kKonString);
+    const QString sacuvan = r.rsLista.value("Rac_ConnectionString").toString();
+    EXPECT_EQ(Tajne::MaskirajLozinku(sacuvan), Tajne::MaskirajLozinku(kKonString));
+    EXPECT_FALSE(sacuvan.contains(t("tajna1")));
+    EXPECT_EQ(KonekcioniString::parsiraj(sacuvan).lozinka, t("tajna1"));
     EXPECT_EQ(r.rsLista.value("Pl_Naziv").toString(), t("Moja firma"));
     EXPECT_EQ(r.rsLista.value("Pj_Naziv").toString(), t("Radnja Čačak"));
     EXPECT_EQ(r.rsLista.value("Pj_Red_Br").toInt(), 3);
@@ -100,6 +110,68 @@ TEST_F(RacunariDb, DnevnikAktivnostiBezLozinke) {
             EXPECT_FALSE(log.value(i).toString().contains(t("tajna1")))
                 << log.definicija(i).ime.toStdString();
     }
+}
+
+// A database in a file, so that a second connection reaches it.
+class RacunariFajlDb : public RacunariDb {
+  protected:
+    bool uFajlu() const override { return true; }
+};
+
+// No password of a site stands in the table: saved, changed or found there from before, it is
+// kept in the configuration folder for the program's user alone, and the stored string still
+// opens the site's database with it.
+TEST_F(RacunariFajlDb, LozinkaVanTabele) {
+    const auto uTabeli = [&] {
+        QStringList r;
+        for (RecordSet rs = Sql::upit(db(), t("SELECT Rac_ConnectionString FROM Racunari"));
+             !rs.Eof(); rs.MoveNext())
+            r << rs.value(0).toString();
+        return r.join(u'|');
+    };
+    // The test database itself, with a password its engine does not ask for.
+    const QString mesto = konString() + t(";Password=Tajna;123\"x");
+    const QString lozinka = KonekcioniString::parsiraj(mesto).lozinka;
+    ASSERT_EQ(lozinka, t("Tajna"));
+    const QString sNavodima = konString() + t(";Password=\"Ta;jna\"\"2\"");
+    clsRacunari r;
+    const int id = r.Dodaj(1, 0, t("Mesto"), true, mesto, QString());
+    ASSERT_GT(id, 0);
+    EXPECT_FALSE(uTabeli().contains(t("Tajna"))) << uTabeli().toStdString();
+    ASSERT_TRUE(r.Izmeni(id, 1, 0, t("Mesto"), true, sNavodima, QString()));
+    EXPECT_FALSE(uTabeli().contains(t("jna"))) << uTabeli().toStdString();
+    // A row written by an older program moves its password out when it is read.
+    const int staro =
+        Sql::skalar(db(),
+                    t("INSERT INTO Racunari (Pl_Id, Rac_NAZIV, Rac_ConnectionString) VALUES "
+                      "(1, 'Staro', :k) RETURNING Rac_Id"),
+                    {{t("k"), kKonString}})
+            .toInt();
+    r.Izlistaj();
+    EXPECT_FALSE(uTabeli().contains(t("tajna1"))) << uTabeli().toStdString();
+    ASSERT_EQ(r.rsLista.RecordCount(), 2);
+
+    QFile fajl(Tajne::FajlLozinki());
+    ASSERT_TRUE(fajl.exists());
+    EXPECT_EQ(fajl.permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                     QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::Permissions());
+
+    r.Vidi(id);
+    const QString sacuvan = r.rsJedno.value("Rac_ConnectionString").toString();
+    EXPECT_EQ(KonekcioniString::parsiraj(sacuvan).lozinka, t("Ta;jna\"2"));
+    r.Vidi(staro);
+    EXPECT_EQ(
+        KonekcioniString::parsiraj(r.rsJedno.value("Rac_ConnectionString").toString()).lozinka,
+        t("tajna1"));
+    // The stored string opens the database.
+    const QString proba = t("proba_mesta");
+    QSqlDatabase veza = modBaza::otvori(proba, sacuvan, false);
+    EXPECT_TRUE(veza.isOpen());
+    EXPECT_EQ(Sql::skalar(veza, t("SELECT COUNT(*) FROM Racunari")).toInt(), 2);
+    veza = QSqlDatabase();
+    modBaza::zatvori(proba);
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace

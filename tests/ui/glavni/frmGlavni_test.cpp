@@ -2,6 +2,7 @@
 
 #include "core/Modalno.h"
 #include "core/Sat.h"
+#include "core/UdaljenaBaza.h"
 #include "core/firme/UslugeFirme.h"
 #include "core/firme/clsKomitent.h"
 #include "core/glavni/Pratilac.h"
@@ -271,16 +272,21 @@ TEST_F(GlavniDb, AdministracijaPoTokenu) {
     EXPECT_TRUE(menuVidljiv(g.get(), "mnuPodesavanje"));
 }
 
-// The service tools are open only with the right that opens "Administracija" (or in service
-// mode): without it the menu items are disabled and a direct call is refused with a message,
-// before a file is asked for or a form is shown.
+// The service tools are open only with the right that opens "Administracija", in service mode
+// or not: without it the menu items are disabled and a direct call is refused with a message,
+// before a file, a site or a form is asked for.
 TEST_F(GlavniDb, ServisniAlatiSamoSaPravomAdministracije) {
-    int izboraFajla = 0;
+    int izboraFajla = 0, izboraLokacije = 0;
     modBaza::postaviIzborFajla([&](bool, const QString&, const QString&) {
         ++izboraFajla;
         return QString();
     });
-    const char* const alati[] = {"mnuSkript", "mnuBekap", "mnuRestore"};
+    modBaza::postaviIzborLokacije([&]() -> std::optional<modBaza::IzabranaLokacija> {
+        ++izboraLokacije;
+        return std::nullopt;
+    });
+    const char* const alati[] = {"mnuSkript", "mnuBekap", "mnuRestore", "mnuSredjivanjeAvansa",
+                                 "mnuPovezivanjeNaServer"};
     const auto otvoreni = [&](bool ocekivano) {
         auto g = otvori();
         for (const char* ime : alati) {
@@ -289,29 +295,49 @@ TEST_F(GlavniDb, ServisniAlatiSamoSaPravomAdministracije) {
             EXPECT_EQ(akcija(g.get(), ime)->isEnabled(), ocekivano);
         }
     };
-    otvoreni(true);  // Admin holds the right
+    const auto pozovi = [&] {
+        poruke.poruke.clear();
+        modBaza::BekapBaze();
+        modBaza::VratiBazu();
+        modMetod::OtvoriFormu(QStringLiteral("F_Skript"), false);
+        glavni::SredjivanjeAvansa();
+        modBaza::PoveziNaUdaljeniServer();
+        int odbijeno = 0;
+        for (const auto& p : poruke.poruke)
+            if (p.tekst == QLatin1String("Nemate pravo na ovu opciju!")) ++odbijeno;
+        return odbijeno;
+    };
+    const auto zatvoriSkript = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("F_Skript")) w->close();
+    };
+
+    // Admin holds the right: every tool goes on to its own dialog.
+    otvoreni(true);
+    EXPECT_EQ(pozovi(), 0);
+    EXPECT_EQ(izboraFajla, 2);
+    EXPECT_EQ(izboraLokacije, 1);
+    zatvoriSkript();
 
     Sql::izvrsi(
         db(),
         QStringLiteral("DELETE FROM Prava_Pristupa WHERE Proc_Id IN (SELECT Proc_Id FROM Procesi "
                        "WHERE Proc_Naziv = 'Administracija' AND Proc_Meni_Rbr = 0)"));
     PravaSesije::Ponisti();
-    sesija().blnServisniRezim = false;
-    otvoreni(false);
-    poruke.poruke.clear();
-    modBaza::BekapBaze();
-    EXPECT_FALSE(modBaza::VratiBazu());
-    modMetod::OtvoriFormu(QStringLiteral("F_Skript"), false);
-    ASSERT_EQ(poruke.poruke.size(), 3u);
-    for (const auto& p : poruke.poruke)
-        EXPECT_EQ(p.tekst, QStringLiteral("Nemate pravo na ovu opciju!"));
-    EXPECT_EQ(izboraFajla, 0);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(w->objectName() == QLatin1String("F_Skript") && w->isVisible());
-
-    sesija().blnServisniRezim = true;
-    otvoreni(true);
+    izboraFajla = izboraLokacije = 0;
+    for (const bool servis : {false, true}) {
+        SCOPED_TRACE(servis);
+        sesija().blnServisniRezim = servis;
+        otvoreni(false);
+        EXPECT_EQ(pozovi(), 5);
+        EXPECT_EQ(int(poruke.poruke.size()), 5);
+        EXPECT_EQ(izboraFajla, 0);
+        EXPECT_EQ(izboraLokacije, 0);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->objectName() == QLatin1String("F_Skript") && w->isVisible());
+    }
     modBaza::postaviIzborFajla({});
+    modBaza::postaviIzborLokacije({});
 }
 
 TEST_F(GlavniDb, DistribuiranaObrada) {

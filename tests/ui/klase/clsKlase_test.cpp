@@ -1,6 +1,7 @@
 #include "ui/klase/clsKlase.h"
 
 #include "data/Greska.h"
+#include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/SqlNaredbe.h"
@@ -106,6 +107,75 @@ TEST_F(clsKlaseDb, ProveraUpita) {
         EXPECT_EQ(Sql::skalar(db(), QStringLiteral("PRAGMA query_only")).toInt(),
                   0);  // back as it was
     }
+}
+
+// Stored SQL cannot reach the users' secrets nor, on PostgreSQL, act on other sessions, take
+// locks that outlive it, run SQL text or change its own limits; quoting or a schema name does
+// not hide a name. Nothing it refuses leaves anything behind.
+TEST_F(clsKlaseDb, GraniceCitanja) {
+    Sql::izvrsi(db(), QStringLiteral("CREATE TABLE t (a INTEGER)"));
+    struct Slucaj {
+        const char* sql;
+        bool dozvoljen;
+        bool samoPostgres;
+    };
+    const Slucaj slucajevi[] = {
+        {"SELECT Kor_Lozinka FROM Korisnici", false, false},
+        {"SELECT * FROM Korisnici", false, false},
+        {"SELECT Kor_Id FROM Korisnici WHERE Kor_Bar_Kod LIKE 'a%'", false, false},
+        {"SELECT Kk_Kljuc FROM Korisnici_Kljuc", false, false},
+        {"SELECT Log_Id, Kor_Id FROM Korisnici_Log", true, false},
+        {"SELECT a FROM t WHERE a = 1", true, false},
+        {"SELECT load_extension('x') AS e", false, false},
+        {"SELECT k FROM Korisnici k", false, true},
+        {"SELECT row_to_json(k) FROM \"korisnici\" k", false, true},
+        {"SELECT pg_terminate_backend(pid) FROM pg_stat_activity", false, true},
+        {"SELECT \"pg_terminate_backend\"(0)", false, true},
+        {"SELECT pg_catalog.pg_cancel_backend(0)", false, true},
+        {"SELECT U&\"\\0070g_sleep\"(0)", false, true},
+        {"SELECT pg_advisory_lock(1)", false, true},
+        {"SELECT pg_try_advisory_xact_lock(1)", false, true},
+        {"SELECT a FROM t FOR UPDATE", false, true},
+        {"SELECT set_config('statement_timeout', '0', true)", false, true},
+        {"SELECT query_to_xml('SELECT 1', true, true, '')", false, true},
+        {"SELECT * FROM dblink('host=x', 'SELECT 1') AS d(a int)", false, true},
+        {"SELECT 'pg_terminate_backend' AS tekst, a /* pg_advisory_lock */ FROM t", true, true},
+        {"SELECT current_setting('statement_timeout') AS v", true, true},
+    };
+    for (const Slucaj& s : slucajevi) {
+        if (s.samoPostgres && !jePostgres()) continue;
+        bool prosao = true;
+        try {
+            clsKlase::ProveriUpit(QString::fromUtf8(s.sql));
+        } catch (const Greska&) {
+            prosao = false;
+        }
+        EXPECT_EQ(prosao, s.dozvoljen) << s.sql;
+    }
+    if (jePostgres())
+        EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype "
+                                                   "= 'advisory'"))
+                      .toInt(),
+                  0);
+    else
+        EXPECT_EQ(Sql::skalar(db(), QStringLiteral("PRAGMA query_only")).toInt(), 0);
+    // The program's own statements still read the table.
+    EXPECT_EQ(broj("Korisnici"), 1);
+}
+
+// A read that would run for ever is stopped at the limit, and the connection goes on.
+TEST_F(clsKlaseDb, BeskonacnoCitanjeStajeNaGranici) {
+    const int pre = SqlNaredbe::postaviVremeCitanja(100);
+    const QString beskonacno = jePostgres() ? QStringLiteral("SELECT pg_sleep(1000000) AS n")
+                                            : QStringLiteral(
+                                                  "WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL "
+                                                  "SELECT x + 1 FROM r) SELECT COUNT(*) AS n "
+                                                  "FROM r");
+    EXPECT_THROW(SqlNaredbe::citaj(db(), beskonacno), Greska);
+    SqlNaredbe::postaviVremeCitanja(pre);
+    const RecordSet rs =
+        SqlNaredbe::citaj(db(), QStringLiteral("SELECT COUNT(*) AS n FROM Korisnici_Log"));
+    EXPECT_EQ(rs.value(0).toInt(), 0);
 }
 
 TEST_F(clsKlaseDb, ObjektiSeme) {

@@ -9,6 +9,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/modStart.h"
+#include "core/prava/clsPravaPristupa.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -255,6 +256,36 @@ TEST_F(PrijavaDb, PogresnaPaIspravnaLozinka) {
     EXPECT_EQ(poruke.poruke.size(), 1u);
 }
 
+// Each failed sign-in leaves one row: the name as typed, the user it names (none for a name of
+// nobody), the time; never the password. A good sign-in adds none.
+TEST_F(PrijavaDb, NeuspelaPrijavaSeBelezi) {
+    firmeKorisnika(1);
+    const auto neuspele = [&] {
+        return Sql::upit(db(), QStringLiteral("SELECT * FROM Korisnici_Neuspele_Prijave ORDER BY "
+                                              "Knp_Id"));
+    };
+    auto f = prijavi(QStringLiteral("qpogresna5083"));
+    dete<QLineEdit>(f.get(), "txtKorisnickoIme")->setText(QStringLiteral("niko"));
+    dete<QLineEdit>(f.get(), "txtPassword")->setText(QStringLiteral("tajna"));
+    dete<QPushButton>(f.get(), "cmdOK")->click();
+    RecordSet r = neuspele();
+    ASSERT_EQ(r.RecordCount(), 2);
+    EXPECT_EQ(r.value(QStringLiteral("Knp_Korisnicko_Ime")).toString(), QStringLiteral("pera"));
+    EXPECT_EQ(r.value(QStringLiteral("Kor_Id")).toInt(), pera);
+    EXPECT_TRUE(r.value(QStringLiteral("Knp_Datum_Vreme")).isValid());
+    for (int i = 0; i < r.FieldCount(); ++i)
+        EXPECT_FALSE(r.value(i).toString().contains(QStringLiteral("pogresna")));
+    r.MoveNext();
+    EXPECT_EQ(r.value(QStringLiteral("Knp_Korisnicko_Ime")).toString(), QStringLiteral("niko"));
+    EXPECT_TRUE(r.value(QStringLiteral("Kor_Id")).isNull());
+
+    dete<QLineEdit>(f.get(), "txtKorisnickoIme")->setText(QStringLiteral("pera"));
+    dete<QLineEdit>(f.get(), "txtPassword")->setText(QStringLiteral("tajna"));
+    dete<QPushButton>(f.get(), "cmdOK")->click();
+    EXPECT_TRUE(f->PrijavaUspesna);
+    EXPECT_EQ(neuspele().RecordCount(), 2);
+}
+
 // The service suffix and the prefix letters switch modes; the password is checked every time.
 TEST_F(PrijavaDb, SufiksIPrefiksi) {
     firmeKorisnika(1);
@@ -448,9 +479,13 @@ TEST_F(PrijavaFajlDb, IzlazBeleziVremeIzlaska) {
 }
 
 // The sign-in in another database writes its own row; the row left behind is not touched
-// there, and the form opens no main window of its own.
+// there, and the form opens no main window of its own. The switch is for a user with the
+// administration right.
 TEST_F(PrijavaFajlDb, PrijavaNaUdaljeniServer) {
     firmeKorisnika(3, 0);
+    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Korisnici_Uloge (Kor_Id, Ulo_Id) VALUES (:k, 1)"),
+                {{QStringLiteral("k"), pera}});
+    PravaSesije::Ponisti();
     auto f = prijavi(QStringLiteral("tajna"));
     const int prvi = sesija().lngLogId;
     QWidget* g = glavni();

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -21,6 +22,17 @@ using namespace zorel;
 namespace {
 
 QString t(const char* s) { return QString::fromUtf8(s); }
+
+// A stored connection string with the reference in its password's place read back as the
+// connection uses it.
+QString otkriven(const QString& sacuvan) {
+    static const QRegularExpression referenca(QStringLiteral("\\{zorel-lozinka:[0-9a-f]+\\}"));
+    QString r = sacuvan;
+    const QRegularExpressionMatch m = referenca.match(r);
+    if (m.hasMatch())
+        r.replace(m.capturedStart(), m.capturedLength(), Tajne::OtkrijLozinku(m.captured()));
+    return r;
+}
 
 const QString kLozinka = t("tajna1");
 const QString kKonString =
@@ -52,10 +64,14 @@ class RacunariFormeDb : public test::FirmeFormeTest {
                     {t("k"), kon}})
             .toInt();
     }
+    // As the table holds it (never a password), read back as the connection uses it.
     QString sacuvan(int id) {
-        return Sql::skalar(db(), t("SELECT Rac_ConnectionString FROM Racunari WHERE Rac_Id = :i"),
-                           {{t("i"), id}})
-            .toString();
+        const QString uTabeli =
+            Sql::skalar(db(), t("SELECT Rac_ConnectionString FROM Racunari WHERE Rac_Id = :i"),
+                        {{t("i"), id}})
+                .toString();
+        EXPECT_FALSE(uTabeli.contains(t("tajna1")) || uTabeli.contains(t("=nova")));
+        return otkriven(uTabeli);
     }
     // Every text the grid shows, row by row.
     static QString prikaz(const QTableView* g) {
@@ -247,7 +263,7 @@ TEST_F(RacunariFormeDb, IzborVracaSacuvanoIZatvaranjeNista) {
     a.cmdOdaberi_Click();
     EXPECT_EQ(a.property("Rac_Id").toInt(), beograd);
     EXPECT_EQ(a.property("Rac_NAZIV").toString(), t("Beograd"));
-    EXPECT_EQ(a.property("Rac_ConnectionString").toString(), kKonString);
+    EXPECT_EQ(otkriven(a.property("Rac_ConnectionString").toString()), kKonString);
     EXPECT_EQ(a.property("Pj_Id").toInt(), pj);
 
     IzborOkvir b(F_Racunari_Izbor());
