@@ -88,12 +88,13 @@ TEST(UvozIzvodaFajlovi, PoljaPoPoziciji) {
     }
     EXPECT_EQ(CitajStavku(stavkaFajla("", "20", "1", "", "Pera Peric")).naziv,
               QStringLiteral("Pera Peric").leftJustified(35));
-    // Control characters stay out of the name and the note: one space inside, none at the ends.
+    // Control characters stay out of the name and the note: a tab parts words with one space,
+    // others go.
     const StavkaHalkom k =
         CitajStavku(stavkaFajla("", "20", "100050", QString::fromLatin1("Rata\0\x1a 1", 8),
                                 QString::fromLatin1("\x1aPera\tPeric\x1a")));
-    EXPECT_EQ(k.napomena, QStringLiteral("Rata  1").leftJustified(35));
-    EXPECT_EQ(k.naziv, QStringLiteral("Pera Peric").leftJustified(34));
+    EXPECT_EQ(k.napomena, QStringLiteral("Rata 1").leftJustified(34));
+    EXPECT_EQ(k.naziv, QStringLiteral("Pera Peric").leftJustified(33));
     EXPECT_DOUBLE_EQ(k.iznos, 1000.5);
 }
 
