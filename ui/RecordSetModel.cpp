@@ -268,7 +268,7 @@ bool RecordSetModel::jePrekidac(int kolona) const {
 
 Qt::ItemFlags RecordSetModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && !izmenljiva_.isEmpty() &&
+    if (index.isValid() && !samoCitanje_ && !izmenljiva_.isEmpty() &&
         izmenljiva_.contains(imePolja(index.column()), Qt::CaseInsensitive))
         f |= Qt::ItemIsEditable;
     return f;
@@ -281,7 +281,8 @@ bool RecordSetModel::prebaci(const QModelIndex& index) {
 }
 
 bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || index.row() >= int(redovi_.size()) || index.column() >= columnCount())
+    if (!index.isValid() || index.row() >= int(redovi_.size()) || index.column() >= columnCount() ||
+        samoCitanje_)
         return false;
     QVariant nova;
     if (role == Qt::CheckStateRole && jePrekidac(index.column())) {

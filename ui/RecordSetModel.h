@@ -57,6 +57,10 @@ class RecordSetModel : public QAbstractTableModel {
     // Fields edited in place, and truth fields shown as check boxes (no text).
     void setIzmenljivaPolja(const QStringList& polja);
     void setPrekidaci(const QStringList& polja);
+    // Read-only (a user without the change right): no cell is editable or flipped, whatever
+    // fields are declared.
+    void setSamoCitanje(bool da) { samoCitanje_ = da; }
+    bool samoCitanje() const { return samoCitanje_; }
     bool jePrekidac(int kolona) const;
     // The column's ADO field type (0 out of range); a truth column shows a check box.
     int tipPolja(int kolona) const;
@@ -98,6 +102,7 @@ class RecordSetModel : public QAbstractTableModel {
     QHash<int, int> poravnanja_;
     std::vector<bool> brojevi_;  // numeric columns, aligned right
     QStringList izmenljiva_;
+    bool samoCitanje_ = false;
     QStringList prekidaci_;
 };
 

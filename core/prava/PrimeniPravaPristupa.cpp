@@ -1,5 +1,7 @@
 #include "core/prava/PrimeniPravaPristupa.h"
 
+#include "core/modOpsti.h"
+#include "core/prava/PravoServisa.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "data/Sesija.h"
 
@@ -110,21 +112,55 @@ bool postavljeno(RecordSet& rs, const char* polje) {
 
 }  // namespace
 
-PrimenjenaPrava PrimeniPravaPristupa(QWidget* forma) {
+bool PrimenjenaPrava::dozvoljeno(PravoKomande p) const {
+    switch (p) {
+        case PravoKomande::Slobodno:
+            return true;
+        case PravoKomande::Vidi:
+            return vidi;
+        case PravoKomande::Stampa:
+            return stampa;
+        case PravoKomande::Dodaj:
+            return dodaj;
+        case PravoKomande::Izmeni:
+            return izmeni;
+        case PravoKomande::Brisi:
+            return brisi;
+    }
+    return false;
+}
+
+PrimenjenaPrava PravaProcesa() {
     PrimenjenaPrava r;
     // No process started yet: there is no rights row to read.
-    if (!forma || sesija().lngProcId <= 0) return r;
+    if (sesija().lngProcId <= 0) return r;
     clsPravaPristupa prava;
     prava.DajPravaPristupa(sesija().lngProcId);
     RecordSet& rs = prava.rsJedno;
-    if (rs.RecordCount() == 0) return r;  // no rights row: the form stays as it was designed
+    if (rs.RecordCount() == 0) return r;  // no rights row: everything stays as designed
     rs.MoveFirst();
-    r = {.procitana = true,
-         .dodaj = postavljeno(rs, "Pp_Dodaj"),
-         .izmeni = postavljeno(rs, "Pp_Izmeni"),
-         .brisi = postavljeno(rs, "Pp_Brisi"),
-         .vidi = postavljeno(rs, "Pp_Vidi"),
-         .stampa = postavljeno(rs, "Pp_Stampa")};
+    return {.procitana = true,
+            .dodaj = postavljeno(rs, "Pp_Dodaj"),
+            .izmeni = postavljeno(rs, "Pp_Izmeni"),
+            .brisi = postavljeno(rs, "Pp_Brisi"),
+            .vidi = postavljeno(rs, "Pp_Vidi"),
+            .stampa = postavljeno(rs, "Pp_Stampa")};
+}
+
+bool ProveriPravo(const PrimenjenaPrava& prava, PravoKomande p) {
+    if (prava.dozvoljeno(p)) return true;
+    PrikaziPoruku(4, 4, QStringLiteral("Zorel"), PravoServisa::kNemaPrava);
+    return false;
+}
+
+bool ProveriPravo(PravoKomande p) {
+    return p == PravoKomande::Slobodno || ProveriPravo(PravaProcesa(), p);
+}
+
+PrimenjenaPrava PrimeniPravaPristupa(QWidget* forma) {
+    if (!forma) return {};
+    const PrimenjenaPrava r = PravaProcesa();
+    if (!r.procitana) return r;  // no rights row: the form stays as it was designed
 
     QToolBar* traka = forma->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
     const QList<QAction*> akcije = akcijeForme(forma);

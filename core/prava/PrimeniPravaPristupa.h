@@ -4,13 +4,31 @@
 class QWidget;
 class QTableView;
 
+namespace zorel {
+
+// The process right a command of a form needs: none (moving, filtering, columns, closing),
+// view, print, add, change or delete.
+enum class PravoKomande { Slobodno, Vidi, Stampa, Dodaj, Izmeni, Brisi };
+
+}  // namespace zorel
+
 namespace zorel::modOpsti {
 
 // The rights a form was given; all allowed when no rights row was read.
 struct PrimenjenaPrava {
     bool procitana = false;  // a rights row existed and was applied
     bool dodaj = true, izmeni = true, brisi = true, vidi = true, stampa = true;
+    bool dozvoljeno(PravoKomande p) const;
 };
+
+// The signed-in user's rights on the process last started from the menu (lngProcId), read
+// now; all allowed without a rights row.
+PrimenjenaPrava PravaProcesa();
+// Whether a command needing `p` may run under `prava`; when not, the user is told
+// "Nemate pravo na ovu opciju!". Commands outside the register frame (dialog buttons that post,
+// line add and delete of detail grids) ask through the overload that reads PravaProcesa().
+bool ProveriPravo(const PrimenjenaPrava& prava, PravoKomande p);
+bool ProveriPravo(PravoKomande p);
 
 // The signed-in user's rights on the process last started from the menu (lngProcId) applied
 // to the form's controls by name: buttons 1-4 of `Toolbar1` and the actions `mnuDodaj`,

@@ -208,7 +208,7 @@ void F_Blagajna_Lista::setBlnBlagajnaBonova(bool bonova) {
 }
 
 void F_Blagajna_Lista::napraviMenije() {
-    QMenu* stampa = meniNaTraci("Stampa", "Stampa");
+    QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "tlbLista", "1. Lista", [this] { StampajListu(); });
     stavkaMenija(stampa, "tlbUplata", "2. Nalog za uplatu", [this] { NalogZaUplatu(); });
     stavkaMenija(stampa, "tlbIsplata", "3. Nalog za isplatu", [this] { NalogZaIsplatu(); });
@@ -219,13 +219,16 @@ void F_Blagajna_Lista::napraviMenije() {
     stavkaMenija(m, "mnuBrisiStavku", "Brisi stavku", [this] { BrisiStavku(); });
     stavkaMenija(m, "mnuKopiranje", "Kopiranje", [this] { Kopiraj(); });
     QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     QMenu* excel = izvoz->addMenu(s("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
     excel->menuAction()->setObjectName(s("mnuExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Lista ", [this] { IzveziListu(); });
     stavkaMenija(excel, "mnuExcelPojedinacno", "Pojedinacno", [this] { IzveziJedan(); });
     stavkaMenija(izvoz, "mnuWord", "U Word");
     QMenu* st = m->addMenu(s("Stampa"));
+    postaviPravo(st, PravoKomande::Stampa);
     st->menuAction()->setObjectName(s("mnuStampa"));
     stavkaMenija(st, "mnuStampaLista", "Lista", [this] { StampajListu(); });
     stavkaMenija(st, "mnuStampaPojedinacno", "Pojedinacno");
@@ -235,7 +238,7 @@ void F_Blagajna_Lista::napraviMenije() {
     stavkaMenija(knj, "mnuKnjizenje", "Knjizenje u finansijsko", [this] { Proknjizi(); });
     mnuRasknjizi = stavkaMenija(knj, "mnuRasknjizavanje", "Rasknjizavanje iz finansijskog",
                                 [this] { Rasknjizi(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKartica", "Finansijska kartica", [this] { FinansijskaKartica(); });
     izlazNaTraci();
 }

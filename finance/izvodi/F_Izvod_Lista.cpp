@@ -264,7 +264,7 @@ IzvodLista::IzvodLista(bool devizni, QWidget* parent)
 IzvodLista::~IzvodLista() = default;
 
 void IzvodLista::napraviMenije() {
-    QMenu* stampa = meniNaTraci("Printer2", "Stampa");
+    QMenu* stampa = meniNaTraci("Printer2", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "tlbLista", "1. Lista", [this] { Stampaj(); });
     stavkaMenija(stampa, "tlbJedan", r_.devizni ? "2. Jedan izvod" : "2. Pojedinacna stampa",
                  [this] { StampajJedan(); });
@@ -284,12 +284,15 @@ void IzvodLista::napraviMenije() {
     });
     if (r_.devizni) {
         QMenu* izvoz = m->addMenu(s("Izvoz"));
+        postaviPravo(izvoz, PravoKomande::Slobodno);
         izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
         stavkaMenija(izvoz, "mnuIzvozExcel", "Excel", [this] { IzveziJedan(); });
     } else {
         QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
+        postaviPravo(izvoz, PravoKomande::Slobodno);
         izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
         QMenu* excel = izvoz->addMenu(s("U Excel"));
+        postaviPravo(excel, PravoKomande::Slobodno);
         excel->menuAction()->setObjectName(s("mnuExcel"));
         stavkaMenija(excel, "mnuExcelLista", "Lista", [this] { IzveziListu(); });
         stavkaMenija(excel, "mnuExcelJedan", "Jedan", [this] { IzveziJedan(); });
@@ -299,7 +302,8 @@ void IzvodLista::napraviMenije() {
         stavkaMenija(uvoz, "mnuHalkom", "Halkom", [this] { Halkom(); });
         stavkaMenija(uvoz, "mnuPexim", "Pexim", [this] { Pexim(); });
     }
-    stavkaMenija(m, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
     QMenu* knj = meniNaTraci("mnuKnj", "..Knjizenja..");
     stavkaMenija(knj, "mnuKnjizenje", "Knjizenje u finansijsko", [this] { Knjizenje(); });
@@ -311,7 +315,7 @@ void IzvodLista::napraviMenije() {
     mnuRasknjiziSve =
         stavkaMenija(knj, "mnuRasknjiziSve", "Rasknjizi sve", [this] { RasknjiziSve(); });
 
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarPar", "Kartica (finansijska) partnera", [this] { KarticaPartnera(); });
     if (r_.izvestajiStavke) {
         stavkaMenija(izv, "mnuUplatioRatu", "Uplatio ratu", [this] { UplatioRatu(); });

@@ -160,7 +160,7 @@ F_Obracun_Kamata_Lista* F_Obracun_Kamata_Lista::Otvori(bool interni) {
 }
 
 void F_Obracun_Kamata_Lista::napraviMenije() {
-    QMenu* stampa = meniNaTraci("Stampa", "Stampa");
+    QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "tlbLista", "1. Lista", [this] { Stampaj(); });
     stavkaMenija(stampa, "tlbJedan", "2. Pojedinacna stampa", [this] { StampajJedan(); });
 
@@ -170,18 +170,22 @@ void F_Obracun_Kamata_Lista::napraviMenije() {
     stavkaMenija(m, "mnuBrisi", "Brisi", "Brisi");
     stavkaMenija(m, "mnuVidi", "Vidi", "Vidi");
     QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     QMenu* excel = izvoz->addMenu(s("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
     excel->menuAction()->setObjectName(s("mnuExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Listu", [this] { UExcel(); });
     stavkaMenija(excel, "mnuExcelPojedinacno", "Pojedinacno", [this] { IzveziJedan(); });
     stavkaMenija(izvoz, "mnuWord", "U Word");
-    stavkaMenija(m, "mnuStampa", "Stampa", [this] { StampajJedan(); });
-    stavkaMenija(m, "mnuIzlaz1", "Izlaz..", [this] { close(); });
+    stavkaMenija(
+        m, "mnuStampa", "Stampa", [this] { StampajJedan(); }, PravoKomande::Stampa);
+    stavkaMenija(
+        m, "mnuIzlaz1", "Izlaz..", [this] { close(); }, PravoKomande::Slobodno);
 
     QMenu* alati = meniNaTraci("mnuAlati", "Programski alati");
     stavkaMenija(alati, "mnuObracunPoKupcu", "Obracun po kupcu", [this] { ObracunPoKupcu(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKartica", "Kartica (finansijska) partnera", [this] { Kartica(); });
     stavkaMenija(izv, "mnuIOS", "IOS kupca", [this] { IOS(); });
     izlazNaTraci();

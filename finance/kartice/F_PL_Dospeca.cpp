@@ -94,14 +94,20 @@ F_PL_Dospeca::F_PL_Dospeca(QWidget* parent)
     }
     QMenu* m = meniNaTraci("mnuDospeca", "Dospeca..");
     QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
     stavkaMenija(izvoz, "mnuWord", "U Word");
-    stavkaMenija(m, "mnuStampa", "Stampa", [this] { StampajListu(); });
-    stavkaMenija(m, "mnuKartica", "Kartica poslovnog partnera", [this] { Kartica(); });
-    stavkaMenija(m, "mnuIOS", "Izvod otvorenih stavki", [this] { IOS(); });
-    stavkaMenija(m, "mnuPartner", "Detaljni podaci o kupcu", [this] { Partner(); });
-    stavkaMenija(m, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        m, "mnuStampa", "Stampa", [this] { StampajListu(); }, PravoKomande::Stampa);
+    stavkaMenija(
+        m, "mnuKartica", "Kartica poslovnog partnera", [this] { Kartica(); }, PravoKomande::Vidi);
+    stavkaMenija(
+        m, "mnuIOS", "Izvod otvorenih stavki", [this] { IOS(); }, PravoKomande::Vidi);
+    stavkaMenija(
+        m, "mnuPartner", "Detaljni podaci o kupcu", [this] { Partner(); }, PravoKomande::Vidi);
+    stavkaMenija(
+        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
     izlazNaTraci();
 }
 

@@ -83,11 +83,14 @@ F_PL_IOS::F_PL_IOS(QWidget* parent)
     QMenu* pl = meniNaTraci("mnuPL", "Pravna lica..");
     stavkaMenija(pl, "mnuVidi", "Vidi", "Vidi");
     QMenu* izvoz = pl->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
     stavkaMenija(izvoz, "mnuWord", "U Word");
-    stavkaMenija(pl, "mnuStampa", "Stampa", [this] { StampajListu(); });
-    stavkaMenija(pl, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        pl, "mnuStampa", "Stampa", [this] { StampajListu(); }, PravoKomande::Stampa);
+    stavkaMenija(
+        pl, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
     izlazNaTraci();
 }
 

@@ -99,12 +99,14 @@ F_PL_PS::F_PL_PS(QWidget* parent)
 
     QMenu* pl = meniNaTraci("mnuPL", "Pravna lica..");
     QMenu* izvoz = pl->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
     stavkaMenija(izvoz, "mnuWord", "U Word");
     stavkaMenija(pl, "mnuStampa", "Stampa");
-    stavkaMenija(pl, "mnuIzlaz1", "Izlaz", [this] { close(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    stavkaMenija(
+        pl, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKartica", "Finansijska kartica partnera",
                  [this] { FinansijskaKartica(); });
     stavkaMenija(izv, "mnuIOS", "IOS", [this] { IOS(); });

@@ -102,12 +102,15 @@ F_PL_Stanje::F_PL_Stanje(QWidget* parent)
     postaviZbirnaPolja(s("Donos,Duguje,Potrazuje,Stanje"));
     QMenu* pl = meniNaTraci("mnuPL", "Pravna lica..");
     QMenu* izvoz = pl->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
     stavkaMenija(izvoz, "mnuWord", "U Word");
-    stavkaMenija(pl, "mnuStampa", "Stampa", [this] { Stampaj(); });
-    stavkaMenija(pl, "mnuIzlaz1", "Izlaz", [this] { close(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    stavkaMenija(
+        pl, "mnuStampa", "Stampa", [this] { Stampaj(); }, PravoKomande::Stampa);
+    stavkaMenija(
+        pl, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKartica", "Finansijska kartica partnera",
                  [this] { FinansijskaKartica(); });
     stavkaMenija(izv, "mnuIOS", "IOS", [this] { IOS(); });

@@ -107,12 +107,15 @@ F_Pl_Avansne_Uplate::F_Pl_Avansne_Uplate(QWidget* parent)
         connect(a, &QAction::triggered, this, [this] { Period(); });
     QMenu* upl = meniNaTraci("mnuUplate", "Uplate..");
     QMenu* izvoz = upl->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
     stavkaMenija(izvoz, "mnuWord", "U Word");
-    stavkaMenija(upl, "mnuStampa", "Stampa", [this] { Stampaj(); });
-    stavkaMenija(upl, "mnuIzlaz1", "Izlaz", [this] { close(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    stavkaMenija(
+        upl, "mnuStampa", "Stampa", [this] { Stampaj(); }, PravoKomande::Stampa);
+    stavkaMenija(
+        upl, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKartica", "Finansijska kartica partnera", [this] { Kartica(); });
     izlazNaTraci();
     connect(grid(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {

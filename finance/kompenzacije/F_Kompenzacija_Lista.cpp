@@ -159,22 +159,25 @@ QTableView* F_Kompenzacija_Lista::grid(Strana st) const {
 }
 
 void F_Kompenzacija_Lista::napraviMenije() {
-    QMenu* stampa = meniNaTraci("stampa", "Stampa");
+    QMenu* stampa = meniNaTraci("stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "tlbLista", "1. Lista", "Stampa");
     stavkaMenija(stampa, "tlbPojedinacno", "2. Pojedinacno", [this] { StampajIzjavu(); });
 
     QMenu* m = meniRegistra("mnuKompenzacija", "Kompenzacija..");
     QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
     stavkaMenija(izvoz, "mnuWord", "U Word");
     stavkaMenija(izvoz, "mnuHTML", "U HTML");
     stavkaMenija(izvoz, "mnuXML", "U XML");
     QMenu* st = m->addMenu(s("Stampa"));
+    postaviPravo(st, PravoKomande::Stampa);
     st->menuAction()->setObjectName(s("mnuStampa"));
     stavkaMenija(st, "mnuStampaLista", "1. Lista", "Stampa");
     stavkaMenija(st, "mnuStampaPojedinacno", "2. Pojedinacno", [this] { StampajIzjavu(); });
-    stavkaMenija(m, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
     if (QAction* a = findChild<QAction*>(s("Stavke")))
         connect(a, &QAction::triggered, this, [this] { PrikaziStavke(); });
     QMenu* knj = meniNaTraci("mnuKnjizenja", "..Knjizenja..");
@@ -182,7 +185,7 @@ void F_Kompenzacija_Lista::napraviMenije() {
     stavkaMenija(knj, "mnuRasknjizi", "Rasknjizi", [this] { Rasknjizi(); });
     stavkaMenija(knj, "mnuProknjiziFin", "Proknjizi u finansijsko", [this] { ProknjiziFin(); });
     stavkaMenija(knj, "mnuRasknjiziFin", "Rasknjizi iz finansijskog", [this] { RasknjiziFin(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKartica", "Kartica (finansijska) partnera",
                  [this] { KarticaPartnera(); });
     izlazNaTraci();

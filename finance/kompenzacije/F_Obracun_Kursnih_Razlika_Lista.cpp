@@ -142,7 +142,7 @@ F_Obracun_Kursnih_Razlika_Lista::F_Obracun_Kursnih_Razlika_Lista(QWidget* parent
 }
 
 void F_Obracun_Kursnih_Razlika_Lista::napraviMenije() {
-    QMenu* stampa = meniNaTraci("Printer2", "Stampa");
+    QMenu* stampa = meniNaTraci("Printer2", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "tlbLista", "1. Lista", "Stampa");
     stavkaMenija(stampa, "tlbJedan", "2. Jedan obracun", [this] { StampajJedan(); });
 
@@ -150,23 +150,27 @@ void F_Obracun_Kursnih_Razlika_Lista::napraviMenije() {
     stavkaMenija(m, "mnuDodajStavku", "Dodaj stavku", [this] { DodajStavku(); });
     stavkaMenija(m, "mnuBrisiStavku", "Brisi stavku", [this] { BrisiStavku(); });
     QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     QMenu* excel = izvoz->addMenu(s("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
     excel->menuAction()->setObjectName(s("mnuExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Lista", [this] { UExcel(); });
     stavkaMenija(excel, "mnuExcelPojedinacno", "Pojedinacno", [this] { IzveziJedan(); });
     QMenu* st = m->addMenu(s("Stampa"));
+    postaviPravo(st, PravoKomande::Stampa);
     st->menuAction()->setObjectName(s("mnuStampa"));
     stavkaMenija(st, "mnuStampaLista", "Lista", "Stampa");
     stavkaMenija(st, "mnuStampaPojedinacno", "Pojedinacno", [this] { StampajJedan(); });
-    stavkaMenija(m, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
     QMenu* knj = meniNaTraci("mnuKnjizenja", "..Knjizenja..");
     stavkaMenija(knj, "mnuKnjizenje", "Knjizenje u finansijsko", [this] { Proknjizi(); });
     stavkaMenija(knj, "mnuRasknjizavanje", "Rasknizavanje", [this] { Rasknjizi(); });
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
     stavkaMenija(alati, "mnuPravljenje", "Pravljenje stavki", [this] { NapraviStavke(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKartica", "Kartica (finansijska) partnera",
                  [this] { KarticaPartnera(); });
     izlazNaTraci();

@@ -100,7 +100,7 @@ F_Zatvaranja_Lista::F_Zatvaranja_Lista(QWidget* parent)
     dtDo = QDateTime(QDate(g, 12, 31), QTime(0, 0));
     QMenu* m = meniRegistra("mnuZatvaranja", "Zatvaranja..");
     krajMenija(m);
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKartica", "Kartica (finansijska) partnera",
                  [this] { KarticaPartnera(); });
     izlazNaTraci();

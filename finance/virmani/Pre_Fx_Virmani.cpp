@@ -48,7 +48,8 @@ Registar::Opis opisEkrana() {
 
 Pre_Fx_Virmani::Pre_Fx_Virmani(QWidget* parent) : Registar(opisEkrana(), parent) {
     QMenu* m = meniNaTraci("mnuFx", "FX virmani..");
-    stavkaMenija(m, "mnuIzvoz", "Izvoz u Excel", [this] { UExcel(); });
+    stavkaMenija(
+        m, "mnuIzvoz", "Izvoz u Excel", [this] { UExcel(); }, PravoKomande::Slobodno);
     stavkaMenija(m, "mnuStampa", "Stampa");
     stavkaMenija(m, "mnuIzlaz1", "Izlaz");
     izlazNaTraci();

@@ -53,7 +53,8 @@ Pre_PK::Pre_PK(QWidget* parent)
     stavkaMenija(m, "mnuIzmena", "Izmena ", "Izmeni");
     stavkaMenija(m, "mnuBrisi", "Brisanje", "Brisi");
     stavkaMenija(m, "mnuStampa", "Stampa", "Stampa");
-    stavkaMenija(m, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
     izlazNaTraci();
 }
 

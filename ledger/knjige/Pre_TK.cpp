@@ -61,7 +61,8 @@ Pre_TK::Pre_TK(QWidget* parent)
     stavkaMenija(m, "mnuIzmena", "Izmena ", "Izmeni");
     stavkaMenija(m, "mnuBrisi", "Brisanje", "Brisi");
     stavkaMenija(m, "mnuStampa", "Stampa", "Stampa");
-    stavkaMenija(m, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
     izlazNaTraci();
 }
 

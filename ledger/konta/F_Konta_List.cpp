@@ -74,7 +74,7 @@ F_Konta_List::F_Konta_List(QWidget* parent)
     QMenu* alati = meniNaTraci("mnuProgramskiAlati", "Programski alati ..");
     stavkaMenija(alati, "mnuKopiranjeKontnogPlana", "Kopiranje kontnog plana",
                  [this] { mnuKopiranjeKontnogPlana_Click(); });
-    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "Izvestaji ..");
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "Izvestaji ..", PravoKomande::Vidi);
     stavkaMenija(izvestaji, "mnuKarticaKonta", "Kartica konta",
                  [this] { mnuKarticaKonta_Click(); });
     izlazNaTraci();

@@ -205,7 +205,7 @@ F_ZKN_Lista::F_ZKN_Lista(QWidget* parent)
 F_ZKN_Lista::~F_ZKN_Lista() = default;
 
 void F_ZKN_Lista::napraviMenije() {
-    QMenu* stampa = meniNaTraci("Stampa", "Stampa");
+    QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "tlbLista", "1. Lista ", [this] { Stampaj(); });
     stavkaMenija(stampa, "tlbJedan", "2. Pojedinacna stampa", [this] { StampajJedan(); });
     stavkaMenija(stampa, "tlbViseNaloga", "3. Vise naloga", [this] { ViseNaloga(); });
@@ -213,16 +213,20 @@ void F_ZKN_Lista::napraviMenije() {
     QMenu* m = meniRegistra("mnuNalozi", "Knjizni nalozi..");
     stavkaMenija(m, "mnuKopiranje", "Kopiranje naloga", [this] { Kopiraj(); });
     QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     QMenu* excel = izvoz->addMenu(s("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
     excel->menuAction()->setObjectName(s("mnuExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Lista naloga", [this] { IzveziListu(); });
     stavkaMenija(excel, "mnuExcelJedan", "Jedan nalog", [this] { IzveziJedan(); });
     QMenu* st = m->addMenu(s("Stampa"));
+    postaviPravo(st, PravoKomande::Stampa);
     st->menuAction()->setObjectName(s("mnuStampa"));
     stavkaMenija(st, "mnuStampaLista", "Liste knjiznih naloga", [this] { Stampaj(); });
     stavkaMenija(st, "mnuStampaJedan", "Pojedinacna stampa", [this] { StampajJedan(); });
-    stavkaMenija(m, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
     QMenu* knj = meniNaTraci("mnuKnjizenja", "..Knjizenja..");
     stavkaMenija(knj, "mnuProknjizi", "Proknjizi", [this] { Proknjizi(); });
@@ -242,7 +246,7 @@ void F_ZKN_Lista::napraviMenije() {
                  [this] { KnjigaIzPocetnogStanja(true); });
     stavkaMenija(prenos, "mnuIzvod", "Pravljenje izvoda", [this] { IzvodIzPocetnogStanja(); });
 
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji i pregledi..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji i pregledi..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarticaKonta", "Kartica konta", [this] { KarticaKonta(); });
     stavkaMenija(izv, "mnuKarticaPartnera", "Kartica (finansijska) partnera",
                  [this] { KarticaPartnera(); });
@@ -256,6 +260,7 @@ void F_ZKN_Lista::napraviMenije() {
         a->setObjectName(s(ime));
         a->setCheckable(true);
         a->setChecked(!sint);
+        postaviPravo(a, PravoKomande::Slobodno);  // a view of the lines
         pogled->addAction(a);
         connect(a, &QAction::triggered, this, [this, sint] { Sinteticki(sint); });
     };

@@ -105,20 +105,23 @@ F_Obracun_PDV_Lista::F_Obracun_PDV_Lista(QWidget* parent)
 F_Obracun_PDV_Lista::~F_Obracun_PDV_Lista() = default;
 
 void F_Obracun_PDV_Lista::napraviMenije() {
-    QMenu* stampa = meniNaTraci("Printer2", "Stampa");
+    QMenu* stampa = meniNaTraci("Printer2", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "Lista", "1. Lista ", [this] { Stampaj(); });
     stavkaMenija(stampa, "tlbPojedinacno", "2. Pojedinacan obracun", [this] { StampajJedan(); });
     stavkaMenija(stampa, "tlbPrijava", "3. PDV prijava", [this] { PDVPrijava(); });
 
     QMenu* m = meniRegistra("mnuObracun", "Obracun PDV..");
     QMenu* izvoz = m->addMenu(QStringLiteral("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
     QMenu* excel = izvoz->addMenu(QStringLiteral("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
     excel->menuAction()->setObjectName(QStringLiteral("mnuExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Lista", [this] { UExcel(); });
     stavkaMenija(excel, "mnuExcelPojedinacno", "Pojedinacno", [this] { IzveziJedan(); });
     stavkaMenija(izvoz, "mnuWord", "U Word");
     QMenu* st = m->addMenu(QStringLiteral("Stampa"));
+    postaviPravo(st, PravoKomande::Stampa);
     st->menuAction()->setObjectName(QStringLiteral("mnuStampa"));
     stavkaMenija(st, "mnuStampaLista", "Lista", [this] { Stampaj(); });
     stavkaMenija(st, "mnuStampaPojedinacno", "Pojedinacno", [this] { StampajJedan(); });

@@ -100,7 +100,7 @@ F_Zh_Lista::F_Zh_Lista(QWidget* parent)
 F_Zh_Lista::~F_Zh_Lista() = default;
 
 void F_Zh_Lista::napraviMenije() {
-    QMenu* stampa = meniNaTraci("Printer2", "Stampa");
+    QMenu* stampa = meniNaTraci("Printer2", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "Lista", "1. Lista ", [this] { Stampaj(); });
     stavkaMenija(stampa, "Jedna", "2. Pojedinacna stampa", [this] { StampajJednu(); });
 
@@ -109,8 +109,10 @@ void F_Zh_Lista::napraviMenije() {
     stavkaMenija(m, "mnuBrisiStavku", "Brisi stavku");
     m->addSeparator();
     QMenu* izvoz = m->addMenu(QStringLiteral("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
     QMenu* excel = izvoz->addMenu(QStringLiteral("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
     excel->menuAction()->setObjectName(QStringLiteral("mnuExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Lista ", [this] { UExcel(); });
     stavkaMenija(excel, "mnuExcelJedna", "Pojedinacno", [this] { IzveziJednu(); });
@@ -124,11 +126,13 @@ void F_Zh_Lista::napraviMenije() {
         ->setVisible(false);
     m->addSeparator();
     QMenu* st = m->addMenu(QStringLiteral("Stampa"));
+    postaviPravo(st, PravoKomande::Stampa);
     st->menuAction()->setObjectName(QStringLiteral("mnuStampa"));
     stavkaMenija(st, "mnuStampaLista", "Liste ", [this] { Stampaj(); });
     stavkaMenija(st, "mnuStampaJedna", "Pojedinacna stampa", [this] { StampajJednu(); });
     m->addSeparator();
-    stavkaMenija(m, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
     stavkaMenija(alati, "mnuKopiranje", "Kopiranje sheme knjizenja", [this] { UvozJedneSeme(); });
@@ -356,7 +360,8 @@ void F_Zh_Lista::showEvent(QShowEvent* e) {
 void F_Zh_Lista::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Insert) {
         e->accept();
-        return cmdDodajStavku_Click();
+        if (modOpsti::ProveriPravo(prava(), PravoKomande::Izmeni)) cmdDodajStavku_Click();
+        return;
     }
     Registar::keyPressEvent(e);
 }

@@ -101,6 +101,7 @@ void F_Rob_List::napraviMeni() {
     stavkaMenija(roba, "mnuVidi", "Vidi", "Vidi");
     roba->addSeparator();
     QMenu* izvoz = roba->addMenu(S("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(S("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
     stavkaMenija(izvoz, "mnuWord", "U Word");
@@ -113,7 +114,8 @@ void F_Rob_List::napraviMeni() {
     roba->addSeparator();
     stavkaMenija(roba, "mnuStampa", "Stampa", "Stampa");
     roba->addSeparator();
-    stavkaMenija(roba, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        roba, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
     stavkaMenija(alati, "mnuCeneIzEvra", "Promena dinarskih cena na osnovu cena u evrima",
@@ -125,15 +127,15 @@ void F_Rob_List::napraviMeni() {
     stavkaMenija(alati, "mnuKopiranje", "Preuzimanje sifarnika drugog komitenta",
                  [this] { mnuKopiranje_Click(); });
 
-    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izvestaji, "mnuEtikete", "Gestra - tip 1", [this] { mnuEtikete_Click(); });
     stavkaMenija(izvestaji, "mnuEtiketa", "Gestra - tip 1 - pojedinacno",
                  [this] { mnuEtiketa_Click(); });
 
-    QMenu* pregledi = meniNaTraci("mnuPregledi", "..Pregledi..");
+    QMenu* pregledi = meniNaTraci("mnuPregledi", "..Pregledi..", PravoKomande::Vidi);
     stavkaMenija(pregledi, "mnuPodaciDeca", "Podaci deca", [this] { mnuPodaciDeca_Click(); });
 
-    QMenu* postavka = meniNaTraci("mnuPostavka", "Postavka");
+    QMenu* postavka = meniNaTraci("mnuPostavka", "Postavka", PravoKomande::Slobodno);
     stavkaMenija(postavka, "mnuKolone", "Kolone", "Kolone");
 
     izlazNaTraci();

@@ -107,21 +107,25 @@ void F_Cenovnik_Lista::napraviMeni() {
     stavkaMenija(c, "mnuKopiranje", "Kopiranje", [this] { mnuKopiranje_Click(); });
     c->addSeparator();
     QMenu* izvoz = c->addMenu(S("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(S("mnuIzvoz"));
     QMenu* excel = izvoz->addMenu(S("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
     excel->menuAction()->setObjectName(S("mnuExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Lista", [this] { UExcel(); });
     stavkaMenija(excel, "mnuExcelJedno", "Jedno", [this] { mnuExcelJedno_Click(); });
     QMenu* stampa = c->addMenu(S("Stampa"));
+    postaviPravo(stampa, PravoKomande::Stampa);
     stampa->menuAction()->setObjectName(S("mnuStampaMeni"));
     stavkaMenija(stampa, "mnuStampa", "Lista", "Stampa");
     stavkaMenija(stampa, "mnuStampaJedna", "Pojedinacno", [this] { mnuStampaJedna_Click(); });
     c->addSeparator();
-    stavkaMenija(c, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        c, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
     QMenu* alati = meniNaTraci("mnuAlati", "Programski alati");
     stavkaMenija(alati, "mnuPunjenje", "Punjenje robama", [this] { mnuPunjenje_Click(); });
-    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izvestaji, "mnuKartica", "Kartica robe", [this] { mnuKartica_Click(); });
     izlazNaTraci();
 }
@@ -379,7 +383,7 @@ void F_Cenovnik_Lista::keyPressEvent(QKeyEvent* e) {
         return e->accept();
     }
     if (e->key() == Qt::Key_Insert) {
-        mnuDodajStavku_Click();
+        if (modOpsti::ProveriPravo(prava(), PravoKomande::Izmeni)) mnuDodajStavku_Click();
         return e->accept();
     }
     Registar::keyPressEvent(e);

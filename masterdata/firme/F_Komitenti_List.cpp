@@ -82,6 +82,7 @@ F_Komitenti_List::F_Komitenti_List(QWidget* parent)
            .stalneKolone = true},
           parent) {
     auto* izvestaji = new QMenu(this);
+    postaviPravo(izvestaji, PravoKomande::Vidi);
     QAction* erp = izvestaji->addAction(QStringLiteral("ERP obrazac"));
     erp->setObjectName(QStringLiteral("mnuERP"));
     connect(erp, &QAction::triggered, this, [this] {

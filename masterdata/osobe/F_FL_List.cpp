@@ -112,6 +112,7 @@ void F_FL_List::napraviMeni() {
     stavkaMenija(fl, "mnuVidi", "Vidi");
     fl->addSeparator()->setObjectName(S("crta2"));
     QMenu* izvoz = fl->addMenu(S("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->setObjectName(S("mnuIzvoz"));
     izvoz->menuAction()->setObjectName(S("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
@@ -119,12 +120,13 @@ void F_FL_List::napraviMeni() {
     fl->addSeparator();
     stavkaMenija(fl, "mnuStampa", "Stampa", "Stampa");
     fl->addSeparator()->setObjectName(S("crta3"));
-    stavkaMenija(fl, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        fl, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati ..");
     stavkaMenija(alati, "mnuPrebacivanjeUZaposlene", "Prebacivanje u evidenciju zaposlenih",
                  [this] { mnuPrebacivanjeUZaposlene_Click(); });
-    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izvestaji, "mnuKartica", "Finansijska kartica", [this] { mnuKartica_Click(); });
 
     izlazNaTraci();

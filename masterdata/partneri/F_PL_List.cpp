@@ -80,6 +80,7 @@ void F_PL_List::napraviMeni() {
     stavkaMenija(pl, "mnuVidi", "Vidi", "Vidi");
     pl->addSeparator();
     QMenu* izvoz = pl->addMenu(S("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->setObjectName(S("mnuIzvoz"));
     izvoz->menuAction()->setObjectName(S("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
@@ -87,18 +88,19 @@ void F_PL_List::napraviMeni() {
     pl->addSeparator();
     stavkaMenija(pl, "mnuStampa", "Stampa", "Stampa");
     pl->addSeparator();
-    stavkaMenija(pl, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        pl, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
     stavkaMenija(alati, "mnuResifriranje", "Resifriranje", [this] { mnuResifriranje_Click(); });
 
-    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izvestaji, "mnuKartica", "Finansijska kartica partnera",
                  [this] { mnuKartica_Click(); });
     stavkaMenija(izvestaji, "mnuERP", "ERP obrazac", [this] { mnuERP_Click(); });
     stavkaMenija(izvestaji, "mnuPodaciDeca", "Podaci deca", [this] { mnuPodaciDeca_Click(); });
 
-    QMenu* postavka = meniNaTraci("mnuPostavka", "Postavka");
+    QMenu* postavka = meniNaTraci("mnuPostavka", "Postavka", PravoKomande::Slobodno);
     stavkaMenija(postavka, "mnuKolone", "Kolone", "Kolone");
 
     izlazNaTraci();

@@ -84,6 +84,7 @@ void Pre_Adresar::napraviMeni() {
     stavkaMenija(adresar, "mnuVidi", "Vidi", "Vidi");
     adresar->addSeparator();
     QMenu* izvoz = adresar->addMenu(S("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->setObjectName(S("mnuIzvoz"));
     izvoz->menuAction()->setObjectName(S("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
@@ -91,9 +92,10 @@ void Pre_Adresar::napraviMeni() {
     adresar->addSeparator();
     stavkaMenija(adresar, "mnuStampa", "Stampa", "Stampa");
     adresar->addSeparator();
-    stavkaMenija(adresar, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        adresar, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
-    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izvestaji, "mnuKartica", "Finansijska kartica partnera",
                  [this] { mnuKartica_Click(); });
 

@@ -64,6 +64,7 @@ void F_Sifarnik_Lista::napraviMeni() {
     meni->addSeparator()->setObjectName(QStringLiteral("crta2"));
     if (r.izvoz) {
         QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
+        postaviPravo(izvoz, PravoKomande::Slobodno);
         izvoz->setObjectName(QStringLiteral("mnuIzvoz"));
         izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
         stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
@@ -73,7 +74,8 @@ void F_Sifarnik_Lista::napraviMeni() {
     QAction* stampa = stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
     stampa->setEnabled(!r.naslovStampe.isEmpty());
     meni->addSeparator()->setObjectName(QStringLiteral("crta3"));
-    stavkaMenija(meni, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        meni, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
     QAction* glavni = toolbar->addAction(r.natpisMenija);
     glavni->setObjectName(r.meni.isEmpty() ? QStringLiteral("mnuMeni") : r.meni);
@@ -86,6 +88,7 @@ void F_Sifarnik_Lista::dodatniMeniji() {
     auto* toolbar = findChild<QToolBar*>(QStringLiteral("Toolbar1"));
     for (const sifarnici::DodatniMeni& d : s_.registar.meniji) {
         auto* m = new QMenu(this);
+        if (d.ime == QLatin1String("mnuIzvestaji")) postaviPravo(m, PravoKomande::Vidi);
         for (const sifarnici::StavkaMenija& st : d.stavke)
             m->addAction(st.natpis)->setObjectName(st.ime);
         QAction* a = toolbar->addAction(d.natpis);

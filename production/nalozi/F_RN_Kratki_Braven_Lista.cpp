@@ -82,10 +82,12 @@ F_RN_Kratki_Braven_Lista::F_RN_Kratki_Braven_Lista(QWidget* parent)
     stavkaMenija(meni, "mnuKopiranje", "Kopiranje naloga", [this] { Kopiraj(); });
     stavkaMenija(meni, "mnuFakturisanje", "Fakturisanje radnih naloga");
     QMenu* stampa = meni->addMenu(s("Stampa"));
+    postaviPravo(stampa, PravoKomande::Stampa);
     stampa->menuAction()->setObjectName(s("mnuStampa"));
     stavkaMenija(stampa, "mnuStampaLista", "Lista", [this] { Stampaj(); });
     stavkaMenija(stampa, "mnuStampaJedan", "Pojedinacno", [this] { StampajJedan(); });
-    stavkaMenija(meni, "mnuUExcel", "U Excel", [this] { UExcel(); });
+    stavkaMenija(
+        meni, "mnuUExcel", "U Excel", [this] { UExcel(); }, PravoKomande::Slobodno);
     stavkaMenija(meni, "mnuUWord", "U Word");
     QMenu* knj = meniNaTraci("mnuKnjizenja", "Knjizenja..");
     stavkaMenija(knj, "mnuProknjizi", "Proknjizi", [this] { Proknjizi(); });
@@ -95,7 +97,7 @@ F_RN_Kratki_Braven_Lista::F_RN_Kratki_Braven_Lista(QWidget* parent)
                              [this] { NasilnoKnjizenje(); });
     nasilne_ << stavkaMenija(knj, "mnuNasilnoRasknjizavanje", "Nasilno rasknjizavanje",
                              [this] { NasilnoRasknjizavanje(); });
-    QMenu* traka = meniNaTraci("stampa", "Stampa");
+    QMenu* traka = meniNaTraci("stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(traka, "tlbLista", "1. Lista", [this] { Stampaj(); });
     stavkaMenija(traka, "tlbJedan", "1. Pojedinacno", [this] { StampajJedan(); });
     izlazNaTraci();

@@ -144,13 +144,16 @@ F_Radni_Nalog_Kratki_Lista::F_Radni_Nalog_Kratki_Lista(QWidget* parent)
     stavkaMenija(meni, "mnuPravljenjeStavki", "Pravljenje stavki na osnovu sastavnice",
                  [this] { PravljenjeStavki(); });
     QMenu* izvoz = meni->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     QMenu* excel = izvoz->addMenu(s("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
     excel->menuAction()->setObjectName(s("mnuUExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Lista", [this] { UExcel(); });
     stavkaMenija(excel, "mnuExcelJedan", "Jedan", [this] { UExcelJedan(); });
     stavkaMenija(izvoz, "mnuUWord", "U Word");
     QMenu* stampa = meni->addMenu(s("Stampa"));
+    postaviPravo(stampa, PravoKomande::Stampa);
     stampa->menuAction()->setObjectName(s("mnuStampa"));
     stavkaMenija(stampa, "mnuStampaLista", "Lista", [this] { Stampaj(); });
     stavkaMenija(stampa, "mnuArhiva", "Pojedinacno za arhivu", [this] { StampajJedan(); });
@@ -177,10 +180,10 @@ F_Radni_Nalog_Kratki_Lista::F_Radni_Nalog_Kratki_Lista(QWidget* parent)
                              [this] { NasilnoKnjizenje(); });
     nasilne_ << stavkaMenija(knj, "mnuNasilnoRasknjizavanje", "Nasilno rasknjizavanje",
                              [this] { NasilnoRasknjizavanje(); });
-    QMenu* traka = meniNaTraci("Stampa", "Stampa");
+    QMenu* traka = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(traka, "Lista", "1. Lista", [this] { Stampaj(); });
     stavkaMenija(traka, "tlbArhiva", "2. Pojedinacno za arhivu", [this] { StampajJedan(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKartica", "Kartica robe", [this] { KarticaRobe(); });
     izlazNaTraci();
 }

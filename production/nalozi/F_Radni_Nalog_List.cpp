@@ -47,7 +47,7 @@ F_Radni_Nalog_List::F_Radni_Nalog_List(QWidget* parent)
     QMenu* meni = meniRegistra("mnuRadniNalog", "Radni nalog..", "mnuIzmeni", false);
     stavkaMenija(meni, "mnuVidi", "Vidi");
     krajMenija(meni, false);
-    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izvestaji, "mnuTrebovanja", "Trebovanja po nalogu",
                  [this] { Trebovanja_Click(); });
     stavkaMenija(izvestaji, "mnuPredajnice", "Predajnice po nalogu",

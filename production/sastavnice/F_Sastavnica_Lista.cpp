@@ -116,21 +116,24 @@ F_Sastavnica_Lista::F_Sastavnica_Lista(QWidget* parent)
     stavkaMenija(meni, "mnuBrisiStavku", "Brisi stavku", [this] { BrisiStavku(); });
     stavkaMenija(meni, "mnuKopiranje", "Kopiranje Sastavnice", [this] { Kopiraj(); });
     QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->setObjectName(QStringLiteral("mnuIzvoz"));
     QMenu* excel = izvoz->addMenu(QStringLiteral("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
     excel->setObjectName(QStringLiteral("mnuUExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Lista ", [this] { UExcel(); });
     stavkaMenija(excel, "mnuExcelPojedinacno", "Pojedinacno", [this] { UExcelJednu(); });
     stavkaMenija(izvoz, "mnuUWord", "U Word");
     QMenu* stampa = meni->addMenu(QStringLiteral("Stampa"));
+    postaviPravo(stampa, PravoKomande::Stampa);
     stampa->setObjectName(QStringLiteral("mnuStampa"));
     stavkaMenija(stampa, "mnuStampaLista", "Lista", [this] { Stampaj(); });
     stavkaMenija(stampa, "mnuArhiva", "Pojedinacno za arhivu", [this] { StampajJednu(); });
     stavkaMenija(meni, "mnuIzlazSastavnica", "Izlaz");
-    QMenu* traka = meniNaTraci("Stampa", "Stampa");
+    QMenu* traka = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(traka, "Lista", "1. Lista ", [this] { Stampaj(); });
     stavkaMenija(traka, "tlbArhiva", "2. Pojedinacno za arhivu", [this] { StampajJednu(); });
-    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izvestaji, "mnuGdeUcestvuje", "Sastavnice u kojima ucestvuje materijal",
                  [this] { GdeUcestvuje(); });
     izlazNaTraci();

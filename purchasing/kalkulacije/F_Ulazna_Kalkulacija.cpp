@@ -58,13 +58,14 @@ F_Ulazna_Kalkulacija::F_Ulazna_Kalkulacija(QWidget* parent)
            .udeoZaglavlja = 2},
           parent) {
     lngGodina = Sat::danas().year();
-    QMenu* stampa = meniNaTraci("Stampa", "Stampa");
+    QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "tlbLista", "1. Lista", [this] { StampajListu(); });
     stavkaMenija(stampa, "tlbPojedinacno", "2. Pojedinacno", [this] { StampajJednu(); });
-    QMenu* m = meniNaTraci("mnuKalkulacija", "Kalkulacija..");
+    QMenu* m = meniNaTraci("mnuKalkulacija", "Kalkulacija..", PravoKomande::Stampa);
     stavkaMenija(m, "mnuListaPoStopama", "Lista po stopama", [this] { StampajListu(); });
     stavkaMenija(m, "mnuPojedinacna", "Pojedinacna", [this] { StampajJednu(); });
-    stavkaMenija(m, "mnuIzlazKalk", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        m, "mnuIzlazKalk", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
     izlazNaTraci();
     if (QAction* a = findChild<QAction*>(s("Selekcija")))
         connect(a, &QAction::triggered, this, [this] { Selekcija(); });

@@ -349,7 +349,7 @@ F_Ur_Lista::~F_Ur_Lista() = default;
 
 void F_Ur_Lista::napraviMenije() {
     auto* traka = findChild<QToolBar*>(s("Toolbar1"));
-    QMenu* stampa = meniNaTraci("Stampa", "Stampa");
+    QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "tlbLista", "1. Lista", [this] { Stampaj(); });
     stavkaMenija(stampa, "tlbJedan", "2. Jedan", [this] { StampajJedan(); });
     stavkaMenija(stampa, "tlbKalkulacija", "3. Maloprodajna kalkulacija",
@@ -405,7 +405,7 @@ void F_Ur_Lista::napraviMenije() {
     stavkaMenija(alati, "mnuPorudzbe", "Povezivanje sa porudzbinama",
                  [this] { PovezivanjeSaPorudzbinama(); });
 
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarPar", "Kartica (finansijska) partnera", [this] { KarticaPartnera(); });
     stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
     stavkaMenija(izv, "mnuGestra1Pojedinacno", "Stampa na gestra", [this] { StampaNaGestra(); });
@@ -417,6 +417,7 @@ void F_Ur_Lista::napraviMenije() {
         QAction* a = traka->addAction(s(natpis));
         a->setObjectName(s(ime));
         a->setCheckable(true);
+        postaviPravo(a, PravoKomande::Slobodno);  // the amounts shown, nothing written
         grupa->addAction(a);
         connect(a, &QAction::triggered, this, [this, devize] { Devize(devize); });
         return a;

@@ -60,7 +60,7 @@ void F_Ur_Lista::napraviMenijeIzlaza() {
     stavkaMenija(uvoz, "mnuBarKod", "Uvoz CSV fajla iz bar-kod citaca",
                  [this] { UvozBarKodova(); });
     stavkaMenija(uvoz, "mnuUvozTkalnik", "Uvoz iz tekstualnog fajla", [this] { UvozTeksta(); });
-    QMenu* izvoz = meniNaTraci("mnuIzvoz", "Izvoz podataka");
+    QMenu* izvoz = meniNaTraci("mnuIzvoz", "Izvoz podataka", PravoKomande::Slobodno);
     stavkaMenija(izvoz, "mnuExcelLista", "Lista", [this] { ExcelLista(); });
     stavkaMenija(izvoz, "mnuExcelPojedinacno", "Pojedinacno", [this] { ExcelPojedinacno(); });
     stavkaMenija(izvoz, "mnuAccess", "U Access", [this] { IzvozUAccess(); });

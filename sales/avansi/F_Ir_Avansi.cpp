@@ -158,7 +158,7 @@ F_Ir_Avansi::F_Ir_Avansi(QWidget* parent) : Registar(opisKnjige(), parent) {
                  [this] { radnja("ProknjiziFin", [this] { ProknjiziFin(); }); });
     mnuRasknjiziFin = stavkaMenija(knjizenja, "mnuRasknjiziFin", "Rasknjizi iz finansijskog",
                                    [this] { radnja("RasknjiziFin", [this] { RasknjiziFin(); }); });
-    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izvestaji, "mnuKarPar", "Kartica (finansijska) partnera",
                  [this] { radnja("KarticaPartnera", [this] { KarticaPartnera(); }); });
     izlazNaTraci();
@@ -187,6 +187,7 @@ F_Ir_Avansi::F_Ir_Avansi(QWidget* parent) : Registar(opisKnjige(), parent) {
                                QAbstractItemView::AnyKeyPressed);
     auto* cmdDodajUplatu = dugme("cmdDodajUplatu", "Nepovezane uplate");
     auto* cmdIzmeniUplatu = dugme("cmdIzmeniUplatu", "Otvori uplatu");
+    postaviPravo(cmdIzmeniUplatu, PravoKomande::Vidi);  // opens the payment's own document
     auto* cmdDodajRacun = dugme("cmdDodajRacun", "Ubaci izlazni racun");
     auto* cmdBrisiRacun = dugme("cmdBrisiRacun", "Izbaci izlazni racun");
     auto* l = new QHBoxLayout(frmStavke);
@@ -206,7 +207,8 @@ F_Ir_Avansi::F_Ir_Avansi(QWidget* parent) : Registar(opisKnjige(), parent) {
             [this] { radnja("IzbaciRacun", [this] { IzbaciRacun(); }); });
     connect(modelRacuna_, &RecordSetModel::izmenjeno, this, [this](int red, int) {
         grdRacuni->setCurrentIndex(modelRacuna_->index(red, 0));
-        radnja("ZatvoriIznos", [this] { ZatvoriIznos(); });
+        if (!izvrsi(PravoKomande::Izmeni, S("ZatvoriIznos"), [this] { ZatvoriIznos(); }))
+            OsveziPanele();
     });
     connect(grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (blnSpremno) OsveziPanele();
@@ -227,6 +229,7 @@ void F_Ir_Avansi::Show() {
         if (mnuRasknjiziFin) mnuRasknjiziFin->setEnabled(!sesija().blnJednosmernoKnjizenje);
     }
     Registar::Show();
+    if (!prava().izmeni) grdRacuni->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (!blnSpremno) {
         Zadnji();
         blnSpremno = true;

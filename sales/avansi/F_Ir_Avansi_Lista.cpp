@@ -73,8 +73,7 @@ Registar::Opis opisRegistra() {
                              kolona("Sia_Porez", "Porez", 1000, kFormat, d),
                              kolona("Sia_Vrednost", "Vrednost", 1100, kFormat, d)},
             .udeoZaglavlja = 2.1,
-            .izborKolona = false,
-            .pravaPristupa = false};
+            .izborKolona = false};
 }
 
 }  // namespace
@@ -94,8 +93,10 @@ F_Ir_Avansi_Lista::F_Ir_Avansi_Lista(QWidget* parent)
     stavkaMenija(racun, "mnuKopiranje", "Kopiranje",
                  komanda("Kopiranje", &F_Ir_Avansi_Lista::Kopiranje));
     QMenu* izvoz = racun->addMenu(S("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(S("mnuIzvoz"));
     QMenu* excel = izvoz->addMenu(S("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
     excel->menuAction()->setObjectName(S("mnuExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Lista",
                  komanda("ExcelLista", &F_Ir_Avansi_Lista::ExcelLista));
@@ -103,6 +104,7 @@ F_Ir_Avansi_Lista::F_Ir_Avansi_Lista(QWidget* parent)
                  komanda("ExcelJedan", &F_Ir_Avansi_Lista::ExcelJedan));
     stavkaMenija(izvoz, "mnuWord", "U Word");
     QMenu* stampa = racun->addMenu(S("Stampa"));
+    postaviPravo(stampa, PravoKomande::Stampa);
     stampa->menuAction()->setObjectName(S("mnuStampa"));
     stavkaMenija(stampa, "mnuLista", "Lista izlaznih racuna",
                  komanda("StampaListe", &F_Ir_Avansi_Lista::StampaListe));
@@ -117,11 +119,11 @@ F_Ir_Avansi_Lista::F_Ir_Avansi_Lista(QWidget* parent)
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
     stavkaMenija(alati, "mnuFormiranjePrihoda", "Formiranje prihoda",
                  komanda("FormiranjePrihoda", &F_Ir_Avansi_Lista::FormiranjePrihoda));
-    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izvestaji, "mnuKarPar", "Kartica (finansijska) partnera",
                  komanda("KarticaPartnera", &F_Ir_Avansi_Lista::KarticaPartnera));
     stavkaMenija(izvestaji, "mnuKarRob", "Kartica robe");
-    QMenu* dugmeStampe = meniNaTraci("Stampa", "Stampa");
+    QMenu* dugmeStampe = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(dugmeStampe, "Lista", "1. Lista izlaznih racuna",
                  komanda("StampaListe", &F_Ir_Avansi_Lista::StampaListe));
     stavkaMenija(dugmeStampe, "Jedan", "2. Pojedinacna stampa",

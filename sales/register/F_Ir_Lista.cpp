@@ -97,7 +97,6 @@ F_Ir_Lista::F_Ir_Lista(QWidget* parent)
            .stavke = true,
            .koloneStavki = IrStavke::Kolone(),
            .udeoZaglavlja = 2.1,
-           .pravaPristupa = false,
            .celijeStavki = {{s("Sir_Red_Br"), true},
                             {s("Sir_Kolicina"), true},
                             {s("Sir_Cena"), true},
@@ -168,7 +167,7 @@ void F_Ir_Lista::radnja(const char* ime, const std::function<void()>& f) {
 
 void F_Ir_Lista::napraviMenije() {
     // The print drop-down; its layouts are the print commands' own.
-    QMenu* stampa = meniNaTraci("Printer2", "Stampa");
+    QMenu* stampa = meniNaTraci("Printer2", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "Lista", "1. Lista izlaznih racuna",
                  [this] { radnja("StampajListuRacuna", [this] { StampajListuRacuna(); }); });
     stavkaMenija(stampa, "tlbEvidencija", "2. Evidencija",
@@ -197,16 +196,19 @@ void F_Ir_Lista::napraviMenije() {
     uvoz->menuAction()->setObjectName(s("mnuUvoz"));
     stavkaMenija(uvoz, "mnudbf", "Iz .dbf", komanda("UvozDbf", &F_Ir_Lista::UvozDbf));
     QMenu* izvoz = racun->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuIzvozAccess", "U Access",
                  komanda("IzvozAccess", &F_Ir_Lista::IzvozAccess));
     QMenu* excel = izvoz->addMenu(s("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
     excel->menuAction()->setObjectName(s("mnuExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Lista", komanda("ExcelLista", &F_Ir_Lista::ExcelLista));
     stavkaMenija(excel, "mnuExcelJedan", "Pojedinacno",
                  komanda("ExcelJedan", &F_Ir_Lista::ExcelJedan));
     stavkaMenija(izvoz, "mnuWord", "U Word");
     QMenu* st = racun->addMenu(s("Stampa"));
+    postaviPravo(st, PravoKomande::Stampa);
     st->menuAction()->setObjectName(s("mnuStampa"));
     stavkaMenija(st, "mnuLista", "Lista izlaznih racuna",
                  komanda("StampajListuRacuna", &F_Ir_Lista::StampajListuRacuna));
@@ -271,7 +273,7 @@ void F_Ir_Lista::napraviMenije() {
     stavkaMenija(alati, "mnuSloziStavkePoAbecedi", "Slozi stavke po abecedi",
                  komanda("SloziStavkePoAbecedi", &F_Ir_Lista::SloziStavkePoAbecedi));
 
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarPar", "Kartica (finansijska) partnera",
                  komanda("KarticaPartnera", &F_Ir_Lista::KarticaPartnera));
     stavkaMenija(izv, "mnuIOS", "IOS kupca", komanda("IOSKupca", &F_Ir_Lista::IOSKupca));
@@ -286,7 +288,7 @@ void F_Ir_Lista::napraviMenije() {
     stavkaMenija(izv, "mnuKalkulacija", "Kalkulacija",
                  komanda("Kalkulacija", &F_Ir_Lista::Kalkulacija));
 
-    QMenu* postavka = meniNaTraci("mnuPostavka", "..Postavka..");
+    QMenu* postavka = meniNaTraci("mnuPostavka", "..Postavka..", PravoKomande::Slobodno);
     stavkaMenija(postavka, "mnuKoloneZaglavlja", "Kolone zaglavlja", "KoloneZaglavlja");
     stavkaMenija(postavka, "mnuKoloneStavki", "Kolone stavki", "KoloneStavki");
     izlazNaTraci();

@@ -82,7 +82,7 @@ Registar::Opis opisRegistra() {
 
 F_Ugovori_Lista::F_Ugovori_Lista(QWidget* parent) : Registar(opisRegistra(), parent) {
     krajMenija(meniRegistra("mnuUgovori", "Ugovori.."));
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKnjigaUR", "Knjiga ulaznih racuna",
                  [this] { OtvoriKnjigu(S("F_Ur_Knjiga")); });
     stavkaMenija(izv, "mnuKnjigaIR", "Knjiga izlaznih racuna",

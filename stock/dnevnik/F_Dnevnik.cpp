@@ -85,7 +85,8 @@ F_Dnevnik::F_Dnevnik(QWidget* parent)
     QMenu* m = meniNaTraci("mnuDnevnik", "Dnevnik..");
     stavkaMenija(m, "mnuStampa", "Stampa", "Stampa");
     m->addSeparator();
-    stavkaMenija(m, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
     stavkaMenija(alati, "mnuPreslagivanje", "Preslagivanje po datumu",
                  komanda(&F_Dnevnik::PreslaganjePoDatumu, "PreslaganjePoDatumu"));

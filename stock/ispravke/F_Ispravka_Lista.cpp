@@ -154,7 +154,7 @@ F_Ispravka_Lista::F_Ispravka_Lista(QWidget* parent)
 F_Ispravka_Lista::~F_Ispravka_Lista() = default;
 
 void F_Ispravka_Lista::napraviMenije() {
-    QMenu* stampa = meniNaTraci("Stampa", "Stampa");
+    QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "tlbLista", "1. Lista ", [this] { Stampaj(); });
     stavkaMenija(stampa, "tlbJedna", "2. Jedna ispravka", [this] { StampajJednu(); });
 
@@ -167,13 +167,16 @@ void F_Ispravka_Lista::napraviMenije() {
     stavkaMenija(m, "mnuBrisiStavku", "Brisi stavku", [this] { BrisiStavku(); });
     stavkaMenija(m, "mnuKopiranje", "Kopiranje ispravke", [this] { Kopiraj(); });
     QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     QMenu* excel = izvoz->addMenu(s("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
     excel->menuAction()->setObjectName(s("mnuExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Lista ispravki", [this] { IzveziListu(); });
     stavkaMenija(excel, "mnuExcelJedna", "Jedna ispravka", [this] { IzveziJednu(); });
     stavkaMenija(izvoz, "mnuWord", "U Word");
     QMenu* st = m->addMenu(s("Stampa"));
+    postaviPravo(st, PravoKomande::Stampa);
     st->menuAction()->setObjectName(s("mnuStampa"));
     stavkaMenija(st, "mnuStampaLista", "Lista", [this] {
         if (brojRedova() > 0) Stampaj();
@@ -190,7 +193,7 @@ void F_Ispravka_Lista::napraviMenije() {
                              [this] { NasilnoKnjizenje(); });
     nasilne_ << stavkaMenija(knj, "mnuNasilnoRasknjizavanje", "Nasilno rasknjizavanje",
                              [this] { NasilnoRasknjizavanje(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKartica", "Kartica robe", [this] { KarticaRobe(); });
     izlazNaTraci();
 }

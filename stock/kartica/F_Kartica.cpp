@@ -111,17 +111,20 @@ void F_Kartica::napraviMenije() {
     stavkaMenija(roba, "mnuIzmeni", "Izmena ");
     stavkaMenija(roba, "mnuBrisi", "Brisanje");
     QMenu* izvoz = roba->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
-    stavkaMenija(roba, "mnuStampa", "Stampa", [this] { Stampaj(); });
-    stavkaMenija(roba, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        roba, "mnuStampa", "Stampa", [this] { Stampaj(); }, PravoKomande::Stampa);
+    stavkaMenija(
+        roba, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
     QMenu* alati = meniNaTraci("mnuAlati", "Programski alati..");
     mnuRekonstrukcija_ = stavkaMenija(alati, "mnuRekonstrukcija", "Rekonstrukcija kartice",
                                       [this] { RekonstrukcijaKartice(); });
     stavkaMenija(alati, "mnuSumiranje", "Sumiranje", [this] { Sumiranje(); });
 
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuPregled", "Pregled kupovine i prodaje");
     stavkaMenija(izv, "mnuOtvoriDokument", "Otvori dokument", [this] { OtvoriDokument(); });
     stavkaMenija(izv, "mnuStruktura", "Struktura prometa po dokumentima",

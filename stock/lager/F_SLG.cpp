@@ -116,7 +116,7 @@ void F_SLG::napraviMenije() {
                 findChild<QToolBar*>(s("Toolbar1"))->widgetForAction(st)))
             b->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    QMenu* prikaz = meniNaTraci("Prikaz", "Prikaz");
+    QMenu* prikaz = meniNaTraci("Prikaz", "Prikaz", PravoKomande::Vidi);
     stavkaMenija(prikaz, "tlbStandardanPrikaz", "1. Standardan prikaz", [this] { Prikaz(1); });
     stavkaMenija(prikaz, "tlbSkraceniPrikaz", "2. Skraceni prikaz", [this] { Prikaz(2); });
 
@@ -124,11 +124,14 @@ void F_SLG::napraviMenije() {
     stavkaMenija(roba, "mnuDodaj", "Dodaj");
     stavkaMenija(roba, "mnuIzmeni", "Izmena ");
     stavkaMenija(roba, "mnuBrisi", "Brisanje");
-    stavkaMenija(roba, "mnuStampa", "Stampa", [this] { Stampa(2); });
+    stavkaMenija(
+        roba, "mnuStampa", "Stampa", [this] { Stampa(2); }, PravoKomande::Stampa);
     QMenu* izvoz = roba->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
-    stavkaMenija(roba, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        roba, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
     QMenu* alati = meniNaTraci("mnuAlati", "Programski alati..");
     mnuAlati_ = findChild<QAction*>(s("mnuAlati"));
@@ -159,12 +162,12 @@ void F_SLG::napraviMenije() {
     stavkaMenija(kontrola, "mnuIspravkaProdCen", "Pravljenje ispravke za prodajne cene",
                  [this] { PravljenjeIspravke(true); });
 
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarticaRobe", "Kartica robe", [this] { KarticaRobe(); });
     stavkaMenija(izv, "mnuSerijskiBrojevi", "Serijski brojevi", [this] { SerijskiBrojevi(); });
     stavkaMenija(izv, "mnuStruktura", "Struktura prometa po dokumentima",
                  [this] { StrukturaPrometa(); });
-    QMenu* postavka = meniNaTraci("mnuPostavka", "Postavka");
+    QMenu* postavka = meniNaTraci("mnuPostavka", "Postavka", PravoKomande::Slobodno);
     stavkaMenija(postavka, "mnuAktivneKolone", "Podesi aktivne kolone",
                  [this] { AktivneKolone(); });
     izlazNaTraci();

@@ -225,18 +225,21 @@ void F_SLG_FIN::napraviMenije() {
     stavkaMenija(roba, "mnuDodaj", "Dodaj");
     stavkaMenija(roba, "mnuIzmeni", "Izmena ");
     stavkaMenija(roba, "mnuBrisi", "Brisanje");
-    stavkaMenija(roba, "mnuStampa", "Stampa", [this] { Stampaj(); });
+    stavkaMenija(
+        roba, "mnuStampa", "Stampa", [this] { Stampaj(); }, PravoKomande::Stampa);
     QMenu* izvoz = roba->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
-    stavkaMenija(roba, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        roba, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
     QMenu* alati = meniNaTraci("mnuAlati", "Programski alati..");
     stavkaMenija(alati, "mnuOsvezavanje", "Osvezavanje kartice", [this] { OsvezavanjeKartice(); });
     stavkaMenija(alati, "mnuOsvezavanjeSvih", "Osvezavanje svih kartica",
                  [this] { OsvezavanjeSvihKartica(); });
     stavkaMenija(alati, "mnuBrisanje", "Brisanje svih stavki bez prometa",
                  [this] { BrisanjeBezPrometa(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarticaRobe", "Kartica robe", [this] { Kartica(false); });
     mnuSerijski_ =
         stavkaMenija(izv, "mnuSerijskiBrojevi", "Serijski brojevi", [this] { SerijskiBrojevi(); });

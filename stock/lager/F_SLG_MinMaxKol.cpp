@@ -84,14 +84,17 @@ void F_SLG_MinMaxKol::napraviMenije() {
     stavkaMenija(roba, "mnuDodaj", "Dodaj");
     stavkaMenija(roba, "mnuIzmeni", "Izmena ");
     stavkaMenija(roba, "mnuBrisi", "Brisanje");
-    stavkaMenija(roba, "mnuStampa", "Stampa", [this] { Stampaj(); });
+    stavkaMenija(
+        roba, "mnuStampa", "Stampa", [this] { Stampaj(); }, PravoKomande::Stampa);
     QMenu* izvoz = roba->addMenu(s("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
-    stavkaMenija(roba, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        roba, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
     QMenu* alati = meniNaTraci("mnuAlati", "Programski alati..");
     stavkaMenija(alati, "mnuPorudzbenica", "Napravi porudzbenicu");
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarticaRobe", "Kartica robe", [this] { KarticaRobe(); });
     izlazNaTraci();
 }

@@ -283,11 +283,14 @@ void F_Stavke_Magacina_Lista::napraviMenije() {
     stavkaMenija(roba, "mnuIzmeni", "Izmena ");
     stavkaMenija(roba, "mnuBrisi", "Brisanje");
     QMenu* izvoz = roba->addMenu(s("Izvoz "));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
-    stavkaMenija(roba, "mnuStampa", "Stampa", [this] { Stampaj(); });
-    stavkaMenija(roba, "mnuIzlaz1", "Izlaz", [this] { close(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    stavkaMenija(
+        roba, "mnuStampa", "Stampa", [this] { Stampaj(); }, PravoKomande::Stampa);
+    stavkaMenija(
+        roba, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarticaRobe", "Kartica robe");
     izlazNaTraci();
 }

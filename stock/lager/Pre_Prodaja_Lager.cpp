@@ -80,11 +80,14 @@ void Pre_Prodaja_Lager::napraviMenije() {
     stavkaMenija(m, "mnuIzmeni", "Izmena ");
     stavkaMenija(m, "mnuBrisi", "Brisanje");
     QMenu* izvoz = m->addMenu(s("Izvoz"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
-    stavkaMenija(m, "mnuStampa", "Stampa", [this] { Stampaj(); });
-    stavkaMenija(m, "mnuIzlaz1", "Izlaz", [this] { close(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji");
+    stavkaMenija(
+        m, "mnuStampa", "Stampa", [this] { Stampaj(); }, PravoKomande::Stampa);
+    stavkaMenija(
+        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuLager", "Lager", [this] { Lager(); });
     izlazNaTraci();
 }

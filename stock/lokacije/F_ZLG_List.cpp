@@ -75,6 +75,7 @@ F_ZLG_List::F_ZLG_List(QWidget* parent)
     if (auto* traka = findChild<QToolBar*>()) {
         QAction* a = traka->addAction(QStringLiteral("Stavke"));
         a->setObjectName(QStringLiteral("Stavke"));
+        postaviPravo(a, PravoKomande::Vidi);  // opens the location's warehouses
         connect(a, &QAction::triggered, this, &F_ZLG_List::Stavke_Click);
     }
     izlazNaTraci();

@@ -9,6 +9,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "masterdata/sifarnici/Sifarnik.h"
+#include "tests/program/MeniProcesi.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
@@ -26,50 +27,6 @@ namespace {
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
-struct Modul {
-    int procId;
-    const char* ime;
-};
-const Modul kModuli[] = {{1, "OpstiMaticniPodaci"}, {15, "Robno"},       {116, "Proizvodnja"},
-                         {129, "Maloprodaja"},      {26, "Finansije"},   {22, "OsnovnaSredstva"},
-                         {23, "ObracunZarada"},     {24, "GlavnaKnjiga"}};
-
-struct Proces {
-    int id;
-    QString naziv, klasa, metod;
-    int bus, baza;
-};
-
-// The processes under a module root, at any depth, that name a class and a method and that the
-// main window starts through the dispatcher (not the companion program's), in menu order.
-std::vector<Proces> procesi(const QSqlDatabase& db, int koren) {
-    std::vector<Proces> r;
-    QList<int> roditelji{koren};
-    while (!roditelji.isEmpty()) {
-        const int otac = roditelji.takeFirst();
-        RecordSet rs = Sql::upit(
-            db,
-            s("SELECT p.Proc_Id, p.Proc_Naziv, p.Proc_Metod, p.Kls_Id_BUS, p.Kls_Id_Baza, "
-              "p.Proc_CSharp AS Pratilac, k.Kls_Ime FROM Procesi p LEFT JOIN Klase k ON "
-              "k.Kls_Id = p.Kls_Id WHERE p.Proc_Id_Roditelj = :o ORDER BY p.Proc_Meni_Rbr, "
-              "p.Proc_Id"),
-            {{s("o"), otac}});
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const int id = rs.value(s("Proc_Id")).toInt();
-            if (id == otac) continue;
-            roditelji << id;
-            const QString klasa = rs.value(s("Kls_Ime")).toString();
-            const QString metod = rs.value(s("Proc_Metod")).toString();
-            const QVariant pratilac = rs.value(s("Pratilac"));
-            if (klasa.isEmpty() || metod.isEmpty() || pratilac.isNull() || pratilac.toBool())
-                continue;
-            r.push_back({id, rs.value(s("Proc_Naziv")).toString(), klasa, metod,
-                         rs.value(s("Kls_Id_BUS")).toInt(), rs.value(s("Kls_Id_Baza")).toInt()});
-        }
-    }
-    return r;
-}
-
 // Whether a name is built: a supplied form or class (for "klasa.metod", a declared entry point
 // of it) or a code list's chooser.
 bool izgradjeno(const QString& ime) {
@@ -85,6 +42,11 @@ QString klasaImena(const QString& ime) {
     return ime;
 }
 
+using test::kModuli;
+using test::Modul;
+using test::Proces;
+using test::procesi;
+
 class ProgramMeniDb : public test::BazaTest, public ::testing::WithParamInterface<Modul> {
   protected:
     void SetUp() override {
@@ -99,14 +61,7 @@ class ProgramMeniDb : public test::BazaTest, public ::testing::WithParamInterfac
         Modalno::postaviRukovaoca({});
         BazaTest::TearDown();
     }
-    static void zatvoriProzore() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible()) continue;
-            const QPointer<QWidget> p = w;
-            w->close();
-            if (p && p->isVisible()) p->hide();
-        }
-    }
+    static void zatvoriProzore() { test::ZatvoriProzore(); }
     static QSet<QWidget*> vidljivi() {
         QSet<QWidget*> r;
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -11,6 +11,7 @@
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modForm.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QTableView>
@@ -56,6 +58,72 @@ const QStringList& standardnaDugmad() {
 
 constexpr int kLevo = 60;  // twips from the form's left edge
 
+constexpr const char* kPravo = "pravoKomande";
+constexpr const char* kZabranjena = "zabranjenaKomanda";
+constexpr const char* kZeljeno = "stanjeBezPrava";  // the state the register gave it
+
+// The right of a frame command by its key: the standard four and print have their own, the
+// rest (moving, filter, totals, export, columns, sort, search, the items area) read.
+PravoKomande pravoKljuca(const QString& kljuc) {
+    const std::pair<const char*, PravoKomande> prava[] = {{"Dodaj", PravoKomande::Dodaj},
+                                                          {"Izmeni", PravoKomande::Izmeni},
+                                                          {"Brisi", PravoKomande::Brisi},
+                                                          {"Vidi", PravoKomande::Vidi},
+                                                          {"Stampa", PravoKomande::Stampa}};
+    for (const auto& [k, p] : prava)
+        if (kljuc.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return p;
+    return PravoKomande::Slobodno;
+}
+
+std::optional<PravoKomande> procitanoPravo(const QObject* o) {
+    const QVariant v = o ? o->property(kPravo) : QVariant();
+    if (!v.isValid()) return std::nullopt;
+    return PravoKomande(v.toInt());
+}
+
+// The menu items that the rights of a list form enable by name, and the first four buttons of a
+// toolbar whose buttons are not named by their commands, which they enable by place; closing,
+// export and the column choice need none.
+std::optional<PravoKomande> pravoPoImenuIliMestu(const QObject* o, const QToolBar* traka) {
+    const std::pair<const char*, PravoKomande> imena[] = {{"mnuDodaj", PravoKomande::Dodaj},
+                                                          {"mnuIzmena", PravoKomande::Izmeni},
+                                                          {"mnuIzmeni", PravoKomande::Izmeni},
+                                                          {"mnuBrisi", PravoKomande::Brisi},
+                                                          {"mnuStampa", PravoKomande::Stampa}};
+    for (const auto& [ime, p] : imena)
+        if (o->objectName() == QLatin1String(ime)) return p;
+    // Closing, export and the column choice by their names, wherever else they stand.
+    const auto slobodna = [o]() -> std::optional<PravoKomande> {
+        for (const char* pocetak : {"mnuIzlaz", "mnuUExcel", "mnuExcel", "mnuWord", "mnuKolone"})
+            if (o->objectName().startsWith(QLatin1String(pocetak))) return PravoKomande::Slobodno;
+        return std::nullopt;
+    };
+    const auto* a = qobject_cast<const QAction*>(o);
+    if (!a || !traka->actions().contains(const_cast<QAction*>(a))) return slobodna();
+    const PravoKomande mesta[] = {PravoKomande::Dodaj, PravoKomande::Izmeni, PravoKomande::Brisi,
+                                  PravoKomande::Vidi};
+    int n = 0;
+    for (const QAction* t : traka->actions())
+        for (const char* k : {"Dodaj", "Izmeni", "Brisi", "Vidi"})
+            if (t->objectName() == QLatin1String(k)) return slobodna();  // named by commands
+    for (const QAction* t : traka->actions()) {
+        if (t->isSeparator()) continue;
+        if (n >= 4) break;
+        if (t == a) return mesta[n];
+        ++n;
+    }
+    return slobodna();
+}
+
+// The right a menu gives its entries: its own, else that of the menus it stands in.
+std::optional<PravoKomande> pravoMenija(const QMenu* m, int dubina = 0) {
+    if (!m || dubina > 8) return std::nullopt;
+    if (auto p = procitanoPravo(m)) return p;
+    for (QObject* o : m->menuAction()->associatedObjects())
+        if (auto p = pravoMenija(qobject_cast<QMenu*>(o), dubina + 1)) return p;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Registar::postaviStampu(Kuka k) { stampa() = std::move(k); }
@@ -80,6 +148,7 @@ void Registar::napravi() {
         QAction* a = toolbar_->addAction(kljuc == QLatin1String("Excel") ? QStringLiteral("U Excel")
                                                                          : kljuc);
         a->setObjectName(kljuc);
+        postaviPravo(a, pravoKljuca(kljuc));
         connect(a, &QAction::triggered, this, [this, kljuc] { Komanda(kljuc); });
     }
     if (opis_.izborKolona) napraviIzborKolona();
@@ -168,12 +237,14 @@ void Registar::napravi() {
 void Registar::napraviIzborKolona() {
     QAction* kolone = toolbar_->addAction(QStringLiteral("Kolone"));
     kolone->setObjectName(QStringLiteral("Kolone"));
+    postaviPravo(kolone, PravoKomande::Slobodno);
     if (opis_.stavke) {
         auto* meni = new QMenu(this);
         for (const auto& [kljuc, natpis] : {std::pair{"KoloneZaglavlja", "Kolone zaglavlja"},
                                             std::pair{"KoloneStavki", "Kolone stavki"}}) {
             QAction* a = meni->addAction(QString::fromLatin1(natpis));
             a->setObjectName(QString::fromLatin1(kljuc));
+            postaviPravo(a, PravoKomande::Slobodno);
             connect(a, &QAction::triggered, this, [this, k = a->objectName()] { Komanda(k); });
         }
         kolone->setMenu(meni);
@@ -245,15 +316,123 @@ void Registar::closeEvent(QCloseEvent* e) {
 }
 
 // The rights of the process that opened the register; print follows the print right here, as
-// the rights screen sets it.
+// the rights screen sets it, and every other command its own right.
 void Registar::primeniPrava() {
-    if (!opis_.pravaPristupa) return;
+    // What an earlier Show closed comes back as the register last wanted it.
+    for (QObject* k : komande()) {
+        if (!k->property(kZabranjena).toBool()) continue;
+        k->setProperty(kZabranjena, false);
+        const bool da = k->property(kZeljeno).toBool();
+        if (auto* a = qobject_cast<QAction*>(k))
+            a->setEnabled(da);
+        else if (auto* w = qobject_cast<QWidget*>(k))
+            w->setEnabled(da);
+    }
     prava_ = modOpsti::PrimeniPravaPristupa(this);
+    // Cells are edited in place only with the change right.
+    model_->setSamoCitanje(!prava_.izmeni);
+    if (modelStavki_) modelStavki_->setSamoCitanje(!prava_.izmeni);
     if (!prava_.procitana) return;
     for (QAction* a : findChildren<QAction*>())
         if (a->objectName() == QLatin1String("mnuStampa")) a->setEnabled(prava_.stampa);
     for (QAction* a : toolbar_->actions())
         if (a->objectName() == QLatin1String("Stampa")) a->setEnabled(prava_.stampa);
+    for (QObject* k : komande())
+        if (!prava_.dozvoljeno(pravoKomande(k))) zabrani(k);
+    if (!prava_.izmeni && unosStavki_) unosStavki(false);
+}
+
+// Disabled until the rights are applied again: whatever the register enables meanwhile is
+// kept as what it wants once the right is there.
+void Registar::zabrani(QObject* komanda) {
+    const bool prvi = !komanda->property(kZeljeno).isValid();
+    komanda->setProperty(kZabranjena, true);
+    if (auto* a = qobject_cast<QAction*>(komanda)) {
+        a->setProperty(kZeljeno, a->isEnabled());
+        a->setEnabled(false);
+        if (prvi)
+            connect(a, &QAction::enabledChanged, this, [a](bool da) {
+                if (!da || !a->property(kZabranjena).toBool()) return;
+                a->setProperty(kZeljeno, true);
+                a->setEnabled(false);
+            });
+    } else if (auto* w = qobject_cast<QWidget*>(komanda)) {
+        w->setProperty(kZeljeno, w->isEnabled());
+        w->setEnabled(false);
+        if (prvi) w->installEventFilter(this);
+    }
+}
+
+void Registar::postaviPravo(QObject* komanda, PravoKomande pravo) {
+    if (komanda) komanda->setProperty(kPravo, int(pravo));
+}
+
+PravoKomande Registar::pravoKomande(const QObject* komanda) const {
+    // What the rights of a list form set by name and by place keeps its right here too.
+    if (auto p = pravoPoImenuIliMestu(komanda, toolbar_)) return *p;
+    if (auto p = procitanoPravo(komanda)) return *p;
+    // A button of the lines area adds, changes or deletes lines.
+    if (const auto* w = qobject_cast<const QAbstractButton*>(komanda))
+        return frmStavke_ && frmStavke_->isAncestorOf(w) ? PravoKomande::Izmeni
+                                                         : PravoKomande::Slobodno;
+    const auto* a = qobject_cast<const QAction*>(komanda);
+    if (!a || a->menu() || a->isSeparator()) return PravoKomande::Slobodno;
+    for (QObject* o : a->associatedObjects()) {
+        auto* m = qobject_cast<QMenu*>(o);
+        if (!m) continue;
+        if (auto p = pravoMenija(m)) return *p;
+        // The drop-down of a toolbar button takes the button's right.
+        for (const QAction* t : toolbar_->actions())
+            if (t->menu() == m)
+                if (auto p = procitanoPravo(t)) return *p;
+    }
+    return PravoKomande::Izmeni;
+}
+
+QList<QObject*> Registar::komande() const {
+    QList<QObject*> r;
+    QSet<const QObject*> vidjene;
+    QList<QAction*> naRedu = findChildren<QAction*>();
+    for (QWidget* w : findChildren<QWidget*>()) naRedu += w->actions();
+    while (!naRedu.isEmpty()) {
+        QAction* a = naRedu.takeFirst();
+        if (!a || vidjene.contains(a)) continue;
+        vidjene.insert(a);
+        if (QMenu* m = a->menu()) {
+            naRedu += m->actions();
+            // A button that opens a menu is a command only with a right of its own.
+            if (procitanoPravo(a)) r.push_back(a);
+            continue;
+        }
+        // Commands are named; unnamed actions are Qt's own (a toolbar's show and hide).
+        if (a->isSeparator() || a->objectName().isEmpty()) continue;
+        // A menu's own action stands for the menu, not a command.
+        if (qobject_cast<QMenu*>(a->parent()) &&
+            static_cast<QMenu*>(a->parent())->menuAction() == a)
+            continue;
+        r.push_back(a);
+    }
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (procitanoPravo(b) || (frmStavke_ && frmStavke_->isAncestorOf(b))) r.push_back(b);
+    return r;
+}
+
+bool Registar::Pokreni(QObject* komanda) {
+    if (!komanda || !modOpsti::ProveriPravo(prava_, pravoKomande(komanda))) return false;
+    if (auto* a = qobject_cast<QAction*>(komanda)) {
+        if (!a->isEnabled()) return false;
+        a->trigger();
+        return true;
+    }
+    auto* b = qobject_cast<QAbstractButton*>(komanda);
+    if (!b || !b->isEnabled()) return false;
+    b->click();
+    return true;
+}
+
+bool Registar::izvrsi(PravoKomande pravo, const QString& clan, const std::function<void()>& f) {
+    if (!modOpsti::ProveriPravo(prava_, pravo)) return false;
+    return RadnjaKorisnika(opis_.ime, clan, f);
 }
 
 void Registar::Ucitaj() {
@@ -311,6 +490,7 @@ int Registar::pozicijaStavke(const QString& polje) const {
 }
 
 void Registar::unosStavki(bool otvoreno) {
+    otvoreno = otvoreno && prava_.izmeni;  // lines are typed into only with the change right
     unosStavki_ = otvoreno;
     if (!sGrid_) return;
     QStringList polja;
@@ -338,7 +518,7 @@ void Registar::poveziCelijeStavki() {
         for (const Opis::CelijaStavke& c : opis_.celijeStavki) {
             if (!c.dugme || c.polje.compare(polje, Qt::CaseInsensitive) != 0) continue;
             const int kolona = pozicijaStavke(polje);
-            RadnjaKorisnika(opis_.ime, QStringLiteral("S_Grid_ButtonClick"), [&] {
+            izvrsi(PravoKomande::Izmeni, QStringLiteral("S_Grid_ButtonClick"), [&] {
                 modelStavki_->recordSet().setBookmark(modelStavki_->bookmark(i.row()));
                 DugmeStavke(kolona);
             });
@@ -485,13 +665,6 @@ void Registar::UkloniRed() {
 }
 
 bool Registar::komandaDozvoljena(const QString& kljuc) const {
-    const std::pair<const char*, bool> prava[] = {{"Dodaj", prava_.dodaj},
-                                                  {"Izmeni", prava_.izmeni},
-                                                  {"Brisi", prava_.brisi},
-                                                  {"Vidi", prava_.vidi},
-                                                  {"Stampa", prava_.stampa}};
-    for (const auto& [komanda, dozvoljena] : prava)
-        if (kljuc == QLatin1String(komanda) && !dozvoljena) return false;
     for (const QAction* a : toolbar_->actions()) {
         if (a->objectName() == kljuc) return a->isEnabled();
         if (a->menu())
@@ -511,9 +684,9 @@ void Registar::izaberiKolone(bool stavke) {
 }
 
 void Registar::Komanda(const QString& kljuc) {
-    // Keys and menus reach a command only while its button is enabled; a failed command is
-    // reported and the register stays open.
-    if (!komandaDozvoljena(kljuc)) return;
+    // Keys and menus reach a command only with its right (else the rights message) and while
+    // its button is enabled; a failed command is reported and the register stays open.
+    if (!modOpsti::ProveriPravo(prava_, pravoKljuca(kljuc)) || !komandaDozvoljena(kljuc)) return;
     RadnjaKorisnika(opis_.ime, kljuc, [&] {
         if (kljuc == QLatin1String("Dodaj"))
             Dodaj();
@@ -572,12 +745,17 @@ std::pair<QPushButton*, QPushButton*> Registar::napraviDugmadStavki(RadnjeStavki
     QPushButton* dodaj = StavkeRegistra::dugme(frmStavke_, "cmdDodajStavku", "Dodaj");
     QPushButton* brisi = StavkeRegistra::dugme(frmStavke_, "cmdBrisiStavku", "Bri{i");
     brisi->setText(modFont::ZaPrikaz(brisi->text()));
+    postaviPravo(dodaj, PravoKomande::Izmeni);
+    postaviPravo(brisi, PravoKomande::Izmeni);
     postaviKomandeStavki({r.selekcija, r.dodajStavku, {dodaj, brisi}});
-    const auto radnja = [this](const char* clan, const std::function<void()>& f) {
-        return [this, clan, f] { RadnjaKorisnika(opis_.ime, QLatin1String(clan), f); };
+    const auto radnja = [this](const char* clan, const std::function<void()>& f,
+                               PravoKomande pravo = PravoKomande::Slobodno) {
+        return [this, clan, f, pravo] { izvrsi(pravo, QLatin1String(clan), f); };
     };
-    connect(dodaj, &QPushButton::clicked, this, radnja("DodajStavku", r.dodajStavku));
-    connect(brisi, &QPushButton::clicked, this, radnja("BrisiStavku", r.brisiStavku));
+    connect(dodaj, &QPushButton::clicked, this,
+            radnja("DodajStavku", r.dodajStavku, PravoKomande::Izmeni));
+    connect(brisi, &QPushButton::clicked, this,
+            radnja("BrisiStavku", r.brisiStavku, PravoKomande::Izmeni));
     if (QAction* a = findChild<QAction*>(QStringLiteral("Stavke")))
         connect(a, &QAction::triggered, this, r.prikaziStavke);
     if (QAction* a = findChild<QAction*>(QStringLiteral("Selekcija")))
@@ -591,7 +769,7 @@ void Registar::keyPressEvent(QKeyEvent* e) {
         return e->accept();
     }
     if (e->key() == Qt::Key_Insert && komandeStavki_.dodajStavku) {
-        RadnjaKorisnika(opis_.ime, QStringLiteral("DodajStavku"), komandeStavki_.dodajStavku);
+        izvrsi(PravoKomande::Izmeni, QStringLiteral("DodajStavku"), komandeStavki_.dodajStavku);
         return e->accept();
     }
     switch (e->key()) {
@@ -636,6 +814,13 @@ void Registar::keyPressEvent(QKeyEvent* e) {
 }
 
 bool Registar::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::EnabledChange && o->property(kZabranjena).toBool()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w->isEnabled()) {
+            w->setProperty(kZeljeno, true);
+            w->setEnabled(false);
+        }
+    }
     auto* box = qobject_cast<QLineEdit*>(o);
     if (box && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
@@ -690,19 +875,31 @@ void Registar::rasporediKolone() {
 QAction* Registar::stavkaMenija(QMenu* m, const char* ime, const char* tekst, const char* komanda) {
     if (!komanda) return stavkaMenija(m, ime, tekst, std::function<void()>());
     const QString k = QLatin1String(komanda);
-    return stavkaMenija(m, ime, tekst, [this, k] { Komanda(k); });
-}
-
-QAction* Registar::stavkaMenija(QMenu* m, const char* ime, const char* tekst,
-                                std::function<void()> f) {
     QAction* a = m->addAction(QLatin1String(tekst));
     a->setObjectName(QLatin1String(ime));
-    if (f) connect(a, &QAction::triggered, this, std::move(f));
+    postaviPravo(a, pravoKljuca(k));  // Komanda checks it again
+    connect(a, &QAction::triggered, this, [this, k] { Komanda(k); });
     return a;
 }
 
-QMenu* Registar::meniNaTraci(const char* ime, const char* natpis) {
+QAction* Registar::stavkaMenija(QMenu* m, const char* ime, const char* tekst,
+                                std::function<void()> f, std::optional<PravoKomande> pravo) {
+    QAction* a = m->addAction(QLatin1String(tekst));
+    a->setObjectName(QLatin1String(ime));
+    // An entry without a command does nothing and needs nothing.
+    if (!f) pravo = PravoKomande::Slobodno;
+    if (pravo) postaviPravo(a, *pravo);
+    if (f)
+        connect(a, &QAction::triggered, this, [this, a, f = std::move(f)] {
+            if (modOpsti::ProveriPravo(prava_, pravoKomande(a))) f();
+        });
+    return a;
+}
+
+QMenu* Registar::meniNaTraci(const char* ime, const char* natpis,
+                             std::optional<PravoKomande> pravo) {
     auto* m = new QMenu(this);
+    if (pravo) postaviPravo(m, *pravo);
     QAction* a = findChild<QToolBar*>(QStringLiteral("Toolbar1"))->addAction(QLatin1String(natpis));
     a->setObjectName(QLatin1String(ime));
     a->setMenu(m);
@@ -716,6 +913,7 @@ QAction* Registar::izlazNaTraci() {
     QAction* a =
         findChild<QToolBar*>(QStringLiteral("Toolbar1"))->addAction(QStringLiteral("Izlaz.."));
     a->setObjectName(QStringLiteral("mnuIzlaz"));
+    postaviPravo(a, PravoKomande::Slobodno);
     connect(a, &QAction::triggered, this, &QWidget::close);
     return a;
 }
@@ -733,10 +931,12 @@ QMenu* Registar::meniRegistra(const char* ime, const char* natpis, const char* i
 void Registar::krajMenija(QMenu* meni, bool word) {
     QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
     izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
     if (word) stavkaMenija(izvoz, "mnuWord", "U Word");
     stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
-    stavkaMenija(meni, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(
+        meni, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 }
 
 }  // namespace zorel

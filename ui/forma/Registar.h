@@ -7,10 +7,15 @@
 // the standard look and layout (modForm), F5-F8 add / change / delete / view, F11 and "Filter"
 // show or hide the filter frame, Esc hides it or closes the register, Home / End / Up / Down
 // and the toolbar move the current row, a click on a heading sorts (descending first), the
-// first status panel reads "3-i od 45". At every Show the user's rights on the register's
-// process (modOpsti::PrimeniPravaPristupa) disable add, change, delete, view and print on the
-// toolbar and in the menus; a key or a menu entry acts only while its toolbar button is
-// enabled and the rights allow its command. The grids show the columns the user chose ("Kolone";
+// first status panel reads "3-i od 45". Every command (toolbar button, menu entry, key, line
+// button) needs one process right (PravoKomande, see pravoKomande): add, change, delete and
+// view for the standard four, print for printing, nothing for moving, filtering, columns and
+// closing, and the change right for every other command of a register unless it declares its
+// own (postaviPravo on the entry, its menu or its button). At every Show the user's rights on
+// the register's process (modOpsti::PrimeniPravaPristupa) disable the commands he lacks the
+// right for, for as long as the register is open; a command run anyway (a key, Pokreni, a
+// re-enabled entry) is refused with "Nemate pravo na ovu opciju!". Without the change right
+// no cell is edited in place. The grids show the columns the user chose ("Kolone";
 // kept as the list view of the class named after the register, "_Stavke" appended for the items
 // grid), applied at every fill. Filtering is a predicate over the rows (modRs::Filter): typed text
 // is never an expression, and with every box empty (or the frame hidden) every row shows.
@@ -31,6 +36,7 @@
 #include <QHash>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -71,7 +77,6 @@ class Registar : public QWidget {
         bool izborKolona = true;  // the user's column choice ("Kolone"); off where metadata decides
         QStringList izmenljiva;   // fields of Z_Grid edited in place
         QStringList prekidaci;    // truth fields of Z_Grid shown as check boxes; a click flips one
-        bool pravaPristupa = true;  // the process rights applied at every Show
         // Cells of S_Grid by field: `unos` typed into while the lines are open, `dugme` a
         // click runs DugmeStavke (open or not).
         struct CelijaStavke {
@@ -143,6 +148,22 @@ class Registar : public QWidget {
     void OsveziRed(const RecordSet& red);
     void UkloniRed();
 
+    // The right a command needs: an action, a button, or a menu whose entries (sub-menus
+    // included) take it unless they declare their own.
+    static void postaviPravo(QObject* komanda, PravoKomande pravo);
+    // Declared on the command, else its frame key's, else its menu's (up the sub-menus), else
+    // change for an action and for a button of the lines area; nothing for a menu's own
+    // button and for another button declaring none.
+    PravoKomande pravoKomande(const QObject* komanda) const;
+    // Every command of the register: its actions (toolbar, menus, sub-menus; not the buttons
+    // that only open a menu), the buttons of the lines area and those that declare a right.
+    QList<QObject*> komande() const;
+    // Runs a command as the user would: refused with the rights message without its right,
+    // nothing while it is disabled. False when it did not run.
+    bool Pokreni(QObject* komanda);
+    // The rights applied at the last Show (all allowed before it or without a rights row).
+    const modOpsti::PrimenjenaPrava& prava() const { return prava_; }
+
   public Q_SLOTS:
     void Komanda(const QString& kljuc);
 
@@ -178,12 +199,18 @@ class Registar : public QWidget {
     int pozicijaStavke(const QString& polje) const;
 
     // Menu entries of a register's own menus, named for tests and rights: `komanda` runs
-    // through Komanda (none: the entry does nothing), `f` runs as it is.
+    // through Komanda with the right of that command (none: the entry does nothing), `f` runs
+    // as it is once the entry's right (`pravo`, else its menu's, else change) is held.
     QAction* stavkaMenija(QMenu* m, const char* ime, const char* tekst,
                           const char* komanda = nullptr);
-    QAction* stavkaMenija(QMenu* m, const char* ime, const char* tekst, std::function<void()> f);
-    // A button `ime` on Toolbar1 that opens a new menu.
-    QMenu* meniNaTraci(const char* ime, const char* natpis);
+    QAction* stavkaMenija(QMenu* m, const char* ime, const char* tekst, std::function<void()> f,
+                          std::optional<PravoKomande> pravo = std::nullopt);
+    // A button `ime` on Toolbar1 that opens a new menu; `pravo` is its entries' right.
+    QMenu* meniNaTraci(const char* ime, const char* natpis,
+                       std::optional<PravoKomande> pravo = std::nullopt);
+    // Runs `f` as the user's action `clan` once the right `pravo` is held; otherwise the rights
+    // message. False when it did not run or failed.
+    bool izvrsi(PravoKomande pravo, const QString& clan, const std::function<void()>& f);
     // A further panel of StatusBar1 named `ime` ("Panel3"), after those there are.
     QLabel* panelStatusa(const char* ime);
     // The button "Izlaz.." (mnuIzlaz) on Toolbar1 that closes the register.
@@ -229,6 +256,7 @@ class Registar : public QWidget {
     void zapamtiUdele();
     bool komandaDozvoljena(const QString& kljuc) const;
     void primeniPrava();
+    void zabrani(QObject* komanda);
     void izaberiKolone(bool stavke);
 
     Opis opis_;

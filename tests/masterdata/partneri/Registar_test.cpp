@@ -303,8 +303,8 @@ TEST_F(RegistarPLDb, PredugackaSifraSeOdbija) {
     EXPECT_EQ(poruke.poruke.size(), 1u);
 }
 
-// The rights of the menu process: without the add right F5 opens nothing, with the change
-// right F6 opens the card.
+// The rights of the menu process: without the add right F5 opens nothing and says why, with the
+// change right F6 opens the card.
 TEST_F(RegistarPLDb, PravaProcesa) {
     partner("Alfa", 0, 0);
     PravaSesije::Ponisti();
@@ -326,7 +326,9 @@ TEST_F(RegistarPLDb, PravaProcesa) {
     f.Komanda(S("Dodaj"));
     QTest::keyClick(&f, Qt::Key_F7);
     EXPECT_TRUE(odgovori.prikazane.empty());
-    EXPECT_TRUE(poruke.poruke.empty());  // not even the delete question
+    // Each refused key says so, and nothing else is asked (not even the delete question).
+    ASSERT_EQ(poruke.poruke.size(), 3u);
+    for (const auto& m : poruke.poruke) EXPECT_EQ(m.tekst, S("Nemate pravo na ovu opciju!"));
     QTest::keyClick(&f, Qt::Key_F6);
     ASSERT_FALSE(odgovori.prikazane.empty());
     EXPECT_EQ(odgovori.prikazane.front(), S("F_PL_Det"));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -44,6 +45,39 @@ class F_Prava_Lista : public Registar {
     void Brisi() override { komande << t("Brisi"); }
     void Vidi() override { komande << t("Vidi"); }
     void Stampaj() override { komande << t("Stampa"); }
+};
+
+// A document register: its own menus (a posting, a report, a print), lines with their buttons
+// and a header cell edited in place.
+class F_Prava_Dokumenti : public Registar {
+  public:
+    F_Prava_Dokumenti()
+        : Registar({.ime = t("F_Prava_Dokumenti"),
+                    .naslov = t("Dokumenti"),
+                    .kolone = {{"Pr_Naziv", "Naziv", 2000}},
+                    .stavke = true,
+                    .izmenljiva = {t("Pr_Naziv")}}) {
+        QMenu* knj = meniNaTraci("mnuKnjizenja", "Knjizenja..");
+        stavkaMenija(knj, "mnuKnjizenje", "Knjizenje", [this] { komande << t("Knjizenje"); });
+        QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
+        stavkaMenija(izv, "mnuKartica", "Kartica", [this] { komande << t("Kartica"); });
+        QMenu* st = meniNaTraci("Printer2", "Stampa", PravoKomande::Stampa);
+        stavkaMenija(st, "tlbLista", "Lista", [this] { komande << t("Lista"); });
+        napraviDugmadStavki({{},
+                             [this] { komande << t("DodajStavku"); },
+                             [this] { komande << t("BrisiStavku"); },
+                             [] {}});
+    }
+
+    QStringList komande;
+
+  protected:
+    RecordSet Lista() override {
+        RecordSet rs = RecordSet::napravi({{t("Pr_Naziv"), AdoTip::adVarWChar, 20}});
+        rs.dodajRed({t("Red")});
+        rs.zavrsiUcitavanje();
+        return rs;
+    }
 };
 
 class RegistarPravaDb : public test::BazaTest {
@@ -116,16 +150,19 @@ TEST_F(RegistarPravaDb, KomandePoPravima) {
                                                                                        : s.stampa)
                 << meni;
 
-        // The keys, and the commands reached through Komanda as menu entries reach them.
+        // The keys, and the commands reached through Komanda as menu entries reach them; each
+        // refused one says so.
+        poruke.poruke.clear();
         for (Qt::Key taster : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8})
             QTest::keyClick(&r, taster);
         r.Komanda(t("Stampa"));
         EXPECT_EQ(r.komande, dozvoljene);
+        ASSERT_EQ(poruke.poruke.size(), size_t(5 - dozvoljene.size()));
+        for (const auto& m : poruke.poruke) EXPECT_EQ(m.tekst, t("Nemate pravo na ovu opciju!"));
         // Buttons that carry other commands keep what the register gave them.
         EXPECT_TRUE(akcija(r, "Filter")->isEnabled());
         EXPECT_TRUE(akcija(r, "Prvi")->isEnabled());
     }
-    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 // A register whose toolbar lacks some of the commands: nothing else is disabled in their place.
@@ -150,6 +187,60 @@ TEST_F(RegistarPravaDb, MeniSeOtvaraJednimKlikom) {
         qobject_cast<QToolButton*>(traka->widgetForAction(r.findChild<QAction*>(t("mnuPrava"))));
     ASSERT_TRUE(dugme);
     EXPECT_EQ(dugme->popupMode(), QToolButton::InstantPopup);
+}
+
+// A register's own commands need their rights too: postings and the lines' buttons the change
+// right, reports the view right, prints the print right. Closed, they stay closed whatever the
+// register enables, are refused with the rights message when run anyway and open again once the
+// rights allow them; without the change right no cell is edited in place.
+TEST_F(RegistarPravaDb, SopstveneKomande) {
+    const QString nemaPrava = t("Nemate pravo na ovu opciju!");
+    F_Prava_Dokumenti r;
+    for (const bool sve : {false, true, false}) {
+        SCOPED_TRACE(sve ? "all rights" : "list and view");
+        ASSERT_TRUE(k.Izmeni(ppId, PravaProcesa{.lista = true,
+                                                .dodaj = sve,
+                                                .izmeni = sve,
+                                                .brisi = sve,
+                                                .vidi = true,
+                                                .stampa = sve}));
+        PravaSesije::Ponisti();
+        r.Show();  // the same register shown again takes the rights anew
+        r.komande.clear();
+        poruke.poruke.clear();
+
+        QAction* knjizenje = akcija(r, "mnuKnjizenje");
+        auto* dodaj = r.findChild<QPushButton*>(t("cmdDodajStavku"));
+        ASSERT_TRUE(knjizenje && dodaj);
+        EXPECT_EQ(knjizenje->isEnabled(), sve);
+        EXPECT_EQ(dodaj->isEnabled(), sve);
+        EXPECT_EQ(akcija(r, "tlbLista")->isEnabled(), sve);
+        EXPECT_TRUE(akcija(r, "mnuKartica")->isEnabled());
+        // What the register enables itself stays closed without the right.
+        knjizenje->setEnabled(true);
+        dodaj->setEnabled(true);
+        EXPECT_EQ(knjizenje->isEnabled(), sve);
+        EXPECT_EQ(dodaj->isEnabled(), sve);
+
+        // Run anyway: the entry, the line button, the Insert key; the report runs always.
+        for (QObject* o : std::initializer_list<QObject*>{knjizenje, dodaj})
+            EXPECT_EQ(r.Pokreni(o), sve) << o->objectName().toStdString();
+        QTest::keyClick(&r, Qt::Key_Insert);
+        EXPECT_TRUE(r.Pokreni(akcija(r, "mnuKartica")));
+        EXPECT_EQ(r.komande, sve ? QStringList({t("Knjizenje"), t("DodajStavku"), t("DodajStavku"),
+                                                t("Kartica")})
+                                 : QStringList({t("Kartica")}));
+        EXPECT_EQ(poruke.poruke.size(), sve ? 0u : 3u);
+        for (const auto& m : poruke.poruke) EXPECT_EQ(m.tekst, nemaPrava);
+
+        // The header cell typed into.
+        QAbstractItemModel* m = r.grid()->model();
+        const QModelIndex celija = m->index(0, 0);
+        EXPECT_EQ(bool(m->flags(celija) & Qt::ItemIsEditable), sve);
+        EXPECT_EQ(m->setData(celija, t("Novi")), sve);
+        EXPECT_EQ(r.vrednost(t("Pr_Naziv")).toString(), sve ? t("Novi") : t("Red"));
+        if (sve) m->setData(celija, t("Red"));
+    }
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ F_Prevodi_Lista::F_Prevodi_Lista(QWidget* parent)
     stavkaMenija(meni, "mnuIzmena", "Izmeni", "Izmeni");
     stavkaMenija(meni, "mnuBrisi", "Brisi", "Brisi");
     QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->setObjectName(QStringLiteral("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", "Excel");
     stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
