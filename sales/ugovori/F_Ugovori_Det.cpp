@@ -4,6 +4,7 @@
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "core/prava/PrimeniPravaPristupa.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
@@ -459,6 +460,8 @@ int F_Ugovori_Det::tekuciAneks() const {
 
 void F_Ugovori_Det::cmdDodajAneks_Click() {
     if (Ugo_Id <= 0) return;
+    // Annexes and lines are written at once, also from a contract opened for viewing.
+    if (!modOpsti::ProveriPravo(PravoKomande::Izmeni)) return;
     const std::vector<Uslov> ugovor{{.kolona = S("Ugo_Id"), .vrednost = Ugo_Id}};
     const int redBr = DajSledeciBroj(S("Aneksi_Ugovora"), S("Augo_Red_Br"), ugovor);
     const QString brDok = DajSledecuSifru(S("Aneksi_Ugovora"), S("Augo_Br_Dok"), ugovor, 7,
@@ -475,6 +478,7 @@ void F_Ugovori_Det::cmdDodajAneks_Click() {
 
 void F_Ugovori_Det::cmdBrisiAneks_Click() {
     if (modelAneksa_->rowCount() == 0) return;
+    if (!modOpsti::ProveriPravo(PravoKomande::Izmeni)) return;
     if (modOpsti::PrikaziPoruku(3, 3, S("Aneks"), S("Jeste li sigurni?")) != modOpsti::IzlazDa)
         return;
     cls_.BrisiAneksUgovora(tekuciAneks());
@@ -535,6 +539,7 @@ int F_Ugovori_Det::tekucaStavka() const {
 
 void F_Ugovori_Det::cmdDodajStavku_Click() {
     if (Ugo_Id <= 0) return;
+    if (!modOpsti::ProveriPravo(PravoKomande::Izmeni)) return;
     F_Roba_Izbor::Ulaz ulaz;
     if (sesija().strVrstaDelatnosti == QLatin1String("BREM")) ulaz.uslov.tipOznaka = S("USL");
     const F_Roba_Izbor::Rezultat r = F_Roba_Izbor::Izaberi(ulaz);
@@ -558,6 +563,7 @@ void F_Ugovori_Det::cmdDodajStavku_Click() {
 
 void F_Ugovori_Det::cmdBrisiStavku_Click() {
     if (modelStavki_->rowCount() == 0) return;
+    if (!modOpsti::ProveriPravo(PravoKomande::Izmeni)) return;
     if (modOpsti::PrikaziPoruku(3, 3, S("Stavke"), S("Jeste li sigurni?")) != modOpsti::IzlazDa)
         return;
     cls_.BrisiStavkuUgovora(tekucaStavka());

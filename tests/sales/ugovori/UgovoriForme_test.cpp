@@ -1,6 +1,9 @@
 // The contract dialog and register: numbering outside procurements, the checks in order, the
 // first save staying open on the lines, annexes and lines written at once, the price typed with
 // VAT, and the register's delete.
+#include "core/prava/clsPravaPristupa.h"
+#include "core/procesi/clsProcesi.h"
+#include "data/Sesija.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "sales/ugovori/F_Ugovori_Det.h"
 #include "sales/ugovori/F_Ugovori_Lista.h"
@@ -123,6 +126,44 @@ TEST_F(UgovoriFormeDb, SnimanjeIStavke) {
     const int kolona = d.rsStavke().indeksPolja(t("Cena_Sa_PDV"));
     model->setData(model->index(0, kolona), 120.0, Qt::EditRole);
     EXPECT_DOUBLE_EQ(iznos("SELECT Sugo_Cena FROM Stavke_Ugovora"), 100);
+}
+
+// Annexes and lines are written at once: from a contract opened for viewing too, and so only
+// with the change right of the process; without it each says so and writes nothing.
+TEST_F(UgovoriFormeDb, StavkeIAneksiPoPravu) {
+    const int roba = artikal("U1");
+    const int id = ugovor("001/26", 1);
+    PravaSesije::Ponisti();
+    PodaciProcesa proces;
+    proces.naziv = proces.sistemskoIme = t("Ugovori");
+    proces.metod = t("Show");
+    proces.rbrMeni = 1;
+    const int procId = clsProcesi().Dodaj(proces);
+    clsPravaPristupa prava;
+    const int ppId = prava.Dodaj(procId, 1, 0);  // the role of the signed-in Admin
+    sesija().lngProcId = procId;
+    naDijalogu = [&](QObject* f) {
+        if (auto* r = qobject_cast<F_Roba_Izbor*>(f)) r->rez.Rob_Id = roba;
+    };
+    for (const bool izmeni : {false, true}) {
+        SCOPED_TRACE(izmeni ? "change right" : "view right");
+        ASSERT_TRUE(
+            prava.Izmeni(ppId, PravaProcesa{.lista = true, .izmeni = izmeni, .vidi = true}));
+        PravaSesije::Ponisti();
+        F_Ugovori_Det d;
+        d.EditMod = 0;
+        d.Ugo_Id = id;
+        d.Ucitaj();
+        poruke.poruke.clear();
+        d.cmdDodajStavku_Click();
+        d.cmdDodajAneks_Click();
+        EXPECT_EQ(celo("SELECT COUNT(*) FROM Stavke_Ugovora"), izmeni ? 1 : 0);
+        EXPECT_EQ(celo("SELECT COUNT(*) FROM Aneksi_Ugovora"), izmeni ? 1 : 0);
+        ASSERT_EQ(poruke.poruke.size(), izmeni ? 0u : 2u);
+        for (const auto& p : poruke.poruke) EXPECT_EQ(p.tekst, t("Nemate pravo na ovu opciju!"));
+    }
+    sesija().lngProcId = 0;
+    PravaSesije::Ponisti();
 }
 
 // A refused add reports nothing more than the class did and keeps the dialog in add mode.
