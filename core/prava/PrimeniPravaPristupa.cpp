@@ -84,15 +84,22 @@ bool imenovanaDugmad(const QToolBar* traka) {
     return false;
 }
 
-// Button N of the toolbar (separators not counted), or the button of its command on a named
-// toolbar, and the menu items of the given names.
+// A button that the place rule leaves alone: one with a right of its own (the register frame's
+// buttons carry their keys' rights) and a way out, which no right closes.
+bool izvanMesta(const QAction* a) {
+    return a->isSeparator() || a->property(kSvojstvoPrava).isValid() ||
+           a->objectName().startsWith(QLatin1String("mnuIzlaz"));
+}
+
+// Button N of the toolbar (the buttons of izvanMesta not counted), or the button of its command
+// on a named toolbar, and the menu items of the given names.
 void omoguci(QToolBar* traka, int dugme, std::initializer_list<const char*> meniji, bool da,
              const QList<QAction*>& akcije) {
     if (traka) {
         const bool poImenu = imenovanaDugmad(traka);
         int n = 0;
         for (QAction* a : traka->actions()) {
-            if (a->isSeparator()) continue;
+            if (poImenu ? a->isSeparator() : izvanMesta(a)) continue;
             ++n;
             if (poImenu ? a->objectName() == QLatin1String(kKomande[dugme - 1]) : n == dugme) {
                 a->setEnabled(da);

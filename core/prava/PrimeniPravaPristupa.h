@@ -9,6 +9,8 @@ namespace zorel {
 // The process right a command of a form needs: none (moving, filtering, columns, closing),
 // view, print, add, change or delete.
 enum class PravoKomande { Slobodno, Vidi, Stampa, Dodaj, Izmeni, Brisi };
+// The property of a command that holds its declared right (an int of PravoKomande).
+inline constexpr const char* kSvojstvoPrava = "pravoKomande";
 
 }  // namespace zorel
 

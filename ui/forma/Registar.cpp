@@ -58,7 +58,7 @@ const QStringList& standardnaDugmad() {
 
 constexpr int kLevo = 60;  // twips from the form's left edge
 
-constexpr const char* kPravo = "pravoKomande";
+constexpr const char* kPravo = kSvojstvoPrava;
 constexpr const char* kZabranjena = "zabranjenaKomanda";
 constexpr const char* kZeljeno = "stanjeBezPrava";  // the state the register gave it
 
@@ -82,8 +82,8 @@ std::optional<PravoKomande> procitanoPravo(const QObject* o) {
 }
 
 // The menu items that the rights of a list form enable by name, and the first four buttons of a
-// toolbar whose buttons are not named by their commands, which they enable by place; closing,
-// export and the column choice need none.
+// toolbar whose buttons are not named by their commands and carry no right of their own, which
+// they enable by place; closing, export and the column choice need none, at any place.
 std::optional<PravoKomande> pravoPoImenuIliMestu(const QObject* o, const QToolBar* traka) {
     const std::pair<const char*, PravoKomande> imena[] = {{"mnuDodaj", PravoKomande::Dodaj},
                                                           {"mnuIzmena", PravoKomande::Izmeni},
@@ -100,6 +100,10 @@ std::optional<PravoKomande> pravoPoImenuIliMestu(const QObject* o, const QToolBa
     };
     const auto* a = qobject_cast<const QAction*>(o);
     if (!a || !traka->actions().contains(const_cast<QAction*>(a))) return slobodna();
+    // A button the frame made from its key (or one the register gave a right) keeps that right;
+    // closing and export stay free at any place, so that no user is left without a way out.
+    if (auto p = procitanoPravo(a)) return p;
+    if (auto p = slobodna()) return p;
     const PravoKomande mesta[] = {PravoKomande::Dodaj, PravoKomande::Izmeni, PravoKomande::Brisi,
                                   PravoKomande::Vidi};
     int n = 0;
@@ -107,7 +111,9 @@ std::optional<PravoKomande> pravoPoImenuIliMestu(const QObject* o, const QToolBa
         for (const char* k : {"Dodaj", "Izmeni", "Brisi", "Vidi"})
             if (t->objectName() == QLatin1String(k)) return slobodna();  // named by commands
     for (const QAction* t : traka->actions()) {
-        if (t->isSeparator()) continue;
+        if (t->isSeparator() || procitanoPravo(t) ||
+            t->objectName().startsWith(QLatin1String("mnuIzlaz")))
+            continue;  // left alone by the place rule, as the rights of a list form leave them
         if (n >= 4) break;
         if (t == a) return mesta[n];
         ++n;

@@ -175,6 +175,19 @@ TEST_F(RegistarPravaDb, DrugaDugmadOstaju) {
     for (const char* ime : {"Stampa", "Brisi"}) EXPECT_FALSE(akcija(r, ime)->isEnabled()) << ime;
     QTest::keyClick(&r, Qt::Key_F5);  // no button: the right still holds
     EXPECT_TRUE(r.komande.isEmpty());
+
+    // None of the four by name, a way out at the front: the buttons keep their keys' rights and
+    // the way out stays open, whatever their places.
+    F_Prava_Lista p({t("Selekcija"), t("Filter"), t("Stampa"), t("Prvi")});
+    auto* traka = p.findChild<QToolBar*>(t("Toolbar1"));
+    ASSERT_TRUE(traka);
+    auto* izlaz = new QAction(t("Izlaz.."), &p);
+    izlaz->setObjectName(t("mnuIzlazForme"));
+    traka->insertAction(traka->actions().value(0), izlaz);
+    p.Show();
+    for (const char* ime : {"mnuIzlazForme", "Selekcija", "Filter", "Prvi"})
+        EXPECT_TRUE(akcija(p, ime)->isEnabled()) << ime;
+    EXPECT_FALSE(akcija(p, "Stampa")->isEnabled());
 }
 
 // A menu button of the toolbar opens its menu on one click.
