@@ -154,7 +154,9 @@ TEST_F(clsKlaseDb, GraniceCitanja) {
     }
     if (jePostgres())
         EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype "
-                                                   "= 'advisory'"))
+                                                   "= 'advisory' AND database = (SELECT oid FROM "
+                                                   "pg_database WHERE datname = "
+                                                   "current_database())"))
                       .toInt(),
                   0);
     else
