@@ -522,11 +522,12 @@ TEST_F(BekapDb, VracanjeIzostavljaNepoznatOkidac) {
     modBaza::BekapUFajl(bekap);
     modBaza::VratiIzFajla(bekap);
     EXPECT_EQ(okidaca(), 0);
-    if (jePostgres())
+    if (jePostgres()) {
         EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname = "
                                                    "'zorel_podmetnuto'"))
                       .toInt(),
                   0);
+    }
     Sql::izvrsi(db(), QStringLiteral("UPDATE Parametri SET Par_Vrednost = Par_Vrednost"));
     EXPECT_EQ(nazivi(), (QStringList{QStringLiteral("prvi"), QStringLiteral("drugi")}));
 }

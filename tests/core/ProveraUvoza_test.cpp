@@ -55,7 +55,9 @@ TEST(ProveraUvoza, BrojIzTeksta) {
         const QString p =
             odbijeno([&] { v = ProveraUvoza::Broj(7, s("koli~ina"), s(c.tekst), c.opseg); });
         EXPECT_EQ(p, s(c.poruka)) << c.tekst;
-        if (p.isEmpty()) EXPECT_NEAR(v, c.vrednost, 1e-12) << c.tekst;
+        if (p.isEmpty()) {
+            EXPECT_NEAR(v, c.vrednost, 1e-12) << c.tekst;
+        }
     }
 }
 

@@ -58,8 +58,9 @@ TEST(Tajne, MaskaLozinkeUSvimOblicima) {
         EXPECT_EQ(Tajne::MaskirajLozinku(ulaz), QString::fromUtf8(s.maskirano)) << s.ulaz;
         // What the connection takes for the password never shows.
         const QString lozinka = KonekcioniString::parsiraj(ulaz).lozinka;
-        if (lozinka.size() >= 4)
+        if (lozinka.size() >= 4) {
             EXPECT_FALSE(Tajne::MaskirajLozinku(ulaz).contains(lozinka)) << s.ulaz;
+        }
     }
 }
 

@@ -89,7 +89,9 @@ class IznosiRacunaDb : public test::LagerDb {
         EXPECT_NEAR(porez, porezLinija, 1e-9);
         const bool imaPorez =
             kolona("SELECT Zir_Ima_Porez FROM Zi_Rac WHERE Zir_Id = :z", zirId) != 0;
-        if (!imaPorez) EXPECT_NEAR(porezLinija, 0, 1e-9) << "no tax without the flag";
+        if (!imaPorez) {
+            EXPECT_NEAR(porezLinija, 0, 1e-9) << "no tax without the flag";
+        }
         const int brojLinija = int(kolona("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z", zirId));
         std::map<QString, double> v = knjizne(zirId);
         if (brojLinija == 0) {

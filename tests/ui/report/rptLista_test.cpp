@@ -303,7 +303,9 @@ TEST(rptLista, BrojIzTeksta) {
     for (const auto& [tekst, broj] : slucajevi) {
         const auto d = rptLista::BrojIzTeksta(QString::fromLatin1(tekst));
         ASSERT_EQ(d.has_value(), broj.has_value()) << tekst;
-        if (broj) EXPECT_NEAR(*d, *broj, 1e-9) << tekst;
+        if (broj) {
+            EXPECT_NEAR(*d, *broj, 1e-9) << tekst;
+        }
     }
 }
 
