@@ -28,7 +28,7 @@
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
+QString s(const char* t) { return QString::fromUtf8(t); }
 
 const QString kNaslov = QStringLiteral("Pravna lica - finansijska kartica");
 

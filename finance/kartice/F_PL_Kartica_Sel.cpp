@@ -17,7 +17,7 @@
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
+QString s(const char* t) { return QString::fromUtf8(t); }
 const QDate kBezDatuma(1899, 12, 30);
 
 QRadioButton* opcija(const char* ime, const QString& tekst) {

@@ -15,7 +15,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromLatin1(s); }
+QString t(const char* s) { return QString::fromUtf8(s); }
 
 // Lines {quantity, price, discount, rate} as the print builds them (tax at the rate).
 RecordSet linije(std::initializer_list<std::array<double, 4>> redovi) {
