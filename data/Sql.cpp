@@ -250,6 +250,69 @@ void odrediTip(Kolona& k, const QVariant& v) {
     k.def = tip.def;  // the values stay as they came
 }
 
+// A text as SQLite writes a date: "yyyy-MM-dd", with " HH:mm:ss" (or "T") and ".zzz".
+bool oblikDatuma(const QString& s) {
+    const qsizetype n = s.size();
+    if (n != 10 && n != 19 && n != 23) return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        const bool cifra = c >= u'0' && c <= u'9';
+        switch (i) {
+            case 4:
+            case 7:
+                if (c != u'-') return false;
+                break;
+            case 10:
+                if (c != u' ' && c != u'T') return false;
+                break;
+            case 13:
+            case 16:
+                if (c != u':') return false;
+                break;
+            case 19:
+                if (c != u'.') return false;
+                break;
+            default:
+                if (!cifra) return false;
+        }
+    }
+    return true;
+}
+
+// The statement casts the column to a text ("CAST(d AS VARCHAR(30)) AS Ime"): a text it stays.
+bool izricitTekst(const QString& sql, const QString& ime) {
+    static const QRegularExpression kastUTekst(
+        QStringLiteral("^CAST\\s*\\(.*\\sAS\\s+(N?VARCHAR|N?CHAR|TEXT|CHARACTER)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    if (kastUTekst.match(ime).hasMatch()) return true;
+    const QRegularExpression alias(
+        QStringLiteral("CAST\\s*\\(.*?\\sAS\\s+(N?VARCHAR|N?CHAR|TEXT|CHARACTER)\\b(\\s*\\(\\s*\\d+"
+                       "\\s*\\))?\\s*\\)\\s*"
+                       "(AS\\s+)?[\"\\[]?") +
+            QRegularExpression::escape(ime) + QStringLiteral("\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return alias.match(sql).hasMatch();
+}
+
+// A column typed from its values as text whose every value is a date (an expression over date
+// columns: MIN, CASE, COALESCE, a union) is a date column, as its source columns are; not one
+// the statement casts to a text.
+void tipizujDatume(Kolona& k, std::vector<QVector<QVariant>>& redovi, int i, const QString& sql) {
+    if (k.def.tip != AdoTip::adVarWChar) return;
+    bool ima = false;
+    for (const auto& r : redovi) {
+        const QVariant& v = r[i];
+        if (v.isNull()) continue;
+        if (v.metaType().id() != QMetaType::QString || !oblikDatuma(v.toString())) return;
+        ima = true;
+    }
+    if (!ima || izricitTekst(sql, k.def.ime)) return;
+    PoslednjiDatum kes;
+    for (auto& r : redovi)
+        if (!r[i].isNull()) r[i] = kes.datumZa(r[i].toString());
+    k.def = kolona(k.def.ime, Vrsta::Datum).def;
+}
+
 }  // namespace
 
 namespace {
@@ -1109,6 +1172,10 @@ RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi,
         redovi.push_back(std::move(red));
     }
     if constexpr (requires { iz.proveri(); }) iz.proveri();
+    if (opis->netipizovanih)
+        for (int i = 0; i < n; ++i)
+            if (opis->kolone[size_t(i)].def.tip == AdoTip::adEmpty)
+                tipizujDatume(tipovi[size_t(i)], redovi, i, sql);
 
     RecordSet rs = opis->polja ? RecordSet::naPoljima(opis->polja) : RecordSet::napravi({});
     if (!opis->polja)
