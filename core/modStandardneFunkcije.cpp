@@ -1,5 +1,6 @@
 #include "core/modStandardneFunkcije.h"
 
+#include "core/Unos.h"
 #include "core/Zaokruzi.h"
 #include "data/DatumPolja.h"
 #include "data/Greska.h"
@@ -37,10 +38,11 @@ std::optional<double> procitaj(const QLocale& lokal, const QString& tekst) {
     return d;
 }
 
-// Typed text: the program's locale; where it writes a decimal comma, a text without one takes
-// a point as the decimal mark, so "1.234" is one and a bit, not 1234 ("1.234,5" still groups).
+// Typed text: under a decimal comma (the program's locale) the typed-number rules of Unos, as in
+// every number box; otherwise the locale, then a point.
 std::optional<double> brojIzUnosa(const QString& tekst) {
     const QLocale lokal;
+    if (lokal.decimalPoint() == QLatin1String(",")) return unos::Broj(tekst);
     if (lokal.decimalPoint() != QLatin1String(".") && !tekst.contains(lokal.decimalPoint())) {
         QLocale c = QLocale::c();
         c.setNumberOptions(QLocale::RejectGroupSeparator);

@@ -1,8 +1,10 @@
 #include "masterdata/klasifikacija/F_Porez_Det.h"
 
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/klasifikacija/Sifarnici.h"
 #include "masterdata/klasifikacija/clsPorez.h"
+#include "ui/forma/UrednikCelija.h"
 
 #include <QLineEdit>
 
@@ -13,6 +15,7 @@ using namespace modStandardneFunkcije;
 F_Porez_Det::F_Porez_Det(QWidget* parent)
     : F_Sifarnik_Det(klasifikacija::Porezi(), parent),
       txtStopa_(findChild<QLineEdit*>(QStringLiteral("txtStopa"))) {
+    unos::SamoBroj(txtStopa_, false);
     connect(txtStopa_, &QLineEdit::editingFinished, this, &F_Porez_Det::txtStopa_Validate);
 }
 
@@ -21,6 +24,7 @@ void F_Porez_Det::txtStopa_Validate() {
     if (t.isEmpty()) {
         txtStopa_->setText(QStringLiteral("0"));
     } else if (!JeBroj(t)) {
+        modOpsti::PrikaziGresku(QStringLiteral("Porez"), unos::PorukaBroja(t));
         txtStopa_->setText(QStringLiteral("0"));
         txtStopa_->setFocus();
     }

@@ -23,6 +23,7 @@
 #include "stock/modLager.h"
 #include "ui/DatumPolje.h"
 #include "ui/forma/RedoviForme.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
 
@@ -113,6 +114,7 @@ F_Ir_Det::F_Ir_Det(QWidget* parent) : Detalj(S("F_Ir_Det"), S(" Izlazni racun"),
     dtpDatum = new DatumPolje(S("dtpDatum"), kBezDatuma);
     dtpValuta = new DatumPolje(S("dtpValuta"), kBezDatuma);
     txtDana = tekst("txtDana");
+    unos::SamoBroj(txtDana, true);
     dtpDPO = new DatumPolje(S("dtpDPO"), kBezDatuma);
     lager_ = veza("lblLager", "cmdLager", "F_Zlg_Izbor", "Zlg_Id", "Zlg_Naziv");
     magacin_ = veza("lblMagacin", "cmdMagacin", "F_Magacin_Izbor", "Mag_Id", "Mag_NAZIV");

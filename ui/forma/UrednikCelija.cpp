@@ -1,5 +1,6 @@
 #include "ui/forma/UrednikCelija.h"
 
+#include "data/Poruke.h"
 #include "data/RecordSet.h"
 #include "ui/RecordSetModel.h"
 
@@ -7,40 +8,16 @@
 #include <QAbstractProxyModel>
 #include <QDate>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMetaMethod>
 #include <QValidator>
 #include <cmath>
 
 namespace zorel {
 
 namespace unos {
-
-std::optional<double> Broj(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    double d = 0;
-    if (t.contains(u',')) {
-        d = QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia).toDouble(t, &ok);
-    } else {
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
-        d = c.toDouble(t, &ok);
-    }
-    if (!ok || !std::isfinite(d)) return std::nullopt;
-    return d;
-}
-
-QDate Datum(const QString& tekst) {
-    QString t = tekst.trimmed();
-    if (t.endsWith(u'.')) t.chop(1);
-    for (const char* f : {"dd.MM.yyyy", "d.M.yyyy"}) {
-        const QDate d = QDate::fromString(t, QLatin1String(f));
-        if (d.isValid()) return d;
-    }
-    return QDate();
-}
 
 QString ZaUredjivanje(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return QString();
@@ -65,6 +42,7 @@ QString ZaUredjivanje(const QVariant& v) {
 namespace {
 
 enum class Vrsta { Tekst, Ceo, Broj, Datum, Logicka };
+constexpr const char* kVrsta = "zorelVrstaCelije";  // an editor's kind, for its message
 
 Vrsta vrstaPolja(int tip) {
     switch (tip) {
@@ -103,34 +81,32 @@ Vrsta vrstaKolone(const QModelIndex& index) {
 }
 
 // What may stand in a number box while it is typed: a sign, digits and, for a number that is
-// not whole, one decimal comma or point. A lone sign or separator is a number not yet typed.
+// not whole, commas and points. In a grid's cell it is acceptable once it reads as a number
+// (core/Unos.h) and may be typed on until then (a cell left with it keeps its value with a
+// message); a form's box takes every text of those characters and reads it when it is saved.
 class BrojValidator : public QValidator {
   public:
-    BrojValidator(bool ceo, QObject* parent) : QValidator(parent), ceo_(ceo) {}
+    BrojValidator(bool ceo, bool celija, QObject* parent)
+        : QValidator(parent), ceo_(ceo), celija_(celija) {}
     State validate(QString& t, int&) const override {
         const QString s = t.trimmed();
         if (s.isEmpty()) return Acceptable;
-        int separatora = 0;
-        int cifara = 0;
         for (qsizetype i = 0; i < s.size(); ++i) {
             const QChar z = s.at(i);
-            if (z.isDigit() && z.unicode() < 128)
-                ++cifara;
-            else if ((z == u'-' || z == u'+') && i == 0)
-                continue;
-            else if ((z == u',' || z == u'.') && !ceo_ && ++separatora == 1)
-                continue;
-            else
+            if (!(z.isDigit() && z.unicode() < 128) && !((z == u'-' || z == u'+') && i == 0) &&
+                !((z == u',' || z == u'.') && !ceo_))
                 return Invalid;
         }
-        return cifara > 0 ? Acceptable : Intermediate;
+        if (!celija_) return Acceptable;
+        const bool broj = ceo_ ? unos::CeoBroj(s).has_value() : unos::Broj(s).has_value();
+        return broj ? Acceptable : Intermediate;
     }
 
   private:
-    bool ceo_;
+    bool ceo_, celija_;
 };
 
-// A date box: digits and points as dd.MM.yyyy is typed; empty is an empty date.
+// A date box: digits and points while a date is typed; empty is an empty date.
 class DatumValidator : public QValidator {
   public:
     using QValidator::QValidator;
@@ -165,10 +141,11 @@ QWidget* UrednikCelija::createEditor(QWidget* parent, const QStyleOptionViewItem
     }
     auto* e = new QLineEdit(parent);
     e->setFrame(false);
+    e->setProperty(kVrsta, int(v));
     if (v == Vrsta::Datum) {
         e->setValidator(new DatumValidator(e));
     } else {
-        e->setValidator(new BrojValidator(v == Vrsta::Ceo, e));
+        e->setValidator(new BrojValidator(v == Vrsta::Ceo, true, e));
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     return e;
@@ -187,8 +164,37 @@ void UrednikCelija::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (!e || vrstaKolone(index) == Vrsta::Tekst)
         return QStyledItemDelegate::setModelData(editor, model, index);
     // An unfinished number or date leaves the cell as it was; the model refuses it too.
-    if (!e->hasAcceptableInput() || !model->setData(index, e->text(), Qt::EditRole))
+    if (e->hasAcceptableInput() && model->setData(index, e->text(), Qt::EditRole)) return;
+    if (isSignalConnected(QMetaMethod::fromSignal(&UrednikCelija::odbijeno))) {
         Q_EMIT odbijeno(index);
+        return;
+    }
+    reciZasto(e);
 }
+
+bool UrednikCelija::eventFilter(QObject* o, QEvent* ev) {
+    // Enter or Tab on what is no value yet: Qt keeps the editor open without a word.
+    if (ev->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(ev)->key();
+        auto* e = qobject_cast<QLineEdit*>(o);
+        if (e && e->validator() && !e->hasAcceptableInput() &&
+            (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab ||
+             k == Qt::Key_Backtab) &&
+            !isSignalConnected(QMetaMethod::fromSignal(&UrednikCelija::odbijeno))) {
+            reciZasto(e);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(o, ev);
+}
+
+void UrednikCelija::reciZasto(const QLineEdit* e) const {
+    const auto v = Vrsta(e->property(kVrsta).toInt());
+    Poruke::PrikaziGresku(QStringLiteral("Gre{ka"),
+                          v == Vrsta::Datum ? unos::PorukaDatuma(e->text())
+                                            : unos::PorukaBroja(e->text(), v == Vrsta::Ceo));
+}
+
+void unos::SamoBroj(QLineEdit* e, bool ceo) { e->setValidator(new BrojValidator(ceo, false, e)); }
 
 }  // namespace zorel

@@ -8,8 +8,11 @@
 //  - truth columns have no editor: they are check boxes;
 //  - texts: Qt's line box.
 // What is typed reaches the model as text; RecordSetModel::setData reads it with the same
-// rules and refuses what is no value of the field.
+// rules (core/Unos.h) and refuses what is no value of the field. A refused cell keeps its value:
+// the signal odbijeno tells a listener, and without one the user is told with a message.
 #pragma once
+#include "core/Unos.h"
+
 #include <QDate>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -17,18 +20,17 @@
 #include <optional>
 
 class QAbstractItemView;
+class QLineEdit;
 
 namespace zorel {
 
 namespace unos {
-// A typed number: with a comma, the comma is the decimal mark (points group thousands);
-// without one, a point is. Spaces around are ignored. No value for other text, "inf", "nan".
-std::optional<double> Broj(const QString& tekst);
-// A typed date: dd.MM.yyyy or d.M.yyyy (a closing point allowed). Null QDate when it is none.
-QDate Datum(const QString& tekst);
 // The value as its editor shows it: numbers in full under the program's locale, without
 // grouping; dates dd.MM.yyyy; Null as an empty text.
 QString ZaUredjivanje(const QVariant& v);
+// Makes a form's box take only the characters a number is typed with: a sign and digits, for
+// a number that is not whole (`ceo` false) also commas and points. Its text is read on saving.
+void SamoBroj(QLineEdit* e, bool ceo);
 }  // namespace unos
 
 class UrednikCelija : public QStyledItemDelegate {
@@ -45,10 +47,17 @@ class UrednikCelija : public QStyledItemDelegate {
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
+  protected:
+    bool eventFilter(QObject* o, QEvent* ev) override;
+
   Q_SIGNALS:
     // What was typed into a number or date cell is no value of the field; the cell keeps its
     // value.
     void odbijeno(const QModelIndex& index) const;
+
+  private:
+    // The message for an editor's text that is no value of its cell.
+    void reciZasto(const QLineEdit* e) const;
 };
 
 }  // namespace zorel

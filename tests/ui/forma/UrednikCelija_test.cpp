@@ -2,6 +2,8 @@
 // dd.MM.yyyy or empty; what is no value of the field never reaches the set.
 #include "ui/forma/UrednikCelija.h"
 
+#include "tests/support/SrpskiLokal.h"
+#include "tests/support/TestRukovalac.h"
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTest>
 
 namespace zorel {
 namespace {
@@ -153,6 +156,70 @@ TEST_F(Lokal, UredniciCelijaPoTipuKolone) {
     EXPECT_EQ(m.index(1, 4).data(Qt::CheckStateRole), QVariant(Qt::Unchecked));
     EXPECT_EQ(m.index(0, 4).data().toString(), QString());
     EXPECT_FALSE(m.index(0, 1).data(Qt::CheckStateRole).isValid());
+}
+
+// Typed key by key into the grid's cells, under the program's locale: thousands points and the
+// decimal comma as a field reads them; what is no value is refused with a message, the cell
+// keeping its value, and a whole-number cell takes no letter.
+TEST(UnosUCeliju, KucanoPoTasterima) {
+    test::SrpskiLokalUTestu srpski;
+    struct Slucaj {
+        int kolona;
+        const char* kucano;
+        QVariant posle;  // invalid: the cell keeps its value, with a message
+    };
+    const Slucaj slucajevi[] = {
+        {1, "1.234,50", 1234.5},
+        {1, "1.234,5", 1234.5},
+        {1, "-1.000,05", -1000.05},
+        {1, "12.5", 12.5},
+        {1, "117,2345", 117.2345},
+        {1, "1.23,4", QVariant()},
+        {1, "1.2345,6", QVariant()},
+        {1, "1,2,3", QVariant()},  // the second comma is typed and refused on leaving
+        {0, "3O", qlonglong(3)},   // the letter is not typed
+        {0, "1.000", qlonglong(1000)},
+        {2, "15031990", QDateTime(QDate(1990, 3, 15), QTime(0, 0))},
+        {2, "15.3.90", QDateTime(QDate(1990, 3, 15), QTime(0, 0))},
+        {2, "04.01.3112", QVariant()},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(testing::Message() << s.kolona << " '" << s.kucano << "'");
+        test::TestRukovalac poruke;
+        RecordSetModel m(kursevi());
+        m.setIzmenljivaPolja(
+            {QStringLiteral("Id"), QStringLiteral("Kurs"), QStringLiteral("Datum")});
+        const QVariant bilo = m.index(0, s.kolona).data(Qt::EditRole);
+        QTableView grid;
+        grid.setModel(&m);
+        UrednikCelija::postavi(&grid);
+        grid.show();
+        const QModelIndex i = m.index(0, s.kolona);
+        grid.setCurrentIndex(i);
+        grid.edit(i);
+        QLineEdit* e = nullptr;
+        for (QLineEdit* l : grid.viewport()->findChildren<QLineEdit*>())
+            if (l->isVisible()) e = l;
+        ASSERT_TRUE(e);
+        e->selectAll();
+        QTest::keyClicks(e, QLatin1String(s.kucano));
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();  // the view commits the cell queued
+        const QVariant posle = m.index(0, s.kolona).data(Qt::EditRole);
+        if (s.posle.isValid()) {
+            EXPECT_TRUE(poruke.poruke.empty());
+            if (s.posle.typeId() == QMetaType::Double) {
+                EXPECT_NEAR(posle.toDouble(), s.posle.toDouble(), 1e-9);
+            } else {
+                EXPECT_EQ(posle, s.posle);
+            }
+        } else {
+            EXPECT_EQ(posle, bilo);
+            ASSERT_EQ(poruke.poruke.size(), 1u);
+            EXPECT_EQ(poruke.poruke[0].tip, 4);
+            EXPECT_TRUE(poruke.poruke[0].tekst.contains(QLatin1String(s.kucano)));
+        }
+    }
 }
 
 }  // namespace
