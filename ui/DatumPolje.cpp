@@ -1,5 +1,8 @@
 #include "ui/DatumPolje.h"
 
+#include "core/Unos.h"
+#include "data/Poruke.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,23 +11,22 @@
 namespace zorel {
 namespace {
 
-// A whole date as it is typed: d.M.yyyy, a closing point allowed. Null when it is none.
-QDate celDatum(const QString& tekst) {
-    static const QRegularExpression oblik(
-        QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\.?$"));
-    const auto m = oblik.match(tekst.trimmed());
-    if (!m.hasMatch()) return QDate();
-    return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-}
-
 bool cifraIliTacka(const QString& t) {
     return t.size() == 1 && (t.at(0) == u'.' || (t.at(0).isDigit() && t.at(0).unicode() < 128));
+}
+
+// A date typed so far that cannot go on: a four-digit year after points, or eight digits.
+bool zavrsen(const QString& t) {
+    static const QRegularExpression oblik(
+        QStringLiteral("^(\\d{1,2}\\.\\d{1,2}\\.\\d{4}\\.?|\\d{8})$"));
+    return oblik.match(t).hasMatch();
 }
 
 }  // namespace
 
 DatumPolje::DatumPolje(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    setDateRange(unos::NajranijiDatum(), unos::NajkasnijiDatum());
 }
 
 DatumPolje::DatumPolje(const QString& ime, const QDate& bezDatuma, QWidget* parent)
@@ -45,29 +47,48 @@ QDateTime DatumPolje::vrednost() const {
 
 bool DatumPolje::prazan() const { return !specialValueText().isEmpty() && date() == minimumDate(); }
 
+bool DatumPolje::izabranDeo() const {
+    const QLineEdit* l = lineEdit();
+    return !prazan() && l->hasSelectedText() && l->selectedText() != l->text();
+}
+
+void DatumPolje::prikaziTekuci() {
+    lineEdit()->setText(prazan() ? specialValueText() : textFromDateTime(dateTime()));
+}
+
 void DatumPolje::zavrsiUnos() {
     if (!uUnosu_) return;
     uUnosu_ = false;
+    const QString t = unos_;
     unos_.clear();
-    // An unfinished date leaves the box empty, as it was.
-    if (prazan()) lineEdit()->setText(specialValueText());
+    const QDate d = unos::Datum(t);
+    const bool uz = d.isValid() && d > minimumDate() && d <= maximumDate();
+    if (uz) {
+        setDate(d);
+        prikaziTekuci();
+        lineEdit()->end(false);
+        return;
+    }
+    // Qt's box may have taken a day of the typed text meanwhile ("31" of "31.02."): back to
+    // the date the typing began with.
+    setDate(datumPre_);
+    prikaziTekuci();
+    if (!t.isEmpty()) Poruke::PrikaziGresku(QStringLiteral("Datum"), unos::PorukaDatuma(t));
 }
 
 void DatumPolje::keyPressEvent(QKeyEvent* e) {
-    // An empty box has no sections to type into: the date is typed whole, as text, and
-    // taken once it is a whole date.
-    if ((uUnosu_ || prazan()) && cifraIliTacka(e->text()) &&
-        !(e->modifiers() & ~Qt::KeypadModifier)) {
+    const bool kucanje = cifraIliTacka(e->text()) && !(e->modifiers() & ~Qt::KeypadModifier);
+    if (kucanje && !uUnosu_ && (uDelu_ || izabranDeo())) {
+        uDelu_ = true;  // a section being typed: Qt's box, within the range
+        QDateEdit::keyPressEvent(e);
+        return;
+    }
+    if (kucanje) {
+        if (!uUnosu_) datumPre_ = date();
         uUnosu_ = true;
         if (unos_.size() < 11) unos_ += e->text();
         lineEdit()->setText(unos_);
-        const QDate d = celDatum(unos_);
-        if (d.isValid() && d > minimumDate() && d <= maximumDate()) {
-            uUnosu_ = false;
-            unos_.clear();
-            setDate(d);
-            lineEdit()->end(false);
-        }
+        if (zavrsen(unos_)) zavrsiUnos();
         e->accept();
         return;
     }
@@ -77,13 +98,29 @@ void DatumPolje::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    uDelu_ = false;
     zavrsiUnos();
     QDateEdit::keyPressEvent(e);
 }
 
+void DatumPolje::focusInEvent(QFocusEvent* e) {
+    QDateEdit::focusInEvent(e);
+    // Reached by the keyboard, the whole date is selected: typing replaces it.
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+        e->reason() == Qt::ShortcutFocusReason)
+        lineEdit()->selectAll();
+}
+
 void DatumPolje::focusOutEvent(QFocusEvent* e) {
+    uDelu_ = false;
     zavrsiUnos();
     QDateEdit::focusOutEvent(e);
+}
+
+bool DatumPolje::focusNextPrevChild(bool sledece) {
+    uDelu_ = false;
+    zavrsiUnos();
+    return QWidget::focusNextPrevChild(sledece);
 }
 
 QValidator::State DatumPolje::validate(QString& tekst, int& pozicija) const {

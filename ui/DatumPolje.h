@@ -1,8 +1,14 @@
 // DatumPolje: a date box (dd.MM.yyyy, with the calendar) whose lowest date stands for "no
 // date" (shown as its special text): the user may also type it empty, which gives that
-// lowest date, so an empty box saves an empty date. An empty box has no sections to type
-// into: a date is typed into it whole ("15.03.2026", "5.3.2026") and taken once complete; an
-// unfinished one leaves the box empty.
+// lowest date, so an empty box saves an empty date.
+//
+// A date is typed whole, empty box or filled alike: unless the user has selected one section
+// (the day, the month or the year), digits and points start a new date in the forms of
+// core/Unos.h ("15.03.1990", "15.3.90", "15031990", "150390"). It is taken once it cannot go on
+// (a four-digit year after points, eight digits) or when the typing ends (Enter, Tab, the focus
+// leaving, another key); what is then no date, or a date outside 1900 to 2100, is refused with a
+// message and the box keeps what it had. A selected section takes digits as Qt's date box does,
+// within the same range. Tab leaves the box rather than moving to its next section.
 #pragma once
 #include <QDateEdit>
 
@@ -25,16 +31,23 @@ class DatumPolje : public QDateEdit {
     QValidator::State validate(QString& tekst, int& pozicija) const override;
     QDateTime dateTimeFromText(const QString& tekst) const override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    bool focusNextPrevChild(bool sledece) override;
 
   private:
     // The box shows the empty date.
     bool prazan() const;
-    // Ends a date typed whole that is not finished: the box stays empty.
+    // One section, not the whole text, is selected: digits go into it.
+    bool izabranDeo() const;
+    // Ends a date typed whole: takes it, or refuses it with a message and shows what was.
     void zavrsiUnos();
+    void prikaziTekuci();
 
-    bool uUnosu_ = false;  // a date is being typed whole into the empty box
+    bool uUnosu_ = false;  // a date is being typed whole
     QString unos_;         // what of it is typed so far
+    QDate datumPre_;       // the box's date when the typing began
+    bool uDelu_ = false;   // digits go into the section the user selected
 };
 
 }  // namespace zorel
