@@ -7,11 +7,13 @@
 #include "masterdata/klasifikacija/clsPorez.h"
 #include "masterdata/sifarnici/F_Sifarnik_Lista.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/SrpskiLokal.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace zorel;
 using test::deo;
@@ -127,6 +129,31 @@ TEST_F(PoreziDb, ProvereDijalogaIKlase) {
     deo<QLineEdit>(f, QStringLiteral("txtStopa"))->setText(QStringLiteral("abc"));
     f.txtStopa_Validate();
     EXPECT_EQ(deo<QLineEdit>(f, QStringLiteral("txtStopa"))->text(), QStringLiteral("0"));
+}
+
+// Typed key by key the rate box takes only what a number is typed with: "1O" is 1, not 0; a
+// text of those characters that is no number is said so before it becomes 0.
+TEST_F(PoreziDb, StopaKucanaPoTasterima) {
+    test::SrpskiLokalUTestu srpski;
+    const std::pair<const char*, const char*> slucajevi[] = {
+        {"1O", "1"},
+        {"2O,5", "2,5"},
+        {"1.234,5", "1.234,5"},
+        {"1,2,3", "0"},
+    };
+    for (const auto& [kucano, posle] : slucajevi) {
+        SCOPED_TRACE(kucano);
+        poruke.poruke.clear();
+        F_Porez_Det f;
+        f.EditMod = 2;
+        f.Ucitaj();
+        auto* stopa = deo<QLineEdit>(f, QStringLiteral("txtStopa"));
+        stopa->selectAll();
+        QTest::keyClicks(stopa, QLatin1String(kucano));
+        f.txtStopa_Validate();
+        EXPECT_EQ(stopa->text(), QLatin1String(posle));
+        EXPECT_EQ(poruke.poruke.size(), QLatin1String(posle) == QLatin1String("0") ? 1u : 0u);
+    }
 }
 
 // A change writes back the further rates as they were loaded.

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 using namespace zorel;
 
@@ -282,6 +283,28 @@ TEST_F(IrDetDb, DaniIValuta) {
     auto f = nov();
     postaviDatum(*f, "dtpValuta", QDate(2026, 6, 18));
     EXPECT_EQ(tekst(*f, "txtDana"), t("-2"));
+}
+
+// Typed key by key, the days take digits (and a leading minus) only: "3O" is 3 days, never a
+// due date beside a text that says otherwise.
+TEST_F(IrDetDb, DaniSamoCifre) {
+    const std::pair<const char*, std::pair<const char*, QDate>> slucajevi[] = {
+        {"3O", {"3", QDate(2026, 6, 4)}},    {"1O", {"1", QDate(2026, 6, 2)}},
+        {"-2", {"-2", QDate(2026, 5, 30)}},  {"15,5", {"155", QDate(2026, 11, 3)}},
+        {"abc", {"10", QDate(2026, 6, 11)}},  // letters replace nothing
+    };
+    for (const auto& [kucano, posle] : slucajevi) {
+        SCOPED_TRACE(kucano);
+        auto f = nov();
+        postaviDatum(*f, "dtpDatum", QDate(2026, 6, 1));
+        postaviDatum(*f, "dtpValuta", QDate(2026, 6, 11));
+        QLineEdit* dana = deo<QLineEdit>(*f, "txtDana");
+        ASSERT_TRUE(dana);
+        dana->selectAll();
+        QTest::keyClicks(dana, QLatin1String(kucano));
+        EXPECT_EQ(dana->text(), QLatin1String(posle.first));
+        EXPECT_EQ(datum(*f, "dtpValuta"), posle.second);
+    }
 }
 
 // "FARM" shows group and article and hides "Za valutu"; every other kind the reverse.
