@@ -99,8 +99,9 @@ QString PorukaBroja(const QString& tekst, bool ceo) {
 
 QString PorukaDatuma(const QString& tekst) {
     return QStringLiteral("\"") + tekst.trimmed() +
-           QStringLiteral("\" nije datum. Upi{ite dan, mesec i godinu (15.03.2026 ili "
-                          "15032026), od 01.01.1900 do 31.12.2100.");
+           QStringLiteral(
+               "\" nije datum. Upi{ite dan, mesec i godinu (15.03.2026 ili "
+               "15032026), od 01.01.1900 do 31.12.2100.");
 }
 
 }  // namespace zorel::unos

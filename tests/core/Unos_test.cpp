@@ -86,8 +86,15 @@ TEST_F(UnosSrpski, BrojeviKaoIzGridaIzPolja) {
 
 TEST(Unos, CeoBrojSamoCifre) {
     const std::pair<const char*, std::optional<qlonglong>> slucajevi[] = {
-        {"30", 30}, {" 7 ", 7}, {"-2", -2}, {"+15", 15}, {"3O", std::nullopt},
-        {"3,0", std::nullopt}, {"1.000", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt},
+        {"30", 30},
+        {" 7 ", 7},
+        {"-2", -2},
+        {"+15", 15},
+        {"3O", std::nullopt},
+        {"3,0", std::nullopt},
+        {"1.000", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
         {"1234567890123456", std::nullopt},
     };
     for (const auto& [tekst, broj] : slucajevi)

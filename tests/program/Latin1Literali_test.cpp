@@ -1,6 +1,7 @@
 // Source files are UTF-8: a literal with a letter beyond ASCII read as Latin-1 shows as mojibake
 // ("FiziÄko lice"). No such literal reaches QString::fromLatin1 or QLatin1String, directly or
 // through a helper of the file (or of a header it includes) that passes its text to them.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -34,10 +34,9 @@ bool imaNeAscii(const QString& t) {
 
 TEST(Latin1Literali, NijedanNeAsciiLiteralKrozLatin1) {
     QHash<QString, QString> tekstovi;  // path relative to the tree -> contents
-    for (const char* folder :
-         {"core", "data", "ui", "app", "masterdata", "stock", "ledger", "sales", "purchasing",
-          "finance", "production", "retail", "payroll", "assets", "exchange", "reports", "tests",
-          "bench"}) {
+    for (const char* folder : {"core", "data", "ui", "app", "masterdata", "stock", "ledger",
+                               "sales", "purchasing", "finance", "production", "retail", "payroll",
+                               "assets", "exchange", "reports", "tests", "bench"}) {
         QDirIterator it(s(ZOREL_IZVORI) + u'/' + s(folder), {s("*.cpp"), s("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -60,8 +59,8 @@ TEST(Latin1Literali, NijedanNeAsciiLiteralKrozLatin1) {
         for (auto m = ukljucenje.globalMatch(i.value()); m.hasNext();)
             imena |= pomocnici.value(m.next().captured(1));
         pomocnika += int(imena.size());
-        QStringList pozivi = {s("QString::fromLatin1"), s("QLatin1String"),
-                              s("QLatin1StringView"), s("QLatin1Char")};
+        QStringList pozivi = {s("QString::fromLatin1"), s("QLatin1String"), s("QLatin1StringView"),
+                              s("QLatin1Char")};
         for (const QString& ime : imena) pozivi << QRegularExpression::escape(ime);
         const QRegularExpression poziv(s(R"((?<![\w:])(?:)") + pozivi.join(u'|') +
                                        s(R"x()\s*\(\s*"((?:[^"\\\n]|\\.)*)")x"));
@@ -78,9 +77,10 @@ TEST(Latin1Literali, NijedanNeAsciiLiteralKrozLatin1) {
 
 // The scan itself: it finds a literal through a helper and a direct call, not a UTF-8 reader.
 TEST(Latin1Literali, PrepoznajePomocnike) {
-    const QString kod = s("QString s(const char* t) { return QString::fromLatin1(t); }\n"
-                          "const auto L = [](const char* x) { return QLatin1String(x); };\n"
-                          "QString u(const char* t) { return QString::fromUtf8(t); }\n");
+    const QString kod =
+        s("QString s(const char* t) { return QString::fromLatin1(t); }\n"
+          "const auto L = [](const char* x) { return QLatin1String(x); };\n"
+          "QString u(const char* t) { return QString::fromUtf8(t); }\n");
     EXPECT_EQ(latin1Pomocnici(kod), (QSet<QString>{s("s"), s("L")}));
 }
 
