@@ -218,6 +218,20 @@ TEST(PLKartica, PogledPoVrsti) {
     EXPECT_EQ(IzvoriPlKartice::pogledi(Porodica::FlDevizna).size(), 4);
 }
 
+// The date columns hold dates on both engines (SQLite's "DONOS" row binds its start as a
+// value, which gives the union no declared type), so the card's grid shows them as dates.
+void datumiSuDatumi(RecordSet rs, const char* gde) {
+    for (int i = 0; i < rs.FieldCount(); ++i) {
+        if (!rs.definicija(i).ime.startsWith(QLatin1String("Datum"))) continue;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            if (rs.value(i).isNull()) continue;  // a column of Nulls only has nothing to go by
+            EXPECT_EQ(rs.definicija(i).tip, AdoTip::adDBTimeStamp) << gde;
+            EXPECT_EQ(rs.value(i).typeId(), QMetaType::QDateTime)
+                << gde << " " << rs.definicija(i).ime.toStdString();
+        }
+    }
+}
+
 // Every view of a family has the family's columns in their order.
 TEST_F(PLKarticaDb, KolonePogleda) {
     const QString dinPl =
@@ -276,6 +290,7 @@ TEST_F(PLKarticaDb, StranePogleda) {
                                                                            : s("Pl_Id = :p")),
             {{s("p"), QLatin1String(c.pogled).startsWith(QLatin1String("Q_FL")) ? f : p}});
         EXPECT_EQ(sortirani(redovi(rs)).join(QLatin1Char('|')), s(c.redovi)) << c.pogled;
+        datumiSuDatumi(rs, c.pogled);
     }
     const QVariant knj =
         Sql::skalar(db(), s("SELECT Datum FROM Q_PL_Kartica_knj_dob WHERE Opis = 'UR'"));
@@ -310,6 +325,7 @@ TEST_F(PLKarticaDb, DinarskaKartica) {
         clsPLKartica k;
         k.NapuniListu(p, 0, s("kupci"), c.od, c.doDana, false);
         EXPECT_EQ(redovi(k.rsLista).join(QLatin1Char('|')), s(c.redovi)) << c.opis;
+        datumiSuDatumi(k.rsLista, c.opis);
     }
     EXPECT_EQ(int(poruke.poruke.size()), 0);
 }
