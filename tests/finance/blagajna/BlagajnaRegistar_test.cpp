@@ -593,7 +593,6 @@ TEST_F(BlagajnaRegistarDb, KnjizenjeCeloIliNista) {
     linija(z, 150, 0, 1);
     clsBlagajna b;
     b.DodajStavku(z, vbp2, kupac, 0, 2, 0, 40, QString());
-    const int dokB = id("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'B'");
     ASSERT_NO_FATAL_FAILURE(shemaBlagajne());
     const QStringList tabele{t("Zag_Kn"), t("Stv_Kn"), t("Zag_Blag"), t("Dnevnik")};
     const QString pre = test::otisakTabela(db(), tabele);
