@@ -1,7 +1,7 @@
 -- The system parameters with the values a program has before they are read: off, empty, 0.
 -- The table itself is core's (Parametri).
 -- @verzija 1
-INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('Tip IR', '');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('Tip IR', 'TIP 1');
 INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('USLOVNA NIVELACIJA', '0');
 INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('OSVEZAVATI PAZARE', '0');
 INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('PROVERAVATI LAGER', '0');

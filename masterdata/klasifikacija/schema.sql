@@ -24,6 +24,7 @@ INSERT INTO Porezi (Por_Id, Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_
 INSERT INTO Porezi (Por_Id, Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_Stopa_N, Por_Opis, Por_Opis_O, Por_Opis_V, Por_Opis_N, Por_PDV, Por_Pozicija, Por_Fiskalna_Oznaka) VALUES (2, '02', 8, 0, 0, 0, 'Posebna stopa PDV-a 8%', '', '', '', -1, '', '');
 INSERT INTO Porezi (Por_Id, Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_Stopa_N, Por_Opis, Por_Opis_O, Por_Opis_V, Por_Opis_N, Por_PDV, Por_Pozicija, Por_Fiskalna_Oznaka) VALUES (3, '03', 18, 0, 0, 0, 'Opšta stopa PDV-a 18%', '', '', '', -1, '', '');
 INSERT INTO Porezi (Por_Id, Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_Stopa_N, Por_Opis, Por_Opis_O, Por_Opis_V, Por_Opis_N, Por_PDV, Por_Pozicija, Por_Fiskalna_Oznaka) VALUES (4, '04', 20, 0, 0, 0, 'Opšta stopa PDV-a 20%', '', '', '', -1, '', '');
+INSERT INTO Porezi (Por_Id, Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_Stopa_N, Por_Opis, Por_Opis_O, Por_Opis_V, Por_Opis_N, Por_PDV, Por_Pozicija, Por_Fiskalna_Oznaka) VALUES (5, '05', 10, 0, 0, 0, 'Posebna stopa PDV-a 10%', '', '', '', -1, '', '');
 INSERT INTO Tipovi_Roba (Tr_Id, Tr_Sifra, Tr_Naziv, Tr_Oznaka) VALUES (1, '01', 'USLUGE', 'USL');
 INSERT INTO Tipovi_Roba (Tr_Id, Tr_Sifra, Tr_Naziv, Tr_Oznaka) VALUES (2, '02', 'PROIZVODI', 'PRO');
 INSERT INTO Tipovi_Roba (Tr_Id, Tr_Sifra, Tr_Naziv, Tr_Oznaka) VALUES (3, '03', 'INVENTAR', 'INV');

@@ -300,7 +300,9 @@ bool clsPravnaLica_BUS::IzlistajPoslovneJediniceZaIzbor(int lngPlId, bool blnNaS
 bool clsPravnaLica_BUS::VidiPoslovnuJedinicu(int lngPjId, bool blnNaServeru) {
     rsPJJedna = jedinice(dba_, "VidiPoslovnuJedinicu", QStringLiteral("s_Poslovne_Jedinice_Vidi"),
                          lngPjId, "@PjId", blnNaServeru);
-    return false;
+    if (!rsPJJedna.IsOpen() || rsPJJedna.RecordCount() == 0) return false;
+    rsPJJedna.MoveFirst();
+    return true;
 }
 
 bool clsPravnaLica_BUS::BrisiPoslovnuJedinicu(int lngPjId) {

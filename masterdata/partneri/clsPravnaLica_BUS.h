@@ -103,9 +103,11 @@ class clsPravnaLica_BUS {
     bool IzmeniPoslovnuJedinicu(int lngPjId, int lngMesId, int lngRedBr, const QString& strNaziv,
                                 const QString& strAdresa, const QString& strTelefon,
                                 const QString& strKontaktOsoba);
-    // These three give no status (false); callers test the rows of rsPJLista / rsPJJedna.
+    // These two give no status (false); callers test the rows of rsPJLista.
     bool IzlistajPoslovneJedinice(int lngPlId, bool blnNaServeru = false);
     bool IzlistajPoslovneJediniceZaIzbor(int lngPlId, bool blnNaServeru = false);
+    // True when the unit was read (rsPJJedna on its row); false for 0, a missing id or an
+    // ignored error, rsPJJedna then without rows.
     bool VidiPoslovnuJedinicu(int lngPjId, bool blnNaServeru = false);
     bool BrisiPoslovnuJedinicu(int lngPjId);
     bool IzlistajTipove();

@@ -507,12 +507,12 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
     // The second slot's line takes the first's place when the first is empty.
     izgled::PdvRedovi(u, {"lblPorez18", "fldPorez18"}, {"lblPorez8", "fldPorez8"}, s("SumaPorez18"),
                       s("SumaPorez8"));
-    u.linija(s("lblLinija"), 5400, 1050, kSirina, 1050);
-    zbir(r, u, "lblUkupno", "fldUkupno", "Vrednost", "Ukupna naknada:", st, 1080, true);
-    const Uslov oba = [p = izgled::Pozitivan(s("SumaPorez18")),
-                       d = izgled::Pozitivan(s("SumaPorez8"))](const Kontekst& k) {
-        return p(k) && d(k);
-    };
+    // The total under the last VAT line: one row lower when both rates print.
+    u.visina = 1700;
+    u.linija(s("lblLinija"), 5400, 1320, kSirina, 1320);
+    zbir(r, u, "lblUkupno", "fldUkupno", "Vrednost", "Ukupna naknada:", st, 1340, true);
+    const Uslov oba = [p = izgled::Nenulti(s("SumaPorez18")), d = izgled::Nenulti(s("SumaPorez8"))](
+                          const Kontekst& k) { return p(k) && d(k); };
     izgled::GoreKad(u, {"lblUkupno", "fldUkupno", "lblLinija"}, 300,
                     [oba](const Kontekst& k) { return !oba(k); });
     tekst(u, "lblOslobodjenje", 0, 0, 5000, "Napomena o poreskom oslobo|enju:", 8);

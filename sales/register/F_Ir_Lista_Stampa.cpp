@@ -17,6 +17,15 @@ using namespace modStandardneFunkcije;
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
+// Without a layout value no print command has a layout: said once, instead of printing nothing.
+bool imaTipRacuna() {
+    if (!sesija().strTipIR.trimmed().isEmpty()) return true;
+    modOpsti::PrikaziPoruku(1, 2, s("[tampa"),
+                            s("Tip ra~una nije zadat (parametar \"Tip IR\"): ra~un se ne "
+                              "mo`e od{tampati."));
+    return false;
+}
+
 }  // namespace
 
 bool F_Ir_Lista::imaStavki() {
@@ -44,7 +53,7 @@ void F_Ir_Lista::pokreniStampu(const QString& rutina, bool pregled, int jzId) {
 }
 
 void F_Ir_Lista::StampajRacun(bool blnPregled) {
-    if (!imaStavki()) return;
+    if (!imaStavki() || !imaTipRacuna()) return;
     // Under full locking only an invoice posted to stock is printed.
     if (sesija().blnPotpunoZakljucavanje && !DajLogickoPolja(vrednost(s("Zir_Proknjizeno"))))
         return;
@@ -65,13 +74,13 @@ void F_Ir_Lista::StampajRacun(bool blnPregled) {
 }
 
 void F_Ir_Lista::StampajPojedinacno() {
-    if (!imaStavki()) return;
+    if (!imaStavki() || !imaTipRacuna()) return;
     const auto izbor = stampaIR::RutinaPojedinacno(sesija().strTipIR);
     if (izbor) pokreniStampu(izbor->rutina, true);
 }
 
 void F_Ir_Lista::StampajDevizniRacun() {
-    if (brojRedova() == 0) return;
+    if (brojRedova() == 0 || !imaTipRacuna()) return;
     int jzId = 1;
     if (sesija().blnVisejezicnost) {
         IzborOkvir izbor(F_Jezici_Izbor(), this);
@@ -88,6 +97,7 @@ void F_Ir_Lista::StampajDevizniRacun() {
 }
 
 void F_Ir_Lista::StampaSvihRacuna() {
+    if (brojRedova() > 0 && !imaTipRacuna()) return PrikaziStavke();
     for (int r = std::max(tekuciRed(), 0); r < brojRedova(); ++r) {
         // Moving the row reloads the lines once, for the invoice being asked about.
         blnListaSpremna = false;

@@ -173,15 +173,21 @@ inline report::Uslov Pozitivan(const QString& zbir) {
     return [zbir](const report::Kontekst& k) { return formule::broj(k, zbir) > 0.005; };
 }
 
-// The two VAT rows of the slots: each prints only when above 0, the second moving up into the
+// A total that is not 0: a VAT line made negative by the advances still prints, so the lines
+// add up to the tax printed.
+inline report::Uslov Nenulti(const QString& zbir) {
+    return [zbir](const report::Kontekst& k) { return !formule::nula(formule::broj(k, zbir)); };
+}
+
+// The two VAT rows of the slots: each prints only when not 0, the second moving up into the
 // first's place when the first is empty.
 inline void PdvRedovi(report::Sekcija& sek, std::initializer_list<const char*> prvi,
                       std::initializer_list<const char*> drugi, const QString& zbirPrvog,
                       const QString& zbirDrugog) {
-    for (const char* o : prvi) sek.objekat(s(o))->uslov = Pozitivan(zbirPrvog);
-    for (const char* o : drugi) sek.objekat(s(o))->uslov = Pozitivan(zbirDrugog);
+    for (const char* o : prvi) sek.objekat(s(o))->uslov = Nenulti(zbirPrvog);
+    for (const char* o : drugi) sek.objekat(s(o))->uslov = Nenulti(zbirDrugog);
     const int pomak = sek.objekat(s(*drugi.begin()))->vrh - sek.objekat(s(*prvi.begin()))->vrh;
-    const report::Uslov prviPrazan = [p = Pozitivan(zbirPrvog)](const report::Kontekst& k) {
+    const report::Uslov prviPrazan = [p = Nenulti(zbirPrvog)](const report::Kontekst& k) {
         return !p(k);
     };
     GoreKad(sek, drugi, pomak, prviPrazan);

@@ -227,15 +227,20 @@ QString OdgovornoLiceKratko(int flId) {
     return odgovorno(flId, s("Odgovorno lice: "), true, true, true);
 }
 
+std::optional<RecordSet> PoslovnaJedinica(int pjId) {
+    if (pjId < 1) return std::nullopt;
+    clsPravnaLica_BUS pl;
+    if (!pl.VidiPoslovnuJedinicu(pjId, false)) return std::nullopt;
+    return pl.rsPJJedna;
+}
+
 QString AdresaIsporuke(int pjIdKupca) { return JedinicaKupca(pjIdKupca, s("Adresa isporuke: ")); }
 
 QString JedinicaKupca(int pjIdKupca, const QString& naslov) {
-    if (pjIdKupca < 1) return {};
-    clsPravnaLica_BUS pl;
-    if (!pl.VidiPoslovnuJedinicu(pjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
-    const RecordSet& j = pl.rsPJJedna;
-    return naslov + UYu(Tekst(j, "Pj_Adresa")) + s(", ") + UYu(Tekst(j, "MES_NAZIV")) + s(", ") +
-           UYu(Tekst(j, "Pj_Naziv"));
+    const auto j = PoslovnaJedinica(pjIdKupca);
+    if (!j) return {};
+    return naslov + UYu(Tekst(*j, "Pj_Adresa")) + s(", ") + UYu(Tekst(*j, "MES_NAZIV")) + s(", ") +
+           UYu(Tekst(*j, "Pj_Naziv"));
 }
 
 void KasaJednoPravilo(report::Izvestaj& r, clsZir& z, int zirId, double iznos, QChar slovo) {
@@ -252,11 +257,13 @@ void KasaJednoPravilo(report::Izvestaj& r, clsZir& z, int zirId, double iznos, Q
             report::formatirajBroj(iznos * (100 - pct) / 100, QStringLiteral("##,##0.00")));
 }
 
+QString SlovimaZaUplatu(double vrednost, double avansi) {
+    return modStandardneFunkcije::IznosSlovima(vrednost - avansi, s("dinara"), s("para"));
+}
+
 QString MestoJedinice(int pjIdKomitenta) {
-    if (pjIdKomitenta < 1) return {};
-    clsPravnaLica_BUS pl;
-    if (!pl.VidiPoslovnuJedinicu(pjIdKomitenta, false)) Neuspeh("Poslovna jedinica firme");
-    return UYu(Tekst(pl.rsPJJedna, "MES_NAZIV"));
+    const auto j = PoslovnaJedinica(pjIdKomitenta);
+    return j ? UYu(Tekst(*j, "MES_NAZIV")) : QString();
 }
 
 }  // namespace zorel::stampaIR

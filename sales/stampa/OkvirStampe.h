@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 namespace zorel::report {
@@ -96,6 +97,9 @@ QString OdgovornoLice(int flId, bool sveDelove);
 QString OdgovornoLicePuno(int flId);
 // "Odgovorno lice: ", the name, address, place, "JMBG: " and "Br.lk: " always, the phone.
 QString OdgovornoLiceKratko(int flId);
+// A business unit's row (on its first row); no value for 0, a missing id or a failed read,
+// and the layouts then print no unit.
+std::optional<RecordSet> PoslovnaJedinica(int pjId);
 // "Adresa isporuke: " with the buyer's business unit; "" without one.
 QString AdresaIsporuke(int pjIdKupca);
 // The same after another label.
@@ -104,7 +108,9 @@ QString JedinicaKupca(int pjIdKupca, const QString& naslov);
 // amount less the discount on txtUValuti; otherwise lblUValuti hidden. slovo: the letter the
 // layout keeps in "navo?enje".
 void KasaJednoPravilo(report::Izvestaj& r, clsZir& z, int zirId, double iznos, QChar slovo);
-// The place of the firm's business unit; "" without one.
+// The amount due in words, in dinars: the invoice's value less the advances it closes.
+QString SlovimaZaUplatu(double vrednost, double avansi);
+// The place of the firm's business unit; "" without one (the layout keeps the firm's place).
 QString MestoJedinice(int pjIdKomitenta);
 
 }  // namespace zorel::stampaIR

@@ -22,10 +22,9 @@ struct LinijeRacuna {
 };
 
 // The advance rows after the lines; the heading under the last line when there are any (or
-// always); poreskiTest as TabelaStampe::DodajAvanse.
+// always); the rows as TabelaStampe::DodajAvanse makes them.
 void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNaslov = false,
-                 bool poreskiTest = false, bool saDatumom = false,
-                 const TabelaStampe::DoradaAvansa& dorada = {});
+                 bool saDatumom = false, const TabelaStampe::DoradaAvansa& dorada = {});
 
 // One row per line of the invoice's line list (TabelaStampe::IzStavke), each reworked by
 // izmena with the list on its line.

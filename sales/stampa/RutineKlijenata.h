@@ -21,9 +21,10 @@ QString RokPlacanja(const QDateTime& datum, const QDateTime& valuta);
 
 // Advance rows of the layouts that work them out their own way, from the row as the table
 // computes it (Vrednost −amount, Stopa). BRODAN: the base V × (−100) / (100 + s), the tax the
-// rest, no quantity. KOLMAR: the advance's own tax scaled by s = Zira_Iznos / Zia_Vrednost (1
-// for an amount of 0), price and discount 0. KRESIN: ", PDV ", the rate and " % " appended.
-void AvansBrodan(Red& r);
+// rest (saPorezom false: the whole amount is the base), no quantity. KOLMAR: the advance's own tax
+// scaled by s = Zira_Iznos / Zia_Vrednost (1 for an amount of 0), price and discount 0. KRESIN: ",
+// PDV ", the rate and " % " appended.
+void AvansBrodan(Red& r, bool saPorezom = true);
 void AvansKolmar(Red& r, double ziaVrednost, double ziaPorez, double ziraIznos);
 void AvansKresin(Red& r);
 

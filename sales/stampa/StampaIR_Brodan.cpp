@@ -12,6 +12,8 @@
 #include "ui/report/Izvestaj.h"
 #include "ui/report/StranicaModel.h"
 
+#include <cmath>
+
 namespace zorel::stampaIR {
 namespace {
 
@@ -34,9 +36,9 @@ const RecordSet& kupac(clsPravnaLica_BUS& pl, int plId) {
 
 }  // namespace
 
-void AvansBrodan(Red& r) {
+void AvansBrodan(Red& r, bool saPorezom) {
     const double v = -r.vrednost;
-    r.osnovica = v * -100 / (100 + r.stopa);
+    r.osnovica = saPorezom ? v * -100 / (100 + r.stopa) : -v;
     r.porez = -(v + r.osnovica);
     // The layouts read the empty quantity as 0: still an advance row.
     r.bezKolicine = true;
@@ -48,8 +50,8 @@ LinijeRacuna LinijeBrodan(int zirId) {
         const QString bar = Tekst(st, "Rob_Bar_Kod");
         if (barKod && !bar.isEmpty()) red.opis = bar + u':' + red.opis;
     });
-    DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf, true, false, false,
-                [](Red& red, const RecordSet&) { AvansBrodan(red); });
+    DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf, true, false,
+                [](Red& red, const RecordSet&) { AvansBrodan(red, std::fabs(red.porez) > 1e-9); });
     return l;
 }
 
@@ -82,13 +84,10 @@ void racun(report::Izvestaj& r, clsZir& z, const RecordSet& k, const Poziv& p, c
     Postavi(r, "txtOsnov", s("Osnov: ") + UYu(z.strOsnov));
     FirmaNorvo(r, z, f);
     KasaJednoPravilo(r, z, p.zirId, z.dblVrednost, u'}');
-    if (z.lngPjIdKupca > 0) {
-        clsPravnaLica_BUS j;
-        if (!j.VidiPoslovnuJedinicu(z.lngPjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
+    if (const auto j = PoslovnaJedinica(z.lngPjIdKupca))
         Postavi(r, "txtMestoIsporuke",
-                s("Mesto isporuke: ") + UYu(Tekst(j.rsPJJedna, "Pj_Adresa")) + s(", ") +
-                    UYu(Tekst(j.rsPJJedna, "MES_NAZIV")));
-    }
+                s("Mesto isporuke: ") + UYu(Tekst(*j, "Pj_Adresa")) + s(", ") +
+                    UYu(Tekst(*j, "MES_NAZIV")));
     Postavi(r, "txtNacinPlacanja", s("Na~in pla}anja: ") + UYu(z.strNacinPlacanja));
 }
 
@@ -109,8 +108,7 @@ bool stampaj(const Poziv& p, bool jedan) {
         Postavi(r, "txtDatum", KratakDatum(z.datDatum));
         Postavi(r, "txtValuta", KratakDatum(z.datValuta));
         Postavi(r, "txtPIBKupca", s("PIB: ") + Tekst(k, "Pl_PIB"));
-        Postavi(r, "txtSlovima",
-                modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
+        Postavi(r, "txtSlovima", SlovimaZaUplatu(z.dblVrednost, l.avansi));
         Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
         Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
         const Firma f = UcitajFirmu();

@@ -4,7 +4,6 @@
 // invoice-kind options reversed; always in the viewer.
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
-#include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/stampa/KoraciTip1.h"
@@ -55,16 +54,14 @@ void kasa(report::Izvestaj& r, clsZir& z, int zirId) {
 }
 
 void jediniceFarm(report::Izvestaj& r, const clsZir& z) {
-    if (z.lngPjIdKomitenta >= 1) Postavi(r, "txtMestoRacuna", MestoJedinice(z.lngPjIdKomitenta));
-    const bool ima = z.lngPjIdKupca >= 1;
-    Prikazi(r, "txtPJNaziv", ima);
-    Prikazi(r, "txtPJAdresa", ima);
-    if (!ima) return;
-    clsPravnaLica_BUS pl;
-    if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
-    const RecordSet& j = pl.rsPJJedna;
-    Postavi(r, "txtPJNaziv", s("PJ: ") + UYu(Tekst(j, "Pj_Naziv")));
-    Postavi(r, "txtPJAdresa", UYu(Tekst(j, "Pj_Adresa")) + s(", ") + UYu(Tekst(j, "MES_NAZIV")));
+    if (const QString m = MestoJedinice(z.lngPjIdKomitenta); !m.isEmpty())
+        Postavi(r, "txtMestoRacuna", m);
+    const auto j = PoslovnaJedinica(z.lngPjIdKupca);
+    Prikazi(r, "txtPJNaziv", j.has_value());
+    Prikazi(r, "txtPJAdresa", j.has_value());
+    if (!j) return;
+    Postavi(r, "txtPJNaziv", s("PJ: ") + UYu(Tekst(*j, "Pj_Naziv")));
+    Postavi(r, "txtPJAdresa", UYu(Tekst(*j, "Pj_Adresa")) + s(", ") + UYu(Tekst(*j, "MES_NAZIV")));
 }
 
 void fakturista(report::Izvestaj& r, int flId) {

@@ -17,15 +17,15 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 }  // namespace
 
-void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNaslov,
-                 bool poreskiTest, bool saDatumom, const TabelaStampe::DoradaAvansa& dorada) {
+void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNaslov, bool saDatumom,
+                 const TabelaStampe::DoradaAvansa& dorada) {
     clsZirAvansi av;
     av.NapuniListuPoRedovnomRacunuZaStampu(zirId);
     if (!av.rsLista.IsOpen()) Neuspeh("Avansi");
     l.brojAvansa = av.rsLista.RecordCount();
     if (l.brojAvansa == 0 && !uvekNaslov) return;
     l.tabela.DopuniPoslednji(naslov);
-    l.avansi = l.tabela.DodajAvanse(av.rsLista, poreskiTest, saDatumom, dorada);
+    l.avansi = l.tabela.DodajAvanse(av.rsLista, saDatumom, dorada);
 }
 
 LinijeRacuna LinijeIzStavki(int zirId, const IzmenaStavke& izmena) {

@@ -174,15 +174,9 @@ bool StampajIR_Tip4Ino(const Poziv& p) {
         Postavi(r, "txtBanka", z.strBanka);
 
         // The buyer's business unit before the invoice's own delivery place.
-        if (z.lngPjIdKupca > 0) {
-            clsPravnaLica_BUS pl;
-            // The class answers false whatever it read: the unit's row is what counts.
-            pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false);
-            if (!pl.rsPJJedna.IsOpen() || pl.rsPJJedna.RecordCount() == 0)
-                Neuspeh("Poslovna jedinica kupca");
-            pl.rsPJJedna.MoveFirst();
+        if (const auto j = PoslovnaJedinica(z.lngPjIdKupca)) {
             const auto tekst = [&](const char* polje) {
-                return modFont::UnicodeUWin(modFont::WinUYu(Tekst(pl.rsPJJedna, polje)));
+                return modFont::UnicodeUWin(modFont::WinUYu(Tekst(*j, polje)));
             };
             Prikazi(r, "txtMestoIsporuke", true);
             Postavi(r, "txtMestoIsporuke",

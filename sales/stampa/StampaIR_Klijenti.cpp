@@ -47,9 +47,8 @@ void napomena(report::Izvestaj& r, const clsZir& z) {
     Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
 }
 
-void slovima(report::Izvestaj& r, const clsZir& z) {
-    Postavi(r, "txtSlovima",
-            modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
+void slovima(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l) {
+    Postavi(r, "txtSlovima", SlovimaZaUplatu(z.dblVrednost, l.avansi));
 }
 
 }  // namespace
@@ -87,7 +86,7 @@ LinijeRacuna LinijeSaltena(int zirId) {
 
 LinijeRacuna LinijeKresin(int zirId) {
     LinijeRacuna l = LinijeIzStavki(zirId);
-    DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf, true, false, false,
+    DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf, true, false,
                 [](Red& red, const RecordSet&) { AvansKresin(red); });
     return l;
 }
@@ -97,7 +96,7 @@ LinijeRacuna LinijeKolmar(int zirId) {
         staraSifra(red, st, l);
         red.osnovica = red.vrednost - red.porez;
     });
-    DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf, false, false, false,
+    DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf, false, false,
                 [](Red& red, const RecordSet& a) {
                     AvansKolmar(red, Broj(a, "Zia_Vrednost"), Broj(a, "Zia_Porez"),
                                 Broj(a, "Zira_Iznos"));
@@ -128,7 +127,7 @@ bool StampajIR_Saltena(const Poziv& p) {
         Postavi(r, "txtPIBKupca", s("PIB: ") + Tekst(k, "Pl_PIB"));
         Postavi(r, "lblBroj", p.otp > 0 ? s("Ra~un br. ") : s("Ra~un-opremnica br. "));
         Prikazi(r, "txtRobuPrimio", p.otp <= 0);
-        slovima(r, z);
+        slovima(r, z, l);
         napomena(r, z);
 
         const Firma f = UcitajFirmu();
@@ -199,7 +198,7 @@ bool StampajIR_Kresin(const Poziv& p) {
         Postavi(r, "lblRacun",
                 (p.otp > 0 ? s("RA^UN br. ") : s("RA^UN-OTPREMNICA br. ")) + z.strBrdok);
         Prikazi(r, "txtRobuPrimio", p.otp <= 0);
-        slovima(r, z);
+        slovima(r, z, l);
         napomena(r, z);
 
         const Firma f = UcitajFirmu();
@@ -260,7 +259,7 @@ bool StampajIR_Kolmar(const Poziv& p) {
         Postavi(r, "txtNacinIsporuke", UYu(z.strNacinIsporuke));
         Postavi(r, "txtMestoPrometa", UYu(z.strMestoIsporuke));
         Postavi(r, "txtNacinPlacanja", UYu(z.strNacinPlacanja));
-        slovima(r, z);
+        slovima(r, z, l);
         napomena(r, z);
 
         const Firma f = UcitajFirmu();

@@ -309,7 +309,7 @@ bool StampajIR_Tip1(const Poziv& p) {
         else
             KasaUslovi(r, z, p.zirId, z.dblVrednost - l.avansi);
 
-        if (const QString m = MestoJedinice(z.lngPjIdKomitenta); z.lngPjIdKomitenta >= 1)
+        if (const QString m = MestoJedinice(z.lngPjIdKomitenta); !m.isEmpty())
             Postavi(r, "txtMestoRacuna", m);
         const QString adresa = AdresaIsporuke(z.lngPjIdKupca);
         Prikazi(r, "txtAdresaIsporuke", !adresa.isEmpty());

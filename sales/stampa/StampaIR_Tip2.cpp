@@ -110,8 +110,8 @@ bool StampajIR_Tip2(const Poziv& p) {
             Postavi(r, "txtOdgovornoLice",
                     s("ODGOVORNO LICE ZA FAKTURISANJE: ") + UYu(z.strOdgovornoLice));
 
-        if (z.lngPjIdKomitenta >= 1)
-            Postavi(r, "txtMestoRacuna", MestoJedinice(z.lngPjIdKomitenta));
+        if (const QString m = MestoJedinice(z.lngPjIdKomitenta); !m.isEmpty())
+            Postavi(r, "txtMestoRacuna", m);
         const QString adresa = AdresaIsporuke(z.lngPjIdKupca);
         Prikazi(r, "txtAdresaIsporuke", !adresa.isEmpty());
         Postavi(r, "txtAdresaIsporuke", adresa);

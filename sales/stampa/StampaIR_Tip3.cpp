@@ -5,7 +5,6 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
-#include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/stampa/OkvirStampe.h"
@@ -60,15 +59,11 @@ void PodaciFirmeNorvo(report::Izvestaj& r, const Firma& f) {
 
 void FirmaNorvo(report::Izvestaj& r, const clsZir& z, const Firma& f) {
     const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
-    if (z.lngPjIdKomitenta < 1) {
+    if (const auto j = PoslovnaJedinica(z.lngPjIdKomitenta))
+        Postavi(r, "txtMestoIzdavanja",
+                UYu(Tekst(*j, "Pj_Naziv")) + s("; ") + UYu(Tekst(*j, "MES_NAZIV")));
+    else
         Postavi(r, "txtMestoIzdavanja", mesto);
-    } else {
-        clsPravnaLica_BUS pl;
-        if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKomitenta, false)) Neuspeh("Poslovna jedinica firme");
-        Postavi(
-            r, "txtMestoIzdavanja",
-            UYu(Tekst(pl.rsPJJedna, "Pj_Naziv")) + s("; ") + UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
-    }
     PodaciFirmeNorvo(r, f);
     Postavi(r, "txtPDV", Tekst(f.pl, "Pl_PDV_Broj"));
     Postavi(r, "txtMestoFakture", z.strMestoLagera.isEmpty() ? mesto : UYu(z.strMestoLagera));
@@ -109,7 +104,7 @@ LinijeRacuna LinijeTip3(int zirId) {
             modStandardneFunkcije::DajBrojPolja2(st.value(QStringLiteral("Sir_Vrednost")));
         l.tabela.Dodaj(red);
     }
-    DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf, true, true);
+    DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf, true);
     return l;
 }
 
@@ -138,8 +133,7 @@ bool StampajIR_Tip3(const Poziv& p) {
         Postavi(r, "txtDatumPrometa", Datum(z.datDPO));
         Postavi(r, "txtBroj1", z.strBrdok);
         naslov(r, p.otp);
-        Postavi(r, "txtSlovima",
-                modStandardneFunkcije::IznosSlovima(zaUplatu, s("dinara"), s("para")));
+        Postavi(r, "txtSlovima", SlovimaZaUplatu(z.dblVrednost, l.avansi));
         Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
         Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
         Postavi(r, "txtNapomenaOPO",
@@ -159,13 +153,10 @@ bool StampajIR_Tip3(const Poziv& p) {
         Prikazi(r, "fldStopa", o.uPDV);
         KasaJednoPravilo(r, z, p.zirId, zaUplatu, u'}');
 
-        if (z.lngPjIdKupca > 0) {
-            clsPravnaLica_BUS pl;
-            if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
+        if (const auto j = PoslovnaJedinica(z.lngPjIdKupca))
             Postavi(r, "txtMestoIsporuke",
-                    s("Mesto isporuke: ") + UYu(Tekst(pl.rsPJJedna, "Pj_Adresa")) + s(", ") +
-                        UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
-        }
+                    s("Mesto isporuke: ") + UYu(Tekst(*j, "Pj_Adresa")) + s(", ") +
+                        UYu(Tekst(*j, "MES_NAZIV")));
         Postavi(r, "txtOL", OdgovornoLiceKratko(z.lngFlIdOdgovornoLice));
         Postavi(r, "txtNacinPlacanja", s("Na~in pla}anja: ") + UYu(z.strNacinPlacanja));
         if (z.dblKurs > 0)

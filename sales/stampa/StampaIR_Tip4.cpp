@@ -7,7 +7,6 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
-#include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/stampa/OkvirStampe.h"
@@ -61,7 +60,7 @@ LinijeRacuna LinijeTip4(int zirId) {
         if (!isbn.isEmpty()) red.opis += s(";(ISBN:") + UYu(isbn) + u')';
         l.tabela.Dodaj(red);
     }
-    DodajAvanse(l, zirId, QString(), false, false, true);
+    DodajAvanse(l, zirId, QString(), false, true);
     return l;
 }
 
@@ -100,8 +99,8 @@ bool StampajIR_Tip4(const Poziv& p) {
                 !z.strMestoLagera.isEmpty() ? UYu(z.strMestoLagera)
                 : !dpo.trimmed().isEmpty()  ? mesto
                                             : QString());
-        Postavi(r, "txtMestoIzdavanja",
-                z.lngPjIdKomitenta >= 1 ? MestoJedinice(z.lngPjIdKomitenta) : mesto);
+        const QString mestoJedinice = MestoJedinice(z.lngPjIdKomitenta);
+        Postavi(r, "txtMestoIzdavanja", mestoJedinice.isEmpty() ? mesto : mestoJedinice);
         Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
         Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
         Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
@@ -122,14 +121,11 @@ bool StampajIR_Tip4(const Poziv& p) {
         Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
         KasaJednoPravilo(r, z, p.zirId, z.dblVrednost - l.avansi, u'}');
 
-        if (z.lngPjIdKupca > 0) {
-            clsPravnaLica_BUS pl;
-            if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
+        if (const auto j = PoslovnaJedinica(z.lngPjIdKupca)) {
             Prikazi(r, "txtMestoIsporuke", true);
             Postavi(r, "txtMestoIsporuke",
-                    s("Mesto isporuke: ") + UYu(Tekst(pl.rsPJJedna, "Pj_Naziv")) + s(", ") +
-                        UYu(Tekst(pl.rsPJJedna, "Pj_Adresa")) + s(", ") +
-                        UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
+                    s("Mesto isporuke: ") + UYu(Tekst(*j, "Pj_Naziv")) + s(", ") +
+                        UYu(Tekst(*j, "Pj_Adresa")) + s(", ") + UYu(Tekst(*j, "MES_NAZIV")));
         } else if (!z.strMestoIsporuke.isEmpty()) {
             Postavi(r, "txtMestoIsporuke", s("Mesto isporuke: ") + UYu(z.strMestoIsporuke));
         }

@@ -3,7 +3,6 @@
 // the business units' places; the item grid reloaded after.
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
-#include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/avansi/clsZirAvansi.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
@@ -104,15 +103,14 @@ bool StampajIR_Tip5(const Poziv& p) {
             rac.MoveNext();
         }
         Postavi(r, "lblRacun", p.otp != 0 ? s("RA^UN BR:") : s("RA^UN OTPREMNICA BR:"));
-        if (z.lngPjIdKomitenta > 0) Postavi(r, "txtMestoRacuna", MestoJedinice(z.lngPjIdKomitenta));
-        Prikazi(r, "txtMestoIsporuke", z.lngPjIdKupca >= 1);
-        if (z.lngPjIdKupca >= 1) {
-            clsPravnaLica_BUS pl;
-            if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
+        if (const QString m = MestoJedinice(z.lngPjIdKomitenta); !m.isEmpty())
+            Postavi(r, "txtMestoRacuna", m);
+        const auto jedinica = PoslovnaJedinica(z.lngPjIdKupca);
+        Prikazi(r, "txtMestoIsporuke", jedinica.has_value());
+        if (jedinica)
             Postavi(r, "txtMestoIsporuke",
-                    s("Mesto isporuke: ") + UYu(Tekst(pl.rsPJJedna, "Pj_Adresa")) + s(", ") +
-                        UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
-        }
+                    s("Mesto isporuke: ") + UYu(Tekst(*jedinica, "Pj_Adresa")) + s(", ") +
+                        UYu(Tekst(*jedinica, "MES_NAZIV")));
         Prikazi(r, "lblDuzeva", false);
         Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
         Postavi(r, "txtDOO", UYu(modStampa::strPodnozjeFirme));

@@ -107,7 +107,7 @@ LinijeRacuna LinijeTornal(int zirId, bool cirilica) {
     av.NapuniListuPoRedovnomRacunuZaStampu(zirId);
     if (!av.rsLista.IsOpen()) Neuspeh("Avansi");
     l.brojAvansa = av.rsLista.RecordCount();
-    l.avansi = l.tabela.DodajAvanse(av.rsLista, false, false,
+    l.avansi = l.tabela.DodajAvanse(av.rsLista, false,
                                     [&](Red& red, const RecordSet&) { uCirilicu(red); });
     return l;
 }

@@ -33,7 +33,8 @@ QString DrugiRacun(int plId, int trId) {
 }
 
 void IsporukaDorazo(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l) {
-    if (z.lngPjIdKomitenta >= 1) Postavi(r, "txtMestoRacuna", MestoJedinice(z.lngPjIdKomitenta));
+    if (const QString m = MestoJedinice(z.lngPjIdKomitenta); !m.isEmpty())
+        Postavi(r, "txtMestoRacuna", m);
     const QString adresa = AdresaIsporuke(z.lngPjIdKupca);
     Prikazi(r, "txtAdresaIsporuke", !adresa.isEmpty());
     Postavi(r, "txtAdresaIsporuke", adresa);

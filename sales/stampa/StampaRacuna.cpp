@@ -8,6 +8,7 @@
 #include <QHash>
 #include <array>
 #include <initializer_list>
+#include <span>
 
 namespace zorel::stampaIR {
 namespace {
@@ -152,6 +153,16 @@ std::optional<IzborDeviznog> RutinaDeviznog(const QString& tipIR) {
     const RedDeviznog* r = nadji(kDevizni, tipIR);
     if (!r) return std::nullopt;
     return IzborDeviznog{s(r->rutina), r->jezik};
+}
+
+QStringList VrednostiRacuna() {
+    QStringList v;
+    const std::span<const RedRutine> tabele[] = {kRacun, kPojedinacno};
+    for (const auto& tabela : tabele)
+        for (const RedRutine& r : tabela)
+            for (const char* x : r.vrednosti)
+                if (!v.contains(s(x))) v << s(x);
+    return v;
 }
 
 void registrujRutinu(const QString& ime, Rutina r) { rutine().insert(ime.toLower(), std::move(r)); }

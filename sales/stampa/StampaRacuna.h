@@ -4,6 +4,7 @@
 // to the viewer or straight to the printer.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,8 @@ struct IzborDeviznog {
     JezikRutine jezik = JezikRutine::Nema;
 };
 std::optional<IzborDeviznog> RutinaDeviznog(const QString& tipIR);
+// Every layout value of StampajRacun's and StampajPojedinacno's tables, each once, in order.
+QStringList VrednostiRacuna();
 
 // What a routine gets from the register: the current header row, the sort of the item grid,
 // and the register's refreshes.

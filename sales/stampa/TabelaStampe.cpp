@@ -140,8 +140,8 @@ void TabelaStampe::DopuniPoslednji(const QString& tekst) {
     uSkupu_ = 0;
 }
 
-double TabelaStampe::DodajAvanse(RecordSet& avansi, bool poreskiTest, bool saDatumom,
-                                 const DoradaAvansa& dorada) {
+double TabelaStampe::DodajAvanse(RecordSet& avansi, bool saDatumom, const DoradaAvansa& dorada) {
+    const bool imaZastavicu = avansi.indeksPolja(s("Zia_Ima_Porez")) >= 0;
     double suma = 0;
     if (!avansi.IsOpen()) return suma;
     for (avansi.MoveFirst(); !avansi.Eof(); avansi.MoveNext()) {
@@ -152,7 +152,7 @@ double TabelaStampe::DodajAvanse(RecordSet& avansi, bool poreskiTest, bool saDat
                 s(", Datum: ") + polje(avansi, "Zia_Datum").toDateTime().toString(s("dd.MM.yyyy"));
         r.stopa = DajBrojPolja(polje(avansi, "Por_Stopa"));
         r.vrednost = -DajBrojPolja(polje(avansi, "Zia_Vrednost"));
-        const bool bezPoreza = poreskiTest && !DajLogickoPolja(polje(avansi, "Zia_Ima_Porez"));
+        const bool bezPoreza = imaZastavicu && !DajLogickoPolja(polje(avansi, "Zia_Ima_Porez"));
         r.porez = bezPoreza ? 0 : r.stopa * r.vrednost / (100 + r.stopa);
         r.osnovica = r.vrednost - r.porez;
         if (dorada) dorada(r, avansi);

@@ -47,6 +47,16 @@ const std::vector<Kolona> kKoloneQZ = {
     {"Cena sa rabatom", "fldCenaSaRabatom", "CenaSaRabatom", 0, 1200, "##,##0.00"},
     {"Iznos", "fldSirovaVrednost", "SirovaVrednost", 0, 1500, "##,##0.00"}};
 
+// The layouts whose table carries the net price (Cena after discount, Osnovica its amount):
+// the price is shown as it stands, never discounted again.
+const std::vector<Kolona> kKoloneNeto = {
+    kRbr,
+    kOpis,
+    kKolicina,
+    kJm,
+    {"Jed. cena", "fldCena", "Cena", 0, 1200, "##,##0.00"},
+    {"Iznos", "fldOsnovica", "Osnovica", 0, 1500, "##,##0.00"}};
+
 const Varijanta& varijanta(Vrsta v) {
     static const Varijanta dorazo{{kRbr,
                                    kOpis,
@@ -80,9 +90,9 @@ const Varijanta& varijanta(Vrsta v) {
                                 Instrukcija::Nema,
                                 false};
     static const Varijanta kresin{
-        kKoloneQZ, {{"Za uplatu :", "ZaUplatu", "Vrednost"}}, Instrukcija::Nema, false};
+        kKoloneNeto, {{"Za uplatu :", "ZaUplatu", "Vrednost"}}, Instrukcija::Nema, false};
     static const Varijanta kolmar{
-        kKoloneQZ, {{"Ukupna naknada:", "ZaUplatu", "Vrednost"}}, Instrukcija::Nema, false};
+        kKoloneNeto, {{"Ukupna naknada:", "ZaUplatu", "Vrednost"}}, Instrukcija::Nema, false};
     static const Varijanta palmet{
         {{"[ifra", "fldSifra", "Sifra", 0, 1300, ""}, kOpis, kKolicina, kCena, kVrednost},
         {{"Ukupan iznos :", "UkupanIznos", ""}},
@@ -325,7 +335,7 @@ Izvestaj naNorvu(Vrsta vrsta, const Varijanta& v, const stampaIR::Stope& st) {
         ph.objekat(s("linNaslovi2"))->vrh = 590;
         ph.tekst(s("lblMonetaZaCenu"), ph.objekat(s("lblCena"))->levo, 320, 1100, 240, s("Dinara"),
                  font(8));
-        ph.tekst(s("lblMonetaZaVrednost"), ph.objekat(s("lblSirovaVrednost"))->levo, 320, 1500, 240,
+        ph.tekst(s("lblMonetaZaVrednost"), ph.objekat(s("lblOsnovica"))->levo, 320, 1500, 240,
                  s("Dinara"), font(8));
         Sekcija& f = r.dodajSekciju(s("secPageFooter"), Oblast::PodnozjeStrane, 300);
         f.tekst(s("lblStr"), 9700, 40, 450, 240, s("str."), font(8));

@@ -77,7 +77,7 @@ void ukupno(Izvestaj& r, Vrsta vrsta, const stampaIR::Stope& st) {
     switch (vrsta) {
         case Vrsta::Kolmar: {
             // "Ukupna naknada:" under the second VAT line only when both rates have tax.
-            const Uslov oba = [p = Pozitivan(s("SumaPorez18")), d = Pozitivan(s("SumaPorez8"))](
+            const Uslov oba = [p = Nenulti(s("SumaPorez18")), d = Nenulti(s("SumaPorez8"))](
                                   const Kontekst& k) { return p(k) && d(k); };
             GoreKad(u, {"linUkupno", "lblNaknada", "fldNaknada"}, v.korak,
                     [oba](const Kontekst& k) { return !oba(k); });

@@ -265,6 +265,8 @@ TEST_F(ParametriSemenaDb, SemenaSvihKljuceva) {
     for (const Kljuc& k : kKljucevi) {
         Vrednost ocekivano = procitaj(pocetni, k.polje);
         if (k.polje == Polje(&S::strPovecanjeFontova)) ocekivano = QStringLiteral("0");
+        // A new database prints in the standard layout.
+        if (k.polje == Polje(&S::strTipIR)) ocekivano = QStringLiteral("TIP 1");
         EXPECT_EQ(procitaj(sesija(), k.polje), ocekivano) << k.naziv;
     }
 }

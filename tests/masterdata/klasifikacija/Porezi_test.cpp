@@ -57,6 +57,20 @@ TEST_F(PoreziDb, DajStopuZaokruzujeNaParnoINulaKadNema) {
     EXPECT_EQ(p.DajStopu(999999), 0);
 }
 
+// A new database has the rates in force, the reduced 10 % among them, each a VAT rate.
+TEST_F(PoreziDb, PocetneStope) {
+    RecordSet q =
+        Sql::upit(db(), QStringLiteral("SELECT Por_Stopa, Por_PDV FROM Porezi ORDER BY Por_Stopa"));
+    std::vector<int> stope;
+    for (q.MoveFirst(); !q.Eof(); q.MoveNext()) {
+        stope.push_back(q.value(QStringLiteral("Por_Stopa")).toInt());
+        EXPECT_NE(q.value(QStringLiteral("Por_PDV")).toInt(), 0) << stope.back();
+    }
+    EXPECT_EQ(stope, (std::vector<int>{0, 8, 10, 18, 20}));
+    clsPorez p;
+    EXPECT_EQ(p.DajStopu(5), 10);
+}
+
 TEST_F(PoreziDb, PredlogSifre) {
     isprazni();
     clsPorez p;
@@ -80,20 +94,20 @@ TEST_F(PoreziDb, ProvereDijalogaIKlase) {
     const std::vector<Slucaj> slucajevi = {
         {"sve prazno", {}, {}, {}, QStringLiteral("[ifru niste uneli !")},
         {"bez stope",
-         QStringLiteral("05"),
+         QStringLiteral("06"),
          QStringLiteral(" "),
          {},
          QStringLiteral("Stopu niste uneli !")},
-        {"bez opisa", QStringLiteral("05"), QStringLiteral("8"), QStringLiteral("  "),
+        {"bez opisa", QStringLiteral("06"), QStringLiteral("8"), QStringLiteral("  "),
          QStringLiteral("Opis niste uneli !")},
-        {"decimalna stopa", QStringLiteral("05"), QStringLiteral("8.5"), QStringLiteral("Snizena"),
+        {"decimalna stopa", QStringLiteral("06"), QStringLiteral("8.5"), QStringLiteral("Snizena"),
          QStringLiteral("Stopu niste ispravno uneli !")},
-        {"slova", QStringLiteral("05"), QStringLiteral("osam"), QStringLiteral("Snizena"),
+        {"slova", QStringLiteral("06"), QStringLiteral("osam"), QStringLiteral("Snizena"),
          QStringLiteral("Stopu niste ispravno uneli !")},
-        {"negativna", QStringLiteral("05"), QStringLiteral("-5"), QStringLiteral("Snizena"),
+        {"negativna", QStringLiteral("06"), QStringLiteral("-5"), QStringLiteral("Snizena"),
          QStringLiteral("Stopa je obavezna za unos!")},
-        {"nula", QStringLiteral("05"), QStringLiteral("0"), QStringLiteral("Oslobodjeno"), {}},
-        {"postojeca sifra", QStringLiteral("05"), QStringLiteral("0"), QStringLiteral("Drugi"),
+        {"nula", QStringLiteral("06"), QStringLiteral("0"), QStringLiteral("Oslobodjeno"), {}},
+        {"postojeca sifra", QStringLiteral("06"), QStringLiteral("0"), QStringLiteral("Drugi"),
          QStringLiteral("Greska pri unosu")},
     };
     const int pre = brojPoreza();

@@ -246,7 +246,7 @@ TEST_F(PravnaLicaZapisDb, TipoviVlasniciJedinice) {
                                           QStringLiteral("Pera")));
     for (const auto& [id, redova] :
          std::vector<std::pair<int, int>>{{pjId, 1}, {0, 0}, {pjId + 1, 0}}) {
-        pl.VidiPoslovnuJedinicu(id);
+        EXPECT_EQ(pl.VidiPoslovnuJedinicu(id), redova == 1) << id;
         EXPECT_EQ(pl.rsPJJedna.RecordCount(), redova) << id;
     }
     EXPECT_EQ(pl.rsPJJedna.IsOpen(), true);

@@ -77,12 +77,15 @@ TEST(IzgledAvansa, KolmarIPDV) {
     struct Slucaj {
         RecordSet l;
         int ukupno;
-    } slucajevi[] = {{linije({{1, 100, 0, 10}}), 780},
-                     {linije({{1, 100, 0, 20}, {1, 100, 0, 10}}), 1080}};
+    } slucajevi[] = {{linije({{1, 100, 0, 10}}), 1040},
+                     {linije({{1, 100, 0, 20}, {1, 100, 0, 10}}), 1340}};
     for (Slucaj& c : slucajevi) {
         report::Izvestaj r = izgledAvansa::kolmar::napravi(stampaIR::StopeIzTabele(c.l));
         Strane s{izgledAvansa::kolmar::Slozi(r, c.l, o)};
         EXPECT_EQ(s.vrh("fldUkupno") - s.vrh("Field17"), c.ukupno);
+        // "Ukupna naknada:" stands below the last VAT line, never over it.
+        for (const char* pdv : {"fldPorez18", "fldPorez8"})
+            if (s.tekst(pdv) != t("-")) EXPECT_GE(s.vrh("fldUkupno") - s.vrh(pdv), 250) << pdv;
         EXPECT_EQ(s.tekst("fldStrana"), t("-"));  // one page: no number
     }
     // Two pages show their numbers.

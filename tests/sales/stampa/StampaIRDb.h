@@ -119,6 +119,19 @@ class StampaIRDb : public test::LagerDb {
         f->Show();
         return f;
     }
+    // The buyer's unit "Skladi{te", "Lager 5" and the firm's unit "Radnja" on the invoice.
+    void jedinice(int zirId) {
+        const int pjKupca =
+            id(s("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Naziv, Pj_Adresa) VALUES (:p, "
+                 "'Skladi{te', 'Lager 5') RETURNING Pj_Id"),
+               {{s("p"), kupac}});
+        const int pjFirme =
+            id(s("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Naziv, Pj_Adresa) VALUES (1, "
+                 "'Radnja', 'Glavna 1') RETURNING Pj_Id"));
+        Sql::izvrsi(db(),
+                    s("UPDATE Zi_Rac SET Pj_Id_Kupca = :k, Pj_Id_Komitenta = :f WHERE Zir_Id = :z"),
+                    {{s("k"), pjKupca}, {s("f"), pjFirme}, {s("z"), zirId}});
+    }
     stampaIR::Poziv poziv(int zirId, const QString& sort = {}) {
         stampaIR::Poziv p;
         p.zirId = zirId;

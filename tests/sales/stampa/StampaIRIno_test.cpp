@@ -394,6 +394,21 @@ TEST_F(StampaIRInoDb, DelilacPoOpciji) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// KRESIN and KOLMAR print the net price as it stands: 2 × 100 less 10 % at 20 % VAT shows
+// 90,00 and 180,00 under an amount due of 216,00, the discount taken once.
+TEST_F(StampaIRInoDb, NetoCenaJednomUmanjena) {
+    const int z = racun(1);
+    stavka(z, 2, 100, 10, 216);
+    for (const auto& [rutina, tip] : {std::pair{&stampaIR::StampajIR_KresinIno, "KRESIN"},
+                                      std::pair{&stampaIR::StampajIR_KolmarIno, "KOLMAR"}}) {
+        const Predato& p = stampaj(rutina, z, tip);
+        EXPECT_EQ(p["fldCena"], s("90,00")) << tip;
+        EXPECT_EQ(p["fldOsnovica"], s("180,00")) << tip;
+        EXPECT_EQ(p["lblCena"], s("Jed. cena")) << tip;
+        EXPECT_EQ(p["fldZaUplatu"], s("216,00")) << tip;
+    }
+}
+
 // 2 × 100 less 10 % (after conversion): Osnovica 180 everywhere, Cena gross or net; ", Pak."
 // with the packages per set in the fresh lists; QZ's one empty row for no lines.
 TEST_F(StampaIRInoDb, LinijeUValuti) {

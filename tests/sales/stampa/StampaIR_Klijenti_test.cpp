@@ -33,6 +33,11 @@ TEST(StampaKlijenata, AvansniRedovi) {
     EXPECT_DOUBLE_EQ(b.porez, -200);
     EXPECT_DOUBLE_EQ(b.vrednost, -1200);
     EXPECT_TRUE(b.bezKolicine);
+    // An advance without VAT: the whole amount is the base.
+    Red bez = avans(120, 20);
+    stampaIR::AvansBrodan(bez, false);
+    EXPECT_DOUBLE_EQ(bez.osnovica, -120);
+    EXPECT_DOUBLE_EQ(bez.porez, 0);
 
     struct Slucaj {
         double ziaVrednost, ziaPorez, zira;

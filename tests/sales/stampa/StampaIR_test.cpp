@@ -548,6 +548,63 @@ TEST_F(StampaIRDb, NeuspelaCitanja) {
     TestKuka::resetuj();
 }
 
+// An invoice naming the buyer's and the firm's business units prints on every layout, the
+// buyer's unit on the page; a firm without the unit's place keeps its own.
+TEST_F(StampaIRDb, PoslovneJedinice) {
+    const int rob = artikal("A1", "Vijak");
+    const int z = racun(kupac);
+    stavka(z, rob, 2, 100.25);
+    jedinice(z);
+    const auto imaTekst = [](const Predato& p, const QString& deo) {
+        for (int i = 0; auto st = p.model->stranica(i); ++i)
+            for (const report::Stavka& x : st->stavke)
+                if (p.model->tekst(x).contains(deo)) return true;
+        return false;
+    };
+    using Rutina = bool (*)(const stampaIR::Poziv&);
+    const std::pair<const char*, Rutina> rutine[] = {
+        {"TIP 1", &stampaIR::StampajIR_Tip1},     {"TIP 2", &stampaIR::StampajIR_Tip2},
+        {"TIP 3", &stampaIR::StampajIR_Tip3},     {"TIP 4", &stampaIR::StampajIR_Tip4},
+        {"TIP 5", &stampaIR::StampajIR_Tip5},     {"FARM", &stampaIR::StampajIR_Farm},
+        {"TORNAL", &stampaIR::StampajIR_Tornal},  {"ZEMBA", &stampaIR::StampajIR_Zemba},
+        {"QZ", &stampaIR::StampajIR_QZ},          {"BRODAN", &stampaIR::StampajIR_Brodan},
+        {"SALTENA", &stampaIR::StampajIR_Saltena}};
+    for (const auto& [tip, rutina] : rutine) {
+        SCOPED_TRACE(tip);
+        sesija().strTipIR = s(tip);
+        predato.clear();
+        poruke.poruke.clear();
+        ASSERT_TRUE(rutina(poziv(z)));
+        ASSERT_EQ(predato.size(), 1u);
+        for (const auto& m : poruke.poruke) EXPECT_FALSE(m.tekst.contains(s("nije od{tampan")));
+        EXPECT_TRUE(imaTekst(predato[0], s("Lager 5")));
+    }
+}
+
+// Without a layout value the three print commands say so and print nothing.
+TEST_F(StampaIRDb, BezTipaRacuna) {
+    const int rob = artikal("A1", "Vijak");
+    const int z = racun(kupac);
+    stavka(z, rob, 1, 100);
+    auto f = otvori(z);
+    for (const char* tip : {"", "  "}) {
+        sesija().strTipIR = s(tip);
+        poruke.poruke.clear();
+        f->StampajRacun(true);
+        f->StampajPojedinacno();
+        f->StampajDevizniRacun();
+        EXPECT_TRUE(predato.empty());
+        ASSERT_EQ(poruke.poruke.size(), 3u);
+        for (const auto& m : poruke.poruke)
+            EXPECT_TRUE(m.tekst.startsWith(s("Tip ra~una nije zadat"))) << m.tekst.toStdString();
+    }
+    // Print all says it once and asks nothing.
+    poruke.poruke.clear();
+    f->StampaSvihRacuna();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_TRUE(predato.empty());
+}
+
 // "Da" to the preview question shows the viewer; "Ne" or a closed dialog prints directly.
 TEST_F(StampaIRDb, PitanjeZaPregled) {
     TabelaStampe t;

@@ -77,6 +77,29 @@ Stampa stampaj(TabelaStampe& t, const Postavi& postavi = {},
 
 void tekst(report::Izvestaj& r, const char* ime, const QString& t) { r.objekat(s(ime))->tekst = t; }
 
+// An advance without VAT has no tax taken out of it, on every layout: 240 with VAT at 20 %
+// gives −40, 120 without VAT gives 0 (its whole amount the base).
+TEST(TabelaStampe, AvansBezPorezaBezOdbitka) {
+    RecordSet a = RecordSet::napravi({{s("Zia_Br_Dok"), AdoTip::adVarWChar, 20},
+                                      {s("Zia_Vrednost"), AdoTip::adDouble, 8},
+                                      {s("Por_Stopa"), AdoTip::adDouble, 8},
+                                      {s("Zira_Iznos"), AdoTip::adDouble, 8},
+                                      {s("Zia_Ima_Porez"), AdoTip::adInteger, 4}});
+    a.dodajRed({s("1/26"), 240.0, 20.0, 240.0, -1});
+    a.dodajRed({s("2/26"), 120.0, 20.0, 120.0, 0});
+    a.zavrsiUcitavanje();
+    TabelaStampe t;
+    EXPECT_DOUBLE_EQ(t.DodajAvanse(a), 360);
+    RecordSet& rs = t.skup();
+    rs.MoveFirst();
+    EXPECT_NEAR(rs.value(s("Porez")).toDouble(), -40, 1e-9);
+    EXPECT_NEAR(rs.value(s("Osnovica")).toDouble(), -200, 1e-9);
+    rs.MoveNext();
+    EXPECT_NEAR(rs.value(s("Porez")).toDouble(), 0, 1e-9);
+    EXPECT_NEAR(rs.value(s("Osnovica")).toDouble(), -120, 1e-9);
+    EXPECT_NEAR(rs.value(s("Vrednost")).toDouble(), -120, 1e-9);
+}
+
 class AvansPoStopi : public ::testing::TestWithParam<double> {};
 
 // 2000 of goods and one advance of 1180 (with VAT), both at the rate.

@@ -102,8 +102,9 @@ TEST_F(F_ParametriDb, NeuspeliUpisSePrijavljuje) {
     TestKuka::postavi(1);
     otkucaj(grid, i, QStringLiteral("FIDRA"));
     TestKuka::postavi(0);
-    EXPECT_EQ(uBazi(QStringLiteral("Tip IR")), QString());
-    EXPECT_EQ(i.data().toString(), QString());
+    // A new database prints in the standard layout; the failed write leaves it.
+    EXPECT_EQ(uBazi(QStringLiteral("Tip IR")), QStringLiteral("TIP 1"));
+    EXPECT_EQ(i.data().toString(), QStringLiteral("TIP 1"));
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_TRUE(poruke.poruke[0].obavestenje);
 
