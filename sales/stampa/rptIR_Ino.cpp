@@ -431,7 +431,8 @@ std::shared_ptr<StranicaModel> Slozi(Vrsta vrsta, Izvestaj& r, const RecordSet& 
             Objekat* tr = r.objekat(s("txtTR"));
             Objekat* banka = r.objekat(s("txtBanka"));
             tr->levo = banka->levo = lbl->levo + lbl->sirina + 50;
-            r.objekat(s("txtFirma"))->sirina += 4000;
+            r.objekat(s("txtFirma"))->sirina =
+                r.objekat(s("lblFirma1"))->levo - 50 - r.objekat(s("txtFirma"))->levo;
             r.objekat(s("txtAdresaFirme"))->sirina += 2000;
             tr->sirina += 2000;
             banka->sirina = tr->sirina + 465;

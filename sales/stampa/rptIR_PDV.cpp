@@ -4,6 +4,7 @@
 #include "sales/stampa/IzgledStampe.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -357,6 +358,9 @@ std::shared_ptr<StranicaModel> Slozi(Vrsta vrsta, Izvestaj& r, const RecordSet& 
         r.objekat(s("txtBanka"))->levo -= 550;
         if (vrsta == Vrsta::PDV) r.objekat(s(v.tekuci))->levo -= 550;
     }
+    // The firm's name ends before the account label.
+    Objekat* firma = r.objekat(s("txtFirma"));
+    firma->sirina = std::min(firma->sirina, r.objekat(s("lblTekRac"))->levo - 50 - firma->levo);
     r.objekat(s("txtSlovima"))->tekst = SlovimaIzTabele(linije);
     return r.slozi(linije);
 }

@@ -107,8 +107,10 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     // place when the higher rate has no tax.
     stampaIR::izgled::PdvRedovi(u, {"lblPorez18", "fldPorez18"}, {"lblPorez8", "fldPorez8"},
                                 s("SumaPorez18"), s("SumaPorez8"));
-    u.tekst(s("lblSlovima"), 0, 1800 - 300, 900, 250, s("Slovima:"), font(9));
-    u.tekst(s("txtSlovima"), 950, 1800 - 300, kSirina - 950, 250, QString(), font(9, true));
+    // Under the last total (six rows from 60, 280 apart).
+    u.visina = 2100;
+    u.tekst(s("lblSlovima"), 0, 1800, 900, 250, s("Slovima:"), font(9));
+    u.tekst(s("txtSlovima"), 950, 1800, kSirina - 950, 250, QString(), font(9, true));
 
     Sekcija& n = r.dodajSekciju(s("secNapomena"), Oblast::PodnozjeIzvestaja, 300);
     n.tekst(s("lblNapomena"), 0, 20, 1100, 260, s("Napomena:"), font(9));

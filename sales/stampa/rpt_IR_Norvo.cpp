@@ -154,7 +154,7 @@ Izvestaj napravi() {
     av.tekst(s("lblAvansi"), 0, 20, kSirina, 250,
              s("Iznos PDV-a iz avansa je umanjen za PDV sadr`an u avansnim ra~unima."), font(8));
 
-    Sekcija& n = r.dodajSekciju(s("secNapomena"), Oblast::PodnozjeIzvestaja, 1900);
+    Sekcija& n = r.dodajSekciju(s("secNapomena"), Oblast::PodnozjeIzvestaja, 2000);
     n.tekst(s("lblNapomenaOPO"), 0, 20, 3000, 250, s("Napomena o poreskom oslobo|enju:"), font(8));
     n.tekst(s("txtNapomenaOPO"), 3050, 20, kSirina - 3050, 250, QString(), font(8)).mozeRasti =
         true;
@@ -165,8 +165,9 @@ Izvestaj napravi() {
     n.tekst(s("txtUValuti"), 3050, 860, 2000, 250, QString(), font(8, true));
     const char* redovi[] = {"txtNacinIsporuke", "txtMestoIsporuke", "txtOsnov", "txtNacinPlacanja",
                             "txtOL"};
+    // A 7-point line needs 170 twips: rows of 150 would run into each other.
     for (int i = 0; i < 5; ++i)
-        n.tekst(s(redovi[i]), 0, 1120 + i * 150, kSirina, 150, QString(), font(7)).mozeRasti = true;
+        n.tekst(s(redovi[i]), 0, 1120 + i * 170, kSirina, 170, QString(), font(7)).mozeRasti = true;
 
     Sekcija& doo = r.dodajSekciju(s("secDOO"), Oblast::PodnozjeIzvestaja, 260);
     doo.tekst(s("txtDOO"), 0, 0, kSirina, 240, QString(), font(7));

@@ -17,6 +17,7 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 constexpr int kSirina = kA4Sirina - 956;
 const QString kIznos = QStringLiteral("##,##0.00");
 constexpr int kSaLogom = 2565, kBezLoga = 465;
+constexpr int kKolonaFirme = 8000;  // "Mati~ni broj:" and the other registration data
 
 const Kolona kKolone[] = {
     {"R.br.", "fldRbr", "Rbr", 0, 450, "0"},
@@ -113,7 +114,7 @@ Izvestaj napravi(const stampaIR::Stope& st) {
             {"[ifra delatnosti:", "txtSifraDelatnosti"},
             {"PIB:", "txtPoreskiBroj"},
             {"PDV broj:", "txtPDV"}},
-           {8000, 0, 250, 1350, 1450, 240, 8});
+           {kKolonaFirme, 0, 250, 1350, 1450, 240, 8});
     z.okvir(s("boxKupac"), 5600, 1850, 5250, 1500);
     z.tekst(s("txtNaziv"), 5700, 1900, 5050, 300, QString(), font(11, true)).mozeRasti = true;
     z.tekst(s("txtAdresa"), 5700, 2250, 5050, 250, QString(), font(10));
@@ -212,7 +213,8 @@ std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije,
     r.objekat(s("txtEmail"))->levo =
         logo->vidljiv ? levo + lblEmail->sirina : lblEmail->sirina + 500;
     if (!logo->vidljiv) {
-        r.objekat(s("txtFirma"))->sirina += 4000;
+        // Wider, up to the column of the firm's registration data.
+        r.objekat(s("txtFirma"))->sirina = kKolonaFirme - 50 - kBezLoga;
         for (const char* ime : {"txtAdresaFirme", "txtTR", "txtTR2"})
             r.objekat(s(ime))->sirina += 2000;
     }

@@ -18,6 +18,13 @@ const QString kM = QStringLiteral("{M}");
 // Where the page count goes, kept apart from every character the text conversion touches.
 const QString kMestoUkupno = QString(QChar(0xE000));
 
+// The height a growing text needs at the object's width (never less than the object's own).
+int visinaTeksta(const Objekat& o, const QString& t) {
+    const QFontMetricsF m(Crtac::qfont(o.font));
+    const QRectF r = m.boundingRect(QRectF(0, 0, std::max(o.sirina, 1), 1e9), Qt::TextWordWrap, t);
+    return std::max(o.visina, int(std::ceil(r.height())));
+}
+
 double broj(const QVariant& v, bool* ok) {
     if (!v.isValid() || v.isNull()) {
         *ok = false;
@@ -324,10 +331,7 @@ int Slagac::visina(const Sekcija& sek, int red, const Stanje& s, int broj) {
         const QString t = o.vrsta == VrstaObjekta::Tekst
                               ? tekstZaPrikaz(o.tekst)
                               : tekstVrednosti(vrednost(o.izvor, red, &s, broj), o.format);
-        const QFontMetricsF m(Crtac::qfont(o.font));
-        const QRectF r =
-            m.boundingRect(QRectF(0, 0, std::max(o.sirina, 1), 1e9), Qt::TextWordWrap, t);
-        h = std::max(h, o.vrh + std::max(o.visina, int(std::ceil(r.height()))));
+        h = std::max(h, o.vrh + visinaTeksta(o, t));
     }
     return h;
 }
@@ -374,8 +378,9 @@ void Slagac::postavi(const Sekcija& sek, int red, const Stanje& s, int broj, int
                 st.font = o.font;
                 st.poravnanje = o.poravnanje;
                 st.prelom = o.mozeRasti;
-                int visina = o.visina;
-                if (o.mozeRasti) visina = std::max(visina, h - o.vrh);
+                // A growing text takes the height its text needs, not the rest of the
+                // section: it stands over nothing below it.
+                const int visina = o.mozeRasti ? visinaTeksta(o, st.tekst) : o.visina;
                 st.mesto = QRect(x + o.levo, y + o.vrh, o.sirina, visina);
                 break;
             }

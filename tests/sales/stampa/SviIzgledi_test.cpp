@@ -102,9 +102,8 @@ TEST_P(SviIzglediDb, StranaPokazujeIznoseRacuna) {
                                o.zaUplatu, s("dinara"), s("para"))));
 }
 
-// No text object of a page over another. Left disabled: most layouts still place objects
-// that overlap once filled (run with --gtest_also_run_disabled_tests).
-TEST_P(SviIzglediDb, DISABLED_TekstoviSeNePreklapaju) {
+// No text object of a page over another (a growing text takes only the height it needs).
+TEST_P(SviIzglediDb, TekstoviSeNePreklapaju) {
     const Odstampano o = stampaj();
     ASSERT_NE(o.p, nullptr);
     for (int i = 0; auto st = o.p->model->stranica(i); ++i) {

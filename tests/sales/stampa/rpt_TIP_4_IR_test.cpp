@@ -51,7 +51,10 @@ TEST(rpt_TIP_4_IR, LogoITip5) {
     Stampa sa = stampaj(rpt_TIP_4_IR::Primer(), o);
     EXPECT_TRUE(sa.r.objekat(s("Picture1"))->vidljiv);
     EXPECT_EQ(sa.r.objekat(s("txtFirma"))->levo, 2565);
-    EXPECT_EQ(sa.r.objekat(s("txtFirma"))->sirina + 4000, bez.r.objekat(s("txtFirma"))->sirina);
+    // Without a logo the name widens, up to the registration data's column and not over it.
+    EXPECT_GT(bez.r.objekat(s("txtFirma"))->sirina, sa.r.objekat(s("txtFirma"))->sirina);
+    EXPECT_EQ(bez.r.objekat(s("txtFirma"))->sirina,
+              bez.r.objekat(s("lblFirma1"))->levo - 50 - bez.r.objekat(s("txtFirma"))->levo);
     EXPECT_EQ(sa["txtFirma"], s("Firma"));
     EXPECT_EQ(sa["lblRacunPrimio"], s("-"));
 

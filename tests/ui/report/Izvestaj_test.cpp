@@ -205,6 +205,23 @@ TEST(Izvestaj, RastZadrzavanjeINoviList) {
     EXPECT_NE(m->stranica(2)->prva(QStringLiteral("tKraj")), nullptr);
 }
 
+// A growing text takes the height its text needs, not the rest of its section: it stands over
+// no object below it.
+TEST(Izvestaj, RastuciTekstNePrekrivaDonje) {
+    Izvestaj r = osnova(5000);
+    Sekcija& zi = r.dodajSekciju(QStringLiteral("ZI"), Oblast::ZaglavljeIzvestaja, 1000);
+    zi.tekst(QStringLiteral("tRaste"), 0, 0, 3000, 200, QStringLiteral("kratko")).mozeRasti = true;
+    zi.tekst(QStringLiteral("tDole"), 0, 600, 3000, 200, QStringLiteral("dole"));
+    const auto m = r.slozi(podaci({{"A", 1}}));
+    const auto st = m->stranica(0);
+    const report::Stavka* raste = st->prva(QStringLiteral("tRaste"));
+    const report::Stavka* dole = st->prva(QStringLiteral("tDole"));
+    ASSERT_NE(raste, nullptr);
+    ASSERT_NE(dole, nullptr);
+    EXPECT_FALSE(raste->mesto.intersects(dole->mesto));
+    EXPECT_LT(raste->mesto.height(), 600);
+}
+
 TEST(Izvestaj, ObjektiPoImenuINaLicu) {
     Izvestaj r = osnova(5000);
     Sekcija& zi = r.dodajSekciju(QStringLiteral("ZI"), Oblast::ZaglavljeIzvestaja, 300);
