@@ -85,7 +85,9 @@ TEST(IzgledAvansa, KolmarIPDV) {
         EXPECT_EQ(s.vrh("fldUkupno") - s.vrh("Field17"), c.ukupno);
         // "Ukupna naknada:" stands below the last VAT line, never over it.
         for (const char* pdv : {"fldPorez18", "fldPorez8"})
-            if (s.tekst(pdv) != t("-")) EXPECT_GE(s.vrh("fldUkupno") - s.vrh(pdv), 250) << pdv;
+            if (s.tekst(pdv) != t("-")) {
+                EXPECT_GE(s.vrh("fldUkupno") - s.vrh(pdv), 250) << pdv;
+            }
         EXPECT_EQ(s.tekst("fldStrana"), t("-"));  // one page: no number
     }
     // Two pages show their numbers.

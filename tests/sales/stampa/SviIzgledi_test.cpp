@@ -97,9 +97,10 @@ TEST_P(SviIzglediDb, StranaPokazujeIznoseRacuna) {
         }
     EXPECT_TRUE(imaZaUplatu) << iznos(o.zaUplatu).toStdString();
     const QString slovima = p["txtSlovima"];
-    if (slovima != s("-") && !slovima.isEmpty())
+    if (slovima != s("-") && !slovima.isEmpty()) {
         EXPECT_EQ(slovima, modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(
                                o.zaUplatu, s("dinara"), s("para"))));
+    }
 }
 
 // No text object of a page over another (a growing text takes only the height it needs).
