@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QVariant>
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -53,7 +54,8 @@ TehnickaGreska greskaServera(const PGresult* r, PGconn* c) {
     QString tekst = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(c));
     if (stanje) tekst += QLatin1Char('(') + QLatin1String(stanje) + QLatin1Char(')');
     return TehnickaGreska(QStringLiteral("Baza"), QString(), tekst,
-                          stanje ? QByteArray(stanje).toInt() : 0);
+                          stanje ? QByteArray(stanje).toInt() : 0,
+                          stanje && OdbijanjePravilom(QString::fromLatin1(stanje)));
 }
 
 bool procitano(const PGresult* r, const Ocekivano& o) {
@@ -172,7 +174,7 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const Izvrsenje& poslednja) {
         throw greskaServera(nullptr, c);
     }
 
-    std::optional<Greska> prva;  // the first failure among the waiting ones
+    std::exception_ptr prva;  // the first failure among the waiting ones
     Ishod ishod;
     for (size_t i = 0; i < poslate.size(); ++i) {
         PGresult* r = PQgetResult(c);
@@ -186,7 +188,8 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const Izvrsenje& poslednja) {
             rez = std::move(neuspeh);
         const Poslata& p = poslate[i];
         if (p.pocetak) {
-            if (!uredu(PQresultStatus(rez.get()))) prva = greskaServera(rez.get(), c);
+            if (!uredu(PQresultStatus(rez.get())))
+                prva = std::make_exception_ptr(greskaServera(rez.get(), c));
             continue;
         }
         if (!p.naredba && !p.najavljeno) {
@@ -199,20 +202,22 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const Izvrsenje& poslednja) {
             if (uredu(s)) {
                 red.procitana.emplace_back(p.najavljeno->izvrsenje, std::move(rez));
             } else if (!prva && s != PGRES_PIPELINE_ABORTED) {
-                prva = greskaServera(rez.get(), c);
+                prva = std::make_exception_ptr(greskaServera(rez.get(), c));
             }
             continue;
         }
         if (prva) continue;
         if (s == PGRES_PIPELINE_ABORTED)
-            prva = TehnickaGreska(QStringLiteral("Baza"), QString(),
-                                  QStringLiteral("Naredba nije izvrsena."));
+            prva = std::make_exception_ptr(TehnickaGreska(
+                QStringLiteral("Baza"), QString(), QStringLiteral("Naredba nije izvrsena.")));
         else if (!uredu(s) && proveravaServer(p.naredba, rez.get()))
-            prva = Greska(p.naredba->ocekivano->modul, p.naredba->ocekivano->opis);
+            prva = std::make_exception_ptr(
+                Greska(p.naredba->ocekivano->modul, p.naredba->ocekivano->opis));
         else if (!uredu(s))
-            prva = greskaServera(rez.get(), c);
+            prva = std::make_exception_ptr(greskaServera(rez.get(), c));
         else if (p.naredba->ocekivano && !procitano(rez.get(), *p.naredba->ocekivano))
-            prva = Greska(p.naredba->ocekivano->modul, p.naredba->ocekivano->opis);
+            prva = std::make_exception_ptr(
+                Greska(p.naredba->ocekivano->modul, p.naredba->ocekivano->opis));
     }
     bool sinhronizovano = false;
     while (PGresult* r = PQgetResult(c)) {
@@ -228,8 +233,7 @@ Ishod razmeni(const QSqlDriver* d, Red& red, const Izvrsenje& poslednja) {
     if (prva) {
         red.procitana.clear();
         Transakcija::Odbaci(db);
-        if (const auto* t = dynamic_cast<const TehnickaGreska*>(&*prva)) throw *t;
-        throw *prva;
+        std::rethrow_exception(prva);
     }
     return ishod;
 }

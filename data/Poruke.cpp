@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QSysInfo>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace zorel::Poruke {
 namespace {
@@ -24,6 +26,21 @@ class RukovalacZaStderr : public RukovalacPorukama {
 
 RukovalacPorukama* instaliran = nullptr;
 
+// A refusal's report waiting for the failure message that follows it.
+struct Odlozeni {
+    QString tekst, prikaz, naslov;
+    QString detalj;  // the engine's text, as it stands
+};
+std::optional<Odlozeni> odlozeni;
+
+// The detail a failure message shows below its text: the waiting refusal's, taken.
+QString uzmiDetalj(int tip) {
+    if (tip != 4 || !odlozeni) return QString();
+    const QString detalj = QStringLiteral("\n\n") + odlozeni->detalj;
+    odlozeni.reset();
+    return detalj;
+}
+
 QString imeAplikacije() { return QCoreApplication::applicationName(); }
 
 }  // namespace
@@ -37,12 +54,16 @@ RukovalacPorukama& rukovalacPorukama() {
 
 // The texts go to the handler as they stand; the dialog converts them for display.
 int PrikaziPoruku(int tip, int ikona, const QString& naslov, const QString& tekst) {
+    const QString detalj = uzmiDetalj(tip);
+    if (!detalj.isEmpty())
+        return rukovalacPorukama().porukaSaDetaljem(tip, ikona, naslov, tekst, detalj);
     return rukovalacPorukama().poruka(tip, ikona, naslov, tekst);
 }
 
 int PrikaziPoruku(int tip, int ikona, const QString& naslov, const QString& tekst,
                   const QString& detalj) {
-    return rukovalacPorukama().porukaSaDetaljem(tip, ikona, naslov, tekst, detalj);
+    return rukovalacPorukama().porukaSaDetaljem(tip, ikona, naslov, tekst,
+                                                detalj + uzmiDetalj(tip));
 }
 
 void PrikaziGresku(const QString& naslov, const QString& tekst) {
@@ -68,9 +89,22 @@ QString TekstGreskeZaPrikaz(const std::exception& e, const QString& izvor, const
     return TekstGreske(g ? g->izvor() : QString(), OpisZaPrikaz(e), izvor, clan);
 }
 
+void IsporuciOdlozeniIzvestaj() {
+    if (!odlozeni) return;
+    const Odlozeni o = *std::exchange(odlozeni, std::nullopt);
+    rukovalacPorukama().izvestajOGresci(o.tekst, o.prikaz, o.naslov);
+}
+
 void PrijaviGresku(const Greska& g, const QString& izvor, const QString& clan) {
-    rukovalacPorukama().izvestajOGresci(TekstGreske(g.izvor(), g.opis(), izvor, clan),
-                                        TekstGreskeZaPrikaz(g, izvor, clan), imeAplikacije());
+    QString tekst = TekstGreske(g.izvor(), g.opis(), izvor, clan);
+    QString prikaz = TekstGreskeZaPrikaz(g, izvor, clan);
+    const auto* t = dynamic_cast<const TehnickaGreska*>(&g);
+    if (t && t->odbijeno() && rukovalacPorukama().odlazeIzvestaj()) {
+        IsporuciOdlozeniIzvestaj();
+        odlozeni = Odlozeni{std::move(tekst), std::move(prikaz), imeAplikacije(), t->detalj()};
+        return;
+    }
+    rukovalacPorukama().izvestajOGresci(tekst, prikaz, imeAplikacije());
 }
 
 void PrijaviGresku(const std::exception& e, const QString& izvor, const QString& clan) {

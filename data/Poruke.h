@@ -39,6 +39,11 @@ class RukovalacPorukama {
         (void)prikaz;
         obavestenje(tekst, naslov);
     }
+    // Whether the report of a refusal by the schema (a reference, a duplicate) may wait for the
+    // failure message that follows it: that message then shows the engine's text below its own,
+    // and the handler delivers a report nobody took (IsporuciOdlozeniIzvestaj) once the user's
+    // action has ended. By default the report is shown at once.
+    virtual bool odlazeIzvestaj() { return false; }
 };
 
 // Installs the handler (not owned); nullptr restores the one that only logs to stderr.
@@ -61,6 +66,8 @@ void PrikaziObavestenje(const QString& tekst, const QString& naslov = QString())
 // Reports the error being handled under the source label and member text.
 void PrijaviGresku(const Greska& g, const QString& izvor, const QString& clan);
 void PrijaviGresku(const std::exception& e, const QString& izvor, const QString& clan);
+// A refusal's report that waits (see odlazeIzvestaj) is shown now; nothing when none waits.
+void IsporuciOdlozeniIzvestaj();
 // The text of that report.
 QString TekstGreske(const QString& izvorGreske, const QString& opis, const QString& izvor,
                     const QString& clan);

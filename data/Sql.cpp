@@ -42,7 +42,7 @@ namespace {
 TehnickaGreska greskaBaze(const QSqlError& e) {
     return TehnickaGreska(QStringLiteral("Baza"), QString(),
                           e.databaseText().isEmpty() ? e.text() : e.databaseText(),
-                          e.nativeErrorCode().toInt());
+                          e.nativeErrorCode().toInt(), OdbijanjePravilom(e.nativeErrorCode()));
 }
 
 // How a fetched value is normalised for its column.
@@ -578,7 +578,8 @@ class SqliteKoraci {
         if (korak_ != SQLITE_ROW && korak_ != SQLITE_DONE) {
             const QString tekst = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st_)));
             sqlite3_reset(st_);
-            throw TehnickaGreska(QStringLiteral("Baza"), QString(), tekst, korak_);
+            throw TehnickaGreska(QStringLiteral("Baza"), QString(), tekst, korak_,
+                                 (korak_ & 0xff) == SQLITE_CONSTRAINT);
         }
         promenjeno_ = sqlite3_changes(sqlite3_db_handle(st_));
     }
@@ -593,7 +594,8 @@ class SqliteKoraci {
         if (korak_ == SQLITE_ROW) return true;
         if (korak_ != SQLITE_DONE) {
             const QString tekst = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st_)));
-            throw TehnickaGreska(QStringLiteral("Baza"), QString(), tekst, korak_);
+            throw TehnickaGreska(QStringLiteral("Baza"), QString(), tekst, korak_,
+                                 (korak_ & 0xff) == SQLITE_CONSTRAINT);
         }
         return false;
     }

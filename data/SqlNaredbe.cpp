@@ -29,7 +29,7 @@ Greska greska(const QString& opis) { return Greska(kIzvor, opis); }
 TehnickaGreska greskaBaze(const QSqlError& e) {
     return TehnickaGreska(QStringLiteral("Baza"), QString(),
                           e.databaseText().isEmpty() ? e.text() : e.databaseText(),
-                          e.nativeErrorCode().toInt());
+                          e.nativeErrorCode().toInt(), OdbijanjePravilom(e.nativeErrorCode()));
 }
 
 bool pocetakImena(QChar c) { return c.isLetter() || c == u'_'; }

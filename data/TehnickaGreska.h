@@ -12,15 +12,31 @@ namespace zorel {
 class TehnickaGreska : public Greska {
   public:
     // The description is `tekst` (the system's own words, may be empty) followed by `detalj`.
-    TehnickaGreska(QString izvor, const QString& tekst, const QString& detalj, int broj = 0)
-        : Greska(std::move(izvor), tekst + detalj, broj), duzinaTeksta_(tekst.size()) {}
+    // `odbijeno`: the engine refused the statement by a rule of the schema (a reference, a
+    // unique code, a required value).
+    TehnickaGreska(QString izvor, const QString& tekst, const QString& detalj, int broj = 0,
+                   bool odbijeno = false)
+        : Greska(std::move(izvor), tekst + detalj, broj),
+          duzinaTeksta_(tekst.size()),
+          odbijeno_(odbijeno) {}
 
     QString tekst() const { return opis().left(duzinaTeksta_); }
     QString detalj() const { return opis().mid(duzinaTeksta_); }
+    bool odbijeno() const { return odbijeno_; }
 
   private:
     qsizetype duzinaTeksta_;
+    bool odbijeno_;
 };
+
+// Whether a driver's error code is such a refusal: SQLite's constraint codes (primary 19 and
+// its extended codes, at most four digits), PostgreSQL's SQLSTATE class 23 (five characters).
+inline bool OdbijanjePravilom(const QString& kod) {
+    if (kod.size() == 5) return kod.startsWith(QLatin1String("23"));
+    bool broj = false;
+    const int n = kod.toInt(&broj);
+    return broj && n > 0 && (n & 0xff) == 19;
+}
 
 // A description as it is shown: the system's own words converted for display, a technical
 // detail and a foreign exception's text as they stand.

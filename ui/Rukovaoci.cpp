@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace zorel {
 
@@ -50,6 +51,13 @@ void RukovalacPorukamaWidget::obavestenje(const QString& tekst, const QString& n
 void RukovalacPorukamaWidget::izvestajOGresci(const QString&, const QString& prikaz,
                                               const QString& naslov) {
     prikaziObavestenje(prikaz, naslov);
+}
+
+// Delivered when control is back in the event loop: by then the failure message of the action
+// that met the refusal has taken it, or nobody will.
+bool RukovalacPorukamaWidget::odlazeIzvestaj() {
+    QTimer::singleShot(0, qApp, [] { Poruke::IsporuciOdlozeniIzvestaj(); });
+    return true;
 }
 
 void instalirajRukovaoce() {

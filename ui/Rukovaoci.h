@@ -14,6 +14,7 @@ class RukovalacPorukamaWidget : public Poruke::RukovalacPorukama {
     void obavestenje(const QString& tekst, const QString& naslov) override;
     void izvestajOGresci(const QString& tekst, const QString& prikaz,
                          const QString& naslov) override;
+    bool odlazeIzvestaj() override;
 };
 
 void instalirajRukovaoce();

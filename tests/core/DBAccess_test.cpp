@@ -422,3 +422,84 @@ TEST_F(DBAccessDb, SkupZaIzmenuUpisujePoKljucu) {
 }
 
 }  // namespace
+
+// A row the schema refuses to delete (it is referenced) or to add (a duplicate code): the
+// failure message of the form that follows shows the engine's text below its own, and no
+// technical report of its own is shown; a report nobody took is shown once the action ends.
+TEST_F(DBAccessDb, OdbijanjeSemeIdeUPorukuONeuspehu) {
+    Shema::izvrsiDdl(db(),
+                     QStringLiteral("CREATE TABLE Test_Grupe (Tg_Id @ID@, Tg_Sifra VARCHAR(10));\n"
+                                    "CREATE UNIQUE INDEX UX_Test_Grupe ON Test_Grupe (Tg_Sifra);\n"
+                                    "CREATE TABLE Test_Clanovi (Tc_Id @ID@, "
+                                    "Tg_Id INTEGER REFERENCES Test_Grupe (Tg_Id));\n"));
+    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Grupe (Tg_Sifra) VALUES ('A')"));
+    const int tgId = Sql::skalar(db(), QStringLiteral("SELECT Max(Tg_Id) FROM Test_Grupe")).toInt();
+    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Clanovi (Tg_Id) VALUES (:g)"),
+                {{QStringLiteral("g"), tgId}});
+    KatalogProcedura::zameni(QStringLiteral("s_Test_Grupe_Brisi"), [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("DELETE FROM Test_Grupe WHERE Tg_Id = :id"),
+                 {{QStringLiteral("id"), p.p(QStringLiteral("@TgId"))}});
+    });
+    // Two statements: on PostgreSQL the refusal comes back from the exchange of both.
+    KatalogProcedura::zameni(QStringLiteral("s_Test_Grupe_Dodaj"), [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("UPDATE Test_Grupe SET Tg_Sifra = Tg_Sifra"));
+        p.izvrsi(QStringLiteral("INSERT INTO Test_Grupe (Tg_Sifra) VALUES ('A')"));
+    });
+    poruke.odlaze = true;
+    const std::vector<std::pair<const char*, std::function<bool()>>> odbijeni = {
+        {"brisanje",
+         [&] {
+             return dba.RunSP(QStringLiteral("s_Test_Grupe_Brisi"),
+                              {NapraviParametar(QStringLiteral("@TgId"), 3, 4, tgId)});
+         }},
+        {"dupla sifra", [&] { return dba.RunSP(QStringLiteral("s_Test_Grupe_Dodaj")); }},
+        {"u transakciji",
+         [&] {
+             Transakcija t;
+             const bool ok = dba.RunSP(QStringLiteral("s_Test_Grupe_Brisi"),
+                                       {NapraviParametar(QStringLiteral("@TgId"), 3, 4, tgId)});
+             if (ok) t.Potvrdi();
+             return ok;
+         }},
+    };
+    for (const auto& [slucaj, poziv] : odbijeni) {
+        SCOPED_TRACE(slucaj);
+        poruke.poruke.clear();
+        EXPECT_FALSE(poziv());
+        EXPECT_TRUE(poruke.poruke.empty());
+        modOpsti::PrikaziGresku(QStringLiteral("Grupa"), QStringLiteral("Neuspe{no brisanje"));
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        const auto& p = poruke.poruke.front();
+        EXPECT_EQ(p.tip, 4);
+        EXPECT_FALSE(p.obavestenje);
+        EXPECT_TRUE(p.prikaz.startsWith(QStringLiteral("Neuspe\u0161no brisanje\n\n")))
+            << p.prikaz.toStdString();
+        // The engine's own text, as it stands, below the message.
+        EXPECT_GT(p.prikaz.size(), QStringLiteral("Neuspe\u0161no brisanje\n\n").size() + 5);
+        EXPECT_FALSE(p.prikaz.contains(QStringLiteral("DIDuvivaziDI")));
+        // The next failure message has no detail left.
+        modOpsti::PrikaziGresku(QStringLiteral("Grupa"), QStringLiteral("Neuspe{no brisanje"));
+        EXPECT_EQ(poruke.poruke.back().tekst, QStringLiteral("Neuspe{no brisanje"));
+    }
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Test_Grupe")).toInt(), 1);
+
+    // A refusal no message took is reported when the action ends.
+    poruke.poruke.clear();
+    EXPECT_FALSE(dba.RunSP(QStringLiteral("s_Test_Grupe_Dodaj")));
+    EXPECT_TRUE(poruke.poruke.empty());
+    Poruke::IsporuciOdlozeniIzvestaj();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_TRUE(poruke.poruke.front().obavestenje);
+    EXPECT_TRUE(poruke.poruke.front().tekst.contains(QStringLiteral("RunSP(s_Test_Grupe_Dodaj")));
+    Poruke::IsporuciOdlozeniIzvestaj();
+    EXPECT_EQ(poruke.poruke.size(), 1u);
+
+    // Any other failure is reported at once, and so is a refusal where the handler cannot wait.
+    poruke.poruke.clear();
+    EXPECT_FALSE(dba.RunSP(QStringLiteral("s_Test_Mesta_Pogresna")));
+    EXPECT_EQ(poruke.poruke.size(), 1u);
+    poruke.odlaze = false;
+    EXPECT_FALSE(dba.RunSP(QStringLiteral("s_Test_Grupe_Dodaj")));
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_TRUE(poruke.poruke.back().obavestenje);
+}

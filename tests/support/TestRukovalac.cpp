@@ -5,7 +5,10 @@
 namespace zorel::test {
 
 TestRukovalac::TestRukovalac() { Poruke::postaviRukovaocaPorukama(this); }
-TestRukovalac::~TestRukovalac() { Poruke::postaviRukovaocaPorukama(nullptr); }
+TestRukovalac::~TestRukovalac() {
+    Poruke::postaviRukovaocaPorukama(nullptr);
+    Poruke::IsporuciOdlozeniIzvestaj();
+}
 
 int TestRukovalac::poruka(int tip, int ikona, const QString& naslov, const QString& tekst) {
     poruke.push_back({tip, ikona, naslov, tekst, false});

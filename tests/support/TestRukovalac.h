@@ -29,9 +29,12 @@ class TestRukovalac : public Poruke::RukovalacPorukama {
     void obavestenje(const QString& tekst, const QString& naslov) override;
     void izvestajOGresci(const QString& tekst, const QString& prikaz,
                          const QString& naslov) override;
+    bool odlazeIzvestaj() override { return odlaze; }
 
     std::vector<ZabelezenaPoruka> poruke;
     std::deque<int> odgovori;
+    // Whether a refusal's report waits for the failure message, as on the screen.
+    bool odlaze = false;
 
   private:
     int odgovor();
