@@ -719,6 +719,11 @@ void IzvodLista::proknjizi(int zizId) {
 void IzvodLista::Knjizenje() {
     const int id = tekuciId();
     if (id <= 0) return;
+    // The walk over the list passes a posted statement by in silence; this command says so.
+    if (proknjizen()) {
+        modOpsti::PrikaziPoruku(2, 2, kIzvod, s("Dokument je ve} proknji`en"));
+        return;
+    }
     const int zkn = izvodi::Proknjizi(id, r_.devizni);
     osveziIzvod();
     if (zkn > 0)

@@ -140,6 +140,19 @@ TEST_F(KnjizenjeIzvodaDb, ProknjiziSve) {
     EXPECT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(proknjizen(izvodi[2]), -1);
 
+    // The single command on a posted statement warns and posts nothing; the walk passes it by.
+    poruke.poruke.clear();
+    f.findChild<QAction*>(QStringLiteral("mnuKnjizenje"))->trigger();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tip, 2);
+    EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Izvod"));
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Dokument je ve} proknji`en"));
+    poruke.poruke.clear();
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f.ProknjiziSve();
+    EXPECT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Kn"), 2);
+
     poruke.poruke.clear();
     // The warning takes an answer too.
     poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazDa, modOpsti::IzlazDa, modOpsti::IzlazDa};
