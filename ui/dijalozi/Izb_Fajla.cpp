@@ -1,9 +1,6 @@
 #include "ui/dijalozi/Izb_Fajla.h"
 
-#include "data/Sesija.h"
-
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -19,8 +16,6 @@ namespace {
 const QString kGore = QStringLiteral("..");
 
 QString nativno(const QString& put) { return QDir::toNativeSeparators(QDir::cleanPath(put)); }
-
-bool jeFolder(const QString& put) { return !put.isEmpty() && QFileInfo(put).isDir(); }
 
 // Workbooks are written as .xlsx: an Excel pattern or extension offers it.
 QStringList obrasciFajlova(const QString& nastavak) {
@@ -105,8 +100,17 @@ bool IzbFajlaOsnova::postaviFolder(const QString& folder) {
     return true;
 }
 
+void IzbFajlaOsnova::otvoriPocetni(const QString& folder) {
+    if (!postaviFolder(izbori::PocetniFolder(folder)) && !postaviFolder(QDir::homePath()))
+        postaviFolder(QDir::rootPath());
+}
+
 QString IzbFajlaOsnova::punPut() const {
     const QString sep = QDir::separator();
+    // A typed absolute path names the file itself; a relative one is under the folder.
+    const QString ime = imeFajla().trimmed();
+    if (!ime.isEmpty() && QDir::isAbsolutePath(QDir::fromNativeSeparators(ime)))
+        return nativno(QDir::fromNativeSeparators(ime));
     QString put = folder_ + sep + imeFajla();
     const QString dvostruki = sep + sep;
     while (put.contains(dvostruki)) put.replace(dvostruki, sep);
@@ -138,12 +142,7 @@ Izb_Fajla::Izb_Fajla(izbori::Fajla& stanje, QWidget* parent)
 void Izb_Fajla::pripremi() {
     obrasci_ = obrasciFajlova(s_.strNastavak);
     s_.blnIzbor = false;
-    if (!(jeFolder(s_.IniPath) && postaviFolder(s_.IniPath))) {
-        const QString program = sesija().strProgramPath.isEmpty()
-                                    ? QCoreApplication::applicationDirPath()
-                                    : sesija().strProgramPath;
-        if (!postaviFolder(program)) postaviFolder(QDir::rootPath());
-    }
+    otvoriPocetni(s_.IniPath);
 }
 
 QString Izb_Fajla::imeFajla() const {
@@ -188,7 +187,7 @@ void Izb_Fajla_Novog::pripremi() {
     const QString ime = s_.strIniIme.isEmpty() ? QStringLiteral("Novi") : s_.strIniIme;
     txtFajl_->setText(ime + QLatin1Char('.') +
                       (nastavak.isEmpty() ? QStringLiteral("txt") : nastavak));
-    if (!(jeFolder(s_.strIniPath) && postaviFolder(s_.strIniPath))) postaviFolder(QDir::rootPath());
+    otvoriPocetni(s_.strIniPath);
 }
 
 QString Izb_Fajla_Novog::imeFajla() const { return txtFajl_->text(); }

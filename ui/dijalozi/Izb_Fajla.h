@@ -1,6 +1,7 @@
 // The file dialogs: Izb_Fajla chooses an existing file, Izb_Fajla_Novog names a new one. Both
 // show a drive list, a folder list and the full path; the path is the folder, the separator
-// and the file name, with a doubled separator reduced to one (a drive root as folder).
+// and the file name, with a doubled separator reduced to one (a drive root as folder); a typed
+// absolute path is the path itself.
 #pragma once
 #include "ui/dijalozi/IzbDijalog.h"
 #include "ui/dijalozi/Izbori.h"
@@ -26,6 +27,8 @@ class IzbFajlaOsnova : public IzbDijalog {
     virtual QString imeFajla() const = 0;
     virtual void promenjenFolder() {}
     void osveziPut();
+    // Opens on the folder, else on the documents folder (never on the program's or the root).
+    void otvoriPocetni(const QString& folder);
 
     QGridLayout* mreza_;
     QPushButton* cmdFlopi_;

@@ -9,6 +9,7 @@
 #include "ui/dijalozi/Izb_Word.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
@@ -28,6 +29,8 @@ QString bezTacke(const QString& nastavak) {
     return n;
 }
 QString vrstaFajla(const QString& nastavak) { return bezTacke(nastavak).toLower(); }
+
+bool jeFolder(const QString& put) { return !put.isEmpty() && QFileInfo(put).isDir(); }
 
 template <class Forma, class Stanje>
 void prikazi(Stanje& s) {
@@ -96,13 +99,29 @@ void PrikaziWord() {
 
 QString PoslednjiFolder(const QString& nastavak) {
     const QString f = folderi().value(vrstaFajla(nastavak));
-    return f.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : f;
+    return jeFolder(f) ? f : FolderDokumenata();
 }
 
 void ZaboraviFoldere() { folderi().clear(); }
 
+QString FolderDokumenata() {
+    const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return jeFolder(d) ? d : QDir::homePath();
+}
+
+QString PocetniFolder(const QString& folder) {
+    return jeFolder(folder) ? folder : FolderDokumenata();
+}
+
 QString IzaberiFajl(bool novi, const QString& folder, const QString& nastavak) {
-    const QString pocetni = folder.isEmpty() ? PoslednjiFolder(nastavak) : folder;
+    // The user's files are not kept in the program's own folder.
+    const QString program = QDir(QCoreApplication::applicationDirPath()).absolutePath();
+    const QString zadati = QDir(folder).absolutePath();
+    const bool uProgramu = zadati == program || zadati.startsWith(program + u'/');
+    const QString poslednji = folderi().value(vrstaFajla(nastavak));
+    const QString pocetni = jeFolder(poslednji)              ? poslednji
+                            : jeFolder(folder) && !uProgramu ? folder
+                                                             : FolderDokumenata();
     QString put;
     if (novi) {
         FajlaNovog& s = fajlaNovog();

@@ -253,11 +253,22 @@ class IzboriFajla : public Izbori {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
         ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("prazan")));
+        // The user's folders are the test's own.
+        stariHome_ = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        ASSERT_TRUE(QDir(home_.path()).mkdir(QStringLiteral("Documents")));
     }
+    void TearDown() override {
+        qputenv("HOME", stariHome_);
+        Izbori::TearDown();
+    }
+    QString mojiDokumenti() const { return QDir::toNativeSeparators(home_.path() + "/Documents"); }
     QString put(const QString& ime = QString()) const {
         return QDir::toNativeSeparators(dir_.path() + (ime.isEmpty() ? QString() : u'/' + ime));
     }
     QTemporaryDir dir_;
+    QTemporaryDir home_;
+    QByteArray stariHome_;
 };
 
 TEST_F(IzboriFajla, PostojeciFajl) {
@@ -312,7 +323,7 @@ TEST_F(IzboriFajla, PostojeciFajl) {
 }
 
 TEST_F(IzboriFajla, NoviFajl) {
-    const QString koren = QDir::toNativeSeparators(QDir::rootPath());
+    const QString sep = QDir::separator();
     const struct {
         const char* ime;
         const char* nastavak;
@@ -323,7 +334,8 @@ TEST_F(IzboriFajla, NoviFajl) {
         {"", "csv", true, put(QStringLiteral("Novi.csv"))},
         {"", "", true, put(QStringLiteral("Novi.txt"))},
         {"Lista", "xls", true, put(QStringLiteral("Lista.xlsx"))},
-        {"M4", "txt", false, koren + QStringLiteral("M4.txt")},  // a root: one separator
+        // A folder that does not exist: the documents folder, never the root.
+        {"M4", "txt", false, mojiDokumenti() + sep + QStringLiteral("M4.txt")},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.ocekivan.toStdString());
@@ -352,6 +364,38 @@ TEST_F(IzboriFajla, NoviFajl) {
     s.Path = QStringLiteral("staro");
     izbori::Prikazi(s);
     EXPECT_EQ(s.Path, QString());
+
+    // A typed absolute path is the path itself; a relative one is under the folder.
+    const struct {
+        QString upisano, ocekivano;
+    } upisi[] = {
+        {put(QStringLiteral("prazan/a.csv")), put(QStringLiteral("prazan")) + sep + "a.csv"},
+        {QDir::fromNativeSeparators(put(QStringLiteral("prazan//b.csv"))),
+         put(QStringLiteral("prazan")) + sep + "b.csv"},
+        {QStringLiteral("prazan/c.csv"), put(QStringLiteral("prazan")) + sep + "c.csv"},
+        {QStringLiteral("d.csv"), put(QStringLiteral("d.csv"))},
+    };
+    for (const auto& u : upisi) {
+        SCOPED_TRACE(u.upisano.toStdString());
+        izbori::FajlaNovog n;
+        n.strIniPath = put();
+        ModalniOdgovori mu({[&](QWidget& f) {
+            deo<QLineEdit>(f, "txtFajl")->setText(u.upisano);
+            EXPECT_EQ(deo<QLabel>(f, "lblPut")->text(), u.ocekivano);
+            klikni(f, "cmdFlopi");
+        }});
+        izbori::Prikazi(n);
+        EXPECT_EQ(n.Path, u.ocekivano);
+    }
+
+    // An existing file's chooser on a folder that does not exist opens the documents folder.
+    izbori::Fajla p;
+    p.IniPath = put(QStringLiteral("nema"));
+    ModalniOdgovori mp({[&](QWidget& f) {
+        EXPECT_EQ(deo<QLabel>(f, "lblPut")->text(), mojiDokumenti() + sep);
+        klikni(f, "cmdIzlaz");
+    }});
+    izbori::Prikazi(p);
 }
 
 TEST_F(IzboriFajla, KukaIzboraFajla) {
@@ -394,6 +438,31 @@ TEST_F(IzboriFajla, PamtiFolderPoVrsti) {
     EXPECT_EQ(izbori::IzaberiFajl(true, QString(), QStringLiteral("PDF")), QString());
     EXPECT_EQ(izbori::IzaberiFajl(true, QString(), QStringLiteral("xlsx")), QString());
     EXPECT_EQ(otvoreno, (QStringList{QDir(dir_.path()).absolutePath(), dokumenti}));
+    izbori::ZaboraviFoldere();
+}
+
+// A typed absolute path is written where it names and remembered as the kind's folder; a folder
+// in the program's own folder is passed over for the documents folder until one is chosen.
+TEST_F(IzboriFajla, ApsolutniPutIFolderPrograma) {
+    izbori::ZaboraviFoldere();
+    const QString program = QCoreApplication::applicationDirPath();
+    QStringList otvoreno;
+    ModalniOdgovori m(
+        {[&](QWidget& f) {
+             otvoreno << deo<QLabel>(f, "lblPut")->text();
+             deo<QLineEdit>(f, "txtFajl")->setText(put(QStringLiteral("prazan/r.pdf")));
+             klikni(f, "cmdFlopi");
+         },
+         [&](QWidget& f) {
+             otvoreno << deo<QLabel>(f, "lblPut")->text();
+             klikni(f, "cmdFlopi");
+         }});
+    EXPECT_EQ(izbori::IzaberiFajl(true, program, QStringLiteral("pdf")),
+              put(QStringLiteral("prazan/r.pdf")));
+    EXPECT_EQ(izbori::IzaberiFajl(true, program, QStringLiteral("pdf")),
+              put(QStringLiteral("prazan/Novi.pdf")));
+    EXPECT_EQ(otvoreno, (QStringList{mojiDokumenti() + QDir::separator() + "Novi.pdf",
+                                     put(QStringLiteral("prazan/Novi.pdf"))}));
     izbori::ZaboraviFoldere();
 }
 
