@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -94,9 +95,16 @@ void ZavrsiProgram() {
     // Leaving through "Izlaz" signs out like closing the main window does.
     if (sesija().lngLogId > 0 && modBaza::cnBaza().isOpen())
         clsKorisnik_BUS().EvidentirajIzlazak(sesija().lngLogId);
+    // The windows close while the connection is open: their own closing may still read or
+    // write (the parameter editor reloads the settings).
+    const QList<QPointer<QWidget>> prozori = [] {
+        QList<QPointer<QWidget>> l;
+        for (QWidget* w : QApplication::topLevelWidgets()) l << w;
+        return l;
+    }();
+    for (const QPointer<QWidget>& w : prozori)
+        if (w && w->objectName() != QLatin1String("frmGlavni")) w->close();
     modBaza::DiskonektujBazu();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() != QLatin1String("frmGlavni")) w->close();
     QCoreApplication::exit(0);
 }
 

@@ -4,7 +4,9 @@
 // silence and never an exception; every name reached by name is built or announced; no folder
 // of the menu repeats a caption.
 #include "core/Modalno.h"
+#include "core/modBaza.h"
 #include "core/modMetod.h"
+#include "core/modStart.h"
 #include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -209,3 +211,31 @@ TEST(Program, ImenaPozivanaPoImenu) {
 }
 
 }  // namespace
+
+class ProgramIzlazDb : public ProgramMeniDb {
+  protected:
+    bool uFajlu() const override { return true; }
+};
+
+// Leaving the program with every window of the menu open (and the parameter editor, which
+// reads the settings as it closes): each window closes while the connection is still open, so
+// none reports a closed connection; then the connection is closed.
+TEST_F(ProgramIzlazDb, IzlazSaSvimOtvorenimProzorima) {
+    int otvoreno = 0;
+    for (const Modul& m : kModuli)
+        for (const Proces& p : procesi(db(), m.procId)) {
+            sesija().lngProcId = p.id;
+            const QSet<QWidget*> pre = vidljivi();
+            EXPECT_NO_THROW(modMetod::PokreniMetod(p.klasa, p.metod, p.bus, p.baza));
+            otvoreno += int((vidljivi() - pre).size());
+        }
+    EXPECT_NO_THROW(modMetod::PokreniMetod(s("F_Parametri"), s("Show"), 0, 0));
+    EXPECT_GT(otvoreno, 50);
+    poruke.poruke.clear();
+    modStart::ZavrsiProgram();
+    for (const auto& p : poruke.poruke)
+        ADD_FAILURE() << p.naslov.toStdString() << ": " << p.tekst.toStdString();
+    EXPECT_TRUE(vidljivi().isEmpty());
+    EXPECT_FALSE(modBaza::cnBaza().isOpen());
+    modBaza::otvori(QLatin1String(modBaza::kCnBaza), konString());
+}

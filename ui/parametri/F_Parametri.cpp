@@ -5,15 +5,23 @@
 #include "core/modStart.h"
 #include "core/parametri/clsParametri.h"
 #include "data/RecordSet.h"
+#include "data/modFont.h"
 
 #include <QAbstractTableModel>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <functional>
 #include <vector>
 
 namespace zorel {
+
+const QString F_Parametri::kNapomena = QStringLiteral(
+    "Izmena je sa~uvana i va`i odmah. Prozori koji su ve} otvoreni je primenjuju kad se ponovo "
+    "otvore.");
 
 // The parameters' set as an editable table: a changed cell is saved through the set's Update,
 // which writes the row back to Parametri by its key; the key itself is not editable.
@@ -77,8 +85,11 @@ class F_Parametri::Model : public QAbstractTableModel {
             return false;
         }
         Q_EMIT dataChanged(i, i);
+        if (sacuvano) sacuvano();
         return true;
     }
+
+    std::function<void()> sacuvano;  // after a change is written
 
   private:
     bool jeKljuc(int kolona) const {
@@ -105,9 +116,22 @@ F_Parametri::F_Parametri(QWidget* parent) : QWidget(parent) {
     model_ = new Model(this);
     Z_Grid->setModel(model_);
     Z_Grid->horizontalHeader()->setStretchLastSection(true);
+    lblNapomena = new QLabel(this);
+    lblNapomena->setObjectName(QStringLiteral("lblNapomena"));
+    lblNapomena->setWordWrap(true);
+    lblNapomena->hide();
     auto* sve = new QVBoxLayout(this);
     sve->setContentsMargins(0, 0, 0, 0);
     sve->addWidget(Z_Grid);
+    sve->addWidget(lblNapomena);
+    // A saved change is read into the settings at once, so what reads a setting when it is used
+    // follows it now; a window already open that read it when it opened follows on its next
+    // opening, and the note says so.
+    model_->sacuvano = [this] {
+        modStart::UcitajParametre();
+        lblNapomena->setText(modFont::ZaPrikaz(kNapomena));
+        lblNapomena->show();
+    };
     Form_Load();
 }
 
@@ -128,6 +152,14 @@ void F_Parametri::Form_Load() {
 void F_Parametri::showEvent(QShowEvent* e) {
     if (!model_->otvoren()) Form_Load();
     QWidget::showEvent(e);
+}
+
+void F_Parametri::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void F_Parametri::closeEvent(QCloseEvent* e) {

@@ -1,9 +1,11 @@
 // F_Parametri: the editor of the system parameters. One grid, Z_Grid, over every row and
-// column of Parametri; each edited cell is written to the table at once, and closing the form
-// reloads the settings so that a change takes effect immediately.
+// column of Parametri; each edited cell is written to the table and read into the settings at
+// once (a note under the grid says what already open windows do), and closing the form (also
+// with Esc) reloads the settings again.
 #pragma once
 #include <QWidget>
 
+class QLabel;
 class QTableView;
 
 namespace zorel {
@@ -16,7 +18,11 @@ class F_Parametri : public QWidget {
     explicit F_Parametri(QWidget* parent = nullptr);
     ~F_Parametri() override;
 
+    // The note shown once a change is saved.
+    static const QString kNapomena;
+
   protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -25,6 +31,7 @@ class F_Parametri : public QWidget {
 
     class Model;
     QTableView* Z_Grid;
+    QLabel* lblNapomena;
     Model* model_;
 };
 

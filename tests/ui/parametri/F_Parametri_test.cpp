@@ -7,6 +7,7 @@
 #include "tests/support/TestRukovalac.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -62,8 +63,8 @@ class F_ParametriDb : public test::BazaTest {
     test::TestRukovalac poruke;
 };
 
-// Every row of the table in the grid; an edited cell is in the table at once, and the setting
-// follows when the form closes.
+// Every row of the table in the grid; an edited cell is in the table and in the settings at
+// once, with a note under the grid, and closing the form reloads them again.
 TEST_F(F_ParametriDb, IzmenaCelijeSeUpisujeAZatvaranjeUcitava) {
     F_Parametri f;
     f.show();
@@ -77,10 +78,18 @@ TEST_F(F_ParametriDb, IzmenaCelijeSeUpisujeAZatvaranjeUcitava) {
         grid->model()->flags(celija(grid, QStringLiteral("PRENOS"), QStringLiteral("Par_Id"))) &
         Qt::ItemIsEditable);
 
+    auto* napomena = f.findChild<QLabel*>(QStringLiteral("lblNapomena"));
+    ASSERT_NE(napomena, nullptr);
+    EXPECT_FALSE(napomena->isVisible());
     otkucaj(grid, celija(grid, QStringLiteral("PRENOS"), QStringLiteral("Par_Vrednost")),
             QStringLiteral("KOMITENT"));
     EXPECT_EQ(uBazi(QStringLiteral("PRENOS")), QStringLiteral("KOMITENT"));
-    EXPECT_EQ(sesija().strPrenos, QString());
+    EXPECT_EQ(sesija().strPrenos, QStringLiteral("KOMITENT"));
+    EXPECT_TRUE(napomena->isVisible());
+    EXPECT_TRUE(
+        napomena->text().startsWith(QStringLiteral("Izmena je sa\u010duvana i va\u017ei odmah")))
+        << napomena->text().toStdString();
+    sesija().strPrenos.clear();  // the close reads the table again
 
     otkucaj(grid, celija(grid, QStringLiteral("KONTROLA NALOGA"), QStringLiteral("Par_Vrednost")),
             QStringLiteral("1"));
@@ -112,6 +121,33 @@ TEST_F(F_ParametriDb, NeuspeliUpisSePrijavljuje) {
     EXPECT_EQ(uBazi(QStringLiteral("Tip IR")), QStringLiteral("FIDRA"));
     f.close();
     EXPECT_EQ(sesija().strTipIR, QStringLiteral("FIDRA"));
+}
+
+// Esc closes the editor (and reloads the settings); Esc inside a cell's editor only leaves the
+// cell.
+TEST_F(F_ParametriDb, EscZatvara) {
+    F_Parametri f;
+    f.show();
+    auto* grid = f.findChild<QTableView*>(QStringLiteral("Z_Grid"));
+    ASSERT_NE(grid, nullptr);
+    const QModelIndex i = celija(grid, QStringLiteral("PRENOS"), QStringLiteral("Par_Vrednost"));
+    grid->setCurrentIndex(i);
+    grid->edit(i);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("X"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(uBazi(QStringLiteral("PRENOS")), QString());
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Parametri SET Par_Vrednost = 'KOMITENT' WHERE "
+                                     "Par_Naziv = 'PRENOS'"));
+    sesija().strPrenos.clear();
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(sesija().strPrenos, QStringLiteral("KOMITENT"));
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace
