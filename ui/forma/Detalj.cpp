@@ -1,13 +1,20 @@
 #include "ui/forma/Detalj.h"
 
+#include "core/modOpsti.h"
 #include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "ui/forma/modForm.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace zorel {
@@ -23,7 +30,7 @@ Detalj::Detalj(const QString& ime, const QString& naslov, QWidget* parent) : QDi
     cmdSnimi->setObjectName(QStringLiteral("cmdSnimi"));
     cmdOdustani->setObjectName(QStringLiteral("cmdOdustani"));
     cmdIzlaz->setObjectName(QStringLiteral("cmdIzlaz"));
-    connect(cmdSnimi, &QPushButton::clicked, this, [this] { Snimi(); });
+    connect(cmdSnimi, &QPushButton::clicked, this, [this] { snimi(); });
     connect(cmdOdustani, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdIzlaz, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -65,6 +72,61 @@ void Detalj::Ucitaj() {
     cmdOdustani->setVisible(!pregled);
     cmdIzlaz->setVisible(pregled);
     if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
+    zapamtiPolja();
+}
+
+// The values of the fields a user edits, by name; the editors of grids are left out.
+QStringList Detalj::polja() const {
+    QStringList r;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        bool uGridu = false;
+        for (QWidget* p = w->parentWidget(); p && p != this && !uGridu; p = p->parentWidget())
+            uGridu = qobject_cast<QAbstractItemView*>(p) || qobject_cast<QAbstractSpinBox*>(p) ||
+                     qobject_cast<QComboBox*>(p);
+        if (uGridu) continue;
+        QString v;
+        if (auto* l = qobject_cast<QLineEdit*>(w)) {
+            if (l->isReadOnly()) continue;
+            v = l->text();
+        } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+            v = t->toPlainText();
+        } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+            v = t->toPlainText();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (!b->isCheckable()) continue;
+            v = b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            v = QString::number(c->currentIndex()) + u'|' + c->currentText();
+        } else if (auto* n = qobject_cast<QAbstractSpinBox*>(w)) {
+            v = n->text();
+        } else {
+            continue;
+        }
+        r << w->objectName() + u'=' + v;
+    }
+    return r;
+}
+
+void Detalj::zapamtiPolja() {
+    zapamcena_ = polja();
+    prati_ = true;
+}
+
+void Detalj::snimi() {
+    const int pre = EditMod;
+    Snimi();
+    // An add that saved and stays open is now a change of what was saved.
+    if (isVisible() && pre == 2 && EditMod == 1) zapamtiPolja();
+}
+
+void Detalj::reject() {
+    if (prati_ && EditMod != 0 && isVisible() && polja() != zapamcena_) {
+        const int odgovor = modOpsti::PrikaziPoruku(5, 3, windowTitle().trimmed(),
+                                                    QStringLiteral("Sa~uvati izmene?"));
+        if (odgovor == modOpsti::IzlazDa) return snimi();
+        if (odgovor != modOpsti::IzlazNe) return;
+    }
+    QDialog::reject();
 }
 
 }  // namespace zorel

@@ -3,9 +3,12 @@
 // frame `frmOsn` (placed by the dialog), the buttons `cmdSnimi` "Snimi", `cmdOdustani`
 // "Odustani" and `cmdIzlaz` "Izlaz", and the load: the standard look, the dialog's own read,
 // view mode (frmOsn disabled, only "Izlaz" shown), then the standard set-up unless the user
-// gave up (blnOdustao). "Odustani", "Izlaz" and Esc close without saving.
+// gave up (blnOdustao). "Odustani", "Izlaz", Esc and the close box close without saving; when a
+// field was changed since the load (or the last save) they first ask "Sa~uvati izmene?": "Da"
+// saves (the dialog stays open when the save is refused), "Ne" closes, "Odustajem" stays.
 #pragma once
 #include <QDialog>
+#include <QStringList>
 
 class QGroupBox;
 class QLineEdit;
@@ -23,6 +26,7 @@ class Detalj : public QDialog {
     // The load; runs once, on the first show at the latest.
     Q_INVOKABLE void Ucitaj();
     void setVisible(bool visible) override;
+    void reject() override;
 
   protected:
     Detalj(const QString& ime, const QString& naslov, QWidget* parent);
@@ -34,11 +38,18 @@ class Detalj : public QDialog {
     void postaviTelo(QWidget* telo);
     // A named text box of at most `najvise` characters.
     static QLineEdit* polje(const char* ime, int najvise);
+    // The fields as they are now count as unchanged (a dialog that saves and stays open).
+    void zapamtiPolja();
 
     QGroupBox* frmOsn;
 
   private:
+    QStringList polja() const;
+    void snimi();
+
     bool ucitan_ = false;
+    bool prati_ = false;
+    QStringList zapamcena_;
     QPushButton* cmdSnimi;
     QPushButton* cmdOdustani;
     QPushButton* cmdIzlaz;
