@@ -95,7 +95,11 @@ void F_Grp_Izbor::reject() {
 
 void F_Grp_Izbor::cmdGrupe_Click() {
     QTreeWidgetItem* c = treeOj->currentItem();
-    if (!c) return;
+    // With no group to stand on (an empty tree) the new group is a root group.
+    if (!c) {
+        F_Grp_Det::Prikazi(2, 0, 0, Tr_Id, 0, this);
+        return napuni();
+    }
     izbori::Opcije& o = izbori::opcije();
     o.lngBrojOpcija = 2;
     o.strNaziv1 = QStringLiteral("Korenska grupa");

@@ -94,8 +94,11 @@ F_Kartica::F_Kartica(QWidget* parent)
     if (QAction* a = findChild<QAction*>(s("Vidi"))) a->setToolTip(s("Vidi dokument <F4>"));
     if (QAction* a = findChild<QAction*>(s("Selekcija")))
         connect(a, &QAction::triggered, this, &F_Kartica::Selekcija);
-    if (QAction* a = findChild<QAction*>(s("tlbGraf")))
+    if (QAction* a = findChild<QAction*>(s("tlbGraf"))) {
+        a->setText(s("Grafik"));
+        a->setToolTip(s("Grafik kretanja stanja"));
         connect(a, &QAction::triggered, this, &F_Kartica::Graf);
+    }
     // The card keeps its posting order: a click on a heading sorts nothing.
     grid()->horizontalHeader()->setSectionsClickable(false);
     // The selling columns of a location without selling prices are 50 twips: next to nothing.

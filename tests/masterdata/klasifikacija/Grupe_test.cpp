@@ -233,6 +233,15 @@ TEST_F(GrupeDb, BiracVracaSamoListove) {
     tip.Ucitaj();
     EXPECT_EQ(oblik(deo<QTreeWidget>(tip, QStringLiteral("treeOj"))),
               QStringLiteral("%1[%2[%3]]").arg(g(z), g(z2), g(z1)));
+
+    // "Unos nove grupe roba" on an empty tree adds a root group at once.
+    F_Grp_Izbor prazan;
+    prazan.Tr_Id = 9999;
+    prazan.Ucitaj();
+    ASSERT_EQ(deo<QTreeWidget>(prazan, QStringLiteral("treeOj"))->topLevelItemCount(), 0);
+    test::ModalniOdgovori m({[](QWidget&) {}});
+    klikni(prazan, "cmdGrupe");
+    EXPECT_EQ(m.prikazane, std::vector<QString>{QStringLiteral("F_Grp_Det")});
 }
 
 }  // namespace

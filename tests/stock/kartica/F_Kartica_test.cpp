@@ -167,7 +167,8 @@ TEST_F(F_KarticaDb, OtvoriDokument) {
         EXPECT_FALSE(OtvaranjeDokumenta::Otvori(QLatin1String(kod), 1)) << kod;
     // A line that is gone opens nothing either.
     EXPECT_FALSE(OtvaranjeDokumenta::Otvori(s("ISPR"), 99999));
-    // The chart holds the three series; it swaps with the grid.
+    // The chart holds the three series; it swaps with the grid; its button says what it is.
+    EXPECT_EQ(f.findChild<QAction*>(s("tlbGraf"))->text(), s("Grafik"));
     EXPECT_EQ(f.grafikon()->chart()->series().size(), 3);
     f.Graf();
     EXPECT_TRUE(f.grafikon()->isVisible());
