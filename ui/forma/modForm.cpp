@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -240,6 +241,12 @@ void PodesiIzgled(QWidget* forma, bool primeniIkonu) {
         if (traka && ime.contains(QLatin1String("Filter")) && qobject_cast<QFrame*>(k) &&
             !qobject_cast<QLabel*>(k))
             PostaviVrh(k, 870);
+        // A box that takes no typing looks like it: the window's colour behind its text.
+        if (auto* e = qobject_cast<QLineEdit*>(k); e && e->isReadOnly()) {
+            QPalette p = e->palette();
+            p.setColor(QPalette::Base, p.color(QPalette::Window));
+            e->setPalette(p);
+        }
         if (auto* l = qobject_cast<QLabel*>(k)) {
             if (l->frameShape() == QFrame::Box && l->autoFillBackground() &&
                 l->palette().color(l->backgroundRole()) == QColor(Qt::white)) {
@@ -276,6 +283,15 @@ QSize NovaVelicina(const QSize& ekran, bool promenljiva, bool prisilno) {
     return QSize(int(ekran.width() * fs), int(ekran.height() * fv));
 }
 
+void UnutarEkrana(QWidget* forma, const QRect& ekran) {
+    // Dialogs open over their owner; the window manager's own placement of a register may
+    // put its foot off the screen.
+    if (!forma->isWindow() || forma->isVisible() || qobject_cast<QDialog*>(forma)) return;
+    forma->resize(forma->size().boundedTo(ekran.size()));
+    const QRect g(QPoint(), forma->size());
+    forma->move(ekran.center() - g.center());
+}
+
 void PodesiFormu(QWidget* forma, bool prisilno) {
     if (prevodForme()) prevodForme()(forma);
     const QScreen* ekran = forma->screen() ? forma->screen() : QGuiApplication::primaryScreen();
@@ -285,6 +301,7 @@ void PodesiFormu(QWidget* forma, bool prisilno) {
     if (prisilno || (promenljiva && !forma->isMaximized() &&
                      (forma->windowFlags() & Qt::WindowMaximizeButtonHint)))
         forma->resize(NovaVelicina(e, promenljiva, prisilno));
+    if (ekran) UnutarEkrana(forma, ekran->availableGeometry());
 
     const QString ime = forma->objectName().toUpper();
     if (tocak() && !ime.contains(QLatin1String("AKTIVNOSTI")) &&

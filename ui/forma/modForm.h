@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 
+class QRect;
 class QWidget;
 class QTableView;
 class QToolBar;
@@ -32,6 +33,10 @@ QIcon StandardnaSlika(Slika slika);
 
 // The toolbar's caption and tip for a button key; false for keys the set-up leaves alone.
 bool TekstDugmeta(const QString& kljuc, QString* natpis, QString* savet);
+
+// A window that is not a dialog and not shown yet, fitted into the screen's free area and
+// centred on it.
+void UnutarEkrana(QWidget* forma, const QRect& ekran);
 
 // The standard look: icon, filter-box fonts, grid fonts ("POVECANJE_SMANJENJE_FONTOVA"),
 // button captions and pictures, toolbar captions and tips, toolbar menus opening on a click,

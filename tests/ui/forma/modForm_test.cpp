@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -164,6 +165,9 @@ TEST(modForm, IzgledTrakeDugmadIFontova) {
     Forma f(false);
     auto* izlaz = dodaj<QPushButton>(&f.w, "cmdIzlaz");
     auto* brisi = dodaj<QPushButton>(&f.w, "cmdBrisiStavku");
+    auto* samoCitanje = dodaj<QLineEdit>(&f.w, "txtVrednost");
+    samoCitanje->setReadOnly(true);
+    const QColor podloga = f.txt->palette().color(QPalette::Base);
     const std::vector<std::array<const char*, 3>> dugmad = {
         {"Dodaj", "Dodaj", "[Dodaj <F5>]"}, {"Selekcija", "Izbor", "[Selekcija <F10>]"},
         {"Printer2", "Print", "[Stampa]"},  {"Prethodni", "Preth", "[Prethodni]"},
@@ -183,9 +187,38 @@ TEST(modForm, IzgledTrakeDugmadIFontova) {
     }
     EXPECT_FALSE(izlaz->icon().isNull());
     EXPECT_EQ(brisi->text(), QStringLiteral("Briši stavku"));
+    // A read-only box shows it; a box that takes typing keeps its background.
+    EXPECT_EQ(samoCitanje->palette().color(QPalette::Base),
+              samoCitanje->palette().color(QPalette::Window));
+    EXPECT_EQ(f.txt->palette().color(QPalette::Base), podloga);
+    EXPECT_NE(podloga, samoCitanje->palette().color(QPalette::Base));
     EXPECT_EQ(f.filter->y(), 58);  // 870 twips under the toolbar
     EXPECT_EQ(f.zGrid->y(), 42);   // toolbar + 30 twips
     EXPECT_EQ(f.zGrid->height(), 600 - 40 - 20 - 89);
+}
+
+// A register opens inside the free area of its screen, centred; one larger than the area is cut
+// to it; a dialog and a window already shown stay where they are.
+TEST(modForm, ProzorUnutarEkrana) {
+    const QRect ekran(0, 40, 1280, 960);  // a panel above
+    const struct {
+        QSize velicina;
+        QRect ocekivano;
+    } slucajevi[] = {
+        {{1024, 800}, {128, 120, 1024, 800}},
+        {{1600, 1200}, {0, 40, 1280, 960}},
+    };
+    for (const auto& c : slucajevi) {
+        QWidget w;
+        w.resize(c.velicina);
+        w.move(0, 215);
+        UnutarEkrana(&w, ekran);
+        EXPECT_EQ(w.geometry(), c.ocekivano) << c.velicina.width();
+    }
+    QDialog d;
+    d.resize(1600, 1200);
+    UnutarEkrana(&d, ekran);
+    EXPECT_EQ(d.size(), QSize(1600, 1200));
 }
 
 TEST(modForm, VelicinaITocak) {
