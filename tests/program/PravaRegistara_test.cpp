@@ -156,7 +156,9 @@ TEST_P(ProgramPravaDb, PregledBezPisanja) {
                 const PravoKomande pravo = r->pravoKomande(k);
                 const auto admina = kodAdmina.constFind(r->objectName() + u'/' + ime);
                 if (pravo == PravoKomande::Slobodno || pravo == PravoKomande::Vidi) {
-                    if (admina != kodAdmina.constEnd()) EXPECT_EQ(omogucena(k), admina.value());
+                    if (admina != kodAdmina.constEnd()) {
+                        EXPECT_EQ(omogucena(k), admina.value());
+                    }
                     continue;
                 }
                 pisucih += pise(pravo);

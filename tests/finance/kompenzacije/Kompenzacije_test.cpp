@@ -676,7 +676,7 @@ TEST_F(KompenzacijeDb, DveKompenzacijeIstogRacuna) {
     EXPECT_EQ(stavke(u.rsIOS), QStringList{t("IR I-1 1000.5/1000")});
     // The 0.50 left, posted both ways; then a cent more is refused, the first one's own lines
     // staying out of what it may close.
-    for (const auto [iznos, prolazi] : {std::pair{0.51, false}, std::pair{0.5, true}}) {
+    for (const auto& [iznos, prolazi] : {std::pair{0.51, false}, std::pair{0.5, true}}) {
         SCOPED_TRACE(iznos);
         clsKompenzacija x;
         x.Vidi(z2);
