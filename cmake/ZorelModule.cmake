@@ -11,24 +11,75 @@ set(ZOREL_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initia
 # QT_USE_QSTRINGBUILDER: string concatenations build one QString instead of a temporary per '+'.
 set(ZOREL_DEFINES QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 
-# zorel_common(target [PCH zorel_pch]): warnings, include root, defines and the shared
-# precompiled header; widget targets take the one with Qt Widgets unless PCH says otherwise.
-function(zorel_common target)
-  cmake_parse_arguments(C "" "PCH" "" ${ARGN})
-  if(NOT C_PCH)
-    set(C_PCH zorel_pch_widgets)
+# The build profile. Libraries keep the build type's flags (RelWithDebInfo: -O2 -g); tests
+# are compiled at -O1 with line tables only, which halves their cost and keeps backtraces.
+# ZOREL_CI (on when the environment's CI is set at the first configure) drops the debug
+# information everywhere and leaves out the benchmarks no test runs.
+if(DEFINED ENV{CI} AND NOT "$ENV{CI}" STREQUAL "" AND NOT "$ENV{CI}" STREQUAL "false")
+  set(zorel_ci_podrazumevano ON)
+else()
+  set(zorel_ci_podrazumevano OFF)
+endif()
+option(ZOREL_CI "Lean build for CI: no debug information, no benchmarks but the tested one"
+       ${zorel_ci_podrazumevano})
+set(ZOREL_LIB_FLAGS)
+set(ZOREL_TEST_FLAGS)
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(ZOREL_TEST_FLAGS -O1 -g1)
+endif()
+if(ZOREL_CI)
+  list(APPEND ZOREL_LIB_FLAGS -g0)
+  list(APPEND ZOREL_TEST_FLAGS -g0)
+endif()
+
+# Unity builds: a library's or a test executable's sources are compiled in batches, so each
+# batch parses the shared headers once. A file's own names (anonymous namespace, static) must
+# then be unique in its folder.
+option(ZOREL_UNITY "Compile the sources of a target in batches" ON)
+set(ZOREL_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+function(zorel_unity target)
+  if(ZOREL_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${ZOREL_UNITY_BATCH})
+    # A source included into a batch is no longer the main file: GCC would warn about every
+    # class of the file that uses a type of its anonymous namespace.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
-  target_compile_options(${target} PRIVATE ${ZOREL_WARNINGS})
+endfunction()
+
+# zorel_common(target [PCH zorel_pch] [TESTS]): warnings, include root, defines, the profile's
+# flags and the shared precompiled header; widget targets take the one with Qt Widgets unless
+# PCH says otherwise, tests the one with GoogleTest and the test flags.
+function(zorel_common target)
+  cmake_parse_arguments(C "TESTS" "PCH" "" ${ARGN})
+  if(C_TESTS)
+    set(C_PCH zorel_pch_tests)
+    target_compile_options(${target} PRIVATE ${ZOREL_WARNINGS} ${ZOREL_TEST_FLAGS})
+  else()
+    if(NOT C_PCH)
+      set(C_PCH zorel_pch_widgets)
+    endif()
+    target_compile_options(${target} PRIVATE ${ZOREL_WARNINGS} ${ZOREL_LIB_FLAGS})
+  endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${target} PUBLIC ${ZOREL_DEFINES})
   target_precompile_headers(${target} REUSE_FROM ${C_PCH})
+  zorel_unity(${target})
 endfunction()
 
+# zorel_pch_target(name header [TESTS] libs...): the carrier of a shared precompiled header,
+# compiled with the flags of the targets that reuse it (a header built with other flags is not
+# used).
 function(zorel_pch_target name header)
+  cmake_parse_arguments(P "TESTS" "" "" ${ARGN})
   file(WRITE ${PROJECT_BINARY_DIR}/${name}.cpp "// precompiled header carrier\n")
   add_library(${name} STATIC ${PROJECT_BINARY_DIR}/${name}.cpp)
-  target_link_libraries(${name} PUBLIC ${ARGN})
-  target_compile_options(${name} PRIVATE ${ZOREL_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${P_UNPARSED_ARGUMENTS})
+  if(P_TESTS)
+    target_compile_options(${name} PRIVATE ${ZOREL_WARNINGS} ${ZOREL_TEST_FLAGS})
+  else()
+    target_compile_options(${name} PRIVATE ${ZOREL_WARNINGS} ${ZOREL_LIB_FLAGS})
+  endif()
   target_compile_definitions(${name} PUBLIC ${ZOREL_DEFINES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_precompile_headers(${name} PRIVATE ${header})
@@ -132,8 +183,7 @@ function(zorel_add_tests name)
   set(target tests_${name})
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE zorel_testsupport ${T_DEPENDS} GTest::gtest GTest::gmock)
-  zorel_common(${target})
-  target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtIspis.h)
+  zorel_common(${target} TESTS)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)

@@ -35,34 +35,34 @@ bool zatvorenNavod(const QString& s, qsizetype i) { return s.indexOf(s[i], i + 1
 // A value starting at `i` (after the blanks behind '='): quoted ("..." or '...', a doubled
 // quote standing for one) up to its closing quote, else up to `kraj` with trailing blanks cut.
 Raspon vrednostAdo(const QString& s, qsizetype i, qsizetype kraj) {
-    Raspon r;
-    r.od = i;
+    Raspon rTajne;
+    rTajne.od = i;
     if (i < kraj && (s[i] == u'"' || s[i] == u'\'') && zatvorenNavod(s, i)) {
         const QChar q = s[i];
         qsizetype j = i + 1;
         while (j < s.size()) {
             if (s[j] == q) {
                 if (j + 1 < s.size() && s[j + 1] == q) {
-                    r.vrednost += q;
+                    rTajne.vrednost += q;
                     j += 2;
                     continue;
                 }
                 ++j;
                 break;
             }
-            r.vrednost += s[j++];
+            rTajne.vrednost += s[j++];
         }
         // Whatever follows the closing quote within the pair is masked with it.
         qsizetype k = qMax(j, kraj);
         while (k > j && s[k - 1].isSpace()) --k;
-        r.duzina = k - i;
-        return r;
+        rTajne.duzina = k - i;
+        return rTajne;
     }
     qsizetype j = kraj;
     while (j > i && s[j - 1].isSpace()) --j;
-    r.vrednost = s.mid(i, j - i);
-    r.duzina = j - i;
-    return r;
+    rTajne.vrednost = s.mid(i, j - i);
+    rTajne.duzina = j - i;
+    return rTajne;
 }
 
 // The end of an ADO pair, as the connection's own reader takes it: a quote opens only as the
@@ -91,7 +91,7 @@ qsizetype krajParaAdo(const QString& s, qsizetype i) {
 }
 
 QList<Raspon> lozinkeAdo(const QString& s) {
-    QList<Raspon> r;
+    QList<Raspon> rTajne;
     qsizetype i = 0;
     while (i < s.size()) {
         const qsizetype kraj = krajParaAdo(s, i);
@@ -99,17 +99,17 @@ QList<Raspon> lozinkeAdo(const QString& s) {
         if (jednako >= 0 && jednako < kraj && kljucLozinke(s.mid(i, jednako - i))) {
             qsizetype v = jednako + 1;
             while (v < kraj && s[v].isSpace()) ++v;
-            r.append(vrednostAdo(s, v, kraj));
+            rTajne.append(vrednostAdo(s, v, kraj));
         }
         i = kraj + 1;
     }
-    return r;
+    return rTajne;
 }
 
 // libpq: key = value pairs separated by blanks; a value is bare or in single quotes with
 // backslash escapes.
 QList<Raspon> lozinkeLibpq(const QString& s) {
-    QList<Raspon> r;
+    QList<Raspon> rTajne;
     qsizetype i = 0;
     const qsizetype n = s.size();
     while (i < n) {
@@ -137,16 +137,16 @@ QList<Raspon> lozinkeLibpq(const QString& s) {
             while (i < n && !s[i].isSpace()) v.vrednost += s[i++];
         }
         v.duzina = i - v.od;
-        if (kljuc.toLower() == u"password") r.append(v);
+        if (kljuc.toLower() == u"password") rTajne.append(v);
     }
-    return r;
+    return rTajne;
 }
 
 // URI: the password between "user:" and '@' of the authority, and the value of a "password"
 // query parameter. A password may hold an unencoded '/', '?', '#' or '@': the authority then
 // runs to the last '@' before the query.
 QList<Raspon> lozinkeUri(const QString& s, qsizetype pocetak) {
-    QList<Raspon> r;
+    QList<Raspon> rTajne;
     qsizetype upit = s.indexOf(u'?', pocetak);
     if (upit < 0) upit = s.size();
     qsizetype krajAutoriteta = upit;
@@ -158,7 +158,7 @@ QList<Raspon> lozinkeUri(const QString& s, qsizetype pocetak) {
     if (et < pocetak) et = upit > pocetak ? s.lastIndexOf(u'@', upit - 1) : -1;
     const qsizetype dvotacka = s.indexOf(u':', pocetak);
     if (et >= pocetak && dvotacka >= 0 && dvotacka < et)
-        r.append({dvotacka + 1, et - dvotacka - 1, s.mid(dvotacka + 1, et - dvotacka - 1)});
+        rTajne.append({dvotacka + 1, et - dvotacka - 1, s.mid(dvotacka + 1, et - dvotacka - 1)});
     if (upit < s.size()) {
         qsizetype i = upit + 1;
         while (i <= s.size()) {
@@ -170,11 +170,12 @@ QList<Raspon> lozinkeUri(const QString& s, qsizetype pocetak) {
                         .mid(i, jednako - i)
                         .trimmed()
                         .compare(u"password", Qt::CaseInsensitive) == 0)
-                r.append({jednako + 1, kraj - jednako - 1, s.mid(jednako + 1, kraj - jednako - 1)});
+                rTajne.append(
+                    {jednako + 1, kraj - jednako - 1, s.mid(jednako + 1, kraj - jednako - 1)});
             i = kraj + 1;
         }
     }
-    return r;
+    return rTajne;
 }
 
 // A ';' outside libpq's single-quoted values.
@@ -220,17 +221,18 @@ QList<Raspon> lozinke(const QString& s) {
 QString MaskirajLozinku(const QString& konString) {
     // A text may be read as more than one form ("host=h password='a;b'" is also two ADO pairs):
     // what any form takes for a password is masked, overlapping spans as one.
-    QList<Raspon> r = lozinkeAdo(konString);
+    QList<Raspon> rTajne = lozinkeAdo(konString);
     // libpq where the text has that shape (no ';' outside its quoted values), or where no ADO
     // pair held a password.
-    if (r.isEmpty() || !tackaZarezVanNavoda(konString)) r += lozinkeLibpq(konString);
+    if (rTajne.isEmpty() || !tackaZarezVanNavoda(konString)) rTajne += lozinkeLibpq(konString);
     // A URI also where it stands inside a longer text (a message).
     for (qsizetype i = konString.indexOf(u"://"); i > 0; i = konString.indexOf(u"://", i + 3))
-        if (konString[i - 1].isLetterOrNumber()) r += lozinkeUri(konString, i + 3);
-    std::sort(r.begin(), r.end(), [](const Raspon& a, const Raspon& b) { return a.od < b.od; });
+        if (konString[i - 1].isLetterOrNumber()) rTajne += lozinkeUri(konString, i + 3);
+    std::sort(rTajne.begin(), rTajne.end(),
+              [](const Raspon& a, const Raspon& b) { return a.od < b.od; });
     QString s;
     qsizetype posle = 0;
-    for (const Raspon& x : r) {
+    for (const Raspon& x : rTajne) {
         const qsizetype kraj = x.od + x.duzina;
         if (kraj <= posle && x.od < posle) continue;  // inside a span already masked
         if (x.od < posle) {
@@ -249,9 +251,9 @@ QString VratiLozinku(const QString& uneto, const QString& sacuvano) {
     const QList<Raspon> stare = lozinke(sacuvano);
     const QString stara = stare.isEmpty() ? QString() : sacuvano.mid(stare[0].od, stare[0].duzina);
     QString s = uneto;
-    const QList<Raspon> r = lozinke(uneto);
-    for (qsizetype i = r.size() - 1; i >= 0; --i)
-        if (r[i].vrednost == kMaska) s.replace(r[i].od, r[i].duzina, stara);
+    const QList<Raspon> rTajne = lozinke(uneto);
+    for (qsizetype i = rTajne.size() - 1; i >= 0; --i)
+        if (rTajne[i].vrednost == kMaska) s.replace(rTajne[i].od, rTajne[i].duzina, stara);
     return s;
 }
 
@@ -278,16 +280,16 @@ const QString kPocetakReference = QStringLiteral("{zorel-lozinka:");
 
 // token -> password, as the file holds them (one "token=base64" a line).
 QHash<QString, QString> procitajLozinke() {
-    QHash<QString, QString> r;
+    QHash<QString, QString> rTajne;
     QFile f(FajlLozinki());
-    if (!f.open(QIODevice::ReadOnly)) return r;
+    if (!f.open(QIODevice::ReadOnly)) return rTajne;
     for (const QByteArray& red : f.readAll().split('\n')) {
         const qsizetype j = red.indexOf('=');
         if (j <= 0) continue;
-        r.insert(QString::fromLatin1(red.left(j)),
-                 QString::fromUtf8(QByteArray::fromBase64(red.mid(j + 1).trimmed())));
+        rTajne.insert(QString::fromLatin1(red.left(j)),
+                      QString::fromUtf8(QByteArray::fromBase64(red.mid(j + 1).trimmed())));
     }
-    return r;
+    return rTajne;
 }
 
 void upisiLozinke(const QHash<QString, QString>& lozinke) {
@@ -324,20 +326,20 @@ QString OtkrijLozinku(const QString& vrednost) {
 }
 
 QString SkloniLozinku(const QString& konString) {
-    const QList<Raspon> r = lozinkeAdo(konString);
+    const QList<Raspon> rTajne = lozinkeAdo(konString);
     QString s = konString;
     QHash<QString, QString> lozinke;
     bool ucitano = false;
-    for (qsizetype i = r.size() - 1; i >= 0; --i) {
-        if (r[i].vrednost.isEmpty() || JeReferencaLozinke(r[i].vrednost)) continue;
+    for (qsizetype i = rTajne.size() - 1; i >= 0; --i) {
+        if (rTajne[i].vrednost.isEmpty() || JeReferencaLozinke(rTajne[i].vrednost)) continue;
         if (!ucitano) {
             lozinke = procitajLozinke();
             ucitano = true;
         }
         const QString token =
             kPocetakReference + QUuid::createUuid().toString(QUuid::Id128) + QLatin1Char('}');
-        lozinke.insert(token, r[i].vrednost);
-        s.replace(r[i].od, r[i].duzina, token);
+        lozinke.insert(token, rTajne[i].vrednost);
+        s.replace(rTajne[i].od, rTajne[i].duzina, token);
     }
     if (ucitano) upisiLozinke(lozinke);
     return s;

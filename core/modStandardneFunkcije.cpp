@@ -16,10 +16,14 @@
 namespace zorel::modStandardneFunkcije {
 namespace {
 
-const QString kIzvor = QStringLiteral("modStandardneFunkcije");
+const QString kIzvorStandardneFunkcije = QStringLiteral("modStandardneFunkcije");
 
-[[noreturn]] void neslaganjeTipa() { throw Greska(kIzvor, QStringLiteral("Type mismatch"), 13); }
-[[noreturn]] void prekoracenje() { throw Greska(kIzvor, QStringLiteral("Overflow"), 6); }
+[[noreturn]] void neslaganjeTipa() {
+    throw Greska(kIzvorStandardneFunkcije, QStringLiteral("Type mismatch"), 13);
+}
+[[noreturn]] void prekoracenje() {
+    throw Greska(kIzvorStandardneFunkcije, QStringLiteral("Overflow"), 6);
+}
 
 // Trims spaces only, as the legacy Trim does; tabs and line breaks stay.
 QString bezRazmaka(const QString& s) {
@@ -32,10 +36,10 @@ QString bezRazmaka(const QString& s) {
 
 std::optional<double> procitaj(const QLocale& lokal, const QString& tekst) {
     bool ok = false;
-    const double d = lokal.toDouble(tekst.trimmed(), &ok);
+    const double dStandardneFunkcije = lokal.toDouble(tekst.trimmed(), &ok);
     // QLocale also reads "inf" and "nan", which are no numbers here.
-    if (!ok || !std::isfinite(d)) return std::nullopt;
-    return d;
+    if (!ok || !std::isfinite(dStandardneFunkcije)) return std::nullopt;
+    return dStandardneFunkcije;
 }
 
 // Typed text: under a decimal comma (the program's locale) the typed-number rules of Unos, as in
@@ -46,9 +50,9 @@ std::optional<double> brojIzUnosa(const QString& tekst) {
     if (lokal.decimalPoint() != QLatin1String(".") && !tekst.contains(lokal.decimalPoint())) {
         QLocale c = QLocale::c();
         c.setNumberOptions(QLocale::RejectGroupSeparator);
-        if (auto d = procitaj(c, tekst)) return d;
+        if (auto dStandardneFunkcije = procitaj(c, tekst)) return dStandardneFunkcije;
     }
-    if (auto d = procitaj(lokal, tekst)) return d;
+    if (auto dStandardneFunkcije = procitaj(lokal, tekst)) return dStandardneFunkcije;
     return procitaj(QLocale::c(), tekst);
 }
 
@@ -57,7 +61,7 @@ std::optional<double> brojIzUnosa(const QString& tekst) {
 std::optional<double> brojIzBaze(const QString& tekst) {
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::RejectGroupSeparator);
-    if (auto d = procitaj(c, tekst)) return d;
+    if (auto dStandardneFunkcije = procitaj(c, tekst)) return dStandardneFunkcije;
     return procitaj(QLocale(), tekst);
 }
 
@@ -67,13 +71,13 @@ double brojVrednosti(const QVariant& v) {
         case QMetaType::Bool:
             return v.toBool() ? -1.0 : 0.0;
         case QMetaType::QString:
-            if (auto d = brojIzBaze(v.toString())) return *d;
+            if (auto dStandardneFunkcije = brojIzBaze(v.toString())) return *dStandardneFunkcije;
             neslaganjeTipa();
         default: {
             bool ok = false;
-            const double d = v.toDouble(&ok);
+            const double dStandardneFunkcije = v.toDouble(&ok);
             if (!ok) neslaganjeTipa();
-            return d;
+            return dStandardneFunkcije;
         }
     }
 }
@@ -175,15 +179,17 @@ QString DajBrojKaoTekstPolja(const QVariant& polje) {
 double TekstUBroj(const QString& tekst) {
     const QString t = bezRazmaka(tekst);
     if (t.isEmpty()) return 0.0;
-    const auto d = brojIzUnosa(t);
-    if (!d) neslaganjeTipa();
-    return *d;
+    const auto dStandardneFunkcije = brojIzUnosa(t);
+    if (!dStandardneFunkcije) neslaganjeTipa();
+    return *dStandardneFunkcije;
 }
 
 int TekstUCeoBroj(const QString& tekst) {
-    const double d = ZaokruziNaParno(TekstUBroj(tekst), 0);
-    if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) prekoracenje();
-    return static_cast<int>(d);
+    const double dStandardneFunkcije = ZaokruziNaParno(TekstUBroj(tekst), 0);
+    if (dStandardneFunkcije < std::numeric_limits<int>::min() ||
+        dStandardneFunkcije > std::numeric_limits<int>::max())
+        prekoracenje();
+    return static_cast<int>(dStandardneFunkcije);
 }
 
 bool JeBroj(const QString& tekst) {
@@ -194,8 +200,8 @@ bool JeBroj(const QString& tekst) {
 bool JeCeoBroj(const QString& tekst) {
     const QString t = bezRazmaka(tekst);
     if (t.isEmpty()) return true;
-    const auto d = brojIzUnosa(t);
-    return d && *d == std::floor(*d);
+    const auto dStandardneFunkcije = brojIzUnosa(t);
+    return dStandardneFunkcije && *dStandardneFunkcije == std::floor(*dStandardneFunkcije);
 }
 
 QString DopuniTekst(const QString& tekst, int duzina, const QString& dopuna, bool sDesna) {
@@ -250,9 +256,9 @@ double Manji(double a, double b) { return a < b ? a : b; }
 
 QDateTime DatumBezVremena(const QVariant& vrednost) {
     if (vrednost.isNull()) return NultiDatum();
-    QDateTime d = datumVrednosti(vrednost);
-    d.setTime(QTime(0, 0));
-    return d;
+    QDateTime dStandardneFunkcije = datumVrednosti(vrednost);
+    dStandardneFunkcije.setTime(QTime(0, 0));
+    return dStandardneFunkcije;
 }
 
 bool FormaOtvorena(const QString& ime) {
@@ -291,9 +297,9 @@ double Val(const QString& tekst) {
         if (j > pocetak) broj += eksponent;
     }
     bool ok = false;
-    const double d = QLocale::c().toDouble(broj, &ok);
+    const double dStandardneFunkcije = QLocale::c().toDouble(broj, &ok);
     if (!ok) prekoracenje();
-    return d + 0.0;
+    return dStandardneFunkcije + 0.0;
 }
 
 }  // namespace zorel::modStandardneFunkcije

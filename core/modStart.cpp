@@ -19,7 +19,7 @@
 namespace zorel::modStart {
 namespace {
 std::function<void()> ucitavanjeParametara_;
-std::function<void()> prijava_;
+std::function<void()> prijava_Start;
 std::function<void()> glavni_;
 std::function<int()> izborKomitenta_;
 bool zavrsen_ = false;
@@ -35,7 +35,7 @@ void bezGresaka(F&& korak) {
 }  // namespace
 
 void postaviUcitavanjeParametara(std::function<void()> f) { ucitavanjeParametara_ = std::move(f); }
-void postaviPrijavu(std::function<void()> f) { prijava_ = std::move(f); }
+void postaviPrijavu(std::function<void()> f) { prijava_Start = std::move(f); }
 void postaviGlavniProzor(std::function<void()> f) { glavni_ = std::move(f); }
 void postaviIzborKomitenta(std::function<int()> f) { izborKomitenta_ = std::move(f); }
 
@@ -80,7 +80,7 @@ bool Main() {
         bezGresaka([] { PostaviJezik(); });
         bezGresaka([] { UcitajParametre(); });
         bezGresaka([] {
-            if (prijava_) prijava_();
+            if (prijava_Start) prijava_Start();
         });
     }
     bezGresaka([] { modMetod::PostaviVrstuDelatnosti(); });

@@ -190,8 +190,8 @@ bool odgovaraUzorku(const QString& s, const QStringList& delovi) {
         return false;
     qsizetype od = prvi.size();
     const qsizetype kraj = s.size() - zadnji.size();
-    for (qsizetype i = 1; i + 1 < delovi.size(); ++i) {
-        const QString& deo = delovi[i];
+    for (qsizetype iRecordSetFilter = 1; iRecordSetFilter + 1 < delovi.size(); ++iRecordSetFilter) {
+        const QString& deo = delovi[iRecordSetFilter];
         if (deo.isEmpty()) continue;
         const qsizetype p = s.indexOf(deo, od, Qt::CaseInsensitive);
         if (p < 0 || p + deo.size() > kraj) return false;
@@ -248,7 +248,8 @@ void sortiraj(std::vector<int>& redovi, const std::vector<QVector<QVariant>>& po
         for (const int r : redovi) kolone[k].push_back(zaSort(podaci[r][kljucevi[k].polje]));
     }
     std::vector<int> poredak(n);
-    for (size_t i = 0; i < n; ++i) poredak[i] = int(i);
+    for (size_t iRecordSetFilter = 0; iRecordSetFilter < n; ++iRecordSetFilter)
+        poredak[iRecordSetFilter] = int(iRecordSetFilter);
     std::stable_sort(poredak.begin(), poredak.end(), [&](int a, int b) {
         for (size_t k = 0; k < kljucevi.size(); ++k) {
             const int c = poredi(kolone[k][a], kolone[k][b]);
@@ -257,7 +258,8 @@ void sortiraj(std::vector<int>& redovi, const std::vector<QVector<QVariant>>& po
         return false;
     });
     std::vector<int> sortirani(n);
-    for (size_t i = 0; i < n; ++i) sortirani[i] = redovi[poredak[i]];
+    for (size_t iRecordSetFilter = 0; iRecordSetFilter < n; ++iRecordSetFilter)
+        sortirani[iRecordSetFilter] = redovi[poredak[iRecordSetFilter]];
     redovi.swap(sortirani);
 }
 
@@ -301,9 +303,9 @@ std::vector<SortKljuc> parsirajSort(const QString& tekst, const NadjiPolje& nadj
             opadajuce = true;
         else if (!smer.isEmpty() && smer.compare(QLatin1String("ASC"), Qt::CaseInsensitive) != 0)
             losArgumentRs();
-        const int i = nadji(ime);
-        if (i < 0) nemaPoljaRs();
-        kljucevi.push_back({i, opadajuce});
+        const int iRecordSetFilter = nadji(ime);
+        if (iRecordSetFilter < 0) nemaPoljaRs();
+        kljucevi.push_back({iRecordSetFilter, opadajuce});
     }
     return kljucevi;
 }
@@ -328,7 +330,9 @@ class FilterParser {
         QString tekst;
     };
 
-    QChar znakNa(qsizetype i) const { return i < t_.size() ? t_[i] : QChar(); }
+    QChar znakNa(qsizetype iRecordSetFilter) const {
+        return iRecordSetFilter < t_.size() ? t_[iRecordSetFilter] : QChar();
+    }
 
     void sledeci() {
         const qsizetype n = t_.size();
@@ -580,8 +584,8 @@ bool RsFilter::prolazi(const QVector<QVariant>& red) const {
     return koren_ < 0 || prolazi(koren_, red);
 }
 
-bool RsFilter::prolazi(int i, const QVector<QVariant>& red) const {
-    const Cvor& c = cvorovi_[i];
+bool RsFilter::prolazi(int iRecordSetFilter, const QVector<QVariant>& red) const {
+    const Cvor& c = cvorovi_[iRecordSetFilter];
     switch (c.tip) {
         case Cvor::Tip::I:
             return std::all_of(c.clanovi.begin(), c.clanovi.end(),

@@ -76,7 +76,7 @@ class Ponoci {
 // "yyyy-MM-dd HH:mm:ss[.zzz]", "yyyy-MM-ddTHH:mm:ss" or "yyyy-MM-dd", by fixed positions; a
 // text (QStringView) or SQLite's 7-bit bytes (QLatin1StringView).
 template <typename Tekst>
-QDateTime citajDatum(Tekst s, Ponoci& ponoci) {
+QDateTime citajDatumSql(Tekst s, Ponoci& ponoci) {
     const auto cifre = [&](int od, int n, int* v) {
         int r = 0;
         for (int i = od; i < od + n; ++i) {
@@ -110,14 +110,14 @@ struct PoslednjiDatum {
     const QDateTime& datumZa(const QString& s) {
         if (s == tekst) return datum;
         tekst = s;
-        if (!pamti) return datum = citajDatum(QStringView(s), ponoci);
+        if (!pamti) return datum = citajDatumSql(QStringView(s), ponoci);
         auto it = procitani.constFind(s);
         ++trazeno;
         if (it != procitani.constEnd()) {
             ++nadjeno;
             return datum = it.value();
         }
-        datum = citajDatum(QStringView(s), ponoci);
+        datum = citajDatumSql(QStringView(s), ponoci);
         if (trazeno >= kProba && nadjeno * 4 < trazeno) {
             pamti = false;
             procitani.clear();
@@ -141,9 +141,9 @@ int velicinaIzTipa(const QString& tip) {
 }
 
 // The kinds of column a result can have, with their ADO type, size and value conversion.
-enum class Vrsta { Ceo, Veliki, Realan, Datum, Tekst, Binarni, Logicki, Nepoznata };
+enum class VrstaSql { Ceo, Veliki, Realan, Datum, Tekst, Binarni, Logicki, Nepoznata };
 
-Kolona kolona(const QString& ime, Vrsta v, int velicinaTeksta = 0) {
+Kolona kolona(const QString& ime, VrstaSql v, int velicinaTeksta = 0) {
     struct Opis {
         int tip, velicina;
         Pretvori pretvori;
@@ -156,7 +156,7 @@ Kolona kolona(const QString& ime, Vrsta v, int velicinaTeksta = 0) {
     };
     const Opis& o = opisi[int(v)];
     Kolona k;
-    k.def = {ime, o.tip, v == Vrsta::Tekst ? velicinaTeksta : o.velicina};
+    k.def = {ime, o.tip, v == VrstaSql::Tekst ? velicinaTeksta : o.velicina};
     k.pretvori = o.pretvori;
     return k;
 }
@@ -164,16 +164,16 @@ Kolona kolona(const QString& ime, Vrsta v, int velicinaTeksta = 0) {
 // SQLite: the declared type of a result column says what the value means; an expression has
 // none and is typed from its values.
 Kolona kolonaSqlite(const char* decl, const QString& ime) {
-    if (!decl) return kolona(ime, Vrsta::Nepoznata);
+    if (!decl) return kolona(ime, VrstaSql::Nepoznata);
     const QString t = QString::fromLatin1(decl).toUpper();
     const auto ima = [&](const char* rec) { return t.contains(QLatin1String(rec)); };
-    if (ima("BIGINT")) return kolona(ime, Vrsta::Veliki);
-    if (ima("INT") || ima("BOOL")) return kolona(ime, Vrsta::Ceo);  // truth values are -1 / 0
+    if (ima("BIGINT")) return kolona(ime, VrstaSql::Veliki);
+    if (ima("INT") || ima("BOOL")) return kolona(ime, VrstaSql::Ceo);  // truth values are -1 / 0
     if (ima("CHAR") || ima("TEXT") || ima("CLOB"))
-        return kolona(ime, Vrsta::Tekst, velicinaIzTipa(t));
-    if (ima("DATE") || ima("TIME")) return kolona(ime, Vrsta::Datum);
-    if (ima("BLOB")) return kolona(ime, Vrsta::Binarni);
-    return kolona(ime, Vrsta::Realan);  // REAL, DOUBLE, FLOAT, NUMERIC, DECIMAL
+        return kolona(ime, VrstaSql::Tekst, velicinaIzTipa(t));
+    if (ima("DATE") || ima("TIME")) return kolona(ime, VrstaSql::Datum);
+    if (ima("BLOB")) return kolona(ime, VrstaSql::Binarni);
+    return kolona(ime, VrstaSql::Realan);  // REAL, DOUBLE, FLOAT, NUMERIC, DECIMAL
 }
 
 // A column typed by the driver: its value type and, for a text, its length.
@@ -182,22 +182,22 @@ Kolona kolonaIzTipa(int metaTip, int duzina, const QString& ime) {
         case QMetaType::Int:
         case QMetaType::Short:
         case QMetaType::UInt:
-            return kolona(ime, Vrsta::Ceo);
+            return kolona(ime, VrstaSql::Ceo);
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
-            return kolona(ime, Vrsta::Veliki);
+            return kolona(ime, VrstaSql::Veliki);
         case QMetaType::Double:
-            return kolona(ime, Vrsta::Realan);
+            return kolona(ime, VrstaSql::Realan);
         case QMetaType::Bool:
-            return kolona(ime, Vrsta::Logicki);
+            return kolona(ime, VrstaSql::Logicki);
         case QMetaType::QDate:
         case QMetaType::QTime:
         case QMetaType::QDateTime:
-            return kolona(ime, Vrsta::Datum);
+            return kolona(ime, VrstaSql::Datum);
         case QMetaType::QByteArray:
-            return kolona(ime, Vrsta::Binarni);
+            return kolona(ime, VrstaSql::Binarni);
         default:
-            return kolona(ime, Vrsta::Tekst, duzina > 0 ? duzina : 0);
+            return kolona(ime, VrstaSql::Tekst, duzina > 0 ? duzina : 0);
     }
 }
 
@@ -242,10 +242,10 @@ sqlite3_stmt* sqliteIskaz(QSqlQuery& q) {
 // A column typed from its values (SQLite expressions): the first non-Null value decides.
 void odrediTip(Kolona& k, const QVariant& v) {
     const int t = v.metaType().id();
-    const Vrsta vrsta = (t == QMetaType::LongLong || t == QMetaType::Int) ? Vrsta::Veliki
-                        : t == QMetaType::Double                          ? Vrsta::Realan
-                        : t == QMetaType::QByteArray                      ? Vrsta::Binarni
-                                                                          : Vrsta::Tekst;
+    const VrstaSql vrsta = (t == QMetaType::LongLong || t == QMetaType::Int) ? VrstaSql::Veliki
+                           : t == QMetaType::Double                          ? VrstaSql::Realan
+                           : t == QMetaType::QByteArray                      ? VrstaSql::Binarni
+                                                                             : VrstaSql::Tekst;
     const Kolona tip = kolona(k.def.ime, vrsta);
     k.def = tip.def;  // the values stay as they came
 }
@@ -310,7 +310,7 @@ void tipizujDatume(Kolona& k, std::vector<QVector<QVariant>>& redovi, int i, con
     PoslednjiDatum kes;
     for (auto& r : redovi)
         if (!r[i].isNull()) r[i] = kes.datumZa(r[i].toString());
-    k.def = kolona(k.def.ime, Vrsta::Datum).def;
+    k.def = kolona(k.def.ime, VrstaSql::Datum).def;
 }
 
 }  // namespace
@@ -385,7 +385,7 @@ struct Iskazi {
 };
 constexpr int kNajviseIskaza = 200;
 
-QHash<QString, Iskazi>& iskazi() {
+QHash<QString, Iskazi>& iskaziSql() {
     static QHash<QString, Iskazi> k;
     return k;
 }
@@ -395,7 +395,7 @@ thread_local const QSqlDriver* tNajava = nullptr;
 
 // The connection's kept statements, none when its driver is not the one they were made on.
 Iskazi& iskaziVeze(const QSqlDatabase& db) {
-    Iskazi& k = iskazi()[db.connectionName()];
+    Iskazi& k = iskaziSql()[db.connectionName()];
     if (k.drajver != db.driver()) {
         k = Iskazi();
         k.drajver = db.driver();
@@ -1066,8 +1066,9 @@ struct IzvorSqlite {
         const int n = sqlite3_column_bytes(st, i);
         if (std::any_of(s, s + n, [](char c) { return uchar(c) >= 0x80; }))
             return SqliteKorak::vrednost(st, i);
-        return kes[size_t(i)].datumZa(
-            s, n, [&] { return QVariant(citajDatum(QLatin1StringView(s, n), ponoci[size_t(i)])); });
+        return kes[size_t(i)].datumZa(s, n, [&] {
+            return QVariant(citajDatumSql(QLatin1StringView(s, n), ponoci[size_t(i)]));
+        });
     }
 };
 
@@ -1095,7 +1096,7 @@ OpisKolona opisi(const Izvor& iz, const QString& sql) {
         Kolona& k = o.kolone[size_t(i)];
         k = iz.opis(i, ime);
         if (Imena::jeLogicko(ime)) {  // -1 / 0 as an integer, typed as a truth value
-            k.def = kolona(ime, Vrsta::Logicki).def;
+            k.def = kolona(ime, VrstaSql::Logicki).def;
             k.pretvori = Pretvori::UInt;
         }
         // Untyped columns stay untyped in the kept description; each read types them from its
@@ -1182,7 +1183,7 @@ RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi,
     RecordSet rs = opis->polja ? RecordSet::naPoljima(opis->polja) : RecordSet::napravi({});
     if (!opis->polja)
         for (const Kolona& k : kolone)
-            rs.dodajPolje(k.def.tip == AdoTip::adEmpty ? kolona(k.def.ime, Vrsta::Tekst).def
+            rs.dodajPolje(k.def.tip == AdoTip::adEmpty ? kolona(k.def.ime, VrstaSql::Tekst).def
                                                        : k.def);  // only Nulls
     rs.rezervisi(int(redovi.size()));
     for (auto& r : redovi) rs.dodajRed(std::move(r), true);
@@ -1407,7 +1408,7 @@ RecordSet otvoriZaIzmenu(const QSqlDatabase& db, const QString& sql, const Veziv
 // ---- catalogue ----
 
 namespace {
-QHash<QString, QStringList>& katalog() {
+QHash<QString, QStringList>& katalogSql() {
     static QHash<QString, QStringList> k;
     return k;
 }
@@ -1416,8 +1417,8 @@ QHash<QString, QStringList>& katalog() {
 QStringList kolone(const QSqlDatabase& db, const QString& tabela) {
     if (!Dijalekt::jeIme(tabela)) return {};
     const QString kljuc = db.connectionName() + QLatin1Char('\x1f') + tabela.toLower();
-    auto it = katalog().constFind(kljuc);
-    if (it != katalog().constEnd()) return it.value();
+    auto it = katalogSql().constFind(kljuc);
+    if (it != katalogSql().constEnd()) return it.value();
     QStringList r;
     if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) {
         // Read now, also while reads are announced: the caller goes on with the answer.
@@ -1437,13 +1438,13 @@ QStringList kolone(const QSqlDatabase& db, const QString& tabela) {
     }
     // A missing table is remembered too (later subsystems' tables are asked for on every
     // posting); DDL and schema changes forget the catalogue.
-    katalog().insert(kljuc, r);
+    katalogSql().insert(kljuc, r);
     return r;
 }
 
 void zaboraviKatalog() {
-    katalog().clear();
-    iskazi().clear();
+    katalogSql().clear();
+    iskaziSql().clear();
     opisiKolona().clear();
 }
 

@@ -22,11 +22,11 @@
 namespace zorel::SqlNaredbe {
 namespace {
 
-const QString kIzvor = QStringLiteral("SQL");
+const QString kIzvorSqlNaredbe = QStringLiteral("SQL");
 
-Greska greska(const QString& opis) { return Greska(kIzvor, opis); }
+Greska greska(const QString& opis) { return Greska(kIzvorSqlNaredbe, opis); }
 
-TehnickaGreska greskaBaze(const QSqlError& e) {
+TehnickaGreska greskaBazeSqlNaredbe(const QSqlError& e) {
     return TehnickaGreska(QStringLiteral("Baza"), QString(),
                           e.databaseText().isEmpty() ? e.text() : e.databaseText(),
                           e.nativeErrorCode().toInt(), OdbijanjePravilom(e.nativeErrorCode()));
@@ -401,7 +401,7 @@ RecordSet citaj(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja
         const bool uTransakciji = Transakcija::uToku(db);
         const auto komanda = [&](const QString& t) {
             QSqlQuery q(db);
-            if (!q.exec(t)) throw greskaBaze(q.lastError());
+            if (!q.exec(t)) throw greskaBazeSqlNaredbe(q.lastError());
         };
         if (uTransakciji) {
             komanda(QStringLiteral("SAVEPOINT zorel_citanje"));

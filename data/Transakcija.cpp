@@ -26,7 +26,9 @@ QHash<QString, Stanje>& stanja() {
     static QHash<QString, Stanje> s;
     return s;
 }
-Greska greska(const QString& opis) { return Greska(QStringLiteral("Transakcija"), opis); }
+Greska greskaTransakcija(const QString& opis) {
+    return Greska(QStringLiteral("Transakcija"), opis);
+}
 
 // The outermost level was rolled back: the work tied to it is undone. Nothing may escape a
 // rollback (it also runs from a destructor).
@@ -107,12 +109,12 @@ void Transakcija::Potvrdi() {
         throw;
     }
     if (--s.dubina > 0) {
-        if (s.samoPovratak) throw greska(QStringLiteral("Transakcija je ponistena."));
+        if (s.samoPovratak) throw greskaTransakcija(QStringLiteral("Transakcija je ponistena."));
         return;
     }
     if (s.samoPovratak) {
         odbaceno(db_, s);
-        throw greska(QStringLiteral("Transakcija je ponistena."));
+        throw greskaTransakcija(QStringLiteral("Transakcija je ponistena."));
     }
     try {
         for (auto pred = std::exchange(s.predPotvrdom, {}); auto& f : pred) f();
@@ -130,20 +132,20 @@ void Transakcija::Potvrdi() {
     }
     if (!potvrdjeno) {
         odbaceno(db_, s);
-        throw greska(opis);
+        throw greskaTransakcija(opis);
     }
     s.posleOdbacivanja.clear();
 }
 
 void Transakcija::predPotvrdom(const QSqlDatabase& db, std::function<void()> f) {
     Stanje& s = stanja()[db.connectionName()];
-    if (s.dubina == 0) throw greska(QStringLiteral("Transakcija nije u toku."));
+    if (s.dubina == 0) throw greskaTransakcija(QStringLiteral("Transakcija nije u toku."));
     s.predPotvrdom.push_back(std::move(f));
 }
 
 void Transakcija::posleOdbacivanja(const QSqlDatabase& db, std::function<void()> f) {
     Stanje& s = stanja()[db.connectionName()];
-    if (s.dubina == 0) throw greska(QStringLiteral("Transakcija nije u toku."));
+    if (s.dubina == 0) throw greskaTransakcija(QStringLiteral("Transakcija nije u toku."));
     s.posleOdbacivanja.push_back(std::move(f));
 }
 

@@ -10,13 +10,12 @@
 #include "sales/izlazne/clsZir.h"
 
 #include <QFileInfo>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using modStandardneFunkcije::DajBrojPolja;
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 RecordSet citaj(const char* sql, const QVariant& id) {
     return Sql::upit(modBaza::cnBaza(), s(sql), {{s("Id"), id}});

@@ -16,14 +16,14 @@
 #include "stock/modLager.h"
 
 #include <QFileInfo>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 namespace msf = modStandardneFunkcije;
-QString s(const char* t) { return QString::fromLatin1(t); }
 QSqlDatabase baza() { return modBaza::cnBaza(); }
-const QString kIzvor = QStringLiteral("Access");
+const QString kIzvorUvoz = QStringLiteral("Access");
 
 // Ids that mean the same in every database of the system (seeded code lists).
 const QStringList kIstiIdovi{s("Por_Id"), s("Tr_Id"), s("Npl_Id"), s("Tur_Id")};
@@ -212,7 +212,7 @@ int clsUvoz::roba(int id) {
     const QString k = s("Roba:") + QString::number(id);
     if (preslikano_.contains(k)) return preslikano_[k];
     RecordSet r = izFajla(s("SELECT * FROM Roba WHERE Rob_Id = :Id"), id);
-    if (r.Eof()) throw Greska(kIzvor, s("Artikal stavke nije u fajlu."));
+    if (r.Eof()) throw Greska(kIzvorUvoz, s("Artikal stavke nije u fajlu."));
     int lok = nadji(s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :k AND Rob_Sifra = :s"),
                     {{s("k"), sesija().lngKomId}, {s("s"), tekst(r, "Rob_Sifra")}});
     if (lok <= 0) {
@@ -231,25 +231,25 @@ int clsUvoz::lager(int rbr) {
     if (rbr > 0) {
         const int id = clsZLG().NadjiZlgIdPoRednomBroju(rbr, false, 0);
         if (id > 0) return id;
-        throw Greska(kIzvor, s("Nema lagera rednog broja ") + QString::number(rbr) + u'.');
+        throw Greska(kIzvorUvoz, s("Nema lagera rednog broja ") + QString::number(rbr) + u'.');
     }
     const QString jedini = modLager::DajPodrazumevaniZlgId();
     if (!jedini.isEmpty()) return jedini.toInt();
     QObject* f = modMetod::NapraviFormu(s("F_Zlg_Izbor"));
-    if (!f) throw Greska(kIzvor, s("Lager nije izabran."));
+    if (!f) throw Greska(kIzvorUvoz, s("Lager nije izabran."));
     Modalno::PrikaziModalno(f);
     const int id = f->property("Zlg_Id").toInt();
     delete f;
-    if (id <= 0) throw Greska(kIzvor, s("Lager nije izabran."));
+    if (id <= 0) throw Greska(kIzvorUvoz, s("Lager nije izabran."));
     return id;
 }
 
 int clsUvoz::Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera) {
-    if (!QFileInfo::exists(fajl)) throw Greska(kIzvor, s("Fajl ne postoji: ") + fajl);
+    if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
     conAccess.Otvori(fajl);
     preslikano_.clear();
     const RecordSet z = izFajla(s("SELECT * FROM Zu_Rac ORDER BY Zur_Id"), QVariant());
-    if (z.Eof()) throw Greska(kIzvor, s("U fajlu nema ulaznog ra~una."));
+    if (z.Eof()) throw Greska(kIzvorUvoz, s("U fajlu nema ulaznog ra~una."));
     const int zlg = lager(lngRbrLagera);
     // One transaction: a refused number of the header or of any line leaves nothing behind.
     Transakcija t;
@@ -277,18 +277,18 @@ int clsUvoz::Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera) {
               {{s("Zur_Id"), zurId}, {s("Rob_Id"), roba(st.value(s("Rob_Id")).toInt())}}, red_);
     }
     if (!clsZur().IzracunajTroskove(zurId))
-        throw Greska(kIzvor, s("Tro{kovi uvezenog ra~una nisu izra~unati."));
+        throw Greska(kIzvorUvoz, s("Tro{kovi uvezenog ra~una nisu izra~unati."));
     t.Potvrdi();
     conAccess.Zatvori();
     return zurId;
 }
 
 int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
-    if (!QFileInfo::exists(fajl)) throw Greska(kIzvor, s("Fajl ne postoji: ") + fajl);
+    if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
     conAccess.Otvori(fajl);
     preslikano_.clear();
     const RecordSet z = izFajla(s("SELECT * FROM Zi_Rac ORDER BY Zir_Id"), QVariant());
-    if (z.Eof()) throw Greska(kIzvor, s("U fajlu nema izlaznog ra~una."));
+    if (z.Eof()) throw Greska(kIzvorUvoz, s("U fajlu nema izlaznog ra~una."));
     // The issuing firm's legal person is the supplier.
     const RecordSet firma = izFajla(
         s("SELECT p.Pl_Id FROM Pravna_Lica p JOIN Komitenti k ON k.Pl_Id = p.Pl_Id WHERE k.Kom_Id "
@@ -333,7 +333,7 @@ int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
               red_);
     }
     if (!clsZur().IzracunajTroskove(zurId))
-        throw Greska(kIzvor, s("Tro{kovi uvezenog ra~una nisu izra~unati."));
+        throw Greska(kIzvorUvoz, s("Tro{kovi uvezenog ra~una nisu izra~unati."));
     t.Potvrdi();
     conAccess.Zatvori();
     return zurId;

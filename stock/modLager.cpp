@@ -85,8 +85,8 @@ Zastavica proveriZastavicu(const QSqlDatabase& db, const PozivProcedure& p) {
     throw Greska(QStringLiteral("Baza"), QStringLiteral("Nepoznata oznaka knji`enja dokumenta."));
 }
 
-void postavi(const QString& tabela, const QString& kolona, const QString& kljuc, int id,
-             bool vrednost) {
+void postaviLager(const QString& tabela, const QString& kolona, const QString& kljuc, int id,
+                  bool vrednost) {
     modOpsti::ListaParametara l = zaglavlje(tabela, kolona, kljuc, id);
     l << logicki("@Vrednost", vrednost);
     PozivProcedure p(modBaza::cnBaza(), l);
@@ -191,12 +191,12 @@ bool BrDokPoLageru(const QString& strDok) {
 
 void NasilnoProknjizi(const QString&, const QString& strTabela, const QString& strKolona,
                       const QString& strKljuc, int lngId) {
-    postavi(strTabela, strKolona, strKljuc, lngId, true);
+    postaviLager(strTabela, strKolona, strKljuc, lngId, true);
 }
 
 void NasilnoRasknjizi(const QString&, const QString& strTabela, const QString& strKolona,
                       const QString& strKljuc, int lngId) {
-    postavi(strTabela, strKolona, strKljuc, lngId, false);
+    postaviLager(strTabela, strKolona, strKljuc, lngId, false);
 }
 
 bool JeProknjizen(const QString&, const QString& strTabela, const QString& strKolona,

@@ -13,11 +13,10 @@
 #include <map>
 #include <random>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel::bench {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 const char* const kReci[] = {"Marko",   "Promet",    "Trgovina", "Gradnja", "Servis",    "Agro",
                              "Elektro", "Transport", "Market",   "Pekara",  "Stolarija", "Auto"};

@@ -7,11 +7,10 @@
 #include <QSqlError>
 
 #include <libpq-fe.h>
+#include "data/Tekst.h"
 
 namespace zorel::bench {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 Greska greska(const QString& tabela, const QString& opis) {
     return Greska(s("Bench"), s("Upis u ") + tabela + s(": ") + opis);

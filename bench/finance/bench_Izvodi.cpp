@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kStavki = 500;
 constexpr int kRacuna = 250;
-constexpr int kGodina = 10;
+constexpr int kGodinaBenchIzvodi = 10;
 constexpr int kIzvodaGodisnje = 2000;
 
 // What the lines grid shows, in one query: each line with its partner's and person's names,
@@ -42,7 +42,7 @@ const QString kSirovoStavke = s(
     "si.Fl_Id, si.Kon_Id, si.Tup_Id, si.Siz_Duguje, si.Siz_Potrazuje, si.Siz_Napomena, "
     "p.Pl_Naziv, p.Kor_Id, f.Fl_Prezime, f.Fl_Ime, k.Kon_Konto, t.Tup_Oznaka");
 
-bool meri(const Motor& m) {
+bool meriBenchIzvodi(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "izvodi");
     {
         Transakcija t(db);
@@ -66,7 +66,7 @@ bool meri(const Motor& m) {
             // Statement 1: the foreign one; then ten years of domestic ones.
             z.dodaj({1, 1, tr, 1, QDateTime(QDate(2026, 3, 1), QTime(0, 0)), -1, 117.5});
             int id = 1;
-            for (int g = 0; g < kGodina; ++g)
+            for (int g = 0; g < kGodinaBenchIzvodi; ++g)
                 for (int i = 1; i <= kIzvodaGodisnje; ++i)
                     z.dodaj({++id, 1, tr, i,
                              QDateTime(QDate(2017 + g, 1, 1).addDays(i % 365), QTime(0, 0)), 0,
@@ -156,7 +156,7 @@ bool meri(const Motor& m) {
     std::printf(
         "  izvodi jedne godine od %d (%d redova): %.2f ms, sirovo %.2f ms: odnos %.2f "
         "(cilj <= 2)\n",
-        kGodina, redova, medijana(nasa) * 1e3, medijana(sirova) * 1e3,
+        kGodinaBenchIzvodi, redova, medijana(nasa) * 1e3, medijana(sirova) * 1e3,
         medijana(nasa) / medijana(sirova));
     ok = ok && redova == kIzvodaGodisnje;
     zatvoriGlavnu(db);
@@ -165,4 +165,4 @@ bool meri(const Motor& m) {
 
 }  // namespace
 
-int meriIzvode(const QString& motor) { return izvrsiNaMotorima(motor, meri); }
+int meriIzvode(const QString& motor) { return izvrsiNaMotorima(motor, meriBenchIzvodi); }

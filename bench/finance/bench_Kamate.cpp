@@ -18,12 +18,12 @@ using namespace zorel::bench;
 
 namespace {
 
-constexpr int kRacuna = 500;
+constexpr int kRacunaBenchKamate = 500;
 const QDate kPocetak(2023, 1, 1), kKraj(2025, 12, 31);
 
 QDateTime dan(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
-int generisi(const QSqlDatabase& db) {
+int generisiBenchKamate(const QSqlDatabase& db) {
     Transakcija t(db);
     const auto id = [&](const char* sql, const Sql::Vezivanja& v = {}) {
         return Sql::skalar(db, QLatin1String(sql), v).toInt();
@@ -40,8 +40,8 @@ int generisi(const QSqlDatabase& db) {
                       "(0, 0, :d, :s)"),
                     {{s("d"), dan(d.addDays(14))}, {s("s"), 0.8 + (d.month() == 1 ? 0.2 : 0.1)}});
     const int dana = int(kPocetak.daysTo(kKraj));
-    for (int i = 0; i < kRacuna; ++i) {
-        const QDate datum = kPocetak.addDays(qint64(i) * (dana - 30) / kRacuna);
+    for (int i = 0; i < kRacunaBenchKamate; ++i) {
+        const QDate datum = kPocetak.addDays(qint64(i) * (dana - 30) / kRacunaBenchKamate);
         const double vrednost = 1000 + i % 97;
         const int zir =
             id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
@@ -156,9 +156,9 @@ void upisiSirovo(const QSqlDatabase& db, const Redovi& r) {
     t.Potvrdi();
 }
 
-bool meri(const Motor& m) {
+bool meriBenchKamate(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "kamate");
-    const int kupac = generisi(db);
+    const int kupac = generisiBenchKamate(db);
     BrojacPoruka poruke;
     std::vector<double> nasa, sirova;
     Redovi r;
@@ -170,7 +170,7 @@ bool meri(const Motor& m) {
         const int n = o.ObracunajPoKupcu(kupac, dan(kPocetak), dan(kKraj));
         nasa.push_back(sekundi(tm));
         r = procitajIObrisi(db);
-        ok = ok && n == kRacuna && int(r.zaglavlja.size()) == kRacuna;
+        ok = ok && n == kRacunaBenchKamate && int(r.zaglavlja.size()) == kRacunaBenchKamate;
         tm.restart();
         upisiSirovo(db, r);
         sirova.push_back(sekundi(tm));
@@ -180,8 +180,8 @@ bool meri(const Motor& m) {
     std::printf(
         "%s: obracun po kupcu, %d racuna, %d stavki (kamata %.2f, %d poruka): %.3f s, sirovo "
         "%.3f s: odnos %.2f (cilj <= 3)\n",
-        m.ime, kRacuna, r.stavki, r.kamata, poruke.broj, medijana(nasa), medijana(sirova),
-        medijana(nasa) / medijana(sirova));
+        m.ime, kRacunaBenchKamate, r.stavki, r.kamata, poruke.broj, medijana(nasa),
+        medijana(sirova), medijana(nasa) / medijana(sirova));
     ok = ok && poruke.broj == 0;
     zatvoriGlavnu(db);
     return ok;
@@ -189,4 +189,4 @@ bool meri(const Motor& m) {
 
 }  // namespace
 
-int meriKamate(const QString& motor) { return izvrsiNaMotorima(motor, meri); }
+int meriKamate(const QString& motor) { return izvrsiNaMotorima(motor, meriBenchKamate); }

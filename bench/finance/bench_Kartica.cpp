@@ -19,17 +19,19 @@ using namespace zorel::bench;
 
 namespace {
 
-constexpr int kRacuna = 5000;     // a card partner's invoices, and as many statement lines
-constexpr int kOtvorenih = 2000;  // the statement partner's invoices, all open
+constexpr int kRacunaBenchKartica = 5000;  // a card partner's invoices, and as many statement lines
+constexpr int kOtvorenih = 2000;           // the statement partner's invoices, all open
 constexpr int kStavkiPoIzvodu = 50;
 
 struct Podaci {
     int kupac = 0, drugi = 0, ios = 0, eur = 0;
 };
 
-QDateTime dan(int i) { return QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(0, 0)); }
+QDateTime danBenchKartica(int i) {
+    return QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(0, 0));
+}
 
-Podaci generisi(const QSqlDatabase& db) {
+Podaci generisiBenchKartica(const QSqlDatabase& db) {
     Podaci p;
     Transakcija t(db);
     const auto partner = [&](const char* naziv) {
@@ -48,25 +50,28 @@ Podaci generisi(const QSqlDatabase& db) {
                                {{s("b"), banka}})
                        .toInt();
     // Invoices: the two card partners' kRacuna each, then the statement partner's.
-    const int racuna = 2 * kRacuna + kOtvorenih;
+    const int racuna = 2 * kRacunaBenchKartica + kOtvorenih;
     {
         VisestrukiUpis r(db, s("Zi_Rac"),
                          {s("Zir_Id"), s("Kom_Id"), s("Pl_Id"), s("Zir_Red_Br"), s("Zir_Br_Dok"),
                           s("Zir_Datum"), s("Zir_Valuta"), s("Zir_Vrednost")});
         for (int i = 1; i <= racuna; ++i) {
-            const int pl = i <= kRacuna ? p.kupac : i <= 2 * kRacuna ? p.drugi : p.ios;
-            r.dodaj({i, 1, pl, i, QString::number(i), dan(i), dan(i + 15), 1000.0 + i % 89});
+            const int pl = i <= kRacunaBenchKartica       ? p.kupac
+                           : i <= 2 * kRacunaBenchKartica ? p.drugi
+                                                          : p.ios;
+            r.dodaj({i, 1, pl, i, QString::number(i), danBenchKartica(i), danBenchKartica(i + 15),
+                     1000.0 + i % 89});
         }
         r.zavrsi();
     }
     // Statement lines: one a card invoice, paying it in full; one a second statement-partner
     // invoice, paying half of it.
-    const int stavki = 2 * kRacuna + kOtvorenih / 2;
+    const int stavki = 2 * kRacunaBenchKartica + kOtvorenih / 2;
     {
         VisestrukiUpis z(db, s("Zag_Izv"),
                          {s("Ziz_Id"), s("Kom_Id"), s("Tr_Id"), s("Ziz_Red_Br"), s("Ziz_Datum")});
         for (int i = 1; i <= (stavki + kStavkiPoIzvodu - 1) / kStavkiPoIzvodu; ++i)
-            z.dodaj({i, 1, tr, i, dan(i * kStavkiPoIzvodu)});
+            z.dodaj({i, 1, tr, i, danBenchKartica(i * kStavkiPoIzvodu)});
         z.zavrsi();
     }
     {
@@ -75,9 +80,13 @@ Podaci generisi(const QSqlDatabase& db) {
                            s("Siz_Potrazuje")});
         VisestrukiUpis u(db, s("Uplate"), {s("Siz_Id"), s("Zir_Id"), s("Upl_Potrazuje")});
         for (int i = 1; i <= stavki; ++i) {
-            const int zir = i <= 2 * kRacuna ? i : 2 * kRacuna + 2 * (i - 2 * kRacuna);
-            const double iznos = (1000.0 + zir % 89) / (i <= 2 * kRacuna ? 1 : 2);
-            const int pl = i <= kRacuna ? p.kupac : i <= 2 * kRacuna ? p.drugi : p.ios;
+            const int zir = i <= 2 * kRacunaBenchKartica
+                                ? i
+                                : 2 * kRacunaBenchKartica + 2 * (i - 2 * kRacunaBenchKartica);
+            const double iznos = (1000.0 + zir % 89) / (i <= 2 * kRacunaBenchKartica ? 1 : 2);
+            const int pl = i <= kRacunaBenchKartica       ? p.kupac
+                           : i <= 2 * kRacunaBenchKartica ? p.drugi
+                                                          : p.ios;
             st.dodaj(
                 {i, (i - 1) / kStavkiPoIzvodu + 1, pl, (i - 1) % kStavkiPoIzvodu + 1, 0.0, iznos});
             u.dodaj({i, zir, iznos});
@@ -87,7 +96,7 @@ Podaci generisi(const QSqlDatabase& db) {
     }
     {
         VisestrukiUpis k(db, s("Kursna_Lista"), {s("Val_Id"), s("Kurs_Datum"), s("Kurs_Srednji")});
-        for (int i = 0; i < 365; ++i) k.dodaj({p.eur, dan(i), 117.0 + (i % 7) * 0.01});
+        for (int i = 0; i < 365; ++i) k.dodaj({p.eur, danBenchKartica(i), 117.0 + (i % 7) * 0.01});
         k.zavrsi();
     }
     t.Potvrdi();
@@ -123,15 +132,15 @@ const char* const kSirovIos =
     "WHERE r.Kom_Id = :k AND r.Pl_Id = :p AND r.Zir_Datum < :do GROUP BY r.Zir_Id, r.Zir_Datum, "
     "r.Zir_Valuta, r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Vrednost ORDER BY r.Zir_Datum";
 
-bool meri(const Motor& m) {
+bool meriBenchKartica(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "kartica");
-    const Podaci p = generisi(db);
+    const Podaci p = generisiBenchKartica(db);
     if (m.ime == std::string_view("PostgreSQL"))
         for (const char* t : {"ANALYZE Zi_Rac", "ANALYZE Zag_Izv", "ANALYZE Stv_Izv",
                               "ANALYZE Uplate", "ANALYZE Kursna_Lista"})
             Sql::izvrsi(db, s(t));
     bool ok = true;
-    std::printf("%s: kartica od %d stavki\n", m.ime, 2 * kRacuna);
+    std::printf("%s: kartica od %d stavki\n", m.ime, 2 * kRacunaBenchKartica);
 
     const auto kartica = [&](bool standardna, bool uEvrima) {
         clsPLKartica k;
@@ -165,9 +174,10 @@ bool meri(const Motor& m) {
         ok = ok && dobijeno == redova;
     };
     // Every line with its one payment row.
-    merenje("prosirena kartica", false, false, 4 * kRacuna, s(kSiroveVeze), {{s("p"), p.kupac}});
-    merenje("kartica u evrima", true, true, 2 * kRacuna, s(kSiroviKursevi),
-            {{s("v"), p.eur}, {s("od"), dan(0)}, {s("do"), dan(364)}});
+    merenje("prosirena kartica", false, false, 4 * kRacunaBenchKartica, s(kSiroveVeze),
+            {{s("p"), p.kupac}});
+    merenje("kartica u evrima", true, true, 2 * kRacunaBenchKartica, s(kSiroviKursevi),
+            {{s("v"), p.eur}, {s("od"), danBenchKartica(0)}, {s("do"), danBenchKartica(364)}});
 
     // The figure before: the links read line by line.
     {
@@ -215,4 +225,4 @@ bool meri(const Motor& m) {
 
 }  // namespace
 
-int meriKarticu(const QString& motor) { return izvrsiNaMotorima(motor, meri); }
+int meriKarticu(const QString& motor) { return izvrsiNaMotorima(motor, meriBenchKartica); }

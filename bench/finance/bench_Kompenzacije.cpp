@@ -15,17 +15,19 @@ using namespace zorel::bench;
 
 namespace {
 
-constexpr int kOtvorenih = 5000;  // per side
-constexpr int kDrugih = 2000;     // invoices of other partners, per side
+constexpr int kOtvorenihBenchKompenzacije = 5000;  // per side
+constexpr int kDrugih = 2000;                      // invoices of other partners, per side
 
-struct Podaci {
+struct PodaciBenchKompenzacije {
     int partner = 0, zkp = 0;
 };
 
-QDateTime dan(int i) { return QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(0, 0)); }
+QDateTime danBenchKompenzacije(int i) {
+    return QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(0, 0));
+}
 
-Podaci generisi(const QSqlDatabase& db) {
-    Podaci p;
+PodaciBenchKompenzacije generisiBenchKompenzacije(const QSqlDatabase& db) {
+    PodaciBenchKompenzacije p;
     Transakcija t(db);
     p.partner = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Partner') "
                                   "RETURNING Pl_Id"))
@@ -33,7 +35,7 @@ Podaci generisi(const QSqlDatabase& db) {
     const int drugi = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Drugi') "
                                         "RETURNING Pl_Id"))
                           .toInt();
-    const int n = kOtvorenih + kDrugih;
+    const int n = kOtvorenihBenchKompenzacije + kDrugih;
     {
         VisestrukiUpis ur(db, s("Zu_Rac"),
                           {s("Zur_Id"), s("Kom_Id"), s("Pl_Id"), s("Zur_Red_Br"), s("Zur_Br_Dok"),
@@ -42,9 +44,11 @@ Podaci generisi(const QSqlDatabase& db) {
                           {s("Zir_Id"), s("Kom_Id"), s("Pl_Id"), s("Zir_Red_Br"), s("Zir_Br_Dok"),
                            s("Zir_Datum"), s("Zir_Valuta"), s("Zir_Vrednost")});
         for (int i = 1; i <= n; ++i) {
-            const int pl = i <= kOtvorenih ? p.partner : drugi;
-            ur.dodaj({i, 1, pl, i, QString::number(i), dan(i), dan(i + 30), 1000.0 + i % 97});
-            ir.dodaj({i, 1, pl, i, QString::number(i), dan(i), dan(i + 30), 2000.0 + i % 89});
+            const int pl = i <= kOtvorenihBenchKompenzacije ? p.partner : drugi;
+            ur.dodaj({i, 1, pl, i, QString::number(i), danBenchKompenzacije(i),
+                      danBenchKompenzacije(i + 30), 1000.0 + i % 97});
+            ir.dodaj({i, 1, pl, i, QString::number(i), danBenchKompenzacije(i),
+                      danBenchKompenzacije(i + 30), 2000.0 + i % 89});
         }
         ur.zavrsi();
         ir.zavrsi();
@@ -52,7 +56,7 @@ Podaci generisi(const QSqlDatabase& db) {
     Sql::izvrsi(db,
                 s("INSERT INTO Zag_Blag (Zblg_Id, Kom_Id, Zblg_Red_Br, Zblg_Datum) VALUES "
                   "(1, 1, 1, :d)"),
-                {{s("d"), dan(100)}});
+                {{s("d"), danBenchKompenzacije(100)}});
     Sql::izvrsi(db,
                 s("INSERT INTO Stv_Blag (Sblg_Id, Zblg_Id, Pl_Id, Sblg_Red_Br, Sblg_Uplata, "
                   "Sblg_Isplata) VALUES (1, 1, :p, 1, 100000, 100000)"),
@@ -73,11 +77,11 @@ Podaci generisi(const QSqlDatabase& db) {
                 s("INSERT INTO Zag_Komp (Zkp_Id, Kom_Id, Pl_Id_Dobavljac, Pl_Id_Kupac, "
                   "Zkp_Red_Br, Zkp_Br_Dok, Zkp_Datum, Zkp_Proknjizeno) VALUES (1, 1, :p, :p, "
                   "1, '0001/26', :d, -1), (2, 1, :p, :p, 2, '0002/26', :d, 0)"),
-                {{s("p"), p.partner}, {s("d"), dan(120)}});
+                {{s("p"), p.partner}, {s("d"), danBenchKompenzacije(120)}});
     {
         VisestrukiUpis k(db, s("Stv_Komp"),
                          {s("Zkp_Id"), s("Zur_Id"), s("Zir_Id"), s("Skp_Iznos")});
-        for (int i = 1; i <= kOtvorenih; ++i) {
+        for (int i = 1; i <= kOtvorenihBenchKompenzacije; ++i) {
             if (i % 5 == 0) {
                 k.dodaj({1, i, QVariant(), 100.0});
                 k.dodaj({1, QVariant(), i, 100.0});
@@ -115,9 +119,9 @@ QString sirovaPonuda(const char* t, const char* x, const char* strana) {
         .arg(QLatin1String(t), QLatin1String(x), QLatin1String(strana));
 }
 
-bool meri(const Motor& m) {
+bool meriBenchKompenzacije(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "kompenzacije");
-    const Podaci p = generisi(db);
+    const PodaciBenchKompenzacije p = generisiBenchKompenzacije(db);
     if (m.ime == std::string_view("PostgreSQL"))
         for (const char* t : {"ANALYZE Zu_Rac", "ANALYZE Zi_Rac", "ANALYZE Uplate",
                               "ANALYZE Stv_Komp", "ANALYZE Zag_Komp"})
@@ -149,11 +153,13 @@ bool meri(const Motor& m) {
         "2)\n",
         ulaznih, izlaznih, medijana(nasa) * 1e3, medijana(sirova) * 1e3,
         medijana(nasa) / medijana(sirova));
-    ok = ulaznih == kOtvorenih && izlaznih == kOtvorenih;
+    ok = ulaznih == kOtvorenihBenchKompenzacije && izlaznih == kOtvorenihBenchKompenzacije;
     zatvoriGlavnu(db);
     return ok;
 }
 
 }  // namespace
 
-int meriKompenzacije(const QString& motor) { return izvrsiNaMotorima(motor, meri); }
+int meriKompenzacije(const QString& motor) {
+    return izvrsiNaMotorima(motor, meriBenchKompenzacije);
+}

@@ -19,19 +19,21 @@ using namespace zorel::bench;
 
 namespace {
 
-constexpr int kOtvorenih = 2000;  // the allocation customer's invoices
-constexpr int kDospeca = 10000;   // the due list's invoices, over kPartnera customers
+constexpr int kOtvorenihBenchRaspodela = 2000;  // the allocation customer's invoices
+constexpr int kDospeca = 10000;                 // the due list's invoices, over kPartnera customers
 constexpr int kPartnera = 500;
 constexpr int kVeza = 10;  // the line's links that the save changes
 
-struct Podaci {
+struct PodaciBenchRaspodela {
     int kupac = 0, siz = 0;
 };
 
-QDateTime dan(int i) { return QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(0, 0)); }
+QDateTime danBenchRaspodela(int i) {
+    return QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(0, 0));
+}
 
-Podaci generisi(const QSqlDatabase& db) {
-    Podaci p;
+PodaciBenchRaspodela generisiBenchRaspodela(const QSqlDatabase& db) {
+    PodaciBenchRaspodela p;
     Transakcija t(db);
     const auto partner = [&](const QString& naziv) {
         return Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES (:n) RETURNING Pl_Id"),
@@ -62,10 +64,12 @@ Podaci generisi(const QSqlDatabase& db) {
                           s("Zir_Datum"), s("Zir_Valuta"), s("Zir_Vrednost")});
         VisestrukiUpis st(db, s("Si_Rac"),
                           {s("Zir_Id"), s("Rob_Id"), s("Sir_Red_Br"), s("Sir_Opis")});
-        for (int i = 1; i <= kOtvorenih + kDospeca; ++i) {
-            const int pl = i <= kOtvorenih ? p.kupac : kupci[std::size_t(i % kPartnera)];
-            r.dodaj({i, 1, pl, i, QString::number(i), dan(i), dan(i + 30), 1000.0 + i % 89});
-            if (i > kOtvorenih) st.dodaj({i, rob, 1, s("Opis stavke %1").arg(i)});
+        for (int i = 1; i <= kOtvorenihBenchRaspodela + kDospeca; ++i) {
+            const int pl =
+                i <= kOtvorenihBenchRaspodela ? p.kupac : kupci[std::size_t(i % kPartnera)];
+            r.dodaj({i, 1, pl, i, QString::number(i), danBenchRaspodela(i),
+                     danBenchRaspodela(i + 30), 1000.0 + i % 89});
+            if (i > kOtvorenihBenchRaspodela) st.dodaj({i, rob, 1, s("Opis stavke %1").arg(i)});
         }
         r.zavrsi();
         st.zavrsi();
@@ -73,7 +77,7 @@ Podaci generisi(const QSqlDatabase& db) {
     Sql::izvrsi(db,
                 s("INSERT INTO Zag_Izv (Ziz_Id, Kom_Id, Tr_Id, Ziz_Red_Br, Ziz_Datum) VALUES "
                   "(1, 1, :t, 1, :d)"),
-                {{s("t"), tr}, {s("d"), dan(200)}});
+                {{s("t"), tr}, {s("d"), danBenchRaspodela(200)}});
     Sql::izvrsi(db,
                 s("INSERT INTO Stv_Izv (Siz_Id, Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Duguje, "
                   "Siz_Potrazuje) VALUES (1, 1, :p, 1, 0, 100000)"),
@@ -117,9 +121,9 @@ const char* const kSiroviTelefoni =
     "Tipovi_Telefona tt ON tt.Tt_Id = t.Tt_Id WHERE t.Pl_Id > 0 ORDER BY t.Pl_Id, tt.Tt_NAZIV, "
     "t.Tel_Id";
 
-bool meri(const Motor& m) {
+bool meriBenchRaspodela(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "raspodela");
-    const Podaci p = generisi(db);
+    const PodaciBenchRaspodela p = generisiBenchRaspodela(db);
     IzvoriPlKartice::obnovi(db);
     if (m.ime == std::string_view("PostgreSQL"))
         for (const char* t : {"ANALYZE Zi_Rac", "ANALYZE Si_Rac", "ANALYZE Uplate",
@@ -133,7 +137,7 @@ bool meri(const Motor& m) {
     ulaz.lngSizId = p.siz;
     ulaz.dblPotrazuje = 100000;
     ulaz.dblUplPotrazuje = kVeza * 500.0;
-    ulaz.dtDatumIzvoda = dan(200);
+    ulaz.dtDatumIzvoda = danBenchRaspodela(200);
     {
         std::vector<double> nasa, sirova;
         int redova = 0;
@@ -151,7 +155,7 @@ bool meri(const Motor& m) {
         std::printf("  lista za raspodelu (%d stavki): %.2f ms, sirovo %.2f ms: odnos %.2f\n",
                     redova, medijana(nasa) * 1e3, medijana(sirova) * 1e3,
                     medijana(nasa) / medijana(sirova));
-        ok = ok && redova == kOtvorenih;
+        ok = ok && redova == kOtvorenihBenchRaspodela;
     }
     {
         std::vector<double> nasa, sirova;
@@ -189,7 +193,7 @@ bool meri(const Motor& m) {
     }
     {
         ListaDospeca::Selekcija sel;
-        sel.dtValutaDo = dan(364);
+        sel.dtValutaDo = danBenchRaspodela(364);
         sel.blnPrikazatiOpise = true;
         sel.blnPrikazatiTelefone = true;
         std::vector<double> nasa, sirova;
@@ -217,4 +221,4 @@ bool meri(const Motor& m) {
 
 }  // namespace
 
-int meriRaspodelu(const QString& motor) { return izvrsiNaMotorima(motor, meri); }
+int meriRaspodelu(const QString& motor) { return izvrsiNaMotorima(motor, meriBenchRaspodela); }

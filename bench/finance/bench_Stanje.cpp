@@ -19,20 +19,22 @@ using namespace zorel::bench;
 
 namespace {
 
-constexpr int kPartnera = 3000;
+constexpr int kPartneraBenchStanje = 3000;
 constexpr int kPoPartneru = 25;  // invoices, and as many statement lines, of each partner
 constexpr int kDeviznih = 5000;  // the foreign partner's invoices, and as many statement lines
-constexpr int kStavkiPoIzvodu = 50;
+constexpr int kStavkiPoIzvoduBenchStanje = 50;
 constexpr double kKursRacuna = 117, kKursIzvoda = 118;
 
-struct Podaci {
+struct PodaciBenchStanje {
     int status = 0, inostrani = 0, eur = 0;
 };
 
-QDateTime dan(int i) { return QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(0, 0)); }
+QDateTime danBenchStanje(int i) {
+    return QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(0, 0));
+}
 
-Podaci generisi(const QSqlDatabase& db) {
-    Podaci p;
+PodaciBenchStanje generisiBenchStanje(const QSqlDatabase& db) {
+    PodaciBenchStanje p;
     Transakcija t(db);
     const auto id = [&](const char* sql, const Sql::Vezivanja& v = {}) {
         return Sql::skalar(db, QLatin1String(sql), v).toInt();
@@ -55,34 +57,34 @@ Podaci generisi(const QSqlDatabase& db) {
         id("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Bec', :d) RETURNING Mes_Id",
            {{s("d"), strana}});
     // The customers, then the foreign one.
-    p.inostrani = banka + kPartnera + 1;
+    p.inostrani = banka + kPartneraBenchStanje + 1;
     {
         VisestrukiUpis pl(db, s("Pravna_Lica"),
                           {s("Pl_Id"), s("Pl_Sifra"), s("Pl_Naziv"), s("Mes_Id"),
                            s("Pl_Poslovni_Partner"), s("Pl_PIB"), s("Pl_Adresa")});
-        for (int i = 1; i <= kPartnera + 1; ++i)
+        for (int i = 1; i <= kPartneraBenchStanje + 1; ++i)
             pl.dodaj({banka + i, QString::number(i), QStringLiteral("Kupac %1").arg(i),
-                      i <= kPartnera ? domace : strano, -1, QString::number(100000000 + i),
-                      QStringLiteral("Ulica %1").arg(i)});
+                      i <= kPartneraBenchStanje ? domace : strano, -1,
+                      QString::number(100000000 + i), QStringLiteral("Ulica %1").arg(i)});
         pl.zavrsi();
     }
     // Invoice and statement line i belong to the same partner; line i pays invoice i in part
     // unless i is a multiple of three. Every fifth invoice round has the status.
-    const int domacih = kPartnera * kPoPartneru;
-    const auto partner = [&](int i) { return banka + 1 + (i - 1) % kPartnera; };
-    const auto krug = [&](int i) { return (i - 1) / kPartnera; };
+    const int domacih = kPartneraBenchStanje * kPoPartneru;
+    const auto partner = [&](int i) { return banka + 1 + (i - 1) % kPartneraBenchStanje; };
+    const auto krug = [&](int i) { return (i - 1) / kPartneraBenchStanje; };
     {
         VisestrukiUpis r(
             db, s("Zi_Rac"),
             {s("Zir_Id"), s("Kom_Id"), s("Pl_Id"), s("Zir_Red_Br"), s("Zir_Br_Dok"), s("Zir_Datum"),
              s("Zir_Valuta"), s("Zir_Vrednost"), s("Sr_Id"), s("Val_Id"), s("Zir_Kurs")});
         for (int i = 1; i <= domacih; ++i)
-            r.dodaj({i, 1, partner(i), i, QString::number(i), dan(krug(i) * 14 + i % 7),
-                     dan(krug(i) * 14 + i % 7 + 15), 1000.0 + i % 89,
+            r.dodaj({i, 1, partner(i), i, QString::number(i), danBenchStanje(krug(i) * 14 + i % 7),
+                     danBenchStanje(krug(i) * 14 + i % 7 + 15), 1000.0 + i % 89,
                      krug(i) % 5 == 0 ? QVariant(p.status) : QVariant(), QVariant(), 0.0});
         for (int i = 1; i <= kDeviznih; ++i)
             r.dodaj({domacih + i, 1, p.inostrani, domacih + i, QString::number(domacih + i),
-                     dan(i * 365 / kDeviznih), dan(i * 365 / kDeviznih + 15),
+                     danBenchStanje(i * 365 / kDeviznih), danBenchStanje(i * 365 / kDeviznih + 15),
                      kKursRacuna * (10 + i % 13), QVariant(), p.eur, kKursRacuna});
         r.zavrsi();
     }
@@ -90,13 +92,15 @@ Podaci generisi(const QSqlDatabase& db) {
         VisestrukiUpis z(db, s("Zag_Izv"),
                          {s("Ziz_Id"), s("Kom_Id"), s("Tr_Id"), s("Ziz_Red_Br"), s("Ziz_Datum"),
                           s("Val_Id"), s("Ziz_Kurs"), s("Ziz_Devizni")});
-        const int domaci = domacih / kStavkiPoIzvodu;
+        const int domaci = domacih / kStavkiPoIzvoduBenchStanje;
         for (int i = 1; i <= domaci; ++i)
-            z.dodaj({i, 1, tr, i, dan(krug((i - 1) * kStavkiPoIzvodu + 1) * 14 + 10), QVariant(),
-                     0.0, 0});
-        for (int i = 1; i <= kDeviznih / kStavkiPoIzvodu; ++i)
-            z.dodaj({domaci + i, 1, tr, domaci + i, dan(i * kStavkiPoIzvodu * 365 / kDeviznih),
-                     p.eur, kKursIzvoda, -1});
+            z.dodaj({i, 1, tr, i,
+                     danBenchStanje(krug((i - 1) * kStavkiPoIzvoduBenchStanje + 1) * 14 + 10),
+                     QVariant(), 0.0, 0});
+        for (int i = 1; i <= kDeviznih / kStavkiPoIzvoduBenchStanje; ++i)
+            z.dodaj({domaci + i, 1, tr, domaci + i,
+                     danBenchStanje(i * kStavkiPoIzvoduBenchStanje * 365 / kDeviznih), p.eur,
+                     kKursIzvoda, -1});
         z.zavrsi();
     }
     const auto povezana = [&](int i) { return i > domacih || i % 3 != 0; };
@@ -108,8 +112,10 @@ Podaci generisi(const QSqlDatabase& db) {
                           {s("Siz_Id"), s("Ziz_Id"), s("Pl_Id"), s("Siz_Red_Br"), s("Siz_Duguje"),
                            s("Siz_Potrazuje")});
         for (int i = 1; i <= domacih + kDeviznih; ++i)
-            st.dodaj({i, (i - 1) / kStavkiPoIzvodu + 1, i > domacih ? p.inostrani : partner(i),
-                      (i - 1) % kStavkiPoIzvodu + 1, 0.0, povezana(i) ? iznos(i) : 300.0});
+            st.dodaj({i, (i - 1) / kStavkiPoIzvoduBenchStanje + 1,
+                      i > domacih ? p.inostrani : partner(i),
+                      (i - 1) % kStavkiPoIzvoduBenchStanje + 1, 0.0,
+                      povezana(i) ? iznos(i) : 300.0});
         st.zavrsi();
     }
     {
@@ -172,18 +178,18 @@ const char* const kSirovaDevizna =
 
 bool blizu(double a, double b) { return std::abs(a - b) <= 0.01 + 1e-9 * std::abs(b); }
 
-bool meri(const Motor& m) {
+bool meriBenchStanje(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "stanje");
-    const Podaci p = generisi(db);
+    const PodaciBenchStanje p = generisiBenchStanje(db);
     if (m.ime == std::string_view("PostgreSQL"))
         for (const char* t : {"ANALYZE Pravna_Lica", "ANALYZE Zi_Rac", "ANALYZE Zag_Izv",
                               "ANALYZE Stv_Izv", "ANALYZE Uplate"})
             Sql::izvrsi(db, s(t));
     bool ok = true;
-    std::printf("%s: stanje %d partnera, %d stavki kartice\n", m.ime, kPartnera,
-                2 * kPartnera * kPoPartneru);
+    std::printf("%s: stanje %d partnera, %d stavki kartice\n", m.ime, kPartneraBenchStanje,
+                2 * kPartneraBenchStanje * kPoPartneru);
 
-    const QDateTime pocetak = dan(0), kraj(QDate(2026, 12, 31), QTime(0, 0));
+    const QDateTime pocetak = danBenchStanje(0), kraj(QDate(2026, 12, 31), QTime(0, 0));
     const QDateTime polovina(QDate(2026, 7, 1), QTime(0, 0));
     const QString izvod = s(" AND (k.Opis <> 'Izvod' OR ");
     const QString placa = s("k.Id IN (SELECT u.Siz_Id FROM Uplate u WHERE u.Siz_Id IS NOT NULL)");
@@ -300,4 +306,4 @@ bool meri(const Motor& m) {
 
 }  // namespace
 
-int meriStanje(const QString& motor) { return izvrsiNaMotorima(motor, meri); }
+int meriStanje(const QString& motor) { return izvrsiNaMotorima(motor, meriBenchStanje); }

@@ -26,18 +26,18 @@ using namespace zorel::bench;
 namespace {
 
 int gStavki = 200000;
-constexpr int kStavkiPoIzvodu = 50;
+constexpr int kStavkiPoIzvoduBenchUplate = 50;
 constexpr int kVezaRacuna = 500;
 
-struct Podaci {
+struct PodaciBenchUplate {
     int racun = 0;  // the invoice with kVezaRacuna links
     int nepovezanih = 0;
 };
 
 // Statements of firm 1 with gStavki received lines and 1.5 links a line; three lines in eight
 // stay not fully linked. The first kVezaRacuna links pay the one invoice.
-Podaci generisi(const QSqlDatabase& db) {
-    Podaci p;
+PodaciBenchUplate generisiBenchUplate(const QSqlDatabase& db) {
+    PodaciBenchUplate p;
     Transakcija t(db);
     const int banka = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') "
                                         "RETURNING Pl_Id"))
@@ -50,7 +50,7 @@ Podaci generisi(const QSqlDatabase& db) {
                                  "'160-1') RETURNING Tr_Id"),
                                {{s("b"), banka}})
                        .toInt();
-    const int izvoda = (gStavki + kStavkiPoIzvodu - 1) / kStavkiPoIzvodu;
+    const int izvoda = (gStavki + kStavkiPoIzvoduBenchUplate - 1) / kStavkiPoIzvoduBenchUplate;
     {
         VisestrukiUpis z(db, s("Zag_Izv"),
                          {s("Ziz_Id"), s("Kom_Id"), s("Tr_Id"), s("Ziz_Red_Br"), s("Ziz_Datum")});
@@ -69,8 +69,8 @@ Podaci generisi(const QSqlDatabase& db) {
                           {s("Siz_Id"), s("Ziz_Id"), s("Pl_Id"), s("Siz_Red_Br"), s("Siz_Duguje"),
                            s("Siz_Potrazuje"), s("Siz_Napomena")});
         for (int i = 1; i <= gStavki; ++i)
-            st.dodaj({i, (i - 1) / kStavkiPoIzvodu + 1, kupac, (i - 1) % kStavkiPoIzvodu + 1, 0.0,
-                      1000.0 + i % 97, s("")});
+            st.dodaj({i, (i - 1) / kStavkiPoIzvoduBenchUplate + 1, kupac,
+                      (i - 1) % kStavkiPoIzvoduBenchUplate + 1, 0.0, 1000.0 + i % 97, s("")});
         st.zavrsi();
     }
     // The links after every line they name is written.
@@ -111,9 +111,9 @@ Podaci generisi(const QSqlDatabase& db) {
     return p;
 }
 
-bool meri(const Motor& m) {
+bool meriBenchUplate(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "uplate");
-    const Podaci p = generisi(db);
+    const PodaciBenchUplate p = generisiBenchUplate(db);
     if (m.ime == std::string_view("PostgreSQL"))
         for (const char* t : {"ANALYZE Zag_Izv", "ANALYZE Stv_Izv", "ANALYZE Uplate"})
             Sql::izvrsi(db, s(t));
@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
     if (samoKamate) return meriKamate(motor);
     if (samoRaspodela) return meriRaspodelu(motor);
     if (samoKartica) return meriKarticu(motor);
-    const int rez = izvrsiNaMotorima(motor, meri);
+    const int rez = izvrsiNaMotorima(motor, meriBenchUplate);
     const int blagajna = meriBlagajnu(motor);
     const int izvodi = meriIzvode(motor);
     const int kartica = meriKarticu(motor);

@@ -13,10 +13,9 @@
 
 #include <functional>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel::bench {
-
-inline QString s(const char* t) { return QString::fromLatin1(t); }
 
 // One engine: its name and a function that makes a new, empty database and returns its
 // connection string.

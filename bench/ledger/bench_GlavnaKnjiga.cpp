@@ -22,9 +22,9 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kKonta = 3000;
-constexpr int kPonavljanja = 5;
-constexpr int kGodina = 2025;
+constexpr int kKontaBenchGlavnaKnjiga = 3000;
+constexpr int kPonavljanjaBenchGlavnaKnjiga = 5;
+constexpr int kGodinaBenchGlavnaKnjiga = 2025;
 
 const char* kSirovaGlavna =
     "SELECT k.Kon_Konto, k.Kon_Naziv, x.PS_D, x.PS_P, x.Uku_D, x.Uku_P FROM Konta k "
@@ -37,7 +37,8 @@ const char* kSirovaGlavna =
 // The screen's load: rows, the filter with no box ticked, the totals. The total debit of the
 // accounts' own rows.
 double ucitaj(int* redova) {
-    const GlavnaKnjiga::Uslov u{QDate(kGodina, 1, 1), QDate(kGodina, 12, 31), true, 0, false};
+    const GlavnaKnjiga::Uslov u{QDate(kGodinaBenchGlavnaKnjiga, 1, 1),
+                                QDate(kGodinaBenchGlavnaKnjiga, 12, 31), true, 0, false};
     const RecordSet redovi = GlavnaKnjiga::Redovi(GlavnaKnjiga::IzborKonta(u));
     RecordSet prikazani = GlavnaKnjiga::Filtriraj(redovi, {});
     GlavnaKnjiga::Sume(prikazani);
@@ -59,17 +60,19 @@ bool MeriGlavnuKnjigu(const Motor& m, int stavki) {
     QSqlDatabase db = otvoriGlavnu(m, "glavna");
     QElapsedTimer tm;
     tm.start();
-    const double duguje = GenerisiGodinu(db, stavki, kontniPlan(db, 1, kKonta), kGodina);
+    const double duguje = GenerisiGodinu(db, stavki, kontniPlan(db, 1, kKontaBenchGlavnaKnjiga),
+                                         kGodinaBenchGlavnaKnjiga);
     const double generisano = sekundi(tm);
     bench::analiziraj(db);
-    const Sql::Vezivanja v{{s("KomZ"), 1},
-                           {s("Od"), QDateTime(QDate(kGodina, 1, 1), QTime(0, 0))},
-                           {s("Do"), QDateTime(QDate(kGodina + 1, 1, 1), QTime(0, 0))},
-                           {s("KomK"), 1}};
+    const Sql::Vezivanja v{
+        {s("KomZ"), 1},
+        {s("Od"), QDateTime(QDate(kGodinaBenchGlavnaKnjiga, 1, 1), QTime(0, 0))},
+        {s("Do"), QDateTime(QDate(kGodinaBenchGlavnaKnjiga + 1, 1, 1), QTime(0, 0))},
+        {s("KomK"), 1}};
     std::vector<double> ekran, goli;
     int redovaEkran = 0, redovaGoli = 0;
     double zbirEkran = 0, zbirGoli = 0;
-    for (int i = 0; i < kPonavljanja; ++i) {
+    for (int i = 0; i < kPonavljanjaBenchGlavnaKnjiga; ++i) {
         tm.restart();
         redovaGoli = sirovUpit(db, s(kSirovaGlavna), v, 4, &zbirGoli);
         goli.push_back(sekundi(tm));
@@ -86,7 +89,7 @@ bool MeriGlavnuKnjigu(const Motor& m, int stavki) {
                 m.ime, stavki, redovaGoli, redovaEkran);
     std::printf("  generisanje:                        %8.3f s\n", generisano);
     std::printf("  ucitavanje ekrana (redovi, sume):   %8.3f s  (medijana od %d)\n", a,
-                kPonavljanja);
+                kPonavljanjaBenchGlavnaKnjiga);
     std::printf("  jedan sirov upit:                   %8.3f s\n", b);
     std::printf("  odnos ekran / sirov upit: %.2f; cilj <= 2\n", b > 0 ? a / b : 0.0);
     if (!blizu(zbirEkran, zbirGoli) || !blizu(zbirGoli, duguje)) {
@@ -107,7 +110,8 @@ bool MeriSlaganje(const Motor& m, int naloga) {
                          {s("Zkn_Id"), s("Kom_Id"), s("Dok_Id"), s("Zkn_Red_Br"), s("Zkn_Br_Dok"),
                           s("Zkn_Dat_Dok"), s("Zkn_Dat_Knj"), s("Zkn_Proknjizeno")});
         for (int n = 0; n < naloga; ++n) {
-            const QDateTime datum(QDate(kGodina, 12, 31).addDays(-(n * 365 / naloga)), QTime(0, 0));
+            const QDateTime datum(
+                QDate(kGodinaBenchGlavnaKnjiga, 12, 31).addDays(-(n * 365 / naloga)), QTime(0, 0));
             z.dodaj({n + 1, 1, 2, n + 1, QString::number(n + 1), datum, datum, 0});
             lista.emplace_back(n + 1, datum);
         }
@@ -127,7 +131,7 @@ bool MeriSlaganje(const Motor& m, int naloga) {
     std::vector<double> alat, goli;
     bool ok = true;
     QElapsedTimer tm;
-    for (int i = 0; i < kPonavljanja && ok; ++i) {
+    for (int i = 0; i < kPonavljanjaBenchGlavnaKnjiga && ok; ++i) {
         tm.start();
         {
             Transakcija t(db);
@@ -145,7 +149,7 @@ bool MeriSlaganje(const Motor& m, int naloga) {
     const double a = medijana(alat), b = medijana(goli);
     std::printf("%s: slaganje po datumu, %d naloga u jednoj transakciji\n", m.ime, naloga);
     std::printf("  alat (kroz DBAccess):               %8.3f s  (medijana od %d)\n", a,
-                kPonavljanja);
+                kPonavljanjaBenchGlavnaKnjiga);
     std::printf("  jedan sirov UPDATE:                 %8.3f s\n", b);
     std::printf("  odnos alat / sirov UPDATE: %.2f; cilj <= 2\n", b > 0 ? a / b : 0.0);
     if (pogresnih != 0) {

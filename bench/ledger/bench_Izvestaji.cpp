@@ -26,15 +26,15 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kKonta = 1500;
+constexpr int kKontaBenchIzvestaji = 1500;
 constexpr int kPartnera = 10000;
 constexpr int kStavkiKartice = 200000;
 constexpr int kStavkiPoNalogu = 10;
-constexpr int kPonavljanja = 5;
-constexpr int kGodina = 2025;
+constexpr int kPonavljanjaBenchIzvestaji = 5;
+constexpr int kGodinaBenchIzvestaji = 2025;
 
-const QDateTime kOd(QDate(kGodina, 1, 1), QTime(0, 0));
-const QDateTime kDo(QDate(kGodina + 1, 1, 1), QTime(0, 0));
+const QDateTime kOdBenchIzvestaji(QDate(kGodinaBenchIzvestaji, 1, 1), QTime(0, 0));
+const QDateTime kDoBenchIzvestaji(QDate(kGodinaBenchIzvestaji + 1, 1, 1), QTime(0, 0));
 
 struct Podaci {
     std::vector<int> konta;
@@ -43,8 +43,8 @@ struct Podaci {
 
 Podaci generisi(const QSqlDatabase& db, int stavki) {
     Podaci p;
-    p.konta = kontniPlan(db, 1, kKonta);
-    p.konKartice = p.konta[kKonta / 2];
+    p.konta = kontniPlan(db, 1, kKontaBenchIzvestaji);
+    p.konKartice = p.konta[kKontaBenchIzvestaji / 2];
     std::mt19937 g(20251231u);
     Transakcija t(db);
     // The closing's accounts in their six-digit spelling (no clash with the generated chart).
@@ -68,8 +68,8 @@ Podaci generisi(const QSqlDatabase& db, int stavki) {
                           s("Zkn_Dat_Dok"), s("Zkn_Dat_Knj"), s("Zkn_Proknjizeno")});
         for (int n = 0; n < naloga; ++n) {
             const bool ps = n < naloga / 100;
-            const QDateTime datum(QDate(kGodina, 1, 1).addDays(ps ? 0 : n * 365 / naloga),
-                                  QTime(0, 0));
+            const QDateTime datum(
+                QDate(kGodinaBenchIzvestaji, 1, 1).addDays(ps ? 0 : n * 365 / naloga), QTime(0, 0));
             z.dodaj(
                 {n + 1, 1, ps ? 1 : 2 + n % 30, n + 1, QString::number(n + 1), datum, datum, 0});
         }
@@ -96,7 +96,7 @@ Podaci generisi(const QSqlDatabase& db, int stavki) {
     return p;
 }
 
-int sirovo(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v) {
+int sirovoBenchIzvestaji(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v) {
     return sirovUpit(db, sql, v);
 }
 
@@ -112,7 +112,7 @@ bool meri(const Merenje& m) {
     std::vector<double> a, b;
     int ra = 0, rb = 0;
     QElapsedTimer tm;
-    for (int i = 0; i < kPonavljanja; ++i) {
+    for (int i = 0; i < kPonavljanjaBenchIzvestaji; ++i) {
         tm.restart();
         rb = m.goli();
         b.push_back(sekundi(tm));
@@ -137,22 +137,23 @@ bool MeriIzvestaje(const Motor& m, int stavki) {
     const Podaci p = generisi(db, stavki);
     std::printf(
         "%s: izvestaji glavne knjige, %d stavki, %d konta, %d partnera (generisanje %.3f s)\n",
-        m.ime, stavki, kKonta, kPartnera, sekundi(tm));
+        m.ime, stavki, kKontaBenchIzvestaji, kPartnera, sekundi(tm));
     bench::analiziraj(db);
-    const QDate od(kGodina, 1, 1), doDana(kGodina, 12, 31);
-    const Sql::Vezivanja period{{s("KomId"), 1}, {s("Od"), kOd}, {s("Do"), kDo}};
+    const QDate od(kGodinaBenchIzvestaji, 1, 1), doDana(kGodinaBenchIzvestaji, 12, 31);
+    const Sql::Vezivanja period{
+        {s("KomId"), 1}, {s("Od"), kOdBenchIzvestaji}, {s("Do"), kDoBenchIzvestaji}};
     bool ok = true;
     ok = meri({"bruto bilans (konta i klase)",
                2,
                [&] { return clsFin::RedoviBrutoBilansa(od, doDana, false).RecordCount(); },
-               [&] { return sirovo(db, s(kSirovBrutoBilans), period); },
+               [&] { return sirovoBenchIzvestaji(db, s(kSirovBrutoBilans), period); },
                {}}) &&
          ok;
     ok = meri({"finansijsko stanje partnera",
                2,
                [&] { return ledger::izvestaji::FinPartneri(od, doDana, QString()).RecordCount(); },
                [&] {
-                   return sirovo(
+                   return sirovoBenchIzvestaji(
                        db,
                        s("SELECT pl.Pl_Id, pl.Pl_Sifra, pl.Pl_Naziv, pl.Pl_PIB, "
                          "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje END), "
@@ -180,7 +181,7 @@ bool MeriIzvestaje(const Motor& m, int stavki) {
                      .RecordCount();
              },
              [&] {
-                 return sirovo(
+                 return sirovoBenchIzvestaji(
                      db,
                      s("SELECT z.Zkn_Red_Br, z.Zkn_Br_Dok, d.Dok_Oznaka, z.Zkn_Dat_Dok, "
                        "z.Zkn_Dat_Knj, "
@@ -202,7 +203,7 @@ bool MeriIzvestaje(const Motor& m, int stavki) {
             {"zatvaranje godine", 2,
              [&] {
                  clsZKN_BUS zkn;
-                 zatvaranje = zkn.ZatvoriGodinu(kGodina);
+                 zatvaranje = zkn.ZatvoriGodinu(kGodinaBenchIzvestaji);
                  return zatvaranje > 0
                             ? int(Sql::skalar(db,
                                               s("SELECT COUNT(*) FROM Stv_Kn WHERE Zkn_Id = :z"),
@@ -211,7 +212,7 @@ bool MeriIzvestaje(const Motor& m, int stavki) {
                             : 0;
              },
              [&] {
-                 return sirovo(
+                 return sirovoBenchIzvestaji(
                      db,
                      s("SELECT s.Kon_Id, SUM(COALESCE(s.Skn_Duguje, 0) - COALESCE(s.Skn_Potrazuje, "
                        "0)) "

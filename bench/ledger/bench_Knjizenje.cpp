@@ -37,8 +37,8 @@ namespace {
 const char* const kKod = "BNCH";
 // The raw side's own connection, open beside the main one.
 const char* const kSirovaVeza = "bench_sirovo";
-constexpr int kKonta = 300;
-constexpr int kPartnera = 200;
+constexpr int kKontaBenchKnjizenje = 300;
+constexpr int kPartneraBenchKnjizenje = 200;
 
 // The fixture document: a header with its posted-to-ledger flag and its booking values.
 const char* kDdl =
@@ -164,9 +164,9 @@ std::vector<Linija> linijeDokumenta(const Dok& d, const Sifre& sf) {
 Sifre pripremi(const QSqlDatabase& db, const std::vector<Dok>& docs) {
     Shema::izvrsiDdl(db, s(kDdl));
     Sifre r;
-    r.konta = kontniPlan(db, 1, kKonta);
+    r.konta = kontniPlan(db, 1, kKontaBenchKnjizenje);
     Transakcija t(db);
-    for (int i = 0; i < kPartnera; ++i)
+    for (int i = 0; i < kPartneraBenchKnjizenje; ++i)
         r.partneri.push_back(
             Sql::skalar(db,
                         s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_Povezano_PL) "
@@ -359,7 +359,7 @@ Stanje stanje(const QSqlDatabase& db) {
 }  // namespace
 
 bool MeriKnjizenje(const Motor& m, int dokumenata) {
-    const std::vector<Dok> docs = generisiDokumente(dokumenata, kPartnera);
+    const std::vector<Dok> docs = generisiDokumente(dokumenata, kPartneraBenchKnjizenje);
     registrujVrednosti();
     BrojacPoruka poruke;
     double poDokumentu = 0, jedna = 0, rawPoDokumentu = 0, raw = 0, rasknjizeno = 0;

@@ -24,13 +24,13 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kPonavljanja = 5;
-constexpr int kGodina = 2025;
+constexpr int kPonavljanjaBenchPDV = 5;
+constexpr int kGodinaBenchPDV = 2025;
 const char* const kIzvori[] = {"BIR", "BUR", "BUV", "BMP"};
 const int kStope[] = {2, 3, 4};  // seeded rates
 
-const QDateTime kOd(QDate(kGodina, 1, 1), QTime(0, 0));
-const QDateTime kDo(QDate(kGodina + 1, 1, 1), QTime(0, 0));
+const QDateTime kOdBenchPDV(QDate(kGodinaBenchPDV, 1, 1), QTime(0, 0));
+const QDateTime kDoBenchPDV(QDate(kGodinaBenchPDV + 1, 1, 1), QTime(0, 0));
 
 QString tabela(int i) { return s("Bench_PDV_") + QString::number(i); }
 
@@ -41,7 +41,7 @@ QString zbir(int i) {
 }
 
 // The four sources' lines of firm 1 over the year; the total tax.
-double generisi(const QSqlDatabase& db, int stavki) {
+double generisiBenchPDV(const QSqlDatabase& db, int stavki) {
     std::mt19937 g(20260101u);
     double porez = 0;
     QString ddl;
@@ -63,7 +63,8 @@ double generisi(const QSqlDatabase& db, int stavki) {
                                                                      : 20)) /
                                  100.0;
             porez += iznos;
-            u.dodaj({1, QDateTime(kOd.date().addDays(int(g() % 365)), QTime(int(g() % 24), 0)),
+            u.dodaj({1,
+                     QDateTime(kOdBenchPDV.date().addDays(int(g() % 365)), QTime(int(g() % 24), 0)),
                      stopa, osnovica, iznos});
         }
         u.zavrsi();
@@ -73,7 +74,7 @@ double generisi(const QSqlDatabase& db, int stavki) {
 }
 
 // Bare: the four aggregates in one prepared query, every value read and kept.
-double sirovo(const QSqlDatabase& db, int* redova) {
+double sirovoBenchPDV(const QSqlDatabase& db, int* redova) {
     const auto m = Dijalekt::motor(db);
     QStringList delovi;
     for (int i = 0; i < 4; ++i) delovi << zbir(i);
@@ -82,8 +83,8 @@ double sirovo(const QSqlDatabase& db, int* redova) {
     if (m == Dijalekt::Motor::PostgreSQL) q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!q.prepare(delovi.join(s(" UNION ALL ")))) throw Greska(s("Bench"), q.lastError().text());
     q.bindValue(s(":KomId"), 1);
-    q.bindValue(s(":Od"), Dijalekt::zaVezivanje(m, kOd));
-    q.bindValue(s(":Do"), Dijalekt::zaVezivanje(m, kDo));
+    q.bindValue(s(":Od"), Dijalekt::zaVezivanje(m, kOdBenchPDV));
+    q.bindValue(s(":Do"), Dijalekt::zaVezivanje(m, kDoBenchPDV));
     if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
     std::vector<QVector<QVariant>> rez;
     double porez = 0;
@@ -102,7 +103,7 @@ bool MeriPDV(const Motor& m, int stavki) {
     QSqlDatabase db = otvoriGlavnu(m, "pdv");
     QElapsedTimer tm;
     tm.start();
-    const double porez = generisi(db, stavki);
+    const double porez = generisiBenchPDV(db, stavki);
     const double generisano = sekundi(tm);
     using V = clsPorez::VrstaPDV;
     const V vrste[] = {V::Izlazni, V::Ulazni, V::Uvoz, V::Izlazni};
@@ -115,15 +116,16 @@ bool MeriPDV(const Motor& m, int stavki) {
              }});
     bench::analiziraj(db);
     clsObracunPDV obr;
-    const int zop = obr.Dodaj(1, s("0001/25"), kOd, QDateTime(QDate(kGodina, 12, 31), QTime(0, 0)),
-                              kDo, QString());
+    const int zop =
+        obr.Dodaj(1, s("0001/25"), kOdBenchPDV,
+                  QDateTime(QDate(kGodinaBenchPDV, 12, 31), QTime(0, 0)), kDoBenchPDV, QString());
     std::vector<double> sloj, goli;
     int redovaGoli = 0, redovaSloj = 0;
     double zbirGoli = 0, zbirSloj = 0;
     bool ok = zop > 0;
-    for (int i = 0; i < kPonavljanja && ok; ++i) {
+    for (int i = 0; i < kPonavljanjaBenchPDV && ok; ++i) {
         tm.restart();
-        zbirGoli = sirovo(db, &redovaGoli);
+        zbirGoli = sirovoBenchPDV(db, &redovaGoli);
         goli.push_back(sekundi(tm));
         tm.restart();
         ok = obr.NapraviStavke(zop);
@@ -146,7 +148,7 @@ bool MeriPDV(const Motor& m, int stavki) {
         m.ime, stavki, redovaGoli);
     std::printf("  generisanje:                        %8.3f s\n", generisano);
     std::printf("  pravljenje stavki (NapraviStavke):  %8.3f s  (medijana od %d)\n", a,
-                kPonavljanja);
+                kPonavljanjaBenchPDV);
     std::printf("  jedan sirov zbirni upit:            %8.3f s\n", b);
     std::printf("  odnos pravljenje / sirov upit: %.2f; cilj <= 2\n", b > 0 ? a / b : 0.0);
     if (!slaze) {

@@ -25,13 +25,13 @@
 namespace zorel::bench {
 namespace {
 
-constexpr int kPonavljanja = 5;
-constexpr int kGodina = 2025;
+constexpr int kPonavljanjaBenchTK = 5;
+constexpr int kGodinaBenchTK = 2025;
 constexpr int kRucnih = 1000, kIspravki = 1000, kNivelacija = 1000, kPrijema = 2000;
 constexpr int kNacina = 3;
 
 QDateTime dan(std::mt19937& g) {
-    return QDateTime(QDate(kGodina, 1, 1).addDays(int(g() % 365)), QTime(0, 0));
+    return QDateTime(QDate(kGodinaBenchTK, 1, 1).addDays(int(g() % 365)), QTime(0, 0));
 }
 
 // The receipts and takings of the later folders as two fixture sources (10 and 11), in place
@@ -57,7 +57,7 @@ void registrujFiksne() {
 }
 
 // The store's year; the total of charges minus discharges.
-double generisi(const QSqlDatabase& db, int zlg) {
+double generisiBenchTK(const QSqlDatabase& db, int zlg) {
     std::mt19937 g(20251231u);
     Shema::izvrsiDdl(
         db, s("CREATE TABLE Bench_TK_Pri (Id @ID@, Zlg_Id INTEGER, Red_Br INTEGER, Datum "
@@ -139,7 +139,8 @@ double generisi(const QSqlDatabase& db, int zlg) {
             for (int n = 1; n <= kNacina; ++n) {
                 const double v = iznos() * 10;
                 saldo -= v;
-                pz.dodaj({zlg, QDateTime(QDate(kGodina, 1, 1).addDays(d), QTime(0, 0)), n, v});
+                pz.dodaj(
+                    {zlg, QDateTime(QDate(kGodinaBenchTK, 1, 1).addDays(d), QTime(0, 0)), n, v});
             }
         pz.zavrsi();
     }
@@ -161,7 +162,7 @@ bool MeriTK(const Motor& m) {
                                       "Zlg_Aktivan) VALUES (1, 'Prodavnica', -1, -1) RETURNING "
                                       "Zlg_Id"))
                         .toInt();
-    const double saldo = generisi(db, zlg);
+    const double saldo = generisiBenchTK(db, zlg);
     const IzvoriTK::Upit prijemnice = IzvoriTK::nadji(10);
     registrujFiksne();
     const double generisano = sekundi(tm);
@@ -170,19 +171,19 @@ bool MeriTK(const Motor& m) {
     o.motor = Dijalekt::motor(db);
     const QString sql = IzvoriTK::unija(o);
     const Sql::Vezivanja v{{s("ZlgId"), zlg},
-                           {s("GodOd"), QDateTime(QDate(kGodina, 1, 1), QTime(0, 0))},
-                           {s("GodDo"), QDateTime(QDate(kGodina + 1, 1, 1), QTime(0, 0))},
+                           {s("GodOd"), QDateTime(QDate(kGodinaBenchTK, 1, 1), QTime(0, 0))},
+                           {s("GodDo"), QDateTime(QDate(kGodinaBenchTK + 1, 1, 1), QTime(0, 0))},
                            {s("SveNivelacije"), 1}};
     std::vector<double> sloj, goli;
     int redovaSloj = 0, redovaGoli = 0;
     double saldoSloj = 0;
-    for (int i = 0; i < kPonavljanja; ++i) {
+    for (int i = 0; i < kPonavljanjaBenchTK; ++i) {
         tm.restart();
         redovaGoli = sirovUpit(db, sql, v);
         goli.push_back(sekundi(tm));
         tm.restart();
         clsTK t;
-        t.NapuniListu(zlg, QDate(kGodina, 1, 1), QDate(kGodina, 12, 31), true);
+        t.NapuniListu(zlg, QDate(kGodinaBenchTK, 1, 1), QDate(kGodinaBenchTK, 12, 31), true);
         sloj.push_back(sekundi(tm));
         redovaSloj = t.rsLista.RecordCount();
         if (redovaSloj > 0) {
@@ -199,7 +200,7 @@ bool MeriTK(const Motor& m) {
         "%s: trgovacka knjiga jednog lagera za godinu, %d dokumenata, %d dana pazara po "
         "%d nacina placanja, %d redova knjige (generisanje %.3f s)\n",
         m.ime, kRucnih + kIspravki + kNivelacija + kPrijema, 365, kNacina, redovaGoli, generisano);
-    std::printf("  NapuniListu:            %8.3f s  (medijana od %d)\n", a, kPonavljanja);
+    std::printf("  NapuniListu:            %8.3f s  (medijana od %d)\n", a, kPonavljanjaBenchTK);
     std::printf("  sirov upit unije:       %8.3f s\n", b);
     std::printf("  odnos NapuniListu / sirov upit: %.2f; cilj <= 1.5\n", b > 0 ? a / b : 0.0);
     const bool slaze = redovaSloj == redovaGoli && poruke.broj == 0 &&

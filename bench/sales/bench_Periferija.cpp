@@ -30,8 +30,9 @@ int lager(const QSqlDatabase& db) {
 
 // Rows one by one through a bare prepared statement, each in its own transaction (or all in
 // one, as the transfer writes them).
-void sirovo(const QSqlDatabase& db, const QString& sql, int redova,
-            const std::function<std::vector<QVariant>(int)>& red, bool jedna = false) {
+void sirovoBenchPeriferija(const QSqlDatabase& db, const QString& sql, int redova,
+                           const std::function<std::vector<QVariant>(int)>& red,
+                           bool jedna = false) {
     std::optional<Transakcija> sve;
     if (jedna) sve.emplace(db);
     QSqlQuery q(db);
@@ -200,7 +201,7 @@ bool meriPrenos(const Motor& m, int otpremnica) {
     const double nas = sekundi(tm);
     const int linija = otpremnica * kLinija;
     tm.restart();
-    sirovo(
+    sirovoBenchPeriferija(
         db,
         s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Opis, "
           "Sir_Kolicina, Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (?, ?, 3, ?, "

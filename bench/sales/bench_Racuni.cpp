@@ -75,15 +75,15 @@ int gRacuna = 50000;
 constexpr int kStavkiPoRacunu = 10;
 constexpr double kKolicina = 2, kCena = 110, kNabavna = 50, kProdajna = 100;
 
-struct Osnova {
+struct OsnovaBenchRacuni {
     int lager = 0, kupac = 0;
     std::vector<int> robe;
 };
 
 // A selling-price location whose every article holds plenty at the average 50 and the selling
 // price 100, and a buyer.
-Osnova osnova(const QSqlDatabase& db, int artikala) {
-    Osnova o;
+OsnovaBenchRacuni osnovaBenchRacuni(const QSqlDatabase& db, int artikala) {
+    OsnovaBenchRacuni o;
     Transakcija t(db);
     o.lager =
         Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
@@ -114,7 +114,7 @@ Osnova osnova(const QSqlDatabase& db, int artikala) {
     return o;
 }
 
-int noviRacun(const Osnova& o) {
+int noviRacun(const OsnovaBenchRacuni& o) {
     clsZir z;
     if (!z.PostaviInicijalneVrednosti(false)) return 0;
     z.lngZlgId = o.lager;
@@ -123,7 +123,7 @@ int noviRacun(const Osnova& o) {
 }
 
 // The line adds through the class, a commit each.
-double dodajKlasom(const Osnova& o, int zirId) {
+double dodajKlasom(const OsnovaBenchRacuni& o, int zirId) {
     QElapsedTimer tm;
     tm.start();
     clsSir sir;
@@ -141,7 +141,7 @@ double dodajKlasom(const Osnova& o, int zirId) {
 
 // The same rows raw, a commit per line: the line with its tax and value, and its group's
 // revenue line written again from the group's lines, as the class rebuilds it.
-double dodajSirovo(const QSqlDatabase& db, const Osnova& o, int zirId) {
+double dodajSirovo(const QSqlDatabase& db, const OsnovaBenchRacuni& o, int zirId) {
     QElapsedTimer tm;
     tm.start();
     QSqlQuery l(db), b(db), p(db);
@@ -174,7 +174,7 @@ double dodajSirovo(const QSqlDatabase& db, const Osnova& o, int zirId) {
 // The rows posting the invoice leaves, raw in one transaction: the levelling and its lines,
 // each position levelled and issued, the line's average, two journal rows, the header's
 // totals and flag, the revenue line again.
-double knjiziSirovo(const QSqlDatabase& db, const Osnova& o, int zirId) {
+double knjiziSirovo(const QSqlDatabase& db, const OsnovaBenchRacuni& o, int zirId) {
     const auto m = Dijalekt::motor(db);
     QElapsedTimer tm;
     tm.start();
@@ -235,7 +235,7 @@ bool meriStavkeIKnjizenje(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "racun");
     BrojacPoruka poruke;
     brojiNaredbe(db);
-    const Osnova o = osnova(db, gStavki);
+    const OsnovaBenchRacuni o = osnovaBenchRacuni(db, gStavki);
     const int zir = noviRacun(o);
     gNaredbi = 0;
     const double dodavanje = dodajKlasom(o, zir);
@@ -284,7 +284,7 @@ bool meriStavkeIKnjizenje(const Motor& m) {
 }
 
 // 50,000 invoices of the firm over this year, 10 lines each, written raw.
-void mnogoRacuna(const QSqlDatabase& db, const Osnova& o) {
+void mnogoRacuna(const QSqlDatabase& db, const OsnovaBenchRacuni& o) {
     Transakcija t(db);
     const int godina = Sat::danas().year();
     {
@@ -315,7 +315,7 @@ void mnogoRacuna(const QSqlDatabase& db, const Osnova& o) {
 
 bool meriListu(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "lista");
-    const Osnova o = osnova(db, 1000);
+    const OsnovaBenchRacuni o = osnovaBenchRacuni(db, 1000);
     mnogoRacuna(db, o);
     if (m.ime == std::string_view("PostgreSQL"))
         for (const char* t : {"ANALYZE Zi_Rac", "ANALYZE Si_Rac"}) Sql::izvrsi(db, s(t));

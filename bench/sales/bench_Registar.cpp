@@ -31,7 +31,7 @@ struct Podaci {
 
 // A cost-price location holding plenty of 100 articles, a buyer, and `racuna` unposted
 // invoices of this year with 10 lines each (the last one with `linijaPoslednjeg`), written raw.
-Podaci podaci(const QSqlDatabase& db, int racuna, int linijaPoslednjeg = kLinija) {
+Podaci podaciBenchRegistar(const QSqlDatabase& db, int racuna, int linijaPoslednjeg = kLinija) {
     Podaci p;
     Transakcija t(db);
     p.lager = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
@@ -98,10 +98,10 @@ const char* const kSirovaLista =
     "GROUP BY Zir_Id) ot ON ot.Zir_Id = z.Zir_Id "
     "WHERE z.Kom_Id = :k AND z.Zir_Datum >= :od ORDER BY z.Zir_Datum, z.Zir_Red_Br";
 
-bool meriListu(const Motor& m) {
+bool meriListuBenchRegistar(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "registar");
     BrojacPoruka poruke;
-    const Podaci p = podaci(db, gRegistar, 100);
+    const Podaci p = podaciBenchRegistar(db, gRegistar, 100);
     SelekcijaRacuna sel;
     IrLista::PostaviPodrazumevanuSelekciju(sel);
     UslovZir u;
@@ -167,7 +167,7 @@ bool meriKnjizenje(const Motor& m) {
     constexpr int kRacuna = 1000;
     QSqlDatabase db = otvoriGlavnu(m, "knjizisve");
     BrojacPoruka poruke;
-    const Podaci p = podaci(db, 2 * kRacuna);
+    const Podaci p = podaciBenchRegistar(db, 2 * kRacuna);
     QElapsedTimer tm;
     tm.start();
     for (int i = 0; i < kRacuna; ++i) {
@@ -218,7 +218,7 @@ bool meriPrihode(const Motor& m) {
     constexpr int kRacuna = 10000;
     QSqlDatabase db = otvoriGlavnu(m, "prihodi");
     BrojacPoruka poruke;
-    const Podaci p = podaci(db, kRacuna);
+    const Podaci p = podaciBenchRegistar(db, kRacuna);
     QElapsedTimer tm;
     tm.start();
     clsZir z;
@@ -248,6 +248,8 @@ bool meriPrihode(const Motor& m) {
 
 }  // namespace
 
-bool meriRegistar(const Motor& m) { return meriListu(m) && meriKnjizenje(m) && meriPrihode(m); }
+bool meriRegistar(const Motor& m) {
+    return meriListuBenchRegistar(m) && meriKnjizenje(m) && meriPrihode(m);
+}
 
 }  // namespace zorel::bench

@@ -15,10 +15,10 @@ namespace zorel::bench {
 
 namespace {
 
-constexpr int kAvansa = 5000;
-constexpr int kLinija = 10;  // per advance
+constexpr int kAvansaBenchRobniAvansi = 5000;
+constexpr int kLinijaBenchRobniAvansi = 10;  // per advance
 
-void podaci(const QSqlDatabase& db) {
+void podaciBenchRobniAvansi(const QSqlDatabase& db) {
     Transakcija t(db);
     const int kupac = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
                                         "('RA', 'Kupac') RETURNING Pl_Id"))
@@ -34,7 +34,7 @@ void podaci(const QSqlDatabase& db) {
         VisestrukiUpis z(db, s("Zia_Rac"),
                          {s("Kom_Id"), s("Pl_Id"), s("Zia_Red_Br"), s("Zia_Br_Dok"), s("Zia_Datum"),
                           s("Zia_Ima_Porez"), s("Zia_Vrednost"), s("Zia_Porez")});
-        for (int i = 0; i < kAvansa; ++i)
+        for (int i = 0; i < kAvansaBenchRobniAvansi; ++i)
             z.dodaj({1, kupac, i + 1, s("%1/26").arg(i + 1),
                      QDateTime(QDate(godina, 1, 1).addDays(i % 360), QTime(0, 0)), -1, 0.0, 0.0});
         z.zavrsi();
@@ -44,8 +44,8 @@ void podaci(const QSqlDatabase& db) {
         VisestrukiUpis l(db, s("Sia_Rac"),
                          {s("Zia_Id"), s("Rob_Id"), s("Por_Id"), s("Sia_Red_Br"), s("Sia_Kolicina"),
                           s("Sia_Cena"), s("Sia_Rabat"), s("Sia_Porez"), s("Sia_Vrednost")});
-        for (int i = 0; i < kAvansa; ++i)
-            for (int k = 0; k < kLinija; ++k) {
+        for (int i = 0; i < kAvansaBenchRobniAvansi; ++i)
+            for (int k = 0; k < kLinijaBenchRobniAvansi; ++k) {
                 const bool dvadeset = k % 2 == 0;
                 const double osnovica = 2 * 100 * 0.9;
                 const double porez = osnovica * (dvadeset ? 20 : 10) / 100;
@@ -61,7 +61,7 @@ void podaci(const QSqlDatabase& db) {
 }
 
 // The raw side: the same groups aggregated once and their revenue lines written anew.
-double sirovo(const QSqlDatabase& db) {
+double sirovoBenchRobniAvansi(const QSqlDatabase& db) {
     QElapsedTimer tm;
     tm.start();
     QSqlDatabase veza = db;
@@ -97,13 +97,13 @@ double sirovo(const QSqlDatabase& db) {
 bool meriRobneAvanse(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "robni_avansi");
     BrojacPoruka poruke;
-    podaci(db);
+    podaciBenchRobniAvansi(db);
     bool uRedu = true;
     std::vector<double> formiranje, raw;
     {
         F_Ir_Avansi_Lista r;
         r.Show();
-        uRedu = r.brojRedova() == kAvansa;
+        uRedu = r.brojRedova() == kAvansaBenchRobniAvansi;
         for (int k = 0; k < 3 && uRedu; ++k) {
             r.PostaviRed(0);
             QElapsedTimer tm;
@@ -111,8 +111,8 @@ bool meriRobneAvanse(const Motor& m) {
             r.FormiranjePrihoda();
             formiranje.push_back(sekundi(tm));
             uRedu = Sql::skalar(db, s("SELECT COUNT(*) FROM Ir_Avansni_Prihodi")).toInt() ==
-                    2 * kAvansa;
-            raw.push_back(sirovo(db));
+                    2 * kAvansaBenchRobniAvansi;
+            raw.push_back(sirovoBenchRobniAvansi(db));
         }
         r.close();
     }
@@ -120,7 +120,7 @@ bool meriRobneAvanse(const Motor& m) {
     std::printf(
         "%s: formiranje prihoda, %d robnih avansa po %d stavki\n"
         "  od prvog reda: %.3f s; sirovo %.3f s: odnos %.2f (cilj <= 3)\n",
-        m.ime, kAvansa, kLinija, f, w, f / w);
+        m.ime, kAvansaBenchRobniAvansi, kLinijaBenchRobniAvansi, f, w, f / w);
     zatvoriGlavnu(db);
     return uRedu && poruke.broj == 0;
 }

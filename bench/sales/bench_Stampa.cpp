@@ -27,13 +27,13 @@ int gStampa = 1000;
 
 namespace {
 
-constexpr int kLinija = 10;
+constexpr int kLinijaBenchStampa = 10;
 
 // Answers the print question "Da" and anything else "Ne".
-class Odgovori : public modOpsti::RukovalacPorukama {
+class OdgovoriBenchStampa : public modOpsti::RukovalacPorukama {
   public:
-    Odgovori() { modOpsti::postaviRukovaocaPorukama(this); }
-    ~Odgovori() override { modOpsti::postaviRukovaocaPorukama(nullptr); }
+    OdgovoriBenchStampa() { modOpsti::postaviRukovaocaPorukama(this); }
+    ~OdgovoriBenchStampa() override { modOpsti::postaviRukovaocaPorukama(nullptr); }
     int poruka(int tip, int, const QString& naslov, const QString& tekst) override {
         if (tip == 5) return modOpsti::IzlazDa;
         if (++ostalo <= 5)
@@ -47,7 +47,7 @@ class Odgovori : public modOpsti::RukovalacPorukama {
 };
 
 // A buyer, 100 articles and `racuna` invoices of this year with 10 lines each, written raw.
-int podaci(const QSqlDatabase& db, int racuna) {
+int podaciBenchStampa(const QSqlDatabase& db, int racuna) {
     Transakcija t(db);
     const int lager = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
                                         "Zlg_Aktivan) VALUES (1, 1, 'Magacin', -1) "
@@ -85,7 +85,7 @@ int podaci(const QSqlDatabase& db, int racuna) {
                      {s("Zir_Id"), s("Rob_Id"), s("Por_Id"), s("Sir_Red_Br"), s("Sir_Kolicina"),
                       s("Sir_Cena"), s("Sir_Rabat"), s("Sir_Porez"), s("Sir_Vrednost")});
     for (int i = 0; i < racuna; ++i)
-        for (int k = 0; k < kLinija; ++k)
+        for (int k = 0; k < kLinijaBenchStampa; ++k)
             l.dodaj(
                 {prvi + i, robe[size_t((i + k) % 100)], 4, k + 1, 1.0, 100.0, 0.0, 20.0, 120.0});
     l.zavrsi();
@@ -111,7 +111,7 @@ const char* const kSiroviBrojevi =
     "SELECT m.Sbp_Ident, b.Sb_Broj FROM Serijski_Brojevi_Promene m JOIN Serijski_Brojevi b ON "
     "b.Sb_Id = m.Sb_Id WHERE m.Dok_Id = 5 AND m.Sbp_Ident IN (SELECT Sir_Id FROM Si_Rac WHERE "
     "Zir_Id = :z)";
-const char* const kSiroviAvansi =
+const char* const kSiroviAvansiBenchStampa =
     "SELECT z.Zia_Br_Dok, a.Zira_Iznos, p.Por_Stopa FROM Zir_Avansi a JOIN Zia_Rac z ON "
     "z.Zia_Id = a.Zia_Id JOIN Porezi p ON p.Por_Id = a.Por_Id WHERE a.Zir_Id = :z";
 
@@ -133,13 +133,13 @@ bool meriCitanja(const QSqlDatabase& db, int prvi) {
             sirovUpit(db, s(kSirovZaglavlje), v);
             sirovUpit(db, s(kSiroveStavke), v);
             sirovUpit(db, s(kSiroviBrojevi), v);
-            sirovUpit(db, s(kSiroviAvansi), v);
+            sirovUpit(db, s(kSiroviAvansiBenchStampa), v);
         }
         sirova.push_back(sekundi(tm));
     }
     std::printf("  citanja i linije %d racuna: %.3f s, sirovo %.3f s: odnos %.2f (cilj <= 2)\n",
                 gStampa, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
-    return redova == 3 * gStampa * kLinija;
+    return redova == 3 * gStampa * kLinijaBenchStampa;
 }
 
 bool meriStampuSvih(int prvi) {
@@ -161,7 +161,7 @@ bool meriStampuSvih(int prvi) {
         return 1;
     });
     ZadrziVrednost<QString> tip(sesija().strTipIR, s("TIP 1"));
-    Odgovori odgovori;
+    OdgovoriBenchStampa odgovori;
     {
         F_Ir_Lista f;
         f.Show();
@@ -202,7 +202,7 @@ bool meriStampuSvih(int prvi) {
 
 bool meriStampu(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "stampa");
-    const int prvi = podaci(db, gStampa);
+    const int prvi = podaciBenchStampa(db, gStampa);
     const bool ok = meriCitanja(db, prvi) && meriStampuSvih(prvi);
     zatvoriGlavnu(db);
     return ok;

@@ -65,7 +65,7 @@ RecordSet stavke(int zirId) {
 }
 
 // The same rows written raw: the line's quantity (or discount) with its tax and value.
-double sirovo(const QSqlDatabase& db, int zirId, const char* kolona) {
+double sirovoBenchStavkeIR(const QSqlDatabase& db, int zirId, const char* kolona) {
     QElapsedTimer tm;
     tm.start();
     std::vector<int> ids;
@@ -102,13 +102,13 @@ bool meri(const Motor& m, int linija) {
     clsSir sir;
     IrStavke::ProdjiStorno(rs, r, sir, {});
     const double nasStorno = sekundi(tm);
-    const double sirovStorno = sirovo(db, storno, "Sir_Kolicina");
+    const double sirovStorno = sirovoBenchStavkeIR(db, storno, "Sir_Kolicina");
 
     rs = stavke(storno);
     tm.restart();
     IrStavke::PromeniRabate(rs, r, sir, {}, [](const RecordSet&) { return 3.0; });
     const double nasRabat = sekundi(tm);
-    const double sirovRabat = sirovo(db, storno, "Sir_Rabat");
+    const double sirovRabat = sirovoBenchStavkeIR(db, storno, "Sir_Rabat");
 
     std::printf(
         "%s: %d stavki\n  storno %.3f s (%.2f ms po stavci), sirovo %.3f s: odnos %.2f "

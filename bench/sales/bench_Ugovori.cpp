@@ -17,7 +17,7 @@ namespace zorel::bench {
 
 namespace {
 
-constexpr int kUgovora = 1000;
+constexpr int kUgovoraBenchUgovori = 1000;
 constexpr int kRacuna = 50000;
 constexpr int kStavkiPoUgovoru = 3;
 
@@ -34,7 +34,7 @@ void ugovoriIRacuni(const QSqlDatabase& db) {
         VisestrukiUpis u(db, s("Ugovori"),
                          {s("Kom_Id"), s("Pl_Id"), s("Ugo_Red_Br"), s("Ugo_Br_Dok"), s("Ugo_Datum"),
                           s("Ugo_Naziv"), s("Ugo_Aktivan")});
-        for (int i = 0; i < kUgovora; ++i)
+        for (int i = 0; i < kUgovoraBenchUgovori; ++i)
             u.dodaj({1, kupac, i + 1, s("%1/26").arg(i + 1, 3, 10, QLatin1Char('0')),
                      QDateTime(QDate(2026, 1, 1).addDays(i % 360), QTime(0, 0)),
                      s("Ugovor %1").arg(i + 1), -1});
@@ -44,7 +44,7 @@ void ugovoriIRacuni(const QSqlDatabase& db) {
     {
         VisestrukiUpis st(db, s("Stavke_Ugovora"),
                           {s("Ugo_Id"), s("Rob_Id"), s("Sugo_Kolicina"), s("Sugo_Cena")});
-        for (int i = 0; i < kUgovora; ++i)
+        for (int i = 0; i < kUgovoraBenchUgovori; ++i)
             for (int k = 0; k < kStavkiPoUgovoru; ++k) st.dodaj({prvi + i, rob, k + 1.0, 100.0});
         st.zavrsi();
     }
@@ -52,14 +52,14 @@ void ugovoriIRacuni(const QSqlDatabase& db) {
         db, s("Zi_Rac"),
         {s("Kom_Id"), s("Pl_Id"), s("Ugo_Id"), s("Zir_Red_Br"), s("Zir_Datum"), s("Zir_Vrednost")});
     for (int i = 0; i < kRacuna; ++i)
-        z.dodaj({1, kupac, prvi + i % kUgovora, i + 1,
+        z.dodaj({1, kupac, prvi + i % kUgovoraBenchUgovori, i + 1,
                  QDateTime(QDate(2026, 1, 1).addDays(i * 360 / kRacuna), QTime(0, 0)), 120.0});
     z.zavrsi();
     t.Potvrdi();
 }
 
 // The same rows and amounts in one query: the contracted and the invoiced value per contract.
-const char* const kSirovaLista =
+const char* const kSirovaListaBenchUgovori =
     "SELECT u.Ugo_Id, u.Pl_Id, u.Fl_Id, u.Oj_Id, o.Oj_Sifra, u.Tir_Id, u.Ugo_Red_Br, "
     "u.Ugo_Br_Dok, u.Ugo_Datum, u.Ugo_Naziv, j.Jn_Oznaka, j.Jn_Br_Dok, t.Tugo_Oznaka, "
     "tir.Tir_Oznaka, p.Pl_Naziv, f.FL_PREZIME AS Fl_Naziv, u.Ugo_Aktivan, u.Ugo_Fakturisanje, "
@@ -92,7 +92,7 @@ bool meriUgovore(const Motor& m) {
         u.Izlistaj();
         nasa.push_back(sekundi(tm));
         tm.restart();
-        sirovUpit(db, s(kSirovaLista), {{s("k"), 1}}, 21, &sirovIznosIR);
+        sirovUpit(db, s(kSirovaListaBenchUgovori), {{s("k"), 1}}, 21, &sirovIznosIR);
         sirova.push_back(sekundi(tm));
     }
     redova = u.rsLista.RecordCount();
@@ -104,7 +104,7 @@ bool meriUgovore(const Motor& m) {
         m.ime, redova, kRacuna, medijana(nasa), medijana(sirova),
         medijana(nasa) / medijana(sirova));
     zatvoriGlavnu(db);
-    return redova == kUgovora && std::fabs(iznosIR - sirovIznosIR) < 0.5 &&
+    return redova == kUgovoraBenchUgovori && std::fabs(iznosIR - sirovIznosIR) < 0.5 &&
            std::fabs(iznosIR - kRacuna * 120.0) < 0.5;
 }
 

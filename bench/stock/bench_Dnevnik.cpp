@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <random>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel::bench {
 
@@ -39,8 +40,6 @@ constexpr int kIspravki = 1000;
 constexpr int kStavki = 10;
 constexpr int kArtikala = 1000;
 constexpr int kPreslaganje = 50000;
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 // Statistics of the tables the runs read (a database-wide ANALYZE warns on PostgreSQL for
 // every system catalogue a non-superuser may not analyze).

@@ -23,13 +23,12 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel::bench {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-void izvrsi(QSqlQuery& q) {
+void izvrsiBenchFinansijsko(QSqlQuery& q) {
     if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
 }
 
@@ -48,7 +47,7 @@ void izvor() {
              .tabela = s("Bench_Rekon"), .kljuc = s("Br_Id"), .cenaIzlaza = s("Br_Cena")}});
 }
 
-void sirovo(const QSqlDatabase& db, const Podaci& p, int godina) {
+void sirovoBenchFinansijsko(const QSqlDatabase& db, const Podaci& p, int godina) {
     const auto m = Dijalekt::motor(db);
     Transakcija t(db);
     QSqlQuery citaj(db), cena(db), poz(db);
@@ -66,7 +65,7 @@ void sirovo(const QSqlDatabase& db, const Podaci& p, int godina) {
         citaj.bindValue(1, p.robe[a]);
         citaj.bindValue(2, Dijalekt::zaVezivanje(m, QDateTime(QDate(godina, 1, 1), QTime())));
         citaj.bindValue(3, Dijalekt::zaVezivanje(m, QDateTime(QDate(godina + 1, 1, 1), QTime())));
-        izvrsi(citaj);
+        izvrsiBenchFinansijsko(citaj);
         double ku = 0, ki = 0, nu = 0, ni = 0, prosek = 0;
         std::vector<std::pair<int, double>> izlazi;
         while (citaj.next()) {
@@ -83,11 +82,11 @@ void sirovo(const QSqlDatabase& db, const Podaci& p, int godina) {
         for (const auto& [id, c] : izlazi) {
             cena.bindValue(0, c);
             cena.bindValue(1, id);
-            izvrsi(cena);
+            izvrsiBenchFinansijsko(cena);
         }
         const QVariant v[] = {ku, ki, prosek, nu, ni, p.pozicije[a]};
         for (int j = 0; j < 6; ++j) poz.bindValue(j, v[j]);
-        izvrsi(poz);
+        izvrsiBenchFinansijsko(poz);
     }
     t.Potvrdi();
 }
@@ -117,7 +116,7 @@ void sirovaIspravka(const QSqlDatabase& db, const Podaci& p, const RecordSet& re
         if (!treba) continue;
         const QVariant b[] = {z, rs.value(s("Rob_Id")), brojac, v};
         for (int j = 0; j < 4; ++j) q.bindValue(j, b[j]);
-        izvrsi(q);
+        izvrsiBenchFinansijsko(q);
     }
     t.Potvrdi();
 }
@@ -156,7 +155,7 @@ bool izmeriFinansijsko(const char* motor, const std::function<QString(const char
         IzvoriKartice::obnovi(db);
         QElapsedTimer tm;
         tm.start();
-        sirovo(db, p, godina);
+        sirovoBenchFinansijsko(db, p, godina);
         const double raw = double(tm.nsecsElapsed()) / 1e9;
         const std::vector<double> ocekivano = stanja(db);
         Sql::izvrsi(db, s("UPDATE Stv_Lag SET Slg_Kol_Ul = 0, Slg_Kol_Izl = 0, Slg_Pros_Cen = 0, "

@@ -25,19 +25,18 @@
 #include <numeric>
 #include <random>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel::bench {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-constexpr int kArtikala = 50000;
+constexpr int kArtikalaBenchIzbor = 50000;
 constexpr int kLagera = 20;
 constexpr int kMaloprodajnih = 5;
 constexpr int kPoLageru = 10000;
 constexpr int kRacuna = 5000;
 
-void napuni(const QSqlDatabase& db, std::vector<int>& lageri) {
+void napuniBenchIzbor(const QSqlDatabase& db, std::vector<int>& lageri) {
     static const char* const reci[] = {"Mleko", "Hleb",     "Sok",  "Kafa",  "Caj",
                                        "Secer", "Brasno",   "Ulje", "Sapun", "Deterdzent",
                                        "Keks",  "Cokolada", "Voda", "Pivo",  "Vino"};
@@ -63,7 +62,7 @@ void napuni(const QSqlDatabase& db, std::vector<int>& lageri) {
         "INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_Stara_Sifra, Rob_NAZIV, "
         "Rob_Bar_Kod, "
         "Rob_Cena, Rob_Aktivna) VALUES (1, 13, 4, 750, :s, :ss, :n, :b, :c, -1) RETURNING Rob_Id"));
-    for (int i = 0; i < kArtikala; ++i) {
+    for (int i = 0; i < kArtikalaBenchIzbor; ++i) {
         q.bindValue(0, s("%1").arg(i + 1, 6, 10, QLatin1Char('0')));
         q.bindValue(1, s("S%1").arg(i + 1));
         q.bindValue(2, QString(QString::fromLatin1(reci[g() % 15]) + QLatin1Char(' ') +
@@ -180,7 +179,7 @@ double najbolje(F f, int& redova) {
     return min;
 }
 
-int sirovo(const QString& sql, const Sql::Vezivanja& v) {
+int sirovoBenchIzbor(const QString& sql, const Sql::Vezivanja& v) {
     QSqlQuery q(modBaza::cnBaza());
     q.setForwardOnly(true);
     Sql::izvrsiUpit(q, sql, v);
@@ -223,10 +222,11 @@ bool izmeriIzbor(const char* motor, const std::function<QString(const char*)>& n
     std::vector<int> lageri;
     QElapsedTimer tm;
     tm.start();
-    napuni(modBaza::cnBaza(), lageri);
+    napuniBenchIzbor(modBaza::cnBaza(), lageri);
     std::printf(
         "%s: %d artikala, %d lagera, %d pozicija, %d stavki neproknjizenih racuna (%.1f s)\n",
-        motor, kArtikala, kLagera, kLagera * kPoLageru, kRacuna, double(tm.nsecsElapsed()) / 1e9);
+        motor, kArtikalaBenchIzbor, kLagera, kLagera * kPoLageru, kRacuna,
+        double(tm.nsecsElapsed()) / 1e9);
     Rezervacije::registruj({Rezervacije::Vrsta::NeproknjizeniRacuni, s("bench"),
                             s("SELECT Zlg_Id, Rob_Id, CAST(NULL AS TIMESTAMP) AS Datum, CAST(NULL "
                               "AS TIMESTAMP) AS Vazi_Do, "
@@ -242,7 +242,7 @@ bool izmeriIzbor(const char* motor, const std::function<QString(const char*)>& n
         nasih);
     const double sirovIz = najbolje(
         [&] {
-            return sirovo(
+            return sirovoBenchIzbor(
                 sirovIzbor(),
                 {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("ZlgIr"), zlg}, {s("KomId"), 1}});
         },
@@ -259,7 +259,7 @@ bool izmeriIzbor(const char* motor, const std::function<QString(const char*)>& n
         nasih);
     const double sirovMlp = najbolje(
         [&] {
-            return sirovo(sirovaMaloprodaja(), {{s("KomId"), 1}, {s("KomId2"), 1}});
+            return sirovoBenchIzbor(sirovaMaloprodaja(), {{s("KomId"), 1}, {s("KomId2"), 1}});
         },
         sirovih);
     std::printf(

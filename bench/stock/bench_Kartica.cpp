@@ -24,20 +24,19 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include "data/Tekst.h"
 
 namespace zorel::bench {
 
 namespace {
 
-constexpr int kLagera = 20;
-constexpr int kArtikala = 2000;
+constexpr int kLageraBenchKartica = 20;
+constexpr int kArtikalaBenchKartica = 2000;
 constexpr int kPokreta = 200000;
 constexpr int kPokretaArtikla = 50000;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
 // Movements of a code of the benchmark's own, registered as a card source.
-void izvor() {
+void izvorBenchKartica() {
     Zamene zamene;
     IzvoriKartice::registruj(
         s("BKAR"),
@@ -49,7 +48,7 @@ void izvor() {
 }
 
 // The first location and article, which hold kPokretaArtikla movements besides the rest.
-std::pair<int, int> napuni(const QSqlDatabase& db) {
+std::pair<int, int> napuniBenchKartica(const QSqlDatabase& db) {
     const auto m = Dijalekt::motor(db);
     Sql::izvrsi(db, s("CREATE TABLE Bench_Kartica (Bk_Id INTEGER, Zlg_Id INTEGER, Rob_Id INTEGER, "
                       "Bk_Red_Br INTEGER, Bk_Datum ") +
@@ -60,7 +59,7 @@ std::pair<int, int> napuni(const QSqlDatabase& db) {
                           "PRECISION)"));
     Transakcija t(db);
     std::vector<int> lageri, robe;
-    for (int i = 0; i < kLagera; ++i)
+    for (int i = 0; i < kLageraBenchKartica; ++i)
         lageri.push_back(Sql::skalar(db,
                                      s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
                                        "Zlg_Aktivan) VALUES (1, :r, :n, -1) RETURNING Zlg_Id"),
@@ -70,7 +69,7 @@ std::pair<int, int> napuni(const QSqlDatabase& db) {
     r.prepare(
         s("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna, Rob_Cena) "
           "VALUES (1, 13, ?, ?, -1, 10) RETURNING Rob_Id"));
-    for (int i = 0; i < kArtikala; ++i) {
+    for (int i = 0; i < kArtikalaBenchKartica; ++i) {
         r.bindValue(0, s("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
         r.bindValue(1, s("Artikal %1").arg(i + 1));
         if (!r.exec() || !r.next()) throw Greska(s("Bench"), r.lastError().text());
@@ -119,8 +118,8 @@ bool izmeriKarticu(const char* motor, const std::function<QString(const char*)>&
     bool ok = true;
     try {
         // The source after its table: PostgreSQL refuses a view over a table not yet made.
-        const auto [lager, artikal] = napuni(db);
-        izvor();
+        const auto [lager, artikal] = napuniBenchKartica(db);
+        izvorBenchKartica();
         IzvoriKartice::obnovi(db);
         const int godina = QDate::currentDate().year();
         const QDateTime od(QDate(godina, 3, 1), QTime(0, 0)),
@@ -182,7 +181,7 @@ bool izmeriKarticu(const char* motor, const std::function<QString(const char*)>&
             ok = false;
         } else {
             std::printf("%s: kartica, %d pokreta, %d lagera, %d artikala\n", motor, kPokreta,
-                        kLagera, kArtikala);
+                        kLageraBenchKartica, kArtikalaBenchKartica);
             std::printf(
                 "  NapuniListuNaDan zbirno sa donosom: %8.3f s (%zu redova), sirov upit "
                 "%8.3f s: odnos %.2f; cilj <= 2\n",

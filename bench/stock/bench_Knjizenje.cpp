@@ -47,17 +47,16 @@
 #include <optional>
 #include <random>
 #include <vector>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
 
 int gDokumenata = 10000;
-constexpr int kStavki = 10;
-constexpr int kArtikala = 5000;
-constexpr int kLagera = 20;
-
-QString s(const char* t) { return QString::fromLatin1(t); }
+constexpr int kStavkiBenchKnjizenje = 10;
+constexpr int kArtikalaBenchKnjizenje = 5000;
+constexpr int kLageraBenchKnjizenje = 20;
 
 struct Stavka {
     int rob;
@@ -74,7 +73,7 @@ struct Dok {
 // Locations and articles of firm 1; their ids in order.
 void maticni(const QSqlDatabase& db, std::vector<int>& lageri, std::vector<int>& robe) {
     Transakcija t(db);
-    for (int i = 0; i < kLagera; ++i)
+    for (int i = 0; i < kLageraBenchKnjizenje; ++i)
         lageri.push_back(
             Sql::skalar(
                 db,
@@ -89,7 +88,7 @@ void maticni(const QSqlDatabase& db, std::vector<int>& lageri, std::vector<int>&
         s("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna) VALUES (1, 13, :s, "
           ":n, -1) "
           "RETURNING Rob_Id"));
-    for (int i = 0; i < kArtikala; ++i) {
+    for (int i = 0; i < kArtikalaBenchKnjizenje; ++i) {
         q.bindValue(0, s("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
         q.bindValue(1, s("Artikal %1").arg(i + 1));
         if (!q.exec() || !q.next()) throw Greska(s("Bench"), s("INSERT robe nije uspeo"));
@@ -107,18 +106,18 @@ std::vector<Dok> dokumenti(const std::vector<int>& lageri, const std::vector<int
     const int godina = QDate::currentDate().year();
     for (int i = 0; i < gDokumenata; ++i) {
         Dok d;
-        d.zlg = lageri[size_t(i % kLagera)];
+        d.zlg = lageri[size_t(i % kLageraBenchKnjizenje)];
         d.datum = QDateTime(QDate(godina, 1, 1).addDays(i * 364 / gDokumenata), QTime(0, 0));
         d.izlaz = i >= gDokumenata / 5 && i % 3 != 0;
         if (d.izlaz) {
             std::vector<int> ima;
-            for (int k = 0; k < 200 && int(ima.size()) < kStavki; ++k) {
+            for (int k = 0; k < 200 && int(ima.size()) < kStavkiBenchKnjizenje; ++k) {
                 const int rob = robe[g() % robe.size()];
                 if (stanje[{d.zlg, rob}] >= 1 &&
                     std::find(ima.begin(), ima.end(), rob) == ima.end())
                     ima.push_back(rob);
             }
-            if (int(ima.size()) < kStavki)
+            if (int(ima.size()) < kStavkiBenchKnjizenje)
                 d.izlaz = false;
             else
                 for (int rob : ima) {
@@ -129,7 +128,7 @@ std::vector<Dok> dokumenti(const std::vector<int>& lageri, const std::vector<int
                 }
         }
         if (!d.izlaz) {
-            while (int(d.stavke.size()) < kStavki) {
+            while (int(d.stavke.size()) < kStavkiBenchKnjizenje) {
                 const int rob = robe[g() % robe.size()];
                 bool ima = false;
                 for (const Stavka& st : d.stavke) ima = ima || st.rob == rob;
@@ -290,7 +289,7 @@ class Sirovo {
 };
 
 // What the rows add up to: positions, journal rows, quantities and purchase values.
-std::vector<double> zbirovi(const QSqlDatabase& db) {
+std::vector<double> zbiroviBenchKnjizenje(const QSqlDatabase& db) {
     QSqlQuery q(db);
     if (!q.exec(s("SELECT COUNT(*), SUM(Slg_Kol_Ul), SUM(Slg_Kol_Izl), SUM(Slg_Nab_Vred_Ul), "
                   "SUM(Slg_Nab_Vred_Izl), (SELECT COUNT(*) FROM Dnevnik) FROM Stv_Lag")) ||
@@ -387,9 +386,9 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
         (prolaz == 0 ? uOkviru : jednaTransakcija) = double(nase) / 1e9;
         (prolaz == 0 ? rawPoDokumentu : raw) = double(sirovih) / 1e9;
         if (prolaz == 0) poslednjih = double(nase - doPoslednjih) / 1e9;
-        nasi[prolaz] = zbirovi(modBaza::cnBaza());
+        nasi[prolaz] = zbiroviBenchKnjizenje(modBaza::cnBaza());
         sirovi.reset();
-        const bool isti = istiZbirovi(nasi[prolaz], zbirovi(sirova), motor);
+        const bool isti = istiZbirovi(nasi[prolaz], zbiroviBenchKnjizenje(sirova), motor);
         sirova = QSqlDatabase();
         modBaza::zatvori(s("bench_sirovo"));
         if (!isti) return false;
@@ -404,17 +403,17 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
         }
         modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
     }
-    const double linija = double(docs.size()) * kStavki;
+    const double linija = double(docs.size()) * kStavkiBenchKnjizenje;
     const double dok = double(docs.size());
     const int vracenih = std::min<int>(1000, int(docs.size()));
     std::printf("%s: %zu dokumenata x %d stavki (zbirovi knjizenja i sirovog upisa isti)\n", motor,
-                docs.size(), kStavki);
+                docs.size(), kStavkiBenchKnjizenje);
     bench::ispisi({uOkviru, rawPoDokumentu, jednaTransakcija, raw}, dok, linija);
-    desetine->ispisi(kStavki);
+    desetine->ispisi(kStavkiBenchKnjizenje);
     std::printf(
         "  rasknjizavanje poslednjih %d:     %8.3f s  (%6.1f us/stavci, %.2f x knjizenja po "
         "dokumentu, %.2f x knjizenja istih dokumenata); cilj <= 1.5\n",
-        vracenih, rasknjizeno, rasknjizeno / (vracenih * kStavki) * 1e6,
+        vracenih, rasknjizeno, rasknjizeno / (vracenih * kStavkiBenchKnjizenje) * 1e6,
         (rasknjizeno / vracenih) / (uOkviru / dok), rasknjizeno / poslednjih);
     return true;
 }

@@ -21,17 +21,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include "data/Tekst.h"
 
 namespace zorel::bench {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-constexpr int kArtikala = 5000;
-constexpr int kPokreta = 300000;
+constexpr int kArtikalaBenchOdjava = 5000;
+constexpr int kPokretaBenchOdjava = 300000;
 constexpr int kUmanjenja = 20000;
 
-int napuni(const QSqlDatabase& db, int godina) {
+int napuniBenchOdjava(const QSqlDatabase& db, int godina) {
     std::mt19937 g(20261218u);
     Shema::izvrsiDdl(
         db, s("CREATE TABLE Bench_Odjava (Bo_Id INTEGER, Zlg_Id INTEGER, Rob_Id INTEGER, Datum "
@@ -56,7 +55,7 @@ int napuni(const QSqlDatabase& db, int godina) {
     p.prepare(
         s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
           "Slg_Prod_Cen) VALUES (:z, :r, 1000, 0, 5, 12)"));
-    for (int i = 0; i < kArtikala; ++i) {
+    for (int i = 0; i < kArtikalaBenchOdjava; ++i) {
         r.bindValue(0, s("%1").arg(i + 1, 6, 10, QLatin1Char('0')));
         r.bindValue(1, s("Knjiga %1").arg(i + 1));
         r.bindValue(2, pl);
@@ -69,7 +68,7 @@ int napuni(const QSqlDatabase& db, int godina) {
     }
     QSqlQuery k(db);
     k.prepare(s("INSERT INTO Bench_Odjava VALUES (:i, :z, :r, :d, :k)"));
-    for (int i = 0; i < kPokreta; ++i) {
+    for (int i = 0; i < kPokretaBenchOdjava; ++i) {
         k.bindValue(0, i + 1);
         k.bindValue(1, zlg);
         k.bindValue(2, robe[g() % robe.size()]);
@@ -103,7 +102,7 @@ bool izmeriOdjavu(const char* motor, const std::function<QString(const char*)>& 
     bool ok = true;
     try {
         const int godina = QDate::currentDate().year();
-        const int zlg = napuni(db, godina);
+        const int zlg = napuniBenchOdjava(db, godina);
         {
             Zamene zamene;
             IzvoriKartice::registruj(
@@ -148,12 +147,12 @@ bool izmeriOdjavu(const char* motor, const std::function<QString(const char*)>& 
             nase = std::min(nase, double(tm.nsecsElapsed()) / 1e9);
         }
         std::printf("%s: odjava komisiona, %d artikala, %d pokreta (%d / %d redova)\n", motor,
-                    kArtikala, kPokreta, redova, sirovih);
+                    kArtikalaBenchOdjava, kPokretaBenchOdjava, redova, sirovih);
         std::printf(
             "  NapuniListuZaOdjavu: %8.3f s, sirov zbir kartice %8.3f s: odnos %.2f; cilj "
             "<= 2\n",
             nase, raw, nase / raw);
-        ok = redova == kArtikala;
+        ok = redova == kArtikalaBenchOdjava;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", motor, e.what());
         ok = false;

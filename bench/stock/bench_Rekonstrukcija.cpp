@@ -24,21 +24,20 @@
 #include <optional>
 #include <random>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel::bench {
 namespace {
 
-constexpr int kArtikala = 5000;
-constexpr int kPokreta = 300000;
+constexpr int kArtikalaBenchRekonstrukcija = 5000;
+constexpr int kPokretaBenchRekonstrukcija = 300000;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-void izvrsi(QSqlQuery& q) {
+void izvrsiBenchRekonstrukcija(QSqlQuery& q) {
     if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
 }
 
 // Receipts carry their value; issues leave at the average the reconstruction writes.
-void izvor() {
+void izvorBenchRekonstrukcija() {
     Zamene zamene;
     IzvoriKartice::registruj(
         s("BREK"),
@@ -53,7 +52,8 @@ void izvor() {
 
 // The same replay written raw: per article its movements in posting order, each issue's price
 // and the position's totals; a commit per article, or all in one transaction.
-void sirovo(const QSqlDatabase& db, const Podaci& p, int godina, bool poArtiklu) {
+void sirovoBenchRekonstrukcija(const QSqlDatabase& db, const Podaci& p, int godina,
+                               bool poArtiklu) {
     const auto m = Dijalekt::motor(db);
     const BezCekanjaDiska disk;
     std::optional<Transakcija> sve;
@@ -76,7 +76,7 @@ void sirovo(const QSqlDatabase& db, const Podaci& p, int godina, bool poArtiklu)
         citaj.bindValue(1, p.robe[a]);
         citaj.bindValue(2, Dijalekt::zaVezivanje(m, QDateTime(QDate(godina, 1, 1), QTime())));
         citaj.bindValue(3, Dijalekt::zaVezivanje(m, QDateTime(QDate(godina + 1, 1, 1), QTime())));
-        izvrsi(citaj);
+        izvrsiBenchRekonstrukcija(citaj);
         double ku = 0, ki = 0, nu = 0, ni = 0, prosek = 0;
         std::vector<std::pair<int, double>> izlazi;
         while (citaj.next()) {
@@ -93,17 +93,17 @@ void sirovo(const QSqlDatabase& db, const Podaci& p, int godina, bool poArtiklu)
         for (const auto& [id, c] : izlazi) {
             cena.bindValue(0, c);
             cena.bindValue(1, id);
-            izvrsi(cena);
+            izvrsiBenchRekonstrukcija(cena);
         }
         const QVariant v[] = {ku, ki, prosek, nu, ni, p.pozicije[a]};
         for (int j = 0; j < 6; ++j) poz.bindValue(j, v[j]);
-        izvrsi(poz);
+        izvrsiBenchRekonstrukcija(poz);
         if (artikal) artikal->Potvrdi();
     }
     if (sve) sve->Potvrdi();
 }
 
-std::vector<double> stanja(const QSqlDatabase& db) {
+std::vector<double> stanjaBenchRekonstrukcija(const QSqlDatabase& db) {
     std::vector<double> r;
     RecordSet rs = Sql::upit(
         db, s("SELECT Slg_Kol_Ul, Slg_Kol_Izl, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl FROM Stv_Lag "
@@ -136,16 +136,16 @@ Podaci napuni(const QSqlDatabase& db, int godina) {
     l.prepare(
         s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen) "
           "VALUES (?, ?, 0, 0, 0) RETURNING Slg_Id"));
-    for (int i = 0; i < kArtikala; ++i) {
+    for (int i = 0; i < kArtikalaBenchRekonstrukcija; ++i) {
         r.bindValue(0, s("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
         r.bindValue(1, s("Artikal %1").arg(i + 1));
-        izvrsi(r);
+        izvrsiBenchRekonstrukcija(r);
         r.next();
         p.robe.push_back(r.value(0).toInt());
         r.finish();
         l.bindValue(0, p.lager);
         l.bindValue(1, p.robe.back());
-        izvrsi(l);
+        izvrsiBenchRekonstrukcija(l);
         l.next();
         p.pozicije.push_back(l.value(0).toInt());
         l.finish();
@@ -153,7 +153,7 @@ Podaci napuni(const QSqlDatabase& db, int godina) {
     QSqlQuery k(db);
     k.prepare(s("INSERT INTO Bench_Rekon VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     std::mt19937 g(20261217u);
-    for (int i = 0; i < kPokreta; ++i) {
+    for (int i = 0; i < kPokretaBenchRekonstrukcija; ++i) {
         const bool ulaz = g() % 3 != 0;
         const double q = double(1 + g() % 10), c = 5.0 + double(g() % 500) / 100.0;
         const QVariant v[] = {
@@ -168,7 +168,7 @@ Podaci napuni(const QSqlDatabase& db, int godina) {
             ulaz ? c : 0.0,
             ulaz ? q * c : 0.0};
         for (int j = 0; j < 9; ++j) k.bindValue(j, v[j]);
-        izvrsi(k);
+        izvrsiBenchRekonstrukcija(k);
     }
     t.Potvrdi();
     Sql::izvrsi(db, s("CREATE INDEX IX_Bench_Rekon ON Bench_Rekon (Zlg_Id, Rob_Id, Br_Red_Br)"));
@@ -186,7 +186,7 @@ bool izmeriRekonstrukciju(const char* motor, const std::function<QString(const c
     try {
         const int godina = QDate::currentDate().year();
         const Podaci p = napuni(db, godina);
-        izvor();
+        izvorBenchRekonstrukcija();
         IzvoriKartice::obnovi(db);
         const auto ponisti = [&] {
             Sql::izvrsi(db, s("UPDATE Stv_Lag SET Slg_Kol_Ul = 0, Slg_Kol_Izl = 0, Slg_Pros_Cen "
@@ -195,14 +195,14 @@ bool izmeriRekonstrukciju(const char* motor, const std::function<QString(const c
         };
         QElapsedTimer tm;
         tm.start();
-        sirovo(db, p, godina, false);
+        sirovoBenchRekonstrukcija(db, p, godina, false);
         const double rawJedna = double(tm.nsecsElapsed()) / 1e9;
-        const std::vector<double> ocekivano = stanja(db);
+        const std::vector<double> ocekivano = stanjaBenchRekonstrukcija(db);
         ponisti();
         tm.restart();
-        sirovo(db, p, godina, true);
+        sirovoBenchRekonstrukcija(db, p, godina, true);
         const double raw = double(tm.nsecsElapsed()) / 1e9;
-        const bool sirovaIsta = stanja(db) == ocekivano;
+        const bool sirovaIsta = stanjaBenchRekonstrukcija(db) == ocekivano;
         ponisti();
         tm.restart();
         int palih = 0;
@@ -211,7 +211,7 @@ bool izmeriRekonstrukciju(const char* motor, const std::function<QString(const c
             if (!clsKartica().Rekonstrukcija(p.lager, rob, godina, &greska)) ++palih;
         }
         const double nase = double(tm.nsecsElapsed()) / 1e9;
-        const std::vector<double> dobijeno = stanja(db);
+        const std::vector<double> dobijeno = stanjaBenchRekonstrukcija(db);
         bool isti = sirovaIsta && palih == 0 && dobijeno.size() == ocekivano.size();
         for (size_t i = 0; isti && i < dobijeno.size(); ++i)
             isti = std::fabs(dobijeno[i] - ocekivano[i]) <=
@@ -221,8 +221,8 @@ bool izmeriRekonstrukciju(const char* motor, const std::function<QString(const c
                          palih);
             ok = false;
         } else {
-            std::printf("%s: rekonstrukcija, %d artikala, %d pokreta\n", motor, kArtikala,
-                        kPokreta);
+            std::printf("%s: rekonstrukcija, %d artikala, %d pokreta\n", motor,
+                        kArtikalaBenchRekonstrukcija, kPokretaBenchRekonstrukcija);
             std::printf(
                 "  clsKartica.Rekonstrukcija svih artikala: %8.3f s, sirovo sa istim potvrdama "
                 "(artikal po transakciji) %8.3f s: odnos %.2f; cilj <= 3\n"

@@ -24,24 +24,23 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include "data/Tekst.h"
 
 namespace zorel::bench {
 namespace {
 
-constexpr int kLagera = 20;
-constexpr int kArtikala = 10000;
+constexpr int kLageraBenchZalihe = 20;
+constexpr int kArtikalaBenchZalihe = 10000;
 constexpr int kGrupa = 10;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-void izvrsi(QSqlQuery& q) {
+void izvrsiBenchZalihe(QSqlQuery& q) {
     if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
 }
 
 int napuniMagacine(const QSqlDatabase& db) {
     Transakcija t(db);
     std::vector<int> lageri, robe, grupe, magacini;
-    for (int i = 0; i < kLagera; ++i)
+    for (int i = 0; i < kLageraBenchZalihe; ++i)
         lageri.push_back(Sql::skalar(db,
                                      s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
                                        "Zlg_Aktivan, Zlg_Magacini, Zlg_Tudja_Roba) VALUES (1, :r, "
@@ -66,13 +65,13 @@ int napuniMagacine(const QSqlDatabase& db) {
     r.prepare(
         s("INSERT INTO Roba (Kom_Id, Tr_Id, Grp_Id, Jm_Id, Rob_Sifra, Rob_Stara_Sifra, Rob_NAZIV, "
           "Rob_Aktivna) VALUES (1, 13, ?, 750, ?, ?, ?, -1) RETURNING Rob_Id"));
-    for (int i = 0; i < kArtikala; ++i) {
+    for (int i = 0; i < kArtikalaBenchZalihe; ++i) {
         const QString sifra = s("M%1").arg(i + 1, 5, 10, QLatin1Char('0'));
         r.bindValue(0, grupe[size_t(i % kGrupa)]);
         r.bindValue(1, sifra);
         r.bindValue(2, sifra);
         r.bindValue(3, s("Artikal %1").arg(i + 1));
-        izvrsi(r);
+        izvrsiBenchZalihe(r);
         r.next();
         robe.push_back(r.value(0).toInt());
         r.finish();
@@ -90,14 +89,14 @@ int napuniMagacine(const QSqlDatabase& db) {
             const double c = 5.0 + double(g() % 500) / 100.0;
             const QVariant v[] = {z, rob, u1 + u2, i1, c, (u1 + u2) * c, i1 * c};
             for (int j = 0; j < 7; ++j) p.bindValue(j, v[j]);
-            izvrsi(p);
+            izvrsiBenchZalihe(p);
             p.next();
             const int slg = p.value(0).toInt();
             p.finish();
             const QVariant w[][4] = {{magacini[0], slg, u1, i1}, {magacini[1], slg, u2, 0.0}};
             for (const auto& red : w) {
                 for (int j = 0; j < 4; ++j) m.bindValue(j, red[j]);
-                izvrsi(m);
+                izvrsiBenchZalihe(m);
             }
         }
     t.Potvrdi();

@@ -10,7 +10,7 @@ namespace zorel {
 namespace {
 
 using parametri::ceo;
-const QString kIzvor = QStringLiteral("BUS.Komitent");
+const QString kIzvorFirmeKomitent = QStringLiteral("BUS.Komitent");
 
 // Runs a member whose errors are ignored: the record set stays without rows.
 template <class F>
@@ -18,7 +18,7 @@ bool bezGreske(const QString& clan, F&& f) {
     try {
         return f();
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, clan);
+        modOpsti::ZanemariGresku(kIzvorFirmeKomitent, clan);
         return false;
     }
 }
@@ -68,7 +68,7 @@ int clsKomitent::Dodaj(const Komitent& k) {
         return dba().RunSPReturnInteger(QStringLiteral("s_Komitenti_Dodaj"),
                                         zapis::parametri(k, kKomitent, zapis::Secenje::Ne));
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorFirmeKomitent, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -86,7 +86,7 @@ bool clsKomitent::Izmeni(int komId, const Komitent& k) {
         lista.prepend(ceo("@KomId", komId));
         return dba().RunSP(QStringLiteral("s_Komitenti_Izmeni"), lista);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
+        modOpsti::PrijaviGresku(e, kIzvorFirmeKomitent, QStringLiteral("Izmeni"));
         return false;
     }
 }

@@ -11,7 +11,7 @@ namespace {
 
 Pokretac pokretac_;
 
-bool pokreni(const QString& program, const QStringList& args, const QString& folder) {
+bool pokreniPratilac(const QString& program, const QStringList& args, const QString& folder) {
     if (pokretac_) return pokretac_(program, args, folder);
     return QProcess::startDetached(program, args, folder);
 }
@@ -28,7 +28,7 @@ bool PokreniPratioca(int komId, int procId) {
     const QDir folder(QDir::fromNativeSeparators(sesija().strProgramPath));
     const QFileInfo fajl(folder.filePath(ime));
     if (!fajl.isFile()) return false;
-    return pokreni(
+    return pokreniPratilac(
         fajl.absoluteFilePath(),
         {QStringLiteral("Kom_Id=%1").arg(komId), QStringLiteral("Proc_Id=%1").arg(procId)},
         folder.absolutePath());

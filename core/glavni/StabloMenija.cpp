@@ -12,7 +12,7 @@ namespace {
 
 int broj(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toInt() : 0; }
 QString tekst(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
-bool istina(const QVariant& v) { return v.isValid() && !v.isNull() && v.toBool(); }
+bool istinaStabloMenija(const QVariant& v) { return v.isValid() && !v.isNull() && v.toBool(); }
 
 QString brojac(int n) {
     return (n < 10 ? QStringLiteral("  ") : QString()) + QString::number(n) + QStringLiteral(". ");
@@ -96,7 +96,7 @@ Izvor Procitaj(const RecordSet& rsLista) {
         p.naziv = tekst(vrednost(cNaziv));
         p.metod = tekst(vrednost(cMetod));
         p.meniRbr = broj(vrednost(cRbr));
-        p.vidljiv = istina(vrednost(cVidljiv));
+        p.vidljiv = istinaStabloMenija(vrednost(cVidljiv));
         p.brojVidljiveDece = broj(vrednost(cDeca));
         p.ikona = broj(vrednost(cIkona));
         p.ikonaIzabrana = broj(vrednost(cIkonaSel));

@@ -11,12 +11,12 @@ namespace {
 using parametri::ceo;
 using parametri::tekstBezSecenja;
 
-const QString kIzvor = QStringLiteral("BUS.Jezici");
+const QString kIzvorJezici = QStringLiteral("BUS.Jezici");
 
 // Members whose errors are ignored: the record set stays empty.
 template <class F>
 void zanemari(const char* clan, F&& f) {
-    modOpsti::Tiho(kIzvor, clan, false, [&] {
+    modOpsti::Tiho(kIzvorJezici, clan, false, [&] {
         f();
         return true;
     });
@@ -55,7 +55,7 @@ int clsJezici::Dodaj(const QString& naziv, const QString& oznaka) {
             QStringLiteral("s_Jezici_Dodaj"),
             {tekstBezSecenja("@Naziv", 150, naziv), tekstBezSecenja("@Oznaka", 5, oznaka)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorJezici, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -97,7 +97,7 @@ int clsJezici::DodajLabelu(const QString& naziv, int jzId, const QString& prevod
             {tekstBezSecenja("@Naziv", 500, naziv), ceo("lngJzIdZaIzbor", jzId),
              tekstBezSecenja("@Prevod", 500, prevod)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajLabelu"));
+        modOpsti::PrijaviGresku(e, kIzvorJezici, QStringLiteral("DodajLabelu"));
         id = 0;
     }
     modMultiKulti::PonistiPrevode();
@@ -111,7 +111,7 @@ bool clsJezici::IzmeniLabelu(int lblId, const QString& naziv, int jzId, const QS
                             {ceo("@LblId", lblId), tekstBezSecenja("@Naziv", 500, naziv),
                              ceo("lngJzIdZaIzbor", jzId), tekstBezSecenja("@Prevod", 500, prevod)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzmeniLabelu"));
+        modOpsti::PrijaviGresku(e, kIzvorJezici, QStringLiteral("IzmeniLabelu"));
     }
     modMultiKulti::PonistiPrevode();
     return uspeh;

@@ -3,11 +3,10 @@
 #include "core/modOpsti.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "data/Tekst.h"
 
 namespace zorel::core::jezici {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 QVariant par(const PozivProcedure& p, int i) {
     if (i >= p.parametri().size()) return {};
@@ -16,7 +15,7 @@ QVariant par(const PozivProcedure& p, int i) {
         return m.vrednost;
     return m.vrednost.toString().left(m.velicina);
 }
-QString tekst(const PozivProcedure& p, int i) { return par(p, i).toString(); }
+QString tekstJeziciProcedures(const PozivProcedure& p, int i) { return par(p, i).toString(); }
 int ceo(const PozivProcedure& p, int i) { return par(p, i).toInt(); }
 
 const QString kLabele = QStringLiteral(
@@ -62,11 +61,11 @@ void registrujProcedure() {
     KatalogProcedura::registruj(s("s_Jezici_Nadji_Po_Nazivu"), [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.skalar(s("SELECT MIN(Jz_Id) FROM Jezici WHERE UPPER(Jz_Naziv) = UPPER(:Naz)"),
-                     {{s("Naz"), tekst(p, 0)}}));
+                     {{s("Naz"), tekstJeziciProcedures(p, 0)}}));
     });
     // (@Fraza, @JzId): the translation; the phrase itself when it has none.
     KatalogProcedura::registruj(s("s_Jezici_Prevedi_Frazu"), [](PozivProcedure& p) {
-        const QString fraza = tekst(p, 0);
+        const QString fraza = tekstJeziciProcedures(p, 0);
         const QVariant prevod =
             p.skalar(s("SELECT p.Prev_Tekst FROM Labele l JOIN Prevodi p ON p.Lbl_Id = l.Lbl_Id"
                        " WHERE l.Lbl_NAZIV = :Fr AND p.Jz_Id = :Jz"),
@@ -86,25 +85,25 @@ void registrujProcedure() {
     // (@Naziv, lngJzIdZaIzbor, @Prevod): the phrase (an existing one of the same text is reused)
     // with its translation; the Lbl_Id.
     KatalogProcedura::registruj(s("s_Labele_Dodaj"), [](PozivProcedure& p) {
-        const QString naziv = tekst(p, 0);
+        const QString naziv = tekstJeziciProcedures(p, 0);
         proveriNaziv(naziv);
         QVariant id =
             p.skalar(s("SELECT Lbl_Id FROM Labele WHERE Lbl_NAZIV = :Naz"), {{s("Naz"), naziv}});
         if (id.isNull())
             id = p.skalar(s("INSERT INTO Labele (Lbl_NAZIV) VALUES (:Naz) RETURNING Lbl_Id"),
                           {{s("Naz"), naziv}});
-        postaviPrevod(p, id, ceo(p, 1), tekst(p, 2));
+        postaviPrevod(p, id, ceo(p, 1), tekstJeziciProcedures(p, 2));
         p.postaviIzlaz(id);
     });
     // (@LblId, @Naziv, lngJzIdZaIzbor, @Prevod)
     KatalogProcedura::registruj(s("s_Labele_Izmeni"), [](PozivProcedure& p) {
-        const QString naziv = tekst(p, 1);
+        const QString naziv = tekstJeziciProcedures(p, 1);
         proveriNaziv(naziv);
         const int id = ceo(p, 0);
         if (p.izvrsi(s("UPDATE Labele SET Lbl_NAZIV = :Naz WHERE Lbl_Id = :Lbl"),
                      {{s("Naz"), naziv}, {s("Lbl"), id}}) == 0)
             throw Greska(s("Labele"), s("Fraza ne postoji."));
-        postaviPrevod(p, id, ceo(p, 2), tekst(p, 3));
+        postaviPrevod(p, id, ceo(p, 2), tekstJeziciProcedures(p, 3));
     });
     // (@LblId): the phrase with its translations.
     KatalogProcedura::registruj(s("s_Labele_Brisi"), [](PozivProcedure& p) {

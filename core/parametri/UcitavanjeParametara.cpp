@@ -88,7 +88,7 @@ const Kljuc kKljucevi[] = {
 bool jeNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 // A whole 32-bit number, a half to the even one; Greska when it does not fit.
-int ceoBroj(double d) {
+int ceoBrojUcitavanjeParametara(double d) {
     const double r = ZaokruziNaParno(d, 0);
     if (!std::isfinite(r) || r < std::numeric_limits<int>::min() ||
         r > std::numeric_limits<int>::max())
@@ -101,7 +101,7 @@ double vodeciBroj(const QVariant& v) { return msf::Val(msf::DajTekstPolja(v)); }
 // The value read as the key says, or nothing when it cannot be read that way.
 using Vrednost = std::variant<std::monostate, bool, int, QString>;
 
-Vrednost procitaj(const Kljuc& k, const QVariant& v) {
+Vrednost procitajUcitavanjeParametara(const Kljuc& k, const QVariant& v) {
     switch (k.citanje) {
         case Citanje::Zastavica1:
             return vodeciBroj(v) == 1.0;
@@ -111,9 +111,9 @@ Vrednost procitaj(const Kljuc& k, const QVariant& v) {
         case Citanje::Tekst:
             return msf::DajTekstPolja(v);
         case Citanje::Broj:
-            return ceoBroj(jeNull(v) ? 0.0 : msf::DajBrojPolja(v));
+            return ceoBrojUcitavanjeParametara(jeNull(v) ? 0.0 : msf::DajBrojPolja(v));
         case Citanje::VodeciBroj:
-            return ceoBroj(vodeciBroj(v));
+            return ceoBrojUcitavanjeParametara(vodeciBroj(v));
         case Citanje::NasLager:
             break;
     }
@@ -152,7 +152,8 @@ void UcitajParametre() {
             }
             rs.MoveFirst();
             if (rs.Find(QStringLiteral("Par_Naziv = '%1'").arg(QLatin1String(k.naziv)))) {
-                postavi(s, k.polje, procitaj(k, rs.value(QStringLiteral("Par_Vrednost"))));
+                postavi(s, k.polje,
+                        procitajUcitavanjeParametara(k, rs.value(QStringLiteral("Par_Vrednost"))));
             } else if (k.bezRedaNetacno) {
                 postavi(s, k.polje, false);
             }

@@ -14,7 +14,7 @@
 namespace zorel {
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Prava_Pristupa");
+const QString kIzvorPravaPristupa = QStringLiteral("BUS.Prava_Pristupa");
 
 using parametri::ceo;
 using parametri::logicki;
@@ -52,7 +52,9 @@ RecordSet kopija(const RecordSet& izvor) {
     return r;
 }
 
-bool postavljeno(const QVariant& v) { return v.isValid() && !v.isNull() && v.toBool(); }
+bool postavljenoPravaPristupa(const QVariant& v) {
+    return v.isValid() && !v.isNull() && v.toBool();
+}
 
 // The signed-in user's rights and processes. It belongs to one sign-in (user and log row) on
 // one connection: the open connection itself counts, so a database opened again on the same
@@ -97,7 +99,7 @@ void napuniPrava(Kes& k) {
         rs = DBAccess().RunSPReturnRS(QStringLiteral("s_Prava_Pristupa_Lista_Po_Korisniku"),
                                       {ceo("@KorId", k.korId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("DajPravaPristupa"));
+        modOpsti::ZanemariGresku(kIzvorPravaPristupa, QStringLiteral("DajPravaPristupa"));
         return;
     }
     if (!rs.IsOpen()) return;
@@ -154,20 +156,20 @@ void Ponisti() { kes() = Kes{}; }
 }  // namespace PravaSesije
 
 void clsPravaPristupa::Izlistaj(int procId) {
-    modOpsti::CitajTiho(kIzvor, "Izlistaj", rsLista, praznaPrava, [&] {
+    modOpsti::CitajTiho(kIzvorPravaPristupa, "Izlistaj", rsLista, praznaPrava, [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Prava_Pristupa_Lista"),
                                   {ceo("@ProcId", procId)});
     });
 }
 
 void clsPravaPristupa::Vidi(int ppId) {
-    modOpsti::CitajTiho(kIzvor, "Vidi", rsJedno, praznaPrava, [&] {
+    modOpsti::CitajTiho(kIzvorPravaPristupa, "Vidi", rsJedno, praznaPrava, [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Prava_Pristupa_Vidi"), {ceo("@PpId", ppId)});
     });
 }
 
 int clsPravaPristupa::Dodaj(int procId, int uloId, int ojId) {
-    const int id = modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+    const int id = modOpsti::Prijavljeno(kIzvorPravaPristupa, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Prava_Pristupa_Dodaj"),
             {ceo("@ProcID", procId), ceo("@UloId", uloId), ceo("@OjId", ojId)});
@@ -177,7 +179,7 @@ int clsPravaPristupa::Dodaj(int procId, int uloId, int ojId) {
 }
 
 bool clsPravaPristupa::Izmeni(int ppId, const PravaProcesa& p) {
-    const bool uspeh = modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+    const bool uspeh = modOpsti::Prijavljeno(kIzvorPravaPristupa, "Izmeni", false, [&] {
         return dba_.RunSP(
             QStringLiteral("s_Prava_Pristupa_Izmeni"),
             {ceo("@PpId", ppId), logicki("@Lista", p.lista), logicki("@Dodaj", p.dodaj),
@@ -190,7 +192,7 @@ bool clsPravaPristupa::Izmeni(int ppId, const PravaProcesa& p) {
 }
 
 bool clsPravaPristupa::Brisi(int ppId) {
-    const bool uspeh = modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
+    const bool uspeh = modOpsti::Tiho(kIzvorPravaPristupa, "Brisi", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Prava_Pristupa_Brisi"), {ceo("@PpId", ppId)});
     });
     PravaSesije::Ponisti();
@@ -198,7 +200,7 @@ bool clsPravaPristupa::Brisi(int ppId) {
 }
 
 void clsPravaPristupa::DajPravaPristupa(int procId) {
-    modOpsti::CitajTiho(kIzvor, "DajPravaPristupa", rsJedno, praznaPrava,
+    modOpsti::CitajTiho(kIzvorPravaPristupa, "DajPravaPristupa", rsJedno, praznaPrava,
                         [&] { return PravaSesije::Prava(procId); });
 }
 
@@ -207,16 +209,19 @@ void clsPravaPristupa::DajPravaPristupaPoKorisniku(int procId, int korId) {
         DajPravaPristupa(procId);
         return;
     }
-    modOpsti::CitajTiho(kIzvor, "DajPravaPristupaPoKorisniku", rsJedno, praznaPrava, [&] {
-        const modOpsti::ListaParametara parametri = {ceo("@KorId", korId), ceo("@ProcId", procId)};
-        if (dba_.RunSPReturnInteger(QStringLiteral("s_Prava_Pristupa_Daj_Id"), parametri) <= 0)
-            return praznaPrava();
-        return dba_.RunSPReturnRS(QStringLiteral("s_Prava_Pristupa_Vidi_Za_Korisnika"), parametri);
-    });
+    modOpsti::CitajTiho(
+        kIzvorPravaPristupa, "DajPravaPristupaPoKorisniku", rsJedno, praznaPrava, [&] {
+            const modOpsti::ListaParametara parametri = {ceo("@KorId", korId),
+                                                         ceo("@ProcId", procId)};
+            if (dba_.RunSPReturnInteger(QStringLiteral("s_Prava_Pristupa_Daj_Id"), parametri) <= 0)
+                return praznaPrava();
+            return dba_.RunSPReturnRS(QStringLiteral("s_Prava_Pristupa_Vidi_Za_Korisnika"),
+                                      parametri);
+        });
 }
 
 int clsPravaPristupa::DodajKomitentaKorisniku(int komId, int korId) {
-    const int id = modOpsti::Prijavljeno(kIzvor, "DodajKomitentaKorisniku", 0, [&] {
+    const int id = modOpsti::Prijavljeno(kIzvorPravaPristupa, "DodajKomitentaKorisniku", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Prava_Pristupa_Dodaj_Komitenta"),
                                        {ceo("@KomID", komId), ceo("@KorId", korId)});
     });
@@ -225,7 +230,7 @@ int clsPravaPristupa::DodajKomitentaKorisniku(int komId, int korId) {
 }
 
 bool clsPravaPristupa::BrisiKomitentaKorisniku(int komId, int korId) {
-    const bool uspeh = modOpsti::Tiho(kIzvor, "BrisiKomitentaKorisniku", false, [&] {
+    const bool uspeh = modOpsti::Tiho(kIzvorPravaPristupa, "BrisiKomitentaKorisniku", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Prava_Pristupa_Brisi_Komitenta"),
                           {ceo("@KomID", komId), ceo("@KorId", korId)});
     });
@@ -234,8 +239,8 @@ bool clsPravaPristupa::BrisiKomitentaKorisniku(int komId, int korId) {
 }
 
 void clsPravaPristupa::IzlistajKomitentePoKorisniku(int korId) {
-    modOpsti::CitajTiho(kIzvor, "IzlistajKomitentePoKorisniku", rsLista, praznaListaKomitenata,
-                        [&] {
+    modOpsti::CitajTiho(kIzvorPravaPristupa, "IzlistajKomitentePoKorisniku", rsLista,
+                        praznaListaKomitenata, [&] {
                             return dba_.RunSPReturnRS(
                                 QStringLiteral("s_Prava_Pristupa_Lista_Komitenata_Po_Korisniku"),
                                 {ceo("@KorId", korId)});
@@ -280,7 +285,7 @@ bool clsPravaPristupa::ImaPravoPristupaDa(const QString& forma, const QString& p
     DajPravaPristupaPoKorisniku(procId, korId);
     if (rsJedno.RecordCount() == 0) return false;
     rsJedno.MoveFirst();
-    return postavljeno(rsJedno.value(kolona));
+    return postavljenoPravaPristupa(rsJedno.value(kolona));
 }
 
 }  // namespace zorel

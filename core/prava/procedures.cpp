@@ -2,18 +2,17 @@
 #include "core/prava/UslovPrava.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "data/Tekst.h"
 
 namespace zorel::core::prava {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 // The ten flags in the order of s_Prava_Pristupa_Izmeni, with its parameter names.
 struct Zastavica {
     const char* kolona;
     const char* parametar;
 };
-const Zastavica kZastavice[] = {
+const Zastavica kZastavicePravaProcedures[] = {
     {"Pp_Lista", "@Lista"}, {"Pp_Dodaj", "@Dodaj"}, {"Pp_Izmeni", "@Izmeni"},
     {"Pp_Brisi", "@Brisi"}, {"Pp_Vidi", "@Vidi"},   {"Pp_Stampa", "@Stampa"},
     {"Pp_Sort", "@Sort"},   {"Pp_Sel", "@Sel"},     {"Pp_Filter", "@Filter"},
@@ -22,7 +21,8 @@ const Zastavica kZastavice[] = {
 
 QString kolone(const char* alias) {
     QString r = s("%1.Pp_Id, %1.Proc_Id, %1.Ulo_Id, %1.Oj_Id").arg(s(alias));
-    for (const Zastavica& z : kZastavice) r += s(", %1.%2").arg(s(alias), s(z.kolona));
+    for (const Zastavica& z : kZastavicePravaProcedures)
+        r += s(", %1.%2").arg(s(alias), s(z.kolona));
     return r;
 }
 
@@ -30,13 +30,13 @@ QString kolone(const char* alias) {
 // grants nothing). The row carries the lowest Pp_Id of his rows, with that row's role and unit.
 QString efektivnaPrava(bool jedanProces) {
     QString zbir = s("SELECT MIN(pp.Pp_Id) AS Pp_Id");
-    for (const Zastavica& z : kZastavice)
+    for (const Zastavica& z : kZastavicePravaProcedures)
         zbir += s(", MIN(CASE WHEN pp.%1 <> 0 THEN -1 ELSE 0 END) AS %1").arg(s(z.kolona));
     zbir += s(" FROM Prava_Pristupa pp WHERE ") + zorel::prava::uslovKorisnika();
     if (jedanProces) zbir += s(" AND pp.Proc_Id = :ProcId");
     zbir += s(" GROUP BY pp.Proc_Id");
     QString r = s("SELECT e.Pp_Id, r.Proc_Id, r.Ulo_Id, r.Oj_Id");
-    for (const Zastavica& z : kZastavice) r += s(", e.%1").arg(s(z.kolona));
+    for (const Zastavica& z : kZastavicePravaProcedures) r += s(", e.%1").arg(s(z.kolona));
     return r + s(" FROM (") + zbir +
            s(") e JOIN Prava_Pristupa r ON r.Pp_Id = e.Pp_Id ORDER BY r.Proc_Id");
 }
@@ -77,15 +77,15 @@ void registrujPrava() {
             return;
         }
         QString sql = s("INSERT INTO Prava_Pristupa (Proc_Id, Ulo_Id, Oj_Id");
-        for (const Zastavica& z : kZastavice) sql += s(", ") + s(z.kolona);
+        for (const Zastavica& z : kZastavicePravaProcedures) sql += s(", ") + s(z.kolona);
         sql += s(") VALUES (:p, :u, :o");
-        for (int i = 0; i < int(std::size(kZastavice)); ++i) sql += s(", 0");
+        for (int i = 0; i < int(std::size(kZastavicePravaProcedures)); ++i) sql += s(", 0");
         p.postaviIzlaz(p.skalar(sql + s(") RETURNING Pp_Id"), v));
     });
     KatalogProcedura::registruj(s("s_Prava_Pristupa_Izmeni"), [](PozivProcedure& p) {
         QString sql = s("UPDATE Prava_Pristupa SET ");
         Sql::Vezivanja v;
-        for (const Zastavica& z : kZastavice) {
+        for (const Zastavica& z : kZastavicePravaProcedures) {
             const QString ime = s(z.parametar).mid(1);
             sql += s("%1%2 = :%3").arg(v.isEmpty() ? QString() : s(", "), s(z.kolona), ime);
             v.push_back({ime, p.p(s(z.parametar)).toBool()});

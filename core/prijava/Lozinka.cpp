@@ -7,7 +7,7 @@
 namespace zorel::prijava::Lozinka {
 namespace {
 
-const QString kIzvor = QStringLiteral("Lozinka");
+const QString kIzvorLozinka = QStringLiteral("Lozinka");
 
 // A card code has few digits: its hash is made slow on purpose (some tens of milliseconds on a
 // workstation), so a stolen database does not give the codes back by trying them all.
@@ -19,7 +19,7 @@ size_t memorijaHesa = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 
 void inicijalizuj() {
     if (sodium_init() < 0)
-        throw Greska(kIzvor, QStringLiteral("Biblioteka za lozinke se ne mo`e pokrenuti."));
+        throw Greska(kIzvorLozinka, QStringLiteral("Biblioteka za lozinke se ne mo`e pokrenuti."));
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ QString Hes(const QString& lozinka) {
     char hes[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(hes, l.constData(), static_cast<unsigned long long>(l.size()),
                               operacijeHesa, memorijaHesa, crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw Greska(kIzvor, QStringLiteral("Lozinka se ne mo`e zapisati."));
+        throw Greska(kIzvorLozinka, QStringLiteral("Lozinka se ne mo`e zapisati."));
     return QString::fromLatin1(hes);
 }
 
@@ -62,13 +62,13 @@ QString HesKoda(const QString& kljucHex, const QString& kod) {
     // database (one indexed look-up finds the card), and each guess costs a whole argon2id run.
     const QByteArray so = QByteArray::fromHex(kljucHex.toLatin1());
     if (so.size() < static_cast<int>(crypto_pwhash_SALTBYTES))
-        throw Greska(kIzvor, QStringLiteral("Nema klju~a za bar-kod."));
+        throw Greska(kIzvorLozinka, QStringLiteral("Nema klju~a za bar-kod."));
     const QByteArray t = kod.toUtf8();
     unsigned char h[32];
     if (crypto_pwhash(h, sizeof h, t.constData(), static_cast<unsigned long long>(t.size()),
                       reinterpret_cast<const unsigned char*>(so.constData()), kOperacijeKoda,
                       kMemorijaKoda, crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw Greska(kIzvor, QStringLiteral("Bar-kod se ne mo`e zapisati."));
+        throw Greska(kIzvorLozinka, QStringLiteral("Bar-kod se ne mo`e zapisati."));
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(h), sizeof h).toHex());
 }
 

@@ -62,7 +62,7 @@ const char* const kTabele[] = {
     "Prava_Pristupa",
 };
 
-void seme(const QSqlDatabase& db, int verzija) {
+void semePrijavaRegistracija(const QSqlDatabase& db, int verzija) {
     if (verzija != 1) return;
     Sql::izvrsi(db, QStringLiteral("INSERT INTO Korisnici_Kljuc (Kk_Id, Kk_Kljuc) VALUES (1, :k)"),
                 {{QStringLiteral("k"), zorel::prijava::Lozinka::NoviKljuc()}});
@@ -89,8 +89,8 @@ int evidentirajUlazak(int korId) {
 }  // namespace
 
 void Registruj() {
-    Shema::registruj(
-        {QStringLiteral("core.prijava"), 13, QStringLiteral(":/core/prijava/schema.sql"), seme});
+    Shema::registruj({QStringLiteral("core.prijava"), 13,
+                      QStringLiteral(":/core/prijava/schema.sql"), semePrijavaRegistracija});
     registrujProcedure();
     registrujProcedureUloga();
     Aktivnosti::postaviKuku(

@@ -1,31 +1,32 @@
 // The procedures of the roles table (s_Uloge_*).
 #include "data/KatalogProcedura.h"
+#include "data/Tekst.h"
 
 namespace zorel::core::prijava {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
 void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(s(ime), std::move(p)); }
 
 // The readers ask for the name as "Ulo_NAZIV".
-const char* kKolone = "SELECT Ulo_Id, Ulo_Sifra, Ulo_Naziv AS \"Ulo_NAZIV\" FROM Uloge";
+const char* kKoloneUlogeProcedure =
+    "SELECT Ulo_Id, Ulo_Sifra, Ulo_Naziv AS \"Ulo_NAZIV\" FROM Uloge";
 
 // A text parameter cut to its column's width; an empty text is Null.
-QVariant tekst(const PozivProcedure& p, const char* ime, int sirina) {
+QVariant tekstUlogeProcedure(const PozivProcedure& p, const char* ime, int sirina) {
     const QVariant v = p.pNull(s(ime));
     return v.isValid() ? QVariant(v.toString().left(sirina)) : v;
 }
 
 Sql::Vezivanja podaci(const PozivProcedure& p) {
-    return {{s("sifra"), tekst(p, "@Sifra", 2)}, {s("naziv"), tekst(p, "@Naziv", 50)}};
+    return {{s("sifra"), tekstUlogeProcedure(p, "@Sifra", 2)},
+            {s("naziv"), tekstUlogeProcedure(p, "@Naziv", 50)}};
 }
 
 }  // namespace
 
 void registrujProcedureUloga() {
     reg("s_Uloge_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s(kKolone) + s(" ORDER BY Ulo_Sifra, Ulo_Id")));
+        p.vratiSkup(p.upit(s(kKoloneUlogeProcedure) + s(" ORDER BY Ulo_Sifra, Ulo_Id")));
     });
     reg("s_Uloge_Lista_Po_Korisniku", [](PozivProcedure& p) {
         p.vratiSkup(
@@ -33,7 +34,8 @@ void registrujProcedureUloga() {
                    {{s("kor"), p.p(s("@KorId"))}}));
     });
     reg("s_Uloge_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s(kKolone) + s(" WHERE Ulo_Id = :id"), {{s("id"), p.p(s("@UloId"))}}));
+        p.vratiSkup(p.upit(s(kKoloneUlogeProcedure) + s(" WHERE Ulo_Id = :id"),
+                           {{s("id"), p.p(s("@UloId"))}}));
     });
     reg("s_Uloge_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(

@@ -12,12 +12,12 @@
 namespace zorel {
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Korisnik");
+const QString kIzvorKorisnikBUS = QStringLiteral("BUS.Korisnik");
 
 // A member that reports what it catches and then gives its failure value.
 template <class F, class R = std::invoke_result_t<F>>
 R uz(const char* clan, R neuspeh, F&& f) {
-    return modOpsti::Prijavljeno(kIzvor, clan, std::move(neuspeh), std::forward<F>(f));
+    return modOpsti::Prijavljeno(kIzvorKorisnikBUS, clan, std::move(neuspeh), std::forward<F>(f));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/PoziviClana.h"
 #include "core/modOpsti.h"
 #include "data/RecordSet.h"
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -13,12 +14,11 @@ using parametri::datum;
 using parametri::logicki;
 using parametri::tekstBezSecenja;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-const QString kIzvor = QStringLiteral("BUS.Korisnik");
+const QString kIzvorKorisnikDAL = QStringLiteral("BUS.Korisnik");
 
-DBAccess::Lista podaci(const QString& sifra, const QString& prezime, const QString& ime,
-                       const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
-                       bool aktivan, int flId) {
+DBAccess::Lista podaciKorisnikDAL(const QString& sifra, const QString& prezime, const QString& ime,
+                                  const QString& korisnickoIme, const QString& lozinka,
+                                  const QString& barKod, bool aktivan, int flId) {
     return {ceo("@FlId", flId),
             tekstBezSecenja("@Sifra", 10, sifra),
             tekstBezSecenja("@Prezime", 50, prezime),
@@ -32,13 +32,13 @@ DBAccess::Lista podaci(const QString& sifra, const QString& prezime, const QStri
 // Swallowed: the empty value.
 template <class F, class R = std::invoke_result_t<F>>
 R zanemareno(const char* clan, F&& f) {
-    return modOpsti::Tiho(kIzvor, clan, R(), std::forward<F>(f));
+    return modOpsti::Tiho(kIzvorKorisnikDAL, clan, R(), std::forward<F>(f));
 }
 
 // Reported: 0 or false.
 template <class F, class R = std::invoke_result_t<F>>
 R prijavljeno(const char* clan, F&& f) {
-    return modOpsti::Prijavljeno(kIzvor, clan, R(), std::forward<F>(f));
+    return modOpsti::Prijavljeno(kIzvorKorisnikDAL, clan, R(), std::forward<F>(f));
 }
 
 // The activity log inside a transaction: a failure makes the whole unit rollback-only and
@@ -77,7 +77,7 @@ int clsKorisnik_DAL::Dodaj(const QString& sifra, const QString& prezime, const Q
     return prijavljeno("Dodaj", [&] {
         return dba().RunSPReturnInteger(
             s("s_Korisnici_Dodaj"),
-            podaci(sifra, prezime, ime, korisnickoIme, lozinka, barKod, aktivan, flId));
+            podaciKorisnikDAL(sifra, prezime, ime, korisnickoIme, lozinka, barKod, aktivan, flId));
     });
 }
 
@@ -87,7 +87,7 @@ bool clsKorisnik_DAL::Izmeni(int korId, const QString& sifra, const QString& pre
                              int flId) {
     return prijavljeno("Izmeni", [&] {
         DBAccess::Lista l{ceo("@KorId", korId)};
-        l += podaci(sifra, prezime, ime, korisnickoIme, lozinka, barKod, aktivan, flId);
+        l += podaciKorisnikDAL(sifra, prezime, ime, korisnickoIme, lozinka, barKod, aktivan, flId);
         return dba().RunSP(s("s_Korisnici_Izmeni"), l);
     });
 }

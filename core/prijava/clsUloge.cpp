@@ -12,16 +12,16 @@ namespace {
 using parametri::ceo;
 using parametri::tekstBezSecenja;
 
-const QString kIzvor = QStringLiteral("BUS.Uloge");
+const QString kIzvorUloge = QStringLiteral("BUS.Uloge");
 
-PoljeDefinicija celo(const char* ime) { return {QLatin1String(ime), AdoTip::adInteger, 4}; }
+PoljeDefinicija celoUloge(const char* ime) { return {QLatin1String(ime), AdoTip::adInteger, 4}; }
 
 RecordSet praznaLista() {
-    return RecordSet::napravi({celo("Ulo_Id"),
+    return RecordSet::napravi({celoUloge("Ulo_Id"),
                                {QStringLiteral("Ulo_Sifra"), AdoTip::adVarWChar, 2},
                                {QStringLiteral("Ulo_NAZIV"), AdoTip::adVarWChar, 50}});
 }
-RecordSet praznaPoKorisniku() { return RecordSet::napravi({celo("Ulo_Id")}); }
+RecordSet praznaPoKorisniku() { return RecordSet::napravi({celoUloge("Ulo_Id")}); }
 
 }  // namespace
 
@@ -31,28 +31,29 @@ clsUloge::~clsUloge() {
 }
 
 bool clsUloge::IzlistajPoKorisniku(int korId) {
-    modOpsti::CitajTiho(kIzvor, "IzlistajPoKorisniku", rsListaPoKorisniku, praznaPoKorisniku, [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_Uloge_Lista_Po_Korisniku"),
-                                  {ceo("@KorId", korId)});
-    });
+    modOpsti::CitajTiho(kIzvorUloge, "IzlistajPoKorisniku", rsListaPoKorisniku, praznaPoKorisniku,
+                        [&] {
+                            return dba_.RunSPReturnRS(QStringLiteral("s_Uloge_Lista_Po_Korisniku"),
+                                                      {ceo("@KorId", korId)});
+                        });
     return false;
 }
 
 bool clsUloge::Izlistaj() {
-    modOpsti::CitajTiho(kIzvor, "Izlistaj", rsLista, praznaLista,
+    modOpsti::CitajTiho(kIzvorUloge, "Izlistaj", rsLista, praznaLista,
                         [&] { return dba_.RunSPReturnRS(QStringLiteral("s_Uloge_Lista")); });
     return false;
 }
 
 bool clsUloge::Vidi(int uloId) {
-    modOpsti::CitajTiho(kIzvor, "Vidi", rsJedna, praznaLista, [&] {
+    modOpsti::CitajTiho(kIzvorUloge, "Vidi", rsJedna, praznaLista, [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Uloge_Vidi"), {ceo("@UloId", uloId)});
     });
     return false;
 }
 
 int clsUloge::Dodaj(const QString& sifra, const QString& naziv) {
-    return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorUloge, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Uloge_Dodaj"),
             {tekstBezSecenja("@Sifra", 2, sifra), tekstBezSecenja("@Naziv", 50, naziv)});
@@ -60,7 +61,7 @@ int clsUloge::Dodaj(const QString& sifra, const QString& naziv) {
 }
 
 bool clsUloge::Izmeni(int uloId, const QString& sifra, const QString& naziv) {
-    return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+    return modOpsti::Prijavljeno(kIzvorUloge, "Izmeni", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Uloge_Izmeni"),
                           {ceo("@UloId", uloId), tekstBezSecenja("@Sifra", 2, sifra),
                            tekstBezSecenja("@Naziv", 50, naziv)});
@@ -68,7 +69,7 @@ bool clsUloge::Izmeni(int uloId, const QString& sifra, const QString& naziv) {
 }
 
 bool clsUloge::Brisi(int uloId) {
-    const bool uspeh = modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
+    const bool uspeh = modOpsti::Tiho(kIzvorUloge, "Brisi", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Uloge_Brisi"), {ceo("@UloId", uloId)});
     });
     // The role's members lose its rights.

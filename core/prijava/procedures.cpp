@@ -4,6 +4,7 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 
 namespace zorel::core::prijava {
 namespace {
@@ -11,9 +12,9 @@ namespace {
 namespace L = zorel::prijava::Lozinka;
 using Sql::Vez;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(s(ime), std::move(p)); }
+void regPrijavaProcedures(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(s(ime), std::move(p));
+}
 
 // The linked person's surname and first name; Null while the persons' table is not there.
 QString flNaziv(const PozivProcedure& p) {
@@ -105,7 +106,7 @@ void prijava(PozivProcedure& p) {
 void clanstvo(const char* ime, const char* tabela, const char* kolona, const char* parametar,
               bool ubaci) {
     const QString t = s(tabela), k = s(kolona), par = s(parametar);
-    reg(ime, [t, k, par, ubaci](PozivProcedure& p) {
+    regPrijavaProcedures(ime, [t, k, par, ubaci](PozivProcedure& p) {
         const Sql::Vezivanja v{{s("kor"), p.p(s("@KorId"))}, {s("id"), p.p(par)}};
         const QString uslov = s(" WHERE Kor_Id = :kor AND ") + k + s(" = :id");
         const bool postoji = p.skalar(s("SELECT 1 FROM ") + t + uslov, v).isValid();
@@ -119,7 +120,7 @@ void clanstvo(const char* ime, const char* tabela, const char* kolona, const cha
 }  // namespace
 
 void registrujProcedure() {
-    reg("s_Korisnici_Vidi", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnici_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT k.Kor_Id, k.Kor_Sifra, k.Kor_Prezime, k.Kor_Ime, k.Kor_Korisnicko_Ime, ") +
                 s(kImaLozinku) +
@@ -131,7 +132,7 @@ void registrujProcedure() {
     });
     // The JMBG of the user's natural person when the user's card code is that JMBG (the card is
     // kept only as its hash, so the person's JMBG is hashed and compared); Null otherwise.
-    reg("s_Korisnici_JMBG_Kartice", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnici_JMBG_Kartice", [](PozivProcedure& p) {
         RecordSet r = p.upit(s("SELECT Kor_Bar_Kod FROM Korisnici WHERE Kor_Id = :id"),
                              {{s("id"), p.p(s("@KorId"))}});
         const QString hes = r.Eof() ? QString() : r.value(0).toString();
@@ -146,7 +147,7 @@ void registrujProcedure() {
         const bool isti = !jmbg.isEmpty() && L::HesKoda(kljucKoda(p), jmbg) == hes;
         p.postaviIzlaz(isti ? QVariant(jmbg) : QVariant());
     });
-    reg("s_Korisnici_Dodaj", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnici_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja v = podaciKorisnika(p);
         v.append({s("loz"), hesLozinke(p.pText(s("@Lozinka")))});
         v.append({s("kod"), hesKoda(p, p.pText(s("@BarKod")))});
@@ -158,7 +159,7 @@ void registrujProcedure() {
             v));
     });
     // An empty password or card code keeps the stored one.
-    reg("s_Korisnici_Izmeni", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnici_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = podaciKorisnika(p);
         v.append({s("kor"), p.p(s("@KorId"))});
         p.izvrsi(s("UPDATE Korisnici SET Fl_Id = NULLIF(:fl, 0), Kor_Sifra = :sifra, Kor_Prezime = "
@@ -176,25 +177,25 @@ void registrujProcedure() {
     });
     // The user goes with his memberships, firms and shortcuts; the sign-in and activity logs
     // are history, so a user who has them is refused by the database.
-    reg("s_Korisnici_Brisi", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnici_Brisi", [](PozivProcedure& p) {
         const Sql::Vezivanja v{{s("kor"), p.p(s("@KorId"))}};
         for (const char* t : {"Korisnici_OJ", "Korisnici_Uloge", "Komitenti_Korisnici", "Precice"})
             p.izvrsi(s("DELETE FROM ") + s(t) + s(" WHERE Kor_Id = :kor"), v);
         p.izvrsi(s("DELETE FROM Korisnici WHERE Kor_Id = :kor"), v);
     });
-    reg("s_Korisnici_Prijava", prijava);
-    reg("s_Korisnici_Lista", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnici_Prijava", prijava);
+    regPrijavaProcedures("s_Korisnici_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT k.Kor_Id, k.Kor_Sifra, k.Kor_Prezime, k.Kor_Ime, k.Kor_Korisnicko_Ime, "
               "k.Kor_Aktivan, ") +
             flNaziv(p) + s(" AS Fl_Naziv FROM Korisnici k ORDER BY k.Kor_Id")));
     });
-    reg("s_Korisnici_Izbor", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnici_Izbor", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT k.Kor_Id, k.Kor_Korisnicko_Ime, ") + s(kImaLozinku) +
                            s(" FROM Korisnici k WHERE COALESCE(k.Kor_Aktivan, 0) <> 0 ORDER BY "
                              "k.Kor_Korisnicko_Ime")));
     });
-    reg("s_Korisnici_Evidentiraj_Ulazak", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnici_Evidentiraj_Ulazak", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Korisnici_Log (Kor_Id, Kom_Id, Log_Datum_Ulaza, Log_Vreme_Ulaza) "
               "VALUES (:kor, NULLIF(:kom, 0), :d, :v) RETURNING Log_Id"),
@@ -204,7 +205,7 @@ void registrujProcedure() {
              {s("v"), p.p(s("@Vreme"))}}));
     });
     // The name as typed and the user it names (letter case and blanks aside), when one does.
-    reg("s_Korisnici_Evidentiraj_Neuspelu_Prijavu", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnici_Evidentiraj_Neuspelu_Prijavu", [](PozivProcedure& p) {
         const QString ime = p.pText(s("@KorisnickoIme")).left(50);
         const QVariant kor =
             p.skalar(s("SELECT MIN(Kor_Id) FROM Korisnici WHERE UPPER(TRIM(Kor_Korisnicko_Ime)) = "
@@ -214,7 +215,7 @@ void registrujProcedure() {
                    "Knp_Datum_Vreme) VALUES (:ime, :kor, :v)"),
                  {{s("ime"), ime}, {s("kor"), kor}, {s("v"), p.p(s("@Vreme"))}});
     });
-    reg("s_Korisnici_Evidentiraj_Izlazak", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnici_Evidentiraj_Izlazak", [](PozivProcedure& p) {
         p.izvrsi(
             s("UPDATE Korisnici_Log SET Log_Datum_Izlaza = :d, Log_Vreme_Izlaza = :v WHERE Log_Id "
               "= :id"),
@@ -225,12 +226,12 @@ void registrujProcedure() {
     clanstvo("s_Korisnici_Ubaci_U_Uloge", "Korisnici_Uloge", "Ulo_Id", "@UloId", true);
     clanstvo("s_Korisnici_Izbaci_Iz_Uloga", "Korisnici_Uloge", "Ulo_Id", "@UloId", false);
 
-    reg("s_Tabele_Lista", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Tabele_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT Tab_Id, Tab_Naziv, Tab_Opis, Tab_Dodaj, Tab_Izmeni, Tab_Brisi, Tab_Proknjizi "
               "FROM Tabele ORDER BY Tab_Naziv")));
     });
-    reg("s_Tabele_Izmeni", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Tabele_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Tabele SET Tab_Opis = :opis, Tab_Dodaj = :d, Tab_Izmeni = :i, Tab_Brisi "
                    "= :b, "
                    "Tab_Proknjizi = :p WHERE Tab_Id = :id"),
@@ -242,7 +243,7 @@ void registrujProcedure() {
                   {s("id"), p.p(s("@TabId"))}});
     });
     // The flag of the kind in the table's row; 0 without a row and for other kinds.
-    reg("s_Tabele_Treba_Evidentirati_Aktivnost", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Tabele_Treba_Evidentirati_Aktivnost", [](PozivProcedure& p) {
         const char* kolona = nullptr;
         switch (p.pInt(s("@TipAktivnosti"))) {
             case 1:
@@ -268,14 +269,14 @@ void registrujProcedure() {
         p.postaviIzlaz(odgovor);
     });
 
-    reg("s_Korisnicke_Aktivnosti_Vidi", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnicke_Aktivnosti_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT Ka_Id, Kom_Id, Ka_Tabela, Tka_Id, Kor_Id, Ka_Ident, "
                              "Ka_Napomena, Ka_Datum_Vreme "
                              "FROM Korisnicke_Aktivnosti WHERE Ka_Id = :id"),
                            {{s("id"), p.p(s("@KaId"))}}));
     });
     // The time of the action is the procedure's own.
-    reg("s_Korisnicke_Aktivnosti_Dodaj", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnicke_Aktivnosti_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Korisnicke_Aktivnosti (Kom_Id, Ka_Tabela, Tka_Id, Kor_Id, Ka_Ident, "
               "Ka_Napomena, Ka_Datum_Vreme) VALUES (NULLIF(:kom, 0), :t, :tka, NULLIF(:kor, 0), "
@@ -288,12 +289,12 @@ void registrujProcedure() {
              {s("nap"), p.p(s("@Napomena"))},
              {s("dv"), Sat::sada()}}));
     });
-    reg("s_Korisnicke_Aktivnosti_Brisi", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnicke_Aktivnosti_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Korisnicke_Aktivnosti WHERE Ka_Id = :id"),
                  {{s("id"), p.p(s("@KaId"))}});
     });
     // From "@Od" inclusive to "@Do" exclusive.
-    reg("s_Korisnicke_Aktivnosti_Lista", [](PozivProcedure& p) {
+    regPrijavaProcedures("s_Korisnicke_Aktivnosti_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT a.Ka_Id, a.Ka_Tabela AS name, t.Tka_Naziv, k.Kor_Korisnicko_Ime, "
               "a.Ka_Datum_Vreme, "

@@ -8,7 +8,7 @@
 namespace zorel::procesi {
 namespace {
 
-QString tekst(const char* s) { return QString::fromUtf8(s); }
+QString tekstMeni(const char* s) { return QString::fromUtf8(s); }
 
 // The class's Kls_Id, added to the registry when missing; 0 for no name.
 int klasa(const QSqlDatabase& db, const QString& ime, const QString& naziv) {
@@ -30,7 +30,7 @@ struct Proces {
     bool uMeniju = true, pratilac = false;
 };
 
-int dodaj(const QSqlDatabase& db, const Proces& p) {
+int dodajMeni(const QSqlDatabase& db, const Proces& p) {
     const int rbr = p.uMeniju
                         ? Sql::skalar(db,
                                       QStringLiteral("SELECT COALESCE(MAX(Proc_Meni_Rbr), 0) + 1 "
@@ -73,7 +73,7 @@ int grupa(const QSqlDatabase& db, int modul, const QString& naziv) {
     p.sistemskoIme = naziv;
     p.naziv = naziv;
     p.roditelj = modul;
-    return dodaj(db, p);
+    return dodajMeni(db, p);
 }
 
 }  // namespace
@@ -91,15 +91,15 @@ void DodeliPravaAdministratorima(const QSqlDatabase& db, int procId) {
 void UpisiMeni(const QSqlDatabase& db, const Meni& stavke) {
     for (const StavkaMenija& s : stavke) {
         Proces p;
-        p.naziv = tekst(s.naziv);
-        p.metod = *s.klasa ? tekst(s.metod) : QString();
-        p.klsId = klasa(db, tekst(s.klasa), p.naziv);
-        p.klsBUS = klasa(db, tekst(s.klasaBUS), tekst(s.klasaBUS));
-        p.klsBaza = klasa(db, tekst(s.klasaBaza), tekst(s.klasaBaza));
-        p.sistemskoIme = *s.sistemskoIme ? tekst(s.sistemskoIme) : tekst(s.klasa);
+        p.naziv = tekstMeni(s.naziv);
+        p.metod = *s.klasa ? tekstMeni(s.metod) : QString();
+        p.klsId = klasa(db, tekstMeni(s.klasa), p.naziv);
+        p.klsBUS = klasa(db, tekstMeni(s.klasaBUS), tekstMeni(s.klasaBUS));
+        p.klsBaza = klasa(db, tekstMeni(s.klasaBaza), tekstMeni(s.klasaBaza));
+        p.sistemskoIme = *s.sistemskoIme ? tekstMeni(s.sistemskoIme) : tekstMeni(s.klasa);
         p.uMeniju = s.uMeniju;
         p.pratilac = s.pratilac;
-        p.roditelj = s.modul > 0 ? grupa(db, s.modul, tekst(s.grupa)) : 0;
+        p.roditelj = s.modul > 0 ? grupa(db, s.modul, tekstMeni(s.grupa)) : 0;
         if (p.klsId > 0 &&
             !Sql::skalar(
                  db,
@@ -111,7 +111,7 @@ void UpisiMeni(const QSqlDatabase& db, const Meni& stavke) {
                  .isNull())
             continue;
         if (p.sistemskoIme.isEmpty()) p.sistemskoIme = p.naziv;
-        dodaj(db, p);
+        dodajMeni(db, p);
     }
 }
 

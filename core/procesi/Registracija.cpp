@@ -30,7 +30,7 @@ const Koren kKoreni[] = {
     {zorel::procesi::GlavnaKnjiga, "Glavna  knjiga"},
 };
 
-void seme(const QSqlDatabase& db, int verzija) {
+void semeProcesiRegistracija(const QSqlDatabase& db, int verzija) {
     if (verzija != 1) return;
     int rbr = 0;
     for (const Koren& k : kKoreni) {
@@ -64,8 +64,8 @@ void seme(const QSqlDatabase& db, int verzija) {
 }  // namespace
 
 void Registruj() {
-    Shema::registruj(
-        {QStringLiteral("core.procesi"), 14, QStringLiteral(":/core/procesi/schema.sql"), seme});
+    Shema::registruj({QStringLiteral("core.procesi"), 14,
+                      QStringLiteral(":/core/procesi/schema.sql"), semeProcesiRegistracija});
     registrujProcedure();
 }
 

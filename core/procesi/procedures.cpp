@@ -2,17 +2,16 @@
 #include "core/prava/UslovPrava.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "data/Tekst.h"
 
 namespace zorel::core::procesi {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 // The processes a user may use: those one of his roles or organisational units holds the list
 // right on, with all their ancestors (UNION also ends the walk on a cycle). :Svi lists every
 // process. A child counts as visible when the main window would show it, and only when the
 // user gets it himself.
-const QString kLista =
+const QString kListaProcesiProcedures =
     QStringLiteral(
         "WITH RECURSIVE dozvoljeni (Proc_Id) AS ("
         " SELECT p.Proc_Id FROM Procesi p"
@@ -36,7 +35,7 @@ const QString kLista =
         " LEFT JOIN Klase k ON k.Kls_Id = p.Kls_Id"
         " ORDER BY p.Proc_Id_Roditelj, p.Proc_Meni_Rbr, p.Proc_Id");
 
-const QString kVidi = QStringLiteral(
+const QString kVidiProcesiProcedures = QStringLiteral(
     "SELECT p.Proc_Id, p.Proc_Sistemsko_Ime, p.Proc_Naziv, p.Kls_Id, k.Kls_NAZIV,"
     " p.Kls_Id_BUS, b.Kls_NAZIV AS BUS_NAZIV, p.Kls_Id_Baza, z.Kls_NAZIV AS Baza_NAZIV,"
     " p.Proc_Metod, p.Proc_Meni_Rbr, p.Proc_ToolBar_Rbr, p.Proc_Ikona, p.Proc_Vidljiv_U_Meniju,"
@@ -55,20 +54,24 @@ const QString kPravo = QStringLiteral(
                        zorel::prava::uslovKorisnika();
 
 // A text parameter cut to its column's width, as a parameter of that width would be.
-QVariant tekst(const PozivProcedure& p, const char* ime, int sirina) {
+QVariant tekstProcesiProcedures(const PozivProcedure& p, const char* ime, int sirina) {
     const QVariant v = p.p(s(ime));
     return v.isNull() ? v : QVariant(v.toString().left(sirina));
 }
 
 // The twelve values of s_Procesi_Dodaj and s_Procesi_Izmeni; the parent as given (>= 0).
-Sql::Vezivanja vrednosti(const PozivProcedure& p) {
-    return {
-        {s("Sis"), tekst(p, "@SistemskoIme", 50)}, {s("Naz"), tekst(p, "@Naziv", 70)},
-        {s("Met"), tekst(p, "@Metod", 100)},       {s("RbrM"), p.pInt(s("@RbrMeni"))},
-        {s("RbrT"), p.pInt(s("@RbrToolBar"))},     {s("Ik"), tekst(p, "@Ikona", 150)},
-        {s("Kls"), p.pInt(s("@KlsId"))},           {s("KlsB"), p.pInt(s("@KlsIdBUS"))},
-        {s("KlsD"), p.pInt(s("@KlsIdBaza"))},      {s("Vid"), p.p(s("@VidljivUMeniju")).toBool()},
-        {s("CS"), p.p(s("@C#")).toBool()}};
+Sql::Vezivanja vrednostiProcesiProcedures(const PozivProcedure& p) {
+    return {{s("Sis"), tekstProcesiProcedures(p, "@SistemskoIme", 50)},
+            {s("Naz"), tekstProcesiProcedures(p, "@Naziv", 70)},
+            {s("Met"), tekstProcesiProcedures(p, "@Metod", 100)},
+            {s("RbrM"), p.pInt(s("@RbrMeni"))},
+            {s("RbrT"), p.pInt(s("@RbrToolBar"))},
+            {s("Ik"), tekstProcesiProcedures(p, "@Ikona", 150)},
+            {s("Kls"), p.pInt(s("@KlsId"))},
+            {s("KlsB"), p.pInt(s("@KlsIdBUS"))},
+            {s("KlsD"), p.pInt(s("@KlsIdBaza"))},
+            {s("Vid"), p.p(s("@VidljivUMeniju")).toBool()},
+            {s("CS"), p.p(s("@C#")).toBool()}};
 }
 
 // A parent must exist; under a process itself or one of its descendants the branch would
@@ -95,15 +98,15 @@ void registrujProcese() {
         const int korId = p.pInt(s("@KorId"));
         Sql::Vezivanja v = zorel::prava::vezivanjaKorisnika(korId);
         v.push_back({s("Svi"), korId == 0 ? 1 : 0});
-        p.vratiSkup(p.upit(kLista, v));
+        p.vratiSkup(p.upit(kListaProcesiProcedures, v));
     });
     KatalogProcedura::registruj(s("s_Procesi_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kVidi, {{s("ProcId"), p.pInt(s("@ProcId"))}}));
+        p.vratiSkup(p.upit(kVidiProcesiProcedures, {{s("ProcId"), p.pInt(s("@ProcId"))}}));
     });
     KatalogProcedura::registruj(s("s_Procesi_Dodaj"), [](PozivProcedure& p) {
         const int roditelj = qMax(0, p.pInt(s("@ProcRoditeljId")));
         proveriRoditelja(p, roditelj, 0);
-        Sql::Vezivanja v = vrednosti(p);
+        Sql::Vezivanja v = vrednostiProcesiProcedures(p);
         v.push_back({s("Rod"), roditelj});
         p.postaviIzlaz(
             p.skalar(s("INSERT INTO Procesi (Proc_Sistemsko_Ime, Proc_Naziv, Proc_Metod, "
@@ -119,7 +122,7 @@ void registrujProcese() {
         const int id = p.pInt(s("@ProcId"));
         const int roditelj = p.pInt(s("@ProcRoditeljId"));
         proveriRoditelja(p, roditelj, id);
-        Sql::Vezivanja v = vrednosti(p);
+        Sql::Vezivanja v = vrednostiProcesiProcedures(p);
         v.push_back({s("Rod"), roditelj > 0 ? QVariant(roditelj) : QVariant()});
         v.push_back({s("Id"), id});
         p.izvrsi(

@@ -8,15 +8,15 @@
 namespace zorel {
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Racunari");
+const QString kIzvorRacunari = QStringLiteral("BUS.Racunari");
 
 using parametri::ceo;
 using parametri::logicki;
 using parametri::tekst;
 
 // The six values of s_Racunari_Dodaj, also the tail of s_Racunari_Izmeni.
-modOpsti::ListaParametara vrednosti(int plId, int pjId, const QString& naziv, bool server,
-                                    const QString& konString, const QString& ip) {
+modOpsti::ListaParametara vrednostiRacunari(int plId, int pjId, const QString& naziv, bool server,
+                                            const QString& konString, const QString& ip) {
     return {ceo("@PlId", plId),
             ceo("@PjId", pjId),
             tekst("@Naziv", 50, naziv),
@@ -53,35 +53,36 @@ DBAccess& clsRacunari::dba() {
 }
 
 void clsRacunari::Izlistaj() {
-    modOpsti::CitajTiho(kIzvor, "Izlistaj", rsLista, &bezRedova,
+    modOpsti::CitajTiho(kIzvorRacunari, "Izlistaj", rsLista, &bezRedova,
                         [&] { return dba().RunSPReturnRS(QStringLiteral("s_Racunari_Lista")); });
 }
 
 void clsRacunari::Vidi(int racId) {
-    modOpsti::CitajTiho(kIzvor, "Vidi", rsJedno, &bezRedova, [&] {
+    modOpsti::CitajTiho(kIzvorRacunari, "Vidi", rsJedno, &bezRedova, [&] {
         return dba().RunSPReturnRS(QStringLiteral("s_Racunari_Vidi"), {ceo("@RacId", racId)});
     });
 }
 
 int clsRacunari::Dodaj(int plId, int pjId, const QString& naziv, bool server,
                        const QString& konString, const QString& ip) {
-    return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
-        return dba().RunSPReturnInteger(QStringLiteral("s_Racunari_Dodaj"),
-                                        vrednosti(plId, pjId, naziv, server, konString, ip));
+    return modOpsti::Prijavljeno(kIzvorRacunari, "Dodaj", 0, [&] {
+        return dba().RunSPReturnInteger(
+            QStringLiteral("s_Racunari_Dodaj"),
+            vrednostiRacunari(plId, pjId, naziv, server, konString, ip));
     });
 }
 
 bool clsRacunari::Izmeni(int racId, int plId, int pjId, const QString& naziv, bool server,
                          const QString& konString, const QString& ip) {
-    return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+    return modOpsti::Prijavljeno(kIzvorRacunari, "Izmeni", false, [&] {
         modOpsti::ListaParametara l{ceo("@RacId", racId)};
-        l += vrednosti(plId, pjId, naziv, server, konString, ip);
+        l += vrednostiRacunari(plId, pjId, naziv, server, konString, ip);
         return dba().RunSP(QStringLiteral("s_Racunari_Izmeni"), l);
     });
 }
 
 bool clsRacunari::Brisi(int racId) {
-    return modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
+    return modOpsti::Tiho(kIzvorRacunari, "Brisi", false, [&] {
         return dba().RunSP(QStringLiteral("s_Racunari_Brisi"), {ceo("@RacId", racId)});
     });
 }

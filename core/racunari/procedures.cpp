@@ -4,11 +4,10 @@
 #include "data/KatalogProcedura.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 
 namespace zorel::core::racunari {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 const QString kIzbor = QStringLiteral(
     "SELECT r.Rac_Id, r.Rac_NAZIV, r.Rac_Server, r.Rac_ConnectionString, r.Rac_IP, r.Pl_Id,"
@@ -18,7 +17,7 @@ const QString kIzbor = QStringLiteral(
     " LEFT JOIN Poslovne_Jedinice j ON j.Pj_Id = r.Pj_Id");
 
 // A text parameter cut to its column's width, as a parameter of that width would be.
-QVariant tekst(const PozivProcedure& p, const char* ime, int sirina) {
+QVariant tekstRacunariProcedures(const PozivProcedure& p, const char* ime, int sirina) {
     const QVariant v = p.p(s(ime));
     return v.isNull() ? v : QVariant(v.toString().left(sirina));
 }
@@ -50,15 +49,15 @@ void skloniPostojece(PozivProcedure& p) {
 // The six values of s_Racunari_Dodaj and s_Racunari_Izmeni. The legal person is checked here,
 // so a missing one never reaches the database, whose error text could quote the row (and with
 // it the connection string).
-Sql::Vezivanja vrednosti(const PozivProcedure& p) {
+Sql::Vezivanja vrednostiRacunariProcedures(const PozivProcedure& p) {
     const int plId = p.pInt(s("@PlId"));
     if (plId <= 0) throw Greska(s("Racunari"), s("Pravno lice niste uneli !"));
     return {{s("Pl"), plId},
             {s("Pj"), p.pNull(s("@PjId"))},
-            {s("Naz"), tekst(p, "@Naziv", 50)},
+            {s("Naz"), tekstRacunariProcedures(p, "@Naziv", 50)},
             {s("Srv"), p.p(s("@Server")).toBool()},
             {s("Kon"), sklonjena(p.p(s("@ConnectionString")))},
-            {s("IP"), tekst(p, "@IP", 30)}};
+            {s("IP"), tekstRacunariProcedures(p, "@IP", 30)}};
 }
 
 }  // namespace
@@ -76,10 +75,10 @@ void registrujProcedure() {
         p.postaviIzlaz(p.skalar(s("INSERT INTO Racunari (Pl_Id, Pj_Id, Rac_NAZIV, Rac_Server,"
                                   " Rac_ConnectionString, Rac_IP)"
                                   " VALUES (:Pl, :Pj, :Naz, :Srv, :Kon, :IP) RETURNING Rac_Id"),
-                                vrednosti(p)));
+                                vrednostiRacunariProcedures(p)));
     });
     KatalogProcedura::registruj(s("s_Racunari_Izmeni"), [](PozivProcedure& p) {
-        Sql::Vezivanja v = vrednosti(p);
+        Sql::Vezivanja v = vrednostiRacunariProcedures(p);
         v.push_back({s("Id"), p.pInt(s("@RacId"))});
         const int n = p.izvrsi(
             s("UPDATE Racunari SET Pl_Id = :Pl, Pj_Id = :Pj, Rac_NAZIV = :Naz, Rac_Server = :Srv,"

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTimeEdit>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -29,8 +30,6 @@ const QString kNaslov = QStringLiteral("Blagajna");
 const QDate kBezDatuma(1899, 12, 30);
 // The header stores 200 characters of description.
 constexpr int kOpis = 200;
-
-QString s(const char* t) { return QLatin1String(t); }
 
 QLabel* iznos(const char* ime) {
     auto* l = new QLabel;

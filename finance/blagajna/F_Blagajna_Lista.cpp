@@ -29,17 +29,16 @@
 #include <QPushButton>
 #include <QTableView>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-const QString kNaslov = QStringLiteral("Blagajna");
+const QString kNaslovBlagajnaLista = QStringLiteral("Blagajna");
 const QString kDatum = QStringLiteral("dd.mm.yyyy");
 const QString kIznos = QStringLiteral("##,##0.00");
-
-QString s(const char* t) { return QLatin1String(t); }
 
 modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
                           const QString& format = {}) {
@@ -126,7 +125,7 @@ bool jeProknjizen(const RecordSet& r) {
 F_Blagajna_Lista::F_Blagajna_Lista(QWidget* parent)
     : Registar(
           {.ime = s("F_Blagajna_Lista"),
-           .naslov = kNaslov,
+           .naslov = kNaslovBlagajnaLista,
            .kolone = {kolona("Zblg_Red_Br", "Rbr", 600), kolona("Zblg_Br_Dok", "Br.dok.", 1000),
                       kolona("Zblg_Opis", "Opis", 2500),
                       kolona("Zblg_Datum", "Datum", 1100, kDatum),
@@ -248,7 +247,7 @@ void F_Blagajna_Lista::Show() {
     const bool prvi = !prikazan_;
     prikazan_ = true;
     Registar::Show();
-    if (prvi) setWindowTitle(kNaslov);
+    if (prvi) setWindowTitle(kNaslovBlagajnaLista);
 }
 
 int F_Blagajna_Lista::tekuciId() const {
@@ -349,7 +348,8 @@ void F_Blagajna_Lista::Dodaj() {
 
 void F_Blagajna_Lista::izmeniTekuci() {
     const int id = tekuciId();
-    if (!otvoren(id)) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (!otvoren(id))
+        return modOpsti::PrikaziGresku(kNaslovBlagajnaLista, s("Dokument je proknji`en"));
     F_Blagajna_Det d(this);
     d.EditMod = 1;
     d.Zblg_Id = id;
@@ -368,12 +368,16 @@ void F_Blagajna_Lista::Vidi() {
 
 void F_Blagajna_Lista::Brisi() {
     const int id = tekuciId();
-    if (!otvoren(id)) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (!otvoren(id))
+        return modOpsti::PrikaziGresku(kNaslovBlagajnaLista, s("Dokument je proknji`en"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovBlagajnaLista, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     if (sesija().strTipIR == QLatin1String("NORVO TIM") && cls_.IzlistajStavke(id) &&
         cls_.rsSlista.RecordCount() > 0)
         return;
-    if (!cls_.Brisi(id)) return modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+    if (!cls_.Brisi(id))
+        return modOpsti::PrikaziGresku(kNaslovBlagajnaLista, s("Neuspe{no brisanje"));
     UkloniRed();
     ucitajStavke();
 }
@@ -406,7 +410,7 @@ void F_Blagajna_Lista::Proknjizi() {
     const RecordSet r = procitaj(tekuciId());
     if (!r.IsOpen()) return;
     if (jeProknjizen(r)) {
-        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument je ve} proknji`en"));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovBlagajnaLista, s("Dokument je ve} proknji`en"));
         return osvezi(tekucaStavka());
     }
     clsDokument d;
@@ -425,7 +429,7 @@ void F_Blagajna_Lista::Rasknjizi() {
     if (!r.IsOpen()) return;
     const QVariant knj = r.value(s("Zblg_Proknjizeno_Fin"));
     if (!knj.isNull() && knj.toInt() == 0) {
-        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument nije proknji`en"));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovBlagajnaLista, s("Dokument nije proknji`en"));
         return osvezi(tekucaStavka());
     }
     clsDokument d;
@@ -471,7 +475,8 @@ void F_Blagajna_Lista::FinansijskaKartica() {
 void F_Blagajna_Lista::DodajStavku() {
     if (brojRedova() == 0 || tekuciRed() < 0) return;
     const int id = tekuciId();
-    if (!otvoren(id)) return modOpsti::PrikaziGresku(kNaslov, s("Blagajna je proknji`ena!"));
+    if (!otvoren(id))
+        return modOpsti::PrikaziGresku(kNaslovBlagajnaLista, s("Blagajna je proknji`ena!"));
     std::unique_ptr<QObject> izbor = sifarnici::napraviIzbor(s("F_Blagajna_Vp_Izbor"));
     if (!izbor) return modMetod::MeniNijeDefinisan();
     Modalno::PrikaziModalno(izbor.get());
@@ -496,9 +501,13 @@ void F_Blagajna_Lista::DodajStavku() {
 void F_Blagajna_Lista::BrisiStavku() {
     const int sblg = tekucaStavka();
     if (tekuciRed() < 0 || sblg <= 0) return;
-    if (!otvoren(tekuciId())) return modOpsti::PrikaziGresku(kNaslov, s("Blagajna je proknji`ena"));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!cls_.BrisiStavku(sblg)) return modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+    if (!otvoren(tekuciId()))
+        return modOpsti::PrikaziGresku(kNaslovBlagajnaLista, s("Blagajna je proknji`ena"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovBlagajnaLista, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!cls_.BrisiStavku(sblg))
+        return modOpsti::PrikaziGresku(kNaslovBlagajnaLista, s("Neuspe{no brisanje"));
     osvezi(0);
 }
 
@@ -508,14 +517,14 @@ void F_Blagajna_Lista::stavkaIzmenjena(int red, int kolonaModela) {
     l.setBookmark(m->bookmark(red));
     const int sblg = l.value(s("Sblg_ID")).toInt();
     if (!otvoren(tekuciId())) {
-        modOpsti::PrikaziGresku(kNaslov, s("Blagajna je proknji`ena"));
+        modOpsti::PrikaziGresku(kNaslovBlagajnaLista, s("Blagajna je proknji`ena"));
         return ucitajStavke(sblg);
     }
     const QString polje = m->imePolja(kolonaModela);
     const bool iznos =
         polje == QLatin1String("Sblg_Uplata") || polje == QLatin1String("Sblg_Isplata");
     if (iznos && l.value(s("Veze")).toInt() > 0) {
-        modOpsti::PrikaziPoruku(4, 4, kNaslov, s("Stavka je povezana s ra~unom!"));
+        modOpsti::PrikaziPoruku(4, 4, kNaslovBlagajnaLista, s("Stavka je povezana s ra~unom!"));
         return ucitajStavke(sblg);
     }
     cls_.IzmeniStavku(
@@ -540,7 +549,8 @@ void F_Blagajna_Lista::sacuvajStavku(int vbpId, int plId, int flId) {
 
 void F_Blagajna_Lista::DugmeVrste() {
     if (tekuciRed() < 0) return;
-    if (!otvoren(tekuciId())) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (!otvoren(tekuciId()))
+        return modOpsti::PrikaziGresku(kNaslovBlagajnaLista, s("Dokument je proknji`en"));
     if (tekucaStavka() <= 0) return;
     std::unique_ptr<QObject> izbor = sifarnici::napraviIzbor(s("F_Blagajna_Vp_Izbor"));
     if (!izbor) return modMetod::MeniNijeDefinisan();
@@ -554,7 +564,8 @@ void F_Blagajna_Lista::DugmeVrste() {
 // A line with payment links keeps its partner; a set partner is cleared without asking.
 void F_Blagajna_Lista::DugmePartnera() {
     if (tekuciRed() < 0) return;
-    if (!otvoren(tekuciId())) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (!otvoren(tekuciId()))
+        return modOpsti::PrikaziGresku(kNaslovBlagajnaLista, s("Dokument je proknji`en"));
     if (tekucaStavka() <= 0) return;
     const auto v = [&](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
     if (v("Veze").toInt() > 0) return;
@@ -571,7 +582,8 @@ void F_Blagajna_Lista::DugmePartnera() {
 // claim, in the home currency.
 void F_Blagajna_Lista::DugmeRacuna() {
     if (tekuciRed() < 0) return;
-    if (!otvoren(tekuciId())) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (!otvoren(tekuciId()))
+        return modOpsti::PrikaziGresku(kNaslovBlagajnaLista, s("Dokument je proknji`en"));
     const int sblg = tekucaStavka();
     const auto v = [&](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
     if (sblg <= 0 || DajTekstPolja(v("Partner")).isEmpty()) return;

@@ -12,14 +12,13 @@
 #include "ui/report/modStampa.h"
 
 #include <QTableView>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajTekstPolja;
-
-QString s(const char* t) { return QLatin1String(t); }
 
 // The rows of the set that pass the test, as a new set with the same fields.
 template <class Uslov>

@@ -12,14 +12,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-const QDate kBezDatuma(1899, 12, 30);
+const QDate kBezDatumaBlagajnaSel(1899, 12, 30);
 constexpr const char* kTag = "Tag";
-
-QString s(const char* t) { return QLatin1String(t); }
 
 QPushButton* dugme(const char* ime, const QString& tekst) {
     auto* b = new QPushButton(tekst);
@@ -38,8 +37,8 @@ F_Blagajna_Sel::F_Blagajna_Sel(QWidget* parent) : QDialog(parent) {
     auto* frame1 = new QGroupBox;
     frame1->setObjectName(s("Frame1"));
     auto* g = new QGridLayout(frame1);
-    dtpOd = new DatumPolje(s("dtpOd"), kBezDatuma);
-    dtpDo = new DatumPolje(s("dtpDo"), kBezDatuma);
+    dtpOd = new DatumPolje(s("dtpOd"), kBezDatumaBlagajnaSel);
+    dtpDo = new DatumPolje(s("dtpDo"), kBezDatumaBlagajnaSel);
     lblPromena = new QLabel;
     lblPromena->setObjectName(s("lblPromena"));
     lblPromena->setFrameShape(QFrame::StyledPanel);

@@ -11,12 +11,11 @@
 // the two sides of a voucher balance.
 #include "core/Zaokruzi.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 
 namespace zorel::finance::blagajna {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 RecordSet vrednosti(const QSqlDatabase& db, int zblgId) {
     RecordSet v = KnjizneVrednosti::prazanSkup();

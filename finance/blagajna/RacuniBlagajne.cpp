@@ -4,12 +4,11 @@
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 #include "data/Sesija.h"
+#include "data/Tekst.h"
 #include "finance/uplate/clsUplate.h"
 
 namespace zorel::RacuniBlagajne {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 QHash<int, Veze> poStavkama(RecordSet rs) {
     QHash<int, Veze> r;

@@ -6,7 +6,7 @@ namespace zorel::finance::blagajna {
 
 #define S QStringLiteral
 using sifarnici::Sifarnik;
-using sifarnici::Vrsta;
+using VrstaSifarnici = sifarnici::Vrsta;
 
 const Sifarnik& VrsteBlagajnickihPromena() {
     static const Sifarnik s{
@@ -20,7 +20,7 @@ const Sifarnik& VrsteBlagajnickihPromena() {
                    .kontrola = S("txtNaziv"),
                    .parametar = S("@Naziv"),
                    .duzina = 150,
-                   .vrsta = Vrsta::Naziv},
+                   .vrsta = VrstaSifarnici::Naziv},
                   // The look-up by mark takes 5 characters: a longer mark would never be found.
                   {.kolona = S("Vbp_Oznaka"),
                    .natpis = S("Oznaka:"),
@@ -70,3 +70,5 @@ const Sifarnik& VrsteBlagajnickihPromena() {
 }
 
 }  // namespace zorel::finance::blagajna
+
+#undef S

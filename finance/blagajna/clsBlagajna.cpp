@@ -6,6 +6,7 @@
 #include "data/Sesija.h"
 
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -18,7 +19,6 @@ using parametri::datum;
 using parametri::logicki;
 using parametri::tekst;
 
-QString s(const char* t) { return QLatin1String(t); }
 using parametri::firma;
 
 }  // namespace

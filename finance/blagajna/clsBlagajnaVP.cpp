@@ -9,7 +9,7 @@
 namespace zorel {
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Vrste_Blagajnickih_Promena");
+const QString kIzvorBlagajnaVP = QStringLiteral("BUS.Vrste_Blagajnickih_Promena");
 
 using parametri::ceo;
 using parametri::tekst;
@@ -27,7 +27,7 @@ bool clsBlagajnaVP::Izlistaj() {
         rsLista = std::move(rs);
         return true;
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
+        modOpsti::ZanemariGresku(kIzvorBlagajnaVP, QStringLiteral("Izlistaj"));
         return false;
     }
 }
@@ -40,7 +40,7 @@ bool clsBlagajnaVP::Vidi(int lngVbpId) {
         rsJedan = std::move(rs);
         return true;
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Vidi"));
+        modOpsti::ZanemariGresku(kIzvorBlagajnaVP, QStringLiteral("Vidi"));
         return false;
     }
 }
@@ -51,7 +51,7 @@ int clsBlagajnaVP::Dodaj(const QString& strNaziv, const QString& strOznaka) {
             QStringLiteral("s_Vrste_Blagajnickih_Promena_Dodaj"),
             {parametri::firma(), tekst("@Naziv", 150, strNaziv), tekst("@Oznaka", 5, strOznaka)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorBlagajnaVP, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -62,7 +62,7 @@ bool clsBlagajnaVP::Izmeni(int lngVbpId, const QString& strNaziv, const QString&
                           {ceo("@VbpId", lngVbpId), tekst("@Naziv", 150, strNaziv),
                            tekst("@Oznaka", 5, strOznaka)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
+        modOpsti::PrijaviGresku(e, kIzvorBlagajnaVP, QStringLiteral("Izmeni"));
         return false;
     }
 }
@@ -72,7 +72,7 @@ bool clsBlagajnaVP::Brisi(int lngVbpId) {
         return dba_.RunSP(QStringLiteral("s_Vrste_Blagajnickih_Promena_Brisi"),
                           {ceo("@VbpId", lngVbpId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Brisi"));
+        modOpsti::ZanemariGresku(kIzvorBlagajnaVP, QStringLiteral("Brisi"));
         return false;
     }
 }
@@ -100,7 +100,7 @@ int clsBlagajnaVP::NadjiUAgenciji(const QString& strNaziv, const QString& strOzn
             },
             sesija().lngKomId, strNaziv, strOznaka);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiUAgenciji"));
+        modOpsti::PrijaviGresku(e, kIzvorBlagajnaVP, QStringLiteral("NadjiUAgenciji"));
         return 0;
     }
 }
@@ -114,7 +114,7 @@ int clsBlagajnaVP::NadjiNaServeruZaPrenos(int srv_lngKomId, const QString& strNa
             },
             srv_lngKomId, strNaziv, strOznaka);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiNaServeruZaPrenos"));
+        modOpsti::PrijaviGresku(e, kIzvorBlagajnaVP, QStringLiteral("NadjiNaServeruZaPrenos"));
         return 0;
     }
 }

@@ -3,14 +3,13 @@
 // payment links with it.
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "finance/uplate/Zatvaranje.h"
 
 namespace zorel::finance::blagajna {
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
-
-void reg(const char* ime, Procedura p) {
+void regProceduresBlagajna(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
@@ -18,10 +17,10 @@ Sql::Vez vez(const char* ime, const QVariant& v) { return {QLatin1String(ime), v
 Sql::Vez id(const PozivProcedure& p, const char* ime) {
     return vez(ime, p.pNull(s("@") + QLatin1String(ime)));
 }
-Sql::Vez ceo(const PozivProcedure& p, const char* ime) {
+Sql::Vez ceoProceduresBlagajna(const PozivProcedure& p, const char* ime) {
     return vez(ime, p.pInt(s("@") + QLatin1String(ime)));
 }
-Sql::Vez tekst(const PozivProcedure& p, const char* ime, int sirina) {
+Sql::Vez tekstProceduresBlagajna(const PozivProcedure& p, const char* ime, int sirina) {
     return vez(ime, p.pText(s("@") + QLatin1String(ime)).left(sirina));
 }
 Sql::Vez kasa(const PozivProcedure& p) {
@@ -67,71 +66,76 @@ void vezeStavki(PozivProcedure& p, const QString& stavke, const Sql::Vezivanja& 
 }  // namespace
 
 void registrujProcedureBlagajne() {
-    reg("s_Zag_Blag_Lista", [](PozivProcedure& p) {
+    regProceduresBlagajna("s_Zag_Blag_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kZaglavlja + s(" WHERE z.Kom_Id = :KomId AND z.Zblg_Blagajna_Bonova = "
                                           ":Bon ORDER BY z.Zblg_Datum, z.Zblg_Red_Br, z.Zblg_Id"),
-                           {ceo(p, "KomId"), kasa(p)}));
+                           {ceoProceduresBlagajna(p, "KomId"), kasa(p)}));
     });
-    reg("s_Zag_Blag_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kZaglavlja + s(" WHERE z.Zblg_Id = :ZblgId"), {ceo(p, "ZblgId")}));
+    regProceduresBlagajna("s_Zag_Blag_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kZaglavlja + s(" WHERE z.Zblg_Id = :ZblgId"),
+                           {ceoProceduresBlagajna(p, "ZblgId")}));
     });
-    reg("s_Zag_Blag_Dodaj", [](PozivProcedure& p) {
+    regProceduresBlagajna("s_Zag_Blag_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Zag_Blag (Kom_Id, Zblg_Blagajna_Bonova, Pl_Id, Fl_Id, Zblg_Red_Br, "
               "Zblg_Br_Dok, Zblg_Datum, Zblg_Vreme, Zblg_Opis, Zblg_Proknjizeno_Fin) VALUES "
               "(:KomId, :Bon, :PlId, :FlId, :RedBr, :BrDok, :Datum, :Vreme, :Opis, 0) "
               "RETURNING Zblg_Id"),
-            {ceo(p, "KomId"), kasa(p), id(p, "PlId"), id(p, "FlId"), ceo(p, "RedBr"),
-             tekst(p, "BrDok", 20), datum(p, "Datum"), datum(p, "Vreme"), tekst(p, "Opis", 200)}));
+            {ceoProceduresBlagajna(p, "KomId"), kasa(p), id(p, "PlId"), id(p, "FlId"),
+             ceoProceduresBlagajna(p, "RedBr"), tekstProceduresBlagajna(p, "BrDok", 20),
+             datum(p, "Datum"), datum(p, "Vreme"), tekstProceduresBlagajna(p, "Opis", 200)}));
     });
-    reg("s_Zag_Blag_Izmeni", [](PozivProcedure& p) {
+    regProceduresBlagajna("s_Zag_Blag_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Zag_Blag SET Pl_Id = :PlId, Fl_Id = :FlId, Zblg_Red_Br = :RedBr, "
                    "Zblg_Br_Dok = :BrDok, Zblg_Datum = :Datum, Zblg_Vreme = :Vreme, Zblg_Opis = "
                    ":Opis WHERE Zblg_Id = :ZblgId"),
-                 {id(p, "PlId"), id(p, "FlId"), ceo(p, "RedBr"), tekst(p, "BrDok", 20),
-                  datum(p, "Datum"), datum(p, "Vreme"), tekst(p, "Opis", 200), ceo(p, "ZblgId")});
+                 {id(p, "PlId"), id(p, "FlId"), ceoProceduresBlagajna(p, "RedBr"),
+                  tekstProceduresBlagajna(p, "BrDok", 20), datum(p, "Datum"), datum(p, "Vreme"),
+                  tekstProceduresBlagajna(p, "Opis", 200), ceoProceduresBlagajna(p, "ZblgId")});
     });
-    reg("s_Zag_Blag_Brisi", [](PozivProcedure& p) {
-        const Sql::Vezivanja v{ceo(p, "ZblgId")};
+    regProceduresBlagajna("s_Zag_Blag_Brisi", [](PozivProcedure& p) {
+        const Sql::Vezivanja v{ceoProceduresBlagajna(p, "ZblgId")};
         p.izvrsi(s("DELETE FROM Uplate WHERE Sblg_Id IN (SELECT Sblg_Id FROM Stv_Blag WHERE "
                    "Zblg_Id = :ZblgId)"),
                  v);
         p.izvrsi(s("DELETE FROM Stv_Blag WHERE Zblg_Id = :ZblgId"), v);
         p.izvrsi(s("DELETE FROM Zag_Blag WHERE Zblg_Id = :ZblgId"), v);
     });
-    reg("s_Stv_Blag_Lista", [](PozivProcedure& p) {
+    regProceduresBlagajna("s_Stv_Blag_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kStavke + s(" WHERE s.Zblg_Id = :ZblgId ORDER BY s.Sblg_Red_Br, "
                                        "s.Sblg_Id"),
-                           {ceo(p, "ZblgId")}));
+                           {ceoProceduresBlagajna(p, "ZblgId")}));
     });
-    reg("s_Stv_Blag_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kStavke + s(" WHERE s.Sblg_Id = :SblgId"), {ceo(p, "SblgId")}));
+    regProceduresBlagajna("s_Stv_Blag_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kStavke + s(" WHERE s.Sblg_Id = :SblgId"),
+                           {ceoProceduresBlagajna(p, "SblgId")}));
     });
-    reg("s_Stv_Blag_Dodaj", [](PozivProcedure& p) {
+    regProceduresBlagajna("s_Stv_Blag_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Stv_Blag (Zblg_Id, Vbp_Id, Pl_Id, Fl_Id, Sblg_Red_Br, Sblg_Uplata, "
               "Sblg_Isplata, Sblg_Napomena) VALUES (:ZblgId, :VbpId, :PlId, :FlId, :RedBr, "
               ":Uplata, :Isplata, :Napomena) RETURNING Sblg_Id"),
-            {ceo(p, "ZblgId"), id(p, "VbpId"), id(p, "PlId"), id(p, "FlId"), ceo(p, "RedBr"),
-             vez("Uplata", p.pDouble(s("@Uplata"))), vez("Isplata", p.pDouble(s("@Isplata"))),
-             tekst(p, "Napomena", 150)}));
+            {ceoProceduresBlagajna(p, "ZblgId"), id(p, "VbpId"), id(p, "PlId"), id(p, "FlId"),
+             ceoProceduresBlagajna(p, "RedBr"), vez("Uplata", p.pDouble(s("@Uplata"))),
+             vez("Isplata", p.pDouble(s("@Isplata"))),
+             tekstProceduresBlagajna(p, "Napomena", 150)}));
     });
-    reg("s_Stv_Blag_Izmeni", [](PozivProcedure& p) {
+    regProceduresBlagajna("s_Stv_Blag_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Stv_Blag SET Vbp_Id = :VbpId, Pl_Id = :PlId, Fl_Id = :FlId, "
                    "Sblg_Red_Br = :RedBr, Sblg_Uplata = :Uplata, Sblg_Isplata = :Isplata, "
                    "Sblg_Napomena = :Napomena WHERE Sblg_Id = :SblgId"),
-                 {id(p, "VbpId"), id(p, "PlId"), id(p, "FlId"), ceo(p, "RedBr"),
+                 {id(p, "VbpId"), id(p, "PlId"), id(p, "FlId"), ceoProceduresBlagajna(p, "RedBr"),
                   vez("Uplata", p.pDouble(s("@Uplata"))), vez("Isplata", p.pDouble(s("@Isplata"))),
-                  tekst(p, "Napomena", 150), ceo(p, "SblgId")});
+                  tekstProceduresBlagajna(p, "Napomena", 150), ceoProceduresBlagajna(p, "SblgId")});
     });
-    reg("s_Stv_Blag_Brisi", [](PozivProcedure& p) {
-        const Sql::Vezivanja v{ceo(p, "SblgId")};
+    regProceduresBlagajna("s_Stv_Blag_Brisi", [](PozivProcedure& p) {
+        const Sql::Vezivanja v{ceoProceduresBlagajna(p, "SblgId")};
         p.izvrsi(s("DELETE FROM Uplate WHERE Sblg_Id = :SblgId"), v);
         p.izvrsi(s("DELETE FROM Stv_Blag WHERE Sblg_Id = :SblgId"), v);
     });
-    reg("s_Stv_Blag_Dnevnik", [](PozivProcedure& p) {
+    regProceduresBlagajna("s_Stv_Blag_Dnevnik", [](PozivProcedure& p) {
         Sql::Vezivanja v = dan(p);
-        v << ceo(p, "KomId") << kasa(p);
+        v << ceoProceduresBlagajna(p, "KomId") << kasa(p);
         p.vratiSkup(p.upit(
             s("SELECT s.Sblg_Id, z.Zblg_Br_Dok, v.Vbp_NAZIV, s.Sblg_Napomena, s.Sblg_Uplata, "
               "s.Sblg_Isplata FROM Stv_Blag s INNER JOIN Zag_Blag z ON z.Zblg_Id = s.Zblg_Id "
@@ -140,13 +144,13 @@ void registrujProcedureBlagajne() {
               "z.Zblg_Datum < :Do ORDER BY z.Zblg_Red_Br, z.Zblg_Id, s.Sblg_Red_Br, s.Sblg_Id"),
             v));
     });
-    reg("s_Uplate_Lista_Po_Dokumentu_Blagajne", [](PozivProcedure& p) {
+    regProceduresBlagajna("s_Uplate_Lista_Po_Dokumentu_Blagajne", [](PozivProcedure& p) {
         vezeStavki(p, s("SELECT Sblg_Id FROM Stv_Blag WHERE Zblg_Id = :ZblgId"),
-                   {ceo(p, "ZblgId")});
+                   {ceoProceduresBlagajna(p, "ZblgId")});
     });
-    reg("s_Uplate_Lista_Po_Danu_Blagajne", [](PozivProcedure& p) {
+    regProceduresBlagajna("s_Uplate_Lista_Po_Danu_Blagajne", [](PozivProcedure& p) {
         Sql::Vezivanja v = dan(p);
-        v << ceo(p, "KomId") << kasa(p);
+        v << ceoProceduresBlagajna(p, "KomId") << kasa(p);
         vezeStavki(p,
                    s("SELECT s.Sblg_Id FROM Stv_Blag s INNER JOIN Zag_Blag z ON z.Zblg_Id = "
                      "s.Zblg_Id WHERE z.Kom_Id = :KomId AND z.Zblg_Blagajna_Bonova = :Bon AND "
@@ -154,9 +158,9 @@ void registrujProcedureBlagajne() {
                    v);
     });
     // The balance of every document up to the day; the receipts and payments of the day alone.
-    reg("s_Stv_Blag_Stanje", [](PozivProcedure& p) {
+    regProceduresBlagajna("s_Stv_Blag_Stanje", [](PozivProcedure& p) {
         Sql::Vezivanja v = dan(p);
-        v << ceo(p, "KomId") << kasa(p) << vez("Od2", v.first().vrednost);
+        v << ceoProceduresBlagajna(p, "KomId") << kasa(p) << vez("Od2", v.first().vrednost);
         p.vratiSkup(p.upit(
             s("SELECT COALESCE(SUM(COALESCE(s.Sblg_Uplata, 0) - COALESCE(s.Sblg_Isplata, 0)), 0) "
               "AS Stanje, COALESCE(SUM(CASE WHEN z.Zblg_Datum >= :Od THEN s.Sblg_Uplata END), 0) "

@@ -17,7 +17,7 @@ using modStandardneFunkcije::DajTekstPolja;
 
 #define S QStringLiteral
 
-const QString kIznos = S("##,##0.00");
+const QString kIznosRptDnevnikBlagajne = S("##,##0.00");
 
 Font font(double velicina, bool podebljan = false) {
     return {.ime = S("Arial"), .velicina = velicina, .podebljan = podebljan};
@@ -27,7 +27,7 @@ Font font(double velicina, bool podebljan = false) {
 constexpr int kX[] = {0, 700, 2100, 6700, 8000, 9300};
 constexpr int kSirina[] = {700, 1400, 4600, 1300, 1300, 1600};
 
-QString datum(const QDate& d) { return d.toString(S("dd.MM.yyyy")); }
+QString datumRptDnevnikBlagajne(const QDate& d) { return d.toString(S("dd.MM.yyyy")); }
 
 }  // namespace
 
@@ -102,7 +102,7 @@ Izvestaj napravi() {
                              kSirina[i] - 80, 250, font(9));
         if (i == 3 || i == 4) {
             o.poravnanje = Poravnanje::Desno;
-            o.format = kIznos;
+            o.format = kIznosRptDnevnikBlagajne;
         }
     }
     d.linija(S("linDetalji"), 0, 275, 10900, 275);
@@ -116,14 +116,14 @@ Izvestaj napravi() {
                            : f.tekst(QLatin1String(ime), kX[3] + 40, vrh, kSirina[3] - 80, 260,
                                      QString(), font(9, true));
         o.poravnanje = Poravnanje::Desno;
-        if (polje) o.format = kIznos;
+        if (polje) o.format = kIznosRptDnevnikBlagajne;
     };
     red("lblPromet", "fldUkupanUlaz", "fldUkupanUlaz", 60, true);
     f.objekat(S("lblPromet"))->tekst = S("Promet blagajne:");
     Objekat& izlaz = f.polje(S("fldUkupanIzlaz"), S("fldUkupanIzlaz"), kX[4] + 40, 60,
                              kSirina[4] - 80, 260, font(9, true));
     izlaz.poravnanje = Poravnanje::Desno;
-    izlaz.format = kIznos;
+    izlaz.format = kIznosRptDnevnikBlagajne;
     red("lblPrethodniSaldo", "txtPrethodniSaldo", "", 420, false);
     red("lblUkupnoNaplaceno", "txtUkupnoNaplaceno", "", 720, false);
     f.objekat(S("lblUkupnoNaplaceno"))->tekst = S("Ukupno napla}eno:");
@@ -152,13 +152,14 @@ std::shared_ptr<StranicaModel> Slozi(const QDate& dan, bool bonova) {
     const auto tekst = [&](const char* ime, const QString& t) {
         r.objekat(QLatin1String(ime))->tekst = t;
     };
-    tekst("txtDatum", S("Za dan: ") + datum(dan) + S(".g."));
-    tekst("lblPrethodniSaldo", S("Saldo blagajne od ") + datum(s.prethodniDan) + S(":"));
-    tekst("txtPrethodniSaldo", formatirajBroj(s.prethodniSaldo, kIznos));
-    tekst("txtUkupnoNaplaceno", formatirajBroj(s.naplaceno, kIznos));
-    tekst("txtUkupnoIsplaceno", formatirajBroj(s.isplaceno, kIznos));
-    tekst("lblSaldo", S("Saldo blagajne od ") + datum(dan) + S(":"));
-    tekst("txtSaldo", formatirajBroj(s.saldo, kIznos));
+    tekst("txtDatum", S("Za dan: ") + datumRptDnevnikBlagajne(dan) + S(".g."));
+    tekst("lblPrethodniSaldo",
+          S("Saldo blagajne od ") + datumRptDnevnikBlagajne(s.prethodniDan) + S(":"));
+    tekst("txtPrethodniSaldo", formatirajBroj(s.prethodniSaldo, kIznosRptDnevnikBlagajne));
+    tekst("txtUkupnoNaplaceno", formatirajBroj(s.naplaceno, kIznosRptDnevnikBlagajne));
+    tekst("txtUkupnoIsplaceno", formatirajBroj(s.isplaceno, kIznosRptDnevnikBlagajne));
+    tekst("lblSaldo", S("Saldo blagajne od ") + datumRptDnevnikBlagajne(dan) + S(":"));
+    tekst("txtSaldo", formatirajBroj(s.saldo, kIznosRptDnevnikBlagajne));
     return r.slozi(Redovi(dan, bonova));
 }
 
@@ -167,3 +168,5 @@ void Prikazi(const QDate& dan, bool bonova) {
 }
 
 }  // namespace zorel::rptDnevnikBlagajne
+
+#undef S

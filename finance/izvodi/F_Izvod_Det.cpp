@@ -17,16 +17,15 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-const QString kNaslov = QStringLiteral("Izvod");
-const QDate kBezDatuma(1899, 12, 30);
+const QString kNaslovIzvodDet = QStringLiteral("Izvod");
+const QDate kBezDatumaIzvodDet(1899, 12, 30);
 
-QString s(const char* t) { return QLatin1String(t); }
-
-QLineEdit* tekst(const char* ime, int najvise) {
+QLineEdit* tekstIzvodDet(const char* ime, int najvise) {
     auto* e = new QLineEdit;
     e->setObjectName(QLatin1String(ime));
     if (najvise > 0) e->setMaxLength(najvise);
@@ -51,13 +50,13 @@ int IzaberiRacunFirme(QString& naziv) {
 
 IzvodDetalj::IzvodDetalj(bool devizni, QWidget* parent)
     : Detalj(devizni ? s("F_Izvod_Devizni_Det") : s("F_Izvod_Det"),
-             devizni ? s(" Devizni izvod") : kNaslov, parent),
+             devizni ? s(" Devizni izvod") : kNaslovIzvodDet, parent),
       devizni_(devizni) {
-    txtRbr = tekst("txtRbr", 10);
-    txtBrDok = tekst("txtBrDok", devizni ? 15 : 30);
-    txtNapomena = tekst("txtNapomena", 150);
-    txtKurs = tekst("txtKurs", 20);
-    dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatuma);
+    txtRbr = tekstIzvodDet("txtRbr", 10);
+    txtBrDok = tekstIzvodDet("txtBrDok", devizni ? 15 : 30);
+    txtNapomena = tekstIzvodDet("txtNapomena", 150);
+    txtKurs = tekstIzvodDet("txtKurs", 20);
+    dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatumaIzvodDet);
     chkProknjizeno = new QCheckBox;
     chkProknjizeno->setObjectName(s("chkProknjizeno"));
     // Only the forced commands of service mode change the posted flag.
@@ -134,7 +133,7 @@ void IzvodDetalj::cmdValuta_Click() {
 // Steps 7 (domestic) and 8 (foreign), in their order.
 bool IzvodDetalj::proveri() {
     const auto greska = [](const char* t) {
-        modOpsti::PrikaziGresku(kNaslov, QLatin1String(t));
+        modOpsti::PrikaziGresku(kNaslovIzvodDet, QLatin1String(t));
         return false;
     };
     if (txtRbr->text().trimmed().isEmpty()) return greska("Redni broj niste uneli !");
@@ -161,7 +160,7 @@ void IzvodDetalj::Snimi() {
     cls_.strBrdok = modFont::WinUUnicode(txtBrDok->text());
     cls_.strNapomena = modFont::WinUUnicode(txtNapomena->text());
     const QDateTime d = dtpDatum->vrednost();
-    cls_.datDatum = d.isValid() ? d : QDateTime(kBezDatuma, QTime(0, 0));
+    cls_.datDatum = d.isValid() ? d : QDateTime(kBezDatumaIzvodDet, QTime(0, 0));
     cls_.dblKurs = modStandardneFunkcije::TekstUBroj(txtKurs->text());
     if (valuta_) cls_.lngValId = valuta_->id();
     int id = 0;
@@ -179,7 +178,7 @@ void IzvodDetalj::Snimi() {
     } else {
         return;
     }
-    if (id == -1) return modOpsti::PrikaziGresku(kNaslov, s("Greska pri unosu"));
+    if (id == -1) return modOpsti::PrikaziGresku(kNaslovIzvodDet, s("Greska pri unosu"));
     if (id <= 0) return;
     Ziz_Id = id;
     accept();

@@ -42,6 +42,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -51,12 +52,10 @@ using modStandardneFunkcije::DajTekstPolja;
 
 const QString kIzvod = QStringLiteral("Izvod");
 const QString kLista = QStringLiteral("Lista izvoda");
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosIzvodLista = QStringLiteral("##,##0.00");
 
-QString s(const char* t) { return QLatin1String(t); }
-
-modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
-                          const QString& format = {}) {
+modRs::KolonaGrida kolonaIzvodLista(const char* polje, const char* naslov, int sirina,
+                                    const QString& format = {}) {
     return {s(polje), s(naslov), sirina, true, modRs::Poravnanje::Opste, format};
 }
 
@@ -73,36 +72,38 @@ QStringList devizneVrste() {
 
 modRs::KoloneGrida koloneIzvoda(bool devizni) {
     if (!devizni)
-        return {kolona("Ziz_Red_Br", "Red br", 700),
-                kolona("Ziz_Br_Dok", "Broj  oznaka", 1300),
-                kolona("Ziz_Datum", "Datum", 1100, s("dd.mm.yyyy")),
-                kolona("Pl_Naziv", "Banka", 2500),
-                kolona("Tr_Broj", "Broj teku}eg ra~una", 2200),
-                kolona("Duguje", "Duguje", 1400, kIznos),
-                kolona("Potrazuje", "Potra`uje", 1400, kIznos),
-                kolona("Ziz_Proknjizeno", "Knj.", 500)};
-    return {kolona("Ziz_Red_Br", "Red br", 700),
-            kolona("Ziz_Br_Dok", "Broj oznaka", 1200),
-            kolona("Ziz_Datum", "Datum", 900, s("dd.mm.yy")),
-            kolona("Pl_Naziv", "Banka", 2000),
-            kolona("Tr_Broj", "Broj teku}eg ra~una", 2000),
-            kolona("Duguje", "Duguje  (din)", 1300, kIznos),
-            kolona("Potrazuje", "Potra`uje  (din)", 1300, kIznos),
-            kolona("Val_Oznaka", "Valuta", 700),
-            kolona("Ziz_Kurs", "Kurs", 1000, s("##,##0.0000")),
-            kolona("Duguje_Dev", "Duguje (dev)", 1300, kIznos),
-            kolona("Potrazuje_Dev", "Potra`uje (dev)", 1300, kIznos),
-            kolona("Ziz_Proknjizeno", "Knj.", 500)};
+        return {kolonaIzvodLista("Ziz_Red_Br", "Red br", 700),
+                kolonaIzvodLista("Ziz_Br_Dok", "Broj  oznaka", 1300),
+                kolonaIzvodLista("Ziz_Datum", "Datum", 1100, s("dd.mm.yyyy")),
+                kolonaIzvodLista("Pl_Naziv", "Banka", 2500),
+                kolonaIzvodLista("Tr_Broj", "Broj teku}eg ra~una", 2200),
+                kolonaIzvodLista("Duguje", "Duguje", 1400, kIznosIzvodLista),
+                kolonaIzvodLista("Potrazuje", "Potra`uje", 1400, kIznosIzvodLista),
+                kolonaIzvodLista("Ziz_Proknjizeno", "Knj.", 500)};
+    return {kolonaIzvodLista("Ziz_Red_Br", "Red br", 700),
+            kolonaIzvodLista("Ziz_Br_Dok", "Broj oznaka", 1200),
+            kolonaIzvodLista("Ziz_Datum", "Datum", 900, s("dd.mm.yy")),
+            kolonaIzvodLista("Pl_Naziv", "Banka", 2000),
+            kolonaIzvodLista("Tr_Broj", "Broj teku}eg ra~una", 2000),
+            kolonaIzvodLista("Duguje", "Duguje  (din)", 1300, kIznosIzvodLista),
+            kolonaIzvodLista("Potrazuje", "Potra`uje  (din)", 1300, kIznosIzvodLista),
+            kolonaIzvodLista("Val_Oznaka", "Valuta", 700),
+            kolonaIzvodLista("Ziz_Kurs", "Kurs", 1000, s("##,##0.0000")),
+            kolonaIzvodLista("Duguje_Dev", "Duguje (dev)", 1300, kIznosIzvodLista),
+            kolonaIzvodLista("Potrazuje_Dev", "Potra`uje (dev)", 1300, kIznosIzvodLista),
+            kolonaIzvodLista("Ziz_Proknjizeno", "Knj.", 500)};
 }
 
-modRs::KoloneGrida koloneStavki(bool devizni) {
-    modRs::KoloneGrida k{
-        kolona("Siz_Red_Br", "Rbr", 600), kolona("Naziv", "Pravno/fizi~ko lice", 3000),
-        kolona("Siz_Duguje", "Duguje", 1400, kIznos),
-        kolona("Siz_Potrazuje", "Potra`uje", 1400, kIznos), kolona("Zatvoreno", "Zatvoreno", 1400)};
-    if (devizni) k << kolona("Kursna_Razlika", "Kurs.razl.", 1200, kIznos);
-    k << kolona("Siz_Napomena", "Napomena", 2500) << kolona("Kon_Konto", "Konto", 900);
-    if (!devizni) k << kolona("Tup_Oznaka", "Tip", 800);
+modRs::KoloneGrida koloneStavkiIzvodLista(bool devizni) {
+    modRs::KoloneGrida k{kolonaIzvodLista("Siz_Red_Br", "Rbr", 600),
+                         kolonaIzvodLista("Naziv", "Pravno/fizi~ko lice", 3000),
+                         kolonaIzvodLista("Siz_Duguje", "Duguje", 1400, kIznosIzvodLista),
+                         kolonaIzvodLista("Siz_Potrazuje", "Potra`uje", 1400, kIznosIzvodLista),
+                         kolonaIzvodLista("Zatvoreno", "Zatvoreno", 1400)};
+    if (devizni) k << kolonaIzvodLista("Kursna_Razlika", "Kurs.razl.", 1200, kIznosIzvodLista);
+    k << kolonaIzvodLista("Siz_Napomena", "Napomena", 2500)
+      << kolonaIzvodLista("Kon_Konto", "Konto", 900);
+    if (!devizni) k << kolonaIzvodLista("Tup_Oznaka", "Tip", 800);
     return k;
 }
 
@@ -123,7 +124,7 @@ RecordSet noviIzvodi() {
                                {s("Potrazuje_Dev"), AdoTip::adDouble, 8}});
 }
 
-QVariant datum(const QDateTime& d) {
+QVariant datumIzvodLista(const QDateTime& d) {
     return d.isValid() && d.date() > QDate(1899, 12, 30) ? QVariant(d) : QVariant();
 }
 
@@ -135,7 +136,7 @@ void dodajIzvodURed(RecordSet& u, const QVariant& id, const QVariant& rb, const 
     u.dodajRed({id, rb, br, dat, banka, tr, nap, d, p, knj ? -1 : 0, val, kurs, d / k, p / k});
 }
 
-RecordSet noveStavke() {
+RecordSet noveStavkeIzvodLista() {
     return RecordSet::napravi({{s("Siz_ID"), AdoTip::adInteger, 4},
                                {s("Pl_Id"), AdoTip::adInteger, 4},
                                {s("Fl_Id"), AdoTip::adInteger, 4},
@@ -209,7 +210,7 @@ IzvodLista::IzvodLista(bool devizni, QWidget* parent)
                       s("Filter"), s("Trazi"), s("Stavke"), s("Sum"), s("Prvi"), s("Prethodni"),
                       s("Sledeci"), s("Zadnji")},
            .stavke = true,
-           .koloneStavki = koloneStavki(devizni),
+           .koloneStavki = koloneStavkiIzvodLista(devizni),
            .udeoZaglavlja = devizni ? 2.2 : 2},
           parent),
       r_(razlikeIzvoda(devizni)) {
@@ -375,7 +376,7 @@ RecordSet IzvodLista::procitaj(int zizId) {
     clsZaglavljeIzvoda z;
     if (!z.PostaviSvojstva(zizId)) return RecordSet();
     RecordSet red = noviIzvodi();
-    dodajIzvodURed(red, zizId, z.lngRedBr, z.strBrdok, datum(z.datDatum), z.strBanka,
+    dodajIzvodURed(red, zizId, z.lngRedBr, z.strBrdok, datumIzvodLista(z.datDatum), z.strBanka,
                    z.strBrojRacuna, z.strNapomena, z.dblDuguje, z.dblPotrazuje, z.blnProknjizeno,
                    z.strValutaOznaka, z.dblKurs);
     red.zavrsiUcitavanje();
@@ -479,7 +480,7 @@ double IzvodLista::kursUnosa() const {
 }
 
 RecordSet IzvodLista::Stavke() {
-    RecordSet rs = noveStavke();
+    RecordSet rs = noveStavkeIzvodLista();
     const int ziz = tekuciRed() < 0 ? -1 : tekuciId();
     const double kurs = kursUnosa();
     const double kursIzvoda = vrednost(s("Ziz_Kurs")).toDouble();
@@ -515,8 +516,8 @@ RecordSet IzvodLista::Stavke() {
 }
 
 void IzvodLista::ucitajStavke(int sizId) {
-    StavkeRegistra::prikazi(gridStavki(), tekuciRed() < 0 ? noveStavke() : Stavke(),
-                            koloneStavki(r_.devizni), "Siz_ID", sizId);
+    StavkeRegistra::prikazi(gridStavki(), tekuciRed() < 0 ? noveStavkeIzvodLista() : Stavke(),
+                            koloneStavkiIzvodLista(r_.devizni), "Siz_ID", sizId);
     for (const char* p : {"Siz_ID", "Pl_Id", "Fl_Id", "Kon_Id", "Tup_Id", "Upl_Duguje",
                           "Upl_Potrazuje", "Kor_Id", r_.devizni ? "Tup_Oznaka" : "Kursna_Razlika"})
         gridStavki()->setColumnHidden(rsStavke().indeksPolja(QLatin1String(p)), true);

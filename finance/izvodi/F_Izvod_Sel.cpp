@@ -14,9 +14,9 @@
 
 namespace zorel {
 namespace {
-const QDate kBezDatuma(1899, 12, 30);
+const QDate kBezDatumaIzvodSel(1899, 12, 30);
 
-QPushButton* dugme(const char* ime, const QString& tekst) {
+QPushButton* dugmeIzvodSel(const char* ime, const QString& tekst) {
     auto* b = new QPushButton(tekst);
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
@@ -30,8 +30,8 @@ F_Izvod_Sel::F_Izvod_Sel(QWidget* parent) : QDialog(parent) {
     auto* v = new QVBoxLayout(this);
     auto* okvir = new QWidget;
     v->addWidget(okvir);
-    dtpOd = new DatumPolje(QStringLiteral("dtpOd"), kBezDatuma);
-    dtpDo = new DatumPolje(QStringLiteral("dtpDo"), kBezDatuma);
+    dtpOd = new DatumPolje(QStringLiteral("dtpOd"), kBezDatumaIzvodSel);
+    dtpDo = new DatumPolje(QStringLiteral("dtpDo"), kBezDatumaIzvodSel);
     tr_ =
         new VezaPolje("lblTR", "cmdTR", {QStringLiteral("F_Tekuci_Racun_Izbor"), "Tr_Id", "Banka"});
     RedoviForme r(okvir);
@@ -40,8 +40,8 @@ F_Izvod_Sel::F_Izvod_Sel(QWidget* parent) : QDialog(parent) {
     r.red(QStringLiteral("Tekući račun:"), tr_);
     r.zavrsi();
     auto* dugmad = new QHBoxLayout;
-    QPushButton* cmdSelektuj = dugme("cmdSelektuj", QStringLiteral("Selektuj"));
-    QPushButton* cmdIzlaz = dugme("cmdIzlaz", QStringLiteral("Izađi"));
+    QPushButton* cmdSelektuj = dugmeIzvodSel("cmdSelektuj", QStringLiteral("Selektuj"));
+    QPushButton* cmdIzlaz = dugmeIzvodSel("cmdIzlaz", QStringLiteral("Izađi"));
     cmdSelektuj->setDefault(true);
     dugmad->addStretch();
     dugmad->addWidget(cmdSelektuj);

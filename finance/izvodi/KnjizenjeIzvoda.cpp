@@ -12,12 +12,12 @@
 
 #include <algorithm>
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel::izvodi {
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
-const QString kNaslov = QStringLiteral("Izvod");
+const QString kNaslovKnjizenjeIzvoda = QStringLiteral("Izvod");
 
 QVariant idIliNull(const QVariant& v) { return v.toInt() > 0 ? v : QVariant(); }
 
@@ -113,8 +113,9 @@ int Proknjizi(int zizId, bool devizni) {
     }
     if (nalog <= 0)
         modOpsti::PrikaziGresku(
-            kNaslov, devizni ? s("Gre{ka pri knjizenju")
-                             : s("Gre{ka pri knjizenju. Verovatno imate neiskontiranih stavki."));
+            kNaslovKnjizenjeIzvoda,
+            devizni ? s("Gre{ka pri knjizenju")
+                    : s("Gre{ka pri knjizenju. Verovatno imate neiskontiranih stavki."));
     return std::max(zkn, 0);
 }
 
@@ -122,7 +123,7 @@ bool Rasknjizi(int zizId) {
     clsZaglavljeIzvoda z;
     if (!z.PostaviSvojstva(zizId)) return false;
     if (!z.blnProknjizeno) {
-        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument nije proknji`en"));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovKnjizenjeIzvoda, s("Dokument nije proknji`en"));
         return false;
     }
     return clsDokument().Rasknjizi_Iz_Finansijskog(s("I"), zizId, z.strBrdok, s("Ziz_Id"),

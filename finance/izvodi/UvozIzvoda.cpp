@@ -21,12 +21,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
+#include "data/Tekst.h"
 
 namespace zorel::izvodi {
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
-const QString kIzvod = QStringLiteral("Izvod");
+const QString kIzvodUvozIzvoda = QStringLiteral("Izvod");
 const QString kIzvodi = QStringLiteral("Izvodi");
 
 // A field by its 1-based start and length; what exists of it on a short line.
@@ -35,8 +35,8 @@ QString polje(const QString& linija, int od, int duzina) { return linija.mid(od 
 std::optional<QStringList> citajLinije(const QString& putanja) {
     QFile f(putanja);
     if (!f.open(QIODevice::ReadOnly)) {
-        modOpsti::PrikaziGresku(
-            kIzvod, s("Fajl ") + QDir::toNativeSeparators(putanja) + s(" nije mogu}e pro~itati!"));
+        modOpsti::PrikaziGresku(kIzvodUvozIzvoda, s("Fajl ") + QDir::toNativeSeparators(putanja) +
+                                                      s(" nije mogu}e pro~itati!"));
         return std::nullopt;
     }
     QString tekst = Cp1250::dekodiraj(f.readAll());
@@ -46,7 +46,7 @@ std::optional<QStringList> citajLinije(const QString& putanja) {
     return l;
 }
 
-int plIdFirme() {
+int plIdFirmeUvozIzvoda() {
     clsKomitent firma;
     if (!firma.Vidi(sesija().lngKomId) || !modStandardneFunkcije::ImaTekuciSlog(firma.rsJedno))
         return 0;
@@ -58,7 +58,7 @@ int banka(const QString& racun) {
     clsPravnaLica_BUS pl;
     int id = pl.DajIdBankePoStarojSifri(racun.left(3));
     if (id >= 1) return id;
-    modOpsti::PrikaziPoruku(1, 1, kIzvod,
+    modOpsti::PrikaziPoruku(1, 1, kIzvodUvozIzvoda,
                             s("Sada treba da odaberete banku kod koje je otvoren teku}i ra~un. "
                               "Ako je ne prona|ete, treba je uneti!!!"));
     UlazIzboraPL u;
@@ -77,7 +77,7 @@ bool nijePronadjenUbaciti(const QString& racun) {
 // The instruction, then the partner chooser captioned with the counterpart's name; nothing when
 // neither a legal nor a natural person was chosen.
 std::optional<F_PLFL_Izbor::Rezultat> izaberiLice(const char* uputstvo, const QString& naziv) {
-    modOpsti::PrikaziPoruku(1, 1, kIzvod, QLatin1String(uputstvo));
+    modOpsti::PrikaziPoruku(1, 1, kIzvodUvozIzvoda, QLatin1String(uputstvo));
     const F_PLFL_Izbor::Rezultat r = F_PLFL_Izbor::Izaberi({0, naziv});
     if (r.Pl_Id <= 0 && r.Fl_Id <= 0) return std::nullopt;
     return r;
@@ -149,15 +149,15 @@ QString FormatirajRacun(const QString& racun) {
 namespace {
 
 [[noreturn]] void nijeUpisano(int red) {
-    throw Greska(kIzvod, s("Red ") + QString::number(red) +
-                             s(": stavka nije uba~ena na izvod, uvoz je poni{ten!"));
+    throw Greska(kIzvodUvozIzvoda, s("Red ") + QString::number(red) +
+                                       s(": stavka nije uba~ena na izvod, uvoz je poni{ten!"));
 }
 
 // Steps 4 to 6 inside the caller's transaction: the statement filled, 0 when the import stopped
 // early; `zadrzati` tells whether what was written up to the stop stays.
 int upisi(const ZaglavljeHalkom& z, const QStringList& linije, bool& zadrzati) {
     // 4. The firm's own account.
-    const int firma = plIdFirme();
+    const int firma = plIdFirmeUvozIzvoda();
     clsTekuciRacun tr;
     tr.IzlistajPoBroju(z.racun);
     int trId = 0;
@@ -166,7 +166,7 @@ int upisi(const ZaglavljeHalkom& z, const QStringList& linije, bool& zadrzati) {
             if (r.value(s("Pl_Id")).toInt() == firma && firma > 0)
                 trId = r.value(s("Tr_Id")).toInt();
         if (trId == 0) {
-            modOpsti::PrikaziPoruku(4, 4, kIzvod,
+            modOpsti::PrikaziPoruku(4, 4, kIzvodUvozIzvoda,
                                     s("Teku}i ra~un postoji, ali ne pripada aktivnom komitentu. "
                                       "Promenite komitenta!!!"));
             return 0;
@@ -175,7 +175,7 @@ int upisi(const ZaglavljeHalkom& z, const QStringList& linije, bool& zadrzati) {
         if (!nijePronadjenUbaciti(z.racun)) return 0;
         const int bank = banka(z.racun);
         if (bank <= 0) {
-            modOpsti::PrikaziPoruku(4, 4, kIzvod, s("Banka nije odabrana!!!"));
+            modOpsti::PrikaziPoruku(4, 4, kIzvodUvozIzvoda, s("Banka nije odabrana!!!"));
             return 0;
         }
         trId = tr.Dodaj(bank, firma, 0, FormatirajRacun(z.racun), 0);
@@ -188,14 +188,14 @@ int upisi(const ZaglavljeHalkom& z, const QStringList& linije, bool& zadrzati) {
     int zizId = zag.NadjiPoDatumu(datum, trId);
     if (zizId > 0) {
         if (zag.PostaviSvojstva(zizId) && zag.blnProknjizeno) {
-            modOpsti::PrikaziPoruku(2, 2, kIzvod,
+            modOpsti::PrikaziPoruku(2, 2, kIzvodUvozIzvoda,
                                     s("Izvod je proknji`en! Stavke iz fajla nisu dodate."));
             return 0;
         }
         clsStavkeIzvoda postojece;
         postojece.NapuniListu(zizId);
         if (postojece.rsLista.IsOpen() && postojece.rsLista.RecordCount() > 0 &&
-            modOpsti::PrikaziPoruku(3, 3, kIzvod,
+            modOpsti::PrikaziPoruku(3, 3, kIzvodUvozIzvoda,
                                     s("Izvod ve} ima stavke. @elite li da mu dodate stavke iz "
                                       "fajla?")) != modOpsti::IzlazDa)
             return 0;
@@ -236,7 +236,7 @@ int upisi(const ZaglavljeHalkom& z, const QStringList& linije, bool& zadrzati) {
                 Dalje d = Dalje::Preskoci;
                 bool dalje = bank > 0;
                 if (!dalje) {
-                    modOpsti::PrikaziPoruku(2, 2, kIzvod,
+                    modOpsti::PrikaziPoruku(2, 2, kIzvodUvozIzvoda,
                                             s("Banka nije prona|ena (une{ena). Treba da "
                                               "odlu~ite {ta }ete dalje..."));
                     d = opcija();
@@ -246,7 +246,7 @@ int upisi(const ZaglavljeHalkom& z, const QStringList& linije, bool& zadrzati) {
                         "ra~un. Ako ga ne prona|ete, treba ga uneti!!!",
                         naziv);
                     if (!r) {
-                        modOpsti::PrikaziPoruku(2, 2, kIzvod,
+                        modOpsti::PrikaziPoruku(2, 2, kIzvodUvozIzvoda,
                                                 s("Poslovni partner nije prona|ena (une{en). "
                                                   "Treba da odlu~ite {ta }ete dalje..."));
                         d = opcija();
@@ -266,7 +266,7 @@ int upisi(const ZaglavljeHalkom& z, const QStringList& linije, bool& zadrzati) {
                 }
             }
         } else {
-            modOpsti::PrikaziPoruku(1, 1, kIzvod,
+            modOpsti::PrikaziPoruku(1, 1, kIzvodUvozIzvoda,
                                     s("Stavka na izvodu je bez teku}eg ra~una. Verovatno je u "
                                       "pitanju ke{ uplata!!!"));
             const auto r = izaberiLice(
@@ -274,7 +274,7 @@ int upisi(const ZaglavljeHalkom& z, const QStringList& linije, bool& zadrzati) {
                 "prona|ete, treba ga uneti!!!",
                 naziv);
             if (!r) {
-                modOpsti::PrikaziPoruku(1, 1, kIzvod,
+                modOpsti::PrikaziPoruku(1, 1, kIzvodUvozIzvoda,
                                         s("Niste odabrali pravno ili fizi~ko lice, pa stavka "
                                           "ne}e biti uba~ena na izvod!!!"));
                 continue;
@@ -326,9 +326,9 @@ int UvozHalkom() {
     if (!linije) return 0;
     const ZaglavljeHalkom z = CitajZaglavlje(glava->value(0));
     if (!z.datum.isValid()) {
-        modOpsti::PrikaziGresku(kIzvod, s("Datum izvoda u fajlu ") +
-                                            QDir::toNativeSeparators(par.zaglavlje) +
-                                            s(" nije ispravan!"));
+        modOpsti::PrikaziGresku(kIzvodUvozIzvoda, s("Datum izvoda u fajlu ") +
+                                                      QDir::toNativeSeparators(par.zaglavlje) +
+                                                      s(" nije ispravan!"));
         return 0;
     }
 
@@ -342,10 +342,10 @@ int UvozHalkom() {
         return ziz;
     } catch (const Greska& e) {
         t.Odbaci();
-        modOpsti::PrikaziGresku(kIzvod, e.opis());
+        modOpsti::PrikaziGresku(kIzvodUvozIzvoda, e.opis());
     } catch (const std::exception& e) {
         t.Odbaci();
-        modOpsti::PrikaziGresku(kIzvod, QString::fromUtf8(e.what()));
+        modOpsti::PrikaziGresku(kIzvodUvozIzvoda, QString::fromUtf8(e.what()));
     }
     return 0;
 }

@@ -12,19 +12,19 @@
 #include "finance/uplate/Zatvaranje.h"
 
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 const QString kTabela = QStringLiteral("Stv_Izv");
-const QString kNaslov = QStringLiteral("Stavke izvoda");
+const QString kNaslovStavkeIzvoda = QStringLiteral("Stavke izvoda");
 const QString kGreskaListe = QStringLiteral("Gre{ka pri osve`avanju.");
 
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-QString s(const char* t) { return QLatin1String(t); }
-QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+QVariant idIliNullStavkeIzvoda(int id) { return id > 0 ? QVariant(id) : QVariant(); }
 int idIliMinus(const QVariant& v) { return v.isNull() ? -1 : v.toInt(); }
 
 // The line columns of the grouped lists, without the closing-text ordinals.
@@ -189,7 +189,7 @@ void clsStavkeIzvoda::NapuniListu(int zizId, const UslovStavkiIzvoda& uslov) {
         }
         rsLista = rs.Clone();
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, kGreskaListe);
+        modOpsti::PrikaziGresku(kNaslovStavkeIzvoda, kGreskaListe);
     }
 }
 
@@ -206,7 +206,7 @@ void clsStavkeIzvoda::NapuniListuZaPrikaz(int& zizId) {
                             {{s("Id"), zizId}})
                       .Clone();
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, kGreskaListe);
+        modOpsti::PrikaziGresku(kNaslovStavkeIzvoda, kGreskaListe);
     }
 }
 
@@ -253,10 +253,10 @@ void clsStavkeIzvoda::NapuniListuZaPisma(int& pisId) {
 namespace {
 Sql::Vezivanja vrednostiStavke(const clsStavkeIzvoda& c, int zizId) {
     return {{s("Ziz"), zizId},
-            {s("Pl"), idIliNull(c.lngPlId)},
-            {s("Fl"), idIliNull(c.lngFlId)},
-            {s("Kon"), idIliNull(c.lngKonId)},
-            {s("Tup"), idIliNull(c.lngTupId)},
+            {s("Pl"), idIliNullStavkeIzvoda(c.lngPlId)},
+            {s("Fl"), idIliNullStavkeIzvoda(c.lngFlId)},
+            {s("Kon"), idIliNullStavkeIzvoda(c.lngKonId)},
+            {s("Tup"), idIliNullStavkeIzvoda(c.lngTupId)},
             {s("Rb"), c.lngRedBr},
             {s("Dug"), c.dblDuguje},
             {s("Pot"), c.dblPotrazuje},

@@ -16,16 +16,15 @@
 #include "masterdata/valute/clsKurs.h"
 
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-const QString kNaslov = QStringLiteral("Stavke izvoda");
+const QString kNaslovStavkeIzvodaUplate = QStringLiteral("Stavke izvoda");
 const QString kGreska = QStringLiteral("Gre{ka pri osve`avanju.");
 
 using modStandardneFunkcije::DajBrojPolja;
-
-QString s(const char* t) { return QLatin1String(t); }
 
 double suma(const QString& sql, const Sql::Vezivanja& v) {
     return DajBrojPolja(Sql::skalar(modBaza::cnBaza(), sql, v));
@@ -260,7 +259,7 @@ double clsStavkeIzvoda::DajUkupanNepovezanIznosKupca(int plId, int flId) {
                  v);
         return a - d + h - r;
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, kGreska);
+        modOpsti::PrikaziGresku(kNaslovStavkeIzvodaUplate, kGreska);
         return 0;
     }
 }
@@ -272,7 +271,7 @@ double clsStavkeIzvoda::DajUkupanPovezanIznosPoRacunu(int zirId) {
                       ":Id"),
                     {{s("Id"), zirId}});
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, kGreska);
+        modOpsti::PrikaziGresku(kNaslovStavkeIzvodaUplate, kGreska);
         return 0;
     }
 }
@@ -297,7 +296,7 @@ QDateTime clsStavkeIzvoda::DajDatumZadnjeUplatePoRacunu(int zirId) {
         if (d.isNull()) return nula;
         return modStandardneFunkcije::DajDatumPolja(d).date().startOfDay();
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, kGreska);
+        modOpsti::PrikaziGresku(kNaslovStavkeIzvodaUplate, kGreska);
         return nula;
     }
 }
@@ -318,7 +317,7 @@ void clsStavkeIzvoda::NapuniListuUplataZaStan(int ziporId) {
                       {{s("Id"), ziporId}})
                 .Clone();
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, kGreska);
+        modOpsti::PrikaziGresku(kNaslovStavkeIzvodaUplate, kGreska);
     }
 }
 

@@ -12,19 +12,19 @@
 #include "finance/izvodi/Izvodi.h"
 
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-const QString kTabela = QStringLiteral("Zag_Izv");
+const QString kTabelaZaglavljeIzvoda = QStringLiteral("Zag_Izv");
 
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajDatumPolja;
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-QString s(const char* t) { return QLatin1String(t); }
-QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+QVariant idIliNullZaglavljeIzvoda(int id) { return id > 0 ? QVariant(id) : QVariant(); }
 bool jeNulti(const QDateTime& d) { return !d.isValid() || d.date() <= QDate(1899, 12, 30); }
 QVariant datumIliNull(const QDateTime& d) { return jeNulti(d) ? QVariant() : QVariant(d); }
 QVariant tekstIliNull(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
@@ -40,7 +40,7 @@ bool clsZaglavljeIzvoda::PostaviInicijalneVrednosti(bool devizni, bool gradjevin
         lngTrId = lngValId = -1;
         dblKurs = -1;
         lngRedBr = modStandardneFunkcije::DajSledeciBroj(
-            kTabela, s("Ziz_Red_Br"),
+            kTabelaZaglavljeIzvoda, s("Ziz_Red_Br"),
             {{s("Ziz_Devizni"), logicki(devizni)}, {s("Ziz_Gradjevinski"), logicki(gradjevinski)}});
         strBrdok.clear();
         strNapomena.clear();
@@ -129,7 +129,7 @@ int clsZaglavljeIzvoda::Dodaj() {
                           "RETURNING Ziz_Id"),
                         {{s("Kom"), sesija().lngKomId},
                          {s("Tr"), lngTrId},
-                         {s("Val"), idIliNull(lngValId)},
+                         {s("Val"), idIliNullZaglavljeIzvoda(lngValId)},
                          {s("Rb"), lngRedBr},
                          {s("Br"), strBrdok},
                          {s("Dat"), datumIliNull(datDatum)},
@@ -138,7 +138,7 @@ int clsZaglavljeIzvoda::Dodaj() {
                          {s("Gr"), logicki(blnGradjevinski)},
                          {s("Kurs"), dblKurs}})
                 .toInt();
-        izvodi::aktivnost(kTabela, 1, id);
+        izvodi::aktivnost(kTabelaZaglavljeIzvoda, 1, id);
         return id;
     } catch (const std::exception&) {
         return -1;
@@ -154,7 +154,7 @@ int clsZaglavljeIzvoda::Izmeni(int zizId) {
                           "Ziz_Br_Dok = :Br, Ziz_Datum = :Dat, Ziz_Napomena = :Nap, "
                           "Ziz_Proknjizeno = :Kn, Ziz_Kurs = :Kurs WHERE Ziz_Id = :Id"),
                         {{s("Tr"), lngTrId},
-                         {s("Val"), idIliNull(lngValId)},
+                         {s("Val"), idIliNullZaglavljeIzvoda(lngValId)},
                          {s("Rb"), lngRedBr},
                          {s("Br"), strBrdok},
                          {s("Dat"), datumIliNull(datDatum)},
@@ -163,7 +163,7 @@ int clsZaglavljeIzvoda::Izmeni(int zizId) {
                          {s("Kurs"), dblKurs},
                          {s("Id"), zizId}}) != 1)
             return -1;
-        izvodi::aktivnost(kTabela, 2, zizId);
+        izvodi::aktivnost(kTabelaZaglavljeIzvoda, 2, zizId);
         return zizId;
     } catch (const std::exception&) {
         return -1;
@@ -176,7 +176,7 @@ bool clsZaglavljeIzvoda::Brisi(int zizId) {
         Transakcija t(db);
         izvodi::obrisiStavke(db, s("si.Ziz_Id = :Id"), zizId);
         Sql::izvrsi(db, s("DELETE FROM Zag_Izv WHERE Ziz_Id = :Id"), {{s("Id"), zizId}});
-        izvodi::aktivnost(kTabela, 3, zizId);
+        izvodi::aktivnost(kTabelaZaglavljeIzvoda, 3, zizId);
         t.Potvrdi();
         return true;
     } catch (const std::exception&) {

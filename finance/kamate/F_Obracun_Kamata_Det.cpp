@@ -26,21 +26,20 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-const QString kNaslov = QStringLiteral("Obracun kamata");
-const QDate kBezDatuma(1899, 12, 30);
+const QString kNaslovObracunKamataDet = QStringLiteral("Obracun kamata");
+const QDate kBezDatumaObracunKamataDet(1899, 12, 30);
 enum Tab { Osnovni = 0, Uplate = 1, Stope = 2 };
-
-QString s(const char* t) { return QLatin1String(t); }
 
 QDateTime danas() { return QDateTime(Sat::danas(), QTime(0, 0)); }
 
-QString iznos(double v) { return unos::ZaUredjivanje(v); }
+QString iznosObracunKamataDet(double v) { return unos::ZaUredjivanje(v); }
 
 // A typed amount; blank is 0, anything else that is no number gives none.
 std::optional<double> procitajIznos(const QLineEdit* t) {
@@ -129,15 +128,15 @@ F_Obracun_Kamata_Det::F_Obracun_Kamata_Det(QWidget* parent)
     auto* f = new QFormLayout(frmOsn);
     txtRbr = polje("txtRbr", 9);
     txtBrDok = polje("txtBrDok", 15);
-    dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatuma);
+    dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatumaObracunKamataDet);
     racun_ = new VezaPolje("lblRacun", "cmdRacun", {s("F_IR_Izbor"), "Zir_Id", "Zir_Br_Dok"});
     rata_ = new VezaPolje("lblRata", "cmdRata", {s("F_Rate_Izbor"), "Rata_Id", "Kre_Partija"});
     pl_ = new VezaPolje("lblPL", "cmdPL", {s("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
     fl_ = new VezaPolje("lblFl", "cmdFl", {});
     fl_->dugme()->hide();
-    dtpRacuna = new DatumPolje(s("dtpRacuna"), kBezDatuma);
-    dtpValuta = new DatumPolje(s("dtpValuta"), kBezDatuma);
-    dtpDo = new DatumPolje(s("dtpDo"), kBezDatuma);
+    dtpRacuna = new DatumPolje(s("dtpRacuna"), kBezDatumaObracunKamataDet);
+    dtpValuta = new DatumPolje(s("dtpValuta"), kBezDatumaObracunKamataDet);
+    dtpDo = new DatumPolje(s("dtpDo"), kBezDatumaObracunKamataDet);
     txtDugovanje = polje("txtDugovanje", 20);
     txtPlaceno = polje("txtPlaceno", 20);
     txtOsnov = polje("txtOsnov", 20);
@@ -305,11 +304,11 @@ void F_Obracun_Kamata_Det::Procitaj() {
             datum(dtpRacuna, "Zok_Datum_Racuna");
             datum(dtpValuta, "Zok_Datum_Valute");
             datum(dtpDo, "Zok_Datum_Do");
-            txtDugovanje->setText(iznos(DajBrojPolja(v("Zok_Dugovanje"))));
-            txtPlaceno->setText(iznos(DajBrojPolja(v("Zok_Placeno"))));
-            txtOsnov->setText(iznos(DajBrojPolja(v("Zok_Osnova"))));
+            txtDugovanje->setText(iznosObracunKamataDet(DajBrojPolja(v("Zok_Dugovanje"))));
+            txtPlaceno->setText(iznosObracunKamataDet(DajBrojPolja(v("Zok_Placeno"))));
+            txtOsnov->setText(iznosObracunKamataDet(DajBrojPolja(v("Zok_Osnova"))));
             txtNapomena->setText(DajTekstPolja(v("Zok_Napomena")));
-            txtFiksnaStopa->setText(iznos(DajBrojPolja(v("Zok_Fiksna_Stopa"))));
+            txtFiksnaStopa->setText(iznosObracunKamataDet(DajBrojPolja(v("Zok_Fiksna_Stopa"))));
             postaviTip(int(DajBrojPolja(v("Zok_Tip_Stope"))));
         }
     }
@@ -338,9 +337,9 @@ void F_Obracun_Kamata_Det::cmdRacun_Click() {
     dtpValuta->postavi(valuta);
     const double dug = DajBrojPolja(f->property("Zir_Vrednost"));
     const double placeno = cls_.PlacenoDoValute(zir, 0, valuta);
-    txtDugovanje->setText(iznos(dug));
-    txtPlaceno->setText(iznos(placeno));
-    txtOsnov->setText(iznos(naDve(dug - placeno)));
+    txtDugovanje->setText(iznosObracunKamataDet(dug));
+    txtPlaceno->setText(iznosObracunKamataDet(placeno));
+    txtOsnov->setText(iznosObracunKamataDet(naDve(dug - placeno)));
     rata_->obrisi();
 }
 
@@ -369,9 +368,9 @@ void F_Obracun_Kamata_Det::cmdRata_Click() {
     dtpValuta->postavi(datum);
     const double dug = DajBrojPolja(f->property("Rata_Iznos"));
     const double placeno = DajBrojPolja(f->property("Rata_Placeno"));
-    txtDugovanje->setText(iznos(dug));
-    txtPlaceno->setText(iznos(placeno));
-    txtOsnov->setText(iznos(dug - placeno));
+    txtDugovanje->setText(iznosObracunKamataDet(dug));
+    txtPlaceno->setText(iznosObracunKamataDet(placeno));
+    txtOsnov->setText(iznosObracunKamataDet(dug - placeno));
     racun_->obrisi();
 }
 
@@ -415,16 +414,19 @@ void F_Obracun_Kamata_Det::cmdBrisiStopu_Click() {
 
 void F_Obracun_Kamata_Det::Snimi() {
     const QString rbr = txtRbr->text().trimmed();
-    if (rbr.isEmpty()) return modOpsti::PrikaziGresku(kNaslov, s("Redni broj niste uneli !"));
-    if (!JeCeoBroj(rbr)) return modOpsti::PrikaziGresku(kNaslov, s("Neispravan redni broj"));
+    if (rbr.isEmpty())
+        return modOpsti::PrikaziGresku(kNaslovObracunKamataDet, s("Redni broj niste uneli !"));
+    if (!JeCeoBroj(rbr))
+        return modOpsti::PrikaziGresku(kNaslovObracunKamataDet, s("Neispravan redni broj"));
     if (txtBrDok->text().trimmed().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, s("Broj niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovObracunKamataDet, s("Broj niste uneli !"));
     if (blnInterni && racun_->id() <= 0 && rata_->id() <= 0)
-        return modOpsti::PrikaziGresku(kNaslov, s("Ra~un ili ratu niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovObracunKamataDet, s("Ra~un ili ratu niste uneli !"));
     const std::optional<double> dug = procitajIznos(txtDugovanje);
     const std::optional<double> placeno = procitajIznos(txtPlaceno);
     const std::optional<double> fiksna = procitajIznos(txtFiksnaStopa);
-    if (!dug || !placeno || !fiksna) return modOpsti::PrikaziGresku(kNaslov, s("Neispravan iznos"));
+    if (!dug || !placeno || !fiksna)
+        return modOpsti::PrikaziGresku(kNaslovObracunKamataDet, s("Neispravan iznos"));
     const int tip = tipStope();
     const auto sacuvaj = [&](auto&& clan) {
         return clan(pl_->id(), fl_->id(), racun_->id(), rata_->id(), rbr.toInt(), txtBrDok->text(),

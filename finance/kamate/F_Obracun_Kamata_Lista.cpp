@@ -27,21 +27,20 @@
 #include <QTableView>
 #include <cmath>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-const QString kNaslov = QStringLiteral("Obracun kamata");
+const QString kNaslovObracunKamataLista = QStringLiteral("Obracun kamata");
 const QString kSume = QStringLiteral("Zok_Dugovanje,Zok_Placeno,Zok_Osnova,Kamata");
-const QString kDatum = QStringLiteral("dd.mm.yyyy");
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kDatumObracunKamataLista = QStringLiteral("dd.mm.yyyy");
+const QString kIznosObracunKamataLista = QStringLiteral("##,##0.00");
 
-QString s(const char* t) { return QLatin1String(t); }
-
-modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
-                          const QString& format = {}) {
+modRs::KolonaGrida kolonaObracunKamataLista(const char* polje, const char* naslov, int sirina,
+                                            const QString& format = {}) {
     return {s(polje), s(naslov), sirina, true, modRs::Poravnanje::Opste, format};
 }
 
@@ -93,19 +92,24 @@ bool uSelekciji(const RecordSet& z, const F_Obracun_Kamata_Lista& f) {
 F_Obracun_Kamata_Lista::F_Obracun_Kamata_Lista(QWidget* parent)
     : Registar(
           {.ime = s("F_Obracun_Kamata_Lista"),
-           .naslov = kNaslov,
-           .kolone = {kolona("Zok_Red_Br", "Red br", 700),
-                      kolona("Zok_Br_Dok", "Broj - oznaka", 1200),
-                      kolona("Zok_Datum", "Datum obra~una", 1200, kDatum),
-                      kolona("Zok_Datum_Racuna", "Datum ra~una / kredita ", 1300, kDatum),
-                      kolona("Zok_Datum_Valute", "Datum valute / rate ", 1300, kDatum),
-                      kolona("Zok_Datum_Do", "Do", 1100, kDatum),
-                      kolona("Korisnik", "Pravno/fizi~ko lice", 2800),
-                      kolona("Br_Dok", "Ra~un/ partija", 1300),
-                      kolona("Zok_Dugovanje", "Dugovanje", 1300, kIznos),
-                      kolona("Zok_Placeno", "Pla}eno", 1300, kIznos),
-                      kolona("Zok_Osnova", "Osnova", 1300, kIznos),
-                      kolona("Kamata", "Kamata", 1300, kIznos)},
+           .naslov = kNaslovObracunKamataLista,
+           .kolone =
+               {kolonaObracunKamataLista("Zok_Red_Br", "Red br", 700),
+                kolonaObracunKamataLista("Zok_Br_Dok", "Broj - oznaka", 1200),
+                kolonaObracunKamataLista("Zok_Datum", "Datum obra~una", 1200,
+                                         kDatumObracunKamataLista),
+                kolonaObracunKamataLista("Zok_Datum_Racuna", "Datum ra~una / kredita ", 1300,
+                                         kDatumObracunKamataLista),
+                kolonaObracunKamataLista("Zok_Datum_Valute", "Datum valute / rate ", 1300,
+                                         kDatumObracunKamataLista),
+                kolonaObracunKamataLista("Zok_Datum_Do", "Do", 1100, kDatumObracunKamataLista),
+                kolonaObracunKamataLista("Korisnik", "Pravno/fizi~ko lice", 2800),
+                kolonaObracunKamataLista("Br_Dok", "Ra~un/ partija", 1300),
+                kolonaObracunKamataLista("Zok_Dugovanje", "Dugovanje", 1300,
+                                         kIznosObracunKamataLista),
+                kolonaObracunKamataLista("Zok_Placeno", "Pla}eno", 1300, kIznosObracunKamataLista),
+                kolonaObracunKamataLista("Zok_Osnova", "Osnova", 1300, kIznosObracunKamataLista),
+                kolonaObracunKamataLista("Kamata", "Kamata", 1300, kIznosObracunKamataLista)},
            .filteri = {s("Zok_Br_Dok"), s("Korisnik")},
            .bezPraznog = s("Zok_Br_Dok"),
            .sume = kSume,
@@ -113,17 +117,23 @@ F_Obracun_Kamata_Lista::F_Obracun_Kamata_Lista(QWidget* parent)
                       s("Filter"), s("Trazi"), s("Stavke"), s("Kamata"), s("Prvi"), s("Prethodni"),
                       s("Sledeci"), s("Zadnji")},
            .stavke = true,
-           .koloneStavki = {kolona("Sok_Red_Br", "Rbr", 500), kolona("Sok_Opis", "Opis", 3000),
-                            kolona("Sok_Od", "Od", 900, s("dd.mm.yy")),
-                            kolona("Sok_Do", "Do", 900, s("dd.mm.yy")),
-                            kolona("Sok_Stanje_Staro", "Prethodno stanje ", 1300, kIznos),
-                            kolona("Sok_Uplata", "Promena / uplata", 1300, kIznos),
-                            kolona("Sok_Stanje_Novo", "Novo stanje", 1300, kIznos),
-                            kolona("Sok_Broj_Dana", "Broj dana", 800),
-                            kolona("Sok_Kamatna_Stopa", "Kamatna stopa", 1100, s("##,##0.0000")),
-                            kolona("Sok_Konformna_Stopa", "Konf. stopa", 1300,
-                                   s("##,##0.00000000")),
-                            kolona("Sok_Kamata", "Obra~un kamata", 1300, s("##,##0.000"))}},
+           .koloneStavki = {kolonaObracunKamataLista("Sok_Red_Br", "Rbr", 500),
+                            kolonaObracunKamataLista("Sok_Opis", "Opis", 3000),
+                            kolonaObracunKamataLista("Sok_Od", "Od", 900, s("dd.mm.yy")),
+                            kolonaObracunKamataLista("Sok_Do", "Do", 900, s("dd.mm.yy")),
+                            kolonaObracunKamataLista("Sok_Stanje_Staro", "Prethodno stanje ", 1300,
+                                                     kIznosObracunKamataLista),
+                            kolonaObracunKamataLista("Sok_Uplata", "Promena / uplata", 1300,
+                                                     kIznosObracunKamataLista),
+                            kolonaObracunKamataLista("Sok_Stanje_Novo", "Novo stanje", 1300,
+                                                     kIznosObracunKamataLista),
+                            kolonaObracunKamataLista("Sok_Broj_Dana", "Broj dana", 800),
+                            kolonaObracunKamataLista("Sok_Kamatna_Stopa", "Kamatna stopa", 1100,
+                                                     s("##,##0.0000")),
+                            kolonaObracunKamataLista("Sok_Konformna_Stopa", "Konf. stopa", 1300,
+                                                     s("##,##0.00000000")),
+                            kolonaObracunKamataLista("Sok_Kamata", "Obra~un kamata", 1300,
+                                                     s("##,##0.000"))}},
           parent) {
     if (auto* a = findChild<QAction*>(s("Kamata"))) {
         a->setText(s("Napravi"));
@@ -194,7 +204,7 @@ void F_Obracun_Kamata_Lista::napraviMenije() {
 void F_Obracun_Kamata_Lista::Show() {
     if (!prikazan_) {
         prikazan_ = true;
-        setWindowTitle(modFont::ZaPrikaz(kNaslov));
+        setWindowTitle(modFont::ZaPrikaz(kNaslovObracunKamataLista));
     }
     Registar::Show();
 }
@@ -284,9 +294,11 @@ void F_Obracun_Kamata_Lista::Izmeni() {
 void F_Obracun_Kamata_Lista::Vidi() { otvoriDetalj(0, tekuciZokId()); }
 
 void F_Obracun_Kamata_Lista::Brisi() {
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovObracunKamataLista, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     if (!cls_.Brisi(tekuciZokId()))
-        return modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovObracunKamataLista, s("Neuspe{no brisanje"));
     UkloniRed();
     OsveziStavke();
 }

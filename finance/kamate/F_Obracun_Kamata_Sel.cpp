@@ -9,15 +9,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-const QDate kBezDatuma(1899, 12, 30);
+const QDate kBezDatumaObracunKamataSel(1899, 12, 30);
 
-QString s(const char* t) { return QLatin1String(t); }
-
-QPushButton* dugme(const char* ime, const QString& tekst) {
+QPushButton* dugmeObracunKamataSel(const char* ime, const QString& tekst) {
     auto* b = new QPushButton(tekst);
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
@@ -31,12 +30,12 @@ F_Obracun_Kamata_Sel::F_Obracun_Kamata_Sel(QWidget* parent) : QDialog(parent) {
     setWindowTitle(s("Selekcija"));
     auto* okvir = new QGroupBox;
     auto* g = new QGridLayout(okvir);
-    dtpOd = new DatumPolje(s("dtpOd"), kBezDatuma);
-    dtpDo = new DatumPolje(s("dtpDo"), kBezDatuma);
+    dtpOd = new DatumPolje(s("dtpOd"), kBezDatumaObracunKamataSel);
+    dtpDo = new DatumPolje(s("dtpDo"), kBezDatumaObracunKamataSel);
     lblKupac = new QLabel;
     lblKupac->setObjectName(s("lblKupac"));
     lblKupac->setFrameShape(QFrame::StyledPanel);
-    QPushButton* cmdPartner = dugme("cmdPartner", s("..."));
+    QPushButton* cmdPartner = dugmeObracunKamataSel("cmdPartner", s("..."));
     g->addWidget(new QLabel(s("Kupac:")), 0, 0);
     g->addWidget(lblKupac, 0, 1, 1, 2);
     g->addWidget(cmdPartner, 0, 3);
@@ -45,8 +44,8 @@ F_Obracun_Kamata_Sel::F_Obracun_Kamata_Sel(QWidget* parent) : QDialog(parent) {
     g->addWidget(new QLabel(s("Do:")), 1, 2);
     g->addWidget(dtpDo, 1, 3);
     auto* h = new QHBoxLayout;
-    QPushButton* cmdSelektuj = dugme("cmdSelektuj", s("Selektuj"));
-    QPushButton* cmdIzlaz = dugme("cmdIzlaz", QStringLiteral("Izađi"));
+    QPushButton* cmdSelektuj = dugmeObracunKamataSel("cmdSelektuj", s("Selektuj"));
+    QPushButton* cmdIzlaz = dugmeObracunKamataSel("cmdIzlaz", QStringLiteral("Izađi"));
     cmdSelektuj->setDefault(true);
     h->addStretch();
     h->addWidget(cmdSelektuj);

@@ -2,6 +2,7 @@
 // the forms.
 #include "core/modMetod.h"
 #include "data/Shema.h"
+#include "data/Tekst.h"
 #include "finance/kamate/F_Obracun_Kamata_Det.h"
 #include "finance/kamate/F_Obracun_Kamata_Lista.h"
 #include "finance/kamate/F_Obracun_Kamata_Sel.h"
@@ -15,8 +16,6 @@ namespace zorel::finance::kamate {
 void registrujProcedure();
 
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 // An internal calculation's interest is a debit of the debtor, dated by the calculation; a
 // service calculation is made for a partner on a debt that is not the firm's. The interest is

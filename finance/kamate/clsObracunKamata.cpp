@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -24,16 +25,16 @@ using parametri::datum;
 using parametri::logicki;
 using parametri::tekst;
 
-const QString kIzvor = QStringLiteral("BUS.Zaglavlja_Obracuna_Kamata");
-
-QString s(const char* t) { return QLatin1String(t); }
+const QString kIzvorObracunKamata = QStringLiteral("BUS.Zaglavlja_Obracuna_Kamata");
 
 // A run stopped before it wrote anything, its cause already shown.
 struct Prekid {};
 // A write of the run failed, already reported: the run is rolled back.
 struct Neuspeh {};
 
-QDateTime dan(const QDate& d) { return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime(); }
+QDateTime danObracunKamata(const QDate& d) {
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+}
 
 // A field's date; an empty one (Null, or the zero date) is invalid.
 QDate datumPolja(const RecordSet& rs, const char* kolona) {
@@ -44,11 +45,13 @@ QDate datumPolja(const RecordSet& rs, const char* kolona) {
 }
 
 // A number as stored (Null as 0), unrounded: the run computes in full precision.
-double iznos(const RecordSet& rs, const char* kolona) {
+double iznosObracunKamata(const RecordSet& rs, const char* kolona) {
     const QVariant v = rs.value(QLatin1String(kolona));
     return v.isNull() ? 0 : v.toDouble();
 }
-int id(const RecordSet& rs, const char* kolona) { return int(std::lround(iznos(rs, kolona))); }
+int idObracunKamata(const RecordSet& rs, const char* kolona) {
+    return int(std::lround(iznosObracunKamata(rs, kolona)));
+}
 
 // A payment link's date: that of its statement, its cash document or its set-off.
 QDate datumUplate(const RecordSet& rs) {
@@ -112,7 +115,7 @@ clsObracunKamata::~clsObracunKamata() {
 }
 
 void clsObracunKamata::Izlistaj(bool blnInterni) {
-    Tiho(kIzvor, "Izlistaj", 0, [&] {
+    Tiho(kIzvorObracunKamata, "Izlistaj", 0, [&] {
         RecordSet rs = dba_.RunSPReturnRS(s("s_Zaglavlja_Obracuna_Kamata_Lista"),
                                           {parametri::firma(), logicki(s("@Interni"), blnInterni)});
         if (rs.IsOpen()) rsLista = std::move(rs);
@@ -121,7 +124,7 @@ void clsObracunKamata::Izlistaj(bool blnInterni) {
 }
 
 void clsObracunKamata::Vidi(int lngZokId) {
-    Tiho(kIzvor, "Vidi", 0, [&] {
+    Tiho(kIzvorObracunKamata, "Vidi", 0, [&] {
         RecordSet rs =
             dba_.RunSPReturnRS(s("s_Zaglavlja_Obracuna_Kamata_Vidi"), {ceo(s("@ZokId"), lngZokId)});
         if (rs.IsOpen()) rsJedno = std::move(rs);
@@ -130,7 +133,7 @@ void clsObracunKamata::Vidi(int lngZokId) {
 }
 
 void clsObracunKamata::IzlistajStavke(int lngZokId) {
-    Tiho(kIzvor, "IzlistajStavke", 0, [&] {
+    Tiho(kIzvorObracunKamata, "IzlistajStavke", 0, [&] {
         RecordSet rs =
             dba_.RunSPReturnRS(s("s_Stavke_Obracuna_Kamata_List"), {ceo(s("@ZokId"), lngZokId)});
         if (rs.IsOpen()) rsStavke = std::move(rs);
@@ -139,7 +142,7 @@ void clsObracunKamata::IzlistajStavke(int lngZokId) {
 }
 
 void clsObracunKamata::IzlistajUplate(int lngZokId) {
-    Tiho(kIzvor, "IzlistajUplate", 0, [&] {
+    Tiho(kIzvorObracunKamata, "IzlistajUplate", 0, [&] {
         RecordSet rs = dba_.RunSPReturnRS(s("s_Uplate_OK_Lista"), {ceo(s("@ZokId"), lngZokId)});
         if (rs.IsOpen()) rsUplate = std::move(rs);
         return 0;
@@ -152,7 +155,7 @@ int clsObracunKamata::Dodaj(int lngPlId, int lngFlId, int lngZirId, int lngRataI
                             const QDateTime& dtDatumDo, double dblDugovanje, double dblPlaceno,
                             double dblOsnova, const QString& strNapomena, bool blnInterni,
                             int intTipStope, double dblFiksnaStopa) {
-    return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+    return Prijavljeno(kIzvorObracunKamata, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(
             s("s_Zaglavlja_Obracuna_Kamata_Dodaj"),
             zaglavlje({parametri::firma()}, lngPlId, lngFlId, lngZirId, lngRataId, lngRedBr,
@@ -167,7 +170,7 @@ bool clsObracunKamata::Izmeni(int lngZokId, int lngPlId, int lngFlId, int lngZir
                               const QDateTime& dtDatumDo, double dblDugovanje, double dblPlaceno,
                               double dblOsnova, const QString& strNapomena, bool blnInterni,
                               int intTipStope, double dblFiksnaStopa) {
-    return Prijavljeno(kIzvor, "Izmeni", false, [&] {
+    return Prijavljeno(kIzvorObracunKamata, "Izmeni", false, [&] {
         return dba_.RunSP(
             s("s_Zaglavlja_Obracuna_Kamata_Izmeni"),
             zaglavlje({ceo(s("@ZokId"), lngZokId)}, lngPlId, lngFlId, lngZirId, lngRataId, lngRedBr,
@@ -177,7 +180,7 @@ bool clsObracunKamata::Izmeni(int lngZokId, int lngPlId, int lngFlId, int lngZir
 }
 
 bool clsObracunKamata::Brisi(int lngZokId) {
-    return Tiho(kIzvor, "Brisi", false, [&] {
+    return Tiho(kIzvorObracunKamata, "Brisi", false, [&] {
         return dba_.RunSP(s("s_Zaglavlja_Obracuna_Kamata_Brisi"), {ceo(s("@ZokId"), lngZokId)});
     });
 }
@@ -187,7 +190,7 @@ int clsObracunKamata::DodajStavku(int lngZokId, int lngUplId, int lngUokId, int 
                                   const QDateTime& dtDo, double dblStanjeStaro,
                                   double dblStanjeNovo, int lngBrojDana, double dblKamatnaStopa,
                                   double dblUplata, double dblKonformnaStopa, double dblKamata) {
-    return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+    return Prijavljeno(kIzvorObracunKamata, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(
             s("s_Stavke_Obracuna_Kamata_Dodaj"),
             {ceo(s("@ZokId"), lngZokId), ceo(s("@UplId"), lngUplId), ceo(s("@UokId"), lngUokId),
@@ -200,13 +203,13 @@ int clsObracunKamata::DodajStavku(int lngZokId, int lngUplId, int lngUokId, int 
 }
 
 bool clsObracunKamata::BrisiStavke(int lngZokId) {
-    return Tiho(kIzvor, "BrisiStavke", false, [&] {
+    return Tiho(kIzvorObracunKamata, "BrisiStavke", false, [&] {
         return dba_.RunSP(s("s_Stavke_Obracuna_Kamata_Brisi_Sve"), {ceo(s("@ZokId"), lngZokId)});
     });
 }
 
 int clsObracunKamata::DodajUplatu(int lngZokId, const QDateTime& dtDatum, double dblIznos) {
-    return Prijavljeno(kIzvor, "DodajUplatu", 0, [&] {
+    return Prijavljeno(kIzvorObracunKamata, "DodajUplatu", 0, [&] {
         return dba_.RunSPReturnInteger(
             s("s_Uplate_OK_Dodaj"),
             {ceo(s("@ZokId"), lngZokId), datum(s("@Datum"), dtDatum), broj(s("@Iznos"), dblIznos)});
@@ -214,7 +217,7 @@ int clsObracunKamata::DodajUplatu(int lngZokId, const QDateTime& dtDatum, double
 }
 
 bool clsObracunKamata::IzmeniUplatu(int lngUokId, const QDateTime& dtDatum, double dblIznos) {
-    return Prijavljeno(kIzvor, "IzmeniUplatu", false, [&] {
+    return Prijavljeno(kIzvorObracunKamata, "IzmeniUplatu", false, [&] {
         return dba_.RunSP(
             s("s_Uplate_OK_Izmeni"),
             {ceo(s("@UokId"), lngUokId), datum(s("@Datum"), dtDatum), broj(s("@Iznos"), dblIznos)});
@@ -222,7 +225,7 @@ bool clsObracunKamata::IzmeniUplatu(int lngUokId, const QDateTime& dtDatum, doub
 }
 
 bool clsObracunKamata::BrisiUplatu(int lngUokId) {
-    return Tiho(kIzvor, "BrisiUplatu", false,
+    return Tiho(kIzvorObracunKamata, "BrisiUplatu", false,
                 [&] { return dba_.RunSP(s("s_Uplate_OK_Brisi"), {ceo(s("@UokId"), lngUokId)}); });
 }
 
@@ -238,7 +241,7 @@ double clsObracunKamata::PlacenoDoValute(int lngZirId, int lngRataId, const QDat
     const QDate valuta = dtValuta.date();
     for (RecordSet u = uplate_.rsLista.Clone(); !u.Eof(); u.MoveNext()) {
         const QDate d = datumUplate(u);
-        if (d.isValid() && d <= valuta) placeno += iznos(u, "Upl_Potrazuje");
+        if (d.isValid() && d <= valuta) placeno += iznosObracunKamata(u, "Upl_Potrazuje");
     }
     return placeno;
 }
@@ -280,7 +283,8 @@ std::vector<clsObracunKamata::Uplata> clsObracunKamata::uplate(const RecordSet& 
     std::vector<Uplata> r;
     bezDatuma = 0;
     if (modStandardneFunkcije::DajLogickoPolja(z.value(s("Zok_Interni")))) {
-        uplate_.IzlistajPoRacunu(racun(id(z, "Zir_Id"), id(z, "Rata_Id")));
+        uplate_.IzlistajPoRacunu(
+            racun(idObracunKamata(z, "Zir_Id"), idObracunKamata(z, "Rata_Id")));
         if (uplate_.rsLista.IsOpen())
             for (RecordSet u = uplate_.rsLista.Clone(); !u.Eof(); u.MoveNext()) {
                 const QDate d = datumUplate(u);
@@ -288,11 +292,12 @@ std::vector<clsObracunKamata::Uplata> clsObracunKamata::uplate(const RecordSet& 
                     ++bezDatuma;
                     continue;
                 }
-                r.push_back({id(u, "Upl_Id"), 0, id(u, "Siz_Id"), d, iznos(u, "Upl_Potrazuje")});
+                r.push_back({idObracunKamata(u, "Upl_Id"), 0, idObracunKamata(u, "Siz_Id"), d,
+                             iznosObracunKamata(u, "Upl_Potrazuje")});
             }
     } else {
         rsUplate = RecordSet();
-        IzlistajUplate(id(z, "Zok_Id"));
+        IzlistajUplate(idObracunKamata(z, "Zok_Id"));
         if (rsUplate.IsOpen())
             for (RecordSet u = rsUplate.Clone(); !u.Eof(); u.MoveNext()) {
                 const QDate d = datumPolja(u, "Uok_Datum");
@@ -300,7 +305,8 @@ std::vector<clsObracunKamata::Uplata> clsObracunKamata::uplate(const RecordSet& 
                     ++bezDatuma;
                     continue;
                 }
-                r.push_back({0, id(u, "Uok_Id"), 0, d, iznos(u, "Uok_Iznos")});
+                r.push_back(
+                    {0, idObracunKamata(u, "Uok_Id"), 0, d, iznosObracunKamata(u, "Uok_Iznos")});
             }
     }
     std::stable_sort(r.begin(), r.end(),
@@ -383,9 +389,10 @@ bool clsObracunKamata::obracunaj(int zokId) {
     const RecordSet z = rsJedno;
     if (!z.IsOpen() || z.Eof()) throw Prekid{};
     const bool interni = modStandardneFunkcije::DajLogickoPolja(z.value(s("Zok_Interni")));
-    const int tip = id(z, "Zok_Tip_Stope");
-    const double fiksna = iznos(z, "Zok_Fiksna_Stopa");
-    const double dug = iznos(z, "Zok_Dugovanje"), placeno = iznos(z, "Zok_Placeno");
+    const int tip = idObracunKamata(z, "Zok_Tip_Stope");
+    const double fiksna = iznosObracunKamata(z, "Zok_Fiksna_Stopa");
+    const double dug = iznosObracunKamata(z, "Zok_Dugovanje"),
+                 placeno = iznosObracunKamata(z, "Zok_Placeno");
     const double b0 = dug - placeno;
     const QDate valuta = datumPolja(z, "Zok_Datum_Valute");
     const QDate racuna = datumPolja(z, "Zok_Datum_Racuna");
@@ -440,7 +447,7 @@ bool clsObracunKamata::obracunaj(int zokId) {
     }
 
     // The opening line, after the stretches.
-    const int zirId = id(z, "Zir_Id");
+    const int zirId = idObracunKamata(z, "Zir_Id");
     QString opis;
     QDate od;
     QDate doD = valuta;
@@ -460,12 +467,15 @@ bool clsObracunKamata::obracunaj(int zokId) {
     // Everything is known: the lines are replaced and the base rewritten.
     if (!BrisiStavke(zokId)) throw Neuspeh{};
     for (const Linija& l : t.linije)
-        if (DodajStavku(zokId, l.upl, l.uok, l.redBr, l.opis, dan(l.od), dan(l.doD), l.staro,
-                        l.novo, l.dana, l.stopa, l.uplata, l.faktor, l.kamata) <= 0)
+        if (DodajStavku(zokId, l.upl, l.uok, l.redBr, l.opis, danObracunKamata(l.od),
+                        danObracunKamata(l.doD), l.staro, l.novo, l.dana, l.stopa, l.uplata,
+                        l.faktor, l.kamata) <= 0)
             throw Neuspeh{};
-    if (!Izmeni(zokId, id(z, "Pl_Id"), id(z, "Fl_Id"), zirId, id(z, "Rata_Id"), id(z, "Zok_Red_Br"),
-                DajTekstPolja(z.value(s("Zok_Br_Dok"))), dan(datumPolja(z, "Zok_Datum")),
-                dan(racuna), dan(valuta), dan(zadnji), dug, placeno, b0,
+    if (!Izmeni(zokId, idObracunKamata(z, "Pl_Id"), idObracunKamata(z, "Fl_Id"), zirId,
+                idObracunKamata(z, "Rata_Id"), idObracunKamata(z, "Zok_Red_Br"),
+                DajTekstPolja(z.value(s("Zok_Br_Dok"))),
+                danObracunKamata(datumPolja(z, "Zok_Datum")), danObracunKamata(racuna),
+                danObracunKamata(valuta), danObracunKamata(zadnji), dug, placeno, b0,
                 DajTekstPolja(z.value(s("Zok_Napomena"))), interni, tip, fiksna))
         throw Neuspeh{};
     return true;
@@ -490,7 +500,7 @@ bool clsObracunKamata::Obracunaj(int lngZokId) {
     } catch (const Neuspeh&) {
         return false;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, s("Obracunaj"));
+        modOpsti::PrijaviGresku(e, kIzvorObracunKamata, s("Obracunaj"));
         return false;
     }
 }
@@ -502,7 +512,7 @@ int clsObracunKamata::ObracunajPoKupcu(int lngPlId, const QDateTime& dtOd, const
     RecordSet racuni = knjiga.rsLista.Clone();
     racuni.setSort(s("Zir_Datum"));
     const QDate od = dtOd.date(), doD = dtDo.date();
-    const QDateTime danas = dan(Sat::danas());
+    const QDateTime danas = danObracunKamata(Sat::danas());
     using modStandardneFunkcije::Uslov;
     const std::vector<Uslov> interni{{s("Zok_Interni"), -1}};
     int n = 0, redBr = 0, broj = 0, cifara = 0;
@@ -527,9 +537,9 @@ int clsObracunKamata::ObracunajPoKupcu(int lngPlId, const QDateTime& dtOd, const
             for (racuni.MoveFirst(); !racuni.Eof(); racuni.MoveNext()) {
                 const QDate datum = datumPolja(racuni, "Zir_Datum");
                 if (!datum.isValid() || datum < od || datum > doD) continue;
-                const int zirId = id(racuni, "Zir_Id");
-                const QDateTime valuta = dan(datumPolja(racuni, "Zir_Valuta"));
-                const double vrednost = iznos(racuni, "Zir_Vrednost");
+                const int zirId = idObracunKamata(racuni, "Zir_Id");
+                const QDateTime valuta = danObracunKamata(datumPolja(racuni, "Zir_Valuta"));
+                const double vrednost = iznosObracunKamata(racuni, "Zir_Vrednost");
                 const double placeno = PlacenoDoValute(zirId, 0, valuta);
                 // The first proposal from the family's numbers, the batch's own after it.
                 if (redBr == 0) {
@@ -546,9 +556,9 @@ int clsObracunKamata::ObracunajPoKupcu(int lngPlId, const QDateTime& dtOd, const
                 }
                 const QString brDok =
                     QString::number(broj).rightJustified(cifara, QLatin1Char('0')) + sufiks;
-                const int zok =
-                    Dodaj(lngPlId, 0, zirId, 0, redBr, brDok, danas, dan(datum), valuta, dtDo,
-                          vrednost, placeno, vrednost - placeno, QString(), true, 0, 0);
+                const int zok = Dodaj(lngPlId, 0, zirId, 0, redBr, brDok, danas,
+                                      danObracunKamata(datum), valuta, dtDo, vrednost, placeno,
+                                      vrednost - placeno, QString(), true, 0, 0);
                 if (zok <= 0) throw Neuspeh{};
                 ++n;
                 Obracunaj(zok);
@@ -562,7 +572,7 @@ int clsObracunKamata::ObracunajPoKupcu(int lngPlId, const QDateTime& dtOd, const
     } catch (const Neuspeh&) {
         return 0;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, s("ObracunajPoKupcu"));
+        modOpsti::PrijaviGresku(e, kIzvorObracunKamata, s("ObracunajPoKupcu"));
         return 0;
     }
 }

@@ -2,13 +2,12 @@
 // the instalment, and the total interest), lines and typed payments.
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 
 namespace zorel::finance::kamate {
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
-
-void reg(const char* ime, Procedura p) {
+void regKamateProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
@@ -19,7 +18,7 @@ bool ima(const QSqlDatabase& db, const char* tabela, const char* kolona) {
 
 // The header with what the screens show beside it. The loans are a later folder's: without
 // their tables the instalment's columns are Null.
-QString zaglavlje(const QSqlDatabase& db) {
+QString zaglavljeKamateProcedures(const QSqlDatabase& db) {
     const bool rate = ima(db, "Rate", "Kre_Id") && ima(db, "Krediti", "Kre_Partija");
     return s("SELECT z.*, pl.Pl_Naziv, fl.Fl_Prezime || ' ' || fl.Fl_Ime AS Fl_Naziv, "
              "ir.Zir_Br_Dok, ir.Zir_Datum, ") +
@@ -36,7 +35,7 @@ QString zaglavlje(const QSqlDatabase& db) {
 }
 
 // The header's values from "@PlId" on, in the order of the add.
-Sql::Vezivanja vrednosti(const PozivProcedure& p) {
+Sql::Vezivanja vrednostiKamateProcedures(const PozivProcedure& p) {
     return {{s("PlId"), p.pNull(s("@PlId"))},
             {s("FlId"), p.pNull(s("@FlId"))},
             {s("ZirId"), p.pNull(s("@ZirId"))},
@@ -59,19 +58,19 @@ Sql::Vezivanja vrednosti(const PozivProcedure& p) {
 }  // namespace
 
 void registrujProcedure() {
-    reg("s_Zaglavlja_Obracuna_Kamata_Lista", [](PozivProcedure& p) {
+    regKamateProcedures("s_Zaglavlja_Obracuna_Kamata_Lista", [](PozivProcedure& p) {
         const bool interni = p.p(s("@Interni")).toBool();
-        p.vratiSkup(p.upit(zaglavlje(p.db()) + s(" WHERE z.Kom_Id = :KomId AND z.Zok_Interni ") +
-                               s(interni ? "<> 0" : "= 0") +
-                               s(" ORDER BY z.Zok_Datum, z.Zok_Red_Br, z.Zok_Id"),
-                           {{s("KomId"), p.pInt(s("@KomId"))}}));
+        p.vratiSkup(p.upit(
+            zaglavljeKamateProcedures(p.db()) + s(" WHERE z.Kom_Id = :KomId AND z.Zok_Interni ") +
+                s(interni ? "<> 0" : "= 0") + s(" ORDER BY z.Zok_Datum, z.Zok_Red_Br, z.Zok_Id"),
+            {{s("KomId"), p.pInt(s("@KomId"))}}));
     });
-    reg("s_Zaglavlja_Obracuna_Kamata_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(zaglavlje(p.db()) + s(" WHERE z.Zok_Id = :ZokId"),
+    regKamateProcedures("s_Zaglavlja_Obracuna_Kamata_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(zaglavljeKamateProcedures(p.db()) + s(" WHERE z.Zok_Id = :ZokId"),
                            {{s("ZokId"), p.pInt(s("@ZokId"))}}));
     });
-    reg("s_Zaglavlja_Obracuna_Kamata_Dodaj", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vrednosti(p);
+    regKamateProcedures("s_Zaglavlja_Obracuna_Kamata_Dodaj", [](PozivProcedure& p) {
+        Sql::Vezivanja v = vrednostiKamateProcedures(p);
         v.push_back({s("KomId"), p.pInt(s("@KomId"))});
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Zaglavlja_Obracuna_Kamata (Kom_Id, Pl_Id, Fl_Id, Zir_Id, Rata_Id, "
@@ -82,8 +81,8 @@ void registrujProcedure() {
               ":Placeno, :Osnova, :Napomena, :Interni, :TipStope, :FiksnaStopa) RETURNING Zok_Id"),
             v));
     });
-    reg("s_Zaglavlja_Obracuna_Kamata_Izmeni", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vrednosti(p);
+    regKamateProcedures("s_Zaglavlja_Obracuna_Kamata_Izmeni", [](PozivProcedure& p) {
+        Sql::Vezivanja v = vrednostiKamateProcedures(p);
         v.push_back({s("ZokId"), p.pInt(s("@ZokId"))});
         p.izvrsi(s("UPDATE Zaglavlja_Obracuna_Kamata SET Pl_Id = :PlId, Fl_Id = :FlId, Zir_Id = "
                    ":ZirId, Rata_Id = :RataId, Zok_Red_Br = :RedBr, Zok_Br_Dok = :BrDok, "
@@ -95,18 +94,18 @@ void registrujProcedure() {
                  v);
     });
     // The lines and typed payments go with the header (cascade); its agreed rates here.
-    reg("s_Zaglavlja_Obracuna_Kamata_Brisi", [](PozivProcedure& p) {
+    regKamateProcedures("s_Zaglavlja_Obracuna_Kamata_Brisi", [](PozivProcedure& p) {
         const Sql::Vezivanja v{{s("ZokId"), p.pInt(s("@ZokId"))}};
         p.izvrsi(s("DELETE FROM Kamatne_Stope WHERE Zok_Id = :ZokId"), v);
         p.izvrsi(s("DELETE FROM Zaglavlja_Obracuna_Kamata WHERE Zok_Id = :ZokId"), v);
     });
     // The stretch lines in date order, the opening line (ordinal 0) after them.
-    reg("s_Stavke_Obracuna_Kamata_List", [](PozivProcedure& p) {
+    regKamateProcedures("s_Stavke_Obracuna_Kamata_List", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT * FROM Stavke_Obracuna_Kamata WHERE Zok_Id = :ZokId ORDER "
                              "BY CASE WHEN Sok_Red_Br = 0 THEN 1 ELSE 0 END, Sok_Id"),
                            {{s("ZokId"), p.pInt(s("@ZokId"))}}));
     });
-    reg("s_Stavke_Obracuna_Kamata_Dodaj", [](PozivProcedure& p) {
+    regKamateProcedures("s_Stavke_Obracuna_Kamata_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Stavke_Obracuna_Kamata (Zok_Id, Upl_Id, Uok_Id, Sok_Red_Br, "
               "Sok_Opis, Sok_Od, Sok_Do, Sok_Stanje_Staro, Sok_Stanje_Novo, Sok_Broj_Dana, "
@@ -128,30 +127,30 @@ void registrujProcedure() {
              {s("KonformnaStopa"), p.pDouble(s("@KonformnaStopa"))},
              {s("Kamata"), p.pDouble(s("@Kamata"))}}));
     });
-    reg("s_Stavke_Obracuna_Kamata_Brisi_Sve", [](PozivProcedure& p) {
+    regKamateProcedures("s_Stavke_Obracuna_Kamata_Brisi_Sve", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Stavke_Obracuna_Kamata WHERE Zok_Id = :ZokId"),
                  {{s("ZokId"), p.pInt(s("@ZokId"))}});
     });
-    reg("s_Uplate_OK_Lista", [](PozivProcedure& p) {
+    regKamateProcedures("s_Uplate_OK_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT Uok_Id, Uok_Datum, Uok_Iznos FROM Uplate_OK WHERE Zok_Id = "
                              ":ZokId ORDER BY Uok_Datum, Uok_Id"),
                            {{s("ZokId"), p.pInt(s("@ZokId"))}}));
     });
-    reg("s_Uplate_OK_Dodaj", [](PozivProcedure& p) {
+    regKamateProcedures("s_Uplate_OK_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(s("INSERT INTO Uplate_OK (Zok_Id, Uok_Datum, Uok_Iznos) VALUES "
                                   "(:ZokId, :Datum, :Iznos) RETURNING Uok_Id"),
                                 {{s("ZokId"), p.pInt(s("@ZokId"))},
                                  {s("Datum"), p.pNull(s("@Datum"))},
                                  {s("Iznos"), p.pDouble(s("@Iznos"))}}));
     });
-    reg("s_Uplate_OK_Izmeni", [](PozivProcedure& p) {
+    regKamateProcedures("s_Uplate_OK_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Uplate_OK SET Uok_Datum = :Datum, Uok_Iznos = :Iznos WHERE Uok_Id = "
                    ":UokId"),
                  {{s("Datum"), p.pNull(s("@Datum"))},
                   {s("Iznos"), p.pDouble(s("@Iznos"))},
                   {s("UokId"), p.pInt(s("@UokId"))}});
     });
-    reg("s_Uplate_OK_Brisi", [](PozivProcedure& p) {
+    regKamateProcedures("s_Uplate_OK_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Uplate_OK WHERE Uok_Id = :UokId"),
                  {{s("UokId"), p.pInt(s("@UokId"))}});
     });

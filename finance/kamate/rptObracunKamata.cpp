@@ -1,5 +1,6 @@
 #include "finance/kamate/rptObracunKamata.h"
 
+#include "data/Tekst.h"
 #include "finance/kartice/StampaKartice.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
@@ -10,9 +11,7 @@ namespace {
 
 using namespace report;
 
-QString s(const char* t) { return QLatin1String(t); }
-
-Font font(double velicina, bool podebljan = false) {
+Font fontRptObracunKamata(double velicina, bool podebljan = false) {
     return {.ime = s("ZurichCond"), .velicina = velicina, .podebljan = podebljan};
 }
 
@@ -48,15 +47,17 @@ Izvestaj napravi() {
     constexpr int kSirina = 15800;
 
     Sekcija& z = r.dodajSekciju(s("ZaglavljeIzvestaja"), Oblast::ZaglavljeIzvestaja, 1900);
-    z.tekst(s("txtNaziv"), 0, 0, 8000, 280, QString(), font(11, true));
-    z.tekst(s("txtAdresa"), 0, 280, 8000, 260, QString(), font(9));
-    z.tekst(s("txtDatum"), 11800, 0, 4000, 260, QString(), font(9)).poravnanje = Poravnanje::Desno;
-    z.tekst(s("lblNaslov"), 0, 700, 9000, 400, s("Obra~un kamata br."), font(14, true));
-    z.tekst(s("txtBroj"), 9000, 700, 3000, 400, QString(), font(14, true));
-    z.tekst(s("lblOsnov"), 0, 1150, 1200, 260, s("Osnov:"), font(10));
-    z.tekst(s("txtOsnov"), 1200, 1150, 8000, 260, QString(), font(10, true));
-    z.tekst(s("lblKupac"), 0, 1450, 1200, 260, s("Kupac:"), font(10));
-    z.tekst(s("txtKupac"), 1200, 1450, 8000, 260, QString(), font(10, true));
+    z.tekst(s("txtNaziv"), 0, 0, 8000, 280, QString(), fontRptObracunKamata(11, true));
+    z.tekst(s("txtAdresa"), 0, 280, 8000, 260, QString(), fontRptObracunKamata(9));
+    z.tekst(s("txtDatum"), 11800, 0, 4000, 260, QString(), fontRptObracunKamata(9)).poravnanje =
+        Poravnanje::Desno;
+    z.tekst(s("lblNaslov"), 0, 700, 9000, 400, s("Obra~un kamata br."),
+            fontRptObracunKamata(14, true));
+    z.tekst(s("txtBroj"), 9000, 700, 3000, 400, QString(), fontRptObracunKamata(14, true));
+    z.tekst(s("lblOsnov"), 0, 1150, 1200, 260, s("Osnov:"), fontRptObracunKamata(10));
+    z.tekst(s("txtOsnov"), 1200, 1150, 8000, 260, QString(), fontRptObracunKamata(10, true));
+    z.tekst(s("lblKupac"), 0, 1450, 1200, 260, s("Kupac:"), fontRptObracunKamata(10));
+    z.tekst(s("txtKupac"), 1200, 1450, 8000, 260, QString(), fontRptObracunKamata(10, true));
 
     Sekcija& h = r.dodajSekciju(s("ZaglavljeStrane"), Oblast::ZaglavljeStrane, 560);
     Sekcija& d = r.dodajSekciju(s("Detalji"), Oblast::Detalji, 260);
@@ -65,13 +66,13 @@ Izvestaj napravi() {
         const bool broj = *k.format == '#';
         const auto naslov = [&](const char* ime, const char* t, int y) {
             h.tekst(s(ime) + QLatin1String(k.polje), x, y, k.sirina - 40, 250, QLatin1String(t),
-                    font(8, true))
+                    fontRptObracunKamata(8, true))
                 .poravnanje = broj ? Poravnanje::Desno : Poravnanje::Levo;
         };
         naslov("lbl1", k.gore, 20);
         naslov("lbl2", k.dole, 270);
         Objekat& o = d.polje(QLatin1String(k.polje), QLatin1String(k.polje), x, 10, k.sirina - 40,
-                             240, font(8));
+                             240, fontRptObracunKamata(8));
         o.format = QLatin1String(k.format);
         if (broj) o.poravnanje = Poravnanje::Desno;
         x += k.sirina;
@@ -80,12 +81,13 @@ Izvestaj napravi() {
 
     Sekcija& f = r.dodajSekciju(s("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 1400);
     f.linija(s("linUkupno"), 0, 20, kSirina, 20);
-    f.tekst(s("lblUkupno"), x - 3000, 80, 1500, 260, s("Ukupno:"), font(9, true));
-    Objekat& u = f.polje(s("fldUkupno"), s("fldUkupno"), x - 1400, 80, 1360, 260, font(9, true));
+    f.tekst(s("lblUkupno"), x - 3000, 80, 1500, 260, s("Ukupno:"), fontRptObracunKamata(9, true));
+    Objekat& u = f.polje(s("fldUkupno"), s("fldUkupno"), x - 1400, 80, 1360, 260,
+                         fontRptObracunKamata(9, true));
     u.format = s("##,##0.000");
     u.poravnanje = Poravnanje::Desno;
-    f.tekst(s("lblObracunao"), 12000, 700, 2500, 260, s("Obra~unao"), font(9)).poravnanje =
-        Poravnanje::Centar;
+    f.tekst(s("lblObracunao"), 12000, 700, 2500, 260, s("Obra~unao"), fontRptObracunKamata(9))
+        .poravnanje = Poravnanje::Centar;
     f.linija(s("linObracunao"), 12000, 1250, 14500, 1250);
     return r;
 }

@@ -22,11 +22,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
 const QString kBroj = QStringLiteral("##,##0.00");
 
 QLabel* natpis(const char* ime) {

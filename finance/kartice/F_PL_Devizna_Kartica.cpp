@@ -25,11 +25,10 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 modRs::KolonaGrida kol(const char* polje, const char* naslov, int sirina, const char* format = "") {
     return {s(polje),
@@ -54,7 +53,7 @@ modRs::KoloneGrida kolone() {
             kol("Potrazuje_Din", "Potra`uje  (din)", 1300, "##,##0.00")};
 }
 
-QRadioButton* opcija(const char* ime, const QString& tekst) {
+QRadioButton* opcijaPLDeviznaKartica(const char* ime, const QString& tekst) {
     auto* o = new QRadioButton(tekst);
     o->setObjectName(QLatin1String(ime));
     return o;
@@ -71,9 +70,9 @@ F_PL_Devizna_Kartica_Sel::F_PL_Devizna_Kartica_Sel(QWidget* parent) : QDialog(pa
     lblPL->setObjectName(s("lblPL"));
     auto* cmdPL = new QPushButton(s("..."));
     cmdPL->setObjectName(s("cmdPL"));
-    optKupci = opcija("optKupci", s("Kupac"));
-    optDobavljaci = opcija("optDobavljaci", QStringLiteral("Dobavljač"));
-    optZbirno = opcija("optZbirno", QStringLiteral("I kupac i dobavljač"));
+    optKupci = opcijaPLDeviznaKartica("optKupci", s("Kupac"));
+    optDobavljaci = opcijaPLDeviznaKartica("optDobavljaci", QStringLiteral("Dobavljač"));
+    optZbirno = opcijaPLDeviznaKartica("optZbirno", QStringLiteral("I kupac i dobavljač"));
     auto* g = new QButtonGroup(this);
     for (QRadioButton* o : {optKupci, optDobavljaci, optZbirno}) g->addButton(o);
     cmbGodina = new QComboBox;

@@ -24,23 +24,22 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosPLDospeca = QStringLiteral("##,##0.00");
 
 bool postavljen(const QDateTime& d) { return d.isValid() && d.date() > QDate(1899, 12, 30); }
-QString dan(const QDateTime& d, const char* format = "dd.MM.yy") {
+QString danPLDospeca(const QDateTime& d, const char* format = "dd.MM.yy") {
     return d.date().toString(QLatin1String(format));
 }
 
-modRs::KoloneGrida kolone() {
+modRs::KoloneGrida kolonePLDospeca() {
     namespace P = modRs::Poravnanje;
     const auto k = [](const char* polje, const char* naslov, int sirina, int por = P::Levo,
                       const char* format = "") {
@@ -64,7 +63,7 @@ modRs::KoloneGrida kolone() {
 F_PL_Dospeca::F_PL_Dospeca(QWidget* parent)
     : Registar({.ime = s("F_PL_Dospeca"),
                 .naslov = s(" Dospeca na placanje"),
-                .kolone = kolone(),
+                .kolone = kolonePLDospeca(),
                 .filteri = {s("Dokument"), s("Pl_Naziv"), s("Br_Dok")},
                 .sume = s("Duguje,Potrazuje,Dug_U_Valuti,Ukupan_Dug"),
                 .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
@@ -145,23 +144,23 @@ void F_PL_Dospeca::ucitajListu() {
     Ucitaj();
     QString datumi = s("-");
     if (postavljen(sel.dtOd) && postavljen(sel.dtDo))
-        datumi = s("Od:") + dan(sel.dtOd) + s(" do:") + dan(sel.dtDo);
+        datumi = s("Od:") + danPLDospeca(sel.dtOd) + s(" do:") + danPLDospeca(sel.dtDo);
     else if (postavljen(sel.dtOd))
-        datumi = s("Od:") + dan(sel.dtOd);
+        datumi = s("Od:") + danPLDospeca(sel.dtOd);
     else if (postavljen(sel.dtDo))
-        datumi = s("Do:") + dan(sel.dtDo);
-    const QString valute =
-        postavljen(sel.dtValutaOd)
-            ? QString(s("Valuta od:") + dan(sel.dtValutaOd) + s(" do:") + dan(sel.dtValutaDo))
-            : QString(s("Valuta:") + dan(sel.dtValutaDo));
+        datumi = s("Do:") + danPLDospeca(sel.dtDo);
+    const QString valute = postavljen(sel.dtValutaOd)
+                               ? QString(s("Valuta od:") + danPLDospeca(sel.dtValutaOd) +
+                                         s(" do:") + danPLDospeca(sel.dtValutaDo))
+                               : QString(s("Valuta:") + danPLDospeca(sel.dtValutaDo));
     const QString tekstovi[] = {
         sel.kupci() ? s("Kupci") : s("Dobavljači"),
         datumi,
         valute,
-        report::formatirajBroj(zbirovi_.duguje, kIznos),
-        report::formatirajBroj(zbirovi_.potrazuje, kIznos),
-        report::formatirajBroj(zbirovi_.dugUValuti, kIznos),
-        report::formatirajBroj(zbirovi_.ukupanDug, kIznos),
+        report::formatirajBroj(zbirovi_.duguje, kIznosPLDospeca),
+        report::formatirajBroj(zbirovi_.potrazuje, kIznosPLDospeca),
+        report::formatirajBroj(zbirovi_.dugUValuti, kIznosPLDospeca),
+        report::formatirajBroj(zbirovi_.ukupanDug, kIznosPLDospeca),
     };
     for (int i = 0; i < 7; ++i)
         if (paneli_[i]) paneli_[i]->setText(tekstovi[i]);
@@ -187,7 +186,7 @@ QString F_PL_Dospeca::naslov() const {
 
 RecordSet F_PL_Dospeca::labele() const {
     RecordSet l = modStampa::NoviRsLabele();
-    l.dodajRed({1, s("Valuta: "), QString(dan(sel.dtValutaDo, "dd.MM.yyyy") + s(".g."))});
+    l.dodajRed({1, s("Valuta: "), QString(danPLDospeca(sel.dtValutaDo, "dd.MM.yyyy") + s(".g."))});
     l.zavrsiUcitavanje();
     return l;
 }
@@ -205,9 +204,10 @@ void F_PL_Dospeca::StampajGrupno() {
     rptDospecaGrupno::Podaci p;
     p.naslov = naslov();
     if (sel.lngPlIdProdavca > 0) p.prodavac = s("Prodavac: ") + StampaKartice::uYu(sel.strProdavac);
-    p.valuta = postavljen(sel.dtValutaOd) ? QString(dan(sel.dtValutaOd, "dd.MM.yyyy") + s(" - ") +
-                                                    dan(sel.dtValutaDo, "dd.MM.yyyy"))
-                                          : dan(sel.dtValutaDo, "dd.MM.yyyy");
+    p.valuta = postavljen(sel.dtValutaOd)
+                   ? QString(danPLDospeca(sel.dtValutaOd, "dd.MM.yyyy") + s(" - ") +
+                             danPLDospeca(sel.dtValutaDo, "dd.MM.yyyy"))
+                   : danPLDospeca(sel.dtValutaDo, "dd.MM.yyyy");
     if (sel.lngRokOd != -1000 || sel.lngRokDo != 1000)
         p.rok = s("Rok od: ") + QString::number(sel.lngRokOd) + s(", do: ") +
                 QString::number(sel.lngRokDo) + s(" dana");

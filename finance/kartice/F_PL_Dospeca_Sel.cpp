@@ -15,14 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-const QDate kBezDatuma(1899, 12, 30);
+const QDate kBezDatumaPLDospecaSel(1899, 12, 30);
 
-bool nulti(const QDateTime& d) { return !d.isValid() || d.date() <= kBezDatuma; }
+bool nulti(const QDateTime& d) { return !d.isValid() || d.date() <= kBezDatumaPLDospecaSel; }
 
 template <typename T>
 T* imenovan(T* w, const char* ime) {
@@ -54,10 +54,10 @@ F_PL_Dospeca_Sel::F_PL_Dospeca_Sel(QWidget* parent) : QDialog(parent) {
     par(this, optDinari, optEvri);
     par(this, optDomaci, optInostrani);
     par(this, optStatusIRDa, optStatusIRNe);
-    dtpOd = new DatumPolje(s("dtpOd"), kBezDatuma);
-    dtpDo = new DatumPolje(s("dtpDo"), kBezDatuma);
-    dtpValutaOd = new DatumPolje(s("dtpValutaOd"), kBezDatuma);
-    dtpValutaDo = new DatumPolje(s("dtpValutaDo"), kBezDatuma);
+    dtpOd = new DatumPolje(s("dtpOd"), kBezDatumaPLDospecaSel);
+    dtpDo = new DatumPolje(s("dtpDo"), kBezDatumaPLDospecaSel);
+    dtpValutaOd = new DatumPolje(s("dtpValutaOd"), kBezDatumaPLDospecaSel);
+    dtpValutaDo = new DatumPolje(s("dtpValutaDo"), kBezDatumaPLDospecaSel);
     txtRokOd = imenovan(new QLineEdit, "txtRokOd");
     txtRokDo = imenovan(new QLineEdit, "txtRokDo");
     akviziter_ =

@@ -23,15 +23,14 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
+const QString kIznosPLIOS = QStringLiteral("##,##0.00");
 
-const QString kIznos = QStringLiteral("##,##0.00");
-
-modRs::KoloneGrida kolone() {
+modRs::KoloneGrida kolonePLIOS() {
     const auto k = [](const char* polje, const char* naslov, int sirina, const char* format) {
         return modRs::KolonaGrida{
             s(polje),
@@ -57,7 +56,7 @@ modRs::KoloneGrida kolone() {
 F_PL_IOS::F_PL_IOS(QWidget* parent)
     : Registar({.ime = s("F_PL_IOS"),
                 .naslov = s(" Izvod otvorenih stavki"),
-                .kolone = kolone(),
+                .kolone = kolonePLIOS(),
                 .filteri = {s("Dokument")},
                 .sume = s("Duguje,Potrazuje,Dug_U_Valuti,Ukupan_Dug"),
                 .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
@@ -140,10 +139,10 @@ void F_PL_IOS::ucitajListu() {
     const QString tekstovi[] = {
         kupac() ? s("kupci") : QStringLiteral("dobavljači"),
         s("Valuta:") + dtValuta.toString(s("dd.MM.yyyy")),
-        report::formatirajBroj(zbirovi_.duguje, kIznos),
-        report::formatirajBroj(zbirovi_.potrazuje, kIznos),
-        report::formatirajBroj(zbirovi_.dugUValuti, kIznos),
-        report::formatirajBroj(zbirovi_.ukupanDug, kIznos),
+        report::formatirajBroj(zbirovi_.duguje, kIznosPLIOS),
+        report::formatirajBroj(zbirovi_.potrazuje, kIznosPLIOS),
+        report::formatirajBroj(zbirovi_.dugUValuti, kIznosPLIOS),
+        report::formatirajBroj(zbirovi_.ukupanDug, kIznosPLIOS),
         strPlNaziv,
     };
     for (int i = 0; i < 7; ++i)

@@ -13,15 +13,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-const QDate kBezDatuma(1899, 12, 30);
-const char* const kTag = "Tag";
+const QDate kBezDatumaPLIOSSel(1899, 12, 30);
+const char* const kTagPLIOSSel = "Tag";
 
-bool nulti(const QDateTime& d) { return !d.isValid() || d.date() == kBezDatuma; }
+bool nultiPLIOSSel(const QDateTime& d) { return !d.isValid() || d.date() == kBezDatumaPLIOSSel; }
 
 }  // namespace
 
@@ -38,8 +38,8 @@ F_PL_IOS_Sel::F_PL_IOS_Sel(QWidget* parent) : QDialog(parent) {
     strane->addButton(optDobavljaci);
     chkPredracuni = new QCheckBox(s("Uključiti predračune"));
     chkPredracuni->setObjectName(s("chkPredracuni"));
-    dtpValuta = new DatumPolje(s("dtpValuta"), kBezDatuma);
-    dtpDo = new DatumPolje(s("dtpDo"), kBezDatuma);
+    dtpValuta = new DatumPolje(s("dtpValuta"), kBezDatumaPLIOSSel);
+    dtpDo = new DatumPolje(s("dtpDo"), kBezDatumaPLIOSSel);
     auto* cmdOdaberi = new QPushButton(s("Selektuj"));
     cmdOdaberi->setObjectName(s("cmdOdaberi"));
     auto* cmdOdustani = new QPushButton(s("Odustani"));
@@ -71,11 +71,12 @@ F_PL_IOS_Sel::F_PL_IOS_Sel(QWidget* parent) : QDialog(parent) {
 void F_PL_IOS_Sel::Ucitaj() {
     blnIzbor = false;
     const QDate danas = Sat::danas();
-    dtpValuta->postavi(nulti(dtValuta) ? QDateTime(danas.addDays(7), QTime(0, 0)) : dtValuta);
-    dtpDo->postavi(nulti(dtDo) ? QDateTime(danas, QTime(0, 0)) : dtDo);
+    dtpValuta->postavi(nultiPLIOSSel(dtValuta) ? QDateTime(danas.addDays(7), QTime(0, 0))
+                                               : dtValuta);
+    dtpDo->postavi(nultiPLIOSSel(dtDo) ? QDateTime(danas, QTime(0, 0)) : dtDo);
     pl_->postavi(lngPlId, strPlNaziv);
     if (lngPlId <= 0) {
-        pl_->natpis()->setProperty(kTag, s("0"));
+        pl_->natpis()->setProperty(kTagPLIOSSel, s("0"));
         pl_->natpis()->setText(strPlNaziv);
     }
     optKupci->setChecked(strTip == QLatin1String("kupci"));
@@ -84,14 +85,14 @@ void F_PL_IOS_Sel::Ucitaj() {
 }
 
 void F_PL_IOS_Sel::cmdPL_Click() {
-    if (pl_->natpis()->property(kTag).toString() == QLatin1String("0"))
-        pl_->natpis()->setProperty(kTag, QString());
+    if (pl_->natpis()->property(kTagPLIOSSel).toString() == QLatin1String("0"))
+        pl_->natpis()->setProperty(kTagPLIOSSel, QString());
     pl_->izaberi();
 }
 
 void F_PL_IOS_Sel::cmdOdaberi_Click() {
     blnIzbor = true;
-    if (pl_->natpis()->property(kTag).toString().isEmpty()) return;
+    if (pl_->natpis()->property(kTagPLIOSSel).toString().isEmpty()) return;
     strTip = optDobavljaci->isChecked() ? s("dobavljaci") : s("kupci");
     dtValuta = dtpValuta->vrednost();
     dtDo = QDateTime(dtpDo->vrednost().date(), QTime(0, 0));

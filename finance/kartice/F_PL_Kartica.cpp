@@ -24,15 +24,14 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+const QString kNaslovKarticePLKartica = QStringLiteral("Pravna lica - finansijska kartica");
 
-const QString kNaslov = QStringLiteral("Pravna lica - finansijska kartica");
-
-modRs::KoloneGrida kolone(bool pravno, bool standardna) {
+modRs::KoloneGrida koloneKarticePLKartica(bool pravno, bool standardna) {
     const auto k = [](const char* polje, const char* naslov, int sirina, const char* format,
                       bool vidljiva = true) {
         return modRs::KolonaGrida{
@@ -61,8 +60,8 @@ modRs::KoloneGrida kolone(bool pravno, bool standardna) {
 
 F_PL_Kartica::F_PL_Kartica(QWidget* parent)
     : Registar({.ime = s("F_PL_Kartica"),
-                .naslov = kNaslov,
-                .kolone = kolone(true, true),
+                .naslov = kNaslovKarticePLKartica,
+                .kolone = koloneKarticePLKartica(true, true),
                 .filteri = {s("Opis"), s("Br_Dok")},
                 .bezPraznog = s("Opis"),
                 .bezPraznogPosleSkrivanja = true,
@@ -137,7 +136,7 @@ void F_PL_Kartica::Selekcija() {
 
 void F_PL_Kartica::ucitajKarticu() {
     if (lngPlId <= 0 && lngFlId <= 0) return;
-    postaviKolone(kolone(lngFlId < 1, blnStandardna));
+    postaviKolone(koloneKarticePLKartica(lngFlId < 1, blnStandardna));
     Ucitaj();
     if (panel2_) panel2_->setText(s("Firma: ") + strPlNaziv);
     if (panel3_)

@@ -13,14 +13,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-const QDate kBezDatuma(1899, 12, 30);
+const QDate kBezDatumaPLKarticaSel(1899, 12, 30);
 
-QRadioButton* opcija(const char* ime, const QString& tekst) {
+QRadioButton* opcijaPLKarticaSel(const char* ime, const QString& tekst) {
     auto* o = new QRadioButton(tekst);
     o->setObjectName(QLatin1String(ime));
     return o;
@@ -46,9 +46,9 @@ F_PL_Kartica_Sel::F_PL_Kartica_Sel(QWidget* parent) : QDialog(parent) {
         new VezaPolje("lblValuta", "cmdValuta", {s("F_Valute_Izbor"), "Val_Id", "Val_Oznaka"});
     status_ =
         new VezaPolje("lblStatusIR", "cmdStatusIR", {s("F_Ir_Izbor_Statusa"), "Sr_Id", "Sr_NAZIV"});
-    optKupci = opcija("optKupci", QString());
-    optDobavljaci = opcija("optDobavljaci", QString());
-    optZbirno = opcija("optZbirno", QString());
+    optKupci = opcijaPLKarticaSel("optKupci", QString());
+    optDobavljaci = opcijaPLKarticaSel("optDobavljaci", QString());
+    optZbirno = opcijaPLKarticaSel("optZbirno", QString());
     auto* strane = new QButtonGroup(this);
     for (QRadioButton* o : {optKupci, optDobavljaci, optZbirno}) strane->addButton(o);
     strane->setExclusive(false);  // "none selected" is a state of its own
@@ -57,10 +57,10 @@ F_PL_Kartica_Sel::F_PL_Kartica_Sel(QWidget* parent) : QDialog(parent) {
         for (QAbstractButton* o : strane->buttons())
             if (o != b) o->setChecked(false);
     });
-    optStatusIRDa = opcija("optStatusIRDa", s("d"));
-    optStatusIRNe = opcija("optStatusIRNe", s("n"));
-    optStandardna = opcija("optStandardna", s("Standardna kartica"));
-    optProsirena = opcija("optProsirena", s("Proširena kartica"));
+    optStatusIRDa = opcijaPLKarticaSel("optStatusIRDa", s("d"));
+    optStatusIRNe = opcijaPLKarticaSel("optStatusIRNe", s("n"));
+    optStandardna = opcijaPLKarticaSel("optStandardna", s("Standardna kartica"));
+    optProsirena = opcijaPLKarticaSel("optProsirena", s("Proširena kartica"));
     auto* smisao = new QButtonGroup(this);
     smisao->addButton(optStatusIRDa);
     smisao->addButton(optStatusIRNe);
@@ -69,8 +69,8 @@ F_PL_Kartica_Sel::F_PL_Kartica_Sel(QWidget* parent) : QDialog(parent) {
     vrsta->addButton(optProsirena);
     chkPredracuni = new QCheckBox;
     chkPredracuni->setObjectName(s("chkPredracuni"));
-    dtpOd = new DatumPolje(s("dtpOd"), kBezDatuma);
-    dtpDo = new DatumPolje(s("dtpDo"), kBezDatuma);
+    dtpOd = new DatumPolje(s("dtpOd"), kBezDatumaPLKarticaSel);
+    dtpDo = new DatumPolje(s("dtpDo"), kBezDatumaPLKarticaSel);
     auto* cmdOdaberi = new QPushButton(s("Selektuj"));
     cmdOdaberi->setObjectName(s("cmdOdaberi"));
     auto* cmdOdustani = new QPushButton(s("Odustani"));

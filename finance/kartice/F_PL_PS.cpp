@@ -21,13 +21,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-modRs::KoloneGrida kolone() {
+modRs::KoloneGrida kolonePLPS() {
     const auto k = [](const char* polje, const char* naslov, int sirina, const char* format = "") {
         return modRs::KolonaGrida{
             s(polje),
@@ -46,7 +45,7 @@ modRs::KoloneGrida kolone() {
             k("Potrazuje", "Potra`uje", 1300, "##,##0.00")};
 }
 
-int ceo(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
+int ceoPLPS(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
 
 // A card form by name, fresh, with its properties; modal or not.
 void otvoriFormu(const char* ime, const std::vector<std::pair<const char*, QVariant>>& svojstva,
@@ -68,7 +67,7 @@ void otvoriFormu(const char* ime, const std::vector<std::pair<const char*, QVari
 F_PL_PS::F_PL_PS(QWidget* parent)
     : Registar({.ime = s("F_PL_PS"),
                 .naslov = s("Pravna lica - pocetno stanje"),
-                .kolone = kolone(),
+                .kolone = kolonePLPS(),
                 .filteri = {s("Sifra"), s("Naziv"), s("Mes_Naziv"), s("Adresa")},
                 .bezPraznog = s("Naziv"),
                 .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
@@ -165,8 +164,8 @@ void F_PL_PS::Dodaj() {
 void F_PL_PS::RedIzmenjen(RecordSet& red, const QString& polje) {
     using modStandardneFunkcije::DajBrojPolja;
     PocetnoStanje::Red r{
-        ceo(red.value(s("Pl_Id"))),           ceo(red.value(s("Zur_Id"))),
-        ceo(red.value(s("Zir_Id"))),          ceo(red.value(s("Siz_Id"))),
+        ceoPLPS(red.value(s("Pl_Id"))),       ceoPLPS(red.value(s("Zur_Id"))),
+        ceoPLPS(red.value(s("Zir_Id"))),      ceoPLPS(red.value(s("Siz_Id"))),
         DajBrojPolja(red.value(s("Duguje"))), DajBrojPolja(red.value(s("Potrazuje")))};
     PocetnoStanje::Snimi(cls_, r, polje, blnDobavljaci, dtPS);
     const auto id = [](int v) { return v > 0 ? QVariant(v) : QVariant(); };
@@ -182,11 +181,11 @@ void F_PL_PS::RedIzmenjen(RecordSet& red, const QString& polje) {
 void F_PL_PS::Brisi() {
     if (tekuciRed() < 0) return;
     bool uspeh = true;
-    if (const int id = ceo(vrednost(s("Zur_Id"))); id > 0)
+    if (const int id = ceoPLPS(vrednost(s("Zur_Id"))); id > 0)
         uspeh = PocetnoStanje::Brisi(PocetnoStanje::Dokument::Ulazni, id);
-    else if (const int id = ceo(vrednost(s("Zir_Id"))); id > 0)
+    else if (const int id = ceoPLPS(vrednost(s("Zir_Id"))); id > 0)
         uspeh = PocetnoStanje::Brisi(PocetnoStanje::Dokument::Izlazni, id);
-    else if (const int id = ceo(vrednost(s("Siz_Id"))); id > 0)
+    else if (const int id = ceoPLPS(vrednost(s("Siz_Id"))); id > 0)
         uspeh = PocetnoStanje::Brisi(PocetnoStanje::Dokument::Stavka, id);
     Ucitaj();
     if (!uspeh) Poruke::PrikaziGresku(s("PS"), s("Brisanje nije uspe{no!"));
@@ -194,14 +193,14 @@ void F_PL_PS::Brisi() {
 
 void F_PL_PS::Izmeni() {
     if (tekuciRed() < 0) return;
-    IzborOkvir::prikaziKarticu(s("F_PL_Det"), "Pl_Id", 1, ceo(vrednost(s("Pl_Id"))));
+    IzborOkvir::prikaziKarticu(s("F_PL_Det"), "Pl_Id", 1, ceoPLPS(vrednost(s("Pl_Id"))));
 }
 
 void F_PL_PS::Vidi() {
     if (tekuciRed() < 0) return;
-    if (const int pl = ceo(vrednost(s("Pl_Id"))); pl > 0)
+    if (const int pl = ceoPLPS(vrednost(s("Pl_Id"))); pl > 0)
         IzborOkvir::prikaziKarticu(s("F_PL_Det"), "Pl_Id", 0, pl);
-    else if (const int fl = ceo(vrednost(s("Fl_Id"))); fl > 0)
+    else if (const int fl = ceoPLPS(vrednost(s("Fl_Id"))); fl > 0)
         IzborOkvir::prikaziKarticu(s("F_FL_Det"), "Fl_Id", 0, fl);
 }
 
@@ -215,8 +214,8 @@ void F_PL_PS::Kartica() {
     if (tekuciRed() < 0) return;
     const QString naziv = vrednost(s("Naziv")).toString();
     otvoriFormu("F_PL_Kartica",
-                {{"lngPlId", ceo(vrednost(s("Pl_Id")))},
-                 {"lngFlId", ceo(vrednost(s("Fl_Id")))},
+                {{"lngPlId", ceoPLPS(vrednost(s("Pl_Id")))},
+                 {"lngFlId", ceoPLPS(vrednost(s("Fl_Id")))},
                  {"strPlNaziv", naziv},
                  {"strFlNaziv", naziv},
                  {"blnPredracuni", false},
@@ -228,7 +227,7 @@ void F_PL_PS::Kartica() {
 
 void F_PL_PS::FinansijskaKartica() {
     if (tekuciRed() < 0) return;
-    const int pl = ceo(vrednost(s("Pl_Id"))), fl = ceo(vrednost(s("Fl_Id")));
+    const int pl = ceoPLPS(vrednost(s("Pl_Id"))), fl = ceoPLPS(vrednost(s("Fl_Id")));
     const QString naziv = vrednost(s("Naziv")).toString();
     otvoriFormu("F_PL_Kartica",
                 {{"blnPredracuni", false},
@@ -241,7 +240,7 @@ void F_PL_PS::FinansijskaKartica() {
 
 void F_PL_PS::IOS() {
     if (tekuciRed() < 0) return;
-    const int pl = ceo(vrednost(s("Pl_Id")));
+    const int pl = ceoPLPS(vrednost(s("Pl_Id")));
     if (pl == 0) return;
     otvoriFormu("F_PL_IOS", {{"lngPlId", pl}, {"strPlNaziv", vrednost(s("Naziv"))}}, false);
 }

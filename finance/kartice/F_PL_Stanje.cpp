@@ -28,13 +28,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-modRs::KoloneGrida kolone() {
+modRs::KoloneGrida koloneKarticePLStanje() {
     const auto k = [](const char* polje, const char* naslov, int sirina, const char* format = "") {
         return modRs::KolonaGrida{
             s(polje),
@@ -58,7 +57,7 @@ modRs::KoloneGrida kolone() {
             k("Zadnji_Datum", "Datum zadnjeg r.", 900, "dd.MM.yy")};
 }
 
-int ceo(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
+int ceoKarticePLStanje(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
 
 // A card form by name, fresh, with its properties; modal or not.
 void otvori(const char* ime, const std::vector<std::pair<const char*, QVariant>>& svojstva,
@@ -75,7 +74,7 @@ void otvori(const char* ime, const std::vector<std::pair<const char*, QVariant>>
     }
 }
 
-QString tekst(const RecordSet& rs, const char* ime) {
+QString tekstKarticePLStanje(const RecordSet& rs, const char* ime) {
     return rs.IsOpen() && !rs.Eof()
                ? modStandardneFunkcije::DajTekstPolja(rs.value(QLatin1String(ime)))
                : QString();
@@ -86,7 +85,7 @@ QString tekst(const RecordSet& rs, const char* ime) {
 F_PL_Stanje::F_PL_Stanje(QWidget* parent)
     : Registar({.ime = s("F_PL_Stanje"),
                 .naslov = s("Pravna lica - finansijsko stanje"),
-                .kolone = kolone(),
+                .kolone = koloneKarticePLStanje(),
                 .filteri = {s("Sifra"), s("Stara_Sifra"), s("Naziv"), s("Mes_Naziv"), s("Adresa")},
                 .bezPraznog = s("Naziv"),
                 .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
@@ -164,21 +163,22 @@ void F_PL_Stanje::Dodaj() { IzborOkvir::prikaziKarticu(s("F_PL_Det"), "Pl_Id", 2
 
 void F_PL_Stanje::Izmeni() {
     if (tekuciRed() < 0) return;
-    IzborOkvir::prikaziKarticu(s("F_PL_Det"), "Pl_Id", 1, ceo(vrednost(s("Pl_Id"))));
+    IzborOkvir::prikaziKarticu(s("F_PL_Det"), "Pl_Id", 1, ceoKarticePLStanje(vrednost(s("Pl_Id"))));
 }
 
 void F_PL_Stanje::Vidi() {
     if (tekuciRed() < 0) return;
-    if (const int pl = ceo(vrednost(s("Pl_Id"))); pl > 0)
+    if (const int pl = ceoKarticePLStanje(vrednost(s("Pl_Id"))); pl > 0)
         IzborOkvir::prikaziKarticu(s("F_PL_Det"), "Pl_Id", 0, pl);
-    else if (const int fl = ceo(vrednost(s("Fl_Id"))); fl > 0)
+    else if (const int fl = ceoKarticePLStanje(vrednost(s("Fl_Id"))); fl > 0)
         IzborOkvir::prikaziKarticu(s("F_FL_Det"), "Fl_Id", 0, fl);
 }
 
 void F_PL_Stanje::Kartica() {
     if (tekuciRed() < 0) return;
     const QString naziv = vrednost(s("Naziv")).toString();
-    const QVariant pl = ceo(vrednost(s("Pl_Id"))), fl = ceo(vrednost(s("Fl_Id")));
+    const QVariant pl = ceoKarticePLStanje(vrednost(s("Pl_Id"))),
+                   fl = ceoKarticePLStanje(vrednost(s("Fl_Id")));
     if (bytDomaci == 1)
         otvori("F_PL_Devizna_Kartica",
                {{"lngPlId", pl},
@@ -203,7 +203,8 @@ void F_PL_Stanje::Kartica() {
 
 void F_PL_Stanje::FinansijskaKartica() {
     if (tekuciRed() < 0) return;
-    const int pl = ceo(vrednost(s("Pl_Id"))), fl = ceo(vrednost(s("Fl_Id")));
+    const int pl = ceoKarticePLStanje(vrednost(s("Pl_Id"))),
+              fl = ceoKarticePLStanje(vrednost(s("Fl_Id")));
     const QString naziv = vrednost(s("Naziv")).toString();
     otvori("F_PL_Kartica",
            {{"blnPredracuni", blnPredracuni},
@@ -216,7 +217,7 @@ void F_PL_Stanje::FinansijskaKartica() {
 
 void F_PL_Stanje::IOS() {
     if (tekuciRed() < 0) return;
-    const int pl = ceo(vrednost(s("Pl_Id")));
+    const int pl = ceoKarticePLStanje(vrednost(s("Pl_Id")));
     if (pl == 0) return;
     otvori("F_PL_IOS", {{"lngPlId", pl}, {"strPlNaziv", vrednost(s("Naziv"))}}, false);
 }
@@ -232,7 +233,7 @@ void F_PL_Stanje::Opomena() {
         k.rsJedno.IsOpen() && !k.rsJedno.Eof() ? k.rsJedno.value(s("Pl_Id")).toInt() : 0;
     clsPravnaLica_BUS pravna;
     pravna.Vidi(firmaPl);
-    const QString mestoFirme = tekst(pravna.rsJedno, "MES_NAZIV");
+    const QString mestoFirme = tekstKarticePLStanje(pravna.rsJedno, "MES_NAZIV");
 
     rptIOS_Opomena::Tekstovi t;
     QString racun, telefon, fakturista;
@@ -242,7 +243,7 @@ void F_PL_Stanje::Opomena() {
         const int n = tr.rsLista.IsOpen() ? tr.rsLista.RecordCount() : 0;
         if (n == 1) {
             tr.rsLista.MoveFirst();
-            racun = tekst(tr.rsLista, "Tr_Broj");
+            racun = tekstKarticePLStanje(tr.rsLista, "Tr_Broj");
         } else if (n > 1) {
             racun = F_Tekuci_Racun_Izbor::Izaberi({.Pl_Id = firmaPl}).Tr_Broj;
         }
@@ -250,11 +251,12 @@ void F_PL_Stanje::Opomena() {
         tel.Izlistaj(firmaPl, 0);
         if (tel.rsLista.IsOpen() && tel.rsLista.RecordCount() > 0) {
             tel.rsLista.MoveFirst();
-            telefon = tekst(tel.rsLista, "Tel_Broj");
+            telefon = tekstKarticePLStanje(tel.rsLista, "Tel_Broj");
         }
         clsKorisnik_BUS kor;
         kor.Vidi(sesija().lngKorId);
-        fakturista = tekst(kor.rsJedan, "Kor_Prezime") + s(" ") + tekst(kor.rsJedan, "Kor_Ime");
+        fakturista = tekstKarticePLStanje(kor.rsJedan, "Kor_Prezime") + s(" ") +
+                     tekstKarticePLStanje(kor.rsJedan, "Kor_Ime");
     }
     report::Izvestaj r = rptIOS_Opomena::napravi(t);
     const auto upisi = [&](const char* ime, const QString& v) {
@@ -268,24 +270,25 @@ void F_PL_Stanje::Opomena() {
         o->vidljiv = false;
     }
     upisi("txtMesto", yu(mestoFirme) + s(", ") + danas);
-    const int pl = ceo(vrednost(s("Pl_Id"))), fl = ceo(vrednost(s("Fl_Id")));
+    const int pl = ceoKarticePLStanje(vrednost(s("Pl_Id"))),
+              fl = ceoKarticePLStanje(vrednost(s("Fl_Id")));
     if (pl > 0) {
         clsPravnaLica_BUS p;
         p.Vidi(pl);
-        upisi("txtKupac", s("Kupac: ") + yu(tekst(p.rsJedno, "Pl_Sifra")));
-        upisi("txtPLNaziv", yu(tekst(p.rsJedno, "Pl_Naziv")));
-        upisi("txtPlAdresa", yu(tekst(p.rsJedno, "Pl_Adresa")));
-        upisi("txtPlMesto",
-              yu(tekst(p.rsJedno, "Mes_Postanski_Broj") + s(" ") + tekst(p.rsJedno, "MES_NAZIV")));
+        upisi("txtKupac", s("Kupac: ") + yu(tekstKarticePLStanje(p.rsJedno, "Pl_Sifra")));
+        upisi("txtPLNaziv", yu(tekstKarticePLStanje(p.rsJedno, "Pl_Naziv")));
+        upisi("txtPlAdresa", yu(tekstKarticePLStanje(p.rsJedno, "Pl_Adresa")));
+        upisi("txtPlMesto", yu(tekstKarticePLStanje(p.rsJedno, "Mes_Postanski_Broj") + s(" ") +
+                               tekstKarticePLStanje(p.rsJedno, "MES_NAZIV")));
     } else if (fl > 0) {
         clsFizickaLica_BUS f;
         f.Vidi(fl);
-        upisi("txtKupac", s("Kupac: ") + yu(tekst(f.rsJedno, "FL_Sifra")));
-        upisi("txtPLNaziv",
-              yu(tekst(f.rsJedno, "FL_PREZIME") + s(" ") + tekst(f.rsJedno, "FL_IME")));
-        upisi("txtPlAdresa", yu(tekst(f.rsJedno, "Fl_Adresa")));
-        upisi("txtPlMesto",
-              yu(tekst(f.rsJedno, "Mes_Postanski_Broj") + s(" ") + tekst(f.rsJedno, "MES_NAZIV")));
+        upisi("txtKupac", s("Kupac: ") + yu(tekstKarticePLStanje(f.rsJedno, "FL_Sifra")));
+        upisi("txtPLNaziv", yu(tekstKarticePLStanje(f.rsJedno, "FL_PREZIME") + s(" ") +
+                               tekstKarticePLStanje(f.rsJedno, "FL_IME")));
+        upisi("txtPlAdresa", yu(tekstKarticePLStanje(f.rsJedno, "Fl_Adresa")));
+        upisi("txtPlMesto", yu(tekstKarticePLStanje(f.rsJedno, "Mes_Postanski_Broj") + s(" ") +
+                               tekstKarticePLStanje(f.rsJedno, "MES_NAZIV")));
     }
     if (!brem) {
         upisi("txtPremaStanju",
@@ -295,7 +298,7 @@ void F_PL_Stanje::Opomena() {
         upisi("txtTlefon", s("Ukoliko ste navedeni iznos izmirili, molimo Vas da nam prezentirate "
                              "dokument koji to dokazuje ili kontaktom na tel. ") +
                                telefon);
-        upisi("txtZaFirmu", yu(tekst(k.rsJedno, "Pl_Naziv")));
+        upisi("txtZaFirmu", yu(tekstKarticePLStanje(k.rsJedno, "Pl_Naziv")));
         upisi("txtFakturista", yu(fakturista));
     }
     upisi("txtSaldoUKorist",

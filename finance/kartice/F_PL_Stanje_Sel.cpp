@@ -16,20 +16,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-const QDate kBezDatuma(1899, 12, 30);
+const QDate kBezDatumaPLStanjeSel(1899, 12, 30);
 
-QRadioButton* opcija(const char* ime, const QString& tekst) {
+QRadioButton* opcijaPLStanjeSel(const char* ime, const QString& tekst) {
     auto* o = new QRadioButton(tekst);
     o->setObjectName(QLatin1String(ime));
     return o;
 }
 
-QCheckBox* polje(const char* ime, const QString& tekst) {
+QCheckBox* poljePLStanjeSel(const char* ime, const QString& tekst) {
     auto* c = new QCheckBox(tekst);
     c->setObjectName(QLatin1String(ime));
     return c;
@@ -59,7 +59,7 @@ QWidget* grupa(QObject* vlasnik, std::initializer_list<QRadioButton*> opcije,
     return r;
 }
 
-QWidget* uRed(std::initializer_list<QWidget*> w) {
+QWidget* uRedPLStanjeSel(std::initializer_list<QWidget*> w) {
     auto* r = new QWidget;
     auto* h = new QHBoxLayout(r);
     h->setContentsMargins(0, 0, 0, 0);
@@ -95,32 +95,32 @@ F_PL_Stanje_Sel::F_PL_Stanje_Sel(QWidget* parent) : QDialog(parent) {
                          {s("F_Tipovi_Izlaznih_Racuna_Izbor"), "Tir_Id", "Tir_Naziv"});
     korisnik_ = new VezaPolje("lblKorisnik", "cmdKorisnik",
                               {s("F_Korisnici_Izbor"), "Kor_Id", "Kor_Korisnicko_Ime"});
-    optDobavljaci = opcija("optDobavljaci", QStringLiteral("Dobavljači:"));
-    optKupci = opcija("optKupci", s("Kupci:"));
-    optZbirno = opcija("optZbirno", s("Svi:"));
-    optDomaciDa = opcija("optDomaciDa", QStringLiteral("Domaći"));
-    optDomaciNe = opcija("optDomaciNe", s("Inostrani"));
-    optPL = opcija("optPL", s("Pravna lica"));
-    optFL = opcija("optFL", s("Fizicka lica"));
-    optPLFL = opcija("optPLFL", s("Svi"));
-    optPartnerDa = opcija("optPartnerDa", s("Da"));
-    optPartnerNe = opcija("optPartnerNe", s("Ne"));
-    optPartnerSvi = opcija("optPartnerSvi", s("Svi"));
-    optZatvorenoDa = opcija("optZatvorenoDa", s("Zatvoreno"));
-    optZatvorenoNe = opcija("optZatvorenoNe", s("Nezatvoreno"));
-    optZatvorenoSve = opcija("optZatvorenoSve", s("Sve"));
-    optPovezanoDa = opcija("optPovezanoDa", s("Povezano"));
-    optPovezanoNe = opcija("optPovezanoNe", s("Nepovezano"));
-    optPovezanoSve = opcija("optPovezanoSve", s("Sve"));
-    optPoDatumuDokumenta = opcija("optPoDatumuDokumenta", s("Dokumenta"));
-    optPoDatumuKnjizenja = opcija("optPoDatumuKnjizenja", QStringLiteral("Knjiženja"));
-    optStatusIRDa = opcija("optStatusIRDa", s("d"));
-    optStatusIRNe = opcija("optStatusIRNe", s("n"));
-    chkPredracuni = polje("chkPredracuni", QStringLiteral("Uključiti predračune"));
-    chkPrikazatiTelefone = polje("chkPrikazatiTelefone", s("Prikazati telefone"));
-    chkPrikazatiDinare = polje("chkPrikazatiDinare", s("Prikazati dinarske iznose"));
-    dtpOd = new DatumPolje(s("dtpOd"), kBezDatuma);
-    dtpDo = new DatumPolje(s("dtpDo"), kBezDatuma);
+    optDobavljaci = opcijaPLStanjeSel("optDobavljaci", QStringLiteral("Dobavljači:"));
+    optKupci = opcijaPLStanjeSel("optKupci", s("Kupci:"));
+    optZbirno = opcijaPLStanjeSel("optZbirno", s("Svi:"));
+    optDomaciDa = opcijaPLStanjeSel("optDomaciDa", QStringLiteral("Domaći"));
+    optDomaciNe = opcijaPLStanjeSel("optDomaciNe", s("Inostrani"));
+    optPL = opcijaPLStanjeSel("optPL", s("Pravna lica"));
+    optFL = opcijaPLStanjeSel("optFL", s("Fizicka lica"));
+    optPLFL = opcijaPLStanjeSel("optPLFL", s("Svi"));
+    optPartnerDa = opcijaPLStanjeSel("optPartnerDa", s("Da"));
+    optPartnerNe = opcijaPLStanjeSel("optPartnerNe", s("Ne"));
+    optPartnerSvi = opcijaPLStanjeSel("optPartnerSvi", s("Svi"));
+    optZatvorenoDa = opcijaPLStanjeSel("optZatvorenoDa", s("Zatvoreno"));
+    optZatvorenoNe = opcijaPLStanjeSel("optZatvorenoNe", s("Nezatvoreno"));
+    optZatvorenoSve = opcijaPLStanjeSel("optZatvorenoSve", s("Sve"));
+    optPovezanoDa = opcijaPLStanjeSel("optPovezanoDa", s("Povezano"));
+    optPovezanoNe = opcijaPLStanjeSel("optPovezanoNe", s("Nepovezano"));
+    optPovezanoSve = opcijaPLStanjeSel("optPovezanoSve", s("Sve"));
+    optPoDatumuDokumenta = opcijaPLStanjeSel("optPoDatumuDokumenta", s("Dokumenta"));
+    optPoDatumuKnjizenja = opcijaPLStanjeSel("optPoDatumuKnjizenja", QStringLiteral("Knjiženja"));
+    optStatusIRDa = opcijaPLStanjeSel("optStatusIRDa", s("d"));
+    optStatusIRNe = opcijaPLStanjeSel("optStatusIRNe", s("n"));
+    chkPredracuni = poljePLStanjeSel("chkPredracuni", QStringLiteral("Uključiti predračune"));
+    chkPrikazatiTelefone = poljePLStanjeSel("chkPrikazatiTelefone", s("Prikazati telefone"));
+    chkPrikazatiDinare = poljePLStanjeSel("chkPrikazatiDinare", s("Prikazati dinarske iznose"));
+    dtpOd = new DatumPolje(s("dtpOd"), kBezDatumaPLStanjeSel);
+    dtpDo = new DatumPolje(s("dtpDo"), kBezDatumaPLStanjeSel);
     cmbGodina = new QComboBox;
     cmbGodina->setObjectName(s("cmbGodina"));
     cmbGodina->addItem(s("Sve godine"));
@@ -136,7 +136,7 @@ F_PL_Stanje_Sel::F_PL_Stanje_Sel(QWidget* parent) : QDialog(parent) {
     auto* okvir = new QWidget;
     RedoviForme r(okvir);
     r.red(QString(), grupa(this, {optDobavljaci, optKupci, optZbirno}, false));
-    r.red(s("Za period od:"), uRed({dtpOd, new QLabel(s(", do:")), dtpDo}));
+    r.red(s("Za period od:"), uRedPLStanjeSel({dtpOd, new QLabel(s(", do:")), dtpDo}));
     r.red(s("Godina:"), cmbGodina);
     r.red(QString(), grupa(this, {optDomaciDa, optDomaciNe}));
     r.red(QString(), grupa(this, {optPL, optFL, optPLFL}));
@@ -146,11 +146,11 @@ F_PL_Stanje_Sel::F_PL_Stanje_Sel(QWidget* parent) : QDialog(parent) {
     r.red(s("Po datumu:"), grupa(this, {optPoDatumuDokumenta, optPoDatumuKnjizenja}));
     r.red(s("Status pravnog lica:"), status_);
     r.red(QStringLiteral("Status izlaznih računa:"),
-          uRed({statusIR_, grupa(this, {optStatusIRDa, optStatusIRNe})}));
+          uRedPLStanjeSel({statusIR_, grupa(this, {optStatusIRDa, optStatusIRNe})}));
     r.red(QStringLiteral("Tip računa:"), tir_);
     r.red(s("Odgovorno lice:"), korisnik_);
-    r.red(QString(), uRed({chkPredracuni, chkPrikazatiTelefone, chkPrikazatiDinare}));
-    r.red(QStringLiteral("Kašnjenje:"), uRed({txtKasnjenje, new QLabel(s("dana"))}));
+    r.red(QString(), uRedPLStanjeSel({chkPredracuni, chkPrikazatiTelefone, chkPrikazatiDinare}));
+    r.red(QStringLiteral("Kašnjenje:"), uRedPLStanjeSel({txtKasnjenje, new QLabel(s("dana"))}));
     r.zavrsi();
     auto* dugmad = new QHBoxLayout;
     dugmad->addStretch();

@@ -17,16 +17,15 @@
 #include <QMenu>
 #include <QTableView>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-modRs::KoloneGrida kolone() {
+modRs::KoloneGrida kolonePlAvansneUplate() {
     namespace P = modRs::Poravnanje;
     const auto k = [](const char* polje, const char* naslov, int sirina, int por = P::Levo,
                       const char* format = "") {
@@ -94,7 +93,7 @@ RecordSet F_Pl_Avansne_Uplate::Napravi(RecordSet izvor, int plId, int flId) {
 F_Pl_Avansne_Uplate::F_Pl_Avansne_Uplate(QWidget* parent)
     : Registar({.ime = s("F_Pl_Avansne_Uplate"),
                 .naslov = s("Avansne i nepovezane uplate"),
-                .kolone = kolone(),
+                .kolone = kolonePlAvansneUplate(),
                 .filteri = {s("Ziz_Br_Dok"), s("Naziv"), s("Siz_Napomena"), s("Tup_Oznaka"),
                             s("Kon_Konto")},
                 .sume = s("Siz_Duguje,Siz_Potrazuje"),

@@ -10,11 +10,10 @@
 #include <QMutex>
 
 #include <algorithm>
+#include "data/Tekst.h"
 
 namespace zorel::IzvoriPlKartice {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 QMutex& mutex() {
     static QMutex m;
@@ -29,7 +28,7 @@ using UnijaPogleda::Kolona;
 
 // The sources' columns, then the side and the pre-invoice mark the union adds, with the types
 // of the empty first row, which fixes the union's types.
-const Kolona kKolone[] = {
+const Kolona kKoloneIzvoriPlKartice[] = {
     {"Kom_Id", "INTEGER"},
     {"Pl_Id", "INTEGER"},
     {"Fl_Id", "INTEGER"},
@@ -92,20 +91,21 @@ const OpisPorodice& opis(Porodica p) {
 // The legal persons' open-item views: the card views of these kinds with only the columns the
 // open items read (SQLite reads every column of a view's union for each row).
 const int kVrsteStavki[] = {1, 5, 2};  // _kup, _dob_pred, _dob
-const char* const kStavke = "Q_PL_Stavke_Kartice";
+const char* const kStavkeIzvoriPlKartice = "Q_PL_Stavke_Kartice";
 
 }  // namespace
 
-QString strane(const QString& iznos, bool potrazuje, const char* duguje, const char* kolona) {
-    const QString d = QLatin1String(duguje), p = QLatin1String(kolona);
+QString strane(const QString& iznos, bool potrazuje, const char* duguje,
+               const char* kolonaIzvoriPlKartice) {
+    const QString d = QLatin1String(duguje), p = QLatin1String(kolonaIzvoriPlKartice);
     return potrazuje ? QStringLiteral("0 AS %1, %2 AS %3").arg(d, iznos, p)
                      : QStringLiteral("%2 AS %1, 0 AS %3").arg(d, iznos, p);
 }
 
 namespace {
 
-QString ili(const QString& kolona, const char* inace = "NULL") {
-    return kolona.isEmpty() ? s(inace) : s("t.") + kolona;
+QString ili(const QString& kolonaIzvoriPlKartice, const char* inace = "NULL") {
+    return kolonaIzvoriPlKartice.isEmpty() ? s(inace) : s("t.") + kolonaIzvoriPlKartice;
 }
 
 // The SELECT of a link target's card lines, from its registered columns.
@@ -134,8 +134,8 @@ Izvor izCilja(const CiljeviUplata::Cilj& c) {
             k.predracun};
 }
 
-const Kolona* kolona(const QString& ime) {
-    for (const Kolona& k : kKolone)
+const Kolona* kolonaIzvoriPlKartice(const QString& ime) {
+    for (const Kolona& k : kKoloneIzvoriPlKartice)
         if (ime.compare(QLatin1String(k.ime), Qt::CaseInsensitive) == 0) return &k;
     return nullptr;
 }
@@ -263,7 +263,8 @@ QStringList imena() {
 const QStringList& kolone() {
     static const QStringList k = [] {
         QStringList r;
-        for (int i = 0; i < kBrojKolonaIzvora; ++i) r << QLatin1String(kKolone[i].ime);
+        for (int i = 0; i < kBrojKolonaIzvora; ++i)
+            r << QLatin1String(kKoloneIzvoriPlKartice[i].ime);
         return r;
     }();
     return k;
@@ -278,7 +279,7 @@ QString upitCilja(const CiljeviUplata::Cilj& c) {
 QString tipizovano(Dijalekt::Motor m, const QString& upit, const QStringList& imena) {
     std::vector<Kolona> k;
     for (const QString& ime : imena)
-        if (const Kolona* c = kolona(ime)) k.push_back(*c);
+        if (const Kolona* c = kolonaIzvoriPlKartice(ime)) k.push_back(*c);
     return s("SELECT ") + UnijaPogleda::spisak(m, k) + s(" FROM (") + upit + s(") i");
 }
 
@@ -299,7 +300,7 @@ QString pogled(Porodica p, const QString& sufiks) {
 QString pogledStavki(const QString& sufiks) {
     const int v = vrsta(opis(Porodica::PlDinarska), sufiks);
     for (const int s : kVrsteStavki)
-        if (s == v) return QLatin1String(kStavke) + QLatin1String(kVrste[v].sufiks);
+        if (s == v) return QLatin1String(kStavkeIzvoriPlKartice) + QLatin1String(kVrste[v].sufiks);
     return pogled(Porodica::PlDinarska, sufiks);
 }
 
@@ -358,19 +359,21 @@ void obnovi(const QSqlDatabase& db) {
             Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + v);
     Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + QLatin1String(kOsnova));
     for (const int v : kVrsteStavki)
-        Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + QLatin1String(kStavke) +
+        Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena +
+                            QLatin1String(kStavkeIzvoriPlKartice) +
                             QLatin1String(kVrste[v].sufiks));
 
     const std::vector<Izvor> izvori = sviIzvori(db);
     QStringList delovi;
     for (const Izvor& iz : izvori)
         delovi << s("SELECT ") +
-                      UnijaPogleda::spisak(m, std::span(kKolone).first(kBrojKolonaIzvora)) +
+                      UnijaPogleda::spisak(
+                          m, std::span(kKoloneIzvoriPlKartice).first(kBrojKolonaIzvora)) +
                       (iz.strana == Strana::Kupac ? s(", 1 AS Strana") : s(", 2 AS Strana")) +
                       (iz.predracun ? s(", 1 AS Pred") : s(", 0 AS Pred")) + s(" FROM (") +
                       iz.upit + s(") i") + QString::number(delovi.size() + 1);
     Sql::izvrsi(db, s("CREATE TEMP VIEW ") + QLatin1String(kOsnova) + s(" AS ") +
-                        UnijaPogleda::unija(m, kKolone, delovi));
+                        UnijaPogleda::unija(m, kKoloneIzvoriPlKartice, delovi));
     for (Porodica p : porodice) {
         const OpisPorodice& o = opis(p);
         for (int v = 0; v < o.vrsta; ++v)
@@ -379,10 +382,10 @@ void obnovi(const QSqlDatabase& db) {
                                 telo(m, izvori, o, kVrste[v]));
     }
     for (const int v : kVrsteStavki)
-        Sql::izvrsi(db, s("CREATE TEMP VIEW ") + QLatin1String(kStavke) +
+        Sql::izvrsi(db, s("CREATE TEMP VIEW ") + QLatin1String(kStavkeIzvoriPlKartice) +
                             QLatin1String(kVrste[v].sufiks) + s(" AS ") +
                             telo(m, izvori, opis(Porodica::PlDinarska), kVrste[v], true));
-    for (const Kolona& k : kKolone) Imena::registruj(QLatin1String(k.ime));
+    for (const Kolona& k : kKoloneIzvoriPlKartice) Imena::registruj(QLatin1String(k.ime));
     for (const char* k : {"Duguje_Din", "Potrazuje_Din", "Val_Oznaka"})
         Imena::registruj(QLatin1String(k));
     Sql::zaboraviKatalog();

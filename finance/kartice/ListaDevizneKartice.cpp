@@ -3,24 +3,28 @@
 #include "finance/izvodi/clsStavkeIzvoda.h"
 
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel::ListaDevizneKartice {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-PoljeDefinicija polje(const char* ime, int tip, int velicina) {
+PoljeDefinicija poljeListaDevizneKartice(const char* ime, int tip, int velicina) {
     return {QLatin1String(ime), tip, velicina};
 }
 
 RecordSet praznaKartica() {
     using namespace AdoTip;
-    return RecordSet::napravi(
-        {polje("Datum", adDate, 8), polje("Opis", adVarWChar, 70), polje("Red_Br", adInteger, 4),
-         polje("Br_Dok", adVarWChar, 30), polje("Val_Oznaka", adVarWChar, 10),
-         polje("Duguje_Dev", adDouble, 8), polje("Potrazuje_Dev", adDouble, 8),
-         polje("Kursna_Razlika", adDouble, 8), polje("Kurs", adDouble, 8),
-         polje("Duguje_Din", adDouble, 8), polje("Potrazuje_Din", adDouble, 8)});
+    return RecordSet::napravi({poljeListaDevizneKartice("Datum", adDate, 8),
+                               poljeListaDevizneKartice("Opis", adVarWChar, 70),
+                               poljeListaDevizneKartice("Red_Br", adInteger, 4),
+                               poljeListaDevizneKartice("Br_Dok", adVarWChar, 30),
+                               poljeListaDevizneKartice("Val_Oznaka", adVarWChar, 10),
+                               poljeListaDevizneKartice("Duguje_Dev", adDouble, 8),
+                               poljeListaDevizneKartice("Potrazuje_Dev", adDouble, 8),
+                               poljeListaDevizneKartice("Kursna_Razlika", adDouble, 8),
+                               poljeListaDevizneKartice("Kurs", adDouble, 8),
+                               poljeListaDevizneKartice("Duguje_Din", adDouble, 8),
+                               poljeListaDevizneKartice("Potrazuje_Din", adDouble, 8)});
 }
 
 struct Zbir {
@@ -31,11 +35,14 @@ struct Zbir {
 
 RecordSet zbirovi(const std::vector<Zbir>& z) {
     using namespace AdoTip;
-    RecordSet r =
-        RecordSet::napravi({polje("Val_Oznaka", adVarWChar, 10), polje("Duguje_Dev", adDouble, 8),
-                            polje("Potrazuje_Dev", adDouble, 8), polje("Saldo_Dev", adDouble, 8),
-                            polje("Kursna_Razlika", adDouble, 8), polje("Duguje_Din", adDouble, 8),
-                            polje("Potrazuje_Din", adDouble, 8), polje("Saldo_Din", adDouble, 8)});
+    RecordSet r = RecordSet::napravi({poljeListaDevizneKartice("Val_Oznaka", adVarWChar, 10),
+                                      poljeListaDevizneKartice("Duguje_Dev", adDouble, 8),
+                                      poljeListaDevizneKartice("Potrazuje_Dev", adDouble, 8),
+                                      poljeListaDevizneKartice("Saldo_Dev", adDouble, 8),
+                                      poljeListaDevizneKartice("Kursna_Razlika", adDouble, 8),
+                                      poljeListaDevizneKartice("Duguje_Din", adDouble, 8),
+                                      poljeListaDevizneKartice("Potrazuje_Din", adDouble, 8),
+                                      poljeListaDevizneKartice("Saldo_Din", adDouble, 8)});
     for (const Zbir& v : z)
         r.dodajRed({v.oznaka, v.dugujeDev, v.potrazujeDev, v.saldoDev, v.razlika, v.dugujeDin,
                     v.potrazujeDin, v.dugujeDin - v.potrazujeDin});

@@ -9,6 +9,7 @@
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel::ListaDospeca {
 namespace {
@@ -16,11 +17,9 @@ namespace {
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
 constexpr int kDokument = 500, kNaziv = 350;
 
-RecordSet prazna() {
+RecordSet praznaListaDospeca() {
     using namespace AdoTip;
     const auto t = [](const char* ime, int tip, int velicina) {
         return PoljeDefinicija{QLatin1String(ime), tip, velicina};
@@ -53,7 +52,9 @@ struct Datumi {
     }
 };
 
-bool postavljen(const QDateTime& d) { return d.isValid() && d.date() > QDate(1899, 12, 30); }
+bool postavljenListaDospeca(const QDateTime& d) {
+    return d.isValid() && d.date() > QDate(1899, 12, 30);
+}
 
 // VB's Str of a whole number: a blank before a number that is not negative.
 QString broj(int n) { return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n); }
@@ -82,10 +83,11 @@ bool Prikazati(const Selekcija& sel, const QDateTime& datum, const QDateTime& va
                double pot) {
     const double d = ZaokruziNaParno(dug, 2), p = ZaokruziNaParno(pot, 2);
     if (datum.isValid()) {
-        if (postavljen(sel.dtOd) && datum.date() < sel.dtOd.date()) return false;
-        if (postavljen(sel.dtDo) && datum.date() > sel.dtDo.date()) return false;
+        if (postavljenListaDospeca(sel.dtOd) && datum.date() < sel.dtOd.date()) return false;
+        if (postavljenListaDospeca(sel.dtDo) && datum.date() > sel.dtDo.date()) return false;
     }
-    if (postavljen(sel.dtValutaOd) && valuta.isValid() && valuta.date() < sel.dtValutaOd.date())
+    if (postavljenListaDospeca(sel.dtValutaOd) && valuta.isValid() &&
+        valuta.date() < sel.dtValutaOd.date())
         return false;
     if (!sel.blnPrikazatiMinuse && (d < 0 || p < 0)) return false;
     // Open by at least one unit, within half a cent.
@@ -94,7 +96,7 @@ bool Prikazati(const Selekcija& sel, const QDateTime& datum, const QDateTime& va
 
 RecordSet Napravi(RecordSet izvor, const Selekcija& sel, const QDate& danas, const Dodaci& dod,
                   Zbirovi* zbirovi) {
-    RecordSet z = prazna();
+    RecordSet z = praznaListaDospeca();
     Zbirovi zb;
     const bool kupci = sel.kupci();
     const bool evri = sel.blnDinari == false && !sel.blnIno;
@@ -116,7 +118,7 @@ RecordSet Napravi(RecordSet izvor, const Selekcija& sel, const QDate& danas, con
             const double pot = ZaokruziNaParno(DajBrojPolja(k(iPot)), 2);
             if (!Prikazati(sel, datum, valuta, dug, pot)) continue;
             const double otvoreno = kupci ? dug - pot : pot - dug;
-            const bool dospelo = !valuta.isValid() || !postavljen(sel.dtValutaDo) ||
+            const bool dospelo = !valuta.isValid() || !postavljenListaDospeca(sel.dtValutaDo) ||
                                  valuta.date() <= sel.dtValutaDo.date();
             const double uValuti = dospelo ? otvoreno : 0.0;
             const QVariant rok =

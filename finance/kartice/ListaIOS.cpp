@@ -5,6 +5,7 @@
 #include "finance/kartice/RedSkupa.h"
 
 #include <QStringBuilder>
+#include "data/Tekst.h"
 
 namespace zorel::ListaIOS {
 namespace {
@@ -12,9 +13,7 @@ namespace {
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-RecordSet prazna() {
+RecordSet praznaListaIOS() {
     using namespace AdoTip;
     const auto t = [](const char* ime, int tip, int velicina) {
         return PoljeDefinicija{QLatin1String(ime), tip, velicina};
@@ -27,9 +26,9 @@ RecordSet prazna() {
 }
 
 // The source's columns by position, found once; -1 for a column it lacks.
-struct Kolone {
+struct KoloneListaIOS {
     int datum, valuta, dok, redBr, brDok, duguje, potrazuje, zurId, pisId, zirId;
-    explicit Kolone(const RecordSet& rs) {
+    explicit KoloneListaIOS(const RecordSet& rs) {
         const auto i = [&](const char* ime) { return rs.indeksPolja(QLatin1String(ime)); };
         datum = i("Datum");
         valuta = i("Valuta");
@@ -44,12 +43,12 @@ struct Kolone {
     }
 };
 
-QVariant polje(const RecordSet& rs, int i) { return i < 0 ? QVariant() : rs.value(i); }
+QVariant poljeListaIOS(const RecordSet& rs, int i) { return i < 0 ? QVariant() : rs.value(i); }
 
-QString dokument(const RecordSet& rs, const Kolone& k, bool kupac) {
-    const QString dok = DajTekstPolja(polje(rs, k.dok));
-    const int redBr = polje(rs, k.redBr).toInt();
-    const QString brDok = DajTekstPolja(polje(rs, k.brDok));
+QString dokument(const RecordSet& rs, const KoloneListaIOS& k, bool kupac) {
+    const QString dok = DajTekstPolja(poljeListaIOS(rs, k.dok));
+    const int redBr = poljeListaIOS(rs, k.redBr).toInt();
+    const QString brDok = DajTekstPolja(poljeListaIOS(rs, k.brDok));
     if (kupac)
         return redBr != 0 ? QString(dok % QLatin1String(" br. ") % brDok.trimmed())
                           : QString(dok % QLatin1String(" (PS)"));
@@ -68,27 +67,28 @@ bool Otvorena(bool kupac, double duguje, double potrazuje) {
 
 RecordSet Napravi(RecordSet izvor, bool kupac, const QDate& naDan, const QDate& valuta,
                   const QDate& danas, Zbirovi* zbirovi) {
-    RecordSet z = prazna();
+    RecordSet z = praznaListaIOS();
     Zbirovi zb;
     double saldo = 0;
     bool ima = false;
     const QDate granica = naDan.addDays(1);
-    const Kolone k = izvor.IsOpen() ? Kolone(izvor) : Kolone(prazna());
+    const KoloneListaIOS k =
+        izvor.IsOpen() ? KoloneListaIOS(izvor) : KoloneListaIOS(praznaListaIOS());
     if (izvor.IsOpen())
         for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
-            const QDateTime datum = polje(izvor, k.datum).toDateTime();
+            const QDateTime datum = poljeListaIOS(izvor, k.datum).toDateTime();
             if (!datum.isValid() || datum.date() >= granica) continue;
-            const double d = DajBrojPolja(polje(izvor, k.duguje));
-            const double p = DajBrojPolja(polje(izvor, k.potrazuje));
+            const double d = DajBrojPolja(poljeListaIOS(izvor, k.duguje));
+            const double p = DajBrojPolja(poljeListaIOS(izvor, k.potrazuje));
             if (!Otvorena(kupac, d, p)) continue;
-            const QVariant rok = polje(izvor, k.valuta);
+            const QVariant rok = poljeListaIOS(izvor, k.valuta);
             const QDate dospece = rok.toDateTime().date();
             const double otvoreno = kupac ? d - p : p - d;
             // A row without a due date counts as due.
             const double dug = dospece.isValid() && dospece > valuta ? 0.0 : otvoreno;
             saldo += d - p;
             const auto id = [&](int i) {
-                const QVariant v = polje(izvor, i);
+                const QVariant v = poljeListaIOS(izvor, i);
                 return v.isNull() ? QVariant() : QVariant(v.toInt());
             };
             z.dodajRed(

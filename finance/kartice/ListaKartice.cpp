@@ -12,11 +12,10 @@
 
 #include <algorithm>
 #include <limits>
+#include "data/Tekst.h"
 
 namespace zorel::ListaKartice {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 // A field of a link's row, read in place; Null for a column the links lack.
 const QVariant& na(const QList<QVariant>& red, int i) {
@@ -24,7 +23,7 @@ const QVariant& na(const QList<QVariant>& red, int i) {
     return i < 0 ? prazno : red[i];
 }
 // A card's notes name few distinct days, each many times: each is written once.
-QString datum(const QVariant& v) {
+QString datumListaKartice(const QVariant& v) {
     thread_local QHash<qint64, QString> dani;
     if (v.isNull()) return {};
     const QDate d = v.toDateTime().date();
@@ -59,7 +58,7 @@ const Dokument kPoBlagajni[] = {
 };
 
 // The positions of the columns the notes read, found once for a list of links.
-struct Kolone {
+struct KoloneListaKartice {
     struct Dok {
         const Dokument* d;
         int id, redBr, datum, brDok;
@@ -67,7 +66,7 @@ struct Kolone {
     std::vector<Dok> poIzvodu, poBlagajni;
     int zizRedBr, zizDatum, zblgRedBr, zblgDatum, duguje, potrazuje;
 
-    explicit Kolone(const RecordSet& v) {
+    explicit KoloneListaKartice(const RecordSet& v) {
         const auto i = [&](const char* ime) {
             return ime ? v.indeksPolja(QLatin1String(ime)) : -1;
         };
@@ -84,25 +83,26 @@ struct Kolone {
     }
 };
 
-QString napomenaDokumenta(const std::vector<Kolone::Dok>& dokumenti, const QList<QVariant>& v) {
+QString napomenaDokumenta(const std::vector<KoloneListaKartice::Dok>& dokumenti,
+                          const QList<QVariant>& v) {
     // The last document the link names gives the note.
-    const Kolone::Dok* z = nullptr;
-    for (const Kolone::Dok& k : dokumenti)
+    const KoloneListaKartice::Dok* z = nullptr;
+    for (const KoloneListaKartice::Dok& k : dokumenti)
         if (na(v, k.id).toInt() > 0) z = &k;
     if (!z) return {};
     QString r = QLatin1String(z->d->tekst) % na(v, z->redBr).toString();
     if (z->d->brDok) r += QLatin1String(", br.dob. ") % na(v, z->brDok).toString();
-    return r % QLatin1String(", ") % datum(na(v, z->datum));
+    return r % QLatin1String(", ") % datumListaKartice(na(v, z->datum));
 }
 
-QString napomena(const QString& opis, const QList<QVariant>& v, const Kolone& k) {
+QString napomena(const QString& opis, const QList<QVariant>& v, const KoloneListaKartice& k) {
     if (opis == QLatin1String("Izvod")) return napomenaDokumenta(k.poIzvodu, v);
     if (opis.startsWith(QLatin1String("BLG"))) return napomenaDokumenta(k.poBlagajni, v);
     if (na(v, k.zizRedBr).toInt() > 0)
         return QLatin1String("UPLATA:izv br.") % na(v, k.zizRedBr).toString() %
-               QLatin1String(", ") % datum(na(v, k.zizDatum));
+               QLatin1String(", ") % datumListaKartice(na(v, k.zizDatum));
     return QLatin1String("UPLATA:blg br.") % na(v, k.zblgRedBr).toString() % QLatin1String(", ") %
-           datum(na(v, k.zblgDatum));
+           datumListaKartice(na(v, k.zblgDatum));
 }
 
 // The card's payment rows by the line they stand under: the line's kind (its place in
@@ -124,7 +124,7 @@ quint64 kljuc(int vrsta, int id) { return (quint64(quint32(vrsta)) << 32) | quin
 std::vector<Uplata> poLinijama(RecordSet& veze) {
     std::vector<Uplata> r;
     if (!veze.IsOpen()) return r;
-    const Kolone k(veze);
+    const KoloneListaKartice k(veze);
     const std::vector<IzvoriPlKartice::VrstaVeze>& sve = IzvoriPlKartice::vrsteVeza();
     std::vector<std::pair<int, int>> vrste;  // kind, column
     for (int v = 0; v < int(sve.size()); ++v)
@@ -163,7 +163,7 @@ QVariant iliPrazno(double v) { return v == 0 ? QVariant() : QVariant(v); }
 // The list's width and the place of Uplata, then Napomena and Id.
 constexpr int kKolona = 13, kUplata = 10;
 
-RecordSet praznaLista() {
+RecordSet praznaListaListaKartice() {
     const auto t = [](const char* ime, int tip, int velicina) {
         return PoljeDefinicija{QLatin1String(ime), tip, velicina};
     };
@@ -181,7 +181,7 @@ RecordSet praznaLista() {
 QString NapomenaUplate(const QString& opis, const RecordSet& veza) {
     QList<QVariant> red;
     for (int i = 0; i < veza.FieldCount(); ++i) red << veza.value(i);
-    return napomena(opis, red, Kolone(veza));
+    return napomena(opis, red, KoloneListaKartice(veza));
 }
 
 clsKurs::KurseviDana KurseviLinija(const QString& oznaka, RecordSet linije) {
@@ -198,7 +198,7 @@ clsKurs::KurseviDana KurseviLinija(const QString& oznaka, RecordSet linije) {
 }
 
 RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
-    RecordSet z = praznaLista();
+    RecordSet z = praznaListaListaKartice();
     if (p.plId <= 0 && p.flId <= 0) {
         z.zavrsiUcitavanje();
         return z;
@@ -238,9 +238,9 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         rs.uzmiRed(red);
         double delilac = 1;
-        QVariant datum = uzmi(kDatum);
+        QVariant datumListaKartice = uzmi(kDatum);
         if (uValuti) {
-            const QDateTime dan = datum.toDateTime();
+            const QDateTime dan = datumListaKartice.toDateTime();
             delilac = kursevi.kurs(dan);
             if (delilac == 0) {
                 Poruke::PrikaziPoruku(2, 2, s("Kartica"),
@@ -265,8 +265,9 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
             }
         }
         const int id = uzmi(kId).toInt();
-        z.dodajRed(redSkupa(datum.typeId() == QMetaType::QDateTime ? std::move(datum)
-                                                                   : QVariant(datum.toDateTime()),
+        z.dodajRed(redSkupa(datumListaKartice.typeId() == QMetaType::QDateTime
+                                ? std::move(datumListaKartice)
+                                : QVariant(datumListaKartice.toDateTime()),
                             pravno ? uzmi(kValuta) : QVariant(),
                             pravno ? uzmi(kKnjizenje) : QVariant(), opis, uzmi(kRedBr),
                             uzmi(kBrDok), uzmi(kLager), std::move(duguje), std::move(potrazuje),

@@ -5,13 +5,12 @@
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel::ListaStanja {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-RecordSet prazna() {
+RecordSet praznaListaStanja() {
     const auto t = [](const char* ime, int tip, int velicina) {
         return PoljeDefinicija{QLatin1String(ime), tip, velicina};
     };
@@ -25,19 +24,19 @@ RecordSet prazna() {
          t("Broj_Faktura", adInteger, 4), t("Fl_Id", adInteger, 4)});
 }
 
-QString tekst(const QVariant& v) {
+QString tekstListaStanja(const QVariant& v) {
     return modFont::WinUUnicode(modStandardneFunkcije::DajTekstPolja(v));
 }
 
 // Two amounts rounded to the cent are equal within half a cent.
-bool jednako(double a, double b) { return std::abs(a - b) < 0.005; }
+bool jednakoListaStanja(double a, double b) { return std::abs(a - b) < 0.005; }
 
 }  // namespace
 
 RecordSet Napravi(clsPLStanje& cls, const Postavke& p) {
     const ArgumentiStanja& a = p.argumenti;
     cls.NapuniListu(a);
-    RecordSet z = prazna();
+    RecordSet z = praznaListaStanja();
     RecordSet& rs = cls.rsLista;
     using modStandardneFunkcije::DajBrojPolja;
     using modStandardneFunkcije::DajBrojPolja2;
@@ -49,13 +48,14 @@ RecordSet Napravi(clsPLStanje& cls, const Postavke& p) {
         const double po = DajBrojPolja2(rs.value(s("Potrazuje")));
         if (a.lngKasnjenje > 0 && ((kupci && po >= d - 0.005) || (dobavljaci && d >= po - 0.005)))
             continue;
-        if ((p.bytZatvoreno == 0 && !jednako(d, po)) || (p.bytZatvoreno == 1 && jednako(d, po)))
+        if ((p.bytZatvoreno == 0 && !jednakoListaStanja(d, po)) ||
+            (p.bytZatvoreno == 1 && jednakoListaStanja(d, po)))
             continue;
         const double dd = DajBrojPolja(rs.value(s("Donos_Duguje")));
         const double dp = DajBrojPolja(rs.value(s("Donos_Potrazuje")));
         const double duguje = DajBrojPolja(rs.value(s("Duguje")));
         const double potrazuje = DajBrojPolja(rs.value(s("Potrazuje")));
-        QString naziv = tekst(rs.value(s("Naziv")));
+        QString naziv = tekstListaStanja(rs.value(s("Naziv")));
         const QString pib = modStandardneFunkcije::DajTekstPolja(rs.value(s("PIB")));
         if (!pib.isEmpty()) naziv += s(" (") + pib + s(")");
         const int plId = rs.value(s("Pl_Id")).toInt();
@@ -64,10 +64,11 @@ RecordSet Napravi(clsPLStanje& cls, const Postavke& p) {
             if (!tel.trimmed().isEmpty()) naziv += s("\n") + tel;
         }
         z.dodajRed({plId, rs.value(s("Mes_Id")), rs.value(s("Sifra")), rs.value(s("Stara_Sifra")),
-                    naziv, tekst(rs.value(s("Mes_Naziv"))), tekst(rs.value(s("Adresa"))),
-                    tekst(rs.value(s("Val_Oznaka"))), dd - dp, duguje - dd, potrazuje - dp,
-                    duguje - potrazuje, rs.value(s("Zadnji_Datum")), rs.value(s("Broj_Faktura")),
-                    rs.value(s("Fl_Id")).toInt()});
+                    naziv, tekstListaStanja(rs.value(s("Mes_Naziv"))),
+                    tekstListaStanja(rs.value(s("Adresa"))),
+                    tekstListaStanja(rs.value(s("Val_Oznaka"))), dd - dp, duguje - dd,
+                    potrazuje - dp, duguje - potrazuje, rs.value(s("Zadnji_Datum")),
+                    rs.value(s("Broj_Faktura")), rs.value(s("Fl_Id")).toInt()});
     }
     z.zavrsiUcitavanje();
     return z;

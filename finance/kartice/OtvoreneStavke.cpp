@@ -7,11 +7,10 @@
 
 #include <QStringList>
 #include <map>
+#include "data/Tekst.h"
 
 namespace zorel::OtvoreneStavke {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 const char* const kDokumenti[kBrojDokumenata] = {
     "Zur_Id", "Zir_Id", "Pis_Id",  "Zupr_Id", "Zipr_Id", "Paz_Id",  "Zua_Id",
@@ -27,7 +26,7 @@ std::map<QString, VanKartice>& registarVanKartice() {
     return r;
 }
 
-const char* const kKoloneStavke =
+const char* const kKoloneStavkeOtvoreneStavke =
     "Kom_Id, Pl_Id, Fl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Napomena, Duguje, "
     "Potrazuje, Duguje_Dev, Potrazuje_Dev, Kurs, Val_Id, Pred";
 
@@ -68,7 +67,8 @@ QString sql(const QSqlDatabase& db, const Upit& u) {
     const Dijalekt::Motor m = Dijalekt::motor(db);
     const QStringList uplate = Sql::kolone(db, s("Uplate"));
     const bool kasse = !Sql::kolone(db, s("Kassas_Konto")).isEmpty();
-    const QStringList koloneStavke = QString::fromLatin1(kKoloneStavke).split(s(", "));
+    const QStringList koloneStavke =
+        QString::fromLatin1(kKoloneStavkeOtvoreneStavke).split(s(", "));
     const QString d = u.devizna ? s("Duguje_Dev") : s("Duguje");
     const QString p = u.devizna ? s("Potrazuje_Dev") : s("Potrazuje");
     const QString uslov = (u.devizna ? s("Val_Id IS NOT NULL AND (") : s("(")) + u.uslov + s(")");

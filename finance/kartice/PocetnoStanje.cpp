@@ -5,6 +5,7 @@
 #include "data/Poruke.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "data/Veze.h"
 #include "data/modFont.h"
@@ -15,9 +16,7 @@
 namespace zorel::PocetnoStanje {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-RecordSet prazna() {
+RecordSet praznaPocetnoStanje() {
     const auto t = [](const char* ime, int tip, int velicina) {
         return PoljeDefinicija{QLatin1String(ime), tip, velicina};
     };
@@ -29,15 +28,15 @@ RecordSet prazna() {
          t("Val_Oznaka", adVarWChar, 10), t("Duguje", adDouble, 8), t("Potrazuje", adDouble, 8)});
 }
 
-QVariant id(const QVariant& v) { return v.toInt() > 0 ? v : QVariant(); }
-QString tekst(const QVariant& v) {
+QVariant idPocetnoStanje(const QVariant& v) { return v.toInt() > 0 ? v : QVariant(); }
+QString tekstPocetnoStanje(const QVariant& v) {
     return modFont::WinUUnicode(modStandardneFunkcije::DajTekstPolja(v));
 }
 
-const char* const kNaslov = "PS";
+const char* const kNaslovPocetnoStanje = "PS";
 
 void upozorenje() {
-    Poruke::PrikaziPoruku(2, 2, QLatin1String(kNaslov),
+    Poruke::PrikaziPoruku(2, 2, QLatin1String(kNaslovPocetnoStanje),
                           s("Neuspe{no brisanje ra~una. Ra~un je mo`da povezan."));
 }
 
@@ -47,21 +46,23 @@ QDateTime samoDatum(const QDateTime& d) { return QDateTime(d.date(), QTime(0, 0)
 
 RecordSet Lista(clsPLStanje& cls, bool dobavljaci) {
     cls.IzlistajPocetnoStanje(dobavljaci, !dobavljaci);
-    RecordSet z = prazna();
+    RecordSet z = praznaPocetnoStanje();
     RecordSet& rs = cls.rsLista;
     using modStandardneFunkcije::DajBrojPolja;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        z.dodajRed({rs.value(s("Pl_Id")), rs.value(s("Fl_Id")), id(rs.value(s("Zur_Id"))),
-                    id(rs.value(s("Zir_Id"))), id(rs.value(s("Siz_Id"))), rs.value(s("Sifra")),
-                    tekst(rs.value(s("Naziv"))), tekst(rs.value(s("Mes_Naziv"))),
-                    tekst(rs.value(s("Adresa"))), QVariant(), DajBrojPolja(rs.value(s("Duguje"))),
-                    DajBrojPolja(rs.value(s("Potrazuje")))});
+        z.dodajRed({rs.value(s("Pl_Id")), rs.value(s("Fl_Id")),
+                    idPocetnoStanje(rs.value(s("Zur_Id"))), idPocetnoStanje(rs.value(s("Zir_Id"))),
+                    idPocetnoStanje(rs.value(s("Siz_Id"))), rs.value(s("Sifra")),
+                    tekstPocetnoStanje(rs.value(s("Naziv"))),
+                    tekstPocetnoStanje(rs.value(s("Mes_Naziv"))),
+                    tekstPocetnoStanje(rs.value(s("Adresa"))), QVariant(),
+                    DajBrojPolja(rs.value(s("Duguje"))), DajBrojPolja(rs.value(s("Potrazuje")))});
     z.zavrsiUcitavanje();
     return z;
 }
 
 RecordSet NoviRed(clsPLStanje& cls, int plId) {
-    RecordSet z = prazna();
+    RecordSet z = praznaPocetnoStanje();
     if (plId > 0 && cls.PostaviSvojstva(plId))
         z.dodajRed({plId, 0, QVariant(), QVariant(), QVariant(), cls.strSifra,
                     modFont::WinUUnicode(cls.strNaziv), modFont::WinUUnicode(cls.strMesto),
@@ -109,7 +110,7 @@ void Snimi(clsPLStanje& cls, Red& r, const QString& polje, bool dobavljaci, cons
             si.PostaviSvojstva(r.sizId);
             r.duguje = si.dblDuguje;
             r.potrazuje = si.dblPotrazuje;
-            Poruke::PrikaziGresku(QLatin1String(kNaslov), s("Brisanje nije uspe{no!"));
+            Poruke::PrikaziGresku(QLatin1String(kNaslovPocetnoStanje), s("Brisanje nije uspe{no!"));
         }
     }
     if (r.zurId > 0 && r.potrazuje != 0) {
@@ -145,14 +146,14 @@ void Snimi(clsPLStanje& cls, Red& r, const QString& polje, bool dobavljaci, cons
     }
 }
 
-bool Brisi(Dokument d, int id) {
+bool Brisi(Dokument d, int idPocetnoStanje) {
     switch (d) {
         case Dokument::Ulazni:
-            return clsZurKnjiga().Brisi(id);
+            return clsZurKnjiga().Brisi(idPocetnoStanje);
         case Dokument::Izlazni:
-            return clsZirKnjiga().Brisi(id);
+            return clsZirKnjiga().Brisi(idPocetnoStanje);
         case Dokument::Stavka:
-            return clsStavkeIzvoda().Brisi(id);
+            return clsStavkeIzvoda().Brisi(idPocetnoStanje);
     }
     return false;
 }
@@ -182,7 +183,7 @@ bool PromeniDatumPocetka(const QDate& datum) {
                     v);
         t.Potvrdi();
     } catch (const std::exception& e) {
-        Poruke::PrikaziGresku(QLatin1String(kNaslov), s("Promena datuma nije uspela."),
+        Poruke::PrikaziGresku(QLatin1String(kNaslovPocetnoStanje), s("Promena datuma nije uspela."),
                               QString::fromUtf8(e.what()));
         clsKomitent::deljeni().Vidi(kom);
         return false;

@@ -15,11 +15,10 @@
 #include <exception>
 #include <optional>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 using modStandardneFunkcije::DajBrojPolja;
 
@@ -27,7 +26,7 @@ double r2(double x) { return ZaokruziNaParno(x, 2); }
 // a <= b within half a cent.
 bool najvise(double a, double b) { return a <= b + 0.005; }
 
-RecordSet prazna() {
+RecordSet praznaRaspodelaUplate() {
     using namespace AdoTip;
     const auto t = [](const char* ime, int tip, int velicina) {
         return PoljeDefinicija{QLatin1String(ime), tip, velicina};
@@ -66,7 +65,7 @@ QString RaspodelaUplate::strana() const { return primljeno() ? s("Potrazuje") : 
 
 bool RaspodelaUplate::Ucitaj() {
     smer_ = Odredi(u_.dblDuguje, u_.dblPotrazuje, u_.strTupOznaka);
-    rsZ = prazna();
+    rsZ = praznaRaspodelaUplate();
     if (smer_ == Smer::Nema) return false;
     const bool kupci = smer_ == Smer::Kupci;
     if (u_.blnDevizni) {

@@ -2,6 +2,7 @@
 // partner balance that the outgoing invoices' credit-limit check reads.
 #include "core/modMetod.h"
 #include "data/Shema.h"
+#include "data/Tekst.h"
 #include "finance/kartice/F_PL_Devizna_Kartica.h"
 #include "finance/kartice/F_PL_IOS.h"
 #include "finance/kartice/F_PL_IOS_Sel.h"
@@ -25,8 +26,6 @@ void registrujRaspodelu();
 namespace {
 
 using IzvoriPlKartice::Strana;
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 // The statement lines on one side: a credit is money received, a debit money paid out. The
 // amounts are dinars; a foreign-currency statement's currency amount is the dinars over its

@@ -4,6 +4,7 @@
 #include "data/Poruke.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "data/Veze.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/kartice/UpitKartice.h"
@@ -11,9 +12,7 @@
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-const char* const kNaslov = "Pravna lica - finansijska kartica";
+const char* const kNaslovClsPLKartica = "Pravna lica - finansijska kartica";
 const char* const kNaslovDevizne = "Pravna lica - finansijska Devizna_Kartica";
 
 using Upit = UpitKartice::Vezani;
@@ -125,7 +124,7 @@ void clsPLKartica::NapuniListu(int plId, int flId, const QString& vrsta, const Q
         rsLista = Sql::upit(db, sql, u.vezivanja());
     } catch (const std::exception&) {
         rsLista = prazan(koloneDinarske(pravno));
-        Poruke::PrikaziGresku(QLatin1String(kNaslov), s("Gre{ka pri osve`avanju."));
+        Poruke::PrikaziGresku(QLatin1String(kNaslovClsPLKartica), s("Gre{ka pri osve`avanju."));
     }
 }
 

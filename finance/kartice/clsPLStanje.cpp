@@ -6,6 +6,7 @@
 #include "data/Poruke.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "data/Veze.h"
 #include "finance/kartice/IzvoriPlKartice.h"
@@ -16,15 +17,13 @@
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
 using UpitKartice::Vezani;
 using Porodica = IzvoriPlKartice::Porodica;
 
-const char* const kNaslov = "Pravna lica";
-const char* const kGreska = "Gre{ka pri osve`avanju.";
+const char* const kNaslovKarticePLStanje = "Pravna lica";
+const char* const kGreskaKarticePLStanje = "Gre{ka pri osve`avanju.";
 
-RecordSet prazan(std::initializer_list<const char*> kolone) {
+RecordSet prazanKarticePLStanje(std::initializer_list<const char*> kolone) {
     QVector<PoljeDefinicija> p;
     for (const char* k : kolone) p.append({QLatin1String(k)});
     RecordSet r = RecordSet::napravi(p);
@@ -33,9 +32,10 @@ RecordSet prazan(std::initializer_list<const char*> kolone) {
 }
 
 RecordSet praznoStanje() {
-    return prazan({"Pl_Id", "Fl_Id", "Mes_Id", "Sifra", "Stara_Sifra", "Naziv", "PIB", "Mes_Naziv",
-                   "Adresa", "Val_Oznaka", "Donos_Duguje", "Donos_Potrazuje", "Duguje", "Potrazuje",
-                   "Zadnji_Datum", "Broj_Faktura"});
+    return prazanKarticePLStanje({"Pl_Id", "Fl_Id", "Mes_Id", "Sifra", "Stara_Sifra", "Naziv",
+                                  "PIB", "Mes_Naziv", "Adresa", "Val_Oznaka", "Donos_Duguje",
+                                  "Donos_Potrazuje", "Duguje", "Potrazuje", "Zadnji_Datum",
+                                  "Broj_Faktura"});
 }
 
 // The view suffix of the list: the side, "_pred" for legal persons with pre-invoices, and
@@ -50,7 +50,8 @@ QString sufiks(const ArgumentiStanja& a) {
     else if (a.strTip == QLatin1String("zbirno"))
         r = s("_sve");
     else
-        throw Greska(QLatin1String(kNaslov), s("Nepoznata vrsta kartice: ") + a.strTip);
+        throw Greska(QLatin1String(kNaslovKarticePLStanje),
+                     s("Nepoznata vrsta kartice: ") + a.strTip);
     if (a.blnPredracuni && a.bytPLFL == 0) r += s("_pred");
     if (a.strTip != QLatin1String("kupci") && a.blnPoDatKnj && a.bytPLFL != 1 && a.bytDomaci != 1)
         r = s("_knj") + r;
@@ -62,7 +63,7 @@ QString sufiks(const ArgumentiStanja& a) {
 QString pogledKartice(Porodica p, const QString& suf) {
     const QString v = IzvoriPlKartice::pogled(p, suf);
     if (!suf.isEmpty() && v.compare(IzvoriPlKartice::pogled(p, {}), Qt::CaseInsensitive) == 0)
-        throw Greska(QLatin1String(kNaslov), s("Nema pogleda kartice ") + v + suf);
+        throw Greska(QLatin1String(kNaslovKarticePLStanje), s("Nema pogleda kartice ") + v + suf);
     return v;
 }
 
@@ -287,7 +288,8 @@ void clsPLStanje::NapuniListu(const ArgumentiStanja& a) {
                                    : Sql::upit(db, delovi.join(s(" UNION ALL ")), u.vezivanja());
     } catch (const std::exception&) {
         rsLista = praznoStanje();
-        Poruke::PrikaziGresku(QLatin1String(kNaslov), QLatin1String(kGreska));
+        Poruke::PrikaziGresku(QLatin1String(kNaslovKarticePLStanje),
+                              QLatin1String(kGreskaKarticePLStanje));
     }
 }
 
@@ -302,7 +304,8 @@ void clsPLStanje::NajboljiPartneri(const QString& tip, const QDateTime& od, cons
         else if (tip == QLatin1String("zbirno"))
             suf = predracuni ? s("_sve_pred") : s("_sve");
         else
-            throw Greska(QLatin1String(kNaslov), s("Nepoznata vrsta kartice: ") + tip);
+            throw Greska(QLatin1String(kNaslovKarticePLStanje),
+                         s("Nepoznata vrsta kartice: ") + tip);
         const QSqlDatabase db = Veze::cnBaza();
         Vezani u(Dijalekt::motor(db));
         QString sql = s("SELECT k.Pl_Id AS Partner, SUM(k.Duguje) AS Duguje, SUM(k.Potrazuje) AS "
@@ -320,9 +323,10 @@ void clsPLStanje::NajboljiPartneri(const QString& tip, const QDateTime& od, cons
                 "ON m.Mes_Id = p.Mes_Id WHERE COALESCE(p.Pl_Poslovni_Partner, 0) <> 0");
         rsLista = Sql::upit(db, sql, u.vezivanja());
     } catch (const std::exception&) {
-        rsLista = prazan({"Pl_Id", "Mes_Id", "Pl_Sifra", "Pl_Naziv", "Mes_Naziv", "Pl_Adresa",
-                          "Duguje", "Potrazuje"});
-        Poruke::PrikaziGresku(QLatin1String(kNaslov), QLatin1String(kGreska));
+        rsLista = prazanKarticePLStanje({"Pl_Id", "Mes_Id", "Pl_Sifra", "Pl_Naziv", "Mes_Naziv",
+                                         "Pl_Adresa", "Duguje", "Potrazuje"});
+        Poruke::PrikaziGresku(QLatin1String(kNaslovKarticePLStanje),
+                              QLatin1String(kGreskaKarticePLStanje));
     }
 }
 
@@ -359,9 +363,11 @@ void clsPLStanje::IzlistajPocetnoStanje(bool dobavljaci, bool kupci) {
                                 u.vezi(sesija().lngKomId),
                             u.vezivanja());
     } catch (const std::exception&) {
-        rsLista = prazan({"Pl_Id", "Fl_Id", "Zur_Id", "Zir_Id", "Siz_Id", "Mes_Id", "Sifra",
-                          "Naziv", "Mes_Naziv", "Adresa", "Duguje", "Potrazuje"});
-        Poruke::PrikaziGresku(QLatin1String(kNaslov), QLatin1String(kGreska));
+        rsLista =
+            prazanKarticePLStanje({"Pl_Id", "Fl_Id", "Zur_Id", "Zir_Id", "Siz_Id", "Mes_Id",
+                                   "Sifra", "Naziv", "Mes_Naziv", "Adresa", "Duguje", "Potrazuje"});
+        Poruke::PrikaziGresku(QLatin1String(kNaslovKarticePLStanje),
+                              QLatin1String(kGreskaKarticePLStanje));
     }
 }
 
@@ -375,8 +381,8 @@ QDateTime clsPLStanje::NadjiDatumPocetnogStanja() {
 namespace {
 
 // A new row of the table through its updatable set; the new key.
-int dodajRed(const QSqlDatabase& db, const char* tabela, const char* kljuc,
-             std::initializer_list<std::pair<const char*, QVariant>> kolone) {
+int dodajRedKarticePLStanje(const QSqlDatabase& db, const char* tabela, const char* kljuc,
+                            std::initializer_list<std::pair<const char*, QVariant>> kolone) {
     RecordSet rs = Sql::otvoriZaIzmenu(db,
                                        QStringLiteral("SELECT * FROM %1 WHERE %2 = 0")
                                            .arg(QLatin1String(tabela), QLatin1String(kljuc)),
@@ -424,29 +430,29 @@ bool clsPLStanje::Dodaj_PS(int plId, double duguje, double potrazuje, bool dobav
             if (turId < 1) throw Greska(naslov, s("Tip ulaznog ra~una PS nije prona|en."));
         }
         if (ulazni)
-            zur = dodajRed(db, "Zu_Rac", "Zur_Id",
-                           {{"Pl_Id", plId},
-                            {"Kom_Id", kom},
-                            {"Tur_Id", turId},
-                            {"Zur_Red_Br", 0},
-                            {"Zur_Br_Dok", s("PS")},
-                            {"Zur_Delovodni_Broj", QString()},
-                            {"Zur_Datum", D},
-                            {"Zur_Valuta", D},
-                            {"Zur_Datum_Knjizenja", D},
-                            {"Zur_Datum_Prijema", D},
-                            {"Zur_Datum_PDV", D},
-                            {"Zur_Br_Izj", QString()},
-                            {"Zur_Vrednost", potrazuje},
-                            {"Zur_Porez", 0.0},
-                            {"Zur_Rabat", 0.0},
-                            {"Zur_Zav_Tr", 0.0},
-                            {"Zur_Kurs", 1.0},
-                            {"Zur_Napomena", s("PS")},
-                            {"Zur_Proknjizeno", 0},
-                            {"Zur_PDV", 0},
-                            {"Zur_Ino", 0},
-                            {"Zur_Rbr_Kalk", 0}});
+            zur = dodajRedKarticePLStanje(db, "Zu_Rac", "Zur_Id",
+                                          {{"Pl_Id", plId},
+                                           {"Kom_Id", kom},
+                                           {"Tur_Id", turId},
+                                           {"Zur_Red_Br", 0},
+                                           {"Zur_Br_Dok", s("PS")},
+                                           {"Zur_Delovodni_Broj", QString()},
+                                           {"Zur_Datum", D},
+                                           {"Zur_Valuta", D},
+                                           {"Zur_Datum_Knjizenja", D},
+                                           {"Zur_Datum_Prijema", D},
+                                           {"Zur_Datum_PDV", D},
+                                           {"Zur_Br_Izj", QString()},
+                                           {"Zur_Vrednost", potrazuje},
+                                           {"Zur_Porez", 0.0},
+                                           {"Zur_Rabat", 0.0},
+                                           {"Zur_Zav_Tr", 0.0},
+                                           {"Zur_Kurs", 1.0},
+                                           {"Zur_Napomena", s("PS")},
+                                           {"Zur_Proknjizeno", 0},
+                                           {"Zur_PDV", 0},
+                                           {"Zur_Ino", 0},
+                                           {"Zur_Rbr_Kalk", 0}});
         if (stavka) {
             int zizId = Sql::skalar(db,
                                     s("SELECT MIN(Ziz_Id) FROM Zag_Izv WHERE Kom_Id = :k AND "
@@ -454,40 +460,40 @@ bool clsPLStanje::Dodaj_PS(int plId, double duguje, double potrazuje, bool dobav
                                     {{s("k"), kom}})
                             .toInt();
             if (zizId <= 0)
-                zizId = dodajRed(db, "Zag_Izv", "Ziz_Id",
-                                 {{"Kom_Id", kom},
-                                  {"Tr_Id", trId},
-                                  {"Ziz_Red_Br", 0},
-                                  {"Ziz_Br_Dok", s("PS")},
-                                  {"Ziz_Datum", D},
-                                  {"Ziz_Napomena", s("PS")},
-                                  {"Ziz_Devizni", 0},
-                                  {"Ziz_Gradjevinski", 0},
-                                  {"Ziz_Kurs", 1.0}});
-            siz = dodajRed(db, "Stv_Izv", "Siz_Id",
-                           {{"Ziz_Id", zizId},
-                            {"Pl_Id", plId},
-                            {"Siz_Duguje", dobavljac ? duguje : 0.0},
-                            {"Siz_Potrazuje", kupac ? potrazuje : 0.0},
-                            {"Siz_Napomena", s("PS")}});
+                zizId = dodajRedKarticePLStanje(db, "Zag_Izv", "Ziz_Id",
+                                                {{"Kom_Id", kom},
+                                                 {"Tr_Id", trId},
+                                                 {"Ziz_Red_Br", 0},
+                                                 {"Ziz_Br_Dok", s("PS")},
+                                                 {"Ziz_Datum", D},
+                                                 {"Ziz_Napomena", s("PS")},
+                                                 {"Ziz_Devizni", 0},
+                                                 {"Ziz_Gradjevinski", 0},
+                                                 {"Ziz_Kurs", 1.0}});
+            siz = dodajRedKarticePLStanje(db, "Stv_Izv", "Siz_Id",
+                                          {{"Ziz_Id", zizId},
+                                           {"Pl_Id", plId},
+                                           {"Siz_Duguje", dobavljac ? duguje : 0.0},
+                                           {"Siz_Potrazuje", kupac ? potrazuje : 0.0},
+                                           {"Siz_Napomena", s("PS")}});
         }
         if (izlazni)
-            zir = dodajRed(db, "Zi_Rac", "Zir_Id",
-                           {{"Kom_Id", kom},
-                            {"Pl_Id", plId},
-                            {"Npl_Id", 1},
-                            {"Zir_Red_Br", 0},
-                            {"Zir_Br_Dok", s("PS")},
-                            {"Zir_Datum", D},
-                            {"Zir_Valuta", D},
-                            {"Zir_Vrednost", duguje},
-                            {"Zir_Ima_Porez", 0},
-                            {"Zir_Porez", 0.0},
-                            {"Zir_Kurs", 1.0},
-                            {"Zir_Napomena", QString()},
-                            {"Zir_Storno", 0},
-                            {"Zir_Ino", 0},
-                            {"Zir_Poklon", 0}});
+            zir = dodajRedKarticePLStanje(db, "Zi_Rac", "Zir_Id",
+                                          {{"Kom_Id", kom},
+                                           {"Pl_Id", plId},
+                                           {"Npl_Id", 1},
+                                           {"Zir_Red_Br", 0},
+                                           {"Zir_Br_Dok", s("PS")},
+                                           {"Zir_Datum", D},
+                                           {"Zir_Valuta", D},
+                                           {"Zir_Vrednost", duguje},
+                                           {"Zir_Ima_Porez", 0},
+                                           {"Zir_Porez", 0.0},
+                                           {"Zir_Kurs", 1.0},
+                                           {"Zir_Napomena", QString()},
+                                           {"Zir_Storno", 0},
+                                           {"Zir_Ino", 0},
+                                           {"Zir_Poklon", 0}});
         t.Potvrdi();
         zurId = zur;
         zirId = zir;

@@ -13,13 +13,12 @@
 #include <QHash>
 
 #include <algorithm>
+#include "data/Tekst.h"
 
 namespace zorel::finance::kartice {
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
-
-void reg(const char* ime, Procedura p) {
+void regKarticeProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
@@ -426,12 +425,12 @@ void ios(PozivProcedure& p, bool kupac) {
 }  // namespace
 
 void registrujProcedure() {
-    reg("s_Uplate_Lista_Po_Kartici", vezePoKartici);
-    reg("s_Uplate_Ios_Kupca", [](PozivProcedure& p) { ios(p, true); });
-    reg("s_Uplate_Ios_Dobavljaca", [](PozivProcedure& p) { ios(p, false); });
+    regKarticeProcedures("s_Uplate_Lista_Po_Kartici", vezePoKartici);
+    regKarticeProcedures("s_Uplate_Ios_Kupca", [](PozivProcedure& p) { ios(p, true); });
+    regKarticeProcedures("s_Uplate_Ios_Dobavljaca", [](PozivProcedure& p) { ios(p, false); });
     // The legal persons with an open item on the side ("kupci", else the suppliers) today,
     // under the statement's settling rules.
-    reg("s_PL_Lista_Za_IOS", [](PozivProcedure& p) {
+    regKarticeProcedures("s_PL_Lista_Za_IOS", [](PozivProcedure& p) {
         const bool kupac = p.pText(s("@Tip")).trimmed() == QLatin1String("kupci");
         const auto m = Dijalekt::motor(p.db());
         const auto r = [m](const char* x, int n) {

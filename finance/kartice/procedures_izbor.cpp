@@ -3,12 +3,11 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "finance/kartice/OtvoreneStavke.h"
 
 namespace zorel::finance::kartice {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 void izbor(PozivProcedure& p, bool kupac, bool devizna) {
     const int pl = p.pInt(s("@PlId"));

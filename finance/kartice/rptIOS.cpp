@@ -9,6 +9,7 @@
 #include "ui/report/modStampa.h"
 
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -18,12 +19,10 @@ using modStandardneFunkcije::DajTekstPolja;
 using StampaKartice::font;
 using StampaKartice::uYu;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
+const QString kIznosRptIOS = QStringLiteral("##,##0.00");
+constexpr int kSirinaRptIOS = kA4Sirina - 956;  // portrait, inside the margins
 
-const QString kIznos = QStringLiteral("##,##0.00");
-constexpr int kSirina = kA4Sirina - 956;  // portrait, inside the margins
-
-QString tekst(const RecordSet& rs, const char* ime) {
+QString tekstRptIOS(const RecordSet& rs, const char* ime) {
     const int i = rs.indeksPolja(QLatin1String(ime));
     return rs.IsOpen() && !rs.Eof() && i >= 0 ? DajTekstPolja(rs.value(i)) : QString();
 }
@@ -44,7 +43,7 @@ Objekat& red(Sekcija& sek, const char* ime, int levo, int vrh, int sirina, const
                      font(velicina, podebljan));
 }
 
-const StampaKartice::Kolona kKolone[] = {
+const StampaKartice::Kolona kKoloneRptIOS[] = {
     {"Datum", "Datum", 930, "dd.MM.yy"},
     {"Valuta", "Valuta", 1020, "dd.MM.yy"},
     {"Dokument", "Dokument", 3300, ""},
@@ -58,8 +57,10 @@ const StampaKartice::Kolona kKolone[] = {
 namespace rptIOS_Likvi_Formalan {
 
 QString SaldoUKorist(double saldo) {
-    if (saldo > 0) return formatirajBroj(std::fabs(saldo), kIznos) + s(" dinara u na{u korist.");
-    if (saldo < 0) return formatirajBroj(std::fabs(saldo), kIznos) + s(" dinara u va{u korist.");
+    if (saldo > 0)
+        return formatirajBroj(std::fabs(saldo), kIznosRptIOS) + s(" dinara u na{u korist.");
+    if (saldo < 0)
+        return formatirajBroj(std::fabs(saldo), kIznosRptIOS) + s(" dinara u va{u korist.");
     return s(" 0 dinara.");
 }
 
@@ -67,10 +68,10 @@ Izvestaj napravi() {
     Izvestaj r;
     r.poljaUYu = true;
     Sekcija& z = r.dodajSekciju(s("ZaglavljeIzvestaja"), Oblast::ZaglavljeIzvestaja, 2900);
-    StampaKartice::ZaglavljeFirme(z, kSirina);
-    red(z, "txtNaslov", 0, 700, kSirina, "Izvod otvorenih stavki", 14, true).poravnanje =
+    StampaKartice::ZaglavljeFirme(z, kSirinaRptIOS);
+    red(z, "txtNaslov", 0, 700, kSirinaRptIOS, "Izvod otvorenih stavki", 14, true).poravnanje =
         Poravnanje::Centar;
-    red(z, "txtDo", 0, 1100, kSirina, "", 10, true).poravnanje = Poravnanje::Centar;
+    red(z, "txtDo", 0, 1100, kSirinaRptIOS, "", 10, true).poravnanje = Poravnanje::Centar;
     red(z, "lblPrima", 4545, 1500, 1900, "Prima:", 9, true);
     red(z, "txtPLNaziv", 6585, 1500, 4300, "", 10, true).mozeRasti = true;
     red(z, "txtPlAdresa", 6585, 2100, 4300, "");
@@ -80,22 +81,22 @@ Izvestaj napravi() {
 
     Sekcija& zs = r.dodajSekciju(s("ZaglavljeStrane"), Oblast::ZaglavljeStrane, 340);
     Sekcija& d = r.dodajSekciju(s("Detalji"), Oblast::Detalji, 250);
-    StampaKartice::Kolone(zs, 0, 320, d, kKolone, true);
+    StampaKartice::Kolone(zs, 0, 320, d, kKoloneRptIOS, true);
 
-    StampaKartice::BrojStrane(r, kSirina);
+    StampaKartice::BrojStrane(r, kSirinaRptIOS);
 
     Sekcija& f = r.dodajSekciju(s("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 6000);
-    f.linija(s("linSume"), 0, 20, kSirina, 20);
+    f.linija(s("linSume"), 0, 20, kSirinaRptIOS, 20);
     for (const auto& [polje, levo] : {std::pair{"Duguje", 5400}, std::pair{"Potrazuje", 7320}}) {
         const QString p = QLatin1String(polje);
         r.zbir(s("Suma") + p, p);
         Objekat& o = f.polje(s("fldSuma") + p, s("Suma") + p, levo, 60, 1900, 240, font(9, true));
-        o.format = kIznos;
+        o.format = kIznosRptIOS;
         o.poravnanje = Poravnanje::Desno;
     }
     // The running balance of the last row printed.
     Objekat& saldo = f.polje(s("fldSaldo"), s("Saldo"), 9150, 60, 1800, 240, font(9, true));
-    saldo.format = kIznos;
+    saldo.format = kIznosRptIOS;
     saldo.poravnanje = Poravnanje::Desno;
     red(f, "lblSaldo", 576, 500, 5200,
         "Va{ ra~un prema na{im poslovnim knjigama pokazuje saldo u iznosu");
@@ -120,7 +121,7 @@ Izvestaj napravi() {
     red(f, "lblTelefon", 320, 3300, 1600, "Kontakt telefon:");
     red(f, "txtTelefon", 1920, 3300, 3500, "");
     red(f, "txtMesto", 320, 3650, 5000, "");
-    red(f, "lblDesetDana", 0, 5000, kSirina,
+    red(f, "lblDesetDana", 0, 5000, kSirinaRptIOS,
         "Ukoliko du`nik ne vrati osporen ili potvr|en IOS u roku od 10 dana smatra}e se da je "
         "saglasnost potvr|ena u celini.",
         8)
@@ -136,16 +137,16 @@ std::shared_ptr<StranicaModel> Slozi(const RecordSet& redovi, const Podaci& p) {
         clsPravnaLica_BUS pl;
         pl.Vidi(p.plId);
         const RecordSet& j = pl.rsJedno;
-        postavi(r, "txtPLNaziv", uYu(tekst(j, "Pl_Naziv")));
-        postavi(r, "txtPlAdresa", uYu(tekst(j, "Pl_Adresa")));
+        postavi(r, "txtPLNaziv", uYu(tekstRptIOS(j, "Pl_Naziv")));
+        postavi(r, "txtPlAdresa", uYu(tekstRptIOS(j, "Pl_Adresa")));
         postavi(r, "txtPlMesto",
-                uYu(tekst(j, "Mes_Postanski_Broj") + s(" ") + tekst(j, "MES_NAZIV")));
+                uYu(tekstRptIOS(j, "Mes_Postanski_Broj") + s(" ") + tekstRptIOS(j, "MES_NAZIV")));
     }
     postavi(r, "txtTip", p.kupac ? s("kupac") : s("dobavlja~"));
     const RecordSet f = modStampa::PravnoLiceFirme();
     postavi(r, "txtMesto",
-            uYu(tekst(f, "MES_NAZIV")) + s(", ") + Sat::danas().toString(s("dd.MM.yyyy")));
-    if (const int firmaId = tekst(f, "Pl_Id").toInt(); firmaId > 0)
+            uYu(tekstRptIOS(f, "MES_NAZIV")) + s(", ") + Sat::danas().toString(s("dd.MM.yyyy")));
+    if (const int firmaId = tekstRptIOS(f, "Pl_Id").toInt(); firmaId > 0)
         postavi(r, "txtTelefon", uYu(clsPravnaLica_BUS().DajTelefoneKaoString(firmaId, 0, 0)));
     // The balance sentence words the SALDO of the last row printed.
     RecordSet poslednji = redovi.Clone();
@@ -167,7 +168,7 @@ Izvestaj napravi(const Tekstovi& t) {
     Sekcija& z = r.dodajSekciju(s("ZaglavljeIzvestaja"), Oblast::ZaglavljeIzvestaja, 6200);
     z.tekst(s("txtNaziv"), 360, 0, 6000, 260, QString(), font(10, true));
     z.tekst(s("txtAdresa"), 360, 260, 6000, 260, QString(), font(9));
-    Objekat& naslov = z.tekst(s("txtNaslov"), 0, 900, kSirina, 700,
+    Objekat& naslov = z.tekst(s("txtNaslov"), 0, 900, kSirinaRptIOS, 700,
                               s("O P O M E N A \npred utu`enje"), font(14, true));
     naslov.poravnanje = Poravnanje::Centar;
     naslov.mozeRasti = true;
@@ -175,24 +176,24 @@ Izvestaj napravi(const Tekstovi& t) {
     red(z, "txtPLNaziv", 1530, 1900, 6000, "", 10, true).mozeRasti = true;
     red(z, "txtPlAdresa", 1530, 2450, 6000, "", 10);
     red(z, "txtPlMesto", 1530, 2710, 6000, "", 10);
-    z.linija(s("linGore"), 0, 3150, kSirina, 3150);
+    z.linija(s("linGore"), 0, 3150, kSirinaRptIOS, 3150);
     z.tekst(s("txtPremaStanju"), 345, 3400, 5850, 260,
             s("Prema stanju u knjigovodstvenoj evidenciji ") + t.firma + s(" na dan "), font(10));
     red(z, "txtDo", 6225, 3400, 2500, "", 10, true);
     red(z, "lblDug", 570, 3850, 1300, "Va{ dug iznosi", 10);
     red(z, "txtSaldoUKorist", 1905, 3850, 5000, "", 10, true);
     Objekat& racun = z.tekst(
-        s("txtTekuciRacun"), 345, 4300, kSirina - 700, 260,
+        s("txtTekuciRacun"), 345, 4300, kSirinaRptIOS - 700, 260,
         s("Molimo Vas da dug izmirite u roku od 3 dana, na `iro ra~un ") + t.ziroRacun, font(10));
     racun.mozeRasti = true;
     Objekat& tel =
-        z.tekst(s("txtTlefon"), 345, 4750, kSirina - 700, 520,
+        z.tekst(s("txtTlefon"), 345, 4750, kSirinaRptIOS - 700, 520,
                 s("Ukoliko ste navedeni iznos izmirili, molimo Vas da nam prezentirate dokument "
                   "koji to dokazuje ili kontaktom na tel. ") +
                     t.telefon,
                 font(10));
     tel.mozeRasti = true;
-    z.linija(s("linDole"), 0, 5700, kSirina, 5700);
+    z.linija(s("linDole"), 0, 5700, kSirinaRptIOS, 5700);
 
     Sekcija& f = r.dodajSekciju(s("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 1800);
     red(f, "txtMesto", 780, 300, 4000, "Mesto, datum", 10);

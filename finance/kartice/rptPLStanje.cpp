@@ -1,5 +1,6 @@
 #include "finance/kartice/rptPLStanje.h"
 
+#include "data/Tekst.h"
 #include "finance/kartice/StampaKartice.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/StranicaModel.h"
@@ -12,12 +13,10 @@ using namespace report;
 using StampaKartice::font;
 using StampaKartice::Kolona;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
+const QString kIznosRptPLStanje = QStringLiteral("##,##0.00");
+constexpr int kSirinaRptPLStanje = kA4Visina - 956;
 
-const QString kIznos = QStringLiteral("##,##0.00");
-constexpr int kSirina = kA4Visina - 956;
-
-void firma(Izvestaj& r) {
+void firmaRptPLStanje(Izvestaj& r) {
     modStampa::UpisiFirmu(r);
     for (const char* ime : {"txtNaziv", "txtAdresa"})
         r.objekat(QLatin1String(ime))->tekst =
@@ -30,14 +29,14 @@ Izvestaj osnova(const char* naslov, std::span<const Kolona> kolone, int visinaNa
     r.poljaUYu = true;
     r.strana.orijentacija = Orijentacija::Polozeno;
     Sekcija& z = r.dodajSekciju(s("ZaglavljeIzvestaja"), Oblast::ZaglavljeIzvestaja, 1500);
-    StampaKartice::ZaglavljeFirme(z, kSirina);
-    z.tekst(s("txtNaslov"), 0, 620, kSirina, 360, QLatin1String(naslov), font(13, true))
+    StampaKartice::ZaglavljeFirme(z, kSirinaRptPLStanje);
+    z.tekst(s("txtNaslov"), 0, 620, kSirinaRptPLStanje, 360, QLatin1String(naslov), font(13, true))
         .poravnanje = Poravnanje::Centar;
     Sekcija& zs = r.dodajSekciju(s("ZaglavljeStrane"), Oblast::ZaglavljeStrane, visinaNaslova + 20);
     Sekcija& d = r.dodajSekciju(s("Detalji"), Oblast::Detalji, 240);
     const int w = StampaKartice::Kolone(zs, 0, visinaNaslova, d, kolone);
     zs.linija(s("linZaglavlje"), 0, visinaNaslova + 10, w, visinaNaslova + 10);
-    StampaKartice::BrojStrane(r, kSirina);
+    StampaKartice::BrojStrane(r, kSirinaRptPLStanje);
     return r;
 }
 
@@ -90,7 +89,7 @@ Izvestaj napravi() {
     z.tekst(s("txtGodina"), 0, 1250, 1500, 240, s(" "), font(9));
     z.tekst(s("txtInterval"), 1500, 1250, 5000, 240, QString(), font(9));
     z.tekst(s("txtStatusRacuna"), 6600, 1250, 4000, 240, QString(), font(9));
-    z.tekst(s("txtPredracuni"), kSirina - 2500, 1250, 2500, 240, QString(), font(9));
+    z.tekst(s("txtPredracuni"), kSirinaRptPLStanje - 2500, 1250, 2500, 240, QString(), font(9));
     Sekcija& f = r.dodajSekciju(s("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 360);
     Sekcija* d = r.sekcija(s("Detalji"));
     for (const char* p : {"Donos", "Duguje", "Potrazuje", "Stanje"}) {
@@ -99,16 +98,16 @@ Izvestaj napravi() {
         r.zbir(s("Suma") + polje, polje);
         Objekat& sum = f.polje(s("fldSuma") + polje, s("Suma") + polje, o->levo, 60, o->sirina, 240,
                                font(8, true));
-        sum.format = kIznos;
+        sum.format = kIznosRptPLStanje;
         sum.poravnanje = Poravnanje::Desno;
     }
-    f.linija(s("linSume"), 0, 20, kSirina, 20);
+    f.linija(s("linSume"), 0, 20, kSirinaRptPLStanje, 20);
     return r;
 }
 
 std::shared_ptr<StranicaModel> Slozi(const RecordSet& redovi, const Tekstovi& t) {
     Izvestaj r = napravi();
-    firma(r);
+    firmaRptPLStanje(r);
     const auto upisi = [&](const char* ime, const QString& tekst) {
         Objekat* o = r.objekat(QLatin1String(ime));
         o->tekst = tekst;
@@ -131,19 +130,19 @@ Izvestaj napravi() {
     Izvestaj r = osnova("Devizna finansijska kartica", kDevizna, 500);
     Sekcija& z = *r.sekcija(s("ZaglavljeIzvestaja"));
     z.tekst(s("txtTip"), 0, 1050, 1800, 260, QString(), font(9, true));
-    z.tekst(s("txtPL"), 1800, 1050, kSirina - 1800, 260, QString(), font(9, true));
+    z.tekst(s("txtPL"), 1800, 1050, kSirinaRptPLStanje - 1800, 260, QString(), font(9, true));
     r.sekcija(s("ZaglavljeStrane"))
-        ->tekst(s("lblRbr"), kSirina - 500, 0, 500, 240, s("Rbr"), font(8, true));
+        ->tekst(s("lblRbr"), kSirinaRptPLStanje - 500, 0, 500, 240, s("Rbr"), font(8, true));
     Sekcija& d = *r.sekcija(s("Detalji"));
-    d.polje(s("fldRbr"), Izvor::RedniBroj, kSirina - 500, 0, 500, 240, font(8)).poravnanje =
-        Poravnanje::Desno;
+    d.polje(s("fldRbr"), Izvor::RedniBroj, kSirinaRptPLStanje - 500, 0, 500, 240, font(8))
+        .poravnanje = Poravnanje::Desno;
     return r;
 }
 
 std::shared_ptr<StranicaModel> Slozi(const RecordSet& kartica, const RecordSet& zbir,
                                      const QString& tip, const QString& partner) {
     Izvestaj r = napravi();
-    firma(r);
+    firmaRptPLStanje(r);
     r.objekat(s("txtTip"))->tekst = tip == QLatin1String("kupci")        ? s("Kupac:")
                                     : tip == QLatin1String("dobavljaci") ? s("Dobavlja~:")
                                                                          : s("Kupac/dobavlja~:");

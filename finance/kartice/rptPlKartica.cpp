@@ -2,6 +2,7 @@
 
 #include "core/modStandardneFunkcije.h"
 #include "data/Poruke.h"
+#include "data/Tekst.h"
 #include "finance/kartice/ListaKartice.h"
 #include "finance/kartice/StampaKartice.h"
 #include "finance/kartice/clsPLKartica.h"
@@ -20,14 +21,12 @@ using modStandardneFunkcije::DajTekstPolja;
 using StampaKartice::font;
 using StampaKartice::Kolona;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosRptPlKartica = QStringLiteral("##,##0.00");
 // Both layouts are landscape: the width inside the margins.
-constexpr int kSirina = kA4Visina - 956;
+constexpr int kSirinaRptPlKartica = kA4Visina - 956;
 
 // The report header of both layouts; the firm is filled at layout time.
-void zaglavlje(Izvestaj& r, int sirina) {
+void zaglavljeRptPlKartica(Izvestaj& r, int sirina) {
     r.strana.orijentacija = Orijentacija::Polozeno;
     Sekcija& z = r.dodajSekciju(s("ZaglavljeIzvestaja"), Oblast::ZaglavljeIzvestaja, 1500);
     StampaKartice::ZaglavljeFirme(z, sirina);
@@ -42,7 +41,7 @@ void zaglavlje(Izvestaj& r, int sirina) {
 }
 
 // Sums of the named columns in the report footer, under the fields of the detail section.
-void sume(Izvestaj& r, std::initializer_list<const char*> polja) {
+void sumeRptPlKartica(Izvestaj& r, std::initializer_list<const char*> polja) {
     Sekcija& f = r.dodajSekciju(s("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 360);
     Sekcija* d = r.sekcija(s("Detalji"));
     for (const char* p : polja) {
@@ -51,17 +50,17 @@ void sume(Izvestaj& r, std::initializer_list<const char*> polja) {
         r.zbir(s("Suma") + polje, polje);
         Objekat& z = f.polje(s("fldSuma") + polje, s("Suma") + polje, o->levo, 60, o->sirina, 240,
                              font(8, true));
-        z.format = kIznos;
+        z.format = kIznosRptPlKartica;
         z.poravnanje = Poravnanje::Desno;
     }
-    f.linija(s("linSume"), 0, 20, kSirina, 20);
+    f.linija(s("linSume"), 0, 20, kSirinaRptPlKartica, 20);
 }
 
 // Both layouts: the header, the column titles of that height over the detail fields.
-Izvestaj osnova(std::span<const Kolona> kolone, int visinaNaslova) {
+Izvestaj osnovaRptPlKartica(std::span<const Kolona> kolone, int visinaNaslova) {
     Izvestaj r;
     r.poljaUYu = true;
-    zaglavlje(r, kSirina);
+    zaglavljeRptPlKartica(r, kSirinaRptPlKartica);
     Sekcija& zs = r.dodajSekciju(s("ZaglavljeStrane"), Oblast::ZaglavljeStrane, visinaNaslova + 20);
     Sekcija& d = r.dodajSekciju(s("Detalji"), Oblast::Detalji, 240);
     const int w = StampaKartice::Kolone(zs, 0, visinaNaslova, d, kolone);
@@ -69,7 +68,7 @@ Izvestaj osnova(std::span<const Kolona> kolone, int visinaNaslova) {
     return r;
 }
 
-void upisi(Izvestaj& r, const rptPlKartica::Zaglavlje& z) {
+void upisiRptPlKartica(Izvestaj& r, const rptPlKartica::Zaglavlje& z) {
     modStampa::UpisiFirmu(r);
     r.objekat(s("txtNaziv"))->tekst = StampaKartice::uYu(r.objekat(s("txtNaziv"))->tekst);
     r.objekat(s("txtAdresa"))->tekst = StampaKartice::uYu(r.objekat(s("txtAdresa"))->tekst);
@@ -137,7 +136,7 @@ QString Partner(int plId, int flId, const QString& flNaziv) {
 }
 
 Izvestaj napravi(bool uplate) {
-    Izvestaj r = osnova(kKartica, 300);
+    Izvestaj r = osnovaRptPlKartica(kKartica, 300);
     Sekcija& zs = *r.sekcija(s("ZaglavljeStrane"));
     Sekcija& d = *r.sekcija(s("Detalji"));
     zs.objekat(s("lblUplata"))->ime = s("txtUplata");
@@ -158,14 +157,14 @@ Izvestaj napravi(bool uplate) {
         zs.objekat(s("txtUplata"))->vidljiv = false;
         uplata.vidljiv = false;
     }
-    sume(r, {"Duguje", "Potrazuje"});
-    StampaKartice::BrojStrane(r, kSirina);
+    sumeRptPlKartica(r, {"Duguje", "Potrazuje"});
+    StampaKartice::BrojStrane(r, kSirinaRptPlKartica);
     return r;
 }
 
 std::shared_ptr<StranicaModel> Slozi(const RecordSet& lista, const Zaglavlje& z, bool uplate) {
     Izvestaj r = napravi(uplate);
-    upisi(r, z);
+    upisiRptPlKartica(r, z);
     return r.slozi(modRs::KopirajRsUYu(lista));
 }
 
@@ -210,7 +209,7 @@ RecordSet Redovi(RecordSet kartica, bool* bezKursa) {
                 kursReda = tekuci;
                 dEur = d.isNull() ? QVariant() : QVariant(d.toDouble() / tekuci);
                 pEur = p.isNull() ? QVariant() : QVariant(p.toDouble() / tekuci);
-                sEur = stanjeEur == 0 ? s("-  ") : formatirajBroj(stanjeEur, kIznos);
+                sEur = stanjeEur == 0 ? s("-  ") : formatirajBroj(stanjeEur, kIznosRptPlKartica);
             }
             z.dodajRed({dan, DajTekstPolja(kartica.value(s("Opis"))).left(70),
                         kartica.value(s("Red_Br")),
@@ -222,17 +221,17 @@ RecordSet Redovi(RecordSet kartica, bool* bezKursa) {
 }
 
 Izvestaj napravi(bool euri) {
-    Izvestaj r = osnova(kEur, 500);
+    Izvestaj r = osnovaRptPlKartica(kEur, 500);
     r.objekat(s("fldStanje_EUR"))->poravnanje = Poravnanje::Desno;
     r.objekat(s("lblStanje_EUR"))->poravnanje = Poravnanje::Desno;
-    sume(r, {"Duguje", "Potrazuje", "Duguje_EUR", "Potrazuje_EUR"});
+    sumeRptPlKartica(r, {"Duguje", "Potrazuje", "Duguje_EUR", "Potrazuje_EUR"});
     if (!euri)
         for (const char* p : {"Duguje_EUR", "Potrazuje_EUR", "Stanje_EUR", "Kurs"}) {
             r.objekat(s("lbl") + QLatin1String(p))->vidljiv = false;
             r.objekat(s("fld") + QLatin1String(p))->vidljiv = false;
             if (Objekat* o = r.objekat(s("fldSuma") + QLatin1String(p))) o->vidljiv = false;
         }
-    StampaKartice::BrojStrane(r, kSirina);
+    StampaKartice::BrojStrane(r, kSirinaRptPlKartica);
     return r;
 }
 
@@ -247,7 +246,7 @@ std::shared_ptr<StranicaModel> Slozi(int plId, int flId, const QString& tip, con
                               s("Nemate kurs na dan: ") +
                                   redovi.value(s("Datum")).toDateTime().toString(s("dd.MM.yyyy")));
     Izvestaj r = napravi(!bezKursa);
-    upisi(r, z);
+    upisiRptPlKartica(r, z);
     return r.slozi(modRs::KopirajRsUYu(redovi));
 }
 

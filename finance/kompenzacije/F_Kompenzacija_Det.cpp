@@ -12,16 +12,15 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-const QString kNaslov = QStringLiteral("Kompenzacija");
-const QDate kBezDatuma(1899, 12, 30);
-
-QString s(const char* t) { return QLatin1String(t); }
+const QString kNaslovKompenzacijaDet = QStringLiteral("Kompenzacija");
+const QDate kBezDatumaKompenzacijaDet(1899, 12, 30);
 
 }  // namespace
 
@@ -30,7 +29,7 @@ F_Kompenzacija_Det::F_Kompenzacija_Det(QWidget* parent)
     auto* f = new QFormLayout(frmOsn);
     txtRbr = polje("txtRbr", 9);
     txtBrDok = polje("txtBrDok", 20);
-    dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatuma);
+    dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatumaKompenzacijaDet);
     dob_ = new VezaPolje("lblDobavljac", "cmdDobavljac", {s("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
     kup_ = new VezaPolje("lblKupac", "cmdKupac", {s("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
     txtNapomena = polje("txtNapomena", 250);
@@ -95,7 +94,7 @@ void F_Kompenzacija_Det::Procitaj() {
 
 void F_Kompenzacija_Det::Snimi() {
     const QString greska = Provera(txtRbr->text(), txtBrDok->text(), dob_->id(), kup_->id());
-    if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslov, greska);
+    if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslovKompenzacijaDet, greska);
     const int redBr = TekstUCeoBroj(txtRbr->text().trimmed());
     const QDateTime datum = dtpDatum->vrednost();
     int id = 0;
@@ -110,7 +109,7 @@ void F_Kompenzacija_Det::Snimi() {
     } else {
         return;
     }
-    if (id == -1) return modOpsti::PrikaziGresku(kNaslov, s("Greska pri unosu"));
+    if (id == -1) return modOpsti::PrikaziGresku(kNaslovKompenzacijaDet, s("Greska pri unosu"));
     if (id <= 0) return;
     Zkp_Id = id;
     accept();

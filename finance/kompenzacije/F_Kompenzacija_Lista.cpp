@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QTableView>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -24,17 +25,15 @@ namespace {
 using namespace modStandardneFunkcije;
 using StavkeKompenzacije::Strana;
 
-const QString kNaslov = QStringLiteral("Kompenzacija");
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kNaslovKompenzacijaLista = QStringLiteral("Kompenzacija");
+const QString kIznosKompenzacijaLista = QStringLiteral("##,##0.00");
 
-QString s(const char* t) { return QLatin1String(t); }
-
-modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
-                          const QString& format = {}) {
+modRs::KolonaGrida kolonaKompenzacijaLista(const char* polje, const char* naslov, int sirina,
+                                           const QString& format = {}) {
     return {s(polje), s(naslov), sirina, true, modRs::Poravnanje::Opste, format};
 }
 
-RecordSet noviZ() {
+RecordSet noviZKompenzacijaLista() {
     using namespace AdoTip;
     return RecordSet::napravi({{s("Zkp_ID"), adInteger, 4},
                                {s("Pl_ID_Dobavljac"), adInteger, 4},
@@ -51,7 +50,7 @@ RecordSet noviZ() {
                                {s("Zkp_Proknjizeno"), adBoolean, 1}});
 }
 
-void dodajZ(const RecordSet& z, RecordSet& u) {
+void dodajZKompenzacijaLista(const RecordSet& z, RecordSet& u) {
     const double ur = DajBrojPolja(z.value(s("Vrednost_Ur")));
     const double ir = DajBrojPolja(z.value(s("Vrednost_Ir")));
     const auto flag = [&](const char* p) { return z.value(s(p)).toInt() != 0 ? -1 : 0; };
@@ -88,12 +87,13 @@ RecordSet ponuda(RecordSet izvor, Strana st) {
 }
 
 const modRs::KoloneGrida& kolonePonude() {
-    static const modRs::KoloneGrida k{kolona("Dok", "Dok", 500),
-                                      kolona("Red_Br", "Rbr", 600),
-                                      kolona("Datum", "Datum", 1100, s("dd.mm.yyyy")),
-                                      kolona("Duguje", "Duguje", 1300, kIznos),
-                                      kolona("Potrazuje", "Potra`uje", 1300, kIznos),
-                                      kolona("Skp_Iznos", "Iznos za komp.", 1300, kIznos)};
+    static const modRs::KoloneGrida k{
+        kolonaKompenzacijaLista("Dok", "Dok", 500),
+        kolonaKompenzacijaLista("Red_Br", "Rbr", 600),
+        kolonaKompenzacijaLista("Datum", "Datum", 1100, s("dd.mm.yyyy")),
+        kolonaKompenzacijaLista("Duguje", "Duguje", 1300, kIznosKompenzacijaLista),
+        kolonaKompenzacijaLista("Potrazuje", "Potra`uje", 1300, kIznosKompenzacijaLista),
+        kolonaKompenzacijaLista("Skp_Iznos", "Iznos za komp.", 1300, kIznosKompenzacijaLista)};
     return k;
 }
 
@@ -103,14 +103,18 @@ F_Kompenzacija_Lista::F_Kompenzacija_Lista(QWidget* parent)
     : Registar(
           {.ime = s("F_Kompenzacija_Lista"),
            .naslov = s("Kompenzacije"),
-           .kolone = {kolona("Zkp_Red_Br", "Rbr", 600), kolona("Zkp_Br_Dok", "Broj - oznaka", 1200),
-                      kolona("Zkp_Datum", "Datum", 900, s("dd.mm.yy")),
-                      kolona("Dobavljac", "Dobavlja~", 2500), kolona("Kupac", "Kupac", 2500),
-                      kolona("Vrednost_UR", "Vrednost po UR", 1300, kIznos),
-                      kolona("Vrednost_IR", "Vrednost po IR", 1300, kIznos),
-                      kolona("Razlika", "Razlika", 1300, kIznos),
-                      kolona("Zkp_Proknjizeno", "Knj.", 500),
-                      kolona("Zkp_Proknjizeno_Fin", "Knj fin", 600)},
+           .kolone = {kolonaKompenzacijaLista("Zkp_Red_Br", "Rbr", 600),
+                      kolonaKompenzacijaLista("Zkp_Br_Dok", "Broj - oznaka", 1200),
+                      kolonaKompenzacijaLista("Zkp_Datum", "Datum", 900, s("dd.mm.yy")),
+                      kolonaKompenzacijaLista("Dobavljac", "Dobavlja~", 2500),
+                      kolonaKompenzacijaLista("Kupac", "Kupac", 2500),
+                      kolonaKompenzacijaLista("Vrednost_UR", "Vrednost po UR", 1300,
+                                              kIznosKompenzacijaLista),
+                      kolonaKompenzacijaLista("Vrednost_IR", "Vrednost po IR", 1300,
+                                              kIznosKompenzacijaLista),
+                      kolonaKompenzacijaLista("Razlika", "Razlika", 1300, kIznosKompenzacijaLista),
+                      kolonaKompenzacijaLista("Zkp_Proknjizeno", "Knj.", 500),
+                      kolonaKompenzacijaLista("Zkp_Proknjizeno_Fin", "Knj fin", 600)},
            .filteri = {s("Zkp_Red_Br"), s("Zkp_Br_Dok"), s("Dobavljac"), s("Kupac")},
            .bezPraznog = s("Dobavljac"),
            .bezPraznogPosleSkrivanja = true,
@@ -208,10 +212,10 @@ int F_Kompenzacija_Lista::tekuciId() const {
 
 RecordSet F_Kompenzacija_Lista::Lista() {
     cls_.Izlistaj();
-    RecordSet z = noviZ();
+    RecordSet z = noviZKompenzacijaLista();
     RecordSet& l = cls_.rsZlista;
     if (l.IsOpen())
-        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) dodajZ(l, z);
+        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) dodajZKompenzacijaLista(l, z);
     z.zavrsiUcitavanje();
     return z;
 }
@@ -243,8 +247,8 @@ void F_Kompenzacija_Lista::osveziPonude() {
 RecordSet F_Kompenzacija_Lista::procitaj(int zkpId) {
     cls_.Vidi(zkpId);
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.Eof()) return RecordSet();
-    RecordSet z = noviZ();
-    dodajZ(cls_.rsZJedno, z);
+    RecordSet z = noviZKompenzacijaLista();
+    dodajZKompenzacijaLista(cls_.rsZJedno, z);
     z.zavrsiUcitavanje();
     z.MoveFirst();
     return z;
@@ -333,12 +337,15 @@ void F_Kompenzacija_Lista::Brisi() {
     cls_.Vidi(id);
     if (cls_.rsZJedno.IsOpen() && !cls_.rsZJedno.Eof() &&
         cls_.rsZJedno.value(s("Zkp_Proknjizeno_Fin")).toInt() != 0)
-        return modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument je proknji`en")), void();
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+        return modOpsti::PrikaziPoruku(2, 2, kNaslovKompenzacijaLista, s("Dokument je proknji`en")),
+               void();
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovKompenzacijaLista, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     if (cls_.Brisi(id))
         UkloniRed();
     else
-        modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+        modOpsti::PrikaziGresku(kNaslovKompenzacijaLista, s("Neuspe{no brisanje"));
 }
 
 void F_Kompenzacija_Lista::Proknjizi() {

@@ -12,18 +12,17 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-const QString kNaslov = QStringLiteral("Obracun");
+const QString kNaslovObracunKursnihRazlikaDet = QStringLiteral("Obracun");
 // The rate with its four decimals and without grouping, so that it reads back as shown.
 QString tekstKursa(double k) { return QString::number(k, 'f', 4); }
-const QDate kBezDatuma(1899, 12, 30);
-
-QString s(const char* t) { return QLatin1String(t); }
+const QDate kBezDatumaObracunKursnihRazlikaDet(1899, 12, 30);
 
 }  // namespace
 
@@ -32,7 +31,7 @@ F_Obracun_Kursnih_Razlika_Det::F_Obracun_Kursnih_Razlika_Det(QWidget* parent)
     auto* f = new QFormLayout(frmOsn);
     txtRbr = polje("txtRbr", 9);
     txtBrDok = polje("txtBrDok", 8);
-    dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatuma);
+    dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatumaObracunKursnihRazlikaDet);
     valuta_ = new VezaPolje("lblValuta", "cmdValuta", {s("F_Valute_Izbor"), "Val_Id", "Val_NAZIV"});
     txtKurs = polje("txtKurs", 20);
     txtNapomena = polje("txtNapomena", 150);
@@ -84,7 +83,7 @@ void F_Obracun_Kursnih_Razlika_Det::Procitaj() {
 void F_Obracun_Kursnih_Razlika_Det::Snimi() {
     const QString greska =
         Provera(txtRbr->text(), txtBrDok->text(), txtKurs->text(), valuta_->id());
-    if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslov, greska);
+    if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslovObracunKursnihRazlikaDet, greska);
     const int redBr = TekstUCeoBroj(txtRbr->text().trimmed());
     const double k = unos::Broj(txtKurs->text()).value_or(0);
     int id = -1;
@@ -96,7 +95,8 @@ void F_Obracun_Kursnih_Razlika_Det::Snimi() {
         cls_.VidiZaglavljeKursneRazlike(Zokr_Id);
         const RecordSet& r = cls_.rsZokrJedan;
         if (r.IsOpen() && !r.Eof() && r.value(s("Zokr_Proknjizeno_Fin")).toInt() != 0)
-            return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+            return modOpsti::PrikaziGresku(kNaslovObracunKursnihRazlikaDet,
+                                           s("Dokument je proknji`en"));
         id = cls_.IzmeniZaglavljeKursneRazlike(Zokr_Id, valuta_->id(), redBr, txtBrDok->text(),
                                                dtpDatum->vrednost(), k, txtNapomena->text())
                  ? Zokr_Id
@@ -104,7 +104,8 @@ void F_Obracun_Kursnih_Razlika_Det::Snimi() {
     } else {
         return;
     }
-    if (id == -1) return modOpsti::PrikaziGresku(kNaslov, s("Greska pri unosu"));
+    if (id == -1)
+        return modOpsti::PrikaziGresku(kNaslovObracunKursnihRazlikaDet, s("Greska pri unosu"));
     if (id <= 0) return;
     Zokr_Id = id;
     accept();

@@ -19,24 +19,24 @@
 #include <QMenu>
 #include <QTableView>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-const QString kNaslov = QStringLiteral("Obracun");
+const QString kNaslovObracunKursnihRazlikaLista = QStringLiteral("Obracun");
 const QString kKod = QStringLiteral("OKR");
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosObracunKursnihRazlikaLista = QStringLiteral("##,##0.00");
 
-QString s(const char* t) { return QLatin1String(t); }
-
-modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina, int poravnanje,
-                          const QString& format = {}) {
+modRs::KolonaGrida kolonaObracunKursnihRazlikaLista(const char* polje, const char* naslov,
+                                                    int sirina, int poravnanje,
+                                                    const QString& format = {}) {
     return {s(polje), s(naslov), sirina, true, poravnanje, format};
 }
 
-RecordSet noviZ() {
+RecordSet noviZObracunKursnihRazlikaLista() {
     using namespace AdoTip;
     return RecordSet::napravi({{s("Zokr_Id"), adInteger, 4},
                                {s("Zokr_Red_Br"), adInteger, 4},
@@ -51,7 +51,7 @@ RecordSet noviZ() {
                                {s("Zokr_Proknjizeno_Fin"), adBoolean, 1}});
 }
 
-void dodajZ(const RecordSet& z, RecordSet& u) {
+void dodajZObracunKursnihRazlikaLista(const RecordSet& z, RecordSet& u) {
     u.dodajRed({z.value(s("Zokr_Id")), z.value(s("Zokr_Red_Br")), z.value(s("Zokr_Br_Dok")),
                 z.value(s("Zokr_Datum")), z.value(s("Val_Id")), z.value(s("Val_NAZIV")),
                 z.value(s("Zokr_Kurs")), z.value(s("Zokr_Napomena")),
@@ -59,7 +59,7 @@ void dodajZ(const RecordSet& z, RecordSet& u) {
                 z.value(s("Zokr_Proknjizeno_Fin")).toInt() != 0 ? -1 : 0});
 }
 
-RecordSet noveStavke() {
+RecordSet noveStavkeObracunKursnihRazlikaLista() {
     using namespace AdoTip;
     return RecordSet::napravi({{s("Sokr_Id"), adInteger, 4},
                                {s("Red_Br"), adInteger, 4},
@@ -81,15 +81,17 @@ QVariantList stavka(const RecordSet& l, const QVariant& redBr) {
             l.value(s("Sokr_Duguje")), l.value(s("Sokr_Potrazuje"))};
 }
 
-const modRs::KoloneGrida& koloneStavki() {
+const modRs::KoloneGrida& koloneStavkiObracunKursnihRazlikaLista() {
     namespace P = modRs::Poravnanje;
     static const modRs::KoloneGrida k{
-        kolona("Red_Br", "Rbr", 600, P::Centar),
-        kolona("Pl_Naziv", "Pravno lice", 3000, P::Levo),
-        kolona("Zur_Red_Br", "Ulazni ra~un", 1200, P::Centar),
-        kolona("Zir_Red_Br", "Izlazni ra~un", 1200, P::Centar),
-        kolona("Sokr_Duguje", "Duguje", 1400, P::Desno, kIznos),
-        kolona("Sokr_Potrazuje", "Potra`uje", 1400, P::Desno, kIznos)};
+        kolonaObracunKursnihRazlikaLista("Red_Br", "Rbr", 600, P::Centar),
+        kolonaObracunKursnihRazlikaLista("Pl_Naziv", "Pravno lice", 3000, P::Levo),
+        kolonaObracunKursnihRazlikaLista("Zur_Red_Br", "Ulazni ra~un", 1200, P::Centar),
+        kolonaObracunKursnihRazlikaLista("Zir_Red_Br", "Izlazni ra~un", 1200, P::Centar),
+        kolonaObracunKursnihRazlikaLista("Sokr_Duguje", "Duguje", 1400, P::Desno,
+                                         kIznosObracunKursnihRazlikaLista),
+        kolonaObracunKursnihRazlikaLista("Sokr_Potrazuje", "Potra`uje", 1400, P::Desno,
+                                         kIznosObracunKursnihRazlikaLista)};
     return k;
 }
 
@@ -99,14 +101,24 @@ F_Obracun_Kursnih_Razlika_Lista::F_Obracun_Kursnih_Razlika_Lista(QWidget* parent
     : Registar(
           {.ime = s("F_Obracun_Kursnih_Razlika_Lista"),
            .naslov = s("Obracun"),
-           .kolone = {kolona("Zokr_Red_Br", "Red br", 700, modRs::Poravnanje::Centar),
-                      kolona("Zokr_Br_Dok", "Broj oznaka", 1200, modRs::Poravnanje::Levo),
-                      kolona("Zokr_Datum", "Datum", 900, modRs::Poravnanje::Centar, s("dd.mm.yy")),
-                      kolona("Val_Naziv", "Valuta", 1500, modRs::Poravnanje::Levo),
-                      kolona("Zokr_Kurs", "Kurs", 1200, modRs::Poravnanje::Desno, s("##,##0.0000")),
-                      kolona("Duguje", "Duguje", 1400, modRs::Poravnanje::Desno, kIznos),
-                      kolona("Potrazuje", "Potra`uje", 1400, modRs::Poravnanje::Desno, kIznos),
-                      kolona("Zokr_Proknjizeno_Fin", "Knj.", 500, modRs::Poravnanje::Centar)},
+           .kolone = {kolonaObracunKursnihRazlikaLista("Zokr_Red_Br", "Red br", 700,
+                                                       modRs::Poravnanje::Centar),
+                      kolonaObracunKursnihRazlikaLista("Zokr_Br_Dok", "Broj oznaka", 1200,
+                                                       modRs::Poravnanje::Levo),
+                      kolonaObracunKursnihRazlikaLista("Zokr_Datum", "Datum", 900,
+                                                       modRs::Poravnanje::Centar, s("dd.mm.yy")),
+                      kolonaObracunKursnihRazlikaLista("Val_Naziv", "Valuta", 1500,
+                                                       modRs::Poravnanje::Levo),
+                      kolonaObracunKursnihRazlikaLista("Zokr_Kurs", "Kurs", 1200,
+                                                       modRs::Poravnanje::Desno, s("##,##0.0000")),
+                      kolonaObracunKursnihRazlikaLista("Duguje", "Duguje", 1400,
+                                                       modRs::Poravnanje::Desno,
+                                                       kIznosObracunKursnihRazlikaLista),
+                      kolonaObracunKursnihRazlikaLista("Potrazuje", "Potra`uje", 1400,
+                                                       modRs::Poravnanje::Desno,
+                                                       kIznosObracunKursnihRazlikaLista),
+                      kolonaObracunKursnihRazlikaLista("Zokr_Proknjizeno_Fin", "Knj.", 500,
+                                                       modRs::Poravnanje::Centar)},
            .filteri = {s("Zokr_Br_Dok"), s("Val_Naziv")},
            .sume = s("Duguje,Potrazuje"),
            .naslovExcela = s("Lista obra~una kursnih razlika"),
@@ -114,7 +126,7 @@ F_Obracun_Kursnih_Razlika_Lista::F_Obracun_Kursnih_Razlika_Lista(QWidget* parent
                       s("Filter"), s("Trazi"), s("Stavke"), s("Sum"), s("Prvi"), s("Prethodni"),
                       s("Sledeci"), s("Zadnji")},
            .stavke = true,
-           .koloneStavki = koloneStavki(),
+           .koloneStavki = koloneStavkiObracunKursnihRazlikaLista(),
            .udeoZaglavlja = 2.2},
           parent) {
     napraviDugmadStavki(
@@ -196,17 +208,17 @@ int F_Obracun_Kursnih_Razlika_Lista::tekucaStavka() const {
 
 RecordSet F_Obracun_Kursnih_Razlika_Lista::Lista() {
     cls_.IzlistajZaglavljaKursnihRazlika();
-    RecordSet z = noviZ();
+    RecordSet z = noviZObracunKursnihRazlikaLista();
     RecordSet& l = cls_.rsZokrLista;
     if (l.IsOpen())
-        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) dodajZ(l, z);
+        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) dodajZObracunKursnihRazlikaLista(l, z);
     z.zavrsiUcitavanje();
     return z;
 }
 
 RecordSet F_Obracun_Kursnih_Razlika_Lista::Stavke() {
     cls_.IzlistajStavkeKursnihRazlika(tekuciId() > 0 ? tekuciId() : -1);
-    RecordSet r = noveStavke();
+    RecordSet r = noveStavkeObracunKursnihRazlikaLista();
     RecordSet& l = cls_.rsSokrLista;
     int rb = 0;
     if (l.IsOpen())
@@ -218,8 +230,8 @@ RecordSet F_Obracun_Kursnih_Razlika_Lista::Stavke() {
 RecordSet F_Obracun_Kursnih_Razlika_Lista::procitaj(int zokrId) {
     cls_.VidiZaglavljeKursneRazlike(zokrId);
     if (!cls_.rsZokrJedan.IsOpen() || cls_.rsZokrJedan.Eof()) return RecordSet();
-    RecordSet z = noviZ();
-    dodajZ(cls_.rsZokrJedan, z);
+    RecordSet z = noviZObracunKursnihRazlikaLista();
+    dodajZObracunKursnihRazlikaLista(cls_.rsZokrJedan, z);
     z.zavrsiUcitavanje();
     z.MoveFirst();
     return z;
@@ -233,7 +245,7 @@ void F_Obracun_Kursnih_Razlika_Lista::osveziTekuci() {
 bool F_Obracun_Kursnih_Razlika_Lista::zakljucan() {
     const RecordSet r = procitaj(tekuciId());
     if (!r.IsOpen() || r.value(s("Zokr_Proknjizeno_Fin")).toInt() == 0) return false;
-    modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    modOpsti::PrikaziGresku(kNaslovObracunKursnihRazlikaLista, s("Dokument je proknji`en"));
     return true;
 }
 
@@ -268,9 +280,11 @@ void F_Obracun_Kursnih_Razlika_Lista::Vidi() {
 
 void F_Obracun_Kursnih_Razlika_Lista::Brisi() {
     if (tekuciId() <= 0 || zakljucan()) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovObracunKursnihRazlikaLista, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     if (!cls_.BrisiZaglavljeKursneRazlike(tekuciId()))
-        return modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovObracunKursnihRazlikaLista, s("Neuspe{no brisanje"));
     UkloniRed();
     Ucitaj();
 }
@@ -289,15 +303,17 @@ void F_Obracun_Kursnih_Razlika_Lista::DodajStavku() {
     if (sokr <= 0) return;
     OsveziStavke();
     StavkeRegistra::prikazi(gridStavki(), modRs::ModelGrida(gridStavki())->recordSet(),
-                            koloneStavki(), "Sokr_Id", sokr);
+                            koloneStavkiObracunKursnihRazlikaLista(), "Sokr_Id", sokr);
 }
 
 void F_Obracun_Kursnih_Razlika_Lista::BrisiStavku() {
     const int sokr = tekucaStavka();
     if (sokr <= 0 || zakljucan()) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovObracunKursnihRazlikaLista, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     if (!cls_.BrisiStavkuKursneRazlike(sokr))
-        return modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovObracunKursnihRazlikaLista, s("Neuspe{no brisanje"));
     osveziTekuci();
     OsveziStavke();
 }
@@ -366,7 +382,9 @@ void F_Obracun_Kursnih_Razlika_Lista::Rasknjizi() {
     const RecordSet r = procitaj(tekuciId());
     if (!r.IsOpen()) return;
     if (r.value(s("Zokr_Proknjizeno_Fin")).toInt() == 0)
-        return modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument nije proknji`en")), void();
+        return modOpsti::PrikaziPoruku(2, 2, kNaslovObracunKursnihRazlikaLista,
+                                       s("Dokument nije proknji`en")),
+               void();
     clsDokument d;
     d.Rasknjizi_Iz_Finansijskog(kKod, tekuciId(), DajTekstPolja(r.value(s("Zokr_Br_Dok"))),
                                 s("Zokr_Id"), s("Zokr_Proknjizeno_Fin"));

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -26,14 +27,14 @@ namespace {
 using namespace modStandardneFunkcije;
 
 const QString kNaslovProvere = QStringLiteral("Zatvaranja");
-const QString kNaslov = QStringLiteral("Zatvaranje");
-const QDate kBezDatuma(1899, 12, 30);
-
-QString s(const char* t) { return QLatin1String(t); }
+const QString kNaslovZatvaranjaDet = QStringLiteral("Zatvaranje");
+const QDate kBezDatumaZatvaranjaDet(1899, 12, 30);
 
 // An empty box counts as a number (0); a decimal comma or point.
-bool broj(const QString& t) { return t.trimmed().isEmpty() || unos::Broj(t).has_value(); }
-double iznos(const QString& t) { return unos::Broj(t).value_or(0); }
+bool brojZatvaranjaDet(const QString& t) {
+    return t.trimmed().isEmpty() || unos::Broj(t).has_value();
+}
+double iznosZatvaranjaDet(const QString& t) { return unos::Broj(t).value_or(0); }
 
 }  // namespace
 
@@ -46,8 +47,8 @@ F_Zatvaranja_Det::F_Zatvaranja_Det(QWidget* parent)
     pl_ = new VezaPolje("lblPL", "cmdPL", {s("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
     ur_ = new VezaPolje("lblUR", "cmdUR", {s("F_UR_Izbor"), "Zur_Id", "Zur_Br_Dok"});
     ir_ = new VezaPolje("lblIR", "cmdIR", {s("F_IR_Izbor"), "Zir_Id", "Zir_Br_Dok"});
-    dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatuma);
-    dtpValuta = new DatumPolje(s("dtpValuta"), kBezDatuma);
+    dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatumaZatvaranjaDet);
+    dtpValuta = new DatumPolje(s("dtpValuta"), kBezDatumaZatvaranjaDet);
     txtDuguje = polje("txtDuguje", 20);
     txtPotrazuje = polje("txtPotrazuje", 20);
     optKupac = new QRadioButton(s("Kupac:"));
@@ -83,9 +84,10 @@ QString F_Zatvaranja_Det::Provera(const QString& rbr, const QString& brDok, cons
     if (!JeCeoBroj(rbr.trimmed())) return s("Redni broj niste ispravno uneli !");
     if (brDok.trimmed().isEmpty()) return s("Broj niste uneli !");
     if (partner.trimmed().isEmpty()) return s("Poslovnog partnera niste uneli !");
-    if (!broj(duguje)) return s("Iznos duguje niste dobro uneli !");
-    if (!broj(potrazuje)) return s("Iznos potra`uje niste dobro uneli !");
-    if (iznos(duguje) != 0 && iznos(potrazuje) != 0) return s("Ili duguje ili potra`uje !");
+    if (!brojZatvaranjaDet(duguje)) return s("Iznos duguje niste dobro uneli !");
+    if (!brojZatvaranjaDet(potrazuje)) return s("Iznos potra`uje niste dobro uneli !");
+    if (iznosZatvaranjaDet(duguje) != 0 && iznosZatvaranjaDet(potrazuje) != 0)
+        return s("Ili duguje ili potra`uje !");
     return {};
 }
 
@@ -158,14 +160,14 @@ void F_Zatvaranja_Det::Snimi() {
                                    txtDuguje->text(), txtPotrazuje->text());
     if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslovProvere, greska);
     const int redBr = TekstUCeoBroj(txtRbr->text().trimmed());
-    const double duguje = iznos(txtDuguje->text());
-    const double potrazuje = iznos(txtPotrazuje->text());
+    const double duguje = iznosZatvaranjaDet(txtDuguje->text());
+    const double potrazuje = iznosZatvaranjaDet(txtPotrazuje->text());
     const bool dob = optDobavljac->isChecked(), kup = !dob;
     if (EditMod == 2) {
         const int id = cls_.Dodaj(sesija().lngKomId, pl_->id(), ur_->id(), ir_->id(), redBr,
                                   txtBrDok->text(), dtpDatum->vrednost(), dtpValuta->vrednost(),
                                   duguje, potrazuje, dob, kup, txtNapomena->text());
-        if (id == -1) return modOpsti::PrikaziGresku(kNaslov, s("Greska pri unosu"));
+        if (id == -1) return modOpsti::PrikaziGresku(kNaslovZatvaranjaDet, s("Greska pri unosu"));
         if (id <= 0) return;
         Zatv_Id = id;
         return accept();
@@ -174,7 +176,7 @@ void F_Zatvaranja_Det::Snimi() {
     if (!cls_.Izmeni(Zatv_Id, pl_->id(), ur_->id(), ir_->id(), redBr, txtBrDok->text(),
                      dtpDatum->vrednost(), dtpValuta->vrednost(), duguje, potrazuje, dob, kup,
                      txtNapomena->text()))
-        return modOpsti::PrikaziGresku(kNaslov, s("Greska pri unosu"));
+        return modOpsti::PrikaziGresku(kNaslovZatvaranjaDet, s("Greska pri unosu"));
     accept();
 }
 

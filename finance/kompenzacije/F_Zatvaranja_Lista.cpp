@@ -13,29 +13,28 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-const QString kNaslov = QStringLiteral("Zatvaranje");
-const QString kIznos = QStringLiteral("##,##0.00");
-const QString kDatum = QStringLiteral("dd.mm.yyyy");
+const QString kNaslovZatvaranjaLista = QStringLiteral("Zatvaranje");
+const QString kIznosZatvaranjaLista = QStringLiteral("##,##0.00");
+const QString kDatumZatvaranjaLista = QStringLiteral("dd.mm.yyyy");
 
-QString s(const char* t) { return QLatin1String(t); }
-
-modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
-                          const QString& format = {}) {
+modRs::KolonaGrida kolonaZatvaranjaLista(const char* polje, const char* naslov, int sirina,
+                                         const QString& format = {}) {
     return {s(polje), s(naslov), sirina, true, modRs::Poravnanje::Opste, format};
 }
 
-const char* const kPolja[] = {"Zatv_Id",          "Pl_Id",          "Zatv_Red_Br", "Zatv_Br_Dok",
-                              "Pl_Naziv",         "Zatv_Datum",     "Zatv_Valuta", "Zatv_Duguje",
-                              "Zatv_Potrazuje",   "Zur_Red_Br",     "Zir_Red_Br",  "Duguje_Uplata",
-                              "Potrazuje_Uplata", "Zatv_Dobavljac", "Zatv_Kupac"};
+const char* const kPoljaZatvaranjaLista[] = {
+    "Zatv_Id",    "Pl_Id",         "Zatv_Red_Br",      "Zatv_Br_Dok",    "Pl_Naziv",
+    "Zatv_Datum", "Zatv_Valuta",   "Zatv_Duguje",      "Zatv_Potrazuje", "Zur_Red_Br",
+    "Zir_Red_Br", "Duguje_Uplata", "Potrazuje_Uplata", "Zatv_Dobavljac", "Zatv_Kupac"};
 
-RecordSet noviZ() {
+RecordSet noviZZatvaranjaLista() {
     using namespace AdoTip;
     return RecordSet::napravi({{s("Zatv_ID"), adInteger, 4},
                                {s("Pl_ID"), adInteger, 4},
@@ -54,9 +53,9 @@ RecordSet noviZ() {
                                {s("Zatv_Kupac"), adBoolean, 1}});
 }
 
-void dodajZ(const RecordSet& z, RecordSet& u) {
+void dodajZZatvaranjaLista(const RecordSet& z, RecordSet& u) {
     QVariantList red;
-    for (const char* p : kPolja) {
+    for (const char* p : kPoljaZatvaranjaLista) {
         QVariant v = z.value(QLatin1String(p));
         if (QLatin1String(p) == QLatin1String("Zatv_Dobavljac") ||
             QLatin1String(p) == QLatin1String("Zatv_Kupac"))
@@ -76,16 +75,22 @@ F_Zatvaranja_Lista::F_Zatvaranja_Lista(QWidget* parent)
     : Registar(
           {.ime = s("F_Zatvaranja_Lista"),
            .naslov = s("Zatvaranja"),
-           .kolone = {kolona("Zatv_Red_Br", "Rbr", 600), kolona("Zatv_Br_Dok", "Broj-oznaka", 1200),
-                      kolona("Zatv_Datum", "Datum", 1100, kDatum),
-                      kolona("Zatv_Valuta", "Valuta", 1100, kDatum),
-                      kolona("Pl_Naziv", "Pravno lice", 2500), kolona("Zatv_Dobavljac", "Dob", 500),
-                      kolona("Zatv_Kupac", "Kup", 500),
-                      kolona("Zatv_Duguje", "Duguje", 1300, kIznos),
-                      kolona("Zatv_Potrazuje", "Potra`uje", 1300, kIznos),
-                      kolona("Zur_Red_Br", "Rbr. UR", 700), kolona("Zir_Red_Br", "Rbr. IR", 700),
-                      kolona("Duguje_Uplata", "Duguje uplata", 1300, kIznos),
-                      kolona("Potrazuje_Uplata", "Potra`uje uplata ", 1300, kIznos)},
+           .kolone = {kolonaZatvaranjaLista("Zatv_Red_Br", "Rbr", 600),
+                      kolonaZatvaranjaLista("Zatv_Br_Dok", "Broj-oznaka", 1200),
+                      kolonaZatvaranjaLista("Zatv_Datum", "Datum", 1100, kDatumZatvaranjaLista),
+                      kolonaZatvaranjaLista("Zatv_Valuta", "Valuta", 1100, kDatumZatvaranjaLista),
+                      kolonaZatvaranjaLista("Pl_Naziv", "Pravno lice", 2500),
+                      kolonaZatvaranjaLista("Zatv_Dobavljac", "Dob", 500),
+                      kolonaZatvaranjaLista("Zatv_Kupac", "Kup", 500),
+                      kolonaZatvaranjaLista("Zatv_Duguje", "Duguje", 1300, kIznosZatvaranjaLista),
+                      kolonaZatvaranjaLista("Zatv_Potrazuje", "Potra`uje", 1300,
+                                            kIznosZatvaranjaLista),
+                      kolonaZatvaranjaLista("Zur_Red_Br", "Rbr. UR", 700),
+                      kolonaZatvaranjaLista("Zir_Red_Br", "Rbr. IR", 700),
+                      kolonaZatvaranjaLista("Duguje_Uplata", "Duguje uplata", 1300,
+                                            kIznosZatvaranjaLista),
+                      kolonaZatvaranjaLista("Potrazuje_Uplata", "Potra`uje uplata ", 1300,
+                                            kIznosZatvaranjaLista)},
            .filteri = {s("Zatv_Br_Dok"), s("Pl_Naziv")},
            .bezPraznog = s("Pl_Naziv"),
            .bezPraznogPosleSkrivanja = true,
@@ -122,7 +127,7 @@ int F_Zatvaranja_Lista::tekuciId() const {
 
 RecordSet F_Zatvaranja_Lista::Lista() {
     cls_.Izlistaj(sesija().lngKomId, 0, 0);
-    RecordSet z = noviZ();
+    RecordSet z = noviZZatvaranjaLista();
     RecordSet& l = cls_.rsLista;
     if (l.IsOpen())
         for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
@@ -130,7 +135,7 @@ RecordSet F_Zatvaranja_Lista::Lista() {
             const QDate d = l.value(s("Zatv_Datum")).toDateTime().date();
             if (pre(dtOd) && d < dtOd.date()) continue;
             if (pre(dtDo) && d > dtDo.date()) continue;
-            dodajZ(l, z);
+            dodajZZatvaranjaLista(l, z);
         }
     z.zavrsiUcitavanje();
     z.MoveLast();
@@ -140,8 +145,8 @@ RecordSet F_Zatvaranja_Lista::Lista() {
 RecordSet F_Zatvaranja_Lista::procitaj(int zatvId) {
     cls_.Vidi(zatvId);
     if (!cls_.rsJedno.IsOpen() || cls_.rsJedno.Eof()) return RecordSet();
-    RecordSet z = noviZ();
-    dodajZ(cls_.rsJedno, z);
+    RecordSet z = noviZZatvaranjaLista();
+    dodajZZatvaranjaLista(cls_.rsJedno, z);
     z.zavrsiUcitavanje();
     z.MoveFirst();
     return z;
@@ -202,11 +207,13 @@ void F_Zatvaranja_Lista::Vidi() {
 void F_Zatvaranja_Lista::Brisi() {
     const int id = tekuciId();
     if (id <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovZatvaranjaLista, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     if (cls_.Brisi(id))
         UkloniRed();
     else
-        modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+        modOpsti::PrikaziGresku(kNaslovZatvaranjaLista, s("Neuspe{no brisanje"));
 }
 
 void F_Zatvaranja_Lista::KarticaPartnera() {

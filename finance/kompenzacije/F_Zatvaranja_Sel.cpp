@@ -9,21 +9,20 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-const QDate kBezDatuma(1899, 12, 30);
-
-QString s(const char* t) { return QLatin1String(t); }
+const QDate kBezDatumaZatvaranjaSel(1899, 12, 30);
 
 }  // namespace
 
 F_Zatvaranja_Sel::F_Zatvaranja_Sel(QWidget* parent) : QDialog(parent) {
     setObjectName(s("F_Zatvaranja_Sel"));
     setWindowTitle(s("Selekcija"));
-    dtpOd = new DatumPolje(s("dtpOd"), kBezDatuma);
-    dtpDo = new DatumPolje(s("dtpDo"), kBezDatuma);
+    dtpOd = new DatumPolje(s("dtpOd"), kBezDatumaZatvaranjaSel);
+    dtpDo = new DatumPolje(s("dtpDo"), kBezDatumaZatvaranjaSel);
     pl_ = new VezaPolje("lblPL", "cmdPL", {s("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
     auto* f = new QFormLayout;
     f->addRow(s("Od dana:"), dtpOd);

@@ -15,6 +15,7 @@
 // Amounts are rounded to two decimals.
 #include "core/Zaokruzi.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "finance/kartice/OtvoreneStavke.h"
 #include "finance/kompenzacije/ZatvaranjaKompenzacije.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
@@ -23,8 +24,6 @@
 
 namespace zorel::finance::kompenzacije {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 RecordSet vrednostiKomp(const QSqlDatabase& db, int zkpId) {
     // A posting closes the documents: no more than is open of them, under their locks.

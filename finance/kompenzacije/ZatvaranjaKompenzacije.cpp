@@ -8,11 +8,10 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include "data/Tekst.h"
 
 namespace zorel::ZatvaranjaKompenzacije {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 const char* const kStrana = "CASE WHEN COALESCE(s.Zir_Id, 0) > 0 THEN 1 ELSE 0 END";
 

@@ -4,6 +4,7 @@
 #include "core/PoziviClana.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Tekst.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
 
@@ -17,14 +18,12 @@ using parametri::ceo;
 using parametri::datum;
 using parametri::tekst;
 
-const QString kIzvor = QStringLiteral("BUS.Kompenzacija");
-const QString kNaslov = QStringLiteral("Kompenzacija");
-const QString kKod = QStringLiteral("KOMP");
+const QString kIzvorKompenzacija = QStringLiteral("BUS.Kompenzacija");
+const QString kNaslovKompenzacija = QStringLiteral("Kompenzacija");
+const QString kKodKompenzacija = QStringLiteral("KOMP");
 
-QString s(const char* t) { return QLatin1String(t); }
-
-modOpsti::ListaParametara zaglavlje(int dob, int kup, int redBr, const QString& brDok,
-                                    const QDateTime& d, const QString& napomena) {
+modOpsti::ListaParametara zaglavljeKompenzacija(int dob, int kup, int redBr, const QString& brDok,
+                                                const QDateTime& d, const QString& napomena) {
     return {ceo("@PlIdDobavljac", dob), ceo("@PlIdKupac", kup), ceo("@RedBr", redBr),
             tekst("@BrDok", 20, brDok), datum("@Datum", d),     tekst("@Napomena", 250, napomena)};
 }
@@ -43,20 +42,20 @@ clsKompenzacija::~clsKompenzacija() {
 bool clsKompenzacija::zakljucana(int zkpId) {
     Vidi(zkpId);
     if (!proknjizenFin(rsZJedno)) return false;
-    modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument je proknji`en"));
+    modOpsti::PrikaziPoruku(2, 2, kNaslovKompenzacija, s("Dokument je proknji`en"));
     return true;
 }
 
 bool clsKompenzacija::Brisi(int zkpId) {
     if (zakljucana(zkpId)) return false;
-    return Tiho(kIzvor, "Brisi", false,
+    return Tiho(kIzvorKompenzacija, "Brisi", false,
                 [&] { return dba_.RunSP(s("s_Zag_Komp_Brisi"), {ceo("@ZkpId", zkpId)}); });
 }
 
 int clsKompenzacija::Dodaj(int dob, int kup, int redBr, const QString& brDok, const QDateTime& d,
                            const QString& napomena) {
-    return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
-        modOpsti::ListaParametara l = zaglavlje(dob, kup, redBr, brDok, d, napomena);
+    return Prijavljeno(kIzvorKompenzacija, "Dodaj", 0, [&] {
+        modOpsti::ListaParametara l = zaglavljeKompenzacija(dob, kup, redBr, brDok, d, napomena);
         l.prepend(parametri::firma());
         const int id = dba_.RunSPReturnInteger(s("s_Zag_Komp_Dodaj"), l);
         return id > 0 ? id : -1;
@@ -66,22 +65,22 @@ int clsKompenzacija::Dodaj(int dob, int kup, int redBr, const QString& brDok, co
 bool clsKompenzacija::Izmeni(int zkpId, int dob, int kup, int redBr, const QString& brDok,
                              const QDateTime& d, const QString& napomena) {
     if (zakljucana(zkpId)) return false;
-    return Prijavljeno(kIzvor, "Izmeni", false, [&] {
-        modOpsti::ListaParametara l = zaglavlje(dob, kup, redBr, brDok, d, napomena);
+    return Prijavljeno(kIzvorKompenzacija, "Izmeni", false, [&] {
+        modOpsti::ListaParametara l = zaglavljeKompenzacija(dob, kup, redBr, brDok, d, napomena);
         l.prepend(ceo("@ZkpId", zkpId));
         return dba_.RunSP(s("s_Zag_Komp_Izmeni"), l);
     });
 }
 
 void clsKompenzacija::Izlistaj() {
-    Tiho(kIzvor, "Izlistaj", 0, [&] {
+    Tiho(kIzvorKompenzacija, "Izlistaj", 0, [&] {
         rsZlista = dba_.RunSPReturnRS(s("s_Zag_Komp_Lista"), {parametri::firma()});
         return 0;
     });
 }
 
 void clsKompenzacija::Vidi(int zkpId) {
-    Tiho(kIzvor, "Vidi", 0, [&] {
+    Tiho(kIzvorKompenzacija, "Vidi", 0, [&] {
         rsZJedno = dba_.RunSPReturnRS(s("s_Zag_Komp_Vidi"), {ceo("@ZkpId", zkpId)});
         return 0;
     });
@@ -90,16 +89,16 @@ void clsKompenzacija::Vidi(int zkpId) {
 bool clsKompenzacija::BrisiStavku(int skpId) {
     VidiStavku(skpId);
     if (proknjizenFin(rsSJedno)) {
-        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument je proknji`en"));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovKompenzacija, s("Dokument je proknji`en"));
         return false;
     }
-    return Tiho(kIzvor, "BrisiStavku", false,
+    return Tiho(kIzvorKompenzacija, "BrisiStavku", false,
                 [&] { return dba_.RunSP(s("s_Stv_Komp_Brisi"), {ceo("@SkpId", skpId)}); });
 }
 
 int clsKompenzacija::DodajStavku(int zkpId, int zurId, int zirId, int pisId, double iznos) {
     if (zakljucana(zkpId)) return 0;
-    return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+    return Prijavljeno(kIzvorKompenzacija, "Dodaj", 0, [&] {
         const int id = dba_.RunSPReturnInteger(
             s("s_Stv_Komp_Dodaj"),
             {ceo("@ZkpId", zkpId), ceo("@ZurId", zurId), ceo("@ZirId", zirId), ceo("@PisId", pisId),
@@ -111,23 +110,23 @@ int clsKompenzacija::DodajStavku(int zkpId, int zurId, int zirId, int pisId, dou
 bool clsKompenzacija::IzmeniStavku(int skpId, int, int, int, double iznos) {
     VidiStavku(skpId);
     if (proknjizenFin(rsSJedno)) {
-        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument je proknji`en"));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovKompenzacija, s("Dokument je proknji`en"));
         return false;
     }
-    return Prijavljeno(kIzvor, "Izmeni", false, [&] {
+    return Prijavljeno(kIzvorKompenzacija, "Izmeni", false, [&] {
         return dba_.RunSP(s("s_Stv_Komp_Izmeni"), {ceo("@SkpId", skpId), broj("@Iznos", iznos)});
     });
 }
 
 void clsKompenzacija::VidiStavku(int skpId) {
-    Tiho(kIzvor, "VidiStavku", 0, [&] {
+    Tiho(kIzvorKompenzacija, "VidiStavku", 0, [&] {
         rsSJedno = dba_.RunSPReturnRS(s("s_Stv_Komp_Vidi"), {ceo("@SkpId", skpId)});
         return 0;
     });
 }
 
 void clsKompenzacija::IzlistajUlazneRacuneZaObracun(int plId, int zkpId) {
-    Tiho(kIzvor, "IzlistajUlazneRacuneZaObracun", 0, [&] {
+    Tiho(kIzvorKompenzacija, "IzlistajUlazneRacuneZaObracun", 0, [&] {
         rsUR = dba_.RunSPReturnRS(s("s_Stv_Komp_UR_Za_Obracun_Lista"),
                                   {parametri::firma(), ceo("@PlId", plId), ceo("@ZkpId", zkpId)});
         return 0;
@@ -135,7 +134,7 @@ void clsKompenzacija::IzlistajUlazneRacuneZaObracun(int plId, int zkpId) {
 }
 
 void clsKompenzacija::IzlistajIzlazneRacuneZaObracun(int plId, int zkpId) {
-    Tiho(kIzvor, "IzlistajIzlazneRacuneZaObracun", 0, [&] {
+    Tiho(kIzvorKompenzacija, "IzlistajIzlazneRacuneZaObracun", 0, [&] {
         rsIR = dba_.RunSPReturnRS(s("s_Stv_Komp_IR_Za_Obracun_Lista"),
                                   {parametri::firma(), ceo("@PlId", plId), ceo("@ZkpId", zkpId)});
         return 0;
@@ -147,17 +146,17 @@ void clsKompenzacija::ProknjiziFin(int zkpId, bool) {
     Vidi(zkpId);
     if (!rsZJedno.IsOpen() || rsZJedno.Eof()) return;
     if (proknjizenFin(rsZJedno)) {
-        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument je ve} proknji`en"));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovKompenzacija, s("Dokument je ve} proknji`en"));
         return;
     }
     clsDokument d;
     const int zkn = d.Proknjizi_U_Finansijsko(
-        kKod, zkpId, QString::number(rsZJedno.value(s("Zkp_Red_Br")).toInt()), s("Zkp_Id"),
-        s("Zkp_Proknjizeno_Fin"), rsZJedno.value(s("Zkp_Datum")).toDateTime(), 0, false, QString(),
-        QDateTime(), QString());
+        kKodKompenzacija, zkpId, QString::number(rsZJedno.value(s("Zkp_Red_Br")).toInt()),
+        s("Zkp_Id"), s("Zkp_Proknjizeno_Fin"), rsZJedno.value(s("Zkp_Datum")).toDateTime(), 0,
+        false, QString(), QDateTime(), QString());
     if (zkn <= 0) return;
     FinansijskoKnjizenje::Odluka o;
-    o.naslov = kKod;
+    o.naslov = kKodKompenzacija;
     o.zknId = zkn;
     o.zatvoriOtvoreni = true;
     FinansijskoKnjizenje::Odluci(o);
@@ -167,18 +166,19 @@ void clsKompenzacija::RasknjiziFin(int zkpId) {
     Vidi(zkpId);
     if (!rsZJedno.IsOpen() || rsZJedno.Eof()) return;
     if (!proknjizenFin(rsZJedno)) {
-        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument nije proknji`en"));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovKompenzacija, s("Dokument nije proknji`en"));
         return;
     }
     clsDokument d;
     d.Rasknjizi_Iz_Finansijskog(
-        kKod, zkpId, modStandardneFunkcije::DajTekstPolja(rsZJedno.value(s("Zkp_Br_Dok"))),
-        s("Zkp_Id"), s("Zkp_Proknjizeno_Fin"));
+        kKodKompenzacija, zkpId,
+        modStandardneFunkcije::DajTekstPolja(rsZJedno.value(s("Zkp_Br_Dok"))), s("Zkp_Id"),
+        s("Zkp_Proknjizeno_Fin"));
     FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
 }
 
 bool clsKompenzacija::postavi(int zkpId, bool proknjizeno) {
-    return Tiho(kIzvor, proknjizeno ? "Proknjizi" : "Rasknjizi", false, [&] {
+    return Tiho(kIzvorKompenzacija, proknjizeno ? "Proknjizi" : "Rasknjizi", false, [&] {
         return dba_.RunSP(s("s_Zag_Komp_Proknjizi"),
                           {ceo("@ZkpId", zkpId), parametri::logicki("@Proknjizeno", proknjizeno)});
     });

@@ -3,6 +3,7 @@
 #include "core/Parametri.h"
 #include "core/PoziviClana.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -15,13 +16,13 @@ using parametri::datum;
 using parametri::logicki;
 using parametri::tekst;
 
-const QString kIzvor = QStringLiteral("BUS.Zatvaranja");
+const QString kIzvorKompenzacijeZatvaranje = QStringLiteral("BUS.Zatvaranja");
 
-QString s(const char* t) { return QLatin1String(t); }
-
-modOpsti::ListaParametara vrednosti(int plId, int zurId, int zirId, int redBr, const QString& brDok,
-                                    const QDateTime& d, const QDateTime& val, double duguje,
-                                    double potrazuje, bool dob, bool kup, const QString& napomena) {
+modOpsti::ListaParametara vrednostiKompenzacijeZatvaranje(int plId, int zurId, int zirId, int redBr,
+                                                          const QString& brDok, const QDateTime& d,
+                                                          const QDateTime& val, double duguje,
+                                                          double potrazuje, bool dob, bool kup,
+                                                          const QString& napomena) {
     return {
         ceo("@PlId", plId),         ceo("@ZurId", zurId),       ceo("@ZirId", zirId),
         ceo("@RedBr", redBr),       tekst("@BrDok", 15, brDok), datum("@Datum", d),
@@ -37,7 +38,7 @@ clsZatvaranje::~clsZatvaranje() {
 }
 
 void clsZatvaranje::Izlistaj(int komId, int zurId, int zirId) {
-    Tiho(kIzvor, "Izlistaj", 0, [&] {
+    Tiho(kIzvorKompenzacijeZatvaranje, "Izlistaj", 0, [&] {
         rsLista =
             dba_.RunSPReturnRS(s("s_Zatvaranja_Lista"),
                                {ceo("@KomId", komId), ceo("@ZurId", zurId), ceo("@ZirId", zirId)});
@@ -46,7 +47,7 @@ void clsZatvaranje::Izlistaj(int komId, int zurId, int zirId) {
 }
 
 void clsZatvaranje::Vidi(int zatvId) {
-    Tiho(kIzvor, "Vidi", 0, [&] {
+    Tiho(kIzvorKompenzacijeZatvaranje, "Vidi", 0, [&] {
         rsJedno = dba_.RunSPReturnRS(s("s_Zatvaranja_Vidi"), {ceo("@ZatvId", zatvId)});
         return 0;
     });
@@ -55,9 +56,9 @@ void clsZatvaranje::Vidi(int zatvId) {
 int clsZatvaranje::Dodaj(int komId, int plId, int zurId, int zirId, int redBr, const QString& brDok,
                          const QDateTime& d, const QDateTime& val, double duguje, double potrazuje,
                          bool dob, bool kup, const QString& napomena) {
-    return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
-        modOpsti::ListaParametara l = vrednosti(plId, zurId, zirId, redBr, brDok, d, val, duguje,
-                                                potrazuje, dob, kup, napomena);
+    return Prijavljeno(kIzvorKompenzacijeZatvaranje, "Dodaj", 0, [&] {
+        modOpsti::ListaParametara l = vrednostiKompenzacijeZatvaranje(
+            plId, zurId, zirId, redBr, brDok, d, val, duguje, potrazuje, dob, kup, napomena);
         l.prepend(ceo("@KomId", komId));
         const int id = dba_.RunSPReturnInteger(s("s_Zatvaranja_Dodaj"), l);
         return id > 0 ? id : -1;
@@ -68,16 +69,16 @@ bool clsZatvaranje::Izmeni(int zatvId, int plId, int zurId, int zirId, int redBr
                            const QString& brDok, const QDateTime& d, const QDateTime& val,
                            double duguje, double potrazuje, bool dob, bool kup,
                            const QString& napomena) {
-    return Prijavljeno(kIzvor, "Izmeni", false, [&] {
-        modOpsti::ListaParametara l = vrednosti(plId, zurId, zirId, redBr, brDok, d, val, duguje,
-                                                potrazuje, dob, kup, napomena);
+    return Prijavljeno(kIzvorKompenzacijeZatvaranje, "Izmeni", false, [&] {
+        modOpsti::ListaParametara l = vrednostiKompenzacijeZatvaranje(
+            plId, zurId, zirId, redBr, brDok, d, val, duguje, potrazuje, dob, kup, napomena);
         l.prepend(ceo("@ZatvId", zatvId));
         return dba_.RunSP(s("s_Zatvaranja_Izmeni"), l);
     });
 }
 
 bool clsZatvaranje::Brisi(int zatvId) {
-    return Tiho(kIzvor, "Brisi", false,
+    return Tiho(kIzvorKompenzacijeZatvaranje, "Brisi", false,
                 [&] { return dba_.RunSP(s("s_Zatvaranja_Brisi"), {ceo("@ZatvId", zatvId)}); });
 }
 

@@ -9,23 +9,25 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "finance/kompenzacije/ZatvaranjaKompenzacije.h"
 
 namespace zorel::finance::kompenzacije {
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
 Sql::Vez v(const char* ime, const QVariant& x) { return {QLatin1String(ime), x}; }
-int ceo(const PozivProcedure& p, const char* ime) { return p.pInt(s("@") + QLatin1String(ime)); }
-QVariant id(const PozivProcedure& p, const char* ime) {
-    const int x = ceo(p, ime);
+int ceoKompenzacijeProcedures(const PozivProcedure& p, const char* ime) {
+    return p.pInt(s("@") + QLatin1String(ime));
+}
+QVariant idKompenzacijeProcedures(const PozivProcedure& p, const char* ime) {
+    const int x = ceoKompenzacijeProcedures(p, ime);
     return x > 0 ? QVariant(x) : QVariant();
 }
-QVariant logicki(const PozivProcedure& p, const char* ime) {
+QVariant logickiKompenzacijeProcedures(const PozivProcedure& p, const char* ime) {
     return p.p(s("@") + QLatin1String(ime)).toBool() ? -1 : 0;
 }
 
-void reg(const char* ime, Procedura f) {
+void regKompenzacijeProcedures(const char* ime, Procedura f) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(f));
 }
 
@@ -52,10 +54,13 @@ QString zaglavlja(bool saNapomenom) {
              "Pravna_Lica k ON k.Pl_Id = z.Pl_Id_Kupac ");
 }
 
-Sql::Vezivanja zaglavlje(const PozivProcedure& p) {
-    return {v("Dob", id(p, "PlIdDobavljac")), v("Kup", id(p, "PlIdKupac")),
-            v("RedBr", ceo(p, "RedBr")),      v("BrDok", p.pText(s("@BrDok")).left(20)),
-            v("Datum", p.pNull(s("@Datum"))), v("Napomena", p.pText(s("@Napomena")).left(250))};
+Sql::Vezivanja zaglavljeKompenzacijeProcedures(const PozivProcedure& p) {
+    return {v("Dob", idKompenzacijeProcedures(p, "PlIdDobavljac")),
+            v("Kup", idKompenzacijeProcedures(p, "PlIdKupac")),
+            v("RedBr", ceoKompenzacijeProcedures(p, "RedBr")),
+            v("BrDok", p.pText(s("@BrDok")).left(20)),
+            v("Datum", p.pNull(s("@Datum"))),
+            v("Napomena", p.pText(s("@Napomena")).left(250))};
 }
 
 struct Strana {
@@ -68,8 +73,8 @@ struct Strana {
 
 // One side's offer: the partner's invoices not settled to the cent, and every invoice already
 // on the set-off (binds :k, :p, :z).
-QString ponuda(const Strana& st) {
-    const QString t = QLatin1String(st.tabela), id = QLatin1String(st.kljuc),
+QString ponudaKompenzacijeProcedures(const Strana& st) {
+    const QString t = QLatin1String(st.tabela), idKompenzacijeProcedures = QLatin1String(st.kljuc),
                   x = QLatin1String(st.prefiks);
     const QString strana = st.izlazna ? QString(QLatin1String(kIzlazna))
                                       : QString(s("NOT (") + QLatin1String(kIzlazna) + s(")"));
@@ -81,49 +86,52 @@ QString ponuda(const Strana& st) {
                                   : s("COALESCE(r.%1_Vrednost, 0) + COALESCE(u.P, 0)").arg(x);
     return s("SELECT * FROM (SELECT k.Skp_Id, r.%1, k.Pis_Id, '%3' AS Dok, r.%2_Red_Br AS "
              "Red_Br, r.%2_Br_Dok AS Br_Dok, r.%2_Datum AS Datum, r.%2_Valuta AS Valuta, ")
-               .arg(id, x, QLatin1String(st.dok)) +
+               .arg(idKompenzacijeProcedures, x, QLatin1String(st.dok)) +
            duguje + s(" AS Duguje, ") + potrazuje +
            s(" AS Potrazuje, COALESCE(k.Skp_Iznos, 0) AS Skp_Iznos FROM %1 r LEFT JOIN (SELECT "
              "x.%2, SUM(COALESCE(x.Upl_Duguje, 0)) AS D, SUM(COALESCE(x.Upl_Potrazuje, 0)) AS "
              "P FROM Uplate x JOIN %1 y ON y.%2 = x.%2 WHERE y.Kom_Id = :k AND y.Pl_Id = :p "
              "GROUP BY x.%2) u ON u.%2 = r.%2 LEFT JOIN (SELECT s.%2, SUM(s.Iznos) AS I FROM (")
-               .arg(t, id) +
+               .arg(t, idKompenzacijeProcedures) +
            ZatvaranjaKompenzacije::sql(
                s("z.Kom_Id = :k AND z.Zkp_Proknjizeno <> 0 AND z.Zkp_Id <> :z")) +
            s(") s WHERE ") + strana +
            s(" GROUP BY s.%1) o ON o.%1 = r.%1 LEFT JOIN Stv_Komp k ON k.Zkp_Id = :z AND k.%1 = "
              "r.%1 WHERE r.Kom_Id = :k AND r.Pl_Id = :p) i WHERE i.Skp_Id IS NOT NULL OR "
              "ABS(i.%2) >= 0.005 ORDER BY i.Datum, i.Red_Br, i.%1")
-               .arg(id, st.izlazna ? s("Duguje - i.Potrazuje") : s("Potrazuje - i.Duguje"));
+               .arg(idKompenzacijeProcedures,
+                    st.izlazna ? s("Duguje - i.Potrazuje") : s("Potrazuje - i.Duguje"));
 }
 
 void ponude(PozivProcedure& p, const Strana& st) {
-    p.vratiSkup(p.upit(ponuda(st),
-                       {v("k", ceo(p, "KomId")), v("p", ceo(p, "PlId")), v("z", ceo(p, "ZkpId"))}));
+    p.vratiSkup(
+        p.upit(ponudaKompenzacijeProcedures(st), {v("k", ceoKompenzacijeProcedures(p, "KomId")),
+                                                  v("p", ceoKompenzacijeProcedures(p, "PlId")),
+                                                  v("z", ceoKompenzacijeProcedures(p, "ZkpId"))}));
 }
 
 void kompenzacije() {
-    reg("s_Zag_Komp_Lista", [](PozivProcedure& p) {
+    regKompenzacijeProcedures("s_Zag_Komp_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(zaglavlja(false) + s("WHERE z.Kom_Id = :k ORDER BY z.Zkp_Red_Br, "
                                                 "z.Zkp_Id"),
-                           {v("k", ceo(p, "KomId"))}));
+                           {v("k", ceoKompenzacijeProcedures(p, "KomId"))}));
     });
-    reg("s_Zag_Komp_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(zaglavlja(true) + s("WHERE z.Zkp_Id = :id"), {v("id", ceo(p, "ZkpId"))}));
+    regKompenzacijeProcedures("s_Zag_Komp_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(zaglavlja(true) + s("WHERE z.Zkp_Id = :id"),
+                           {v("id", ceoKompenzacijeProcedures(p, "ZkpId"))}));
     });
-    reg("s_Zag_Komp_Dodaj", [](PozivProcedure& p) {
-        Sql::Vezivanja b = zaglavlje(p);
-        b.push_back(v("k", ceo(p, "KomId")));
+    regKompenzacijeProcedures("s_Zag_Komp_Dodaj", [](PozivProcedure& p) {
+        Sql::Vezivanja b = zaglavljeKompenzacijeProcedures(p);
+        b.push_back(v("k", ceoKompenzacijeProcedures(p, "KomId")));
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Zag_Komp (Kom_Id, Pl_Id_Dobavljac, Pl_Id_Kupac, Zkp_Red_Br, "
               "Zkp_Br_Dok, Zkp_Datum, Zkp_Napomena, Zkp_Proknjizeno, Zkp_Proknjizeno_Fin) VALUES "
               "(:k, :Dob, :Kup, :RedBr, :BrDok, :Datum, :Napomena, 0, 0) RETURNING Zkp_Id"),
             b));
     });
-    reg("s_Zag_Komp_Izmeni", [](PozivProcedure& p) {
-        Sql::Vezivanja b = zaglavlje(p);
-        b.push_back(v("id", ceo(p, "ZkpId")));
+    regKompenzacijeProcedures("s_Zag_Komp_Izmeni", [](PozivProcedure& p) {
+        Sql::Vezivanja b = zaglavljeKompenzacijeProcedures(p);
+        b.push_back(v("id", ceoKompenzacijeProcedures(p, "ZkpId")));
         nePostoji("s_Zag_Komp_Izmeni",
                   p.izvrsi(s("UPDATE Zag_Komp SET Pl_Id_Dobavljac = :Dob, Pl_Id_Kupac = :Kup, "
                              "Zkp_Red_Br = :RedBr, Zkp_Br_Dok = :BrDok, Zkp_Datum = :Datum, "
@@ -131,46 +139,51 @@ void kompenzacije() {
                            b));
     });
     // The lines go with their set-off.
-    reg("s_Zag_Komp_Brisi", [](PozivProcedure& p) {
-        const int zkp = ceo(p, "ZkpId");
+    regKompenzacijeProcedures("s_Zag_Komp_Brisi", [](PozivProcedure& p) {
+        const int zkp = ceoKompenzacijeProcedures(p, "ZkpId");
         p.izvrsi(s("DELETE FROM Stv_Komp WHERE Zkp_Id = :id"), {v("id", zkp)});
         nePostoji("s_Zag_Komp_Brisi",
                   p.izvrsi(s("DELETE FROM Zag_Komp WHERE Zkp_Id = :id"), {v("id", zkp)}));
     });
     // The set-off's own posted flag. Posting closes its documents: no more than is open of them.
-    reg("s_Zag_Komp_Proknjizi", [](PozivProcedure& p) {
+    regKompenzacijeProcedures("s_Zag_Komp_Proknjizi", [](PozivProcedure& p) {
         if (p.p(s("@Proknjizeno")).toBool())
-            ZatvaranjaKompenzacije::Proveri(p.db(), ceo(p, "ZkpId"), s("s_Zag_Komp_Proknjizi"));
+            ZatvaranjaKompenzacije::Proveri(p.db(), ceoKompenzacijeProcedures(p, "ZkpId"),
+                                            s("s_Zag_Komp_Proknjizi"));
         nePostoji("s_Zag_Komp_Proknjizi",
                   p.izvrsi(s("UPDATE Zag_Komp SET Zkp_Proknjizeno = :f WHERE Zkp_Id = :id"),
-                           {v("f", logicki(p, "Proknjizeno")), v("id", ceo(p, "ZkpId"))}));
+                           {v("f", logickiKompenzacijeProcedures(p, "Proknjizeno")),
+                            v("id", ceoKompenzacijeProcedures(p, "ZkpId"))}));
     });
 
-    reg("s_Stv_Komp_Vidi", [](PozivProcedure& p) {
+    regKompenzacijeProcedures("s_Stv_Komp_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT s.*, z.Zkp_Proknjizeno_Fin FROM Stv_Komp s JOIN Zag_Komp z "
                              "ON z.Zkp_Id = s.Zkp_Id WHERE s.Skp_Id = :id"),
-                           {v("id", ceo(p, "SkpId"))}));
+                           {v("id", ceoKompenzacijeProcedures(p, "SkpId"))}));
     });
-    reg("s_Stv_Komp_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(
-            p.skalar(s("INSERT INTO Stv_Komp (Zkp_Id, Zur_Id, Zir_Id, Pis_Id, "
-                       "Skp_Iznos) VALUES (:z, :ur, :ir, :pis, :i) RETURNING Skp_Id"),
-                     {v("z", ceo(p, "ZkpId")), v("ur", id(p, "ZurId")), v("ir", id(p, "ZirId")),
-                      v("pis", id(p, "PisId")), v("i", p.pDouble(s("@Iznos")))}));
+    regKompenzacijeProcedures("s_Stv_Komp_Dodaj", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(
+            s("INSERT INTO Stv_Komp (Zkp_Id, Zur_Id, Zir_Id, Pis_Id, "
+              "Skp_Iznos) VALUES (:z, :ur, :ir, :pis, :i) RETURNING Skp_Id"),
+            {v("z", ceoKompenzacijeProcedures(p, "ZkpId")),
+             v("ur", idKompenzacijeProcedures(p, "ZurId")),
+             v("ir", idKompenzacijeProcedures(p, "ZirId")),
+             v("pis", idKompenzacijeProcedures(p, "PisId")), v("i", p.pDouble(s("@Iznos")))}));
     });
-    reg("s_Stv_Komp_Izmeni", [](PozivProcedure& p) {
+    regKompenzacijeProcedures("s_Stv_Komp_Izmeni", [](PozivProcedure& p) {
         nePostoji("s_Stv_Komp_Izmeni",
                   p.izvrsi(s("UPDATE Stv_Komp SET Skp_Iznos = :i WHERE Skp_Id = :id"),
-                           {v("i", p.pDouble(s("@Iznos"))), v("id", ceo(p, "SkpId"))}));
+                           {v("i", p.pDouble(s("@Iznos"))),
+                            v("id", ceoKompenzacijeProcedures(p, "SkpId"))}));
     });
-    reg("s_Stv_Komp_Brisi", [](PozivProcedure& p) {
+    regKompenzacijeProcedures("s_Stv_Komp_Brisi", [](PozivProcedure& p) {
         nePostoji("s_Stv_Komp_Brisi", p.izvrsi(s("DELETE FROM Stv_Komp WHERE Skp_Id = :id"),
-                                               {v("id", ceo(p, "SkpId"))}));
+                                               {v("id", ceoKompenzacijeProcedures(p, "SkpId"))}));
     });
-    reg("s_Stv_Komp_UR_Za_Obracun_Lista", [](PozivProcedure& p) {
+    regKompenzacijeProcedures("s_Stv_Komp_UR_Za_Obracun_Lista", [](PozivProcedure& p) {
         ponude(p, {"Zu_Rac", "Zur_Id", "Zur", "UR", false});
     });
-    reg("s_Stv_Komp_IR_Za_Obracun_Lista", [](PozivProcedure& p) {
+    regKompenzacijeProcedures("s_Stv_Komp_IR_Za_Obracun_Lista", [](PozivProcedure& p) {
         ponude(p, {"Zi_Rac", "Zir_Id", "Zir", "IR", true});
     });
 }
@@ -192,30 +205,30 @@ QString zatvaranja(bool vidi) {
 }
 
 Sql::Vezivanja zatvaranje(const PozivProcedure& p) {
-    return {v("Pl", id(p, "PlId")),
-            v("Ur", id(p, "ZurId")),
-            v("Ir", id(p, "ZirId")),
-            v("RedBr", ceo(p, "RedBr")),
+    return {v("Pl", idKompenzacijeProcedures(p, "PlId")),
+            v("Ur", idKompenzacijeProcedures(p, "ZurId")),
+            v("Ir", idKompenzacijeProcedures(p, "ZirId")),
+            v("RedBr", ceoKompenzacijeProcedures(p, "RedBr")),
             v("BrDok", p.pText(s("@BrDok")).left(15)),
             v("Datum", p.pNull(s("@Datum"))),
             v("Valuta", p.pNull(s("@Valuta"))),
             v("Duguje", p.pDouble(s("@Duguje"))),
             v("Potrazuje", p.pDouble(s("@Potrazuje"))),
-            v("Dob", logicki(p, "Dobavljac")),
-            v("Kup", logicki(p, "Kupac")),
+            v("Dob", logickiKompenzacijeProcedures(p, "Dobavljac")),
+            v("Kup", logickiKompenzacijeProcedures(p, "Kupac")),
             v("Napomena", p.pText(s("@Napomena")).left(250))};
 }
 
-void posebnaZatvaranja() {
+void posebnaZatvaranjaKompenzacijeProcedures() {
     // Invoice ids other than 0 narrow the list to the closings that name that invoice.
-    reg("s_Zatvaranja_Lista", [](PozivProcedure& p) {
+    regKompenzacijeProcedures("s_Zatvaranja_Lista", [](PozivProcedure& p) {
         QString w = s("WHERE z.Kom_Id = :k");
-        Sql::Vezivanja b{v("k", ceo(p, "KomId"))};
-        if (const int ur = ceo(p, "ZurId"); ur > 0) {
+        Sql::Vezivanja b{v("k", ceoKompenzacijeProcedures(p, "KomId"))};
+        if (const int ur = ceoKompenzacijeProcedures(p, "ZurId"); ur > 0) {
             w += s(" AND z.Zur_Id = :ur");
             b.push_back(v("ur", ur));
         }
-        if (const int ir = ceo(p, "ZirId"); ir > 0) {
+        if (const int ir = ceoKompenzacijeProcedures(p, "ZirId"); ir > 0) {
             w += s(" AND z.Zir_Id = :ir");
             b.push_back(v("ir", ir));
         }
@@ -224,13 +237,13 @@ void posebnaZatvaranja() {
                                  "z.Zatv_Id"),
                            b));
     });
-    reg("s_Zatvaranja_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(zatvaranja(true) + s("WHERE z.Zatv_Id = :id"), {v("id", ceo(p, "ZatvId"))}));
+    regKompenzacijeProcedures("s_Zatvaranja_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(zatvaranja(true) + s("WHERE z.Zatv_Id = :id"),
+                           {v("id", ceoKompenzacijeProcedures(p, "ZatvId"))}));
     });
-    reg("s_Zatvaranja_Dodaj", [](PozivProcedure& p) {
+    regKompenzacijeProcedures("s_Zatvaranja_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja b = zatvaranje(p);
-        b.push_back(v("k", ceo(p, "KomId")));
+        b.push_back(v("k", ceoKompenzacijeProcedures(p, "KomId")));
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Zatvaranja (Kom_Id, Pl_Id, Zur_Id, Zir_Id, Zatv_Red_Br, Zatv_Br_Dok, "
               "Zatv_Datum, Zatv_Valuta, Zatv_Duguje, Zatv_Potrazuje, Zatv_Dobavljac, Zatv_Kupac, "
@@ -238,9 +251,9 @@ void posebnaZatvaranja() {
               ":Duguje, :Potrazuje, :Dob, :Kup, :Napomena) RETURNING Zatv_Id"),
             b));
     });
-    reg("s_Zatvaranja_Izmeni", [](PozivProcedure& p) {
+    regKompenzacijeProcedures("s_Zatvaranja_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja b = zatvaranje(p);
-        b.push_back(v("id", ceo(p, "ZatvId")));
+        b.push_back(v("id", ceoKompenzacijeProcedures(p, "ZatvId")));
         nePostoji("s_Zatvaranja_Izmeni",
                   p.izvrsi(s("UPDATE Zatvaranja SET Pl_Id = :Pl, Zur_Id = :Ur, Zir_Id = :Ir, "
                              "Zatv_Red_Br = :RedBr, Zatv_Br_Dok = :BrDok, Zatv_Datum = :Datum, "
@@ -250,8 +263,8 @@ void posebnaZatvaranja() {
                            b));
     });
     // The payment links that close it go with it.
-    reg("s_Zatvaranja_Brisi", [](PozivProcedure& p) {
-        const int zatv = ceo(p, "ZatvId");
+    regKompenzacijeProcedures("s_Zatvaranja_Brisi", [](PozivProcedure& p) {
+        const int zatv = ceoKompenzacijeProcedures(p, "ZatvId");
         p.izvrsi(s("DELETE FROM Uplate WHERE Zatv_Id = :id"), {v("id", zatv)});
         nePostoji("s_Zatvaranja_Brisi",
                   p.izvrsi(s("DELETE FROM Zatvaranja WHERE Zatv_Id = :id"), {v("id", zatv)}));
@@ -266,10 +279,12 @@ bool granica(const QDateTime& d) { return d.isValid() && d.date() > QDate(1899, 
 // The lines of the firm's calculations on the partner's invoices of one side, dated within the
 // period and due within the due range (an unset bound does not narrow), as open-item rows.
 void kursneRazlike(PozivProcedure& p, bool kupac) {
-    const QString id = kupac ? s("Zir_Id") : s("Zur_Id");
+    const QString idKompenzacijeProcedures = kupac ? s("Zir_Id") : s("Zur_Id");
     const QString x = kupac ? s("Zir") : s("Zur");
-    QString w = s("z.Kom_Id = :k AND s.Pl_Id = :p AND COALESCE(s.%1, 0) > 0").arg(id);
-    Sql::Vezivanja b{v("k", ceo(p, "KomId")), v("p", ceo(p, "PlId"))};
+    QString w =
+        s("z.Kom_Id = :k AND s.Pl_Id = :p AND COALESCE(s.%1, 0) > 0").arg(idKompenzacijeProcedures);
+    Sql::Vezivanja b{v("k", ceoKompenzacijeProcedures(p, "KomId")),
+                     v("p", ceoKompenzacijeProcedures(p, "PlId"))};
     const struct {
         const char *par, *izraz, *op, *ime;
     } kGranice[] = {{"@Od", "z.Zokr_Datum", " >= ", "od"},
@@ -299,9 +314,11 @@ void kursneRazlike(PozivProcedure& p, bool kupac) {
 
 void registrujProcedure() {
     kompenzacije();
-    posebnaZatvaranja();
-    reg("s_Uplate_Kursne_Razlike_Dobavljaca", [](PozivProcedure& p) { kursneRazlike(p, false); });
-    reg("s_Uplate_Kursne_Razlike_Kupca", [](PozivProcedure& p) { kursneRazlike(p, true); });
+    posebnaZatvaranjaKompenzacijeProcedures();
+    regKompenzacijeProcedures("s_Uplate_Kursne_Razlike_Dobavljaca",
+                              [](PozivProcedure& p) { kursneRazlike(p, false); });
+    regKompenzacijeProcedures("s_Uplate_Kursne_Razlike_Kupca",
+                              [](PozivProcedure& p) { kursneRazlike(p, true); });
 }
 
 }  // namespace zorel::finance::kompenzacije

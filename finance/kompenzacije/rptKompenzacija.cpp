@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel::rptKompenzacija {
 namespace {
@@ -24,24 +25,22 @@ using modStandardneFunkcije::DajTekstPolja;
 using StampaKartice::font;
 using StampaKartice::uYu;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
+const QString kIznosRptKompenzacija = QStringLiteral("##,##0.00");
+const QString kDatumRptKompenzacija = QStringLiteral("dd.MM.yyyy");
+constexpr int kSirinaRptKompenzacija = kA4Sirina - 956;
+constexpr int kPola = kSirinaRptKompenzacija / 2;
 
-const QString kIznos = QStringLiteral("##,##0.00");
-const QString kDatum = QStringLiteral("dd.MM.yyyy");
-constexpr int kSirina = kA4Sirina - 956;
-constexpr int kPola = kSirina / 2;
-
-QString tekst(const RecordSet& rs, const char* ime) {
+QString tekstRptKompenzacija(const RecordSet& rs, const char* ime) {
     const int i = rs.indeksPolja(QLatin1String(ime));
     return rs.IsOpen() && !rs.Eof() && i >= 0 ? DajTekstPolja(rs.value(i)) : QString();
 }
 
-void postavi(Izvestaj& r, const char* ime, const QString& t) {
+void postaviRptKompenzacija(Izvestaj& r, const char* ime, const QString& t) {
     if (Objekat* o = r.objekat(QLatin1String(ime))) o->tekst = t;
 }
 
-Objekat& red(Sekcija& sek, const char* ime, int levo, int vrh, int sirina, const QString& t,
-             double velicina = 9, bool podebljan = false) {
+Objekat& redRptKompenzacija(Sekcija& sek, const char* ime, int levo, int vrh, int sirina,
+                            const QString& t, double velicina = 9, bool podebljan = false) {
     return sek.tekst(QLatin1String(ime), levo, vrh, sirina, 260, t, font(velicina, podebljan));
 }
 
@@ -58,17 +57,18 @@ QString slika(const char* ime) {
 
 // One side's six labels and fields, from the block's top.
 void blok(Sekcija& z, const char* oznaka, const char* naslov, const char* sufiks, int vrh) {
-    red(z, oznaka, 0, vrh, 3000, QLatin1String(naslov), 10, true);
+    redRptKompenzacija(z, oznaka, 0, vrh, 3000, QLatin1String(naslov), 10, true);
     const char* const kLabele[][2] = {{"Naziv", "txtNaziv"},   {"Mesto", "txtMesto"},
                                       {"Adresa", "txtAdresa"}, {"Osoba", "txtOsoba"},
                                       {"PIB", "txtPIB"},       {"Telefon", "txtTelefon"}};
     int y = vrh + 300;
     for (const auto& l : kLabele) {
-        red(z,
+        redRptKompenzacija(
+            z,
             (s("lbl") + QLatin1String(l[1]).mid(3) + QLatin1String(sufiks)).toLatin1().constData(),
             300, y, 1200, QLatin1String(l[0]));
-        red(z, (QLatin1String(l[1]) + QLatin1String(sufiks)).toLatin1().constData(), 1600, y, 8000,
-            QString());
+        redRptKompenzacija(z, (QLatin1String(l[1]) + QLatin1String(sufiks)).toLatin1().constData(),
+                           1600, y, 8000, QString());
         y += 260;
     }
 }
@@ -79,10 +79,10 @@ Strana strana(int plId, bool firma) {
     clsPravnaLica_BUS pl;
     pl.Vidi(plId);
     const RecordSet& j = pl.rsJedno;
-    st.naziv = uYu(tekst(j, "Pl_Naziv"));
-    st.mesto = uYu(tekst(j, "MES_NAZIV"));
-    st.adresa = uYu(tekst(j, "Pl_Adresa"));
-    st.pib = s("PIB: ") + tekst(j, "Pl_PIB");
+    st.naziv = uYu(tekstRptKompenzacija(j, "Pl_Naziv"));
+    st.mesto = uYu(tekstRptKompenzacija(j, "MES_NAZIV"));
+    st.adresa = uYu(tekstRptKompenzacija(j, "Pl_Adresa"));
+    st.pib = s("PIB: ") + tekstRptKompenzacija(j, "Pl_PIB");
     st.telefon = uYu(pl.DajTelefoneKaoString(plId, 0, 0));
     clsTekuciRacun tr;
     tr.Izlistaj(plId, 0);
@@ -137,7 +137,7 @@ QString Naslov(int dob, int kup, const QString& brDok) {
 
 QString Razlika(double ur, double ir) {
     const double d = std::fabs(ur - ir);
-    return s("Razliku (saldo) od ") + formatirajBroj(d, kIznos) + s(" (") +
+    return s("Razliku (saldo) od ") + formatirajBroj(d, kIznosRptKompenzacija) + s(" (") +
            modStandardneFunkcije::IznosSlovima(d, s("dinara"), s("para")) + s(") dinara ");
 }
 
@@ -166,21 +166,24 @@ Izvestaj napravi() {
     l1.slika(s("Picture1"), slika("Logo"), 0, 0, 2500, 1100);
     Sekcija& l8 = r.dodajSekciju(s("Section8"), Oblast::ZaglavljeIzvestaja, 1600);
     l8.vidljiva = false;
-    l8.slika(s("pctVisoka"), slika("LogoVisoki"), 0, 0, kSirina, 1500);
+    l8.slika(s("pctVisoka"), slika("LogoVisoki"), 0, 0, kSirinaRptKompenzacija, 1500);
 
     Sekcija& z = r.dodajSekciju(s("Section7"), Oblast::ZaglavljeIzvestaja, 5100);
     const QString kvadrat = slika("Kvadrat");
     z.slika(s("Picture3"), kvadrat, 0, 300, 250, 250);
     z.slika(s("Picture4"), kvadrat, 0, 3150, 250, 250);
-    red(z, "lblRacun", 0, 0, kSirina, s("Kompenzacija"), 14, true).poravnanje = Poravnanje::Centar;
-    red(z, "lblDatum", 7600, 500, 900, s("Datum:"));
-    red(z, "txtDatum", 8500, 500, 2000, QString());
+    redRptKompenzacija(z, "lblRacun", 0, 0, kSirinaRptKompenzacija, s("Kompenzacija"), 14, true)
+        .poravnanje = Poravnanje::Centar;
+    redRptKompenzacija(z, "lblDatum", 7600, 500, 900, s("Datum:"));
+    redRptKompenzacija(z, "txtDatum", 8500, 500, 2000, QString());
     blok(z, "lblDobavljac", "Poverilac", "Dobavljaca", 300);
-    Objekat& p1 = red(z, "lblStav1", 0, 2300, kSirina,
-                      s("Na osnovu Zakona o obligacionim odnosima (\"Slu`beni list SRJ\", br. "
-                        "29/78, 39/85, 57/89 i 31/93), dajemo izjavu da smo\r"));
+    Objekat& p1 =
+        redRptKompenzacija(z, "lblStav1", 0, 2300, kSirinaRptKompenzacija,
+                           s("Na osnovu Zakona o obligacionim odnosima (\"Slu`beni list SRJ\", br. "
+                             "29/78, 39/85, 57/89 i 31/93), dajemo izjavu da smo\r"));
     p1.mozeRasti = true;
-    red(z, "lblStav2", 0, 2650, kSirina,
+    redRptKompenzacija(
+        z, "lblStav2", 0, 2650, kSirinaRptKompenzacija,
         s("saglasni za prebijanje (kompenzaciju) slede}ih me|usobno dospelih nov~anih "
           "potra`ivanja.\r"))
         .mozeRasti = true;
@@ -191,26 +194,26 @@ Izvestaj napravi() {
     for (int i = 0; i < 2; ++i) {
         const int x = i * kPola;
         const char* sf = i == 0 ? "UR" : "IR";
-        red(zs, i == 0 ? "lblPoverilac" : "lblDuznik", x, 0, kPola - 100,
-            i == 0 ? s("Poverila~ke obaveze prema du`niku")
-                   : s("Du`nikove obaveze prema poveriocu"),
-            9, true);
-        red(zs, (s("lblBroj1") + QLatin1String(sf)).toLatin1().constData(), x, 300, kSirinaBroja,
-            s("Broj ra~una, "), 8);
-        red(zs, (s("lblBroj2") + QLatin1String(sf)).toLatin1().constData(), x, 520, kSirinaBroja,
-            s("knji`nog pisma i"), 8);
-        red(zs, (s("lblBroj3") + QLatin1String(sf)).toLatin1().constData(), x, 740, kSirinaBroja,
-            s("i dr. dokumenta"), 8);
-        red(zs, (s("lblDatum") + QLatin1String(sf)).toLatin1().constData(), x + kSirinaBroja, 300,
-            1100, s("Datum"), 8);
-        red(zs, (s("lblDan1") + QLatin1String(sf)).toLatin1().constData(), x + kSirinaBroja + 1100,
-            300, 1100, s("Dan"), 8);
-        red(zs, (s("lblDan2") + QLatin1String(sf)).toLatin1().constData(), x + kSirinaBroja + 1100,
-            520, 1100, s("dospe}a"), 8);
-        red(zs, (s("lblDan3") + QLatin1String(sf)).toLatin1().constData(), x + kSirinaBroja + 1100,
-            740, 1100, s("za pla}anje"), 8);
-        red(zs, (s("lblIznos") + QLatin1String(sf)).toLatin1().constData(), x + kSirinaBroja + 2200,
-            300, 1300, s("Iznos"), 8)
+        redRptKompenzacija(zs, i == 0 ? "lblPoverilac" : "lblDuznik", x, 0, kPola - 100,
+                           i == 0 ? s("Poverila~ke obaveze prema du`niku")
+                                  : s("Du`nikove obaveze prema poveriocu"),
+                           9, true);
+        redRptKompenzacija(zs, (s("lblBroj1") + QLatin1String(sf)).toLatin1().constData(), x, 300,
+                           kSirinaBroja, s("Broj ra~una, "), 8);
+        redRptKompenzacija(zs, (s("lblBroj2") + QLatin1String(sf)).toLatin1().constData(), x, 520,
+                           kSirinaBroja, s("knji`nog pisma i"), 8);
+        redRptKompenzacija(zs, (s("lblBroj3") + QLatin1String(sf)).toLatin1().constData(), x, 740,
+                           kSirinaBroja, s("i dr. dokumenta"), 8);
+        redRptKompenzacija(zs, (s("lblDatum") + QLatin1String(sf)).toLatin1().constData(),
+                           x + kSirinaBroja, 300, 1100, s("Datum"), 8);
+        redRptKompenzacija(zs, (s("lblDan1") + QLatin1String(sf)).toLatin1().constData(),
+                           x + kSirinaBroja + 1100, 300, 1100, s("Dan"), 8);
+        redRptKompenzacija(zs, (s("lblDan2") + QLatin1String(sf)).toLatin1().constData(),
+                           x + kSirinaBroja + 1100, 520, 1100, s("dospe}a"), 8);
+        redRptKompenzacija(zs, (s("lblDan3") + QLatin1String(sf)).toLatin1().constData(),
+                           x + kSirinaBroja + 1100, 740, 1100, s("za pla}anje"), 8);
+        redRptKompenzacija(zs, (s("lblIznos") + QLatin1String(sf)).toLatin1().constData(),
+                           x + kSirinaBroja + 2200, 300, 1300, s("Iznos"), 8)
             .poravnanje = Poravnanje::Desno;
     }
 
@@ -236,32 +239,38 @@ Izvestaj napravi() {
     }
 
     Sekcija& f = r.dodajSekciju(s("Section4"), Oblast::PodnozjeIzvestaja, 1900);
-    f.linija(s("linSume"), 0, 20, kSirina, 20);
+    f.linija(s("linSume"), 0, 20, kSirinaRptKompenzacija, 20);
     for (int i = 0; i < 2; ++i) {
         const QString polje = i == 0 ? s("Iznos_UR") : s("Iznos_IR");
         r.zbir(s("Suma") + polje, polje);
-        red(f, i == 0 ? "lblSvegaUR" : "lblSvegaIR", i * kPola, 60, 1500, s("Svega:"), 9, true);
+        redRptKompenzacija(f, i == 0 ? "lblSvegaUR" : "lblSvegaIR", i * kPola, 60, 1500,
+                           s("Svega:"), 9, true);
         Objekat& o = f.polje(s("fldSuma") + polje, s("Suma") + polje,
                              i * kPola + kSirinaBroja + 2200, 60, 1300, 240, font(9, true));
-        o.format = kIznos;
+        o.format = kIznosRptKompenzacija;
         o.poravnanje = Poravnanje::Desno;
     }
-    red(f, "txtRazlika1", 0, 500, kSirina, QString()).mozeRasti = true;
-    red(f, "txtRazlika2", 0, 900, kSirina, QString()).mozeRasti = true;
-    red(f, "txtRazlika3", 0, 1200, kSirina, QString()).mozeRasti = true;
+    redRptKompenzacija(f, "txtRazlika1", 0, 500, kSirinaRptKompenzacija, QString()).mozeRasti =
+        true;
+    redRptKompenzacija(f, "txtRazlika2", 0, 900, kSirinaRptKompenzacija, QString()).mozeRasti =
+        true;
+    redRptKompenzacija(f, "txtRazlika3", 0, 1200, kSirinaRptKompenzacija, QString()).mozeRasti =
+        true;
 
     Sekcija& n = r.dodajSekciju(s("secNapomena"), Oblast::PodnozjeIzvestaja, 600);
-    red(n, "lblNapomena", 0, 50, 1200, s("Napomena:"), 9, true);
-    red(n, "txtNapomena", 1300, 50, kSirina - 1300, QString()).mozeRasti = true;
+    redRptKompenzacija(n, "lblNapomena", 0, 50, 1200, s("Napomena:"), 9, true);
+    redRptKompenzacija(n, "txtNapomena", 1300, 50, kSirinaRptKompenzacija - 1300, QString())
+        .mozeRasti = true;
 
     Sekcija& p = r.dodajSekciju(s("Section6"), Oblast::PodnozjeIzvestaja, 1300);
-    red(p, "lblMP1", 4300, 300, 800, s("M.P."));
-    red(p, "lblMP2", 5900, 300, 800, s("M.P."));
+    redRptKompenzacija(p, "lblMP1", 4300, 300, 800, s("M.P."));
+    redRptKompenzacija(p, "lblMP2", 5900, 300, 800, s("M.P."));
     p.linija(s("linDuznik"), 0, 900, 3800, 900);
-    p.linija(s("linPoverilac"), kSirina - 3800, 900, kSirina, 900);
-    red(p, "lblDuznikPotpis", 0, 950, 3800, s("Ogdovorno lice du`nika"), 8).poravnanje =
-        Poravnanje::Centar;
-    red(p, "lblPoverilacPotpis", kSirina - 3800, 950, 3800, s("Ogdovorno lice poverioca"), 8)
+    p.linija(s("linPoverilac"), kSirinaRptKompenzacija - 3800, 900, kSirinaRptKompenzacija, 900);
+    redRptKompenzacija(p, "lblDuznikPotpis", 0, 950, 3800, s("Ogdovorno lice du`nika"), 8)
+        .poravnanje = Poravnanje::Centar;
+    redRptKompenzacija(p, "lblPoverilacPotpis", kSirinaRptKompenzacija - 3800, 950, 3800,
+                       s("Ogdovorno lice poverioca"), 8)
         .poravnanje = Poravnanje::Centar;
 
     r.dodajSekciju(s("secFuter"), Oblast::PodnozjeStrane, 300);
@@ -270,32 +279,33 @@ Izvestaj napravi() {
 
 std::shared_ptr<StranicaModel> Slozi(const RecordSet& redovi, const Podaci& p) {
     Izvestaj r = napravi();
-    postavi(r, "lblRacun", p.naslov);
-    postavi(r, "txtDatum", p.datum.toString(kDatum));
+    postaviRptKompenzacija(r, "lblRacun", p.naslov);
+    postaviRptKompenzacija(r, "txtDatum", p.datum.toString(kDatumRptKompenzacija));
     for (const auto& [st, sufiks] :
          {std::pair{&p.poverilac, "Dobavljaca"}, std::pair{&p.duznik, "Kupca"}}) {
         const QString x = QLatin1String(sufiks);
-        postavi(r, ("txtNaziv" + x).toLatin1().constData(), st->naziv);
-        postavi(r, ("txtMesto" + x).toLatin1().constData(), st->mesto);
-        postavi(r, ("txtAdresa" + x).toLatin1().constData(), st->adresa);
-        postavi(r, ("txtOsoba" + x).toLatin1().constData(), st->racun);
-        postavi(r, ("txtPIB" + x).toLatin1().constData(), st->pib);
-        postavi(r, ("txtTelefon" + x).toLatin1().constData(), st->telefon);
+        postaviRptKompenzacija(r, ("txtNaziv" + x).toLatin1().constData(), st->naziv);
+        postaviRptKompenzacija(r, ("txtMesto" + x).toLatin1().constData(), st->mesto);
+        postaviRptKompenzacija(r, ("txtAdresa" + x).toLatin1().constData(), st->adresa);
+        postaviRptKompenzacija(r, ("txtOsoba" + x).toLatin1().constData(), st->racun);
+        postaviRptKompenzacija(r, ("txtPIB" + x).toLatin1().constData(), st->pib);
+        postaviRptKompenzacija(r, ("txtTelefon" + x).toLatin1().constData(), st->telefon);
     }
-    postavi(r, "txtRazlika1", p.razlika);
-    postavi(r, "txtRazlika2",
-            s("u NA[U - VA[U korist platiti u zakonskom roku, (najkasnije do "
-              "____________________ )."));
-    postavi(r, "txtRazlika3",
-            s("Dostavljaju se u ___________ primeraka, overena i potpisana. Izjave o "
-              "kompenzaciji, s tim da se povratnom po{tom ________ primeraka, ") +
-                s(" overenih i potpisanih, vrate po{iljaocu radi sprovo|enja odgovaraju}ih "
-                  "knji`enja."));
+    postaviRptKompenzacija(r, "txtRazlika1", p.razlika);
+    postaviRptKompenzacija(r, "txtRazlika2",
+                           s("u NA[U - VA[U korist platiti u zakonskom roku, (najkasnije do "
+                             "____________________ )."));
+    postaviRptKompenzacija(
+        r, "txtRazlika3",
+        s("Dostavljaju se u ___________ primeraka, overena i potpisana. Izjave o "
+          "kompenzaciji, s tim da se povratnom po{tom ________ primeraka, ") +
+            s(" overenih i potpisanih, vrate po{iljaocu radi sprovo|enja odgovaraju}ih "
+              "knji`enja."));
     const QString napomena = p.napomena.trimmed();
     if (napomena.isEmpty()) {
         r.sekcija(s("secNapomena"))->vidljiva = false;
     } else {
-        postavi(r, "txtNapomena", QString(p.napomena).replace(s("\r\n"), s("\r")));
+        postaviRptKompenzacija(r, "txtNapomena", QString(p.napomena).replace(s("\r\n"), s("\r")));
         if (napomena.size() < 6) r.objekat(s("lblNapomena"))->vidljiv = false;
     }
     return r.slozi(redovi);
@@ -326,7 +336,7 @@ void Stampaj(int zkpId, double vrednostUr, double vrednostIr) {
     Podaci p;
     p.naslov = Naslov(dob, kup, DajTekstPolja(z.value(s("Zkp_Br_Dok"))));
     p.datum = z.value(s("Zkp_Datum")).toDateTime();
-    p.poverilac = strana(tekst(modStampa::PravnoLiceFirme(), "Pl_Id").toInt(), true);
+    p.poverilac = strana(tekstRptKompenzacija(modStampa::PravnoLiceFirme(), "Pl_Id").toInt(), true);
     p.duznik = strana(kup, false);
     p.razlika = Razlika(vrednostUr, vrednostIr);
     p.napomena = uYu(DajTekstPolja(z.value(s("Zkp_Napomena"))));

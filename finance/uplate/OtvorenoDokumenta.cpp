@@ -3,14 +3,13 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "finance/kartice/OtvoreneStavke.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 #include "ui/forma/modRs.h"
 
 namespace zorel::OtvorenoDokumenta {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 const CiljeviUplata::Cilj* cilj(const QString& kljuc) {
     for (const QString& o : CiljeviUplata::registrovani())
@@ -20,7 +19,7 @@ const CiljeviUplata::Cilj* cilj(const QString& kljuc) {
     return nullptr;
 }
 
-QString iznos(double x) { return modRs::Formatiraj(x, s("##,##0.00")); }
+QString iznosOtvorenoDokumenta(double x) { return modRs::Formatiraj(x, s("##,##0.00")); }
 
 }  // namespace
 
@@ -57,9 +56,9 @@ void Proveri(const QSqlDatabase& db, const Dokument& d, double duguje, double po
     const double otvoreno = duguje > 0 ? st->potrazuje - st->duguje : st->duguje - st->potrazuje;
     const double zatvara = duguje > 0 ? duguje : potrazuje;
     if (zatvara < otvoreno + 0.005) return;
-    throw Greska(izvor, s("Iznos ") + iznos(zatvara) +
+    throw Greska(izvor, s("Iznos ") + iznosOtvorenoDokumenta(zatvara) +
                             s(" je ve}i od otvorenog iznosa dokumenta (otvoreno: ") +
-                            iznos(std::max(otvoreno, 0.0)) + s(")."));
+                            iznosOtvorenoDokumenta(std::max(otvoreno, 0.0)) + s(")."));
 }
 
 }  // namespace zorel::OtvorenoDokumenta

@@ -1,16 +1,15 @@
 #include "finance/uplate/Zatvaranje.h"
 
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 #include "ui/forma/modRs.h"
 
 namespace zorel::Zatvaranje {
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
-
 // The target, when registered and its table is in the database.
-const CiljeviUplata::Cilj* dostupan(const QSqlDatabase& db, const QString& oznaka) {
+const CiljeviUplata::Cilj* dostupanUplateZatvaranje(const QSqlDatabase& db, const QString& oznaka) {
     const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(oznaka);
     if (!c || Sql::kolone(db, c->tabela).isEmpty()) return nullptr;
     return c;
@@ -54,7 +53,7 @@ Spojevi spojevi(const QSqlDatabase& db, const QStringList& aliasi, int kolone,
             agregat.isEmpty() || izraz == s("NULL") ? izraz : agregat + s("(") + izraz + s(")");
         r.kolone += s(", ") + x + s(" AS ") + ime;
     };
-    const CiljeviUplata::Cilj* rata = dostupan(db, s("Rata"));
+    const CiljeviUplata::Cilj* rata = dostupanUplateZatvaranje(db, s("Rata"));
     bool rataSpojena = false;
     const auto spojiRatu = [&] {
         if (rataSpojena || !rata) return;
@@ -64,7 +63,7 @@ Spojevi spojevi(const QSqlDatabase& db, const QStringList& aliasi, int kolone,
     };
     for (const Vrsta& v : vrste()) {
         if (!aliasi.contains(v.alias)) continue;
-        const CiljeviUplata::Cilj* c = dostupan(db, v.cilj);
+        const CiljeviUplata::Cilj* c = dostupanUplateZatvaranje(db, v.cilj);
         // An instalment's owner needs the instalment, and its column there.
         if (c && v.prekoRate &&
             (!rata || !Sql::kolone(db, rata->tabela).contains(c->kljuc, Qt::CaseInsensitive)))

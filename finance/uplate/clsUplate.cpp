@@ -8,18 +8,18 @@
 #include "data/Sql.h"
 
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Uplate");
+const QString kIzvorUplate = QStringLiteral("BUS.Uplate");
 
 using parametri::broj;
 using parametri::ceo;
 using parametri::datum;
 using parametri::logicki;
 
-QString s(const char* t) { return QLatin1String(t); }
 using parametri::firma;
 
 }  // namespace
@@ -137,7 +137,7 @@ int clsUplate::Dodaj(int sizId, int sblgId, const DokumentUplate& d, double dugu
              broj("@Duguje", duguje), broj("@Potrazuje", potrazuje), logicki("@Glavnica", glavnica),
              logicki("@Kamata", kamata)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, s("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorUplate, s("Dodaj"));
         return 0;
     }
 }

@@ -2,6 +2,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/OpstiPlan.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "finance/kompenzacije/ZatvaranjaKompenzacije.h"
 #include "finance/uplate/OtvorenoDokumenta.h"
 #include "finance/uplate/Zatvaranje.h"
@@ -9,14 +10,12 @@
 namespace zorel::finance::uplate {
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
-
-void reg(const char* ime, Procedura p) {
+void regUplateProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
 // The document columns of a link in the order of the add's parameters.
-const char* const kDokumenti[][2] = {
+const char* const kDokumentiUplateProcedures[][2] = {
     {"Zur_Id", "ZurId"},   {"Zir_Id", "ZirId"},   {"Pis_Id", "PisId"}, {"Zupr_Id", "ZuprId"},
     {"Zipr_Id", "ZiprId"}, {"Paz_Id", "PazId"},   {"Zua_Id", "ZuaId"}, {"Zia_Id", "ZiaId"},
     {"Zim_Id", "ZimId"},   {"Rata_Id", "RataId"}, {"Kre_Id", "KreId"}, {"Zok_Id", "ZokId"},
@@ -29,7 +28,7 @@ void listaVeza(PozivProcedure& p, const QString& uslov, const char* parametar) {
     const Zatvaranje::Spojevi z = Zatvaranje::spojevi(
         p.db(), Zatvaranje::sveVrste(), Zatvaranje::Datum | Zatvaranje::Kurs | Zatvaranje::BrDok);
     QString ids;
-    for (const auto& d : kDokumenti)
+    for (const auto& d : kDokumentiUplateProcedures)
         ids += s(", COALESCE(u.") + QLatin1String(d[0]) + s(", 0) AS ") + QLatin1String(d[0]);
     p.vratiSkup(p.upit(s("SELECT u.Upl_Id, u.Siz_Id, u.Sblg_Id, u.Upl_Duguje, u.Upl_Potrazuje, "
                          "u.Upl_Glavnica AS Glavnica, u.Upl_Kamata AS Kamata") +
@@ -61,12 +60,12 @@ void zaKursneRazlike(PozivProcedure& p, const char* kolona, const char* parameta
 
 void registrujProcedure() {
     // A link takes no more than its document has open, read under the document's lock.
-    reg("s_Uplate_Dodaj", [](PozivProcedure& p) {
+    regUplateProcedures("s_Uplate_Dodaj", [](PozivProcedure& p) {
         QStringList kolone{s("Siz_Id"), s("Sblg_Id")};
         QStringList vrednosti{s(":SizId"), s(":SblgId")};
         Sql::Vezivanja v{{s("SizId"), p.pNull(s("@SizId"))}, {s("SblgId"), p.pNull(s("@SblgId"))}};
         OtvorenoDokumenta::Dokument dok;
-        for (const auto& d : kDokumenti) {
+        for (const auto& d : kDokumentiUplateProcedures) {
             kolone << QLatin1String(d[0]);
             vrednosti << s(":") + QLatin1String(d[1]);
             v.push_back({QLatin1String(d[1]), p.pNull(s("@") + QLatin1String(d[1]))});
@@ -88,20 +87,21 @@ void registrujProcedure() {
                      v));
     });
     // A link that grows takes no more than its document has open besides it.
-    reg("s_Uplate_Izmeni", [](PozivProcedure& p) {
+    regUplateProcedures("s_Uplate_Izmeni", [](PozivProcedure& p) {
         const int upl = p.pInt(s("@UplId"));
         const double duguje = p.pDouble(s("@Duguje")), potrazuje = p.pDouble(s("@Potrazuje"));
         QString ids;
-        for (const auto& d : kDokumenti) ids += s(", COALESCE(") + QLatin1String(d[0]) + s(", 0)");
+        for (const auto& d : kDokumentiUplateProcedures)
+            ids += s(", COALESCE(") + QLatin1String(d[0]) + s(", 0)");
         const RecordSet bila =
             p.upit(s("SELECT COALESCE(Upl_Duguje, 0), COALESCE(Upl_Potrazuje, 0)") + ids +
                        s(" FROM Uplate WHERE Upl_Id = :UplId"),
                    {{s("UplId"), upl}});
         if (!bila.Eof()) {
             OtvorenoDokumenta::Dokument dok;
-            for (int i = 0; i < int(std::size(kDokumenti)) && dok.id == 0; ++i)
+            for (int i = 0; i < int(std::size(kDokumentiUplateProcedures)) && dok.id == 0; ++i)
                 if (const int id = bila.value(2 + i).toInt(); id > 0)
-                    dok = {QLatin1String(kDokumenti[i][0]), id};
+                    dok = {QLatin1String(kDokumentiUplateProcedures[i][0]), id};
             OtvorenoDokumenta::Proveri(p.db(), dok, duguje - bila.value(0).toDouble(),
                                        potrazuje - bila.value(1).toDouble(), s("s_Uplate_Izmeni"));
         }
@@ -109,22 +109,22 @@ void registrujProcedure() {
                    "WHERE Upl_Id = :UplId"),
                  {{s("Duguje"), duguje}, {s("Potrazuje"), potrazuje}, {s("UplId"), upl}});
     });
-    reg("s_Uplate_Brisi", [](PozivProcedure& p) {
+    regUplateProcedures("s_Uplate_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Uplate WHERE Upl_Id = :UplId"),
                  {{s("UplId"), p.pInt(s("@UplId"))}});
     });
-    reg("s_Uplate_Vidi", [](PozivProcedure& p) {
+    regUplateProcedures("s_Uplate_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT u.*, z.Ziz_Br_Dok, si.Siz_Napomena FROM Uplate u "
                              "LEFT JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id "
                              "LEFT JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id WHERE u.Upl_Id = :UplId"),
                            {{s("UplId"), p.pInt(s("@UplId"))}}));
     });
-    reg("s_Uplate_Lista_Po_Izvodu",
-        [](PozivProcedure& p) { listaPoLiniji(p, "Siz_Id", "@SizId"); });
+    regUplateProcedures("s_Uplate_Lista_Po_Izvodu",
+                        [](PozivProcedure& p) { listaPoLiniji(p, "Siz_Id", "@SizId"); });
     // The links of every line of one statement in one read, with what their exchange difference
     // needs: the invoice they pay and the rates of the documents of their kinds; by line, each
     // line's in the order they were made.
-    reg("s_Uplate_Lista_Po_Zaglavlju_Izvoda", [](PozivProcedure& p) {
+    regUplateProcedures("s_Uplate_Lista_Po_Zaglavlju_Izvoda", [](PozivProcedure& p) {
         const Zatvaranje::Spojevi z = Zatvaranje::spojevi(
             p.db(), {s("Zur"), s("Zir"), s("Kre"), s("Rata")}, Zatvaranje::Kurs);
         p.vratiSkup(Sql::upitOpstimPlanom(
@@ -136,11 +136,11 @@ void registrujProcedure() {
                   "ORDER BY u.Siz_Id, u.Upl_Id"),
             {{s("Id"), p.pInt(s("@ZizId"))}}));
     });
-    reg("s_Uplate_Lista_Po_Blagajni",
-        [](PozivProcedure& p) { listaPoLiniji(p, "Sblg_Id", "@SblgId"); });
+    regUplateProcedures("s_Uplate_Lista_Po_Blagajni",
+                        [](PozivProcedure& p) { listaPoLiniji(p, "Sblg_Id", "@SblgId"); });
     // Every id that is not 0 names a document whose links are listed (an invoice and one of its
     // instalments together); none lists nothing.
-    reg("s_Uplate_Lista_Po_Racunu", [](PozivProcedure& p) {
+    regUplateProcedures("s_Uplate_Lista_Po_Racunu", [](PozivProcedure& p) {
         static const char* const kIds[][2] = {
             {"Zur_Id", "ZurId"},   {"Pis_Id", "PisId"},   {"Zir_Id", "ZirId"},
             {"Zupr_Id", "ZuprId"}, {"Zipr_Id", "ZiprId"}, {"Zua_Id", "ZuaId"},
@@ -189,10 +189,10 @@ void registrujProcedure() {
                 s(") x ORDER BY COALESCE(x.Ziz_Datum, x.Zblg_Datum, x.Zkp_Datum), x.Upl_Id"),
             v));
     });
-    reg("s_Uplate_Dobavljaca_Za_Kursne_Razlike",
-        [](PozivProcedure& p) { zaKursneRazlike(p, "Zur_Id", "@ZurId"); });
-    reg("s_Uplate_Kupca_Za_Kursne_Razlike",
-        [](PozivProcedure& p) { zaKursneRazlike(p, "Zir_Id", "@ZirId"); });
+    regUplateProcedures("s_Uplate_Dobavljaca_Za_Kursne_Razlike",
+                        [](PozivProcedure& p) { zaKursneRazlike(p, "Zur_Id", "@ZurId"); });
+    regUplateProcedures("s_Uplate_Kupca_Za_Kursne_Razlike",
+                        [](PozivProcedure& p) { zaKursneRazlike(p, "Zir_Id", "@ZirId"); });
 }
 
 }  // namespace zorel::finance::uplate

@@ -134,3 +134,5 @@ void F_Virmani_Det::Snimi() {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -9,7 +9,7 @@ namespace {
 
 #define S QStringLiteral
 
-const QString kNaslov = S("Virman");
+const QString kNaslovVirmaniLista = S("Virman");
 
 Registar::Opis opisRegistra() {
     Registar::Opis o{.ime = S("F_Virmani_Lista"), .naslov = S("Virmani")};
@@ -27,7 +27,7 @@ Registar::Opis opisRegistra() {
 }
 
 // The grid's own copy of the list.
-RecordSet praznaLista() {
+RecordSet praznaListaVirmaniLista() {
     return RecordSet::napravi({{S("V_Id"), AdoTip::adInteger, 4},
                                {S("Vv_Naziv"), AdoTip::adVarWChar, 170},
                                {S("Pl_Naziv"), AdoTip::adVarWChar, 150},
@@ -63,7 +63,7 @@ void F_Virmani_Lista::Show() { Registar::Show(); }
 
 RecordSet F_Virmani_Lista::Lista() {
     c_.Izlistaj();
-    RecordSet rs = praznaLista();
+    RecordSet rs = praznaListaVirmaniLista();
     RecordSet& l = c_.rsLista;
     if (!l.IsOpen()) return rs;
     for (l.MoveFirst(); !l.Eof(); l.MoveNext()) rs.dodajRed(redListe(l));
@@ -91,7 +91,7 @@ void F_Virmani_Lista::Izmeni() {
     c_.Vidi(vId);
     RecordSet& j = c_.rsJedno;
     if (!j.IsOpen() || j.RecordCount() == 0) return;
-    RecordSet red = praznaLista();
+    RecordSet red = praznaListaVirmaniLista();
     red.dodajRed(redListe(j));
     red.zavrsiUcitavanje();
     OsveziRed(red);
@@ -105,8 +105,11 @@ void F_Virmani_Lista::Vidi() {
 void F_Virmani_Lista::Brisi() {
     const int vId = tekuciVId();
     if (vId <= 0 || vrednost(S("V_Sistemski")).toBool()) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (c_.Brisi(vId) != -1) return modOpsti::PrikaziGresku(kNaslov, S("Neuspe{no brisanje"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovVirmaniLista, S("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (c_.Brisi(vId) != -1)
+        return modOpsti::PrikaziGresku(kNaslovVirmaniLista, S("Neuspe{no brisanje"));
     UkloniRed();
 }
 
@@ -121,3 +124,5 @@ void F_Virmani_Lista::UExcel() {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -24,7 +24,7 @@ using FiksniZapis::levo;
 
 QByteArray datumDDMMYY(const QDate& d) { return d.toString(S("ddMMyy")).toLatin1(); }
 
-QString tekst(const RecordSet& rs, int i) {
+QString tekstNaloziHalkom(const RecordSet& rs, int i) {
     if (i < 0) return QString();
     const QVariant v = rs.value(i);
     return v.isNull() ? QString() : v.toString();
@@ -74,8 +74,8 @@ QByteArray Iznos(qint64 p) {
     return b;
 }
 
-QByteArray BezKvacica(const QString& tekst) {
-    return Cp1250::kodiraj(modFont::BezKvacica(modFont::WinUYu(cist(tekst))));
+QByteArray BezKvacica(const QString& tekstNaloziHalkom) {
+    return Cp1250::kodiraj(modFont::BezKvacica(modFont::WinUYu(cist(tekstNaloziHalkom))));
 }
 
 Sastav Sastavi(const RecordSet& ulaz, const Platilac& p, const QDate& datum) {
@@ -102,7 +102,7 @@ Sastav Sastavi(const RecordSet& ulaz, const Platilac& p, const QDate& datum) {
     if (rs.RecordCount() > 0) rs.MoveFirst();
     for (; rs.RecordCount() > 0 && !rs.Eof(); rs.MoveNext()) {
         ++broj;
-        const QByteArray racun = Racun(tekst(rs, iRacun));
+        const QByteArray racun = Racun(tekstNaloziHalkom(rs, iRacun));
         if (racun.isEmpty()) {
             s.greska = uRedu(broj, S("ra~un primaoca nije ispravan (najmanje 3 i najvi{e 18 "
                                      "znakova) !"));
@@ -114,8 +114,8 @@ Sastav Sastavi(const RecordSet& ulaz, const Platilac& p, const QDate& datum) {
             return s;
         }
         stavke.append(racun);
-        levo(stavke, BezKvacica(tekst(rs, iNaziv)), 35);
-        levo(stavke, cp(tekst(rs, iMesto)), 10);
+        levo(stavke, BezKvacica(tekstNaloziHalkom(rs, iNaziv)), 35);
+        levo(stavke, cp(tekstNaloziHalkom(rs, iMesto)), 10);
         stavke.append('0');
         struct Desno {
             const char* polje;
@@ -125,21 +125,21 @@ Sastav Sastavi(const RecordSet& ulaz, const Platilac& p, const QDate& datum) {
             const char* ispred;
         };
         const Desno polja[] = {
-            {"Duznik_Model", cp(tekst(rs, iDModel)), 2, ' ', nullptr},
-            {"Duznik_Poziv_Na_Broj", BezKvacica(tekst(rs, iDPoziv)), 23, ' ', nullptr},
+            {"Duznik_Model", cp(tekstNaloziHalkom(rs, iDModel)), 2, ' ', nullptr},
+            {"Duznik_Poziv_Na_Broj", BezKvacica(tekstNaloziHalkom(rs, iDPoziv)), 23, ' ', nullptr},
         };
         for (const Desno& d : polja)
             if (!desno(stavke, d.vrednost, d.sirina, d.popuna)) {
                 s.greska = uRedu(broj, predugo(d.polje, d.sirina));
                 return s;
             }
-        levo(stavke, BezKvacica(tekst(rs, iOpis)), 36);
+        levo(stavke, BezKvacica(tekstNaloziHalkom(rs, iOpis)), 36);
         stavke.append("00000 ", 6);
         const Desno ostala[] = {
-            {"Sifra_Placanja", cp(tekst(rs, iSifra)), 3, '0', nullptr},
+            {"Sifra_Placanja", cp(tekstNaloziHalkom(rs, iSifra)), 3, '0', nullptr},
             {"Iznos", Iznos(iznos), 13, ' ', "  "},
-            {"Poverilac_Model", cp(tekst(rs, iPModel)), 2, ' ', nullptr},
-            {"Poverilac_Poziv_Na_Broj", cp(tekst(rs, iPPoziv)), 23, ' ', nullptr},
+            {"Poverilac_Model", cp(tekstNaloziHalkom(rs, iPModel)), 2, ' ', nullptr},
+            {"Poverilac_Poziv_Na_Broj", cp(tekstNaloziHalkom(rs, iPPoziv)), 23, ' ', nullptr},
         };
         for (const Desno& d : ostala) {
             if (d.ispred) stavke.append(d.ispred);
@@ -187,3 +187,5 @@ bool Upisi(const QString& putanja, const QByteArray& bajtovi, QString* greska) {
 }
 
 }  // namespace zorel::NaloziHalkom
+
+#undef S

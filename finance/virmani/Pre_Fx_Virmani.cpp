@@ -94,3 +94,5 @@ void Pre_Fx_Virmani::closeEvent(QCloseEvent* e) {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -8,14 +8,14 @@ namespace {
 
 #define S QStringLiteral
 
-const QString kIzvor = S("BUS.Virmani");
+const QString kIzvorVirmaniVirman = S("BUS.Virmani");
 
 using parametri::ceo;
 using parametri::tekst;
 
-DBAccess::Lista vrednosti(int vvId, int plId, int trId, int opsId, int gkrId, int viflId,
-                          const QString& sifra, const QString& model, const QString& poziv,
-                          bool poGrupama) {
+DBAccess::Lista vrednostiVirmaniVirman(int vvId, int plId, int trId, int opsId, int gkrId,
+                                       int viflId, const QString& sifra, const QString& model,
+                                       const QString& poziv, bool poGrupama) {
     return {ceo("@VvId", vvId),
             ceo("@PlId", plId),
             ceo("@TrId", trId),
@@ -62,10 +62,10 @@ int clsVirman::Dodaj(int vvId, int plId, int trId, int opsId, int gkrId, int vif
                      bool poGrupama) {
     try {
         return dba_.RunSPReturnInteger(
-            S("s_Virmani_Dodaj"),
-            vrednosti(vvId, plId, trId, opsId, gkrId, viflId, sifra, model, poziv, poGrupama));
+            S("s_Virmani_Dodaj"), vrednostiVirmaniVirman(vvId, plId, trId, opsId, gkrId, viflId,
+                                                         sifra, model, poziv, poGrupama));
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, S("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorVirmaniVirman, S("Dodaj"));
         return 0;
     }
 }
@@ -73,8 +73,8 @@ int clsVirman::Dodaj(int vvId, int plId, int trId, int opsId, int gkrId, int vif
 int clsVirman::Izmeni(int vId, int vvId, int plId, int trId, int opsId, int gkrId, int viflId,
                       const QString& sifra, const QString& model, const QString& poziv,
                       bool poGrupama) {
-    DBAccess::Lista l =
-        vrednosti(vvId, plId, trId, opsId, gkrId, viflId, sifra, model, poziv, poGrupama);
+    DBAccess::Lista l = vrednostiVirmaniVirman(vvId, plId, trId, opsId, gkrId, viflId, sifra, model,
+                                               poziv, poGrupama);
     l.prepend(ceo("@VId", vId));
     return dba_.RunSP(S("s_Virmani_Izmeni"), l) ? -1 : 0;
 }
@@ -113,3 +113,5 @@ int clsVirman::NadjiVirmanZaVOIIsplatu(const QString& naziv, int viflId) {
 }
 
 }  // namespace zorel
+
+#undef S

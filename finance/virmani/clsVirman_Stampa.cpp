@@ -24,7 +24,7 @@ namespace {
 
 #define S QStringLiteral
 
-const QString kNaslov = S("Virman");
+const QString kNaslovVirmanStampa = S("Virman");
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void clsVirman::stampaj(int plIdPrimaoca, bool dva) {
     if (!f.blnOdabrano) return;
     const QString iznos = f.txtIznos->text();
     if (!modStandardneFunkcije::JeBroj(iznos))
-        return modOpsti::PrikaziGresku(kNaslov, S("Iznos nije broj !"));
+        return modOpsti::PrikaziGresku(kNaslovVirmanStampa, S("Iznos nije broj !"));
     const auto yu = [](const QLineEdit* t) { return modFont::WinUYu(t->text()); };
     const QVector<QVariant> red{yu(f.txtDuznik),
                                 yu(f.txtSvrhaPlacanja),
@@ -59,7 +59,8 @@ void clsVirman::stampaj(int plIdPrimaoca, bool dva) {
                                 f.txtDatumValute->text(),
                                 f.chkHitno->isChecked()};
     rs.dodajRed(red);
-    if (dva && modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Dva virmana ?")) == modOpsti::IzlazDa)
+    if (dva &&
+        modOpsti::PrikaziPoruku(3, 3, kNaslovVirmanStampa, S("Dva virmana ?")) == modOpsti::IzlazDa)
         rs.dodajRed(red);
     rs.zavrsiUcitavanje();
     Izv_Opsti::PrikaziIzvestaj(rptVirman::Slozi(rs), modStampa::TrenutniStampac());
@@ -85,7 +86,7 @@ void clsVirman::NapuniFajlZaNalogZaPlacanjeZaHalkom(RecordSet& rsHalkom,
     }
     // Refused before a path is asked: a batch that cannot be written leaves no file.
     const NaloziHalkom::Sastav s = NaloziHalkom::Sastavi(rsHalkom, p, Sat::danas());
-    if (!s.uspeh()) return modOpsti::PrikaziGresku(kNaslov, s.greska);
+    if (!s.uspeh()) return modOpsti::PrikaziGresku(kNaslovVirmanStampa, s.greska);
 
     QString putanja = strFajlPar;
     if (putanja.isEmpty()) {
@@ -100,8 +101,11 @@ void clsVirman::NapuniFajlZaNalogZaPlacanjeZaHalkom(RecordSet& rsHalkom,
     if (putanja.isEmpty()) return;
     QString greska;
     if (!NaloziHalkom::Upisi(putanja, s.bajtovi, &greska))
-        modOpsti::PrikaziGresku(
-            kNaslov, S("Fajl nije upisan: ") + QDir::toNativeSeparators(putanja), greska);
+        modOpsti::PrikaziGresku(kNaslovVirmanStampa,
+                                S("Fajl nije upisan: ") + QDir::toNativeSeparators(putanja),
+                                greska);
 }
 
 }  // namespace zorel
+
+#undef S

@@ -1,20 +1,19 @@
 // The procedures of the payment-order kinds (Vrste_Virmana) and templates (Virmani).
 #include "data/ParametriProcedure.h"
+#include "data/Tekst.h"
 
 namespace zorel::finance::virmani {
 namespace {
 
 using namespace ParametriProcedure;
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
-void reg(const char* ime, Procedura p) {
+void regVirmaniProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
 // The group loans and the kinds of payment to natural persons belong to later folders: their
 // names are joined while their tables exist.
-bool ima(const PozivProcedure& p, const char* tabela) {
+bool imaVirmaniProcedures(const PozivProcedure& p, const char* tabela) {
     return !Sql::kolone(p.db(), QLatin1String(tabela)).isEmpty();
 }
 
@@ -35,7 +34,7 @@ QString spojevi(bool gkr, bool vifl) {
 }
 
 QString lista(const PozivProcedure& p) {
-    const bool vifl = ima(p, "Vrste_Isplata_Fizickim_Licima");
+    const bool vifl = imaVirmaniProcedures(p, "Vrste_Isplata_Fizickim_Licima");
     return s("SELECT v.V_Id, vv.Vv_NAZIV, pl.Pl_Naziv, tr.Tr_Broj, COALESCE(v.Vifl_Id, 0) AS "
              "Vifl_Id, ") +
            naziv(vifl, "vi.Vifl_NAZIV", "Vifl_NAZIV") +
@@ -45,8 +44,8 @@ QString lista(const PozivProcedure& p) {
 
 // One template: every column (ids of none as 0) and the six names.
 QString jedan(const PozivProcedure& p, const char* uslov) {
-    const bool gkr = ima(p, "Krediti_Grupni");
-    const bool vifl = ima(p, "Vrste_Isplata_Fizickim_Licima");
+    const bool gkr = imaVirmaniProcedures(p, "Krediti_Grupni");
+    const bool vifl = imaVirmaniProcedures(p, "Vrste_Isplata_Fizickim_Licima");
     return s("SELECT v.V_Id, COALESCE(v.Vv_Id, 0) AS Vv_Id, COALESCE(v.Pl_Id, 0) AS Pl_Id, "
              "COALESCE(v.Tr_Id, 0) AS Tr_Id, COALESCE(v.Ops_Id, 0) AS Ops_Id, "
              "COALESCE(v.Gkr_Id, 0) AS Gkr_Id, COALESCE(v.Vifl_Id, 0) AS Vifl_Id, "
@@ -74,22 +73,23 @@ Sql::Vezivanja polja(const PozivProcedure& p) {
 }  // namespace
 
 void registrujProcedure() {
-    reg("s_Vrste_Virmana_Lista", [](PozivProcedure& p) {
+    regVirmaniProcedures("s_Vrste_Virmana_Lista", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(s("SELECT Vv_Id, Vv_NAZIV, Vn_Naziv FROM Vrste_Virmana ORDER BY Vv_NAZIV")));
     });
-    reg("s_Virmani_Lista", [](PozivProcedure& p) { p.vratiSkup(p.upit(lista(p))); });
-    reg("s_Virmani_Vidi", [](PozivProcedure& p) {
+    regVirmaniProcedures("s_Virmani_Lista",
+                         [](PozivProcedure& p) { p.vratiSkup(p.upit(lista(p))); });
+    regVirmaniProcedures("s_Virmani_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(jedan(p, "WHERE v.V_Id = :VId"), {ceo(p, "VId")}));
     });
-    reg("s_Virmani_Nadji_Za_VOI_Isplatu", [](PozivProcedure& p) {
+    regVirmaniProcedures("s_Virmani_Nadji_Za_VOI_Isplatu", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(jedan(p,
                                  "WHERE vv.Vv_NAZIV = :Naziv AND v.Vifl_Id = :ViflId "
                                  "ORDER BY v.V_Id"),
                            {tekst(p, "Naziv", 100), ceo(p, "ViflId")}));
     });
     // A new template is never a system one.
-    reg("s_Virmani_Dodaj", [](PozivProcedure& p) {
+    regVirmaniProcedures("s_Virmani_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Virmani (Vv_Id, Pl_Id, Tr_Id, Ops_Id, Gkr_Id, Vifl_Id, "
               "V_Sifra_Placanja, V_Broj_Modela, V_Poziv_Na_Broj, V_Po_Grupama, V_Sistemski) "
@@ -97,7 +97,7 @@ void registrujProcedure() {
               ":BrojModela, :PozivNaBroj, :PoGrupama, 0) RETURNING V_Id"),
             polja(p)));
     });
-    reg("s_Virmani_Izmeni", [](PozivProcedure& p) {
+    regVirmaniProcedures("s_Virmani_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = polja(p);
         v.push_back(ceo(p, "VId"));
         p.izvrsi(s("UPDATE Virmani SET Vv_Id = :VvId, Pl_Id = :PlId, Tr_Id = :TrId, Ops_Id = "
@@ -106,7 +106,7 @@ void registrujProcedure() {
                    "V_Po_Grupama = :PoGrupama WHERE V_Id = :VId"),
                  v);
     });
-    reg("s_Virmani_Brisi", [](PozivProcedure& p) {
+    regVirmaniProcedures("s_Virmani_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Virmani WHERE V_Id = :VId"), {ceo(p, "VId")});
     });
 }

@@ -78,7 +78,7 @@ const Natpis kNatpisi[] = {
 constexpr int kVisinaCrtanog = 5100;
 constexpr int kVisinaLinije = 250;
 
-void vrednosti(Sekcija& s, const QString& sufiks) {
+void vrednostiRptVirman(Sekcija& s, const QString& sufiks) {
     for (const Mesto& m : kMesta) {
         Objekat& o = s.polje(S("fld") + QLatin1String(m.polje) + sufiks, QLatin1String(m.polje),
                              m.levo, m.vrh, m.sirina, m.visina, kVrednost);
@@ -118,7 +118,7 @@ Izvestaj napravi(bool saLinijama, int visinaZaglavlja, int brojNaloga) {
         }
     };
     p.vidljiva = !saLinijama;
-    vrednosti(p, QString());
+    vrednostiRptVirman(p, QString());
     p.tekst(S("txtHitno"), kHitnoX, kHitnoY, 400, 280, S("*"), kVrednost).uslov = hitno;
     p.polje(S("fldBr"), Izvor::RedniBroj, 10400, 0, 600, 250, kVrednost).vidljiv = false;
 
@@ -137,7 +137,7 @@ Izvestaj napravi(bool saLinijama, int visinaZaglavlja, int brojNaloga) {
     for (const Natpis& n : kNatpisi)
         d.tekst(QLatin1String(n.ime), n.levo, n.vrh, n.sirina, 200,
                 modFont::LatinicaUCirilicuUnicode(QLatin1String(n.tekst)), kNatpis);
-    vrednosti(d, S("2"));
+    vrednostiRptVirman(d, S("2"));
     d.tekst(S("txtHitno2"), kHitnoX, kHitnoY, 400, 280, S("*"), kVrednost).uslov = hitno;
 
     Sekcija& l = r.dodajSekciju(S("secLinija"), Oblast::Detalji, kVisinaLinije);
@@ -161,3 +161,5 @@ std::shared_ptr<StranicaModel> Slozi(const RecordSet& podaci) {
 }
 
 }  // namespace zorel::rptVirman
+
+#undef S

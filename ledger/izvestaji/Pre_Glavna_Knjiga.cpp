@@ -33,7 +33,7 @@ namespace {
 const QString kNaslov = QStringLiteral("Glavna knjiga");
 const QString kIznos = QStringLiteral("#,##0.00");
 
-modRs::KolonaGrida iznos(const char* polje, const char* naslov) {
+modRs::KolonaGrida iznosPreGlavnaKnjiga(const char* polje, const char* naslov) {
     return {QLatin1String(polje),
             QString::fromUtf8(naslov),
             1300,
@@ -44,14 +44,14 @@ modRs::KolonaGrida iznos(const char* polje, const char* naslov) {
 const modRs::KoloneGrida kKolone = {
     {QStringLiteral("KON_KONTO"), QStringLiteral("Konto"), 900},
     {QStringLiteral("KON_NAZIV"), QStringLiteral("Naziv konta"), 3000},
-    iznos("PS_DUGUJE", "Ps           Duguje"),
-    iznos("PS_POTRAZUJE", "Ps            Potražuje"),
-    iznos("PROM_DUGUJE", "Promet   Duguje"),
-    iznos("PROM_POTRAZUJE", "Promet Potražuje"),
-    iznos("UKU_DUGUJE", "Ukupno   Duguje"),
-    iznos("UKU_POTRAZUJE", "Ukupno Potražuje"),
-    iznos("SALDO_DUGUJE", "Saldo  Duguje"),
-    iznos("SALDO_POTRAZUJE", "Saldo   Potražuje"),
+    iznosPreGlavnaKnjiga("PS_DUGUJE", "Ps           Duguje"),
+    iznosPreGlavnaKnjiga("PS_POTRAZUJE", "Ps            Potražuje"),
+    iznosPreGlavnaKnjiga("PROM_DUGUJE", "Promet   Duguje"),
+    iznosPreGlavnaKnjiga("PROM_POTRAZUJE", "Promet Potražuje"),
+    iznosPreGlavnaKnjiga("UKU_DUGUJE", "Ukupno   Duguje"),
+    iznosPreGlavnaKnjiga("UKU_POTRAZUJE", "Ukupno Potražuje"),
+    iznosPreGlavnaKnjiga("SALDO_DUGUJE", "Saldo  Duguje"),
+    iznosPreGlavnaKnjiga("SALDO_POTRAZUJE", "Saldo   Potražuje"),
 };
 QString tekstIznosa(double x) {
     return QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia).toString(x, 'f', 2);

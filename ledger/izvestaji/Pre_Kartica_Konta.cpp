@@ -24,7 +24,7 @@ namespace zorel {
 using namespace ledger::izvestaji;
 
 namespace {
-const modRs::KoloneGrida kKolone = {
+const modRs::KoloneGrida kKolonePreKarticaKonta = {
     {QStringLiteral("ZKN_RED_BR"), QStringLiteral("Nalog"), 700},
     {QStringLiteral("DOK_OZNAKA"), QStringLiteral("Dok"), 600},
     {QStringLiteral("ZKN_BR_DOK"), QStringLiteral("Br.dok"), 1100},
@@ -85,7 +85,7 @@ Pre_Kartica_Konta::Pre_Kartica_Konta(QWidget* parent)
     g->addLayout(dugmad, 4, 0, 1, 7);
     g->setRowStretch(3, 1);
     resize(1000, 600);
-    prikazi(KarticaKonta(0, 0, dtpOd->date(), dtpDo->date(), false, {}), kKolone);
+    prikazi(KarticaKonta(0, 0, dtpOd->date(), dtpDo->date(), false, {}), kKolonePreKarticaKonta);
 
     connect(cmdKonto, &QPushButton::clicked, this, &Pre_Kartica_Konta::cmdKonto_Click);
     connect(cmdOj, &QPushButton::clicked, this, &Pre_Kartica_Konta::cmdOj_Click);
@@ -108,7 +108,7 @@ void Pre_Kartica_Konta::Osvezi(bool blnPitatiZaDonos) {
     prikazi(
         KarticaKonta(konId(), ojId(), dtpOd->date(), dtpDo->date(), optDatumDokumenta->isChecked(),
                      blnPitatiZaDonos ? std::function<bool()>(pitaj) : std::function<bool()>()),
-        kKolone);
+        kKolonePreKarticaKonta);
 }
 
 void Pre_Kartica_Konta::cmdKonto_Click() {

@@ -22,7 +22,7 @@ namespace zorel {
 using namespace ledger::izvestaji;
 
 namespace {
-modRs::KolonaGrida iznos(const char* polje, const char* naslov) {
+modRs::KolonaGrida iznosPreKarticaPartnera(const char* polje, const char* naslov) {
     return {QLatin1String(polje),     QLatin1String(naslov),      1200, true,
             modRs::Poravnanje::Desno, QStringLiteral("##,##0.00")};
 }
@@ -40,15 +40,17 @@ modRs::KoloneGrida kolone(bool pravnoLice) {
                      modRs::Poravnanje::Opste, QStringLiteral("dd.mm.yyyy")});
     }
     k += {{QStringLiteral("KON_KONTO"), QStringLiteral("Konto"), 900},
-          iznos("SKN_DUGUJE", "Duguje"),
-          iznos("SKN_POTRAZUJE", "Potra`uje"),
-          iznos("DUG_KUM", "Dug (kum)"),
-          iznos("POT_KUM", "Pot (kum)"),
-          iznos("SALDO", "Saldo")};
+          iznosPreKarticaPartnera("SKN_DUGUJE", "Duguje"),
+          iznosPreKarticaPartnera("SKN_POTRAZUJE", "Potra`uje"),
+          iznosPreKarticaPartnera("DUG_KUM", "Dug (kum)"),
+          iznosPreKarticaPartnera("POT_KUM", "Pot (kum)"),
+          iznosPreKarticaPartnera("SALDO", "Saldo")};
     if (pravnoLice) k.push_back({QStringLiteral("Skn_Napomena"), QStringLiteral("Napomena"), 3000});
     return k;
 }
-QString kratakDatum(const QDate& d) { return QLocale::system().toString(d, QLocale::ShortFormat); }
+QString kratakDatumPreKarticaPartnera(const QDate& d) {
+    return QLocale::system().toString(d, QLocale::ShortFormat);
+}
 }  // namespace
 
 KarticaPartneraOkvir::KarticaPartneraOkvir(const char* ime, const char* naslov, bool pravnoLice,
@@ -136,8 +138,8 @@ void Pre_Kartica_Partnera::Command1_Click() {
     rptKartica_Konta::Postavke p;
     p.txtNaslov = QStringLiteral("Kartica partnera:  ") + uYu(lblPar->text());
     p.txtKonto = QStringLiteral("Prefiks konta: ") + txtKonto->text();
-    p.txtOd = kratakDatum(dtpOd->date());
-    p.txtDo = kratakDatum(dtpDo->date());
+    p.txtOd = kratakDatumPreKarticaPartnera(dtpOd->date());
+    p.txtDo = kratakDatumPreKarticaPartnera(dtpDo->date());
     p.firma = DajPodatkeFirme();
     rptKartica_Konta::Prikazi(p, redovi());
     activateWindow();

@@ -10,13 +10,15 @@ using namespace report;
 using ledger::izvestaji::datumTekst;
 
 namespace {
-const QString kFormat = QStringLiteral("#,##0.00");
-constexpr int kKonto = 1100, kNaziv = 4200, kIznos = 1500, kNapomena = 2300;
-constexpr int kDuguje = kKonto + kNaziv, kNap = kDuguje + kIznos, kPotrazuje = kNap + kNapomena;
+const QString kFormatRptDnevnik = QStringLiteral("#,##0.00");
+constexpr int kKontoRptDnevnik = 1100, kNaziv = 4200, kIznos = 1500, kNapomena = 2300;
+constexpr int kDuguje = kKontoRptDnevnik + kNaziv, kNap = kDuguje + kIznos,
+              kPotrazuje = kNap + kNapomena;
 
-void iznos(Sekcija& s, const QString& ime, const QString& izvor, int levo, const Font& f) {
+void iznosRptDnevnik(Sekcija& s, const QString& ime, const QString& izvor, int levo,
+                     const Font& f) {
     Objekat& o = s.polje(ime, izvor, levo, 0, kIznos - 60, 240, f);
-    o.format = kFormat;
+    o.format = kFormatRptDnevnik;
     o.poravnanje = Poravnanje::Desno;
 }
 }  // namespace
@@ -69,8 +71,9 @@ Izvestaj napravi(const Postavke& p) {
     sdk.vidljiva = !knj.isEmpty();
 
     Sekcija& zs = r.dodajSekciju(QStringLiteral("ZaglavljeStrane"), Oblast::ZaglavljeStrane, 300);
-    zs.tekst(QStringLiteral("lblKonto"), 0, 20, kKonto, 240, QStringLiteral("Konto"), podebljan);
-    zs.tekst(QStringLiteral("lblNazivKonta"), kKonto, 20, kNaziv, 240,
+    zs.tekst(QStringLiteral("lblKonto"), 0, 20, kKontoRptDnevnik, 240, QStringLiteral("Konto"),
+             podebljan);
+    zs.tekst(QStringLiteral("lblNazivKonta"), kKontoRptDnevnik, 20, kNaziv, 240,
              QStringLiteral("Naziv konta"), podebljan);
     zs.tekst(QStringLiteral("lblDuguje"), kDuguje, 20, kIznos - 60, 240, QStringLiteral("Duguje"),
              podebljan)
@@ -97,13 +100,15 @@ Izvestaj napravi(const Postavke& p) {
              obican);
 
     Sekcija& d = r.dodajSekciju(QStringLiteral("Detalji"), Oblast::Detalji, 250);
-    d.polje(QStringLiteral("fldKonto"), QStringLiteral("KON_KONTO"), 0, 0, kKonto, 240, obican);
-    d.polje(QStringLiteral("fldNazivKonta"), QStringLiteral("KON_NAZIV"), kKonto, 0, kNaziv - 60,
-            240, obican);
-    iznos(d, QStringLiteral("fldDuguje"), QStringLiteral("SKN_DUGUJE"), kDuguje, obican);
+    d.polje(QStringLiteral("fldKonto"), QStringLiteral("KON_KONTO"), 0, 0, kKontoRptDnevnik, 240,
+            obican);
+    d.polje(QStringLiteral("fldNazivKonta"), QStringLiteral("KON_NAZIV"), kKontoRptDnevnik, 0,
+            kNaziv - 60, 240, obican);
+    iznosRptDnevnik(d, QStringLiteral("fldDuguje"), QStringLiteral("SKN_DUGUJE"), kDuguje, obican);
     d.polje(QStringLiteral("fldNapomena"), QStringLiteral("SKN_NAPOMENA"), kNap, 0, kNapomena - 60,
             240, obican);
-    iznos(d, QStringLiteral("fldPotrazuje"), QStringLiteral("SKN_POTRAZUJE"), kPotrazuje, obican);
+    iznosRptDnevnik(d, QStringLiteral("fldPotrazuje"), QStringLiteral("SKN_POTRAZUJE"), kPotrazuje,
+                    obican);
 
     Sekcija& pg = r.dodajSekciju(QStringLiteral("PodnozjeNaloga"), Oblast::PodnozjeGrupe, 340, 0);
     pg.linija(QStringLiteral("linNalog"), kDuguje, 10, kPotrazuje + kIznos, 10);
@@ -113,9 +118,10 @@ Izvestaj napravi(const Postavke& p) {
              podebljan);
     pg.tekst(QStringLiteral("lblUkupnoPoNalogu"), 2600, 40, 2000, 240,
              QStringLiteral("Ukupno po nalogu:"), podebljan);
-    iznos(pg, QStringLiteral("fldSumaDuguje"), QStringLiteral("SumaDuguje"), kDuguje, podebljan);
-    iznos(pg, QStringLiteral("fldSumaPotrazuje"), QStringLiteral("SumaPotrazuje"), kPotrazuje,
-          podebljan);
+    iznosRptDnevnik(pg, QStringLiteral("fldSumaDuguje"), QStringLiteral("SumaDuguje"), kDuguje,
+                    podebljan);
+    iznosRptDnevnik(pg, QStringLiteral("fldSumaPotrazuje"), QStringLiteral("SumaPotrazuje"),
+                    kPotrazuje, podebljan);
     for (Objekat& o : pg.objekti)
         if (o.vrsta == VrstaObjekta::Polje) o.vrh = 40;
 
@@ -123,10 +129,10 @@ Izvestaj napravi(const Postavke& p) {
         r.dodajSekciju(QStringLiteral("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 340);
     pi.tekst(QStringLiteral("lblSveUkupno"), 2600, 40, 2000, 240, QStringLiteral("Sve ukupno:"),
              podebljan);
-    iznos(pi, QStringLiteral("fldUkupnoDuguje"), QStringLiteral("UkupnoDuguje"), kDuguje,
-          podebljan);
-    iznos(pi, QStringLiteral("fldUkupnoPotrazuje"), QStringLiteral("UkupnoPotrazuje"), kPotrazuje,
-          podebljan);
+    iznosRptDnevnik(pi, QStringLiteral("fldUkupnoDuguje"), QStringLiteral("UkupnoDuguje"), kDuguje,
+                    podebljan);
+    iznosRptDnevnik(pi, QStringLiteral("fldUkupnoPotrazuje"), QStringLiteral("UkupnoPotrazuje"),
+                    kPotrazuje, podebljan);
 
     Sekcija& ps = r.dodajSekciju(QStringLiteral("PodnozjeStrane"), Oblast::PodnozjeStrane, 300);
     ps.tekst(QStringLiteral("lblStr"), 9400, 40, 400, 240, QStringLiteral("Str."), obican);

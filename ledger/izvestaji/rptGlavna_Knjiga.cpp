@@ -10,8 +10,8 @@ namespace zorel::rptGlavna_Knjiga {
 using namespace report;
 
 namespace {
-constexpr int kKonto = 1000, kNaziv = 3700, kIznos = 1390;
-constexpr int kPrviIznos = kKonto + kNaziv;
+constexpr int kKontoRptGlavnaKnjiga = 1000, kNaziv = 3700, kIznos = 1390;
+constexpr int kPrviIznosRptGlavnaKnjiga = kKontoRptGlavnaKnjiga + kNaziv;
 const char* const kSume[] = {"txtPsDug",  "txtPsPot",  "txtPromDug",  "txtPromPot",
                              "txtUkuDug", "txtUkuPot", "txtSaldoDug", "txtSaldoPot"};
 }  // namespace
@@ -35,26 +35,29 @@ Izvestaj napravi(const Postavke& p) {
     zi.polje(QStringLiteral("fldDatumStampe"), Izvor::DatumStampe, 13900, 0, 1500, 240, obican);
 
     Sekcija& zs = r.dodajSekciju(QStringLiteral("ZaglavljeStrane"), Oblast::ZaglavljeStrane, 560);
-    ledger::izvestaji::DodajNasloveIznosa(zs, kKonto, kPrviIznos, kIznos, podebljan);
+    ledger::izvestaji::DodajNasloveIznosa(zs, kKontoRptGlavnaKnjiga, kPrviIznosRptGlavnaKnjiga,
+                                          kIznos, podebljan);
 
     Sekcija& d = r.dodajSekciju(QStringLiteral("Detalji"), Oblast::Detalji, 250);
-    d.polje(QStringLiteral("fldKonto"), QStringLiteral("KON_KONTO"), 0, 0, kKonto, 240, obican);
-    d.polje(QStringLiteral("fldNaziv"), QStringLiteral("KON_NAZIV"), kKonto, 0, kNaziv - 60, 240,
-            obican);
+    d.polje(QStringLiteral("fldKonto"), QStringLiteral("KON_KONTO"), 0, 0, kKontoRptGlavnaKnjiga,
+            240, obican);
+    d.polje(QStringLiteral("fldNaziv"), QStringLiteral("KON_NAZIV"), kKontoRptGlavnaKnjiga, 0,
+            kNaziv - 60, 240, obican);
     for (int i = 0; i < 8; ++i) {
         Objekat& o =
             d.polje(QStringLiteral("fldIznos%1").arg(i), QLatin1String(RedBilansa::kIznosi[i]),
-                    kPrviIznos + i * kIznos, 0, kIznos - 40, 240, obican);
+                    kPrviIznosRptGlavnaKnjiga + i * kIznos, 0, kIznos - 40, 240, obican);
         o.format = QStringLiteral("#,##0.00");
         o.poravnanje = Poravnanje::Desno;
     }
 
     Sekcija& pi =
         r.dodajSekciju(QStringLiteral("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 340);
-    pi.linija(QStringLiteral("linUkupno"), kPrviIznos, 10, kPrviIznos + 8 * kIznos, 10);
+    pi.linija(QStringLiteral("linUkupno"), kPrviIznosRptGlavnaKnjiga, 10,
+              kPrviIznosRptGlavnaKnjiga + 8 * kIznos, 10);
     for (int i = 0; i < 8; ++i)
-        pi.tekst(QLatin1String(kSume[i]), kPrviIznos + i * kIznos, 60, kIznos - 40, 240, p.sume[i],
-                 podebljan)
+        pi.tekst(QLatin1String(kSume[i]), kPrviIznosRptGlavnaKnjiga + i * kIznos, 60, kIznos - 40,
+                 240, p.sume[i], podebljan)
             .poravnanje = Poravnanje::Desno;
 
     Sekcija& ps = r.dodajSekciju(QStringLiteral("PodnozjeStrane"), Oblast::PodnozjeStrane, 300);

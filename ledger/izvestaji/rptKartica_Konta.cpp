@@ -15,7 +15,7 @@ struct Kolona {
     int sirina;
     const char* format;
 };
-const Kolona kKolone[] = {
+const Kolona kKoloneRptKarticaKonta[] = {
     {"Zkn_Red_Br", "Rbr. nal.", 600, ""},
     {"Zkn_Br_Dok", "Br. dok.", 1100, ""},
     {"Zkn_Dat_Dok", "Dat. dok.", 850, "dd.MM.yy"},
@@ -56,7 +56,7 @@ Izvestaj napravi(const Postavke& p) {
     Sekcija& zs = r.dodajSekciju(QStringLiteral("ZaglavljeStrane"), Oblast::ZaglavljeStrane, 300);
     Sekcija& d = r.dodajSekciju(QStringLiteral("Detalji"), Oblast::Detalji, 230);
     int x = 0;
-    for (const Kolona& k : kKolone) {
+    for (const Kolona& k : kKoloneRptKarticaKonta) {
         const bool iznos = QLatin1String(k.format).startsWith(u'#');
         Objekat& n = zs.tekst(QStringLiteral("lbl") + QLatin1String(k.polje), x, 20, k.sirina - 40,
                               240, QLatin1String(k.naslov), podebljan);

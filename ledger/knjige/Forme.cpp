@@ -8,16 +8,16 @@
 namespace zorel::ledger::knjige {
 namespace {
 template <class F>
-void forma(const char* ime) {
+void formaForme(const char* ime) {
     modMetod::registruj(QLatin1String(ime), {[] { return new F; }, {QStringLiteral("Show")}});
 }
 }  // namespace
 
 void registrujForme() {
-    forma<Pre_TK>("Pre_TK");
-    forma<Pre_TK_Det>("Pre_TK_Det");
-    forma<Pre_PK>("Pre_PK");
-    forma<Pre_PK_Det>("Pre_PK_Det");
+    formaForme<Pre_TK>("Pre_TK");
+    formaForme<Pre_TK_Det>("Pre_TK_Det");
+    formaForme<Pre_PK>("Pre_PK");
+    formaForme<Pre_PK_Det>("Pre_PK_Det");
 }
 
 }  // namespace zorel::ledger::knjige

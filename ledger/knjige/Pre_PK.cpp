@@ -16,13 +16,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTableView>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
-const QString kNaslov = QStringLiteral("PK");
-QString s(const char* t) { return QString::fromLatin1(t); }
+const QString kNaslovPrePK = QStringLiteral("PK");
 
-modRs::KoloneGrida kolone() {
+modRs::KoloneGrida kolonePrePK() {
     modRs::KoloneGrida k{
         {s("PK_1"), s("Rbr."), 500},
         {s("PK_2"), s("Datum"), 1100, true, modRs::Poravnanje::Opste, s("dd.MM.yyyy")},
@@ -38,7 +38,7 @@ modRs::KoloneGrida kolone() {
 Pre_PK::Pre_PK(QWidget* parent)
     : Registar({.ime = s("Pre_PK"),
                 .naslov = s("PK knjiga"),
-                .kolone = kolone(),
+                .kolone = kolonePrePK(),
                 .filteri = {s("PK_3")},
                 .sume = s("PK_4a,PK_4b"),
                 .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
@@ -122,11 +122,12 @@ void Pre_PK::Vidi() {
 void Pre_PK::Brisi() {
     const int id = tekuciPkId();
     if (id == 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovPrePK, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
+        return;
     if (cls_.PK_Brisi(id))
         UkloniRed();
     else
-        modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+        modOpsti::PrikaziGresku(kNaslovPrePK, s("Neuspe{no brisanje"));
 }
 
 void Pre_PK::Stampaj() {

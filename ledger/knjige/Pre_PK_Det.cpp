@@ -16,10 +16,10 @@
 namespace zorel {
 namespace {
 using namespace modStandardneFunkcije;
-const QString kIznos = QStringLiteral("##,##0.00");
-QString iznos(double v) { return modRs::Formatiraj(v, kIznos); }
+const QString kIznosPrePKDet = QStringLiteral("##,##0.00");
+QString iznosPrePKDet(double v) { return modRs::Formatiraj(v, kIznosPrePKDet); }
 // Blank (or what is not a number) as 0.
-double broj(const QLineEdit* e) {
+double brojPrePKDet(const QLineEdit* e) {
     try {
         return e->text().trimmed().isEmpty() ? 0 : TekstUBroj(e->text().trimmed());
     } catch (const std::exception&) {
@@ -62,7 +62,7 @@ void Pre_PK_Det::ocisti() {
     txtPK1->clear();
     dtpPK2->setDate(Sat::danas());
     txtPK3->clear();
-    for (QLineEdit* e : iznosi_) e->setText(iznos(0));
+    for (QLineEdit* e : iznosi_) e->setText(iznosPrePKDet(0));
 }
 
 void Pre_PK_Det::Procitaj() {
@@ -76,7 +76,7 @@ void Pre_PK_Det::Procitaj() {
     dtpPK2->setDate(DajDatumPolja(r.value(QStringLiteral("Pk_2"))).date());
     txtPK3->setText(DajTekstPolja(r.value(QStringLiteral("Pk_3"))));
     for (std::size_t i = 0; i < iznosi_.size(); ++i)
-        iznosi_[i]->setText(iznos(
+        iznosi_[i]->setText(iznosPrePKDet(
             DajBrojPolja(r.value(QStringLiteral("Pk_") + QLatin1String(knjigaPK::kIznosi[i])))));
 }
 
@@ -89,7 +89,7 @@ void Pre_PK_Det::Snimi() {
     }
     red.pk2 = dtpPK2->date().startOfDay();
     red.pk3 = txtPK3->text();
-    for (std::size_t i = 0; i < iznosi_.size(); ++i) red.iznosi[i] = broj(iznosi_[i]);
+    for (std::size_t i = 0; i < iznosi_.size(); ++i) red.iznosi[i] = brojPrePKDet(iznosi_[i]);
     const auto greska = [] {
         modOpsti::PrikaziGresku(QStringLiteral("PK"), QStringLiteral("Greska pri unosu"));
     };

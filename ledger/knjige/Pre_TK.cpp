@@ -18,16 +18,16 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTableView>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
-const QString kNaslov = QStringLiteral("TK");
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kNaslovPreTK = QStringLiteral("TK");
+const QString kIznosPreTK = QStringLiteral("##,##0.00");
 const QString kDatum = QStringLiteral("dd.mm.yyyy");
-QString s(const char* t) { return QString::fromLatin1(t); }
 
-modRs::KolonaGrida iznos(const char* polje, const char* naslov) {
-    return {s(polje), s(naslov), 1400, true, modRs::Poravnanje::Desno, kIznos};
+modRs::KolonaGrida iznosPreTK(const char* polje, const char* naslov) {
+    return {s(polje), s(naslov), 1400, true, modRs::Poravnanje::Desno, kIznosPreTK};
 }
 }  // namespace
 
@@ -37,12 +37,12 @@ Pre_TK::Pre_TK(QWidget* parent)
                 .kolone = {{s("Red_Br"), s("Rbr."), 600},
                            {s("Datum"), s("Datum"), 1100, true, modRs::Poravnanje::Opste, kDatum},
                            {s("Opis"), s("Opis knji`enja"), 4500},
-                           iznos("Zaduzenje", "Zadu`enje"),
-                           iznos("Razduzenje", "Razdu`enje"),
-                           iznos("Saldo", "Saldo"),
+                           iznosPreTK("Zaduzenje", "Zadu`enje"),
+                           iznosPreTK("Razduzenje", "Razdu`enje"),
+                           iznosPreTK("Saldo", "Saldo"),
                            {s("Datum_Uplate"), s("Datum uplate"), 1100, true,
                             modRs::Poravnanje::Opste, kDatum},
-                           iznos("Iznos_Uplate", "Iznos uplate")},
+                           iznosPreTK("Iznos_Uplate", "Iznos uplate")},
                 .filteri = {s("Opis")},
                 .sume = s("Zaduzenje,Razduzenje,Iznos_Uplate"),
                 .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
@@ -115,7 +115,7 @@ void Pre_TK::Selekcija() {
     blnNivelacije = true;
     if (ses.blnUslovnaNivelacija)
         blnNivelacije =
-            modOpsti::PrikaziPoruku(3, 3, kNaslov, s("@elite li da se vide i nivelacije?")) ==
+            modOpsti::PrikaziPoruku(3, 3, kNaslovPreTK, s("@elite li da se vide i nivelacije?")) ==
             modOpsti::IzlazDa;
     if (isVisible()) Ucitaj();
 }
@@ -158,11 +158,12 @@ void Pre_TK::Vidi() {
 void Pre_TK::Brisi() {
     const int id = tekuciTkId();
     if (id == 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovPreTK, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
+        return;
     if (cls_.TK_Brisi(id))
         Ucitaj();
     else
-        modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+        modOpsti::PrikaziGresku(kNaslovPreTK, s("Neuspe{no brisanje"));
 }
 
 void Pre_TK::Stampaj() {

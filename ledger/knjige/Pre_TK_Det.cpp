@@ -24,10 +24,12 @@ namespace zorel {
 namespace {
 using namespace modStandardneFunkcije;
 const QDate kBezDatuma(1899, 12, 30);
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosPreTKDet = QStringLiteral("##,##0.00");
 
-QString iznos(const QVariant& v) { return modRs::Formatiraj(DajBrojPolja(v), kIznos); }
-double broj(const QLineEdit* e) {
+QString iznosPreTKDet(const QVariant& v) {
+    return modRs::Formatiraj(DajBrojPolja(v), kIznosPreTKDet);
+}
+double brojPreTKDet(const QLineEdit* e) {
     const QString t = e->text().trimmed();
     if (t.isEmpty()) return 0;
     try {
@@ -116,11 +118,11 @@ void Pre_TK_Det::Procitaj() {
     txtRedBr->setText(DajTekstPolja(v("Red_Br")));
     dtpDatum->setDate(DajDatumPolja(v("Datum")).date());
     txtOpis->setText(DajTekstPolja(v("Opis")));
-    txtZaduzenje->setText(iznos(v("Zaduzenje")));
-    txtRazduzenje->setText(iznos(v("Razduzenje")));
+    txtZaduzenje->setText(iznosPreTKDet(v("Zaduzenje")));
+    txtRazduzenje->setText(iznosPreTKDet(v("Razduzenje")));
     const QDateTime uplata = datumPolja(v("Datum_Uplate"));
     dtpDatumUplate->setDate(uplata.isValid() ? uplata.date() : kBezDatuma);
-    txtIznosUplate->setText(iznos(v("Iznos_Uplate")));
+    txtIznosUplate->setText(iznosPreTKDet(v("Iznos_Uplate")));
 }
 
 void Pre_TK_Det::cmdLager_Click() {
@@ -144,10 +146,10 @@ void Pre_TK_Det::Snimi() {
     r.redBr = rbr.isEmpty() ? 0 : TekstUCeoBroj(rbr);
     r.datum = dtpDatum->date().startOfDay();
     r.opis = txtOpis->text();
-    r.zaduzenje = broj(txtZaduzenje);
-    r.razduzenje = broj(txtRazduzenje);
+    r.zaduzenje = brojPreTKDet(txtZaduzenje);
+    r.razduzenje = brojPreTKDet(txtRazduzenje);
     if (dtpDatumUplate->date() > kBezDatuma) r.datumUplate = dtpDatumUplate->date().startOfDay();
-    r.iznosUplate = broj(txtIznosUplate);
+    r.iznosUplate = brojPreTKDet(txtIznosUplate);
     const knjigaKEPU::Knjiga* kepu = blnKepu ? knjigaKEPU::knjiga() : nullptr;
     const auto greska = [this] {
         modOpsti::PrikaziGresku(naslov(), QStringLiteral("Greska pri unosu"));

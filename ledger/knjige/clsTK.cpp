@@ -17,11 +17,11 @@
 namespace zorel {
 namespace {
 using namespace parametri;
-const QString kIzvor = QStringLiteral("BUS.TK");
-const QString kNaslov = QStringLiteral("TK");
+const QString kIzvorTK = QStringLiteral("BUS.TK");
+const QString kNaslovTK = QStringLiteral("TK");
 
 // An amount of a source row: empty as 0, rounded to 11 decimals before it is summed.
-double iznos(const QVariant& v) {
+double iznosTK(const QVariant& v) {
     return v.isNull() ? 0.0 : ZaokruziNaParno(modStandardneFunkcije::DajBrojPolja(v), 11);
 }
 QVariant datumIliNull(const QVariant& v) {
@@ -98,10 +98,10 @@ void clsTK::NapuniListu(int lngZlgId, const QDate& dtOd, const QDate& dtDo, bool
                            const QVariant& zad, const QVariant& raz, const QVariant& datumUplate,
                            const QVariant& upl) {
         const Sume pre = sume;
-        sume.zad += iznos(zad);
-        sume.raz += iznos(raz);
-        sume.upl += iznos(upl);
-        saldo += iznos(zad) - iznos(raz);
+        sume.zad += iznosTK(zad);
+        sume.raz += iznosTK(raz);
+        sume.upl += iznosTK(upl);
+        saldo += iznosTK(zad) - iznosTK(raz);
         rsLista.dodajRed({++redBr, datum, opis, zad, raz, datumUplate, upl, pre.zad, pre.raz,
                           pre.upl, sume.zad, sume.raz, sume.upl, tkId, saldo});
     };
@@ -123,12 +123,12 @@ void clsTK::NapuniListu(int lngZlgId, const QDate& dtOd, const QDate& dtDo, bool
         for (; !rs.Eof(); rs.MoveNext()) {
             if (DatumPolja::DajDatumPolja(rs.value(QStringLiteral("Datum_Sort"))).date() >= dtOd)
                 break;
-            ranije.zad += iznos(rs.value(QStringLiteral("Zaduzenje")));
-            ranije.raz += iznos(rs.value(QStringLiteral("Razduzenje")));
-            ranije.upl += iznos(rs.value(QStringLiteral("Iznos_Uplate")));
+            ranije.zad += iznosTK(rs.value(QStringLiteral("Zaduzenje")));
+            ranije.raz += iznosTK(rs.value(QStringLiteral("Razduzenje")));
+            ranije.upl += iznosTK(rs.value(QStringLiteral("Iznos_Uplate")));
         }
         if (dtOd > QDate(godina, 1, 1) &&
-            modOpsti::PrikaziPoruku(3, 3, kNaslov,
+            modOpsti::PrikaziPoruku(3, 3, kNaslovTK,
                                     QStringLiteral("@elite li da se prika`e prethodni promet?")) ==
                 modOpsti::IzlazDa &&
             !ranije.nule()) {
@@ -159,7 +159,7 @@ void clsTK::NapuniListu(int lngZlgId, const QDate& dtOd, const QDate& dtDo, bool
         }
     } catch (const std::exception&) {
         rsLista.zavrsiUcitavanje();
-        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(kNaslovTK, QStringLiteral("Gre{ka pri osve`avanju."));
     }
 }
 
@@ -192,7 +192,7 @@ int clsTK::PolozajReda(int lngZlgId, const QDate& dtDan, bool blnNivelacije,
 int clsTK::TK_Dodaj(int lngZlgId, int lngRedBr, const QDateTime& dtDatum, const QString& strOpis,
                     double dblZaduzenje, double dblRazduzenje, const QDateTime& dtDatumUplate,
                     double dblIznosUplate) {
-    return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorTK, "Dodaj", 0, [&] {
         DBAccess dba;
         return dba.RunSPReturnInteger(
             QStringLiteral("s_TK_Dodaj"),
@@ -204,7 +204,7 @@ int clsTK::TK_Dodaj(int lngZlgId, int lngRedBr, const QDateTime& dtDatum, const 
 bool clsTK::TK_Izmeni(int lngTkId, int lngZlgId, int lngRedBr, const QDateTime& dtDatum,
                       const QString& strOpis, double dblZaduzenje, double dblRazduzenje,
                       const QDateTime& dtDatumUplate, double dblIznosUplate) {
-    return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+    return modOpsti::Prijavljeno(kIzvorTK, "Izmeni", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_TK_Izmeni"),
                          ListaParametara{ceo("@TkId", lngTkId)} +
@@ -214,14 +214,14 @@ bool clsTK::TK_Izmeni(int lngTkId, int lngZlgId, int lngRedBr, const QDateTime& 
 }
 
 bool clsTK::TK_Brisi(int lngTkId) {
-    return modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
+    return modOpsti::Tiho(kIzvorTK, "Brisi", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_Tk_Brisi"), {ceo("@TkId", lngTkId)});
     });
 }
 
 void clsTK::Tk_Vidi(int lngTkId) {
-    modOpsti::Tiho(kIzvor, "Vidi", false, [&] {
+    modOpsti::Tiho(kIzvorTK, "Vidi", false, [&] {
         DBAccess dba;
         rsJedno = dba.RunSPReturnRS(QStringLiteral("s_TK_Vidi"), {ceo("@TkId", lngTkId)});
         return true;

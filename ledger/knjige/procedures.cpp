@@ -11,13 +11,13 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include "data/Tekst.h"
 
 namespace zorel::ledger::knjige {
 namespace {
 using namespace ParametriProcedure;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-void reg(const char* ime, Procedura p) {
+void regKnjigeProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
@@ -70,23 +70,23 @@ QString parametriPK() {
 }
 
 void registrujTK() {
-    reg("s_TK_Dodaj", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_TK_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(s("INSERT ") + QLatin1String(kRedTK) +
                                     s("VALUES (:ZlgId, :RedBR, :Datum, :Opis, :Zaduzenje, "
                                       ":Razduzenje, :DatumUplate, :IznosUplate) RETURNING Tk_Id"),
                                 redTK(p)));
     });
-    reg("s_TK_Izmeni", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_TK_Izmeni", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(
             s("UPDATE TK SET Zlg_Id = :ZlgId, Tk_Red_Br = :RedBR, Tk_Datum = :Datum, Tk_Opis = "
               ":Opis, Tk_Zaduzenje = :Zaduzenje, Tk_Razduzenje = :Razduzenje, Tk_Datum_Uplate = "
               ":DatumUplate, Tk_Iznos_Uplate = :IznosUplate WHERE Tk_Id = :TkId"),
             redTK(p) + Sql::Vezivanja{ceo(p, "TkId")}));
     });
-    reg("s_Tk_Brisi", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_Tk_Brisi", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(s("DELETE FROM TK WHERE Tk_Id = :TkId"), {ceo(p, "TkId")}));
     });
-    reg("s_TK_Vidi", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_TK_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT t.Tk_Id, t.Zlg_Id, z.Zlg_Naziv, t.Tk_Red_Br, t.Tk_Datum, t.Tk_Opis, "
               "t.Tk_Zaduzenje, t.Tk_Razduzenje, t.Tk_Datum_Uplate, t.Tk_Iznos_Uplate FROM TK t "
@@ -96,7 +96,7 @@ void registrujTK() {
     // The place in its year's book of the first row of one day whose description begins with
     // the prefix: that day's rows numbered and the rows before that day counted, in one
     // statement; 0 when none.
-    reg("s_TK_Polozaj", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_TK_Polozaj", [](PozivProcedure& p) {
         const QDate d = p.pDatum(s("Dan")).date();
         IzvoriTK::Opcije o;
         o.motor = Dijalekt::motor(p.db());
@@ -117,7 +117,7 @@ void registrujTK() {
                 .toInt());
     });
     // The book's rows of one store and year, from every registered source, in the book's order.
-    reg("s_TK_Knjiga", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_TK_Knjiga", [](PozivProcedure& p) {
         const int godina = p.pInt(s("Godina"));
         IzvoriTK::Opcije o;
         o.motor = Dijalekt::motor(p.db());
@@ -134,28 +134,28 @@ void registrujTK() {
 }
 
 void registrujPK() {
-    reg("s_PK_Dodaj", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_PK_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(s("INSERT INTO PK (Kom_Id, ") + kolonePK().join(s(", ")) +
                                     s(") VALUES (:KomId, ") + parametriPK() +
                                     s(") RETURNING PK_Id"),
                                 Sql::Vezivanja{ceo(p, "KomId")} + redPK(p)));
     });
-    reg("s_PK_Izmeni", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_PK_Izmeni", [](PozivProcedure& p) {
         QStringList set;
         for (const QString& c : kolonePK()) set << c + s(" = :") + QString(c).remove(u'_');
         p.postaviIzlaz(p.izvrsi(s("UPDATE PK SET ") + set.join(s(", ")) + s(" WHERE PK_Id = :PkId"),
                                 redPK(p) + Sql::Vezivanja{ceo(p, "PkId")}));
     });
-    reg("s_Pk_Brisi", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_Pk_Brisi", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(s("DELETE FROM PK WHERE PK_Id = :PkId"), {ceo(p, "PkId")}));
     });
-    reg("s_PK_Vidi", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_PK_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT PK_Id, ") + kolonePK().join(s(", ")) + s(" FROM PK WHERE PK_Id = :PkId"),
             {ceo(p, "PkId")}));
     });
     // The firm's rows of the whole days Od..Do by date, then in the order they were added.
-    reg("s_PK_Lista", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_PK_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT PK_Id, ") + kolonePK().join(s(", ")) +
                                s(" FROM PK WHERE Kom_Id = :KomId AND Pk_2 >= :Od AND Pk_2 < :Do "
                                  "ORDER BY Pk_2, PK_Id"),
@@ -163,7 +163,7 @@ void registrujPK() {
     });
     // The flat-rate turnover book: the union of its registered sources for the firm and the
     // whole days Od..Do, by date.
-    reg("s_KPO_Lista", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_KPO_Lista", [](PozivProcedure& p) {
         IzvoriTK::Opcije o;
         o.motor = Dijalekt::motor(p.db());
         const QString sql = IzvoriTK::unijaKPO(o);

@@ -15,16 +15,16 @@ namespace {
 constexpr int kRbr = 400, kDatum = 750, kOpis = 1850, kIznos = 600;
 constexpr int kPrvi = kRbr + kDatum + kOpis;  // the first amount's left edge
 constexpr int kKraj = kPrvi + 21 * kIznos;
-const QString kFormat = QStringLiteral("##,##0.00");
+const QString kFormatRptPK = QStringLiteral("##,##0.00");
 
 int levo(std::size_t i) { return kPrvi + int(i) * kIznos; }
 
 // One amount per column: the fields named `vrsta` + suffix ("PK_DONOS_4a").
-void iznosi(Sekcija& s, const char* ime, const QString& vrsta, int vrh, const Font& f) {
+void iznosiRptPK(Sekcija& s, const char* ime, const QString& vrsta, int vrh, const Font& f) {
     for (std::size_t i = 0; i < knjigaPK::kIznosi.size(); ++i) {
         const QString k = QLatin1String(knjigaPK::kIznosi[i]);
         Objekat& o = s.polje(QLatin1String(ime) + k, vrsta + k, levo(i), vrh, kIznos - 20, 200, f);
-        o.format = kFormat;
+        o.format = kFormatRptPK;
         o.poravnanje = Poravnanje::Desno;
     }
 }
@@ -98,7 +98,7 @@ Izvestaj napravi(const Postavke& p) {
         r.dodajSekciju(QStringLiteral("ZaglavljeStrane2"), Oblast::ZaglavljeStrane, 240);
     donos.tekst(QStringLiteral("lblDonos"), kRbr + kDatum, 20, kOpis, 200, QStringLiteral("DONOS"),
                 podebljan);
-    iznosi(donos, "fldDonos", QStringLiteral("PK_DONOS_"), 20, podebljan);
+    iznosiRptPK(donos, "fldDonos", QStringLiteral("PK_DONOS_"), 20, podebljan);
 
     Sekcija& d = r.dodajSekciju(QStringLiteral("Detalji"), Oblast::Detalji, 220);
     d.polje(QStringLiteral("fldPK1"), QStringLiteral("PK_1"), 0, 0, kRbr - 20, 200, obican)
@@ -108,14 +108,14 @@ Izvestaj napravi(const Postavke& p) {
     d.polje(QStringLiteral("fldPK3"), QStringLiteral("PK_3"), kRbr + kDatum, 0, kOpis - 20, 200,
             obican)
         .mozeRasti = true;
-    iznosi(d, "fldPK", QStringLiteral("PK_"), 0, obican);
+    iznosiRptPK(d, "fldPK", QStringLiteral("PK_"), 0, obican);
 
     Sekcija& pi =
         r.dodajSekciju(QStringLiteral("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 1000);
     pi.linija(QStringLiteral("linUkupno"), 0, 10, kKraj, 10);
     pi.tekst(QStringLiteral("lblSveUkupno"), kRbr + kDatum, 40, kOpis, 200,
              QStringLiteral("Sve ukupno:"), podebljan);
-    iznosi(pi, "fldUkupno", QStringLiteral("Suma_"), 40, podebljan);
+    iznosiRptPK(pi, "fldUkupno", QStringLiteral("Suma_"), 40, podebljan);
     pi.tekst(QStringLiteral("lblSastavio"), 1000, 600, 2000, 200, QStringLiteral("sastavio"),
              obican);
     pi.tekst(QStringLiteral("lblOdgovornoLice"), kKraj - 3000, 600, 2000, 200,
@@ -128,13 +128,13 @@ Izvestaj napravi(const Postavke& p) {
     ps.polje(QStringLiteral("fldUkupnoStrana"), Izvor::UkupnoStrana, kKraj - 450, 280, 400, 200,
              obican);
     // "PRENOS" is left off on the last page.
-    const Uslov nijePoslednja = [](const Kontekst& k) {
+    const report::Uslov nijePoslednja = [](const Kontekst& k) {
         return k.strana() < k.vrednost(Izvor::UkupnoStrana).toInt();
     };
     ps.tekst(QStringLiteral("lblPrenos"), kRbr + kDatum, 20, kOpis, 200, QStringLiteral("PRENOS"),
              podebljan)
         .uslov = nijePoslednja;
-    iznosi(ps, "fldPrenos", QStringLiteral("PK_PRENOS_"), 20, podebljan);
+    iznosiRptPK(ps, "fldPrenos", QStringLiteral("PK_PRENOS_"), 20, podebljan);
     for (Objekat& o : ps.objekti)
         if (o.ime.startsWith(QLatin1String("fldPrenos"))) o.uslov = nijePoslednja;
     return r;

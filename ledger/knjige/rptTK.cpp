@@ -11,20 +11,21 @@ using namespace report;
 using ledger::izvestaji::uYu;
 
 namespace {
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosRptTK = QStringLiteral("##,##0.00");
 // The three amounts: field, the total's name, the left edge.
 struct Iznos {
     const char* polje;
     int levo;
 };
-constexpr Iznos kIznosi[] = {{"Zaduzenje", 6700}, {"Razduzenje", 8100}, {"Iznos_Uplate", 9500}};
+constexpr Iznos kIznosiRptTK[] = {
+    {"Zaduzenje", 6700}, {"Razduzenje", 8100}, {"Iznos_Uplate", 9500}};
 constexpr int kSirina = 1350;
-constexpr int kKraj = 10900;
+constexpr int kKrajRptTK = 10900;
 
-Objekat& iznos(Sekcija& s, const QString& ime, const QString& izvor, int levo, int vrh,
-               const Font& f) {
+Objekat& iznosRptTK(Sekcija& s, const QString& ime, const QString& izvor, int levo, int vrh,
+                    const Font& f) {
     Objekat& o = s.polje(ime, izvor, levo, vrh, kSirina, 220, f);
-    o.format = kIznos;
+    o.format = kIznosRptTK;
     o.poravnanje = Poravnanje::Desno;
     return o;
 }
@@ -38,7 +39,7 @@ Izvestaj napravi(const Postavke& p) {
     Izvestaj r;
     const Font obican{QStringLiteral("Arial"), 7};
     const Font podebljan{QStringLiteral("Arial"), 8, true};
-    for (const Iznos& i : kIznosi) {
+    for (const Iznos& i : kIznosiRptTK) {
         const QString polje = QLatin1String(i.polje);
         r.zbir(QStringLiteral("Suma_") + polje, polje);
         // Brought to the page: the row's carried sum less its own amount, which holds for every
@@ -54,7 +55,7 @@ Izvestaj napravi(const Postavke& p) {
     if (!p.strNaslov.isEmpty()) naslov = uYu(p.strNaslov).remove(QLatin1Char('\n'));
 
     Sekcija& zs = r.dodajSekciju(QStringLiteral("ZaglavljeStrane"), Oblast::ZaglavljeStrane, 1900);
-    zs.tekst(QStringLiteral("txtNaslov"), 0, 0, kKraj, 400, naslov,
+    zs.tekst(QStringLiteral("txtNaslov"), 0, 0, kKrajRptTK, 400, naslov,
              {QStringLiteral("Arial"), 14, true})
         .poravnanje = Poravnanje::Centar;
     zs.tekst(QStringLiteral("lblLager"), 0, 450, 600, 240, QStringLiteral("lager"), obican);
@@ -88,16 +89,16 @@ Izvestaj napravi(const Postavke& p) {
     for (const auto& n : naslovi)
         zs.tekst(QLatin1String(n.ime), n.levo, n.vrh, n.sirina, 220, QLatin1String(n.tekst),
                  podebljan);
-    zs.linija(QStringLiteral("linZaglavlje"), 0, 1890, kKraj, 1890);
+    zs.linija(QStringLiteral("linZaglavlje"), 0, 1890, kKrajRptTK, 1890);
 
     Sekcija& donos =
         r.dodajSekciju(QStringLiteral("ZaglavljeStrane2"), Oblast::ZaglavljeStrane, 260);
     donos.uslov = [](const Kontekst& k) { return k.strana() > 1; };
     donos.tekst(QStringLiteral("lblDonos"), 1500, 20, 2000, 220, QStringLiteral("DONOS:"),
                 podebljan);
-    for (const Iznos& i : kIznosi)
-        iznos(donos, QStringLiteral("fldDonos") + QLatin1String(i.polje),
-              QStringLiteral("Donos_") + QLatin1String(i.polje), i.levo, 20, podebljan);
+    for (const Iznos& i : kIznosiRptTK)
+        iznosRptTK(donos, QStringLiteral("fldDonos") + QLatin1String(i.polje),
+                   QStringLiteral("Donos_") + QLatin1String(i.polje), i.levo, 20, podebljan);
 
     Sekcija& d = r.dodajSekciju(QStringLiteral("Detalji"), Oblast::Detalji, 230);
     d.polje(QStringLiteral("fldRbr"), QStringLiteral("Red_Br"), 0, 0, 450, 220, obican).poravnanje =
@@ -106,27 +107,27 @@ Izvestaj napravi(const Postavke& p) {
         QStringLiteral("dd.MM.yyyy");
     d.polje(QStringLiteral("fldOpis"), QStringLiteral("Opis"), 1500, 0, 5100, 220, obican)
         .mozeRasti = true;
-    for (const Iznos& i : kIznosi)
-        iznos(d, QStringLiteral("fld") + QLatin1String(i.polje), QLatin1String(i.polje), i.levo, 0,
-              obican);
+    for (const Iznos& i : kIznosiRptTK)
+        iznosRptTK(d, QStringLiteral("fld") + QLatin1String(i.polje), QLatin1String(i.polje),
+                   i.levo, 0, obican);
 
     Sekcija& pi =
         r.dodajSekciju(QStringLiteral("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 320);
-    pi.linija(QStringLiteral("linUkupno"), 0, 10, kKraj, 10);
+    pi.linija(QStringLiteral("linUkupno"), 0, 10, kKrajRptTK, 10);
     pi.tekst(QStringLiteral("lblUkupno"), 1500, 40, 2000, 240, QStringLiteral("UKUPNO:"),
              podebljan);
-    for (const Iznos& i : kIznosi)
-        iznos(pi, QStringLiteral("fldUkupno") + QLatin1String(i.polje),
-              QStringLiteral("Suma_") + QLatin1String(i.polje), i.levo, 40, podebljan);
+    for (const Iznos& i : kIznosiRptTK)
+        iznosRptTK(pi, QStringLiteral("fldUkupno") + QLatin1String(i.polje),
+                   QStringLiteral("Suma_") + QLatin1String(i.polje), i.levo, 40, podebljan);
 
     Sekcija& prenos = r.dodajSekciju(QStringLiteral("PodnozjeStrane"), Oblast::PodnozjeStrane, 300);
     prenos.uslov = [](const Kontekst& k) { return !poslednjaStrana(k); };
-    prenos.linija(QStringLiteral("linPrenos"), 0, 10, kKraj, 10);
+    prenos.linija(QStringLiteral("linPrenos"), 0, 10, kKrajRptTK, 10);
     prenos.tekst(QStringLiteral("lblPrenos"), 1500, 40, 2000, 220, QStringLiteral("PRENOS:"),
                  podebljan);
-    for (const Iznos& i : kIznosi)
-        iznos(prenos, QStringLiteral("fldPrenos") + QLatin1String(i.polje),
-              QStringLiteral("PRENOS_") + QLatin1String(i.polje), i.levo, 40, podebljan);
+    for (const Iznos& i : kIznosiRptTK)
+        iznosRptTK(prenos, QStringLiteral("fldPrenos") + QLatin1String(i.polje),
+                   QStringLiteral("PRENOS_") + QLatin1String(i.polje), i.levo, 40, podebljan);
     Sekcija& potpis =
         r.dodajSekciju(QStringLiteral("PodnozjeStrane2"), Oblast::PodnozjeStrane, 300);
     potpis.tekst(QStringLiteral("lblOdgovorno"), 7600, 40, 2000, 220,

@@ -35,15 +35,15 @@ using klasifikacija::ceo;
 using klasifikacija::logicki;
 using klasifikacija::tekst;
 
-const QString kIzvor = QStringLiteral("BUS.Dokument");
+const QString kIzvorFinansijskiMotor = QStringLiteral("BUS.Dokument");
 
 // A member of another class failed and has reported it already (itself or through DBAccess):
 // the posting only unwinds.
 struct Prekid {};
 
-Greska greska(const QString& opis) { return Greska(kIzvor, opis); }
+Greska greska(const QString& opis) { return Greska(kIzvorFinansijskiMotor, opis); }
 
-int broj(const RecordSet& rs, int i) {
+int brojFinansijskiMotor(const RecordSet& rs, int i) {
     return i < 0 ? 0 : int(modStandardneFunkcije::DajBrojPolja(rs.value(i)));
 }
 bool istina(const RecordSet& rs, int i) {
@@ -83,18 +83,18 @@ std::vector<Vrednost> citajVrednosti(const QString& kod, int id) {
         Vrednost x;
         if (el >= 0) x.element = rs.value(el).toString();
         x.iznos = vr < 0 ? 0 : modStandardneFunkcije::DajBrojPolja(rs.value(vr));
-        x.plId = broj(rs, pl);
-        x.flId = broj(rs, fl);
-        x.ojId = broj(rs, oj);
-        x.turId = broj(rs, tur);
-        x.trId = broj(rs, tr);
-        x.porId = broj(rs, por);
-        x.zlgId = broj(rs, zlg);
-        x.tracId = broj(rs, trac);
-        x.vbpId = broj(rs, vbp);
-        x.robId = broj(rs, rob);
-        x.konId = broj(rs, kon);
-        x.konIdUpotreba = broj(rs, upo);
+        x.plId = brojFinansijskiMotor(rs, pl);
+        x.flId = brojFinansijskiMotor(rs, fl);
+        x.ojId = brojFinansijskiMotor(rs, oj);
+        x.turId = brojFinansijskiMotor(rs, tur);
+        x.trId = brojFinansijskiMotor(rs, tr);
+        x.porId = brojFinansijskiMotor(rs, por);
+        x.zlgId = brojFinansijskiMotor(rs, zlg);
+        x.tracId = brojFinansijskiMotor(rs, trac);
+        x.vbpId = brojFinansijskiMotor(rs, vbp);
+        x.robId = brojFinansijskiMotor(rs, rob);
+        x.konId = brojFinansijskiMotor(rs, kon);
+        x.konIdUpotreba = brojFinansijskiMotor(rs, upo);
         x.lager = istina(rs, lag);
         v.push_back(std::move(x));
     }
@@ -115,7 +115,7 @@ Tip citajTip(const QString& kod) {
     Tip t;
     t.dokId = -1;
     if (rs.Eof()) return t;
-    t.dokId = broj(rs, 0);
+    t.dokId = brojFinansijskiMotor(rs, 0);
     t.naziv = rs.value(1).toString();
     t.tabela = rs.value(2).toString().trimmed();
     return t;
@@ -173,10 +173,10 @@ Sema citajSemu(const QString& kod) {
     r.tip.dokId = -1;
     s.MoveFirst();
     if (s.Eof()) return r;
-    r.tip.dokId = broj(s, 0);
+    r.tip.dokId = brojFinansijskiMotor(s, 0);
     r.tip.naziv = s.value(1).toString();
     r.tip.tabela = s.value(2).toString().trimmed();
-    r.zhId = broj(s, 3);
+    r.zhId = brojFinansijskiMotor(s, 3);
     if (r.tip.dokId <= 0 || r.zhId <= 0) return r;
     std::vector<LinijaSheme>& linije = r.linije.emplace();
     int prethodna = 0;          // the line of the previous row
@@ -184,33 +184,36 @@ Sema citajSemu(const QString& kod) {
     for (; !s.Eof(); s.MoveNext()) {
         const QVariant sh = s.value(4);
         if (!sh.isValid() || sh.isNull()) continue;  // a header without lines
-        const int shId = broj(s, 4);
+        const int shId = brojFinansijskiMotor(s, 4);
         if (shId == prethodna) {
-            if (vezanaLinije) r.vezana[linije.back().konId].push_back({broj(s, 19), istina(s, 20)});
+            if (vezanaLinije)
+                r.vezana[linije.back().konId].push_back(
+                    {brojFinansijskiMotor(s, 19), istina(s, 20)});
             continue;
         }
         prethodna = shId;
         LinijaSheme l;
         l.keNaziv = s.value(5).toString();
-        l.konId = broj(s, 6);
+        l.konId = brojFinansijskiMotor(s, 6);
         l.dugovna = istina(s, 7);
         l.potrazna = istina(s, 8);
         l.predznak = s.value(9).toString().trimmed();
         l.pl = istina(s, 10);
         l.povezanoPL = istina(s, 11);
-        l.turId = broj(s, 12);
-        l.trId = broj(s, 13);
-        l.porId = broj(s, 14);
-        l.zlgId = broj(s, 15);
-        l.tracId = broj(s, 16);
-        l.vbpId = broj(s, 17);
-        l.robId = broj(s, 18);
+        l.turId = brojFinansijskiMotor(s, 12);
+        l.trId = brojFinansijskiMotor(s, 13);
+        l.porId = brojFinansijskiMotor(s, 14);
+        l.zlgId = brojFinansijskiMotor(s, 15);
+        l.tracId = brojFinansijskiMotor(s, 16);
+        l.vbpId = brojFinansijskiMotor(s, 17);
+        l.robId = brojFinansijskiMotor(s, 18);
         // An account of several lines takes its linked accounts from its first line's rows.
         vezanaLinije = !r.vezana.contains(l.konId);
         if (vezanaLinije) {
             std::vector<Vezani>& v = r.vezana[l.konId];
             const QVariant vez = s.value(19);
-            if (vez.isValid() && !vez.isNull()) v.push_back({broj(s, 19), istina(s, 20)});
+            if (vez.isValid() && !vez.isNull())
+                v.push_back({brojFinansijskiMotor(s, 19), istina(s, 20)});
         }
         linije.push_back(std::move(l));
     }
@@ -287,7 +290,7 @@ Ravnoteza citajRavnotezu(int zknId) {
     Ravnoteza r;
     RecordSet& rs = zkn.rsJedan;
     if (rs.Eof()) return r;
-    r.redBr = broj(rs, rs.indeksPolja(QStringLiteral("Zkn_Red_Br")));
+    r.redBr = brojFinansijskiMotor(rs, rs.indeksPolja(QStringLiteral("Zkn_Red_Br")));
     r.duguje = ZaokruziNaParno(
         modStandardneFunkcije::DajBrojPolja(rs.value(QStringLiteral("Zkn_Duguje"))), 2);
     r.potrazuje = ZaokruziNaParno(
@@ -427,7 +430,8 @@ class Knjizenje {
         RecordSet& rs = konta_.rsLista;
         const int v = rs.indeksPolja(QStringLiteral("Kon_Id_Vezan")),
                   i = rs.indeksPolja(QStringLiteral("Vk_Ista_Strana"));
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) l.push_back({broj(rs, v), istina(rs, i)});
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            l.push_back({brojFinansijskiMotor(rs, v), istina(rs, i)});
         return *vezana_.insert(konId, std::move(l));
     }
 
@@ -460,7 +464,8 @@ class Knjizenje {
 class NaPocetnojBazi : public NaBazi {
   public:
     NaPocetnojBazi()
-        : NaBazi(QLatin1String(modBaza::kCnPocetna), sesija().strKonekcijaPocetna, kIzvor,
+        : NaBazi(QLatin1String(modBaza::kCnPocetna), sesija().strKonekcijaPocetna,
+                 kIzvorFinansijskiMotor,
                  QStringLiteral("Veza sa po~etnom bazom nije uspostavljena.")) {}
 };
 
@@ -678,7 +683,8 @@ int Proknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
     } catch (const Prekid&) {
         return 0;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Proknjizi_U_Finansijsko"));
+        modOpsti::PrijaviGresku(e, kIzvorFinansijskiMotor,
+                                QStringLiteral("Proknjizi_U_Finansijsko"));
         return 0;
     }
 }
@@ -726,7 +732,8 @@ bool Rasknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
     } catch (const Prekid&) {
         return false;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Rasknjizi_Iz_Finansijskog"));
+        modOpsti::PrijaviGresku(e, kIzvorFinansijskiMotor,
+                                QStringLiteral("Rasknjizi_Iz_Finansijskog"));
         return false;
     }
 }

@@ -12,7 +12,7 @@
 
 namespace zorel::ledger::knjizenje {
 namespace {
-const QString kIzvor = QStringLiteral("Dokument");
+const QString kIzvorKnjizenjeProcedures = QStringLiteral("Dokument");
 }
 
 void registrujProcedure() {
@@ -68,8 +68,9 @@ void registrujProcedure() {
             const QString kod = p.pText(QStringLiteral("@DokOznaka"));
             const auto m = MapaKnjizenja::nadji(kod);
             if (!m)
-                throw Greska(kIzvor, QStringLiteral("Dokument ") + kod.trimmed() +
-                                         QStringLiteral(" se ne knji`i."));
+                throw Greska(
+                    kIzvorKnjizenjeProcedures,
+                    QStringLiteral("Dokument ") + kod.trimmed() + QStringLiteral(" se ne knji`i."));
             const QString t = Sql::proveriTabelu(p.db(), m->tabela);
             const QString k = Sql::proveriKolonu(p.db(), t, m->kljuc);
             const QString f = Sql::proveriKolonu(p.db(), t, m->proknjizeno);
@@ -94,7 +95,7 @@ void registrujProcedure() {
                                        QStringLiteral(" WHERE ") + kljuc + QStringLiteral(" = :id"),
                                    id)
                                   .toLongLong() == 0)
-                throw Greska(kIzvor, QStringLiteral("Dokument nije prona|en."));
+                throw Greska(kIzvorKnjizenjeProcedures, QStringLiteral("Dokument nije prona|en."));
             p.postaviIzlaz(n > 0 ? 1 : 0);
         });
 

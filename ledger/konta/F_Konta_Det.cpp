@@ -27,7 +27,7 @@ namespace {
 
 using namespace modStandardneFunkcije;
 const QString kNaslovProvere = QStringLiteral("Konta");
-const QString kNaslov = QStringLiteral("Konto");
+const QString kNaslovKontaDet = QStringLiteral("Konto");
 constexpr int kSirinaAOP = 8;  // AOP numbers of four digits and more are in use
 
 // The AOP cell takes as many characters as the column holds.
@@ -58,7 +58,7 @@ QPushButton* dugme(const char* ime, const char* tekst) {
     return b;
 }
 
-QWidget* kartica(QTableView* grid, QPushButton* dodaj, QPushButton* brisi) {
+QWidget* karticaKontaDet(QTableView* grid, QPushButton* dodaj, QPushButton* brisi) {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
     l->addWidget(grid);
@@ -125,9 +125,9 @@ F_Konta_Det::F_Konta_Det(QWidget* parent)
     SSTab1 = new QTabWidget;
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(frmOsn, QStringLiteral("Osnovni podaci"));
-    SSTab1->addTab(kartica(grdVezana, cmdDodajVezani, cmdBrisiVezani),
+    SSTab1->addTab(karticaKontaDet(grdVezana, cmdDodajVezani, cmdBrisiVezani),
                    QStringLiteral("Vezana konta"));
-    SSTab1->addTab(kartica(grdAOP, cmdDodajAOP, cmdBrisiAOP), QStringLiteral("AOP-i"));
+    SSTab1->addTab(karticaKontaDet(grdAOP, cmdDodajAOP, cmdBrisiAOP), QStringLiteral("AOP-i"));
     postaviTelo(SSTab1);
 }
 
@@ -294,7 +294,7 @@ void F_Konta_Det::Snimi() {
                plfl = chkPLFLAnalitika->isChecked();
     if (EditMod == 2) {
         const int id = cls_.Dodaj(konto, naziv, opis, a, p, plfl, false);
-        if (id == -1) return greska(kNaslov, "Greska pri unosu");
+        if (id == -1) return greska(kNaslovKontaDet, "Greska pri unosu");
         if (id < 1) return;
         Kon_Id = id;
         EditMod = 1;
@@ -303,7 +303,7 @@ void F_Konta_Det::Snimi() {
         return;
     }
     if (!cls_.Izmeni(Kon_Id, konto, naziv, opis, a, p, plfl))
-        return greska(kNaslov, "Greska pri unosu");
+        return greska(kNaslovKontaDet, "Greska pri unosu");
     accept();
 }
 

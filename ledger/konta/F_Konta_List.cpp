@@ -19,9 +19,9 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Konto");
+const QString kNaslovKontaList = QStringLiteral("Konto");
 
-RecordSet noviSkup() {
+RecordSet noviSkupKontaList() {
     return RecordSet::napravi({{QStringLiteral("Kon_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("Kon_Konto"), AdoTip::adVarWChar, 8},
                                {QStringLiteral("Kon_Naziv"), AdoTip::adVarWChar, 150},
@@ -100,7 +100,7 @@ void F_Konta_List::sortiraj(int kolona) {
 }
 
 RecordSet F_Konta_List::Lista() {
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupKontaList();
     cls_.Izlistaj();
     RecordSet& izvor = cls_.rsLista;
     if (izvor.IsOpen() && izvor.FieldCount() > 0)
@@ -112,7 +112,7 @@ RecordSet F_Konta_List::Lista() {
 RecordSet F_Konta_List::procitaj(int konId) {
     clsKonta k;
     if (!k.Vidi(konId) || k.rsJedno.RecordCount() == 0) return RecordSet();
-    RecordSet red = noviSkup();
+    RecordSet red = noviSkupKontaList();
     k.rsJedno.MoveFirst();
     dodaj(red, k.rsJedno);
     red.MoveFirst();
@@ -139,11 +139,11 @@ void F_Konta_List::Vidi() {
 // A refused delete keeps the row: the account is still there.
 void F_Konta_List::Brisi() {
     if (brojRedova() == 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovKontaList, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     if (!cls_.Brisi(tekuciId()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovKontaList, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

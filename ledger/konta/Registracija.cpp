@@ -12,7 +12,7 @@ void registrujProcedure();
 
 namespace {
 template <class F>
-void forma(const char* ime) {
+void formaKontaRegistracija(const char* ime) {
     modMetod::registruj(QLatin1String(ime), {[] { return new F; }, {QStringLiteral("Show")}});
 }
 }  // namespace
@@ -21,10 +21,10 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("ledger.konta"), 50, QStringLiteral(":/ledger/konta/schema.sql"), {}});
     registrujProcedure();
-    forma<F_Konta_List>("F_Konta_List");
-    forma<F_Konta_Det>("F_Konta_Det");
+    formaKontaRegistracija<F_Konta_List>("F_Konta_List");
+    formaKontaRegistracija<F_Konta_Det>("F_Konta_Det");
     IzborOkvir::registruj(F_Konta_Izbor, {QStringLiteral("Show")});
-    forma<F_Konta_Ispravke_Pozicija>("F_Konta_Ispravke_Pozicija");
+    formaKontaRegistracija<F_Konta_Ispravke_Pozicija>("F_Konta_Ispravke_Pozicija");
 }
 
 }  // namespace zorel::ledger::konta

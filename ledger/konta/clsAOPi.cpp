@@ -7,7 +7,7 @@
 namespace zorel {
 namespace {
 using namespace klasifikacija;
-const QString kIzvor = QStringLiteral("BUS.AOPi");
+const QString kIzvorAOPi = QStringLiteral("BUS.AOPi");
 }  // namespace
 
 clsAOPi::clsAOPi() : rsLista(RecordSet::napravi({})), rsJedno(RecordSet::napravi({})) {}
@@ -18,7 +18,7 @@ clsAOPi::~clsAOPi() {
 }
 
 bool clsAOPi::Izlistaj(int lngKonId) {
-    return tiho(kIzvor, "Izlistaj", false, [&] {
+    return tiho(kIzvorAOPi, "Izlistaj", false, [&] {
         DBAccess dba;
         rsLista = dba.RunSPReturnRS(QStringLiteral("s_AOPi_Lista"), {ceo("@KonId", lngKonId)});
         return rsLista.IsOpen();
@@ -26,7 +26,7 @@ bool clsAOPi::Izlistaj(int lngKonId) {
 }
 
 bool clsAOPi::Vidi(int lngAopId) {
-    return tiho(kIzvor, "Vidi", false, [&] {
+    return tiho(kIzvorAOPi, "Vidi", false, [&] {
         DBAccess dba;
         rsJedno = dba.RunSPReturnRS(QStringLiteral("s_AOPi_Vidi"), {ceo("@AopId", lngAopId)});
         return rsJedno.IsOpen();
@@ -34,7 +34,7 @@ bool clsAOPi::Vidi(int lngAopId) {
 }
 
 int clsAOPi::Dodaj(int lngKonId, const QString& strBroj) {
-    return prijavi(kIzvor, "Dodaj", 0, [&] {
+    return prijavi(kIzvorAOPi, "Dodaj", 0, [&] {
         DBAccess dba;
         return dba.RunSPReturnInteger(QStringLiteral("s_AOPi_Dodaj"),
                                       {ceo("@KonId", lngKonId), tekst("@Broj", 8, strBroj)});
@@ -42,7 +42,7 @@ int clsAOPi::Dodaj(int lngKonId, const QString& strBroj) {
 }
 
 bool clsAOPi::Izmeni(int lngAopId, const QString& strBroj) {
-    return prijavi(kIzvor, "Izmeni", false, [&] {
+    return prijavi(kIzvorAOPi, "Izmeni", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_AOPi_Izmeni"),
                          {ceo("@AopId", lngAopId), tekst("@Broj", 8, strBroj)});
@@ -50,7 +50,7 @@ bool clsAOPi::Izmeni(int lngAopId, const QString& strBroj) {
 }
 
 bool clsAOPi::Brisi(int lngAopId) {
-    return tiho(kIzvor, "Brisi", false, [&] {
+    return tiho(kIzvorAOPi, "Brisi", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_AOPi_Brisi"), {ceo("@AopId", lngAopId)});
     });

@@ -9,7 +9,7 @@
 namespace zorel {
 namespace {
 using namespace klasifikacija;
-const QString kIzvor = QStringLiteral("BUS.Ispravke_Pozicija");
+const QString kIzvorIspravkaPozicije = QStringLiteral("BUS.Ispravke_Pozicija");
 
 modOpsti::ListaParametara vrednosti(int godina, const QString& aop, double ispravka, bool tekuca) {
     return {ceo("@Godina", godina), tekst("@AOP", 8, aop), broj("@Ispravka", ispravka),
@@ -26,7 +26,7 @@ clsIspravkaPozicije::~clsIspravkaPozicije() {
 }
 
 bool clsIspravkaPozicije::Izlistaj() {
-    return tiho(kIzvor, "Izlistaj", false, [&] {
+    return tiho(kIzvorIspravkaPozicije, "Izlistaj", false, [&] {
         DBAccess dba;
         rsLista =
             dba.RunSPReturnRS(QStringLiteral("s_Ispravke_Pozicija_Lista"), {parametri::firma()});
@@ -35,7 +35,7 @@ bool clsIspravkaPozicije::Izlistaj() {
 }
 
 bool clsIspravkaPozicije::Vidi(int lngIpId) {
-    return tiho(kIzvor, "Vidi", false, [&] {
+    return tiho(kIzvorIspravkaPozicije, "Vidi", false, [&] {
         DBAccess dba;
         rsJedno =
             dba.RunSPReturnRS(QStringLiteral("s_Ispravke_Pozicija_Vidi"), {ceo("@IpId", lngIpId)});
@@ -45,7 +45,7 @@ bool clsIspravkaPozicije::Vidi(int lngIpId) {
 
 int clsIspravkaPozicije::Dodaj(int lngGodina, const QString& strAOP, double dblIspravka,
                                bool blnTekucaGodina) {
-    return prijavi(kIzvor, "Dodaj", 0, [&] {
+    return prijavi(kIzvorIspravkaPozicije, "Dodaj", 0, [&] {
         DBAccess dba;
         modOpsti::ListaParametara l = vrednosti(lngGodina, strAOP, dblIspravka, blnTekucaGodina);
         l.prepend(parametri::firma());
@@ -55,7 +55,7 @@ int clsIspravkaPozicije::Dodaj(int lngGodina, const QString& strAOP, double dblI
 
 bool clsIspravkaPozicije::Izmeni(int lngIpId, int lngGodina, const QString& strAOP,
                                  double dblIspravka, bool blnTekucaGodina) {
-    return prijavi(kIzvor, "Izmeni", false, [&] {
+    return prijavi(kIzvorIspravkaPozicije, "Izmeni", false, [&] {
         DBAccess dba;
         modOpsti::ListaParametara l = vrednosti(lngGodina, strAOP, dblIspravka, blnTekucaGodina);
         l.prepend(ceo("@IpId", lngIpId));
@@ -64,7 +64,7 @@ bool clsIspravkaPozicije::Izmeni(int lngIpId, int lngGodina, const QString& strA
 }
 
 bool clsIspravkaPozicije::Brisi(int lngIpId) {
-    return tiho(kIzvor, "Brisi", false, [&] {
+    return tiho(kIzvorIspravkaPozicije, "Brisi", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_Ispravke_Pozicija_Brisi"), {ceo("@IpId", lngIpId)});
     });

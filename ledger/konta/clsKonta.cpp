@@ -12,7 +12,7 @@
 namespace zorel {
 namespace {
 using namespace klasifikacija;
-const QString kIzvor = QStringLiteral("BUS.Konta");
+const QString kIzvorKonta = QStringLiteral("BUS.Konta");
 
 using parametri::firma;
 
@@ -44,25 +44,25 @@ clsKonta::~clsKonta() {
 }
 
 bool clsKonta::Izlistaj() {
-    return tiho(kIzvor, "Izlistaj", false,
+    return tiho(kIzvorKonta, "Izlistaj", false,
                 [&] { return lista(rsLista, QStringLiteral("s_Konta_Lista"), {firma()}); });
 }
 
 bool clsKonta::IzlistajVezanaKonta(int lngKonId) {
-    return tiho(kIzvor, "IzlistajVezanaKonta", false, [&] {
+    return tiho(kIzvorKonta, "IzlistajVezanaKonta", false, [&] {
         return lista(rsLista, QStringLiteral("s_Konta_Vezana_Lista"), {ceo("@KonId", lngKonId)});
     });
 }
 
 bool clsKonta::Vidi(int lngKonId) {
-    return tiho(kIzvor, "Vidi", false, [&] {
+    return tiho(kIzvorKonta, "Vidi", false, [&] {
         return lista(rsJedno, QStringLiteral("s_Konta_Vidi"), {ceo("@KonId", lngKonId)});
     });
 }
 
 int clsKonta::Dodaj(const QString& strKonto, const QString& strNaziv, const QString& strOpis,
                     bool blnAktivan, bool blnPasivan, bool blnPLFLAnalitika, bool blnPrenos) {
-    return prijavi(kIzvor, "Dodaj", 0, [&] {
+    return prijavi(kIzvorKonta, "Dodaj", 0, [&] {
         DBAccess dba;
         modOpsti::ListaParametara l =
             podaci(strKonto, strNaziv, strOpis, blnAktivan, blnPasivan, blnPLFLAnalitika);
@@ -73,7 +73,7 @@ int clsKonta::Dodaj(const QString& strKonto, const QString& strNaziv, const QStr
 }
 
 int clsKonta::DodajVezaniKonto(int lngKonId, int lngKonIdVezan, bool blnIsta) {
-    return prijavi(kIzvor, "DodajVezaniKonto", 0, [&] {
+    return prijavi(kIzvorKonta, "DodajVezaniKonto", 0, [&] {
         DBAccess dba;
         return dba.RunSPReturnInteger(QStringLiteral("s_Konta_Vezana_Dodaj"),
                                       {ceo("@KonId", lngKonId), ceo("@KonIdVezan", lngKonIdVezan),
@@ -82,7 +82,7 @@ int clsKonta::DodajVezaniKonto(int lngKonId, int lngKonIdVezan, bool blnIsta) {
 }
 
 bool clsKonta::IzmeniVezaniKonto(int lngVkId, bool blnIsta) {
-    return prijavi(kIzvor, "IzmeniVezaniKonto", false, [&] {
+    return prijavi(kIzvorKonta, "IzmeniVezaniKonto", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_Konta_Vezana_Izmeni"),
                          {ceo("@VkId", lngVkId), logicki("@Ista", blnIsta)});
@@ -92,7 +92,7 @@ bool clsKonta::IzmeniVezaniKonto(int lngVkId, bool blnIsta) {
 bool clsKonta::Izmeni(int lngKonId, const QString& strKonto, const QString& strNaziv,
                       const QString& strOpis, bool blnAktivan, bool blnPasivan,
                       bool blnPLFLAnalitika) {
-    return prijavi(kIzvor, "Izmeni", false, [&] {
+    return prijavi(kIzvorKonta, "Izmeni", false, [&] {
         DBAccess dba;
         modOpsti::ListaParametara l =
             podaci(strKonto, strNaziv, strOpis, blnAktivan, blnPasivan, blnPLFLAnalitika);
@@ -103,21 +103,21 @@ bool clsKonta::Izmeni(int lngKonId, const QString& strKonto, const QString& strN
 
 // The procedure's real result, so a screen keeps the row of an account the database kept.
 bool clsKonta::Brisi(int lngKonId) {
-    return tiho(kIzvor, "Brisi", false, [&] {
+    return tiho(kIzvorKonta, "Brisi", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_Konta_Brisi"), {ceo("@KonId", lngKonId)});
     });
 }
 
 bool clsKonta::BrisiVezanKonto(int lngVkId) {
-    return tiho(kIzvor, "BrisiVezanKonto", false, [&] {
+    return tiho(kIzvorKonta, "BrisiVezanKonto", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_Konta_Vezana_Brisi"), {ceo("@VkId", lngVkId)});
     });
 }
 
 int clsKonta::DajId(const QString& strKonto, bool blnPrenos) {
-    return prijavi(kIzvor, "DajId", 0, [&] {
+    return prijavi(kIzvorKonta, "DajId", 0, [&] {
         DBAccess dba;
         const modOpsti::ListaParametara l{firma(), tekst("@Konto", 8, strKonto)};
         const QString ime = QStringLiteral("s_Konta_Daj_Id");
@@ -126,7 +126,7 @@ int clsKonta::DajId(const QString& strKonto, bool blnPrenos) {
 }
 
 bool clsKonta::Kopiranje(int lngKomiId) {
-    return tiho(kIzvor, "Kopiranje", false, [&] {
+    return tiho(kIzvorKonta, "Kopiranje", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_Konta_Kopiranje"),
                          {ceo("@KomIdIzvor", lngKomiId), ceo("@KomIdPonor", sesija().lngKomId)});
@@ -136,7 +136,7 @@ bool clsKonta::Kopiranje(int lngKomiId) {
 double clsKonta::DajVrednostKontaPoPrefiksu(const QString& strKonto, int lngGodina,
                                             const QDateTime& dtOd, const QDateTime& dtDo,
                                             bool blnPS, bool blnBezZG, bool /*blnZaokruziti*/) {
-    return prijavi(kIzvor, "DajVrednostKontaPoPrefiksu", 0.0, [&] {
+    return prijavi(kIzvorKonta, "DajVrednostKontaPoPrefiksu", 0.0, [&] {
         DBAccess dba;
         const double v = dba.RunSPReturnDouble(
             QStringLiteral("s_Konta_Daj_Vrednost_Po_Prefiksu"),
@@ -148,14 +148,14 @@ double clsKonta::DajVrednostKontaPoPrefiksu(const QString& strKonto, int lngGodi
 }
 
 bool clsKonta::DajVrednostiZaPS(int lngKonId, int lngGodina) {
-    return tiho(kIzvor, "DajVrednostiZaPS", false, [&] {
+    return tiho(kIzvorKonta, "DajVrednostiZaPS", false, [&] {
         return lista(rsPS, QStringLiteral("s_Konta_Daj_Vrednost_Za_PS"),
                      {ceo("@KonId", lngKonId), ceo("@Godina", lngGodina)});
     });
 }
 
 double clsKonta::DajVrednostKontaZaGodinu(int lngKonId, int lngGodina) {
-    return prijavi(kIzvor, "DajVrednostKontaZaGodinu", 0.0, [&] {
+    return prijavi(kIzvorKonta, "DajVrednostKontaZaGodinu", 0.0, [&] {
         DBAccess dba;
         return dba.RunSPReturnDouble(QStringLiteral("s_Konta_Daj_Vrednost_Za_Godinu"),
                                      {ceo("@KonId", lngKonId), ceo("@Godina", lngGodina)});
@@ -163,7 +163,7 @@ double clsKonta::DajVrednostKontaZaGodinu(int lngKonId, int lngGodina) {
 }
 
 bool clsKonta::IzlistajPoPrefiksu(const QString& strPrefiksKonta) {
-    return tiho(kIzvor, "IzlistajPoPrefiksu", false, [&] {
+    return tiho(kIzvorKonta, "IzlistajPoPrefiksu", false, [&] {
         return lista(rsLista, QStringLiteral("s_Konta_Lista_Po_Prefiksu"),
                      {firma(), tekst("@PrefiksKonta", 8, strPrefiksKonta)});
     });

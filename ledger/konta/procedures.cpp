@@ -15,36 +15,36 @@
 namespace zorel::ledger::konta {
 namespace {
 
-const QString kIzvor = QStringLiteral("Baza");
+const QString kIzvorKontaProcedures = QStringLiteral("Baza");
 
-void reg(const char* ime, Procedura p) {
+void regKontaProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
-Sql::Vez ceo(const PozivProcedure& p, const char* ime) {
+Sql::Vez ceoKontaProcedures(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.pInt(QLatin1Char('@') + QLatin1String(ime))};
 }
-Sql::Vez broj(const PozivProcedure& p, const char* ime) {
+Sql::Vez brojKontaProcedures(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.pDouble(QLatin1Char('@') + QLatin1String(ime))};
 }
-Sql::Vez tekst(const PozivProcedure& p, const char* ime, int sirina) {
+Sql::Vez tekstKontaProcedures(const PozivProcedure& p, const char* ime, int sirina) {
     return {QLatin1String(ime), p.pText(QLatin1Char('@') + QLatin1String(ime)).left(sirina)};
 }
 Sql::Vez logicki(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.p(QLatin1Char('@') + QLatin1String(ime)).toBool() ? -1 : 0};
 }
-bool jeste(const PozivProcedure& p, const char* ime) {
+bool jesteKontaProcedures(const PozivProcedure& p, const char* ime) {
     return p.p(QLatin1Char('@') + QLatin1String(ime)).toBool();
 }
 
-const QString kKonto = QStringLiteral(
+const QString kKontoKontaProcedures = QStringLiteral(
     "SELECT Kon_Id, Kon_Konto, Kon_Naziv, Kon_Aktivan, Kon_Pasivan, Kon_PLFL_Analitika FROM "
     "Konta ");
 
 // The firm's accounts whose number begins with the prefix (compared as text, bound).
 const QString kPrefiks = QStringLiteral(" SUBSTR(k.Kon_Konto, 1, :duzina) = :prefiks ");
-Sql::Vezivanja prefiks(const QString& tekst) {
-    const QString p = tekst.left(8);
+Sql::Vezivanja prefiks(const QString& tekstKontaProcedures) {
+    const QString p = tekstKontaProcedures.left(8);
     return {{QStringLiteral("duzina"), int(p.size())}, {QStringLiteral("prefiks"), p}};
 }
 
@@ -64,55 +64,59 @@ void proveriUpotrebu(const PozivProcedure& p, const QVariant& konId) {
     const Sql::Vezivanja v{{QStringLiteral("KonId"), konId}};
     if (p.skalar(QStringLiteral("SELECT COUNT(*) FROM Stv_Kn WHERE Kon_Id = :KonId"), v)
             .toLongLong() > 0)
-        throw Greska(kIzvor, QStringLiteral("Konto postoji u stavkama knjiznih naloga."));
+        throw Greska(kIzvorKontaProcedures,
+                     QStringLiteral("Konto postoji u stavkama knjiznih naloga."));
     if (!Sql::kolone(p.db(), QStringLiteral("Stv_Sh")).isEmpty() &&
         p.skalar(QStringLiteral(
                      "SELECT COUNT(*) FROM Stv_Sh WHERE Kon_Id = :KonId OR Kon_Id_Povez = :KonId"),
                  v)
                 .toLongLong() > 0)
-        throw Greska(kIzvor, QStringLiteral("Konto postoji u shemama knjizenja."));
+        throw Greska(kIzvorKontaProcedures, QStringLiteral("Konto postoji u shemama knjizenja."));
 }
 
 void konta() {
-    reg("s_Konta_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kKonto + QStringLiteral("WHERE Kom_Id = :KomId ORDER BY Kon_Konto"),
-                           {ceo(p, "KomId")}));
+    regKontaProcedures("s_Konta_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            kKontoKontaProcedures + QStringLiteral("WHERE Kom_Id = :KomId ORDER BY Kon_Konto"),
+            {ceoKontaProcedures(p, "KomId")}));
     });
-    reg("s_Konta_Lista_Po_Prefiksu", [](PozivProcedure& p) {
+    regKontaProcedures("s_Konta_Lista_Po_Prefiksu", [](PozivProcedure& p) {
         Sql::Vezivanja v = prefiks(p.pText(QStringLiteral("@PrefiksKonta")));
-        v.append(ceo(p, "KomId"));
-        p.vratiSkup(p.upit(kKonto + QStringLiteral("k WHERE k.Kom_Id = :KomId AND") + kPrefiks +
-                               QStringLiteral("ORDER BY k.Kon_Konto"),
+        v.append(ceoKontaProcedures(p, "KomId"));
+        p.vratiSkup(p.upit(kKontoKontaProcedures + QStringLiteral("k WHERE k.Kom_Id = :KomId AND") +
+                               kPrefiks + QStringLiteral("ORDER BY k.Kon_Konto"),
                            v));
     });
-    reg("s_Konta_Vidi", [](PozivProcedure& p) {
+    regKontaProcedures("s_Konta_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QStringLiteral("SELECT Kon_Id, Kom_Id, Kon_Konto, Kon_Naziv, Kon_Opis, Kon_Aktivan, "
                            "Kon_Pasivan, Kon_PLFL_Analitika FROM Konta WHERE Kon_Id = :KonId"),
-            {ceo(p, "KonId")}));
+            {ceoKontaProcedures(p, "KonId")}));
     });
-    reg("s_Konta_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(
+    regKontaProcedures("s_Konta_Dodaj", [](PozivProcedure& p) {
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral(
+                         "INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv, Kon_Opis, Kon_Aktivan, "
+                         "Kon_Pasivan, Kon_PLFL_Analitika) VALUES (:KomId, :Konto, :Naziv, "
+                         ":Opis, :Aktivan, :Pasivan, :PLFLAnalitika) RETURNING Kon_Id"),
+                     {ceoKontaProcedures(p, "KomId"), tekstKontaProcedures(p, "Konto", 8),
+                      tekstKontaProcedures(p, "Naziv", 150), tekstKontaProcedures(p, "Opis", 255),
+                      logicki(p, "Aktivan"), logicki(p, "Pasivan"), logicki(p, "PLFLAnalitika")}));
+    });
+    regKontaProcedures("s_Konta_Izmeni", [](PozivProcedure& p) {
+        p.izvrsi(
             QStringLiteral(
-                "INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv, Kon_Opis, Kon_Aktivan, "
-                "Kon_Pasivan, Kon_PLFL_Analitika) VALUES (:KomId, :Konto, :Naziv, "
-                ":Opis, :Aktivan, :Pasivan, :PLFLAnalitika) RETURNING Kon_Id"),
-            {ceo(p, "KomId"), tekst(p, "Konto", 8), tekst(p, "Naziv", 150), tekst(p, "Opis", 255),
-             logicki(p, "Aktivan"), logicki(p, "Pasivan"), logicki(p, "PLFLAnalitika")}));
-    });
-    reg("s_Konta_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral(
-                     "UPDATE Konta SET Kon_Konto = :Konto, Kon_Naziv = :Naziv, Kon_Opis = :Opis, "
-                     "Kon_Aktivan = :Aktivan, Kon_Pasivan = :Pasivan, Kon_PLFL_Analitika = "
-                     ":PLFLAnalitika "
-                     "WHERE Kon_Id = :KonId"),
-                 {tekst(p, "Konto", 8), tekst(p, "Naziv", 150), tekst(p, "Opis", 255),
-                  logicki(p, "Aktivan"), logicki(p, "Pasivan"), logicki(p, "PLFLAnalitika"),
-                  ceo(p, "KonId")});
+                "UPDATE Konta SET Kon_Konto = :Konto, Kon_Naziv = :Naziv, Kon_Opis = :Opis, "
+                "Kon_Aktivan = :Aktivan, Kon_Pasivan = :Pasivan, Kon_PLFL_Analitika = "
+                ":PLFLAnalitika "
+                "WHERE Kon_Id = :KonId"),
+            {tekstKontaProcedures(p, "Konto", 8), tekstKontaProcedures(p, "Naziv", 150),
+             tekstKontaProcedures(p, "Opis", 255), logicki(p, "Aktivan"), logicki(p, "Pasivan"),
+             logicki(p, "PLFLAnalitika"), ceoKontaProcedures(p, "KonId")});
     });
     // With the account go its links, both ways, and its AOP numbers.
-    reg("s_Konta_Brisi", [](PozivProcedure& p) {
-        const Sql::Vezivanja v{ceo(p, "KonId")};
+    regKontaProcedures("s_Konta_Brisi", [](PozivProcedure& p) {
+        const Sql::Vezivanja v{ceoKontaProcedures(p, "KonId")};
         proveriUpotrebu(p, v.first().vrednost);
         p.izvrsi(QStringLiteral(
                      "DELETE FROM Konta_Vezana WHERE Kon_Id = :KonId OR Kon_Id_Vezan = :KonId"),
@@ -120,21 +124,21 @@ void konta() {
         p.izvrsi(QStringLiteral("DELETE FROM AOPi WHERE Kon_Id = :KonId"), v);
         p.izvrsi(QStringLiteral("DELETE FROM Konta WHERE Kon_Id = :KonId"), v);
     });
-    reg("s_Konta_Daj_Id", [](PozivProcedure& p) {
+    regKontaProcedures("s_Konta_Daj_Id", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             QStringLiteral(
                 "SELECT MIN(Kon_Id) FROM Konta WHERE Kom_Id = :KomId AND Kon_Konto = :Konto"),
-            {ceo(p, "KomId"), tekst(p, "Konto", 8)}));
+            {ceoKontaProcedures(p, "KomId"), tekstKontaProcedures(p, "Konto", 8)}));
     });
     // The whole chart of the source firm into a firm without accounts: the accounts, their links
     // re-pointed to the copies, and their AOP numbers. A firm that has accounts is refused.
-    reg("s_Konta_Kopiranje", [](PozivProcedure& p) {
+    regKontaProcedures("s_Konta_Kopiranje", [](PozivProcedure& p) {
         const QVariant izvor = p.pInt(QStringLiteral("@KomIdIzvor"));
         const QVariant ponor = p.pInt(QStringLiteral("@KomIdPonor"));
         if (p.skalar(QStringLiteral("SELECT COUNT(*) FROM Konta WHERE Kom_Id = :ponor"),
                      {{QStringLiteral("ponor"), ponor}})
                 .toLongLong() > 0)
-            throw Greska(kIzvor,
+            throw Greska(kIzvorKontaProcedures,
                          QStringLiteral("Kopiranje nije moguce ako postoji bar jedan konto."));
         if (izvor == ponor) return;
         const Sql::Vezivanja v{{QStringLiteral("izvor"), izvor}, {QStringLiteral("ponor"), ponor}};
@@ -166,36 +170,39 @@ void konta() {
 }
 
 void vezana() {
-    reg("s_Konta_Vezana_Lista", [](PozivProcedure& p) {
+    regKontaProcedures("s_Konta_Vezana_Lista", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(QStringLiteral("SELECT vk.Vk_Id, vk.Kon_Id_Vezan, k.Kon_Konto, k.Kon_Naziv, "
                                   "k.Kon_PLFL_Analitika, vk.Vk_Ista_Strana FROM Konta_Vezana vk "
                                   "LEFT JOIN Konta k ON k.Kon_Id = vk.Kon_Id_Vezan "
                                   "WHERE vk.Kon_Id = :KonId ORDER BY vk.Vk_Id"),
-                   {ceo(p, "KonId")}));
+                   {ceoKontaProcedures(p, "KonId")}));
     });
-    reg("s_Konta_Vezana_Dodaj", [](PozivProcedure& p) {
+    regKontaProcedures("s_Konta_Vezana_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             QStringLiteral("INSERT INTO Konta_Vezana (Kon_Id, Kon_Id_Vezan, Vk_Ista_Strana) "
                            "VALUES (:KonId, :KonIdVezan, :Ista) RETURNING Vk_Id"),
-            {ceo(p, "KonId"), ceo(p, "KonIdVezan"), logicki(p, "Ista")}));
+            {ceoKontaProcedures(p, "KonId"), ceoKontaProcedures(p, "KonIdVezan"),
+             logicki(p, "Ista")}));
     });
-    reg("s_Konta_Vezana_Izmeni", [](PozivProcedure& p) {
+    regKontaProcedures("s_Konta_Vezana_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(
             QStringLiteral("UPDATE Konta_Vezana SET Vk_Ista_Strana = :Ista WHERE Vk_Id = :VkId"),
-            {logicki(p, "Ista"), ceo(p, "VkId")});
+            {logicki(p, "Ista"), ceoKontaProcedures(p, "VkId")});
     });
-    reg("s_Konta_Vezana_Brisi", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Konta_Vezana WHERE Vk_Id = :VkId"), {ceo(p, "VkId")});
+    regKontaProcedures("s_Konta_Vezana_Brisi", [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("DELETE FROM Konta_Vezana WHERE Vk_Id = :VkId"),
+                 {ceoKontaProcedures(p, "VkId")});
     });
 }
 
-void vrednosti() {
-    reg("s_Konta_Daj_Vrednost_Po_Prefiksu", [](PozivProcedure& p) {
-        const QString datum = jeste(p, "PoDatumuKnjizenja") ? QStringLiteral("z.Zkn_Dat_Knj")
-                                                            : QStringLiteral("z.Zkn_Dat_Dok");
+void vrednostiKontaProcedures() {
+    regKontaProcedures("s_Konta_Daj_Vrednost_Po_Prefiksu", [](PozivProcedure& p) {
+        const QString datum = jesteKontaProcedures(p, "PoDatumuKnjizenja")
+                                  ? QStringLiteral("z.Zkn_Dat_Knj")
+                                  : QStringLiteral("z.Zkn_Dat_Dok");
         Sql::Vezivanja v = prefiks(p.pText(QStringLiteral("@Konto")));
-        v.append(ceo(p, "KomId"));
+        v.append(ceoKontaProcedures(p, "KomId"));
         QString sql =
             QStringLiteral(
                 "SELECT COALESCE(SUM(COALESCE(s.Skn_Duguje, 0) - COALESCE(s.Skn_Potrazuje, 0)), 0) "
@@ -220,8 +227,8 @@ void vrednosti() {
             v.append({QStringLiteral("do"), doDana.date().addDays(1).startOfDay()});
         }
         // The opening balance alone, or every voucher with it.
-        if (jeste(p, "PS")) sql += QStringLiteral(" AND z.Dok_Id = 1");
-        if (jeste(p, "BezZG")) {
+        if (jesteKontaProcedures(p, "PS")) sql += QStringLiteral(" AND z.Dok_Id = 1");
+        if (jesteKontaProcedures(p, "BezZG")) {
             const QVariant zg = tipZG(p);
             if (zg.isValid() && !zg.isNull()) {
                 sql += QStringLiteral(" AND (z.Dok_Id IS NULL OR z.Dok_Id <> :zg)");
@@ -232,9 +239,9 @@ void vrednosti() {
     });
     // The account's balance at the end of the year, by partner, person and unit, as the sums of
     // debits and credits.
-    reg("s_Konta_Daj_Vrednost_Za_PS", [](PozivProcedure& p) {
+    regKontaProcedures("s_Konta_Daj_Vrednost_Za_PS", [](PozivProcedure& p) {
         Sql::Vezivanja v = godina(p.pInt(QStringLiteral("@Godina")));
-        v.append(ceo(p, "KonId"));
+        v.append(ceoKontaProcedures(p, "KonId"));
         p.vratiSkup(p.upit(
             QStringLiteral(
                 "SELECT SUM(COALESCE(s.Skn_Duguje, 0)) AS Duguje, "
@@ -247,9 +254,9 @@ void vrednosti() {
     });
     // 0, never an empty result, for an account without lines in the year; the closing voucher
     // of the year counts like any other, so a second closing finds the accounts closed.
-    reg("s_Konta_Daj_Vrednost_Za_Godinu", [](PozivProcedure& p) {
+    regKontaProcedures("s_Konta_Daj_Vrednost_Za_Godinu", [](PozivProcedure& p) {
         Sql::Vezivanja v = godina(p.pInt(QStringLiteral("@Godina")));
-        v.append(ceo(p, "KonId"));
+        v.append(ceoKontaProcedures(p, "KonId"));
         p.postaviIzlaz(
             p.skalar(QStringLiteral("SELECT COALESCE(SUM(COALESCE(s.Skn_Duguje, 0) - "
                                     "COALESCE(s.Skn_Potrazuje, 0)), 0) "
@@ -263,29 +270,30 @@ void vrednosti() {
 }
 
 void aopi() {
-    reg("s_AOPi_Lista", [](PozivProcedure& p) {
+    regKontaProcedures("s_AOPi_Lista", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(QStringLiteral(
                        "SELECT Aop_Id, Aop_Broj FROM AOPi WHERE Kon_Id = :KonId ORDER BY Aop_Id"),
-                   {ceo(p, "KonId")}));
+                   {ceoKontaProcedures(p, "KonId")}));
     });
-    reg("s_AOPi_Vidi", [](PozivProcedure& p) {
+    regKontaProcedures("s_AOPi_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QStringLiteral("SELECT Aop_Id, Kon_Id, Aop_Broj FROM AOPi WHERE Aop_Id = :AopId"),
-            {ceo(p, "AopId")}));
+            {ceoKontaProcedures(p, "AopId")}));
     });
-    reg("s_AOPi_Dodaj", [](PozivProcedure& p) {
+    regKontaProcedures("s_AOPi_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             QStringLiteral(
                 "INSERT INTO AOPi (Kon_Id, Aop_Broj) VALUES (:KonId, :Broj) RETURNING Aop_Id"),
-            {ceo(p, "KonId"), tekst(p, "Broj", 8)}));
+            {ceoKontaProcedures(p, "KonId"), tekstKontaProcedures(p, "Broj", 8)}));
     });
-    reg("s_AOPi_Izmeni", [](PozivProcedure& p) {
+    regKontaProcedures("s_AOPi_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("UPDATE AOPi SET Aop_Broj = :Broj WHERE Aop_Id = :AopId"),
-                 {tekst(p, "Broj", 8), ceo(p, "AopId")});
+                 {tekstKontaProcedures(p, "Broj", 8), ceoKontaProcedures(p, "AopId")});
     });
-    reg("s_AOPi_Brisi", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM AOPi WHERE Aop_Id = :AopId"), {ceo(p, "AopId")});
+    regKontaProcedures("s_AOPi_Brisi", [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("DELETE FROM AOPi WHERE Aop_Id = :AopId"),
+                 {ceoKontaProcedures(p, "AopId")});
     });
 }
 
@@ -293,31 +301,34 @@ void ispravke() {
     const QString kKolone = QStringLiteral(
         "SELECT Ip_Id, Kom_Id, Ip_Godina, Ip_AOP, Ip_Ispravka, Ip_Tekuca_Godina "
         "FROM Ispravke_Pozicija ");
-    reg("s_Ispravke_Pozicija_Lista", [kKolone](PozivProcedure& p) {
+    regKontaProcedures("s_Ispravke_Pozicija_Lista", [kKolone](PozivProcedure& p) {
         p.vratiSkup(p.upit(kKolone + QStringLiteral("WHERE Kom_Id = :KomId ORDER BY Ip_Id"),
-                           {ceo(p, "KomId")}));
+                           {ceoKontaProcedures(p, "KomId")}));
     });
-    reg("s_Ispravke_Pozicija_Vidi", [kKolone](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kKolone + QStringLiteral("WHERE Ip_Id = :IpId"), {ceo(p, "IpId")}));
+    regKontaProcedures("s_Ispravke_Pozicija_Vidi", [kKolone](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kKolone + QStringLiteral("WHERE Ip_Id = :IpId"),
+                           {ceoKontaProcedures(p, "IpId")}));
     });
-    reg("s_Ispravke_Pozicija_Dodaj", [](PozivProcedure& p) {
+    regKontaProcedures("s_Ispravke_Pozicija_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             QStringLiteral("INSERT INTO Ispravke_Pozicija (Kom_Id, Ip_Godina, Ip_AOP, Ip_Ispravka, "
                            "Ip_Tekuca_Godina) VALUES (:KomId, :Godina, :AOP, :Ispravka, "
                            ":TekucaGodina) RETURNING Ip_Id"),
-            {ceo(p, "KomId"), ceo(p, "Godina"), tekst(p, "AOP", 8), broj(p, "Ispravka"),
+            {ceoKontaProcedures(p, "KomId"), ceoKontaProcedures(p, "Godina"),
+             tekstKontaProcedures(p, "AOP", 8), brojKontaProcedures(p, "Ispravka"),
              logicki(p, "TekucaGodina")}));
     });
-    reg("s_Ispravke_Pozicija_Izmeni", [](PozivProcedure& p) {
+    regKontaProcedures("s_Ispravke_Pozicija_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("UPDATE Ispravke_Pozicija SET Ip_Godina = :Godina, Ip_AOP = :AOP, "
                                 "Ip_Ispravka = :Ispravka, "
                                 "Ip_Tekuca_Godina = :TekucaGodina WHERE Ip_Id = :IpId"),
-                 {ceo(p, "Godina"), tekst(p, "AOP", 8), broj(p, "Ispravka"),
-                  logicki(p, "TekucaGodina"), ceo(p, "IpId")});
+                 {ceoKontaProcedures(p, "Godina"), tekstKontaProcedures(p, "AOP", 8),
+                  brojKontaProcedures(p, "Ispravka"), logicki(p, "TekucaGodina"),
+                  ceoKontaProcedures(p, "IpId")});
     });
-    reg("s_Ispravke_Pozicija_Brisi", [](PozivProcedure& p) {
+    regKontaProcedures("s_Ispravke_Pozicija_Brisi", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Ispravke_Pozicija WHERE Ip_Id = :IpId"),
-                 {ceo(p, "IpId")});
+                 {ceoKontaProcedures(p, "IpId")});
     });
 }
 
@@ -326,7 +337,7 @@ void ispravke() {
 void registrujProcedure() {
     konta();
     vezana();
-    vrednosti();
+    vrednostiKontaProcedures();
     aopi();
     ispravke();
 }

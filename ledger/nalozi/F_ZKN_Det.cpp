@@ -22,17 +22,17 @@
 
 namespace zorel {
 namespace {
-const QString kNaslov = QStringLiteral("Knji`ni nalog");
-const QDate kBezDatuma(1899, 12, 30);
+const QString kNaslovZKNDet = QStringLiteral("Knji`ni nalog");
+const QDate kBezDatumaZKNDet(1899, 12, 30);
 
 QDateTime izPolja(const DatumPolje* p) {
-    return QDateTime(p->date() <= kBezDatuma ? kBezDatuma : p->date(), QTime(0, 0));
+    return QDateTime(p->date() <= kBezDatumaZKNDet ? kBezDatumaZKNDet : p->date(), QTime(0, 0));
 }
 void uPolje(DatumPolje* p, const QVariant& v) {
     const QDateTime d = v.toDateTime();
-    p->setDate(d.isValid() && d.date() > kBezDatuma ? d.date() : kBezDatuma);
+    p->setDate(d.isValid() && d.date() > kBezDatumaZKNDet ? d.date() : kBezDatumaZKNDet);
 }
-QString iznos(const QVariant& v) {
+QString iznosZKNDet(const QVariant& v) {
     return QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)
         .toString(v.isNull() ? 0.0 : v.toDouble(), 'f', 2);
 }
@@ -53,8 +53,8 @@ F_ZKN_Det::F_ZKN_Det(QWidget* parent)
     auto* cmdTkn = new QPushButton(QStringLiteral("..."));
     cmdTkn->setObjectName(QStringLiteral("cmdTkn"));
     cmdTkn->setAutoDefault(false);
-    dtpDatum = new DatumPolje(QStringLiteral("dtpDatum"), kBezDatuma);
-    dtpDatumKnjizenja = new DatumPolje(QStringLiteral("dtpDatumKnjizenja"), kBezDatuma);
+    dtpDatum = new DatumPolje(QStringLiteral("dtpDatum"), kBezDatumaZKNDet);
+    dtpDatumKnjizenja = new DatumPolje(QStringLiteral("dtpDatumKnjizenja"), kBezDatumaZKNDet);
     txtNapomena = new QPlainTextEdit;
     txtNapomena->setObjectName(QStringLiteral("txtNapomena"));
     txtNapomena->setTabChangesFocus(true);
@@ -122,8 +122,8 @@ void F_ZKN_Det::Procitaj() {
     uPolje(dtpDatumKnjizenja, z.value(QStringLiteral("Zkn_Dat_Knj")));
     txtNapomena->setPlainText(modFont::UnicodeUWin(t("Zkn_Opis")));
     chkProknjizeno->setChecked(z.value(QStringLiteral("Zkn_Proknjizeno")).toBool());
-    lblDuguje->setText(iznos(z.value(QStringLiteral("Zkn_Duguje"))));
-    lblPotrazuje->setText(iznos(z.value(QStringLiteral("Zkn_Potrazuje"))));
+    lblDuguje->setText(iznosZKNDet(z.value(QStringLiteral("Zkn_Duguje"))));
+    lblPotrazuje->setText(iznosZKNDet(z.value(QStringLiteral("Zkn_Potrazuje"))));
 }
 
 void F_ZKN_Det::cmdDok_Click() {
@@ -149,29 +149,32 @@ void F_ZKN_Det::cmdTkn_Click() {
 void F_ZKN_Det::Snimi() {
     const QString rbr = txtRbr->text().trimmed();
     if (rbr.isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Redni broj je obavezan za unos!"));
+        return modOpsti::PrikaziGresku(kNaslovZKNDet,
+                                       QStringLiteral("Redni broj je obavezan za unos!"));
     bool ceo = false;
     const int redBr = rbr.toInt(&ceo);
     if (!ceo)
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Redni broj je neispravno une{en!"));
+        return modOpsti::PrikaziGresku(kNaslovZKNDet,
+                                       QStringLiteral("Redni broj je neispravno une{en!"));
     if (txtBrDok->text().trimmed().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov,
+        return modOpsti::PrikaziGresku(kNaslovZKNDet,
                                        QStringLiteral("Broj dokumenta je obavezan za unos!"));
     if (Dok_Id <= 0)
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Dokument niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovZKNDet, QStringLiteral("Dokument niste uneli !"));
     const QString brDok = modFont::WinUUnicode(txtBrDok->text());
     const QString opis = modFont::WinUUnicode(txtNapomena->toPlainText());
     if (EditMod == 2) {
         const int novi = cls_.Dodaj(Dok_Id, redBr, brDok, izPolja(dtpDatum),
                                     izPolja(dtpDatumKnjizenja), opis, 0, Tkn_Id);
-        if (novi == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+        if (novi == -1)
+            return modOpsti::PrikaziGresku(kNaslovZKNDet, QStringLiteral("Greska pri unosu"));
         if (novi <= 0) return;
         Zkn_Id = novi;
         accept();
     } else if (EditMod == 1) {
         if (!cls_.Izmeni(Zkn_Id, Dok_Id, redBr, brDok, izPolja(dtpDatum),
                          izPolja(dtpDatumKnjizenja), opis, chkProknjizeno->isChecked(), Tkn_Id))
-            return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+            return modOpsti::PrikaziGresku(kNaslovZKNDet, QStringLiteral("Greska pri unosu"));
         accept();
     }
 }

@@ -41,6 +41,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -48,14 +49,12 @@ namespace {
 using modStandardneFunkcije::DajTekstPolja;
 using nalozi::brojPolja;
 
-const QString kNaslov = QStringLiteral(" Knjizni nalozi");
+const QString kNaslovZKNLista = QStringLiteral(" Knjizni nalozi");
 const QString kNalog = QStringLiteral("Knjizni nalog ");
 const QString kKnjizni = QStringLiteral("Knji`ni nalog");
 const QString kLista = QStringLiteral("Lista knji`nih naloga");
-const QString kDatum = QStringLiteral("dd.mm.yyyy");
-const QString kIznos = QStringLiteral("##,##0.00");
-
-QString s(const char* t) { return QString::fromLatin1(t); }
+const QString kDatumZKNLista = QStringLiteral("dd.mm.yyyy");
+const QString kIznosZKNLista = QStringLiteral("##,##0.00");
 
 modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
                           const QString& format = {}) {
@@ -67,16 +66,16 @@ const modRs::KoloneGrida& koloneStavki() {
                                       kolona("Kon_Naziv", "Naziv konta", 2500),
                                       kolona("PlFl_Naziv", "Pravno/fizi~ko lice", 2500),
                                       kolona("Oj_Sifra", "OJ", 700),
-                                      kolona("Skn_Duguje", "Duguje", 1300, kIznos),
-                                      kolona("Skn_Potrazuje", "Potra`uje", 1300, kIznos),
+                                      kolona("Skn_Duguje", "Duguje", 1300, kIznosZKNLista),
+                                      kolona("Skn_Potrazuje", "Potra`uje", 1300, kIznosZKNLista),
                                       kolona("Skn_Napomena", "Napomena", 2000)};
     return k;
 }
 const modRs::KoloneGrida& koloneSintetickih() {
     static const modRs::KoloneGrida k{kolona("Kon_Konto", "Konto", 900),
                                       kolona("Kon_Naziv", "Naziv konta", 3500),
-                                      kolona("Skn_Duguje", "Duguje", 1500, kIznos),
-                                      kolona("Skn_Potrazuje", "Potra`uje", 1500, kIznos),
+                                      kolona("Skn_Duguje", "Duguje", 1500, kIznosZKNLista),
+                                      kolona("Skn_Potrazuje", "Potra`uje", 1500, kIznosZKNLista),
                                       kolona("Skn_Napomena", "Napomena", 2500)};
     return k;
 }
@@ -132,22 +131,24 @@ RecordSet noveStavke() {
                                {s("Skn_Id_Vezan"), AdoTip::adInteger, 4}});
 }
 
-QDate dan(const QDateTime& d) { return nalozi::jeNulti(d) ? QDate() : d.date(); }
+QDate danZKNLista(const QDateTime& d) { return nalozi::jeNulti(d) ? QDate() : d.date(); }
 
 }  // namespace
 
 F_ZKN_Lista::F_ZKN_Lista(QWidget* parent)
     : Registar(
           {.ime = s("F_ZKN_Lista"),
-           .naslov = kNaslov,
-           .kolone =
-               {kolona("Zkn_Red_Br", "Red br", 700), kolona("Zkn_Br_Dok", "Broj-oznaka", 1300),
-                kolona("Zkn_Dat_Dok", "Datum dokumenta", 1100, kDatum),
-                kolona("Zkn_Dat_Knj", "Datum knji`enja", 1100, kDatum),
-                kolona("Dok_Naziv", "Dokument", 2000), kolona("Zkn_Duguje", "Duguje", 1300, kIznos),
-                kolona("Zkn_Potrazuje", "Potra`uje", 1300, kIznos),
-                kolona("Saldo", "Saldo", 1300, kIznos), kolona("Zkn_Proknjizeno", "Knj.", 500),
-                kolona("Dok_Ident", "Id", 700), kolona("Zkn_Opis", "Napomena", 2500)},
+           .naslov = kNaslovZKNLista,
+           .kolone = {kolona("Zkn_Red_Br", "Red br", 700),
+                      kolona("Zkn_Br_Dok", "Broj-oznaka", 1300),
+                      kolona("Zkn_Dat_Dok", "Datum dokumenta", 1100, kDatumZKNLista),
+                      kolona("Zkn_Dat_Knj", "Datum knji`enja", 1100, kDatumZKNLista),
+                      kolona("Dok_Naziv", "Dokument", 2000),
+                      kolona("Zkn_Duguje", "Duguje", 1300, kIznosZKNLista),
+                      kolona("Zkn_Potrazuje", "Potra`uje", 1300, kIznosZKNLista),
+                      kolona("Saldo", "Saldo", 1300, kIznosZKNLista),
+                      kolona("Zkn_Proknjizeno", "Knj.", 500), kolona("Dok_Ident", "Id", 700),
+                      kolona("Zkn_Opis", "Napomena", 2500)},
            .filteri = {s("Zkn_Br_Dok"), s("Dok_Naziv"), s("Zkn_Opis")},
            .sume = s("Zkn_Duguje,Zkn_Potrazuje,Saldo"),
            .naslovExcela = kLista,
@@ -322,7 +323,7 @@ RecordSet F_ZKN_Lista::Lista() {
     RecordSet rs = noviNalozi();
     // "RADI XML" counts as off: the list is shown in the grids as always.
     if (zkn_.Izlistaj(lngZknId, lngDokId, dtOd, dtDo, lngTknId, dtOdKnj, dtDoKnj)) {
-        const QDate od = dan(dtOd), doDana = dan(dtDo);
+        const QDate od = danZKNLista(dtOd), doDana = danZKNLista(dtDo);
         for (RecordSet z = zkn_.rsLista.Clone(); !z.Eof(); z.MoveNext()) {
             if (lngZknId < 1) {
                 if (lngDokId > 0 && z.value(s("Dok_Id")).toInt() != lngDokId) continue;
@@ -642,10 +643,11 @@ RecordSet F_ZKN_Lista::Labele() {
     clsDokument dok;
     if (lngDokId > 0 && dok.Vidi(lngDokId) && dok.rsJedno.IsOpen() && !dok.rsJedno.Eof())
         labele.dodajRed({++rbr, s("Dokument:"), DajTekstPolja(dok.rsJedno.value(s("Dok_Naziv")))});
-    if (dan(dtOd).isValid() || dan(dtDo).isValid()) {
+    if (danZKNLista(dtOd).isValid() || danZKNLista(dtDo).isValid()) {
         QString tekst =
-            s(" Od: ") + (dan(dtOd).isValid() ? dtOd.toString(s("dd.MM.yyyy")) : QString());
-        tekst += s("  Do: ") + (dan(dtDo).isValid() ? dtDo.toString(s("dd.MM.yyyy")) : QString());
+            s(" Od: ") + (danZKNLista(dtOd).isValid() ? dtOd.toString(s("dd.MM.yyyy")) : QString());
+        tekst += s("  Do: ") +
+                 (danZKNLista(dtDo).isValid() ? dtDo.toString(s("dd.MM.yyyy")) : QString());
         labele.dodajRed({++rbr, s("Za razdoblje:"), tekst});
     }
     labele.zavrsiUcitavanje();

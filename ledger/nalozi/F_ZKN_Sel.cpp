@@ -18,7 +18,7 @@
 
 namespace zorel {
 namespace {
-const QDate kBezDatuma(1899, 12, 30);
+const QDate kBezDatumaZKNSel(1899, 12, 30);
 
 QLineEdit* natpis(const char* ime) {
     auto* l = new QLineEdit;
@@ -26,7 +26,7 @@ QLineEdit* natpis(const char* ime) {
     l->setReadOnly(true);
     return l;
 }
-QPushButton* dugme(const char* ime, const char* tekst) {
+QPushButton* dugmeZKNSel(const char* ime, const char* tekst) {
     auto* b = new QPushButton(QLatin1String(tekst));
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
@@ -34,10 +34,10 @@ QPushButton* dugme(const char* ime, const char* tekst) {
 }
 // An unset bound shows empty, standing on the given day of this year once typed into.
 void postavi(DatumPolje* p, const QDateTime& d) {
-    p->setDate(d.isValid() && d.date() > kBezDatuma ? d.date() : kBezDatuma);
+    p->setDate(d.isValid() && d.date() > kBezDatumaZKNSel ? d.date() : kBezDatumaZKNSel);
 }
 QDateTime procitaj(const DatumPolje* p) {
-    return p->date() <= kBezDatuma ? QDateTime() : QDateTime(p->date(), QTime(0, 0));
+    return p->date() <= kBezDatumaZKNSel ? QDateTime() : QDateTime(p->date(), QTime(0, 0));
 }
 }  // namespace
 
@@ -45,16 +45,16 @@ F_ZKN_Sel::F_ZKN_Sel(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_ZKN_Sel"));
     setWindowTitle(QStringLiteral("Selekcija"));
     auto* g = new QGridLayout(this);
-    dtpOd = new DatumPolje(QStringLiteral("dtpOd"), kBezDatuma);
-    dtpDo = new DatumPolje(QStringLiteral("dtpDo"), kBezDatuma);
-    dtpOdKnj = new DatumPolje(QStringLiteral("dtpOdKnj"), kBezDatuma);
-    dtpDoKnj = new DatumPolje(QStringLiteral("dtpDoKnj"), kBezDatuma);
+    dtpOd = new DatumPolje(QStringLiteral("dtpOd"), kBezDatumaZKNSel);
+    dtpDo = new DatumPolje(QStringLiteral("dtpDo"), kBezDatumaZKNSel);
+    dtpOdKnj = new DatumPolje(QStringLiteral("dtpOdKnj"), kBezDatumaZKNSel);
+    dtpDoKnj = new DatumPolje(QStringLiteral("dtpDoKnj"), kBezDatumaZKNSel);
     lblDok = natpis("lblDok");
     lblTkn = natpis("lblTkn");
-    QPushButton* cmdDok = dugme("cmdDok", "...");
-    QPushButton* cmdTkn = dugme("cmdTkn", "...");
-    QPushButton* cmdSelektuj = dugme("cmdSelektuj", "Selektuj");
-    QPushButton* cmdIzadji = dugme("cmdIzadji", "Izađi");
+    QPushButton* cmdDok = dugmeZKNSel("cmdDok", "...");
+    QPushButton* cmdTkn = dugmeZKNSel("cmdTkn", "...");
+    QPushButton* cmdSelektuj = dugmeZKNSel("cmdSelektuj", "Selektuj");
+    QPushButton* cmdIzadji = dugmeZKNSel("cmdIzadji", "Izađi");
     cmdSelektuj->setDefault(true);
     g->addWidget(new QLabel(QStringLiteral("Datum dok. od:")), 0, 0);
     g->addWidget(dtpOd, 0, 1);

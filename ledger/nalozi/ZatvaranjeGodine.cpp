@@ -21,8 +21,8 @@ namespace zorel {
 namespace {
 using namespace nalozi;
 
-const QString kIzvor = QStringLiteral("BUS.Zag_Kn");
-const QString kNaslov = QStringLiteral("Zatvaranje godine");
+const QString kIzvorZatvaranjeGodine = QStringLiteral("BUS.Zag_Kn");
+const QString kNaslovZatvaranjeGodine = QStringLiteral("Zatvaranje godine");
 
 struct Linija {
     int konId;
@@ -42,7 +42,7 @@ struct Salda {
 // A closing that stops: its message, or none when a call already reported an error.
 struct Stop {
     QString poruka;
-    QString naslov = kNaslov;
+    QString naslov = kNaslovZatvaranjeGodine;
 };
 
 Salda citajSalda(int godina) {
@@ -68,7 +68,7 @@ std::optional<int> nadji(const QString& cetiri) {
     return std::nullopt;
 }
 int potreban(const char* cetiri, const QString& poruka = QString(),
-             const QString& naslov = kNaslov) {
+             const QString& naslov = kNaslovZatvaranjeGodine) {
     const auto id = nadji(QLatin1String(cetiri));
     if (!id)
         throw Stop{poruka.isEmpty()
@@ -98,7 +98,8 @@ int upisi(int dokId, int godina, const std::vector<Linija>& linije) {
     Transakcija t;
     clsZKN_BUS zkn;
     const int zknId = NumeracijaNaloga::Dodaj(NumeracijaNaloga::Opseg::SviNalozi, [&](int redBr) {
-        return zkn.Dodaj(dokId, redBr, QStringLiteral("ZG"), dan, dan, kNaslov, 0, 0);
+        return zkn.Dodaj(dokId, redBr, QStringLiteral("ZG"), dan, dan, kNaslovZatvaranjeGodine, 0,
+                         0);
     });
     if (zknId <= 0) {
         t.Odbaci();
@@ -115,7 +116,7 @@ int upisi(int dokId, int godina, const std::vector<Linija>& linije) {
     return zknId;
 }
 
-int tipZG() {
+int tipZGZatvaranjeGodine() {
     const int dokId = clsDokument().NadjiPoOznaci(QStringLiteral("ZG"));
     if (dokId == 0) throw Stop{};
     if (dokId < 0) throw Stop{QStringLiteral("Morate imati dokument 'Zatvaranje godine(ZG)'")};
@@ -130,7 +131,7 @@ int zatvaranje(const char* clan, F&& f) {
         if (!s.poruka.isEmpty()) modOpsti::PrikaziPoruku(0, 4, s.naslov, s.poruka);
         return 0;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
+        modOpsti::PrijaviGresku(e, kIzvorZatvaranjeGodine, QLatin1String(clan));
         return 0;
     }
 }
@@ -143,7 +144,7 @@ Linija linija(int konId, double duguje, double potrazuje) {
 
 int clsZKN_BUS::ZatvoriGodinu(int lngGodina) {
     return zatvaranje("ZatvoriGodinu", [&] {
-        const int dokId = tipZG();
+        const int dokId = tipZGZatvaranjeGodine();
         const Salda s = citajSalda(lngGodina);
         std::vector<Linija> l;
         const double e = zatvori(s, 50, 58, true, l);
@@ -177,7 +178,7 @@ int clsZKN_BUS::ZatvoriGodinu(int lngGodina) {
 
 int clsZKN_BUS::ZatvoriGodinuStara(int lngGodina) {
     return zatvaranje("ZatvoriGodinuStara", [&] {
-        const int dokId = tipZG();
+        const int dokId = tipZGZatvaranjeGodine();
         const Salda s = citajSalda(lngGodina);
         struct Grupa {
             int rOd, rDo, pOd, pDo;

@@ -18,7 +18,7 @@
 namespace zorel {
 namespace {
 using namespace nalozi;
-const QString kIzvor = QStringLiteral("BUS.PK");
+const QString kIzvorFin = QStringLiteral("BUS.PK");
 
 using RedBilansa::Sume;
 using RedBilansa::zaokruzi;
@@ -39,7 +39,7 @@ clsFin::~clsFin() {
 }
 
 int clsFin::DodajTipKnjiznogNaloga(const QString& strNaziv, const QString& strOznaka) {
-    return prijavi(kIzvor, "DodajTipKnjiznogNaloga", 0, [&] {
+    return prijavi(kIzvorFin, "DodajTipKnjiznogNaloga", 0, [&] {
         DBAccess dba;
         return dba.RunSPReturnInteger(
             QStringLiteral("s_Tipovi_Knjiznih_Naloga_Dodaj"),
@@ -49,7 +49,7 @@ int clsFin::DodajTipKnjiznogNaloga(const QString& strNaziv, const QString& strOz
 
 bool clsFin::IzmeniTipKnjiznogNaloga(int lngTknId, const QString& strNaziv,
                                      const QString& strOznaka) {
-    return prijavi(kIzvor, "IzmeniTipKnjiznogNaloga", false, [&] {
+    return prijavi(kIzvorFin, "IzmeniTipKnjiznogNaloga", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_Tipovi_Knjiznih_Naloga_Izmeni"),
                          {ceo("@TknId", lngTknId), tekst("@Naziv", 150, strNaziv),
@@ -58,7 +58,7 @@ bool clsFin::IzmeniTipKnjiznogNaloga(int lngTknId, const QString& strNaziv,
 }
 
 bool clsFin::BrisiTipKnjiznogNaloga(int lngTknId) {
-    return tiho(kIzvor, "BrisiTipKnjiznogNaloga", false, [&] {
+    return tiho(kIzvorFin, "BrisiTipKnjiznogNaloga", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_Tipovi_Knjiznih_Naloga_Brisi"),
                          {ceo("@TknId", lngTknId)});
@@ -66,7 +66,7 @@ bool clsFin::BrisiTipKnjiznogNaloga(int lngTknId) {
 }
 
 bool clsFin::VidiTipKnjiznogNaloga(int lngTknId) {
-    return tiho(kIzvor, "VidiTipKnjiznogNaloga", false, [&] {
+    return tiho(kIzvorFin, "VidiTipKnjiznogNaloga", false, [&] {
         DBAccess dba;
         rsJedno = dba.RunSPReturnRS(QStringLiteral("s_Tipovi_Knjiznih_Naloga_Vidi"),
                                     {ceo("@TknId", lngTknId)});
@@ -75,7 +75,7 @@ bool clsFin::VidiTipKnjiznogNaloga(int lngTknId) {
 }
 
 bool clsFin::IzlistajTipoveKnjiznihNaloga() {
-    return tiho(kIzvor, "IzlistajTipoveKnjiznihNaloga", false, [&] {
+    return tiho(kIzvorFin, "IzlistajTipoveKnjiznihNaloga", false, [&] {
         DBAccess dba;
         rsLista = dba.RunSPReturnRS(QStringLiteral("s_Tipovi_Knjiznih_Naloga_Lista"));
         return rsLista.IsOpen();
@@ -83,7 +83,7 @@ bool clsFin::IzlistajTipoveKnjiznihNaloga() {
 }
 
 bool clsFin::Vidi(int lngFzId) {
-    return tiho(kIzvor, "Vidi", false, [&] {
+    return tiho(kIzvorFin, "Vidi", false, [&] {
         DBAccess dba;
         rsJedno = dba.RunSPReturnRS(QStringLiteral("s_Faze_Vidi"), {ceo("@FzId", lngFzId)});
         return rsJedno.IsOpen();
@@ -91,7 +91,7 @@ bool clsFin::Vidi(int lngFzId) {
 }
 
 bool clsFin::IzlistajKarticuTipaRobe(int lngTrId, const QDateTime& datOd, const QDateTime& datDo) {
-    return tiho(kIzvor, "IzlistajKarticuTipaRobe", false, [&] {
+    return tiho(kIzvorFin, "IzlistajKarticuTipaRobe", false, [&] {
         DBAccess dba;
         rsLista = dba.RunSPReturnRS(
             QStringLiteral("s_Kartica_Tipa_Robe"),
@@ -163,7 +163,7 @@ RecordSet clsFin::RedoviDnevnika(int lngDokId, const QDateTime& dtDokOd, const Q
 }
 
 void clsFin::BrutoBilans() {
-    prijavi(kIzvor, "BrutoBilans", false, [&] {
+    prijavi(kIzvorFin, "BrutoBilans", false, [&] {
         ledger::izvestaji::IzborDatuma& izbor = ledger::izvestaji::izborDatuma();
         izbor.Izbor = false;
         ledger::izvestaji::Prikazi(izbor);
@@ -184,7 +184,7 @@ void clsFin::BrutoBilans() {
 
 void clsFin::DnevnikGlavneKnjige(int lngDokId, const QDateTime& dtDokOd, const QDateTime& dtDokDo,
                                  const QDateTime& dtKnjOd, const QDateTime& dtKnjDo) {
-    prijavi(kIzvor, "DnevnikGlavneKnjige", false, [&] {
+    prijavi(kIzvorFin, "DnevnikGlavneKnjige", false, [&] {
         rsLista = RedoviDnevnika(lngDokId, dtDokOd, dtDokDo, dtKnjOd, dtKnjDo);
         if (!rsLista.IsOpen() || rsLista.RecordCount() == 0) return false;
         rptDnevnik::Postavke p;

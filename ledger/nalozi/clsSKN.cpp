@@ -10,20 +10,20 @@
 namespace zorel {
 namespace {
 using namespace nalozi;
-const QString kIzvor = QStringLiteral("Stv_KN");
+const QString kIzvorSKN = QStringLiteral("Stv_KN");
 using parametri::firma;
 
 // A list member: the procedure's rows into the set; whether it is open.
-bool lista(const char* clan, RecordSet& rs, const char* procedura,
-           const modOpsti::ListaParametara& l) {
-    return tiho(kIzvor, clan, false, [&] {
+bool listaSKN(const char* clan, RecordSet& rs, const char* procedura,
+              const modOpsti::ListaParametara& l) {
+    return tiho(kIzvorSKN, clan, false, [&] {
         DBAccess dba;
         rs = dba.RunSPReturnRS(QLatin1String(procedura), l);
         return rs.IsOpen();
     });
 }
 bool komanda(const char* clan, const char* procedura, const modOpsti::ListaParametara& l) {
-    return tiho(kIzvor, clan, false, [&] {
+    return tiho(kIzvorSKN, clan, false, [&] {
         DBAccess dba;
         return dba.RunSP(QLatin1String(procedura), l);
     });
@@ -36,7 +36,7 @@ modOpsti::ListaParametara vrednostiPoveza(int lngKonId, int lngKonIdVeza, int ln
             ceo("@PlId", lngPlId),      datum("@DatDok", dtDatDok),      datum("@DatKnj", dtDatKnj),
             broj("@Duguje", dblDuguje), broj("@Potrazuje", dblPotrazuje)};
 }
-modOpsti::ListaParametara period(const QDateTime& dtOd, const QDateTime& dtDo) {
+modOpsti::ListaParametara periodSKN(const QDateTime& dtOd, const QDateTime& dtDo) {
     return {firma(), datum("@Od", odDatuma(dtOd)), datum("@Do", doDatuma(dtDo))};
 }
 }  // namespace
@@ -56,27 +56,27 @@ clsSKN::~clsSKN() {
 }
 
 bool clsSKN::Izlistaj(int lngZknId) {
-    return lista("Izlistaj", rsLista, "s_Stv_KN_Lista", {ceo("@ZknId", lngZknId)});
+    return listaSKN("Izlistaj", rsLista, "s_Stv_KN_Lista", {ceo("@ZknId", lngZknId)});
 }
 
 bool clsSKN::IzlistajSinteticki(int lngZknId) {
-    return lista("IzlistajSinteticki", rsLista, "s_SKN_Lista_Sinteticka",
-                 {ceo("@ZknId", lngZknId)});
+    return listaSKN("IzlistajSinteticki", rsLista, "s_SKN_Lista_Sinteticka",
+                    {ceo("@ZknId", lngZknId)});
 }
 
 bool clsSKN::IzlistajRekapitulacijuPoKontimaIOJ(int lngZknId) {
-    return lista("IzlistajRekapitulacijuPoKontimaIOJ", rsRekapitulacija,
-                 "s_SKN_Rekapitulacija_Po_Kontima_I_OJ", {ceo("@ZknId", lngZknId)});
+    return listaSKN("IzlistajRekapitulacijuPoKontimaIOJ", rsRekapitulacija,
+                    "s_SKN_Rekapitulacija_Po_Kontima_I_OJ", {ceo("@ZknId", lngZknId)});
 }
 
 bool clsSKN::Vidi(int lngSknId) {
-    return lista("Vidi", rsJedan, "s_Stv_KN_Vidi", {ceo("@SknId", lngSknId)});
+    return listaSKN("Vidi", rsJedan, "s_Stv_KN_Vidi", {ceo("@SknId", lngSknId)});
 }
 
 int clsSKN::Dodaj(int lngZknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId,
                   double dblDuguje, double dblPotrazuje, const QString& strNapomena,
                   const QString& strVeza, int lngSknIdVezan, int lngTknId, int lngRedBr) {
-    return prijavi(kIzvor, "Dodaj", 0, [&] {
+    return prijavi(kIzvorSKN, "Dodaj", 0, [&] {
         DBAccess dba;
         return dba.RunSPReturnInteger(
             QStringLiteral("s_Stv_KN_Dodaj"),
@@ -89,7 +89,7 @@ int clsSKN::Dodaj(int lngZknId, int lngKonId, int lngPlId, int lngFlId, int lngO
 }
 
 QList<int> clsSKN::DodajSve(int lngZknId, const std::vector<NovaStavka>& stavke) {
-    return prijavi(kIzvor, "Dodaj", QList<int>(), [&] {
+    return prijavi(kIzvorSKN, "Dodaj", QList<int>(), [&] {
         QStringList l[7];
         const auto broj = [](double x) {
             return QString::number(x, 'g', QLocale::FloatingPointShortest);
@@ -105,10 +105,10 @@ QList<int> clsSKN::DodajSve(int lngZknId, const std::vector<NovaStavka>& stavke)
         }
         static const char* const imena[] = {"@KonId",  "@PlId",      "@FlId", "@OjId",
                                             "@Duguje", "@Potrazuje", "@RedBr"};
-        modOpsti::ListaParametara lista{ceo("@ZknId", lngZknId)};
-        for (int k = 0; k < 7; ++k) lista << parametri::lista(imena[k], l[k]);
+        modOpsti::ListaParametara listaSKN{ceo("@ZknId", lngZknId)};
+        for (int k = 0; k < 7; ++k) listaSKN << parametri::lista(imena[k], l[k]);
         DBAccess dba;
-        QList<int> ids = dba.RunSPReturnIds(QStringLiteral("s_Stv_KN_Dodaj_Sve"), lista);
+        QList<int> ids = dba.RunSPReturnIds(QStringLiteral("s_Stv_KN_Dodaj_Sve"), listaSKN);
         if (ids.size() != qsizetype(stavke.size())) ids.clear();
         return ids;
     });
@@ -117,7 +117,7 @@ QList<int> clsSKN::DodajSve(int lngZknId, const std::vector<NovaStavka>& stavke)
 bool clsSKN::Izmeni(int lngSknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId,
                     double dblDuguje, double dblPotrazuje, const QString& strNapomena,
                     const QString& strVeza, int lngTknId) {
-    return prijavi(kIzvor, "Izmeni", false, [&] {
+    return prijavi(kIzvorSKN, "Izmeni", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_Stv_KN_Izmeni"),
                          {ceo("@SknId", lngSknId), ceo("@KonId", lngKonId), ceo("@PlId", lngPlId),
@@ -136,44 +136,45 @@ bool clsSKN::SaberiStavke(int lngZknId) {
 }
 
 bool clsSKN::IzlistajPoveze(int lngSknId) {
-    return lista("IzlistajPoveze", rsPovezi, "s_Povezi_Lista", {firma(), ceo("@SknId", lngSknId)});
+    return listaSKN("IzlistajPoveze", rsPovezi, "s_Povezi_Lista",
+                    {firma(), ceo("@SknId", lngSknId)});
 }
 
 bool clsSKN::IzlistajSumePoveza(int lngSknId) {
-    return lista("IzlistajSumePoveza", rsSumePoveza, "s_Povezi_Sume_Lista",
-                 {firma(), ceo("@SknId", lngSknId)});
+    return listaSKN("IzlistajSumePoveza", rsSumePoveza, "s_Povezi_Sume_Lista",
+                    {firma(), ceo("@SknId", lngSknId)});
 }
 
 bool clsSKN::IzlistajPovezePoStavkama(const QDateTime& dtOd, const QDateTime& dtDo) {
-    return lista("IzlistajPovezePoStavkama", rsPovezi, "s_Povezi_Pregled_Po_Stavkama",
-                 period(dtOd, dtDo));
+    return listaSKN("IzlistajPovezePoStavkama", rsPovezi, "s_Povezi_Pregled_Po_Stavkama",
+                    periodSKN(dtOd, dtDo));
 }
 
 bool clsSKN::IzlistajPovezePoStavkamaGrupisanoPoVezanimKontima(const QDateTime& dtOd,
                                                                const QDateTime& dtDo, int lngKonId,
                                                                int lngDokId) {
-    return lista("IzlistajPovezePoStavkamaGrupisanoPoVezanimKontima", rsPovezi,
-                 "s_Povezi_Pregled_Po_Stavkama_Grupisano_Po_Vezanim_Kontima",
-                 period(dtOd, dtDo) +
-                     modOpsti::ListaParametara{ceo("@KonId", lngKonId), ceo("@DokId", lngDokId)});
+    return listaSKN("IzlistajPovezePoStavkamaGrupisanoPoVezanimKontima", rsPovezi,
+                    "s_Povezi_Pregled_Po_Stavkama_Grupisano_Po_Vezanim_Kontima",
+                    periodSKN(dtOd, dtDo) + modOpsti::ListaParametara{ceo("@KonId", lngKonId),
+                                                                      ceo("@DokId", lngDokId)});
 }
 
 bool clsSKN::IzlistajPovezePoStavkamaGrupisanoPoOJ(const QDateTime& dtOd, const QDateTime& dtDo,
                                                    int lngKonId, int lngDokId) {
-    return lista("IzlistajPovezePoStavkamaGrupisanoPoOJ", rsPovezi,
-                 "s_Povezi_Pregled_Po_Stavkama_Grupisano_Po_OJ",
-                 period(dtOd, dtDo) +
-                     modOpsti::ListaParametara{ceo("@KonId", lngKonId), ceo("@DokId", lngDokId)});
+    return listaSKN("IzlistajPovezePoStavkamaGrupisanoPoOJ", rsPovezi,
+                    "s_Povezi_Pregled_Po_Stavkama_Grupisano_Po_OJ",
+                    periodSKN(dtOd, dtDo) + modOpsti::ListaParametara{ceo("@KonId", lngKonId),
+                                                                      ceo("@DokId", lngDokId)});
 }
 
 bool clsSKN::VidiPovez(int lngPovId) {
-    return lista("VidiPovez", rsPovez, "s_Povezi_Vidi", {ceo("@PovId", lngPovId)});
+    return listaSKN("VidiPovez", rsPovez, "s_Povezi_Vidi", {ceo("@PovId", lngPovId)});
 }
 
 int clsSKN::DodajPovez(int lngSknId, int lngKonId, int lngKonIdVeza, int lngOjId, int lngPlId,
                        const QDateTime& dtDatDok, const QDateTime& dtDatKnj, double dblDuguje,
                        double dblPotrazuje) {
-    return prijavi(kIzvor, "DodajPovez", 0, [&] {
+    return prijavi(kIzvorSKN, "DodajPovez", 0, [&] {
         DBAccess dba;
         return dba.RunSPReturnInteger(
             QStringLiteral("s_Povezi_Dodaj"),
@@ -186,7 +187,7 @@ int clsSKN::DodajPovez(int lngSknId, int lngKonId, int lngKonIdVeza, int lngOjId
 bool clsSKN::IzmeniPovez(int lngPovId, int lngSknId, int lngKonId, int lngKonIdVeza, int lngOjId,
                          int lngPlId, const QDateTime& dtDatDok, const QDateTime& dtDatKnj,
                          double dblDuguje, double dblPotrazuje) {
-    return prijavi(kIzvor, "IzmeniPovez", false, [&] {
+    return prijavi(kIzvorSKN, "IzmeniPovez", false, [&] {
         DBAccess dba;
         return dba.RunSP(
             QStringLiteral("s_Povezi_Izmeni"),
@@ -203,20 +204,20 @@ bool clsSKN::BrisiPovez(int lngPovId) {
 bool clsSKN::IzlistajPovezeZaPregled(int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo,
                                      int lngTknId, const QDateTime& dtOdKnj,
                                      const QDateTime& dtDoKnj) {
-    return lista("IzlistajPovezeZaPregled", rsLista, "s_Povezi_Pregled",
-                 {firma(), ceo("@DokId", lngDokId), datum("@Od", odDatuma(dtOd)),
-                  datum("@Do", doDatuma(dtDo)), ceo("@TknId", lngTknId),
-                  datum("@OdKnj", odDatuma(dtOdKnj)), datum("@DoKnj", doDatuma(dtDoKnj))});
+    return listaSKN("IzlistajPovezeZaPregled", rsLista, "s_Povezi_Pregled",
+                    {firma(), ceo("@DokId", lngDokId), datum("@Od", odDatuma(dtOd)),
+                     datum("@Do", doDatuma(dtDo)), ceo("@TknId", lngTknId),
+                     datum("@OdKnj", odDatuma(dtOdKnj)), datum("@DoKnj", doDatuma(dtDoKnj))});
 }
 
 bool clsSKN::IzlistajPovezeZaPregledStavke(int lngZknId, const QString& strSknVeza, int lngPlId) {
-    return lista(
+    return listaSKN(
         "IzlistajPovezeZaPregledStavke", rsPovezi, "s_Povezi_Pregled_Stavke",
         {ceo("@ZknId", lngZknId), tekst("@SknVeza", 50, strSknVeza), ceo("@PlId", lngPlId)});
 }
 
 bool clsSKN::IzlistajPovezeZaIzbor(int lngPlId) {
-    return prijavi(kIzvor, "IzlistajPovezeZaIzbor", false, [&] {
+    return prijavi(kIzvorSKN, "IzlistajPovezeZaIzbor", false, [&] {
         DBAccess dba;
         rsLista =
             dba.RunSPReturnRS(QStringLiteral("s_Povezi_Izbor"), {firma(), ceo("@PlId", lngPlId)});

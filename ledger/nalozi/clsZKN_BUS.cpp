@@ -6,7 +6,7 @@
 namespace zorel {
 namespace {
 using namespace nalozi;
-const QString kIzvor = QStringLiteral("BUS.Zag_Kn");
+const QString kIzvorZKNBUS = QStringLiteral("BUS.Zag_Kn");
 }  // namespace
 
 clsZKN_BUS::clsZKN_BUS()
@@ -22,7 +22,7 @@ clsZKN_BUS::~clsZKN_BUS() {
 
 bool clsZKN_BUS::Izlistaj(int lngZknId, int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo,
                           int lngTknId, const QDateTime& dtOdKnj, const QDateTime& dtDoKnj) {
-    return prijavi(kIzvor, "Izlistaj", false, [&] {
+    return prijavi(kIzvorZKNBUS, "Izlistaj", false, [&] {
         rsLista = lngZknId >= 1 ? dal_.IzlistajPoIDu(lngZknId)
                                 : dal_.Izlistaj(lngDokId, dtOd, dtDo, lngTknId, dtOdKnj, dtDoKnj);
         return rsLista.IsOpen();
@@ -30,7 +30,7 @@ bool clsZKN_BUS::Izlistaj(int lngZknId, int lngDokId, const QDateTime& dtOd, con
 }
 
 bool clsZKN_BUS::Vidi(int lngZknId) {
-    return prijavi(kIzvor, "Vidi", false, [&] {
+    return prijavi(kIzvorZKNBUS, "Vidi", false, [&] {
         rsJedan = dal_.Vidi(lngZknId);
         return rsJedan.IsOpen();
     });
@@ -39,7 +39,7 @@ bool clsZKN_BUS::Vidi(int lngZknId) {
 int clsZKN_BUS::Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
                       const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent,
                       int lngTknId) {
-    return prijavi(kIzvor, "Dodaj", 0, [&] {
+    return prijavi(kIzvorZKNBUS, "Dodaj", 0, [&] {
         return dal_.Dodaj(lngDokId, lngRedBr, strBrDok, dtDatum, dtDatumKnjizenja, strOpis,
                           lngIdent, lngTknId);
     });
@@ -48,7 +48,7 @@ int clsZKN_BUS::Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const
 int clsZKN_BUS::DodajSledeci(int lngDokId, const QString& strBrDok, const QDateTime& dtDatum,
                              const QDateTime& dtDatumKnjizenja, const QString& strOpis,
                              int lngIdent, int lngTknId, bool blnZakljucano) {
-    return prijavi(kIzvor, "Dodaj", 0, [&] {
+    return prijavi(kIzvorZKNBUS, "Dodaj", 0, [&] {
         return dal_.DodajSledeci(lngDokId, strBrDok, dtDatum, dtDatumKnjizenja, strOpis, lngIdent,
                                  lngTknId, blnZakljucano);
     });
@@ -57,18 +57,18 @@ int clsZKN_BUS::DodajSledeci(int lngDokId, const QString& strBrDok, const QDateT
 bool clsZKN_BUS::Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok,
                         const QDateTime& dtDatum, const QDateTime& dtDatumKnjizenja,
                         const QString& strOpis, bool blnProknjizeno, int lngTknId) {
-    return prijavi(kIzvor, "Izmeni", false, [&] {
+    return prijavi(kIzvorZKNBUS, "Izmeni", false, [&] {
         return dal_.Izmeni(lngZknId, lngDokId, lngRedBr, strBrDok, dtDatum, dtDatumKnjizenja,
                            strOpis, blnProknjizeno, lngTknId);
     });
 }
 
 bool clsZKN_BUS::Brisi(int lngZknId) {
-    return prijavi(kIzvor, "Brisi", false, [&] { return dal_.Brisi(lngZknId); });
+    return prijavi(kIzvorZKNBUS, "Brisi", false, [&] { return dal_.Brisi(lngZknId); });
 }
 
 bool clsZKN_BUS::KontrolaNaloga() {
-    return prijavi(kIzvor, "KontrolaNaloga", false, [&] {
+    return prijavi(kIzvorZKNBUS, "KontrolaNaloga", false, [&] {
         rsKontrola = dal_.KontrolaNaloga();
         return rsKontrola.IsOpen();
     });

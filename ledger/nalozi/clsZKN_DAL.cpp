@@ -10,7 +10,7 @@
 namespace zorel {
 namespace {
 using namespace nalozi;
-const QString kIzvor = QStringLiteral("BUS.Zag_KN");
+const QString kIzvorZKNDAL = QStringLiteral("BUS.Zag_KN");
 using parametri::firma;
 
 // A new header's fields but its ordinal.
@@ -26,8 +26,8 @@ modOpsti::ListaParametara polja(int lngDokId, const QString& strBrDok, const QDa
             ceo("@Ident", lngIdent),
             ceo("@TknId", lngTknId)};
 }
-int dodaj(const char* procedura, const modOpsti::ListaParametara& l) {
-    return prijavi(kIzvor, "Dodaj", 0, [&] {
+int dodajZKNDAL(const char* procedura, const modOpsti::ListaParametara& l) {
+    return prijavi(kIzvorZKNDAL, "Dodaj", 0, [&] {
         DBAccess dba;
         return dba.RunSPReturnInteger(QLatin1String(procedura), l);
     });
@@ -36,7 +36,7 @@ int dodaj(const char* procedura, const modOpsti::ListaParametara& l) {
 
 RecordSet clsZKN_DAL::Izlistaj(int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo,
                                int lngTknId, const QDateTime& dtOdKnj, const QDateTime& dtDoKnj) {
-    return tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
+    return tiho(kIzvorZKNDAL, "Izlistaj", RecordSet(), [&] {
         DBAccess dba;
         return dba.RunSPReturnRS(
             QStringLiteral("s_ZKN_Lista"),
@@ -47,14 +47,14 @@ RecordSet clsZKN_DAL::Izlistaj(int lngDokId, const QDateTime& dtOd, const QDateT
 }
 
 RecordSet clsZKN_DAL::IzlistajPoIDu(int lngZknId) {
-    return tiho(kIzvor, "IzlistajPoIDu", RecordSet(), [&] {
+    return tiho(kIzvorZKNDAL, "IzlistajPoIDu", RecordSet(), [&] {
         DBAccess dba;
         return dba.RunSPReturnRS(QStringLiteral("s_ZKN_Lista_Po_IDu"), {ceo("@ZknId", lngZknId)});
     });
 }
 
 RecordSet clsZKN_DAL::Vidi(int lngZknId) {
-    return tiho(kIzvor, "Vidi", RecordSet(), [&] {
+    return tiho(kIzvorZKNDAL, "Vidi", RecordSet(), [&] {
         DBAccess dba;
         return dba.RunSPReturnRS(QStringLiteral("s_ZKN_Vidi"), {ceo("@ZknId", lngZknId)});
     });
@@ -63,23 +63,25 @@ RecordSet clsZKN_DAL::Vidi(int lngZknId) {
 int clsZKN_DAL::Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
                       const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent,
                       int lngTknId) {
-    return dodaj("s_ZKN_Dodaj",
-                 polja(lngDokId, strBrDok, dtDatum, dtDatumKnjizenja, strOpis, lngIdent, lngTknId)
-                     << ceo("@RedBr", lngRedBr));
+    return dodajZKNDAL(
+        "s_ZKN_Dodaj",
+        polja(lngDokId, strBrDok, dtDatum, dtDatumKnjizenja, strOpis, lngIdent, lngTknId)
+            << ceo("@RedBr", lngRedBr));
 }
 
 int clsZKN_DAL::DodajSledeci(int lngDokId, const QString& strBrDok, const QDateTime& dtDatum,
                              const QDateTime& dtDatumKnjizenja, const QString& strOpis,
                              int lngIdent, int lngTknId, bool blnZakljucano) {
-    return dodaj("s_ZKN_Dodaj_Sledeci",
-                 polja(lngDokId, strBrDok, dtDatum, dtDatumKnjizenja, strOpis, lngIdent, lngTknId)
-                     << logicki("@Zakljucano", blnZakljucano));
+    return dodajZKNDAL(
+        "s_ZKN_Dodaj_Sledeci",
+        polja(lngDokId, strBrDok, dtDatum, dtDatumKnjizenja, strOpis, lngIdent, lngTknId)
+            << logicki("@Zakljucano", blnZakljucano));
 }
 
 bool clsZKN_DAL::Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok,
                         const QDateTime& dtDatum, const QDateTime& dtDatumKnjizenja,
                         const QString& strOpis, bool blnProknjizeno, int lngTknId) {
-    return prijavi(kIzvor, "Izmeni", false, [&] {
+    return prijavi(kIzvorZKNDAL, "Izmeni", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_ZKN_Izmeni"),
                          {ceo("@ZknId", lngZknId), ceo("@DokId", lngDokId), ceo("@RedBr", lngRedBr),
@@ -90,14 +92,14 @@ bool clsZKN_DAL::Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString&
 }
 
 bool clsZKN_DAL::Brisi(int lngZknId) {
-    return tiho(kIzvor, "Brisi", false, [&] {
+    return tiho(kIzvorZKNDAL, "Brisi", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_ZKN_Brisi"), {ceo("@ZknId", lngZknId)});
     });
 }
 
 RecordSet clsZKN_DAL::KontrolaNaloga() {
-    return tiho(kIzvor, "KontrolaNaloga", RecordSet(), [&] {
+    return tiho(kIzvorZKNDAL, "KontrolaNaloga", RecordSet(), [&] {
         DBAccess dba;
         return dba.RunSPReturnRS(QStringLiteral("s_ZKN_Kontrola_Naloga"),
                                  {ceo("@Godina", Sat::danas().year()), firma()});

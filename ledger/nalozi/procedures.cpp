@@ -20,30 +20,30 @@
 namespace zorel::ledger::nalozi {
 namespace {
 
-const QString kIzvor = QStringLiteral("Baza");
+const QString kIzvorNaloziProcedures = QStringLiteral("Baza");
 
-void reg(const char* ime, Procedura p) {
+void regNaloziProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
-QString param(const char* ime) { return QLatin1Char('@') + QLatin1String(ime); }
+QString paramNaloziProcedures(const char* ime) { return QLatin1Char('@') + QLatin1String(ime); }
 
 // A value under its binding name; ids of 0 or less, empty texts and zero dates as Null.
 Sql::Vez n(const PozivProcedure& p, const char* ime) {
-    return {QLatin1String(ime), p.pNull(param(ime))};
+    return {QLatin1String(ime), p.pNull(paramNaloziProcedures(ime))};
 }
-Sql::Vez ceo(const PozivProcedure& p, const char* ime) {
-    return {QLatin1String(ime), p.pInt(param(ime))};
+Sql::Vez ceoNaloziProcedures(const PozivProcedure& p, const char* ime) {
+    return {QLatin1String(ime), p.pInt(paramNaloziProcedures(ime))};
 }
-Sql::Vez broj(const PozivProcedure& p, const char* ime) {
-    return {QLatin1String(ime), p.pDouble(param(ime))};
+Sql::Vez brojNaloziProcedures(const PozivProcedure& p, const char* ime) {
+    return {QLatin1String(ime), p.pDouble(paramNaloziProcedures(ime))};
 }
-Sql::Vez tekst(const PozivProcedure& p, const char* ime, int sirina) {
-    const QString t = p.pText(param(ime)).left(sirina);
+Sql::Vez tekstNaloziProcedures(const PozivProcedure& p, const char* ime, int sirina) {
+    const QString t = p.pText(paramNaloziProcedures(ime)).left(sirina);
     return {QLatin1String(ime), t.isEmpty() ? QVariant() : QVariant(t)};
 }
-Sql::Vez logicki(const PozivProcedure& p, const char* ime) {
-    return {QLatin1String(ime), p.p(param(ime)).toBool() ? -1 : 0};
+Sql::Vez logickiNaloziProcedures(const PozivProcedure& p, const char* ime) {
+    return {QLatin1String(ime), p.p(paramNaloziProcedures(ime)).toBool() ? -1 : 0};
 }
 
 // The next ordinal within a voucher: the highest from the (Zkn_Id, Skn_Red_Br) index, plus one.
@@ -81,7 +81,7 @@ const QString kDodajStavkeNaloga = QStringLiteral(
 // midnight after the last day. A start on or before 1 January 1900 and an end on or after
 // 31 December 2100 (what the classes pass for a zero date) leave that side open, so rows
 // without a date are listed too.
-struct Uslovi {
+struct UsloviNaloziProcedures {
     QStringList delovi;
     Sql::Vezivanja vez;
 
@@ -91,8 +91,8 @@ struct Uslovi {
     }
     void period(const PozivProcedure& p, const QString& kolona, const char* od,
                 const char* doDana) {
-        const QDateTime o = p.pDatum(param(od));
-        const QDateTime d = p.pDatum(param(doDana));
+        const QDateTime o = p.pDatum(paramNaloziProcedures(od));
+        const QDateTime d = p.pDatum(paramNaloziProcedures(doDana));
         if (o.isValid() && o.date() > QDate(1900, 1, 1))
             dodaj(kolona + QStringLiteral(" >= :") + QLatin1String(od),
                   {QLatin1String(od), QDateTime(o.date(), QTime(0, 0))});
@@ -102,8 +102,9 @@ struct Uslovi {
     }
     // An id filter where 0 (or less) means every value.
     void id(const PozivProcedure& p, const QString& kolona, const char* ime) {
-        if (p.pInt(param(ime)) > 0)
-            dodaj(kolona + QStringLiteral(" = :") + QLatin1String(ime), ceo(p, ime));
+        if (p.pInt(paramNaloziProcedures(ime)) > 0)
+            dodaj(kolona + QStringLiteral(" = :") + QLatin1String(ime),
+                  ceoNaloziProcedures(p, ime));
     }
     QString gde() const {
         return delovi.isEmpty() ? QString()
@@ -113,9 +114,9 @@ struct Uslovi {
 
 // The voucher filter of the lists: the active firm, document type and voucher type (0 = all),
 // document-date and posting-date periods.
-Uslovi usloviNaloga(const PozivProcedure& p) {
-    Uslovi u;
-    u.dodaj(QStringLiteral("z.Kom_Id = :KomId"), ceo(p, "KomId"));
+UsloviNaloziProcedures usloviNaloga(const PozivProcedure& p) {
+    UsloviNaloziProcedures u;
+    u.dodaj(QStringLiteral("z.Kom_Id = :KomId"), ceoNaloziProcedures(p, "KomId"));
     u.id(p, QStringLiteral("z.Dok_Id"), "DokId");
     u.id(p, QStringLiteral("z.Tkn_Id"), "TknId");
     u.period(p, QStringLiteral("z.Zkn_Dat_Dok"), "Od", "Do");
@@ -139,7 +140,8 @@ const QString kSaSaldom = QStringLiteral(
     "x.Zkn_Dat_Knj, x.Zkn_Opis, x.Dok_Ident, x.Tkn_Id, x.Zkn_Proknjizeno, x.Zkn_Duguje, "
     "x.Zkn_Potrazuje, "
     "x.Zkn_Duguje - x.Zkn_Potrazuje AS Saldo");
-const QString kRedosled = QStringLiteral(" ORDER BY COALESCE(x.Zkn_Red_Br, 0), x.Zkn_Id");
+const QString kRedosledNaloziProcedures =
+    QStringLiteral(" ORDER BY COALESCE(x.Zkn_Red_Br, 0), x.Zkn_Id");
 
 // The INSERT of a header with its ordinal as `redBr` (a binding or an expression), returning
 // its Zkn_Id.
@@ -154,40 +156,47 @@ QString dodajZaglavlje(const QString& redBr) {
                "RETURNING Zkn_Id");
 }
 Sql::Vezivanja vrednostiZaglavlja(const PozivProcedure& p) {
-    return {ceo(p, "KomId"),        n(p, "DokId"),         tekst(p, "BrDok", 20), n(p, "Datum"),
-            n(p, "DatumKnjizenja"), tekst(p, "Opis", 250), n(p, "Ident"),         n(p, "TknId")};
+    return {ceoNaloziProcedures(p, "KomId"),
+            n(p, "DokId"),
+            tekstNaloziProcedures(p, "BrDok", 20),
+            n(p, "Datum"),
+            n(p, "DatumKnjizenja"),
+            tekstNaloziProcedures(p, "Opis", 250),
+            n(p, "Ident"),
+            n(p, "TknId")};
 }
 
-RecordSet listaZaglavlja(const PozivProcedure& p, const Uslovi& u) {
+RecordSet listaZaglavlja(const PozivProcedure& p, const UsloviNaloziProcedures& u) {
     return p.upit(kSaSaldom + QStringLiteral(" FROM (") + kZaglavlje + u.gde() +
-                      QStringLiteral(") x") + kRedosled,
+                      QStringLiteral(") x") + kRedosledNaloziProcedures,
                   u.vez);
 }
 
 void registrujZaglavlja() {
-    reg("s_ZKN_Lista", [](PozivProcedure& p) {
-        const Uslovi u = usloviNaloga(p);
+    regNaloziProcedures("s_ZKN_Lista", [](PozivProcedure& p) {
+        const UsloviNaloziProcedures u = usloviNaloga(p);
         p.vratiSkup(listaZaglavlja(p, u));
     });
-    reg("s_ZKN_Lista_Po_IDu", [](PozivProcedure& p) {
-        Uslovi u;
-        u.dodaj(QStringLiteral("z.Zkn_Id = :ZknId"), ceo(p, "ZknId"));
+    regNaloziProcedures("s_ZKN_Lista_Po_IDu", [](PozivProcedure& p) {
+        UsloviNaloziProcedures u;
+        u.dodaj(QStringLiteral("z.Zkn_Id = :ZknId"), ceoNaloziProcedures(p, "ZknId"));
         p.vratiSkup(listaZaglavlja(p, u));
     });
-    reg("s_ZKN_Vidi", [](PozivProcedure& p) {
+    regNaloziProcedures("s_ZKN_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(kSaSaldom + QStringLiteral(", t.Tkn_NAZIV FROM (") + kZaglavlje +
                        QStringLiteral(" WHERE z.Zkn_Id = :ZknId) x "
                                       "LEFT JOIN Tipovi_Knjiznih_Naloga t ON t.Tkn_Id = x.Tkn_Id"),
-                   {ceo(p, "ZknId")}));
+                   {ceoNaloziProcedures(p, "ZknId")}));
     });
     // The ordinal as given, unless another voucher of its year has it by now (two
     // workstations entering at once): then the year's next one, under the postings' lock.
-    reg("s_ZKN_Dodaj", [](PozivProcedure& p) {
+    regNaloziProcedures("s_ZKN_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja v = vrednostiZaglavlja(p);
-        v.push_back({QStringLiteral("RedBr"),
-                     NumeracijaNaloga::UzmiRedniBroj(p.pInt(param("RedBr")),
-                                                     p.pNull(param("Datum")).toDateTime())});
+        v.push_back(
+            {QStringLiteral("RedBr"), NumeracijaNaloga::UzmiRedniBroj(
+                                          p.pInt(paramNaloziProcedures("RedBr")),
+                                          p.pNull(paramNaloziProcedures("Datum")).toDateTime())});
         p.postaviIzlaz(p.skalar(dodajZaglavlje(QStringLiteral(":RedBr")), v));
     });
     // A posting's voucher of the current year with the next ordinal of that year, as
@@ -195,9 +204,10 @@ void registrujZaglavlja() {
     // caller took it already, in an earlier statement of its transaction), then on PostgreSQL
     // one INSERT that reads the ordinal itself; on SQLite the ordinal is read apart. The output
     // is the new Zkn_Id.
-    reg("s_ZKN_Dodaj_Sledeci", [](PozivProcedure& p) {
+    regNaloziProcedures("s_ZKN_Dodaj_Sledeci", [](PozivProcedure& p) {
         using NumeracijaNaloga::Opseg;
-        if (!p.p(param("Zakljucano")).toBool()) NumeracijaNaloga::Zakljucaj(Opseg::TekucaGodina);
+        if (!p.p(paramNaloziProcedures("Zakljucano")).toBool())
+            NumeracijaNaloga::Zakljucaj(Opseg::TekucaGodina);
         Sql::Vezivanja v = vrednostiZaglavlja(p);
         QString redBr = NumeracijaNaloga::SledeciRedniBrojUIzrazu();
         if (redBr.isEmpty()) {
@@ -207,19 +217,20 @@ void registrujZaglavlja() {
         }
         p.postaviIzlaz(p.skalar(dodajZaglavlje(redBr), v));
     });
-    reg("s_ZKN_Izmeni", [](PozivProcedure& p) {
+    regNaloziProcedures("s_ZKN_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral(
                      "UPDATE Zag_Kn SET Dok_Id = :DokId, Zkn_Red_Br = :RedBr, Zkn_Br_Dok = :BrDok, "
                      "Zkn_Dat_Dok = :Datum, Zkn_Dat_Knj = :DatumKnjizenja, Zkn_Opis = :Opis, "
                      "Zkn_Proknjizeno = :Proknjizeno, Tkn_Id = :TknId WHERE Zkn_Id = :ZknId"),
-                 {n(p, "DokId"), ceo(p, "RedBr"), tekst(p, "BrDok", 20), n(p, "Datum"),
-                  n(p, "DatumKnjizenja"), tekst(p, "Opis", 250), logicki(p, "Proknjizeno"),
-                  n(p, "TknId"), ceo(p, "ZknId")});
+                 {n(p, "DokId"), ceoNaloziProcedures(p, "RedBr"),
+                  tekstNaloziProcedures(p, "BrDok", 20), n(p, "Datum"), n(p, "DatumKnjizenja"),
+                  tekstNaloziProcedures(p, "Opis", 250), logickiNaloziProcedures(p, "Proknjizeno"),
+                  n(p, "TknId"), ceoNaloziProcedures(p, "ZknId")});
     });
     // The link records of the lines, the lines, then the header: one transaction (the
     // catalogue's guard).
-    reg("s_ZKN_Brisi", [](PozivProcedure& p) {
-        const Sql::Vezivanja v{ceo(p, "ZknId")};
+    regNaloziProcedures("s_ZKN_Brisi", [](PozivProcedure& p) {
+        const Sql::Vezivanja v{ceoNaloziProcedures(p, "ZknId")};
         p.izvrsi(QStringLiteral("DELETE FROM Povezi WHERE Skn_Id IN (SELECT Skn_Id FROM Stv_Kn "
                                 "WHERE Zkn_Id = :ZknId)"),
                  v);
@@ -228,17 +239,19 @@ void registrujZaglavlja() {
     });
     // The ordinals 1, 2, ... of the firm's vouchers in the order of "@Nalozi" (their ids, comma
     // separated): one UPDATE per few hundred vouchers, every value bound; nothing else changes.
-    reg("s_ZKN_Redni_Brojevi", [](PozivProcedure& p) {
+    regNaloziProcedures("s_ZKN_Redni_Brojevi", [](PozivProcedure& p) {
         QList<int> idovi;
-        for (const QString& t : p.pText(param("Nalozi")).split(u',', Qt::SkipEmptyParts)) {
+        for (const QString& t :
+             p.pText(paramNaloziProcedures("Nalozi")).split(u',', Qt::SkipEmptyParts)) {
             bool ok = false;
             idovi << t.trimmed().toInt(&ok);
-            if (!ok) throw Greska(kIzvor, QStringLiteral("Neispravan Zkn_Id: ") + t);
+            if (!ok)
+                throw Greska(kIzvorNaloziProcedures, QStringLiteral("Neispravan Zkn_Id: ") + t);
         }
         constexpr int kDeo = 400;
         for (int od = 0; od < idovi.size(); od += kDeo) {
             QStringList vrednosti;
-            Sql::Vezivanja v{ceo(p, "KomId")};
+            Sql::Vezivanja v{ceoNaloziProcedures(p, "KomId")};
             for (int i = od; i < std::min<int>(od + kDeo, idovi.size()); ++i) {
                 const QString n = QString::number(i - od);
                 vrednosti << QStringLiteral("(CAST(:i") + n +
@@ -256,7 +269,7 @@ void registrujZaglavlja() {
     });
     // Not closed: the sums of the line debits and credits, each rounded to 2 decimals, differ.
     // A voucher without lines is closed.
-    reg("s_ZKN_Kontrola_Naloga", [](PozivProcedure& p) {
+    regNaloziProcedures("s_ZKN_Kontrola_Naloga", [](PozivProcedure& p) {
         const auto m = Dijalekt::motor(p.db());
         const int godina = p.pInt(QStringLiteral("@Godina"));
         const QString d = Dijalekt::zaokruzi(m, QStringLiteral("SUM(s.Skn_Duguje)"), 2);
@@ -271,7 +284,7 @@ void registrujZaglavlja() {
                        "HAVING COALESCE(") +
                        d + QStringLiteral(", 0) <> COALESCE(") + c +
                        QStringLiteral(", 0) ORDER BY z.Zkn_Red_Br, z.Zkn_Id"),
-                   {ceo(p, "KomId"),
+                   {ceoNaloziProcedures(p, "KomId"),
                     {QStringLiteral("Od"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))},
                     {QStringLiteral("Do"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))}}));
     });
@@ -293,17 +306,17 @@ const QString kStavka = QStringLiteral(
     "= s.Oj_Id");
 
 void registrujStavke() {
-    reg("s_Stv_KN_Lista", [](PozivProcedure& p) {
+    regNaloziProcedures("s_Stv_KN_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             kStavka + QStringLiteral(" WHERE s.Zkn_Id = :ZknId ORDER BY s.Skn_Red_Br, s.Skn_Id"),
-            {ceo(p, "ZknId")}));
+            {ceoNaloziProcedures(p, "ZknId")}));
     });
-    reg("s_Stv_KN_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(kStavka + QStringLiteral(" WHERE s.Skn_Id = :SknId"), {ceo(p, "SknId")}));
+    regNaloziProcedures("s_Stv_KN_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kStavka + QStringLiteral(" WHERE s.Skn_Id = :SknId"),
+                           {ceoNaloziProcedures(p, "SknId")}));
     });
     // Summed per account; lines of one account with different notes stay apart.
-    reg("s_SKN_Lista_Sinteticka", [](PozivProcedure& p) {
+    regNaloziProcedures("s_SKN_Lista_Sinteticka", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QStringLiteral(
                 "SELECT s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, SUM(s.Skn_Duguje) AS Duguje, "
@@ -311,9 +324,9 @@ void registrujStavke() {
                 "FROM Stv_Kn s LEFT JOIN Konta k ON k.Kon_Id = s.Kon_Id WHERE s.Zkn_Id = :ZknId "
                 "GROUP BY s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Skn_Napomena "
                 "ORDER BY k.Kon_Konto, s.Kon_Id, s.Skn_Napomena"),
-            {ceo(p, "ZknId")}));
+            {ceoNaloziProcedures(p, "ZknId")}));
     });
-    reg("s_SKN_Rekapitulacija_Po_Kontima_I_OJ", [](PozivProcedure& p) {
+    regNaloziProcedures("s_SKN_Rekapitulacija_Po_Kontima_I_OJ", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QStringLiteral(
                 "SELECT s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Oj_Id, oj.Oj_Sifra, oj.Oj_Naziv, "
@@ -324,26 +337,27 @@ void registrujStavke() {
                 "WHERE s.Zkn_Id = :ZknId "
                 "GROUP BY s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Oj_Id, oj.Oj_Sifra, oj.Oj_Naziv "
                 "ORDER BY k.Kon_Konto, s.Kon_Id, oj.Oj_Sifra, s.Oj_Id"),
-            {ceo(p, "ZknId")}));
+            {ceoNaloziProcedures(p, "ZknId")}));
     });
     // One statement: the line takes the next ordinal within its voucher (the highest from the
     // (Zkn_Id, Skn_Red_Br) index, plus one). The casts type the values for PostgreSQL.
     // The ordinal is read through the (Zkn_Id, Skn_Red_Br) index and the line inserted apart:
     // an INSERT that reads its own table makes SQLite build a temporary copy for every line.
     // A caller that made the voucher in its own transaction numbers its lines itself (@RedBr).
-    reg("s_Stv_KN_Dodaj", [](PozivProcedure& p) {
-        const int zadat = p.pInt(param("RedBr"));
-        const int redBr = zadat > 0 ? zadat : sledeciRedBr(p, p.pInt(param("ZknId")));
-        p.postaviIzlaz(p.skalar(kDodajStavku, {ceo(p, "ZknId"),
+    regNaloziProcedures("s_Stv_KN_Dodaj", [](PozivProcedure& p) {
+        const int zadat = p.pInt(paramNaloziProcedures("RedBr"));
+        const int redBr =
+            zadat > 0 ? zadat : sledeciRedBr(p, p.pInt(paramNaloziProcedures("ZknId")));
+        p.postaviIzlaz(p.skalar(kDodajStavku, {ceoNaloziProcedures(p, "ZknId"),
                                                {QStringLiteral("RedBr"), redBr},
                                                n(p, "KonId"),
                                                n(p, "PlId"),
                                                n(p, "FlId"),
                                                n(p, "OjId"),
-                                               broj(p, "Duguje"),
-                                               broj(p, "Potrazuje"),
-                                               tekst(p, "Napomena", 50),
-                                               tekst(p, "Veza", 50),
+                                               brojNaloziProcedures(p, "Duguje"),
+                                               brojNaloziProcedures(p, "Potrazuje"),
+                                               tekstNaloziProcedures(p, "Napomena", 50),
+                                               tekstNaloziProcedures(p, "Veza", 50),
                                                n(p, "SknIdVezan"),
                                                n(p, "TknId")}));
     });
@@ -352,10 +366,10 @@ void registrujStavke() {
     // s_Stv_KN_Dodaj gives it; the ordinals given rise with the lines). The new Skn_Ids in the
     // lines' order. PostgreSQL writes them in
     // one statement; SQLite, where a statement costs no round trip, one by one.
-    reg("s_Stv_KN_Dodaj_Sve", [](PozivProcedure& p) {
-        const int zkn = p.pInt(param("ZknId"));
+    regNaloziProcedures("s_Stv_KN_Dodaj_Sve", [](PozivProcedure& p) {
+        const int zkn = p.pInt(paramNaloziProcedures("ZknId"));
         const auto lista = [&](const char* ime) {
-            return p.pText(param(ime)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            return p.pText(paramNaloziProcedures(ime)).split(QLatin1Char(','), Qt::SkipEmptyParts);
         };
         const QStringList kon = lista("KonId"), pl = lista("PlId"), fl = lista("FlId"),
                           oj = lista("OjId"), dug = lista("Duguje"), pot = lista("Potrazuje"),
@@ -366,8 +380,9 @@ void registrujStavke() {
                              QStringLiteral("Liste stavki nisu iste du`ine."));
         if (Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL) {
             const auto niz = [&](const char* ime) {
-                return Sql::Vez{QLatin1String(ime),
-                                QLatin1Char('{') + p.pText(param(ime)) + QLatin1Char('}')};
+                return Sql::Vez{
+                    QLatin1String(ime),
+                    QLatin1Char('{') + p.pText(paramNaloziProcedures(ime)) + QLatin1Char('}')};
             };
             // The ordinals not given follow the voucher's highest one in the lines' order.
             QStringList redovi = red;
@@ -414,30 +429,31 @@ void registrujStavke() {
         ids.zavrsiUcitavanje();
         p.vratiSkup(std::move(ids));
     });
-    reg("s_Stv_KN_Izmeni", [](PozivProcedure& p) {
+    regNaloziProcedures("s_Stv_KN_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(
             QStringLiteral(
                 "UPDATE Stv_Kn SET Kon_Id = :KonId, Pl_Id = :PlId, Fl_Id = :FlId, Oj_Id = :OjId, "
                 "Skn_Duguje = :Duguje, Skn_Potrazuje = :Potrazuje, Skn_Napomena = :Napomena, "
                 "Skn_Veza = :Veza, Tkn_Id = :TknId WHERE Skn_Id = :SknId"),
-            {n(p, "KonId"), n(p, "PlId"), n(p, "FlId"), n(p, "OjId"), broj(p, "Duguje"),
-             broj(p, "Potrazuje"), tekst(p, "Napomena", 50), tekst(p, "Veza", 50), n(p, "TknId"),
-             ceo(p, "SknId")});
+            {n(p, "KonId"), n(p, "PlId"), n(p, "FlId"), n(p, "OjId"),
+             brojNaloziProcedures(p, "Duguje"), brojNaloziProcedures(p, "Potrazuje"),
+             tekstNaloziProcedures(p, "Napomena", 50), tekstNaloziProcedures(p, "Veza", 50),
+             n(p, "TknId"), ceoNaloziProcedures(p, "SknId")});
     });
     // The line and its link records; its linked lines stay (the screen removes only this row).
-    reg("s_Stv_KN_Brisi", [](PozivProcedure& p) {
-        const Sql::Vezivanja v{ceo(p, "SknId")};
+    regNaloziProcedures("s_Stv_KN_Brisi", [](PozivProcedure& p) {
+        const Sql::Vezivanja v{ceoNaloziProcedures(p, "SknId")};
         p.izvrsi(QStringLiteral("DELETE FROM Povezi WHERE Skn_Id = :SknId"), v);
         p.izvrsi(QStringLiteral("DELETE FROM Stv_Kn WHERE Skn_Id = :SknId"), v);
     });
     // A copied voucher's lines no longer belong to the document that added them.
-    reg("s_Stv_KN_Odvoji_Od_Dokumenta", [](PozivProcedure& p) {
+    regNaloziProcedures("s_Stv_KN_Odvoji_Od_Dokumenta", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("UPDATE Stv_Kn SET Skn_Dok_Id = NULL, Skn_Dok_Ident = NULL "
                                 "WHERE Zkn_Id = :ZknId"),
-                 {ceo(p, "ZknId")});
+                 {ceoNaloziProcedures(p, "ZknId")});
     });
     // The header totals are summed from the lines on every read: nothing to store.
-    reg("s_Zkn_Saberi_Stavke", [](PozivProcedure&) {});
+    regNaloziProcedures("s_Zkn_Saberi_Stavke", [](PozivProcedure&) {});
 }
 
 // ---- link records ----
@@ -460,8 +476,8 @@ const QString kRedPoveza = QStringLiteral(" ORDER BY p.Pov_Dat_Dok, p.Pov_Id");
 // an account and a document type when given.
 void grupisano(PozivProcedure& p, const QString& kolone, const QString& spoj,
                const QString& grupa) {
-    Uslovi u;
-    u.dodaj(QStringLiteral("p.Kom_Id = :KomId"), ceo(p, "KomId"));
+    UsloviNaloziProcedures u;
+    u.dodaj(QStringLiteral("p.Kom_Id = :KomId"), ceoNaloziProcedures(p, "KomId"));
     u.period(p, QStringLiteral("p.Pov_Dat_Dok"), "Od", "Do");
     u.id(p, QStringLiteral("p.Kon_Id"), "KonId");
     u.id(p, QStringLiteral("z.Dok_Id"), "DokId");
@@ -481,9 +497,9 @@ void proveriCilj(const PozivProcedure& p) {
     if (p.skalar(
              QStringLiteral(
                  "SELECT COUNT(*) FROM Stv_Kn WHERE Skn_Id = :SknIdCilj AND Zkn_Id = :ZknIdCilj"),
-             {ceo(p, "SknIdCilj"), ceo(p, "ZknIdCilj")})
+             {ceoNaloziProcedures(p, "SknIdCilj"), ceoNaloziProcedures(p, "ZknIdCilj")})
             .toLongLong() == 0)
-        throw Greska(kIzvor, QStringLiteral("Stavka nije na tom nalogu."));
+        throw Greska(kIzvorNaloziProcedures, QStringLiteral("Stavka nije na tom nalogu."));
 }
 
 bool preGranice(const QVariant& datum) {
@@ -492,42 +508,44 @@ bool preGranice(const QVariant& datum) {
 }
 
 void registrujPoveze() {
-    reg("s_Povezi_Lista", [](PozivProcedure& p) {
+    regNaloziProcedures("s_Povezi_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             kPovez + QStringLiteral(" WHERE p.Kom_Id = :KomId AND p.Skn_Id = :SknId") + kRedPoveza,
-            {ceo(p, "KomId"), ceo(p, "SknId")}));
+            {ceoNaloziProcedures(p, "KomId"), ceoNaloziProcedures(p, "SknId")}));
     });
     // One row, 0 without link records.
-    reg("s_Povezi_Sume_Lista", [](PozivProcedure& p) {
+    regNaloziProcedures("s_Povezi_Sume_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QStringLiteral(
                 "SELECT COALESCE(SUM(Pov_Duguje), 0.0) AS Duguje, "
                 "COALESCE(SUM(Pov_Potrazuje), 0.0) AS Potrazuje, "
                 "COALESCE(SUM(Pov_Duguje), 0.0) - COALESCE(SUM(Pov_Potrazuje), 0.0) AS Saldo "
                 "FROM Povezi WHERE Kom_Id = :KomId AND Skn_Id = :SknId"),
-            {ceo(p, "KomId"), ceo(p, "SknId")}));
+            {ceoNaloziProcedures(p, "KomId"), ceoNaloziProcedures(p, "SknId")}));
     });
-    reg("s_Povezi_Pregled_Po_Stavkama", [](PozivProcedure& p) {
-        Uslovi u;
-        u.dodaj(QStringLiteral("p.Kom_Id = :KomId"), ceo(p, "KomId"));
+    regNaloziProcedures("s_Povezi_Pregled_Po_Stavkama", [](PozivProcedure& p) {
+        UsloviNaloziProcedures u;
+        u.dodaj(QStringLiteral("p.Kom_Id = :KomId"), ceoNaloziProcedures(p, "KomId"));
         u.period(p, QStringLiteral("p.Pov_Dat_Dok"), "Od", "Do");
         p.vratiSkup(p.upit(kPovez + u.gde() + kRedPoveza, u.vez));
     });
-    reg("s_Povezi_Pregled_Po_Stavkama_Grupisano_Po_Vezanim_Kontima", [](PozivProcedure& p) {
-        grupisano(p, QStringLiteral("p.Kon_Id_Veza, kv.Kon_Konto, kv.Kon_Naziv"),
-                  QStringLiteral("LEFT JOIN Konta kv ON kv.Kon_Id = p.Kon_Id_Veza"),
-                  QStringLiteral("p.Kon_Id_Veza, kv.Kon_Konto, kv.Kon_Naziv"));
-    });
-    reg("s_Povezi_Pregled_Po_Stavkama_Grupisano_Po_OJ", [](PozivProcedure& p) {
+    regNaloziProcedures(
+        "s_Povezi_Pregled_Po_Stavkama_Grupisano_Po_Vezanim_Kontima", [](PozivProcedure& p) {
+            grupisano(p, QStringLiteral("p.Kon_Id_Veza, kv.Kon_Konto, kv.Kon_Naziv"),
+                      QStringLiteral("LEFT JOIN Konta kv ON kv.Kon_Id = p.Kon_Id_Veza"),
+                      QStringLiteral("p.Kon_Id_Veza, kv.Kon_Konto, kv.Kon_Naziv"));
+        });
+    regNaloziProcedures("s_Povezi_Pregled_Po_Stavkama_Grupisano_Po_OJ", [](PozivProcedure& p) {
         grupisano(p, QStringLiteral("p.Oj_Id, oj.Oj_Sifra, oj.Oj_Naziv"),
                   QStringLiteral("LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = p.Oj_Id"),
                   QStringLiteral("p.Oj_Id, oj.Oj_Sifra, oj.Oj_Naziv"));
     });
-    reg("s_Povezi_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kPovez + QStringLiteral(" WHERE p.Pov_Id = :PovId"), {ceo(p, "PovId")}));
+    regNaloziProcedures("s_Povezi_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kPovez + QStringLiteral(" WHERE p.Pov_Id = :PovId"),
+                           {ceoNaloziProcedures(p, "PovId")}));
     });
     // A document date before 1950 (or none) writes nothing and gives 0.
-    reg("s_Povezi_Dodaj", [](PozivProcedure& p) {
+    regNaloziProcedures("s_Povezi_Dodaj", [](PozivProcedure& p) {
         if (preGranice(p.p(QStringLiteral("@DatDok")))) {
             p.postaviIzlaz(0);
             return;
@@ -537,26 +555,27 @@ void registrujPoveze() {
                            "Pov_Dat_Dok, Pov_Dat_Knj, Pov_Duguje, Pov_Potrazuje) VALUES (:KomId, "
                            ":SknId, :KonId, :KonIdVeza, :OjId, :PlId, :DatDok, :DatKnj, :Duguje, "
                            ":Potrazuje) RETURNING Pov_Id"),
-            {ceo(p, "KomId"), ceo(p, "SknId"), n(p, "KonId"), n(p, "KonIdVeza"), n(p, "OjId"),
-             n(p, "PlId"), n(p, "DatDok"), n(p, "DatKnj"), broj(p, "Duguje"),
-             broj(p, "Potrazuje")}));
+            {ceoNaloziProcedures(p, "KomId"), ceoNaloziProcedures(p, "SknId"), n(p, "KonId"),
+             n(p, "KonIdVeza"), n(p, "OjId"), n(p, "PlId"), n(p, "DatDok"), n(p, "DatKnj"),
+             brojNaloziProcedures(p, "Duguje"), brojNaloziProcedures(p, "Potrazuje")}));
     });
-    reg("s_Povezi_Izmeni", [](PozivProcedure& p) {
+    regNaloziProcedures("s_Povezi_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(
             QStringLiteral(
                 "UPDATE Povezi SET Skn_Id = :SknId, Kon_Id = :KonId, Kon_Id_Veza = :KonIdVeza, "
                 "Oj_Id = :OjId, Pl_Id = :PlId, Pov_Dat_Dok = :DatDok, Pov_Dat_Knj = :DatKnj, "
                 "Pov_Duguje = :Duguje, Pov_Potrazuje = :Potrazuje WHERE Pov_Id = :PovId"),
-            {ceo(p, "SknId"), n(p, "KonId"), n(p, "KonIdVeza"), n(p, "OjId"), n(p, "PlId"),
-             n(p, "DatDok"), n(p, "DatKnj"), broj(p, "Duguje"), broj(p, "Potrazuje"),
-             ceo(p, "PovId")});
+            {ceoNaloziProcedures(p, "SknId"), n(p, "KonId"), n(p, "KonIdVeza"), n(p, "OjId"),
+             n(p, "PlId"), n(p, "DatDok"), n(p, "DatKnj"), brojNaloziProcedures(p, "Duguje"),
+             brojNaloziProcedures(p, "Potrazuje"), ceoNaloziProcedures(p, "PovId")});
     });
-    reg("s_Povezi_Brisi", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Povezi WHERE Pov_Id = :PovId"), {ceo(p, "PovId")});
+    regNaloziProcedures("s_Povezi_Brisi", [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("DELETE FROM Povezi WHERE Pov_Id = :PovId"),
+                 {ceoNaloziProcedures(p, "PovId")});
     });
     // The firm's voucher lines that carry link records, with the voucher and the link sums.
-    reg("s_Povezi_Pregled", [](PozivProcedure& p) {
-        const Uslovi u = usloviNaloga(p);
+    regNaloziProcedures("s_Povezi_Pregled", [](PozivProcedure& p) {
+        const UsloviNaloziProcedures u = usloviNaloga(p);
         p.vratiSkup(p.upit(
             QStringLiteral(
                 "SELECT z.Zkn_Id, z.Zkn_Red_Br, z.Zkn_Br_Dok, z.Zkn_Dat_Dok, z.Zkn_Dat_Knj, "
@@ -579,28 +598,28 @@ void registrujPoveze() {
             u.vez));
     });
     // The link records of the voucher's lines with that link text (and that partner, when given).
-    reg("s_Povezi_Pregled_Stavke", [](PozivProcedure& p) {
-        Uslovi u;
-        u.dodaj(QStringLiteral("s.Zkn_Id = :ZknId"), ceo(p, "ZknId"));
+    regNaloziProcedures("s_Povezi_Pregled_Stavke", [](PozivProcedure& p) {
+        UsloviNaloziProcedures u;
+        u.dodaj(QStringLiteral("s.Zkn_Id = :ZknId"), ceoNaloziProcedures(p, "ZknId"));
         u.dodaj(QStringLiteral("COALESCE(s.Skn_Veza, '') = :SknVeza"),
                 {QStringLiteral("SknVeza"), p.pText(QStringLiteral("@SknVeza")).left(50)});
         u.id(p, QStringLiteral("s.Pl_Id"), "PlId");
         p.vratiSkup(p.upit(kPovez + u.gde() + kRedPoveza, u.vez));
     });
-    reg("s_Povezi_Izbor", [](PozivProcedure& p) {
+    regNaloziProcedures("s_Povezi_Izbor", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             kPovez + QStringLiteral(" WHERE p.Kom_Id = :KomId AND p.Pl_Id = :PlId") + kRedPoveza,
-            {ceo(p, "KomId"), ceo(p, "PlId")}));
+            {ceoNaloziProcedures(p, "KomId"), ceoNaloziProcedures(p, "PlId")}));
     });
-    reg("s_Povezi_Prenos", [](PozivProcedure& p) {
+    regNaloziProcedures("s_Povezi_Prenos", [](PozivProcedure& p) {
         proveriCilj(p);
         p.izvrsi(QStringLiteral("UPDATE Povezi SET Skn_Id = :SknIdCilj WHERE Skn_Id = :SknIdIzvor"),
-                 {ceo(p, "SknIdCilj"), ceo(p, "SknIdIzvor")});
+                 {ceoNaloziProcedures(p, "SknIdCilj"), ceoNaloziProcedures(p, "SknIdIzvor")});
     });
-    reg("s_Povezi_Prenos_Stavke", [](PozivProcedure& p) {
+    regNaloziProcedures("s_Povezi_Prenos_Stavke", [](PozivProcedure& p) {
         proveriCilj(p);
         p.izvrsi(QStringLiteral("UPDATE Povezi SET Skn_Id = :SknIdCilj WHERE Pov_Id = :PovId"),
-                 {ceo(p, "SknIdCilj"), ceo(p, "PovId")});
+                 {ceoNaloziProcedures(p, "SknIdCilj"), ceoNaloziProcedures(p, "PovId")});
     });
 }
 

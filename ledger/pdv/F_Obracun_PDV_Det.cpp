@@ -16,17 +16,17 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Obracun_PDV");
+const QString kNaslovObracunPDVDet = QStringLiteral("Obracun_PDV");
 const QString kTabela = QStringLiteral("Zag_Obr_PDV");
 
-QDateEdit* datum(const char* ime) {
+QDateEdit* datumObracunPDVDet(const char* ime) {
     auto* d = new QDateEdit;
     d->setObjectName(QLatin1String(ime));
     d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     d->setCalendarPopup(true);
     return d;
 }
-QDateTime dan(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+QDateTime danObracunPDVDet(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
 }  // namespace
 
@@ -35,9 +35,9 @@ F_Obracun_PDV_Det::F_Obracun_PDV_Det(QWidget* parent)
     auto* f = new QFormLayout(frmOsn);
     txtRbr = polje("txtRbr", 10);
     txtBrDok = polje("txtBrDok", 20);
-    dtpDatumOd = datum("dtpDatumOd");
-    dtpDatumDo = datum("dtpDatumDo");
-    dtpDatumObracuna = datum("dtpDatumObracuna");
+    dtpDatumOd = datumObracunPDVDet("dtpDatumOd");
+    dtpDatumDo = datumObracunPDVDet("dtpDatumDo");
+    dtpDatumObracuna = datumObracunPDVDet("dtpDatumObracuna");
     txtNapomena = polje("txtNapomena", 300);
     f->addRow(QStringLiteral("Redni broj:"), txtRbr);
     f->addRow(QStringLiteral("Broj dokumenta:"), txtBrDok);
@@ -82,25 +82,30 @@ void F_Obracun_PDV_Det::Procitaj() {
 void F_Obracun_PDV_Det::Snimi() {
     const QString rbr = txtRbr->text().trimmed();
     if (rbr.isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Redni broj je obavezan za unos!"));
+        return modOpsti::PrikaziGresku(kNaslovObracunPDVDet,
+                                       QStringLiteral("Redni broj je obavezan za unos!"));
     bool ceo = false;
     const int redBr = rbr.toInt(&ceo);
     if (!ceo)
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Redni broj je neispravno une{en!"));
+        return modOpsti::PrikaziGresku(kNaslovObracunPDVDet,
+                                       QStringLiteral("Redni broj je neispravno une{en!"));
     if (txtBrDok->text().trimmed().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov,
+        return modOpsti::PrikaziGresku(kNaslovObracunPDVDet,
                                        QStringLiteral("Broj dokumenta je obavezan za unos!"));
     const QString napomena = modFont::WinUUnicode(txtNapomena->text());
     int rez = 0;
     if (EditMod == 2)
-        rez = cls_.Dodaj(redBr, txtBrDok->text(), dan(dtpDatumOd->date()), dan(dtpDatumDo->date()),
-                         dan(dtpDatumObracuna->date()), napomena);
+        rez = cls_.Dodaj(redBr, txtBrDok->text(), danObracunPDVDet(dtpDatumOd->date()),
+                         danObracunPDVDet(dtpDatumDo->date()),
+                         danObracunPDVDet(dtpDatumObracuna->date()), napomena);
     else if (EditMod == 1)
-        rez = cls_.Izmeni(Zop_Id, redBr, txtBrDok->text(), dan(dtpDatumOd->date()),
-                          dan(dtpDatumDo->date()), dan(dtpDatumObracuna->date()), napomena)
+        rez = cls_.Izmeni(Zop_Id, redBr, txtBrDok->text(), danObracunPDVDet(dtpDatumOd->date()),
+                          danObracunPDVDet(dtpDatumDo->date()),
+                          danObracunPDVDet(dtpDatumObracuna->date()), napomena)
                   ? Zop_Id
                   : -1;
-    if (rez == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+    if (rez == -1)
+        return modOpsti::PrikaziGresku(kNaslovObracunPDVDet, QStringLiteral("Greska pri unosu"));
     if (rez <= 0) return;
     Zop_Id = rez;
     accept();

@@ -26,10 +26,10 @@ namespace {
 
 using namespace modStandardneFunkcije;
 
-const QString kNaslov = QStringLiteral("Obracun PDV");
-const QString kSume = QStringLiteral("Ulazni_Porez,Izlazni_Porez,Porez");
-const QString kDatum = QStringLiteral("dd.mm.yyyy");
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kNaslovObracunPDVLista = QStringLiteral("Obracun PDV");
+const QString kSumeObracunPDVLista = QStringLiteral("Ulazni_Porez,Izlazni_Porez,Porez");
+const QString kDatumObracunPDVLista = QStringLiteral("dd.mm.yyyy");
+const QString kIznosObracunPDVLista = QStringLiteral("##,##0.00");
 
 RecordSet praznaLista() {
     return RecordSet::napravi({{QStringLiteral("Zop_ID"), AdoTip::adInteger, 4},
@@ -44,7 +44,7 @@ RecordSet praznaLista() {
                                {QStringLiteral("Zop_Proknjizeno_Fin"), AdoTip::adBoolean, 1}});
 }
 
-void dodajRed(const RecordSet& iz, RecordSet& u) {
+void dodajRedObracunPDVLista(const RecordSet& iz, RecordSet& u) {
     const double ulazni = iz.value(QStringLiteral("Ulazni_Porez")).toDouble();
     const double izlazni = iz.value(QStringLiteral("Izlazni_Porez")).toDouble();
     u.dodajRed({iz.value(QStringLiteral("Zop_Id")), iz.value(QStringLiteral("Zop_Red_Br")),
@@ -59,24 +59,24 @@ void dodajRed(const RecordSet& iz, RecordSet& u) {
 F_Obracun_PDV_Lista::F_Obracun_PDV_Lista(QWidget* parent)
     : Registar(
           {.ime = QStringLiteral("F_Obracun_PDV_Lista"),
-           .naslov = kNaslov,
+           .naslov = kNaslovObracunPDVLista,
            .kolone = {{QStringLiteral("Zop_Red_Br"), QStringLiteral("Red br"), 700},
                       {QStringLiteral("Zop_Br_Dok"), QStringLiteral("Broj- oznaka"), 1300},
                       {QStringLiteral("Zop_Datum_Od"), QStringLiteral("Datum od"), 1100, true,
-                       modRs::Poravnanje::Opste, kDatum},
+                       modRs::Poravnanje::Opste, kDatumObracunPDVLista},
                       {QStringLiteral("Zop_Datum_Do"), QStringLiteral("Datum do"), 1100, true,
-                       modRs::Poravnanje::Opste, kDatum},
+                       modRs::Poravnanje::Opste, kDatumObracunPDVLista},
                       {QStringLiteral("Zop_Datum_Obracuna"), QStringLiteral("Datum obra~una"), 1300,
-                       true, modRs::Poravnanje::Opste, kDatum},
+                       true, modRs::Poravnanje::Opste, kDatumObracunPDVLista},
                       {QStringLiteral("Ulazni_Porez"), QStringLiteral("Ulazni porez"), 1500, true,
-                       modRs::Poravnanje::Opste, kIznos},
+                       modRs::Poravnanje::Opste, kIznosObracunPDVLista},
                       {QStringLiteral("Izlazni_Porez"), QStringLiteral("Izlazni porez"), 1500, true,
-                       modRs::Poravnanje::Opste, kIznos},
+                       modRs::Poravnanje::Opste, kIznosObracunPDVLista},
                       {QStringLiteral("Porez"), QStringLiteral("Porez za uplatu"), 1500, true,
-                       modRs::Poravnanje::Opste, kIznos},
+                       modRs::Poravnanje::Opste, kIznosObracunPDVLista},
                       {QStringLiteral("Zop_Proknjizeno_Fin"), QStringLiteral("Knj. fin."), 700}},
            .filteri = {QStringLiteral("Zop_Br_Dok")},
-           .sume = kSume,
+           .sume = kSumeObracunPDVLista,
            .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
                       QStringLiteral("Vidi"), QStringLiteral("Sort"), QStringLiteral("Selekcija"),
                       QStringLiteral("Filter"), QStringLiteral("Trazi"), QStringLiteral("Stavke"),
@@ -87,9 +87,9 @@ F_Obracun_PDV_Lista::F_Obracun_PDV_Lista(QWidget* parent)
                             {QStringLiteral("Sop_Dokument"), QStringLiteral("Dokument"), 1200},
                             {QStringLiteral("Sop_Element"), QStringLiteral("Element"), 3500},
                             {QStringLiteral("Sop_Osnovica"), QStringLiteral("Osnovica"), 1500, true,
-                             modRs::Poravnanje::Opste, kIznos},
+                             modRs::Poravnanje::Opste, kIznosObracunPDVLista},
                             {QStringLiteral("Sop_Porez"), QStringLiteral("Porez"), 1500, true,
-                             modRs::Poravnanje::Opste, kIznos}}},
+                             modRs::Poravnanje::Opste, kIznosObracunPDVLista}}},
           parent) {
     auto* frm = findChild<QFrame*>(QStringLiteral("frmStavke"));
     cmdBrisiStavku = StavkeRegistra::dugme(frm, "cmdBrisiStavku", "Bri{i");
@@ -142,7 +142,7 @@ void F_Obracun_PDV_Lista::Show() {
     prikazan_ = true;
     Registar::Show();
     if (prvi) {
-        setWindowTitle(kNaslov);
+        setWindowTitle(kNaslovObracunPDVLista);
         Zadnji();
     }
 }
@@ -155,7 +155,8 @@ RecordSet F_Obracun_PDV_Lista::Lista() {
     cls_.Izlistaj();
     RecordSet rs = praznaLista();
     if (cls_.rsZlista.IsOpen())
-        for (RecordSet z = cls_.rsZlista.Clone(); !z.Eof(); z.MoveNext()) dodajRed(z, rs);
+        for (RecordSet z = cls_.rsZlista.Clone(); !z.Eof(); z.MoveNext())
+            dodajRedObracunPDVLista(z, rs);
     rs.zavrsiUcitavanje();
     rs.setSort(QStringLiteral("Zop_Red_Br"));
     return rs;
@@ -196,7 +197,7 @@ RecordSet F_Obracun_PDV_Lista::procitaj(int zopId) {
     cls_.Vidi(zopId);
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.Eof()) return RecordSet();
     RecordSet red = praznaLista();
-    dodajRed(cls_.rsZJedno, red);
+    dodajRedObracunPDVLista(cls_.rsZJedno, red);
     red.zavrsiUcitavanje();
     return red;
 }
@@ -237,7 +238,8 @@ void F_Obracun_PDV_Lista::Dodaj() {
 void F_Obracun_PDV_Lista::Izmeni() {
     const int id = tekuciZopId();
     if (proknjizen(id))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Dokument je proknji`en"));
+        return modOpsti::PrikaziGresku(kNaslovObracunPDVLista,
+                                       QStringLiteral("Dokument je proknji`en"));
     F_Obracun_PDV_Det d(this);
     d.EditMod = 1;
     d.Zop_Id = id;
@@ -255,12 +257,14 @@ void F_Obracun_PDV_Lista::Vidi() {
 void F_Obracun_PDV_Lista::Brisi() {
     const int id = tekuciZopId();
     if (proknjizen(id))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Dokument je proknji`en"));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
-        modOpsti::IzlazDa)
+        return modOpsti::PrikaziGresku(kNaslovObracunPDVLista,
+                                       QStringLiteral("Dokument je proknji`en"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovObracunPDVLista,
+                                QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa)
         return;
     if (!cls_.Brisi(id))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovObracunPDVLista,
+                                       QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
     ucitajStavke();
 }
@@ -269,12 +273,14 @@ void F_Obracun_PDV_Lista::cmdBrisiStavku_Click() {
     RecordSetModel* m = modRs::ModelGrida(gridStavki());
     if (!m || m->rowCount() == 0 || tekuciRed() < 0) return;
     if (proknjizen(tekuciZopId()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Obracun PDV je proknji`eno"));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
-        modOpsti::IzlazDa)
+        return modOpsti::PrikaziGresku(kNaslovObracunPDVLista,
+                                       QStringLiteral("Obracun PDV je proknji`eno"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovObracunPDVLista,
+                                QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa)
         return;
     if (!cls_.BrisiStavku(StavkeRegistra::vrednost(gridStavki(), "Sop_Id").toInt()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovObracunPDVLista,
+                                       QStringLiteral("Neuspe{no brisanje"));
     osveziRed();
 }
 
@@ -283,7 +289,8 @@ void F_Obracun_PDV_Lista::PravljenjeStavki() {
     if (tekuciRed() < 0) return;
     const int id = tekuciZopId();
     if (proknjizen(id))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Dokument je proknji`en"));
+        return modOpsti::PrikaziGresku(kNaslovObracunPDVLista,
+                                       QStringLiteral("Dokument je proknji`en"));
     cls_.NapraviStavke(id);
     osveziRed();
 }
@@ -293,7 +300,8 @@ void F_Obracun_PDV_Lista::KnjizenjeUFinansijsko() {
     const RecordSet r = procitaj(tekuciZopId());
     if (!r.IsOpen()) return;
     if (r.value(QStringLiteral("Zop_Proknjizeno_Fin")).toInt() != 0) {
-        modOpsti::PrikaziPoruku(2, 2, kNaslov, QStringLiteral("Dokument je ve} proknji`en"));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovObracunPDVLista,
+                                QStringLiteral("Dokument je ve} proknji`en"));
         return osveziRed();
     }
     clsDokument d;
@@ -311,7 +319,8 @@ void F_Obracun_PDV_Lista::RasknjizavanjeIzFinansijskog() {
     const RecordSet r = procitaj(tekuciZopId());
     if (!r.IsOpen()) return;
     if (r.value(QStringLiteral("Zop_Proknjizeno_Fin")).toInt() == 0) {
-        modOpsti::PrikaziPoruku(2, 2, kNaslov, QStringLiteral("Dokument nije proknji`en"));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovObracunPDVLista,
+                                QStringLiteral("Dokument nije proknji`en"));
         return osveziRed();
     }
     clsDokument d;
@@ -336,7 +345,8 @@ void F_Obracun_PDV_Lista::Sume() {
 void F_Obracun_PDV_Lista::Stampaj() {
     if (brojRedova() == 0) return;
     RecordSet rs = modRs::PrikazaniRedovi(grid());
-    modStampa::StampajListu(rs, grid(), QStringLiteral("Lista obra~una "), RecordSet(), kSume);
+    modStampa::StampajListu(rs, grid(), QStringLiteral("Lista obra~una "), RecordSet(),
+                            kSumeObracunPDVLista);
     Prvi();
 }
 

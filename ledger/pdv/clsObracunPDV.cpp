@@ -11,7 +11,7 @@
 namespace zorel {
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.ObracunPDV");
+const QString kIzvorObracunPDV = QStringLiteral("BUS.ObracunPDV");
 
 using klasifikacija::broj;
 using klasifikacija::ceo;
@@ -20,11 +20,11 @@ using parametri::tekst;
 
 template <class T, class F>
 T tiho(const char* clan, T podrazumevano, F&& f) {
-    return klasifikacija::tiho(kIzvor, clan, podrazumevano, std::forward<F>(f));
+    return klasifikacija::tiho(kIzvorObracunPDV, clan, podrazumevano, std::forward<F>(f));
 }
 template <class T, class F>
 T prijavi(const char* clan, T podrazumevano, F&& f) {
-    return klasifikacija::prijavi(kIzvor, clan, podrazumevano, std::forward<F>(f));
+    return klasifikacija::prijavi(kIzvorObracunPDV, clan, podrazumevano, std::forward<F>(f));
 }
 
 modOpsti::ListaParametara zaglavlje(modOpsti::ListaParametara l, int redBr, const QString& brDok,

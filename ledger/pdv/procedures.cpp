@@ -39,25 +39,25 @@
 namespace zorel::ledger::pdv {
 namespace {
 
-const QString kIzvor = QStringLiteral("Baza");
+const QString kIzvorPdvProcedures = QStringLiteral("Baza");
 const QString kObracunati = QStringLiteral("PDV - OBRACUNATI POREZ");
 const QString kPrethodni = QStringLiteral("PDV - PRETHODNI POREZ");
 const QString kRazlika = QStringLiteral("PDV - RAZLIKA");
 
-void reg(const char* ime, Procedura p) {
+void regPdvProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
-Sql::Vez ceo(const PozivProcedure& p, const char* ime, const char* vez = nullptr) {
+Sql::Vez ceoPdvProcedures(const PozivProcedure& p, const char* ime, const char* vez = nullptr) {
     return {QLatin1String(vez ? vez : ime), p.pInt(QLatin1Char('@') + QLatin1String(ime))};
 }
 Sql::Vez vez(const char* ime, const QVariant& v) { return {QLatin1String(ime), v}; }
-QVariant datum(const PozivProcedure& p, const char* ime) {
+QVariant datumPdvProcedures(const PozivProcedure& p, const char* ime) {
     const QDateTime d = p.pDatum(QLatin1Char('@') + QLatin1String(ime));
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
-const QString kZaglavlje = QStringLiteral(
+const QString kZaglavljePdvProcedures = QStringLiteral(
     "SELECT z.Zop_Id, z.Zop_Red_Br, z.Zop_Br_Dok, z.Zop_Datum_Od, z.Zop_Datum_Do, "
     "z.Zop_Datum_Obracuna, "
     "z.Zop_Napomena, "
@@ -79,11 +79,12 @@ bool proknjizen(const PozivProcedure& p, int zopId) {
     const RecordSet rs =
         p.upit(QStringLiteral("SELECT Zop_Proknjizeno_Fin FROM Zag_Obr_PDV WHERE Zop_Id = :id"),
                {vez("id", zopId)});
-    if (rs.RecordCount() == 0) throw Greska(kIzvor, QStringLiteral("Obracun PDV ne postoji."));
+    if (rs.RecordCount() == 0)
+        throw Greska(kIzvorPdvProcedures, QStringLiteral("Obracun PDV ne postoji."));
     return rs.value(0).toInt() != 0;
 }
 void odbijProknjizen(const PozivProcedure& p, int zopId, const char* poruka) {
-    if (proknjizen(p, zopId)) throw Greska(kIzvor, QLatin1String(poruka));
+    if (proknjizen(p, zopId)) throw Greska(kIzvorPdvProcedures, QLatin1String(poruka));
 }
 
 // A line of a posted calculation is neither changed nor deleted.
@@ -97,22 +98,23 @@ QString stopa(double s) {
     return QString::number(s, 'f', std::fabs(s - std::round(s)) < 1e-9 ? 0 : 2) + QLatin1Char('%');
 }
 
-struct Iznos {
+struct IznosPdvProcedures {
     double osnovica = 0, porez = 0;
 };
 
 // One source's rows summed per rate (Null: no rate, key 0).
-std::map<int, Iznos> poStopama(const RecordSet& rs) {
-    std::map<int, Iznos> m;
+std::map<int, IznosPdvProcedures> poStopama(const RecordSet& rs) {
+    std::map<int, IznosPdvProcedures> m;
     if (!rs.IsOpen()) return m;
     const int por = rs.indeksPolja(QStringLiteral("Por_Id"));
     const int osn = rs.indeksPolja(QStringLiteral("Osnovica"));
     const int izn = rs.indeksPolja(QStringLiteral("Iznos"));
     if (por < 0 || osn < 0 || izn < 0)
-        throw Greska(kIzvor, QStringLiteral("Izvor PDV-a nema kolone Por_Id, Osnovica i Iznos."));
+        throw Greska(kIzvorPdvProcedures,
+                     QStringLiteral("Izvor PDV-a nema kolone Por_Id, Osnovica i Iznos."));
     RecordSet c = rs.Clone();
     for (c.MoveFirst(); !c.Eof(); c.MoveNext()) {
-        Iznos& i = m[std::max(0, c.value(por).toInt())];
+        IznosPdvProcedures& i = m[std::max(0, c.value(por).toInt())];
         i.osnovica += c.value(osn).toDouble();
         i.porez += c.value(izn).toDouble();
     }
@@ -152,9 +154,10 @@ void napraviStavke(PozivProcedure& p) {
     int rbr = 0;
     for (const auto& [kod, izvor] : clsPorez::izvoriPDV()) {
         if (!izvor.poStopama) continue;
-        std::map<int, Iznos> sume = poStopama(izvor.poStopama(p.db(), komId, od, doDatuma));
+        std::map<int, IznosPdvProcedures> sume =
+            poStopama(izvor.poStopama(p.db(), komId, od, doDatuma));
         // Within a code by rate, then by the rate's id.
-        std::vector<std::pair<int, Iznos>> redom(sume.begin(), sume.end());
+        std::vector<std::pair<int, IznosPdvProcedures>> redom(sume.begin(), sume.end());
         std::stable_sort(redom.begin(), redom.end(), [&](const auto& a, const auto& b) {
             const auto sa = porezi.find(a.first), sb = porezi.find(b.first);
             return (sa == porezi.end() ? -1 : sa->second.stopa) <
@@ -188,7 +191,8 @@ void napuniPrijavu(PozivProcedure& p) {
     for (const auto& [id, s] : porezi)
         if (s.pdv) opsta = std::max(opsta, s.stopa);
     std::map<QString, double> t;
-    RecordSet rs = p.upit(kStavke + QStringLiteral("WHERE Zop_Id = :id"), {ceo(p, "ZopId", "id")});
+    RecordSet rs = p.upit(kStavke + QStringLiteral("WHERE Zop_Id = :id"),
+                          {ceoPdvProcedures(p, "ZopId", "id")});
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         const double osnovica = rs.value(QStringLiteral("Sop_Osnovica")).toDouble();
         const double porez = rs.value(QStringLiteral("Sop_Porez")).toDouble();
@@ -268,89 +272,92 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int zopId) {
 }  // namespace
 
 void registrujProcedure() {
-    reg("s_Zag_Obr_PDV_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            kZaglavlje + QStringLiteral("WHERE z.Kom_Id = :KomId ORDER BY z.Zop_Red_Br, z.Zop_Id"),
-            {ceo(p, "KomId")}));
-    });
-    reg("s_Zag_Obr_PDV_Vidi", [](PozivProcedure& p) {
+    regPdvProcedures("s_Zag_Obr_PDV_Lista", [](PozivProcedure& p) {
         p.vratiSkup(
-            p.upit(kZaglavlje + QStringLiteral("WHERE z.Zop_Id = :ZopId"), {ceo(p, "ZopId")}));
+            p.upit(kZaglavljePdvProcedures +
+                       QStringLiteral("WHERE z.Kom_Id = :KomId ORDER BY z.Zop_Red_Br, z.Zop_Id"),
+                   {ceoPdvProcedures(p, "KomId")}));
     });
-    reg("s_Zag_Obr_PDV_Dodaj", [](PozivProcedure& p) {
+    regPdvProcedures("s_Zag_Obr_PDV_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kZaglavljePdvProcedures + QStringLiteral("WHERE z.Zop_Id = :ZopId"),
+                           {ceoPdvProcedures(p, "ZopId")}));
+    });
+    regPdvProcedures("s_Zag_Obr_PDV_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Zag_Obr_PDV (Kom_Id, Zop_Red_Br, "
                                                "Zop_Br_Dok, Zop_Datum_Od, Zop_Datum_Do, "
                                                "Zop_Datum_Obracuna, Zop_Napomena) VALUES (:KomId, "
                                                ":RedBr, :BrDok, :Od, :Do, :Obr, :Nap) "
                                                "RETURNING Zop_Id"),
-                                {ceo(p, "KomId"), ceo(p, "RedBr"),
+                                {ceoPdvProcedures(p, "KomId"), ceoPdvProcedures(p, "RedBr"),
                                  vez("BrDok", p.pText(QStringLiteral("@BrDok")).left(20)),
-                                 vez("Od", datum(p, "DatumOd")), vez("Do", datum(p, "DatumDo")),
-                                 vez("Obr", datum(p, "DatumObracuna")),
+                                 vez("Od", datumPdvProcedures(p, "DatumOd")),
+                                 vez("Do", datumPdvProcedures(p, "DatumDo")),
+                                 vez("Obr", datumPdvProcedures(p, "DatumObracuna")),
                                  vez("Nap", p.pText(QStringLiteral("@Napomena")).left(300))}));
     });
     // A calculation posted meanwhile is neither changed nor deleted, nor are its lines.
-    reg("s_Zag_Obr_PDV_Izmeni", [](PozivProcedure& p) {
+    regPdvProcedures("s_Zag_Obr_PDV_Izmeni", [](PozivProcedure& p) {
         const int id = p.pInt(QStringLiteral("@ZopId"));
         odbijProknjizen(p, id, "Dokument je proknji`en");
         p.izvrsi(QStringLiteral("UPDATE Zag_Obr_PDV SET Zop_Red_Br = :RedBr, Zop_Br_Dok = :BrDok, "
                                 "Zop_Datum_Od = :Od, "
                                 "Zop_Datum_Do = :Do, Zop_Datum_Obracuna = :Obr, Zop_Napomena = "
                                 ":Nap WHERE Zop_Id = :id"),
-                 {vez("id", id), ceo(p, "RedBr"),
+                 {vez("id", id), ceoPdvProcedures(p, "RedBr"),
                   vez("BrDok", p.pText(QStringLiteral("@BrDok")).left(20)),
-                  vez("Od", datum(p, "DatumOd")), vez("Do", datum(p, "DatumDo")),
-                  vez("Obr", datum(p, "DatumObracuna")),
+                  vez("Od", datumPdvProcedures(p, "DatumOd")),
+                  vez("Do", datumPdvProcedures(p, "DatumDo")),
+                  vez("Obr", datumPdvProcedures(p, "DatumObracuna")),
                   vez("Nap", p.pText(QStringLiteral("@Napomena")).left(300))});
     });
-    reg("s_Zag_Obr_PDV_Brisi", [](PozivProcedure& p) {
+    regPdvProcedures("s_Zag_Obr_PDV_Brisi", [](PozivProcedure& p) {
         const int id = p.pInt(QStringLiteral("@ZopId"));
         odbijProknjizen(p, id, "Dokument je proknji`en");
         p.izvrsi(QStringLiteral("DELETE FROM Stv_Obr_PDV WHERE Zop_Id = :id"), {vez("id", id)});
         p.izvrsi(QStringLiteral("DELETE FROM Zag_Obr_PDV WHERE Zop_Id = :id"), {vez("id", id)});
     });
-    reg("s_Stv_Obr_PDV_Lista", [](PozivProcedure& p) {
+    regPdvProcedures("s_Stv_Obr_PDV_Lista", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(kStavke + QStringLiteral("WHERE Zop_Id = :id ORDER BY Sop_Red_Br, Sop_Id"),
-                   {ceo(p, "ZopId", "id")}));
+                   {ceoPdvProcedures(p, "ZopId", "id")}));
     });
-    reg("s_Stv_Obr_PDV_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(kStavke + QStringLiteral("WHERE Sop_Id = :id"), {ceo(p, "SopId", "id")}));
+    regPdvProcedures("s_Stv_Obr_PDV_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kStavke + QStringLiteral("WHERE Sop_Id = :id"),
+                           {ceoPdvProcedures(p, "SopId", "id")}));
     });
-    reg("s_Stv_Obr_PDV_Dodaj", [](PozivProcedure& p) {
+    regPdvProcedures("s_Stv_Obr_PDV_Dodaj", [](PozivProcedure& p) {
         const int zop = p.pInt(QStringLiteral("@ZopId"));
         odbijProknjizen(p, zop, "Obracun PDV je proknji`eno");
         p.postaviIzlaz(p.skalar(
             QStringLiteral("INSERT INTO Stv_Obr_PDV (Zop_Id, Sop_Red_Br, Sop_Dokument, "
                            "Sop_Element, Sop_Osnovica, "
                            "Sop_Porez) VALUES (:z, :RedBr, :d, :e, :o, :p) RETURNING Sop_Id"),
-            {vez("z", zop), ceo(p, "RedBr"),
+            {vez("z", zop), ceoPdvProcedures(p, "RedBr"),
              vez("d", p.pText(QStringLiteral("@Dokument")).left(10)),
              vez("e", p.pText(QStringLiteral("@Element")).left(100)),
              vez("o", ZaokruziNaParno(p.pDouble(QStringLiteral("@Osnovica")), 2)),
              vez("p", ZaokruziNaParno(p.pDouble(QStringLiteral("@Porez")), 2))}));
     });
-    reg("s_Stv_Obr_PDV_Izmeni", [](PozivProcedure& p) {
+    regPdvProcedures("s_Stv_Obr_PDV_Izmeni", [](PozivProcedure& p) {
         const int id = p.pInt(QStringLiteral("@SopId"));
         odbijProknjizenuStavku(p, id);
         p.izvrsi(
             QStringLiteral(
                 "UPDATE Stv_Obr_PDV SET Sop_Red_Br = :RedBr, Sop_Dokument = :d, Sop_Element = :e, "
                 "Sop_Osnovica = :o, Sop_Porez = :p WHERE Sop_Id = :id"),
-            {vez("id", id), ceo(p, "RedBr"),
+            {vez("id", id), ceoPdvProcedures(p, "RedBr"),
              vez("d", p.pText(QStringLiteral("@Dokument")).left(10)),
              vez("e", p.pText(QStringLiteral("@Element")).left(100)),
              vez("o", ZaokruziNaParno(p.pDouble(QStringLiteral("@Osnovica")), 2)),
              vez("p", ZaokruziNaParno(p.pDouble(QStringLiteral("@Porez")), 2))});
     });
-    reg("s_Stv_Obr_PDV_Brisi", [](PozivProcedure& p) {
+    regPdvProcedures("s_Stv_Obr_PDV_Brisi", [](PozivProcedure& p) {
         const int id = p.pInt(QStringLiteral("@SopId"));
         odbijProknjizenuStavku(p, id);
         p.izvrsi(QStringLiteral("DELETE FROM Stv_Obr_PDV WHERE Sop_Id = :id"), {vez("id", id)});
     });
-    reg("s_Zag_Obr_PDV_Napravi_Stavke", napraviStavke);
-    reg("s_Zag_Obr_PDV_Napuni_Prijavu", napuniPrijavu);
+    regPdvProcedures("s_Zag_Obr_PDV_Napravi_Stavke", napraviStavke);
+    regPdvProcedures("s_Zag_Obr_PDV_Napuni_Prijavu", napuniPrijavu);
     KnjizneVrednosti::registruj(QStringLiteral("PDV"), knjizneVrednosti);
 }
 

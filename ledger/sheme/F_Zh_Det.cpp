@@ -16,7 +16,7 @@
 
 namespace zorel {
 namespace {
-const QString kNaslov = QStringLiteral("[ema knji`enja");
+const QString kNaslovZhDet = QStringLiteral("[ema knji`enja");
 }
 
 F_Zh_Det::F_Zh_Det(QWidget* parent)
@@ -65,16 +65,17 @@ void F_Zh_Det::cmdDok_Click() {
 
 void F_Zh_Det::Snimi() {
     if (Dok_Id <= 0)
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Dokument niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovZhDet, QStringLiteral("Dokument niste uneli !"));
     if (EditMod == 2) {
         const int novi = cls_.Dodaj(Dok_Id);
-        if (novi == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+        if (novi == -1)
+            return modOpsti::PrikaziGresku(kNaslovZhDet, QStringLiteral("Greska pri unosu"));
         if (novi <= 0) return;
         Zh_Id = novi;
         accept();
     } else if (EditMod == 1) {
         if (!cls_.Izmeni(Zh_Id, Dok_Id))
-            return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+            return modOpsti::PrikaziGresku(kNaslovZhDet, QStringLiteral("Greska pri unosu"));
         accept();
     }
 }

@@ -30,10 +30,10 @@
 namespace zorel {
 namespace {
 
-const QString kNaslov = QStringLiteral("Sheme knjizenja ");
+const QString kNaslovZhLista = QStringLiteral("Sheme knjizenja ");
 const QString kIme = QStringLiteral("F_Zh_Lista");
 
-const modRs::KoloneGrida& koloneStavki() {
+const modRs::KoloneGrida& koloneStavkiZhLista() {
     static const modRs::KoloneGrida k{
         {QStringLiteral("Kon_Konto"), QStringLiteral("Konto"), 900},
         {QStringLiteral("Ke_Opis"), QStringLiteral("Element"), 2200},
@@ -54,7 +54,7 @@ const modRs::KoloneGrida& koloneStavki() {
     return k;
 }
 
-RecordSet praznaLista() {
+RecordSet praznaListaZhLista() {
     return RecordSet::napravi({{QStringLiteral("Zh_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("Dok_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("Dok_Naziv"), AdoTip::adVarWChar, 70}});
@@ -72,7 +72,7 @@ void kopirajRed(const RecordSet& iz, RecordSet& u) {
 F_Zh_Lista::F_Zh_Lista(QWidget* parent)
     : Registar(
           {.ime = kIme,
-           .naslov = kNaslov,
+           .naslov = kNaslovZhLista,
            .kolone = {{QStringLiteral("Dok_Naziv"), QStringLiteral("Dokument"), 6000},
                       {QStringLiteral("Zh_Id"), QStringLiteral("Zh_Id"), 0, false},
                       {QStringLiteral("Dok_Id"), QStringLiteral("Dok_Id"), 0, false}},
@@ -83,7 +83,7 @@ F_Zh_Lista::F_Zh_Lista(QWidget* parent)
                       QStringLiteral("Prvi"), QStringLiteral("Prethodni"),
                       QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
            .stavke = true,
-           .koloneStavki = koloneStavki()},
+           .koloneStavki = koloneStavkiZhLista()},
           parent) {
     auto* frm = findChild<QFrame*>(QStringLiteral("frmStavke"));
     cmdDodajStavku = StavkeRegistra::dugme(frm, "cmdDodajStavku", "Dodaj stavku");
@@ -152,7 +152,7 @@ QString F_Zh_Lista::nazivDokumenta() const {
 }
 
 RecordSet F_Zh_Lista::Lista() {
-    RecordSet rs = praznaLista();
+    RecordSet rs = praznaListaZhLista();
     if (cls_.Izlistaj())
         for (RecordSet z = cls_.rsZlista.Clone(); !z.Eof(); z.MoveNext()) kopirajRed(z, rs);
     rs.zavrsiUcitavanje();
@@ -167,13 +167,13 @@ RecordSet F_Zh_Lista::Stavke() {
 
 // The lines of the current header, standing on shId when given.
 void F_Zh_Lista::ucitajStavke(int shId) {
-    StavkeRegistra::prikazi(gridStavki(), tekuciRed() < 0 ? RecordSet() : Stavke(), koloneStavki(),
-                            "Sh_Id", shId);
+    StavkeRegistra::prikazi(gridStavki(), tekuciRed() < 0 ? RecordSet() : Stavke(),
+                            koloneStavkiZhLista(), "Sh_Id", shId);
 }
 
 RecordSet F_Zh_Lista::procitaj(int zhId) {
     if (!cls_.Vidi(zhId) || cls_.rsZJedno.Eof()) return RecordSet();
-    RecordSet red = praznaLista();
+    RecordSet red = praznaListaZhLista();
     kopirajRed(cls_.rsZJedno, red);
     red.MoveFirst();
     return red;
@@ -220,11 +220,11 @@ void F_Zh_Lista::Vidi() {
 }
 
 void F_Zh_Lista::Brisi() {
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovZhLista, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     if (!cls_.Brisi(tekuciZhId()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovZhLista, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
     ucitajStavke();
 }
@@ -258,11 +258,11 @@ void F_Zh_Lista::cmdIzmeniStavku_Click() {
 void F_Zh_Lista::cmdBrisiStavku_Click() {
     const int sh = tekuciShId();
     if (sh <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovZhLista, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     if (!cls_.BrisiStavku(sh))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovZhLista, QStringLiteral("Neuspe{no brisanje"));
     ucitajStavke();
     osveziZaglavlje();
 }
@@ -311,13 +311,13 @@ void F_Zh_Lista::UvozJedneSeme() {
 void F_Zh_Lista::Stampaj() {
     if (brojRedova() == 0) return;
     RecordSet rs = modRs::PrikazaniRedovi(grid());
-    modStampa::StampajListu(rs, grid(), kNaslov, RecordSet(), QString());
+    modStampa::StampajListu(rs, grid(), kNaslovZhLista, RecordSet(), QString());
     Prvi();
 }
 
 void F_Zh_Lista::UExcel() {
     if (brojRedova() == 0) return;
-    modExcel::IzveziListu(grid(), kNaslov);
+    modExcel::IzveziListu(grid(), kNaslovZhLista);
     Prvi();
 }
 

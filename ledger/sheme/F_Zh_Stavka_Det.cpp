@@ -26,7 +26,7 @@ namespace {
 
 using modStandardneFunkcije::DajTekstPolja;
 
-const QString kNaslov = QStringLiteral("Stavka sheme knji`enja");
+const QString kNaslovZhStavkaDet = QStringLiteral("Stavka sheme knji`enja");
 const char* const kIdSvojstvo = "Id";
 
 struct OpisPolja {
@@ -244,19 +244,20 @@ clsShemeKnjizenja::Stavka F_Zh_Stavka_Det::Vrednosti() const {
 
 void F_Zh_Stavka_Det::Snimi() {
     if (id(Konto) <= 0)
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Konto niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovZhStavkaDet, QStringLiteral("Konto niste uneli !"));
     if (id(Element) <= 0)
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Element niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovZhStavkaDet, QStringLiteral("Element niste uneli !"));
     const clsShemeKnjizenja::Stavka s = Vrednosti();
     if (EditMod == 2) {
         const int novi = cls_.DodajStavku(lngZshId, s);
-        if (novi == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+        if (novi == -1)
+            return modOpsti::PrikaziGresku(kNaslovZhStavkaDet, QStringLiteral("Greska pri unosu"));
         if (novi <= 0) return;
         lngSshId = novi;
         accept();
     } else if (EditMod == 1) {
         if (!cls_.IzmeniStavku(lngSshId, s))
-            return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+            return modOpsti::PrikaziGresku(kNaslovZhStavkaDet, QStringLiteral("Greska pri unosu"));
         accept();
     }
 }

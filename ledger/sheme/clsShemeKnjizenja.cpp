@@ -25,22 +25,22 @@
 namespace zorel {
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Shema");
+const QString kIzvorShemeKnjizenja = QStringLiteral("BUS.Shema");
 
 using klasifikacija::ceo;
 
 template <class T, class F>
-T tiho(const char* clan, T podrazumevano, F&& f) {
-    return klasifikacija::tiho(kIzvor, clan, podrazumevano, std::forward<F>(f));
+T tihoShemeKnjizenja(const char* clan, T podrazumevano, F&& f) {
+    return klasifikacija::tiho(kIzvorShemeKnjizenja, clan, podrazumevano, std::forward<F>(f));
 }
 template <class T, class F>
-T prijavi(const char* clan, T podrazumevano, F&& f) {
-    return klasifikacija::prijavi(kIzvor, clan, podrazumevano, std::forward<F>(f));
+T prijaviShemeKnjizenja(const char* clan, T podrazumevano, F&& f) {
+    return klasifikacija::prijavi(kIzvorShemeKnjizenja, clan, podrazumevano, std::forward<F>(f));
 }
 
 // The fifteen line values after the line's key parameter.
-modOpsti::ListaParametara vrednosti(modOpsti::ListaParametara l,
-                                    const clsShemeKnjizenja::Stavka& s) {
+modOpsti::ListaParametara vrednostiShemeKnjizenja(modOpsti::ListaParametara l,
+                                                  const clsShemeKnjizenja::Stavka& s) {
     using parametri::istina;
     l << ceo("@KonId", s.Kon_Id) << ceo("@KonIdPovez", s.Kon_Id_Povez) << ceo("@KeId", s.Ke_Id)
       << ceo("@TurId", s.Tur_Id) << ceo("@TrId", s.Tr_Id) << ceo("@ZlgId", s.Zlg_Id)
@@ -52,10 +52,10 @@ modOpsti::ListaParametara vrednosti(modOpsti::ListaParametara l,
 }
 
 int celo(const RecordSet& rs, const char* polje) { return rs.value(QLatin1String(polje)).toInt(); }
-bool istina(const RecordSet& rs, const char* polje) {
+bool istinaShemeKnjizenja(const RecordSet& rs, const char* polje) {
     return rs.value(QLatin1String(polje)).toInt() != 0;
 }
-QString tekst(const RecordSet& rs, const char* polje) {
+QString tekstShemeKnjizenja(const RecordSet& rs, const char* polje) {
     return modStandardneFunkcije::DajTekstPolja(rs.value(QLatin1String(polje)));
 }
 
@@ -80,27 +80,27 @@ clsShemeKnjizenja::clsShemeKnjizenja() = default;
 clsShemeKnjizenja::~clsShemeKnjizenja() = default;
 
 bool clsShemeKnjizenja::Brisi(int lngZhId) {
-    return tiho("Brisi", false, [&] {
+    return tihoShemeKnjizenja("Brisi", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Zag_Sh_Brisi"), {ceo("@ZhId", lngZhId)});
     });
 }
 
 int clsShemeKnjizenja::Dodaj(int lngDokId) {
-    return prijavi("Dodaj", 0, [&] {
+    return prijaviShemeKnjizenja("Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Sh_Dodaj"),
                                        {parametri::firma(), ceo("@DokId", lngDokId)});
     });
 }
 
 bool clsShemeKnjizenja::Izmeni(int lngZhId, int lngDokId) {
-    return prijavi("Izmeni", false, [&] {
+    return prijaviShemeKnjizenja("Izmeni", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Zag_Sh_Izmeni"),
                           {ceo("@ShId", lngZhId), ceo("@DokId", lngDokId)});
     });
 }
 
 bool clsShemeKnjizenja::Izlistaj() {
-    return tiho("Izlistaj", false, [&] {
+    return tihoShemeKnjizenja("Izlistaj", false, [&] {
         RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Sh_Lista"), {parametri::firma()});
         if (!rs.IsOpen()) return false;
         rsZlista = std::move(rs);
@@ -109,7 +109,7 @@ bool clsShemeKnjizenja::Izlistaj() {
 }
 
 bool clsShemeKnjizenja::Vidi(int lngZhId) {
-    return tiho("Vidi", false, [&] {
+    return tihoShemeKnjizenja("Vidi", false, [&] {
         RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Sh_Vidi"), {ceo("@ZhId", lngZhId)});
         if (!rs.IsOpen()) return false;
         rsZJedno = std::move(rs);
@@ -118,26 +118,27 @@ bool clsShemeKnjizenja::Vidi(int lngZhId) {
 }
 
 bool clsShemeKnjizenja::BrisiStavku(int lngShId) {
-    return tiho("Brisi", false, [&] {
+    return tihoShemeKnjizenja("Brisi", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Stv_Sh_Brisi"), {ceo("@ShId", lngShId)});
     });
 }
 
 int clsShemeKnjizenja::DodajStavku(int lngZhId, const Stavka& s) {
-    return prijavi("Dodaj", 0, [&] {
+    return prijaviShemeKnjizenja("Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Stv_Sh_Dodaj"),
-                                       vrednosti({ceo("@ZhId", lngZhId)}, s));
+                                       vrednostiShemeKnjizenja({ceo("@ZhId", lngZhId)}, s));
     });
 }
 
 bool clsShemeKnjizenja::IzmeniStavku(int lngShId, const Stavka& s) {
-    return prijavi("Izmeni", false, [&] {
-        return dba_.RunSP(QStringLiteral("s_Stv_Sh_Izmeni"), vrednosti({ceo("@ShId", lngShId)}, s));
+    return prijaviShemeKnjizenja("Izmeni", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Stv_Sh_Izmeni"),
+                          vrednostiShemeKnjizenja({ceo("@ShId", lngShId)}, s));
     });
 }
 
 bool clsShemeKnjizenja::IzlistajStavke(int lngZhId) {
-    return tiho("IzlistajStavke", false, [&] {
+    return tihoShemeKnjizenja("IzlistajStavke", false, [&] {
         RecordSet rs =
             dba_.RunSPReturnRS(QStringLiteral("s_Stv_Sh_Lista"), {ceo("@ZhId", lngZhId)});
         if (!rs.IsOpen()) return false;
@@ -147,7 +148,7 @@ bool clsShemeKnjizenja::IzlistajStavke(int lngZhId) {
 }
 
 bool clsShemeKnjizenja::VidiStavku(int lngShId) {
-    return tiho("VidiStavku", false, [&] {
+    return tihoShemeKnjizenja("VidiStavku", false, [&] {
         RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Sh_Vidi"), {ceo("@ShId", lngShId)});
         if (!rs.IsOpen()) return false;
         rsSJedno = std::move(rs);
@@ -184,7 +185,7 @@ int clsShemeKnjizenja::KopiranjeSemeKnjizenja(int lngKomIdIzvor, int lngZhIdIzvo
         // 1. The source header and lines; the target firm's headers of that type.
         if (!Vidi(lngZhIdIzvor) || rsZJedno.Eof()) return 0;
         const int dokId = celo(rsZJedno, "Dok_Id");
-        const QString oznaka = tekst(rsZJedno, "Dok_Oznaka");
+        const QString oznaka = tekstShemeKnjizenja(rsZJedno, "Dok_Oznaka");
         if (!IzlistajStavke(lngZhIdIzvor)) return 0;
         const RecordSet izvorneStavke = rsSlista.Clone();
         if (!Izlistaj()) return 0;
@@ -233,7 +234,7 @@ int clsShemeKnjizenja::KopiranjeSemeKnjizenja(int lngKomIdIzvor, int lngZhIdIzvo
             int keDuguje = 0, kePotrazuje = 0;
             if (dok.IzlistajKnjizneElemente(dokId))
                 for (RecordSet e = dok.rsLista.Clone(); !e.Eof(); e.MoveNext()) {
-                    const QString naziv = tekst(e, "Ke_Naziv");
+                    const QString naziv = tekstShemeKnjizenja(e, "Ke_Naziv");
                     if (naziv == QLatin1String("TEKUCI RACUN - DUGUJE") && !keDuguje)
                         keDuguje = celo(e, "Ke_Id");
                     if (naziv == QLatin1String("TEKUCI RACUN - POTRAZUJE") && !kePotrazuje)
@@ -249,7 +250,7 @@ int clsShemeKnjizenja::KopiranjeSemeKnjizenja(int lngKomIdIzvor, int lngZhIdIzvo
             if (racuni.rsLista.IsOpen())
                 for (RecordSet tr = racuni.rsLista.Clone(); !tr.Eof(); tr.MoveNext()) {
                     const int konId = izaberiKonto(QStringLiteral("Odaberite konto za TR: ") +
-                                                   tekst(tr, "Tr_Broj"));
+                                                   tekstShemeKnjizenja(tr, "Tr_Broj"));
                     if (konId <= 0) continue;
                     Stavka s;
                     s.Kon_Id = konId;
@@ -284,7 +285,7 @@ int clsShemeKnjizenja::KopiranjeKnjiznogStava(int /*lngKomIdIzvor*/, int /*lngZh
         if (celo(iz, "Trac_Id") > 0) return 0;
 
         // The account by its number; a missing one may be replaced by a chosen one.
-        const QString konto = tekst(iz, "Kon_Konto");
+        const QString konto = tekstShemeKnjizenja(iz, "Kon_Konto");
         clsKonta konta;
         int konId = konta.DajId(konto);
         if (konId <= 0) {
@@ -310,8 +311,9 @@ int clsShemeKnjizenja::KopiranjeKnjiznogStava(int /*lngKomIdIzvor*/, int /*lngZh
         // The cash-desk kind of the target firm with the same mark.
         int vbpId = 0;
         if (celo(iz, "Vbp_Id") > 0)
-            vbpId = std::max(0, UslugeSheme::NadjiVrstuBlagajne(tekst(iz, "Vbp_NAZIV"),
-                                                                tekst(iz, "Vbp_Oznaka")));
+            vbpId =
+                std::max(0, UslugeSheme::NadjiVrstuBlagajne(tekstShemeKnjizenja(iz, "Vbp_NAZIV"),
+                                                            tekstShemeKnjizenja(iz, "Vbp_Oznaka")));
 
         Stavka s;
         s.Kon_Id = konId;
@@ -321,11 +323,11 @@ int clsShemeKnjizenja::KopiranjeKnjiznogStava(int /*lngKomIdIzvor*/, int /*lngZh
         s.Por_Id = celo(iz, "Por_Id");
         s.Zlg_Id = zlgId;
         s.Vbp_Id = vbpId;
-        s.Sh_Dugovna = istina(iz, "Sh_Dugovna");
-        s.Sh_Potrazna = istina(iz, "Sh_Potrazna");
-        s.Sh_Pl = istina(iz, "Sh_Pl");
-        s.Sh_Povezano_PL = istina(iz, "Sh_Povezano_PL");
-        s.Sh_Predznak = tekst(iz, "Sh_Predznak");
+        s.Sh_Dugovna = istinaShemeKnjizenja(iz, "Sh_Dugovna");
+        s.Sh_Potrazna = istinaShemeKnjizenja(iz, "Sh_Potrazna");
+        s.Sh_Pl = istinaShemeKnjizenja(iz, "Sh_Pl");
+        s.Sh_Povezano_PL = istinaShemeKnjizenja(iz, "Sh_Povezano_PL");
+        s.Sh_Predznak = tekstShemeKnjizenja(iz, "Sh_Predznak");
         return std::max(0, DodajStavku(lngZhIdPonor, s));
     } catch (const std::exception& e) {
         prikaziGreskuKopije(e);

@@ -8,30 +8,30 @@
 namespace zorel::ledger::sheme {
 namespace {
 
-const QString kIzvor = QStringLiteral("Baza");
+const QString kIzvorShemeProcedures = QStringLiteral("Baza");
 
-void reg(const char* ime, Procedura p) {
+void regShemeProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
-Sql::Vez ceo(const PozivProcedure& p, const char* ime, const char* vez = nullptr) {
+Sql::Vez ceoShemeProcedures(const PozivProcedure& p, const char* ime, const char* vez = nullptr) {
     return {QLatin1String(vez ? vez : ime), p.pInt(QLatin1Char('@') + QLatin1String(ime))};
 }
 // Ids of 0 or less are stored as Null.
-Sql::Vez id(const PozivProcedure& p, const char* ime) {
+Sql::Vez idShemeProcedures(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.pNull(QLatin1Char('@') + QLatin1String(ime))};
 }
-Sql::Vez logicki(const PozivProcedure& p, const char* ime) {
+Sql::Vez logickiShemeProcedures(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.p(QLatin1Char('@') + QLatin1String(ime)).toBool() ? -1 : 0};
 }
 
-const QString kZaglavlje = QStringLiteral(
+const QString kZaglavljeShemeProcedures = QStringLiteral(
     "SELECT z.Zh_Id, z.Kom_Id, z.Dok_Id, d.Dok_Naziv, d.Dok_Oznaka "
     "FROM Zag_Sh z LEFT JOIN Dokument d ON d.Dok_Id = z.Dok_Id ");
 
 // A line with the names of what it names. Cost types and cash-desk kinds belong to later
 // subsystems: without their table their columns are Null.
-QString stavka(const PozivProcedure& p, bool jedna) {
+QString stavkaShemeProcedures(const PozivProcedure& p, bool jedna) {
     const bool tur = !Sql::kolone(p.db(), QStringLiteral("Tipovi_Ulaznih_Racuna")).isEmpty();
     const bool vbp = !Sql::kolone(p.db(), QStringLiteral("Vrste_Blagajnickih_Promena")).isEmpty();
     QString sql =
@@ -67,22 +67,22 @@ QString stavka(const PozivProcedure& p, bool jedna) {
 }
 
 // The fifteen line values in their order.
-Sql::Vezivanja vrednosti(const PozivProcedure& p) {
+Sql::Vezivanja vrednostiShemeProcedures(const PozivProcedure& p) {
     return {
-        id(p, "KonId"),
-        id(p, "KonIdPovez"),
-        id(p, "KeId"),
-        id(p, "TurId"),
-        id(p, "TrId"),
-        id(p, "ZlgId"),
-        id(p, "PorId"),
-        id(p, "TracId"),
-        id(p, "RobId"),
-        logicki(p, "Dugovna"),
-        logicki(p, "Potrazna"),
-        logicki(p, "PL"),
-        logicki(p, "PovezanoPL"),
-        id(p, "VbpId"),
+        idShemeProcedures(p, "KonId"),
+        idShemeProcedures(p, "KonIdPovez"),
+        idShemeProcedures(p, "KeId"),
+        idShemeProcedures(p, "TurId"),
+        idShemeProcedures(p, "TrId"),
+        idShemeProcedures(p, "ZlgId"),
+        idShemeProcedures(p, "PorId"),
+        idShemeProcedures(p, "TracId"),
+        idShemeProcedures(p, "RobId"),
+        logickiShemeProcedures(p, "Dugovna"),
+        logickiShemeProcedures(p, "Potrazna"),
+        logickiShemeProcedures(p, "PL"),
+        logickiShemeProcedures(p, "PovezanoPL"),
+        idShemeProcedures(p, "VbpId"),
         {QStringLiteral("Predznak"),
          p.pText(QStringLiteral("@Predznak")).left(1) == QLatin1String("-") ? QStringLiteral("-")
                                                                             : QStringLiteral("+")}};
@@ -91,57 +91,60 @@ Sql::Vezivanja vrednosti(const PozivProcedure& p) {
 }  // namespace
 
 void registrujProcedure() {
-    reg("s_Zag_Sh_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            kZaglavlje + QStringLiteral("WHERE z.Kom_Id = :KomId ORDER BY d.Dok_Sifra, z.Zh_Id"),
-            {ceo(p, "KomId")}));
+    regShemeProcedures("s_Zag_Sh_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(kZaglavljeShemeProcedures +
+                       QStringLiteral("WHERE z.Kom_Id = :KomId ORDER BY d.Dok_Sifra, z.Zh_Id"),
+                   {ceoShemeProcedures(p, "KomId")}));
     });
-    reg("s_Zag_Sh_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kZaglavlje + QStringLiteral("WHERE z.Zh_Id = :ZhId"), {ceo(p, "ZhId")}));
+    regShemeProcedures("s_Zag_Sh_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kZaglavljeShemeProcedures + QStringLiteral("WHERE z.Zh_Id = :ZhId"),
+                           {ceoShemeProcedures(p, "ZhId")}));
     });
     // A firm has one scheme per document type: a second header is refused before the insert, so
     // that no failed statement spoils an open transaction.
-    reg("s_Zag_Sh_Dodaj", [](PozivProcedure& p) {
-        const Sql::Vezivanja v{ceo(p, "KomId"), ceo(p, "DokId")};
+    regShemeProcedures("s_Zag_Sh_Dodaj", [](PozivProcedure& p) {
+        const Sql::Vezivanja v{ceoShemeProcedures(p, "KomId"), ceoShemeProcedures(p, "DokId")};
         if (p.skalar(QStringLiteral(
                          "SELECT COUNT(*) FROM Zag_Sh WHERE Kom_Id = :KomId AND Dok_Id = :DokId"),
                      v)
                 .toLongLong() > 0)
-            throw Greska(kIzvor, QStringLiteral("[ema knji`enja ve} postoji!!!"));
+            throw Greska(kIzvorShemeProcedures, QStringLiteral("[ema knji`enja ve} postoji!!!"));
         p.postaviIzlaz(p.skalar(
             QStringLiteral(
                 "INSERT INTO Zag_Sh (Kom_Id, Dok_Id) VALUES (:KomId, :DokId) RETURNING Zh_Id"),
             v));
     });
-    reg("s_Zag_Sh_Izmeni", [](PozivProcedure& p) {
-        const Sql::Vezivanja v{ceo(p, "ShId", "ZhId"), ceo(p, "DokId")};
+    regShemeProcedures("s_Zag_Sh_Izmeni", [](PozivProcedure& p) {
+        const Sql::Vezivanja v{ceoShemeProcedures(p, "ShId", "ZhId"),
+                               ceoShemeProcedures(p, "DokId")};
         if (p.skalar(QStringLiteral(
                          "SELECT COUNT(*) FROM Zag_Sh a JOIN Zag_Sh b ON b.Kom_Id = a.Kom_Id "
                          "AND b.Zh_Id <> a.Zh_Id WHERE a.Zh_Id = :ZhId AND b.Dok_Id = :DokId"),
                      v)
                 .toLongLong() > 0)
-            throw Greska(kIzvor, QStringLiteral("[ema knji`enja ve} postoji!!!"));
+            throw Greska(kIzvorShemeProcedures, QStringLiteral("[ema knji`enja ve} postoji!!!"));
         p.izvrsi(QStringLiteral("UPDATE Zag_Sh SET Dok_Id = :DokId WHERE Zh_Id = :ZhId"), v);
     });
     // The header goes with its lines.
-    reg("s_Zag_Sh_Brisi", [](PozivProcedure& p) {
-        const Sql::Vezivanja v{ceo(p, "ZhId")};
+    regShemeProcedures("s_Zag_Sh_Brisi", [](PozivProcedure& p) {
+        const Sql::Vezivanja v{ceoShemeProcedures(p, "ZhId")};
         p.izvrsi(QStringLiteral("DELETE FROM Stv_Sh WHERE Zh_Id = :ZhId"), v);
         p.izvrsi(QStringLiteral("DELETE FROM Zag_Sh WHERE Zh_Id = :ZhId"), v);
     });
     // In Sh_Id order, the order the lines were added: the posting engine walks them so.
-    reg("s_Stv_Sh_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(stavka(p, false) + QStringLiteral("WHERE s.Zh_Id = :ZhId ORDER BY s.Sh_Id"),
-                   {ceo(p, "ZhId")}));
+    regShemeProcedures("s_Stv_Sh_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(stavkaShemeProcedures(p, false) +
+                               QStringLiteral("WHERE s.Zh_Id = :ZhId ORDER BY s.Sh_Id"),
+                           {ceoShemeProcedures(p, "ZhId")}));
     });
-    reg("s_Stv_Sh_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(stavka(p, true) + QStringLiteral("WHERE s.Sh_Id = :ShId"), {ceo(p, "ShId")}));
+    regShemeProcedures("s_Stv_Sh_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(stavkaShemeProcedures(p, true) + QStringLiteral("WHERE s.Sh_Id = :ShId"),
+                           {ceoShemeProcedures(p, "ShId")}));
     });
-    reg("s_Stv_Sh_Dodaj", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vrednosti(p);
-        v.prepend(ceo(p, "ZhId"));
+    regShemeProcedures("s_Stv_Sh_Dodaj", [](PozivProcedure& p) {
+        Sql::Vezivanja v = vrednostiShemeProcedures(p);
+        v.prepend(ceoShemeProcedures(p, "ZhId"));
         p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Stv_Sh (Zh_Id, Kon_Id, Kon_Id_Povez, "
                                                "Ke_Id, Tur_Id, Tr_Id, Zlg_Id, Por_Id, "
                                                "Trac_Id, Rob_Id, Sh_Dugovna, Sh_Potrazna, Sh_Pl, "
@@ -152,9 +155,9 @@ void registrujProcedure() {
                                                ":VbpId, :Predznak) RETURNING Sh_Id"),
                                 v));
     });
-    reg("s_Stv_Sh_Izmeni", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vrednosti(p);
-        v.prepend(ceo(p, "ShId"));
+    regShemeProcedures("s_Stv_Sh_Izmeni", [](PozivProcedure& p) {
+        Sql::Vezivanja v = vrednostiShemeProcedures(p);
+        v.prepend(ceoShemeProcedures(p, "ShId"));
         p.izvrsi(
             QStringLiteral(
                 "UPDATE Stv_Sh SET Kon_Id = :KonId, Kon_Id_Povez = :KonIdPovez, Ke_Id = :KeId, "
@@ -164,8 +167,9 @@ void registrujProcedure() {
                 "Vbp_Id = :VbpId, Sh_Predznak = :Predznak WHERE Sh_Id = :ShId"),
             v);
     });
-    reg("s_Stv_Sh_Brisi", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Stv_Sh WHERE Sh_Id = :ShId"), {ceo(p, "ShId")});
+    regShemeProcedures("s_Stv_Sh_Brisi", [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("DELETE FROM Stv_Sh WHERE Sh_Id = :ShId"),
+                 {ceoShemeProcedures(p, "ShId")});
     });
 }
 

@@ -16,13 +16,12 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
+#include "data/Tekst.h"
 
 namespace zorel::AlatiRobe {
 namespace {
 
 using modStandardneFunkcije::DajTekstPolja;
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 // The fixed rows of the shared code lists that new imported articles take.
 constexpr int kJmUvoza = 750;

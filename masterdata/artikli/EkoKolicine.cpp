@@ -17,7 +17,7 @@ Registar& registar() {
     return r;
 }
 
-const char* const kKolone[] = {"Uvezeno", "Proizvedeno", "Izvezeno"};
+const char* const kKoloneEkoKolicine[] = {"Uvezeno", "Proizvedeno", "Izvezeno"};
 
 }  // namespace
 
@@ -34,7 +34,7 @@ QString upit() {
         for (int v = 0; v < 3; ++v)
             kolone << (v == int(izvor.vrsta) ? QStringLiteral("e%1.Kolicina").arg(i)
                                              : QStringLiteral("0")) +
-                          QStringLiteral(" AS ") + QLatin1String(kKolone[v]);
+                          QStringLiteral(" AS ") + QLatin1String(kKoloneEkoKolicine[v]);
         delovi << QStringLiteral("SELECT e%1.Rob_Id, e%1.Datum, %2 FROM (%3) e%1")
                       .arg(i)
                       .arg(kolone.join(QStringLiteral(", ")), izvor.upit);

@@ -196,3 +196,5 @@ void StampajEtikete(int zlgId, int robId, int zurId, int znivId, int zipId) {
 }
 
 }  // namespace zorel::modStampa
+
+#undef S

@@ -50,7 +50,7 @@ enum Tab { Osnovni, Dodatni, Slika, BarKodovi, VrsteNabavki };
 using forma::Prikaz;
 // The card's controls and the article's columns; the producer ("PL"/"FL" and the id in one tag)
 // and the picture are the card's own.
-const forma::PoljeForme kPolja[] = {
+const forma::PoljeForme kPoljaRobDet[] = {
     {"txtSifra", "Rob_Sifra"},
     {"txtNaziv", "Rob_NAZIV", Prikaz::Unicode},
     {"lblTipRobe", "Tr_Id", Prikaz::Kako, "Tr_Naziv"},
@@ -314,7 +314,7 @@ void F_Rob_Det::Procitaj() {
 
 // A new article: the proposed code and the initial values; discount and duty rate empty.
 void F_Rob_Det::postaviPocetno() {
-    forma::prikazi(*this, kPolja, kArtikal, static_cast<const Artikal&>(*roba_));
+    forma::prikazi(*this, kPoljaRobDet, kArtikal, static_cast<const Artikal&>(*roba_));
     txtRabat->clear();
     txtCarinskaStopa->clear();
     lblPL->setProperty(kTag, QString());
@@ -324,7 +324,7 @@ void F_Rob_Det::postaviPocetno() {
 
 void F_Rob_Det::postaviIzSvojstava() {
     const clsRoba& r = *roba_;
-    forma::prikazi(*this, kPolja, kArtikal, static_cast<const Artikal&>(r), &r.rsJedno);
+    forma::prikazi(*this, kPoljaRobDet, kArtikal, static_cast<const Artikal&>(r), &r.rsJedno);
     lblPL->setProperty(kTag, QString());
     lblPL->clear();
     if (r.lngPlId > 0)
@@ -399,7 +399,7 @@ bool F_Rob_Det::sifraSlobodna() {
 void F_Rob_Det::popuniSvojstva() {
     clsRoba& r = *roba_;
     const bool dodavanje = EditMod == 2 || Rob_Id == 0;
-    forma::procitaj(*this, kPolja, kArtikal, static_cast<Artikal&>(r));
+    forma::procitaj(*this, kPoljaRobDet, kArtikal, static_cast<Artikal&>(r));
     if (!dodavanje) r.lngPlId = r.lngFlId = 0;
     const QString pl = tag(lblPL).trimmed();
     if (pl.startsWith(QLatin1String("PL"))) {

@@ -30,10 +30,10 @@ namespace {
 
 using modStandardneFunkcije::DajTekstPolja;
 
-const QString kNaslov = S("Roba");
+const QString kNaslovRobList = S("Roba");
 
 Registar::Opis opisRegistra() {
-    Registar::Opis o{.ime = S("F_Rob_List"), .naslov = kNaslov};
+    Registar::Opis o{.ime = S("F_Rob_List"), .naslov = kNaslovRobList};
     o.kolone = {
         {S("Rob_Sifra"), S("[ifra"), 700},
         {S("Rob_Sifra_Dob"), S("[ifra dob."), 900},
@@ -255,8 +255,10 @@ void F_Rob_List::Vidi() {
 void F_Rob_List::Brisi() {
     const int robId = tekuciRobId();
     if (robId <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!roba_.Brisi(robId)) return modOpsti::PrikaziGresku(kNaslov, S("Neuspe{no brisanje"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovRobList, S("Jeste li sigurni?")) != modOpsti::IzlazDa)
+        return;
+    if (!roba_.Brisi(robId))
+        return modOpsti::PrikaziGresku(kNaslovRobList, S("Neuspe{no brisanje"));
     UkloniRed();
 }
 
@@ -396,7 +398,7 @@ void F_Rob_List::mnuResifriranje_Click() {
 }
 
 void F_Rob_List::mnuPovecanjeCena_Click() {
-    if (!potvrdi(kNaslov, S("Program }e sada promeniti cene roba. "))) return;
+    if (!potvrdi(kNaslovRobList, S("Program }e sada promeniti cene roba. "))) return;
     izbori::Broj& b = izbori::broj();
     b.strNaslov = S("Procenat: ");
     b.strBroj.clear();
@@ -409,7 +411,7 @@ void F_Rob_List::mnuPovecanjeCena_Click() {
 }
 
 void F_Rob_List::mnuCeneIzEvra_Click() {
-    if (!potvrdi(kNaslov, S("Program }e sada promeniti cene roba. "))) return;
+    if (!potvrdi(kNaslovRobList, S("Program }e sada promeniti cene roba. "))) return;
     izbori::Broj& b = izbori::broj();
     b.strNaslov = S("Kurs: ");
     b.strBroj = report::formatirajBroj(0, S("##,##0.00"));
@@ -443,3 +445,5 @@ void F_Rob_List::keyPressEvent(QKeyEvent* e) {
 }
 
 }  // namespace zorel
+
+#undef S

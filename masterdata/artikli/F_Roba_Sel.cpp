@@ -26,7 +26,7 @@ namespace {
 
 using namespace PoljaSelekcije;
 
-QRadioButton* opcija(const char* ime, const char* tekst) {
+QRadioButton* opcijaRobaSel(const char* ime, const char* tekst) {
     auto* o = new QRadioButton(QString::fromLatin1(tekst));
     o->setObjectName(QLatin1String(ime));
     return o;
@@ -43,9 +43,9 @@ F_Roba_Sel::F_Roba_Sel(QWidget* parent) : QDialog(parent) {
     QPushButton* cmdTip = dugme("cmdTip", QStringLiteral("..."));
     QPushButton* cmdGrupa = dugme("cmdGrupa", QStringLiteral("..."));
     QPushButton* cmdPL = dugme("cmdPL", QStringLiteral("..."));
-    optUgovoriDa = opcija("optUgovoriDa", "Da");
-    optUgovoriNe = opcija("optUgovoriNe", "Ne");
-    optUgovoriSve = opcija("optUgovoriSve", "Nebitno");
+    optUgovoriDa = opcijaRobaSel("optUgovoriDa", "Da");
+    optUgovoriNe = opcijaRobaSel("optUgovoriNe", "Ne");
+    optUgovoriSve = opcijaRobaSel("optUgovoriSve", "Nebitno");
     QPushButton* cmdSelektuj = dugme("cmdSelektuj", QStringLiteral("Selektuj"));
     QPushButton* cmdSve = dugme("cmdSve", QStringLiteral("Poništi uslov"));
     QPushButton* cmdIzlaz = dugme("cmdIzlaz", QStringLiteral("Izlaz"));

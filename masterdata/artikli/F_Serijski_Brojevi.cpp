@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 
@@ -34,9 +35,7 @@ using modStandardneFunkcije::DajTekstPolja;
 
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-const QString kNaslov = QStringLiteral("Serijski brojevi");
+const QString kNaslovArtikliSerijskiBrojevi = QStringLiteral("Serijski brojevi");
 
 // The grid's columns: field, caption, format; fields not listed stay hidden.
 struct Kolona {
@@ -447,12 +446,13 @@ void F_Serijski_Brojevi::cmdRoba_Click() {
 }
 
 void F_Serijski_Brojevi::Command1_Click() {
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("@elite li {tampati nula koli~ine?")) == 7)
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovArtikliSerijskiBrojevi,
+                                s("@elite li {tampati nula koli~ine?")) == 7)
         filtriraj([](const RecordSet& r) { return DajBrojPolja(r.value(s("Stanje"))) > 0; });
     gradi_ = true;
     RecordSet redovi = modRs::PrikazaniRedovi(zGrid_);
     modStampa::ParametriListe p;
-    p.naslov = kNaslov;
+    p.naslov = kNaslovArtikliSerijskiBrojevi;
     if (redovi.RecordCount() > 0) modStampa::StampajListu(redovi, modRs::Kolone(zGrid_), p);
     gradi_ = false;
     filtriraj([](const RecordSet& r) { return DajBrojPolja(r.value(s("Stanje"))) >= 0; });

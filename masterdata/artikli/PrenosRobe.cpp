@@ -16,6 +16,7 @@
 
 #include <QSet>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -23,13 +24,11 @@ namespace {
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
-const QString kNaslov = QStringLiteral("Roba");
+const QString kNaslovPrenosRobe = QStringLiteral("Roba");
 // The fixed rows of the shared unit, tax-rate and type tables that new imported articles take.
-constexpr int kJmUvoza = 750;
-constexpr int kPorezUvoza = 4;
-constexpr int kTipUvoza = 13;
+constexpr int kJmUvozaPrenosRobe = 750;
+constexpr int kPorezUvozaPrenosRobe = 4;
+constexpr int kTipUvozaPrenosRobe = 13;
 
 int idPolja(const RecordSet& rs, const char* polje) {
     const QVariant v = rs.value(QLatin1String(polje));
@@ -108,7 +107,7 @@ int clsRoba::KopiranjeSifarnika(int komIdIzvor) {
         t.Potvrdi();
         return dodato;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kNaslov, QStringLiteral("KopiranjeSifarnika"));
+        modOpsti::PrijaviGresku(e, kNaslovPrenosRobe, QStringLiteral("KopiranjeSifarnika"));
         return 0;
     }
 }
@@ -156,9 +155,9 @@ QVector<int> clsRoba::UveziRedove(const std::vector<RedUvozaRobe>& redovi, int g
                 lngRobId = 0;
                 static_cast<Artikal&>(*this) = Artikal();
                 lngGrupId = grpId;
-                lngJmId = kJmUvoza;
-                lngPorId = kPorezUvoza;
-                lngTrId = kTipUvoza;
+                lngJmId = kJmUvozaPrenosRobe;
+                lngPorId = kPorezUvozaPrenosRobe;
+                lngTrId = kTipUvozaPrenosRobe;
                 dblCena = 0;
                 dblCenaEUR = r.cenaEur.toDouble();
                 // The next code of the firm; past 99999 it grows to six digits.
@@ -179,7 +178,7 @@ QVector<int> clsRoba::UveziRedove(const std::vector<RedUvozaRobe>& redovi, int g
         }
         t.Potvrdi();
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kNaslov, QStringLiteral("UvozRobeIzExcela"));
+        modOpsti::PrijaviGresku(e, kNaslovPrenosRobe, QStringLiteral("UvozRobeIzExcela"));
         izostavljeni.prepend(-1);
     }
     return izostavljeni;
@@ -193,18 +192,19 @@ void clsRoba::UvozRobeIzExcela() {
     int grpId = 0;
     if (QObject* o = modMetod::NapraviFormu(QStringLiteral("F_Grp_Izbor"))) {
         const std::unique_ptr<QObject> vlasnik(o);
-        o->setProperty("Tr_Id", kTipUvoza);
+        o->setProperty("Tr_Id", kTipUvozaPrenosRobe);
         Modalno::PrikaziModalno(o);
         grpId = qMax(0, o->property("Grp_Id").toInt());
     }
     const RadnaSveska::Rezultat list = RadnaSveska::PrviList(putanja);
-    if (!list.tabela) return modOpsti::PrikaziGresku(kNaslov, list.greska);
+    if (!list.tabela) return modOpsti::PrikaziGresku(kNaslovPrenosRobe, list.greska);
     const QVector<int> izostavljeni = UveziRedove(RedoviSveske(*list.tabela), grpId);
     if (izostavljeni.isEmpty() || izostavljeni.front() < 0) return;
     QStringList redovi;
     for (int r : izostavljeni) redovi << QString::number(r);
-    modOpsti::PrikaziGresku(kNaslov, s("Cena nije broj u redovima: ") + redovi.join(s(", ")) +
-                                         s(". Ti redovi nisu preuzeti."));
+    modOpsti::PrikaziGresku(
+        kNaslovPrenosRobe,
+        s("Cena nije broj u redovima: ") + redovi.join(s(", ")) + s(". Ti redovi nisu preuzeti."));
 }
 
 // ---- Transfer look-ups
@@ -245,7 +245,8 @@ int clsRoba::NadjiRobIdKodAkvizitera(const QString& sifra, int brojKesaUSetu) {
                         s("UPDATE Roba SET Rob_Broj_Kesa_U_Setu = :Broj WHERE Rob_Id = :RobId"),
                         {{s("Broj"), brojKesaUSetu}, {s("RobId"), lokalni}});
         } catch (const std::exception& e) {
-            modOpsti::PrijaviGresku(e, kNaslov, QStringLiteral("NadjiRobIdKodAkvizitera"));
+            modOpsti::PrijaviGresku(e, kNaslovPrenosRobe,
+                                    QStringLiteral("NadjiRobIdKodAkvizitera"));
         }
         return lokalni;
     }

@@ -15,6 +15,7 @@
 
 #include <QSqlDatabase>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 
@@ -24,10 +25,8 @@ using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
-const QString kNaslov = QStringLiteral("Roba");
-constexpr int kDuzinaSifre = 5;
+const QString kNaslovRoba = QStringLiteral("Roba");
+constexpr int kDuzinaSifreRoba = 5;
 
 QSqlDatabase veza(bool naServeru) {
     return naServeru ? modBaza::vezaZaPrenos(false) : modBaza::cnBaza();
@@ -41,8 +40,8 @@ QVariant txt(const QString& v) { return v.isNull() ? QVariant(QStringLiteral("")
 int citajId(const QVariant& v) { return v.isNull() || !v.isValid() ? -1 : v.toInt(); }
 
 void aktivnost(int vrsta, int robId) {
-    clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(kNaslov, vrsta, sesija().lngKorId, robId,
-                                                        QString());
+    clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(kNaslovRoba, vrsta, sesija().lngKorId,
+                                                        robId, QString());
 }
 
 // The ledger accounts belong to a later subsystem: joined while the table exists.
@@ -173,7 +172,7 @@ bool clsRoba::Proveri() {
     else if (lngPorId < 1)
         poruka = "Porez je obavezan za unos!";
     if (!poruka) return true;
-    modOpsti::PrikaziGresku(kNaslov, QLatin1String(poruka));
+    modOpsti::PrikaziGresku(kNaslovRoba, QLatin1String(poruka));
     return false;
 }
 
@@ -192,10 +191,10 @@ bool clsRoba::PostaviInicijalneVrednosti() {
         // dialog's duplicate check meets it.
         const QString sledeca = modStandardneFunkcije::DajSledecuSifru(
             QStringLiteral("Roba"), QStringLiteral("Rob_Sifra"),
-            {{QStringLiteral("Kom_Id"), sesija().lngKomId}}, kDuzinaSifre, QString(), QString(),
+            {{QStringLiteral("Kom_Id"), sesija().lngKomId}}, kDuzinaSifreRoba, QString(), QString(),
             QStringLiteral("0"), true);
-        strSifra =
-            sledeca.size() > kDuzinaSifre ? QString(kDuzinaSifre, QLatin1Char('9')) : sledeca;
+        strSifra = sledeca.size() > kDuzinaSifreRoba ? QString(kDuzinaSifreRoba, QLatin1Char('9'))
+                                                     : sledeca;
         return true;
     } catch (const std::exception&) {
         strSifra.clear();
@@ -405,7 +404,7 @@ void clsRoba::NapuniListu(const UslovRobe& uslov, bool blnNaServeru) {
             s(", Pravna_Lica.Pl_Sifra, Pravna_Lica.Pl_Stara_Sifra, Pravna_Lica.Pl_Naziv, "
               "Drzave.Drz_NAZIV AS Drz_Naziv") +
             QLatin1String(kSpojevi) + kontaSpoj(konta),
-        uslov, blnNaServeru, kNaslov);
+        uslov, blnNaServeru, kNaslovRoba);
 }
 
 void clsRoba::NapuniListuZaPorudzbuZaBrem(int lngZlgId, int lngGodina) {
@@ -434,7 +433,7 @@ void clsRoba::NapuniListuZaPorudzbuZaBrem(int lngZlgId, int lngGodina) {
         rs.MoveFirst();
         rsLista = std::move(rs);
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(kNaslovRoba, QStringLiteral("Gre{ka pri osve`avanju."));
     }
 }
 
@@ -450,11 +449,11 @@ void clsRoba::NapuniListuZaPopis(const UslovRobe& uslov) {
                "INNER JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id "
                "INNER JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id "
                "LEFT JOIN Grupe_Roba ON Grupe_Roba.Grp_Id = Roba.Grp_Id"),
-             uslov, false, kNaslov);
+             uslov, false, kNaslovRoba);
 }
 
 void clsRoba::NapuniListuZaIzbor(const UslovRobe& uslov) {
-    NapuniIz(rsLista, s("SELECT Roba.* FROM Roba"), uslov, false, kNaslov);
+    NapuniIz(rsLista, s("SELECT Roba.* FROM Roba"), uslov, false, kNaslovRoba);
 }
 
 void clsRoba::NapuniListuZaIzborRobe(const UslovRobe& uslov) {
@@ -466,7 +465,7 @@ void clsRoba::NapuniListuZaIzborRobe(const UslovRobe& uslov) {
                "INNER JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = Roba.Tr_Id "
                "LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id "
                "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id"),
-             uslov, false, kNaslov);
+             uslov, false, kNaslovRoba);
 }
 
 // ---- Questions
@@ -638,7 +637,7 @@ int clsRoba::DodajBarKod(int robId, const QString& strKod) {
                                               {ceo("@RobId", robId), kod(strKod)});
         return r > 0 ? r : 0;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kNaslov, QStringLiteral("DodajBarKod"));
+        modOpsti::PrijaviGresku(e, kNaslovRoba, QStringLiteral("DodajBarKod"));
         return 0;
     }
 }

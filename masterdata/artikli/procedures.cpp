@@ -1,6 +1,7 @@
 // The procedures of the extra barcodes and of the serial numbers with their movements.
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 
 namespace zorel::masterdata::artikli {
 namespace {
@@ -9,10 +10,8 @@ void reg(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
 // A text parameter as stored: Null when empty, else cut to the parameter's width.
-QVariant tekst(const PozivProcedure& p, const char* ime, int sirina) {
+QVariant tekstArtikliProcedures(const PozivProcedure& p, const char* ime, int sirina) {
     const QVariant v = p.pNull(QLatin1String(ime));
     return v.isNull() ? v : QVariant(v.toString().left(sirina));
 }
@@ -34,11 +33,13 @@ void barKodovi() {
     reg("s_Bar_Kodovi_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Bar_Kodovi (Rob_Id, Bk_Kod) VALUES (:RobId, :Kod) RETURNING Bk_Id"),
-            {{s("RobId"), p.pInt(s("@RobId"))}, {s("Kod"), tekst(p, "@Kod", 15)}}));
+            {{s("RobId"), p.pInt(s("@RobId"))},
+             {s("Kod"), tekstArtikliProcedures(p, "@Kod", 15)}}));
     });
     reg("s_Bar_Kodovi_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(s("UPDATE Bar_Kodovi SET Bk_Kod = :Kod WHERE Bk_Id = :BkId"),
-                 {{s("Kod"), tekst(p, "@Kod", 15)}, {s("BkId"), p.pInt(s("@BkId"))}});
+        p.izvrsi(
+            s("UPDATE Bar_Kodovi SET Bk_Kod = :Kod WHERE Bk_Id = :BkId"),
+            {{s("Kod"), tekstArtikliProcedures(p, "@Kod", 15)}, {s("BkId"), p.pInt(s("@BkId"))}});
     });
     reg("s_Bar_Kodovi_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Bar_Kodovi WHERE Bk_Id = :BkId"),
@@ -122,9 +123,9 @@ void serijskiBrojevi() {
                                   ":BrojC, :DatumC) RETURNING Sb_Id"),
                                 {{s("RobId"), p.pInt(s("@RobId"))},
                                  {s("VnId"), p.pNull(s("@VnId"))},
-                                 {s("Broj"), tekst(p, "@Broj", 20)},
+                                 {s("Broj"), tekstArtikliProcedures(p, "@Broj", 20)},
                                  {s("Rok"), p.pNull(s("@RokVazenja"))},
-                                 {s("BrojC"), tekst(p, "@BrojCertifikata", 50)},
+                                 {s("BrojC"), tekstArtikliProcedures(p, "@BrojCertifikata", 50)},
                                  {s("DatumC"), p.pNull(s("@DatumCertifikata"))}}));
     });
     // A change without certificate keeps the stored one (the movements screen passes none).
@@ -133,9 +134,9 @@ void serijskiBrojevi() {
             s("UPDATE Serijski_Brojevi SET Sb_Broj = :Broj, Sb_Rok_Vazenja = :Rok, "
               "Sb_Broj_Certifikata = COALESCE(:BrojC, Sb_Broj_Certifikata), "
               "Sb_Datum_Certifikata = COALESCE(:DatumC, Sb_Datum_Certifikata) WHERE Sb_Id = :SbId"),
-            {{s("Broj"), tekst(p, "@Broj", 20)},
+            {{s("Broj"), tekstArtikliProcedures(p, "@Broj", 20)},
              {s("Rok"), p.pNull(s("@RokVazenja"))},
-             {s("BrojC"), tekst(p, "@BrojCertifikata", 50)},
+             {s("BrojC"), tekstArtikliProcedures(p, "@BrojCertifikata", 50)},
              {s("DatumC"), p.pNull(s("@DatumCertifikata"))},
              {s("SbId"), p.pInt(s("@SbId"))}});
     });

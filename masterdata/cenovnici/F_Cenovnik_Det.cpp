@@ -18,7 +18,7 @@
 namespace zorel {
 namespace {
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Cenovnik");
+const QString kNaslovCenovnikDet = QStringLiteral("Cenovnik");
 }  // namespace
 
 F_Cenovnik_Det::F_Cenovnik_Det(QWidget* parent)
@@ -88,11 +88,14 @@ void F_Cenovnik_Det::Snimi() {
     bool ceo = false;
     const int broj = rbr.toInt(&ceo);
     if (rbr.isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Redni broj je obavezan za unos!"));
+        return modOpsti::PrikaziGresku(kNaslovCenovnikDet,
+                                       QStringLiteral("Redni broj je obavezan za unos!"));
     if (!ceo)
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Redni broj je neispravno une{en!"));
+        return modOpsti::PrikaziGresku(kNaslovCenovnikDet,
+                                       QStringLiteral("Redni broj je neispravno une{en!"));
     if (txtNaziv->text().trimmed().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv je obavezan za unos !"));
+        return modOpsti::PrikaziGresku(kNaslovCenovnikDet,
+                                       QStringLiteral("Naziv je obavezan za unos !"));
     const QDateTime datum(dtpDatum->date(), QTime(0, 0));
     int id = 0;
     if (EditMod == 2)
@@ -103,7 +106,8 @@ void F_Cenovnik_Det::Snimi() {
                        chkAktivan->isChecked())
                  ? Zc_Id
                  : -1;
-    if (id == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+    if (id == -1)
+        return modOpsti::PrikaziGresku(kNaslovCenovnikDet, QStringLiteral("Greska pri unosu"));
     if (id < 1) return;
     Zc_Id = id;
     accept();

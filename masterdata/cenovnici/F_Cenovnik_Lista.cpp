@@ -27,7 +27,7 @@ namespace {
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-const QString kNaslov = S("Cenovnik");
+const QString kNaslovCenovnikLista = S("Cenovnik");
 const QString kNaslovListe = S("Lista cenovnika");
 
 modRs::KoloneGrida koloneListe() {
@@ -39,8 +39,8 @@ modRs::KoloneGrida koloneListe() {
             {S("Zc_Aktivan"), S("Aktivan"), 700}};
 }
 
-Registar::Opis opisRegistra() {
-    Registar::Opis o{.ime = S("F_Cenovnik_Lista"), .naslov = kNaslov};
+Registar::Opis opisRegistraCenovnikLista() {
+    Registar::Opis o{.ime = S("F_Cenovnik_Lista"), .naslov = kNaslovCenovnikLista};
     o.kolone = koloneListe();
     o.filteri = {S("Zlg_Naziv"), S("Zc_NAZIV")};
     o.dugmad = {S("Dodaj"),     S("Izmeni"),  S("Brisi"), S("Vidi"),   S("Sort"),
@@ -74,7 +74,8 @@ std::unique_ptr<QObject> izbor(const char* ime, const std::function<void(QObject
 
 }  // namespace
 
-F_Cenovnik_Lista::F_Cenovnik_Lista(QWidget* parent) : Registar(opisRegistra(), parent) {
+F_Cenovnik_Lista::F_Cenovnik_Lista(QWidget* parent)
+    : Registar(opisRegistraCenovnikLista(), parent) {
     napraviMeni();
     if (auto* status = findChild<QStatusBar*>()) {
         panel2_ = new QLabel(this);
@@ -234,8 +235,11 @@ void F_Cenovnik_Lista::Vidi() {
 void F_Cenovnik_Lista::Brisi() {
     const int zcId = tekuciZcId();
     if (zcId <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!c_.Brisi(zcId)) return modOpsti::PrikaziGresku(kNaslov, S("Neuspe{no brisanje"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovCenovnikLista, S("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!c_.Brisi(zcId))
+        return modOpsti::PrikaziGresku(kNaslovCenovnikLista, S("Neuspe{no brisanje"));
     UkloniRed();
 }
 
@@ -256,8 +260,11 @@ void F_Cenovnik_Lista::mnuBrisiStavku_Click() {
     RecordSet rs = m->recordSet();
     rs.setBookmark(m->bookmark(red));
     const int scId = rs.value(S("Sc_Id")).toInt();
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!c_.BrisiStavku(scId)) return modOpsti::PrikaziGresku(kNaslov, S("Neuspe{no brisanje"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovCenovnikLista, S("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!c_.BrisiStavku(scId))
+        return modOpsti::PrikaziGresku(kNaslovCenovnikLista, S("Neuspe{no brisanje"));
     osveziTekuci(tekuciZcId());
 }
 
@@ -390,3 +397,5 @@ void F_Cenovnik_Lista::keyPressEvent(QKeyEvent* e) {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -24,7 +24,7 @@ using modStandardneFunkcije::DajTekstPolja;
 
 using parametri::ceo;
 
-int opcija(const char* prva, const char* druga) {
+int opcijaStampaCenovnika(const char* prva, const char* druga) {
     izbori::Opcije o;
     o.lngBrojOpcija = 2;
     o.strNaziv1 = QString::fromUtf8(prva);
@@ -78,9 +78,9 @@ void clsRoba::OdstampajCenovnik(int zlgId) {
             if (zlgId <= 0) return;
             naziv = DajTekstPolja(o->property("Zlg_Naziv"));
         }
-        const int zaliha = opcija("Samo robu sa zalihom", "I robu bez zalihe");
+        const int zaliha = opcijaStampaCenovnika("Samo robu sa zalihom", "I robu bez zalihe");
         if (zaliha == 0) return;
-        const int grupe = opcija("Sve grupe roba", "Samo odre|enu grupu");
+        const int grupe = opcijaStampaCenovnika("Sve grupe roba", "Samo odre|enu grupu");
         if (grupe == 0) return;
         int grpId = 0;
         if (grupe == 2) {
@@ -129,3 +129,5 @@ void clsRoba::OdstampajCenovnik(int zlgId) {
 }
 
 }  // namespace zorel
+
+#undef S

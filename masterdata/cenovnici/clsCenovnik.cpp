@@ -10,7 +10,7 @@
 namespace zorel {
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Cenovnik");
+const QString kIzvorCenovnik = QStringLiteral("BUS.Cenovnik");
 
 using parametri::broj;
 using parametri::ceo;
@@ -68,7 +68,7 @@ int clsCenovnik::Dodaj(int zlgId, int plId, int redBr, const QDateTime& datum, c
         const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Cenovnik_Dodaj"), l);
         return id > 0 ? id : 0;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorCenovnik, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -104,7 +104,7 @@ int clsCenovnik::DodajStavku(int zcId, int robId, int porId, double cena, double
         const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Stv_Cenovnik_Dodaj"), l);
         return id > 0 ? id : 0;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorCenovnik, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -139,7 +139,7 @@ int clsCenovnik::DajCenu(int zlgId, int plId, int robId) {
             QStringLiteral("s_Stv_Cenovnik_Daj_Cenu"),
             {ceo("@ZlgId", zlgId), ceo("@PlId", plId), ceo("@RobId", robId)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajCenu"));
+        modOpsti::PrijaviGresku(e, kIzvorCenovnik, QStringLiteral("DajCenu"));
         return -1;
     }
 }
@@ -152,7 +152,7 @@ int clsCenovnik::DajStavkuCenovnika(int zlgId, int plId, int robId) {
     } catch (const std::exception& e) {
         // No stale line of the previous article: the caller takes its fallback.
         rsSlista = RecordSet();
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajStavkuCenovnika"));
+        modOpsti::PrijaviGresku(e, kIzvorCenovnik, QStringLiteral("DajStavkuCenovnika"));
     }
     return 0;
 }

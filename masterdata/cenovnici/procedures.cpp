@@ -4,18 +4,17 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 
 namespace zorel::masterdata::cenovnici {
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
-void reg(const char* ime, Procedura p) {
+void regCenovniciProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
 // Ids below 1 are stored as Null ("none").
-QVariant id(const PozivProcedure& p, const char* ime) {
+QVariant idCenovniciProcedures(const PozivProcedure& p, const char* ime) {
     const int v = p.pInt(QLatin1String(ime));
     return v < 1 ? QVariant() : QVariant(v);
 }
@@ -23,7 +22,7 @@ QVariant id(const PozivProcedure& p, const char* ime) {
 // The stock locations belong to a later folder: their names are joined while the table exists.
 bool imaLokacije(const PozivProcedure& p) { return !Sql::kolone(p.db(), s("Zag_Lag")).isEmpty(); }
 
-QString zaglavlje(const PozivProcedure& p, const char* uslov) {
+QString zaglavljeCenovniciProcedures(const PozivProcedure& p, const char* uslov) {
     const bool lok = imaLokacije(p);
     return s("SELECT z.Zc_Id, COALESCE(z.Zlg_Id, 0) AS Zlg_Id, z.Zc_Red_Br, z.Zc_Naziv AS "
              "Zc_NAZIV, ") +
@@ -62,8 +61,8 @@ Sql::Vezivanja poRobi(const PozivProcedure& p) {
 }
 
 Sql::Vezivanja poljaZaglavlja(const PozivProcedure& p) {
-    return {{s("ZlgId"), id(p, "@ZlgId")},
-            {s("PlId"), id(p, "@PlId")},
+    return {{s("ZlgId"), idCenovniciProcedures(p, "@ZlgId")},
+            {s("PlId"), idCenovniciProcedures(p, "@PlId")},
             {s("RedBr"), p.pNull(s("@RedBr"))},
             {s("Datum"), p.pNull(s("@Datum"))},
             {s("Naziv"), p.pText(s("@Naziv")).left(100)},
@@ -72,22 +71,23 @@ Sql::Vezivanja poljaZaglavlja(const PozivProcedure& p) {
 
 Sql::Vezivanja poljaStavke(const PozivProcedure& p) {
     return {{s("RobId"), p.pInt(s("@RobId"))},
-            {s("PorId"), id(p, "@PorId")},
+            {s("PorId"), idCenovniciProcedures(p, "@PorId")},
             {s("Cena"), p.pDouble(s("@Cena"))},
             {s("Rabat"), p.pDouble(s("@Rabat"))},
             {s("CenaSaPDV"), p.pDouble(s("@CenaSaPDV"))}};
 }
 
 void zaglavlja() {
-    reg("s_Zag_Cenovnik_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(zaglavlje(p, "WHERE z.Kom_Id = :KomId ORDER BY z.Zc_Red_Br, z.Zc_Id"),
+    regCenovniciProcedures("s_Zag_Cenovnik_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(zaglavljeCenovniciProcedures(
+                               p, "WHERE z.Kom_Id = :KomId ORDER BY z.Zc_Red_Br, z.Zc_Id"),
                            {{s("KomId"), p.pInt(s("@KomId"))}}));
     });
-    reg("s_Zag_Cenovnik_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(zaglavlje(p, "WHERE z.Zc_Id = :ZcId"), {{s("ZcId"), p.pInt(s("@ZcId"))}}));
+    regCenovniciProcedures("s_Zag_Cenovnik_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(zaglavljeCenovniciProcedures(p, "WHERE z.Zc_Id = :ZcId"),
+                           {{s("ZcId"), p.pInt(s("@ZcId"))}}));
     });
-    reg("s_Zag_Cenovnik_Dodaj", [](PozivProcedure& p) {
+    regCenovniciProcedures("s_Zag_Cenovnik_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja v = poljaZaglavlja(p);
         v.push_back({s("KomId"), p.pInt(s("@KomId"))});
         p.postaviIzlaz(
@@ -96,7 +96,7 @@ void zaglavlja() {
                        ":Naziv, :Aktivan) RETURNING Zc_Id"),
                      v));
     });
-    reg("s_Zag_Cenovnik_Izmeni", [](PozivProcedure& p) {
+    regCenovniciProcedures("s_Zag_Cenovnik_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = poljaZaglavlja(p);
         v.push_back({s("ZcId"), p.pInt(s("@ZcId"))});
         p.izvrsi(s("UPDATE Zag_Cenovnik SET Zlg_Id = :ZlgId, Pl_Id = :PlId, Zc_Red_Br = :RedBr, "
@@ -104,24 +104,24 @@ void zaglavlja() {
                    ":ZcId"),
                  v);
     });
-    reg("s_Zag_Cenovnik_Brisi", [](PozivProcedure& p) {
+    regCenovniciProcedures("s_Zag_Cenovnik_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Zag_Cenovnik WHERE Zc_Id = :ZcId"),
                  {{s("ZcId"), p.pInt(s("@ZcId"))}});
     });
 }
 
 void stavke() {
-    reg("s_Stv_Cenovnik_Lista", [](PozivProcedure& p) {
+    regCenovniciProcedures("s_Stv_Cenovnik_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QLatin1String(kStavke) + s("WHERE s.Zc_Id = :ZcId ORDER BY s.Sc_Red_Br, s.Sc_Id"),
             {{s("ZcId"), p.pInt(s("@ZcId"))}}));
     });
-    reg("s_Stv_Cenovnik_Vidi", [](PozivProcedure& p) {
+    regCenovniciProcedures("s_Stv_Cenovnik_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QLatin1String(kStavke) + s("WHERE s.Sc_Id = :ScId"),
                            {{s("ScId"), p.pInt(s("@ScId"))}}));
     });
     // A new line takes the next number of its list.
-    reg("s_Stv_Cenovnik_Dodaj", [](PozivProcedure& p) {
+    regCenovniciProcedures("s_Stv_Cenovnik_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja v = poljaStavke(p);
         v.push_back({s("ZcId"), p.pInt(s("@ZcId"))});
         v.push_back({s("ZcId2"), p.pInt(s("@ZcId"))});
@@ -132,20 +132,20 @@ void stavke() {
               "RETURNING Sc_Id"),
             v));
     });
-    reg("s_Stv_Cenovnik_Izmeni", [](PozivProcedure& p) {
+    regCenovniciProcedures("s_Stv_Cenovnik_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = poljaStavke(p);
         v.push_back({s("ScId"), p.pInt(s("@ScId"))});
         p.izvrsi(s("UPDATE Stv_Cenovnik SET Rob_Id = :RobId, Por_Id = :PorId, Sc_Cena = :Cena, "
                    "Sc_Rabat = :Rabat, Sc_Cena_Sa_Pdv = :CenaSaPDV WHERE Sc_Id = :ScId"),
                  v);
     });
-    reg("s_Stv_Cenovnik_Brisi", [](PozivProcedure& p) {
+    regCenovniciProcedures("s_Stv_Cenovnik_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Stv_Cenovnik WHERE Sc_Id = :ScId"),
                  {{s("ScId"), p.pInt(s("@ScId"))}});
     });
     // Adds the firm's articles of the type (every type when 0) that the list does not hold,
     // with their price, tax rate and the price with VAT rounded to 2, numbered on in code order.
-    reg("s_Stv_Cenovnik_Punjenje", [](PozivProcedure& p) {
+    regCenovniciProcedures("s_Stv_Cenovnik_Punjenje", [](PozivProcedure& p) {
         const int zcId = p.pInt(s("@ZcId"));
         const int trId = p.pInt(s("@TrId"));
         const auto m = Dijalekt::motor(p.db());
@@ -163,10 +163,11 @@ void stavke() {
                        "Stv_Cenovnik x WHERE x.Zc_Id = z.Zc_Id AND x.Rob_Id = r.Rob_Id)"),
                  {{s("ZcId"), zcId}, {s("TrId"), trId}, {s("TrId2"), trId}});
     });
-    reg("s_Stv_Cenovnik_Po_Robi",
-        [](PozivProcedure& p) { p.vratiSkup(p.upit(QLatin1String(kPoRobi), poRobi(p))); });
+    regCenovniciProcedures("s_Stv_Cenovnik_Po_Robi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QLatin1String(kPoRobi), poRobi(p)));
+    });
     // The price of that line as a whole number (a half to the even one); empty when none.
-    reg("s_Stv_Cenovnik_Daj_Cenu", [](PozivProcedure& p) {
+    regCenovniciProcedures("s_Stv_Cenovnik_Daj_Cenu", [](PozivProcedure& p) {
         const RecordSet rs = p.upit(QLatin1String(kPoRobi), poRobi(p));
         if (rs.RecordCount() == 0 || rs.value(s("Sc_Cena")).isNull()) return;
         p.postaviIzlaz(qint64(ZaokruziNaParno(rs.value(s("Sc_Cena")).toDouble(), 0)));
@@ -190,7 +191,7 @@ QString saPdv(const PozivProcedure& p) {
 }
 
 void cenovnikRobe() {
-    reg("s_Roba_Cenovnik", [](PozivProcedure& p) {
+    regCenovniciProcedures("s_Roba_Cenovnik", [](PozivProcedure& p) {
         const int grpId = p.pInt(s("@GrpId"));
         p.vratiSkup(p.upit(
             QLatin1String(kCenovnikKolone) + saPdv(p) + QLatin1String(kCenovnikSpojevi) +
@@ -204,7 +205,7 @@ void cenovnikRobe() {
              {s("GrpId2"), grpId}}));
     });
     // The hospitality list: the active firm's active articles.
-    reg("s_Roba_Cenovnik_Za_Kafic", [](PozivProcedure& p) {
+    regCenovniciProcedures("s_Roba_Cenovnik_Za_Kafic", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QLatin1String(kCenovnikKolone) + saPdv(p) +
                                QLatin1String(kCenovnikSpojevi) +
                                s("WHERE r.Kom_Id = :KomId AND r.Tr_Id IS NOT NULL AND "

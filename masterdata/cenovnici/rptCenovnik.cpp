@@ -19,7 +19,7 @@ Font font(double velicina, bool podebljan = false) {
 
 // Column positions of the detail: code, name, unit, price, rate, price with tax.
 constexpr int kX[] = {0, 1000, 5600, 6700, 8200, 9300};
-constexpr int kSirina[] = {950, 4550, 1050, 1450, 1050, 1600};
+constexpr int kSirinaRptCenovnik[] = {950, 4550, 1050, 1450, 1050, 1600};
 
 }  // namespace
 
@@ -39,11 +39,11 @@ Izvestaj napravi() {
     const char* const gore[] = {"[ifra", "Naziv", "Jedinica", "Cena", "Poreska", "Cena"};
     const char* const dole[] = {"", "", "mere", "bez poreza", "stopa", "sa porezom"};
     for (int i = 0; i < 6; ++i) {
-        s.tekst(S("lblNaslov") + QString::number(i + 1), kX[i], 0, kSirina[i], 250,
+        s.tekst(S("lblNaslov") + QString::number(i + 1), kX[i], 0, kSirinaRptCenovnik[i], 250,
                 QString::fromUtf8(gore[i]), font(9, true));
         if (*dole[i])
-            s.tekst(S("lblNaslovDole") + QString::number(i + 1), kX[i], 250, kSirina[i], 250,
-                    QString::fromUtf8(dole[i]), font(9, true));
+            s.tekst(S("lblNaslovDole") + QString::number(i + 1), kX[i], 250, kSirinaRptCenovnik[i],
+                    250, QString::fromUtf8(dole[i]), font(9, true));
     }
     s.linija(S("linZaglavlje"), 0, 530, 10900, 530);
 
@@ -59,7 +59,7 @@ Izvestaj napravi() {
                                  "Cena_Bez_Pdv", "Por_Stopa", "Cena_Sa_Pdv"};
     for (int i = 0; i < 6; ++i) {
         Objekat& o = d.polje(S("fld") + QLatin1String(polja[i]), QLatin1String(polja[i]), kX[i], 0,
-                             kSirina[i], 250, font(9));
+                             kSirinaRptCenovnik[i], 250, font(9));
         if (i >= 3) {
             o.poravnanje = Poravnanje::Desno;
             o.format = i == 4 ? S("#,##0") : S("##,##0.00");
@@ -89,3 +89,5 @@ void Prikazi(const RecordSet& podaci, const QString& naslov, const QString& nasl
 }
 
 }  // namespace zorel::rptCenovnik
+
+#undef S

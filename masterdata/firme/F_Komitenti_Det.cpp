@@ -31,14 +31,14 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Komitenti");
+const QString kNaslovKomitentiDet = QStringLiteral("Komitenti");
 constexpr int kNajvecaStrana = 5775 / 15;  // 5775 twips at 15 twips per pixel
 // The first day of the picker stands for "no date".
 const QDate kBezDatuma(1899, 12, 30);
 
 using forma::Prikaz;
 // The card's controls and the firm's columns; the logo is the card's own.
-const forma::PoljeForme kPolja[] = {
+const forma::PoljeForme kPoljaKomitentiDet[] = {
     {"txtSifra", "Kom_Sifra"},
     {"txtNaziv", "Kom_NAZIV", Prikaz::Unicode},
     {"txtNapomena", "Kom_Napomena", Prikaz::Unicode},
@@ -124,7 +124,7 @@ void F_Komitenti_Det::novi() {
     Komitent z;
     z.blnAktivan = true;
     z.dtDatumPocetka = QDateTime(Sat::danas(), QTime(0, 0));
-    forma::prikazi(*this, kPolja, kKomitent, z);
+    forma::prikazi(*this, kPoljaKomitentiDet, kKomitent, z);
     lblSlika->clear();
     imgSlika->clear();
     // Over every firm of the database: the register has no firm of its own.
@@ -143,7 +143,7 @@ void F_Komitenti_Det::procitaj() {
     const RecordSet& rs = komitent_.rsJedno;
     if (!rs.IsOpen() || rs.Eof()) return;
     const Komitent z = Komitent::izReda(rs);
-    forma::prikazi(*this, kPolja, kKomitent, z, &rs);
+    forma::prikazi(*this, kPoljaKomitentiDet, kKomitent, z, &rs);
     lblSlika->setText(z.strLogo);
     imgSlika->clear();
     if (!z.strLogo.isEmpty() && QFileInfo(z.strLogo).isFile())
@@ -188,24 +188,26 @@ void F_Komitenti_Det::cmdSlika_Click() {
 
 void F_Komitenti_Det::Snimi() {
     if (lblPL->id() <= 0)
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Pravno lice niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovKomitentiDet,
+                                       QStringLiteral("Pravno lice niste uneli !"));
     if (txtSifra->text().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("[ifra niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovKomitentiDet, QStringLiteral("[ifra niste uneli !"));
     if (txtNaziv->text().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovKomitentiDet, QStringLiteral("Naziv niste uneli !"));
     Komitent z;
-    forma::procitaj(*this, kPolja, kKomitent, z);
+    forma::procitaj(*this, kPoljaKomitentiDet, kKomitent, z);
     z.strLogo = lblSlika->text();
     z.dtDatumPocetka = modDatumi::SamoDatum(z.dtDatumPocetka);
     if (EditMod == 2) {
         const int id = komitent_.Dodaj(z);
-        if (id == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+        if (id == -1)
+            return modOpsti::PrikaziGresku(kNaslovKomitentiDet, QStringLiteral("Greska pri unosu"));
         if (id < 1) return;
         Kom_Id = id;
         accept();
     } else if (EditMod == 1) {
         if (!komitent_.Izmeni(Kom_Id, z))
-            return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+            return modOpsti::PrikaziGresku(kNaslovKomitentiDet, QStringLiteral("Greska pri unosu"));
         if (Kom_Id == sesija().lngKomId) glavni::OsveziFirmu();
         accept();
     }

@@ -14,7 +14,7 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Komitenti");
+const QString kNaslovKomitentiList = QStringLiteral("Komitenti");
 
 RecordSet noviSkup() {
     return RecordSet::napravi({{QStringLiteral("Kom_Id"), AdoTip::adInteger, 4},
@@ -66,7 +66,7 @@ RecordSet procitaj(int komId) {
 F_Komitenti_List::F_Komitenti_List(QWidget* parent)
     : Registar(
           {.ime = QStringLiteral("F_Komitenti_List"),
-           .naslov = kNaslov,
+           .naslov = kNaslovKomitentiList,
            .kolone = {{"Kom_Sifra", "[ifra", 1050},
                       {"Kom_Naziv", "Naziv ", 3300},
                       {"Pl_Naziv", "Pravno lice", 3300},
@@ -136,11 +136,11 @@ void F_Komitenti_List::Vidi() {
 void F_Komitenti_List::Brisi() {
     const int id = vrednost(QStringLiteral("Kom_Id")).toInt();
     if (id <= 0 || id == 1) return;  // firm 1 keeps the database
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovKomitentiList, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     if (!komitent_.Brisi(id))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovKomitentiList, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

@@ -25,12 +25,12 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Grupa robe");
-const char* kTag = "Tag";
+const QString kNaslovGrpDet = QStringLiteral("Grupa robe");
+const char* kTagGrpDet = "Tag";
 // 4935 twips at 15 twips a pixel.
-constexpr int kStranaSlike = 329;
+constexpr int kStranaSlikeGrpDet = 329;
 
-QPushButton* dugme(const char* ime) {
+QPushButton* dugmeGrpDet(const char* ime) {
     auto* b = new QPushButton(QStringLiteral("..."));
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
@@ -54,8 +54,8 @@ F_Grp_Det::F_Grp_Det(QWidget* parent)
     txtRbr = polje("txtRbr", 10);
     txtOznaka = polje("txtOznaka", 30);
     lblTipRobe = oznaka("lblTipRobe");
-    lblTipRobe->setProperty(kTag, QString());
-    cmdTipRobe = dugme("cmdTipRobe");
+    lblTipRobe->setProperty(kTagGrpDet, QString());
+    cmdTipRobe = dugmeGrpDet("cmdTipRobe");
     auto* g = new QGridLayout(frmOsn);
     g->addWidget(new QLabel(QStringLiteral("Naziv:")), 0, 0);
     g->addWidget(txtNaziv, 0, 1, 1, 2);
@@ -74,7 +74,7 @@ F_Grp_Det::F_Grp_Det(QWidget* parent)
     lblSlika = oznaka("lblSlika");
     imgSlika = new QLabel;
     imgSlika->setObjectName(QStringLiteral("imgSlika"));
-    cmdSlika = dugme("cmdSlika");
+    cmdSlika = dugmeGrpDet("cmdSlika");
     auto* s = new QGridLayout(frame2);
     s->addWidget(new QLabel(QStringLiteral("Fajl:")), 0, 0);
     s->addWidget(lblSlika, 0, 1);
@@ -105,7 +105,7 @@ int F_Grp_Det::Prikazi(int editMod, int grpId, int roditelj, int trId, int tip, 
 }
 
 void F_Grp_Det::postaviTip(int trId, const QString& naziv) {
-    lblTipRobe->setProperty(kTag, QString::number(trId));
+    lblTipRobe->setProperty(kTagGrpDet, QString::number(trId));
     lblTipRobe->setText(modFont::UnicodeUWin(naziv));
 }
 
@@ -117,8 +117,8 @@ void F_Grp_Det::prikaziSliku(const QString& put) {
         return;
     }
     imgSlika->setPixmap(p.height() > p.width()
-                            ? p.scaledToHeight(kStranaSlike, Qt::SmoothTransformation)
-                            : p.scaledToWidth(kStranaSlike, Qt::SmoothTransformation));
+                            ? p.scaledToHeight(kStranaSlikeGrpDet, Qt::SmoothTransformation)
+                            : p.scaledToWidth(kStranaSlikeGrpDet, Qt::SmoothTransformation));
 }
 
 // A new group takes the given type, or the parent's, and the next ordinal within that type.
@@ -128,7 +128,7 @@ void F_Grp_Det::pripremiNovu() {
         clsGrp roditelj;
         if (roditelj.PostaviSvojstva(Grp_Id_Roditelj)) tip = roditelj.lngTrId;
     }
-    lblTipRobe->setProperty(kTag, QString());
+    lblTipRobe->setProperty(kTagGrpDet, QString());
     lblTipRobe->clear();
     txtRbr->clear();
     if (tip > 0) {
@@ -167,9 +167,9 @@ void F_Grp_Det::Procitaj() {
 }
 
 void F_Grp_Det::cmdTipRobe_Click() {
-    const QString tag = lblTipRobe->property(kTag).toString();
+    const QString tag = lblTipRobe->property(kTagGrpDet).toString();
     if (!tag.isEmpty() && tag != QLatin1String("0")) {
-        lblTipRobe->setProperty(kTag, QString());
+        lblTipRobe->setProperty(kTagGrpDet, QString());
         lblTipRobe->clear();
         return;
     }
@@ -194,11 +194,11 @@ void F_Grp_Det::cmdSlika_Click() {
 
 void F_Grp_Det::Snimi() {
     const auto greska = [](const char* tekst) {
-        modOpsti::PrikaziGresku(kNaslov, QLatin1String(tekst));
+        modOpsti::PrikaziGresku(kNaslovGrpDet, QLatin1String(tekst));
     };
     const QString rbr = txtRbr->text().trimmed();
     if (rbr.isEmpty() || !JeCeoBroj(rbr)) return greska("Redni broj niste uneli !");
-    const QString tag = lblTipRobe->property(kTag).toString();
+    const QString tag = lblTipRobe->property(kTagGrpDet).toString();
     if (tag.isEmpty()) return greska("Tip robe niste uneli !");
     if (txtNaziv->text().trimmed().isEmpty()) return greska("Naziv niste uneli !");
 

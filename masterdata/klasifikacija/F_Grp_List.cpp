@@ -22,7 +22,7 @@ namespace zorel {
 using namespace klasifikacija;
 
 namespace {
-const QString kNaslov = QStringLiteral("Grupe roba");
+const QString kNaslovGrpList = QStringLiteral("Grupe roba");
 }
 
 F_Grp_List::F_Grp_List(QWidget* parent) : QWidget(parent) {
@@ -138,11 +138,11 @@ void F_Grp_List::Brisi() {
     QTreeWidgetItem* c = treeOj->currentItem();
     const int id = grupaCvora(c);
     if (id <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovGrpList, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     if (!clsGrp().Brisi(id))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovGrpList, QStringLiteral("Neuspe{no brisanje"));
     delete c;
 }
 

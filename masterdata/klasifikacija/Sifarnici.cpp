@@ -7,7 +7,7 @@
 namespace zorel::klasifikacija {
 
 using sifarnici::Sifarnik;
-using sifarnici::Vrsta;
+using VrstaSifarnici = sifarnici::Vrsta;
 
 const Sifarnik& TipoviRoba() {
     static const Sifarnik s{
@@ -26,13 +26,13 @@ const Sifarnik& TipoviRoba() {
                    .kontrola = QStringLiteral("txtNaziv"),
                    .parametar = QStringLiteral("@Naziv"),
                    .duzina = 70,
-                   .vrsta = Vrsta::Naziv},
+                   .vrsta = VrstaSifarnici::Naziv},
                   {.kolona = QStringLiteral("Tr_Oznaka"),
                    .natpis = QStringLiteral("Oznaka:"),
                    .kontrola = QStringLiteral("txtOznaka"),
                    .parametar = QStringLiteral("@Oznaka"),
                    .duzina = 15,
-                   .vrsta = Vrsta::Naziv}},
+                   .vrsta = VrstaSifarnici::Naziv}},
         .provere = {{QStringLiteral("Tr_Sifra"), QStringLiteral("[ifru niste uneli !")},
                     {QStringLiteral("Tr_Naziv"), QStringLiteral("Naziv niste uneli !")},
                     {QStringLiteral("Tr_Oznaka"), QStringLiteral("Oznaku niste uneli !")}},
@@ -83,7 +83,7 @@ const Sifarnik& JediniceMere() {
                    .kontrola = QStringLiteral("txtNaziv"),
                    .parametar = QStringLiteral("@Naziv"),
                    .duzina = 70,
-                   .vrsta = Vrsta::Naziv},
+                   .vrsta = VrstaSifarnici::Naziv},
                   {.kolona = QStringLiteral("Jm_Oznaka"),
                    .natpis = QStringLiteral("Oznaka:"),
                    .kontrola = QStringLiteral("txtOznaka"),
@@ -135,7 +135,7 @@ const Sifarnik& Porezi() {
     const auto stopa = [](const char* kolona, const char* parametar) {
         return sifarnici::Polje{.kolona = QLatin1String(kolona),
                                 .parametar = QLatin1String(parametar),
-                                .vrsta = Vrsta::Broj,
+                                .vrsta = VrstaSifarnici::Broj,
                                 .tip = sifarnici::Tip::Realan,
                                 .skriven = true};
     };
@@ -155,7 +155,7 @@ const Sifarnik& Porezi() {
     stopaPoreza.duzina = 20;
     stopaPoreza.predlog = [] { return QStringLiteral("0"); };
     sifarnici::Polje opis = vidljivo(tekst("Por_Opis", "@Opis", 150), "Opis:", "txtOpis");
-    opis.vrsta = Vrsta::Naziv;
+    opis.vrsta = VrstaSifarnici::Naziv;
     static const Sifarnik s{
         .tabela = QStringLiteral("Porezi"),
         .kljuc = QStringLiteral("Por_Id"),
@@ -175,7 +175,7 @@ const Sifarnik& Porezi() {
                    .natpis = QStringLiteral("PDV:"),
                    .kontrola = QStringLiteral("chkPDV"),
                    .parametar = QStringLiteral("@PDV"),
-                   .vrsta = Vrsta::Potvrda,
+                   .vrsta = VrstaSifarnici::Potvrda,
                    .predlog = [] { return QStringLiteral("1"); }},
                   vidljivo(tekst("Por_Pozicija", "@Pozicija", 3), "Pozicija:", "txtPozicija"),
                   vidljivo(tekst("Por_Fiskalna_Oznaka", "@FiskalnaOznaka", 1),

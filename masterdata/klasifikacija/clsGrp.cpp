@@ -12,8 +12,8 @@ namespace {
 
 using namespace modStandardneFunkcije;
 using namespace klasifikacija;
-const QString kIzvor = QStringLiteral("BUS.Grupe_Roba");
-const QString kNaslov = QStringLiteral("Grupa robe");
+const QString kIzvorGrp = QStringLiteral("BUS.Grupe_Roba");
+const QString kNaslovGrp = QStringLiteral("Grupa robe");
 
 int idIliNula(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
 
@@ -28,10 +28,10 @@ void clsGrp::lista(const Uslov& uslov, bool listovi) {
             QStringLiteral("s_Grupe_Roba_Lista"),
             {parametri::firma(), ceo("@Tip", uslov.tip), ceo("@TrId", uslov.trId),
              ceo("@RedBr", uslov.redBr), logicki("@Listovi", listovi)});
-        if (!rs.IsOpen()) throw Greska(kIzvor, QStringLiteral("NapuniListu"));
+        if (!rs.IsOpen()) throw Greska(kIzvorGrp, QStringLiteral("NapuniListu"));
         rsLista = rs;
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(kNaslovGrp, QStringLiteral("Gre{ka pri osve`avanju."));
     }
 }
 
@@ -40,7 +40,7 @@ void clsGrp::NapuniListuZaIzborPoGrupama(const Uslov& uslov) { lista(uslov, fals
 void clsGrp::NapuniListuZaIzbor(const Uslov& uslov) { lista(uslov, true); }
 
 bool clsGrp::PostaviSvojstva(int grpId, bool naServeru) {
-    return tiho(kIzvor, "PostaviSvojstva", false, [&] {
+    return tiho(kIzvorGrp, "PostaviSvojstva", false, [&] {
         const QString ime = QStringLiteral("s_Grupe_Roba_Vidi");
         RecordSet rs = naServeru ? dba_.RunSPReturnRSZaPrenos(ime, {ceo("@GrpId", grpId)})
                                  : dba_.RunSPReturnRS(ime, {ceo("@GrpId", grpId)});
@@ -61,7 +61,7 @@ bool clsGrp::PostaviSvojstva(int grpId, bool naServeru) {
 }
 
 bool clsGrp::PostaviInicijalneVrednosti() {
-    return tiho(kIzvor, "PostaviInicijalneVrednosti", false, [&] {
+    return tiho(kIzvorGrp, "PostaviInicijalneVrednosti", false, [&] {
         lngTip = 0;
         lngRbr =
             DajSledeciBroj(QStringLiteral("Grupe_Roba"), QStringLiteral("Grp_Red_Br"), {}, true);
@@ -74,7 +74,7 @@ bool clsGrp::PostaviInicijalneVrednosti() {
 
 bool clsGrp::proveri() const {
     if (strNaziv.trimmed().isEmpty()) {
-        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv grupe je obavezan za unos!"));
+        modOpsti::PrikaziGresku(kNaslovGrp, QStringLiteral("Naziv grupe je obavezan za unos!"));
         return false;
     }
     return true;
@@ -95,7 +95,7 @@ modOpsti::ListaParametara clsGrp::vrednosti() const {
 
 int clsGrp::Dodaj(bool uPoslovnuJedinicu) {
     if (!proveri()) return 0;
-    return tiho(kIzvor, "Dodaj", -1, [&] {
+    return tiho(kIzvorGrp, "Dodaj", -1, [&] {
         const QString ime = QStringLiteral("s_Grupe_Roba_Dodaj");
         const int id = uPoslovnuJedinicu ? dba_.RunSPReturnIntegerZaPrenos(ime, vrednosti())
                                          : dba_.RunSPReturnInteger(ime, vrednosti());
@@ -105,7 +105,7 @@ int clsGrp::Dodaj(bool uPoslovnuJedinicu) {
 
 int clsGrp::Izmeni(int grpId) {
     if (!proveri()) return 0;
-    return tiho(kIzvor, "Izmeni", -1, [&] {
+    return tiho(kIzvorGrp, "Izmeni", -1, [&] {
         modOpsti::ListaParametara l = vrednosti();
         l.prepend(ceo("@GrpId", grpId));
         return dba_.RunSP(QStringLiteral("s_Grupe_Roba_Izmeni"), l) ? grpId : -1;
@@ -113,34 +113,34 @@ int clsGrp::Izmeni(int grpId) {
 }
 
 bool clsGrp::Brisi(int grpId) {
-    return tiho(kIzvor, "Brisi", false, [&] {
+    return tiho(kIzvorGrp, "Brisi", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Grupe_Roba_Brisi"), {ceo("@GrpId", grpId)});
     });
 }
 
 int clsGrp::NadjiPoNazivu(const QString& naziv, bool) {
-    return tiho(kIzvor, "NadjiPoNazivu", -1, [&] {
+    return tiho(kIzvorGrp, "NadjiPoNazivu", -1, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Grupe_Roba_Nadji_Po_Nazivu"),
                                        {tekst("@Naziv", 100, naziv)});
     });
 }
 
 int clsGrp::NadjiPoNazivuUPoslovnojJedinici(const QString& naziv) {
-    return tiho(kIzvor, "NadjiPoNazivuUPoslovnojJedinici", -1, [&] {
+    return tiho(kIzvorGrp, "NadjiPoNazivuUPoslovnojJedinici", -1, [&] {
         return dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_Grupe_Roba_Nadji_Po_Nazivu"),
                                                {tekst("@Naziv", 100, naziv)});
     });
 }
 
 int clsGrp::NadjiPoOznaci(const QString& oznaka) {
-    return tiho(kIzvor, "NadjiPoOznaci", -1, [&] {
+    return tiho(kIzvorGrp, "NadjiPoOznaci", -1, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Grupe_Roba_Nadji_Po_Oznaci"),
                                        {tekst("@Oznaka", 30, oznaka)});
     });
 }
 
 int clsGrp::NadjiPoNazivuINadgrupi(const QString& naziv, int grpIdRoditelj) {
-    return tiho(kIzvor, "NadjiPoNazivuINadgrupi", -1, [&] {
+    return tiho(kIzvorGrp, "NadjiPoNazivuINadgrupi", -1, [&] {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Grupe_Roba_Nadji_Po_Nazivu_I_Nadgrupi"),
             {tekst("@Naziv", 100, naziv), ceo("@GrpIdRoditelj", grpIdRoditelj)});
@@ -148,7 +148,7 @@ int clsGrp::NadjiPoNazivuINadgrupi(const QString& naziv, int grpIdRoditelj) {
 }
 
 bool clsGrp::ImaPodgrupa(int grpId) {
-    return tiho(kIzvor, "ImaPodgrupa", false, [&] {
+    return tiho(kIzvorGrp, "ImaPodgrupa", false, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Grupe_Roba_Broj_Podgrupa"),
                                        {ceo("@GrpId", grpId)}) > 0;
     });

@@ -9,7 +9,7 @@
 namespace zorel {
 namespace {
 using namespace klasifikacija;
-const QString kIzvor = QStringLiteral("BUS.Jedinice_Mere");
+const QString kIzvorJM = QStringLiteral("BUS.Jedinice_Mere");
 }  // namespace
 
 clsJM::clsJM() : cls_(klasifikacija::JediniceMere()) {}
@@ -26,7 +26,7 @@ int clsJM::Vidi(int jmId, bool naServeru) {
         rsJedan = cls_.rsJedno;
         return 0;
     }
-    rsJedan = tiho(kIzvor, "Vidi", RecordSet(), [&] {
+    rsJedan = tiho(kIzvorJM, "Vidi", RecordSet(), [&] {
         return dba_.RunSPReturnRSZaPrenos(QStringLiteral("s_JM_Vidi"), {ceo("@JmId", jmId)});
     });
     return 0;
@@ -36,7 +36,7 @@ int clsJM::Dodaj(const QString& naziv, const QString& oznaka, bool uPoslovnoj) {
     if (!uPoslovnoj)
         return cls_.Dodaj(
             {{QStringLiteral("Jm_Naziv"), naziv}, {QStringLiteral("Jm_Oznaka"), oznaka}});
-    return prijavi(kIzvor, "Dodaj", 0, [&] {
+    return prijavi(kIzvorJM, "Dodaj", 0, [&] {
         return dba_.RunSPReturnIntegerZaPrenos(
             QStringLiteral("s_JM_Dodaj"),
             {tekst("@Naziv", 70, naziv), tekst("@Oznaka", 15, oznaka)});
@@ -44,7 +44,7 @@ int clsJM::Dodaj(const QString& naziv, const QString& oznaka, bool uPoslovnoj) {
 }
 
 bool clsJM::Izmeni(int jmId, const QString& naziv, const QString& oznaka) {
-    return tiho(kIzvor, "Izmeni", false, [&] {
+    return tiho(kIzvorJM, "Izmeni", false, [&] {
         return dba_.RunSP(QStringLiteral("s_JM_Izmeni"),
                           {ceo("@JmId", jmId), tekst("@Naziv", 70, modFont::WinUUnicode(naziv)),
                            tekst("@Oznaka", 15, oznaka)});
@@ -54,7 +54,7 @@ bool clsJM::Izmeni(int jmId, const QString& naziv, const QString& oznaka) {
 bool clsJM::Brisi(int jmId) { return cls_.Brisi(jmId); }
 
 int clsJM::NadjiPoNazivu(const QString& naziv, const QString& oznaka) {
-    const int id = tiho(kIzvor, "NadjiPoNazivu", -2, [&] {
+    const int id = tiho(kIzvorJM, "NadjiPoNazivu", -2, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_JM_Nadji_Po_Nazivu"),
                                        {tekst("@Naziv", 70, naziv), logicki("@BezVelicine", true)});
     });
@@ -63,7 +63,7 @@ int clsJM::NadjiPoNazivu(const QString& naziv, const QString& oznaka) {
 }
 
 int clsJM::NadjiPoNazivuUPoslovnojJedinici(const QString& naziv, const QString& oznaka) {
-    const int id = tiho(kIzvor, "NadjiPoNazivuUPoslovnojJedinici", -2, [&] {
+    const int id = tiho(kIzvorJM, "NadjiPoNazivuUPoslovnojJedinici", -2, [&] {
         return dba_.RunSPReturnIntegerZaPrenos(
             QStringLiteral("s_JM_Nadji_Po_Nazivu"),
             {tekst("@Naziv", 70, naziv), logicki("@BezVelicine", false)});

@@ -17,25 +17,25 @@ namespace {
 
 using namespace modStandardneFunkcije;
 using namespace klasifikacija;
-const QString kIzvor = QStringLiteral("BUS.Porezi");
-const QString kNaslov = QStringLiteral("Porez");
+const QString kIzvorPorez = QStringLiteral("BUS.Porezi");
+const QString kNaslovPorez = QStringLiteral("Porez");
 
 // The properties by column: read from a row, saved as the rates' declaration types them.
-using zapis::Vrsta;
+using VrstaZapis = zapis::Vrsta;
 using P = clsPorez;
 constexpr zapis::Kolona<clsPorez> kSvojstva[] = {
-    {nullptr, "Por_Sifra", Vrsta::Tekst, 0, &P::strSifra},
-    {nullptr, "Por_Stopa", Vrsta::Broj, 0, &P::dblStopa},
-    {nullptr, "Por_Stopa_O", Vrsta::Broj, 0, &P::dblStopaO},
-    {nullptr, "Por_Stopa_V", Vrsta::Broj, 0, &P::dblStopaV},
-    {nullptr, "Por_Stopa_N", Vrsta::Broj, 0, &P::dblStopaN},
-    {nullptr, "Por_Opis", Vrsta::Tekst, 0, &P::strOpis},
-    {nullptr, "Por_Opis_O", Vrsta::Tekst, 0, &P::strOpisO},
-    {nullptr, "Por_Opis_V", Vrsta::Tekst, 0, &P::strOpisV},
-    {nullptr, "Por_Opis_N", Vrsta::Tekst, 0, &P::strOpisN},
-    {nullptr, "Por_PDV", Vrsta::Logicki, 0, &P::blnPDV},
-    {nullptr, "Por_Pozicija", Vrsta::Tekst, 0, &P::strPozicija},
-    {nullptr, "Por_Fiskalna_Oznaka", Vrsta::Tekst, 0, &P::strFiskalnaOznaka},
+    {nullptr, "Por_Sifra", VrstaZapis::Tekst, 0, &P::strSifra},
+    {nullptr, "Por_Stopa", VrstaZapis::Broj, 0, &P::dblStopa},
+    {nullptr, "Por_Stopa_O", VrstaZapis::Broj, 0, &P::dblStopaO},
+    {nullptr, "Por_Stopa_V", VrstaZapis::Broj, 0, &P::dblStopaV},
+    {nullptr, "Por_Stopa_N", VrstaZapis::Broj, 0, &P::dblStopaN},
+    {nullptr, "Por_Opis", VrstaZapis::Tekst, 0, &P::strOpis},
+    {nullptr, "Por_Opis_O", VrstaZapis::Tekst, 0, &P::strOpisO},
+    {nullptr, "Por_Opis_V", VrstaZapis::Tekst, 0, &P::strOpisV},
+    {nullptr, "Por_Opis_N", VrstaZapis::Tekst, 0, &P::strOpisN},
+    {nullptr, "Por_PDV", VrstaZapis::Logicki, 0, &P::blnPDV},
+    {nullptr, "Por_Pozicija", VrstaZapis::Tekst, 0, &P::strPozicija},
+    {nullptr, "Por_Fiskalna_Oznaka", VrstaZapis::Tekst, 0, &P::strFiskalnaOznaka},
 };
 
 }  // namespace
@@ -46,7 +46,7 @@ clsPorez::~clsPorez() {
 }
 
 bool clsPorez::PostaviInicijalneVrednosti() {
-    return tiho(kIzvor, "PostaviInicijalneVrednosti", false, [&] {
+    return tiho(kIzvorPorez, "PostaviInicijalneVrednosti", false, [&] {
         strSifra = DajSledecuSifru(QStringLiteral("Porezi"), QStringLiteral("Por_Sifra"), {}, 2,
                                    QString(), QString(), QStringLiteral("0"));
         dblStopa = dblStopaO = dblStopaV = dblStopaN = 0;
@@ -72,14 +72,14 @@ bool clsPorez::procitaj(const RecordSet& izvor) {
 }
 
 bool clsPorez::PostaviSvojstva(int porId) {
-    return tiho(kIzvor, "PostaviSvojstva", false, [&] {
+    return tiho(kIzvorPorez, "PostaviSvojstva", false, [&] {
         return procitaj(
             dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Vidi"), {ceo("@PorId", porId)}));
     });
 }
 
 bool clsPorez::PostaviSvojstvaPoStopi(double stopa) {
-    return tiho(kIzvor, "PostaviSvojstvaPoStopi", false, [&] {
+    return tiho(kIzvorPorez, "PostaviSvojstvaPoStopi", false, [&] {
         return procitaj(
             dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Vidi_Po_Stopi"), {broj("@Stopa", stopa)}));
     });
@@ -89,17 +89,17 @@ bool clsPorez::PostaviSvojstvaPoStopi(double stopa) {
 int clsPorez::NapuniListu() {
     try {
         RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Lista"));
-        if (!rs.IsOpen()) throw Greska(kIzvor, QStringLiteral("NapuniListu"));
+        if (!rs.IsOpen()) throw Greska(kIzvorPorez, QStringLiteral("NapuniListu"));
         rsLista = rs;
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(kNaslovPorez, QStringLiteral("Gre{ka pri osve`avanju."));
     }
     return 0;
 }
 
 bool clsPorez::ProveriStopu(double stopa) {
     if (stopa < 0) {
-        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Stopa je obavezna za unos!"));
+        modOpsti::PrikaziGresku(kNaslovPorez, QStringLiteral("Stopa je obavezna za unos!"));
         return false;
     }
     return true;
@@ -114,7 +114,7 @@ modOpsti::ListaParametara clsPorez::vrednosti() const {
 
 int clsPorez::Izmeni(int porId) {
     if (!ProveriStopu(dblStopa)) return 0;
-    return tiho(kIzvor, "Izmeni", -1, [&] {
+    return tiho(kIzvorPorez, "Izmeni", -1, [&] {
         modOpsti::ListaParametara l = vrednosti();
         l.prepend(ceo("@PorId", porId));
         return dba_.RunSP(QStringLiteral("s_Porezi_Izmeni"), l) ? porId : -1;
@@ -122,21 +122,21 @@ int clsPorez::Izmeni(int porId) {
 }
 
 bool clsPorez::Brisi(int porId) {
-    return tiho(kIzvor, "Brisi", false, [&] {
+    return tiho(kIzvorPorez, "Brisi", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Porezi_Brisi"), {ceo("@PorId", porId)});
     });
 }
 
 int clsPorez::Dodaj() {
     if (!ProveriStopu(dblStopa)) return 0;
-    return tiho(kIzvor, "Dodaj", -1, [&] {
+    return tiho(kIzvorPorez, "Dodaj", -1, [&] {
         const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Porezi_Dodaj"), vrednosti());
         return id > 0 ? id : -1;
     });
 }
 
 int clsPorez::DajStopu(int porId) {
-    return tiho(kIzvor, "DajStopu", 0, [&] {
+    return tiho(kIzvorPorez, "DajStopu", 0, [&] {
         RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Vidi"), {ceo("@PorId", porId)});
         if (!rs.IsOpen() || rs.RecordCount() == 0) return 0;
         rs.MoveFirst();
@@ -149,12 +149,12 @@ int clsPorez::CelaStopa(const QVariant& stopa) {
     const double r = ZaokruziNaParno(stopa.toDouble(), 0);
     // The 16-bit result of the rate.
     if (r > std::numeric_limits<short>::max() || r < std::numeric_limits<short>::min())
-        throw Greska(kIzvor, QStringLiteral("DajStopu"));
+        throw Greska(kIzvorPorez, QStringLiteral("DajStopu"));
     return int(r);
 }
 
 int clsPorez::SpecifikacijaPoDokumentu(const QString& dok, int id) {
-    RecordSet rs = tiho(kIzvor, "SpecifikacijaPoDokumentu", RecordSet(), [&] {
+    RecordSet rs = tiho(kIzvorPorez, "SpecifikacijaPoDokumentu", RecordSet(), [&] {
         return dba_.RunSPReturnRS(
             QStringLiteral("s_Porezi_Specifikacija_Po_Dokumentu"),
             {parametri::tekstBezSecenja("@Dok", 5, dok, AdoTip::adVarChar), ceo("@Id", id)});

@@ -6,7 +6,7 @@
 namespace zorel {
 namespace {
 using namespace klasifikacija;
-const QString kIzvor = QStringLiteral("BUS.Tipovi_Roba");
+const QString kIzvorTipRobe = QStringLiteral("BUS.Tipovi_Roba");
 }  // namespace
 
 bool clsTipRobe::JeUsluga(const QString& naziv, const QString& oznaka) {
@@ -28,20 +28,20 @@ clsTipRobe::~clsTipRobe() {
 
 // A failed read keeps the set as it was.
 void clsTipRobe::Izlistaj() {
-    RecordSet rs = tiho(kIzvor, "Izlistaj", RecordSet(),
+    RecordSet rs = tiho(kIzvorTipRobe, "Izlistaj", RecordSet(),
                         [&] { return dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Roba_Lista")); });
     if (rs.IsOpen()) rsLista = rs;
 }
 
 void clsTipRobe::Vidi(int trId) {
-    RecordSet rs = tiho(kIzvor, "Vidi", RecordSet(), [&] {
+    RecordSet rs = tiho(kIzvorTipRobe, "Vidi", RecordSet(), [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Roba_Vidi"), {ceo("@TrId", trId)});
     });
     if (rs.IsOpen()) rsJedno = rs;
 }
 
 int clsTipRobe::Dodaj(const QString& sifra, const QString& naziv, const QString& oznaka) {
-    return prijavi(kIzvor, "Dodaj", 0, [&] {
+    return prijavi(kIzvorTipRobe, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Tipovi_Roba_Dodaj"),
             {tekst("@Sifra", 2, sifra), tekst("@Naziv", 70, naziv), tekst("@Oznaka", 15, oznaka)});
@@ -50,7 +50,7 @@ int clsTipRobe::Dodaj(const QString& sifra, const QString& naziv, const QString&
 
 bool clsTipRobe::Izmeni(int trId, const QString& sifra, const QString& naziv,
                         const QString& oznaka) {
-    return prijavi(kIzvor, "Izmeni", false, [&] {
+    return prijavi(kIzvorTipRobe, "Izmeni", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Tipovi_Roba_Izmeni"),
                           {ceo("@TrId", trId), tekst("@Sifra", 2, sifra),
                            tekst("@Naziv", 70, naziv), tekst("@Oznaka", 15, oznaka)});
@@ -58,13 +58,13 @@ bool clsTipRobe::Izmeni(int trId, const QString& sifra, const QString& naziv,
 }
 
 bool clsTipRobe::Brisi(int trId) {
-    return tiho(kIzvor, "Brisi", false, [&] {
+    return tiho(kIzvorTipRobe, "Brisi", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Tipovi_Roba_Brisi"), {ceo("@TrId", trId)});
     });
 }
 
 int clsTipRobe::DajId(const QString& oznaka) {
-    return prijavi(kIzvor, "DajId", 0, [&] {
+    return prijavi(kIzvorTipRobe, "DajId", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Tipovi_Roba_Daj_Id"),
                                        {tekst("@Oznaka", 15, oznaka)});
     });

@@ -38,12 +38,12 @@ namespace {
 using namespace modStandardneFunkcije;
 using forma::Prikaz;
 
-const QString kNaslov = QStringLiteral("Roba");
-const char* const kTag = "Tag";
-enum Tab { Osnovni, Dodatni, Koizdavaci, BarKodovi };
+const QString kNaslovKnjigeDet = QStringLiteral("Roba");
+const char* const kTagKnjigeDet = "Tag";
+enum TabKnjigeDet { Osnovni, Dodatni, Koizdavaci, BarKodovi };
 
 // The article's controls and columns.
-const forma::PoljeForme kPolja[] = {
+const forma::PoljeForme kPoljaKnjigeDet[] = {
     {"txtSifra", "Rob_Sifra"},
     {"txtStaraSifra", "Rob_Stara_Sifra"},
     {"txtSifraDob", "Rob_Sifra_Dob"},
@@ -59,18 +59,18 @@ const forma::PoljeForme kPolja[] = {
     {"lblJM", "Jm_Id", Prikaz::Kako, "Jm_Naziv"},
 };
 
-QString tag(const QLabel* l) { return l->property(kTag).toString().trimmed(); }
+QString tagKnjigeDet(const QLabel* l) { return l->property(kTagKnjigeDet).toString().trimmed(); }
 void postaviOsobu(QLabel* l, const char* vrsta, int id, const QString& naziv) {
-    l->setProperty(kTag, QString(QLatin1String(vrsta) + QString::number(id)));
+    l->setProperty(kTagKnjigeDet, QString(QLatin1String(vrsta) + QString::number(id)));
     l->setText(naziv);
 }
 void obrisiOsobu(QLabel* l) {
-    l->setProperty(kTag, QString());
+    l->setProperty(kTagKnjigeDet, QString());
     l->clear();
 }
 // The id of the kind ("PL", "FL") a person label holds; 0 for the other kind or none.
 int idOsobe(const QLabel* l, const char* vrsta) {
-    const QString t = tag(l);
+    const QString t = tagKnjigeDet(l);
     return t.startsWith(QLatin1String(vrsta)) ? t.mid(2).toInt() : 0;
 }
 
@@ -100,7 +100,7 @@ QString brojUPolje(const QVariant& v) {
                                       : modStandardneFunkcije::DajTekstPolja(v);
 }
 
-QPushButton* dugme(const char* ime, const QString& tekst) {
+QPushButton* dugmeKnjigeDet(const char* ime, const QString& tekst) {
     auto* b = new QPushButton(tekst);
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
@@ -109,7 +109,7 @@ QPushButton* dugme(const char* ime, const QString& tekst) {
 
 // A person chosen through F_PLFL_Izbor (a legal or a natural one) into the label.
 void izaberiOsobu(QLabel* l) {
-    if (!tag(l).isEmpty() && tag(l) != QLatin1String("0")) return obrisiOsobu(l);
+    if (!tagKnjigeDet(l).isEmpty() && tagKnjigeDet(l) != QLatin1String("0")) return obrisiOsobu(l);
     const bool otvorena = modMetod::OtvorenaForma(QStringLiteral("F_PLFL_Izbor")) != nullptr;
     std::unique_ptr<QObject> f(otvorena ? nullptr
                                         : modMetod::NapraviFormu(QStringLiteral("F_PLFL_Izbor")));
@@ -128,8 +128,8 @@ void izaberiOsobu(QLabel* l) {
 F_Knjige_Det::F_Knjige_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_Knjige_Det"), QStringLiteral(" Knjiga"), parent),
       roba_(std::make_unique<clsRoba>()) {
-    const auto veza = [](const char* natpis, const char* dugme, VezaPolje::Izbor izbor) {
-        auto* v = new VezaPolje(natpis, dugme, std::move(izbor));
+    const auto veza = [](const char* natpis, const char* dugmeKnjigeDet, VezaPolje::Izbor izbor) {
+        auto* v = new VezaPolje(natpis, dugmeKnjigeDet, std::move(izbor));
         v->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
         return v;
     };
@@ -224,8 +224,8 @@ F_Knjige_Det::F_Knjige_Det(QWidget* parent)
     modelIzdavaci_ = new RecordSetModel(this);
     grdIzdavaci = forma::gridListe("grdIzdavaci", modelIzdavaci_);
     grdIzdavaci->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QPushButton* cmdDodaj = dugme("cmdDodaj", QStringLiteral("Dodaj"));
-    QPushButton* cmdBrisi = dugme("cmdBrisi", modFont::ZaPrikaz(QStringLiteral("Bri{i")));
+    QPushButton* cmdDodaj = dugmeKnjigeDet("cmdDodaj", QStringLiteral("Dodaj"));
+    QPushButton* cmdBrisi = dugmeKnjigeDet("cmdBrisi", modFont::ZaPrikaz(QStringLiteral("Bri{i")));
     auto* koizdavaci = new QWidget;
     auto* lk = new QVBoxLayout(koizdavaci);
     lk->addWidget(grdIzdavaci, 1);
@@ -283,7 +283,7 @@ void F_Knjige_Det::postaviNovo() {
                 kom = l.value(QStringLiteral("Jm_Id")).toInt();
                 nazivKom = DajTekstPolja(l.value(QStringLiteral("Jm_Naziv")));
             }
-    forma::prikazi(*this, kPolja, kArtikal, static_cast<const Artikal&>(r));
+    forma::prikazi(*this, kPoljaKnjigeDet, kArtikal, static_cast<const Artikal&>(r));
     txtStaraSifra->setText(txtSifra->text());
     txtSifraDob->clear();
     txtBarKod->clear();
@@ -300,7 +300,7 @@ void F_Knjige_Det::postaviNovo() {
 
 void F_Knjige_Det::ucitaj() {
     const clsRoba& r = *roba_;
-    forma::prikazi(*this, kPolja, kArtikal, static_cast<const Artikal&>(r), &r.rsJedno);
+    forma::prikazi(*this, kPoljaKnjigeDet, kArtikal, static_cast<const Artikal&>(r), &r.rsJedno);
     obrisiOsobu(lblPL);
     if (r.lngPlId > 0)
         postaviOsobu(lblPL, "PL", r.lngPlId, r.strProizvodjac);
@@ -343,7 +343,7 @@ void F_Knjige_Det::ucitaj() {
 void F_Knjige_Det::Snimi() {
     if (!proveri()) return;
     const int rez = snimi();
-    if (rez == -1) modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+    if (rez == -1) modOpsti::PrikaziGresku(kNaslovKnjigeDet, QStringLiteral("Greska pri unosu"));
     if (rez < 1) return;
     Rob_Id = rez;
     accept();
@@ -351,7 +351,7 @@ void F_Knjige_Det::Snimi() {
 
 bool F_Knjige_Det::proveri() {
     const auto greska = [](const char* poruka) {
-        modOpsti::PrikaziGresku(kNaslov, QString::fromLatin1(poruka));
+        modOpsti::PrikaziGresku(kNaslovKnjigeDet, QString::fromLatin1(poruka));
         return false;
     };
     int broj = 0;
@@ -368,7 +368,7 @@ bool F_Knjige_Det::proveri() {
 
 void F_Knjige_Det::popuniRobu() {
     clsRoba& r = *roba_;
-    forma::procitaj(*this, kPolja, kArtikal, static_cast<Artikal&>(r));
+    forma::procitaj(*this, kPoljaKnjigeDet, kArtikal, static_cast<Artikal&>(r));
     r.dblCena = realan(txtCena);
     r.dblCenaEUR = realan(txtCenaEUR);
     r.lngPlId = idOsobe(lblPL, "PL");

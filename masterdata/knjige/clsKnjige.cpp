@@ -26,11 +26,12 @@ using klasifikacija::tekst;
 const QString kKnjige = QStringLiteral("BUS.Knjige");
 const QString kIzdavaci = QStringLiteral("BUS.Izdavaci");
 
-modOpsti::ListaParametara zapis(int knjId, int kpisId, int jzId, int oprId, int plIzd, int flIzd,
-                                const QString& naziv, const QString& autor, int godina,
-                                const QString& isbn, const QDateTime& dt, double rabat,
-                                double popust, int strana, int dimenzija, const QString& opis,
-                                bool web, const QString& lokacija, double internetCena) {
+modOpsti::ListaParametara zapisKnjige(int knjId, int kpisId, int jzId, int oprId, int plIzd,
+                                      int flIzd, const QString& naziv, const QString& autor,
+                                      int godina, const QString& isbn, const QDateTime& dt,
+                                      double rabat, double popust, int strana, int dimenzija,
+                                      const QString& opis, bool web, const QString& lokacija,
+                                      double internetCena) {
     return {ceo("@KnjId", knjId),
             ceo("@Kpis", kpisId),
             ceo("@JzId", jzId),
@@ -131,9 +132,9 @@ int clsKnjige::Dodaj(int knjId, int kpisId, int jzId, int oprId, int plIzd, int 
             dt.isValid() && dt.date().year() >= 1900 ? dt : QDateTime(Sat::danas(), QTime(0, 0));
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Knjige_Dodaj"),
-            zapis(knjId, kpisId, jzId, oprId, plIzd, flIzd, naziv, autor.left(150), godina, isbn,
-                  datumPromene, rabat, popust, strana, dimenzija, opis, web, lokacija,
-                  internetCena));
+            zapisKnjige(knjId, kpisId, jzId, oprId, plIzd, flIzd, naziv, autor.left(150), godina,
+                        isbn, datumPromene, rabat, popust, strana, dimenzija, opis, web, lokacija,
+                        internetCena));
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kKnjige, QStringLiteral("Dodaj"));
         return 0;
@@ -148,8 +149,8 @@ bool clsKnjige::Izmeni(int knjId, int kpisId, int jzId, int oprId, int plIzd, in
     try {
         return dba_.RunSP(
             QStringLiteral("s_Knjige_Izmeni"),
-            zapis(knjId, kpisId, jzId, oprId, plIzd, flIzd, naziv, autor, godina, isbn, dt, rabat,
-                  popust, strana, dimenzija, opis, web, lokacija, internetCena));
+            zapisKnjige(knjId, kpisId, jzId, oprId, plIzd, flIzd, naziv, autor, godina, isbn, dt,
+                        rabat, popust, strana, dimenzija, opis, web, lokacija, internetCena));
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kKnjige, QStringLiteral("Izmeni"));
         return false;

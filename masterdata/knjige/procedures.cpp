@@ -2,6 +2,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "masterdata/knjige/Pisma.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 
@@ -9,8 +10,7 @@ namespace zorel::masterdata::knjige {
 namespace {
 using namespace ParametriProcedure;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-void reg(const char* ime, Procedura p) {
+void regKnjigeProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
@@ -23,14 +23,14 @@ const char* const kIzdavacSpoj =
     " LEFT JOIN Pravna_Lica pi ON pi.Pl_Id = k.Pl_Id_Izdavac LEFT JOIN Fizicka_Lica fi ON fi.Fl_Id "
     "= k.Fl_Id_Izdavac";
 
-const char* const kKolone =
+const char* const kKoloneKnjigeProcedures =
     "k.Knj_Id, k.Kpis_Id, k.Jz_Id, k.Opr_Id, k.Pl_Id_Izdavac, k.Fl_Id_Izdavac, k.Knj_Naziv, "
     "k.Knj_Autor, "
     "k.Knj_Godina, k.Knj_ISBN, k.Knj_Datum_Promene, k.Knj_Rabat, k.Knj_Popust, k.Knj_Broj_Strana, "
     "k.Knj_Dimenzija, "
     "k.Knj_Opis, k.Knj_Web, k.Knj_Lokacija, k.Knj_Internet_Cena";
 
-Sql::Vezivanja zapis(const PozivProcedure& p) {
+Sql::Vezivanja zapisKnjigeProcedures(const PozivProcedure& p) {
     return {ceo(p, "KnjId"),
             id(p, "Kpis"),
             id(p, "JzId"),
@@ -71,7 +71,7 @@ void registrujProcedure() {
     ::zorel::sifarnici::registruj(KnjizevnaPisma());
 
     // The firm's books; an id of 0 filters nothing, and web 2 takes every book.
-    reg("s_Knjige_Lista", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_Knjige_Lista", [](PozivProcedure& p) {
         Sql::Vezivanja v{ceo(p, "KomId")};
         QString w;
         const auto filter = [&](const char* par, const char* kolona) {
@@ -92,7 +92,7 @@ void registrujProcedure() {
         if (web == 0) w += s(" AND k.Knj_Web = 0");
         if (web == 1) w += s(" AND k.Knj_Web <> 0");
         p.vratiSkup(
-            p.upit(s("SELECT ") + QLatin1String(kKolone) +
+            p.upit(s("SELECT ") + QLatin1String(kKoloneKnjigeProcedures) +
                        s(", r.Rob_Sifra, r.Rob_NAZIV, r.Rob_Cena, COALESCE(po.Por_Stopa, 0) AS "
                          "Por_Stopa, ") +
                        QLatin1String(kIzdavac) +
@@ -102,9 +102,9 @@ void registrujProcedure() {
                        s(" ORDER BY r.Rob_Sifra, k.Knj_Id"),
                    v));
     });
-    reg("s_Knjige_Vidi", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_Knjige_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
-            s("SELECT ") + QLatin1String(kKolone) +
+            s("SELECT ") + QLatin1String(kKoloneKnjigeProcedures) +
                 s(", kp.Kpis_Naziv AS Kpis_NAZIV, jz.Jz_Naziv, op.Opr_Naziv AS Opr_NAZIV, ") +
                 QLatin1String(kIzdavac) +
                 s(" AS Izdavac FROM Knjige k LEFT JOIN Knjizevna_Pisma kp ON kp.Kpis_Id = "
@@ -114,7 +114,7 @@ void registrujProcedure() {
                 QLatin1String(kIzdavacSpoj) + s(" WHERE k.Knj_Id = :KnjId"),
             {ceo(p, "KnjId")}));
     });
-    reg("s_Knjige_Dodaj", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_Knjige_Dodaj", [](PozivProcedure& p) {
         p.izvrsi(s("INSERT INTO Knjige (Knj_Id, Kpis_Id, Jz_Id, Opr_Id, Pl_Id_Izdavac, "
                    "Fl_Id_Izdavac, Knj_Naziv, "
                    "Knj_Autor, Knj_Godina, Knj_ISBN, Knj_Datum_Promene, Knj_Rabat, Knj_Popust, "
@@ -124,10 +124,10 @@ void registrujProcedure() {
                    ":OprId, :PlIdIzdavac, :FlIdIzdavac, :Naziv, :Autor, :Godina, :ISBN, "
                    ":DatumPromene, :Rabat, "
                    ":Popust, :BrojStrana, :Dimenzija, :Opis, :Web, :Lokacija, :InternetCena)"),
-                 zapis(p));
+                 zapisKnjigeProcedures(p));
         p.postaviIzlaz(p.pInt(s("KnjId")));
     });
-    reg("s_Knjige_Izmeni", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_Knjige_Izmeni", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(
             s("UPDATE Knjige SET Kpis_Id = :Kpis, Jz_Id = :JzId, Opr_Id = :OprId, "
               "Pl_Id_Izdavac = :PlIdIzdavac, Fl_Id_Izdavac = :FlIdIzdavac, Knj_Naziv = :Naziv, "
@@ -136,21 +136,22 @@ void registrujProcedure() {
               "Knj_Broj_Strana = :BrojStrana, Knj_Dimenzija = :Dimenzija, Knj_Opis = :Opis, "
               "Knj_Web = :Web, Knj_Lokacija = :Lokacija, Knj_Internet_Cena = :InternetCena "
               "WHERE Knj_Id = :KnjId"),
-            zapis(p)));
+            zapisKnjigeProcedures(p)));
     });
-    reg("s_Knjige_Brisi", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_Knjige_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Izdavaci WHERE Knj_Id = :KnjId"), {ceo(p, "KnjId")});
         p.postaviIzlaz(p.izvrsi(s("DELETE FROM Knjige WHERE Knj_Id = :KnjId"), {ceo(p, "KnjId")}));
     });
-    reg("s_Knjige_Zaliha_Lista",
-        [](PozivProcedure& p) { p.vratiSkup(p.upit(zaliha(""), {ceo(p, "ZlgId")})); });
-    reg("s_Knjige_Zaliha_Za_Velna_Lista", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_Knjige_Zaliha_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(zaliha(""), {ceo(p, "ZlgId")}));
+    });
+    regKnjigeProcedures("s_Knjige_Zaliha_Za_Velna_Lista", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(zaliha(", k.Knj_ISBN, k.Knj_Godina, k.Knj_Lokacija"), {ceo(p, "ZlgId")}));
     });
     // The firm's books that name an author, by author (the period and percentage are the
     // caller's, for the authors' fees computed from the list).
-    reg("s_Knjige_Autorski_Lista", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_Knjige_Autorski_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT k.Knj_Id, r.Rob_Sifra, r.Rob_NAZIV, k.Knj_Autor, r.Rob_Cena FROM Knjige k "
               "INNER JOIN Roba r ON r.Rob_Id = k.Knj_Id WHERE r.Kom_Id = :KomId AND "
@@ -158,7 +159,7 @@ void registrujProcedure() {
             {ceo(p, "KomId")}));
     });
 
-    reg("s_Izdavaci_Lista", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_Izdavaci_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT i.Izd_Id, i.Pl_Id, pl.Pl_Naziv, m.MES_NAZIV, pl.Pl_Adresa FROM Izdavaci i "
               "INNER JOIN Pravna_Lica pl ON pl.Pl_Id = i.Pl_Id LEFT JOIN Mesta m ON m.Mes_Id = "
@@ -166,12 +167,12 @@ void registrujProcedure() {
               "WHERE i.Knj_Id = :KnjId ORDER BY i.Izd_Id"),
             {ceo(p, "KnjId")}));
     });
-    reg("s_Izdavaci_Dodaj", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_Izdavaci_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Izdavaci (Knj_Id, Pl_Id) VALUES (:KnjId, :PlId) RETURNING Izd_Id"),
             {ceo(p, "KnjId"), ceo(p, "PlId")}));
     });
-    reg("s_Izdavaci_Brisi", [](PozivProcedure& p) {
+    regKnjigeProcedures("s_Izdavaci_Brisi", [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.izvrsi(s("DELETE FROM Izdavaci WHERE Izd_Id = :IzdId"), {ceo(p, "IzdId")}));
     });

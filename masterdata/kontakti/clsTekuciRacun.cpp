@@ -8,7 +8,7 @@
 namespace zorel {
 namespace {
 using namespace kontakti;
-const QString kIzvor = QStringLiteral("DAL.Tekuci_Racuni");
+const QString kIzvorTekuciRacun = QStringLiteral("DAL.Tekuci_Racuni");
 
 }  // namespace
 
@@ -46,20 +46,20 @@ DBAccess& clsTekuciRacun::dba() {
 }
 
 void clsTekuciRacun::Izlistaj(int plId, int flId) {
-    tiho(kIzvor, "Izlistaj", [&] {
+    tiho(kIzvorTekuciRacun, "Izlistaj", [&] {
         rsLista = dba().RunSPReturnRS(QStringLiteral("s_Tekuci_Racuni_Lista"),
                                       {ceo("@PlId", plId), ceo("@FlId", flId)});
     });
 }
 
 void clsTekuciRacun::Vidi(int trId) {
-    tiho(kIzvor, "Vidi", [&] {
+    tiho(kIzvorTekuciRacun, "Vidi", [&] {
         rsJedan = dba().RunSPReturnRS(QStringLiteral("s_Tekuci_Racuni_Vidi"), {ceo("@TrId", trId)});
     });
 }
 
 int clsTekuciRacun::Dodaj(int bankId, int plId, int flId, const QString& broj, int radId) {
-    return prijavi<int>(kIzvor, "Dodaj", [&] {
+    return prijavi<int>(kIzvorTekuciRacun, "Dodaj", [&] {
         return dba().RunSPReturnInteger(
             QStringLiteral("s_Tekuci_Racuni_Dodaj"),
             {ceo("@BankId", bankId), ceo("@PlId", plId), ceo("@FlId", flId),
@@ -70,7 +70,7 @@ int clsTekuciRacun::Dodaj(int bankId, int plId, int flId, const QString& broj, i
 bool clsTekuciRacun::Izmeni(int trId, int bankId, const QString& broj, bool knjizica, int radId,
                             bool zaPlatu, bool podracun, bool posebnaIsplata, int redBr,
                             const QString& iban, const QString& swift, bool zaStampu) {
-    return prijavi<bool>(kIzvor, "Izmeni", [&] {
+    return prijavi<bool>(kIzvorTekuciRacun, "Izmeni", [&] {
         return dba().RunSP(
             QStringLiteral("s_Tekuci_Racuni_Izmeni"),
             {ceo("@TrId", trId), ceo("@BankId", bankId), tekst("@Broj", 30, broj),
@@ -88,14 +88,14 @@ bool clsTekuciRacun::Izmeni(const Racun& r) {
 }
 
 bool clsTekuciRacun::Brisi(int trId) {
-    return prijavi<bool>(kIzvor, "Brisi", [&] {
+    return prijavi<bool>(kIzvorTekuciRacun, "Brisi", [&] {
         return dba().RunSP(QStringLiteral("s_Tekuci_Racuni_Brisi"), {ceo("@TrId", trId)});
     });
 }
 
 int clsTekuciRacun::DajId(const QString& element, int vprId, bool osnivac, bool radnik,
                           bool trudnica, bool bolovanje) {
-    return prijavi<int>(kIzvor, "DajId", [&] {
+    return prijavi<int>(kIzvorTekuciRacun, "DajId", [&] {
         return dba().RunSPReturnInteger(
             QStringLiteral("s_Uplatni_Tekuci_Racuni_Daj_Id"),
             {tekst("@Element", 100, element), ceo("@VprId", vprId), logicki("@Osnivac", osnivac),
@@ -105,7 +105,7 @@ int clsTekuciRacun::DajId(const QString& element, int vprId, bool osnivac, bool 
 }
 
 void clsTekuciRacun::IzlistajPoBroju(const QString& broj) {
-    prijavi<int>(kIzvor, "NadjiPoBroju", [&] {
+    prijavi<int>(kIzvorTekuciRacun, "NadjiPoBroju", [&] {
         rsLista =
             dba().RunSPReturnRS(QStringLiteral("s_Tekuci_Racuni_Lista_Po_Broju"),
                                 {parametri::tekstBezSecenja("@Broj", 50, broj, AdoTip::adVarChar)});
@@ -114,21 +114,21 @@ void clsTekuciRacun::IzlistajPoBroju(const QString& broj) {
 }
 
 void clsTekuciRacun::IzlistajUplatneRacune(int sopId) {
-    tiho(kIzvor, "IzlistajUplatneRacune", [&] {
+    tiho(kIzvorTekuciRacun, "IzlistajUplatneRacune", [&] {
         rsLista = dba().RunSPReturnRS(QStringLiteral("s_Uplatni_Tekuci_Racuni_Lista"),
                                       {ceo("@SopId", sopId)});
     });
 }
 
 void clsTekuciRacun::VidiUplatniRacun(int utrId) {
-    tiho(kIzvor, "VidiUplatniRacun", [&] {
+    tiho(kIzvorTekuciRacun, "VidiUplatniRacun", [&] {
         rsJedan = dba().RunSPReturnRS(QStringLiteral("s_Uplatni_Tekuci_Racuni_Vidi"),
                                       {ceo("@UtrId", utrId)});
     });
 }
 
 int clsTekuciRacun::DodajUplatniRacun(int sopId, int vprId, int trId) {
-    return prijavi<int>(kIzvor, "DodajUplatniRacun", [&] {
+    return prijavi<int>(kIzvorTekuciRacun, "DodajUplatniRacun", [&] {
         return dba().RunSPReturnInteger(
             QStringLiteral("s_Uplatni_Tekuci_Racuni_Dodaj"),
             {ceo("@SopId", sopId), ceo("@VprId", vprId), ceo("@TrId", trId)});
@@ -137,7 +137,7 @@ int clsTekuciRacun::DodajUplatniRacun(int sopId, int vprId, int trId) {
 
 bool clsTekuciRacun::IzmeniUplatniRacun(int utrId, int sopId, int vprId, int trId, bool osnivac,
                                         bool radnik, bool trudnica, bool bolovanje) {
-    return prijavi<bool>(kIzvor, "IzmeniUplatniRacun", [&] {
+    return prijavi<bool>(kIzvorTekuciRacun, "IzmeniUplatniRacun", [&] {
         return dba().RunSP(
             QStringLiteral("s_Uplatni_Tekuci_Racuni_Izmeni"),
             {ceo("@UtrId", utrId), ceo("@SopId", sopId), ceo("@VprId", vprId), ceo("@TrId", trId),
@@ -148,7 +148,7 @@ bool clsTekuciRacun::IzmeniUplatniRacun(int utrId, int sopId, int vprId, int trI
 
 bool clsTekuciRacun::BrisiUplatniRacun(int utrId) {
     bool ok = false;
-    tiho(kIzvor, "BrisiUplatniRacun", [&] {
+    tiho(kIzvorTekuciRacun, "BrisiUplatniRacun", [&] {
         ok = dba().RunSP(QStringLiteral("s_Uplatni_Tekuci_Racuni_Brisi"), {ceo("@UtrId", utrId)});
     });
     return ok;

@@ -6,7 +6,7 @@
 namespace zorel {
 namespace {
 using namespace kontakti;
-const QString kIzvor = QStringLiteral("DAL.Telefoni");
+const QString kIzvorTelefoni = QStringLiteral("DAL.Telefoni");
 }  // namespace
 
 clsTelefoni::~clsTelefoni() {
@@ -21,31 +21,31 @@ DBAccess& clsTelefoni::dba() {
 }
 
 void clsTelefoni::IzlistajTipove() {
-    tiho(kIzvor, "IzlistajTipove",
+    tiho(kIzvorTelefoni, "IzlistajTipove",
          [&] { rsTipovi = dba().RunSPReturnRS(QStringLiteral("s_Telefoni_Lista_Tipovi")); });
 }
 
 void clsTelefoni::Izlistaj(int plId, int flId) {
-    tiho(kIzvor, "Izlistaj", [&] {
+    tiho(kIzvorTelefoni, "Izlistaj", [&] {
         rsLista = dba().RunSPReturnRS(QStringLiteral("s_Telefoni_Lista"),
                                       {ceo("@PlId", plId), ceo("@FlId", flId)});
     });
 }
 
 void clsTelefoni::IzlistajPravnaLica() {
-    tiho(kIzvor, "IzlistajPravnaLica",
+    tiho(kIzvorTelefoni, "IzlistajPravnaLica",
          [&] { rsLista = dba().RunSPReturnRS(QStringLiteral("s_Telefoni_Lista_Pravnih_Lica")); });
 }
 
 void clsTelefoni::Vidi(int telId) {
-    tiho(kIzvor, "Vidi", [&] {
+    tiho(kIzvorTelefoni, "Vidi", [&] {
         rsJedan = dba().RunSPReturnRS(QStringLiteral("s_Telefoni_Vidi"), {ceo("@TelId", telId)});
     });
 }
 
 int clsTelefoni::Dodaj(int ttId, int plId, int flId, const QString& broj, const QString& napomena,
                        int flIdKontaktOsoba) {
-    return prijavi<int>(kIzvor, "Dodaj", [&] {
+    return prijavi<int>(kIzvorTelefoni, "Dodaj", [&] {
         return dba().RunSPReturnInteger(
             QStringLiteral("s_Telefoni_Dodaj"),
             {ceo("@TtId", ttId), ceo("@PlId", plId), ceo("@FlId", flId),
@@ -56,7 +56,7 @@ int clsTelefoni::Dodaj(int ttId, int plId, int flId, const QString& broj, const 
 
 bool clsTelefoni::Izmeni(int telId, int ttId, const QString& broj, const QString& napomena,
                          bool zaStampu, int flIdKontaktOsoba) {
-    return prijavi<bool>(kIzvor, "Izmeni", [&] {
+    return prijavi<bool>(kIzvorTelefoni, "Izmeni", [&] {
         return dba().RunSP(QStringLiteral("s_Telefoni_Izmeni"),
                            {ceo("@TelId", telId), ceo("@TtId", ttId),
                             ceo("@FlIdKontaktOsoba", flIdKontaktOsoba), tekst("@Broj", 50, broj),
@@ -66,26 +66,26 @@ bool clsTelefoni::Izmeni(int telId, int ttId, const QString& broj, const QString
 
 bool clsTelefoni::Brisi(int telId) {
     bool ok = false;
-    tiho(kIzvor, "Brisi",
+    tiho(kIzvorTelefoni, "Brisi",
          [&] { ok = dba().RunSP(QStringLiteral("s_Telefoni_Brisi"), {ceo("@TelId", telId)}); });
     return ok;
 }
 
 void clsTelefoni::IzlistajEPoste(int plId) {
-    tiho(kIzvor, "IzlistajEPoste", [&] {
+    tiho(kIzvorTelefoni, "IzlistajEPoste", [&] {
         rsEPoste = dba().RunSPReturnRS(QStringLiteral("s_E_Posta_Lista"), {ceo("@PlId", plId)});
     });
 }
 
 void clsTelefoni::VidiEPostu(int epId) {
-    tiho(kIzvor, "VidiEPostu", [&] {
+    tiho(kIzvorTelefoni, "VidiEPostu", [&] {
         rsEPosta = dba().RunSPReturnRS(QStringLiteral("s_E_Posta_Vidi"), {ceo("@EpId", epId)});
     });
 }
 
 int clsTelefoni::DodajEPostu(int plId, int ojId, const QString& adresa, const QString& napomena,
                              bool zaStampu) {
-    return prijavi<int>(kIzvor, "DodajEPostu", [&] {
+    return prijavi<int>(kIzvorTelefoni, "DodajEPostu", [&] {
         return dba().RunSPReturnInteger(
             QStringLiteral("s_E_Posta_Dodaj"),
             {ceo("@PlId", plId), ceo("@OjId", ojId), tekst("@Adresa", 250, adresa),
@@ -95,7 +95,7 @@ int clsTelefoni::DodajEPostu(int plId, int ojId, const QString& adresa, const QS
 
 bool clsTelefoni::IzmeniEPostu(int epId, int ojId, const QString& adresa, const QString& napomena,
                                bool zaStampu) {
-    return prijavi<bool>(kIzvor, "IzmeniEPostu", [&] {
+    return prijavi<bool>(kIzvorTelefoni, "IzmeniEPostu", [&] {
         return dba().RunSP(QStringLiteral("s_E_Posta_Izmeni"),
                            {ceo("@EpId", epId), ceo("@OjId", ojId), tekst("@Adresa", 250, adresa),
                             tekst("@Napomena", 250, napomena), logicki("@ZaStampu", zaStampu)});
@@ -104,7 +104,7 @@ bool clsTelefoni::IzmeniEPostu(int epId, int ojId, const QString& adresa, const 
 
 bool clsTelefoni::BrisiEPostu(int epId) {
     bool ok = false;
-    tiho(kIzvor, "BrisiEPostu",
+    tiho(kIzvorTelefoni, "BrisiEPostu",
          [&] { ok = dba().RunSP(QStringLiteral("s_E_Posta_Brisi"), {ceo("@EpId", epId)}); });
     return ok;
 }

@@ -21,13 +21,13 @@ QList<int> stavke(const QSqlDatabase& db, const QString& element) {
 namespace masterdata::kontakti {
 namespace {
 
-Sql::Vez id(const PozivProcedure& p, const char* ime) {
+Sql::Vez idKontaktiProcedures(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.pNull(QLatin1Char('@') + QLatin1String(ime))};
 }
 Sql::Vez logicki(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.p(QLatin1Char('@') + QLatin1String(ime)).toBool()};
 }
-Sql::Vez tekst(const PozivProcedure& p, const char* ime, int sirina) {
+Sql::Vez tekstKontaktiProcedures(const PozivProcedure& p, const char* ime, int sirina) {
     const QString t = p.pText(QLatin1Char('@') + QLatin1String(ime)).left(sirina);
     return {QLatin1String(ime), t.isEmpty() ? QVariant() : QVariant(t)};
 }
@@ -85,7 +85,9 @@ void racuni() {
                 "INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Fl_Id, Rad_Id, Tr_Broj, Tr_Knjizica, "
                 "Tr_Za_Platu, Tr_PodRacun, Tr_Posebna_Isplata, Tr_Red_Br, Tr_Za_Stampu) "
                 "VALUES (:BankId, :PlId, :FlId, :RadId, :Broj, 0, 0, 0, 0, 0, 0) RETURNING Tr_Id"),
-            {id(p, "BankId"), id(p, "PlId"), id(p, "FlId"), id(p, "RadId"), tekst(p, "Broj", 30)}));
+            {idKontaktiProcedures(p, "BankId"), idKontaktiProcedures(p, "PlId"),
+             idKontaktiProcedures(p, "FlId"), idKontaktiProcedures(p, "RadId"),
+             tekstKontaktiProcedures(p, "Broj", 30)}));
     });
     // Every value of the account is written: a caller sends the current ones it keeps.
     KatalogProcedura::registruj(QStringLiteral("s_Tekuci_Racuni_Izmeni"), [](PozivProcedure& p) {
@@ -94,9 +96,10 @@ void racuni() {
                                 "Tr_PodRacun = :Podracun, Tr_Posebna_Isplata = :PosebnaIsplata, "
                                 "Tr_Red_Br = :RedBr, Tr_Iban = :Iban, Tr_Swift = :Swift, "
                                 "Tr_Za_Stampu = :ZaStampu WHERE Tr_Id = :TrId"),
-                 {id(p, "BankId"), tekst(p, "Broj", 30), logicki(p, "Knjizica"), id(p, "RadId"),
-                  logicki(p, "ZaPlatu"), logicki(p, "Podracun"), logicki(p, "PosebnaIsplata"),
-                  broj(p, "RedBr"), tekst(p, "Iban", 70), tekst(p, "Swift", 70),
+                 {idKontaktiProcedures(p, "BankId"), tekstKontaktiProcedures(p, "Broj", 30),
+                  logicki(p, "Knjizica"), idKontaktiProcedures(p, "RadId"), logicki(p, "ZaPlatu"),
+                  logicki(p, "Podracun"), logicki(p, "PosebnaIsplata"), broj(p, "RedBr"),
+                  tekstKontaktiProcedures(p, "Iban", 70), tekstKontaktiProcedures(p, "Swift", 70),
                   logicki(p, "ZaStampu"), broj(p, "TrId")});
     });
     // The payee accounts that name the account go with it.
@@ -128,7 +131,8 @@ void uplatniRacuni() {
                     "Utr_Radnik, "
                     "Utr_Trudnica, Utr_Bolovanje) VALUES (:SopId, :VprId, :TrId, 0, 0, 0, 0) "
                     "RETURNING Utr_Id"),
-                {id(p, "SopId"), id(p, "VprId"), id(p, "TrId")}));
+                {idKontaktiProcedures(p, "SopId"), idKontaktiProcedures(p, "VprId"),
+                 idKontaktiProcedures(p, "TrId")}));
         });
     KatalogProcedura::registruj(
         QStringLiteral("s_Uplatni_Tekuci_Racuni_Izmeni"), [](PozivProcedure& p) {
@@ -137,9 +141,9 @@ void uplatniRacuni() {
                     "UPDATE Uplatni_Tekuci_Racuni SET Sop_Id = :SopId, Vpr_Id = :VprId, "
                     "Tr_Id = :TrId, Utr_Osnivac = :Osnivac, Utr_Radnik = :Radnik, "
                     "Utr_Trudnica = :Trudnica, Utr_Bolovanje = :Bolovanje WHERE Utr_Id = :UtrId"),
-                {id(p, "SopId"), id(p, "VprId"), id(p, "TrId"), logicki(p, "Osnivac"),
-                 logicki(p, "Radnik"), logicki(p, "Trudnica"), logicki(p, "Bolovanje"),
-                 broj(p, "UtrId")});
+                {idKontaktiProcedures(p, "SopId"), idKontaktiProcedures(p, "VprId"),
+                 idKontaktiProcedures(p, "TrId"), logicki(p, "Osnivac"), logicki(p, "Radnik"),
+                 logicki(p, "Trudnica"), logicki(p, "Bolovanje"), broj(p, "UtrId")});
         });
     KatalogProcedura::registruj(
         QStringLiteral("s_Uplatni_Tekuci_Racuni_Brisi"), [](PozivProcedure& p) {
@@ -194,16 +198,19 @@ void telefoni() {
                 "INSERT INTO Telefoni (Tt_Id, Pl_Id, Fl_Id, Fl_Id_Kontakt_Osoba, Tel_Broj, "
                 "Tel_Napomena, Tel_Za_Stampu) VALUES (:TtId, :PlId, :FlId, :FlIdKontaktOsoba, "
                 ":Broj, :Napomena, -1) RETURNING Tel_Id"),
-            {id(p, "TtId"), id(p, "PlId"), id(p, "FlId"), id(p, "FlIdKontaktOsoba"),
-             tekst(p, "Broj", 50), tekst(p, "Napomena", 70)}));
+            {idKontaktiProcedures(p, "TtId"), idKontaktiProcedures(p, "PlId"),
+             idKontaktiProcedures(p, "FlId"), idKontaktiProcedures(p, "FlIdKontaktOsoba"),
+             tekstKontaktiProcedures(p, "Broj", 50), tekstKontaktiProcedures(p, "Napomena", 70)}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Telefoni_Izmeni"), [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral(
-                     "UPDATE Telefoni SET Tt_Id = :TtId, Fl_Id_Kontakt_Osoba = :FlIdKontaktOsoba, "
-                     "Tel_Broj = :Broj, Tel_Napomena = :Napomena, Tel_Za_Stampu = :ZaStampu "
-                     "WHERE Tel_Id = :TelId"),
-                 {id(p, "TtId"), id(p, "FlIdKontaktOsoba"), tekst(p, "Broj", 50),
-                  tekst(p, "Napomena", 70), logicki(p, "ZaStampu"), broj(p, "TelId")});
+        p.izvrsi(
+            QStringLiteral(
+                "UPDATE Telefoni SET Tt_Id = :TtId, Fl_Id_Kontakt_Osoba = :FlIdKontaktOsoba, "
+                "Tel_Broj = :Broj, Tel_Napomena = :Napomena, Tel_Za_Stampu = :ZaStampu "
+                "WHERE Tel_Id = :TelId"),
+            {idKontaktiProcedures(p, "TtId"), idKontaktiProcedures(p, "FlIdKontaktOsoba"),
+             tekstKontaktiProcedures(p, "Broj", 50), tekstKontaktiProcedures(p, "Napomena", 70),
+             logicki(p, "ZaStampu"), broj(p, "TelId")});
     });
     KatalogProcedura::registruj(QStringLiteral("s_Telefoni_Brisi"), [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Telefoni WHERE Tel_Id = :TelId"), {broj(p, "TelId")});
@@ -223,16 +230,17 @@ void ePosta() {
             p.skalar(QStringLiteral(
                          "INSERT INTO E_Posta (Pl_Id, Oj_Id, Ep_Adresa, Ep_Napomena, Ep_Za_Stampu) "
                          "VALUES (:PlId, :OjId, :Adresa, :Napomena, :ZaStampu) RETURNING Ep_Id"),
-                     {id(p, "PlId"), id(p, "OjId"), tekst(p, "Adresa", 250),
-                      tekst(p, "Napomena", 250), logicki(p, "ZaStampu")}));
+                     {idKontaktiProcedures(p, "PlId"), idKontaktiProcedures(p, "OjId"),
+                      tekstKontaktiProcedures(p, "Adresa", 250),
+                      tekstKontaktiProcedures(p, "Napomena", 250), logicki(p, "ZaStampu")}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_E_Posta_Izmeni"), [](PozivProcedure& p) {
         p.izvrsi(
             QStringLiteral(
                 "UPDATE E_Posta SET Oj_Id = :OjId, Ep_Adresa = :Adresa, Ep_Napomena = :Napomena, "
                 "Ep_Za_Stampu = :ZaStampu WHERE Ep_Id = :EpId"),
-            {id(p, "OjId"), tekst(p, "Adresa", 250), tekst(p, "Napomena", 250),
-             logicki(p, "ZaStampu"), broj(p, "EpId")});
+            {idKontaktiProcedures(p, "OjId"), tekstKontaktiProcedures(p, "Adresa", 250),
+             tekstKontaktiProcedures(p, "Napomena", 250), logicki(p, "ZaStampu"), broj(p, "EpId")});
     });
     KatalogProcedura::registruj(QStringLiteral("s_E_Posta_Brisi"), [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM E_Posta WHERE Ep_Id = :EpId"), {broj(p, "EpId")});

@@ -4,7 +4,7 @@
 
 namespace zorel::masterdata::mesta {
 
-using sifarnici::Vrsta;
+using VrstaSifarnici = sifarnici::Vrsta;
 #define S QStringLiteral
 
 const sifarnici::Sifarnik kMesta{
@@ -18,7 +18,7 @@ const sifarnici::Sifarnik kMesta{
                .kontrola = S("txtNaziv"),
                .parametar = S("@Naziv"),
                .duzina = 50,
-               .vrsta = Vrsta::Naziv},
+               .vrsta = VrstaSifarnici::Naziv},
               {.kolona = S("Mes_Postanski_Broj"),
                .natpis = S("Poštanski broj:"),
                .kontrola = S("txtPostBroj"),
@@ -33,7 +33,7 @@ const sifarnici::Sifarnik kMesta{
                .natpis = S("Država:"),
                .kontrola = S("Drzava"),
                .parametar = S("@DrzId"),
-               .vrsta = Vrsta::Veza,
+               .vrsta = VrstaSifarnici::Veza,
                .veza = {.tabela = S("Drzave"),
                         .kolonaNaziva = S("Drz_NAZIV"),
                         .izbor = S("F_Drzave_Izbor"),
@@ -43,7 +43,7 @@ const sifarnici::Sifarnik kMesta{
                .natpis = S("Područje:"),
                .kontrola = S("Podrucje"),
                .parametar = S("@PodId"),
-               .vrsta = Vrsta::Veza,
+               .vrsta = VrstaSifarnici::Veza,
                .veza = {.tabela = S("Podrucja"),
                         .kolonaNaziva = S("Pod_NAZIV"),
                         .izbor = S("F_Podrucja_Izbor"),
@@ -99,7 +99,7 @@ const sifarnici::Sifarnik kOpstine{
                .kontrola = S("txtNaziv"),
                .parametar = S("@Naziv"),
                .duzina = 50,
-               .vrsta = Vrsta::Naziv},
+               .vrsta = VrstaSifarnici::Naziv},
               {.kolona = S("Ops_Sifra"),
                .natpis = S("Šifra:"),
                .kontrola = S("txtSifra"),
@@ -110,7 +110,7 @@ const sifarnici::Sifarnik kOpstine{
                .kontrola = S("txtSamodoprinos"),
                .parametar = S("@Samodoprinos"),
                .duzina = 4,
-               .vrsta = Vrsta::Broj},
+               .vrsta = VrstaSifarnici::Broj},
               {.kolona = S("Ops_Tekuci_Racun"),
                .natpis = S("Tekući račun:"),
                .kontrola = S("txtTR"),
@@ -125,7 +125,7 @@ const sifarnici::Sifarnik kOpstine{
                .natpis = S("Filijala:"),
                .kontrola = S("Opstina"),
                .parametar = S("@OpsIdFilijala"),
-               .vrsta = Vrsta::Veza,
+               .vrsta = VrstaSifarnici::Veza,
                .veza = {.tabela = S("Opstine"),
                         .kljuc = S("Ops_Id"),
                         .kolonaNaziva = S("Filijala_NAZIV"),
@@ -183,12 +183,12 @@ const sifarnici::Sifarnik kMZ{
                .kontrola = S("txtNaziv"),
                .parametar = S("@Naziv"),
                .duzina = 50,
-               .vrsta = Vrsta::Naziv},
+               .vrsta = VrstaSifarnici::Naziv},
               {.kolona = S("Ops_Id"),
                .natpis = S("Opština:"),
                .kontrola = S("Opstina"),
                .parametar = S("@OpsId"),
-               .vrsta = Vrsta::Veza,
+               .vrsta = VrstaSifarnici::Veza,
                .veza = {.tabela = S("Opstine"),
                         .kolonaNaziva = S("Ops_Naziv"),
                         .izbor = S("F_Opstine_Izbor"),
@@ -199,7 +199,7 @@ const sifarnici::Sifarnik kMZ{
                .kontrola = S("txtSamodoprinos"),
                .parametar = S("@Samodoprinos"),
                .duzina = 4,
-               .vrsta = Vrsta::Broj},
+               .vrsta = VrstaSifarnici::Broj},
               {.kolona = S("Mz_Tekuci_Racun"),
                .natpis = S("Tekući račun:"),
                .kontrola = S("txtRacun"),

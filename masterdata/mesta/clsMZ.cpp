@@ -8,8 +8,8 @@
 namespace zorel {
 namespace {
 
-const QString kIzvor = QStringLiteral("Mesne_Zajednice");
-constexpr int kDuzinaSifre = 4;  // Mz_Sifra
+const QString kIzvorMZ = QStringLiteral("Mesne_Zajednice");
+constexpr int kDuzinaSifreMZ = 4;  // Mz_Sifra
 
 QVariantMap vrednosti(const QString& sifra, const QString& naziv, double samodoprinos,
                       const QString& racun, const QString& poziv, int opsId) {
@@ -30,7 +30,7 @@ int clsMZ::Izlistaj(int lngOpsId) {
         rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Mesne_Zajednice_Lista"),
                                      {parametri::ceo("@OpsId", lngOpsId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
+        modOpsti::ZanemariGresku(kIzvorMZ, QStringLiteral("Izlistaj"));
     }
     return 0;
 }
@@ -56,14 +56,14 @@ QString clsMZ::PredloziSifru() {
     QString sifra;
     try {
         sifra = modStandardneFunkcije::DajSledecuSifru(QStringLiteral("Mesne_Zajednice"),
-                                                       QStringLiteral("Mz_Sifra"), {}, kDuzinaSifre,
-                                                       QString(), QString());
+                                                       QStringLiteral("Mz_Sifra"), {},
+                                                       kDuzinaSifreMZ, QString(), QString());
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("PredloziSifru"));
+        modOpsti::PrijaviGresku(e, kIzvorMZ, QStringLiteral("PredloziSifru"));
         return QString();
     }
     // A fifth digit would be cut by the column and repeat an existing code.
-    if (sifra.size() > kDuzinaSifre) {
+    if (sifra.size() > kDuzinaSifreMZ) {
         modOpsti::PrikaziGresku(QStringLiteral("Mesne zajednice"),
                                 QStringLiteral("[ifra %1 ima vi{e od 4 znaka!").arg(sifra));
         return QString();

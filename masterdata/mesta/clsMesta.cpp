@@ -11,7 +11,7 @@ namespace {
 using modStandardneFunkcije::DajTekstPolja;
 using modStandardneFunkcije::ImaTekuciSlog;
 
-const QString kIzvor = QStringLiteral("Mesta");
+const QString kIzvorMesta = QStringLiteral("Mesta");
 
 using parametri::ceo;
 using parametri::tekst;
@@ -60,7 +60,7 @@ int clsMesta::NadjiMesIdPoPostanskomBroju(const QString& strPostanskiBroj,
         return blnNaServeruZaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l)
                                     : dba_.RunSPReturnInteger(ime, l);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiMesIdPoPostanskomBroju"));
+        modOpsti::PrijaviGresku(e, kIzvorMesta, QStringLiteral("NadjiMesIdPoPostanskomBroju"));
         return 0;
     }
 }
@@ -96,7 +96,7 @@ int clsMesta::NapraviMestoNaServeruZaPrenos(int lngMesId) {
              tekst("@Oznaka", 10, polje(rsJedno, "Mes_Oznaka")), ceo("@DrzId", drzId),
              ceo("@PodId", 0)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NapraviMestoNaServeruZaPrenos"));
+        modOpsti::PrijaviGresku(e, kIzvorMesta, QStringLiteral("NapraviMestoNaServeruZaPrenos"));
         return 0;
     }
 }
@@ -109,7 +109,7 @@ int clsMesta::VidiNaServeruZaPrenos(int lngMesIdPrenos) {
     try {
         vidiNaPrenosu(lngMesIdPrenos);
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("VidiNaServeruZaPrenos"));
+        modOpsti::ZanemariGresku(kIzvorMesta, QStringLiteral("VidiNaServeruZaPrenos"));
     }
     return 0;
 }
@@ -120,7 +120,7 @@ int clsMesta::NadjiMesIdUAgenciji(int lngMesIdPrenos) {
         vidiNaPrenosu(lngMesIdPrenos);
     } catch (const std::exception& e) {
         // The transfer database could not be read: not the same as a place that is not there.
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiMesIdUAgenciji"));
+        modOpsti::PrijaviGresku(e, kIzvorMesta, QStringLiteral("NadjiMesIdUAgenciji"));
         return 0;
     }
     if (!ImaTekuciSlog(rsJedno)) return -1;
@@ -148,7 +148,7 @@ int clsMesta::NapraviMestoUAgenciji(int /*lngMesIdPrenos*/) {
              tekst("@Oznaka", 10, polje(rsJedno, "Mes_Oznaka")), ceo("@DrzId", drzId),
              ceo("@PodId", 0)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NapraviMestoUAgenciji"));
+        modOpsti::PrijaviGresku(e, kIzvorMesta, QStringLiteral("NapraviMestoUAgenciji"));
         return 0;
     }
 }

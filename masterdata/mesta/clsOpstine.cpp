@@ -13,14 +13,14 @@ using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajTekstPolja;
 using modStandardneFunkcije::ImaTekuciSlog;
 
-const QString kIzvor = QStringLiteral("Opstine");
+const QString kIzvorOpstine = QStringLiteral("Opstine");
 
 using parametri::broj;
 using parametri::ceo;
 using parametri::datum;
 using parametri::tekst;
 
-QString polje(const RecordSet& rs, const char* ime) {
+QString poljeOpstine(const RecordSet& rs, const char* ime) {
     return rs.indeksPolja(QLatin1String(ime)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(ime)))
                                                    : QString();
 }
@@ -29,8 +29,8 @@ double iznos(const RecordSet& rs, const char* ime) {
                                                    : 0.0;
 }
 
-QVariantMap vrednosti(int filijala, const QString& sifra, const QString& naziv, double samodoprinos,
-                      const QString& racun, const QString& sufiks) {
+QVariantMap vrednostiOpstine(int filijala, const QString& sifra, const QString& naziv,
+                             double samodoprinos, const QString& racun, const QString& sufiks) {
     return {{QStringLiteral("Ops_Id_Filijala"), filijala},
             {QStringLiteral("Ops_Sifra"), sifra},
             {QStringLiteral("Ops_NAZIV"), naziv},
@@ -46,16 +46,17 @@ clsOpstine::clsOpstine() : clsSifarnik(masterdata::mesta::kOpstine) {}
 int clsOpstine::Dodaj(int lngOpsIdFilijala, const QString& strSifra, const QString& strNaziv,
                       double dblSamodoprinos, const QString& strTekuciRacun,
                       const QString& strPozivNaBrojSufiks) {
-    return clsSifarnik::Dodaj(vrednosti(lngOpsIdFilijala, strSifra, strNaziv, dblSamodoprinos,
-                                        strTekuciRacun, strPozivNaBrojSufiks));
+    return clsSifarnik::Dodaj(vrednostiOpstine(lngOpsIdFilijala, strSifra, strNaziv,
+                                               dblSamodoprinos, strTekuciRacun,
+                                               strPozivNaBrojSufiks));
 }
 
 bool clsOpstine::Izmeni(int lngOpsId, int lngOpsIdFilijala, const QString& strSifra,
                         const QString& strNaziv, double dblSamodoprinos,
                         const QString& strTekuciRacun, const QString& strPozivNaBrojSufiks) {
     return clsSifarnik::Izmeni(
-        lngOpsId, vrednosti(lngOpsIdFilijala, strSifra, strNaziv, dblSamodoprinos, strTekuciRacun,
-                            strPozivNaBrojSufiks));
+        lngOpsId, vrednostiOpstine(lngOpsIdFilijala, strSifra, strNaziv, dblSamodoprinos,
+                                   strTekuciRacun, strPozivNaBrojSufiks));
 }
 
 int clsOpstine::IzlistajZaMUNK(const QDateTime& dtOd, const QDateTime& dtDo, int lngZaposleni) {
@@ -64,7 +65,7 @@ int clsOpstine::IzlistajZaMUNK(const QDateTime& dtOd, const QDateTime& dtDo, int
                                      {parametri::firma(), datum("@Od", dtOd), datum("@Do", dtDo),
                                       ceo("@Zaposleni", lngZaposleni)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajZaMUNK"));
+        modOpsti::ZanemariGresku(kIzvorOpstine, QStringLiteral("IzlistajZaMUNK"));
     }
     return 0;
 }
@@ -75,7 +76,7 @@ int clsOpstine::IzlistajZaMUNKPoObracunu(int lngZiflId, int lngZaposleni) {
             QStringLiteral("s_Opstine_Lista_Za_MUN_K_Po_Obracunu"),
             {parametri::firma(), ceo("@ZiflId", lngZiflId), ceo("@Zaposleni", lngZaposleni)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajZaMUNKPoObracunu"));
+        modOpsti::ZanemariGresku(kIzvorOpstine, QStringLiteral("IzlistajZaMUNKPoObracunu"));
     }
     return 0;
 }
@@ -87,7 +88,7 @@ int clsOpstine::IzlistajZaOPJ(const QDateTime& dtOd, const QDateTime& dtDo, int 
                                      {parametri::firma(), datum("@Od", dtOd), datum("@Do", dtDo),
                                       ceo("@OPJ", lngOPJ), ceo("@Zaposleni", lngZaposleni)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajZaOPJ"));
+        modOpsti::ZanemariGresku(kIzvorOpstine, QStringLiteral("IzlistajZaOPJ"));
     }
     return 0;
 }
@@ -99,7 +100,7 @@ int clsOpstine::NadjiOpsIdPoSifri(const QString& strSifra, bool blnNaServeruZaPr
         return blnNaServeruZaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l)
                                     : dba_.RunSPReturnInteger(ime, l);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiOpsIdPoSifri"));
+        modOpsti::PrijaviGresku(e, kIzvorOpstine, QStringLiteral("NadjiOpsIdPoSifri"));
         return 0;
     }
 }
@@ -114,8 +115,8 @@ int neuspeh(bool* greska) {
 int clsOpstine::NadjiOpsIdNaServeruZaPrenos(int lngOpsId, bool* greska) {
     if (lngOpsId <= 0) return 0;
     Vidi(lngOpsId);
-    if (!ImaTekuciSlog(rsJedno) || polje(rsJedno, "Ops_Sifra").isEmpty()) return 0;
-    const int id = NadjiOpsIdPoSifri(polje(rsJedno, "Ops_Sifra"), true);
+    if (!ImaTekuciSlog(rsJedno) || poljeOpstine(rsJedno, "Ops_Sifra").isEmpty()) return 0;
+    const int id = NadjiOpsIdPoSifri(poljeOpstine(rsJedno, "Ops_Sifra"), true);
     if (id >= 1) return id;
     if (id == 0) return neuspeh(greska);
     const int novi = NapraviOpstinuNaServeruZaPrenos(lngOpsId);
@@ -129,12 +130,13 @@ int clsOpstine::NapraviOpstinuNaServeruZaPrenos(int lngOpsId) {
         if (!ImaTekuciSlog(rsJedno)) return 0;
         return dba_.RunSPReturnIntegerZaPrenos(
             QStringLiteral("s_Opstine_Dodaj"),
-            {tekst("@Sifra", 10, polje(rsJedno, "Ops_Sifra")),
-             tekst("@Naziv", 70, polje(rsJedno, "Ops_NAZIV")),
+            {tekst("@Sifra", 10, poljeOpstine(rsJedno, "Ops_Sifra")),
+             tekst("@Naziv", 70, poljeOpstine(rsJedno, "Ops_NAZIV")),
              broj("@Samodoprinos", iznos(rsJedno, "Ops_Samodoprinos")),
-             tekst("@TekuciRacun", 30, polje(rsJedno, "Ops_Tekuci_Racun"))});
+             tekst("@TekuciRacun", 30, poljeOpstine(rsJedno, "Ops_Tekuci_Racun"))});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NapraviOpstinuNaServeruZaPrenos"));
+        modOpsti::PrijaviGresku(e, kIzvorOpstine,
+                                QStringLiteral("NapraviOpstinuNaServeruZaPrenos"));
         return 0;
     }
 }
@@ -147,7 +149,7 @@ int clsOpstine::VidiNaServeruZaPrenos(int lngOpsIdPrenos) {
     try {
         vidiNaPrenosu(lngOpsIdPrenos);
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("VidiNaServeruZaPrenos"));
+        modOpsti::ZanemariGresku(kIzvorOpstine, QStringLiteral("VidiNaServeruZaPrenos"));
     }
     return 0;
 }
@@ -159,11 +161,11 @@ int clsOpstine::NadjiOpsIdUAgenciji(int lngOpsIdPrenos, bool* greska) {
     } catch (const std::exception& e) {
         // The transfer database could not be read: not the same as a municipality that is not
         // there.
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiOpsIdUAgenciji"));
+        modOpsti::PrijaviGresku(e, kIzvorOpstine, QStringLiteral("NadjiOpsIdUAgenciji"));
         return neuspeh(greska);
     }
-    if (!ImaTekuciSlog(rsJedno) || polje(rsJedno, "Ops_Sifra").isEmpty()) return 0;
-    const int id = NadjiOpsIdPoSifri(polje(rsJedno, "Ops_Sifra"), false);
+    if (!ImaTekuciSlog(rsJedno) || poljeOpstine(rsJedno, "Ops_Sifra").isEmpty()) return 0;
+    const int id = NadjiOpsIdPoSifri(poljeOpstine(rsJedno, "Ops_Sifra"), false);
     if (id >= 1) return id;
     if (id == 0) return neuspeh(greska);
     const int novi = NapraviOpstinuUAgenciji();
@@ -175,13 +177,13 @@ int clsOpstine::NapraviOpstinuUAgenciji() {
         if (!ImaTekuciSlog(rsJedno)) return 0;
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Opstine_Dodaj"),
-            {ceo("@OpsIdFilijala", 0), tekst("@Sifra", 10, polje(rsJedno, "Ops_Sifra")),
-             tekst("@Naziv", 70, polje(rsJedno, "Ops_NAZIV")),
+            {ceo("@OpsIdFilijala", 0), tekst("@Sifra", 10, poljeOpstine(rsJedno, "Ops_Sifra")),
+             tekst("@Naziv", 70, poljeOpstine(rsJedno, "Ops_NAZIV")),
              broj("@Samodoprinos", iznos(rsJedno, "Ops_Samodoprinos")),
-             tekst("@TekuciRacun", 30, polje(rsJedno, "Ops_Tekuci_Racun")),
+             tekst("@TekuciRacun", 30, poljeOpstine(rsJedno, "Ops_Tekuci_Racun")),
              tekst("@PozivNaBrojSufiks", 50, QString())});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NapraviOpstinuUAgenciji"));
+        modOpsti::PrijaviGresku(e, kIzvorOpstine, QStringLiteral("NapraviOpstinuUAgenciji"));
         return 0;
     }
 }

@@ -2,15 +2,15 @@
 // their declarations: lists and views with the names they deliver, the searches of the
 // transfers, and the adds that differ.
 #include "data/KatalogProcedura.h"
+#include "data/Tekst.h"
 #include "masterdata/mesta/SifarniciMesta.h"
 
 namespace zorel::masterdata::mesta {
 namespace {
 
-void reg(const char* ime, Procedura p) {
+void regMestaProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
-QString s(const char* t) { return QLatin1String(t); }
 
 bool ima(const PozivProcedure& p, const char* ime) {
     for (const auto& par : p.parametri())
@@ -20,7 +20,7 @@ bool ima(const PozivProcedure& p, const char* ime) {
 
 // PL: how many legal persons have the place (none shows nothing); MESTO: the place as the
 // address book prints it.
-const QString kMesta =
+const QString kMestaMestaProcedures =
     s("SELECT m.Mes_Id, m.MES_NAZIV, m.Mes_Postanski_Broj, m.Mes_Oznaka, m.Drz_Id, d.Drz_NAZIV, "
       "d.Drz_Oznaka, "
       "m.Pod_Id, p.Pod_NAZIV, ");
@@ -28,32 +28,32 @@ const QString kMestaIz =
     s(" FROM Mesta m LEFT JOIN Drzave d ON d.Drz_Id = m.Drz_Id "
       "LEFT JOIN Podrucja p ON p.Pod_Id = m.Pod_Id ");
 
-const QString kOpstine =
+const QString kOpstineMestaProcedures =
     s("SELECT o.Ops_Id, o.Ops_Sifra, o.Ops_NAZIV, o.Ops_Samodoprinos, o.Ops_Tekuci_Racun, "
       "o.Ops_Poziv_Na_Broj_Sufiks, o.Ops_Id_Filijala, f.Ops_NAZIV AS Filijala_NAZIV "
       "FROM Opstine o LEFT JOIN Opstine f ON f.Ops_Id = o.Ops_Id_Filijala ");
 
-const QString kMZ =
+const QString kMZMestaProcedures =
     s("SELECT z.Mz_Id, z.Ops_Id, z.Mz_Sifra, z.Mz_Naziv, o.Ops_NAZIV AS Ops_Naziv, "
       "z.Mz_Tekuci_Racun, "
       "z.Mz_Poziv_Na_Broj, z.Mz_Samodoprinos FROM Mesne_Zajednice z LEFT JOIN Opstine o ON "
       "o.Ops_Id = z.Ops_Id ");
 
 void registrujMesta() {
-    reg("s_Mesta_Lista", [](PozivProcedure& p) {
+    regMestaProcedures("s_Mesta_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
-            kMesta +
+            kMestaMestaProcedures +
             s("NULLIF((SELECT COUNT(*) FROM Pravna_Lica l WHERE l.Mes_Id = m.Mes_Id), 0) AS PL") +
             kMestaIz + s("ORDER BY m.Mes_Id")));
     });
-    reg("s_Mesta_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kMesta +
+    regMestaProcedures("s_Mesta_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kMestaMestaProcedures +
                                s("TRIM(COALESCE(m.Mes_Postanski_Broj, '') || ' ' || "
                                  "COALESCE(m.MES_NAZIV, '')) AS MESTO") +
                                kMestaIz + s("WHERE m.Mes_Id = :id"),
                            {{s("id"), p.p(s("@MesId"))}}));
     });
-    reg("s_Mesta_Dodaj", [](PozivProcedure& p) {
+    regMestaProcedures("s_Mesta_Dodaj", [](PozivProcedure& p) {
         // The partner card names a place by name and postal code only: it takes the place
         // that has both, and adds it when there is none.
         if (!ima(p, "@DrzId")) {
@@ -74,19 +74,21 @@ void registrujMesta() {
              {s("p"), p.pNull(s("@PodId"))}}));
     });
     // Of several places with the code, the first added.
-    reg("s_Mesta_Nadji_Po_Postanskom_Broju", [](PozivProcedure& p) {
+    regMestaProcedures("s_Mesta_Nadji_Po_Postanskom_Broju", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(s("SELECT Min(Mes_Id) FROM Mesta WHERE Mes_Postanski_Broj = :b"),
                                 {{s("b"), p.pText(s("@PostanskiBroj"))}}));
     });
 }
 
 void registrujOpstine() {
-    reg("s_Opstine_Lista",
-        [](PozivProcedure& p) { p.vratiSkup(p.upit(kOpstine + s("ORDER BY o.Ops_Id"))); });
-    reg("s_Opstine_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kOpstine + s("WHERE o.Ops_Id = :id"), {{s("id"), p.p(s("@OpsId"))}}));
+    regMestaProcedures("s_Opstine_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kOpstineMestaProcedures + s("ORDER BY o.Ops_Id")));
     });
-    reg("s_Opstine_Dodaj", [](PozivProcedure& p) {
+    regMestaProcedures("s_Opstine_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kOpstineMestaProcedures + s("WHERE o.Ops_Id = :id"),
+                           {{s("id"), p.p(s("@OpsId"))}}));
+    });
+    regMestaProcedures("s_Opstine_Dodaj", [](PozivProcedure& p) {
         // The first municipality has no other to be served by: it is its own branch.
         const bool prva = !p.skalar(s("SELECT Min(Ops_Id) FROM Opstine")).isValid();
         const QVariant filijala = p.pNull(s("@OpsIdFilijala"));
@@ -105,7 +107,7 @@ void registrujOpstine() {
                      {{s("id"), id}});
         p.postaviIzlaz(id);
     });
-    reg("s_Opstine_Nadji_Po_Sifri", [](PozivProcedure& p) {
+    regMestaProcedures("s_Opstine_Nadji_Po_Sifri", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(s("SELECT Min(Ops_Id) FROM Opstine WHERE Ops_Sifra = :s"),
                                 {{s("s"), p.pText(s("@Sifra"))}}));
     });
@@ -113,15 +115,17 @@ void registrujOpstine() {
 
 void registrujMZ() {
     // -1 (or none): the communities of every municipality.
-    reg("s_Mesne_Zajednice_Lista", [](PozivProcedure& p) {
+    regMestaProcedures("s_Mesne_Zajednice_Lista", [](PozivProcedure& p) {
         const int ops = p.pInt(s("@OpsId"));
         if (ops > 0)
-            p.vratiSkup(p.upit(kMZ + s("WHERE z.Ops_Id = :o ORDER BY z.Mz_Id"), {{s("o"), ops}}));
+            p.vratiSkup(p.upit(kMZMestaProcedures + s("WHERE z.Ops_Id = :o ORDER BY z.Mz_Id"),
+                               {{s("o"), ops}}));
         else
-            p.vratiSkup(p.upit(kMZ + s("ORDER BY z.Mz_Id")));
+            p.vratiSkup(p.upit(kMZMestaProcedures + s("ORDER BY z.Mz_Id")));
     });
-    reg("s_Mesne_Zajednice_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kMZ + s("WHERE z.Mz_Id = :id"), {{s("id"), p.p(s("@MzId"))}}));
+    regMestaProcedures("s_Mesne_Zajednice_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(kMZMestaProcedures + s("WHERE z.Mz_Id = :id"), {{s("id"), p.p(s("@MzId"))}}));
     });
 }
 

@@ -17,7 +17,7 @@ namespace zorel {
 namespace {
 using namespace modStandardneFunkcije;
 const QString kNaslovProvere = QStringLiteral("OJi");
-const QString kNaslov = QStringLiteral("OJ");
+const QString kNaslovOJDet = QStringLiteral("OJ");
 }  // namespace
 
 F_OJ_Det::F_OJ_Det(QWidget* parent)
@@ -100,7 +100,8 @@ void F_OJ_Det::Snimi() {
     const QString oznaka = modFont::WinUUnicode(txtOznaka->text());
     if (EditMod == 2) {
         const int id = oj_.Dodaj(txtSifra->text(), naziv, opis, oznaka, tojId_, OJ_Id_Roditelj);
-        if (id == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+        if (id == -1)
+            return modOpsti::PrikaziGresku(kNaslovOJDet, QStringLiteral("Greska pri unosu"));
         if (id > 0) Oj_Id = id;
         accept();
     } else if (EditMod == 1) {

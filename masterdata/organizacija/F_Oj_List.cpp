@@ -27,7 +27,7 @@
 namespace zorel {
 namespace {
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("OJ");
+const QString kNaslovOjList = QStringLiteral("OJ");
 const QString kNaslovForme = QStringLiteral(" Struktura preduzeca - organizacione jedinice");
 }  // namespace
 
@@ -176,7 +176,7 @@ void F_Oj_List::Komanda(const QString& kljuc) {
     } else if (kljuc == QLatin1String("NiziNivo") || kljuc == QLatin1String("tlbNizi")) {
         if (prazno || !izabran)
             return void(modOpsti::PrikaziPoruku(
-                2, 2, kNaslov,
+                2, 2, kNaslovOjList,
                 QStringLiteral("Za unos prve OJ-e iskoristite opciju 'Ubaci u isti nivo'")));
         dodaj(idCvora(izabran));
     } else if (prazno || !izabran) {
@@ -215,12 +215,12 @@ void F_Oj_List::izmeni(int editMod) {
 }
 
 void F_Oj_List::brisi() {
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovOjList, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     QTreeWidgetItem* c = TreeView1->currentItem();
     if (!oj_.Brisi(idCvora(c)))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovOjList, QStringLiteral("Neuspe{no brisanje"));
     delete c;
 }
 

@@ -16,7 +16,7 @@ void registrujProcedure();
 
 namespace {
 template <class F>
-void forma(const char* ime) {
+void formaOrganizacijaRegistracija(const char* ime) {
     modMetod::registruj(QLatin1String(ime), {[] { return new F; }, {QStringLiteral("Show")}});
 }
 }  // namespace
@@ -30,9 +30,9 @@ void Registruj() {
     // After the partners' procedures: the unit list here carries the tree's columns.
     registrujProcedure();
     sifarnici::registruj(zorel::organizacija::Oprema());
-    forma<F_Oj_List>("F_Oj_List");
-    forma<F_OJ_Det>("F_OJ_Det");
-    forma<F_OJ_Izbor>("F_OJ_Izbor");
+    formaOrganizacijaRegistracija<F_Oj_List>("F_Oj_List");
+    formaOrganizacijaRegistracija<F_OJ_Det>("F_OJ_Det");
+    formaOrganizacijaRegistracija<F_OJ_Izbor>("F_OJ_Izbor");
     IzborOkvir::registruj(&F_Toj_Izbor::opis, {QStringLiteral("Show")});
     IzborOkvir::registruj(F_Magacin_Izbor, {QStringLiteral("Show")});
 }

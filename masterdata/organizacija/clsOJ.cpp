@@ -9,7 +9,7 @@
 
 namespace zorel {
 namespace {
-const QString kIzvor = QStringLiteral("BUS.Organizacione_Jedinice");
+const QString kIzvorOJ = QStringLiteral("BUS.Organizacione_Jedinice");
 
 RecordSet bezRedova() {
     return RecordSet::napravi({{QStringLiteral("Oj_Id"), AdoTip::adInteger, 4},
@@ -22,8 +22,9 @@ using parametri::firma;
 using parametri::tekst;
 
 // The six values of the add and change after the leading ids.
-modOpsti::ListaParametara podaci(int tojId, int roditelj, const QString& sifra,
-                                 const QString& naziv, const QString& opis, const QString& oznaka) {
+modOpsti::ListaParametara podaciOJ(int tojId, int roditelj, const QString& sifra,
+                                   const QString& naziv, const QString& opis,
+                                   const QString& oznaka) {
     return {ceo("@TojId", tojId),       ceo("@OjIdRoditelj", roditelj),
             tekst("@Sifra", 40, sifra), tekst("@Naziv", 250, naziv),
             tekst("@Opis", 100, opis),  tekst("@Oznaka", 5, oznaka)};
@@ -37,7 +38,7 @@ clsOJ::~clsOJ() {
 
 bool clsOJ::lista(const char* procedura, const char* clan, const modOpsti::ListaParametara& l,
                   RecordSet& u) {
-    u = modOpsti::Tiho(kIzvor, clan, RecordSet(),
+    u = modOpsti::Tiho(kIzvorOJ, clan, RecordSet(),
                        [&] { return dba_.RunSPReturnRS(QLatin1String(procedura), l); });
     return u.IsOpen();
 }
@@ -83,10 +84,10 @@ int clsOJ::Dodaj(const QString& strSifra, const QString& strNaziv, const QString
                  const QString& strOznaka, int lngTojId, int lngOjIDRoditelj) {
     try {
         modOpsti::ListaParametara l{firma()};
-        l += podaci(lngTojId, lngOjIDRoditelj, strSifra, strNaziv, strOpis, strOznaka);
+        l += podaciOJ(lngTojId, lngOjIDRoditelj, strSifra, strNaziv, strOpis, strOznaka);
         return dba_.RunSPReturnInteger(QStringLiteral("s_OJ_Dodaj"), l);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorOJ, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -96,11 +97,11 @@ bool clsOJ::Izmeni(int lngOjId, const QString& strSifra, const QString& strNaziv
                    int lngOjIDRoditelj) {
     try {
         modOpsti::ListaParametara l{ceo("@OJId", lngOjId)};
-        l += podaci(lngTojId, lngOjIDRoditelj, strSifra, modFont::WinUUnicode(strNaziv), strOpis,
-                    strOznaka);
+        l += podaciOJ(lngTojId, lngOjIDRoditelj, strSifra, modFont::WinUUnicode(strNaziv), strOpis,
+                      strOznaka);
         return dba_.RunSP(QStringLiteral("s_OJ_Izmeni"), l);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
+        modOpsti::PrijaviGresku(e, kIzvorOJ, QStringLiteral("Izmeni"));
         return false;
     }
 }
@@ -109,7 +110,7 @@ bool clsOJ::Brisi(int lngOjId) {
     try {
         return dba_.RunSP(QStringLiteral("s_OJ_Brisi"), {ceo("@OJId", lngOjId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Brisi"));
+        modOpsti::ZanemariGresku(kIzvorOJ, QStringLiteral("Brisi"));
         return false;
     }
 }
@@ -121,7 +122,7 @@ int clsOJ::NadjiPoSifri(const QString& strSifra, bool blnNaDislociranojBazi) {
                    ? dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_OJ_Nadji_Po_Sifri"), l)
                    : dba_.RunSPReturnInteger(QStringLiteral("s_OJ_Nadji_Po_Sifri"), l);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiPoSifri"));
+        modOpsti::PrijaviGresku(e, kIzvorOJ, QStringLiteral("NadjiPoSifri"));
         return 0;
     }
 }

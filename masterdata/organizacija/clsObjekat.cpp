@@ -7,11 +7,12 @@
 
 namespace zorel {
 namespace {
-const QString kIzvor = QStringLiteral("BUS.Gradjevinski_Objekti");
+const QString kIzvorObjekat = QStringLiteral("BUS.Gradjevinski_Objekti");
 
 using parametri::ceo;
 
-modOpsti::ListaParametara podaci(int mesId, int redBr, const QString& naziv, const QString& opis) {
+modOpsti::ListaParametara podaciObjekat(int mesId, int redBr, const QString& naziv,
+                                        const QString& opis) {
     return {ceo("@MesId", mesId), ceo("@RedBr", redBr), parametri::tekst("@Naziv", 100, naziv),
             parametri::tekst("@Opis", 500, opis)};
 }
@@ -27,7 +28,7 @@ bool clsObjekat::Izlistaj() {
         rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Gradjevinski_Objekti_Lista"),
                                      {parametri::firma()});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
+        modOpsti::ZanemariGresku(kIzvorObjekat, QStringLiteral("Izlistaj"));
         rsLista = RecordSet();
     }
     return rsLista.IsOpen();
@@ -38,7 +39,7 @@ bool clsObjekat::Vidi(int lngObjId) {
         rsJedno = dba_.RunSPReturnRS(QStringLiteral("s_Gradjevinski_Objekti_Vidi"),
                                      {ceo("@ObjId", lngObjId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Vidi"));
+        modOpsti::ZanemariGresku(kIzvorObjekat, QStringLiteral("Vidi"));
         rsJedno = RecordSet();
     }
     return rsJedno.IsOpen();
@@ -46,11 +47,11 @@ bool clsObjekat::Vidi(int lngObjId) {
 
 int clsObjekat::Dodaj(int lngMesId, int lngRedBr, const QString& strNaziv, const QString& strOpis) {
     try {
-        modOpsti::ListaParametara l = podaci(lngMesId, lngRedBr, strNaziv, strOpis);
+        modOpsti::ListaParametara l = podaciObjekat(lngMesId, lngRedBr, strNaziv, strOpis);
         l.prepend(parametri::firma());
         return dba_.RunSPReturnInteger(QStringLiteral("s_Gradjevinski_Objekti_Dodaj"), l);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorObjekat, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -58,11 +59,11 @@ int clsObjekat::Dodaj(int lngMesId, int lngRedBr, const QString& strNaziv, const
 bool clsObjekat::Izmeni(int lngObjId, int lngMesId, int lngRedBr, const QString& strNaziv,
                         const QString& strOpis) {
     try {
-        modOpsti::ListaParametara l = podaci(lngMesId, lngRedBr, strNaziv, strOpis);
+        modOpsti::ListaParametara l = podaciObjekat(lngMesId, lngRedBr, strNaziv, strOpis);
         l.prepend(ceo("@ObjId", lngObjId));
         return dba_.RunSP(QStringLiteral("s_Gradjevinski_Objekti_Izmeni"), l);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
+        modOpsti::PrijaviGresku(e, kIzvorObjekat, QStringLiteral("Izmeni"));
         return false;
     }
 }
@@ -72,7 +73,7 @@ bool clsObjekat::Brisi(int lngObjId) {
         return dba_.RunSP(QStringLiteral("s_Gradjevinski_Objekti_Brisi"),
                           {ceo("@ObjId", lngObjId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Brisi"));
+        modOpsti::ZanemariGresku(kIzvorObjekat, QStringLiteral("Brisi"));
         return false;
     }
 }

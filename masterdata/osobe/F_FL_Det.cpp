@@ -38,7 +38,7 @@ namespace {
 using namespace modStandardneFunkcije;
 
 // The first day of the picker stands for "no date".
-const QDate kBezDatuma(1899, 12, 30);
+const QDate kBezDatumaFLDet(1899, 12, 30);
 
 const forma::PoljeKopije kPoljaRacuna[] = {
     {"Tr_Id", AdoTip::adInteger, 4},       {"Bank_Id", AdoTip::adInteger, 4},
@@ -63,7 +63,7 @@ const forma::KolonaGrida kKoloneTelefona[] = {{"Tt_Naziv", "Tip"},
 
 using forma::Prikaz;
 // The card's controls and the person's fields; sex and marital status are option pairs.
-const forma::PoljeForme kPolja[] = {
+const forma::PoljeForme kPoljaFLDet[] = {
     {"txtSifra", "FL_Sifra"},
     {"txtPrezime", "FL_PREZIME", Prikaz::Unicode},
     {"txtImeOca", "Fl_Ime_Oca", Prikaz::Unicode},
@@ -113,7 +113,7 @@ F_FL_Det::F_FL_Det(QWidget* parent)
     lblSUP =
         new VezaPolje("lblSUP", "cmdSUP", {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"},
                       this, &F_FL_Det::cmdSUP_Click);
-    dtpDatRodj = new DatumPolje(QStringLiteral("dtpDatRodj"), kBezDatuma);
+    dtpDatRodj = new DatumPolje(QStringLiteral("dtpDatRodj"), kBezDatumaFLDet);
     lblMestoRodjenja = new VezaPolje("lblMestoRodjenja", "cmdMestoRodjenja",
                                      {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"}, this,
                                      &F_FL_Det::cmdMestoRodjenja_Click);
@@ -245,7 +245,7 @@ void F_FL_Det::Procitaj() {
 }
 
 void F_FL_Det::novaOsoba() {
-    forma::prikazi(*this, kPolja, kFizickoLice, FizickoLice());
+    forma::prikazi(*this, kPoljaFLDet, kFizickoLice, FizickoLice());
     txtSifra->setText(DajSledecuSifru(QStringLiteral("Fizicka_Lica"), QStringLiteral("Fl_Sifra"),
                                       {}, 5, QString(), QString(), QStringLiteral("0"), true));
     optMuski->setChecked(true);
@@ -259,7 +259,7 @@ void F_FL_Det::ucitajOsobu() {
         return;
     }
     const FizickoLice z = FizickoLice::izReda(fl.rsJedno);
-    forma::prikazi(*this, kPolja, kFizickoLice, z, &fl.rsJedno);
+    forma::prikazi(*this, kPoljaFLDet, kFizickoLice, z, &fl.rsJedno);
     (z.blnPol ? optMuski : optZenski)->setChecked(true);
     (z.blnBracnoStanje ? optUBraku : optVanBraka)->setChecked(true);
 }
@@ -295,7 +295,7 @@ void F_FL_Det::Snimi() {
                                        QStringLiteral("Ime niste uneli !"));
 
     FizickoLice z;
-    forma::procitaj(*this, kPolja, kFizickoLice, z);
+    forma::procitaj(*this, kPoljaFLDet, kFizickoLice, z);
     z.blnPol = optMuski->isChecked();
     z.blnBracnoStanje = optUBraku->isChecked();
     clsFizickaLica_BUS fl;

@@ -26,7 +26,7 @@ using namespace modStandardneFunkcije;
 
 const QString kNaslovBrisanja = S("Fizicko lice");
 
-Registar::Opis opisRegistra() {
+Registar::Opis opisRegistraFLList() {
     Registar::Opis o{.ime = S("F_FL_List"), .naslov = S("Fizi~ka lica")};
     o.kolone = {{S("FL_SIFRA"), S("[ifra"), 700},
                 {S("FL_Prezime"), S("Prezime"), 2000},
@@ -96,7 +96,7 @@ void prepisi(const RecordSet& izvor, RecordSet& rs) {
 
 }  // namespace
 
-F_FL_List::F_FL_List(QWidget* parent) : Registar(opisRegistra(), parent) {
+F_FL_List::F_FL_List(QWidget* parent) : Registar(opisRegistraFLList(), parent) {
     setWindowTitle(S(" Fizicka lica"));
     napraviMeni();
 }
@@ -302,3 +302,5 @@ void F_FL_List::keyPressEvent(QKeyEvent* e) {
 }
 
 }  // namespace zorel
+
+#undef S

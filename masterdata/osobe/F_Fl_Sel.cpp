@@ -25,13 +25,13 @@ namespace {
 
 using namespace PoljaSelekcije;
 // The pickers show the zero date as blank.
-const QDate kBezDatuma(1899, 12, 30);
+const QDate kBezDatumaFlSel(1899, 12, 30);
 
-bool imaDatum(const QDate& d) { return d.isValid() && d > kBezDatuma; }
+bool imaDatum(const QDate& d) { return d.isValid() && d > kBezDatumaFlSel; }
 
 QDateEdit* birac(const char* ime) {
-    auto* d = new DatumPolje(QLatin1String(ime), kBezDatuma);
-    d->setDate(kBezDatuma);
+    auto* d = new DatumPolje(QLatin1String(ime), kBezDatumaFlSel);
+    d->setDate(kBezDatumaFlSel);
     return d;
 }
 
@@ -121,7 +121,7 @@ void F_Fl_Sel::Ucitaj() {
 }
 
 void F_Fl_Sel::postaviDatum(bool od, const QDate& d) {
-    (od ? dtpRodjOd : dtpRodjDo)->setDate(imaDatum(d) ? d : kBezDatuma);
+    (od ? dtpRodjOd : dtpRodjDo)->setDate(imaDatum(d) ? d : kBezDatumaFlSel);
 }
 
 QDate F_Fl_Sel::datum(bool od) const {

@@ -12,7 +12,7 @@ namespace {
 
 // The person's card; the pick list knows only of new legal persons, so afterwards it is read
 // from the database, or the person would not show.
-void kartica(IzborOkvir& f, int editMod, int flId) {
+void karticaPLFLIzbor(IzborOkvir& f, int editMod, int flId) {
     const int sacuvan =
         IzborOkvir::prikaziKarticu(QStringLiteral("F_FL_Det"), "Fl_Id", editMod, flId);
     if (sacuvan < 0) return;
@@ -28,12 +28,12 @@ IzborOkvir::Opis OpisIzboraPLFL(const QString& ime, std::vector<IzborOkvir::Kolo
     IzborOkvir::Opis o = OpisIzboraPartnera(
         ime, std::move(kolone), std::move(pretrage),
         {{"Command4", QStringLiteral("Unos novog fizi~kog lica"),
-          [](IzborOkvir& f) { kartica(f, 2, 0); }},
+          [](IzborOkvir& f) { karticaPLFLIzbor(f, 2, 0); }},
          {"Command3", QStringLiteral("Izmena fizi~kog lica"),
           [](IzborOkvir& f) {
               const int flId =
                   int(modStandardneFunkcije::DajBrojPolja0(PoljeIzbora(f.tekuci(), "Fl_Id")));
-              if (flId > 0) kartica(f, 1, flId);
+              if (flId > 0) karticaPLFLIzbor(f, 1, flId);
           }}},
         QStringLiteral("Izmena pravnog lica"), QStringLiteral("Unos novog pravnog lica"));
     o.naslov = QStringLiteral(" Izbor pravnog/fizickog lica");

@@ -12,13 +12,13 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-using Zapis = FizickoLice;
-const QString kIzvor = QStringLiteral("BUS.FizickaLica");
+using ZapisFizickaLicaBUS = FizickoLice;
+const QString kIzvorFizickaLicaBUS = QStringLiteral("BUS.FizickaLica");
 
 // A member through a new data object: a run-time error is reported and gives `greska`.
 template <class R, class F>
 R clan(const char* ime, R greska, F&& f) {
-    return modOpsti::Prijavljeno(kIzvor, ime, std::move(greska), [&] {
+    return modOpsti::Prijavljeno(kIzvorFizickaLicaBUS, ime, std::move(greska), [&] {
         clsFizickaLica_DAL dal;
         return f(dal);
     });
@@ -33,18 +33,20 @@ bool lista(const char* ime, RecordSet& rs, F&& f) {
     });
 }
 
-Zapis zapisOsobe(const QString& strSifra, const QString& strPrezime, const QString& strImeOca,
-                 const QString& strIme, const QString& strAdresa, const QString& strJMBG,
-                 const QString& strBrojLK, const QString& strLBO, const QDateTime& dtDatumRodjenja,
-                 const QString& strTel, const QString& strMobilni, const QString& strEmail,
-                 bool blnZaposlen, bool blnPol, bool blnBracnoStanje, const QString& strNapomena,
-                 int lngMesId, int lngOpsId, int lngMzId, int lngMesIdRodjenja, int lngMesIdSUP,
-                 int lngPlIdFirma) {
-    return Zapis{lngMesId,        lngOpsId,   lngMzId,    lngMesIdRodjenja, lngMesIdSUP,
-                 lngPlIdFirma,    strSifra,   strPrezime, strImeOca,        strIme,
-                 strAdresa,       strJMBG,    strBrojLK,  strLBO,           dtDatumRodjenja,
-                 strTel,          strMobilni, strEmail,   blnZaposlen,      blnPol,
-                 blnBracnoStanje, strNapomena};
+ZapisFizickaLicaBUS zapisOsobe(const QString& strSifra, const QString& strPrezime,
+                               const QString& strImeOca, const QString& strIme,
+                               const QString& strAdresa, const QString& strJMBG,
+                               const QString& strBrojLK, const QString& strLBO,
+                               const QDateTime& dtDatumRodjenja, const QString& strTel,
+                               const QString& strMobilni, const QString& strEmail, bool blnZaposlen,
+                               bool blnPol, bool blnBracnoStanje, const QString& strNapomena,
+                               int lngMesId, int lngOpsId, int lngMzId, int lngMesIdRodjenja,
+                               int lngMesIdSUP, int lngPlIdFirma) {
+    return ZapisFizickaLicaBUS{
+        lngMesId,    lngOpsId,   lngMzId,         lngMesIdRodjenja, lngMesIdSUP, lngPlIdFirma,
+        strSifra,    strPrezime, strImeOca,       strIme,           strAdresa,   strJMBG,
+        strBrojLK,   strLBO,     dtDatumRodjenja, strTel,           strMobilni,  strEmail,
+        blnZaposlen, blnPol,     blnBracnoStanje, strNapomena};
 }
 
 // The person's place on the transfer database (-1: none to match); false after a reported
@@ -185,7 +187,7 @@ int clsFizickaLica_BUS::NadjiFlIdNaServeruZaPrenos(int lngFlId) {
             if (greskaOpstine) return 0;
         }
         // No LBO, local community, birth place, police station or employer is carried.
-        Zapis z = FizickoLice::izReda(r);
+        ZapisFizickaLicaBUS z = FizickoLice::izReda(r);
         z.strJMBG = jmbg;
         z.strLBO.clear();
         z.lngMesId = mesId;

@@ -10,7 +10,7 @@ namespace {
 
 using parametri::ceo;
 
-const QString kIzvor = QStringLiteral("BUS.FizickaLica");
+const QString kIzvorFizickaLicaBUSRegistar = QStringLiteral("BUS.FizickaLica");
 
 }  // namespace
 
@@ -19,7 +19,8 @@ int clsFizickaLica_BUS::DajFirmuZaposlenja(int lngRadId) {
         return DBAccess().RunSPReturnInt(QStringLiteral("s_FL_Firma_Zaposlenja"),
                                          {ceo("@RadId", lngRadId)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajFirmuZaposlenja"));
+        modOpsti::PrijaviGresku(e, kIzvorFizickaLicaBUSRegistar,
+                                QStringLiteral("DajFirmuZaposlenja"));
         return -1;
     }
 }
@@ -35,7 +36,8 @@ bool clsFizickaLica_BUS::PrebaciZaposlenje(int lngRadId, int lngKomId) {
         t.Potvrdi();
         return true;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("PrebaciZaposlenje"));
+        modOpsti::PrijaviGresku(e, kIzvorFizickaLicaBUSRegistar,
+                                QStringLiteral("PrebaciZaposlenje"));
         return false;
     }
 }

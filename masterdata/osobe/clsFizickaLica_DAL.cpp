@@ -12,9 +12,11 @@ using parametri::ceo;
 using parametri::tekstBezSecenja;
 
 using Lista = DBAccess::Lista;
-const QString kIzvor = QStringLiteral("DAL.FizickaLica");
+const QString kIzvorFizickaLicaDAL = QStringLiteral("DAL.FizickaLica");
 
-bool imaDatum(const QDateTime& d) { return d.isValid() && d.date() > QDate(1899, 12, 30); }
+bool imaDatumFizickaLicaDAL(const QDateTime& d) {
+    return d.isValid() && d.date() > QDate(1899, 12, 30);
+}
 
 // The values in the order of s_FL_Dodaj. The add passes the zero date for no birth date, the
 // change NULL; the transfer database gets no employer.
@@ -23,8 +25,8 @@ Lista parametriOsobe(const FizickoLice& z, bool izmena, bool saFirmom) {
     for (Parametar& p : zapis::parametri(z, kFizickoLice, zapis::Secenje::Ne)) {
         if (p.ime == QLatin1String("@PlIdFirma") && !saFirmom) continue;
         if (p.ime == QLatin1String("@DatumRodjenja"))
-            p.vrednost = imaDatum(z.dtDatumRodjenja) ? QVariant(z.dtDatumRodjenja)
-                         : izmena                    ? QVariant()
+            p.vrednost = imaDatumFizickaLicaDAL(z.dtDatumRodjenja) ? QVariant(z.dtDatumRodjenja)
+                         : izmena                                  ? QVariant()
                                   : QVariant(modStandardneFunkcije::NultiDatum());
         l << p;
     }
@@ -34,14 +36,14 @@ Lista parametriOsobe(const FizickoLice& z, bool izmena, bool saFirmom) {
 // A record-set member: failures are ignored and give no record set.
 template <class F>
 RecordSet skup(const char* clan, F&& f) {
-    return modOpsti::Tiho(kIzvor, clan, RecordSet(), std::forward<F>(f));
+    return modOpsti::Tiho(kIzvorFizickaLicaDAL, clan, RecordSet(), std::forward<F>(f));
 }
 
 // A scalar member: failures are reported and give 0.
 template <class F>
 int skalar(const char* clan, F&& f, bool* greska = nullptr) {
     if (greska) *greska = true;
-    return modOpsti::Prijavljeno(kIzvor, clan, 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorFizickaLicaDAL, clan, 0, [&] {
         const int r = f();
         if (greska) *greska = false;
         return r;
@@ -51,7 +53,7 @@ int skalar(const char* clan, F&& f, bool* greska = nullptr) {
 // A member without result rows: false when the procedure failed; errors swallowed.
 template <class F>
 bool tiho(const char* clan, F&& f) {
-    return modOpsti::Tiho(kIzvor, clan, false, std::forward<F>(f));
+    return modOpsti::Tiho(kIzvorFizickaLicaDAL, clan, false, std::forward<F>(f));
 }
 
 }  // namespace
@@ -135,7 +137,7 @@ RecordSet clsFizickaLica_DAL::IzlistajDecu(int lngFlId) {
     try {
         return dba_.RunSPReturnRS(QStringLiteral("s_FL_Lista_Dece"), {ceo("@FlId", lngFlId)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzlistajDecu"));
+        modOpsti::PrijaviGresku(e, kIzvorFizickaLicaDAL, QStringLiteral("IzlistajDecu"));
         return RecordSet();
     }
 }

@@ -12,17 +12,17 @@ namespace {
 
 QString ime(const char* naziv) { return QLatin1Char('@') + QLatin1String(naziv); }
 
-Sql::Vez id(const PozivProcedure& p, const char* naziv) {
+Sql::Vez idOsobeProcedures(const PozivProcedure& p, const char* naziv) {
     return {QLatin1String(naziv), p.pNull(ime(naziv))};
 }
-Sql::Vez tekst(const PozivProcedure& p, const char* naziv, int sirina) {
+Sql::Vez tekstOsobeProcedures(const PozivProcedure& p, const char* naziv, int sirina) {
     const QString t = p.pText(ime(naziv)).left(sirina);
     return {QLatin1String(naziv), t.isEmpty() ? QVariant() : QVariant(t)};
 }
-Sql::Vez logicki(const PozivProcedure& p, const char* naziv) {
+Sql::Vez logickiOsobeProcedures(const PozivProcedure& p, const char* naziv) {
     return {QLatin1String(naziv), p.p(ime(naziv)).toBool()};
 }
-Sql::Vez datum(const PozivProcedure& p, const char* naziv) {
+Sql::Vez datumOsobeProcedures(const PozivProcedure& p, const char* naziv) {
     return {QLatin1String(naziv), p.pNull(ime(naziv))};
 }
 
@@ -58,15 +58,29 @@ const QString kVidi = QStringLiteral(
     "LEFT JOIN Pravna_Lica p ON p.Pl_Id = f.Pl_Id_Firma WHERE f.Fl_Id = :FlId");
 
 // The values of s_FL_Dodaj and s_FL_Izmeni, by column.
-Sql::Vezivanja vrednosti(const PozivProcedure& p) {
-    return {id(p, "MesId"),           id(p, "OpsId"),          id(p, "MzId"),
-            id(p, "MesIdRodjenja"),   id(p, "MesIdSUP"),       id(p, "PlIdFirma"),
-            tekst(p, "Sifra", 5),     tekst(p, "Prezime", 50), tekst(p, "ImeOca", 30),
-            tekst(p, "Ime", 30),      tekst(p, "Adresa", 50),  tekst(p, "JMBG", 13),
-            tekst(p, "BrojLK", 15),   tekst(p, "LBO", 11),     datum(p, "DatumRodjenja"),
-            tekst(p, "Tel", 30),      tekst(p, "Mobilni", 30), tekst(p, "Email", 100),
-            logicki(p, "Zaposlen"),   logicki(p, "Pol"),       logicki(p, "BracnoStanje"),
-            tekst(p, "Napomena", 255)};
+Sql::Vezivanja vrednostiOsobeProcedures(const PozivProcedure& p) {
+    return {idOsobeProcedures(p, "MesId"),
+            idOsobeProcedures(p, "OpsId"),
+            idOsobeProcedures(p, "MzId"),
+            idOsobeProcedures(p, "MesIdRodjenja"),
+            idOsobeProcedures(p, "MesIdSUP"),
+            idOsobeProcedures(p, "PlIdFirma"),
+            tekstOsobeProcedures(p, "Sifra", 5),
+            tekstOsobeProcedures(p, "Prezime", 50),
+            tekstOsobeProcedures(p, "ImeOca", 30),
+            tekstOsobeProcedures(p, "Ime", 30),
+            tekstOsobeProcedures(p, "Adresa", 50),
+            tekstOsobeProcedures(p, "JMBG", 13),
+            tekstOsobeProcedures(p, "BrojLK", 15),
+            tekstOsobeProcedures(p, "LBO", 11),
+            datumOsobeProcedures(p, "DatumRodjenja"),
+            tekstOsobeProcedures(p, "Tel", 30),
+            tekstOsobeProcedures(p, "Mobilni", 30),
+            tekstOsobeProcedures(p, "Email", 100),
+            logickiOsobeProcedures(p, "Zaposlen"),
+            logickiOsobeProcedures(p, "Pol"),
+            logickiOsobeProcedures(p, "BracnoStanje"),
+            tekstOsobeProcedures(p, "Napomena", 255)};
 }
 
 // What refers to a person: table and column.
@@ -100,10 +114,10 @@ void registrujProcedure() {
                 ":Prezime, :ImeOca, :Ime, :Adresa, :JMBG, :BrojLK, :LBO, :DatumRodjenja, :Tel, "
                 ":Mobilni, "
                 ":Email, :Zaposlen, :Pol, :BracnoStanje, :Napomena) RETURNING Fl_Id"),
-            vrednosti(p)));
+            vrednostiOsobeProcedures(p)));
     });
     KatalogProcedura::registruj(QStringLiteral("s_FL_Izmeni"), [](PozivProcedure& p) {
-        Sql::Vezivanja v = vrednosti(p);
+        Sql::Vezivanja v = vrednostiOsobeProcedures(p);
         v << Sql::Vez{QStringLiteral("FlId"), p.pInt(QStringLiteral("@FlId"))};
         p.izvrsi(
             QStringLiteral(
@@ -140,7 +154,7 @@ void registrujProcedure() {
     });
     // The first person with that JMBG; none for an empty JMBG.
     KatalogProcedura::registruj(QStringLiteral("s_FL_Daj_ID_Po_JMBGu"), [](PozivProcedure& p) {
-        const Sql::Vez jmbg = tekst(p, "JMBG", 13);
+        const Sql::Vez jmbg = tekstOsobeProcedures(p, "JMBG", 13);
         if (jmbg.vrednost.isNull()) return;
         p.postaviIzlaz(izlaz(p.skalar(
             QStringLiteral("SELECT MIN(Fl_Id) FROM Fizicka_Lica WHERE Fl_JMBG = :JMBG"), {jmbg})));
@@ -149,7 +163,7 @@ void registrujProcedure() {
         p.postaviIzlaz(
             p.skalar(QStringLiteral("INSERT INTO Deca (Fl_Id_Roditelj, Fl_Id_Dete) "
                                     "VALUES (:FlIdRoditelj, :FlIdDete) RETURNING Dec_Id"),
-                     {id(p, "FlIdRoditelj"), id(p, "FlIdDete")}));
+                     {idOsobeProcedures(p, "FlIdRoditelj"), idOsobeProcedures(p, "FlIdDete")}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_FL_Brisi_Dete"), [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Deca WHERE Dec_Id = :DecId"),

@@ -46,11 +46,11 @@ namespace {
 
 using namespace modStandardneFunkcije;
 
-const QString kNaslov = QStringLiteral("Pravno lice");
+const QString kNaslovPLDet = QStringLiteral("Pravno lice");
 const QString kMaticna = QStringLiteral("Mati~na firma");
 // The first day of the picker stands for "no date".
-const QDate kBezDatuma(1899, 12, 30);
-constexpr int kDuzinaSifre = 5;  // Pl_Sifra
+const QDate kBezDatumaPLDet(1899, 12, 30);
+constexpr int kDuzinaSifrePLDet = 5;  // Pl_Sifra
 
 using forma::Celija;
 using forma::KolonaGrida;
@@ -70,12 +70,12 @@ const std::vector<KolonaGrida> kKoloneVlasnika = {
     {"Fl_Naziv", "Prezime i ime", Celija::Zakljucana},
 };
 
-const std::vector<PoljeKopije> kPoljaRacuna = {
+const std::vector<PoljeKopije> kPoljaRacunaPLDet = {
     {"Tr_Id", adInteger, 4},     {"Bank_Id", adInteger, 4},    {"Tr_Red_Br", adInteger, 4},
     {"Banka", adVarWChar, 70},   {"Tr_Broj", adVarWChar, 30},  {"Tr_Za_Platu", adBoolean, 1},
     {"Tr_Iban", adVarWChar, 70}, {"Tr_Swift", adVarWChar, 70}, {"Tr_Za_Stampu", adBoolean, 1},
 };
-const std::vector<KolonaGrida> kKoloneRacuna = {
+const std::vector<KolonaGrida> kKoloneRacunaPLDet = {
     {"Tr_Red_Br", "Rbr", Celija::Izmena, true},
     {"Banka", "Banka", Celija::Dugme},
     {"Tr_Broj", "Broj", Celija::Izmena},
@@ -85,7 +85,7 @@ const std::vector<KolonaGrida> kKoloneRacuna = {
     {"Tr_Za_Stampu", "Za {tampu", Celija::Prekidac, true},
 };
 
-const std::vector<PoljeKopije> kPoljaTelefona = {
+const std::vector<PoljeKopije> kPoljaTelefonaPLDet = {
     {"Tel_Id", adInteger, 4},
     {"Tt_Id", adInteger, 4},
     {"Fl_Id_Kontakt_Osoba", adInteger, 4},
@@ -95,7 +95,7 @@ const std::vector<PoljeKopije> kPoljaTelefona = {
     {"Tel_Napomena", adVarWChar, 70},
     {"Tel_Za_Stampu", adBoolean, 1},
 };
-const std::vector<KolonaGrida> kKoloneTelefona = {
+const std::vector<KolonaGrida> kKoloneTelefonaPLDet = {
     {"Tt_Naziv", "Tip", Celija::Zakljucana},
     {"Tel_Broj", "Broj", Celija::Izmena},
     {"Fl_Naziv", "Kontakt osoba", Celija::Dugme},
@@ -130,7 +130,7 @@ const std::vector<KolonaGrida> kKolonePJ = {
 };
 
 // The card's controls and the partner's fields.
-const forma::PoljeForme kPolja[] = {
+const forma::PoljeForme kPoljaPLDet[] = {
     {"txtSifra", "Pl_Sifra"},
     {"txtStaraSifra", "Pl_Stara_Sifra"},
     {"txtNaziv", "Pl_Naziv", Prikaz::Unicode},
@@ -169,16 +169,18 @@ const forma::PoljeForme kPolja[] = {
     {"txtRabat", "Pl_Rabat", Prikaz::Kako, nullptr, "##,##0.00"},
 };
 
-QVariant vrednost(const RecordSet& rs, const QString& ime) {
+QVariant vrednostPLDet(const RecordSet& rs, const QString& ime) {
     return rs.indeksPolja(ime) >= 0 ? rs.value(ime) : QVariant();
 }
 
-QDateEdit* napraviDatum(const char* ime) { return new DatumPolje(QLatin1String(ime), kBezDatuma); }
+QDateEdit* napraviDatum(const char* ime) {
+    return new DatumPolje(QLatin1String(ime), kBezDatumaPLDet);
+}
 
 QString tekstCeo(const QVariant& v) { return DajTekstPolja(v).trimmed(); }
 
 // A whole number of a cell; empty or Null give 0.
-int ceo(const QVariant& v) { return int(DajBrojPolja0(v)); }
+int ceoPLDet(const QVariant& v) { return int(DajBrojPolja0(v)); }
 
 }  // namespace
 
@@ -186,7 +188,7 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_PL_Det"), QStringLiteral(" Pravno lice - detaljan pregled"),
              parent) {
     // Every box takes what the add and the change store.
-    txtSifra = polje("txtSifra", kDuzinaSifre);
+    txtSifra = polje("txtSifra", kDuzinaSifrePLDet);
     txtStaraSifra = polje("txtStaraSifra", 100);
     txtNaziv = polje("txtNaziv", 150);
     txtNazivPun = polje("txtNazivPun", 300);
@@ -326,13 +328,13 @@ F_PL_Det::F_PL_Det(QWidget* parent)
            komanda("cmdBrisiVlasnika", QStringLiteral("Briši vlasnika"),
                    &F_PL_Det::cmdBrisiVlasnika_Click));
 
-    lista(racuni_, "grdRacuni", kKoloneRacuna, "Tr_Id");
+    lista(racuni_, "grdRacuni", kKoloneRacunaPLDet, "Tr_Id");
     frmTekuciRacuni = okvir("frmTekuciRacuni");
     strana(new QVBoxLayout(frmTekuciRacuni), racuni_.grid,
            komanda("cmdDodaj", QStringLiteral("Dodaj tekući račun"), &F_PL_Det::cmdDodaj_Click),
            komanda("cmdBrisi", QStringLiteral("Briši tekući račun"), &F_PL_Det::cmdBrisi_Click));
 
-    lista(telefoni_, "grdTelefoni", kKoloneTelefona, "Tel_Id");
+    lista(telefoni_, "grdTelefoni", kKoloneTelefonaPLDet, "Tel_Id");
     lista(eposte_, "grdEPosta", kKoloneEPoste, "Ep_Id");
     frmTelefoni = okvir("frmTelefoni");
     auto* v = new QVBoxLayout(frmTelefoni);
@@ -359,7 +361,7 @@ F_PL_Det::F_PL_Det(QWidget* parent)
         connect(l.model, &RecordSetModel::izmenjeno, this, [this, &l, snimi, napuni](int r, int) {
             RecordSet rs;
             if (!F_PL_Det::red(l, r, rs)) return;
-            const int id = ceo(rs.value(l.kljuc));
+            const int id = ceoPLDet(rs.value(l.kljuc));
             if (!(this->*snimi)(r)) (this->*napuni)(id);
         });
     };
@@ -443,7 +445,7 @@ void F_PL_Det::ocisti() {
     PravnoLice novo;
     novo.blnPoslovniPartner = true;
     novo.dtDatumRegistracije = QDateTime(QDate::currentDate(), QTime(0, 0));
-    forma::prikazi(*this, kPolja, kPravnoLice, novo);
+    forma::prikazi(*this, kPoljaPLDet, kPravnoLice, novo);
     // A new partner's capital and days to pay start empty.
     txtOsnivackiUlog->clear();
     txtRokPlacanja->clear();
@@ -452,15 +454,15 @@ void F_PL_Det::ocisti() {
 
 QString F_PL_Det::sledecaSifra() const {
     return DajSledecuSifru(QStringLiteral("Pravna_Lica"), QStringLiteral("Pl_Sifra"), {},
-                           kDuzinaSifre, QString(), QString(), QStringLiteral("0"), true);
+                           kDuzinaSifrePLDet, QString(), QString(), QStringLiteral("0"), true);
 }
 
 void F_PL_Det::predloziSifru() {
     const QString sifra = sledecaSifra();
     // Past the last five-digit code the proposal no longer fits the column.
-    if (sifra.size() > kDuzinaSifre) {
+    if (sifra.size() > kDuzinaSifrePLDet) {
         txtSifra->clear();
-        return modOpsti::PrikaziGresku(kNaslov,
+        return modOpsti::PrikaziGresku(kNaslovPLDet,
                                        QStringLiteral("Predlo`ena {ifra je du`a od 5 znakova !"));
     }
     txtSifra->setText(sifra);
@@ -469,7 +471,7 @@ void F_PL_Det::predloziSifru() {
 
 void F_PL_Det::ucitaj() {
     if (Pl_Id == 0 || !pl_.Vidi(Pl_Id) || !ImaTekuciSlog(pl_.rsJedno)) return ocisti();
-    forma::prikazi(*this, kPolja, kPravnoLice, PravnoLice::izReda(pl_.rsJedno), &pl_.rsJedno);
+    forma::prikazi(*this, kPoljaPLDet, kPravnoLice, PravnoLice::izReda(pl_.rsJedno), &pl_.rsJedno);
 }
 
 void F_PL_Det::prikaziSwift() {
@@ -481,7 +483,7 @@ void F_PL_Det::prikaziSwift() {
 bool F_PL_Det::sopstvena() const {
     const RecordSet& firma = clsKomitent::deljeni().rsJedno;
     return Pl_Id > 0 && ImaTekuciSlog(firma) &&
-           ceo(vrednost(firma, QStringLiteral("Pl_Id"))) == Pl_Id;
+           ceoPLDet(vrednostPLDet(firma, QStringLiteral("Pl_Id"))) == Pl_Id;
 }
 
 // ---- coded fields
@@ -513,7 +515,7 @@ void F_PL_Det::cmdKorisnik_Click() { lblKorisnik->izaberiIliObrisi(); }
 
 bool F_PL_Det::proveri() {
     const auto greska = [](const char* tekst) {
-        modOpsti::PrikaziGresku(kNaslov, QLatin1String(tekst));
+        modOpsti::PrikaziGresku(kNaslovPLDet, QLatin1String(tekst));
         return false;
     };
     if (txtSifra->text().isEmpty()) return greska("[ifru niste uneli !");
@@ -532,11 +534,11 @@ void F_PL_Det::Snimi() {
     if (!txtPIB->text().trimmed().isEmpty()) {
         const int drugi = pl_.DajIDPoPIBu(txtPIB->text(), false);
         if (drugi > 0 && drugi != Pl_Id)
-            modOpsti::PrikaziGresku(kNaslov, QStringLiteral("PIB ve} postoji !!!"));
+            modOpsti::PrikaziGresku(kNaslovPLDet, QStringLiteral("PIB ve} postoji !!!"));
     }
 
     PravnoLice z;
-    forma::procitaj(*this, kPolja, kPravnoLice, z);
+    forma::procitaj(*this, kPoljaPLDet, kPravnoLice, z);
     if (EditMod == 2) {
         const int id = pl_.Dodaj(z);
         // Below 1 nothing was saved (0: the class has reported it): the add goes on.
@@ -546,7 +548,7 @@ void F_PL_Det::Snimi() {
             const bool zauzeta = !predlozenaSifra_.isEmpty() && z.strSifra == predlozenaSifra_ &&
                                  sledecaSifra() != z.strSifra;
             if (id == -1 || zauzeta)
-                modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+                modOpsti::PrikaziGresku(kNaslovPLDet, QStringLiteral("Greska pri unosu"));
             if (zauzeta) predloziSifru();
             return;
         }
@@ -597,7 +599,7 @@ void F_PL_Det::nadji(Lista& l, int id, const QString& kolona) {
     if (id > 0) {
         RecordSet rs;
         for (int i = 0; i < l.model->rowCount(); ++i)
-            if (red(l, i, rs) && ceo(rs.value(l.kljuc)) == id) r = i;
+            if (red(l, i, rs) && ceoPLDet(rs.value(l.kljuc)) == id) r = i;
     }
     if (r < 0) return;
     int k = -1;
@@ -621,7 +623,7 @@ void F_PL_Det::urediCeliju(Lista& l, const QString& polje) {
 }
 
 bool F_PL_Det::potvrdi() {
-    return modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) ==
+    return modOpsti::PrikaziPoruku(3, 3, kNaslovPLDet, QStringLiteral("Jeste li sigurni?")) ==
            modOpsti::IzlazDa;
 }
 
@@ -631,8 +633,8 @@ void F_PL_Det::napuniVlasnike(int id) {
     pl_.IzlistajVlasnike(Pl_Id);
     vlasnici_.model->postavi(forma::prepisi(
         pl_.rsVlasnici, kPoljaVlasnika, [](const RecordSet& rs, QVector<QVariant>& r) {
-            const QVariant prezime = vrednost(rs, QStringLiteral("FL_PREZIME"));
-            const QVariant ime = vrednost(rs, QStringLiteral("FL_IME"));
+            const QVariant prezime = vrednostPLDet(rs, QStringLiteral("FL_PREZIME"));
+            const QVariant ime = vrednostPLDet(rs, QStringLiteral("FL_IME"));
             r[forma::indeks(kPoljaVlasnika, "Fl_Naziv")] =
                 prezime.isNull() || ime.isNull()
                     ? QVariant()
@@ -654,7 +656,7 @@ void F_PL_Det::cmdDodajVlasnika_Click() {
 void F_PL_Det::cmdBrisiVlasnika_Click() {
     RecordSet rs;
     if (!red(vlasnici_, tekuciRed(vlasnici_), rs) || !potvrdi()) return;
-    pl_.BrisiVlasnika(ceo(rs.value(QStringLiteral("Vl_Id"))));
+    pl_.BrisiVlasnika(ceoPLDet(rs.value(QStringLiteral("Vl_Id"))));
     napuniVlasnike();
 }
 
@@ -662,7 +664,7 @@ void F_PL_Det::cmdBrisiVlasnika_Click() {
 
 void F_PL_Det::napuniRacune(int id) {
     tekuciRacun_.Izlistaj(Pl_Id, 0);
-    racuni_.model->postavi(forma::prepisi(tekuciRacun_.rsLista, kPoljaRacuna));
+    racuni_.model->postavi(forma::prepisi(tekuciRacun_.rsLista, kPoljaRacunaPLDet));
     nadji(racuni_, id);
 }
 
@@ -690,16 +692,16 @@ bool F_PL_Det::snimiRacun(int r) {
     RecordSet rs;
     if (!red(racuni_, r, rs)) return false;
     const auto v = [&](const char* ime) { return rs.value(QLatin1String(ime)); };
-    return tekuciRacun_.Izmeni(ceo(v("Tr_Id")), ceo(v("Bank_Id")), tekstCeo(v("Tr_Broj")), false, 0,
-                               DajLogickoPolja(v("Tr_Za_Platu")), false, false, ceo(v("Tr_Red_Br")),
-                               tekstCeo(v("Tr_Iban")), tekstCeo(v("Tr_Swift")),
-                               DajLogickoPolja(v("Tr_Za_Stampu")));
+    return tekuciRacun_.Izmeni(ceoPLDet(v("Tr_Id")), ceoPLDet(v("Bank_Id")), tekstCeo(v("Tr_Broj")),
+                               false, 0, DajLogickoPolja(v("Tr_Za_Platu")), false, false,
+                               ceoPLDet(v("Tr_Red_Br")), tekstCeo(v("Tr_Iban")),
+                               tekstCeo(v("Tr_Swift")), DajLogickoPolja(v("Tr_Za_Stampu")));
 }
 
 void F_PL_Det::grdRacuni_ButtonClick(int r, const QString& polje) {
     RecordSet rs;
     if (!red(racuni_, r, rs)) return;
-    const int trId = ceo(rs.value(QStringLiteral("Tr_Id")));
+    const int trId = ceoPLDet(rs.value(QStringLiteral("Tr_Id")));
     if (polje.compare(QLatin1String("Banka"), Qt::CaseInsensitive) == 0) {
         const F_PL_Izbor::Rezultat banka = F_PL_Izbor::Izaberi(izborBanke());
         if (banka.Pl_Id <= 0) return;
@@ -718,7 +720,7 @@ void F_PL_Det::grdRacuni_ButtonClick(int r, const QString& polje) {
 void F_PL_Det::cmdBrisi_Click() {
     RecordSet rs;
     if (!red(racuni_, tekuciRed(racuni_), rs) || !potvrdi()) return;
-    tekuciRacun_.Brisi(ceo(rs.value(QStringLiteral("Tr_Id"))));
+    tekuciRacun_.Brisi(ceoPLDet(rs.value(QStringLiteral("Tr_Id"))));
     napuniRacune();
 }
 
@@ -727,9 +729,9 @@ void F_PL_Det::cmdBrisi_Click() {
 void F_PL_Det::napuniTelefone(int id) {
     telefon_.Izlistaj(Pl_Id, 0);
     telefoni_.model->postavi(forma::prepisi(
-        telefon_.rsLista, kPoljaTelefona, [](const RecordSet& rs, QVector<QVariant>& r) {
-            const int i = forma::indeks(kPoljaTelefona, "Fl_Naziv");
-            if (ceo(vrednost(rs, QStringLiteral("Fl_Id_Kontakt_Osoba"))) <= 0)
+        telefon_.rsLista, kPoljaTelefonaPLDet, [](const RecordSet& rs, QVector<QVariant>& r) {
+            const int i = forma::indeks(kPoljaTelefonaPLDet, "Fl_Naziv");
+            if (ceoPLDet(vrednostPLDet(rs, QStringLiteral("Fl_Id_Kontakt_Osoba"))) <= 0)
                 r[i] = QVariant();
             else
                 r[i] = modFont::UnicodeUWin(DajTekstPolja(r[i]));
@@ -747,17 +749,17 @@ bool F_PL_Det::snimiTelefon(int r) {
     RecordSet rs;
     if (!red(telefoni_, r, rs)) return false;
     const auto v = [&](const char* ime) { return rs.value(QLatin1String(ime)); };
-    return telefon_.Izmeni(ceo(v("Tel_Id")), ceo(v("Tt_Id")), tekstCeo(v("Tel_Broj")),
+    return telefon_.Izmeni(ceoPLDet(v("Tel_Id")), ceoPLDet(v("Tt_Id")), tekstCeo(v("Tel_Broj")),
                            tekstCeo(v("Tel_Napomena")), DajLogickoPolja(v("Tel_Za_Stampu")),
-                           ceo(v("Fl_Id_Kontakt_Osoba")));
+                           ceoPLDet(v("Fl_Id_Kontakt_Osoba")));
 }
 
 void F_PL_Det::grdTelefoni_ButtonClick(int r, const QString& polje) {
     RecordSet rs;
     if (EditMod == 0 || !red(telefoni_, r, rs)) return;
-    const int telId = ceo(rs.value(QStringLiteral("Tel_Id")));
+    const int telId = ceoPLDet(rs.value(QStringLiteral("Tel_Id")));
     if (polje.compare(QLatin1String("Fl_Naziv"), Qt::CaseInsensitive) == 0) {
-        if (ceo(rs.value(QStringLiteral("Fl_Id_Kontakt_Osoba"))) > 0) {
+        if (ceoPLDet(rs.value(QStringLiteral("Fl_Id_Kontakt_Osoba"))) > 0) {
             rs.setValue(QStringLiteral("Fl_Id_Kontakt_Osoba"), QVariant());
             rs.setValue(QStringLiteral("Fl_Naziv"), QVariant());
         } else {
@@ -780,7 +782,7 @@ void F_PL_Det::grdTelefoni_ButtonClick(int r, const QString& polje) {
 void F_PL_Det::cmdBrisiTelefon_Click() {
     RecordSet rs;
     if (!red(telefoni_, tekuciRed(telefoni_), rs) || !potvrdi()) return;
-    telefon_.Brisi(ceo(rs.value(QStringLiteral("Tel_Id"))));
+    telefon_.Brisi(ceoPLDet(rs.value(QStringLiteral("Tel_Id"))));
     napuniTelefone();
 }
 
@@ -803,18 +805,19 @@ bool F_PL_Det::snimiEPostu(int r) {
     RecordSet rs;
     if (!red(eposte_, r, rs)) return false;
     const auto v = [&](const char* ime) { return rs.value(QLatin1String(ime)); };
-    return telefon_.IzmeniEPostu(ceo(v("Ep_Id")), ceo(v("Oj_Id")), tekstCeo(v("Ep_Adresa")),
-                                 tekstCeo(v("Ep_Napomena")), DajLogickoPolja(v("Ep_Za_Stampu")));
+    return telefon_.IzmeniEPostu(ceoPLDet(v("Ep_Id")), ceoPLDet(v("Oj_Id")),
+                                 tekstCeo(v("Ep_Adresa")), tekstCeo(v("Ep_Napomena")),
+                                 DajLogickoPolja(v("Ep_Za_Stampu")));
 }
 
 void F_PL_Det::grdEPosta_ButtonClick(int r, const QString& polje) {
     RecordSet rs;
     if (EditMod == 0 || !red(eposte_, r, rs)) return;
-    const int epId = ceo(rs.value(QStringLiteral("Ep_Id")));
+    const int epId = ceoPLDet(rs.value(QStringLiteral("Ep_Id")));
     if (polje.compare(QLatin1String("Oj_Naziv"), Qt::CaseInsensitive) == 0) {
         // Only the firm's own addresses belong to its organisational units.
         if (!sopstvena()) return;
-        if (ceo(rs.value(QStringLiteral("Oj_Id"))) > 0) {
+        if (ceoPLDet(rs.value(QStringLiteral("Oj_Id"))) > 0) {
             rs.setValue(QStringLiteral("Oj_Id"), QVariant());
             rs.setValue(QStringLiteral("Oj_Naziv"), QVariant());
         } else {
@@ -836,7 +839,7 @@ void F_PL_Det::grdEPosta_ButtonClick(int r, const QString& polje) {
 void F_PL_Det::cmdBrisiEmail_Click() {
     RecordSet rs;
     if (!red(eposte_, tekuciRed(eposte_), rs) || !potvrdi()) return;
-    telefon_.BrisiEPostu(ceo(rs.value(QStringLiteral("Ep_Id"))));
+    telefon_.BrisiEPostu(ceoPLDet(rs.value(QStringLiteral("Ep_Id"))));
     napuniEPoste();
 }
 
@@ -880,16 +883,17 @@ bool F_PL_Det::snimiPJ(int r) {
     RecordSet rs;
     if (!red(pj_, r, rs)) return false;
     const auto v = [&](const char* ime) { return rs.value(QLatin1String(ime)); };
-    return pl_.IzmeniPoslovnuJedinicu(ceo(v("Pj_Id")), ceo(v("Mes_Id")), ceo(v("Pj_Red_Br")),
-                                      DajTekstPolja(v("Pj_Naziv")), tekstCeo(v("Pj_Adresa")),
-                                      tekstCeo(v("Pj_Telefon")), tekstCeo(v("Pj_Kontakt_Osoba")));
+    return pl_.IzmeniPoslovnuJedinicu(ceoPLDet(v("Pj_Id")), ceoPLDet(v("Mes_Id")),
+                                      ceoPLDet(v("Pj_Red_Br")), DajTekstPolja(v("Pj_Naziv")),
+                                      tekstCeo(v("Pj_Adresa")), tekstCeo(v("Pj_Telefon")),
+                                      tekstCeo(v("Pj_Kontakt_Osoba")));
 }
 
 void F_PL_Det::grdPJ_ButtonClick(int r, const QString& polje) {
     RecordSet rs;
     if (polje.compare(QLatin1String("Mes_Naziv"), Qt::CaseInsensitive) != 0 || !red(pj_, r, rs))
         return;
-    const int pjId = ceo(rs.value(QStringLiteral("Pj_Id")));
+    const int pjId = ceoPLDet(rs.value(QStringLiteral("Pj_Id")));
     const int mesId = izaberiMesto();
     if (mesId <= 0) return;
     rs.setValue(QStringLiteral("Mes_Id"), mesId);
@@ -901,7 +905,7 @@ void F_PL_Det::grdPJ_ButtonClick(int r, const QString& polje) {
 void F_PL_Det::cmdBrisiPJ_Click() {
     RecordSet rs;
     if (!red(pj_, tekuciRed(pj_), rs) || !potvrdi()) return;
-    pl_.BrisiPoslovnuJedinicu(ceo(rs.value(QStringLiteral("Pj_Id"))));
+    pl_.BrisiPoslovnuJedinicu(ceoPLDet(rs.value(QStringLiteral("Pj_Id"))));
     napuniPJ();
 }
 

@@ -21,11 +21,11 @@ namespace {
 
 #define S QStringLiteral
 
-const QString kNaslov = S("Pravna lica");
-const QString kNaslovBrisanja = S("Pravno lice");
+const QString kNaslovPLList = S("Pravna lica");
+const QString kNaslovBrisanjaPLList = S("Pravno lice");
 
-Registar::Opis opisRegistra() {
-    Registar::Opis o{.ime = S("F_PL_List"), .naslov = kNaslov};
+Registar::Opis opisRegistraPLList() {
+    Registar::Opis o{.ime = S("F_PL_List"), .naslov = kNaslovPLList};
     o.kolone = {
         {S("Pl_Sifra"), S("[ifra"), 700},        {S("Pl_Stara_Sifra"), S("Pomo}. {ifra"), 900},
         {S("Pl_Naziv"), S("Naziv"), 3500},       {S("MES_NAZIV"), S("Mesto"), 1500},
@@ -47,14 +47,14 @@ RecordSet praznaLista() {
     QVector<PoljeDefinicija> polja{{S("Pl_Id"), AdoTip::adInteger, 4}};
     for (const char* p : {"Vpl_Id", "Vpr_Id", "Tpl_Id", "Mes_Id"})
         polja.push_back({QLatin1String(p), AdoTip::adInteger, 4});
-    for (const modRs::KolonaGrida& k : opisRegistra().kolone)
+    for (const modRs::KolonaGrida& k : opisRegistraPLList().kolone)
         polja.push_back({k.polje, AdoTip::adVarWChar, 255});
     return RecordSet::napravi(polja);
 }
 
 }  // namespace
 
-F_PL_List::F_PL_List(QWidget* parent) : Registar(opisRegistra(), parent) {
+F_PL_List::F_PL_List(QWidget* parent) : Registar(opisRegistraPLList(), parent) {
     napraviMeni();
     // A change of a box brings the selection back after the frame was hidden.
     for (int i = 0; QLineEdit* box = txtFilter(i); ++i)
@@ -185,9 +185,11 @@ void F_PL_List::Vidi() { prikaziKarticu(0, tekuciPlId()); }
 void F_PL_List::Brisi() {
     const int plId = tekuciPlId();
     if (plId <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslovBrisanja, S("Jeste li sigurni?")) != modOpsti::IzlazDa)
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovBrisanjaPLList, S("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
         return;
-    if (!pl_.Brisi(plId)) return modOpsti::PrikaziGresku(kNaslovBrisanja, S("Neuspe{no brisanje"));
+    if (!pl_.Brisi(plId))
+        return modOpsti::PrikaziGresku(kNaslovBrisanjaPLList, S("Neuspe{no brisanje"));
     UcitajINadji(0);
     const int r = nadjiRed([plId](int id) { return id > plId; });
     if (r >= 0)
@@ -284,3 +286,5 @@ void F_PL_List::keyPressEvent(QKeyEvent* e) {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -49,7 +49,7 @@ QString pravnaLica(Koji koji, bool banke, bool saTR) {
                        : QStringLiteral("ORDER BY p.Pl_Naziv"));
 }
 
-bool imaKolonu(const QSqlDatabase& db, const QString& tabela, const QString& kolona) {
+bool imaKolonuIzborProcedure(const QSqlDatabase& db, const QString& tabela, const QString& kolona) {
     for (const QString& k : Sql::kolone(db, tabela))
         if (k.compare(kolona, Qt::CaseInsensitive) == 0) return true;
     return false;
@@ -67,8 +67,10 @@ QString pravnaIFizickaLica(const QSqlDatabase& db, Koji koji, bool saTR) {
     if (saTR) pl += QStringLiteral("JOIN Tekuci_Racuni t ON t.Pl_Id = p.Pl_Id ");
     if (koji != Koji::Svi) pl += QStringLiteral("WHERE ") + uslov(koji) + QLatin1Char(' ');
 
-    const bool flMesto = imaKolonu(db, QStringLiteral("Fizicka_Lica"), QStringLiteral("Mes_Id"));
-    const bool flSifra = imaKolonu(db, QStringLiteral("Fizicka_Lica"), QStringLiteral("FL_Sifra"));
+    const bool flMesto =
+        imaKolonuIzborProcedure(db, QStringLiteral("Fizicka_Lica"), QStringLiteral("Mes_Id"));
+    const bool flSifra =
+        imaKolonuIzborProcedure(db, QStringLiteral("Fizicka_Lica"), QStringLiteral("FL_Sifra"));
     QString fl =
         QStringLiteral("SELECT 0 AS Pl_Id, f.Fl_Id, ") +
         (flSifra ? QStringLiteral("f.FL_Sifra") : QStringLiteral("NULL")) +
@@ -89,7 +91,7 @@ QString pravnaIFizickaLica(const QSqlDatabase& db, Koji koji, bool saTR) {
            (saTR ? QStringLiteral(", 10") : QString());
 }
 
-void lista(const char* ime, std::function<QString(const QSqlDatabase&)> sql) {
+void listaIzborProcedure(const char* ime, std::function<QString(const QSqlDatabase&)> sql) {
     KatalogProcedura::registruj(QLatin1String(ime), [sql = std::move(sql)](PozivProcedure& p) {
         p.vratiSkup(p.upit(sql(p.db())));
     });
@@ -104,17 +106,17 @@ void registrujProcedureIzbora() {
     const auto plfl = [](Koji koji, bool saTR) {
         return [=](const QSqlDatabase& db) { return pravnaIFizickaLica(db, koji, saTR); };
     };
-    lista("s_PL_Izbor_Banaka", pl(Koji::Svi, true, false));
-    lista("s_PL_Izbor", pl(Koji::Svi, false, false));
-    lista("s_PL_Izbor_Domacih", pl(Koji::Domaci, false, false));
-    lista("s_PL_Izbor_Inostranih", pl(Koji::Inostrani, false, false));
-    lista("s_PL_Izbor_Inostranih_Banaka", pl(Koji::Inostrani, true, false));
-    lista("s_PL_Izbor_Banaka_Sa_TR", pl(Koji::Svi, true, true));
-    lista("s_PL_Izbor_Sa_TR", pl(Koji::Svi, false, true));
-    lista("s_PLFL_Izbor_Domaci", plfl(Koji::Domaci, false));
-    lista("s_PLFL_Izbor_Inostrani", plfl(Koji::Inostrani, false));
-    lista("s_PLFL_Izbor", plfl(Koji::Svi, false));
-    lista("s_PLFL_Izbor_Sa_TR", plfl(Koji::Svi, true));
+    listaIzborProcedure("s_PL_Izbor_Banaka", pl(Koji::Svi, true, false));
+    listaIzborProcedure("s_PL_Izbor", pl(Koji::Svi, false, false));
+    listaIzborProcedure("s_PL_Izbor_Domacih", pl(Koji::Domaci, false, false));
+    listaIzborProcedure("s_PL_Izbor_Inostranih", pl(Koji::Inostrani, false, false));
+    listaIzborProcedure("s_PL_Izbor_Inostranih_Banaka", pl(Koji::Inostrani, true, false));
+    listaIzborProcedure("s_PL_Izbor_Banaka_Sa_TR", pl(Koji::Svi, true, true));
+    listaIzborProcedure("s_PL_Izbor_Sa_TR", pl(Koji::Svi, false, true));
+    listaIzborProcedure("s_PLFL_Izbor_Domaci", plfl(Koji::Domaci, false));
+    listaIzborProcedure("s_PLFL_Izbor_Inostrani", plfl(Koji::Inostrani, false));
+    listaIzborProcedure("s_PLFL_Izbor", plfl(Koji::Svi, false));
+    listaIzborProcedure("s_PLFL_Izbor_Sa_TR", plfl(Koji::Svi, true));
 
     // The largest Pl_Id; none when the table is empty.
     KatalogProcedura::registruj(QStringLiteral("s_PL_Najveci_ID"), [](PozivProcedure& p) {

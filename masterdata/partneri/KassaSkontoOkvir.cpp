@@ -30,7 +30,7 @@ namespace {
 using namespace modStandardneFunkcije;
 
 const QString kNaslovPoruke = QStringLiteral("Kassas konto");
-const QString kNaslovListe = QStringLiteral("Uslovi pla}anja - kassas konto");
+const QString kNaslovListeKassaSkontoOkvir = QStringLiteral("Uslovi pla}anja - kassas konto");
 // The goods type whose groups the rules are given for.
 constexpr int kTipRobe = 13;
 
@@ -42,7 +42,7 @@ const QString kOd = QStringLiteral("Ksk_Rok_Od");
 const QString kDo = QStringLiteral("Ksk_Rok_Do");
 const QString kProcenat = QStringLiteral("Ksk_Procenat");
 
-RecordSet noviSkup() {
+RecordSet noviSkupKassaSkontoOkvir() {
     return RecordSet::napravi({{kKskId, AdoTip::adInteger, 4},
                                {kGrupa, AdoTip::adVarWChar, 100},
                                {kRoba, AdoTip::adVarWChar, 200},
@@ -52,14 +52,14 @@ RecordSet noviSkup() {
                                {kProcenat, AdoTip::adDouble, 8}});
 }
 
-QPushButton* dugme(QWidget* roditelj, const char* ime, const QString& tekst) {
+QPushButton* dugmeKassaSkontoOkvir(QWidget* roditelj, const char* ime, const QString& tekst) {
     auto* b = new QPushButton(tekst, roditelj);
     b->setObjectName(QLatin1String(ime));
     return b;
 }
 
 // The number dialog with this caption and line above the input; 0 when left or not a number.
-double broj(const QString& naslov, const QString& tekst) {
+double brojKassaSkontoOkvir(const QString& naslov, const QString& tekst) {
     izbori::Broj& b = izbori::broj();
     b.Caption = naslov;
     b.strNaslov = tekst;
@@ -74,11 +74,11 @@ KassaSkontoOkvir::KassaSkontoOkvir(QWidget* parent)
     setObjectName(QStringLiteral("frmKassasKonto"));
     farm_ = sesija().strVrstaDelatnosti == QLatin1String("FARM");
 
-    cmdStampa = dugme(this, "cmdStampa", QStringLiteral("Štampa"));
-    cmdExcel = dugme(this, "cmdExcel", QStringLiteral("Excel"));
-    cmdFormirajKassu = dugme(this, "cmdFormirajKassu", QStringLiteral("Formiraj"));
-    cmdDodajKassu = dugme(this, "cmdDodajKassu", QStringLiteral("Dodaj"));
-    cmdBrisiKassu = dugme(this, "cmdBrisiKassu", QStringLiteral("Briši"));
+    cmdStampa = dugmeKassaSkontoOkvir(this, "cmdStampa", QStringLiteral("Štampa"));
+    cmdExcel = dugmeKassaSkontoOkvir(this, "cmdExcel", QStringLiteral("Excel"));
+    cmdFormirajKassu = dugmeKassaSkontoOkvir(this, "cmdFormirajKassu", QStringLiteral("Formiraj"));
+    cmdDodajKassu = dugmeKassaSkontoOkvir(this, "cmdDodajKassu", QStringLiteral("Dodaj"));
+    cmdBrisiKassu = dugmeKassaSkontoOkvir(this, "cmdBrisiKassu", QStringLiteral("Briši"));
     cmdFormirajKassu->setVisible(farm_);
 
     model_ = new RecordSetModel(this);
@@ -118,7 +118,7 @@ KassaSkontoOkvir::KassaSkontoOkvir(QWidget* parent)
     });
 
     setEnabled(false);
-    rs_ = noviSkup();
+    rs_ = noviSkupKassaSkontoOkvir();
     vezi();
 }
 
@@ -137,7 +137,7 @@ void KassaSkontoOkvir::postaviZirId(int zirId) {
 }
 
 void KassaSkontoOkvir::Napuni() {
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupKassaSkontoOkvir();
     if (vlasnik()) {
         RecordSet izvor = UslugeKasse::IzlistajKasse(sesija().lngKomId, plId_, zirId_);
         if (izvor.IsOpen())
@@ -228,11 +228,11 @@ void KassaSkontoOkvir::cmdBrisiKassu_Click() {
 
 void KassaSkontoOkvir::cmdFormirajKassu_Click() {
     if (plId_ <= 0 || !farm_) return;
-    const int n =
-        int(std::nearbyint(broj(QStringLiteral("Broj perioda"), QStringLiteral("Broj perioda"))));
+    const int n = int(std::nearbyint(
+        brojKassaSkontoOkvir(QStringLiteral("Broj perioda"), QStringLiteral("Broj perioda"))));
     if (n == 0) return;
-    const int l =
-        int(std::trunc(broj(QStringLiteral("Duzina perioda"), QStringLiteral("Du`ina perioda"))));
+    const int l = int(std::trunc(
+        brojKassaSkontoOkvir(QStringLiteral("Duzina perioda"), QStringLiteral("Du`ina perioda"))));
     // A negative length would give ranges running backwards.
     if (l <= 0) return;
 
@@ -274,7 +274,7 @@ void KassaSkontoOkvir::cmdStampa_Click() {
     const QString izostavi = imaRobu ? kOd : kOd + QLatin1Char(',') + kRoba;
     RecordSet lab = labele();
     modStampa::ParametriListe p;
-    p.naslov = kNaslovListe;
+    p.naslov = kNaslovListeKassaSkontoOkvir;
     p.labele = lab;
     p.izostavi = izostavi;
     modStampa::StampajListu(rs_, grdKassasKonto, p);
@@ -286,7 +286,8 @@ void KassaSkontoOkvir::cmdExcel_Click() {
     if (rs_.RecordCount() == 0) return;
     try {
         modExcel::IzveziListu(rs_, modRs::Kolone(grdKassasKonto),
-                              modFont::WinUUnicode(modFont::YuUWin(kNaslovListe)), labele());
+                              modFont::WinUUnicode(modFont::YuUWin(kNaslovListeKassaSkontoOkvir)),
+                              labele());
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, QStringLiteral("F_PL_Det"), QStringLiteral("cmdExcel_Click"));
     }

@@ -31,7 +31,7 @@ const QString kVezaZaIzbor = QStringLiteral("cnIzbor");
 // selection database; empty: the main database through DBAccess.
 QString gVezaIzbora;
 
-QSqlDatabase veza(const QString& ime) {
+QSqlDatabase vezaPravnaLicaIzbor(const QString& ime) {
     QSqlDatabase db = QSqlDatabase::database(ime, false);
     if (!db.isOpen())
         throw Greska(QStringLiteral("Baza"),
@@ -48,7 +48,7 @@ PozivProcedure pozovi(const QSqlDatabase& db, const QString& ime,
 
 // A list of the data layer: on the main database a failure is reported by DBAccess and leaves
 // no rows; on the selection database it goes to the caller, which keeps the list it had.
-RecordSet lista(DBAccess& dba, const char* procedura) {
+RecordSet listaPravnaLicaIzbor(DBAccess& dba, const char* procedura) {
     if (gVezaIzbora.isEmpty()) {
         try {
             return dba.RunSPReturnRS(QLatin1String(procedura));
@@ -57,7 +57,7 @@ RecordSet lista(DBAccess& dba, const char* procedura) {
             return RecordSet();
         }
     }
-    PozivProcedure p = pozovi(veza(gVezaIzbora), QLatin1String(procedura), {});
+    PozivProcedure p = pozovi(vezaPravnaLicaIzbor(gVezaIzbora), QLatin1String(procedura), {});
     RecordSet rs = std::move(p.skup());
     if (!rs.IsOpen()) rs = RecordSet::napravi({});
     rs.MoveFirst();
@@ -92,7 +92,7 @@ QSqlDatabase vezaZaIzbor() {
     const QString kon = sesija().strKonStringZaIzbor;
     if (kon.trimmed().isEmpty() || kon == QLatin1String("?"))
         throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom za izbor nije zadata."));
-    if (modBaza::izvorVeze(kVezaZaIzbor) == kon) return veza(kVezaZaIzbor);
+    if (modBaza::izvorVeze(kVezaZaIzbor) == kon) return vezaPravnaLicaIzbor(kVezaZaIzbor);
     try {
         return modBaza::otvori(kVezaZaIzbor, kon, false);
     } catch (const Greska& g) {
@@ -127,25 +127,39 @@ clsPravnaLica_BUS& clsPravnaLica_BUS::deljeni() {
 
 // ---- The data layer
 
-RecordSet clsPravnaLica_DAL::IzborBanaka() { return lista(dba_, "s_PL_Izbor_Banaka"); }
-RecordSet clsPravnaLica_DAL::Izbor() { return lista(dba_, "s_PL_Izbor"); }
-RecordSet clsPravnaLica_DAL::IzborDomacih() { return lista(dba_, "s_PL_Izbor_Domacih"); }
-RecordSet clsPravnaLica_DAL::IzborInostranih() { return lista(dba_, "s_PL_Izbor_Inostranih"); }
-RecordSet clsPravnaLica_DAL::IzborInostranihBanaka() {
-    return lista(dba_, "s_PL_Izbor_Inostranih_Banaka");
+RecordSet clsPravnaLica_DAL::IzborBanaka() {
+    return listaPravnaLicaIzbor(dba_, "s_PL_Izbor_Banaka");
 }
-RecordSet clsPravnaLica_DAL::IzborBanakaSaTR() { return lista(dba_, "s_PL_Izbor_Banaka_Sa_TR"); }
-RecordSet clsPravnaLica_DAL::IzborSaTR() { return lista(dba_, "s_PL_Izbor_Sa_TR"); }
-RecordSet clsPravnaLica_DAL::IzborDomacihPLFL() { return lista(dba_, "s_PLFL_Izbor_Domaci"); }
-RecordSet clsPravnaLica_DAL::IzborInostranihPLFL() { return lista(dba_, "s_PLFL_Izbor_Inostrani"); }
-RecordSet clsPravnaLica_DAL::IzborPLFL() { return lista(dba_, "s_PLFL_Izbor"); }
-RecordSet clsPravnaLica_DAL::IzborPLFLSaTR() { return lista(dba_, "s_PLFL_Izbor_Sa_TR"); }
+RecordSet clsPravnaLica_DAL::Izbor() { return listaPravnaLicaIzbor(dba_, "s_PL_Izbor"); }
+RecordSet clsPravnaLica_DAL::IzborDomacih() {
+    return listaPravnaLicaIzbor(dba_, "s_PL_Izbor_Domacih");
+}
+RecordSet clsPravnaLica_DAL::IzborInostranih() {
+    return listaPravnaLicaIzbor(dba_, "s_PL_Izbor_Inostranih");
+}
+RecordSet clsPravnaLica_DAL::IzborInostranihBanaka() {
+    return listaPravnaLicaIzbor(dba_, "s_PL_Izbor_Inostranih_Banaka");
+}
+RecordSet clsPravnaLica_DAL::IzborBanakaSaTR() {
+    return listaPravnaLicaIzbor(dba_, "s_PL_Izbor_Banaka_Sa_TR");
+}
+RecordSet clsPravnaLica_DAL::IzborSaTR() { return listaPravnaLicaIzbor(dba_, "s_PL_Izbor_Sa_TR"); }
+RecordSet clsPravnaLica_DAL::IzborDomacihPLFL() {
+    return listaPravnaLicaIzbor(dba_, "s_PLFL_Izbor_Domaci");
+}
+RecordSet clsPravnaLica_DAL::IzborInostranihPLFL() {
+    return listaPravnaLicaIzbor(dba_, "s_PLFL_Izbor_Inostrani");
+}
+RecordSet clsPravnaLica_DAL::IzborPLFL() { return listaPravnaLicaIzbor(dba_, "s_PLFL_Izbor"); }
+RecordSet clsPravnaLica_DAL::IzborPLFLSaTR() {
+    return listaPravnaLicaIzbor(dba_, "s_PLFL_Izbor_Sa_TR");
+}
 
 int clsPravnaLica_DAL::DajNajveciID() {
     const QString ime = QStringLiteral("s_PL_Najveci_ID");
     try {
         if (gVezaIzbora.isEmpty()) return dba_.RunSPReturnInteger(ime);
-        const QVariant v = pozovi(veza(gVezaIzbora), ime, {}).izlaz();
+        const QVariant v = pozovi(vezaPravnaLicaIzbor(gVezaIzbora), ime, {}).izlaz();
         return v.isValid() ? v.toInt() : -1;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorDal, QStringLiteral("DajNajveciID"));
@@ -183,7 +197,7 @@ void clsPravnaLica_BUS::IzborPLFLSaTR(bool& b) {
     OsveziListuZaIzbor(rsIzborPLFLSaTR, "IzborPLFLSaTR", b);
 }
 
-bool clsPravnaLica_BUS::OsveziListuZaIzbor(RecordSet& lista, const char* clan,
+bool clsPravnaLica_BUS::OsveziListuZaIzbor(RecordSet& listaPravnaLicaIzbor, const char* clan,
                                            bool blnIzvuciIzBaze) {
     try {
         const ClanListe citaj = clanListe(QLatin1String(clan));
@@ -202,23 +216,25 @@ bool clsPravnaLica_BUS::OsveziListuZaIzbor(RecordSet& lista, const char* clan,
                                                  najveci, najveciZaIzbor);
                 procitano = (izbor.*citaj)();
             }
-            lista = procitano;
+            listaPravnaLicaIzbor = procitano;
             return true;
         }
 
-        if (!blnIzvuciIzBaze && lista.IsOpen()) {
+        if (!blnIzvuciIzBaze && listaPravnaLicaIzbor.IsOpen()) {
             // Stale: no rows, or the list's newest partner is not the database's.
-            const QString sort = lista.Sort();
-            if (lista.Clone().RecordCount() == 0 || najveciUListi(lista) != najveci) {
+            const QString sort = listaPravnaLicaIzbor.Sort();
+            if (listaPravnaLicaIzbor.Clone().RecordCount() == 0 ||
+                najveciUListi(listaPravnaLicaIzbor) != najveci) {
                 RecordSet procitano = (dal.*citaj)();
-                lista = procitano;
+                listaPravnaLicaIzbor = procitano;
             }
-            if (lista.IsOpen() && lista.Sort() != sort) lista.setSort(sort);
+            if (listaPravnaLicaIzbor.IsOpen() && listaPravnaLicaIzbor.Sort() != sort)
+                listaPravnaLicaIzbor.setSort(sort);
             return true;
         }
 
         RecordSet procitano = (dal.*citaj)();
-        lista = procitano;
+        listaPravnaLicaIzbor = procitano;
         return true;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorBus, QLatin1String(clan));
@@ -232,12 +248,12 @@ void clsPravnaLica_BUS::PrenesiNovaPravnaLicaZaIzbor(const QString& glavni, cons
     if (najveciGlavni <= najveciZaIzbor) return;
     using parametri::ceo;
     using parametri::tekstBezSecenja;
-    PozivProcedure novi =
-        pozovi(veza(glavni), QStringLiteral("s_PL_Izbor_Novi"), {ceo("@PlId", najveciZaIzbor)});
+    PozivProcedure novi = pozovi(vezaPravnaLicaIzbor(glavni), QStringLiteral("s_PL_Izbor_Novi"),
+                                 {ceo("@PlId", najveciZaIzbor)});
     RecordSet rs = std::move(novi.skup());
     if (!rs.IsOpen() || rs.RecordCount() == 0) return;
 
-    const QSqlDatabase cilj = veza(zaIzbor);
+    const QSqlDatabase cilj = vezaPravnaLicaIzbor(zaIzbor);
     Transakcija t(cilj);
     // The row goes as read: a Null stays Null.
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {

@@ -14,31 +14,30 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString S(const char* t) { return QLatin1String(t); }
-
-const QString kNaslov = QStringLiteral("Adresar");
+const QString kNaslovPreAdresar = QStringLiteral("Adresar");
 
 Registar::Opis opisAdresara() {
     Registar::Opis o;
-    o.ime = S("Pre_Adresar");
-    o.naslov = kNaslov;
-    o.kolone = {{S("Naziv"), S("Naziv / prezime i ime"), 4000},
-                {S("Mesto"), S("Mesto"), 2000},
-                {S("Adresa"), S("Adresa"), 3000},
-                {S("Telefon"), S("Telefon"), 2000}};
-    o.filteri = {S("Naziv"), S("Mesto"), S("Adresa"), S("Telefon")};
-    o.dugmad = {S("Dodaj"),     S("Izmeni"),  S("Brisi"), S("Vidi"),   S("Sort"),
-                S("Selekcija"), S("Filter"),  S("Trazi"), S("Stampa"), S("Prvi"),
-                S("Prethodni"), S("Sledeci"), S("Zadnji")};
+    o.ime = s("Pre_Adresar");
+    o.naslov = kNaslovPreAdresar;
+    o.kolone = {{s("Naziv"), s("Naziv / prezime i ime"), 4000},
+                {s("Mesto"), s("Mesto"), 2000},
+                {s("Adresa"), s("Adresa"), 3000},
+                {s("Telefon"), s("Telefon"), 2000}};
+    o.filteri = {s("Naziv"), s("Mesto"), s("Adresa"), s("Telefon")};
+    o.dugmad = {s("Dodaj"),     s("Izmeni"),  s("Brisi"), s("Vidi"),   s("Sort"),
+                s("Selekcija"), s("Filter"),  s("Trazi"), s("Stampa"), s("Prvi"),
+                s("Prethodni"), s("Sledeci"), s("Zadnji")};
     o.izborKolona = false;
     return o;
 }
 
-RecordSet praznaLista() {
+RecordSet praznaListaPreAdresar() {
     QVector<PoljeDefinicija> polja;
     for (const char* p : {"Pl_Id", "Fl_Id", "Vpl_Id", "Vpr_Id", "Mes_Id"})
         polja.push_back({QLatin1String(p), AdoTip::adInteger, 4});
@@ -62,12 +61,12 @@ Pre_Adresar::Pre_Adresar(QWidget* parent) : Registar(opisAdresara(), parent) {
 }
 
 void Pre_Adresar::napraviMeni() {
-    auto* toolbar = findChild<QToolBar*>(S("Toolbar1"));
-    if (auto* sel = findChild<QAction*>(S("Selekcija")))
+    auto* toolbar = findChild<QToolBar*>(s("Toolbar1"));
+    if (auto* sel = findChild<QAction*>(s("Selekcija")))
         connect(sel, &QAction::triggered, this, &Pre_Adresar::mnuSelekcija_Click);
 
     // "Dodaj" carries the two adds; the button itself does nothing.
-    if (QAction* dodaj = findChild<QAction*>(S("Dodaj"))) {
+    if (QAction* dodaj = findChild<QAction*>(s("Dodaj"))) {
         auto* m = new QMenu(this);
         stavkaMenija(m, "tlbDodajPL", "1. Dodaj pravno lice", [this] { mnuDodajPL_Click(); });
         stavkaMenija(m, "tlbDodajFL", "2. Dodaj fizicko lice", [this] { mnuDodajFL_Click(); });
@@ -83,10 +82,10 @@ void Pre_Adresar::napraviMeni() {
     stavkaMenija(adresar, "mnuBrisi", "Brisi", "Brisi");
     stavkaMenija(adresar, "mnuVidi", "Vidi", "Vidi");
     adresar->addSeparator();
-    QMenu* izvoz = adresar->addMenu(S("Izvoz podataka"));
+    QMenu* izvoz = adresar->addMenu(s("Izvoz podataka"));
     postaviPravo(izvoz, PravoKomande::Slobodno);
-    izvoz->setObjectName(S("mnuIzvoz"));
-    izvoz->menuAction()->setObjectName(S("mnuIzvoz"));
+    izvoz->setObjectName(s("mnuIzvoz"));
+    izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
     stavkaMenija(izvoz, "mnuWord", "U Word")->setEnabled(false);
     adresar->addSeparator();
@@ -115,7 +114,7 @@ modRs::Filter Pre_Adresar::filterSelekcije() const {
 
 RecordSet Pre_Adresar::Lista() {
     pl_.IzlistajAdresar();
-    RecordSet rs = pl_.rsLista.IsOpen() ? pl_.rsLista : praznaLista();
+    RecordSet rs = pl_.rsLista.IsOpen() ? pl_.rsLista : praznaListaPreAdresar();
     const modRs::Filter s = filterSelekcije();
     if (selekcijaVazi_ && !s.prazan()) rs = s.primeni(rs);
     if (rs.RecordCount() > 0) rs.MoveFirst();
@@ -141,46 +140,48 @@ void Pre_Adresar::UcitajINadji(const QString& polje, int id) {
 }
 
 int Pre_Adresar::tekuciPlId() const {
-    return tekuciRed() < 0 ? 0 : qMax(0, vrednost(S("Pl_Id")).toInt());
+    return tekuciRed() < 0 ? 0 : qMax(0, vrednost(s("Pl_Id")).toInt());
 }
 int Pre_Adresar::tekuciFlId() const {
-    return tekuciRed() < 0 ? 0 : qMax(0, vrednost(S("Fl_Id")).toInt());
+    return tekuciRed() < 0 ? 0 : qMax(0, vrednost(s("Fl_Id")).toInt());
 }
 
 void Pre_Adresar::mnuDodajPL_Click() {
-    const int plId = IzborOkvir::prikaziKarticu(S("F_PL_Det"), "Pl_Id", 2, 0);
-    if (plId > 0) UcitajINadji(S("Pl_Id"), plId);
+    const int plId = IzborOkvir::prikaziKarticu(s("F_PL_Det"), "Pl_Id", 2, 0);
+    if (plId > 0) UcitajINadji(s("Pl_Id"), plId);
 }
 
 void Pre_Adresar::mnuDodajFL_Click() {
-    const int flId = IzborOkvir::prikaziKarticu(S("F_FL_Det"), "Fl_Id", 2, 0);
-    if (flId > 0) UcitajINadji(S("Fl_Id"), flId);
+    const int flId = IzborOkvir::prikaziKarticu(s("F_FL_Det"), "Fl_Id", 2, 0);
+    if (flId > 0) UcitajINadji(s("Fl_Id"), flId);
 }
 
 void Pre_Adresar::Izmeni() {
     if (const int plId = tekuciPlId(); plId > 0) {
-        const int id = IzborOkvir::prikaziKarticu(S("F_PL_Det"), "Pl_Id", 1, plId);
-        if (id >= 0) UcitajINadji(S("Pl_Id"), id);
+        const int id = IzborOkvir::prikaziKarticu(s("F_PL_Det"), "Pl_Id", 1, plId);
+        if (id >= 0) UcitajINadji(s("Pl_Id"), id);
     } else if (const int flId = tekuciFlId(); flId > 0) {
-        const int id = IzborOkvir::prikaziKarticu(S("F_FL_Det"), "Fl_Id", 1, flId);
-        if (id >= 0) UcitajINadji(S("Fl_Id"), id);
+        const int id = IzborOkvir::prikaziKarticu(s("F_FL_Det"), "Fl_Id", 1, flId);
+        if (id >= 0) UcitajINadji(s("Fl_Id"), id);
     }
 }
 
 void Pre_Adresar::Vidi() {
     if (const int plId = tekuciPlId(); plId > 0)
-        IzborOkvir::prikaziKarticu(S("F_PL_Det"), "Pl_Id", 0, plId);
+        IzborOkvir::prikaziKarticu(s("F_PL_Det"), "Pl_Id", 0, plId);
     else if (const int flId = tekuciFlId(); flId > 0)
-        IzborOkvir::prikaziKarticu(S("F_FL_Det"), "Fl_Id", 0, flId);
+        IzborOkvir::prikaziKarticu(s("F_FL_Det"), "Fl_Id", 0, flId);
 }
 
 void Pre_Adresar::Brisi() {
     const int plId = tekuciPlId();
     const int flId = tekuciFlId();
     if (plId <= 0 && flId <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovPreAdresar, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     const bool obrisano = plId > 0 ? pl_.Brisi(plId) : fl_.Brisi(flId);
-    if (!obrisano) return modOpsti::PrikaziGresku(kNaslov, S("Neuspe{no brisanje"));
+    if (!obrisano) return modOpsti::PrikaziGresku(kNaslovPreAdresar, s("Neuspe{no brisanje"));
     UcitajINadji(QString(), 0);
 }
 
@@ -214,17 +215,17 @@ void Pre_Adresar::FilterSakriven() {
 
 void Pre_Adresar::mnuKartica_Click() {
     if (tekuciRed() < 0) return;
-    const QWidget* otvorena = modMetod::OtvorenaForma(S("F_PL_Kartica"));
-    QObject* o = modMetod::NapraviFormu(S("F_PL_Kartica"));
+    const QWidget* otvorena = modMetod::OtvorenaForma(s("F_PL_Kartica"));
+    QObject* o = modMetod::NapraviFormu(s("F_PL_Kartica"));
     if (!o) return modMetod::MeniNijeDefinisan();
     std::unique_ptr<QObject> vlasnik(o == otvorena ? nullptr : o);
-    const QString naziv = vrednost(S("Naziv")).toString();
+    const QString naziv = vrednost(s("Naziv")).toString();
     o->setProperty("lngPlId", tekuciPlId());
     o->setProperty("lngFlId", tekuciFlId());
     o->setProperty("strPlNaziv", naziv);
     o->setProperty("strFlNaziv", naziv);
     o->setProperty("blnPredracuni", false);
-    o->setProperty("strTip", S("zbirno"));
+    o->setProperty("strTip", s("zbirno"));
     Modalno::PrikaziModalno(o);
 }
 

@@ -5,7 +5,7 @@
 namespace zorel::masterdata::partneri {
 namespace {
 
-void reg(const char* ime, Procedura p) {
+void regPrenosProcedure(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
@@ -19,20 +19,20 @@ void poTekstu(PozivProcedure& p, const char* parametar, const char* sql) {
 }  // namespace
 
 void registrujProcedurePrenosa() {
-    reg("s_PL_Daj_ID_Po_PIBu", [](PozivProcedure& p) {
+    regPrenosProcedure("s_PL_Daj_ID_Po_PIBu", [](PozivProcedure& p) {
         poTekstu(p, "@PIB", "SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_PIB = :Kljuc");
     });
-    reg("s_PL_Daj_ID_Po_Staroj_Sifri", [](PozivProcedure& p) {
+    regPrenosProcedure("s_PL_Daj_ID_Po_Staroj_Sifri", [](PozivProcedure& p) {
         poTekstu(p, "@StaraSifra",
                  "SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_Stara_Sifra = :Kljuc");
     });
-    reg("s_PL_Daj_Id_Banke_Po_Staroj_Sifri", [](PozivProcedure& p) {
+    regPrenosProcedure("s_PL_Daj_Id_Banke_Po_Staroj_Sifri", [](PozivProcedure& p) {
         poTekstu(p, "@StaraSifra",
                  "SELECT MIN(p.Pl_Id) FROM Pravna_Lica p JOIN Vrste_Pravnih_Lica v ON v.Vpl_Id = "
                  "p.Vpl_Id "
                  "WHERE v.Vpl_Banka = -1 AND p.Pl_Stara_Sifra = :Kljuc");
     });
-    reg("s_Poslovne_Jedinice_Daj_ID_Po_Red_Br", [](PozivProcedure& p) {
+    regPrenosProcedure("s_Poslovne_Jedinice_Daj_ID_Po_Red_Br", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(QStringLiteral("SELECT MIN(Pj_Id) FROM Poslovne_Jedinice "
                                                "WHERE Pl_Id = :PlId AND Pj_Red_Br = :RedBr"),
                                 {{QStringLiteral("PlId"), p.pInt(QStringLiteral("@PlId"))},

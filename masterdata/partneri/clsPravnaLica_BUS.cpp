@@ -20,12 +20,12 @@ using parametri::ceo;
 using parametri::tekstBezSecenja;
 
 using namespace modStandardneFunkcije;
-const QString kIzvor = QStringLiteral("BUS.PravnaLica");
+const QString kIzvorPravnaLicaBUS = QStringLiteral("BUS.PravnaLica");
 
 // A member through the data layer: a run-time error is reported and gives `greska`.
 template <class R, class F>
-R clan(const char* ime, R greska, F&& f) {
-    return modOpsti::Prijavljeno(kIzvor, ime, std::move(greska), [&] {
+R clanPravnaLicaBUS(const char* ime, R greska, F&& f) {
+    return modOpsti::Prijavljeno(kIzvorPravnaLicaBUS, ime, std::move(greska), [&] {
         clsPravnaLica_DAL dal;
         return f(dal);
     });
@@ -33,8 +33,8 @@ R clan(const char* ime, R greska, F&& f) {
 
 // Fills the set through the data layer; true unless an error was reported.
 template <class F>
-bool lista(const char* ime, RecordSet& rs, F&& f) {
-    return clan(ime, false, [&](clsPravnaLica_DAL& dal) {
+bool listaPravnaLicaBUS(const char* ime, RecordSet& rs, F&& f) {
+    return clanPravnaLicaBUS(ime, false, [&](clsPravnaLica_DAL& dal) {
         rs = f(dal);
         return true;
     });
@@ -49,61 +49,64 @@ clsPravnaLica_BUS::~clsPravnaLica_BUS() {
 }
 
 bool clsPravnaLica_BUS::IzlistajVrste() {
-    return lista("IzlistajVrste", rsVrste, [](clsPravnaLica_DAL& d) { return d.IzlistajVrste(); });
+    return listaPravnaLicaBUS("IzlistajVrste", rsVrste,
+                              [](clsPravnaLica_DAL& d) { return d.IzlistajVrste(); });
 }
 
 bool clsPravnaLica_BUS::IzlistajZaIOS(const QString& strTip) {
-    return lista("IzlistajZaIOS", rsLista,
-                 [&](clsPravnaLica_DAL& d) { return d.IzlistajZaIOS(strTip); });
+    return listaPravnaLicaBUS("IzlistajZaIOS", rsLista,
+                              [&](clsPravnaLica_DAL& d) { return d.IzlistajZaIOS(strTip); });
 }
 
 bool clsPravnaLica_BUS::IzlistajPodvrste(int lngVplId) {
-    return lista("IzlistajPodvrste", rsPodVrste,
-                 [&](clsPravnaLica_DAL& d) { return d.IzlistajPodvrste(lngVplId); });
+    return listaPravnaLicaBUS("IzlistajPodvrste", rsPodVrste,
+                              [&](clsPravnaLica_DAL& d) { return d.IzlistajPodvrste(lngVplId); });
 }
 
 bool clsPravnaLica_BUS::Izlistaj_Sa_TR(bool blnBanka) {
-    return lista("Izlistaj_Sa_TR", rsLista,
-                 [&](clsPravnaLica_DAL& d) { return d.Izlistaj_Sa_TR(blnBanka); });
+    return listaPravnaLicaBUS("Izlistaj_Sa_TR", rsLista,
+                              [&](clsPravnaLica_DAL& d) { return d.Izlistaj_Sa_TR(blnBanka); });
 }
 
 bool clsPravnaLica_BUS::Izlistaj(bool blnBanka) {
-    return lista("Izlistaj", rsLista, [&](clsPravnaLica_DAL& d) { return d.Izlistaj(blnBanka); });
+    return listaPravnaLicaBUS("Izlistaj", rsLista,
+                              [&](clsPravnaLica_DAL& d) { return d.Izlistaj(blnBanka); });
 }
 
 bool clsPravnaLica_BUS::IzlistajDomace() {
-    return lista("IzlistajDomace", rsLista,
-                 [](clsPravnaLica_DAL& d) { return d.IzlistajDomace(); });
+    return listaPravnaLicaBUS("IzlistajDomace", rsLista,
+                              [](clsPravnaLica_DAL& d) { return d.IzlistajDomace(); });
 }
 
 bool clsPravnaLica_BUS::IzlistajInostrane() {
-    return lista("IzlistajInostrane", rsLista,
-                 [](clsPravnaLica_DAL& d) { return d.IzlistajInostrane(); });
+    return listaPravnaLicaBUS("IzlistajInostrane", rsLista,
+                              [](clsPravnaLica_DAL& d) { return d.IzlistajInostrane(); });
 }
 
 bool clsPravnaLica_BUS::IzlistajInostraneBanke() {
-    return lista("IzlistajInostraneBanke", rsLista,
-                 [](clsPravnaLica_DAL& d) { return d.IzlistajInostraneBanke(); });
+    return listaPravnaLicaBUS("IzlistajInostraneBanke", rsLista,
+                              [](clsPravnaLica_DAL& d) { return d.IzlistajInostraneBanke(); });
 }
 
 bool clsPravnaLica_BUS::IzlistajAdresar() {
-    return lista("IzlistajAdresar", rsLista,
-                 [](clsPravnaLica_DAL& d) { return d.IzlistajAdresar(); });
+    return listaPravnaLicaBUS("IzlistajAdresar", rsLista,
+                              [](clsPravnaLica_DAL& d) { return d.IzlistajAdresar(); });
 }
 
 bool clsPravnaLica_BUS::Vidi(int lngPlId) {
-    return lista("Vidi", rsJedno, [&](clsPravnaLica_DAL& d) { return d.Vidi(lngPlId); });
+    return listaPravnaLicaBUS("Vidi", rsJedno,
+                              [&](clsPravnaLica_DAL& d) { return d.Vidi(lngPlId); });
 }
 
 int clsPravnaLica_BUS::Dodaj(const PravnoLice& z) {
     PravnoLice pl = z;
     // A code longer than the column is not a code: the partner is stored without one.
     if (pl.strSifraDelatnosti.size() > 15) pl.strSifraDelatnosti.clear();
-    return clan("PravnoLice", -1, [&](clsPravnaLica_DAL& d) { return d.Dodaj(pl); });
+    return clanPravnaLicaBUS("PravnoLice", -1, [&](clsPravnaLica_DAL& d) { return d.Dodaj(pl); });
 }
 
 bool clsPravnaLica_BUS::Izmeni(int lngPlId, const PravnoLice& z) {
-    return clan("PravnoLice", false, [&](clsPravnaLica_DAL& d) {
+    return clanPravnaLicaBUS("PravnoLice", false, [&](clsPravnaLica_DAL& d) {
         if (!d.Izmeni(lngPlId, z)) return false;
         // The active firm shows its own legal person's values: read it again.
         clsKomitent& firma = clsKomitent::deljeni();
@@ -115,7 +118,8 @@ bool clsPravnaLica_BUS::Izmeni(int lngPlId, const PravnoLice& z) {
 }
 
 bool clsPravnaLica_BUS::Brisi(int lngPlId) {
-    return clan("Brisi", false, [&](clsPravnaLica_DAL& d) { return d.Brisi(lngPlId); });
+    return clanPravnaLicaBUS("Brisi", false,
+                             [&](clsPravnaLica_DAL& d) { return d.Brisi(lngPlId); });
 }
 
 namespace {
@@ -171,7 +175,7 @@ QString clsPravnaLica_BUS::DajTelefoneKaoString(int lngPlId, int lngJzIdParameta
         telefoni.Izlistaj(lngPlId, 0);
         return telefoniKaoString(procitajTelefone(telefoni.rsLista, lngFlIdKontaktOsoba), jzId);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Vidi"));
+        modOpsti::PrijaviGresku(e, kIzvorPravnaLicaBUS, QStringLiteral("Vidi"));
         return QString();
     }
 }
@@ -183,7 +187,7 @@ std::function<QString(int)> clsPravnaLica_BUS::DajTelefoneSvihKaoString(int lngJ
         telefoni.IzlistajPravnaLica();
         *svi = procitajTelefone(telefoni.rsLista, 0);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Vidi"));
+        modOpsti::PrijaviGresku(e, kIzvorPravnaLicaBUS, QStringLiteral("Vidi"));
     }
     // Each partner's phones by their place in the sorted whole, with the shared ones.
     auto poPartneru = std::make_shared<QHash<int, std::vector<int>>>();
@@ -208,28 +212,29 @@ std::function<QString(int)> clsPravnaLica_BUS::DajTelefoneSvihKaoString(int lngJ
 }
 
 bool clsPravnaLica_BUS::Izlistaj_PLFL_Sa_TR() {
-    return lista("Izlistaj_PLFL_Sa_TR", rsLista,
-                 [](clsPravnaLica_DAL& d) { return d.Izlistaj_PLFL_Sa_TR(); });
+    return listaPravnaLicaBUS("Izlistaj_PLFL_Sa_TR", rsLista,
+                              [](clsPravnaLica_DAL& d) { return d.Izlistaj_PLFL_Sa_TR(); });
 }
 
 bool clsPravnaLica_BUS::Izlistaj_PLFL(int bytIno) {
-    return lista("Izlistaj_PLFL", rsLista,
-                 [&](clsPravnaLica_DAL& d) { return d.Izlistaj_PLFL(bytIno); });
+    return listaPravnaLicaBUS("Izlistaj_PLFL", rsLista,
+                              [&](clsPravnaLica_DAL& d) { return d.Izlistaj_PLFL(bytIno); });
 }
 
 int clsPravnaLica_BUS::DodajVlasnika(int lngPlId, int lngFlId, int lngRedBr) {
-    return clan("DodajVlasnika", -1,
-                [&](clsPravnaLica_DAL& d) { return d.DodajVlasnika(lngPlId, lngFlId, lngRedBr); });
+    return clanPravnaLicaBUS("DodajVlasnika", -1, [&](clsPravnaLica_DAL& d) {
+        return d.DodajVlasnika(lngPlId, lngFlId, lngRedBr);
+    });
 }
 
 bool clsPravnaLica_BUS::IzlistajVlasnike(int lngPlId) {
-    return lista("IzlistajVlasnike", rsVlasnici,
-                 [&](clsPravnaLica_DAL& d) { return d.IzlistajVlasnike(lngPlId); });
+    return listaPravnaLicaBUS("IzlistajVlasnike", rsVlasnici,
+                              [&](clsPravnaLica_DAL& d) { return d.IzlistajVlasnike(lngPlId); });
 }
 
 bool clsPravnaLica_BUS::BrisiVlasnika(int lngVlId) {
-    return clan("BrisiVlasnika", false,
-                [&](clsPravnaLica_DAL& d) { return d.BrisiVlasnika(lngVlId); });
+    return clanPravnaLicaBUS("BrisiVlasnika", false,
+                             [&](clsPravnaLica_DAL& d) { return d.BrisiVlasnika(lngVlId); });
 }
 
 int clsPravnaLica_BUS::DodajPoslovnuJedinicu(int lngPlId, int lngMesId, int lngRedBr,
@@ -248,7 +253,7 @@ int clsPravnaLica_BUS::DodajPoslovnuJedinicu(int lngPlId, int lngMesId, int lngR
         return blnNaServeru ? dba_.RunSPReturnIntegerZaPrenos(ime, l)
                             : dba_.RunSPReturnInteger(ime, l);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajPoslovnuJedinicu"));
+        modOpsti::PrijaviGresku(e, kIzvorPravnaLicaBUS, QStringLiteral("DodajPoslovnuJedinicu"));
         return 0;
     }
 }
@@ -265,7 +270,7 @@ bool clsPravnaLica_BUS::IzmeniPoslovnuJedinicu(int lngPjId, int lngMesId, int ln
              tekstBezSecenja("@Telefon", 50, strTelefon),
              tekstBezSecenja("@KontaktOsoba", 150, strKontaktOsoba)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzmeniPoslovnuJedinicu"));
+        modOpsti::PrijaviGresku(e, kIzvorPravnaLicaBUS, QStringLiteral("IzmeniPoslovnuJedinicu"));
         return false;
     }
 }
@@ -273,9 +278,9 @@ bool clsPravnaLica_BUS::IzmeniPoslovnuJedinicu(int lngPjId, int lngMesId, int ln
 namespace {
 
 // A business-unit set on the main or the transfer database; errors are ignored.
-RecordSet jedinice(DBAccess& dba, const char* clanIme, const QString& ime, int vrednostId,
-                   const char* parametar, bool blnNaServeru) {
-    return modOpsti::Tiho(kIzvor, clanIme, RecordSet(), [&] {
+RecordSet jedinicePravnaLicaBUS(DBAccess& dba, const char* clanIme, const QString& ime,
+                                int vrednostId, const char* parametar, bool blnNaServeru) {
+    return modOpsti::Tiho(kIzvorPravnaLicaBUS, clanIme, RecordSet(), [&] {
         const DBAccess::Lista l = {ceo(parametar, vrednostId)};
         return blnNaServeru ? dba.RunSPReturnRSZaPrenos(ime, l) : dba.RunSPReturnRS(ime, l);
     });
@@ -284,22 +289,23 @@ RecordSet jedinice(DBAccess& dba, const char* clanIme, const QString& ime, int v
 }  // namespace
 
 bool clsPravnaLica_BUS::IzlistajPoslovneJedinice(int lngPlId, bool blnNaServeru) {
-    rsPJLista =
-        jedinice(dba_, "IzlistajPoslovneJedinice", QStringLiteral("s_Poslovne_Jedinice_Lista"),
-                 lngPlId, "@PlId", blnNaServeru);
+    rsPJLista = jedinicePravnaLicaBUS(dba_, "IzlistajPoslovneJedinice",
+                                      QStringLiteral("s_Poslovne_Jedinice_Lista"), lngPlId, "@PlId",
+                                      blnNaServeru);
     return false;
 }
 
 bool clsPravnaLica_BUS::IzlistajPoslovneJediniceZaIzbor(int lngPlId, bool blnNaServeru) {
-    rsPJLista =
-        jedinice(dba_, "IzlistajPoslovneJedinice", QStringLiteral("s_Poslovne_Jedinice_Izbor"),
-                 lngPlId, "@PlId", blnNaServeru);
+    rsPJLista = jedinicePravnaLicaBUS(dba_, "IzlistajPoslovneJedinice",
+                                      QStringLiteral("s_Poslovne_Jedinice_Izbor"), lngPlId, "@PlId",
+                                      blnNaServeru);
     return false;
 }
 
 bool clsPravnaLica_BUS::VidiPoslovnuJedinicu(int lngPjId, bool blnNaServeru) {
-    rsPJJedna = jedinice(dba_, "VidiPoslovnuJedinicu", QStringLiteral("s_Poslovne_Jedinice_Vidi"),
-                         lngPjId, "@PjId", blnNaServeru);
+    rsPJJedna = jedinicePravnaLicaBUS(dba_, "VidiPoslovnuJedinicu",
+                                      QStringLiteral("s_Poslovne_Jedinice_Vidi"), lngPjId, "@PjId",
+                                      blnNaServeru);
     if (!rsPJJedna.IsOpen() || rsPJJedna.RecordCount() == 0) return false;
     rsPJJedna.MoveFirst();
     return true;
@@ -309,32 +315,35 @@ bool clsPravnaLica_BUS::BrisiPoslovnuJedinicu(int lngPjId) {
     try {
         return dba_.RunSP(QStringLiteral("s_Poslovne_Jedinice_Brisi"), {ceo("@PjId", lngPjId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("BrisiPoslovnuJedinicu"));
+        modOpsti::ZanemariGresku(kIzvorPravnaLicaBUS, QStringLiteral("BrisiPoslovnuJedinicu"));
         return false;
     }
 }
 
 bool clsPravnaLica_BUS::IzlistajTipove() {
-    return lista("IzlistajTipove", rsTipovi,
-                 [](clsPravnaLica_DAL& d) { return d.IzlistajTipove(); });
+    return listaPravnaLicaBUS("IzlistajTipove", rsTipovi,
+                              [](clsPravnaLica_DAL& d) { return d.IzlistajTipove(); });
 }
 
 bool clsPravnaLica_BUS::VidiTip(int lngTplId) {
-    return lista("VidiTip", rsTip, [&](clsPravnaLica_DAL& d) { return d.VidiTip(lngTplId); });
+    return listaPravnaLicaBUS("VidiTip", rsTip,
+                              [&](clsPravnaLica_DAL& d) { return d.VidiTip(lngTplId); });
 }
 
 int clsPravnaLica_BUS::DodajTip(const QString& strNaziv, const QString& strOznaka) {
-    return clan("DodajTip", -1,
-                [&](clsPravnaLica_DAL& d) { return d.DodajTip(strNaziv, strOznaka); });
+    return clanPravnaLicaBUS("DodajTip", -1,
+                             [&](clsPravnaLica_DAL& d) { return d.DodajTip(strNaziv, strOznaka); });
 }
 
 bool clsPravnaLica_BUS::IzmeniTip(int lngTplId, const QString& strNaziv, const QString& strOznaka) {
-    return clan("IzmeniTip", false,
-                [&](clsPravnaLica_DAL& d) { return d.IzmeniTip(lngTplId, strNaziv, strOznaka); });
+    return clanPravnaLicaBUS("IzmeniTip", false, [&](clsPravnaLica_DAL& d) {
+        return d.IzmeniTip(lngTplId, strNaziv, strOznaka);
+    });
 }
 
 bool clsPravnaLica_BUS::BrisiTip(int lngTplId) {
-    return clan("BrisiTip", false, [&](clsPravnaLica_DAL& d) { return d.BrisiTip(lngTplId); });
+    return clanPravnaLicaBUS("BrisiTip", false,
+                             [&](clsPravnaLica_DAL& d) { return d.BrisiTip(lngTplId); });
 }
 
 int clsPravnaLica_BUS::DajIdMesta(const QString& strNaziv, const QString& strPostanskiBroj) {
@@ -345,7 +354,7 @@ int clsPravnaLica_BUS::DajIdMesta(const QString& strNaziv, const QString& strPos
             {tekstBezSecenja("@Naziv", 50, strNaziv.trimmed()),
              tekstBezSecenja("@PostanskiBroj", 15, strPostanskiBroj.trimmed())});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajIdMesta"));
+        modOpsti::PrijaviGresku(e, kIzvorPravnaLicaBUS, QStringLiteral("DajIdMesta"));
         return 0;
     }
 }

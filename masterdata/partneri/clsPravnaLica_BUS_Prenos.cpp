@@ -17,13 +17,13 @@ using parametri::logicki;
 using parametri::tekst;
 
 using namespace modStandardneFunkcije;
-const QString kIzvor = QStringLiteral("BUS.PravnaLica");
+const QString kIzvorPravnaLicaBUSPrenos = QStringLiteral("BUS.PravnaLica");
 
 QString t(const RecordSet& rs, const char* polje) {
     return rs.indeksPolja(QLatin1String(polje)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(polje)))
                                                      : QString();
 }
-int ceo(const RecordSet& rs, const char* polje) {
+int ceoPravnaLicaBUSPrenos(const RecordSet& rs, const char* polje) {
     return rs.indeksPolja(QLatin1String(polje)) >= 0
                ? int(DajBrojPolja(rs.value(QLatin1String(polje))))
                : 0;
@@ -44,7 +44,7 @@ PravnoLice bezUslova(const RecordSet& rs) {
 // reported error.
 int potrazi(DBAccess& dba, const char* clan, const QString& ime, const DBAccess::Lista& l,
             bool blnZaPrenos) {
-    return modOpsti::Prijavljeno(kIzvor, clan, -1, [&] {
+    return modOpsti::Prijavljeno(kIzvorPravnaLicaBUSPrenos, clan, -1, [&] {
         const int r =
             blnZaPrenos ? dba.RunSPReturnIntegerZaPrenos(ime, l) : dba.RunSPReturnInt(ime, l);
         return r > 0 ? r : 0;
@@ -82,7 +82,8 @@ bool clsPravnaLica_BUS::VidiNaServeruZaPrenos(int srv_lngPlId) {
         return true;
     } catch (const std::exception& e) {
         rsJedno = RecordSet();
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("VidiNaServeruZaPrenos"));
+        modOpsti::PrijaviGresku(e, kIzvorPravnaLicaBUSPrenos,
+                                QStringLiteral("VidiNaServeruZaPrenos"));
         return false;
     }
 }
@@ -94,7 +95,8 @@ bool clsPravnaLica_BUS::IzlistajNaServeruZaPrenos(bool blnBanka) {
         return true;
     } catch (const std::exception& e) {
         rsLista = RecordSet();
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzlistajNaServeruZaPrenos"));
+        modOpsti::PrijaviGresku(e, kIzvorPravnaLicaBUSPrenos,
+                                QStringLiteral("IzlistajNaServeruZaPrenos"));
         return false;
     }
 }
@@ -108,7 +110,7 @@ int clsPravnaLica_BUS::DodajNaServerZaPrenos(const PravnoLice& z) {
         const int r = dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_PL_Dodaj"), l);
         return r > 0 ? r : -1;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("PravnoLice"));
+        modOpsti::PrijaviGresku(e, kIzvorPravnaLicaBUSPrenos, QStringLiteral("PravnoLice"));
         return -1;
     }
 }
@@ -150,10 +152,11 @@ int clsPravnaLica_BUS::NapraviPravnoLiceNaServeruZaPrenos(int lngPlId) {
     Vidi(lngPlId);
     if (!ImaTekuciSlog(rsJedno)) return -1;
     const RecordSet pl = rsJedno;
-    const int mesId = clsMesta().NadjiMesIdNaServeruZaPrenos(ceo(pl, "Mes_Id"));
+    const int mesId = clsMesta().NadjiMesIdNaServeruZaPrenos(ceoPravnaLicaBUSPrenos(pl, "Mes_Id"));
     if (mesId < 1) return -1;
     bool greska = false;
-    const int opsId = clsOpstine().NadjiOpsIdNaServeruZaPrenos(ceo(pl, "Ops_Id"), &greska);
+    const int opsId =
+        clsOpstine().NadjiOpsIdNaServeruZaPrenos(ceoPravnaLicaBUSPrenos(pl, "Ops_Id"), &greska);
     if (greska) return -1;
     PravnoLice z = bezUslova(pl);
     z.lngMesId = mesId;
@@ -165,11 +168,12 @@ int clsPravnaLica_BUS::NapraviPravnoLiceUAgenciji(int srv_lngPlId) {
     if (!VidiNaServeruZaPrenos(srv_lngPlId)) return -1;
     if (!ImaTekuciSlog(rsJedno)) return -1;
     const RecordSet pl = rsJedno;
-    const int mesId = clsMesta().NadjiMesIdUAgenciji(ceo(pl, "Mes_Id"));
+    const int mesId = clsMesta().NadjiMesIdUAgenciji(ceoPravnaLicaBUSPrenos(pl, "Mes_Id"));
     // 0 is a failed place look-up (-1: a place that cannot be matched, stored as none).
     if (mesId == 0) return -1;
     bool greska = false;
-    const int opsId = clsOpstine().NadjiOpsIdUAgenciji(ceo(pl, "Ops_Id"), &greska);
+    const int opsId =
+        clsOpstine().NadjiOpsIdUAgenciji(ceoPravnaLicaBUSPrenos(pl, "Ops_Id"), &greska);
     if (greska) return -1;
     const QString sifra = DajSledecuSifru(QStringLiteral("Pravna_Lica"), QStringLiteral("Pl_Sifra"),
                                           {}, 5, QString(), QString(), QStringLiteral("0"));
@@ -188,8 +192,8 @@ int clsPravnaLica_BUS::NadjiPjIdNaServeru(int agn_lngPjId) {
     if (agn_lngPjId <= 0) return 0;
     VidiPoslovnuJedinicu(agn_lngPjId, false);
     if (!ImaTekuciSlog(rsPJJedna)) return 0;
-    const int redBr = ceo(rsPJJedna, "Pj_Red_Br");
-    const int srvPl = NadjiPlIdNaServeruZaPrenos(ceo(rsPJJedna, "Pl_Id"));
+    const int redBr = ceoPravnaLicaBUSPrenos(rsPJJedna, "Pj_Red_Br");
+    const int srvPl = NadjiPlIdNaServeruZaPrenos(ceoPravnaLicaBUSPrenos(rsPJJedna, "Pl_Id"));
     if (srvPl < 1) return srvPl < 0 ? -1 : 0;
     const int srvPj = DajPjIdPoRednomBroju(srvPl, redBr, true);
     if (srvPj != 0) return srvPj;
@@ -200,10 +204,11 @@ int clsPravnaLica_BUS::NapraviPoslovnuJedinicuNaServeru(int srv_lngPlId, int agn
     VidiPoslovnuJedinicu(agn_lngPjId, false);
     if (!ImaTekuciSlog(rsPJJedna)) return -1;
     const RecordSet pj = rsPJJedna;
-    const int mesId = clsMesta().NadjiMesIdNaServeruZaPrenos(ceo(pj, "Mes_Id"));
+    const int mesId = clsMesta().NadjiMesIdNaServeruZaPrenos(ceoPravnaLicaBUSPrenos(pj, "Mes_Id"));
     if (mesId == 0) return -1;
-    const int r = DodajPoslovnuJedinicu(srv_lngPlId, mesId > 0 ? mesId : 0, ceo(pj, "Pj_Red_Br"),
-                                        t(pj, "Pj_Naziv"), t(pj, "Pj_Adresa"), t(pj, "Pj_Telefon"),
+    const int r = DodajPoslovnuJedinicu(srv_lngPlId, mesId > 0 ? mesId : 0,
+                                        ceoPravnaLicaBUSPrenos(pj, "Pj_Red_Br"), t(pj, "Pj_Naziv"),
+                                        t(pj, "Pj_Adresa"), t(pj, "Pj_Telefon"),
                                         t(pj, "Pj_Kontakt_Osoba"), true);
     return r > 0 ? r : -1;
 }
@@ -220,8 +225,8 @@ int clsPravnaLica_BUS::nadjiPjIdSaServera(int srv_lngPjId, bool blnKodProdavca) 
     if (srv_lngPjId <= 0) return 0;
     VidiPoslovnuJedinicu(srv_lngPjId, true);
     if (!ImaTekuciSlog(rsPJJedna)) return 0;
-    const int redBr = ceo(rsPJJedna, "Pj_Red_Br");
-    const int plId = NadjiPlIdUAgenciji(ceo(rsPJJedna, "Pl_Id"));
+    const int redBr = ceoPravnaLicaBUSPrenos(rsPJJedna, "Pj_Red_Br");
+    const int plId = NadjiPlIdUAgenciji(ceoPravnaLicaBUSPrenos(rsPJJedna, "Pl_Id"));
     if (plId < 1) return plId < 0 ? -1 : 0;
     const int pjId = DajPjIdPoRednomBroju(plId, redBr, false);
     if (pjId != 0) return pjId;
@@ -233,9 +238,9 @@ namespace {
 // The unit of the transfer database (in rsPJJedna) added here for the mapped partner.
 int dodajJedinicu(clsPravnaLica_BUS& b, int plId, int mesId) {
     const RecordSet& pj = b.rsPJJedna;
-    const int r = b.DodajPoslovnuJedinicu(plId, mesId > 0 ? mesId : 0, ceo(pj, "Pj_Red_Br"),
-                                          t(pj, "Pj_Naziv"), t(pj, "Pj_Adresa"),
-                                          t(pj, "Pj_Telefon"), t(pj, "Pj_Kontakt_Osoba"), false);
+    const int r = b.DodajPoslovnuJedinicu(
+        plId, mesId > 0 ? mesId : 0, ceoPravnaLicaBUSPrenos(pj, "Pj_Red_Br"), t(pj, "Pj_Naziv"),
+        t(pj, "Pj_Adresa"), t(pj, "Pj_Telefon"), t(pj, "Pj_Kontakt_Osoba"), false);
     return r > 0 ? r : -1;
 }
 }  // namespace
@@ -243,7 +248,7 @@ int dodajJedinicu(clsPravnaLica_BUS& b, int plId, int mesId) {
 int clsPravnaLica_BUS::NapraviPoslovnuJedinicuUAgenciji(int lngPlId, int srv_lngPjId) {
     VidiPoslovnuJedinicu(srv_lngPjId, true);
     if (!ImaTekuciSlog(rsPJJedna)) return -1;
-    const int mesId = clsMesta().NadjiMesIdUAgenciji(ceo(rsPJJedna, "Mes_Id"));
+    const int mesId = clsMesta().NadjiMesIdUAgenciji(ceoPravnaLicaBUSPrenos(rsPJJedna, "Mes_Id"));
     if (mesId == 0) return -1;
     return dodajJedinicu(*this, lngPlId, mesId);
 }
@@ -251,7 +256,7 @@ int clsPravnaLica_BUS::NapraviPoslovnuJedinicuUAgenciji(int lngPlId, int srv_lng
 int clsPravnaLica_BUS::NapraviPoslovnuJedinicuKodProdavca(int lngPlId, int srv_lngPjId) {
     VidiPoslovnuJedinicu(srv_lngPjId, true);
     if (!ImaTekuciSlog(rsPJJedna)) return -1;
-    const int mesId = clsMesta().NadjiMesIdUAgenciji(ceo(rsPJJedna, "Mes_Id"));
+    const int mesId = clsMesta().NadjiMesIdUAgenciji(ceoPravnaLicaBUSPrenos(rsPJJedna, "Mes_Id"));
     if (mesId == 0) return -1;
     if (mesId < 1) return 0;
     return dodajJedinicu(*this, lngPlId, mesId);

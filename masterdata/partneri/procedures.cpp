@@ -1,28 +1,27 @@
 // The procedures of the legal persons, their kinds, types, owners and business units, and of the
 // organisational units.
 #include "data/KatalogProcedura.h"
+#include "data/Tekst.h"
 #include "masterdata/partneri/PravnoLice.h"
 
 namespace zorel::masterdata::partneri {
 namespace {
 
-void reg(const char* ime, Procedura p) {
+void regPartneriProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
-QString s(const char* t) { return QLatin1String(t); }
+using KolonaPartneriProcedures = KolonaPL;
+using VrstaZapis = zapis::Vrsta;
 
-using Kolona = KolonaPL;
-using zapis::Vrsta;
-
-QVariant vrednost(const PozivProcedure& p, const Kolona& k) {
+QVariant vrednostPartneriProcedures(const PozivProcedure& p, const KolonaPartneriProcedures& k) {
     const QString ime = QLatin1Char('@') + QLatin1String(k.parametar);
     switch (k.vrsta) {
-        case Vrsta::Logicki:
+        case VrstaZapis::Logicki:
             return p.p(ime).toBool();
-        case Vrsta::Broj:
+        case VrstaZapis::Broj:
             return p.p(ime).isNull() ? QVariant(0) : p.p(ime);
-        case Vrsta::Tekst: {
+        case VrstaZapis::Tekst: {
             const QVariant v = p.pNull(ime);
             return v.isNull() ? v : QVariant(v.toString().left(k.sirina));
         }
@@ -33,13 +32,14 @@ QVariant vrednost(const PozivProcedure& p, const Kolona& k) {
 
 Sql::Vezivanja vezivanja(const PozivProcedure& p) {
     Sql::Vezivanja v;
-    for (const Kolona& k : kPravnoLice) v.push_back({QLatin1String(k.parametar), vrednost(p, k)});
+    for (const KolonaPartneriProcedures& k : kPravnoLice)
+        v.push_back({QLatin1String(k.parametar), vrednostPartneriProcedures(p, k)});
     return v;
 }
 
 QString insertPL() {
     QStringList kolone, vrednosti;
-    for (const Kolona& k : kPravnoLice) {
+    for (const KolonaPartneriProcedures& k : kPravnoLice) {
         kolone << QLatin1String(k.kolona);
         vrednosti << QLatin1Char(':') + QLatin1String(k.parametar);
     }
@@ -49,7 +49,7 @@ QString insertPL() {
 
 QString updatePL() {
     QStringList dodele;
-    for (const Kolona& k : kPravnoLice)
+    for (const KolonaPartneriProcedures& k : kPravnoLice)
         dodele
             << QStringLiteral("%1 = :%2").arg(QLatin1String(k.kolona), QLatin1String(k.parametar));
     return QStringLiteral("UPDATE Pravna_Lica SET %1 WHERE Pl_Id = :PlId")
@@ -58,7 +58,7 @@ QString updatePL() {
 
 // The joins every partner list and view share: place, its country, municipality, kind,
 // subkind, type, status and responsible user.
-const char* kSpojevi =
+const char* kSpojeviPartneriProcedures =
     " FROM Pravna_Lica p LEFT JOIN Mesta m ON m.Mes_Id = p.Mes_Id "
     "LEFT JOIN Drzave d ON d.Drz_Id = m.Drz_Id "
     "LEFT JOIN Opstine o ON o.Ops_Id = p.Ops_Id "
@@ -68,9 +68,9 @@ const char* kSpojevi =
     "LEFT JOIN Statusi_Pravnih_Lica st ON st.Spl_Id = p.Spl_Id ";
 
 // Domestic: the country of the partner's place is the home country.
-const char* kDomaci = "(d.Drz_Maticna = 1)";
+const char* kDomaciPartneriProcedures = "(d.Drz_Maticna = 1)";
 const char* kInostrani = "(d.Drz_Maticna IS NULL OR d.Drz_Maticna <> 1)";
-const char* kBanka = "(v.Vpl_Banka = -1)";
+const char* kBankaPartneriProcedures = "(v.Vpl_Banka = -1)";
 
 const char* kKoloneListe =
     "SELECT p.Pl_Id, p.Pl_Sifra, p.Pl_Stara_Sifra, p.Pl_Naziv, p.Pl_Adresa, p.Mes_Id, m.MES_NAZIV, "
@@ -78,7 +78,7 @@ const char* kKoloneListe =
     "p.Vpl_Id, p.Vpr_Id, p.Tpl_Id, t.Tpl_Oznaka, st.Spl_Oznaka";
 
 QString listaPL(const QString& uslov) {
-    return QLatin1String(kKoloneListe) + QLatin1String(kSpojevi) +
+    return QLatin1String(kKoloneListe) + QLatin1String(kSpojeviPartneriProcedures) +
            (uslov.isEmpty() ? QString() : QStringLiteral("WHERE ") + uslov) +
            QStringLiteral(" ORDER BY p.Pl_Naziv");
 }
@@ -86,7 +86,7 @@ QString listaPL(const QString& uslov) {
 // Each legal person once per bank account (and once without, when it has none).
 QString listaPLSaTR(const QString& uslov) {
     return QLatin1String(kKoloneListe) + QStringLiteral(", r.Tr_Id, r.Tr_Broj") +
-           QLatin1String(kSpojevi) +
+           QLatin1String(kSpojeviPartneriProcedures) +
            QStringLiteral("LEFT JOIN Tekuci_Racuni r ON r.Pl_Id = p.Pl_Id ") +
            (uslov.isEmpty() ? QString() : QStringLiteral("WHERE ") + uslov) +
            QStringLiteral(" ORDER BY p.Pl_Naziv, r.Tr_Id");
@@ -104,7 +104,7 @@ QString listaPLFL(const QString& uslovPL, bool saTR) {
                "Stara_Sifra, "
                "p.Pl_Naziv AS Naziv, m.MES_NAZIV AS Mes_Naziv, p.Pl_Maticni_Broj AS Mat_Broj, "
                "p.Pl_PDV AS PDV") +
-           tr + QLatin1String(kSpojevi) + trPL +
+           tr + QLatin1String(kSpojeviPartneriProcedures) + trPL +
            (uslovPL.isEmpty() ? QString() : QStringLiteral("WHERE ") + uslovPL) +
            QStringLiteral(
                " UNION ALL SELECT NULL, f.Fl_Id, NULL, NULL, f.FL_PREZIME || ' ' || f.FL_IME, "
@@ -118,7 +118,7 @@ Sql::Vezivanja jedan(const PozivProcedure& p, const char* ime) {
 }
 
 void registrujPravnaLica() {
-    reg("s_PL_Vidi", [](PozivProcedure& p) {
+    regPartneriProcedures("s_PL_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(QStringLiteral(
                        "SELECT p.*, m.MES_NAZIV, m.Mes_Postanski_Broj, d.Drz_NAZIV, "
@@ -126,34 +126,40 @@ void registrujPravnaLica() {
                        "pv.Vpr_Oznaka, t.Tpl_NAZIV, t.Tpl_Oznaka, st.Spl_Naziv AS Spl_NAZIV, "
                        "st.Spl_Oznaka, k.Kor_Korisnicko_Ime, "
                        "CASE WHEN d.Drz_Maticna = 1 THEN -1 ELSE 0 END AS Domaci") +
-                       QLatin1String(kSpojevi) +
+                       QLatin1String(kSpojeviPartneriProcedures) +
                        QStringLiteral(
                            "LEFT JOIN Korisnici k ON k.Kor_Id = p.Kor_Id WHERE p.Pl_Id = :PlId"),
                    jedan(p, "PlId")));
     });
-    reg("s_PL_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(listaPL(p.p(s("@Banka")).toBool() ? s(kBanka) : QString())));
+    regPartneriProcedures("s_PL_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(listaPL(p.p(s("@Banka")).toBool() ? s(kBankaPartneriProcedures) : QString())));
     });
-    reg("s_PL_Lista_Sa_TR", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(listaPLSaTR(p.p(s("@Banka")).toBool() ? s(kBanka) : QString())));
+    regPartneriProcedures("s_PL_Lista_Sa_TR", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            listaPLSaTR(p.p(s("@Banka")).toBool() ? s(kBankaPartneriProcedures) : QString())));
     });
-    reg("s_PL_Lista_Domacih", [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPL(s(kDomaci)))); });
-    reg("s_PL_Lista_Inostranih",
-        [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPL(s(kInostrani)))); });
-    reg("s_PL_Lista_Inostranih_Banaka", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(listaPL(s(kInostrani) + QStringLiteral(" AND ") + s(kBanka))));
+    regPartneriProcedures("s_PL_Lista_Domacih", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(listaPL(s(kDomaciPartneriProcedures))));
+    });
+    regPartneriProcedures("s_PL_Lista_Inostranih",
+                          [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPL(s(kInostrani)))); });
+    regPartneriProcedures("s_PL_Lista_Inostranih_Banaka", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(listaPL(s(kInostrani) + QStringLiteral(" AND ") + s(kBankaPartneriProcedures))));
     });
     // @Ino: 0 domestic, 1 foreign, anything else all.
-    reg("s_PLFL_Lista", [](PozivProcedure& p) {
+    regPartneriProcedures("s_PLFL_Lista", [](PozivProcedure& p) {
         const int ino = p.pInt(s("@Ino"));
-        p.vratiSkup(p.upit(listaPLFL(ino == 0   ? s(kDomaci)
+        p.vratiSkup(p.upit(listaPLFL(ino == 0   ? s(kDomaciPartneriProcedures)
                                      : ino == 1 ? s(kInostrani)
                                                 : QString(),
                                      false)));
     });
-    reg("s_PLFL_Lista_Sa_TR",
-        [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPLFL(QString(), true))); });
-    reg("s_PLFL_Adresar", [](PozivProcedure& p) {
+    regPartneriProcedures("s_PLFL_Lista_Sa_TR", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(listaPLFL(QString(), true)));
+    });
+    regPartneriProcedures("s_PLFL_Adresar", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QStringLiteral(
             "SELECT p.Pl_Id, NULL AS Fl_Id, p.Pl_Naziv AS Naziv, m.MES_NAZIV AS Mesto, "
             "p.Pl_Adresa AS Adresa, (SELECT Min(t.Tel_Broj) FROM Telefoni t WHERE t.Pl_Id = "
@@ -167,38 +173,39 @@ void registrujPravnaLica() {
             "FROM Fizicka_Lica f LEFT JOIN Mesta mf ON mf.Mes_Id = f.Mes_Id ORDER BY 3")));
     });
     // s_PL_Lista_Za_IOS reads the partner card's open items (finance/kartice).
-    reg("s_PL_Dodaj",
-        [](PozivProcedure& p) { p.postaviIzlaz(p.skalar(insertPL(), vezivanja(p))); });
-    reg("s_PL_Izmeni", [](PozivProcedure& p) {
+    regPartneriProcedures("s_PL_Dodaj", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(insertPL(), vezivanja(p)));
+    });
+    regPartneriProcedures("s_PL_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = vezivanja(p);
         v.push_back({s("PlId"), p.p(s("@PlId"))});
         p.izvrsi(updatePL(), v);
     });
-    reg("s_PL_Brisi", [](PozivProcedure& p) {
+    regPartneriProcedures("s_PL_Brisi", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Pravna_Lica WHERE Pl_Id = :PlId"), jedan(p, "PlId"));
     });
 }
 
 void registrujVrsteITipove() {
-    reg("s_PL_Lista_Vrste", [](PozivProcedure& p) {
+    regPartneriProcedures("s_PL_Lista_Vrste", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QStringLiteral("SELECT Vpl_Id, Vpl_NAZIV FROM Vrste_Pravnih_Lica ORDER BY Vpl_NAZIV")));
     });
-    reg("s_PL_Lista_PodVrste", [](PozivProcedure& p) {
+    regPartneriProcedures("s_PL_Lista_PodVrste", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(QStringLiteral(
                        "SELECT Vpr_Id, Vpl_Id, Vpr_NAZIV, Vpr_Oznaka FROM Podvrste_Pravnih_Lica "
                        "WHERE Vpl_Id = :VplId ORDER BY Vpr_NAZIV"),
                    jedan(p, "VplId")));
     });
-    reg("s_Vlasnici_Dodaj", [](PozivProcedure& p) {
+    regPartneriProcedures("s_Vlasnici_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Vlasnici (Pl_Id, Fl_Id, Vl_Red_Br) "
                                                "VALUES (:PlId, :FlId, :RedBr) RETURNING VL_Id"),
                                 {{s("PlId"), p.pNull(s("@PlId"))},
                                  {s("FlId"), p.pNull(s("@FlId"))},
                                  {s("RedBr"), p.p(s("@RedBr"))}}));
     });
-    reg("s_Vlasnici_Lista", [](PozivProcedure& p) {
+    regPartneriProcedures("s_Vlasnici_Lista", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(QStringLiteral(
                        "SELECT v.VL_Id, v.Pl_Id, v.Fl_Id, v.Vl_Red_Br, f.FL_IME, f.FL_PREZIME, "
@@ -206,7 +213,7 @@ void registrujVrsteITipove() {
                        "WHERE v.Pl_Id = :PlId ORDER BY v.Vl_Red_Br, v.VL_Id"),
                    jedan(p, "PlId")));
     });
-    reg("s_Vlasnici_Brisi", [](PozivProcedure& p) {
+    regPartneriProcedures("s_Vlasnici_Brisi", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Vlasnici WHERE VL_Id = :VlId"), jedan(p, "VlId"));
     });
 }
@@ -220,7 +227,7 @@ Sql::Vezivanja jedinica(const PozivProcedure& p) {
 }
 
 void registrujPoslovneJedinice() {
-    reg("s_Poslovne_Jedinice_Dodaj", [](PozivProcedure& p) {
+    regPartneriProcedures("s_Poslovne_Jedinice_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja v = jedinica(p);
         v.push_back({s("PlId"), p.p(s("@PlId"))});
         p.postaviIzlaz(p.skalar(
@@ -229,7 +236,7 @@ void registrujPoslovneJedinice() {
                            ":RedBr, :Naziv, :Adresa, :Telefon, :KontaktOsoba) RETURNING Pj_Id"),
             v));
     });
-    reg("s_Poslovne_Jedinice_Izmeni", [](PozivProcedure& p) {
+    regPartneriProcedures("s_Poslovne_Jedinice_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = jedinica(p);
         v.push_back({s("PjId"), p.p(s("@PjId"))});
         p.izvrsi(QStringLiteral(
@@ -239,7 +246,7 @@ void registrujPoslovneJedinice() {
                      "WHERE Pj_Id = :PjId"),
                  v);
     });
-    reg("s_Poslovne_Jedinice_Lista", [](PozivProcedure& p) {
+    regPartneriProcedures("s_Poslovne_Jedinice_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QStringLiteral("SELECT j.Pj_Id, j.Pj_Red_Br, j.Pj_Naziv, j.Pj_Adresa, j.Pj_Telefon, "
                            "j.Pj_Kontakt_Osoba, j.Mes_Id, m.MES_NAZIV "
@@ -247,18 +254,18 @@ void registrujPoslovneJedinice() {
                            "WHERE j.Pl_Id = :PlId ORDER BY j.Pj_Red_Br, j.Pj_Id"),
             jedan(p, "PlId")));
     });
-    reg("s_Poslovne_Jedinice_Izbor", [](PozivProcedure& p) {
+    regPartneriProcedures("s_Poslovne_Jedinice_Izbor", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QStringLiteral("SELECT j.Pj_Id, j.Pj_Red_Br, j.Pj_Naziv, m.MES_NAZIV "
                            "FROM Poslovne_Jedinice j LEFT JOIN Mesta m ON m.Mes_Id = j.Mes_Id "
                            "WHERE j.Pl_Id = :PlId ORDER BY j.Pj_Red_Br, j.Pj_Id"),
             jedan(p, "PlId")));
     });
-    reg("s_Poslovne_Jedinice_Brisi", [](PozivProcedure& p) {
+    regPartneriProcedures("s_Poslovne_Jedinice_Brisi", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Poslovne_Jedinice WHERE Pj_Id = :PjId"),
                  jedan(p, "PjId"));
     });
-    reg("s_Poslovne_Jedinice_Vidi", [](PozivProcedure& p) {
+    regPartneriProcedures("s_Poslovne_Jedinice_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(QStringLiteral(
                        "SELECT j.Pj_Id, j.Pj_Naziv, j.Pj_Adresa, j.Pj_Telefon, j.Pj_Kontakt_Osoba, "
@@ -270,7 +277,7 @@ void registrujPoslovneJedinice() {
 }
 
 void registrujOJ() {
-    reg("s_OJ_Lista_Po_Korisniku", [](PozivProcedure& p) {
+    regPartneriProcedures("s_OJ_Lista_Po_Korisniku", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QStringLiteral("SELECT o.Oj_Id, o.Oj_Naziv FROM Korisnici_OJ k "
                                           "JOIN Organizacione_Jedinice o ON o.Oj_Id = k.Oj_Id "
                                           "WHERE k.Kor_Id = :KorId ORDER BY o.Oj_Id"),

@@ -31,10 +31,10 @@ constexpr int kSirinaKutije = 280;
 constexpr int kVisinaKutije = 300;
 constexpr int kRed = 400;     // one line of the form
 constexpr int kPolje = 4200;  // where the values start
-constexpr int kSirina = 10900;
+constexpr int kSirinaRptERP = 10900;
 
 // A group of single-character boxes whose box 1 is the rightmost, starting at `levo`.
-void kutije(Sekcija& s, const QString& prefiks, int n, int levo, int vrh) {
+void kutijeRptERP(Sekcija& s, const QString& prefiks, int n, int levo, int vrh) {
     for (int k = 1; k <= n; ++k) {
         const int x = levo + (n - k) * kSirinaKutije;
         const QString ime = n == 1 && prefiks.endsWith(QLatin1String("Slovo"))
@@ -53,14 +53,14 @@ int n(const char* prefiks) {
     return 0;
 }
 
-void tekst(Sekcija& s, const char* ime, int levo, int vrh, int sirina, const char* t,
-           double velicina = 8, bool podebljan = false, Poravnanje p = Poravnanje::Levo) {
+void tekstRptERP(Sekcija& s, const char* ime, int levo, int vrh, int sirina, const char* t,
+                 double velicina = 8, bool podebljan = false, Poravnanje p = Poravnanje::Levo) {
     Objekat& o = s.tekst(QLatin1String(ime), levo, vrh, sirina, 260, QLatin1String(t),
                          {QStringLiteral("ZurichCond"), velicina, podebljan});
     o.poravnanje = p;
 }
 
-void vrednost(Sekcija& s, const char* ime, int vrh, int sirina = kSirina - kPolje) {
+void vrednostRptERP(Sekcija& s, const char* ime, int vrh, int sirina = kSirinaRptERP - kPolje) {
     s.polje(QLatin1String(ime), QLatin1String(ime), kPolje + 40, vrh + 30, sirina - 80,
             kVisinaKutije - 40, {QStringLiteral("Arial"), 9});
     s.okvir(QStringLiteral("okv") + QLatin1String(ime + 3), kPolje, vrh, sirina, kVisinaKutije);
@@ -99,25 +99,27 @@ Izvestaj napravi() {
     r.poljaUYu = false;
     Sekcija& s = r.dodajSekciju(QStringLiteral("Zaglavlje"), Oblast::ZaglavljeStrane, 14600);
 
-    tekst(s, "lblRepublika", 0, 0, 5000, "REPUBLIKA SRBIJA", 9, true);
-    tekst(s, "lblObrazac", kSirina - 2000, 0, 2000, "Obrazac ERP", 10, true, Poravnanje::Desno);
-    tekst(s, "lblMinistarstvo", 0, 260, 6000, "MINISTARSTVO FINANSIJA - PORESKA UPRAVA", 9, true);
-    tekst(s, "lblOrganizacionaJedinica", 0, 560, 2400, "Organizaciona jedinica");
+    tekstRptERP(s, "lblRepublika", 0, 0, 5000, "REPUBLIKA SRBIJA", 9, true);
+    tekstRptERP(s, "lblObrazac", kSirinaRptERP - 2000, 0, 2000, "Obrazac ERP", 10, true,
+                Poravnanje::Desno);
+    tekstRptERP(s, "lblMinistarstvo", 0, 260, 6000, "MINISTARSTVO FINANSIJA - PORESKA UPRAVA", 9,
+                true);
+    tekstRptERP(s, "lblOrganizacionaJedinica", 0, 560, 2400, "Organizaciona jedinica");
     s.linija(QStringLiteral("linOrganizacionaJedinica"), 2400, 800, 6000, 800);
-    tekst(s, "lblPrijava", 0, 1000, kSirina, "PRIJAVA", 14, true, Poravnanje::Centar);
-    tekst(s, "lblZaEvidentiranje", 0, 1350, kSirina, "ZA EVIDENTIRANJE POSLODAVACA", 11, true,
-          Poravnanje::Centar);
-    tekst(s, "lblPopunjavaPodnosilac", 0, 1700, kSirina, "popunjava podnosilac prijave", 8, false,
-          Poravnanje::Centar);
+    tekstRptERP(s, "lblPrijava", 0, 1000, kSirinaRptERP, "PRIJAVA", 14, true, Poravnanje::Centar);
+    tekstRptERP(s, "lblZaEvidentiranje", 0, 1350, kSirinaRptERP, "ZA EVIDENTIRANJE POSLODAVACA", 11,
+                true, Poravnanje::Centar);
+    tekstRptERP(s, "lblPopunjavaPodnosilac", 0, 1700, kSirinaRptERP, "popunjava podnosilac prijave",
+                8, false, Poravnanje::Centar);
 
     int y = 2050;
-    tekst(s, "lblIdentifikacija", 0, y, 6000, "1. PODACI ZA IDENTIFIKACIJU", 9, true);
+    tekstRptERP(s, "lblIdentifikacija", 0, y, 6000, "1. PODACI ZA IDENTIFIKACIJU", 9, true);
     y += kRed;
-    tekst(s, "lblPIB", 0, y + 30, kPolje, "Poreski identifikacioni broj (PIB)");
-    kutije(s, QStringLiteral("txtPIB"), n("txtPIB"), kPolje, y);
+    tekstRptERP(s, "lblPIB", 0, y + 30, kPolje, "Poreski identifikacioni broj (PIB)");
+    kutijeRptERP(s, QStringLiteral("txtPIB"), n("txtPIB"), kPolje, y);
     y += kRed;
-    tekst(s, "lblJMBG", 0, y + 30, kPolje, "Jedinstveni mati~ni broj gra|ana (JMBG)");
-    kutije(s, QStringLiteral("txtJMBG"), n("txtJMBG"), kPolje, y);
+    tekstRptERP(s, "lblJMBG", 0, y + 30, kPolje, "Jedinstveni mati~ni broj gra|ana (JMBG)");
+    kutijeRptERP(s, QStringLiteral("txtJMBG"), n("txtJMBG"), kPolje, y);
     y += kRed;
     Objekat& mb = s.tekst(
         QStringLiteral("lblMatBr"), 0, y, kPolje - 100, 400,
@@ -125,89 +127,91 @@ Izvestaj napravi() {
             "Mati~ni broj lica (pravnog lica, radnje, stalne poslovne jedinice stranog lica)"),
         {QStringLiteral("ZurichCond"), 8});
     mb.mozeRasti = true;
-    kutije(s, QStringLiteral("txtMatBr"), n("txtMatBr"), kPolje, y);
+    kutijeRptERP(s, QStringLiteral("txtMatBr"), n("txtMatBr"), kPolje, y);
     y += kRed + 100;
-    tekst(s, "lblNazivPun", 0, y + 30, kPolje, "Firma (puna oznaka)");
-    vrednost(s, "txtNazivPun", y);
+    tekstRptERP(s, "lblNazivPun", 0, y + 30, kPolje, "Firma (puna oznaka)");
+    vrednostRptERP(s, "txtNazivPun", y);
     y += kRed;
-    tekst(s, "lblNaziv", 0, y + 30, kPolje, "Firma (skra}ena oznaka)");
-    vrednost(s, "txtNaziv", y);
+    tekstRptERP(s, "lblNaziv", 0, y + 30, kPolje, "Firma (skra}ena oznaka)");
+    vrednostRptERP(s, "txtNaziv", y);
     y += kRed;
-    tekst(s, "lblImeIPrezime", 0, y + 30, kPolje, "Ime i prezime");
-    vrednost(s, "txtImeIPrezime", y);
+    tekstRptERP(s, "lblImeIPrezime", 0, y + 30, kPolje, "Ime i prezime");
+    vrednostRptERP(s, "txtImeIPrezime", y);
     y += kRed + 50;
-    tekst(s, "lblSediste", 0, y, 6000, "Podaci o sedi{tu, odnosno prebivali{tu", 9, true);
+    tekstRptERP(s, "lblSediste", 0, y, 6000, "Podaci o sedi{tu, odnosno prebivali{tu", 9, true);
     y += kRed;
-    tekst(s, "lblOpstina", 0, y + 30, kPolje, "Op{tina");
-    vrednost(s, "txtOpstina", y);
+    tekstRptERP(s, "lblOpstina", 0, y + 30, kPolje, "Op{tina");
+    vrednostRptERP(s, "txtOpstina", y);
     y += kRed;
-    tekst(s, "lblMesto", 0, y + 30, kPolje, "Mesto");
-    vrednost(s, "txtMesto", y);
+    tekstRptERP(s, "lblMesto", 0, y + 30, kPolje, "Mesto");
+    vrednostRptERP(s, "txtMesto", y);
     y += kRed;
-    tekst(s, "lblUlica", 0, y + 30, kPolje, "Naziv ulice");
-    vrednost(s, "txtUlica", y);
+    tekstRptERP(s, "lblUlica", 0, y + 30, kPolje, "Naziv ulice");
+    vrednostRptERP(s, "txtUlica", y);
     y += kRed;
-    tekst(s, "lblKucniBroj", 0, y + 30, kPolje, "Ku}ni broj (broj i slovo)");
-    kutije(s, QStringLiteral("txtKucniBroj"), n("txtKucniBroj"), kPolje, y);
-    kutije(s, QStringLiteral("txtKucniBrojSlovo"), 1, kPolje + 3 * kSirinaKutije + 140, y);
+    tekstRptERP(s, "lblKucniBroj", 0, y + 30, kPolje, "Ku}ni broj (broj i slovo)");
+    kutijeRptERP(s, QStringLiteral("txtKucniBroj"), n("txtKucniBroj"), kPolje, y);
+    kutijeRptERP(s, QStringLiteral("txtKucniBrojSlovo"), 1, kPolje + 3 * kSirinaKutije + 140, y);
     y += kRed;
-    tekst(s, "lblSpratStan", 0, y + 30, kPolje, "Sprat, broj stana i slovo");
-    kutije(s, QStringLiteral("txtSprat"), n("txtSprat"), kPolje, y);
-    kutije(s, QStringLiteral("txtStan"), n("txtStan"), kPolje + 2 * kSirinaKutije + 280, y);
-    kutije(s, QStringLiteral("txtStanSlovo"), 1, kPolje + 5 * kSirinaKutije + 420, y);
+    tekstRptERP(s, "lblSpratStan", 0, y + 30, kPolje, "Sprat, broj stana i slovo");
+    kutijeRptERP(s, QStringLiteral("txtSprat"), n("txtSprat"), kPolje, y);
+    kutijeRptERP(s, QStringLiteral("txtStan"), n("txtStan"), kPolje + 2 * kSirinaKutije + 280, y);
+    kutijeRptERP(s, QStringLiteral("txtStanSlovo"), 1, kPolje + 5 * kSirinaKutije + 420, y);
     y += kRed;
-    tekst(s, "lblTelefon", 0, y + 30, kPolje, "Broj telefona");
-    kutije(s, QStringLiteral("txtTelefon"), n("txtTelefon"), kPolje, y);
+    tekstRptERP(s, "lblTelefon", 0, y + 30, kPolje, "Broj telefona");
+    kutijeRptERP(s, QStringLiteral("txtTelefon"), n("txtTelefon"), kPolje, y);
     y += kRed;
-    tekst(s, "lblFax", 0, y + 30, kPolje, "Broj fax-a");
-    kutije(s, QStringLiteral("txtFax"), n("txtFax"), kPolje, y);
+    tekstRptERP(s, "lblFax", 0, y + 30, kPolje, "Broj fax-a");
+    kutijeRptERP(s, QStringLiteral("txtFax"), n("txtFax"), kPolje, y);
     y += kRed;
-    tekst(s, "lblEmail", 0, y + 30, kPolje, "E-mail");
-    vrednost(s, "txtEmail", y);
+    tekstRptERP(s, "lblEmail", 0, y + 30, kPolje, "E-mail");
+    vrednostRptERP(s, "txtEmail", y);
 
     y += kRed + 150;
-    tekst(s, "lblDelatnost", 0, y, 6000, "2. PODACI O OBAVLJANJU DELATNOSTI", 9, true);
+    tekstRptERP(s, "lblDelatnost", 0, y, 6000, "2. PODACI O OBAVLJANJU DELATNOSTI", 9, true);
     y += kRed;
-    tekst(s, "lblPreteznaDelatnost", 0, y, 2000, "Prete`na delatnost :");
-    tekst(s, "lblSifraDel", 2000, y, 1400, "[ifra", 8, false, Poravnanje::Centar);
-    tekst(s, "lblNazivDelatnostiNaslov", kPolje, y, kSirina - kPolje, "Naziv delatnosti", 8, false,
-          Poravnanje::Centar);
+    tekstRptERP(s, "lblPreteznaDelatnost", 0, y, 2000, "Prete`na delatnost :");
+    tekstRptERP(s, "lblSifraDel", 2000, y, 1400, "[ifra", 8, false, Poravnanje::Centar);
+    tekstRptERP(s, "lblNazivDelatnostiNaslov", kPolje, y, kSirinaRptERP - kPolje,
+                "Naziv delatnosti", 8, false, Poravnanje::Centar);
     y += 280;
-    kutije(s, QStringLiteral("txtSifraDel"), n("txtSifraDel"), 2000, y);
-    tekst(s, "lblNazivDelatnosti", 0, y + 30, 1900, "Naziv delatnosti");
-    vrednost(s, "txtNazivDelatnosti", y);
+    kutijeRptERP(s, QStringLiteral("txtSifraDel"), n("txtSifraDel"), 2000, y);
+    tekstRptERP(s, "lblNazivDelatnosti", 0, y + 30, 1900, "Naziv delatnosti");
+    vrednostRptERP(s, "txtNazivDelatnosti", y);
     y += kRed + 100;
-    tekst(s, "lblDatumUpisa", 0, y, 4000, "Datum upisa u registar :");
+    tekstRptERP(s, "lblDatumUpisa", 0, y, 4000, "Datum upisa u registar :");
     y += 280;
-    kutije(s, QStringLiteral("txtDatumOsnivanja"), n("txtDatumOsnivanja"), 0, y);
+    kutijeRptERP(s, QStringLiteral("txtDatumOsnivanja"), n("txtDatumOsnivanja"), 0, y);
 
     y += kRed + 300;
-    tekst(s, "lblSavetnik", 0, y, kSirina, "Prijavu, odnosno njen deo pripremio poreski savetnik");
+    tekstRptERP(s, "lblSavetnik", 0, y, kSirinaRptERP,
+                "Prijavu, odnosno njen deo pripremio poreski savetnik");
     y += 650;
     for (int i = 0; i < 3; ++i)
         s.linija(QStringLiteral("linSavetnik%1").arg(i + 1), i * 3700, y, i * 3700 + 3300, y);
-    tekst(s, "lblPotpisSavetnika", 0, y + 40, 3300, "(potpis poreskog savetnika)", 7, false,
-          Poravnanje::Centar);
-    tekst(s, "lblPIBSavetnika", 3700, y + 40, 3300, "(PIB poreskog savetnika)", 7, false,
-          Poravnanje::Centar);
-    tekst(s, "lblJMBGSavetnika", 7400, y + 40, 3300, "(JMBG poreskog savetnika)", 7, false,
-          Poravnanje::Centar);
+    tekstRptERP(s, "lblPotpisSavetnika", 0, y + 40, 3300, "(potpis poreskog savetnika)", 7, false,
+                Poravnanje::Centar);
+    tekstRptERP(s, "lblPIBSavetnika", 3700, y + 40, 3300, "(PIB poreskog savetnika)", 7, false,
+                Poravnanje::Centar);
+    tekstRptERP(s, "lblJMBGSavetnika", 7400, y + 40, 3300, "(JMBG poreskog savetnika)", 7, false,
+                Poravnanje::Centar);
     y += kRed + 200;
-    tekst(s, "lblIzjava", 0, y, kSirina,
-          "Pod krivi~nom i materijalnom odgovorno{}u izjavljujem da su podaci u prijavi potpuni i "
-          "ta~ni");
+    tekstRptERP(
+        s, "lblIzjava", 0, y, kSirinaRptERP,
+        "Pod krivi~nom i materijalnom odgovorno{}u izjavljujem da su podaci u prijavi potpuni i "
+        "ta~ni");
     y += 750;
     for (int i = 0; i < 3; ++i)
         s.linija(QStringLiteral("linPotpis%1").arg(i + 1), i * 3700, y, i * 3700 + 3300, y);
-    tekst(s, "lblMestoPotpisa", 0, y + 40, 3300, "(Mesto)", 7, false, Poravnanje::Centar);
-    tekst(s, "lblDatumPotpisa", 3700, y + 40, 3300, "(Datum)", 7, false, Poravnanje::Centar);
-    tekst(s, "lblPotpisOdgovornog", 7400, y + 40, 3300, "(Potpis odgovornog lica)", 7, false,
-          Poravnanje::Centar);
+    tekstRptERP(s, "lblMestoPotpisa", 0, y + 40, 3300, "(Mesto)", 7, false, Poravnanje::Centar);
+    tekstRptERP(s, "lblDatumPotpisa", 3700, y + 40, 3300, "(Datum)", 7, false, Poravnanje::Centar);
+    tekstRptERP(s, "lblPotpisOdgovornog", 7400, y + 40, 3300, "(Potpis odgovornog lica)", 7, false,
+                Poravnanje::Centar);
     y += kRed + 200;
-    tekst(s, "lblPoreskaUprava", 0, y, 5000, "popunjava Poreska uprava:", 8, true);
+    tekstRptERP(s, "lblPoreskaUprava", 0, y, 5000, "popunjava Poreska uprava:", 8, true);
     y += 300;
-    tekst(s, "lblPotvrda", 0, y, 5000, "Potvrda o prijemu evidencione prijave:");
-    s.okvir(QStringLiteral("okvPotvrda"), 0, y + 280, kSirina, 900);
+    tekstRptERP(s, "lblPotvrda", 0, y, 5000, "Potvrda o prijemu evidencione prijave:");
+    s.okvir(QStringLiteral("okvPotvrda"), 0, y + 280, kSirinaRptERP, 900);
     return r;
 }
 

@@ -14,7 +14,7 @@
 
 namespace zorel {
 namespace {
-const QString kNaslov = QStringLiteral("Tipovi uplata");
+const QString kNaslovTipUplateDet = QStringLiteral("Tipovi uplata");
 }
 
 F_Tip_Uplate_Det::F_Tip_Uplate_Det(QWidget* parent)
@@ -55,13 +55,14 @@ void F_Tip_Uplate_Det::Snimi() {
     const QString oznaka = tekst("txtOznaka");
     const QString kolona = tekst("txtKolonaUPK").trimmed();
     if (naziv.trimmed().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovTipUplateDet, QStringLiteral("Naziv niste uneli !"));
     if (oznaka.trimmed().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Oznaku niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovTipUplateDet, QStringLiteral("Oznaku niste uneli !"));
     bool ceo = true;
     const int kolonaUPK = kolona.isEmpty() ? 0 : kolona.toInt(&ceo);
     if (!ceo || kolonaUPK < 0)
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Kolonu u PK niste dobro uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovTipUplateDet,
+                                       QStringLiteral("Kolonu u PK niste dobro uneli !"));
     const QLabel* lbl = findChild<QLabel*>(QStringLiteral("lblBlagajna"));
     const int vbpId = lbl ? lbl->property("Tag").toString().toInt() : 0;
     clsTipUplate tu;
@@ -70,12 +71,13 @@ void F_Tip_Uplate_Det::Snimi() {
     if (EditMod == 2) {
         const int id = tu.Dodaj(vbpId, n, o, kolonaUPK, chkBlagajna->isChecked(),
                                 chkIskljucitiIzKartice->isChecked());
-        if (id == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+        if (id == -1)
+            return modOpsti::PrikaziGresku(kNaslovTipUplateDet, QStringLiteral("Greska pri unosu"));
         if (id == 0) return;
         postaviId(id);
     } else if (!tu.Izmeni(Id(), vbpId, n, o, kolonaUPK, chkBlagajna->isChecked(),
                           chkIskljucitiIzKartice->isChecked())) {
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+        return modOpsti::PrikaziGresku(kNaslovTipUplateDet, QStringLiteral("Greska pri unosu"));
     }
     accept();
 }

@@ -15,25 +15,27 @@ ElementSheme& element() {
     static ElementSheme f;
     return f;
 }
-StavkeSheme& stavke() {
+StavkeSheme& stavkePozivNaBroj() {
     static StavkeSheme f;
     return f;
 }
 }  // namespace
 void postaviElementSheme(ElementSheme f) { element() = std::move(f); }
-void postaviStavkeSheme(StavkeSheme f) { stavke() = std::move(f); }
+void postaviStavkeSheme(StavkeSheme f) { stavkePozivNaBroj() = std::move(f); }
 const ElementSheme& elementSheme() { return element(); }
-const StavkeSheme& stavkeSheme() { return stavke(); }
+const StavkeSheme& stavkeSheme() { return stavkePozivNaBroj(); }
 }  // namespace UslugePozivaNaBroj
 
 namespace {
 
 using modStandardneFunkcije::DajTekstPolja;
-const QString kIzvor = QStringLiteral("BUS.PravnaLica");
+const QString kIzvorPozivNaBroj = QStringLiteral("BUS.PravnaLica");
 // The largest body the decimal reading takes.
 constexpr int kNajviseCifara = 28;
 
-[[noreturn]] void greska(const char* opis) { throw Greska(kIzvor, QString::fromUtf8(opis)); }
+[[noreturn]] void greska(const char* opis) {
+    throw Greska(kIzvorPozivNaBroj, QString::fromUtf8(opis));
+}
 
 bool samoCifre(const QString& t) {
     for (const QChar c : t)
@@ -63,12 +65,12 @@ QString vodeceCifre(const QString& t) {
     return c;
 }
 
-QString polje(const RecordSet& rs, const char* ime) {
+QString poljePozivNaBroj(const RecordSet& rs, const char* ime) {
     return modStandardneFunkcije::ImaTekuciSlog(rs) && rs.indeksPolja(QLatin1String(ime)) >= 0
                ? DajTekstPolja(rs.value(QLatin1String(ime)))
                : QString();
 }
-int idPolja(const RecordSet& rs, const char* ime) {
+int idPoljaPozivNaBroj(const RecordSet& rs, const char* ime) {
     return modStandardneFunkcije::ImaTekuciSlog(rs) && rs.indeksPolja(QLatin1String(ime)) >= 0
                ? int(modStandardneFunkcije::DajBrojPolja(rs.value(QLatin1String(ime))))
                : 0;
@@ -78,11 +80,11 @@ int idPolja(const RecordSet& rs, const char* ime) {
 // it has none). A partner without a municipality is an error.
 QString sifraOpstine(const RecordSet& partner, const QString& strOpsSifra) {
     if (!strOpsSifra.isEmpty()) return strOpsSifra;
-    const int opsId = idPolja(partner, "Ops_Id");
+    const int opsId = idPoljaPozivNaBroj(partner, "Ops_Id");
     if (opsId <= 0) greska("Pravno lice nema op{tinu");
     clsOpstine o;
     o.Vidi(opsId);
-    return polje(o.rsJedno, "Ops_Sifra");
+    return poljePozivNaBroj(o.rsJedno, "Ops_Sifra");
 }
 
 }  // namespace
@@ -90,10 +92,11 @@ QString sifraOpstine(const RecordSet& partner, const QString& strOpsSifra) {
 QString clsPravnaLica_BUS::DajBrojModela(int lngPlId, const QString& strOpsSifra) {
     try {
         Vidi(lngPlId);
-        const QString telo = sifraOpstine(rsJedno, strOpsSifra) + polje(rsJedno, "Pl_PIB");
+        const QString telo =
+            sifraOpstine(rsJedno, strOpsSifra) + poljePozivNaBroj(rsJedno, "Pl_PIB");
         return kontrolneCifre(vodeceCifre(telo));
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Vidi"));
+        modOpsti::PrijaviGresku(e, kIzvorPozivNaBroj, QStringLiteral("Vidi"));
         return QString();
     }
 }
@@ -102,16 +105,16 @@ QString clsPravnaLica_BUS::DajVelikiBrojModela(int lngPlId, const QString& strOp
                                                const QString& strSufiks) {
     try {
         Vidi(lngPlId);
-        const QString telo =
-            QString(sifraOpstine(rsJedno, strOpsSifra) + polje(rsJedno, "Pl_PIB") + strSufiks)
-                .trimmed();
+        const QString telo = QString(sifraOpstine(rsJedno, strOpsSifra) +
+                                     poljePozivNaBroj(rsJedno, "Pl_PIB") + strSufiks)
+                                 .trimmed();
         if (telo.isEmpty() || !samoCifre(telo)) greska("Poziv na broj nije broj");
         qsizetype prva = 0;
         while (prva < telo.size() - 1 && telo[prva] == QLatin1Char('0')) ++prva;
         if (telo.size() - prva > kNajviseCifara) greska("Poziv na broj je predugacak");
         return kontrolneCifre(telo);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajVelikiBrojModela"));
+        modOpsti::PrijaviGresku(e, kIzvorPozivNaBroj, QStringLiteral("DajVelikiBrojModela"));
         return QString();
     }
 }
@@ -119,16 +122,16 @@ QString clsPravnaLica_BUS::DajVelikiBrojModela(int lngPlId, const QString& strOp
 QString clsPravnaLica_BUS::DajKontrolniBroj(int lngPlId, const QString& strOpsSifra) {
     try {
         Vidi(lngPlId);
-        if (strOpsSifra.isEmpty() && idPolja(rsJedno, "Ops_Id") <= 0)
+        if (strOpsSifra.isEmpty() && idPoljaPozivNaBroj(rsJedno, "Ops_Id") <= 0)
             return modFont::ZaPrikaz(QStringLiteral("<niste uneli op{tinu>"));
         const QString ops = sifraOpstine(rsJedno, strOpsSifra);
-        const QString pib = polje(rsJedno, "Pl_PIB");
+        const QString pib = poljePozivNaBroj(rsJedno, "Pl_PIB");
         const QString kontrolni = DajBrojModela(lngPlId, ops);
         // Without control digits there is no reference.
         if (kontrolni.isEmpty()) return QString();
         return kontrolni + ops + pib;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajKontrolniBroj"));
+        modOpsti::PrijaviGresku(e, kIzvorPozivNaBroj, QStringLiteral("DajKontrolniBroj"));
         return QString();
     }
 }
@@ -138,10 +141,10 @@ QString clsPravnaLica_BUS::DajPozivNaBrojZaJP(int lngPlId, int lngSopId) {
     try {
         Vidi(lngPlId);
         const auto& element = UslugePozivaNaBroj::elementSheme();
-        const auto& stavke = UslugePozivaNaBroj::stavkeSheme();
-        if (!element || !stavke) return QString();
+        const auto& stavkePozivNaBroj = UslugePozivaNaBroj::stavkeSheme();
+        if (!element || !stavkePozivNaBroj) return QString();
         const QString strElement = element(lngSopId);
-        const auto linije = stavke(QStringLiteral("OP"));
+        const auto linije = stavkePozivNaBroj(QStringLiteral("OP"));
         if (!linije) greska("Firma nema shemu knjizenja za OP");
         QString konto;
         bool ima = false;
@@ -152,14 +155,14 @@ QString clsPravnaLica_BUS::DajPozivNaBrojZaJP(int lngPlId, int lngSopId) {
                 break;
             }
         if (!ima) return QString();
-        const QString staraSifra = polje(rsJedno, "Pl_Stara_Sifra");
+        const QString staraSifra = poljePozivNaBroj(rsJedno, "Pl_Stara_Sifra");
         if (staraSifra.isEmpty()) greska("Pravno lice nema staru sifru");
         const QString telo = staraSifra + konto + QStringLiteral("00") + QStringLiteral("04") +
                              QStringLiteral("610");
         if (!samoCifre(telo)) greska("Poziv na broj nije broj");
         return kontrolneCifre(telo) + telo;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajPozivNaBrojZaJP"));
+        modOpsti::PrijaviGresku(e, kIzvorPozivNaBroj, QStringLiteral("DajPozivNaBrojZaJP"));
         return QString();
     }
 }

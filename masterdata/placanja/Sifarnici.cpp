@@ -4,7 +4,7 @@ namespace zorel::placanja {
 
 #define S QStringLiteral
 using sifarnici::Sifarnik;
-using sifarnici::Vrsta;
+using VrstaSifarnici = sifarnici::Vrsta;
 
 const Sifarnik& NaciniPlacanja() {
     static const Sifarnik s{
@@ -18,7 +18,7 @@ const Sifarnik& NaciniPlacanja() {
                    .kontrola = S("txtNaziv"),
                    .parametar = S("@Naziv"),
                    .duzina = 50,
-                   .vrsta = Vrsta::Naziv},
+                   .vrsta = VrstaSifarnici::Naziv},
                   {.kolona = S("Npl_Oznaka"),
                    .natpis = S("Oznaka:"),
                    .kontrola = S("txtOznaka"),
@@ -28,7 +28,7 @@ const Sifarnik& NaciniPlacanja() {
                    .natpis = S("Izvod:"),
                    .kontrola = S("txtIzvod"),
                    .parametar = S("@Izvod"),
-                   .vrsta = Vrsta::Broj,
+                   .vrsta = VrstaSifarnici::Broj,
                    .tipUSemi = S("LOGICKI")}},
         .izbor = {.ime = S("F_Nacin_Placanja_Izbor"),
                   .naslov = S(" Izbor nacina placanja"),
@@ -54,12 +54,12 @@ const Sifarnik& VrstePlatnihKartica() {
                    .kontrola = S("txtNaziv"),
                    .parametar = S("@Naziv"),
                    .duzina = 50,
-                   .vrsta = Vrsta::Naziv},
+                   .vrsta = VrstaSifarnici::Naziv},
                   {.kolona = S("Vpk_Procenat"),
                    .natpis = S("Procenat:"),
                    .kontrola = S("txtProcenat"),
                    .parametar = S("@Procenat"),
-                   .vrsta = Vrsta::Broj}},
+                   .vrsta = VrstaSifarnici::Broj}},
         .izbor = {.ime = S("F_Vrste_Platnih_Kartica_Izbor"),
                   .naslov = S(" Izbor vrsta platnih kartica"),
                   .id = S("Vpk_Id"),
@@ -84,7 +84,7 @@ const Sifarnik& PlatneKartice() {
                    .natpis = S("Vrsta kartice:"),
                    .kontrola = S("Vrsta"),
                    .parametar = S("@VpkId"),
-                   .vrsta = Vrsta::Veza,
+                   .vrsta = VrstaSifarnici::Veza,
                    .veza = {.tabela = S("Vrste_Platnih_Kartica"),
                             .kolonaNaziva = S("Vpk_Naziv"),
                             .izbor = S("F_Vrste_Platnih_Kartica_Izbor"),
@@ -94,7 +94,7 @@ const Sifarnik& PlatneKartice() {
                    .natpis = S("Pravno lice:"),
                    .kontrola = S("PravnoLice"),
                    .parametar = S("@PlId"),
-                   .vrsta = Vrsta::Veza,
+                   .vrsta = VrstaSifarnici::Veza,
                    .veza = {.tabela = S("Pravna_Lica"),
                             .kolonaNaziva = S("Pl_Naziv"),
                             .izbor = S("F_PL_Izbor"),
@@ -104,7 +104,7 @@ const Sifarnik& PlatneKartice() {
                    .natpis = S("Procenat:"),
                    .kontrola = S("txtProcenat"),
                    .parametar = S("@Procenat"),
-                   .vrsta = Vrsta::Broj}},
+                   .vrsta = VrstaSifarnici::Broj}},
         .sema = {.generisi = true},
     };
     return s;
@@ -128,13 +128,13 @@ const Sifarnik& StatusiRacuna() {
                    .kontrola = S("txtNaziv"),
                    .parametar = S("@Naziv"),
                    .duzina = 150,
-                   .vrsta = Vrsta::Naziv},
+                   .vrsta = VrstaSifarnici::Naziv},
                   {.kolona = S("Sr_Opis"),
                    .natpis = S("Opis:"),
                    .kontrola = S("txtOpis"),
                    .parametar = S("@Opis"),
                    .duzina = 255,
-                   .vrsta = Vrsta::Naziv}},
+                   .vrsta = VrstaSifarnici::Naziv}},
         .ostaleKolone = {S("Sr_Oznaka")},
         .svoje = {S("s_Status_Racuna_Lista"), S("s_Status_Racuna_Vidi"), S("s_Status_Racuna_Dodaj"),
                   S("s_Status_Racuna_Izmeni")},
@@ -156,23 +156,23 @@ const Sifarnik& TipoviUplata() {
                    .kontrola = S("txtNaziv"),
                    .parametar = S("@Naziv"),
                    .duzina = 100,
-                   .vrsta = Vrsta::Naziv},
+                   .vrsta = VrstaSifarnici::Naziv},
                   {.kolona = S("Tup_Oznaka"),
                    .natpis = S("Oznaka:"),
                    .kontrola = S("txtOznaka"),
                    .parametar = S("@Oznaka"),
                    .duzina = 10,
-                   .vrsta = Vrsta::Naziv},
+                   .vrsta = VrstaSifarnici::Naziv},
                   {.kolona = S("Tup_Kolona_U_PK"),
                    .natpis = S("Kolona u PK:"),
                    .kontrola = S("txtKolonaUPK"),
                    .parametar = S("@KolonaUPK"),
-                   .vrsta = Vrsta::Broj},
+                   .vrsta = VrstaSifarnici::Broj},
                   {.kolona = S("Vbp_Id"),
                    .natpis = S("Blagajna:"),
                    .kontrola = S("Blagajna"),
                    .parametar = S("@VbpId"),
-                   .vrsta = Vrsta::Veza,
+                   .vrsta = VrstaSifarnici::Veza,
                    .veza = {.tabela = S("Vrste_Blagajnickih_Promena"),
                             .kolonaNaziva = S("Vbp_NAZIV"),
                             .izbor = S("F_Blagajna_Vp_Izbor"),
@@ -219,3 +219,5 @@ const Sifarnik& TipoviUplata() {
 }
 
 }  // namespace zorel::placanja
+
+#undef S

@@ -8,24 +8,25 @@
 
 namespace zorel {
 namespace {
-const QString kIzvor = QStringLiteral("BUS.Nacin_Placanja");
+const QString kIzvorNacinPlacanja = QStringLiteral("BUS.Nacin_Placanja");
 
 using parametri::broj;
 using parametri::ceo;
 using parametri::datum;
 
 // A listing or view: an error is swallowed and leaves the set without rows.
-bool skup(DBAccess& dba, RecordSet& rs, const char* clan, const QString& ime,
-          const DBAccess::Lista& l = {}) {
-    rs = modOpsti::Tiho(kIzvor, clan, RecordSet(), [&] { return dba.RunSPReturnRS(ime, l); });
+bool skupNacinPlacanja(DBAccess& dba, RecordSet& rs, const char* clan, const QString& ime,
+                       const DBAccess::Lista& l = {}) {
+    rs = modOpsti::Tiho(kIzvorNacinPlacanja, clan, RecordSet(),
+                        [&] { return dba.RunSPReturnRS(ime, l); });
     return rs.IsOpen();
 }
 
 bool radnja(DBAccess& dba, const char* clan, const QString& ime, const DBAccess::Lista& l,
             bool prijavi) {
     const auto poziv = [&] { return dba.RunSP(ime, l); };
-    return prijavi ? modOpsti::Prijavljeno(kIzvor, clan, false, poziv)
-                   : modOpsti::Tiho(kIzvor, clan, false, poziv);
+    return prijavi ? modOpsti::Prijavljeno(kIzvorNacinPlacanja, clan, false, poziv)
+                   : modOpsti::Tiho(kIzvorNacinPlacanja, clan, false, poziv);
 }
 }  // namespace
 
@@ -35,12 +36,12 @@ clsNacinPlacanja::~clsNacinPlacanja() {
 }
 
 bool clsNacinPlacanja::Izlistaj() {
-    return skup(dba_, rsLista, "Izlistaj", QStringLiteral("s_Nacin_Placanja_Lista"));
+    return skupNacinPlacanja(dba_, rsLista, "Izlistaj", QStringLiteral("s_Nacin_Placanja_Lista"));
 }
 
 bool clsNacinPlacanja::Vidi(int lngNplId) {
-    return skup(dba_, rsJedno, "Vidi", QStringLiteral("s_Nacin_Placanja_Vidi"),
-                {ceo("@NplId", lngNplId)});
+    return skupNacinPlacanja(dba_, rsJedno, "Vidi", QStringLiteral("s_Nacin_Placanja_Vidi"),
+                             {ceo("@NplId", lngNplId)});
 }
 
 bool clsNacinPlacanja::Kopiranje() {
@@ -49,18 +50,18 @@ bool clsNacinPlacanja::Kopiranje() {
 }
 
 bool clsNacinPlacanja::IzlistajVrstePlatnihKartica() {
-    return skup(dba_, rsVrstePK, "IzlistajVrstePlatnihKartica",
-                QStringLiteral("s_Vrste_Platnih_Kartica_Lista"));
+    return skupNacinPlacanja(dba_, rsVrstePK, "IzlistajVrstePlatnihKartica",
+                             QStringLiteral("s_Vrste_Platnih_Kartica_Lista"));
 }
 
 bool clsNacinPlacanja::IzlistajPlatneKartice() {
-    return skup(dba_, rsPlatneKartice, "IzlistajPlatneKartice",
-                QStringLiteral("s_Platne_Kartice_Lista"));
+    return skupNacinPlacanja(dba_, rsPlatneKartice, "IzlistajPlatneKartice",
+                             QStringLiteral("s_Platne_Kartice_Lista"));
 }
 
 bool clsNacinPlacanja::VidiPlatnuKarticu(int lngPlkId) {
-    return skup(dba_, rsPlatnaKartica, "VidiPlatnuKarticu", QStringLiteral("s_Platne_Kartice_Vidi"),
-                {ceo("@PlkId", lngPlkId)});
+    return skupNacinPlacanja(dba_, rsPlatnaKartica, "VidiPlatnuKarticu",
+                             QStringLiteral("s_Platne_Kartice_Vidi"), {ceo("@PlkId", lngPlkId)});
 }
 
 int clsNacinPlacanja::DodajPlatnuKarticu(int lngVpkId, int lngPlId, double dblProcenat) {
@@ -70,7 +71,7 @@ int clsNacinPlacanja::DodajPlatnuKarticu(int lngVpkId, int lngPlId, double dblPr
             {ceo("@VpkId", lngVpkId), ceo("@PlId", lngPlId), broj("@Procenat", dblProcenat)});
         return r > 0 ? r : -1;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajPlatnuKarticu"));
+        modOpsti::PrijaviGresku(e, kIzvorNacinPlacanja, QStringLiteral("DodajPlatnuKarticu"));
         return 0;
     }
 }
@@ -93,7 +94,7 @@ bool clsNacinPlacanja::PrometPoPlatnimKarticama(const QDateTime& dtOd, const QDa
         rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Vrste_Platnih_Kartica_Promet"),
                                      {datum("@Od", dtOd), datum("@Do", dtDo), parametri::firma()});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("PrometPoPlatnimKarticama"));
+        modOpsti::PrijaviGresku(e, kIzvorNacinPlacanja, QStringLiteral("PrometPoPlatnimKarticama"));
         rsLista = RecordSet();
     }
     return rsLista.IsOpen();

@@ -6,11 +6,12 @@
 
 namespace zorel {
 namespace {
-const QString kIzvor = QStringLiteral("BUS.Status_Racuna");
+const QString kIzvorStatusRacuna = QStringLiteral("BUS.Status_Racuna");
 
 using parametri::ceo;
 using parametri::tekst;
-DBAccess::Lista podaci(const QString& konto, const QString& naziv, const QString& opis) {
+DBAccess::Lista podaciStatusRacuna(const QString& konto, const QString& naziv,
+                                   const QString& opis) {
     return {tekst("@Konto", 8, konto), tekst("@Naziv", 150, naziv), tekst("@Opis", 255, opis)};
 }
 }  // namespace
@@ -24,7 +25,7 @@ bool clsStatusRacuna::Izlistaj() {
     try {
         rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Status_Racuna_Lista"));
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
+        modOpsti::ZanemariGresku(kIzvorStatusRacuna, QStringLiteral("Izlistaj"));
         rsLista = RecordSet();
     }
     return rsLista.IsOpen();
@@ -35,7 +36,7 @@ bool clsStatusRacuna::Vidi(int lngSrId) {
         rsJedno =
             dba_.RunSPReturnRS(QStringLiteral("s_Status_Racuna_Vidi"), {ceo("@SrId", lngSrId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Vidi"));
+        modOpsti::ZanemariGresku(kIzvorStatusRacuna, QStringLiteral("Vidi"));
         rsJedno = RecordSet();
     }
     return rsJedno.IsOpen();
@@ -45,10 +46,10 @@ int clsStatusRacuna::Dodaj(const QString& strKonto, const QString& strNaziv,
                            const QString& strOpis) {
     try {
         const int r = dba_.RunSPReturnInteger(QStringLiteral("s_Status_Racuna_Dodaj"),
-                                              podaci(strKonto, strNaziv, strOpis));
+                                              podaciStatusRacuna(strKonto, strNaziv, strOpis));
         return r > 0 ? r : -1;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorStatusRacuna, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -56,11 +57,11 @@ int clsStatusRacuna::Dodaj(const QString& strKonto, const QString& strNaziv,
 bool clsStatusRacuna::Izmeni(int lngSrId, const QString& strKonto, const QString& strNaziv,
                              const QString& strOpis) {
     try {
-        DBAccess::Lista l = podaci(strKonto, strNaziv, strOpis);
+        DBAccess::Lista l = podaciStatusRacuna(strKonto, strNaziv, strOpis);
         l.prepend(ceo("@SrId", lngSrId));
         return dba_.RunSP(QStringLiteral("s_Status_Racuna_Izmeni"), l);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
+        modOpsti::PrijaviGresku(e, kIzvorStatusRacuna, QStringLiteral("Izmeni"));
         return false;
     }
 }
@@ -69,7 +70,7 @@ bool clsStatusRacuna::Brisi(int lngSrId) {
     try {
         return dba_.RunSP(QStringLiteral("s_Status_Racuna_Brisi"), {ceo("@SrId", lngSrId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Brisi"));
+        modOpsti::ZanemariGresku(kIzvorStatusRacuna, QStringLiteral("Brisi"));
         return false;
     }
 }
@@ -79,7 +80,7 @@ int clsStatusRacuna::DajId(const QString& strKonto) {
         return dba_.RunSPReturnInt(QStringLiteral("s_Status_Racuna_Daj_Id"),
                                    {tekst("@Konto", 8, strKonto)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajId"));
+        modOpsti::PrijaviGresku(e, kIzvorStatusRacuna, QStringLiteral("DajId"));
         return 0;
     }
 }

@@ -7,13 +7,13 @@
 
 namespace zorel {
 namespace {
-const QString kIzvor = QStringLiteral("BUS.Tipovi_Uplata");
+const QString kIzvorTipUplate = QStringLiteral("BUS.Tipovi_Uplata");
 
 using parametri::ceo;
 using parametri::logicki;
 using parametri::tekst;
-DBAccess::Lista podaci(int vbpId, const QString& naziv, const QString& oznaka, int kolona,
-                       bool blagajna, bool iskljuciti) {
+DBAccess::Lista podaciTipUplate(int vbpId, const QString& naziv, const QString& oznaka, int kolona,
+                                bool blagajna, bool iskljuciti) {
     return {ceo("@VbpId", vbpId),           tekst("@Naziv", 100, naziv),
             tekst("@Oznaka", 10, oznaka),   ceo("@KolonaUPK", kolona),
             logicki("@Blagajna", blagajna), logicki("@IskljucitiIzKartice", iskljuciti)};
@@ -29,7 +29,7 @@ bool clsTipUplate::Izlistaj() {
     try {
         rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Uplata_Lista"), {parametri::firma()});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
+        modOpsti::ZanemariGresku(kIzvorTipUplate, QStringLiteral("Izlistaj"));
         rsLista = RecordSet();
     }
     return rsLista.IsOpen();
@@ -40,7 +40,7 @@ bool clsTipUplate::Vidi(int lngTupId) {
         rsJedno =
             dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Uplata_Vidi"), {ceo("@TupId", lngTupId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Vidi"));
+        modOpsti::ZanemariGresku(kIzvorTipUplate, QStringLiteral("Vidi"));
         rsJedno = RecordSet();
     }
     return rsJedno.IsOpen();
@@ -49,13 +49,13 @@ bool clsTipUplate::Vidi(int lngTupId) {
 int clsTipUplate::Dodaj(int lngVbpId, const QString& strNaziv, const QString& strOznaka,
                         int lngKolonaUPK, bool blnBlagajna, bool blnIskljucitiIzKartice) {
     try {
-        DBAccess::Lista l = podaci(lngVbpId, strNaziv, strOznaka, lngKolonaUPK, blnBlagajna,
-                                   blnIskljucitiIzKartice);
+        DBAccess::Lista l = podaciTipUplate(lngVbpId, strNaziv, strOznaka, lngKolonaUPK,
+                                            blnBlagajna, blnIskljucitiIzKartice);
         l.prepend(parametri::firma());
         const int r = dba_.RunSPReturnInteger(QStringLiteral("s_Tipovi_Uplata_Dodaj"), l);
         return r > 0 ? r : -1;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorTipUplate, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -64,12 +64,12 @@ bool clsTipUplate::Izmeni(int lngTupId, int lngVbpId, const QString& strNaziv,
                           const QString& strOznaka, int lngKolonaUPK, bool blnBlagajna,
                           bool blnIskljucitiIzKartice) {
     try {
-        DBAccess::Lista l = podaci(lngVbpId, strNaziv, strOznaka, lngKolonaUPK, blnBlagajna,
-                                   blnIskljucitiIzKartice);
+        DBAccess::Lista l = podaciTipUplate(lngVbpId, strNaziv, strOznaka, lngKolonaUPK,
+                                            blnBlagajna, blnIskljucitiIzKartice);
         l.prepend(ceo("@TupId", lngTupId));
         return dba_.RunSP(QStringLiteral("s_Tipovi_Uplata_Izmeni"), l);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
+        modOpsti::PrijaviGresku(e, kIzvorTipUplate, QStringLiteral("Izmeni"));
         return false;
     }
 }
@@ -78,7 +78,7 @@ bool clsTipUplate::Brisi(int lngTupId) {
     try {
         return dba_.RunSP(QStringLiteral("s_Tipovi_Uplata_Brisi"), {ceo("@TupId", lngTupId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Brisi"));
+        modOpsti::ZanemariGresku(kIzvorTipUplate, QStringLiteral("Brisi"));
         return false;
     }
 }

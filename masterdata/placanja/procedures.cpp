@@ -7,14 +7,14 @@
 #include "data/Sql.h"
 
 #include <QDateTime>
+#include "data/Tekst.h"
 
 namespace zorel::masterdata::placanja {
 namespace {
 
-void reg(const char* ime, Procedura p) {
+void regPlacanjaProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
-QString s(const char* t) { return QLatin1String(t); }
 
 bool imaKolone(const QSqlDatabase& db, const QString& tabela, const QStringList& trazene) {
     const QStringList k = Sql::kolone(db, tabela);
@@ -29,47 +29,47 @@ int firma(const PozivProcedure& p) {
     return k.isNull() ? sesija().lngKomId : k.toInt();
 }
 
-QVariant tekst(const PozivProcedure& p, const char* ime, int duzina) {
+QVariant tekstPlacanjaProcedures(const PozivProcedure& p, const char* ime, int duzina) {
     const QVariant v = p.pNull(QLatin1String(ime));
     return v.isNull() ? v : QVariant(v.toString().left(duzina));
 }
-QVariant id(const PozivProcedure& p, const char* ime) {
+QVariant idPlacanjaProcedures(const PozivProcedure& p, const char* ime) {
     const int v = p.pInt(QLatin1String(ime));
     return v > 0 ? QVariant(v) : QVariant();
 }
-int logicki(const PozivProcedure& p, const char* ime) {
+int logickiPlacanjaProcedures(const PozivProcedure& p, const char* ime) {
     return p.p(QLatin1String(ime)).toBool() ? -1 : 0;
 }
 
 // ---- invoice statuses
 
 Sql::Vezivanja status(const PozivProcedure& p) {
-    const QVariant konto = tekst(p, "@Konto", 8);
+    const QVariant konto = tekstPlacanjaProcedures(p, "@Konto", 8);
     return {{s("Konto"), konto},
-            {s("Naziv"), tekst(p, "@Naziv", 150)},
-            {s("Opis"), tekst(p, "@Opis", 255)},
+            {s("Naziv"), tekstPlacanjaProcedures(p, "@Naziv", 150)},
+            {s("Opis"), tekstPlacanjaProcedures(p, "@Opis", 255)},
             {s("Oznaka"), konto.isNull() ? konto : QVariant(konto.toString().left(5))}};
 }
 
 void registrujStatuse() {
-    reg("s_Status_Racuna_Lista", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Status_Racuna_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT Sr_Id, Sr_Konto, Sr_Naziv AS Sr_NAZIV, Sr_Opis, Sr_Oznaka FROM Status_Racuna "
               "ORDER BY Sr_Naziv")));
     });
-    reg("s_Status_Racuna_Vidi", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Status_Racuna_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT Sr_Id, Sr_Konto, Sr_Naziv AS Sr_NAZIV, Sr_Opis, Sr_Oznaka FROM Status_Racuna "
               "WHERE Sr_Id = :SrId"),
             {{s("SrId"), p.pInt(s("@SrId"))}}));
     });
-    reg("s_Status_Racuna_Dodaj", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Status_Racuna_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.skalar(s("INSERT INTO Status_Racuna (Sr_Konto, Sr_Naziv, Sr_Opis, Sr_Oznaka) "
                        "VALUES (:Konto, :Naziv, :Opis, :Oznaka) RETURNING Sr_Id"),
                      status(p)));
     });
-    reg("s_Status_Racuna_Izmeni", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Status_Racuna_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = status(p);
         v.push_back({s("SrId"), p.pInt(s("@SrId"))});
         p.izvrsi(
@@ -78,10 +78,10 @@ void registrujStatuse() {
             v);
     });
     // -1 when no status has the account code.
-    reg("s_Status_Racuna_Daj_Id", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Status_Racuna_Daj_Id", [](PozivProcedure& p) {
         const QVariant r =
             p.skalar(s("SELECT MIN(Sr_Id) FROM Status_Racuna WHERE Sr_Konto = :Konto"),
-                     {{s("Konto"), tekst(p, "@Konto", 8)}});
+                     {{s("Konto"), tekstPlacanjaProcedures(p, "@Konto", 8)}});
         p.postaviIzlaz(r.isNull() ? -1 : r.toInt());
     });
 }
@@ -104,24 +104,24 @@ QString upitTipova(const QSqlDatabase& db, const char* uslov) {
 }
 
 Sql::Vezivanja tip(const PozivProcedure& p) {
-    return {{s("VbpId"), id(p, "@VbpId")},
-            {s("Naziv"), tekst(p, "@Naziv", 100)},
-            {s("Oznaka"), tekst(p, "@Oznaka", 10)},
+    return {{s("VbpId"), idPlacanjaProcedures(p, "@VbpId")},
+            {s("Naziv"), tekstPlacanjaProcedures(p, "@Naziv", 100)},
+            {s("Oznaka"), tekstPlacanjaProcedures(p, "@Oznaka", 10)},
             {s("KolonaUPK"), p.pInt(s("@KolonaUPK"))},
-            {s("Blagajna"), logicki(p, "@Blagajna")},
-            {s("Iskljuciti"), logicki(p, "@IskljucitiIzKartice")}};
+            {s("Blagajna"), logickiPlacanjaProcedures(p, "@Blagajna")},
+            {s("Iskljuciti"), logickiPlacanjaProcedures(p, "@IskljucitiIzKartice")}};
 }
 
 void registrujTipove() {
-    reg("s_Tipovi_Uplata_Lista", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Tipovi_Uplata_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(upitTipova(p.db(), "WHERE t.Kom_Id = :KomId ORDER BY t.Tup_Id"),
                            {{s("KomId"), firma(p)}}));
     });
-    reg("s_Tipovi_Uplata_Vidi", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Tipovi_Uplata_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(upitTipova(p.db(), "WHERE t.Tup_Id = :TupId"),
                            {{s("TupId"), p.pInt(s("@TupId"))}}));
     });
-    reg("s_Tipovi_Uplata_Dodaj", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Tipovi_Uplata_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja v = tip(p);
         v.push_back({s("KomId"), firma(p)});
         p.postaviIzlaz(p.skalar(
@@ -130,7 +130,7 @@ void registrujTipove() {
               ":KolonaUPK, :Blagajna, :Iskljuciti) RETURNING Tup_Id"),
             v));
     });
-    reg("s_Tipovi_Uplata_Izmeni", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Tipovi_Uplata_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = tip(p);
         v.push_back({s("TupId"), p.pInt(s("@TupId"))});
         p.izvrsi(
@@ -148,7 +148,7 @@ void registrujNacine() {
     // The methods are shared by every firm; what a firm holds of its own are its payment types.
     // A firm without any gets those of firm 1 (the model firm); a firm that does not exist is a
     // failure, not a copy of nothing.
-    reg("s_Nacin_Placanja_Kopiranje", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Nacin_Placanja_Kopiranje", [](PozivProcedure& p) {
         const Sql::Vezivanja k{{s("KomId"), firma(p)}};
         if (!p.skalar(s("SELECT 1 FROM Komitenti WHERE Kom_Id = :KomId"), k).isValid())
             throw Greska(s("s_Nacin_Placanja_Kopiranje"), s("Firma ne postoji."));
@@ -161,25 +161,25 @@ void registrujNacine() {
               "WHERE Kom_Id = 1 ORDER BY Tup_Id"),
             k);
     });
-    reg("s_Nacin_Placanja_Lista", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Nacin_Placanja_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT Npl_Id, Npl_Naziv AS Npl_NAZIV, Npl_Oznaka, Npl_Izvod FROM Nacin_Placanja "
               "ORDER BY Npl_Id")));
     });
-    reg("s_Nacin_Placanja_Vidi", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Nacin_Placanja_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT Npl_Id, Npl_Naziv AS Npl_NAZIV, Npl_Oznaka, Npl_Izvod FROM Nacin_Placanja "
               "WHERE Npl_Id = :NplId"),
             {{s("NplId"), p.pInt(s("@NplId"))}}));
     });
-    reg("s_Vrste_Platnih_Kartica_Lista", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Vrste_Platnih_Kartica_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT Vpk_Id, Vpk_Naziv AS Vpk_NAZIV, Vpk_Procenat FROM Vrste_Platnih_Kartica "
               "ORDER BY Vpk_Naziv")));
     });
     // Card turnover: the daily takings paid by card of each kind, from the first day to the end
     // of the last, of the firm when the takings carry it. Every kind has a row.
-    reg("s_Vrste_Platnih_Kartica_Promet", [](PozivProcedure& p) {
+    regPlacanjaProcedures("s_Vrste_Platnih_Kartica_Promet", [](PozivProcedure& p) {
         const QSqlDatabase& db = p.db();
         const QDateTime od(p.pDatum(s("@Od")).date(), QTime(0, 0));
         const QDateTime doDana(p.pDatum(s("@Do")).date().addDays(1), QTime(0, 0));

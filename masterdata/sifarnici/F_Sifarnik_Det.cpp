@@ -19,9 +19,9 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-using sifarnici::Vrsta;
+using VrstaSifarnici = sifarnici::Vrsta;
 
-const char* kTag = "Tag";
+const char* kTagSifarnikDet = "Tag";
 
 }  // namespace
 
@@ -35,11 +35,11 @@ F_Sifarnik_Det::F_Sifarnik_Det(const sifarnici::Sifarnik& s, QWidget* parent)
         auto* natpis = new QLabel(modFont::ZaPrikaz(p.natpis));
         natpis->setObjectName(QStringLiteral("lblDet_%1").arg(red));
         g->addWidget(natpis, red, 0);
-        if (p.vrsta == Vrsta::Veza) {
+        if (p.vrsta == VrstaSifarnici::Veza) {
             auto* lbl = new QLabel;
             lbl->setObjectName(QStringLiteral("lbl") + p.kontrola);
             lbl->setFrameShape(QFrame::StyledPanel);
-            lbl->setProperty(kTag, QString());
+            lbl->setProperty(kTagSifarnikDet, QString());
             auto* cmd = new QPushButton(QStringLiteral("..."));
             cmd->setObjectName(QStringLiteral("cmd") + p.kontrola);
             cmd->setAutoDefault(false);
@@ -48,7 +48,7 @@ F_Sifarnik_Det::F_Sifarnik_Det(const sifarnici::Sifarnik& s, QWidget* parent)
             g->addWidget(lbl, red, 1);
             g->addWidget(cmd, red, 2);
             veze_[p.kolona] = lbl;
-        } else if (p.vrsta == Vrsta::Potvrda) {
+        } else if (p.vrsta == VrstaSifarnici::Potvrda) {
             auto* chk = new QCheckBox;
             chk->setObjectName(p.kontrola);
             g->addWidget(chk, red, 1, 1, 2);
@@ -90,11 +90,11 @@ namespace {
 // The value of a field as the add and the change take it, from the column's value.
 QVariant vrednostPolja(const sifarnici::Polje& p, const QVariant& v) {
     switch (p.vrsta) {
-        case Vrsta::Veza:
+        case VrstaSifarnici::Veza:
             return v.toInt();
-        case Vrsta::Broj:
+        case VrstaSifarnici::Broj:
             return DajBrojPolja(v);
-        case Vrsta::Potvrda:
+        case VrstaSifarnici::Potvrda:
             return DajLogickoPolja(v);
         default:
             return DajTekstPolja(v);
@@ -110,7 +110,7 @@ void F_Sifarnik_Det::ocisti() {
     for (auto& [k, t] : tekstovi_) t->clear();
     for (auto& [k, l] : veze_) {
         l->clear();
-        l->setProperty(kTag, QString());
+        l->setProperty(kTagSifarnikDet, QString());
     }
 }
 
@@ -120,9 +120,9 @@ void F_Sifarnik_Det::Procitaj() {
         for (const sifarnici::Polje& p : s_.polja) {
             if (!p.predlog || p.skriven) continue;
             const QString t = p.predlog();
-            if (p.vrsta == Vrsta::Potvrda)
+            if (p.vrsta == VrstaSifarnici::Potvrda)
                 potvrde_[p.kolona]->setChecked(!t.isEmpty() && t != QLatin1String("0"));
-            else if (p.vrsta != Vrsta::Veza)
+            else if (p.vrsta != VrstaSifarnici::Veza)
                 tekstovi_[p.kolona]->setText(t);
         }
         return;
@@ -137,24 +137,24 @@ void F_Sifarnik_Det::Procitaj() {
             continue;
         }
         switch (p.vrsta) {
-            case Vrsta::Potvrda:
+            case VrstaSifarnici::Potvrda:
                 potvrde_[p.kolona]->setChecked(DajLogickoPolja(v));
                 break;
-            case Vrsta::Veza: {
+            case VrstaSifarnici::Veza: {
                 QLabel* l = veze_[p.kolona];
-                l->setProperty(kTag, DajBrojKaoTekstPolja(v));
+                l->setProperty(kTagSifarnikDet, DajBrojKaoTekstPolja(v));
                 const QString n = p.veza.kolonaNaziva;
                 l->setText(rs.indeksPolja(n) >= 0 ? modFont::UnicodeUWin(DajTekstPolja(rs.value(n)))
                                                   : QString());
                 break;
             }
-            case Vrsta::Naziv:
+            case VrstaSifarnici::Naziv:
                 tekstovi_[p.kolona]->setText(modFont::UnicodeUWin(DajTekstPolja(v)));
                 break;
-            case Vrsta::Broj:
+            case VrstaSifarnici::Broj:
                 tekstovi_[p.kolona]->setText(DajBrojKaoTekstPolja(v));
                 break;
-            case Vrsta::Tekst:
+            case VrstaSifarnici::Tekst:
                 tekstovi_[p.kolona]->setText(DajTekstPolja(v));
                 break;
         }
@@ -165,28 +165,29 @@ void F_Sifarnik_Det::Procitaj() {
 // referenced list's chooser; cancelling it keeps the previous choice.
 void F_Sifarnik_Det::izaberi(const sifarnici::Polje& p) {
     QLabel* l = veze_[p.kolona];
-    if (p.veza.brisiKadJePostavljena && !l->property(kTag).toString().isEmpty()) {
-        l->setProperty(kTag, QString());
+    if (p.veza.brisiKadJePostavljena && !l->property(kTagSifarnikDet).toString().isEmpty()) {
+        l->setProperty(kTagSifarnikDet, QString());
         l->clear();
         return;
     }
-    if (p.veza.nulaJePrazno && l->property(kTag).toString() == QLatin1String("0"))
-        l->setProperty(kTag, QString());
+    if (p.veza.nulaJePrazno && l->property(kTagSifarnikDet).toString() == QLatin1String("0"))
+        l->setProperty(kTagSifarnikDet, QString());
     std::unique_ptr<QObject> izbor = sifarnici::napraviIzbor(p.veza.izbor);
     if (!izbor) return modMetod::MeniNijeDefinisan();
     Modalno::PrikaziModalno(izbor.get());
     const int id = izbor->property(p.veza.izborId.toLatin1().constData()).toInt();
     if (id <= 0) return;
-    l->setProperty(kTag, QString::number(id));
+    l->setProperty(kTagSifarnikDet, QString::number(id));
     l->setText(
         modFont::UnicodeUWin(izbor->property(p.veza.izborNaziv.toLatin1().constData()).toString()));
 }
 
 QString F_Sifarnik_Det::tekst(const sifarnici::Polje& p) const {
     if (p.skriven) return skriveni_.value(p.kolona).toString();
-    if (p.vrsta == Vrsta::Potvrda)
+    if (p.vrsta == VrstaSifarnici::Potvrda)
         return potvrde_.at(p.kolona)->isChecked() ? QStringLiteral("1") : QString();
-    if (p.vrsta == Vrsta::Veza) return veze_.at(p.kolona)->property(kTag).toString();
+    if (p.vrsta == VrstaSifarnici::Veza)
+        return veze_.at(p.kolona)->property(kTagSifarnikDet).toString();
     return tekstovi_.at(p.kolona)->text();
 }
 
@@ -199,19 +200,19 @@ QVariantMap F_Sifarnik_Det::vrednosti() const {
         }
         const QString t = tekst(p);
         switch (p.vrsta) {
-            case Vrsta::Potvrda:
+            case VrstaSifarnici::Potvrda:
                 v[p.kolona] = potvrde_.at(p.kolona)->isChecked();
                 break;
-            case Vrsta::Veza:
+            case VrstaSifarnici::Veza:
                 v[p.kolona] = t.trimmed().isEmpty() ? 0 : TekstUCeoBroj(t);
                 break;
-            case Vrsta::Broj:
+            case VrstaSifarnici::Broj:
                 v[p.kolona] = t.trimmed().isEmpty() ? 0.0 : TekstUBroj(t);
                 break;
-            case Vrsta::Naziv:
+            case VrstaSifarnici::Naziv:
                 v[p.kolona] = modFont::WinUUnicode(t);
                 break;
-            case Vrsta::Tekst:
+            case VrstaSifarnici::Tekst:
                 v[p.kolona] = t;
                 break;
         }
@@ -233,7 +234,7 @@ void F_Sifarnik_Det::Snimi() {
     // A number field the declaration does not check still may not hold text.
     for (const sifarnici::Polje& p : s_.polja) {
         const QString t = tekst(p).trimmed();
-        if (p.vrsta == Vrsta::Broj && !p.skriven && !t.isEmpty() && !JeBroj(t)) {
+        if (p.vrsta == VrstaSifarnici::Broj && !p.skriven && !t.isEmpty() && !JeBroj(t)) {
             tekstovi_[p.kolona]->setFocus();
             return;
         }

@@ -9,7 +9,7 @@
 namespace zorel {
 namespace {
 
-IzborOkvir::Opis opis(const sifarnici::Sifarnik& s) {
+IzborOkvir::Opis opisSifarnikIzbor(const sifarnici::Sifarnik& s) {
     IzborOkvir::Opis o;
     o.ime = s.izbor.ime;
     o.naslov = s.izbor.naslov;
@@ -22,25 +22,27 @@ IzborOkvir::Opis opis(const sifarnici::Sifarnik& s) {
     return o;
 }
 
-QByteArray ime(const QString& s) { return s.toLatin1(); }
+QByteArray imeSifarnikIzbor(const QString& s) { return s.toLatin1(); }
 
 }  // namespace
 
 F_Sifarnik_Izbor::F_Sifarnik_Izbor(const sifarnici::Sifarnik& s, QWidget* parent)
-    : IzborOkvir(opis(s), parent), s_(s), cls_(s) {
-    setProperty(ime(s_.izbor.id), 0);
-    setProperty(ime(s_.izbor.naziv), QString());
-    for (const QString& d : s_.izbor.dodatno) setProperty(ime(d), QString());
+    : IzborOkvir(opisSifarnikIzbor(s), parent), s_(s), cls_(s) {
+    setProperty(imeSifarnikIzbor(s_.izbor.id), 0);
+    setProperty(imeSifarnikIzbor(s_.izbor.naziv), QString());
+    for (const QString& d : s_.izbor.dodatno) setProperty(imeSifarnikIzbor(d), QString());
     if (!s_.izbor.dodaj.isEmpty())
         connect(dodajDugme("Command1", s_.izbor.dodaj), &QPushButton::clicked, this,
                 &F_Sifarnik_Izbor::Command1_Click);
     if (!s_.izbor.izmeniDugme.isEmpty())
-        connect(dodajDugme(ime(s_.izbor.izmeniDugme).constData(), s_.izbor.izmeni),
+        connect(dodajDugme(imeSifarnikIzbor(s_.izbor.izmeniDugme).constData(), s_.izbor.izmeni),
                 &QPushButton::clicked, this, &F_Sifarnik_Izbor::izmeni_Click);
 }
 
-int F_Sifarnik_Izbor::Id() const { return property(ime(s_.izbor.id)).toInt(); }
-QString F_Sifarnik_Izbor::Naziv() const { return property(ime(s_.izbor.naziv)).toString(); }
+int F_Sifarnik_Izbor::Id() const { return property(imeSifarnikIzbor(s_.izbor.id)).toInt(); }
+QString F_Sifarnik_Izbor::Naziv() const {
+    return property(imeSifarnikIzbor(s_.izbor.naziv)).toString();
+}
 
 RecordSet F_Sifarnik_Izbor::Lista() {
     cls_.Izlistaj();
@@ -52,16 +54,16 @@ void F_Sifarnik_Izbor::Uzmi(RecordSet& red) {
         return red.indeksPolja(k) >= 0 ? modStandardneFunkcije::DajTekstPolja(red.value(k))
                                        : QString();
     };
-    setProperty(ime(s_.izbor.id), red.value(s_.kljuc).toInt());
-    setProperty(ime(s_.izbor.naziv), polje(s_.izbor.naziv));
-    for (const QString& d : s_.izbor.dodatno) setProperty(ime(d), polje(d));
+    setProperty(imeSifarnikIzbor(s_.izbor.id), red.value(s_.kljuc).toInt());
+    setProperty(imeSifarnikIzbor(s_.izbor.naziv), polje(s_.izbor.naziv));
+    for (const QString& d : s_.izbor.dodatno) setProperty(imeSifarnikIzbor(d), polje(d));
 }
 
 void F_Sifarnik_Izbor::Ponisti() {
-    setProperty(ime(s_.izbor.id), 0);
+    setProperty(imeSifarnikIzbor(s_.izbor.id), 0);
     if (!otkazano_) return;
-    setProperty(ime(s_.izbor.naziv), QString());
-    for (const QString& d : s_.izbor.dodatno) setProperty(ime(d), QString());
+    setProperty(imeSifarnikIzbor(s_.izbor.naziv), QString());
+    for (const QString& d : s_.izbor.dodatno) setProperty(imeSifarnikIzbor(d), QString());
 }
 
 void F_Sifarnik_Izbor::reject() {

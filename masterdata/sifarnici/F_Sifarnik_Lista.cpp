@@ -17,7 +17,7 @@ namespace {
 
 using namespace modStandardneFunkcije;
 
-Registar::Opis opisRegistra(const sifarnici::Sifarnik& s) {
+Registar::Opis opisRegistraSifarnikLista(const sifarnici::Sifarnik& s) {
     const sifarnici::OpisRegistra& r = s.registar;
     Registar::Opis o{.ime = r.ime, .naslov = r.naslovStampe};
     o.naslovExcela = r.naslovExcela;
@@ -38,7 +38,7 @@ Registar::Opis opisRegistra(const sifarnici::Sifarnik& s) {
 }  // namespace
 
 F_Sifarnik_Lista::F_Sifarnik_Lista(const sifarnici::Sifarnik& s, QWidget* parent)
-    : Registar(opisRegistra(s), parent), s_(s), cls_(s) {
+    : Registar(opisRegistraSifarnikLista(s), parent), s_(s), cls_(s) {
     // The frame titles print and export with its own title; the caption is the register's.
     setWindowTitle(QLatin1Char(' ') + modFont::ZaPrikaz(s_.registar.naslov));
     napraviMeni();

@@ -256,3 +256,5 @@ const Sifarnik kTipoviTelefona{
 };
 
 }  // namespace zorel::sifarnici
+
+#undef S

@@ -16,7 +16,7 @@ using Dijalekt::navedi;
 QString kljucVeze(const Polje& p) { return p.veza.kljuc.isEmpty() ? p.kolona : p.veza.kljuc; }
 
 // "SELECT t.key, t.fields..., r0.name ... FROM table t LEFT JOIN ... " of the list and the view.
-QString izbor(const Sifarnik& s) {
+QString izborSifarniciSifarnik(const Sifarnik& s) {
     QStringList kolone{QStringLiteral("t.") + navedi(s.kljuc)};
     QString spojevi;
     int r = 0;
@@ -34,7 +34,7 @@ QString izbor(const Sifarnik& s) {
         .arg(kolone.join(QStringLiteral(", ")), navedi(s.tabela), spojevi);
 }
 
-Tip tip(const Polje& p) {
+Tip tipSifarniciSifarnik(const Polje& p) {
     if (p.tip != Tip::Izvedeni) return p.tip;
     switch (p.vrsta) {
         case Vrsta::Broj:
@@ -50,7 +50,7 @@ Tip tip(const Polje& p) {
 
 // The value of a field's parameter (see Polje::tip); otherwise numbers as given, and empty
 // texts and ids of 0 become Null.
-QVariant vrednost(const Polje& f, const PozivProcedure& p) {
+QVariant vrednostSifarniciSifarnik(const Polje& f, const PozivProcedure& p) {
     if (f.vrsta == Vrsta::Veza) return p.pNull(f.parametar);
     if (f.vrsta == Vrsta::Potvrda) return p.p(f.parametar).toBool();
     switch (f.tip) {
@@ -72,11 +72,11 @@ QVariant vrednost(const Polje& f, const PozivProcedure& p) {
 
 // The bound values of the add and change, the scope columns' after the fields' (a change
 // binds none of the kept ones).
-Sql::Vezivanja vrednosti(const Sifarnik& s, const PozivProcedure& p, bool izmena) {
+Sql::Vezivanja vrednostiSifarniciSifarnik(const Sifarnik& s, const PozivProcedure& p, bool izmena) {
     Sql::Vezivanja v;
     int i = 0;
     for (const Polje* f : s.parametri())
-        v.push_back({QStringLiteral("p%1").arg(i++), vrednost(*f, p)});
+        v.push_back({QStringLiteral("p%1").arg(i++), vrednostSifarniciSifarnik(*f, p)});
     i = 0;
     for (const Okvir& o : s.okviri) {
         const QString ime = QStringLiteral("o%1").arg(i++);
@@ -96,7 +96,7 @@ void proveriJedinstvenost(const Sifarnik& s, PozivProcedure& p, const QVariant* 
             const QString kolona = QStringLiteral("x.") + navedi(k);
             if (const Polje* f = s.polje(k)) {
                 uslovi << kolona + QStringLiteral(" = :") + m;
-                v.push_back({m, vrednost(*f, p)});
+                v.push_back({m, vrednostSifarniciSifarnik(*f, p)});
                 continue;
             }
             for (const Okvir& o : s.okviri) {
@@ -175,7 +175,7 @@ std::vector<const Polje*> Sifarnik::parametri() const {
 
 QString Sifarnik::tipKolone(const Polje& p) {
     if (!p.tipUSemi.isEmpty()) return p.tipUSemi;
-    switch (tip(p)) {
+    switch (tipSifarniciSifarnik(p)) {
         case Tip::Ceo:
             return QStringLiteral("INTEGER");
         case Tip::Realan:
@@ -250,8 +250,10 @@ void registrujProcedure(const Sifarnik& s) {
                      .arg(i == 0 ? QStringLiteral("WHERE") : QStringLiteral("AND"),
                           navedi(s.okviri[size_t(i)].kolona))
                      .arg(i);
-    const QString lista = izbor(s) + okvir + QStringLiteral(" ORDER BY ") + redosled(s);
-    const QString vidi = izbor(s) + QStringLiteral(" WHERE t.") + kljuc + QStringLiteral(" = :id");
+    const QString lista =
+        izborSifarniciSifarnik(s) + okvir + QStringLiteral(" ORDER BY ") + redosled(s);
+    const QString vidi =
+        izborSifarniciSifarnik(s) + QStringLiteral(" WHERE t.") + kljuc + QStringLiteral(" = :id");
     QStringList kolone, mesta, izmene;
     int i = 0;
     for (const Polje* f : s.parametri()) {
@@ -292,12 +294,12 @@ void registrujProcedure(const Sifarnik& s) {
     });
     registruj(s.procedura("Dodaj"), [dodaj, &s](PozivProcedure& p) {
         proveriJedinstvenost(s, p, nullptr);
-        p.postaviIzlaz(p.skalar(dodaj, vrednosti(s, p, false)));
+        p.postaviIzlaz(p.skalar(dodaj, vrednostiSifarniciSifarnik(s, p, false)));
     });
     registruj(s.procedura("Izmeni"), [izmeni, pk, &s](PozivProcedure& p) {
         const QVariant id = p.p(pk);
         proveriJedinstvenost(s, p, &id);
-        Sql::Vezivanja v = vrednosti(s, p, true);
+        Sql::Vezivanja v = vrednostiSifarniciSifarnik(s, p, true);
         v.push_back({QStringLiteral("id"), id});
         if (p.izvrsi(izmeni, v) == 0 && !s.izmenaBezReda.isEmpty())
             throw Greska(s.procedura("Izmeni"), s.izmenaBezReda);

@@ -8,7 +8,7 @@
 
 namespace zorel {
 
-using sifarnici::Vrsta;
+using VrstaSifarnici = sifarnici::Vrsta;
 
 clsSifarnik::~clsSifarnik() {
     modStandardneFunkcije::ZatvoriRs(rsLista);
@@ -24,11 +24,12 @@ namespace {
 // The parameter of a field: by its explicit type, else by its kind; a text cut to its column.
 modOpsti::Parametar parametar(const sifarnici::Polje& p, const QVariant& v) {
     using sifarnici::Tip;
-    if (p.vrsta == Vrsta::Veza || p.tip == Tip::Ceo) return parametri::ceo(p.parametar, v.toInt());
-    if (p.tip == Tip::Logicki || p.vrsta == Vrsta::Potvrda)
+    if (p.vrsta == VrstaSifarnici::Veza || p.tip == Tip::Ceo)
+        return parametri::ceo(p.parametar, v.toInt());
+    if (p.tip == Tip::Logicki || p.vrsta == VrstaSifarnici::Potvrda)
         return parametri::istina(p.parametar, v.toBool(), AdoTip::adInteger);
     if (p.tip == Tip::Datum) return parametri::datum(p.parametar, v, AdoTip::adDBTimeStamp);
-    if (p.vrsta == Vrsta::Broj || p.tip == Tip::Realan)
+    if (p.vrsta == VrstaSifarnici::Broj || p.tip == Tip::Realan)
         return parametri::broj(p.parametar, v.toDouble());
     return parametri::tekst(p.parametar, p.duzina, v.toString());
 }

@@ -14,7 +14,7 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Kamatna stopa");
+const QString kNaslovKamatneStopeDet = QStringLiteral("Kamatna stopa");
 
 }  // namespace
 
@@ -65,7 +65,9 @@ void F_Kamatne_Stope_Det::Procitaj() {
 void F_Kamatne_Stope_Det::Snimi() {
     const QString rbr = txtRbr_->text().trimmed();
     const QString stopa = txtStopa_->text().trimmed();
-    const auto greska = [](const char* t) { modOpsti::PrikaziGresku(kNaslov, QLatin1String(t)); };
+    const auto greska = [](const char* t) {
+        modOpsti::PrikaziGresku(kNaslovKamatneStopeDet, QLatin1String(t));
+    };
     if (rbr.isEmpty()) return greska("Redni broj niste uneli !");
     if (!JeCeoBroj(rbr)) return greska("Redni broj ste neispravno uneli !");
     if (stopa.isEmpty()) return greska("Stopu niste uneli !");

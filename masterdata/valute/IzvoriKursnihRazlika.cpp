@@ -5,27 +5,28 @@
 namespace zorel::KursneRazlike {
 namespace {
 
-Upisnik<Vrsta, Izvor>& izvori() {
+Upisnik<Vrsta, Izvor>& izvoriIzvoriKursnihRazlika() {
     static Upisnik<Vrsta, Izvor> r(QStringLiteral("KursneRazlike"));
     return r;
 }
 
-DatumIzvoda& datum() {
+DatumIzvoda& datumIzvoriKursnihRazlika() {
     static DatumIzvoda d;
     return d;
 }
 
 }  // namespace
 
-void registruj(Vrsta v, Izvor i) { izvori().registruj(v, std::move(i)); }
-void odjavi(Vrsta v) { izvori().odjavi(v); }
+void registruj(Vrsta v, Izvor i) { izvoriIzvoriKursnihRazlika().registruj(v, std::move(i)); }
+void odjavi(Vrsta v) { izvoriIzvoriKursnihRazlika().odjavi(v); }
 
-const Izvor* izvor(Vrsta v) { return izvori().nadji(v); }
+const Izvor* izvor(Vrsta v) { return izvoriIzvoriKursnihRazlika().nadji(v); }
 
-void postaviDatumIzvoda(DatumIzvoda d) { datum() = std::move(d); }
+void postaviDatumIzvoda(DatumIzvoda d) { datumIzvoriKursnihRazlika() = std::move(d); }
 
 QDateTime datumIzvoda(const QSqlDatabase& db, int zizId) {
-    return datum() && zizId > 0 ? datum()(db, zizId) : QDateTime();
+    return datumIzvoriKursnihRazlika() && zizId > 0 ? datumIzvoriKursnihRazlika()(db, zizId)
+                                                    : QDateTime();
 }
 
 }  // namespace zorel::KursneRazlike

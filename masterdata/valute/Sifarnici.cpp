@@ -9,7 +9,7 @@ namespace zorel::valute {
 
 using sifarnici::Sifarnik;
 using sifarnici::Tip;
-using sifarnici::Vrsta;
+using VrstaSifarnici = sifarnici::Vrsta;
 
 #define S QStringLiteral
 
@@ -30,7 +30,7 @@ const Sifarnik& Valute() {
                    .kontrola = S("txtNaziv"),
                    .parametar = S("@Naziv"),
                    .duzina = 50,
-                   .vrsta = Vrsta::Naziv,
+                   .vrsta = VrstaSifarnici::Naziv,
                    .kolonaUSemi = S("Val_Naziv")},
                   {.kolona = S("Val_Oznaka"),
                    .natpis = S("Oznaka:"),
@@ -89,7 +89,7 @@ const Sifarnik& KamatneStope() {
                    .kontrola = S("txtRbr"),
                    .parametar = S("@RedBr"),
                    .duzina = 10,
-                   .vrsta = Vrsta::Broj,
+                   .vrsta = VrstaSifarnici::Broj,
                    .tip = Tip::Ceo},
                   {.kolona = S("Ks_Datum"),
                    .natpis = S("Važi od:"),
@@ -102,7 +102,7 @@ const Sifarnik& KamatneStope() {
                    .kontrola = S("txtStopa"),
                    .parametar = S("@Stopa"),
                    .duzina = 20,
-                   .vrsta = Vrsta::Broj,
+                   .vrsta = VrstaSifarnici::Broj,
                    .tip = Tip::Realan}},
         .argumentiListe = {parametri::ceo("@ZokId", 0)},
         .detalj = {.ime = S("F_Kamatne_Stope_Det"),

@@ -14,7 +14,7 @@ using namespace valute;
 using modOpsti::Prijavljeno;
 using modOpsti::Tiho;
 
-const QString kIzvor = QStringLiteral("BUS.Kamatne_Stope");
+const QString kIzvorKamatneStope = QStringLiteral("BUS.Kamatne_Stope");
 
 modOpsti::ListaParametara snimanje(const KamatnaStopa& k) {
     return sifarnici::parametriSnimanja(KamatneStope(), k.vrednosti());
@@ -41,7 +41,7 @@ QDate clsKamatneStope::Datum(int godina, int mesec, int dan) {
 }
 
 void clsKamatneStope::Izlistaj(int lngZokId) {
-    Tiho(kIzvor, "Izlistaj", 0, [&] {
+    Tiho(kIzvorKamatneStope, "Izlistaj", 0, [&] {
         rsLista =
             dba_.RunSPReturnRS(QStringLiteral("s_Kamatne_Stope_Lista"), {ceo("@ZokId", lngZokId)});
         return 0;
@@ -49,7 +49,7 @@ void clsKamatneStope::Izlistaj(int lngZokId) {
 }
 
 void clsKamatneStope::Vidi(int lngKsId) {
-    Tiho(kIzvor, "Vidi", 0, [&] {
+    Tiho(kIzvorKamatneStope, "Vidi", 0, [&] {
         rsJedno =
             dba_.RunSPReturnRS(QStringLiteral("s_Kamatne_Stope_Vidi"), {ceo("@KsId", lngKsId)});
         return 0;
@@ -57,7 +57,7 @@ void clsKamatneStope::Vidi(int lngKsId) {
 }
 
 int clsKamatneStope::Dodaj(const KamatnaStopa& k) {
-    return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+    return Prijavljeno(kIzvorKamatneStope, "Dodaj", 0, [&] {
         const int id =
             dba_.RunSPReturnInteger(QStringLiteral("s_Kamatne_Stope_Dodaj"), snimanje(k));
         return id > 0 ? id : -1;
@@ -65,7 +65,7 @@ int clsKamatneStope::Dodaj(const KamatnaStopa& k) {
 }
 
 bool clsKamatneStope::Izmeni(int lngKsId, const KamatnaStopa& k) {
-    return Prijavljeno(kIzvor, "Izmeni", false, [&] {
+    return Prijavljeno(kIzvorKamatneStope, "Izmeni", false, [&] {
         modOpsti::ListaParametara l = snimanje(k);
         l.prepend(ceo("@KsId", lngKsId));
         return dba_.RunSP(QStringLiteral("s_Kamatne_Stope_Izmeni"), l);
@@ -73,13 +73,13 @@ bool clsKamatneStope::Izmeni(int lngKsId, const KamatnaStopa& k) {
 }
 
 bool clsKamatneStope::Brisi(int lngKsId) {
-    return Tiho(kIzvor, "Brisi", false, [&] {
+    return Tiho(kIzvorKamatneStope, "Brisi", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Kamatne_Stope_Brisi"), {ceo("@KsId", lngKsId)});
     });
 }
 
 double clsKamatneStope::DajStopu(int lngGodina, int lngMesec, int lngZokId) {
-    return Prijavljeno(kIzvor, "DajStopu", 0.0, [&] {
+    return Prijavljeno(kIzvorKamatneStope, "DajStopu", 0.0, [&] {
         return dba_.RunSPReturnDouble(
             QStringLiteral("s_Kamatne_Stope_Daj_Stopu"),
             {ceo("@Godina", lngGodina), ceo("@Mesec", lngMesec), ceo("@ZokId", lngZokId)});
@@ -87,7 +87,7 @@ double clsKamatneStope::DajStopu(int lngGodina, int lngMesec, int lngZokId) {
 }
 
 double clsKamatneStope::DajStopuPoNovom(int lngGodina, int lngMesec, int lngDan, int lngZokId) {
-    return Prijavljeno(kIzvor, "DajStopuPoNovom", 0.0, [&] {
+    return Prijavljeno(kIzvorKamatneStope, "DajStopuPoNovom", 0.0, [&] {
         const QDateTime dtum(Datum(lngGodina, lngMesec, lngDan), QTime(0, 0));
         return dba_.RunSPReturnDouble(
             QStringLiteral("s_Kamatne_Stope_Daj_Stopu_Po_Novom"),
@@ -98,7 +98,7 @@ double clsKamatneStope::DajStopuPoNovom(int lngGodina, int lngMesec, int lngDan,
 
 double clsKamatneStope::DajDanPromeneStope(int lngGodina, int lngMesec, int lngDanOd, int lngDanDo,
                                            int lngZokId) {
-    return Prijavljeno(kIzvor, "DajDanPromeneStope", 0.0, [&] {
+    return Prijavljeno(kIzvorKamatneStope, "DajDanPromeneStope", 0.0, [&] {
         const double d = dba_.RunSPReturnDouble(
             QStringLiteral("s_Kamatne_Stope_Daj_Dan_Promene_Stope"),
             {ceo("@Godina", lngGodina), ceo("@Mesec", lngMesec), ceo("@DanOd", lngDanOd),

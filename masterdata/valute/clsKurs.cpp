@@ -13,7 +13,7 @@ using namespace valute;
 using modOpsti::Prijavljeno;
 using modOpsti::Tiho;
 
-const QString kIzvor = QStringLiteral("BUS.Kursna lista");
+const QString kIzvorKurs = QStringLiteral("BUS.Kursna lista");
 
 bool nultiDatum(const QDateTime& d) {
     return !d.isValid() || d.date() == modStandardneFunkcije::NultiDan();
@@ -23,13 +23,14 @@ modOpsti::ListaParametara oznakaIDan(const QString& oznaka, const QDateTime& d) 
     return {tekst("@Oznaka", 8, oznaka, AdoTip::adVarChar), datum("@Datum", d)};
 }
 
-modOpsti::ListaParametara zaglavlje(int valId, int redBr, const QString& brDok, const QDateTime& d,
-                                    double kurs, const QString& napomena) {
+modOpsti::ListaParametara zaglavljeKurs(int valId, int redBr, const QString& brDok,
+                                        const QDateTime& d, double kurs, const QString& napomena) {
     return {ceo("@ValId", valId), ceo("@RedBr", redBr), tekst("@BrDok", 8, brDok),
             datum("@Datum", d),   broj("@Kurs", kurs),  tekst("@Napomena", 150, napomena)};
 }
 
-modOpsti::ListaParametara stavka(int plId, int zurId, int zirId, double duguje, double potrazuje) {
+modOpsti::ListaParametara stavkaKurs(int plId, int zurId, int zirId, double duguje,
+                                     double potrazuje) {
     return {ceo("@PlId", plId), ceo("@ZurId", zurId), ceo("@ZirId", zirId), broj("@Duguje", duguje),
             broj("@Potrazuje", potrazuje)};
 }
@@ -45,7 +46,7 @@ clsKurs::~clsKurs() {
 // ---- rates
 
 void clsKurs::IzlistajNepopunjeneDane(const QDateTime& dtDatum) {
-    Tiho(kIzvor, "IzlistajNepopunjeneDane", 0, [&] {
+    Tiho(kIzvorKurs, "IzlistajNepopunjeneDane", 0, [&] {
         dba_.RunSP(QStringLiteral("s_Kurs_Ubaci"), {datum("@Datum", dtDatum)});
         rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Kurs_Lista_Nepopunjenih"),
                                      {datum("@Datum", dtDatum)});
@@ -55,7 +56,7 @@ void clsKurs::IzlistajNepopunjeneDane(const QDateTime& dtDatum) {
 
 void clsKurs::Izlistaj(const QDateTime& dtDatum) {
     if (nultiDatum(dtDatum)) return;
-    Tiho(kIzvor, "Izlistaj", 0, [&] {
+    Tiho(kIzvorKurs, "Izlistaj", 0, [&] {
         dba_.RunSP(QStringLiteral("s_Kurs_Ubaci"), {datum("@Datum", dtDatum)});
         rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Kurs_Lista"), {datum("@Datum", dtDatum)});
         return 0;
@@ -63,14 +64,14 @@ void clsKurs::Izlistaj(const QDateTime& dtDatum) {
 }
 
 void clsKurs::Vidi(int lngKursId) {
-    Tiho(kIzvor, "Vidi", 0, [&] {
+    Tiho(kIzvorKurs, "Vidi", 0, [&] {
         rsJedno = dba_.RunSPReturnRS(QStringLiteral("s_Kurs_Vidi"), {ceo("@KursId", lngKursId)});
         return 0;
     });
 }
 
 bool clsKurs::Izmeni(int lngKursId, double dblDonji, double dblSrednji, double dblGornji) {
-    return Prijavljeno(kIzvor, "Izmeni", false, [&] {
+    return Prijavljeno(kIzvorKurs, "Izmeni", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Kurs_Izmeni"),
                           {ceo("@KursId", lngKursId), broj("@Donji", dblDonji),
                            broj("@Srednji", dblSrednji), broj("@Gornji", dblGornji)});
@@ -79,7 +80,7 @@ bool clsKurs::Izmeni(int lngKursId, double dblDonji, double dblSrednji, double d
 
 // Callers take a result of 1 or less as "no rate for the day".
 double clsKurs::DajKursPoOznaci(const QString& strOznaka, const QDateTime& dtDatum) {
-    return Tiho(kIzvor, "DajKursPoOznaci", 0.0, [&] {
+    return Tiho(kIzvorKurs, "DajKursPoOznaci", 0.0, [&] {
         const double k = dba_.RunSPReturnDouble(QStringLiteral("s_Kurs_Daj_Po_Oznaci"),
                                                 oznakaIDan(strOznaka, dtDatum));
         return k > 0 ? k : 1.0;
@@ -87,7 +88,7 @@ double clsKurs::DajKursPoOznaci(const QString& strOznaka, const QDateTime& dtDat
 }
 
 double clsKurs::DajGornjiKursPoOznaci(const QString& strOznaka, const QDateTime& dtDatum) {
-    return Tiho(kIzvor, "DajGornjiKursPoOznaci", 0.0, [&] {
+    return Tiho(kIzvorKurs, "DajGornjiKursPoOznaci", 0.0, [&] {
         return dba_.RunSPReturnDouble(QStringLiteral("s_Kurs_Daj_Gornji_Po_Oznaci"),
                                       oznakaIDan(strOznaka, dtDatum));
     });
@@ -102,7 +103,7 @@ double clsKurs::KurseviDana::kurs(const QDateTime& dan) const {
 clsKurs::KurseviDana clsKurs::DajKursevePoOznaci(const QString& strOznaka, const QDateTime& od,
                                                  const QDateTime& doDana) {
     KurseviDana r;
-    Tiho(kIzvor, "DajKursevePoOznaci", 0, [&] {
+    Tiho(kIzvorKurs, "DajKursevePoOznaci", 0, [&] {
         RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Kurs_Lista_Po_Oznaci"),
                                           {tekst("@Oznaka", 8, strOznaka, AdoTip::adVarChar),
                                            datum("@Od", od), datum("@Do", doDana)});
@@ -121,7 +122,7 @@ clsKurs::KurseviDana clsKurs::DajKursevePoOznaci(const QString& strOznaka, const
 // ---- exchange-difference calculations
 
 void clsKurs::IzlistajZaglavljaKursnihRazlika() {
-    Tiho(kIzvor, "IzlistajZaglavljaKursnihRazlika", 0, [&] {
+    Tiho(kIzvorKurs, "IzlistajZaglavljaKursnihRazlika", 0, [&] {
         rsZokrLista = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Lista"),
                                          {parametri::firma()});
         return 0;
@@ -129,7 +130,7 @@ void clsKurs::IzlistajZaglavljaKursnihRazlika() {
 }
 
 void clsKurs::VidiZaglavljeKursneRazlike(int lngZokrId) {
-    Tiho(kIzvor, "VidiZaglavljeKursneRazlike", 0, [&] {
+    Tiho(kIzvorKurs, "VidiZaglavljeKursneRazlike", 0, [&] {
         rsZokrJedan = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Vidi"),
                                          {ceo("@ZokrId", lngZokrId)});
         return 0;
@@ -139,9 +140,9 @@ void clsKurs::VidiZaglavljeKursneRazlike(int lngZokrId) {
 int clsKurs::DodajZaglavljeKursneRazlike(int lngValId, int lngRedBr, const QString& strBrDok,
                                          const QDateTime& dtDatum, double dblKurs,
                                          const QString& strNapomena) {
-    return Prijavljeno(kIzvor, "DodajZaglavljeKursneRazlike", -1, [&] {
+    return Prijavljeno(kIzvorKurs, "DodajZaglavljeKursneRazlike", -1, [&] {
         modOpsti::ListaParametara l =
-            zaglavlje(lngValId, lngRedBr, strBrDok, dtDatum, dblKurs, strNapomena);
+            zaglavljeKurs(lngValId, lngRedBr, strBrDok, dtDatum, dblKurs, strNapomena);
         l.prepend(parametri::firma());
         const int id =
             dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Dodaj"), l);
@@ -152,23 +153,23 @@ int clsKurs::DodajZaglavljeKursneRazlike(int lngValId, int lngRedBr, const QStri
 bool clsKurs::IzmeniZaglavljeKursneRazlike(int lngZokrId, int lngValId, int lngRedBr,
                                            const QString& strBrDok, const QDateTime& dtDatum,
                                            double dblKurs, const QString& strNapomena) {
-    return Prijavljeno(kIzvor, "IzmeniZaglavljeKursneRazlike", false, [&] {
+    return Prijavljeno(kIzvorKurs, "IzmeniZaglavljeKursneRazlike", false, [&] {
         modOpsti::ListaParametara l =
-            zaglavlje(lngValId, lngRedBr, strBrDok, dtDatum, dblKurs, strNapomena);
+            zaglavljeKurs(lngValId, lngRedBr, strBrDok, dtDatum, dblKurs, strNapomena);
         l.prepend(ceo("@ZokrId", lngZokrId));
         return dba_.RunSP(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Izmeni"), l);
     });
 }
 
 bool clsKurs::BrisiZaglavljeKursneRazlike(int lngZokrId) {
-    return Tiho(kIzvor, "BrisiZaglavljeKursneRazlike", false, [&] {
+    return Tiho(kIzvorKurs, "BrisiZaglavljeKursneRazlike", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Brisi"),
                           {ceo("@ZokrId", lngZokrId)});
     });
 }
 
 void clsKurs::IzlistajStavkeKursnihRazlika(int lngZokrId) {
-    Tiho(kIzvor, "IzlistajStavkeKursnihRazlika", 0, [&] {
+    Tiho(kIzvorKurs, "IzlistajStavkeKursnihRazlika", 0, [&] {
         rsSokrLista = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Lista"),
                                          {ceo("@ZokrId", lngZokrId)});
         return 0;
@@ -176,7 +177,7 @@ void clsKurs::IzlistajStavkeKursnihRazlika(int lngZokrId) {
 }
 
 void clsKurs::VidiStavkuKursneRazlike(int lngSokrId) {
-    Tiho(kIzvor, "VidiStavkuKursneRazlike", 0, [&] {
+    Tiho(kIzvorKurs, "VidiStavkuKursneRazlike", 0, [&] {
         rsSokrJedan = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Vidi"),
                                          {ceo("@SokrId", lngSokrId)});
         return 0;
@@ -185,8 +186,9 @@ void clsKurs::VidiStavkuKursneRazlike(int lngSokrId) {
 
 int clsKurs::DodajStavkuKursneRazlike(int lngZokrId, int lngPlId, int lngZurId, int lngZirId,
                                       double dblDuguje, double dblPotrazuje) {
-    return Prijavljeno(kIzvor, "DodajStavkuKursneRazlike", -1, [&] {
-        modOpsti::ListaParametara l = stavka(lngPlId, lngZurId, lngZirId, dblDuguje, dblPotrazuje);
+    return Prijavljeno(kIzvorKurs, "DodajStavkuKursneRazlike", -1, [&] {
+        modOpsti::ListaParametara l =
+            stavkaKurs(lngPlId, lngZurId, lngZirId, dblDuguje, dblPotrazuje);
         l.prepend(ceo("@ZokrId", lngZokrId));
         const int id =
             dba_.RunSPReturnInteger(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Dodaj"), l);
@@ -196,29 +198,30 @@ int clsKurs::DodajStavkuKursneRazlike(int lngZokrId, int lngPlId, int lngZurId, 
 
 bool clsKurs::IzmeniStavkuKursneRazlike(int lngSokrId, int lngPlId, int lngZurId, int lngZirId,
                                         double dblDuguje, double dblPotrazuje) {
-    return Prijavljeno(kIzvor, "IzmeniStavkuKursneRazlike", false, [&] {
-        modOpsti::ListaParametara l = stavka(lngPlId, lngZurId, lngZirId, dblDuguje, dblPotrazuje);
+    return Prijavljeno(kIzvorKurs, "IzmeniStavkuKursneRazlike", false, [&] {
+        modOpsti::ListaParametara l =
+            stavkaKurs(lngPlId, lngZurId, lngZirId, dblDuguje, dblPotrazuje);
         l.prepend(ceo("@SokrId", lngSokrId));
         return dba_.RunSP(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Izmeni"), l);
     });
 }
 
 bool clsKurs::BrisiStavkuKursneRazlike(int lngSokrId) {
-    return Tiho(kIzvor, "BrisiStavkuKursneRazlike", false, [&] {
+    return Tiho(kIzvorKurs, "BrisiStavkuKursneRazlike", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Brisi"),
                           {ceo("@SokrId", lngSokrId)});
     });
 }
 
 bool clsKurs::NapraviStavkeObracunaKursnihRazlika(int lngZokrId) {
-    return Tiho(kIzvor, "NapraviStavkeObracunaKursnihRazlika", false, [&] {
+    return Tiho(kIzvorKurs, "NapraviStavkeObracunaKursnihRazlika", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Napravi"),
                           {ceo("@ZokrId", lngZokrId)});
     });
 }
 
 double clsKurs::DajPoslednjiKurs(int lngZizId, int lngZurId, int lngZirId) {
-    return Prijavljeno(kIzvor, "DajPoslednjiKurs", -1.0, [&] {
+    return Prijavljeno(kIzvorKurs, "DajPoslednjiKurs", -1.0, [&] {
         const double k = dba_.RunSPReturnDouble(
             QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Daj_Poslednji_Kurs"),
             {ceo("@ZizId", lngZizId), ceo("@ZurId", lngZurId), ceo("@ZirId", lngZirId)});

@@ -8,7 +8,7 @@
 namespace zorel {
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Valute");
+const QString kIzvorValuta = QStringLiteral("BUS.Valute");
 
 QVariantMap polja(const QString& sifra, const QString& naziv, const QString& oznaka) {
     return {{QStringLiteral("Val_Sifra"), sifra},
@@ -32,7 +32,7 @@ bool clsValuta::Izmeni(int lngValId, const QString& strSifra, const QString& str
 }
 
 int clsValuta::DajPoOznaci(const QString& strOznaka) {
-    return modOpsti::Prijavljeno(kIzvor, "DajPoOznaci", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorValuta, "DajPoOznaci", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Valute_Daj_Po_Oznaci"),
                                        {tekst("@Oznaka", 10, strOznaka)});
     });
@@ -41,7 +41,7 @@ int clsValuta::DajPoOznaci(const QString& strOznaka) {
 // Matched by mark only: a currency with the same mark and another code or name counts as found.
 int clsValuta::NadjiNaServeruZaPrenos(const QString& strSifra, const QString& strNaziv,
                                       const QString& strOznaka) {
-    return modOpsti::Prijavljeno(kIzvor, "NadjiNaServeruZaPrenos", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorValuta, "NadjiNaServeruZaPrenos", 0, [&] {
         const int id = dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_Valute_Daj_Id"),
                                                        {tekst("@Oznaka", 5, strOznaka)});
         if (id > 0) return id;
@@ -54,7 +54,7 @@ int clsValuta::NadjiNaServeruZaPrenos(const QString& strSifra, const QString& st
 
 int clsValuta::NadjiUAgenciji(const QString& strSifra, const QString& strNaziv,
                               const QString& strOznaka) {
-    return modOpsti::Prijavljeno(kIzvor, "NadjiUAgenciji", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorValuta, "NadjiUAgenciji", 0, [&] {
         const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Valute_Daj_Id"),
                                                {tekst("@Oznaka", 5, strOznaka)});
         if (id > 0) return id;

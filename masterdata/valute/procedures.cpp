@@ -11,28 +11,30 @@
 namespace zorel::masterdata::valute {
 namespace {
 
-using KursneRazlike::Vrsta;
+using VrstaKursneRazlike = KursneRazlike::Vrsta;
 
 // The domestic currency's mark: it has no rate of its own to fill in.
 const QString kDomaca = QStringLiteral("din");
 
-Sql::Vez v(const char* ime, const QVariant& vrednost) { return {QLatin1String(ime), vrednost}; }
-int ceo(const PozivProcedure& p, const char* ime) {
+Sql::Vez vValuteProcedures(const char* ime, const QVariant& vrednost) {
+    return {QLatin1String(ime), vrednost};
+}
+int ceoValuteProcedures(const PozivProcedure& p, const char* ime) {
     return p.pInt(QLatin1Char('@') + QLatin1String(ime));
 }
-double broj(const PozivProcedure& p, const char* ime) {
+double brojValuteProcedures(const PozivProcedure& p, const char* ime) {
     return p.pDouble(QLatin1Char('@') + QLatin1String(ime));
 }
-QString tekst(const PozivProcedure& p, const char* ime) {
+QString tekstValuteProcedures(const PozivProcedure& p, const char* ime) {
     return p.pText(QLatin1Char('@') + QLatin1String(ime));
 }
-QDateTime dan(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+QDateTime danValuteProcedures(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 // A date parameter as its day (midnight); rate rows are keyed by the day.
 QDateTime danPar(const PozivProcedure& p, const char* ime) {
-    return dan(p.pDatum(QLatin1Char('@') + QLatin1String(ime)).date());
+    return danValuteProcedures(p.pDatum(QLatin1Char('@') + QLatin1String(ime)).date());
 }
 // "@Output" only when there is a value: the scalar calls then give -1.
-void izlaz(PozivProcedure& p, const QVariant& x) {
+void izlazValuteProcedures(PozivProcedure& p, const QVariant& x) {
     if (x.isValid() && !x.isNull()) p.postaviIzlaz(x);
 }
 void nePostoji(const char* procedura, int n) {
@@ -44,27 +46,30 @@ void nePostoji(const char* procedura, int n) {
 void valute() {
     // The lowest id with the mark, none when no currency has it.
     const auto poOznaci = [](PozivProcedure& p) {
-        izlaz(p, p.skalar(QStringLiteral("SELECT MIN(Val_Id) FROM Valute WHERE Val_Oznaka = :o"),
-                          {v("o", tekst(p, "Oznaka"))}));
+        izlazValuteProcedures(
+            p, p.skalar(QStringLiteral("SELECT MIN(Val_Id) FROM Valute WHERE Val_Oznaka = :o"),
+                        {vValuteProcedures("o", tekstValuteProcedures(p, "Oznaka"))}));
     };
     KatalogProcedura::registruj(QStringLiteral("s_Valute_Daj_Po_Oznaci"), poOznaci);
     KatalogProcedura::registruj(QStringLiteral("s_Valute_Daj_Id"), poOznaci);
     // A currency that calculations or filled rates name stays; its unfilled rate rows go with it.
     KatalogProcedura::registruj(QStringLiteral("s_Valute_Brisi"), [](PozivProcedure& p) {
-        const int id = ceo(p, "ValId");
+        const int id = ceoValuteProcedures(p, "ValId");
         const int n =
             p.skalar(
                  QStringLiteral(
                      "SELECT (SELECT COUNT(*) FROM Zag_Obracuni_Kursnih_Razlika WHERE Val_Id = :a) "
                      "+ (SELECT COUNT(*) FROM Kursna_Lista WHERE Val_Id = :b AND "
                      "(Kurs_Donji <> 0 OR Kurs_Srednji <> 0 OR Kurs_Gornji <> 0))"),
-                 {v("a", id), v("b", id)})
+                 {vValuteProcedures("a", id), vValuteProcedures("b", id)})
                 .toInt();
         if (n > 0)
             throw Greska(QStringLiteral("s_Valute_Brisi"),
                          QStringLiteral("Valuta se koristi, ne moze se obrisati."));
-        p.izvrsi(QStringLiteral("DELETE FROM Kursna_Lista WHERE Val_Id = :id"), {v("id", id)});
-        p.izvrsi(QStringLiteral("DELETE FROM Valute WHERE Val_Id = :id"), {v("id", id)});
+        p.izvrsi(QStringLiteral("DELETE FROM Kursna_Lista WHERE Val_Id = :id"),
+                 {vValuteProcedures("id", id)});
+        p.izvrsi(QStringLiteral("DELETE FROM Valute WHERE Val_Id = :id"),
+                 {vValuteProcedures("id", id)});
     });
 }
 
@@ -77,11 +82,13 @@ const QString kKurs = QStringLiteral(
 
 // A rate of the currency with the mark on the day (lowest currency id first); none without a row.
 void kursPoOznaci(PozivProcedure& p, const char* kolona) {
-    izlaz(p, p.skalar(QStringLiteral(
-                          "SELECT k.%1 FROM Kursna_Lista k JOIN Valute v ON v.Val_Id = k.Val_Id "
-                          "WHERE v.Val_Oznaka = :o AND k.Kurs_Datum = :d ORDER BY v.Val_Id")
-                          .arg(QLatin1String(kolona)),
-                      {v("o", tekst(p, "Oznaka")), v("d", danPar(p, "Datum"))}));
+    izlazValuteProcedures(
+        p, p.skalar(QStringLiteral(
+                        "SELECT k.%1 FROM Kursna_Lista k JOIN Valute v ON v.Val_Id = k.Val_Id "
+                        "WHERE v.Val_Oznaka = :o AND k.Kurs_Datum = :d ORDER BY v.Val_Id")
+                        .arg(QLatin1String(kolona)),
+                    {vValuteProcedures("o", tekstValuteProcedures(p, "Oznaka")),
+                     vValuteProcedures("d", danPar(p, "Datum"))}));
 }
 
 void kursevi() {
@@ -95,24 +102,26 @@ void kursevi() {
                 "INSERT INTO Kursna_Lista (Val_Id, Kurs_Datum) SELECT v.Val_Id, :d1 FROM Valute v "
                 "WHERE NOT EXISTS (SELECT 1 FROM Kursna_Lista k WHERE k.Val_Id = v.Val_Id "
                 "AND k.Kurs_Datum = :d2) ON CONFLICT (Val_Id, Kurs_Datum) DO NOTHING"),
-            {v("d1", d), v("d2", d)});
+            {vValuteProcedures("d1", d), vValuteProcedures("d2", d)});
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kurs_Lista"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             kKurs + QStringLiteral("WHERE k.Kurs_Datum = :d ORDER BY v.Val_Naziv, k.Kurs_Id"),
-            {v("d", danPar(p, "Datum"))}));
+            {vValuteProcedures("d", danPar(p, "Datum"))}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kurs_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(kKurs + QStringLiteral("WHERE k.Kurs_Id = :id"), {v("id", ceo(p, "KursId"))}));
+        p.vratiSkup(p.upit(kKurs + QStringLiteral("WHERE k.Kurs_Id = :id"),
+                           {vValuteProcedures("id", ceoValuteProcedures(p, "KursId"))}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kurs_Izmeni"), [](PozivProcedure& p) {
         nePostoji(
             "s_Kurs_Izmeni",
             p.izvrsi(QStringLiteral("UPDATE Kursna_Lista SET Kurs_Donji = :dn, Kurs_Srednji = :sr, "
                                     "Kurs_Gornji = :gr WHERE Kurs_Id = :id"),
-                     {v("dn", broj(p, "Donji")), v("sr", broj(p, "Srednji")),
-                      v("gr", broj(p, "Gornji")), v("id", ceo(p, "KursId"))}));
+                     {vValuteProcedures("dn", brojValuteProcedures(p, "Donji")),
+                      vValuteProcedures("sr", brojValuteProcedures(p, "Srednji")),
+                      vValuteProcedures("gr", brojValuteProcedures(p, "Gornji")),
+                      vValuteProcedures("id", ceoValuteProcedures(p, "KursId"))}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kurs_Daj_Po_Oznaci"),
                                 [](PozivProcedure& p) { kursPoOznaci(p, "Kurs_Srednji"); });
@@ -124,7 +133,8 @@ void kursevi() {
                            "JOIN Valute v ON v.Val_Id = k.Val_Id WHERE v.Val_Oznaka "
                            "= :o AND k.Kurs_Datum >= :od AND k.Kurs_Datum <= :do "
                            "ORDER BY k.Kurs_Datum, v.Val_Id"),
-            {v("o", tekst(p, "Oznaka")), v("od", danPar(p, "Od")), v("do", danPar(p, "Do"))}));
+            {vValuteProcedures("o", tekstValuteProcedures(p, "Oznaka")),
+             vValuteProcedures("od", danPar(p, "Od")), vValuteProcedures("do", danPar(p, "Do"))}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kurs_Daj_Gornji_Po_Oznaci"),
                                 [](PozivProcedure& p) { kursPoOznaci(p, "Kurs_Gornji"); });
@@ -137,7 +147,7 @@ void kursevi() {
         const int valuta =
             p.skalar(QStringLiteral("SELECT COUNT(*) FROM Valute WHERE Val_Oznaka IS NULL OR "
                                     "Val_Oznaka <> :dom"),
-                     {v("dom", kDomaca)})
+                     {vValuteProcedures("dom", kDomaca)})
                 .toInt();
         RecordSet popunjeni =
             p.upit(QStringLiteral(
@@ -145,16 +155,19 @@ void kursevi() {
                        "v.Val_Id = k.Val_Id "
                        "WHERE k.Kurs_Datum >= :od AND k.Kurs_Datum <= :do AND k.Kurs_Srednji > 0 "
                        "AND (v.Val_Oznaka IS NULL OR v.Val_Oznaka <> :dom) GROUP BY k.Kurs_Datum"),
-                   {v("od", dan(od)), v("do", dan(doDana)), v("dom", kDomaca)});
-        QHash<QDate, int> broj;
+                   {vValuteProcedures("od", danValuteProcedures(od)),
+                    vValuteProcedures("do", danValuteProcedures(doDana)),
+                    vValuteProcedures("dom", kDomaca)});
+        QHash<QDate, int> brojValuteProcedures;
         for (popunjeni.MoveFirst(); !popunjeni.Eof(); popunjeni.MoveNext())
-            broj[popunjeni.value(0).toDateTime().date()] = popunjeni.value(1).toInt();
+            brojValuteProcedures[popunjeni.value(0).toDateTime().date()] =
+                popunjeni.value(1).toInt();
         RecordSet rs = RecordSet::napravi({{QStringLiteral("Kurs_Datum"), AdoTip::adDate, 8},
                                            {QStringLiteral("Kurs_Srednji"), AdoTip::adDouble, 8}});
         if (doDana.isValid() && valuta > 0)
             for (QDate d = od; d <= doDana; d = d.addDays(1))
-                if (const int nema = valuta - broj.value(d); nema > 0)
-                    rs.dodajRed({dan(d), double(nema)});
+                if (const int nema = valuta - brojValuteProcedures.value(d); nema > 0)
+                    rs.dodajRed({danValuteProcedures(d), double(nema)});
         rs.zavrsiUcitavanje();
         p.vratiSkup(rs);
     });
@@ -173,16 +186,17 @@ const QString kZaglavlje = QStringLiteral(
     "v.Val_Id = z.Val_Id ");
 
 Sql::Vezivanja vrednostiZaglavlja(const PozivProcedure& p) {
-    return {v("ValId", ceo(p, "ValId")),
-            v("RedBr", ceo(p, "RedBr")),
-            v("BrDok", tekst(p, "BrDok").left(8)),
-            v("Datum", p.pDatum(QStringLiteral("@Datum"))),
-            v("Kurs", broj(p, "Kurs")),
-            v("Napomena", tekst(p, "Napomena").left(150))};
+    return {vValuteProcedures("ValId", ceoValuteProcedures(p, "ValId")),
+            vValuteProcedures("RedBr", ceoValuteProcedures(p, "RedBr")),
+            vValuteProcedures("BrDok", tekstValuteProcedures(p, "BrDok").left(8)),
+            vValuteProcedures("Datum", p.pDatum(QStringLiteral("@Datum"))),
+            vValuteProcedures("Kurs", brojValuteProcedures(p, "Kurs")),
+            vValuteProcedures("Napomena", tekstValuteProcedures(p, "Napomena").left(150))};
 }
 
 // The lines with the partner's name and the invoices' ordinals from their owners' sources.
-RecordSet stavke(const PozivProcedure& p, const QString& uslov, const Sql::Vezivanja& b) {
+RecordSet stavkeValuteProcedures(const PozivProcedure& p, const QString& uslov,
+                                 const Sql::Vezivanja& b) {
     RecordSet izvor = p.upit(QStringLiteral("SELECT s.Sokr_Id, s.Pl_Id, pl.Pl_Naziv, s.Zur_Id, "
                                             "s.Zir_Id, s.Sokr_Duguje, s.Sokr_Potrazuje "
                                             "FROM Stv_Obracuni_Kursnih_Razlika s LEFT JOIN "
@@ -198,7 +212,7 @@ RecordSet stavke(const PozivProcedure& p, const QString& uslov, const Sql::Veziv
                                        {QStringLiteral("Zir_Red_Br"), AdoTip::adInteger, 4},
                                        {QStringLiteral("Sokr_Duguje"), AdoTip::adDouble, 8},
                                        {QStringLiteral("Sokr_Potrazuje"), AdoTip::adDouble, 8}});
-    const auto redni = [&](Vrsta vr, const QVariant& id) {
+    const auto redni = [&](VrstaKursneRazlike vr, const QVariant& id) {
         const KursneRazlike::Izvor* i = KursneRazlike::izvor(vr);
         return id.toInt() > 0 && i && i->redniBroj ? i->redniBroj(p.db(), id.toInt()) : QVariant();
     };
@@ -206,8 +220,10 @@ RecordSet stavke(const PozivProcedure& p, const QString& uslov, const Sql::Veziv
         const QVariant zur = izvor.value(QStringLiteral("Zur_Id")),
                        zir = izvor.value(QStringLiteral("Zir_Id"));
         rs.dodajRed({izvor.value(QStringLiteral("Sokr_Id")), izvor.value(QStringLiteral("Pl_Id")),
-                     izvor.value(QStringLiteral("Pl_Naziv")), zur, redni(Vrsta::Ulazni, zur), zir,
-                     redni(Vrsta::Izlazni, zir), izvor.value(QStringLiteral("Sokr_Duguje")),
+                     izvor.value(QStringLiteral("Pl_Naziv")), zur,
+                     redni(VrstaKursneRazlike::Ulazni, zur), zir,
+                     redni(VrstaKursneRazlike::Izlazni, zir),
+                     izvor.value(QStringLiteral("Sokr_Duguje")),
                      izvor.value(QStringLiteral("Sokr_Potrazuje"))});
     }
     rs.zavrsiUcitavanje();
@@ -215,8 +231,11 @@ RecordSet stavke(const PozivProcedure& p, const QString& uslov, const Sql::Veziv
 }
 
 Sql::Vezivanja vrednostiStavke(const PozivProcedure& p) {
-    return {v("PlId", ceo(p, "PlId")), v("ZurId", ceo(p, "ZurId")), v("ZirId", ceo(p, "ZirId")),
-            v("Duguje", broj(p, "Duguje")), v("Potrazuje", broj(p, "Potrazuje"))};
+    return {vValuteProcedures("PlId", ceoValuteProcedures(p, "PlId")),
+            vValuteProcedures("ZurId", ceoValuteProcedures(p, "ZurId")),
+            vValuteProcedures("ZirId", ceoValuteProcedures(p, "ZirId")),
+            vValuteProcedures("Duguje", brojValuteProcedures(p, "Duguje")),
+            vValuteProcedures("Potrazuje", brojValuteProcedures(p, "Potrazuje"))};
 }
 
 // Making the lines of a calculation (header: firm, currency, day D, rate K):
@@ -229,11 +248,11 @@ Sql::Vezivanja vrednostiStavke(const PozivProcedure& p) {
 // - the lines made before, those naming an invoice, are replaced; lines without an invoice
 //   (entered by hand) stay. A posted calculation is refused: its lines are in the ledger.
 void napravi(PozivProcedure& p) {
-    const int zokrId = ceo(p, "ZokrId");
+    const int zokrId = ceoValuteProcedures(p, "ZokrId");
     RecordSet z =
         p.upit(QStringLiteral("SELECT Kom_Id, Val_Id, Zokr_Datum, Zokr_Kurs, Zokr_Proknjizeno_Fin "
                               "FROM Zag_Obracuni_Kursnih_Razlika WHERE Zokr_Id = :id"),
-               {v("id", zokrId)});
+               {vValuteProcedures("id", zokrId)});
     const QString ime = QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Napravi");
     if (z.RecordCount() == 0) throw Greska(ime, QStringLiteral("Obracun ne postoji."));
     if (z.value(QStringLiteral("Zokr_Proknjizeno_Fin")).toInt() != 0)
@@ -245,12 +264,12 @@ void napravi(PozivProcedure& p) {
 
     p.izvrsi(QStringLiteral("DELETE FROM Stv_Obracuni_Kursnih_Razlika WHERE Zokr_Id = :id AND "
                             "(COALESCE(Zur_Id, 0) > 0 OR COALESCE(Zir_Id, 0) > 0)"),
-             {v("id", zokrId)});
-    for (const Vrsta vr : {Vrsta::Ulazni, Vrsta::Izlazni}) {
+             {vValuteProcedures("id", zokrId)});
+    for (const VrstaKursneRazlike vr : {VrstaKursneRazlike::Ulazni, VrstaKursneRazlike::Izlazni}) {
         const KursneRazlike::Izvor* izv = KursneRazlike::izvor(vr);
         if (!izv || !izv->otvorene || valId <= 0) continue;
         const QString kolona =
-            vr == Vrsta::Ulazni ? QStringLiteral("Zur_Id") : QStringLiteral("Zir_Id");
+            vr == VrstaKursneRazlike::Ulazni ? QStringLiteral("Zur_Id") : QStringLiteral("Zir_Id");
         const QString prethodni =
             QStringLiteral(
                 "SELECT z.Zokr_Kurs FROM Stv_Obracuni_Kursnih_Razlika s JOIN "
@@ -265,21 +284,26 @@ void napravi(PozivProcedure& p) {
             const int id = o.value(QStringLiteral("Id")).toInt();
             const double iznos = o.value(QStringLiteral("Iznos")).toDouble();
             if (id <= 0 || iznos == 0) continue;
-            const QVariant ranije =
-                p.skalar(prethodni, {v("fak", id), v("kom", komId), v("zokr", zokrId),
-                                     v("d1", datum), v("d2", datum), v("zokr2", zokrId)});
+            const QVariant ranije = p.skalar(
+                prethodni, {vValuteProcedures("fak", id), vValuteProcedures("kom", komId),
+                            vValuteProcedures("zokr", zokrId), vValuteProcedures("d1", datum),
+                            vValuteProcedures("d2", datum), vValuteProcedures("zokr2", zokrId)});
             const double staro =
                 ranije.isNull() ? o.value(QStringLiteral("Kurs")).toDouble() : ranije.toDouble();
             double razlika = ZaokruziNaParno(iznos * (kurs - staro), 2);
             if (razlika == 0) continue;
-            if (vr == Vrsta::Ulazni) razlika = -razlika;  // a debt that grows is a loss
+            if (vr == VrstaKursneRazlike::Ulazni)
+                razlika = -razlika;  // a debt that grows is a loss
             p.izvrsi(
                 QStringLiteral(
                     "INSERT INTO Stv_Obracuni_Kursnih_Razlika (Zokr_Id, Pl_Id, Zur_Id, Zir_Id, "
                     "Sokr_Duguje, Sokr_Potrazuje) VALUES (:z, :pl, :zur, :zir, :d, :p)"),
-                {v("z", zokrId), v("pl", o.value(QStringLiteral("Pl_Id")).toInt()),
-                 v("zur", vr == Vrsta::Ulazni ? id : 0), v("zir", vr == Vrsta::Izlazni ? id : 0),
-                 v("d", razlika > 0 ? razlika : 0.0), v("p", razlika < 0 ? -razlika : 0.0)});
+                {vValuteProcedures("z", zokrId),
+                 vValuteProcedures("pl", o.value(QStringLiteral("Pl_Id")).toInt()),
+                 vValuteProcedures("zur", vr == VrstaKursneRazlike::Ulazni ? id : 0),
+                 vValuteProcedures("zir", vr == VrstaKursneRazlike::Izlazni ? id : 0),
+                 vValuteProcedures("d", razlika > 0 ? razlika : 0.0),
+                 vValuteProcedures("p", razlika < 0 ? -razlika : 0.0)});
         }
     }
 }
@@ -290,18 +314,18 @@ void kursneRazlike() {
             p.vratiSkup(
                 p.upit(kZaglavlje +
                            QStringLiteral("WHERE z.Kom_Id = :kom ORDER BY z.Zokr_Datum, z.Zokr_Id"),
-                       {v("kom", ceo(p, "KomId"))}));
+                       {vValuteProcedures("kom", ceoValuteProcedures(p, "KomId"))}));
         });
     KatalogProcedura::registruj(
         QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Vidi"), [](PozivProcedure& p) {
             p.vratiSkup(p.upit(kZaglavlje + QStringLiteral("WHERE z.Zokr_Id = :id"),
-                               {v("id", ceo(p, "ZokrId"))}));
+                               {vValuteProcedures("id", ceoValuteProcedures(p, "ZokrId"))}));
         });
     KatalogProcedura::registruj(
         QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Dodaj"), [](PozivProcedure& p) {
             Sql::Vezivanja b = vrednostiZaglavlja(p);
-            b.push_back(v("KomId", ceo(p, "KomId")));
-            izlaz(
+            b.push_back(vValuteProcedures("KomId", ceoValuteProcedures(p, "KomId")));
+            izlazValuteProcedures(
                 p,
                 p.skalar(
                     QStringLiteral(
@@ -314,7 +338,7 @@ void kursneRazlike() {
     KatalogProcedura::registruj(
         QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Izmeni"), [](PozivProcedure& p) {
             Sql::Vezivanja b = vrednostiZaglavlja(p);
-            b.push_back(v("id", ceo(p, "ZokrId")));
+            b.push_back(vValuteProcedures("id", ceoValuteProcedures(p, "ZokrId")));
             nePostoji("s_Zag_Obracuni_Kursnih_Razlika_Izmeni",
                       p.izvrsi(QStringLiteral(
                                    "UPDATE Zag_Obracuni_Kursnih_Razlika SET Val_Id = :ValId, "
@@ -326,25 +350,29 @@ void kursneRazlike() {
     // The lines go with their calculation.
     KatalogProcedura::registruj(
         QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Brisi"), [](PozivProcedure& p) {
-            const int id = ceo(p, "ZokrId");
+            const int id = ceoValuteProcedures(p, "ZokrId");
             p.izvrsi(QStringLiteral("DELETE FROM Stv_Obracuni_Kursnih_Razlika WHERE Zokr_Id = :id"),
-                     {v("id", id)});
+                     {vValuteProcedures("id", id)});
             p.izvrsi(QStringLiteral("DELETE FROM Zag_Obracuni_Kursnih_Razlika WHERE Zokr_Id = :id"),
-                     {v("id", id)});
+                     {vValuteProcedures("id", id)});
         });
     KatalogProcedura::registruj(
         QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Lista"), [](PozivProcedure& p) {
-            p.vratiSkup(stavke(p, QStringLiteral("s.Zokr_Id = :id"), {v("id", ceo(p, "ZokrId"))}));
+            p.vratiSkup(stavkeValuteProcedures(
+                p, QStringLiteral("s.Zokr_Id = :id"),
+                {vValuteProcedures("id", ceoValuteProcedures(p, "ZokrId"))}));
         });
     KatalogProcedura::registruj(
         QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Vidi"), [](PozivProcedure& p) {
-            p.vratiSkup(stavke(p, QStringLiteral("s.Sokr_Id = :id"), {v("id", ceo(p, "SokrId"))}));
+            p.vratiSkup(stavkeValuteProcedures(
+                p, QStringLiteral("s.Sokr_Id = :id"),
+                {vValuteProcedures("id", ceoValuteProcedures(p, "SokrId"))}));
         });
     KatalogProcedura::registruj(
         QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Dodaj"), [](PozivProcedure& p) {
             Sql::Vezivanja b = vrednostiStavke(p);
-            b.push_back(v("ZokrId", ceo(p, "ZokrId")));
-            izlaz(
+            b.push_back(vValuteProcedures("ZokrId", ceoValuteProcedures(p, "ZokrId")));
+            izlazValuteProcedures(
                 p,
                 p.skalar(
                     QStringLiteral(
@@ -356,7 +384,7 @@ void kursneRazlike() {
     KatalogProcedura::registruj(
         QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Izmeni"), [](PozivProcedure& p) {
             Sql::Vezivanja b = vrednostiStavke(p);
-            b.push_back(v("id", ceo(p, "SokrId")));
+            b.push_back(vValuteProcedures("id", ceoValuteProcedures(p, "SokrId")));
             nePostoji(
                 "s_Stv_Obracuni_Kursnih_Razlika_Izmeni",
                 p.izvrsi(
@@ -369,28 +397,29 @@ void kursneRazlike() {
     KatalogProcedura::registruj(
         QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Brisi"), [](PozivProcedure& p) {
             p.izvrsi(QStringLiteral("DELETE FROM Stv_Obracuni_Kursnih_Razlika WHERE Sokr_Id = :id"),
-                     {v("id", ceo(p, "SokrId"))});
+                     {vValuteProcedures("id", ceoValuteProcedures(p, "SokrId"))});
         });
     KatalogProcedura::registruj(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Napravi"), napravi);
     // The rate of the latest calculation (by date, then id) with a line on the invoice, among
     // those dated not after the statement when its date is known.
     KatalogProcedura::registruj(
         QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Daj_Poslednji_Kurs"), [](PozivProcedure& p) {
-            const int zur = ceo(p, "ZurId"), zir = ceo(p, "ZirId");
+            const int zur = ceoValuteProcedures(p, "ZurId"), zir = ceoValuteProcedures(p, "ZirId");
             if (zur <= 0 && zir <= 0) return;
             QString sql =
                 QStringLiteral(
                     "SELECT z.Zokr_Kurs FROM Stv_Obracuni_Kursnih_Razlika s JOIN "
                     "Zag_Obracuni_Kursnih_Razlika z ON z.Zokr_Id = s.Zokr_Id WHERE ") +
                 (zur > 0 ? QStringLiteral("s.Zur_Id = :id") : QStringLiteral("s.Zir_Id = :id"));
-            Sql::Vezivanja b{v("id", zur > 0 ? zur : zir)};
-            const QDateTime d = KursneRazlike::datumIzvoda(p.db(), ceo(p, "ZizId"));
+            Sql::Vezivanja b{vValuteProcedures("id", zur > 0 ? zur : zir)};
+            const QDateTime d = KursneRazlike::datumIzvoda(p.db(), ceoValuteProcedures(p, "ZizId"));
             if (d.isValid()) {
                 sql += QStringLiteral(" AND z.Zokr_Datum <= :d");
-                b.push_back(v("d", d));
+                b.push_back(vValuteProcedures("d", d));
             }
-            izlaz(p,
-                  p.skalar(sql + QStringLiteral(" ORDER BY z.Zokr_Datum DESC, z.Zokr_Id DESC"), b));
+            izlazValuteProcedures(
+                p,
+                p.skalar(sql + QStringLiteral(" ORDER BY z.Zokr_Datum DESC, z.Zokr_Id DESC"), b));
         });
 }
 
@@ -411,7 +440,7 @@ Vlasnik vlasnik(const PozivProcedure& p, int zokId) {
         RecordSet z = p.upit(
             QStringLiteral("SELECT Zok_Tip_Stope, Zok_Fiksna_Stopa FROM Zaglavlja_Obracuna_Kamata "
                            "WHERE Zok_Id = :id"),
-            {v("id", zokId)});
+            {vValuteProcedures("id", zokId)});
         if (z.RecordCount() > 0) {
             switch (z.value(0).toInt()) {
                 case 1:
@@ -424,7 +453,7 @@ Vlasnik vlasnik(const PozivProcedure& p, int zokId) {
         }
     }
     const int n = p.skalar(QStringLiteral("SELECT COUNT(*) FROM Kamatne_Stope WHERE Zok_Id = :id"),
-                           {v("id", zokId)})
+                           {vValuteProcedures("id", zokId)})
                       .toInt();
     return n > 0 ? Vlasnik{zokId} : Vlasnik{};
 }
@@ -434,16 +463,16 @@ QVariant stopaNaDan(const PozivProcedure& p, int zokId, const QDate& d) {
     return p.skalar(
         QStringLiteral("SELECT Ks_Stopa FROM Kamatne_Stope WHERE Zok_Id = :z AND Ks_Datum < :d "
                        "ORDER BY Ks_Datum DESC, Ks_Id DESC"),
-        {v("z", zokId), v("d", dan(d.addDays(1)))});
+        {vValuteProcedures("z", zokId), vValuteProcedures("d", danValuteProcedures(d.addDays(1)))});
 }
 
 // The look-ups of the rates; the five of the list are the declaration's.
 void kamatneStope() {
     // The month's rate: the one valid on its first day, else the first that starts within it.
     KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Daj_Stopu"), [](PozivProcedure& p) {
-        const Vlasnik w = vlasnik(p, ceo(p, "ZokId"));
-        if (w.fiksna) return izlaz(p, w.stopa);
-        const QDate prvi(ceo(p, "Godina"), ceo(p, "Mesec"), 1);
+        const Vlasnik w = vlasnik(p, ceoValuteProcedures(p, "ZokId"));
+        if (w.fiksna) return izlazValuteProcedures(p, w.stopa);
+        const QDate prvi(ceoValuteProcedures(p, "Godina"), ceoValuteProcedures(p, "Mesec"), 1);
         if (!prvi.isValid()) return;
         QVariant s = stopaNaDan(p, w.zokId, prvi);
         if (s.isNull())
@@ -451,29 +480,34 @@ void kamatneStope() {
                 QStringLiteral(
                     "SELECT Ks_Stopa FROM Kamatne_Stope WHERE Zok_Id = :z AND Ks_Datum >= :od "
                     "AND Ks_Datum < :do ORDER BY Ks_Datum, Ks_Id"),
-                {v("z", w.zokId), v("od", dan(prvi)), v("do", dan(prvi.addMonths(1)))});
-        izlaz(p, s);
+                {vValuteProcedures("z", w.zokId),
+                 vValuteProcedures("od", danValuteProcedures(prvi)),
+                 vValuteProcedures("do", danValuteProcedures(prvi.addMonths(1)))});
+        izlazValuteProcedures(p, s);
     });
     // The rate valid on "@Dtum" (the caller has carried the day into the right month).
     KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Daj_Stopu_Po_Novom"),
                                 [](PozivProcedure& p) {
-                                    const Vlasnik w = vlasnik(p, ceo(p, "ZokId"));
-                                    if (w.fiksna) return izlaz(p, w.stopa);
+                                    const Vlasnik w = vlasnik(p, ceoValuteProcedures(p, "ZokId"));
+                                    if (w.fiksna) return izlazValuteProcedures(p, w.stopa);
                                     const QDate d = p.pDatum(QStringLiteral("@Dtum")).date();
-                                    if (d.isValid()) izlaz(p, stopaNaDan(p, w.zokId, d));
+                                    if (d.isValid())
+                                        izlazValuteProcedures(p, stopaNaDan(p, w.zokId, d));
                                 });
     // The first day after "@DanOd", up to "@DanDo", on which a row starts; when several start
     // within the stretch, the earliest.
     KatalogProcedura::registruj(
         QStringLiteral("s_Kamatne_Stope_Daj_Dan_Promene_Stope"), [](PozivProcedure& p) {
-            const Vlasnik w = vlasnik(p, ceo(p, "ZokId"));
-            const QDate prvi(ceo(p, "Godina"), ceo(p, "Mesec"), 1);
+            const Vlasnik w = vlasnik(p, ceoValuteProcedures(p, "ZokId"));
+            const QDate prvi(ceoValuteProcedures(p, "Godina"), ceoValuteProcedures(p, "Mesec"), 1);
             if (w.fiksna || !prvi.isValid()) return;
-            const QDate od = prvi.addDays(ceo(p, "DanOd")), doDana = prvi.addDays(ceo(p, "DanDo"));
-            const QVariant d =
-                p.skalar(QStringLiteral("SELECT Ks_Datum FROM Kamatne_Stope WHERE Zok_Id = :z AND "
-                                        "Ks_Datum >= :od AND Ks_Datum < :do ORDER BY Ks_Datum"),
-                         {v("z", w.zokId), v("od", dan(od)), v("do", dan(doDana))});
+            const QDate od = prvi.addDays(ceoValuteProcedures(p, "DanOd")),
+                        doDana = prvi.addDays(ceoValuteProcedures(p, "DanDo"));
+            const QVariant d = p.skalar(
+                QStringLiteral("SELECT Ks_Datum FROM Kamatne_Stope WHERE Zok_Id = :z AND "
+                               "Ks_Datum >= :od AND Ks_Datum < :do ORDER BY Ks_Datum"),
+                {vValuteProcedures("z", w.zokId), vValuteProcedures("od", danValuteProcedures(od)),
+                 vValuteProcedures("do", danValuteProcedures(doDana))});
             if (d.isNull()) return;
             QDateTime dt = d.toDateTime();
             if (!dt.isValid())

@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -41,7 +42,6 @@ using PoljaSelekcije::idIz;
 using PoljaSelekcije::postavi;
 const QString kNaslov = QStringLiteral("Radni nalog");
 const QString kVrednost = QStringLiteral("##,##0.0000");
-QString s(const char* t) { return QLatin1String(t); }
 
 template <class T>
 T* imenuj(T* w, const char* ime) {

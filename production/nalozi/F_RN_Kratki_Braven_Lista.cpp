@@ -17,17 +17,17 @@
 
 #include <QAction>
 #include <QMenu>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-const QString kNaslov = QStringLiteral("Radni nalog");
+const QString kNaslovRNKratkiBravenLista = QStringLiteral("Radni nalog");
 const QString kIznos = QStringLiteral("##,##0.00");
-QString s(const char* t) { return QLatin1String(t); }
 
-RecordSet noviSkup() {
+RecordSet noviSkupRNKratkiBravenLista() {
     using namespace AdoTip;
     return RecordSet::napravi({{s("Znl_ID"), adInteger, 4},
                                {s("Zlg_ID"), adInteger, 4},
@@ -44,33 +44,34 @@ RecordSet noviSkup() {
                                {s("Znl_Proknjizeno_Rob"), adBoolean, 1}});
 }
 
-modRs::KolonaGrida broj(const char* polje, const char* naslov, int sirina) {
+modRs::KolonaGrida brojRNKratkiBravenLista(const char* polje, const char* naslov, int sirina) {
     return {s(polje), s(naslov), sirina, true, modRs::Poravnanje::Desno, kIznos};
 }
 
 }  // namespace
 
 F_RN_Kratki_Braven_Lista::F_RN_Kratki_Braven_Lista(QWidget* parent)
-    : Registar({.ime = s("F_RN_Kratki_Braven_Lista"),
-                .naslov = kNaslov,
-                .kolone = {{s("Znl_Red_Br"), s("Rbr"), 600},
-                           {s("Znl_BR_DOK"), s("Broj - oznaka"), 1200},
-                           {s("Znl_Datum"), s("Datum"), 1100, true, modRs::Poravnanje::Opste,
-                            s("dd.mm.yyyy")},
-                           {s("Rob_Naziv"), s("Proizvod/usluga"), 2800},
-                           {s("Zlg_Naziv"), s("Lager"), 1600},
-                           broj("Znl_Kolicina", "Koli~ina", 1000),
-                           broj("Znl_Cena", "Cena ko{tanja", 1200),
-                           broj("Vrednost_Materijala", "Vrednost materijala", 1400),
-                           broj("Vrednost_Rada", "Vrednost rada", 1300),
-                           broj("Vrednost", "Vrednost", 1300),
-                           {s("Znl_Proknjizeno_Rob"), s("Knj."), 500}},
-                .filteri = {s("Znl_BR_DOK"), s("Rob_Naziv"), s("Zlg_Naziv")},
-                .sume = s("Vrednost_Rada,Vrednost_Materijala,Vrednost"),
-                .naslovExcela = s("Lista radnih naloga"),
-                .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"),
-                           s("Filter"), s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")}},
-               parent) {
+    : Registar(
+          {.ime = s("F_RN_Kratki_Braven_Lista"),
+           .naslov = kNaslovRNKratkiBravenLista,
+           .kolone = {{s("Znl_Red_Br"), s("Rbr"), 600},
+                      {s("Znl_BR_DOK"), s("Broj - oznaka"), 1200},
+                      {s("Znl_Datum"), s("Datum"), 1100, true, modRs::Poravnanje::Opste,
+                       s("dd.mm.yyyy")},
+                      {s("Rob_Naziv"), s("Proizvod/usluga"), 2800},
+                      {s("Zlg_Naziv"), s("Lager"), 1600},
+                      brojRNKratkiBravenLista("Znl_Kolicina", "Koli~ina", 1000),
+                      brojRNKratkiBravenLista("Znl_Cena", "Cena ko{tanja", 1200),
+                      brojRNKratkiBravenLista("Vrednost_Materijala", "Vrednost materijala", 1400),
+                      brojRNKratkiBravenLista("Vrednost_Rada", "Vrednost rada", 1300),
+                      brojRNKratkiBravenLista("Vrednost", "Vrednost", 1300),
+                      {s("Znl_Proknjizeno_Rob"), s("Knj."), 500}},
+           .filteri = {s("Znl_BR_DOK"), s("Rob_Naziv"), s("Zlg_Naziv")},
+           .sume = s("Vrednost_Rada,Vrednost_Materijala,Vrednost"),
+           .naslovExcela = s("Lista radnih naloga"),
+           .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"), s("Filter"),
+                      s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")}},
+          parent) {
     const int godina = Sat::danas().year();
     dtOd = QDate(godina, 1, 1);
     dtDo = QDate(godina, 12, 31);
@@ -155,7 +156,7 @@ void F_RN_Kratki_Braven_Lista::PrepisiRed(const RecordSet& iz, RecordSet& u) {
 
 RecordSet F_RN_Kratki_Braven_Lista::Lista() {
     rn_.Izlistaj();
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupRNKratkiBravenLista();
     if (rn_.rsZlista.IsOpen())
         for (RecordSet z = rn_.rsZlista.Clone(); !z.Eof(); z.MoveNext()) {
             const QDate d = DajDatumPolja(z.value(s("Znl_Datum"))).date();
@@ -183,7 +184,7 @@ RecordSet F_RN_Kratki_Braven_Lista::Lista() {
 
 RecordSet F_RN_Kratki_Braven_Lista::procitaj(int znlId) {
     rn_.Vidi(znlId);
-    RecordSet red = noviSkup();
+    RecordSet red = noviSkupRNKratkiBravenLista();
     if (rn_.rsZJedno.IsOpen() && rn_.rsZJedno.RecordCount() > 0) {
         rn_.rsZJedno.MoveFirst();
         PrepisiRed(rn_.rsZJedno, red);
@@ -207,7 +208,8 @@ void F_RN_Kratki_Braven_Lista::Dodaj() {
 void F_RN_Kratki_Braven_Lista::Izmeni() {
     const int id = tekuciId();
     if (id <= 0) return;
-    if (proknjizen()) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (proknjizen())
+        return modOpsti::PrikaziGresku(kNaslovRNKratkiBravenLista, s("Dokument je proknji`en"));
     F_RN_Kratki_Braven_Det::Prikazi(1, id, proknjizen(), this);
     osveziRed();
 }
@@ -220,9 +222,13 @@ void F_RN_Kratki_Braven_Lista::Vidi() {
 void F_RN_Kratki_Braven_Lista::Brisi() {
     const int id = tekuciId();
     if (id <= 0) return;
-    if (proknjizen()) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!rn_.Brisi(id)) return modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+    if (proknjizen())
+        return modOpsti::PrikaziGresku(kNaslovRNKratkiBravenLista, s("Dokument je proknji`en"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovRNKratkiBravenLista, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!rn_.Brisi(id))
+        return modOpsti::PrikaziGresku(kNaslovRNKratkiBravenLista, s("Neuspe{no brisanje"));
     UkloniRed();
 }
 
@@ -239,7 +245,8 @@ void F_RN_Kratki_Braven_Lista::Proknjizi() {
     int id = tekuciId();
     if (id <= 0) return;
     if (proknjizen())
-        return void(modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Radni nalog je ve} proknji`eno")));
+        return void(modOpsti::PrikaziPoruku(2, 2, kNaslovRNKratkiBravenLista,
+                                            s("Radni nalog je ve} proknji`eno")));
     if (clsRadniNalogKratki().Proknjizi(id)) osveziRed();
 }
 
@@ -248,13 +255,14 @@ void F_RN_Kratki_Braven_Lista::Rasknjizi() {
     int id = tekuciId();
     if (id <= 0) return;
     if (!proknjizen())
-        return void(modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Radni nalog nije proknji`eno")));
+        return void(modOpsti::PrikaziPoruku(2, 2, kNaslovRNKratkiBravenLista,
+                                            s("Radni nalog nije proknji`eno")));
     clsRadniNalogKratki rn;
     rn.Vidi(id);
     if (rn.rsZJedno.IsOpen() && rn.rsZJedno.RecordCount() > 0) {
         rn.rsZJedno.MoveFirst();
         if (DajLogickoPolja(rn.rsZJedno.value(s("Znl_Proknjizeno_Fin"))))
-            return void(modOpsti::PrikaziPoruku(2, 2, kNaslov,
+            return void(modOpsti::PrikaziPoruku(2, 2, kNaslovRNKratkiBravenLista,
                                                 s("Radni nalog je proknji`eno u finansijsko")));
     }
     if (rn.Rasknjizi(id)) osveziRed();

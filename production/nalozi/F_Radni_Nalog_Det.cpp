@@ -14,7 +14,7 @@
 namespace zorel {
 namespace {
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Radni nalog");
+const QString kNaslovRadniNalogDet = QStringLiteral("Radni nalog");
 }  // namespace
 
 F_Radni_Nalog_Det::F_Radni_Nalog_Det(QWidget* parent)
@@ -60,7 +60,9 @@ void F_Radni_Nalog_Det::Procitaj() {
 }
 
 void F_Radni_Nalog_Det::Snimi() {
-    const auto greska = [](const char* t) { modOpsti::PrikaziGresku(kNaslov, QLatin1String(t)); };
+    const auto greska = [](const char* t) {
+        modOpsti::PrikaziGresku(kNaslovRadniNalogDet, QLatin1String(t));
+    };
     const QString rbr = txtRbr->text().trimmed();
     if (rbr.isEmpty()) return greska("Redni broj niste uneli !");
     if (!JeCeoBroj(rbr)) return greska("Redni broj ste neispravno uneli !");

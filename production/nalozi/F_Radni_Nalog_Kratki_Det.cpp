@@ -20,14 +20,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 using PoljaSelekcije::idIz;
-const QString kNaslov = QStringLiteral("Radni nalog");
-QString s(const char* t) { return QLatin1String(t); }
+const QString kNaslovRadniNalogKratkiDet = QStringLiteral("Radni nalog");
 
 QWidget* saDin(QWidget* w) {
     auto* r = new QWidget;
@@ -39,7 +39,7 @@ QWidget* saDin(QWidget* w) {
 }
 
 // Empty is 0; false for a text that is not a number.
-bool broj(const QLineEdit* t, double& v) {
+bool brojRadniNalogKratkiDet(const QLineEdit* t, double& v) {
     const QString x = t->text().trimmed();
     if (!x.isEmpty() && !JeBroj(x)) return false;
     v = x.isEmpty() ? 0 : TekstUBroj(x);
@@ -160,7 +160,9 @@ void F_Radni_Nalog_Kratki_Det::cmdProizvod_Click() {
 }
 
 void F_Radni_Nalog_Kratki_Det::Snimi() {
-    const auto greska = [](const char* t) { modOpsti::PrikaziGresku(kNaslov, QLatin1String(t)); };
+    const auto greska = [](const char* t) {
+        modOpsti::PrikaziGresku(kNaslovRadniNalogKratkiDet, QLatin1String(t));
+    };
     const QString rbr = txtRbr->text().trimmed();
     if (rbr.isEmpty()) return greska("Redni broj je obavezan za unos!");
     if (!JeCeoBroj(rbr)) return greska("Redni broj je neispravno une{en!");
@@ -169,7 +171,8 @@ void F_Radni_Nalog_Kratki_Det::Snimi() {
     if (idIz(lblProizvod) <= 0) return greska("Proizvod je obavezan za unos !");
     double kolicina = 0, cena = 0, prod = 0;
     // A number that cannot be read is not saved as 0.
-    if (!broj(txtKolicina, kolicina) || !broj(txtCena, cena) || !broj(txtProdCen, prod))
+    if (!brojRadniNalogKratkiDet(txtKolicina, kolicina) ||
+        !brojRadniNalogKratkiDet(txtCena, cena) || !brojRadniNalogKratkiDet(txtProdCen, prod))
         return greska("Greska pri unosu");
     cena = kaoProcitano(txtCena, cena_, cena);
     prod = kaoProcitano(txtProdCen, prodCena_, prod);

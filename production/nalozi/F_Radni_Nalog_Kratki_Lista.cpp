@@ -26,19 +26,19 @@
 #include <QAction>
 #include <QMenu>
 #include <QTableView>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-const QString kNaslov = QStringLiteral("Radni nalog");
-const QString kIznos = QStringLiteral("##,##0.00");
-QString s(const char* t) { return QLatin1String(t); }
+const QString kNaslovRadniNalogKratkiLista = QStringLiteral("Radni nalog");
+const QString kIznosRadniNalogKratkiLista = QStringLiteral("##,##0.00");
 
 bool ugostitelj() { return sesija().strVrstaDelatnosti == QLatin1String("UGOSTITELJ"); }
 
-RecordSet noviSkup() {
+RecordSet noviSkupRadniNalogKratkiLista() {
     using namespace AdoTip;
     return RecordSet::napravi({{s("Znl_ID"), adInteger, 4},
                                {s("Zlg_ID"), adInteger, 4},
@@ -78,22 +78,24 @@ void dodajZaglavlje(const RecordSet& z, RecordSet& u) {
 
 const char* const kKucani[] = {"Snl_Red_Br", "Snl_Kolicina", "Snl_Cena", "Snl_Skart_Procenat"};
 
-modRs::KolonaGrida broj(const char* polje, const char* naslov, int sirina,
-                        const QString& format = kIznos) {
+modRs::KolonaGrida brojRadniNalogKratkiLista(const char* polje, const char* naslov, int sirina,
+                                             const QString& format = kIznosRadniNalogKratkiLista) {
     return {s(polje), s(naslov), sirina, true, modRs::Poravnanje::Desno, format};
 }
 
 modRs::KoloneGrida koloneStavki() {
-    return {{s("Snl_Red_Br"), s("Rbr"), 500},
-            {s("Rob_Sifra"), s("[ifra"), 900},
-            {s("Rob_Naziv"), s("Materijal"), 3000},
-            {s("Zlg_Naziv"), s("Lager"), 1600},
-            broj("Snl_Kolicina", "Koli~ina", 1100, QStringLiteral("##,##0.00000")),
-            {s("Jm_Oznaka"), s("Jm"), 500},
-            broj("Snl_Cena", "Cena", 1100),
-            broj("Snl_Vrednost", "Vrednost", 1200),
-            broj("Snl_Skart_Procenat", "[kart %", 900),
-            broj("Snl_Skart_Kolicina", "[kart kol.", 1000, QStringLiteral("##,##0.00000"))};
+    return {
+        {s("Snl_Red_Br"), s("Rbr"), 500},
+        {s("Rob_Sifra"), s("[ifra"), 900},
+        {s("Rob_Naziv"), s("Materijal"), 3000},
+        {s("Zlg_Naziv"), s("Lager"), 1600},
+        brojRadniNalogKratkiLista("Snl_Kolicina", "Koli~ina", 1100, QStringLiteral("##,##0.00000")),
+        {s("Jm_Oznaka"), s("Jm"), 500},
+        brojRadniNalogKratkiLista("Snl_Cena", "Cena", 1100),
+        brojRadniNalogKratkiLista("Snl_Vrednost", "Vrednost", 1200),
+        brojRadniNalogKratkiLista("Snl_Skart_Procenat", "[kart %", 900),
+        brojRadniNalogKratkiLista("Snl_Skart_Kolicina", "[kart kol.", 1000,
+                                  QStringLiteral("##,##0.00000"))};
 }
 
 }  // namespace
@@ -101,7 +103,7 @@ modRs::KoloneGrida koloneStavki() {
 F_Radni_Nalog_Kratki_Lista::F_Radni_Nalog_Kratki_Lista(QWidget* parent)
     : Registar(
           {.ime = s("F_Radni_Nalog_Kratki_Lista"),
-           .naslov = kNaslov,
+           .naslov = kNaslovRadniNalogKratkiLista,
            .kolone = {{s("Znl_Red_Br"), s("Rbr"), 600},
                       {s("Znl_Br_Dok"), s("Broj dok."), 1100},
                       {s("Znl_Datum"), s("Datum"), 1100, true, modRs::Poravnanje::Opste,
@@ -109,9 +111,9 @@ F_Radni_Nalog_Kratki_Lista::F_Radni_Nalog_Kratki_Lista(QWidget* parent)
                       {s("Zlg_Naziv"), s("Lager"), 1800},
                       {s("Rob_Sifra"), s("[ifra"), 900},
                       {s("Rob_Naziv"), s("Proizvod"), 2800},
-                      broj("Znl_Kolicina", "Koli~ina", 1100),
-                      broj("Znl_Cena", "Cena ko{tanja", 1200),
-                      broj("Znl_Vrednost", "Vrednost", 1300),
+                      brojRadniNalogKratkiLista("Znl_Kolicina", "Koli~ina", 1100),
+                      brojRadniNalogKratkiLista("Znl_Cena", "Cena ko{tanja", 1200),
+                      brojRadniNalogKratkiLista("Znl_Vrednost", "Vrednost", 1300),
                       {s("Znl_Proknjizeno_Rob"), s("Knj. rob."), 700},
                       {s("Znl_Proknjizeno_Fin"), s("Knj. fin."), 700},
                       {s("Znl_Storno"), s("Storno"), 700},
@@ -191,7 +193,7 @@ F_Radni_Nalog_Kratki_Lista::F_Radni_Nalog_Kratki_Lista(QWidget* parent)
 void F_Radni_Nalog_Kratki_Lista::Show() {
     for (QAction* a : nasilne_) a->setVisible(sesija().blnServisniRezim);
     Registar::Show();
-    setWindowTitle(QLatin1Char(' ') + kNaslov);
+    setWindowTitle(QLatin1Char(' ') + kNaslovRadniNalogKratkiLista);
     ucitajStavke();
 }
 
@@ -214,8 +216,9 @@ bool F_Radni_Nalog_Kratki_Lista::izMaloprodaje(int znlId) {
 
 RecordSet F_Radni_Nalog_Kratki_Lista::Lista() {
     rn_.Izlistaj();
-    if (ugostitelj()) return rn_.rsZlista.IsOpen() ? rn_.rsZlista.Clone() : noviSkup();
-    RecordSet rs = noviSkup();
+    if (ugostitelj())
+        return rn_.rsZlista.IsOpen() ? rn_.rsZlista.Clone() : noviSkupRadniNalogKratkiLista();
+    RecordSet rs = noviSkupRadniNalogKratkiLista();
     if (rn_.rsZlista.IsOpen())
         for (RecordSet z = rn_.rsZlista.Clone(); !z.Eof(); z.MoveNext()) {
             if (lngZnlId > 0 && z.value(s("Znl_Id")).toInt() != lngZnlId) continue;
@@ -358,10 +361,14 @@ void F_Radni_Nalog_Kratki_Lista::Vidi() {
 void F_Radni_Nalog_Kratki_Lista::Brisi() {
     const int id = tekuciId();
     if (id <= 0) return;
-    if (proknjizen()) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (proknjizen())
+        return modOpsti::PrikaziGresku(kNaslovRadniNalogKratkiLista, s("Dokument je proknji`en"));
     if (izMaloprodaje(id)) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!rn_.Brisi(id)) return modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovRadniNalogKratkiLista, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!rn_.Brisi(id))
+        return modOpsti::PrikaziGresku(kNaslovRadniNalogKratkiLista, s("Neuspe{no brisanje"));
     Ucitaj();
     ucitajStavke();
 }
@@ -397,7 +404,8 @@ void F_Radni_Nalog_Kratki_Lista::KnjizenjeURobno() {
     int id = tekuciId();
     if (id <= 0) return;
     if (proknjizen())
-        return void(modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Radni nalog je ve} proknji`eno")));
+        return void(modOpsti::PrikaziPoruku(2, 2, kNaslovRadniNalogKratkiLista,
+                                            s("Radni nalog je ve} proknji`eno")));
     if (!rn_.Proknjizi(id)) return;
     osveziNa(id);
     grid()->setFocus();
@@ -424,10 +432,11 @@ void F_Radni_Nalog_Kratki_Lista::RasknjizavanjeIzRobnog() {
     int id = tekuciId();
     if (id <= 0) return;
     if (!proknjizen())
-        return void(modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Radni nalog nije proknji`eno")));
+        return void(modOpsti::PrikaziPoruku(2, 2, kNaslovRadniNalogKratkiLista,
+                                            s("Radni nalog nije proknji`eno")));
     if (DajLogickoPolja(vrednost(s("Znl_Proknjizeno_Fin"))))
-        return void(
-            modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Radni nalog je proknji`eno u finansijsko")));
+        return void(modOpsti::PrikaziPoruku(2, 2, kNaslovRadniNalogKratkiLista,
+                                            s("Radni nalog je proknji`eno u finansijsko")));
     if (izMaloprodaje(id) || !rn_.Rasknjizi(id)) return;
     osveziNa(id);
     grid()->setFocus();
@@ -450,7 +459,8 @@ void F_Radni_Nalog_Kratki_Lista::knjiziUFinansijsko(bool ponuditi) {
     const int id = tekuciId();
     if (id <= 0) return;
     if (DajLogickoPolja(vrednost(s("Znl_Proknjizeno_Fin"))))
-        return void(modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument je ve} proknji`en")));
+        return void(modOpsti::PrikaziPoruku(2, 2, kNaslovRadniNalogKratkiLista,
+                                            s("Dokument je ve} proknji`en")));
     clsDokument d;
     d.Proknjizi_U_Finansijsko(s("RN"), id, DajTekstPolja(vrednost(s("Znl_Br_Dok"))), s("Znl_Id"),
                               s("Znl_Proknjizeno_Fin"), DajDatumPolja(vrednost(s("Znl_Datum"))), 0,
@@ -459,7 +469,7 @@ void F_Radni_Nalog_Kratki_Lista::knjiziUFinansijsko(bool ponuditi) {
     rn_.Vidi(id);
     if (!rn_.rsZJedno.IsOpen() || rn_.rsZJedno.RecordCount() == 0) return;
     rn_.rsZJedno.MoveFirst();
-    RecordSet red = noviSkup();
+    RecordSet red = noviSkupRadniNalogKratkiLista();
     dodajZaglavlje(rn_.rsZJedno, red);
     red.zavrsiUcitavanje();
     OsveziRed(red);
@@ -488,7 +498,8 @@ void F_Radni_Nalog_Kratki_Lista::RasknjizavanjeIzFinansijskog() {
     const int id = tekuciId();
     if (id <= 0) return;
     if (!DajLogickoPolja(vrednost(s("Znl_Proknjizeno_Fin"))))
-        return void(modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument nije proknji`en")));
+        return void(modOpsti::PrikaziPoruku(2, 2, kNaslovRadniNalogKratkiLista,
+                                            s("Dokument nije proknji`en")));
     clsDokument d;
     d.Rasknjizi_Iz_Finansijskog(s("RN"), id, DajTekstPolja(vrednost(s("Znl_Br_Dok"))), s("Znl_Id"),
                                 s("Znl_Proknjizeno_Fin"));
@@ -503,7 +514,8 @@ void F_Radni_Nalog_Kratki_Lista::PravljenjeStavki() {
     const int id = tekuciId();
     if (id <= 0) return;
     if (proknjizen())
-        return void(modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Radni nalog je proknji`en!!!")));
+        return void(modOpsti::PrikaziPoruku(2, 2, kNaslovRadniNalogKratkiLista,
+                                            s("Radni nalog je proknji`en!!!")));
     rn_.NapraviStavkeNaloga(id, vrednost(s("Rob_ID")).toInt(),
                             DajBrojPolja(vrednost(s("Znl_Kolicina"))), 0);
     osveziNa(id);
@@ -512,7 +524,9 @@ void F_Radni_Nalog_Kratki_Lista::PravljenjeStavki() {
 void F_Radni_Nalog_Kratki_Lista::DodajStavku() {
     const int id = tekuciId();
     if (id <= 0) return;
-    if (proknjizen()) return modOpsti::PrikaziGresku(kNaslov, s("Radni nalog je proknji`en!"));
+    if (proknjizen())
+        return modOpsti::PrikaziGresku(kNaslovRadniNalogKratkiLista,
+                                       s("Radni nalog je proknji`en!"));
     F_Slg_Izbor::Ulaz u;
     u.lngZlgId = vrednost(s("Zlg_ID")).toInt();
     const F_Slg_Izbor::Rezultat r = F_Slg_Izbor::Izaberi(u);
@@ -525,9 +539,14 @@ void F_Radni_Nalog_Kratki_Lista::DodajStavku() {
 void F_Radni_Nalog_Kratki_Lista::BrisiStavku() {
     const int snl = StavkeRegistra::vrednost(gridStavki(), "Snl_ID").toInt();
     if (tekuciId() <= 0 || snl <= 0) return;
-    if (proknjizen()) return modOpsti::PrikaziGresku(kNaslov, s("Radni nalog je proknji`eno"));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!rn_.BrisiStavku(snl)) return modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+    if (proknjizen())
+        return modOpsti::PrikaziGresku(kNaslovRadniNalogKratkiLista,
+                                       s("Radni nalog je proknji`eno"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovRadniNalogKratkiLista, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!rn_.BrisiStavku(snl))
+        return modOpsti::PrikaziGresku(kNaslovRadniNalogKratkiLista, s("Neuspe{no brisanje"));
     osveziNa(tekuciId());
 }
 
@@ -536,7 +555,8 @@ bool F_Radni_Nalog_Kratki_Lista::ImaNaLageru(int zlgId, int robId, double kolici
     const double stanje = ZaokruziNaParno(production::nalozi::Stanje(zlgId, robId), 5);
     if (kolicina <= stanje + 1e-9) return true;
     modOpsti::PrikaziGresku(
-        kNaslov, s("Na lageru imate ") + DajBrojKaoTekstPolja(stanje) + QLatin1Char(' ') + jm);
+        kNaslovRadniNalogKratkiLista,
+        s("Na lageru imate ") + DajBrojKaoTekstPolja(stanje) + QLatin1Char(' ') + jm);
     return false;
 }
 
@@ -548,18 +568,20 @@ void F_Radni_Nalog_Kratki_Lista::stavkaIzmenjena(int red, int kolona) {
     RecordSet l = m->recordSet();
     l.setBookmark(m->bookmark(red));
     const int snl = l.value(s("Snl_ID")).toInt();
-    const auto broj = [&](const char* p) {
+    const auto brojRadniNalogKratkiLista = [&](const char* p) {
         return ZaokruziNaParno(DajBrojPolja(l.value(QLatin1String(p))), 11);
     };
-    const double kolicina = broj("Snl_Kolicina");
+    const double kolicina = brojRadniNalogKratkiLista("Snl_Kolicina");
     rn_.VidiStavku(snl);
     if (rn_.rsSJedno.IsOpen() && rn_.rsSJedno.RecordCount() == 1) {
         rn_.rsSJedno.MoveFirst();
         const int zlg = rn_.rsSJedno.value(s("Zlg_Id")).toInt();
         const int rob = rn_.rsSJedno.value(s("Rob_Id")).toInt();
         if (ImaNaLageru(zlg, rob, kolicina, DajTekstPolja(l.value(s("Jm_Oznaka")))))
-            rn_.IzmeniStavku(snl, zlg, rob, int(ZaokruziNaParno(broj("Snl_Red_Br"), 0)), kolicina,
-                             broj("Snl_Cena"), broj("Snl_Skart_Procenat"), 0);
+            rn_.IzmeniStavku(snl, zlg, rob,
+                             int(ZaokruziNaParno(brojRadniNalogKratkiLista("Snl_Red_Br"), 0)),
+                             kolicina, brojRadniNalogKratkiLista("Snl_Cena"),
+                             brojRadniNalogKratkiLista("Snl_Skart_Procenat"), 0);
     }
     if (m->imePolja(kolona).compare(s("Snl_Red_Br"), Qt::CaseInsensitive) == 0)
         return ucitajStavke(snl);
@@ -571,7 +593,8 @@ void F_Radni_Nalog_Kratki_Lista::stavkaIzmenjena(int red, int kolona) {
 void F_Radni_Nalog_Kratki_Lista::ZameniRobu() {
     const int id = tekuciId();
     if (id <= 0) return;
-    if (proknjizen()) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (proknjizen())
+        return modOpsti::PrikaziGresku(kNaslovRadniNalogKratkiLista, s("Dokument je proknji`en"));
     const int snl = StavkeRegistra::vrednost(gridStavki(), "Snl_ID").toInt();
     if (snl <= 0) return;
     const auto polje = [this](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
@@ -617,7 +640,7 @@ void F_Radni_Nalog_Kratki_Lista::UExcel() {
 // The current order with its ordinal, posted flags and storno mark blank.
 RecordSet F_Radni_Nalog_Kratki_Lista::jedan(QString& naslov, const QString& brojUNaslovu) {
     naslov = s("Radni nalog br. ") + brojUNaslovu;
-    RecordSet z = noviSkup();
+    RecordSet z = noviSkupRadniNalogKratkiLista();
     rn_.Vidi(tekuciId());
     if (rn_.rsZJedno.IsOpen() && rn_.rsZJedno.RecordCount() > 0) {
         rn_.rsZJedno.MoveFirst();

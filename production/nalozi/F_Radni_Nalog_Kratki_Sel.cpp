@@ -16,13 +16,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace PoljaSelekcije;
 const QDate kBezDatuma(1900, 1, 1);
-QString s(const char* t) { return QLatin1String(t); }
 
 QDate dan(const DatumPolje* d) {
     const QDateTime v = d->vrednost();

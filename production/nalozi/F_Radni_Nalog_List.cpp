@@ -13,7 +13,7 @@
 namespace zorel {
 namespace {
 
-const QString kNaslov = QStringLiteral("Radni nalog");
+const QString kNaslovRadniNalogList = QStringLiteral("Radni nalog");
 
 QVector<PoljeDefinicija> polja() {
     return {{QStringLiteral("Znl_Id"), AdoTip::adInteger, 4},
@@ -85,7 +85,8 @@ bool F_Radni_Nalog_List::proknjizen(int znlId) {
     if (!rs.IsOpen() || rs.Eof() ||
         !modStandardneFunkcije::DajLogickoPolja(rs.value(QStringLiteral("Znl_Proknjizeno_Rob"))))
         return false;
-    modOpsti::PrikaziPoruku(2, 2, kNaslov, QStringLiteral("Radni nalog je proknji`en u robno!"));
+    modOpsti::PrikaziPoruku(2, 2, kNaslovRadniNalogList,
+                            QStringLiteral("Radni nalog je proknji`en u robno!"));
     return true;
 }
 
@@ -113,11 +114,11 @@ void F_Radni_Nalog_List::Vidi() {
 
 void F_Radni_Nalog_List::Brisi() {
     if (!imaRed() || proknjizen(tekuciId())) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovRadniNalogList, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     if (!rn_.Brisi(tekuciId()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovRadniNalogList, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

@@ -7,6 +7,7 @@
 #include "data/DBAccess.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "stock/modLager.h"
 #include "ui/forma/modRs.h"
@@ -14,7 +15,6 @@
 namespace zorel::production::nalozi {
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
 const QString kIzvor = QStringLiteral("BUS.Radni nalog");
 
 modRs::KopijaDokumenta kopija() {

@@ -4,6 +4,7 @@
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "production/nalozi/F_RN_Kratki_Braven_Lista.h"
@@ -24,8 +25,6 @@
 
 namespace zorel::production::nalozi {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 template <class F>
 void forma(const char* ime) {

@@ -13,7 +13,7 @@ using namespace parametri;
 
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Radni nalog");
+const QString kIzvorRadniNalog = QStringLiteral("BUS.Radni nalog");
 
 }  // namespace
 
@@ -23,7 +23,7 @@ clsRadniNalog::~clsRadniNalog() {
 }
 
 void clsRadniNalog::Izlistaj() {
-    rsZlista = modOpsti::Tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
+    rsZlista = modOpsti::Tiho(kIzvorRadniNalog, "Izlistaj", RecordSet(), [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Zag_Nal_Lista"),
                                   {parametri::firma(), ceo("@LogId", sesija().lngLogId),
                                    logicki("@Prisutan", sesija().blnPrisutan)});
@@ -31,14 +31,14 @@ void clsRadniNalog::Izlistaj() {
 }
 
 void clsRadniNalog::Vidi(int lngZnlId) {
-    rsZJedno = modOpsti::Tiho(kIzvor, "Vidi", RecordSet(), [&] {
+    rsZJedno = modOpsti::Tiho(kIzvorRadniNalog, "Vidi", RecordSet(), [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Zag_Nal_Vidi"), {ceo("@ZnlId", lngZnlId)});
     });
 }
 
 int clsRadniNalog::Dodaj(int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
                          const QString& strNapomena, int lngPlId, int lngZirId) {
-    return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorRadniNalog, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Zag_Nal_Dodaj"),
             {parametri::firma(), ceo("@LogId", sesija().lngLogId), ceo("@RedBr", lngRedBr),
@@ -49,11 +49,11 @@ int clsRadniNalog::Dodaj(int lngRedBr, const QString& strBrDok, const QDateTime&
 
 bool clsRadniNalog::Izmeni(int lngZnlId, int lngRedBr, const QString& strBrDok,
                            const QDateTime& dtDatum, const QString& strNapomena, int lngPlId) {
-    return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+    return modOpsti::Prijavljeno(kIzvorRadniNalog, "Izmeni", false, [&] {
         if (modLager::JeProknjizen(QStringLiteral("Radni nalog"), QStringLiteral("Zag_Nal"),
                                    QStringLiteral("Znl_Proknjizeno_Rob"), QStringLiteral("Znl_Id"),
                                    lngZnlId))
-            throw Greska(kIzvor, QStringLiteral("Radni nalog je proknji`en u robno!"), 0);
+            throw Greska(kIzvorRadniNalog, QStringLiteral("Radni nalog je proknji`en u robno!"), 0);
         return dba_.RunSP(
             QStringLiteral("s_Zag_Nal_Izmeni"),
             {ceo("@ZnlId", lngZnlId), ceo("@LogId", sesija().lngLogId), ceo("@RedBr", lngRedBr),
@@ -63,7 +63,7 @@ bool clsRadniNalog::Izmeni(int lngZnlId, int lngRedBr, const QString& strBrDok,
 }
 
 bool clsRadniNalog::Brisi(int lngZnlId) {
-    return modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
+    return modOpsti::Tiho(kIzvorRadniNalog, "Brisi", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Zag_Nal_Brisi"), {ceo("@ZnlId", lngZnlId)});
     });
 }

@@ -5,6 +5,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Tekst.h"
 #include "stock/modLager.h"
 
 namespace zorel {
@@ -13,31 +14,37 @@ using namespace parametri;
 
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Radni nalog");
-QString s(const char* t) { return QLatin1String(t); }
+const QString kIzvorRadniNalogBraven = QStringLiteral("BUS.Radni nalog");
 
 void odbij(const QString& tekst, const char* clan) {
-    modOpsti::PrijaviGresku(Greska(QString(), tekst), kIzvor, QLatin1String(clan));
+    modOpsti::PrijaviGresku(Greska(QString(), tekst), kIzvorRadniNalogBraven, QLatin1String(clan));
 }
 
 // A zero date is no date.
-QDateTime dan(const QDateTime& d) {
+QDateTime danRadniNalogBraven(const QDateTime& d) {
     return d.isValid() && d.date() > modStandardneFunkcije::NultiDan() ? d : QDateTime();
 }
 
 DBAccess::Lista zaglavlje(int plId, int zlgId, int robId, int redBr, const QString& brDok,
                           const QDateTime& dtDatum, const QDateTime& od, const QDateTime& doo,
                           double kolicina) {
-    return {ceo("@PlId", plId),         ceo("@ZlgId", zlgId),        ceo("@RobId", robId),
-            ceo("@RedBr", redBr),       tekst("@BrDok", 15, brDok),  datum("@Datum", dtDatum),
-            datum("@DatumOd", dan(od)), datum("@DatumDo", dan(doo)), broj("@Kolicina", kolicina)};
+    return {ceo("@PlId", plId),
+            ceo("@ZlgId", zlgId),
+            ceo("@RobId", robId),
+            ceo("@RedBr", redBr),
+            tekst("@BrDok", 15, brDok),
+            datum("@Datum", dtDatum),
+            datum("@DatumOd", danRadniNalogBraven(od)),
+            datum("@DatumDo", danRadniNalogBraven(doo)),
+            broj("@Kolicina", kolicina)};
 }
 
 DBAccess::Lista stavka(int zlgId, int robId, int opId, int flId, int redBr, double kolicina,
                        double cena, const QDateTime& d) {
-    return {ceo("@ZlgId", zlgId), ceo("@RobId", robId),   ceo("@OpId", opId),
-            ceo("@FlId", flId),   ceo("@RedBr", redBr),   broj("@Kolicina", kolicina),
-            broj("@Cena", cena),  datum("@Datum", dan(d))};
+    return {ceo("@ZlgId", zlgId), ceo("@RobId", robId),
+            ceo("@OpId", opId),   ceo("@FlId", flId),
+            ceo("@RedBr", redBr), broj("@Kolicina", kolicina),
+            broj("@Cena", cena),  datum("@Datum", danRadniNalogBraven(d))};
 }
 
 }  // namespace
@@ -53,7 +60,7 @@ bool clsRadniNalogBraven::proknjizen(int znlId) {
 }
 
 bool clsRadniNalogBraven::Brisi(int lngZnlId) {
-    return modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
+    return modOpsti::Tiho(kIzvorRadniNalogBraven, "Brisi", false, [&] {
         if (proknjizen(lngZnlId)) return false;
         return dba_.RunSP(s("s_Zag_Nal_Braven_Brisi"), {ceo("@ZnlId", lngZnlId)});
     });
@@ -66,7 +73,7 @@ int clsRadniNalogBraven::Dodaj(int lngPlId, int lngZlgId, int lngRobId, int lngR
     DBAccess::Lista l = zaglavlje(lngPlId, lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum,
                                   dtDatumOd, dtDatumDo, dblKolicina);
     l.prepend(parametri::firma());
-    return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorRadniNalogBraven, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(s("s_Zag_Nal_Braven_Dodaj"), l);
     });
 }
@@ -75,7 +82,7 @@ bool clsRadniNalogBraven::Izmeni(int lngZnlId, int lngPlId, int lngZlgId, int ln
                                  int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
                                  const QDateTime& dtDatumOd, const QDateTime& dtDatumDo,
                                  double dblKolicina) {
-    return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+    return modOpsti::Prijavljeno(kIzvorRadniNalogBraven, "Izmeni", false, [&] {
         if (proknjizen(lngZnlId)) {
             odbij(QString(), "Izmeni");
             return false;
@@ -88,19 +95,19 @@ bool clsRadniNalogBraven::Izmeni(int lngZnlId, int lngPlId, int lngZlgId, int ln
 }
 
 void clsRadniNalogBraven::Izlistaj() {
-    rsZlista = modOpsti::Tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
+    rsZlista = modOpsti::Tiho(kIzvorRadniNalogBraven, "Izlistaj", RecordSet(), [&] {
         return dba_.RunSPReturnRS(s("s_Zag_Nal_Braven_Lista"), {parametri::firma()});
     });
 }
 
 void clsRadniNalogBraven::Vidi(int lngZnlId) {
-    rsZJedno = modOpsti::Tiho(kIzvor, "Vidi", RecordSet(), [&] {
+    rsZJedno = modOpsti::Tiho(kIzvorRadniNalogBraven, "Vidi", RecordSet(), [&] {
         return dba_.RunSPReturnRS(s("s_Zag_Nal_Braven_Vidi"), {ceo("@ZnlId", lngZnlId)});
     });
 }
 
 bool clsRadniNalogBraven::BrisiStavku(int lngSnlId) {
-    return modOpsti::Tiho(kIzvor, "BrisiStavku", false, [&] {
+    return modOpsti::Tiho(kIzvorRadniNalogBraven, "BrisiStavku", false, [&] {
         VidiStavku(lngSnlId);
         if (rsSJedno.RecordCount() != 1) return false;
         rsSJedno.MoveFirst();
@@ -112,7 +119,7 @@ bool clsRadniNalogBraven::BrisiStavku(int lngSnlId) {
 int clsRadniNalogBraven::DodajStavku(int lngZnlId, int lngZlgId, int lngRobId, int lngOpId,
                                      int lngFlId, int lngRedBr, double dblKolicina, double dblCena,
                                      const QDateTime& dtDatum) {
-    return modOpsti::Prijavljeno(kIzvor, "DodajStavku", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorRadniNalogBraven, "DodajStavku", 0, [&] {
         if (proknjizen(lngZnlId)) {
             odbij(QString(), "DodajStavku");
             return 0;
@@ -127,7 +134,7 @@ int clsRadniNalogBraven::DodajStavku(int lngZnlId, int lngZlgId, int lngRobId, i
 bool clsRadniNalogBraven::IzmeniStavku(int lngSnlId, int lngZlgId, int lngRobId, int lngOpId,
                                        int lngFlId, int lngRedBr, double dblKolicina,
                                        double dblCena, const QDateTime& dtDatum) {
-    return modOpsti::Prijavljeno(kIzvor, "IzmeniStavku", false, [&] {
+    return modOpsti::Prijavljeno(kIzvorRadniNalogBraven, "IzmeniStavku", false, [&] {
         VidiStavku(lngSnlId);
         if (rsSJedno.RecordCount() != 1) return false;
         rsSJedno.MoveFirst();
@@ -143,25 +150,25 @@ bool clsRadniNalogBraven::IzmeniStavku(int lngSnlId, int lngZlgId, int lngRobId,
 }
 
 void clsRadniNalogBraven::IzlistajStavke(int lngZnlId) {
-    rsSlista = modOpsti::Tiho(kIzvor, "IzlistajStavke", RecordSet(), [&] {
+    rsSlista = modOpsti::Tiho(kIzvorRadniNalogBraven, "IzlistajStavke", RecordSet(), [&] {
         return dba_.RunSPReturnRS(s("s_Stv_Nal_Braven_Lista"), {ceo("@ZnlId", lngZnlId)});
     });
 }
 
 RecordSet clsRadniNalogBraven::IzlistajStavkeZaStampu(int lngZnlId) {
-    return modOpsti::Tiho(kIzvor, "IzlistajStavkeZaStampu", RecordSet(), [&] {
+    return modOpsti::Tiho(kIzvorRadniNalogBraven, "IzlistajStavkeZaStampu", RecordSet(), [&] {
         return dba_.RunSPReturnRS(s("s_Stv_Nal_Braven_Lista_Za_Stampu"), {ceo("@ZnlId", lngZnlId)});
     });
 }
 
 void clsRadniNalogBraven::VidiStavku(int lngSnlId) {
-    rsSJedno = modOpsti::Tiho(kIzvor, "VidiStavku", RecordSet(), [&] {
+    rsSJedno = modOpsti::Tiho(kIzvorRadniNalogBraven, "VidiStavku", RecordSet(), [&] {
         return dba_.RunSPReturnRS(s("s_Stv_Nal_Braven_Vidi"), {ceo("@SnlId", lngSnlId)});
     });
 }
 
 int clsRadniNalogBraven::Kopiraj(int lngZnlId) {
-    return modOpsti::Prijavljeno(kIzvor, "Kopiraj", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorRadniNalogBraven, "Kopiraj", 0, [&] {
         const int id =
             dba_.RunSPReturnInteger(s("s_Zag_Nal_Braven_Kopiraj"), {ceo("@ZnlId", lngZnlId)});
         return id > 0 ? id : 0;

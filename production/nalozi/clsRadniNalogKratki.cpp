@@ -14,20 +14,20 @@ using namespace parametri;
 
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Radni nalog");
+const QString kIzvorRadniNalogKratki = QStringLiteral("BUS.Radni nalog");
 
-DBAccess::Lista zaglavlje(int zlgId, int robId, int redBr, const QString& brDok,
-                          const QDateTime& dan, double kolicina, double cena, double prodCena,
-                          const QString& napomena) {
+DBAccess::Lista zaglavljeRadniNalogKratki(int zlgId, int robId, int redBr, const QString& brDok,
+                                          const QDateTime& dan, double kolicina, double cena,
+                                          double prodCena, const QString& napomena) {
     return {
         ceo("@ZlgId", zlgId),       ceo("@RobId", robId),        ceo("@RedBr", redBr),
         tekst("@BrDok", 15, brDok), datum("@Datum", dan),        broj("@Kolicina", kolicina),
         broj("@Cena", cena),        broj("@ProdCena", prodCena), tekst("@Napomena", 250, napomena)};
 }
 
-void odbij(const char* clan) {
-    modOpsti::PrijaviGresku(Greska(QString(), QStringLiteral("Dokument je proknji`en.")), kIzvor,
-                            QLatin1String(clan));
+void odbijRadniNalogKratki(const char* clan) {
+    modOpsti::PrijaviGresku(Greska(QString(), QStringLiteral("Dokument je proknji`en.")),
+                            kIzvorRadniNalogKratki, QLatin1String(clan));
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ bool clsRadniNalogKratki::proknjizen(int znlId) {
 // ---- Headers
 
 bool clsRadniNalogKratki::Brisi(int lngZnlId) {
-    return modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
+    return modOpsti::Tiho(kIzvorRadniNalogKratki, "Brisi", false, [&] {
         if (proknjizen(lngZnlId)) return false;
         return dba_.RunSP(QStringLiteral("s_Zag_Nal_Kratki_Brisi"), {ceo("@ZnlId", lngZnlId)});
     });
@@ -55,10 +55,10 @@ bool clsRadniNalogKratki::Brisi(int lngZnlId) {
 int clsRadniNalogKratki::Dodaj(int lngZlgId, int lngRobId, int lngRedBr, const QString& strBrDok,
                                const QDateTime& dtDatum, double dblKolicina, double dblCena,
                                double dblProdCena, const QString& strNapomena) {
-    DBAccess::Lista l = zaglavlje(lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum, dblKolicina,
-                                  dblCena, dblProdCena, strNapomena);
+    DBAccess::Lista l = zaglavljeRadniNalogKratki(lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum,
+                                                  dblKolicina, dblCena, dblProdCena, strNapomena);
     l.prepend(parametri::firma());
-    return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorRadniNalogKratki, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Nal_Kratki_Dodaj"), l);
     });
 }
@@ -67,16 +67,16 @@ bool clsRadniNalogKratki::Izmeni(int lngZnlId, int lngZlgId, int lngRobId, int l
                                  const QString& strBrDok, const QDateTime& dtDatum,
                                  double dblKolicina, double dblCena, double dblProdCena,
                                  const QString& strNapomena) {
-    DBAccess::Lista l = zaglavlje(lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum, dblKolicina,
-                                  dblCena, dblProdCena, strNapomena);
+    DBAccess::Lista l = zaglavljeRadniNalogKratki(lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum,
+                                                  dblKolicina, dblCena, dblProdCena, strNapomena);
     l.prepend(ceo("@ZnlId", lngZnlId));
-    return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+    return modOpsti::Prijavljeno(kIzvorRadniNalogKratki, "Izmeni", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Zag_Nal_Kratki_Izmeni"), l);
     });
 }
 
 void clsRadniNalogKratki::Izlistaj(const QDateTime& dtOd, const QDateTime& dtDo) {
-    rsZlista = modOpsti::Tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
+    rsZlista = modOpsti::Tiho(kIzvorRadniNalogKratki, "Izlistaj", RecordSet(), [&] {
         return dba_.RunSPReturnRS(
             QStringLiteral("s_Zag_Nal_Kratki_Lista"),
             {parametri::firma(), logicki("@VidetiITajnovite", sesija().blnVidetiTajnovite),
@@ -85,28 +85,28 @@ void clsRadniNalogKratki::Izlistaj(const QDateTime& dtOd, const QDateTime& dtDo)
 }
 
 void clsRadniNalogKratki::IzlistajPoMaloprodajnomRacunu(int lngZimId) {
-    rsZlista = modOpsti::Tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
+    rsZlista = modOpsti::Tiho(kIzvorRadniNalogKratki, "Izlistaj", RecordSet(), [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Zag_Nal_Kratki_Lista_Po_MLP_Racunu"),
                                   {ceo("@ZimId", lngZimId)});
     });
 }
 
 void clsRadniNalogKratki::Vidi(int lngZnlId) {
-    rsZJedno = modOpsti::Tiho(kIzvor, "Vidi", RecordSet(), [&] {
+    rsZJedno = modOpsti::Tiho(kIzvorRadniNalogKratki, "Vidi", RecordSet(), [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Zag_Nal_Kratki_Vidi"),
                                   {ceo("@ZnlId", lngZnlId)});
     });
 }
 
 void clsRadniNalogKratki::VidiElementarno(int lngZnlId) {
-    rsZJedno = modOpsti::Tiho(kIzvor, "VidiElementarno", RecordSet(), [&] {
+    rsZJedno = modOpsti::Tiho(kIzvorRadniNalogKratki, "VidiElementarno", RecordSet(), [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Zag_Nal_Kratki_Vidi_Elementarno"),
                                   {ceo("@ZnlId", lngZnlId)});
     });
 }
 
 bool clsRadniNalogKratki::PoveziSaRacunom(int lngZnlId, int lngZimId) {
-    return modOpsti::Tiho(kIzvor, "PoveziSaRacunom", false, [&] {
+    return modOpsti::Tiho(kIzvorRadniNalogKratki, "PoveziSaRacunom", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Zag_Nal_Kratki_Povezi"),
                           {ceo("@ZnlId", lngZnlId), ceo("@ZimId", lngZimId)});
     });
@@ -115,7 +115,7 @@ bool clsRadniNalogKratki::PoveziSaRacunom(int lngZnlId, int lngZimId) {
 // ---- Lines
 
 bool clsRadniNalogKratki::BrisiStavku(int lngSnlId) {
-    return modOpsti::Tiho(kIzvor, "BrisiStavku", false, [&] {
+    return modOpsti::Tiho(kIzvorRadniNalogKratki, "BrisiStavku", false, [&] {
         VidiStavku(lngSnlId);
         if (rsSJedno.RecordCount() != 1) return false;
         if (proknjizen(rsSJedno.value(QStringLiteral("Znl_Id")).toInt())) return false;
@@ -125,9 +125,9 @@ bool clsRadniNalogKratki::BrisiStavku(int lngSnlId) {
 
 int clsRadniNalogKratki::DodajStavku(int lngZnlId, int lngZlgId, int lngRobId, int lngRedBr,
                                      double dblKolicina, double dblCena) {
-    return modOpsti::Prijavljeno(kIzvor, "DodajStavku", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorRadniNalogKratki, "DodajStavku", 0, [&] {
         if (proknjizen(lngZnlId)) {
-            odbij("DodajStavku");
+            odbijRadniNalogKratki("DodajStavku");
             return 0;
         }
         return dba_.RunSPReturnInteger(
@@ -140,11 +140,11 @@ int clsRadniNalogKratki::DodajStavku(int lngZnlId, int lngZlgId, int lngRobId, i
 bool clsRadniNalogKratki::IzmeniStavku(int lngSnlId, int lngZlgId, int lngRobId, int lngRedBr,
                                        double dblKolicina, double dblCena, double dblSkartProcenat,
                                        double dblProdCena) {
-    return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+    return modOpsti::Prijavljeno(kIzvorRadniNalogKratki, "Izmeni", false, [&] {
         VidiStavku(lngSnlId);
         if (rsSJedno.RecordCount() != 1) return false;
         if (proknjizen(rsSJedno.value(QStringLiteral("Znl_Id")).toInt())) {
-            odbij("Izmeni");
+            odbijRadniNalogKratki("Izmeni");
             return false;
         }
         return dba_.RunSP(
@@ -156,14 +156,14 @@ bool clsRadniNalogKratki::IzmeniStavku(int lngSnlId, int lngZlgId, int lngRobId,
 }
 
 void clsRadniNalogKratki::IzlistajStavke(int lngZnlId) {
-    rsSlista = modOpsti::Tiho(kIzvor, "IzlistajStavke", RecordSet(), [&] {
+    rsSlista = modOpsti::Tiho(kIzvorRadniNalogKratki, "IzlistajStavke", RecordSet(), [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Stv_Nal_Kratki_Lista"),
                                   {ceo("@ZnlId", lngZnlId)});
     });
 }
 
 void clsRadniNalogKratki::VidiStavku(int lngSnlId) {
-    rsSJedno = modOpsti::Tiho(kIzvor, "VidiStavku", RecordSet(), [&] {
+    rsSJedno = modOpsti::Tiho(kIzvorRadniNalogKratki, "VidiStavku", RecordSet(), [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Stv_Nal_Kratki_Vidi"),
                                   {ceo("@SnlId", lngSnlId)});
     });
@@ -174,8 +174,9 @@ void clsRadniNalogKratki::VidiStavku(int lngSnlId) {
 double clsRadniNalogKratki::napravi(const char* clan, const char* procedura,
                                     const DBAccess::Lista& l, bool imaSastavnicu) {
     if (!imaSastavnicu) return 0;
-    return modOpsti::Prijavljeno(
-        kIzvor, clan, 0.0, [&] { return dba_.RunSPReturnDouble(QLatin1String(procedura), l); });
+    return modOpsti::Prijavljeno(kIzvorRadniNalogKratki, clan, 0.0, [&] {
+        return dba_.RunSPReturnDouble(QLatin1String(procedura), l);
+    });
 }
 
 double clsRadniNalogKratki::NapraviStavkeNaloga(int lngZnlId, int lngRobId, double dblKolicina,

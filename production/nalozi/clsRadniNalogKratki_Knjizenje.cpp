@@ -14,6 +14,7 @@
 #include "stock/pozicije/clsSLG.h"
 
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel {
 
@@ -21,8 +22,6 @@ using modStandardneFunkcije::DajBrojPolja;
 using production::nalozi::kKodRN;
 
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 // A procedure's rows on cnBaza; a failure reaches the caller, so that the frame rolls back.
 RecordSet skup(const char* procedura, const char* parametar, int id) {
@@ -41,7 +40,7 @@ struct Zaglavlje {
     bool proknjizeno = false;
 };
 
-Zaglavlje zaglavlje(int znlId) {
+Zaglavlje zaglavljeRadniNalogKratkiKnjizenje(int znlId) {
     RecordSet rs = skup("s_Zag_Nal_Kratki_Vidi_Elementarno", "@ZnlId", znlId);
     Zaglavlje z;
     if (!rs.IsOpen() || rs.RecordCount() == 0) return z;
@@ -64,7 +63,7 @@ Zaglavlje zaglavlje(int znlId) {
 // The header as read before a frame opens: a failed read counts as a missing order.
 Zaglavlje procitaj(int znlId) {
     try {
-        return zaglavlje(znlId);
+        return zaglavljeRadniNalogKratkiKnjizenje(znlId);
     } catch (const std::exception&) {
         return {};
     }
@@ -76,7 +75,7 @@ struct Stavka {
     bool usluga = false;
 };
 
-std::vector<Stavka> stavke(int znlId) {
+std::vector<Stavka> stavkeRadniNalogKratkiKnjizenje(int znlId) {
     RecordSet rs = skup("s_Stv_Nal_Kratki_Lista", "@ZnlId", znlId);
     std::vector<Stavka> v;
     if (!rs.IsOpen()) return v;
@@ -123,7 +122,7 @@ bool clsRadniNalogKratki::Proknjizi(int& lngZnlId) {
     // The retail invoice that made the order has been checked by its own posting.
     d.bezProvere = z.zimId > 0;
     return Knjizenje::ProknjiziUOkviru(d, [&] {
-        const std::vector<Stavka> linije = stavke(znlId);
+        const std::vector<Stavka> linije = stavkeRadniNalogKratkiKnjizenje(znlId);
         if (linije.empty()) return false;
         double materijal = 0;
         for (const Stavka& st : linije) {
@@ -138,7 +137,7 @@ bool clsRadniNalogKratki::Proknjizi(int& lngZnlId) {
             upisiStavku(st, cena, prodCena);
             materijal += st.kolicina * cena;
         }
-        Zaglavlje h = zaglavlje(znlId);
+        Zaglavlje h = zaglavljeRadniNalogKratkiKnjizenje(znlId);
         const double prodPozicije = prodajnaCena(h.zlgId, h.robId);
         // A cost price on the header stays only while the product's position has no selling
         // price; that selling price, when there is one, becomes the order's.
@@ -147,7 +146,7 @@ bool clsRadniNalogKratki::Proknjizi(int& lngZnlId) {
                         materijal / h.kolicina, prodPozicije > 0 ? prodPozicije : h.prodCena,
                         h.napomena))
                 return false;
-            h = zaglavlje(znlId);
+            h = zaglavljeRadniNalogKratkiKnjizenje(znlId);
         }
         clsSLG ulaz;
         return ulaz.ProknjiziUlaz(h.zlgId, 0, h.robId, h.kolicina, h.cena, h.prodCena, 0, true,
@@ -163,7 +162,7 @@ bool clsRadniNalogKratki::Rasknjizi(int& lngZnlId) {
     Knjizenje::Dokument d{kKodRN(), znlId, z.redBr, QDateTime(), true};
     d.bezProvere = z.zimId > 0;
     return Knjizenje::RasknjiziUOkviru(d, [&] {
-        for (const Stavka& st : stavke(znlId)) {
+        for (const Stavka& st : stavkeRadniNalogKratkiKnjizenje(znlId)) {
             // A service line moved no stock: there is nothing to take back.
             if (st.robId <= 0 || st.usluga) continue;
             clsSLG slg;

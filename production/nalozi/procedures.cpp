@@ -3,6 +3,7 @@
 #include "core/Zaokruzi.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
+#include "data/Tekst.h"
 #include "production/nalozi/Nalozi.h"
 #include "production/sastavnice/Sastavnice.h"
 
@@ -10,8 +11,6 @@ namespace zorel::production::nalozi {
 namespace {
 
 using namespace ParametriProcedure;
-
-QString s(const char* t) { return QLatin1String(t); }
 
 void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(s(ime), std::move(p)); }
 
@@ -51,7 +50,7 @@ Sql::Vez napomena(const PozivProcedure& p) {
     return {s("Napomena"), t.isEmpty() ? QVariant() : QVariant(t)};
 }
 
-Sql::Vezivanja zaglavlje(const PozivProcedure& p) {
+Sql::Vezivanja zaglavljeNaloziProcedures(const PozivProcedure& p) {
     return {id(p, "ZlgId"),        id(p, "RobId"),      ceo(p, "RedBr"),
             tekst(p, "BrDok", 15), datum(p, "Datum"),   broj(p, "Kolicina"),
             broj(p, "Cena"),       broj(p, "ProdCena"), napomena(p)};
@@ -151,7 +150,7 @@ void registrujProcedure() {
                            {ceo(p, "ZimId")}));
     });
     reg("s_Zag_Nal_Kratki_Dodaj", [](PozivProcedure& p) {
-        Sql::Vezivanja v = zaglavlje(p);
+        Sql::Vezivanja v = zaglavljeNaloziProcedures(p);
         v.prepend(ceo(p, "KomId"));
         izlazIliMinus(
             p, p.skalar(s("INSERT INTO Zag_Nal (Kom_Id, Znl_Vrsta, Zlg_Id, Rob_Id, Znl_Red_Br, "
@@ -162,7 +161,7 @@ void registrujProcedure() {
                         v));
     });
     reg("s_Zag_Nal_Kratki_Izmeni", [](PozivProcedure& p) {
-        Sql::Vezivanja v = zaglavlje(p);
+        Sql::Vezivanja v = zaglavljeNaloziProcedures(p);
         v.push_back(ceo(p, "ZnlId"));
         p.izvrsi(s("UPDATE Zag_Nal SET Zlg_Id = :ZlgId, Rob_Id = :RobId, Znl_Red_Br = :RedBr, "
                    "Znl_Br_Dok = :BrDok, Znl_Datum = :Datum, Znl_Kolicina = :Kolicina, "

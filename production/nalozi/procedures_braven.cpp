@@ -4,6 +4,7 @@
 #include "core/Sat.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
+#include "data/Tekst.h"
 #include "production/nalozi/Nalozi.h"
 
 namespace zorel::production::nalozi {
@@ -11,18 +12,19 @@ namespace {
 
 using namespace ParametriProcedure;
 
-QString s(const char* t) { return QLatin1String(t); }
+void regProceduresBraven(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(s(ime), std::move(p));
+}
 
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(s(ime), std::move(p)); }
-
-QString vrednost(const char* uslov) {
+QString vrednostProceduresBraven(const char* uslov) {
     return s("(SELECT COALESCE(SUM(v.Snl_Kolicina * v.Snl_Cena), 0) FROM Stv_Nal v WHERE "
              "v.Znl_Id = n.Znl_Id AND ") +
            QLatin1String(uslov) + s(")");
 }
 
-QString zaglavlja() {
-    const QString mat = vrednost("v.Rob_Id > 0"), rad = vrednost("v.Op_Id > 0");
+QString zaglavljaProceduresBraven() {
+    const QString mat = vrednostProceduresBraven("v.Rob_Id > 0"),
+                  rad = vrednostProceduresBraven("v.Op_Id > 0");
     return s("SELECT n.Znl_Id, n.Zlg_Id, n.Pl_Id, n.Znl_Red_Br, n.Znl_Br_Dok, r.Rob_NAZIV, "
              "l.Zlg_Naziv, n.Znl_Datum, n.Znl_Kolicina, n.Znl_Cena, ") +
            mat + s(" AS Vrednost_Materijala, ") + rad + s(" AS Vrednost_Rada, ") + mat + s(" + ") +
@@ -33,7 +35,7 @@ QString zaglavlja() {
              "LEFT JOIN Pravna_Lica p ON p.Pl_Id = n.Pl_Id ");
 }
 
-const char* kStavke =
+const char* kStavkeProceduresBraven =
     "SELECT s.Snl_Id, s.Znl_Id, s.Zlg_Id, s.Rob_Id, s.Op_Id, s.Fl_Id, s.Snl_Red_Br, "
     "o.Op_Naziv, jo.Jm_Oznaka AS Op_Jm, r.Rob_NAZIV AS Rob_Naziv, jr.Jm_Oznaka AS Rob_Jm, "
     "l.Zlg_Naziv, TRIM(COALESCE(f.FL_PREZIME, '') || ' ' || COALESCE(f.FL_IME, '')) AS Fl_Naziv, "
@@ -43,13 +45,13 @@ const char* kStavke =
     "LEFT JOIN Jedinice_Mere jr ON jr.Jm_Id = r.Jm_Id LEFT JOIN Zag_Lag l ON l.Zlg_Id = s.Zlg_Id "
     "LEFT JOIN Fizicka_Lica f ON f.Fl_Id = s.Fl_Id ";
 
-Sql::Vezivanja zaglavlje(const PozivProcedure& p) {
+Sql::Vezivanja zaglavljeProceduresBraven(const PozivProcedure& p) {
     return {id(p, "PlId"),       id(p, "ZlgId"),        id(p, "RobId"),
             ceo(p, "RedBr"),     tekst(p, "BrDok", 15), datum(p, "Datum"),
             datum(p, "DatumOd"), datum(p, "DatumDo"),   broj(p, "Kolicina")};
 }
 
-Sql::Vezivanja stavka(const PozivProcedure& p) {
+Sql::Vezivanja stavkaProceduresBraven(const PozivProcedure& p) {
     return {id(p, "ZlgId"),  id(p, "RobId"),      id(p, "OpId"),   id(p, "FlId"),
             ceo(p, "RedBr"), broj(p, "Kolicina"), broj(p, "Cena"), datum(p, "Datum")};
 }
@@ -57,16 +59,18 @@ Sql::Vezivanja stavka(const PozivProcedure& p) {
 }  // namespace
 
 void registrujProcedureBravena() {
-    reg("s_Zag_Nal_Braven_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(zaglavlja() + s("WHERE n.Kom_Id = :KomId AND n.Znl_Vrsta = 3 "
-                                           "ORDER BY n.Znl_Datum, n.Znl_Red_Br, n.Znl_Id"),
-                           {ceo(p, "KomId")}));
+    regProceduresBraven("s_Zag_Nal_Braven_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(zaglavljaProceduresBraven() + s("WHERE n.Kom_Id = :KomId AND n.Znl_Vrsta = 3 "
+                                                   "ORDER BY n.Znl_Datum, n.Znl_Red_Br, n.Znl_Id"),
+                   {ceo(p, "KomId")}));
     });
-    reg("s_Zag_Nal_Braven_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(zaglavlja() + s("WHERE n.Znl_Id = :ZnlId"), {ceo(p, "ZnlId")}));
+    regProceduresBraven("s_Zag_Nal_Braven_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(zaglavljaProceduresBraven() + s("WHERE n.Znl_Id = :ZnlId"), {ceo(p, "ZnlId")}));
     });
-    reg("s_Zag_Nal_Braven_Dodaj", [](PozivProcedure& p) {
-        Sql::Vezivanja v = zaglavlje(p);
+    regProceduresBraven("s_Zag_Nal_Braven_Dodaj", [](PozivProcedure& p) {
+        Sql::Vezivanja v = zaglavljeProceduresBraven(p);
         v.prepend(ceo(p, "KomId"));
         izlazIliMinus(
             p, p.skalar(s("INSERT INTO Zag_Nal (Kom_Id, Znl_Vrsta, Pl_Id, Zlg_Id, Rob_Id, "
@@ -77,8 +81,8 @@ void registrujProcedureBravena() {
                           "0, 0, 0) RETURNING Znl_Id"),
                         v));
     });
-    reg("s_Zag_Nal_Braven_Izmeni", [](PozivProcedure& p) {
-        Sql::Vezivanja v = zaglavlje(p);
+    regProceduresBraven("s_Zag_Nal_Braven_Izmeni", [](PozivProcedure& p) {
+        Sql::Vezivanja v = zaglavljeProceduresBraven(p);
         v.push_back(ceo(p, "ZnlId"));
         p.izvrsi(s("UPDATE Zag_Nal SET Pl_Id = :PlId, Zlg_Id = :ZlgId, Rob_Id = :RobId, "
                    "Znl_Red_Br = :RedBr, Znl_Br_Dok = :BrDok, Znl_Datum = :Datum, "
@@ -86,10 +90,10 @@ void registrujProcedureBravena() {
                    "WHERE Znl_Id = :ZnlId"),
                  v);
     });
-    reg("s_Zag_Nal_Braven_Brisi", brisiNalog);
+    regProceduresBraven("s_Zag_Nal_Braven_Brisi", brisiNalog);
     // The copy takes the next ordinal of the firm in the current year and waits for its number;
     // it is not posted and its lines are the order's.
-    reg("s_Zag_Nal_Braven_Kopiraj", [](PozivProcedure& p) {
+    regProceduresBraven("s_Zag_Nal_Braven_Kopiraj", [](PozivProcedure& p) {
         const int znl = p.pInt(s("ZnlId"));
         const QVariant kom = p.skalar(
             s("SELECT Kom_Id FROM Zag_Nal WHERE Znl_Id = :z AND Znl_Vrsta = 3"), {{s("z"), znl}});
@@ -117,15 +121,17 @@ void registrujProcedureBravena() {
                  {{s("n"), novi}, {s("z"), znl}});
         izlazIliMinus(p, novi);
     });
-    reg("s_Stv_Nal_Braven_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s(kStavke) + s("WHERE s.Znl_Id = :ZnlId ORDER BY s.Snl_Red_Br, "
-                                          "s.Snl_Id"),
-                           {ceo(p, "ZnlId")}));
+    regProceduresBraven("s_Stv_Nal_Braven_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(s(kStavkeProceduresBraven) + s("WHERE s.Znl_Id = :ZnlId ORDER BY s.Snl_Red_Br, "
+                                                  "s.Snl_Id"),
+                   {ceo(p, "ZnlId")}));
     });
-    reg("s_Stv_Nal_Braven_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s(kStavke) + s("WHERE s.Snl_Id = :SnlId"), {ceo(p, "SnlId")}));
+    regProceduresBraven("s_Stv_Nal_Braven_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(s(kStavkeProceduresBraven) + s("WHERE s.Snl_Id = :SnlId"), {ceo(p, "SnlId")}));
     });
-    reg("s_Stv_Nal_Braven_Lista_Za_Stampu", [](PozivProcedure& p) {
+    regProceduresBraven("s_Stv_Nal_Braven_Lista_Za_Stampu", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT s.Snl_Red_Br AS Red_Br, CASE WHEN s.Op_Id > 0 THEN 1 ELSE 0 END AS "
               "Operacija, COALESCE(o.Op_Naziv, r.Rob_NAZIV) AS Naziv, COALESCE(jo.Jm_Oznaka, "
@@ -138,8 +144,8 @@ void registrujProcedureBravena() {
               "WHERE s.Znl_Id = :ZnlId ORDER BY 2 DESC, s.Snl_Red_Br, s.Snl_Id"),
             {ceo(p, "ZnlId")}));
     });
-    reg("s_Stv_Nal_Braven_Dodaj", [](PozivProcedure& p) {
-        Sql::Vezivanja v = stavka(p);
+    regProceduresBraven("s_Stv_Nal_Braven_Dodaj", [](PozivProcedure& p) {
+        Sql::Vezivanja v = stavkaProceduresBraven(p);
         v.prepend(ceo(p, "ZnlId"));
         izlazIliMinus(p, p.skalar(s("INSERT INTO Stv_Nal (Znl_Id, Zlg_Id, Rob_Id, Op_Id, Fl_Id, "
                                     "Snl_Red_Br, Snl_Kolicina, Snl_Cena, Snl_Datum) VALUES "
@@ -147,15 +153,15 @@ void registrujProcedureBravena() {
                                     ":Cena, :Datum) RETURNING Snl_Id"),
                                   v));
     });
-    reg("s_Stv_Nal_Braven_Izmeni", [](PozivProcedure& p) {
-        Sql::Vezivanja v = stavka(p);
+    regProceduresBraven("s_Stv_Nal_Braven_Izmeni", [](PozivProcedure& p) {
+        Sql::Vezivanja v = stavkaProceduresBraven(p);
         v.push_back(ceo(p, "SnlId"));
         p.izvrsi(s("UPDATE Stv_Nal SET Zlg_Id = :ZlgId, Rob_Id = :RobId, Op_Id = :OpId, "
                    "Fl_Id = :FlId, Snl_Red_Br = :RedBr, Snl_Kolicina = :Kolicina, "
                    "Snl_Cena = :Cena, Snl_Datum = :Datum WHERE Snl_Id = :SnlId"),
                  v);
     });
-    reg("s_Stv_Nal_Braven_Brisi", [](PozivProcedure& p) {
+    regProceduresBraven("s_Stv_Nal_Braven_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Stv_Nal WHERE Snl_Id = :SnlId"), {ceo(p, "SnlId")});
     });
 }

@@ -3,6 +3,7 @@
 // exist; until then it is 0.
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
+#include "data/Tekst.h"
 #include "production/nalozi/Nalozi.h"
 
 namespace zorel::production::nalozi {
@@ -10,9 +11,9 @@ namespace {
 
 using namespace ParametriProcedure;
 
-QString s(const char* t) { return QLatin1String(t); }
-
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(s(ime), std::move(p)); }
+void regProceduresKlasicni(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(s(ime), std::move(p));
+}
 
 bool ima(const QSqlDatabase& db, const char* tabela, const QStringList& kolone) {
     const QStringList k = Sql::kolone(db, s(tabela));
@@ -22,8 +23,8 @@ bool ima(const QSqlDatabase& db, const char* tabela, const QStringList& kolone) 
 }
 
 // The value of the lines of the documents of one kind that name the order.
-QString vrednost(const QSqlDatabase& db, const char* zaglavlje, const char* stavke,
-                 const char* kljuc, const char* prefiks) {
+QString vrednostProceduresKlasicni(const QSqlDatabase& db, const char* zaglavlje,
+                                   const char* stavke, const char* kljuc, const char* prefiks) {
     const QString kol = s(prefiks) + s("_Kolicina"), cena = s(prefiks) + s("_Cena");
     if (!ima(db, zaglavlje, {s("Znl_Id"), s(kljuc)}) || !ima(db, stavke, {s(kljuc), kol, cena}))
         return s("CAST(0 AS DOUBLE PRECISION)");
@@ -38,8 +39,9 @@ QString upit(const QSqlDatabase& db) {
              "COALESCE(n.Znl_Naslov, n.Znl_Napomena) AS Znl_Naslov, n.Pl_Id, "
              "TRIM(COALESCE(n.Znl_Br_Dok, '') || ' ' || COALESCE(p.Pl_Naziv, '') || ' ' || "
              "COALESCE(n.Znl_Naslov, n.Znl_Napomena, '')) AS Opis, ") +
-           vrednost(db, "Zag_Treb", "Stv_Treb", "Ztr_Id", "Str") + s(" AS Vrednost_Materijala, ") +
-           vrednost(db, "Zag_Pred", "Stv_Pred", "Zpr_Id", "Spr") +
+           vrednostProceduresKlasicni(db, "Zag_Treb", "Stv_Treb", "Ztr_Id", "Str") +
+           s(" AS Vrednost_Materijala, ") +
+           vrednostProceduresKlasicni(db, "Zag_Pred", "Stv_Pred", "Zpr_Id", "Spr") +
            s(" AS Vrednost_Proizvoda, n.Znl_Proknjizeno_Rob FROM Zag_Nal n "
              "LEFT JOIN Pravna_Lica p ON p.Pl_Id = n.Pl_Id ");
 }
@@ -47,15 +49,15 @@ QString upit(const QSqlDatabase& db) {
 }  // namespace
 
 void registrujProcedureKlasicnih() {
-    reg("s_Zag_Nal_Lista", [](PozivProcedure& p) {
+    regProceduresKlasicni("s_Zag_Nal_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(upit(p.db()) + s("WHERE n.Kom_Id = :KomId AND n.Znl_Vrsta = 2 "
                                             "ORDER BY n.Znl_Datum, n.Znl_Red_Br, n.Znl_Id"),
                            {ceo(p, "KomId")}));
     });
-    reg("s_Zag_Nal_Vidi", [](PozivProcedure& p) {
+    regProceduresKlasicni("s_Zag_Nal_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(upit(p.db()) + s("WHERE n.Znl_Id = :ZnlId"), {ceo(p, "ZnlId")}));
     });
-    reg("s_Zag_Nal_Dodaj", [](PozivProcedure& p) {
+    regProceduresKlasicni("s_Zag_Nal_Dodaj", [](PozivProcedure& p) {
         const QVariant v =
             p.skalar(s("INSERT INTO Zag_Nal (Kom_Id, Znl_Vrsta, Znl_Red_Br, Znl_Br_Dok, Znl_Datum, "
                        "Znl_Napomena, Pl_Id, Zir_Id) VALUES (:KomId, 2, :RedBr, :BrDok, :Datum, "
@@ -66,14 +68,14 @@ void registrujProcedureKlasicnih() {
     });
     // A partner of 0 keeps the stored one: the dialog saves 0 also for an order made from an
     // invoice.
-    reg("s_Zag_Nal_Izmeni", [](PozivProcedure& p) {
+    regProceduresKlasicni("s_Zag_Nal_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Zag_Nal SET Znl_Red_Br = :RedBr, Znl_Br_Dok = :BrDok, Znl_Datum = "
                    ":Datum, Znl_Napomena = :Napomena, Pl_Id = COALESCE(:PlId, Pl_Id) "
                    "WHERE Znl_Id = :ZnlId"),
                  {ceo(p, "RedBr"), tekst(p, "BrDok", 20), datum(p, "Datum"),
                   tekst(p, "Napomena", 250), id(p, "PlId"), ceo(p, "ZnlId")});
     });
-    reg("s_Zag_Nal_Brisi", [](PozivProcedure& p) {
+    regProceduresKlasicni("s_Zag_Nal_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Zag_Nal WHERE Znl_Id = :ZnlId AND Znl_Vrsta = 2"),
                  {ceo(p, "ZnlId")});
     });

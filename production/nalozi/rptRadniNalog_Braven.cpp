@@ -1,5 +1,6 @@
 #include "production/nalozi/rptRadniNalog_Braven.h"
 
+#include "data/Tekst.h"
 #include "data/modFont.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
@@ -9,9 +10,8 @@ namespace {
 
 using namespace report;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
 constexpr int kSirina = kA4Sirina - 956;
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosRptRadniNalogBraven = QStringLiteral("##,##0.00");
 
 Font font(double velicina, bool podebljan = false) {
     Font f;
@@ -39,7 +39,7 @@ void zbir(Izvestaj& r, Sekcija& sek, const char* ime, const char* natpis, Opseg 
     sek.linija(s("lin") + s(ime), 7600, 20, kSirina, 20);
     sek.tekst(s("lbl") + s(ime), 7600, 60, 1400, 260, s(natpis), font(9, true));
     Objekat& o = sek.polje(s("fld") + s(ime), s(ime), 9050, 60, 1800, 260, font(9, true));
-    o.format = kIznos;
+    o.format = kIznosRptRadniNalogBraven;
     o.poravnanje = Poravnanje::Desno;
 }
 
@@ -90,7 +90,7 @@ Izvestaj napravi() {
     for (const Kolona& k : kKolone) {
         Objekat& o = d.polje(s("fld") + s(k.polje), s(k.polje), k.levo, 0, k.sirina, 240, font(9));
         if (k.iznos) {
-            o.format = kIznos;
+            o.format = kIznosRptRadniNalogBraven;
             o.poravnanje = Poravnanje::Desno;
         }
     }
@@ -118,8 +118,8 @@ std::shared_ptr<StranicaModel> Slozi(const RecordSet& stavke, const Podaci& p) {
     postavi("txtBroj", p.broj);
     postavi("txtDatum", p.datum);
     postavi("txtProizvod", uYu(proizvod));
-    postavi("txtKolicina", formatirajBroj(p.kolicina, kIznos));
-    postavi("txtCena", formatirajBroj(p.cena, kIznos));
+    postavi("txtKolicina", formatirajBroj(p.kolicina, kIznosRptRadniNalogBraven));
+    postavi("txtCena", formatirajBroj(p.cena, kIznosRptRadniNalogBraven));
     postavi("txtKupac", uYu(p.kupac) + QLatin1Char(' '));
     return r.slozi(stavke);
 }

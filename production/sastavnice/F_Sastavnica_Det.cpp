@@ -21,11 +21,11 @@
 namespace zorel {
 namespace {
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Sastavnica");
+const QString kNaslovSastavnicaDet = QStringLiteral("Sastavnica");
 const char* const kTag = "Tag";
 
 template <class W>
-W* imenuj(W* w, const char* ime) {
+W* imenujSastavnicaDet(W* w, const char* ime) {
     w->setObjectName(QLatin1String(ime));
     return w;
 }
@@ -36,24 +36,24 @@ F_Sastavnica_Det::F_Sastavnica_Det(QWidget* parent)
     txtRbr = polje("txtRbr", 5);
     txtKolicina = polje("txtKolicina", 20);
     txtNaziv = polje("txtNaziv", 100);
-    txtNapomena = imenuj(new QPlainTextEdit, "txtNapomena");
+    txtNapomena = imenujSastavnicaDet(new QPlainTextEdit, "txtNapomena");
     txtNapomena->setTabChangesFocus(true);
     connect(txtNapomena, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = txtNapomena->toPlainText();
         if (t.size() > 250) txtNapomena->setPlainText(t.left(250));
     });
-    lblRoba = imenuj(new QLabel, "lblRoba");
+    lblRoba = imenujSastavnicaDet(new QLabel, "lblRoba");
     lblRoba->setFrameShape(QFrame::StyledPanel);
     lblRoba->setProperty(kTag, QString());
-    lblJm = imenuj(new QLabel(QStringLiteral("jm")), "lblJm");
-    auto* cmdRoba = imenuj(new QPushButton(QStringLiteral("...")), "cmdRoba");
+    lblJm = imenujSastavnicaDet(new QLabel(QStringLiteral("jm")), "lblJm");
+    auto* cmdRoba = imenujSastavnicaDet(new QPushButton(QStringLiteral("...")), "cmdRoba");
     connect(cmdRoba, &QPushButton::clicked, this, &F_Sastavnica_Det::cmdRoba_Click);
     auto* roba = new QWidget;
     auto* h = new QHBoxLayout(roba);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(lblRoba, 1);
     h->addWidget(cmdRoba);
-    chkPoslovnaTajna = imenuj(new QCheckBox, "chkPoslovnaTajna");
+    chkPoslovnaTajna = imenujSastavnicaDet(new QCheckBox, "chkPoslovnaTajna");
     RedoviForme r(frmOsn);
     r.red(QStringLiteral("Redni broj:"), txtRbr);
     r.red(QStringLiteral("Proizvod:"), roba);
@@ -113,7 +113,9 @@ void F_Sastavnica_Det::cmdRoba_Click() {
 }
 
 void F_Sastavnica_Det::Snimi() {
-    const auto greska = [](const char* t) { modOpsti::PrikaziGresku(kNaslov, QLatin1String(t)); };
+    const auto greska = [](const char* t) {
+        modOpsti::PrikaziGresku(kNaslovSastavnicaDet, QLatin1String(t));
+    };
     const QString rbr = txtRbr->text().trimmed(), kolicina = txtKolicina->text().trimmed();
     if (rbr.isEmpty()) return greska("Redni broj je obavezan za unos!");
     if (!JeCeoBroj(rbr)) return greska("Redni broj je neispravno une{en!");

@@ -29,10 +29,10 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Sastavnica");
+const QString kNaslovSastavnicaLista = QStringLiteral("Sastavnica");
 using P = PoljeDefinicija;
 
-QVector<PoljeDefinicija> polja() {
+QVector<PoljeDefinicija> poljaSastavnicaLista() {
     return {P{QStringLiteral("Zs_Id"), AdoTip::adInteger, 4},
             P{QStringLiteral("Rob_Id"), AdoTip::adInteger, 4},
             P{QStringLiteral("Zs_Red_Br"), AdoTip::adInteger, 4},
@@ -56,7 +56,7 @@ QVector<PoljeDefinicija> poljaStavki() {
             P{QStringLiteral("Ss_Skart_Procenat"), AdoTip::adDouble, 8}};
 }
 
-const modRs::KoloneGrida& koloneStavki() {
+const modRs::KoloneGrida& koloneStavkiSastavnicaLista() {
     static const modRs::KoloneGrida k{{"Ss_Red_Br", "Rbr", 600},
                                       {"Rob_Naziv", "Materijal", 3000},
                                       {"Op_Naziv", "Operacija", 2500},
@@ -96,7 +96,7 @@ F_Sastavnica_Lista::F_Sastavnica_Lista(QWidget* parent)
                       QStringLiteral("Prvi"), QStringLiteral("Prethodni"),
                       QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
            .stavke = true,
-           .koloneStavki = koloneStavki()},
+           .koloneStavki = koloneStavkiSastavnicaLista()},
           parent) {
     const int godina = Sat::danas().year();
     dtOd = QDate(godina, 1, 1);
@@ -142,9 +142,10 @@ F_Sastavnica_Lista::F_Sastavnica_Lista(QWidget* parent)
 RecordSet F_Sastavnica_Lista::Lista() {
     s_.Izlistaj(0);
     const int tr = trId_;
-    RecordSet rs = production::prepisi(polja(), s_.rsZlista, [tr](const RecordSet& r) {
-        return tr <= 0 || r.value(QStringLiteral("Tr_Id")).toInt() == tr;
-    });
+    RecordSet rs =
+        production::prepisi(poljaSastavnicaLista(), s_.rsZlista, [tr](const RecordSet& r) {
+            return tr <= 0 || r.value(QStringLiteral("Tr_Id")).toInt() == tr;
+        });
     rs.setSort(QStringLiteral("Zs_Red_Br"));
     if (rs.RecordCount() > 0) rs.MoveFirst();
     return rs;
@@ -156,12 +157,12 @@ RecordSet F_Sastavnica_Lista::Stavke() {
 }
 
 void F_Sastavnica_Lista::prikaziStavke(int ssId) {
-    StavkeRegistra::prikazi(gridStavki(), Stavke(), koloneStavki(), "Ss_Id", ssId);
+    StavkeRegistra::prikazi(gridStavki(), Stavke(), koloneStavkiSastavnicaLista(), "Ss_Id", ssId);
 }
 
 RecordSet F_Sastavnica_Lista::procitaj(int zsId) {
     s_.Vidi(zsId);
-    return production::prepisiRed(polja(), s_.rsZJedno);
+    return production::prepisiRed(poljaSastavnicaLista(), s_.rsZJedno);
 }
 
 int F_Sastavnica_Lista::tekuciId() const { return vrednost(QStringLiteral("Zs_Id")).toInt(); }
@@ -225,11 +226,12 @@ void F_Sastavnica_Lista::Vidi() {
 
 void F_Sastavnica_Lista::Brisi() {
     if (!imaRed()) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
-        modOpsti::IzlazDa)
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovSastavnicaLista,
+                                QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa)
         return;
     if (!s_.Brisi(tekuciId()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovSastavnicaLista,
+                                       QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
     prikaziStavke();
 }
@@ -255,11 +257,12 @@ void F_Sastavnica_Lista::DodajStavku() {
 
 void F_Sastavnica_Lista::BrisiStavku() {
     if (!imaRed() || tekucaStavka() <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
-        modOpsti::IzlazDa)
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovSastavnicaLista,
+                                QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa)
         return;
     if (!s_.BrisiStavku(tekucaStavka()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovSastavnicaLista,
+                                       QStringLiteral("Neuspe{no brisanje"));
     prikaziStavke();
     osveziTekucu();
 }
@@ -292,7 +295,7 @@ void F_Sastavnica_Lista::Kopiraj() {
                                        .rbrStavke = QStringLiteral("Ss_Red_Br")},
                                       tekuciId());
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kNaslov, QStringLiteral("Kopiranje"));
+        modOpsti::PrijaviGresku(e, kNaslovSastavnicaLista, QStringLiteral("Kopiranje"));
     }
     if (novi > 0) dodajNovu(novi);
     Izmeni();
@@ -359,7 +362,7 @@ void F_Sastavnica_Lista::GdeUcestvuje() {
                                                     dtOd, dtDo, sesija().lngZlgRedBr,
                                                     sesija().blnVidetiTajnovite);
     } catch (const std::exception& e) {
-        return modOpsti::PrijaviGresku(e, kNaslov, QStringLiteral("GdeUcestvuje"));
+        return modOpsti::PrijaviGresku(e, kNaslovSastavnicaLista, QStringLiteral("GdeUcestvuje"));
     }
     modRs::PrikaziZbir(zbir, false, RecordSet(),
                        QStringLiteral("Sastavnice u kojima ucestvuje materijal"));

@@ -7,14 +7,14 @@ namespace zorel::production::sastavnice {
 
 namespace {
 template <class F>
-void forma(const char* ime) {
+void formaSastavniceRegistracija(const char* ime) {
     modMetod::registruj(QLatin1String(ime), {[] { return new F; }, {QStringLiteral("Show")}});
 }
 }  // namespace
 
 void registrujForme() {
-    forma<F_Sastavnica_Lista>("F_Sastavnica_Lista");
-    forma<F_Sastavnica_Det>("F_Sastavnica_Det");
+    formaSastavniceRegistracija<F_Sastavnica_Lista>("F_Sastavnica_Lista");
+    formaSastavniceRegistracija<F_Sastavnica_Det>("F_Sastavnica_Det");
 }
 
 }  // namespace zorel::production::sastavnice

@@ -11,12 +11,12 @@ using namespace parametri;
 
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Sastavnica");
+const QString kIzvorSastavnica = QStringLiteral("BUS.Sastavnica");
 
 using parametri::firma;
 
-DBAccess::Lista zaglavlje(int robId, int redBr, double kolicina, const QString& naziv,
-                          const QString& napomena, bool tajna) {
+DBAccess::Lista zaglavljeSastavnica(int robId, int redBr, double kolicina, const QString& naziv,
+                                    const QString& napomena, bool tajna) {
     return {ceo("@RobId", robId),
             ceo("@RedBr", redBr),
             broj("@Kolicina", kolicina),
@@ -25,7 +25,7 @@ DBAccess::Lista zaglavlje(int robId, int redBr, double kolicina, const QString& 
             logicki("@PoslovnaTajna", tajna)};
 }
 
-DBAccess::Lista stavka(int robId, int opId, int redBr, double kolicina, double skart) {
+DBAccess::Lista stavkaSastavnica(int robId, int opId, int redBr, double kolicina, double skart) {
     return {ceo("@RobId", robId), ceo("@OpId", opId), ceo("@RedBr", redBr),
             broj("@Kolicina", kolicina), broj("@SkartProcenat", skart)};
 }
@@ -38,17 +38,18 @@ clsSastavnica::~clsSastavnica() {
 }
 
 void clsSastavnica::citaj(RecordSet& rs, const char* procedura, const DBAccess::Lista& l) {
-    rs = modOpsti::Tiho(kIzvor, procedura, RecordSet(),
+    rs = modOpsti::Tiho(kIzvorSastavnica, procedura, RecordSet(),
                         [&] { return dba_.RunSPReturnRS(QLatin1String(procedura), l); });
 }
 
 int clsSastavnica::dodaj(const char* procedura, const DBAccess::Lista& l) {
-    return modOpsti::Prijavljeno(
-        kIzvor, "Dodaj", 0, [&] { return dba_.RunSPReturnInteger(QLatin1String(procedura), l); });
+    return modOpsti::Prijavljeno(kIzvorSastavnica, "Dodaj", 0, [&] {
+        return dba_.RunSPReturnInteger(QLatin1String(procedura), l);
+    });
 }
 
 bool clsSastavnica::izvrsi(const char* procedura, const DBAccess::Lista& l) {
-    return modOpsti::Tiho(kIzvor, procedura, false,
+    return modOpsti::Tiho(kIzvorSastavnica, procedura, false,
                           [&] { return dba_.RunSP(QLatin1String(procedura), l); });
 }
 
@@ -58,8 +59,8 @@ bool clsSastavnica::Brisi(int lngZsId) {
 
 int clsSastavnica::Dodaj(int lngRobId, int lngRedBr, double dblKolicina, const QString& strNaziv,
                          const QString& strNapomena, bool blnPoslovnaTajna) {
-    DBAccess::Lista l =
-        zaglavlje(lngRobId, lngRedBr, dblKolicina, strNaziv, strNapomena, blnPoslovnaTajna);
+    DBAccess::Lista l = zaglavljeSastavnica(lngRobId, lngRedBr, dblKolicina, strNaziv, strNapomena,
+                                            blnPoslovnaTajna);
     l.prepend(firma());
     return dodaj("s_Zag_Sast_Dodaj", l);
 }
@@ -67,8 +68,8 @@ int clsSastavnica::Dodaj(int lngRobId, int lngRedBr, double dblKolicina, const Q
 bool clsSastavnica::Izmeni(int lngZsId, int lngRobId, int lngRedBr, double dblKolicina,
                            const QString& strNaziv, const QString& strNapomena,
                            bool blnPoslovnaTajna) {
-    DBAccess::Lista l =
-        zaglavlje(lngRobId, lngRedBr, dblKolicina, strNaziv, strNapomena, blnPoslovnaTajna);
+    DBAccess::Lista l = zaglavljeSastavnica(lngRobId, lngRedBr, dblKolicina, strNaziv, strNapomena,
+                                            blnPoslovnaTajna);
     l.prepend(ceo("@ZsId", lngZsId));
     return izvrsi("s_Zag_Sast_Izmeni", l);
 }
@@ -93,14 +94,16 @@ bool clsSastavnica::BrisiStavku(int lngSsId) {
 
 int clsSastavnica::DodajStavku(int lngZsId, int lngRobId, int lngOpId, int lngRedBr,
                                double dblKolicina, double dblSkartProcenat) {
-    DBAccess::Lista l = stavka(lngRobId, lngOpId, lngRedBr, dblKolicina, dblSkartProcenat);
+    DBAccess::Lista l =
+        stavkaSastavnica(lngRobId, lngOpId, lngRedBr, dblKolicina, dblSkartProcenat);
     l.prepend(ceo("@ZsId", lngZsId));
     return dodaj("s_Stv_Sast_Dodaj", l);
 }
 
 bool clsSastavnica::IzmeniStavku(int lngSsId, int lngRobId, int lngOpId, int lngRedBr,
                                  double dblKolicina, double dblSkartProcenat) {
-    DBAccess::Lista l = stavka(lngRobId, lngOpId, lngRedBr, dblKolicina, dblSkartProcenat);
+    DBAccess::Lista l =
+        stavkaSastavnica(lngRobId, lngOpId, lngRedBr, dblKolicina, dblSkartProcenat);
     l.prepend(ceo("@SsId", lngSsId));
     return izvrsi("s_Stv_Sast_Izmeni", l);
 }
@@ -114,7 +117,7 @@ void clsSastavnica::VidiStavku(int lngSsId) {
 }
 
 double clsSastavnica::DajCenuKostanja(int lngRobId, double dblKolicina) {
-    return modOpsti::Prijavljeno(kIzvor, "DajCenuKostanja", 0.0, [&] {
+    return modOpsti::Prijavljeno(kIzvorSastavnica, "DajCenuKostanja", 0.0, [&] {
         return dba_.RunSPReturnDouble(
             QStringLiteral("s_Stv_Sast_Daj_Cenu_Kostanja"),
             {firma(), ceo("@RobId", lngRobId), broj("@Kolicina", dblKolicina)});

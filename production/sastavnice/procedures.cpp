@@ -2,6 +2,7 @@
 // that the first row is the bill a caller takes.
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
+#include "data/Tekst.h"
 #include "production/sastavnice/Sastavnice.h"
 
 namespace zorel::production::sastavnice {
@@ -9,9 +10,9 @@ namespace {
 
 using namespace ParametriProcedure;
 
-QString s(const char* t) { return QLatin1String(t); }
-
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(s(ime), std::move(p)); }
+void regSastavniceProcedures(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(s(ime), std::move(p));
+}
 
 const char* kZaglavlje =
     "SELECT z.Zs_Id, z.Rob_Id, z.Zs_Red_Br, r.Rob_Sifra, r.Rob_NAZIV, j.Jm_Oznaka, "
@@ -19,7 +20,7 @@ const char* kZaglavlje =
     "LEFT JOIN Roba r ON r.Rob_Id = z.Rob_Id LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id ";
 
 // An operation line shows its operation's unit.
-const char* kStavke =
+const char* kStavkeSastavniceProcedures =
     "SELECT s.Ss_Id, s.Zs_Id, s.Rob_Id, s.Op_Id, s.Ss_Red_Br, r.Rob_Sifra, r.Rob_NAZIV, "
     "o.Op_Naziv AS Op_NAZIV, COALESCE(jr.Jm_Oznaka, jo.Jm_Oznaka) AS Jm_Oznaka, s.Ss_Kolicina, "
     "s.Ss_Skart_Procenat FROM Stv_Sast s LEFT JOIN Roba r ON r.Rob_Id = s.Rob_Id "
@@ -55,13 +56,15 @@ int prvaSastavnica(const QSqlDatabase& db, int komId, int robId, bool iTajne) {
 }
 
 void registrujProcedure() {
-    reg("s_Zag_Sast_Lista",
-        [](PozivProcedure& p) { p.vratiSkup(lista(p, p.p(s("VidetiITajnovite")).toBool())); });
-    reg("s_Zag_Sast_Lista_Za_Proveru", [](PozivProcedure& p) { p.vratiSkup(lista(p, true)); });
-    reg("s_Zag_Sast_Vidi", [](PozivProcedure& p) {
+    regSastavniceProcedures("s_Zag_Sast_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(lista(p, p.p(s("VidetiITajnovite")).toBool()));
+    });
+    regSastavniceProcedures("s_Zag_Sast_Lista_Za_Proveru",
+                            [](PozivProcedure& p) { p.vratiSkup(lista(p, true)); });
+    regSastavniceProcedures("s_Zag_Sast_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s(kZaglavlje) + s("WHERE z.Zs_Id = :ZsId"), {ceo(p, "ZsId")}));
     });
-    reg("s_Zag_Sast_Dodaj", [](PozivProcedure& p) {
+    regSastavniceProcedures("s_Zag_Sast_Dodaj", [](PozivProcedure& p) {
         izlazIliMinus(p, p.skalar(s("INSERT INTO Zag_Sast (Kom_Id, Rob_Id, Zs_Red_Br, Zs_Kolicina, "
                                     "Zs_Naziv, Zs_Napomena, Zs_Poslovna_Tajna) VALUES (:KomId, "
                                     ":RobId, :RedBr, :Kolicina, :Naziv, :Napomena, "
@@ -70,7 +73,7 @@ void registrujProcedure() {
                                    broj(p, "Kolicina"), tekst(p, "Naziv", 100),
                                    tekst(p, "Napomena", 250), logicki(p, "PoslovnaTajna")}));
     });
-    reg("s_Zag_Sast_Izmeni", [](PozivProcedure& p) {
+    regSastavniceProcedures("s_Zag_Sast_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Zag_Sast SET Rob_Id = :RobId, Zs_Red_Br = :RedBr, Zs_Kolicina = "
                    ":Kolicina, Zs_Naziv = :Naziv, Zs_Napomena = :Napomena, Zs_Poslovna_Tajna = "
                    ":PoslovnaTajna WHERE Zs_Id = :ZsId"),
@@ -78,33 +81,35 @@ void registrujProcedure() {
                   tekst(p, "Napomena", 250), logicki(p, "PoslovnaTajna"), ceo(p, "ZsId")});
     });
     // The bill goes with its lines.
-    reg("s_Zag_Sast_Brisi", [](PozivProcedure& p) {
+    regSastavniceProcedures("s_Zag_Sast_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Stv_Sast WHERE Zs_Id = :ZsId"), {ceo(p, "ZsId")});
         p.izvrsi(s("DELETE FROM Zag_Sast WHERE Zs_Id = :ZsId"), {ceo(p, "ZsId")});
     });
-    reg("s_Stv_Sast_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s(kStavke) + s("WHERE s.Zs_Id = :ZsId ORDER BY s.Ss_Red_Br, s.Ss_Id"),
+    regSastavniceProcedures("s_Stv_Sast_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s(kStavkeSastavniceProcedures) +
+                               s("WHERE s.Zs_Id = :ZsId ORDER BY s.Ss_Red_Br, s.Ss_Id"),
                            {ceo(p, "ZsId")}));
     });
-    reg("s_Stv_Sast_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s(kStavke) + s("WHERE s.Ss_Id = :SsId"), {ceo(p, "SsId")}));
+    regSastavniceProcedures("s_Stv_Sast_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(s(kStavkeSastavniceProcedures) + s("WHERE s.Ss_Id = :SsId"), {ceo(p, "SsId")}));
     });
     // The id a line does not carry is stored empty.
-    reg("s_Stv_Sast_Dodaj", [](PozivProcedure& p) {
+    regSastavniceProcedures("s_Stv_Sast_Dodaj", [](PozivProcedure& p) {
         izlazIliMinus(p, p.skalar(s("INSERT INTO Stv_Sast (Zs_Id, Rob_Id, Op_Id, Ss_Red_Br, "
                                     "Ss_Kolicina, Ss_Skart_Procenat) VALUES (:ZsId, :RobId, :OpId, "
                                     ":RedBr, :Kolicina, :SkartProcenat) RETURNING Ss_Id"),
                                   {ceo(p, "ZsId"), id(p, "RobId"), id(p, "OpId"), ceo(p, "RedBr"),
                                    broj(p, "Kolicina"), broj(p, "SkartProcenat")}));
     });
-    reg("s_Stv_Sast_Izmeni", [](PozivProcedure& p) {
+    regSastavniceProcedures("s_Stv_Sast_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Stv_Sast SET Rob_Id = :RobId, Op_Id = :OpId, Ss_Red_Br = :RedBr, "
                    "Ss_Kolicina = :Kolicina, Ss_Skart_Procenat = :SkartProcenat "
                    "WHERE Ss_Id = :SsId"),
                  {id(p, "RobId"), id(p, "OpId"), ceo(p, "RedBr"), broj(p, "Kolicina"),
                   broj(p, "SkartProcenat"), ceo(p, "SsId")});
     });
-    reg("s_Stv_Sast_Brisi", [](PozivProcedure& p) {
+    regSastavniceProcedures("s_Stv_Sast_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Stv_Sast WHERE Ss_Id = :SsId"), {ceo(p, "SsId")});
     });
     // The cost of @Kolicina of the product by its first bill, secret or not: each material at
@@ -112,7 +117,7 @@ void registrujProcedure() {
     // by the quantity each holds (the plain average of the positions that carry a price when
     // none holds any), each operation at its price times its quantity, per the bill's yield.
     // 0 without a bill.
-    reg("s_Stv_Sast_Daj_Cenu_Kostanja", [](PozivProcedure& p) {
+    regSastavniceProcedures("s_Stv_Sast_Daj_Cenu_Kostanja", [](PozivProcedure& p) {
         const int komId = p.pInt(s("KomId"));
         const int zsId = prvaSastavnica(p.db(), komId, p.pInt(s("RobId")), true);
         if (zsId <= 0) {

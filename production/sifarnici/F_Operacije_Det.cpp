@@ -29,11 +29,11 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Operacija");
+const QString kNaslovOperacijeDet = QStringLiteral("Operacija");
 const QString kNorma = QStringLiteral("##,##0.00");
 
 template <class W>
-W* imenuj(W* w, const char* ime) {
+W* imenujOperacijeDet(W* w, const char* ime) {
     w->setObjectName(QLatin1String(ime));
     return w;
 }
@@ -55,7 +55,7 @@ F_Operacije_Det::F_Operacije_Det(QWidget* parent)
     txtOpis = polje("txtOpis", 255);
     lblJm = new VezaPolje("lblJm", "cmdJm", {QStringLiteral("F_JM_Izbor"), "Jm_Id", "Jm_NAZIV"});
     connect(lblJm->dugme(), &QPushButton::clicked, this, &F_Operacije_Det::cmdJm_Click);
-    chkFiksan = imenuj(new QCheckBox, "chkFiksan");
+    chkFiksan = imenujOperacijeDet(new QCheckBox, "chkFiksan");
     RedoviForme r(frmOsn);
     r.red(QStringLiteral("Šifra:"), txtSifra);
     r.red(QStringLiteral("Naziv:"), txtNaziv);
@@ -66,15 +66,15 @@ F_Operacije_Det::F_Operacije_Det(QWidget* parent)
     r.red(QStringLiteral("Opis:"), txtOpis);
     r.zavrsi();
 
-    auto* fazeStrana = imenuj(new QWidget, "frmFaze");
-    grdFaze = imenuj(new QTableView, "grdFaze");
+    auto* fazeStrana = imenujOperacijeDet(new QWidget, "frmFaze");
+    grdFaze = imenujOperacijeDet(new QTableView, "grdFaze");
     faze_ = new RecordSetModel(this);
     grdFaze->setModel(faze_);
     grdFaze->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdFaze->setSelectionMode(QAbstractItemView::SingleSelection);
     grdFaze->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* cmdDodaj = imenuj(new QPushButton(QStringLiteral("Dodaj")), "cmdDodajFazu");
-    auto* cmdBrisi = imenuj(new QPushButton(QStringLiteral("Briši")), "cmdBrisiFazu");
+    auto* cmdDodaj = imenujOperacijeDet(new QPushButton(QStringLiteral("Dodaj")), "cmdDodajFazu");
+    auto* cmdBrisi = imenujOperacijeDet(new QPushButton(QStringLiteral("Briši")), "cmdBrisiFazu");
     for (QPushButton* b : {cmdDodaj, cmdBrisi}) b->setAutoDefault(false);
     connect(cmdDodaj, &QPushButton::clicked, this, &F_Operacije_Det::cmdDodajFazu_Click);
     connect(cmdBrisi, &QPushButton::clicked, this, &F_Operacije_Det::cmdBrisiFazu_Click);
@@ -86,7 +86,7 @@ F_Operacije_Det::F_Operacije_Det(QWidget* parent)
     fl->addWidget(grdFaze, 1);
     fl->addLayout(dugmad);
 
-    tabOperacija = imenuj(new QTabWidget, "tabOperacija");
+    tabOperacija = imenujOperacijeDet(new QTabWidget, "tabOperacija");
     tabOperacija->addTab(frmOsn, QStringLiteral("Osnovni podaci"));
     tabOperacija->addTab(fazeStrana, QStringLiteral("&Faze kojima pripada"));
     postaviTelo(tabOperacija);
@@ -101,8 +101,8 @@ int F_Operacije_Det::Prikazi(int editMod, int opId, QWidget* parent) {
 }
 
 void F_Operacije_Det::predlozi() {
-    txtSifra->setText(production::sifarnici::sledecaSifra(QStringLiteral("Operacije"),
-                                                          QStringLiteral("Op_Sifra"), 3, kNaslov));
+    txtSifra->setText(production::sifarnici::sledecaSifra(
+        QStringLiteral("Operacije"), QStringLiteral("Op_Sifra"), 3, kNaslovOperacijeDet));
     lblJm->obrisi();
     txtNaziv->clear();
     txtOpis->clear();
@@ -164,7 +164,9 @@ void F_Operacije_Det::cmdBrisiFazu_Click() {
 }
 
 void F_Operacije_Det::Snimi() {
-    const auto greska = [](const char* t) { modOpsti::PrikaziGresku(kNaslov, QLatin1String(t)); };
+    const auto greska = [](const char* t) {
+        modOpsti::PrikaziGresku(kNaslovOperacijeDet, QLatin1String(t));
+    };
     const int jmId = lblJm->id();
     if (jmId <= 0) return greska("Jedinicu mere niste uneli !");
     if (txtSifra->text().trimmed().isEmpty()) return greska("[ifru niste uneli !");

@@ -6,7 +6,7 @@
 
 namespace zorel {
 namespace {
-const QString kNaslov = QStringLiteral("Operacije");
+const QString kNaslovOperacijeList = QStringLiteral("Operacije");
 }  // namespace
 
 QVector<PoljeDefinicija> F_Operacije_List::polja() {
@@ -22,7 +22,7 @@ QVector<PoljeDefinicija> F_Operacije_List::polja() {
 F_Operacije_List::F_Operacije_List(QWidget* parent)
     : Registar(
           {.ime = QStringLiteral("F_Operacije_List"),
-           .naslov = kNaslov,
+           .naslov = kNaslovOperacijeList,
            .kolone = {{"Op_Sifra", "[ifra", 700},
                       {"Op_Naziv", "Naziv", 3500},
                       {"Jm_Oznaka", "Jm", 600},
@@ -69,11 +69,11 @@ void F_Operacije_List::Vidi() {
 
 void F_Operacije_List::Brisi() {
     if (!imaRed()) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovOperacijeList, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     if (!op_.Brisi(tekuciId()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovOperacijeList, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

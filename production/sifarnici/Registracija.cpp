@@ -11,7 +11,7 @@ void registrujProcedure();
 
 namespace {
 template <class F>
-void forma(const char* ime) {
+void formaSifarniciRegistracija(const char* ime) {
     modMetod::registruj(QLatin1String(ime), {[] { return new F; }, {QStringLiteral("Show")}});
 }
 }  // namespace
@@ -20,8 +20,8 @@ void Registruj() {
     registrujProcedure();
     zorel::sifarnici::registruj(Masine());
     zorel::sifarnici::registruj(Faze());
-    forma<F_Operacije_List>("F_Operacije_List");
-    forma<F_Operacije_Det>("F_Operacije_Det");
+    formaSifarniciRegistracija<F_Operacije_List>("F_Operacije_List");
+    formaSifarniciRegistracija<F_Operacije_Det>("F_Operacije_Det");
     IzborOkvir::registruj(F_Operacije_Izbor, {QStringLiteral("Show")});
 }
 

@@ -9,7 +9,7 @@ using zorel::sifarnici::Okvir;
 using zorel::sifarnici::Provera;
 using zorel::sifarnici::Sifarnik;
 using zorel::sifarnici::Tip;
-using zorel::sifarnici::Vrsta;
+using VrstaSifarnici = zorel::sifarnici::Vrsta;
 
 #define S QStringLiteral
 
@@ -41,7 +41,7 @@ const Sifarnik& Masine() {
                    .kontrola = S("txtNaziv"),
                    .parametar = S("@Naziv"),
                    .duzina = 50,
-                   .vrsta = Vrsta::Naziv},
+                   .vrsta = VrstaSifarnici::Naziv},
                   {.kolona = S("Mas_Opis"),
                    .natpis = S("Opis:"),
                    .kontrola = S("txtOpis"),
@@ -90,7 +90,7 @@ const Sifarnik& Faze() {
                    .kontrola = S("txtRedBr"),
                    .parametar = S("@RedBr"),
                    .duzina = 5,
-                   .vrsta = Vrsta::Broj,
+                   .vrsta = VrstaSifarnici::Broj,
                    .tip = Tip::Ceo,
                    .predlog =
                        [] {
@@ -102,7 +102,7 @@ const Sifarnik& Faze() {
                    .kontrola = S("txtNaziv"),
                    .parametar = S("@Naziv"),
                    .duzina = 50,
-                   .vrsta = Vrsta::Naziv}},
+                   .vrsta = VrstaSifarnici::Naziv}},
         .provere = {{S("Fz_Red_Br"), S("Redni broj niste uneli !")},
                     Provera{.kolona = S("Fz_Red_Br"),
                             .poruka = S("Redni broj niste dobro uneli !"),

@@ -10,7 +10,7 @@ using namespace parametri;
 
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Operacije");
+const QString kIzvorOperacije = QStringLiteral("BUS.Operacije");
 
 DBAccess::Lista podaci(int jmId, const QString& sifra, const QString& naziv, double cena,
                        const QString& opis, bool fiksan, double norma) {
@@ -26,20 +26,21 @@ clsOperacije::~clsOperacije() {
 }
 
 void clsOperacije::citaj(RecordSet& rs, const char* procedura, const DBAccess::Lista& l) {
-    rs = modOpsti::Tiho(kIzvor, procedura, RecordSet(),
+    rs = modOpsti::Tiho(kIzvorOperacije, procedura, RecordSet(),
                         [&] { return dba_.RunSPReturnRS(QLatin1String(procedura), l); });
 }
 
 int clsOperacije::dodaj(const char* clan, const char* procedura, const DBAccess::Lista& l) {
-    return modOpsti::Prijavljeno(
-        kIzvor, clan, 0, [&] { return dba_.RunSPReturnInteger(QLatin1String(procedura), l); });
+    return modOpsti::Prijavljeno(kIzvorOperacije, clan, 0, [&] {
+        return dba_.RunSPReturnInteger(QLatin1String(procedura), l);
+    });
 }
 
 bool clsOperacije::izvrsi(const char* clan, const char* procedura, const DBAccess::Lista& l,
                           bool prijavi) {
     const auto poziv = [&] { return dba_.RunSP(QLatin1String(procedura), l); };
-    return prijavi ? modOpsti::Prijavljeno(kIzvor, clan, false, poziv)
-                   : modOpsti::Tiho(kIzvor, clan, false, poziv);
+    return prijavi ? modOpsti::Prijavljeno(kIzvorOperacije, clan, false, poziv)
+                   : modOpsti::Tiho(kIzvorOperacije, clan, false, poziv);
 }
 
 void clsOperacije::IzlistajFaze(int lngOpId) {

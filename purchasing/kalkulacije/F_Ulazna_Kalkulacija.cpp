@@ -12,13 +12,13 @@
 
 #include <QMenu>
 #include <algorithm>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 namespace msf = modStandardneFunkcije;
 using namespace AdoTip;
-QString s(const char* t) { return QString::fromLatin1(t); }
 const QString kIznos = QStringLiteral("##,##0.00");
 
 modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,

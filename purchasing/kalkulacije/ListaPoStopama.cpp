@@ -12,13 +12,13 @@
 #include "ui/report/StranicaModel.h"
 
 #include <algorithm>
+#include "data/Tekst.h"
 
 namespace zorel::kalkulacijaUR {
 namespace {
 
 namespace msf = modStandardneFunkcije;
 using namespace AdoTip;
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "ui/report/StranicaModel.h"
 
 #include <optional>
+#include "data/Tekst.h"
 
 namespace zorel::kalkulacijaUR {
 namespace {
@@ -30,8 +31,6 @@ using stampaIR::Postavi;
 using stampaIR::Prikazi;
 using stampaIR::Tekst;
 using stampaIR::UYu;
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 // A number of the row; empty for Null, so that what is computed from it stays empty.
 using Br = std::optional<double>;

@@ -12,11 +12,11 @@
 #include "data/Transakcija.h"
 
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
 QSqlDatabase baza() { return modBaza::cnBaza(); }
 const QString kIzvor = QStringLiteral("BUS.UlaznaKalkulacija");
 

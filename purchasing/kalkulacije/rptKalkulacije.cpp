@@ -1,5 +1,6 @@
 #include "purchasing/kalkulacije/rptKalkulacije.h"
 
+#include "data/Tekst.h"
 #include "stock/prenosnice/DeloviKalkulacije.h"
 #include "ui/report/RegistarIzvestaja.h"
 #include "ui/report/TabelaIzvestaja.h"
@@ -10,7 +11,6 @@ namespace {
 
 using namespace report;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
 Font f(double v, bool b = false) { return fontTabele(v, b); }
 
 // "Label:" and its text object, one line each from y.

@@ -7,11 +7,10 @@
 #include "purchasing/ulazne/GrupeTroskova.h"
 
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel {
-namespace {
-QString s(const char* t) { return QLatin1String(t); }
-}  // namespace
+namespace {}  // namespace
 
 int clsTipUlaznogRacuna::NadjiNeodbitniTurIdPoOznaci(const QString& oznaka) {
     try {

@@ -20,11 +20,10 @@
 #include "purchasing/ulazne/clsZur.h"
 
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 RecordSet otvori(int zurId) {
     return Sql::otvoriZaIzmenu(modBaza::cnBaza(), s("SELECT * FROM Zu_Rac WHERE Zur_Id = :Id"),

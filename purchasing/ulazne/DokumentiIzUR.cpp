@@ -29,12 +29,12 @@
 #include <QDebug>
 #include <cmath>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel::dokumentiIzUR {
 namespace {
 
 namespace msf = modStandardneFunkcije;
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 bool imaPrijemnice(int zurId) {
     return Sql::skalar(modBaza::cnBaza(), s("SELECT COUNT(*) FROM Zu_Pri WHERE Zur_Id = :Id"),

@@ -35,7 +35,9 @@ QLineEdit* polje(const char* ime, int najvise, bool desno) {
     return e;
 }
 
-bool broj(const QLineEdit* e) { return e->text().trimmed().isEmpty() || JeBroj(e->text()); }
+bool brojURStavkaDet(const QLineEdit* e) {
+    return e->text().trimmed().isEmpty() || JeBroj(e->text());
+}
 double vrednost(const QLineEdit* e) {
     return e->text().trimmed().isEmpty() ? 0 : TekstUBroj(e->text());
 }
@@ -142,28 +144,28 @@ void F_UR_Stavka_Det::Enter(const QString& ime) {
                       txtBarKod);
     }
     if (ime == txtKolicina->objectName()) {
-        if (broj(txtKolicina)) txtNabavnaCena->setFocus();
+        if (brojURStavkaDet(txtKolicina)) txtNabavnaCena->setFocus();
         return;
     }
     if (ime == txtNabavnaCena->objectName()) {
-        if (broj(txtNabavnaCena)) txtRabat->setFocus();
+        if (brojURStavkaDet(txtNabavnaCena)) txtRabat->setFocus();
         return;
     }
     if (ime == txtRabat->objectName()) {
-        if (broj(txtRabat)) txtProdajnaCena->setFocus();
+        if (brojURStavkaDet(txtRabat)) txtProdajnaCena->setFocus();
         return;
     }
     if (ime == txtProdajnaCena->objectName()) snimi();
 }
 
 void F_UR_Stavka_Det::snimi() {
-    if (txtSifra->text().trimmed().isEmpty() || !broj(txtKolicina)) return;
+    if (txtSifra->text().trimmed().isEmpty() || !brojURStavkaDet(txtKolicina)) return;
     const auto greska = [](const char* t) { modOpsti::PrikaziGresku(kStavka, S(t)); };
     if (robId_ < 1) return greska("Robu niste uneli !");
-    if (!broj(txtKolicina)) return greska("Koli~inu niste dobro uneli !");
-    if (!broj(txtNabavnaCena)) return greska("Cenu niste dobro uneli !");
-    if (!broj(txtRabat)) return greska("Rabat niste dobro uneli !");
-    if (!broj(txtProdajnaCena)) return greska("Prodajnu cenu niste dobro uneli !");
+    if (!brojURStavkaDet(txtKolicina)) return greska("Koli~inu niste dobro uneli !");
+    if (!brojURStavkaDet(txtNabavnaCena)) return greska("Cenu niste dobro uneli !");
+    if (!brojURStavkaDet(txtRabat)) return greska("Rabat niste dobro uneli !");
+    if (!brojURStavkaDet(txtProdajnaCena)) return greska("Prodajnu cenu niste dobro uneli !");
     clsRoba roba;
     roba.PostaviSvojstva(robId_, false);
     int zur = Zur_Id;

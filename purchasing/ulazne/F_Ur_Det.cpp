@@ -41,12 +41,12 @@ namespace {
 using namespace modStandardneFunkcije;
 
 const QString kNaslov = QStringLiteral("Ulazni ra~un");
-const QString kIznos = QStringLiteral("##,##0.00");
-const QDate kBezDatuma(1899, 12, 30);
+const QString kIznosUrDet = QStringLiteral("##,##0.00");
+const QDate kBezDatumaUrDet(1899, 12, 30);
 
-QString S(const char* t) { return QString::fromUtf8(t); }
+QString SUrDet(const char* t) { return QString::fromUtf8(t); }
 
-QLineEdit* broj(const char* ime, int najvise = 20) {
+QLineEdit* brojUrDet(const char* ime, int najvise = 20) {
     auto* e = new QLineEdit;
     e->setObjectName(QLatin1String(ime));
     e->setMaxLength(najvise);
@@ -54,8 +54,8 @@ QLineEdit* broj(const char* ime, int najvise = 20) {
     return e;
 }
 
-QPushButton* dugme(const char* ime, const char* tekst) {
-    auto* b = new QPushButton(S(tekst));
+QPushButton* dugmeUrDet(const char* ime, const char* tekst) {
+    auto* b = new QPushButton(SUrDet(tekst));
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
     return b;
@@ -70,8 +70,8 @@ QTableView* grid(const char* ime) {
     return g;
 }
 
-modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
-                          const QString& format = {}) {
+modRs::KolonaGrida kolonaUrDet(const char* polje, const char* naslov, int sirina,
+                               const QString& format = {}) {
     return {QLatin1String(polje),
             QLatin1String(naslov),
             sirina,
@@ -92,42 +92,43 @@ bool uBroj(const QLineEdit* e, double& x) {
     return true;
 }
 
-int godina(const QDateTime& d) { return d.isValid() ? d.date().year() : Sat::danas().year(); }
+int godinaUrDet(const QDateTime& d) { return d.isValid() ? d.date().year() : Sat::danas().year(); }
 
 }  // namespace
 
-F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(S("F_Ur_Det"), S("Ulazni racun"), parent) {
+F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(SUrDet("F_Ur_Det"), SUrDet("Ulazni racun"), parent) {
     txtRbr = polje("txtRbr", 5);
     lblPL = new QLabel;
-    lblPL->setObjectName(S("lblPL"));
+    lblPL->setObjectName(SUrDet("lblPL"));
     lblPL->setProperty("Tag", QString());
-    cmdPL = dugme("cmdPL", "...");
+    cmdPL = dugmeUrDet("cmdPL", "...");
     txtBrDok = polje("txtBrDok", 30);
     txtDelovodniBroj = polje("txtDelovodniBroj", 20);
-    dtpDatum = new DatumPolje(S("dtpDatum"), kBezDatuma);
-    dtpValuta = new DatumPolje(S("dtpValuta"), kBezDatuma);
-    dtpDatumKnjizenja = new DatumPolje(S("dtpDatumKnjizenja"), kBezDatuma);
-    dtpDatumPDV = new DatumPolje(S("dtpDatumPDV"), kBezDatuma);
-    dtpDatumPDV->setDisplayFormat(S("MM.yyyy"));
-    lager_ = new VezaPolje("lblLager", "cmdLager", {S("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
-    magacin_ =
-        new VezaPolje("lblMagacin", "cmdMagacin", {S("F_Magacin_Izbor"), "Mag_Id", "Mag_NAZIV"});
+    dtpDatum = new DatumPolje(SUrDet("dtpDatum"), kBezDatumaUrDet);
+    dtpValuta = new DatumPolje(SUrDet("dtpValuta"), kBezDatumaUrDet);
+    dtpDatumKnjizenja = new DatumPolje(SUrDet("dtpDatumKnjizenja"), kBezDatumaUrDet);
+    dtpDatumPDV = new DatumPolje(SUrDet("dtpDatumPDV"), kBezDatumaUrDet);
+    dtpDatumPDV->setDisplayFormat(SUrDet("MM.yyyy"));
+    lager_ = new VezaPolje("lblLager", "cmdLager", {SUrDet("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
+    magacin_ = new VezaPolje("lblMagacin", "cmdMagacin",
+                             {SUrDet("F_Magacin_Izbor"), "Mag_Id", "Mag_NAZIV"});
     ugovor_ =
-        new VezaPolje("lblUgovor", "cmdUgovor", {S("F_Ugovori_Izbor"), "Ugo_Id", "Ugo_Naziv"});
-    valuta_ = new VezaPolje("lblValuta", "cmdValuta", {S("F_Valute_Izbor"), "Val_Id", "Val_NAZIV"});
-    txtVrednost = broj("txtVrednost");
+        new VezaPolje("lblUgovor", "cmdUgovor", {SUrDet("F_Ugovori_Izbor"), "Ugo_Id", "Ugo_Naziv"});
+    valuta_ =
+        new VezaPolje("lblValuta", "cmdValuta", {SUrDet("F_Valute_Izbor"), "Val_Id", "Val_NAZIV"});
+    txtVrednost = brojUrDet("txtVrednost");
     txtVrednost->setReadOnly(true);
     txtNapomena = new QPlainTextEdit;
-    txtNapomena->setObjectName(S("txtNapomena"));
-    chkPDV = new QCheckBox(S("PDV:"));
-    chkPDV->setObjectName(S("chkPDV"));
+    txtNapomena->setObjectName(SUrDet("txtNapomena"));
+    chkPDV = new QCheckBox(SUrDet("PDV:"));
+    chkPDV->setObjectName(SUrDet("chkPDV"));
     txtRbrKalk = polje("txtRbrKalk", 5);
     txtRbrKalk->setAlignment(Qt::AlignCenter);
     txtBrIzjave = polje("txtBrIzjave", 15);
-    dtpDatIzj = new DatumPolje(S("dtpDatIzj"), kBezDatuma);
-    txtRabat = broj("txtRabat");
-    txtZavTr = broj("txtZavTr");
-    txtKurs = broj("txtKurs");
+    dtpDatIzj = new DatumPolje(SUrDet("dtpDatIzj"), kBezDatumaUrDet);
+    txtRabat = brojUrDet("txtRabat");
+    txtZavTr = brojUrDet("txtZavTr");
+    txtKurs = brojUrDet("txtKurs");
 
     auto* pl = new QWidget;
     auto* pll = new QHBoxLayout(pl);
@@ -135,21 +136,21 @@ F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(S("F_Ur_Det"), S("Ulazni racun"), p
     pll->addWidget(lblPL, 1);
     pll->addWidget(cmdPL);
     RedoviForme r(frmOsn);
-    r.red(S("Redni broj:"), txtRbr);
-    r.red(S("Dobavljač:"), pl);
-    r.red(S("Broj dokumenta:"), txtBrDok);
-    r.red(S("Delovodni broj:"), txtDelovodniBroj);
-    r.red(S("Datum računa:"), dtpDatum);
-    r.red(S("Datum valute:"), dtpValuta);
-    r.red(S("Datum knjiženja:"), dtpDatumKnjizenja);
-    r.red(S("Mesec PDV:"), dtpDatumPDV);
-    r.red(S("Lager (za robu):"), lager_);
-    r.red(S("Magacin:"), magacin_);
-    r.red(S("Ugovor:"), ugovor_);
-    r.red(S("Vrednost:"), txtVrednost, S("din"));
-    r.red(S("Napomena:"), txtNapomena);
+    r.red(SUrDet("Redni broj:"), txtRbr);
+    r.red(SUrDet("Dobavljač:"), pl);
+    r.red(SUrDet("Broj dokumenta:"), txtBrDok);
+    r.red(SUrDet("Delovodni broj:"), txtDelovodniBroj);
+    r.red(SUrDet("Datum računa:"), dtpDatum);
+    r.red(SUrDet("Datum valute:"), dtpValuta);
+    r.red(SUrDet("Datum knjiženja:"), dtpDatumKnjizenja);
+    r.red(SUrDet("Mesec PDV:"), dtpDatumPDV);
+    r.red(SUrDet("Lager (za robu):"), lager_);
+    r.red(SUrDet("Magacin:"), magacin_);
+    r.red(SUrDet("Ugovor:"), ugovor_);
+    r.red(SUrDet("Vrednost:"), txtVrednost, SUrDet("din"));
+    r.red(SUrDet("Napomena:"), txtNapomena);
     r.red(QString(), chkPDV);
-    r.red(S("Rbr. kalk.:"), txtRbrKalk);
+    r.red(SUrDet("Rbr. kalk.:"), txtRbrKalk);
     // Kept and saved, not shown.
     for (QWidget* w : {static_cast<QWidget*>(txtBrIzjave), static_cast<QWidget*>(dtpDatIzj),
                        static_cast<QWidget*>(txtRabat), static_cast<QWidget*>(txtZavTr)}) {
@@ -159,31 +160,31 @@ F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(S("F_Ur_Det"), S("Ulazni racun"), p
     r.zavrsi();
 
     frmDevizniDeo = new QWidget;
-    frmDevizniDeo->setObjectName(S("frmDevizniDeo"));
+    frmDevizniDeo->setObjectName(SUrDet("frmDevizniDeo"));
     RedoviForme d(frmDevizniDeo);
-    d.red(S("Valuta:"), valuta_);
-    d.red(S("Kurs:"), txtKurs);
+    d.red(SUrDet("Valuta:"), valuta_);
+    d.red(SUrDet("Kurs:"), txtKurs);
     d.zavrsi();
 
     frmZavisni = new QWidget;
-    frmZavisni->setObjectName(S("frmZavisni"));
+    frmZavisni->setObjectName(SUrDet("frmZavisni"));
     grdZavisniTroskovi = grid("grdZavisniTroskovi");
     grdZavisniTroskoviCisti = grid("grdZavisniTroskoviCisti");
-    cmdUbaciRacun = dugme("cmdUbaciRacun", "Ubaci račun");
-    cmdSkloniRacun = dugme("cmdSkloniRacun", "Skloni račun");
-    QPushButton* cmdOtvoriRacun = dugme("cmdOtvoriRacun", "Otvori račun");
-    QPushButton* cmdUbaciTrosak = dugme("cmdUbaciTrosak", "Ubaci trošak");
-    QPushButton* cmdBrisiCist = dugme("cmdBrisiCistTrosak", "Briši trošak");
+    cmdUbaciRacun = dugmeUrDet("cmdUbaciRacun", "Ubaci račun");
+    cmdSkloniRacun = dugmeUrDet("cmdSkloniRacun", "Skloni račun");
+    QPushButton* cmdOtvoriRacun = dugmeUrDet("cmdOtvoriRacun", "Otvori račun");
+    QPushButton* cmdUbaciTrosak = dugmeUrDet("cmdUbaciTrosak", "Ubaci trošak");
+    QPushButton* cmdBrisiCist = dugmeUrDet("cmdBrisiCistTrosak", "Briši trošak");
     auto* zl = new QVBoxLayout(frmZavisni);
     zl->addWidget(
-        new QLabel(S("Zavisni troškovi po drugim ulaznim računima (carina, špediter, "
-                     "prevoznik i sl.):")));
+        new QLabel(SUrDet("Zavisni troškovi po drugim ulaznim računima (carina, špediter, "
+                          "prevoznik i sl.):")));
     zl->addWidget(grdZavisniTroskovi);
     auto* zd = new QHBoxLayout;
     for (QPushButton* b : {cmdUbaciRacun, cmdSkloniRacun, cmdOtvoriRacun}) zd->addWidget(b);
     zd->addStretch();
     zl->addLayout(zd);
-    zl->addWidget(new QLabel(S("Zavisni troškovi bez računa (eko taksa i sl.):")));
+    zl->addWidget(new QLabel(SUrDet("Zavisni troškovi bez računa (eko taksa i sl.):")));
     zl->addWidget(grdZavisniTroskoviCisti);
     auto* zc = new QHBoxLayout;
     zc->addWidget(cmdUbaciTrosak);
@@ -192,10 +193,10 @@ F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(S("F_Ur_Det"), S("Ulazni racun"), p
     zl->addLayout(zc);
 
     frmOstali = new QWidget;
-    frmOstali->setObjectName(S("frmOstali"));
+    frmOstali->setObjectName(SUrDet("frmOstali"));
     grdOstaliTroskovi = grid("grdOstaliTroskovi");
-    QPushButton* cmdDodajTrosak = dugme("cmdDodajTrosak", "Dodaj trošak");
-    QPushButton* cmdBrisiTrosak = dugme("cmdBrisiTrosak", "Briši trošak");
+    QPushButton* cmdDodajTrosak = dugmeUrDet("cmdDodajTrosak", "Dodaj trošak");
+    QPushButton* cmdBrisiTrosak = dugmeUrDet("cmdBrisiTrosak", "Briši trošak");
     auto* ol = new QVBoxLayout(frmOstali);
     ol->addWidget(grdOstaliTroskovi);
     auto* od = new QHBoxLayout;
@@ -205,11 +206,11 @@ F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(S("F_Ur_Det"), S("Ulazni racun"), p
     ol->addLayout(od);
 
     SSTab1 = new QTabWidget;
-    SSTab1->setObjectName(S("SSTab1"));
-    SSTab1->addTab(frmOsn, S("Osnovni podaci"));
-    SSTab1->addTab(frmDevizniDeo, S("Devizni deo"));
-    SSTab1->addTab(frmZavisni, S("Zavisni troškovi"));
-    SSTab1->addTab(frmOstali, S("Ostali troškovi"));
+    SSTab1->setObjectName(SUrDet("SSTab1"));
+    SSTab1->addTab(frmOsn, SUrDet("Osnovni podaci"));
+    SSTab1->addTab(frmDevizniDeo, SUrDet("Devizni deo"));
+    SSTab1->addTab(frmZavisni, SUrDet("Zavisni troškovi"));
+    SSTab1->addTab(frmOstali, SUrDet("Ostali troškovi"));
     postaviTelo(SSTab1);
 
     connect(cmdPL, &QPushButton::clicked, this, &F_Ur_Det::cmdPL_Click);
@@ -225,10 +226,10 @@ F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(S("F_Ur_Det"), S("Ulazni racun"), p
     connect(cmdBrisiTrosak, &QPushButton::clicked, this, &F_Ur_Det::cmdBrisiTrosak_Click);
 
     auto* mz = qobject_cast<RecordSetModel*>(grdZavisniTroskovi->model());
-    mz->setIzmenljivaPolja({S("Zt_Iznos")});
+    mz->setIzmenljivaPolja({SUrDet("Zt_Iznos")});
     connect(mz, &RecordSetModel::izmenjeno, this, [this](int red, int) { zavisniIzmenjen(red); });
     auto* mc = qobject_cast<RecordSetModel*>(grdZavisniTroskoviCisti->model());
-    mc->setIzmenljivaPolja({S("Zt_Iznos")});
+    mc->setIzmenljivaPolja({SUrDet("Zt_Iznos")});
     connect(mc, &RecordSetModel::izmenjeno, this, [this](int red, int) { cistIzmenjen(red); });
     auto* mo = qobject_cast<RecordSetModel*>(grdOstaliTroskovi->model());
     connect(mo, &RecordSetModel::izmenjeno, this,
@@ -282,10 +283,10 @@ void F_Ur_Det::ucitajRacun() {
     if (!zur_.PostaviSvojstva(Zur_Id)) return;
     txtRbr->setText(QString::number(zur_.lngRedBr));
     if (zur_.lngPlId > 0) {
-        lblPL->setProperty("Tag", QString(S("PL") + QString::number(zur_.lngPlId)));
+        lblPL->setProperty("Tag", QString(SUrDet("PL") + QString::number(zur_.lngPlId)));
         lblPL->setText(modFont::ZaPrikaz(zur_.strPL));
     } else if (zur_.lngFlId > 0) {
-        lblPL->setProperty("Tag", QString(S("FL") + QString::number(zur_.lngFlId)));
+        lblPL->setProperty("Tag", QString(SUrDet("FL") + QString::number(zur_.lngFlId)));
         lblPL->setText(modFont::ZaPrikaz(zur_.strFl));
     }
     txtBrDok->setText(zur_.strBrdok);
@@ -323,10 +324,10 @@ void F_Ur_Det::ucitajRacun() {
 void F_Ur_Det::cmdPL_Click() {
     const F_PLFL_Izbor::Rezultat r = F_PLFL_Izbor::Izaberi({2, QString()});
     if (r.Pl_Id > 0) {
-        lblPL->setProperty("Tag", QString(S("PL") + QString::number(r.Pl_Id)));
+        lblPL->setProperty("Tag", QString(SUrDet("PL") + QString::number(r.Pl_Id)));
         chkPDV->setChecked(r.blnPDV);
     } else if (r.Fl_Id > 0) {
-        lblPL->setProperty("Tag", QString(S("FL") + QString::number(r.Fl_Id)));
+        lblPL->setProperty("Tag", QString(SUrDet("FL") + QString::number(r.Fl_Id)));
     } else {
         return;
     }
@@ -347,7 +348,7 @@ void F_Ur_Det::cmdLager_Click() {
 
 bool F_Ur_Det::proveri() {
     const auto greska = [](const char* t) {
-        modOpsti::PrikaziGresku(kNaslov, S(t));
+        modOpsti::PrikaziGresku(kNaslov, SUrDet(t));
         return false;
     };
     const QString rbr = txtRbr->text().trimmed();
@@ -367,7 +368,7 @@ bool F_Ur_Det::proveri() {
     if (pravno) {
         clsPravnaLica_BUS p;
         if (p.Vidi(partner) && ImaTekuciSlog(p.rsJedno) &&
-            DajLogickoPolja(p.rsJedno.value(S("Domaci"))) == blnInostrani)
+            DajLogickoPolja(p.rsJedno.value(SUrDet("Domaci"))) == blnInostrani)
             return greska(blnInostrani ? "Trebalo bi da odaberete dobavlja~a iz inostranstva!"
                                        : "Trebalo bi da odaberete dobavlja~a iz Srbije!");
     }
@@ -381,30 +382,32 @@ bool F_Ur_Det::proveri() {
     if (!uBroj(txtZavTr, x)) return greska("Zavisni tro{ak niste dobro uneli !");
 
     const QSqlDatabase db = modBaza::cnBaza();
-    const int god = godina(dtpDatum->vrednost());
-    const Sql::Vezivanja vRbr{{S("Kom"), sesija().lngKomId},
-                              {S("Rbr"), TekstUCeoBroj(rbr)},
-                              {S("Ino"), blnInostrani ? -1 : 0},
-                              {S("Id"), EditMod == 2 ? 0 : Zur_Id},
-                              {S("Od"), QDate(god, 1, 1).startOfDay()},
-                              {S("Do"), QDate(god + 1, 1, 1).startOfDay()}};
+    const int god = godinaUrDet(dtpDatum->vrednost());
+    const Sql::Vezivanja vRbr{{SUrDet("Kom"), sesija().lngKomId},
+                              {SUrDet("Rbr"), TekstUCeoBroj(rbr)},
+                              {SUrDet("Ino"), blnInostrani ? -1 : 0},
+                              {SUrDet("Id"), EditMod == 2 ? 0 : Zur_Id},
+                              {SUrDet("Od"), QDate(god, 1, 1).startOfDay()},
+                              {SUrDet("Do"), QDate(god + 1, 1, 1).startOfDay()}};
     const bool rbrPostoji =
-        Sql::skalar(db,
-                    S("SELECT COUNT(*) FROM Zu_Rac WHERE Kom_Id = :Kom AND Zur_Red_Br = :Rbr AND "
-                      "Zur_Ino = :Ino AND Zur_Id <> :Id AND Zur_Datum_Knjizenja >= :Od AND "
-                      "Zur_Datum_Knjizenja < :Do"),
-                    vRbr)
+        Sql::skalar(
+            db,
+            SUrDet("SELECT COUNT(*) FROM Zu_Rac WHERE Kom_Id = :Kom AND Zur_Red_Br = :Rbr AND "
+                   "Zur_Ino = :Ino AND Zur_Id <> :Id AND Zur_Datum_Knjizenja >= :Od AND "
+                   "Zur_Datum_Knjizenja < :Do"),
+            vRbr)
             .toInt() > 0;
     zur_.blnPonovljenRedniBroj = false;
     if (rbrPostoji) {
-        modOpsti::PrikaziGresku(kNaslov, S("Redni broj ve} postoji !"));
+        modOpsti::PrikaziGresku(kNaslov, SUrDet("Redni broj ve} postoji !"));
         const int odg = modOpsti::PrikaziPoruku(
-            5, 3, kNaslov, S("Ho}ete li da program izgeneri{e slede}i redni broj?"));
+            5, 3, kNaslov, SUrDet("Ho}ete li da program izgeneri{e slede}i redni broj?"));
         if (odg == modOpsti::IzlazDa) {
-            std::vector<Uslov> u{{S("Zur_Datum_Knjizenja"), Sat::danas().year(), true},
-                                 {S("Zur_Ino"), blnInostrani ? -1 : 0}};
-            if (Zur_Id > 0 && EditMod != 2) u.push_back({S("Zur_Id"), Zur_Id, false, true});
-            txtRbr->setText(QString::number(DajSledeciBroj(S("Zu_Rac"), S("Zur_Red_Br"), u, true)));
+            std::vector<Uslov> u{{SUrDet("Zur_Datum_Knjizenja"), Sat::danas().year(), true},
+                                 {SUrDet("Zur_Ino"), blnInostrani ? -1 : 0}};
+            if (Zur_Id > 0 && EditMod != 2) u.push_back({SUrDet("Zur_Id"), Zur_Id, false, true});
+            txtRbr->setText(
+                QString::number(DajSledeciBroj(SUrDet("Zu_Rac"), SUrDet("Zur_Red_Br"), u, true)));
             return false;
         }
         if (odg != modOpsti::IzlazNe) return false;
@@ -413,21 +416,21 @@ bool F_Ur_Det::proveri() {
     // Over all firms: the same supplier's document number in the invoice date's year.
     const bool dokPostoji =
         Sql::skalar(db,
-                    S("SELECT COUNT(*) FROM Zu_Rac WHERE ") +
-                        (pravno ? S("Pl_Id = :P") : S("Fl_Id = :P")) +
-                        S(" AND Zur_Br_Dok = :Br AND Zur_Id <> :Id AND Zur_Datum >= :Od AND "
-                          "Zur_Datum < :Do"),
-                    {{S("P"), partner},
-                     {S("Br"), txtBrDok->text()},
-                     {S("Id"), EditMod == 2 ? 0 : Zur_Id},
-                     {S("Od"), QDate(god, 1, 1).startOfDay()},
-                     {S("Do"), QDate(god + 1, 1, 1).startOfDay()}})
+                    SUrDet("SELECT COUNT(*) FROM Zu_Rac WHERE ") +
+                        (pravno ? SUrDet("Pl_Id = :P") : SUrDet("Fl_Id = :P")) +
+                        SUrDet(" AND Zur_Br_Dok = :Br AND Zur_Id <> :Id AND Zur_Datum >= :Od AND "
+                               "Zur_Datum < :Do"),
+                    {{SUrDet("P"), partner},
+                     {SUrDet("Br"), txtBrDok->text()},
+                     {SUrDet("Id"), EditMod == 2 ? 0 : Zur_Id},
+                     {SUrDet("Od"), QDate(god, 1, 1).startOfDay()},
+                     {SUrDet("Do"), QDate(god + 1, 1, 1).startOfDay()}})
             .toInt() > 0;
     if (dokPostoji) {
-        modOpsti::PrikaziGresku(kNaslov, S("Ova kombinacija dobavlja~a i broja dokumenta ve} "
-                                           "postoji !"));
+        modOpsti::PrikaziGresku(kNaslov, SUrDet("Ova kombinacija dobavlja~a i broja dokumenta ve} "
+                                                "postoji !"));
         if (modOpsti::PrikaziPoruku(3, 3, kNaslov,
-                                    S("Jeste li sigurni da ho}ete da snimite ovaj ra~un?")) !=
+                                    SUrDet("Jeste li sigurni da ho}ete da snimite ovaj ra~un?")) !=
             modOpsti::IzlazDa)
             return false;
     }
@@ -485,7 +488,7 @@ void F_Ur_Det::Snimi() {
         return;
     }
     const int id = zur_.Izmeni(Zur_Id);
-    if (id == -1) return modOpsti::PrikaziGresku(kNaslov, S("Greska pri unosu"));
+    if (id == -1) return modOpsti::PrikaziGresku(kNaslov, SUrDet("Greska pri unosu"));
     if (id < 1) return;
     zur_.SabiranjeTroskova(id);
     Zur_Id = id;
@@ -496,56 +499,58 @@ void F_Ur_Det::Snimi() {
 
 void F_Ur_Det::napuniZavisne() {
     namespace T = AdoTip;
-    RecordSet r = RecordSet::napravi({{S("Zt_Id"), T::adInteger, 4},
-                                      {S("Zur_Id"), T::adInteger, 4},
-                                      {S("Zur_Id_Trosak"), T::adInteger, 4},
-                                      {S("Zur_Red_Br"), T::adInteger, 4},
-                                      {S("Zur_Br_Dok"), T::adVarWChar, 70},
-                                      {S("Pl_Naziv"), T::adVarWChar, 150},
-                                      {S("Zur_Vrednost"), T::adDouble, 8},
-                                      {S("Zur_Porez"), T::adDouble, 8},
-                                      {S("Zt_Iznos"), T::adDouble, 8}});
-    RecordSet c = RecordSet::napravi({{S("Zt_Id"), T::adInteger, 4},
-                                      {S("Tur_Id"), T::adInteger, 4},
-                                      {S("Tur_Naziv"), T::adVarWChar, 150},
-                                      {S("Zt_Iznos"), T::adDouble, 8}});
+    RecordSet r = RecordSet::napravi({{SUrDet("Zt_Id"), T::adInteger, 4},
+                                      {SUrDet("Zur_Id"), T::adInteger, 4},
+                                      {SUrDet("Zur_Id_Trosak"), T::adInteger, 4},
+                                      {SUrDet("Zur_Red_Br"), T::adInteger, 4},
+                                      {SUrDet("Zur_Br_Dok"), T::adVarWChar, 70},
+                                      {SUrDet("Pl_Naziv"), T::adVarWChar, 150},
+                                      {SUrDet("Zur_Vrednost"), T::adDouble, 8},
+                                      {SUrDet("Zur_Porez"), T::adDouble, 8},
+                                      {SUrDet("Zt_Iznos"), T::adDouble, 8}});
+    RecordSet c = RecordSet::napravi({{SUrDet("Zt_Id"), T::adInteger, 4},
+                                      {SUrDet("Tur_Id"), T::adInteger, 4},
+                                      {SUrDet("Tur_Naziv"), T::adVarWChar, 150},
+                                      {SUrDet("Zt_Iznos"), T::adDouble, 8}});
     zavisni_.Izlistaj(Zur_Id);
     for (RecordSet& l = zavisni_.rsLista; l.IsOpen() && !l.Eof(); l.MoveNext()) {
-        if (l.value(S("Zur_Id_Trosak")).toInt() > 0)
-            r.dodajRed(
-                {l.value(S("Zt_Id")), l.value(S("Zur_Id_Robni")), l.value(S("Zur_Id_Trosak")),
-                 l.value(S("Zur_Red_Br")), l.value(S("Zur_Br_Dok")), l.value(S("Pl_Naziv")),
-                 DajBrojPolja(l.value(S("Zur_Vrednost"))), DajBrojPolja(l.value(S("Zur_Porez"))),
-                 DajBrojPolja(l.value(S("Zt_Iznos")))});
-        if (l.value(S("Tur_Id")).toInt() > 0)
-            c.dodajRed({l.value(S("Zt_Id")), l.value(S("Tur_Id")), l.value(S("Tur_NAZIV")),
-                        DajBrojPolja(l.value(S("Zt_Iznos")))});
+        if (l.value(SUrDet("Zur_Id_Trosak")).toInt() > 0)
+            r.dodajRed({l.value(SUrDet("Zt_Id")), l.value(SUrDet("Zur_Id_Robni")),
+                        l.value(SUrDet("Zur_Id_Trosak")), l.value(SUrDet("Zur_Red_Br")),
+                        l.value(SUrDet("Zur_Br_Dok")), l.value(SUrDet("Pl_Naziv")),
+                        DajBrojPolja(l.value(SUrDet("Zur_Vrednost"))),
+                        DajBrojPolja(l.value(SUrDet("Zur_Porez"))),
+                        DajBrojPolja(l.value(SUrDet("Zt_Iznos")))});
+        if (l.value(SUrDet("Tur_Id")).toInt() > 0)
+            c.dodajRed({l.value(SUrDet("Zt_Id")), l.value(SUrDet("Tur_Id")),
+                        l.value(SUrDet("Tur_NAZIV")), DajBrojPolja(l.value(SUrDet("Zt_Iznos")))});
     }
     r.zavrsiUcitavanje();
     c.zavrsiUcitavanje();
-    StavkeRegistra::prikazi(
-        grdZavisniTroskovi, r,
-        {kolona("Zur_Red_Br", "Rbr. ra~.", 700), kolona("Zur_Br_Dok", "Br.dok. ra~una", 1300),
-         kolona("Pl_Naziv", "Dobavlja~", 2500),
-         kolona("Zur_Vrednost", "Iznos sa PDV", 1300, kIznos),
-         kolona("Zur_Porez", "Iznos PDV", 1300, kIznos),
-         kolona("Zt_Iznos", "Zavisni tro{ak (RSD)", 1500, kIznos)});
+    StavkeRegistra::prikazi(grdZavisniTroskovi, r,
+                            {kolonaUrDet("Zur_Red_Br", "Rbr. ra~.", 700),
+                             kolonaUrDet("Zur_Br_Dok", "Br.dok. ra~una", 1300),
+                             kolonaUrDet("Pl_Naziv", "Dobavlja~", 2500),
+                             kolonaUrDet("Zur_Vrednost", "Iznos sa PDV", 1300, kIznosUrDet),
+                             kolonaUrDet("Zur_Porez", "Iznos PDV", 1300, kIznosUrDet),
+                             kolonaUrDet("Zt_Iznos", "Zavisni tro{ak (RSD)", 1500, kIznosUrDet)});
     StavkeRegistra::prikazi(grdZavisniTroskoviCisti, c,
-                            {kolona("Tur_Naziv", "Tip tro{ka", 3000),
-                             kolona("Zt_Iznos", "Iznos tro{ka (RSD)", 1500, kIznos)});
+                            {kolonaUrDet("Tur_Naziv", "Tip tro{ka", 3000),
+                             kolonaUrDet("Zt_Iznos", "Iznos tro{ka (RSD)", 1500, kIznosUrDet)});
 }
 
 void F_Ur_Det::zavisniIzmenjen(int red) {
     auto* m = qobject_cast<RecordSetModel*>(grdZavisniTroskovi->model());
     RecordSet l = m->recordSet();
     l.setBookmark(m->bookmark(red));
-    const double iznos = ZaokruziNaParno(DajBrojPolja(l.value(S("Zt_Iznos"))), 2);
-    const double granica = ZaokruziNaParno(DajBrojPolja(l.value(S("Zur_Vrednost"))), 2) -
-                           ZaokruziNaParno(DajBrojPolja(l.value(S("Zur_Porez"))), 2);
+    const double iznos = ZaokruziNaParno(DajBrojPolja(l.value(SUrDet("Zt_Iznos"))), 2);
+    const double granica = ZaokruziNaParno(DajBrojPolja(l.value(SUrDet("Zur_Vrednost"))), 2) -
+                           ZaokruziNaParno(DajBrojPolja(l.value(SUrDet("Zur_Porez"))), 2);
     if (iznos > granica + 0.005) {
-        modOpsti::PrikaziPoruku(0, 48, S("Zavisni tro{kovi"), S("Nemogu} iznos"));
+        modOpsti::PrikaziPoruku(0, 48, SUrDet("Zavisni tro{kovi"), SUrDet("Nemogu} iznos"));
     } else {
-        zavisni_.Izmeni(l.value(S("Zt_Id")).toInt(), DajBrojPolja(l.value(S("Zt_Iznos"))));
+        zavisni_.Izmeni(l.value(SUrDet("Zt_Id")).toInt(),
+                        DajBrojPolja(l.value(SUrDet("Zt_Iznos"))));
     }
     napuniZavisne();
 }
@@ -554,12 +559,12 @@ void F_Ur_Det::cistIzmenjen(int red) {
     auto* m = qobject_cast<RecordSetModel*>(grdZavisniTroskoviCisti->model());
     RecordSet l = m->recordSet();
     l.setBookmark(m->bookmark(red));
-    zavisni_.Izmeni(l.value(S("Zt_Id")).toInt(), DajBrojPolja(l.value(S("Zt_Iznos"))));
+    zavisni_.Izmeni(l.value(SUrDet("Zt_Id")).toInt(), DajBrojPolja(l.value(SUrDet("Zt_Iznos"))));
     napuniZavisne();
 }
 
 void F_Ur_Det::cmdUbaciRacun_Click() {
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_UR_Izbor")));
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(SUrDet("F_UR_Izbor")));
     if (!f) return modMetod::MeniNijeDefinisan();
     f->setProperty("blnZaZavisneTroskove", true);
     Modalno::PrikaziModalno(f.get());
@@ -579,7 +584,7 @@ void F_Ur_Det::cmdSkloniRacun_Click() {
 void F_Ur_Det::cmdOtvoriRacun_Click() {
     const int trosak = StavkeRegistra::vrednost(grdZavisniTroskovi, "Zur_Id_Trosak").toInt();
     if (trosak <= 0) return;
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Ur_Knjiga_Det")));
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(SUrDet("F_Ur_Knjiga_Det")));
     if (!f) return modMetod::MeniNijeDefinisan();
     f->setProperty("EditMod", 1);
     f->setProperty("Zur_Id", trosak);
@@ -588,7 +593,7 @@ void F_Ur_Det::cmdOtvoriRacun_Click() {
 }
 
 int F_Ur_Det::izaberiTipTroska() {
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Ur_Tip_Izbor")));
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(SUrDet("F_Ur_Tip_Izbor")));
     if (!f) {
         modMetod::MeniNijeDefinisan();
         return 0;
@@ -622,72 +627,74 @@ bool F_Ur_Det::troskoviZakljucani() {
 
 void F_Ur_Det::napuniTroskove(int utId) {
     namespace T = AdoTip;
-    RecordSet r = RecordSet::napravi({{S("Ut_Id"), T::adInteger, 4},
-                                      {S("Tur_Id"), T::adInteger, 4},
-                                      {S("Tr_Id"), T::adInteger, 4},
-                                      {S("Oj_Id"), T::adInteger, 4},
-                                      {S("Por_Id"), T::adInteger, 4},
-                                      {S("Zur_Id_Ino"), T::adInteger, 4},
-                                      {S("Tur_Naziv"), T::adVarWChar, 170},
-                                      {S("Tr_Naziv"), T::adVarWChar, 70},
-                                      {S("Por_Stopa"), T::adDouble, 8},
-                                      {S("Tur_Odbija_PDV"), T::adBoolean, 1},
-                                      {S("Iznos_Bez_PDV"), T::adDouble, 8},
-                                      {S("Ut_Iznos"), T::adDouble, 8},
-                                      {S("Ut_Porez"), T::adDouble, 8},
-                                      {S("Zur_Red_Br"), T::adInteger, 4},
-                                      {S("Ut_Ino_Porez"), T::adBoolean, 1},
-                                      {S("Oj_Sifra"), T::adVarWChar, 10},
-                                      {S("Oj_Naziv"), T::adVarWChar, 100},
-                                      {S("Oj_Oznaka"), T::adVarWChar, 15}});
+    RecordSet r = RecordSet::napravi({{SUrDet("Ut_Id"), T::adInteger, 4},
+                                      {SUrDet("Tur_Id"), T::adInteger, 4},
+                                      {SUrDet("Tr_Id"), T::adInteger, 4},
+                                      {SUrDet("Oj_Id"), T::adInteger, 4},
+                                      {SUrDet("Por_Id"), T::adInteger, 4},
+                                      {SUrDet("Zur_Id_Ino"), T::adInteger, 4},
+                                      {SUrDet("Tur_Naziv"), T::adVarWChar, 170},
+                                      {SUrDet("Tr_Naziv"), T::adVarWChar, 70},
+                                      {SUrDet("Por_Stopa"), T::adDouble, 8},
+                                      {SUrDet("Tur_Odbija_PDV"), T::adBoolean, 1},
+                                      {SUrDet("Iznos_Bez_PDV"), T::adDouble, 8},
+                                      {SUrDet("Ut_Iznos"), T::adDouble, 8},
+                                      {SUrDet("Ut_Porez"), T::adDouble, 8},
+                                      {SUrDet("Zur_Red_Br"), T::adInteger, 4},
+                                      {SUrDet("Ut_Ino_Porez"), T::adBoolean, 1},
+                                      {SUrDet("Oj_Sifra"), T::adVarWChar, 10},
+                                      {SUrDet("Oj_Naziv"), T::adVarWChar, 100},
+                                      {SUrDet("Oj_Oznaka"), T::adVarWChar, 15}});
     troskovi_.Izlistaj(Zur_Id, 0);
     for (RecordSet& l = troskovi_.rsLista; l.IsOpen() && !l.Eof(); l.MoveNext()) {
-        if (l.value(S("Tur_Id")).toInt() <= 0) continue;
-        const QVariant stopa = l.value(S("Por_Stopa"));
-        const double iznos = DajBrojPolja(l.value(S("Ut_Iznos")));
-        const bool odbija = !DajTekstPolja(l.value(S("Tr_NAZIV"))).isEmpty() ||
-                            DajLogickoPolja(l.value(S("Tur_Odbija_PDV")));
-        r.dodajRed({l.value(S("Ut_Id")), l.value(S("Tur_Id")), l.value(S("Tr_Id")),
-                    l.value(S("Oj_Id")), l.value(S("Por_Id")), l.value(S("Zur_Id_Ino")),
-                    l.value(S("Tur_NAZIV")), l.value(S("Tr_NAZIV")), stopa, odbija ? -1 : 0,
-                    stopa.isNull() ? QVariant() : QVariant(iznos * 100 / (100 + stopa.toDouble())),
-                    iznos, DajBrojPolja(l.value(S("Ut_Porez"))), l.value(S("Zur_Red_Br")),
-                    DajLogickoPolja(l.value(S("Ut_Ino_Porez"))) ? -1 : 0, l.value(S("Oj_Sifra")),
-                    l.value(S("Oj_Naziv")), l.value(S("Oj_Oznaka"))});
+        if (l.value(SUrDet("Tur_Id")).toInt() <= 0) continue;
+        const QVariant stopa = l.value(SUrDet("Por_Stopa"));
+        const double iznos = DajBrojPolja(l.value(SUrDet("Ut_Iznos")));
+        const bool odbija = !DajTekstPolja(l.value(SUrDet("Tr_NAZIV"))).isEmpty() ||
+                            DajLogickoPolja(l.value(SUrDet("Tur_Odbija_PDV")));
+        r.dodajRed(
+            {l.value(SUrDet("Ut_Id")), l.value(SUrDet("Tur_Id")), l.value(SUrDet("Tr_Id")),
+             l.value(SUrDet("Oj_Id")), l.value(SUrDet("Por_Id")), l.value(SUrDet("Zur_Id_Ino")),
+             l.value(SUrDet("Tur_NAZIV")), l.value(SUrDet("Tr_NAZIV")), stopa, odbija ? -1 : 0,
+             stopa.isNull() ? QVariant() : QVariant(iznos * 100 / (100 + stopa.toDouble())), iznos,
+             DajBrojPolja(l.value(SUrDet("Ut_Porez"))), l.value(SUrDet("Zur_Red_Br")),
+             DajLogickoPolja(l.value(SUrDet("Ut_Ino_Porez"))) ? -1 : 0, l.value(SUrDet("Oj_Sifra")),
+             l.value(SUrDet("Oj_Naziv")), l.value(SUrDet("Oj_Oznaka"))});
     }
     r.zavrsiUcitavanje();
     if (utId <= 0 && r.RecordCount() > 0) {
         r.MoveLast();
-        utId = r.value(S("Ut_Id")).toInt();
+        utId = r.value(SUrDet("Ut_Id")).toInt();
     }
-    StavkeRegistra::prikazi(
-        grdOstaliTroskovi, r,
-        {kolona("Tur_Naziv", "Tip tro{ka", 2500), kolona("Por_Stopa", "Stopa", 700, kIznos),
-         kolona("Tur_Odbija_PDV", "Odb. PDV", 600),
-         kolona("Iznos_Bez_PDV", "Iznos bez PDV", 1300, kIznos),
-         kolona("Ut_Iznos", "Iznos sa PDV", 1300, kIznos),
-         kolona("Ut_Porez", "   PDV", 1300, kIznos)},
-        "Ut_Id", utId);
+    StavkeRegistra::prikazi(grdOstaliTroskovi, r,
+                            {kolonaUrDet("Tur_Naziv", "Tip tro{ka", 2500),
+                             kolonaUrDet("Por_Stopa", "Stopa", 700, kIznosUrDet),
+                             kolonaUrDet("Tur_Odbija_PDV", "Odb. PDV", 600),
+                             kolonaUrDet("Iznos_Bez_PDV", "Iznos bez PDV", 1300, kIznosUrDet),
+                             kolonaUrDet("Ut_Iznos", "Iznos sa PDV", 1300, kIznosUrDet),
+                             kolonaUrDet("Ut_Porez", "   PDV", 1300, kIznosUrDet)},
+                            "Ut_Id", utId);
     qobject_cast<RecordSetModel*>(grdOstaliTroskovi->model())
-        ->setIzmenljivaPolja(troskoviZakljucani()
-                                 ? QStringList()
-                                 : QStringList{S("Iznos_Bez_PDV"), S("Ut_Iznos"), S("Ut_Porez")});
+        ->setIzmenljivaPolja(
+            troskoviZakljucani()
+                ? QStringList()
+                : QStringList{SUrDet("Iznos_Bez_PDV"), SUrDet("Ut_Iznos"), SUrDet("Ut_Porez")});
 }
 
 void F_Ur_Det::trosakIzmenjen(int red, const QString& polje) {
     auto* m = qobject_cast<RecordSetModel*>(grdOstaliTroskovi->model());
     RecordSet l = m->recordSet();
     l.setBookmark(m->bookmark(red));
-    const int utId = l.value(S("Ut_Id")).toInt();
+    const int utId = l.value(SUrDet("Ut_Id")).toInt();
     if (troskoviZakljucani()) return napuniTroskove(utId);
-    const double stopa = DajBrojPolja(l.value(S("Por_Stopa")));
-    double iznos = DajBrojPolja(l.value(S("Ut_Iznos")));
+    const double stopa = DajBrojPolja(l.value(SUrDet("Por_Stopa")));
+    double iznos = DajBrojPolja(l.value(SUrDet("Ut_Iznos")));
     if (polje == QLatin1String("Iznos_Bez_PDV"))
-        iznos = (100 + stopa) * DajBrojPolja(l.value(S("Iznos_Bez_PDV"))) / 100;
-    const auto id = [&](const char* p) { return l.value(S(p)).toInt(); };
+        iznos = (100 + stopa) * DajBrojPolja(l.value(SUrDet("Iznos_Bez_PDV"))) / 100;
+    const auto id = [&](const char* p) { return l.value(SUrDet(p)).toInt(); };
     troskovi_.Izmeni(utId, id("Tur_Id"), id("Tr_Id"), id("Oj_Id"), id("Por_Id"), id("Zur_Id_Ino"),
-                     iznos, DajBrojPolja(l.value(S("Ut_Porez"))),
-                     DajLogickoPolja(l.value(S("Ut_Ino_Porez"))));
+                     iznos, DajBrojPolja(l.value(SUrDet("Ut_Porez"))),
+                     DajLogickoPolja(l.value(SUrDet("Ut_Ino_Porez"))));
     napuniTroskove(utId);
     zur_.SabiranjeTroskova(Zur_Id);
 }
@@ -711,7 +718,7 @@ void F_Ur_Det::cmdBrisiTrosak_Click() {
     const int ut = StavkeRegistra::vrednost(grdOstaliTroskovi, "Ut_Id").toInt();
     if (ut <= 0 || troskoviZakljucani()) return;
     if (modOpsti::PrikaziPoruku(3, 3, kNaslov,
-                                S("Jeste li sigurni da ho}ete da obri{ete ovaj tro{ak?")) !=
+                                SUrDet("Jeste li sigurni da ho}ete da obri{ete ovaj tro{ak?")) !=
         modOpsti::IzlazDa)
         return;
     troskovi_.Brisi(ut);

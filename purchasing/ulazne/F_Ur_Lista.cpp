@@ -38,6 +38,7 @@
 #include <QToolBar>
 #include <cmath>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -46,36 +47,34 @@ using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajDatumPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-const QString kNaslov = QStringLiteral("Ulazni racun");
+const QString kNaslovUrLista = QStringLiteral("Ulazni racun");
 const QString kRacun = QStringLiteral("Ulazni ra~un");
 const QString kDatum = QStringLiteral("dd.mm.yy");
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosUrLista = QStringLiteral("##,##0.00");
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
-                          const QString& format = {}) {
+modRs::KolonaGrida kolonaUrLista(const char* polje, const char* naslov, int sirina,
+                                 const QString& format = {}) {
     return {s(polje), s(naslov), sirina, true, modRs::Poravnanje::Opste, format};
 }
 
 const modRs::KoloneGrida& koloneStavki() {
     static const modRs::KoloneGrida k{
-        kolona("Sur_Red_Br", "Rbr", 500),
-        kolona("Rob_Stara_Sifra", "[ifra", 800),
-        kolona("Rob_Naziv", "Roba", 3250),
-        kolona("Sur_Kolicina", "Koli~ina", 900, kIznos),
-        kolona("Sur_Nab_Cen", "Nab.cen.", 900, kIznos),
-        kolona("Sur_Rabat", "Rab %", 600),
-        kolona("Sur_Zav_Tr", "Zav.tr.", 900, kIznos),
-        kolona("Sur_Neto_Cen", "Neto cena", 900, kIznos),
-        kolona("Sur_Vrednost", "Nabavna vred nost bez PDV", 1200, kIznos),
-        kolona("Por_Stopa", "PDV (%)", 700, kIznos),
-        kolona("Sur_Porez", "Iznos PDV", 900, kIznos),
-        kolona("Marza", "Mar`a", 700, kIznos),
-        kolona("Sur_Prod_Cen", "Prod. cena", 900, kIznos),
-        kolona("Sur_Prodajna_Vrednost", "Prodajna vrednost", 1200, kIznos),
-        kolona("Sur_Odbija_PDV", "Odb", 400),
-        kolona("Sb_Broj", "Ser.", 800)};
+        kolonaUrLista("Sur_Red_Br", "Rbr", 500),
+        kolonaUrLista("Rob_Stara_Sifra", "[ifra", 800),
+        kolonaUrLista("Rob_Naziv", "Roba", 3250),
+        kolonaUrLista("Sur_Kolicina", "Koli~ina", 900, kIznosUrLista),
+        kolonaUrLista("Sur_Nab_Cen", "Nab.cen.", 900, kIznosUrLista),
+        kolonaUrLista("Sur_Rabat", "Rab %", 600),
+        kolonaUrLista("Sur_Zav_Tr", "Zav.tr.", 900, kIznosUrLista),
+        kolonaUrLista("Sur_Neto_Cen", "Neto cena", 900, kIznosUrLista),
+        kolonaUrLista("Sur_Vrednost", "Nabavna vred nost bez PDV", 1200, kIznosUrLista),
+        kolonaUrLista("Por_Stopa", "PDV (%)", 700, kIznosUrLista),
+        kolonaUrLista("Sur_Porez", "Iznos PDV", 900, kIznosUrLista),
+        kolonaUrLista("Marza", "Mar`a", 700, kIznosUrLista),
+        kolonaUrLista("Sur_Prod_Cen", "Prod. cena", 900, kIznosUrLista),
+        kolonaUrLista("Sur_Prodajna_Vrednost", "Prodajna vrednost", 1200, kIznosUrLista),
+        kolonaUrLista("Sur_Odbija_PDV", "Odb", 400),
+        kolonaUrLista("Sb_Broj", "Ser.", 800)};
     return k;
 }
 
@@ -287,18 +286,20 @@ bool prolazi(const RecordSet& red, const PoljaTesta& p, const F_Ur_Lista::Kriter
 F_Ur_Lista::F_Ur_Lista(QWidget* parent)
     : Registar(
           {.ime = s("F_Ur_Lista"),
-           .naslov = kNaslov,
-           .kolone = {kolona("Zur_Red_Br", "Red br", 700),
-                      kolona("Zur_Br_Dok", "Broj-oznaka", 1300),
-                      kolona("Zur_Datum", "Datum", 900, kDatum),
-                      kolona("Zur_Datum_Knjizenja", "Datum knjizenja", 900, kDatum),
-                      kolona("Pl_Naziv", "Dobavljac", 2500), kolona("Zlg_Naziv", "Lager", 1500),
-                      kolona("Zur_Vrednost", "Nabavna vrednost sa PDV", 1400, kIznos),
-                      kolona("Zur_Porez", "Ulazni PDV", 1200, kIznos),
-                      kolona("Prodajna_Vrednost", "Prodajna vrednost", 1400, kIznos),
-                      kolona("Pri", "Pri", 500, kIznos), kolona("Pri_Knj", "Knj. pri.", 500),
-                      kolona("Zur_Proknjizeno", "Knj. rob.", 500),
-                      kolona("Zur_Proknjizeno_Fin", "Knj. fin.", 500)},
+           .naslov = kNaslovUrLista,
+           .kolone = {kolonaUrLista("Zur_Red_Br", "Red br", 700),
+                      kolonaUrLista("Zur_Br_Dok", "Broj-oznaka", 1300),
+                      kolonaUrLista("Zur_Datum", "Datum", 900, kDatum),
+                      kolonaUrLista("Zur_Datum_Knjizenja", "Datum knjizenja", 900, kDatum),
+                      kolonaUrLista("Pl_Naziv", "Dobavljac", 2500),
+                      kolonaUrLista("Zlg_Naziv", "Lager", 1500),
+                      kolonaUrLista("Zur_Vrednost", "Nabavna vrednost sa PDV", 1400, kIznosUrLista),
+                      kolonaUrLista("Zur_Porez", "Ulazni PDV", 1200, kIznosUrLista),
+                      kolonaUrLista("Prodajna_Vrednost", "Prodajna vrednost", 1400, kIznosUrLista),
+                      kolonaUrLista("Pri", "Pri", 500, kIznosUrLista),
+                      kolonaUrLista("Pri_Knj", "Knj. pri.", 500),
+                      kolonaUrLista("Zur_Proknjizeno", "Knj. rob.", 500),
+                      kolonaUrLista("Zur_Proknjizeno_Fin", "Knj. fin.", 500)},
            .filteri = {s("Zur_Br_Dok"), s("Pl_Naziv"), s("Zlg_Naziv")},
            .sume = s("Zur_Vrednost,Zur_Porez,Prodajna_Vrednost"),
            .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"), s("Filter"),
@@ -705,7 +706,7 @@ void F_Ur_Lista::Dodaj() {
 void F_Ur_Lista::Izmeni() {
     if (tekuciRed() < 0) return;
     if (sesija().blnPotpunoZakljucavanje && !MozeSeMenjati())
-        return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+        return modOpsti::PrikaziGresku(kNaslovUrLista, s("Dokument je proknji`en"));
     F_Ur_Det d(this);
     d.EditMod = 1;
     d.Zur_Id = tekuciId();
@@ -726,7 +727,8 @@ void F_Ur_Lista::Vidi() {
 
 void F_Ur_Lista::Brisi() {
     if (tekuciRed() < 0) return;
-    if (!MozeSeMenjati()) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (!MozeSeMenjati())
+        return modOpsti::PrikaziGresku(kNaslovUrLista, s("Dokument je proknji`en"));
     if (!KomandeUR::Brisi(tekuciId())) return;
     UkloniRed();
     Pozic();
@@ -955,7 +957,7 @@ void F_Ur_Lista::DugmeKolone(const QString& polje) {
     const int surId = tekucaStavka();
     if (surId <= 0) return;
     if (polje != QLatin1String("Sb_Broj") && !MozeSeMenjati())
-        return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+        return modOpsti::PrikaziGresku(kNaslovUrLista, s("Dokument je proknji`en"));
     if (polje == QLatin1String("Rob_Naziv")) {
         if (!DajTekstPolja(StavkeRegistra::vrednost(gridStavki(), "Sb_Broj")).isEmpty()) return;
         const auto r = F_Roba_Izbor::Izaberi();
@@ -1124,7 +1126,7 @@ void F_Ur_Lista::ZavisniTroskovi() {
 namespace {
 
 // Izb_Broj with its label; false when cancelled.
-bool broj(const char* labela, double& x) {
+bool brojUrLista(const char* labela, double& x) {
     izbori::Broj& b = izbori::broj();
     b.strNaslov = s(labela);
     b.dblBroj = 0;
@@ -1143,7 +1145,7 @@ void F_Ur_Lista::ZbirniRabat() {
     if (modOpsti::PrikaziPoruku(3, 3, s("Ra~un"), s("Jeste li sigurni?")) == modOpsti::IzlazNe)
         return;
     double iznos = 0;
-    if (!broj("Rabat (din):", iznos)) return;
+    if (!brojUrLista("Rabat (din):", iznos)) return;
     ObracunUR::ZbirniRabat(tekuciId(), iznos);
     OsveziZaglavlje();
     ucitajStavke();
@@ -1156,7 +1158,7 @@ void F_Ur_Lista::PromenaRabata() {
     if (modOpsti::PrikaziPoruku(3, 3, s("Ra~un"), s("Jeste li sigurni?")) == modOpsti::IzlazNe)
         return;
     double razlika = 0;
-    if (!broj("Razlika:", razlika)) return;
+    if (!brojUrLista("Razlika:", razlika)) return;
     ObracunUR::PromeniRabat(tekuciId(), razlika);
     OsveziZaglavlje();
     ucitajStavke();

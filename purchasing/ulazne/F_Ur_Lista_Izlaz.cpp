@@ -24,12 +24,12 @@
 #include <QDir>
 #include <QMenu>
 #include <QTableView>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 namespace msf = modStandardneFunkcije;
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 // The current header row with the fields that should not show among the header lines emptied.
 RecordSet bezPolja(const RecordSet& red, std::initializer_list<const char*> polja) {

@@ -6,11 +6,10 @@
 #include "data/Sql.h"
 
 #include <algorithm>
+#include "data/Tekst.h"
 
 namespace zorel::GrupeTroskova {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 std::vector<Grupa> citaj(RecordSet rs) {
     using modStandardneFunkcije::DajBrojPolja;

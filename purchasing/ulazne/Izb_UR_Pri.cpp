@@ -19,10 +19,10 @@
 namespace zorel {
 namespace {
 
-QString S(const char* t) { return QString::fromUtf8(t); }
+QString SIzbURPri(const char* t) { return QString::fromUtf8(t); }
 
-modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
-                          const QString& format = {}) {
+modRs::KolonaGrida kolonaIzbURPri(const char* polje, const char* naslov, int sirina,
+                                  const QString& format = {}) {
     return {QLatin1String(polje),
             QLatin1String(naslov),
             sirina,
@@ -43,22 +43,22 @@ QTableView* tabela(const char* ime) {
 }  // namespace
 
 Izb_UR_Pri::Izb_UR_Pri(QWidget* parent) : QDialog(parent) {
-    setObjectName(S("Izb_UR_Pri"));
-    setWindowTitle(S("Prijemnice po racunu"));
+    setObjectName(SIzbURPri("Izb_UR_Pri"));
+    setWindowTitle(SIzbURPri("Prijemnice po racunu"));
     lblBroj = new QLabel;
-    lblBroj->setObjectName(S("lblBroj"));
+    lblBroj->setObjectName(SIzbURPri("lblBroj"));
     txtFilter = new QLineEdit;
-    txtFilter->setObjectName(S("txtFilter"));
+    txtFilter->setObjectName(SIzbURPri("txtFilter"));
     txtFilter->setProperty("Index", 0);
-    txtFilter->setProperty("DataField", S("Zup_Br_Dok"));
+    txtFilter->setProperty("DataField", SIzbURPri("Zup_Br_Dok"));
     grd = tabela("grd");
     S_Grid = tabela("S_Grid");
-    auto* cmdIzlaz = new QPushButton(S("Izlaz"));
-    cmdIzlaz->setObjectName(S("cmdIzlaz"));
+    auto* cmdIzlaz = new QPushButton(SIzbURPri("Izlaz"));
+    cmdIzlaz->setObjectName(SIzbURPri("cmdIzlaz"));
     cmdIzlaz->setAutoDefault(false);
     auto* l = new QVBoxLayout(this);
     auto* gore = new QHBoxLayout;
-    gore->addWidget(new QLabel(S("Prijemnice po računu br.")));
+    gore->addWidget(new QLabel(SIzbURPri("Prijemnice po računu br.")));
     gore->addWidget(lblBroj);
     gore->addStretch();
     gore->addWidget(txtFilter);
@@ -102,10 +102,10 @@ void Izb_UR_Pri::procitaj(int zupId) {
     RecordSet prikaz = modRs::NapraviFilter(this, &lista_).primeni(lista_);
     StavkeRegistra::prikazi(
         grd, prikaz,
-        {kolona("Zup_Red_Br", "Rbr.", 600), kolona("Zup_Br_Dok", "Br.dok.", 1300),
-         kolona("Zup_Datum", "Datum", 1100, S("dd.mm.yyyy")),
-         kolona("Zup_Vrednost", "Vrednost", 1300, S("##,##0.00")),
-         kolona("Pripada", "Pripada ra~unu", 900)},
+        {kolonaIzbURPri("Zup_Red_Br", "Rbr.", 600), kolonaIzbURPri("Zup_Br_Dok", "Br.dok.", 1300),
+         kolonaIzbURPri("Zup_Datum", "Datum", 1100, SIzbURPri("dd.mm.yyyy")),
+         kolonaIzbURPri("Zup_Vrednost", "Vrednost", 1300, SIzbURPri("##,##0.00")),
+         kolonaIzbURPri("Pripada", "Pripada ra~unu", 900)},
         "Zup_Id", zupId);
     spreman_ = true;
     prikaziStavke();
@@ -116,10 +116,11 @@ void Izb_UR_Pri::prikaziStavke() {
     sak.NapuniListu(StavkeRegistra::vrednost(grd, "Zup_Id").toInt());
     StavkeRegistra::prikazi(
         S_Grid, sak.rsLista,
-        {kolona("Sup_Red_Br", "Rbr", 500), kolona("Rob_Naziv", "Roba", 3000),
-         kolona("Sup_Kolicina", "Koli~ina", 1100, S("##,##0.0000")), kolona("Jm_Oznaka", "Jm", 500),
-         kolona("Sup_Neto_Cen", "Neto cena", 1100, S("##,##0.0000")),
-         kolona("Sup_Vrednost", "Vrednost", 1300, S("##,##0.0000"))});
+        {kolonaIzbURPri("Sup_Red_Br", "Rbr", 500), kolonaIzbURPri("Rob_Naziv", "Roba", 3000),
+         kolonaIzbURPri("Sup_Kolicina", "Koli~ina", 1100, SIzbURPri("##,##0.0000")),
+         kolonaIzbURPri("Jm_Oznaka", "Jm", 500),
+         kolonaIzbURPri("Sup_Neto_Cen", "Neto cena", 1100, SIzbURPri("##,##0.0000")),
+         kolonaIzbURPri("Sup_Vrednost", "Vrednost", 1300, SIzbURPri("##,##0.0000"))});
 }
 
 void Izb_UR_Pri::Pripada() {

@@ -17,6 +17,7 @@
 #include <exception>
 #include <stdexcept>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel::KomandeUR {
 namespace {
@@ -24,9 +25,8 @@ namespace {
 using modStandardneFunkcije::DajDatumPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-QString s(const char* t) { return QLatin1String(t); }
 const QString kUR = QStringLiteral("UR");
-const QString kNaslov = QStringLiteral("Ulazni ra~un");
+const QString kNaslovKomandeUR = QStringLiteral("Ulazni ra~un");
 
 struct Trosak {
     int zurId = 0, redBr = 0;
@@ -58,11 +58,12 @@ int ProknjiziUFinansijsko(int zurId) {
     clsZur z;
     if (!z.PostaviSvojstva(zurId)) return 0;
     if (z.blnKnjFin) {
-        modOpsti::PrikaziPoruku(0, 48, kNaslov, s("Dokument je ve} proknji`en"));
+        modOpsti::PrikaziPoruku(0, 48, kNaslovKomandeUR, s("Dokument je ve} proknji`en"));
         return 0;
     }
     if ((z.lngPri > 0 && z.lngPri != z.lngPriKnj) || (z.lngBrojStavki >= 1 && !z.blnKnj)) {
-        modOpsti::PrikaziPoruku(0, 48, kNaslov, s("Ovo je robni ra~un, a nije proknji`en u robno"));
+        modOpsti::PrikaziPoruku(0, 48, kNaslovKomandeUR,
+                                s("Ovo je robni ra~un, a nije proknji`en u robno"));
         if (sesija().blnUslovnaNivelacija &&
             modOpsti::PrikaziPoruku(
                 3, 3, kUR, s("Jeste li sigurni da `elite da ga proknji`ite u finansijsko?")) !=
@@ -101,7 +102,7 @@ bool RasknjiziIzFinansijskog(int zurId) {
     clsZur z;
     if (!z.PostaviSvojstva(zurId)) return false;
     if (!z.blnKnjFin) {
-        modOpsti::PrikaziPoruku(0, 48, kNaslov, s("Dokument nije proknji`en"));
+        modOpsti::PrikaziPoruku(0, 48, kNaslovKomandeUR, s("Dokument nije proknji`en"));
         return false;
     }
     try {
@@ -191,7 +192,8 @@ bool Brisi(int zurId) {
         modOpsti::PrikaziGresku(s("Ulazni racun"), s("Dokument ima stavke. Obri{ite prvo stavke."));
         return false;
     }
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovKomandeUR, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
         return false;
     if (!z.Brisi(zurId)) {
         modOpsti::PrikaziGresku(s("Ra~un"), s("Neuspe{no brisanje"));

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include "data/Tekst.h"
 
 namespace zorel::ObracunUR {
 namespace {
@@ -21,7 +22,6 @@ namespace {
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-QString s(const char* t) { return QLatin1String(t); }
 const QString kZavisni = QStringLiteral("Zavisni tro{kovi");
 
 bool proknjizen(int zurId, const QString& naslov) {
@@ -43,7 +43,7 @@ struct Stavka {
     double neto() const { return kolicina * nabCen * (100 - rabat); }  // x 100
 };
 
-std::vector<Stavka> stavke(int zurId) {
+std::vector<Stavka> stavkeObracunUR(int zurId) {
     clsSur sur;
     sur.NapuniListu(zurId);
     procitano(sur.rsLista);
@@ -151,7 +151,7 @@ bool zavisni(int zurId) {
                     s("SELECT SUM(Sur_Kolicina * Sur_Nab_Cen * (100 - COALESCE(Sur_Rabat, 0)) / "
                       "100) FROM Su_Rac WHERE Zur_Id = :Id"),
                     {{s("Id"), zurId}}));
-    const std::vector<Stavka> st = stavke(zurId);
+    const std::vector<Stavka> st = stavkeObracunUR(zurId);
     double b = 0;
     bool saStopom = false, bezStope = false;
     for (const Stavka& x : st) {

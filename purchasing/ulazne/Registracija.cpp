@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace purchasing::knjiga {
@@ -44,9 +45,7 @@ void registrujFakturuZaIzbor();
 
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
-
-RecordSet stavke(const QSqlDatabase& db, int komId, int zurId) {
+RecordSet stavkeUlazneRegistracija(const QSqlDatabase& db, int komId, int zurId) {
     return Sql::upit(db,
                      s("SELECT r.Rob_Sifra AS Sifra, s.Sur_Kolicina AS Kol_Ul, 0.0 AS Kol_Izl, "
                        "s.Sur_Neto_Cen AS Pros_Cena, s.Sur_Prod_Cen AS Prod_Cena FROM Su_Rac s "
@@ -59,8 +58,8 @@ RecordSet stavke(const QSqlDatabase& db, int komId, int zurId) {
 }
 
 // One row per posted invoice of the location and tax rate of its items, by posting date.
-RecordSet poStopama(const QSqlDatabase& db, int komId, int zlgId, const QDateTime& od,
-                    const QDateTime& doDatuma) {
+RecordSet poStopamaUlazneRegistracija(const QSqlDatabase& db, int komId, int zlgId,
+                                      const QDateTime& od, const QDateTime& doDatuma) {
     return Sql::upit(
         db,
         s("SELECT z.Zur_Datum_Knjizenja AS Datum, z.Zur_Br_Dok AS Osnov, "
@@ -314,7 +313,8 @@ void Registruj() {
     kalkulacije::registrujProcedure();
     registrujProcedure();
     registrujKnjizenje();
-    StavkeDokumenta::registruj(s("UR"), {.stavke = stavke, .poStopama = poStopama});
+    StavkeDokumenta::registruj(
+        s("UR"), {.stavke = stavkeUlazneRegistracija, .poStopama = poStopamaUlazneRegistracija});
     registrujIzvorKartice();
     registrujEtikete();
     registrujIzvorTK();

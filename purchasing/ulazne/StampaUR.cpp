@@ -1,10 +1,10 @@
 #include "purchasing/ulazne/StampaUR.h"
 
+#include "data/Tekst.h"
 #include "ui/report/modStampa.h"
 
 namespace zorel::stampaUR {
 namespace {
-QString s(const char* t) { return QString::fromLatin1(t); }
 bool postavljen(const QDateTime& d) { return d.isValid() && d.date().year() > 1900; }
 }  // namespace
 

@@ -16,12 +16,12 @@
 #include <QFile>
 #include <QTextStream>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel::uvozUR {
 namespace {
 
 namespace msf = modStandardneFunkcije;
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 const QString kCSV = QStringLiteral("CSV");
 
@@ -53,7 +53,7 @@ int dodajStavku(const Racun& r, int robId, int porId, double kolicina, double pr
 }
 
 // A posted invoice takes no items: told once, nothing read.
-bool proknjizen(const Racun& r) {
+bool proknjizenUvozStavki(const Racun& r) {
     if (!modLager::JeProknjizen(s("UR"), s("Zu_Rac"), s("Zur_Proknjizeno"), s("Zur_Id"), r.zurId))
         return false;
     modOpsti::PrikaziPoruku(2, 2, s("Uvoz podataka"),
@@ -90,7 +90,7 @@ bool UvozBarKodova(const Racun& r, const QString& fajl) {
         modOpsti::PrikaziPoruku(2, 2, s("Uvoz podataka"), s("Niste dobro odabrali fajl!"));
         return false;
     }
-    if (proknjizen(r)) return false;
+    if (proknjizenUvozStavki(r)) return false;
     try {
         // Every line is read and checked before anything is written.
         std::vector<LinijaBarKoda> linije;
@@ -150,7 +150,7 @@ bool UvozBarKodova(const Racun& r, const QString& fajl) {
 
 bool UvozTeksta(const Racun& r, const QString& fajl) {
     if (r.zurId < 1 || fajl.isEmpty() || !QFile::exists(fajl)) return false;
-    if (proknjizen(r)) return false;
+    if (proknjizenUvozStavki(r)) return false;
     try {
         // One transaction: a failure takes back the articles and items of the lines before it.
         Transakcija t;

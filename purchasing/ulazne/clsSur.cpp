@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -26,9 +27,8 @@ using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-QString s(const char* t) { return QLatin1String(t); }
-QSqlDatabase baza() { return modBaza::cnBaza(); }
-QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+QSqlDatabase bazaSur() { return modBaza::cnBaza(); }
+QVariant idIliNullSur(int id) { return id > 0 ? QVariant(id) : QVariant(); }
 
 void aktivnost(int vrsta, int id) {
     if (id > 0)
@@ -108,15 +108,15 @@ void clsSur::PostaviSvojstvaIzReda(const RecordSet& rs) {
 
 bool clsSur::PostaviSvojstva(int surId) {
     try {
-        const RecordSet rs = Sql::upit(baza(), QLatin1String(kStavke) + s("WHERE s.Sur_Id = :Id"),
-                                       {{s("Id"), surId}});
+        const RecordSet rs = Sql::upit(
+            bazaSur(), QLatin1String(kStavke) + s("WHERE s.Sur_Id = :Id"), {{s("Id"), surId}});
         if (rs.Eof()) return false;
         PostaviSvojstvaIzReda(rs);
         // The purchase-order links belong to a later folder: counted when their table exists.
         dblPorucenaKolicina = 0;
-        if (Sql::kolone(baza(), s("Poruceno_Primljeno")).contains(s("Sur_Id")))
+        if (Sql::kolone(bazaSur(), s("Poruceno_Primljeno")).contains(s("Sur_Id")))
             dblPorucenaKolicina = DajBrojPolja(Sql::skalar(
-                baza(), s("SELECT SUM(Pp_Kolicina) FROM Poruceno_Primljeno WHERE Sur_Id = :Id"),
+                bazaSur(), s("SELECT SUM(Pp_Kolicina) FROM Poruceno_Primljeno WHERE Sur_Id = :Id"),
                 {{s("Id"), surId}}));
         return true;
     } catch (const std::exception&) {
@@ -126,7 +126,7 @@ bool clsSur::PostaviSvojstva(int surId) {
 
 bool clsSur::PostaviElementarnaSvojstva(int surId) {
     try {
-        const RecordSet rs = Sql::upit(baza(),
+        const RecordSet rs = Sql::upit(bazaSur(),
                                        s("SELECT s.*, r.Tr_Id FROM Su_Rac s JOIN Roba r ON "
                                          "r.Rob_Id = s.Rob_Id WHERE s.Sur_Id = :Id"),
                                        {{s("Id"), surId}});
@@ -142,7 +142,7 @@ bool clsSur::PostaviElementarnaSvojstva(int surId) {
 void clsSur::NapuniListu(int& zurId) {
     try {
         rsLista = Sql::upit(
-            baza(),
+            bazaSur(),
             QLatin1String(kStavke) + s("WHERE s.Zur_Id = :Id ORDER BY s.Sur_Red_Br, s.Sur_Id"),
             {{s("Id"), zurId}});
     } catch (const std::exception&) {
@@ -179,7 +179,7 @@ void clsSur::NapuniListuZaKalkulaciju(int zurId) {
               "s.Rob_Id LEFT JOIN Zag_Lag l ON l.Zlg_Id = pr.Zlg_Id LEFT JOIN Porezi p ON "
               "p.Por_Id = s.Por_Id LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id "
               "WHERE pr.Zur_Id = :Id ORDER BY 3, 1, 2");
-        rsLista = Sql::upit(baza(), sql, {{s("Id"), zurId}});
+        rsLista = Sql::upit(bazaSur(), sql, {{s("Id"), zurId}});
     } catch (const std::exception&) {
         modOpsti::PrikaziGresku(s("Stavke ulaznog ra~una"), s("Gre{ka pri osve`avanju."));
     }
@@ -189,14 +189,14 @@ int clsSur::Dodaj(int zurId, bool sumirati) {
     try {
         if (proknjizen(zurId)) return -1;
         const int id =
-            Sql::skalar(baza(),
+            Sql::skalar(bazaSur(),
                         s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
                           "Sur_Nab_Cen, Sur_Rabat, Sur_Zav_Tr, Sur_Vrednost, Sur_Prod_Cen, "
                           "Sur_Odbija_PDV) VALUES (:Zur, :Rob, :Por, :Rb, :Kol, :Nab, :Rab, 0, 0, "
                           ":Prod, -1) RETURNING Sur_Id"),
                         {{s("Zur"), zurId},
                          {s("Rob"), lngRobId},
-                         {s("Por"), idIliNull(lngPorId)},
+                         {s("Por"), idIliNullSur(lngPorId)},
                          {s("Rb"), lngRedBr},
                          {s("Kol"), dblKolicina},
                          {s("Nab"), dblNabCen},
@@ -221,7 +221,7 @@ int clsSur::Izmeni(int surId, bool sumirati) {
     try {
         if (proknjizen(lngZurId)) return -1;
         const RecordSet staro = Sql::upit(
-            baza(),
+            bazaSur(),
             s("SELECT Rob_Id, Por_Id, Sur_Odbija_PDV, Zur_Id FROM Su_Rac WHERE Sur_Id = :Id"),
             {{s("Id"), surId}});
         if (staro.Eof()) return -1;
@@ -249,13 +249,13 @@ int clsSur::Izmeni(int surId, bool sumirati) {
             dblProdCen = dblNabCen * (100 - popust) / 100;
         }
         Sql::izvrsi(
-            baza(),
+            bazaSur(),
             s("UPDATE Su_Rac SET Rob_Id = :Rob, Por_Id = :Por, Sur_Red_Br = :Rb, "
               "Sur_Kolicina = :Kol, Sur_Nab_Cen = :Nab, Sur_Rabat = :Rab, Sur_Zav_Tr = :Zav, "
               "Sur_Neto_Cen = :Neto, Sur_Vrednost = :Vr, Sur_Prod_Cen = :Prod, "
               "Sur_Odbija_PDV = :Odb WHERE Sur_Id = :Id"),
             {{s("Rob"), lngRobId},
-             {s("Por"), idIliNull(lngPorId)},
+             {s("Por"), idIliNullSur(lngPorId)},
              {s("Rb"), lngRedBr},
              {s("Kol"), dblKolicina},
              {s("Nab"), dblNabCen},
@@ -293,7 +293,7 @@ bool clsSur::Brisi(int surId) {
         if (!PostaviElementarnaSvojstva(surId)) return false;
         // The item, its serial-number movements and its cost group stand or fall together.
         Transakcija t;
-        Sql::izvrsi(baza(), s("DELETE FROM Su_Rac WHERE Sur_Id = :Id"), {{s("Id"), surId}});
+        Sql::izvrsi(bazaSur(), s("DELETE FROM Su_Rac WHERE Sur_Id = :Id"), {{s("Id"), surId}});
         FormirajTroskove(0, zurId, lngTrId, lngPorId, blnOdbijaPDV);
         if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(s("UR"), surId)) return false;
         t.Potvrdi();
@@ -341,7 +341,7 @@ double clsSur::SumirajVrednosti(int zurId) {
 
 int clsSur::DajZurID(int surId) {
     try {
-        return Sql::skalar(baza(), s("SELECT Zur_Id FROM Su_Rac WHERE Sur_Id = :Id"),
+        return Sql::skalar(bazaSur(), s("SELECT Zur_Id FROM Su_Rac WHERE Sur_Id = :Id"),
                            {{s("Id"), surId}})
             .toInt();
     } catch (const std::exception&) {
@@ -352,7 +352,7 @@ int clsSur::DajZurID(int surId) {
 double clsSur::DajPoslednjuCenuDobavljaca(int zurId, int plId, int robId) {
     try {
         rsCena = Sql::upit(
-            baza(),
+            bazaSur(),
             s("SELECT s.Sur_Nab_Cen, s.Sur_Rabat, z.Zur_Datum FROM Su_Rac s JOIN "
               "Zu_Rac z ON z.Zur_Id = s.Zur_Id WHERE s.Rob_Id = :Rob AND z.Pl_Id = "
               ":Pl AND z.Zur_Id <> :Zur AND z.Kom_Id = :Kom "
@@ -366,7 +366,7 @@ double clsSur::DajPoslednjuCenuDobavljaca(int zurId, int plId, int robId) {
 
 int clsSur::RobaVecPostojiNaRacunu(int zurId, int robId) {
     try {
-        return Sql::skalar(baza(),
+        return Sql::skalar(bazaSur(),
                            s("SELECT Sur_Id FROM Su_Rac WHERE Zur_Id = :Zur AND Rob_Id = :Rob "
                              "ORDER BY Sur_Red_Br, Sur_Id"),
                            {{s("Zur"), zurId}, {s("Rob"), robId}})

@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -16,11 +17,10 @@ using parametri::ceo;
 using parametri::datum;
 using parametri::logicki;
 
-QString s(const char* t) { return QLatin1String(t); }
-QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+QVariant idIliNullTroskovi(int id) { return id > 0 ? QVariant(id) : QVariant(); }
 
 const QString kTroskovi = QStringLiteral("BUS.UR Troskovi");
-const QString kZavisni = QStringLiteral("BUS.Zavisni_Troskovi");
+const QString kZavisniTroskovi = QStringLiteral("BUS.Zavisni_Troskovi");
 
 }  // namespace
 
@@ -67,8 +67,8 @@ int clsTroskovi::DodajUServer(int zurId, int /*turId*/, int trId, int porId, dou
                     s("INSERT INTO UR_Troskovi (Zur_Id, Tur_Id, Tr_Id, Por_Id, Ut_Iznos, "
                       "Ut_Porez) VALUES (:Zur, NULL, :Tr, :Por, :Iz, :Po)"),
                     {{s("Zur"), zurId},
-                     {s("Tr"), idIliNull(trId)},
-                     {s("Por"), idIliNull(porId)},
+                     {s("Tr"), idIliNullTroskovi(trId)},
+                     {s("Por"), idIliNullTroskovi(porId)},
                      {s("Iz"), iznos},
                      {s("Po"), porez}});
         return zurId;
@@ -145,7 +145,7 @@ int clsZavisniTroskovi::Dodaj(int zurId, int zurIdTrosak, int turId) {
             s("s_Zavisni_Troskovi_Dodaj"),
             {ceo("@ZurId", zurId), ceo("@ZurIdTrosak", zurIdTrosak), ceo("@TurId", turId)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kZavisni, s("Dodaj"));
+        modOpsti::PrijaviGresku(e, kZavisniTroskovi, s("Dodaj"));
         return 0;
     }
 }

@@ -22,6 +22,7 @@
 
 #include <exception>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -31,17 +32,16 @@ using modStandardneFunkcije::DajDatumPolja;
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-const QString kNaslov = QStringLiteral("Ulazni ra~un");
+const QString kNaslovZur = QStringLiteral("Ulazni ra~un");
 
-QString s(const char* t) { return QLatin1String(t); }
-QSqlDatabase baza() { return modBaza::cnBaza(); }
+QSqlDatabase bazaZur() { return modBaza::cnBaza(); }
 bool jeNulti(const QDateTime& d) { return !d.isValid() || d.date() <= QDate(1899, 12, 30); }
-QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
-QVariant datumIliNull(const QDateTime& d) { return jeNulti(d) ? QVariant() : QVariant(d); }
+QVariant idIliNullZur(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+QVariant datumIliNullZur(const QDateTime& d) { return jeNulti(d) ? QVariant() : QVariant(d); }
 QVariant tekstIliNull(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
 QString tekst(const QString& t) { return t.isNull() ? s("") : t; }
 
-void aktivnost(int vrsta, int id) {
+void aktivnostZur(int vrsta, int id) {
     if (id > 0)
         clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zu_Rac"), vrsta, sesija().lngKorId, id,
                                                    QString());
@@ -50,21 +50,21 @@ void aktivnost(int vrsta, int id) {
 // The columns that adding and changing write, in their order; the series, the firm and the
 // date of receipt are written by adding alone.
 Sql::Vezivanja kolone(const clsZur& z) {
-    return {{s("Pl_Id"), idIliNull(z.lngPlId)},
-            {s("Fl_Id"), idIliNull(z.lngFlId)},
-            {s("Zlg_Id"), idIliNull(z.lngZlgId)},
-            {s("Mag_Id"), idIliNull(z.lngMagId)},
-            {s("Val_Id"), idIliNull(z.lngValId)},
-            {s("Ugo_Id"), idIliNull(z.lngUgoId)},
+    return {{s("Pl_Id"), idIliNullZur(z.lngPlId)},
+            {s("Fl_Id"), idIliNullZur(z.lngFlId)},
+            {s("Zlg_Id"), idIliNullZur(z.lngZlgId)},
+            {s("Mag_Id"), idIliNullZur(z.lngMagId)},
+            {s("Val_Id"), idIliNullZur(z.lngValId)},
+            {s("Ugo_Id"), idIliNullZur(z.lngUgoId)},
             {s("Zur_Red_Br"), z.lngRedBr},
             {s("Zur_Br_Dok"), tekst(z.strBrdok)},
             {s("Zur_Delovodni_Broj"), tekst(z.strDelovodniBroj)},
-            {s("Zur_Datum"), datumIliNull(z.datDatum)},
-            {s("Zur_Valuta"), datumIliNull(z.datValuta)},
-            {s("Zur_Datum_Knjizenja"), datumIliNull(z.datDatumKnjizenja)},
+            {s("Zur_Datum"), datumIliNullZur(z.datDatum)},
+            {s("Zur_Valuta"), datumIliNullZur(z.datValuta)},
+            {s("Zur_Datum_Knjizenja"), datumIliNullZur(z.datDatumKnjizenja)},
             {s("Zur_Datum_PDV"), z.datDatumPDV},
             {s("Zur_Br_Izj"), tekstIliNull(z.strBrIzjave)},
-            {s("Zur_Dat_Izj"), datumIliNull(z.datDatIzj)},
+            {s("Zur_Dat_Izj"), datumIliNullZur(z.datDatIzj)},
             {s("Zur_Vrednost"), z.dblVrednost},
             {s("Zur_Porez"), z.dblPorez},
             {s("Zur_Rabat"), z.dblRabat},
@@ -180,7 +180,7 @@ bool clsZur::PostaviInicijalneVrednosti(bool& inostrani) {
 bool clsZur::ucitaj(int zurId, bool inostrani) {
     try {
         const RecordSet rs =
-            Sql::upit(baza(),
+            Sql::upit(bazaZur(),
                       kJedan + (inostrani ? s(kJedanInostrani) : QString()) +
                           s("FROM Zu_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
                             "WHERE z.Zur_Id = :Id"),
@@ -290,10 +290,10 @@ void clsZur::lista(const std::function<QString(const QString&)>& upit, const Usl
         if (u.proknjizeno) zastava("z.Zur_Proknjizeno", *u.proknjizeno);
         if (u.proknjizenoFin) zastava("z.Zur_Proknjizeno_Fin", *u.proknjizenoFin);
         sql = upit(sql) + s(" ORDER BY ") +
-              Dijalekt::godina(Dijalekt::motor(baza()), s("z.Zur_Datum")) + s(", z.Zur_Red_Br");
-        rsLista = Sql::upit(baza(), sql, v);
+              Dijalekt::godina(Dijalekt::motor(bazaZur()), s("z.Zur_Datum")) + s(", z.Zur_Red_Br");
+        rsLista = Sql::upit(bazaZur(), sql, v);
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, s("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(kNaslovZur, s("Gre{ka pri osve`avanju."));
     }
 }
 
@@ -301,12 +301,12 @@ void clsZur::NapuniListuZaKnjigu() {
     try {
         // The bank statement lines belong to a later folder: their payments count when their
         // table links invoices.
-        const bool izvodi = Sql::kolone(baza(), s("Stv_Izv")).contains(s("Zur_Id"));
+        const bool izvodi = Sql::kolone(bazaZur(), s("Stv_Izv")).contains(s("Zur_Id"));
         const QString placeno =
             izvodi ? s("COALESCE((SELECT SUM(i.Siz_Duguje) FROM Stv_Izv i WHERE i.Zur_Id = "
                        "z.Zur_Id), 0)")
                    : s("0");
-        rsLista = Sql::upit(baza(),
+        rsLista = Sql::upit(bazaZur(),
                             s("SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Datum, "
                               "z.Zur_Valuta AS ZUR_DAT_VAL, pl.Pl_Naziv, z.Zur_Vrednost, ") +
                                 placeno + s(" AS Siz_Duguje, z.Zur_Vrednost - ") + placeno +
@@ -315,37 +315,37 @@ void clsZur::NapuniListuZaKnjigu() {
                                   "z.Zur_Red_Br"),
                             {{s("KomId"), sesija().lngKomId}});
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, s("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(kNaslovZur, s("Gre{ka pri osve`avanju."));
     }
 }
 
 void clsZur::NapuniListuZaPrenosPodatakaUAgenciju(const QDateTime& od, const QDateTime& doD) {
     try {
         rsLista = Sql::upit(
-            baza(),
+            bazaZur(),
             s("SELECT z.*, pl.Pl_Naziv FROM Zu_Rac z JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
               "WHERE z.Kom_Id = :KomId AND (z.Zur_Proknjizeno <> 0 OR z.Zlg_Id IS NULL) AND "
               "z.Zur_Proknjizeno_Fin = 0 AND COALESCE(TRIM(pl.Pl_PIB), '') <> '' AND "
               "z.Zur_Datum_Knjizenja >= :Od AND z.Zur_Datum_Knjizenja < :Posle ORDER BY ") +
-                Dijalekt::godina(Dijalekt::motor(baza()), s("z.Zur_Datum_Knjizenja")) +
+                Dijalekt::godina(Dijalekt::motor(bazaZur()), s("z.Zur_Datum_Knjizenja")) +
                 s(", z.Zur_Red_Br"),
             {{s("KomId"), sesija().lngKomId},
              {s("Od"), od.date().startOfDay()},
              {s("Posle"), doD.date().addDays(1).startOfDay()}});
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, s("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(kNaslovZur, s("Gre{ka pri osve`avanju."));
     }
 }
 
 void clsZur::DajNeplaceneRacune(int plId) {
     try {
         // The payment links belong to a later folder: counted when their table exists.
-        const bool uplate = Sql::kolone(baza(), s("Uplate")).contains(s("Zur_Id"));
+        const bool uplate = Sql::kolone(bazaZur(), s("Uplate")).contains(s("Zur_Id"));
         const QString placeno =
             uplate ? s("COALESCE((SELECT SUM(u.Upl_Duguje) FROM Uplate u WHERE u.Zur_Id = "
                        "z.Zur_Id), 0)")
                    : s("0");
-        rsLista = Sql::upit(baza(),
+        rsLista = Sql::upit(bazaZur(),
                             s("SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Datum, "
                               "z.Zur_Vrednost, ") +
                                 placeno +
@@ -354,13 +354,13 @@ void clsZur::DajNeplaceneRacune(int plId) {
                                 placeno + s(" ORDER BY z.Zur_Datum, z.Zur_Red_Br"),
                             {{s("KomId"), sesija().lngKomId}, {s("Pl"), plId}});
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, s("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(kNaslovZur, s("Gre{ka pri osve`avanju."));
     }
 }
 
 bool clsZur::proveriDobavljaca() {
     if (lngPlId > 0 || lngFlId > 0) return true;
-    modOpsti::PrikaziGresku(kNaslov, s("Dobavlja~ je obavezan za unos!"));
+    modOpsti::PrikaziGresku(kNaslovZur, s("Dobavlja~ je obavezan za unos!"));
     return false;
 }
 
@@ -378,7 +378,7 @@ int clsZur::Dodaj() {
                                    lngRedBr, blnPonovljenRedniBroj);
         Sql::Vezivanja v = kolone(*this);
         v += {{s("Kom_Id"), sesija().lngKomId},
-              {s("Zur_Datum_Prijema"), datumIliNull(datDatumKnjizenja)},
+              {s("Zur_Datum_Prijema"), datumIliNullZur(datDatumKnjizenja)},
               {s("Zur_Ino"), blnInostrani ? -1 : 0}};
         QStringList imena, mesta;
         for (const Sql::Vez& x : v) {
@@ -386,12 +386,12 @@ int clsZur::Dodaj() {
             mesta << s(":") + x.ime;
         }
         const int id =
-            Sql::skalar(baza(),
+            Sql::skalar(bazaZur(),
                         s("INSERT INTO Zu_Rac (") + imena.join(s(", ")) + s(") VALUES (") +
                             mesta.join(s(", ")) + s(") RETURNING Zur_Id"),
                         v)
                 .toInt();
-        aktivnost(1, id);
+        aktivnostZur(1, id);
         t.Potvrdi();
         return id;
     } catch (const std::exception&) {
@@ -405,7 +405,7 @@ int clsZur::upisi(int zurId) {
     for (const Sql::Vez& x : v) dodele << x.ime + s(" = :") + x.ime;
     v.push_back({s("Id"), zurId});
     return Sql::izvrsi(
-        baza(), s("UPDATE Zu_Rac SET ") + dodele.join(s(", ")) + s(" WHERE Zur_Id = :Id"), v);
+        bazaZur(), s("UPDATE Zu_Rac SET ") + dodele.join(s(", ")) + s(" WHERE Zur_Id = :Id"), v);
 }
 
 int clsZur::Izmeni(int zurId) {
@@ -414,12 +414,12 @@ int clsZur::Izmeni(int zurId) {
         // The header and the items rescaled to a new rate stand or fall together.
         Transakcija t;
         const QVariant stari = Sql::skalar(
-            baza(), s("SELECT Zur_Kurs FROM Zu_Rac WHERE Zur_Id = :Id"), {{s("Id"), zurId}});
+            bazaZur(), s("SELECT Zur_Kurs FROM Zu_Rac WHERE Zur_Id = :Id"), {{s("Id"), zurId}});
         if (upisi(zurId) != 1) return -1;
         const double stariKurs = DajBrojPolja(stari);
         if (dblKurs != stariKurs) clsSur().ObradaPromeneKursa(zurId, stariKurs, dblKurs);
         t.Potvrdi();
-        aktivnost(2, zurId);
+        aktivnostZur(2, zurId);
         return zurId;
     } catch (const std::exception&) {
         return -1;
@@ -431,7 +431,7 @@ bool clsZur::Brisi(int zurId) {
         if (modLager::JeProknjizen(s("UR"), s("Zu_Rac"), s("Zur_Proknjizeno"), s("Zur_Id"), zurId))
             return false;
         const Sql::Vezivanja id{{s("Id"), zurId}};
-        const QSqlDatabase db = baza();
+        const QSqlDatabase db = bazaZur();
         if (Sql::skalar(db, s("SELECT Zur_Proknjizeno_Fin FROM Zu_Rac WHERE Zur_Id = :Id"), id)
                 .toInt() != 0)
             return false;
@@ -455,7 +455,7 @@ bool clsZur::Brisi(int zurId) {
               "DELETE FROM Dnevnik WHERE Dnev_Dok = 'UR' AND Dnev_Ident = :Id"})
             Sql::izvrsi(db, QLatin1String(sql), id);
         t.Potvrdi();
-        aktivnost(3, zurId);
+        aktivnostZur(3, zurId);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -467,19 +467,19 @@ bool clsZur::IzracunajPorez(int zurId) {
         const Sql::Vezivanja id{{s("Id"), zurId}};
         // The linked receipts that carry VAT, whatever the order of their rows.
         double porez = DajBrojPolja(Sql::skalar(
-            baza(),
+            bazaZur(),
             s("SELECT SUM(s.Sup_Kolicina * s.Sup_Neto_Cen * p.Por_Stopa / 100) FROM Su_Pri s "
               "JOIN Zu_Pri z ON z.Zup_Id = s.Zup_Id JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE "
               "z.Zur_Id = :Id AND z.Zup_PDV <> 0"),
             id));
         if (porez == 0)
             porez = DajBrojPolja(Sql::skalar(
-                baza(),
+                bazaZur(),
                 s("SELECT SUM((s.Sur_Vrednost - s.Sur_Zav_Tr) * p.Por_Stopa / 100) FROM Su_Rac s "
                   "JOIN Zu_Rac z ON z.Zur_Id = s.Zur_Id JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
                   "JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE s.Zur_Id = :Id AND z.Zur_PDV <> 0"),
                 id));
-        Sql::izvrsi(baza(), s("UPDATE Zu_Rac SET Zur_Porez = :P WHERE Zur_Id = :Id"),
+        Sql::izvrsi(bazaZur(), s("UPDATE Zu_Rac SET Zur_Porez = :P WHERE Zur_Id = :Id"),
                     {{s("P"), porez}, {s("Id"), zurId}});
         return true;
     } catch (const std::exception&) {
@@ -518,9 +518,9 @@ bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool s
     try {
         std::vector<GrupeTroskova::Grupa> grupe;
         if (izStavki)
-            grupe = GrupeTroskova::izStavki(baza(), zurId);
+            grupe = GrupeTroskova::izStavki(bazaZur(), zurId);
         else if (izPrijemnica)
-            grupe = GrupeTroskova::izPrijemnica(baza(), zurId);
+            grupe = GrupeTroskova::izPrijemnica(bazaZur(), zurId);
         else
             return true;
         // The cost types are settled before anything is written: no dialog waits inside the
@@ -529,14 +529,14 @@ bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool s
         for (const auto& g : grupe) tipovi.push_back(g.odbijaPDV ? 0 : neodbitniTip(g.trOznaka));
         Transakcija t;
         // Goods rows and the rows made for non-deductible groups go; hand-entered rows stay.
-        Sql::izvrsi(baza(),
+        Sql::izvrsi(bazaZur(),
                     s("DELETE FROM UR_Troskovi WHERE Zur_Id = :Id AND (COALESCE(Tr_Id, 0) > 0 OR "
                       "Tur_Id IN (SELECT Tur_Id FROM Tipovi_Ulaznih_Racuna WHERE "
                       "Tur_Neodbitni_Tr_Oznaka IS NOT NULL AND Tur_Odbija_PDV = 0))"),
                     {{s("Id"), zurId}});
         // The rows entered by hand stay in the invoice's value.
         const double rucni = modStandardneFunkcije::DajBrojPolja(
-            Sql::skalar(baza(), s("SELECT SUM(Ut_Iznos) FROM UR_Troskovi WHERE Zur_Id = :Id"),
+            Sql::skalar(bazaZur(), s("SELECT SUM(Ut_Iznos) FROM UR_Troskovi WHERE Zur_Id = :Id"),
                         {{s("Id"), zurId}}));
         clsTroskovi tr;
         double ukupno = 0;
@@ -555,7 +555,7 @@ bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool s
         // do the rows entered by hand. With a row written the totalling sets the value itself,
         // by the same rule.
         if (ukupno != 0 && !(saberi && upisano))
-            Sql::izvrsi(baza(), s("UPDATE Zu_Rac SET Zur_Vrednost = :V WHERE Zur_Id = :Id"),
+            Sql::izvrsi(bazaZur(), s("UPDATE Zu_Rac SET Zur_Vrednost = :V WHERE Zur_Id = :Id"),
                         {{s("V"), ukupno + rucni}, {s("Id"), zurId}});
         if (saberi && !clsZurKnjiga().SabiranjeTroskova(zurId)) return false;
         t.Potvrdi();
@@ -589,7 +589,7 @@ int clsZur::IskopirajRacunUPrijemnicu(int zurId) {
         zak.blnPDV = blnPDV;
         int zupId = zak.Dodaj();
         if (zupId <= 0) return -1;
-        Sql::izvrsi(baza(), s("UPDATE Zu_Pri SET Zur_Id = :Zur WHERE Zup_Id = :Zup"),
+        Sql::izvrsi(bazaZur(), s("UPDATE Zu_Pri SET Zur_Id = :Zur WHERE Zup_Id = :Zup"),
                     {{s("Zur"), zurId}, {s("Zup"), zupId}});
         clsSur sur;
         int id = zurId;

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -28,18 +29,16 @@ namespace {
 const QString kKod = QStringLiteral("UR");
 const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
 
-QString s(const char* t) { return QLatin1String(t); }
-
-struct Stavka {
+struct StavkaZurKnjizenje {
     int surId = 0, robId = 0;
     double kolicina = 0, neto = 0, prodCen = 0, vrednost = 0, stopa = 0;
 };
 
 // The items in their order, with whether the firm is a VAT payer (its own legal person's flag,
 // which only prices items); a failed read raises, so that no posting runs on a partial list.
-std::vector<Stavka> stavke(int zurId, bool& firmaPdv) {
+std::vector<StavkaZurKnjizenje> stavkeZurKnjizenje(int zurId, bool& firmaPdv) {
     using modStandardneFunkcije::DajBrojPolja;
-    std::vector<Stavka> v;
+    std::vector<StavkaZurKnjizenje> v;
     firmaPdv = false;
     for (RecordSet rs = Sql::upit(
              modBaza::cnBaza(),
@@ -61,13 +60,13 @@ std::vector<Stavka> stavke(int zurId, bool& firmaPdv) {
 // What the posting and the unposting read first, read ahead (Knjizenje::Dokument::unapred).
 void citajUnapred(int zlgId, int zurId) {
     bool firmaPdv = false;
-    stavke(zurId, firmaPdv);
+    stavkeZurKnjizenje(zurId, firmaPdv);
     const PozicijeZaKnjizenje citanje(zlgId, s("Su_Rac"), s("Zur_Id"), zurId);
 }
 
 // The unit price at which an item enters and leaves stock: outside the VAT system an invoice
 // with VAT brings its input VAT into the stock value.
-double cenaZaLager(const Stavka& st, bool pdvRacuna, bool firmaPdv) {
+double cenaZaLager(const StavkaZurKnjizenje& st, bool pdvRacuna, bool firmaPdv) {
     return pdvRacuna && !firmaPdv ? st.neto * (100 + st.stopa) / 100 : st.neto;
 }
 
@@ -81,11 +80,11 @@ int brojIspod(int zurId) {
 // The automatic levelling of a selling-price location (the header's location flag): an item
 // bringing another selling price for goods already in stock levels the stock on hand first. False
 // when it failed.
-bool nivelisi(const clsZur& z, const std::vector<Stavka>& linije) {
+bool nivelisi(const clsZur& z, const std::vector<StavkaZurKnjizenje>& linije) {
     if (!z.blnProdCen) return true;
     clsNivelacija niv;
     int znivId = 0;
-    for (const Stavka& st : linije) {
+    for (const StavkaZurKnjizenje& st : linije) {
         clsSLG slg;
         const int slgId = slg.DajSlgID(z.lngZlgId, st.robId);
         if (slgId <= 0 || !slg.PostaviSvojstva(slgId)) continue;
@@ -119,10 +118,10 @@ bool nivelisi(const clsZur& z, const std::vector<Stavka>& linije) {
 // difference back, so the position loses the returned quantity at its average. The price is
 // the one the return leaves stock at (with input VAT outside the VAT system). False when a
 // returned article has no position or the correction failed.
-bool ispravi(const clsZur& z, const std::vector<Stavka>& linije, bool firmaPdv) {
+bool ispravi(const clsZur& z, const std::vector<StavkaZurKnjizenje>& linije, bool firmaPdv) {
     clsIspravka ispr;
     int zisprId = 0;
-    for (const Stavka& st : linije) {
+    for (const StavkaZurKnjizenje& st : linije) {
         if (st.kolicina >= 0) continue;
         clsSLG slg;
         const int slgId = slg.DajSlgID(z.lngZlgId, st.robId);
@@ -182,13 +181,13 @@ bool clsZur::Proknjizi(int& zurId) {
             // Levelling and correction run in the posting's transaction: a failed posting
             // leaves neither behind.
             bool firmaPdv = false;
-            const std::vector<Stavka> linije = stavke(id, firmaPdv);
+            const std::vector<StavkaZurKnjizenje> linije = stavkeZurKnjizenje(id, firmaPdv);
             imaStavki = !linije.empty();
             // The items' positions read at once for the levelling, the correction and the
             // receipts.
             const PozicijeZaKnjizenje citanje(lngZlgId, s("Su_Rac"), s("Zur_Id"), id);
             if (!nivelisi(*this, linije) || !ispravi(*this, linije, firmaPdv)) return false;
-            for (const Stavka& st : linije) {
+            for (const StavkaZurKnjizenje& st : linije) {
                 clsSLG slg;
                 if (slg.ProknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,
                                       cenaZaLager(st, blnPDV, firmaPdv), st.prodCen, st.vrednost,
@@ -232,10 +231,10 @@ bool clsZur::Rasknjizi(int& zurId) {
     dok.unapred = [&] { citajUnapred(lngZlgId, id); };
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
         bool povrat = false, firmaPdv = false;
-        const std::vector<Stavka> linije = stavke(id, firmaPdv);
+        const std::vector<StavkaZurKnjizenje> linije = stavkeZurKnjizenje(id, firmaPdv);
         {
             const PozicijeZaKnjizenje citanje(lngZlgId, s("Su_Rac"), s("Zur_Id"), id);
-            for (const Stavka& st : linije) {
+            for (const StavkaZurKnjizenje& st : linije) {
                 povrat = povrat || st.kolicina < 0;
                 clsSLG slg;
                 if (slg.RasknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,

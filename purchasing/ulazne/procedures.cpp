@@ -2,12 +2,11 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "purchasing/ulazne/GrupeTroskova.h"
 
 namespace zorel::purchasing::ulazne {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 const char* kRedovi =
     "SELECT t.Ut_Id, t.Zur_Id, t.Tur_Id, t.Tr_Id, t.Oj_Id, t.Por_Id, t.Zur_Id_Ino, t.Ut_Iznos, "
@@ -31,7 +30,7 @@ Sql::Vezivanja period(const PozivProcedure& p) {
             {s("Posle"), p.pDatum(s("@Do")).date().addDays(1).startOfDay()}};
 }
 
-QVariant idIliNull(const PozivProcedure& p, const char* ime) {
+QVariant idIliNullProcedures(const PozivProcedure& p, const char* ime) {
     const int id = p.pInt(QLatin1String(ime));
     return id > 0 ? QVariant(id) : QVariant();
 }
@@ -120,10 +119,10 @@ void registrujTroskove() {
             s("INSERT INTO UR_Troskovi (Zur_Id, Tur_Id, Tr_Id, Oj_Id, Por_Id, Ut_Iznos, Ut_Porez) "
               "VALUES (:Zur, :Tur, :Tr, :Oj, :Por, :Iz, :Po) RETURNING Ut_Id"),
             {{s("Zur"), p.pInt(s("@ZurId"))},
-             {s("Tur"), idIliNull(p, "@TurId")},
-             {s("Tr"), idIliNull(p, "@TrId")},
-             {s("Oj"), idIliNull(p, "@OjId")},
-             {s("Por"), idIliNull(p, "@PorId")},
+             {s("Tur"), idIliNullProcedures(p, "@TurId")},
+             {s("Tr"), idIliNullProcedures(p, "@TrId")},
+             {s("Oj"), idIliNullProcedures(p, "@OjId")},
+             {s("Por"), idIliNullProcedures(p, "@PorId")},
              {s("Iz"), p.pDouble(s("@Iznos"))},
              {s("Po"), p.pDouble(s("@Porez"))}}));
     });
@@ -131,11 +130,11 @@ void registrujTroskove() {
         p.izvrsi(s("UPDATE UR_Troskovi SET Tur_Id = :Tur, Tr_Id = :Tr, Oj_Id = :Oj, Por_Id = :Por, "
                    "Zur_Id_Ino = :Ino, Ut_Iznos = :Iz, Ut_Porez = :Po, Ut_Ino_Porez = :IP WHERE "
                    "Ut_Id = :Id"),
-                 {{s("Tur"), idIliNull(p, "@TurId")},
-                  {s("Tr"), idIliNull(p, "@TrId")},
-                  {s("Oj"), idIliNull(p, "@OjId")},
-                  {s("Por"), idIliNull(p, "@PorId")},
-                  {s("Ino"), idIliNull(p, "@ZurIdIno")},
+                 {{s("Tur"), idIliNullProcedures(p, "@TurId")},
+                  {s("Tr"), idIliNullProcedures(p, "@TrId")},
+                  {s("Oj"), idIliNullProcedures(p, "@OjId")},
+                  {s("Por"), idIliNullProcedures(p, "@PorId")},
+                  {s("Ino"), idIliNullProcedures(p, "@ZurIdIno")},
                   {s("Iz"), p.pDouble(s("@Iznos"))},
                   {s("Po"), p.pDouble(s("@Porez"))},
                   {s("IP"), p.p(s("@InoPorez")).toBool() ? -1 : 0},
@@ -188,7 +187,7 @@ void registrujTroskove() {
     });
 }
 
-const char* kZavisni =
+const char* kZavisniProcedures =
     "SELECT zt.Zt_Id, zt.Zur_Id AS Zur_Id_Robni, zt.Zt_Iznos, zt.Zur_Id_Trosak, zt.Tur_Id, "
     "tu.Tur_NAZIV, tu.Tur_Oznaka, tu.Tur_Odbija_PDV, "
     "COALESCE(z.Zur_Vrednost - CASE WHEN tu.Tur_Odbija_PDV <> 0 THEN z.Zur_Porez ELSE 0 END, "
@@ -205,8 +204,9 @@ const char* kZavisni =
 
 void registrujZavisne() {
     KatalogProcedura::registruj(s("s_Zavisni_Troskovi_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kZavisni) + s("WHERE zt.Zur_Id = :Id ORDER BY zt.Zt_Id"),
-                           {{s("Id"), p.pInt(s("@ZurId"))}}));
+        p.vratiSkup(
+            p.upit(QLatin1String(kZavisniProcedures) + s("WHERE zt.Zur_Id = :Id ORDER BY zt.Zt_Id"),
+                   {{s("Id"), p.pInt(s("@ZurId"))}}));
     });
     KatalogProcedura::registruj(s("s_Zavisni_Troskovi_Lista_Za_Stampu"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
@@ -221,15 +221,15 @@ void registrujZavisne() {
             {{s("Id"), p.pInt(s("@ZurId"))}}));
     });
     KatalogProcedura::registruj(s("s_Zavisni_Troskovi_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kZavisni) + s("WHERE zt.Zt_Id = :Id"),
+        p.vratiSkup(p.upit(QLatin1String(kZavisniProcedures) + s("WHERE zt.Zt_Id = :Id"),
                            {{s("Id"), p.pInt(s("@ZtId"))}}));
     });
     KatalogProcedura::registruj(s("s_Zavisni_Troskovi_Dodaj"), [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(s("INSERT INTO Zavisni_Troskovi (Zur_Id, Zur_Id_Trosak, Tur_Id) "
                                   "VALUES (:Zur, :Tr, :Tur) RETURNING Zt_Id"),
                                 {{s("Zur"), p.pInt(s("@ZurId"))},
-                                 {s("Tr"), idIliNull(p, "@ZurIdTrosak")},
-                                 {s("Tur"), idIliNull(p, "@TurId")}}));
+                                 {s("Tr"), idIliNullProcedures(p, "@ZurIdTrosak")},
+                                 {s("Tur"), idIliNullProcedures(p, "@TurId")}}));
     });
     KatalogProcedura::registruj(s("s_Zavisni_Troskovi_Izmeni"), [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Zavisni_Troskovi SET Zt_Iznos = :Iz WHERE Zt_Id = :Id"),

@@ -2,11 +2,10 @@
 // reads the outgoing invoice's lines, a return to the supplier the incoming invoice's. Both
 // invoices are in reach here (outgoing invoices come before this folder).
 #include "data/KatalogProcedura.h"
+#include "data/Tekst.h"
 
 namespace zorel::purchasing::ulazne {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 // The article's columns both lists add: its unit, tax rate and type inner-joined.
 const char* kRoba =
@@ -16,7 +15,7 @@ const char* kRoba =
     "Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Roba.Por_Id AS Por_Id, Roba.Rob_Cena AS Rob_Cena, "
     "Roba.Rob_Rabat AS Rob_Rabat, Porezi.Por_Stopa AS Por_Stopa, Tipovi_Roba.Tr_Oznaka AS "
     "Tr_Oznaka";
-const char* kSpojevi =
+const char* kSpojeviProceduresPovratnice =
     " INNER JOIN Roba ON Roba.Rob_Id = l.Rob_Id INNER JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id "
     "= Roba.Jm_Id INNER JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id INNER JOIN Tipovi_Roba ON "
     "Tipovi_Roba.Tr_Id = Roba.Tr_Id LEFT JOIN Grupe_Roba g ON g.Grp_Id = Roba.Grp_Id";
@@ -39,7 +38,7 @@ void registrujProcedurePovratnica() {
                       "l.Sur_Kolicina * l.Sur_Prod_Cen AS ProdVred, l.Sur_Neto_Cen AS Pros_Cen, "
                       "l.Sur_Neto_Cen AS Slg_Pros_Cen, l.Sur_Prod_Cen AS Prod_Cen FROM Su_Rac l");
         p.vratiSkup(p.upit(s("SELECT ") + QLatin1String(kRoba) + s(", ") + linije +
-                               QLatin1String(kSpojevi) +
+                               QLatin1String(kSpojeviProceduresPovratnice) +
                                (kupca ? s(" WHERE l.Zir_Id = :Id ORDER BY Roba.Rob_Sifra, "
                                           "l.Sir_Red_Br, l.Sir_Id")
                                       : s(" WHERE l.Zur_Id = :Id ORDER BY Roba.Rob_Sifra, "

@@ -184,3 +184,5 @@ void F_IR_Avans_Stavka_Det::Snimi() {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -58,3 +58,5 @@ void F_IR_Avansi_Izbor::Pritisnuto() {
 }
 
 }  // namespace zorel
+
+#undef S

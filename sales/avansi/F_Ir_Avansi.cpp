@@ -472,3 +472,5 @@ void F_Ir_Avansi::UExcel() {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -40,14 +40,16 @@ namespace {
 using namespace modStandardneFunkcije;
 #define S QStringLiteral
 
-const QString kNaslov = S("Avansni izlazni ra~un");
+const QString kNaslovIrAvansiDet = S("Avansni izlazni ra~un");
 const QString kNaslovUnosa = S("Izlazni avansni ra~un");
-const QString kFormat = S("##,##0.00");
+const QString kFormatIrAvansiDet = S("##,##0.00");
 const char* const kTag = "Tag";
 constexpr int kTabPrihodi = 1;
 
-QString tag(const QLabel* l) { return l->property(kTag).toString().trimmed(); }
-bool prazanTag(const QLabel* l) { return tag(l).isEmpty() || tag(l) == QLatin1String("0"); }
+QString tagIrAvansiDet(const QLabel* l) { return l->property(kTag).toString().trimmed(); }
+bool prazanTag(const QLabel* l) {
+    return tagIrAvansiDet(l).isEmpty() || tagIrAvansiDet(l) == QLatin1String("0");
+}
 
 // A number as typed into a box: no grouping, as few decimals as it needs.
 QString obicanBroj(double v) {
@@ -68,7 +70,7 @@ RecordSet noviPrihodi() {
                                {S("Iap_Porez"), AdoTip::adDouble, 8}});
 }
 
-QPushButton* dugme(const char* ime, const QString& natpis) {
+QPushButton* dugmeIrAvansiDet(const char* ime, const QString& natpis) {
     auto* b = new QPushButton(natpis);
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
@@ -116,8 +118,8 @@ F_Ir_Avansi_Det::F_Ir_Avansi_Det(QWidget* parent)
     model_ = new RecordSetModel(this);
     grdPrihodi->setModel(model_);
     UrednikCelija::postavi(grdPrihodi);
-    cmdDodaj = dugme("cmdDodaj", S("Dodaj"));
-    cmdBrisi = dugme("cmdBrisi", S("Briši"));
+    cmdDodaj = dugmeIrAvansiDet("cmdDodaj", S("Dodaj"));
+    cmdBrisi = dugmeIrAvansiDet("cmdBrisi", S("Briši"));
     auto* dugmad = new QHBoxLayout;
     dugmad->addStretch();
     dugmad->addWidget(cmdDodaj);
@@ -279,8 +281,8 @@ bool F_Ir_Avansi_Det::proveriRedniBroj(int redBr) {
                    {S("Id"), Zia_Id > 0 ? Zia_Id : 0}});
     cls_.blnPonovljenRedniBroj = false;
     if (rs.Eof()) return true;
-    modOpsti::PrikaziGresku(kNaslov, S("Redni broj ve} postoji !"));
-    switch (modOpsti::PrikaziPoruku(5, 3, kNaslov,
+    modOpsti::PrikaziGresku(kNaslovIrAvansiDet, S("Redni broj ve} postoji !"));
+    switch (modOpsti::PrikaziPoruku(5, 3, kNaslovIrAvansiDet,
                                     S("Ho}ete li da program izgeneri{e slede}i redni broj?"))) {
         case modOpsti::IzlazDa:
             txtRbr->setText(QString::number(DajSledeciBroj(S("Zia_Rac"), S("Zia_Red_Br"))));
@@ -295,7 +297,7 @@ bool F_Ir_Avansi_Det::proveriRedniBroj(int redBr) {
 
 void F_Ir_Avansi_Det::Snimi() {
     const auto greska = [](const char* tekst) {
-        modOpsti::PrikaziGresku(kNaslov, QLatin1String(tekst));
+        modOpsti::PrikaziGresku(kNaslovIrAvansiDet, QLatin1String(tekst));
     };
     if (txtRbr->text().trimmed().isEmpty()) return greska("Redni broj niste uneli !");
     // An ordinal that is no whole number is refused rather than read as one.
@@ -307,10 +309,10 @@ void F_Ir_Avansi_Det::Snimi() {
     const int redBr = TekstUCeoBroj(txtRbr->text());
     if (!proveriRedniBroj(redBr)) return;
 
-    const QString kupac = tag(lblPL);
+    const QString kupac = tagIrAvansiDet(lblPL);
     cls_.lngPlId = kupac.startsWith(QLatin1String("PL")) ? kupac.mid(2).toInt() : 0;
     cls_.lngFlId = kupac.startsWith(QLatin1String("FL")) ? kupac.mid(2).toInt() : 0;
-    cls_.lngPorId = prazanTag(lblPorez) ? 0 : tag(lblPorez).toInt();
+    cls_.lngPorId = prazanTag(lblPorez) ? 0 : tagIrAvansiDet(lblPorez).toInt();
     cls_.lngRedBr = redBr;
     cls_.strBrdok = txtBrDok->text();
     cls_.datDatum = dtpDatum->vrednost();
@@ -354,10 +356,11 @@ void F_Ir_Avansi_Det::napuniPrihode() {
     rsPrihodi_ = rs;
     model_->postavi(rsPrihodi_);
     const int d = modRs::Poravnanje::Desno;
-    modRs::PostaviKolone(grdPrihodi, {{S("Tr_Naziv"), S("Tip robe"), 2500},
-                                      {S("Por_Stopa"), S("Stopa"), 900},
-                                      {S("Iap_Iznos"), S("Iznos sa PDV"), 1500, true, d, kFormat},
-                                      {S("Iap_Porez"), S("   PDV"), 1500, true, d, kFormat}});
+    modRs::PostaviKolone(grdPrihodi,
+                         {{S("Tr_Naziv"), S("Tip robe"), 2500},
+                          {S("Por_Stopa"), S("Stopa"), 900},
+                          {S("Iap_Iznos"), S("Iznos sa PDV"), 1500, true, d, kFormatIrAvansiDet},
+                          {S("Iap_Porez"), S("   PDV"), 1500, true, d, kFormatIrAvansiDet}});
     model_->setIzmenljivaPolja({S("Iap_Iznos"), S("Iap_Porez")});
     PostaviPrihod(0);
 }
@@ -397,8 +400,8 @@ void F_Ir_Avansi_Det::ukupno(bool snimi) {
     }
     cls_.PostaviSvojstva(Zia_Id);
     lblPorez->setText(cls_.lngPorId > 0 ? modFont::UnicodeUWin(cls_.strPorez) : stope.join(S(",")));
-    txtVrednost->setText(modRs::Formatiraj(vrednost, kFormat));
-    txtPorez->setText(modRs::Formatiraj(porez, kFormat));
+    txtVrednost->setText(modRs::Formatiraj(vrednost, kFormatIrAvansiDet));
+    txtPorez->setText(modRs::Formatiraj(porez, kFormatIrAvansiDet));
     cmdPorez->hide();
 }
 
@@ -462,3 +465,5 @@ void F_Ir_Avansi_Det::Stopa_Click() {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -34,10 +34,11 @@ namespace {
 using namespace modStandardneFunkcije;
 #define S QStringLiteral
 
-const QString kNaslov = S("Avansni Izlazni racun");  // caption, and "Dokument je proknji`en"
-const QString kAvans = S("Avansni izlazni ra~un");
+const QString kNaslovIrAvansiLista =
+    S("Avansni Izlazni racun");  // caption, and "Dokument je proknji`en"
+const QString kAvansIrAvansiLista = S("Avansni izlazni ra~un");
 const QString kLista = S("Lista izlaznih avansnih ra~una");
-const QString kFormat = S("##,##0.00");
+const QString kFormatIrAvansiLista = S("##,##0.00");
 
 modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
                           const QString& format = {}, int poravnanje = modRs::Poravnanje::Opste) {
@@ -47,11 +48,11 @@ modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
 Registar::Opis opisRegistra() {
     const int d = modRs::Poravnanje::Desno;
     return {.ime = S("F_Ir_Avansi_Lista"),
-            .naslov = kNaslov,
+            .naslov = kNaslovIrAvansiLista,
             .kolone = {kolona("Zia_Red_Br", "Rbr", 600),
                        kolona("Zia_Br_Dok", "Broj - oznaka", 1200), kolona("Kupac", "Kupac", 3500),
                        kolona("Zia_Datum", "Datum", 1000, S("dd.mm.yyyy")),
-                       kolona("Zia_Vrednost", "Vrednost", 1300, kFormat, d),
+                       kolona("Zia_Vrednost", "Vrednost", 1300, kFormatIrAvansiLista, d),
                        kolona("Zia_Ima_Porez", "Porez", 600),
                        kolona("Zia_Proknjizeno_Fin", "Knj. fin.", 700)},
             .filteri = {S("ZIA_BR_DOK"), S("Kupac")},
@@ -70,8 +71,8 @@ Registar::Opis opisRegistra() {
                              kolona("Sia_Cena", "Cena", 1100, S("##,##0.0000"), d),
                              kolona("Sia_Rabat", "Rab   % ", 800, S("#0.000000"), d),
                              kolona("Por_Stopa", "Stopa   %", 700),
-                             kolona("Sia_Porez", "Porez", 1000, kFormat, d),
-                             kolona("Sia_Vrednost", "Vrednost", 1100, kFormat, d)},
+                             kolona("Sia_Porez", "Porez", 1000, kFormatIrAvansiLista, d),
+                             kolona("Sia_Vrednost", "Vrednost", 1100, kFormatIrAvansiLista, d)},
             .udeoZaglavlja = 2.1,
             .izborKolona = false};
 }
@@ -169,7 +170,7 @@ void F_Ir_Avansi_Lista::Show() {
     poRobi_ = false;
     mnuRasknjiziFin->setEnabled(!sesija().blnJednosmernoKnjizenje);
     Registar::Show();
-    setWindowTitle(QLatin1Char(' ') + kNaslov);
+    setWindowTitle(QLatin1Char(' ') + kNaslovIrAvansiLista);
     if (brojRedova() > 0 && lngZiaId > 0) {
         Prvi();
         idiNa(lngZiaId);
@@ -267,7 +268,7 @@ void F_Ir_Avansi_Lista::Dodaj() {
 void F_Ir_Avansi_Lista::Izmeni() {
     if (tekuciRed() < 0) return;
     if (sesija().blnPotpunoZakljucavanje && DajLogickoPolja(vrednost(S("Zia_Proknjizeno_Fin"))))
-        return modOpsti::PrikaziGresku(kNaslov, S("Dokument je proknji`en"));
+        return modOpsti::PrikaziGresku(kNaslovIrAvansiLista, S("Dokument je proknji`en"));
     F_Ir_Avansni_Rob_Det::Prikazi(1, tekuciId(), this);
     OsveziTekuciRed();
 }
@@ -280,10 +281,13 @@ void F_Ir_Avansi_Lista::Vidi() {
 void F_Ir_Avansi_Lista::Brisi() {
     if (tekuciRed() < 0) return;
     if (DajLogickoPolja(vrednost(S("Zia_Proknjizeno_Fin"))))
-        return modOpsti::PrikaziGresku(kNaslov, S("Dokument je proknji`en"));
-    if (modOpsti::PrikaziPoruku(3, 3, kAvans, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+        return modOpsti::PrikaziGresku(kNaslovIrAvansiLista, S("Dokument je proknji`en"));
+    if (modOpsti::PrikaziPoruku(3, 3, kAvansIrAvansiLista, S("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     clsZirAvansniRob z;
-    if (!z.Brisi(tekuciId())) return modOpsti::PrikaziGresku(kAvans, S("Neuspe{no brisanje"));
+    if (!z.Brisi(tekuciId()))
+        return modOpsti::PrikaziGresku(kAvansIrAvansiLista, S("Neuspe{no brisanje"));
     blnSpremno = false;
     UkloniRed();
     blnSpremno = true;
@@ -292,7 +296,7 @@ void F_Ir_Avansi_Lista::Brisi() {
 
 bool F_Ir_Avansi_Lista::proknjizen() {
     if (!DajLogickoPolja(vrednost(S("Zia_Proknjizeno_Fin")))) return false;
-    modOpsti::PrikaziGresku(kNaslov, S("Dokument je proknji`en"));
+    modOpsti::PrikaziGresku(kNaslovIrAvansiLista, S("Dokument je proknji`en"));
     return true;
 }
 
@@ -320,9 +324,11 @@ void F_Ir_Avansi_Lista::BrisiStavku() {
     if (tekuciRed() < 0 || rsS().RecordCount() == 0 || proknjizen()) return;
     const int siaId = int(DajBrojPolja(StavkeRegistra::vrednost(gridStavki(), "Sia_Id")));
     if (siaId <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kAvans, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kAvansIrAvansiLista, S("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     clsSirAvansni sir;
-    if (!sir.Brisi(siaId)) modOpsti::PrikaziGresku(kAvans, S("Neuspe{no brisanje"));
+    if (!sir.Brisi(siaId)) modOpsti::PrikaziGresku(kAvansIrAvansiLista, S("Neuspe{no brisanje"));
     OsveziTekuciRed();
     PrikaziStavke();
 }
@@ -414,3 +420,5 @@ void F_Ir_Avansi_Lista::UplateAvansa(QString& tekst, double& iznos) {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -123,3 +123,5 @@ void F_Ir_Avansi_Rob_Sel::cmdSelektuj_Click() {
 }
 
 }  // namespace zorel
+
+#undef S

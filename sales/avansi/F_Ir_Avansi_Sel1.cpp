@@ -147,3 +147,5 @@ void F_Ir_Avansi_Sel1::cmdSelektuj_Click() {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -23,7 +23,7 @@ namespace {
 #define S QStringLiteral
 const QString kNaslovKnjige = S("Knjiga izlaznih avansnih ra~una");
 
-void tekst(report::Izvestaj& r, const char* ime, const QString& t) {
+void tekstIrAvansiStampa(report::Izvestaj& r, const char* ime, const QString& t) {
     if (report::Objekat* o = r.objekat(QLatin1String(ime))) o->tekst = t;
 }
 
@@ -51,9 +51,10 @@ void F_Ir_Avansi::Stampaj() {
     if (brojRedova() == 0) return;
     blnSpremno = false;
     report::Izvestaj r = rptKnjigaIR::napravi();
-    tekst(r, "txtNaslov", kNaslovKnjige);
-    tekst(r, "txtInostrani", sel.blnInostrani ? S("Inostrani ra~uni") : S("Dooma}i ra~uni"));
-    tekst(r, "txtRazdoblje", knjigaAvansa::Razdoblje(sel.dtOd, sel.dtDo));
+    tekstIrAvansiStampa(r, "txtNaslov", kNaslovKnjige);
+    tekstIrAvansiStampa(r, "txtInostrani",
+                        sel.blnInostrani ? S("Inostrani ra~uni") : S("Dooma}i ra~uni"));
+    tekstIrAvansiStampa(r, "txtRazdoblje", knjigaAvansa::Razdoblje(sel.dtOd, sel.dtDo));
     // The rows as shown: the list's sort and text filter.
     Izv_Opsti::PrikaziIzvestaj(r.slozi(knjigaAvansa::ZaKnjiguIR(modRs::PrikazaniRedovi(grid()))),
                                modStampa::TrenutniStampac());
@@ -82,11 +83,13 @@ void F_Ir_Avansi::StampaKIR() {
     lista.setSort(rsZ().Sort());
     const knjigaAvansa::KIR kir = knjigaAvansa::ZaKIR(lista, sel.blnInostrani, &prihodi);
     report::Izvestaj r = rptKIR::napravi();
-    tekst(r, "txtNaslov", kNaslovKnjige);
-    tekst(r, "txtInostrani", QString());
-    tekst(r, "txtRazdoblje", knjigaAvansa::Razdoblje(sel.dtOd, sel.dtDo));
-    if (kir.stope.prva > 0) tekst(r, "txtStopa1", knjigaAvansa::NaslovStope(kir.stope.prva));
-    if (kir.stope.druga > 0) tekst(r, "txtStopa2", knjigaAvansa::NaslovStope(kir.stope.druga));
+    tekstIrAvansiStampa(r, "txtNaslov", kNaslovKnjige);
+    tekstIrAvansiStampa(r, "txtInostrani", QString());
+    tekstIrAvansiStampa(r, "txtRazdoblje", knjigaAvansa::Razdoblje(sel.dtOd, sel.dtDo));
+    if (kir.stope.prva > 0)
+        tekstIrAvansiStampa(r, "txtStopa1", knjigaAvansa::NaslovStope(kir.stope.prva));
+    if (kir.stope.druga > 0)
+        tekstIrAvansiStampa(r, "txtStopa2", knjigaAvansa::NaslovStope(kir.stope.druga));
     Izv_Opsti::PrikaziIzvestaj(r.slozi(kir.redovi), modStampa::TrenutniStampac());
     blnSpremno = true;
     Prvi();
@@ -119,3 +122,5 @@ void F_Ir_Avansi::StampaPojedinacno() {
 }
 
 }  // namespace zorel
+
+#undef S

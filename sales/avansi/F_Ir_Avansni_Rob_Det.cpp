@@ -28,20 +28,20 @@ namespace {
 using namespace modStandardneFunkcije;
 #define S QStringLiteral
 
-const QString kNaslov = S("Avansni izlazni ra~un");
-const char* const kTag = "Tag";
+const QString kNaslovIrAvansniRobDet = S("Avansni izlazni ra~un");
+const char* const kTagIrAvansniRobDet = "Tag";
 
-QString tag(const QLabel* l) {
-    const QString t = l->property(kTag).toString().trimmed();
+QString tagIrAvansniRobDet(const QLabel* l) {
+    const QString t = l->property(kTagIrAvansniRobDet).toString().trimmed();
     return t == QLatin1String("0") ? QString() : t;
 }
 void postaviTag(QLabel* l, const QString& t, const QString& natpis) {
-    l->setProperty(kTag, t);
+    l->setProperty(kTagIrAvansniRobDet, t);
     l->setText(natpis);
 }
 
 // A number as typed into a box: no grouping, as few decimals as it needs.
-QString obicanBroj(double v) {
+QString obicanBrojIrAvansniRobDet(double v) {
     QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l.toString(v, 'f', QLocale::FloatingPointShortest);
@@ -113,7 +113,7 @@ void F_Ir_Avansni_Rob_Det::novi() {
     txtBrDok->setText(cls_.strBrdok);
     dtpDatum->postavi(cls_.datDatum);
     chkImaPorez->setChecked(cls_.blnImaPorez);
-    txtVrednost->setText(obicanBroj(cls_.dblVrednost));
+    txtVrednost->setText(obicanBrojIrAvansniRobDet(cls_.dblVrednost));
     txtNapomena->setPlainText(cls_.strNapomena);
 }
 
@@ -132,7 +132,7 @@ void F_Ir_Avansni_Rob_Det::Procitaj() {
     dtpDatum->postavi(cls_.datDatum.isValid() ? cls_.datDatum
                                               : QDateTime(Sat::danas(), QTime(0, 0)));
     chkImaPorez->setChecked(cls_.blnImaPorez);
-    txtVrednost->setText(obicanBroj(cls_.dblVrednost));
+    txtVrednost->setText(obicanBrojIrAvansniRobDet(cls_.dblVrednost));
     txtNapomena->setPlainText(cls_.strNapomena);
 }
 
@@ -164,13 +164,13 @@ void F_Ir_Avansni_Rob_Det::Snimi() {
                                                           .brDok = txtBrDok->text(),
                                                           .imaDatum = !dtpDatum->jePrazan(),
                                                           .kupac = lblPL->text(),
-                                                          .tekuciTag = tag(lblTR),
+                                                          .tekuciTag = tagIrAvansniRobDet(lblTR),
                                                           .vrednost = txtVrednost->text()});
-    if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslov, greska);
-    const QString kupac = tag(lblPL);
+    if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslovIrAvansniRobDet, greska);
+    const QString kupac = tagIrAvansniRobDet(lblPL);
     cls_.lngPlId = kupac.startsWith(QLatin1String("PL")) ? kupac.mid(2).toInt() : 0;
     cls_.lngFlId = kupac.startsWith(QLatin1String("FL")) ? kupac.mid(2).toInt() : 0;
-    cls_.lngTrId = tag(lblTR).toInt();
+    cls_.lngTrId = tagIrAvansniRobDet(lblTR).toInt();
     cls_.lngRedBr = TekstUCeoBroj(txtRbr->text().trimmed());
     cls_.strBrdok = txtBrDok->text();
     cls_.datDatum = dtpDatum->vrednost();
@@ -179,9 +179,11 @@ void F_Ir_Avansni_Rob_Det::Snimi() {
     cls_.strNapomena = txtNapomena->toPlainText();
     const int id = EditMod == 2 ? cls_.Dodaj() : cls_.Izmeni(Zia_Id);
     if (id == 0) return;  // refused after the class's own message
-    if (id < 0) return modOpsti::PrikaziGresku(kNaslov, S("Greska pri unosu"));
+    if (id < 0) return modOpsti::PrikaziGresku(kNaslovIrAvansniRobDet, S("Greska pri unosu"));
     Zia_Id = id;
     accept();
 }
 
 }  // namespace zorel
+
+#undef S

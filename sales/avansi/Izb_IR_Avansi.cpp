@@ -195,3 +195,5 @@ void Izb_IR_Avansi::done(int r) {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -185,3 +185,5 @@ RecordSet Red(int ziaId) {
 
 }  // namespace knjigaAvansa
 }  // namespace zorel
+
+#undef S

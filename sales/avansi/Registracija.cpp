@@ -23,7 +23,6 @@ void registrujDijaloge();
 namespace {
 
 using modStandardneFunkcije::DajBrojPolja;
-using zorel::avansi::s;
 
 // "UKUPNO": the advance's amount, on the buyer; per goods type and rate of its revenue lines
 // "OSNOVICA" (the amount less its tax) and "PDV" (the tax), on the rate. An advance without

@@ -25,10 +25,9 @@ namespace zorel::robniAvansi {
 namespace {
 
 using namespace modStandardneFunkcije;
-using avansi::s;
 
-const QString kFormat = s("##,##0.00");
-const QString kNaslov = s("Izlazni ra~un");  // the header class's messages
+const QString kFormatRobniAvansi = s("##,##0.00");
+const QString kNaslovRobniAvansi = s("Izlazni ra~un");  // the header class's messages
 
 QString trim(const RecordSet& r, const char* polje) {
     return DajTekstPolja(r.value(QLatin1String(polje))).trimmed();
@@ -255,7 +254,7 @@ int FormirajPrihode(const QVector<int>& ids) {
             const QVariant x = z.value(QLatin1String(k));
             return x.isNull() ? -1 : x.toInt();
         };
-        if (!avansi::ProveriZaglavlje(kNaslov, nula("Pl_Id"), nula("Fl_Id"),
+        if (!avansi::ProveriZaglavlje(kNaslovRobniAvansi, nula("Pl_Id"), nula("Fl_Id"),
                                       DajDatumPolja(z.value(s("Zia_Datum"))),
                                       DajTekstPolja(z.value(s("Zia_Br_Dok")))))
             continue;
@@ -321,7 +320,7 @@ QString ProveriStavku(const UnosStavke& u) {
 
 std::optional<QString> CenaSaPDV(const QString& cena, const double stopa) {
     if (!JeBrojIliPrazno(cena)) return std::nullopt;
-    return modRs::Formatiraj(Broj(cena) * (1 + stopa / 100), kFormat);
+    return modRs::Formatiraj(Broj(cena) * (1 + stopa / 100), kFormatRobniAvansi);
 }
 
 std::optional<QString> CenaBezPDV(const QString& cenaSaPdv, const double stopa) {
@@ -354,12 +353,12 @@ SazetakUplata Sazetak(const double vrednost, const Uplate& u, const bool referen
     }
     const double ostatak = vrednost - u.iznos;
     r.ukupno = s("Ukupno:");
-    r.zaUplatu = s("Za uplatu: ") + report::formatirajBroj(ostatak, kFormat);
-    r.datumiUplata =
-        ZaokruziNaParno(ostatak, 0) == 0
-            ? QString(s("Avans upl}en u celosti: ") + u.datumi + s(".g."))
-            : QString(s("Deo avansa u iznosu od ") + report::formatirajBroj(u.iznos, kFormat) +
-                      s(" upl}en: ") + u.datumi + s(".g."));
+    r.zaUplatu = s("Za uplatu: ") + report::formatirajBroj(ostatak, kFormatRobniAvansi);
+    r.datumiUplata = ZaokruziNaParno(ostatak, 0) == 0
+                         ? QString(s("Avans upl}en u celosti: ") + u.datumi + s(".g."))
+                         : QString(s("Deo avansa u iznosu od ") +
+                                   report::formatirajBroj(u.iznos, kFormatRobniAvansi) +
+                                   s(" upl}en: ") + u.datumi + s(".g."));
     return r;
 }
 

@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include "data/Tekst.h"
 
 namespace zorel {
 
@@ -32,9 +33,9 @@ using namespace stampaIR;
 using modStandardneFunkcije::IznosSlovima;
 using robniAvansi::Varijanta;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-QString datum(const QDateTime& d) { return ImaDatum(d) ? d.toString(s("dd.MM.yyyy")) : QString(); }
+QString datumStampaAvansnogRacuna(const QDateTime& d) {
+    return ImaDatum(d) ? d.toString(s("dd.MM.yyyy")) : QString();
+}
 
 bool dorazoPorodica(Varijanta v) {
     return v == Varijanta::Tip1 || v == Varijanta::Tip1BezZaglavlja || v == Varijanta::Tip2 ||
@@ -100,7 +101,7 @@ bool dorazo(Varijanta v, const clsZirAvansniRob& z, const Ulaz& u) {
     if (tip1 && sesija().strVrstaDelatnosti.toUpper() == QLatin1String("ZALMO"))
         brDok = modFont::SkiniVodeceZnakove(brDok, s("0"));
     Postavi(r, "txtBrDok", brDok);
-    Postavi(r, "txtDatum", datum(z.datDatum));
+    Postavi(r, "txtDatum", datumStampaAvansnogRacuna(z.datDatum));
     Kupac k = UcitajKupca(z.lngPlId, v == Varijanta::DorazoPravnoLice ? 0 : z.lngFlId, false);
     if (!tip1 && z.lngPlId > 0 && z.lngFlId <= 0) {
         // The other variants print the legal buyer's place alone.
@@ -158,7 +159,7 @@ bool tip3(const clsZirAvansniRob& z, const Ulaz& u) {
     const RecordSet linije = robniAvansi::LinijeStampe(u.stavke, Varijanta::Tip3);
     report::Izvestaj r = izgledAvansa::norvo::napravi(StopeIzTabele(linije));
     Postavi(r, "txtBroj", z.strBrdok);
-    Postavi(r, "txtDatum", datum(z.datDatum));
+    Postavi(r, "txtDatum", datumStampaAvansnogRacuna(z.datDatum));
     Postavi(r, "txtPlNaziv", k.naziv);
     Postavi(r, "txtMesto", k.mesto.section(u' ', z.lngFlId > 0 ? 0 : 1));
     Postavi(r, "txtAdresa", k.adresa);
@@ -190,7 +191,7 @@ bool tip4(const clsZirAvansniRob& z, const Ulaz& u) {
     Prikazi(r, "txtDOO", !modStampa::strPodnozjeFirme.isEmpty());
     Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
     Postavi(r, "lblRacun", s("AVANSNI RA^UN br. ") + z.strBrdok);
-    Postavi(r, "txtDatum", datum(z.datDatum));
+    Postavi(r, "txtDatum", datumStampaAvansnogRacuna(z.datDatum));
     Postavi(r, "txtNaziv", k.naziv);
     Postavi(r, "txtMesto", k.mesto);
     Postavi(r, "txtAdresa", k.adresa);
@@ -233,7 +234,7 @@ bool kolmar(Varijanta v, const clsZirAvansniRob& z, const Ulaz& u) {
     report::Izvestaj r = izgledAvansa::kolmar::napravi(StopeIzTabele(linije));
     const Kupac k = UcitajKupca(z.lngPlId, 0, false);
     Postavi(r, "txtBroj", z.strBrdok);
-    Postavi(r, "txtDatum", datum(z.datDatum));
+    Postavi(r, "txtDatum", datumStampaAvansnogRacuna(z.datDatum));
     Postavi(r, "txtPlNaziv", k.naziv);
     Postavi(r, "txtMesto", k.mesto);
     Postavi(r, "txtAdresa", k.adresa);
@@ -296,7 +297,7 @@ bool pdv(const clsZirAvansniRob& z, const Ulaz& u) {
         Postavi(r, "txtMesto", UYu(Tekst(pl.rsJedno, "MES_NAZIV")));
     }
     Postavi(r, "txtBrDok", z.strBrdok);
-    Postavi(r, "txtDatum", datum(z.datDatum));
+    Postavi(r, "txtDatum", datumStampaAvansnogRacuna(z.datDatum));
     Predaj(izgledAvansa::pdv::Slozi(r, linije, izgledAvansa::IzSesije()), pregled);
     return true;
 }

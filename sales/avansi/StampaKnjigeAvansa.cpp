@@ -23,7 +23,9 @@ double stopaReda(const RecordSet& l) {
     return QLocale::c().toDouble(DajTekstPolja(l.value(QStringLiteral("Por_Stopa"))).trimmed());
 }
 
-QString datum(const QDateTime& d) { return d.isValid() ? d.toString(S("dd.MM.yyyy")) : QString(); }
+QString datumStampaKnjigeAvansa(const QDateTime& d) {
+    return d.isValid() ? d.toString(S("dd.MM.yyyy")) : QString();
+}
 
 // A sum that stays empty until a row adds to it.
 struct Zbir {
@@ -136,15 +138,16 @@ KIR ZaKIR(const RecordSet& lista, bool inostrani, const Prihodi* procitani) {
 }
 
 QString Razdoblje(const QDateTime& od, const QDateTime& doDatuma) {
-    return S("Od: ") + datum(od) + S(", do: ") + datum(doDatuma);
+    return S("Od: ") + datumStampaKnjigeAvansa(od) + S(", do: ") +
+           datumStampaKnjigeAvansa(doDatuma);
 }
 
 RecordSet LabeleRazdoblja(const QDateTime& od, const QDateTime& doDatuma) {
     RecordSet rs = modStampa::NoviRsLabele();
     if (!od.isValid() && !doDatuma.isValid()) return rs;
     QString t;
-    if (od.isValid()) t += S(" Od: ") + datum(od);
-    if (doDatuma.isValid()) t += S("  Do: ") + datum(doDatuma);
+    if (od.isValid()) t += S(" Od: ") + datumStampaKnjigeAvansa(od);
+    if (doDatuma.isValid()) t += S("  Do: ") + datumStampaKnjigeAvansa(doDatuma);
     rs.AddNew();
     rs.setValue(S("Rbr"), 1);
     rs.setValue(S("Labela"), S("Za razdoblje:"));
@@ -155,3 +158,5 @@ RecordSet LabeleRazdoblja(const QDateTime& od, const QDateTime& doDatuma) {
 }
 
 }  // namespace zorel::knjigaAvansa
+
+#undef S

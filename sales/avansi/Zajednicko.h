@@ -9,10 +9,10 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include "data/Tekst.h"
 
 namespace zorel::avansi {
 
-inline QString s(const char* t) { return QLatin1String(t); }
 inline bool jeNulti(const QDateTime& d) { return !d.isValid() || d.date() <= QDate(1899, 12, 30); }
 inline QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
 inline QVariant datumIliNull(const QDateTime& d) { return jeNulti(d) ? QVariant() : QVariant(d); }

@@ -14,15 +14,14 @@
 namespace zorel {
 namespace {
 
-using avansi::s;
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-QSqlDatabase baza() { return modBaza::cnBaza(); }
+QSqlDatabase bazaSirAvansni() { return modBaza::cnBaza(); }
 
 double sumaLinija(int ziaId, const char* kolona) {
-    return DajBrojPolja(Sql::skalar(baza(),
+    return DajBrojPolja(Sql::skalar(bazaSirAvansni(),
                                     s("SELECT COALESCE(SUM(") + QLatin1String(kolona) +
                                         s("), 0) FROM Sia_Rac WHERE Zia_Id = :Id"),
                                     {{s("Id"), ziaId}}));
@@ -31,8 +30,8 @@ double sumaLinija(int ziaId, const char* kolona) {
 // The whole-number rate of a tax rate (halves to even); 0 for none.
 int celaStopa(int porId) {
     if (porId <= 0) return 0;
-    const QVariant v = Sql::skalar(baza(), s("SELECT Por_Stopa FROM Porezi WHERE Por_Id = :Id"),
-                                   {{s("Id"), porId}});
+    const QVariant v = Sql::skalar(
+        bazaSirAvansni(), s("SELECT Por_Stopa FROM Porezi WHERE Por_Id = :Id"), {{s("Id"), porId}});
     return v.isNull() ? 0 : int(ZaokruziNaParno(v.toDouble(), 0));
 }
 
@@ -48,7 +47,7 @@ clsSirAvansni::~clsSirAvansni() { modStandardneFunkcije::ZatvoriRs(rsLista); }
 
 bool clsSirAvansni::PostaviInicijalneVrednosti(int ziaId) {
     try {
-        lngRedBr = Sql::skalar(baza(),
+        lngRedBr = Sql::skalar(bazaSirAvansni(),
                                s("SELECT COALESCE(MAX(Sia_Red_Br), 0) + 1 FROM Sia_Rac "
                                  "WHERE Zia_Id = :Id"),
                                {{s("Id"), ziaId}})
@@ -65,7 +64,7 @@ bool clsSirAvansni::PostaviInicijalneVrednosti(int ziaId) {
 bool clsSirAvansni::PostaviSvojstva(int siaId) {
     try {
         RecordSet rs = Sql::upit(
-            baza(),
+            bazaSirAvansni(),
             s("SELECT s.*, r.Rob_Naziv, r.Rob_Sifra_Dob, j.Jm_Oznaka, p.Por_Stopa, "
               "r.Rob_Ima_Porez, t.Tr_Oznaka FROM Sia_Rac s LEFT JOIN Roba r ON r.Rob_Id = s.Rob_Id "
               "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id "
@@ -102,15 +101,16 @@ bool clsSirAvansni::PostaviSvojstva(int siaId) {
 }
 
 void clsSirAvansni::NapuniListu(int ziaId, const QString& /*strUslov*/) {
-    rsLista = Sql::upit(baza(), s(kLinije) + s("WHERE s.Zia_Id = :Id ORDER BY s.Sia_Red_Br"),
-                        {{s("Id"), ziaId}});
+    rsLista =
+        Sql::upit(bazaSirAvansni(), s(kLinije) + s("WHERE s.Zia_Id = :Id ORDER BY s.Sia_Red_Br"),
+                  {{s("Id"), ziaId}});
 }
 
 // The line, its tax and value, the revenue lines and the header's totals; the caller holds
 // the transaction. 0 when the header's check refused, -1 when the line is missing.
 int clsSirAvansni::sacuvaj(int siaId) {
     using avansi::idIliNull;
-    if (Sql::izvrsi(baza(),
+    if (Sql::izvrsi(bazaSirAvansni(),
                     s("UPDATE Sia_Rac SET Zia_Id = :Zia, Rob_Id = :Rob, Por_Id = :Por, "
                       "Sia_Red_Br = :RedBr, Sia_Opis = :Opis, Sia_Kolicina = :Kol, "
                       "Sia_Pros_Cen = :ProsCen, Sia_Cena = :Cena, Sia_Rabat = :Rabat "
@@ -130,7 +130,7 @@ int clsSirAvansni::sacuvaj(int siaId) {
     // The line is taxed at the whole-number rate; its revenue line at the stored one.
     dblPorez = clsZirAvansniRob::ImaPorez(lngZiaId) ? celaStopa(lngPorId) * neto / 100 : 0;
     dblVrednost = neto + dblPorez;
-    Sql::izvrsi(baza(),
+    Sql::izvrsi(bazaSirAvansni(),
                 s("UPDATE Sia_Rac SET Sia_Porez = :Porez, Sia_Vrednost = :V WHERE Sia_Id = :Id"),
                 {{s("Porez"), dblPorez}, {s("V"), dblVrednost}, {s("Id"), siaId}});
     clsZirAvansniRob zaglavlje;
@@ -162,7 +162,7 @@ int clsSirAvansni::Dodaj(int ziaId) {
         int id = 0;
         {
             Transakcija t;
-            id = Sql::skalar(baza(),
+            id = Sql::skalar(bazaSirAvansni(),
                              s("INSERT INTO Sia_Rac (Zia_Id, Rob_Id, Por_Id, Sia_Red_Br, Sia_Opis, "
                                "Sia_Kolicina, Sia_Rabat, Sia_Porez, Sia_Cena, Sia_Vrednost) VALUES "
                                "(:Zia, :Rob, :Por, :RedBr, :Opis, :Kol, :Rabat, :Porez, :Cena, :V) "
@@ -195,7 +195,8 @@ bool clsSirAvansni::Brisi(int siaId) {
         {
             Transakcija t;
             const int ziaId = DajZiaID(siaId);
-            Sql::izvrsi(baza(), s("DELETE FROM Sia_Rac WHERE Sia_Id = :Id"), {{s("Id"), siaId}});
+            Sql::izvrsi(bazaSirAvansni(), s("DELETE FROM Sia_Rac WHERE Sia_Id = :Id"),
+                        {{s("Id"), siaId}});
             clsZirAvansi zaglavlje;
             if (!zaglavlje.PostaviSvojstva(ziaId)) return false;
             zaglavlje.dblVrednost = SumirajVrednosti(ziaId);
@@ -215,7 +216,7 @@ double clsSirAvansni::SumirajVrednosti(int ziaId) { return sumaLinija(ziaId, "Si
 double clsSirAvansni::SumirajPorez(int ziaId) { return sumaLinija(ziaId, "Sia_Porez"); }
 
 void clsSirAvansni::PreracunajPorez(int ziaId, bool imaPorez) {
-    RecordSet rs = Sql::upit(baza(),
+    RecordSet rs = Sql::upit(bazaSirAvansni(),
                              s("SELECT Sia_Id, Por_Id, Sia_Kolicina, Sia_Cena, Sia_Rabat FROM "
                                "Sia_Rac WHERE Zia_Id = :Id ORDER BY Sia_Id"),
                              {{s("Id"), ziaId}});
@@ -226,14 +227,14 @@ void clsSirAvansni::PreracunajPorez(int ziaId, bool imaPorez) {
         const int porId = rs.value(s("Por_Id")).isNull() ? 0 : rs.value(s("Por_Id")).toInt();
         const double porez = imaPorez ? celaStopa(porId) * neto / 100 : 0;
         Sql::izvrsi(
-            baza(),
+            bazaSirAvansni(),
             s("UPDATE Sia_Rac SET Sia_Porez = :Porez, Sia_Vrednost = :V WHERE Sia_Id = :Id"),
             {{s("Porez"), porez}, {s("V"), neto + porez}, {s("Id"), rs.value(s("Sia_Id"))}});
     }
 }
 
 int clsSirAvansni::DajZiaID(int siaId) {
-    return Sql::skalar(baza(), s("SELECT Zia_Id FROM Sia_Rac WHERE Sia_Id = :Id"),
+    return Sql::skalar(bazaSirAvansni(), s("SELECT Zia_Id FROM Sia_Rac WHERE Sia_Id = :Id"),
                        {{s("Id"), siaId}})
         .toInt();
 }

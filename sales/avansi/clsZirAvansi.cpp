@@ -25,20 +25,19 @@
 namespace zorel {
 namespace {
 
-using avansi::s;
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajDatumPolja;
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-const QString kNaslov = QStringLiteral("Izlazni avansni ra~un");
+const QString kNaslovZirAvansi = QStringLiteral("Izlazni avansni ra~un");
 // Amounts are compared within half a unit of their second decimal.
 constexpr double kTolerancija = 0.005;
 
-QSqlDatabase baza() { return modBaza::cnBaza(); }
+QSqlDatabase bazaZirAvansi() { return modBaza::cnBaza(); }
 
 RecordSet upit(const char* sql, const Sql::Vezivanja& v) {
-    return Sql::upit(baza(), QLatin1String(sql), v);
+    return Sql::upit(bazaZirAvansi(), QLatin1String(sql), v);
 }
 
 // The closing rows of one pair are written from the groups of a list (Por_Id, Iznos), their
@@ -72,7 +71,7 @@ void upisiRedove(const char* tabela, const char* kolonaRacuna, const char* kolon
                         QLatin1String(kolonaIznosa) + s(") VALUES (:Zia, :Racun, :Por, :Iznos)");
     for (const Red& r : redovi)
         Sql::izvrsi(
-            baza(), sql,
+            bazaZirAvansi(), sql,
             {{s("Zia"), ziaId}, {s("Racun"), racunId}, {s("Por"), r.por}, {s("Iznos"), r.iznos}});
 }
 
@@ -80,7 +79,7 @@ void upisiRedove(const char* tabela, const char* kolonaRacuna, const char* kolon
 double otvorenoRacuna(const char* tabela, const char* kolonaRacuna, const char* kljuc,
                       const char* kolonaIznosa, int racunId, double vrednostRacuna, int bezReda) {
     const QVariant zatvoreno =
-        Sql::skalar(baza(),
+        Sql::skalar(bazaZirAvansi(),
                     s("SELECT SUM(") + QLatin1String(kolonaIznosa) + s(") FROM ") +
                         QLatin1String(tabela) + s(" WHERE ") + QLatin1String(kolonaRacuna) +
                         s(" = :R AND ") + QLatin1String(kljuc) + s(" <> :Bez"),
@@ -96,7 +95,7 @@ bool povezi(const char* tabela, const char* kolonaRacuna, const char* kljuc,
             const std::function<RecordSet()>& grupeRacuna) {
     Transakcija t;
     const RecordSet postoji =
-        Sql::upit(baza(),
+        Sql::upit(bazaZirAvansi(),
                   s("SELECT COUNT(*) AS N FROM ") + QLatin1String(tabela) +
                       s(" WHERE Zia_Id = :Zia AND ") + QLatin1String(kolonaRacuna) + s(" = :R"),
                   {{s("Zia"), ziaId}, {s("R"), racunId}});
@@ -128,7 +127,7 @@ bool povezi(const char* tabela, const char* kolonaRacuna, const char* kljuc,
 bool zatvori(const char* tabela, const char* kljuc, const char* kolonaRacuna,
              const char* kolonaIznosa, int id, double iznos, bool maloprodajni) {
     const RecordSet red =
-        Sql::upit(baza(),
+        Sql::upit(bazaZirAvansi(),
                   s("SELECT Zia_Id, ") + QLatin1String(kolonaRacuna) + s(" AS Racun FROM ") +
                       QLatin1String(tabela) + s(" WHERE ") + QLatin1String(kljuc) + s(" = :Id"),
                   {{s("Id"), id}});
@@ -140,8 +139,9 @@ bool zatvori(const char* tabela, const char* kljuc, const char* kolonaRacuna,
     // Retail invoices are capped once their folder reads them.
     std::optional<double> vrednostRacuna;
     if (!maloprodajni)
-        vrednostRacuna = DajBrojPolja(Sql::skalar(
-            baza(), s("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :Id"), {{s("Id"), racunId}}));
+        vrednostRacuna = DajBrojPolja(
+            Sql::skalar(bazaZirAvansi(), s("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :Id"),
+                        {{s("Id"), racunId}}));
     else if (MaloprodajniRacuni::postoje() &&
              !(vrednostRacuna = MaloprodajniRacuni::Vrednost(racunId)))
         return false;
@@ -150,15 +150,17 @@ bool zatvori(const char* tabela, const char* kljuc, const char* kolonaRacuna,
                                                 *vrednostRacuna, id)
                                : otvoreno;
     if (iznos < -kTolerancija) {
-        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Iznos zatvaranja ne mo`e biti negativan."));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovZirAvansi,
+                                s("Iznos zatvaranja ne mo`e biti negativan."));
         return false;
     }
     if (iznos > otvoreno + kTolerancija || iznos > zaRacun + kTolerancija) {
         modOpsti::PrikaziPoruku(
-            2, 2, kNaslov, s("Iznos zatvaranja je ve}i od otvorenog iznosa avansa ili ra~una."));
+            2, 2, kNaslovZirAvansi,
+            s("Iznos zatvaranja je ve}i od otvorenog iznosa avansa ili ra~una."));
         return false;
     }
-    Sql::izvrsi(baza(),
+    Sql::izvrsi(bazaZirAvansi(),
                 s("UPDATE ") + QLatin1String(tabela) + s(" SET ") + QLatin1String(kolonaIznosa) +
                     s(" = :Iznos WHERE ") + QLatin1String(kljuc) + s(" = :Id"),
                 {{s("Iznos"), ZaokruziNaParno(std::max(iznos, 0.0), 2)}, {s("Id"), id}});
@@ -209,7 +211,7 @@ bool clsZirAvansi::PostaviInicijalneVrednosti(bool /*blnInostrani*/) {
 bool clsZirAvansi::PostaviSvojstva(int ziaId) {
     try {
         RecordSet rs = Sql::upit(
-            baza(),
+            bazaZirAvansi(),
             s("SELECT z.*, pl.Pl_Naziv AS PL_NAZIV, ") + QLatin1String(avansi::kFlNaziv) +
                 s(", p.Por_Stopa, p.Por_Opis, p.Por_Pozicija, ") +
                 QLatin1String(avansi::kIzvedeni) + s(" FROM ") + QLatin1String(avansi::kSaKupcem) +
@@ -232,7 +234,7 @@ bool clsZirAvansi::PostaviSvojstva(int ziaId) {
 }
 
 bool clsZirAvansi::Proveri() {
-    return avansi::ProveriZaglavlje(kNaslov, lngPlId, lngFlId, datDatum, strBrdok);
+    return avansi::ProveriZaglavlje(kNaslovZirAvansi, lngPlId, lngFlId, datDatum, strBrdok);
 }
 
 namespace {
@@ -267,7 +269,7 @@ int clsZirAvansi::Dodaj() {
         Sql::Vezivanja v = vezivanja(*this);
         v.push_back({s("Kom"), sesija().lngKomId});
         const int id =
-            Sql::skalar(baza(),
+            Sql::skalar(bazaZirAvansi(),
                         s("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Fl_Id, Por_Id, Zia_Red_Br, "
                           "Zia_Br_Dok, Zia_Datum, Zia_Vrednost, Zia_Ima_Porez, "
                           "Zia_Proknjizeno_Fin, Zia_Porez, Zia_NAPOMENA) VALUES (:Kom, :Pl, :Fl, "
@@ -286,10 +288,10 @@ int clsZirAvansi::Dodaj() {
 int clsZirAvansi::Izmeni(int ziaId) {
     if (!Proveri()) return 0;
     try {
-        if (!avansi::ProveriZatvoreno(kNaslov, ziaId, dblVrednost)) return 0;
+        if (!avansi::ProveriZatvoreno(kNaslovZirAvansi, ziaId, dblVrednost)) return 0;
         Sql::Vezivanja v = vezivanja(*this);
         v.push_back({s("Id"), ziaId});
-        if (Sql::izvrsi(baza(),
+        if (Sql::izvrsi(bazaZirAvansi(),
                         s("UPDATE Zia_Rac SET Pl_Id = :Pl, Fl_Id = :Fl, Por_Id = :Por, "
                           "Zia_Red_Br = :RedBr, Zia_Br_Dok = :BrDok, Zia_Datum = :Datum, "
                           "Zia_Vrednost = :Vrednost, Zia_Ima_Porez = :ImaPorez, "
@@ -320,7 +322,7 @@ bool BrisiZaglavlje(int ziaId) {
             for (const char* sql : {"DELETE FROM Sia_Rac WHERE Zia_Id = :Id",
                                     "DELETE FROM Ir_Avansni_Prihodi WHERE Zia_Id = :Id",
                                     "DELETE FROM Zia_Rac WHERE Zia_Id = :Id"})
-                Sql::izvrsi(baza(), QLatin1String(sql), {{s("Id"), ziaId}});
+                Sql::izvrsi(bazaZirAvansi(), QLatin1String(sql), {{s("Id"), ziaId}});
             t.Potvrdi();
         }
         Aktivnost("Zia_Rac", 3, ziaId);
@@ -345,10 +347,11 @@ bool clsZirAvansi::RazveziSaRedovnimRacunom(int ziraId, int zirId, int ziaId) {
     try {
         Transakcija t;
         if (ziraId > 0)
-            Sql::izvrsi(baza(), s("DELETE FROM Zir_Avansi WHERE Zira_Id = :Id"),
+            Sql::izvrsi(bazaZirAvansi(), s("DELETE FROM Zir_Avansi WHERE Zira_Id = :Id"),
                         {{s("Id"), ziraId}});
         if (zirId > 0 && ziaId > 0)
-            Sql::izvrsi(baza(), s("DELETE FROM Zir_Avansi WHERE Zir_Id = :Zir AND Zia_Id = :Zia"),
+            Sql::izvrsi(bazaZirAvansi(),
+                        s("DELETE FROM Zir_Avansi WHERE Zir_Id = :Zir AND Zia_Id = :Zia"),
                         {{s("Zir"), zirId}, {s("Zia"), ziaId}});
         t.Potvrdi();
         return true;
@@ -361,10 +364,11 @@ bool clsZirAvansi::RazveziSaMaloprodajnimRacunom(int zimaId, int zimId, int ziaI
     try {
         Transakcija t;
         if (zimaId > 0)
-            Sql::izvrsi(baza(), s("DELETE FROM Zim_Avansi WHERE Zima_Id = :Id"),
+            Sql::izvrsi(bazaZirAvansi(), s("DELETE FROM Zim_Avansi WHERE Zima_Id = :Id"),
                         {{s("Id"), zimaId}});
         if (zimId > 0 && ziaId > 0)
-            Sql::izvrsi(baza(), s("DELETE FROM Zim_Avansi WHERE Zim_Id = :Zim AND Zia_Id = :Zia"),
+            Sql::izvrsi(bazaZirAvansi(),
+                        s("DELETE FROM Zim_Avansi WHERE Zim_Id = :Zim AND Zia_Id = :Zia"),
                         {{s("Zim"), zimId}, {s("Zia"), ziaId}});
         t.Potvrdi();
         return true;
@@ -380,7 +384,7 @@ bool clsZirAvansi::PoveziSaRedovnimRacunom(int ziaId, int zirId, double /*dblIzn
         if (!racun.PostaviSvojstva(zirId) || !PostaviSvojstva(ziaId)) return false;
         // A book entry without goods lines keeps the revenue lines it was given.
         const bool imaStavke =
-            Sql::skalar(baza(), s("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :Id"),
+            Sql::skalar(bazaZirAvansi(), s("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :Id"),
                         {{s("Id"), zirId}})
                 .toInt() > 0;
         if (!racun.blnProknjizenoRob && imaStavke && !clsZir().IzracunajPrihode(zirId))
@@ -442,7 +446,7 @@ void clsZirAvansi::NapuniListu(int porId, const UslovZia& u) {
         v.push_back({s("Stopa"), porId});
     }
     avansi::DodajUslov(sql, v, u);
-    rsLista = Sql::upit(baza(), sql + s(" ORDER BY z.Zia_Datum, z.Zia_Red_Br"), v);
+    rsLista = Sql::upit(bazaZirAvansi(), sql + s(" ORDER BY z.Zia_Datum, z.Zia_Red_Br"), v);
 }
 
 void clsZirAvansi::NapuniListuZaIzbor(int plId, int flId) {
@@ -463,7 +467,7 @@ void clsZirAvansi::NapuniListuZaIzbor(int plId, int flId) {
         sql += s(" AND z.Fl_Id = :Fl");
         v.push_back({s("Fl"), flId});
     }
-    rsLista = Sql::upit(baza(), sql + s(" ORDER BY z.Zia_Datum, z.Zia_Red_Br"), v);
+    rsLista = Sql::upit(bazaZirAvansi(), sql + s(" ORDER BY z.Zia_Datum, z.Zia_Red_Br"), v);
 }
 
 namespace {

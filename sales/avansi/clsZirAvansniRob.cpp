@@ -19,15 +19,14 @@
 namespace zorel {
 namespace {
 
-using avansi::s;
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajDatumPolja;
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-const QString kNaslov = QStringLiteral("Izlazni ra~un");
+const QString kNaslovZirAvansniRob = QStringLiteral("Izlazni ra~un");
 
-QSqlDatabase baza() { return modBaza::cnBaza(); }
+QSqlDatabase bazaZirAvansniRob() { return modBaza::cnBaza(); }
 
 }  // namespace
 
@@ -51,7 +50,7 @@ bool clsZirAvansniRob::PostaviInicijalneVrednosti(bool /*blnInostrani*/) {
 bool clsZirAvansniRob::PostaviSvojstva(int ziaId) {
     try {
         RecordSet rs = Sql::upit(
-            baza(),
+            bazaZirAvansniRob(),
             s("SELECT z.*, pl.Pl_Naziv AS PL_NAZIV, pl.Pl_PIB, ") +
                 QLatin1String(avansi::kFlNaziv) + s(", tr.Tr_Broj, ba.Pl_Naziv AS Banka, ") +
                 QLatin1String(avansi::kIzvedeni) + s(" FROM ") + QLatin1String(avansi::kSaKupcem) +
@@ -79,12 +78,13 @@ void clsZirAvansniRob::NapuniListu(const UslovZia& u) {
                   s(" FROM ") + QLatin1String(avansi::kSaKupcem) + s(" WHERE z.Kom_Id = :Kom");
     Sql::Vezivanja v{{s("Kom"), sesija().lngKomId}};
     avansi::DodajUslov(sql, v, u);
-    const QString godina = Dijalekt::godina(Dijalekt::motor(baza()), s("z.Zia_Datum"));
-    rsLista = Sql::upit(baza(), sql + s(" ORDER BY ") + godina + s(", z.Zia_Red_Br"), v);
+    const QString godina = Dijalekt::godina(Dijalekt::motor(bazaZirAvansniRob()), s("z.Zia_Datum"));
+    rsLista =
+        Sql::upit(bazaZirAvansniRob(), sql + s(" ORDER BY ") + godina + s(", z.Zia_Red_Br"), v);
 }
 
 bool clsZirAvansniRob::Proveri() {
-    return avansi::ProveriZaglavlje(kNaslov, lngPlId, lngFlId, datDatum, strBrdok);
+    return avansi::ProveriZaglavlje(kNaslovZirAvansniRob, lngPlId, lngFlId, datDatum, strBrdok);
 }
 
 int clsZirAvansniRob::Dodaj() {
@@ -93,7 +93,7 @@ int clsZirAvansniRob::Dodaj() {
     try {
         const int zlgId = modLager::DajPodrazumevaniZlgId().toInt();
         const int id =
-            Sql::skalar(baza(),
+            Sql::skalar(bazaZirAvansniRob(),
                         s("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Fl_Id, Tr_Id, Zlg_Id, Zia_Red_Br, "
                           "Zia_Br_Dok, Zia_Datum, Zia_Vrednost, Zia_Ima_Porez, "
                           "Zia_Proknjizeno_Fin, Zia_NAPOMENA) VALUES (:Kom, :Pl, :Fl, :Tr, :Zlg, "
@@ -127,7 +127,7 @@ int clsZirAvansniRob::Izmeni(int ziaId) {
         // recomputes their tax and the revenue lines first.
         Transakcija t;
         const RecordSet pre = Sql::upit(
-            baza(),
+            bazaZirAvansniRob(),
             s("SELECT Zia_Ima_Porez, (SELECT COUNT(*) FROM Sia_Rac l WHERE l.Zia_Id = z.Zia_Id) "
               "AS Broj FROM Zia_Rac z WHERE z.Zia_Id = :Id"),
             {{s("Id"), ziaId}});
@@ -140,7 +140,7 @@ int clsZirAvansniRob::Izmeni(int ziaId) {
             dblPorez = clsSirAvansni::SumirajPorez(ziaId);
         }
         if (!ProveriZatvoreno(s("Izlazni avansni ra~un"), ziaId, dblVrednost)) return 0;
-        if (Sql::izvrsi(baza(),
+        if (Sql::izvrsi(bazaZirAvansniRob(),
                         s("UPDATE Zia_Rac SET Pl_Id = :Pl, Fl_Id = :Fl, Tr_Id = :Tr, "
                           "Zia_Red_Br = :RedBr, Zia_Br_Dok = :BrDok, Zia_Datum = :Datum, "
                           "Zia_Vrednost = :Vrednost, Zia_Porez = :Porez, "
@@ -176,8 +176,9 @@ int clsZirAvansniRob::Izmeni(int ziaId) {
 bool clsZirAvansniRob::Brisi(int ziaId) { return avansi::BrisiZaglavlje(ziaId); }
 
 bool clsZirAvansniRob::ImaPorez(int ziaId) {
-    const RecordSet rs = Sql::upit(
-        baza(), s("SELECT Zia_Ima_Porez FROM Zia_Rac WHERE Zia_Id = :Id"), {{s("Id"), ziaId}});
+    const RecordSet rs =
+        Sql::upit(bazaZirAvansniRob(), s("SELECT Zia_Ima_Porez FROM Zia_Rac WHERE Zia_Id = :Id"),
+                  {{s("Id"), ziaId}});
     return !rs.Eof() && DajLogickoPolja(rs.value(s("Zia_Ima_Porez")));
 }
 
@@ -187,13 +188,14 @@ bool clsZirAvansniRob::IzracunajPrihode(int ziaId) {
     Transakcija t;
     // Per the line's rate and the article's goods type; the stored rate, unrounded.
     RecordSet g = Sql::upit(
-        baza(),
+        bazaZirAvansniRob(),
         s("SELECT s.Por_Id, r.Tr_Id, MAX(p.Por_Stopa) AS Por_Stopa, "
           "SUM(s.Sia_Kolicina * s.Sia_Cena * (100 - s.Sia_Rabat) / 100) AS Osnovica "
           "FROM Sia_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id JOIN Porezi p ON p.Por_Id = s.Por_Id "
           "WHERE s.Zia_Id = :Id GROUP BY s.Por_Id, r.Tr_Id ORDER BY s.Por_Id, r.Tr_Id"),
         {{s("Id"), ziaId}});
-    Sql::izvrsi(baza(), s("DELETE FROM Ir_Avansni_Prihodi WHERE Zia_Id = :Id"), {{s("Id"), ziaId}});
+    Sql::izvrsi(bazaZirAvansniRob(), s("DELETE FROM Ir_Avansni_Prihodi WHERE Zia_Id = :Id"),
+                {{s("Id"), ziaId}});
     clsAvansniPrihodi prihodi;
     for (; !g.Eof(); g.MoveNext()) {
         const auto [iznos, porez] =

@@ -1,13 +1,12 @@
 // The procedures of the revenue lines of advances.
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 
 namespace zorel::sales::avansi {
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
-
-const char* const kLista =
+const char* const kListaAvansiProcedures =
     "SELECT i.Iap_Id, i.Zia_Id, i.Tr_Id, t.Tr_Naziv AS Tr_NAZIV, i.Por_Id, p.Por_Stopa, "
     "p.Por_Pozicija, i.Iap_Iznos, i.Iap_Porez FROM Ir_Avansni_Prihodi i "
     "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = i.Tr_Id LEFT JOIN Porezi p ON p.Por_Id = i.Por_Id ";
@@ -17,13 +16,14 @@ const char* const kLista =
 void registrujProcedure() {
     KatalogProcedura::registruj(s("s_IR_Avansni_Prihodi_Lista"), [](PozivProcedure& p) {
         const int ziaId = p.pInt(s("@ZiaId"));
-        p.vratiSkup(p.upit(s(kLista) + (ziaId > 0 ? s("WHERE i.Zia_Id = :ZiaId ") : QString()) +
+        p.vratiSkup(p.upit(s(kListaAvansiProcedures) +
+                               (ziaId > 0 ? s("WHERE i.Zia_Id = :ZiaId ") : QString()) +
                                s("ORDER BY i.Zia_Id, i.Iap_Id"),
                            ziaId > 0 ? Sql::Vezivanja{{s("ZiaId"), ziaId}} : Sql::Vezivanja{}));
     });
     KatalogProcedura::registruj(s("s_IR_Avansni_Prihodi_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(s(kLista) + s("WHERE i.Iap_Id = :IapId"), {{s("IapId"), p.pInt(s("@IapId"))}}));
+        p.vratiSkup(p.upit(s(kListaAvansiProcedures) + s("WHERE i.Iap_Id = :IapId"),
+                           {{s("IapId"), p.pInt(s("@IapId"))}}));
     });
     KatalogProcedura::registruj(s("s_IR_Avansni_Prihodi_Dodaj"), [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(s("INSERT INTO Ir_Avansni_Prihodi (Zia_Id, Tr_Id, Por_Id, "

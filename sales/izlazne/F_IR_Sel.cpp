@@ -36,7 +36,7 @@ QRadioButton* opcija(const char* ime, const QString& tekst, int indeks = -1) {
     return o;
 }
 
-QPushButton* dugme(const char* ime, const QString& tekst) {
+QPushButton* dugmeIRSel(const char* ime, const QString& tekst) {
     auto* b = new QPushButton(tekst);
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
@@ -62,7 +62,7 @@ int redniBroj(QLineEdit* e) {
     return e->text().trimmed().isEmpty() ? 0 : TekstUCeoBroj(e->text());
 }
 
-int plIdFirme() {
+int plIdFirmeIRSel() {
     clsKomitent firma;
     if (!firma.Vidi(sesija().lngKomId) || !ImaTekuciSlog(firma.rsJedno)) return 0;
     return firma.rsJedno.value(QStringLiteral("Pl_Id")).toInt();
@@ -138,9 +138,9 @@ F_IR_Sel::F_IR_Sel(QWidget* parent) : QDialog(parent) {
     r.red(QStringLiteral("Prikazati adrese:"), chkPrikazatiAdrese);
     r.zavrsi();
 
-    QPushButton* cmdSelektuj = dugme("cmdSelektuj", QStringLiteral("Selektuj"));
-    QPushButton* cmdSve = dugme("cmdSve", QStringLiteral("Osveži sve"));
-    QPushButton* cmdIzlaz = dugme("cmdIzlaz", QStringLiteral("Izlaz"));
+    QPushButton* cmdSelektuj = dugmeIRSel("cmdSelektuj", QStringLiteral("Selektuj"));
+    QPushButton* cmdSve = dugmeIRSel("cmdSve", QStringLiteral("Osveži sve"));
+    QPushButton* cmdIzlaz = dugmeIRSel("cmdIzlaz", QStringLiteral("Izlaz"));
     cmdSelektuj->setDefault(true);
     auto* dugmad = new QHBoxLayout;
     dugmad->addStretch();
@@ -161,7 +161,7 @@ F_IR_Sel::F_IR_Sel(QWidget* parent) : QDialog(parent) {
     connect(pjKomitenta_->dugme(), &QPushButton::clicked, this, [this] {
         if (pjKomitenta_->id() != 0) return pjKomitenta_->obrisi();
         // The chooser reads its partner before it is shown.
-        pjKomitenta_->izaberi("Pl_Id", plIdFirme());
+        pjKomitenta_->izaberi("Pl_Id", plIdFirmeIRSel());
     });
     connect(cmdSelektuj, &QPushButton::clicked, this, &F_IR_Sel::cmdSelektuj_Click);
     connect(cmdSve, &QPushButton::clicked, this, &F_IR_Sel::cmdSve_Click);

@@ -23,10 +23,10 @@ namespace {
 using namespace modStandardneFunkcije;
 #define S QStringLiteral
 
-const QString kNaslov = S("Stavka ra~una");
+const QString kNaslovIRStavkaDet = S("Stavka ra~una");
 
 // A blank box counts as 0.
-double broj(const QLineEdit* e) {
+double brojIRStavkaDet(const QLineEdit* e) {
     const QString t = e->text().trimmed();
     return t.isEmpty() ? 0 : TekstUBroj(t);
 }
@@ -36,7 +36,7 @@ bool jeBroj(const QLineEdit* e) {
 }
 // A number as it is typed: the program's decimal sign, every decimal kept (the number reader of
 // label tags takes only the whole part of a decimal comma).
-QString tekst(double v) { return DajTekstPolja(v); }
+QString tekstIRStavkaDet(double v) { return DajTekstPolja(v); }
 
 }  // namespace
 
@@ -108,9 +108,9 @@ void F_IR_Stavka_Det::Procitaj() {
     lblJM->setText(modFont::UnicodeUWin(sir_.strJm));
     txtRedBr->setText(QString::number(sir_.lngRedBr));
     txtOpis->setText(sir_.strOpis);
-    txtKolicina->setText(tekst(sir_.dblKolicina));
-    txtCena->setText(tekst(zaPrikaz(sir_.dblCena)));
-    txtRabat->setText(tekst(sir_.dblRabat));
+    txtKolicina->setText(tekstIRStavkaDet(sir_.dblKolicina));
+    txtCena->setText(tekstIRStavkaDet(zaPrikaz(sir_.dblCena)));
+    txtRabat->setText(tekstIRStavkaDet(sir_.dblRabat));
 
     clsZir zir;
     if (zir.PostaviSvojstvaVrednosti(Zir_Id) && zir.blnKnj) {
@@ -129,8 +129,8 @@ void F_IR_Stavka_Det::cmdRoba_Click() {
     roba_->postavi(r.Rob_Id, roba_->zaPrikaz(r.Rob_NAZIV));
     txtOpis->setText(roba_->natpis()->text());
     lblJM->setText(modFont::UnicodeUWin(r.Jm_Oznaka));
-    stopa_->postavi(r.Por_Id, tekst(r.Por_Stopa));
-    txtCena->setText(tekst(zaPrikaz(r.Rob_Cena)));
+    stopa_->postavi(r.Por_Id, tekstIRStavkaDet(r.Por_Stopa));
+    txtCena->setText(tekstIRStavkaDet(zaPrikaz(r.Rob_Cena)));
     txtOpis->setFocus();
 }
 
@@ -144,7 +144,7 @@ void F_IR_Stavka_Det::cmdRN_Click() {
         Sir_Id = id;
         EditMod = 1;
     }
-    const double kolicina = broj(txtKolicina);
+    const double kolicina = brojIRStavkaDet(txtKolicina);
     F_Nalozi_Po_IR_Izbor f(this);
     f.lngPlId = lngPlId;
     f.lngSirId = Sir_Id;
@@ -162,7 +162,7 @@ void F_IR_Stavka_Det::cmdRN_Click() {
 
 bool F_IR_Stavka_Det::proveri() {
     const auto odbij = [](const char* t) {
-        modOpsti::PrikaziPoruku(4, 4, kNaslov, QLatin1String(t));
+        modOpsti::PrikaziPoruku(4, 4, kNaslovIRStavkaDet, QLatin1String(t));
         return false;
     };
     if (txtRedBr->text().trimmed().isEmpty()) return odbij("Redni broj niste uneli !");
@@ -189,9 +189,9 @@ int F_IR_Stavka_Det::sacuvaj() {
     sir_.lngRobId = roba_->id();
     sir_.lngPorId = stopa_->id();
     sir_.strOpis = txtOpis->text();
-    sir_.dblKolicina = jeBroj(txtKolicina) ? broj(txtKolicina) : 0;
-    sir_.dblCena = zaUpis(jeBroj(txtCena) ? broj(txtCena) : 0);
-    sir_.dblRabat = jeBroj(txtRabat) ? broj(txtRabat) : 0;
+    sir_.dblKolicina = jeBroj(txtKolicina) ? brojIRStavkaDet(txtKolicina) : 0;
+    sir_.dblCena = zaUpis(jeBroj(txtCena) ? brojIRStavkaDet(txtCena) : 0);
+    sir_.dblRabat = jeBroj(txtRabat) ? brojIRStavkaDet(txtRabat) : 0;
     return izmena ? sir_.Izmeni(Sir_Id) : sir_.Dodaj(Zir_Id);
 }
 
@@ -202,7 +202,7 @@ void F_IR_Stavka_Det::Snimi() {
     // Both members give -1 for a posted invoice or an error; the dialog then stays open, and
     // says so unless an add gave 0.
     if (id < 1) {
-        if (izmena || id == -1) modOpsti::PrikaziGresku(kNaslov, S("Greska pri unosu"));
+        if (izmena || id == -1) modOpsti::PrikaziGresku(kNaslovIRStavkaDet, S("Greska pri unosu"));
         return;
     }
     if (!izmena) Sir_Id = id;
@@ -219,3 +219,5 @@ void F_IR_Stavka_Det::keyPressEvent(QKeyEvent* e) {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -45,8 +45,8 @@ namespace {
 using namespace modStandardneFunkcije;
 #define S QStringLiteral
 
-const QString kNaslov = S("Izlazni ra~un");
-const QDate kBezDatuma(1899, 12, 30);
+const QString kNaslovIrDet = S("Izlazni ra~un");
+const QDate kBezDatumaIrDet(1899, 12, 30);
 constexpr int kTabUslovi = 3;
 
 QCheckBox* kvacica(const char* ime, const QString& savet = {}) {
@@ -56,7 +56,7 @@ QCheckBox* kvacica(const char* ime, const QString& savet = {}) {
     return c;
 }
 
-QLineEdit* tekst(const char* ime) {
+QLineEdit* tekstIrDet(const char* ime) {
     auto* e = new QLineEdit;
     e->setObjectName(QLatin1String(ime));
     return e;
@@ -79,7 +79,7 @@ VezaPolje* fl(const char* natpis, const char* dugme) {
     return veza(natpis, dugme, "F_FL_Izbor", "Fl_Id", "Fl_Naziv");
 }
 
-int plIdFirme() {
+int plIdFirmeIrDet() {
     clsKomitent firma;
     if (!firma.Vidi(sesija().lngKomId) || !ImaTekuciSlog(firma.rsJedno)) return 0;
     return firma.rsJedno.value(S("Pl_Id")).toInt();
@@ -109,13 +109,13 @@ QString strIno(bool inostrani) { return inostrani ? S("inostrani") : S("domaci")
 
 F_Ir_Det::F_Ir_Det(QWidget* parent) : Detalj(S("F_Ir_Det"), S(" Izlazni racun"), parent) {
     // ---- Tab 0
-    txtRbr = tekst("txtRbr");
-    txtBrDok = tekst("txtBrDok");
-    dtpDatum = new DatumPolje(S("dtpDatum"), kBezDatuma);
-    dtpValuta = new DatumPolje(S("dtpValuta"), kBezDatuma);
-    txtDana = tekst("txtDana");
+    txtRbr = tekstIrDet("txtRbr");
+    txtBrDok = tekstIrDet("txtBrDok");
+    dtpDatum = new DatumPolje(S("dtpDatum"), kBezDatumaIrDet);
+    dtpValuta = new DatumPolje(S("dtpValuta"), kBezDatumaIrDet);
+    txtDana = tekstIrDet("txtDana");
     unos::SamoBroj(txtDana, true);
-    dtpDPO = new DatumPolje(S("dtpDPO"), kBezDatuma);
+    dtpDPO = new DatumPolje(S("dtpDPO"), kBezDatumaIrDet);
     lager_ = veza("lblLager", "cmdLager", "F_Zlg_Izbor", "Zlg_Id", "Zlg_Naziv");
     magacin_ = veza("lblMagacin", "cmdMagacin", "F_Magacin_Izbor", "Mag_Id", "Mag_NAZIV");
     pl_ = veza("lblPL", "cmdPL", "F_PL_Izbor", "Pl_Id", "Pl_Naziv");
@@ -171,11 +171,11 @@ F_Ir_Det::F_Ir_Det(QWidget* parent) : Detalj(S("F_Ir_Det"), S(" Izlazni racun"),
     // ---- Tab 1
     frmDodatniPodaci = new QGroupBox;
     frmDodatniPodaci->setObjectName(S("frmDodatniPodaci"));
-    txtNacinIsporuke = tekst("txtNacinIsporuke");
-    txtMestoIsporuke = tekst("txtMestoIsporuke");
+    txtNacinIsporuke = tekstIrDet("txtNacinIsporuke");
+    txtMestoIsporuke = tekstIrDet("txtMestoIsporuke");
     txtOsnov = viseRedova("txtOsnov");
-    txtKontaktOsoba = tekst("txtKontaktOsoba");
-    txtOdgovornoLice = tekst("txtOdgovornoLice");
+    txtKontaktOsoba = tekstIrDet("txtKontaktOsoba");
+    txtOdgovornoLice = tekstIrDet("txtOdgovornoLice");
     txtNapomena = viseRedova("txtNapomena");
     txtNapomenaOPO = viseRedova("txtNapomenaOPO");
     tir_ = veza("lblTir", "cmdTir", "F_Tipovi_Izlaznih_Racuna_Izbor", "Tir_Id", "Tir_Naziv");
@@ -202,8 +202,8 @@ F_Ir_Det::F_Ir_Det(QWidget* parent) : Detalj(S("F_Ir_Det"), S(" Izlazni racun"),
     frmDevizniDeo = new QGroupBox;
     frmDevizniDeo->setObjectName(S("frmDevizniDeo"));
     valuta_ = veza("lblValuta", "cmdValuta", "F_Valute_Izbor", "Val_Id", "Val_NAZIV");
-    txtKurs = tekst("txtKurs");
-    txtBrojKontrolnika = tekst("txtBrojKontrolnika");
+    txtKurs = tekstIrDet("txtKurs");
+    txtBrojKontrolnika = tekstIrDet("txtBrojKontrolnika");
     bankaPosrednik_ =
         veza("lblBankaPosrednik", "cmdBankaPosrednik", "F_PL_Izbor", "Pl_Id", "Pl_Naziv");
     chkReeksport = kvacica("chkReeksport");
@@ -243,7 +243,7 @@ F_Ir_Det::F_Ir_Det(QWidget* parent) : Detalj(S("F_Ir_Det"), S(" Izlazni racun"),
         connect(v->dugme(), &QPushButton::clicked, v, &VezaPolje::izaberiIliObrisi);
     connect(pjKomitenta_->dugme(), &QPushButton::clicked, this, [this] {
         if (pjKomitenta_->id() != 0) return pjKomitenta_->obrisi();
-        pjKomitenta_->izaberi("Pl_Id", plIdFirme());
+        pjKomitenta_->izaberi("Pl_Id", plIdFirmeIrDet());
     });
     // The buyer's unit, pre-invoice and order: nothing while there is no legal-person buyer.
     const auto kupcev = [this](VezaPolje* v, const char* ulaz) {
@@ -311,7 +311,7 @@ void F_Ir_Det::podrazumevano() {
     nacinPlacanja_->postavi(1, S("Virmanski"));
     if (olId > 0) ol_->postavi(olId, sesija().strKorisnickoIme);
     clsTekuciRacun racuni;
-    racuni.Izlistaj(plIdFirme(), 0);
+    racuni.Izlistaj(plIdFirmeIrDet(), 0);
     int trId = 0;
     QString trBroj;
     if (prviRacun(racuni.rsLista, S("Tr_Za_Stampu = 1 And Tr_Red_Br > 0"), S("Tr_Red_Br"), trId,
@@ -515,7 +515,8 @@ void F_Ir_Det::cmdFL_Click() {
 }
 
 void F_Ir_Det::cmdTR_Click() {
-    const F_Tekuci_Racun_Izbor::Rezultat r = F_Tekuci_Racun_Izbor::Izaberi({.Pl_Id = plIdFirme()});
+    const F_Tekuci_Racun_Izbor::Rezultat r =
+        F_Tekuci_Racun_Izbor::Izaberi({.Pl_Id = plIdFirmeIrDet()});
     if (r.Tr_Id <= 0) return;
     tr_->postavi(r.Tr_Id, tr_->zaPrikaz(r.Banka + S(":") + r.Tr_Broj));
 }
@@ -533,7 +534,7 @@ void F_Ir_Det::cmdBankaPosrednik_Click() {
 
 bool F_Ir_Det::proveri() {
     const auto odbij = [](const char* t) {
-        modOpsti::PrikaziGresku(kNaslov, QLatin1String(t));
+        modOpsti::PrikaziGresku(kNaslovIrDet, QLatin1String(t));
         return false;
     };
     const QString rbr = txtRbr->text().trimmed();
@@ -565,9 +566,9 @@ bool F_Ir_Det::proveri() {
 bool F_Ir_Det::proveriRedniBroj() {
     const int rbr = TekstUCeoBroj(txtRbr->text().trimmed());
     if (!clsZir::RedniBrojPostoji(rbr, dtpDatum->vrednost(), blnInostrani, Zir_Id)) return true;
-    modOpsti::PrikaziPoruku(4, 4, kNaslov, S("Redni broj ve} postoji !"));
+    modOpsti::PrikaziPoruku(4, 4, kNaslovIrDet, S("Redni broj ve} postoji !"));
     const int odgovor = modOpsti::PrikaziPoruku(
-        5, 3, kNaslov, S("Ho}ete li da program izgeneri{e slede}i redni broj?"));
+        5, 3, kNaslovIrDet, S("Ho}ete li da program izgeneri{e slede}i redni broj?"));
     if (odgovor == modOpsti::IzlazNe) return true;
     if (odgovor == modOpsti::IzlazDa) {
         // The highest ordinal of this year's invoices of the series, this one left out, plus 1.
@@ -654,7 +655,7 @@ void F_Ir_Det::Snimi() {
     if (!proveri()) return;
     upisi();
     const int id = EditMod == 2 ? zir_.Dodaj() : zir_.Izmeni(Zir_Id);
-    if (id == -1) return modOpsti::PrikaziGresku(kNaslov, S("Greska pri unosu"));
+    if (id == -1) return modOpsti::PrikaziGresku(kNaslovIrDet, S("Greska pri unosu"));
     if (id < 1) return;  // refused; the class has said why
     if (EditMod == 2) return ponudiKasse(id);
     Zir_Id = id;
@@ -671,3 +672,5 @@ void F_Ir_Det::keyPressEvent(QKeyEvent* e) {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -28,12 +28,12 @@ namespace {
 using namespace modStandardneFunkcije;
 #define S QStringLiteral
 
-const QString kNaslov = S(" Izbor neisporucenih radnih naloga");
-const QString kBroj = S("##,##0.00");
+const QString kNaslovNaloziPoIRIzbor = S(" Izbor neisporucenih radnih naloga");
+const QString kBrojNaloziPoIRIzbor = S("##,##0.00");
 
 double iznos(const RecordSet& r, const QString& polje) { return DajBrojPolja(r.value(polje)); }
 
-RecordSet noviSkup() {
+RecordSet noviSkupNaloziPoIRIzbor() {
     return RecordSet::napravi({{S("Znl_Id"), AdoTip::adInteger, 4},
                                {S("Sirn_Id"), AdoTip::adInteger, 4},
                                {S("Sir_Id"), AdoTip::adInteger, 4},
@@ -64,7 +64,7 @@ QLineEdit* polje(const char* ime) {
 
 F_Nalozi_Po_IR_Izbor::F_Nalozi_Po_IR_Izbor(QWidget* parent) : QDialog(parent) {
     setObjectName(S("F_Nalozi_Po_IR_Izbor"));
-    setWindowTitle(kNaslov);
+    setWindowTitle(kNaslovNaloziPoIRIzbor);
     resize(820, 440);
     lblBrojRacuna = natpis("lblBrojRacuna");
     lblProdato = natpis("lblProdato");
@@ -151,7 +151,7 @@ void F_Nalozi_Po_IR_Izbor::Ucitaj() {
     lblBrojRacuna->setText(strBrojRacuna);
 
     sir.IzlistajNalogeZaIzbor(lngPlId, lngSirId);
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupNaloziPoIRIzbor();
     RecordSet& n = sir.rsNalozi;
     if (n.IsOpen())
         for (n.MoveFirst(); !n.Eof(); n.MoveNext()) {
@@ -170,15 +170,18 @@ void F_Nalozi_Po_IR_Izbor::Ucitaj() {
         zapamceno_[r.bookmark()] = iznos(r, S("Rasporedjeno"));
     model_->postavi(rsZ);
     modRs::PostaviKolone(
-        Z_Grid,
-        {{S("Znl_Red_Br"), S("Rbr"), 600},
-         {S("Znl_Br_Dok"), S("Broj oznaka"), 1300},
-         {S("Znl_Datum"), S("Datum"), 1000, true, modRs::Poravnanje::Opste, S("dd.mm.yy")},
-         {S("Znl_Naslov"), S("Naslov"), 3500},
-         {S("Znl_Kolicina"), S("Tira`"), 1100, true, modRs::Poravnanje::Desno, kBroj},
-         {S("Isporuceno"), S("Isporu~eno"), 1100, true, modRs::Poravnanje::Desno, kBroj},
-         {S("Preostalo"), S("Preostalo"), 1100, true, modRs::Poravnanje::Desno, kBroj},
-         {S("Rasporedjeno"), S("Raspore|eno"), 1100, true, modRs::Poravnanje::Desno, kBroj}});
+        Z_Grid, {{S("Znl_Red_Br"), S("Rbr"), 600},
+                 {S("Znl_Br_Dok"), S("Broj oznaka"), 1300},
+                 {S("Znl_Datum"), S("Datum"), 1000, true, modRs::Poravnanje::Opste, S("dd.mm.yy")},
+                 {S("Znl_Naslov"), S("Naslov"), 3500},
+                 {S("Znl_Kolicina"), S("Tira`"), 1100, true, modRs::Poravnanje::Desno,
+                  kBrojNaloziPoIRIzbor},
+                 {S("Isporuceno"), S("Isporu~eno"), 1100, true, modRs::Poravnanje::Desno,
+                  kBrojNaloziPoIRIzbor},
+                 {S("Preostalo"), S("Preostalo"), 1100, true, modRs::Poravnanje::Desno,
+                  kBrojNaloziPoIRIzbor},
+                 {S("Rasporedjeno"), S("Raspore|eno"), 1100, true, modRs::Poravnanje::Desno,
+                  kBrojNaloziPoIRIzbor}});
     for (const char* skriveno : {"Znl_Id", "Sirn_Id", "Sir_Id"})
         Z_Grid->setColumnHidden(rsZ.indeksPolja(QLatin1String(skriveno)), true);
     prikaziKolicine();
@@ -202,9 +205,11 @@ QVariant F_Nalozi_Po_IR_Izbor::vrednost(int red, const QString& polje) const {
 void F_Nalozi_Po_IR_Izbor::prikaziKolicine() {
     // With no quantity on the line the three labels stay empty (their values count as 0).
     const bool prikazati = dblKolicina > 0;
-    lblProdato->setText(prikazati ? modRs::Formatiraj(prodato_, kBroj) : QString());
-    lblRasporedjeno->setText(prikazati ? modRs::Formatiraj(rasporedjeno_, kBroj) : QString());
-    lblNerasporedjeno->setText(prikazati ? modRs::Formatiraj(nerasporedjeno_, kBroj) : QString());
+    lblProdato->setText(prikazati ? modRs::Formatiraj(prodato_, kBrojNaloziPoIRIzbor) : QString());
+    lblRasporedjeno->setText(prikazati ? modRs::Formatiraj(rasporedjeno_, kBrojNaloziPoIRIzbor)
+                                       : QString());
+    lblNerasporedjeno->setText(prikazati ? modRs::Formatiraj(nerasporedjeno_, kBrojNaloziPoIRIzbor)
+                                         : QString());
 }
 
 void F_Nalozi_Po_IR_Izbor::Aktiviraj(int red) {
@@ -360,7 +365,7 @@ void F_Nalozi_Po_IR_Izbor::cmdOdaberi_Click() {
     if (!snimi()) {
         strNalozi.clear();
         dblRasporedjeno = 0;
-        modOpsti::PrikaziGresku(kNaslov, S("Greska pri unosu"));
+        modOpsti::PrikaziGresku(kNaslovNaloziPoIRIzbor, S("Greska pri unosu"));
         return;
     }
     accept();
@@ -372,3 +377,5 @@ void F_Nalozi_Po_IR_Izbor::cmdOdustani_Click() {
 }
 
 }  // namespace zorel
+
+#undef S

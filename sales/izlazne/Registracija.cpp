@@ -14,6 +14,7 @@
 #include "stock/pozicije/Rezervacije.h"
 
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel::sales::izlazne {
 
@@ -27,8 +28,6 @@ const QString& kKodIR() {
     static const QString k = QStringLiteral("IR");
     return k;
 }
-
-QString s(const char* t) { return QLatin1String(t); }
 
 // The goods lines of an invoice: services have no stock position.
 const char* kRobneStavke =
@@ -87,7 +86,7 @@ void registrujRezervacije() {
 // rate the tax the lines carry; the buyer the invoice's stored total (the lines' values summed
 // and rounded). The rounding difference between the buyer and the other sides goes to the
 // largest value without tax, so that the sides balance. An invoice without lines gives none.
-RecordSet knjizneVrednosti(const QSqlDatabase& db, int zirId) {
+RecordSet knjizneVrednostiIzlazneRegistracija(const QSqlDatabase& db, int zirId) {
     RecordSet v = KnjizneVrednosti::prazanSkup();
     RecordSet z =
         Sql::upit(db,
@@ -162,7 +161,7 @@ RecordSet specifikacija(const QSqlDatabase& db, int zirId) {
 
 // The output tax of the firm's invoices dated in the period: each revenue line as the invoice
 // books it (its tax, and its amount less the tax as the base, per rate).
-const QString kPdvPoPeriodu = QStringLiteral(
+const QString kPdvPoPerioduIzlazneRegistracija = QStringLiteral(
     "SELECT p.Por_Id, p.Ip_Iznos AS Iznos, p.Ip_Porez AS Porez FROM Ir_Prihodi p "
     "JOIN Zi_Rac z ON z.Zir_Id = p.Zir_Id WHERE z.Kom_Id = :KomId AND z.Zir_Datum >= :Od "
     "AND z.Zir_Datum < :Do");
@@ -178,10 +177,10 @@ void Registruj() {
     registrujKnjizenje();
     registrujIzvorKartice();
     registrujRezervacije();
-    KnjizneVrednosti::registruj(kKodIR(), knjizneVrednosti);
+    KnjizneVrednosti::registruj(kKodIR(), knjizneVrednostiIzlazneRegistracija);
     clsPorez::registrujSpecifikaciju(kKodIR(), specifikacija);
-    clsPorez::registrujPDV(kKodIR(),
-                           clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Izlazni, kPdvPoPeriodu));
+    clsPorez::registrujPDV(kKodIR(), clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Izlazni,
+                                                               kPdvPoPerioduIzlazneRegistracija));
 
     // The partner card keeps a buyer's rules through these members.
     UslugeKasse::Usluge u;

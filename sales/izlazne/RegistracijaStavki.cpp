@@ -9,11 +9,10 @@
 #include <QMetaObject>
 #include <QWidget>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel::sales::izlazne {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 class IzlazniRacun final : public VisestrukiIzbor::IzlazniRacun {
   public:

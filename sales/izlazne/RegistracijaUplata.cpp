@@ -6,28 +6,35 @@
 namespace zorel::sales::izlazne {
 namespace {
 
-UslugeUplata& usluge() {
+UslugeUplata& uslugeRegistracijaUplata() {
     static UslugeUplata u;
     return u;
 }
 
 }  // namespace
 
-void postaviUslugeUplata(UslugeUplata u) { usluge() = std::move(u); }
+void postaviUslugeUplata(UslugeUplata u) { uslugeRegistracijaUplata() = std::move(u); }
 
-bool ImaUplata() { return bool(usluge().nepovezanIznosKupca) && bool(usluge().povezanIznos); }
+bool ImaUplata() {
+    return bool(uslugeRegistracijaUplata().nepovezanIznosKupca) &&
+           bool(uslugeRegistracijaUplata().povezanIznos);
+}
 
 double NepovezanIznosKupca(int plId, int flId) {
-    return usluge().nepovezanIznosKupca ? usluge().nepovezanIznosKupca(plId, flId) : 0;
+    return uslugeRegistracijaUplata().nepovezanIznosKupca
+               ? uslugeRegistracijaUplata().nepovezanIznosKupca(plId, flId)
+               : 0;
 }
 
 double PovezanIznosPoRacunu(int zirId) {
-    return usluge().povezanIznos ? usluge().povezanIznos(zirId) : 0;
+    return uslugeRegistracijaUplata().povezanIznos ? uslugeRegistracijaUplata().povezanIznos(zirId)
+                                                   : 0;
 }
 
 QDateTime DatumZadnjeUplatePoRacunu(int zirId) {
-    return usluge().datumZadnjeUplate ? usluge().datumZadnjeUplate(zirId)
-                                      : DatumPolja::NultiDatum();
+    return uslugeRegistracijaUplata().datumZadnjeUplate
+               ? uslugeRegistracijaUplata().datumZadnjeUplate(zirId)
+               : DatumPolja::NultiDatum();
 }
 
 void RegistrujUplate() {

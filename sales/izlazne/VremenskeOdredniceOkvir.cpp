@@ -18,9 +18,9 @@ namespace {
 using namespace modStandardneFunkcije;
 #define S QStringLiteral
 
-const QString kNaslov = S("Uslovi pla}anja");
+const QString kNaslovVremenskeOdredniceOkvir = S("Uslovi pla}anja");
 
-RecordSet noviSkup() {
+RecordSet noviSkupVremenskeOdredniceOkvir() {
     return RecordSet::napravi({{S("Vop_Id"), AdoTip::adInteger, 4},
                                {S("Vop_Opis"), AdoTip::adVarWChar, 150},
                                {S("Vop_Procenat"), AdoTip::adDouble, 8}});
@@ -61,7 +61,7 @@ VremenskeOdredniceOkvir::VremenskeOdredniceOkvir(QWidget* parent)
                                                   DajTekstPolja(r.value(S("Vop_Opis"))),
                                                   DajBrojPolja(r.value(S("Vop_Procenat"))));
     });
-    rs_ = noviSkup();
+    rs_ = noviSkupVremenskeOdredniceOkvir();
     rs_.zavrsiUcitavanje();
     model_->postavi(rs_);
 }
@@ -72,7 +72,7 @@ void VremenskeOdredniceOkvir::postaviZirId(int zirId) {
 }
 
 void VremenskeOdredniceOkvir::Napuni() {
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupVremenskeOdredniceOkvir();
     clsZir z;
     if (zirId_ > 0) z.IzlistajVremenskeOdrednicePlacanja(zirId_, 0);
     if (z.rsVOPs.IsOpen())
@@ -101,10 +101,14 @@ void VremenskeOdredniceOkvir::cmdDodajVOP_Click() {
 
 void VremenskeOdredniceOkvir::cmdBrisiVOP_Click() {
     if (model_->rowCount() == 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovVremenskeOdredniceOkvir, S("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     if (!clsZir().BrisiVremenskuOdrednicuPlacanja(tekuciVopId()))
-        modOpsti::PrikaziGresku(kNaslov, S("Neuspe{no brisanje"));
+        modOpsti::PrikaziGresku(kNaslovVremenskeOdredniceOkvir, S("Neuspe{no brisanje"));
     Napuni();
 }
 
 }  // namespace zorel
+
+#undef S

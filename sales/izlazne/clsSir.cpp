@@ -32,7 +32,7 @@ using parametri::broj;
 using parametri::ceo;
 using parametri::datum;
 
-const QString kIzvor = QStringLiteral("BUS.Sir");
+const QString kIzvorSir = QStringLiteral("BUS.Sir");
 const QString kTabela = QStringLiteral("Si_Rac");
 const QString kDok = QStringLiteral("IR");
 
@@ -72,11 +72,11 @@ void pomeriSerijskiBroj(int sirId, double kolicina) {
     if (!sesija().blnSerijskiBrojevi && sesija().strVrstaDelatnosti != QLatin1String("FARM"))
         return;
     const int dokId = clsDokument().NadjiPoOznaci(kDok);
-    if (dokId == 0) throw Greska(kIzvor, QStringLiteral("Izmeni"));
+    if (dokId == 0) throw Greska(kIzvorSir, QStringLiteral("Izmeni"));
     clsSerijskiBrojevi sb;
     const int sbpId = sb.DajIdStavke(0, dokId, sirId);
     if (sbpId > 0 && !sb.IzmeniStavku(sbpId, dokId, sirId, 0, kolicina))
-        throw Greska(kIzvor, QStringLiteral("Izmeni"));
+        throw Greska(kIzvorSir, QStringLiteral("Izmeni"));
 }
 
 // The revenue lines put off by an open batch are rebuilt before a line changes or goes.
@@ -129,7 +129,7 @@ clsSir::~clsSir() {
 }
 
 bool clsSir::PostaviInicijalneVrednosti(int zirId) {
-    return modOpsti::Tiho(kIzvor, "PostaviInicijalneVrednosti", false, [&] {
+    return modOpsti::Tiho(kIzvorSir, "PostaviInicijalneVrednosti", false, [&] {
         lngRedBr = modStandardneFunkcije::DajSledeciBroj(kTabela, QStringLiteral("Sir_Red_Br"),
                                                          {{QStringLiteral("Zir_Id"), zirId}});
         lngRobId = lngPorId = lngZnlId = -1;
@@ -189,18 +189,18 @@ bool clsSir::ucitaj(int sirId, bool sve) {
 }
 
 bool clsSir::PostaviSvojstva(int sirId) {
-    return modOpsti::Tiho(kIzvor, "PostaviSvojstva", false, [&] { return ucitaj(sirId, true); });
+    return modOpsti::Tiho(kIzvorSir, "PostaviSvojstva", false, [&] { return ucitaj(sirId, true); });
 }
 
 bool clsSir::PostaviElementarnaSvojstva(int sirId) {
-    return modOpsti::Tiho(kIzvor, "PostaviElementarnaSvojstva", false,
+    return modOpsti::Tiho(kIzvorSir, "PostaviElementarnaSvojstva", false,
                           [&] { return ucitaj(sirId, false); });
 }
 
 void clsSir::NapuniListu(int zirId, const QString&) {
     try {
         RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Si_Rac_Lista"), {ceo("@ZirId", zirId)});
-        if (!rs.IsOpen()) throw Greska(kIzvor, QStringLiteral("NapuniListu"));
+        if (!rs.IsOpen()) throw Greska(kIzvorSir, QStringLiteral("NapuniListu"));
         rsLista = rs;
     } catch (const std::exception&) {
         modOpsti::PrikaziGresku(QStringLiteral("Izlazni ra~un"),
@@ -214,7 +214,7 @@ bool clsSir::ProcitajStavkeRacuna(int zirId, std::vector<int>* ids) {
     try {
         RecordSet rs =
             dba_.RunSPReturnRS(QStringLiteral("s_Si_Rac_Lista_Za_Izmenu"), {ceo("@ZirId", zirId)});
-        if (!rs.IsOpen()) throw Greska(kIzvor, QStringLiteral("ProcitajStavkeRacuna"));
+        if (!rs.IsOpen()) throw Greska(kIzvorSir, QStringLiteral("ProcitajStavkeRacuna"));
         for (; !rs.Eof(); rs.MoveNext()) {
             const int id = int(DajBrojPolja(rs.value(t("Sir_Id"))));
             if (ids) ids->push_back(id);
@@ -332,7 +332,7 @@ int clsSir::Dodaj(int zirId) {
             if (!rac.Eof() && DajLogickoPolja(rac.value(t("Zir_Proknjizeno")))) return -1;
             if (rac.Eof()) {
                 Transakcija tr;
-                throw Greska(kIzvor, QStringLiteral("Nema ra~una %1.").arg(zirId));
+                throw Greska(kIzvorSir, QStringLiteral("Nema ra~una %1.").arg(zirId));
             }
             z = {zirId,
                  false,
@@ -346,7 +346,7 @@ int clsSir::Dodaj(int zirId) {
         Transakcija tr;
         const bool imaPorez = z.imaPorez;
         const int stopa = lngPorId > 0 && imaPorez
-                              ? modOpsti::Tiho(kIzvor, "DajStopu", 0,
+                              ? modOpsti::Tiho(kIzvorSir, "DajStopu", 0,
                                                [&] { return clsPorez::CelaStopa(z.porStopa); })
                               : 0;
         izracunaj(*this, stopa);
@@ -417,8 +417,9 @@ int clsSir::Izmeni(int sirId) {
         procitaniRedovi_.remove(sirId);
         if (rac.racun && rac.proknjizen) return -1;
         Transakcija tr;
-        if (!rac.racun) throw Greska(kIzvor, QStringLiteral("Nema ra~una %1.").arg(lngZirId));
-        if (rac.sirId != sirId) throw Greska(kIzvor, QStringLiteral("Nema stavke %1.").arg(sirId));
+        if (!rac.racun) throw Greska(kIzvorSir, QStringLiteral("Nema ra~una %1.").arg(lngZirId));
+        if (rac.sirId != sirId)
+            throw Greska(kIzvorSir, QStringLiteral("Nema stavke %1.").arg(sirId));
         PaketStavki* paket = PaketStavki::otvoren();
         const int stariPor = id0(rac.porId);
         const int staraRoba = id0(rac.robId);
@@ -427,11 +428,11 @@ int clsSir::Izmeni(int sirId) {
         if (promena) {
             clsRoba r;
             if (!r.PostaviElementarnaSvojstva(staraRoba))
-                throw Greska(kIzvor, QStringLiteral("Izmeni"));
+                throw Greska(kIzvorSir, QStringLiteral("Izmeni"));
             stariTr = r.lngTrId;
         }
         const int stopa = lngPorId > 0 && rac.imaPorez
-                              ? modOpsti::Tiho(kIzvor, "DajStopu", 0,
+                              ? modOpsti::Tiho(kIzvorSir, "DajStopu", 0,
                                                [&] { return clsPorez::CelaStopa(rac.porStopa); })
                               : 0;
         izracunaj(*this, stopa);
@@ -443,7 +444,7 @@ int clsSir::Izmeni(int sirId) {
                         QStringLiteral("UPDATE Si_Rac SET ") + dodele.join(u',') +
                             QStringLiteral(" WHERE Sir_Id = :SirId"),
                         v) != 1)
-            throw Greska(kIzvor, QStringLiteral("Nema stavke %1.").arg(sirId));
+            throw Greska(kIzvorSir, QStringLiteral("Nema stavke %1.").arg(sirId));
         pomeriSerijskiBroj(sirId, dblKolicina);
         if (paket) {
             if (promena) paket->dodirni(lngZirId, stariTr, stariPor);
@@ -513,7 +514,8 @@ void clsSir::PreracunajPorez(int zirId) {
                      {QStringLiteral("V"), l.dblVrednost},
                      {QStringLiteral("Id"), rs.value(t("Sir_Id"))}});
     }
-    if (!clsZir().IzracunajPrihode(zirId)) throw Greska(kIzvor, QStringLiteral("PreracunajPorez"));
+    if (!clsZir().IzracunajPrihode(zirId))
+        throw Greska(kIzvorSir, QStringLiteral("PreracunajPorez"));
     clsZir::PreracunajIznose(zirId);
 }
 
@@ -566,12 +568,12 @@ int clsSir::DajZirID(int sirId) {
                                    QStringLiteral("SELECT Zir_Id FROM Si_Rac WHERE Sir_Id = :Id"),
                                    {{QStringLiteral("Id"), sirId}});
     if (!v.isValid() || v.isNull())
-        throw Greska(kIzvor, QStringLiteral("Nema stavke %1.").arg(sirId));
+        throw Greska(kIzvorSir, QStringLiteral("Nema stavke %1.").arg(sirId));
     return v.toInt();
 }
 
 double clsSir::DajRabatSaKomisioneOtpremnice(int zlgId, int robId) {
-    return modOpsti::Tiho(kIzvor, "DajRabatSaKomisioneOtpremnice", 0.0, [&] {
+    return modOpsti::Tiho(kIzvorSir, "DajRabatSaKomisioneOtpremnice", 0.0, [&] {
         return DajBrojPolja(Sql::skalar(
             modBaza::cnBaza(),
             QStringLiteral(
@@ -586,7 +588,7 @@ double clsSir::DajRabatSaKomisioneOtpremnice(int zlgId, int robId) {
 
 void clsSir::IzlistajNalogePoStavci(int sirId) {
     modOpsti::CitajTiho(
-        kIzvor, "IzlistajNalogePoStavci", rsNalozi, [] { return RecordSet::napravi({}); },
+        kIzvorSir, "IzlistajNalogePoStavci", rsNalozi, [] { return RecordSet::napravi({}); },
         [&] {
             return dba_.RunSPReturnRS(QStringLiteral("s_Si_Rac_Nalozi_Lista"),
                                       {ceo("@SirId", sirId)});
@@ -595,7 +597,7 @@ void clsSir::IzlistajNalogePoStavci(int sirId) {
 
 void clsSir::IzlistajNalogeZaIzbor(int plId, int sirId) {
     modOpsti::CitajTiho(
-        kIzvor, "IzlistajNalogeZaIzbor", rsNalozi, [] { return RecordSet::napravi({}); },
+        kIzvorSir, "IzlistajNalogeZaIzbor", rsNalozi, [] { return RecordSet::napravi({}); },
         [&] {
             return dba_.RunSPReturnRS(
                 QStringLiteral("s_Si_Rac_Nalozi_Izbor"),
@@ -604,7 +606,7 @@ void clsSir::IzlistajNalogeZaIzbor(int plId, int sirId) {
 }
 
 int clsSir::DodajNalogPoStavci(int znlId, int sirId, double kolicina) {
-    return modOpsti::Prijavljeno(kIzvor, "DodajNalogPoStavci", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorSir, "DodajNalogPoStavci", 0, [&] {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Si_Rac_Nalozi_Dodaj"),
             {ceo("@ZnlId", znlId), ceo("@SirId", sirId), broj("@Kolicina", kolicina)});
@@ -612,14 +614,14 @@ int clsSir::DodajNalogPoStavci(int znlId, int sirId, double kolicina) {
 }
 
 bool clsSir::IzmeniNalogPoStavci(int sirnId, double kolicina) {
-    return modOpsti::Prijavljeno(kIzvor, "IzmeniNalogPoStavci", false, [&] {
+    return modOpsti::Prijavljeno(kIzvorSir, "IzmeniNalogPoStavci", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Si_Rac_Nalozi_Izmeni"),
                           {ceo("@SirnId", sirnId), broj("@Kolicina", kolicina)});
     });
 }
 
 bool clsSir::BrisiNalogPoStavci(int sirnId) {
-    return modOpsti::Tiho(kIzvor, "BrisiNalogPoStavci", false, [&] {
+    return modOpsti::Tiho(kIzvorSir, "BrisiNalogPoStavci", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Si_Rac_Nalozi_Brisi"), {ceo("@SirnId", sirnId)});
     });
 }
@@ -638,7 +640,7 @@ void clsSir::izlistaj(const char* clan, const QString& procedura, const QDateTim
         l << datum("@Od", od) << datum("@Do", do_);
         rsLista = dba_.RunSPReturnRS(procedura, l);
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
+        modOpsti::ZanemariGresku(kIzvorSir, QLatin1String(clan));
     }
 }
 

@@ -19,12 +19,13 @@
 
 #include <exception>
 #include <variant>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-const QString kIzvor = QStringLiteral("Zi_Rac");
-const QString kNaslov = QStringLiteral("Izlazni ra~un");
+const QString kIzvorZir = QStringLiteral("Zi_Rac");
+const QString kNaslovZir = QStringLiteral("Izlazni ra~un");
 
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajDatumPolja;
@@ -35,10 +36,8 @@ using parametri::ceo;
 using parametri::logicki;
 using parametri::tekst;
 
-QString s(const char* t) { return QLatin1String(t); }
-
 bool jeNulti(const QDateTime& d) { return !d.isValid() || d.date() <= QDate(1899, 12, 30); }
-QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+QVariant idIliNullZir(int id) { return id > 0 ? QVariant(id) : QVariant(); }
 QVariant datumIliNull(const QDateTime& d) { return jeNulti(d) ? QVariant() : QVariant(d); }
 
 // How a written column stores its property.
@@ -109,7 +108,7 @@ QVariant zaUpis(const clsZir& z, const Kolona& k) {
             const auto& v = z.*clan;
             using T = std::remove_cvref_t<decltype(v)>;
             if constexpr (std::is_same_v<T, int>)
-                return k.upis == Upis::Id ? idIliNull(v) : QVariant(v);
+                return k.upis == Upis::Id ? idIliNullZir(v) : QVariant(v);
             else if constexpr (std::is_same_v<T, QString>)
                 return k.upis == Upis::TekstNull && v.isEmpty() ? QVariant()
                                                                 : QVariant(v.isNull() ? s("") : v);
@@ -143,13 +142,13 @@ void ucitaj(clsZir& z, const Kolona& k, const QVariant& v, int nullId) {
         k.clan);
 }
 
-void aktivnost(int vrsta, int id, int redBr) {
+void aktivnostZir(int vrsta, int id, int redBr) {
     if (id <= 0) return;
-    clsKorisnik_BUS().DodajKorisnickuAktivnost(kIzvor, vrsta, sesija().lngKorId, id,
+    clsKorisnik_BUS().DodajKorisnickuAktivnost(kIzvorZir, vrsta, sesija().lngKorId, id,
                                                s("Rbr. ") + QString::number(redBr));
 }
 
-QSqlDatabase baza() { return modBaza::cnBaza(); }
+QSqlDatabase bazaZir() { return modBaza::cnBaza(); }
 
 QString prezimeIme(const RecordSet& rs, const char* prezime, const char* ime) {
     const QString p = DajTekstPolja(rs.value(QLatin1String(prezime)));
@@ -221,7 +220,7 @@ bool clsZir::Proveri() {
     else if (strBrdok.isEmpty())
         poruka = "Broj ra~una je obavezan za unos!";
     if (!poruka) return true;
-    modOpsti::PrikaziGresku(kNaslov, QLatin1String(poruka));
+    modOpsti::PrikaziGresku(kNaslovZir, QLatin1String(poruka));
     return false;
 }
 
@@ -238,7 +237,7 @@ RedniBroj::Opseg clsZir::OpsegRednogBroja(int zirId) const {
 // An ordinal that a unique index refused is told as the dialog's check tells it; 0, so that
 // the dialog stays open without a second message.
 int clsZir::odbijenRedniBroj() {
-    modOpsti::PrikaziGresku(kNaslov, RedniBroj::PorukaDuplikata());
+    modOpsti::PrikaziGresku(kNaslovZir, RedniBroj::PorukaDuplikata());
     return 0;
 }
 
@@ -263,12 +262,12 @@ int clsZir::Dodaj() {
             v.push_back({QLatin1String(c), blnIno ? -1 : 0});
         }
         const int id =
-            Sql::skalar(baza(),
+            Sql::skalar(bazaZir(),
                         s("INSERT INTO Zi_Rac (") + kolone.join(s(", ")) + s(") VALUES (") +
                             vrednosti.join(s(", ")) + s(") RETURNING Zir_Id"),
                         v)
                 .toInt();
-        aktivnost(1, id, lngRedBr);
+        aktivnostZir(1, id, lngRedBr);
         t.Potvrdi();
         return id;
     } catch (const std::exception& e) {
@@ -295,29 +294,29 @@ int clsZir::Izmeni(int zirId) {
         // only for an invoice without lines (a value-only one).
         Transakcija tr;
         const RecordSet pre = Sql::upit(
-            baza(),
+            bazaZir(),
             s("SELECT Zir_Ima_Porez, (SELECT COUNT(*) FROM Si_Rac s WHERE s.Zir_Id = z.Zir_Id) "
               "AS Broj FROM Zi_Rac z WHERE z.Zir_Id = :Id"),
             {{s("Id"), zirId}});
-        if (pre.Eof()) throw Greska(kIzvor, s("Izmeni"));
+        if (pre.Eof()) throw Greska(kIzvorZir, s("Izmeni"));
         if (Sql::izvrsi(
-                baza(),
+                bazaZir(),
                 s("UPDATE Zi_Rac SET ") + dodele.join(s(", ")) + s(" WHERE Zir_Id = :Zir_Id"),
                 v) != 1)
-            throw Greska(kIzvor, s("Izmeni"));
+            throw Greska(kIzvorZir, s("Izmeni"));
         if (pre.value(s("Broj")).toInt() > 0) {
             if (DajLogickoPolja(pre.value(s("Zir_Ima_Porez"))) != blnImaPorez)
                 clsSir::PreracunajPorez(zirId);
             else
                 PreracunajIznose(zirId);
             const RecordSet iz = Sql::upit(
-                baza(), s("SELECT Zir_Vrednost, Zir_Porez FROM Zi_Rac WHERE Zir_Id = :Id"),
+                bazaZir(), s("SELECT Zir_Vrednost, Zir_Porez FROM Zi_Rac WHERE Zir_Id = :Id"),
                 {{s("Id"), zirId}});
             dblVrednost = DajBrojPolja(iz.value(s("Zir_Vrednost")));
             dblPorez = DajBrojPolja(iz.value(s("Zir_Porez")));
         }
         tr.Potvrdi();
-        aktivnost(2, zirId, lngRedBr);
+        aktivnostZir(2, zirId, lngRedBr);
         return zirId;
     } catch (const std::exception& e) {
         if (RedniBroj::JeDuplikat(e)) return odbijenRedniBroj();
@@ -335,7 +334,7 @@ bool clsZir::Brisi(int zirId) {
             // Advance closings would go with the invoice by their cascade and reopen the
             // advance: an invoice that closes an advance stays (payment links keep it by their
             // reference).
-            if (Sql::skalar(baza(), s("SELECT COUNT(*) FROM Zir_Avansi WHERE Zir_Id = :Id"), id)
+            if (Sql::skalar(bazaZir(), s("SELECT COUNT(*) FROM Zir_Avansi WHERE Zir_Id = :Id"), id)
                     .toInt() > 0) {
                 t.Potvrdi();
                 return false;
@@ -352,10 +351,10 @@ bool clsZir::Brisi(int zirId) {
                   "UPDATE Zi_Otp SET Zir_Id = NULL WHERE Zir_Id = :Id",
                   "DELETE FROM Zi_Rac WHERE Zir_Id = :Id",
                   "DELETE FROM Dnevnik WHERE Dnev_Dok = 'IR' AND Dnev_Ident = :Id"})
-                Sql::izvrsi(baza(), QLatin1String(sql), id);
+                Sql::izvrsi(bazaZir(), QLatin1String(sql), id);
             t.Potvrdi();
         }
-        aktivnost(3, zirId, redBr);
+        aktivnostZir(3, zirId, redBr);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -409,7 +408,7 @@ const char* kZaglavlje =
 bool clsZir::RedniBrojPostoji(int redBr, const QDateTime& datum, bool ino, int zirId) {
     try {
         const int g = datum.date().year();
-        return Sql::skalar(baza(),
+        return Sql::skalar(bazaZir(),
                            s("SELECT COUNT(*) FROM Zi_Rac WHERE Kom_Id = :Kom AND Zir_Red_Br = :Rb "
                              "AND Zir_Datum >= :Od AND Zir_Datum < :Do AND Zir_Ino = :Ino "
                              "AND Zir_Id <> :Id"),
@@ -421,7 +420,7 @@ bool clsZir::RedniBrojPostoji(int redBr, const QDateTime& datum, bool ino, int z
                             {s("Id"), zirId > 0 ? zirId : 0}})
                    .toInt() > 0;
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, s("RedniBrojPostoji"));
+        modOpsti::ZanemariGresku(kIzvorZir, s("RedniBrojPostoji"));
         return false;
     }
 }
@@ -429,7 +428,7 @@ bool clsZir::RedniBrojPostoji(int redBr, const QDateTime& datum, bool ino, int z
 bool clsZir::PostaviSvojstva(int zirId) {
     try {
         const RecordSet rs =
-            Sql::upitOpstimPlanom(baza(), QLatin1String(kZaglavlje), {{s("Id"), zirId}});
+            Sql::upitOpstimPlanom(bazaZir(), QLatin1String(kZaglavlje), {{s("Id"), zirId}});
         if (rs.Eof()) return false;
         auto t = [&](const char* c) { return DajTekstPolja(rs.value(QLatin1String(c))); };
         auto b = [&](const char* c) { return DajLogickoPolja(rs.value(QLatin1String(c))); };
@@ -485,7 +484,7 @@ bool clsZir::PostaviSvojstva(int zirId) {
 bool clsZir::PostaviElementarnaSvojstva(int zirId) {
     try {
         const RecordSet rs =
-            Sql::upit(baza(), s("SELECT * FROM Zi_Rac WHERE Zir_Id = :Id"), {{s("Id"), zirId}});
+            Sql::upit(bazaZir(), s("SELECT * FROM Zi_Rac WHERE Zir_Id = :Id"), {{s("Id"), zirId}});
         if (rs.Eof()) return false;
         lngZirId = rs.value(s("Zir_Id")).toInt();
         for (const Kolona& k : kKolone)
@@ -552,34 +551,35 @@ void clsZir::NapuniListu(const UslovZir& u) {
         if (u.proknjizeno) zastava("z.Zir_Proknjizeno", *u.proknjizeno);
         if (u.proknjizenoFin) zastava("z.Zir_Proknjizeno_Fin", *u.proknjizenoFin);
         if (u.storno) zastava("z.Zir_Storno", *u.storno);
-        sql += s(" ORDER BY ") + Dijalekt::godina(Dijalekt::motor(baza()), s("z.Zir_Datum")) +
+        sql += s(" ORDER BY ") + Dijalekt::godina(Dijalekt::motor(bazaZir()), s("z.Zir_Datum")) +
                s(", z.Zir_Red_Br");
-        rsLista = Sql::upit(baza(), sql, v);
+        rsLista = Sql::upit(bazaZir(), sql, v);
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, s("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(kNaslovZir, s("Gre{ka pri osve`avanju."));
     }
 }
 void clsZir::NapuniListuZaPrenosPodatakaUAgenciju(const QDateTime& od, const QDateTime& doDatuma) {
     try {
         rsLista = Sql::upit(
-            baza(),
+            bazaZir(),
             s("SELECT z.*, pl.Pl_Naziv FROM Zi_Rac z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = "
               "z.Pl_Id "
               "WHERE z.Kom_Id = :KomId AND z.Zir_Proknjizeno <> 0 AND z.Zir_Proknjizeno_Fin = 0 "
               "AND z.Zir_Datum >= :Od AND z.Zir_Datum < :Do ORDER BY ") +
-                Dijalekt::godina(Dijalekt::motor(baza()), s("z.Zir_Datum")) + s(", z.Zir_Red_Br"),
+                Dijalekt::godina(Dijalekt::motor(bazaZir()), s("z.Zir_Datum")) +
+                s(", z.Zir_Red_Br"),
             {{s("KomId"), sesija().lngKomId},
              {s("Od"), QDateTime(od.date(), QTime(0, 0))},
              {s("Do"), QDateTime(doDatuma.date().addDays(1), QTime(0, 0))}});
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, s("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(kNaslovZir, s("Gre{ka pri osve`avanju."));
     }
 }
 
 int clsZir::DajZadnjegVozaca(int plId) {
     try {
         rsLista =
-            Sql::upit(baza(),
+            Sql::upit(bazaZir(),
                       s("SELECT Zir_Id, Fl_Id_Vozac, Zir_Datum FROM Zi_Rac WHERE Pl_Id = :PlId "
                         "AND Fl_Id_Vozac > 0 ORDER BY Zir_Datum, Zir_Id"),
                       {{s("PlId"), plId}});
@@ -597,22 +597,22 @@ void clsZir::IzlistajTipoveIzlaznihRacuna() {
         rsTir = dba().RunSPReturnRS(s("s_Tipovi_Izlaznih_Racuna_Lista"));
     } catch (const std::exception&) {
         rsTir = RecordSet();
-        modOpsti::ZanemariGresku(kIzvor, s("IzlistajTipoveIzlaznihRacuna"));
+        modOpsti::ZanemariGresku(kIzvorZir, s("IzlistajTipoveIzlaznihRacuna"));
     }
 }
 
 // ---- Totals, revenue lines, supply date
 
 bool clsZir::ImaPorez(int zirId) {
-    const QVariant v = Sql::skalar(baza(), s("SELECT Zir_Ima_Porez FROM Zi_Rac WHERE Zir_Id = :Id"),
-                                   {{s("Id"), zirId}});
-    if (!v.isValid()) throw Greska(kIzvor, s("Nema ra~una ") + QString::number(zirId) + s("."));
+    const QVariant v = Sql::skalar(
+        bazaZir(), s("SELECT Zir_Ima_Porez FROM Zi_Rac WHERE Zir_Id = :Id"), {{s("Id"), zirId}});
+    if (!v.isValid()) throw Greska(kIzvorZir, s("Nema ra~una ") + QString::number(zirId) + s("."));
     return v.toInt() != 0;
 }
 
 void clsZir::IzracunajPorez(int zirId) {
     const RecordSet rs = Sql::upit(
-        baza(),
+        bazaZir(),
         s("SELECT SUM(s.Sir_Porez) AS Porez, SUM(s.Sir_Vrednost) AS Vrednost, "
           "SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - s.Sir_Rabat) / 100 * p.Por_Stopa / 100) "
           "AS Nominalni FROM Si_Rac s LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
@@ -628,7 +628,7 @@ void clsZir::IzracunajPorez(int zirId) {
 bool clsZir::PostaviSvojstvaVrednosti(int zirId) {
     try {
         const RecordSet rs = Sql::upit(
-            baza(),
+            bazaZir(),
             s("SELECT z.Zir_Id, z.Zir_Vrednost, z.Zir_Porez, z.Zir_Kurs, z.Zir_Proknjizeno, "
               "SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS Nabavna_Vrednost FROM Zi_Rac z "
               "JOIN Si_Rac s ON s.Zir_Id = z.Zir_Id WHERE z.Zir_Id = :Id "
@@ -649,7 +649,7 @@ bool clsZir::PostaviSvojstvaVrednosti(int zirId) {
 
 int clsZir::IzmeniVrednosti(int zirId) {
     try {
-        if (Sql::izvrsi(baza(),
+        if (Sql::izvrsi(bazaZir(),
                         s("UPDATE Zi_Rac SET Zir_Vrednost = :V, Zir_Porez = :P WHERE Zir_Id = :Id"),
                         {{s("V"), ZaokruziNaParno(dblVrednost, 2)},
                          {s("P"), dblPorez},
@@ -662,11 +662,12 @@ int clsZir::IzmeniVrednosti(int zirId) {
 }
 
 void clsZir::PreracunajIznose(int zirId) {
-    const RecordSet zbir = Sql::upit(baza(),
+    const RecordSet zbir = Sql::upit(bazaZir(),
                                      s("SELECT SUM(Sir_Vrednost) AS Vrednost, SUM(Sir_Porez) AS "
                                        "Porez FROM Si_Rac WHERE Zir_Id = :Id"),
                                      {{s("Id"), zirId}});
-    Sql::izvrsi(baza(), s("UPDATE Zi_Rac SET Zir_Vrednost = :V, Zir_Porez = :P WHERE Zir_Id = :Id"),
+    Sql::izvrsi(bazaZir(),
+                s("UPDATE Zi_Rac SET Zir_Vrednost = :V, Zir_Porez = :P WHERE Zir_Id = :Id"),
                 {{s("V"), ZaokruziNaParno(DajBrojPolja(zbir.value(s("Vrednost"))), 2)},
                  {s("P"), DajBrojPolja(zbir.value(s("Porez")))},
                  {s("Id"), zirId}});
@@ -679,7 +680,7 @@ int clsZir::izmeniIznose(int zirId) {
     } catch (const std::exception&) {
         return -1;
     }
-    aktivnost(2, zirId, lngRedBr);
+    aktivnostZir(2, zirId, lngRedBr);
     return zirId;
 }
 
@@ -696,8 +697,8 @@ bool clsZir::obnoviPrihode(int zirId) {
     try {
         // The rebuild stands or falls whole, with the caller's transaction when there is one.
         Transakcija t;
-        const std::vector<prihodi::Grupa> grupe = prihodi::grupe(baza(), zirId);
-        Sql::izvrsi(baza(), s("DELETE FROM Ir_Prihodi WHERE Zir_Id = :Id"), {{s("Id"), zirId}});
+        const std::vector<prihodi::Grupa> grupe = prihodi::grupe(bazaZir(), zirId);
+        Sql::izvrsi(bazaZir(), s("DELETE FROM Ir_Prihodi WHERE Zir_Id = :Id"), {{s("Id"), zirId}});
         clsPrihodi prihodi;
         for (const prihodi::Grupa& g : grupe)
             if (prihodi.Dodaj(zirId, g.trId, g.porId, g.iznos, g.porez, g.nabavnaVrednost) <= 0)
@@ -711,7 +712,7 @@ bool clsZir::obnoviPrihode(int zirId) {
 
 QString clsZir::DajDatumPrometa(int zirId, bool prikazatiSve) {
     const RecordSet rs =
-        Sql::upit(baza(), s("SELECT Zo_Datum FROM Zi_Otp WHERE Zir_Id = :Id ORDER BY Zo_Datum"),
+        Sql::upit(bazaZir(), s("SELECT Zo_Datum FROM Zi_Otp WHERE Zir_Id = :Id ORDER BY Zo_Datum"),
                   {{s("Id"), zirId}});
     auto dan = [](const QVariant& v) {
         return DajDatumPolja(v).toString(QStringLiteral("dd.MM.yyyy"));
@@ -744,7 +745,7 @@ void clsZir::IzlistajKasse(int lngKomId, int lngPlId, int lngZirId) {
             {ceo("@KomId", lngKomId), ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId)});
     } catch (const std::exception&) {
         rsKasse = RecordSet();
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajKasse"));
+        modOpsti::ZanemariGresku(kIzvorZir, QStringLiteral("IzlistajKasse"));
     }
 }
 
@@ -754,7 +755,7 @@ void clsZir::VidiKassu(int lngKskId) {
             dba().RunSPReturnRS(QStringLiteral("s_Kassas_Konto_Vidi"), {ceo("@KskId", lngKskId)});
     } catch (const std::exception&) {
         rsKassa = RecordSet();
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("VidiKassu"));
+        modOpsti::ZanemariGresku(kIzvorZir, QStringLiteral("VidiKassu"));
     }
 }
 
@@ -767,7 +768,7 @@ int clsZir::DodajKassu(int lngPlId, int lngZirId, int lngGrpId, int lngRobId, bo
              ceo("@GrpId", lngGrpId), ceo("@RobId", lngRobId), logicki("@ZaValutu", blnZaValutu),
              ceo("@RokOd", lngRokOd), ceo("@RokDo", lngRokDo), broj("@Procenat", dblProcenat)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajKassu"));
+        modOpsti::PrijaviGresku(e, kIzvorZir, QStringLiteral("DodajKassu"));
         return 0;
     }
 }
@@ -780,7 +781,7 @@ bool clsZir::IzmeniKassu(int lngKskId, bool blnZaValutu, int lngRokOd, int lngRo
             {ceo("@KskId", lngKskId), logicki("@ZaValutu", blnZaValutu), ceo("@RokOd", lngRokOd),
              ceo("@RokDo", lngRokDo), broj("@Procenat", dblProcenat)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzmeniKassu"));
+        modOpsti::PrijaviGresku(e, kIzvorZir, QStringLiteral("IzmeniKassu"));
         return false;
     }
 }
@@ -789,7 +790,7 @@ bool clsZir::BrisiKassu(int lngKskId) {
     try {
         return dba().RunSP(QStringLiteral("s_Kassas_Konto_Brisi"), {ceo("@KskId", lngKskId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("BrisiKassu"));
+        modOpsti::ZanemariGresku(kIzvorZir, QStringLiteral("BrisiKassu"));
         return false;
     }
 }
@@ -800,7 +801,7 @@ void clsZir::IzlistajKassuZaStampu_FARM(int zirId) {
             dba().RunSPReturnRS(s("s_Kassas_Konto_Lista_Za_Stampu_FARM"), {ceo("@ZirId", zirId)});
     } catch (const std::exception&) {
         rsKasse = RecordSet();
-        modOpsti::ZanemariGresku(kIzvor, s("IzlistajKassuZaStampu_FARM"));
+        modOpsti::ZanemariGresku(kIzvorZir, s("IzlistajKassuZaStampu_FARM"));
     }
 }
 
@@ -810,7 +811,7 @@ void clsZir::IzlistajKassuZaObracun_FARM(int zirId, int porId) {
                                       {ceo("@ZirId", zirId), ceo("@PorId", porId)});
     } catch (const std::exception&) {
         rsKasse = RecordSet();
-        modOpsti::ZanemariGresku(kIzvor, s("IzlistajKassuZaObracun_FARM"));
+        modOpsti::ZanemariGresku(kIzvorZir, s("IzlistajKassuZaObracun_FARM"));
     }
 }
 
@@ -822,7 +823,7 @@ void clsZir::IzlistajVremenskeOdrednicePlacanja(int zirId, int ziprId) {
                                      {ceo("@ZirId", zirId), ceo("@ZiprId", ziprId)});
     } catch (const std::exception&) {
         rsVOPs = RecordSet();
-        modOpsti::ZanemariGresku(kIzvor, s("IzlistajVremenskeOdrednicePlacanja"));
+        modOpsti::ZanemariGresku(kIzvorZir, s("IzlistajVremenskeOdrednicePlacanja"));
     }
 }
 
@@ -833,7 +834,7 @@ int clsZir::DodajVremenskuOdrednicuPlacanja(int zirId, int ziprId, const QString
                                         {ceo("@ZirId", zirId), ceo("@ZiprId", ziprId),
                                          tekst("@Opis", 150, opis), broj("@Procenat", procenat)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, s("DodajVremenskuOdrednicuPlacanja"));
+        modOpsti::PrijaviGresku(e, kIzvorZir, s("DodajVremenskuOdrednicuPlacanja"));
         return 0;
     }
 }
@@ -845,7 +846,7 @@ bool clsZir::IzmeniVremenskuOdrednicuPlacanja(int vopId, const QString& opis, do
                                     {ceo("@VopId", vopId), tekst("@Opis", 150, opis),
                                      broj("@Procenat", procenat)}) > 0;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, s("IzmeniVremenskuOdrednicuPlacanja"));
+        modOpsti::PrijaviGresku(e, kIzvorZir, s("IzmeniVremenskuOdrednicuPlacanja"));
         return false;
     }
 }
@@ -855,7 +856,7 @@ bool clsZir::BrisiVremenskuOdrednicuPlacanja(int vopId) {
         return dba().RunSPReturnInt(s("s_Vremenske_Odrednice_Placanja_Brisi"),
                                     {ceo("@VopId", vopId)}) > 0;
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, s("BrisiVremenskuOdrednicuPlacanja"));
+        modOpsti::ZanemariGresku(kIzvorZir, s("BrisiVremenskuOdrednicuPlacanja"));
         return false;
     }
 }

@@ -33,7 +33,7 @@ using namespace modStandardneFunkcije;
 
 namespace fakturisanje {
 
-const QString kNaslov = S("Fakturisanje");
+const QString kNaslovZirFakturisanje = S("Fakturisanje");
 
 Firma firma() {
     Firma f;
@@ -88,7 +88,7 @@ int izaberiRacun(int plIdFirme) {
 
 bool unesiBroj(const QString& naslov, const QString& labela, double& broj, const QString& predlog) {
     izbori::Broj& b = izbori::broj();
-    b.Caption = kNaslov;
+    b.Caption = kNaslovZirFakturisanje;
     b.strNaslov = naslov;
     b.strLabela = labela;
     b.strPredlog = predlog;
@@ -166,7 +166,8 @@ void dodajStavku(clsSir& sir, int zirId, const ArtikalRacuna& a, int redBr, cons
 
 void prijavi(const std::exception& e) {
     const auto* g = dynamic_cast<const Greska*>(&e);
-    modOpsti::PrikaziObavestenje(g ? g->opis() : QString::fromLocal8Bit(e.what()), kNaslov);
+    modOpsti::PrikaziObavestenje(g ? g->opis() : QString::fromLocal8Bit(e.what()),
+                                 kNaslovZirFakturisanje);
 }
 
 }  // namespace fakturisanje
@@ -206,7 +207,7 @@ bool ugovoriZaRacune(int mod, double kurs, std::vector<UgovorZaRacun>& ugovori) 
         red.setBookmark(lista.bookmark());
         ugovori.push_back({red, s.rsStavke.Clone()});
         if (kurs <= 0 && imaEvroCenu(ugovori.back().stavke)) {
-            modOpsti::PrikaziPoruku(2, 2, kNaslov,
+            modOpsti::PrikaziPoruku(2, 2, kNaslovZirFakturisanje,
                                     S("Ugovor br. ") + DajTekstPolja(lista.value(S("Ugo_Br_Dok"))) +
                                         S(" ima cene u evrima, a kurs nije ve}i od nule !"));
             return false;
@@ -328,7 +329,8 @@ bool dijaloziBrem(UlazBrem& u) {
 // one, or after "Redni broj ve} postoji !" the next free one proposed; false when cancelled.
 bool slobodanPocetak(UlazBrem& u, int koliko) {
     while (u.redBr <= 0 || redniBrojeviZauzeti(u.redBr, koliko, u.datum)) {
-        if (u.redBr > 0) modOpsti::PrikaziPoruku(2, 2, kNaslov, S("Redni broj ve} postoji !"));
+        if (u.redBr > 0)
+            modOpsti::PrikaziPoruku(2, 2, kNaslovZirFakturisanje, S("Redni broj ve} postoji !"));
         double n = std::max(sledeciSlobodan(u.datum), 1);
         if (!unesiBroj(S("Po~etni redni broj"), S("Red.br.:"), n, QString::number(n))) return false;
         u.redBr = int(std::lround(n));
@@ -359,8 +361,9 @@ void clsZir::MesecnoFakturisanje() {
         const int opcija = izaberiOpciju({S("Mese~no - prva tura"), S("Mese~no - druga tura")});
         const int mod = opcija == 1 ? 2 : opcija == 2 ? 3 : 0;
         const bool brojevi =
-            modOpsti::PrikaziPoruku(
-                3, 3, kNaslov, S("@lite li da se prika`u i brojevi ugovora?")) == modOpsti::IzlazDa;
+            modOpsti::PrikaziPoruku(3, 3, kNaslovZirFakturisanje,
+                                    S("@lite li da se prika`u i brojevi ugovora?")) ==
+            modOpsti::IzlazDa;
 
         std::vector<UgovorZaRacun> ugovori;
         if (!ugovoriZaRacune(mod, kurs, ugovori)) return;
@@ -402,7 +405,8 @@ void clsZir::MesecnoFakturisanje_BREM_Stanarine() {
         zaglavlja.setFilter(S("Zst_Godina = ") + QString::number(u.mesec.year()) +
                             S(" And Zst_Mesec = ") + QString::number(u.mesec.month()));
         if (zaglavlja.Eof()) {
-            modOpsti::PrikaziPoruku(2, 2, kNaslov, S("Trebalo bi uneti parametre za stanarine!"));
+            modOpsti::PrikaziPoruku(2, 2, kNaslovZirFakturisanje,
+                                    S("Trebalo bi uneti parametre za stanarine!"));
             return;
         }
         const double k = DajBrojPolja(zaglavlja.value(S("Zst_Koeficijent")));
@@ -482,7 +486,7 @@ void clsZir::MesecnoFakturisanje_BREM_Stanarine() {
             ++n;
         }
         if (!preskoceni.isEmpty())
-            modOpsti::PrikaziPoruku(2, 2, kNaslov,
+            modOpsti::PrikaziPoruku(2, 2, kNaslovZirFakturisanje,
                                     S("Bez {ifre jedinice ili podataka za stanarinu, nisu "
                                       "fakturisani: ") +
                                         preskoceni.join(S(", ")));
@@ -516,7 +520,7 @@ void clsZir::MesecnoFakturisanje_BREM_Po_Ugovorima() {
             if (!sifra.trimmed().isEmpty()) {
                 zlgId = lageri.daj(sifra);
             } else {
-                modOpsti::PrikaziPoruku(2, 2, kNaslov,
+                modOpsti::PrikaziPoruku(2, 2, kNaslovZirFakturisanje,
                                         S("Ugovor br. ") + DajTekstPolja(c.value(S("Ugo_Br_Dok"))) +
                                             S(" nema pridru`enu OJ !?"));
                 std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Zlg_Izbor")));
@@ -542,3 +546,5 @@ void clsZir::MesecnoFakturisanje_BREM_Po_Ugovorima() {
 }
 
 }  // namespace zorel
+
+#undef S

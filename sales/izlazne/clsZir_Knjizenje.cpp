@@ -24,16 +24,15 @@
 #include <map>
 #include <optional>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 const QString kKod = QStringLiteral("IR");
 
-QString s(const char* t) { return QLatin1String(t); }
-
 // One line as the posting reads it.
-struct Stavka {
+struct StavkaZirKnjizenje {
     int sirId = 0;
     int robId = 0;
     double kolicina = 0;
@@ -44,7 +43,7 @@ struct Stavka {
 
 // The invoice's lines in their order, with only what the posting reads (the line list's wide
 // join is not needed here).
-std::vector<Stavka> stavke(int zirId) {
+std::vector<StavkaZirKnjizenje> stavkeZirKnjizenje(int zirId) {
     const RecordSet rs = Sql::upit(
         modBaza::cnBaza(),
         s("SELECT s.Sir_Id, s.Rob_Id, s.Sir_Kolicina, s.Sir_Cena, s.Sir_Rabat, s.Sir_Pros_Cen, "
@@ -52,10 +51,10 @@ std::vector<Stavka> stavke(int zirId) {
           "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id WHERE s.Zir_Id = :Zir "
           "ORDER BY s.Sir_Red_Br, s.Sir_Id"),
         {{s("Zir"), zirId}});
-    std::vector<Stavka> v;
+    std::vector<StavkaZirKnjizenje> v;
     using modStandardneFunkcije::DajBrojPolja;
     for (RecordSet r = rs; !r.Eof(); r.MoveNext()) {
-        Stavka st;
+        StavkaZirKnjizenje st;
         st.sirId = r.value(0).toInt();
         st.robId = r.value(1).toInt();
         st.kolicina = DajBrojPolja(r.value(2));
@@ -70,7 +69,7 @@ std::vector<Stavka> stavke(int zirId) {
 
 // What the posting and the unposting read first, read ahead (Knjizenje::Dokument::unapred).
 void citajUnapred(int zlgId, int zirId) {
-    stavke(zirId);
+    stavkeZirKnjizenje(zirId);
     const PozicijeZaKnjizenje citanje(zlgId, s("Si_Rac"), s("Zir_Id"), zirId);
 }
 
@@ -83,11 +82,12 @@ struct Pozicija {
 // them before anything is written, for the levelling and the shortage check (a levelling
 // moves selling values only). An article with several positions counts as having none, as
 // clsSLG::DajSlgID answers.
-std::map<int, std::optional<Pozicija>> pozicije(int zlgId, const std::vector<Stavka>& linije) {
+std::map<int, std::optional<Pozicija>> pozicije(int zlgId,
+                                                const std::vector<StavkaZirKnjizenje>& linije) {
     std::map<int, std::optional<Pozicija>> m;
     using modStandardneFunkcije::DajBrojPolja;
     int iKolUl = -1, iKolIzl = -1, iPros = -1, iProd = -1;
-    for (const Stavka& st : linije) {
+    for (const StavkaZirKnjizenje& st : linije) {
         if (m.count(st.robId)) continue;
         int broj = 0;
         const RecordSet* r = PozicijeZaKnjizenje::red(zlgId, st.robId, &broj);
@@ -115,12 +115,12 @@ const Pozicija* nadji(const std::map<int, std::optional<Pozicija>>& m, int robId
 
 // The levelling of the invoice's selling-price location: a line sold at another price than the
 // position's brings the position to that price first. False when the levelling failed.
-bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije,
+bool nivelisi(const clsZir& z, const std::vector<StavkaZirKnjizenje>& linije,
               const std::map<int, std::optional<Pozicija>>& poz) {
     // The location's flag as the header's read gave it.
     if (!z.blnZlgProdCen) return true;
     std::vector<clsNivelacija::NovaStavka> nove;
-    for (const Stavka& st : linije) {
+    for (const StavkaZirKnjizenje& st : linije) {
         const Pozicija* p = nadji(poz, st.robId);
         if (p && p->prodCen != st.cena)
             nove.push_back({st.robId, st.kolicina, p->prodCen, st.cena, p->prosCen});
@@ -144,11 +144,11 @@ bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije,
 
 // Each line alone against the whole balance of its position, to 3 decimals; the shortages
 // are shown and refuse the posting.
-bool dovoljnoNaLageru(const std::vector<Stavka>& linije,
+bool dovoljnoNaLageru(const std::vector<StavkaZirKnjizenje>& linije,
                       const std::map<int, std::optional<Pozicija>>& poz) {
     RecordSet manjak = RecordSet::napravi(
         {{s("Naziv"), AdoTip::adVarWChar, 350}, {s("Vrednost"), AdoTip::adDouble, 8}});
-    for (const Stavka& st : linije) {
+    for (const StavkaZirKnjizenje& st : linije) {
         if (st.usluga) continue;
         const Pozicija* p = nadji(poz, st.robId);
         if (!p) continue;
@@ -182,7 +182,7 @@ bool clsZir::Proknjizi(int zirId) {
     return Knjizenje::ProknjiziUOkviru(
         dok,
         [&] {
-            const std::vector<Stavka> linije = stavke(zirId);
+            const std::vector<StavkaZirKnjizenje> linije = stavkeZirKnjizenje(zirId);
             // The lines' positions read at once for the levelling, the check and the issues.
             const PozicijeZaKnjizenje citanje(lngZlgId, s("Si_Rac"), s("Zir_Id"), zirId);
             const auto poz = pozicije(lngZlgId, linije);
@@ -191,7 +191,7 @@ bool clsZir::Proknjizi(int zirId) {
             // Each line keeps the average it left at, for the reversal (the one column
             // written), all written after the issues: the positions held back go out once.
             std::vector<std::pair<int, double>> ceneStavki;
-            for (const Stavka& st : linije) {
+            for (const StavkaZirKnjizenje& st : linije) {
                 if (st.usluga) continue;
                 clsSLG slg;
                 const int slgId =
@@ -232,11 +232,11 @@ bool clsZir::Rasknjizi(int zirId) {
     Knjizenje::Dokument dok{kKod, zirId, lngRedBr, datDatum, blnKnj};
     dok.unapred = [&] { citajUnapred(lngZlgId, zirId); };
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
-        const std::vector<Stavka> linije = stavke(zirId);
+        const std::vector<StavkaZirKnjizenje> linije = stavkeZirKnjizenje(zirId);
         // The lines' positions read at once, for the issues and the levellings of the same
         // articles in the same location.
         const PozicijeZaKnjizenje citanje(lngZlgId, s("Si_Rac"), s("Zir_Id"), zirId);
-        for (const Stavka& st : linije) {
+        for (const StavkaZirKnjizenje& st : linije) {
             // A service has no position and was never issued.
             if (st.usluga) continue;
             clsSLG slg;

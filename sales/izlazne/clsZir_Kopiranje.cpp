@@ -31,7 +31,7 @@ using namespace modStandardneFunkcije;
 
 namespace {
 
-int ceoPolja(const RecordSet& rs, const char* polje) {
+int ceoPoljaZirKopiranje(const RecordSet& rs, const char* polje) {
     return int(DajBrojPolja(rs.value(QLatin1String(polje))));
 }
 
@@ -102,11 +102,11 @@ void clsZir::MesecnoFakturisanjeZaPekare() {
         RecordSet rs = otp.rsZlista.Clone();
         while (!rs.Eof()) {
             // One invoice per buyer and business unit: the rows of the group follow each other.
-            const int plId = ceoPolja(rs, "Pl_Id");
-            const int pjId = std::max(0, ceoPolja(rs, "Pj_Id_Kupca"));
+            const int plId = ceoPoljaZirKopiranje(rs, "Pl_Id");
+            const int pjId = std::max(0, ceoPoljaZirKopiranje(rs, "Pj_Id_Kupca"));
             std::vector<RecordSet::Bookmark> grupa;
-            for (; !rs.Eof() && ceoPolja(rs, "Pl_Id") == plId &&
-                   std::max(0, ceoPolja(rs, "Pj_Id_Kupca")) == pjId;
+            for (; !rs.Eof() && ceoPoljaZirKopiranje(rs, "Pl_Id") == plId &&
+                   std::max(0, ceoPoljaZirKopiranje(rs, "Pj_Id_Kupca")) == pjId;
                  rs.MoveNext())
                 grupa.push_back(rs.bookmark());
             // Notes without a legal-person buyer are not invoiced.
@@ -132,7 +132,7 @@ void clsZir::MesecnoFakturisanjeZaPekare() {
                 int redBr = 0;
                 for (RecordSet::Bookmark b : grupa) {
                     r.setBookmark(b);
-                    const ArtikalRacuna& a = artikli.daj(ceoPolja(r, "Rob_Id"));
+                    const ArtikalRacuna& a = artikli.daj(ceoPoljaZirKopiranje(r, "Rob_Id"));
                     double cena = a.cena;
                     double rabat = DajBrojPolja(r.value(S("Pl_Rabat")));
                     if (const std::optional<CenaStavke>& c =
@@ -144,7 +144,7 @@ void clsZir::MesecnoFakturisanjeZaPekare() {
                         sir, zirId, a, ++redBr, QString(),
                         DajBrojPolja(r.value(S("Kolicina"))) - DajBrojPolja(r.value(S("Vraceno"))),
                         cena, rabat);
-                    otpremnice.insert(ceoPolja(r, "Zo_Id"));
+                    otpremnice.insert(ceoPoljaZirKopiranje(r, "Zo_Id"));
                 }
                 // The notes billed here are left out of later runs.
                 for (int zoId : otpremnice) otp.PoveziSaRacunom(zoId, zirId);
@@ -180,9 +180,9 @@ int clsZir::KopiranjeRacunaZaDrugogKomitenta(int lngZirId) {
         const RecordSet& firma = clsKomitent::deljeni().rsJedno;
         if (ImaTekuciSlog(firma)) {
             clsTekuciRacun racuni;
-            racuni.Izlistaj(ceoPolja(firma, "Pl_Id"), 0);
+            racuni.Izlistaj(ceoPoljaZirKopiranje(firma, "Pl_Id"), 0);
             if (racuni.rsLista.IsOpen() && racuni.rsLista.RecordCount() > 0)
-                lngTrId = ceoPolja(racuni.rsLista.Clone(), "Tr_Id");
+                lngTrId = ceoPoljaZirKopiranje(racuni.rsLista.Clone(), "Tr_Id");
         }
         // The copy starts unposted: nothing of it was issued in the target firm.
         blnKnj = false;
@@ -192,7 +192,7 @@ int clsZir::KopiranjeRacunaZaDrugogKomitenta(int lngZirId) {
         if (id < 0) throw Greska(S("Zi_Rac"), S("Dodaj"));
         for (RecordSet s = stavke.Clone(); !s.Eof(); s.MoveNext()) {
             clsRoba roba;
-            if (!roba.PostaviSvojstva(ceoPolja(s, "Rob_Id"), false))
+            if (!roba.PostaviSvojstva(ceoPoljaZirKopiranje(s, "Rob_Id"), false))
                 throw Greska(S("Roba"), S("PostaviSvojstva"));
             int robId = roba.DajRobIdPoSifri(roba.strSifra, false, 0);
             if (robId <= 0) {
@@ -208,7 +208,7 @@ int clsZir::KopiranjeRacunaZaDrugogKomitenta(int lngZirId) {
                 continue;
             }
             clsSir sir;
-            if (!sir.PostaviSvojstva(ceoPolja(s, "Sir_Id")))
+            if (!sir.PostaviSvojstva(ceoPoljaZirKopiranje(s, "Sir_Id")))
                 throw Greska(S("Si_Rac"), S("PostaviSvojstva"));
             sir.lngRobId = robId;
             if (sir.Dodaj(id) <= 0) throw Greska(S("Si_Rac"), S("Dodaj"));
@@ -238,7 +238,7 @@ std::optional<int> clsZir::NapraviKomisionuOtpremnicu(int lngZirId) {
     f->setProperty("dtpDatum", QDateTime(Sat::danas(), QTime(0, 0)));
     if (lageri.rsLista.IsOpen() && lageri.rsLista.RecordCount() > 0) {
         const RecordSet prvi = lageri.rsLista.Clone();
-        f->setProperty("lblLag.Tag", QString::number(ceoPolja(prvi, "Zlg_Id")));
+        f->setProperty("lblLag.Tag", QString::number(ceoPoljaZirKopiranje(prvi, "Zlg_Id")));
         f->setProperty("lblLag.Caption", DajTekstPolja(prvi.value(S("Zlg_Naziv"))));
     }
     f->setProperty("lblPL.Tag", QString::number(lngPlId));
@@ -253,12 +253,14 @@ std::optional<int> clsZir::NapraviKomisionuOtpremnicu(int lngZirId) {
     sir.NapuniListu(lngZirId);
     clsOtpremnica otp;
     for (RecordSet s = sir.rsLista.Clone(); !s.Eof(); s.MoveNext())
-        otp.DodajStavku(zoId, ceoPolja(s, "Rob_Id"), ceoPolja(s, "Sir_Red_Br"), QString(),
-                        DajBrojPolja(s.value(S("Sir_Kolicina"))), 0,
-                        DajBrojPolja(s.value(S("Sir_Cena"))), DajBrojPolja(s.value(S("Sir_Rabat"))),
-                        0);
+        otp.DodajStavku(
+            zoId, ceoPoljaZirKopiranje(s, "Rob_Id"), ceoPoljaZirKopiranje(s, "Sir_Red_Br"),
+            QString(), DajBrojPolja(s.value(S("Sir_Kolicina"))), 0,
+            DajBrojPolja(s.value(S("Sir_Cena"))), DajBrojPolja(s.value(S("Sir_Rabat"))), 0);
     modOpsti::PrikaziPoruku(2, 2, S("IR"), S("Ra~un je uspe{no iskopiran."));
     return zoId;
 }
 
 }  // namespace zorel
+
+#undef S

@@ -1,12 +1,11 @@
 // The procedures of the cash-discount rules.
 #include "data/KatalogProcedura.h"
+#include "data/Tekst.h"
 
 namespace zorel::sales::izlazne {
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
-
-const char* kKolone =
+const char* kKoloneIzlazneProcedures =
     "SELECT k.Ksk_Id, k.Kom_Id, k.Pl_Id, k.Zir_Id, k.Grp_Id, g.Grp_Naziv AS Grp_NAZIV, k.Rob_Id, "
     "r.Rob_NAZIV, k.Ksk_Za_Valutu, k.Ksk_Rok_Od, k.Ksk_Rok_Do, k.Ksk_Procenat "
     "FROM Kassas_Konto k LEFT JOIN Grupe_Roba g ON g.Grp_Id = k.Grp_Id "
@@ -35,15 +34,15 @@ Sql::Vezivanja vrednosti(const PozivProcedure& p) {
 void registrujProcedure() {
     // One level: the firm's own rules (0, 0), a buyer's (buyer, 0) or an invoice's (0, invoice).
     KatalogProcedura::registruj(s("s_Kassas_Konto_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            QLatin1String(kKolone) + s("WHERE k.Kom_Id = :KomId AND COALESCE(k.Pl_Id, 0) = :PlId "
-                                       "AND COALESCE(k.Zir_Id, 0) = :ZirId ORDER BY k.Ksk_Id"),
-            {{s("KomId"), p.pInt(s("@KomId"))},
-             {s("PlId"), qMax(0, p.pInt(s("@PlId")))},
-             {s("ZirId"), qMax(0, p.pInt(s("@ZirId")))}}));
+        p.vratiSkup(p.upit(QLatin1String(kKoloneIzlazneProcedures) +
+                               s("WHERE k.Kom_Id = :KomId AND COALESCE(k.Pl_Id, 0) = :PlId "
+                                 "AND COALESCE(k.Zir_Id, 0) = :ZirId ORDER BY k.Ksk_Id"),
+                           {{s("KomId"), p.pInt(s("@KomId"))},
+                            {s("PlId"), qMax(0, p.pInt(s("@PlId")))},
+                            {s("ZirId"), qMax(0, p.pInt(s("@ZirId")))}}));
     });
     KatalogProcedura::registruj(s("s_Kassas_Konto_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kKolone) + s("WHERE k.Ksk_Id = :KskId"),
+        p.vratiSkup(p.upit(QLatin1String(kKoloneIzlazneProcedures) + s("WHERE k.Ksk_Id = :KskId"),
                            {{s("KskId"), p.pInt(s("@KskId"))}}));
     });
     KatalogProcedura::registruj(s("s_Kassas_Konto_Dodaj"), [](PozivProcedure& p) {

@@ -8,11 +8,10 @@
 
 #include <QMap>
 #include <tuple>
+#include "data/Tekst.h"
 
 namespace zorel::sales::izlazne {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 // A line with its article, unit, rate, goods type, group, producer, vehicle and engine types,
 // work order, book, its serial number or batch (the one movement on "IR" of the line's article)

@@ -13,7 +13,7 @@ namespace {
 using parametri::broj;
 using parametri::ceo;
 
-const QString kIzvor = QStringLiteral("BUS.IR Prihodi");
+const QString kIzvorPrihodi = QStringLiteral("BUS.IR Prihodi");
 
 }  // namespace
 
@@ -21,7 +21,7 @@ int clsPrihodi::Izlistaj(int zirId) {
     try {
         rsLista = dba_.RunSPReturnRS(QStringLiteral("s_IR_Prihodi_Lista"), {ceo("@ZirId", zirId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
+        modOpsti::ZanemariGresku(kIzvorPrihodi, QStringLiteral("Izlistaj"));
     }
     return 0;
 }
@@ -34,7 +34,7 @@ int clsPrihodi::Dodaj(int zirId, int trId, int porId, double iznos, double porez
             {ceo("@ZirId", zirId), ceo("@TrId", trId), ceo("@PorId", porId), broj("@Iznos", iznos),
              broj("@Porez", porez), broj("@NabavnaVrednost", nabavnaVrednost)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorPrihodi, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -45,7 +45,7 @@ int clsPrihodi::FormirajIzRobnog(int sirId, int zirId, int trId, int porId) {
             QStringLiteral("s_IR_Prihodi_Formiraj"),
             {ceo("@SurId", sirId), ceo("@ZirId", zirId), ceo("@TrId", trId), ceo("@PorId", porId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("FormirajIzRobnog"));
+        modOpsti::ZanemariGresku(kIzvorPrihodi, QStringLiteral("FormirajIzRobnog"));
     }
     return 0;
 }
@@ -55,7 +55,7 @@ int clsPrihodi::IzlistajGrupnoPoPorezima(int zirId) {
         rsLista = dba_.RunSPReturnRS(QStringLiteral("s_IR_Prihodi_Lista_Grupno_Po_Porezima"),
                                      {ceo("@ZirId", zirId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajGrupnoPoPorezima"));
+        modOpsti::ZanemariGresku(kIzvorPrihodi, QStringLiteral("IzlistajGrupnoPoPorezima"));
     }
     return 0;
 }

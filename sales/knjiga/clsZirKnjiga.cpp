@@ -12,19 +12,20 @@
 #include "sales/izlazne/clsZir.h"
 
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 RecordSet otvori(int zirId) {
     return Sql::otvoriZaIzmenu(modBaza::cnBaza(), s("SELECT * FROM Zi_Rac WHERE Zir_Id = :Id"),
                                {{s("Id"), zirId}}, s("Zi_Rac"), s("Zir_Id"));
 }
 
-QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
-QVariant datumIliNull(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+QVariant idIliNullZirKnjiga(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+QVariant datumIliNullZirKnjiga(const QDateTime& d) {
+    return d.isValid() ? QVariant(d) : QVariant();
+}
 
 }  // namespace
 
@@ -45,13 +46,13 @@ int clsZirKnjiga::Dodaj() {
                   "Zir_Br_Dok, Zir_Datum, Zir_Valuta, Zir_Vrednost) VALUES (:Kom, :Pl, "
                   ":Fl, :Por, :RedBr, :BrDok, :Datum, :Valuta, :Vrednost) RETURNING Zir_Id"),
                 {{s("Kom"), sesija().lngKomId},
-                 {s("Pl"), idIliNull(lngPlId)},
-                 {s("Fl"), idIliNull(lngFlId)},
-                 {s("Por"), idIliNull(lngPorId)},
+                 {s("Pl"), idIliNullZirKnjiga(lngPlId)},
+                 {s("Fl"), idIliNullZirKnjiga(lngFlId)},
+                 {s("Por"), idIliNullZirKnjiga(lngPorId)},
                  {s("RedBr"), lngRedBr},
                  {s("BrDok"), strBrdok},
-                 {s("Datum"), datumIliNull(datDatum)},
-                 {s("Valuta"), datumIliNull(datValuta)},
+                 {s("Datum"), datumIliNullZirKnjiga(datDatum)},
+                 {s("Valuta"), datumIliNullZirKnjiga(datValuta)},
                  {s("Vrednost"), ZaokruziNaParno(dblVrednost, 2)}})
                 .toInt();
         clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zi_Rac"), 1, sesija().lngKorId, id,

@@ -7,11 +7,10 @@
 #include "sales/knjiga/clsZirKnjiga.h"
 
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 using knjiga::ImaKolonu;
 

@@ -1,12 +1,11 @@
 // The procedures of the revenue lines.
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "sales/knjiga/clsPrihodi.h"
 
 namespace zorel::sales::knjiga {
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 void dodaj(const QSqlDatabase& db, int zirId, const prihodi::Grupa& g) {
     Sql::izvrsi(db,

@@ -1,5 +1,6 @@
 #include "sales/knjiga/rptKnjigaIR.h"
 
+#include "data/Tekst.h"
 #include "ui/report/modStampa.h"
 
 namespace zorel::rptKnjigaIR {
@@ -8,12 +9,11 @@ using namespace report;
 
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
 const QString kIznos = QStringLiteral("##,##0.00");
 constexpr int kKraj = 10900;
 
 // The columns: title, second title line, field, left edge, width.
-struct Kolona {
+struct KolonaRptKnjigaIR {
     const char* naslov;
     const char* naslov2;
     const char* ime;
@@ -21,7 +21,7 @@ struct Kolona {
     int levo, sirina;
     const char* format;
 };
-constexpr Kolona kKolone[] = {
+constexpr KolonaRptKnjigaIR kKoloneRptKnjigaIR[] = {
     {"Rbr", "", "fldRbr", "ZIR_RED_BR", 0, 500, ""},
     {"Datum", "", "fldDatum", "ZIR_DATUM", 550, 900, "dd.MM.yyyy"},
     {"Valuta", "", "fldValuta", "ZIR_VALUTA", 1500, 900, "dd.MM.yyyy"},
@@ -62,7 +62,7 @@ Izvestaj napravi() {
     Sekcija& zs = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 560);
     zs.okvir(s("boxZaglavlje"), 0, 0, kKraj, 540);
     zs.tekst(s("lblPDV"), 7150, 20, 2050, 220, s("PDV"), podebljan).poravnanje = Poravnanje::Centar;
-    for (const Kolona& k : kKolone) {
+    for (const KolonaRptKnjigaIR& k : kKoloneRptKnjigaIR) {
         const bool podPDV =
             QLatin1String(k.ime) == s("fldStopa") || QLatin1String(k.ime) == s("fldPorez");
         zs.tekst(s("lbl") + QLatin1String(k.ime).mid(3), k.levo, podPDV ? 260 : 40, k.sirina, 220,
@@ -73,7 +73,7 @@ Izvestaj napravi() {
     }
 
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 240);
-    for (const Kolona& k : kKolone) {
+    for (const KolonaRptKnjigaIR& k : kKoloneRptKnjigaIR) {
         Objekat& o =
             d.polje(QLatin1String(k.ime), QLatin1String(k.izvor), k.levo, 0, k.sirina, 220, obican);
         o.format = QLatin1String(k.format);

@@ -10,7 +10,7 @@ namespace zorel {
 using namespace parametri;
 
 namespace {
-const QString kIzvor = QStringLiteral("BUS.Otpremnica");
+const QString kIzvorOtpremnica = QStringLiteral("BUS.Otpremnica");
 }
 
 bool clsOtpremnica::IzlistajZaFakturisanje(const QDate& od, const QDate& doDana) {
@@ -20,7 +20,7 @@ bool clsOtpremnica::IzlistajZaFakturisanje(const QDate& od, const QDate& doDana)
                                        datum("@Do", QDateTime(doDana.addDays(1), QTime(0, 0)))});
         return rsZlista.IsOpen();
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajZaFakturisanje"));
+        modOpsti::ZanemariGresku(kIzvorOtpremnica, QStringLiteral("IzlistajZaFakturisanje"));
         return false;
     }
 }
@@ -30,7 +30,7 @@ bool clsOtpremnica::IzlistajStavke(int lngZoId) {
         rsSlista = dba_.RunSPReturnRS(QStringLiteral("s_Si_Otp_Lista"), {ceo("@ZoId", lngZoId)});
         return rsSlista.IsOpen();
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajStavke"));
+        modOpsti::ZanemariGresku(kIzvorOtpremnica, QStringLiteral("IzlistajStavke"));
         rsSlista = RecordSet();
         return false;
     }
@@ -44,7 +44,7 @@ bool clsOtpremnica::IzlistajPoRacunu(int lngZirId, int lngPlId) {
              ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId)});
         return rsZlista.IsOpen();
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzlistajPoRacunu"));
+        modOpsti::PrijaviGresku(e, kIzvorOtpremnica, QStringLiteral("IzlistajPoRacunu"));
         rsZlista = RecordSet();
         return false;
     }
@@ -61,10 +61,11 @@ int clsOtpremnica::DodajStavku(int lngZoId, int lngRobId, int lngRedBr, const QS
              broj("@ProsCen", dblProsCen), broj("@Cena", dblCena), broj("@Rabat", dblRabat),
              ceo("@ZnlId", lngZnlId)});
         if (id <= 0)
-            throw Greska(kIzvor, QStringLiteral("Otpremnica je proknji`ena, stavka nije dodata."));
+            throw Greska(kIzvorOtpremnica,
+                         QStringLiteral("Otpremnica je proknji`ena, stavka nije dodata."));
         return id;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajStavku"));
+        modOpsti::PrijaviGresku(e, kIzvorOtpremnica, QStringLiteral("DodajStavku"));
         return 0;
     }
 }
@@ -72,7 +73,7 @@ int clsOtpremnica::DodajStavku(int lngZoId, int lngRobId, int lngRedBr, const QS
 void clsOtpremnica::PoveziSaRacunom(int lngZoId, int lngZirId) {
     if (!dba_.RunSP(QStringLiteral("s_Zi_Otp_Povezi_Sa_Racunom"),
                     {ceo("@ZoId", lngZoId), ceo("@ZirId", lngZirId)}))
-        throw Greska(kIzvor, QStringLiteral("PoveziSaRacunom"));
+        throw Greska(kIzvorOtpremnica, QStringLiteral("PoveziSaRacunom"));
 }
 
 }  // namespace zorel

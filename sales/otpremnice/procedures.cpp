@@ -1,13 +1,13 @@
 // The procedures of the delivery notes that the invoices call.
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
+#include "data/Tekst.h"
 
 namespace zorel::sales::otpremnice {
 
 using namespace ParametriProcedure;
 
 namespace {
-QString s(const char* t) { return QLatin1String(t); }
 void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(s(ime), std::move(p)); }
 }  // namespace
 

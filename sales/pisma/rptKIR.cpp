@@ -1,5 +1,6 @@
 #include "sales/pisma/rptKIR.h"
 
+#include "data/Tekst.h"
 #include "ui/report/modStampa.h"
 
 namespace zorel::rptKIR {
@@ -8,17 +9,16 @@ using namespace report;
 
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosRptKIR = QStringLiteral("##,##0.00");
 
 // A column: its field, left edge, width, printed number and heading lines.
-struct Kolona {
+struct KolonaRptKIR {
     const char* polje;
     int levo, sirina;
     const char* broj;
     std::initializer_list<const char*> naslov;
 };
-const Kolona kKolone[] = {
+const KolonaRptKIR kKoloneRptKIR[] = {
     {"P1", 270, 405, "1", {"Rbr", "u", "KIR"}},
     {"P2", 675, 585, "2", {"Datum", "knji`enja"}},
     {"P3", 1260, 735, "3", {"Broj", "ra~una"}},
@@ -40,7 +40,7 @@ const Kolona kKolone[] = {
      "16",
      {"Ukupan", "promet", "sa pravom", "na odbitak", "prethodnog", "poreza bez", "PDV"}},
 };
-constexpr int kKraj = 15225;
+constexpr int kKrajRptKIR = 15225;
 constexpr int kRed = 150;  // a heading line
 constexpr int kVrhKolona = 1500;
 
@@ -58,13 +58,14 @@ Izvestaj napravi() {
     zs.tekst(s("txtAdresa"), 0, 250, 5000, 240, QString(), obican);
     zs.tekst(s("lblDatumStampe"), 12500, 0, 1300, 240, s("Datum {tampe:"), obican);
     zs.polje(s("fldDatumStampe"), Izvor::DatumStampe, 13850, 0, 1300, 240, obican);
-    zs.tekst(s("txtNaslov"), 0, 500, kKraj, 320, s("Knjiga izdatih ra~una"), {s("Arial"), 11, true})
+    zs.tekst(s("txtNaslov"), 0, 500, kKrajRptKIR, 320, s("Knjiga izdatih ra~una"),
+             {s("Arial"), 11, true})
         .poravnanje = Poravnanje::Centar;
-    zs.tekst(s("txtInostrani"), 0, 850, kKraj, 220, s("Dobavlja~"), obican).poravnanje =
+    zs.tekst(s("txtInostrani"), 0, 850, kKrajRptKIR, 220, s("Dobavlja~"), obican).poravnanje =
         Poravnanje::Centar;
-    zs.tekst(s("txtRazdoblje"), 0, 1080, kKraj, 220, s("Razdoblje"), obican).poravnanje =
+    zs.tekst(s("txtRazdoblje"), 0, 1080, kKrajRptKIR, 220, s("Razdoblje"), obican).poravnanje =
         Poravnanje::Centar;
-    zs.okvir(s("boxKolone"), 0, 1350, kKraj, 1380);
+    zs.okvir(s("boxKolone"), 0, 1350, kKrajRptKIR, 1380);
     zs.tekst(s("lblRbr"), 0, kVrhKolona, 270, kRed, s("Rbr"), mali);
     const struct {
         const char* ime;
@@ -78,7 +79,7 @@ Izvestaj napravi() {
     for (const auto& g : grupe)
         zs.tekst(QLatin1String(g.ime), g.levo, g.vrh, g.sirina, kRed, QLatin1String(g.tekst), mali)
             .poravnanje = Poravnanje::Centar;
-    for (const Kolona& k : kKolone) {
+    for (const KolonaRptKIR& k : kKoloneRptKIR) {
         const QString p = QLatin1String(k.polje);
         // The rated, export and exempt columns stand under their group headings.
         const int vrh = k.levo >= 8220 && k.levo < 13530  ? 1660
@@ -101,30 +102,30 @@ Izvestaj napravi() {
     }
 
     Sekcija& d = r.dodajSekciju(s("Detalji"), Oblast::Detalji, 240);
-    d.linija(s("linRed"), 0, 0, kKraj, 0).debljina = 5;
+    d.linija(s("linRed"), 0, 0, kKrajRptKIR, 0).debljina = 5;
     d.polje(s("fldRbr"), Izvor::RedniBroj, 0, 10, 270, 220, obican);
-    for (const Kolona& k : kKolone) {
+    for (const KolonaRptKIR& k : kKoloneRptKIR) {
         const QString p = QLatin1String(k.polje);
         Objekat& o = d.polje(s("fld") + p, p, k.levo, 10, k.sirina, 220, obican);
         if (p == s("P2") || p == s("P4")) o.format = s("dd.MM.yyyy");
         if (p.mid(1).toInt() >= 7) {
-            o.format = kIznos;
+            o.format = kIznosRptKIR;
             o.poravnanje = Poravnanje::Desno;
             r.zbir(s("Suma_") + p, p);
         }
     }
 
     Sekcija& pi = r.dodajSekciju(s("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 560);
-    pi.linija(s("linUkupno"), 0, 10, kKraj, 10);
+    pi.linija(s("linUkupno"), 0, 10, kKrajRptKIR, 10);
     pi.tekst(s("lblSveUkupno"), 2595, 60, 2000, 240, s("Sve ukupno:"), podebljan);
-    for (const Kolona& k : kKolone) {
+    for (const KolonaRptKIR& k : kKoloneRptKIR) {
         const QString p = QLatin1String(k.polje);
         const int n = p.mid(1).toInt();
         if (n < 7) continue;
         // P8, P10, ... on the first line, P7, P9, ... on the second, each under its column.
         Objekat& o = pi.polje(s("fldSuma") + p, s("Suma_") + p, k.levo - 200, n % 2 == 0 ? 60 : 300,
                               k.sirina + 200, 220, podebljan);
-        o.format = kIznos;
+        o.format = kIznosRptKIR;
         o.poravnanje = Poravnanje::Desno;
     }
 

@@ -9,13 +9,13 @@
 #include "ledger/knjige/IzvoriTK.h"
 
 #include <exception>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
-QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
-QVariant datumIliNull(const QDateTime& d) {
+QVariant idIliNullZak(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+QVariant datumIliNullZak(const QDateTime& d) {
     return !d.isValid() || d.date() <= QDate(1899, 12, 30) ? QVariant() : QVariant(d);
 }
 
@@ -48,15 +48,15 @@ int clsZak::Dodaj() {
                  "Zup_Napomena, Zup_PDV, Zup_Ino) VALUES (:Kom, :Pl, :Fl, :Pro, :Zlg, :Mag, :Rb, "
                  ":Br, :Dat, :Pri, :Vr, :Nap, :Pdv, :Ino) RETURNING Zup_Id"),
                {{s("Kom"), sesija().lngKomId},
-                {s("Pl"), idIliNull(lngPlId)},
-                {s("Fl"), idIliNull(lngFlId)},
-                {s("Pro"), idIliNull(lngPlIdProizvodjac)},
-                {s("Zlg"), idIliNull(lngZlgId)},
-                {s("Mag"), idIliNull(lngMagId)},
+                {s("Pl"), idIliNullZak(lngPlId)},
+                {s("Fl"), idIliNullZak(lngFlId)},
+                {s("Pro"), idIliNullZak(lngPlIdProizvodjac)},
+                {s("Zlg"), idIliNullZak(lngZlgId)},
+                {s("Mag"), idIliNullZak(lngMagId)},
                 {s("Rb"), lngRedBr},
                 {s("Br"), strBrdok.isNull() ? s("") : strBrdok},
-                {s("Dat"), datumIliNull(datDatum)},
-                {s("Pri"), datumIliNull(datDatumPrijema)},
+                {s("Dat"), datumIliNullZak(datDatum)},
+                {s("Pri"), datumIliNullZak(datDatumPrijema)},
                 {s("Vr"), dblVrednost},
                 {s("Nap"), strNapomena.isEmpty() ? QVariant() : QVariant(strNapomena)},
                 {s("Pdv"), blnPDV ? -1 : 0},
@@ -72,7 +72,7 @@ int clsSak::Dodaj(int& zupId) {
                          "RETURNING Sup_Id"),
                        {{s("Zup"), zupId},
                         {s("Rob"), lngRobId},
-                        {s("Por"), idIliNull(lngPorId)},
+                        {s("Por"), idIliNullZak(lngPorId)},
                         {s("Rb"), lngRedBr},
                         {s("Kol"), dblKolicina},
                         {s("Nab"), dblNabCen},
@@ -94,7 +94,7 @@ int clsSak::Izmeni(int supId) {
           "Sup_Kolicina = :Kol, Sup_Nab_Cen = :Nab, Sup_Rabat = :Rab, Sup_Neto_Cen = :Neto, "
           "Sup_Prod_Cen = :Prod, Sup_Vrednost = :Vr WHERE Sup_Id = :Id"),
         {{s("Rob"), lngRobId},
-         {s("Por"), idIliNull(lngPorId)},
+         {s("Por"), idIliNullZak(lngPorId)},
          {s("Rb"), lngRedBr},
          {s("Kol"), dblKolicina},
          {s("Nab"), dblNabCen},

@@ -40,46 +40,46 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolBar>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-const QString kNaslov = QStringLiteral("Izlazni racun");
+const QString kNaslovIrLista = QStringLiteral("Izlazni racun");
 const QString kRacun = QStringLiteral("Izlazni ra~un");
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosIrLista = QStringLiteral("##,##0.00");
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
-                          const QString& format = {}, int poravnanje = modRs::Poravnanje::Opste) {
-    return {s(polje), s(naslov), sirina, true, poravnanje, format};
+modRs::KolonaGrida kolonaIrLista(const char* polje, const char* naslov, int sirina,
+                                 const QString& format = {},
+                                 int poravnanjeIrLista = modRs::Poravnanje::Opste) {
+    return {s(polje), s(naslov), sirina, true, poravnanjeIrLista, format};
 }
 
 modRs::KoloneGrida koloneZaglavlja() {
     const QString datum = s("dd.mm.yy");
-    return {kolona("Zir_Red_Br", "Rbr", 500),
-            kolona("Zir_Br_Dok", "Broj- oznaka", 1200),
-            kolona("Zir_Datum", "Datum", 800, datum),
-            kolona("Zir_Valuta", "Valuta", 800, datum),
-            kolona("Pj_Komitenta_Red_Br", "PJ", 400),
-            kolona("Zlg_Naziv", "Lager", 1200),
-            kolona("Mag_Naziv", "Mag", 1000),
-            kolona("Kupac", "Kupac", 3000),
-            kolona("Pj_Kupca_Red_Br", "PJ kup", 500),
-            kolona("Pj_Kupca", "PJ kupca", 1200),
-            kolona("Nabavna_Vrednost", "Nabavna vrednost", 1200, kIznos),
-            kolona("Vrednost_Bez_Poreza", "Vrednost bez poreza", 1200, kIznos),
-            kolona("Zir_Vrednost", "Vrednost sa porezom", 1200, kIznos),
-            kolona("Zir_Porez", "Iznos PDV-a", 1100, kIznos),
-            kolona("RuC", "RuC", 1100, kIznos),
-            kolona("Zir_Ima_Porez", "Pdv", 400),
-            kolona("Zir_Proknjizeno", "Knj rob", 500),
-            kolona("Zir_Proknjizeno_Fin", "Knj fin", 500),
-            kolona("Zipr_Red_Br", "Pr ed", 500),
-            kolona("Zipor_Red_Br", "Por", 500),
-            kolona("Otp", "otp", 400)};
+    return {kolonaIrLista("Zir_Red_Br", "Rbr", 500),
+            kolonaIrLista("Zir_Br_Dok", "Broj- oznaka", 1200),
+            kolonaIrLista("Zir_Datum", "Datum", 800, datum),
+            kolonaIrLista("Zir_Valuta", "Valuta", 800, datum),
+            kolonaIrLista("Pj_Komitenta_Red_Br", "PJ", 400),
+            kolonaIrLista("Zlg_Naziv", "Lager", 1200),
+            kolonaIrLista("Mag_Naziv", "Mag", 1000),
+            kolonaIrLista("Kupac", "Kupac", 3000),
+            kolonaIrLista("Pj_Kupca_Red_Br", "PJ kup", 500),
+            kolonaIrLista("Pj_Kupca", "PJ kupca", 1200),
+            kolonaIrLista("Nabavna_Vrednost", "Nabavna vrednost", 1200, kIznosIrLista),
+            kolonaIrLista("Vrednost_Bez_Poreza", "Vrednost bez poreza", 1200, kIznosIrLista),
+            kolonaIrLista("Zir_Vrednost", "Vrednost sa porezom", 1200, kIznosIrLista),
+            kolonaIrLista("Zir_Porez", "Iznos PDV-a", 1100, kIznosIrLista),
+            kolonaIrLista("RuC", "RuC", 1100, kIznosIrLista),
+            kolonaIrLista("Zir_Ima_Porez", "Pdv", 400),
+            kolonaIrLista("Zir_Proknjizeno", "Knj rob", 500),
+            kolonaIrLista("Zir_Proknjizeno_Fin", "Knj fin", 500),
+            kolonaIrLista("Zipr_Red_Br", "Pr ed", 500),
+            kolonaIrLista("Zipor_Red_Br", "Por", 500),
+            kolonaIrLista("Otp", "otp", 400)};
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ modRs::KoloneGrida koloneZaglavlja() {
 F_Ir_Lista::F_Ir_Lista(QWidget* parent)
     : Registar(
           {.ime = s("F_Ir_Lista"),
-           .naslov = kNaslov,
+           .naslov = kNaslovIrLista,
            .kolone = koloneZaglavlja(),
            .filteri = {s("Pj_Kupca"), s("Kupac"), s("Mag_Naziv"), s("Zlg_Naziv"), s("Zir_Br_Dok")},
            .sume = s("Nabavna_Vrednost,Vrednost_Bez_Poreza,Zir_Vrednost,Zir_Porez,RuC"),
@@ -333,7 +333,7 @@ void F_Ir_Lista::Show() {
     // A selection cancelled at opening closes the register unseen.
     if (!jedan && !izaberi()) return void(close());
     Registar::Show();
-    setWindowTitle(QLatin1Char(' ') + kNaslov);
+    setWindowTitle(QLatin1Char(' ') + kNaslovIrLista);
     blnListaSpremna = true;
     if (jedan && !StavkeRegistra::prikazane(this)) PrikaziSakrijStavke();
     if (sel.blnInostrani && !optDevize->isChecked()) {
@@ -543,7 +543,7 @@ void F_Ir_Lista::NoviRacun() {
 void F_Ir_Lista::IzmeniRacun() {
     if (brojRedova() == 0) return;
     if (sesija().blnPotpunoZakljucavanje && RacunJeProknjizen())
-        return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+        return modOpsti::PrikaziGresku(kNaslovIrLista, s("Dokument je proknji`en"));
     F_Ir_Det d(this);
     d.blnInostrani = selekcija().blnInostrani;
     d.EditMod = 1;
@@ -563,13 +563,15 @@ void F_Ir_Lista::VidiRacun() {
 
 void F_Ir_Lista::BrisiRacun() {
     if (brojRedova() == 0) return;
-    if (RacunJeProknjizen()) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (RacunJeProknjizen())
+        return modOpsti::PrikaziGresku(kNaslovIrLista, s("Dokument je proknji`en"));
     if (modOpsti::PrikaziPoruku(3, 3, kRacun, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
     const bool imaStavki = rsStavke().IsOpen() && rsStavke().RecordCount() > 0;
     if (imaStavki &&
         (sesija().blnSerijskiBrojevi || sesija().strTipIR == QLatin1String("NORVO TIM") ||
          sesija().strVrstaDelatnosti == QLatin1String("FARM")))
-        return modOpsti::PrikaziGresku(kNaslov, s("Dokument ima stavke. Obri{ite prvo stavke."));
+        return modOpsti::PrikaziGresku(kNaslovIrLista,
+                                       s("Dokument ima stavke. Obri{ite prvo stavke."));
     if (!zir_.Brisi(tekuciId())) return modOpsti::PrikaziGresku(kRacun, s("Neuspe{no brisanje"));
     UkloniRed();
     PrikaziStavke();
@@ -744,10 +746,10 @@ IrStavke::Osvezavanje F_Ir_Lista::osvezavanje() {
             [this](int zirId) { OsveziVrednostiZaglavlja(zirId); }, [this] { DodajNovuStavku(); }};
 }
 
-void F_Ir_Lista::IzmenaCelije(int kolona) {
+void F_Ir_Lista::IzmenaCelije(int kolonaIrLista) {
     RecordSet& rs = rsStavke();
     if (tekuciRed() < 0 || !rs.IsOpen() || rs.Eof() || rs.BOF()) return;
-    IrStavke::IzmenaCelije(kolona, rs, racun(), sir_, osvezavanje());
+    IrStavke::IzmenaCelije(kolonaIrLista, rs, racun(), sir_, osvezavanje());
 }
 
 void F_Ir_Lista::GreskaStavke() {
@@ -803,7 +805,8 @@ void F_Ir_Lista::DodajStavkuFarm() { dodajStavku(true); }
 // under "FARM"), the new line, then the cursor in its quantity cell.
 void F_Ir_Lista::dodajStavku(bool farm) {
     if (brojRedova() == 0) return;
-    if (RacunJeProknjizen()) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (RacunJeProknjizen())
+        return modOpsti::PrikaziGresku(kNaslovIrLista, s("Dokument je proknji`en"));
     const IrStavke::Racun r = racun();
     F_Slg_Izbor::Ulaz u;
     u.lngZlgId = r.zlgId;
@@ -840,7 +843,8 @@ void F_Ir_Lista::dodajStavku(bool farm) {
 void F_Ir_Lista::BrisiStavku() {
     RecordSet& rs = rsStavke();
     if (!rs.IsOpen() || rs.RecordCount() == 0 || tekuciRed() < 0) return;
-    if (RacunJeProknjizen()) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (RacunJeProknjizen())
+        return modOpsti::PrikaziGresku(kNaslovIrLista, s("Dokument je proknji`en"));
     const QVariant sir = StavkeRegistra::vrednost(gridStavki(), "Sir_ID");
     if (sir.isNull()) return;
     const IrStavke::Racun r = racun();
@@ -849,13 +853,13 @@ void F_Ir_Lista::BrisiStavku() {
     OsveziVrednostiZaglavlja(r.zirId);
 }
 
-void F_Ir_Lista::DugmeCelije(int kolona) {
+void F_Ir_Lista::DugmeCelije(int kolonaIrLista) {
     RecordSet& rs = rsStavke();
     RecordSetModel* m = modRs::ModelGrida(gridStavki());
     if (const QModelIndex i = gridStavki()->currentIndex(); i.isValid())
         rs.setBookmark(m->bookmark(i.row()));
     if (!rs.IsOpen() || rs.RecordCount() == 0 || rs.Eof() || rs.BOF() || tekuciRed() < 0) return;
-    const QString polje = IrStavke::Kolone().value(kolona).polje;
+    const QString polje = IrStavke::Kolone().value(kolonaIrLista).polje;
     const int sirId = int(DajBrojPolja(rs.value(s("Sir_ID"))));
     const int robId = int(DajBrojPolja(rs.value(s("Rob_ID"))));
     const IrStavke::Racun r = racun();
@@ -870,7 +874,8 @@ void F_Ir_Lista::DugmeCelije(int kolona) {
         Modalno::PrikaziModalno(f.get());
         return OsveziStavku(sirId);
     }
-    if (RacunJeProknjizen()) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (RacunJeProknjizen())
+        return modOpsti::PrikaziGresku(kNaslovIrLista, s("Dokument je proknji`en"));
     if (polje == QLatin1String("Rob_Naziv")) {
         if (!DajTekstPolja(rs.value(s("Sb_Broj"))).isEmpty()) return;
         F_Slg_Izbor::Ulaz u;

@@ -11,13 +11,13 @@
 #include "ui/izvoz/modExcel.h"
 
 #include <QTableView>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
 QString unicode(const char* t) { return modFont::WinUUnicode(modFont::YuUWin(s(t))); }
 
 // The header list as shown, the lines kept still, then the first row.

@@ -4,6 +4,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Tekst.h"
 #include "sales/knjiga/clsZirKnjiga.h"
 #include "sales/register/F_Ir_Lista.h"
 #include "sales/stampa/StampaRacuna.h"
@@ -14,8 +15,6 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 // Without a layout value no print command has a layout: said once, instead of printing nothing.
 bool imaTipRacuna() {

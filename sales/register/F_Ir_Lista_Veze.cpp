@@ -19,23 +19,22 @@
 
 #include <QTableView>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
 // A form of another folder, made by name; nullptr after "Meni nije definisan".
-std::unique_ptr<QObject> forma(const char* ime) {
+std::unique_ptr<QObject> formaIrListaVeze(const char* ime) {
     std::unique_ptr<QObject> f(modMetod::NapraviFormu(s(ime)));
     if (!f) modMetod::MeniNijeDefinisan();
     return f;
 }
 
 // A window that stays open: shown, owned by the dispatcher or by itself.
-void otvori(const char* ime, const std::function<void(QObject*)>& pripremi) {
+void otvoriIrListaVeze(const char* ime, const std::function<void(QObject*)>& pripremi) {
     QObject* f = modMetod::NapraviFormu(s(ime));
     if (!f) return modMetod::MeniNijeDefinisan();
     pripremi(f);
@@ -116,7 +115,7 @@ void F_Ir_Lista::SerijskiBrojevi() {
     const auto v = [this](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
     const bool izbor =
         !sesija().blnSerijskiBrojevi && sesija().strVrstaDelatnosti != QLatin1String("FARM");
-    auto f = forma(izbor ? "F_Serijski_Brojevi_Izbor" : "F_Serijski_Brojevi");
+    auto f = formaIrListaVeze(izbor ? "F_Serijski_Brojevi_Izbor" : "F_Serijski_Brojevi");
     if (!f) return;
     f->setProperty("strDok", s("IR"));
     f->setProperty("lngIdent", int(DajBrojPolja(v("Sir_ID"))));
@@ -133,7 +132,7 @@ void F_Ir_Lista::AvansniRacuni() {
             2, 2, s("IR"), s("Pre povezivanja je potrebno ra~un proknji`iti u robno!")));
     const int id = tekuciId();
     zir_.IzracunajPrihode(id);
-    auto f = forma("Izb_IR_Avansi");
+    auto f = formaIrListaVeze("Izb_IR_Avansi");
     if (!f) return;
     f->setProperty("lngBrRac", int(DajBrojPolja(vrednost(s("Zir_Red_Br")))));
     f->setProperty("lngZirId", id);
@@ -180,7 +179,7 @@ void F_Ir_Lista::Predajnica() {
 
 void F_Ir_Lista::KarticaPartnera() {
     if (brojRedova() == 0 || vrednost(s("Pl_Id")).isNull()) return;
-    otvori("F_PL_Kartica", [this](QObject* f) {
+    otvoriIrListaVeze("F_PL_Kartica", [this](QObject* f) {
         f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_Id")))));
         f->setProperty("strPlNaziv", DajTekstPolja(vrednost(s("Kupac"))));
     });
@@ -188,7 +187,7 @@ void F_Ir_Lista::KarticaPartnera() {
 
 void F_Ir_Lista::IOSKupca() {
     if (brojRedova() == 0 || DajBrojPolja(vrednost(s("Pl_Id"))) == 0) return;
-    otvori("F_PL_IOS", [this](QObject* f) {
+    otvoriIrListaVeze("F_PL_IOS", [this](QObject* f) {
         f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_Id")))));
         f->setProperty("strPlNaziv", DajTekstPolja(vrednost(s("Kupac"))));
     });
@@ -198,7 +197,7 @@ void F_Ir_Lista::KarticaRobe() {
     RecordSet& st = rsStavke();
     if (tekuciRed() < 0 || !st.IsOpen() || st.RecordCount() == 0) return;
     const int robId = int(DajBrojPolja(StavkeRegistra::vrednost(gridStavki(), "Rob_ID")));
-    otvori("F_Kartica", [this, robId](QObject* f) {
+    otvoriIrListaVeze("F_Kartica", [this, robId](QObject* f) {
         f->setProperty("lngZlgId", int(DajBrojPolja(vrednost(s("Zlg_Id")))));
         f->setProperty("lngRobId", robId);
     });
@@ -206,7 +205,7 @@ void F_Ir_Lista::KarticaRobe() {
 
 void F_Ir_Lista::KupacDetaljno() {
     if (brojRedova() == 0 || vrednost(s("Pl_Id")).isNull()) return;
-    auto f = forma("F_PL_Det");
+    auto f = formaIrListaVeze("F_PL_Det");
     if (!f) return;
     f->setProperty("EditMod", 0);
     f->setProperty("Pl_Id", int(DajBrojPolja(vrednost(s("Pl_Id")))));

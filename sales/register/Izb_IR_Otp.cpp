@@ -17,14 +17,13 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajLogickoPolja;
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 QTableView* grid(const char* ime) {
     auto* g = new QTableView;

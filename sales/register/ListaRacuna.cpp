@@ -14,13 +14,13 @@
 #include "stock/nivelacije/clsNivelacija.h"
 
 #include <algorithm>
+#include "data/Tekst.h"
 
 namespace zorel::IrLista {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
 // A field the set does not have reads as empty.
 QVariant v(const RecordSet& rs, const char* polje) {
     const int i = rs.indeksPolja(QLatin1String(polje));
@@ -33,7 +33,7 @@ QVariant bezNule(const QVariant& x) {
     return x.isNull() || DajBrojPolja(x) == 0 ? QVariant() : QVariant(int(DajBrojPolja(x)));
 }
 QVariant iznad0(int x) { return x > 0 ? QVariant(x) : QVariant(); }
-QVariant datum(const QDateTime& d) {
+QVariant datumListaRacuna(const QDateTime& d) {
     return !d.isValid() || d.date() <= NultiDan() ? QVariant() : QVariant(d);
 }
 
@@ -252,8 +252,8 @@ RecordSet RedIzRacuna(const clsZir& z, bool devize, bool dodavanje) {
                   z.strMagacin,
                   z.strBrdok,
                   kupac,
-                  datum(z.datDatum),
-                  datum(z.datValuta),
+                  datumListaRacuna(z.datDatum),
+                  datumListaRacuna(z.datValuta),
                   z.dblNabavnaVrednost / kurs,
                   vrednost - porez,
                   vrednost,

@@ -12,15 +12,14 @@
 
 #include <QHash>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel::OtpremniceRacuna {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-const QString kIzvor = s("Izb_IR_Otp");
+const QString kIzvorOtpremniceRacuna = s("Izb_IR_Otp");
 
 }  // namespace
 
@@ -36,7 +35,7 @@ bool Prebaci(int zoId, bool pripada, int zirId) {
         clsOtpremnica().PoveziSaRacunom(zoId, pripada ? 0 : zirId);
         t.Potvrdi();
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, s("Prebaci"));
+        modOpsti::PrijaviGresku(e, kIzvorOtpremniceRacuna, s("Prebaci"));
         return false;
     }
     clsZir().IzracunajPrihode(zirId);
@@ -48,13 +47,15 @@ bool PrenesiStavke(int zirId, int plId) {
         PaketStavki paket;
         clsSir sir;
         std::vector<int> stare;
-        if (!sir.ProcitajStavkeRacuna(zirId, &stare)) throw Greska(kIzvor, s("Si_Rac"));
+        if (!sir.ProcitajStavkeRacuna(zirId, &stare))
+            throw Greska(kIzvorOtpremniceRacuna, s("Si_Rac"));
         sir.ZaboraviProcitane();
         for (int sirId : stare)
-            if (!sir.Brisi(sirId)) throw Greska(kIzvor, s("Brisanje stavke nije uspelo."));
+            if (!sir.Brisi(sirId))
+                throw Greska(kIzvorOtpremniceRacuna, s("Brisanje stavke nije uspelo."));
 
         clsOtpremnica o;
-        if (!o.IzlistajPoRacunu(zirId, plId)) throw Greska(kIzvor, s("Zi_Otp"));
+        if (!o.IzlistajPoRacunu(zirId, plId)) throw Greska(kIzvorOtpremniceRacuna, s("Zi_Otp"));
         RecordSet notes = o.rsZlista;
         clsRoba roba;
         QHash<int, int> porezi;
@@ -63,7 +64,7 @@ bool PrenesiStavke(int zirId, int plId) {
         for (notes.MoveFirst(); !notes.Eof(); notes.MoveNext()) {
             if (!DajLogickoPolja(notes.value(s("Pripada")))) continue;
             if (!o.IzlistajStavke(int(DajBrojPolja(notes.value(s("Zo_Id"))))))
-                throw Greska(kIzvor, s("Si_Otp"));
+                throw Greska(kIzvorOtpremniceRacuna, s("Si_Otp"));
             RecordSet& st = o.rsSlista;
             for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
                 const int robId = int(DajBrojPolja(st.value(s("Rob_Id"))));
@@ -72,13 +73,15 @@ bool PrenesiStavke(int zirId, int plId) {
                 const auto nadjena =
                     opis.isNull() ? linije.cend() : linije.constFind({robId, opis.toString()});
                 if (nadjena != linije.cend()) {
-                    if (!sir.PostaviSvojstva(*nadjena)) throw Greska(kIzvor, s("Si_Rac"));
+                    if (!sir.PostaviSvojstva(*nadjena))
+                        throw Greska(kIzvorOtpremniceRacuna, s("Si_Rac"));
                     sir.dblKolicina += kolicina;
                     if (sir.Izmeni(*nadjena) != *nadjena)
-                        throw Greska(kIzvor, s("Izmena stavke nije uspela."));
+                        throw Greska(kIzvorOtpremniceRacuna, s("Izmena stavke nije uspela."));
                     continue;
                 }
-                if (!sir.PostaviInicijalneVrednosti(zirId)) throw Greska(kIzvor, s("Si_Rac"));
+                if (!sir.PostaviInicijalneVrednosti(zirId))
+                    throw Greska(kIzvorOtpremniceRacuna, s("Si_Rac"));
                 auto por = porezi.find(robId);
                 if (por == porezi.end()) por = porezi.insert(robId, roba.DajPorId(robId));
                 sir.dblCena = DajBrojPolja(st.value(s("So_Prod_Cena")));
@@ -89,14 +92,15 @@ bool PrenesiStavke(int zirId, int plId) {
                 sir.lngZnlId = int(DajBrojPolja(st.value(s("Znl_Id"))));
                 sir.strOpis = DajTekstPolja(opis);
                 const int novi = sir.Dodaj(zirId);
-                if (novi <= 0) throw Greska(kIzvor, s("Dodavanje stavke nije uspelo."));
+                if (novi <= 0)
+                    throw Greska(kIzvorOtpremniceRacuna, s("Dodavanje stavke nije uspelo."));
                 linije.insert({robId, sir.strOpis}, novi);
             }
         }
         paket.Zavrsi();
         return true;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, s("PrenosStavki"));
+        modOpsti::PrijaviGresku(e, kIzvorOtpremniceRacuna, s("PrenosStavki"));
         return false;
     }
 }

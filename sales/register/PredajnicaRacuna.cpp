@@ -8,13 +8,12 @@
 #include "sales/izlazne/clsSir.h"
 
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel::PredajnicaRacuna {
 namespace {
 
 using namespace modStandardneFunkcije;
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 Usluge& stanje() {
     static Usluge u;

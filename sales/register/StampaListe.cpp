@@ -4,11 +4,11 @@
 #include "data/modFont.h"
 
 #include <QDateTime>
+#include "data/Tekst.h"
 
 namespace zorel::StampaListe {
 namespace {
-QString s(const char* t) { return QString::fromLatin1(t); }
-QString unicode(const char* t) { return modFont::WinUUnicode(modFont::YuUWin(s(t))); }
+QString unicodeStampaListe(const char* t) { return modFont::WinUUnicode(modFont::YuUWin(s(t))); }
 }  // namespace
 
 modStampa::ParametriListe Parametri(Vrsta v, const SelekcijaRacuna& sel, const QString& brDok) {
@@ -22,7 +22,7 @@ modStampa::ParametriListe Parametri(Vrsta v, const SelekcijaRacuna& sel, const Q
     }
     switch (v) {
         case Vrsta::ListaRacuna:
-            p.naslov = unicode("Lista izlaznih ra~una");
+            p.naslov = unicodeStampaListe("Lista izlaznih ra~una");
             p.sume = s("Nabavna_Vrednost,Zir_Vrednost_Zir_Porez");
             p.orijentacija = 2;
             break;
@@ -35,7 +35,7 @@ modStampa::ParametriListe Parametri(Vrsta v, const SelekcijaRacuna& sel, const Q
             p.potpisDesno1 = s("Odgovorno lice");
             break;
         case Vrsta::NalogMagacinu:
-            p.naslov = unicode("Nalog magacinu za isporuku po ra~unu br. ") + brDok;
+            p.naslov = unicodeStampaListe("Nalog magacinu za isporuku po ra~unu br. ") + brDok;
             p.sume = s("Sir_Vrednost");
             p.izostavi = s("Por_Stopa, Sir_Cena_PDV, Sir_Porez, Sir_Poklon, Sir_Rabat");
             p.orijentacija = 1;

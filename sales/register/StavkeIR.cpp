@@ -21,20 +21,19 @@
 
 #include <cmath>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel::IrStavke {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
+const QString kNaslovStavkeIR = s("Izlazni racun");
+const QString kRacunStavkeIR = s("Izlazni ra~un");
+const QString kIznosStavkeIR = s("##,##0.00");
 
-const QString kNaslov = s("Izlazni racun");
-const QString kRacun = s("Izlazni ra~un");
-const QString kIznos = s("##,##0.00");
-
-modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina, const QString& format,
-                          int poravnanje) {
+modRs::KolonaGrida kolonaStavkeIR(const char* polje, const char* naslov, int sirina,
+                                  const QString& format, int poravnanje) {
     return {s(polje), s(naslov), sirina, true, poravnanje, format};
 }
 
@@ -44,19 +43,19 @@ bool farm() { return sesija().strVrstaDelatnosti == QLatin1String("FARM"); }
 
 modRs::KoloneGrida Kolone() {
     using namespace modRs::Poravnanje;
-    return {kolona("Sir_Red_Br", "Rbr", 360, {}, Centar),
-            kolona("Rob_Sifra", "[ifra", 570, {}, Centar),
-            kolona("Rob_Naziv", "Roba", 2805, {}, Levo),
-            kolona("Jm_Oznaka", "Jm", 435, {}, Centar),
-            kolona("Sir_Kolicina", "Koli~ina", 735, kIznos, Desno),
-            kolona("Sir_Cena", "Cena", 825, kIznos, Desno),
-            kolona("Sir_Rabat", "Rab (%)", 435, s("#0.000000"), Centar),
-            kolona("Por_Stopa", "Stopa  %", 525, {}, Centar),
-            kolona("Sir_Porez", "Porez", 795, kIznos, Desno),
-            kolona("Sir_Vrednost", "Vrednost", 1065, kIznos, Desno),
-            kolona("Sir_Cena_PDV", "Cena sa PDV", 780, kIznos, Desno),
-            kolona("Sir_Poklon", "Poklon", 675, {}, Levo),
-            kolona("Sb_Broj", "Ser.", 825, {}, Levo)};
+    return {kolonaStavkeIR("Sir_Red_Br", "Rbr", 360, {}, Centar),
+            kolonaStavkeIR("Rob_Sifra", "[ifra", 570, {}, Centar),
+            kolonaStavkeIR("Rob_Naziv", "Roba", 2805, {}, Levo),
+            kolonaStavkeIR("Jm_Oznaka", "Jm", 435, {}, Centar),
+            kolonaStavkeIR("Sir_Kolicina", "Koli~ina", 735, kIznosStavkeIR, Desno),
+            kolonaStavkeIR("Sir_Cena", "Cena", 825, kIznosStavkeIR, Desno),
+            kolonaStavkeIR("Sir_Rabat", "Rab (%)", 435, s("#0.000000"), Centar),
+            kolonaStavkeIR("Por_Stopa", "Stopa  %", 525, {}, Centar),
+            kolonaStavkeIR("Sir_Porez", "Porez", 795, kIznosStavkeIR, Desno),
+            kolonaStavkeIR("Sir_Vrednost", "Vrednost", 1065, kIznosStavkeIR, Desno),
+            kolonaStavkeIR("Sir_Cena_PDV", "Cena sa PDV", 780, kIznosStavkeIR, Desno),
+            kolonaStavkeIR("Sir_Poklon", "Poklon", 675, {}, Levo),
+            kolonaStavkeIR("Sb_Broj", "Ser.", 825, {}, Levo)};
 }
 
 int Pozicija(const QString& polje) {
@@ -95,29 +94,33 @@ bool ProveriLager(const RecordSet& stavke, const Racun& r, double kolicina) {
             if (kolicina > stanje - rezervisano + 1e-9) {
                 modOpsti::PrikaziPoruku(2, 2, s("Ra~un"),
                                         s("Robe ima, ali je rezervisana(") +
-                                            modRs::Formatiraj(rezervisano, kIznos) + s(")"));
+                                            modRs::Formatiraj(rezervisano, kIznosStavkeIR) +
+                                            s(")"));
                 modOpsti::PrikaziPoruku(
                     2, 2, s("Ra~un"),
-                    s("Raspolo`iva koli~ina: ") + modRs::Formatiraj(stanje - rezervisano, kIznos));
+                    s("Raspolo`iva koli~ina: ") +
+                        modRs::Formatiraj(stanje - rezervisano, kIznosStavkeIR));
             }
         }
         return true;
     }
-    modOpsti::PrikaziGresku(kRacun, s("Na lageru imate ") + QString::number(stanje) + s(" ") +
-                                        DajTekstPolja(stavke.value(s("Jm_Oznaka"))));
+    modOpsti::PrikaziGresku(kRacunStavkeIR, s("Na lageru imate ") + QString::number(stanje) +
+                                                s(" ") +
+                                                DajTekstPolja(stavke.value(s("Jm_Oznaka"))));
     // The stored quantity stays; the row shows it again.
     return false;
 }
 
-void IzmenaCelije(int kolona, RecordSet& stavke, const Racun& r, clsSir& sir,
+void IzmenaCelije(int kolonaStavkeIR, RecordSet& stavke, const Racun& r, clsSir& sir,
                   const Osvezavanje& o) {
     const modRs::KoloneGrida kolone = Kolone();
-    if (kolona < 0 || kolona >= kolone.size() || stavke.Eof() || stavke.BOF()) return;
+    if (kolonaStavkeIR < 0 || kolonaStavkeIR >= kolone.size() || stavke.Eof() || stavke.BOF())
+        return;
     const double kurs = r.kurs == 0 ? 1 : r.kurs;
     const int sirId = int(DajBrojPolja(stavke.value(s("Sir_ID"))));
     if (!sir.PostaviSvojstva(sirId)) return;
-    const QString polje = kolone[kolona].polje.toUpper();
-    const double x = DajBrojPolja(stavke.value(kolone[kolona].polje));
+    const QString polje = kolone[kolonaStavkeIR].polje.toUpper();
+    const double x = DajBrojPolja(stavke.value(kolone[kolonaStavkeIR].polje));
     bool sacuvati = true;
     if (polje == QLatin1String("SIR_RED_BR")) {
         sir.lngRedBr = int(ZaokruziNaParno(x, 0));
@@ -207,7 +210,7 @@ int DodajStavku(const Racun& r, const RezultatIzboraSaLagera& izbor, bool farm) 
 }
 
 bool BrisiStavku(const Racun& r, int sirId) {
-    if (modOpsti::PrikaziPoruku(3, 3, kRacun, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
+    if (modOpsti::PrikaziPoruku(3, 3, kRacunStavkeIR, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
         return false;
     clsSerijskiBrojevi sb;
     // Only "Da" deletes a line that carries serial numbers.
@@ -218,7 +221,7 @@ bool BrisiStavku(const Racun& r, int sirId) {
         return false;
     clsSir sir;
     if (!sir.Brisi(sirId)) {
-        modOpsti::PrikaziGresku(kRacun, s("Neuspe{no brisanje"));
+        modOpsti::PrikaziGresku(kRacunStavkeIR, s("Neuspe{no brisanje"));
         return false;
     }
     const Sesija& ses = sesija();

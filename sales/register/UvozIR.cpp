@@ -26,15 +26,14 @@
 #include <QSet>
 #include <memory>
 #include <optional>
+#include "data/Tekst.h"
 
 namespace zorel::UvozIR {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-const QString kNaslov = s("Prenos IR");
+const QString kNaslovUvozIR = s("Prenos IR");
 
 // The first id of each key, in id order.
 QHash<QString, int> prvi(const char* sql, const Sql::Vezivanja& v = {}) {
@@ -66,7 +65,7 @@ class Sifre {
 };
 
 // Texts without control characters.
-QString tekst(const RecordSet& r, const char* polje) {
+QString tekstUvozIR(const RecordSet& r, const char* polje) {
     return ProveraUvoza::Tekst(DajTekstPolja(r.value(s(polje))));
 }
 // As the reader gives it, padding and all.
@@ -85,12 +84,14 @@ Brojevi brojeviReda(const RecordSet& r, int red) {
             ProveraUvoza::Broj(red, s("cena"), r.value(s("FS_VPC")), Opseg::NeNegativan),
             ProveraUvoza::Broj(red, s("rabat"), r.value(s("FS_RAB")), Opseg::Procenat)};
 }
-QDateTime datum(const RecordSet& r, const char* polje) {
+QDateTime datumUvozIR(const RecordSet& r, const char* polje) {
     const QVariant v = r.value(s(polje));
     return v.isNull() ? QDateTime() : v.toDateTime();
 }
 
-void greska(const QString& tekst) { modOpsti::PrikaziPoruku(4, 4, kNaslov, tekst); }
+void greskaUvozIR(const QString& tekstUvozIR) {
+    modOpsti::PrikaziPoruku(4, 4, kNaslovUvozIR, tekstUvozIR);
+}
 
 Rezultat uvezi(const RecordSet& ulaz, int zlgId);
 
@@ -107,7 +108,7 @@ Rezultat Uvezi(const RecordSet& ulaz, int zlgId) {
         return r;
     } catch (const std::exception& e) {
         t.Odbaci();
-        modOpsti::PrijaviGresku(e, kNaslov, s("Uvezi"));
+        modOpsti::PrijaviGresku(e, kNaslovUvozIR, s("Uvezi"));
         return {};
     }
 }
@@ -121,14 +122,14 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
     const QVariant jm = Sql::skalar(
         db, s("SELECT Jm_Id FROM Jedinice_Mere WHERE Jm_Oznaka = 'kom' ORDER BY Jm_Id"));
     if (jm.isNull()) {
-        greska(s("Trebalo bi da postoji jedinica mere 'komad' "));
+        greskaUvozIR(s("Trebalo bi da postoji jedinica mere 'komad' "));
         return rez;
     }
     const QVariant por =
         Sql::skalar(db, s("SELECT Por_Id FROM Porezi WHERE Por_Stopa = :s ORDER BY Por_Id"),
                     {{s("s"), dblStopaPoreza}});
     if (por.isNull()) {
-        greska(s("Trebalo bi da postoji porez 18% !!! "));
+        greskaUvozIR(s("Trebalo bi da postoji porez 18% !!! "));
         return rez;
     }
     const int jmId = jm.toInt(), porId = por.toInt();
@@ -191,7 +192,7 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
         int red = 0;
         for (r.MoveFirst(); !r.Eof(); r.MoveNext()) brojeviReda(r, ++red);
     } catch (const Greska& e) {
-        greska(e.opis());
+        greskaUvozIR(e.opis());
         return rez;
     }
     int red = 0;
@@ -216,22 +217,22 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
     };
     for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
         const Brojevi b = brojeviReda(r, ++red);
-        const QString brDok = tekst(r, "FA_BD");
+        const QString brDok = tekstUvozIR(r, "FA_BD");
         if (prviRed || brDok != prethodni) {
             prviRed = false;
             zavrsi();
             if (brojevi.contains(brDok)) {
-                greska(s("Broj ra~una: ") + brDok + s(" ve} postoji!!!"));
+                greskaUvozIR(s("Broj ra~una: ") + brDok + s(" ve} postoji!!!"));
                 return rez;
             }
             prethodni = brDok;
             if (trId.isNull()) {
-                greska(s("Teku}i ra~un niste uneli!"));
+                greskaUvozIR(s("Teku}i ra~un niste uneli!"));
                 return rez;
             }
             paket.emplace();
             // The buyer by PIB, else by the old code; else a new one in its place.
-            const QString pib = tekst(r, "FA_KOPIB");
+            const QString pib = tekstUvozIR(r, "FA_KOPIB");
             const QString staraSifra = sirovo(r, "FA_KOGRUPA");
             int plId = 0;
             if (!pib.isEmpty())
@@ -252,7 +253,7 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
                 z.strSifra = sifrePL.sledeca();
                 z.strStaraSifra = staraSifra;
                 z.strNaziv = z.strNazivPun = modFont::WinUUnicode(sirovo(r, "FA_KONAZ"));
-                z.strAdresa = z.strUlica = modFont::WinUUnicode(tekst(r, "FA_ADRE"));
+                z.strAdresa = z.strUlica = modFont::WinUUnicode(tekstUvozIR(r, "FA_ADRE"));
                 z.strPIB = pib;
                 z.blnPDV = z.blnPoslovniPartner = true;
                 z.dtDatumOsnivanja = z.dtDatumRegistracije = QDateTime(Sat::danas(), QTime(0, 0));
@@ -281,15 +282,15 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
             zir.lngZiprId = 0;
             zir.lngRedBr = redBr;
             zir.strBrdok = brDok;
-            zir.datDatum = datum(r, "FA_DAT_ZA");
-            zir.datValuta = datum(r, "FA_DAT_VA");
-            zir.datDPO = datum(r, "FA_DAT_PR");
+            zir.datDatum = datumUvozIR(r, "FA_DAT_ZA");
+            zir.datValuta = datumUvozIR(r, "FA_DAT_VA");
+            zir.datDPO = datumUvozIR(r, "FA_DAT_PR");
             zir.strBrIzjave.clear();
             zir.datDatIzj = QDateTime();
             zir.dblVrednost = 0;
             zir.strNacinIsporuke.clear();
             zir.strMestoIsporuke.clear();
-            zir.strOsnov = s("Otpremnica br. ") + tekst(r, "FA_OTP");
+            zir.strOsnov = s("Otpremnica br. ") + tekstUvozIR(r, "FA_OTP");
             zir.strOsoba.clear();
             zir.strNapomena.clear();
             zir.blnImaPorez = true;
@@ -299,14 +300,14 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
                 // The invoice object has said why; its rows get no lines, the buyer made for it
                 // stays.
                 zavrsi();
-                greska(s("Ra~un broj: ") + brDok + s(" nije prenet, prenos je prekinut!"));
+                greskaUvozIR(s("Ra~un broj: ") + brDok + s(" nije prenet, prenos je prekinut!"));
                 return rez;
             }
             brojevi.insert(brDok);
             ++rez.racuna;
         }
         // The article by its old code, else a new one.
-        const QString sifra = tekst(r, "FS_SIF");
+        const QString sifra = tekstUvozIR(r, "FS_SIF");
         int robId = roba.value(sifra);
         if (robId <= 0) {
             if (!novaRoba) {
@@ -322,8 +323,8 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
             rob.lngPlId = 0;
             rob.strSifra = sifreRobe.sledeca();
             rob.strStaraSifra = sifra;
-            rob.strSifraDob = tekst(r, "FS_SIFOLD");
-            rob.strNaziv = tekst(r, "Fs_Naz");
+            rob.strSifraDob = tekstUvozIR(r, "FS_SIFOLD");
+            rob.strNaziv = tekstUvozIR(r, "Fs_Naz");
             rob.dblCena = b.cena;
             rob.dblCenaEUR = 0;
             rob.blnImaPorez = true;
@@ -340,7 +341,7 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
         // The first line of an invoice asks for its ordinal; the next ones follow it.
         if (sir.lngZirId != zirId) {
             if (!sir.PostaviInicijalneVrednosti(zirId))
-                throw Greska(kNaslov, s("Stavka ra~una ") + prethodni + s(" nije preneta."));
+                throw Greska(kNaslovUvozIR, s("Stavka ra~una ") + prethodni + s(" nije preneta."));
             sir.lngZirId = zirId;
         } else {
             sir.lngRedBr += 1;
@@ -358,7 +359,7 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
         sir.dblRabat = b.rabat;
         sir.dblProsCen = 0;
         if (sir.Dodaj(zirId) <= 0)
-            throw Greska(kNaslov, s("Stavka ra~una ") + prethodni + s(" nije preneta."));
+            throw Greska(kNaslovUvozIR, s("Stavka ra~una ") + prethodni + s(" nije preneta."));
         ++rez.stavki;
     }
     zavrsi();
@@ -387,7 +388,7 @@ bool Pokreni() {
     modOpsti::PrikaziPoruku(1, 1, s("IR"), s("Program }e sada preneti podatke"));
     const DbfCitac::Rezultat t = DbfCitac::ProcitajFajl(putanja);
     if (!t.ok()) {
-        greska(s("Fajl nije ispravna dBASE tabela (") + t.greska + s(")."));
+        greskaUvozIR(s("Fajl nije ispravna dBASE tabela (") + t.greska + s(")."));
         return true;
     }
     Uvezi(t.redovi, zlgId);

@@ -12,13 +12,12 @@
 #include <initializer_list>
 #include <memory>
 #include <vector>
+#include "data/Tekst.h"
 
 namespace zorel::stampaIR::izgled {
 
 constexpr int kSirina = report::kA4Sirina - 956;
 inline const QString kIznos = QStringLiteral("##,##0.00");
-
-inline QString s(const char* t) { return QString::fromLatin1(t); }
 
 // The formulas most layouts carry: Sirovo (Kolicina × Cena), IznRab (the discount's amount)
 // and Porez18, Porez8 (Porez at the first and the second VAT slot).

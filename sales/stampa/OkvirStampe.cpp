@@ -14,13 +14,10 @@
 #include "ui/report/modStampa.h"
 
 #include <QLocale>
+#include "data/Tekst.h"
 
 namespace zorel::stampaIR {
-namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-}  // namespace
+namespace {}  // namespace
 
 QString UYu(const QString& t) { return modFont::WinUYu(modFont::UnicodeUWin(t)); }
 

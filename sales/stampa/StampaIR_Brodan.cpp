@@ -13,11 +13,10 @@
 #include "ui/report/StranicaModel.h"
 
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel::stampaIR {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 // Answer 2 the invoice-delivery note, any other the invoice.
 void naslov(report::Izvestaj& r, int otp) {

@@ -3,6 +3,7 @@
 // payment dates, the buyer's business unit, the person who made out the invoice, the
 // invoice-kind options reversed; always in the viewer.
 #include "core/modStandardneFunkcije.h"
+#include "data/Tekst.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
@@ -14,9 +15,7 @@
 namespace zorel::stampaIR {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-QString tekst(report::Izvestaj& r, const char* ime) {
+QString tekstStampaIRFarm(report::Izvestaj& r, const char* ime) {
     const report::Objekat* o = r.objekat(s(ime));
     return o ? o->tekst : QString();
 }
@@ -116,8 +115,8 @@ bool StampajIR_Farm(const Poziv& p) {
         const Firma f = UcitajFirmu();
         FirmaTip1(r, z, f);
         UpisiFirmu(r, f, QString());
-        Postavi(r, "lblTekRac", tekst(r, "lblTekRac1"));
-        Postavi(r, "lblTekRacA", tekst(r, "lblTekRac2"));
+        Postavi(r, "lblTekRac", tekstStampaIRFarm(r, "lblTekRac1"));
+        Postavi(r, "lblTekRacA", tekstStampaIRFarm(r, "lblTekRac2"));
         kasa(r, z, p.zirId);
         jediniceFarm(r, z);
         IsporukaTip1(r, z, p.zlgId);

@@ -1,5 +1,6 @@
 // The print frame on the FIDRA layout, and the advance rows every routine shares.
 #include "core/modStandardneFunkcije.h"
+#include "data/Tekst.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/avansi/clsZirAvansi.h"
 #include "sales/izlazne/clsSir.h"
@@ -11,11 +12,7 @@
 #include "ui/report/modStampa.h"
 
 namespace zorel::stampaIR {
-namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-}  // namespace
+namespace {}  // namespace
 
 void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNaslov, bool saDatumom,
                  const TabelaStampe::DoradaAvansa& dorada) {

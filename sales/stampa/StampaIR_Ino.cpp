@@ -11,11 +11,10 @@
 #include "ui/report/StranicaModel.h"
 
 #include <QLocale>
+#include "data/Tekst.h"
 
 namespace zorel::stampaIR {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 // The legal person's record when exactly one row comes back.
 bool jedanRed(clsPravnaLica_BUS& pl, int plId) {

@@ -1,6 +1,7 @@
 // The foreign-currency QZ (PLEVA, MORIK, SELVAR, RAMIN, TIP 2), KRESIN and KOLMAR prints, on
 // the layouts of one family over the item grid's lines.
 #include "core/modStandardneFunkcije.h"
+#include "data/Tekst.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/stampa/StampaIR_Ino.h"
 #include "ui/report/Izvestaj.h"
@@ -9,9 +10,7 @@
 namespace zorel::stampaIR {
 namespace {
 
-using rptIR_Ino::Vrsta;
-
-QString s(const char* t) { return QString::fromLatin1(t); }
+using VrstaRptIRIno = rptIR_Ino::Vrsta;
 
 QString telefoni(int plId) { return clsPravnaLica_BUS().DajTelefoneKaoString(plId, 0, 0); }
 
@@ -25,7 +24,7 @@ bool qz(const Poziv& p, bool kresin) {
         clsZir& z = ri.z;
         TabelaStampe t = LinijeIzStavki(p, z.dblKurs, kresin, !kresin);
         RecordSet& linije = t.skup();
-        const Vrsta v = kresin ? Vrsta::KreSin : Vrsta::QZ;
+        const VrstaRptIRIno v = kresin ? VrstaRptIRIno::KreSin : VrstaRptIRIno::QZ;
         report::Izvestaj r = rptIR_Ino::napravi(v, StopeIzTabele(linije));
         Postavi(r, "txtDeviza", z.strValutaOznaka);
         if (kresin) Postavi(r, "txtBrDok", z.strBrdok);
@@ -85,7 +84,7 @@ bool StampajIR_KolmarIno(const Poziv& p) {
         clsZir& z = ri.z;
         TabelaStampe t = LinijeIzStavki(p, z.dblKurs, true);
         RecordSet& linije = t.skup();
-        report::Izvestaj r = rptIR_Ino::napravi(Vrsta::Kolmar, StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Ino::napravi(VrstaRptIRIno::Kolmar, StopeIzTabele(linije));
         Postavi(r, "lblUkupno", s("Ukupna naknada (") + z.strValutaOznaka + u')');
         Postavi(r, "txtBroj", z.strBrdok);
         Postavi(r, "txtDatum", DatumIno(z.datDatum));
@@ -123,7 +122,7 @@ bool StampajIR_KolmarIno(const Poziv& p) {
         Postavi(r, "txtTR", z.strTrBroj + s(", ") + z.strBanka);
         if (!z.strNapomenaOpo.isEmpty())
             Postavi(r, "txtNapomenaOPO", UYu(JedanRed(z.strNapomenaOpo)));
-        PredajIno(p, Vrsta::Kolmar, r, linije);
+        PredajIno(p, VrstaRptIRIno::Kolmar, r, linije);
     });
 }
 

@@ -2,6 +2,7 @@
 // TIP 4 prints.
 #include "core/jezici/modMultiKulti.h"
 #include "data/Sesija.h"
+#include "data/Tekst.h"
 #include "data/modFont.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/stampa/KoraciTip1.h"
@@ -13,9 +14,7 @@
 namespace zorel::stampaIR {
 namespace {
 
-using rptIR_Ino::Vrsta;
-
-QString s(const char* t) { return QString::fromLatin1(t); }
+using VrstaRptIRIno = rptIR_Ino::Vrsta;
 
 void datumi(report::Izvestaj& r, const clsZir& z, const char* dpo) {
     Postavi(r, "txtDatum", DatumIno(z.datDatum));
@@ -51,7 +50,7 @@ bool StampajIR_Tip1Ino(const Poziv& p) {
         clsZir& z = ri.z;
         TabelaStampe t = LinijeSveze(p.zirId, z.dblKurs, true);
         RecordSet& linije = t.skup();
-        report::Izvestaj r = rptIR_Ino::napravi(Vrsta::Dorazo, StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Ino::napravi(VrstaRptIRIno::Dorazo, StopeIzTabele(linije));
         Prikazi(r, "Section1", false);
         Prikazi(r, "Section8", true);
         for (const char* ime : {"txtCena", "txtIznos"})
@@ -88,7 +87,7 @@ bool StampajIR_Tip1Ino(const Poziv& p) {
         // The letterhead test compares the value as stored.
         if (sesija().strTipIR == s("TORNAL"))
             for (const char* sek : {"Section1", "Section8"}) Prikazi(r, sek, false);
-        PredajIno(p, Vrsta::Dorazo, r, linije);
+        PredajIno(p, VrstaRptIRIno::Dorazo, r, linije);
     });
 }
 
@@ -99,7 +98,7 @@ bool StampajIR_Tip3Ino(const Poziv& p) {
         clsZir& z = ri.z;
         TabelaStampe t = LinijeIzStavki(p, z.dblKurs, false);
         RecordSet& linije = t.skup();
-        report::Izvestaj r = rptIR_Ino::napravi(Vrsta::Norvo, StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Ino::napravi(VrstaRptIRIno::Norvo, StopeIzTabele(linije));
         Postavi(r, "txtDeviza", z.strValutaOznaka);
         Postavi(r, "txtBroj", z.strBrdok);
         datumi(r, z, "txtDatumPrometa");
@@ -133,7 +132,7 @@ bool StampajIR_Tip3Ino(const Poziv& p) {
         Postavi(r, "txtFirma", naziv);
         UputstvoZaPlacanje(r, z, true, &f);
         modMultiKulti::PrevediIzvestaj(r, p.jzId, false, s("ZurichCond"));
-        PredajIno(p, Vrsta::Norvo, r, linije);
+        PredajIno(p, VrstaRptIRIno::Norvo, r, linije);
     });
 }
 
@@ -144,7 +143,7 @@ bool StampajIR_Tip4Ino(const Poziv& p) {
         clsZir& z = ri.z;
         TabelaStampe t = LinijeSveze(p.zirId, z.dblKurs, false);
         RecordSet& linije = t.skup();
-        report::Izvestaj r = rptIR_Ino::napravi(Vrsta::Tip4, StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Ino::napravi(VrstaRptIRIno::Tip4, StopeIzTabele(linije));
         Postavi(r, "txtMoneta", z.strValutaOznaka);
         Postavi(r, "txtBrDok", z.strBrdok);
         datumi(r, z, "txtDatumPrometa");
@@ -186,7 +185,7 @@ bool StampajIR_Tip4Ino(const Poziv& p) {
         }
         isporuka(r, z, false);
         modMultiKulti::PrevediIzvestaj(r, p.jzId, false, QString());
-        PredajIno(p, Vrsta::Tip4, r, linije);
+        PredajIno(p, VrstaRptIRIno::Tip4, r, linije);
     });
 }
 

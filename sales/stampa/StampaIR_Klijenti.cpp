@@ -12,12 +12,12 @@
 #include "ui/report/StranicaModel.h"
 
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel::stampaIR {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosStampaIRKlijenti = QStringLiteral("##,##0.00");
 
 // Old code, a blank (also without a code), the name.
 void staraSifra(Red& red, const RecordSet& st, LinijeRacuna&) {
@@ -31,7 +31,7 @@ struct Ucitano {
 };
 
 // The invoice, its legal-person buyer and the firm; false: no legal-person buyer.
-bool ucitaj(Ucitano& u, int zirId) {
+bool ucitajStampaIRKlijenti(Ucitano& u, int zirId) {
     if (!u.z.PostaviSvojstva(zirId)) Neuspeh("Ra~un");
     if (u.z.lngPlId < 1) return false;
     if (!u.kupac.Vidi(u.z.lngPlId) || u.kupac.rsJedno.RecordCount() == 0) Neuspeh("Kupac");
@@ -42,12 +42,12 @@ QString mestoKupca(const RecordSet& k) {
     return Tekst(k, "Mes_Postanski_Broj") + u' ' + UYu(Tekst(k, "MES_NAZIV"));
 }
 
-void napomena(report::Izvestaj& r, const clsZir& z) {
+void napomenaStampaIRKlijenti(report::Izvestaj& r, const clsZir& z) {
     Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
     Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
 }
 
-void slovima(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l) {
+void slovimaStampaIRKlijenti(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l) {
     Postavi(r, "txtSlovima", SlovimaZaUplatu(z.dblVrednost, l.avansi));
 }
 
@@ -107,7 +107,7 @@ LinijeRacuna LinijeKolmar(int zirId) {
 bool StampajIR_Saltena(const Poziv& p) {
     Ucitano u;
     try {
-        if (!ucitaj(u, p.zirId)) return true;
+        if (!ucitajStampaIRKlijenti(u, p.zirId)) return true;
         const clsZir& z = u.z;
         const RecordSet& k = u.kupac.rsJedno;
         LinijeRacuna l = LinijeSaltena(p.zirId);
@@ -127,8 +127,8 @@ bool StampajIR_Saltena(const Poziv& p) {
         Postavi(r, "txtPIBKupca", s("PIB: ") + Tekst(k, "Pl_PIB"));
         Postavi(r, "lblBroj", p.otp > 0 ? s("Ra~un br. ") : s("Ra~un-opremnica br. "));
         Prikazi(r, "txtRobuPrimio", p.otp <= 0);
-        slovima(r, z, l);
-        napomena(r, z);
+        slovimaStampaIRKlijenti(r, z, l);
+        napomenaStampaIRKlijenti(r, z);
 
         const Firma f = UcitajFirmu();
         Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
@@ -175,7 +175,7 @@ bool StampajIR_Saltena(const Poziv& p) {
 bool StampajIR_Kresin(const Poziv& p) {
     Ucitano u;
     try {
-        if (!ucitaj(u, p.zirId)) return true;
+        if (!ucitajStampaIRKlijenti(u, p.zirId)) return true;
         const clsZir& z = u.z;
         const RecordSet& k = u.kupac.rsJedno;
         LinijeRacuna l = LinijeKresin(p.zirId);
@@ -198,8 +198,8 @@ bool StampajIR_Kresin(const Poziv& p) {
         Postavi(r, "lblRacun",
                 (p.otp > 0 ? s("RA^UN br. ") : s("RA^UN-OTPREMNICA br. ")) + z.strBrdok);
         Prikazi(r, "txtRobuPrimio", p.otp <= 0);
-        slovima(r, z, l);
-        napomena(r, z);
+        slovimaStampaIRKlijenti(r, z, l);
+        napomenaStampaIRKlijenti(r, z);
 
         const Firma f = UcitajFirmu();
         Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
@@ -215,7 +215,7 @@ bool StampajIR_Kresin(const Poziv& p) {
         if (const QString web = Tekst(f.pl, "Pl_Web"); !web.isEmpty())
             if (report::Objekat* d = r.objekat(s("txtDelatnost"))) d->tekst += s(", Web: ") + web;
         Postavi(r, "lblTekRac", s("Teku}i ra~un br: ") + z.strTrBroj + s(", ") + UYu(z.strBanka));
-        Postavi(r, "txtUkupnoSaPDV", report::formatirajBroj(z.dblVrednost, kIznos));
+        Postavi(r, "txtUkupnoSaPDV", report::formatirajBroj(z.dblVrednost, kIznosStampaIRKlijenti));
         if (z.lngFlIdOdgovornoLice > 0)
             Postavi(r, "txtOL", OdgovornoLiceKratko(z.lngFlIdOdgovornoLice));
 
@@ -230,7 +230,7 @@ bool StampajIR_Kresin(const Poziv& p) {
 bool StampajIR_Kolmar(const Poziv& p) {
     Ucitano u;
     try {
-        if (!ucitaj(u, p.zirId)) return true;
+        if (!ucitajStampaIRKlijenti(u, p.zirId)) return true;
         const clsZir& z = u.z;
         const RecordSet& k = u.kupac.rsJedno;
         LinijeRacuna l = LinijeKolmar(p.zirId);
@@ -259,8 +259,8 @@ bool StampajIR_Kolmar(const Poziv& p) {
         Postavi(r, "txtNacinIsporuke", UYu(z.strNacinIsporuke));
         Postavi(r, "txtMestoPrometa", UYu(z.strMestoIsporuke));
         Postavi(r, "txtNacinPlacanja", UYu(z.strNacinPlacanja));
-        slovima(r, z, l);
-        napomena(r, z);
+        slovimaStampaIRKlijenti(r, z, l);
+        napomenaStampaIRKlijenti(r, z);
 
         const Firma f = UcitajFirmu();
         Postavi(r, "txtNaziv", UYu(Tekst(f.pl, "Pl_Naziv")));

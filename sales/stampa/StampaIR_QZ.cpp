@@ -5,6 +5,7 @@
 // the single cassa-sconto rule, the amount to pay and the person responsible for invoicing.
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Tekst.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/stampa/RutineKlijenata.h"
 #include "sales/stampa/rptIR_Dorazo.h"
@@ -15,8 +16,7 @@
 namespace zorel::stampaIR {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosStampaIRQZ = QStringLiteral("##,##0.00");
 
 struct Potpisi {
     bool robuPrimio, brojLK, robuIzdao;
@@ -24,7 +24,7 @@ struct Potpisi {
     const char* robuIzdaoTekst = nullptr;
 };
 
-void naslov(report::Izvestaj& r, const clsZir& z, bool otpremnica, const Potpisi& p) {
+void naslovStampaIRQZ(report::Izvestaj& r, const clsZir& z, bool otpremnica, const Potpisi& p) {
     Postavi(r, "lblRacun",
             (otpremnica ? s("RA^UN-OTPREMNICA br. ") : s("RA^UN br. ")) + z.strBrdok);
     Prikazi(r, "txtRobuPrimio", p.robuPrimio);
@@ -40,14 +40,15 @@ const Potpisi kKontrola{false, true, true, "Kontrolisao:", "Fakturisao:"};
 // The title by the layout value and the delivery notes.
 void naslovQZ(report::Izvestaj& r, const clsZir& z, int otp) {
     const QString tip = sesija().strTipIR.toUpper();
-    if (tip == s("SELVAR") && otp > 0) return naslov(r, z, false, kKontrola);
-    if (tip == s("KAMBOR") || otp > 0) return naslov(r, z, false, {false, false, false});
-    naslov(r, z, true, kSve);
+    if (tip == s("SELVAR") && otp > 0) return naslovStampaIRQZ(r, z, false, kKontrola);
+    if (tip == s("KAMBOR") || otp > 0) return naslovStampaIRQZ(r, z, false, {false, false, false});
+    naslovStampaIRQZ(r, z, true, kSve);
 }
 
 void naslovMorik(report::Izvestaj& r, const clsZir& z) {
-    if (DveOpcije(s("Ra~un"), s("Ra~un-otpremnica")) == 1) return naslov(r, z, false, kKontrola);
-    naslov(r, z, true, kSve);
+    if (DveOpcije(s("Ra~un"), s("Ra~un-otpremnica")) == 1)
+        return naslovStampaIRQZ(r, z, false, kKontrola);
+    naslovStampaIRQZ(r, z, true, kSve);
 }
 
 bool stampaj(const Poziv& p, bool morik) {
@@ -94,7 +95,7 @@ bool stampaj(const Poziv& p, bool morik) {
         if (!morik) KasaJednoPravilo(r, z, p.zirId, z.dblVrednost - l.avansi, u'}');
         IsporukaDorazo(r, z, l);
         if (!morik) {
-            Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, kIznos));
+            Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, kIznosStampaIRQZ));
             Postavi(r, "txtOL", OdgovornoLice(z.lngFlIdOdgovornoLice, true));
         }
 

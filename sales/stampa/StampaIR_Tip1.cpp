@@ -21,13 +21,12 @@
 
 #include <QSet>
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel::stampaIR {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosStampaIRTip1 = QStringLiteral("##,##0.00");
 
 bool sortIzGrida(const QString& sort) {
     static const char* const kSortovi[] = {"SIR_RED_BR", "SIR_RED_BR ASC", "SIR_RED_BR DESC",
@@ -96,7 +95,8 @@ void KasaUslovi(report::Izvestaj& r, clsZir& z, int zirId, double iznos, bool uv
                     s("% ") +
                     s("(isklju~ivo uz navo}enje ta~nog poziva na broj prilikom uplate)."));
         Prikazi(r, "lblUValuti", true);
-        Postavi(r, "txtUValuti", report::formatirajBroj(iznos * (100 - pct) / 100, kIznos));
+        Postavi(r, "txtUValuti",
+                report::formatirajBroj(iznos * (100 - pct) / 100, kIznosStampaIRTip1));
     }
     if (zaValutu.isNull() || valuta) return;
     Prikazi(r, "secKassa", true);
@@ -124,7 +124,7 @@ void KasaFarm(report::Izvestaj& r, clsZir& z, int zirId) {
     if (!o) return;
     for (k.MoveFirst(); !k.Eof(); k.MoveNext())
         o->tekst += s(" Za pla}anje do ") + Tekst(k, "Ksk_Rok_Do") + s(" iznos kassa skonta: ") +
-                    report::formatirajBroj(Broj(k, "Iznos"), kIznos) + u'\r';
+                    report::formatirajBroj(Broj(k, "Iznos"), kIznosStampaIRTip1) + u'\r';
 }
 
 QString PakTip1(double kolicina, double komadaUSetu) {
@@ -268,7 +268,7 @@ void NaslovPoOtpremnicama(report::Izvestaj& r, const clsZir& z, int otp) {
 }
 
 void KrajTip1(report::Izvestaj& r, const clsZir& z, double pokloni) {
-    Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost - pokloni, kIznos));
+    Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost - pokloni, kIznosStampaIRTip1));
     const QString kamata =
         clsKlase().DajSadrzajParametra(s("clsZir"), s("NEBLAGOVREMENO_PLACANJE"));
     if (!kamata.isEmpty()) Postavi(r, "lblZateznaKamata", UYu(QString(kamata).remove(u'\n')));

@@ -5,6 +5,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Tekst.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "sales/izlazne/clsSir.h"
@@ -21,8 +22,7 @@
 namespace zorel::stampaIR {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosStampaIRTip2 = QStringLiteral("##,##0.00");
 
 }  // namespace
 
@@ -138,7 +138,7 @@ bool StampajIR_Tip2(const Poziv& p) {
         Prikazi(r, "lblBarKod", l.blnImaBarKod);
         Prikazi(r, "lblPak", l.blnImaPakovanja);
         Prikazi(r, "fldPak", l.blnImaPakovanja);
-        Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, kIznos));
+        Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, kIznosStampaIRTip2));
         Postavi(r, "txtLager", s("Lager: ") + z.strLager);
         Postavi(r, "txtOL", OdgovornoLice(z.lngFlIdOdgovornoLice, true));
 

@@ -16,19 +16,19 @@
 #include "ui/report/modStampa.h"
 
 #include <QLocale>
+#include "data/Tekst.h"
 
 namespace zorel::stampaIR {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosStampaIRTip3 = QStringLiteral("##,##0.00");
 
-QString racun(const RecordSet& tr) {
+QString racunStampaIRTip3(const RecordSet& tr) {
     return Tekst(tr, "Tr_Broj") + s(", ") + UYu(Tekst(tr, "Banka")) + s("; ");
 }
 
 // The title from the delivery notes or the four kinds; a closed dialog keeps the design's.
-void naslov(report::Izvestaj& r, int otp) {
+void naslovStampaIRTip3(report::Izvestaj& r, int otp) {
     if (otp > 0) return Postavi(r, "lblBroj", s("Ra~un br. "));
     izbori::Opcije& o = izbori::opcije();
     o.lngBrojOpcija = 4;
@@ -70,8 +70,9 @@ void FirmaNorvo(report::Izvestaj& r, const clsZir& z, const Firma& f) {
     Postavi(r, "txtTR", z.strTrBroj + s(", ") + z.strBanka);
     Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
     Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
-    Postavi(r, "txtOsnovica", report::formatirajBroj(z.dblVrednost - z.dblPorez, kIznos));
-    Postavi(r, "txtPorez", report::formatirajBroj(z.dblPorez, kIznos));
+    Postavi(r, "txtOsnovica",
+            report::formatirajBroj(z.dblVrednost - z.dblPorez, kIznosStampaIRTip3));
+    Postavi(r, "txtPorez", report::formatirajBroj(z.dblPorez, kIznosStampaIRTip3));
     clsTekuciRacun tr;
     tr.Izlistaj(f.plId, 0);
     RecordSet& rac = tr.rsLista;
@@ -79,11 +80,11 @@ void FirmaNorvo(report::Izvestaj& r, const clsZir& z, const Firma& f) {
     rac.setFilter(s(" Tr_Red_Br > 0 "));
     if (rac.RecordCount() > 1) {
         rac.MoveFirst();
-        Postavi(r, "txtTR", racun(rac));
+        Postavi(r, "txtTR", racunStampaIRTip3(rac));
         rac.MoveNext();
-        Postavi(r, "txtTR2", racun(rac));
+        Postavi(r, "txtTR2", racunStampaIRTip3(rac));
     }
-    Postavi(r, "txtUkupnoSaPDV", report::formatirajBroj(z.dblVrednost, kIznos));
+    Postavi(r, "txtUkupnoSaPDV", report::formatirajBroj(z.dblVrednost, kIznosStampaIRTip3));
     const QString kontakt = Tekst(f.pl, "Pl_Kontakt_Osoba");
     Postavi(r, "txtPotpis", UYu(kontakt.isEmpty() ? Tekst(f.pl, "Pl_Naziv") : kontakt));
 }
@@ -132,7 +133,7 @@ bool StampajIR_Tip3(const Poziv& p) {
         Postavi(r, "txtPIBKupca", k.id);
         Postavi(r, "txtDatumPrometa", Datum(z.datDPO));
         Postavi(r, "txtBroj1", z.strBrdok);
-        naslov(r, p.otp);
+        naslovStampaIRTip3(r, p.otp);
         Postavi(r, "txtSlovima", SlovimaZaUplatu(z.dblVrednost, l.avansi));
         Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
         Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
@@ -162,7 +163,7 @@ bool StampajIR_Tip3(const Poziv& p) {
         if (z.dblKurs > 0)
             Postavi(r, "txtIznosUDevizama",
                     s("Iznos u ") + z.strValutaOznaka + s(" : ") +
-                        report::formatirajBroj(z.dblVrednost / z.dblKurs, kIznos));
+                        report::formatirajBroj(z.dblVrednost / z.dblKurs, kIznosStampaIRTip3));
 
         Predaj(rpt_IR_Norvo::Slozi(r, linije, o), true);
         return true;

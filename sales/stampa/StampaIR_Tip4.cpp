@@ -6,6 +6,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Tekst.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
@@ -21,10 +22,8 @@
 namespace zorel::stampaIR {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
 // The title from the delivery notes or the three kinds; a closed dialog keeps the design's.
-void naslov(report::Izvestaj& r, int otp, bool uvekPreuzeo) {
+void naslovStampaIRTip4(report::Izvestaj& r, int otp, bool uvekPreuzeo) {
     if (otp > 0) {
         Postavi(r, "lblRacun", s("RA^UN BR:"));
         Prikazi(r, "txtRobuPreuzeo", uvekPreuzeo);
@@ -116,7 +115,7 @@ bool StampajIR_Tip4(const Poziv& p) {
             modOpsti::IzlazDa;
         Prikazi(r, "txtRacunJePunovazan", bezPecata);
         Prikazi(r, "txtOdgovornoLice", bezPecata);
-        naslov(r, p.otp, se.strTipIR.toUpper() == QLatin1String("BRENVIK"));
+        naslovStampaIRTip4(r, p.otp, se.strTipIR.toUpper() == QLatin1String("BRENVIK"));
         Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
         Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
         KasaJednoPravilo(r, z, p.zirId, z.dblVrednost - l.avansi, u'}');

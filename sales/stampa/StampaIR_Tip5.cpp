@@ -2,6 +2,7 @@
 // name, the advances as bare amounts, the preview question, the firm's first two accounts,
 // the business units' places; the item grid reloaded after.
 #include "core/modStandardneFunkcije.h"
+#include "data/Tekst.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "sales/avansi/clsZirAvansi.h"
 #include "sales/izlazne/clsSir.h"
@@ -14,11 +15,7 @@
 #include "ui/report/modStampa.h"
 
 namespace zorel::stampaIR {
-namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-}  // namespace
+namespace {}  // namespace
 
 LinijeRacuna LinijeTip5(int zirId) {
     LinijeRacuna l;

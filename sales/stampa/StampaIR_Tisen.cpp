@@ -3,6 +3,7 @@
 // number, the delivery and payment texts, the title by the delivery notes and the item grid
 // reloaded afterwards. The routines of the clients' layouts in the registry.
 #include "data/Sesija.h"
+#include "data/Tekst.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/stampa/RutineKlijenata.h"
@@ -11,11 +12,7 @@
 #include "ui/report/StranicaModel.h"
 
 namespace zorel::stampaIR {
-namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-}  // namespace
+namespace {}  // namespace
 
 bool StampajIR_Tisen(const Poziv& p) {
     clsZir z;

@@ -21,14 +21,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include "data/Tekst.h"
 
 namespace zorel::stampaIR {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosStampaIRTornal = QStringLiteral("##,##0.00");
 
-void naslov(report::Izvestaj& r, const clsZir& z, int otp) {
+void naslovStampaIRTornal(report::Izvestaj& r, const clsZir& z, int otp) {
     bool otpremnica = false;
     if (otp <= 0)
         otpremnica =
@@ -59,7 +59,7 @@ void uEvrima(report::Izvestaj& r, const clsZir& z, double avansi) {
     if (!(kurs > 1)) return;
     Postavi(r, "txtIznosUEvrima",
             s("VREDNOST FAKTURE: ") +
-                report::formatirajBroj((z.dblVrednost - avansi) / kurs, kIznos) +
+                report::formatirajBroj((z.dblVrednost - avansi) / kurs, kIznosStampaIRTornal) +
                 s(" EUR prera~unato po srednjem kursu NBS 1 EUR = ") +
                 report::formatirajBroj(kurs, s("##,##0.0000")) + s(" RSD."));
     Prikazi(r, "secIznosUEvrima", true);
@@ -99,10 +99,10 @@ LinijeRacuna LinijeTornal(int zirId, bool cirilica) {
         if (!vrsta.isNull())
             (vrsta.toString().trimmed().toUpper() == s("USL") ? l.usluga : l.roba) = true;
     });
-    Red naslov;
-    naslov.opis = kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf;
-    naslov.bezKolicine = true;
-    l.tabela.Dodaj(naslov);
+    Red naslovStampaIRTornal;
+    naslovStampaIRTornal.opis = kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf;
+    naslovStampaIRTornal.bezKolicine = true;
+    l.tabela.Dodaj(naslovStampaIRTornal);
     clsZirAvansi av;
     av.NapuniListuPoRedovnomRacunuZaStampu(zirId);
     if (!av.rsLista.IsOpen()) Neuspeh("Avansi");
@@ -133,7 +133,7 @@ bool StampajIR_Tornal(const Poziv& p) {
         Postavi(r, "txtDPO", z.DajDatumPrometa(p.zirId, true));
         UpisiKupca(r, UcitajKupca(z.lngPlId, z.lngFlId, false));
         Postavi(r, "txtOsoba", UYu(z.strOsoba));
-        naslov(r, z, p.otp);
+        naslovStampaIRTornal(r, z, p.otp);
         Postavi(r, "txtSlovima",
                 modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
 
@@ -183,7 +183,7 @@ bool StampajIR_Tornal(const Poziv& p) {
 
         // From here on the texts stay Latin.
         robaIliUsluge(r, l);
-        Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, kIznos));
+        Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, kIznosStampaIRTornal));
         if (se.strTipIR == s("TORNAL")) {
             for (const char* o : {"Section1", "Section8", "secTR3", "secTR4", "secVisina",
                                   "lblNapomenaOPO", "txtNapomenaOPO", "lblReklamacije"})

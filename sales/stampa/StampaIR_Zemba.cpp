@@ -4,6 +4,7 @@
 // cassa-sconto conditions always without VAT.
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Tekst.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/stampa/KoraciTip1.h"
@@ -16,8 +17,7 @@
 namespace zorel::stampaIR {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosStampaIRZemba = QStringLiteral("##,##0.00");
 
 }  // namespace
 
@@ -94,7 +94,7 @@ bool StampajIR_Zemba(const Poziv& p) {
 
         KasaUslovi(r, z, p.zirId, z.dblVrednost - l.avansi, true);
         IsporukaDorazo(r, z, l);
-        Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, kIznos));
+        Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, kIznosStampaIRZemba));
 
         Predaj(rptIR_Dorazo::Slozi(r, linije, rptIR_Dorazo::IzSesije()), true);
         return true;

@@ -9,11 +9,10 @@
 #include <array>
 #include <initializer_list>
 #include <span>
+#include "data/Tekst.h"
 
 namespace zorel::stampaIR {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 // Layout values and their layouts per command (A, B, C, D, E); "" prints nothing.
 struct RedIzgleda {
@@ -66,7 +65,7 @@ struct RedRutine {
     const char* rutina;
     bool zastavica;
 };
-const RedRutine kRacun[] = {
+const RedRutine kRacunStampaRacuna[] = {
     {{"FIDRA"}, "StampajIR_Fidra", false},
     {{"TIP 3", "NORVO TIM", "BRAVEN"}, "StampajIR_Tip3", false},
     {{"TIP 4", "FISKAL", "DERNA", "ABREL", "HOLMI", "BRENVIK"}, "StampajIR_Tip4", false},
@@ -111,7 +110,7 @@ const RedDeviznog kDevizni[] = {
 };
 
 template <class Red, std::size_t N>
-const Red* nadji(const Red (&tabela)[N], const QString& tipIR) {
+const Red* nadjiStampaRacuna(const Red (&tabela)[N], const QString& tipIR) {
     const QString tip = tipIR.toUpper();
     for (const Red& r : tabela)
         for (const char* v : r.vrednosti)
@@ -137,27 +136,29 @@ Predaja& predaja() {
 }  // namespace
 
 QString IzgledRacuna(Komanda k, const QString& tipIR, bool racunUDevizama) {
-    const RedIzgleda* r = nadji(kIzgledi, tipIR);
+    const RedIzgleda* r = nadjiStampaRacuna(kIzgledi, tipIR);
     if (!r) return {};
     if (k == Komanda::D && tipIR.toUpper() == QLatin1String("PELIKA") && racunUDevizama)
         return s("rptIRIno");
     return s(r->izgled[std::size_t(k)]);
 }
 
-std::optional<Izbor> RutinaRacuna(const QString& tipIR) { return izbor(nadji(kRacun, tipIR)); }
+std::optional<Izbor> RutinaRacuna(const QString& tipIR) {
+    return izbor(nadjiStampaRacuna(kRacunStampaRacuna, tipIR));
+}
 std::optional<Izbor> RutinaPojedinacno(const QString& tipIR) {
-    return izbor(nadji(kPojedinacno, tipIR));
+    return izbor(nadjiStampaRacuna(kPojedinacno, tipIR));
 }
 
 std::optional<IzborDeviznog> RutinaDeviznog(const QString& tipIR) {
-    const RedDeviznog* r = nadji(kDevizni, tipIR);
+    const RedDeviznog* r = nadjiStampaRacuna(kDevizni, tipIR);
     if (!r) return std::nullopt;
     return IzborDeviznog{s(r->rutina), r->jezik};
 }
 
 QStringList VrednostiRacuna() {
     QStringList v;
-    const std::span<const RedRutine> tabele[] = {kRacun, kPojedinacno};
+    const std::span<const RedRutine> tabele[] = {kRacunStampaRacuna, kPojedinacno};
     for (const auto& tabela : tabele)
         for (const RedRutine& r : tabela)
             for (const char* x : r.vrednosti)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel::stampaIR {
 namespace {
@@ -14,9 +15,7 @@ using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-QVariant polje(const RecordSet& rs, const char* ime) {
+QVariant poljeTabelaStampe(const RecordSet& rs, const char* ime) {
     const int i = rs.indeksPolja(s(ime));
     return i < 0 ? QVariant() : rs.value(i);
 }
@@ -54,18 +53,18 @@ TabelaStampe::TabelaStampe(bool redBrCeo, bool serije) : serije_(serije) {
 
 Red TabelaStampe::IzStavke(const RecordSet& st) {
     Red r;
-    r.redBr = DajBrojPolja(polje(st, "Sir_Red_Br"));
-    r.opis = uYu(DajTekstPolja(polje(st, "Rob_NAZIV")));
-    r.kolicina = DajBrojPolja(polje(st, "Sir_Kolicina"));
-    r.jm = uYu(polje(st, "Jm_Oznaka").toString());
-    const double cena = DajBrojPolja(polje(st, "Sir_Cena"));
-    const double rabat = DajBrojPolja(polje(st, "Sir_Rabat"));
+    r.redBr = DajBrojPolja(poljeTabelaStampe(st, "Sir_Red_Br"));
+    r.opis = uYu(DajTekstPolja(poljeTabelaStampe(st, "Rob_NAZIV")));
+    r.kolicina = DajBrojPolja(poljeTabelaStampe(st, "Sir_Kolicina"));
+    r.jm = uYu(poljeTabelaStampe(st, "Jm_Oznaka").toString());
+    const double cena = DajBrojPolja(poljeTabelaStampe(st, "Sir_Cena"));
+    const double rabat = DajBrojPolja(poljeTabelaStampe(st, "Sir_Rabat"));
     r.cena = cena;
     r.rabat = rabat;
-    r.stopa = DajBrojPolja(polje(st, "Por_Stopa"));
+    r.stopa = DajBrojPolja(poljeTabelaStampe(st, "Por_Stopa"));
     r.osnovica = Osnovica(cena, r.kolicina, rabat);
-    r.porez = DajBrojPolja(polje(st, "Sir_Porez"));
-    r.vrednost = DajBrojPolja(polje(st, "Sir_Vrednost"));
+    r.porez = DajBrojPolja(poljeTabelaStampe(st, "Sir_Porez"));
+    r.vrednost = DajBrojPolja(poljeTabelaStampe(st, "Sir_Vrednost"));
     return r;
 }
 
@@ -146,18 +145,19 @@ double TabelaStampe::DodajAvanse(RecordSet& avansi, bool saDatumom, const Dorada
     if (!avansi.IsOpen()) return suma;
     for (avansi.MoveFirst(); !avansi.Eof(); avansi.MoveNext()) {
         Red r;
-        r.opis = kAvansniRacun + DajTekstPolja(polje(avansi, "Zia_Br_Dok"));
+        r.opis = kAvansniRacun + DajTekstPolja(poljeTabelaStampe(avansi, "Zia_Br_Dok"));
         if (saDatumom)
-            r.opis +=
-                s(", Datum: ") + polje(avansi, "Zia_Datum").toDateTime().toString(s("dd.MM.yyyy"));
-        r.stopa = DajBrojPolja(polje(avansi, "Por_Stopa"));
-        r.vrednost = -DajBrojPolja(polje(avansi, "Zia_Vrednost"));
-        const bool bezPoreza = imaZastavicu && !DajLogickoPolja(polje(avansi, "Zia_Ima_Porez"));
+            r.opis += s(", Datum: ") +
+                      poljeTabelaStampe(avansi, "Zia_Datum").toDateTime().toString(s("dd.MM.yyyy"));
+        r.stopa = DajBrojPolja(poljeTabelaStampe(avansi, "Por_Stopa"));
+        r.vrednost = -DajBrojPolja(poljeTabelaStampe(avansi, "Zia_Vrednost"));
+        const bool bezPoreza =
+            imaZastavicu && !DajLogickoPolja(poljeTabelaStampe(avansi, "Zia_Ima_Porez"));
         r.porez = bezPoreza ? 0 : r.stopa * r.vrednost / (100 + r.stopa);
         r.osnovica = r.vrednost - r.porez;
         if (dorada) dorada(r, avansi);
         Dodaj(r);
-        suma += DajBrojPolja(polje(avansi, "Zira_Iznos"));
+        suma += DajBrojPolja(poljeTabelaStampe(avansi, "Zira_Iznos"));
     }
     return suma;
 }

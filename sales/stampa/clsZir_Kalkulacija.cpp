@@ -3,6 +3,7 @@
 #include "core/Sat.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Tekst.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/stampa/KalkulacijaIR.h"
@@ -14,11 +15,7 @@
 
 namespace zorel {
 namespace stampaIR {
-namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-}  // namespace
+namespace {}  // namespace
 
 RecordSet TabelaKalkulacije(const RecordSet& stavke, bool firmaUPDV) {
     using namespace AdoTip;

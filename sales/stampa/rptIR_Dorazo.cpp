@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel::rptIR_Dorazo {
 namespace {
@@ -20,10 +21,8 @@ using namespace report;
 using modStandardneFunkcije::DajBrojPolja;
 using namespace stampaIR::formule;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
 constexpr int kSirina = kA4Sirina - 956;
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosRptIRDorazo = QStringLiteral("##,##0.00");
 const QString kCena = QStringLiteral("##,##0.00");
 constexpr int kDecimaleCene = 2;  // of kCena
 
@@ -36,7 +35,7 @@ Font font(double velicina, bool podebljan = false, bool kurziv = false) {
     return f;
 }
 
-const Kolona kKolone[] = {
+const Kolona kKoloneRptIRDorazo[] = {
     {"Br.", "", "lblRbr", "fldRbr", "Red_Br", 0, 400, "0"},
     {"Opis", "", "lblOpis", "fldOpis", "Opis", 400, 3200, ""},
     {"Pak", "", "lblPak", "fldPak", "Pak", 3600, 500, ""},
@@ -81,7 +80,7 @@ const Suma kSume[] = {
 QString zbirOd(const char* formula) { return s("Suma") + s(formula); }
 
 // The caption with the slot's real rate in place of the designed one.
-QString natpis(const Suma& x, const stampaIR::Stope& st) {
+QString natpisRptIRDorazo(const Suma& x, const stampaIR::Stope& st) {
     QString t = s(x.natpis);
     const double stopa = x.slot == 1 ? st.prva : st.druga;
     if (x.slot == 0 || stopa <= 0.005) return t;
@@ -145,9 +144,9 @@ void formule(Izvestaj& r, const stampaIR::Stope& st) {
     });
 }
 
-Objekat& red(Sekcija& sek, const char* ime, int levo, int sirina, const char* tekst = "",
+Objekat& red(Sekcija& sek, const char* ime, int levo, int sirina, const char* tekstRptIRDorazo = "",
              double vel = 11) {
-    return sek.tekst(s(ime), levo, 0, sirina, 260, s(tekst), font(vel));
+    return sek.tekst(s(ime), levo, 0, sirina, 260, s(tekstRptIRDorazo), font(vel));
 }
 
 void zaglavlje(Izvestaj& r) {
@@ -303,7 +302,7 @@ void detalji(Izvestaj& r, std::span<const Kolona> kolone) {
     kol.uslov = [](const Kontekst& k) { return !nula(broj(k, "Kolicina")); };
     Objekat& cpdv = d.polje(s("txtCenaSaPDV"), s("CenaSaPDV"), levo("fldNetoCena", 6980), 20, 890,
                             250, font(8));
-    cpdv.format = kIznos;
+    cpdv.format = kIznosRptIRDorazo;
     cpdv.poravnanje = Poravnanje::Desno;
     cpdv.vidljiv = false;
     cpdv.uslov = [](const Kontekst& k) { return !nula(broj(k, "CenaSaRabatom")); };
@@ -322,9 +321,9 @@ void podnozje(Izvestaj& r, const stampaIR::Stope& st) {
         Sekcija& sek = r.dodajSekciju(s(x.sekcija), Oblast::PodnozjeIzvestaja, 270);
         if (s(x.sekcija) == s("secUkupnoBezRabata"))
             sek.linija(s("linUkupno"), 6000, 10, kSirina, 10);
-        sek.tekst(s("lbl") + s(x.fld), 6000, 20, 3350, 250, natpis(x, st), font(9));
+        sek.tekst(s("lbl") + s(x.fld), 6000, 20, 3350, 250, natpisRptIRDorazo(x, st), font(9));
         Objekat& o = sek.polje(s(x.fld), zbirOd(x.formula), 9400, 20, 1550, 250, font(9, true));
-        o.format = kIznos;
+        o.format = kIznosRptIRDorazo;
         o.poravnanje = Poravnanje::Desno;
         const QString f = s(x.formula);
         if (f == s("VrednostBezRabata") || f == s("RabatIznos"))
@@ -360,7 +359,7 @@ void podnozje(Izvestaj& r, const stampaIR::Stope& st) {
     z.okvir(s("boxZaUplatu2"), 9400, 30, 1550, 360);
     z.tekst(s("lblZaUplatu"), 6050, 80, 3300, 280, s("Za uplatu (RSD) :"), font(11, true));
     Objekat& zu = z.polje(s("fldZaUplatu"), s("SumaVrednost"), 9450, 80, 1450, 280, font(11, true));
-    zu.format = kIznos;
+    zu.format = kIznosRptIRDorazo;
     zu.poravnanje = Poravnanje::Desno;
 
     red(r.dodajSekciju(s("secIznosUEvrima"), Oblast::PodnozjeIzvestaja, 280), "txtIznosUEvrima", 0,
@@ -421,7 +420,7 @@ void podnozje(Izvestaj& r, const stampaIR::Stope& st) {
     pf.slika(s("pctFuter"), QString(), 0, 30, 10800, 924);
 }
 
-QString tekst(const Izvestaj& r, const char* ime) {
+QString tekstRptIRDorazo(const Izvestaj& r, const char* ime) {
     const Objekat* o = const_cast<Izvestaj&>(r).objekat(s(ime));
     return o ? o->tekst : QString();
 }
@@ -440,7 +439,7 @@ QString slika(const QString& folder, std::initializer_list<const char*> imena) {
     return {};
 }
 
-void pomeri(Izvestaj& r, std::initializer_list<const char*> imena, int levo) {
+void pomeriRptIRDorazo(Izvestaj& r, std::initializer_list<const char*> imena, int levo) {
     for (const char* ime : imena)
         if (Objekat* x = r.objekat(s(ime))) x->levo = levo;
 }
@@ -468,7 +467,7 @@ Okruzenje IzSesije() {
     return o;
 }
 
-std::span<const Kolona> Kolone() { return kKolone; }
+std::span<const Kolona> Kolone() { return kKoloneRptIRDorazo; }
 
 Izvestaj napravi(const stampaIR::Stope& stope, std::span<const Kolona> kolone) {
     Izvestaj r;
@@ -497,28 +496,29 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
 
     // Blocks to the left or right.
     if (o.logoPozicija == s("DESNO")) {
-        pomeri(r, {"pctVisoka"}, 8010);
-        pomeri(r, {"lblReg11", "lblReg12", "lblReg13", "lblReg14", "lblReg15"}, 240);
-        pomeri(r,
-               {"txtMaticniBroj1", "txtRegistarskiBroj1", "txtSifraDelatnosti1", "txtPoreskiBroj1",
-                "txtPDVBroj1"},
-               1700);
+        pomeriRptIRDorazo(r, {"pctVisoka"}, 8010);
+        pomeriRptIRDorazo(r, {"lblReg11", "lblReg12", "lblReg13", "lblReg14", "lblReg15"}, 240);
+        pomeriRptIRDorazo(r,
+                          {"txtMaticniBroj1", "txtRegistarskiBroj1", "txtSifraDelatnosti1",
+                           "txtPoreskiBroj1", "txtPDVBroj1"},
+                          1700);
         // The boxes follow their columns.
-        pomeri(r, {"Box83"}, 0);
-        pomeri(r, {"Box81"}, 7850);
+        pomeriRptIRDorazo(r, {"Box83"}, 0);
+        pomeriRptIRDorazo(r, {"Box81"}, 7850);
     }
     if (o.pozicijaKupca.toUpper() == s("DESNO")) {
-        pomeri(r,
-               {"lblRacun", "lblMesto", "lblDatumIzdavanja", "lblRokPlacanja", "lblDPO", "txtLager",
-                "lblMestoPrometaDobara"},
-               180);
-        pomeri(r, {"txtMestoRacuna", "txtDatum", "txtValuta", "txtDPO", "txtMestoPrometaDobara"},
-               2700);
-        pomeri(r, {"pctOkvir"}, 5500);
-        pomeri(r,
-               {"lblKupac", "txtNaziv", "txtAdresa", "txtMesto", "txtTelefonKupca", "txtOsoba",
-                "txtPIB"},
-               5600);
+        pomeriRptIRDorazo(r,
+                          {"lblRacun", "lblMesto", "lblDatumIzdavanja", "lblRokPlacanja", "lblDPO",
+                           "txtLager", "lblMestoPrometaDobara"},
+                          180);
+        pomeriRptIRDorazo(
+            r, {"txtMestoRacuna", "txtDatum", "txtValuta", "txtDPO", "txtMestoPrometaDobara"},
+            2700);
+        pomeriRptIRDorazo(r, {"pctOkvir"}, 5500);
+        pomeriRptIRDorazo(r,
+                          {"lblKupac", "txtNaziv", "txtAdresa", "txtMesto", "txtTelefonKupca",
+                           "txtOsoba", "txtPIB"},
+                          5600);
         for (const char* ime : {"txtMestoRacuna", "txtDatum", "txtValuta", "txtDPO",
                                 "txtMestoPrometaDobara", "lblRacun", "txtLager"}) {
             Objekat* x = r.objekat(s(ime));
@@ -531,7 +531,7 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
     else if (naziv->tekst.size() > 50)
         naziv->font.velicina = 12;
     Objekat* mesto = r.objekat(s("txtMestoPrometaDobara"));
-    if (mesto->tekst.isEmpty()) mesto->tekst = tekst(r, "txtMestoRacuna");
+    if (mesto->tekst.isEmpty()) mesto->tekst = tekstRptIRDorazo(r, "txtMestoRacuna");
 
     // Price decimals: seven at most; more than the field's own format shows.
     Objekat* brojMesta = r.objekat(s("txtBrojMestaCena"));
@@ -560,7 +560,9 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
     r.objekat(s("txtSlovima"))->tekst = slovima;
 
     // Blocks that would print empty; the limits count the caller's prefix.
-    const auto kratko = [&r](const char* o, int granica) { return tekst(r, o).size() < granica; };
+    const auto kratko = [&r](const char* o, int granica) {
+        return tekstRptIRDorazo(r, o).size() < granica;
+    };
     const std::tuple<const char*, const char*, int> duzine[] = {
         {"secAdresaIsporuke", "txtAdresaIsporuke", 3},
         {"secMestoIsporuke", "txtMestoIsporuke", 20},
@@ -579,7 +581,7 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
         {"secNapomena", "txtNapomena", 6}};
     for (const auto& [sek, obj, granica] : duzine) sakrij(r, sek, kratko(obj, granica));
     if (kratko("txtNapomena", 6)) r.objekat(s("lblNapomena"))->vidljiv = false;
-    const QString uValuti = tekst(r, "txtUValuti").trimmed().remove(u',');
+    const QString uValuti = tekstRptIRDorazo(r, "txtUValuti").trimmed().remove(u',');
     sakrij(r, "secUValutiZaKassu", nula(uValuti.toDouble()));
 }
 

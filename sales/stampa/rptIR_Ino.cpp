@@ -34,7 +34,7 @@ const Kolona kRbr{"R.br.", "fldRbr", "Red_Br", 0, 450, "0"};
 const Kolona kOpis{"Opis", "fldOpis", "Opis", 0, 0, ""};
 const Kolona kKolicina{"Koli~ina", "fldKolicina", "Kolicina", 0, 900, "##,##0.00"};
 const Kolona kJm{"Jm", "fldJm", "Jm", 0, 500, ""};
-const Kolona kCena{"Cena", "fldCena", "Cena", 0, 1100, "##,##0.00"};
+const Kolona kCenaRptIRIno{"Cena", "fldCena", "Cena", 0, 1100, "##,##0.00"};
 const Kolona kRabat{"Rabat ", "fldRabat", "Rabat", 0, 700, "##,##0.00"};
 const Kolona kVrednost{"Iznos", "fldVrednost", "Vrednost", 0, 1500, "##,##0.00"};
 const std::vector<Kolona> kKoloneQZ = {
@@ -42,7 +42,7 @@ const std::vector<Kolona> kKoloneQZ = {
     kOpis,
     kKolicina,
     kJm,
-    kCena,
+    kCenaRptIRIno,
     kRabat,
     {"Cena sa rabatom", "fldCenaSaRabatom", "CenaSaRabatom", 0, 1200, "##,##0.00"},
     {"Iznos", "fldSirovaVrednost", "SirovaVrednost", 0, 1500, "##,##0.00"}};
@@ -62,7 +62,7 @@ const Varijanta& varijanta(Vrsta v) {
                                    kOpis,
                                    {"Koli~ina ", "fldKolicina", "Kolicina", 0, 900, "##,##0.00"},
                                    {"Jm", "fldJM", "Jm", 0, 450, ""},
-                                   kCena,
+                                   kCenaRptIRIno,
                                    {"Rabat(%)", "fldRabat", "Rabat", 0, 800, "##,##0.00"},
                                    kVrednost},
                                   {{"Za uplatu :", "ZaUplatu", "Vrednost"}},
@@ -74,7 +74,7 @@ const Varijanta& varijanta(Vrsta v) {
                                   kOpis,
                                   kJm,
                                   kKolicina,
-                                  kCena,
+                                  kCenaRptIRIno,
                                   kRabat,
                                   {"Iznos", "fldOsnovica", "Osnovica", 0, 1500, "##,##0.00"}},
                                  {{"Ukupan iznos:", "Sirova_Vrednost", "Sirova_Vrednost"},
@@ -83,7 +83,7 @@ const Varijanta& varijanta(Vrsta v) {
                                   {"Za uplatu:", "ZaUplatu", "Vrednost"}},
                                  Instrukcija::Domaca,
                                  false};
-    static const Varijanta tip4{{kRbr, kOpis, kKolicina, kJm, kCena, kRabat, kVrednost},
+    static const Varijanta tip4{{kRbr, kOpis, kKolicina, kJm, kCenaRptIRIno, kRabat, kVrednost},
                                 {{"Ukupan rabat", "IznRab", "IznRab"},
                                  {"Ukupan iznos", "UkupanIznos", ""},
                                  {"Za uplatu :", "ZaUplatu", "Vrednost"}},
@@ -94,11 +94,11 @@ const Varijanta& varijanta(Vrsta v) {
     static const Varijanta kolmar{
         kKoloneNeto, {{"Ukupna naknada:", "ZaUplatu", "Vrednost"}}, Instrukcija::Nema, false};
     static const Varijanta palmet{
-        {{"[ifra", "fldSifra", "Sifra", 0, 1300, ""}, kOpis, kKolicina, kCena, kVrednost},
+        {{"[ifra", "fldSifra", "Sifra", 0, 1300, ""}, kOpis, kKolicina, kCenaRptIRIno, kVrednost},
         {{"Ukupan iznos :", "UkupanIznos", ""}},
         Instrukcija::Engleska,
         true};
-    static const Varijanta ino{{kOpis, kKolicina, kJm, kCena, kVrednost},
+    static const Varijanta ino{{kOpis, kKolicina, kJm, kCenaRptIRIno, kVrednost},
                                {{"Za uplatu :", "ZaUplatu", ""}},
                                Instrukcija::Nema,
                                false};
@@ -383,7 +383,7 @@ Izvestaj naNorvu(Vrsta vrsta, const Varijanta& v, const stampaIR::Stope& st) {
     return r;
 }
 
-double zbir(const RecordSet& linije, const std::function<double(const RecordSet&)>& f) {
+double zbirRptIRIno(const RecordSet& linije, const std::function<double(const RecordSet&)>& f) {
     double x = 0;
     RecordSet l = linije.Clone();
     for (l.MoveFirst(); !l.Eof(); l.MoveNext()) x += f(l);
@@ -437,12 +437,12 @@ std::shared_ptr<StranicaModel> Slozi(Vrsta vrsta, Izvestaj& r, const RecordSet& 
             tr->sirina += 2000;
             banka->sirina = tr->sirina + 465;
         }
-        const double rabat = zbir(linije, [](const RecordSet& l) {
+        const double rabat = zbirRptIRIno(linije, [](const RecordSet& l) {
             return stampaIR::Broj(l, "Kolicina") * stampaIR::Broj(l, "Cena") *
                    stampaIR::Broj(l, "Rabat") / 100;
         });
         const double zaUplatu =
-            zbir(linije, [](const RecordSet& l) { return stampaIR::Broj(l, "Vrednost"); });
+            zbirRptIRIno(linije, [](const RecordSet& l) { return stampaIR::Broj(l, "Vrednost"); });
         r.objekat(s("txtUkupanIznos"))->tekst = formatirajBroj(rabat + zaUplatu, kIznos);
         const std::pair<const char*, int> kratki[] = {
             {"txtMestoIsporuke", 20}, {"txtNacinIsporuke", 20}, {"txtOsnov", 10},

@@ -11,41 +11,42 @@ using namespace report;
 using namespace stampaIR::formule;
 using namespace stampaIR::izgled;
 
-struct Varijanta {
+struct VarijantaRptIRKlijent {
     int vrh, korak;  // first row, step
     std::vector<Suma> sume;
 };
 
-const Varijanta& varijanta(Vrsta v) {
-    static const Varijanta kolmar{180,
-                                  300,
-                                  {{"Poreska osnovica", "PoreskaOsnovica", "Osnovica"},
-                                   {"PDV 18%:", "Porez18", "Porez18"},
-                                   {"PDV 8%:", "Porez8", "Porez8"},
-                                   {"Ukupna naknada:", "Naknada", "Vrednost"}}};
-    static const Varijanta saltena{60,
-                                   280,
-                                   {{"Ukupan iznos:", "Sirovo", "Sirovo"},
-                                    {"Ukupan rabat:", "IznRab", "IznRab"},
-                                    {"Iznos osnovice 18%", "Osnovica18", "Osnovica_18"},
-                                    {"Iznos osnovice 8%", "Osnovica8", "Osnovica_8"},
-                                    {"Iznos PDV-a po 18%:", "Porez18", "Porez18"},
-                                    {"po 8%:", "Porez8", "Porez8"},
-                                    {"Za uplatu:", "ZaUplatu", "Vrednost"}}};
-    static const Varijanta kresin{60,
-                                  280,
-                                  {{"Ukupna vrednost bez PDV:", "SirovaVrednost", "SirovaVrednost"},
-                                   {"Ukupan rabat:", "IznRab", "IznRab"},
-                                   {"Poreska osnovica 18%:", "Osnovica18", "Osnovica18"},
-                                   {"Poreska osnovica 8%:", "Osnovica8", "Osnovica8"},
-                                   {"PDV 18%:", "Porez18", "Porez18"},
-                                   {"PDV 8%:", "Porez8", "Porez8"},
-                                   {"Ukupno sa PDV:", "UkupnoSaPDV", ""},
-                                   {"Za uplatu :", "ZaUplatu", "Vrednost"}}};
+const VarijantaRptIRKlijent& varijantaRptIRKlijent(Vrsta v) {
+    static const VarijantaRptIRKlijent kolmar{180,
+                                              300,
+                                              {{"Poreska osnovica", "PoreskaOsnovica", "Osnovica"},
+                                               {"PDV 18%:", "Porez18", "Porez18"},
+                                               {"PDV 8%:", "Porez8", "Porez8"},
+                                               {"Ukupna naknada:", "Naknada", "Vrednost"}}};
+    static const VarijantaRptIRKlijent saltena{60,
+                                               280,
+                                               {{"Ukupan iznos:", "Sirovo", "Sirovo"},
+                                                {"Ukupan rabat:", "IznRab", "IznRab"},
+                                                {"Iznos osnovice 18%", "Osnovica18", "Osnovica_18"},
+                                                {"Iznos osnovice 8%", "Osnovica8", "Osnovica_8"},
+                                                {"Iznos PDV-a po 18%:", "Porez18", "Porez18"},
+                                                {"po 8%:", "Porez8", "Porez8"},
+                                                {"Za uplatu:", "ZaUplatu", "Vrednost"}}};
+    static const VarijantaRptIRKlijent kresin{
+        60,
+        280,
+        {{"Ukupna vrednost bez PDV:", "SirovaVrednost", "SirovaVrednost"},
+         {"Ukupan rabat:", "IznRab", "IznRab"},
+         {"Poreska osnovica 18%:", "Osnovica18", "Osnovica18"},
+         {"Poreska osnovica 8%:", "Osnovica8", "Osnovica8"},
+         {"PDV 18%:", "Porez18", "Porez18"},
+         {"PDV 8%:", "Porez8", "Porez8"},
+         {"Ukupno sa PDV:", "UkupnoSaPDV", ""},
+         {"Za uplatu :", "ZaUplatu", "Vrednost"}}};
     return v == Vrsta::Kolmar ? kolmar : v == Vrsta::Saltena ? saltena : kresin;
 }
 
-void formuleVrste(Izvestaj& r, const stampaIR::Stope& st) {
+void formuleVrsteRptIRKlijent(Izvestaj& r, const stampaIR::Stope& st) {
     const double p = st.prva, d = st.druga;
     OsnovneFormule(r, st);
     dodaj(r, "SirovaVrednost",
@@ -62,8 +63,8 @@ void formuleVrste(Izvestaj& r, const stampaIR::Stope& st) {
           [=](const Kontekst& k) { return naStopi(k, d) ? broj(k, "Osnovica") : 0.0; });
 }
 
-void ukupno(Izvestaj& r, Vrsta vrsta, const stampaIR::Stope& st) {
-    const Varijanta& v = varijanta(vrsta);
+void ukupnoRptIRKlijent(Izvestaj& r, Vrsta vrsta, const stampaIR::Stope& st) {
+    const VarijantaRptIRKlijent& v = varijantaRptIRKlijent(vrsta);
     Sekcija& u = *r.sekcija(s("secUkupno"));
     RedoviZbira(r, u, v.sume, v.vrh, v.korak, st);
     const int linija = vrsta == Vrsta::Kolmar ? v.vrh + 2 * v.korak + v.korak - 30 : 20;
@@ -107,8 +108,8 @@ void ukupno(Izvestaj& r, Vrsta vrsta, const stampaIR::Stope& st) {
 
 Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
     Izvestaj r = rpt_IR_Norvo::napravi();
-    formuleVrste(r, st);
-    ukupno(r, vrsta, st);
+    formuleVrsteRptIRKlijent(r, st);
+    ukupnoRptIRKlijent(r, vrsta, st);
     // Norvo's line on the advances' VAT is its own.
     r.sekcija(s("secAvansi"))->vidljiva = false;
     Sekcija& z = *r.sekcija(s("Section1"));

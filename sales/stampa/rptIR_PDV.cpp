@@ -14,7 +14,6 @@ namespace {
 using namespace report;
 using namespace stampaIR::formule;
 using stampaIR::izgled::kSirina;
-using stampaIR::izgled::s;
 
 constexpr int kSaLogom = 2565, kBezLoga = 465;
 // The buyer and invoice block of Fiskal starts here; it prints on page 1 only.
@@ -22,83 +21,87 @@ constexpr int kVrhKupca = 1400;
 
 // When a total's row prints.
 enum class Prikaz { Uvek, SaRabatom, NijeNula, PdvZaUplatu };
-struct Suma {
+struct SumaRptIRPDV {
     const char* natpis;
     const char* izvor;
     Prikaz prikaz;
 };
 
-struct Varijanta {
+struct VarijantaRptIRPDV {
     bool redBr, rabat, cenaTekst, cenaSaPDV;
     bool prodavnica;     // Marvok's shop label
     bool logoKaoTip4;    // logo places and "TIP 5" without the firm lines
     bool kupacNaPrvoj;   // the buyer and invoice block as a page header of page 1
     const char* tekuci;  // the account object
-    std::vector<Suma> sume;
+    std::vector<SumaRptIRPDV> sume;
 };
 
-const std::vector<Suma> kFiskal = {
+const std::vector<SumaRptIRPDV> kFiskal = {
     {"Poreska osnovica", "Osnovica", Prikaz::Uvek},
     {"Iznos PDV-a po op{toj stopi 18%", "Porez18", Prikaz::Uvek},
     {"Iznos PDV-a po posebnoj stopi 8%", "Porez8", Prikaz::Uvek},
     {"Za uplatu :", "Vrednost", Prikaz::Uvek},
 };
-std::vector<Suma> saPocetkom(std::vector<Suma> pocetak) {
+std::vector<SumaRptIRPDV> saPocetkom(std::vector<SumaRptIRPDV> pocetak) {
     pocetak.insert(pocetak.end(), kFiskal.begin(), kFiskal.end());
     return pocetak;
 }
 
-const Varijanta& varijanta(Vrsta v) {
-    static const Varijanta pdv{true,
-                               true,
-                               true,
-                               false,
-                               false,
-                               false,
-                               false,
-                               "txtTekuci",
-                               {{"Poreska osnovica", "UkupnaOsnovica", Prikaz::Uvek},
-                                {"Ukupan iznos PDV-a od 18%", "UkupanPDV18", Prikaz::NijeNula},
-                                {"Ukupan iznos PDV-a od 8%", "UkupanPDV8", Prikaz::NijeNula},
-                                {"PDV sadr`an u avansu", "AvansniPDV", Prikaz::NijeNula},
-                                {"PDV za uplatu po stopi od 18%", "Porez18", Prikaz::PdvZaUplatu},
-                                {"PDV za uplatu po stopi od 8%", "Porez8", Prikaz::PdvZaUplatu},
-                                {"Ukupan iznos sa PDV-om", "UkupnoSaPDV", Prikaz::Uvek},
-                                {"Za uplatu :", "Vrednost", Prikaz::Uvek}}};
-    static const Varijanta fiskal{false, false, false, false, false, false, true, "txtTR", kFiskal};
-    static const Varijanta marvok{true,
-                                  true,
-                                  false,
-                                  false,
-                                  true,
-                                  false,
-                                  false,
-                                  "txtTR",
-                                  saPocetkom({{"Ukupno", "Sirovo", Prikaz::SaRabatom},
-                                              {"Rabat", "IznRab", Prikaz::SaRabatom}})};
-    static const Varijanta tisen{false,
-                                 true,
-                                 false,
-                                 false,
-                                 false,
-                                 false,
-                                 false,
-                                 "txtTR",
-                                 saPocetkom({{"Ukupno", "Sirovo", Prikaz::Uvek},
-                                             {"Ukupan rabat", "IznRab", Prikaz::SaRabatom}})};
-    static const Varijanta velmarta{false,
-                                    true,
-                                    false,
-                                    true,
-                                    false,
-                                    true,
-                                    false,
-                                    "txtTR",
-                                    {{"Poreska osnovica", "Osnovica", Prikaz::Uvek},
-                                     {"Iznos PDV-a po op{toj stopi 18%", "Porez18", Prikaz::Uvek},
-                                     {"Iznos PDV-a po posebnoj stopi 8%", "Porez8", Prikaz::Uvek},
-                                     {"Ukupan rabat", "IznRab", Prikaz::SaRabatom},
-                                     {"Za uplatu:", "Vrednost", Prikaz::Uvek}}};
+const VarijantaRptIRPDV& varijantaRptIRPDV(Vrsta v) {
+    static const VarijantaRptIRPDV pdv{
+        true,
+        true,
+        true,
+        false,
+        false,
+        false,
+        false,
+        "txtTekuci",
+        {{"Poreska osnovica", "UkupnaOsnovica", Prikaz::Uvek},
+         {"Ukupan iznos PDV-a od 18%", "UkupanPDV18", Prikaz::NijeNula},
+         {"Ukupan iznos PDV-a od 8%", "UkupanPDV8", Prikaz::NijeNula},
+         {"PDV sadr`an u avansu", "AvansniPDV", Prikaz::NijeNula},
+         {"PDV za uplatu po stopi od 18%", "Porez18", Prikaz::PdvZaUplatu},
+         {"PDV za uplatu po stopi od 8%", "Porez8", Prikaz::PdvZaUplatu},
+         {"Ukupan iznos sa PDV-om", "UkupnoSaPDV", Prikaz::Uvek},
+         {"Za uplatu :", "Vrednost", Prikaz::Uvek}}};
+    static const VarijantaRptIRPDV fiskal{false, false, false,   false,  false,
+                                          false, true,  "txtTR", kFiskal};
+    static const VarijantaRptIRPDV marvok{true,
+                                          true,
+                                          false,
+                                          false,
+                                          true,
+                                          false,
+                                          false,
+                                          "txtTR",
+                                          saPocetkom({{"Ukupno", "Sirovo", Prikaz::SaRabatom},
+                                                      {"Rabat", "IznRab", Prikaz::SaRabatom}})};
+    static const VarijantaRptIRPDV tisen{
+        false,
+        true,
+        false,
+        false,
+        false,
+        false,
+        false,
+        "txtTR",
+        saPocetkom(
+            {{"Ukupno", "Sirovo", Prikaz::Uvek}, {"Ukupan rabat", "IznRab", Prikaz::SaRabatom}})};
+    static const VarijantaRptIRPDV velmarta{
+        false,
+        true,
+        false,
+        true,
+        false,
+        true,
+        false,
+        "txtTR",
+        {{"Poreska osnovica", "Osnovica", Prikaz::Uvek},
+         {"Iznos PDV-a po op{toj stopi 18%", "Porez18", Prikaz::Uvek},
+         {"Iznos PDV-a po posebnoj stopi 8%", "Porez8", Prikaz::Uvek},
+         {"Ukupan rabat", "IznRab", Prikaz::SaRabatom},
+         {"Za uplatu:", "Vrednost", Prikaz::Uvek}}};
     switch (v) {
         case Vrsta::PDV:
             return pdv;
@@ -115,7 +118,7 @@ const Varijanta& varijanta(Vrsta v) {
 }
 
 // The columns in their order; Naziv takes the width the others leave.
-std::vector<Kolona> koloneVrste(const Varijanta& v) {
+std::vector<Kolona> koloneVrste(const VarijantaRptIRPDV& v) {
     struct K {
         Kolona k;
         bool ima;
@@ -141,7 +144,7 @@ std::vector<Kolona> koloneVrste(const Varijanta& v) {
     return stampaIR::izgled::Rasporedi(k);
 }
 
-void formuleVrste(Izvestaj& r, const stampaIR::Stope& st) {
+void formuleVrsteRptIRPDV(Izvestaj& r, const stampaIR::Stope& st) {
     const double p = st.prva, d = st.druga;
     const auto f = [&r](const char* ime, std::function<double(const Kontekst&)> fn) {
         dodaj(r, ime, std::move(fn));
@@ -168,7 +171,7 @@ void formuleVrste(Izvestaj& r, const stampaIR::Stope& st) {
     });
 }
 
-void zaglavlje(Izvestaj& r, const Varijanta& v) {
+void zaglavljeRptIRPDV(Izvestaj& r, const VarijantaRptIRPDV& v) {
     Sekcija& z = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 3600);
     z.slika(s("Picture1"), QString(), 0, 0, 2400, 1100);
     z.tekst(s("txtFirma"), kSaLogom, 0, 5000, 400, QString(), font(16, true));
@@ -232,12 +235,12 @@ void zaglavlje(Izvestaj& r, const Varijanta& v) {
     z.visina = kVrhKupca + 100;
 }
 
-void ukupno(Izvestaj& r, const Varijanta& v, const stampaIR::Stope& st) {
+void ukupnoRptIRPDV(Izvestaj& r, const VarijantaRptIRPDV& v, const stampaIR::Stope& st) {
     Sekcija& u = r.dodajSekciju(s("secUkupno"), Oblast::PodnozjeIzvestaja,
                                 60 + int(v.sume.size()) * 260 + 40);
     u.linija(s("linUkupno"), 5600, 20, kSirina, 20);
     int y = 60;
-    for (const Suma& x : v.sume) {
+    for (const SumaRptIRPDV& x : v.sume) {
         const QString izvor = s(x.izvor), zbir = s("Suma") + izvor;
         const bool zadnji = izvor == s("Vrednost");
         const auto [pl, po] = zbirRed(r, u, s("lbl") + izvor, s("fld") + izvor, izvor, s(x.natpis),
@@ -270,7 +273,7 @@ void ukupno(Izvestaj& r, const Varijanta& v, const stampaIR::Stope& st) {
     u.tekst(s("txtSlovima"), 0, 320, 5400, 480, QString(), font(9, true)).mozeRasti = true;
 }
 
-void podnozje(Izvestaj& r) {
+void podnozjeRptIRPDV(Izvestaj& r) {
     Sekcija& n = r.dodajSekciju(s("secNapomena"), Oblast::PodnozjeIzvestaja, 1100);
     n.tekst(s("lblNapomena"), 0, 20, 1100, 240, s("Napomena:"), font(8));
     n.tekst(s("txtNapomena"), 1150, 20, kSirina - 1150, 240, QString(), font(8)).mozeRasti = true;
@@ -298,19 +301,19 @@ const char* const kFirma[] = {"txtFirma", "txtAdresaFirme", "txtTelefoni", "lblE
 }  // namespace
 
 Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
-    const Varijanta& v = varijanta(vrsta);
+    const VarijantaRptIRPDV& v = varijantaRptIRPDV(vrsta);
     Izvestaj r;
     r.poljaUYu = true;  // the line table holds print texts (7-bit), as the layout's own
-    formuleVrste(r, st);
-    zaglavlje(r, v);
+    formuleVrsteRptIRPDV(r, st);
+    zaglavljeRptIRPDV(r, v);
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 330);
     ph.linija(s("linNaslovi1"), 0, 10, kSirina, 10);
     ph.linija(s("linNaslovi2"), 0, 320, kSirina, 320);
     Sekcija& det = r.dodajSekciju(s("Section3"), Oblast::Detalji, 260);
     kolone(ph, det, koloneVrste(v));
     if (v.cenaTekst) det.objekat(s("fldCena"))->poravnanje = Poravnanje::Desno;
-    ukupno(r, v, st);
-    podnozje(r);
+    ukupnoRptIRPDV(r, v, st);
+    podnozjeRptIRPDV(r);
     if (vrsta == Vrsta::Tisen)
         stampaIR::izgled::Dodaj(r,
                                 {{"Section1", "txtPDV", 0, 2750, 5400},
@@ -323,7 +326,7 @@ Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
 
 std::shared_ptr<StranicaModel> Slozi(Vrsta vrsta, Izvestaj& r, const RecordSet& linije,
                                      const rptIR_Dorazo::Okruzenje& o, bool jedinicaFirme) {
-    const Varijanta& v = varijanta(vrsta);
+    const VarijantaRptIRPDV& v = varijantaRptIRPDV(vrsta);
     Objekat* logo = r.objekat(s("Picture1"));
     const QString tip = o.tipIR.toUpper();
     switch (vrsta) {

@@ -1,5 +1,6 @@
 #include "sales/stampa/rptIzlaznaVLPKalkulacija.h"
 
+#include "data/Tekst.h"
 #include "sales/stampa/FormuleStampe.h"
 #include "sales/stampa/KalkulacijaIR.h"
 
@@ -9,19 +10,17 @@ namespace {
 using namespace report;
 using stampaIR::formule::font;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-const QString kIznos = QStringLiteral("##,##0.00");
+const QString kIznosRptIzlaznaVLPKalkulacija = QStringLiteral("##,##0.00");
 
 // A column: its heading lines, the field, its left edge and width, whether it is totalled.
-struct Kolona {
+struct KolonaRptIzlaznaVLPKalkulacija {
     const char* naslov[3];
     const char* polje;
     int levo, sirina;
     bool zbir;
 };
 // "Naziv robe" heads both the code and the name.
-const Kolona kKolone[] = {
+const KolonaRptIzlaznaVLPKalkulacija kKoloneRptIzlaznaVLPKalkulacija[] = {
     {{"Rbr", "", ""}, "RED_BR", 0, 400, false},
     {{"Naziv robe", "", ""}, "ROB_SIFRA", 400, 900, false},
     {{"", "", ""}, "ROB_NAZIV", 1300, 2400, false},
@@ -39,9 +38,9 @@ const Kolona kKolone[] = {
     {{"Prodajna", "cena sa ", "PDV"}, "PROD_CENA", 13600, 950, false},
     {{"Prodajna", "vrednost sa PDV", ""}, "PROD_VREDNOST", 14550, 1150, true},
 };
-constexpr int kSirina = 15700;
+constexpr int kSirinaRptIzlaznaVLPKalkulacija = 15700;
 
-bool tekstualna(const Kolona& k) {
+bool tekstualna(const KolonaRptIzlaznaVLPKalkulacija& k) {
     const QString p = s(k.polje);
     return p == s("ROB_SIFRA") || p == s("ROB_NAZIV") || p == s("JM_OZNAKA");
 }
@@ -70,15 +69,17 @@ Izvestaj napravi() {
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 960);
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 240);
     Sekcija& u = r.dodajSekciju(s("Section4"), Oblast::PodnozjeIzvestaja, 360);
-    u.linija(s("linUkupno"), 0, 20, kSirina, 20);
+    u.linija(s("linUkupno"), 0, 20, kSirinaRptIzlaznaVLPKalkulacija, 20);
     u.tekst(s("lblUkupno"), 400, 60, 3500, 260, s("U K U P N O :"), font(9, true));
     int i = 0;
-    for (const Kolona& k : kKolone) {
+    for (const KolonaRptIzlaznaVLPKalkulacija& k : kKoloneRptIzlaznaVLPKalkulacija) {
         const QString n = QString::number(++i);
         const QString polje = s(k.polje);
         // The code's heading box spans the name too.
-        const int sirinaNaslova =
-            polje == s("ROB_SIFRA") ? kKolone[i].levo + kKolone[i].sirina - k.levo : k.sirina;
+        const int sirinaNaslova = polje == s("ROB_SIFRA")
+                                      ? kKoloneRptIzlaznaVLPKalkulacija[i].levo +
+                                            kKoloneRptIzlaznaVLPKalkulacija[i].sirina - k.levo
+                                      : k.sirina;
         if (polje != s("ROB_NAZIV")) {
             ph.okvir(s("boxNaslov") + n, k.levo, 0, sirinaNaslova, 720);
             ph.okvir(s("boxBroj") + n, k.levo, 720, sirinaNaslova, 220);
@@ -93,7 +94,7 @@ Izvestaj napravi() {
         if (polje == s("ROB_NAZIV")) o.mozeRasti = true;
         if (!tekstualna(k)) {
             o.poravnanje = Poravnanje::Desno;
-            o.format = polje == s("RED_BR") ? s("0") : kIznos;
+            o.format = polje == s("RED_BR") ? s("0") : kIznosRptIzlaznaVLPKalkulacija;
         }
         if (!k.zbir) continue;
         const QString zbir = s("Suma_") + polje;
@@ -101,7 +102,7 @@ Izvestaj napravi() {
         Objekat& z2 =
             u.polje(s("fld") + zbir, zbir, k.levo + 20, 60, k.sirina - 40, 260, font(8, true));
         z2.poravnanje = Poravnanje::Desno;
-        z2.format = kIznos;
+        z2.format = kIznosRptIzlaznaVLPKalkulacija;
     }
 
     Sekcija& p = r.dodajSekciju(s("Section6"), Oblast::PodnozjeIzvestaja, 900);

@@ -6,6 +6,7 @@
 #include "ui/report/StranicaModel.h"
 
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel::rpt_IR_Fidra {
 namespace {
@@ -14,11 +15,10 @@ using namespace report;
 using modStandardneFunkcije::DajBrojPolja;
 using namespace stampaIR::formule;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-constexpr int kSirina = kA4Sirina - 956;
-const QString kIznos = QStringLiteral("##,##0.00");
+constexpr int kSirinaRptIRFidra = kA4Sirina - 956;
+const QString kIznosRptIRFidra = QStringLiteral("##,##0.00");
 
-const Kolona kKolone[] = {
+const Kolona kKoloneRptIRFidra[] = {
     {"R.br.", "fldRbr", "Red_Br", 0, 500, "0"},
     {"Naziv", "fldOpis", "Opis", 500, 3600, ""},
     {"Jm", "fldJm", "Jm", 4100, 500, ""},
@@ -79,10 +79,10 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     z.tekst(s("txtMestoRacuna"), 0, 2850, 3000, 260, QString(), font(9)).vidljiv = false;
 
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 330);
-    ph.linija(s("linNaslovi1"), 0, 10, kSirina, 10);
-    ph.linija(s("linNaslovi2"), 0, 320, kSirina, 320);
+    ph.linija(s("linNaslovi1"), 0, 10, kSirinaRptIRFidra, 10);
+    ph.linija(s("linNaslovi2"), 0, 320, kSirinaRptIRFidra, 320);
     Sekcija& det = r.dodajSekciju(s("Section3"), Oblast::Detalji, 260);
-    kolone(ph, det, kKolone);
+    kolone(ph, det, kKoloneRptIRFidra);
 
     struct Suma {
         const char* ime;
@@ -96,7 +96,7 @@ Izvestaj napravi(const stampaIR::Stope& st) {
                          {"fldPorez8", "Porez8", "po 8%:"},
                          {"fldZaUplatu", "Vrednost", "Za uplatu:"}};
     Sekcija& u = r.dodajSekciju(s("secUkupno"), Oblast::PodnozjeIzvestaja, 1800);
-    u.linija(s("linUkupno"), 6000, 20, kSirina, 20);
+    u.linija(s("linUkupno"), 6000, 20, kSirinaRptIRFidra, 20);
     int y = 60;
     for (const Suma& x : sume) {
         zbirRed(r, u, s("lbl") + s(x.ime).mid(3), s(x.ime), s(x.izvor), s(x.natpis), st, y,
@@ -110,19 +110,20 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     // Under the last total (six rows from 60, 280 apart).
     u.visina = 2100;
     u.tekst(s("lblSlovima"), 0, 1800, 900, 250, s("Slovima:"), font(9));
-    u.tekst(s("txtSlovima"), 950, 1800, kSirina - 950, 250, QString(), font(9, true));
+    u.tekst(s("txtSlovima"), 950, 1800, kSirinaRptIRFidra - 950, 250, QString(), font(9, true));
 
     Sekcija& n = r.dodajSekciju(s("secNapomena"), Oblast::PodnozjeIzvestaja, 300);
     n.tekst(s("lblNapomena"), 0, 20, 1100, 260, s("Napomena:"), font(9));
-    n.tekst(s("txtNapomena"), 1150, 20, kSirina - 1150, 260, QString(), font(9)).mozeRasti = true;
+    n.tekst(s("txtNapomena"), 1150, 20, kSirinaRptIRFidra - 1150, 260, QString(), font(9))
+        .mozeRasti = true;
     Sekcija& doo = r.dodajSekciju(s("secDOO"), Oblast::PodnozjeIzvestaja, 260);
-    doo.tekst(s("txtDOO"), 0, 0, kSirina, 240, QString(), font(8));
+    doo.tekst(s("txtDOO"), 0, 0, kSirinaRptIRFidra, 240, QString(), font(8));
     Sekcija& pot = r.dodajSekciju(s("secPotpis"), Oblast::PodnozjeIzvestaja, 900);
     pot.tekst(s("txtBroj1"), 0, 20, 4000, 240, QString(), font(8));
     pot.linija(s("linFakturisao"), 0, 700, 3200, 700);
     pot.tekst(s("lblFakturisao"), 0, 720, 3200, 200, s("Fakturisao"), font(8)).poravnanje =
         Poravnanje::Centar;
-    pot.linija(s("linPrimio"), 7750, 700, kSirina, 700);
+    pot.linija(s("linPrimio"), 7750, 700, kSirinaRptIRFidra, 700);
     pot.tekst(s("lblPrimio"), 7750, 720, 3200, 200, s("Primio"), font(8)).poravnanje =
         Poravnanje::Centar;
     return r;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel::rpt_IR_Norvo {
 namespace {
@@ -18,11 +19,10 @@ namespace {
 using namespace report;
 using namespace stampaIR::formule;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-constexpr int kSirina = kA4Sirina - 956;
-const QString kIznos = QStringLiteral("##,##0.00");
+constexpr int kSirinaRptIRNorvo = kA4Sirina - 956;
+const QString kIznosRptIRNorvo = QStringLiteral("##,##0.00");
 
-const Kolona kKolone[] = {
+const Kolona kKoloneRptIRNorvo[] = {
     {"R.br.", "fldRbr", "Red_Br", 0, 450, "0"},
     {"Naziv robe / usluge", "fldOpis", "Opis", 450, 3650, ""},
     {"Jm", "fldJm", "Jm", 4100, 500, ""},
@@ -36,14 +36,14 @@ const Kolona kKolone[] = {
 };
 
 // The totals: label, object, and the sum it shows (empty: a text the routine writes).
-struct Suma {
+struct SumaRptIRNorvo {
     const char* lbl;
     const char* natpis;
     const char* ime;
     const char* zbir;
     bool pdv;  // a base or VAT line, not printed outside the VAT system
 };
-const Suma kSume[] = {
+const SumaRptIRNorvo kSumeRptIRNorvo[] = {
     {"lblSirovo", "Ukupna vrednost bez rabata:", "fldSirovo", "Sirova_Vrednost", false},
     {"lblRabatUkupno", "Ukupan rabat:", "fldRabatUkupno", "IznRab", false},
     {"lblUkupnaOsnovica", "Ukupan iznos osnovice:", "txtOsnovica", "", true},
@@ -117,16 +117,16 @@ Izvestaj napravi() {
     z.tekst(s("txtMestoFakture"), 0, 3300, 5400, 250, QString(), font(8));
 
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 330);
-    ph.linija(s("linNaslovi1"), 0, 10, kSirina, 10);
-    ph.linija(s("linNaslovi2"), 0, 320, kSirina, 320);
+    ph.linija(s("linNaslovi1"), 0, 10, kSirinaRptIRNorvo, 10);
+    ph.linija(s("linNaslovi2"), 0, 320, kSirinaRptIRNorvo, 320);
     Sekcija& det = r.dodajSekciju(s("Section3"), Oblast::Detalji, 260);
-    kolone(ph, det, kKolone);
+    kolone(ph, det, kKoloneRptIRNorvo);
 
     Sekcija& u = r.dodajSekciju(s("secUkupno"), Oblast::PodnozjeIzvestaja,
-                                60 + int(std::size(kSume)) * kKorak + 40);
-    u.linija(s("linUkupno"), 5600, 20, kSirina, 20);
+                                60 + int(std::size(kSumeRptIRNorvo)) * kKorak + 40);
+    u.linija(s("linUkupno"), 5600, 20, kSirinaRptIRNorvo, 20);
     int y = 60;
-    for (const Suma& x : kSume) {
+    for (const SumaRptIRNorvo& x : kSumeRptIRNorvo) {
         const bool zadnji = s(x.ime) == s("fldZaUplatu");
         u.tekst(s(x.lbl), 5600, y, 3300, 250, s(x.natpis), font(9, zadnji));
         Objekat& o =
@@ -134,7 +134,7 @@ Izvestaj napravi() {
                     : u.tekst(s(x.ime), 8950, y, 1900, 250, QString(), font(9, zadnji));
         if (*x.zbir) {
             r.zbir(s("Suma") + s(x.zbir), s(x.zbir)).zaFormule = true;
-            o.format = kIznos;
+            o.format = kIznosRptIRNorvo;
         }
         o.poravnanje = Poravnanje::Desno;
         y += kKorak;
@@ -151,26 +151,28 @@ Izvestaj napravi() {
     u.tekst(s("txtIznosUDevizama"), 0, 900, 5400, 250, QString(), font(9));
 
     Sekcija& av = r.dodajSekciju(s("secAvansi"), Oblast::PodnozjeIzvestaja, 300);
-    av.tekst(s("lblAvansi"), 0, 20, kSirina, 250,
+    av.tekst(s("lblAvansi"), 0, 20, kSirinaRptIRNorvo, 250,
              s("Iznos PDV-a iz avansa je umanjen za PDV sadr`an u avansnim ra~unima."), font(8));
 
     Sekcija& n = r.dodajSekciju(s("secNapomena"), Oblast::PodnozjeIzvestaja, 2000);
     n.tekst(s("lblNapomenaOPO"), 0, 20, 3000, 250, s("Napomena o poreskom oslobo|enju:"), font(8));
-    n.tekst(s("txtNapomenaOPO"), 3050, 20, kSirina - 3050, 250, QString(), font(8)).mozeRasti =
-        true;
+    n.tekst(s("txtNapomenaOPO"), 3050, 20, kSirinaRptIRNorvo - 3050, 250, QString(), font(8))
+        .mozeRasti = true;
     n.tekst(s("lblNapomena"), 0, 300, 1100, 250, s("Napomena:"), font(8));
-    n.tekst(s("txtNapomena"), 1150, 300, kSirina - 1150, 250, QString(), font(8)).mozeRasti = true;
-    n.tekst(s("txtKassa"), 0, 580, kSirina, 250, QString(), font(8)).mozeRasti = true;
+    n.tekst(s("txtNapomena"), 1150, 300, kSirinaRptIRNorvo - 1150, 250, QString(), font(8))
+        .mozeRasti = true;
+    n.tekst(s("txtKassa"), 0, 580, kSirinaRptIRNorvo, 250, QString(), font(8)).mozeRasti = true;
     n.tekst(s("lblUValuti"), 0, 860, 3000, 250, s("Iznos za uplatu u roku:"), font(8));
     n.tekst(s("txtUValuti"), 3050, 860, 2000, 250, QString(), font(8, true));
     const char* redovi[] = {"txtNacinIsporuke", "txtMestoIsporuke", "txtOsnov", "txtNacinPlacanja",
                             "txtOL"};
     // A 7-point line needs 170 twips: rows of 150 would run into each other.
     for (int i = 0; i < 5; ++i)
-        n.tekst(s(redovi[i]), 0, 1120 + i * 170, kSirina, 170, QString(), font(7)).mozeRasti = true;
+        n.tekst(s(redovi[i]), 0, 1120 + i * 170, kSirinaRptIRNorvo, 170, QString(), font(7))
+            .mozeRasti = true;
 
     Sekcija& doo = r.dodajSekciju(s("secDOO"), Oblast::PodnozjeIzvestaja, 260);
-    doo.tekst(s("txtDOO"), 0, 0, kSirina, 240, QString(), font(7));
+    doo.tekst(s("txtDOO"), 0, 0, kSirinaRptIRNorvo, 240, QString(), font(7));
     Sekcija& pot = r.dodajSekciju(s("secPotpis"), Oblast::PodnozjeIzvestaja, 1000);
     pot.tekst(s("txtBroj1"), 0, 20, 4000, 240, QString(), font(8));
     pot.tekst(s("txtPotpis"), 0, 480, 3200, 220, QString(), font(8)).poravnanje =
@@ -178,7 +180,7 @@ Izvestaj napravi() {
     pot.linija(s("linFakturisao"), 0, 720, 3200, 720);
     pot.tekst(s("lblFakturisao"), 0, 740, 3200, 200, s("Fakturisao"), font(8)).poravnanje =
         Poravnanje::Centar;
-    pot.linija(s("linPrimio"), 7650, 720, kSirina, 720);
+    pot.linija(s("linPrimio"), 7650, 720, kSirinaRptIRNorvo, 720);
     pot.tekst(s("txtPrimio"), 7650, 740, 3200, 200, s("Primio"), font(8)).poravnanje =
         Poravnanje::Centar;
     return r;
@@ -200,7 +202,7 @@ void Pripremi(Izvestaj& r, const Okruzenje& o) {
     if (!o.uPDV) {
         Sekcija* u = r.sekcija(s("secUkupno"));
         int y = 60;
-        for (const Suma& x : kSume) {
+        for (const SumaRptIRNorvo& x : kSumeRptIRNorvo) {
             for (Objekat& ob : u->objekti)
                 if (ob.ime == s(x.lbl) || ob.ime == s(x.ime)) {
                     ob.vidljiv = !x.pdv;

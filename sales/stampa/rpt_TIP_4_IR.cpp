@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel::rpt_TIP_4_IR {
 namespace {
@@ -13,13 +14,12 @@ namespace {
 using namespace report;
 using namespace stampaIR::formule;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-constexpr int kSirina = kA4Sirina - 956;
-const QString kIznos = QStringLiteral("##,##0.00");
-constexpr int kSaLogom = 2565, kBezLoga = 465;
+constexpr int kSirinaRptTIP4IR = kA4Sirina - 956;
+const QString kIznosRptTIP4IR = QStringLiteral("##,##0.00");
+constexpr int kSaLogomRptTIP4IR = 2565, kBezLoga = 465;
 constexpr int kKolonaFirme = 8000;  // "Mati~ni broj:" and the other registration data
 
-const Kolona kKolone[] = {
+const Kolona kKoloneRptTIP4IR[] = {
     {"R.br.", "fldRbr", "Rbr", 0, 450, "0"},
     {"Opis", "fldOpis", "Opis", 450, 2850, ""},
     {"Koli~ina", "fldKolicina", "Kolicina", 3300, 850, "##,##0.00"},
@@ -34,11 +34,11 @@ const Kolona kKolone[] = {
 };
 
 // The totals: label, sum, bold; "18%" and "8%" become the slots' rates.
-struct Suma {
+struct SumaRptTIP4IR {
     const char* natpis;
     const char* izvor;
 };
-const Suma kSume[] = {
+const SumaRptTIP4IR kSumeRptTIP4IR[] = {
     {"Ukupno bez PDV-a", "Sirovo"},
     {"Ukupan rabat", "IznRab"},
     {"Poreska osnovica 18%", "Osnovica18"},
@@ -53,11 +53,12 @@ const Suma kSume[] = {
     {"Iznos PDV-a za uplatu 8%", "Porez8"},
     {"Za uplatu:", "Vrednost"},
 };
-constexpr int kKorak = 250;
+constexpr int kKorakRptTIP4IR = 250;
 
 // Firm lines, hidden for "TIP 5".
-const char* const kFirma[] = {"txtFirma",  "txtAdresaFirme", "txtTelefoni", "lblEmail", "txtEmail",
-                              "lblTekRac", "txtTR",          "txtTR2",      "txtDOO"};
+const char* const kFirmaRptTIP4IR[] = {"txtFirma", "txtAdresaFirme", "txtTelefoni",
+                                       "lblEmail", "txtEmail",       "lblTekRac",
+                                       "txtTR",    "txtTR2",         "txtDOO"};
 
 }  // namespace
 
@@ -100,14 +101,14 @@ Izvestaj napravi(const stampaIR::Stope& st) {
 
     Sekcija& z = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 4000);
     z.slika(s("Picture1"), QString(), 0, 0, 2400, 1300);
-    z.tekst(s("txtFirma"), kSaLogom, 0, 5000, 500, QString(), font(22, true));
-    z.tekst(s("txtAdresaFirme"), kSaLogom, 520, 5000, 250, QString(), font(9));
-    z.tekst(s("txtTelefoni"), kSaLogom, 770, 5000, 250, QString(), font(9));
-    z.tekst(s("lblEmail"), kSaLogom, 1020, 700, 250, s("E-mail:"), font(9));
-    z.tekst(s("txtEmail"), kSaLogom + 700, 1020, 4300, 250, QString(), font(9));
-    z.tekst(s("lblTekRac"), kSaLogom, 1270, 1300, 250, s("Tek. ra~. br.:"), font(9));
-    z.tekst(s("txtTR"), kSaLogom + 1350, 1270, 4000, 250, QString(), font(9));
-    z.tekst(s("txtTR2"), kSaLogom + 1350, 1520, 4000, 250, QString(), font(9));
+    z.tekst(s("txtFirma"), kSaLogomRptTIP4IR, 0, 5000, 500, QString(), font(22, true));
+    z.tekst(s("txtAdresaFirme"), kSaLogomRptTIP4IR, 520, 5000, 250, QString(), font(9));
+    z.tekst(s("txtTelefoni"), kSaLogomRptTIP4IR, 770, 5000, 250, QString(), font(9));
+    z.tekst(s("lblEmail"), kSaLogomRptTIP4IR, 1020, 700, 250, s("E-mail:"), font(9));
+    z.tekst(s("txtEmail"), kSaLogomRptTIP4IR + 700, 1020, 4300, 250, QString(), font(9));
+    z.tekst(s("lblTekRac"), kSaLogomRptTIP4IR, 1270, 1300, 250, s("Tek. ra~. br.:"), font(9));
+    z.tekst(s("txtTR"), kSaLogomRptTIP4IR + 1350, 1270, 4000, 250, QString(), font(9));
+    z.tekst(s("txtTR2"), kSaLogomRptTIP4IR + 1350, 1520, 4000, 250, QString(), font(9));
     parovi(z, "lblFirma",
            {{"Mati~ni broj:", "txtMaticniBroj"},
             {"Reg. broj:", "txtRegistarskiBroj"},
@@ -132,16 +133,16 @@ Izvestaj napravi(const stampaIR::Stope& st) {
            {0, 2400, 260, 1600, 3800, 250, 9});
 
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 330);
-    ph.linija(s("linNaslovi1"), 0, 10, kSirina, 10);
-    ph.linija(s("linNaslovi2"), 0, 320, kSirina, 320);
+    ph.linija(s("linNaslovi1"), 0, 10, kSirinaRptTIP4IR, 10);
+    ph.linija(s("linNaslovi2"), 0, 320, kSirinaRptTIP4IR, 320);
     Sekcija& det = r.dodajSekciju(s("Section3"), Oblast::Detalji, 260);
-    kolone(ph, det, kKolone);
+    kolone(ph, det, kKoloneRptTIP4IR);
 
     Sekcija& u = r.dodajSekciju(s("secUkupno"), Oblast::PodnozjeIzvestaja,
-                                60 + int(std::size(kSume)) * kKorak + 40);
-    u.linija(s("linUkupno"), 5600, 20, kSirina, 20);
+                                60 + int(std::size(kSumeRptTIP4IR)) * kKorakRptTIP4IR + 40);
+    u.linija(s("linUkupno"), 5600, 20, kSirinaRptTIP4IR, 20);
     int y = 60;
-    for (const Suma& x : kSume) {
+    for (const SumaRptTIP4IR& x : kSumeRptTIP4IR) {
         const QString izvor = s(x.izvor), zbir = s("Suma") + izvor;
         const bool zadnji = izvor == s("Vrednost");
         const auto [pl, po] = zbirRed(r, u, s("lbl") + izvor, s("fld") + izvor, izvor, s(x.natpis),
@@ -159,17 +160,19 @@ Izvestaj napravi(const stampaIR::Stope& st) {
             uslov = [zbir](const Kontekst& k) { return !nula(broj(k, zbir)); };
         }
         l.uslov = o.uslov = uslov;
-        y += kKorak;
+        y += kKorakRptTIP4IR;
     }
 
     Sekcija& n = r.dodajSekciju(s("secNapomena"), Oblast::PodnozjeIzvestaja, 2900);
     n.tekst(s("lblSlovima"), 0, 20, 900, 250, s("Slovima:"), font(9));
-    n.tekst(s("txtSlovima"), 950, 20, kSirina - 950, 250, QString(), font(9, true)).mozeRasti =
-        true;
+    n.tekst(s("txtSlovima"), 950, 20, kSirinaRptTIP4IR - 950, 250, QString(), font(9, true))
+        .mozeRasti = true;
     n.tekst(s("lblNapomena"), 0, 300, 1100, 250, s("Napomena:"), font(8));
-    n.tekst(s("txtNapomena"), 1150, 300, kSirina - 1150, 250, QString(), font(8)).mozeRasti = true;
-    n.tekst(s("txtNapomenaOPO"), 0, 570, kSirina, 250, QString(), font(8)).mozeRasti = true;
-    n.tekst(s("txtKassa"), 0, 840, kSirina, 250, QString(), font(8)).mozeRasti = true;
+    n.tekst(s("txtNapomena"), 1150, 300, kSirinaRptTIP4IR - 1150, 250, QString(), font(8))
+        .mozeRasti = true;
+    n.tekst(s("txtNapomenaOPO"), 0, 570, kSirinaRptTIP4IR, 250, QString(), font(8)).mozeRasti =
+        true;
+    n.tekst(s("txtKassa"), 0, 840, kSirinaRptTIP4IR, 250, QString(), font(8)).mozeRasti = true;
     n.tekst(s("lblUValuti"), 0, 1100, 1500, 250, s("U valuti:"), font(8));
     n.tekst(s("txtUValuti"), 1550, 1100, 2000, 250, QString(), font(8, true));
     const char* redovi[] = {"txtMestoIsporuke",
@@ -180,12 +183,13 @@ Izvestaj napravi(const stampaIR::Stope& st) {
                             "txtNacinPlacanja",
                             "txtNeblagovremenoPlacanje"};
     for (int i = 0; i < 7; ++i)
-        n.tekst(s(redovi[i]), 0, 1370 + i * 200, kSirina, 200, QString(), font(7)).mozeRasti = true;
-    n.tekst(s("txtRacunJePunovazan"), 0, 2800 - 240, kSirina, 220,
+        n.tekst(s(redovi[i]), 0, 1370 + i * 200, kSirinaRptTIP4IR, 200, QString(), font(7))
+            .mozeRasti = true;
+    n.tekst(s("txtRacunJePunovazan"), 0, 2800 - 240, kSirinaRptTIP4IR, 220,
             s("Ra~un je punova`an bez pe~ata i potpisa."), font(7));
 
     Sekcija& doo = r.dodajSekciju(s("secDOO"), Oblast::PodnozjeIzvestaja, 260);
-    doo.tekst(s("txtDOO"), 0, 0, kSirina, 240, QString(), font(7));
+    doo.tekst(s("txtDOO"), 0, 0, kSirinaRptTIP4IR, 240, QString(), font(7));
     Sekcija& pot = r.dodajSekciju(s("secPotpis"), Oblast::PodnozjeIzvestaja, 1100);
     pot.tekst(s("txtFirma2"), 0, 20, 4000, 240, QString(), font(8, true));
     pot.tekst(s("txtBrDok1"), 0, 270, 4000, 240, QString(), font(8));
@@ -193,7 +197,7 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     pot.linija(s("linFakturisao"), 0, 900, 3200, 900);
     pot.tekst(s("lblFakturisao"), 0, 920, 3200, 200, s("Fakturisao"), font(8)).poravnanje =
         Poravnanje::Centar;
-    pot.linija(s("linPreuzeo"), 7650, 900, kSirina, 900);
+    pot.linija(s("linPreuzeo"), 7650, 900, kSirinaRptTIP4IR, 900);
     pot.tekst(s("txtRobuPreuzeo"), 7650, 920, 3200, 200, s("Robu preuzeo"), font(8)).poravnanje =
         Poravnanje::Centar;
     pot.tekst(s("lblRacunPrimio"), 4000, 920, 3200, 200, s("Ra~un primio"), font(8)).poravnanje =
@@ -206,7 +210,7 @@ std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije,
     Objekat* logo = r.objekat(s("Picture1"));
     logo->putanja = rptIR_Dorazo::Logo(o, "Logo.bmp", "Logo.jpg");
     logo->vidljiv = !logo->putanja.isEmpty();
-    const int levo = logo->vidljiv ? kSaLogom : kBezLoga;
+    const int levo = logo->vidljiv ? kSaLogomRptTIP4IR : kBezLoga;
     for (const char* ime : {"txtFirma", "txtAdresaFirme", "txtTelefoni", "lblEmail", "lblTekRac"})
         r.objekat(s(ime))->levo = levo;
     Objekat* lblEmail = r.objekat(s("lblEmail"));
@@ -224,7 +228,7 @@ std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije,
 
     const QString tip = o.tipIR.toUpper();
     if (tip == s("TIP 5"))
-        for (const char* ime : kFirma) r.objekat(s(ime))->vidljiv = false;
+        for (const char* ime : kFirmaRptTIP4IR) r.objekat(s(ime))->vidljiv = false;
     r.objekat(s("lblRacunPrimio"))->vidljiv = tip == s("BRENVIK");
     r.objekat(s("fldRbr"))->uslov = [](const Kontekst& k) { return !nula(broj(k, "Kolicina")); };
     r.objekat(s("txtSlovima"))->tekst = SlovimaIzTabele(linije);

@@ -3,15 +3,14 @@
 #include "ui/report/StranicaModel.h"
 
 #include <algorithm>
+#include "data/Tekst.h"
 
 namespace zorel::rpt_TIP_Farm_IR {
 namespace {
 
 using namespace report;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-Font font(double velicina, bool podebljan = false) {
+Font fontRptTIPFarmIR(double velicina, bool podebljan = false) {
     Font f;
     f.ime = s("ZurichCond");
     f.velicina = velicina;
@@ -19,10 +18,10 @@ Font font(double velicina, bool podebljan = false) {
     return f;
 }
 
-constexpr int kSirina = kA4Sirina - 956;
+constexpr int kSirinaRptTIPFarmIR = kA4Sirina - 956;
 constexpr int kLabela = 1650, kCelija = 1230, kKrajKasse = 11150;
 
-const rptIR_Dorazo::Kolona kKolone[] = {
+const rptIR_Dorazo::Kolona kKoloneRptTIPFarmIR[] = {
     {"Br.", "", "lblRbr", "fldRbr", "Red_Br", 0, 350, "0"},
     {"Roba", "", "lblOpis", "fldOpis", "Opis", 350, 2500, ""},
     {"Serija -", "Certifikat", "lblSbBroj", "fldSbBroj", "Sb_Broj", 2850, 1300, ""},
@@ -41,7 +40,7 @@ const rptIR_Dorazo::Kolona kKolone[] = {
 };
 
 // The short letterhead with one more account line.
-void zaglavlje(Izvestaj& r) {
+void zaglavljeRptTIPFarmIR(Izvestaj& r) {
     Sekcija* s1 = r.sekcija(s("Section1"));
     int y = 40;
     for (const char* ime : {"txtAdresaFirme", "txtTelefoni", "txtEmail", "lblTekRac"}) {
@@ -50,7 +49,7 @@ void zaglavlje(Izvestaj& r) {
         o->visina = 260;
         y += 270;
     }
-    s1->tekst(s("lblTekRacA"), 4000, y, 3700, 260, QString(), font(9));
+    s1->tekst(s("lblTekRacA"), 4000, y, 3700, 260, QString(), fontRptTIPFarmIR(9));
 
     // The buyer's business unit under the buyer.
     Sekcija* s7 = r.sekcija(s("Section7"));
@@ -58,18 +57,19 @@ void zaglavlje(Izvestaj& r) {
     s7->objekat(s("pctOkvir"))->visina += 500;
     int vrh = 2270;
     for (const char* ime : {"txtPJNaziv", "txtPJAdresa"}) {
-        Objekat& o = s7->tekst(s(ime), 100, vrh, 4750, 240, QString(), font(10));
+        Objekat& o = s7->tekst(s(ime), 100, vrh, 4750, 240, QString(), fontRptTIPFarmIR(10));
         o.poravnanje = Poravnanje::Centar;
         vrh += 250;
     }
 }
 
 // "Posebni uslovi pla}anja": the dates and the amounts due by them, eight places.
-void kasa(Izvestaj& r) {
+void kasaRptTIPFarmIR(Izvestaj& r) {
     Sekcija* k = r.sekcija(s("secKassa"));
     k->objekti.clear();
     k->visina = 1180;
-    k->tekst(s("lblPosebniUslovi"), 0, 20, 4000, 250, s("Posebni uslovi pla}anja"), font(9, true));
+    k->tekst(s("lblPosebniUslovi"), 0, 20, 4000, 250, s("Posebni uslovi pla}anja"),
+             fontRptTIPFarmIR(9, true));
     constexpr int gore = 300, sredina = 580, dole = 860;
     // The separating lines first: one turned white never covers the box.
     for (int i = 1; i <= kMestaKasse; ++i) {
@@ -78,19 +78,22 @@ void kasa(Izvestaj& r) {
     }
     k->linija(s("linKassa0"), 0, sredina, kKrajKasse, sredina);
     k->okvir(s("boxKassa"), 0, gore, kKrajKasse, dole - gore);
-    k->tekst(s("lblZaUplatuDo"), 40, gore + 40, kLabela - 80, 220, s("Za uplatu do"), font(8));
+    k->tekst(s("lblZaUplatuDo"), 40, gore + 40, kLabela - 80, 220, s("Za uplatu do"),
+             fontRptTIPFarmIR(8));
     k->tekst(s("lblPotrebnaUplata"), 40, sredina + 40, kLabela - 80, 220, s("Potrebna uplata"),
-             font(8));
+             fontRptTIPFarmIR(8));
     for (int i = 1; i <= kMestaKasse; ++i) {
         const int levo = kLabela + (i - 1) * kCelija + 30;
         const int sirina = std::min(kCelija - 60, kKrajKasse - levo - 30);
         const QString n = QString::number(i);
-        k->tekst(s("txtDatumKasse") + n, levo, gore + 40, sirina, 220, QString(), font(8))
+        k->tekst(s("txtDatumKasse") + n, levo, gore + 40, sirina, 220, QString(),
+                 fontRptTIPFarmIR(8))
             .poravnanje = Poravnanje::Centar;
-        k->tekst(s("txtIznosKasse") + n, levo, sredina + 40, sirina, 220, QString(), font(8))
+        k->tekst(s("txtIznosKasse") + n, levo, sredina + 40, sirina, 220, QString(),
+                 fontRptTIPFarmIR(8))
             .poravnanje = Poravnanje::Desno;
     }
-    k->tekst(s("txtBezBoniteta"), 0, dole + 50, 6000, 240, QString(), font(8));
+    k->tekst(s("txtBezBoniteta"), 0, dole + 50, 6000, 240, QString(), fontRptTIPFarmIR(8));
 }
 
 // The closing clauses and the signature block.
@@ -99,7 +102,8 @@ void zavrsetak(Izvestaj& r) {
     z->objekti.clear();
     z->visina = 3150;
     const auto red = [z](const char* ime, int vrh, const char* tekst, bool podebljan = false) {
-        Objekat& o = z->tekst(s(ime), 0, vrh, kSirina, 240, s(tekst), font(8, podebljan));
+        Objekat& o = z->tekst(s(ime), 0, vrh, kSirinaRptTIPFarmIR, 240, s(tekst),
+                              fontRptTIPFarmIR(8, podebljan));
         o.mozeRasti = true;
         return &o;
     };
@@ -116,9 +120,9 @@ void zavrsetak(Izvestaj& r) {
     // Three columns: a value over its line with its caption under the line.
     const auto potpis = [z](int levo, int vrh, const char* vrednost, const char* lbl,
                             const char* natpis) {
-        if (*vrednost) z->tekst(s(vrednost), levo, vrh, 3400, 240, QString(), font(8));
+        if (*vrednost) z->tekst(s(vrednost), levo, vrh, 3400, 240, QString(), fontRptTIPFarmIR(8));
         z->linija(s("lin") + s(lbl).mid(3), levo, vrh + 250, levo + 3400, vrh + 250);
-        z->tekst(s(lbl), levo, vrh + 260, 3400, 200, s(natpis), font(7)).poravnanje =
+        z->tekst(s(lbl), levo, vrh + 260, 3400, 200, s(natpis), fontRptTIPFarmIR(7)).poravnanje =
             Poravnanje::Centar;
     };
     potpis(0, 1650, "", "lblRobuFakturisao", "(robu fakturisao)");
@@ -131,7 +135,7 @@ void zavrsetak(Izvestaj& r) {
     potpis(7500, 2100, "", "txtBrojLK", "(broj li~ne karte)");
 }
 
-void sakrij(Izvestaj& r, const char* sekcija) {
+void sakrijRptTIPFarmIR(Izvestaj& r, const char* sekcija) {
     if (Sekcija* x = r.sekcija(s(sekcija))) x->vidljiva = false;
 }
 
@@ -140,9 +144,9 @@ void sakrij(Izvestaj& r, const char* sekcija) {
 int DesnaIvicaKasse(int n) { return std::min(n * kCelija + kLabela, kKrajKasse); }
 
 Izvestaj napravi(const stampaIR::Stope& stope) {
-    Izvestaj r = rptIR_Dorazo::napravi(stope, kKolone);
-    zaglavlje(r);
-    kasa(r);
+    Izvestaj r = rptIR_Dorazo::napravi(stope, kKoloneRptTIPFarmIR);
+    zaglavljeRptTIPFarmIR(r);
+    kasaRptTIPFarmIR(r);
     zavrsetak(r);
     return r;
 }
@@ -172,7 +176,7 @@ std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije,
                                      const rptIR_Dorazo::Okruzenje& o) {
     rptIR_Dorazo::Pripremi(r, linije, o);
     for (const char* sekcija : {"secHederSaSlikom", "secPageFooter", "secAdresaIsporuke"})
-        sakrij(r, sekcija);
+        sakrijRptTIPFarmIR(r, sekcija);
     const Objekat* prvi = r.objekat(s("txtDatumKasse1"));
     r.sekcija(s("secKassa"))->vidljiva = prvi && !prvi->tekst.trimmed().isEmpty();
     return r.slozi(linije);

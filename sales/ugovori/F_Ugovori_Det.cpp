@@ -34,28 +34,28 @@ namespace {
 using namespace modStandardneFunkcije;
 #define S QStringLiteral
 
-const QString kNaslov = S("Ugovori");
-const QDate kBezDatuma(1899, 12, 30);
+const QString kNaslovUgovoriDet = S("Ugovori");
+const QDate kBezDatumaUgovoriDet(1899, 12, 30);
 constexpr int kTabStavke = 3;
 
 const char* const kFakturisanje[] = {"Jednokratno", "Mese~no - prva tura", "Mese~no - druga tura",
                                      "Godi{nje"};
 
-QLineEdit* tekst(const char* ime, int najvise = 0) {
+QLineEdit* tekstUgovoriDet(const char* ime, int najvise = 0) {
     auto* e = new QLineEdit;
     e->setObjectName(QLatin1String(ime));
     if (najvise > 0) e->setMaxLength(najvise);
     return e;
 }
 
-QPushButton* dugme(const char* ime, const QString& natpis) {
+QPushButton* dugmeUgovoriDet(const char* ime, const QString& natpis) {
     auto* b = new QPushButton(natpis);
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
     return b;
 }
 
-QTableView* grid(const char* ime) {
+QTableView* gridUgovoriDet(const char* ime) {
     auto* g = new QTableView;
     g->setObjectName(QLatin1String(ime));
     g->verticalHeader()->hide();
@@ -63,11 +63,11 @@ QTableView* grid(const char* ime) {
     return g;
 }
 
-int ceo(const QLineEdit* e) { return int(Val(e->text())); }
-double iznos(const QLineEdit* e) {
+int ceoUgovoriDet(const QLineEdit* e) { return int(Val(e->text())); }
+double iznosUgovoriDet(const QLineEdit* e) {
     return Val(e->text().replace(QLatin1Char(','), QLatin1Char('.')));
 }
-int ceoPolja(const RecordSet& rs, const char* polje) {
+int ceoPoljaUgovoriDet(const RecordSet& rs, const char* polje) {
     return int(DajBrojPolja(rs.value(QLatin1String(polje))));
 }
 QString brojZaPrikaz(const QVariant& v) {
@@ -101,14 +101,14 @@ RecordSet skupStavki() {
 }
 
 // The computed fields of a line from its price, rate and quantity.
-void izracunaj(RecordSet& r) {
+void izracunajUgovoriDet(RecordSet& r) {
     const double cena = DajBrojPolja(r.value(S("Sugo_Cena")));
     const double stopa = DajBrojPolja(r.value(S("Por_Stopa")));
     r.setValue(S("Cena_Sa_PDV"), (100 + stopa) * cena / 100);
     r.setValue(S("Vrednost"), cena * DajBrojPolja(r.value(S("Sugo_Kolicina"))));
 }
 
-const QString kFormat = S("##,##0.00");
+const QString kFormatUgovoriDet = S("##,##0.00");
 
 }  // namespace
 
@@ -116,11 +116,11 @@ F_Ugovori_Det::F_Ugovori_Det(QWidget* parent) : Detalj(S("F_Ugovori_Det"), S(" U
     // ---- "Osnovni podaci"
     tugo_ =
         new VezaPolje("lblTugo", "cmdTugo", {S("F_Tipovi_Ugovora_Izbor"), "Tugo_Id", "Tugo_NAZIV"});
-    txtRedBr = tekst("txtRedBr");
-    txtBrDok = tekst("txtBrDok", 30);
-    dtpDatum = new DatumPolje(S("dtpDatum"), kBezDatuma);
-    txtNaziv = tekst("txtNaziv", 150);
-    txtOpis = tekst("txtOpis", 500);
+    txtRedBr = tekstUgovoriDet("txtRedBr");
+    txtBrDok = tekstUgovoriDet("txtBrDok", 30);
+    dtpDatum = new DatumPolje(S("dtpDatum"), kBezDatumaUgovoriDet);
+    txtNaziv = tekstUgovoriDet("txtNaziv", 150);
+    txtOpis = tekstUgovoriDet("txtOpis", 500);
     pl_ = new VezaPolje("lblPL", "cmdPL", {S("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
     fl_ = new VezaPolje("lblFL", "cmdFL", {S("F_FL_Izbor"), "Fl_Id", "Fl_Naziv"});
     oj_ = new VezaPolje("lblOj", "cmdOj", {S("F_OJ_Izbor"), "Oj_Id", "Oj_Naziv"});
@@ -141,23 +141,23 @@ F_Ugovori_Det::F_Ugovori_Det(QWidget* parent) : Detalj(S("F_Ugovori_Det"), S(" U
 
     // ---- "Dodatni podaci"
     auto* uslovi = new QWidget;
-    dtpVaziDo = new DatumPolje(S("dtpVaziDo"), kBezDatuma);
-    txtRokPlacanja = tekst("txtRokPlacanja");
-    txtNacinIsporuke = tekst("txtNacinIsporuke", 250);
-    txtRokIsporukeOpis = tekst("txtRokIsporukeOpis", 250);
-    txtRokIsporuke = tekst("txtRokIsporuke");
-    txtMestoIsporuke = tekst("txtMestoIsporuke", 250);
-    txtGarantniRok = tekst("txtGarantniRok");
-    dtpDatumRaskida = new DatumPolje(S("dtpDatumRaskida"), kBezDatuma);
-    txtOtkazniRok = tekst("txtOtkazniRok");
-    txtCena = tekst("txtCena");
+    dtpVaziDo = new DatumPolje(S("dtpVaziDo"), kBezDatumaUgovoriDet);
+    txtRokPlacanja = tekstUgovoriDet("txtRokPlacanja");
+    txtNacinIsporuke = tekstUgovoriDet("txtNacinIsporuke", 250);
+    txtRokIsporukeOpis = tekstUgovoriDet("txtRokIsporukeOpis", 250);
+    txtRokIsporuke = tekstUgovoriDet("txtRokIsporuke");
+    txtMestoIsporuke = tekstUgovoriDet("txtMestoIsporuke", 250);
+    txtGarantniRok = tekstUgovoriDet("txtGarantniRok");
+    dtpDatumRaskida = new DatumPolje(S("dtpDatumRaskida"), kBezDatumaUgovoriDet);
+    txtOtkazniRok = tekstUgovoriDet("txtOtkazniRok");
+    txtCena = tekstUgovoriDet("txtCena");
     chkAktivan = new QCheckBox;
     chkAktivan->setObjectName(S("chkAktivan"));
-    txtKreditniLimit = tekst("txtKreditniLimit");
+    txtKreditniLimit = tekstUgovoriDet("txtKreditniLimit");
     lblFakturisanje = new QLabel;
     lblFakturisanje->setObjectName(S("lblFakturisanje"));
     lblFakturisanje->setFrameShape(QFrame::StyledPanel);
-    auto* cmdFakturisanje = dugme("cmdFakturisanje", S("..."));
+    auto* cmdFakturisanje = dugmeUgovoriDet("cmdFakturisanje", S("..."));
     RedoviForme dod(uslovi);
     const QString dana = S("( u danima )"), dinara = S("( u dinarima )");
     dod.red(S("Važi do:"), dtpVaziDo);
@@ -177,13 +177,13 @@ F_Ugovori_Det::F_Ugovori_Det(QWidget* parent) : Detalj(S("F_Ugovori_Det"), S(" U
 
     // ---- "Aneksi"
     auto* aneksi = new QWidget;
-    grdAneksi = grid("grdAneksi");
+    grdAneksi = gridUgovoriDet("grdAneksi");
     modelAneksa_ = new RecordSetModel(this);
     modelAneksa_->setIzmenljivaPolja(
         {S("Augo_Red_Br"), S("Augo_Br_Dok"), S("Augo_Datum"), S("Augo_Opis")});
     grdAneksi->setModel(modelAneksa_);
-    auto* cmdDodajAneks = dugme("cmdDodajAneks", S("Dodaj aneks"));
-    auto* cmdBrisiAneks = dugme("cmdBrisiAneks", S("Briši aneks"));
+    auto* cmdDodajAneks = dugmeUgovoriDet("cmdDodajAneks", S("Dodaj aneks"));
+    auto* cmdBrisiAneks = dugmeUgovoriDet("cmdBrisiAneks", S("Briši aneks"));
     {
         auto* l = new QVBoxLayout(aneksi);
         auto* d = new QHBoxLayout;
@@ -196,13 +196,13 @@ F_Ugovori_Det::F_Ugovori_Det(QWidget* parent) : Detalj(S("F_Ugovori_Det"), S(" U
 
     // ---- "Stavke ugovora"
     auto* stavke = new QWidget;
-    grdStavke = grid("grdStavke");
+    grdStavke = gridUgovoriDet("grdStavke");
     modelStavki_ = new RecordSetModel(this);
     modelStavki_->setIzmenljivaPolja({S("Sugo_Naziv"), S("Sugo_Kolicina"), S("Sugo_Cena"),
                                       S("Sugo_Cena_EUR"), S("Cena_Sa_PDV")});
     grdStavke->setModel(modelStavki_);
-    auto* cmdDodajStavku = dugme("cmdDodajStavku", S("Dodaj stavku"));
-    auto* cmdBrisiStavku = dugme("cmdBrisiStavku", S("Briši stavku"));
+    auto* cmdDodajStavku = dugmeUgovoriDet("cmdDodajStavku", S("Dodaj stavku"));
+    auto* cmdBrisiStavku = dugmeUgovoriDet("cmdBrisiStavku", S("Briši stavku"));
     optPoUgovoru = new QRadioButton(S("Po osnovnom ugovoru"));
     optPoUgovoru->setObjectName(S("optPoUgovoru"));
     optPoUgovoru->setChecked(true);
@@ -336,7 +336,7 @@ void F_Ugovori_Det::procitaj() {
     txtCena->setText(brojZaPrikaz(v("Ugo_Cena")));
     chkAktivan->setChecked(DajLogickoPolja(v("Ugo_Aktivan")));
     txtKreditniLimit->setText(brojZaPrikaz(v("Ugo_Kreditni_Limit")));
-    postaviFakturisanje(ceoPolja(rs, "Ugo_Fakturisanje"));
+    postaviFakturisanje(ceoPoljaUgovoriDet(rs, "Ugo_Fakturisanje"));
     SSTab->setTabVisible(2, true);
     SSTab->setTabVisible(kTabStavke, true);
     UcitajAnekse();
@@ -363,7 +363,7 @@ void F_Ugovori_Det::cmdFakturisanje_Click() {
 
 void F_Ugovori_Det::Snimi() {
     const auto greska = [](const char* poruka) {
-        modOpsti::PrikaziPoruku(4, 4, kNaslov, QLatin1String(poruka));
+        modOpsti::PrikaziPoruku(4, 4, kNaslovUgovoriDet, QLatin1String(poruka));
     };
     if (txtRedBr->text().trimmed().isEmpty()) return greska("Redni broj niste uneli !");
     bool ceoBroj = false;
@@ -386,18 +386,18 @@ void F_Ugovori_Det::Snimi() {
     u.strNaziv = modFont::WinUUnicode(txtNaziv->text());
     u.strOpis = modFont::WinUUnicode(txtOpis->text());
     u.datVaziDo = dtpVaziDo->vrednost();
-    u.lngRokPlacanja = ceo(txtRokPlacanja);
+    u.lngRokPlacanja = ceoUgovoriDet(txtRokPlacanja);
     u.strNacinIsporuke = txtNacinIsporuke->text();
     u.strRokIsporukeOpis = txtRokIsporukeOpis->text();
-    u.lngRokIsporuke = ceo(txtRokIsporuke);
+    u.lngRokIsporuke = ceoUgovoriDet(txtRokIsporuke);
     u.strMestoIsporuke = txtMestoIsporuke->text();
-    u.lngGarantniRok = ceo(txtGarantniRok);
+    u.lngGarantniRok = ceoUgovoriDet(txtGarantniRok);
     const QDateTime raskid = dtpDatumRaskida->vrednost();
     u.datDatumRaskida = raskid.isValid() ? QDateTime(raskid.date(), QTime(0, 0)) : QDateTime();
-    u.lngOtkazniRok = ceo(txtOtkazniRok);
-    u.dblCena = iznos(txtCena);
+    u.lngOtkazniRok = ceoUgovoriDet(txtOtkazniRok);
+    u.dblCena = iznosUgovoriDet(txtCena);
     u.blnAktivan = chkAktivan->isChecked();
-    u.dblKreditniLimit = iznos(txtKreditniLimit);
+    u.dblKreditniLimit = iznosUgovoriDet(txtKreditniLimit);
     u.bytFakturisanje = fakturisanje_;
 
     if (EditMod == 2) {
@@ -455,7 +455,7 @@ int F_Ugovori_Det::tekuciAneks() const {
     if (!i.isValid() || modelAneksa_->rowCount() == 0) return 0;
     RecordSet a = rsAneksi_;
     a.setBookmark(modelAneksa_->bookmark(i.row()));
-    return ceoPolja(a, "Augo_Id");
+    return ceoPoljaUgovoriDet(a, "Augo_Id");
 }
 
 void F_Ugovori_Det::cmdDodajAneks_Click() {
@@ -472,7 +472,7 @@ void F_Ugovori_Det::cmdDodajAneks_Click() {
     for (int r = 0; r < modelAneksa_->rowCount(); ++r) {
         RecordSet a = rsAneksi_;
         a.setBookmark(modelAneksa_->bookmark(r));
-        if (ceoPolja(a, "Augo_Id") == id) PostaviAneks(r);
+        if (ceoPoljaUgovoriDet(a, "Augo_Id") == id) PostaviAneks(r);
     }
 }
 
@@ -488,7 +488,7 @@ void F_Ugovori_Det::cmdBrisiAneks_Click() {
 void F_Ugovori_Det::aneksIzmenjen(int red) {
     RecordSet a = rsAneksi_;
     a.setBookmark(modelAneksa_->bookmark(red));
-    cls_.IzmeniAneksUgovora(ceoPolja(a, "Augo_Id"), ceoPolja(a, "Augo_Red_Br"),
+    cls_.IzmeniAneksUgovora(ceoPoljaUgovoriDet(a, "Augo_Id"), ceoPoljaUgovoriDet(a, "Augo_Red_Br"),
                             DajTekstPolja(a.value(S("Augo_Br_Dok"))),
                             a.value(S("Augo_Datum")).toDateTime(),
                             DajTekstPolja(a.value(S("Augo_Opis"))));
@@ -509,7 +509,7 @@ void F_Ugovori_Det::UcitajStavke() {
                 rs.setValue(QLatin1String(p), s.value(QLatin1String(p)));
             rs.setValue(S("Rob_Naziv"), s.value(S("Rob_NAZIV")));
             rs.setValue(S("Red_Br"), ++red);
-            izracunaj(rs);
+            izracunajUgovoriDet(rs);
             rs.Update();
         }
     }
@@ -517,16 +517,16 @@ void F_Ugovori_Det::UcitajStavke() {
     rsStavke_ = rs;
     modelStavki_->postavi(rsStavke_);
     const int desno = modRs::Poravnanje::Desno;
-    modRs::PostaviKolone(grdStavke,
-                         {{S("Red_Br"), S("Red br"), 600},
-                          {S("Rob_Sifra"), S("[ifra"), 900},
-                          {S("Rob_Naziv"), S("Roba/usluga"), 2500},
-                          {S("Sugo_Naziv"), S("Opis"), 2500},
-                          {S("Sugo_Kolicina"), S("Koli~ina"), 1000, true, desno, kFormat},
-                          {S("Sugo_Cena"), S("Cena"), 1100, true, desno, kFormat},
-                          {S("Sugo_Cena_EUR"), S("Cena EUR"), 1100, true, desno, kFormat},
-                          {S("Cena_Sa_PDV"), S("Cena sa PDV"), 1100, true, desno, kFormat},
-                          {S("Vrednost"), S("Vrednost bez PDV"), 1300, true, desno, kFormat}});
+    modRs::PostaviKolone(
+        grdStavke, {{S("Red_Br"), S("Red br"), 600},
+                    {S("Rob_Sifra"), S("[ifra"), 900},
+                    {S("Rob_Naziv"), S("Roba/usluga"), 2500},
+                    {S("Sugo_Naziv"), S("Opis"), 2500},
+                    {S("Sugo_Kolicina"), S("Koli~ina"), 1000, true, desno, kFormatUgovoriDet},
+                    {S("Sugo_Cena"), S("Cena"), 1100, true, desno, kFormatUgovoriDet},
+                    {S("Sugo_Cena_EUR"), S("Cena EUR"), 1100, true, desno, kFormatUgovoriDet},
+                    {S("Cena_Sa_PDV"), S("Cena sa PDV"), 1100, true, desno, kFormatUgovoriDet},
+                    {S("Vrednost"), S("Vrednost bez PDV"), 1300, true, desno, kFormatUgovoriDet}});
 }
 
 int F_Ugovori_Det::tekucaStavka() const {
@@ -534,7 +534,7 @@ int F_Ugovori_Det::tekucaStavka() const {
     if (!i.isValid() || modelStavki_->rowCount() == 0) return 0;
     RecordSet s = rsStavke_;
     s.setBookmark(modelStavki_->bookmark(i.row()));
-    return ceoPolja(s, "Sugo_Id");
+    return ceoPoljaUgovoriDet(s, "Sugo_Id");
 }
 
 void F_Ugovori_Det::cmdDodajStavku_Click() {
@@ -554,7 +554,7 @@ void F_Ugovori_Det::cmdDodajStavku_Click() {
     for (int red = 0; red < modelStavki_->rowCount(); ++red) {
         RecordSet s = rsStavke_;
         s.setBookmark(modelStavki_->bookmark(red));
-        if (ceoPolja(s, "Sugo_Id") == id)
+        if (ceoPoljaUgovoriDet(s, "Sugo_Id") == id)
             grdStavke->setCurrentIndex(
                 modelStavki_->index(red, rsStavke_.indeksPolja(S("Sugo_Naziv"))));
     }
@@ -578,15 +578,15 @@ void F_Ugovori_Det::stavkaIzmenjena(int red, int kolona) {
     const double cena = kolona == rsStavke_.indeksPolja(S("Cena_Sa_PDV"))
                             ? DajBrojPolja(s.value(S("Cena_Sa_PDV"))) * 100 / (100 + stopa)
                             : DajBrojPolja(s.value(S("Sugo_Cena")));
-    const int sugoId = ceoPolja(s, "Sugo_Id");
-    cls_.IzmeniStavkuUgovora(sugoId, ceoPolja(s, "Rob_Id"), ceoPolja(s, "Pl_Id_Proizvodjac"),
-                             DajTekstPolja(s.value(S("Sugo_Naziv"))),
-                             DajBrojPolja(s.value(S("Sugo_Kolicina"))), cena,
-                             DajBrojPolja(s.value(S("Sugo_Cena_EUR"))));
+    const int sugoId = ceoPoljaUgovoriDet(s, "Sugo_Id");
+    cls_.IzmeniStavkuUgovora(
+        sugoId, ceoPoljaUgovoriDet(s, "Rob_Id"), ceoPoljaUgovoriDet(s, "Pl_Id_Proizvodjac"),
+        DajTekstPolja(s.value(S("Sugo_Naziv"))), DajBrojPolja(s.value(S("Sugo_Kolicina"))), cena,
+        DajBrojPolja(s.value(S("Sugo_Cena_EUR"))));
     if (cls_.VidiStavkuUgovora(sugoId) && ImaTekuciSlog(cls_.rsStavka)) {
         for (const char* p : {"Sugo_Cena", "Rasporedjena_Kolicina", "Sugo_Kolicina"})
             s.setValue(QLatin1String(p), cls_.rsStavka.value(QLatin1String(p)));
-        izracunaj(s);
+        izracunajUgovoriDet(s);
         s.Update();
         modelStavki_->postavi(rsStavke_);
         grdStavke->setCurrentIndex(modelStavki_->index(red, kolona));
@@ -601,7 +601,7 @@ void F_Ugovori_Det::cmdRoba_Click() {
     RecordSet s = rsStavke_;
     s.setBookmark(modelStavki_->bookmark(i.row()));
     cls_.IzmeniStavkuUgovora(
-        ceoPolja(s, "Sugo_Id"), r.Rob_Id, ceoPolja(s, "Pl_Id_Proizvodjac"),
+        ceoPoljaUgovoriDet(s, "Sugo_Id"), r.Rob_Id, ceoPoljaUgovoriDet(s, "Pl_Id_Proizvodjac"),
         DajTekstPolja(s.value(S("Sugo_Naziv"))), DajBrojPolja(s.value(S("Sugo_Kolicina"))),
         DajBrojPolja(s.value(S("Sugo_Cena"))), DajBrojPolja(s.value(S("Sugo_Cena_EUR"))));
     const int red = i.row();
@@ -611,3 +611,5 @@ void F_Ugovori_Det::cmdRoba_Click() {
 }
 
 }  // namespace zorel
+
+#undef S

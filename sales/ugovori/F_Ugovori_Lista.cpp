@@ -14,9 +14,9 @@ namespace {
 using namespace modStandardneFunkcije;
 #define S QStringLiteral
 
-const QString kNaslov = S("Ugovori");
+const QString kNaslovUgovoriLista = S("Ugovori");
 
-RecordSet noviSkup() {
+RecordSet noviSkupUgovoriLista() {
     QVector<PoljeDefinicija> polja;
     for (const char* p : {"Ugo_Id", "Pl_Id", "Fl_Id", "Ugo_Red_Br"})
         polja.push_back({QLatin1String(p), AdoTip::adInteger, 4});
@@ -30,7 +30,7 @@ RecordSet noviSkup() {
     return RecordSet::napravi(polja);
 }
 
-void dodaj(RecordSet& cilj, const RecordSet& izvor) {
+void dodajUgovoriLista(RecordSet& cilj, const RecordSet& izvor) {
     cilj.AddNew();
     for (const char* p : {"Ugo_Id", "Pl_Id", "Fl_Id", "Ugo_Red_Br", "Ugo_Br_Dok", "Ugo_Datum",
                           "Ugo_Naziv", "Jn_Oznaka", "Tugo_Oznaka", "Tir_Oznaka", "Iznos",
@@ -45,17 +45,17 @@ void dodaj(RecordSet& cilj, const RecordSet& izvor) {
 RecordSet procitaj(int ugoId) {
     clsUgovori u;
     if (!u.Vidi(ugoId) || !ImaTekuciSlog(u.rsJedno)) return RecordSet();
-    RecordSet red = noviSkup();
-    dodaj(red, u.rsJedno);
+    RecordSet red = noviSkupUgovoriLista();
+    dodajUgovoriLista(red, u.rsJedno);
     return red;
 }
 
-Registar::Opis opisRegistra() {
+Registar::Opis opisRegistraUgovoriLista() {
     const int d = modRs::Poravnanje::Desno;
     const QString f = S("##,##0.00");
     return {
         .ime = S("F_Ugovori_Lista"),
-        .naslov = kNaslov,
+        .naslov = kNaslovUgovoriLista,
         .kolone = {{S("Ugo_Red_Br"), S("Rbr"), 600},
                    {S("Ugo_Br_Dok"), S("Br dok"), 1100},
                    {S("Ugo_Datum"), S("Datum"), 900, true, modRs::Poravnanje::Opste, S("dd.MM.yy")},
@@ -80,7 +80,7 @@ Registar::Opis opisRegistra() {
 
 }  // namespace
 
-F_Ugovori_Lista::F_Ugovori_Lista(QWidget* parent) : Registar(opisRegistra(), parent) {
+F_Ugovori_Lista::F_Ugovori_Lista(QWidget* parent) : Registar(opisRegistraUgovoriLista(), parent) {
     krajMenija(meniRegistra("mnuUgovori", "Ugovori.."));
     QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKnjigaUR", "Knjiga ulaznih racuna",
@@ -91,9 +91,9 @@ F_Ugovori_Lista::F_Ugovori_Lista(QWidget* parent) : Registar(opisRegistra(), par
 }
 
 RecordSet F_Ugovori_Lista::Lista() {
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupUgovoriLista();
     if (cls_.Izlistaj())
-        for (RecordSet l = cls_.rsLista.Clone(); !l.Eof(); l.MoveNext()) dodaj(rs, l);
+        for (RecordSet l = cls_.rsLista.Clone(); !l.Eof(); l.MoveNext()) dodajUgovoriLista(rs, l);
     if (rs.RecordCount() > 0) rs.MoveFirst();
     return rs;
 }
@@ -146,3 +146,5 @@ void F_Ugovori_Lista::OtvoriKnjigu(const QString& forma) {
 }
 
 }  // namespace zorel
+
+#undef S

@@ -10,11 +10,11 @@ using namespace parametri;
 namespace sf = modStandardneFunkcije;
 
 namespace {
-const QString kIzvor = QStringLiteral("BUS.Ugovori");
+const QString kIzvorUgovori = QStringLiteral("BUS.Ugovori");
 
 using parametri::firma;
 
-DBAccess::Lista zaglavlje(const PodaciUgovora& u) {
+DBAccess::Lista zaglavljeUgovori(const PodaciUgovora& u) {
     return {ceo("@JnId", u.lngJnId),
             ceo("@TugoId", u.lngTugoId),
             ceo("@PlId", u.lngPlId),
@@ -43,8 +43,8 @@ DBAccess::Lista zaglavlje(const PodaciUgovora& u) {
             ceo("@Fakturisanje", u.bytFakturisanje)};
 }
 
-DBAccess::Lista stavka(int robId, int plIdProizvodjac, const QString& naziv, double kolicina,
-                       double cena, double cenaEUR) {
+DBAccess::Lista stavkaUgovori(int robId, int plIdProizvodjac, const QString& naziv, double kolicina,
+                              double cena, double cenaEUR) {
     return {ceo("@RobId", robId),        ceo("@PlIdProizvodjac", plIdProizvodjac),
             tekst("@Naziv", 150, naziv), broj("@Kolicina", kolicina),
             broj("@Cena", cena),         broj("@CenaEUR", cenaEUR)};
@@ -86,7 +86,7 @@ bool clsUgovori::citaj(RecordSet& rs, const char* procedura, const DBAccess::Lis
         rs = blnZaPrenos ? dba_.RunSPReturnRSZaPrenos(ime, l) : dba_.RunSPReturnRS(ime, l);
         return rs.IsOpen();
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(procedura));
+        modOpsti::ZanemariGresku(kIzvorUgovori, QLatin1String(procedura));
         return false;
     }
 }
@@ -98,7 +98,7 @@ int clsUgovori::dodaj(const char* procedura, const DBAccess::Lista& l, const cha
         return blnZaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l)
                            : dba_.RunSPReturnInteger(ime, l);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
+        modOpsti::PrijaviGresku(e, kIzvorUgovori, QLatin1String(clan));
         return 0;
     }
 }
@@ -116,13 +116,13 @@ bool clsUgovori::Vidi(int lngUgoId) {
 }
 
 int clsUgovori::Dodaj(const PodaciUgovora& u, bool blnZaPrenos) {
-    DBAccess::Lista l = zaglavlje(u);
+    DBAccess::Lista l = zaglavljeUgovori(u);
     l.prepend(firma());
     return dodaj("s_Ugovori_Dodaj", l, "Dodaj", blnZaPrenos);
 }
 
 bool clsUgovori::Izmeni(int lngUgoId, const PodaciUgovora& u) {
-    DBAccess::Lista l = zaglavlje(u);
+    DBAccess::Lista l = zaglavljeUgovori(u);
     l.prepend(ceo("@UgoId", lngUgoId));
     return dba_.RunSP(QStringLiteral("s_Ugovori_Izmeni"), l);
 }
@@ -188,7 +188,7 @@ int clsUgovori::DodajStavkuUgovora(int lngUgoId, int lngAugoId, int lngRobId,
                                    double dblKolicina, double dblCena, double dblCenaEUR,
                                    bool blnZaPrenos) {
     DBAccess::Lista l =
-        stavka(lngRobId, lngPlIdProizvodjac, strNaziv, dblKolicina, dblCena, dblCenaEUR);
+        stavkaUgovori(lngRobId, lngPlIdProizvodjac, strNaziv, dblKolicina, dblCena, dblCenaEUR);
     l.prepend(ceo("@AugoId", lngAugoId));
     l.prepend(ceo("@UgoId", lngUgoId));
     return dodaj("s_Stavke_Ugovora_Dodaj", l, "DodajStavkuUgovora", blnZaPrenos);
@@ -197,7 +197,7 @@ bool clsUgovori::IzmeniStavkuUgovora(int lngSugoId, int lngRobId, int lngPlIdPro
                                      const QString& strNaziv, double dblKolicina, double dblCena,
                                      double dblCenaEUR) {
     DBAccess::Lista l =
-        stavka(lngRobId, lngPlIdProizvodjac, strNaziv, dblKolicina, dblCena, dblCenaEUR);
+        stavkaUgovori(lngRobId, lngPlIdProizvodjac, strNaziv, dblKolicina, dblCena, dblCenaEUR);
     l.prepend(ceo("@SugoId", lngSugoId));
     return dba_.RunSP(QStringLiteral("s_Stavke_Ugovora_Izmeni"), l);
 }

@@ -14,6 +14,7 @@
 #include "ui/forma/modRs.h"
 
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 
@@ -21,8 +22,6 @@ using namespace parametri;
 namespace sf = modStandardneFunkcije;
 
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 using klasifikacija::brojPolja;
 using klasifikacija::ceoPolja;

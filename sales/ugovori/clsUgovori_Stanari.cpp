@@ -17,7 +17,7 @@ using namespace parametri;
 
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Ugovori");
+const QString kIzvorUgovoriStanari = QStringLiteral("BUS.Ugovori");
 
 DBAccess::Lista stanar(int ojId, int flId, int redBr, double povrsina, int bodova, int clanova,
                        double struja, bool aktivan, bool grejanje, double procenat) {
@@ -135,7 +135,8 @@ void clsUgovori::NapuniInicijalnuStanarinu() {
         const QDate danas = Sat::danas();
         const int zstId = DodajZaglavljeStanarine(danas.year(), danas.month(), 0.5,
                                                   QStringLiteral("Tekst za ispis na fakturu"));
-        if (zstId <= 0) throw Greska(kIzvor, QStringLiteral("DodajZaglavljeStanarine"));
+        if (zstId <= 0)
+            throw Greska(kIzvorUgovoriStanari, QStringLiteral("DodajZaglavljeStanarine"));
         for (const StandardnaStavka& st : kStandardne) {
             const QString naziv = QLatin1String(st.roba);
             int robId = Sql::skalar(modBaza::cnBaza(),
@@ -148,21 +149,22 @@ void clsUgovori::NapuniInicijalnuStanarinu() {
                             .toInt();
             if (robId <= 0) {
                 clsRoba r;
-                if (!r.PostaviInicijalneVrednosti()) throw Greska(kIzvor, naziv);
+                if (!r.PostaviInicijalneVrednosti()) throw Greska(kIzvorUgovoriStanari, naziv);
                 r.lngPorId = 4;
                 r.lngTrId = trId;
                 r.blnAktivna = true;
                 r.lngJmId = 750;
                 r.strNaziv = naziv;
                 robId = r.Dodaj(false);
-                if (robId <= 0) throw Greska(kIzvor, naziv);
+                if (robId <= 0) throw Greska(kIzvorUgovoriStanari, naziv);
             }
             if (DodajStavkuStanarine(zstId, robId, QLatin1String(st.sistemski), 0) <= 0)
-                throw Greska(kIzvor, QStringLiteral("DodajStavkuStanarine"));
+                throw Greska(kIzvorUgovoriStanari, QStringLiteral("DodajStavkuStanarine"));
         }
         tr.Potvrdi();
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NapuniInicijalnuStanarinu"));
+        modOpsti::PrijaviGresku(e, kIzvorUgovoriStanari,
+                                QStringLiteral("NapuniInicijalnuStanarinu"));
     }
 }
 

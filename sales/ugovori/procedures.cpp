@@ -3,6 +3,7 @@
 // procurement kinds and types are plain code lists of the whole database.
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
+#include "data/Tekst.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "sales/ugovori/IznosiUgovora.h"
 
@@ -11,9 +12,9 @@ namespace {
 
 using namespace ParametriProcedure;
 
-QString s(const char* t) { return QLatin1String(t); }
-
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(s(ime), std::move(p)); }
+void regUgovoriProcedures(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(s(ime), std::move(p));
+}
 
 // The scalar "@Output" of a lookup: the value, -1 when there is none.
 void izlazIliMinus(PozivProcedure& p, const QVariant& v) {
@@ -103,7 +104,7 @@ QString listaUgovora(const QString& uslov) {
 }
 
 // The header's values in the order of the add (the change has the key first and no firm).
-Sql::Vezivanja zaglavlje(const PozivProcedure& p) {
+Sql::Vezivanja zaglavljeUgovoriProcedures(const PozivProcedure& p) {
     return {id(p, "JnId"),
             id(p, "TugoId"),
             id(p, "PlId"),
@@ -140,21 +141,23 @@ const char* kKoloneZaglavlja =
     "Ugo_Kreditni_Limit, Ugo_Fakturisanje";
 
 void registrujUgovore() {
-    reg("s_Ugovori_Lista",
-        [](PozivProcedure& p) { p.vratiSkup(p.upit(listaUgovora({}), {ceo(p, "KomId")})); });
-    reg("s_Ugovori_Lista_Za_Izvestaj",
-        [](PozivProcedure& p) { p.vratiSkup(p.upit(listaUgovora({}), {ceo(p, "KomId")})); });
-    reg("s_Ugovori_JN_Lista", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Ugovori_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(listaUgovora({}), {ceo(p, "KomId")}));
+    });
+    regUgovoriProcedures("s_Ugovori_Lista_Za_Izvestaj", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(listaUgovora({}), {ceo(p, "KomId")}));
+    });
+    regUgovoriProcedures("s_Ugovori_JN_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(listaUgovora(s(" AND u.Jn_Id IS NOT NULL")), {ceo(p, "KomId")}));
     });
-    reg("s_Ugovori_Izbor", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Ugovori_Izbor", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT u.Ugo_Id, u.Ugo_Br_Dok, u.Ugo_Naziv, j.Jn_Br_Dok, p.Pl_Naziv "
                              "FROM Ugovori u LEFT JOIN Javne_Nabavke j ON j.Jn_Id = u.Jn_Id "
                              "LEFT JOIN Pravna_Lica p ON p.Pl_Id = u.Pl_Id "
                              "WHERE u.Kom_Id = :KomId ORDER BY u.Ugo_Naziv, u.Ugo_Id"),
                            {ceo(p, "KomId")}));
     });
-    reg("s_Ugovori_Vidi", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Ugovori_Vidi", [](PozivProcedure& p) {
         const QVariant kom =
             p.skalar(s("SELECT Kom_Id FROM Ugovori WHERE Ugo_Id = :UgoId"), {ceo(p, "UgoId")});
         p.vratiSkup(p.upit(
@@ -169,8 +172,8 @@ void registrujUgovore() {
                 s(") l ON l.Ugo_Id = u.Ugo_Id WHERE u.Ugo_Id = :UgoId"),
             {ceo(p, "UgoId"), {s("KomId"), kom.isNull() ? 0 : kom.toInt()}}));
     });
-    reg("s_Ugovori_Dodaj", [](PozivProcedure& p) {
-        Sql::Vezivanja v = zaglavlje(p);
+    regUgovoriProcedures("s_Ugovori_Dodaj", [](PozivProcedure& p) {
+        Sql::Vezivanja v = zaglavljeUgovoriProcedures(p);
         v.prepend(ceo(p, "KomId"));
         QString vrednosti = s(":KomId");
         for (int i = 1; i < v.size(); ++i) vrednosti += s(", :") + v[i].ime;
@@ -178,8 +181,8 @@ void registrujUgovore() {
                                     s(") VALUES (") + vrednosti + s(") RETURNING Ugo_Id"),
                                 v));
     });
-    reg("s_Ugovori_Izmeni", [](PozivProcedure& p) {
-        const Sql::Vezivanja v = zaglavlje(p);
+    regUgovoriProcedures("s_Ugovori_Izmeni", [](PozivProcedure& p) {
+        const Sql::Vezivanja v = zaglavljeUgovoriProcedures(p);
         const QStringList kolone = s(kKoloneZaglavlja).split(s(", "));
         QString skup;
         for (int i = 0; i < v.size(); ++i)
@@ -187,10 +190,10 @@ void registrujUgovore() {
         p.izvrsi(s("UPDATE Ugovori SET ") + skup + s(" WHERE Ugo_Id = :UgoId"),
                  Sql::Vezivanja(v) << ceo(p, "UgoId"));
     });
-    reg("s_Ugovori_Brisi", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Ugovori_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Ugovori WHERE Ugo_Id = :UgoId"), {ceo(p, "UgoId")});
     });
-    reg("s_Ugovori_Lista_Dokumenata", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Ugovori_Lista_Dokumenata", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT 'IR' AS Dokument, z.Zir_Id AS Dok_Id, z.Zir_Br_Dok AS Br_Dok, "
                              "z.Zir_Datum AS Datum, p.Pl_Naziv, z.Zir_Vrednost AS Iznos "
                              "FROM Zi_Rac z LEFT JOIN Pravna_Lica p ON p.Pl_Id = z.Pl_Id "
@@ -198,7 +201,7 @@ void registrujUgovore() {
                            {ceo(p, "UgoId")}));
     });
     // Lines of an outgoing invoice; incoming invoices have none here yet.
-    reg("s_Ugovori_Lista_Stavki", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Ugovori_Lista_Stavki", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT s.Sir_Id AS Stavka_Id, r.Rob_Sifra, r.Rob_NAZIV, "
                              "s.Sir_Kolicina AS Kolicina, s.Sir_Cena AS Cena, "
                              "s.Sir_Vrednost AS Vrednost FROM Si_Rac s "
@@ -206,13 +209,13 @@ void registrujUgovore() {
                              "WHERE s.Zir_Id = :ZirId ORDER BY s.Sir_Red_Br, s.Sir_Id"),
                            {ceo(p, "ZirId")}));
     });
-    reg("s_Ugovori_Nadji_Po_Broju", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Ugovori_Nadji_Po_Broju", [](PozivProcedure& p) {
         izlazIliMinus(p, p.skalar(s("SELECT MIN(Ugo_Id) FROM Ugovori "
                                     "WHERE Kom_Id = :KomId AND Ugo_Br_Dok = :BrDok"),
                                   {ceo(p, "KomId"), tekst(p, "BrDok", 30)}));
     });
     // The highest limit among the partner's active contracts of the firm.
-    reg("s_Ugovori_Daj_Kreditni_Limit", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Ugovori_Daj_Kreditni_Limit", [](PozivProcedure& p) {
         izlazIliMinus(p, p.skalar(s("SELECT MAX(Ugo_Kreditni_Limit) FROM Ugovori "
                                     "WHERE Kom_Id = :KomId AND Pl_Id = :PlId "
                                     "AND Ugo_Aktivan <> 0"),
@@ -231,95 +234,95 @@ const char* kStavke =
     "LEFT JOIN Porezi pr ON pr.Por_Id = r.Por_Id "
     "LEFT JOIN Pravna_Lica p ON p.Pl_Id = s.Pl_Id_Proizvodjac ";
 
-Sql::Vezivanja stavka(const PozivProcedure& p) {
+Sql::Vezivanja stavkaUgovoriProcedures(const PozivProcedure& p) {
     return {id(p, "RobId"),      id(p, "PlIdProizvodjac"), tekst(p, "Naziv", 150),
             broj(p, "Kolicina"), broj(p, "Cena"),          broj(p, "CenaEUR")};
 }
 
-Sql::Vezivanja aneks(const PozivProcedure& p) {
+Sql::Vezivanja aneksUgovoriProcedures(const PozivProcedure& p) {
     return {ceo(p, "RedBr"), tekst(p, "BrDok", 15), datum(p, "Datum"), tekst(p, "Naziv", 150)};
 }
 
 void registrujStavke() {
-    reg("s_Stavke_Ugovora_Lista", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Stavke_Ugovora_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s(kStavke) + s("WHERE s.Ugo_Id = :UgoId AND "
                                           "COALESCE(s.Augo_Id, 0) = :AugoId ORDER BY s.Sugo_Id"),
                            {ceo(p, "UgoId"), ceo(p, "AugoId")}));
     });
-    reg("s_Stavke_Ugovora_Vidi", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Stavke_Ugovora_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s(kStavke) + s("WHERE s.Sugo_Id = :SugoId"), {ceo(p, "SugoId")}));
     });
-    reg("s_Stavke_Ugovora_Dodaj", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Stavke_Ugovora_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Stavke_Ugovora (Ugo_Id, Augo_Id, Rob_Id, Pl_Id_Proizvodjac, "
               "Sugo_Naziv, Sugo_Kolicina, Sugo_Cena, Sugo_Cena_EUR) VALUES (:UgoId, :AugoId, "
               ":RobId, :PlIdProizvodjac, :Naziv, :Kolicina, :Cena, :CenaEUR) RETURNING Sugo_Id"),
-            Sql::Vezivanja(stavka(p)) << id(p, "UgoId") << id(p, "AugoId")));
+            Sql::Vezivanja(stavkaUgovoriProcedures(p)) << id(p, "UgoId") << id(p, "AugoId")));
     });
-    reg("s_Stavke_Ugovora_Izmeni", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Stavke_Ugovora_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Stavke_Ugovora SET Rob_Id = :RobId, Pl_Id_Proizvodjac = "
                    ":PlIdProizvodjac, Sugo_Naziv = :Naziv, Sugo_Kolicina = :Kolicina, "
                    "Sugo_Cena = :Cena, Sugo_Cena_EUR = :CenaEUR WHERE Sugo_Id = :SugoId"),
-                 Sql::Vezivanja(stavka(p)) << ceo(p, "SugoId"));
+                 Sql::Vezivanja(stavkaUgovoriProcedures(p)) << ceo(p, "SugoId"));
     });
-    reg("s_Stavke_Ugovora_Brisi", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Stavke_Ugovora_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Stavke_Ugovora WHERE Sugo_Id = :SugoId"), {ceo(p, "SugoId")});
     });
     // The line of the contract whose article has that code (transfer lookups).
-    reg("s_Stv_Ugo_Nadji_Po_Sifri", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Stv_Ugo_Nadji_Po_Sifri", [](PozivProcedure& p) {
         izlazIliMinus(p, p.skalar(s("SELECT MIN(s.Sugo_Id) FROM Stavke_Ugovora s "
                                     "JOIN Roba r ON r.Rob_Id = s.Rob_Id "
                                     "WHERE s.Ugo_Id = :UgoId AND r.Rob_Sifra = :Sifra"),
                                   {ceo(p, "UgoId"), tekst(p, "Sifra", 5)}));
     });
 
-    reg("s_Aneksi_Ugovora_Lista", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Aneksi_Ugovora_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT * FROM Aneksi_Ugovora WHERE Ugo_Id = :UgoId "
                              "ORDER BY Augo_Red_Br, Augo_Id"),
                            {ceo(p, "UgoId")}));
     });
-    reg("s_Aneksi_Ugovora_Vidi", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Aneksi_Ugovora_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(s("SELECT * FROM Aneksi_Ugovora WHERE Augo_Id = :AugoId"), {ceo(p, "AugoId")}));
     });
-    reg("s_Aneksi_Ugovora_Dodaj", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Aneksi_Ugovora_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Aneksi_Ugovora (Ugo_Id, Augo_Red_Br, Augo_Br_Dok, Augo_Datum, "
               "Augo_Opis) VALUES (:UgoId, :RedBr, :BrDok, :Datum, :Naziv) RETURNING Augo_Id"),
-            Sql::Vezivanja(aneks(p)) << id(p, "UgoId")));
+            Sql::Vezivanja(aneksUgovoriProcedures(p)) << id(p, "UgoId")));
     });
-    reg("s_Aneksi_Ugovora_Izmeni", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Aneksi_Ugovora_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Aneksi_Ugovora SET Augo_Red_Br = :RedBr, Augo_Br_Dok = :BrDok, "
                    "Augo_Datum = :Datum, Augo_Opis = :Naziv WHERE Augo_Id = :AugoId"),
-                 Sql::Vezivanja(aneks(p)) << ceo(p, "AugoId"));
+                 Sql::Vezivanja(aneksUgovoriProcedures(p)) << ceo(p, "AugoId"));
     });
-    reg("s_Aneksi_Ugovora_Brisi", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Aneksi_Ugovora_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Aneksi_Ugovora WHERE Augo_Id = :AugoId"), {ceo(p, "AugoId")});
     });
 
-    reg("s_Stavke_Ugovora_Po_Objektima_Lista", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Stavke_Ugovora_Po_Objektima_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT s.Supo_Id, s.Sugo_Id, s.Oj_Id, o.Oj_Sifra, o.Oj_Naziv, "
                              "s.Supo_Kolicina FROM Stavke_Ugovora_Po_Objektima s "
                              "LEFT JOIN Organizacione_Jedinice o ON o.Oj_Id = s.Oj_Id "
                              "WHERE s.Sugo_Id = :SugoId ORDER BY o.Oj_Naziv, s.Supo_Id"),
                            {ceo(p, "SugoId")}));
     });
-    reg("s_Stavke_Ugovora_Po_Objektima_Vidi", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Stavke_Ugovora_Po_Objektima_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT * FROM Stavke_Ugovora_Po_Objektima WHERE Supo_Id = :SupoId"),
                            {ceo(p, "SupoId")}));
     });
-    reg("s_Stavke_Ugovora_Po_Objektima_Dodaj", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Stavke_Ugovora_Po_Objektima_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(s("INSERT INTO Stavke_Ugovora_Po_Objektima (Sugo_Id, Oj_Id, "
                                   "Supo_Kolicina) VALUES (:SugoId, :OjId, :Kolicina) "
                                   "RETURNING Supo_Id"),
                                 {id(p, "SugoId"), id(p, "OjId"), broj(p, "Kolicina")}));
     });
-    reg("s_Stavke_Ugovora_Po_Objektima_Izmeni", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Stavke_Ugovora_Po_Objektima_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Stavke_Ugovora_Po_Objektima SET Supo_Kolicina = :Kolicina "
                    "WHERE Supo_Id = :SupoId"),
                  {ceo(p, "SupoId"), broj(p, "Kolicina")});
     });
-    reg("s_Stavke_Ugovora_Po_Objektima_Brisi", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Stavke_Ugovora_Po_Objektima_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Stavke_Ugovora_Po_Objektima WHERE Supo_Id = :SupoId"),
                  {ceo(p, "SupoId")});
     });
@@ -327,7 +330,7 @@ void registrujStavke() {
 
 // ---- Public procurements
 
-Sql::Vezivanja nabavka(const PozivProcedure& p) {
+Sql::Vezivanja nabavkaUgovoriProcedures(const PozivProcedure& p) {
     return {id(p, "VjnId"),    id(p, "TjnId"),        ceo(p, "RedBr"),       tekst(p, "BrDok", 15),
             datum(p, "Datum"), tekst(p, "Opis", 500), tekst(p, "Oznaka", 50)};
 }
@@ -337,31 +340,31 @@ void registrujNabavke() {
         s("SELECT n.*, v.Vjn_Naziv, v.Vjn_Oznaka, t.Tjn_Naziv, t.Tjn_Oznaka FROM Javne_Nabavke n "
           "LEFT JOIN Vrste_Javnih_Nabavki v ON v.Vjn_Id = n.Vjn_Id "
           "LEFT JOIN Tipovi_Javnih_Nabavki t ON t.Tjn_Id = n.Tjn_Id ");
-    reg("s_Javne_Nabavke_Lista", [kolone](PozivProcedure& p) {
+    regUgovoriProcedures("s_Javne_Nabavke_Lista", [kolone](PozivProcedure& p) {
         p.vratiSkup(p.upit(kolone + s("WHERE n.Kom_Id = :KomId ORDER BY n.Jn_Datum, n.Jn_Red_Br"),
                            {ceo(p, "KomId")}));
     });
-    reg("s_Javne_Nabavke_Vidi", [kolone](PozivProcedure& p) {
+    regUgovoriProcedures("s_Javne_Nabavke_Vidi", [kolone](PozivProcedure& p) {
         p.vratiSkup(p.upit(kolone + s("WHERE n.Jn_Id = :JnId"), {ceo(p, "JnId")}));
     });
-    reg("s_Javne_Nabavke_Dodaj", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Javne_Nabavke_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Javne_Nabavke (Kom_Id, Vjn_Id, Tjn_Id, Jn_Red_Br, Jn_Br_Dok, Jn_Datum, "
               "Jn_Opis, Jn_Oznaka) VALUES (:KomId, :VjnId, :TjnId, :RedBr, :BrDok, :Datum, "
               ":Opis, :Oznaka) RETURNING Jn_Id"),
-            Sql::Vezivanja(nabavka(p)) << ceo(p, "KomId")));
+            Sql::Vezivanja(nabavkaUgovoriProcedures(p)) << ceo(p, "KomId")));
     });
-    reg("s_Javne_Nabavke_Izmeni", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Javne_Nabavke_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Javne_Nabavke SET Vjn_Id = :VjnId, Tjn_Id = :TjnId, Jn_Red_Br = :RedBr, "
                    "Jn_Br_Dok = :BrDok, Jn_Datum = :Datum, Jn_Opis = :Opis, Jn_Oznaka = :Oznaka "
                    "WHERE Jn_Id = :JnId"),
-                 Sql::Vezivanja(nabavka(p)) << ceo(p, "JnId"));
+                 Sql::Vezivanja(nabavkaUgovoriProcedures(p)) << ceo(p, "JnId"));
     });
-    reg("s_Javne_Nabavke_Brisi", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Javne_Nabavke_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Javne_Nabavke WHERE Jn_Id = :JnId"), {ceo(p, "JnId")});
     });
     // Procurements of a period with their contracts and the outgoing invoices of a period.
-    reg("s_Javne_Nabavke_Pregled", [](PozivProcedure& p) {
+    regUgovoriProcedures("s_Javne_Nabavke_Pregled", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(s("SELECT n.Jn_Id, n.Jn_Br_Dok, n.Jn_Datum, n.Jn_Oznaka, n.Jn_Opis, u.Ugo_Id, "
                      "u.Ugo_Br_Dok, u.Ugo_Naziv, u.Ugo_Datum, p.Pl_Naziv, z.Zir_Id, z.Zir_Br_Dok, "

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <algorithm>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -23,7 +24,6 @@ using modStandardneFunkcije::DajDatumPolja;
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
 const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
 
 struct Red {

@@ -25,7 +25,7 @@ Upisnik<QString, Klasa>& klase() {
     return r;
 }
 
-const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
+const QString kDnevnikKnjizenje = QStringLiteral("Dnevnik knji`enja");
 const QString kDnevnik7 = QStringLiteral("Dnevnik knjizenja");
 
 // Advisory-lock keys of the journal: a fixed class in the high bits, then firm and year; year 0
@@ -299,7 +299,7 @@ Ishod izvedi(const Dokument& d, bool napred, bool stani,
     // A document's own check runs before its transaction, so the user reads its message with
     // nothing held; a check inside another posting runs in that posting's transaction.
     if (!ugnjezdeno && !d.bezProvere && !jednom && !proveri(dnevnik, d, napred, datum)) {
-        modOpsti::PrikaziGresku(kDnevnik, odbijanje);
+        modOpsti::PrikaziGresku(kDnevnikKnjizenje, odbijanje);
         return Ishod::Neuspeh;
     }
     if (stani) return Ishod::Neuspeh;
@@ -310,13 +310,13 @@ Ishod izvedi(const Dokument& d, bool napred, bool stani,
     Ishod i = pokusaj(jednom);
     if (jednom && (i == Ishod::Stanje || i == Ishod::Odbijen || i == Ishod::Reklo)) {
         if (!proveri(dnevnik, d, napred, datum)) {
-            modOpsti::PrikaziGresku(kDnevnik, odbijanje);
+            modOpsti::PrikaziGresku(kDnevnikKnjizenje, odbijanje);
             return Ishod::Neuspeh;
         }
         if (i == Ishod::Reklo) i = pokusaj(false);
     }
     if (i == Ishod::Odbijen || i == Ishod::Reklo) {
-        modOpsti::PrikaziGresku(kDnevnik, odbijanje);
+        modOpsti::PrikaziGresku(kDnevnikKnjizenje, odbijanje);
         return Ishod::Neuspeh;
     }
     return i;
@@ -372,7 +372,7 @@ bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
         case Ishod::Uspeh:
             return true;
         case Ishod::Stanje:
-            modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Dokument je rasknji`en"));
+            modOpsti::PrikaziGresku(kDnevnikKnjizenje, QStringLiteral("Dokument je rasknji`en"));
             return false;
         default:
             return false;

@@ -31,8 +31,8 @@ using modStandardneFunkcije::DajDatumPolja;
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
-const QString kDnevnik7 = QStringLiteral("Dnevnik knjizenja");
+const QString kDnevnikDnevnikDnevnik = QStringLiteral("Dnevnik knji`enja");
+const QString kDnevnik7DnevnikDnevnik = QStringLiteral("Dnevnik knjizenja");
 
 using parametri::firma;
 using parametri::lista;
@@ -150,7 +150,7 @@ bool clsDnevnik::NapuniListu(int lngGodina) {
         rsLista = skup("s_Dnevnik_Lista", {firma(), ceo("@Godina", lngGodina)});
         return true;
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(kDnevnikDnevnikDnevnik, QStringLiteral("Gre{ka pri osve`avanju."));
         return false;
     }
 }
@@ -168,7 +168,7 @@ bool clsDnevnik::proveriSvojstva() {
     else if (strOpis.isEmpty())
         poruka = "Opis je obavezan za unos!";
     if (!poruka) return true;
-    modOpsti::PrikaziGresku(kDnevnik, QLatin1String(poruka));
+    modOpsti::PrikaziGresku(kDnevnikDnevnikDnevnik, QLatin1String(poruka));
     return false;
 }
 
@@ -258,7 +258,7 @@ int clsDnevnik::nadjiRed(int dokId, int ident) {
     RecordSet rs = skup("s_Dnevnik_Nadji", {ceo("@DokId", dokId), ceo("@Ident", ident), firma()});
     if (rs.RecordCount() == 0) return 0;
     if (rs.RecordCount() == 1) return rs.value(QStringLiteral("Dnev_Id")).toInt();
-    modOpsti::PrikaziGresku(QStringLiteral("Duplirano knji`enje"), kDnevnik);
+    modOpsti::PrikaziGresku(QStringLiteral("Duplirano knji`enje"), kDnevnikDnevnikDnevnik);
     return -1;
 }
 
@@ -312,15 +312,15 @@ bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTi
         RecordSet stanje = skup("s_Dnevnik_Stanje_Godina", {firma(), ceo("@Godina", godina)});
         if (stanje.value(QStringLiteral("Ranije")).toInt() > 0 &&
             stanje.value(QStringLiteral("PS")).toInt() == 0 && dok != QLatin1String("PS")) {
-            modOpsti::PrikaziGresku(kDnevnik,
+            modOpsti::PrikaziGresku(kDnevnikDnevnikDnevnik,
                                     QStringLiteral("Nemate po~etno stanje u teku}oj godini."));
             return false;
         }
         const QVariant kasnija = stanje.value(QStringLiteral("Kasnija"));
         if (!kasnija.isNull() && sesija().strVrstaDelatnosti != QLatin1String("MURALCI")) {
-            modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Postoje knji`enja u ") +
-                                                  QString::number(kasnija.toInt()) +
-                                                  QStringLiteral("-oj godini."));
+            modOpsti::PrikaziGresku(kDnevnikDnevnikDnevnik, QStringLiteral("Postoje knji`enja u ") +
+                                                                QString::number(kasnija.toInt()) +
+                                                                QStringLiteral("-oj godini."));
             return false;
         }
 
@@ -335,11 +335,12 @@ bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTi
             svojProknjizen = DajLogickoPolja(svoji.value(QStringLiteral("Dnev_Knj")));
         }
         if (svojih > 1) {
-            modOpsti::PrikaziGresku(kDnevnik7,
+            modOpsti::PrikaziGresku(kDnevnik7DnevnikDnevnik,
                                     QStringLiteral("Duplo knji`enje; zovite programera."));
             broj = 0;
         } else if (svojih == 1 && svojProknjizen) {
-            modOpsti::PrikaziGresku(kDnevnik7, QStringLiteral("Dokument je ve} proknji`en."));
+            modOpsti::PrikaziGresku(kDnevnik7DnevnikDnevnik,
+                                    QStringLiteral("Dokument je ve} proknji`en."));
             return false;
         }
         // The year has unposted rows (counted above). A document with a row is refused while
@@ -352,7 +353,7 @@ bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTi
                                            .toInt() > 0
                                  : dok != QLatin1String("NIV") && dok != QLatin1String("ISPR");
         if (odbijen) {
-            modOpsti::PrikaziGresku(kDnevnik7,
+            modOpsti::PrikaziGresku(kDnevnik7DnevnikDnevnik,
                                     QStringLiteral("Dokument nije poslednji neproknji`eni!"));
             return false;
         }
@@ -377,7 +378,7 @@ bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QD
         const int id = ucitajDokument(dok, ident);
         if (id < 0) {
             modOpsti::PrikaziGresku(QStringLiteral("Duplo knji`enje; zovite programera."),
-                                    kDnevnik7);
+                                    kDnevnik7DnevnikDnevnik);
             return false;
         }
         if (id == 0) return false;
@@ -401,11 +402,13 @@ bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QD
         }
         if (i == redovi.size()) {
             modOpsti::PrikaziGresku(
-                kDnevnik, QStringLiteral("Zapis u dnevniku ne postoji za teku}u godinu!"));
+                kDnevnikDnevnikDnevnik,
+                QStringLiteral("Zapis u dnevniku ne postoji za teku}u godinu!"));
             return false;
         }
         if (!DajLogickoPolja(god.value(QStringLiteral("Dnev_Knj")))) {
-            modOpsti::PrikaziGresku(QStringLiteral("Dokument je rasknji`en"), kDnevnik);
+            modOpsti::PrikaziGresku(QStringLiteral("Dokument je rasknji`en"),
+                                    kDnevnikDnevnikDnevnik);
             return false;
         }
         const int svojBroj = god.value(QStringLiteral("Dnev_Red_Br")).toInt();
@@ -513,7 +516,8 @@ bool clsDnevnik::RasknjiziIzDnevnika(const QString& oznaka, int dokumentId) {
         } catch (const std::exception&) {
             return false;
         }
-        if (id < 0) modOpsti::PrikaziGresku(QStringLiteral("Duplirano knji`enje"), kDnevnik);
+        if (id < 0)
+            modOpsti::PrikaziGresku(QStringLiteral("Duplirano knji`enje"), kDnevnikDnevnikDnevnik);
         if (id < 1) return false;
     }
     try {

@@ -35,7 +35,7 @@ QString godina(const PozivProcedure& p, const QString& kolona) {
     return Dijalekt::godina(Dijalekt::motor(p.db()), kolona);
 }
 
-bool naPostgresu(const PozivProcedure& p) {
+bool naPostgresuDnevnikProcedures(const PozivProcedure& p) {
     return Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL;
 }
 
@@ -51,10 +51,11 @@ QString neproknjizeniGodine(const PozivProcedure& p) {
 // The year of a document's rows: on PostgreSQL as a condition no index serves, so that the
 // document's own index (a few rows) is read.
 QString godinaDokumenta(const PozivProcedure& p) {
-    return naPostgresu(p) ? QStringLiteral(
-                                "(CASE WHEN Dnev_Datum >= :Od AND Dnev_Datum < :Do "
-                                "THEN 1 ELSE 0 END) = 1")
-                          : QStringLiteral("Dnev_Datum >= :Od AND Dnev_Datum < :Do");
+    return naPostgresuDnevnikProcedures(p)
+               ? QStringLiteral(
+                     "(CASE WHEN Dnev_Datum >= :Od AND Dnev_Datum < :Do "
+                     "THEN 1 ELSE 0 END) = 1")
+               : QStringLiteral("Dnev_Datum >= :Od AND Dnev_Datum < :Do");
 }
 
 // The registered headers whose table exists on this database, with checked names.
@@ -261,8 +262,8 @@ void registrujProcedure() {
             p.skalar(QStringLiteral("SELECT ") + godina(p, QStringLiteral("Dnev_Datum")) +
                          QStringLiteral(" FROM Dnevnik WHERE Kom_Id = :KomId AND Dnev_Datum >= :Do "
                                         "ORDER BY ") +
-                         (naPostgresu(p) ? QStringLiteral("Dnev_Red_Br + 0")
-                                         : QStringLiteral("Dnev_Red_Br")) +
+                         (naPostgresuDnevnikProcedures(p) ? QStringLiteral("Dnev_Red_Br + 0")
+                                                          : QStringLiteral("Dnev_Red_Br")) +
                          QStringLiteral(", Dnev_Id LIMIT 1"),
                      {v[0], v[2]});
         rs.dodajRed({ranije.toInt(), ps.toInt(),

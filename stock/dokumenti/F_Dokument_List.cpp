@@ -12,7 +12,7 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Dokument");
+const QString kNaslovDokumentList = QStringLiteral("Dokument");
 
 RecordSet noviSkup() {
     return RecordSet::napravi({{QStringLiteral("Dok_Id"), AdoTip::adInteger, 4},
@@ -105,7 +105,8 @@ void F_Dokument_List::Izmeni() {
     if (brojRedova() == 0) return;
     if (sistemski())
         modOpsti::PrikaziGresku(
-            kNaslov, QStringLiteral("Ovaj dokument je sistemski i ne bi se trebao menjati!!!"));
+            kNaslovDokumentList,
+            QStringLiteral("Ovaj dokument je sistemski i ne bi se trebao menjati!!!"));
     const int id = tekuciId();
     F_Dokument_Det::Prikazi(1, id, this);
     OsveziRed(procitaj(id));
@@ -119,12 +120,13 @@ void F_Dokument_List::Brisi() {
     if (brojRedova() == 0) return;
     if (sistemski())
         return modOpsti::PrikaziGresku(
-            kNaslov, QStringLiteral("Ovaj dokument je sistemski i ne mo`e se brisati!!!"));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+            kNaslovDokumentList,
+            QStringLiteral("Ovaj dokument je sistemski i ne mo`e se brisati!!!"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovDokumentList, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     if (!cls_.Brisi(tekuciId()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovDokumentList, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

@@ -12,19 +12,19 @@
 namespace zorel::stock::dokumenti {
 namespace {
 
-const QString kIzvor = QStringLiteral("Baza");
+const QString kIzvorDokumentiProcedures = QStringLiteral("Baza");
 
-Sql::Vez ceo(const PozivProcedure& p, const char* ime) {
+Sql::Vez ceoDokumentiProcedures(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.pInt(QLatin1Char('@') + QLatin1String(ime))};
 }
-Sql::Vez tekst(const PozivProcedure& p, const char* ime, int sirina) {
+Sql::Vez tekstDokumentiProcedures(const PozivProcedure& p, const char* ime, int sirina) {
     return {QLatin1String(ime), p.pText(QLatin1Char('@') + QLatin1String(ime)).left(sirina)};
 }
-Sql::Vez logicki(const PozivProcedure& p, const char* ime) {
+Sql::Vez logickiDokumentiProcedures(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.p(QLatin1Char('@') + QLatin1String(ime)).toBool() ? -1 : 0};
 }
 
-void reg(const char* ime, Procedura p) {
+void regDokumentiProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
@@ -58,69 +58,78 @@ RecordSet stavke(const PozivProcedure& p) {
 }  // namespace
 
 void registrujProcedure() {
-    reg("s_Dokument_Lista", [](PozivProcedure& p) {
+    regDokumentiProcedures("s_Dokument_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kTip + kIzTipa + QStringLiteral(" ORDER BY d.Dok_Sifra, d.Dok_Id"),
-                           {ceo(p, "KomId")}));
+                           {ceoDokumentiProcedures(p, "KomId")}));
     });
-    reg("s_Dokument_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kTip + QStringLiteral(", d.Dok_Opis, d.Dok_Tabela") + kIzTipa +
-                               QStringLiteral(" WHERE d.Dok_Id = :DokId"),
-                           {ceo(p, "KomId"), ceo(p, "DokId")}));
+    regDokumentiProcedures("s_Dokument_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(kTip + QStringLiteral(", d.Dok_Opis, d.Dok_Tabela") + kIzTipa +
+                       QStringLiteral(" WHERE d.Dok_Id = :DokId"),
+                   {ceoDokumentiProcedures(p, "KomId"), ceoDokumentiProcedures(p, "DokId")}));
     });
     // The code's first type as s_Dokument_Vidi gives it, in one read.
-    reg("s_Dokument_Vidi_Po_Oznaci", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kTip + QStringLiteral(", d.Dok_Opis, d.Dok_Tabela") + kIzTipa +
-                               QStringLiteral(" WHERE d.Dok_Id = (SELECT MIN(Dok_Id) FROM Dokument "
-                                              "WHERE Dok_Oznaka = :Oznaka)"),
-                           {ceo(p, "KomId"), tekst(p, "Oznaka", 5)}));
+    regDokumentiProcedures("s_Dokument_Vidi_Po_Oznaci", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(kTip + QStringLiteral(", d.Dok_Opis, d.Dok_Tabela") + kIzTipa +
+                       QStringLiteral(" WHERE d.Dok_Id = (SELECT MIN(Dok_Id) FROM Dokument "
+                                      "WHERE Dok_Oznaka = :Oznaka)"),
+                   {ceoDokumentiProcedures(p, "KomId"), tekstDokumentiProcedures(p, "Oznaka", 5)}));
     });
-    reg("s_Dokument_Dodaj", [](PozivProcedure& p) {
+    regDokumentiProcedures("s_Dokument_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             QStringLiteral("INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Opis, Dok_Oznaka, "
                            "Dok_ISO_Oznaka, Dok_Sys) VALUES (:Sifra, :Naziv, :Opis, :Oznaka, "
                            ":ISOOznaka, 0) RETURNING Dok_Id"),
-            {tekst(p, "Sifra", 2), tekst(p, "Naziv", 50), tekst(p, "Opis", 255),
-             tekst(p, "Oznaka", 5), tekst(p, "ISOOznaka", 50)}));
+            {tekstDokumentiProcedures(p, "Sifra", 2), tekstDokumentiProcedures(p, "Naziv", 50),
+             tekstDokumentiProcedures(p, "Opis", 255), tekstDokumentiProcedures(p, "Oznaka", 5),
+             tekstDokumentiProcedures(p, "ISOOznaka", 50)}));
     });
-    reg("s_Dokument_Izmeni", [](PozivProcedure& p) {
+    regDokumentiProcedures("s_Dokument_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(
             QStringLiteral(
                 "UPDATE Dokument SET Dok_Sifra = :Sifra, Dok_Naziv = :Naziv, Dok_Opis = :Opis, "
                 "Dok_Oznaka = :Oznaka, Dok_ISO_Oznaka = :ISOOznaka WHERE Dok_Id = :DokId"),
-            {tekst(p, "Sifra", 2), tekst(p, "Naziv", 50), tekst(p, "Opis", 255),
-             tekst(p, "Oznaka", 5), tekst(p, "ISOOznaka", 50), ceo(p, "DokId")});
+            {tekstDokumentiProcedures(p, "Sifra", 2), tekstDokumentiProcedures(p, "Naziv", 50),
+             tekstDokumentiProcedures(p, "Opis", 255), tekstDokumentiProcedures(p, "Oznaka", 5),
+             tekstDokumentiProcedures(p, "ISOOznaka", 50), ceoDokumentiProcedures(p, "DokId")});
     });
     // A system type, or one the stock journal names, stays; with a type go its settings and
     // booking elements.
-    reg("s_Dokument_Brisi", [](PozivProcedure& p) {
-        const Sql::Vezivanja v{ceo(p, "DokId")};
+    regDokumentiProcedures("s_Dokument_Brisi", [](PozivProcedure& p) {
+        const Sql::Vezivanja v{ceoDokumentiProcedures(p, "DokId")};
         if (p.skalar(QStringLiteral(
                          "SELECT COUNT(*) FROM Dokument WHERE Dok_Id = :DokId AND Dok_Sys <> 0"),
                      v)
                 .toLongLong() > 0)
-            throw Greska(kIzvor, QStringLiteral("Sistemski dokument se ne moze brisati."));
+            throw Greska(kIzvorDokumentiProcedures,
+                         QStringLiteral("Sistemski dokument se ne moze brisati."));
         if (!Sql::kolone(p.db(), QStringLiteral("Dnevnik")).isEmpty() &&
             p.skalar(QStringLiteral("SELECT COUNT(*) FROM Dnevnik WHERE Dok_Id = :DokId"), v)
                     .toLongLong() > 0)
-            throw Greska(kIzvor, QStringLiteral("Dokument postoji u dnevniku knjizenja."));
+            throw Greska(kIzvorDokumentiProcedures,
+                         QStringLiteral("Dokument postoji u dnevniku knjizenja."));
         p.izvrsi(QStringLiteral("DELETE FROM Komitenti_Dokumenti WHERE Dok_Id = :DokId"), v);
         p.izvrsi(QStringLiteral("DELETE FROM Knjizni_Elementi WHERE Dok_Id = :DokId"), v);
         p.izvrsi(QStringLiteral("DELETE FROM Dokument WHERE Dok_Id = :DokId"), v);
     });
-    reg("s_Dokument_Nadji", [](PozivProcedure& p) {
+    regDokumentiProcedures("s_Dokument_Nadji", [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.skalar(QStringLiteral("SELECT MIN(Dok_Id) FROM Dokument WHERE Dok_Oznaka = :Oznaka"),
-                     {tekst(p, "Oznaka", 5)}));
+                     {tekstDokumentiProcedures(p, "Oznaka", 5)}));
     });
-    reg("s_Dokument_Nadji_ISO_Oznaku", [](PozivProcedure& p) {
+    regDokumentiProcedures("s_Dokument_Nadji_ISO_Oznaku", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             QStringLiteral("SELECT Dok_ISO_Oznaka FROM Dokument WHERE Dok_Oznaka = :Oznaka "
                            "ORDER BY Dok_Id"),
-            {tekst(p, "Oznaka", 5)}));
+            {tekstDokumentiProcedures(p, "Oznaka", 5)}));
     });
-    reg("s_Komitenti_Dokumenti_Podesi", [](PozivProcedure& p) {
-        const Sql::Vezivanja v{ceo(p, "DokId"), ceo(p, "KomId"), logicki(p, "IskljucitiPrenos"),
-                               logicki(p, "IskljucitiPrenosStavki"), logicki(p, "BrDokPoLageru")};
+    regDokumentiProcedures("s_Komitenti_Dokumenti_Podesi", [](PozivProcedure& p) {
+        const Sql::Vezivanja v{ceoDokumentiProcedures(p, "DokId"),
+                               ceoDokumentiProcedures(p, "KomId"),
+                               logickiDokumentiProcedures(p, "IskljucitiPrenos"),
+                               logickiDokumentiProcedures(p, "IskljucitiPrenosStavki"),
+                               logickiDokumentiProcedures(p, "BrDokPoLageru")};
         const int n =
             p.izvrsi(QStringLiteral(
                          "UPDATE Komitenti_Dokumenti SET Kd_Iskljuciti_Prenos = :IskljucitiPrenos, "
@@ -136,14 +145,14 @@ void registrujProcedure() {
                     ":IskljucitiPrenos, :IskljucitiPrenosStavki, :BrDokPoLageru)"),
                 v);
     });
-    reg("s_Dokument_Knjizni_Elementi_Lista", [](PozivProcedure& p) {
+    regDokumentiProcedures("s_Dokument_Knjizni_Elementi_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QStringLiteral("SELECT Ke_Id, Ke_Naziv, Ke_Opis FROM Knjizni_Elementi "
                                           "WHERE Dok_Id = :DokId ORDER BY Ke_Id"),
-                           {ceo(p, "DokId")}));
+                           {ceoDokumentiProcedures(p, "DokId")}));
     });
-    reg("s_Dok_Stavke_Lista", [](PozivProcedure& p) { p.vratiSkup(stavke(p)); });
+    regDokumentiProcedures("s_Dok_Stavke_Lista", [](PozivProcedure& p) { p.vratiSkup(stavke(p)); });
     // Hundreds: a line with quantity 0; tens: purchase price 0; units: selling price 0.
-    reg("s_Proveri_Stavke_Dokumenta", [](PozivProcedure& p) {
+    regDokumentiProcedures("s_Proveri_Stavke_Dokumenta", [](PozivProcedure& p) {
         RecordSet rs = stavke(p);
         bool kolicina = false, nabavna = false, prodajna = false;
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
@@ -155,7 +164,7 @@ void registrujProcedure() {
         }
         p.postaviIzlaz((kolicina ? 100 : 0) + (nabavna ? 10 : 0) + (prodajna ? 1 : 0));
     });
-    reg("s_Dokument_Lista_Po_Stopama", [](PozivProcedure& p) {
+    regDokumentiProcedures("s_Dokument_Lista_Po_Stopama", [](PozivProcedure& p) {
         const StavkeDokumenta::Izvor* izvor =
             StavkeDokumenta::nadji(p.pText(QStringLiteral("@Dok")));
         if (izvor && izvor->poStopama) {

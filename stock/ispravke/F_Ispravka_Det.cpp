@@ -22,7 +22,7 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Ispravka");
+const QString kNaslovIspravkaDet = QStringLiteral("Ispravka");
 const char* const kTag = "Tag";
 
 // A chosen link: the id in the label's tag, the name as its text.
@@ -145,7 +145,7 @@ void F_Ispravka_Det::cmdMagacin_Click() {
 
 void F_Ispravka_Det::Snimi() {
     const auto greska = [](const char* tekst) {
-        modOpsti::PrikaziGresku(kNaslov, QLatin1String(tekst));
+        modOpsti::PrikaziGresku(kNaslovIspravkaDet, QLatin1String(tekst));
     };
     const QString rbr = txtRbr->text().trimmed();
     if (rbr.isEmpty()) return greska("Redni broj je obavezan za unos!");

@@ -26,19 +26,18 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
 
-const QString kNaslov = QStringLiteral("Ispravka");
+const QString kNaslovIspravkaLista = QStringLiteral("Ispravka");
 const QString kDatum = QStringLiteral("dd.mm.yyyy");
 const QString kIznos = QStringLiteral("##,##0.00");
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-RecordSet noviSkup() {
+RecordSet noviSkupIspravkaLista() {
     return RecordSet::napravi({{s("Zispr_Id"), AdoTip::adInteger, 4},
                                {s("Zlg_Id"), AdoTip::adInteger, 4},
                                {s("Mag_Id"), AdoTip::adInteger, 4},
@@ -105,7 +104,7 @@ modRs::KolonaGrida iznosKolona(const char* polje, const char* naslov) {
 F_Ispravka_Lista::F_Ispravka_Lista(QWidget* parent)
     : Registar(
           {.ime = s("F_Ispravka_Lista"),
-           .naslov = kNaslov,
+           .naslov = kNaslovIspravkaLista,
            .kolone = {{s("Zispr_Red_Br"), s("Red br"), 700},
                       {s("Zispr_Br_Dok"), s("Broj- oznaka"), 1300},
                       {s("Zispr_Datum"), s("Datum"), 1100, true, modRs::Poravnanje::Opste, kDatum},
@@ -202,7 +201,7 @@ void F_Ispravka_Lista::Show() {
     for (QAction* a : nasilne_) a->setVisible(sesija().blnServisniRezim);
     mnuRasknjizavanje->setEnabled(!sesija().blnJednosmernoKnjizenje);
     Registar::Show();
-    setWindowTitle(QLatin1Char(' ') + kNaslov);
+    setWindowTitle(QLatin1Char(' ') + kNaslovIspravkaLista);
 }
 
 int F_Ispravka_Lista::tekuciId() const {
@@ -213,7 +212,7 @@ RecordSet& F_Ispravka_Lista::rsStavke() { return modRs::ModelGrida(gridStavki())
 
 RecordSet F_Ispravka_Lista::Lista() {
     cls_.Izlistaj();
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupIspravkaLista();
     if (cls_.rsZlista.IsOpen())
         for (RecordSet z = cls_.rsZlista.Clone(); !z.Eof(); z.MoveNext()) {
             if (lngZisprId > 0 && z.value(s("Zispr_Id")).toInt() != lngZisprId) continue;
@@ -279,7 +278,7 @@ RecordSet F_Ispravka_Lista::procitaj(int zisprId) {
     cls_.Vidi(zisprId);
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return RecordSet();
     cls_.rsZJedno.MoveFirst();
-    RecordSet red = noviSkup();
+    RecordSet red = noviSkupIspravkaLista();
     dodajZaglavlje(cls_.rsZJedno, red);
     red.zavrsiUcitavanje();
     return red;
@@ -317,7 +316,7 @@ void F_Ispravka_Lista::Dodaj() {
 void F_Ispravka_Lista::Izmeni() {
     const int id = tekuciId();
     if (sesija().blnPotpunoZakljucavanje && proknjizena(id))
-        return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+        return modOpsti::PrikaziGresku(kNaslovIspravkaLista, s("Dokument je proknji`en"));
     F_Ispravka_Det::Prikazi(1, id, this);
     osveziRed();
 }
@@ -326,9 +325,13 @@ void F_Ispravka_Lista::Vidi() { F_Ispravka_Det::Prikazi(0, tekuciId(), this); }
 
 void F_Ispravka_Lista::Brisi() {
     const int id = tekuciId();
-    if (proknjizena(id)) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!cls_.Brisi(id)) return modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+    if (proknjizena(id))
+        return modOpsti::PrikaziGresku(kNaslovIspravkaLista, s("Dokument je proknji`en"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovIspravkaLista, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!cls_.Brisi(id))
+        return modOpsti::PrikaziGresku(kNaslovIspravkaLista, s("Neuspe{no brisanje"));
     UkloniRed();
     ucitajStavke();
 }
@@ -354,7 +357,8 @@ void F_Ispravka_Lista::Selekcija() {
 void F_Ispravka_Lista::DodajStavku() {
     const int id = tekuciId();
     if (id <= 0) return;
-    if (proknjizena(id)) return modOpsti::PrikaziGresku(kNaslov, s("Ispravka je proknji`eno!"));
+    if (proknjizena(id))
+        return modOpsti::PrikaziGresku(kNaslovIspravkaLista, s("Ispravka je proknji`eno!"));
     F_Slg_Izbor::Ulaz u;
     u.lngZlgId = vrednost(s("Zlg_Id")).toInt();
     u.lngMagId = vrednost(s("Mag_Id")).toInt();
@@ -380,10 +384,12 @@ void F_Ispravka_Lista::BrisiStavku() {
     RecordSetModel* m = modRs::ModelGrida(gridStavki());
     if (!m || m->rowCount() == 0 || tekuciRed() < 0) return;
     if (proknjizena(tekuciId()))
-        return modOpsti::PrikaziGresku(kNaslov, s("Ispravka je proknji`ena"));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+        return modOpsti::PrikaziGresku(kNaslovIspravkaLista, s("Ispravka je proknji`ena"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovIspravkaLista, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     if (!cls_.BrisiStavku(StavkeRegistra::vrednost(gridStavki(), "Sispr_Id").toInt()))
-        return modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovIspravkaLista, s("Neuspe{no brisanje"));
     osveziRed();
 }
 
@@ -395,7 +401,7 @@ void F_Ispravka_Lista::stavkaIzmenjena(int red, int kolona) {
     l.setBookmark(m->bookmark(red));
     const int sispr = l.value(s("Sispr_Id")).toInt();
     if (proknjizena(tekuciId())) {
-        modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+        modOpsti::PrikaziGresku(kNaslovIspravkaLista, s("Dokument je proknji`en"));
         return ucitajStavke(sispr);
     }
     double v[7];
@@ -416,7 +422,8 @@ void F_Ispravka_Lista::stavkaIzmenjena(int red, int kolona) {
 void F_Ispravka_Lista::ZameniRobu() {
     const int id = tekuciId();
     if (id <= 0) return;
-    if (proknjizena(id)) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (proknjizena(id))
+        return modOpsti::PrikaziGresku(kNaslovIspravkaLista, s("Dokument je proknji`en"));
     RecordSetModel* m = modRs::ModelGrida(gridStavki());
     if (!m || m->rowCount() == 0) return;
     const auto polje = [this](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
@@ -451,7 +458,7 @@ void F_Ispravka_Lista::KnjizenjeURobno() {
     const int id = tekuciId();
     if (id <= 0) return;
     if (proknjizena(id)) {
-        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Ispravka je ve} proknji`ena"));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovIspravkaLista, s("Ispravka je ve} proknji`ena"));
         return osveziRed();
     }
     if (!cls_.Proknjizi(id, true, 0)) return;
@@ -464,7 +471,7 @@ void F_Ispravka_Lista::RasknjizavanjeIzRobnog() {
     const int id = tekuciId();
     if (id <= 0) return;
     if (!proknjizena(id)) {
-        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Ispravka nije proknji`ena"));
+        modOpsti::PrikaziPoruku(2, 2, kNaslovIspravkaLista, s("Ispravka nije proknji`ena"));
         return osveziRed();
     }
     if (!cls_.Rasknjizi(id)) return;
@@ -475,15 +482,15 @@ void F_Ispravka_Lista::RasknjizavanjeIzRobnog() {
 // The posted flag alone, in service mode only.
 void F_Ispravka_Lista::NasilnoKnjizenje() {
     if (!sesija().blnServisniRezim || tekuciId() <= 0) return;
-    modLager::NasilnoProknjizi(kNaslov, s("Zag_Ispravka"), s("Zispr_Proknjizeno"), s("Zispr_Id"),
-                               tekuciId());
+    modLager::NasilnoProknjizi(kNaslovIspravkaLista, s("Zag_Ispravka"), s("Zispr_Proknjizeno"),
+                               s("Zispr_Id"), tekuciId());
     osveziRed();
 }
 
 void F_Ispravka_Lista::NasilnoRasknjizavanje() {
     if (!sesija().blnServisniRezim || tekuciId() <= 0) return;
-    modLager::NasilnoRasknjizi(kNaslov, s("Zag_Ispravka"), s("Zispr_Proknjizeno"), s("Zispr_Id"),
-                               tekuciId());
+    modLager::NasilnoRasknjizi(kNaslovIspravkaLista, s("Zag_Ispravka"), s("Zispr_Proknjizeno"),
+                               s("Zispr_Id"), tekuciId());
     osveziRed();
 }
 

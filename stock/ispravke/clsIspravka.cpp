@@ -21,7 +21,7 @@ using klasifikacija::datum;
 using klasifikacija::imaRedova;
 using klasifikacija::tekst;
 
-const QString kIzvor = QStringLiteral("BUS.Ispravka");
+const QString kIzvorIspravka = QStringLiteral("BUS.Ispravka");
 const QString kKod = QStringLiteral("ISPR");
 
 // A purchase value as the position keeps its movements.
@@ -83,7 +83,7 @@ int clsIspravka::Dodaj(int zlgId, int magId, int redBr, const QString& brDok, co
              tekst("@BrDok", 20, brDok), datum("@Datum", dt), tekst("@Napomena", 250, napomena),
              tekst("@DokOznaka", 5, dokOznaka), ceo("@Ident", ident)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorIspravka, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -123,7 +123,7 @@ int clsIspravka::DodajStavku(int zisprId, int robId, int redBr, double kolUl, do
              broj("@VredUl", vredUl), broj("@VredIzl", vredIzl), broj("@ProdVredUl", prodVredUl),
              broj("@ProdVredIzl", prodVredIzl)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorIspravka, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -157,7 +157,7 @@ int clsIspravka::NadjiIdPoPolaznomDokumentu(const QString& dokOznaka, int ident)
                                   {ceo("@DokId", dokId), ceo("@Ident", ident)});
         return rs.Eof() ? 0 : ceoPolja(rs, "Zispr_Id");
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
+        modOpsti::ZanemariGresku(kIzvorIspravka, QStringLiteral("Izlistaj"));
         return 0;
     }
 }

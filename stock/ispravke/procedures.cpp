@@ -2,13 +2,13 @@
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 
 namespace zorel::stock::ispravke {
 namespace {
 using namespace ParametriProcedure;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-void reg(const char* ime, Procedura p) {
+void regIspravkeProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
@@ -50,7 +50,7 @@ Sql::Vezivanja iznosi(const PozivProcedure& p) {
 
 void registrujProcedure() {
     // The source document's type from its code (none for a correction made by hand).
-    reg("s_Zag_Ispravka_Dodaj", [](PozivProcedure& p) {
+    regIspravkeProcedures("s_Zag_Ispravka_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Zag_Ispravka (Kom_Id, Zlg_Id, Mag_Id, Zispr_Red_Br, Zispr_Br_Dok, "
               "Zispr_Datum, Zispr_Napomena, Dok_Id, Zispr_Ident) VALUES (:KomId, :ZlgId, :MagId, "
@@ -60,7 +60,7 @@ void registrujProcedure() {
              tekst(p, "BrDok", 20), datum(p, "Datum"), tekst(p, "Napomena", 250),
              tekst(p, "DokOznaka", 5), ceo(p, "Ident")}));
     });
-    reg("s_Zag_Ispravka_Izmeni", [](PozivProcedure& p) {
+    regIspravkeProcedures("s_Zag_Ispravka_Izmeni", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(
             s("UPDATE Zag_Ispravka SET Zlg_Id = :ZlgId, Mag_Id = :MagId, Zispr_Red_Br = :RedBr, "
               "Zispr_Br_Dok = :BrDok, Zispr_Datum = :Datum, Zispr_Napomena = :Napomena "
@@ -70,7 +70,7 @@ void registrujProcedure() {
     });
     // The correction goes with its lines and its journal row (an unposted row left behind
     // would stop every later posting of its year).
-    reg("s_Zag_Ispravka_Brisi", [](PozivProcedure& p) {
+    regIspravkeProcedures("s_Zag_Ispravka_Brisi", [](PozivProcedure& p) {
         p.izvrsi(
             s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'ISPR' AND Dnev_Ident = :ZisprId AND Kom_Id = "
               "(SELECT Kom_Id FROM Zag_Ispravka WHERE Zispr_Id = :Zaglavlje)"),
@@ -80,26 +80,26 @@ void registrujProcedure() {
             p.izvrsi(s("DELETE FROM Zag_Ispravka WHERE Zispr_Id = :ZisprId"), {ceo(p, "ZisprId")}));
     });
     // The firm's corrections; the hidden location (its id above 0) is left out.
-    reg("s_Zag_Ispravka_Lista", [](PozivProcedure& p) {
+    regIspravkeProcedures("s_Zag_Ispravka_Lista", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(QLatin1String(kZaglavlja) +
                        s("WHERE z.Kom_Id = :KomId AND (:Skriven <= 0 OR z.Zlg_Id <> :ZlgId) "
                          "ORDER BY z.Zispr_Red_Br, z.Zispr_Id"),
                    {ceo(p, "KomId"), {s("Skriven"), p.pInt(s("ZlgId"))}, ceo(p, "ZlgId")}));
     });
-    reg("s_Zag_Ispravka_Vidi", [](PozivProcedure& p) {
+    regIspravkeProcedures("s_Zag_Ispravka_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QLatin1String(kZaglavlja) + s("WHERE z.Zispr_Id = :ZisprId"),
                            {ceo(p, "ZisprId")}));
     });
     // The corrections made for a document, of any firm, the first first.
-    reg("s_Zag_Ispravka_Nadji_Po_Osnovu", [](PozivProcedure& p) {
+    regIspravkeProcedures("s_Zag_Ispravka_Nadji_Po_Osnovu", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT Zispr_Id FROM Zag_Ispravka WHERE Dok_Id = :DokId AND Zispr_Ident = :Ident "
               "ORDER BY Zispr_Id"),
             {ceo(p, "DokId"), ceo(p, "Ident")}));
     });
 
-    reg("s_Stv_Ispravka_Dodaj", [](PozivProcedure& p) {
+    regIspravkeProcedures("s_Stv_Ispravka_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja v = iznosi(p);
         v.push_back(ceo(p, "ZisprId"));
         p.postaviIzlaz(p.skalar(
@@ -109,7 +109,7 @@ void registrujProcedure() {
               ":VredUl, :VredIzl, :ProdVredUl, :ProdVredIzl, :ZisprId) RETURNING Sispr_Id"),
             v));
     });
-    reg("s_Stv_Ispravka_Izmeni", [](PozivProcedure& p) {
+    regIspravkeProcedures("s_Stv_Ispravka_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = iznosi(p);
         v.push_back(ceo(p, "SisprId"));
         p.postaviIzlaz(p.izvrsi(
@@ -120,17 +120,17 @@ void registrujProcedure() {
               "WHERE Sispr_Id = :SisprId"),
             v));
     });
-    reg("s_Stv_Ispravka_Brisi", [](PozivProcedure& p) {
+    regIspravkeProcedures("s_Stv_Ispravka_Brisi", [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.izvrsi(s("DELETE FROM Stv_Ispravka WHERE Sispr_Id = :SisprId"), {ceo(p, "SisprId")}));
     });
-    reg("s_Stv_Ispravka_Lista", [](PozivProcedure& p) {
+    regIspravkeProcedures("s_Stv_Ispravka_Lista", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(QLatin1String(kStavke) +
                        s("WHERE si.Zispr_Id = :ZisprId ORDER BY si.Sispr_Red_Br, si.Sispr_Id"),
                    {ceo(p, "ZisprId")}));
     });
-    reg("s_Stv_Ispravka_Vidi", [](PozivProcedure& p) {
+    regIspravkeProcedures("s_Stv_Ispravka_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QLatin1String(kStavke) + s("WHERE si.Sispr_Id = :SisprId"),
                            {ceo(p, "SisprId")}));
     });

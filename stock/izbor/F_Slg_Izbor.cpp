@@ -16,7 +16,7 @@ namespace {
 
 using modStandardneFunkcije::DajTekstPolja;
 
-const QVector<KolonaIzbora> kKolone{
+const QVector<KolonaIzbora> kKoloneSlgIzbor{
     {QStringLiteral("Rob_Sifra"), QStringLiteral("[ifra"), 800},
     {QStringLiteral("Rob_Stara_Sifra"), QStringLiteral("Stara {ifra"), 1000},
     {QStringLiteral("Rob_Sifra_Dob"), QStringLiteral("[ifra dob."), 1000},
@@ -100,7 +100,7 @@ void F_Slg_Izbor::procitajListu(int robId) {
         slg_.NapuniListuZaPredracun(ulaz.lngZlgId, ulaz.strWhere);
     else
         slg_.NapuniListuZaIzbor(ulaz.lngZlgId, ulaz.lngMagId, ulaz.strWhere, ulaz.lngZlgIdMlp);
-    vezi(slg_.rsLista, kKolone, robId);
+    vezi(slg_.rsLista, kKoloneSlgIzbor, robId);
 }
 
 // Every box with text narrows the list; all empty, no filter.

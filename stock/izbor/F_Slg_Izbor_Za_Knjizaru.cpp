@@ -15,7 +15,7 @@
 namespace zorel {
 namespace {
 
-const QVector<KolonaIzbora> kKolone{
+const QVector<KolonaIzbora> kKoloneSlgIzborZaKnjizaru{
     {QStringLiteral("Rob_Sifra"), QStringLiteral("[ifra"), 800},
     {QStringLiteral("Rob_Stara_Sifra"), QStringLiteral("Stara {ifra"), 1000},
     {QStringLiteral("Rob_Naziv"), QStringLiteral("Naziv robe"), 3500},
@@ -55,7 +55,7 @@ F_Slg_Izbor_Za_Knjizaru::Rezultat F_Slg_Izbor_Za_Knjizaru::Izaberi(const Ulaz& u
 
 void F_Slg_Izbor_Za_Knjizaru::Otvori() {
     slg_.NapuniListuZaKnjizaru(ulaz.lngZlgId, ulaz.strWhere);
-    vezi(slg_.rsLista, kKolone, 0);
+    vezi(slg_.rsLista, kKoloneSlgIzborZaKnjizaru, 0);
     postaviPrvoPolje(false, {{"SIFRA", "txtSifra"},
                              {"STARA SIFRA", "txtStaraSifra"},
                              {"BAR KOD", "txtNaziv"},

@@ -21,7 +21,7 @@ namespace {
 
 using modStandardneFunkcije::DajTekstPolja;
 
-const QVector<KolonaIzbora> kKolone{
+const QVector<KolonaIzbora> kKoloneSlgIzborZaMLP{
     {QStringLiteral("Rob_Sifra"), QStringLiteral("[ifra"), 800},
     {QStringLiteral("Rob_Stara_Sifra"), QStringLiteral("Stara {ifra"), 1000},
     {QStringLiteral("Rob_Sifra_Dob"), QStringLiteral("[ifra dob."), 1000},
@@ -74,7 +74,7 @@ void F_Slg_Izbor_Za_MLP::Otvori() {
         optSve->setChecked(true);
         Frame->hide();
     }
-    vezi(slg_.rsLista, kKolone, 0);
+    vezi(slg_.rsLista, kKoloneSlgIzborZaMLP, 0);
     if (bezKolicina_) {
         const int k = lista_.IsOpen() ? lista_.indeksPolja(QStringLiteral("Stanje")) : -1;
         if (k >= 0) Z_Grid->setColumnHidden(k, true);

@@ -23,7 +23,7 @@
 namespace zorel {
 namespace {
 
-const QVector<KolonaIzbora> kKolone{
+const QVector<KolonaIzbora> kKoloneSlgIzborZaOdjavu{
     {QStringLiteral("Rob_Sifra"), QStringLiteral("[ifra"), 800},
     {QStringLiteral("Rob_Sifra_Dob"), QStringLiteral("[ifra dobavlja~a"), 1200},
     {QStringLiteral("Rob_Naziv"), QStringLiteral("Naziv robe"), 3500},
@@ -89,7 +89,7 @@ void F_Slg_Izbor_Za_Odjavu::napuni() {
     if (holmi() && optRedovno->isChecked()) sta = QStringLiteral("BEZ RATA");
     slg_.NapuniListuZaOdjavu(ulaz.lngZlgId, ulaz.lngPlId, ulaz.lngFlId, ulaz.dtDo, {}, sta);
     pretrazeno_ = false;
-    vezi(slg_.rsLista, kKolone, 0);
+    vezi(slg_.rsLista, kKoloneSlgIzborZaOdjavu, 0);
 }
 
 void F_Slg_Izbor_Za_Odjavu::IzaberiOpciju(int o) {

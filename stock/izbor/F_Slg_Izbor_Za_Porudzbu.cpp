@@ -14,7 +14,7 @@
 namespace zorel {
 namespace {
 
-const QVector<KolonaIzbora> kKolone{
+const QVector<KolonaIzbora> kKoloneSlgIzborZaPorudzbu{
     {QStringLiteral("Rob_Sifra"), QStringLiteral("[ifra"), 800},
     {QStringLiteral("Rob_Naziv"), QStringLiteral("Naziv robe"), 3500},
     {QStringLiteral("Zlg_Naziv"), QStringLiteral("Lager"), 1500},
@@ -67,7 +67,7 @@ void F_Slg_Izbor_Za_Porudzbu::Otvori() {
     ulaz.lngPlId = lngPlId_;
     ulaz.lngZuporId = lngZuporId_;
     slg_.NapuniListuZaPorudzbenicu(ulaz.lngPlId);
-    vezi(lokalnaLista(slg_.rsLista), kKolone, 0);
+    vezi(lokalnaLista(slg_.rsLista), kKoloneSlgIzborZaPorudzbu, 0);
     postaviPrvoPolje(false, {});
 }
 

@@ -8,7 +8,7 @@
 namespace zorel {
 namespace {
 
-const QVector<KolonaIzbora> kKolone{
+const QVector<KolonaIzbora> kKoloneSlgIzborZaRN{
     {QStringLiteral("Rob_Sifra"), QStringLiteral("[ifra"), 800},
     {QStringLiteral("Rob_Stara_Sifra"), QStringLiteral("Stara {ifra"), 1000},
     {QStringLiteral("Rob_Naziv"), QStringLiteral("Naziv robe"), 3500},
@@ -43,7 +43,7 @@ void F_Slg_Izbor_Za_RN::Otvori() {
         slg_.NapuniListuSaSvimLagerima();
     else
         slg_.NapuniListuZaRadniNalog();
-    vezi(slg_.rsLista, kKolone, 0);
+    vezi(slg_.rsLista, kKoloneSlgIzborZaRN, 0);
     postaviPrvoPolje(
         false, {{"SIFRA", "txtSifra"}, {"STARA SIFRA", "txtStaraSifra"}, {"NAZIV", "txtNaziv"}});
 }

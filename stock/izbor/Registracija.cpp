@@ -13,20 +13,20 @@ namespace zorel::stock::izbor {
 
 namespace {
 template <class F>
-void forma(const char* ime) {
+void formaIzborRegistracija(const char* ime) {
     modMetod::registruj(QLatin1String(ime), {[] { return new F; }, {QStringLiteral("Show")}});
 }
 }  // namespace
 
 void Registruj() {
-    forma<F_Slg_Izbor>("F_Slg_Izbor");
-    forma<F_Slg_Izbor_Za_MLP>("F_Slg_Izbor_Za_MLP");
-    forma<F_Slg_Izbor_Za_MLP_Po_Robi>("F_Slg_Izbor_Za_MLP_Po_Robi");
-    forma<F_Slg_Izbor_Za_RN>("F_Slg_Izbor_Za_RN");
-    forma<F_Slg_Izbor_Za_Odjavu>("F_Slg_Izbor_Za_Odjavu");
-    forma<F_Slg_Izbor_Za_Knjizaru>("F_Slg_Izbor_Za_Knjizaru");
-    forma<F_Slg_Izbor_Za_Porudzbu>("F_Slg_Izbor_Za_Porudzbu");
-    forma<F_Knjige_Izbor>("F_Knjige_Izbor");
+    formaIzborRegistracija<F_Slg_Izbor>("F_Slg_Izbor");
+    formaIzborRegistracija<F_Slg_Izbor_Za_MLP>("F_Slg_Izbor_Za_MLP");
+    formaIzborRegistracija<F_Slg_Izbor_Za_MLP_Po_Robi>("F_Slg_Izbor_Za_MLP_Po_Robi");
+    formaIzborRegistracija<F_Slg_Izbor_Za_RN>("F_Slg_Izbor_Za_RN");
+    formaIzborRegistracija<F_Slg_Izbor_Za_Odjavu>("F_Slg_Izbor_Za_Odjavu");
+    formaIzborRegistracija<F_Slg_Izbor_Za_Knjizaru>("F_Slg_Izbor_Za_Knjizaru");
+    formaIzborRegistracija<F_Slg_Izbor_Za_Porudzbu>("F_Slg_Izbor_Za_Porudzbu");
+    formaIzborRegistracija<F_Knjige_Izbor>("F_Knjige_Izbor");
 }
 
 }  // namespace zorel::stock::izbor

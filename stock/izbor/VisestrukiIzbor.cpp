@@ -13,13 +13,13 @@
 namespace zorel::VisestrukiIzbor {
 namespace {
 
-struct Strane {
+struct StraneVisestrukiIzbor {
     std::shared_ptr<IzlazniRacun> racun;
     std::shared_ptr<Prenosnica> prenosnica;
     std::shared_ptr<MaloprodajniRacun> mlp;
 };
-Strane& strane() {
-    static Strane s;
+StraneVisestrukiIzbor& straneVisestrukiIzbor() {
+    static StraneVisestrukiIzbor s;
     return s;
 }
 
@@ -57,14 +57,18 @@ int dodajIIzmeni(Dodaj dodaj, Izmeni izmeni) {
 
 }  // namespace
 
-void registrujIzlazniRacun(std::shared_ptr<IzlazniRacun> r) { strane().racun = std::move(r); }
-void registrujPrenosnicu(std::shared_ptr<Prenosnica> p) { strane().prenosnica = std::move(p); }
-void registrujMaloprodajniRacun(std::shared_ptr<MaloprodajniRacun> m) {
-    strane().mlp = std::move(m);
+void registrujIzlazniRacun(std::shared_ptr<IzlazniRacun> r) {
+    straneVisestrukiIzbor().racun = std::move(r);
 }
-std::shared_ptr<IzlazniRacun> izlazniRacun() { return strane().racun; }
-std::shared_ptr<Prenosnica> prenosnica() { return strane().prenosnica; }
-std::shared_ptr<MaloprodajniRacun> maloprodajniRacun() { return strane().mlp; }
+void registrujPrenosnicu(std::shared_ptr<Prenosnica> p) {
+    straneVisestrukiIzbor().prenosnica = std::move(p);
+}
+void registrujMaloprodajniRacun(std::shared_ptr<MaloprodajniRacun> m) {
+    straneVisestrukiIzbor().mlp = std::move(m);
+}
+std::shared_ptr<IzlazniRacun> izlazniRacun() { return straneVisestrukiIzbor().racun; }
+std::shared_ptr<Prenosnica> prenosnica() { return straneVisestrukiIzbor().prenosnica; }
+std::shared_ptr<MaloprodajniRacun> maloprodajniRacun() { return straneVisestrukiIzbor().mlp; }
 
 double CenaSaPorezom(double robCena, double porStopa, bool naPola) {
     const double c = (100 + porStopa) * robCena / 100;

@@ -30,13 +30,12 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QValueAxis>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-const QString kNaslov = QStringLiteral("Kartica robe ");
+const QString kNaslovKarticaKartica = QStringLiteral("Kartica robe ");
 const QString kKolicina = QStringLiteral("##,##0.00");
 
 // The card's columns; the price and value columns (from Pros_Cen on) are hidden for the
@@ -75,7 +74,7 @@ modRs::KoloneGrida kolone(bool magacioner, bool prodajne) {
 
 F_Kartica::F_Kartica(QWidget* parent)
     : Registar({.ime = s("F_Kartica"),
-                .naslov = kNaslov,
+                .naslov = kNaslovKarticaKartica,
                 .kolone = kolone(false, false),
                 .filteri = {s("Dnev_Opis")},
                 .sume = s("Kol_Ul,Kol_Izl,Nab_Vred_Ul,Nab_Vred_Izl"),
@@ -152,7 +151,7 @@ void F_Kartica::Show() {
     postaviKolone(kolone(blnZaMagacionera, blnProdCena));
     Registar::Show();
     if (prvi) posleUcitavanja();
-    setWindowTitle(kNaslov);
+    setWindowTitle(kNaslovKarticaKartica);
     mnuRekonstrukcija_->setVisible(sesija().blnServisniRezim);
     grid()->show();
     cart_->hide();
@@ -324,7 +323,7 @@ void F_Kartica::Stampaj() {
                         modRs::PrikazaniRedovi(grid()));
 }
 
-void F_Kartica::UExcel() { modExcel::IzveziListu(grid(), kNaslov + strRobNaziv); }
+void F_Kartica::UExcel() { modExcel::IzveziListu(grid(), kNaslovKarticaKartica + strRobNaziv); }
 
 void F_Kartica::Sume() {
     if (brojRedova() == 0) return;

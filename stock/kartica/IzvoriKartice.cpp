@@ -18,14 +18,14 @@ QMutex& mutex() {
     static QMutex m;
     return m;
 }
-Upisnik<QString, Izvor>& izvori() {
+Upisnik<QString, Izvor>& izvoriIzvoriKartice() {
     static Upisnik<QString, Izvor> m(QStringLiteral("Izvori kartice"));
     return m;
 }
 
 using UnijaPogleda::Kolona;
 
-const Kolona kKolone[] = {
+const Kolona kKoloneIzvoriKartice[] = {
     {"Zlg_Id", "INTEGER"},
     {"Mag_Id", "INTEGER"},
     {"Rob_Id", "INTEGER"},
@@ -52,7 +52,7 @@ const char* const kPogledi[] = {
     "Q_Kartica_Eksterna_Realna", "Q_Kartica_Realna", "Q_Kartica_Eksterna", "Q_Kartica",
 };
 
-QString spisak(Dijalekt::Motor m) { return UnijaPogleda::spisak(m, kKolone); }
+QString spisak(Dijalekt::Motor m) { return UnijaPogleda::spisak(m, kKoloneIzvoriKartice); }
 
 // The union of the sources that pass `uzmi`, each read by column name.
 template <typename F>
@@ -63,7 +63,7 @@ QString unija(Dijalekt::Motor m, const std::map<QString, Izvor>& sve, F uzmi) {
         delovi << QStringLiteral("SELECT ") + spisak(m) + QStringLiteral(" FROM (") + izvor.upit +
                       QStringLiteral(") i") + QString::number(delovi.size() + 1);
     }
-    return UnijaPogleda::unija(m, kKolone, delovi);
+    return UnijaPogleda::unija(m, kKoloneIzvoriKartice, delovi);
 }
 
 // Unposted outgoing invoice lines as issues, from the reservation sources of that kind.
@@ -89,30 +89,30 @@ QString pogled(const char* ime, const QString& telo) {
 
 void registruj(const QString& kod, Izvor izvor) {
     QMutexLocker l(&mutex());
-    izvori().registruj(kod, std::move(izvor));
+    izvoriIzvoriKartice().registruj(kod, std::move(izvor));
 }
 
 void odjavi(const QString& kod) {
     QMutexLocker l(&mutex());
-    izvori().odjavi(kod);
+    izvoriIzvoriKartice().odjavi(kod);
 }
 
 const Izvor* nadji(const QString& kod) {
     QMutexLocker l(&mutex());
-    return izvori().nadji(kod);
+    return izvoriIzvoriKartice().nadji(kod);
 }
 
 QStringList kodovi() {
     QMutexLocker l(&mutex());
     QStringList r;
-    for (const auto& [k, i] : izvori().unosi()) r << k;
+    for (const auto& [k, i] : izvoriIzvoriKartice().unosi()) r << k;
     return r;
 }
 
 const QStringList& kolone() {
     static const QStringList k = [] {
         QStringList r;
-        for (const Kolona& c : kKolone) r << QLatin1String(c.ime);
+        for (const Kolona& c : kKoloneIzvoriKartice) r << QLatin1String(c.ime);
         return r;
     }();
     return k;
@@ -123,7 +123,7 @@ void obnovi(const QSqlDatabase& db) {
     std::map<QString, Izvor> sve;
     {
         QMutexLocker l(&mutex());
-        sve = izvori().unosi();
+        sve = izvoriIzvoriKartice().unosi();
     }
     const QString privremena =
         m == Dijalekt::Motor::PostgreSQL ? QStringLiteral("pg_temp.") : QStringLiteral("temp.");

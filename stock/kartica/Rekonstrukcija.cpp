@@ -44,9 +44,9 @@ double n(const RecordSet& rs, int i) {
 double r5(double x) { return ZaokruziNaParno(x, 5); }
 
 // Reads the replay list's columns by index, resolved once.
-struct Red {
+struct RedRekonstrukcija {
     int dok, id, datum, ku, ki, nu, ni, prc, pu, pi;
-    explicit Red(const RecordSet& rs)
+    explicit RedRekonstrukcija(const RecordSet& rs)
         : dok(rs.indeksPolja(QStringLiteral("Dnev_Dok"))),
           id(rs.indeksPolja(QStringLiteral("ID"))),
           datum(rs.indeksPolja(QStringLiteral("Datum"))),
@@ -83,8 +83,8 @@ QString opisGreske(const char* sta, int zlgId, int robId, int godina, const QStr
 }
 
 // Runs one article's replay in a transaction; a failure rolls it back and is reported.
-bool uTransakciji(const char* sta, int zlgId, int robId, int godina, QString* greska,
-                  const std::function<void()>& rad) {
+bool uTransakcijiRekonstrukcija(const char* sta, int zlgId, int robId, int godina, QString* greska,
+                                const std::function<void()>& rad) {
     try {
         const BezCekanjaDiska disk;
         Transakcija t;
@@ -218,7 +218,7 @@ void popraviUlaznu(const PopravkeNivelacija::Popravka& p, const Pokret& m, doubl
 
 bool clsKartica::Rekonstrukcija(int zlgId, int robId, int godina, QString* greska) {
     if (godina <= 0) godina = Sat::danas().year();
-    return uTransakciji("Rekonstrukcija kartice", zlgId, robId, godina, greska, [&] {
+    return uTransakcijiRekonstrukcija("Rekonstrukcija kartice", zlgId, robId, godina, greska, [&] {
         clsZLG zlg;
         if (!zlg.PostaviSvojstva(zlgId))
             throw Greska(QStringLiteral("Kartica"), QStringLiteral("Lager nije u~itan."));
@@ -251,7 +251,7 @@ bool clsKartica::Rekonstrukcija(int zlgId, int robId, int godina, QString* gresk
         };
 
         const RecordSet& rs = rsListaRekon;
-        const Red c(rs);
+        const RedRekonstrukcija c(rs);
         for (rsListaRekon.MoveFirst(); !rsListaRekon.Eof(); rsListaRekon.MoveNext()) {
             const QString kod = rs.value(c.dok).toString();
             const int id = rs.value(c.id).toInt();
@@ -346,52 +346,54 @@ bool clsKartica::Rekonstrukcija(int zlgId, int robId, int godina, QString* gresk
 
 bool clsKartica::RekonstrukcijaProdajnihCena(int zlgId, int robId, int godina, QString* greska) {
     if (godina <= 0) godina = Sat::danas().year();
-    return uTransakciji("Rekonstrukcija prodajnih cena", zlgId, robId, godina, greska, [&] {
-        clsZLG zlg;
-        if (!zlg.PostaviSvojstva(zlgId))
-            throw Greska(QStringLiteral("Kartica"), QStringLiteral("Lager nije u~itan."));
-        if (!zlg.blnProdCen) return;
-        rsListaRekon = dba_.RunSPReturnRS(
-            QStringLiteral("s_Kartica_Za_Rekonstrukciju"),
-            {ceo("@ZlgId", zlgId), ceo("@RobId", robId), ceo("@Godina", godina)});
-        if (!rsListaRekon.IsOpen())
-            throw Greska(QStringLiteral("Kartica"), QStringLiteral("Gre{ka pri osve`avanju."));
-        const RecordSet& rs = rsListaRekon;
-        const Red c(rs);
-        double cena = 0;
-        for (rsListaRekon.MoveFirst(); !rsListaRekon.Eof(); rsListaRekon.MoveNext()) {
-            const QString kod = rs.value(c.dok).toString();
-            const double ku = n(rs, c.ku), prc = n(rs, c.prc);
-            if (kod == QLatin1String("PS") || kod == QLatin1String("PRI") ||
-                kod == QLatin1String("UR") || kod == QLatin1String("INPRI")) {
-                cena = prc;
-            } else if (kod == QLatin1String("OTP")) {
-                if (ku > 0) cena = prc;
-            } else if (kod == QLatin1String("PREN")) {
-                if (ku != 0) cena = prc;
-            } else if (kod == QLatin1String("IPOV")) {
-                if (cena == 0) cena = prc;
-            } else if (kod == QLatin1String("NIV")) {
-                clsNivelacija niv;
-                niv.VidiStavku(rs.value(c.id).toInt());
-                if (!imaRedova(niv.rsSJedno)) continue;
-                RecordSet& s = niv.rsSJedno;
-                s.MoveFirst();
-                niv.Vidi(ceoPolja(s, "Zniv_Id"));
-                const bool rucna =
-                    imaRedova(niv.rsZJedno) &&
-                    (niv.rsZJedno.MoveFirst(), ceoPolja(niv.rsZJedno, "Zniv_Ident") == 0);
-                if (prc != cena &&
-                    !niv.IzmeniStavku(
-                        ceoPolja(s, "Sniv_Id"), ceoPolja(s, "Rob_Id"), ceoPolja(s, "Sniv_Red_Br"),
-                        brojPolja(s, "Sniv_Kolicina"), cena, brojPolja(s, "Sniv_Nova_Cena_Bez_PDV"),
-                        brojPolja(s, "Sniv_Nova_Cena"), brojPolja(s, "Sniv_Nab_Cena"), true))
-                    throw Greska(QStringLiteral("Kartica"), QStringLiteral("Nivelacija"));
-                if (rucna) cena = prc;
+    return uTransakcijiRekonstrukcija(
+        "Rekonstrukcija prodajnih cena", zlgId, robId, godina, greska, [&] {
+            clsZLG zlg;
+            if (!zlg.PostaviSvojstva(zlgId))
+                throw Greska(QStringLiteral("Kartica"), QStringLiteral("Lager nije u~itan."));
+            if (!zlg.blnProdCen) return;
+            rsListaRekon = dba_.RunSPReturnRS(
+                QStringLiteral("s_Kartica_Za_Rekonstrukciju"),
+                {ceo("@ZlgId", zlgId), ceo("@RobId", robId), ceo("@Godina", godina)});
+            if (!rsListaRekon.IsOpen())
+                throw Greska(QStringLiteral("Kartica"), QStringLiteral("Gre{ka pri osve`avanju."));
+            const RecordSet& rs = rsListaRekon;
+            const RedRekonstrukcija c(rs);
+            double cena = 0;
+            for (rsListaRekon.MoveFirst(); !rsListaRekon.Eof(); rsListaRekon.MoveNext()) {
+                const QString kod = rs.value(c.dok).toString();
+                const double ku = n(rs, c.ku), prc = n(rs, c.prc);
+                if (kod == QLatin1String("PS") || kod == QLatin1String("PRI") ||
+                    kod == QLatin1String("UR") || kod == QLatin1String("INPRI")) {
+                    cena = prc;
+                } else if (kod == QLatin1String("OTP")) {
+                    if (ku > 0) cena = prc;
+                } else if (kod == QLatin1String("PREN")) {
+                    if (ku != 0) cena = prc;
+                } else if (kod == QLatin1String("IPOV")) {
+                    if (cena == 0) cena = prc;
+                } else if (kod == QLatin1String("NIV")) {
+                    clsNivelacija niv;
+                    niv.VidiStavku(rs.value(c.id).toInt());
+                    if (!imaRedova(niv.rsSJedno)) continue;
+                    RecordSet& s = niv.rsSJedno;
+                    s.MoveFirst();
+                    niv.Vidi(ceoPolja(s, "Zniv_Id"));
+                    const bool rucna =
+                        imaRedova(niv.rsZJedno) &&
+                        (niv.rsZJedno.MoveFirst(), ceoPolja(niv.rsZJedno, "Zniv_Ident") == 0);
+                    if (prc != cena &&
+                        !niv.IzmeniStavku(ceoPolja(s, "Sniv_Id"), ceoPolja(s, "Rob_Id"),
+                                          ceoPolja(s, "Sniv_Red_Br"), brojPolja(s, "Sniv_Kolicina"),
+                                          cena, brojPolja(s, "Sniv_Nova_Cena_Bez_PDV"),
+                                          brojPolja(s, "Sniv_Nova_Cena"),
+                                          brojPolja(s, "Sniv_Nab_Cena"), true))
+                        throw Greska(QStringLiteral("Kartica"), QStringLiteral("Nivelacija"));
+                    if (rucna) cena = prc;
+                }
             }
-        }
-        upisiPoziciju(zlgId, robId, [&](clsSLG& slg) { slg.dblProdCen = cena; });
-    });
+            upisiPoziciju(zlgId, robId, [&](clsSLG& slg) { slg.dblProdCen = cena; });
+        });
 }
 
 }  // namespace zorel

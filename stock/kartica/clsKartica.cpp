@@ -25,7 +25,7 @@ using klasifikacija::ceo;
 using klasifikacija::tekst;
 using modStandardneFunkcije::DajBrojPolja;
 
-const QString kNaslov = QStringLiteral("Kartica");
+const QString kNaslovClsKartica = QStringLiteral("Kartica");
 
 PoljeDefinicija t(const char* ime, int velicina) {
     return {QLatin1String(ime), AdoTip::adVarWChar, velicina};
@@ -80,7 +80,7 @@ double broj(const QVariant& x) {
 
 // A number cell as DajBrojPolja reads it (rounded to 11 decimals), a double or an integer
 // without the general conversion.
-double iznos(const QVariant& x) {
+double iznosKarticaKartica(const QVariant& x) {
     if (x.isNull()) return 0;
     switch (x.typeId()) {
         case QMetaType::Double:
@@ -93,7 +93,7 @@ double iznos(const QVariant& x) {
 }
 
 // The date cell as datumIli gives it, and the date itself (invalid for Null).
-QVariant datum(QVariant x, QDateTime& d) {
+QVariant datumKarticaKartica(QVariant x, QDateTime& d) {
     if (x.typeId() == QMetaType::QDateTime && !x.isNull()) {
         d = *static_cast<const QDateTime*>(x.constData());
         if (d.isValid()) return x;
@@ -120,12 +120,14 @@ struct Opis {
 };
 
 // A value as an ascending sort key: Null before or after every value.
-struct Kljuc {
+struct KljucKarticaKartica {
     int rang = 0;  // 0 Null first, 1 a value, 2 Null last
     double v = 0;
-    bool operator<(const Kljuc& o) const { return rang != o.rang ? rang < o.rang : v < o.v; }
+    bool operator<(const KljucKarticaKartica& o) const {
+        return rang != o.rang ? rang < o.rang : v < o.v;
+    }
 };
-Kljuc kljuc(const QVariant& x, bool nullNaKraju) {
+KljucKarticaKartica kljucKarticaKartica(const QVariant& x, bool nullNaKraju) {
     if (!x.isValid() || x.isNull()) return {nullNaKraju ? 2 : 0, 0};
     return {1, broj(x)};
 }
@@ -133,8 +135,8 @@ Kljuc kljuc(const QVariant& x, bool nullNaKraju) {
 // A movement's place in the orders of the card.
 struct Mesto {
     int red;  // into the movements as read
-    std::array<Kljuc, 5> knjizenje;
-    std::array<Kljuc, 3> poDatumu;
+    std::array<KljucKarticaKartica, 5> knjizenje;
+    std::array<KljucKarticaKartica, 3> poDatumu;
 };
 
 // The movements (read in no order) in posting order, as the card's ORDER BY Dnev_Red_Br,
@@ -182,7 +184,7 @@ bool clsKartica::ucitajRobu(int robId) {
 }
 
 void clsKartica::greska() {
-    Poruke::PrikaziGresku(kNaslov, QStringLiteral("Gre{ka pri osve`avanju."));
+    Poruke::PrikaziGresku(kNaslovClsKartica, QStringLiteral("Gre{ka pri osve`avanju."));
 }
 
 void clsKartica::NapuniListu(int zlgId, int robId, int godina, bool poDatumu) {
@@ -223,24 +225,26 @@ void clsKartica::NapuniListu(int zlgId, int robId, int godina, bool poDatumu) {
                 if (k.idx[i] >= 0) x[i] = std::move(sve[k.idx[i]]);
             Mesto m{int(redovi.size()), {}, {}};
             QDateTime d;
-            QVariant dat = datum(std::move(x[DAT]), d);
+            QVariant dat = datumKarticaKartica(std::move(x[DAT]), d);
             if (poGodinama)
-                m.knjizenje[0] =
-                    d.isValid() ? Kljuc{1, double(d.date().year())} : Kljuc{nullNaKraju ? 2 : 0, 0};
-            m.knjizenje[1] = kljuc(x[DRB], nullNaKraju);
-            m.knjizenje[2] = kljuc(x[KI], nullNaKraju);
-            m.knjizenje[3] = kljuc(x[NI], nullNaKraju);
-            m.knjizenje[4] = kljuc(x[ID], nullNaKraju);
+                m.knjizenje[0] = d.isValid() ? KljucKarticaKartica{1, double(d.date().year())}
+                                             : KljucKarticaKartica{nullNaKraju ? 2 : 0, 0};
+            m.knjizenje[1] = kljucKarticaKartica(x[DRB], nullNaKraju);
+            m.knjizenje[2] = kljucKarticaKartica(x[KI], nullNaKraju);
+            m.knjizenje[3] = kljucKarticaKartica(x[NI], nullNaKraju);
+            m.knjizenje[4] = kljucKarticaKartica(x[ID], nullNaKraju);
             if (poDatumu) {
-                m.poDatumu[0] = d.isValid() ? Kljuc{1, double(d.date().toJulianDay()) * 864e5 +
-                                                           d.time().msecsSinceStartOfDay()}
-                                            : Kljuc{};
-                m.poDatumu[1] = kljuc(x[KI], false);
-                m.poDatumu[2] = kljuc(x[NI], false);
+                m.poDatumu[0] =
+                    d.isValid() ? KljucKarticaKartica{1, double(d.date().toJulianDay()) * 864e5 +
+                                                             d.time().msecsSinceStartOfDay()}
+                                : KljucKarticaKartica{};
+                m.poDatumu[1] = kljucKarticaKartica(x[KI], false);
+                m.poDatumu[2] = kljucKarticaKartica(x[NI], false);
             }
             mesta.push_back(m);
-            const double ku = iznos(x[KU]), ki = iznos(x[KI]), nu = iznos(x[NU]), ni = iznos(x[NI]),
-                         pu = iznos(x[PU]), pi = iznos(x[PI]);
+            const double ku = iznosKarticaKartica(x[KU]), ki = iznosKarticaKartica(x[KI]),
+                         nu = iznosKarticaKartica(x[NU]), ni = iznosKarticaKartica(x[NI]),
+                         pu = iznosKarticaKartica(x[PU]), pi = iznosKarticaKartica(x[PI]);
             promene.push_back({ku - ki, nu - ni, pu - pi});
             QVector<QVariant> r;
             r.reserve(kKolona);

@@ -15,7 +15,7 @@ namespace zorel {
 
 namespace {
 
-const QString kStavke = QStringLiteral("Stavke lagera");
+const QString kStavkeSLGKontrola = QStringLiteral("Stavke lagera");
 
 using parametriSLG::firma;
 using parametriSLG::par;
@@ -26,7 +26,7 @@ double stanje(const DBAccess::Lista& l) {
         KatalogProcedura::pozovi(QStringLiteral("s_Kartica_Stanje_Robe"), p);
         return p.izlaz().toDouble();
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kStavke, QStringLiteral("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(kStavkeSLGKontrola, QStringLiteral("Gre{ka pri osve`avanju."));
         return 0;
     }
 }
@@ -65,12 +65,13 @@ double clsSLG::DajStanjeRobePreOtpreme(int zlgId, int robId, int dnevRedBr) {
 
 int clsSLG::NapuniDinamikuLagera(int zlgId, int robId, const QDateTime& dtDo) {
     return Napuni(rsLista, QStringLiteral("s_Kartica_Dinamika"),
-                  {par("@ZlgId", zlgId), par("@RobId", robId), par("@Do", dtDo)}, kStavke);
+                  {par("@ZlgId", zlgId), par("@RobId", robId), par("@Do", dtDo)},
+                  kStavkeSLGKontrola);
 }
 
 int clsSLG::NapuniListuPoSvimLagerima(int robId, const QDateTime& dtDo) {
     return Napuni(rsLista, QStringLiteral("s_Kartica_Po_Svim_Lagerima"),
-                  firma({par("@RobId", robId), par("@Do", dtDo)}), kStavke);
+                  firma({par("@RobId", robId), par("@Do", dtDo)}), kStavkeSLGKontrola);
 }
 
 void clsSLG::IzlistajPoDokumentima(int zlgId, int robId, const QDateTime& dtOd,
@@ -91,7 +92,7 @@ int clsSLG::NapuniListuZaFinansijsko(int zlgId, const UslovSLG& w, const UslovSL
         rsLista, QStringLiteral("s_Kartica_Za_Finansijsko"),
         h.uParametre(w.uParametre({par("@ZlgId", zlgId), par("@Godina", Sat::danas().year())}),
                      "@H"),
-        kStavke);
+        kStavkeSLGKontrola);
 }
 
 int clsSLG::Postavi_rsSume(int zlgId, const UslovSLG& w) {

@@ -14,12 +14,12 @@
 namespace zorel::stock::kartica {
 namespace {
 
-void reg(const char* ime, Procedura p) {
+void regKarticaProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
 // The location (or warehouse) and article, and the year as a bound date range.
-Sql::Vezivanja godina(const PozivProcedure& p, const char* mesto, int g) {
+Sql::Vezivanja godinaKarticaProcedures(const PozivProcedure& p, const char* mesto, int g) {
     return {{QStringLiteral("mesto"), p.pInt(QLatin1String(mesto))},
             {QStringLiteral("rob"), p.pInt(QStringLiteral("@RobId"))},
             {QStringLiteral("od"), QDate(g, 1, 1).startOfDay()},
@@ -43,7 +43,7 @@ QString ime(const QString& i) {
 void registrujProcedure() {
     // The full card: one year, or every year with only the first year's opening stock. In no
     // order: the card puts the movements in posting order itself (clsKartica::NapuniListu).
-    reg("s_Kartica_Lista", [](PozivProcedure& p) {
+    regKarticaProcedures("s_Kartica_Lista", [](PozivProcedure& p) {
         const int g = p.pInt(QStringLiteral("@Godina"));
         // The columns the card shows; the location and article are the caller's.
         const QString izbor = QStringLiteral(
@@ -51,7 +51,7 @@ void registrujProcedure() {
             "k.Prod_Cen, k.Dnev_Dok, k.ID, k.Nab_Vred_Ul, k.Nab_Vred_Izl, k.Prod_Vred_Ul, "
             "k.Prod_Vred_Izl FROM Q_Kartica k WHERE k.Zlg_Id = :mesto AND k.Rob_Id = :rob");
         if (g >= 1) {
-            p.vratiSkup(p.upit(izbor + kGodine, godina(p, "@ZlgId", g)));
+            p.vratiSkup(p.upit(izbor + kGodine, godinaKarticaProcedures(p, "@ZlgId", g)));
             return;
         }
         const QVariant prvi = p.skalar(
@@ -63,7 +63,7 @@ void registrujProcedure() {
         const int prva = d.isValid() ? d.date().year() : 0;
         p.vratiSkup(p.upit(izbor + QStringLiteral(" AND (COALESCE(k.Dnev_Dok, '') <> 'PS' OR "
                                                   "(k.Datum >= :od AND k.Datum < :do))"),
-                           godina(p, "@ZlgId", std::max(prva, 1))));
+                           godinaKarticaProcedures(p, "@ZlgId", std::max(prva, 1))));
     });
     // One year (0: the current one) of a card view for a location or warehouse and article.
     struct GodisnjaLista {
@@ -90,7 +90,7 @@ void registrujProcedure() {
          "k.ID, k.Dnev_Dok, k.Dnev_Opis, k.Kol_Ul, k.Kol_Izl, k.Nab_Vred_Ul, k.Nab_Vred_Izl"},
     };
     for (const GodisnjaLista& l : liste)
-        reg(l.ime, [l](PozivProcedure& p) {
+        regKarticaProcedures(l.ime, [l](PozivProcedure& p) {
             p.vratiSkup(Sql::upitOpstimPlanom(
                 p.db(),
                 QStringLiteral("SELECT %3 FROM %1 k WHERE k.%2 = :mesto AND "
@@ -98,9 +98,9 @@ void registrujProcedure() {
                         .arg(QLatin1String(l.pogled), QLatin1String(l.mesto),
                              QLatin1String(l.kolone)) +
                     kGodine + QStringLiteral("ORDER BY ") + QLatin1String(l.redosled),
-                godina(p, l.parametar, godinaIliTekuca(p))));
+                godinaKarticaProcedures(p, l.parametar, godinaIliTekuca(p))));
         });
-    reg("s_Kartica_Komision", [](PozivProcedure& p) {
+    regKarticaProcedures("s_Kartica_Komision", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QStringLiteral("SELECT k.* FROM Q_Komitent_Kartica k WHERE k.Zlg_Id = :mesto AND "
                            "k.Rob_Id = :rob ORDER BY k.Datum"),
@@ -122,13 +122,13 @@ void registrujProcedure() {
              {QStringLiteral("mesto2"), p.pInt(QStringLiteral("@ZlgId"))},
              {QStringLiteral("rob2"), p.pInt(QStringLiteral("@RobId"))}}));
     };
-    reg("s_Kartica_Zadnja_Prosecna_Cena_Stara", prethodna);
-    reg("s_Stv_Lag_Daj_Prethodnu_Prosecnu_Cenu", prethodna);
+    regKarticaProcedures("s_Kartica_Zadnja_Prosecna_Cena_Stara", prethodna);
+    regKarticaProcedures("s_Stv_Lag_Daj_Prethodnu_Prosecnu_Cenu", prethodna);
     // Positions of a location out of agreement (@Vrsta: 1 quantities, 2 purchase values,
     // 3 selling values against the card of @Godina; 4 selling value against balance x selling
     // price, 5 purchase value against balance x average). Every position is joined to its card
     // sums, a missing sum counting as 0.
-    reg("s_Stv_Lag_Lista_Za_Kontrolu", [](PozivProcedure& p) {
+    regKarticaProcedures("s_Stv_Lag_Lista_Za_Kontrolu", [](PozivProcedure& p) {
         const auto m = Dijalekt::motor(p.db());
         const auto z = [m](const QString& izraz, int d) -> QString {
             return Dijalekt::zaokruzi(m, izraz, d);
@@ -210,7 +210,7 @@ void registrujProcedure() {
     // Every position of the location re-summed from the year's card: quantities and selling
     // values as they are, purchase values at 11 decimals, the average 0 when the balance rounds
     // to 0 at 2 decimals.
-    reg("s_Slg_Sumiranje", [](PozivProcedure& p) {
+    regKarticaProcedures("s_Slg_Sumiranje", [](PozivProcedure& p) {
         const auto m = Dijalekt::motor(p.db());
         const int g = godinaIliTekuca(p);
         const int zlg = p.pInt(QStringLiteral("@ZlgId"));
@@ -255,11 +255,11 @@ void registrujProcedure() {
     });
     // Kept for their callers: no meaning is given to them, so they return empty results.
     for (const char* ime : {"s_Prodaja_Zelvica", "s_Akviziteri_Stanje"})
-        reg(ime, [](PozivProcedure& p) { p.vratiSkup(RecordSet::napravi({})); });
+        regKarticaProcedures(ime, [](PozivProcedure& p) { p.vratiSkup(RecordSet::napravi({})); });
     // The reconstruction's write onto one document line: @Strana 1 issue, 2 receipt, 0 a row
     // without quantity; the table and columns come from the code's registered source, the
     // prices are bound. @ProdCena Null: the selling price column is left alone.
-    reg("s_Kartica_Upisi_Cenu", [](PozivProcedure& p) {
+    regKarticaProcedures("s_Kartica_Upisi_Cenu", [](PozivProcedure& p) {
         const IzvoriKartice::Izvor* i = IzvoriKartice::nadji(p.pText(QStringLiteral("@Dok")));
         if (!i) return;
         const IzvoriKartice::Rekonstrukcija& r = i->rekonstrukcija;

@@ -123,3 +123,5 @@ void Prikazi(const Postavke& p, const RecordSet& kartica) {
 }
 
 }  // namespace zorel::rptKartica
+
+#undef S

@@ -30,25 +30,24 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-const QString kNaslov = QStringLiteral("Roba na lageru");
+const QString kNaslovLagerSLG = QStringLiteral("Roba na lageru");
 const QString kLager = QStringLiteral("Lager");
 const char* const kSume =
     "Slg_Kol_Ul,Slg_Kol_Izl,Slg_Nab_Vred_Ul,Slg_Nab_Vred_Izl,NabVred,Slg_Prod_Vred_Ul,"
     "Slg_Prod_Vred_Izl,ProdVred,Stanje";
 
-struct Kolona {
+struct KolonaLagerSLG {
     const char* polje;
     const char* naslov;
     int sirina;
     const char* format;
 };
-const Kolona kKolone[PregledLagera::kBrojKolona] = {
+const KolonaLagerSLG kKoloneLagerSLG[PregledLagera::kBrojKolona] = {
     {"ROB_SIFRA", "[ifra", 900, ""},
     {"ROB_STARA_SIFRA", "Stara {ifra", 900, ""},
     {"ROB_SIFRA_DOB", "[ifra dob.", 900, ""},
@@ -73,13 +72,15 @@ const Kolona kKolone[PregledLagera::kBrojKolona] = {
     {"Raspolozivo", "Raspol- o`ivo", 950, "##,##0.000"},
 };
 
-QString datum(const QDateTime& d) { return d.isValid() ? d.toString(s("dd.MM.yyyy")) : QString(); }
+QString datumLagerSLG(const QDateTime& d) {
+    return d.isValid() ? d.toString(s("dd.MM.yyyy")) : QString();
+}
 
 }  // namespace
 
 F_SLG::F_SLG(QWidget* parent)
     : Registar({.ime = s("F_SLG"),
-                .naslov = kNaslov,
+                .naslov = kNaslovLagerSLG,
                 .filteri = {s("Rob_Sifra"), s("Rob_Stara_Sifra"), s("Rob_Sifra_Dob"),
                             s("Rob_Naziv"), s("Grp_Naziv"), s("Zlg_Naziv")},
                 .sume = QLatin1String(kSume),
@@ -186,7 +187,7 @@ modRs::KoloneGrida F_SLG::kolone() const {
     const bool brem = sesija().strVrstaDelatnosti == QLatin1String("BREM");
     modRs::KoloneGrida k;
     for (int i = 0; i < PregledLagera::kBrojKolona; ++i) {
-        const Kolona& c = kKolone[i];
+        const KolonaLagerSLG& c = kKoloneLagerSLG[i];
         QString format = QLatin1String(c.format);
         if (brem && i >= 8 && i <= 20) format = s("##,##0.0000");
         k.push_back({QLatin1String(c.polje), QLatin1String(c.naslov), c.sirina, vidljive[size_t(i)],
@@ -225,7 +226,7 @@ void F_SLG::Show() {
     }
     if (mnuAlati_) mnuAlati_->setVisible(sesija().blnServisniRezim);
     Registar::Show();
-    setWindowTitle(kNaslov);
+    setWindowTitle(kNaslovLagerSLG);
 }
 
 void F_SLG::Selekcija() {
@@ -359,7 +360,7 @@ RecordSet F_SLG::Labele() {
     };
     red(s("Lager:"), sel.strZlg);
     if (!sel.strTr.isEmpty()) red(s("Tip robe:"), sel.strTr);
-    red(s("Period:"), datum(sel.dtOd) + s(" - ") + datum(sel.dtDo));
+    red(s("Period:"), datumLagerSLG(sel.dtOd) + s(" - ") + datumLagerSLG(sel.dtDo));
     return l;
 }
 
@@ -384,33 +385,35 @@ void F_SLG::Stampa(int vrsta) {
         const bool prodajne = sel.lngZlgId > 0 && zlg.PostaviSvojstva(sel.lngZlgId) &&
                               (zlg.blnProdCen || zlg.blnVeleprodaja);
         if (prodajne)
-            rptLager::Prikazi(
-                {.vrsta = rptLager::Vrsta::PROD,
-                 .naslov = sel.strZlg,
-                 .period = s("Za period od: ") + datum(sel.dtOd) + s(", do: ") + datum(sel.dtDo),
-                 .brem = brem},
-                redovi);
-        else
-            rptLager::Prikazi({.vrsta = rptLager::Vrsta::PROS,
-                               .naslov = sel.lngZlgId < 1 ? s("Svi lageri") : sel.strZlg,
-                               .period = sel.dtDo.isValid() ? s("Razdoblje: ") + datum(sel.dtOd) +
-                                                                  s(" do: ") + datum(sel.dtDo)
-                                                            : QString(),
-                               .tip = kratko(sel.strTr),
+            rptLager::Prikazi({.vrsta = rptLager::Vrsta::PROD,
+                               .naslov = sel.strZlg,
+                               .period = s("Za period od: ") + datumLagerSLG(sel.dtOd) +
+                                         s(", do: ") + datumLagerSLG(sel.dtDo),
                                .brem = brem},
                               redovi);
+        else
+            rptLager::Prikazi(
+                {.vrsta = rptLager::Vrsta::PROS,
+                 .naslov = sel.lngZlgId < 1 ? s("Svi lageri") : sel.strZlg,
+                 .period = sel.dtDo.isValid() ? s("Razdoblje: ") + datumLagerSLG(sel.dtOd) +
+                                                    s(" do: ") + datumLagerSLG(sel.dtDo)
+                                              : QString(),
+                 .tip = kratko(sel.strTr),
+                 .brem = brem},
+                redovi);
     } else if (vrsta == 3) {
-        rptLager::Prikazi({.vrsta = rptLager::Vrsta::Skraceni,
-                           .naslov = s("Lager: ") + sel.strZlg,
-                           .period = sel.dtDo.isValid() ? s("Razdoblje od: ") + datum(sel.dtOd) +
-                                                              s(", do: ") + datum(sel.dtDo)
-                                                        : QString(),
-                           .tip = kratko(sel.strTr),
-                           .brem = brem,
-                           .prodCena = sel.blnProdCena,
-                           .imaSifreDob = imaSifreDob_,
-                           .imaStareSifre = imaStareSifre_},
-                          redovi);
+        rptLager::Prikazi(
+            {.vrsta = rptLager::Vrsta::Skraceni,
+             .naslov = s("Lager: ") + sel.strZlg,
+             .period = sel.dtDo.isValid() ? s("Razdoblje od: ") + datumLagerSLG(sel.dtOd) +
+                                                s(", do: ") + datumLagerSLG(sel.dtDo)
+                                          : QString(),
+             .tip = kratko(sel.strTr),
+             .brem = brem,
+             .prodCena = sel.blnProdCena,
+             .imaSifreDob = imaSifreDob_,
+             .imaStareSifre = imaStareSifre_},
+            redovi);
     } else if (vrsta == 1) {
         p.naslov = kLager;
         p.sume = s("NabVred,ProdVred");
@@ -526,21 +529,21 @@ void F_SLG::PravljenjeIspravke(bool prodajneCene) {
     if (!sesija().blnServisniRezim || sel.lngZlgId <= 0) return;
     const int godina = izaberiGodinu(0, false);
     if (godina <= 0) return;
-    QDateTime datum(QDate(godina, 12, 31), QTime(0, 0));
+    QDateTime datumLagerSLG(QDate(godina, 12, 31), QTime(0, 0));
     if (prodajneCene) {
         izbori::Dana& d = izbori::dana();
         d.strTip = s("1000");
         d.strNaslov = s("Datum ispravke");
-        d.dtOd = datum;
+        d.dtOd = datumLagerSLG;
         d.blnIzbor = false;
         izbori::Prikazi(d);
         if (!d.blnIzbor || !d.dtOd.isValid()) return;
-        datum = QDateTime(d.dtOd.date(), QTime(0, 0));
+        datumLagerSLG = QDateTime(d.dtOd.date(), QTime(0, 0));
     }
     const PregledLagera::Ispravka r =
         PregledLagera::NapraviIspravku(prodajneCene ? PregledLagera::VrstaIspravke::ProdajneCene
                                                     : PregledLagera::VrstaIspravke::ProsecneCene,
-                                       sel.lngZlgId, modRs::PrikazaniRedovi(grid()), datum);
+                                       sel.lngZlgId, modRs::PrikazaniRedovi(grid()), datumLagerSLG);
     if (!r.greska.isEmpty()) modOpsti::PrikaziGresku(s("Lager - ispravka"), r.greska);
     if (r.zisprId > 0 && modOpsti::PrikaziPoruku(3, 3, s("Lager - ispravka"),
                                                  s("Ho}ete li da proknji`ite ispravku?")) == 6) {

@@ -33,15 +33,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace PoljaSelekcije;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-const QString kNaslov = QStringLiteral("Lager - finansijsko");
+const QString kNaslovSLGFIN = QStringLiteral("Lager - finansijsko");
 const QDate kBezDatuma(1900, 1, 1);
 const char* const kPolja[] = {"PS_Duguje", "PS_Potrazuje", "PR_Duguje",  "PR_Potrazuje",
                               "UP_Duguje", "UP_Potrazuje", "SLD_Duguje", "SLD_Potrazuje"};
@@ -200,7 +199,7 @@ void F_Slg_Sel_FIN::cmdIzlaz_Click() {
 
 F_SLG_FIN::F_SLG_FIN(QWidget* parent)
     : Registar({.ime = s("F_SLG_FIN"),
-                .naslov = kNaslov,
+                .naslov = kNaslovSLGFIN,
                 .kolone = koloneFin(false),
                 .filteri = {s("Rob_Sifra"), s("Rob_Naziv")},
                 .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
@@ -254,7 +253,7 @@ void F_SLG_FIN::Show() {
         mnuSerijski_->setVisible(sesija().strTipIR == QLatin1String("NORVO TIM"));
     }
     Registar::Show();
-    setWindowTitle(kNaslov);
+    setWindowTitle(kNaslovSLGFIN);
     if (prvi) Selekcija();
 }
 
@@ -376,7 +375,7 @@ void F_SLG_FIN::Stampaj() {
     if (brojRedova() == 0) return;
     RecordSet redovi = modRs::PrikazaniRedovi(grid());
     modStampa::ParametriListe p;
-    p.naslov = kNaslov;
+    p.naslov = kNaslovSLGFIN;
     modStampa::StampajListu(redovi, modRs::Kolone(grid()), p);
     Prvi();
 }

@@ -21,16 +21,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
+const QString kNaslovSLGMinMaxKol = QStringLiteral("Roba na lageru - optimalne kolicine");
+const char* const kSumeSLGMinMaxKol = "Slg_Kol_Ul,Slg_Kol_Izl,Stanje,Realno_Stanje,Visak,Manjak";
 
-const QString kNaslov = QStringLiteral("Roba na lageru - optimalne kolicine");
-const char* const kSume = "Slg_Kol_Ul,Slg_Kol_Izl,Stanje,Realno_Stanje,Visak,Manjak";
-
-modRs::KoloneGrida kolone() {
+modRs::KoloneGrida koloneSLGMinMaxKol() {
     const auto broj = [](const char* polje, const char* naslov) {
         return modRs::KolonaGrida{QLatin1String(polje),     QLatin1String(naslov), 1000, true,
                                   modRs::Poravnanje::Desno, s("##,##0.000")};
@@ -54,11 +53,11 @@ modRs::KoloneGrida kolone() {
 
 F_SLG_MinMaxKol::F_SLG_MinMaxKol(QWidget* parent)
     : Registar({.ime = s("F_SLG_MinMaxKol"),
-                .naslov = kNaslov,
-                .kolone = kolone(),
+                .naslov = kNaslovSLGMinMaxKol,
+                .kolone = koloneSLGMinMaxKol(),
                 .filteri = {s("Rob_Sifra"), s("Rob_Stara_Sifra"), s("Rob_Sifra_Dob"),
                             s("Rob_Naziv"), s("Slg_Oznaka")},
-                .sume = QLatin1String(kSume),
+                .sume = QLatin1String(kSumeSLGMinMaxKol),
                 .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
                            s("Selekcija"), s("Filter"), s("Trazi"), s("Stampa"), s("Sum"),
                            s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji"), s("Kartica")},
@@ -102,7 +101,7 @@ void F_SLG_MinMaxKol::napraviMenije() {
 void F_SLG_MinMaxKol::Show() {
     if (!PrvaSelekcija(this, ucitan_, [this] { return Selekcija(); })) return;
     Registar::Show();
-    setWindowTitle(kNaslov);
+    setWindowTitle(kNaslovSLGMinMaxKol);
 }
 
 bool F_SLG_MinMaxKol::Selekcija() {
@@ -140,7 +139,7 @@ void F_SLG_MinMaxKol::RedIzmenjen(RecordSet& red, const QString& polje) {
         if (slg_.PostaviSvojstva(red.value(s("Slg_ID")).toInt()))
             MinMaxKolicine::IzPozicije(red, slg_);
         OsveziRed(red);
-        modOpsti::PrikaziGresku(kNaslov, s("Promena nije snimljena."));
+        modOpsti::PrikaziGresku(kNaslovSLGMinMaxKol, s("Promena nije snimljena."));
         return;
     }
     // The list kept for a reload carries the saved row too.
@@ -166,7 +165,8 @@ void F_SLG_MinMaxKol::nadji(const QVariant& slgId) {
 void F_SLG_MinMaxKol::Sume() {
     if (brojRedova() == 0) return;
     const QVariant id = tekuciRed() >= 0 ? vrednost(s("Slg_ID")) : QVariant();
-    modRs::PrikaziSume(modRs::PrikazaniRedovi(grid()), grid(), QLatin1String(kSume), false);
+    modRs::PrikaziSume(modRs::PrikazaniRedovi(grid()), grid(), QLatin1String(kSumeSLGMinMaxKol),
+                       false);
     nadji(id);
 }
 

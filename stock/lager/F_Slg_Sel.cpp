@@ -31,8 +31,8 @@ namespace {
 
 using namespace PoljaSelekcije;
 
-const QDate kBezDatuma(1900, 1, 1);
-const QString kLager = QStringLiteral("Lager");
+const QDate kBezDatumaSlgSel(1900, 1, 1);
+const QString kLagerSlgSel = QStringLiteral("Lager");
 
 struct Dugme {
     const char* ime;
@@ -101,8 +101,8 @@ F_Slg_Sel::F_Slg_Sel(QWidget* parent) : QDialog(parent) {
     veza(lblDok, "lblDok", "cmdDok", "Dokument:", &F_Slg_Sel::cmdDok_Click);
     veza(lblPorez, "lblPorez", "cmdPorez", "Porez:", &F_Slg_Sel::cmdPorez_Click);
     veza(lblDob, "lblDob", "cmdDob", "Dobavljač:", &F_Slg_Sel::cmdDob_Click);
-    dtpOd = new DatumPolje(QStringLiteral("dtpOd"), kBezDatuma);
-    dtpDo = new DatumPolje(QStringLiteral("dtpDo"), kBezDatuma);
+    dtpOd = new DatumPolje(QStringLiteral("dtpOd"), kBezDatumaSlgSel);
+    dtpDo = new DatumPolje(QStringLiteral("dtpDo"), kBezDatumaSlgSel);
     auto* period = new QHBoxLayout;
     period->addWidget(dtpOd);
     period->addWidget(new QLabel(QStringLiteral("do:")));
@@ -380,24 +380,25 @@ void F_Slg_Sel::procitaj() {
 
 void F_Slg_Sel::cmdSelektuj_Click() {
     if (sesija().lngZlgRedBr >= 1 && idIz(lblLag) <= 0) {
-        modOpsti::PrikaziPoruku(2, 2, kLager, QStringLiteral("Morate odabrati lager!"));
+        modOpsti::PrikaziPoruku(2, 2, kLagerSlgSel, QStringLiteral("Morate odabrati lager!"));
         cmdZlg_Click();
         return;
     }
     const QDateTime od = dtpOd->vrednost(), kraj = dtpDo->vrednost();
     if (od.isValid() && kraj.isValid() && od.date().year() != kraj.date().year() &&
         modOpsti::PrikaziPoruku(
-            3, 3, kLager,
+            3, 3, kLagerSlgSel,
             QStringLiteral(
                 "Period bi trebao biti u istoj godini! @elite li ipak izvr{iti selekciju?")) != 6)
         return;
     procitaj();
     if (sel.lngZlgId == 0 && PregledLagera::SaDonosom(sel)) {
         modOpsti::PrikaziPoruku(
-            2, 2, kLager,
+            2, 2, kLagerSlgSel,
             QStringLiteral(
                 "Opcija sa donosom je vremenski zahtevna. Bilo bi dobro da odaberete lager!"));
-        if (modOpsti::PrikaziPoruku(3, 3, kLager, QStringLiteral("@elite li odabrati lager?")) == 6)
+        if (modOpsti::PrikaziPoruku(3, 3, kLagerSlgSel,
+                                    QStringLiteral("@elite li odabrati lager?")) == 6)
             return;
     }
     blnSelektovati = true;

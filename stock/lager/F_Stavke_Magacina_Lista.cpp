@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -33,17 +34,15 @@ namespace {
 using namespace PoljaSelekcije;
 using StanjeZaliha::Nivo;
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
-const QString kNaslov = QStringLiteral("Stanje zaliha");
+const QString kNaslovStavkeMagacinaLista = QStringLiteral("Stanje zaliha");
 constexpr int kUsko = 30;
 
-struct Kolona {
+struct KolonaStavkeMagacinaLista {
     const char* polje;
     const char* naslov;
     int sirina;
 };
-const Kolona kKolone[] = {
+const KolonaStavkeMagacinaLista kKoloneStavkeMagacinaLista[] = {
     {"Zlg_Naziv", "Lager", 1500},
     {"Mag_Naziv", "Magacin", 1500},
     {"Tr_Naziv", "Tip robe", 1300},
@@ -56,12 +55,12 @@ const Kolona kKolone[] = {
 };
 
 // The columns for a selection: a level's column keeps its width only when it takes every value.
-modRs::KoloneGrida kolone(const StanjeZaliha::Selekcija& sel) {
+modRs::KoloneGrida koloneStavkeMagacinaLista(const StanjeZaliha::Selekcija& sel) {
     const int nivoi[] = {sel.lngZlgId, sel.lngMagId, sel.lngTrId, sel.lngGrpId,
                          sel.lngRobId, sel.lngRobId, sel.lngRobId};
     modRs::KoloneGrida k;
     for (int i = 0; i < 9; ++i) {
-        const Kolona& c = kKolone[i];
+        const KolonaStavkeMagacinaLista& c = kKoloneStavkeMagacinaLista[i];
         const bool broj = i >= 7;
         k.push_back({QLatin1String(c.polje), QLatin1String(c.naslov),
                      broj || nivoi[i] == -1 ? c.sirina : kUsko, true,
@@ -254,8 +253,8 @@ void F_Stavke_Magacina_Sel::cmdOdustani_Click() {
 
 F_Stavke_Magacina_Lista::F_Stavke_Magacina_Lista(QWidget* parent)
     : Registar({.ime = s("F_Stavke_Magacina_Lista"),
-                .naslov = kNaslov,
-                .kolone = kolone({}),
+                .naslov = kNaslovStavkeMagacinaLista,
+                .kolone = koloneStavkeMagacinaLista({}),
                 .filteri = {s("Zlg_Naziv"), s("Mag_Naziv"), s("Tr_Naziv"), s("Grp_Naziv"),
                             s("Rob_Sifra"), s("Rob_Naziv")},
                 .sume = s("Stanje,Vrednost"),
@@ -308,7 +307,7 @@ void F_Stavke_Magacina_Lista::Show() {
         }))
         return;
     Registar::Show();
-    setWindowTitle(kNaslov);
+    setWindowTitle(kNaslovStavkeMagacinaLista);
 }
 
 void F_Stavke_Magacina_Lista::Selekcija() {
@@ -329,7 +328,7 @@ void F_Stavke_Magacina_Lista::UcitajListu() {
     const bool ucitano =
         sm_.IzlistajStanje(lngZlgId, lngMagId, lngTrId, lngGrpId, lngRobId, lngCijaRoba);
     lista_ = StanjeZaliha::Redovi(ucitano ? sm_.rsStanje : RecordSet(), sel);
-    postaviKolone(kolone(sel));
+    postaviKolone(koloneStavkeMagacinaLista(sel));
     Ucitaj();
     paneli_ = StanjeZaliha::Paneli(sel);
     for (size_t i = 0; i < paneliStatusa_.size() && i < size_t(paneli_.size()); ++i)
@@ -344,7 +343,7 @@ void F_Stavke_Magacina_Lista::Stampaj() {
     if (brojRedova() == 0) return;
     RecordSet redovi = modRs::PrikazaniRedovi(grid());
     modStampa::ParametriListe p;
-    p.naslov = kNaslov;
+    p.naslov = kNaslovStavkeMagacinaLista;
     p.labele = Labele();
     p.sume = s("Stanje,Vrednost");
     modStampa::StampajListu(redovi, modRs::Kolone(grid()), p);

@@ -14,7 +14,7 @@
 namespace zorel::FinansijskoLagera {
 namespace {
 
-double broj(const RecordSet& rs, const QString& polje) {
+double brojFinansijskoLagera(const RecordSet& rs, const QString& polje) {
     return modStandardneFunkcije::DajBrojPolja(rs.value(polje));
 }
 
@@ -61,9 +61,9 @@ RecordSet Redovi(const RecordSet& ulaz) {
             const QString k = kolicine ? QStringLiteral("_Kol") : QString();
             // Quantities in whole units, each after it is computed.
             const auto cel = [&](double x) { return kolicine ? ZaokruziNaParno(x, 0) : x; };
-            const double ps = broj(u, QStringLiteral("PS_Duguje") + k);
-            const double dug = broj(u, QStringLiteral("UP_Duguje") + k);
-            const double pot = broj(u, QStringLiteral("UP_Potrazuje") + k);
+            const double ps = brojFinansijskoLagera(u, QStringLiteral("PS_Duguje") + k);
+            const double dug = brojFinansijskoLagera(u, QStringLiteral("UP_Duguje") + k);
+            const double pot = brojFinansijskoLagera(u, QStringLiteral("UP_Potrazuje") + k);
             const double upDug = cel(dug), upPot = cel(pot);
             rs.setValue(QStringLiteral("PS_Duguje") + k, cel(ps));
             rs.setValue(QStringLiteral("PS_Potrazuje") + k, 0.0);
@@ -93,10 +93,10 @@ bool OsveziKarticu(int zlgId, int robId, int godina, QString* greska) {
         double ku = 0, ki = 0, nu = 0, ni = 0, prosek = 0;
         const QString opis = QStringLiteral("Dnev_Opis");
         for (k.MoveFirst(); !k.Eof(); k.MoveNext()) {
-            const double vu = broj(k, QStringLiteral("Nab_Vred_Ul"));
-            const double vi = broj(k, QStringLiteral("Nab_Vred_Izl"));
-            ku += broj(k, QStringLiteral("Kol_Ul"));
-            ki += broj(k, QStringLiteral("Kol_Izl"));
+            const double vu = brojFinansijskoLagera(k, QStringLiteral("Nab_Vred_Ul"));
+            const double vi = brojFinansijskoLagera(k, QStringLiteral("Nab_Vred_Izl"));
+            ku += brojFinansijskoLagera(k, QStringLiteral("Kol_Ul"));
+            ki += brojFinansijskoLagera(k, QStringLiteral("Kol_Izl"));
             nu += vu;
             ni += vi;
             if (vu != 0) prosek = ku - ki != 0 ? (nu - ni) / (ku - ki) : 0;
@@ -148,7 +148,8 @@ Brisanje BrisiBezPrometa(int zlgId, const RecordSet& redovi) {
     RecordSet rs = redovi.Clone();
     clsSLG slg;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        const int id = slg.DajSlgID(zlgId, int(broj(rs, QStringLiteral("Rob_ID"))));
+        const int id =
+            slg.DajSlgID(zlgId, int(brojFinansijskoLagera(rs, QStringLiteral("Rob_ID"))));
         if (id == 0) continue;
         // The position's own quantities: the view's are whole units.
         const bool procitana = id > 0 && slg.PostaviSvojstva(id);

@@ -2,6 +2,7 @@
 
 #include "core/Zaokruzi.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Tekst.h"
 #include "stock/pozicije/clsSLG.h"
 
 namespace zorel::MinMaxKolicine {
@@ -9,8 +10,6 @@ namespace {
 
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajTekstPolja;
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 const char* const kMin = "Slg_Minimalna_Kolicina";
 const char* const kMaks = "Slg_Maksimalna_Kolicina";
@@ -22,7 +21,7 @@ QVariant polje(const RecordSet& rs, const char* ime) {
     const int i = rs.indeksPolja(QLatin1String(ime));
     return i < 0 ? QVariant() : rs.value(i);
 }
-double broj(const RecordSet& rs, const char* ime) {
+double brojMinMaxKolicine(const RecordSet& rs, const char* ime) {
     return ZaokruziNaParno(DajBrojPolja(polje(rs, ime)), 11);
 }
 QVariant praznoZaNulu(double v) { return v == 0 ? QVariant() : QVariant(v); }
@@ -56,7 +55,8 @@ RecordSet Redovi(const RecordSet& ulaz) {
             for (const char* p :
                  {"Rob_Sifra", "Rob_Stara_Sifra", "Rob_Sifra_Dob", "Rob_Naziv", "Jm_Oznaka"})
                 rs.setValue(QLatin1String(p), DajTekstPolja(polje(u, p)));
-            rs.setValue(s("Stanje"), broj(u, "Slg_Kol_Ul") - broj(u, "Slg_Kol_Izl"));
+            rs.setValue(s("Stanje"),
+                        brojMinMaxKolicine(u, "Slg_Kol_Ul") - brojMinMaxKolicine(u, "Slg_Kol_Izl"));
             rs.setValue(s("Realno_Stanje"), DajBrojPolja(polje(u, "Realno_Stanje")));
             for (const char* p : {kMin, kMaks, kOpt})
                 rs.setValue(QLatin1String(p), DajBrojPolja(polje(u, p)));

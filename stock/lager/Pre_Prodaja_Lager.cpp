@@ -14,18 +14,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-const QString kNaslov = QStringLiteral("Prodaja/Lager");
+const QString kNaslovPreProdajaLager = QStringLiteral("Prodaja/Lager");
 const QString kStampa = QStringLiteral("Prodaja / lager");
 // The quantity columns "Sum" totals.
-const char* const kSume = "Donos,Ulaz,Proizvodnja,Popis,Prenosi,Izlaz,Stanje";
+const char* const kSumePreProdajaLager = "Donos,Ulaz,Proizvodnja,Popis,Prenosi,Izlaz,Stanje";
 
-modRs::KoloneGrida kolone() {
+modRs::KoloneGrida kolonePreProdajaLager() {
     const auto broj = [](const char* polje, const char* naslov) {
         return modRs::KolonaGrida{QLatin1String(polje),     QLatin1String(naslov), 950, true,
                                   modRs::Poravnanje::Desno, s("##,##0.00")};
@@ -52,8 +51,8 @@ QString dan(const QDateTime& d) { return d.toString(s("dd.MM.yyyy")); }
 
 Pre_Prodaja_Lager::Pre_Prodaja_Lager(QWidget* parent)
     : Registar({.ime = s("Pre_Prodaja_Lager"),
-                .naslov = kNaslov,
-                .kolone = kolone(),
+                .naslov = kNaslovPreProdajaLager,
+                .kolone = kolonePreProdajaLager(),
                 .filteri = {s("Rob_Sifra"), s("Rob_Stara_Sifra"), s("Rob_Sifra_Dob"),
                             s("Rob_Naziv"), s("Grp_Naziv")},
                 .naslovExcela = kStampa,
@@ -95,7 +94,7 @@ void Pre_Prodaja_Lager::napraviMenije() {
 void Pre_Prodaja_Lager::Show() {
     if (!PrvaSelekcija(this, ucitan_, [this] { return Selekcija(); })) return;
     Registar::Show();
-    setWindowTitle(kNaslov);
+    setWindowTitle(kNaslovPreProdajaLager);
 }
 
 bool Pre_Prodaja_Lager::Selekcija() {
@@ -158,7 +157,8 @@ void Pre_Prodaja_Lager::UExcel() {
 
 void Pre_Prodaja_Lager::Sume() {
     if (brojRedova() == 0) return;
-    modRs::PrikaziSume(modRs::PrikazaniRedovi(grid()), grid(), QLatin1String(kSume), false);
+    modRs::PrikaziSume(modRs::PrikazaniRedovi(grid()), grid(), QLatin1String(kSumePreProdajaLager),
+                       false);
     Prvi();
 }
 

@@ -16,13 +16,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include "data/Tekst.h"
 
 namespace zorel::PregledLagera {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-double broj(const RecordSet& rs, const char* polje) {
+double brojPregledLagera(const RecordSet& rs, const char* polje) {
     return modStandardneFunkcije::DajBrojPolja(rs.value(QLatin1String(polje)));
 }
 
@@ -138,10 +137,13 @@ std::array<bool, kBrojKolona> VidljiveKolone(const Prikaz& p) {
 
 double VrednostStavke(VrstaIspravke vrsta, const RecordSet& red, bool* treba) {
     const bool pros = vrsta == VrstaIspravke::ProsecneCene;
-    const double cena = broj(red, pros ? "Slg_Pros_Cen" : "Slg_Prod_Cen");
-    const double vrednost = pros ? broj(red, "Slg_Nab_Vred_Ul") - broj(red, "Slg_Nab_Vred_Izl")
-                                 : broj(red, "Slg_Prod_Vred_Ul") - broj(red, "Slg_Prod_Vred_Izl");
-    const double stanje = broj(red, "Slg_Kol_Ul") - broj(red, "Slg_Kol_Izl");
+    const double cena = brojPregledLagera(red, pros ? "Slg_Pros_Cen" : "Slg_Prod_Cen");
+    const double vrednost = pros ? brojPregledLagera(red, "Slg_Nab_Vred_Ul") -
+                                       brojPregledLagera(red, "Slg_Nab_Vred_Izl")
+                                 : brojPregledLagera(red, "Slg_Prod_Vred_Ul") -
+                                       brojPregledLagera(red, "Slg_Prod_Vred_Izl");
+    const double stanje =
+        brojPregledLagera(red, "Slg_Kol_Ul") - brojPregledLagera(red, "Slg_Kol_Izl");
     const double razlika = cena * stanje - vrednost;
     // The threshold on the decimal value: 0.0099999 from binary noise is not a cent.
     if (treba) *treba = ZaokruziNaParno(std::abs(razlika), 8) >= 0.01;
@@ -180,7 +182,7 @@ Ispravka NapraviIspravku(VrstaIspravke vrsta, int zlgId, const RecordSet& redovi
                     throw Greska(QStringLiteral("Lager - ispravka"),
                                  QStringLiteral("Zaglavlje ispravke nije upisano."));
             }
-            const int robId = int(broj(rs, "Rob_Id"));
+            const int robId = int(brojPregledLagera(rs, "Rob_Id"));
             const int st =
                 pros ? isp.DodajStavku(r.zisprId, robId, brojac, 0, 0, 0, 0, vrednost, 0, 0)
                      : isp.DodajStavku(r.zisprId, robId, brojac, 0, 0, 0, 0, 0, vrednost, 0);
@@ -203,10 +205,10 @@ Brisanje BrisiBezPrometa(const RecordSet& redovi) {
     if (!rs.IsOpen()) return b;
     clsSLG slg;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        if (ZaokruziNaParno(broj(rs, "Slg_Kol_Ul"), 5) != 0 ||
-            ZaokruziNaParno(broj(rs, "Slg_Kol_Izl"), 5) != 0)
+        if (ZaokruziNaParno(brojPregledLagera(rs, "Slg_Kol_Ul"), 5) != 0 ||
+            ZaokruziNaParno(brojPregledLagera(rs, "Slg_Kol_Izl"), 5) != 0)
             continue;
-        const int id = int(broj(rs, "Slg_Id"));
+        const int id = int(brojPregledLagera(rs, "Slg_Id"));
         if (id <= 0) continue;
         if (slg.Brisi(id))
             ++b.obrisano;

@@ -3,12 +3,11 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "stock/kartica/IzvoriKartice.h"
 
 namespace zorel::ProdajaLager {
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 using Vrsta = IzvoriKartice::Vrsta;
 

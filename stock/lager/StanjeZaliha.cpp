@@ -1,6 +1,7 @@
 #include "stock/lager/StanjeZaliha.h"
 
 #include "core/modStandardneFunkcije.h"
+#include "data/Tekst.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/klasifikacija/clsGrp.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
@@ -10,8 +11,6 @@
 
 namespace zorel::StanjeZaliha {
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 QString izJednog(const RecordSet& rs, const char* polje) {
     RecordSet r = rs.IsOpen() ? rs.Clone() : RecordSet();

@@ -12,11 +12,11 @@ namespace {
 
 using namespace report;
 
-Font font(double velicina, bool podebljan = false) {
+Font fontRptLager(double velicina, bool podebljan = false) {
     return {.ime = S("Arial"), .velicina = velicina, .podebljan = podebljan};
 }
 
-struct Kolona {
+struct KolonaRptLager {
     const char* polje;
     const char* objekat;  // the detail field's name
     const char* gore;
@@ -27,7 +27,7 @@ struct Kolona {
     bool brem;  // four decimals in the business kind "BREM"
 };
 
-const Kolona kProsecne[] = {
+const KolonaRptLager kProsecne[] = {
     {"ROB_SIFRA", "fldSifra", "[ifra", "", 900, "", false, false},
     {"ROB_NAZIV", "fldNaziv", "Naziv", "", 2900, "", false, false},
     {"ROB_JM", "fldJm", "Jm", "", 450, "", false, false},
@@ -39,7 +39,7 @@ const Kolona kProsecne[] = {
     {"SLG_NAB_VRED_IZL", "fldNabVredIzl", "Vrednost", "izlaza", 1100, "##,##0.00", true, true},
     {"NABVRED", "fldNabVred", "Vrednost", "", 1100, "##,##0.00", true, true},
 };
-const Kolona kProdajne[] = {
+const KolonaRptLager kProdajneRptLager[] = {
     {"SLG_PROD_CEN", "fldProdCen", "Prod.", "cena", 950, "##,##0.00", false, false},
     {"SLG_PROD_VRED_UL", "fldProdVredUl", "Prod. vrednost ulaza", "", 1150, "##,##0.00", true,
      false},
@@ -48,7 +48,7 @@ const Kolona kProdajne[] = {
     {"PRODVRED", "fldProdVred", "Prodajna", "vrednost", 1150, "##,##0.00", true, false},
 };
 // The short list: the optional columns are placed and shown by the run.
-const Kolona kSkraceni[] = {
+const KolonaRptLager kSkraceni[] = {
     {"ROB_SIFRA", "fldSifra", "[ifra", "", 900, "", false, false},
     {"ROB_STARA_SIFRA", "fldStaraSifra", "Stara {ifra", "", 900, "", false, false},
     {"ROB_SIFRA_DOB", "fldSifraDobavljaca", "[ifra dob.", "", 900, "", false, false},
@@ -79,15 +79,15 @@ Izvestaj napravi(const Postavke& p) {
     Izvestaj r;
     r.tekstoviUYu = false;
     r.poljaUYu = false;
-    std::vector<Kolona> kolone;
+    std::vector<KolonaRptLager> kolone;
     if (p.vrsta == Vrsta::Skraceni) {
-        for (const Kolona& k : kSkraceni)
+        for (const KolonaRptLager& k : kSkraceni)
             if (uSkracenom(p, QLatin1String(k.objekat))) kolone.push_back(k);
     } else {
         kolone.assign(std::begin(kProsecne), std::end(kProsecne));
         if (p.vrsta == Vrsta::PROD) {
-            kolone.insert(kolone.end(), std::begin(kProdajne), std::end(kProdajne));
-            for (Kolona& k : kolone) {
+            kolone.insert(kolone.end(), std::begin(kProdajneRptLager), std::end(kProdajneRptLager));
+            for (KolonaRptLager& k : kolone) {
                 // No total of the balance at selling prices; the value is the purchase one.
                 if (QLatin1String(k.polje) == S("STANJE")) k.zbir = false;
                 if (QLatin1String(k.polje) == S("NABVRED")) k.gore = "Nabavna", k.dole = "vrednost";
@@ -98,21 +98,21 @@ Izvestaj napravi(const Postavke& p) {
     r.strana.orijentacija =
         p.vrsta == Vrsta::PROD ? Orijentacija::Polozeno : Orijentacija::Uspravno;
     int sirina = 0;
-    for (const Kolona& k : kolone) sirina += k.sirina;
+    for (const KolonaRptLager& k : kolone) sirina += k.sirina;
     const auto prikaz = [](const char* t) { return modFont::ZaPrikaz(QLatin1String(t)); };
 
     Sekcija& z = r.dodajSekciju(S("ZaglavljeIzvestaja"), Oblast::ZaglavljeIzvestaja, 1000);
-    z.tekst(S("txtNaziv"), 0, 0, 7000, 260, QString(), font(10, true));
-    z.tekst(S("txtAdresa"), 0, 260, 7000, 260, QString(), font(10));
-    z.tekst(S("lblDatum"), sirina - 3000, 0, 1500, 260, prikaz("Datum {tampe:"), font(9));
-    z.polje(S("fldDatum"), Izvor::DatumStampe, sirina - 1500, 0, 1500, 260, font(9)).format =
-        S("dd.MM.yyyy");
-    z.tekst(S("txtNaslov"), 0, 650, sirina, 320, p.naslov, font(12, true));
+    z.tekst(S("txtNaziv"), 0, 0, 7000, 260, QString(), fontRptLager(10, true));
+    z.tekst(S("txtAdresa"), 0, 260, 7000, 260, QString(), fontRptLager(10));
+    z.tekst(S("lblDatum"), sirina - 3000, 0, 1500, 260, prikaz("Datum {tampe:"), fontRptLager(9));
+    z.polje(S("fldDatum"), Izvor::DatumStampe, sirina - 1500, 0, 1500, 260, fontRptLager(9))
+        .format = S("dd.MM.yyyy");
+    z.tekst(S("txtNaslov"), 0, 650, sirina, 320, p.naslov, fontRptLager(12, true));
     Sekcija& sd = r.dodajSekciju(S("SekcijaDo"), Oblast::ZaglavljeIzvestaja, 300);
-    sd.tekst(S("txtDo"), 0, 0, sirina, 280, p.period, font(10));
+    sd.tekst(S("txtDo"), 0, 0, sirina, 280, p.period, fontRptLager(10));
     sd.vidljiva = !p.period.isEmpty();
     Sekcija& st = r.dodajSekciju(S("SekcijaTip"), Oblast::ZaglavljeIzvestaja, 300);
-    st.tekst(S("txtTip"), 0, 0, sirina, 280, p.tip, font(10));
+    st.tekst(S("txtTip"), 0, 0, sirina, 280, p.tip, fontRptLager(10));
     st.vidljiva = !p.tip.isEmpty();
 
     Sekcija& zs = r.dodajSekciju(S("ZaglavljeStrane"), Oblast::ZaglavljeStrane, 530);
@@ -120,26 +120,26 @@ Izvestaj napravi(const Postavke& p) {
     Sekcija& pi = r.dodajSekciju(S("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 320);
     pi.linija(S("linUkupno"), 0, 10, sirina, 10);
     if (p.vrsta == Vrsta::Skraceni)
-        pi.tekst(S("lblUkupno"), 0, 40, 2000, 250, S("Ukupno:"), font(8, true));
+        pi.tekst(S("lblUkupno"), 0, 40, 2000, 250, S("Ukupno:"), fontRptLager(8, true));
     int x = 0;
-    for (const Kolona& k : kolone) {
+    for (const KolonaRptLager& k : kolone) {
         const QString polje = QLatin1String(k.polje);
         const QString obj = QLatin1String(k.objekat);
         const bool broj = *k.format == '#';
         QString ime = S("lbl") + obj.mid(3);
-        Objekat& g = zs.tekst(ime, x, 0, k.sirina - 40, 250, prikaz(k.gore), font(8, true));
+        Objekat& g = zs.tekst(ime, x, 0, k.sirina - 40, 250, prikaz(k.gore), fontRptLager(8, true));
         if (*k.dole) {
-            Objekat& dd =
-                zs.tekst(ime + S("2"), x, 250, k.sirina - 40, 250, prikaz(k.dole), font(8, true));
+            Objekat& dd = zs.tekst(ime + S("2"), x, 250, k.sirina - 40, 250, prikaz(k.dole),
+                                   fontRptLager(8, true));
             if (broj) dd.poravnanje = Poravnanje::Desno;
         }
-        Objekat& f = d.polje(obj, polje, x, 0, k.sirina - 40, 220, font(8));
+        Objekat& f = d.polje(obj, polje, x, 0, k.sirina - 40, 220, fontRptLager(8));
         f.format = p.brem && k.brem ? S("##,##0.0000") : QLatin1String(k.format);
         if (broj) g.poravnanje = f.poravnanje = Poravnanje::Desno;
         if (k.zbir) {
             r.zbir(S("Suma_") + polje, polje);
             Objekat& s = pi.polje(obj + S("Sum"), S("Suma_") + polje, x, 40, k.sirina - 40, 250,
-                                  font(8, true));
+                                  fontRptLager(8, true));
             s.format = f.format;
             s.poravnanje = Poravnanje::Desno;
         }
@@ -147,7 +147,7 @@ Izvestaj napravi(const Postavke& p) {
     }
     zs.linija(S("linZaglavlje"), 0, 520, sirina, 520);
     Sekcija& ps = r.dodajSekciju(S("PodnozjeStrane"), Oblast::PodnozjeStrane, 300);
-    ps.polje(S("fldStrana"), Izvor::Strana, sirina - 600, 20, 600, 250, font(8));
+    ps.polje(S("fldStrana"), Izvor::Strana, sirina - 600, 20, 600, 250, fontRptLager(8));
     return r;
 }
 
@@ -162,3 +162,5 @@ void Prikazi(const Postavke& p, const RecordSet& lista) {
 }
 
 }  // namespace zorel::rptLager
+
+#undef S

@@ -22,8 +22,8 @@
 namespace zorel {
 namespace {
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Lager");
-const char* const kTag = "Tag";
+const QString kNaslovZLGDet = QStringLiteral("Lager");
+const char* const kTagZLGDet = "Tag";
 
 template <class W>
 W* imenuj(W* w, const char* ime) {
@@ -42,7 +42,7 @@ F_ZLG_Det::F_ZLG_Det(QWidget* parent)
                           void (F_ZLG_Det::*klik)()) {
         auto* l = imenuj(new QLabel, oznaka);
         l->setFrameShape(QFrame::StyledPanel);
-        l->setProperty(kTag, QString());
+        l->setProperty(kTagZLGDet, QString());
         auto* b = imenuj(new QPushButton(QStringLiteral("...")), dugme);
         auto* w = new QWidget;
         auto* h = new QHBoxLayout(w);
@@ -94,13 +94,13 @@ int F_ZLG_Det::Prikazi(int editMod, int zlgId, QWidget* parent) {
 }
 
 void F_ZLG_Det::postaviVezu(QLabel* l, int id, const QString& naziv) {
-    l->setProperty(kTag, id > 0 ? QString::number(id) : QString());
+    l->setProperty(kTagZLGDet, id > 0 ? QString::number(id) : QString());
     l->setText(id > 0 ? modFont::UnicodeUWin(naziv) : QString());
 }
 
 int F_ZLG_Det::idVeze(const QLabel* l) {
     bool ok = false;
-    const int id = l->property(kTag).toString().trimmed().toInt(&ok);
+    const int id = l->property(kTagZLGDet).toString().trimmed().toInt(&ok);
     return ok && id > 0 ? id : 0;
 }
 
@@ -183,16 +183,18 @@ void F_ZLG_Det::cmdLager_Click() {
 void F_ZLG_Det::Snimi() {
     const QString rbr = txtRbr->text().trimmed();
     if (rbr.isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Obavezan redni broj"));
+        return modOpsti::PrikaziGresku(kNaslovZLGDet, QStringLiteral("Obavezan redni broj"));
     if (!JeCeoBroj(rbr))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Redni broj je neispravno une{en"));
+        return modOpsti::PrikaziGresku(kNaslovZLGDet,
+                                       QStringLiteral("Redni broj je neispravno une{en"));
     if (txtNaziv->text().trimmed().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv je obavezan za unos."));
+        return modOpsti::PrikaziGresku(kNaslovZLGDet, QStringLiteral("Naziv je obavezan za unos."));
     int redBr = 0;
     try {
         redBr = TekstUCeoBroj(rbr);
     } catch (const std::exception&) {
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Redni broj je neispravno une{en"));
+        return modOpsti::PrikaziGresku(kNaslovZLGDet,
+                                       QStringLiteral("Redni broj je neispravno une{en"));
     }
     zlg_.lngRbr = redBr;
     zlg_.lngOjId = idVeze(lblOJ);
@@ -218,7 +220,7 @@ void F_ZLG_Det::Snimi() {
         id = zlg_.Dodaj();
     else if (EditMod == 1)
         id = zlg_.Izmeni(Zlg_Id);
-    if (id == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+    if (id == -1) return modOpsti::PrikaziGresku(kNaslovZLGDet, QStringLiteral("Greska pri unosu"));
     if (id < 1) return;
     Zlg_Id = id;
     accept();

@@ -15,9 +15,9 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Lager");
+const QString kNaslovZLGList = QStringLiteral("Lager");
 
-RecordSet noviSkup() {
+RecordSet noviSkupZLGList() {
     return RecordSet::napravi({{QStringLiteral("Zlg_ID"), AdoTip::adInteger, 4},
                                {QStringLiteral("Pl_ID"), AdoTip::adInteger, 4},
                                {QStringLiteral("Fl_ID"), AdoTip::adInteger, 4},
@@ -92,7 +92,7 @@ void F_ZLG_List::Stavke_Click() {
 }
 
 RecordSet F_ZLG_List::Lista() {
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupZLGList();
     zlg_.NapuniListu();
     RecordSet izvor = zlg_.rsLista.Clone();
     for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) dodaj(rs, izvor);
@@ -103,7 +103,7 @@ RecordSet F_ZLG_List::Lista() {
 RecordSet F_ZLG_List::procitaj(int zlgId) {
     clsZLG z;
     if (!z.PostaviSvojstva(zlgId)) return RecordSet();
-    RecordSet red = noviSkup();
+    RecordSet red = noviSkupZLGList();
     red.AddNew();
     red.setValue(QStringLiteral("Zlg_ID"), z.lngZlgId);
     red.setValue(QStringLiteral("Pl_ID"), z.lngPlId > 0 ? QVariant(z.lngPlId) : QVariant());
@@ -159,11 +159,11 @@ void F_ZLG_List::Vidi() {
 
 void F_ZLG_List::Brisi() {
     if (!menjaSe()) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovZLGList, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     if (!zlg_.Brisi(tekuciId()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovZLGList, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

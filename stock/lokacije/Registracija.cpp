@@ -12,7 +12,7 @@ namespace zorel::stock::lokacije {
 
 namespace {
 template <class F>
-void forma(const char* ime) {
+void formaLokacijeRegistracija(const char* ime) {
     modMetod::registruj(QLatin1String(ime), {[] { return new F; }, {QStringLiteral("Show")}});
 }
 }  // namespace
@@ -21,10 +21,10 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("stock.lokacije"), 41, QStringLiteral(":/stock/lokacije/schema.sql"), {}});
     modLager::registrujProcedure();
-    forma<F_ZLG_List>("F_ZLG_List");
-    forma<F_ZLG_Det>("F_ZLG_Det");
-    forma<F_Zlg_Izbor>("F_Zlg_Izbor");
-    forma<F_Lozinka_Odrzavanja>(modLager::kFormaKoda);
+    formaLokacijeRegistracija<F_ZLG_List>("F_ZLG_List");
+    formaLokacijeRegistracija<F_ZLG_Det>("F_ZLG_Det");
+    formaLokacijeRegistracija<F_Zlg_Izbor>("F_Zlg_Izbor");
+    formaLokacijeRegistracija<F_Lozinka_Odrzavanja>(modLager::kFormaKoda);
 }
 
 }  // namespace zorel::stock::lokacije

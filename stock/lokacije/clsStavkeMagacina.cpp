@@ -14,7 +14,7 @@ namespace {
 using parametri::broj;
 using parametri::ceo;
 using parametri::datum;
-const QString kIzvor = QStringLiteral("BUS.Stavke_Magacina");
+const QString kIzvorStavkeMagacina = QStringLiteral("BUS.Stavke_Magacina");
 
 // A procedure on cnBaza without a report: "@Output" and the rows, or Greska.
 PozivProcedure pozovi(const QString& ime, const modOpsti::ListaParametara& l) {
@@ -91,7 +91,7 @@ bool clsStavkeMagacina::Izlistaj(int lngMagId, int lngSlgId) {
         rsLista.MoveFirst();
         return true;
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
+        modOpsti::ZanemariGresku(kIzvorStavkeMagacina, QStringLiteral("Izlistaj"));
         return false;
     }
 }
@@ -104,7 +104,7 @@ bool clsStavkeMagacina::Vidi(int lngSmagId) {
         rsJedno.MoveFirst();
         return rsJedno.RecordCount() > 0;
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Vidi"));
+        modOpsti::ZanemariGresku(kIzvorStavkeMagacina, QStringLiteral("Vidi"));
         return false;
     }
 }
@@ -117,7 +117,7 @@ int clsStavkeMagacina::Dodaj(int lngMagId, int lngSlgId, double dblKolUl, double
             .izlaz()
             .toInt();
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorStavkeMagacina, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -130,7 +130,7 @@ bool clsStavkeMagacina::Izmeni(int lngSmagId, double dblKolUl, double dblKolIzl)
                    .izlaz()
                    .toInt() > 0;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
+        modOpsti::PrijaviGresku(e, kIzvorStavkeMagacina, QStringLiteral("Izmeni"));
         return false;
     }
 }
@@ -141,7 +141,7 @@ bool clsStavkeMagacina::Brisi(int lngSmagId) {
                    .izlaz()
                    .toInt() > 0;
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Brisi"));
+        modOpsti::ZanemariGresku(kIzvorStavkeMagacina, QStringLiteral("Brisi"));
         return false;
     }
 }

@@ -15,8 +15,8 @@
 namespace zorel {
 namespace {
 using namespace modStandardneFunkcije;
-const QString kIzvor = QStringLiteral("BUS.Zag_KN");
-const QString kNaslov = QStringLiteral("Lager");
+const QString kIzvorZLG = QStringLiteral("BUS.Zag_KN");
+const QString kNaslovZLG = QStringLiteral("Lager");
 const QString kGreskaListe = QStringLiteral("Gre{ka pri osve`avanju.");
 
 using parametri::ceo;
@@ -39,7 +39,7 @@ int veza(const RecordSet& rs, const char* kolona) {
     const QVariant v = rs.value(QLatin1String(kolona));
     return v.isValid() && !v.isNull() ? v.toInt() : -1;
 }
-QString ime(const RecordSet& rs, const char* kolona) {
+QString imeZLG(const RecordSet& rs, const char* kolona) {
     return rs.indeksPolja(QLatin1String(kolona)) < 0
                ? QString()
                : DajTekstPolja(rs.value(QLatin1String(kolona))).trimmed();
@@ -48,22 +48,22 @@ QString ime(const RecordSet& rs, const char* kolona) {
 bool obavezna(const RecordSet& rs, const char* kolona) {
     const QVariant v = rs.value(QLatin1String(kolona));
     if (!v.isValid() || v.isNull())
-        throw Greska(kIzvor,
+        throw Greska(kIzvorZLG,
                      QStringLiteral("Nedostaje ") + QLatin1String(kolona) + QLatin1Char('.'));
     return DajLogickoPolja(v);
 }
-bool zastavica(const RecordSet& rs, const char* kolona) {
+bool zastavicaZLG(const RecordSet& rs, const char* kolona) {
     return DajLogickoPolja(rs.value(QLatin1String(kolona)));
 }
 
-PozivProcedure pozovi(const QSqlDatabase& db, const QString& procedura,
-                      const modOpsti::ListaParametara& l) {
+PozivProcedure pozoviZLG(const QSqlDatabase& db, const QString& procedura,
+                         const modOpsti::ListaParametara& l) {
     PozivProcedure p(db, l);
     KatalogProcedura::pozovi(procedura, p);
     return p;
 }
 
-void aktivnost(int vrsta, int id) {
+void aktivnostZLG(int vrsta, int id) {
     clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(QStringLiteral("Zag_Lag"), vrsta,
                                                         sesija().lngKorId, id, QString());
 }
@@ -120,24 +120,24 @@ bool clsZLG::ucitaj(RecordSet& rs, bool saImenima, bool saOsobom) {
     strNaziv = DajTekstPolja(rs.value(QStringLiteral("Zlg_Naziv")));
     strAdresa = DajTekstPolja(rs.value(QStringLiteral("Zlg_Adresa"))).trimmed();
     if (saImenima) {
-        strPL = ime(rs, "Pl_Naziv");
-        if (saOsobom) strFl = ime(rs, "Fl_Naziv");
-        strOj = ime(rs, "Oj_Naziv");
-        strMesto = ime(rs, "Mes_Naziv");
-        if (saOsobom) strMestoOznaka = ime(rs, "Mes_Oznaka");
-        strDiskont = ime(rs, "Diskont");
+        strPL = imeZLG(rs, "Pl_Naziv");
+        if (saOsobom) strFl = imeZLG(rs, "Fl_Naziv");
+        strOj = imeZLG(rs, "Oj_Naziv");
+        strMesto = imeZLG(rs, "Mes_Naziv");
+        if (saOsobom) strMestoOznaka = imeZLG(rs, "Mes_Oznaka");
+        strDiskont = imeZLG(rs, "Diskont");
     }
     blnProdCen = prodCen;
     blnTudjaRoba = tudja;
     blnNasLager = nas;
-    blnVeleprodaja = zastavica(rs, "Zlg_Veleprodaja");
-    blnMaloprodaja = zastavica(rs, "Zlg_Maloprodaja");
-    blnKomision = zastavica(rs, "Zlg_Komision");
-    blnDiskont = zastavica(rs, "Zlg_Diskont");
-    blnMagacini = zastavica(rs, "Zlg_Magacini");
-    blnAktivan = zastavica(rs, "Zlg_Aktivan");
-    blnFinansijski = zastavica(rs, "Zlg_Finansijski");
-    blnLokalni = zastavica(rs, "Zlg_Lokalni");
+    blnVeleprodaja = zastavicaZLG(rs, "Zlg_Veleprodaja");
+    blnMaloprodaja = zastavicaZLG(rs, "Zlg_Maloprodaja");
+    blnKomision = zastavicaZLG(rs, "Zlg_Komision");
+    blnDiskont = zastavicaZLG(rs, "Zlg_Diskont");
+    blnMagacini = zastavicaZLG(rs, "Zlg_Magacini");
+    blnAktivan = zastavicaZLG(rs, "Zlg_Aktivan");
+    blnFinansijski = zastavicaZLG(rs, "Zlg_Finansijski");
+    blnLokalni = zastavicaZLG(rs, "Zlg_Lokalni");
     return true;
 }
 
@@ -145,8 +145,8 @@ bool clsZLG::ucitaj(RecordSet& rs, bool saImenima, bool saOsobom) {
 // on nothing rather than on the previous location.
 bool clsZLG::PostaviSvojstva(int id) {
     try {
-        PozivProcedure p = pozovi(modBaza::cnBaza(), QStringLiteral("s_Zag_Lag_Vidi"),
-                                  {ceo("@ZlgId", id), logicki("@Imena", true)});
+        PozivProcedure p = pozoviZLG(modBaza::cnBaza(), QStringLiteral("s_Zag_Lag_Vidi"),
+                                     {ceo("@ZlgId", id), logicki("@Imena", true)});
         if (ucitaj(p.skup(), true, true)) return true;
     } catch (const std::exception&) {
     }
@@ -157,7 +157,7 @@ bool clsZLG::PostaviSvojstva(int id) {
 bool clsZLG::PostaviElementarnaSvojstva(int id) {
     try {
         PozivProcedure p =
-            pozovi(modBaza::cnBaza(), QStringLiteral("s_Zag_Lag_Vidi"), {ceo("@ZlgId", id)});
+            pozoviZLG(modBaza::cnBaza(), QStringLiteral("s_Zag_Lag_Vidi"), {ceo("@ZlgId", id)});
         if (ucitaj(p.skup(), false, true)) return true;
     } catch (const std::exception&) {
     }
@@ -168,8 +168,8 @@ bool clsZLG::PostaviElementarnaSvojstva(int id) {
 bool clsZLG::PostaviSvojstvaZaPrenos(int id) {
     try {
         PozivProcedure p =
-            pozovi(modBaza::vezaZaPrenos(false), QStringLiteral("s_Zag_Lag_Vidi"),
-                   {ceo("@ZlgId", id), logicki("@Imena", true), logicki("@BezOsobe", true)});
+            pozoviZLG(modBaza::vezaZaPrenos(false), QStringLiteral("s_Zag_Lag_Vidi"),
+                      {ceo("@ZlgId", id), logicki("@Imena", true), logicki("@BezOsobe", true)});
         if (ucitaj(p.skup(), true, false)) return true;
     } catch (const std::exception&) {
     }
@@ -182,14 +182,14 @@ bool clsZLG::napuni(const QString& procedura, const modOpsti::ListaParametara& l
         // A read-only list with the class's own message, so not through DBAccess, whose
         // members report failures themselves.
         PozivProcedure p =
-            pozovi(zaPrenos ? modBaza::vezaZaPrenos(false) : modBaza::cnBaza(), procedura, l);
+            pozoviZLG(zaPrenos ? modBaza::vezaZaPrenos(false) : modBaza::cnBaza(), procedura, l);
         RecordSet rs = std::move(p.skup());
         if (!rs.IsOpen()) rs = RecordSet::napravi({});
         rs.MoveFirst();
         rsLista = std::move(rs);
         return true;
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, kGreskaListe);
+        modOpsti::PrikaziGresku(kNaslovZLG, kGreskaListe);
         return false;
     }
 }
@@ -226,10 +226,11 @@ bool clsZLG::NapuniListuZaIzbor(QString& /*strTip*/, const QVector<UslovZLG::Deo
     dodajUslove(l, uslov);
     RecordSet izvor;
     try {
-        PozivProcedure p = pozovi(modBaza::cnBaza(), QStringLiteral("s_Zag_Lag_Lista_Za_Izbor"), l);
+        PozivProcedure p =
+            pozoviZLG(modBaza::cnBaza(), QStringLiteral("s_Zag_Lag_Lista_Za_Izbor"), l);
         izvor = std::move(p.skup());
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, kGreskaListe);
+        modOpsti::PrikaziGresku(kNaslovZLG, kGreskaListe);
         return false;
     }
     RecordSet rs = RecordSet::napravi({{QStringLiteral("Zlg_ID"), AdoTip::adInteger, 4},
@@ -257,7 +258,7 @@ bool clsZLG::NapuniListuZaIzbor(QString& /*strTip*/, const QVector<UslovZLG::Deo
     for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
         rs.AddNew();
         for (const char* k : kKopija) rs.setValue(QLatin1String(k), izvor.value(QLatin1String(k)));
-        for (const char* k : kZastavice) rs.setValue(QLatin1String(k), zastavica(izvor, k));
+        for (const char* k : kZastavice) rs.setValue(QLatin1String(k), zastavicaZLG(izvor, k));
         rs.setValue(QStringLiteral("Izbor"), true);
         rs.Update();
     }
@@ -294,7 +295,7 @@ int clsZLG::upisi(bool nov, int id) {
             return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Lag_Dodaj"), l);  // logs the add
         l.prepend(ceo("@ZlgId", id));
         const int r = dba_.RunSPReturnInt(QStringLiteral("s_Zag_Lag_Izmeni"), l);
-        if (r > 0) aktivnost(2, r);
+        if (r > 0) aktivnostZLG(2, r);
         return r;
     } catch (const std::exception&) {
         return -1;
@@ -307,11 +308,11 @@ int clsZLG::Izmeni(int id) { return upisi(false, id); }
 
 bool clsZLG::Brisi(int id) {
     try {
-        pozovi(modBaza::cnBaza(), QStringLiteral("s_Zag_Lag_Brisi"), {ceo("@ZlgId", id)});
+        pozoviZLG(modBaza::cnBaza(), QStringLiteral("s_Zag_Lag_Brisi"), {ceo("@ZlgId", id)});
     } catch (const std::exception&) {
         return false;
     }
-    if (id > 0) aktivnost(3, id);
+    if (id > 0) aktivnostZLG(3, id);
     return true;
 }
 
@@ -337,28 +338,28 @@ bool clsZLG::ImaViseTipovaULageru(int id) {
 }
 
 int clsZLG::NadjiZlgIdPoRednomBroju(int rbr, bool zaPrenos, int komIdServer) {
-    const QString ime = QStringLiteral("s_Zag_Lag_Nadji_Po_Rednom_Broju");
+    const QString imeZLG = QStringLiteral("s_Zag_Lag_Nadji_Po_Rednom_Broju");
     try {
         if (zaPrenos)
             return dba_.RunSPReturnIntegerZaPrenos(
-                ime, {ceo("@RedBr", rbr), ceo("@KomId", komIdServer)});
-        return dba_.RunSPReturnInteger(ime, {ceo("@RedBr", rbr), parametri::firma()});
+                imeZLG, {ceo("@RedBr", rbr), ceo("@KomId", komIdServer)});
+        return dba_.RunSPReturnInteger(imeZLG, {ceo("@RedBr", rbr), parametri::firma()});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiZlgIdPoRednomBroju"));
+        modOpsti::PrijaviGresku(e, kIzvorZLG, QStringLiteral("NadjiZlgIdPoRednomBroju"));
         return 0;
     }
 }
 
 int clsZLG::NadjiZlgIdPoNazivu(const QString& naziv, bool zaPrenos, int komIdServer) {
-    const QString ime = QStringLiteral("s_Zag_Lag_Nadji_Po_Nazivu");
+    const QString imeZLG = QStringLiteral("s_Zag_Lag_Nadji_Po_Nazivu");
     try {
         if (zaPrenos)
             return dba_.RunSPReturnIntegerZaPrenos(
-                ime, {tekstBezSecenja("@Naziv", 100, naziv), ceo("@KomId", komIdServer)});
-        return dba_.RunSPReturnInteger(ime,
+                imeZLG, {tekstBezSecenja("@Naziv", 100, naziv), ceo("@KomId", komIdServer)});
+        return dba_.RunSPReturnInteger(imeZLG,
                                        {tekstBezSecenja("@Naziv", 100, naziv), parametri::firma()});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiZlgIdPoNazivu"));
+        modOpsti::PrijaviGresku(e, kIzvorZLG, QStringLiteral("NadjiZlgIdPoNazivu"));
         return 0;
     }
 }
@@ -368,7 +369,7 @@ int clsZLG::NadjiZlgIdIzvorZaDiskont(int idDiskont) {
         return std::max(0, dba_.RunSPReturnInt(QStringLiteral("s_Zag_Lag_Nadji_Izvor_Za_Diskont"),
                                                {ceo("@ZlgId", idDiskont)}));
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, kGreskaListe);
+        modOpsti::PrikaziGresku(kNaslovZLG, kGreskaListe);
         return 0;
     }
 }
@@ -378,7 +379,7 @@ int clsZLG::NadjiZlgIdIzvorZaDiskontPoRobi(int idDiskont, int robId) {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Lag_Nadji_Id_Za_Diskont_Po_Robi"),
                                        {ceo("@ZlgId", idDiskont), ceo("@RobId", robId)});
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(kNaslov, kGreskaListe);
+        modOpsti::PrikaziGresku(kNaslovZLG, kGreskaListe);
         return 0;
     }
 }
@@ -416,10 +417,10 @@ int clsZLG::napraviKopiju(bool naPrenos, int komId) {
                                          logicki("@Magacini", blnMagacini),
                                          logicki("@Aktivan", blnAktivan),
                                          logicki("@Finansijski", blnFinansijski)};
-    const QString ime = QStringLiteral("s_Zag_Lag_Kopija");
+    const QString imeZLG = QStringLiteral("s_Zag_Lag_Kopija");
     const int id =
-        naPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l) : dba_.RunSPReturnInteger(ime, l);
-    if (id < 1) throw Greska(kIzvor, QStringLiteral("Lager nije upisan."));
+        naPrenos ? dba_.RunSPReturnIntegerZaPrenos(imeZLG, l) : dba_.RunSPReturnInteger(imeZLG, l);
+    if (id < 1) throw Greska(kIzvorZLG, QStringLiteral("Lager nije upisan."));
     return id;
 }
 
@@ -427,7 +428,7 @@ int clsZLG::NapraviLagerNaServeruZaPrenos(int, int komIdServer) {
     try {
         return napraviKopiju(true, komIdServer);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NapraviLagerNaServeruZaPrenos"));
+        modOpsti::PrijaviGresku(e, kIzvorZLG, QStringLiteral("NapraviLagerNaServeruZaPrenos"));
         return -1;
     }
 }
@@ -435,10 +436,10 @@ int clsZLG::NapraviLagerNaServeruZaPrenos(int, int komIdServer) {
 int clsZLG::NapraviLagerUAgenciji(int idPrenos) {
     try {
         if (!PostaviSvojstvaZaPrenos(idPrenos))
-            throw Greska(kIzvor, QStringLiteral("Lager ne postoji."));
+            throw Greska(kIzvorZLG, QStringLiteral("Lager ne postoji."));
         return napraviKopiju(false, sesija().lngKomId);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NapraviLagerUAgenciji"));
+        modOpsti::PrijaviGresku(e, kIzvorZLG, QStringLiteral("NapraviLagerUAgenciji"));
         return -1;
     }
 }

@@ -12,9 +12,9 @@
 namespace zorel::stock::lokacije {
 namespace {
 
-const QString kIzvor = QStringLiteral("Baza");
+const QString kIzvorLokacijeProcedures = QStringLiteral("Baza");
 
-void reg(const char* ime, Procedura p) {
+void regLokacijeProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
@@ -60,16 +60,17 @@ const QString kJedanZaPrenos = QStringLiteral(
 
 // The condition columns in the order of UslovZLG::Kolona; the first seven are ids.
 constexpr int kIdKolona = 7;
-const char* const kKolone[] = {
+const char* const kKoloneLokacijeProcedures[] = {
     "Zlg_Id",          "Zlg_Red_Br",      "Oj_Id",        "Pl_Id",          "Fl_Id",
     "Mes_Id",          "Zlg_Id_Diskont",  "Zlg_Prod_Cen", "Zlg_Tudja_Roba", "Zlg_Nas_Lager",
     "Zlg_Veleprodaja", "Zlg_Maloprodaja", "Zlg_Diskont",  "Zlg_Komision",   "Zlg_Magacini",
     "Zlg_Aktivan",     "Zlg_Finansijski", "Zlg_Lokalni",  "Zlg_Sistemski"};
-constexpr int kBrojKolona = int(sizeof(kKolone) / sizeof(kKolone[0]));
+constexpr int kBrojKolona =
+    int(sizeof(kKoloneLokacijeProcedures) / sizeof(kKoloneLokacijeProcedures[0]));
 static_assert(kBrojKolona == int(UslovZLG::Kolona::LagerIliDiskont));
 
 // The eleven flags that the class writes, with their parameters.
-const std::pair<const char*, const char*> kZastavice[] = {
+const std::pair<const char*, const char*> kZastaviceLokacijeProcedures[] = {
     {"Zlg_Prod_Cen", "ProdCen"},        {"Zlg_Tudja_Roba", "TudjaRoba"},
     {"Zlg_Nas_Lager", "NasLager"},      {"Zlg_Veleprodaja", "Veleprodaja"},
     {"Zlg_Maloprodaja", "Maloprodaja"}, {"Zlg_Komision", "Komision"},
@@ -87,7 +88,8 @@ QString par(const char* ime) { return QLatin1Char('@') + QLatin1String(ime); }
 
 // The conditions the class passes as "@UslovN_Kolona", "@UslovN_Op", "@UslovN_Vrednost"
 // (N from 1, up to "@BrojUslova"), appended to `uslovi` with bound values.
-void dodajUslove(const PozivProcedure& p, QStringList& uslovi, Sql::Vezivanja& v) {
+void dodajUsloveLokacijeProcedures(const PozivProcedure& p, QStringList& uslovi,
+                                   Sql::Vezivanja& v) {
     const int n = p.pInt(QStringLiteral("@BrojUslova"));
     for (int i = 1; i <= n; ++i) {
         const QString pre = QStringLiteral("@Uslov%1_").arg(i);
@@ -103,8 +105,9 @@ void dodajUslove(const PozivProcedure& p, QStringList& uslovi, Sql::Vezivanja& v
             continue;
         }
         if (k < 0 || k >= kBrojKolona || op < 0 || op > 3)
-            throw Greska(kIzvor, QStringLiteral("Nepoznat uslov lagera."));
-        const QString kolona = QStringLiteral("Zag_Lag.") + QLatin1String(kKolone[k]);
+            throw Greska(kIzvorLokacijeProcedures, QStringLiteral("Nepoznat uslov lagera."));
+        const QString kolona =
+            QStringLiteral("Zag_Lag.") + QLatin1String(kKoloneLokacijeProcedures[k]);
         const QVariant vrednost = p.p(pre + QStringLiteral("Vrednost"));
         if (k >= kIdKolona) {
             // A truth column: true is any value other than 0.
@@ -140,7 +143,7 @@ void podaci(const PozivProcedure& p, QStringList& kolone, Sql::Vezivanja& v) {
     }
     // A retail location is always kept at selling price.
     const bool maloprodaja = p.p(QStringLiteral("@Maloprodaja")).toBool();
-    for (const auto& [kolona, ime] : kZastavice) {
+    for (const auto& [kolona, ime] : kZastaviceLokacijeProcedures) {
         kolone << QLatin1String(kolona);
         bool da = p.p(par(ime)).toBool();
         if (maloprodaja && QLatin1String(ime) == QLatin1String("ProdCen")) da = true;
@@ -167,7 +170,7 @@ void lokacije() {
     // The locations of the firm @KomId, or of every firm with @SveFirme; only those named
     // @Naziv (letter case ignored) when it is given; without @ZlgIdIzuzet when it is above 0;
     // and the class's conditions.
-    reg("s_Zag_Lag_Lista", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Lista", [](PozivProcedure& p) {
         QStringList uslovi;
         Sql::Vezivanja v;
         if (!p.p(QStringLiteral("@SveFirme")).toBool()) {
@@ -185,13 +188,13 @@ void lokacije() {
             uslovi << QStringLiteral("Zag_Lag.Zlg_Id <> :izuzet");
             v.push_back({QStringLiteral("izuzet"), izuzet});
         }
-        dodajUslove(p, uslovi, v);
+        dodajUsloveLokacijeProcedures(p, uslovi, v);
         p.vratiSkup(p.upit(
             kIzbor + gde(uslovi) + QStringLiteral(" ORDER BY Zag_Lag.Zlg_Red_Br, Zag_Lag.Zlg_Id"),
             v));
     });
     // The chooser's list: the firm's active locations, ordered by unit (none first) and number.
-    reg("s_Zag_Lag_Lista_Za_Izbor", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Lista_Za_Izbor", [](PozivProcedure& p) {
         QStringList uslovi{QStringLiteral("Zag_Lag.Kom_Id = :kom"),
                            QStringLiteral("Zag_Lag.Zlg_Aktivan <> 0")};
         Sql::Vezivanja v{{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))}};
@@ -199,7 +202,7 @@ void lokacije() {
             uslovi << QStringLiteral("Zag_Lag.Zlg_Id <> :izuzet");
             v.push_back({QStringLiteral("izuzet"), izuzet});
         }
-        dodajUslove(p, uslovi, v);
+        dodajUsloveLokacijeProcedures(p, uslovi, v);
         p.vratiSkup(p.upit(
             QStringLiteral(
                 "SELECT Zag_Lag.*, Pravna_Lica.Pl_Naziv AS Pl_Naziv, Mesta.Mes_Naziv AS Mes_Naziv, "
@@ -211,7 +214,7 @@ void lokacije() {
                     " ORDER BY COALESCE(Zag_Lag.Oj_Id, 0), Zag_Lag.Zlg_Red_Br, Zag_Lag.Zlg_Id"),
             v));
     });
-    reg("s_Zag_Lag_Lista_Za_Promenu_Cena_Komisionara", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Lista_Za_Promenu_Cena_Komisionara", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(QStringLiteral("SELECT * FROM Zag_Lag WHERE Kom_Id = :kom AND Zlg_Komision <> 0 "
                                   "AND Zlg_Nas_Lager = 0 AND Zlg_Tudja_Roba = 0 "
@@ -219,7 +222,7 @@ void lokacije() {
                    {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))}}));
     });
     // Active locations with a stock-card movement in the year before @Godina.
-    reg("s_Zag_Lag_Lista_Za_PS", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Lista_Za_PS", [](PozivProcedure& p) {
         const auto m = Dijalekt::motor(p.db());
         p.vratiSkup(p.upit(
             QStringLiteral("SELECT * FROM Zag_Lag WHERE Kom_Id = :kom AND Zlg_Aktivan <> 0 "
@@ -230,18 +233,18 @@ void lokacije() {
             {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))},
              {QStringLiteral("godina"), p.pInt(QStringLiteral("@Godina")) - 1}}));
     });
-    reg("s_Zag_Lag_Lista_Sve", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Lista_Sve", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QStringLiteral("SELECT * FROM Zag_Lag ORDER BY Zlg_Red_Br, Zlg_Id")));
     });
     // One location: with @Imena the names of its links (@BezOsobe: not the person's).
-    reg("s_Zag_Lag_Vidi", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Vidi", [](PozivProcedure& p) {
         const Sql::Vezivanja v{{QStringLiteral("ZlgId"), p.pInt(QStringLiteral("@ZlgId"))}};
         if (!p.p(QStringLiteral("@Imena")).toBool())
             return p.vratiSkup(
                 p.upit(QStringLiteral("SELECT * FROM Zag_Lag WHERE Zlg_Id = :ZlgId"), v));
         p.vratiSkup(p.upit(p.p(QStringLiteral("@BezOsobe")).toBool() ? kJedanZaPrenos : kJedan, v));
     });
-    reg("s_Zag_Lag_Dodaj", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Dodaj", [](PozivProcedure& p) {
         QStringList kolone{QStringLiteral("Kom_Id")};
         Sql::Vezivanja v{{QStringLiteral("Kom_Id"), p.pInt(QStringLiteral("@KomId"))}};
         podaci(p, kolone, v);
@@ -254,7 +257,7 @@ void lokacije() {
                      v));
     });
     // A system location is never changed: no row, no result.
-    reg("s_Zag_Lag_Izmeni", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Izmeni", [](PozivProcedure& p) {
         QStringList kolone;
         Sql::Vezivanja v;
         podaci(p, kolone, v);
@@ -267,19 +270,19 @@ void lokacije() {
             p.postaviIzlaz(p.pInt(QStringLiteral("@ZlgId")));
     });
     // A location in use or a system location is refused.
-    reg("s_Zag_Lag_Brisi", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Brisi", [](PozivProcedure& p) {
         const int id = p.pInt(QStringLiteral("@ZlgId"));
         const QString tabela = uUpotrebi(p.db(), id);
         if (!tabela.isEmpty())
-            throw Greska(kIzvor,
+            throw Greska(kIzvorLokacijeProcedures,
                          QStringLiteral("Lager se koristi (") + tabela + QStringLiteral(")."));
         if (p.izvrsi(QStringLiteral("DELETE FROM Zag_Lag WHERE Zlg_Id = :id AND Zlg_Sistemski = 0"),
                      {{QStringLiteral("id"), id}}) == 0)
-            throw Greska(kIzvor, QStringLiteral("Lager nije obrisan."));
+            throw Greska(kIzvorLokacijeProcedures, QStringLiteral("Lager nije obrisan."));
     });
     // A copy from another database: links are not carried over; Fl_Id and Zlg_Lokalni keep
     // the table's defaults.
-    reg("s_Zag_Lag_Kopija", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Kopija", [](PozivProcedure& p) {
         QStringList kolone{QStringLiteral("Kom_Id"), QStringLiteral("Zlg_Red_Br"),
                            QStringLiteral("Zlg_Naziv"), QStringLiteral("Zlg_Adresa")};
         Sql::Vezivanja v{
@@ -287,7 +290,7 @@ void lokacije() {
             {QStringLiteral("Zlg_Red_Br"), p.pInt(QStringLiteral("@RedBr"))},
             {QStringLiteral("Zlg_Naziv"), p.pText(QStringLiteral("@Naziv")).left(100)},
             {QStringLiteral("Zlg_Adresa"), p.pText(QStringLiteral("@Adresa")).left(150)}};
-        for (const auto& [kolona, ime] : kZastavice) {
+        for (const auto& [kolona, ime] : kZastaviceLokacijeProcedures) {
             if (QLatin1String(ime) == QLatin1String("Lokalni")) continue;
             kolone << QLatin1String(kolona);
             v.push_back({QLatin1String(kolona), p.p(par(ime)).toBool()});
@@ -300,28 +303,28 @@ void lokacije() {
                          QStringLiteral(") RETURNING Zlg_Id"),
                      v));
     });
-    reg("s_Zag_Lag_Nadji_Po_Rednom_Broju", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Nadji_Po_Rednom_Broju", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             QStringLiteral(
                 "SELECT MIN(Zlg_Id) FROM Zag_Lag WHERE Kom_Id = :kom AND Zlg_Red_Br = :rb"),
             {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))},
              {QStringLiteral("rb"), p.pInt(QStringLiteral("@RedBr"))}}));
     });
-    reg("s_Zag_Lag_Nadji_Po_Nazivu", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Nadji_Po_Nazivu", [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.skalar(QStringLiteral(
                          "SELECT MIN(Zlg_Id) FROM Zag_Lag WHERE Kom_Id = :kom AND Zlg_Naziv = :n"),
                      {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))},
                       {QStringLiteral("n"), p.pText(QStringLiteral("@Naziv")).left(100)}}));
     });
-    reg("s_Zag_Lag_Nadji_Izvor_Za_Diskont", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Nadji_Izvor_Za_Diskont", [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.skalar(QStringLiteral("SELECT MIN(Zlg_Id) FROM Zag_Lag WHERE Zlg_Id_Diskont = :id"),
                      {{QStringLiteral("id"), p.pInt(QStringLiteral("@ZlgId"))}}));
     });
     // Of the locations whose discount store is @ZlgId, the one holding most of the article
     // (the lowest id among equals).
-    reg("s_Zag_Lag_Nadji_Id_Za_Diskont_Po_Robi", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Nadji_Id_Za_Diskont_Po_Robi", [](PozivProcedure& p) {
         const RecordSet rs = p.upit(
             QStringLiteral(
                 "SELECT z.Zlg_Id FROM Zag_Lag z JOIN Stv_Lag s ON s.Zlg_Id = z.Zlg_Id "
@@ -331,12 +334,12 @@ void lokacije() {
              {QStringLiteral("rob"), p.pInt(QStringLiteral("@RobId"))}});
         if (rs.RecordCount() > 0) p.postaviIzlaz(rs.value(0));
     });
-    reg("s_Zag_Lag_Ima_Robe", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Ima_Robe", [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.skalar(QStringLiteral("SELECT COUNT(*) AS Uslo_Robe FROM Stv_Lag WHERE Zlg_Id = :id"),
                      {{QStringLiteral("id"), p.pInt(QStringLiteral("@ZlgId"))}}));
     });
-    reg("s_Zag_Lag_Broj_Tipova", [](PozivProcedure& p) {
+    regLokacijeProcedures("s_Zag_Lag_Broj_Tipova", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             QStringLiteral("SELECT COUNT(DISTINCT Roba.Tr_Id) FROM Stv_Lag "
                            "JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id WHERE Stv_Lag.Zlg_Id = :id"),

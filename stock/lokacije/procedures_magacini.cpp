@@ -10,14 +10,14 @@
 namespace zorel::stock::lokacije {
 namespace {
 
-void reg(const char* ime, Procedura p) {
+void regProceduresMagacini(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
-Sql::Vez ceo(const PozivProcedure& p, const char* ime) {
+Sql::Vez ceoProceduresMagacini(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.pInt(QLatin1Char('@') + QLatin1String(ime))};
 }
-Sql::Vez broj(const PozivProcedure& p, const char* ime) {
+Sql::Vez brojProceduresMagacini(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.pDouble(QLatin1Char('@') + QLatin1String(ime))};
 }
 
@@ -26,7 +26,7 @@ QVariant prviRed(const PozivProcedure& p) {
     return p.skalar(
         QStringLiteral(
             "SELECT MIN(Smag_Id) FROM Stavke_Magacina WHERE Mag_Id = :MagId AND Slg_Id = :SlgId"),
-        {ceo(p, "MagId"), ceo(p, "SlgId")});
+        {ceoProceduresMagacini(p, "MagId"), ceoProceduresMagacini(p, "SlgId")});
 }
 
 // Adds @Kolicina (with `znak`) to one quantity column of the first row. "@Output" 1 when a
@@ -50,64 +50,66 @@ Sql::Vezivanja period(const QDate& od, const QDate& doDatuma) {
 const QString kUPeriodu = QStringLiteral(" k.Datum >= :od AND k.Datum < :do ");
 
 void posting() {
-    reg("s_Stavke_Magacina_Proknjizi_Ulaz", [](PozivProcedure& p) {
+    regProceduresMagacini("s_Stavke_Magacina_Proknjizi_Ulaz", [](PozivProcedure& p) {
         const QVariant id = prviRed(p);
         if (!id.isValid() || id.isNull()) {
             p.izvrsi(QStringLiteral(
                          "INSERT INTO Stavke_Magacina (Mag_Id, Slg_Id, Smag_Kol_Ul, Smag_Kol_Izl) "
                          "VALUES (:MagId, :SlgId, :kol, 0)"),
-                     {ceo(p, "MagId"),
-                      ceo(p, "SlgId"),
+                     {ceoProceduresMagacini(p, "MagId"),
+                      ceoProceduresMagacini(p, "SlgId"),
                       {QStringLiteral("kol"), p.pDouble(QStringLiteral("@Kolicina"))}});
             return p.postaviIzlaz(1);
         }
         promeni(p, "Smag_Kol_Ul", 1);
     });
-    reg("s_Stavke_Magacina_Rasknjizi_Ulaz",
-        [](PozivProcedure& p) { promeni(p, "Smag_Kol_Ul", -1); });
-    reg("s_Stavke_Magacina_Proknjizi_Izlaz",
-        [](PozivProcedure& p) { promeni(p, "Smag_Kol_Izl", 1); });
-    reg("s_Stavke_Magacina_Rasknjizi_Izlaz",
-        [](PozivProcedure& p) { promeni(p, "Smag_Kol_Izl", -1); });
+    regProceduresMagacini("s_Stavke_Magacina_Rasknjizi_Ulaz",
+                          [](PozivProcedure& p) { promeni(p, "Smag_Kol_Ul", -1); });
+    regProceduresMagacini("s_Stavke_Magacina_Proknjizi_Izlaz",
+                          [](PozivProcedure& p) { promeni(p, "Smag_Kol_Izl", 1); });
+    regProceduresMagacini("s_Stavke_Magacina_Rasknjizi_Izlaz",
+                          [](PozivProcedure& p) { promeni(p, "Smag_Kol_Izl", -1); });
 }
 
 void redovi() {
-    reg("s_Stavke_Magacina_Lista", [](PozivProcedure& p) {
+    regProceduresMagacini("s_Stavke_Magacina_Lista", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(QStringLiteral(
                        "SELECT * FROM Stavke_Magacina WHERE Mag_Id = :MagId AND Slg_Id = :SlgId "
                        "ORDER BY Smag_Id"),
-                   {ceo(p, "MagId"), ceo(p, "SlgId")}));
+                   {ceoProceduresMagacini(p, "MagId"), ceoProceduresMagacini(p, "SlgId")}));
     });
-    reg("s_Stavke_Magacina_Vidi", [](PozivProcedure& p) {
+    regProceduresMagacini("s_Stavke_Magacina_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QStringLiteral("SELECT * FROM Stavke_Magacina WHERE Smag_Id = :SmagId"),
-                           {ceo(p, "SmagId")}));
+                           {ceoProceduresMagacini(p, "SmagId")}));
     });
-    reg("s_Stavke_Magacina_Dodaj", [](PozivProcedure& p) {
+    regProceduresMagacini("s_Stavke_Magacina_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.skalar(QStringLiteral(
                          "INSERT INTO Stavke_Magacina (Mag_Id, Slg_Id, Smag_Kol_Ul, Smag_Kol_Izl) "
                          "VALUES (:MagId, :SlgId, :KolUl, :KolIzl) RETURNING Smag_Id"),
-                     {ceo(p, "MagId"), ceo(p, "SlgId"), broj(p, "KolUl"), broj(p, "KolIzl")}));
+                     {ceoProceduresMagacini(p, "MagId"), ceoProceduresMagacini(p, "SlgId"),
+                      brojProceduresMagacini(p, "KolUl"), brojProceduresMagacini(p, "KolIzl")}));
     });
-    reg("s_Stavke_Magacina_Izmeni", [](PozivProcedure& p) {
+    regProceduresMagacini("s_Stavke_Magacina_Izmeni", [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.izvrsi(QStringLiteral(
                          "UPDATE Stavke_Magacina SET Smag_Kol_Ul = :KolUl, Smag_Kol_Izl = :KolIzl "
                          "WHERE Smag_Id = :SmagId"),
-                     {broj(p, "KolUl"), broj(p, "KolIzl"), ceo(p, "SmagId")}));
+                     {brojProceduresMagacini(p, "KolUl"), brojProceduresMagacini(p, "KolIzl"),
+                      ceoProceduresMagacini(p, "SmagId")}));
     });
-    reg("s_Stavke_Magacina_Brisi", [](PozivProcedure& p) {
+    regProceduresMagacini("s_Stavke_Magacina_Brisi", [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.izvrsi(QStringLiteral("DELETE FROM Stavke_Magacina WHERE Smag_Id = :SmagId"),
-                     {ceo(p, "SmagId")}));
+                     {ceoProceduresMagacini(p, "SmagId")}));
     });
 }
 
 // The warehouse levels: location, warehouse, type, group and article, each 0 (not a level),
 // -1 (grouped, all values) or an id (that value only, grouped).
-void stanje() {
-    reg("s_Stavke_Magacina_Stanje", [](PozivProcedure& p) {
+void stanjeProceduresMagacini() {
+    regProceduresMagacini("s_Stavke_Magacina_Stanje", [](PozivProcedure& p) {
         const int zlg = p.pInt(QStringLiteral("@ZlgId"));
         const int mag = p.pInt(QStringLiteral("@MagId"));
         const int tr = p.pInt(QStringLiteral("@TrId"));
@@ -184,7 +186,7 @@ void stanje() {
 
 // Lists from the stock card (Q_Kartica) per warehouse.
 void kartica() {
-    reg("s_Stavke_Magacina_Stanje_Na_Dan", [](PozivProcedure& p) {
+    regProceduresMagacini("s_Stavke_Magacina_Stanje_Na_Dan", [](PozivProcedure& p) {
         const int mag = p.pInt(QStringLiteral("@MagId"));
         Sql::Vezivanja v =
             period(p.pDatum(QStringLiteral("@Od")).date(), p.pDatum(QStringLiteral("@Do")).date());
@@ -228,7 +230,7 @@ void kartica() {
         return QStringLiteral(" FROM Q_Kartica k WHERE") + kUPeriodu +
                QStringLiteral("AND k.Mag_Id = :mag AND k.Rob_Id = :rob ");
     };
-    reg("s_Stavke_Magacina_Kolicine_Na_Dan", [godina](PozivProcedure& p) {
+    regProceduresMagacini("s_Stavke_Magacina_Kolicine_Na_Dan", [godina](PozivProcedure& p) {
         Sql::Vezivanja v;
         const QString iz = godina(p, v);
         p.vratiSkup(
@@ -237,7 +239,7 @@ void kartica() {
                        iz,
                    v));
     });
-    reg("s_Stavke_Magacina_Dinamika", [godina](PozivProcedure& p) {
+    regProceduresMagacini("s_Stavke_Magacina_Dinamika", [godina](PozivProcedure& p) {
         Sql::Vezivanja v;
         const QString iz = godina(p, v);
         p.vratiSkup(p.upit(
@@ -245,7 +247,7 @@ void kartica() {
                 iz + QStringLiteral("GROUP BY k.Datum ORDER BY k.Datum"),
             v));
     });
-    reg("s_Stavke_Magacina_Stanje_Po_Lagerima", [godina](PozivProcedure& p) {
+    regProceduresMagacini("s_Stavke_Magacina_Stanje_Po_Lagerima", [godina](PozivProcedure& p) {
         Sql::Vezivanja v;
         QString iz = godina(p, v);
         iz.replace(QStringLiteral(" FROM Q_Kartica k "),
@@ -263,7 +265,7 @@ void kartica() {
 void registrujProcedureMagacina() {
     posting();
     redovi();
-    stanje();
+    stanjeProceduresMagacini();
     kartica();
 }
 

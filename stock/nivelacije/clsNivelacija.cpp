@@ -40,8 +40,8 @@ using klasifikacija::tekst;
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-const QString kIzvor = QStringLiteral("BUS.Nivelacija");
-const QString kKod = QStringLiteral("NIV");
+const QString kIzvorNivelacija = QStringLiteral("BUS.Nivelacija");
+const QString kKodNivelacija = QStringLiteral("NIV");
 
 double R(double x, int decimala) { return ZaokruziNaParno(x, decimala); }
 // A levelling moves the selling value received unrounded; the sum is held to the 11 decimals a
@@ -109,7 +109,7 @@ int clsNivelacija::Dodaj(int zlgId, int redBr, const QString& brDok, const QDate
                          const QDateTime& dtKnj, const QString& dokOsnov, int ident) {
     try {
         QString broj = brDok;
-        if (modLager::BrDokPoLageru(kKod))
+        if (modLager::BrDokPoLageru(kKodNivelacija))
             broj = modStandardneFunkcije::DajSledecuSifru(
                 QStringLiteral("Zag_Niv"), QStringLiteral("Zniv_Br_Dok"),
                 {{QStringLiteral("Zlg_Id"), zlgId}}, 7, QString(),
@@ -120,7 +120,7 @@ int clsNivelacija::Dodaj(int zlgId, int redBr, const QString& brDok, const QDate
              tekst("@BrDok", 20, broj), datum("@Datum", dt), datum("@DatumKnjizenja", dtKnj),
              tekst("@DokOsnov", 10, dokOsnov), ceo("@Ident", ident)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorNivelacija, QStringLiteral("Dodaj"));
         return 0;
     }
 }
@@ -176,7 +176,7 @@ bool clsNivelacija::BrisiStavku(int snivId, bool silovanje) {
         if (!silovanje && jeProknjizena(zaglavljeStavke(snivId))) return false;
         return dba_.RunSP(QStringLiteral("s_Stv_Niv_Brisi"), {ceo("@SnivId", snivId)});
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("BrisiStavku"));
+        modOpsti::ZanemariGresku(kIzvorNivelacija, QStringLiteral("BrisiStavku"));
         return false;
     }
 }
@@ -185,14 +185,14 @@ int clsNivelacija::DodajStavku(int znivId, int robId, int redBr, double kolicina
                                double novaCena, double nabCena, bool silovanje) {
     try {
         if (!silovanje && jeProknjizena(znivId))
-            throw Greska(kIzvor, QStringLiteral("Nivelacija je ve} proknji`ena"));
+            throw Greska(kIzvorNivelacija, QStringLiteral("Nivelacija je ve} proknji`ena"));
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Stv_Niv_Dodaj"),
             {ceo("@ZnivId", znivId), ceo("@RobId", robId), ceo("@RedBr", redBr),
              broj("@Kolicina", kolicina), broj("@StaraCena", staraCena),
              broj("@NovaCena", novaCena), broj("@NabCena", nabCena)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajStavku"));
+        modOpsti::PrijaviGresku(e, kIzvorNivelacija, QStringLiteral("DodajStavku"));
         return 0;
     }
 }
@@ -228,7 +228,7 @@ bool clsNivelacija::DodajNoveStavke(int znivId, const std::vector<NovaStavka>& s
         }
         return true;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajStavku"));
+        modOpsti::PrijaviGresku(e, kIzvorNivelacija, QStringLiteral("DodajStavku"));
         return false;
     }
 }
@@ -238,14 +238,14 @@ bool clsNivelacija::IzmeniStavku(int snivId, int robId, int redBr, double kolici
                                  double nabCena, bool silovanje) {
     try {
         if (!silovanje && jeProknjizena(zaglavljeStavke(snivId)))
-            throw Greska(kIzvor, QStringLiteral("Nivelacija je ve} proknji`ena"));
+            throw Greska(kIzvorNivelacija, QStringLiteral("Nivelacija je ve} proknji`ena"));
         return dba_.RunSP(QStringLiteral("s_Stv_Niv_Izmeni"),
                           {ceo("@SnivId", snivId), ceo("@RobId", robId), ceo("@RedBr", redBr),
                            broj("@Kolicina", kolicina), broj("@StaraCena", staraCena),
                            broj("@NovaCenaBezPDV", novaCenaBezPDV), broj("@NovaCena", novaCena),
                            broj("@NabCena", nabCena)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
+        modOpsti::PrijaviGresku(e, kIzvorNivelacija, QStringLiteral("Izmeni"));
         return false;
     }
 }
@@ -363,7 +363,7 @@ bool clsNivelacija::Rasknjizi(int id) {
         const int zlgId = ceoPolja(rsZJedno, "Zlg_Id");
         if (!DajTekstPolja(rsZJedno.value(QStringLiteral("Zniv_Dok_Osnov"))).trimmed().isEmpty()) {
             clsDnevnik dnevnik;
-            if (!dnevnik.ProveraZaRasknjizavanje(kKod, id, dok.datum)) {
+            if (!dnevnik.ProveraZaRasknjizavanje(kKodNivelacija, id, dok.datum)) {
                 modOpsti::PrikaziGresku(
                     QStringLiteral("Dnevnik knji`enja"),
                     QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
@@ -375,7 +375,7 @@ bool clsNivelacija::Rasknjizi(int id) {
         // Every position is written back or none.
         Transakcija t;
         clsDnevnik dnevnik;
-        if (!dnevnik.RasknjiziIzDnevnika(kKod, id)) return false;
+        if (!dnevnik.RasknjiziIzDnevnika(kKodNivelacija, id)) return false;
         IzlistajStavke(id);
         if (!rsSlista.IsOpen()) return false;
         for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
@@ -390,11 +390,11 @@ bool clsNivelacija::Rasknjizi(int id) {
                                               brojPolja(rsSlista, "Sniv_Kolicina"));
             if (slg.Izmeni(slgId) <= 0) return false;
         }
-        if (!Knjizenje::PostaviProknjizeno(kKod, id, false)) return false;
+        if (!Knjizenje::PostaviProknjizeno(kKodNivelacija, id, false)) return false;
         t.Potvrdi();
         return true;
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Rasknjizi"));
+        modOpsti::ZanemariGresku(kIzvorNivelacija, QStringLiteral("Rasknjizi"));
         return false;
     }
 }
@@ -413,7 +413,8 @@ bool clsNivelacija::RasknjiziVezanuNivelaciju(const QString& dok, int id) {
             if (!Rasknjizi(znivId)) return false;
             if (uFinansijskom) {
                 clsDokument d;
-                if (!d.Rasknjizi_Iz_Finansijskog(kKod, znivId, QString(), QStringLiteral("Zniv_Id"),
+                if (!d.Rasknjizi_Iz_Finansijskog(kKodNivelacija, znivId, QString(),
+                                                 QStringLiteral("Zniv_Id"),
                                                  QStringLiteral("Zniv_Proknjizeno_Fin")))
                     return false;
                 OdlukaKnjizenja.zatvoriNaloge |= d.OdlukaKnjizenja.zatvoriNaloge;
@@ -423,7 +424,7 @@ bool clsNivelacija::RasknjiziVezanuNivelaciju(const QString& dok, int id) {
         t.Potvrdi();
         return true;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("RasknjiziVezanuNivelaciju"));
+        modOpsti::PrijaviGresku(e, kIzvorNivelacija, QStringLiteral("RasknjiziVezanuNivelaciju"));
         return false;
     }
 }
@@ -461,7 +462,7 @@ bool clsNivelacija::ProcentualnaPromenaCenaStavki(int znivId) {
         }
         return true;
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("ProcentualnaPromenaCenaStavki"));
+        modOpsti::ZanemariGresku(kIzvorNivelacija, QStringLiteral("ProcentualnaPromenaCenaStavki"));
         return false;
     }
 }
@@ -504,7 +505,8 @@ bool clsNivelacija::ProcentualnaPromenaCenaCelogLagera(int znivId, int zlgId) {
                     });
         return true;
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("ProcentualnaPromenaCenaCelogLagera"));
+        modOpsti::ZanemariGresku(kIzvorNivelacija,
+                                 QStringLiteral("ProcentualnaPromenaCenaCelogLagera"));
         return false;
     }
 }
@@ -525,7 +527,7 @@ bool clsNivelacija::IzracunavanjeCena(int znivId, int zlgId) {
             });
         return true;
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzracunavanjeCena"));
+        modOpsti::ZanemariGresku(kIzvorNivelacija, QStringLiteral("IzracunavanjeCena"));
         return false;
     }
 }
@@ -556,7 +558,7 @@ bool clsNivelacija::ProcentualnaPromenaCenaZaSveKomisionare() {
         t.Potvrdi();
         return true;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor,
+        modOpsti::PrijaviGresku(e, kIzvorNivelacija,
                                 QStringLiteral("ProcentualnaPromenaCenaZaSveKomisionare"));
         return false;
     }

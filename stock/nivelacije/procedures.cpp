@@ -7,13 +7,13 @@
 #include "stock/dnevnik/Knjizenje.h"
 
 #include <algorithm>
+#include "data/Tekst.h"
 
 namespace zorel::stock::nivelacije {
 namespace {
 using namespace ParametriProcedure;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-void reg(const char* ime, Procedura p) {
+void regNivelacijeProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
@@ -84,7 +84,7 @@ QString zaglavlja(const PozivProcedure& p, Sql::Vezivanja& v, const QString& usl
            uslovStavki + s(" GROUP BY sn.Zniv_Id) t ON t.Zniv_Id = z.Zniv_Id ") + uslov;
 }
 
-const char* const kStavke =
+const char* const kStavkeNivelacijeProcedures =
     "SELECT sn.Sniv_Id, sn.Zniv_Id, sn.Rob_Id, ro.Rob_Sifra, ro.Rob_NAZIV, jm.Jm_Oznaka, "
     "sn.Sniv_Red_Br, "
     "sn.Sniv_Kolicina, sn.Sniv_Stara_Cena, sn.Sniv_Nova_Cena, sn.Sniv_Nova_Cena_Bez_PDV, "
@@ -128,7 +128,7 @@ const UpisStavki& upisStavki(int n) {
 }  // namespace
 
 void registrujProcedure() {
-    reg("s_Zag_Niv_Dodaj", [](PozivProcedure& p) {
+    regNivelacijeProcedures("s_Zag_Niv_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, Zniv_Br_Dok, Zniv_Datum, "
               "Zniv_Datum_Knjizenja, Zniv_Dok_Osnov, Zniv_Ident) VALUES (:KomId, :ZlgId, :RedBr, "
@@ -137,7 +137,7 @@ void registrujProcedure() {
              datum(p, "Datum"), datum(p, "DatumKnjizenja"), tekst(p, "DokOsnov", 10),
              ceo(p, "Ident")}));
     });
-    reg("s_Zag_Niv_Izmeni", [](PozivProcedure& p) {
+    regNivelacijeProcedures("s_Zag_Niv_Izmeni", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(
             s("UPDATE Zag_Niv SET Zlg_Id = :ZlgId, Zniv_Red_Br = :RedBr, Zniv_Br_Dok = :BrDok, "
               "Zniv_Datum = :Datum, Zniv_Datum_Knjizenja = :DatumKnjizenja, "
@@ -148,7 +148,7 @@ void registrujProcedure() {
     });
     // The levelling goes with its lines and its journal row: a row left behind unposted would
     // stop every later posting of its year.
-    reg("s_Zag_Niv_Brisi", [](PozivProcedure& p) {
+    regNivelacijeProcedures("s_Zag_Niv_Brisi", [](PozivProcedure& p) {
         const Sql::Vezivanja v{ceo(p, "ZnivId")};
         p.izvrsi(
             s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'NIV' AND Dnev_Ident = :ZnivId AND Kom_Id = "
@@ -157,14 +157,14 @@ void registrujProcedure() {
         p.izvrsi(s("DELETE FROM Stv_Niv WHERE Zniv_Id = :ZnivId"), v);
         p.postaviIzlaz(p.izvrsi(s("DELETE FROM Zag_Niv WHERE Zniv_Id = :ZnivId"), v));
     });
-    reg("s_Zag_Niv_Lista", [](PozivProcedure& p) {
+    regNivelacijeProcedures("s_Zag_Niv_Lista", [](PozivProcedure& p) {
         Sql::Vezivanja v{ceo(p, "KomId"), {s("KomId2"), p.pInt(s("KomId"))}};
         p.vratiSkup(
             p.upit(zaglavlja(p, v, s("WHERE z.Kom_Id = :KomId ORDER BY z.Zniv_Red_Br, z.Zniv_Id"),
                              s("zs.Kom_Id = :KomId2")),
                    v));
     });
-    reg("s_Zag_Niv_Lista_Po_Osnovu", [](PozivProcedure& p) {
+    regNivelacijeProcedures("s_Zag_Niv_Lista_Po_Osnovu", [](PozivProcedure& p) {
         Sql::Vezivanja v{tekst(p, "DokOsnov", 10), ceo(p, "Id")};
         v += {{s("DokOsnov2"), v[0].vrednost}, {s("Id2"), v[1].vrednost}};
         p.vratiSkup(p.upit(
@@ -175,14 +175,14 @@ void registrujProcedure() {
             v));
     });
     // The posted levellings made for a document, newest first (its unposting).
-    reg("s_Zag_Niv_Lista_Proknjizenih_Po_Osnovu", [](PozivProcedure& p) {
+    regNivelacijeProcedures("s_Zag_Niv_Lista_Proknjizenih_Po_Osnovu", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(s("SELECT Zniv_Id, Zniv_Proknjizeno_Fin FROM Zag_Niv WHERE Zniv_Proknjizeno_Rob "
                      "<> 0 AND "
                      "Zniv_Dok_Osnov = :DokOsnov AND Zniv_Ident = :Id ORDER BY Zniv_Id DESC"),
                    {tekst(p, "DokOsnov", 10), ceo(p, "Id")}));
     });
-    reg("s_Zag_Niv_Lista_Za_Prenos", [](PozivProcedure& p) {
+    regNivelacijeProcedures("s_Zag_Niv_Lista_Za_Prenos", [](PozivProcedure& p) {
         Sql::Vezivanja v{ceo(p, "KomId"), datum(p, "Od"), datum(p, "Do")};
         v += {{s("KomId2"), v[0].vrednost}, {s("Od2"), v[1].vrednost}, {s("Do2"), v[2].vrednost}};
         p.vratiSkup(p.upit(
@@ -192,13 +192,13 @@ void registrujProcedure() {
                       s("zs.Kom_Id = :KomId2 AND zs.Zniv_Datum >= :Od2 AND zs.Zniv_Datum <= :Do2")),
             v));
     });
-    reg("s_Zag_Niv_Vidi", [](PozivProcedure& p) {
+    regNivelacijeProcedures("s_Zag_Niv_Vidi", [](PozivProcedure& p) {
         Sql::Vezivanja v{ceo(p, "ZnivId"), {s("ZnivId2"), p.pInt(s("ZnivId"))}};
         p.vratiSkup(
             p.upit(zaglavlja(p, v, s("WHERE z.Zniv_Id = :ZnivId"), s("sn.Zniv_Id = :ZnivId2")), v));
     });
 
-    reg("s_Stv_Niv_Dodaj", [](PozivProcedure& p) {
+    regNivelacijeProcedures("s_Stv_Niv_Dodaj", [](PozivProcedure& p) {
         // A new line's price without VAT is its new price until the line is changed or posted.
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, Sniv_Stara_Cena, "
@@ -217,7 +217,7 @@ void registrujProcedure() {
     // @StaraCena, @NovaCena and @NabCena hold a value per line, the lines are numbered from
     // @PrviRedBr on and each new price without VAT is its new price (as s_Stv_Niv_Dodaj). The
     // number of lines added.
-    reg("s_Stv_Niv_Dodaj_Vise", [](PozivProcedure& p) {
+    regNivelacijeProcedures("s_Stv_Niv_Dodaj_Vise", [](PozivProcedure& p) {
         const QVariant zniv = p.pInt(s("ZnivId"));
         const int prvi = p.pInt(s("PrviRedBr"));
         const QVariantList rob = p.p(s("RobId")).toList(), kol = p.p(s("Kolicina")).toList(),
@@ -249,7 +249,7 @@ void registrujProcedure() {
         if (dodato != rob.size()) throw Greska(s("s_Stv_Niv_Dodaj_Vise"), s("Stv_Niv"));
         p.postaviIzlaz(dodato);
     });
-    reg("s_Stv_Niv_Izmeni", [](PozivProcedure& p) {
+    regNivelacijeProcedures("s_Stv_Niv_Izmeni", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(
             s("UPDATE Stv_Niv SET Rob_Id = :RobId, Sniv_Red_Br = :RedBr, Sniv_Kolicina = "
               ":Kolicina, "
@@ -259,18 +259,19 @@ void registrujProcedure() {
              broj(p, "NovaCenaBezPDV"), broj(p, "NovaCena"), broj(p, "NabCena"),
              ceo(p, "SnivId")}));
     });
-    reg("s_Stv_Niv_Brisi", [](PozivProcedure& p) {
+    regNivelacijeProcedures("s_Stv_Niv_Brisi", [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.izvrsi(s("DELETE FROM Stv_Niv WHERE Sniv_Id = :SnivId"), {ceo(p, "SnivId")}));
     });
-    reg("s_Stv_Niv_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kStavke) +
+    regNivelacijeProcedures("s_Stv_Niv_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QLatin1String(kStavkeNivelacijeProcedures) +
                                s("WHERE sn.Zniv_Id = :ZnivId ORDER BY sn.Sniv_Red_Br, sn.Sniv_Id"),
                            {ceo(p, "ZnivId")}));
     });
-    reg("s_Stv_Niv_Vidi", [](PozivProcedure& p) {
+    regNivelacijeProcedures("s_Stv_Niv_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(
-            p.upit(QLatin1String(kStavke) + s("WHERE sn.Sniv_Id = :SnivId"), {ceo(p, "SnivId")}));
+            p.upit(QLatin1String(kStavkeNivelacijeProcedures) + s("WHERE sn.Sniv_Id = :SnivId"),
+                   {ceo(p, "SnivId")}));
     });
 }
 

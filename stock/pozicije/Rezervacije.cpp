@@ -9,19 +9,21 @@ namespace zorel::Rezervacije {
 namespace {
 // By kind and name, in the order of registration: the order of the query's parts.
 using Registar = Upisnik<std::pair<Vrsta, QString>, Izvor, kljuc::Tacan, nacin::PoUpisu>;
-Registar& registar() {
+Registar& registarRezervacije() {
     static Registar r(QStringLiteral("Rezervacije"));
     return r;
 }
 }  // namespace
 
-void registruj(const Izvor& izvor) { registar().registruj({izvor.vrsta, izvor.naziv}, izvor); }
+void registruj(const Izvor& izvor) {
+    registarRezervacije().registruj({izvor.vrsta, izvor.naziv}, izvor);
+}
 
-void odjavi(Vrsta vrsta, const QString& naziv) { registar().odjavi({vrsta, naziv}); }
+void odjavi(Vrsta vrsta, const QString& naziv) { registarRezervacije().odjavi({vrsta, naziv}); }
 
 QList<Izvor> izvori(Vrsta vrsta) {
     QList<Izvor> l;
-    for (const auto& [k, i] : registar().unosi())
+    for (const auto& [k, i] : registarRezervacije().unosi())
         if (k.first == vrsta) l.push_back(i);
     return l;
 }

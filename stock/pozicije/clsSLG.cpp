@@ -20,14 +20,13 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include "data/Tekst.h"
 
 namespace zorel {
 
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-double R(double x, int decimala) { return ZaokruziNaParno(x, decimala); }
+double RPozicijeSLG(double x, int decimala) { return ZaokruziNaParno(x, decimala); }
 
 // The decimals a movement and the total it changes are kept to: each movement is rounded on
 // its own before it is added, so that its reversal takes back exactly what it added.
@@ -37,21 +36,25 @@ constexpr int kProd = 2;   // a receipt's selling value, and a selling value giv
 // The selling value received holds the fraction of a para that a levelling moved; it is kept
 // to the decimals a position is read with.
 constexpr int kProdUkupno = 11;
-double dodaj(double ukupno, double pomak, int decimala, int decimalaUkupno) {
-    return R(ukupno + R(pomak, decimala), decimalaUkupno);
+double dodajPozicijeSLG(double ukupno, double pomak, int decimala, int decimalaUkupno) {
+    return RPozicijeSLG(ukupno + RPozicijeSLG(pomak, decimala), decimalaUkupno);
 }
-double dodaj(double ukupno, double pomak, int decimala) {
-    return dodaj(ukupno, pomak, decimala, decimala);
+double dodajPozicijeSLG(double ukupno, double pomak, int decimala) {
+    return dodajPozicijeSLG(ukupno, pomak, decimala, decimala);
 }
 // A number as stored; Null is 0.
-double broj(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toDouble() : 0.0; }
-double broj(const RecordSet& rs, const char* kolona) { return broj(rs.value(QString(s(kolona)))); }
+double brojPozicijeSLG(const QVariant& v) {
+    return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
+}
+double brojPozicijeSLG(const RecordSet& rs, const char* kolona) {
+    return brojPozicijeSLG(rs.value(QString(s(kolona))));
+}
 
 using parametriSLG::par;
 
 // A posting step calls the catalogue itself, on cnBaza: a database failure is raised, not
 // reported, so that each primitive handles it as its own rules say.
-RecordSet citaj(const QString& ime, const modOpsti::ListaParametara& lista) {
+RecordSet citajPozicijeSLG(const QString& ime, const modOpsti::ListaParametara& lista) {
     PozivProcedure p(modBaza::cnBaza(), lista);
     KatalogProcedura::pozovi(ime, p);
     RecordSet rs = std::move(p.skup());
@@ -118,7 +121,7 @@ void zadrzi(const clsSLG& slg, int slgId, int zlgId, bool novi) {
 PozicijeZaKnjizenje::PozicijeZaKnjizenje(int zlgId, const QString& tabela, const QString& kljuc,
                                          int id)
     : zlgId_(zlgId), prethodne_(tekucePozicije) {
-    ucitaj(citaj(
+    ucitaj(citajPozicijeSLG(
         s("s_Stv_Lag_Za_Knjizenje_Dokumenta"),
         {par("@ZlgId", zlgId), par("@Tabela", tabela), par("@Kljuc", kljuc), par("@Id", id)}));
 }
@@ -133,8 +136,8 @@ PozicijeZaKnjizenje::PozicijeZaKnjizenje(int zlgId, const QList<int>& robe)
     }
     QStringList l;
     for (const int r : robe) l << QString::number(r);
-    ucitaj(citaj(s("s_Stv_Lag_Za_Knjizenje_Robe"),
-                 {par("@ZlgId", zlgId), parametri::lista("@Robe", l)}));
+    ucitaj(citajPozicijeSLG(s("s_Stv_Lag_Za_Knjizenje_Robe"),
+                            {par("@ZlgId", zlgId), parametri::lista("@Robe", l)}));
 }
 
 void PozicijeZaKnjizenje::ucitaj(RecordSet rs) {
@@ -175,10 +178,10 @@ bool PozicijeZaKnjizenje::drzi(int slgId) {
     return false;
 }
 
-const RecordSet* PozicijeZaKnjizenje::red(int zlgId, int robId, int* broj) {
+const RecordSet* PozicijeZaKnjizenje::red(int zlgId, int robId, int* brojPozicijeSLG) {
     for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_) {
         if (p->zlgId_ != zlgId || !p->poRobi_.contains(robId)) continue;
-        if (broj) *broj = p->brojPozicija_.value(robId);
+        if (brojPozicijeSLG) *brojPozicijeSLG = p->brojPozicija_.value(robId);
         return p->na(robId);
     }
     return nullptr;
@@ -307,7 +310,7 @@ void clsSLG::CitajRed(const RecordSet& rs) {
                                    s("Slg_Minimalna_Kolicina"), s("Slg_Maksimalna_Kolicina"),
                                    s("Slg_Optimalna_Kolicina"), s("Slg_Oznaka")});
     const std::vector<int>& m = mesta.u(rs);
-    const auto b = [&](int i) { return R(broj(rs.value(m[size_t(i)])), 11); };
+    const auto b = [&](int i) { return RPozicijeSLG(brojPozicijeSLG(rs.value(m[size_t(i)])), 11); };
     const auto t = [&](int i) { return rs.value(m[size_t(i)]).toString(); };
     lngSlgId = rs.value(m[Slg]).toInt();
     strRobSifra = t(Sifra);
@@ -325,9 +328,9 @@ void clsSLG::CitajRed(const RecordSet& rs) {
     dblMaksimalnaKolicina = b(Maks);
     dblOptimalnaKolicina = b(Opt);
     strOznaka = t(Oznaka);
-    dblStanje = R(dblKolUl - dblKolIzl, 11);
-    dblNabVred = R(dblNabVredUl - dblNabVredIzl, 11);
-    dblProdVred = R(dblProdVredUl - dblProdVredIzl, 11);
+    dblStanje = RPozicijeSLG(dblKolUl - dblKolIzl, 11);
+    dblNabVred = RPozicijeSLG(dblNabVredUl - dblNabVredIzl, 11);
+    dblProdVred = RPozicijeSLG(dblProdVredUl - dblProdVredIzl, 11);
 }
 
 bool clsSLG::PostaviSvojstva(int slgId) {
@@ -339,7 +342,7 @@ bool clsSLG::PostaviSvojstva(int slgId) {
             lngRobId = rob;
             return true;
         }
-        RecordSet rs = citaj(s("s_Stv_Lag_Vidi"), {par("@SlgId", slgId)});
+        RecordSet rs = citajPozicijeSLG(s("s_Stv_Lag_Vidi"), {par("@SlgId", slgId)});
         if (rs.Eof()) return false;
         CitajRed(rs);
         lngZlgId = rs.value(s("Zlg_Id")).toInt();
@@ -352,16 +355,16 @@ bool clsSLG::PostaviSvojstva(int slgId) {
 
 int clsSLG::PostaviSvojstvaPozicije(int zlgId, int robId) {
     try {
-        int broj = 0;
-        if (const RecordSet* r = PozicijeZaKnjizenje::red(zlgId, robId, &broj)) {
-            if (broj != 1) return broj == 0 ? 0 : -1;
+        int brojPozicijeSLG = 0;
+        if (const RecordSet* r = PozicijeZaKnjizenje::red(zlgId, robId, &brojPozicijeSLG)) {
+            if (brojPozicijeSLG != 1) return brojPozicijeSLG == 0 ? 0 : -1;
             CitajRed(*r);
             lngZlgId = zlgId;
             lngRobId = robId;
             return lngSlgId;
         }
-        RecordSet rs =
-            citaj(s("s_Stv_Lag_Vidi_Po_Robi"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+        RecordSet rs = citajPozicijeSLG(s("s_Stv_Lag_Vidi_Po_Robi"),
+                                        {par("@ZlgId", zlgId), par("@RobId", robId)});
         if (rs.RecordCount() != 1) return rs.RecordCount() == 0 ? 0 : -1;
         rs.MoveFirst();
         CitajRed(rs);
@@ -448,9 +451,11 @@ bool clsSLG::Brisi(int slgId) {
 
 int clsSLG::DajSlgID(int zlgId, int robId) {
     try {
-        int broj = 0;
-        if (const RecordSet* r = PozicijeZaKnjizenje::red(zlgId, robId, &broj))
-            return broj == 0 ? 0 : broj == 1 ? r->value(s("Slg_Id")).toInt() : -1;
+        int brojPozicijeSLG = 0;
+        if (const RecordSet* r = PozicijeZaKnjizenje::red(zlgId, robId, &brojPozicijeSLG))
+            return brojPozicijeSLG == 0   ? 0
+                   : brojPozicijeSLG == 1 ? r->value(s("Slg_Id")).toInt()
+                                          : -1;
         return dba_.RunSPReturnInt(s("s_Stv_Lag_Nadji"),
                                    {par("@ZlgId", zlgId), par("@RobId", robId)});
     } catch (const std::exception&) {
@@ -478,9 +483,10 @@ int clsSLG::DajRobId(const QString& sifra, const QString& staraSifra, const QStr
 
 double clsSLG::DajStanje(int zlgId, int, int robId) {
     try {
-        RecordSet rs = citaj(s("s_Stv_Lag_Stanje"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+        RecordSet rs =
+            citajPozicijeSLG(s("s_Stv_Lag_Stanje"), {par("@ZlgId", zlgId), par("@RobId", robId)});
         if (rs.Eof()) return -1;
-        return R(broj(rs, "Stanje"), 3);
+        return RPozicijeSLG(brojPozicijeSLG(rs, "Stanje"), 3);
     } catch (const std::exception&) {
         return -1;
     }
@@ -488,9 +494,9 @@ double clsSLG::DajStanje(int zlgId, int, int robId) {
 
 double clsSLG::DajKolicinuPoPredracunima(int zlgId, int robId) {
     try {
-        RecordSet rs =
-            citaj(s("s_Stv_Lag_Predracuni"), {par("@ZlgId", zlgId), par("@RobId", robId)});
-        return rs.Eof() ? 0.0 : R(broj(rs, "Kolicina"), 3);
+        RecordSet rs = citajPozicijeSLG(s("s_Stv_Lag_Predracuni"),
+                                        {par("@ZlgId", zlgId), par("@RobId", robId)});
+        return rs.Eof() ? 0.0 : RPozicijeSLG(brojPozicijeSLG(rs, "Kolicina"), 3);
     } catch (const std::exception&) {
         return -1;
     }
@@ -522,7 +528,7 @@ bool magacin(bool (clsStavkeMagacina::*clan)(int, int, double), int magId, int s
     return (mag.*clan)(magId, slgId, q);
 }
 
-QString opisRobe(const clsSLG& slg, const QString& staraSifra) {
+QString opisRobePozicijeSLG(const clsSLG& slg, const QString& staraSifra) {
     return slg.strRobSifra + QLatin1Char(',') + staraSifra + QLatin1Char(',') + slg.strRobNaziv;
 }
 
@@ -533,7 +539,8 @@ clsSLG::PodaciKnjizenja clsSLG::UcitajZaKnjizenje(int zlgId, int robId) {
     RecordSet procitan;
     const RecordSet* r = PozicijeZaKnjizenje::red(zlgId, robId);
     if (!r) {
-        procitan = citaj(s("s_Stv_Lag_Za_Knjizenje"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+        procitan = citajPozicijeSLG(s("s_Stv_Lag_Za_Knjizenje"),
+                                    {par("@ZlgId", zlgId), par("@RobId", robId)});
         r = &procitan;
     }
     const RecordSet& rs = *r;
@@ -576,20 +583,22 @@ int clsSLG::ProknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
     const bool poProseku = q < 0 && promenitiCenu;
     const double cena = poProseku ? dblProsCen : nabavnaCena;
     if (p.prodCen) {
-        const double stanjePre = R(dblKolUl - dblKolIzl, 4);
+        const double stanjePre = RPozicijeSLG(dblKolUl - dblKolIzl, 4);
         if ((uraditiNivelaciju || dblProdCen == 0) && (stanjePre == 0 || dblProdCen == 0))
             dblProdCen = prodajnaCena;
-        dblProdVredUl = dodaj(dodaj(dblProdVredUl, q * prodajnaCena, kProd, kProdUkupno),
-                              prodajnaVrednost, kProd, kProdUkupno);
+        dblProdVredUl =
+            dodajPozicijeSLG(dodajPozicijeSLG(dblProdVredUl, q * prodajnaCena, kProd, kProdUkupno),
+                             prodajnaVrednost, kProd, kProdUkupno);
     }
-    dblKolUl = dodaj(dblKolUl, q, kKol);
-    if (R(dblKolIzl, 6) > R(dblKolUl, 6)) {
+    dblKolUl = dodajPozicijeSLG(dblKolUl, q, kKol);
+    if (RPozicijeSLG(dblKolIzl, 6) > RPozicijeSLG(dblKolUl, 6)) {
         modOpsti::PrikaziGresku(
-            s("Knji`enje"), s("Roba ") + opisRobe(*this, p.staraSifra) + s(" ode u minus !!! "));
+            s("Knji`enje"),
+            s("Roba ") + opisRobePozicijeSLG(*this, p.staraSifra) + s(" ode u minus !!! "));
         return -1;
     }
-    const double pomak = R(q == 0 ? vrednost : q * cena, kVred);
-    dblNabVredUl = dodaj(dblNabVredUl, pomak, kVred);
+    const double pomak = RPozicijeSLG(q == 0 ? vrednost : q * cena, kVred);
+    dblNabVredUl = dodajPozicijeSLG(dblNabVredUl, pomak, kVred);
     if (dblKolIzl == 0) dblNabVredIzl = 0;
     const double stanje = dblKolUl - dblKolIzl;
     if (stanje > 0) dblProsCen = (dblNabVredUl - dblNabVredIzl) / stanje;
@@ -599,13 +608,13 @@ int clsSLG::ProknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
     }
     const int id = Upisi(zlgId);
     if (id > 0 && magId > 0 &&
-        !magacin(&clsStavkeMagacina::ProknjiziUlaz, magId, id, R(q, 6), false))
+        !magacin(&clsStavkeMagacina::ProknjiziUlaz, magId, id, RPozicijeSLG(q, 6), false))
         return -1;
     // What left at the average is kept with the document, for its reversal.
     const Knjizenje::Dokument* dok = Knjizenje::tekuciDokument();
     if (id > 0 && poProseku && dok) {
         DBAccess::Lista l{par("@SlgId", id), par("@Dok", dok->kod), par("@Ident", dok->id),
-                          par("@Kolicina", R(q, kKol)), par("@Vrednost", pomak)};
+                          par("@Kolicina", RPozicijeSLG(q, kKol)), par("@Vrednost", pomak)};
         PozivProcedure poziv(modBaza::cnBaza(), l);
         KatalogProcedura::pozovi(s("s_Stv_Lag_Po_Proseku_Dodaj"), poziv);
     }
@@ -620,36 +629,37 @@ int clsSLG::ProknjiziIzlaz(int zlgId, int magId, int robId, double q, double pro
         if (p.usluga) return 0;
         if (lngSlgId <= 0) {
             if (q >= 0) {
-                modOpsti::PrikaziGresku(
-                    s("Knji`enje"),
-                    s("Robe: ") + opisRobe(*this, p.staraSifra) + s(" uop{te nema na lageru. "));
+                modOpsti::PrikaziGresku(s("Knji`enje"),
+                                        s("Robe: ") + opisRobePozicijeSLG(*this, p.staraSifra) +
+                                            s(" uop{te nema na lageru. "));
                 return -1;
             }
             dblProdCen = prodajnaCena;
         }
         const double stanjePre = dblKolUl - dblKolIzl;
         if (p.prodCen) {
-            dblProdVredIzl = dodaj(dblProdVredIzl, q * prodajnaCena, kVred);
+            dblProdVredIzl = dodajPozicijeSLG(dblProdVredIzl, q * prodajnaCena, kVred);
             if (prodajnaVrednost != 0)
-                dblProdVredIzl = dodaj(dblProdVredIzl, prodajnaVrednost, kProd, kVred);
+                dblProdVredIzl = dodajPozicijeSLG(dblProdVredIzl, prodajnaVrednost, kProd, kVred);
         }
-        if (q < 0 && vrednostIzlaza < 0 && R(stanjePre, 5) == 0) dblProsCen = vrednostIzlaza / q;
-        dblKolIzl = dodaj(dblKolIzl, q, kKol);
+        if (q < 0 && vrednostIzlaza < 0 && RPozicijeSLG(stanjePre, 5) == 0)
+            dblProsCen = vrednostIzlaza / q;
+        dblKolIzl = dodajPozicijeSLG(dblKolIzl, q, kKol);
         if (q != 0 || vrednostIzlaza == 0) {
-            dblNabVredIzl = dodaj(dblNabVredIzl, q * dblProsCen, kVred);
+            dblNabVredIzl = dodajPozicijeSLG(dblNabVredIzl, q * dblProsCen, kVred);
         } else {
-            dblNabVredIzl = dodaj(dblNabVredIzl, vrednostIzlaza, kVred);
+            dblNabVredIzl = dodajPozicijeSLG(dblNabVredIzl, vrednostIzlaza, kVred);
             const double stanje = dblKolUl - dblKolIzl;
-            if (R(stanje, 2) != 0)
+            if (RPozicijeSLG(stanje, 2) != 0)
                 dblProsCen = (dblNabVredUl - dblNabVredIzl) / stanje;
-            else if (R(dblKolUl, 2) != 0)
+            else if (RPozicijeSLG(dblKolUl, 2) != 0)
                 dblProsCen = dblNabVredUl / dblKolUl;
         }
-        if (R(dblKolUl - dblKolIzl, 4) < 0) {
+        if (RPozicijeSLG(dblKolUl - dblKolIzl, 4) < 0) {
             if (sesija().blnPrikazatiKolicineNaKasi)
-                modOpsti::PrikaziGresku(
-                    s("Knji`enje"),
-                    s("Koli~ina: ") + opisRobe(*this, p.staraSifra) + s(" ode u minus. "));
+                modOpsti::PrikaziGresku(s("Knji`enje"),
+                                        s("Koli~ina: ") + opisRobePozicijeSLG(*this, p.staraSifra) +
+                                            s(" ode u minus. "));
             return -1;
         }
         const int id = Upisi(zlgId);
@@ -667,13 +677,13 @@ int clsSLG::RasknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
     try {
         const PodaciKnjizenja p = UcitajZaKnjizenje(zlgId, robId);
         if (!p.imaRobe || !p.imaLagera) return -1;
-        dblKolUl = R(dblKolUl - R(q, kKol), 8);
+        dblKolUl = RPozicijeSLG(dblKolUl - RPozicijeSLG(q, kKol), 8);
         // A receipt that left at the average takes back the value it took out.
         QVariant zapamceno;
         const Knjizenje::Dokument* dok = Knjizenje::tekuciDokument();
         if (q < 0 && dok && lngSlgId > 0) {
             DBAccess::Lista l{par("@SlgId", lngSlgId), par("@Dok", dok->kod),
-                              par("@Ident", dok->id), par("@Kolicina", R(q, kKol))};
+                              par("@Ident", dok->id), par("@Kolicina", RPozicijeSLG(q, kKol))};
             PozivProcedure poziv(modBaza::cnBaza(), l);
             KatalogProcedura::pozovi(s("s_Stv_Lag_Po_Proseku_Uzmi"), poziv);
             zapamceno = poziv.izlaz();
@@ -681,15 +691,16 @@ int clsSLG::RasknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
         const double pomak = zapamceno.isValid() && !zapamceno.isNull()
                                  ? zapamceno.toDouble()
                                  : (q == 0 ? vrednost : q * nabavnaCena);
-        dblNabVredUl = dodaj(dblNabVredUl, -pomak, kVred);
-        const double stanje = R(dblKolUl - dblKolIzl, 8);
+        dblNabVredUl = dodajPozicijeSLG(dblNabVredUl, -pomak, kVred);
+        const double stanje = RPozicijeSLG(dblKolUl - dblKolIzl, 8);
         if (stanje > 0)
-            dblProsCen = R((dblNabVredUl - dblNabVredIzl) / stanje, 10);
+            dblProsCen = RPozicijeSLG((dblNabVredUl - dblNabVredIzl) / stanje, 10);
         else if (dblKolUl == 0)
             dblProsCen = 0;
         if (p.prodCen) {
-            dblProdVredUl = dodaj(dodaj(dblProdVredUl, -q * prodajnaCena, kProd, kProdUkupno),
-                                  -prodajnaVrednost, kProd, kProdUkupno);
+            dblProdVredUl = dodajPozicijeSLG(
+                dodajPozicijeSLG(dblProdVredUl, -q * prodajnaCena, kProd, kProdUkupno),
+                -prodajnaVrednost, kProd, kProdUkupno);
         }
         // Taking back more than the position holds is refused like a receipt that goes below
         // zero: nothing is written, the warehouse row included, and the caller rolls back.
@@ -699,7 +710,7 @@ int clsSLG::RasknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
         }
         const int id = Upisi(zlgId);
         if (id > 0 && magId > 0 &&
-            !magacin(&clsStavkeMagacina::RasknjiziUlaz, magId, id, R(q, 6), true))
+            !magacin(&clsStavkeMagacina::RasknjiziUlaz, magId, id, RPozicijeSLG(q, 6), true))
             return -1;
         return id;
     } catch (const std::exception&) {
@@ -712,19 +723,19 @@ int clsSLG::RasknjiziIzlaz(int zlgId, int magId, int robId, double q, double pro
     try {
         const PodaciKnjizenja p = UcitajZaKnjizenje(zlgId, robId);
         if (!p.imaRobe || !p.imaLagera || lngSlgId <= 0) return -1;
-        dblKolIzl = R(dblKolIzl - R(q, kKol), 8);
-        dblNabVredIzl =
-            dodaj(dblNabVredIzl,
-                  -(q != 0 || vrednostIzlaza == 0 ? q * prosecnaCena : vrednostIzlaza), kVred);
-        const double stanje = R(dblKolUl - dblKolIzl, 8);
+        dblKolIzl = RPozicijeSLG(dblKolIzl - RPozicijeSLG(q, kKol), 8);
+        dblNabVredIzl = dodajPozicijeSLG(
+            dblNabVredIzl, -(q != 0 || vrednostIzlaza == 0 ? q * prosecnaCena : vrednostIzlaza),
+            kVred);
+        const double stanje = RPozicijeSLG(dblKolUl - dblKolIzl, 8);
         if (stanje > 0)
-            dblProsCen = R((dblNabVredUl - dblNabVredIzl) / (dblKolUl - dblKolIzl), 10);
+            dblProsCen = RPozicijeSLG((dblNabVredUl - dblNabVredIzl) / (dblKolUl - dblKolIzl), 10);
         else if (dblKolUl != 0)
             dblProsCen = prosecnaCena;
         if (p.prodCen) {
-            dblProdVredIzl = dodaj(dblProdVredIzl, -q * prodajnaCena, kVred);
+            dblProdVredIzl = dodajPozicijeSLG(dblProdVredIzl, -q * prodajnaCena, kVred);
             if (prodajnaVrednost != 0)
-                dblProdVredIzl = dodaj(dblProdVredIzl, -prodajnaVrednost, kProd, kVred);
+                dblProdVredIzl = dodajPozicijeSLG(dblProdVredIzl, -prodajnaVrednost, kProd, kVred);
         }
         const int id = Upisi(zlgId);
         if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::RasknjiziIzlaz, magId, id, q, true))

@@ -10,13 +10,13 @@
 #include "stock/pozicije/clsSLG.h"
 
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel {
 
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-const QString kStavke = QStringLiteral("Stavke lagera");
+const QString kStavkeSLGListe = QStringLiteral("Stavke lagera");
 
 using parametriSLG::firma;
 using parametriSLG::par;
@@ -50,7 +50,7 @@ int clsSLG::NapuniListu(int zlgId, const UslovSLG& w, bool zbirno, bool porudzbe
         rsLista, s("s_Stv_Lag_Lista"),
         saUslovom(firma({par("@ZlgId", zlgId), par("@Zbirno", zbirno), par("@Porudzbe", porudzbe)}),
                   w),
-        kStavke);
+        kStavkeSLGListe);
 }
 
 RecordSet clsSLG::SkupBezObrade(const QString& procedura, const DBAccess::Lista& l) {
@@ -90,7 +90,7 @@ int clsSLG::NapuniListuZaIzbor(int zlgId, int magId, const UslovSLG& w, int zlgI
         rsLista, s("s_Stv_Lag_Lista_Za_Izbor"),
         saUslovom(firma({par("@ZlgId", zlgId), par("@MagId", magId), par("@ZlgIdMlp", zlgIdMlp)}),
                   w),
-        kStavke);
+        kStavkeSLGListe);
 }
 
 int clsSLG::IzaberiLagerRobeZaKasu(int robId) {
@@ -120,104 +120,106 @@ int clsSLG::IzaberiLagerRobeZaKasu(int robId) {
 
 int clsSLG::NapuniListuZaPredracun(int zlgId, const UslovSLG& w) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Predracun"),
-                  saUslovom(firma({par("@ZlgId", zlgId)}), w), kStavke);
+                  saUslovom(firma({par("@ZlgId", zlgId)}), w), kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaPorudzbu_Realnu() {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Porudzbu_Realnu"), firma(), kStavke);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Porudzbu_Realnu"), firma(), kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaMaloprodaju(const UslovSLG& w) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Maloprodaju"),
-                  saUslovom(firma({par("@ZlgRedBr", sesija().lngZlgRedBr)}), w), kStavke);
+                  saUslovom(firma({par("@ZlgRedBr", sesija().lngZlgRedBr)}), w), kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaMaloprodajuBREM(int zlgId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Maloprodaju_BREM"), firma({par("@ZlgId", zlgId)}),
-                  kStavke);
+                  kStavkeSLGListe);
 }
 int clsSLG::NapuniListuLageraPoRobiZaMaloprodaju(int robId) {
     return Napuni(rsIzbor, s("s_Stv_Lag_Lista_Lagera_Po_Robi_Za_Maloprodaju"),
                   {par("@RobId", robId)}, s("Lageri"));
 }
 int clsSLG::NapuniListuZaRadniNalog() {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Radni_Nalog"), firma(), kStavke);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Radni_Nalog"), firma(), kStavkeSLGListe);
 }
 int clsSLG::NapuniListuSaSvimLagerima() {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Sa_Svim_Lagerima"), firma(), kStavke);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Sa_Svim_Lagerima"), firma(), kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaMinMaxKolicine(int zlgId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_MinMax_Kolicine"), {par("@ZlgId", zlgId)},
-                  kStavke);
+                  kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaNivelaciju(int zlgId, int trId, int grpId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Nivelaciju"),
-                  {par("@ZlgId", zlgId), par("@TrId", trId), par("@GrpId", grpId)}, kStavke);
+                  {par("@ZlgId", zlgId), par("@TrId", trId), par("@GrpId", grpId)},
+                  kStavkeSLGListe);
 }
 int clsSLG::NadjiGdjeIma(int robId, const UslovSLG& w) {
     return Napuni(rsIzbor, s("s_Stv_Lag_Nadji_Gdje_Ima"),
-                  saUslovom(firma({par("@RobId", robId)}), w), kStavke);
+                  saUslovom(firma({par("@RobId", robId)}), w), kStavkeSLGListe);
 }
 int clsSLG::NadjiPoIDuZaKafic(int robId) {
     return Napuni(rsIzbor, s("s_Stv_Lag_Nadji_Po_IDu_Za_Kafic"), firma({par("@RobId", robId)}),
-                  kStavke);
+                  kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaProveruKolicina_FARM(int robId) {
     return Napuni(rsJedan, s("s_Stv_Lag_Lista_Za_Proveru_Kolicina_FARM"), {par("@RobId", robId)},
-                  kStavke);
+                  kStavkeSLGListe);
 }
 int clsSLG::NapuniListuNaServeruZaPrenos(int zlgId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Na_Serveru_Za_Prenos"), {par("@ZlgId", zlgId)},
-                  kStavke, true);
+                  kStavkeSLGListe, true);
 }
 
 int clsSLG::NadjiPoSifri(const QString& sifra) {
-    return Napuni(rsIzbor, s("s_Stv_Lag_Nadji_Po_Sifri"), firma({par("@Sifra", sifra)}), kStavke);
+    return Napuni(rsIzbor, s("s_Stv_Lag_Nadji_Po_Sifri"), firma({par("@Sifra", sifra)}),
+                  kStavkeSLGListe);
 }
 int clsSLG::NadjiPoBarKodu(const QString& barKod) {
     return Napuni(rsIzbor, s("s_Stv_Lag_Nadji_Po_Bar_Kodu"), firma({par("@BarKod", barKod)}),
-                  kStavke);
+                  kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaKafic() {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Kafic"), firma(), kStavke);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Kafic"), firma(), kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaIzborRobeNaKasiKafica() {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Izbor_Robe_Na_Kasi_Kafica"),
-                  firma({par("@ZlgRedBr", sesija().lngZlgRedBr)}), kStavke);
+                  firma({par("@ZlgRedBr", sesija().lngZlgRedBr)}), kStavkeSLGListe);
 }
 // The condition is not read by these two lists.
 int clsSLG::NapuniListuZaSveju(int zlgIdKol, int zlgId, const UslovSLG&) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Sveju"),
-                  {par("@ZlgIdKol", zlgIdKol), par("@ZlgId", zlgId)}, kStavke);
+                  {par("@ZlgIdKol", zlgIdKol), par("@ZlgId", zlgId)}, kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaCenovnik(int zlgId, const UslovSLG&) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Cenovnik"), {par("@ZlgId", zlgId)}, s("Cenovnik"));
 }
 int clsSLG::NapuniListuZaPrenosZaTambera() {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Prenos_Za_Tambera"), {}, kStavke);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Prenos_Za_Tambera"), {}, kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaIzbor_FARM(int zlgId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Izbor_FARM"), firma({par("@ZlgId", zlgId)}),
-                  kStavke);
+                  kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaIzborZaPovratnicuKupca_FARM(int zirId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Povratnicu_Kupca_FARM"), {par("@ZirId", zirId)},
-                  kStavke);
+                  kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaIzborZaPovratnicuDobavljacu_FARM(int zurId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Povratnicu_Dobavljacu_FARM"),
-                  {par("@ZurId", zurId)}, kStavke);
+                  {par("@ZurId", zurId)}, kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaNarucivanje_FARM(const QDateTime& od, const QDateTime& doDana) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Narucivanje_FARM"),
-                  firma({par("@Od", od), par("@Do", doDana)}), kStavke);
+                  firma({par("@Od", od), par("@Do", doDana)}), kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaMaloprodajuStara() {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Maloprodaju_Stara"), firma(), kStavke);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Maloprodaju_Stara"), firma(), kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaKnjizaruStara() {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Knjizaru_Stara"), firma(), kStavke);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Knjizaru_Stara"), firma(), kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaOdjavuKupca(int zlgId, int plId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Odjavu_Kupca"),
-                  {par("@ZlgId", zlgId), par("@PlId", plId)}, kStavke);
+                  {par("@ZlgId", zlgId), par("@PlId", plId)}, kStavkeSLGListe);
 }
 
 // The lists over documents of later subsystems (incoming and outgoing invoice lines, goods
@@ -225,26 +227,27 @@ int clsSLG::NapuniListuZaOdjavuKupca(int zlgId, int plId) {
 // register them; until then the call fails like a missing procedure and is reported as such.
 int clsSLG::NapuniListuZaPovratnice(int zlgId, int zurId, int zirId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Povratnice"),
-                  {par("@ZlgId", zlgId), par("@ZurId", zurId), par("@ZirId", zirId)}, kStavke);
+                  {par("@ZlgId", zlgId), par("@ZurId", zurId), par("@ZirId", zirId)},
+                  kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaOdjavu(int zlgId, int plId, int flId, const QDateTime& dtDo,
                                 const UslovSLG&, const QString& strSta) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Odjavu"),
                   {par("@ZlgId", zlgId), par("@PlId", plId), par("@FlId", flId), par("@Do", dtDo),
                    par("@Sta", strSta)},
-                  kStavke);
+                  kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaKnjizaru(int zlgId, const UslovSLG& w) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Knjizaru"),
-                  saUslovom(firma({par("@ZlgId", zlgId)}), w), kStavke);
+                  saUslovom(firma({par("@ZlgId", zlgId)}), w), kStavkeSLGListe);
 }
 int clsSLG::NapuniListuZaPorudzbenicu(int plId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Porudzbenicu"), firma({par("@PlId", plId)}),
-                  kStavke);
+                  kStavkeSLGListe);
 }
 int clsSLG::NapuniListuOtvorenihStavkiPrijemnice(int zlgId, int robId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Otvorenih_Stavki_Prijemnice"),
-                  {par("@ZlgId", zlgId), par("@RobId", robId)}, kStavke);
+                  {par("@ZlgId", zlgId), par("@RobId", robId)}, kStavkeSLGListe);
 }
 
 }  // namespace zorel

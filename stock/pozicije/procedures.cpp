@@ -10,12 +10,12 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include "data/Tekst.h"
 
 namespace zorel::stock::pozicije {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-void reg(const char* ime, Procedura p) {
+void regPozicijeProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
@@ -129,10 +129,12 @@ const QString kPoProsekuLista =
       "WHERE Slg_Id = :SlgId AND Slpp_Dok = :Dok AND Slpp_Ident = :Ident ORDER BY Slpp_Id");
 const QString kPoProsekuBrisi = s("DELETE FROM Stv_Lag_Po_Proseku WHERE Slpp_Id = :Id");
 
-QVariant d(const PozivProcedure& p, const char* ime) { return p.pDouble(QLatin1String(ime)); }
+QVariant dPozicijeProcedures(const PozivProcedure& p, const char* ime) {
+    return p.pDouble(QLatin1String(ime));
+}
 
 // The eight totals of a position, bound by their names; then what the statement binds besides.
-Sql::Vezivanja iznosi(const PozivProcedure& p, Sql::Vezivanja jos) {
+Sql::Vezivanja iznosiPozicijeProcedures(const PozivProcedure& p, Sql::Vezivanja jos) {
     static const QString imena[] = {s("KolUl"),      s("KolIzl"),     s("ProsCen"),
                                     s("ProdCen"),    s("NabVredUl"),  s("NabVredIzl"),
                                     s("ProdVredUl"), s("ProdVredIzl")};
@@ -161,14 +163,14 @@ int upisiRedom(const QSqlDatabase& db, const QList<QVariantList>& kolone) {
 }  // namespace
 
 void registrujProcedure() {
-    reg("s_Stv_Lag_Vidi", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kVidi, {{s("SlgId"), p.pInt(s("SlgId"))}}));
     });
-    reg("s_Stv_Lag_Vidi_Po_Robi", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Vidi_Po_Robi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kVidiPoRobi,
                            {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}}));
     });
-    reg("s_Stv_Lag_Za_Knjizenje", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Za_Knjizenje", [](PozivProcedure& p) {
         const int zlg = p.pInt(s("ZlgId"));
         p.vratiSkup(
             p.upit(kZaKnjizenje,
@@ -177,7 +179,7 @@ void registrujProcedure() {
     // The same for the articles of a document's lines: @Tabela and @Kljuc name the lines'
     // table and its header key (fixed in code by the caller, checked against the schema; the
     // table has Rob_Id), @Id is bound. Each article's rows by position, its first one first.
-    reg("s_Stv_Lag_Za_Knjizenje_Dokumenta", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Za_Knjizenje_Dokumenta", [](PozivProcedure& p) {
         const QSqlDatabase& db = p.db();
         const QString tabela = p.pText(s("Tabela"));
         const QString t = Dijalekt::navedi(Sql::proveriTabelu(db, tabela));
@@ -191,7 +193,7 @@ void registrujProcedure() {
                            {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Id"), id}, {s("Id2"), id}}));
     });
     // The same for a list of articles: @Robe their Rob_Ids, separated by commas.
-    reg("s_Stv_Lag_Za_Knjizenje_Robe", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Za_Knjizenje_Robe", [](PozivProcedure& p) {
         const bool pg = Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL;
         QStringList robe;
         for (const QString& r : p.pText(s("Robe")).split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -211,7 +213,7 @@ void registrujProcedure() {
     // position: @Ids, @ZlgId, @RobId, @Novi (1: added with its reserved id, the planning
     // quantities 0 and an empty label; 0: changed) and the eight totals. PostgreSQL writes them
     // in one statement, SQLite with one kept statement per row. @Output: the rows written.
-    reg("s_Stv_Lag_Upisi_Sve", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Upisi_Sve", [](PozivProcedure& p) {
         static const char* const nizovi[] = {
             "Ids",     "ZlgId",   "RobId",     "Novi",       "KolUl",      "KolIzl",
             "ProsCen", "ProdCen", "NabVredUl", "NabVredIzl", "ProdVredUl", "ProdVredIzl"};
@@ -245,50 +247,51 @@ void registrujProcedure() {
         Sql::posalji(p.db(), kUpisiSve, v, &sve);
         p.postaviIzlaz(int(kolone[0].size()));
     });
-    reg("s_Stv_Lag_Dodaj", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Dodaj", [](PozivProcedure& p) {
         // Through the data layer, which on SQLite inserts without RETURNING.
-        const QVariant id = p.skalar(kDodaj, iznosi(p, {{s("ZlgId"), p.pInt(s("ZlgId"))},
-                                                        {s("RobId"), p.pInt(s("RobId"))}}));
+        const QVariant id = p.skalar(
+            kDodaj, iznosiPozicijeProcedures(
+                        p, {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}}));
         p.postaviIzlaz(id.isValid() ? QVariant(id.toInt()) : QVariant(-1));
     });
     // @Output: the Slg_Id when the row was written, -1 when there is no such row.
-    reg("s_Stv_Lag_Izmeni", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Izmeni", [](PozivProcedure& p) {
         const int id = p.pInt(s("SlgId"));
-        const int n = p.izvrsi(kIzmeni, iznosi(p, {{s("SlgId"), id}}));
+        const int n = p.izvrsi(kIzmeni, iznosiPozicijeProcedures(p, {{s("SlgId"), id}}));
         p.postaviIzlaz(n > 0 ? id : -1);
     });
-    reg("s_Stv_Lag_Izmeni_MinMax", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Izmeni_MinMax", [](PozivProcedure& p) {
         const int id = p.pInt(s("SlgId"));
-        const int n = p.izvrsi(kIzmeniMinMax, {{s("Min"), d(p, "Min")},
-                                               {s("Maks"), d(p, "Maks")},
-                                               {s("Opt"), d(p, "Opt")},
+        const int n = p.izvrsi(kIzmeniMinMax, {{s("Min"), dPozicijeProcedures(p, "Min")},
+                                               {s("Maks"), dPozicijeProcedures(p, "Maks")},
+                                               {s("Opt"), dPozicijeProcedures(p, "Opt")},
                                                {s("Oznaka"), p.pText(s("Oznaka"))},
                                                {s("SlgId"), id}});
         p.postaviIzlaz(n > 0 ? id : -1);
     });
     // @Output: the number of rows deleted.
-    reg("s_Stv_Lag_Brisi", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Brisi", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(s("DELETE FROM Stv_Lag WHERE Slg_Id = :SlgId"),
                                 {{s("SlgId"), p.pInt(s("SlgId"))}}));
     });
     // @Output: 0 for no position, its Slg_Id for one, -1 for several.
-    reg("s_Stv_Lag_Nadji", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Nadji", [](PozivProcedure& p) {
         RecordSet rs =
             p.upit(kNadji, {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}});
         p.postaviIzlaz(rs.RecordCount() == 0   ? 0
                        : rs.RecordCount() == 1 ? rs.value(0).toInt()
                                                : -1);
     });
-    reg("s_Stv_Lag_Po_Proseku_Dodaj", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Po_Proseku_Dodaj", [](PozivProcedure& p) {
         p.izvrsi(kPoProsekuDodaj, {{s("SlgId"), p.pInt(s("SlgId"))},
                                    {s("Dok"), p.pText(s("Dok"))},
                                    {s("Ident"), p.pInt(s("Ident"))},
-                                   {s("Kolicina"), d(p, "Kolicina")},
-                                   {s("Vrednost"), d(p, "Vrednost")}});
+                                   {s("Kolicina"), dPozicijeProcedures(p, "Kolicina")},
+                                   {s("Vrednost"), dPozicijeProcedures(p, "Vrednost")}});
     });
     // @Output: the value of the document's first row of that quantity (the row is taken
     // away); Null when there is none.
-    reg("s_Stv_Lag_Po_Proseku_Uzmi", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Po_Proseku_Uzmi", [](PozivProcedure& p) {
         RecordSet rs = p.upit(kPoProsekuLista, {{s("SlgId"), p.pInt(s("SlgId"))},
                                                 {s("Dok"), p.pText(s("Dok"))},
                                                 {s("Ident"), p.pInt(s("Ident"))}});
@@ -302,7 +305,7 @@ void registrujProcedure() {
         if (id.isValid()) p.izvrsi(kPoProsekuBrisi, {{s("Id"), id}});
         p.postaviIzlaz(vrednost);
     });
-    reg("s_Stv_Lag_Stanje", [](PozivProcedure& p) {
+    regPozicijeProcedures("s_Stv_Lag_Stanje", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(kStanje, {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}}));
     });

@@ -8,6 +8,7 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/OpstiPlan.h"
+#include "data/Tekst.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
 #include "stock/pozicije/Rezervacije.h"
 #include "stock/pozicije/UmanjenjaStavki.h"
@@ -16,12 +17,11 @@
 namespace zorel::stock::pozicije {
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-void reg(const char* ime, Procedura p) {
+void regProceduresListe(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
-using Rezervacije::Vrsta;
+using VrstaRezervacije = Rezervacije::Vrsta;
 
 // ---- The caller's condition
 
@@ -178,7 +178,7 @@ const char* const kRoba =
 
 // The position's columns without its Rob_Id, for the lists that left-join positions to every
 // article: Rob_Id comes from the article, so a row without a position still names it.
-const char* const kPozicija =
+const char* const kPozicijaProceduresListe =
     "Stv_Lag.Slg_Id, Stv_Lag.Zlg_Id, Stv_Lag.Slg_Kol_Ul, Stv_Lag.Slg_Kol_Izl, "
     "Stv_Lag.Slg_Pros_Cen, "
     "Stv_Lag.Slg_Prod_Cen, Stv_Lag.Slg_Nab_Vred_Ul, Stv_Lag.Slg_Nab_Vred_Izl, "
@@ -188,15 +188,16 @@ const char* const kPozicija =
 
 // The position set over positions joined to their article and location.
 QString skupPozicija(const QString& prodCen = s("Stv_Lag.Slg_Prod_Cen")) {
-    return s("SELECT ") + QLatin1String(kPozicija) + s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, ") +
-           QLatin1String(kIzvedene) + s(", ") + QLatin1String(kRoba) + s(", ") + prodCen +
+    return s("SELECT ") + QLatin1String(kPozicijaProceduresListe) +
+           s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, ") + QLatin1String(kIzvedene) + s(", ") +
+           QLatin1String(kRoba) + s(", ") + prodCen +
            s(" AS Prod_Cen FROM Stv_Lag INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id"
              " INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id") +
            QLatin1String(kSpojeviRobe);
 }
 
 // The reserved quantity of a kind per article (and location), as a derived table.
-QString rezervisano(Vrsta vrsta, const QString& alias, bool poLageru,
+QString rezervisano(VrstaRezervacije vrsta, const QString& alias, bool poLageru,
                     const QString& uslovDatuma = {}) {
     const QString grupa = poLageru ? s("Zlg_Id, Rob_Id") : s("Rob_Id");
     return s("(SELECT ") + grupa + s(", SUM(Kolicina) AS Kolicina FROM (") +
@@ -236,8 +237,9 @@ const char* const kSpojIzdavaca =
 // The retail look-up's first query on `kljuc`: positions with a positive balance in the firm's
 // retail or discount-supplied locations, or of its services, the book's discount as Popust.
 QString prvoTrazenje(const QString& kljuc) {
-    return s("SELECT ") + QLatin1String(kPozicija) + s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, ") +
-           QLatin1String(kIzvedene) + s(", ") + QLatin1String(kRoba) +
+    return s("SELECT ") + QLatin1String(kPozicijaProceduresListe) +
+           s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, ") + QLatin1String(kIzvedene) + s(", ") +
+           QLatin1String(kRoba) +
            s(", COALESCE(Knjige.Knj_Popust, 0) AS Popust, CASE WHEN Tipovi_Roba.Tr_Oznaka = ") +
            kUsl +
            s(" THEN Roba.Rob_Cena ELSE Stv_Lag.Slg_Prod_Cen END AS Prod_Cen FROM Stv_Lag INNER "
@@ -255,8 +257,9 @@ QString prvoTrazenje(const QString& kljuc) {
 // The cafe lists' columns: the position set (the location's name only where it is retail)
 // with the group and the supplier's code.
 QString kolonePozicijeRobe() {
-    return s("SELECT ") + QLatin1String(kPozicija) + s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, ") +
-           QLatin1String(kIzvedene) + s(", ") + QLatin1String(kRoba) +
+    return s("SELECT ") + QLatin1String(kPozicijaProceduresListe) +
+           s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, ") + QLatin1String(kIzvedene) + s(", ") +
+           QLatin1String(kRoba) +
            s(", Stv_Lag.Slg_Prod_Cen AS Prod_Cen, Roba.Grp_Id AS Grp_Id, Roba.Rob_Sifra_Dob AS "
              "Rob_Sifra_Dob");
 }
@@ -285,11 +288,11 @@ const char* const kSpojeviApoteke =
 struct Rezervisano {
     QString spojevi, zbir;
 };
-Rezervisano rezervacije(std::initializer_list<Vrsta> vrste) {
+Rezervisano rezervacije(std::initializer_list<VrstaRezervacije> vrste) {
     Rezervisano r;
     QStringList delovi;
     int i = 0;
-    for (Vrsta v : vrste) {
+    for (VrstaRezervacije v : vrste) {
         const QString a = s("rez") + QString::number(i++);
         r.spojevi += s(" LEFT JOIN ") + rezervisano(v, a, false) + s(" ON ") + a +
                      s(".Rob_Id = Roba.Rob_Id");
@@ -324,7 +327,7 @@ QString ostaciPrijemnica() {
 void listaStara(PozivProcedure& p, bool knjizara) {
     const QString pri = s("pri.Sup_Id IS NOT NULL");
     lista(p,
-          s("SELECT ") + QLatin1String(kPozicija) + s(", CASE WHEN ") + pri +
+          s("SELECT ") + QLatin1String(kPozicijaProceduresListe) + s(", CASE WHEN ") + pri +
               s(" THEN Zag_Lag.Zlg_Naziv || ', Pri. ' || COALESCE(pri.Zup_Br_Dok, '') ELSE "
                 "Zag_Lag.Zlg_Naziv END AS Zlg_Naziv, CASE WHEN ") +
               pri +
@@ -356,7 +359,7 @@ void listaStara(PozivProcedure& p, bool knjizara) {
 void listaPovratnice(PozivProcedure& p, const char* stavke, const char* zaglavlje, const char* pre,
                      const QString& cene, int id) {
     const QString t = QLatin1String(stavke), pr = QLatin1String(pre);
-    QString pozicija = QLatin1String(kPozicija);
+    QString pozicija = QLatin1String(kPozicijaProceduresListe);
     pozicija.replace(s("Stv_Lag.Slg_Prod_Cen, "), QString());
     const QString kolicina = t + s(".") + pr + s("_Kolicina");
     lista(p,
@@ -375,7 +378,7 @@ void listaPovratnice(PozivProcedure& p, const char* stavke, const char* zaglavlj
 void registrujProcedureListi() {
     // @Output: the first article of the location whose code (@Kolona 0), old code (1) or
     // barcode (2) equals @Tekst; -1 when none.
-    reg("s_Stv_Lag_Roba_Po_Kodu", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Roba_Po_Kodu", [](PozivProcedure& p) {
         static const char* const kolone[] = {"Roba.Rob_Sifra", "Roba.Rob_Stara_Sifra",
                                              "Roba.Rob_Bar_Kod"};
         const int k = qBound(0, p.pInt(s("Kolona")), 2);
@@ -386,21 +389,21 @@ void registrujProcedureListi() {
             {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("Tekst"), p.pText(s("Tekst"))}});
         p.postaviIzlaz(id.isValid() ? id.toInt() : -1);
     });
-    reg("s_Stv_Lag_Predracuni", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Predracuni", [](PozivProcedure& p) {
         lista(p,
               s("SELECT SUM(r.Kolicina) AS Kolicina FROM (") +
-                  Rezervacije::upit(Vrsta::Predracuni) +
+                  Rezervacije::upit(VrstaRezervacije::Predracuni) +
                   s(") r WHERE r.Zlg_Id = :ZlgId AND r.Rob_Id = :RobId"),
               {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}});
     });
 
-    reg("s_Stv_Lag_Lista_Za_Predracun", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Predracun", [](PozivProcedure& p) {
         Sql::Vezivanja v{{s("ZlgId"), p.pInt(s("ZlgId"))},
                          {s("ZlgId2"), p.pInt(s("ZlgId"))},
                          {s("KomId"), p.pInt(s("KomId"))}};
         const QString w = uslov(p, v);
         lista(p,
-              s("SELECT ") + QLatin1String(kPozicija) +
+              s("SELECT ") + QLatin1String(kPozicijaProceduresListe) +
                   s(", Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl - COALESCE(ir.Kolicina, 0) AS "
                     "Stanje, "
                     "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
@@ -416,7 +419,7 @@ void registrujProcedureListi() {
                     "Stv_Lag.Zlg_Id = :ZlgId "
                     "LEFT JOIN Zag_Lag ON Zag_Lag.Zlg_Id = :ZlgId2 "
                     "LEFT JOIN Grupe_Roba ON Grupe_Roba.Grp_Id = Roba.Grp_Id LEFT JOIN ") +
-                  rezervisano(Vrsta::NeproknjizeniRacuni, s("ir"), false) +
+                  rezervisano(VrstaRezervacije::NeproknjizeniRacuni, s("ir"), false) +
                   s(" ON ir.Rob_Id = Roba.Rob_Id") + QLatin1String(kSpojeviRobe) +
                   s(" WHERE Roba.Kom_Id = :KomId") + w + s(" ORDER BY Roba.Rob_Sifra"),
               v);
@@ -426,7 +429,7 @@ void registrujProcedureListi() {
     // in the location and its row in the warehouse, or services; otherwise the active articles
     // with a position in the location or none anywhere, the balance less the location's
     // unposted invoices and Prod_Cen by the retail location @ZlgIdMlp or the location's rule.
-    reg("s_Stv_Lag_Lista_Za_Izbor", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Izbor", [](PozivProcedure& p) {
         const int zlgId = p.pInt(s("ZlgId"));
         const int magId = p.pInt(s("MagId"));
         const int mlp = p.pInt(s("ZlgIdMlp"));
@@ -447,7 +450,7 @@ void registrujProcedureListi() {
             const QString stanje =
                 s("COALESCE(Stavke_Magacina.Smag_Kol_Ul - Stavke_Magacina.Smag_Kol_Izl, 0)");
             lista(p,
-                  s("SELECT ") + QLatin1String(kPozicija) +
+                  s("SELECT ") + QLatin1String(kPozicijaProceduresListe) +
                       s(", Stavke_Magacina.Smag_Id AS Smag_Id, Stavke_Magacina.Mag_Id AS Mag_Id, "
                         "Stavke_Magacina.Smag_Kol_Ul AS Smag_Kol_Ul, Stavke_Magacina.Smag_Kol_Izl "
                         "AS Smag_Kol_Izl, ") +
@@ -473,14 +476,14 @@ void registrujProcedureListi() {
             v.push_back({s("Mlp"), mlp});
         }
         lista(p,
-              s("SELECT ") + QLatin1String(kPozicija) +
+              s("SELECT ") + QLatin1String(kPozicijaProceduresListe) +
                   s(", COALESCE(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl, 0) - "
                     "COALESCE(ir.Kolicina, 0) AS Stanje, "
                     "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
                     "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, ") +
                   roba + s(", Roba.Rob_Broj_Kesa_U_Setu AS Rob_Broj_Kesa_U_Setu, ") + prodCen +
                   s(" AS Prod_Cen ") + spojevi + mlpSpoj + s(" LEFT JOIN ") +
-                  rezervisano(Vrsta::NeproknjizeniRacuni, s("ir"), false,
+                  rezervisano(VrstaRezervacije::NeproknjizeniRacuni, s("ir"), false,
                               s(" AND rz.Zlg_Id = :ZlgIr")) +
                   s(" ON ir.Rob_Id = Roba.Rob_Id") + QLatin1String(kSpojeviRobe) +
                   s(" WHERE Roba.Kom_Id = :KomId AND Roba.Rob_Aktivna <> 0 AND (Stv_Lag.Slg_Id IS "
@@ -492,7 +495,7 @@ void registrujProcedureListi() {
 
     // The cash register's locations of an article: its positions in local retail or
     // discount-supplied locations, only the one numbered @ZlgRedBr when that is above 0.
-    reg("s_Stv_Lag_Lageri_Za_Kasu", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lageri_Za_Kasu", [](PozivProcedure& p) {
         Sql::Vezivanja v{{s("RobId"), p.pInt(s("RobId"))}};
         QString redBr;
         if (p.pInt(s("ZlgRedBr")) > 0) {
@@ -509,10 +512,10 @@ void registrujProcedureListi() {
             v);
     });
 
-    reg("s_Stv_Lag_Lista_Za_Porudzbu_Realnu", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Porudzbu_Realnu", [](PozivProcedure& p) {
         lista(
             p,
-            s("SELECT ") + QLatin1String(kPozicija) +
+            s("SELECT ") + QLatin1String(kPozicijaProceduresListe) +
                 s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, "
                   "Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl - COALESCE(por.Kolicina, 0) AS Stanje, "
                   "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
@@ -524,7 +527,7 @@ void registrujProcedureListi() {
                   "Roba.Rob_Cena END AS Prod_Cen "
                   "FROM Roba LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id "
                   "LEFT JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id LEFT JOIN ") +
-                rezervisano(Vrsta::Porudzbine, s("por"), false) +
+                rezervisano(VrstaRezervacije::Porudzbine, s("por"), false) +
                 s(" ON por.Rob_Id = Roba.Rob_Id") + QLatin1String(kSpojeviRobe) +
                 s(" WHERE Roba.Rob_Aktivna <> 0 AND Roba.Kom_Id = :KomId ORDER BY Roba.Rob_Sifra"),
             {{s("KomId"), p.pInt(s("KomId"))}});
@@ -532,7 +535,7 @@ void registrujProcedureListi() {
 
     // Retail: active articles with their positions in retail or discount-supplied locations
     // of the firm, and the firm's services (with or without a position).
-    reg("s_Stv_Lag_Lista_Za_Maloprodaju", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Maloprodaju", [](PozivProcedure& p) {
         const bool knjige = imaTabelu(p.db(), "Knjige");
         Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))}, {s("KomId2"), p.pInt(s("KomId"))}};
         const QString w = uslov(p, v);
@@ -542,7 +545,7 @@ void registrujProcedureListi() {
             v.push_back({s("RedBr"), p.pInt(s("ZlgRedBr"))});
         }
         lista(p,
-              s("SELECT ") + QLatin1String(kPozicija) +
+              s("SELECT ") + QLatin1String(kPozicijaProceduresListe) +
                   s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, "
                     "COALESCE(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl, 0) AS Stanje, "
                     "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
@@ -564,9 +567,9 @@ void registrujProcedureListi() {
               v);
     });
 
-    reg("s_Stv_Lag_Lista_Za_Maloprodaju_BREM", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Maloprodaju_BREM", [](PozivProcedure& p) {
         lista(p,
-              s("SELECT ") + QLatin1String(kPozicija) +
+              s("SELECT ") + QLatin1String(kPozicijaProceduresListe) +
                   s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, "
                     "COALESCE(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl, 0) AS Stanje, "
                     "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
@@ -584,7 +587,7 @@ void registrujProcedureListi() {
               {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("KomId"), p.pInt(s("KomId"))}});
     });
 
-    reg("s_Stv_Lag_Lista_Lagera_Po_Robi_Za_Maloprodaju", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Lagera_Po_Robi_Za_Maloprodaju", [](PozivProcedure& p) {
         lista(p,
               s("SELECT Stv_Lag.Zlg_Id AS Zlg_Id, Stv_Lag.Slg_Id AS Slg_Id, "
                 "Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl AS Stanje, Stv_Lag.Slg_Pros_Cen AS "
@@ -596,14 +599,14 @@ void registrujProcedureListi() {
               {{s("RobId"), p.pInt(s("RobId"))}});
     });
 
-    reg("s_Stv_Lag_Lista_Za_Radni_Nalog", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Radni_Nalog", [](PozivProcedure& p) {
         lista(p,
               skupPozicija() + s(" WHERE Zag_Lag.Kom_Id = :KomId AND Zag_Lag.Zlg_Maloprodaja = 0 "
                                  "ORDER BY Roba.Rob_Sifra"),
               {{s("KomId"), p.pInt(s("KomId"))}});
     });
 
-    reg("s_Stv_Lag_Lista_Sa_Svim_Lagerima", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Sa_Svim_Lagerima", [](PozivProcedure& p) {
         QString sql = skupPozicija();
         sql.replace(s(" AS Prod_Cen FROM"),
                     s(" AS Prod_Cen, CAST(NULL AS DOUBLE PRECISION) AS Porudzba FROM"));
@@ -615,7 +618,7 @@ void registrujProcedureListi() {
     });
 
     // Planning: Realno_Stanje less the unposted invoices of the location dated this year.
-    reg("s_Stv_Lag_Lista_Za_MinMax_Kolicine", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_MinMax_Kolicine", [](PozivProcedure& p) {
         const int godina = Sat::danas().year();
         lista(p,
               s("SELECT Stv_Lag.*, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS "
@@ -627,7 +630,7 @@ void registrujProcedureListi() {
                 "Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Roba.Rob_Cena AS Rob_Cena "
                 "FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id "
                 "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id LEFT JOIN ") +
-                  rezervisano(Vrsta::NeproknjizeniRacuni, s("ir"), true,
+                  rezervisano(VrstaRezervacije::NeproknjizeniRacuni, s("ir"), true,
                               s(" AND rz.Datum >= :Od AND rz.Datum < :Do")) +
                   s(" ON ir.Rob_Id = Stv_Lag.Rob_Id AND ir.Zlg_Id = Stv_Lag.Zlg_Id WHERE "
                     "Stv_Lag.Zlg_Id = :ZlgId"),
@@ -636,7 +639,7 @@ void registrujProcedureListi() {
                {s("ZlgId"), p.pInt(s("ZlgId"))}});
     });
 
-    reg("s_Stv_Lag_Lista_Za_Nivelaciju", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Nivelaciju", [](PozivProcedure& p) {
         Sql::Vezivanja v{{s("ZlgId"), p.pInt(s("ZlgId"))}};
         QString w;
         if (p.pInt(s("TrId")) > 0) {
@@ -655,7 +658,7 @@ void registrujProcedureListi() {
               v);
     });
 
-    reg("s_Stv_Lag_Nadji_Gdje_Ima", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Nadji_Gdje_Ima", [](PozivProcedure& p) {
         Sql::Vezivanja v{{s("RobId"), p.pInt(s("RobId"))}, {s("KomId"), p.pInt(s("KomId"))}};
         const QString w = uslov(p, v);
         lista(p,
@@ -666,7 +669,7 @@ void registrujProcedureListi() {
               v);
     });
 
-    reg("s_Stv_Lag_Nadji_Po_IDu_Za_Kafic", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Nadji_Po_IDu_Za_Kafic", [](PozivProcedure& p) {
         lista(p,
               skupPozicija() + s(" WHERE Stv_Lag.Rob_Id = :RobId AND Zag_Lag.Kom_Id = :KomId "
                                  "AND Zag_Lag.Zlg_Naziv IN ('Kafic', 'Skladiste') AND "
@@ -676,8 +679,9 @@ void registrujProcedureListi() {
 
     // Pharmacy: every position of one article with what customer orders and invoices without
     // a delivery note hold back.
-    reg("s_Stv_Lag_Lista_Za_Proveru_Kolicina_FARM", [](PozivProcedure& p) {
-        const Rezervisano r = rezervacije({Vrsta::Porudzbine, Vrsta::RacuniBezOtpremnice});
+    regProceduresListe("s_Stv_Lag_Lista_Za_Proveru_Kolicina_FARM", [](PozivProcedure& p) {
+        const Rezervisano r =
+            rezervacije({VrstaRezervacije::Porudzbine, VrstaRezervacije::RacuniBezOtpremnice});
         const QString stanje = s("Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl");
         lista(p,
               s("SELECT Stv_Lag.*, ") + koloneApoteke(stanje, r.zbir, stanje + s(" - ") + r.zbir) +
@@ -691,7 +695,7 @@ void registrujProcedureListi() {
     // positions (@ZlgId 0), or one row per article summed over them (@Zbirno); selling values
     // from the article's price on a wholesale location not kept at selling price and in the
     // lists over locations; open customer orders as Poruceno and Raspolozivo with @Porudzbe.
-    reg("s_Stv_Lag_Lista", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista", [](PozivProcedure& p) {
         const int zlgId = p.pInt(s("ZlgId"));
         const bool zbirno = zlgId == 0 && p.p(s("Zbirno")).toBool();
         const bool porudzbe = p.p(s("Porudzbe")).toBool();
@@ -707,9 +711,10 @@ void registrujProcedureListi() {
             s(" FROM Stv_Lag INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id"
               " INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id") +
             QLatin1String(kSpojeviRobe) +
-            (porudzbe ? s(" LEFT JOIN ") + rezervisano(Vrsta::Porudzbine, s("por"), false) +
-                            s(" ON por.Rob_Id = Roba.Rob_Id")
-                      : QString());
+            (porudzbe
+                 ? s(" LEFT JOIN ") + rezervisano(VrstaRezervacije::Porudzbine, s("por"), false) +
+                       s(" ON por.Rob_Id = Roba.Rob_Id")
+                 : QString());
         const QString poruceno = s("COALESCE(por.Kolicina, 0)");
         if (zbirno) {
             sql =
@@ -780,7 +785,7 @@ void registrujProcedureListi() {
     // the warehouse card's rows per article that is not a service, the highest average price
     // of the rows, the article's price; from a day other than 1 January the balance before it
     // as Donos. @H<n>K/O/V: the caller's condition on the list's own columns.
-    reg("s_Stv_Lag_Lista_Za_Magacin", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Magacin", [](PozivProcedure& p) {
         const QDateTime od = p.p(s("Od")).toDateTime();
         const QDateTime doDana = p.p(s("Do")).toDateTime();
         const QDate pocetak(od.date().year(), 1, 1);
@@ -836,7 +841,7 @@ void registrujProcedureListi() {
     // @PlanskaCena the article's planned price; services left out except over every position
     // of every location. @Eksterni: the external documents' card; @Racuni: with unposted
     // invoices. @H<n>K/O/V: the caller's condition on the list's own columns.
-    reg("s_Stv_Lag_Lista_Na_Dan", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Na_Dan", [](PozivProcedure& p) {
         const auto m = Dijalekt::motor(p.db());
         const int zlgId = p.pInt(s("ZlgId"));
         const bool zbirno = p.p(s("Zbirno")).toBool();
@@ -984,7 +989,8 @@ void registrujProcedureListi() {
             }
         }
         if (porudzbe)
-            sastav += s(" LEFT JOIN ") + rezervisano(Vrsta::Porudzbine, s("por"), false) +
+            sastav += s(" LEFT JOIN ") +
+                      rezervisano(VrstaRezervacije::Porudzbine, s("por"), false) +
                       s(" ON por.Rob_Id = Roba.Rob_Id");
         const QString osnova =
             s("SELECT ") + slgId + s(" AS Slg_Id, ") + zlg + s(" AS Zlg_Id, ") + robaKolone +
@@ -1045,7 +1051,7 @@ void registrujProcedureListi() {
 
     // The balance of an article in a location up to the end of @Do, or (@DnevRedBr above 0)
     // over the movements before that journal ordinal; 0 without movements.
-    reg("s_Kartica_Stanje_Robe", [](PozivProcedure& p) {
+    regProceduresListe("s_Kartica_Stanje_Robe", [](PozivProcedure& p) {
         const int redBr = p.pInt(s("DnevRedBr"));
         Sql::Vezivanja v{{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}};
         QString gde;
@@ -1064,7 +1070,7 @@ void registrujProcedureListi() {
     });
     // Per day of the year of @Do up to its end: the article's receipts and issues in the
     // location.
-    reg("s_Kartica_Dinamika", [](PozivProcedure& p) {
+    regProceduresListe("s_Kartica_Dinamika", [](PozivProcedure& p) {
         const auto m = Dijalekt::motor(p.db());
         const QDate d = p.p(s("Do")).toDate();
         const auto deo = [&](const char* pg, const char* lite) -> QString {
@@ -1086,7 +1092,7 @@ void registrujProcedureListi() {
     });
     // Per location of the firm holding a position of the article: its balance in the year of
     // @Do up to its end (Null without movements).
-    reg("s_Kartica_Po_Svim_Lagerima", [](PozivProcedure& p) {
+    regProceduresListe("s_Kartica_Po_Svim_Lagerima", [](PozivProcedure& p) {
         const QDate d = p.p(s("Do")).toDate();
         lista(p,
               s("SELECT Zag_Lag.Zlg_Id AS Zlg_Id, Zag_Lag.Zlg_Naziv AS Zlg_Naziv, "
@@ -1103,7 +1109,7 @@ void registrujProcedureListi() {
     });
     // The article's movement in the location per document kind, @Od..@Do (both days), as the
     // totals window's Naziv and Vrednost.
-    reg("s_Kartica_Po_Dokumentima", [](PozivProcedure& p) {
+    regProceduresListe("s_Kartica_Po_Dokumentima", [](PozivProcedure& p) {
         lista(p,
               s("SELECT Dnev_Dok AS Naziv, SUM(Kol_Ul - Kol_Izl) AS Vrednost FROM Q_Kartica "
                 "WHERE Zlg_Id = :ZlgId AND Rob_Id = :RobId AND Datum >= :Od AND Datum < :Do "
@@ -1116,7 +1122,7 @@ void registrujProcedureListi() {
     // The year's financial totals per article of the location (@Godina): purchase values and
     // quantities in and out, and the year's opening stock; @U parts on the card's tables,
     // @H parts on the sums (NabVred: what stays of the purchase value).
-    reg("s_Kartica_Za_Finansijsko", [](PozivProcedure& p) {
+    regProceduresListe("s_Kartica_Za_Finansijsko", [](PozivProcedure& p) {
         const int g = p.pInt(s("Godina"));
         Sql::Vezivanja v{{s("ZlgId"), p.pInt(s("ZlgId"))},
                          {s("ZlgId2"), p.pInt(s("ZlgId"))},
@@ -1158,7 +1164,7 @@ void registrujProcedureListi() {
     // Per location and article: quantities, values at the movement's average, selling values
     // and the last journal ordinal; one location (@ZlgId above 0, with the @U parts) or every
     // location of the firm.
-    reg("s_Kartica_Sume", [](PozivProcedure& p) {
+    regProceduresListe("s_Kartica_Sume", [](PozivProcedure& p) {
         const int zlgId = p.pInt(s("ZlgId"));
         Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))}};
         QString gde = s(" WHERE Zag_Lag.Kom_Id = :KomId");
@@ -1182,7 +1188,7 @@ void registrujProcedureListi() {
               v);
     });
     // Every movement's selling price: one location (@ZlgId 1 or more) or the firm's.
-    reg("s_Kartica_Prodajne_Cene", [](PozivProcedure& p) {
+    regProceduresListe("s_Kartica_Prodajne_Cene", [](PozivProcedure& p) {
         const int zlgId = p.pInt(s("ZlgId"));
         Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))}};
         QString gde = s(" WHERE Zag_Lag.Kom_Id = :KomId");
@@ -1198,12 +1204,12 @@ void registrujProcedureListi() {
     });
 
     // On the transfer database: the location's positions with the unposted invoices there.
-    reg("s_Stv_Lag_Lista_Na_Serveru_Za_Prenos", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Na_Serveru_Za_Prenos", [](PozivProcedure& p) {
         lista(p,
               s("SELECT Stv_Lag.*, Roba.Rob_Sifra AS Rob_Sifra, COALESCE(ir.Kolicina, 0) AS "
                 "Kol_Izl_Zir "
                 "FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id LEFT JOIN ") +
-                  rezervisano(Vrsta::NeproknjizeniRacuni, s("ir"), true) +
+                  rezervisano(VrstaRezervacije::NeproknjizeniRacuni, s("ir"), true) +
                   s(" ON ir.Rob_Id = Stv_Lag.Rob_Id AND ir.Zlg_Id = Stv_Lag.Zlg_Id WHERE "
                     "Stv_Lag.Zlg_Id = :ZlgId"),
               {{s("ZlgId"), p.pInt(s("ZlgId"))}});
@@ -1213,7 +1219,7 @@ void registrujProcedureListi() {
     // the card up to and including @Do less what dispatch notes, loans and earlier sign-offs
     // took; "RATE" / "BEZ RATA" count the sign-offs of that kind and subtract the retail sales
     // of the other. The last receipt's number, price and rebate come along for the chooser.
-    reg("s_Stv_Lag_Lista_Za_Odjavu", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Odjavu", [](PozivProcedure& p) {
         using OdjavaKomisiona::Vrsta;
         const int zlgId = p.pInt(s("ZlgId"));
         const QString sta = p.pText(s("Sta")).trimmed().toUpper();
@@ -1277,7 +1283,7 @@ void registrujProcedureListi() {
     // discount-supplied locations and its services, or, when every location of the database
     // keeps selling prices, every article of the firm; with the book's author, discount and
     // publisher and the producer as Dobavljac.
-    reg("s_Stv_Lag_Lista_Za_Knjizaru", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Knjizaru", [](PozivProcedure& p) {
         const int zlgId = p.pInt(s("ZlgId"));
         Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))}};
         QString gde;
@@ -1293,7 +1299,7 @@ void registrujProcedureListi() {
         }
         const QString w = uslov(p, v);
         lista(p,
-              s("SELECT ") + QLatin1String(kPozicija) +
+              s("SELECT ") + QLatin1String(kPozicijaProceduresListe) +
                   s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, Zag_Lag.Zlg_Maloprodaja AS "
                     "Zlg_Maloprodaja, Zag_Lag.Zlg_Prod_Cen AS Zlg_Prod_Cen, "
                     "COALESCE(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl, 0) AS Stanje, "
@@ -1317,7 +1323,7 @@ void registrujProcedureListi() {
     });
 
     // The books of the firm that the producer supplies, with every position.
-    reg("s_Stv_Lag_Lista_Za_Porudzbenicu", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Porudzbenicu", [](PozivProcedure& p) {
         QString sql = skupPozicija();
         sql.replace(s(", Tipovi_Roba.Tr_Oznaka AS Tr_Oznaka"), QString());
         sql.replace(s(" AS Prod_Cen FROM"),
@@ -1335,14 +1341,14 @@ void registrujProcedureListi() {
 
     // The retail positions of the article with the code and a positive balance (or the
     // service); none: its positions in the firm's other locations, whatever their balance.
-    reg("s_Stv_Lag_Nadji_Po_Sifri", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Nadji_Po_Sifri", [](PozivProcedure& p) {
         const Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))},
                                {s("KomId2"), p.pInt(s("KomId"))},
                                {s("Sifra"), p.pText(s("Sifra"))}};
         RecordSet rs = p.upit(prvoTrazenje(s("Roba.Rob_Sifra = :Sifra")), v);
         if (rs.RecordCount() == 0)
             rs = p.upit(
-                s("SELECT ") + QLatin1String(kPozicija) +
+                s("SELECT ") + QLatin1String(kPozicijaProceduresListe) +
                     s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, Zag_Lag.Zlg_Maloprodaja AS "
                       "Zlg_Maloprodaja, Stavke_Magacina.Mag_Id AS Mag_Id, ") +
                     QLatin1String(kIzvedene) + s(", ") + QLatin1String(kRoba) +
@@ -1357,7 +1363,7 @@ void registrujProcedureListi() {
                 v);
         p.vratiSkup(std::move(rs));
     });
-    reg("s_Stv_Lag_Nadji_Po_Bar_Kodu", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Nadji_Po_Bar_Kodu", [](PozivProcedure& p) {
         lista(p, prvoTrazenje(s("Roba.Rob_Bar_Kod = :Kod")),
               {{s("KomId"), p.pInt(s("KomId"))},
                {s("KomId2"), p.pInt(s("KomId"))},
@@ -1366,7 +1372,7 @@ void registrujProcedureListi() {
 
     // The articles marked for a cafe's register with their positions; at the register only
     // those in retail discount stores (of the register's number when it has one).
-    reg("s_Stv_Lag_Lista_Za_Kafic", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Kafic", [](PozivProcedure& p) {
         lista(p,
               kolonePozicijeRobe() +
                   s(" FROM Roba LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id LEFT JOIN "
@@ -1376,7 +1382,7 @@ void registrujProcedureListi() {
                     "Roba.Rob_Naziv"),
               {{s("KomId"), p.pInt(s("KomId"))}});
     });
-    reg("s_Stv_Lag_Lista_Za_Izbor_Robe_Na_Kasi_Kafica", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Izbor_Robe_Na_Kasi_Kafica", [](PozivProcedure& p) {
         Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))}};
         QString redBr;
         if (p.pInt(s("ZlgRedBr")) > 0) {
@@ -1396,7 +1402,7 @@ void registrujProcedureListi() {
 
     // Every position of a location with the article's balance in another one; the unit's mark
     // as Rob_Jm.
-    reg("s_Stv_Lag_Lista_Za_Sveju", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Sveju", [](PozivProcedure& p) {
         lista(p,
               s("SELECT Stv_Lag.*, ") + QLatin1String(kIzvedene) +
                   s(", Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Sifra_Dob AS Rob_SIFRA_DOB, "
@@ -1411,7 +1417,7 @@ void registrujProcedureListi() {
     });
 
     // The books held in the locations named "Maloprodaja" or "Komision", for the transfer.
-    reg("s_Stv_Lag_Lista_Za_Prenos_Za_Tambera", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Prenos_Za_Tambera", [](PozivProcedure& p) {
         lista(p,
               s("SELECT Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Naziv AS Rob_Naziv, "
                 "nad.Grp_Naziv AS Grupa, Grupe_Roba.Grp_Naziv AS Podgrupa, ") +
@@ -1432,7 +1438,7 @@ void registrujProcedureListi() {
 
     // The price list of a location: its positions with the article's group (Grupe_Roba) and
     // unit mark under the names the list has always had.
-    reg("s_Stv_Lag_Lista_Za_Cenovnik", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Cenovnik", [](PozivProcedure& p) {
         lista(p,
               s("SELECT Roba.Rob_Id AS Rob_Id, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Naziv AS "
                 "Rob_Naziv, Jedinice_Mere.Jm_Oznaka AS Rob_Jm, Grupe_Roba.Grp_Red_Br AS "
@@ -1449,10 +1455,11 @@ void registrujProcedureListi() {
     // Active articles with their position in the location or without any position (the
     // firm's positions in local wholesale locations when @ZlgId is 0), less what customer
     // orders, invoices without a delivery note and unposted delivery notes hold back.
-    reg("s_Stv_Lag_Lista_Za_Izbor_FARM", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Izbor_FARM", [](PozivProcedure& p) {
         const int zlgId = p.pInt(s("ZlgId"));
-        const Rezervisano r = rezervacije(
-            {Vrsta::Porudzbine, Vrsta::RacuniBezOtpremnice, Vrsta::NeproknjizeneOtpremnice});
+        const Rezervisano r =
+            rezervacije({VrstaRezervacije::Porudzbine, VrstaRezervacije::RacuniBezOtpremnice,
+                         VrstaRezervacije::NeproknjizeneOtpremnice});
         const QString stanje = s("Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl");
         QString spoj, gde;
         Sql::Vezivanja v;
@@ -1473,19 +1480,20 @@ void registrujProcedureListi() {
             v.push_back({s("KomId"), p.pInt(s("KomId"))});
         }
         lista(p,
-              s("SELECT ") + QLatin1String(kPozicija) + s(", Roba.Rob_Id AS Rob_Id, ") +
+              s("SELECT ") + QLatin1String(kPozicijaProceduresListe) +
+                  s(", Roba.Rob_Id AS Rob_Id, ") +
                   koloneApoteke(stanje, r.zbir, stanje + s(" - ") + r.zbir) + s(" FROM Roba") +
                   spoj + QLatin1String(kSpojeviApoteke) + r.spojevi +
                   s(" WHERE Roba.Rob_Aktivna <> 0") + gde + s(" ORDER BY Roba.Rob_Sifra"),
               v);
     });
-    reg("s_Stv_Lag_Lista_Za_Povratnicu_Kupca_FARM", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Povratnicu_Kupca_FARM", [](PozivProcedure& p) {
         listaPovratnice(p, "Si_Rac", "Zir_Id", "Sir",
                         s("Si_Rac.Sir_Pros_Cen AS Sir_Pros_Cen, Si_Rac.Sir_Cena AS Sir_Cena, "
                           "Si_Rac.Sir_Cena AS Slg_Prod_Cen"),
                         p.pInt(s("ZirId")));
     });
-    reg("s_Stv_Lag_Lista_Za_Povratnicu_Dobavljacu_FARM", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Povratnicu_Dobavljacu_FARM", [](PozivProcedure& p) {
         listaPovratnice(p, "Su_Rac", "Zur_Id", "Sur",
                         s("Su_Rac.Sur_Nab_Cen AS Sur_Nab_Cen, Su_Rac.Sur_Neto_Cen AS "
                           "Sur_Neto_Cen, Su_Rac.Sur_Prod_Cen AS Sur_Prod_Cen, Su_Rac.Sur_Prod_Cen "
@@ -1495,13 +1503,15 @@ void registrujProcedureListi() {
     // For ordering: the firm's positions of active articles in local wholesale locations with
     // what customer orders and invoices hold back, and as Prodato what posted invoices and
     // posted delivery notes dated @Od..@Do (both days) took of the article.
-    reg("s_Stv_Lag_Lista_Za_Narucivanje_FARM", [](PozivProcedure& p) {
-        const Rezervisano r = rezervacije({Vrsta::Porudzbine, Vrsta::RacuniBezOtpremnice});
+    regProceduresListe("s_Stv_Lag_Lista_Za_Narucivanje_FARM", [](PozivProcedure& p) {
+        const Rezervisano r =
+            rezervacije({VrstaRezervacije::Porudzbine, VrstaRezervacije::RacuniBezOtpremnice});
         const QString stanje = s("Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl");
         const QDateTime od(p.p(s("Od")).toDate(), QTime(0, 0));
         const QDateTime doDana(p.p(s("Do")).toDate().addDays(1), QTime(0, 0));
         lista(p,
-              s("SELECT ") + QLatin1String(kPozicija) + s(", Roba.Rob_Id AS Rob_Id, ") +
+              s("SELECT ") + QLatin1String(kPozicijaProceduresListe) +
+                  s(", Roba.Rob_Id AS Rob_Id, ") +
                   koloneApoteke(stanje, r.zbir, stanje + s(" - ") + r.zbir) +
                   s(", COALESCE(prod.Kolicina, 0) AS Prodato FROM Roba INNER JOIN Stv_Lag ON "
                     "Stv_Lag.Rob_Id = Roba.Rob_Id INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = "
@@ -1526,11 +1536,13 @@ void registrujProcedureListi() {
 
     // ---- The older retail and bookshop lists, and a customer's sign-off list
 
-    reg("s_Stv_Lag_Lista_Za_Maloprodaju_Stara", [](PozivProcedure& p) { listaStara(p, false); });
-    reg("s_Stv_Lag_Lista_Za_Knjizaru_Stara", [](PozivProcedure& p) { listaStara(p, true); });
+    regProceduresListe("s_Stv_Lag_Lista_Za_Maloprodaju_Stara",
+                       [](PozivProcedure& p) { listaStara(p, false); });
+    regProceduresListe("s_Stv_Lag_Lista_Za_Knjizaru_Stara",
+                       [](PozivProcedure& p) { listaStara(p, true); });
 
     // The customer's invoice lines of the location, less what its sign-offs took of each.
-    reg("s_Stv_Lag_Lista_Za_Odjavu_Kupca", [](PozivProcedure& p) {
+    regProceduresListe("s_Stv_Lag_Lista_Za_Odjavu_Kupca", [](PozivProcedure& p) {
         lista(
             p,
             s("SELECT Si_Rac.Sir_Id AS Sir_Id, Roba.Rob_Sifra AS Rob_Sifra, "

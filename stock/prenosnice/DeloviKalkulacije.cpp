@@ -1,9 +1,9 @@
 #include "stock/prenosnice/DeloviKalkulacije.h"
+#include "data/Tekst.h"
 
 namespace zorel::kalkulacije {
 namespace {
 using namespace report;
-QString s(const char* t) { return QString::fromLatin1(t); }
 Font f(double v, bool b = false) { return fontTabele(v, b); }
 }  // namespace
 

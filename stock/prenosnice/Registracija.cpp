@@ -6,14 +6,13 @@
 #include "stock/prenosnice/clsPrenosnica.h"
 
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel::stock::prenosnice {
 
 void registrujProcedure();
 
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 class Prenosnica final : public VisestrukiIzbor::Prenosnica {
   public:

@@ -10,7 +10,7 @@ namespace zorel {
 namespace {
 using klasifikacija::broj;
 using klasifikacija::ceo;
-const QString kIzvor = QStringLiteral("BUS.Prenosnica");
+const QString kIzvorPrenosnica = QStringLiteral("BUS.Prenosnica");
 
 // The header's posted-to-stock flag as stored (the posting registry knows no transfers yet).
 bool jeProknjizena(int zprenId) {
@@ -39,14 +39,14 @@ bool clsPrenosnica::RobaVecPostojiNaPrenosnici(int zprenId, int robId) {
 int clsPrenosnica::DodajStavku(int zprenId, int robId, int porId, int redBr, double kolicina,
                                double prosCena, double prodCena, double prodCenaVP) {
     try {
-        if (jeProknjizena(zprenId)) throw Greska(kIzvor, QString());
+        if (jeProknjizena(zprenId)) throw Greska(kIzvorPrenosnica, QString());
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Stv_Pren_Dodaj"),
             {ceo("@ZprenId", zprenId), ceo("@RedBr", redBr), ceo("@RobId", robId),
              ceo("@PorId", porId), broj("@Kolicina", kolicina), broj("@ProsCena", prosCena),
              broj("@ProdCena", prodCena), broj("@ProdCenaVP", prodCenaVP)});
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        modOpsti::PrijaviGresku(e, kIzvorPrenosnica, QStringLiteral("Dodaj"));
         return 0;
     }
 }

@@ -2,13 +2,13 @@
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 
 namespace zorel::stock::prenosnice {
 namespace {
 using namespace ParametriProcedure;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-void reg(const char* ime, Procedura p) {
+void regPrenosniceProcedures(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
@@ -16,7 +16,7 @@ void reg(const char* ime, Procedura p) {
 
 void registrujProcedure() {
     // The header with its two locations and the purchase and selling values of its lines.
-    reg("s_Zag_Pren_Vidi", [](PozivProcedure& p) {
+    regPrenosniceProcedures("s_Zag_Pren_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT z.*, li.Zlg_Naziv AS LagerIzvor, lp.Zlg_Naziv AS LagerPonor, "
               "li.Zlg_Red_Br AS LagerIzvor_Rbr, lp.Zlg_Red_Br AS LagerPonor_Rbr, "
@@ -31,12 +31,12 @@ void registrujProcedure() {
             {ceo(p, "ZprenId")}));
     });
     // @Output: how many lines of the transfer carry the article.
-    reg("s_Stv_Pren_Roba_Vec_Postoji_Na_Prenosnici", [](PozivProcedure& p) {
+    regPrenosniceProcedures("s_Stv_Pren_Roba_Vec_Postoji_Na_Prenosnici", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("SELECT COUNT(*) FROM Stv_Pren WHERE Zpren_Id = :ZprenId AND Rob_Id = :RobId"),
             {ceo(p, "ZprenId"), ceo(p, "RobId")}));
     });
-    reg("s_Stv_Pren_Dodaj", [](PozivProcedure& p) {
+    regPrenosniceProcedures("s_Stv_Pren_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Stv_Pren (Zpren_Id, Spren_Red_Br, Rob_Id, Por_Id, Spren_Kolicina, "
               "Spren_Pros_Cena, Spren_Prod_Cena, Spren_Prod_Cena_VP) VALUES (:ZprenId, :RedBr, "

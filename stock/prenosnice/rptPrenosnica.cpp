@@ -1,6 +1,7 @@
 #include "stock/prenosnice/rptPrenosnica.h"
 
 #include "core/modStandardneFunkcije.h"
+#include "data/Tekst.h"
 #include "stock/prenosnice/DeloviKalkulacije.h"
 #include "ui/report/RegistarIzvestaja.h"
 #include "ui/report/TabelaIzvestaja.h"
@@ -11,8 +12,7 @@ namespace {
 
 using namespace report;
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-Font f(double v, bool b = false) { return fontTabele(v, b); }
+Font fRptPrenosnica(double v, bool b = false) { return fontTabele(v, b); }
 double b(const Kontekst& k, const char* ime) {
     return modStandardneFunkcije::DajBrojPolja(k.vrednost(s(ime)));
 }
@@ -46,17 +46,19 @@ Izvestaj izgled() {
 
     Sekcija& z = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 2500);
     kalkulacije::Zaglavlje(z, sirina, "Kalkulacija cena br.", "txtNaslov");
-    z.tekst(s("lblDatDok"), 0, 1600, 1700, 260, s("Datum knji`enja:"), f(9));
-    z.tekst(s("txtDatDok"), 1750, 1600, 2500, 260, QString(), f(9, true));
-    z.tekst(s("lblOsnov"), 0, 1900, 1700, 260, s("Osnov:"), f(9));
-    z.tekst(s("txtOsnov"), 1750, 1900, sirina - 1750, 260, QString(), f(9, true)).mozeRasti = true;
+    z.tekst(s("lblDatDok"), 0, 1600, 1700, 260, s("Datum knji`enja:"), fRptPrenosnica(9));
+    z.tekst(s("txtDatDok"), 1750, 1600, 2500, 260, QString(), fRptPrenosnica(9, true));
+    z.tekst(s("lblOsnov"), 0, 1900, 1700, 260, s("Osnov:"), fRptPrenosnica(9));
+    z.tekst(s("txtOsnov"), 1750, 1900, sirina - 1750, 260, QString(), fRptPrenosnica(9, true))
+        .mozeRasti = true;
 
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 980);
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 240);
     Sekcija& u = r.dodajSekciju(s("Section4"), Oblast::PodnozjeIzvestaja, 380);
     u.linija(s("linUkupno"), 0, 20, sirina, 20);
-    u.tekst(s("lblUkupno"), 400, 60, 3500, 260, s("U K U P N O :"), f(9, true));
-    ph.tekst(s("lblPoFakturi"), 5100, 30, 2200, 220, s("Po fakturi dobavlja~a"), f(6.5, true))
+    u.tekst(s("lblUkupno"), 400, 60, 3500, 260, s("U K U P N O :"), fRptPrenosnica(9, true));
+    ph.tekst(s("lblPoFakturi"), 5100, 30, 2200, 220, s("Po fakturi dobavlja~a"),
+             fRptPrenosnica(6.5, true))
         .poravnanje = Poravnanje::Centar;
     DodajTabelu(r, ph, d, &u,
                 {{{"Rbr", "", ""}, "RED_BR", 0, 450},
@@ -73,10 +75,12 @@ Izvestaj izgled() {
                  {{"Prodajna", "cena sa PDV", ""}, "PROD_CENA", 12400, 1200},
                  {{"Prodajna", "vrednost", ""}, "PRODAJNA_VREDNOST", 13600, 1300, true}});
     // The column of the value (or, hidden by default, the price) without tax.
-    ph.tekst(s("txtProdVred"), 11160, 30, 1230, 660, s("Prod.vred bez PDV"), f(6.5, true))
+    ph.tekst(s("txtProdVred"), 11160, 30, 1230, 660, s("Prod.vred bez PDV"),
+             fRptPrenosnica(6.5, true))
         .poravnanje = Poravnanje::Centar;
     ph.objekat(s("txtProdVred"))->mozeRasti = true;
-    Objekat& vred = d.polje(s("fldProdVredBezPDV"), s("ProdVredBezPP"), 11170, 0, 1210, 230, f(8));
+    Objekat& vred =
+        d.polje(s("fldProdVredBezPDV"), s("ProdVredBezPP"), 11170, 0, 1210, 230, fRptPrenosnica(8));
     vred.poravnanje = Poravnanje::Desno;
     vred.format = s("##,##0.00");
     Objekat cena = vred;
@@ -86,7 +90,7 @@ Izvestaj izgled() {
     d.objekti.push_back(cena);
     r.zbir(s("Suma_ProdVredBezPP"), s("ProdVredBezPP"));
     Objekat& suma = u.polje(s("fldProdVredBezPDVSum"), s("Suma_ProdVredBezPP"), 11170, 60, 1210,
-                            260, f(8, true));
+                            260, fRptPrenosnica(8, true));
     suma.poravnanje = Poravnanje::Desno;
     suma.format = s("##,##0.00");
 

@@ -13,12 +13,11 @@
 
 #include <QSqlQuery>
 #include <functional>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 class CevovodDb : public test::BazaTest {
   protected:

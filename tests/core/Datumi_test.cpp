@@ -44,7 +44,7 @@ struct Zone {
 };
 constexpr Zone kZone[] = {{"Europe/Belgrade", "UTC", 3600}, {"UTC", "Europe/Belgrade", 0}};
 
-QDateTime dt(int g, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
+QDateTime dtDatumi(int g, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
     return QDateTime(QDate(g, m, d), QTime(h, mi, s, ms));
 }
 
@@ -59,7 +59,8 @@ class DatumiDb : public test::BazaTest {
     // Sets both zones and checks that Qt's local time follows the client's.
     void postaviZone(const Zone& z) {
         ZonaKlijenta::postavi(z.klijent);
-        ASSERT_EQ(dt(2026, 12, 16).offsetFromUtc(), z.pomakKlijenta) << "Qt does not follow TZ";
+        ASSERT_EQ(dtDatumi(2026, 12, 16).offsetFromUtc(), z.pomakKlijenta)
+            << "Qt does not follow TZ";
         if (jePostgres())
             Sql::izvrsi(db(), QStringLiteral("SET TIME ZONE '%1'").arg(QLatin1String(z.server)));
         Sql::izvrsi(db(), QStringLiteral("DELETE FROM Proba_Datumi"));
@@ -82,22 +83,22 @@ TEST_F(DatumiDb, UpisanoSeVracaBezPomeraja) {
         ASSERT_NO_FATAL_FAILURE(postaviZone(z));
         const bool pg = jePostgres();
         const Slucaj slucajevi[] = {
-            {"ponoc", dt(2026, 12, 16), "2026-12-16 00:00:00", dt(2026, 12, 16)},
-            {"ponoc leti", dt(2026, 7, 1), "2026-07-01 00:00:00", dt(2026, 7, 1)},
-            {"poslednja sekunda godine", dt(2026, 12, 31, 23, 59, 59), "2026-12-31 23:59:59",
-             dt(2026, 12, 31, 23, 59, 59)},
-            {"prestupni dan", dt(2028, 2, 29), "2028-02-29 00:00:00", dt(2028, 2, 29)},
-            {"samo datum", QDate(2027, 1, 1), "2027-01-01 00:00:00", dt(2027, 1, 1)},
-            {"pred prelazak na letnje", dt(2026, 3, 29, 1, 30), "2026-03-29 01:30:00",
-             dt(2026, 3, 29, 1, 30)},
-            {"posle prelaska na letnje", dt(2026, 3, 29, 3, 30), "2026-03-29 03:30:00",
-             dt(2026, 3, 29, 3, 30)},
-            {"sat koji se ponavlja pri prelasku na zimsko", dt(2026, 10, 25, 2, 30),
-             "2026-10-25 02:30:00", dt(2026, 10, 25, 2, 30)},
+            {"ponoc", dtDatumi(2026, 12, 16), "2026-12-16 00:00:00", dtDatumi(2026, 12, 16)},
+            {"ponoc leti", dtDatumi(2026, 7, 1), "2026-07-01 00:00:00", dtDatumi(2026, 7, 1)},
+            {"poslednja sekunda godine", dtDatumi(2026, 12, 31, 23, 59, 59), "2026-12-31 23:59:59",
+             dtDatumi(2026, 12, 31, 23, 59, 59)},
+            {"prestupni dan", dtDatumi(2028, 2, 29), "2028-02-29 00:00:00", dtDatumi(2028, 2, 29)},
+            {"samo datum", QDate(2027, 1, 1), "2027-01-01 00:00:00", dtDatumi(2027, 1, 1)},
+            {"pred prelazak na letnje", dtDatumi(2026, 3, 29, 1, 30), "2026-03-29 01:30:00",
+             dtDatumi(2026, 3, 29, 1, 30)},
+            {"posle prelaska na letnje", dtDatumi(2026, 3, 29, 3, 30), "2026-03-29 03:30:00",
+             dtDatumi(2026, 3, 29, 3, 30)},
+            {"sat koji se ponavlja pri prelasku na zimsko", dtDatumi(2026, 10, 25, 2, 30),
+             "2026-10-25 02:30:00", dtDatumi(2026, 10, 25, 2, 30)},
             // TIMESTAMP keeps milliseconds; SQLite's text holds whole seconds.
-            {"milisekunde", dt(2026, 6, 15, 10, 20, 30, 456),
+            {"milisekunde", dtDatumi(2026, 6, 15, 10, 20, 30, 456),
              pg ? QStringLiteral("2026-06-15 10:20:30.456") : QStringLiteral("2026-06-15 10:20:30"),
-             dt(2026, 6, 15, 10, 20, 30, pg ? 456 : 0)},
+             dtDatumi(2026, 6, 15, 10, 20, 30, pg ? 456 : 0)},
             {"nevazeci datum", QDate(), QString(), QDateTime()},
             {"nevazece vreme", QDateTime(), QString(), QDateTime()},
         };
@@ -129,7 +130,8 @@ TEST_F(DatumiDb, UpisanoSeVracaBezPomeraja) {
 
 // Dates that come back in no order, each repeating, are each read as written.
 TEST_F(DatumiDb, PonovljeniDatumiURasutomRedu) {
-    const QDateTime d[] = {dt(2026, 3, 1), dt(2026, 1, 15), dt(2026, 3, 1, 12), dt(2025, 12, 31)};
+    const QDateTime d[] = {dtDatumi(2026, 3, 1), dtDatumi(2026, 1, 15), dtDatumi(2026, 3, 1, 12),
+                           dtDatumi(2025, 12, 31)};
     const int redom[] = {0, 1, 0, 2, 1, 3, 3, 0, 2, 1};
     int rb = 0;
     for (const int i : redom)

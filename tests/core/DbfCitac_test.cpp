@@ -6,12 +6,11 @@
 
 #include <QTemporaryDir>
 #include <random>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 QByteArray tabela() {
     return DbfCitac::Napravi(

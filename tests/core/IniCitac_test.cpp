@@ -9,7 +9,7 @@
 namespace zorel {
 namespace {
 
-void upisi(const QString& put, const QByteArray& sadrzaj) {
+void upisiIniCitac(const QString& put, const QByteArray& sadrzaj) {
     QFile f(put);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(sadrzaj);
@@ -24,23 +24,23 @@ TEST(IniCitac, VrednostiPoPravilimaProfila) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString fajl = dir.filePath(QStringLiteral("klijent.ini"));
-    upisi(fajl,
-          "[Baza]\r\n"
-          "  KonString = Provider=SQLite;Data Source=C:\\Zorel\\baza.db, stara  \r\n"
-          "Server=prvi\r\n"
-          "server=drugi\r\n"
-          "Navodnici=\"  u navodnicima  \"\r\n"
-          "Apostrofi='jednostruki'\r\n"
-          "Nepar=\"samo levi\r\n"
-          "Prazan=\r\n"
-          ";Ime=iz komentara\r\n"
-          "[BAZA]\n"
-          "Ime=iz druge sekcije\n"
-          "Server=treci\n"
-          "[ fiskal ]\n"
-          "Tip_Kase=ŠC\n"
-          "Dugacak=" +
-              QByteArray(300, 'x'));
+    upisiIniCitac(fajl,
+                  "[Baza]\r\n"
+                  "  KonString = Provider=SQLite;Data Source=C:\\Zorel\\baza.db, stara  \r\n"
+                  "Server=prvi\r\n"
+                  "server=drugi\r\n"
+                  "Navodnici=\"  u navodnicima  \"\r\n"
+                  "Apostrofi='jednostruki'\r\n"
+                  "Nepar=\"samo levi\r\n"
+                  "Prazan=\r\n"
+                  ";Ime=iz komentara\r\n"
+                  "[BAZA]\n"
+                  "Ime=iz druge sekcije\n"
+                  "Server=treci\n"
+                  "[ fiskal ]\n"
+                  "Tip_Kase=ŠC\n"
+                  "Dugacak=" +
+                      QByteArray(300, 'x'));
 
     const struct {
         const char* sekcija;
@@ -72,7 +72,7 @@ TEST(IniCitac, VrednostiPoPravilimaProfila) {
 TEST(IniCitac, Windows1250KadaNijeUtf8) {
     QTemporaryDir dir;
     const QString fajl = dir.filePath(QStringLiteral("klijent.ini"));
-    upisi(fajl, "[Klijent]\nJezik=\x8a\x9e\xe8\xe6\xf0\n");
+    upisiIniCitac(fajl, "[Klijent]\nJezik=\x8a\x9e\xe8\xe6\xf0\n");
     EXPECT_EQ(citaj(fajl, "Klijent", "Jezik"), QStringLiteral("Šžčćđ"));
 }
 
@@ -80,9 +80,9 @@ TEST(IniCitac, Windows1250KadaNijeUtf8) {
 TEST(IniCitac, IzmenjenFajlSeCitaPonovo) {
     QTemporaryDir dir;
     const QString fajl = dir.filePath(QStringLiteral("klijent.ini"));
-    upisi(fajl, "[Baza]\nServer=staro\n");
+    upisiIniCitac(fajl, "[Baza]\nServer=staro\n");
     ASSERT_EQ(citaj(fajl, "Baza", "Server"), QStringLiteral("staro"));
-    upisi(fajl, "[Baza]\nServer=novoo\n");
+    upisiIniCitac(fajl, "[Baza]\nServer=novoo\n");
     QFile f(fajl);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(

@@ -14,7 +14,7 @@ using K = KlijentPodesavanja;
 using Tekst = std::pair<QString K::*, QString>;
 using Broj = std::pair<int K::*, int>;
 
-struct Slucaj {
+struct SlucajKlijentIni {
     const char* ime;
     QString programFolder;
     QByteArray ini;
@@ -25,7 +25,7 @@ struct Slucaj {
 
 TEST(KlijentIni, PodesavanjaPriPokretanju) {
     const QString z = QStringLiteral("/zorel/Aplikacija");
-    const Slucaj slucajevi[] = {
+    const SlucajKlijentIni slucajevi[] = {
         {"prazan fajl: sve podrazumevano",
          z,
          "",
@@ -86,7 +86,7 @@ TEST(KlijentIni, PodesavanjaPriPokretanju) {
          true},
     };
 
-    for (const Slucaj& s : slucajevi) {
+    for (const SlucajKlijentIni& s : slucajevi) {
         SCOPED_TRACE(s.ime);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());

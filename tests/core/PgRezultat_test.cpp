@@ -16,12 +16,11 @@
 #include <QSqlRecord>
 
 #include <cmath>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 QString opis(const QVariant& v) {
     QString t = QString::fromLatin1(v.metaType().name() ? v.metaType().name() : "?");
@@ -54,13 +53,13 @@ bool isti(const QVariant& a, const QVariant& b) {
     }
 }
 
-struct Slucaj {
+struct SlucajPgRezultat {
     const char* vrednost;  // SQL literal
     const char* tip;
     bool nasa;  // read by the data layer (otherwise, or a Null, by the driver)
 };
 
-const Slucaj kSlucajevi[] = {
+const SlucajPgRezultat kSlucajevi[] = {
     {"0", "integer", true},
     {"-2147483648", "integer", true},
     {"2147483647", "integer", true},
@@ -111,7 +110,7 @@ class PgRezultatDb : public test::BazaTest {};
 
 TEST_F(PgRezultatDb, VrednostiSuKaoDrajverove) {
     if (!jePostgres()) GTEST_SKIP() << "PostgreSQL only";
-    for (const Slucaj& c : kSlucajevi) {
+    for (const SlucajPgRezultat& c : kSlucajevi) {
         for (const bool null : {false, true}) {
             const QString izraz =
                 s("CAST(%1 AS %2)").arg(null ? s("NULL") : s(c.vrednost), s(c.tip));

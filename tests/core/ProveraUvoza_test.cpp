@@ -6,13 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include "data/Tekst.h"
 
 using namespace zorel;
 using ProveraUvoza::Opseg;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 // The refusal's text, empty when the value was taken.
 QString odbijeno(const std::function<void()>& f) {

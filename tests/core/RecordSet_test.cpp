@@ -12,7 +12,7 @@
 namespace zorel {
 namespace {
 
-QDateTime dt(int g, int m, int d, int h = 0, int min = 0) {
+QDateTime dtRecordSet(int g, int m, int d, int h = 0, int min = 0) {
     return QDateTime(QDate(g, m, d), QTime(h, min));
 }
 
@@ -26,13 +26,13 @@ RecordSet proba() {
                                        {QStringLiteral("Sifra"), AdoTip::adVarWChar, 10}});
     const QVariant N;
     const auto s = [](const char* t) { return QVariant(QString::fromUtf8(t)); };
-    rs.dodajRed({1, s("Alfa"), 10.5, dt(2011, 3, 5), s("10")});
-    rs.dodajRed({2, s("beta"), -3.0, dt(2011, 3, 1), s("9")});
-    rs.dodajRed({3, s("Gama d.o.o."), 0.0, dt(2012, 1, 15), s("A1")});
+    rs.dodajRed({1, s("Alfa"), 10.5, dtRecordSet(2011, 3, 5), s("10")});
+    rs.dodajRed({2, s("beta"), -3.0, dtRecordSet(2011, 3, 1), s("9")});
+    rs.dodajRed({3, s("Gama d.o.o."), 0.0, dtRecordSet(2012, 1, 15), s("A1")});
     rs.dodajRed({4, N, 100.0, N, N});
-    rs.dodajRed({5, s("alfa beta"), 10.5, dt(2011, 3, 5, 14, 30), s("010")});
-    rs.dodajRed({6, s(""), N, dt(2010, 12, 31), s("")});
-    rs.dodajRed({7, s("O'Neil"), 1.0, dt(2011, 1, 1), s("B")});
+    rs.dodajRed({5, s("alfa beta"), 10.5, dtRecordSet(2011, 3, 5, 14, 30), s("010")});
+    rs.dodajRed({6, s(""), N, dtRecordSet(2010, 12, 31), s("")});
+    rs.dodajRed({7, s("O'Neil"), 1.0, dtRecordSet(2011, 1, 1), s("B")});
     rs.zavrsiUcitavanje();
     return rs;
 }
@@ -357,7 +357,7 @@ TEST(RecordSetUzmiRed, SamPremestaDeljenKopira) {
         ASSERT_EQ(red.size(), 5);
         EXPECT_EQ(red[0].toInt(), 7);
         EXPECT_EQ(red[1].toString(), QStringLiteral("O'Neil"));
-        EXPECT_EQ(red[3].toDateTime(), dt(2011, 1, 1));
+        EXPECT_EQ(red[3].toDateTime(), dtRecordSet(2011, 1, 1));
         EXPECT_EQ(rs.value(1).isNull(), !deljen);
         EXPECT_EQ(rs.value(0).isNull(), !deljen);
         rs.MoveNext();

@@ -10,12 +10,11 @@
 #include "tests/support/BazaTest.h"
 
 #include <QSqlQuery>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 class SqlUpisDb : public test::BazaTest {
   protected:

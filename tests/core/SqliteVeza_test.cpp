@@ -14,12 +14,11 @@
 
 #include <QDir>
 #include <QSqlQuery>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 const QString kDruga = s("sqlite_druga");
 const QString kPisac = s("sqlite_pisac");

@@ -10,13 +10,13 @@
 namespace zorel {
 namespace {
 
-struct Slucaj {
+struct SlucajTajne {
     const char* ulaz;
     const char* maskirano;
 };
 
 TEST(Tajne, MaskaLozinkeUSvimOblicima) {
-    const Slucaj slucajevi[] = {
+    const SlucajTajne slucajevi[] = {
         {"Provider=PostgreSQL;Server=h;User ID=u;Password=tajna;Database=d",
          "Provider=PostgreSQL;Server=h;User ID=u;Password=********;Database=d"},
         {"provider=sqloledb;PWD=abc;uid=sa", "provider=sqloledb;PWD=********;uid=sa"},
@@ -53,7 +53,7 @@ TEST(Tajne, MaskaLozinkeUSvimOblicima) {
         {"Server=\"a;Password=Tajna123", "Server=\"a;Password=********"},
         {"", ""},
     };
-    for (const Slucaj& s : slucajevi) {
+    for (const SlucajTajne& s : slucajevi) {
         const QString ulaz = QString::fromUtf8(s.ulaz);
         EXPECT_EQ(Tajne::MaskirajLozinku(ulaz), QString::fromUtf8(s.maskirano)) << s.ulaz;
         // What the connection takes for the password never shows.

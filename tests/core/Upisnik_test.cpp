@@ -14,13 +14,13 @@ using namespace zorel;
 namespace {
 
 template <class Pravilo>
-struct Slucaj {
+struct SlucajUpisnik {
     const char* drugi;  // the key of the second registration
     bool odbijen;
 };
 
 template <class Pravilo>
-void proveri(const char* prvi, std::initializer_list<Slucaj<Pravilo>> slucajevi) {
+void proveri(const char* prvi, std::initializer_list<SlucajUpisnik<Pravilo>> slucajevi) {
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.drugi);
         Upisnik<QString, int, Pravilo> r(QStringLiteral("proba"));

@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 
-namespace zorel {
+namespace zorel::modOpsti {
 namespace {
-
-using namespace modOpsti;
 
 TEST(ModOpsti, NapraviParametar) {
     const Parametar p = NapraviParametar(QStringLiteral("@KomId"), 3, 4, 17);
@@ -115,4 +113,4 @@ TEST(ModOpsti, BezRukovaocaOdgovaraKlikni) {
 }
 
 }  // namespace
-}  // namespace zorel
+}  // namespace zorel::modOpsti

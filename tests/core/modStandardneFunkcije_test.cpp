@@ -18,7 +18,7 @@ namespace {
 const QVariant kNull;
 const QVariant kTipskiNull{QMetaType::fromType<double>()};  // SQL Null of a typed column
 
-QDateTime dt(int g, int m, int d, int h = 0, int min = 0, int s = 0, int ms = 0) {
+QDateTime dtStandardneFunkcije(int g, int m, int d, int h = 0, int min = 0, int s = 0, int ms = 0) {
     return QDateTime(QDate(g, m, d), QTime(h, min, s, ms));
 }
 
@@ -57,13 +57,13 @@ TEST_F(StandardneFunkcije, NullPoljaDajuPodrazumevano) {
         for (auto citac : {DajTekstPolja, DajCeoBrojKaoTekstPolja, DajBrojKaoTekstPolja})
             EXPECT_EQ(citac(n), QString());
         EXPECT_FALSE(DajLogickoPolja(n));
-        EXPECT_EQ(DajDatumPolja(n), dt(1899, 12, 30));
-        EXPECT_EQ(DatumBezVremena(n), dt(1899, 12, 30));
+        EXPECT_EQ(DajDatumPolja(n), dtStandardneFunkcije(1899, 12, 30));
+        EXPECT_EQ(DatumBezVremena(n), dtStandardneFunkcije(1899, 12, 30));
         EXPECT_EQ(ZnakNaPoziciji(n, 1), QString());
         EXPECT_EQ(CifraSDesna(n, 1), QString());
         EXPECT_EQ(CifraSDesnaIliNula(n, 1), QString());
     }
-    EXPECT_EQ(NultiDatum(), dt(1899, 12, 30));
+    EXPECT_EQ(NultiDatum(), dtStandardneFunkcije(1899, 12, 30));
 }
 
 TEST_F(StandardneFunkcije, BrojPolja) {
@@ -142,12 +142,17 @@ TEST_F(StandardneFunkcije, Datumi) {
         QDateTime bezVremena;
     };
     const Slucaj slucajevi[] = {
-        {dt(2011, 3, 5, 14, 30), dt(2011, 3, 5, 14, 30), dt(2011, 3, 5)},
-        {QDate(2011, 3, 5), dt(2011, 3, 5), dt(2011, 3, 5)},
-        {QStringLiteral("2011-03-05 00:00:00"), dt(2011, 3, 5), dt(2011, 3, 5)},
-        {QStringLiteral("2011-03-05 14:30:00"), dt(2011, 3, 5, 14, 30), dt(2011, 3, 5)},
-        {QStringLiteral("2011-03-05T14:30:00.250"), dt(2011, 3, 5, 14, 30, 0, 250), dt(2011, 3, 5)},
-        {QStringLiteral("2011-03-05"), dt(2011, 3, 5), dt(2011, 3, 5)},
+        {dtStandardneFunkcije(2011, 3, 5, 14, 30), dtStandardneFunkcije(2011, 3, 5, 14, 30),
+         dtStandardneFunkcije(2011, 3, 5)},
+        {QDate(2011, 3, 5), dtStandardneFunkcije(2011, 3, 5), dtStandardneFunkcije(2011, 3, 5)},
+        {QStringLiteral("2011-03-05 00:00:00"), dtStandardneFunkcije(2011, 3, 5),
+         dtStandardneFunkcije(2011, 3, 5)},
+        {QStringLiteral("2011-03-05 14:30:00"), dtStandardneFunkcije(2011, 3, 5, 14, 30),
+         dtStandardneFunkcije(2011, 3, 5)},
+        {QStringLiteral("2011-03-05T14:30:00.250"),
+         dtStandardneFunkcije(2011, 3, 5, 14, 30, 0, 250), dtStandardneFunkcije(2011, 3, 5)},
+        {QStringLiteral("2011-03-05"), dtStandardneFunkcije(2011, 3, 5),
+         dtStandardneFunkcije(2011, 3, 5)},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.vrednost.toString().toStdString());
@@ -160,7 +165,7 @@ TEST_F(StandardneFunkcije, NeispravnaVrednostDizeGresku) {
     const std::function<void()> pozivi[] = {
         [] { DajBrojPolja(QStringLiteral("abc")); },
         [] { DajBrojPolja(QStringLiteral("")); },
-        [] { DajBrojPolja(dt(2011, 3, 5)); },
+        [] { DajBrojPolja(dtStandardneFunkcije(2011, 3, 5)); },
         [] { DajLogickoPolja(QStringLiteral("mozda")); },
         [] { DajDatumPolja(QStringLiteral("nije datum")); },
         [] { DatumBezVremena(12); },

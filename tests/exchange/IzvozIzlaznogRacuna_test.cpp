@@ -11,12 +11,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 class IzvozIzlaznogRacunaDb : public test::LagerDb {
   protected:

@@ -22,12 +22,11 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 class UlazniRacunAccessDb : public test::LagerDb {
   protected:

@@ -13,12 +13,11 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 class ProgramKomandeDb : public test::ProgramDokumentiDb {
   protected:

@@ -10,9 +10,11 @@
 #include <QSet>
 #include <QStringList>
 
+#include "data/Tekst.h"
+
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
+using zorel::s;
 
 // Names of the helpers that hand their const char* to a Latin-1 reader:
 // "QString s(const char* t) { return QString::fromLatin1(t); }" or the same as a lambda.
@@ -71,7 +73,7 @@ TEST(Latin1Literali, NijedanNeAsciiLiteralKrozLatin1) {
             nadjeno << i.key() + u':' + QString::number(red) + u' ' + p.captured(0);
         }
     }
-    EXPECT_GT(pomocnika, 10);  // the helpers are recognised at all
+    EXPECT_GT(pomocnika, 0);  // the helpers are recognised at all
     EXPECT_TRUE(nadjeno.isEmpty()) << nadjeno.join(u'\n').toStdString();
 }
 

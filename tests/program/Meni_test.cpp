@@ -22,12 +22,11 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QWidget>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 // Whether a name is built: a supplied form or class (for "klasa.metod", a declared entry point
 // of it) or a code list's chooser.

@@ -20,12 +20,11 @@
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 const QString kNemaPrava = s("Nemate pravo na ovu opciju!");
 

@@ -21,12 +21,11 @@
 #include <QSet>
 #include <map>
 #include <memory>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 // A kind whose owner is still to come: the table (and the column, when the table is there
 // already but not yet the part the kind reads) that brings it.

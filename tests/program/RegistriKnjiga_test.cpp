@@ -31,12 +31,12 @@
 
 #include <map>
 #include <set>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
 QDateTime dan(int m, int d) { return QDate(2026, m, d).startOfDay(); }
 
 template <class C>

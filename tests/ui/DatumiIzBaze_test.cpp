@@ -8,11 +8,10 @@
 #include "ui/RecordSetModel.h"
 
 #include <gtest/gtest.h>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 class DatumiIzBazeDb : public test::BazaTest {
   protected:

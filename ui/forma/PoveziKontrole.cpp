@@ -24,7 +24,7 @@ QWidget* kontrola(const QWidget& forma, const PoljeForme& p) {
     return w;
 }
 
-QString tekst(const PoljeForme& p, const QVariant& v) {
+QString tekstPoveziKontrole(const PoljeForme& p, const QVariant& v) {
     const QString t = DajTekstPolja(v).trimmed();
     return p.prikaz == Prikaz::Unicode ? modFont::UnicodeUWin(t) : t;
 }
@@ -38,7 +38,7 @@ QString tekstBroja(double d) {
 
 // A number shown through a grouping mask reads back through the program's locale, so that
 // "1.500" is what was shown; otherwise, and when the locale cannot read it, as typed.
-double broj(const PoljeForme& p, const QString& t) {
+double brojPoveziKontrole(const PoljeForme& p, const QString& t) {
     if (p.format && QLatin1String(p.format).contains(QLatin1Char(','))) {
         bool ok = false;
         const double d = QLocale().toDouble(t.trimmed(), &ok);
@@ -53,7 +53,7 @@ void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const Recor
     QWidget* w = kontrola(forma, p);
     if (auto* t = qobject_cast<QLineEdit*>(w)) {
         if (v.metaType().id() == QMetaType::QString)
-            t->setText(tekst(p, v));
+            t->setText(tekstPoveziKontrole(p, v));
         else if (p.format)
             t->setText(modRs::Formatiraj(DajBrojPolja(v), QLatin1String(p.format)));
         else
@@ -78,9 +78,9 @@ QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip) {
         switch (tip.id()) {
             case QMetaType::Int:
                 // Rounded and range-checked as typed whole numbers are.
-                return TekstUCeoBroj(tekstBroja(broj(p, t->text())));
+                return TekstUCeoBroj(tekstBroja(brojPoveziKontrole(p, t->text())));
             case QMetaType::Double:
-                return broj(p, t->text());
+                return brojPoveziKontrole(p, t->text());
             default:
                 return p.prikaz == Prikaz::Unicode ? modFont::WinUUnicode(t->text()) : t->text();
         }

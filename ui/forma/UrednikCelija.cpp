@@ -66,7 +66,7 @@ Vrsta vrstaPolja(int tip) {
 }
 
 // The RecordSetModel under the index's proxies and the column there; nullptr without one.
-const RecordSetModel* izvor(QModelIndex i, int* kolona) {
+const RecordSetModel* izvorUrednikCelija(QModelIndex i, int* kolona) {
     while (auto* p = qobject_cast<const QAbstractProxyModel*>(i.model())) i = p->mapToSource(i);
     const auto* m = qobject_cast<const RecordSetModel*>(i.model());
     if (m) *kolona = i.column();
@@ -75,7 +75,7 @@ const RecordSetModel* izvor(QModelIndex i, int* kolona) {
 
 Vrsta vrstaKolone(const QModelIndex& index) {
     int k = 0;
-    const RecordSetModel* m = izvor(index, &k);
+    const RecordSetModel* m = izvorUrednikCelija(index, &k);
     if (!m) return Vrsta::Tekst;
     return m->jeLogicka(k) ? Vrsta::Logicka : vrstaPolja(m->tipPolja(k));
 }

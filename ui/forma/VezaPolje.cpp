@@ -12,7 +12,7 @@
 
 namespace zorel {
 namespace {
-const char* const kTag = "Tag";
+const char* const kTagVezaPolje = "Tag";
 }
 
 VezaPolje::VezaPolje(const char* natpis, const char* dugme, Izbor izbor, QWidget* parent)
@@ -20,7 +20,7 @@ VezaPolje::VezaPolje(const char* natpis, const char* dugme, Izbor izbor, QWidget
     natpis_ = new QLabel;
     natpis_->setObjectName(QLatin1String(natpis));
     natpis_->setFrameShape(QFrame::StyledPanel);
-    natpis_->setProperty(kTag, QString());
+    natpis_->setProperty(kTagVezaPolje, QString());
     dugme_ = new QPushButton(QStringLiteral("..."));
     dugme_->setObjectName(QLatin1String(dugme));
     dugme_->setAutoDefault(false);
@@ -41,14 +41,14 @@ void VezaPolje::naKlik(Radnja r) {
 
 int VezaPolje::id() const {
     bool ok = false;
-    const int id = natpis_->property(kTag).toString().trimmed().toInt(&ok);
+    const int id = natpis_->property(kTagVezaPolje).toString().trimmed().toInt(&ok);
     return ok ? id : 0;
 }
 
 void VezaPolje::postavi(const QVariant& id, const QString& naziv) {
     const qlonglong broj =
         id.isValid() && !id.isNull() ? qlonglong(modStandardneFunkcije::DajBrojPolja0(id)) : 0;
-    natpis_->setProperty(kTag, broj > 0 ? QString::number(broj) : QString());
+    natpis_->setProperty(kTagVezaPolje, broj > 0 ? QString::number(broj) : QString());
     natpis_->setText(broj > 0 ? naziv : QString());
 }
 

@@ -55,7 +55,7 @@ int twips(int piksela) { return piksela * kTwipsUPikselu; }
 constexpr int kMinSirina = 11070;
 constexpr int kMinVisina = 9500;
 
-const QString kNaslov = QStringLiteral("Poslovni informacioni sistem");
+const QString kNaslovGlavni = QStringLiteral("Poslovni informacioni sistem");
 const QString kProizvodjac = QStringLiteral("Zorel softver");
 
 struct Modul {
@@ -98,10 +98,10 @@ const QString kUdaljenaBaza = QStringLiteral("Povezivanje na udaljenu bazu podat
 const QString kLokalnaBaza = QStringLiteral("Povezivanje na lokalnu bazu podataka.");
 
 // What a pressable picture or label is.
-enum Vrsta { Nista, SlikaModula, LabelaModula, SlikaCeoMeni, SlikaPrecice, LabelaPrecice };
-const char* const kVrsta = "vrstaKontrole";
+enum VrstaGlavni { Nista, SlikaModula, LabelaModula, SlikaCeoMeni, SlikaPrecice, LabelaPrecice };
+const char* const kVrstaGlavni = "vrstaKontrole";
 const char* const kIndeks = "indeks";
-const char* const kTag = "Tag";
+const char* const kTagGlavni = "Tag";
 
 void postavi(QWidget* w, int levo, int vrh, int sirina, int visina) {
     w->setGeometry(px(levo), px(vrh), px(sirina), px(visina));
@@ -155,15 +155,15 @@ QIcon slikaMenija(int i) {
     return QApplication::style()->standardIcon(slike[k]);
 }
 
-QIcon ikonaCvora(int slika, int izabrana) {
+QIcon ikonaCvora(int slikaGlavni, int izabrana) {
     QIcon ikona;
     const QSize v(16, 16);
-    ikona.addPixmap(slikaMenija(slika).pixmap(v), QIcon::Normal);
+    ikona.addPixmap(slikaMenija(slikaGlavni).pixmap(v), QIcon::Normal);
     ikona.addPixmap(slikaMenija(izabrana).pixmap(v), QIcon::Selected);
     return ikona;
 }
 
-QPixmap slika(QStyle::StandardPixmap s, int twipsa) {
+QPixmap slikaGlavni(QStyle::StandardPixmap s, int twipsa) {
     return QApplication::style()->standardIcon(s).pixmap(px(twipsa), px(twipsa));
 }
 
@@ -181,7 +181,7 @@ void bezGresaka(F&& f) {
 frmGlavni::frmGlavni(QWidget* parent)
     : QMainWindow(parent), procesi_(std::make_unique<clsProcesi>()) {
     setObjectName(QStringLiteral("frmGlavni"));
-    setWindowTitle(kNaslov + QStringLiteral(" - ZOREL"));
+    setWindowTitle(kNaslovGlavni + QStringLiteral(" - ZOREL"));
     setMinimumSize(px(kMinSirina), px(kMinVisina));
     napraviKontrole();
     napraviMeni();
@@ -216,8 +216,8 @@ void frmGlavni::napraviKontrole() {
         l->setObjectName(ime);
         return l;
     };
-    const auto pritisnuta = [&](QLabel* l, Vrsta v, int indeks) {
-        l->setProperty(kVrsta, int(v));
+    const auto pritisnuta = [&](QLabel* l, VrstaGlavni v, int indeks) {
+        l->setProperty(kVrstaGlavni, int(v));
         l->setProperty(kIndeks, indeks);
         l->installEventFilter(this);
     };
@@ -234,15 +234,15 @@ void frmGlavni::napraviKontrole() {
     };
     for (int i = 1; i <= 8; ++i) {
         imgCool[i] = labela(QStringLiteral("imgCool_%1").arg(i), QString(), c);
-        imgCool[i]->setPixmap(slika(slikeModula[i], kSlikaModula));
+        imgCool[i]->setPixmap(slikaGlavni(slikeModula[i], kSlikaModula));
         imgCool[i]->setAlignment(Qt::AlignCenter);
-        imgCool[i]->setProperty(kTag, kModuli[i].koren);
+        imgCool[i]->setProperty(kTagGlavni, kModuli[i].koren);
         pritisnuta(imgCool[i], SlikaModula, i);
         lblCool[i] =
             labela(QStringLiteral("lblCool_%1").arg(i), QString::fromUtf8(kModuli[i].naziv), c);
         lblCool[i]->setAlignment(Qt::AlignCenter);
         lblCool[i]->setWordWrap(true);
-        lblCool[i]->setProperty(kTag, kModuli[i].koren);
+        lblCool[i]->setProperty(kTagGlavni, kModuli[i].koren);
         pritisnuta(lblCool[i], LabelaModula, i);
         postavi(imgCool[i], 120, kPrviModul + (i - 1) * kKorakModula, kSlikaModula, kSlikaModula);
         postavi(lblCool[i], kLevoLabele,
@@ -250,7 +250,7 @@ void frmGlavni::napraviKontrole() {
                 kSirinaLabele, kVisinaLabeleModula);
     }
     imgCeoMeni = labela(QStringLiteral("imgCeoMeni"), QString(), c);
-    imgCeoMeni->setPixmap(slika(QStyle::SP_DirHomeIcon, kSlikaModula));
+    imgCeoMeni->setPixmap(slikaGlavni(QStyle::SP_DirHomeIcon, kSlikaModula));
     imgCeoMeni->setAlignment(Qt::AlignCenter);
     pritisnuta(imgCeoMeni, SlikaCeoMeni, 0);
     lblCeoMeni = labela(QStringLiteral("lblCeoMeni"), QStringLiteral("Ceo meni"), c);
@@ -284,7 +284,7 @@ void frmGlavni::napraviKontrole() {
             [this](const QPoint& t) { popPrecice->popup(frmPomocni->mapToGlobal(t)); });
 
     auto* slika0 = labela(QStringLiteral("imgPrecice_0"), QString(), frmPomocni);
-    slika0->setPixmap(slika(QStyle::SP_FileLinkIcon, kSlikaPrecice));
+    slika0->setPixmap(slikaGlavni(QStyle::SP_FileLinkIcon, kSlikaPrecice));
     slika0->hide();
     auto* labela0 = labela(QStringLiteral("lblPrecice_0"), QStringLiteral("Precica"), frmPomocni);
     labela0->hide();
@@ -292,7 +292,7 @@ void frmGlavni::napraviKontrole() {
     lblPrecice = {labela0};
 
     imgBanner = labela(QStringLiteral("imgBanner"), QString(), frmPomocni);
-    imgBanner->setPixmap(slika(QStyle::SP_ComputerIcon, kBanerVisina / 2));
+    imgBanner->setPixmap(slikaGlavni(QStyle::SP_ComputerIcon, kBanerVisina / 2));
     imgBanner->setAlignment(Qt::AlignCenter);
     lblBanner = labela(QStringLiteral("lblBanner"), kProizvodjac, frmPomocni);
     lblBanner->setAlignment(Qt::AlignCenter);
@@ -522,7 +522,7 @@ void frmGlavni::NapuniMeni() {
     izvor_ = StabloMenija::Procitaj(procesi_->rsLista);
     PrikaziModule();
     const int koren = lngCoolIndeks >= 1 && lngCoolIndeks <= 8
-                          ? imgCool[lngCoolIndeks]->property(kTag).toInt()
+                          ? imgCool[lngCoolIndeks]->property(kTagGlavni).toInt()
                           : 0;
     DodajCvorove(koren);
     PrikaziStatus();
@@ -537,7 +537,7 @@ void frmGlavni::PrikaziModule() {
     int pozicija = kPrviModul;
     for (int i = 1; i <= 8; ++i) {
         boje(lblCool[i], kBojaModula, kTekstModula, false);
-        if (!procesi_->PravoPristupa(imgCool[i]->property(kTag).toInt(), korId)) {
+        if (!procesi_->PravoPristupa(imgCool[i]->property(kTagGlavni).toInt(), korId)) {
             imgCool[i]->hide();
             lblCool[i]->hide();
             continue;
@@ -645,8 +645,8 @@ void frmGlavni::NapuniPrecice() {
         auto* s = new QLabel(frmPomocni);
         s->setObjectName(QStringLiteral("imgPrecice_%1").arg(n));
         s->setPixmap(imgPrecice[0]->pixmap());
-        s->setProperty(kTag, prcId);
-        s->setProperty(kVrsta, int(SlikaPrecice));
+        s->setProperty(kTagGlavni, prcId);
+        s->setProperty(kVrstaGlavni, int(SlikaPrecice));
         s->installEventFilter(this);
         const int vrhSlike = n * 550 - 250;
         postavi(s, 150, vrhSlike, kSlikaPrecice, kSlikaPrecice);
@@ -655,8 +655,8 @@ void frmGlavni::NapuniPrecice() {
                                  tekstPolja(rs, QStringLiteral("Proc_Naziv")).trimmed())),
                              frmPomocni);
         l->setObjectName(QStringLiteral("lblPrecice_%1").arg(n));
-        l->setProperty(kTag, prcId);
-        l->setProperty(kVrsta, int(LabelaPrecice));
+        l->setProperty(kTagGlavni, prcId);
+        l->setProperty(kVrstaGlavni, int(LabelaPrecice));
         l->installEventFilter(this);
         postavi(l, 600, vrhSlike + 135, sirinaLabele, kVisinaLabele);
         l->show();
@@ -846,7 +846,7 @@ bool frmGlavni::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    const int vrsta = o->property(kVrsta).toInt();
+    const int vrsta = o->property(kVrstaGlavni).toInt();
     auto* l = qobject_cast<QLabel*>(o);
     if (!l || vrsta == Nista) return QMainWindow::eventFilter(o, e);
     const int indeks = o->property(kIndeks).toInt();
@@ -862,7 +862,7 @@ bool frmGlavni::eventFilter(QObject* o, QEvent* e) {
             okvir(QFrame::NoFrame);
             const auto* m = static_cast<QMouseEvent*>(e);
             if (!l->rect().contains(m->position().toPoint())) return true;
-            const int tag = o->property(kTag).toInt();
+            const int tag = o->property(kTagGlavni).toInt();
             if (m->button() == Qt::LeftButton) {
                 switch (vrsta) {
                     case SlikaModula:

@@ -19,43 +19,43 @@ namespace {
 
 namespace msf = modStandardneFunkcije;
 
-const QString kIzvor = QStringLiteral("modExcel");
+const QString kIzvorIzvozExcel = QStringLiteral("modExcel");
 
 Otvaranje& otvaranje() {
     static Otvaranje o;
     return o;
 }
 
-enum class Vrsta { Tekst, Datum, Logicka, Broj, Ostalo };
+enum class VrstaIzvozExcel { Tekst, Datum, Logicka, Broj, Ostalo };
 
-bool jeTekst(int tip) {
+bool jeTekstIzvozExcel(int tip) {
     return tip == AdoTip::adChar || tip == AdoTip::adVarChar || tip == AdoTip::adLongVarChar ||
            tip == AdoTip::adVarWChar || tip == AdoTip::adLongVarWChar;
 }
 
-Vrsta vrstaPolja(int tip) {
+VrstaIzvozExcel vrstaPoljaIzvozExcel(int tip) {
     switch (tip) {
         case AdoTip::adDate:
         case AdoTip::adDBDate:
         case AdoTip::adDBTimeStamp:
-            return Vrsta::Datum;
+            return VrstaIzvozExcel::Datum;
         case AdoTip::adBoolean:
-            return Vrsta::Logicka;
+            return VrstaIzvozExcel::Logicka;
         case AdoTip::adSmallInt:
         case AdoTip::adInteger:
         case AdoTip::adDouble:
         case AdoTip::adCurrency:
         case AdoTip::adTinyInt:
         case AdoTip::adBigInt:
-            return Vrsta::Broj;
+            return VrstaIzvozExcel::Broj;
         default:
-            return jeTekst(tip) ? Vrsta::Tekst : Vrsta::Ostalo;
+            return jeTekstIzvozExcel(tip) ? VrstaIzvozExcel::Tekst : VrstaIzvozExcel::Ostalo;
     }
 }
 
 bool jeNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
-QString datum(const QVariant& v) {
+QString datumIzvozExcel(const QVariant& v) {
     return msf::DajDatumPolja(v).date().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
@@ -67,7 +67,7 @@ bool istina(const QVariant& v) {
 struct Kolona {
     int pozicija;  // in the grid, from 0: the sheet column
     int polje;     // index in the list
-    Vrsta vrsta;
+    VrstaIzvozExcel vrsta;
 };
 
 std::vector<Kolona> koloneSaPoljem(const RecordSet& rs, const modRs::KoloneGrida& kolone) {
@@ -77,7 +77,7 @@ std::vector<Kolona> koloneSaPoljem(const RecordSet& rs, const modRs::KoloneGrida
         if (!k.vidljiva || k.polje.isEmpty()) continue;
         const int p = rs.indeksPolja(k.polje);
         if (p < 0) continue;
-        r.push_back({i, p, vrstaPolja(rs.definicija(p).tip)});
+        r.push_back({i, p, vrstaPoljaIzvozExcel(rs.definicija(p).tip)});
     }
     return r;
 }
@@ -105,7 +105,7 @@ void izvezi(const RecordSet& rs, const modRs::KoloneGrida& kolone, const QString
             if (!put.isEmpty()) IzveziUCSV(rs, kolone, put);
         }
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzveziListu"));
+        modOpsti::PrijaviGresku(e, kIzvorIzvozExcel, QStringLiteral("IzveziListu"));
     }
 }
 
@@ -118,7 +118,8 @@ class Radna {
         opcije.constant_memory = LXW_TRUE;
         const QByteArray ime = QFile::encodeName(putanja);
         wb_ = workbook_new_opt(ime.constData(), &opcije);
-        if (!wb_) throw TehnickaGreska(kIzvor, QStringLiteral("Fajl nije upisan: "), putanja);
+        if (!wb_)
+            throw TehnickaGreska(kIzvorIzvozExcel, QStringLiteral("Fajl nije upisan: "), putanja);
         ws_ = workbook_add_worksheet(wb_, nullptr);
     }
     // A workbook left unfinished by an error is not left behind.
@@ -132,7 +133,7 @@ class Radna {
         wb_ = nullptr;
         if (e == LXW_NO_ERROR) return;
         QFile::remove(putanja_);
-        throw TehnickaGreska(kIzvor, QStringLiteral("Fajl nije upisan: "),
+        throw TehnickaGreska(kIzvorIzvozExcel, QStringLiteral("Fajl nije upisan: "),
                              putanja_ + QStringLiteral(" (") + QString::fromUtf8(lxw_strerror(e)) +
                                  QLatin1Char(')'));
     }
@@ -154,7 +155,7 @@ class Radna {
     void proveri(lxw_error e) {
         if (e != LXW_NO_ERROR)
             throw TehnickaGreska(
-                kIzvor, QString(),
+                kIzvorIzvozExcel, QString(),
                 QString::fromUtf8(lxw_strerror(e)) + QStringLiteral(": ") + putanja_);
     }
 
@@ -245,13 +246,13 @@ void UpisiExcel(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
             if (jeNull(v)) continue;
             const int c = kol[k].pozicija;
             switch (kol[k].vrsta) {
-                case Vrsta::Datum:
-                    r.tekst(red, c, datum(v));
+                case VrstaIzvozExcel::Datum:
+                    r.tekst(red, c, datumIzvozExcel(v));
                     break;
-                case Vrsta::Logicka:
+                case VrstaIzvozExcel::Logicka:
                     r.broj(red, c, istina(v) ? 1 : 0);
                     break;
-                case Vrsta::Broj: {
+                case VrstaIzvozExcel::Broj: {
                     bool ok = false;
                     const double broj = v.toDouble(&ok);
                     if (ok)
@@ -260,13 +261,13 @@ void UpisiExcel(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
                         r.tekst(red, c, v.toString());
                     break;
                 }
-                case Vrsta::Tekst: {
+                case VrstaIzvozExcel::Tekst: {
                     const QString t = v.toString();
                     najduzi[k] = std::max(najduzi[k], t.size());
                     r.tekst(red, c, t);
                     break;
                 }
-                case Vrsta::Ostalo:
+                case VrstaIzvozExcel::Ostalo:
                     if (v.canConvert<double>() && v.typeId() != QMetaType::QString)
                         r.broj(red, c, v.toDouble());
                     else
@@ -279,7 +280,7 @@ void UpisiExcel(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
     for (std::size_t k = 0; k < kol.size(); ++k) {
         const int c = kol[k].pozicija;
         double sirina = 12;
-        if (kol[k].vrsta == Vrsta::Tekst)
+        if (kol[k].vrsta == VrstaIzvozExcel::Tekst)
             sirina =
                 double(std::min<qsizetype>(std::max(kolone[c].naslov.size(), najduzi[k]) + 2, 255));
         r.proveri(worksheet_set_column(ws, c, c, sirina, nullptr));
@@ -300,7 +301,7 @@ void IzveziUCSV(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
     RecordSet rs = lista;
     QFile f(putanja);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw TehnickaGreska(kIzvor, QStringLiteral("Fajl nije upisan: "), putanja);
+        throw TehnickaGreska(kIzvorIzvozExcel, QStringLiteral("Fajl nije upisan: "), putanja);
     QLocale broj;  // "##,##0.00" under the program's number settings
     broj.setNumberOptions(broj.numberOptions() & ~QLocale::OmitGroupSeparator);
     const QString kraj = QStringLiteral("\r\n");
@@ -321,17 +322,17 @@ void IzveziUCSV(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
             const QVariant v = rs.value(kol[k].polje);
             if (jeNull(v)) continue;
             switch (kol[k].vrsta) {
-                case Vrsta::Datum:
-                    linija += datum(v);
+                case VrstaIzvozExcel::Datum:
+                    linija += datumIzvozExcel(v);
                     break;
-                case Vrsta::Logicka:
+                case VrstaIzvozExcel::Logicka:
                     linija += istina(v) ? u'1' : u'0';
                     break;
-                case Vrsta::Tekst:
+                case VrstaIzvozExcel::Tekst:
                     linija += PoljeCSV(v.toString());
                     break;
-                case Vrsta::Broj:
-                case Vrsta::Ostalo: {
+                case VrstaIzvozExcel::Broj:
+                case VrstaIzvozExcel::Ostalo: {
                     bool ok = false;
                     const double d = v.toDouble(&ok);
                     linija += PoljeCSV(ok ? broj.toString(d, 'f', 2) : v.toString());
@@ -347,7 +348,7 @@ void IzveziUCSV(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
         }
     }
     if (f.write(blok) != blok.size() || !f.flush())
-        throw TehnickaGreska(kIzvor, QStringLiteral("Fajl nije upisan: "), putanja);
+        throw TehnickaGreska(kIzvorIzvozExcel, QStringLiteral("Fajl nije upisan: "), putanja);
     f.close();
 }
 

@@ -32,7 +32,7 @@ namespace {
 
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
-const QString kIzvor = QStringLiteral("F_Klase_Det");
+const QString kIzvorKlaseDet = QStringLiteral("F_Klase_Det");
 
 // A list's model: the fields the user may edit in the grid, and a truth field shown as a check
 // box that a click toggles (the cell button), each change reported with its row.
@@ -53,9 +53,10 @@ class ModelListe : public RecordSetModel {
 
     Qt::ItemFlags flags(const QModelIndex& i) const override {
         Qt::ItemFlags f = RecordSetModel::flags(i);
-        const QString polje = imePolja(i.column());
-        if (izmenljiva.contains(polje)) f |= Qt::ItemIsEditable;
-        if (!prekidac.isEmpty() && polje == prekidac && (!mozePrekidac || mozePrekidac(i.row())))
+        const QString poljeKlaseDet = imePolja(i.column());
+        if (izmenljiva.contains(poljeKlaseDet)) f |= Qt::ItemIsEditable;
+        if (!prekidac.isEmpty() && poljeKlaseDet == prekidac &&
+            (!mozePrekidac || mozePrekidac(i.row())))
             f |= Qt::ItemIsUserCheckable;
         return f;
     }
@@ -72,10 +73,10 @@ class ModelListe : public RecordSetModel {
 
     bool setData(const QModelIndex& i, const QVariant& v, int role) override {
         if (!i.isValid()) return false;
-        const QString polje = imePolja(i.column());
-        const bool prekini =
-            role == Qt::CheckStateRole && polje == prekidac && (flags(i) & Qt::ItemIsUserCheckable);
-        const bool menja = role == Qt::EditRole && izmenljiva.contains(polje);
+        const QString poljeKlaseDet = imePolja(i.column());
+        const bool prekini = role == Qt::CheckStateRole && poljeKlaseDet == prekidac &&
+                             (flags(i) & Qt::ItemIsUserCheckable);
+        const bool menja = role == Qt::EditRole && izmenljiva.contains(poljeKlaseDet);
         if (!prekini && !menja) return false;
         QVariant nova;
         if (prekini) {
@@ -179,24 +180,26 @@ class LokalnaLista {
     bool ima() const { return red() >= 0; }
     int brojRedova() const { return model()->rowCount(); }
 
-    QVariant v(int red, const QString& polje) const {
+    QVariant v(int red, const QString& poljeKlaseDet) const {
         if (red < 0 || red >= brojRedova()) return QVariant();
         RecordSet c = model()->recordSet();
         c.setBookmark(model()->bookmark(red));
-        return c.value(polje);
+        return c.value(poljeKlaseDet);
     }
-    QVariant v(const QString& polje) const { return v(red(), polje); }
-    int id(const QString& polje) const { return v(polje).toInt(); }
+    QVariant v(const QString& poljeKlaseDet) const { return v(red(), poljeKlaseDet); }
+    int id(const QString& poljeKlaseDet) const { return v(poljeKlaseDet).toInt(); }
 
-    void upisi(int red, const QString& polje, const QVariant& vrednost) {
+    void upisi(int red, const QString& poljeKlaseDet, const QVariant& vrednost) {
         if (red < 0 || red >= brojRedova()) return;
         RecordSet& rs = model()->recordSet();
         rs.setBookmark(model()->bookmark(red));
-        rs.setValue(polje, vrednost);
+        rs.setValue(poljeKlaseDet, vrednost);
         rs.Update();
         for (Grid& g : gridovi_) g.model->osveziRed(red);
     }
-    void upisi(const QString& polje, const QVariant& vrednost) { upisi(red(), polje, vrednost); }
+    void upisi(const QString& poljeKlaseDet, const QVariant& vrednost) {
+        upisi(red(), poljeKlaseDet, vrednost);
+    }
 
     // Makes the row (clamped) current in every grid; -1 or an empty list: none.
     void naRed(int red) {
@@ -212,9 +215,9 @@ class LokalnaLista {
         g->setCurrentIndex(model()->index(red, kolona));
     }
 
-    bool nadji(const QString& polje, int id) {
+    bool nadji(const QString& poljeKlaseDet, int id) {
         for (int r = 0; r < brojRedova(); ++r)
-            if (v(r, polje).toInt() == id) {
+            if (v(r, poljeKlaseDet).toInt() == id) {
                 naRed(r);
                 return true;
             }
@@ -263,7 +266,7 @@ class Ugaseno {
     bool staro_;
 };
 
-QPushButton* dugme(const char* ime, const QString& tekst) {
+QPushButton* dugmeKlaseDet(const char* ime, const QString& tekst) {
     auto* b = new QPushButton(tekst);
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
@@ -271,19 +274,19 @@ QPushButton* dugme(const char* ime, const QString& tekst) {
 }
 
 template <class W>
-W* imenuj(W* w, const char* ime) {
+W* imenujKlaseDet(W* w, const char* ime) {
     w->setObjectName(QLatin1String(ime));
     return w;
 }
 
-QLineEdit* polje(const char* ime, int najvise) {
-    auto* t = imenuj(new QLineEdit, ime);
+QLineEdit* poljeKlaseDet(const char* ime, int najvise) {
+    auto* t = imenujKlaseDet(new QLineEdit, ime);
     t->setMaxLength(najvise);
     return t;
 }
 
 QLineEdit* brojPolje(const char* ime) {
-    auto* t = imenuj(new QLineEdit, ime);
+    auto* t = imenujKlaseDet(new QLineEdit, ime);
     t->setValidator(new QIntValidator(t));
     return t;
 }
@@ -346,13 +349,13 @@ F_Klase_Det::F_Klase_Det(QWidget* parent) : QDialog(parent) {
                                  {QStringLiteral("Pkl_Sadrzaj"), AdoTip::adVarWChar, 500}},
         &aktivno_);
 
-    SSTab1 = imenuj(new QTabWidget, "SSTab1");
+    SSTab1 = imenujKlaseDet(new QTabWidget, "SSTab1");
 
     // Basic data
-    frmOsn = imenuj(new QGroupBox, "frmOsn");
-    txtIme = polje("txtIme", 50);
-    txtOpis = polje("txtOpis", 70);
-    txtTabela = polje("txtTabela", 50);
+    frmOsn = imenujKlaseDet(new QGroupBox, "frmOsn");
+    txtIme = poljeKlaseDet("txtIme", 50);
+    txtOpis = poljeKlaseDet("txtOpis", 70);
+    txtTabela = poljeKlaseDet("txtTabela", 50);
     txtTip = brojPolje("txtTip");
     auto* tip = new QWidget;
     auto* tipL = new QHBoxLayout(tip);
@@ -396,35 +399,37 @@ F_Klase_Det::F_Klase_Det(QWidget* parent) : QDialog(parent) {
     auto* sredina = new QVBoxLayout;
     sredina->addWidget(naslovljeno(QStringLiteral("Svojstva"), grdSvojstva), 1);
     auto* dugmadSvojstava = new QHBoxLayout;
-    QPushButton* cmdDodajSvojstvo = dugme("cmdDodajSvojstvo", QStringLiteral("Dodaj svojstvo"));
-    QPushButton* cmdBrisiSvojstvo = dugme("cmdBrisiSvojstvo", QStringLiteral("Briši svojstvo"));
+    QPushButton* cmdDodajSvojstvo =
+        dugmeKlaseDet("cmdDodajSvojstvo", QStringLiteral("Dodaj svojstvo"));
+    QPushButton* cmdBrisiSvojstvo =
+        dugmeKlaseDet("cmdBrisiSvojstvo", QStringLiteral("Briši svojstvo"));
     QPushButton* cmdNapraviSvojstva =
-        dugme("cmdNapraviSvojstva", QStringLiteral("Napravi svojstva"));
+        dugmeKlaseDet("cmdNapraviSvojstva", QStringLiteral("Napravi svojstva"));
     for (QPushButton* b : {cmdDodajSvojstvo, cmdBrisiSvojstvo, cmdNapraviSvojstva})
         dugmadSvojstava->addWidget(b);
     sredina->addLayout(dugmadSvojstava);
 
-    SSTab2 = imenuj(new QTabWidget, "SSTab2");
+    SSTab2 = imenujKlaseDet(new QTabWidget, "SSTab2");
     auto* svojstvo = new QWidget;
-    txtSvojIme = polje("txtSvojIme", 50);
-    txtSvojOpis = polje("txtSvojOpis", 70);
-    txtSvojPolje = polje("txtSvojPolje", 50);
-    lblTip = imenuj(new QLabel, "lblTip");
+    txtSvojIme = poljeKlaseDet("txtSvojIme", 50);
+    txtSvojOpis = poljeKlaseDet("txtSvojOpis", 70);
+    txtSvojPolje = poljeKlaseDet("txtSvojPolje", 50);
+    lblTip = imenujKlaseDet(new QLabel, "lblTip");
     lblTip->setFrameShape(QFrame::StyledPanel);
-    QPushButton* cmdTip = dugme("cmdTip", QStringLiteral("..."));
+    QPushButton* cmdTip = dugmeKlaseDet("cmdTip", QStringLiteral("..."));
     auto* tipSvojstva = new QWidget;
     auto* tsl = new QHBoxLayout(tipSvojstva);
     tsl->setContentsMargins(0, 0, 0, 0);
     tsl->addWidget(lblTip, 1);
     tsl->addWidget(cmdTip);
     txtRbr = brojPolje("txtRbr");
-    txtLabela = polje("txtLabela", 150);
+    txtLabela = poljeKlaseDet("txtLabela", 150);
     txtSirina = brojPolje("txtSirina");
-    chkAktivno = imenuj(new QCheckBox, "chkAktivno");
-    chkZbirno = imenuj(new QCheckBox, "chkZbirno");
-    chkGrupisati = imenuj(new QCheckBox, "chkGrupisati");
+    chkAktivno = imenujKlaseDet(new QCheckBox, "chkAktivno");
+    chkZbirno = imenujKlaseDet(new QCheckBox, "chkZbirno");
+    chkGrupisati = imenujKlaseDet(new QCheckBox, "chkGrupisati");
     QPushButton* cmdSnimiSvojstvo =
-        dugme("cmdSnimiSvojstvo", QStringLiteral("Snimi podatke o svojstvu"));
+        dugmeKlaseDet("cmdSnimiSvojstvo", QStringLiteral("Snimi podatke o svojstvu"));
     auto* fs = new QFormLayout(svojstvo);
     fs->addRow(QStringLiteral("Ime:"), txtSvojIme);
     fs->addRow(QStringLiteral("Opis:"), txtSvojOpis);
@@ -441,8 +446,10 @@ F_Klase_Det::F_Klase_Det(QWidget* parent) : QDialog(parent) {
     auto* vezanaStrana = new QWidget;
     QTableView* grdVezana = vezana_->dodajGrid(
         "grdVezana", {{"Kls_Ime", "Klasa", 1600}, {"Svoj_Ime", "Ime svojstva", 1600}});
-    QPushButton* cmdDodajVezano = dugme("cmdDodajVezano", QStringLiteral("Dodaj vezano svojstvo"));
-    QPushButton* cmdBrisiVezano = dugme("cmdBrisiVezano", QStringLiteral("Briši vezano svojstvo"));
+    QPushButton* cmdDodajVezano =
+        dugmeKlaseDet("cmdDodajVezano", QStringLiteral("Dodaj vezano svojstvo"));
+    QPushButton* cmdBrisiVezano =
+        dugmeKlaseDet("cmdBrisiVezano", QStringLiteral("Briši vezano svojstvo"));
     auto* vl = new QVBoxLayout(vezanaStrana);
     vl->addWidget(grdVezana, 1);
     auto* vd = new QHBoxLayout;
@@ -461,11 +468,11 @@ F_Klase_Det::F_Klase_Det(QWidget* parent) : QDialog(parent) {
     auto* upiti = new QWidget;
     QTableView* grdVrste2 = vrste_->dodajGrid("grdVrstePrikaza2", {{"Vp_Naziv", "Naziv", 1800}});
     QTableView* grdPrikazi2 = prikazi_->dodajGrid("grdPrikazi2", {{"Pri_Naziv", "Naziv", 1800}});
-    QPushButton* cmdDodajPrikaz = dugme("cmdDodajPrikaz", QStringLiteral("Dodaj"));
-    QPushButton* cmdIzmeniPrikaz = dugme("cmdIzmeniPrikaz", QStringLiteral("Izmeni"));
-    QPushButton* cmdBrisiPrikaz = dugme("cmdBrisiPrikaz", QStringLiteral("Briši"));
-    txtSQL = imenuj(new QPlainTextEdit, "txtSQL");
-    QPushButton* cmdSnimiSQL = dugme("cmdSnimiSQL", QStringLiteral("Snimi SQL"));
+    QPushButton* cmdDodajPrikaz = dugmeKlaseDet("cmdDodajPrikaz", QStringLiteral("Dodaj"));
+    QPushButton* cmdIzmeniPrikaz = dugmeKlaseDet("cmdIzmeniPrikaz", QStringLiteral("Izmeni"));
+    QPushButton* cmdBrisiPrikaz = dugmeKlaseDet("cmdBrisiPrikaz", QStringLiteral("Briši"));
+    txtSQL = imenujKlaseDet(new QPlainTextEdit, "txtSQL");
+    QPushButton* cmdSnimiSQL = dugmeKlaseDet("cmdSnimiSQL", QStringLiteral("Snimi SQL"));
     auto* ul = new QHBoxLayout(upiti);
     auto* ulLevo = new QVBoxLayout;
     ulLevo->addWidget(naslovljeno(QStringLiteral("Vrste prikaza"), grdVrste2), 1);
@@ -484,11 +491,12 @@ F_Klase_Det::F_Klase_Det(QWidget* parent) : QDialog(parent) {
     auto* parametriStrana = new QWidget;
     QTableView* grdParametri =
         parametri_->dodajGrid("grdParametri", {{"Pkl_Naziv", "Naziv", 2400}});
-    txtSadrzaj = imenuj(new QPlainTextEdit, "txtSadrzaj");
-    chkOpsti =
-        imenuj(new QCheckBox(QStringLiteral("Opšti parametar (primenjuje se na sve komitente) ?")),
-               "chkOpsti");
-    QPushButton* cmdSnimiParametar = dugme("cmdSnimiParametar", QStringLiteral("Snimi parametar"));
+    txtSadrzaj = imenujKlaseDet(new QPlainTextEdit, "txtSadrzaj");
+    chkOpsti = imenujKlaseDet(
+        new QCheckBox(QStringLiteral("Opšti parametar (primenjuje se na sve komitente) ?")),
+        "chkOpsti");
+    QPushButton* cmdSnimiParametar =
+        dugmeKlaseDet("cmdSnimiParametar", QStringLiteral("Snimi parametar"));
     auto* prl = new QHBoxLayout(parametriStrana);
     prl->addWidget(grdParametri, 2);
     auto* prDesno = new QVBoxLayout;
@@ -498,9 +506,9 @@ F_Klase_Det::F_Klase_Det(QWidget* parent) : QDialog(parent) {
     prl->addLayout(prDesno, 3);
     SSTab1->addTab(parametriStrana, QStringLiteral("Parametri klase"));
 
-    cmdSnimi = dugme("cmdSnimi", QStringLiteral("Snimi"));
-    cmdOdustani = dugme("cmdOdustani", QStringLiteral("Odustani"));
-    cmdIzlaz = dugme("cmdIzlaz", QStringLiteral("Izlaz"));
+    cmdSnimi = dugmeKlaseDet("cmdSnimi", QStringLiteral("Snimi"));
+    cmdOdustani = dugmeKlaseDet("cmdOdustani", QStringLiteral("Odustani"));
+    cmdIzlaz = dugmeKlaseDet("cmdIzlaz", QStringLiteral("Izlaz"));
     auto* dugmad = new QHBoxLayout;
     dugmad->addStretch();
     for (QPushButton* b : {cmdSnimi, cmdOdustani, cmdIzlaz}) dugmad->addWidget(b);
@@ -749,7 +757,8 @@ void F_Klase_Det::cmdNapraviSvojstva_Click() {
     try {
         polja = klase_.PoljaUpita(sql);
     } catch (const std::exception& e) {
-        return modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("cmdNapraviSvojstva_Click"));
+        return modOpsti::PrijaviGresku(e, kIzvorKlaseDet,
+                                       QStringLiteral("cmdNapraviSvojstva_Click"));
     }
     for (const QString& p : polja) klase_.DodajSvojstvo(Kls_Id, 0, p, QStringLiteral("<naziv>"), p);
     ucitajSvojstva();

@@ -13,16 +13,16 @@ namespace zorel {
 namespace {
 
 using modStandardneFunkcije::DajTekstPolja;
-const QString kNaslov = QStringLiteral("Klase");
+const QString kNaslovKlaseList = QStringLiteral("Klase");
 
-RecordSet noviSkup() {
+RecordSet noviSkupKlaseList() {
     return RecordSet::napravi({{QStringLiteral("Kls_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("Kls_Ime"), AdoTip::adVarWChar, 50},
                                {QStringLiteral("Kls_Naziv"), AdoTip::adVarWChar, 70},
                                {QStringLiteral("Kls_Tabela"), AdoTip::adVarWChar, 50}});
 }
 
-void dodaj(RecordSet& cilj, const RecordSet& izvor) {
+void dodajKlaseList(RecordSet& cilj, const RecordSet& izvor) {
     cilj.AddNew();
     cilj.setValue(QStringLiteral("Kls_Id"), izvor.value(QStringLiteral("Kls_Id")));
     cilj.setValue(QStringLiteral("Kls_Ime"),
@@ -33,11 +33,11 @@ void dodaj(RecordSet& cilj, const RecordSet& izvor) {
 }
 
 // The class as the register shows it, read again; a closed set when it is gone.
-RecordSet procitaj(clsKlase& klase, int id) {
+RecordSet procitajKlaseList(clsKlase& klase, int id) {
     klase.Vidi(id);
     if (!klase.rsJedno.IsOpen() || klase.rsJedno.Eof()) return RecordSet();
-    RecordSet red = noviSkup();
-    dodaj(red, klase.rsJedno);
+    RecordSet red = noviSkupKlaseList();
+    dodajKlaseList(red, klase.rsJedno);
     return red;
 }
 
@@ -54,7 +54,7 @@ int prikaziDetalj(int editMod, int klsId, QWidget* roditelj) {
 F_Klase_List::F_Klase_List(QWidget* parent)
     : Registar(
           {.ime = QStringLiteral("F_Klase_List"),
-           .naslov = kNaslov,
+           .naslov = kNaslovKlaseList,
            .kolone = {{"Kls_Ime", "Ime", 2800},
                       {"Kls_Naziv", "Opis", 4200},
                       {"Kls_Tabela", "Tabela", 2400}},
@@ -92,35 +92,35 @@ F_Klase_List::F_Klase_List(QWidget* parent)
 }
 
 RecordSet F_Klase_List::Lista() {
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupKlaseList();
     klase_.Izlistaj();
     RecordSet izvor = klase_.rsLista;
     if (izvor.IsOpen())
-        for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) dodaj(rs, izvor);
+        for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) dodajKlaseList(rs, izvor);
     if (rs.RecordCount() > 0) rs.MoveFirst();
     return rs;
 }
 
 void F_Klase_List::Dodaj() {
     const int id = prikaziDetalj(2, 0, this);
-    if (id > 0) DodajRed(procitaj(klase_, id));
+    if (id > 0) DodajRed(procitajKlaseList(klase_, id));
 }
 
 void F_Klase_List::Izmeni() {
     const int id = prikaziDetalj(1, vrednost(QStringLiteral("Kls_Id")).toInt(), this);
-    OsveziRed(procitaj(klase_, id));
+    OsveziRed(procitajKlaseList(klase_, id));
 }
 
 void F_Klase_List::Vidi() { prikaziDetalj(0, vrednost(QStringLiteral("Kls_Id")).toInt(), this); }
 
 void F_Klase_List::Brisi() {
     const int id = vrednost(QStringLiteral("Kls_Id")).toInt();
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovKlaseList, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     // The delete reports no failure of its own: the class still being there is one.
-    if (!klase_.Brisi(id) || procitaj(klase_, id).IsOpen())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+    if (!klase_.Brisi(id) || procitajKlaseList(klase_, id).IsOpen())
+        return modOpsti::PrikaziGresku(kNaslovKlaseList, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

@@ -16,9 +16,9 @@
 
 namespace zorel {
 namespace {
-const QString kNaslov = QStringLiteral("Prikaz");
+const QString kNaslovPrikaziDet = QStringLiteral("Prikaz");
 
-QPushButton* dugme(const char* ime, const QString& tekst) {
+QPushButton* dugmePrikaziDet(const char* ime, const QString& tekst) {
     auto* b = new QPushButton(tekst);
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
@@ -44,9 +44,9 @@ F_Prikazi_Det::F_Prikazi_Det(QWidget* parent) : QDialog(parent) {
     f->addRow(QStringLiteral("Opis:"), txtOpis);
     f->addRow(QStringLiteral("SQL:"), txtSQL);
 
-    cmdSnimi = dugme("cmdSnimi", QStringLiteral("Snimi"));
-    cmdOdustani = dugme("cmdOdustani", QStringLiteral("Odustani"));
-    cmdIzlaz = dugme("cmdIzlaz", QStringLiteral("Izlaz"));
+    cmdSnimi = dugmePrikaziDet("cmdSnimi", QStringLiteral("Snimi"));
+    cmdOdustani = dugmePrikaziDet("cmdOdustani", QStringLiteral("Odustani"));
+    cmdIzlaz = dugmePrikaziDet("cmdIzlaz", QStringLiteral("Izlaz"));
     auto* dugmad = new QHBoxLayout;
     dugmad->addStretch();
     for (QPushButton* b : {cmdSnimi, cmdOdustani, cmdIzlaz}) dugmad->addWidget(b);
@@ -90,21 +90,22 @@ void F_Prikazi_Det::Ucitaj() {
 
 void F_Prikazi_Det::cmdSnimi_Click() {
     if (txtNaziv->text().trimmed().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovPrikaziDet, QStringLiteral("Naziv niste uneli !"));
     // A view without a description is still saved.
     if (txtOpis->text().trimmed().isEmpty())
-        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Oznaku niste uneli !"));
+        modOpsti::PrikaziGresku(kNaslovPrikaziDet, QStringLiteral("Oznaku niste uneli !"));
     const QString naziv = modFont::WinUUnicode(txtNaziv->text());
     if (EditMod == 2) {
         const int id =
             klase_.DodajPrikaz(Kls_Id, Vp_Id, naziv, txtOpis->text(), txtSQL->toPlainText());
-        if (id == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+        if (id == -1)
+            return modOpsti::PrikaziGresku(kNaslovPrikaziDet, QStringLiteral("Greska pri unosu"));
         if (id <= 0) return;  // already reported
         Pri_Id = id;
         accept();
     } else if (EditMod == 1) {
         if (!klase_.IzmeniPrikaz(Pri_Id, naziv, txtOpis->text(), txtSQL->toPlainText()))
-            return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+            return modOpsti::PrikaziGresku(kNaslovPrikaziDet, QStringLiteral("Greska pri unosu"));
         accept();
     }
 }

@@ -17,8 +17,8 @@
 namespace zorel {
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.Klase");
-constexpr int kLista = 1;
+const QString kIzvorKlase = QStringLiteral("BUS.Klase");
+constexpr int kListaKlase = 1;
 constexpr int kObjekat = 2;
 constexpr int kIzbor = 8;
 
@@ -29,7 +29,7 @@ using parametri::logicki;
 using parametri::tekst;
 
 [[noreturn]] void losUpit(const QString& zasto) {
-    throw Greska(kIzvor, QStringLiteral("SQL prikaza nije dozvoljen: ") + zasto);
+    throw Greska(kIzvorKlase, QStringLiteral("SQL prikaza nije dozvoljen: ") + zasto);
 }
 
 }  // namespace
@@ -52,25 +52,25 @@ DBAccess& clsKlase::dba() {
 
 RecordSet clsKlase::lista(const QString& clan, const QString& procedura,
                           const modOpsti::ListaParametara& p) {
-    return modOpsti::Tiho(kIzvor, clan, RecordSet(),
+    return modOpsti::Tiho(kIzvorKlase, clan, RecordSet(),
                           [&] { return dba().RunSPReturnRS(procedura, p); });
 }
 
 // RunSP reports a failed procedure itself and returns false: the member then fails too.
 int clsKlase::izmena(const QString& clan, const QString& procedura,
                      const modOpsti::ListaParametara& p) {
-    return modOpsti::Prijavljeno(kIzvor, clan, 0,
+    return modOpsti::Prijavljeno(kIzvorKlase, clan, 0,
                                  [&] { return dba().RunSP(procedura, p) ? -1 : 0; });
 }
 
 int clsKlase::brisanje(const QString& clan, const QString& procedura,
                        const modOpsti::ListaParametara& p) {
-    return modOpsti::Tiho(kIzvor, clan, 0, [&] { return dba().RunSP(procedura, p) ? -1 : 0; });
+    return modOpsti::Tiho(kIzvorKlase, clan, 0, [&] { return dba().RunSP(procedura, p) ? -1 : 0; });
 }
 
 int clsKlase::novi(const QString& clan, const QString& procedura,
                    const modOpsti::ListaParametara& p) {
-    return modOpsti::Prijavljeno(kIzvor, clan, 0, [&] {
+    return modOpsti::Prijavljeno(kIzvorKlase, clan, 0, [&] {
         const int id = dba().RunSPReturnInteger(procedura, p);
         return id == 0 ? -1 : id;
     });
@@ -242,9 +242,9 @@ QString clsKlase::DajSadrzajParametra(const QString& klasa, const QString& naziv
             QStringLiteral("s_Parametri_Klasa_Daj_Sadrzaj"),
             {tekst("@Klasa", 8, klasa), firma(), tekst("@Naziv", 50, naziv)});
     } catch (const Greska& g) {
-        modOpsti::PrijaviGresku(g, kIzvor, QStringLiteral("DajSadrzajParametra"));
+        modOpsti::PrijaviGresku(g, kIzvorKlase, QStringLiteral("DajSadrzajParametra"));
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajSadrzajParametra"));
+        modOpsti::PrijaviGresku(e, kIzvorKlase, QStringLiteral("DajSadrzajParametra"));
     }
     return QString();
 }
@@ -278,9 +278,9 @@ bool clsKlase::AzurirajSQL(int kls, int vp, const QString& sql) {
         return dba().RunSP(QStringLiteral("s_SQL_Za_Prikaz_Azuriraj"),
                            {ceo("@KlsId", kls), ceo("@VpId", vp), tekst("@SQL", 1000, sql)});
     } catch (const Greska& g) {
-        modOpsti::PrijaviGresku(g, kIzvor, QStringLiteral("AzurirajSQL"));
+        modOpsti::PrijaviGresku(g, kIzvorKlase, QStringLiteral("AzurirajSQL"));
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("AzurirajSQL"));
+        modOpsti::PrijaviGresku(e, kIzvorKlase, QStringLiteral("AzurirajSQL"));
     }
     return false;
 }
@@ -360,13 +360,14 @@ QString clsKlase::tekstSql(int kls, int vp) {
     Vidi(kls);
     IzlistajSQL(kls, vp);
     if (!rsSQLi.IsOpen() || rsSQLi.Eof())
-        throw Greska(kIzvor, QStringLiteral("Klasa nema SQL za prikaz ") + QString::number(vp));
+        throw Greska(kIzvorKlase,
+                     QStringLiteral("Klasa nema SQL za prikaz ") + QString::number(vp));
     return rsSQLi.value(QStringLiteral("Szp_SQL")).toString();
 }
 
 void clsKlase::IzlistajObjekte(int kls, const QString& strWhere, const Sql::Vezivanja& parametri) {
     modStandardneFunkcije::ZatvoriRs(rsObjekti);
-    rsObjekti = citaj(oblik(SaUslovom(tekstSql(kls, kLista), strWhere, true)), parametri);
+    rsObjekti = citaj(oblik(SaUslovom(tekstSql(kls, kListaKlase), strWhere, true)), parametri);
 }
 
 void clsKlase::IzlistajObjekteZaIzbor(int kls, const QString& strWhere,

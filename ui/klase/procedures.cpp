@@ -10,10 +10,10 @@ namespace {
 // One procedure: its name, its SQL, and its parameters bound by name ("@KlsId" as ":KlsId").
 // A query's rows are returned; an INSERT ... RETURNING gives "@Output"; any other statement
 // just runs.
-enum class Vrsta { Skup, Novi, Izvrsi };
+enum class VrstaKlaseProcedures { Skup, Novi, Izvrsi };
 struct Opis {
     const char* ime;
-    Vrsta vrsta;
+    VrstaKlaseProcedures vrsta;
     const char* sql;
     std::vector<const char*> parametri;
 };
@@ -37,50 +37,50 @@ const QString kRedosled = QStringLiteral(
 
 const Opis kOpisi[] = {
     {"s_Klase_Lista",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT Kls_Id, Kls_Ime, Kls_NAZIV, Kls_Tabela FROM Klase ORDER BY Kls_Ime",
      {}},
     {"s_Klase_Vidi",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT Kls_Id, Kls_Ime, Kls_NAZIV, Kls_Tabela, Kls_Tip FROM Klase WHERE Kls_Id = :KlsId",
      {"KlsId"}},
     {"s_Klase_Dodaj",
-     Vrsta::Novi,
+     VrstaKlaseProcedures::Novi,
      "INSERT INTO Klase (Kls_Id_Roditelj, Kls_Ime, Kls_NAZIV, Kls_Tabela, Kls_Tip) "
      "VALUES (:KlsIdRoditelj, :Ime, :Naziv, :Tabela, :Tip) RETURNING Kls_Id",
      {"KlsIdRoditelj", "Ime", "Naziv", "Tabela", "Tip"}},
     {"s_Klase_Izmeni",
-     Vrsta::Izvrsi,
+     VrstaKlaseProcedures::Izvrsi,
      "UPDATE Klase SET Kls_Id_Roditelj = :KlsIdRoditelj, Kls_Ime = :Ime, Kls_NAZIV = :Naziv, "
      "Kls_Tabela = :Tabela, "
      "Kls_Tip = :Tip WHERE Kls_Id = :KlsId",
      {"KlsId", "KlsIdRoditelj", "Ime", "Naziv", "Tabela", "Tip"}},
     {"s_Svojstva_Izbor",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT s.Svoj_Id, s.Svoj_Ime, k.Kls_Ime FROM Svojstva s JOIN Klase k ON k.Kls_Id = s.Kls_Id "
      "WHERE :KlsId = 0 OR s.Kls_Id = :KlsId ORDER BY k.Kls_Ime, s.Svoj_Ime",
      {"KlsId"}},
     {"s_Svojstva_Dodaj",
-     Vrsta::Novi,
+     VrstaKlaseProcedures::Novi,
      "INSERT INTO Svojstva (Kls_Id, Ts_Id, Svoj_Ime, Svoj_Naziv, Svoj_Polje) "
      "VALUES (:KlsId, NULLIF(:TsId, 0), :Ime, :Naziv, :Polje) RETURNING Svoj_Id",
      {"KlsId", "TsId", "Ime", "Naziv", "Polje"}},
     {"s_Svojstva_Izmeni",
-     Vrsta::Izvrsi,
+     VrstaKlaseProcedures::Izvrsi,
      "UPDATE Svojstva SET Ts_Id = NULLIF(:TsId, 0), Svoj_Ime = :Ime, Svoj_Naziv = :Naziv, "
      "Svoj_Polje = :Polje "
      "WHERE Svoj_Id = :SvojId",
      {"SvojId", "TsId", "Ime", "Naziv", "Polje"}},
     {"s_Vrste_Prikaza_Lista",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT Vp_Id, Vp_Naziv, Vp_Opis FROM Vrste_Prikaza ORDER BY Vp_Id",
      {}},
     {"s_Tipovi_Svojstava_Lista",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT Ts_Id, Ts_Opis FROM Tipovi_Svojstava ORDER BY Ts_Id",
      {}},
     {"s_Prikaz_Svojstva_Lista",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT ps.Psv_Id, ps.Svoj_Id, ps.Vp_Id, ps.Pri_Id, ps.Psv_Red_Br, ps.Psv_Labela, "
      "ps.Psv_Sirina, ps.Psv_Zbirno, "
      "ps.Psv_Grupisati, ps.Psv_Aktivno, p.Pri_NAZIV FROM Prikaz_Svojstva ps LEFT JOIN Prikazi p ON "
@@ -88,14 +88,14 @@ const Opis kOpisi[] = {
      "WHERE ps.Svoj_Id = :SvojId AND ps.Vp_Id = :VpId ORDER BY ps.Psv_Id",
      {"SvojId", "VpId"}},
     {"s_Prikaz_Svojstva_Vidi",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT Psv_Id, Svoj_Id, Vp_Id, Pri_Id, Psv_Red_Br, Psv_Labela, Psv_Sirina, Psv_Zbirno, "
      "Psv_Grupisati, "
      "Psv_Aktivno FROM Prikaz_Svojstva WHERE Psv_Id = :PsvId",
      {"PsvId"}},
     // A new view column is shown and not summed.
     {"s_Prikaz_Svojstva_Dodaj",
-     Vrsta::Novi,
+     VrstaKlaseProcedures::Novi,
      "INSERT INTO Prikaz_Svojstva (Svoj_Id, Vp_Id, Pri_Id, Psv_Red_Br, Psv_Labela, Psv_Sirina, "
      "Psv_Zbirno, "
      "Psv_Grupisati, Psv_Aktivno) VALUES (:SvojId, :VpId, NULLIF(:PriId, 0), :RedBr, :Labela, "
@@ -103,93 +103,93 @@ const Opis kOpisi[] = {
      "RETURNING Psv_Id",
      {"SvojId", "VpId", "PriId", "RedBr", "Labela", "Sirina", "Grupisati"}},
     {"s_Prikaz_Svojstva_Izmeni",
-     Vrsta::Izvrsi,
+     VrstaKlaseProcedures::Izvrsi,
      "UPDATE Prikaz_Svojstva SET Psv_Red_Br = :RedBr, Psv_Labela = :Labela, Psv_Sirina = :Sirina, "
      "Psv_Zbirno = :Zbirno, Psv_Grupisati = :Grupisati, Psv_Aktivno = :Aktivno WHERE Psv_Id = "
      ":PsvId",
      {"PsvId", "RedBr", "Labela", "Sirina", "Zbirno", "Grupisati", "Aktivno"}},
     {"s_Prikaz_Svojstva_Brisi",
-     Vrsta::Izvrsi,
+     VrstaKlaseProcedures::Izvrsi,
      "DELETE FROM Prikaz_Svojstva WHERE Psv_Id = :PsvId",
      {"PsvId"}},
     // The firm's own parameter comes before a general one of the same name.
     {"s_Parametri_Klasa_Lista",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT Pkl_Id, Kom_Id, Pkl_Naziv, Pkl_Sadrzaj FROM Parametri_Klasa WHERE Kls_Id = :KlsId "
      "AND (Kom_Id = :KomId OR Kom_Id IS NULL OR Kom_Id = 0) "
      "ORDER BY Pkl_Naziv, CASE WHEN Kom_Id = :KomId THEN 0 ELSE 1 END, Pkl_Id",
      {"KlsId", "KomId"}},
     {"s_Parametri_Klasa_Vidi",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT Pkl_Id, Kls_Id, Kom_Id, Pkl_Naziv, Pkl_Sadrzaj FROM Parametri_Klasa WHERE Pkl_Id = "
      ":PklId",
      {"PklId"}},
     {"s_Parametri_Klasa_Dodaj",
-     Vrsta::Novi,
+     VrstaKlaseProcedures::Novi,
      "INSERT INTO Parametri_Klasa (Kls_Id, Kom_Id, Pkl_Naziv, Pkl_Sadrzaj) VALUES (:KlsId, "
      "NULLIF(:komId, 0), :Naziv, :Sadrzaj) "
      "RETURNING Pkl_Id",
      {"KlsId", "komId", "Naziv", "Sadrzaj"}},
     {"s_Parametri_Klasa_Brisi",
-     Vrsta::Izvrsi,
+     VrstaKlaseProcedures::Izvrsi,
      "DELETE FROM Parametri_Klasa WHERE Pkl_Id = :PklId",
      {"PklId"}},
     {"s_SQL_Za_Prikaz_Lista",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT Szp_Id, Szp_SQL FROM SQL_Za_Prikaz WHERE Kls_Id = :KlsId AND Vp_Id = :VpId ORDER BY "
      "Szp_Id",
      {"KlsId", "VpId"}},
     {"s_SQL_Za_Prikaz_Vidi",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT Szp_Id, Kls_Id, Vp_Id, Szp_SQL FROM SQL_Za_Prikaz WHERE Szp_Id = :SzpId",
      {"SzpId"}},
     {"s_SQL_Za_Prikaz_Dodaj",
-     Vrsta::Novi,
+     VrstaKlaseProcedures::Novi,
      "INSERT INTO SQL_Za_Prikaz (Kls_Id, Vp_Id, Szp_SQL) VALUES (:KlsId, :VpId, :SQL) RETURNING "
      "Szp_Id",
      {"KlsId", "VpId", "SQL"}},
     {"s_SQL_Za_Prikaz_Izmeni",
-     Vrsta::Izvrsi,
+     VrstaKlaseProcedures::Izvrsi,
      "UPDATE SQL_Za_Prikaz SET Szp_SQL = :SQL WHERE Szp_Id = :SzpId",
      {"SzpId", "SQL"}},
     {"s_SQL_Za_Prikaz_Brisi",
-     Vrsta::Izvrsi,
+     VrstaKlaseProcedures::Izvrsi,
      "DELETE FROM SQL_Za_Prikaz WHERE Szp_Id = :SzpId",
      {"SzpId"}},
     {"s_Svojstva_Vezana_Lista",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT ss.Ss_Id, ss.Svoj_Id_Levo, ss.Svoj_Id_Desno, k.Kls_Id, k.Kls_Ime, s.Svoj_Ime FROM "
      "Svojstvo_Svojstvo ss "
      "JOIN Svojstva s ON s.Svoj_Id = ss.Svoj_Id_Desno JOIN Klase k ON k.Kls_Id = s.Kls_Id "
      "WHERE ss.Svoj_Id_Levo = :SvojId ORDER BY ss.Ss_Id",
      {"SvojId"}},
     {"s_Svojstvo_Svojstvo_Dodaj",
-     Vrsta::Novi,
+     VrstaKlaseProcedures::Novi,
      "INSERT INTO Svojstvo_Svojstvo (Tv_Id, Svoj_Id_Levo, Svoj_Id_Desno) VALUES (:TvId, "
      ":SvojIdLevo, :SvojIdDesno) "
      "RETURNING Ss_Id",
      {"TvId", "SvojIdLevo", "SvojIdDesno"}},
     {"s_Svojstvo_Svojstvo_Brisi",
-     Vrsta::Izvrsi,
+     VrstaKlaseProcedures::Izvrsi,
      "DELETE FROM Svojstvo_Svojstvo WHERE Ss_Id = :SsId",
      {"SsId"}},
     {"s_Prikazi_Lista",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT Pri_Id, Pri_NAZIV, Pri_Opis, Pri_SQL FROM Prikazi WHERE Kls_Id = :KlsId AND Vp_Id = "
      ":VpId ORDER BY Pri_Id",
      {"KlsId", "VpId"}},
     {"s_Prikazi_Vidi",
-     Vrsta::Skup,
+     VrstaKlaseProcedures::Skup,
      "SELECT Pri_NAZIV, Pri_Opis, Pri_SQL FROM Prikazi WHERE Pri_Id = :PriId",
      {"PriId"}},
     {"s_Prikazi_Dodaj",
-     Vrsta::Novi,
+     VrstaKlaseProcedures::Novi,
      "INSERT INTO Prikazi (Kls_Id, Vp_Id, Pri_NAZIV, Pri_Opis, Pri_SQL) VALUES (:KlsId, :VpId, "
      ":Naziv, :Opis, :SQL) "
      "RETURNING Pri_Id",
      {"KlsId", "VpId", "Naziv", "Opis", "SQL"}},
     {"s_Prikazi_Izmeni",
-     Vrsta::Izvrsi,
+     VrstaKlaseProcedures::Izvrsi,
      "UPDATE Prikazi SET Pri_NAZIV = :Naziv, Pri_Opis = :Opis, Pri_SQL = :SQL WHERE Pri_Id = "
      ":PriId",
      {"PriId", "Naziv", "Opis", "SQL"}},
@@ -198,18 +198,18 @@ const Opis kOpisi[] = {
 void registrujOpis(const Opis& o) {
     const QString sql = QString::fromLatin1(o.sql);
     const std::vector<const char*> parametri = o.parametri;
-    const Vrsta vrsta = o.vrsta;
+    const VrstaKlaseProcedures vrsta = o.vrsta;
     KatalogProcedura::registruj(QString::fromLatin1(o.ime),
                                 [sql, parametri, vrsta](PozivProcedure& p) {
                                     const Sql::Vezivanja v = vezi(p, parametri);
                                     switch (vrsta) {
-                                        case Vrsta::Skup:
+                                        case VrstaKlaseProcedures::Skup:
                                             p.vratiSkup(p.upit(sql, v));
                                             break;
-                                        case Vrsta::Novi:
+                                        case VrstaKlaseProcedures::Novi:
                                             p.postaviIzlaz(p.skalar(sql, v));
                                             break;
-                                        case Vrsta::Izvrsi:
+                                        case VrstaKlaseProcedures::Izvrsi:
                                             p.izvrsi(sql, v);
                                             break;
                                     }

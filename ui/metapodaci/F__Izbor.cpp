@@ -18,16 +18,16 @@ namespace msf = modStandardneFunkcije;
 
 namespace {
 
-const QString kIzvor = QStringLiteral("F__Izbor");
-constexpr int kLista = 1;
+const QString kIzvorIzbor = QStringLiteral("F__Izbor");
+constexpr int kListaIzbor = 1;
 constexpr int kFilter = 5;
-constexpr int kIzbor = 8;
+constexpr int kIzborIzbor = 8;
 
 using metapodaci::zaSvaki;
 
 F__Izbor& izbor(IzborOkvir& o) { return static_cast<F__Izbor&>(o); }
 
-int kljuc(const RecordSet& red, const QString& polje) {
+int kljucIzbor(const RecordSet& red, const QString& polje) {
     return red.IsOpen() && red.indeksPolja(polje) >= 0 ? red.value(polje).toInt() : 0;
 }
 
@@ -45,7 +45,7 @@ IzborOkvir::Opis F__Izbor::opis() {
                    {"cmdIzmeni", QStringLiteral("Izmena"),
                     [](IzborOkvir& o) {
                         F__Izbor& f = izbor(o);
-                        const int id = kljuc(f.tekuci(), f.strPK);
+                        const int id = kljucIzbor(f.tekuci(), f.strPK);
                         if (f.tekuci().IsOpen()) f.otvoriDetalj(1, id);
                     }},
                    {"cmdDodaj", QStringLiteral("Unos"),
@@ -85,7 +85,7 @@ int F__Izbor::prviPrikaz(int vpId) { return metapodaci::prviPrikaz(*kls_, klsId_
 
 RecordSet F__Izbor::lista() {
     if (!kls_) return RecordSet();
-    return modOpsti::Prijavljeno(kIzvor, "UcitajListu", RecordSet(), [&] {
+    return modOpsti::Prijavljeno(kIzvorIzbor, "UcitajListu", RecordSet(), [&] {
         kls_->IzlistajObjekteZaIzbor(klsId_, QString());
         return kls_->rsObjekti;
     });
@@ -100,9 +100,9 @@ std::vector<IzborOkvir::Kolona> F__Izbor::kolone(const RecordSet& rs) {
         const QString ime = rs.definicija(i).ime;
         k.push_back({.polje = ime, .naslov = ime, .sirina = 0, .skrivena = true});
     }
-    const int pri = prviPrikaz(kIzbor);
+    const int pri = prviPrikaz(kIzborIzbor);
     if (pri <= 0) return k;
-    kls_->IzlistajSvojstvaPoVrstiPrikaza(klsId_, kLista, pri);
+    kls_->IzlistajSvojstvaPoVrstiPrikaza(klsId_, kListaIzbor, pri);
     const RecordSet svojstva = kls_->rsSvojstva;
     long long ukupno = 0;
     zaSvaki(svojstva, [&](const RecordSet& s) {
@@ -140,8 +140,8 @@ std::vector<IzborOkvir::Pretraga> F__Izbor::filteri() {
 // The chosen row through the class's one-object SQL; none when it cannot be read.
 RecordSet F__Izbor::procitaj(const RecordSet& red) {
     if (!kls_) return RecordSet();
-    return modOpsti::Prijavljeno(kIzvor, "Odaberi", RecordSet(), [&] {
-        kls_->VidiObjekat(klsId_, strPK, kljuc(red, strPK));
+    return modOpsti::Prijavljeno(kIzvorIzbor, "Odaberi", RecordSet(), [&] {
+        kls_->VidiObjekat(klsId_, strPK, kljucIzbor(red, strPK));
         return kls_->rsObjekat.IsOpen() ? kls_->rsObjekat.Clone() : RecordSet();
     });
 }
@@ -149,7 +149,7 @@ RecordSet F__Izbor::procitaj(const RecordSet& red) {
 void F__Izbor::uzmi(const RecordSet& red) {
     blnIzabrano = true;
     rsDet = red;
-    lngId = kljuc(rsDet, strPK);
+    lngId = kljucIzbor(rsDet, strPK);
 }
 
 // "Unos" (2, id 0) and "Izmena" (1, the current row's key) through the caller's detail form;

@@ -27,10 +27,10 @@ namespace msf = modStandardneFunkcije;
 
 namespace {
 
-const QString kIzvor = QStringLiteral("F__Pregled");
-constexpr int kLista = 1;
+const QString kIzvorPregled = QStringLiteral("F__Pregled");
+constexpr int kListaPregled = 1;
 constexpr int kPeriod = 4;
-constexpr int kFilter = 5;
+constexpr int kFilterPregled = 5;
 
 Registar::Opis opisPregleda() {
     return {
@@ -143,9 +143,9 @@ bool F__Pregled::nadjiPoslovniObjekat() {
         return true;
     }
     if (nov) delete o;
-    modOpsti::PrijaviGresku(Greska(kIzvor, QStringLiteral("Poslovna klasa \"") + ime +
-                                               QStringLiteral("\" ne daje listu objekata")),
-                            kIzvor, QStringLiteral("Form_Load"));
+    modOpsti::PrijaviGresku(Greska(kIzvorPregled, QStringLiteral("Poslovna klasa \"") + ime +
+                                                      QStringLiteral("\" ne daje listu objekata")),
+                            kIzvorPregled, QStringLiteral("Form_Load"));
     return false;
 }
 
@@ -211,7 +211,7 @@ void F__Pregled::Selekcija() {
             }
         });
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Selekcija"));
+        modOpsti::PrijaviGresku(e, kIzvorPregled, QStringLiteral("Selekcija"));
     }
     osvezi();
 }
@@ -224,7 +224,7 @@ RecordSet F__Pregled::Lista() {
         postaviKolone(kolone(rs));
         return rs;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("UcitajListu"));
+        modOpsti::PrijaviGresku(e, kIzvorPregled, QStringLiteral("UcitajListu"));
     }
     return RecordSet();
 }
@@ -239,9 +239,9 @@ modRs::KoloneGrida F__Pregled::kolone(const RecordSet& rs) {
         const QString ime = rs.definicija(i).ime;
         k.push_back({ime, ime, podrazumevana});
     }
-    const int pri = prviPrikaz(kLista);
+    const int pri = prviPrikaz(kListaPregled);
     if (pri <= 0) return k;
-    meta_.IzlistajSvojstva(lngKlsIdBaza, kLista, pri);
+    meta_.IzlistajSvojstva(lngKlsIdBaza, kListaPregled, pri);
     zaSvaki(meta_.rsSvojstva, [&](const RecordSet& svojstvo) {
         const QString ime = msf::DajTekstPolja(svojstvo.value(QStringLiteral("Svoj_Ime")));
         const bool aktivno = msf::DajLogickoPolja(svojstvo.value(QStringLiteral("Psv_Aktivno")));
@@ -267,9 +267,9 @@ modRs::KoloneGrida F__Pregled::kolone(const RecordSet& rs) {
 // One box per property of the filter view, for the fields the list has.
 void F__Pregled::napraviFiltere() {
     QStringList polja;
-    const int pri = prviPrikaz(kFilter);
+    const int pri = prviPrikaz(kFilterPregled);
     if (pri > 0) {
-        meta_.IzlistajSvojstva(lngKlsIdBaza, kFilter, pri);
+        meta_.IzlistajSvojstva(lngKlsIdBaza, kFilterPregled, pri);
         zaSvaki(meta_.rsSvojstva, [&](const RecordSet& svojstvo) {
             if (svojstvo.value(QStringLiteral("Psv_Id")).toInt() <= 0) return;
             const int k =
@@ -283,9 +283,9 @@ void F__Pregled::napraviFiltere() {
 // The summed columns of the list view.
 void F__Pregled::napraviZbir() {
     zbir_.clear();
-    const int pri = prviPrikaz(kLista);
+    const int pri = prviPrikaz(kListaPregled);
     if (pri > 0) {
-        meta_.IzlistajSvojstva(lngKlsIdBaza, kLista, pri);
+        meta_.IzlistajSvojstva(lngKlsIdBaza, kListaPregled, pri);
         zaSvaki(meta_.rsSvojstva, [&](const RecordSet& svojstvo) {
             if (msf::DajLogickoPolja(svojstvo.value(QStringLiteral("Psv_Zbirno"))))
                 zbir_ += msf::DajTekstPolja(svojstvo.value(QStringLiteral("Svoj_Ime"))) +

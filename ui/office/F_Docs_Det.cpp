@@ -17,8 +17,8 @@
 namespace zorel {
 namespace {
 
-const QString kFormatDatuma = QStringLiteral("dd.MM.yyyy");
-const char* const kTag = "Tag";
+const QString kFormatDatumaDocsDet = QStringLiteral("dd.MM.yyyy");
+const char* const kTagDocsDet = "Tag";
 
 }  // namespace
 
@@ -59,7 +59,7 @@ int F_Docs_Det::Prikazi(int editMod, int docsId, QWidget* parent) {
 }
 
 void F_Docs_Det::postaviSablon(int id, const QString& naziv) {
-    lblTmpl->setProperty(kTag, id > 0 ? QVariant(id) : QVariant());
+    lblTmpl->setProperty(kTagDocsDet, id > 0 ? QVariant(id) : QVariant());
     lblTmpl->setText(naziv);
 }
 
@@ -72,13 +72,13 @@ void F_Docs_Det::Procitaj() {
     if (dodavanje) {
         dok_.PostaviInicijalneVrednosti();
         txtRedBr->setText(QString::number(dok_.lngRedBr));
-        txtDatum->setText(dok_.datDatum.date().toString(kFormatDatuma));
+        txtDatum->setText(dok_.datDatum.date().toString(kFormatDatumaDocsDet));
         txtNaziv->clear();
         return;
     }
     if (!dok_.PostaviSvojstva(Docs_Id)) return;
     txtRedBr->setText(QString::number(dok_.lngRedBr));
-    txtDatum->setText(dok_.datDatum.date().toString(kFormatDatuma));
+    txtDatum->setText(dok_.datDatum.date().toString(kFormatDatumaDocsDet));
     txtNaziv->setText(dok_.strNaziv);
     postaviSablon(dok_.lngTmplId, dok_.strTmplNaziv);
 }
@@ -102,7 +102,7 @@ void F_Docs_Det::cmdTmpl_Click() {
 
 void F_Docs_Det::Snimi() {
     const QString naslov = QStringLiteral("Word dokumenti");
-    const QDate datum = QDate::fromString(txtDatum->text().trimmed(), kFormatDatuma);
+    const QDate datum = QDate::fromString(txtDatum->text().trimmed(), kFormatDatumaDocsDet);
     if (txtRedBr->text().trimmed().isEmpty())
         return modOpsti::PrikaziGresku(naslov, QStringLiteral("Redni broj niste uneli !"));
     if (!datum.isValid())
@@ -114,7 +114,7 @@ void F_Docs_Det::Snimi() {
     dok_.strNaziv = txtNaziv->text();
     int id = 0;
     if (EditMod == 2) {
-        const QVariant tag = lblTmpl->property(kTag);
+        const QVariant tag = lblTmpl->property(kTagDocsDet);
         dok_.lngTmplId = tag.isValid() ? tag.toInt() : -1;
         id = dok_.Dodaj(lblFajl->text().trimmed());
     } else {

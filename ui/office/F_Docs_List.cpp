@@ -9,9 +9,9 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Word dokumenti");
+const QString kNaslovDocsList = QStringLiteral("Word dokumenti");
 
-RecordSet noviSkup() {
+RecordSet noviSkupDocsList() {
     return RecordSet::napravi({{QStringLiteral("WD_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("WT_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("WD_Red_Br"), AdoTip::adInteger, 4},
@@ -30,7 +30,7 @@ struct Red {
     QString tmplNaziv, naziv, fajl, korisnik;
 };
 
-void dodaj(RecordSet& cilj, const Red& r) {
+void dodajDocsList(RecordSet& cilj, const Red& r) {
     cilj.AddNew();
     cilj.setValue(QStringLiteral("WD_Id"), r.id);
     cilj.setValue(QStringLiteral("WT_Id"), r.tmplId > 0 ? QVariant(r.tmplId) : QVariant());
@@ -48,7 +48,7 @@ void dodaj(RecordSet& cilj, const Red& r) {
 F_Docs_List::F_Docs_List(QWidget* parent)
     : RegistarDokumenata(
           {.ime = QStringLiteral("F_Docs_List"),
-           .naslov = kNaslov,
+           .naslov = kNaslovDocsList,
            .kolone = {{"WD_Red_Br", "Red.br.", 900},
                       {"WD_Datum", "Datum", 1200, true, modRs::Poravnanje::Opste, "dd.mm.yyyy"},
                       {"WT_Naziv", "Obrazac", 2200},
@@ -74,19 +74,19 @@ QString F_Docs_List::poljeFajla() const { return QStringLiteral("WD_Fajl"); }
 QString F_Docs_List::folder() const { return sesija().strWordPath; }
 
 RecordSet F_Docs_List::Lista() {
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupDocsList();
     dok_.NapuniListu();
     RecordSet izvor = dok_.rsLista;
     if (izvor.IsOpen())
         for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
-            dodaj(rs, {int(DajBrojPolja(izvor.Fields(QStringLiteral("WD_Id")))),
-                       int(DajBrojPolja(izvor.Fields(QStringLiteral("WT_Id")))),
-                       int(DajBrojPolja(izvor.Fields(QStringLiteral("WD_Red_Br")))),
-                       DajDatumPolja(izvor.Fields(QStringLiteral("WD_Datum"))),
-                       DajTekstPolja(izvor.Fields(QStringLiteral("WT_NAZIV"))),
-                       DajTekstPolja(izvor.Fields(QStringLiteral("WD_NAZIV"))),
-                       DajTekstPolja(izvor.Fields(QStringLiteral("WD_Fajl"))),
-                       DajTekstPolja(izvor.Fields(QStringLiteral("Kor_Korisnicko_Ime")))});
+            dodajDocsList(rs, {int(DajBrojPolja(izvor.Fields(QStringLiteral("WD_Id")))),
+                               int(DajBrojPolja(izvor.Fields(QStringLiteral("WT_Id")))),
+                               int(DajBrojPolja(izvor.Fields(QStringLiteral("WD_Red_Br")))),
+                               DajDatumPolja(izvor.Fields(QStringLiteral("WD_Datum"))),
+                               DajTekstPolja(izvor.Fields(QStringLiteral("WT_NAZIV"))),
+                               DajTekstPolja(izvor.Fields(QStringLiteral("WD_NAZIV"))),
+                               DajTekstPolja(izvor.Fields(QStringLiteral("WD_Fajl"))),
+                               DajTekstPolja(izvor.Fields(QStringLiteral("Kor_Korisnicko_Ime")))});
     if (rs.RecordCount() > 0) rs.MoveFirst();
     return rs;
 }
@@ -94,9 +94,9 @@ RecordSet F_Docs_List::Lista() {
 // The document as the register shows it, read again; a closed set when it is gone.
 RecordSet F_Docs_List::procitaj(int id) {
     if (id <= 0 || !dok_.PostaviSvojstva(id)) return RecordSet();
-    RecordSet red = noviSkup();
-    dodaj(red, {dok_.lngDcsId, dok_.lngTmplId, dok_.lngRedBr, dok_.datDatum, dok_.strTmplNaziv,
-                dok_.strNaziv, dok_.strFajl, dok_.strKorisnik});
+    RecordSet red = noviSkupDocsList();
+    dodajDocsList(red, {dok_.lngDcsId, dok_.lngTmplId, dok_.lngRedBr, dok_.datDatum,
+                        dok_.strTmplNaziv, dok_.strNaziv, dok_.strFajl, dok_.strKorisnik});
     return red;
 }
 
@@ -120,11 +120,11 @@ void F_Docs_List::Vidi() {
 
 void F_Docs_List::Brisi() {
     bezGreske([this] {
-        if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+        if (modOpsti::PrikaziPoruku(3, 3, kNaslovDocsList, QStringLiteral("Jeste li sigurni?")) !=
             modOpsti::IzlazDa)
             return;
         if (!dok_.Brisi(vrednost(QStringLiteral("WD_Id")).toInt()))
-            return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+            return modOpsti::PrikaziGresku(kNaslovDocsList, QStringLiteral("Neuspe{no brisanje"));
         UkloniRed();
     });
 }

@@ -14,7 +14,7 @@
 
 namespace zorel {
 namespace {
-const QString kFormatDatuma = QStringLiteral("dd.MM.yyyy");
+const QString kFormatDatumaExcelDet = QStringLiteral("dd.MM.yyyy");
 }  // namespace
 
 F_Excel_Det::F_Excel_Det(QWidget* parent)
@@ -49,19 +49,19 @@ void F_Excel_Det::Procitaj() {
     if (EditMod == 2) {
         dok_.PostaviInicijalneVrednosti();
         txtRedBr->setText(QString::number(dok_.lngRedBr));
-        txtDatum->setText(dok_.datDatum.date().toString(kFormatDatuma));
+        txtDatum->setText(dok_.datDatum.date().toString(kFormatDatumaExcelDet));
         txtNaziv->clear();
         return;
     }
     if (!dok_.PostaviSvojstva(ED_Id)) return;
     txtRedBr->setText(QString::number(dok_.lngRedBr));
-    txtDatum->setText(dok_.datDatum.date().toString(kFormatDatuma));
+    txtDatum->setText(dok_.datDatum.date().toString(kFormatDatumaExcelDet));
     txtNaziv->setText(modFont::UnicodeUWin(dok_.strNaziv));
 }
 
 void F_Excel_Det::Snimi() {
     const QString naslov = QStringLiteral("Excel dokumenti");
-    const QDate datum = QDate::fromString(txtDatum->text().trimmed(), kFormatDatuma);
+    const QDate datum = QDate::fromString(txtDatum->text().trimmed(), kFormatDatumaExcelDet);
     if (txtRedBr->text().trimmed().isEmpty())
         return modOpsti::PrikaziGresku(naslov, QStringLiteral("Redni broj niste uneli !"));
     if (!datum.isValid())

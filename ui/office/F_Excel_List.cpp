@@ -10,9 +10,9 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Excel dokumenti");
+const QString kNaslovExcelList = QStringLiteral("Excel dokumenti");
 
-RecordSet noviSkup() {
+RecordSet noviSkupExcelList() {
     return RecordSet::napravi({{QStringLiteral("ED_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("ED_Red_Br"), AdoTip::adInteger, 4},
                                {QStringLiteral("ED_Datum"), AdoTip::adDate, 8},
@@ -21,8 +21,8 @@ RecordSet noviSkup() {
                                {QStringLiteral("Kor_Korisnicko_Ime"), AdoTip::adVarWChar, 20}});
 }
 
-void dodaj(RecordSet& cilj, int id, int redBr, const QDateTime& datum, const QString& naziv,
-           const QString& fajl, const QString& korisnik) {
+void dodajExcelList(RecordSet& cilj, int id, int redBr, const QDateTime& datum,
+                    const QString& naziv, const QString& fajl, const QString& korisnik) {
     cilj.AddNew();
     cilj.setValue(QStringLiteral("ED_Id"), id);
     cilj.setValue(QStringLiteral("ED_Red_Br"), redBr);
@@ -38,7 +38,7 @@ void dodaj(RecordSet& cilj, int id, int redBr, const QDateTime& datum, const QSt
 F_Excel_List::F_Excel_List(QWidget* parent)
     : RegistarDokumenata(
           {.ime = QStringLiteral("F_Excel_List"),
-           .naslov = kNaslov,
+           .naslov = kNaslovExcelList,
            .kolone = {{"ED_Red_Br", "Red.br.", 900},
                       {"ED_Datum", "Datum", 1200, true, modRs::Poravnanje::Opste, "dd.mm.yyyy"},
                       {"ED_Naziv", "Naziv dokumenta", 3400},
@@ -61,26 +61,26 @@ QString F_Excel_List::poljeFajla() const { return QStringLiteral("ED_Fajl"); }
 QString F_Excel_List::folder() const { return sesija().strExcelPath; }
 
 RecordSet F_Excel_List::Lista() {
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupExcelList();
     dok_.NapuniListu();
     RecordSet izvor = dok_.rsLista;
     if (izvor.IsOpen())
         for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
-            dodaj(rs, int(DajBrojPolja(izvor.Fields(QStringLiteral("ED_Id")))),
-                  int(DajBrojPolja(izvor.Fields(QStringLiteral("ED_Red_Br")))),
-                  DajDatumPolja(izvor.Fields(QStringLiteral("ED_Datum"))),
-                  DajTekstPolja(izvor.Fields(QStringLiteral("ED_NAZIV"))),
-                  DajTekstPolja(izvor.Fields(QStringLiteral("ED_FAJL"))),
-                  DajTekstPolja(izvor.Fields(QStringLiteral("Kor_Korisnicko_Ime"))));
+            dodajExcelList(rs, int(DajBrojPolja(izvor.Fields(QStringLiteral("ED_Id")))),
+                           int(DajBrojPolja(izvor.Fields(QStringLiteral("ED_Red_Br")))),
+                           DajDatumPolja(izvor.Fields(QStringLiteral("ED_Datum"))),
+                           DajTekstPolja(izvor.Fields(QStringLiteral("ED_NAZIV"))),
+                           DajTekstPolja(izvor.Fields(QStringLiteral("ED_FAJL"))),
+                           DajTekstPolja(izvor.Fields(QStringLiteral("Kor_Korisnicko_Ime"))));
     if (rs.RecordCount() > 0) rs.MoveFirst();
     return rs;
 }
 
 RecordSet F_Excel_List::procitaj(int id) {
     if (id <= 0 || !dok_.PostaviSvojstva(id)) return RecordSet();
-    RecordSet red = noviSkup();
-    dodaj(red, dok_.lngEDId, dok_.lngRedBr, dok_.datDatum, dok_.strNaziv, dok_.strFajl,
-          dok_.strKorisnik);
+    RecordSet red = noviSkupExcelList();
+    dodajExcelList(red, dok_.lngEDId, dok_.lngRedBr, dok_.datDatum, dok_.strNaziv, dok_.strFajl,
+                   dok_.strKorisnik);
     return red;
 }
 
@@ -104,11 +104,11 @@ void F_Excel_List::Vidi() {
 
 void F_Excel_List::Brisi() {
     bezGreske([this] {
-        if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+        if (modOpsti::PrikaziPoruku(3, 3, kNaslovExcelList, QStringLiteral("Jeste li sigurni?")) !=
             modOpsti::IzlazDa)
             return;
         if (!dok_.Brisi(vrednost(QStringLiteral("ED_Id")).toInt()))
-            return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+            return modOpsti::PrikaziGresku(kNaslovExcelList, QStringLiteral("Neuspe{no brisanje"));
         UkloniRed();
     });
 }

@@ -15,7 +15,7 @@
 
 namespace zorel {
 namespace {
-const QString kNaslov = QStringLiteral("Templejt");
+const QString kNaslovTemplatesDet = QStringLiteral("Templejt");
 }  // namespace
 
 F_Templates_Det::F_Templates_Det(QWidget* parent)
@@ -72,7 +72,8 @@ void F_Templates_Det::Snimi() {
     tmpl_.lngRedBr = int(modStandardneFunkcije::Val(txtRedBr->text()));
     tmpl_.strNaziv = modFont::WinUUnicode(txtNaziv->text());
     const int id = EditMod == 2 ? tmpl_.Dodaj(lblFajl->text().trimmed()) : tmpl_.Izmeni(WT_Id);
-    if (id == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+    if (id == -1)
+        return modOpsti::PrikaziGresku(kNaslovTemplatesDet, QStringLiteral("Greska pri unosu"));
     if (id <= 0) return;  // the class has shown its message
     WT_Id = id;
     accept();

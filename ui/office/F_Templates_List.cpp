@@ -10,9 +10,9 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Templejt");
+const QString kNaslovTemplatesList = QStringLiteral("Templejt");
 
-RecordSet noviSkup() {
+RecordSet noviSkupTemplatesList() {
     return RecordSet::napravi({{QStringLiteral("WT_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("WT_Red_Br"), AdoTip::adInteger, 4},
                                {QStringLiteral("WT_Naziv"), AdoTip::adVarWChar, 50},
@@ -20,8 +20,8 @@ RecordSet noviSkup() {
                                {QStringLiteral("WT_SISTEMSKI"), AdoTip::adBoolean, 1}});
 }
 
-void dodaj(RecordSet& cilj, int id, int redBr, const QString& naziv, const QString& fajl,
-           bool sistemski) {
+void dodajTemplatesList(RecordSet& cilj, int id, int redBr, const QString& naziv,
+                        const QString& fajl, bool sistemski) {
     cilj.AddNew();
     cilj.setValue(QStringLiteral("WT_Id"), id);
     cilj.setValue(QStringLiteral("WT_Red_Br"), redBr);
@@ -57,16 +57,16 @@ QString F_Templates_List::poljeFajla() const { return QStringLiteral("WT_Fajl");
 QString F_Templates_List::folder() const { return sesija().strWordPath; }
 
 RecordSet F_Templates_List::Lista() {
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupTemplatesList();
     tmpl_.NapuniListu();
     RecordSet izvor = tmpl_.rsLista;
     if (izvor.IsOpen())
         for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
-            dodaj(rs, int(DajBrojPolja(izvor.Fields(QStringLiteral("WT_Id")))),
-                  int(DajBrojPolja(izvor.Fields(QStringLiteral("WT_Red_Br")))),
-                  DajTekstPolja(izvor.Fields(QStringLiteral("WT_NAZIV"))),
-                  DajTekstPolja(izvor.Fields(QStringLiteral("WT_Fajl"))),
-                  DajLogickoPolja(izvor.Fields(QStringLiteral("WT_SISTEMSKI"))));
+            dodajTemplatesList(rs, int(DajBrojPolja(izvor.Fields(QStringLiteral("WT_Id")))),
+                               int(DajBrojPolja(izvor.Fields(QStringLiteral("WT_Red_Br")))),
+                               DajTekstPolja(izvor.Fields(QStringLiteral("WT_NAZIV"))),
+                               DajTekstPolja(izvor.Fields(QStringLiteral("WT_Fajl"))),
+                               DajLogickoPolja(izvor.Fields(QStringLiteral("WT_SISTEMSKI"))));
     if (rs.RecordCount() > 0) rs.MoveFirst();
     return rs;
 }
@@ -74,15 +74,16 @@ RecordSet F_Templates_List::Lista() {
 // The template as the register shows it, read again; a closed set when it is gone.
 RecordSet F_Templates_List::procitaj(int id) {
     if (id <= 0 || !tmpl_.PostaviSvojstva(id)) return RecordSet();
-    RecordSet red = noviSkup();
-    dodaj(red, tmpl_.lngTmplId, tmpl_.lngRedBr, modFont::UnicodeUWin(tmpl_.strNaziv), tmpl_.strFajl,
-          tmpl_.blnSistemski);
+    RecordSet red = noviSkupTemplatesList();
+    dodajTemplatesList(red, tmpl_.lngTmplId, tmpl_.lngRedBr, modFont::UnicodeUWin(tmpl_.strNaziv),
+                       tmpl_.strFajl, tmpl_.blnSistemski);
     return red;
 }
 
 bool F_Templates_List::sistemski() {
     if (!DajLogickoPolja(vrednost(QStringLiteral("WT_SISTEMSKI")))) return false;
-    modOpsti::PrikaziPoruku(2, 2, kNaslov, QStringLiteral("Ovaj obrazac je sistemski!"));
+    modOpsti::PrikaziPoruku(2, 2, kNaslovTemplatesList,
+                            QStringLiteral("Ovaj obrazac je sistemski!"));
     return true;
 }
 
@@ -109,11 +110,12 @@ void F_Templates_List::Vidi() {
 void F_Templates_List::Brisi() {
     bezGreske([this] {
         if (sistemski()) return;
-        if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
-            modOpsti::IzlazDa)
+        if (modOpsti::PrikaziPoruku(3, 3, kNaslovTemplatesList,
+                                    QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa)
             return;
         if (!tmpl_.Brisi(vrednost(QStringLiteral("WT_Id")).toInt()))
-            return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+            return modOpsti::PrikaziGresku(kNaslovTemplatesList,
+                                           QStringLiteral("Neuspe{no brisanje"));
         UkloniRed();
     });
 }

@@ -13,9 +13,9 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kTabela = QStringLiteral("Word_Tmpl");
+const QString kTabelaTemplates = QStringLiteral("Word_Tmpl");
 
-RecordSet prazanSkup() {
+RecordSet prazanSkupTemplates() {
     return RecordSet::napravi({{QStringLiteral("WT_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("WT_Red_Br"), AdoTip::adInteger, 4},
                                {QStringLiteral("WT_NAZIV"), AdoTip::adVarWChar, 50},
@@ -23,26 +23,27 @@ RecordSet prazanSkup() {
                                {QStringLiteral("WT_SISTEMSKI"), AdoTip::adInteger, 4}});
 }
 
-void zabelezi(int vrsta, int id) {
+void zabeleziTemplates(int vrsta, int id) {
     if (id > 0)
-        clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(kTabela, vrsta, sesija().lngKorId, id,
-                                                            QString());
+        clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(kTabelaTemplates, vrsta,
+                                                            sesija().lngKorId, id, QString());
 }
 
 }  // namespace
 
-clsTemplates::clsTemplates() : rsLista(prazanSkup()) {}
+clsTemplates::clsTemplates() : rsLista(prazanSkupTemplates()) {}
 clsTemplates::~clsTemplates() { rsLista.Close(); }
 
 bool clsTemplates::proveri() const {
     if (!strNaziv.trimmed().isEmpty()) return true;
-    modOpsti::PrikaziGresku(kTabela, QStringLiteral("Naziv Word_Tmpl je obavezan za unos!"));
+    modOpsti::PrikaziGresku(kTabelaTemplates,
+                            QStringLiteral("Naziv Word_Tmpl je obavezan za unos!"));
     return false;
 }
 
 bool clsTemplates::PostaviInicijalneVrednosti() {
     try {
-        lngRedBr = DajSledeciBroj(kTabela, QStringLiteral("WT_Red_Br"));
+        lngRedBr = DajSledeciBroj(kTabelaTemplates, QStringLiteral("WT_Red_Br"));
     } catch (const std::exception&) {
         return false;
     }
@@ -78,8 +79,8 @@ int clsTemplates::NapuniListu(const QString&) {
                       QStringLiteral("SELECT WT_Id, WT_Red_Br, WT_NAZIV, WT_Fajl, WT_SISTEMSKI "
                                      "FROM Word_Tmpl ORDER BY WT_Red_Br, WT_Id"));
     } catch (const std::exception&) {
-        rsLista = prazanSkup();
-        modOpsti::PrikaziGresku(kTabela, QStringLiteral("Gre{ka pri osve`avanju."));
+        rsLista = prazanSkupTemplates();
+        modOpsti::PrikaziGresku(kTabelaTemplates, QStringLiteral("Gre{ka pri osve`avanju."));
     }
     return 0;
 }
@@ -103,7 +104,7 @@ int clsTemplates::Izmeni(int id) {
     } catch (const std::exception&) {
         return -1;
     }
-    zabelezi(2, id);
+    zabeleziTemplates(2, id);
     return id;
 }
 
@@ -116,7 +117,7 @@ bool clsTemplates::Brisi(int id) {
                         {{QStringLiteral("id"), id}});
         },
         strFajl, sesija().strWordPath);
-    if (obrisan) zabelezi(3, id);
+    if (obrisan) zabeleziTemplates(3, id);
     return obrisan;
 }
 
@@ -141,7 +142,7 @@ int clsTemplates::Dodaj(const QString& fajl) {
                         QStringLiteral("UPDATE Word_Tmpl SET WT_Fajl = :f WHERE WT_Id = :id"),
                         {{QStringLiteral("f"), ime}, {QStringLiteral("id"), id}});
         });
-    zabelezi(1, id);
+    zabeleziTemplates(1, id);
     return id;
 }
 

@@ -16,15 +16,15 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kTabela = QStringLiteral("Word_Dok");
+const QString kTabelaWord = QStringLiteral("Word_Dok");
 
-const QString kSelect = QStringLiteral(
+const QString kSelectWord = QStringLiteral(
     "SELECT d.WD_Id, d.WT_Id, d.Kor_Id, d.WD_Red_Br, d.WD_Datum, t.WT_NAZIV, d.WD_NAZIV, "
     "d.WD_Fajl, "
     "t.WT_Fajl, k.Kor_Korisnicko_Ime FROM Word_Dok d LEFT JOIN Word_Tmpl t ON t.WT_Id = d.WT_Id "
     "LEFT JOIN Korisnici k ON k.Kor_Id = d.Kor_Id");
 
-RecordSet prazanSkup() {
+RecordSet prazanSkupWord() {
     return RecordSet::napravi({{QStringLiteral("WD_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("WT_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("Kor_Id"), AdoTip::adInteger, 4},
@@ -39,28 +39,28 @@ RecordSet prazanSkup() {
 
 QVariant sablon(int tmplId) { return tmplId > 0 ? QVariant(tmplId) : QVariant(); }
 
-void zabelezi(int vrsta, int id) {
+void zabeleziWord(int vrsta, int id) {
     if (id > 0)
-        clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(kTabela, vrsta, sesija().lngKorId, id,
-                                                            QString());
+        clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(kTabelaWord, vrsta, sesija().lngKorId,
+                                                            id, QString());
 }
 
 QDateTime danas() { return QDateTime(Sat::danas(), QTime(0, 0)); }
 
 }  // namespace
 
-clsWord::clsWord() : rsLista(prazanSkup()) {}
+clsWord::clsWord() : rsLista(prazanSkupWord()) {}
 clsWord::~clsWord() { rsLista.Close(); }
 
 bool clsWord::proveri() const {
     if (!strNaziv.trimmed().isEmpty()) return true;
-    modOpsti::PrikaziGresku(kTabela, QStringLiteral("Naziv Word_Dok je obavezan za unos!"));
+    modOpsti::PrikaziGresku(kTabelaWord, QStringLiteral("Naziv Word_Dok je obavezan za unos!"));
     return false;
 }
 
 bool clsWord::PostaviInicijalneVrednosti() {
     try {
-        lngRedBr = DajSledeciBroj(kTabela, QStringLiteral("WD_Red_Br"));
+        lngRedBr = DajSledeciBroj(kTabelaWord, QStringLiteral("WD_Red_Br"));
     } catch (const std::exception&) {
         return false;
     }
@@ -74,7 +74,7 @@ bool clsWord::PostaviInicijalneVrednosti() {
 bool clsWord::PostaviSvojstva(int id) {
     try {
         RecordSet rs =
-            Sql::upit(modBaza::cnBaza(), kSelect + QStringLiteral(" WHERE d.WD_Id = :id"),
+            Sql::upit(modBaza::cnBaza(), kSelectWord + QStringLiteral(" WHERE d.WD_Id = :id"),
                       {{QStringLiteral("id"), id}});
         if (rs.Eof()) return false;
         lngDcsId = int(DajBrojPolja(rs.Fields(QStringLiteral("WD_Id"))));
@@ -95,10 +95,10 @@ bool clsWord::PostaviSvojstva(int id) {
 int clsWord::NapuniListu(const QString&) {
     try {
         rsLista = Sql::upit(modBaza::cnBaza(),
-                            kSelect + QStringLiteral(" ORDER BY d.WD_Red_Br, d.WD_Id"));
+                            kSelectWord + QStringLiteral(" ORDER BY d.WD_Red_Br, d.WD_Id"));
     } catch (const std::exception&) {
-        rsLista = prazanSkup();
-        modOpsti::PrikaziGresku(kTabela, QStringLiteral("Gre{ka pri osve`avanju."));
+        rsLista = prazanSkupWord();
+        modOpsti::PrikaziGresku(kTabelaWord, QStringLiteral("Gre{ka pri osve`avanju."));
     }
     return 0;
 }
@@ -122,7 +122,7 @@ int clsWord::Izmeni(int id) {
     } catch (const std::exception&) {
         return -1;
     }
-    zabelezi(2, id);
+    zabeleziWord(2, id);
     return id;
 }
 
@@ -134,7 +134,7 @@ bool clsWord::Brisi(int id) {
                         {{QStringLiteral("id"), id}});
         },
         strFajl, sesija().strWordPath);
-    if (obrisan) zabelezi(3, id);
+    if (obrisan) zabeleziWord(3, id);
     return obrisan;
 }
 
@@ -174,7 +174,7 @@ int clsWord::Dodaj(const QString& fajl) {
     }
     if (izvor.isEmpty()) izvor = folder + QStringLiteral("Prazan.doc");
     const int id = dodaj(lngTmplId, lngRedBr, izvor);
-    zabelezi(1, id);
+    zabeleziWord(1, id);
     return id;
 }
 
@@ -185,7 +185,7 @@ int clsWord::Kopiraj(int wdId) {
     if (izvor.isEmpty()) return -1;
     int redBr = 0;
     try {
-        redBr = DajSledeciBroj(kTabela, QStringLiteral("WD_Red_Br"));
+        redBr = DajSledeciBroj(kTabelaWord, QStringLiteral("WD_Red_Br"));
     } catch (const std::exception&) {
         return -1;
     }

@@ -33,7 +33,7 @@ class frmPrijava::Obrada {
 };
 
 namespace {
-const QString kNaslov = QStringLiteral("Prijava");
+const QString kNaslovPrijava = QStringLiteral("Prijava");
 bool imaRed(const RecordSet& rs) { return rs.IsOpen() && rs.RecordCount() > 0; }
 }  // namespace
 
@@ -144,7 +144,7 @@ void frmPrijava::cmdOK_Click() {
 
     if (!imaRed(rs)) {
         korisnik.EvidentirajNeuspeluPrijavu(ime);
-        modOpsti::PrikaziPoruku(4, 4, kNaslov,
+        modOpsti::PrikaziPoruku(4, 4, kNaslovPrijava,
                                 QStringLiteral("Ne valja lozinka ili korisni~ko ime!"));
         txtPassword->setFocus();
         txtPassword->selectAll();
@@ -171,7 +171,7 @@ void frmPrijava::cmdOK_Click() {
         logId = -1;
     }
     if (logId < 1) {
-        modOpsti::PrikaziPoruku(4, 4, kNaslov, QStringLiteral("Gre{ka u pristupu bazi"));
+        modOpsti::PrikaziPoruku(4, 4, kNaslovPrijava, QStringLiteral("Gre{ka u pristupu bazi"));
         PrijavaUspesna = false;
     } else {
         s.lngLogId = logId;

@@ -26,7 +26,8 @@
 namespace zorel {
 
 namespace {
-QToolButton* dugme(QWidget* roditelj, const char* ime, const QString& tekst, const QString& savet) {
+QToolButton* dugmeIzvOpsti(QWidget* roditelj, const char* ime, const QString& tekst,
+                           const QString& savet) {
     auto* b = new QToolButton(roditelj);
     b->setObjectName(QString::fromLatin1(ime));
     b->setText(tekst);
@@ -38,20 +39,22 @@ QToolButton* dugme(QWidget* roditelj, const char* ime, const QString& tekst, con
 
 CRViewer::CRViewer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CRViewer1"));
-    cmdPrva_ = dugme(this, "cmdPrva", QStringLiteral("|<"), QStringLiteral("Prva strana"));
-    cmdPrethodna_ =
-        dugme(this, "cmdPrethodna", QStringLiteral("<"), QStringLiteral("Prethodna strana"));
+    cmdPrva_ = dugmeIzvOpsti(this, "cmdPrva", QStringLiteral("|<"), QStringLiteral("Prva strana"));
+    cmdPrethodna_ = dugmeIzvOpsti(this, "cmdPrethodna", QStringLiteral("<"),
+                                  QStringLiteral("Prethodna strana"));
     lblStrana_ = new QLabel(this);
     lblStrana_->setObjectName(QStringLiteral("lblStrana"));
-    cmdSledeca_ = dugme(this, "cmdSledeca", QStringLiteral(">"), QStringLiteral("Slede}a strana"));
-    cmdPoslednja_ =
-        dugme(this, "cmdPoslednja", QStringLiteral(">|"), QStringLiteral("Poslednja strana"));
+    cmdSledeca_ =
+        dugmeIzvOpsti(this, "cmdSledeca", QStringLiteral(">"), QStringLiteral("Slede}a strana"));
+    cmdPoslednja_ = dugmeIzvOpsti(this, "cmdPoslednja", QStringLiteral(">|"),
+                                  QStringLiteral("Poslednja strana"));
     cboZoom_ = new QComboBox(this);
     cboZoom_->setObjectName(QStringLiteral("cboZoom"));
     for (int z : {50, 75, 100, 130, 150, 200, 300}) cboZoom_->addItem(QString::number(z) + u'%', z);
-    cmdStampa_ = dugme(this, "cmdStampa", modFont::ZaPrikaz(QStringLiteral("[tampa")),
-                       QStringLiteral("[tampa"));
-    cmdIzvoz_ = dugme(this, "cmdIzvoz", QStringLiteral("PDF"), QStringLiteral("Izvoz u PDF"));
+    cmdStampa_ = dugmeIzvOpsti(this, "cmdStampa", modFont::ZaPrikaz(QStringLiteral("[tampa")),
+                               QStringLiteral("[tampa"));
+    cmdIzvoz_ =
+        dugmeIzvOpsti(this, "cmdIzvoz", QStringLiteral("PDF"), QStringLiteral("Izvoz u PDF"));
 
     auto* traka = new QHBoxLayout;
     traka->setContentsMargins(4, 2, 4, 2);

@@ -25,7 +25,7 @@ int visinaTeksta(const Objekat& o, const QString& t) {
     return std::max(o.visina, int(std::ceil(r.height())));
 }
 
-double broj(const QVariant& v, bool* ok) {
+double brojSlagac(const QVariant& v, bool* ok) {
     if (!v.isValid() || v.isNull()) {
         *ok = false;
         return 0;
@@ -36,8 +36,8 @@ double broj(const QVariant& v, bool* ok) {
 
 class KontekstSlagaca : public Kontekst {
   public:
-    KontekstSlagaca(Slagac& s, int red, const Slagac::Stanje* st, int broj)
-        : s_(s), red_(red), st_(st), broj_(broj) {}
+    KontekstSlagaca(Slagac& s, int red, const Slagac::Stanje* st, int brojSlagac)
+        : s_(s), red_(red), st_(st), broj_(brojSlagac) {}
     QVariant vrednost(const QString& ime) const override {
         return s_.vrednost(ime, red_, st_, broj_);
     }
@@ -152,7 +152,7 @@ QVariant Slagac::kolona(int red, int i) {
     return rs_.value(i);
 }
 
-QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int broj) {
+QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int brojSlagac) {
     const auto it = izvori_.constFind(ime.toLower());
     if (it == izvori_.cend()) return {};
     switch (it->vrsta) {
@@ -171,7 +171,7 @@ QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int broj
                 std::vector<std::pair<int, int>>& v;
                 ~Kraj() { v.pop_back(); }
             } kraj{uRacunu_};
-            const KontekstSlagaca k(*this, red, s, broj);
+            const KontekstSlagaca k(*this, red, s, brojSlagac);
             return izv_.formule()[std::size_t(it->indeks)].second(k);
         }
         case VrstaIzvora::Zbir: {
@@ -190,7 +190,7 @@ QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int broj
             return {};
         }
         case VrstaIzvora::Strana:
-            return broj;
+            return brojSlagac;
         case VrstaIzvora::UkupnoStrana:
             return kraj_ ? slozeno_ : 0;
         case VrstaIzvora::DatumStampe:
@@ -212,7 +212,7 @@ void Slagac::akumuliraj(Stanje& s, int red, int brojStrane) {
         else
             v = vrednost(zbirovi[i].izvor, red, &s, brojStrane);
         bool ok = false;
-        const double x = broj(v, &ok);
+        const double x = brojSlagac(v, &ok);
         Akum& a = s.akum[i];
         if (zbirovi[i].operacija == Operacija::Broj) {
             if (v.isValid() && !v.isNull()) ++a.broj;
@@ -290,10 +290,10 @@ const std::vector<Slagac::Korak>& Slagac::koraci(int red) {
     return koraci_;
 }
 
-bool Slagac::vidljiva(const Sekcija& sek, int red, const Stanje& s, int broj) {
+bool Slagac::vidljiva(const Sekcija& sek, int red, const Stanje& s, int brojSlagac) {
     if (!sek.vidljiva) return false;
     if (!sek.uslov) return true;
-    const KontekstSlagaca k(*this, red, &s, broj);
+    const KontekstSlagaca k(*this, red, &s, brojSlagac);
     return sek.uslov(k);
 }
 
@@ -319,8 +319,8 @@ const Slagac::SlozenPod& Slagac::slozenPod(const Objekat& o) {
     return *podovi_.insert(o.pod.get(), p);
 }
 
-int Slagac::visina(const Sekcija& sek, int red, const Stanje& s, int broj) {
-    const KontekstSlagaca k(*this, red, &s, broj);
+int Slagac::visina(const Sekcija& sek, int red, const Stanje& s, int brojSlagac) {
+    const KontekstSlagaca k(*this, red, &s, brojSlagac);
     int h = sek.visinaPo ? sek.visinaPo(k) : sek.visina;
     for (const Objekat& o : sek.objekti) {
         if (o.vrsta == VrstaObjekta::Podizvestaj && o.pod && o.vidljiv && (!o.uslov || o.uslov(k)))
@@ -330,16 +330,16 @@ int Slagac::visina(const Sekcija& sek, int red, const Stanje& s, int broj) {
         if (o.uslov && !o.uslov(k)) continue;
         const QString t = o.vrsta == VrstaObjekta::Tekst
                               ? tekstZaPrikaz(o.tekst)
-                              : tekstVrednosti(vrednost(o.izvor, red, &s, broj), o.format);
+                              : tekstVrednosti(vrednost(o.izvor, red, &s, brojSlagac), o.format);
         h = std::max(h, o.vrh + visinaTeksta(o, t));
     }
     return h;
 }
 
-void Slagac::postavi(const Sekcija& sek, int red, const Stanje& s, int broj, int y, int h,
+void Slagac::postavi(const Sekcija& sek, int red, const Stanje& s, int brojSlagac, int y, int h,
                      Stranica& izlaz) {
     const int x = izv_.strana.levo;
-    const KontekstSlagaca k(*this, red, &s, broj);
+    const KontekstSlagaca k(*this, red, &s, brojSlagac);
     const int rast = h - (sek.visinaPo ? sek.visinaPo(k) : sek.visina);
     for (const Objekat& o : sek.objekti) {
         if (!o.vidljiv || (o.uslov && !o.uslov(k))) continue;
@@ -366,12 +366,12 @@ void Slagac::postavi(const Sekcija& sek, int red, const Stanje& s, int broj, int
                 QString t;
                 if (o.vrsta == VrstaObjekta::Tekst) {
                     t = o.tekst;
-                    t.replace(kN, QString::number(broj));
+                    t.replace(kN, QString::number(brojSlagac));
                     t.replace(kM, kMestoUkupno);
                 } else if (o.izvor.compare(Izvor::UkupnoStrana, Qt::CaseInsensitive) == 0) {
                     t = kMestoUkupno;
                 } else {
-                    t = tekstVrednosti(vrednost(o.izvor, red, &s, broj), o.format);
+                    t = tekstVrednosti(vrednost(o.izvor, red, &s, brojSlagac), o.format);
                 }
                 st.ukupnoStrana = t.contains(kMestoUkupno);
                 st.tekst = o.vrsta == VrstaObjekta::Tekst || izv_.poljaUYu ? tekstZaPrikaz(t) : t;
@@ -403,7 +403,7 @@ void Slagac::postavi(const Sekcija& sek, int red, const Stanje& s, int broj, int
     }
 }
 
-int Slagac::visinaGrupe(Stanje s, int g, int granica, int broj) {
+int Slagac::visinaGrupe(Stanje s, int g, int granica, int brojSlagac) {
     int ukupno = 0;
     const int n = redova_;
     bool prvi = true;
@@ -418,15 +418,15 @@ int Slagac::visinaGrupe(Stanje s, int g, int granica, int broj) {
         if (k.tip == Korak::Zatvori && k.indeks == g && !prvi) break;
         prvi = false;
         if (k.tip == Korak::Resetuj) resetuj(s, Opseg::Grupa, k.indeks);
-        if (k.tip == Korak::Akumuliraj || k.akumuliraj) akumuliraj(s, k.red, broj);
+        if (k.tip == Korak::Akumuliraj || k.akumuliraj) akumuliraj(s, k.red, brojSlagac);
         if (k.tip != Korak::Sekcija) continue;
         const Sekcija& sek = izv_.sekcije()[std::size_t(k.indeks)];
-        if (vidljiva(sek, k.red, s, broj)) ukupno += visina(sek, k.red, s, broj);
+        if (vidljiva(sek, k.red, s, brojSlagac)) ukupno += visina(sek, k.red, s, brojSlagac);
     }
     return ukupno;
 }
 
-bool Slagac::slozi(Stanje& s, int broj, Stranica* izlaz) {
+bool Slagac::slozi(Stanje& s, int brojSlagac, Stranica* izlaz) {
     const auto& sve = izv_.sekcije();
     const int n = redova_;
     const int vrhTela = izv_.strana.gore;
@@ -436,7 +436,7 @@ bool Slagac::slozi(Stanje& s, int broj, Stranica* izlaz) {
 
     int y = vrhTela;
     auto stavi = [&](const Sekcija& sek, int red, int h) {
-        if (izlaz) postavi(sek, red, s, broj, y, h, *izlaz);
+        if (izlaz) postavi(sek, red, s, brojSlagac, y, h, *izlaz);
         y += h;
     };
     // The page header, and group headers again on a page that starts inside their group. On
@@ -446,13 +446,14 @@ bool Slagac::slozi(Stanje& s, int broj, Stranica* izlaz) {
         const int red = std::clamp(s.red, 0, std::max(n - 1, 0));
         for (int idx : zaglavljeStrane_) {
             const Sekcija& sek = sve[std::size_t(idx)];
-            if (vidljiva(sek, red, s, broj)) stavi(sek, red, visina(sek, red, s, broj));
+            if (vidljiva(sek, red, s, brojSlagac)) stavi(sek, red, visina(sek, red, s, brojSlagac));
         }
         for (std::size_t g = 0; g < s.otvorena.size(); ++g) {
             if (!s.otvorena[g] || !izv_.grupe()[g].ponoviZaglavlje) continue;
             for (int idx : zaglavljaGrupa_[g]) {
                 const Sekcija& sek = sve[std::size_t(idx)];
-                if (vidljiva(sek, red, s, broj)) stavi(sek, red, visina(sek, red, s, broj));
+                if (vidljiva(sek, red, s, brojSlagac))
+                    stavi(sek, red, visina(sek, red, s, brojSlagac));
             }
         }
         return y - pocetak;
@@ -472,7 +473,7 @@ bool Slagac::slozi(Stanje& s, int broj, Stranica* izlaz) {
         const Korak k = kk[std::size_t(s.korak)];
         switch (k.tip) {
             case Korak::Akumuliraj:
-                akumuliraj(s, k.red, broj);
+                akumuliraj(s, k.red, brojSlagac);
                 break;
             case Korak::Resetuj:
                 resetuj(s, Opseg::Grupa, k.indeks);
@@ -485,18 +486,18 @@ bool Slagac::slozi(Stanje& s, int broj, Stranica* izlaz) {
                 break;
             case Korak::Sekcija: {
                 const Sekcija& sek = sve[std::size_t(k.indeks)];
-                if (!vidljiva(sek, k.red, s, broj)) {
-                    if (k.akumuliraj) akumuliraj(s, k.red, broj);
+                if (!vidljiva(sek, k.red, s, brojSlagac)) {
+                    if (k.akumuliraj) akumuliraj(s, k.red, brojSlagac);
                     break;
                 }
-                const int h = visina(sek, k.red, s, broj);
+                const int h = visina(sek, k.red, s, brojSlagac);
                 if (!prazno) {
                     bool prelom = s.prelomPre || sek.noviListPre || y + h > dnoTela;
                     if (!prelom && k.pocetakGrupe >= 0 &&
                         izv_.grupe()[std::size_t(k.pocetakGrupe)].zadrziZajedno) {
                         // The group moves to a new page when it fits there but not here.
                         const int telo = dnoTela - pocetakTela;
-                        const int hg = visinaGrupe(s, k.pocetakGrupe, telo, broj);
+                        const int hg = visinaGrupe(s, k.pocetakGrupe, telo, brojSlagac);
                         prelom = y + hg > dnoTela && hg <= telo;
                     }
                     if (prelom) {
@@ -505,7 +506,7 @@ bool Slagac::slozi(Stanje& s, int broj, Stranica* izlaz) {
                     }
                 }
                 s.prelomPre = false;
-                if (k.akumuliraj) akumuliraj(s, k.red, broj);
+                if (k.akumuliraj) akumuliraj(s, k.red, brojSlagac);
                 stavi(sek, k.red, h);
                 if (k.red >= 0) s.poslednji = k.red;
                 prazno = false;
@@ -521,7 +522,7 @@ bool Slagac::slozi(Stanje& s, int broj, Stranica* izlaz) {
     const int redPodnozja = std::max(s.poslednji, 0);
     for (int idx : podnozjeStrane_) {
         const Sekcija& sek = sve[std::size_t(idx)];
-        if (sek.vidljiva && vidljiva(sek, redPodnozja, s, broj))
+        if (sek.vidljiva && vidljiva(sek, redPodnozja, s, brojSlagac))
             stavi(sek, redPodnozja, sek.visina);
     }
     return dalje;
@@ -532,19 +533,19 @@ std::shared_ptr<const Stranica> Slagac::stranica(int i) {
     for (const auto& [b, st] : kes_)
         if (b == i) return st;
     while (slozeno_ <= i && !kraj_) {
-        const int broj = slozeno_ + 1;
+        const int brojSlagac = slozeno_ + 1;
         Stanje s = pocetci_[std::size_t(slozeno_)];
         auto st = std::make_shared<Stranica>();
-        st->broj = broj;
-        const bool dalje = slozi(s, broj, st.get());
+        st->broj = brojSlagac;
+        const bool dalje = slozi(s, brojSlagac, st.get());
         ++slozeno_;
         if (dalje)
             pocetci_.push_back(std::move(s));
         else
             kraj_ = true;
-        kes_.emplace_front(broj - 1, st);
+        kes_.emplace_front(brojSlagac - 1, st);
         if (kes_.size() > kKesStrana) kes_.pop_back();
-        if (broj - 1 == i) return st;
+        if (brojSlagac - 1 == i) return st;
     }
     if (i >= slozeno_) return nullptr;
     Stanje s = pocetci_[std::size_t(i)];

@@ -65,20 +65,20 @@ RecordSet pravnoLice(QVariant* plIdIzlaz = nullptr) {
     return PravnoLiceAktivneFirme(plIdIzlaz);
 }
 
-QString tekstPolja(RecordSet& rs, const QString& ime) {
+QString tekstPoljaStampa(RecordSet& rs, const QString& ime) {
     if (!rs.IsOpen() || rs.indeksPolja(ime) < 0) return QString();
     const QVariant v = rs.value(ime);
     return v.isNull() ? QString() : v.toString();
 }
 
 // The first row of each line number 1 to 12.
-struct Opis {
+struct OpisStampa {
     bool ima = false;
     QString labela;
     QString tekst;
 };
-std::array<Opis, 13> opisi(const RecordSet& labele) {
-    std::array<Opis, 13> r{};
+std::array<OpisStampa, 13> opisi(const RecordSet& labele) {
+    std::array<OpisStampa, 13> r{};
     if (!labele.IsOpen() || labele.RecordCount() == 0) return r;
     RecordSet rs = labele;
     const int iRbr = rs.indeksPolja(QStringLiteral("Rbr"));
@@ -89,7 +89,7 @@ std::array<Opis, 13> opisi(const RecordSet& labele) {
         bool ok = false;
         const int n = rs.value(iRbr).toInt(&ok);
         if (!ok || n < 1 || n > 12 || r[std::size_t(n)].ima) continue;
-        Opis& o = r[std::size_t(n)];
+        OpisStampa& o = r[std::size_t(n)];
         o.ima = true;
         if (iLab >= 0) o.labela = rs.value(iLab).toString();
         if (iTek >= 0) o.tekst = rs.value(iTek).toString();
@@ -351,11 +351,12 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
 
     // The firm's name and address.
     RecordSet pl = pravnoLice();
-    r.objekat(QStringLiteral("txtNaziv"))->tekst = uYu(tekstPolja(pl, QStringLiteral("Pl_Naziv")));
+    r.objekat(QStringLiteral("txtNaziv"))->tekst =
+        uYu(tekstPoljaStampa(pl, QStringLiteral("Pl_Naziv")));
     r.objekat(QStringLiteral("txtAdresa"))->tekst =
-        uYu(tekstPolja(pl, QStringLiteral("Pl_Adresa"))) + QStringLiteral(", ") +
-        uYu(tekstPolja(pl, QStringLiteral("Mes_Postanski_Broj"))) + QStringLiteral(" ") +
-        uYu(tekstPolja(pl, QStringLiteral("MES_NAZIV")));
+        uYu(tekstPoljaStampa(pl, QStringLiteral("Pl_Adresa"))) + QStringLiteral(", ") +
+        uYu(tekstPoljaStampa(pl, QStringLiteral("Mes_Postanski_Broj"))) + QStringLiteral(" ") +
+        uYu(tekstPoljaStampa(pl, QStringLiteral("MES_NAZIV")));
 
     // Description lines: a number prints in its number object, truth values as "Da;"/"Ne;",
     // a line never filled hides its band.

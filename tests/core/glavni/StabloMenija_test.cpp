@@ -34,7 +34,7 @@ std::vector<Cvor> stablo(const std::vector<Red>& redovi, int koren = 0) {
 }
 
 // "key<parent:text" per node, in the order they are added.
-std::vector<std::string> opis(const std::vector<Cvor>& cvorovi) {
+std::vector<std::string> opisStabloMenija(const std::vector<Cvor>& cvorovi) {
     std::vector<std::string> o;
     for (const Cvor& c : cvorovi)
         o.push_back(QString(c.kljuc + u'<' + c.roditelj + u':' + c.tekst).toStdString());
@@ -60,10 +60,12 @@ TEST(StabloMenija, RedosledINevidljiveGrane) {
         {32, 30, "C", 5},
         {40, 0, "Token vrha", 0},
     };
-    EXPECT_EQ(opis(stablo(redovi)), (Opis{"K10<:  1. Prvi", "K11<K10:  1. A", "K111<K11:  1. A1",
-                                          "K12<K10:  2. B", "K30<:  2. Treći", "K32<K30:  1. C"}));
+    EXPECT_EQ(opisStabloMenija(stablo(redovi)),
+              (Opis{"K10<:  1. Prvi", "K11<K10:  1. A", "K111<K11:  1. A1", "K12<K10:  2. B",
+                    "K30<:  2. Treći", "K32<K30:  1. C"}));
     // A module: its children are the first level.
-    EXPECT_EQ(opis(stablo(redovi, 10)), (Opis{"K11<:  1. A", "K111<K11:  1. A1", "K12<:  2. B"}));
+    EXPECT_EQ(opisStabloMenija(stablo(redovi, 10)),
+              (Opis{"K11<:  1. A", "K111<K11:  1. A1", "K12<:  2. B"}));
     EXPECT_TRUE(stablo(redovi, 20).size() == 2u);  // the root itself is not asked about
     EXPECT_TRUE(stablo(redovi, 999).empty());
     const auto c = stablo(redovi);
@@ -130,7 +132,7 @@ TEST(StabloMenija, Slike) {
 // A loop in the parent links ends the walk instead of recursing for ever.
 TEST(StabloMenija, PetljaURoditeljima) {
     const auto c = stablo({{1, 0, "A"}, {2, 1, "B"}, {1, 2, "A opet"}});
-    EXPECT_EQ(opis(c), (Opis{"K1<:  1. A", "K2<K1:  1. B"}));
+    EXPECT_EQ(opisStabloMenija(c), (Opis{"K1<:  1. A", "K2<K1:  1. B"}));
 }
 
 TEST(StabloMenija, Administracija) {

@@ -72,10 +72,10 @@ const Kljuc kKljucevi[] = {
 // A setting's value; monostate: as it was before the load.
 using Vrednost = std::variant<std::monostate, bool, int, QString>;
 
-Vrednost procitaj(const S& s, const Polje& p) {
+Vrednost procitajUcitavanjeParametara(const S& s, const Polje& p) {
     return std::visit([&](auto clan) -> Vrednost { return s.*clan; }, p);
 }
-void upisi(S& s, const Polje& p, const Vrednost& v) {
+void upisiUcitavanjeParametara(S& s, const Polje& p, const Vrednost& v) {
     std::visit(
         [&](auto clan) {
             using T = std::remove_reference_t<decltype(s.*clan)>;
@@ -91,62 +91,51 @@ Vrednost drugaciji(const Polje& p, const Vrednost& ocekivano) {
     if (std::holds_alternative<int S::*>(p)) return 5;
     return QStringLiteral("pre");
 }
-std::string opis(const Vrednost& v) {
+std::string opisUcitavanjeParametara(const Vrednost& v) {
     if (const bool* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
     if (const int* i = std::get_if<int>(&v)) return std::to_string(*i);
     if (const QString* t = std::get_if<QString>(&v)) return '"' + t->toStdString() + '"';
     return "kept";
 }
 
-struct Slucaj {
+struct SlucajUcitavanjeParametara {
     QVariant vrednost;  // invalid: Null
     Vrednost ocekivano;
 };
 
-const QVariant kNull;
+const QVariant kNullUcitavanjeParametara;
 
-std::vector<Slucaj> slucajevi(Kako kako) {
+std::vector<SlucajUcitavanjeParametara> slucajeviUcitavanjeParametara(Kako kako) {
     switch (kako) {
         case Kako::Zastavica1:
-            return {{QStringLiteral("1"), true},
-                    {QStringLiteral("01"), true},
-                    {QStringLiteral(" 1x"), true},
-                    {QStringLiteral("1.0"), true},
-                    {QStringLiteral("2"), false},
-                    {QStringLiteral("-1"), false},
-                    {QStringLiteral("Da"), false},
-                    {QStringLiteral("0"), false},
-                    {kNull, false}};
+            return {{QStringLiteral("1"), true},       {QStringLiteral("01"), true},
+                    {QStringLiteral(" 1x"), true},     {QStringLiteral("1.0"), true},
+                    {QStringLiteral("2"), false},      {QStringLiteral("-1"), false},
+                    {QStringLiteral("Da"), false},     {QStringLiteral("0"), false},
+                    {kNullUcitavanjeParametara, false}};
         case Kako::Logicko:
-            return {{QStringLiteral("True"), true},
-                    {QStringLiteral("false"), false},
-                    {QStringLiteral("-1"), true},
-                    {QStringLiteral("2"), true},
-                    {QStringLiteral("0"), false},
-                    {QStringLiteral(" 1 "), true},
-                    {QStringLiteral("Da"), Vrednost()},
-                    {QStringLiteral(""), Vrednost()},
-                    {kNull, false}};
+            return {{QStringLiteral("True"), true},     {QStringLiteral("false"), false},
+                    {QStringLiteral("-1"), true},       {QStringLiteral("2"), true},
+                    {QStringLiteral("0"), false},       {QStringLiteral(" 1 "), true},
+                    {QStringLiteral("Da"), Vrednost()}, {QStringLiteral(""), Vrednost()},
+                    {kNullUcitavanjeParametara, false}};
         case Kako::Tekst:
             return {{QStringLiteral("  NAZIV  "), QStringLiteral("NAZIV")},
                     {QStringLiteral("+2"), QStringLiteral("+2")},
-                    {kNull, QString()}};
+                    {kNullUcitavanjeParametara, QString()}};
         case Kako::Broj:
             return {{QStringLiteral("1200"), 1200},
                     {QStringLiteral("2.5"), 2},
                     {QStringLiteral("3.5"), 4},
                     {QStringLiteral("-7.6"), -8},
-                    {kNull, 0},
+                    {kNullUcitavanjeParametara, 0},
                     {QStringLiteral("abc"), Vrednost()},
                     {QStringLiteral("12abc"), Vrednost()},
                     {QStringLiteral("99999999999"), Vrednost()}};
         case Kako::VodeciBroj:
-            return {{QStringLiteral("40"), 40},
-                    {QStringLiteral("80 znakova"), 80},
-                    {QStringLiteral("2.5x"), 2},
-                    {QStringLiteral("abc"), 0},
-                    {kNull, 0},
-                    {QStringLiteral("99999999999"), Vrednost()}};
+            return {{QStringLiteral("40"), 40},     {QStringLiteral("80 znakova"), 80},
+                    {QStringLiteral("2.5x"), 2},    {QStringLiteral("abc"), 0},
+                    {kNullUcitavanjeParametara, 0}, {QStringLiteral("99999999999"), Vrednost()}};
     }
     return {};
 }
@@ -171,7 +160,8 @@ class ParametriDb : public test::BazaTest {
     }
     // Every setting away from its first-load value.
     static void sveDrugacije() {
-        for (const Kljuc& k : kKljucevi) upisi(sesija(), k.polje, drugaciji(k.polje, Vrednost()));
+        for (const Kljuc& k : kKljucevi)
+            upisiUcitavanjeParametara(sesija(), k.polje, drugaciji(k.polje, Vrednost()));
     }
     core::parametri::NalazacNasegLagera stari_;
 };
@@ -179,12 +169,12 @@ class ParametriDb : public test::BazaTest {
 // Each key, with each value its way of reading knows, fills its own setting.
 TEST_F(ParametriDb, CitanjePoKljucu) {
     for (Kako kako : {Kako::Zastavica1, Kako::Logicko, Kako::Tekst, Kako::Broj, Kako::VodeciBroj}) {
-        for (const Slucaj& c : slucajevi(kako)) {
+        for (const SlucajUcitavanjeParametara& c : slucajeviUcitavanjeParametara(kako)) {
             Sql::izvrsi(db(), QStringLiteral("DELETE FROM Parametri"));
             for (const Kljuc& k : kKljucevi) {
                 if (k.kako != kako) continue;
                 dodaj(QLatin1String(k.naziv), c.vrednost);
-                upisi(sesija(), k.polje, drugaciji(k.polje, c.ocekivano));
+                upisiUcitavanjeParametara(sesija(), k.polje, drugaciji(k.polje, c.ocekivano));
             }
             modStart::UcitajParametre();
             for (const Kljuc& k : kKljucevi) {
@@ -193,10 +183,11 @@ TEST_F(ParametriDb, CitanjePoKljucu) {
                 if (k.nullNeMenja && !c.vrednost.isValid()) ocekivano = Vrednost();
                 if (std::holds_alternative<std::monostate>(ocekivano))
                     ocekivano = drugaciji(k.polje, ocekivano);
-                EXPECT_EQ(procitaj(sesija(), k.polje), ocekivano)
+                EXPECT_EQ(procitajUcitavanjeParametara(sesija(), k.polje), ocekivano)
                     << k.naziv << " = "
                     << (c.vrednost.isValid() ? c.vrednost.toString().toStdString() : "Null") << ": "
-                    << opis(procitaj(sesija(), k.polje)) << ", expected " << opis(ocekivano);
+                    << opisUcitavanjeParametara(procitajUcitavanjeParametara(sesija(), k.polje))
+                    << ", expected " << opisUcitavanjeParametara(ocekivano);
             }
         }
     }
@@ -208,7 +199,7 @@ TEST_F(ParametriDb, KljucBezReda) {
     sveDrugacije();
     modStart::UcitajParametre();
     for (const Kljuc& k : kKljucevi)
-        EXPECT_EQ(procitaj(sesija(), k.polje), drugaciji(k.polje, Vrednost()))
+        EXPECT_EQ(procitajUcitavanjeParametara(sesija(), k.polje), drugaciji(k.polje, Vrednost()))
             << "empty table, " << k.naziv;
 
     dodaj(QStringLiteral("NEPOZNAT KLJUC"), QStringLiteral("1"));
@@ -216,7 +207,7 @@ TEST_F(ParametriDb, KljucBezReda) {
     for (const Kljuc& k : kKljucevi) {
         const Vrednost ocekivano =
             k.bezRedaNetacno ? Vrednost(false) : drugaciji(k.polje, Vrednost());
-        EXPECT_EQ(procitaj(sesija(), k.polje), ocekivano) << k.naziv;
+        EXPECT_EQ(procitajUcitavanjeParametara(sesija(), k.polje), ocekivano) << k.naziv;
     }
 }
 
@@ -263,11 +254,11 @@ TEST_F(ParametriSemenaDb, SemenaSvihKljuceva) {
     modStart::UcitajParametre();
     const S pocetni;
     for (const Kljuc& k : kKljucevi) {
-        Vrednost ocekivano = procitaj(pocetni, k.polje);
+        Vrednost ocekivano = procitajUcitavanjeParametara(pocetni, k.polje);
         if (k.polje == Polje(&S::strPovecanjeFontova)) ocekivano = QStringLiteral("0");
         // A new database prints in the standard layout.
         if (k.polje == Polje(&S::strTipIR)) ocekivano = QStringLiteral("TIP 1");
-        EXPECT_EQ(procitaj(sesija(), k.polje), ocekivano) << k.naziv;
+        EXPECT_EQ(procitajUcitavanjeParametara(sesija(), k.polje), ocekivano) << k.naziv;
     }
 }
 

@@ -20,7 +20,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromLatin1(s); }
+QString tPrimeniPravaPristupa(const char* s) { return QString::fromLatin1(s); }
 
 QStyleOptionViewItem opcija() { return QStyleOptionViewItem(); }
 
@@ -28,35 +28,38 @@ QStyleOptionViewItem opcija() { return QStyleOptionViewItem(); }
 // items on the menu bar, in a sub-menu and one owned elsewhere, and the grid.
 struct Forma {
     explicit Forma(const char* ime) {
-        w.setObjectName(t(ime));
+        w.setObjectName(tPrimeniPravaPristupa(ime));
         auto* traka = new QToolBar(&w);
-        traka->setObjectName(t("Toolbar1"));
-        dugmad.push_back(traka->addAction(t("Dodaj")));
+        traka->setObjectName(tPrimeniPravaPristupa("Toolbar1"));
+        dugmad.push_back(traka->addAction(tPrimeniPravaPristupa("Dodaj")));
         traka->addSeparator();
-        for (const char* d : {"Izmeni", "Brisi"}) dugmad.push_back(traka->addAction(t(d)));
+        for (const char* d : {"Izmeni", "Brisi"})
+            dugmad.push_back(traka->addAction(tPrimeniPravaPristupa(d)));
         traka->addSeparator();
-        for (const char* d : {"Vidi", "Peti"}) dugmad.push_back(traka->addAction(t(d)));
+        for (const char* d : {"Vidi", "Peti"})
+            dugmad.push_back(traka->addAction(tPrimeniPravaPristupa(d)));
 
         auto* traka2 = new QToolBar(&w);  // another toolbar is not Toolbar1
-        traka2->setObjectName(t("Toolbar2"));
-        dugmad.push_back(traka2->addAction(t("Drugo")));
+        traka2->setObjectName(tPrimeniPravaPristupa("Toolbar2"));
+        dugmad.push_back(traka2->addAction(tPrimeniPravaPristupa("Drugo")));
 
-        auto* meni = (new QMenuBar(&w))->addMenu(t("Procesi.."));
-        meniji.push_back(meni->addAction(t("Dodaj")));
-        meniji.back()->setObjectName(t("mnuDodaj"));
-        QMenu* pod = meni->addMenu(t("Izmena"));
+        auto* meni = (new QMenuBar(&w))->addMenu(tPrimeniPravaPristupa("Procesi.."));
+        meniji.push_back(meni->addAction(tPrimeniPravaPristupa("Dodaj")));
+        meniji.back()->setObjectName(tPrimeniPravaPristupa("mnuDodaj"));
+        QMenu* pod = meni->addMenu(tPrimeniPravaPristupa("Izmena"));
         for (const char* ime : {"mnuIzmena", "mnuIzmeni"}) {
-            meniji.push_back(pod->addAction(t(ime)));
-            meniji.back()->setObjectName(t(ime));
+            meniji.push_back(pod->addAction(tPrimeniPravaPristupa(ime)));
+            meniji.back()->setObjectName(tPrimeniPravaPristupa(ime));
         }
-        meniji.push_back(new QAction(t("Brisi"), &tudje));
-        meniji.back()->setObjectName(t("mnuBrisi"));
+        meniji.push_back(new QAction(tPrimeniPravaPristupa("Brisi"), &tudje));
+        meniji.back()->setObjectName(tPrimeniPravaPristupa("mnuBrisi"));
         meni->addAction(meniji.back());
-        meniji.push_back(meni->addAction(t("Dodaj sve")));  // a name that only starts the same
-        meniji.back()->setObjectName(t("mnuDodajSve"));
+        meniji.push_back(meni->addAction(
+            tPrimeniPravaPristupa("Dodaj sve")));  // a name that only starts the same
+        meniji.back()->setObjectName(tPrimeniPravaPristupa("mnuDodajSve"));
 
         grid = new QTableView(&w);
-        grid->setObjectName(t("Z_Grid"));
+        grid->setObjectName(tPrimeniPravaPristupa("Z_Grid"));
         model = new QStandardItemModel(2, 7, &w);
         grid->setModel(model);
         cenovna = new QStyledItemDelegate(grid);
@@ -89,11 +92,11 @@ class PrimeniPravaPristupaDb : public test::BazaTest {
         BazaTest::SetUp();
         PravaSesije::Ponisti();
         PodaciProcesa p;
-        p.naziv = p.sistemskoIme = t("Artikli");
-        p.metod = t("Show");
+        p.naziv = p.sistemskoIme = tPrimeniPravaPristupa("Artikli");
+        p.metod = tPrimeniPravaPristupa("Show");
         p.rbrMeni = 1;
         proces = clsProcesi().Dodaj(p);
-        p.naziv = p.sistemskoIme = t("Bez prava");
+        p.naziv = p.sistemskoIme = tPrimeniPravaPristupa("Bez prava");
         bezPrava = clsProcesi().Dodaj(p);
         ASSERT_GT(bezPrava, proces);
         ppId = k.Dodaj(proces, 1, 0);  // the role of the signed-in Admin

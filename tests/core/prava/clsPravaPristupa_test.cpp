@@ -15,7 +15,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tPravaPristupa(const char* s) { return QString::fromUtf8(s); }
 
 const char* const kZastavice[] = {"Pp_Lista",  "Pp_Dodaj", "Pp_Izmeni", "Pp_Brisi",  "Pp_Vidi",
                                   "Pp_Stampa", "Pp_Sort",  "Pp_Sel",    "Pp_Filter", "Pp_Trazi"};
@@ -28,18 +28,22 @@ class PravaPristupaDb : public test::BazaTest {
         BazaTest::SetUp();
         PravaSesije::Ponisti();
         kor = Sql::skalar(db(),
-                          t("INSERT INTO Korisnici (Kor_Sifra, Kor_Korisnicko_Ime, Kor_Aktivan) "
-                            "VALUES ('02', 'pera', -1) RETURNING Kor_Id"))
+                          tPravaPristupa(
+                              "INSERT INTO Korisnici (Kor_Sifra, Kor_Korisnicko_Ime, Kor_Aktivan) "
+                              "VALUES ('02', 'pera', -1) RETURNING Kor_Id"))
                   .toInt();
         for (int* u : {&uloga1, &uloga2, &tudja}) *u = novaUloga();
-        for (int u : {uloga1, uloga2}) clan(t("Korisnici_Uloge"), t("Ulo_Id"), u);
-        jedinica = Sql::skalar(db(), t("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, "
-                                       "Oj_Naziv) VALUES (1, '7', 'Jedinica') RETURNING Oj_Id"))
+        for (int u : {uloga1, uloga2})
+            clan(tPravaPristupa("Korisnici_Uloge"), tPravaPristupa("Ulo_Id"), u);
+        jedinica = Sql::skalar(db(), tPravaPristupa(
+                                         "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, "
+                                         "Oj_Naziv) VALUES (1, '7', 'Jedinica') RETURNING Oj_Id"))
                        .toInt();
-        clan(t("Korisnici_OJ"), t("Oj_Id"), jedinica);
+        clan(tPravaPristupa("Korisnici_OJ"), tPravaPristupa("Oj_Id"), jedinica);
         klasa =
-            Sql::skalar(db(),
-                        t("INSERT INTO Klase (Kls_Ime, Kls_NAZIV) VALUES ('F_Test_Prava', 'Test') "
+            Sql::skalar(
+                db(), tPravaPristupa(
+                          "INSERT INTO Klase (Kls_Ime, Kls_NAZIV) VALUES ('F_Test_Prava', 'Test') "
                           "RETURNING Kls_Id"))
                 .toInt();
     }
@@ -49,21 +53,23 @@ class PravaPristupaDb : public test::BazaTest {
     }
 
     int novaUloga() {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES (:s, 'U') "
-                             "RETURNING Ulo_Id"),
-                           {{t("s"), QString::number(10 + brojUloga++)}})
+        return Sql::skalar(
+                   db(),
+                   tPravaPristupa("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES (:s, 'U') "
+                                  "RETURNING Ulo_Id"),
+                   {{tPravaPristupa("s"), QString::number(10 + brojUloga++)}})
             .toInt();
     }
     void clan(const QString& tabela, const QString& kolona, int id) {
         Sql::izvrsi(db(),
-                    t("INSERT INTO ") + tabela + t(" (Kor_Id, ") + kolona + t(") VALUES (:k, :v)"),
-                    {{t("k"), kor}, {t("v"), id}});
+                    tPravaPristupa("INSERT INTO ") + tabela + tPravaPristupa(" (Kor_Id, ") +
+                        kolona + tPravaPristupa(") VALUES (:k, :v)"),
+                    {{tPravaPristupa("k"), kor}, {tPravaPristupa("v"), id}});
     }
     int proces(const char* naziv, int rbr, int kls = 0) {
         PodaciProcesa p;
-        p.sistemskoIme = p.naziv = t(naziv);
-        p.metod = t("Show");
+        p.sistemskoIme = p.naziv = tPravaPristupa(naziv);
+        p.metod = tPravaPristupa("Show");
         p.rbrMeni = rbr;
         p.klsId = kls;
         const int id = clsProcesi().Dodaj(p);
@@ -72,23 +78,27 @@ class PravaPristupaDb : public test::BazaTest {
     }
     // A rights row written straight into the table; flags not given stay NULL.
     int red(int procId, int ulo, int oj, const Zastavice& z) {
-        QString kolone = t("Proc_Id, Ulo_Id, Oj_Id"), vrednosti = t(":p, :u, :o");
-        Sql::Vezivanja v = {{t("p"), procId}, {t("u"), ulo}, {t("o"), oj}};
+        QString kolone = tPravaPristupa("Proc_Id, Ulo_Id, Oj_Id"),
+                vrednosti = tPravaPristupa(":p, :u, :o");
+        Sql::Vezivanja v = {
+            {tPravaPristupa("p"), procId}, {tPravaPristupa("u"), ulo}, {tPravaPristupa("o"), oj}};
         for (const auto& [k, x] : z) {
-            kolone += t(", ") + t(k.c_str());
-            vrednosti += t(", :") + t(k.c_str());
-            v.push_back({t(k.c_str()), x});
+            kolone += tPravaPristupa(", ") + tPravaPristupa(k.c_str());
+            vrednosti += tPravaPristupa(", :") + tPravaPristupa(k.c_str());
+            v.push_back({tPravaPristupa(k.c_str()), x});
         }
         return Sql::skalar(db(),
-                           t("INSERT INTO Prava_Pristupa (") + kolone + t(") VALUES (") +
-                               vrednosti + t(") RETURNING Pp_Id"),
+                           tPravaPristupa("INSERT INTO Prava_Pristupa (") + kolone +
+                               tPravaPristupa(") VALUES (") + vrednosti +
+                               tPravaPristupa(") RETURNING Pp_Id"),
                            v)
             .toInt();
     }
     void postavi(int ppId, const char* kolona, const QVariant& v) {
         Sql::izvrsi(db(),
-                    t("UPDATE Prava_Pristupa SET ") + t(kolona) + t(" = :v WHERE Pp_Id = :id"),
-                    {{t("v"), v}, {t("id"), ppId}});
+                    tPravaPristupa("UPDATE Prava_Pristupa SET ") + tPravaPristupa(kolona) +
+                        tPravaPristupa(" = :v WHERE Pp_Id = :id"),
+                    {{tPravaPristupa("v"), v}, {tPravaPristupa("id"), ppId}});
     }
     // The flags of a one-row set as true/false, in their order.
     static std::vector<bool> zastavice(RecordSet& rs) {
@@ -96,7 +106,7 @@ class PravaPristupaDb : public test::BazaTest {
         if (rs.RecordCount() != 1) return r;
         rs.MoveFirst();
         for (const char* z : kZastavice) {
-            const QVariant v = rs.value(t(z));
+            const QVariant v = rs.value(tPravaPristupa(z));
             EXPECT_FALSE(v.isNull()) << z;
             r.push_back(v.toInt() != 0);
         }
@@ -104,7 +114,7 @@ class PravaPristupaDb : public test::BazaTest {
     }
     static bool imaProces(clsProcesi& p, int procId) {
         for (p.rsLista.MoveFirst(); !p.rsLista.Eof(); p.rsLista.MoveNext())
-            if (p.rsLista.value(t("Proc_Id")).toInt() == procId) return true;
+            if (p.rsLista.value(tPravaPristupa("Proc_Id")).toInt() == procId) return true;
         return false;
     }
 
@@ -130,9 +140,10 @@ TEST_F(PravaPristupaDb, EfektivniRedPrekoUlogaIJedinice) {
 
     DBAccess dba;
     const auto dajId = [&](int procId) {
-        return dba.RunSPReturnInteger(t("s_Prava_Pristupa_Daj_Id"),
-                                      {modOpsti::NapraviParametar(t("@KorId"), 3, 4, kor),
-                                       modOpsti::NapraviParametar(t("@ProcId"), 3, 4, procId)});
+        return dba.RunSPReturnInteger(
+            tPravaPristupa("s_Prava_Pristupa_Daj_Id"),
+            {modOpsti::NapraviParametar(tPravaPristupa("@KorId"), 3, 4, kor),
+             modOpsti::NapraviParametar(tPravaPristupa("@ProcId"), 3, 4, procId)});
     };
     EXPECT_EQ(dajId(proc), prvi);
     EXPECT_EQ(dajId(bez), -1);
@@ -141,9 +152,9 @@ TEST_F(PravaPristupaDb, EfektivniRedPrekoUlogaIJedinice) {
         sesija().lngKorId = prijavljen;
         k.DajPravaPristupaPoKorisniku(proc, kor);
         EXPECT_EQ(zastavice(k.rsJedno), ocekivano) << prijavljen;
-        EXPECT_EQ(k.rsJedno.value(t("Pp_Id")).toInt(), prvi) << prijavljen;
-        EXPECT_EQ(k.rsJedno.value(t("Proc_Id")).toInt(), proc) << prijavljen;
-        EXPECT_EQ(k.rsJedno.value(t("Ulo_Id")).toInt(), uloga1) << prijavljen;
+        EXPECT_EQ(k.rsJedno.value(tPravaPristupa("Pp_Id")).toInt(), prvi) << prijavljen;
+        EXPECT_EQ(k.rsJedno.value(tPravaPristupa("Proc_Id")).toInt(), proc) << prijavljen;
+        EXPECT_EQ(k.rsJedno.value(tPravaPristupa("Ulo_Id")).toInt(), uloga1) << prijavljen;
         k.DajPravaPristupaPoKorisniku(bez, kor);
         EXPECT_TRUE(k.rsJedno.IsOpen());
         EXPECT_EQ(k.rsJedno.RecordCount(), 0) << prijavljen;
@@ -152,15 +163,16 @@ TEST_F(PravaPristupaDb, EfektivniRedPrekoUlogaIJedinice) {
     EXPECT_EQ(zastavice(k.rsJedno), ocekivano);
 
     // Every process of the user in one set.
-    RecordSet sva = dba.RunSPReturnRS(t("s_Prava_Pristupa_Lista_Po_Korisniku"),
-                                      {modOpsti::NapraviParametar(t("@KorId"), 3, 4, kor)});
+    RecordSet sva =
+        dba.RunSPReturnRS(tPravaPristupa("s_Prava_Pristupa_Lista_Po_Korisniku"),
+                          {modOpsti::NapraviParametar(tPravaPristupa("@KorId"), 3, 4, kor)});
     ASSERT_EQ(sva.RecordCount(), 2);
     sva.MoveFirst();
-    EXPECT_EQ(sva.value(t("Proc_Id")).toInt(), proc);
+    EXPECT_EQ(sva.value(tPravaPristupa("Proc_Id")).toInt(), proc);
     sva.MoveNext();
-    EXPECT_EQ(sva.value(t("Proc_Id")).toInt(), drugi);
-    EXPECT_NE(sva.value(t("Pp_Sel")).toInt(), 0);
-    EXPECT_EQ(sva.value(t("Pp_Lista")).toInt(), 0);
+    EXPECT_EQ(sva.value(tPravaPristupa("Proc_Id")).toInt(), drugi);
+    EXPECT_NE(sva.value(tPravaPristupa("Pp_Sel")).toInt(), 0);
+    EXPECT_EQ(sva.value(tPravaPristupa("Pp_Lista")).toInt(), 0);
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
@@ -184,11 +196,11 @@ TEST_F(PravaPristupaDb, DodajIzmeniVidiBrisi) {
     k.Izlistaj(proc);
     ASSERT_EQ(k.rsLista.RecordCount(), 2);
     k.rsLista.MoveFirst();
-    EXPECT_EQ(k.rsLista.value(t("Ulo_Id")).toInt(), uloga1);
-    EXPECT_EQ(k.rsLista.value(t("Oj_Id")).toInt(), 0);
+    EXPECT_EQ(k.rsLista.value(tPravaPristupa("Ulo_Id")).toInt(), uloga1);
+    EXPECT_EQ(k.rsLista.value(tPravaPristupa("Oj_Id")).toInt(), 0);
     k.rsLista.MoveNext();
-    EXPECT_EQ(k.rsLista.value(t("Pp_Id")).toInt(), oj);
-    EXPECT_EQ(k.rsLista.value(t("Oj_Id")).toInt(), jedinica);
+    EXPECT_EQ(k.rsLista.value(tPravaPristupa("Pp_Id")).toInt(), oj);
+    EXPECT_EQ(k.rsLista.value(tPravaPristupa("Oj_Id")).toInt(), jedinica);
 
     EXPECT_TRUE(k.Brisi(id));
     k.Izlistaj(proc);
@@ -203,26 +215,31 @@ TEST_F(PravaPristupaDb, DodajIzmeniVidiBrisi) {
 }
 
 TEST_F(PravaPristupaDb, FirmeKorisnika) {
-    Sql::izvrsi(db(), t("INSERT INTO Komitenti (Pl_Id, Pj_Id, Kom_Sifra, Kom_NAZIV, Kom_Aktivan) "
-                        "VALUES (1, NULL, '00002', 'Druga', -1)"));
+    Sql::izvrsi(db(), tPravaPristupa(
+                          "INSERT INTO Komitenti (Pl_Id, Pj_Id, Kom_Sifra, Kom_NAZIV, Kom_Aktivan) "
+                          "VALUES (1, NULL, '00002', 'Druga', -1)"));
     const auto pripada = [&] {
         k.IzlistajKomitentePoKorisniku(kor);
         std::map<QString, bool> r;
         for (k.rsLista.MoveFirst(); !k.rsLista.Eof(); k.rsLista.MoveNext())
-            r[k.rsLista.value(t("Kom_NAZIV")).toString()] =
-                k.rsLista.value(t("Pripada")).toInt() != 0;
+            r[k.rsLista.value(tPravaPristupa("Kom_NAZIV")).toString()] =
+                k.rsLista.value(tPravaPristupa("Pripada")).toInt() != 0;
         return r;
     };
     using Mapa = std::map<QString, bool>;
-    EXPECT_EQ(pripada(), (Mapa{{t("Moja firma"), false}, {t("Druga"), false}}));
+    EXPECT_EQ(pripada(),
+              (Mapa{{tPravaPristupa("Moja firma"), false}, {tPravaPristupa("Druga"), false}}));
     const int druga =
-        Sql::skalar(db(), t("SELECT Kom_Id FROM Komitenti WHERE Kom_Sifra = '00002'")).toInt();
+        Sql::skalar(db(), tPravaPristupa("SELECT Kom_Id FROM Komitenti WHERE Kom_Sifra = '00002'"))
+            .toInt();
     const int veza = k.DodajKomitentaKorisniku(druga, kor);
     ASSERT_GT(veza, 0);
     EXPECT_EQ(k.DodajKomitentaKorisniku(druga, kor), veza);
-    EXPECT_EQ(pripada(), (Mapa{{t("Moja firma"), false}, {t("Druga"), true}}));
+    EXPECT_EQ(pripada(),
+              (Mapa{{tPravaPristupa("Moja firma"), false}, {tPravaPristupa("Druga"), true}}));
     EXPECT_TRUE(k.BrisiKomitentaKorisniku(druga, kor));
-    EXPECT_EQ(pripada(), (Mapa{{t("Moja firma"), false}, {t("Druga"), false}}));
+    EXPECT_EQ(pripada(),
+              (Mapa{{tPravaPristupa("Moja firma"), false}, {tPravaPristupa("Druga"), false}}));
     EXPECT_TRUE(poruke.poruke.empty());
 
     EXPECT_EQ(k.DodajKomitentaKorisniku(99999, kor), 0);
@@ -250,7 +267,7 @@ TEST_F(PravaPristupaDb, KesPrijave) {
         {"a process changed",
          [&] {
              PodaciProcesa d;
-             d.naziv = d.sistemskoIme = t("Q");
+             d.naziv = d.sistemskoIme = tPravaPristupa("Q");
              d.rbrMeni = 2;
              clsProcesi().Izmeni(drugi, d);
          }},
@@ -265,23 +282,25 @@ TEST_F(PravaPristupaDb, KesPrijave) {
         clsProcesi p;
         k.DajPravaPristupa(proc);
         ASSERT_EQ(k.rsJedno.RecordCount(), 1) << opis;
-        EXPECT_EQ(k.rsJedno.value(t("Pp_Dodaj")).toBool(), dodaj) << opis;
+        EXPECT_EQ(k.rsJedno.value(tPravaPristupa("Pp_Dodaj")).toBool(), dodaj) << opis;
         p.Izlistaj(kor);
         EXPECT_FALSE(imaProces(p, drugi)) << opis;
 
         postavi(pp, "Pp_Dodaj", dodaj ? 0 : -1);
         postavi(druga, "Pp_Lista", -1);
         k.DajPravaPristupa(proc);
-        EXPECT_EQ(k.rsJedno.value(t("Pp_Dodaj")).toBool(), dodaj) << opis << ": the first reading";
+        EXPECT_EQ(k.rsJedno.value(tPravaPristupa("Pp_Dodaj")).toBool(), dodaj)
+            << opis << ": the first reading";
         k.DajPravaPristupaPoKorisniku(proc, kor);
-        EXPECT_EQ(k.rsJedno.value(t("Pp_Dodaj")).toBool(), dodaj) << opis;
+        EXPECT_EQ(k.rsJedno.value(tPravaPristupa("Pp_Dodaj")).toBool(), dodaj) << opis;
         p.Izlistaj(kor);
         EXPECT_FALSE(imaProces(p, drugi)) << opis;
 
         brisi();
         dodaj = !dodaj;
         k.DajPravaPristupa(proc);
-        EXPECT_EQ(k.rsJedno.value(t("Pp_Dodaj")).toBool(), dodaj) << opis << ": read again";
+        EXPECT_EQ(k.rsJedno.value(tPravaPristupa("Pp_Dodaj")).toBool(), dodaj)
+            << opis << ": read again";
         p.Izlistaj(kor);
         EXPECT_TRUE(imaProces(p, drugi)) << opis;
 
@@ -312,8 +331,10 @@ TEST_F(PravaPristupaDb, ImaPravoPristupaDa) {
          {"Pp_Sort", -1}});
     red(drugi, uloga2, 0, {{"Pp_Lista", -1}, {"Pp_Izmeni", -1}, {"Pp_Stampa", -1}});
     const int bez =
-        Sql::skalar(db(), t("INSERT INTO Klase (Kls_Ime, Kls_NAZIV) VALUES ('F_Bez_Procesa', 'B') "
-                            "RETURNING Kls_Id"))
+        Sql::skalar(
+            db(),
+            tPravaPristupa("INSERT INTO Klase (Kls_Ime, Kls_NAZIV) VALUES ('F_Bez_Procesa', 'B') "
+                           "RETURNING Kls_Id"))
             .toInt();
     red(proces("P3", 3, bez), tudja, 0, {{"Pp_Lista", -1}, {"Pp_Dodaj", -1}});
 
@@ -336,10 +357,12 @@ TEST_F(PravaPristupaDb, ImaPravoPristupaDa) {
     };
     for (const Slucaj& s : slucajevi) {
         sesija().lngKorId = 1;
-        EXPECT_EQ(k.ImaPravoPristupaDa(t(s.forma), t(s.pravo), kor), s.ocekivano)
+        EXPECT_EQ(k.ImaPravoPristupaDa(tPravaPristupa(s.forma), tPravaPristupa(s.pravo), kor),
+                  s.ocekivano)
             << s.forma << " " << s.pravo;
         sesija().lngKorId = kor;
-        EXPECT_EQ(k.ImaPravoPristupaDa(t(s.forma), t(s.pravo)), s.ocekivano)
+        EXPECT_EQ(k.ImaPravoPristupaDa(tPravaPristupa(s.forma), tPravaPristupa(s.pravo)),
+                  s.ocekivano)
             << s.forma << " " << s.pravo;
     }
     EXPECT_TRUE(poruke.poruke.empty());

@@ -14,17 +14,18 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tRacunari(const char* s) { return QString::fromUtf8(s); }
 
 const QString kKonString =
-    t("Provider=PostgreSQL;Server=srv1;Database=Firma1;User ID=zorel;Password=tajna1");
+    tRacunari("Provider=PostgreSQL;Server=srv1;Database=Firma1;User ID=zorel;Password=tajna1");
 
 class RacunariDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
-        pj = Sql::skalar(db(), t("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) "
-                                 "VALUES (1, 3, 'Radnja Čačak') RETURNING Pj_Id"))
+        pj = Sql::skalar(db(),
+                         tRacunari("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) "
+                                   "VALUES (1, 3, 'Radnja Čačak') RETURNING Pj_Id"))
                  .toInt();
     }
     int pj = 0;
@@ -36,35 +37,36 @@ class RacunariDb : public test::BazaTest {
 // its place that a connection reads back).
 TEST_F(RacunariDb, ClanoviNadTabelom) {
     clsRacunari r;
-    const int sa = r.Dodaj(1, pj, t("Server Čačak"), true, kKonString, t("10.0.0.5"));
-    const int bez = r.Dodaj(1, 0, t("Kasa"), false, QString(), QString());
+    const int sa =
+        r.Dodaj(1, pj, tRacunari("Server Čačak"), true, kKonString, tRacunari("10.0.0.5"));
+    const int bez = r.Dodaj(1, 0, tRacunari("Kasa"), false, QString(), QString());
     ASSERT_GT(sa, 0);
     ASSERT_GT(bez, sa);
 
     r.Izlistaj();
     ASSERT_EQ(r.rsLista.RecordCount(), 2);
     EXPECT_EQ(r.rsLista.value("Rac_Id").toInt(), sa);
-    EXPECT_EQ(r.rsLista.value("Rac_NAZIV").toString(), t("Server Čačak"));
+    EXPECT_EQ(r.rsLista.value("Rac_NAZIV").toString(), tRacunari("Server Čačak"));
     EXPECT_EQ(r.rsLista.value("Rac_Server").toInt(), -1);
     const QString sacuvan = r.rsLista.value("Rac_ConnectionString").toString();
     EXPECT_EQ(Tajne::MaskirajLozinku(sacuvan), Tajne::MaskirajLozinku(kKonString));
-    EXPECT_FALSE(sacuvan.contains(t("tajna1")));
-    EXPECT_EQ(KonekcioniString::parsiraj(sacuvan).lozinka, t("tajna1"));
-    EXPECT_EQ(r.rsLista.value("Pl_Naziv").toString(), t("Moja firma"));
-    EXPECT_EQ(r.rsLista.value("Pj_Naziv").toString(), t("Radnja Čačak"));
+    EXPECT_FALSE(sacuvan.contains(tRacunari("tajna1")));
+    EXPECT_EQ(KonekcioniString::parsiraj(sacuvan).lozinka, tRacunari("tajna1"));
+    EXPECT_EQ(r.rsLista.value("Pl_Naziv").toString(), tRacunari("Moja firma"));
+    EXPECT_EQ(r.rsLista.value("Pj_Naziv").toString(), tRacunari("Radnja Čačak"));
     EXPECT_EQ(r.rsLista.value("Pj_Red_Br").toInt(), 3);
     r.rsLista.MoveNext();
     EXPECT_TRUE(r.rsLista.Fields("Pj_Id").isNull());  // no unit: Null, and no unit's name
     EXPECT_TRUE(r.rsLista.Fields("Pj_Naziv").isNull());
 
-    ASSERT_TRUE(r.Izmeni(bez, 1, pj, t("Kasa 2"), true, t("Provider=SQLite;Data Source=k.db"),
-                         t("10.0.0.9")));
+    ASSERT_TRUE(r.Izmeni(bez, 1, pj, tRacunari("Kasa 2"), true,
+                         tRacunari("Provider=SQLite;Data Source=k.db"), tRacunari("10.0.0.9")));
     r.Vidi(bez);
     ASSERT_EQ(r.rsJedno.RecordCount(), 1);
     EXPECT_EQ(r.rsJedno.value("Pl_Id").toInt(), 1);
     EXPECT_EQ(r.rsJedno.value("Pj_Id").toInt(), pj);
-    EXPECT_EQ(r.rsJedno.value("Rac_NAZIV").toString(), t("Kasa 2"));
-    EXPECT_EQ(r.rsJedno.value("Rac_IP").toString(), t("10.0.0.9"));
+    EXPECT_EQ(r.rsJedno.value("Rac_NAZIV").toString(), tRacunari("Kasa 2"));
+    EXPECT_EQ(r.rsJedno.value("Rac_IP").toString(), tRacunari("10.0.0.9"));
 
     EXPECT_TRUE(r.Brisi(sa));
     r.Izlistaj();
@@ -79,35 +81,35 @@ TEST_F(RacunariDb, ClanoviNadTabelom) {
 // class's label and give 0 and false; nothing is written.
 TEST_F(RacunariDb, GreskeSePrijavljuju) {
     clsRacunari r;
-    EXPECT_EQ(r.Dodaj(0, 0, t("Bez"), false, kKonString, QString()), 0);
-    EXPECT_FALSE(r.Izmeni(999, 1, 0, t("Nema"), false, kKonString, QString()));
+    EXPECT_EQ(r.Dodaj(0, 0, tRacunari("Bez"), false, kKonString, QString()), 0);
+    EXPECT_FALSE(r.Izmeni(999, 1, 0, tRacunari("Nema"), false, kKonString, QString()));
     ASSERT_EQ(poruke.poruke.size(), 2u);
     for (const auto& p : poruke.poruke) {
         EXPECT_TRUE(p.obavestenje);
-        EXPECT_FALSE(p.tekst.contains(t("tajna1"))) << p.tekst.toStdString();
+        EXPECT_FALSE(p.tekst.contains(tRacunari("tajna1"))) << p.tekst.toStdString();
     }
-    EXPECT_TRUE(poruke.poruke[0].tekst.contains(t("BUS.Racunari")))
+    EXPECT_TRUE(poruke.poruke[0].tekst.contains(tRacunari("BUS.Racunari")))
         << poruke.poruke[0].tekst.toStdString();
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Racunari")).toInt(), 0);
+    EXPECT_EQ(Sql::skalar(db(), tRacunari("SELECT COUNT(*) FROM Racunari")).toInt(), 0);
 }
 
 // The user-activity log of adds, changes and deletes holds the computer's id, never its
 // connection string.
 TEST_F(RacunariDb, DnevnikAktivnostiBezLozinke) {
     sesija().blnKorisnickeAktivnosti = true;
-    Sql::izvrsi(db(), t("INSERT INTO Tabele (Tab_Naziv, Tab_Dodaj, Tab_Izmeni, Tab_Brisi) "
-                        "VALUES ('Racunari', -1, -1, -1)"));
+    Sql::izvrsi(db(), tRacunari("INSERT INTO Tabele (Tab_Naziv, Tab_Dodaj, Tab_Izmeni, Tab_Brisi) "
+                                "VALUES ('Racunari', -1, -1, -1)"));
     clsRacunari r;
-    const int id = r.Dodaj(1, 0, t("Server"), true, kKonString, QString());
+    const int id = r.Dodaj(1, 0, tRacunari("Server"), true, kKonString, QString());
     ASSERT_GT(id, 0);
-    ASSERT_TRUE(r.Izmeni(id, 1, 0, t("Server"), true, kKonString, QString()));
+    ASSERT_TRUE(r.Izmeni(id, 1, 0, tRacunari("Server"), true, kKonString, QString()));
     ASSERT_TRUE(r.Brisi(id));
-    RecordSet log = Sql::upit(db(), t("SELECT * FROM Korisnicke_Aktivnosti"));
+    RecordSet log = Sql::upit(db(), tRacunari("SELECT * FROM Korisnicke_Aktivnosti"));
     EXPECT_EQ(log.RecordCount(), 3);
     for (; !log.Eof(); log.MoveNext()) {
         EXPECT_EQ(log.value("Ka_Ident").toInt(), id);
         for (int i = 0; i < log.FieldCount(); ++i)
-            EXPECT_FALSE(log.value(i).toString().contains(t("tajna1")))
+            EXPECT_FALSE(log.value(i).toString().contains(tRacunari("tajna1")))
                 << log.definicija(i).ime.toStdString();
     }
 }
@@ -124,31 +126,32 @@ class RacunariFajlDb : public RacunariDb {
 TEST_F(RacunariFajlDb, LozinkaVanTabele) {
     const auto uTabeli = [&] {
         QStringList r;
-        for (RecordSet rs = Sql::upit(db(), t("SELECT Rac_ConnectionString FROM Racunari"));
+        for (RecordSet rs = Sql::upit(db(), tRacunari("SELECT Rac_ConnectionString FROM Racunari"));
              !rs.Eof(); rs.MoveNext())
             r << rs.value(0).toString();
         return r.join(u'|');
     };
     // The test database itself, with a password its engine does not ask for.
-    const QString mesto = konString() + t(";Password=Tajna;123\"x");
+    const QString mesto = konString() + tRacunari(";Password=Tajna;123\"x");
     const QString lozinka = KonekcioniString::parsiraj(mesto).lozinka;
-    ASSERT_EQ(lozinka, t("Tajna"));
-    const QString sNavodima = konString() + t(";Password=\"Ta;jna\"\"2\"");
+    ASSERT_EQ(lozinka, tRacunari("Tajna"));
+    const QString sNavodima = konString() + tRacunari(";Password=\"Ta;jna\"\"2\"");
     clsRacunari r;
-    const int id = r.Dodaj(1, 0, t("Mesto"), true, mesto, QString());
+    const int id = r.Dodaj(1, 0, tRacunari("Mesto"), true, mesto, QString());
     ASSERT_GT(id, 0);
-    EXPECT_FALSE(uTabeli().contains(t("Tajna"))) << uTabeli().toStdString();
-    ASSERT_TRUE(r.Izmeni(id, 1, 0, t("Mesto"), true, sNavodima, QString()));
-    EXPECT_FALSE(uTabeli().contains(t("jna"))) << uTabeli().toStdString();
+    EXPECT_FALSE(uTabeli().contains(tRacunari("Tajna"))) << uTabeli().toStdString();
+    ASSERT_TRUE(r.Izmeni(id, 1, 0, tRacunari("Mesto"), true, sNavodima, QString()));
+    EXPECT_FALSE(uTabeli().contains(tRacunari("jna"))) << uTabeli().toStdString();
     // A row written by an older program moves its password out when it is read.
     const int staro =
-        Sql::skalar(db(),
-                    t("INSERT INTO Racunari (Pl_Id, Rac_NAZIV, Rac_ConnectionString) VALUES "
+        Sql::skalar(
+            db(),
+            tRacunari("INSERT INTO Racunari (Pl_Id, Rac_NAZIV, Rac_ConnectionString) VALUES "
                       "(1, 'Staro', :k) RETURNING Rac_Id"),
-                    {{t("k"), kKonString}})
+            {{tRacunari("k"), kKonString}})
             .toInt();
     r.Izlistaj();
-    EXPECT_FALSE(uTabeli().contains(t("tajna1"))) << uTabeli().toStdString();
+    EXPECT_FALSE(uTabeli().contains(tRacunari("tajna1"))) << uTabeli().toStdString();
     ASSERT_EQ(r.rsLista.RecordCount(), 2);
 
     QFile fajl(Tajne::FajlLozinki());
@@ -159,16 +162,16 @@ TEST_F(RacunariFajlDb, LozinkaVanTabele) {
 
     r.Vidi(id);
     const QString sacuvan = r.rsJedno.value("Rac_ConnectionString").toString();
-    EXPECT_EQ(KonekcioniString::parsiraj(sacuvan).lozinka, t("Ta;jna\"2"));
+    EXPECT_EQ(KonekcioniString::parsiraj(sacuvan).lozinka, tRacunari("Ta;jna\"2"));
     r.Vidi(staro);
     EXPECT_EQ(
         KonekcioniString::parsiraj(r.rsJedno.value("Rac_ConnectionString").toString()).lozinka,
-        t("tajna1"));
+        tRacunari("tajna1"));
     // The stored string opens the database.
-    const QString proba = t("proba_mesta");
+    const QString proba = tRacunari("proba_mesta");
     QSqlDatabase veza = modBaza::otvori(proba, sacuvan, false);
     EXPECT_TRUE(veza.isOpen());
-    EXPECT_EQ(Sql::skalar(veza, t("SELECT COUNT(*) FROM Racunari")).toInt(), 2);
+    EXPECT_EQ(Sql::skalar(veza, tRacunari("SELECT COUNT(*) FROM Racunari")).toInt(), 2);
     veza = QSqlDatabase();
     modBaza::zatvori(proba);
     EXPECT_TRUE(poruke.poruke.empty());

@@ -19,13 +19,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include "data/Tekst.h"
 
 using namespace zorel;
 using test::dan;
 
 namespace {
 
-QString s(const char* t) { return QLatin1String(t); }
 QDateTime dt(int m, int d, int g = 2026) { return dan(g, m, d); }
 
 class ObracunKamataEkraniDb : public test::UplateTest {

@@ -8,13 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include "data/Tekst.h"
 
 using namespace zorel;
 using test::dan;
 
 namespace {
-
-QString s(const char* t) { return QLatin1String(t); }
 
 double f(double stopa, int dana, int mesec) {
     return std::pow(1 + stopa / 100, double(dana) / mesec) - 1;
@@ -54,7 +53,9 @@ struct Scenario {
 };
 
 QDate d(int m, int dd) { return QDate(2026, m, dd); }
-QDateTime dt(const QDate& x) { return x.isValid() ? QDateTime(x, QTime(0, 0)) : QDateTime(); }
+QDateTime dtObracunKamata(const QDate& x) {
+    return x.isValid() ? QDateTime(x, QTime(0, 0)) : QDateTime();
+}
 
 // Each line's interest from the balance it earns on, the factor from its rate and length.
 Linija L(const char* opis, QDate od, QDate doD, int dana, double staro, double uplata, double novo,
@@ -256,11 +257,11 @@ class ObracunKamataDb : public test::UplateTest {
         const char* kolona = zirId > 0 ? "Zir_Id" : "Rata_Id";
         const int dok = zirId > 0 ? zirId : rataId;
         if (p.vrsta == Vrsta::Blagajna) {
-            const int b = stavkaBlagajne(blagajna(dt(p.datum)), p.iznos, 0, kupac_);
+            const int b = stavkaBlagajne(blagajna(dtObracunKamata(p.datum)), p.iznos, 0, kupac_);
             veza(0, b, kolona, dok, 0, p.iznos);
             return;
         }
-        const int z = izvod(p.vrsta == Vrsta::BezDatuma ? QDateTime() : dt(p.datum));
+        const int z = izvod(p.vrsta == Vrsta::BezDatuma ? QDateTime() : dtObracunKamata(p.datum));
         Sql::izvrsi(db(), s("UPDATE Zag_Izv SET Ziz_Br_Dok = '7/26' WHERE Ziz_Id = :z"),
                     {{s("z"), z}});
         const int st = stavka(z, 0, p.iznos, kupac_);
@@ -271,15 +272,16 @@ class ObracunKamataDb : public test::UplateTest {
 
     int napravi(const Scenario& sc) {
         const int zirId = sc.interni ? faktura(d(1, 5), sc.valuta, sc.dug, "15/26") : 0;
-        const int zok = k.Dodaj(kupac_, 0, zirId, 0, 1, s("001/26"), dan(2026, 6, 15),
-                                dan(2026, 1, 5), dt(sc.valuta), dt(sc.doDana), sc.dug, sc.placeno,
-                                0, QString(), sc.interni, sc.tip, sc.fiksna);
+        const int zok =
+            k.Dodaj(kupac_, 0, zirId, 0, 1, s("001/26"), dan(2026, 6, 15), dan(2026, 1, 5),
+                    dtObracunKamata(sc.valuta), dtObracunKamata(sc.doDana), sc.dug, sc.placeno, 0,
+                    QString(), sc.interni, sc.tip, sc.fiksna);
         for (const Stopa& st : sc.stope) stopa(sc.tip == 2 ? zok : 0, st.od, st.stopa);
         for (const Placanje& p : sc.uplate) {
             if (sc.interni)
                 plati(zirId, 0, p);
             else
-                k.DodajUplatu(zok, dt(p.datum), p.iznos);
+                k.DodajUplatu(zok, dtObracunKamata(p.datum), p.iznos);
         }
         return zok;
     }

@@ -11,13 +11,12 @@
 #include "tests/finance/PodaciUplata.h"
 
 #include <QLineEdit>
+#include "data/Tekst.h"
 
 using namespace zorel;
 using test::dan;
 
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 class AvansneDb : public test::UplateTest {
   protected:

@@ -29,13 +29,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include "data/Tekst.h"
 
 using namespace zorel;
 using Porodica = IzvoriPlKartice::Porodica;
 
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
 QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 class PLKarticaDb : public test::BazaTest {

@@ -28,13 +28,13 @@
 #include <functional>
 #include <map>
 #include <set>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QDateTime danPLStanje(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 // A partner's row of the balance list: carried forward and up to the end, to the cent.
 struct Stanje {
@@ -62,7 +62,7 @@ class PLStanjeDb : public test::BazaTest {
              IzvoriPlKartice::Strana::Kupac, true});
         IzvoriPlKartice::obnovi(db());
         Sql::izvrsi(db(), s("UPDATE Komitenti SET Kom_Datum_Pocetka = :d WHERE Kom_Id = 1"),
-                    {{s("d"), dan(2026, 1, 1)}});
+                    {{s("d"), danPLStanje(2026, 1, 1)}});
         clsKomitent::deljeni().Vidi(1);
         const int banka = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') RETURNING Pl_Id");
         racun_ =
@@ -154,22 +154,24 @@ class PLStanjeDb : public test::BazaTest {
             id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Mes_Id) VALUES ('Peric', "
                "'Pera', :m) RETURNING Fl_Id",
                {{s("m"), domace_}});
-        izlazni(kupac_, {}, dan(2026, 1, 10), 1000);
-        const int ir2 = izlazni(kupac_, {}, dan(2026, 4, 10), 500, status_);
-        veza(izvod(kupac_, dan(2026, 5, 1), 0, 300), ir2, 300);
-        izvod(kupac_, dan(2026, 6, 1), 0, 50);
-        izlazni(kupac_, {}, dan(2027, 1, 5), 700);
+        izlazni(kupac_, {}, danPLStanje(2026, 1, 10), 1000);
+        const int ir2 = izlazni(kupac_, {}, danPLStanje(2026, 4, 10), 500, status_);
+        veza(izvod(kupac_, danPLStanje(2026, 5, 1), 0, 300), ir2, 300);
+        izvod(kupac_, danPLStanje(2026, 6, 1), 0, 50);
+        izlazni(kupac_, {}, danPLStanje(2027, 1, 5), 700);
         id("INSERT INTO Zi_Pred (Kom_Id, Pl_Id, Zipr_Red_Br, Zipr_Datum) VALUES (1, :p, 1, :d) "
            "RETURNING Zipr_Id",
-           {{s("p"), kupac_}, {s("d"), dan(2026, 4, 20)}});
+           {{s("p"), kupac_}, {s("d"), danPLStanje(2026, 4, 20)}});
         id("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
            "Zur_Datum_Knjizenja, Zur_Vrednost) VALUES (1, :p, 1, 'U1', :d, :dk, 800) RETURNING "
            "Zur_Id",
-           {{s("p"), dobavljac_}, {s("d"), dan(2026, 4, 1)}, {s("dk"), dan(2026, 2, 15)}});
-        izvod(dobavljac_, dan(2026, 5, 10), 200, 0);
-        const int ino = izlazni(inostrani_, {}, dan(2026, 4, 1), 1170, {}, eur_, 117);
-        veza(izvod(inostrani_, dan(2026, 5, 1), 0, 585, eur_, 117), ino, 585);
-        izlazni({}, osoba_, dan(2026, 4, 1), 400);
+           {{s("p"), dobavljac_},
+            {s("d"), danPLStanje(2026, 4, 1)},
+            {s("dk"), danPLStanje(2026, 2, 15)}});
+        izvod(dobavljac_, danPLStanje(2026, 5, 10), 200, 0);
+        const int ino = izlazni(inostrani_, {}, danPLStanje(2026, 4, 1), 1170, {}, eur_, 117);
+        veza(izvod(inostrani_, danPLStanje(2026, 5, 1), 0, 585, eur_, 117), ino, 585);
+        izlazni({}, osoba_, danPLStanje(2026, 4, 1), 400);
     }
 
     // The list by partner name (and currency), to the cent.
@@ -192,8 +194,8 @@ class PLStanjeDb : public test::BazaTest {
 ArgumentiStanja argumenti(const char* tip) {
     ArgumentiStanja a;
     a.strTip = QLatin1String(tip);
-    a.dtOd = dan(2026, 3, 1);
-    a.dtDo = dan(2026, 12, 31);
+    a.dtOd = danPLStanje(2026, 3, 1);
+    a.dtDo = danPLStanje(2026, 12, 31);
     return a;
 }
 
@@ -228,7 +230,7 @@ TEST_F(PLStanjeDb, ListaPoOpcijama) {
         {"nepovezano", [](auto& a) { a.bytPovezano = 1; }, "kupci", {{s("Kupac"), {0, 0, 0, 50}}}},
         {"kasnjenje",
          [](auto& a) {
-             a.dtDo = dan(2026, 4, 15);
+             a.dtDo = danPLStanje(2026, 4, 15);
              a.lngKasnjenje = 10;
          },
          "kupci",
@@ -323,7 +325,7 @@ TEST_F(PLStanjeDb, ZadnjiDatumIBrojFakturaAktivneFirme) {
     Sql::izvrsi(db(),
                 s("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Datum, Zir_Vrednost) VALUES "
                   "(2, :p, 1, :d, 5)"),
-                {{s("p"), kupac_}, {s("d"), dan(2028, 1, 1)}});
+                {{s("p"), kupac_}, {s("d"), danPLStanje(2028, 1, 1)}});
     clsPLStanje st;
     st.NapuniListu(argumenti("kupci"));
     ASSERT_EQ(st.rsLista.RecordCount(), 1);
@@ -373,7 +375,7 @@ TEST_F(PLStanjeDb, PostaviSvojstva) {
 TEST_F(PLStanjeDb, NajboljiPartneri) {
     podaci();
     clsPLStanje st;
-    st.NajboljiPartneri(s("kupci"), dan(2026, 3, 1), dan(2026, 12, 31), false);
+    st.NajboljiPartneri(s("kupci"), danPLStanje(2026, 3, 1), danPLStanje(2026, 12, 31), false);
     std::map<QString, std::pair<double, double>> r;
     for (st.rsLista.MoveFirst(); !st.rsLista.Eof(); st.rsLista.MoveNext())
         r[st.rsLista.value(s("Pl_Naziv")).toString()] = {cent(st.rsLista.value(s("Duguje"))),
@@ -430,7 +432,7 @@ TEST_F(PocetnoStanjeDb, DodajPSUCetiriSlucaja) {
     EXPECT_EQ(id("SELECT COUNT(*) FROM Tipovi_Ulaznih_Racuna"), 1);
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Red_Br = 0 AND Zur_Br_Dok = 'PS' AND "
                  "Zur_Datum = :d AND Zur_Datum_PDV = :d AND Tur_Id IS NOT NULL",
-                 {{s("d"), dan(2025, 12, 31)}}),
+                 {{s("d"), danPLStanje(2025, 12, 31)}}),
               2);
 
     ASSERT_TRUE(st.Dodaj_PS(plId_, 70, 0, true, false, zur, zir, siz));
@@ -441,7 +443,7 @@ TEST_F(PocetnoStanjeDb, DodajPSUCetiriSlucaja) {
     EXPECT_GT(siz2, siz);
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Izv WHERE Ziz_Red_Br = 0 AND Ziz_Br_Dok = 'PS' AND "
                  "Ziz_Datum = :d AND Tr_Id = :t",
-                 {{s("d"), dan(2025, 12, 31)}, {s("t"), prviRacun_}}),
+                 {{s("d"), danPLStanje(2025, 12, 31)}, {s("t"), prviRacun_}}),
               1);
     EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Izv WHERE (Siz_Id = :a AND Siz_Duguje = 70 AND "
                  "Siz_Potrazuje = 0) OR (Siz_Id = :b AND Siz_Duguje = 0 AND Siz_Potrazuje = 30)",
@@ -453,7 +455,7 @@ TEST_F(PocetnoStanjeDb, DodajPSUCetiriSlucaja) {
     EXPECT_EQ(zur + siz, 0);
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Rac WHERE Zir_Id = :z AND Zir_Red_Br = 0 AND "
                  "Zir_Br_Dok = 'PS' AND Zir_Vrednost = 55 AND Zir_Datum = :d",
-                 {{s("z"), zir}, {s("d"), dan(2025, 12, 31)}}),
+                 {{s("z"), zir}, {s("d"), danPLStanje(2025, 12, 31)}}),
               1);
     EXPECT_TRUE(poruke.poruke.empty());
 
@@ -581,9 +583,9 @@ TEST_F(PocetnoStanjeDb, PromenaDatumaPocetka) {
     const int obican =
         id("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, Zur_Vrednost) "
            "VALUES (1, :p, 0, 'U-1', :d, 5) RETURNING Zur_Id",
-           {{s("p"), plId_}, {s("d"), dan(2025, 12, 31)}});
+           {{s("p"), plId_}, {s("d"), danPLStanje(2025, 12, 31)}});
     ASSERT_TRUE(PocetnoStanje::PromeniDatumPocetka(QDate(2026, 3, 1)));
-    const QDateTime novi = dan(2026, 2, 28);
+    const QDateTime novi = danPLStanje(2026, 2, 28);
     EXPECT_EQ(clsPLStanje::NadjiDatumPocetnogStanja(), novi);
     const Sql::Vezivanja d{{s("d"), novi}};
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Br_Dok = 'PS' AND Zur_Datum = :d AND "
@@ -596,7 +598,7 @@ TEST_F(PocetnoStanjeDb, PromenaDatumaPocetka) {
     EXPECT_EQ(
         Sql::skalar(db(), s("SELECT Zur_Datum FROM Zu_Rac WHERE Zur_Id = :z"), {{s("z"), obican}})
             .toDateTime(),
-        dan(2025, 12, 31));
+        danPLStanje(2025, 12, 31));
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
@@ -604,16 +606,16 @@ TEST_F(PocetnoStanjeDb, PromenaDatumaPocetka) {
 // debit when it is a payment received, to the dinar credit when it is a payment made.
 TEST_F(PLStanjeDb, DeviznaKarticaZbirovi) {
     const int pl = partner("Inostrani", strano_);
-    const int ir = izlazni(pl, {}, dan(2026, 4, 1), 1170, {}, eur_, 117);
-    izlazni(pl, {}, dan(2025, 6, 1), 117, {}, eur_, 117);
-    const int uplata = izvod(pl, dan(2026, 5, 1), 0, 590, eur_, 118);
+    const int ir = izlazni(pl, {}, danPLStanje(2026, 4, 1), 1170, {}, eur_, 117);
+    izlazni(pl, {}, danPLStanje(2025, 6, 1), 117, {}, eur_, 117);
+    const int uplata = izvod(pl, danPLStanje(2026, 5, 1), 0, 590, eur_, 118);
     veza(uplata, ir, 590);
     const int ur =
         id("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
            "Zur_Vrednost, Val_Id, Zur_Kurs) VALUES (1, :p, 1, 'U1', :d, 351, :v, 117) "
            "RETURNING Zur_Id",
-           {{s("p"), pl}, {s("d"), dan(2026, 4, 1)}, {s("v"), eur_}});
-    const int isplata = izvod(pl, dan(2026, 5, 1), 236, 0, eur_, 118);
+           {{s("p"), pl}, {s("d"), danPLStanje(2026, 4, 1)}, {s("v"), eur_}});
+    const int isplata = izvod(pl, danPLStanje(2026, 5, 1), 236, 0, eur_, 118);
     Sql::izvrsi(db(), s("INSERT INTO Uplate (Siz_Id, Zur_Id, Upl_Duguje) VALUES (:s, :z, 236)"),
                 {{s("s"), isplata}, {s("z"), ur}});
     const double kr1 = clsStavkeIzvoda().IzracunajKursnuRazliku(uplata);
@@ -659,12 +661,12 @@ TEST_F(PLStanjeDb, ListaEkrana) {
     podaci();
     // A closed customer: 200 invoiced, 200 paid.
     const int zatvoren = partner("Zatvoren", domace_);
-    izlazni(zatvoren, {}, dan(2026, 4, 1), 200);
-    izvod(zatvoren, dan(2026, 4, 2), 0, 200);
+    izlazni(zatvoren, {}, danPLStanje(2026, 4, 1), 200);
+    izvod(zatvoren, danPLStanje(2026, 4, 2), 0, 200);
     // A customer who paid more than invoiced.
     const int preplata = partner("Preplata", domace_);
-    izlazni(preplata, {}, dan(2026, 1, 1), 100);
-    izvod(preplata, dan(2026, 1, 2), 0, 150);
+    izlazni(preplata, {}, danPLStanje(2026, 1, 1), 100);
+    izvod(preplata, danPLStanje(2026, 1, 2), 0, 150);
     struct Slucaj {
         const char* tip;
         int zatvoreno, kasnjenje;
@@ -696,10 +698,10 @@ TEST_F(PLStanjeDb, ListaEkrana) {
         EXPECT_NEAR(rs.value(s("Potrazuje")).toDouble(), 350, 0.005);
         EXPECT_NEAR(rs.value(s("Stanje")).toDouble(), 1150, 0.005);
     }
-    EXPECT_EQ(ListaStanja::Razdoblje(dan(2026, 3, 1), {}), s("Razdoblje: od 01.03.2026"));
+    EXPECT_EQ(ListaStanja::Razdoblje(danPLStanje(2026, 3, 1), {}), s("Razdoblje: od 01.03.2026"));
 }
 
-QStringList tekstovi(const std::shared_ptr<report::StranicaModel>& m) {
+QStringList tekstoviPLStanje(const std::shared_ptr<report::StranicaModel>& m) {
     QStringList l;
     for (int i = 0; auto p = m->stranica(i); ++i)
         for (const report::Stavka& st : p->stavke)
@@ -716,12 +718,12 @@ TEST_F(PLStanjeDb, F_PL_Stanje) {
         auto& sel = static_cast<F_PL_Stanje_Sel&>(w);
         sel.findChild<QRadioButton*>(s("optKupci"))->setChecked(true);
         sel.findChild<QRadioButton*>(s("optPartnerSvi"))->setChecked(true);
-        sel.findChild<DatumPolje*>(s("dtpOd"))->postavi(dan(2026, 12, 31));
-        sel.findChild<DatumPolje*>(s("dtpDo"))->postavi(dan(2026, 3, 1));
+        sel.findChild<DatumPolje*>(s("dtpOd"))->postavi(danPLStanje(2026, 12, 31));
+        sel.findChild<DatumPolje*>(s("dtpDo"))->postavi(danPLStanje(2026, 3, 1));
         test::klikni(w, "cmdOdaberi");
         EXPECT_EQ(sel.result(), 0);
-        sel.findChild<DatumPolje*>(s("dtpOd"))->postavi(dan(2026, 3, 1));
-        sel.findChild<DatumPolje*>(s("dtpDo"))->postavi(dan(2026, 12, 31));
+        sel.findChild<DatumPolje*>(s("dtpOd"))->postavi(danPLStanje(2026, 3, 1));
+        sel.findChild<DatumPolje*>(s("dtpDo"))->postavi(danPLStanje(2026, 12, 31));
         test::klikni(w, "cmdOdaberi");
     }});
     f.Show();
@@ -736,14 +738,14 @@ TEST_F(PLStanjeDb, F_PL_Stanje) {
               s("Razdoblje: od 01.03.2026 do 31.12.2026"));
 
     f.Komanda(s("Stampa"));
-    QStringList l = tekstovi(Izv_Opsti::instanca().rptIzvor);
+    QStringList l = tekstoviPLStanje(Izv_Opsti::instanca().rptIzvor);
     EXPECT_TRUE(l.contains(s("txtNaslov=Stanje poslovnih partnera")))
         << l.join(s("|")).toStdString();
     EXPECT_TRUE(l.contains(s("txtTip=Kupci - pravna lica")));
     EXPECT_TRUE(l.contains(s("fldNaziv=Kupac (101)")));
 
     f.Opomena();
-    l = tekstovi(Izv_Opsti::instanca().rptIzvor);
+    l = tekstoviPLStanje(Izv_Opsti::instanca().rptIzvor);
     EXPECT_TRUE(l.contains(s("txtSaldoUKorist=1,150.00 dinara."))) << l.join(s("|")).toStdString();
     EXPECT_TRUE(l.contains(s("txtPLNaziv=Kupac")));
     f.close();
@@ -756,7 +758,7 @@ TEST_F(PLStanjeDb, StampaDevizneKartice) {
     const ListaDevizneKartice::Liste l =
         ListaDevizneKartice::Napravi(k, inostrani_, 0, s("kupci"), 0);
     const QStringList t =
-        tekstovi(rptDeviznaKartica::Slozi(l.kartica, l.zbir, s("kupci"), s("Inostrani")));
+        tekstoviPLStanje(rptDeviznaKartica::Slozi(l.kartica, l.zbir, s("kupci"), s("Inostrani")));
     EXPECT_TRUE(t.contains(s("txtNaslov=Devizna finansijska kartica")));
     EXPECT_TRUE(t.contains(s("txtTip=Kupac:")));
     EXPECT_TRUE(t.contains(s("lblUkupno=Ukupno:")));

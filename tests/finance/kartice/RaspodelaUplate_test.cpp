@@ -19,13 +19,13 @@
 #include <cmath>
 #include <thread>
 #include <tuple>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QDateTime danRaspodelaUplate(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 class RaspodelaUplateDb : public test::BazaTest {
   protected:
@@ -56,14 +56,14 @@ class RaspodelaUplateDb : public test::BazaTest {
     double broj(const char* sql, const Sql::Vezivanja& v = {}) {
         return Sql::skalar(db(), QLatin1String(sql), v).toDouble();
     }
-    int izlazni(double vrednost, double porez = 0, const QDateTime& valuta = dan(2026, 6, 10),
-                int redBr = 7) {
+    int izlazni(double vrednost, double porez = 0,
+                const QDateTime& valuta = danRaspodelaUplate(2026, 6, 10), int redBr = 7) {
         return id(
             "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, Zir_Valuta, "
             "Zir_Vrednost, Zir_Porez) VALUES (1, :p, :r, 'R', :d, :v, :i, :po) RETURNING Zir_Id",
             {{s("p"), pl_},
              {s("r"), redBr},
-             {s("d"), dan(2026, 5, 1)},
+             {s("d"), danRaspodelaUplate(2026, 5, 1)},
              {s("v"), valuta},
              {s("i"), vrednost},
              {s("po"), porez}});
@@ -73,12 +73,12 @@ class RaspodelaUplateDb : public test::BazaTest {
             "INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, Zur_Vrednost, "
             "Val_Id, Zur_Kurs) VALUES (1, :p, 3, 'U-3', :d, :v, :val, :k) RETURNING Zur_Id",
             {{s("p"), pl_},
-             {s("d"), dan(2026, 5, 2)},
+             {s("d"), danRaspodelaUplate(2026, 5, 2)},
              {s("v"), vrednost},
              {s("val"), valId},
              {s("k"), kurs}});
     }
-    int izvod(double duguje, double potrazuje, const QDateTime& d = dan(2026, 6, 9),
+    int izvod(double duguje, double potrazuje, const QDateTime& d = danRaspodelaUplate(2026, 6, 9),
               bool devizni = false, double kurs = 0) {
         const int z =
             id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Val_Id, Ziz_Red_Br, Ziz_Datum, Ziz_Kurs, "
@@ -105,7 +105,8 @@ class RaspodelaUplateDb : public test::BazaTest {
     }
     // Money received on a statement line of the customer.
     RaspodelaUplate::Ulaz primljeno(int sizId, double iznos, double upl = 0,
-                                    const QDateTime& d = dan(2026, 6, 9), double kurs = 1) {
+                                    const QDateTime& d = danRaspodelaUplate(2026, 6, 9),
+                                    double kurs = 1) {
         RaspodelaUplate::Ulaz u;
         u.lngPlId = pl_;
         u.lngSizId = sizId;
@@ -168,9 +169,9 @@ TEST(RaspodelaUplate, Smer) {
 // Open receivables and the items this line pays are offered; items settled by others are not,
 // and amounts include every link, this line's too.
 TEST_F(RaspodelaUplateDb, ZadrzaniRedovi) {
-    const int otvoren = izlazni(1000, 0, dan(2026, 6, 10), 1);
-    const int placen = izlazni(500, 0, dan(2026, 6, 10), 2);
-    const int delom = izlazni(300, 0, dan(2026, 6, 10), 3);
+    const int otvoren = izlazni(1000, 0, danRaspodelaUplate(2026, 6, 10), 1);
+    const int placen = izlazni(500, 0, danRaspodelaUplate(2026, 6, 10), 2);
+    const int delom = izlazni(300, 0, danRaspodelaUplate(2026, 6, 10), 3);
     const int drugi = izvod(0, 700);
     veza(drugi, "Zir_Id", placen, 0, 500);
     veza(drugi, "Zir_Id", delom, 0, 200);
@@ -210,12 +211,15 @@ TEST_F(RaspodelaUplateDb, GranicaSaKasom) {
         QDateTime datum;
         double granica, granicaDrugog;
     } const slucajevi[] = {
-        {false, dan(2026, 6, 9), 980, 450},   {false, dan(2026, 6, 10), 980, 450},
-        {false, dan(2026, 6, 11), 1000, 500}, {true, dan(2026, 6, 9), 984, 455},
-        {true, dan(2026, 6, 10), 984, 455},   {true, dan(2026, 6, 11), 1000, 500},
+        {false, danRaspodelaUplate(2026, 6, 9), 980, 450},
+        {false, danRaspodelaUplate(2026, 6, 10), 980, 450},
+        {false, danRaspodelaUplate(2026, 6, 11), 1000, 500},
+        {true, danRaspodelaUplate(2026, 6, 9), 984, 455},
+        {true, danRaspodelaUplate(2026, 6, 10), 984, 455},
+        {true, danRaspodelaUplate(2026, 6, 11), 1000, 500},
     };
     const int zir = izlazni(1000, 200);
-    const int drugi = izlazni(500, 50, dan(2026, 6, 10), 8);
+    const int drugi = izlazni(500, 50, danRaspodelaUplate(2026, 6, 10), 8);
     // The highest rule until the due date counts; a rule without it never does.
     for (const auto& [dok, zaValutu, procenat] :
          {std::tuple{zir, -1, 2}, {zir, -1, 1}, {zir, 0, 5}, {drugi, -1, 10}})
@@ -434,7 +438,7 @@ TEST_F(RaspodelaUplateDb, SnimanjeSaKursom) {
     const int zir = izlazni(100000, 0, {});
     const int siz = izvod(0, 1000);
     {
-        RaspodelaUplate r(primljeno(siz, 10, 0, dan(2026, 6, 9), 100));
+        RaspodelaUplate r(primljeno(siz, 10, 0, danRaspodelaUplate(2026, 6, 9), 100));
         ASSERT_TRUE(r.Ucitaj());
         ASSERT_TRUE(naDok(r, "Zir_Id", zir));
         r.rsZ.setValue(s("Uplaceno"), 5.0);
@@ -446,14 +450,15 @@ TEST_F(RaspodelaUplateDb, SnimanjeSaKursom) {
     EXPECT_DOUBLE_EQ(broj("SELECT Upl_Potrazuje FROM Uplate"), 500);
     EXPECT_DOUBLE_EQ(broj("SELECT COALESCE(Upl_Duguje, 0) FROM Uplate"), 0);
     {
-        RaspodelaUplate r(primljeno(siz, 10, 5, dan(2026, 6, 9), 100));
+        RaspodelaUplate r(primljeno(siz, 10, 5, danRaspodelaUplate(2026, 6, 9), 100));
         ASSERT_TRUE(r.Ucitaj());
         ASSERT_TRUE(naDok(r, "Zir_Id", zir));
         EXPECT_DOUBLE_EQ(v(r, "Uplaceno"), 5);
     }
     Sql::izvrsi(db(), s("UPDATE Uplate SET Upl_Potrazuje = 500"));
     for (int i = 0; i < 2; ++i) {
-        RaspodelaUplate r(primljeno(siz, 1000 / 117.5, 500 / 117.5, dan(2026, 6, 9), 117.5));
+        RaspodelaUplate r(
+            primljeno(siz, 1000 / 117.5, 500 / 117.5, danRaspodelaUplate(2026, 6, 9), 117.5));
         ASSERT_TRUE(r.Ucitaj());
         ASSERT_TRUE(r.Snimi());
     }
@@ -515,8 +520,8 @@ TEST_F(RaspodelaUplateDb, SnimanjeCeloIliNista) {
 // currency, the VAT question once, "Da" dates it; a list with a rate-0 item fails.
 TEST_F(RaspodelaUplateDb, DevizniDobavljac) {
     const int zur = ulazni(11750, eur_, 117.5);  // 100 EUR
-    const int siz = izvod(11750, 0, dan(2026, 6, 9), true, 117.5);
-    RaspodelaUplate::Ulaz u = primljeno(siz, 0, 0, dan(2026, 6, 9), 117.5);
+    const int siz = izvod(11750, 0, danRaspodelaUplate(2026, 6, 9), true, 117.5);
+    RaspodelaUplate::Ulaz u = primljeno(siz, 0, 0, danRaspodelaUplate(2026, 6, 9), 117.5);
     u.dblDuguje = 100;
     u.blnDevizni = true;
     RaspodelaUplate r(u);
@@ -565,7 +570,7 @@ TEST_F(RaspodelaUplateDb, F_IOS_Izbor) {
     g.lngPlId = pl_;
     g.lngSizId = izvod(0, 400);
     g.dblPotrazuje = 400;
-    g.dtDatumIzvoda = dan(2026, 6, 9);
+    g.dtDatumIzvoda = danRaspodelaUplate(2026, 6, 9);
     ASSERT_TRUE(g.Ucitaj());
     ASSERT_EQ(g.brojRedova(), 1);
     g.Dugme(0);

@@ -19,7 +19,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* x) { return QString::fromUtf8(x); }
+QString tObracunKursnihRazlika(const char* x) { return QString::fromUtf8(x); }
 
 TEST(ObracunKursnihRazlikaDet, RedProvera) {
     const struct {
@@ -36,8 +36,10 @@ TEST(ObracunKursnihRazlikaDet, RedProvera) {
         {"1", "1/11", "117.25", 3, ""},
     };
     for (const auto& c : kSlucajevi)
-        EXPECT_EQ(F_Obracun_Kursnih_Razlika_Det::Provera(t(c.rbr), t(c.brDok), t(c.kurs), c.val),
-                  t(c.poruka))
+        EXPECT_EQ(F_Obracun_Kursnih_Razlika_Det::Provera(tObracunKursnihRazlika(c.rbr),
+                                                         tObracunKursnihRazlika(c.brDok),
+                                                         tObracunKursnihRazlika(c.kurs), c.val),
+                  tObracunKursnihRazlika(c.poruka))
             << c.poruka;
 }
 
@@ -49,12 +51,15 @@ class ObracunKursnihRazlikaDb : public test::BazaTest {
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 15), QTime(9, 0)); });
         Modalno::postaviRukovaoca([](QObject*) { return 0; });
         const int eur =
-            Sql::skalar(db(), t("SELECT Val_Id FROM Valute WHERE Val_Oznaka = 'EUR'")).toInt();
-        pl = Sql::skalar(db(), t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('P') RETURNING "
-                                 "Pl_Id"))
+            Sql::skalar(
+                db(), tObracunKursnihRazlika("SELECT Val_Id FROM Valute WHERE Val_Oznaka = 'EUR'"))
+                .toInt();
+        pl = Sql::skalar(db(), tObracunKursnihRazlika(
+                                   "INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('P') RETURNING "
+                                   "Pl_Id"))
                  .toInt();
         clsKurs k;
-        zokr = k.DodajZaglavljeKursneRazlike(eur, 1, t("1/26"),
+        zokr = k.DodajZaglavljeKursneRazlike(eur, 1, tObracunKursnihRazlika("1/26"),
                                              QDateTime(QDate(2026, 6, 1), QTime(0, 0)), 117, {});
         k.DodajStavkuKursneRazlike(zokr, pl, 0, 0, 10, 0);
     }
@@ -72,33 +77,42 @@ TEST_F(ObracunKursnihRazlikaDb, IznosStavkeIProknjizen) {
     F_Obracun_Kursnih_Razlika_Lista f;
     f.Show();
     ASSERT_EQ(f.brojRedova(), 1);
-    EXPECT_DOUBLE_EQ(f.vrednost(t("Duguje")).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(f.vrednost(tObracunKursnihRazlika("Duguje")).toDouble(), 10);
     QTableView* g = f.gridStavki();
     ASSERT_EQ(g->model()->rowCount(), 1);
-    const int k = modRs::ModelGrida(g)->recordSet().indeksPolja(t("Sokr_Potrazuje"));
-    ASSERT_TRUE(g->model()->setData(g->model()->index(0, k), t("4,5"), Qt::EditRole));
-    EXPECT_DOUBLE_EQ(f.vrednost(t("Potrazuje")).toDouble(), 4.5);
+    const int k =
+        modRs::ModelGrida(g)->recordSet().indeksPolja(tObracunKursnihRazlika("Sokr_Potrazuje"));
+    ASSERT_TRUE(
+        g->model()->setData(g->model()->index(0, k), tObracunKursnihRazlika("4,5"), Qt::EditRole));
+    EXPECT_DOUBLE_EQ(f.vrednost(tObracunKursnihRazlika("Potrazuje")).toDouble(), 4.5);
     EXPECT_DOUBLE_EQ(
-        Sql::skalar(db(), t("SELECT Sokr_Potrazuje FROM Stv_Obracuni_Kursnih_Razlika")).toDouble(),
+        Sql::skalar(
+            db(), tObracunKursnihRazlika("SELECT Sokr_Potrazuje FROM Stv_Obracuni_Kursnih_Razlika"))
+            .toDouble(),
         4.5);
 
-    Sql::izvrsi(db(), t("UPDATE Zag_Obracuni_Kursnih_Razlika SET Zokr_Proknjizeno_Fin = -1"));
+    Sql::izvrsi(db(), tObracunKursnihRazlika(
+                          "UPDATE Zag_Obracuni_Kursnih_Razlika SET Zokr_Proknjizeno_Fin = -1"));
     poruke.poruke.clear();
     poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazDa};
-    f.Komanda(t("Brisi"));
+    f.Komanda(tObracunKursnihRazlika("Brisi"));
     g->setCurrentIndex(g->model()->index(0, 0));
     f.BrisiStavku();
-    ASSERT_TRUE(g->model()->setData(g->model()->index(0, k), t("9"), Qt::EditRole));
+    ASSERT_TRUE(
+        g->model()->setData(g->model()->index(0, k), tObracunKursnihRazlika("9"), Qt::EditRole));
     ASSERT_EQ(poruke.poruke.size(), 3u);
-    for (const auto& p : poruke.poruke) EXPECT_EQ(p.tekst, t("Dokument je proknji`en"));
+    for (const auto& p : poruke.poruke)
+        EXPECT_EQ(p.tekst, tObracunKursnihRazlika("Dokument je proknji`en"));
     EXPECT_EQ(f.brojRedova(), 1);
     EXPECT_DOUBLE_EQ(
-        Sql::skalar(db(), t("SELECT Sokr_Potrazuje FROM Stv_Obracuni_Kursnih_Razlika")).toDouble(),
+        Sql::skalar(
+            db(), tObracunKursnihRazlika("SELECT Sokr_Potrazuje FROM Stv_Obracuni_Kursnih_Razlika"))
+            .toDouble(),
         4.5);
     poruke.poruke.clear();
     f.Proknjizi();
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, t("Dokument je ve} proknji`en"));
+    EXPECT_EQ(poruke.poruke[0].tekst, tObracunKursnihRazlika("Dokument je ve} proknji`en"));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* x) { return QString::fromUtf8(x); }
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QString tZatvaranja(const char* x) { return QString::fromUtf8(x); }
+QDateTime danZatvaranja(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 TEST(ZatvaranjaDet, RedProvera) {
     const struct {
@@ -33,9 +33,10 @@ TEST(ZatvaranjaDet, RedProvera) {
         {"1", "Z-1", "Firma", "", "12,5", ""},
     };
     for (const auto& c : kSlucajevi)
-        EXPECT_EQ(F_Zatvaranja_Det::Provera(t(c.rbr), t(c.brDok), t(c.partner), t(c.duguje),
-                                            t(c.potrazuje)),
-                  t(c.poruka))
+        EXPECT_EQ(F_Zatvaranja_Det::Provera(tZatvaranja(c.rbr), tZatvaranja(c.brDok),
+                                            tZatvaranja(c.partner), tZatvaranja(c.duguje),
+                                            tZatvaranja(c.potrazuje)),
+                  tZatvaranja(c.poruka))
             << c.poruka;
 }
 
@@ -55,9 +56,9 @@ class ZatvaranjaDb : public test::BazaTest {
     }
     int partner(const char* n) {
         return Sql::skalar(db(),
-                           t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES (:n) RETURNING "
-                             "Pl_Id"),
-                           {{t("n"), t(n)}})
+                           tZatvaranja("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES (:n) RETURNING "
+                                       "Pl_Id"),
+                           {{tZatvaranja("n"), tZatvaranja(n)}})
             .toInt();
     }
     test::TestRukovalac poruke;
@@ -66,9 +67,12 @@ class ZatvaranjaDb : public test::BazaTest {
 TEST_F(ZatvaranjaDb, RegistarPoSelekciji) {
     const int a = partner("A"), b = partner("B");
     clsZatvaranje z;
-    z.Dodaj(1, a, 0, 0, 1, t("Z-1"), dan(2026, 2, 1), dan(2026, 2, 1), 10, 0, false, true, {});
-    z.Dodaj(1, b, 0, 0, 2, t("Z-2"), dan(2026, 3, 1), dan(2026, 3, 1), 0, 20, true, false, {});
-    z.Dodaj(1, a, 0, 0, 1, t("Z-0"), dan(2025, 12, 1), dan(2025, 12, 1), 5, 0, false, true, {});
+    z.Dodaj(1, a, 0, 0, 1, tZatvaranja("Z-1"), danZatvaranja(2026, 2, 1), danZatvaranja(2026, 2, 1),
+            10, 0, false, true, {});
+    z.Dodaj(1, b, 0, 0, 2, tZatvaranja("Z-2"), danZatvaranja(2026, 3, 1), danZatvaranja(2026, 3, 1),
+            0, 20, true, false, {});
+    z.Dodaj(1, a, 0, 0, 1, tZatvaranja("Z-0"), danZatvaranja(2025, 12, 1),
+            danZatvaranja(2025, 12, 1), 5, 0, false, true, {});
     F_Zatvaranja_Lista f;
     f.Show();
     // This year only at first.
@@ -84,12 +88,12 @@ TEST_F(ZatvaranjaDb, RegistarPoSelekciji) {
     poruke.odgovori = {modOpsti::IzlazDa};
     f.Prvi();
     const int id = f.tekuciId();
-    f.Komanda(t("Brisi"));
+    f.Komanda(tZatvaranja("Brisi"));
     EXPECT_EQ(f.brojRedova(), 2);
-    EXPECT_EQ(
-        Sql::skalar(db(), t("SELECT COUNT(*) FROM Zatvaranja WHERE Zatv_Id = :z"), {{t("z"), id}})
-            .toInt(),
-        0);
+    EXPECT_EQ(Sql::skalar(db(), tZatvaranja("SELECT COUNT(*) FROM Zatvaranja WHERE Zatv_Id = :z"),
+                          {{tZatvaranja("z"), id}})
+                  .toInt(),
+              0);
 }
 
 }  // namespace

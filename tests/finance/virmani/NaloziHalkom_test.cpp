@@ -10,16 +10,17 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tNaloziHalkom(const char* s) { return QString::fromUtf8(s); }
 QByteArray sp(int n) { return QByteArray(n, ' '); }
 
 const QDate kDan(2026, 12, 17);
-const NaloziHalkom::Platilac kFirma{t("265-1234567-89"), t("Moja firma"), t("Beograd")};
+const NaloziHalkom::Platilac kFirma{tNaloziHalkom("265-1234567-89"), tNaloziHalkom("Moja firma"),
+                                    tNaloziHalkom("Beograd")};
 
 NalogZaPlacanje nalog(double iznos, const char* naziv = "Primalac") {
     NalogZaPlacanje n;
-    n.Poverilac_Racun = t("160-0000000123456-78");
-    n.Poverilac_Naziv = t(naziv);
+    n.Poverilac_Racun = tNaloziHalkom("160-0000000123456-78");
+    n.Poverilac_Naziv = tNaloziHalkom(naziv);
     n.Iznos = iznos;
     return n;
 }
@@ -44,12 +45,12 @@ const QByteArray kPlatilac =
 // One order with every field, written out whole.
 TEST(NaloziHalkom, StavkaBajtPoBajt) {
     NalogZaPlacanje n = nalog(12.5, "Đačka štedionica");
-    n.Poverilac_Mesto = t("Čačak");
-    n.Duznik_Model = t("97");
-    n.Duznik_Poziv_Na_Broj = t("12-345");
-    n.Opis = t(" Uplata poreza ");
-    n.Sifra_Placanja = t("54");
-    n.Poverilac_Poziv_Na_Broj = t("2026");
+    n.Poverilac_Mesto = tNaloziHalkom("Čačak");
+    n.Duznik_Model = tNaloziHalkom("97");
+    n.Duznik_Poziv_Na_Broj = tNaloziHalkom("12-345");
+    n.Opis = tNaloziHalkom(" Uplata poreza ");
+    n.Sifra_Placanja = tNaloziHalkom("54");
+    n.Poverilac_Poziv_Na_Broj = tNaloziHalkom("2026");
     const auto s = NaloziHalkom::Sastavi(NaloziZaPlacanje::Napravi({n}), kFirma, kDan);
     ASSERT_TRUE(s.uspeh()) << s.greska.toStdString();
     const Zapisi z = razdvoji(s.bajtovi);
@@ -80,12 +81,12 @@ TEST(NaloziHalkom, PravilaPolja) {
     };
     NalogZaPlacanje yu = nalog(1, "\\a~ka {tedionica"), prazno = nalog(1, "");
     NalogZaPlacanje crtice = nalog(1), razmaci = nalog(1), kratak = nalog(1);
-    crtice.Poverilac_Racun = t("1-6-0000000-1234-56-78");
-    razmaci.Poverilac_Racun = t(" 160 0000000123456 78 ");
-    kratak.Poverilac_Racun = t("160-123");
+    crtice.Poverilac_Racun = tNaloziHalkom("1-6-0000000-1234-56-78");
+    razmaci.Poverilac_Racun = tNaloziHalkom(" 160 0000000123456 78 ");
+    kratak.Poverilac_Racun = tNaloziHalkom("160-123");
     NalogZaPlacanje modeli = nalog(1);
-    modeli.Duznik_Model = t("97");
-    modeli.Sifra_Placanja = t("54");
+    modeli.Duznik_Model = tNaloziHalkom("97");
+    modeli.Sifra_Placanja = tNaloziHalkom("54");
     const Slucaj slucajevi[] = {
         {"prazan paket",
          {},
@@ -195,16 +196,18 @@ TEST(NaloziHalkom, OdbijaSeCeoPaket) {
         {"iznos nula", [](NalogZaPlacanje& n) { n.Iznos = 0; }, "iznos"},
         {"negativan iznos", [](NalogZaPlacanje& n) { n.Iznos = -100; }, "iznos"},
         {"iznos koji se zaokruzuje na nulu", [](NalogZaPlacanje& n) { n.Iznos = 0.004; }, "iznos"},
-        {"racun od dva znaka", [](NalogZaPlacanje& n) { n.Poverilac_Racun = t("1-6"); }, "ra~un"},
-        {"predug racun", [](NalogZaPlacanje& n) { n.Poverilac_Racun = t("1600000000123456789"); },
+        {"racun od dva znaka", [](NalogZaPlacanje& n) { n.Poverilac_Racun = tNaloziHalkom("1-6"); },
          "ra~un"},
-        {"model od tri znaka", [](NalogZaPlacanje& n) { n.Duznik_Model = t("123"); },
+        {"predug racun",
+         [](NalogZaPlacanje& n) { n.Poverilac_Racun = tNaloziHalkom("1600000000123456789"); },
+         "ra~un"},
+        {"model od tri znaka", [](NalogZaPlacanje& n) { n.Duznik_Model = tNaloziHalkom("123"); },
          "Duznik_Model"},
         {"poziv na broj od 24 znaka",
          [](NalogZaPlacanje& n) { n.Poverilac_Poziv_Na_Broj = QString(24, u'1'); },
          "Poverilac_Poziv_Na_Broj"},
-        {"sifra placanja od 4 znaka", [](NalogZaPlacanje& n) { n.Sifra_Placanja = t("2540"); },
-         "Sifra_Placanja"},
+        {"sifra placanja od 4 znaka",
+         [](NalogZaPlacanje& n) { n.Sifra_Placanja = tNaloziHalkom("2540"); }, "Sifra_Placanja"},
         {"iznos duzi od 13 znakova", [](NalogZaPlacanje& n) { n.Iznos = 1e11; }, "Iznos"},
     };
     for (const Slucaj& c : slucajevi) {
@@ -215,11 +218,11 @@ TEST(NaloziHalkom, OdbijaSeCeoPaket) {
             NaloziHalkom::Sastavi(NaloziZaPlacanje::Napravi({nalog(1), los}), kFirma, kDan);
         EXPECT_FALSE(s.uspeh());
         EXPECT_TRUE(s.bajtovi.isEmpty());
-        EXPECT_TRUE(s.greska.contains(t("u redu 2"))) << s.greska.toStdString();
-        EXPECT_TRUE(s.greska.contains(t(c.tekst))) << s.greska.toStdString();
+        EXPECT_TRUE(s.greska.contains(tNaloziHalkom("u redu 2"))) << s.greska.toStdString();
+        EXPECT_TRUE(s.greska.contains(tNaloziHalkom(c.tekst))) << s.greska.toStdString();
     }
     NaloziHalkom::Platilac bezRacuna = kFirma;
-    bezRacuna.racun = t("26");
+    bezRacuna.racun = tNaloziHalkom("26");
     EXPECT_FALSE(
         NaloziHalkom::Sastavi(NaloziZaPlacanje::Napravi({nalog(1)}), bezRacuna, kDan).uspeh());
 }
@@ -227,7 +230,7 @@ TEST(NaloziHalkom, OdbijaSeCeoPaket) {
 // A file of that name is replaced whole; a folder that does not exist leaves nothing.
 TEST(NaloziHalkom, UpisZamenjujeFajl) {
     QTemporaryDir dir;
-    const QString put = dir.filePath(t("Placanje_.txt"));
+    const QString put = dir.filePath(tNaloziHalkom("Placanje_.txt"));
     QFile f(put);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("staro, duze od novog");
@@ -239,7 +242,8 @@ TEST(NaloziHalkom, UpisZamenjujeFajl) {
     f.close();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 
-    EXPECT_FALSE(NaloziHalkom::Upisi(dir.filePath(t("nema/Placanje_.txt")), "x", &greska));
+    EXPECT_FALSE(
+        NaloziHalkom::Upisi(dir.filePath(tNaloziHalkom("nema/Placanje_.txt")), "x", &greska));
     EXPECT_FALSE(greska.isEmpty());
 }
 

@@ -10,11 +10,11 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tPreFxVirmani(const char* s) { return QString::fromUtf8(s); }
 
-NalogZaPlacanje nalog(const char* duznik) {
+NalogZaPlacanje nalogPreFxVirmani(const char* duznik) {
     NalogZaPlacanje n;
-    n.Duznik_Naziv = t(duznik);
+    n.Duznik_Naziv = tPreFxVirmani(duznik);
     n.Iznos = 10;
     return n;
 }
@@ -22,8 +22,8 @@ NalogZaPlacanje nalog(const char* duznik) {
 // The 22 columns in the import sheet's order; the filter box narrows by the debtor's name;
 // closing the screen closes the caller's batch.
 TEST(PreFxVirmani, KoloneFilterIZatvaranje) {
-    RecordSet rs =
-        NaloziZaPlacanje::Napravi({nalog("Moja firma"), nalog("Druga firma"), nalog("")});
+    RecordSet rs = NaloziZaPlacanje::Napravi(
+        {nalogPreFxVirmani("Moja firma"), nalogPreFxVirmani("Druga firma"), nalogPreFxVirmani("")});
     test::ModalniOdgovori m({[](QWidget& w) {
         auto& f = static_cast<Pre_Fx_Virmani&>(w);
         const QAbstractItemModel* g = f.grid()->model();
@@ -31,17 +31,19 @@ TEST(PreFxVirmani, KoloneFilterIZatvaranje) {
         for (int k = 0; k < g->columnCount(); ++k)
             polja << g->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString();
         EXPECT_EQ(polja.size(), 22);
-        EXPECT_EQ(polja.mid(0, 3), (QStringList{t("A"), t("B"), t("Datum_Valute")}));
+        EXPECT_EQ(polja.mid(0, 3), (QStringList{tPreFxVirmani("A"), tPreFxVirmani("B"),
+                                                tPreFxVirmani("Datum_Valute")}));
         EXPECT_EQ(polja.mid(18),
-                  (QStringList{t("Iznos"), t("Valuta"), t("Opis"), t("Sifra_Placanja")}));
+                  (QStringList{tPreFxVirmani("Iznos"), tPreFxVirmani("Valuta"),
+                               tPreFxVirmani("Opis"), tPreFxVirmani("Sifra_Placanja")}));
         EXPECT_EQ(f.brojRedova(), 2);  // the rows with a debtor name
-        f.txtFilter(0)->setText(t("drug"));
+        f.txtFilter(0)->setText(tPreFxVirmani("drug"));
         EXPECT_EQ(f.brojRedova(), 1);
         f.txtFilter(0)->clear();
         EXPECT_EQ(f.brojRedova(), 2);
     }});
     Pre_Fx_Virmani::Prikazi(rs);
-    EXPECT_EQ(m.prikazane, std::vector<QString>{t("Pre_Fx_Virmani")});
+    EXPECT_EQ(m.prikazane, std::vector<QString>{tPreFxVirmani("Pre_Fx_Virmani")});
     EXPECT_FALSE(rs.IsOpen());
 }
 

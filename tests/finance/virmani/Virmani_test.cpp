@@ -24,7 +24,7 @@ using test::ModalniOdgovori;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tVirmani(const char* s) { return QString::fromUtf8(s); }
 
 class VirmaniDb : public test::BazaTest {
   protected:
@@ -37,19 +37,20 @@ class VirmaniDb : public test::BazaTest {
         BazaTest::TearDown();
     }
     int vrsta(const char* naziv) {
-        return Sql::skalar(db(), t("SELECT Vv_Id FROM Vrste_Virmana WHERE Vv_NAZIV = :n"),
-                           {{t("n"), t(naziv)}})
+        return Sql::skalar(db(), tVirmani("SELECT Vv_Id FROM Vrste_Virmana WHERE Vv_NAZIV = :n"),
+                           {{tVirmani("n"), tVirmani(naziv)}})
             .toInt();
     }
     int sistemski(int vvId, int viflId) {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Virmani (Vv_Id, Vifl_Id, V_Sifra_Placanja, V_Sistemski) "
-                             "VALUES (:v, :f, '254', -1) RETURNING V_Id"),
-                           {{t("v"), vvId}, {t("f"), viflId}})
+        return Sql::skalar(
+                   db(),
+                   tVirmani("INSERT INTO Virmani (Vv_Id, Vifl_Id, V_Sifra_Placanja, V_Sistemski) "
+                            "VALUES (:v, :f, '254', -1) RETURNING V_Id"),
+                   {{tVirmani("v"), vvId}, {tVirmani("f"), viflId}})
             .toInt();
     }
     long long brojSablona() {
-        return Sql::skalar(db(), t("SELECT COUNT(*) FROM Virmani")).toLongLong();
+        return Sql::skalar(db(), tVirmani("SELECT COUNT(*) FROM Virmani")).toLongLong();
     }
     test::TestRukovalac poruke;
 };
@@ -62,28 +63,32 @@ TEST_F(VirmaniDb, Sabloni) {
     ASSERT_GT(vv, 0);
 
     // Only the kind and the kind of payment: no references, never a system template.
-    const int id = c.Dodaj(vv, 0, 0, 0, 0, 7, t("254"), t("97"), t("12-3"), true);
+    const int id =
+        c.Dodaj(vv, 0, 0, 0, 0, 7, tVirmani("254"), tVirmani("97"), tVirmani("12-3"), true);
     ASSERT_GT(id, 0);
     c.Vidi(id);
     RecordSet& j = c.rsJedno;
     ASSERT_EQ(j.RecordCount(), 1);
     for (const char* polje : {"Pl_Id", "Tr_Id", "Ops_Id", "Gkr_Id"})
-        EXPECT_EQ(j.value(t(polje)).toInt(), 0) << polje;
-    EXPECT_EQ(j.value(t("Vv_NAZIV")).toString(), t("Porez (VOI) - Zaposleni"));
-    EXPECT_TRUE(j.value(t("V_Po_Grupama")).toBool());
-    EXPECT_FALSE(j.value(t("V_Sistemski")).toBool());
+        EXPECT_EQ(j.value(tVirmani(polje)).toInt(), 0) << polje;
+    EXPECT_EQ(j.value(tVirmani("Vv_NAZIV")).toString(), tVirmani("Porez (VOI) - Zaposleni"));
+    EXPECT_TRUE(j.value(tVirmani("V_Po_Grupama")).toBool());
+    EXPECT_FALSE(j.value(tVirmani("V_Sistemski")).toBool());
 
-    EXPECT_EQ(c.Izmeni(id, vv, 0, 0, 0, 0, 7, t("253"), t("97"), t("12-3"), false), -1);
+    EXPECT_EQ(
+        c.Izmeni(id, vv, 0, 0, 0, 0, 7, tVirmani("253"), tVirmani("97"), tVirmani("12-3"), false),
+        -1);
     // A legal person that does not exist: the change fails and says so.
-    EXPECT_EQ(c.Izmeni(id, vv, 99999, 0, 0, 0, 7, t("1"), t(""), t(""), false), 0);
+    EXPECT_EQ(c.Izmeni(id, vv, 99999, 0, 0, 0, 7, tVirmani("1"), tVirmani(""), tVirmani(""), false),
+              0);
     c.Vidi(id);
-    EXPECT_EQ(c.rsJedno.value(t("V_Sifra_Placanja")).toString(), t("253"));
+    EXPECT_EQ(c.rsJedno.value(tVirmani("V_Sifra_Placanja")).toString(), tVirmani("253"));
 
-    c.NadjiVirmanZaVOIIsplatu(t("Porez (VOI) - Zaposleni"), 7);
+    c.NadjiVirmanZaVOIIsplatu(tVirmani("Porez (VOI) - Zaposleni"), 7);
     EXPECT_EQ(c.rsJedno.RecordCount(), 1);
-    c.NadjiVirmanZaVOIIsplatu(t("Porez (VOI) - Zaposleni"), 8);
+    c.NadjiVirmanZaVOIIsplatu(tVirmani("Porez (VOI) - Zaposleni"), 8);
     EXPECT_EQ(c.rsJedno.RecordCount(), 0);
-    c.NadjiVirmanZaVOIIsplatu(t("Nema takve vrste"), 7);
+    c.NadjiVirmanZaVOIIsplatu(tVirmani("Nema takve vrste"), 7);
     EXPECT_EQ(c.rsJedno.RecordCount(), 0);
 
     EXPECT_EQ(c.Brisi(id), -1);
@@ -120,17 +125,17 @@ TEST_F(VirmaniDb, StampaVirmana) {
         ModalniOdgovori m({[&](QWidget& f) {
                                auto* v = qobject_cast<F_Virman*>(&f);
                                ASSERT_TRUE(v);
-                               v->txtDuznik->setText(t("Đorđe Žikić"));
-                               v->txtIznos->setText(t(c.iznos));
+                               v->txtDuznik->setText(tVirmani("Đorđe Žikić"));
+                               v->txtIznos->setText(tVirmani(c.iznos));
                                test::klikni(f, c.dugme);
                            },
                            [&](QWidget& f) {
                                auto* v = qobject_cast<Izv_Opsti*>(&f);
                                ASSERT_TRUE(v && v->rptIzvor);
                                auto st = v->rptIzvor->stranica(0);
-                               for (const report::Stavka* x : st->objekta(t("fldDuznik")))
+                               for (const report::Stavka* x : st->objekta(tVirmani("fldDuznik")))
                                    duznici << v->rptIzvor->tekst(*x);
-                               for (const report::Stavka* x : st->objekta(t("fldIznos")))
+                               for (const report::Stavka* x : st->objekta(tVirmani("fldIznos")))
                                    iznosi << v->rptIzvor->tekst(*x);
                            }});
         clsVirman v;
@@ -141,12 +146,12 @@ TEST_F(VirmaniDb, StampaVirmana) {
             v.StampaJednogVirmana();
         EXPECT_EQ(m.prikazane.size(), c.redova < 0 ? 1u : 2u);
         EXPECT_EQ(duznici.size(), std::max(c.redova, 0));
-        for (const QString& d : duznici) EXPECT_EQ(d, t("Đorđe Žikić"));
-        for (const QString& i : iznosi) EXPECT_EQ(i, t(c.odstampan));
+        for (const QString& d : duznici) EXPECT_EQ(d, tVirmani("Đorđe Žikić"));
+        for (const QString& i : iznosi) EXPECT_EQ(i, tVirmani(c.odstampan));
         ASSERT_EQ(poruke.poruke.size(), c.poruka ? 1u : 0u)
             << poruke.poruke.front().tekst.toStdString();
         if (c.poruka) {
-            EXPECT_EQ(poruke.poruke[0].tekst, t(c.poruka));
+            EXPECT_EQ(poruke.poruke[0].tekst, tVirmani(c.poruka));
         }
     }
 }
@@ -157,19 +162,19 @@ TEST_F(VirmaniDb, FormaPamtiPolja) {
     {
         ModalniOdgovori m({[](QWidget& w) {
             auto* v = qobject_cast<F_Virman*>(&w);
-            v->txtSvrhaPlacanja->setText(t("Zakup"));
-            EXPECT_FALSE(test::deo<QWidget>(w, t("cmdTrPrimaoca"))->isVisible());
+            v->txtSvrhaPlacanja->setText(tVirmani("Zakup"));
+            EXPECT_FALSE(test::deo<QWidget>(w, tVirmani("cmdTrPrimaoca"))->isVisible());
             test::klikni(w, "cmdOdustani");
         }});
         // The menu's process "Štampa virmana" by name.
-        modMetod::PokreniMetod(t("clsVirman"), t("StampaJednogVirmana"), 0, 0);
-        EXPECT_EQ(m.prikazane, std::vector<QString>{t("F_Virman")});
+        modMetod::PokreniMetod(tVirmani("clsVirman"), tVirmani("StampaJednogVirmana"), 0, 0);
+        EXPECT_EQ(m.prikazane, std::vector<QString>{tVirmani("F_Virman")});
     }
-    EXPECT_EQ(f.txtSvrhaPlacanja->text(), t("Zakup"));
+    EXPECT_EQ(f.txtSvrhaPlacanja->text(), tVirmani("Zakup"));
     EXPECT_FALSE(f.blnOdabrano);
     ModalniOdgovori m({[](QWidget& w) {
-        EXPECT_EQ(qobject_cast<F_Virman*>(&w)->txtSvrhaPlacanja->text(), t("Zakup"));
-        EXPECT_TRUE(test::deo<QWidget>(w, t("cmdTrPrimaoca"))->isVisible());
+        EXPECT_EQ(qobject_cast<F_Virman*>(&w)->txtSvrhaPlacanja->text(), tVirmani("Zakup"));
+        EXPECT_TRUE(test::deo<QWidget>(w, tVirmani("cmdTrPrimaoca"))->isVisible());
         test::klikni(w, "cmdOdustani");
     }});
     int pl = 1;
@@ -181,20 +186,21 @@ class VirmaniFajlDb : public VirmaniDb {
   protected:
     void SetUp() override {
         VirmaniDb::SetUp();
-        plFirme = Sql::skalar(db(), t("SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1")).toInt();
+        plFirme =
+            Sql::skalar(db(), tVirmani("SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1")).toInt();
         trId = Sql::skalar(db(),
-                           t("INSERT INTO Tekuci_Racuni (Pl_Id, Tr_Broj) VALUES (:p, "
-                             "'265-1234567-89') RETURNING Tr_Id"),
-                           {{t("p"), plFirme}})
+                           tVirmani("INSERT INTO Tekuci_Racuni (Pl_Id, Tr_Broj) VALUES (:p, "
+                                    "'265-1234567-89') RETURNING Tr_Id"),
+                           {{tVirmani("p"), plFirme}})
                    .toInt();
     }
     // The firm's account chosen (or the choice cancelled).
     ModalniOdgovori::Korak racun(bool izabran) {
         return [this, izabran](QWidget& f) {
-            EXPECT_EQ(f.objectName(), t("F_Tekuci_Racun_Izbor"));
+            EXPECT_EQ(f.objectName(), tVirmani("F_Tekuci_Racun_Izbor"));
             if (!izabran) return;
             f.setProperty("Tr_Id", trId);
-            f.setProperty("Tr_Broj", t("265-1234567-89"));
+            f.setProperty("Tr_Broj", tVirmani("265-1234567-89"));
             qobject_cast<QDialog*>(&f)->accept();
         };
     }
@@ -205,7 +211,7 @@ class VirmaniFajlDb : public VirmaniDb {
 // Written to the given path (replacing a file there); refused batches and cancelled choices
 // leave no file; without a path the new-file dialog proposes "Placanje_.txt".
 TEST_F(VirmaniFajlDb, FajlNaloga) {
-    const QString put = QDir(folder()).filePath(t("nalozi.txt"));
+    const QString put = QDir(folder()).filePath(tVirmani("nalozi.txt"));
     struct Slucaj {
         const char* opis;
         double iznos;
@@ -225,15 +231,15 @@ TEST_F(VirmaniFajlDb, FajlNaloga) {
         QFile::remove(put);
         poruke.poruke.clear();
         NalogZaPlacanje n;
-        n.Poverilac_Racun = t("160-123-78");
-        n.Poverilac_Naziv = t("Primalac");
+        n.Poverilac_Racun = tVirmani("160-123-78");
+        n.Poverilac_Naziv = tVirmani("Primalac");
         n.Iznos = c.iznos;
         RecordSet rs = NaloziZaPlacanje::Napravi({n});
         std::deque<ModalniOdgovori::Korak> koraci{racun(c.racun)};
         QString predlog;
         if (!c.putanja)
             koraci.push_back([&](QWidget& f) {
-                if (auto* i = f.findChild<QLineEdit*>(t("txtFajl"))) predlog = i->text();
+                if (auto* i = f.findChild<QLineEdit*>(tVirmani("txtFajl"))) predlog = i->text();
             });
         ModalniOdgovori m(std::move(koraci));
         clsVirman().NapuniFajlZaNalogZaPlacanjeZaHalkom(rs, c.putanja ? put : QString());
@@ -242,10 +248,10 @@ TEST_F(VirmaniFajlDb, FajlNaloga) {
         EXPECT_EQ(fajlovi().size(), c.fajl ? 1 : 0);  // no temporary file left behind
         ASSERT_EQ(poruke.poruke.size(), c.poruka ? 1u : 0u);
         if (c.poruka) {
-            EXPECT_TRUE(poruke.poruke[0].tekst.contains(t(c.poruka)));
+            EXPECT_TRUE(poruke.poruke[0].tekst.contains(tVirmani(c.poruka)));
         }
         if (!c.putanja) {
-            EXPECT_EQ(predlog, t("Placanje_.txt"));
+            EXPECT_EQ(predlog, tVirmani("Placanje_.txt"));
         }
         if (c.fajl) {
             QFile f(put);
@@ -262,7 +268,7 @@ TEST_F(VirmaniDb, BrisanjeURegistru) {
     const int vv = vrsta("Porez (VOI)");
     const int sis = sistemski(vv, 1);
     clsVirman c;
-    const int obican = c.Dodaj(vv, 0, 0, 0, 0, 2, t("254"), QString(), QString(), false);
+    const int obican = c.Dodaj(vv, 0, 0, 0, 0, 2, tVirmani("254"), QString(), QString(), false);
     F_Virmani_Lista f;
     f.Show();
     ASSERT_EQ(f.brojRedova(), 2);
@@ -271,19 +277,19 @@ TEST_F(VirmaniDb, BrisanjeURegistru) {
         const int id = f.tekuciVId();
         poruke.poruke.clear();
         poruke.odgovori = {modOpsti::IzlazDa};
-        f.Komanda(t("Brisi"));
+        f.Komanda(tVirmani("Brisi"));
         if (id == sis) {
             EXPECT_TRUE(poruke.poruke.empty());
             EXPECT_EQ(f.brojRedova(), 2 - (r == 1));
         } else {
             EXPECT_EQ(id, obican);
             ASSERT_EQ(poruke.poruke.size(), 1u);
-            EXPECT_EQ(poruke.poruke[0].tekst, t("Jeste li sigurni?"));
+            EXPECT_EQ(poruke.poruke[0].tekst, tVirmani("Jeste li sigurni?"));
         }
     }
     EXPECT_EQ(f.brojRedova(), 1);
     EXPECT_EQ(brojSablona(), 1);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT V_Id FROM Virmani")).toInt(), sis);
+    EXPECT_EQ(Sql::skalar(db(), tVirmani("SELECT V_Id FROM Virmani")).toInt(), sis);
 }
 
 // The dialog keeps open until a kind and a kind of payment are chosen.
@@ -299,14 +305,15 @@ TEST_F(VirmaniDb, ObaveznaPolja) {
         poruke.poruke.clear();
         ModalniOdgovori m({[&](QWidget& f) {
             if (c.vrsta)
-                test::deo<QLabel>(f, t("lblVrsta"))->setProperty("Tag", QString::number(c.vrsta));
+                test::deo<QLabel>(f, tVirmani("lblVrsta"))
+                    ->setProperty("Tag", QString::number(c.vrsta));
             test::klikni(f, "cmdSnimi");
             EXPECT_TRUE(f.isVisible());
         }});
         EXPECT_EQ(F_Virmani_Det::Prikazi(2, 0, false), 0);
         ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_EQ(poruke.poruke[0].tekst, t(c.poruka));
-        EXPECT_EQ(poruke.poruke[0].naslov, t("Virmani"));
+        EXPECT_EQ(poruke.poruke[0].tekst, tVirmani(c.poruka));
+        EXPECT_EQ(poruke.poruke[0].naslov, tVirmani("Virmani"));
     }
     EXPECT_EQ(brojSablona(), 0);
 }

@@ -8,14 +8,16 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tRptVirman(const char* s) { return QString::fromUtf8(s); }
 
 RecordSet virmani(int n) {
     RecordSet rs = clsVirman::Formiraj_Rs_Za_Virman();
     for (int i = 1; i <= n; ++i)
-        rs.dodajRed({t("Du`nik %1").arg(i), t("Svrha"), t("Primalac"), t("Beograd"), t("254"),
-                     t("RSD"), 100.0 * i, t("265-1-89"), t("97"), t("1"), t("160-2-78"), t("97"),
-                     t("2"), t("17.12.2026"), i == 2});
+        rs.dodajRed({tRptVirman("Du`nik %1").arg(i), tRptVirman("Svrha"), tRptVirman("Primalac"),
+                     tRptVirman("Beograd"), tRptVirman("254"), tRptVirman("RSD"), 100.0 * i,
+                     tRptVirman("265-1-89"), tRptVirman("97"), tRptVirman("1"),
+                     tRptVirman("160-2-78"), tRptVirman("97"), tRptVirman("2"),
+                     tRptVirman("17.12.2026"), i == 2});
     rs.zavrsiUcitavanje();
     return rs;
 }
@@ -48,8 +50,8 @@ TEST(rptVirman, TriNaStrani) {
                                         << " zaglavlje " << c.zaglavlje);
         const auto model =
             rptVirman::napravi(c.saLinijama, c.zaglavlje, c.naloga).slozi(virmani(c.naloga));
-        const QString duznik = c.saLinijama ? t("fldDuznik2") : t("fldDuznik");
-        const QString drugi = c.saLinijama ? t("fldDuznik") : t("fldDuznik2");
+        const QString duznik = c.saLinijama ? tRptVirman("fldDuznik2") : tRptVirman("fldDuznik");
+        const QString drugi = c.saLinijama ? tRptVirman("fldDuznik") : tRptVirman("fldDuznik2");
         std::vector<Mesto> mesta;
         int linija = 0;
         QStringList hitno;
@@ -57,9 +59,9 @@ TEST(rptVirman, TriNaStrani) {
             for (const report::Stavka* x : st->objekta(duznik))
                 mesta.push_back({s, x->mesto.top()});
             EXPECT_TRUE(st->objekta(drugi).empty());
-            linija += int(st->objekta(t("linRazdelnik")).size());
+            linija += int(st->objekta(tRptVirman("linRazdelnik")).size());
             for (const report::Stavka& x : st->stavke)
-                if (x.objekat.startsWith(t("txtHitno"))) hitno << x.tekst;
+                if (x.objekat.startsWith(tRptVirman("txtHitno"))) hitno << x.tekst;
         }
         ASSERT_EQ(mesta.size(), c.mesta.size());
         for (std::size_t i = 0; i < mesta.size(); ++i) {
@@ -67,7 +69,7 @@ TEST(rptVirman, TriNaStrani) {
             EXPECT_EQ(mesta[i].vrh, c.mesta[i].vrh) << "nalog " << i + 1;
         }
         EXPECT_EQ(linija, c.linija);
-        EXPECT_EQ(hitno, QStringList{t("*")});  // only the second order is urgent
+        EXPECT_EQ(hitno, QStringList{tRptVirman("*")});  // only the second order is urgent
     }
 }
 
@@ -77,15 +79,15 @@ TEST(rptVirman, CirilicniNatpisi) {
     auto st = model->stranica(0);
     ASSERT_TRUE(st);
     const auto tekst = [&](const char* ime) {
-        const report::Stavka* s = st->prva(t(ime));
+        const report::Stavka* s = st->prva(tRptVirman(ime));
         return s ? model->tekst(*s) : QString();
     };
-    EXPECT_EQ(tekst("lblNalog"), t("НАЛОГ ЗА ПРЕНОС"));
-    EXPECT_EQ(tekst("lblDuznik"), t("дужник - налогодавац"));
-    EXPECT_EQ(tekst("lblSvrha"), t("сврха плаћања"));
-    EXPECT_EQ(tekst("lblZaduzenje"), t(" модел и позив на број (задужење)"));
-    EXPECT_EQ(tekst("fldDuznik2"), t("Dužnik 1"));
-    EXPECT_EQ(tekst("fldIznos2"), t("100,00"));
+    EXPECT_EQ(tekst("lblNalog"), tRptVirman("НАЛОГ ЗА ПРЕНОС"));
+    EXPECT_EQ(tekst("lblDuznik"), tRptVirman("дужник - налогодавац"));
+    EXPECT_EQ(tekst("lblSvrha"), tRptVirman("сврха плаћања"));
+    EXPECT_EQ(tekst("lblZaduzenje"), tRptVirman(" модел и позив на број (задужење)"));
+    EXPECT_EQ(tekst("fldDuznik2"), tRptVirman("Dužnik 1"));
+    EXPECT_EQ(tekst("fldIznos2"), tRptVirman("100,00"));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include "data/Tekst.h"
 
 using namespace zorel;
 using test::KnjigeTest;
@@ -35,8 +36,6 @@ void registrujProcedure();
 }
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 class KnjigeEkraniDb : public KnjigeTest {
   protected:

@@ -1,6 +1,7 @@
 // The trade book: the union of the registered sources for one store and year, the carry-over
 // row, the running numbers, balance and carried sums, the takings variants and the manual rows.
 #include "data/KatalogProcedura.h"
+#include "data/Tekst.h"
 #include "ledger/knjige/clsTK.h"
 #include "tests/ledger/knjige/KnjigeTest.h"
 
@@ -29,7 +30,6 @@ CREATE TABLE Zim_Rac_Placanja (Zrp_Id @ID@, Zim_Id INTEGER, Npl_Id INTEGER,
     Zrp_Iznos DOUBLE PRECISION);
 )";
 
-QString s(const char* t) { return QString::fromUtf8(t); }
 QString god(const char* kolona) {
     return QStringLiteral(" >= :GodOd AND ") + QLatin1String(kolona) + QStringLiteral(" < :GodDo");
 }

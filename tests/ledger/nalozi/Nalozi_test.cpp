@@ -21,7 +21,7 @@ using namespace zorel;
 
 namespace {
 
-QDateTime dan(int g, int m, int d, int h = 0, int mi = 0) {
+QDateTime danNalozi(int g, int m, int d, int h = 0, int mi = 0) {
     return QDateTime(QDate(g, m, d), QTime(h, mi));
 }
 
@@ -29,7 +29,7 @@ class NaloziDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
-        Sat::postavi([] { return dan(2026, 1, 2, 9, 30); });
+        Sat::postavi([] { return danNalozi(2026, 1, 2, 9, 30); });
     }
     void TearDown() override {
         TestKuka::postavi(0);
@@ -69,13 +69,13 @@ class NaloziDb : public test::BazaTest {
 // Last year's vouchers run to 900: a voucher of 2 January gets 1 by the year, 901 over all.
 TEST_F(NaloziDb, NumeracijaPoOpsegu) {
     using NumeracijaNaloga::Opseg;
-    nalog(1, dan(2025, 1, 10));
-    nalog(900, dan(2025, 12, 31, 23, 0));
-    nalog(5000, dan(2026, 1, 1), 1, 0, {}, 2);  // another firm counts for neither
+    nalog(1, danNalozi(2025, 1, 10));
+    nalog(900, danNalozi(2025, 12, 31, 23, 0));
+    nalog(5000, danNalozi(2026, 1, 1), 1, 0, {}, 2);  // another firm counts for neither
     EXPECT_EQ(NumeracijaNaloga::SledeciRedniBroj(Opseg::TekucaGodina), 1);
     EXPECT_EQ(NumeracijaNaloga::SledeciRedniBroj(Opseg::SviNalozi), 901);
 
-    nalog(NumeracijaNaloga::SledeciRedniBroj(Opseg::TekucaGodina), dan(2026, 1, 2));
+    nalog(NumeracijaNaloga::SledeciRedniBroj(Opseg::TekucaGodina), danNalozi(2026, 1, 2));
     EXPECT_EQ(NumeracijaNaloga::SledeciRedniBroj(Opseg::TekucaGodina), 2);
     EXPECT_EQ(NumeracijaNaloga::SledeciRedniBroj(Opseg::SviNalozi), 901);
 
@@ -85,8 +85,9 @@ TEST_F(NaloziDb, NumeracijaPoOpsegu) {
         SCOPED_TRACE(zakljucano);
         Transakcija t;
         if (zakljucano) NumeracijaNaloga::Zakljucaj(Opseg::TekucaGodina);
-        const int id = zkn.DodajSledeci(1, QStringLiteral("BR-S"), dan(2026, 1, 3), dan(2026, 1, 4),
-                                        QStringLiteral("opis"), 7, 0, zakljucano);
+        const int id =
+            zkn.DodajSledeci(1, QStringLiteral("BR-S"), danNalozi(2026, 1, 3),
+                             danNalozi(2026, 1, 4), QStringLiteral("opis"), 7, 0, zakljucano);
         ASSERT_GT(id, 0);
         t.Potvrdi();
         const RecordSet rs =
@@ -100,8 +101,8 @@ TEST_F(NaloziDb, NumeracijaPoOpsegu) {
         EXPECT_EQ(rs.value(1).toInt(), 1);
         EXPECT_EQ(rs.value(2).toInt(), zakljucano ? 3 : 2);
         EXPECT_EQ(rs.value(3).toString(), QStringLiteral("BR-S"));
-        EXPECT_EQ(rs.value(4).toDateTime(), dan(2026, 1, 3));
-        EXPECT_EQ(rs.value(5).toDateTime(), dan(2026, 1, 4));
+        EXPECT_EQ(rs.value(4).toDateTime(), danNalozi(2026, 1, 3));
+        EXPECT_EQ(rs.value(5).toDateTime(), danNalozi(2026, 1, 4));
         EXPECT_EQ(rs.value(6).toString(), QStringLiteral("opis"));
         EXPECT_EQ(rs.value(7).toInt(), 7);
         EXPECT_TRUE(rs.value(8).isNull());
@@ -116,11 +117,11 @@ TEST_F(NaloziDb, ListaIFilteri) {
     const int tip =
         clsFin().DodajTipKnjiznogNaloga(QStringLiteral("Izvodi"), QStringLiteral("IZV"));
     ASSERT_GT(tip, 0);
-    const int a = nalog(1, dan(2026, 3, 1), 1, 0, dan(2026, 3, 5));
-    const int b = nalog(2, dan(2026, 3, 31, 18, 45), 2, 0, dan(2026, 4, 2));
-    const int c = nalog(3, dan(1901, 6, 1), 2, tip, dan(1901, 6, 1));
+    const int a = nalog(1, danNalozi(2026, 3, 1), 1, 0, danNalozi(2026, 3, 5));
+    const int b = nalog(2, danNalozi(2026, 3, 31, 18, 45), 2, 0, danNalozi(2026, 4, 2));
+    const int c = nalog(3, danNalozi(1901, 6, 1), 2, tip, danNalozi(1901, 6, 1));
     const int bezDatuma = nalog(4, nula, 1, tip, nula);
-    nalog(5, dan(2026, 3, 1), 1, 0, {}, 2);
+    nalog(5, danNalozi(2026, 3, 1), 1, 0, {}, 2);
 
     struct Slucaj {
         const char* ime;
@@ -134,18 +135,34 @@ TEST_F(NaloziDb, ListaIFilteri) {
         {"po idu, ostalo se ne gleda",
          b,
          1,
-         dan(2030, 1, 1),
-         dan(2030, 1, 2),
+         danNalozi(2030, 1, 1),
+         danNalozi(2030, 1, 2),
          9,
-         dan(2030, 1, 1),
-         dan(2030, 1, 2),
+         danNalozi(2030, 1, 1),
+         danNalozi(2030, 1, 2),
          {b}},
         {"sve nule", 0, 0, nula, nula, 0, nula, nula, {a, b, c, bezDatuma}},
         {"vrsta dokumenta", 0, 2, nula, nula, 0, nula, nula, {b, c}},
         {"tip naloga", 0, 0, nula, nula, tip, nula, nula, {c, bezDatuma}},
-        {"ceo poslednji dan", 0, 0, dan(2026, 3, 1), dan(2026, 3, 31), 0, nula, nula, {a, b}},
-        {"samo pocetak", 0, 0, dan(2026, 3, 2), nula, 0, nula, nula, {b}},
-        {"datum knjizenja", 0, 0, nula, nula, 0, dan(2026, 4, 1), dan(2026, 4, 30), {b}},
+        {"ceo poslednji dan",
+         0,
+         0,
+         danNalozi(2026, 3, 1),
+         danNalozi(2026, 3, 31),
+         0,
+         nula,
+         nula,
+         {a, b}},
+        {"samo pocetak", 0, 0, danNalozi(2026, 3, 2), nula, 0, nula, nula, {b}},
+        {"datum knjizenja",
+         0,
+         0,
+         nula,
+         nula,
+         0,
+         danNalozi(2026, 4, 1),
+         danNalozi(2026, 4, 30),
+         {b}},
     };
     for (const Slucaj& s : slucajevi) {
         ASSERT_TRUE(zkn.Izlistaj(s.zknId, s.dokId, s.od, s.doD, s.tknId, s.odKnj, s.doKnj))
@@ -159,18 +176,18 @@ TEST_F(NaloziDb, ListaIFilteri) {
     const int datum = zkn.rsLista.indeksPolja(QStringLiteral("Zkn_Dat_Dok"));
     ASSERT_GE(datum, 0);
     EXPECT_EQ(zkn.rsLista.value(datum).metaType().id(), QMetaType::QDateTime);
-    EXPECT_EQ(zkn.rsLista.value(datum).toDateTime(), dan(2026, 3, 1));
+    EXPECT_EQ(zkn.rsLista.value(datum).toDateTime(), danNalozi(2026, 3, 1));
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
 // Header totals always agree with the lines: in the list and the view, after each change of a
 // line, and 0 for a voucher without lines. Lines are numbered within their voucher.
 TEST_F(NaloziDb, SumeIzStavki) {
-    const int a = nalog(1, dan(2026, 1, 2));
-    const int prazan = nalog(2, dan(2026, 1, 2));
+    const int a = nalog(1, danNalozi(2026, 1, 2));
+    const int prazan = nalog(2, danNalozi(2026, 1, 2));
     const int s1 = stavka(a, 100.5, 0);
     stavka(a, 0, 40.25);
-    stavka(nalog(3, dan(2026, 1, 2)), 7, 0);  // another voucher's line
+    stavka(nalog(3, danNalozi(2026, 1, 2)), 7, 0);  // another voucher's line
     const int s3 = stavka(a, 0, 10);
 
     const auto sume = [&](int id) {
@@ -215,7 +232,7 @@ TEST_F(NaloziDb, StavkeISintetika) {
         Sql::skalar(db(), QStringLiteral("SELECT Kon_Id FROM Konta WHERE Kon_Konto = '2040'"))
             .toInt();
     const int fl = Sql::skalar(db(), QStringLiteral("SELECT MAX(Fl_Id) FROM Fizicka_Lica")).toInt();
-    const int a = nalog(1, dan(2026, 1, 2));
+    const int a = nalog(1, danNalozi(2026, 1, 2));
     const int s = skn.Dodaj(a, kon, 0, fl, 0, 10, 0, QString(), QString(), 0, 0);
     stavka(a, 5, 0, kon);
     stavka(a, 0, 15);
@@ -234,12 +251,12 @@ TEST_F(NaloziDb, StavkeISintetika) {
 
 // Deleting a header takes its lines and their link records; a failure at any call leaves all.
 TEST_F(NaloziDb, BrisanjeSaStavkama) {
-    const int a = nalog(1, dan(2026, 1, 2));
-    const int b = nalog(2, dan(2026, 1, 2));
+    const int a = nalog(1, danNalozi(2026, 1, 2));
+    const int b = nalog(2, danNalozi(2026, 1, 2));
     const int s = stavka(a, 1, 0);
     stavka(a, 0, 1);
     stavka(b, 3, 0);
-    ASSERT_GT(skn.DodajPovez(s, 0, 0, 0, 0, dan(2026, 1, 2), dan(2026, 1, 2), 1, 0), 0);
+    ASSERT_GT(skn.DodajPovez(s, 0, 0, 0, 0, danNalozi(2026, 1, 2), danNalozi(2026, 1, 2), 1, 0), 0);
 
     const QStringList tabele{QStringLiteral("Zag_Kn"), QStringLiteral("Stv_Kn"),
                              QStringLiteral("Povezi")};
@@ -269,8 +286,8 @@ TEST_F(NaloziDb, BrisanjeSaStavkama) {
 
 // Link records: before 1950 nothing is written; the list, sums, change, move and delete.
 TEST_F(NaloziDb, Povezi) {
-    const int a = nalog(1, dan(2026, 1, 2));
-    const int b = nalog(2, dan(2026, 1, 2));
+    const int a = nalog(1, danNalozi(2026, 1, 2));
+    const int b = nalog(2, danNalozi(2026, 1, 2));
     const int s = stavka(a, 100, 0);
     const int cilj = stavka(b, 0, 100);
     const int pl =
@@ -280,10 +297,13 @@ TEST_F(NaloziDb, Povezi) {
                            "RETURNING Pl_Id"))
             .toInt();
 
-    EXPECT_EQ(skn.DodajPovez(s, 0, 0, 0, 0, dan(1949, 12, 31), dan(2026, 1, 2), 1, 0), 0);
+    EXPECT_EQ(skn.DodajPovez(s, 0, 0, 0, 0, danNalozi(1949, 12, 31), danNalozi(2026, 1, 2), 1, 0),
+              0);
     EXPECT_EQ(broj(QStringLiteral("Povezi")), 0);
-    const int p1 = skn.DodajPovez(s, 0, 0, 0, pl, dan(1950, 1, 1), dan(2026, 1, 2), 30, 0);
-    const int p2 = skn.DodajPovez(s, 0, 0, 0, pl, dan(2026, 1, 2), dan(2026, 1, 2), 20, 5);
+    const int p1 =
+        skn.DodajPovez(s, 0, 0, 0, pl, danNalozi(1950, 1, 1), danNalozi(2026, 1, 2), 30, 0);
+    const int p2 =
+        skn.DodajPovez(s, 0, 0, 0, pl, danNalozi(2026, 1, 2), danNalozi(2026, 1, 2), 20, 5);
     ASSERT_GT(p1, 0);
     ASSERT_GT(p2, p1);
 
@@ -294,10 +314,11 @@ TEST_F(NaloziDb, Povezi) {
     EXPECT_DOUBLE_EQ(skn.rsSumePoveza.value(QStringLiteral("Potrazuje")).toDouble(), 5.0);
     ASSERT_TRUE(skn.IzlistajPovezeZaIzbor(pl));
     EXPECT_EQ(skn.rsLista.RecordCount(), 2);
-    ASSERT_TRUE(skn.IzlistajPovezePoStavkama(dan(2026, 1, 1), dan(2026, 1, 31)));
+    ASSERT_TRUE(skn.IzlistajPovezePoStavkama(danNalozi(2026, 1, 1), danNalozi(2026, 1, 31)));
     EXPECT_EQ(idovi(skn.rsPovezi, "Pov_Id"), (std::set<int>{p2}));
 
-    ASSERT_TRUE(skn.IzmeniPovez(p1, s, 0, 0, 0, pl, dan(2026, 1, 2), dan(2026, 1, 2), 35, 0));
+    ASSERT_TRUE(
+        skn.IzmeniPovez(p1, s, 0, 0, 0, pl, danNalozi(2026, 1, 2), danNalozi(2026, 1, 2), 35, 0));
     ASSERT_TRUE(skn.VidiPovez(p1));
     EXPECT_DOUBLE_EQ(skn.rsPovez.value(QStringLiteral("Pov_Duguje")).toDouble(), 35.0);
 
@@ -322,10 +343,13 @@ TEST_F(NaloziDb, KontrolaNaloga) {
         bool nezatvoren;
     };
     const std::vector<Slucaj> slucajevi{
-        {100, 100, dan(2026, 1, 2), 1, false},          {100, 99.99, dan(2026, 1, 2), 1, true},
-        {10.001, 10.004, dan(2026, 6, 30), 1, false},   {0, 0, dan(2026, 1, 2), 1, false},
-        {50, 0, dan(2025, 12, 31), 1, false},           {50, 0, dan(2026, 1, 2), 2, false},
-        {0.005, 0, dan(2026, 12, 31, 23, 59), 1, true},
+        {100, 100, danNalozi(2026, 1, 2), 1, false},
+        {100, 99.99, danNalozi(2026, 1, 2), 1, true},
+        {10.001, 10.004, danNalozi(2026, 6, 30), 1, false},
+        {0, 0, danNalozi(2026, 1, 2), 1, false},
+        {50, 0, danNalozi(2025, 12, 31), 1, false},
+        {50, 0, danNalozi(2026, 1, 2), 2, false},
+        {0.005, 0, danNalozi(2026, 12, 31, 23, 59), 1, true},
     };
     std::set<int> ocekivano;
     int rb = 0;
@@ -357,7 +381,7 @@ TEST_F(NaloziDb, TipoviKnjiznihNaloga) {
     ASSERT_TRUE(fin.IzlistajTipoveKnjiznihNaloga());
     EXPECT_EQ(idovi(fin.rsLista, "Tkn_Id"), (std::set<int>{a, b}));
 
-    const int z = nalog(1, dan(2026, 1, 2), 1, b);
+    const int z = nalog(1, danNalozi(2026, 1, 2), 1, b);
     ASSERT_TRUE(zkn.Vidi(z));
     EXPECT_EQ(zkn.rsJedan.value(QStringLiteral("Tkn_NAZIV")).toString(),
               QStringLiteral("Blagajna"));
@@ -399,7 +423,7 @@ TEST_F(NaloziDveStaniceDb, RucniUnosPodBravom) {
         int ocekivano;
         bool godina, sve;  // the locks held while the voucher is added
     };
-    nalog(7, dan(2025, 5, 1));
+    nalog(7, danNalozi(2025, 5, 1));
     for (const Slucaj& s :
          {Slucaj{Opseg::TekucaGodina, 2, true, false}, Slucaj{Opseg::SviNalozi, 8, true, true}}) {
         // The other workstation's voucher comes in just before the transaction.
@@ -408,7 +432,8 @@ TEST_F(NaloziDveStaniceDb, RucniUnosPodBravom) {
                 druga,
                 QStringLiteral(
                     "INSERT INTO Zag_Kn (Kom_Id, Zkn_Red_Br, Zkn_Dat_Dok) VALUES (1, :r, :d)"),
-                {{QStringLiteral("r"), s.ocekivano - 1}, {QStringLiteral("d"), dan(2026, 1, 2)}});
+                {{QStringLiteral("r"), s.ocekivano - 1},
+                 {QStringLiteral("d"), danNalozi(2026, 1, 2)}});
         });
         int redBr = 0;
         const int id = NumeracijaNaloga::Dodaj(s.opseg, [&](int r) {
@@ -417,8 +442,8 @@ TEST_F(NaloziDveStaniceDb, RucniUnosPodBravom) {
                 EXPECT_EQ(zauzet(2026), s.godina);
                 EXPECT_EQ(zauzet(0), s.sve);
             }
-            return zkn.Dodaj(1, r, QStringLiteral("R"), dan(2026, 1, 2), dan(2026, 1, 2), QString(),
-                             0, 0);
+            return zkn.Dodaj(1, r, QStringLiteral("R"), danNalozi(2026, 1, 2),
+                             danNalozi(2026, 1, 2), QString(), 0, 0);
         });
         EXPECT_GT(id, 0);
         EXPECT_EQ(redBr, s.ocekivano);

@@ -23,7 +23,9 @@ using namespace zorel;
 
 namespace {
 
-QDateTime dan(int m, int d, int h = 0) { return QDateTime(QDate(2026, m, d), QTime(h, 0)); }
+QDateTime danObracunPDV(int m, int d, int h = 0) {
+    return QDateTime(QDate(2026, m, d), QTime(h, 0));
+}
 
 // Fixture documents of four sources in one table: code, date, rate, base, tax.
 class ObracunPDVDb : public test::BazaTest {
@@ -91,8 +93,9 @@ class ObracunPDVDb : public test::BazaTest {
                      {QStringLiteral("z"), porez}});
     }
     int obracun(int rbr = 1) {
-        return cls.Dodaj(rbr, QStringLiteral("%1/26").arg(rbr, 4, 10, QLatin1Char('0')), dan(3, 1),
-                         dan(3, 31), dan(4, 10), QStringLiteral("Mart"));
+        return cls.Dodaj(rbr, QStringLiteral("%1/26").arg(rbr, 4, 10, QLatin1Char('0')),
+                         danObracunPDV(3, 1), danObracunPDV(3, 31), danObracunPDV(4, 10),
+                         QStringLiteral("Mart"));
     }
     // The calculation's lines as "code|element|base|tax".
     QStringList linije(int zopId) {
@@ -120,17 +123,17 @@ class ObracunPDVDb : public test::BazaTest {
     // A month of documents: both rates, an exempt supply, input, import, and documents just
     // outside the period and of another firm that must not count.
     void mesec() {
-        dokument("TIR", dan(3, 1), opsta, 1000, 200);
-        dokument("TIR", dan(3, 31, 23), opsta, 500, 100);
-        dokument("TIR", dan(3, 15), posebna, 300, 30);
-        dokument("TIR", dan(3, 16), izvoz, 700, 0);
-        dokument("TIR", dan(4, 1), opsta, 9000, 1800);
-        dokument("TIR", dan(2, 28, 23), opsta, 9000, 1800);
-        dokument("TIR", dan(3, 10), opsta, 9000, 1800, 2);
-        dokument("TUR", dan(3, 5), opsta, 400, 80);
-        dokument("TUR", dan(3, 6), posebna, 100, 10);
-        dokument("TUV", dan(3, 7), opsta, 250, 50);
-        dokument("TMP", dan(3, 8), posebna, 0, 0);
+        dokument("TIR", danObracunPDV(3, 1), opsta, 1000, 200);
+        dokument("TIR", danObracunPDV(3, 31, 23), opsta, 500, 100);
+        dokument("TIR", danObracunPDV(3, 15), posebna, 300, 30);
+        dokument("TIR", danObracunPDV(3, 16), izvoz, 700, 0);
+        dokument("TIR", danObracunPDV(4, 1), opsta, 9000, 1800);
+        dokument("TIR", danObracunPDV(2, 28, 23), opsta, 9000, 1800);
+        dokument("TIR", danObracunPDV(3, 10), opsta, 9000, 1800, 2);
+        dokument("TUR", danObracunPDV(3, 5), opsta, 400, 80);
+        dokument("TUR", danObracunPDV(3, 6), posebna, 100, 10);
+        dokument("TUV", danObracunPDV(3, 7), opsta, 250, 50);
+        dokument("TMP", danObracunPDV(3, 8), posebna, 0, 0);
     }
 
     test::TestRukovalac poruke;
@@ -148,8 +151,8 @@ TEST_F(ObracunPDVDb, StavkeIPrijava) {
     const int zop = obracun();
     ASSERT_GT(zop, 0);
     ASSERT_TRUE(cls.NapraviStavke(zop));
-    EXPECT_EQ(granice.first, dan(3, 1));
-    EXPECT_EQ(granice.second, dan(4, 1));
+    EXPECT_EQ(granice.first, danObracunPDV(3, 1));
+    EXPECT_EQ(granice.second, danObracunPDV(4, 1));
     const QStringList ocekivano{
         "TIR|PDV - OBRACUNATI POREZ 0%|700|0",     "TIR|PDV - OBRACUNATI POREZ 10%|300|30",
         "TIR|PDV - OBRACUNATI POREZ 20%|1500|300", "TMP|PDV - OBRACUNATI POREZ 10%|0|0",
@@ -159,7 +162,7 @@ TEST_F(ObracunPDVDb, StavkeIPrijava) {
     EXPECT_DOUBLE_EQ(zaglavlje(zop, "Izlazni_Porez"), 330);
     EXPECT_DOUBLE_EQ(zaglavlje(zop, "Ulazni_Porez"), 140);
 
-    dokument("TIR", dan(3, 20), opsta, 100, 20);
+    dokument("TIR", danObracunPDV(3, 20), opsta, 100, 20);
     ASSERT_TRUE(cls.NapraviStavke(zop));
     EXPECT_EQ(linije(zop).size(), ocekivano.size());
     EXPECT_DOUBLE_EQ(zaglavlje(zop, "Izlazni_Porez"), 350);
@@ -180,7 +183,7 @@ TEST_F(ObracunPDVDb, PravljenjeCeloIliNista) {
     const int zop = obracun();
     ASSERT_TRUE(cls.NapraviStavke(zop));
     const QStringList pre = linije(zop);
-    dokument("TUR", dan(3, 9), opsta, 1000, 200);
+    dokument("TUR", danObracunPDV(3, 9), opsta, 1000, 200);
     const QString otisak = test::otisakTabela(db(), {QStringLiteral("Stv_Obr_PDV")});
     int n = 1;
     for (;; ++n) {
@@ -302,9 +305,9 @@ TEST_F(ObracunPDVDb, KnjizneVrednostiIKnjizenje) {
 // are not shown; a calculation posted since the list was loaded refuses change, delete, deleting
 // a line, making lines and a second posting, and the class members give the real result.
 TEST_F(ObracunPDVDb, RegistarIProknjizenMeduvremenu) {
-    dokument("TIR", dan(3, 3), opsta, 100, 20);
-    dokument("TUR", dan(3, 4), opsta, 500, 100);
-    dokument("TMP", dan(3, 5), posebna, 0, 0);
+    dokument("TIR", danObracunPDV(3, 3), opsta, 100, 20);
+    dokument("TUR", danObracunPDV(3, 4), opsta, 500, 100);
+    dokument("TMP", danObracunPDV(3, 5), posebna, 0, 0);
     const int zop = obracun();
     ASSERT_TRUE(cls.NapraviStavke(zop));
 
@@ -344,8 +347,8 @@ TEST_F(ObracunPDVDb, RegistarIProknjizenMeduvremenu) {
 
     // The class refuses too, with the real result.
     poruke.poruke.clear();
-    EXPECT_FALSE(
-        cls.Izmeni(zop, 2, QStringLiteral("0002/26"), dan(3, 1), dan(3, 31), dan(4, 1), QString()));
+    EXPECT_FALSE(cls.Izmeni(zop, 2, QStringLiteral("0002/26"), danObracunPDV(3, 1),
+                            danObracunPDV(3, 31), danObracunPDV(4, 1), QString()));
     EXPECT_FALSE(cls.Brisi(zop));
     cls.IzlistajStavke(zop);
     EXPECT_FALSE(cls.BrisiStavku(cls.rsSlista.value(QStringLiteral("Sop_Id")).toInt()));

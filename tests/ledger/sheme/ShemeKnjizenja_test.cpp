@@ -18,7 +18,7 @@ using namespace zorel;
 
 namespace {
 
-using Stavka = clsShemeKnjizenja::Stavka;
+using StavkaShemeKnjizenja = clsShemeKnjizenja::Stavka;
 
 class ShemeKnjizenjaDb : public test::BazaTest {
   protected:
@@ -112,17 +112,17 @@ class ShemeKnjizenjaDb : public test::BazaTest {
             .toInt();
     }
     // A scheme of another firm, its lines added through the class.
-    int shema(int firma, int dokId, const std::vector<Stavka>& stavke) {
+    int shema(int firma, int dokId, const std::vector<StavkaShemeKnjizenja>& stavke) {
         test::dodajFirmu(db(), firma);
         ZadrziVrednost<int> f(sesija().lngKomId, firma);
         clsShemeKnjizenja s;
         const int zh = s.Dodaj(dokId);
         EXPECT_GT(zh, 0);
-        for (const Stavka& st : stavke) EXPECT_GT(s.DodajStavku(zh, st), 0);
+        for (const StavkaShemeKnjizenja& st : stavke) EXPECT_GT(s.DodajStavku(zh, st), 0);
         return zh;
     }
-    Stavka st(int konId, int keId, int zlgId = 0) {
-        Stavka s;
+    StavkaShemeKnjizenja st(int konId, int keId, int zlgId = 0) {
+        StavkaShemeKnjizenja s;
         s.Kon_Id = konId;
         s.Ke_Id = keId;
         s.Zlg_Id = zlgId;
@@ -165,7 +165,7 @@ TEST_F(ShemeKnjizenjaDb, ZaglavljeIStavke) {
         konta << s.rsSlista.value(QStringLiteral("Kon_Konto")).toString();
     EXPECT_EQ(konta, (QStringList{"5010", "1320", "4350"}));
 
-    Stavka iz = st(k2, ke, zlg);
+    StavkaShemeKnjizenja iz = st(k2, ke, zlg);
     iz.Kon_Id_Povez = k1;
     iz.Sh_Predznak = QStringLiteral("-");
     iz.Sh_Dugovna = false;
@@ -233,7 +233,7 @@ TEST_F(ShemeKnjizenjaDb, KopijaStavkuPoStavku) {
                            "VALUES (2, 'Uplata', 'UP') RETURNING Vbp_Id"))
             .toInt();
     const int k1320 = konto(2, "1320");
-    Stavka sVbp = st(k1320, ke);
+    StavkaShemeKnjizenja sVbp = st(k1320, ke);
     sVbp.Vbp_Id = vbp;
     sVbp.Sh_Predznak = QStringLiteral("-");
     sVbp.Sh_Pl = true;
@@ -306,7 +306,7 @@ TEST_F(ShemeKnjizenjaDb, KopijaIzvodaPraviLinijeRacuna) {
                            {{QStringLiteral("p"), plId}, {QStringLiteral("b"), QLatin1String(b)}})
             .toInt();
     };
-    Stavka banka = st(konto(2, "2410"), keD);
+    StavkaShemeKnjizenja banka = st(konto(2, "2410"), keD);
     const int drugoLice =
         Sql::skalar(db(), QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) "
                                          "VALUES ('P2', 'Drugo lice') RETURNING Pl_Id"))

@@ -10,7 +10,7 @@ namespace A = zorel::AlatiRobe;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tAlatiRobe(const char* s) { return QString::fromUtf8(s); }
 
 TEST(AlatiRobeUvoz, Linije) {
     using V = A::LinijaUvoza::Vrsta;
@@ -39,19 +39,19 @@ TEST(AlatiRobeUvoz, Linije) {
          "", true},
     };
     for (const Slucaj& c : slucajevi) {
-        const A::LinijaUvoza l = A::ProcitajLiniju(t(c.linija));
+        const A::LinijaUvoza l = A::ProcitajLiniju(tAlatiRobe(c.linija));
         SCOPED_TRACE(c.linija);
         EXPECT_EQ(l.vrsta, c.vrsta);
         EXPECT_EQ(!l.greska.isEmpty(), c.greska);
         if (c.vrsta == V::Grupa) {
             EXPECT_EQ(l.grupaRbr, c.grupaRbr);
-            EXPECT_EQ(l.grupaNaziv, t(c.grupa));
+            EXPECT_EQ(l.grupaNaziv, tAlatiRobe(c.grupa));
         }
         if (c.vrsta == V::Artikal && !c.greska) {
-            EXPECT_EQ(l.sifra, t(c.sifra));
-            EXPECT_EQ(l.staraSifra, t(c.stara));
-            EXPECT_EQ(l.naziv, t(c.naziv));
-            EXPECT_EQ(l.barKod, t(c.barKod));
+            EXPECT_EQ(l.sifra, tAlatiRobe(c.sifra));
+            EXPECT_EQ(l.staraSifra, tAlatiRobe(c.stara));
+            EXPECT_EQ(l.naziv, tAlatiRobe(c.naziv));
+            EXPECT_EQ(l.barKod, tAlatiRobe(c.barKod));
             EXPECT_DOUBLE_EQ(l.cena, c.cena);
             EXPECT_DOUBLE_EQ(l.cenaEur, c.eur);
         }
@@ -63,15 +63,16 @@ class AlatiRobeDb : public test::BazaTest {
     int artikal(const QString& sifra, double cena = 100, double eur = 0, int porId = 4) {
         return Sql::skalar(
                    db(),
-                   t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, "
-                     "Rob_Cena, Rob_Cena_Eur, Rob_Stara_Sifra) VALUES (1, 13, :p, 750, :s, "
-                     ":n, :c, :e, :st) RETURNING Rob_Id"),
-                   {{t("p"), porId},
-                    {t("s"), sifra},
-                    {t("n"), QString(t("Artikal ") + sifra)},
-                    {t("c"), cena},
-                    {t("e"), eur},
-                    {t("st"), QString(t("S") + sifra)}})
+                   tAlatiRobe(
+                       "INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, "
+                       "Rob_Cena, Rob_Cena_Eur, Rob_Stara_Sifra) VALUES (1, 13, :p, 750, :s, "
+                       ":n, :c, :e, :st) RETURNING Rob_Id"),
+                   {{tAlatiRobe("p"), porId},
+                    {tAlatiRobe("s"), sifra},
+                    {tAlatiRobe("n"), QString(tAlatiRobe("Artikal ") + sifra)},
+                    {tAlatiRobe("c"), cena},
+                    {tAlatiRobe("e"), eur},
+                    {tAlatiRobe("st"), QString(tAlatiRobe("S") + sifra)}})
             .toInt();
     }
     QVector<int> artikli(int n) {
@@ -80,21 +81,24 @@ class AlatiRobeDb : public test::BazaTest {
         return ids;
     }
     double cena(int id) {
-        return Sql::skalar(db(), t("SELECT Rob_Cena FROM Roba WHERE Rob_Id = :i"), {{t("i"), id}})
+        return Sql::skalar(db(), tAlatiRobe("SELECT Rob_Cena FROM Roba WHERE Rob_Id = :i"),
+                           {{tAlatiRobe("i"), id}})
             .toDouble();
     }
     QString sifra(int id) {
-        return Sql::skalar(db(), t("SELECT Rob_Sifra FROM Roba WHERE Rob_Id = :i"), {{t("i"), id}})
+        return Sql::skalar(db(), tAlatiRobe("SELECT Rob_Sifra FROM Roba WHERE Rob_Id = :i"),
+                           {{tAlatiRobe("i"), id}})
             .toString();
     }
-    int broj(const char* sql) { return Sql::skalar(db(), t(sql)).toInt(); }
+    int broj(const char* sql) { return Sql::skalar(db(), tAlatiRobe(sql)).toInt(); }
     test::TestRukovalac poruke;
 };
 
 TEST_F(AlatiRobeDb, UvozIzTeksta) {
-    artikal(t("00500"));  // old code "S00500" is known
-    Sql::izvrsi(db(), t("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Red_Br, Grp_Naziv) VALUES (1, "
-                        "2, 5, 'Stara')"));
+    artikal(tAlatiRobe("00500"));  // old code "S00500" is known
+    Sql::izvrsi(
+        db(), tAlatiRobe("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Red_Br, Grp_Naziv) VALUES (1, "
+                         "2, 5, 'Stara')"));
     const QByteArray fajl =
         "\"x\",\"Grupa artikala:\",\"5\",\"Nova imena\",\r\n"
         "\"1\",\"S00500\",\"Poznata\",\"1.00\",\"1.00\",\r\n"
@@ -106,32 +110,32 @@ TEST_F(AlatiRobeDb, UvozIzTeksta) {
         "\"4\",\"K2\",\"Kefir\",\"99.00\",\"0.00\",\r\n";
     const A::RezultatUvoza r = A::UveziIzTeksta(fajl);
     ASSERT_TRUE(r.uspeh) << r.greska.toStdString();
-    EXPECT_EQ(A::PorukaUvoza(r), t("Gotovo"));
+    EXPECT_EQ(A::PorukaUvoza(r), tAlatiRobe("Gotovo"));
     EXPECT_EQ(r.artikala, 3);
     EXPECT_EQ(r.preskoceno, 1);
     // The existing ordinal reused whatever its name and type; the new group of type 13.
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Grupe_Roba"), 2);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Grupe_Roba WHERE Grp_Naziv = 'Mleko' AND Tr_Id = 13"), 1);
-    RecordSet rs =
-        Sql::upit(db(), t("SELECT r.Rob_Sifra, r.Rob_NAZIV, r.Rob_Cena, r.Rob_Bar_Kod, "
-                          "g.Grp_Red_Br, r.Jm_Id, r.Por_Id, r.Tr_Id FROM Roba r LEFT JOIN "
-                          "Grupe_Roba g ON g.Grp_Id = r.Grp_Id WHERE r.Rob_Stara_Sifra LIKE "
-                          "'K%' ORDER BY r.Rob_Sifra"));
+    RecordSet rs = Sql::upit(
+        db(), tAlatiRobe("SELECT r.Rob_Sifra, r.Rob_NAZIV, r.Rob_Cena, r.Rob_Bar_Kod, "
+                         "g.Grp_Red_Br, r.Jm_Id, r.Por_Id, r.Tr_Id FROM Roba r LEFT JOIN "
+                         "Grupe_Roba g ON g.Grp_Id = r.Grp_Id WHERE r.Rob_Stara_Sifra LIKE "
+                         "'K%' ORDER BY r.Rob_Sifra"));
     ASSERT_EQ(rs.RecordCount(), 3);
-    EXPECT_EQ(rs.value(0).toString(), t("00002"));
-    EXPECT_EQ(rs.value(1).toString(), t("Šargarepa"));
+    EXPECT_EQ(rs.value(0).toString(), tAlatiRobe("00002"));
+    EXPECT_EQ(rs.value(1).toString(), tAlatiRobe("Šargarepa"));
     EXPECT_DOUBLE_EQ(rs.value(2).toDouble(), 12.5);
     EXPECT_EQ(rs.value(4).toInt(), 5);
     EXPECT_EQ(rs.value(5).toInt() * 100 + rs.value(6).toInt() * 10 + rs.value(7).toInt(),
               75000 + 40 + 13);
     rs.MoveNext();
-    EXPECT_EQ(rs.value(3).toString(), t("860"));
+    EXPECT_EQ(rs.value(3).toString(), tAlatiRobe("860"));
     EXPECT_DOUBLE_EQ(rs.value(2).toDouble(), 1234.5);
     EXPECT_EQ(rs.value(4).toInt(), 6);
 }
 
 TEST_F(AlatiRobeDb, UvozSaGreskomNeOstavljaNista) {
-    const QString pre = test::otisakTabela(db(), {t("Roba"), t("Grupe_Roba")});
+    const QString pre = test::otisakTabela(db(), {tAlatiRobe("Roba"), tAlatiRobe("Grupe_Roba")});
     const QByteArray fajl =
         "\"x\",\"Grupa artikala:\",\"9\",\"Grupa\",\r\n"
         "\"1\",\"K1\",\"Prvi\",\"1.00\",\"1.00\",\r\n"
@@ -141,26 +145,26 @@ TEST_F(AlatiRobeDb, UvozSaGreskomNeOstavljaNista) {
     EXPECT_FALSE(r.uspeh);
     EXPECT_EQ(r.linija, 3);
     EXPECT_EQ(r.artikala, 1);
-    EXPECT_EQ(test::otisakTabela(db(), {t("Roba"), t("Grupe_Roba")}), pre);
-    EXPECT_TRUE(A::PorukaUvoza(r).startsWith(t("Gre{ka u redu 3: ")));
+    EXPECT_EQ(test::otisakTabela(db(), {tAlatiRobe("Roba"), tAlatiRobe("Grupe_Roba")}), pre);
+    EXPECT_TRUE(A::PorukaUvoza(r).startsWith(tAlatiRobe("Gre{ka u redu 3: ")));
     // A code taken twice fails at its line too.
     const A::RezultatUvoza d = A::UveziIzTeksta(
         "\"1\",\"K1\",\"Prvi\",\"1.00\",\"1.00\",\r\n\"1\",\"K2\",\"Drugi\",\"1.00\",\"1.00\","
         "\r\n");
     EXPECT_FALSE(d.uspeh);
     EXPECT_EQ(d.linija, 2);
-    EXPECT_EQ(test::otisakTabela(db(), {t("Roba"), t("Grupe_Roba")}), pre);
+    EXPECT_EQ(test::otisakTabela(db(), {tAlatiRobe("Roba"), tAlatiRobe("Grupe_Roba")}), pre);
 }
 
 TEST_F(AlatiRobeDb, FiskalniFajl) {
-    Sql::izvrsi(db(), t("UPDATE Porezi SET Por_Fiskalna_Oznaka = 'B' WHERE Por_Id = 4"));
-    Sql::izvrsi(db(), t("UPDATE Porezi SET Por_Fiskalna_Oznaka = 'E' WHERE Por_Id = 2"));
+    Sql::izvrsi(db(), tAlatiRobe("UPDATE Porezi SET Por_Fiskalna_Oznaka = 'B' WHERE Por_Id = 4"));
+    Sql::izvrsi(db(), tAlatiRobe("UPDATE Porezi SET Por_Fiskalna_Oznaka = 'E' WHERE Por_Id = 2"));
     for (int i = 1; i <= 11; ++i) artikal(QString::number(i).rightJustified(5, QLatin1Char('0')));
-    const int id = artikal(t("00012"), 1, 0, 2);
+    const int id = artikal(tAlatiRobe("00012"), 1, 0, 2);
     Sql::izvrsi(db(),
-                t("UPDATE Roba SET Rob_NAZIV = 'Čokolada \"Mila\", 100g & više' WHERE "
-                  "Rob_Id = :i"),
-                {{t("i"), id}});
+                tAlatiRobe("UPDATE Roba SET Rob_NAZIV = 'Čokolada \"Mila\", 100g & više' WHERE "
+                           "Rob_Id = :i"),
+                {{tAlatiRobe("i"), id}});
     clsRoba r;
     r.NapuniListu();
     r.rsLista.MoveFirst();
@@ -174,9 +178,9 @@ TEST_F(AlatiRobeDb, FiskalniFajl) {
     EXPECT_EQ(b, zlatni);
     // A receipt narrower than 6: the header alone.
     r.rsLista.MoveFirst();
-    EXPECT_EQ(A::LinijeZaFiskalni(r.rsLista, 5), QStringList{t("#ARTIKLI")});
+    EXPECT_EQ(A::LinijeZaFiskalni(r.rsLista, 5), QStringList{tAlatiRobe("#ARTIKLI")});
     // The file in code page 1250.
-    EXPECT_EQ(A::FajlZaFiskalni({t("Šđ")}), QByteArray("\x8a\xf0\r\n"));
+    EXPECT_EQ(A::FajlZaFiskalni({tAlatiRobe("Šđ")}), QByteArray("\x8a\xf0\r\n"));
 }
 
 TEST_F(AlatiRobeDb, PovecanjeICeneIzEvra) {
@@ -200,22 +204,22 @@ TEST_F(AlatiRobeDb, PovecanjeICeneIzEvra) {
 
 TEST_F(AlatiRobeDb, Resifriranje) {
     const QVector<int> ids = artikli(3);
-    const int van = artikal(t("00002"));
+    const int van = artikal(tAlatiRobe("00002"));
     poruke.odgovori = {};
     // Sorted by name descending; a new code equal to the outside article's is refused.
-    const QString pre = test::otisakTabela(db(), {t("Roba")});
+    const QString pre = test::otisakTabela(db(), {tAlatiRobe("Roba")});
     EXPECT_FALSE(A::Resifriraj({ids[2], ids[1], ids[0]}));
-    EXPECT_EQ(test::otisakTabela(db(), {t("Roba")}), pre);
+    EXPECT_EQ(test::otisakTabela(db(), {tAlatiRobe("Roba")}), pre);
     ASSERT_FALSE(poruke.poruke.empty());
-    EXPECT_TRUE(poruke.poruke.back().tekst.contains(t("00002")));
+    EXPECT_TRUE(poruke.poruke.back().tekst.contains(tAlatiRobe("00002")));
     // With the outside article in the list, in the order given, codes swapped on the way.
-    Sql::izvrsi(db(), t("UPDATE Roba SET Rob_Sifra = '00001' WHERE Rob_Id = :i"),
-                {{t("i"), ids[0]}});
+    Sql::izvrsi(db(), tAlatiRobe("UPDATE Roba SET Rob_Sifra = '00001' WHERE Rob_Id = :i"),
+                {{tAlatiRobe("i"), ids[0]}});
     ASSERT_TRUE(A::Resifriraj({van, ids[2], ids[0], ids[1]}));
-    EXPECT_EQ(sifra(van), t("00001"));
-    EXPECT_EQ(sifra(ids[2]), t("00002"));
-    EXPECT_EQ(sifra(ids[0]), t("00003"));
-    EXPECT_EQ(sifra(ids[1]), t("00004"));
+    EXPECT_EQ(sifra(van), tAlatiRobe("00001"));
+    EXPECT_EQ(sifra(ids[2]), tAlatiRobe("00002"));
+    EXPECT_EQ(sifra(ids[0]), tAlatiRobe("00003"));
+    EXPECT_EQ(sifra(ids[1]), tAlatiRobe("00004"));
     EXPECT_TRUE(A::Resifriraj({}));
 }
 

@@ -30,7 +30,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tArtikliForme(const char* s) { return QString::fromUtf8(s); }
 
 // Seeded rows: type 13 "ROBA" (ROB), type 1 "USLUGE" (USL); tax rate 2 (8 %); unit 750.
 constexpr int kRoba = 13, kUsluge = 1, kPorez = 2, kJm = 750;
@@ -46,8 +46,9 @@ class FormeRobeDb : public test::BazaTest {
             return odgovor ? odgovor(f) : 0;
         });
         grupa =
-            Sql::skalar(db(),
-                        t("INSERT INTO Grupe_Roba (Kom_Id, Grp_Tip, Tr_Id, Grp_Red_Br, Grp_Naziv) "
+            Sql::skalar(
+                db(), tArtikliForme(
+                          "INSERT INTO Grupe_Roba (Kom_Id, Grp_Tip, Tr_Id, Grp_Red_Br, Grp_Naziv) "
                           "VALUES (1, 0, 13, 1, 'Pice') RETURNING Grp_Id"))
                 .toInt();
     }
@@ -68,31 +69,36 @@ class FormeRobeDb : public test::BazaTest {
         int komId = 1;
     };
     int artikal(const Artikal& a) {
-        const auto ili = [](const char* s) { return s ? QVariant(t(s)) : QVariant(); };
+        const auto ili = [](const char* s) { return s ? QVariant(tArtikliForme(s)) : QVariant(); };
         return Sql::skalar(db(),
-                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Grp_Id, Jm_Id, "
-                             "Pl_Id_Proizvodjac, Rob_Sifra, "
-                             "Rob_NAZIV, Rob_Bar_Kod, Rob_Sifra_Dob, Rob_Stara_Sifra, Rob_Cena, "
-                             "Rob_Aktivna, "
-                             "Rob_Prikaz_Na_Kasi, Rob_Broj_Kesa_U_Setu) VALUES (:k, :tr, :p, :g, "
-                             ":jm, 1, :s, :n, "
-                             ":b, :d, :ss, 12.5, -1, -1, 6) RETURNING Rob_Id"),
-                           {{t("k"), a.komId},
-                            {t("tr"), a.trId},
-                            {t("p"), a.porId},
-                            {t("g"), a.trId == kRoba ? QVariant(grupa) : QVariant()},
-                            {t("jm"), kJm},
-                            {t("s"), t(a.sifra)},
-                            {t("n"), t(a.naziv)},
-                            {t("b"), ili(a.barKod)},
-                            {t("d"), ili(a.sifraDob)},
-                            {t("ss"), ili(a.staraSifra)}})
+                           tArtikliForme(
+                               "INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Grp_Id, Jm_Id, "
+                               "Pl_Id_Proizvodjac, Rob_Sifra, "
+                               "Rob_NAZIV, Rob_Bar_Kod, Rob_Sifra_Dob, Rob_Stara_Sifra, Rob_Cena, "
+                               "Rob_Aktivna, "
+                               "Rob_Prikaz_Na_Kasi, Rob_Broj_Kesa_U_Setu) VALUES (:k, :tr, :p, :g, "
+                               ":jm, 1, :s, :n, "
+                               ":b, :d, :ss, 12.5, -1, -1, 6) RETURNING Rob_Id"),
+                           {{tArtikliForme("k"), a.komId},
+                            {tArtikliForme("tr"), a.trId},
+                            {tArtikliForme("p"), a.porId},
+                            {tArtikliForme("g"), a.trId == kRoba ? QVariant(grupa) : QVariant()},
+                            {tArtikliForme("jm"), kJm},
+                            {tArtikliForme("s"), tArtikliForme(a.sifra)},
+                            {tArtikliForme("n"), tArtikliForme(a.naziv)},
+                            {tArtikliForme("b"), ili(a.barKod)},
+                            {tArtikliForme("d"), ili(a.sifraDob)},
+                            {tArtikliForme("ss"), ili(a.staraSifra)}})
             .toInt();
     }
-    int brojArtikala() { return Sql::skalar(db(), t("SELECT count(*) FROM Roba")).toInt(); }
+    int brojArtikala() {
+        return Sql::skalar(db(), tArtikliForme("SELECT count(*) FROM Roba")).toInt();
+    }
     QVariant kolona(int robId, const char* k) {
-        return Sql::skalar(db(), t("SELECT ") + t(k) + t(" FROM Roba WHERE Rob_Id = :id"),
-                           {{t("id"), robId}});
+        return Sql::skalar(db(),
+                           tArtikliForme("SELECT ") + tArtikliForme(k) +
+                               tArtikliForme(" FROM Roba WHERE Rob_Id = :id"),
+                           {{tArtikliForme("id"), robId}});
     }
 
     template <class T = QWidget>
@@ -111,16 +117,17 @@ class FormeRobeDb : public test::BazaTest {
     // A new article's dialog with every required value given.
     static void popuni(F_Rob_Det& f, const QString& sifra) {
         deo<QLineEdit>(&f, "txtSifra")->setText(sifra);
-        deo<QLineEdit>(&f, "txtNaziv")->setText(t("Čaj od nane"));
+        deo<QLineEdit>(&f, "txtNaziv")->setText(tArtikliForme("Čaj od nane"));
         postaviTag(&f, "lblTipRobe", QString::number(kRoba));
         postaviTag(&f, "lblPorez", QString::number(kPorez));
         postaviTag(&f, "lblJM", QString::number(kJm));
     }
     // The codes the chooser shows, in its order.
     static QStringList prikazaneSifre(const F_Roba_Izbor& f) {
-        RecordSet rs = modRs::PrikazaniRedovi(f.findChild<QTableView*>(t("Z_Grid")));
+        RecordSet rs = modRs::PrikazaniRedovi(f.findChild<QTableView*>(tArtikliForme("Z_Grid")));
         QStringList s;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) s << rs.value(t("Rob_Sifra")).toString();
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            s << rs.value(tArtikliForme("Rob_Sifra")).toString();
         return s;
     }
 
@@ -141,56 +148,56 @@ TEST_F(FormeRobeDb, DetaljProvereRedom) {
         const char* poruka;
     };
     const auto tekst = [](const char* ime, const char* v) {
-        return [=](F_Rob_Det& f) { deo<QLineEdit>(&f, ime)->setText(t(v)); };
+        return [=](F_Rob_Det& f) { deo<QLineEdit>(&f, ime)->setText(tArtikliForme(v)); };
     };
     const std::vector<Slucaj> slucajevi = {
         {"naziv pre svega",
          [](F_Rob_Det& f) {
-             deo<QLineEdit>(&f, "txtNaziv")->setText(t("   "));
-             postaviTag(&f, "lblTipRobe", t(""));
-             deo<QLineEdit>(&f, "txtMasa")->setText(t("x"));
+             deo<QLineEdit>(&f, "txtNaziv")->setText(tArtikliForme("   "));
+             postaviTag(&f, "lblTipRobe", tArtikliForme(""));
+             deo<QLineEdit>(&f, "txtMasa")->setText(tArtikliForme("x"));
          },
          "Naziv niste uneli !"},
         {"tip pre poreza",
          [](F_Rob_Det& f) {
-             postaviTag(&f, "lblTipRobe", t("0"));
-             postaviTag(&f, "lblPorez", t(""));
+             postaviTag(&f, "lblTipRobe", tArtikliForme("0"));
+             postaviTag(&f, "lblPorez", tArtikliForme(""));
          },
          "Tip robe niste uneli !"},
         {"porez pre jedinice",
          [](F_Rob_Det& f) {
-             postaviTag(&f, "lblPorez", t(""));
-             postaviTag(&f, "lblJM", t(""));
+             postaviTag(&f, "lblPorez", tArtikliForme(""));
+             postaviTag(&f, "lblJM", tArtikliForme(""));
          },
          "Porez niste uneli !"},
         {"jedinica pre sifre",
          [](F_Rob_Det& f) {
-             postaviTag(&f, "lblJM", t(""));
-             deo<QLineEdit>(&f, "txtSifra")->setText(t("00007"));
+             postaviTag(&f, "lblJM", tArtikliForme(""));
+             deo<QLineEdit>(&f, "txtSifra")->setText(tArtikliForme("00007"));
          },
          "Jedinicu mere niste uneli !"},
         {"sifra pre brojeva",
          [](F_Rob_Det& f) {
-             deo<QLineEdit>(&f, "txtSifra")->setText(t(" 00007 "));
-             deo<QLineEdit>(&f, "txtMinimalnaCena")->setText(t("x"));
+             deo<QLineEdit>(&f, "txtSifra")->setText(tArtikliForme(" 00007 "));
+             deo<QLineEdit>(&f, "txtMinimalnaCena")->setText(tArtikliForme("x"));
          },
          "[ifra ve} postoji !"},
         {"minimalna pre planske",
          [](F_Rob_Det& f) {
-             deo<QLineEdit>(&f, "txtMinimalnaCena")->setText(t("x"));
-             deo<QLineEdit>(&f, "txtPlanskaCena")->setText(t("y"));
+             deo<QLineEdit>(&f, "txtMinimalnaCena")->setText(tArtikliForme("x"));
+             deo<QLineEdit>(&f, "txtPlanskaCena")->setText(tArtikliForme("y"));
          },
          "Minimalna cena nije dobro uneta !"},
         {"planska pre evra",
          [](F_Rob_Det& f) {
-             deo<QLineEdit>(&f, "txtPlanskaCena")->setText(t("y"));
-             deo<QLineEdit>(&f, "txtCenaEUR")->setText(t("z"));
+             deo<QLineEdit>(&f, "txtPlanskaCena")->setText(tArtikliForme("y"));
+             deo<QLineEdit>(&f, "txtCenaEUR")->setText(tArtikliForme("z"));
          },
          "Planska cena nije dobro uneta !"},
         {"evro pre mase",
          [](F_Rob_Det& f) {
-             deo<QLineEdit>(&f, "txtCenaEUR")->setText(t("z"));
-             deo<QLineEdit>(&f, "txtMasa")->setText(t("m"));
+             deo<QLineEdit>(&f, "txtCenaEUR")->setText(tArtikliForme("z"));
+             deo<QLineEdit>(&f, "txtMasa")->setText(tArtikliForme("m"));
          },
          "Cena u EVR nije dobro uneta !"},
         {"masa", tekst("txtMasa", "1kg"), "masa nije dobro uneta !"},
@@ -201,12 +208,12 @@ TEST_F(FormeRobeDb, DetaljProvereRedom) {
         F_Rob_Det f;
         f.EditMod = 2;
         f.Ucitaj();
-        popuni(f, t("00020"));
+        popuni(f, tArtikliForme("00020"));
         s.pokvari(f);
         klikni(&f, "cmdSnimi");
         ASSERT_FALSE(poruke.poruke.empty());
-        EXPECT_EQ(poruke.poruke[0].tekst, t(s.poruka));
-        EXPECT_EQ(poruke.poruke[0].naslov, t("Roba"));
+        EXPECT_EQ(poruke.poruke[0].tekst, tArtikliForme(s.poruka));
+        EXPECT_EQ(poruke.poruke[0].naslov, tArtikliForme("Roba"));
         EXPECT_EQ(poruke.poruke[0].tip, 4);
         EXPECT_EQ(f.Rob_Id, 0);
         EXPECT_NE(f.result(), QDialog::Accepted);
@@ -242,14 +249,15 @@ TEST_F(FormeRobeDb, DuplikatSifre) {
         f.EditMod = s.editMod;
         f.Rob_Id = s.robId;
         f.Ucitaj();
-        if (s.editMod == 2) popuni(f, t(s.sifra));
-        deo<QLineEdit>(&f, "txtSifra")->setText(t(s.sifra));
+        if (s.editMod == 2) popuni(f, tArtikliForme(s.sifra));
+        deo<QLineEdit>(&f, "txtSifra")->setText(tArtikliForme(s.sifra));
         klikni(&f, "cmdSnimi");
-        EXPECT_EQ(deo<QLineEdit>(&f, "txtSifra")->text(), t(s.posle));
+        EXPECT_EQ(deo<QLineEdit>(&f, "txtSifra")->text(), tArtikliForme(s.posle));
         if (s.odgovor) {
             ASSERT_EQ(poruke.poruke.size(), 2u);
-            EXPECT_EQ(poruke.poruke[0].tekst, t("[ifra ve} postoji !"));
-            EXPECT_EQ(poruke.poruke[1].tekst, t("Ho}ete li da program izgeneri{e slede}u {ifru?"));
+            EXPECT_EQ(poruke.poruke[0].tekst, tArtikliForme("[ifra ve} postoji !"));
+            EXPECT_EQ(poruke.poruke[1].tekst,
+                      tArtikliForme("Ho}ete li da program izgeneri{e slede}u {ifru?"));
             EXPECT_EQ(poruke.poruke[1].tip, 3);
             EXPECT_NE(f.result(), QDialog::Accepted);
         } else {
@@ -274,14 +282,15 @@ TEST_F(FormeRobeDb, SifraZauzetaUMedjuvremenu) {
     F_Rob_Det f;
     f.EditMod = 2;
     f.Ucitaj();
-    popuni(f, t("00013"));
+    popuni(f, tArtikliForme("00013"));
     TestKuka::postaviRadnju("pocetak transakcije", [&] { artikal({"00013", "Sa druge stanice"}); });
     poruke.odgovori = {modOpsti::IzlazKlikni, modOpsti::IzlazDa};
     klikni(&f, "cmdSnimi");
     ASSERT_EQ(poruke.poruke.size(), 2u);
-    EXPECT_EQ(poruke.poruke[0].tekst, t("[ifra ve} postoji !"));
-    EXPECT_EQ(poruke.poruke[1].tekst, t("Ho}ete li da program izgeneri{e slede}u {ifru?"));
-    EXPECT_EQ(deo<QLineEdit>(&f, "txtSifra")->text(), t("00014"));
+    EXPECT_EQ(poruke.poruke[0].tekst, tArtikliForme("[ifra ve} postoji !"));
+    EXPECT_EQ(poruke.poruke[1].tekst,
+              tArtikliForme("Ho}ete li da program izgeneri{e slede}u {ifru?"));
+    EXPECT_EQ(deo<QLineEdit>(&f, "txtSifra")->text(), tArtikliForme("00014"));
     EXPECT_EQ(f.Rob_Id, 0);
     EXPECT_EQ(brojArtikala(), 3);
 
@@ -297,13 +306,14 @@ TEST_F(FormeRobeDb, TipBriseGrupu) {
     int vratiTip = 0;
     int trIdGrupe = -1;
     odgovor = [&](QObject* o) {
-        if (o->objectName() == t("F_Tip_Robe_Izbor")) {
+        if (o->objectName() == tArtikliForme("F_Tip_Robe_Izbor")) {
             o->setProperty("Tr_Id", vratiTip);
-            o->setProperty("Tr_NAZIV", vratiTip == kUsluge ? t("USLUGE") : t("ROBA"));
-        } else if (o->objectName() == t("F_Grp_Izbor")) {
+            o->setProperty("Tr_NAZIV",
+                           vratiTip == kUsluge ? tArtikliForme("USLUGE") : tArtikliForme("ROBA"));
+        } else if (o->objectName() == tArtikliForme("F_Grp_Izbor")) {
             trIdGrupe = o->property("Tr_Id").toInt();
             o->setProperty("Grp_Id", grupa);
-            o->setProperty("Grp_NAZIV", t("Pice"));
+            o->setProperty("Grp_NAZIV", tArtikliForme("Pice"));
         }
         return 1;
     };
@@ -322,7 +332,7 @@ TEST_F(FormeRobeDb, TipBriseGrupu) {
     vratiTip = kUsluge;
     klikni(&f, "cmdTipRobe");
     EXPECT_EQ(tag(&f, "lblTipRobe"), QString::number(kUsluge));
-    EXPECT_EQ(deo<QLabel>(&f, "lblTipRobe")->text(), t("USLUGE"));
+    EXPECT_EQ(deo<QLabel>(&f, "lblTipRobe")->text(), tArtikliForme("USLUGE"));
     EXPECT_TRUE(tag(&f, "lblGrupa").isEmpty());
     EXPECT_TRUE(deo<QLabel>(&f, "lblGrupa")->text().isEmpty());
 
@@ -333,7 +343,7 @@ TEST_F(FormeRobeDb, TipBriseGrupu) {
     EXPECT_TRUE(tag(&f, "lblGrupa").isEmpty());
 
     // Without a type the group button does nothing.
-    postaviTag(&f, "lblTipRobe", t(""));
+    postaviTag(&f, "lblTipRobe", tArtikliForme(""));
     prikazane.clear();
     klikni(&f, "cmdGrupa");
     EXPECT_TRUE(prikazane.empty());
@@ -345,21 +355,21 @@ TEST_F(FormeRobeDb, TipBriseGrupu) {
 TEST_F(FormeRobeDb, Snimanje) {
     for (const char* vrsta : {"AGENCIJA", "UGOSTITELJ"}) {
         SCOPED_TRACE(vrsta);
-        sesija().strVrstaDelatnosti = t(vrsta);
+        sesija().strVrstaDelatnosti = tArtikliForme(vrsta);
         F_Rob_Det f;
         f.EditMod = 2;
         f.Ucitaj();
         EXPECT_FALSE(deo<QTabWidget>(&f, "SSTab1")->isTabVisible(3));
         EXPECT_FALSE(deo<QTabWidget>(&f, "SSTab1")->isTabVisible(4));
-        EXPECT_EQ(deo<QLineEdit>(&f, "txtBrojKesaUSetu")->text(), t("1"));
+        EXPECT_EQ(deo<QLineEdit>(&f, "txtBrojKesaUSetu")->text(), tArtikliForme("1"));
         popuni(f, deo<QLineEdit>(&f, "txtSifra")->text());
         deo<QLineEdit>(&f, "txtPlanskaCena")->clear();
         deo<QLineEdit>(&f, "txtMasa")->clear();
-        deo<QLineEdit>(&f, "txtCena")->setText(t("150.5"));
+        deo<QLineEdit>(&f, "txtCena")->setText(tArtikliForme("150.5"));
         klikni(&f, "cmdSnimi");
         EXPECT_TRUE(poruke.poruke.empty());
         ASSERT_GT(f.Rob_Id, 0);
-        EXPECT_EQ(kolona(f.Rob_Id, "Rob_NAZIV").toString(), t("Čaj od nane"));
+        EXPECT_EQ(kolona(f.Rob_Id, "Rob_NAZIV").toString(), tArtikliForme("Čaj od nane"));
         EXPECT_EQ(kolona(f.Rob_Id, "Rob_Planska_Cena").toDouble(), 0.0);
         EXPECT_EQ(kolona(f.Rob_Id, "Rob_Masa").toDouble(), 0.0);
         EXPECT_EQ(kolona(f.Rob_Id, "Rob_Cena").toDouble(), 150.5);
@@ -368,18 +378,18 @@ TEST_F(FormeRobeDb, Snimanje) {
         EXPECT_TRUE(kolona(f.Rob_Id, "Grp_Id").isNull());
     }
 
-    sesija().strVrstaDelatnosti = t("AGENCIJA");
+    sesija().strVrstaDelatnosti = tArtikliForme("AGENCIJA");
     const int robId = artikal({"00050", "Menjani"});
     F_Rob_Det f;
     f.EditMod = 1;
     f.Rob_Id = robId;
     f.Ucitaj();
     EXPECT_TRUE(deo<QTabWidget>(&f, "SSTab1")->isTabVisible(3));
-    EXPECT_EQ(tag(&f, "lblPL"), t("PL1"));
+    EXPECT_EQ(tag(&f, "lblPL"), tArtikliForme("PL1"));
     prikazane.clear();
     klikni(&f, "cmdPL");  // a set producer is cleared, no chooser
     EXPECT_TRUE(prikazane.empty());
-    deo<QLineEdit>(&f, "txtBrojKesaUSetu")->setText(t("12"));
+    deo<QLineEdit>(&f, "txtBrojKesaUSetu")->setText(tArtikliForme("12"));
     deo<QLineEdit>(&f, "txtPlanskaCena")->clear();
     klikni(&f, "cmdSnimi");
     EXPECT_TRUE(poruke.poruke.empty());
@@ -403,7 +413,7 @@ TEST_F(FormeRobeDb, SnimanjeIPonovnoCitanje) {
         }
         ~Lokal() { QLocale::setDefault(bio); }
     } lokal;
-    const int drzava = Sql::skalar(db(), t("SELECT MIN(Drz_Id) FROM Drzave")).toInt();
+    const int drzava = Sql::skalar(db(), tArtikliForme("SELECT MIN(Drz_Id) FROM Drzave")).toInt();
     const std::vector<std::pair<const char*, const char*>> tekstovi = {
         {"txtSifra", "00077"},          {"txtNaziv", "Čaj od nane"}, {"txtStaraSifra", "ST-7"},
         {"txtSifraDob", "D-7"},         {"txtBarKod", "8600001"},    {"txtJKLOznaka", "J7"},
@@ -420,19 +430,16 @@ TEST_F(FormeRobeDb, SnimanjeIPonovnoCitanje) {
         {"chkPozitivnaLista", true},
     };
     const std::vector<std::pair<const char*, QString>> tagovi = {
-        {"lblTipRobe", QString::number(kRoba)},
-        {"lblGrupa", QString::number(grupa)},
-        {"lblPorez", QString::number(kPorez)},
-        {"lblJM", QString::number(kJm)},
-        {"lblPL", t("PL1")},
-        {"lblDrzavaPorekla", QString::number(drzava)},
+        {"lblTipRobe", QString::number(kRoba)}, {"lblGrupa", QString::number(grupa)},
+        {"lblPorez", QString::number(kPorez)},  {"lblJM", QString::number(kJm)},
+        {"lblPL", tArtikliForme("PL1")},        {"lblDrzavaPorekla", QString::number(drzava)},
     };
     const auto tekst = [](QObject* f, const char* ime) { return deo<QLineEdit>(f, ime)->text(); };
 
     F_Rob_Det f;
     f.EditMod = 2;
     f.Ucitaj();
-    for (const auto& [ime, v] : tekstovi) deo<QLineEdit>(&f, ime)->setText(t(v));
+    for (const auto& [ime, v] : tekstovi) deo<QLineEdit>(&f, ime)->setText(tArtikliForme(v));
     for (const auto& [ime, v] : brojevi)
         deo<QLineEdit>(&f, ime)->setText(QLocale().toString(v, 'g', 15));
     for (const auto& [ime, v] : kvacice) deo<QCheckBox>(&f, ime)->setChecked(v);
@@ -441,7 +448,8 @@ TEST_F(FormeRobeDb, SnimanjeIPonovnoCitanje) {
     ASSERT_TRUE(poruke.poruke.empty());
     ASSERT_GT(f.Rob_Id, 0);
     const auto red = [&] {
-        return Sql::upit(db(), t("SELECT * FROM Roba WHERE Rob_Id = :id"), {{t("id"), f.Rob_Id}});
+        return Sql::upit(db(), tArtikliForme("SELECT * FROM Roba WHERE Rob_Id = :id"),
+                         {{tArtikliForme("id"), f.Rob_Id}});
     };
     const RecordSet prvi = red();
 
@@ -449,15 +457,15 @@ TEST_F(FormeRobeDb, SnimanjeIPonovnoCitanje) {
     g.EditMod = 1;
     g.Rob_Id = f.Rob_Id;
     g.Ucitaj();
-    for (const auto& [ime, v] : tekstovi) EXPECT_EQ(tekst(&g, ime), t(v)) << ime;
+    for (const auto& [ime, v] : tekstovi) EXPECT_EQ(tekst(&g, ime), tArtikliForme(v)) << ime;
     for (const auto& [ime, v] : brojevi)
         EXPECT_DOUBLE_EQ(modStandardneFunkcije::TekstUBroj(tekst(&g, ime)), v) << ime;
     for (const auto& [ime, v] : kvacice) EXPECT_EQ(deo<QCheckBox>(&g, ime)->isChecked(), v) << ime;
     for (const auto& [ime, v] : tagovi) EXPECT_EQ(tag(&g, ime), v) << ime;
-    EXPECT_EQ(deo<QLabel>(&g, "lblTipRobe")->text(), t("ROBA"));
-    EXPECT_EQ(deo<QLabel>(&g, "lblGrupa")->text(), t("Pice"));
-    EXPECT_EQ(deo<QLabel>(&g, "lblPL")->text(), t("Moja firma"));
-    EXPECT_EQ(deo<QLabel>(&g, "lblDrzavaPorekla")->text(), t("Srbija"));
+    EXPECT_EQ(deo<QLabel>(&g, "lblTipRobe")->text(), tArtikliForme("ROBA"));
+    EXPECT_EQ(deo<QLabel>(&g, "lblGrupa")->text(), tArtikliForme("Pice"));
+    EXPECT_EQ(deo<QLabel>(&g, "lblPL")->text(), tArtikliForme("Moja firma"));
+    EXPECT_EQ(deo<QLabel>(&g, "lblDrzavaPorekla")->text(), tArtikliForme("Srbija"));
 
     klikni(&g, "cmdSnimi");
     EXPECT_TRUE(poruke.poruke.empty());
@@ -477,7 +485,7 @@ TEST_F(FormeRobeDb, Pregled) {
     EXPECT_TRUE(deo(&f, "cmdSnimi")->isHidden());
     EXPECT_TRUE(deo(&f, "cmdOdustani")->isHidden());
     EXPECT_FALSE(deo(&f, "cmdIzlaz")->isHidden());
-    EXPECT_EQ(deo<QLineEdit>(&f, "txtNaziv")->text(), t("Sok"));
+    EXPECT_EQ(deo<QLineEdit>(&f, "txtNaziv")->text(), tArtikliForme("Sok"));
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(f.Rob_Id, robId);
@@ -489,18 +497,19 @@ TEST_F(FormeRobeDb, BarKodovi) {
     const int robId = artikal({"00001", "Sok"});
     QString unos;
     odgovor = [&](QObject* o) {
-        if (o->objectName() != t("Izb_Broj")) return 0;
-        EXPECT_EQ(o->findChild<QLabel*>(t("lblLabela"))->text(), t("Bar-kod:"));
-        EXPECT_TRUE(o->findChild<QLabel*>(t("lblPrimer"))->isHidden());
-        o->findChild<QLineEdit*>(t("txtBroj"))->setText(unos);
-        o->findChild<QPushButton*>(t("cmdOdaberi"))->click();
+        if (o->objectName() != tArtikliForme("Izb_Broj")) return 0;
+        EXPECT_EQ(o->findChild<QLabel*>(tArtikliForme("lblLabela"))->text(),
+                  tArtikliForme("Bar-kod:"));
+        EXPECT_TRUE(o->findChild<QLabel*>(tArtikliForme("lblPrimer"))->isHidden());
+        o->findChild<QLineEdit*>(tArtikliForme("txtBroj"))->setText(unos);
+        o->findChild<QPushButton*>(tArtikliForme("cmdOdaberi"))->click();
         return 1;
     };
     const auto kodovi = [&] {
         QStringList k;
-        RecordSet rs =
-            Sql::upit(db(), t("SELECT Bk_Kod FROM Bar_Kodovi WHERE Rob_Id = :r ORDER BY Bk_Kod"),
-                      {{t("r"), robId}});
+        RecordSet rs = Sql::upit(
+            db(), tArtikliForme("SELECT Bk_Kod FROM Bar_Kodovi WHERE Rob_Id = :r ORDER BY Bk_Kod"),
+            {{tArtikliForme("r"), robId}});
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) k << rs.value(0).toString();
         return k;
     };
@@ -511,18 +520,18 @@ TEST_F(FormeRobeDb, BarKodovi) {
     auto* grid = deo<QTableView>(&f, "grdBK");
     klikni(&f, "cmdBrisiPJ");  // nothing to delete
     for (const char* k : {"860222", "860111", ""}) {
-        unos = t(k);
+        unos = tArtikliForme(k);
         klikni(&f, "cmdDodajPL");
     }
-    EXPECT_EQ(kodovi(), (QStringList{t("860111"), t("860222")}));
+    EXPECT_EQ(kodovi(), (QStringList{tArtikliForme("860111"), tArtikliForme("860222")}));
     ASSERT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(grid->currentIndex().row(), 0);  // the new code, first by code
     const int kod = 1;                         // Bk_Kod, after Bk_Id
-    EXPECT_TRUE(grid->model()->setData(grid->model()->index(1, kod), t(" 860333 ")));
-    EXPECT_EQ(kodovi(), (QStringList{t("860111"), t("860333")}));
+    EXPECT_TRUE(grid->model()->setData(grid->model()->index(1, kod), tArtikliForme(" 860333 ")));
+    EXPECT_EQ(kodovi(), (QStringList{tArtikliForme("860111"), tArtikliForme("860333")}));
     grid->setCurrentIndex(grid->model()->index(0, kod));
     klikni(&f, "cmdBrisiPJ");
-    EXPECT_EQ(kodovi(), QStringList{t("860333")});
+    EXPECT_EQ(kodovi(), QStringList{tArtikliForme("860333")});
     EXPECT_EQ(grid->model()->rowCount(), 1);
     EXPECT_TRUE(poruke.poruke.empty());
 }
@@ -532,15 +541,19 @@ TEST_F(FormeRobeDb, BarKodovi) {
 TEST_F(FormeRobeDb, SerijskiBrojevi) {
     const int robId = artikal({"00001", "Sok"});
     for (const char* broj : {"B1", "A2"})
-        Sql::izvrsi(db(),
-                    t("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj, Sb_Broj_Certifikata) VALUES "
-                      "(:r, :b, 'C9')"),
-                    {{t("r"), robId}, {t("b"), t(broj)}});
+        Sql::izvrsi(
+            db(),
+            tArtikliForme(
+                "INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj, Sb_Broj_Certifikata) VALUES "
+                "(:r, :b, 'C9')"),
+            {{tArtikliForme("r"), robId}, {tArtikliForme("b"), tArtikliForme(broj)}});
     const auto brojevi = [&] {
         QStringList b;
         RecordSet rs = Sql::upit(
-            db(), t("SELECT Sb_Broj FROM Serijski_Brojevi WHERE Rob_Id = :r ORDER BY Sb_Broj"),
-            {{t("r"), robId}});
+            db(),
+            tArtikliForme(
+                "SELECT Sb_Broj FROM Serijski_Brojevi WHERE Rob_Id = :r ORDER BY Sb_Broj"),
+            {{tArtikliForme("r"), robId}});
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) b << rs.value(0).toString();
         return b;
     };
@@ -551,19 +564,19 @@ TEST_F(FormeRobeDb, SerijskiBrojevi) {
     auto* grid = deo<QTableView>(&f, "grdSerijskiBrojevi");
     ASSERT_EQ(grid->model()->rowCount(), 2);
     const int broj = 1;  // Sb_Broj, after Sb_Id
-    EXPECT_EQ(grid->model()->index(0, broj).data().toString(), t("A2"));
-    EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, broj), t(" A3 ")));
-    EXPECT_EQ(brojevi(), (QStringList{t("A3"), t("B1")}));
+    EXPECT_EQ(grid->model()->index(0, broj).data().toString(), tArtikliForme("A2"));
+    EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, broj), tArtikliForme(" A3 ")));
+    EXPECT_EQ(brojevi(), (QStringList{tArtikliForme("A3"), tArtikliForme("B1")}));
     grid->setCurrentIndex(grid->model()->index(1, broj));
     klikni(&f, "cmdBrisiSerBr");
-    EXPECT_EQ(brojevi(), QStringList{t("A3")});
+    EXPECT_EQ(brojevi(), QStringList{tArtikliForme("A3")});
     EXPECT_EQ(grid->model()->rowCount(), 1);
     EXPECT_TRUE(poruke.poruke.empty());
 
     klikni(&f, "cmdDodajSerBr");
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, t("Meni nije definisan"));
-    EXPECT_EQ(brojevi(), QStringList{t("A3")});
+    EXPECT_EQ(poruke.poruke[0].tekst, tArtikliForme("Meni nije definisan"));
+    EXPECT_EQ(brojevi(), QStringList{tArtikliForme("A3")});
 }
 
 // ---- F_Roba_Izbor
@@ -582,16 +595,17 @@ TEST_F(FormeRobeDb, IzborPretraga) {
         const char* tekst;
         QStringList sifre;
     };
-    const QStringList sve = {t("00012"), t("00300"), t("01200")};
+    const QStringList sve = {tArtikliForme("00012"), tArtikliForme("00300"),
+                             tArtikliForme("01200")};
     const std::vector<Korak> koraci = {
-        {P::Sifra, "12", {t("00012"), t("01200")}},
-        {P::Naziv, "BET", {t("01200")}},  // the code box no longer counts
-        {P::Naziv, "o'h", {t("00300")}},
+        {P::Sifra, "12", {tArtikliForme("00012"), tArtikliForme("01200")}},
+        {P::Naziv, "BET", {tArtikliForme("01200")}},  // the code box no longer counts
+        {P::Naziv, "o'h", {tArtikliForme("00300")}},
         {P::Naziv, "", sve},
-        {P::SifraDob, "d-", {t("00012"), t("01200")}},
-        {P::StaraSifra, "12", {t("00012"), t("00300")}},
-        {P::BarKod, "77", {t("00300")}},
-        {P::BarKod, "", {t("00012"), t("00300")}},
+        {P::SifraDob, "d-", {tArtikliForme("00012"), tArtikliForme("01200")}},
+        {P::StaraSifra, "12", {tArtikliForme("00012"), tArtikliForme("00300")}},
+        {P::BarKod, "77", {tArtikliForme("00300")}},
+        {P::BarKod, "", {tArtikliForme("00012"), tArtikliForme("00300")}},
         {P::Sifra, "x", {}},
         {P::Sifra, "", sve},
     };
@@ -599,7 +613,7 @@ TEST_F(FormeRobeDb, IzborPretraga) {
     f.Ucitaj();
     EXPECT_EQ(prikazaneSifre(f), sve);
     for (const Korak& k : koraci) {
-        f.polje(k.polje)->setText(t(k.tekst));
+        f.polje(k.polje)->setText(tArtikliForme(k.tekst));
         EXPECT_EQ(prikazaneSifre(f), k.sifre) << k.polje << " " << k.tekst;
         EXPECT_EQ(f.tekuciRed(), k.sifre.isEmpty() ? -1 : 0);
     }
@@ -613,26 +627,26 @@ TEST_F(FormeRobeDb, IzborUslovIOdabir) {
     const int usluga = artikal({"00002", "Usluga bez poreza", kUsluge, QVariant()});
     artikal({"00003", "Usluga", kUsluge});
     F_Roba_Izbor::Ulaz u;
-    u.uslov.tipOznaka = t("USL");
+    u.uslov.tipOznaka = tArtikliForme("USL");
     F_Roba_Izbor f(u);
     f.Ucitaj();
-    EXPECT_EQ(prikazaneSifre(f), (QStringList{t("00002"), t("00003")}));
-    odgovor = [](QObject* o) { return o->objectName() == t("F_Rob_Det") ? 0 : 1; };
+    EXPECT_EQ(prikazaneSifre(f), (QStringList{tArtikliForme("00002"), tArtikliForme("00003")}));
+    odgovor = [](QObject* o) { return o->objectName() == tArtikliForme("F_Rob_Det") ? 0 : 1; };
     klikni(&f, "Command2");
-    EXPECT_EQ(prikazane, std::vector<QString>{t("F_Rob_Det")});
-    EXPECT_EQ(prikazaneSifre(f), (QStringList{t("00002"), t("00003")}));
+    EXPECT_EQ(prikazane, std::vector<QString>{tArtikliForme("F_Rob_Det")});
+    EXPECT_EQ(prikazaneSifre(f), (QStringList{tArtikliForme("00002"), tArtikliForme("00003")}));
     EXPECT_EQ(f.tekuciRobId(), usluga);
 
     QTest::keyClick(f.polje(F_Roba_Izbor::Naziv), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.rez.Rob_Id, usluga);
     EXPECT_EQ(f.property("Rob_Id").toInt(), usluga);
-    EXPECT_EQ(f.rez.Rob_NAZIV, t("Usluga bez poreza"));
+    EXPECT_EQ(f.rez.Rob_NAZIV, tArtikliForme("Usluga bez poreza"));
     EXPECT_EQ(f.rez.Rob_Cena, 12.5);
     EXPECT_EQ(f.rez.Por_Id, -1);
     EXPECT_EQ(f.rez.Por_Stopa, 0);
-    EXPECT_EQ(f.rez.Jm_Oznaka, t("kom"));
-    EXPECT_EQ(f.rez.strTrOznaka, t("USL"));
+    EXPECT_EQ(f.rez.Jm_Oznaka, tArtikliForme("kom"));
+    EXPECT_EQ(f.rez.strTrOznaka, tArtikliForme("USL"));
 
     F_Roba_Izbor g(u);
     g.Ucitaj();
@@ -648,7 +662,7 @@ TEST_F(FormeRobeDb, IzborUslovIOdabir) {
 
     F_Roba_Izbor h(u);
     h.Ucitaj();
-    h.polje(F_Roba_Izbor::Sifra)->setText(t("nema"));
+    h.polje(F_Roba_Izbor::Sifra)->setText(tArtikliForme("nema"));
     QTest::keyClick(h.polje(F_Roba_Izbor::Sifra), Qt::Key_Return);
     EXPECT_NE(h.result(), QDialog::Accepted);
     EXPECT_EQ(h.rez.Rob_Id, 0);
@@ -666,12 +680,13 @@ TEST_F(FormeRobeDb, IzborUnosNoveRobe) {
         if (!d) return 0;
         EXPECT_EQ(d->EditMod, 2);
         d->Ucitaj();
-        popuni(*d, t("00003"));
-        d->findChild<QPushButton*>(t("cmdSnimi"))->click();
+        popuni(*d, tArtikliForme("00003"));
+        d->findChild<QPushButton*>(tArtikliForme("cmdSnimi"))->click();
         return 1;
     };
     klikni(&f, "Command1");
-    EXPECT_EQ(prikazaneSifre(f), (QStringList{t("00001"), t("00002"), t("00003")}));
+    EXPECT_EQ(prikazaneSifre(f), (QStringList{tArtikliForme("00001"), tArtikliForme("00002"),
+                                              tArtikliForme("00003")}));
     EXPECT_EQ(f.tekuciRed(), 2);
     odgovor = {};
     klikni(&f, "Command1");
@@ -699,11 +714,12 @@ TEST_F(FormeRobeDb, IzborPrvoPolje) {
     };
     for (const Slucaj& s : slucajevi) {
         sesija().blnIRBarKod = s.barKod;
-        sesija().strPretragaRobe = t(s.pretraga);
+        sesija().strPretragaRobe = tArtikliForme(s.pretraga);
         F_Roba_Izbor f;
         f.Ucitaj();
         ASSERT_TRUE(f.prvoPolje());
-        EXPECT_EQ(f.prvoPolje()->objectName(), t(s.polje)) << s.barKod << " " << s.pretraga;
+        EXPECT_EQ(f.prvoPolje()->objectName(), tArtikliForme(s.polje))
+            << s.barKod << " " << s.pretraga;
     }
 }
 
@@ -723,7 +739,7 @@ TEST_F(FormeRobeDb, IzborPrava) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        if (*s.izmena) Sql::izvrsi(db(), t(s.izmena));
+        if (*s.izmena) Sql::izvrsi(db(), tArtikliForme(s.izmena));
         PravaSesije::Ponisti();
         sesija().lngKorId = s.korId;
         F_Roba_Izbor f;
@@ -740,13 +756,13 @@ TEST_F(FormeRobeDb, IzborPrava) {
 TEST_F(FormeRobeDb, Selekcija) {
     int vratiTip = kRoba;
     odgovor = [&](QObject* o) {
-        if (o->objectName() == t("F_Tip_Robe_Izbor")) {
+        if (o->objectName() == tArtikliForme("F_Tip_Robe_Izbor")) {
             o->setProperty("Tr_Id", vratiTip);
-            o->setProperty("Tr_NAZIV", t("USLUGE"));
+            o->setProperty("Tr_NAZIV", tArtikliForme("USLUGE"));
         }
-        if (o->objectName() == t("F_PL_Izbor")) {
+        if (o->objectName() == tArtikliForme("F_PL_Izbor")) {
             o->setProperty("Pl_Id", 1);
-            o->setProperty("Pl_Naziv", t("Moja firma"));
+            o->setProperty("Pl_Naziv", tArtikliForme("Moja firma"));
         }
         return 1;
     };
@@ -755,8 +771,8 @@ TEST_F(FormeRobeDb, Selekcija) {
     f.lngGrpId = grupa;
     f.bytUgovori = 1;
     f.Ucitaj();
-    EXPECT_EQ(deo<QLabel>(&f, "lblTip")->text(), t("ROBA"));
-    EXPECT_EQ(deo<QLabel>(&f, "lblGrupa")->text(), t("Pice"));
+    EXPECT_EQ(deo<QLabel>(&f, "lblTip")->text(), tArtikliForme("ROBA"));
+    EXPECT_EQ(deo<QLabel>(&f, "lblGrupa")->text(), tArtikliForme("Pice"));
     EXPECT_TRUE(deo<QRadioButton>(&f, "optUgovoriNe")->isChecked());
     klikni(&f, "cmdTip");  // a set type is cleared with its group
     EXPECT_TRUE(tag(&f, "lblTip").isEmpty());
@@ -765,10 +781,10 @@ TEST_F(FormeRobeDb, Selekcija) {
     klikni(&f, "cmdTip");
     EXPECT_EQ(tag(&f, "lblTip"), QString::number(kUsluge));
     klikni(&f, "cmdPL");
-    EXPECT_EQ(tag(&f, "lblPL"), t("1"));
+    EXPECT_EQ(tag(&f, "lblPL"), tArtikliForme("1"));
     klikni(&f, "cmdSve");
     EXPECT_TRUE(tag(&f, "lblTip").isEmpty());
-    EXPECT_EQ(tag(&f, "lblPL"), t("1"));
+    EXPECT_EQ(tag(&f, "lblPL"), tArtikliForme("1"));
     EXPECT_TRUE(deo<QRadioButton>(&f, "optUgovoriNe")->isChecked());
 
     F_Roba_Sel izlaz;
@@ -784,7 +800,7 @@ TEST_F(FormeRobeDb, Selekcija) {
     EXPECT_EQ(f.lngTrId, 0);
     EXPECT_EQ(f.lngGrpId, 0);
     EXPECT_EQ(f.lngPlId, 1);
-    EXPECT_EQ(f.strProizvodjac, t("Moja firma"));
+    EXPECT_EQ(f.strProizvodjac, tArtikliForme("Moja firma"));
     EXPECT_EQ(f.bytUgovori, 1);
 }
 

@@ -14,7 +14,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tPrenosRobe(const char* s) { return QString::fromUtf8(s); }
 
 class PrenosRobeDb : public test::BazaTest {
   protected:
@@ -23,26 +23,31 @@ class PrenosRobeDb : public test::BazaTest {
         test::dodajFirmu(db(), 2);
     }
     int grupa(int komId, const char* naziv) {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Red_Br, Grp_Naziv, "
-                             "Grp_Oznaka) VALUES (:k, 13, 1, :n, 'OZ') RETURNING Grp_Id"),
-                           {{t("k"), komId}, {t("n"), t(naziv)}})
+        return Sql::skalar(
+                   db(),
+                   tPrenosRobe("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Red_Br, Grp_Naziv, "
+                               "Grp_Oznaka) VALUES (:k, 13, 1, :n, 'OZ') RETURNING Grp_Id"),
+                   {{tPrenosRobe("k"), komId}, {tPrenosRobe("n"), tPrenosRobe(naziv)}})
             .toInt();
     }
     int artikal(int komId, const char* sifra, int grpId = 0, const char* dob = "",
                 const char* naziv = nullptr) {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Grp_Id, Rob_Sifra, "
-                             "Rob_Sifra_Dob, Rob_NAZIV, Rob_Cena, Rob_Cena_Eur) VALUES (:k, 13, 4, "
-                             "750, :g, :s, :d, :n, 10, 1) RETURNING Rob_Id"),
-                           {{t("k"), komId},
-                            {t("g"), grpId > 0 ? QVariant(grpId) : QVariant()},
-                            {t("s"), t(sifra)},
-                            {t("d"), t(dob)},
-                            {t("n"), naziv ? t(naziv) : QString(t("Artikal ") + t(sifra))}})
+        return Sql::skalar(
+                   db(),
+                   tPrenosRobe(
+                       "INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Grp_Id, Rob_Sifra, "
+                       "Rob_Sifra_Dob, Rob_NAZIV, Rob_Cena, Rob_Cena_Eur) VALUES (:k, 13, 4, "
+                       "750, :g, :s, :d, :n, 10, 1) RETURNING Rob_Id"),
+                   {{tPrenosRobe("k"), komId},
+                    {tPrenosRobe("g"), grpId > 0 ? QVariant(grpId) : QVariant()},
+                    {tPrenosRobe("s"), tPrenosRobe(sifra)},
+                    {tPrenosRobe("d"), tPrenosRobe(dob)},
+                    {tPrenosRobe("n"),
+                     naziv ? tPrenosRobe(naziv)
+                           : QString(tPrenosRobe("Artikal ") + tPrenosRobe(sifra))}})
             .toInt();
     }
-    int broj(const char* sql) { return Sql::skalar(db(), t(sql)).toInt(); }
+    int broj(const char* sql) { return Sql::skalar(db(), tPrenosRobe(sql)).toInt(); }
     test::TestRukovalac poruke;
 };
 
@@ -74,23 +79,24 @@ TEST_F(PrenosRobeDb, UvozIzRadneSveske) {
     artikal(1, "00005", 0, "", "Mleko");
     using T = std::vector<std::vector<QVariant>>;
     const T list = {
-        {t("Sifra"), t("Naziv"), t("Cena")},
-        {t("D1"), t("Bilo sta"), 2.5},            // by supplier code
-        {QVariant(), t("Mleko"), 3.0},            // by name
-        {t("N7"), t("Novi"), 4.0},                // new: 100000
-        {t("N7"), t("Novi drugi"), 5.0},          // the same new code: found, priced
-        {t("N8"), t("Los"), t("abc")},            // not a number: left out
-        {77.0, t("Broj kao sifra"), QVariant()},  // a numeric code as text, no price: 0
-        {t("X"), QVariant(), 1.0},                // the end
-        {t("Y"), t("Posle kraja"), 1.0},
+        {tPrenosRobe("Sifra"), tPrenosRobe("Naziv"), tPrenosRobe("Cena")},
+        {tPrenosRobe("D1"), tPrenosRobe("Bilo sta"), 2.5},    // by supplier code
+        {QVariant(), tPrenosRobe("Mleko"), 3.0},              // by name
+        {tPrenosRobe("N7"), tPrenosRobe("Novi"), 4.0},        // new: 100000
+        {tPrenosRobe("N7"), tPrenosRobe("Novi drugi"), 5.0},  // the same new code: found, priced
+        {tPrenosRobe("N8"), tPrenosRobe("Los"), tPrenosRobe("abc")},  // not a number: left out
+        {77.0, tPrenosRobe("Broj kao sifra"), QVariant()},  // a numeric code as text, no price: 0
+        {tPrenosRobe("X"), QVariant(), 1.0},                // the end
+        {tPrenosRobe("Y"), tPrenosRobe("Posle kraja"), 1.0},
     };
     const std::vector<RedUvozaRobe> redovi = clsRoba::RedoviSveske(list);
     ASSERT_EQ(redovi.size(), 6u);
-    EXPECT_EQ(redovi[5].sifraDobavljaca, t("77"));
+    EXPECT_EQ(redovi[5].sifraDobavljaca, tPrenosRobe("77"));
     clsRoba r;
     EXPECT_EQ(r.UveziRedove(redovi, 0), QVector<int>{6});
     auto eur = [&](const char* uslov) {
-        return Sql::skalar(db(), QString(t("SELECT Rob_Cena_Eur FROM Roba WHERE ") + t(uslov)))
+        return Sql::skalar(db(), QString(tPrenosRobe("SELECT Rob_Cena_Eur FROM Roba WHERE ") +
+                                         tPrenosRobe(uslov)))
             .toDouble();
     };
     EXPECT_DOUBLE_EQ(eur("Rob_Sifra = '99999'"), 2.5);
@@ -104,11 +110,12 @@ TEST_F(PrenosRobeDb, UvozIzRadneSveske) {
               1);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_Sifra_Dob = 'N8'"), 0);
     // A sheet whose second row has no name imports nothing.
-    EXPECT_TRUE(clsRoba::RedoviSveske(T{{t("a")}, {t("b"), QVariant(), 1.0}}).empty());
+    EXPECT_TRUE(
+        clsRoba::RedoviSveske(T{{tPrenosRobe("a")}, {tPrenosRobe("b"), QVariant(), 1.0}}).empty());
 }
 
 TEST_F(PrenosRobeDb, CitanjeXlsx) {
-    const QByteArray put = (folder() + t("/roba.xlsx")).toUtf8();
+    const QByteArray put = (folder() + tPrenosRobe("/roba.xlsx")).toUtf8();
     lxw_workbook* wb = workbook_new(put.constData());
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Roba");
     worksheet_write_string(ws, 0, 0, "Sifra", nullptr);
@@ -122,14 +129,14 @@ TEST_F(PrenosRobeDb, CitanjeXlsx) {
     ASSERT_TRUE(r.tabela) << r.greska.toStdString();
     const RadnaSveska::Tabela& tab = *r.tabela;
     ASSERT_EQ(tab.size(), 3u);
-    EXPECT_EQ(tab[1][1].toString(), t("Čaj od nane"));
+    EXPECT_EQ(tab[1][1].toString(), tPrenosRobe("Čaj od nane"));
     EXPECT_DOUBLE_EQ(tab[1][2].toDouble(), 12.75);
     const std::vector<RedUvozaRobe> redovi = clsRoba::RedoviSveske(tab);
     ASSERT_EQ(redovi.size(), 2u);
-    EXPECT_EQ(redovi[1].sifraDobavljaca, t("42"));
+    EXPECT_EQ(redovi[1].sifraDobavljaca, tPrenosRobe("42"));
     EXPECT_DOUBLE_EQ(redovi[1].cenaEur.toDouble(), 0);
-    EXPECT_FALSE(RadnaSveska::PrviList(folder() + t("/nema.xlsx")).tabela);
-    EXPECT_FALSE(RadnaSveska::PrviList(folder() + t("/roba.xls")).tabela);
+    EXPECT_FALSE(RadnaSveska::PrviList(folder() + tPrenosRobe("/nema.xlsx")).tabela);
+    EXPECT_FALSE(RadnaSveska::PrviList(folder() + tPrenosRobe("/roba.xls")).tabela);
 }
 
 // An .xls workbook written by python3-xlwt (installed by the setup script): texts with Serbian
@@ -137,7 +144,7 @@ TEST_F(PrenosRobeDb, CitanjeXlsx) {
 TEST(RadnaSveska, CitanjeXls) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString put = dir.filePath(t("roba.xls"));
+    const QString put = dir.filePath(tPrenosRobe("roba.xls"));
     static const char* kSkript = R"(
 import sys, xlwt
 wb = xlwt.Workbook(encoding="utf-8")
@@ -149,8 +156,9 @@ ws.write(4, 1, "Posle praznog reda"); ws.write(4, 2, 3)
 wb.save(sys.argv[1])
 )";
     QProcess p;
-    p.start(QFile::exists(t("/usr/bin/python3")) ? t("/usr/bin/python3") : t("python3"),
-            {t("-c"), QString::fromLatin1(kSkript), put});
+    p.start(QFile::exists(tPrenosRobe("/usr/bin/python3")) ? tPrenosRobe("/usr/bin/python3")
+                                                           : tPrenosRobe("python3"),
+            {tPrenosRobe("-c"), QString::fromLatin1(kSkript), put});
     ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0)
         << p.readAllStandardError().toStdString();
 
@@ -158,18 +166,18 @@ wb.save(sys.argv[1])
     ASSERT_TRUE(r.tabela) << r.greska.toStdString();
     const RadnaSveska::Tabela& tab = *r.tabela;
     ASSERT_EQ(tab.size(), 5u);
-    EXPECT_EQ(tab[1][1].toString(), t("Čaj od nane šđž"));
+    EXPECT_EQ(tab[1][1].toString(), tPrenosRobe("Čaj od nane šđž"));
     EXPECT_DOUBLE_EQ(tab[1][2].toDouble(), 12.75);
     EXPECT_FALSE(tab[2].size() > 2 && tab[2][2].isValid());
     const std::vector<RedUvozaRobe> redovi = clsRoba::RedoviSveske(tab);
     ASSERT_EQ(redovi.size(), 2u);  // ends at the first row without a name
-    EXPECT_EQ(redovi[0].sifraDobavljaca, t("D-1"));
-    EXPECT_EQ(redovi[1].sifraDobavljaca, t("42"));
+    EXPECT_EQ(redovi[0].sifraDobavljaca, tPrenosRobe("D-1"));
+    EXPECT_EQ(redovi[1].sifraDobavljaca, tPrenosRobe("42"));
     EXPECT_DOUBLE_EQ(redovi[1].cenaEur.toDouble(), 0);
 
     // Not a workbook, and a workbook cut short: an error, no rows.
     for (const QByteArray& sadrzaj : {QByteArray("nije radna sveska"), QByteArray()}) {
-        QFile f(dir.filePath(t("lose.xls")));
+        QFile f(dir.filePath(tPrenosRobe("lose.xls")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(sadrzaj);
         f.close();
@@ -178,7 +186,7 @@ wb.save(sys.argv[1])
     QFile cela(put);
     ASSERT_TRUE(cela.open(QIODevice::ReadOnly));
     const QByteArray bajtovi = cela.readAll();
-    QFile pola(dir.filePath(t("pola.xls")));
+    QFile pola(dir.filePath(tPrenosRobe("pola.xls")));
     ASSERT_TRUE(pola.open(QIODevice::WriteOnly));
     pola.write(bajtovi.left(bajtovi.size() / 2));
     pola.close();
@@ -205,17 +213,20 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
         {"1", "XFE1", false}, {"1", "ZZZZZZZZZZZZ1", false},
     };
     for (const auto& c : slucajevi) {
-        const QString put = dir.filePath(t(c.red) + t(c.celija) + t(".xlsx"));
+        const QString put =
+            dir.filePath(tPrenosRobe(c.red) + tPrenosRobe(c.celija) + tPrenosRobe(".xlsx"));
         QProcess p;
-        p.start(QFile::exists(t("/usr/bin/python3")) ? t("/usr/bin/python3") : t("python3"),
-                {t("-c"), QString::fromLatin1(kSkript), put, t(c.red), t(c.celija)});
+        p.start(QFile::exists(tPrenosRobe("/usr/bin/python3")) ? tPrenosRobe("/usr/bin/python3")
+                                                               : tPrenosRobe("python3"),
+                {tPrenosRobe("-c"), QString::fromLatin1(kSkript), put, tPrenosRobe(c.red),
+                 tPrenosRobe(c.celija)});
         ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0)
             << p.readAllStandardError().toStdString();
         const RadnaSveska::Rezultat r = RadnaSveska::PrviList(put);
         EXPECT_EQ(bool(r.tabela), c.cita) << c.celija;
         if (r.tabela && c.cita) {
             ASSERT_EQ(r.tabela->size(), 3u);
-            EXPECT_EQ((*r.tabela)[2][1].toString(), t("x"));
+            EXPECT_EQ((*r.tabela)[2][1].toString(), tPrenosRobe("x"));
         }
     }
 }

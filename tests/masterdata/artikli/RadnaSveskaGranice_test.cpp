@@ -29,7 +29,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tRadnaSveskaGranice(const char* s) { return QString::fromUtf8(s); }
 
 // While it lives, the process's address space may grow by at most 1 GiB: an allocation of a
 // size a file merely declares fails instead of being reserved unseen.
@@ -37,7 +37,7 @@ class GranicaMemorije {
   public:
     GranicaMemorije() {
 #ifdef ZOREL_GRANICA_MEMORIJE
-        QFile statm(t("/proc/self/statm"));
+        QFile statm(tRadnaSveskaGranice("/proc/self/statm"));
         if (!statm.open(QIODevice::ReadOnly) || getrlimit(RLIMIT_AS, &staro_) != 0) return;
         const quint64 stranica = quint64(sysconf(_SC_PAGESIZE));
         const quint64 sada = statm.readAll().split(' ').value(0).toULongLong() * stranica;
@@ -114,8 +114,9 @@ struct Sveska {
 // characters switching to UTF-16, one with a formatting run), a first sheet with every kind of
 // cell and a dimension that claims the whole sheet.
 Sveska biffSveska(const QByteArray& listDodatak = {}) {
-    QByteArray sst = le32(6) + le32(6) + tekst(t("Sifra")) + tekst(t("Naziv")) + tekst(t("Cena")) +
-                     tekst(t("D-1"));
+    QByteArray sst = le32(6) + le32(6) + tekst(tRadnaSveskaGranice("Sifra")) +
+                     tekst(tRadnaSveskaGranice("Naziv")) + tekst(tRadnaSveskaGranice("Cena")) +
+                     tekst(tRadnaSveskaGranice("D-1"));
     // "Kafa": two characters here, two in the continuation after its width flag.
     sst += le16(4) + QByteArray(1, '\0') + QByteArray("Ka");
     const QByteArray nastavak = QByteArray(1, '\1') + le16(u'f') + le16(u'a') +
@@ -124,14 +125,15 @@ Sveska biffSveska(const QByteArray& listDodatak = {}) {
                                 QByteArray(4, '\x07');
     QByteArray globalni = bof(0x0005);
     const qsizetype granica = globalni.size() + 4;
-    globalni += zapis(0x0085, le32(0) + QByteArray(2, '\0') + tekst(t("Roba"), false));
+    globalni +=
+        zapis(0x0085, le32(0) + QByteArray(2, '\0') + tekst(tRadnaSveskaGranice("Roba"), false));
     globalni += zapis(0x00FC, sst) + zapis(0x003C, nastavak) + eof();
     QByteArray list = bof(0x0010);
     list += zapis(0x0200, le32(0) + le32(65536) + le16(0) + le16(256) + le16(0));
     list += zapis(0x00FD, celija(0, 0) + le32(0)) + zapis(0x00FD, celija(0, 1) + le32(1)) +
             zapis(0x00FD, celija(0, 2) + le32(2));
     list += zapis(0x00FD, celija(1, 0) + le32(3));
-    list += zapis(0x0204, celija(1, 1) + tekst(t("Čaj od nane šđž")));
+    list += zapis(0x0204, celija(1, 1) + tekst(tRadnaSveskaGranice("Čaj od nane šđž")));
     list += zapis(0x0203, celija(1, 2) + f64(1234.56));
     list += zapis(0x027E, celija(2, 0) + le32(rkCeo(42)));
     list += zapis(0x00FD, celija(2, 1) + le32(4));
@@ -142,7 +144,7 @@ Sveska biffSveska(const QByteArray& listDodatak = {}) {
     list += zapis(0x0006, celija(4, 0) + f64(12.75) + QByteArray(6, '\0'));
     list += zapis(0x0006, celija(4, 1) + QByteArray(1, '\0') + QByteArray(5, '\0') + le16(0xFFFF) +
                               QByteArray(6, '\0')) +
-            zapis(0x0207, tekst(t("Izra~unato")));
+            zapis(0x0207, tekst(tRadnaSveskaGranice("Izra~unato")));
     list += zapis(0x0205, celija(4, 2) + QByteArray(1, '\1') + QByteArray(1, '\0'));
     list += zapis(0x00FD, celija(5, 1) + le32(5));
     list += bof(0x0020) + zapis(0x0203, celija(9, 9) + f64(1)) + eof();  // an embedded chart
@@ -159,7 +161,7 @@ struct Slozeni {
     static constexpr qsizetype kFat = 512, kUnos = 1024 + 128;
 };
 
-Slozeni slozeni(QByteArray tok, const QString& ime = t("Workbook")) {
+Slozeni slozeni(QByteArray tok, const QString& ime = tRadnaSveskaGranice("Workbook")) {
     const bool mali = tok.size() < 4096;
     const qsizetype duzina = tok.size();
     QByteArray fat(512, '\xFF'), dir(512, '\0'), podaci;
@@ -189,7 +191,7 @@ Slozeni slozeni(QByteArray tok, const QString& ime = t("Workbook")) {
         const quint32 sektora = quint32((tok.size() + 511) / 512);
         lanac(2, 1);
         lanac(3, sektora);
-        unos(0, t("Root Entry"), 5, 3, quint32(tok.size()));
+        unos(0, tRadnaSveskaGranice("Root Entry"), 5, 3, quint32(tok.size()));
         unos(1, ime, 2, 0, quint32(duzina));
         tok.resize(sektora * 512, '\0');
         podaci = mf + tok;
@@ -199,7 +201,7 @@ Slozeni slozeni(QByteArray tok, const QString& ime = t("Workbook")) {
         const quint32 sektora = quint32((duzina + 511) / 512);
         EXPECT_LE(sektora, 126u);
         lanac(2, sektora);
-        unos(0, t("Root Entry"), 5, 0xFFFFFFFE, 0);
+        unos(0, tRadnaSveskaGranice("Root Entry"), 5, 0xFFFFFFFE, 0);
         unos(1, ime, 2, 2, quint32(duzina));
         tok.resize(sektora * 512, '\0');
         podaci = tok;
@@ -284,7 +286,7 @@ class Sveske : public ::testing::Test {
             r = RadnaSveska::PrviList(put);
         } catch (const std::bad_alloc&) {
             ADD_FAILURE() << "allocation beyond the bound: " << put.toStdString();
-            return {std::nullopt, t("bad_alloc")};
+            return {std::nullopt, tRadnaSveskaGranice("bad_alloc")};
         }
         EXPECT_NE(bool(r.tabela), !r.greska.isEmpty()) << put.toStdString();
         if (r.tabela) {
@@ -294,16 +296,18 @@ class Sveske : public ::testing::Test {
         return r;
     }
     RadnaSveska::Rezultat xls(const QByteArray& b) {
-        return procitaj(upisi(t("s.xls"), b), 65536, 256);
+        return procitaj(upisi(tRadnaSveskaGranice("s.xls"), b), 65536, 256);
     }
     RadnaSveska::Rezultat xlsx(const QByteArray& b) {
-        return procitaj(upisi(t("s.xlsx"), b), 1048576, 16384);
+        return procitaj(upisi(tRadnaSveskaGranice("s.xlsx"), b), 1048576, 16384);
     }
     QByteArray python(const char* skript, const QString& ime) {
         const QString put = dir_.filePath(ime);
         QProcess p;
-        p.start(QFile::exists(t("/usr/bin/python3")) ? t("/usr/bin/python3") : t("python3"),
-                {t("-c"), QString::fromLatin1(skript), put});
+        p.start(QFile::exists(tRadnaSveskaGranice("/usr/bin/python3"))
+                    ? tRadnaSveskaGranice("/usr/bin/python3")
+                    : tRadnaSveskaGranice("python3"),
+                {tRadnaSveskaGranice("-c"), QString::fromLatin1(skript), put});
         EXPECT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0)
             << p.readAllStandardError().toStdString();
         QFile f(put);
@@ -348,23 +352,23 @@ class Sveske : public ::testing::Test {
 
 void proveriBiffSvesku(const RadnaSveska::Tabela& tab) {
     ASSERT_EQ(tab.size(), 6u);
-    EXPECT_EQ(tab[0][2].toString(), t("Cena"));
-    EXPECT_EQ(tab[1][0].toString(), t("D-1"));
-    EXPECT_EQ(tab[1][1].toString(), t("Čaj od nane šđž"));
+    EXPECT_EQ(tab[0][2].toString(), tRadnaSveskaGranice("Cena"));
+    EXPECT_EQ(tab[1][0].toString(), tRadnaSveskaGranice("D-1"));
+    EXPECT_EQ(tab[1][1].toString(), tRadnaSveskaGranice("Čaj od nane šđž"));
     EXPECT_NEAR(tab[1][2].toDouble(), 1234.56, 1e-9);
     EXPECT_NEAR(tab[2][0].toDouble(), 42, 1e-9);
-    EXPECT_EQ(tab[2][1].toString(), t("Kafa"));
+    EXPECT_EQ(tab[2][1].toString(), tRadnaSveskaGranice("Kafa"));
     EXPECT_NEAR(tab[2][2].toDouble(), 3.333, 1e-12);
     ASSERT_EQ(tab[3].size(), 3u);
     EXPECT_NEAR(tab[3][0].toDouble(), 7, 1e-12);
     EXPECT_NEAR(tab[3][1].toDouble(), 1234.56, 1e-9);
     EXPECT_NEAR(tab[3][2].toDouble(), 0.5, 1e-12);
     EXPECT_NEAR(tab[4][0].toDouble(), 12.75, 1e-12);
-    EXPECT_EQ(tab[4][1].toString(), t("Izra~unato"));
+    EXPECT_EQ(tab[4][1].toString(), tRadnaSveskaGranice("Izra~unato"));
     EXPECT_EQ(tab[4][2].typeId(), QMetaType::Bool);
     EXPECT_TRUE(tab[4][2].toBool());
     ASSERT_EQ(tab[5].size(), 2u);
-    EXPECT_EQ(tab[5][1].toString(), t("Mleko"));
+    EXPECT_EQ(tab[5][1].toString(), tRadnaSveskaGranice("Mleko"));
     const std::vector<RedUvozaRobe> redovi = clsRoba::RedoviSveske(tab);
     ASSERT_EQ(redovi.size(), 5u);
     EXPECT_NEAR(redovi[0].cenaEur.toDouble(), 1234.56, 1e-9);
@@ -395,14 +399,15 @@ for i in range(1, 1501):
     ws.write(i, 2, [1234.56, 3.333, -0.01, 0.1, 99999999.99][i % 5])
 wb.save(sys.argv[1])
 )";
-    const RadnaSveska::Rezultat r = xls(python(kSkript, t("xlwt.xls")));
+    const RadnaSveska::Rezultat r = xls(python(kSkript, tRadnaSveskaGranice("xlwt.xls")));
     ASSERT_TRUE(r.tabela) << r.greska.toStdString();
     const RadnaSveska::Tabela& tab = *r.tabela;
     ASSERT_EQ(tab.size(), 1501u);
     const double cene[] = {1234.56, 3.333, -0.01, 0.1, 99999999.99};
     for (size_t i = 1; i < tab.size(); ++i) {
         ASSERT_EQ(tab[i].size(), 3u) << i;
-        EXPECT_EQ(tab[i][1].toString(), t("Artikal šđž broj ") + QString::number(i));
+        EXPECT_EQ(tab[i][1].toString(),
+                  tRadnaSveskaGranice("Artikal šđž broj ") + QString::number(i));
         EXPECT_NEAR(tab[i][2].toDouble(), cene[i % 5], 1e-9) << i;
     }
     const std::vector<RedUvozaRobe> redovi = clsRoba::RedoviSveske(tab);
@@ -427,7 +432,8 @@ TEST_F(Sveske, XlsLaziviFajlovi) {
     QByteArray sstBezKraja = s.tok;
     sstBezKraja.replace(sstBezKraja.indexOf("Sifra") - 3, 2, le16(0xFFFF));
     QByteArray listVanToka = s.tok;
-    listVanToka.replace(s.tok.indexOf(tekst(t("Roba"), false)) - 6, 4, le32(0x7FFFFFF0));
+    listVanToka.replace(s.tok.indexOf(tekst(tRadnaSveskaGranice("Roba"), false)) - 6, 4,
+                        le32(0x7FFFFFF0));
     QByteArray zapisDuziOdToka = s.tok;
     zapisDuziOdToka.replace(s.listPocetak + 2, 2, le16(0xFFFF));
     const struct {
@@ -450,8 +456,8 @@ TEST_F(Sveske, XlsLaziviFajlovi) {
         {"mini FAT sectors 2^31", izmena(mali, 0x40, 0x80000000), "o{te}ena"},
         {"cut in half", regularni.left(regularni.size() / 2), "o{te}ena"},
         {"header only", regularni.left(512), "o{te}ena"},
-        {"no Workbook stream", slozeni(veliki, t("Nesto")).b, "nije Excel"},
-        {"Excel 95 stream", slozeni(veliki, t("Book")).b, "Stari format"},
+        {"no Workbook stream", slozeni(veliki, tRadnaSveskaGranice("Nesto")).b, "nije Excel"},
+        {"Excel 95 stream", slozeni(veliki, tRadnaSveskaGranice("Book")).b, "Stari format"},
         {"BIFF5 records", slozeni(bof(0x0005, 0x0500) + QByteArray(5000, '\0')).b, "Stari format"},
         {"encrypted", slozeni(bof(0x0005) + zapis(0x002F, QByteArray(54, '\0')) + s.tok.mid(20)).b,
          "lozinkom"},
@@ -472,7 +478,8 @@ TEST_F(Sveske, XlsLaziviFajlovi) {
     for (const auto& c : slucajevi) {
         const RadnaSveska::Rezultat r = xls(c.fajl);
         EXPECT_FALSE(r.tabela) << c.opis;
-        EXPECT_TRUE(r.greska.contains(t(c.poruka))) << c.opis << ": " << r.greska.toStdString();
+        EXPECT_TRUE(r.greska.contains(tRadnaSveskaGranice(c.poruka)))
+            << c.opis << ": " << r.greska.toStdString();
     }
     // The last cell of a sheet, past a dimension that claims all of it: a bounded table.
     const RadnaSveska::Rezultat r = xls(biff(zapis(0x0203, celija(65535, 255) + f64(0.01))));
@@ -489,7 +496,8 @@ TEST_F(Sveske, XlsxLaziviFajlovi) {
                            R"(<c r="C1"><v>3.333</v></c></row>)";
     const QByteArray sst = R"(<sst count="4000000000" uniqueCount="4000000000"><si><t>Mleko</t>)"
                            R"(</si></sst>)";
-    const QString list = t("xl/worksheets/sheet1.xml"), deljeni = t("xl/sharedStrings.xml");
+    const QString list = tRadnaSveskaGranice("xl/worksheets/sheet1.xml"),
+                  deljeni = tRadnaSveskaGranice("xl/sharedStrings.xml");
     QByteArray hiljaduRedova;
     for (int i = 1; i <= 1000; ++i)
         hiljaduRedova += "<row r=\"" + QByteArray::number(i) + "\"><c r=\"XFD" +
@@ -533,23 +541,24 @@ TEST_F(Sveske, XlsxLaziviFajlovi) {
     for (const auto& c : slucajevi) {
         const RadnaSveska::Rezultat r = xlsx(zip(c.delovi));
         EXPECT_FALSE(r.tabela) << c.opis;
-        EXPECT_TRUE(r.greska.contains(t(c.poruka))) << c.opis << ": " << r.greska.toStdString();
+        EXPECT_TRUE(r.greska.contains(tRadnaSveskaGranice(c.poruka)))
+            << c.opis << ": " << r.greska.toStdString();
     }
     const RadnaSveska::Rezultat r =
         xlsx(zip({{deljeni, sst}, {list, listXml(red, R"(<dimension ref="A1:XFD1048576"/>)")}}));
     ASSERT_TRUE(r.tabela) << r.greska.toStdString();
     ASSERT_EQ(r.tabela->size(), 1u);
-    EXPECT_EQ((*r.tabela)[0][0].toString(), t("Mleko"));
+    EXPECT_EQ((*r.tabela)[0][0].toString(), tRadnaSveskaGranice("Mleko"));
     EXPECT_NEAR((*r.tabela)[0][1].toDouble(), 1234.56, 1e-9);
     EXPECT_NEAR((*r.tabela)[0][2].toDouble(), 3.333, 1e-12);
 
     // A file past the size limit is not read at all, whatever it holds.
     for (const char* ime : {"velika.xls", "velika.xlsx"}) {
-        QFile f(dir_.filePath(t(ime)));
+        QFile f(dir_.filePath(tRadnaSveskaGranice(ime)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(qint64(65) << 20));
         f.close();
         const RadnaSveska::Rezultat v = procitaj(f.fileName(), 0, 0);
-        EXPECT_TRUE(v.greska.contains(t("prevelik"))) << v.greska.toStdString();
+        EXPECT_TRUE(v.greska.contains(tRadnaSveskaGranice("prevelik"))) << v.greska.toStdString();
     }
 }
 
@@ -567,9 +576,9 @@ for i in range(40):
     ws.write(i, 0, u"\u0160ifra %d" % i); ws.write(i, 1, 1234.56 + i); ws.write(i, 2, 3.333)
 wb.save(sys.argv[1])
 )";
-    mutacije(python(kSkript, t("m.xls")), true, 1500);
+    mutacije(python(kSkript, tRadnaSveskaGranice("m.xls")), true, 1500);
 
-    const QByteArray put = dir_.filePath(t("m.xlsx")).toUtf8();
+    const QByteArray put = dir_.filePath(tRadnaSveskaGranice("m.xlsx")).toUtf8();
     lxw_workbook* wb = workbook_new(put.constData());
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Roba");
     for (int i = 0; i < 40; ++i) {

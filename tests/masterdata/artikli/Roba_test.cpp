@@ -13,7 +13,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tRoba(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kPorez = 4;  // seeded rate
 constexpr int kTip = 13;   // seeded type "ROB"
@@ -28,28 +28,28 @@ class RobaDb : public test::BazaTest {
     // An article written directly, so that the class's own writes are not what is tested.
     int artikal(int komId, const QString& sifra, const QString& barKod = {},
                 const QVariant& trId = kTip) {
-        return Sql::skalar(
-                   db(),
-                   t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV, Rob_Bar_Kod) "
-                     "VALUES (:k, :tr, :p, :s, :n, :b) RETURNING Rob_Id"),
-                   {{t("k"), komId},
-                    {t("tr"), trId},
-                    {t("p"), kPorez},
-                    {t("s"), sifra},
-                    {t("n"), QString(t("Artikal ") + sifra)},
-                    {t("b"), barKod}})
+        return Sql::skalar(db(),
+                           tRoba("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV, "
+                                 "Rob_Bar_Kod) "
+                                 "VALUES (:k, :tr, :p, :s, :n, :b) RETURNING Rob_Id"),
+                           {{tRoba("k"), komId},
+                            {tRoba("tr"), trId},
+                            {tRoba("p"), kPorez},
+                            {tRoba("s"), sifra},
+                            {tRoba("n"), QString(tRoba("Artikal ") + sifra)},
+                            {tRoba("b"), barKod}})
             .toInt();
     }
     // A valid new article in the properties.
     static void popuni(clsRoba& r) {
         ASSERT_TRUE(r.PostaviInicijalneVrednosti());
-        r.strNaziv = t("Čaj od nane");
+        r.strNaziv = tRoba("Čaj od nane");
         r.lngTrId = kTip;
         r.lngPorId = kPorez;
         r.lngJmId = kJm;
     }
     int broj(const char* sql, const Sql::Vezivanja& v = {}) {
-        return Sql::skalar(db(), t(sql), v).toInt();
+        return Sql::skalar(db(), tRoba(sql), v).toInt();
     }
     test::TestRukovalac poruke;
 };
@@ -68,12 +68,12 @@ TEST_F(RobaDb, PredlogSifre) {
         {{"00007", "A1234"}, "00008"},
     };
     for (const Slucaj& c : slucajevi) {
-        Sql::izvrsi(db(), t("DELETE FROM Roba"));
-        artikal(2, t("00500"));  // another firm's code does not count
-        for (const char* s : c.sifre) artikal(1, t(s));
+        Sql::izvrsi(db(), tRoba("DELETE FROM Roba"));
+        artikal(2, tRoba("00500"));  // another firm's code does not count
+        for (const char* s : c.sifre) artikal(1, tRoba(s));
         clsRoba r;
         ASSERT_TRUE(r.PostaviInicijalneVrednosti());
-        EXPECT_EQ(r.strSifra, t(c.predlog)) << c.predlog;
+        EXPECT_EQ(r.strSifra, tRoba(c.predlog)) << c.predlog;
         EXPECT_EQ(r.lngBrojKesaUSetu, 1);
         EXPECT_TRUE(r.blnAktivna && r.blnImaPorez && r.blnPrikazNaKasi);
         EXPECT_FALSE(r.blnLek || r.blnEkoTaksa);
@@ -93,19 +93,19 @@ TEST_F(RobaDb, ProvereRedomIBezUpisa) {
         {"Hleb", "00001", 0, "Porez je obavezan za unos!"},
         {"Hleb", "00001", -1, "Porez je obavezan za unos!"},
     };
-    const int postojeci = artikal(1, t("00009"));
+    const int postojeci = artikal(1, tRoba("00009"));
     for (const Slucaj& c : slucajevi) {
         clsRoba r;
         popuni(r);
-        r.strNaziv = t(c.naziv);
-        r.strSifra = t(c.sifra);
+        r.strNaziv = tRoba(c.naziv);
+        r.strSifra = tRoba(c.sifra);
         r.lngPorId = c.porId;
         poruke.poruke.clear();
         EXPECT_EQ(r.Dodaj(), 0) << c.poruka;
         EXPECT_EQ(r.Izmeni(postojeci), 0) << c.poruka;
         ASSERT_EQ(poruke.poruke.size(), 2u);
-        EXPECT_EQ(poruke.poruke[0].tekst, t(c.poruka));
-        EXPECT_EQ(poruke.poruke[0].naslov, t("Roba"));
+        EXPECT_EQ(poruke.poruke[0].tekst, tRoba(c.poruka));
+        EXPECT_EQ(poruke.poruke[0].naslov, tRoba("Roba"));
     }
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba"), 1);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_NAZIV = 'Hleb'"), 0);
@@ -124,14 +124,14 @@ TEST_F(RobaDb, NullPraviloUnosIIzmena) {
         ASSERT_GT(id, 0);
         const RecordSet rs =
             Sql::upit(db(),
-                      t("SELECT Tr_Id, Jm_Id, Grp_Id, Drz_Id_Porekla, Rob_Stara_Sifra, Kom_Id "
-                        "FROM Roba WHERE Rob_Id = :id"),
-                      {{t("id"), id}});
+                      tRoba("SELECT Tr_Id, Jm_Id, Grp_Id, Drz_Id_Porekla, Rob_Stara_Sifra, Kom_Id "
+                            "FROM Roba WHERE Rob_Id = :id"),
+                      {{tRoba("id"), id}});
         for (const char* k : {"Tr_Id", "Jm_Id", "Grp_Id", "Drz_Id_Porekla"})
-            EXPECT_TRUE(rs.value(t(k)).isNull()) << k << " " << c;
-        EXPECT_FALSE(rs.value(t("Rob_Stara_Sifra")).isNull());
-        EXPECT_EQ(rs.value(t("Rob_Stara_Sifra")).toString(), QString());
-        EXPECT_EQ(rs.value(t("Kom_Id")).toInt(), 1);
+            EXPECT_TRUE(rs.value(tRoba(k)).isNull()) << k << " " << c;
+        EXPECT_FALSE(rs.value(tRoba("Rob_Stara_Sifra")).isNull());
+        EXPECT_EQ(rs.value(tRoba("Rob_Stara_Sifra")).toString(), QString());
+        EXPECT_EQ(rs.value(tRoba("Kom_Id")).toInt(), 1);
 
         r.lngTrId = kTip;
         r.lngJmId = kJm;
@@ -141,7 +141,7 @@ TEST_F(RobaDb, NullPraviloUnosIIzmena) {
         ASSERT_EQ(r.Izmeni(id), id);
         EXPECT_EQ(
             broj("SELECT COUNT(*) FROM Roba WHERE Rob_Id = :id AND Tr_Id IS NULL AND Jm_Id IS NULL",
-                 {{t("id"), id}}),
+                 {{tRoba("id"), id}}),
             1)
             << c;
     }
@@ -160,19 +160,19 @@ TEST_F(RobaDb, IzmenaNepostojecegIBrisanje) {
 TEST_F(RobaDb, UcitavanjaINazivi) {
     clsRoba r;
     popuni(r);
-    r.strStaraSifra = t("ST-1");
+    r.strStaraSifra = tRoba("ST-1");
     r.dblCena = 12.5;
     const int id = r.Dodaj();
     ASSERT_GT(id, 0);
 
     clsRoba u;
     ASSERT_TRUE(u.PostaviSvojstva(id));
-    EXPECT_EQ(u.strNaziv, t("Čaj od nane"));
-    EXPECT_EQ(u.strStaraSifra, t("ST-1"));
+    EXPECT_EQ(u.strNaziv, tRoba("Čaj od nane"));
+    EXPECT_EQ(u.strStaraSifra, tRoba("ST-1"));
     EXPECT_DOUBLE_EQ(u.dblCena, 12.5);
-    EXPECT_EQ(u.strTipRobe, t("ROBA"));
-    EXPECT_EQ(u.strOznakaTipaRobe, t("ROB"));
-    EXPECT_EQ(u.strJmOznaka, t("kom"));
+    EXPECT_EQ(u.strTipRobe, tRoba("ROBA"));
+    EXPECT_EQ(u.strOznakaTipaRobe, tRoba("ROB"));
+    EXPECT_EQ(u.strJmOznaka, tRoba("kom"));
     EXPECT_DOUBLE_EQ(u.dblStopa, 20);
     EXPECT_EQ(u.lngGrupId, -1);  // Null reads as -1
     EXPECT_EQ(u.lngGrupIdKategorija, -1);
@@ -186,11 +186,12 @@ TEST_F(RobaDb, UcitavanjaINazivi) {
     EXPECT_EQ(u.lngKonId, 88);
 
     // Without a type the full and retail loads find nothing; without a tax rate the rate is -1.
-    const int bezTipa = artikal(1, t("00050"), {}, QVariant());
+    const int bezTipa = artikal(1, tRoba("00050"), {}, QVariant());
     EXPECT_FALSE(u.PostaviSvojstva(bezTipa));
     EXPECT_FALSE(u.PostaviSvojstvaZaMaloprodaju(bezTipa));
     EXPECT_TRUE(u.PostaviElementarnaSvojstva(bezTipa));
-    Sql::izvrsi(db(), t("UPDATE Roba SET Por_Id = NULL WHERE Rob_Id = :id"), {{t("id"), id}});
+    Sql::izvrsi(db(), tRoba("UPDATE Roba SET Por_Id = NULL WHERE Rob_Id = :id"),
+                {{tRoba("id"), id}});
     ASSERT_TRUE(u.PostaviSvojstva(id));
     EXPECT_DOUBLE_EQ(u.dblStopa, -1);
     EXPECT_EQ(u.lngPorId, -1);
@@ -199,15 +200,16 @@ TEST_F(RobaDb, UcitavanjaINazivi) {
 }
 
 TEST_F(RobaDb, TrazenjaPoKljucevima) {
-    const int a = artikal(1, t("00001"), t("111"));
-    const int b = artikal(1, t("O'1"));
-    const int tudji = artikal(2, t("00002"), t("444"));
+    const int a = artikal(1, tRoba("00001"), tRoba("111"));
+    const int b = artikal(1, tRoba("O'1"));
+    const int tudji = artikal(2, tRoba("00002"), tRoba("444"));
     Sql::izvrsi(
-        db(), t("UPDATE Roba SET Rob_Stara_Sifra = 'S1', Rob_Sifra_Dob = 'D-1' WHERE Rob_Id = :id"),
-        {{t("id"), a}});
+        db(),
+        tRoba("UPDATE Roba SET Rob_Stara_Sifra = 'S1', Rob_Sifra_Dob = 'D-1' WHERE Rob_Id = :id"),
+        {{tRoba("id"), a}});
     clsRoba r;
-    ASSERT_GT(r.DodajBarKod(a, t("222")), 0);
-    ASSERT_GT(r.DodajBarKod(tudji, t("333")), 0);
+    ASSERT_GT(r.DodajBarKod(a, tRoba("222")), 0);
+    ASSERT_GT(r.DodajBarKod(tudji, tRoba("333")), 0);
 
     struct Slucaj {
         const char *sifra, *stara, *bar;
@@ -219,55 +221,55 @@ TEST_F(RobaDb, TrazenjaPoKljucevima) {
         {"", "", "", -1},     {"", "", "999", -1},
     };
     for (const Slucaj& c : slucajevi)
-        EXPECT_EQ(r.DajRobId(t(c.sifra), t(c.stara), t(c.bar)), c.ocekivan)
+        EXPECT_EQ(r.DajRobId(tRoba(c.sifra), tRoba(c.stara), tRoba(c.bar)), c.ocekivan)
             << c.sifra << c.stara << c.bar;
 
     // The plain barcode look-up reads Rob_Bar_Kod only.
-    EXPECT_EQ(r.DajRobIdPoBarkodu(t("111")), a);
-    EXPECT_EQ(r.DajRobIdPoBarkodu(t("222")), -1);
-    EXPECT_EQ(r.DajRobIdPoSifri(t("O'1")), b);
-    EXPECT_EQ(r.DajRobIdPoSifri(t("00002")), -1);
-    EXPECT_EQ(r.DajRobIdPoSifriDobavljaca(t(" D-1 ")), a);
-    EXPECT_EQ(r.DajRobIdPoSifriDobavljaca(t("  ")), -1);
-    EXPECT_EQ(r.DajRobIdPoSifriDobavljaca(t("D-1"), 5), -1);
-    EXPECT_EQ(r.DajRobIdPoNazivu(t("Artikal 00001")), a);
-    EXPECT_EQ(r.DajRobIdPoNazivu(t("Artikal 0000")), -1);
+    EXPECT_EQ(r.DajRobIdPoBarkodu(tRoba("111")), a);
+    EXPECT_EQ(r.DajRobIdPoBarkodu(tRoba("222")), -1);
+    EXPECT_EQ(r.DajRobIdPoSifri(tRoba("O'1")), b);
+    EXPECT_EQ(r.DajRobIdPoSifri(tRoba("00002")), -1);
+    EXPECT_EQ(r.DajRobIdPoSifriDobavljaca(tRoba(" D-1 ")), a);
+    EXPECT_EQ(r.DajRobIdPoSifriDobavljaca(tRoba("  ")), -1);
+    EXPECT_EQ(r.DajRobIdPoSifriDobavljaca(tRoba("D-1"), 5), -1);
+    EXPECT_EQ(r.DajRobIdPoNazivu(tRoba("Artikal 00001")), a);
+    EXPECT_EQ(r.DajRobIdPoNazivu(tRoba("Artikal 0000")), -1);
     EXPECT_TRUE(r.ImaSifreDobavljaca());
     EXPECT_FALSE(r.ImaStareSifre());
 }
 
 TEST_F(RobaDb, DodatniBarKodovi) {
-    const int a = artikal(1, t("00001"));
+    const int a = artikal(1, tRoba("00001"));
     clsRoba r;
-    const int bk1 = r.DodajBarKod(a, t("860"));
-    const int bk2 = r.DodajBarKod(a, t("123"));
+    const int bk1 = r.DodajBarKod(a, tRoba("860"));
+    const int bk2 = r.DodajBarKod(a, tRoba("123"));
     ASSERT_GT(bk1, 0);
     ASSERT_GT(bk2, 0);
     r.IzlistajBarKodove(a);
     ASSERT_EQ(r.rsBarKodovi.RecordCount(), 2);
     r.rsBarKodovi.MoveFirst();
-    EXPECT_EQ(r.rsBarKodovi.value(t("Bk_Kod")).toString(), t("123"));
-    EXPECT_TRUE(r.IzmeniBarKod(bk1, t("861")));
+    EXPECT_EQ(r.rsBarKodovi.value(tRoba("Bk_Kod")).toString(), tRoba("123"));
+    EXPECT_TRUE(r.IzmeniBarKod(bk1, tRoba("861")));
     r.VidiBarKod(bk1);
-    EXPECT_EQ(r.rsBarKod.value(t("Bk_Kod")).toString(), t("861"));
-    EXPECT_EQ(r.DajRobId({}, {}, t("861")), a);
+    EXPECT_EQ(r.rsBarKod.value(tRoba("Bk_Kod")).toString(), tRoba("861"));
+    EXPECT_EQ(r.DajRobId({}, {}, tRoba("861")), a);
     EXPECT_TRUE(r.BrisiBarKod(bk1));
-    EXPECT_EQ(r.DajRobId({}, {}, t("861")), -1);
+    EXPECT_EQ(r.DajRobId({}, {}, tRoba("861")), -1);
 
     // A failing change reports and gives false.
     TestKuka::postavi(1);
-    EXPECT_FALSE(r.IzmeniBarKod(bk2, t("999")));
+    EXPECT_FALSE(r.IzmeniBarKod(bk2, tRoba("999")));
     TestKuka::postavi(0);
-    EXPECT_EQ(r.DajRobId({}, {}, t("123")), a);
+    EXPECT_EQ(r.DajRobId({}, {}, tRoba("123")), a);
 }
 
 TEST_F(RobaDb, ListeUFirmiIPoUslovu) {
-    const int roba = artikal(1, t("00002"));
-    const int usluga = artikal(1, t("00001"));
-    Sql::izvrsi(db(), t("UPDATE Roba SET Tr_Id = 1, Rob_Aktivna = -1 WHERE Rob_Id = :id"),
-                {{t("id"), usluga}});
-    artikal(2, t("00003"));
-    artikal(1, t("00004"), {}, QVariant());  // no type: left out of the full list
+    const int roba = artikal(1, tRoba("00002"));
+    const int usluga = artikal(1, tRoba("00001"));
+    Sql::izvrsi(db(), tRoba("UPDATE Roba SET Tr_Id = 1, Rob_Aktivna = -1 WHERE Rob_Id = :id"),
+                {{tRoba("id"), usluga}});
+    artikal(2, tRoba("00003"));
+    artikal(1, tRoba("00004"), {}, QVariant());  // no type: left out of the full list
     clsRoba r;
     struct Slucaj {
         UslovRobe uslov;
@@ -275,16 +277,16 @@ TEST_F(RobaDb, ListeUFirmiIPoUslovu) {
     };
     const Slucaj slucajevi[] = {
         {{}, {usluga, roba}},
-        {{.tipOznaka = t("USL")}, {usluga}},
-        {{.tipOznakaIzuzeta = t("USL")}, {roba}},
+        {{.tipOznaka = tRoba("USL")}, {usluga}},
+        {{.tipOznakaIzuzeta = tRoba("USL")}, {roba}},
         {{.samoAktivne = true}, {usluga}},
-        {{.tipOznaka = t("x' OR '1'='1")}, {}},
+        {{.tipOznaka = tRoba("x' OR '1'='1")}, {}},
     };
     // The chooser's narrow list has the same rows.
     const auto ids = [&] {
         std::vector<int> r_;
         for (r.rsLista.MoveFirst(); !r.rsLista.Eof(); r.rsLista.MoveNext())
-            r_.push_back(r.rsLista.value(t("Rob_Id")).toInt());
+            r_.push_back(r.rsLista.value(tRoba("Rob_Id")).toInt());
         return r_;
     };
     for (const Slucaj& c : slucajevi) {
@@ -296,10 +298,11 @@ TEST_F(RobaDb, ListeUFirmiIPoUslovu) {
     r.NapuniListuZaIzbor({});
     EXPECT_EQ(r.rsLista.RecordCount(), 3);
     // Stocktaking needs a tax rate and a unit.
-    Sql::izvrsi(db(), t("UPDATE Roba SET Jm_Id = 750 WHERE Rob_Id = :id"), {{t("id"), roba}});
+    Sql::izvrsi(db(), tRoba("UPDATE Roba SET Jm_Id = 750 WHERE Rob_Id = :id"),
+                {{tRoba("id"), roba}});
     r.NapuniListuZaPopis({});
     ASSERT_EQ(r.rsLista.RecordCount(), 1);
-    EXPECT_TRUE(r.rsLista.value(t("Kolicina")).isNull());
+    EXPECT_TRUE(r.rsLista.value(tRoba("Kolicina")).isNull());
     r.NapuniListuTipovaRobe();
     EXPECT_GE(r.rsTipRobe.RecordCount(), 4);
     EXPECT_TRUE(poruke.poruke.empty());
@@ -308,10 +311,11 @@ TEST_F(RobaDb, ListeUFirmiIPoUslovu) {
 class RobaFarmacijaDb : public RobaDb {
   protected:
     int lokacija(int komId, bool aktivan, bool komision) {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Aktivan, Zlg_Komision) "
-                             "VALUES (:k, 'L', :a, :ko) RETURNING Zlg_Id"),
-                           {{t("k"), komId}, {t("a"), aktivan}, {t("ko"), komision}})
+        return Sql::skalar(
+                   db(),
+                   tRoba("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Aktivan, Zlg_Komision) "
+                         "VALUES (:k, 'L', :a, :ko) RETURNING Zlg_Id"),
+                   {{tRoba("k"), komId}, {tRoba("a"), aktivan}, {tRoba("ko"), komision}})
             .toInt();
     }
 };
@@ -324,14 +328,14 @@ TEST_F(RobaFarmacijaDb, PozicijeSamoUAktivnimLokacijamaFirme) {
     lokacija(1, false, false);
     lokacija(2, true, false);
 
-    sesija().strVrstaDelatnosti = t("AGENCIJA");
+    sesija().strVrstaDelatnosti = tRoba("AGENCIJA");
     clsRoba r;
     popuni(r);
     ASSERT_GT(r.Dodaj(), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Stv_Lag"), 0);
 
-    sesija().strVrstaDelatnosti = t("FARM");
-    const QStringList tabele{t("Roba"), t("Stv_Lag")};
+    sesija().strVrstaDelatnosti = tRoba("FARM");
+    const QStringList tabele{tRoba("Roba"), tRoba("Stv_Lag")};
     const QString pre = test::otisakTabela(db(), tabele);
     int id = 0;
     for (int n = 1; n < 50 && id <= 0; ++n) {
@@ -345,12 +349,12 @@ TEST_F(RobaFarmacijaDb, PozicijeSamoUAktivnimLokacijamaFirme) {
         }
     }
     ASSERT_GT(id, 0);
-    const RecordSet rs =
-        Sql::upit(db(), t("SELECT Zlg_Id, Slg_Kol_Ul, Slg_Oznaka FROM Stv_Lag WHERE Rob_Id = :id"),
-                  {{t("id"), id}});
+    const RecordSet rs = Sql::upit(
+        db(), tRoba("SELECT Zlg_Id, Slg_Kol_Ul, Slg_Oznaka FROM Stv_Lag WHERE Rob_Id = :id"),
+        {{tRoba("id"), id}});
     ASSERT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(rs.value(t("Zlg_Id")).toInt(), l1);
-    EXPECT_DOUBLE_EQ(rs.value(t("Slg_Kol_Ul")).toDouble(), 0);
+    EXPECT_EQ(rs.value(tRoba("Zlg_Id")).toInt(), l1);
+    EXPECT_DOUBLE_EQ(rs.value(tRoba("Slg_Kol_Ul")).toDouble(), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Stv_Lag"), 1);
 }
 
@@ -361,26 +365,26 @@ namespace {
 // The cash register's look-up over every firm; several matches open the stock chooser of the
 // business kind, with the barcode filter where it applies.
 TEST_F(RobaDb, DajRobIdZaKasu) {
-    const int a = artikal(1, t("K1"), t("555"));
-    const int drugi = artikal(2, t("K2"), t("555"));  // the same barcode in another firm
-    const int samo = artikal(2, t("K3"));
+    const int a = artikal(1, tRoba("K1"), tRoba("555"));
+    const int drugi = artikal(2, tRoba("K2"), tRoba("555"));  // the same barcode in another firm
+    const int samo = artikal(2, tRoba("K3"));
     clsRoba r;
-    ASSERT_GT(r.DodajBarKod(samo, t("777")), 0);
-    ASSERT_GT(r.DodajBarKod(a, t("888")), 0);
-    ASSERT_GT(r.DodajBarKod(drugi, t("888")), 0);
-    Sql::izvrsi(db(), t("UPDATE Roba SET Rob_Stara_Sifra = 'S' WHERE Rob_Id IN (:a, :b)"),
-                {{t("a"), a}, {t("b"), drugi}});
+    ASSERT_GT(r.DodajBarKod(samo, tRoba("777")), 0);
+    ASSERT_GT(r.DodajBarKod(a, tRoba("888")), 0);
+    ASSERT_GT(r.DodajBarKod(drugi, tRoba("888")), 0);
+    Sql::izvrsi(db(), tRoba("UPDATE Roba SET Rob_Stara_Sifra = 'S' WHERE Rob_Id IN (:a, :b)"),
+                {{tRoba("a"), a}, {tRoba("b"), drugi}});
 
     QString otvoren;
     QVariant filter;
     int izbor = 0;
     for (const char* ime : {"F_Slg_Izbor_Za_MLP", "F_Slg_Izbor_Za_Knjizaru"})
-        modMetod::zameni(t(ime), {[n = t(ime)] {
-                                      auto* o = new QObject;
-                                      o->setObjectName(n);
-                                      return o;
-                                  },
-                                  {t("Show")}});
+        modMetod::zameni(tRoba(ime), {[n = tRoba(ime)] {
+                                          auto* o = new QObject;
+                                          o->setObjectName(n);
+                                          return o;
+                                      },
+                                      {tRoba("Show")}});
     Modalno::postaviRukovaoca([&](QObject* f) {
         otvoren = f->objectName();
         filter = f->property("strBarKod");
@@ -403,24 +407,24 @@ TEST_F(RobaDb, DajRobIdZaKasu) {
         {"", "", "555", "KNJIZARA", "GALEB", a, a, "F_Slg_Izbor_Za_Knjizaru", true},
     };
     for (const Slucaj& c : slucajevi) {
-        sesija().strVrstaDelatnosti = t(c.delatnost);
-        sesija().strTipKase = t(c.kasa);
+        sesija().strVrstaDelatnosti = tRoba(c.delatnost);
+        sesija().strTipKase = tRoba(c.kasa);
         otvoren.clear();
         filter = QVariant();
         izbor = c.izbor;
-        EXPECT_EQ(r.DajRobIdZaKasu(t(c.sifra), t(c.stara), t(c.bar)), c.ocekivan)
+        EXPECT_EQ(r.DajRobIdZaKasu(tRoba(c.sifra), tRoba(c.stara), tRoba(c.bar)), c.ocekivan)
             << c.sifra << c.stara << c.bar;
-        EXPECT_EQ(otvoren, t(c.chooser)) << c.bar;
+        EXPECT_EQ(otvoren, tRoba(c.chooser)) << c.bar;
         EXPECT_EQ(filter.isValid(), c.saFilterom) << c.bar;
         if (c.saFilterom) {
-            EXPECT_EQ(filter.toString(), t(c.bar));
+            EXPECT_EQ(filter.toString(), tRoba(c.bar));
         }
     }
     Modalno::postaviRukovaoca({});
     for (const char* ime : {"F_Slg_Izbor_Za_MLP", "F_Slg_Izbor_Za_Knjizaru"})
-        modMetod::odjavi(t(ime));
+        modMetod::odjavi(tRoba(ime));
     sesija().strVrstaDelatnosti.clear();
-    sesija().strTipKase = t("GALEB");
+    sesija().strTipKase = tRoba("GALEB");
 }
 
 }  // namespace

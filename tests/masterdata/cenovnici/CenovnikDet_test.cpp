@@ -11,7 +11,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tCenovnikDet(const char* s) { return QString::fromUtf8(s); }
 
 class CenovnikDetDb : public test::BazaTest {
   protected:
@@ -20,8 +20,9 @@ class CenovnikDetDb : public test::BazaTest {
 
 // The checks of "Snimi" in order; a list saved without location and partner.
 TEST_F(CenovnikDetDb, ProvereISnimanje) {
-    Sql::izvrsi(db(), t("INSERT INTO Zag_Cenovnik (Kom_Id, Zc_Red_Br, Zc_Naziv) VALUES (1, 4, "
-                        "'Stari')"));
+    Sql::izvrsi(db(),
+                tCenovnikDet("INSERT INTO Zag_Cenovnik (Kom_Id, Zc_Red_Br, Zc_Naziv) VALUES (1, 4, "
+                             "'Stari')"));
     struct Slucaj {
         const char* rbr;
         const char* naziv;
@@ -38,21 +39,22 @@ TEST_F(CenovnikDetDb, ProvereISnimanje) {
         d.EditMod = 2;
         d.Ucitaj();
         // The firm's next number is proposed.
-        EXPECT_EQ(d.findChild<QLineEdit*>(t("txtRbr"))->text(), t("5"));
-        d.findChild<QLineEdit*>(t("txtRbr"))->setText(t(s.rbr));
-        d.findChild<QLineEdit*>(t("txtNaziv"))->setText(t(s.naziv));
-        d.findChild<QPushButton*>(t("cmdSnimi"))->click();
+        EXPECT_EQ(d.findChild<QLineEdit*>(tCenovnikDet("txtRbr"))->text(), tCenovnikDet("5"));
+        d.findChild<QLineEdit*>(tCenovnikDet("txtRbr"))->setText(tCenovnikDet(s.rbr));
+        d.findChild<QLineEdit*>(tCenovnikDet("txtNaziv"))->setText(tCenovnikDet(s.naziv));
+        d.findChild<QPushButton*>(tCenovnikDet("cmdSnimi"))->click();
         if (s.poruka) {
             ASSERT_EQ(poruke.poruke.size(), 1u);
-            EXPECT_EQ(poruke.poruke[0].tekst, t(s.poruka));
+            EXPECT_EQ(poruke.poruke[0].tekst, tCenovnikDet(s.poruka));
             EXPECT_EQ(d.Zc_Id, 0);
         } else {
             EXPECT_TRUE(poruke.poruke.empty());
             EXPECT_GT(d.Zc_Id, 0);
         }
     }
-    RecordSet r = Sql::upit(db(), t("SELECT Zlg_Id, Pl_Id, Zc_Red_Br FROM Zag_Cenovnik WHERE "
-                                    "Zc_Naziv = 'Novi'"));
+    RecordSet r =
+        Sql::upit(db(), tCenovnikDet("SELECT Zlg_Id, Pl_Id, Zc_Red_Br FROM Zag_Cenovnik WHERE "
+                                     "Zc_Naziv = 'Novi'"));
     ASSERT_EQ(r.RecordCount(), 1);
     EXPECT_TRUE(r.value(0).isNull() && r.value(1).isNull());
     EXPECT_EQ(r.value(2).toInt(), 6);

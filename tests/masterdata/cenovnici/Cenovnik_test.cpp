@@ -18,7 +18,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tCenovnik(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kPorez20 = 4;
 constexpr int kPorez8 = 2;
@@ -39,30 +39,32 @@ class CenovnikDb : public test::BazaTest {
   protected:
     int artikal(const char* sifra, int trId = 13, int grpId = 0, double cena = 0) {
         return Sql::skalar(db(),
-                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Grp_Id, Rob_Sifra, "
-                             "Rob_NAZIV, Rob_Cena) VALUES (1, :tr, :p, :g, :s, :n, :c) "
-                             "RETURNING Rob_Id"),
-                           {{t("tr"), trId},
-                            {t("p"), kPorez20},
-                            {t("g"), grpId > 0 ? QVariant(grpId) : QVariant()},
-                            {t("s"), t(sifra)},
-                            {t("n"), QString(t("Artikal ") + t(sifra))},
-                            {t("c"), cena}})
+                           tCenovnik("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Grp_Id, Rob_Sifra, "
+                                     "Rob_NAZIV, Rob_Cena) VALUES (1, :tr, :p, :g, :s, :n, :c) "
+                                     "RETURNING Rob_Id"),
+                           {{tCenovnik("tr"), trId},
+                            {tCenovnik("p"), kPorez20},
+                            {tCenovnik("g"), grpId > 0 ? QVariant(grpId) : QVariant()},
+                            {tCenovnik("s"), tCenovnik(sifra)},
+                            {tCenovnik("n"), QString(tCenovnik("Artikal ") + tCenovnik(sifra))},
+                            {tCenovnik("c"), cena}})
             .toInt();
     }
     int grupa(const char* naziv, int rbr) {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Red_Br, Grp_Naziv) VALUES "
+        return Sql::skalar(
+                   db(),
+                   tCenovnik("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Red_Br, Grp_Naziv) VALUES "
                              "(1, 13, :r, :n) RETURNING Grp_Id"),
-                           {{t("r"), rbr}, {t("n"), t(naziv)}})
+                   {{tCenovnik("r"), rbr}, {tCenovnik("n"), tCenovnik(naziv)}})
             .toInt();
     }
     int lista(int zlgId, int plId, const QDate& datum, bool aktivan, int redBr = 1) {
-        return c.Dodaj(zlgId, plId, redBr, QDateTime(datum, QTime(0, 0)), t("Lista"), aktivan);
+        return c.Dodaj(zlgId, plId, redBr, QDateTime(datum, QTime(0, 0)), tCenovnik("Lista"),
+                       aktivan);
     }
     int partner() {
-        return Sql::skalar(db(), t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') "
-                                   "RETURNING Pl_Id"))
+        return Sql::skalar(db(), tCenovnik("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') "
+                                           "RETURNING Pl_Id"))
             .toInt();
     }
     test::TestRukovalac poruke;
@@ -74,12 +76,12 @@ TEST_F(CenovnikDb, ZaglavljeIStavke) {
     ASSERT_GT(zc, 0);
     c.Vidi(zc);
     ASSERT_EQ(c.rsZJedno.RecordCount(), 1);
-    EXPECT_EQ(c.rsZJedno.value(t("Zlg_Id")).toInt(), 0);
-    EXPECT_EQ(c.rsZJedno.value(t("Pl_Id")).toInt(), 0);
-    EXPECT_EQ(c.rsZJedno.value(t("Zc_Red_Br")).toInt(), 7);
-    EXPECT_NE(c.rsZJedno.value(t("Zc_Aktivan")).toInt(), 0);
+    EXPECT_EQ(c.rsZJedno.value(tCenovnik("Zlg_Id")).toInt(), 0);
+    EXPECT_EQ(c.rsZJedno.value(tCenovnik("Pl_Id")).toInt(), 0);
+    EXPECT_EQ(c.rsZJedno.value(tCenovnik("Zc_Red_Br")).toInt(), 7);
+    EXPECT_NE(c.rsZJedno.value(tCenovnik("Zc_Aktivan")).toInt(), 0);
     // Saved without location and partner: stored as none.
-    EXPECT_TRUE(Sql::skalar(db(), t("SELECT Zlg_Id FROM Zag_Cenovnik")).isNull());
+    EXPECT_TRUE(Sql::skalar(db(), tCenovnik("SELECT Zlg_Id FROM Zag_Cenovnik")).isNull());
 
     const int a = artikal("00001"), b = artikal("00002");
     const int s1 = c.DodajStavku(zc, b, kPorez20, 0, 0, 0);
@@ -90,13 +92,13 @@ TEST_F(CenovnikDb, ZaglavljeIStavke) {
     c.IzlistajStavke(zc);
     ASSERT_EQ(c.rsSlista.RecordCount(), 2);
     // In line order (numbered as added), with the line's rate.
-    EXPECT_EQ(c.rsSlista.value(t("Sc_Id")).toInt(), s1);
+    EXPECT_EQ(c.rsSlista.value(tCenovnik("Sc_Id")).toInt(), s1);
     c.rsSlista.MoveNext();
-    EXPECT_DOUBLE_EQ(c.rsSlista.value(t("Por_Stopa")).toDouble(), 8);
-    EXPECT_DOUBLE_EQ(c.rsSlista.value(t("Sc_Cena_Sa_Pdv")).toDouble(), 10.8);
+    EXPECT_DOUBLE_EQ(c.rsSlista.value(tCenovnik("Por_Stopa")).toDouble(), 8);
+    EXPECT_DOUBLE_EQ(c.rsSlista.value(tCenovnik("Sc_Cena_Sa_Pdv")).toDouble(), 10.8);
     EXPECT_TRUE(c.BrisiStavku(s1));
     EXPECT_TRUE(c.Brisi(zc));
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Stv_Cenovnik")).toInt(), 0);
+    EXPECT_EQ(Sql::skalar(db(), tCenovnik("SELECT COUNT(*) FROM Stv_Cenovnik")).toInt(), 0);
 }
 
 TEST_F(CenovnikDb, PretragaPoRobi) {
@@ -132,8 +134,8 @@ TEST_F(CenovnikDb, PretragaPoRobi) {
             continue;
         }
         ASSERT_EQ(c.rsSlista.RecordCount(), 1) << s.zlg << " " << s.pl;
-        EXPECT_DOUBLE_EQ(c.rsSlista.value(t("Sc_Cena")).toDouble(), s.cena);
-        EXPECT_DOUBLE_EQ(c.rsSlista.value(t("Sc_Rabat")).toDouble(), 2);
+        EXPECT_DOUBLE_EQ(c.rsSlista.value(tCenovnik("Sc_Cena")).toDouble(), s.cena);
+        EXPECT_DOUBLE_EQ(c.rsSlista.value(tCenovnik("Sc_Rabat")).toDouble(), 2);
     }
     // A whole number: 40.5 to the even 40.
     EXPECT_EQ(c.DajCenu(5, kupac, rob), 40);
@@ -152,8 +154,9 @@ TEST_F(CenovnikDb, NeuspeloCitanjeStavke) {
     c.DodajStavku(zc, rob, kPorez20, 10, 2, 0);
     c.DajStavkuCenovnika(5, 0, rob);
     ASSERT_EQ(c.rsSlista.RecordCount(), 1);
-    KatalogProcedura::zameni(t("s_Stv_Cenovnik_Po_Robi"),
-                             [](PozivProcedure&) { throw Greska(t("Baza"), t("veza prekinuta")); });
+    KatalogProcedura::zameni(tCenovnik("s_Stv_Cenovnik_Po_Robi"), [](PozivProcedure&) {
+        throw Greska(tCenovnik("Baza"), tCenovnik("veza prekinuta"));
+    });
     poruke.poruke.clear();
     c.DajStavkuCenovnika(5, 0, rob);
     EXPECT_FALSE(modStandardneFunkcije::ImaTekuciSlog(c.rsSlista));
@@ -173,8 +176,8 @@ TEST_F(CenovnikDb, PunjenjeIStampa) {
     c.IzlistajStavke(zc);
     ASSERT_EQ(c.rsSlista.RecordCount(), 2);
     c.rsSlista.MoveLast();
-    EXPECT_EQ(c.rsSlista.value(t("Rob_Sifra")).toString(), t("00001"));
-    EXPECT_EQ(c.rsSlista.value(t("Sc_Cena_Sa_Pdv")).toDouble(), 12);
+    EXPECT_EQ(c.rsSlista.value(tCenovnik("Rob_Sifra")).toString(), tCenovnik("00001"));
+    EXPECT_EQ(c.rsSlista.value(tCenovnik("Sc_Cena_Sa_Pdv")).toDouble(), 12);
     // Every type when none is given.
     EXPECT_TRUE(c.PunjenjeIzSifarnika(zc, 0));
     c.IzlistajStavke(zc);
@@ -184,19 +187,21 @@ TEST_F(CenovnikDb, PunjenjeIStampa) {
         int tr, grp;
         QStringList sifre;
     };
-    const Slucaj slucajevi[] = {{0, 0, {t("00003"), t("00001"), t("00002")}},
-                                {13, 0, {t("00003"), t("00001")}},
-                                {13, g1, {t("00003")}},
-                                {0, g1, {t("00003"), t("00002")}}};
+    const Slucaj slucajevi[] = {
+        {0, 0, {tCenovnik("00003"), tCenovnik("00001"), tCenovnik("00002")}},
+        {13, 0, {tCenovnik("00003"), tCenovnik("00001")}},
+        {13, g1, {tCenovnik("00003")}},
+        {0, g1, {tCenovnik("00003"), tCenovnik("00002")}}};
     for (const Slucaj& s : slucajevi) {
         RecordSet rs = c.ZaStampu(zc, s.tr, s.grp);
         QStringList sifre;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) sifre << rs.value(t("Rob_Sifra")).toString();
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            sifre << rs.value(tCenovnik("Rob_Sifra")).toString();
         EXPECT_EQ(sifre, s.sifre) << s.tr << " " << s.grp;
         if (rs.RecordCount() > 0) {
             rs.MoveFirst();
             EXPECT_EQ(rs.FieldCount(), 9);
-            EXPECT_EQ(rs.value(t("Grp_Red_Br")).toInt(), 1);
+            EXPECT_EQ(rs.value(tCenovnik("Grp_Red_Br")).toInt(), 1);
         }
     }
 }
@@ -208,14 +213,16 @@ TEST_F(CenovnikDb, CenovnikLageraPitanja) {
     const int g1 = grupa("Pica", 1), g2 = grupa("Hrana", 2);
     const int a = artikal("00001", 13, g1, 100), b = artikal("00002", 13, g2, 50);
     artikal("00003", 13, g1, 20);  // no position in the location
-    const int zlg = Sql::skalar(db(), t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) "
-                                        "VALUES (1, 1, 'Magacin') RETURNING Zlg_Id"))
-                        .toInt();
+    const int zlg =
+        Sql::skalar(db(), tCenovnik("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) "
+                                    "VALUES (1, 1, 'Magacin') RETURNING Zlg_Id"))
+            .toInt();
     for (const auto& [rob, ul] : {std::pair{a, 5.0}, std::pair{b, 0.0}})
-        Sql::izvrsi(db(),
-                    t("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES (:z, "
+        Sql::izvrsi(
+            db(),
+            tCenovnik("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES (:z, "
                       ":r, :u, 0)"),
-                    {{t("z"), zlg}, {t("r"), rob}, {t("u"), ul}});
+            {{tCenovnik("z"), zlg}, {tCenovnik("r"), rob}, {tCenovnik("u"), ul}});
     const auto opcija = [](int i) -> ModalniOdgovori::Korak {
         return [i](QWidget& f) {
             if (i == 0) return;  // the close box
@@ -229,9 +236,9 @@ TEST_F(CenovnikDb, CenovnikLageraPitanja) {
         QStringList sifre;  // empty: nothing printed
     };
     const Slucaj slucajevi[] = {
-        {"sa zalihom, sve grupe", 1, 1, {t("00001")}},
-        {"i bez zalihe, sve grupe", 2, 1, {t("00001"), t("00002")}},
-        {"i bez zalihe, grupa Pica", 2, 2, {t("00001")}},
+        {"sa zalihom, sve grupe", 1, 1, {tCenovnik("00001")}},
+        {"i bez zalihe, sve grupe", 2, 1, {tCenovnik("00001"), tCenovnik("00002")}},
+        {"i bez zalihe, grupa Pica", 2, 2, {tCenovnik("00001")}},
         {"odustao od zalihe", 0, 1, {}},
         {"odustao od grupa", 1, 0, {}},
     };
@@ -255,9 +262,9 @@ TEST_F(CenovnikDb, CenovnikLageraPitanja) {
         clsRoba().OdstampajCenovnik(zlg);
         QStringList sifre;
         for (const QString& x : tekstovi)
-            if (x.startsWith(t("0000"))) sifre << x;
+            if (x.startsWith(tCenovnik("0000"))) sifre << x;
         EXPECT_EQ(sifre, c.sifre);
-        EXPECT_EQ(m.prikazane.back() == t("Izv_Opsti"), !c.sifre.isEmpty());
+        EXPECT_EQ(m.prikazane.back() == tCenovnik("Izv_Opsti"), !c.sifre.isEmpty());
     }
 }
 

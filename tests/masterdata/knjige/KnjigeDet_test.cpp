@@ -20,8 +20,8 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
-constexpr int kTip = 13, kPorez = 4, kJm = 750;
+QString tKnjigeDet(const char* s) { return QString::fromUtf8(s); }
+constexpr int kTipKnjigeDet = 13, kPorez = 4, kJm = 750;
 
 class KnjigeDetDb : public test::BazaTest {
   protected:
@@ -40,7 +40,7 @@ class KnjigeDetDb : public test::BazaTest {
         BazaTest::TearDown();
     }
     int id(const char* sql, const Sql::Vezivanja& v = {}) {
-        return Sql::skalar(db(), t(sql), v).toInt();
+        return Sql::skalar(db(), tKnjigeDet(sql), v).toInt();
     }
     template <class T = QWidget>
     static T* deo(QObject* f, const char* ime) {
@@ -49,7 +49,7 @@ class KnjigeDetDb : public test::BazaTest {
         return w;
     }
     static void tekst(QObject* f, const char* ime, const char* v) {
-        deo<QLineEdit>(f, ime)->setText(t(v));
+        deo<QLineEdit>(f, ime)->setText(tKnjigeDet(v));
     }
     static void tag(QObject* f, const char* ime, int v) {
         deo<QLabel>(f, ime)->setProperty("Tag", v > 0 ? QString::number(v) : QString());
@@ -61,7 +61,7 @@ class KnjigeDetDb : public test::BazaTest {
         tekst(&f, "txtNaziv", "Na Drini ćuprija");
         tag(&f, "lblPorez", kPorez);
         tag(&f, "lblJM", kJm);
-        tag(&f, "lblTipRobe", kTip);
+        tag(&f, "lblTipRobe", kTipKnjigeDet);
     }
     QString poslednja() const {
         return poruke.poruke.empty() ? QString() : poruke.poruke.back().tekst;
@@ -129,7 +129,7 @@ TEST_F(KnjigeDetDb, ProvereRedom) {
         poruke.poruke.clear();
         deo<QPushButton>(&f, "cmdSnimi")->click();
         ASSERT_FALSE(poruke.poruke.empty());
-        EXPECT_EQ(poruke.poruke.front().tekst, t(s.poruka));
+        EXPECT_EQ(poruke.poruke.front().tekst, tKnjigeDet(s.poruka));
         EXPECT_EQ(id("SELECT COUNT(*) FROM Roba"), pre);
         EXPECT_EQ(f.Rob_Id, 0);
     }
@@ -142,7 +142,7 @@ TEST_F(KnjigeDetDb, ProvereRedom) {
     popuni(f);
     tekst(&f, "txtSifra", "00007");
     deo<QPushButton>(&f, "cmdSnimi")->click();
-    EXPECT_EQ(deo<QLineEdit>(&f, "txtSifra")->text(), t("00008"));
+    EXPECT_EQ(deo<QLineEdit>(&f, "txtSifra")->text(), tKnjigeDet("00008"));
     EXPECT_EQ(id("SELECT COUNT(*) FROM Knjige"), 0);
 }
 
@@ -160,28 +160,28 @@ TEST_F(KnjigeDetDb, SnimanjeCeloIliNista) {
     deo<QPushButton>(&f, "cmdSnimi")->click();
     ASSERT_GT(f.Rob_Id, 0) << poslednja().toStdString();
     const int robId = f.Rob_Id;
-    EXPECT_EQ(id("SELECT COUNT(*) FROM Knjige WHERE Knj_Id = :i", {{t("i"), robId}}), 1);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Knj_Naziv FROM Knjige")).toString(),
-              t("Na Drini ćuprija"));
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Knjige WHERE Knj_Id = :i", {{tKnjigeDet("i"), robId}}), 1);
+    EXPECT_EQ(Sql::skalar(db(), tKnjigeDet("SELECT Knj_Naziv FROM Knjige")).toString(),
+              tKnjigeDet("Na Drini ćuprija"));
     EXPECT_EQ(id("SELECT COALESCE(Knj_Godina, 0) FROM Knjige"), 0);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Knj_Autor FROM Knjige")).toString().size(), 150);
+    EXPECT_EQ(Sql::skalar(db(), tKnjigeDet("SELECT Knj_Autor FROM Knjige")).toString().size(), 150);
 
     // A change: the own code passes, both rows change.
     F_Knjige_Det g;
     g.EditMod = 1;
     g.Rob_Id = robId;
     g.Ucitaj();
-    EXPECT_EQ(deo<QLineEdit>(&g, "txtRabat")->text(), t("25"));
+    EXPECT_EQ(deo<QLineEdit>(&g, "txtRabat")->text(), tKnjigeDet("25"));
     EXPECT_TRUE(deo<QTabWidget>(&g, "SSTab1")->isTabVisible(3));
     tekst(&g, "txtNaziv", "Prokleta avlija");
     tekst(&g, "txtRabat", "30");
     deo<QPushButton>(&g, "cmdSnimi")->click();
     EXPECT_EQ(g.result(), int(QDialog::Accepted)) << poslednja().toStdString();
-    EXPECT_DOUBLE_EQ(Sql::skalar(db(), t("SELECT Knj_Rabat FROM Knjige")).toDouble(), 30);
-    EXPECT_EQ(
-        Sql::skalar(db(), t("SELECT Rob_NAZIV FROM Roba WHERE Rob_Id = :i"), {{t("i"), robId}})
-            .toString(),
-        t("Prokleta avlija"));
+    EXPECT_DOUBLE_EQ(Sql::skalar(db(), tKnjigeDet("SELECT Knj_Rabat FROM Knjige")).toDouble(), 30);
+    EXPECT_EQ(Sql::skalar(db(), tKnjigeDet("SELECT Rob_NAZIV FROM Roba WHERE Rob_Id = :i"),
+                          {{tKnjigeDet("i"), robId}})
+                  .toString(),
+              tKnjigeDet("Prokleta avlija"));
 
     // A change the article class refuses (no code) writes no book row either.
     F_Knjige_Det o;
@@ -192,9 +192,9 @@ TEST_F(KnjigeDetDb, SnimanjeCeloIliNista) {
     tekst(&o, "txtRabat", "40");
     poruke.poruke.clear();
     deo<QPushButton>(&o, "cmdSnimi")->click();
-    EXPECT_EQ(poslednja(), t("[ifra robe je obavezna za unos!"));
+    EXPECT_EQ(poslednja(), tKnjigeDet("[ifra robe je obavezna za unos!"));
     EXPECT_NE(o.result(), int(QDialog::Accepted));
-    EXPECT_DOUBLE_EQ(Sql::skalar(db(), t("SELECT Knj_Rabat FROM Knjige")).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(Sql::skalar(db(), tKnjigeDet("SELECT Knj_Rabat FROM Knjige")).toDouble(), 30);
 
     // The book row cannot be written (a script that does not exist): no article is left.
     const int pre = id("SELECT COUNT(*) FROM Roba");
@@ -212,14 +212,14 @@ TEST_F(KnjigeDetDb, SnimanjeCeloIliNista) {
 // A new type clears group and category; the group buttons do nothing without a type.
 TEST_F(KnjigeDetDb, TipBriseGrupu) {
     odgovor = [this](QObject* f) {
-        if (f->objectName() == t("F_Tip_Robe_Izbor")) {
+        if (f->objectName() == tKnjigeDet("F_Tip_Robe_Izbor")) {
             f->setProperty("Tr_Id", 1);
-            f->setProperty("Tr_NAZIV", t("Usluge"));
+            f->setProperty("Tr_NAZIV", tKnjigeDet("Usluge"));
         }
-        if (f->objectName() == t("F_Grp_Izbor")) {
+        if (f->objectName() == tKnjigeDet("F_Grp_Izbor")) {
             lngTip = f->property("lngTip").toInt();
             f->setProperty("Grp_Id", grupa);
-            f->setProperty("Grp_NAZIV", t("Romani"));
+            f->setProperty("Grp_NAZIV", tKnjigeDet("Romani"));
         }
         return 0;
     };
@@ -229,8 +229,8 @@ TEST_F(KnjigeDetDb, TipBriseGrupu) {
     tag(&f, "lblTipRobe", 0);
     f.cmdGrupa_Click();
     f.cmdKategorija_Click();
-    EXPECT_TRUE(tagOf(&f, "lblGrupa").isEmpty() || tagOf(&f, "lblGrupa") == t("0"));
-    tag(&f, "lblTipRobe", kTip);
+    EXPECT_TRUE(tagOf(&f, "lblGrupa").isEmpty() || tagOf(&f, "lblGrupa") == tKnjigeDet("0"));
+    tag(&f, "lblTipRobe", kTipKnjigeDet);
     tag(&f, "lblGrupa", 0);
     f.cmdGrupa_Click();
     f.cmdKategorija_Click();
@@ -242,7 +242,7 @@ TEST_F(KnjigeDetDb, TipBriseGrupu) {
     EXPECT_TRUE(tagOf(&f, "lblGrupa").isEmpty());
     EXPECT_TRUE(tagOf(&f, "lblKategorija").isEmpty());
     f.cmdTipRobe_Click();  // chooses one
-    EXPECT_EQ(tagOf(&f, "lblTipRobe"), t("1"));
+    EXPECT_EQ(tagOf(&f, "lblTipRobe"), tKnjigeDet("1"));
 }
 
 }  // namespace

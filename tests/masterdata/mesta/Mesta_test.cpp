@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTest>
 #include <memory>
+#include "data/Tekst.h"
 
 namespace zorel::masterdata::mesta {
 void registrujProcedure();
@@ -33,8 +34,6 @@ using test::deo;
 using test::klikni;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 // A main database and a transfer database (SQLite, with the whole schema).
 class MestaPrenosDb : public test::BazaTest {

@@ -19,7 +19,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tIzborOsoba(const char* s) { return QString::fromUtf8(s); }
 
 void isprazniDeljene() {
     clsPravnaLica_BUS& pl = clsPravnaLica_BUS::deljeni();
@@ -35,20 +35,21 @@ class IzborOsobaDb : public test::BazaTest {
         PravaSesije::Ponisti();
         isprazniDeljene();
         const int srb =
-            Sql::skalar(db(), t("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_Maticna = 1")).toInt();
+            Sql::skalar(db(), tIzborOsoba("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_Maticna = 1"))
+                .toInt();
         const int aut = umetni(
             "INSERT INTO Drzave (Drz_NAZIV, Drz_Maticna) VALUES ('Austrija', 0) RETURNING Drz_Id");
         bg = umetni("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Beograd', :d) RETURNING Mes_Id",
-                    {{t("d"), srb}});
+                    {{tIzborOsoba("d"), srb}});
         bec = umetni("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Bec', :d) RETURNING Mes_Id",
-                     {{t("d"), aut}});
+                     {{tIzborOsoba("d"), aut}});
         petar = osoba("00001", "Petrović", "Petar ", bg, true, "LK 1 ");
         ana = osoba("00002", "Anić", "Ana", bec, false, nullptr);
         jovan = osoba("00003", "O'Neil", "Jovan", bg, false, nullptr);
         firma = umetni(
             "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PDV, Mes_Id, Pl_Maticni_Broj) "
             "VALUES ('00010', 'Beta doo', -1, :m, '123') RETURNING Pl_Id",
-            {{t("m"), bg}});
+            {{tIzborOsoba("m"), bg}});
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
@@ -58,7 +59,7 @@ class IzborOsobaDb : public test::BazaTest {
     }
 
     int umetni(const char* sql, const Sql::Vezivanja& v = {}) {
-        return Sql::skalar(db(), t(sql), v).toInt();
+        return Sql::skalar(db(), tIzborOsoba(sql), v).toInt();
     }
     int osoba(const char* sifra, const char* prezime, const char* ime, int mesto, bool zaposlen,
               const char* lk) {
@@ -66,33 +67,35 @@ class IzborOsobaDb : public test::BazaTest {
             "INSERT INTO Fizicka_Lica (FL_Sifra, FL_PREZIME, FL_IME, Mes_Id, FL_Zaposlen, "
             "Fl_Broj_LK, "
             "Fl_JMBG) VALUES (:s, :p, :i, :m, :z, :lk, :s) RETURNING Fl_Id",
-            {{t("s"), t(sifra)},
-             {t("p"), t(prezime)},
-             {t("i"), t(ime)},
-             {t("m"), mesto},
-             {t("z"), zaposlen ? -1 : 0},
-             {t("lk"), lk ? QVariant(t(lk)) : QVariant()}});
+            {{tIzborOsoba("s"), tIzborOsoba(sifra)},
+             {tIzborOsoba("p"), tIzborOsoba(prezime)},
+             {tIzborOsoba("i"), tIzborOsoba(ime)},
+             {tIzborOsoba("m"), mesto},
+             {tIzborOsoba("z"), zaposlen ? -1 : 0},
+             {tIzborOsoba("lk"), lk ? QVariant(tIzborOsoba(lk)) : QVariant()}});
     }
 
     // A column of the rows a chooser shows, in their order.
     static std::vector<int> kolona(const IzborOkvir& f, const char* polje) {
         RecordSet rs = modRs::PrikazaniRedovi(f.grid());
         std::vector<int> r;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) r.push_back(rs.value(t(polje)).toInt());
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            r.push_back(rs.value(tIzborOsoba(polje)).toInt());
         return r;
     }
     static int tekuci(const IzborOkvir& f, const char* polje) {
         const RecordSet c = f.tekuci();
-        return c.IsOpen() ? c.value(t(polje)).toInt() : 0;
+        return c.IsOpen() ? c.value(tIzborOsoba(polje)).toInt() : 0;
     }
     static void klikni(IzborOkvir& f, const char* dugme) {
-        f.findChild<QPushButton*>(t(dugme))->click();
+        f.findChild<QPushButton*>(tIzborOsoba(dugme))->click();
     }
     // Answers the person card: the person it saves is added here.
     void karticaDodaje(std::vector<QString>& kartice, const char* prezime) {
         Modalno::postaviRukovaoca([this, &kartice, prezime](QObject* o) {
-            kartice.push_back(o->objectName() + t(" ") + o->property("EditMod").toString() +
-                              t(" ") + o->property("Fl_Id").toString());
+            kartice.push_back(o->objectName() + tIzborOsoba(" ") +
+                              o->property("EditMod").toString() + tIzborOsoba(" ") +
+                              o->property("Fl_Id").toString());
             if (o->property("EditMod").toInt() == 2) {
                 const QByteArray sifra = QByteArray::number(90 + novih++);  // codes are unique
                 o->setProperty("Fl_Id",
@@ -127,7 +130,8 @@ TEST_F(IzborOsobaDb, PretragaFizickihLica) {
         SCOPED_TRACE(s.opis);
         IzborOkvir f(F_FL_Izbor::opis());
         f.Ucitaj();
-        for (const auto& [box, tekst] : s.unos) f.findChild<QLineEdit*>(t(box))->setText(t(tekst));
+        for (const auto& [box, tekst] : s.unos)
+            f.findChild<QLineEdit*>(tIzborOsoba(box))->setText(tIzborOsoba(tekst));
         EXPECT_EQ(kolona(f, "Fl_Id"), s.ocekivano);
     }
     EXPECT_TRUE(poruke.poruke.empty());
@@ -138,7 +142,7 @@ TEST_F(IzborOsobaDb, IzborOdustajanjeIAkviziteri) {
     std::function<void(IzborOkvir*)> radnja;
     std::vector<std::vector<int>> liste;
     Modalno::postaviRukovaoca([&](QObject* o) {
-        if (o->objectName() != t("F_FL_Izbor")) return 0;
+        if (o->objectName() != tIzborOsoba("F_FL_Izbor")) return 0;
         auto* f = static_cast<IzborOkvir*>(o);
         f->Ucitaj();
         liste.push_back(kolona(*f, "Fl_Id"));
@@ -146,15 +150,15 @@ TEST_F(IzborOsobaDb, IzborOdustajanjeIAkviziteri) {
         return 1;
     });
     radnja = [](IzborOkvir* f) {
-        f->findChild<QLineEdit*>(t("txtIme"))->setText(t("petar"));
+        f->findChild<QLineEdit*>(tIzborOsoba("txtIme"))->setText(tIzborOsoba("petar"));
         f->cmdOdaberi_Click();
     };
     const F_FL_Izbor::Rezultat r = F_FL_Izbor::Izaberi({.blnAkviziteri = true});
     EXPECT_EQ(r.Fl_Id, petar);
-    EXPECT_EQ(r.FL_Sifra, t("00001"));
-    EXPECT_EQ(r.FL_IME, t("Petar"));
-    EXPECT_EQ(r.Fl_Naziv, t("Petrović Petar"));
-    EXPECT_EQ(r.Fl_Broj_LK, t("LK 1"));
+    EXPECT_EQ(r.FL_Sifra, tIzborOsoba("00001"));
+    EXPECT_EQ(r.FL_IME, tIzborOsoba("Petar"));
+    EXPECT_EQ(r.Fl_Naziv, tIzborOsoba("Petrović Petar"));
+    EXPECT_EQ(r.Fl_Broj_LK, tIzborOsoba("LK 1"));
     EXPECT_TRUE(r.FL_Zaposlen);
 
     radnja = [](IzborOkvir* f) { klikni(*f, "cmdOdustani"); };
@@ -193,8 +197,8 @@ TEST_F(IzborOsobaDb, NovoLiceOdmahUListi) {
         EXPECT_EQ(tekuci(f, "Pl_Id"), 0);
     }
     EXPECT_EQ(kartice.size(), 4u);
-    EXPECT_EQ(kartice[0], t("F_FL_Det 2 0"));
-    EXPECT_TRUE(kartice[1].startsWith(t("F_FL_Det 1 ")));
+    EXPECT_EQ(kartice[0], tIzborOsoba("F_FL_Det 2 0"));
+    EXPECT_TRUE(kartice[1].startsWith(tIzborOsoba("F_FL_Det 1 ")));
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
@@ -207,28 +211,34 @@ TEST_F(IzborOsobaDb, KombinovaniPoVrstiIPretrazi) {
         std::vector<QString> nazivi;     // sorted
     };
     const std::vector<Slucaj> slucajevi = {
-        {0, {}, {t("Beta doo"), t("O'Neil Jovan"), t("Petrović Petar")}},
-        {1, {}, {t("Anić Ana"), t("Moja firma")}},
-        {2, {"", "", "", "beograd"}, {t("Beta doo"), t("O'Neil Jovan"), t("Petrović Petar")}},
-        {2, {"", "", "o'n"}, {t("O'Neil Jovan")}},
-        {2, {"0000", "", "", "", "0001"}, {t("Petrović Petar")}},
+        {0,
+         {},
+         {tIzborOsoba("Beta doo"), tIzborOsoba("O'Neil Jovan"), tIzborOsoba("Petrović Petar")}},
+        {1, {}, {tIzborOsoba("Anić Ana"), tIzborOsoba("Moja firma")}},
+        {2,
+         {"", "", "", "beograd"},
+         {tIzborOsoba("Beta doo"), tIzborOsoba("O'Neil Jovan"), tIzborOsoba("Petrović Petar")}},
+        {2, {"", "", "o'n"}, {tIzborOsoba("O'Neil Jovan")}},
+        {2, {"0000", "", "", "", "0001"}, {tIzborOsoba("Petrović Petar")}},
         {2,
          {"", "", "", "", ""},
-         {t("Anić Ana"), t("Beta doo"), t("Moja firma"), t("O'Neil Jovan"), t("Petrović Petar")}},
+         {tIzborOsoba("Anić Ana"), tIzborOsoba("Beta doo"), tIzborOsoba("Moja firma"),
+          tIzborOsoba("O'Neil Jovan"), tIzborOsoba("Petrović Petar")}},
         {3, {}, {}},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.bytIno);
         F_PLFL_Izbor f({.bytIno = s.bytIno});
         f.Ucitaj();
-        f.txtFilter(0)->setText(t("x"));
+        f.txtFilter(0)->setText(tIzborOsoba("x"));
         f.txtFilter(0)->clear();
-        for (size_t i = 0; i < s.polja.size(); ++i) f.txtFilter(int(i))->setText(t(s.polja[i]));
+        for (size_t i = 0; i < s.polja.size(); ++i)
+            f.txtFilter(int(i))->setText(tIzborOsoba(s.polja[i]));
         RecordSet rs = f.prikazani();
         std::vector<QString> n;
         if (rs.IsOpen())
             for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-                n.push_back(rs.value(t("Naziv")).toString());
+                n.push_back(rs.value(tIzborOsoba("Naziv")).toString());
         std::sort(n.begin(), n.end());
         EXPECT_EQ(n, s.nazivi);
     }
@@ -237,16 +247,16 @@ TEST_F(IzborOsobaDb, KombinovaniPoVrstiIPretrazi) {
         auto* f = qobject_cast<F_PLFL_Izbor*>(o);
         if (!f) return 0;
         f->Ucitaj();
-        f->txtFilter(2)->setText(t("beta"));
+        f->txtFilter(2)->setText(tIzborOsoba("beta"));
         f->cmdOdaberi_Click();
         return 1;
     });
     const F_PLFL_Izbor::Rezultat r = F_PLFL_Izbor::Izaberi();  // domestic: the firm is there
     EXPECT_EQ(r.Pl_Id, firma);
     EXPECT_EQ(r.Fl_Id, 0);
-    EXPECT_EQ(r.Sifra, t("00010"));
-    EXPECT_EQ(r.Naziv, t("Beta doo"));
-    EXPECT_EQ(r.MES_NAZIV, t("Beograd"));
+    EXPECT_EQ(r.Sifra, tIzborOsoba("00010"));
+    EXPECT_EQ(r.Naziv, tIzborOsoba("Beta doo"));
+    EXPECT_EQ(r.MES_NAZIV, tIzborOsoba("Beograd"));
     EXPECT_TRUE(r.blnPDV);
 }
 
@@ -254,16 +264,16 @@ TEST_F(IzborOsobaDb, KombinovaniPoVrstiIPretrazi) {
 // always enabled, those of legal persons by the rights on the partner register.
 TEST_F(IzborOsobaDb, SaRacunimaIPrava) {
     for (const char* broj : {"160-1", "160-2", "160-3"})
-        Sql::izvrsi(db(), t("INSERT INTO Tekuci_Racuni (Fl_Id, Tr_Broj) VALUES (:f, :b)"),
-                    {{t("f"), ana}, {t("b"), t(broj)}});
+        Sql::izvrsi(db(), tIzborOsoba("INSERT INTO Tekuci_Racuni (Fl_Id, Tr_Broj) VALUES (:f, :b)"),
+                    {{tIzborOsoba("f"), ana}, {tIzborOsoba("b"), tIzborOsoba(broj)}});
     const int drugi = umetni("SELECT Tr_Id FROM Tekuci_Racuni WHERE Tr_Broj = '160-2'");
     Modalno::postaviRukovaoca([&](QObject* o) {
         auto* f = qobject_cast<F_PLFL_Izbor_TR*>(o);
         if (!f) return 0;
         f->Ucitaj();
-        f->txtFilter(2)->setText(t("anić"));
+        f->txtFilter(2)->setText(tIzborOsoba("anić"));
         EXPECT_EQ(kolona(*f, "Fl_Id"), (std::vector<int>{ana, ana, ana}));
-        f->txtFilter(4)->setText(t("-2"));
+        f->txtFilter(4)->setText(tIzborOsoba("-2"));
         f->cmdOdaberi_Click();
         return 1;
     });
@@ -271,7 +281,7 @@ TEST_F(IzborOsobaDb, SaRacunimaIPrava) {
     EXPECT_EQ(r.Fl_Id, ana);
     EXPECT_EQ(r.Pl_Id, 0);
     EXPECT_EQ(r.Tr_Id, drugi);
-    EXPECT_EQ(r.Naziv, t("Anić Ana"));
+    EXPECT_EQ(r.Naziv, tIzborOsoba("Anić Ana"));
 
     const int korisnik = sesija().lngKorId;
     for (int korId : {1, 999}) {
@@ -280,10 +290,10 @@ TEST_F(IzborOsobaDb, SaRacunimaIPrava) {
         sesija().lngKorId = korId;
         F_PLFL_Izbor f({.bytIno = 2});
         f.Ucitaj();
-        EXPECT_EQ(f.findChild<QPushButton*>(t("cmdDodaj"))->isEnabled(), korId == 1);
-        EXPECT_EQ(f.findChild<QPushButton*>(t("cmdIzmeni"))->isEnabled(), korId == 1);
-        EXPECT_TRUE(f.findChild<QPushButton*>(t("Command4"))->isEnabled());
-        EXPECT_TRUE(f.findChild<QPushButton*>(t("Command3"))->isEnabled());
+        EXPECT_EQ(f.findChild<QPushButton*>(tIzborOsoba("cmdDodaj"))->isEnabled(), korId == 1);
+        EXPECT_EQ(f.findChild<QPushButton*>(tIzborOsoba("cmdIzmeni"))->isEnabled(), korId == 1);
+        EXPECT_TRUE(f.findChild<QPushButton*>(tIzborOsoba("Command4"))->isEnabled());
+        EXPECT_TRUE(f.findChild<QPushButton*>(tIzborOsoba("Command3"))->isEnabled());
     }
     sesija().lngKorId = korisnik;
 }

@@ -19,7 +19,7 @@ void registrujProcedure();
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tOsobe(const char* s) { return QString::fromUtf8(s); }
 
 class OsobeDb : public test::BazaTest {
   protected:
@@ -35,10 +35,11 @@ class OsobeDb : public test::BazaTest {
     // A person through the business class, with a JMBG, a place and a municipality; each gets
     // the next code.
     int dodaj(clsFizickaLica_BUS& fl, const QString& jmbg, int mesId = 0, int opsId = 0) {
-        return fl.Dodaj(QStringLiteral("%1").arg(++sifra_, 5, 10, QLatin1Char('0')), t("Petrović"),
-                        t("Marko"), t("Jovan"), t("Ulica 1"), jmbg, t("LK1"), t("LBO1"),
-                        QDateTime(QDate(1980, 5, 6), QTime(0, 0)), t("011"), t("064"), t("a@b.rs"),
-                        true, true, false, t("napomena"), mesId, opsId, 0, 0, 0, 0);
+        return fl.Dodaj(
+            QStringLiteral("%1").arg(++sifra_, 5, 10, QLatin1Char('0')), tOsobe("Petrović"),
+            tOsobe("Marko"), tOsobe("Jovan"), tOsobe("Ulica 1"), jmbg, tOsobe("LK1"),
+            tOsobe("LBO1"), QDateTime(QDate(1980, 5, 6), QTime(0, 0)), tOsobe("011"), tOsobe("064"),
+            tOsobe("a@b.rs"), true, true, false, tOsobe("napomena"), mesId, opsId, 0, 0, 0, 0);
     }
     static QVariant polje(const RecordSet& rs, const char* ime) {
         return rs.value(QLatin1String(ime));
@@ -47,7 +48,7 @@ class OsobeDb : public test::BazaTest {
         return Sql::skalar(
             b,
             QStringLiteral("SELECT %1 FROM Fizicka_Lica WHERE Fl_Id = :id").arg(QLatin1String(ime)),
-            {{t("id"), flId}});
+            {{tOsobe("id"), flId}});
     }
     int broj(const QSqlDatabase& b, const char* tabela) {
         return Sql::skalar(b, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)))
@@ -57,11 +58,13 @@ class OsobeDb : public test::BazaTest {
     // The transfer database: a SQLite file with the whole schema, one place ahead of ours so
     // that ids differ between the two.
     QSqlDatabase prenos() {
-        const QString kon = t("Provider=SQLite;Data Source=") + folder() + t("/prenos.db");
+        const QString kon =
+            tOsobe("Provider=SQLite;Data Source=") + folder() + tOsobe("/prenos.db");
         QSqlDatabase p = modBaza::otvori(QLatin1String(modBaza::kCnPrenos), kon);
         sesija().strKonekcijaZaPrenos = kon;
         Sql::izvrsi(
-            p, t("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) VALUES ('Drugo', '21000')"));
+            p,
+            tOsobe("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) VALUES ('Drugo', '21000')"));
         return p;
     }
 
@@ -73,23 +76,23 @@ class OsobeDb : public test::BazaTest {
 // texts are cut to their columns; every value reads back through Vidi.
 TEST_F(OsobeDb, DodajIzmeniVidi) {
     clsFizickaLica_BUS fl;
-    const int mesto = Sql::skalar(db(), t("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) "
-                                          "VALUES ('Beograd', '11000') RETURNING Mes_Id"))
+    const int mesto = Sql::skalar(db(), tOsobe("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) "
+                                               "VALUES ('Beograd', '11000') RETURNING Mes_Id"))
                           .toInt();
     const int id =
-        fl.Dodaj(t("123456"), QString(60, QLatin1Char('P')), QString(), t("Ana"), QString(),
-                 t("01234567890123"), QString(), QString(), QDateTime(), QString(), QString(),
-                 QString(), false, false, true, QString(), mesto, 0, -1, 0, 0, 0);
+        fl.Dodaj(tOsobe("123456"), QString(60, QLatin1Char('P')), QString(), tOsobe("Ana"),
+                 QString(), tOsobe("01234567890123"), QString(), QString(), QDateTime(), QString(),
+                 QString(), QString(), false, false, true, QString(), mesto, 0, -1, 0, 0, 0);
     ASSERT_GT(id, 0);
     struct Slucaj {
         const char* kolona;
         QVariant ocekivano;  // invalid: NULL
     };
     const std::vector<Slucaj> posleDodavanja = {
-        {"FL_Sifra", t("12345")},
+        {"FL_Sifra", tOsobe("12345")},
         {"FL_PREZIME", QString(50, QLatin1Char('P'))},
         {"Fl_Ime_Oca", QVariant()},
-        {"Fl_JMBG", t("0123456789012")},
+        {"Fl_JMBG", tOsobe("0123456789012")},
         {"FL_Datum_Rodjenja", QVariant()},
         {"Ops_Id", QVariant()},
         {"Mz_Id", QVariant()},
@@ -107,20 +110,22 @@ TEST_F(OsobeDb, DodajIzmeniVidi) {
     }
 
     ASSERT_TRUE(fl.Vidi(id));
-    EXPECT_EQ(polje(fl.rsJedno, "Fl_Naziv").toString(), QString(50, QLatin1Char('P')) + t(" Ana"));
-    EXPECT_EQ(polje(fl.rsJedno, "MES_NAZIV").toString(), t("Beograd"));
-    EXPECT_EQ(polje(fl.rsJedno, "Mes_Postanski_Broj").toString(), t("11000"));
+    EXPECT_EQ(polje(fl.rsJedno, "Fl_Naziv").toString(),
+              QString(50, QLatin1Char('P')) + tOsobe(" Ana"));
+    EXPECT_EQ(polje(fl.rsJedno, "MES_NAZIV").toString(), tOsobe("Beograd"));
+    EXPECT_EQ(polje(fl.rsJedno, "Mes_Postanski_Broj").toString(), tOsobe("11000"));
 
     // A change with a birth date, then without one: NULL again; the LBO reads back for the card.
     const auto izmeni = [&](const QDateTime& rodjen) {
-        return fl.Izmeni(id, t("00007"), t("Ilić"), t("Pera"), t("Ana"), t("Adresa"),
-                         t("0101980710001"), t("LK"), t("12345678901"), rodjen, t("011"), t("064"),
-                         t("x@y.rs"), true, false, false, t("n"), 0, 0, 0, 0, 0, 0);
+        return fl.Izmeni(id, tOsobe("00007"), tOsobe("Ilić"), tOsobe("Pera"), tOsobe("Ana"),
+                         tOsobe("Adresa"), tOsobe("0101980710001"), tOsobe("LK"),
+                         tOsobe("12345678901"), rodjen, tOsobe("011"), tOsobe("064"),
+                         tOsobe("x@y.rs"), true, false, false, tOsobe("n"), 0, 0, 0, 0, 0, 0);
     };
     ASSERT_TRUE(izmeni(QDateTime(QDate(1980, 1, 1), QTime(0, 0))));
     ASSERT_TRUE(fl.Vidi(id));
     EXPECT_EQ(polje(fl.rsJedno, "FL_Datum_Rodjenja").toDateTime().date(), QDate(1980, 1, 1));
-    EXPECT_EQ(polje(fl.rsJedno, "Fl_LBO").toString(), t("12345678901"));
+    EXPECT_EQ(polje(fl.rsJedno, "Fl_LBO").toString(), tOsobe("12345678901"));
     EXPECT_TRUE(polje(fl.rsJedno, "Mes_Id").isNull());
     ASSERT_TRUE(izmeni(QDateTime()));
     EXPECT_TRUE(kolona(db(), "FL_Datum_Rodjenja", id).isNull());
@@ -157,17 +162,22 @@ TEST_F(OsobeDb, TelefoniKaoTekst) {
         for (const Telefon& tel : s.telefoni)
             Sql::izvrsi(
                 db(),
-                t("INSERT INTO Telefoni (Tt_Id, Fl_Id, Tel_Broj, Tel_Za_Stampu) VALUES (:t, :f, "
-                  ":b, :s)"),
-                {{t("t"), tel.tip}, {t("f"), id}, {t("b"), t(tel.broj)}, {t("s"), tel.zaStampu}});
-        EXPECT_EQ(fl.DajTelefoneKaoString(id), t(s.tekst)) << s.opis;
+                tOsobe(
+                    "INSERT INTO Telefoni (Tt_Id, Fl_Id, Tel_Broj, Tel_Za_Stampu) VALUES (:t, :f, "
+                    ":b, :s)"),
+                {{tOsobe("t"), tel.tip},
+                 {tOsobe("f"), id},
+                 {tOsobe("b"), tOsobe(tel.broj)},
+                 {tOsobe("s"), tel.zaStampu}});
+        EXPECT_EQ(fl.DajTelefoneKaoString(id), tOsobe(s.tekst)) << s.opis;
     }
 }
 
 // Children are links between persons; a person still referred to is not deleted.
 TEST_F(OsobeDb, DecaIBrisanje) {
     clsFizickaLica_BUS fl;
-    const int roditelj = dodaj(fl, t("1")), dete = dodaj(fl, t("2")), treci = dodaj(fl, t("3"));
+    const int roditelj = dodaj(fl, tOsobe("1")), dete = dodaj(fl, tOsobe("2")),
+              treci = dodaj(fl, tOsobe("3"));
     const int dec = fl.DodajDete(roditelj, dete);
     ASSERT_GT(dec, 0);
     ASSERT_TRUE(fl.IzlistajDecu(roditelj));
@@ -179,8 +189,8 @@ TEST_F(OsobeDb, DecaIBrisanje) {
     EXPECT_EQ(poruke.poruke.size(), 1u);
     EXPECT_TRUE(fl.BrisiDete(dec));
     EXPECT_TRUE(fl.Brisi(dete));
-    Sql::izvrsi(db(), t("INSERT INTO Tekuci_Racuni (Fl_Id, Tr_Broj) VALUES (:f, '160-1')"),
-                {{t("f"), treci}});
+    Sql::izvrsi(db(), tOsobe("INSERT INTO Tekuci_Racuni (Fl_Id, Tr_Broj) VALUES (:f, '160-1')"),
+                {{tOsobe("f"), treci}});
     EXPECT_FALSE(fl.Brisi(treci));
     EXPECT_EQ(broj(db(), "Fizicka_Lica"), 2);
 }
@@ -188,9 +198,9 @@ TEST_F(OsobeDb, DecaIBrisanje) {
 // The look-ups: none gives a value below 1.
 TEST_F(OsobeDb, TrazenjaPoJMBGuIRadniku) {
     clsFizickaLica_BUS fl;
-    const int id = dodaj(fl, t("0101980710001"));
-    EXPECT_EQ(fl.DajIDPoJMBGu(t("0101980710001"), true), id);  // always the main database
-    EXPECT_LT(fl.DajIDPoJMBGu(t("9999999999999"), false), 1);
+    const int id = dodaj(fl, tOsobe("0101980710001"));
+    EXPECT_EQ(fl.DajIDPoJMBGu(tOsobe("0101980710001"), true), id);  // always the main database
+    EXPECT_LT(fl.DajIDPoJMBGu(tOsobe("9999999999999"), false), 1);
     EXPECT_LT(fl.DajIDPoJMBGu(QString(), false), 1);
     EXPECT_LT(fl.DajIDRadnika(id), 1);
     EXPECT_EQ(clsFizickaLica_DAL().DajNajveciID(), id);
@@ -201,15 +211,16 @@ TEST_F(OsobeDb, TrazenjaPoJMBGuIRadniku) {
 // without a JMBG, or when the look-up fails, nothing is created there.
 TEST_F(OsobeDb, NadjiFlIdNaServeruZaPrenos) {
     clsFizickaLica_BUS fl;
-    const int mesto = Sql::skalar(db(), t("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) "
-                                          "VALUES ('Beograd', '11000') RETURNING Mes_Id"))
+    const int mesto = Sql::skalar(db(), tOsobe("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) "
+                                               "VALUES ('Beograd', '11000') RETURNING Mes_Id"))
                           .toInt();
-    const int saJmbg = dodaj(fl, t("0101980710001"), mesto);
+    const int saJmbg = dodaj(fl, tOsobe("0101980710001"), mesto);
     const int bezJmbg = dodaj(fl, QString(), mesto);
     const QSqlDatabase p = prenos();
     const auto pokvari = [] {
-        KatalogProcedura::zameni(t("s_FL_Daj_ID_Po_JMBGu"),
-                                 [](PozivProcedure&) { throw Greska(t("test"), t("pokvareno")); });
+        KatalogProcedura::zameni(tOsobe("s_FL_Daj_ID_Po_JMBGu"), [](PozivProcedure&) {
+            throw Greska(tOsobe("test"), tOsobe("pokvareno"));
+        });
     };
     struct Slucaj {
         const char* opis;
@@ -251,10 +262,10 @@ TEST_F(OsobeDb, NadjiFlIdNaServeruZaPrenos) {
         if (*s.poruka) {
             ASSERT_EQ(poruke.poruke.size(), 1u);
             const test::ZabelezenaPoruka& m = poruke.poruke[0];
-            EXPECT_TRUE(m.tekst.contains(t(s.poruka))) << m.tekst.toStdString();
+            EXPECT_TRUE(m.tekst.contains(tOsobe(s.poruka))) << m.tekst.toStdString();
             // The missing JMBG is the error dialog titled "Prenos!"; a failure is the error report.
             if (s.flId == bezJmbg) {
-                EXPECT_TRUE(m.tip == 4 && m.ikona == 4 && m.naslov == t("Prenos!"));
+                EXPECT_TRUE(m.tip == 4 && m.ikona == 4 && m.naslov == tOsobe("Prenos!"));
             }
         } else {
             EXPECT_TRUE(poruke.poruke.empty());
@@ -262,12 +273,12 @@ TEST_F(OsobeDb, NadjiFlIdNaServeruZaPrenos) {
     }
     // The copy: its place is the transfer database's place with the same postal code.
     const int mestoTamo = kolona(p, "Mes_Id", naServeru).toInt();
-    EXPECT_EQ(Sql::skalar(p, t("SELECT Mes_Postanski_Broj FROM Mesta WHERE Mes_Id = :id"),
-                          {{t("id"), mestoTamo}})
+    EXPECT_EQ(Sql::skalar(p, tOsobe("SELECT Mes_Postanski_Broj FROM Mesta WHERE Mes_Id = :id"),
+                          {{tOsobe("id"), mestoTamo}})
                   .toString(),
-              t("11000"));
+              tOsobe("11000"));
     EXPECT_NE(mestoTamo, mesto);
-    EXPECT_EQ(kolona(p, "FL_PREZIME", naServeru).toString(), t("Petrović"));
+    EXPECT_EQ(kolona(p, "FL_PREZIME", naServeru).toString(), tOsobe("Petrović"));
     EXPECT_TRUE(kolona(p, "Fl_LBO", naServeru).isNull());
     EXPECT_TRUE(kolona(p, "Mes_Id_Rodjenja", naServeru).isNull());
     EXPECT_EQ(kolona(p, "FL_Datum_Rodjenja", naServeru).toDateTime().date(), QDate(1980, 5, 6));

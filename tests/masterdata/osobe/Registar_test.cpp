@@ -261,3 +261,5 @@ TEST_F(PrebacivanjeDb, PremestajUAktivnuFirmu) {
 }
 
 }  // namespace
+
+#undef S

@@ -19,7 +19,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tBiraci(const char* s) { return QString::fromUtf8(s); }
 
 struct Partner {
     int id;
@@ -40,7 +40,7 @@ const Partner kPartneri[] = {
     {6, "00006", "Delta", "Beograd", "102"},
 };
 
-QVariant ili(const char* s) { return s ? QVariant(t(s)) : QVariant(); }
+QVariant ili(const char* s) { return s ? QVariant(tBiraci(s)) : QVariant(); }
 
 class BiraciDb : public test::BazaTest {
   protected:
@@ -48,21 +48,21 @@ class BiraciDb : public test::BazaTest {
         BazaTest::SetUp();
         PravaSesije::Ponisti();
         const int mesto =
-            Sql::skalar(db(),
-                        t("INSERT INTO Mesta (MES_NAZIV) VALUES ('Beograd') RETURNING Mes_Id"))
+            Sql::skalar(
+                db(), tBiraci("INSERT INTO Mesta (MES_NAZIV) VALUES ('Beograd') RETURNING Mes_Id"))
                 .toInt();
         for (const Partner& p : kPartneri) {
             if (p.id == 1) continue;
             const int id =
                 Sql::skalar(
                     db(),
-                    t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB, Pl_PDV, Mes_Id) "
-                      "VALUES (:s, :n, :p, :d, :m) RETURNING Pl_Id"),
-                    {{t("s"), ili(p.sifra)},
-                     {t("n"), t(p.naziv)},
-                     {t("p"), t(p.pib)},
-                     {t("d"), p.id == 2 ? -1 : 0},
-                     {t("m"), mesto}})
+                    tBiraci("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB, Pl_PDV, Mes_Id) "
+                            "VALUES (:s, :n, :p, :d, :m) RETURNING Pl_Id"),
+                    {{tBiraci("s"), ili(p.sifra)},
+                     {tBiraci("n"), tBiraci(p.naziv)},
+                     {tBiraci("p"), tBiraci(p.pib)},
+                     {tBiraci("d"), p.id == 2 ? -1 : 0},
+                     {tBiraci("m"), mesto}})
                     .toInt();
             ASSERT_EQ(id, p.id);
         }
@@ -84,29 +84,33 @@ class BiraciDb : public test::BazaTest {
 
     // The partners' pick list; with accounts, partner n has accounts 10n ("840-n") and 10n+1.
     static RecordSet lista(bool saTR, int doId = 6) {
-        QVector<PoljeDefinicija> polja = {{t("Pl_Id"), AdoTip::adInteger, 4},
-                                          {t("Pl_Sifra"), AdoTip::adVarWChar, 5},
-                                          {t("Pl_Stara_Sifra"), AdoTip::adVarWChar, 20},
-                                          {t("Pl_Naziv"), AdoTip::adVarWChar, 150},
-                                          {t("Mes_Naziv"), AdoTip::adVarWChar, 70},
-                                          {t("Pl_PIB"), AdoTip::adVarWChar, 50}};
+        QVector<PoljeDefinicija> polja = {{tBiraci("Pl_Id"), AdoTip::adInteger, 4},
+                                          {tBiraci("Pl_Sifra"), AdoTip::adVarWChar, 5},
+                                          {tBiraci("Pl_Stara_Sifra"), AdoTip::adVarWChar, 20},
+                                          {tBiraci("Pl_Naziv"), AdoTip::adVarWChar, 150},
+                                          {tBiraci("Mes_Naziv"), AdoTip::adVarWChar, 70},
+                                          {tBiraci("Pl_PIB"), AdoTip::adVarWChar, 50}};
         if (saTR)
-            polja += QVector<PoljeDefinicija>{{t("Tr_Id"), AdoTip::adInteger, 4},
-                                              {t("Tr_Broj"), AdoTip::adVarWChar, 30}};
+            polja += QVector<PoljeDefinicija>{{tBiraci("Tr_Id"), AdoTip::adInteger, 4},
+                                              {tBiraci("Tr_Broj"), AdoTip::adVarWChar, 30}};
         RecordSet rs = RecordSet::napravi(polja);
         for (const Partner& p : kPartneri) {
             if (p.id > doId) continue;
-            QVector<QVariant> red = {
-                p.id,       ili(p.sifra), QString(t("S") + QString::number(p.id)),
-                t(p.naziv), t(p.mesto),   t(p.pib)};
+            QVector<QVariant> red = {p.id,
+                                     ili(p.sifra),
+                                     QString(tBiraci("S") + QString::number(p.id)),
+                                     tBiraci(p.naziv),
+                                     tBiraci(p.mesto),
+                                     tBiraci(p.pib)};
             if (!saTR) {
                 rs.dodajRed(red);
                 continue;
             }
             for (int i = 0; i < 2; ++i)
-                rs.dodajRed(red + QVector<QVariant>{p.id * 10 + i,
-                                                    QString((i == 0 ? t("840-") : t("160-")) +
-                                                            QString::number(p.id))});
+                rs.dodajRed(red +
+                            QVector<QVariant>{p.id * 10 + i,
+                                              QString((i == 0 ? tBiraci("840-") : tBiraci("160-")) +
+                                                      QString::number(p.id))});
         }
         rs.zavrsiUcitavanje();
         return rs;
@@ -116,7 +120,8 @@ class BiraciDb : public test::BazaTest {
     static std::vector<int> kolona(const IzborOkvir& f, const char* polje) {
         RecordSet rs = f.prikazani();
         std::vector<int> r;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) r.push_back(rs.value(t(polje)).toInt());
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            r.push_back(rs.value(tBiraci(polje)).toInt());
         return r;
     }
 
@@ -146,12 +151,13 @@ TEST_F(BiraciDb, PretragaPetPolja) {
         F_PL_Izbor f;
         f.Ucitaj();
         EXPECT_EQ(kolona(f, "Pl_Id"), (std::vector<int>{1, 2, 3, 4, 5, 6}));  // opening: all
-        f.txtFilter(2)->setText(t("x"));
-        for (size_t i = 0; i < s.polja.size(); ++i) f.txtFilter(int(i))->setText(t(s.polja[i]));
+        f.txtFilter(2)->setText(tBiraci("x"));
+        for (size_t i = 0; i < s.polja.size(); ++i)
+            f.txtFilter(int(i))->setText(tBiraci(s.polja[i]));
         if (s.polja.size() < 3) f.txtFilter(2)->clear();
         EXPECT_EQ(kolona(f, "Pl_Id"), s.ocekivano);
         if (s.nazivPosle) {
-            EXPECT_EQ(f.txtFilter(2)->text(), t(s.nazivPosle));
+            EXPECT_EQ(f.txtFilter(2)->text(), tBiraci(s.nazivPosle));
         }
     }
     EXPECT_TRUE(poruke.poruke.empty());
@@ -176,12 +182,12 @@ TEST_F(BiraciDb, PresetTRSaPretragom) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        F_PL_Izbor_TR f({.strFilter = t(s.uslov), .Pl_Id_Za_Virmane = s.plId});
+        F_PL_Izbor_TR f({.strFilter = tBiraci(s.uslov), .Pl_Id_Za_Virmane = s.plId});
         f.Ucitaj();
-        auto* box = f.findChild<QLineEdit*>(t(s.polje));
+        auto* box = f.findChild<QLineEdit*>(tBiraci(s.polje));
         ASSERT_TRUE(box);
-        box->setText(t("x"));
-        box->setText(t(s.tekst));
+        box->setText(tBiraci("x"));
+        box->setText(tBiraci(s.tekst));
         EXPECT_EQ(kolona(f, "Tr_Id"), s.ocekivano);
     }
 }
@@ -202,15 +208,15 @@ TEST_F(BiraciDb, PravaRegistraPartnera) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        if (*s.izmena) Sql::izvrsi(db(), t(s.izmena));
+        if (*s.izmena) Sql::izvrsi(db(), tBiraci(s.izmena));
         PravaSesije::Ponisti();
         sesija().lngKorId = s.korId;
         F_PL_Izbor f;
         F_PL_Izbor_TR tr;
         for (IzborOkvir* o : std::initializer_list<IzborOkvir*>{&f, &tr}) {
             o->Ucitaj();
-            EXPECT_EQ(o->findChild<QPushButton*>(t("cmdDodaj"))->isEnabled(), s.dodaj);
-            EXPECT_EQ(o->findChild<QPushButton*>(t("cmdIzmeni"))->isEnabled(), s.izmeni);
+            EXPECT_EQ(o->findChild<QPushButton*>(tBiraci("cmdDodaj"))->isEnabled(), s.dodaj);
+            EXPECT_EQ(o->findChild<QPushButton*>(tBiraci("cmdIzmeni"))->isEnabled(), s.izmeni);
         }
     }
 }
@@ -223,8 +229,8 @@ TEST_F(BiraciDb, RezultatPosleZatvaranjaIOdustajanje) {
     Modalno::postaviRukovaoca([&](QObject* o) {
         auto* f = qobject_cast<IzborOkvir*>(o);
         if (!f) return 0;
-        ulazi.push_back(o->property("strIno").toString() + t("|") +
-                        o->property("blnBanka").toString() + t("|") +
+        ulazi.push_back(o->property("strIno").toString() + tBiraci("|") +
+                        o->property("blnBanka").toString() + tBiraci("|") +
                         o->property("Pl_Id_Za_Virmane").toString());
         f->Ucitaj();
         radnja(f);
@@ -232,7 +238,7 @@ TEST_F(BiraciDb, RezultatPosleZatvaranjaIOdustajanje) {
     });
     const auto izaberiNaziv = [](const char* naziv) {
         return [naziv](IzborOkvir* f) {
-            modRs::FilterPolja(f).at(2)->setText(t(naziv));
+            modRs::FilterPolja(f).at(2)->setText(tBiraci(naziv));
             f->cmdOdaberi_Click();
         };
     };
@@ -240,10 +246,10 @@ TEST_F(BiraciDb, RezultatPosleZatvaranjaIOdustajanje) {
     radnja = izaberiNaziv("alfa b");
     const F_PL_Izbor::Rezultat r = F_PL_Izbor::Izaberi({.strIno = QString(), .blnBanka = false});
     EXPECT_EQ(r.Pl_Id, 2);
-    EXPECT_EQ(r.Pl_Sifra, t("00002"));
-    EXPECT_EQ(r.Pl_Naziv, t("Alfa Beta"));
-    EXPECT_EQ(r.Pl_PIB, t("100"));
-    EXPECT_EQ(r.MES_NAZIV, t("Beograd"));
+    EXPECT_EQ(r.Pl_Sifra, tBiraci("00002"));
+    EXPECT_EQ(r.Pl_Naziv, tBiraci("Alfa Beta"));
+    EXPECT_EQ(r.Pl_PIB, tBiraci("100"));
+    EXPECT_EQ(r.MES_NAZIV, tBiraci("Beograd"));
     EXPECT_TRUE(r.blnPDV);
     EXPECT_EQ(r.lngRokPlacanja, 0);
 
@@ -253,21 +259,21 @@ TEST_F(BiraciDb, RezultatPosleZatvaranjaIOdustajanje) {
     EXPECT_TRUE(p.Pl_Sifra.isEmpty() && p.Pl_Naziv.isEmpty() && p.Pl_PIB.isEmpty() && !p.blnPDV);
 
     radnja = [](IzborOkvir* f) {
-        f->findChild<QLineEdit*>(t("txtTR"))->setText(t("160-3"));
+        f->findChild<QLineEdit*>(tBiraci("txtTR"))->setText(tBiraci("160-3"));
         f->cmdOdaberi_Click();
     };
     const F_PL_Izbor_TR::Rezultat tr = F_PL_Izbor_TR::Izaberi({.Pl_Id_Za_Virmane = 3});
     EXPECT_EQ(tr.Pl_Id, 3);
     EXPECT_EQ(tr.Tr_Id, 31);
-    EXPECT_EQ(tr.Tr_Broj, t("160-3"));
-    EXPECT_EQ(tr.Pl_Naziv, t("O'Hara doo"));
+    EXPECT_EQ(tr.Tr_Broj, tBiraci("160-3"));
+    EXPECT_EQ(tr.Pl_Naziv, tBiraci("O'Hara doo"));
     radnja = [](IzborOkvir* f) { QMetaObject::invokeMethod(f, "cmdOdustani_Click"); };
     const F_PL_Izbor_TR::Rezultat tr2 = F_PL_Izbor_TR::Izaberi();  // the payee is not kept
     EXPECT_EQ(tr2.Pl_Id, 0);
     EXPECT_EQ(tr2.Tr_Id, 0);
     EXPECT_TRUE(tr2.Tr_Broj.isEmpty() && tr2.Pl_Naziv.isEmpty());
-    EXPECT_EQ(ulazi,
-              (std::vector<QString>{t("|false|"), t("|false|"), t("|false|3"), t("|false|0")}));
+    EXPECT_EQ(ulazi, (std::vector<QString>{tBiraci("|false|"), tBiraci("|false|"),
+                                           tBiraci("|false|3"), tBiraci("|false|0")}));
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
@@ -278,37 +284,38 @@ TEST_F(BiraciDb, SortINoviPartner) {
     f.Ucitaj();
     const int naziv = 2;  // the name's column
     f.Z_Grid_HeadClick(naziv);
-    EXPECT_EQ(clsPravnaLica_BUS::deljeni().rsIzbor.Sort(), t("Pl_Naziv DESC"));
+    EXPECT_EQ(clsPravnaLica_BUS::deljeni().rsIzbor.Sort(), tBiraci("Pl_Naziv DESC"));
     EXPECT_EQ(kolona(f, "Pl_Id").front(), 3);
     f.Z_Grid_HeadClick(naziv);
-    EXPECT_EQ(clsPravnaLica_BUS::deljeni().rsIzbor.Sort(), t("Pl_Naziv"));
+    EXPECT_EQ(clsPravnaLica_BUS::deljeni().rsIzbor.Sort(), tBiraci("Pl_Naziv"));
     EXPECT_EQ(kolona(f, "Pl_Id").front(), 2);
 
     std::vector<QString> kartice;
     Modalno::postaviRukovaoca([&](QObject* o) {
-        kartice.push_back(o->objectName() + t(" ") + o->property("EditMod").toString() + t(" ") +
-                          o->property("Pl_Id").toString());
+        kartice.push_back(o->objectName() + tBiraci(" ") + o->property("EditMod").toString() +
+                          tBiraci(" ") + o->property("Pl_Id").toString());
         const int id =
-            Sql::skalar(db(),
-                        t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('00007', 'Novi') "
-                          "RETURNING Pl_Id"))
+            Sql::skalar(
+                db(),
+                tBiraci("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('00007', 'Novi') "
+                        "RETURNING Pl_Id"))
                 .toInt();
         RecordSet nova = lista(false);
         nova.AddNew();
-        nova.setValue(t("Pl_Id"), id);
-        nova.setValue(t("Pl_Sifra"), t("00007"));
-        nova.setValue(t("Pl_Naziv"), t("Novi"));
+        nova.setValue(tBiraci("Pl_Id"), id);
+        nova.setValue(tBiraci("Pl_Sifra"), tBiraci("00007"));
+        nova.setValue(tBiraci("Pl_Naziv"), tBiraci("Novi"));
         nova.Update();
         clsPravnaLica_BUS::deljeni().rsIzbor = nova;
         o->setProperty("Pl_Id", id);
         return 1;
     });
-    f.dugme(t("cmdDodaj"))->click();
-    EXPECT_EQ(kartice, (std::vector<QString>{t("F_PL_Det 2 0")}));
+    f.dugme(tBiraci("cmdDodaj"))->click();
+    EXPECT_EQ(kartice, (std::vector<QString>{tBiraci("F_PL_Det 2 0")}));
     RecordSet prikazani = f.prikazani();
     ASSERT_GE(f.tekuciRed(), 0);
     prikazani.Move(f.tekuciRed());
-    EXPECT_EQ(prikazani.value(t("Pl_Naziv")).toString(), t("Novi"));
+    EXPECT_EQ(prikazani.value(tBiraci("Pl_Naziv")).toString(), tBiraci("Novi"));
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
@@ -320,20 +327,20 @@ TEST_F(BiraciDb, IzborPoImenu) {
         auto* f = qobject_cast<IzborOkvir*>(o);
         if (!f) return 0;
         f->Ucitaj();
-        if (o->objectName() == t("F_PL_Izbor_TR"))
-            f->findChild<QLineEdit*>(t("txtTR"))->setText(t("840-2"));
+        if (o->objectName() == tBiraci("F_PL_Izbor_TR"))
+            f->findChild<QLineEdit*>(tBiraci("txtTR"))->setText(tBiraci("840-2"));
         else
-            modRs::FilterPolja(f).at(2)->setText(t("alfa b"));
+            modRs::FilterPolja(f).at(2)->setText(tBiraci("alfa b"));
         f->cmdOdaberi_Click();
         return 1;
     });
-    VezaPolje pl("lblPL", "cmdPL", {t("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
+    VezaPolje pl("lblPL", "cmdPL", {tBiraci("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
     EXPECT_TRUE(pl.izaberi());
     EXPECT_EQ(pl.id(), 2);
-    EXPECT_EQ(pl.natpis()->text(), t("Alfa Beta"));
-    VezaPolje tr("lblTr", "cmdTr", {t("F_PL_Izbor_TR"), "Tr_Id", "Tr_Broj"});
+    EXPECT_EQ(pl.natpis()->text(), tBiraci("Alfa Beta"));
+    VezaPolje tr("lblTr", "cmdTr", {tBiraci("F_PL_Izbor_TR"), "Tr_Id", "Tr_Broj"});
     EXPECT_TRUE(tr.izaberi());
     EXPECT_EQ(tr.id(), 20);
-    EXPECT_EQ(tr.natpis()->text(), t("840-2"));
+    EXPECT_EQ(tr.natpis()->text(), tBiraci("840-2"));
     EXPECT_TRUE(poruke.poruke.empty());
 }

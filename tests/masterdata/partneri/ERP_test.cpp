@@ -15,7 +15,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tERP(const char* s) { return QString::fromUtf8(s); }
 
 // The boxes of a group from the leftmost (box n) to box 1; "." for an empty box.
 QString kutije(const QHash<QString, QString>& v, const char* prefiks, int n) {
@@ -33,13 +33,14 @@ class ERPDb : public test::BazaTest {
         return Sql::skalar(db(), sql, v).toInt();
     }
     int partner(const QString& pib, const QString& kucniBroj = {}, const QString& stan = {}) {
-        return id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB, Pl_Kucni_Broj, Pl_Broj_Stana) "
-                    "VALUES ('Firma', :Pib, :Kb, :St) RETURNING Pl_Id"),
-                  {{t("Pib"), pib}, {t("Kb"), kucniBroj}, {t("St"), stan}});
+        return id(tERP("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB, Pl_Kucni_Broj, Pl_Broj_Stana) "
+                       "VALUES ('Firma', :Pib, :Kb, :St) RETURNING Pl_Id"),
+                  {{tERP("Pib"), pib}, {tERP("Kb"), kucniBroj}, {tERP("St"), stan}});
     }
     void telefon(int plId, int tip, const char* broj) {
-        Sql::izvrsi(db(), t("INSERT INTO Telefoni (Tt_Id, Pl_Id, Tel_Broj) VALUES (:Tt, :Pl, :Br)"),
-                    {{t("Tt"), tip}, {t("Pl"), plId}, {t("Br"), t(broj)}});
+        Sql::izvrsi(db(),
+                    tERP("INSERT INTO Telefoni (Tt_Id, Pl_Id, Tel_Broj) VALUES (:Tt, :Pl, :Br)"),
+                    {{tERP("Tt"), tip}, {tERP("Pl"), plId}, {tERP("Br"), tERP(broj)}});
     }
 };
 
@@ -106,58 +107,61 @@ TEST_F(ERPDb, BoxesOfNumbersAndPhones) {
          ".......999"},
     };
     for (const Slucaj& s : slucajevi) {
-        const int pl = partner(t(s.pib), t(s.kucniBroj), t(s.stan));
+        const int pl = partner(tERP(s.pib), tERP(s.kucniBroj), tERP(s.stan));
         for (const auto& [tip, broj] : s.telefoni) telefon(pl, tip, broj);
         const QHash<QString, QString> v = clsPravnaLica_BUS().PopuniERP_Obrazac(pl);
         SCOPED_TRACE(s.pib);
-        EXPECT_EQ(kutije(v, "txtPIB", 9), t(s.pibKutije));
-        EXPECT_EQ(kutije(v, "txtKucniBroj", 3), t(s.kbKutije));
-        EXPECT_EQ(v.value(t("txtKucniBrojSlovo")), t(s.kbSlovo));
-        EXPECT_EQ(kutije(v, "txtStan", 3), t(s.stanKutije));
-        EXPECT_EQ(v.value(t("txtStanSlovo")), t(s.stanSlovo));
-        EXPECT_EQ(kutije(v, "txtTelefon", 10), t(s.telKutije));
-        EXPECT_EQ(kutije(v, "txtFax", 10), t(s.faxKutije));
+        EXPECT_EQ(kutije(v, "txtPIB", 9), tERP(s.pibKutije));
+        EXPECT_EQ(kutije(v, "txtKucniBroj", 3), tERP(s.kbKutije));
+        EXPECT_EQ(v.value(tERP("txtKucniBrojSlovo")), tERP(s.kbSlovo));
+        EXPECT_EQ(kutije(v, "txtStan", 3), tERP(s.stanKutije));
+        EXPECT_EQ(v.value(tERP("txtStanSlovo")), tERP(s.stanSlovo));
+        EXPECT_EQ(kutije(v, "txtTelefon", 10), tERP(s.telKutije));
+        EXPECT_EQ(kutije(v, "txtFax", 10), tERP(s.faxKutije));
     }
 }
 
 TEST_F(ERPDb, OwnerActivityDateAndTexts) {
-    const int ops = id(t("INSERT INTO Opstine (Ops_NAZIV) VALUES ('Čukarica') RETURNING Ops_Id"));
-    const int mes = id(t("INSERT INTO Mesta (MES_NAZIV) VALUES ('Beograd') RETURNING Mes_Id"));
-    Sql::izvrsi(db(), t("INSERT INTO Delatnosti (Del_Sifra, Del_Naziv) VALUES ('6201', 'Drugo'), "
-                        "('62010', 'Računarsko programiranje')"));
+    const int ops =
+        id(tERP("INSERT INTO Opstine (Ops_NAZIV) VALUES ('Čukarica') RETURNING Ops_Id"));
+    const int mes = id(tERP("INSERT INTO Mesta (MES_NAZIV) VALUES ('Beograd') RETURNING Mes_Id"));
+    Sql::izvrsi(db(),
+                tERP("INSERT INTO Delatnosti (Del_Sifra, Del_Naziv) VALUES ('6201', 'Drugo'), "
+                     "('62010', 'Računarsko programiranje')"));
     const int pl = id(
-        t("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_Naziv_Pun, Pl_Ulica, Pl_EMail, "
-          "Pl_Sifra_Delatnosti, "
-          "Pl_Maticni_Broj, Pl_Sprat, Ops_Id, Mes_Id, Pl_Datum_Osnivanja) VALUES ('Žito', :Pun, "
-          "'Šumska', 'info@zito.rs', '62010', '07654321', '3', :Ops, :Mes, :Dat) RETURNING Pl_Id"),
-        {{t("Pun"), t("Žito Promet\r\nd.o.o.")},
-         {t("Ops"), ops},
-         {t("Mes"), mes},
-         {t("Dat"), QDateTime(QDate(2010, 5, 4), QTime(0, 0))}});
+        tERP("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_Naziv_Pun, Pl_Ulica, Pl_EMail, "
+             "Pl_Sifra_Delatnosti, "
+             "Pl_Maticni_Broj, Pl_Sprat, Ops_Id, Mes_Id, Pl_Datum_Osnivanja) VALUES ('Žito', :Pun, "
+             "'Šumska', 'info@zito.rs', '62010', '07654321', '3', :Ops, :Mes, :Dat) RETURNING "
+             "Pl_Id"),
+        {{tERP("Pun"), tERP("Žito Promet\r\nd.o.o.")},
+         {tERP("Ops"), ops},
+         {tERP("Mes"), mes},
+         {tERP("Dat"), QDateTime(QDate(2010, 5, 4), QTime(0, 0))}});
     clsPravnaLica_BUS b;
     QHash<QString, QString> v = b.PopuniERP_Obrazac(pl);
     // No owner: empty name and personal number.
-    EXPECT_EQ(kutije(v, "txtJMBG", 13), t("............."));
-    EXPECT_EQ(v.value(t("txtImeIPrezime")).trimmed(), QString());
-    EXPECT_EQ(v.value(t("txtNazivPun")), t("@ito Prometd.o.o."));
-    EXPECT_EQ(v.value(t("txtNaziv")), t("@ito"));
-    EXPECT_EQ(v.value(t("txtUlica")), t("[umska"));
-    EXPECT_EQ(v.value(t("txtOpstina")), t("^ukarica"));
-    EXPECT_EQ(v.value(t("txtMesto")), t("Beograd"));
-    EXPECT_EQ(v.value(t("txtEmail")), t("info@zito.rs"));
-    EXPECT_EQ(kutije(v, "txtSifraDel", 5), t("62010"));
-    EXPECT_EQ(v.value(t("txtNazivDelatnosti")), t("Ra~unarsko programiranje"));
-    EXPECT_EQ(kutije(v, "txtMatBr", 8), t("07654321"));
-    EXPECT_EQ(kutije(v, "txtSprat", 2), t(".3"));
-    EXPECT_EQ(kutije(v, "txtDatumOsnivanja", 8), t("04052010"));
+    EXPECT_EQ(kutije(v, "txtJMBG", 13), tERP("............."));
+    EXPECT_EQ(v.value(tERP("txtImeIPrezime")).trimmed(), QString());
+    EXPECT_EQ(v.value(tERP("txtNazivPun")), tERP("@ito Prometd.o.o."));
+    EXPECT_EQ(v.value(tERP("txtNaziv")), tERP("@ito"));
+    EXPECT_EQ(v.value(tERP("txtUlica")), tERP("[umska"));
+    EXPECT_EQ(v.value(tERP("txtOpstina")), tERP("^ukarica"));
+    EXPECT_EQ(v.value(tERP("txtMesto")), tERP("Beograd"));
+    EXPECT_EQ(v.value(tERP("txtEmail")), tERP("info@zito.rs"));
+    EXPECT_EQ(kutije(v, "txtSifraDel", 5), tERP("62010"));
+    EXPECT_EQ(v.value(tERP("txtNazivDelatnosti")), tERP("Ra~unarsko programiranje"));
+    EXPECT_EQ(kutije(v, "txtMatBr", 8), tERP("07654321"));
+    EXPECT_EQ(kutije(v, "txtSprat", 2), tERP(".3"));
+    EXPECT_EQ(kutije(v, "txtDatumOsnivanja", 8), tERP("04052010"));
 
     const int fl =
-        id(t("INSERT INTO Fizicka_Lica (FL_IME, FL_PREZIME, Fl_JMBG) VALUES ('Đorđe', 'Perić', "
-             "'0101970710123') RETURNING Fl_Id"));
+        id(tERP("INSERT INTO Fizicka_Lica (FL_IME, FL_PREZIME, Fl_JMBG) VALUES ('Đorđe', 'Perić', "
+                "'0101970710123') RETURNING Fl_Id"));
     EXPECT_GT(b.DodajVlasnika(pl, fl, 1), 0);
     v = b.PopuniERP_Obrazac(pl);
-    EXPECT_EQ(kutije(v, "txtJMBG", 13), t("0101970710123"));
-    EXPECT_EQ(v.value(t("txtImeIPrezime")), t("\\or|e Peri}"));
+    EXPECT_EQ(kutije(v, "txtJMBG", 13), tERP("0101970710123"));
+    EXPECT_EQ(v.value(tERP("txtImeIPrezime")), tERP("\\or|e Peri}"));
 }
 
 TEST_F(ERPDb, MissingPartnerGivesNothing) {
@@ -166,8 +170,8 @@ TEST_F(ERPDb, MissingPartnerGivesNothing) {
 
 TEST_F(ERPDb, FormIsLaidOutForTheViewerInUnicode) {
     const int pl =
-        id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB, Pl_EMail) VALUES ('Žito', '100200300', "
-             "'a@b.rs') RETURNING Pl_Id"));
+        id(tERP("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB, Pl_EMail) VALUES ('Žito', '100200300', "
+                "'a@b.rs') RETURNING Pl_Id"));
     std::shared_ptr<report::StranicaModel> model;
     std::vector<QString> prikazane;
     Modalno::postaviRukovaoca([&](QObject* o) {
@@ -185,14 +189,14 @@ TEST_F(ERPDb, FormIsLaidOutForTheViewerInUnicode) {
     const auto s = model->stranica(0);
     auto tekst = [&](const char* ime) {
         const report::Stavka* st = s->prva(QLatin1String(ime));
-        return st ? st->tekst : t("<none>");
+        return st ? st->tekst : tERP("<none>");
     };
-    EXPECT_EQ(tekst("txtPIB1"), t("0"));
-    EXPECT_EQ(tekst("txtPIB9"), t("1"));
-    EXPECT_EQ(tekst("txtNaziv"), t("Žito"));
-    EXPECT_EQ(tekst("txtEmail"), t("a@b.rs"));
-    EXPECT_EQ(tekst("lblObrazac"), t("Obrazac ERP"));
-    EXPECT_EQ(tekst("lblJMBG"), t("Jedinstveni matični broj građana (JMBG)"));
+    EXPECT_EQ(tekst("txtPIB1"), tERP("0"));
+    EXPECT_EQ(tekst("txtPIB9"), tERP("1"));
+    EXPECT_EQ(tekst("txtNaziv"), tERP("Žito"));
+    EXPECT_EQ(tekst("txtEmail"), tERP("a@b.rs"));
+    EXPECT_EQ(tekst("lblObrazac"), tERP("Obrazac ERP"));
+    EXPECT_EQ(tekst("lblJMBG"), tERP("Jedinstveni matični broj građana (JMBG)"));
     // Every value object of the form is on the page.
     for (const QString& ime : rptERP::ImenaVrednosti())
         EXPECT_NE(s->prva(ime), nullptr) << ime.toStdString();

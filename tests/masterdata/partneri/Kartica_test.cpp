@@ -26,7 +26,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tPartneriKartica(const char* s) { return QString::fromUtf8(s); }
 
 class KarticaPLDb : public test::BazaTest {
   protected:
@@ -44,31 +44,41 @@ class KarticaPLDb : public test::BazaTest {
                                                   {}});
             zamene_.push_back(QLatin1String(ime));
         }
-        mesto_ = skalar(t("INSERT INTO Mesta (MES_NAZIV) VALUES ('Niš') RETURNING Mes_Id")).toInt();
-        banka_ = skalar(t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('00002', 'Banka') "
-                          "RETURNING Pl_Id"))
+        mesto_ = skalar(tPartneriKartica(
+                            "INSERT INTO Mesta (MES_NAZIV) VALUES ('Niš') RETURNING Mes_Id"))
                      .toInt();
+        banka_ =
+            skalar(tPartneriKartica(
+                       "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('00002', 'Banka') "
+                       "RETURNING Pl_Id"))
+                .toInt();
         // The card knows kind 3 (foreign banks, with SWIFT) and subkind 3 (a limited company,
         // for the firm's legal footer) by id.
-        Sql::izvrsi(db(), t("DELETE FROM Vrste_Pravnih_Lica"));  // the seeded kinds make way
-        Sql::izvrsi(db(), t("INSERT INTO Vrste_Pravnih_Lica (Vpl_Id, Vpl_NAZIV, Vpl_Banka) "
-                            "VALUES (3, 'Banke', -1), (4, 'Preduzeca', 0)"));
-        Sql::izvrsi(db(), t("INSERT INTO Podvrste_Pravnih_Lica (Vpr_Id, Vpl_Id, Vpr_NAZIV) VALUES "
-                            "(3, 4, 'd.o.o.')"));
-        Dijalekt::uskladiIdentitet(db(), t("Vrste_Pravnih_Lica"), t("Vpl_Id"));
-        Dijalekt::uskladiIdentitet(db(), t("Podvrste_Pravnih_Lica"), t("Vpr_Id"));
+        Sql::izvrsi(
+            db(), tPartneriKartica("DELETE FROM Vrste_Pravnih_Lica"));  // the seeded kinds make way
+        Sql::izvrsi(
+            db(), tPartneriKartica("INSERT INTO Vrste_Pravnih_Lica (Vpl_Id, Vpl_NAZIV, Vpl_Banka) "
+                                   "VALUES (3, 'Banke', -1), (4, 'Preduzeca', 0)"));
+        Sql::izvrsi(
+            db(),
+            tPartneriKartica("INSERT INTO Podvrste_Pravnih_Lica (Vpr_Id, Vpl_Id, Vpr_NAZIV) VALUES "
+                             "(3, 4, 'd.o.o.')"));
+        Dijalekt::uskladiIdentitet(db(), tPartneriKartica("Vrste_Pravnih_Lica"),
+                                   tPartneriKartica("Vpl_Id"));
+        Dijalekt::uskladiIdentitet(db(), tPartneriKartica("Podvrste_Pravnih_Lica"),
+                                   tPartneriKartica("Vpr_Id"));
         // The choosers answer by name: the place, the bank, the kind; others cancel.
         Modalno::postaviRukovaoca([this](QObject* f) {
             const QString ime = f->objectName();
             prikazani.push_back(ime);
             if (ime == QLatin1String("F_Mesta_Izbor")) {
                 f->setProperty("Mes_Id", mesto_);
-                f->setProperty("MES_NAZIV", t("Niš"));
+                f->setProperty("MES_NAZIV", tPartneriKartica("Niš"));
             } else if (ime == QLatin1String("F_PL_Izbor")) {
                 f->setProperty("Pl_Id", banka_);
             } else if (ime == QLatin1String("F_PL_Izbor_Vrste")) {
                 f->setProperty("Vpl_Id", vrsta);
-                f->setProperty("Vpl_NAZIV", t("Banke"));
+                f->setProperty("Vpl_NAZIV", tPartneriKartica("Banke"));
             }
             return 1;
         });
@@ -122,7 +132,7 @@ class KarticaPLDb : public test::BazaTest {
     std::unique_ptr<F_PL_Det> popunjena() {
         auto f = otvori(2, 0);
         klik(*f, "cmdMesto");
-        upisi(*f, "txtNaziv", t("Novi d.o.o."));
+        upisi(*f, "txtNaziv", tPartneriKartica("Novi d.o.o."));
         return f;
     }
 
@@ -172,7 +182,7 @@ TEST_F(KarticaPLDb, ProvereRedom) {
         if (s.tekst) {
             ASSERT_EQ(poruke.poruke.size(), 1u) << s.tekst;
             EXPECT_EQ(poruke.poruke[0].tekst, QLatin1String(s.tekst));
-            EXPECT_EQ(poruke.poruke[0].naslov, t("Pravno lice"));
+            EXPECT_EQ(poruke.poruke[0].naslov, tPartneriKartica("Pravno lice"));
             EXPECT_EQ(poruke.poruke[0].tip, 4);
             EXPECT_EQ(f->Pl_Id, 0);
             EXPECT_EQ(f->EditMod, 2);
@@ -180,7 +190,7 @@ TEST_F(KarticaPLDb, ProvereRedom) {
             EXPECT_TRUE(poruke.poruke.empty());
             ASSERT_GT(f->Pl_Id, 0);
             const auto broj = [&](const char* kolona) {
-                return skalar(t("SELECT %1 FROM Pravna_Lica WHERE Pl_Id = %2")
+                return skalar(tPartneriKartica("SELECT %1 FROM Pravna_Lica WHERE Pl_Id = %2")
                                   .arg(QLatin1String(kolona))
                                   .arg(f->Pl_Id))
                     .toDouble();
@@ -196,9 +206,10 @@ TEST_F(KarticaPLDb, ProvereRedom) {
 // podaci" with all seven tabs; a PIB another partner has is a warning only.
 TEST_F(KarticaPLDb, DodavanjePostajeIzmena) {
     Sql::izvrsi(db(),
-                t("UPDATE Pravna_Lica SET Pl_PIB = '100200300' WHERE Pl_Id = %1").arg(banka_));
+                tPartneriKartica("UPDATE Pravna_Lica SET Pl_PIB = '100200300' WHERE Pl_Id = %1")
+                    .arg(banka_));
     auto f = popunjena();
-    EXPECT_EQ(u<QLineEdit>(*f, "txtSifra")->text(), t("00003"));
+    EXPECT_EQ(u<QLineEdit>(*f, "txtSifra")->text(), tPartneriKartica("00003"));
     QTabWidget* tabovi = u<QTabWidget>(*f, "SSTab1");
     for (int i = 2; i <= 5; ++i) EXPECT_FALSE(tabovi->isTabVisible(i)) << i;
     // SWIFT only for kind 3; clearing the kind hides it again.
@@ -210,12 +221,12 @@ TEST_F(KarticaPLDb, DodavanjePostajeIzmena) {
     vrsta = 4;
     klik(*f, "cmdVpl");
     EXPECT_TRUE(u<QLineEdit>(*f, "txtSwift")->isHidden());
-    EXPECT_EQ(u<QLabel>(*f, "lblVpl")->property("Tag").toString(), t("4"));
+    EXPECT_EQ(u<QLabel>(*f, "lblVpl")->property("Tag").toString(), tPartneriKartica("4"));
 
-    upisi(*f, "txtPIB", t("100200300"));
+    upisi(*f, "txtPIB", tPartneriKartica("100200300"));
     klik(*f, "cmdSnimi");
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, t("PIB ve} postoji !!!"));
+    EXPECT_EQ(poruke.poruke[0].tekst, tPartneriKartica("PIB ve} postoji !!!"));
     const int plId = f->Pl_Id;
     ASSERT_GT(plId, 0);
     EXPECT_NE(plId, banka_);
@@ -224,22 +235,27 @@ TEST_F(KarticaPLDb, DodavanjePostajeIzmena) {
     EXPECT_EQ(tabovi->currentIndex(), 1);
     for (int i = 0; i <= 6; ++i) EXPECT_TRUE(tabovi->isTabVisible(i)) << i;
     EXPECT_EQ(
-        skalar(t("SELECT Pl_Naziv || '/' || Pl_Sifra || '/' || Vpl_Id || '/' || Mes_Id || '/' || "
-                 "Pl_Poslovni_Partner FROM Pravna_Lica WHERE Pl_Id = %1")
+        skalar(tPartneriKartica(
+                   "SELECT Pl_Naziv || '/' || Pl_Sifra || '/' || Vpl_Id || '/' || Mes_Id || '/' || "
+                   "Pl_Poslovni_Partner FROM Pravna_Lica WHERE Pl_Id = %1")
                    .arg(plId))
             .toString(),
-        t("Novi d.o.o./00003/4/%1/-1").arg(mesto_));
+        tPartneriKartica("Novi d.o.o./00003/4/%1/-1").arg(mesto_));
 
     // The second save changes the same partner and closes; its own PIB raises nothing.
-    Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Pl_PIB = NULL WHERE Pl_Id = %1").arg(banka_));
+    Sql::izvrsi(
+        db(),
+        tPartneriKartica("UPDATE Pravna_Lica SET Pl_PIB = NULL WHERE Pl_Id = %1").arg(banka_));
     poruke.poruke.clear();
-    upisi(*f, "txtNaziv", t("Novi a.d."));
+    upisi(*f, "txtNaziv", tPartneriKartica("Novi a.d."));
     klik(*f, "cmdSnimi");
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_EQ(f->result(), QDialog::Accepted);
-    EXPECT_EQ(skalar(t("SELECT count(*) FROM Pravna_Lica")).toInt(), 3);
-    EXPECT_EQ(skalar(t("SELECT Pl_Naziv FROM Pravna_Lica WHERE Pl_Id = %1").arg(plId)).toString(),
-              t("Novi a.d."));
+    EXPECT_EQ(skalar(tPartneriKartica("SELECT count(*) FROM Pravna_Lica")).toInt(), 3);
+    EXPECT_EQ(
+        skalar(tPartneriKartica("SELECT Pl_Naziv FROM Pravna_Lica WHERE Pl_Id = %1").arg(plId))
+            .toString(),
+        tPartneriKartica("Novi a.d."));
 }
 
 // An add that saves nothing (the error already told) stays an add with what was typed; a
@@ -253,14 +269,16 @@ TEST_F(KarticaPLDb, NeuspeloDodavanje) {
     EXPECT_EQ(f->Pl_Id, 0);
     EXPECT_EQ(f->EditMod, 2);
     EXPECT_FALSE(u<QTabWidget>(*f, "SSTab1")->isTabVisible(2));
-    EXPECT_EQ(u<QLineEdit>(*f, "txtNaziv")->text(), t("Novi d.o.o."));
-    EXPECT_EQ(skalar(t("SELECT count(*) FROM Pravna_Lica")).toInt(), 2);
+    EXPECT_EQ(u<QLineEdit>(*f, "txtNaziv")->text(), tPartneriKartica("Novi d.o.o."));
+    EXPECT_EQ(skalar(tPartneriKartica("SELECT count(*) FROM Pravna_Lica")).toInt(), 2);
 
-    Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Pl_Sifra = '99999' WHERE Pl_Id = %1").arg(banka_));
+    Sql::izvrsi(
+        db(),
+        tPartneriKartica("UPDATE Pravna_Lica SET Pl_Sifra = '99999' WHERE Pl_Id = %1").arg(banka_));
     poruke.poruke.clear();
     auto g = otvori(2, 0);
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, t("Predlo`ena {ifra je du`a od 5 znakova !"));
+    EXPECT_EQ(poruke.poruke[0].tekst, tPartneriKartica("Predlo`ena {ifra je du`a od 5 znakova !"));
     EXPECT_TRUE(u<QLineEdit>(*g, "txtSifra")->text().isEmpty());
 }
 
@@ -274,39 +292,46 @@ class KarticaPLDveStaniceDb : public KarticaPLDb {
 
 TEST_F(KarticaPLDveStaniceDb, IstaPredlozenaSifra) {
     auto f = popunjena();
-    ASSERT_EQ(u<QLineEdit>(*f, "txtSifra")->text(), t("00003"));
+    ASSERT_EQ(u<QLineEdit>(*f, "txtSifra")->text(), tPartneriKartica("00003"));
     {
         const QString druga = QStringLiteral("druga_stanica");
         QSqlDatabase d = modBaza::otvori(druga, konString());
         Sql::izvrsi(
-            d, t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('00003', 'Prva stanica')"));
+            d,
+            tPartneriKartica(
+                "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('00003', 'Prva stanica')"));
         d = QSqlDatabase();
         modBaza::zatvori(druga);
     }
     klik(*f, "cmdSnimi");
     ASSERT_FALSE(poruke.poruke.empty());
-    EXPECT_EQ(poruke.poruke.back().tekst, t("Greska pri unosu"));
+    EXPECT_EQ(poruke.poruke.back().tekst, tPartneriKartica("Greska pri unosu"));
     EXPECT_EQ(f->Pl_Id, 0);
-    EXPECT_EQ(u<QLineEdit>(*f, "txtSifra")->text(), t("00004"));
-    EXPECT_EQ(skalar(t("SELECT count(*) FROM Pravna_Lica WHERE Pl_Sifra = '00003'")).toInt(), 1);
+    EXPECT_EQ(u<QLineEdit>(*f, "txtSifra")->text(), tPartneriKartica("00004"));
+    EXPECT_EQ(skalar(tPartneriKartica("SELECT count(*) FROM Pravna_Lica WHERE Pl_Sifra = '00003'"))
+                  .toInt(),
+              1);
 
     poruke.poruke.clear();
     klik(*f, "cmdSnimi");
     EXPECT_GT(f->Pl_Id, 0);
     EXPECT_EQ(
-        skalar(t("SELECT Pl_Sifra FROM Pravna_Lica WHERE Pl_Id = %1").arg(f->Pl_Id)).toString(),
-        t("00004"));
+        skalar(tPartneriKartica("SELECT Pl_Sifra FROM Pravna_Lica WHERE Pl_Id = %1").arg(f->Pl_Id))
+            .toString(),
+        tPartneriKartica("00004"));
 }
 
 // A change of the firm's own partner reads the firm again and rebuilds the legal footer; with no
 // account it asks for one: "Da" shows the accounts and keeps the card open, "Ne" closes it.
 TEST_F(KarticaPLDb, SopstvenaFirma) {
-    Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Mes_Id = %1, Vpr_Id = 3, Pl_Osnivacki_Ulog = 1000 "
-                        "WHERE Pl_Id = 1")
-                          .arg(mesto_));
+    Sql::izvrsi(
+        db(),
+        tPartneriKartica("UPDATE Pravna_Lica SET Mes_Id = %1, Vpr_Id = 3, Pl_Osnivacki_Ulog = 1000 "
+                         "WHERE Pl_Id = 1")
+            .arg(mesto_));
     clsKomitent& firma = clsKomitent::deljeni();
     firma.Vidi(1);
-    ASSERT_EQ(firma.rsJedno.value(t("Pl_Id")).toInt(), 1);
+    ASSERT_EQ(firma.rsJedno.value(tPartneriKartica("Pl_Id")).toInt(), 1);
     modStampa::strPodnozjeFirme.clear();
 
     struct Slucaj {
@@ -317,28 +342,30 @@ TEST_F(KarticaPLDb, SopstvenaFirma) {
         poruke.poruke.clear();
         poruke.odgovori = {modOpsti::IzlazKlikni, s.odgovor};
         auto f = otvori(1, 1);
-        upisi(*f, "txtNaziv", t("Zorel d.o.o."));
+        upisi(*f, "txtNaziv", tPartneriKartica("Zorel d.o.o."));
         klik(*f, "cmdSnimi");
         ASSERT_EQ(poruke.poruke.size(), 2u);
         EXPECT_EQ(poruke.poruke[0].tip, 2);
-        EXPECT_EQ(poruke.poruke[0].naslov, t("Mati~na firma"));
-        EXPECT_EQ(poruke.poruke[0].tekst, t("Trebalo bi uneti i teku}i ra~un!!!"));
+        EXPECT_EQ(poruke.poruke[0].naslov, tPartneriKartica("Mati~na firma"));
+        EXPECT_EQ(poruke.poruke[0].tekst, tPartneriKartica("Trebalo bi uneti i teku}i ra~un!!!"));
         EXPECT_EQ(poruke.poruke[1].tip, 3);
-        EXPECT_EQ(poruke.poruke[1].tekst, t("@elite li to sada uraditi?"));
+        EXPECT_EQ(poruke.poruke[1].tekst, tPartneriKartica("@elite li to sada uraditi?"));
         EXPECT_EQ(f->result() == QDialog::Accepted, s.zatvorena);
         if (!s.zatvorena) {
             EXPECT_EQ(u<QTabWidget>(*f, "SSTab1")->currentIndex(), 3);
         }
     }
-    EXPECT_EQ(firma.rsJedno.value(t("Pl_Naziv")).toString(), t("Zorel d.o.o."));
+    EXPECT_EQ(firma.rsJedno.value(tPartneriKartica("Pl_Naziv")).toString(),
+              tPartneriKartica("Zorel d.o.o."));
     EXPECT_FALSE(modStampa::strPodnozjeFirme.isEmpty());
 
     // With an account nothing is asked; another partner is never asked about.
     for (int plId : {1, banka_}) {
         if (plId == 1) {
-            Sql::izvrsi(db(),
-                        t("INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Tr_Broj) VALUES (%1, 1, '1')")
-                            .arg(banka_));
+            Sql::izvrsi(
+                db(), tPartneriKartica(
+                          "INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Tr_Broj) VALUES (%1, 1, '1')")
+                          .arg(banka_));
         }
         poruke.poruke.clear();
         auto f = otvori(1, plId);
@@ -355,40 +382,43 @@ TEST_F(KarticaPLDb, SopstvenaFirma) {
 TEST_F(KarticaPLDb, RacuniIJedinice) {
     auto f = otvori(1, banka_);
     klik(*f, "cmdDodaj");
-    EXPECT_EQ(prikazani, std::vector<QString>{t("F_PL_Izbor")});
+    EXPECT_EQ(prikazani, std::vector<QString>{tPartneriKartica("F_PL_Izbor")});
     ASSERT_EQ(u<QTableView>(*f, "grdRacuni")->model()->rowCount(), 1);
-    EXPECT_TRUE(celija(*f, "grdRacuni", 0, "Tr_Broj", t(" 160-1 ")));
-    EXPECT_TRUE(celija(*f, "grdRacuni", 0, "Tr_Red_Br", t("2")));
-    EXPECT_TRUE(celija(*f, "grdRacuni", 0, "Tr_Iban", t("RS35")));
-    Sql::izvrsi(db(), t("UPDATE Tekuci_Racuni SET Tr_Swift = 'SWX'"));
+    EXPECT_TRUE(celija(*f, "grdRacuni", 0, "Tr_Broj", tPartneriKartica(" 160-1 ")));
+    EXPECT_TRUE(celija(*f, "grdRacuni", 0, "Tr_Red_Br", tPartneriKartica("2")));
+    EXPECT_TRUE(celija(*f, "grdRacuni", 0, "Tr_Iban", tPartneriKartica("RS35")));
+    Sql::izvrsi(db(), tPartneriKartica("UPDATE Tekuci_Racuni SET Tr_Swift = 'SWX'"));
     f = otvori(1, banka_);
-    f->grdRacuni_ButtonClick(0, t("Tr_Za_Platu"));
+    f->grdRacuni_ButtonClick(0, tPartneriKartica("Tr_Za_Platu"));
     EXPECT_EQ(
         skalar(
-            t("SELECT Tr_Broj || '/' || Tr_Red_Br || '/' || Tr_Iban || '/' || Tr_Swift || '/' || "
-              "Tr_Za_Platu || '/' || Bank_Id FROM Tekuci_Racuni WHERE Pl_Id = %1")
+            tPartneriKartica(
+                "SELECT Tr_Broj || '/' || Tr_Red_Br || '/' || Tr_Iban || '/' || Tr_Swift || '/' || "
+                "Tr_Za_Platu || '/' || Bank_Id FROM Tekuci_Racuni WHERE Pl_Id = %1")
                 .arg(banka_))
             .toString(),
-        t("160-1/2/RS35/SWX/-1/%1").arg(banka_));
+        tPartneriKartica("160-1/2/RS35/SWX/-1/%1").arg(banka_));
 
     for (int i = 0; i < 2; ++i) klik(*f, "cmdDodajPL");
     EXPECT_EQ(
-        skalar(t("SELECT count(*) FROM Poslovne_Jedinice WHERE Pl_Id = %1").arg(banka_)).toInt(),
+        skalar(
+            tPartneriKartica("SELECT count(*) FROM Poslovne_Jedinice WHERE Pl_Id = %1").arg(banka_))
+            .toInt(),
         2);
-    EXPECT_EQ(vidi(*f, "grdPJ", 0, "Pj_Red_Br"), t("1"));
-    EXPECT_EQ(vidi(*f, "grdPJ", 1, "Pj_Red_Br"), t("2"));
-    EXPECT_TRUE(celija(*f, "grdPJ", 0, "Pj_Red_Br", t("5")));
-    EXPECT_TRUE(celija(*f, "grdPJ", 0, "Pj_Adresa", t("Glavna 1")));
+    EXPECT_EQ(vidi(*f, "grdPJ", 0, "Pj_Red_Br"), tPartneriKartica("1"));
+    EXPECT_EQ(vidi(*f, "grdPJ", 1, "Pj_Red_Br"), tPartneriKartica("2"));
+    EXPECT_TRUE(celija(*f, "grdPJ", 0, "Pj_Red_Br", tPartneriKartica("5")));
+    EXPECT_TRUE(celija(*f, "grdPJ", 0, "Pj_Adresa", tPartneriKartica("Glavna 1")));
     f = otvori(1, banka_);
-    EXPECT_EQ(vidi(*f, "grdPJ", 0, "Pj_Red_Br"), t("2"));
-    EXPECT_EQ(vidi(*f, "grdPJ", 1, "Pj_Red_Br"), t("5"));
-    EXPECT_EQ(vidi(*f, "grdPJ", 1, "Pj_Adresa"), t("Glavna 1"));
+    EXPECT_EQ(vidi(*f, "grdPJ", 0, "Pj_Red_Br"), tPartneriKartica("2"));
+    EXPECT_EQ(vidi(*f, "grdPJ", 1, "Pj_Red_Br"), tPartneriKartica("5"));
+    EXPECT_EQ(vidi(*f, "grdPJ", 1, "Pj_Adresa"), tPartneriKartica("Glavna 1"));
 
     // A refused write shows the stored row again.
     TestKuka::postavi(1);
-    EXPECT_TRUE(celija(*f, "grdPJ", 1, "Pj_Adresa", t("Druga 2")));
+    EXPECT_TRUE(celija(*f, "grdPJ", 1, "Pj_Adresa", tPartneriKartica("Druga 2")));
     TestKuka::postavi(0);
-    EXPECT_EQ(vidi(*f, "grdPJ", 1, "Pj_Adresa"), t("Glavna 1"));
+    EXPECT_EQ(vidi(*f, "grdPJ", 1, "Pj_Adresa"), tPartneriKartica("Glavna 1"));
 
     // A delete asks first; "Ne" keeps the row.
     poruke.poruke.clear();
@@ -398,7 +428,7 @@ TEST_F(KarticaPLDb, RacuniIJedinice) {
     klik(*f, "cmdBrisiPJ");
     EXPECT_EQ(u<QTableView>(*f, "grdPJ")->model()->rowCount(), 1);
     ASSERT_EQ(poruke.poruke.size(), 2u);
-    EXPECT_EQ(poruke.poruke[0].tekst, t("Jeste li sigurni?"));
+    EXPECT_EQ(poruke.poruke[0].tekst, tPartneriKartica("Jeste li sigurni?"));
 }
 
 }  // namespace

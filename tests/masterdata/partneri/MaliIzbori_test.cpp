@@ -25,18 +25,18 @@ using test::klikni;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tMaliIzbori(const char* s) { return QString::fromUtf8(s); }
 
 class MaliIzboriDb : public test::BazaTest {
   protected:
     int dodaj(const char* sql, const Sql::Vezivanja& v = {}) {
-        return Sql::skalar(db(), t(sql), v).toInt();
+        return Sql::skalar(db(), tMaliIzbori(sql), v).toInt();
     }
 };
 
 QStringList kolona(QWidget& f, int k) {
     QStringList r;
-    auto* g = deo<QTableView>(f, t("Z_Grid"));
+    auto* g = deo<QTableView>(f, tMaliIzbori("Z_Grid"));
     for (int i = 0; g && i < g->model()->rowCount(); ++i)
         r << g->model()->index(i, k).data().toString();
     return r;
@@ -44,7 +44,7 @@ QStringList kolona(QWidget& f, int k) {
 
 // Kinds, subkinds of one kind, types: the list, the search, the choice and a cancel after it.
 TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
-    Sql::izvrsi(db(), t("DELETE FROM Vrste_Pravnih_Lica"));  // the seeded kinds make way
+    Sql::izvrsi(db(), tMaliIzbori("DELETE FROM Vrste_Pravnih_Lica"));  // the seeded kinds make way
     const int kupci =
         dodaj("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Kupci') RETURNING Vpl_Id");
     dodaj("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Banke') RETURNING Vpl_Id");
@@ -53,15 +53,15 @@ TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
     const int dd = dodaj(
         "INSERT INTO Podvrste_Pravnih_Lica (Vpl_Id, Vpr_NAZIV) VALUES (:v, 'D.o.o.') RETURNING "
         "Vpr_Id",
-        {{t("v"), kupci}});
+        {{tMaliIzbori("v"), kupci}});
     dodaj(
         "INSERT INTO Podvrste_Pravnih_Lica (Vpl_Id, Vpr_NAZIV) VALUES (:v, 'A.D.') RETURNING "
         "Vpr_Id",
-        {{t("v"), kupci}});
+        {{tMaliIzbori("v"), kupci}});
     dodaj(
         "INSERT INTO Podvrste_Pravnih_Lica (Vpl_Id, Vpr_NAZIV) VALUES (:v, 'Preduzetnik') "
         "RETURNING Vpr_Id",
-        {{t("v"), druga}});
+        {{tMaliIzbori("v"), druga}});
     const int jp = dodaj(
         "INSERT INTO Tipovi_Pravnih_Lica (Tpl_NAZIV, Tpl_Oznaka) VALUES ('Javno preduzeće', 'JP') "
         "RETURNING Tpl_Id");
@@ -83,44 +83,44 @@ TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
     const Slucaj kSlucajevi[] = {
         {"F_PL_Izbor_Vrste",
          [] { return new IzborOkvir(F_PL_Izbor_Vrste()); },
-         {t("Banke"), t("Dobavljači"), t("Kupci")},
+         {tMaliIzbori("Banke"), tMaliIzbori("Dobavljači"), tMaliIzbori("Kupci")},
          "up",
-         {t("Kupci")},
+         {tMaliIzbori("Kupci")},
          "Vpl_Id",
          kupci,
-         {t("Vpl_NAZIV")},
-         {t("Kupci")}},
+         {tMaliIzbori("Vpl_NAZIV")},
+         {tMaliIzbori("Kupci")}},
         {"F_PL_Izbor_PodVrste",
          [kupci] {
              auto* f = new IzborOkvir(F_PL_Izbor_PodVrste());
              f->setProperty("Vpl_Id", kupci);
              return f;
          },
-         {t("A.D."), t("D.o.o.")},
+         {tMaliIzbori("A.D."), tMaliIzbori("D.o.o.")},
          "o.o",
-         {t("D.o.o.")},
+         {tMaliIzbori("D.o.o.")},
          "Vpr_Id",
          dd,
-         {t("Vpr_NAZIV")},
-         {t("D.o.o.")}},
+         {tMaliIzbori("Vpr_NAZIV")},
+         {tMaliIzbori("D.o.o.")}},
         {"F_PL_Tipovi_Izbor",
          [] { return new F_Sifarnik_Izbor(sifarnici::kTipoviPravnihLica); },
-         {t("Javno preduzeće"), t("Privatno")},
+         {tMaliIzbori("Javno preduzeće"), tMaliIzbori("Privatno")},
          "ć",
-         {t("Javno preduzeće")},
+         {tMaliIzbori("Javno preduzeće")},
          "Tpl_Id",
          jp,
-         {t("Tpl_NAZIV"), t("Tpl_Oznaka")},
-         {t("Javno preduzeće"), t("JP")}},
+         {tMaliIzbori("Tpl_NAZIV"), tMaliIzbori("Tpl_Oznaka")},
+         {tMaliIzbori("Javno preduzeće"), tMaliIzbori("JP")}},
     };
     for (const Slucaj& s : kSlucajevi) {
         SCOPED_TRACE(s.ime);
         for (const bool odustani : {false, true}) {
             std::unique_ptr<QDialog> f(s.napravi());
-            EXPECT_EQ(f->objectName(), t(s.ime));
+            EXPECT_EQ(f->objectName(), tMaliIzbori(s.ime));
             test::ModalniOdgovori m({[&](QWidget& w) {
                 EXPECT_EQ(kolona(w, 0), s.sviNazivi);
-                deo<QLineEdit>(w, t("txtNaziv"))->setText(t(s.trazi));
+                deo<QLineEdit>(w, tMaliIzbori("txtNaziv"))->setText(tMaliIzbori(s.trazi));
                 EXPECT_EQ(kolona(w, 0), s.nadjeni);
                 if (odustani) {
                     klikni(w, "cmdOdustani");
@@ -138,19 +138,19 @@ TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
     // Registered by name for the card.
     for (const char* ime :
          {"F_PL_Izbor_Vrste", "F_PL_Izbor_PodVrste", "F_PL_Tipovi_Izbor", "F_PL_Izbor_PJ"})
-        EXPECT_TRUE(modMetod::jeRegistrovana(t(ime))) << ime;
+        EXPECT_TRUE(modMetod::jeRegistrovana(tMaliIzbori(ime))) << ime;
 }
 
 // The business units: none (the buttons do nothing), then in their order with the place, and
 // "Izmena PL-a" opening the partner card and showing the units as saved.
 TEST_F(MaliIzboriDb, PoslovneJedinice) {
     // A stand-in card: the chooser reaches the card by name.
-    modMetod::zameni(t("F_PL_Det"), {[] {
-                                         auto* d = new QDialog;
-                                         d->setObjectName(t("F_PL_Det"));
-                                         return d;
-                                     },
-                                     {t("Show")}});
+    modMetod::zameni(tMaliIzbori("F_PL_Det"), {[] {
+                                                   auto* d = new QDialog;
+                                                   d->setObjectName(tMaliIzbori("F_PL_Det"));
+                                                   return d;
+                                               },
+                                               {tMaliIzbori("Show")}});
     const int bg = dodaj("INSERT INTO Mesta (MES_NAZIV) VALUES ('Beograd') RETURNING Mes_Id");
     const int pl = dodaj("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Alfa') RETURNING Pl_Id");
     for (const bool zaSelekciju : {false, true}) {
@@ -166,7 +166,7 @@ TEST_F(MaliIzboriDb, PoslovneJedinice) {
             klikni(w, "cmdOdustani");
         }});
         Modalno::PrikaziModalno(&f);
-        EXPECT_EQ(m.prikazane, std::vector<QString>{t("F_PL_Izbor_PJ")});
+        EXPECT_EQ(m.prikazane, std::vector<QString>{tMaliIzbori("F_PL_Izbor_PJ")});
         EXPECT_EQ(f.property("Pj_Id").toInt(), 0);
         EXPECT_FALSE(f.property("blnZaSelekciju").toBool());
     }
@@ -177,7 +177,10 @@ TEST_F(MaliIzboriDb, PoslovneJedinice) {
             "INSERT INTO Poslovne_Jedinice (Pl_Id, Mes_Id, Pj_Red_Br, Pj_Naziv) VALUES (:p, :m, "
             ":r, :n) "
             "RETURNING Pj_Id",
-            {{t("p"), pl}, {t("m"), bg}, {t("r"), rbr}, {t("n"), t(naziv)}});
+            {{tMaliIzbori("p"), pl},
+             {tMaliIzbori("m"), bg},
+             {tMaliIzbori("r"), rbr},
+             {tMaliIzbori("n"), tMaliIzbori(naziv)}});
     for (const bool zaSelekciju : {false, true}) {
         SCOPED_TRACE(zaSelekciju);
         IzborOkvir f(F_PL_Izbor_PJ());
@@ -186,12 +189,13 @@ TEST_F(MaliIzboriDb, PoslovneJedinice) {
         int kartica = 0;
         test::ModalniOdgovori m(
             {[&](QWidget& w) {
-                 EXPECT_EQ(kolona(w, 0), (QStringList{t("1"), t("2")}));
-                 EXPECT_EQ(kolona(w, 1), (QStringList{t("Prva"), t("Druga")}));
-                 EXPECT_EQ(kolona(w, 2), (QStringList{t("Beograd"), t("Beograd")}));
+                 EXPECT_EQ(kolona(w, 0), (QStringList{tMaliIzbori("1"), tMaliIzbori("2")}));
+                 EXPECT_EQ(kolona(w, 1), (QStringList{tMaliIzbori("Prva"), tMaliIzbori("Druga")}));
+                 EXPECT_EQ(kolona(w, 2),
+                           (QStringList{tMaliIzbori("Beograd"), tMaliIzbori("Beograd")}));
                  klikni(w, "cmdIzmeni");
                  EXPECT_EQ(f.brojRedova(), 3);
-                 auto* g = deo<QTableView>(w, t("Z_Grid"));
+                 auto* g = deo<QTableView>(w, tMaliIzbori("Z_Grid"));
                  g->setCurrentIndex(g->model()->index(2, 0));
                  klikni(w, "cmdOdaberi");
              },
@@ -201,12 +205,12 @@ TEST_F(MaliIzboriDb, PoslovneJedinice) {
                  dodaj(
                      "INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) "
                      "VALUES (:p, 3, 'Treca') RETURNING Pj_Id",
-                     {{t("p"), pl}});
+                     {{tMaliIzbori("p"), pl}});
              }});
         Modalno::PrikaziModalno(&f);
         EXPECT_EQ(kartica, pl);
-        EXPECT_EQ(f.property("Pj_Naziv").toString(), t("Treca"));
-        Sql::izvrsi(db(), t("DELETE FROM Poslovne_Jedinice WHERE Pj_Red_Br = 3"));
+        EXPECT_EQ(f.property("Pj_Naziv").toString(), tMaliIzbori("Treca"));
+        Sql::izvrsi(db(), tMaliIzbori("DELETE FROM Poslovne_Jedinice WHERE Pj_Red_Br = 3"));
     }
     {
         Zamene zamene;

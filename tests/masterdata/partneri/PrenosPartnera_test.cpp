@@ -20,16 +20,17 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tPrenosPartnera(const char* s) { return QString::fromUtf8(s); }
 
 // The main database and a transfer database (SQLite, whole schema).
 class PrenosPartneraDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
-        const QString prenos = t("Provider=SQLite;Data Source=") + folder() + t("/prenos.db");
+        const QString prenos = tPrenosPartnera("Provider=SQLite;Data Source=") + folder() +
+                               tPrenosPartnera("/prenos.db");
         sesija().strKonekcijaZaPrenos = prenos;
-        prenos_ = modBaza::otvori(t("ZaPrenos"), prenos, true);
+        prenos_ = modBaza::otvori(tPrenosPartnera("ZaPrenos"), prenos, true);
     }
     void TearDown() override {
         {
@@ -40,13 +41,14 @@ class PrenosPartneraDb : public test::BazaTest {
         BazaTest::TearDown();
     }
     static int dodaj(const QSqlDatabase& db, const char* sql, const Sql::Vezivanja& v) {
-        return Sql::skalar(db, t(sql), v).toInt();
+        return Sql::skalar(db, tPrenosPartnera(sql), v).toInt();
     }
     static int mesto(const QSqlDatabase& db, const char* naziv, const char* postBroj) {
         return dodaj(
             db,
             "INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) VALUES (:n, :b) RETURNING Mes_Id",
-            {{t("n"), t(naziv)}, {t("b"), postBroj ? QVariant(t(postBroj)) : QVariant()}});
+            {{tPrenosPartnera("n"), tPrenosPartnera(naziv)},
+             {tPrenosPartnera("b"), postBroj ? QVariant(tPrenosPartnera(postBroj)) : QVariant()}});
     }
     // Without a code the partner has none (codes are unique).
     static int partner(const QSqlDatabase& db, const char* naziv, const char* pib, int mesId,
@@ -55,27 +57,29 @@ class PrenosPartneraDb : public test::BazaTest {
             db,
             "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB, Mes_Id, Pl_PDV, Pl_Povezano_PL, "
             "Pl_Napomena) VALUES (:s, :n, :p, :m, -1, -1, 'nap') RETURNING Pl_Id",
-            {{t("s"), sifra ? QVariant(t(sifra)) : QVariant()},
-             {t("n"), t(naziv)},
-             {t("p"), t(pib)},
-             {t("m"), mesId > 0 ? QVariant(mesId) : QVariant()}});
+            {{tPrenosPartnera("s"), sifra ? QVariant(tPrenosPartnera(sifra)) : QVariant()},
+             {tPrenosPartnera("n"), tPrenosPartnera(naziv)},
+             {tPrenosPartnera("p"), tPrenosPartnera(pib)},
+             {tPrenosPartnera("m"), mesId > 0 ? QVariant(mesId) : QVariant()}});
     }
     static int jedinica(const QSqlDatabase& db, int plId, int mesId, int redBr, const char* naziv) {
         return dodaj(
             db,
             "INSERT INTO Poslovne_Jedinice (Pl_Id, Mes_Id, Pj_Red_Br, Pj_Naziv, Pj_Adresa) "
             "VALUES (:p, :m, :r, :n, 'Ulica 1') RETURNING Pj_Id",
-            {{t("p"), plId},
-             {t("m"), mesId > 0 ? QVariant(mesId) : QVariant()},
-             {t("r"), redBr},
-             {t("n"), t(naziv)}});
+            {{tPrenosPartnera("p"), plId},
+             {tPrenosPartnera("m"), mesId > 0 ? QVariant(mesId) : QVariant()},
+             {tPrenosPartnera("r"), redBr},
+             {tPrenosPartnera("n"), tPrenosPartnera(naziv)}});
     }
     static int broj(const QSqlDatabase& db, const char* tabela) {
-        return Sql::skalar(db, t("SELECT count(*) FROM ") + t(tabela)).toInt();
+        return Sql::skalar(db, tPrenosPartnera("SELECT count(*) FROM ") + tPrenosPartnera(tabela))
+            .toInt();
     }
     static void pokvari(const char* ime) {
-        KatalogProcedura::zameni(
-            t(ime), [](PozivProcedure&) { throw Greska(t("Baza"), t("veza prekinuta")); });
+        KatalogProcedura::zameni(tPrenosPartnera(ime), [](PozivProcedure&) {
+            throw Greska(tPrenosPartnera("Baza"), tPrenosPartnera("veza prekinuta"));
+        });
     }
 
     QSqlDatabase prenos_;
@@ -198,7 +202,7 @@ TEST_F(PrenosPartneraDb, PreslikavanjaPartneraIJedinica) {
         }
         if (p.poruka) {
             ASSERT_FALSE(poruke.poruke.empty());
-            EXPECT_EQ(poruke.poruke.back().tekst, t(p.poruka));
+            EXPECT_EQ(poruke.poruke.back().tekst, tPrenosPartnera(p.poruka));
         } else {
             EXPECT_TRUE(poruke.poruke.empty());
         }
@@ -208,34 +212,38 @@ TEST_F(PrenosPartneraDb, PreslikavanjaPartneraIJedinica) {
     // that cannot be matched left empty.
     RecordSet s =
         Sql::upit(prenos_,
-                  t("SELECT Pl_Sifra, Pl_Naziv, Pl_PIB, Pl_PDV, Pl_Povezano_PL, Pl_Napomena, "
-                    "m.Mes_Postanski_Broj FROM Pravna_Lica p JOIN Mesta m ON m.Mes_Id = p.Mes_Id "
-                    "WHERE Pl_Id = :id"),
-                  {{t("id"), mapirano["alfa>"]}});
+                  tPrenosPartnera(
+                      "SELECT Pl_Sifra, Pl_Naziv, Pl_PIB, Pl_PDV, Pl_Povezano_PL, Pl_Napomena, "
+                      "m.Mes_Postanski_Broj FROM Pravna_Lica p JOIN Mesta m ON m.Mes_Id = p.Mes_Id "
+                      "WHERE Pl_Id = :id"),
+                  {{tPrenosPartnera("id"), mapirano["alfa>"]}});
     ASSERT_EQ(s.RecordCount(), 1);
-    EXPECT_EQ(s.value(0).toString(), t("00002"));
-    EXPECT_EQ(s.value(2).toString(), t("100"));
+    EXPECT_EQ(s.value(0).toString(), tPrenosPartnera("00002"));
+    EXPECT_EQ(s.value(2).toString(), tPrenosPartnera("100"));
     EXPECT_EQ(s.value(3).toInt(), -1);
     EXPECT_EQ(s.value(4).toInt(), -1);
-    EXPECT_EQ(s.value(5).toString(), t("nap"));
-    EXPECT_EQ(s.value(6).toString(), t("11000"));
+    EXPECT_EQ(s.value(5).toString(), tPrenosPartnera("nap"));
+    EXPECT_EQ(s.value(6).toString(), tPrenosPartnera("11000"));
     RecordSet a = Sql::upit(
         db(),
-        t("SELECT p.Pl_Sifra, p.Pl_Povezano_PL, p.Mes_Id, m.Mes_Postanski_Broj FROM Pravna_Lica p "
-          "LEFT JOIN Mesta m ON m.Mes_Id = p.Mes_Id WHERE p.Pl_PIB IN ('300', '500') "
-          "ORDER BY p.Pl_PIB"));
+        tPrenosPartnera("SELECT p.Pl_Sifra, p.Pl_Povezano_PL, p.Mes_Id, m.Mes_Postanski_Broj FROM "
+                        "Pravna_Lica p "
+                        "LEFT JOIN Mesta m ON m.Mes_Id = p.Mes_Id WHERE p.Pl_PIB IN ('300', '500') "
+                        "ORDER BY p.Pl_PIB"));
     ASSERT_EQ(a.RecordCount(), 2);
     EXPECT_EQ(a.value(0).toString().size(), 5);
     EXPECT_EQ(a.value(1).toInt(), 0);
-    EXPECT_EQ(a.value(3).toString(), t("21000"));
+    EXPECT_EQ(a.value(3).toString(), tPrenosPartnera("21000"));
     a.MoveNext();
     EXPECT_TRUE(a.value(2).isNull());
     RecordSet j = Sql::upit(
-        db(), t("SELECT Pj_Red_Br, Pj_Naziv, Pj_Adresa FROM Poslovne_Jedinice WHERE Pj_Id = :id"),
-        {{t("id"), mapirano["pjGamaS>"]}});
+        db(),
+        tPrenosPartnera(
+            "SELECT Pj_Red_Br, Pj_Naziv, Pj_Adresa FROM Poslovne_Jedinice WHERE Pj_Id = :id"),
+        {{tPrenosPartnera("id"), mapirano["pjGamaS>"]}});
     ASSERT_EQ(j.RecordCount(), 1);
     EXPECT_EQ(j.value(0).toInt(), 3);
-    EXPECT_EQ(j.value(1).toString(), t("Gama magacin"));
+    EXPECT_EQ(j.value(1).toString(), tPrenosPartnera("Gama magacin"));
 }
 
 // A failed look-up is not "not found": the mapping stops with -1 and nothing is created.
@@ -258,7 +266,7 @@ TEST_F(PrenosPartneraDb, GreskaZaustavljaPreslikavanje) {
          [&](clsPravnaLica_BUS& b) { return b.NadjiPjIdNaServeru(pj); }},
         {"unit here", [&](clsPravnaLica_BUS& b) { return b.NadjiPjIdUAgenciji(pjS); }},
     };
-    const QStringList tabele{t("Pravna_Lica"), t("Poslovne_Jedinice")};
+    const QStringList tabele{tPrenosPartnera("Pravna_Lica"), tPrenosPartnera("Poslovne_Jedinice")};
     const QString mojePre = test::otisakTabela(db(), tabele);
     const QString prenosPre = test::otisakTabela(prenos_, tabele);
     for (const auto& s : kSlucajevi) {
@@ -267,7 +275,7 @@ TEST_F(PrenosPartneraDb, GreskaZaustavljaPreslikavanje) {
         clsPravnaLica_BUS b;
         EXPECT_EQ(s.poziv(b), -1);
         ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_TRUE(poruke.poruke[0].tekst.contains(t("PravnoLice")));
+        EXPECT_TRUE(poruke.poruke[0].tekst.contains(tPrenosPartnera("PravnoLice")));
     }
     EXPECT_EQ(test::otisakTabela(db(), tabele), mojePre);
     EXPECT_EQ(test::otisakTabela(prenos_, tabele), prenosPre);
@@ -287,27 +295,30 @@ TEST_F(PrenosPartneraDb, GreskaZaustavljaPreslikavanje) {
 // The look-ups by key: first match, none, an empty key, the bank by its three-digit code.
 TEST_F(PrenosPartneraDb, PoKljucu) {
     const int banka =
-        Sql::skalar(db(),
-                    t("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV, Vpl_Banka) VALUES ('Banke', -1) "
+        Sql::skalar(
+            db(), tPrenosPartnera(
+                      "INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV, Vpl_Banka) VALUES ('Banke', -1) "
                       "RETURNING Vpl_Id"))
             .toInt();
     const int obicna = partner(db(), "Kupac", "100", 0);
-    Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Pl_Stara_Sifra = '160' WHERE Pl_Id = :id"),
-                {{t("id"), obicna}});
+    Sql::izvrsi(db(),
+                tPrenosPartnera("UPDATE Pravna_Lica SET Pl_Stara_Sifra = '160' WHERE Pl_Id = :id"),
+                {{tPrenosPartnera("id"), obicna}});
     const int b = partner(db(), "Banka", "200", 0);
     Sql::izvrsi(db(),
-                t("UPDATE Pravna_Lica SET Pl_Stara_Sifra = '160', Vpl_Id = :v WHERE Pl_Id = :id"),
-                {{t("v"), banka}, {t("id"), b}});
+                tPrenosPartnera(
+                    "UPDATE Pravna_Lica SET Pl_Stara_Sifra = '160', Vpl_Id = :v WHERE Pl_Id = :id"),
+                {{tPrenosPartnera("v"), banka}, {tPrenosPartnera("id"), b}});
     const int pj = jedinica(db(), b, 0, 4, "Filijala");
     const int naPrenosu = partner(prenos_, "Kupac", "100", 0);
     clsPravnaLica_BUS pl;
-    EXPECT_EQ(pl.DajIDPoPIBu(t("100")), obicna);
-    EXPECT_EQ(pl.DajIDPoPIBu(t("100"), true), naPrenosu);
-    EXPECT_EQ(pl.DajIDPoPIBu(t("999")), 0);
+    EXPECT_EQ(pl.DajIDPoPIBu(tPrenosPartnera("100")), obicna);
+    EXPECT_EQ(pl.DajIDPoPIBu(tPrenosPartnera("100"), true), naPrenosu);
+    EXPECT_EQ(pl.DajIDPoPIBu(tPrenosPartnera("999")), 0);
     EXPECT_EQ(pl.DajIDPoPIBu(QString()), 0);
-    EXPECT_EQ(pl.DajIdPoStarojSifri(t("160")), obicna);
-    EXPECT_EQ(pl.DajIdBankePoStarojSifri(t("160-0000000012345-67").left(3)), b);
-    EXPECT_EQ(pl.DajIdBankePoStarojSifri(t("170")), 0);
+    EXPECT_EQ(pl.DajIdPoStarojSifri(tPrenosPartnera("160")), obicna);
+    EXPECT_EQ(pl.DajIdBankePoStarojSifri(tPrenosPartnera("160-0000000012345-67").left(3)), b);
+    EXPECT_EQ(pl.DajIdBankePoStarojSifri(tPrenosPartnera("170")), 0);
     EXPECT_EQ(pl.DajPjIdPoRednomBroju(b, 4), pj);
     EXPECT_EQ(pl.DajPjIdPoRednomBroju(b, 5), 0);
     EXPECT_TRUE(poruke.poruke.empty());

@@ -336,3 +336,5 @@ TEST_F(RegistarPLDb, PravaProcesa) {
 }
 
 }  // namespace
+
+#undef S

@@ -11,7 +11,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tPozivNaBroj(const char* s) { return QString::fromUtf8(s); }
 
 // ISO 7064 MOD 97-10 checked the other way round: the two digits c (02..98) for which the body
 // followed by c leaves 1 modulo 97, the remainder taken over chunks of seven digits.
@@ -42,16 +42,16 @@ QString sufiksZa(const QString& telo, int cilj) {
     return QString();
 }
 
-enum class Clan { Broj, Veliki, Kontrolni };
-enum class Partner { SaOpstinom, OpstinaBezSifre, BezOpstine, PibSaCrtom };
+enum class ClanPozivNaBroj { Broj, Veliki, Kontrolni };
+enum class PartnerPozivNaBroj { SaOpstinom, OpstinaBezSifre, BezOpstine, PibSaCrtom };
 
 constexpr const char* kPib = "123456789";
 constexpr const char* kOpstina = "70092";
 
 struct Slucaj {
     const char* opis;
-    Clan clan;
-    Partner partner;
+    ClanPozivNaBroj clan;
+    PartnerPozivNaBroj partner;
     const char* ops;     // passed municipality code
     const char* sufiks;  // DajVelikiBrojModela; nullptr: sufiksZa(cilj)
     int cilj;            // the control digits wanted by a computed suffix
@@ -61,33 +61,38 @@ struct Slucaj {
 };
 
 const Slucaj kSlucajevi[] = {
-    {"15-digit body", Clan::Broj, Partner::SaOpstinom, "654321", "", 0, "654321123456789", nullptr,
-     nullptr},
-    {"15-digit body, decimal", Clan::Veliki, Partner::SaOpstinom, "654321", "", 0,
+    {"15-digit body", ClanPozivNaBroj::Broj, PartnerPozivNaBroj::SaOpstinom, "654321", "", 0,
      "654321123456789", nullptr, nullptr},
-    {"26-digit body, decimal", Clan::Veliki, Partner::SaOpstinom, "12345678901234567", "", 0,
-     "12345678901234567123456789", nullptr, nullptr},
-    {"own municipality", Clan::Broj, Partner::SaOpstinom, "", "", 0, "70092123456789", nullptr,
-     nullptr},
-    {"own municipality, decimal with suffix", Clan::Veliki, Partner::SaOpstinom, "", "0042", 0,
-     "700921234567890042", nullptr, nullptr},
-    {"municipality without code: tax number alone", Clan::Broj, Partner::OpstinaBezSifre, "", "", 0,
-     "123456789", nullptr, nullptr},
-    {"leading-number reading stops at the dash", Clan::Broj, Partner::PibSaCrtom, "70092", "", 0,
-     "7009210", nullptr, nullptr},
-    {"no municipality: error", Clan::Broj, Partner::BezOpstine, "", "", 0, nullptr, "", "Vidi"},
-    {"suffix with a letter: error", Clan::Veliki, Partner::SaOpstinom, "", "12a", 0, nullptr, "",
-     "DajVelikiBrojModela"},
-    {"control 02", Clan::Veliki, Partner::SaOpstinom, "", nullptr, 2, nullptr, "02", nullptr},
-    {"control 09", Clan::Veliki, Partner::SaOpstinom, "", nullptr, 9, nullptr, "09", nullptr},
-    {"control 10", Clan::Veliki, Partner::SaOpstinom, "", nullptr, 10, nullptr, "10", nullptr},
-    {"control 98", Clan::Veliki, Partner::SaOpstinom, "", nullptr, 98, nullptr, "98", nullptr},
-    {"reference with passed municipality", Clan::Kontrolni, Partner::SaOpstinom, "654321", "", 0,
-     "654321123456789", nullptr, nullptr},
-    {"reference with own municipality", Clan::Kontrolni, Partner::SaOpstinom, "", "", 0,
+    {"15-digit body, decimal", ClanPozivNaBroj::Veliki, PartnerPozivNaBroj::SaOpstinom, "654321",
+     "", 0, "654321123456789", nullptr, nullptr},
+    {"26-digit body, decimal", ClanPozivNaBroj::Veliki, PartnerPozivNaBroj::SaOpstinom,
+     "12345678901234567", "", 0, "12345678901234567123456789", nullptr, nullptr},
+    {"own municipality", ClanPozivNaBroj::Broj, PartnerPozivNaBroj::SaOpstinom, "", "", 0,
      "70092123456789", nullptr, nullptr},
-    {"reference without municipality", Clan::Kontrolni, Partner::BezOpstine, "", "", 0, nullptr,
-     "<niste uneli opštinu>", nullptr},
+    {"own municipality, decimal with suffix", ClanPozivNaBroj::Veliki,
+     PartnerPozivNaBroj::SaOpstinom, "", "0042", 0, "700921234567890042", nullptr, nullptr},
+    {"municipality without code: tax number alone", ClanPozivNaBroj::Broj,
+     PartnerPozivNaBroj::OpstinaBezSifre, "", "", 0, "123456789", nullptr, nullptr},
+    {"leading-number reading stops at the dash", ClanPozivNaBroj::Broj,
+     PartnerPozivNaBroj::PibSaCrtom, "70092", "", 0, "7009210", nullptr, nullptr},
+    {"no municipality: error", ClanPozivNaBroj::Broj, PartnerPozivNaBroj::BezOpstine, "", "", 0,
+     nullptr, "", "Vidi"},
+    {"suffix with a letter: error", ClanPozivNaBroj::Veliki, PartnerPozivNaBroj::SaOpstinom, "",
+     "12a", 0, nullptr, "", "DajVelikiBrojModela"},
+    {"control 02", ClanPozivNaBroj::Veliki, PartnerPozivNaBroj::SaOpstinom, "", nullptr, 2, nullptr,
+     "02", nullptr},
+    {"control 09", ClanPozivNaBroj::Veliki, PartnerPozivNaBroj::SaOpstinom, "", nullptr, 9, nullptr,
+     "09", nullptr},
+    {"control 10", ClanPozivNaBroj::Veliki, PartnerPozivNaBroj::SaOpstinom, "", nullptr, 10,
+     nullptr, "10", nullptr},
+    {"control 98", ClanPozivNaBroj::Veliki, PartnerPozivNaBroj::SaOpstinom, "", nullptr, 98,
+     nullptr, "98", nullptr},
+    {"reference with passed municipality", ClanPozivNaBroj::Kontrolni,
+     PartnerPozivNaBroj::SaOpstinom, "654321", "", 0, "654321123456789", nullptr, nullptr},
+    {"reference with own municipality", ClanPozivNaBroj::Kontrolni, PartnerPozivNaBroj::SaOpstinom,
+     "", "", 0, "70092123456789", nullptr, nullptr},
+    {"reference without municipality", ClanPozivNaBroj::Kontrolni, PartnerPozivNaBroj::BezOpstine,
+     "", "", 0, nullptr, "<niste uneli opštinu>", nullptr},
 };
 
 class PozivNaBrojDb : public test::BazaTest {
@@ -95,26 +100,29 @@ class PozivNaBrojDb : public test::BazaTest {
     void SetUp() override {
         BazaTest::SetUp();
         const auto opstina = [&](const QVariant& sifra) {
-            return Sql::skalar(db(),
-                               t("INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV) VALUES (:s, 'O') "
-                                 "RETURNING Ops_Id"),
-                               {{t("s"), sifra}})
+            return Sql::skalar(
+                       db(),
+                       tPozivNaBroj("INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV) VALUES (:s, 'O') "
+                                    "RETURNING Ops_Id"),
+                       {{tPozivNaBroj("s"), sifra}})
                 .toInt();
         };
-        const int sa = opstina(t(kOpstina));
+        const int sa = opstina(tPozivNaBroj(kOpstina));
         const int bez = opstina(QVariant());
         const auto partner = [&](const QVariant& opsId, const char* pib, const char* staraSifra) {
             return Sql::skalar(db(),
-                               t("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB, Ops_Id, "
-                                 "Pl_Stara_Sifra, Pl_PDV) "
-                                 "VALUES ('P', :p, :o, :s, 0) RETURNING Pl_Id"),
-                               {{t("p"), t(pib)}, {t("o"), opsId}, {t("s"), t(staraSifra)}})
+                               tPozivNaBroj("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB, Ops_Id, "
+                                            "Pl_Stara_Sifra, Pl_PDV) "
+                                            "VALUES ('P', :p, :o, :s, 0) RETURNING Pl_Id"),
+                               {{tPozivNaBroj("p"), tPozivNaBroj(pib)},
+                                {tPozivNaBroj("o"), opsId},
+                                {tPozivNaBroj("s"), tPozivNaBroj(staraSifra)}})
                 .toInt();
         };
-        id_[int(Partner::SaOpstinom)] = partner(sa, kPib, "12345");
-        id_[int(Partner::OpstinaBezSifre)] = partner(bez, kPib, "");
-        id_[int(Partner::BezOpstine)] = partner(QVariant(), kPib, "");
-        id_[int(Partner::PibSaCrtom)] = partner(sa, "10-123", "");
+        id_[int(PartnerPozivNaBroj::SaOpstinom)] = partner(sa, kPib, "12345");
+        id_[int(PartnerPozivNaBroj::OpstinaBezSifre)] = partner(bez, kPib, "");
+        id_[int(PartnerPozivNaBroj::BezOpstine)] = partner(QVariant(), kPib, "");
+        id_[int(PartnerPozivNaBroj::PibSaCrtom)] = partner(sa, "10-123", "");
     }
     void TearDown() override {
         UslugePozivaNaBroj::postaviElementSheme({});
@@ -131,62 +139,66 @@ TEST_F(PozivNaBrojDb, KontrolniBrojeviModela97) {
         poruke.poruke.clear();
         clsPravnaLica_BUS pl;
         const int plId = id_[int(s.partner)];
-        const QString ops = t(s.ops);
-        QString sufiks = s.sufiks ? t(s.sufiks) : sufiksZa(t(kOpstina) + t(kPib), s.cilj);
+        const QString ops = tPozivNaBroj(s.ops);
+        QString sufiks = s.sufiks ? tPozivNaBroj(s.sufiks)
+                                  : sufiksZa(tPozivNaBroj(kOpstina) + tPozivNaBroj(kPib), s.cilj);
         QString r;
         switch (s.clan) {
-            case Clan::Broj:
+            case ClanPozivNaBroj::Broj:
                 r = pl.DajBrojModela(plId, ops);
                 break;
-            case Clan::Veliki:
+            case ClanPozivNaBroj::Veliki:
                 r = pl.DajVelikiBrojModela(plId, ops, sufiks);
                 break;
-            case Clan::Kontrolni:
+            case ClanPozivNaBroj::Kontrolni:
                 r = pl.DajKontrolniBroj(plId, ops);
                 break;
         }
         if (s.telo) {
-            const QString telo = t(s.telo);
-            EXPECT_EQ(r, s.clan == Clan::Kontrolni ? iso7064(telo) + telo : iso7064(telo));
+            const QString telo = tPozivNaBroj(s.telo);
+            EXPECT_EQ(r,
+                      s.clan == ClanPozivNaBroj::Kontrolni ? iso7064(telo) + telo : iso7064(telo));
         } else {
-            EXPECT_EQ(r, t(s.tekst));
+            EXPECT_EQ(r, tPozivNaBroj(s.tekst));
         }
         if (s.greska) {
             ASSERT_EQ(poruke.poruke.size(), 1u);
-            EXPECT_TRUE(poruke.poruke[0].tekst.contains(t(s.greska)));
+            EXPECT_TRUE(poruke.poruke[0].tekst.contains(tPozivNaBroj(s.greska)));
         } else {
             EXPECT_TRUE(poruke.poruke.empty());
         }
         // Every member loads the partner.
         ASSERT_TRUE(pl.rsJedno.IsOpen());
-        EXPECT_EQ(pl.rsJedno.value(t("Pl_Id")).toInt(), plId);
+        EXPECT_EQ(pl.rsJedno.value(tPozivNaBroj("Pl_Id")).toInt(), plId);
     }
 }
 
 // The public-revenue reference: empty until payroll and the ledger are there; then the control
 // digits cover the old code, the account part and the fixed digits that follow them.
 TEST_F(PozivNaBrojDb, PozivNaBrojZaJP) {
-    const int plId = id_[int(Partner::SaOpstinom)];
+    const int plId = id_[int(PartnerPozivNaBroj::SaOpstinom)];
     clsPravnaLica_BUS pl;
     EXPECT_EQ(pl.DajPozivNaBrojZaJP(plId, 7), QString());
 
     UslugePozivaNaBroj::postaviElementSheme(
-        [](int sopId) { return sopId == 7 ? t("POR") : t("X"); });
+        [](int sopId) { return sopId == 7 ? tPozivNaBroj("POR") : tPozivNaBroj("X"); });
     UslugePozivaNaBroj::postaviStavkeSheme(
         [](const QString& dok) -> std::optional<std::vector<UslugePozivaNaBroj::StavkaSheme>> {
-            if (dok != t("OP")) return std::nullopt;
-            return std::vector<UslugePozivaNaBroj::StavkaSheme>{{t("POR"), false, t("11111199")},
-                                                                {t("POR"), true, t("84071112")},
-                                                                {t("DOP"), true, t("84071212")}};
+            if (dok != tPozivNaBroj("OP")) return std::nullopt;
+            return std::vector<UslugePozivaNaBroj::StavkaSheme>{
+                {tPozivNaBroj("POR"), false, tPozivNaBroj("11111199")},
+                {tPozivNaBroj("POR"), true, tPozivNaBroj("84071112")},
+                {tPozivNaBroj("DOP"), true, tPozivNaBroj("84071212")}};
         });
-    const QString telo = t("12345") + t("840711") + t("00") + t("04") + t("610");
+    const QString telo = tPozivNaBroj("12345") + tPozivNaBroj("840711") + tPozivNaBroj("00") +
+                         tPozivNaBroj("04") + tPozivNaBroj("610");
     EXPECT_EQ(pl.DajPozivNaBrojZaJP(plId, 7), iso7064(telo) + telo);
     EXPECT_EQ(pl.DajPozivNaBrojZaJP(plId, 8), QString());  // no debit line of that element
     EXPECT_TRUE(poruke.poruke.empty());
     // No old code: the error box and nothing.
-    EXPECT_EQ(pl.DajPozivNaBrojZaJP(id_[int(Partner::BezOpstine)], 7), QString());
+    EXPECT_EQ(pl.DajPozivNaBrojZaJP(id_[int(PartnerPozivNaBroj::BezOpstine)], 7), QString());
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_TRUE(poruke.poruke[0].tekst.contains(t("DajPozivNaBrojZaJP")));
+    EXPECT_TRUE(poruke.poruke[0].tekst.contains(tPozivNaBroj("DajPozivNaBrojZaJP")));
 }
 
 }  // namespace

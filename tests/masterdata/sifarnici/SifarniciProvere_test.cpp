@@ -155,3 +155,5 @@ TEST_F(SifarniciDb, DrzavaPoOznaci) {
 }
 
 }  // namespace
+
+#undef S

@@ -407,3 +407,5 @@ TEST_F(SifarnikListaDb, MeniIDugmad) {
 }
 
 }  // namespace
+
+#undef S

@@ -188,3 +188,5 @@ TEST_F(SifarnikOpisDb, OkvirUpotrebaIKuke) {
 
 }  // namespace
 }  // namespace zorel
+
+#undef S

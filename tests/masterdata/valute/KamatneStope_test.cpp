@@ -16,7 +16,7 @@ using test::klikni;
 
 namespace {
 
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QDateTime danKamatneStope(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 class KamatneStopeDb : public test::BazaTest {
   protected:
@@ -45,9 +45,9 @@ class KamatneStopeDb : public test::BazaTest {
 // The day carries into the neighbouring month: day 0 is the previous month's last day, day 32
 // of a 31-day month the next month's first.
 TEST_F(KamatneStopeDb, StopaPoNovomPrenosiDanUSusedniMesec) {
-    stopa(0, 1, dan(2026, 1, 1), 10);
-    stopa(0, 2, dan(2026, 2, 1), 12);
-    stopa(0, 3, dan(2026, 3, 1), 14);
+    stopa(0, 1, danKamatneStope(2026, 1, 1), 10);
+    stopa(0, 2, danKamatneStope(2026, 2, 1), 12);
+    stopa(0, 3, danKamatneStope(2026, 3, 1), 14);
     struct Slucaj {
         int godina, mesec, dan;
         QDate datum;
@@ -72,10 +72,10 @@ TEST_F(KamatneStopeDb, StopaPoNovomPrenosiDanUSusedniMesec) {
 // The month's rate and the day of a change, for the general rates and for a calculation with
 // agreed rates of its own (one without falls back to the general ones).
 TEST_F(KamatneStopeDb, StopaMesecaIDanPromene) {
-    stopa(0, 1, dan(2026, 1, 1), 10);
-    stopa(0, 2, dan(2026, 2, 15), 12);
-    stopa(7, 1, dan(2026, 2, 10), 20);
-    stopa(7, 2, dan(2026, 2, 20), 22);
+    stopa(0, 1, danKamatneStope(2026, 1, 1), 10);
+    stopa(0, 2, danKamatneStope(2026, 2, 15), 12);
+    stopa(7, 1, danKamatneStope(2026, 2, 10), 20);
+    stopa(7, 2, danKamatneStope(2026, 2, 20), 22);
     struct Slucaj {
         const char* opis;
         int mesec, zokId, od, doDana;
@@ -103,18 +103,19 @@ TEST_F(KamatneStopeDb, StopaMesecaIDanPromene) {
 // reported, not taken as saved.
 TEST_F(KamatneStopeDb, ZapisStopeCuvaVlasnikaIPolja) {
     clsKamatneStope k;
-    const int id = k.Dodaj(KamatnaStopa{7, 2, dan(2026, 3, 1), 11.5});
+    const int id = k.Dodaj(KamatnaStopa{7, 2, danKamatneStope(2026, 3, 1), 11.5});
     ASSERT_GT(id, 0);
-    ASSERT_TRUE(k.Izmeni(id, KamatnaStopa{7, 4, dan(2026, 4, 1), 9.25}));
+    ASSERT_TRUE(k.Izmeni(id, KamatnaStopa{7, 4, danKamatneStope(2026, 4, 1), 9.25}));
     k.Izlistaj(7);
     ASSERT_EQ(k.rsLista.RecordCount(), 1);
     EXPECT_EQ(k.rsLista.value(QStringLiteral("Ks_Id")).toInt(), id);
     EXPECT_EQ(k.rsLista.value(QStringLiteral("Ks_Red_Br")).toInt(), 4);
-    EXPECT_EQ(k.rsLista.value(QStringLiteral("Ks_Datum")).toDateTime(), dan(2026, 4, 1));
+    EXPECT_EQ(k.rsLista.value(QStringLiteral("Ks_Datum")).toDateTime(),
+              danKamatneStope(2026, 4, 1));
     EXPECT_DOUBLE_EQ(k.rsLista.value(QStringLiteral("Ks_Stopa")).toDouble(), 9.25);
     k.Izlistaj(0);
     EXPECT_EQ(k.rsLista.RecordCount(), 0);
-    EXPECT_FALSE(k.Izmeni(id + 100, KamatnaStopa{7, 4, dan(2026, 4, 1), 9.25}));
+    EXPECT_FALSE(k.Izmeni(id + 100, KamatnaStopa{7, 4, danKamatneStope(2026, 4, 1), 9.25}));
     EXPECT_FALSE(poruke.poruke.empty());
 }
 
@@ -122,7 +123,7 @@ TEST_F(KamatneStopeDb, ZapisStopeCuvaVlasnikaIPolja) {
 // picker's day, and the proposed ordinal counts the rows of every calculation.
 TEST_F(KamatneStopeDb, DijalogProveravaStopu) {
     Sat::postavi([] { return QDateTime(QDate(2026, 7, 1), QTime(10, 0)); });
-    stopa(5, 9, dan(2026, 1, 1), 3);
+    stopa(5, 9, danKamatneStope(2026, 1, 1), 3);
     struct Slucaj {
         const char* rbr;
         const char* stopa;
@@ -163,7 +164,8 @@ TEST_F(KamatneStopeDb, DijalogProveravaStopu) {
         k.Vidi(f.Id());
         EXPECT_EQ(k.rsJedno.value(QStringLiteral("Zok_Id")).toInt(), 0);
         EXPECT_EQ(k.rsJedno.value(QStringLiteral("Ks_Red_Br")).toInt(), 3);
-        EXPECT_EQ(k.rsJedno.value(QStringLiteral("Ks_Datum")).toDateTime(), dan(2026, 6, 15));
+        EXPECT_EQ(k.rsJedno.value(QStringLiteral("Ks_Datum")).toDateTime(),
+                  danKamatneStope(2026, 6, 15));
         EXPECT_DOUBLE_EQ(k.rsJedno.value(QStringLiteral("Ks_Stopa")).toDouble(), 7.5);
     }
 }

@@ -23,7 +23,7 @@ using namespace zorel;
 
 namespace {
 
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QDateTime danKurs(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 class KursDb : public test::BazaTest {
   protected:
@@ -81,10 +81,10 @@ class KursDb : public test::BazaTest {
 // -1 when nothing is stored (0 and negatives pass through), and both 0 when the call fails.
 TEST_F(KursDb, KursPoOznaciVracaDogovoreneVrednosti) {
     const int eur = valuta("EUR");
-    kurs(eur, dan(2026, 3, 2), 117.25, 117.6);
-    kurs(eur, dan(2026, 3, 3), QVariant(), QVariant());  // unfilled
-    kurs(eur, dan(2026, 3, 4), 0.0, 0.0);
-    kurs(eur, dan(2026, 3, 5), -3.0, -3.0);
+    kurs(eur, danKurs(2026, 3, 2), 117.25, 117.6);
+    kurs(eur, danKurs(2026, 3, 3), QVariant(), QVariant());  // unfilled
+    kurs(eur, danKurs(2026, 3, 4), 0.0, 0.0);
+    kurs(eur, danKurs(2026, 3, 5), -3.0, -3.0);
     struct Slucaj {
         const char* opis;
         const char* oznaka;
@@ -93,14 +93,14 @@ TEST_F(KursDb, KursPoOznaciVracaDogovoreneVrednosti) {
         bool greska = false;
     };
     const std::vector<Slucaj> slucajevi = {
-        {"popunjen", "EUR", dan(2026, 3, 2), 117.25, 117.6},
+        {"popunjen", "EUR", danKurs(2026, 3, 2), 117.25, 117.6},
         {"sat u danu", "EUR", QDateTime(QDate(2026, 3, 2), QTime(15, 40)), 117.25, 117.6},
-        {"nepopunjen", "EUR", dan(2026, 3, 3), 1, -1},
-        {"nula", "EUR", dan(2026, 3, 4), 1, 0},
-        {"negativan", "EUR", dan(2026, 3, 5), 1, -3},
-        {"dan bez reda", "EUR", dan(2026, 3, 6), 1, -1},
-        {"nepoznata oznaka", "XYZ", dan(2026, 3, 2), 1, -1},
-        {"neuspeo poziv", "EUR", dan(2026, 3, 2), 0, 0, true},
+        {"nepopunjen", "EUR", danKurs(2026, 3, 3), 1, -1},
+        {"nula", "EUR", danKurs(2026, 3, 4), 1, 0},
+        {"negativan", "EUR", danKurs(2026, 3, 5), 1, -3},
+        {"dan bez reda", "EUR", danKurs(2026, 3, 6), 1, -1},
+        {"nepoznata oznaka", "XYZ", danKurs(2026, 3, 2), 1, -1},
+        {"neuspeo poziv", "EUR", danKurs(2026, 3, 2), 0, 0, true},
     };
     clsKurs k;
     for (const Slucaj& s : slucajevi) {
@@ -116,7 +116,7 @@ TEST_F(KursDb, KursPoOznaciVracaDogovoreneVrednosti) {
 // Visiting a day makes one row per currency, however often and at whatever hour; rows that
 // exist keep their rates; the unique key refuses a second row of a currency and day.
 TEST_F(KursDb, UbaciJeIdempotentno) {
-    const QDateTime d = dan(2026, 4, 10);
+    const QDateTime d = danKurs(2026, 4, 10);
     const int eur = valuta("EUR");
     kurs(eur, d, 117.1, 117.4);
     DBAccess dba;
@@ -148,11 +148,11 @@ TEST_F(KursDb, UbaciJeIdempotentno) {
 TEST_F(KursDb, DaniBezKursa) {
     const int eur = valuta("EUR");
     const int usd = novaValuta("840", "Americki dolar", "USD");
-    kurs(eur, dan(2026, 1, 1), 117.0, 117.3);
-    kurs(usd, dan(2026, 1, 1), 99.0, 99.5);
-    kurs(eur, dan(2026, 1, 2), 117.0, 117.3);
-    kurs(usd, dan(2026, 1, 3), 0.0, 0.0);
-    kurs(eur, dan(2025, 12, 31), QVariant(), QVariant());  // the year before: not asked for
+    kurs(eur, danKurs(2026, 1, 1), 117.0, 117.3);
+    kurs(usd, danKurs(2026, 1, 1), 99.0, 99.5);
+    kurs(eur, danKurs(2026, 1, 2), 117.0, 117.3);
+    kurs(usd, danKurs(2026, 1, 3), 0.0, 0.0);
+    kurs(eur, danKurs(2025, 12, 31), QVariant(), QVariant());  // the year before: not asked for
     clsKurs k;
     k.IzlistajNepopunjeneDane(QDateTime(QDate(2026, 1, 4), QTime(11, 0)));
     QStringList dani;
@@ -165,7 +165,7 @@ TEST_F(KursDb, DaniBezKursa) {
     EXPECT_EQ(dani, (QStringList{QStringLiteral("2.1=1"), QStringLiteral("3.1=2"),
                                  QStringLiteral("4.1=2")}));
     // The day itself was visited.
-    EXPECT_EQ(redova(dan(2026, 1, 4)), brojValuta());
+    EXPECT_EQ(redova(danKurs(2026, 1, 4)), brojValuta());
 }
 
 // The register lists every day of the year shown, stands on today (or the year's last day)
@@ -210,8 +210,8 @@ TEST_F(KursDb, RegistarDanaUGodini) {
     f.ListaDanaBezKursa();
     EXPECT_EQ(odgovori.prikazane, (std::vector<QString>{QStringLiteral("Pre_Sume")}));
     Sql::izvrsi(db(), QStringLiteral("DELETE FROM Kursna_Lista"));
-    kurs(eur, dan(2026, 1, 1), 117.0, 117.3);
-    kurs(eur, dan(2026, 1, 2), 117.0, 117.3);
+    kurs(eur, danKurs(2026, 1, 1), 117.0, 117.3);
+    kurs(eur, danKurs(2026, 1, 2), 117.0, 117.3);
     odgovori.prikazane.clear();
     f.ListaDanaBezKursa();
     EXPECT_TRUE(odgovori.prikazane.empty());
@@ -255,7 +255,7 @@ TEST_F(KursDb, IzmenaKursaSamoSaPravomDodavanja) {
             db(),
             QStringLiteral("SELECT Kurs_Srednji FROM Kursna_Lista WHERE Val_Id = :v "
                            "AND Kurs_Datum = :d"),
-            {{QStringLiteral("v"), valuta("EUR")}, {QStringLiteral("d"), dan(2026, 5, 4)}});
+            {{QStringLiteral("v"), valuta("EUR")}, {QStringLiteral("d"), danKurs(2026, 5, 4)}});
         if (s.dozvoljeno) {
             EXPECT_DOUBLE_EQ(upisano.toDouble(), 117.1234);
             EXPECT_DOUBLE_EQ(model->data(srednji, Qt::EditRole).toDouble(), 117.1234);
@@ -290,7 +290,7 @@ TEST_F(KursDb, KucanKursBezPadaPodBiloKojimLokalom) {
             db(),
             QStringLiteral(
                 "SELECT Kurs_Srednji FROM Kursna_Lista WHERE Val_Id = :v AND Kurs_Datum = :d"),
-            {{QStringLiteral("v"), valuta("EUR")}, {QStringLiteral("d"), dan(2026, 5, 4)}});
+            {{QStringLiteral("v"), valuta("EUR")}, {QStringLiteral("d"), danKurs(2026, 5, 4)}});
     };
     const struct {
         const char* kucano;

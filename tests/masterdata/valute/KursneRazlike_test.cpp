@@ -9,7 +9,7 @@ using namespace zorel;
 
 namespace {
 
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QDateTime danKursneRazlike(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 // One open invoice of each kind, in fixture sources standing for purchasing and sales.
 struct Faktura {
@@ -89,8 +89,9 @@ class KursneRazlikeDb : public test::BazaTest {
 // from the partner chooser starts at zeros.
 TEST_F(KursneRazlikeDb, ZaglavljaIStavke) {
     clsKurs k;
-    const int z = k.DodajZaglavljeKursneRazlike(eur, 1, QStringLiteral("1/26-duzi broj"),
-                                                dan(2026, 3, 31), 117.5, QStringLiteral("Mart"));
+    const int z =
+        k.DodajZaglavljeKursneRazlike(eur, 1, QStringLiteral("1/26-duzi broj"),
+                                      danKursneRazlike(2026, 3, 31), 117.5, QStringLiteral("Mart"));
     ASSERT_GT(z, 0);
     test::dodajFirmu(db(), 2);
     Sql::izvrsi(db(),
@@ -128,10 +129,10 @@ TEST_F(KursneRazlikeDb, ZaglavljaIStavke) {
 TEST_F(KursneRazlikeDb, PravljenjeStavkiIPoslednjiKurs) {
     izlazne[0].plId = ulazne[0].plId = pl;
     clsKurs k;
-    const int mart =
-        k.DodajZaglavljeKursneRazlike(eur, 1, QStringLiteral("1/26"), dan(2026, 3, 31), 117.5, {});
-    const int april =
-        k.DodajZaglavljeKursneRazlike(eur, 2, QStringLiteral("2/26"), dan(2026, 4, 30), 118.0, {});
+    const int mart = k.DodajZaglavljeKursneRazlike(eur, 1, QStringLiteral("1/26"),
+                                                   danKursneRazlike(2026, 3, 31), 117.5, {});
+    const int april = k.DodajZaglavljeKursneRazlike(eur, 2, QStringLiteral("2/26"),
+                                                    danKursneRazlike(2026, 4, 30), 118.0, {});
     ASSERT_GT(k.DodajStavkuKursneRazlike(mart, pl, 0, 0, 5, 0), 0);  // by hand
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(k.NapraviStavkeObracunaKursnihRazlika(mart));
     EXPECT_EQ(linije(k, mart),
@@ -149,9 +150,9 @@ TEST_F(KursneRazlikeDb, PravljenjeStavkiIPoslednjiKurs) {
     };
     const std::vector<Slucaj> slucajevi = {
         {"bez datuma izvoda", {}, 0, 501, 118.0},
-        {"izvod u aprilu pre obracuna", dan(2026, 4, 15), 0, 501, 117.5},
-        {"izvod na dan obracuna", dan(2026, 4, 30), 601, 0, 118.0},
-        {"izvod pre svih", dan(2026, 1, 15), 601, 0, -1},
+        {"izvod u aprilu pre obracuna", danKursneRazlike(2026, 4, 15), 0, 501, 117.5},
+        {"izvod na dan obracuna", danKursneRazlike(2026, 4, 30), 601, 0, 118.0},
+        {"izvod pre svih", danKursneRazlike(2026, 1, 15), 601, 0, -1},
         {"faktura bez obracuna", {}, 0, 999, -1},
         {"bez fakture", {}, 0, 0, -1},
     };

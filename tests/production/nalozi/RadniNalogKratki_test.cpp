@@ -19,8 +19,8 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
-const QDateTime kDatum(QDate(2026, 6, 10), QTime(0, 0));
+QString tRadniNalogKratki(const char* s) { return QString::fromUtf8(s); }
+const QDateTime kDatumRadniNalogKratki(QDate(2026, 6, 10), QTime(0, 0));
 
 class RadniNalogKratkiDb : public test::LagerDb {
   protected:
@@ -32,31 +32,34 @@ class RadniNalogKratkiDb : public test::LagerDb {
         usluge =
             id("INSERT INTO Tipovi_Roba (Tr_Sifra, Tr_Naziv, Tr_Oznaka) "
                "VALUES ('90', 'Usluge', 'USL') RETURNING Tr_Id");
-        proizvod = roba(t("P"));
-        materijal = roba(t("M"));
+        proizvod = roba(tRadniNalogKratki("P"));
+        materijal = roba(tRadniNalogKratki("M"));
         slgMaterijala = pozicija(materijal, 10, 40, 55, magacin);
     }
 
     int nalog(double kolicina, double cena = 0, double prodCena = 50) {
-        return rn.Dodaj(magacin, proizvod, 1, t("0001/26"), kDatum, kolicina, cena, prodCena);
+        return rn.Dodaj(magacin, proizvod, 1, tRadniNalogKratki("0001/26"), kDatumRadniNalogKratki,
+                        kolicina, cena, prodCena);
     }
     int stavka(int znl, int rob, double kolicina) {
         return rn.DodajStavku(znl, magacin, rob, 1, kolicina, 0);
     }
     QVariant zn(int znl, const char* kolona) {
-        return Sql::skalar(
-            db(), t("SELECT ") + QLatin1String(kolona) + t(" FROM Zag_Nal WHERE Znl_Id = :z"),
-            {{t("z"), znl}});
+        return Sql::skalar(db(),
+                           tRadniNalogKratki("SELECT ") + QLatin1String(kolona) +
+                               tRadniNalogKratki(" FROM Zag_Nal WHERE Znl_Id = :z"),
+                           {{tRadniNalogKratki("z"), znl}});
     }
     QVariant sn(int snl, const char* kolona) {
-        return Sql::skalar(
-            db(), t("SELECT ") + QLatin1String(kolona) + t(" FROM Stv_Nal WHERE Snl_Id = :s"),
-            {{t("s"), snl}});
+        return Sql::skalar(db(),
+                           tRadniNalogKratki("SELECT ") + QLatin1String(kolona) +
+                               tRadniNalogKratki(" FROM Stv_Nal WHERE Snl_Id = :s"),
+                           {{tRadniNalogKratki("s"), snl}});
     }
     std::optional<int> slgProizvoda() {
-        const QVariant v =
-            Sql::skalar(db(), t("SELECT Slg_Id FROM Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
-                        {{t("z"), magacin}, {t("r"), proizvod}});
+        const QVariant v = Sql::skalar(
+            db(), tRadniNalogKratki("SELECT Slg_Id FROM Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
+            {{tRadniNalogKratki("z"), magacin}, {tRadniNalogKratki("r"), proizvod}});
         return v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
     }
     bool proknjizi(int znl) { return rn.Proknjizi(znl); }
@@ -73,12 +76,14 @@ class RadniNalogKratkiDb : public test::LagerDb {
             return false;
         }
     }
-    QStringList tabele() const { return {t("Zag_Nal"), t("Stv_Nal")}; }
+    QStringList tabele() const {
+        return {tRadniNalogKratki("Zag_Nal"), tRadniNalogKratki("Stv_Nal")};
+    }
     RecordSet knjizneVrednosti(int znl) {
         DBAccess dba;
-        return dba.RunSPReturnRS(
-            KnjizneVrednosti::imeProcedure(t("RN")),
-            {parametri::tekst("@DokOznaka", 5, t("RN")), parametri::ceo("@Id", znl)});
+        return dba.RunSPReturnRS(KnjizneVrednosti::imeProcedure(tRadniNalogKratki("RN")),
+                                 {parametri::tekst("@DokOznaka", 5, tRadniNalogKratki("RN")),
+                                  parametri::ceo("@Id", znl)});
     }
 
     clsRadniNalogKratki rn;
@@ -103,7 +108,8 @@ TEST_F(RadniNalogKratkiDb, CenaKostanja) {
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        Sql::izvrsi(db(), t("DELETE FROM Stv_Lag WHERE Rob_Id = :r"), {{t("r"), proizvod}});
+        Sql::izvrsi(db(), tRadniNalogKratki("DELETE FROM Stv_Lag WHERE Rob_Id = :r"),
+                    {{tRadniNalogKratki("r"), proizvod}});
         if (c.prodajnaPozicije) pozicija(proizvod, 0, 0, *c.prodajnaPozicije, magacin);
         const double izlazPre = polje(slgMaterijala, "Slg_Kol_Izl");
         const int z = nalog(4, c.unetaCena);
@@ -138,7 +144,7 @@ TEST_F(RadniNalogKratkiDb, CenaKostanja) {
 // (1.5 at 150.25) averages both. The order's totals and its booking values (to the cent) follow;
 // unposting gives the positions back exactly and keeps the prices.
 TEST_F(RadniNalogKratkiDb, CentiIRazlomljeneKolicine) {
-    const int m1 = roba(t("M1")), m2 = roba(t("M2"));
+    const int m1 = roba(tRadniNalogKratki("M1")), m2 = roba(tRadniNalogKratki("M2"));
     const int slg1 = pozicija(m1, 10, 99.99, 119.50, magacin);
     const int slg2 = pozicija(m2, 20, 12.40, 0, magacin);
     const double vrednost = 426.26667, cena = 170.506668;
@@ -153,9 +159,10 @@ TEST_F(RadniNalogKratkiDb, CentiIRazlomljeneKolicine) {
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        Sql::izvrsi(db(), t("DELETE FROM Stv_Lag WHERE Rob_Id = :r"), {{t("r"), proizvod}});
+        Sql::izvrsi(db(), tRadniNalogKratki("DELETE FROM Stv_Lag WHERE Rob_Id = :r"),
+                    {{tRadniNalogKratki("r"), proizvod}});
         if (c.naLageru > 0) pozicija(proizvod, c.naLageru, 150.25, 0, magacin);
-        const QString pre = test::otisakTabela(db(), {t("Stv_Lag")});
+        const QString pre = test::otisakTabela(db(), {tRadniNalogKratki("Stv_Lag")});
         const int z = nalog(2.5);
         const int s1 = stavka(z, m1, 3.333), s2 = stavka(z, m2, 7.5);
         ASSERT_TRUE(proknjizi(z));
@@ -176,18 +183,20 @@ TEST_F(RadniNalogKratkiDb, CentiIRazlomljeneKolicine) {
         EXPECT_NEAR(polje(slgP, "Slg_Pros_Cen"), c.prosek, 1e-9);
 
         rn.Vidi(z);
-        EXPECT_NEAR(rn.rsZJedno.value(t("Znl_Vrednost")).toDouble(), vrednost, 1e-9);
+        EXPECT_NEAR(rn.rsZJedno.value(tRadniNalogKratki("Znl_Vrednost")).toDouble(), vrednost,
+                    1e-9);
         rn.IzlistajStavke(z);
         ASSERT_EQ(rn.rsSlista.RecordCount(), 2);
-        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Vrednost")).toDouble(), 333.26667, 1e-9);
+        EXPECT_NEAR(rn.rsSlista.value(tRadniNalogKratki("Snl_Vrednost")).toDouble(), 333.26667,
+                    1e-9);
         rn.rsSlista.MoveNext();
-        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Vrednost")).toDouble(), 93, 1e-9);
+        EXPECT_NEAR(rn.rsSlista.value(tRadniNalogKratki("Snl_Vrednost")).toDouble(), 93, 1e-9);
         RecordSet v = knjizneVrednosti(z);
         ASSERT_EQ(v.RecordCount(), 2);
         v.MoveFirst();
-        EXPECT_NEAR(v.value(t("Vrednost")).toDouble(), 333.27, 1e-9);
+        EXPECT_NEAR(v.value(tRadniNalogKratki("Vrednost")).toDouble(), 333.27, 1e-9);
         v.MoveNext();
-        EXPECT_NEAR(v.value(t("Vrednost")).toDouble(), 93, 1e-9);
+        EXPECT_NEAR(v.value(tRadniNalogKratki("Vrednost")).toDouble(), 93, 1e-9);
 
         ASSERT_TRUE(rasknjizi(z));
         EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), cena, 1e-9);
@@ -197,9 +206,10 @@ TEST_F(RadniNalogKratkiDb, CentiIRazlomljeneKolicine) {
             EXPECT_NEAR(polje(slgP, "Slg_Kol_Ul"), 0, 1e-9);
             EXPECT_NEAR(polje(slgP, "Slg_Nab_Vred_Ul"), 0, 1e-9);
             EXPECT_NEAR(polje(slgP, "Slg_Pros_Cen"), 0, 1e-9);
-            Sql::izvrsi(db(), t("DELETE FROM Stv_Lag WHERE Slg_Id = :s"), {{t("s"), slgP}});
+            Sql::izvrsi(db(), tRadniNalogKratki("DELETE FROM Stv_Lag WHERE Slg_Id = :s"),
+                        {{tRadniNalogKratki("s"), slgP}});
         }
-        EXPECT_EQ(test::otisakTabela(db(), {t("Stv_Lag")}), pre);
+        EXPECT_EQ(test::otisakTabela(db(), {tRadniNalogKratki("Stv_Lag")}), pre);
         ASSERT_TRUE(rn.Brisi(z));
     }
 }
@@ -225,15 +235,19 @@ TEST_F(RadniNalogKratkiDb, UslugaPoOznaciIliNazivu) {
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         ++n;
-        const int tr = c.trId > 0 ? c.trId
-                                  : id(t("INSERT INTO Tipovi_Roba (Tr_Sifra, Tr_Naziv, Tr_Oznaka) "
-                                         "VALUES (:s, :n, :o) RETURNING Tr_Id"),
-                                       {{t("s"), QString::number(80 + n)},
-                                        {t("n"), t(c.naziv)},
-                                        {t("o"), t(c.oznaka)}});
-        const int usluga = id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) "
-                                "VALUES (1, 3, :t, :s, 'U') RETURNING Rob_Id"),
-                              {{t("t"), tr}, {t("s"), t("U") + QString::number(n)}});
+        const int tr =
+            c.trId > 0
+                ? c.trId
+                : id(tRadniNalogKratki("INSERT INTO Tipovi_Roba (Tr_Sifra, Tr_Naziv, Tr_Oznaka) "
+                                       "VALUES (:s, :n, :o) RETURNING Tr_Id"),
+                     {{tRadniNalogKratki("s"), QString::number(80 + n)},
+                      {tRadniNalogKratki("n"), tRadniNalogKratki(c.naziv)},
+                      {tRadniNalogKratki("o"), tRadniNalogKratki(c.oznaka)}});
+        const int usluga =
+            id(tRadniNalogKratki("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) "
+                                 "VALUES (1, 3, :t, :s, 'U') RETURNING Rob_Id"),
+               {{tRadniNalogKratki("t"), tr},
+                {tRadniNalogKratki("s"), tRadniNalogKratki("U") + QString::number(n)}});
         const double izlazPre = polje(slgMaterijala, "Slg_Kol_Izl");
         const int z = nalog(2.5);
         const int su = stavka(z, usluga, 1.75);
@@ -245,10 +259,11 @@ TEST_F(RadniNalogKratkiDb, UslugaPoOznaciIliNazivu) {
         EXPECT_DOUBLE_EQ(sn(su, "Snl_Cena").toDouble(), 0);
         EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), 0.125 * 40 / 2.5, 1e-9);
         EXPECT_NEAR(polje(slgMaterijala, "Slg_Kol_Izl"), izlazPre + 0.125, 1e-9);
-        EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Stv_Lag WHERE Rob_Id = :r"),
-                              {{t("r"), usluga}})
-                      .toInt(),
-                  0);
+        EXPECT_EQ(
+            Sql::skalar(db(), tRadniNalogKratki("SELECT COUNT(*) FROM Stv_Lag WHERE Rob_Id = :r"),
+                        {{tRadniNalogKratki("r"), usluga}})
+                .toInt(),
+            0);
         ASSERT_TRUE(rasknjizi(z));
         EXPECT_NEAR(polje(slgMaterijala, "Slg_Kol_Izl"), izlazPre, 1e-9);
         ASSERT_TRUE(rn.Brisi(z));
@@ -256,9 +271,10 @@ TEST_F(RadniNalogKratkiDb, UslugaPoOznaciIliNazivu) {
 }
 
 TEST_F(RadniNalogKratkiDb, PosebneStavke) {
-    const int usluga = id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) "
-                            "VALUES (1, 3, :t, 'U', 'U') RETURNING Rob_Id"),
-                          {{t("t"), usluge}});
+    const int usluga =
+        id(tRadniNalogKratki("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) "
+                             "VALUES (1, 3, :t, 'U', 'U') RETURNING Rob_Id"),
+           {{tRadniNalogKratki("t"), usluge}});
     const int z = nalog(2);
     const int su = stavka(z, usluga, 3);
     stavka(z, materijal, 2);
@@ -271,14 +287,14 @@ TEST_F(RadniNalogKratkiDb, PosebneStavke) {
     EXPECT_DOUBLE_EQ(polje(slgMaterijala, "Slg_Kol_Izl"), 0);
     ASSERT_TRUE(rn.Brisi(z));
 
-    const int bez = roba(t("BEZ"));
+    const int bez = roba(tRadniNalogKratki("BEZ"));
     const int z2 = nalog(1);
     stavka(z2, materijal, 1);
     stavka(z2, bez, 1);
     const QString pre = otisak(tabele());
     EXPECT_FALSE(proknjizi(z2));
     EXPECT_EQ(otisak(tabele()), pre);
-    EXPECT_EQ(poslednja(), t("Robe: BEZ,,BEZ uop{te nema na lageru. "));
+    EXPECT_EQ(poslednja(), tRadniNalogKratki("Robe: BEZ,,BEZ uop{te nema na lageru. "));
 }
 
 // Every data call of a posting and of an unposting fails in turn, alone and inside a caller's
@@ -325,10 +341,11 @@ TEST_F(RadniNalogKratkiDb, StanjaNaloga) {
 
     ASSERT_TRUE(rasknjizi(z));
     const auto redovi = [&] {
-        return Sql::skalar(db(),
-                           t("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'RN' AND "
-                             "Dnev_Ident = :z"),
-                           {{t("z"), z}})
+        return Sql::skalar(
+                   db(),
+                   tRadniNalogKratki("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'RN' AND "
+                                     "Dnev_Ident = :z"),
+                   {{tRadniNalogKratki("z"), z}})
             .toInt();
     };
     EXPECT_EQ(redovi(), 1);
@@ -341,13 +358,13 @@ TEST_F(RadniNalogKratkiDb, StanjaNaloga) {
 // average prices, no operation line, the unit cost in the header and out. A product whose only
 // bill is secret has none for a sign-in without the right, but the catering twin finds it.
 TEST_F(RadniNalogKratkiDb, StavkeIzSastavnice) {
-    const int m2 = roba(t("M2"));
+    const int m2 = roba(tRadniNalogKratki("M2"));
     pozicija(m2, 10, 4, 0, magacin);
     const int op =
         id("INSERT INTO Operacije (Op_Sifra, Op_Naziv, Op_Cena) VALUES ('001', 'Rez', 7) "
            "RETURNING Op_Id");
     clsSastavnica sast;
-    const int zs = sast.Dodaj(proizvod, 1, 2, t("S"), QString(), false);
+    const int zs = sast.Dodaj(proizvod, 1, 2, tRadniNalogKratki("S"), QString(), false);
     ASSERT_GT(sast.DodajStavku(zs, materijal, 0, 1, 1, 10), 0);
     ASSERT_GT(sast.DodajStavku(zs, 0, op, 2, 1, 0), 0);
     ASSERT_GT(sast.DodajStavku(zs, m2, 0, 3, 0.5, 0), 0);
@@ -358,22 +375,24 @@ TEST_F(RadniNalogKratkiDb, StavkeIzSastavnice) {
     ASSERT_EQ(rn.rsSlista.RecordCount(), 2);
     const double ocekivano[][4] = {{double(materijal), 1.65, 40, 10}, {double(m2), 0.75, 4, 0}};
     for (const auto& o : ocekivano) {
-        EXPECT_EQ(rn.rsSlista.value(t("Rob_Id")).toInt(), int(o[0]));
-        EXPECT_EQ(rn.rsSlista.value(t("Zlg_Id")).toInt(), magacin);
-        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Kolicina")).toDouble(), o[1], 1e-9);
-        EXPECT_DOUBLE_EQ(rn.rsSlista.value(t("Snl_Cena")).toDouble(), o[2]);
-        EXPECT_DOUBLE_EQ(rn.rsSlista.value(t("Snl_Skart_Procenat")).toDouble(), o[3]);
+        EXPECT_EQ(rn.rsSlista.value(tRadniNalogKratki("Rob_Id")).toInt(), int(o[0]));
+        EXPECT_EQ(rn.rsSlista.value(tRadniNalogKratki("Zlg_Id")).toInt(), magacin);
+        EXPECT_NEAR(rn.rsSlista.value(tRadniNalogKratki("Snl_Kolicina")).toDouble(), o[1], 1e-9);
+        EXPECT_DOUBLE_EQ(rn.rsSlista.value(tRadniNalogKratki("Snl_Cena")).toDouble(), o[2]);
+        EXPECT_DOUBLE_EQ(rn.rsSlista.value(tRadniNalogKratki("Snl_Skart_Procenat")).toDouble(),
+                         o[3]);
         rn.rsSlista.MoveNext();
     }
     EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), 23, 1e-9);
 
     const int bezSastavnice = nalog(1);
     EXPECT_EQ(rn.NapraviStavkeNaloga(bezSastavnice, materijal, 1, 0), 0);
-    Sql::izvrsi(db(), t("UPDATE Zag_Sast SET Zs_Poslovna_Tajna = -1"));
+    Sql::izvrsi(db(), tRadniNalogKratki("UPDATE Zag_Sast SET Zs_Poslovna_Tajna = -1"));
     const int tajna = nalog(2);
     EXPECT_EQ(rn.NapraviStavkeNaloga(tajna, proizvod, 2, 0), 0);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Stv_Nal WHERE Znl_Id IN (:a, :b)"),
-                          {{t("a"), bezSastavnice}, {t("b"), tajna}})
+    EXPECT_EQ(Sql::skalar(
+                  db(), tRadniNalogKratki("SELECT COUNT(*) FROM Stv_Nal WHERE Znl_Id IN (:a, :b)"),
+                  {{tRadniNalogKratki("a"), bezSastavnice}, {tRadniNalogKratki("b"), tajna}})
                   .toInt(),
               0);
     EXPECT_GT(rn.NapraviStavkeNalogaZaKafic(tajna, proizvod, 2), 0);
@@ -383,11 +402,11 @@ TEST_F(RadniNalogKratkiDb, StavkeIzSastavnice) {
 // products the gross 3.333 at 99.99 and 7.5 at 12.40: the unit cost 170.506668, which the
 // posting keeps.
 TEST_F(RadniNalogKratkiDb, StavkeIzSastavniceSaCentima) {
-    const int m1 = roba(t("M1")), m2 = roba(t("M2"));
+    const int m1 = roba(tRadniNalogKratki("M1")), m2 = roba(tRadniNalogKratki("M2"));
     pozicija(m1, 10, 99.99, 0, magacin);
     pozicija(m2, 20, 12.40, 0, magacin);
     clsSastavnica sast;
-    const int zs = sast.Dodaj(proizvod, 1, 2, t("S"), QString(), false);
+    const int zs = sast.Dodaj(proizvod, 1, 2, tRadniNalogKratki("S"), QString(), false);
     ASSERT_GT(sast.DodajStavku(zs, m1, 0, 1, 2.4, 11.1), 0);
     ASSERT_GT(sast.DodajStavku(zs, m2, 0, 2, 6, 0), 0);
     const int z = nalog(2.5);
@@ -396,9 +415,10 @@ TEST_F(RadniNalogKratkiDb, StavkeIzSastavniceSaCentima) {
     ASSERT_EQ(rn.rsSlista.RecordCount(), 2);
     const double ocekivano[][3] = {{3.333, 99.99, 11.1}, {7.5, 12.40, 0}};
     for (const auto& o : ocekivano) {
-        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Kolicina")).toDouble(), o[0], 1e-9);
-        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Cena")).toDouble(), o[1], 1e-9);
-        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Skart_Procenat")).toDouble(), o[2], 1e-9);
+        EXPECT_NEAR(rn.rsSlista.value(tRadniNalogKratki("Snl_Kolicina")).toDouble(), o[0], 1e-9);
+        EXPECT_NEAR(rn.rsSlista.value(tRadniNalogKratki("Snl_Cena")).toDouble(), o[1], 1e-9);
+        EXPECT_NEAR(rn.rsSlista.value(tRadniNalogKratki("Snl_Skart_Procenat")).toDouble(), o[2],
+                    1e-9);
         rn.rsSlista.MoveNext();
     }
     ASSERT_TRUE(proknjizi(z));
@@ -412,38 +432,42 @@ TEST_F(RadniNalogKratkiDb, StavkeIzSastavniceSaCentima) {
 // same), listed by the invoice, unposted and deleted; a new order carries the firm and no flags.
 TEST_F(RadniNalogKratkiDb, ZaMaloprodajniRacun) {
     clsSastavnica sast;
-    const int zs = sast.Dodaj(proizvod, 1, 1, t("S"), QString(), false);
+    const int zs = sast.Dodaj(proizvod, 1, 1, tRadniNalogKratki("S"), QString(), false);
     ASSERT_GT(sast.DodajStavku(zs, materijal, 0, 1, 0.5, 0), 0);
     // Another document's unposted row: the journal refuses every other document of the year.
-    Sql::izvrsi(db(), t("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-                        "Dnev_Ident, Dnev_Knj, Dnev_Knj_Fin) VALUES (1, 9, 1, '2026-06-01', 'RN', "
-                        "999, 0, 0)"));
+    Sql::izvrsi(db(),
+                tRadniNalogKratki(
+                    "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                    "Dnev_Ident, Dnev_Knj, Dnev_Knj_Fin) VALUES (1, 9, 1, '2026-06-01', 'RN', "
+                    "999, 0, 0)"));
 
     const int rucni = nalog(1);
     stavka(rucni, materijal, 1);
     EXPECT_FALSE(proknjizi(rucni));
     ASSERT_FALSE(poruke.poruke.empty());
-    EXPECT_EQ(poslednja(), t("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
+    EXPECT_EQ(poslednja(), tRadniNalogKratki("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
 
-    const int z = rn.Dodaj(magacin, proizvod, 2, t("0002/26"), kDatum, 2, 0, 0);
+    const int z = rn.Dodaj(magacin, proizvod, 2, tRadniNalogKratki("0002/26"),
+                           kDatumRadniNalogKratki, 2, 0, 0);
     rn.VidiElementarno(z);
-    EXPECT_EQ(rn.rsZJedno.value(t("Znl_Proknjizeno_Rob")).toInt(), 0);
+    EXPECT_EQ(rn.rsZJedno.value(tRadniNalogKratki("Znl_Proknjizeno_Rob")).toInt(), 0);
     EXPECT_EQ(zn(z, "Kom_Id").toInt(), sesija().lngKomId);
     EXPECT_EQ(zn(z, "Znl_Proknjizeno_Fin").toInt(), 0);
     EXPECT_GE(rn.NapraviStavkeNalogaZaKafic(z, proizvod, 2), 0);
     ASSERT_TRUE(rn.PoveziSaRacunom(z, 77));
     rn.VidiElementarno(z);
-    EXPECT_NEAR(rn.rsZJedno.value(t("Znl_Cena")).toDouble(), 20, 1e-9);
+    EXPECT_NEAR(rn.rsZJedno.value(tRadniNalogKratki("Znl_Cena")).toDouble(), 20, 1e-9);
     ASSERT_TRUE(uTransakciji([&] { return proknjizi(z); }));
 
     clsDnevnik dnevnik;
     ASSERT_TRUE(dnevnik.NapuniListu(2026));
-    ASSERT_TRUE(dnevnik.rsLista.Find(t("Dnev_Ident = ") + QString::number(z)));
-    EXPECT_EQ(dnevnik.rsLista.value(t("Opis")).toString(), t("RN. br. 2"));
+    ASSERT_TRUE(dnevnik.rsLista.Find(tRadniNalogKratki("Dnev_Ident = ") + QString::number(z)));
+    EXPECT_EQ(dnevnik.rsLista.value(tRadniNalogKratki("Opis")).toString(),
+              tRadniNalogKratki("RN. br. 2"));
 
     rn.IzlistajPoMaloprodajnomRacunu(77);
     ASSERT_EQ(rn.rsZlista.RecordCount(), 1);
-    EXPECT_NE(rn.rsZlista.value(t("Proknjizeno")).toInt(), 0);
+    EXPECT_NE(rn.rsZlista.value(tRadniNalogKratki("Proknjizeno")).toInt(), 0);
     ASSERT_TRUE(rasknjizi(z));
     ASSERT_TRUE(rn.Brisi(z));
     rn.IzlistajPoMaloprodajnomRacunu(77);
@@ -453,30 +477,32 @@ TEST_F(RadniNalogKratkiDb, ZaMaloprodajniRacun) {
 // The booking values under the seeded "RN" elements: the material at its posted price, the
 // service line under its own element, each with its location, type and article.
 TEST_F(RadniNalogKratkiDb, KnjizneVrednosti) {
-    const int usluga = id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) "
-                            "VALUES (1, 3, :t, 'U', 'U') RETURNING Rob_Id"),
-                          {{t("t"), usluge}});
+    const int usluga =
+        id(tRadniNalogKratki("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) "
+                             "VALUES (1, 3, :t, 'U', 'U') RETURNING Rob_Id"),
+           {{tRadniNalogKratki("t"), usluge}});
     const int z = nalog(4);
     stavka(z, materijal, 2.5);
     stavka(z, usluga, 1);
     ASSERT_TRUE(proknjizi(z));
     RecordSet v = knjizneVrednosti(z);
-    const RecordSet seme =
-        Sql::upit(db(), t("SELECT k.Ke_Naziv FROM Knjizni_Elementi k JOIN Dokument d ON d.Dok_Id = "
+    const RecordSet seme = Sql::upit(
+        db(),
+        tRadniNalogKratki("SELECT k.Ke_Naziv FROM Knjizni_Elementi k JOIN Dokument d ON d.Dok_Id = "
                           "k.Dok_Id WHERE d.Dok_Oznaka = 'RN' ORDER BY k.Ke_Naziv"));
     QStringList seeded;
     for (RecordSet r = seme; !r.Eof(); r.MoveNext()) seeded << r.value(0).toString();
-    EXPECT_EQ(seeded, QStringList({t("MATERIJAL"), t("USLUGE")}));
+    EXPECT_EQ(seeded, QStringList({tRadniNalogKratki("MATERIJAL"), tRadniNalogKratki("USLUGE")}));
     ASSERT_EQ(v.RecordCount(), 2);
     v.MoveFirst();
-    EXPECT_EQ(v.value(t("Element")).toString(), t("MATERIJAL"));
-    EXPECT_DOUBLE_EQ(v.value(t("Vrednost")).toDouble(), 100);
-    EXPECT_EQ(v.value(t("Zlg_Id")).toInt(), magacin);
-    EXPECT_EQ(v.value(t("Tr_Id")).toInt(), 13);
-    EXPECT_EQ(v.value(t("Rob_Id")).toInt(), materijal);
+    EXPECT_EQ(v.value(tRadniNalogKratki("Element")).toString(), tRadniNalogKratki("MATERIJAL"));
+    EXPECT_DOUBLE_EQ(v.value(tRadniNalogKratki("Vrednost")).toDouble(), 100);
+    EXPECT_EQ(v.value(tRadniNalogKratki("Zlg_Id")).toInt(), magacin);
+    EXPECT_EQ(v.value(tRadniNalogKratki("Tr_Id")).toInt(), 13);
+    EXPECT_EQ(v.value(tRadniNalogKratki("Rob_Id")).toInt(), materijal);
     v.MoveNext();
-    EXPECT_EQ(v.value(t("Element")).toString(), t("USLUGE"));
-    EXPECT_EQ(v.value(t("Rob_Id")).toInt(), usluga);
+    EXPECT_EQ(v.value(tRadniNalogKratki("Element")).toString(), tRadniNalogKratki("USLUGE"));
+    EXPECT_EQ(v.value(tRadniNalogKratki("Rob_Id")).toInt(), usluga);
 }
 
 }  // namespace

@@ -19,23 +19,27 @@ using test::klikni;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tRadniNalog(const char* s) { return QString::fromUtf8(s); }
 
 class RadniNalogDb : public test::LagerDb {
   protected:
     int partner(const char* naziv) {
-        return id(t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES (:n, :n2) RETURNING "
-                    "Pl_Id"),
-                  {{t("n"), t(naziv).left(5)}, {t("n2"), t(naziv)}});
+        return id(
+            tRadniNalog("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES (:n, :n2) RETURNING "
+                        "Pl_Id"),
+            {{tRadniNalog("n"), tRadniNalog(naziv).left(5)},
+             {tRadniNalog("n2"), tRadniNalog(naziv)}});
     }
     int nalog(int redBr, const char* brDok, const QDate& datum, int plId = 0,
               const char* napomena = "") {
-        return rn.Dodaj(redBr, t(brDok), QDateTime(datum, QTime(0, 0)), t(napomena), plId, 0);
+        return rn.Dodaj(redBr, tRadniNalog(brDok), QDateTime(datum, QTime(0, 0)),
+                        tRadniNalog(napomena), plId, 0);
     }
     QVariant polje(int znlId, const char* kolona) {
-        return Sql::skalar(
-            db(), t("SELECT ") + QLatin1String(kolona) + t(" FROM Zag_Nal WHERE Znl_Id = :z"),
-            {{t("z"), znlId}});
+        return Sql::skalar(db(),
+                           tRadniNalog("SELECT ") + QLatin1String(kolona) +
+                               tRadniNalog(" FROM Zag_Nal WHERE Znl_Id = :z"),
+                           {{tRadniNalog("z"), znlId}});
     }
     clsRadniNalog rn;
     test::TestRukovalac poruke;
@@ -43,33 +47,33 @@ class RadniNalogDb : public test::LagerDb {
 
 TEST_F(RadniNalogDb, PredlogBrojaPoGodini) {
     EXPECT_EQ(clsRadniNalog::SledeciRedBr(), 1);
-    EXPECT_EQ(clsRadniNalog::SledeciBrDok(), t("001/26"));
+    EXPECT_EQ(clsRadniNalog::SledeciBrDok(), tRadniNalog("001/26"));
     nalog(50, "050/25", QDate(2025, 5, 1));
     // The firm's other work orders count, the previous year's do not.
     Sql::izvrsi(db(),
-                t("INSERT INTO Zag_Nal (Kom_Id, Znl_Vrsta, Znl_Red_Br, Znl_Br_Dok, "
-                  "Znl_Datum) VALUES (1, 1, 4, '004/26', :d)"),
-                {{t("d"), QDateTime(QDate(2026, 2, 1), QTime(0, 0))}});
+                tRadniNalog("INSERT INTO Zag_Nal (Kom_Id, Znl_Vrsta, Znl_Red_Br, Znl_Br_Dok, "
+                            "Znl_Datum) VALUES (1, 1, 4, '004/26', :d)"),
+                {{tRadniNalog("d"), QDateTime(QDate(2026, 2, 1), QTime(0, 0))}});
     EXPECT_EQ(clsRadniNalog::SledeciRedBr(), 5);
-    EXPECT_EQ(clsRadniNalog::SledeciBrDok(), t("005/26"));
+    EXPECT_EQ(clsRadniNalog::SledeciBrDok(), tRadniNalog("005/26"));
     nalog(999, "999/26", QDate(2026, 3, 1));
     EXPECT_EQ(clsRadniNalog::SledeciRedBr(), 1000);
-    EXPECT_EQ(clsRadniNalog::SledeciBrDok(), t("1000/26"));
+    EXPECT_EQ(clsRadniNalog::SledeciBrDok(), tRadniNalog("1000/26"));
     // The dialog proposes the same and saves it whole.
     F_Radni_Nalog_Det d;
     d.EditMod = 2;
     d.Ucitaj();
-    EXPECT_EQ(deo<QLineEdit>(d, t("txtBrDok"))->text(), t("1000/26"));
-    EXPECT_EQ(deo<QLineEdit>(d, t("txtRbr"))->text(), t("1000"));
-    deo<QLineEdit>(d, t("txtRbr"))->setText(t("1,5"));
+    EXPECT_EQ(deo<QLineEdit>(d, tRadniNalog("txtBrDok"))->text(), tRadniNalog("1000/26"));
+    EXPECT_EQ(deo<QLineEdit>(d, tRadniNalog("txtRbr"))->text(), tRadniNalog("1000"));
+    deo<QLineEdit>(d, tRadniNalog("txtRbr"))->setText(tRadniNalog("1,5"));
     klikni(d, "cmdSnimi");
-    EXPECT_EQ(poruke.poruke.back().tekst, t("Redni broj ste neispravno uneli !"));
-    deo<QLineEdit>(d, t("txtRbr"))->setText(t("1000"));
+    EXPECT_EQ(poruke.poruke.back().tekst, tRadniNalog("Redni broj ste neispravno uneli !"));
+    deo<QLineEdit>(d, tRadniNalog("txtRbr"))->setText(tRadniNalog("1000"));
     klikni(d, "cmdSnimi");
     ASSERT_GT(d.Znl_Id, 0);
-    EXPECT_EQ(polje(d.Znl_Id, "Znl_Br_Dok").toString(), t("1000/26"));
+    EXPECT_EQ(polje(d.Znl_Id, "Znl_Br_Dok").toString(), tRadniNalog("1000/26"));
     EXPECT_EQ(polje(d.Znl_Id, "Znl_Vrsta").toInt(), 2);
-    EXPECT_EQ(clsRadniNalog::SledeciBrDok(), t("1001/26"));
+    EXPECT_EQ(clsRadniNalog::SledeciBrDok(), tRadniNalog("1001/26"));
 }
 
 // The dialog saves partner 0: an order made from an invoice keeps its partner.
@@ -80,18 +84,18 @@ TEST_F(RadniNalogDb, IzmenaCuvaPartnera) {
     d.EditMod = 1;
     d.Znl_Id = z;
     d.Ucitaj();
-    EXPECT_EQ(deo<QLineEdit>(d, t("txtNapomena"))->text(), t("stari"));
-    deo<QLineEdit>(d, t("txtNapomena"))->setText(t("novi"));
+    EXPECT_EQ(deo<QLineEdit>(d, tRadniNalog("txtNapomena"))->text(), tRadniNalog("stari"));
+    deo<QLineEdit>(d, tRadniNalog("txtNapomena"))->setText(tRadniNalog("novi"));
     klikni(d, "cmdSnimi");
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(polje(z, "Znl_Napomena").toString(), t("novi"));
+    EXPECT_EQ(polje(z, "Znl_Napomena").toString(), tRadniNalog("novi"));
     EXPECT_EQ(polje(z, "Pl_Id").toInt(), pl);
     // Posted to stock: refused, nothing written.
-    Sql::izvrsi(db(), t("UPDATE Zag_Nal SET Znl_Proknjizeno_Rob = -1 WHERE Znl_Id = :z"),
-                {{t("z"), z}});
-    EXPECT_FALSE(
-        rn.Izmeni(z, 1, t("001/26"), QDateTime(QDate(2026, 6, 1), QTime(0, 0)), t("treci"), 0));
-    EXPECT_EQ(polje(z, "Znl_Napomena").toString(), t("novi"));
+    Sql::izvrsi(db(), tRadniNalog("UPDATE Zag_Nal SET Znl_Proknjizeno_Rob = -1 WHERE Znl_Id = :z"),
+                {{tRadniNalog("z"), z}});
+    EXPECT_FALSE(rn.Izmeni(z, 1, tRadniNalog("001/26"), QDateTime(QDate(2026, 6, 1), QTime(0, 0)),
+                           tRadniNalog("treci"), 0));
+    EXPECT_EQ(polje(z, "Znl_Napomena").toString(), tRadniNalog("novi"));
 }
 
 TEST_F(RadniNalogDb, IzborPoPartneruOpisuIBroju) {
@@ -99,7 +103,8 @@ TEST_F(RadniNalogDb, IzborPoPartneruOpisuIBroju) {
     nalog(1, "001/26", QDate(2026, 1, 5), a, "Kalup");
     nalog(2, "002/26", QDate(2026, 1, 6), b, "Ram");
     const int n3 = nalog(3, "013/26", QDate(2026, 1, 7), a, "Ram");
-    const QString n1 = t("001/26"), n2 = t("002/26"), n13 = t("013/26");
+    const QString n1 = tRadniNalog("001/26"), n2 = tRadniNalog("002/26"),
+                  n13 = tRadniNalog("013/26");
     struct Slucaj {
         int plId;
         const char* kutija;
@@ -118,7 +123,7 @@ TEST_F(RadniNalogDb, IzborPoPartneruOpisuIBroju) {
         izbor.setProperty("Pl_Id", c.plId);
         izbor.Ucitaj();
         EXPECT_EQ(izbor.tekuciRed(), izbor.brojRedova() - 1);  // opens on the last order
-        deo<QLineEdit>(izbor, QLatin1String(c.kutija))->setText(t(c.tekst));
+        deo<QLineEdit>(izbor, QLatin1String(c.kutija))->setText(tRadniNalog(c.tekst));
         QStringList vidi;
         for (int r = 0; r < izbor.brojRedova(); ++r) vidi << izbor.tekst(r, 0);
         EXPECT_EQ(vidi, c.vidi);
@@ -126,11 +131,11 @@ TEST_F(RadniNalogDb, IzborPoPartneruOpisuIBroju) {
     IzborOkvir izbor(F_Radni_Nalog_Izbor());
     izbor.setProperty("Pl_Id", a);
     izbor.Ucitaj();
-    deo<QLineEdit>(izbor, t("txtBrDok"))->setText(t("013"));
+    deo<QLineEdit>(izbor, tRadniNalog("txtBrDok"))->setText(tRadniNalog("013"));
     izbor.cmdOdaberi_Click();
     EXPECT_EQ(izbor.property("Znl_Id").toInt(), n3);
-    EXPECT_EQ(izbor.property("Znl_Br_Dok").toString(), t("013/26"));
-    EXPECT_EQ(izbor.property("Znl_Naslov").toString(), t("Ram"));
+    EXPECT_EQ(izbor.property("Znl_Br_Dok").toString(), tRadniNalog("013/26"));
+    EXPECT_EQ(izbor.property("Znl_Naslov").toString(), tRadniNalog("Ram"));
     EXPECT_EQ(izbor.property("Pl_Id").toInt(), 0);
     IzborOkvir odustao(F_Radni_Nalog_Izbor());
     odustao.Ucitaj();
@@ -144,51 +149,52 @@ TEST_F(RadniNalogDb, RegistarDodajIzmeniBrisi) {
     F_Radni_Nalog_List f;
     f.Show();
     ASSERT_EQ(f.brojRedova(), 1);
-    EXPECT_TRUE(f.vrednost(t("Razlika")).isNull());
+    EXPECT_TRUE(f.vrednost(tRadniNalog("Razlika")).isNull());
     {
         test::ModalniOdgovori m({[](QWidget& d) {
-            deo<QLineEdit>(d, t("txtNapomena"))->setText(t("drugi"));
+            deo<QLineEdit>(d, tRadniNalog("txtNapomena"))->setText(tRadniNalog("drugi"));
             klikni(d, "cmdSnimi");
         }});
-        f.Komanda(t("Dodaj"));
+        f.Komanda(tRadniNalog("Dodaj"));
     }
     ASSERT_EQ(f.brojRedova(), 2);
-    EXPECT_EQ(f.vrednost(t("Znl_Br_Dok")).toString(), t("002/26"));
-    EXPECT_EQ(f.vrednost(t("Znl_Napomena")).toString(), t("drugi"));
+    EXPECT_EQ(f.vrednost(tRadniNalog("Znl_Br_Dok")).toString(), tRadniNalog("002/26"));
+    EXPECT_EQ(f.vrednost(tRadniNalog("Znl_Napomena")).toString(), tRadniNalog("drugi"));
     f.PostaviRed(0);
     {
         test::ModalniOdgovori m({[](QWidget& d) {
-            deo<QLineEdit>(d, t("txtNapomena"))->setText(t("izmenjen"));
+            deo<QLineEdit>(d, tRadniNalog("txtNapomena"))->setText(tRadniNalog("izmenjen"));
             klikni(d, "cmdSnimi");
         }});
-        f.Komanda(t("Izmeni"));
+        f.Komanda(tRadniNalog("Izmeni"));
     }
-    EXPECT_EQ(f.vrednost(t("Znl_Napomena")).toString(), t("izmenjen"));
+    EXPECT_EQ(f.vrednost(tRadniNalog("Znl_Napomena")).toString(), tRadniNalog("izmenjen"));
     // Posted: the warning, no dialog, no question.
-    Sql::izvrsi(db(), t("UPDATE Zag_Nal SET Znl_Proknjizeno_Rob = -1 WHERE Znl_Id = :z"),
-                {{t("z"), z}});
+    Sql::izvrsi(db(), tRadniNalog("UPDATE Zag_Nal SET Znl_Proknjizeno_Rob = -1 WHERE Znl_Id = :z"),
+                {{tRadniNalog("z"), z}});
     {
         test::ModalniOdgovori m;
-        f.Komanda(t("Izmeni"));
-        f.Komanda(t("Brisi"));
+        f.Komanda(tRadniNalog("Izmeni"));
+        f.Komanda(tRadniNalog("Brisi"));
         EXPECT_TRUE(m.prikazane.empty());
     }
     EXPECT_EQ(poruke.poruke.size(), 2u);
-    EXPECT_EQ(poruke.poruke.back().tekst, t("Radni nalog je proknji`en u robno!"));
+    EXPECT_EQ(poruke.poruke.back().tekst, tRadniNalog("Radni nalog je proknji`en u robno!"));
     // Refused by the database (a line names the order): the row stays; then deleted.
     f.PostaviRed(1);
-    const int drugi = f.vrednost(t("Znl_Id")).toInt();
-    Sql::izvrsi(db(), t("INSERT INTO Stv_Nal (Znl_Id, Snl_Red_Br) VALUES (:z, 1)"),
-                {{t("z"), drugi}});
+    const int drugi = f.vrednost(tRadniNalog("Znl_Id")).toInt();
+    Sql::izvrsi(db(), tRadniNalog("INSERT INTO Stv_Nal (Znl_Id, Snl_Red_Br) VALUES (:z, 1)"),
+                {{tRadniNalog("z"), drugi}});
     poruke.odgovori = {6};
-    f.Komanda(t("Brisi"));
+    f.Komanda(tRadniNalog("Brisi"));
     EXPECT_EQ(f.brojRedova(), 2);
-    EXPECT_EQ(poruke.poruke.back().tekst, t("Neuspe{no brisanje"));
-    Sql::izvrsi(db(), t("DELETE FROM Stv_Nal WHERE Znl_Id = :z"), {{t("z"), drugi}});
+    EXPECT_EQ(poruke.poruke.back().tekst, tRadniNalog("Neuspe{no brisanje"));
+    Sql::izvrsi(db(), tRadniNalog("DELETE FROM Stv_Nal WHERE Znl_Id = :z"),
+                {{tRadniNalog("z"), drugi}});
     poruke.odgovori = {6};
-    f.Komanda(t("Brisi"));
+    f.Komanda(tRadniNalog("Brisi"));
     EXPECT_EQ(f.brojRedova(), 1);
-    EXPECT_EQ(f.vrednost(t("Znl_Id")).toInt(), z);
+    EXPECT_EQ(f.vrednost(tRadniNalog("Znl_Id")).toInt(), z);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tSastavnica(const char* s) { return QString::fromUtf8(s); }
 
 class SastavnicaDb : public test::LagerDb {
   protected:
@@ -20,17 +20,17 @@ class SastavnicaDb : public test::LagerDb {
     }
     static QList<int> idovi(RecordSet& rs) {
         QList<int> l;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) l << rs.value(t("Zs_Id")).toInt();
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) l << rs.value(tSastavnica("Zs_Id")).toInt();
         return l;
     }
     clsSastavnica s;
 };
 
 TEST_F(SastavnicaDb, TajneIRedosled) {
-    const int p = roba(t("P")), q = roba(t("Q"));
-    const int tajna = s.Dodaj(p, 1, 1, t("Tajna"), t("n"), true);
-    const int javna = s.Dodaj(p, 2, 1, t("Javna"), QString(), false);
-    const int druga = s.Dodaj(q, 3, 1, t("Druga"), QString(), false);
+    const int p = roba(tSastavnica("P")), q = roba(tSastavnica("Q"));
+    const int tajna = s.Dodaj(p, 1, 1, tSastavnica("Tajna"), tSastavnica("n"), true);
+    const int javna = s.Dodaj(p, 2, 1, tSastavnica("Javna"), QString(), false);
+    const int druga = s.Dodaj(q, 3, 1, tSastavnica("Druga"), QString(), false);
     ASSERT_GT(tajna, 0);
 
     struct Slucaj {
@@ -40,9 +40,11 @@ TEST_F(SastavnicaDb, TajneIRedosled) {
         QList<int> bills;
     };
     const Slucaj slucajevi[] = {
-        {false, p, false, {javna}},       {false, p, true, {tajna, javna}},
-        {true, p, false, {tajna, javna}}, {false, 0, false, {javna, druga}},
-        {false, roba(t("R")), false, {}},
+        {false, p, false, {javna}},
+        {false, p, true, {tajna, javna}},
+        {true, p, false, {tajna, javna}},
+        {false, 0, false, {javna, druga}},
+        {false, roba(tSastavnica("R")), false, {}},
     };
     for (const Slucaj& c : slucajevi) {
         sesija().blnVidetiTajnovite = c.vidiTajne;
@@ -52,40 +54,40 @@ TEST_F(SastavnicaDb, TajneIRedosled) {
     // Whoever knows the id reads the bill.
     sesija().blnVidetiTajnovite = false;
     s.Vidi(tajna);
-    EXPECT_NE(s.rsZJedno.value(t("Zs_Poslovna_Tajna")).toInt(), 0);
-    EXPECT_EQ(s.rsZJedno.value(t("Zs_Napomena")).toString(), t("n"));
+    EXPECT_NE(s.rsZJedno.value(tSastavnica("Zs_Poslovna_Tajna")).toInt(), 0);
+    EXPECT_EQ(s.rsZJedno.value(tSastavnica("Zs_Napomena")).toString(), tSastavnica("n"));
 }
 
 TEST_F(SastavnicaDb, StavkeIBrisanje) {
-    const int p = roba(t("P")), m = roba(t("M"));
+    const int p = roba(tSastavnica("P")), m = roba(tSastavnica("M"));
     const int op =
         id("INSERT INTO Operacije (Op_Sifra, Op_Naziv) VALUES ('001', 'Rez') "
            "RETURNING Op_Id");
-    const int zs = s.Dodaj(p, 1, 1, t("S"), QString(), false);
+    const int zs = s.Dodaj(p, 1, 1, tSastavnica("S"), QString(), false);
     const int sm = s.DodajStavku(zs, m, 0, 1, 2, 5);
     const int so = s.DodajStavku(zs, 0, op, 2, 1, 0);
     s.IzlistajStavke(zs);
     ASSERT_EQ(s.rsSlista.RecordCount(), 2);
-    EXPECT_EQ(s.rsSlista.value(t("Ss_Id")).toInt(), sm);
-    EXPECT_TRUE(s.rsSlista.value(t("Op_Id")).isNull());
+    EXPECT_EQ(s.rsSlista.value(tSastavnica("Ss_Id")).toInt(), sm);
+    EXPECT_TRUE(s.rsSlista.value(tSastavnica("Op_Id")).isNull());
     s.rsSlista.MoveNext();
-    EXPECT_TRUE(s.rsSlista.value(t("Rob_Id")).isNull());
-    EXPECT_EQ(s.rsSlista.value(t("Op_NAZIV")).toString(), t("Rez"));
+    EXPECT_TRUE(s.rsSlista.value(tSastavnica("Rob_Id")).isNull());
+    EXPECT_EQ(s.rsSlista.value(tSastavnica("Op_NAZIV")).toString(), tSastavnica("Rez"));
 
     // A change the database refuses (no such article) is a failure, not a success.
     EXPECT_FALSE(s.IzmeniStavku(so, 999999, 0, 2, 1, 0));
-    EXPECT_FALSE(s.Izmeni(zs, 999999, 1, 1, t("S"), QString(), false));
+    EXPECT_FALSE(s.Izmeni(zs, 999999, 1, 1, tSastavnica("S"), QString(), false));
     EXPECT_TRUE(s.IzmeniStavku(so, 0, op, 3, 2, 0));
 
     ASSERT_TRUE(s.Brisi(zs));
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Stv_Sast")).toInt(), 0);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Zag_Sast")).toInt(), 0);
+    EXPECT_EQ(Sql::skalar(db(), tSastavnica("SELECT COUNT(*) FROM Stv_Sast")).toInt(), 0);
+    EXPECT_EQ(Sql::skalar(db(), tSastavnica("SELECT COUNT(*) FROM Zag_Sast")).toInt(), 0);
 }
 
 // A bill of 2 units, secret (costing sees it): a material of 2 with 10 % scrap at the average of
 // its two positions (10 and 20) and an operation of 1 at 5: 38 for 2 units.
 TEST_F(SastavnicaDb, CenaKostanja) {
-    const int p = roba(t("P")), m = roba(t("M"));
+    const int p = roba(tSastavnica("P")), m = roba(tSastavnica("M"));
     const int drugi =
         id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
            "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
@@ -94,7 +96,7 @@ TEST_F(SastavnicaDb, CenaKostanja) {
     const int op =
         id("INSERT INTO Operacije (Op_Sifra, Op_Naziv, Op_Cena) VALUES ('001', 'Rez', "
            "5) RETURNING Op_Id");
-    const int zs = s.Dodaj(p, 1, 2, t("S"), QString(), true);
+    const int zs = s.Dodaj(p, 1, 2, tSastavnica("S"), QString(), true);
     s.DodajStavku(zs, m, 0, 1, 2, 10);
     s.DodajStavku(zs, 0, op, 2, 1, 0);
     EXPECT_NEAR(s.DajCenuKostanja(p, 1), 19, 1e-9);
@@ -124,15 +126,17 @@ TEST_F(SastavnicaDb, CenaKostanjaPonderisana) {
     int n = 0;
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
-        const int p = roba(t("P") + QString::number(++n)), m = roba(t("M") + QString::number(n));
+        const int p = roba(tSastavnica("P") + QString::number(++n)),
+                  m = roba(tSastavnica("M") + QString::number(n));
         int rbr = 10 * n;
         for (const Pozicija& poz : c.pozicije) {
-            const int zlg = id(t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
-                                 "VALUES (1, :r, 'L', -1) RETURNING Zlg_Id"),
-                               {{t("r"), ++rbr}});
+            const int zlg =
+                id(tSastavnica("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+                               "VALUES (1, :r, 'L', -1) RETURNING Zlg_Id"),
+                   {{tSastavnica("r"), ++rbr}});
             pozicija(m, poz.kolicina, poz.cena, 0, zlg);
         }
-        const int zs = s.Dodaj(p, n, 1, t("S"), QString(), false);
+        const int zs = s.Dodaj(p, n, 1, tSastavnica("S"), QString(), false);
         s.DodajStavku(zs, m, 0, 1, c.kolicinaSastavnice, 0);
         EXPECT_NEAR(s.DajCenuKostanja(p, 1), c.cena, 1e-9);
     }

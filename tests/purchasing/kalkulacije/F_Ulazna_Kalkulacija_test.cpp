@@ -9,12 +9,11 @@
 #include "ui/dijalozi/Izbori.h"
 
 #include <gtest/gtest.h>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 class F_Ulazna_KalkulacijaDb : public test::LagerDb {
   protected:

@@ -9,12 +9,11 @@
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 RecordSet poStopama() {
     using namespace AdoTip;

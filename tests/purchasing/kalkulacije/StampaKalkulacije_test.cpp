@@ -15,12 +15,11 @@
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 // The first text of an object on the page ("" when it is not there).
 QString na(const report::Stranica& p, const char* ime) {

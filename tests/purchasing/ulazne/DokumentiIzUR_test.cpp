@@ -16,12 +16,11 @@
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 TEST(DokumentiIzUR, CenaKnjige) {
     struct {

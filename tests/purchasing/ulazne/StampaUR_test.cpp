@@ -12,12 +12,12 @@
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
 QDateTime dan(int g, int m, int d) { return QDate(g, m, d).startOfDay(); }
 
 QStringList redovi(RecordSet l) {

@@ -27,7 +27,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tUrDijalozi(const char* s) { return QString::fromUtf8(s); }
 
 class UrDijaloziDb : public test::LagerDb {
   public:
@@ -35,12 +35,14 @@ class UrDijaloziDb : public test::LagerDb {
         LagerDb::SetUp();
         const int drz = id("SELECT Drz_Id FROM Drzave WHERE Drz_Maticna = 1");
         const int mesto =
-            id(t("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Beograd', :d) RETURNING Mes_Id"),
-               {{t("d"), drz}});
+            id(tUrDijalozi(
+                   "INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Beograd', :d) RETURNING Mes_Id"),
+               {{tUrDijalozi("d"), drz}});
         domaci =
-            id(t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Mes_Id) VALUES ('D1', 'Domaci', "
-                 ":m) RETURNING Pl_Id"),
-               {{t("m"), mesto}});
+            id(tUrDijalozi(
+                   "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Mes_Id) VALUES ('D1', 'Domaci', "
+                   ":m) RETURNING Pl_Id"),
+               {{tUrDijalozi("m"), mesto}});
         strani =
             id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('S1', 'Strani') "
                "RETURNING Pl_Id");
@@ -49,16 +51,18 @@ class UrDijaloziDb : public test::LagerDb {
         return id("INSERT INTO Fizicka_Lica (Fl_Prezime) VALUES ('F') RETURNING Fl_Id");
     }
     int racun(int plId, int redBr, const char* brDok, int komId = 1) {
-        return id(t("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
-                    "Zur_Datum_Knjizenja) VALUES (:k, :p, :l, :r, :b, '2026-03-01', "
-                    "'2026-03-01') RETURNING Zur_Id"),
-                  {{t("k"), komId},
-                   {t("p"), plId},
-                   {t("l"), lager},
-                   {t("r"), redBr},
-                   {t("b"), t(brDok)}});
+        return id(
+            tUrDijalozi(
+                "INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
+                "Zur_Datum_Knjizenja) VALUES (:k, :p, :l, :r, :b, '2026-03-01', "
+                "'2026-03-01') RETURNING Zur_Id"),
+            {{tUrDijalozi("k"), komId},
+             {tUrDijalozi("p"), plId},
+             {tUrDijalozi("l"), lager},
+             {tUrDijalozi("r"), redBr},
+             {tUrDijalozi("b"), tUrDijalozi(brDok)}});
     }
-    int brojRacuna() { return int(broj(t("SELECT COUNT(*) FROM Zu_Rac"))); }
+    int brojRacuna() { return int(broj(tUrDijalozi("SELECT COUNT(*) FROM Zu_Rac"))); }
 
     int domaci = 0, strani = 0;
 };
@@ -76,26 +80,26 @@ TEST_F(UrDijaloziDb, ProvereZaglavlja) {
     };
     const auto lager = [](F_Ur_Det& d) {
         for (VezaPolje* v : d.findChildren<VezaPolje*>())
-            if (v->natpis()->objectName() == t("lblLager")) return v;
+            if (v->natpis()->objectName() == tUrDijalozi("lblLager")) return v;
         return static_cast<VezaPolje*>(nullptr);
     };
     const auto dobavljac = [](F_Ur_Det& d, const QString& tag) {
-        d.findChild<QLabel*>(t("lblPL"))->setProperty("Tag", tag);
+        d.findChild<QLabel*>(tUrDijalozi("lblPL"))->setProperty("Tag", tag);
     };
     const std::vector<Unos> slucajevi = {
         {"bez rednog broja", [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtRbr")->clear(); },
          "Redni broj je obavezan za unos!"},
         {"redni broj nije broj",
-         [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtRbr")->setText(t("1a")); },
+         [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtRbr")->setText(tUrDijalozi("1a")); },
          "Redni broj je neispravno unesen!"},
         {"kalkulacija nije broj",
          [&](F_Ur_Det& d, UrDijaloziDb&) {
-             polje(d, "txtRbr")->setText(t("1a"));
-             polje(d, "txtRbrKalk")->setText(t("x"));
+             polje(d, "txtRbr")->setText(tUrDijalozi("1a"));
+             polje(d, "txtRbrKalk")->setText(tUrDijalozi("x"));
          },
          "Redni broj je neispravno unesen!"},
         {"samo kalkulacija",
-         [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtRbrKalk")->setText(t("x")); },
+         [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtRbrKalk")->setText(tUrDijalozi("x")); },
          "Redni broj kalkulacije je neispravno unesen!"},
         {"bez broja dokumenta", [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtBrDok")->clear(); },
          "Broj dokumenta je obavezan za unos!"},
@@ -116,11 +120,13 @@ TEST_F(UrDijaloziDb, ProvereZaglavlja) {
         {"bez dobavljaca", [&](F_Ur_Det& d, UrDijaloziDb&) { dobavljac(d, QString()); },
          "Dobavlja~a niste uneli !"},
         {"strani dobavljac na domacem racunu",
-         [&](F_Ur_Det& d, UrDijaloziDb& f) { dobavljac(d, t("PL") + QString::number(f.strani)); },
+         [&](F_Ur_Det& d, UrDijaloziDb& f) {
+             dobavljac(d, tUrDijalozi("PL") + QString::number(f.strani));
+         },
          "Trebalo bi da odaberete dobavlja~a iz Srbije!"},
         {"fizicko lice prolazi",
          [&](F_Ur_Det& d, UrDijaloziDb& f) {
-             dobavljac(d, t("FL") + QString::number(f.fizicko()));
+             dobavljac(d, tUrDijalozi("FL") + QString::number(f.fizicko()));
          },
          nullptr},
         {"ispravno", [](F_Ur_Det&, UrDijaloziDb&) {}, nullptr},
@@ -130,8 +136,8 @@ TEST_F(UrDijaloziDb, ProvereZaglavlja) {
         F_Ur_Det d;
         d.EditMod = 2;
         d.Ucitaj();
-        polje(d, "txtBrDok")->setText(t("F-1"));
-        dobavljac(d, t("PL") + QString::number(domaci));
+        polje(d, "txtBrDok")->setText(tUrDijalozi("F-1"));
+        dobavljac(d, tUrDijalozi("PL") + QString::number(domaci));
         // The stock location starts as the firm's default.
         ASSERT_GT(lager(d)->id(), 0);
         c.izmena(d, *this);
@@ -140,8 +146,8 @@ TEST_F(UrDijaloziDb, ProvereZaglavlja) {
         d.Snimi_Click();
         if (c.poruka) {
             ASSERT_FALSE(poruke.poruke.empty());
-            EXPECT_EQ(poruke.poruke.front().tekst, t(c.poruka));
-            EXPECT_EQ(poruke.poruke.front().naslov, t("Ulazni ra~un"));
+            EXPECT_EQ(poruke.poruke.front().tekst, tUrDijalozi(c.poruka));
+            EXPECT_EQ(poruke.poruke.front().naslov, tUrDijalozi("Ulazni ra~un"));
             EXPECT_EQ(brojRacuna(), pre);
         } else {
             EXPECT_GT(d.Zur_Id, 0);
@@ -153,27 +159,27 @@ TEST_F(UrDijaloziDb, ProvereZaglavlja) {
 // The duplicate ordinal: "Da" proposes the next one and waits, "Ne" saves the duplicate; the
 // supplier's document number is looked for over every firm.
 TEST_F(UrDijaloziDb, DupliUnosi) {
-    const int drugaFirma =
-        id(t("INSERT INTO Komitenti (Pl_Id, Kom_Sifra, Kom_NAZIV) VALUES (:p, '2', 'Druga') "
-             "RETURNING Kom_Id"),
-           {{t("p"), domaci}});
+    const int drugaFirma = id(
+        tUrDijalozi("INSERT INTO Komitenti (Pl_Id, Kom_Sifra, Kom_NAZIV) VALUES (:p, '2', 'Druga') "
+                    "RETURNING Kom_Id"),
+        {{tUrDijalozi("p"), domaci}});
     racun(domaci, 1, "A-1");
     racun(domaci, 2, "B-1", drugaFirma);
     const auto otvori = [&](F_Ur_Det& d, const char* brDok) {
         d.EditMod = 2;
         d.Ucitaj();
-        d.findChild<QLineEdit*>(t("txtRbr"))->setText(t("1"));
-        d.findChild<QLineEdit*>(t("txtBrDok"))->setText(t(brDok));
-        d.findChild<QLabel*>(t("lblPL"))
-            ->setProperty("Tag", QString(t("PL") + QString::number(domaci)));
+        d.findChild<QLineEdit*>(tUrDijalozi("txtRbr"))->setText(tUrDijalozi("1"));
+        d.findChild<QLineEdit*>(tUrDijalozi("txtBrDok"))->setText(tUrDijalozi(brDok));
+        d.findChild<QLabel*>(tUrDijalozi("lblPL"))
+            ->setProperty("Tag", QString(tUrDijalozi("PL") + QString::number(domaci)));
     };
     {
         F_Ur_Det d;
         otvori(d, "C-1");
         poruke.odgovori = {5, 6};  // the error, then "Da"
         d.Snimi_Click();
-        EXPECT_EQ(poruke.poruke.front().tekst, t("Redni broj ve} postoji !"));
-        EXPECT_EQ(d.findChild<QLineEdit*>(t("txtRbr"))->text(), t("2"));
+        EXPECT_EQ(poruke.poruke.front().tekst, tUrDijalozi("Redni broj ve} postoji !"));
+        EXPECT_EQ(d.findChild<QLineEdit*>(tUrDijalozi("txtRbr"))->text(), tUrDijalozi("2"));
         EXPECT_EQ(d.Zur_Id, 0);
     }
     {
@@ -190,13 +196,13 @@ TEST_F(UrDijaloziDb, DupliUnosi) {
     {
         F_Ur_Det d;
         otvori(d, "B-1");
-        d.findChild<QLineEdit*>(t("txtRbr"))->setText(t("5"));
+        d.findChild<QLineEdit*>(tUrDijalozi("txtRbr"))->setText(tUrDijalozi("5"));
         poruke.poruke.clear();
         poruke.odgovori = {5, 7};  // the error, then "Ne"
         d.Snimi_Click();
         ASSERT_EQ(poruke.poruke.size(), 2u);
         EXPECT_EQ(poruke.poruke[0].tekst,
-                  t("Ova kombinacija dobavlja~a i broja dokumenta ve} postoji !"));
+                  tUrDijalozi("Ova kombinacija dobavlja~a i broja dokumenta ve} postoji !"));
         EXPECT_EQ(d.Zur_Id, 0);
     }
 }
@@ -209,46 +215,49 @@ TEST_F(UrDijaloziDb, InostraniRacun) {
     d.Ucitaj();
     EXPECT_TRUE(d.stranice()->isTabVisible(1));
     EXPECT_FALSE(d.stranice()->isTabVisible(2));
-    d.findChild<QLineEdit*>(t("txtBrDok"))->setText(t("I-1"));
-    d.findChild<QLabel*>(t("lblPL"))
-        ->setProperty("Tag", QString(t("PL") + QString::number(strani)));
+    d.findChild<QLineEdit*>(tUrDijalozi("txtBrDok"))->setText(tUrDijalozi("I-1"));
+    d.findChild<QLabel*>(tUrDijalozi("lblPL"))
+        ->setProperty("Tag", QString(tUrDijalozi("PL") + QString::number(strani)));
     d.Snimi_Click();
-    EXPECT_EQ(poslednja(), t("Kurs niste uneli !"));
+    EXPECT_EQ(poslednja(), tUrDijalozi("Kurs niste uneli !"));
     const int val = id("INSERT INTO Valute (Val_NAZIV) VALUES ('EUR') RETURNING Val_Id");
     for (VezaPolje* v : d.findChildren<VezaPolje*>())
-        if (v->natpis()->objectName() == t("lblValuta")) v->postavi(val, t("EUR"));
-    d.findChild<QLineEdit*>(t("txtKurs"))->setText(t("abc"));
+        if (v->natpis()->objectName() == tUrDijalozi("lblValuta"))
+            v->postavi(val, tUrDijalozi("EUR"));
+    d.findChild<QLineEdit*>(tUrDijalozi("txtKurs"))->setText(tUrDijalozi("abc"));
     d.Snimi_Click();
-    EXPECT_EQ(poslednja(), t("Kurs niste dobro uneli !"));
-    d.findChild<QLineEdit*>(t("txtKurs"))->setText(t("117.5"));
+    EXPECT_EQ(poslednja(), tUrDijalozi("Kurs niste dobro uneli !"));
+    d.findChild<QLineEdit*>(tUrDijalozi("txtKurs"))->setText(tUrDijalozi("117.5"));
     d.Snimi_Click();
     ASSERT_GT(d.Zur_Id, 0);
     EXPECT_EQ(d.EditMod, 1);
     EXPECT_EQ(d.stranice()->currentIndex(), 2);
-    EXPECT_DOUBLE_EQ(broj(t("SELECT Zur_Kurs FROM Zu_Rac WHERE Zur_Id = :i"), {{t("i"), d.Zur_Id}}),
+    EXPECT_DOUBLE_EQ(broj(tUrDijalozi("SELECT Zur_Kurs FROM Zu_Rac WHERE Zur_Id = :i"),
+                          {{tUrDijalozi("i"), d.Zur_Id}}),
                      117.5);
 }
 
 // "7" finds 00007, a barcode finds its article; the checks in order; a saved item empties the
 // fields.
 TEST_F(UrDijaloziDb, BrzaStavka) {
-    const int a = roba(t("00007"), 4);
-    Sql::izvrsi(db(), t("UPDATE Roba SET Rob_Bar_Kod = '860001' WHERE Rob_Id = :r"), {{t("r"), a}});
+    const int a = roba(tUrDijalozi("00007"), 4);
+    Sql::izvrsi(db(), tUrDijalozi("UPDATE Roba SET Rob_Bar_Kod = '860001' WHERE Rob_Id = :r"),
+                {{tUrDijalozi("r"), a}});
     const int z = racun(domaci, 1, "A-1");
     F_UR_Stavka_Det d;
     d.Zur_Id = z;
     d.Zlg_Id = lager;
     d.Ucitaj();
     const auto e = [&](const char* ime) { return d.findChild<QLineEdit*>(QLatin1String(ime)); };
-    e("txtSifra")->setText(t("7"));
-    d.Enter(t("txtSifra"));
+    e("txtSifra")->setText(tUrDijalozi("7"));
+    d.Enter(tUrDijalozi("txtSifra"));
     EXPECT_EQ(d.robId(), a);
-    EXPECT_EQ(e("txtSifra")->text(), t("00007"));
-    e("txtSifra")->setText(t("99"));
-    d.Enter(t("txtSifra"));
+    EXPECT_EQ(e("txtSifra")->text(), tUrDijalozi("00007"));
+    e("txtSifra")->setText(tUrDijalozi("99"));
+    d.Enter(tUrDijalozi("txtSifra"));
     EXPECT_TRUE(e("txtSifra")->text().isEmpty());
-    e("txtBarKod")->setText(t("860001"));
-    d.Enter(t("txtBarKod"));
+    e("txtBarKod")->setText(tUrDijalozi("860001"));
+    d.Enter(tUrDijalozi("txtBarKod"));
     EXPECT_EQ(d.robId(), a);
     struct Slucaj {
         const char* polje;
@@ -258,24 +267,25 @@ TEST_F(UrDijaloziDb, BrzaStavka) {
                             Slucaj{"txtRabat", "Rabat niste dobro uneli !"},
                             Slucaj{"txtProdajnaCena", "Prodajnu cenu niste dobro uneli !"}}) {
         for (const char* p : {"txtNabavnaCena", "txtRabat", "txtProdajnaCena"})
-            e(p)->setText(t("1"));
-        e("txtKolicina")->setText(t("2"));
-        e(c.polje)->setText(t("x"));
-        d.Enter(t("txtProdajnaCena"));
-        EXPECT_EQ(poslednja(), t(c.poruka));
+            e(p)->setText(tUrDijalozi("1"));
+        e("txtKolicina")->setText(tUrDijalozi("2"));
+        e(c.polje)->setText(tUrDijalozi("x"));
+        d.Enter(tUrDijalozi("txtProdajnaCena"));
+        EXPECT_EQ(poslednja(), tUrDijalozi(c.poruka));
     }
-    e("txtProdajnaCena")->setText(t("12"));
-    d.Enter(t("txtProdajnaCena"));
-    EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Su_Rac WHERE Zur_Id = :z AND Sur_Kolicina = 2"),
-                   {{t("z"), z}}),
-              1);
+    e("txtProdajnaCena")->setText(tUrDijalozi("12"));
+    d.Enter(tUrDijalozi("txtProdajnaCena"));
+    EXPECT_EQ(
+        broj(tUrDijalozi("SELECT COUNT(*) FROM Su_Rac WHERE Zur_Id = :z AND Sur_Kolicina = 2"),
+             {{tUrDijalozi("z"), z}}),
+        1);
     EXPECT_TRUE(e("txtSifra")->text().isEmpty());
     EXPECT_EQ(d.robId(), 0);
     // No article: the first check.
-    e("txtSifra")->setText(t("123"));
-    e("txtKolicina")->setText(t("1"));
-    d.Enter(t("txtProdajnaCena"));
-    EXPECT_EQ(poslednja(), t("Robu niste uneli !"));
+    e("txtSifra")->setText(tUrDijalozi("123"));
+    e("txtKolicina")->setText(tUrDijalozi("1"));
+    d.Enter(tUrDijalozi("txtProdajnaCena"));
+    EXPECT_EQ(poslednja(), tUrDijalozi("Robu niste uneli !"));
 }
 
 // The receipts an invoice may take: its supplier's free ones of the firm and its own, never one
@@ -287,38 +297,40 @@ TEST_F(UrDijaloziDb, PrijemnicePoRacunu) {
            "2, 'Nas', -1) RETURNING Zlg_Id");
     sesija().lngZlgIdNasLager = nas;
     const auto prijemnica = [&](int pl, int zlg, int kom = 1) {
-        return id(t("INSERT INTO Zu_Pri (Kom_Id, Pl_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok) VALUES "
-                    "(:k, :p, :l, 1, 'P') RETURNING Zup_Id"),
-                  {{t("k"), kom}, {t("p"), pl}, {t("l"), zlg}});
+        return id(
+            tUrDijalozi("INSERT INTO Zu_Pri (Kom_Id, Pl_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok) VALUES "
+                        "(:k, :p, :l, 1, 'P') RETURNING Zup_Id"),
+            {{tUrDijalozi("k"), kom}, {tUrDijalozi("p"), pl}, {tUrDijalozi("l"), zlg}});
     };
     const int moja = prijemnica(domaci, lager);
     prijemnica(strani, lager);
     prijemnica(domaci, nas);
-    const int druga = id(t("INSERT INTO Komitenti (Pl_Id, Kom_Sifra, Kom_NAZIV) VALUES (:p, '2', "
-                           "'Druga') RETURNING Kom_Id"),
-                         {{t("p"), domaci}});
+    const int druga =
+        id(tUrDijalozi("INSERT INTO Komitenti (Pl_Id, Kom_Sifra, Kom_NAZIV) VALUES (:p, '2', "
+                       "'Druga') RETURNING Kom_Id"),
+           {{tUrDijalozi("p"), domaci}});
     prijemnica(domaci, lager, druga);
     RecordSet rs = KomandeUR::PrijemniceZaRacun(z, domaci, 0);
     ASSERT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(rs.value(t("Zup_Id")).toInt(), moja);
-    EXPECT_EQ(rs.value(t("Pripada")).toInt(), 0);
+    EXPECT_EQ(rs.value(tUrDijalozi("Zup_Id")).toInt(), moja);
+    EXPECT_EQ(rs.value(tUrDijalozi("Pripada")).toInt(), 0);
     ASSERT_TRUE(KomandeUR::PrebaciPrijemnicu(z, moja));
     rs = KomandeUR::PrijemniceZaRacun(z, domaci, 0);
     ASSERT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(rs.value(t("Pripada")).toInt(), 1);
+    EXPECT_EQ(rs.value(tUrDijalozi("Pripada")).toInt(), 1);
     // Linked, it is listed even for another supplier.
     EXPECT_EQ(KomandeUR::PrijemniceZaRacun(z, strani, 0).RecordCount(), 2);
     ASSERT_TRUE(KomandeUR::PrebaciPrijemnicu(z, moja));
-    EXPECT_TRUE(
-        Sql::skalar(db(), t("SELECT Zur_Id FROM Zu_Pri WHERE Zup_Id = :i"), {{t("i"), moja}})
-            .isNull());
+    EXPECT_TRUE(Sql::skalar(db(), tUrDijalozi("SELECT Zur_Id FROM Zu_Pri WHERE Zup_Id = :i"),
+                            {{tUrDijalozi("i"), moja}})
+                    .isNull());
     sesija().lngZlgIdNasLager = 0;
 }
 
 // The cells of the item grid: margin over the net price with VAT in a retail location, a value
 // typed for quantity 5 at 20 % rebate, a quantity of 0; bookshop prices to the half.
 TEST_F(UrDijaloziDb, FormuleCelija) {
-    const int a = roba(t("A"), 4);
+    const int a = roba(tUrDijalozi("A"), 4);
     int z = racun(domaci, 1, "A-1");
     clsSur s;
     ASSERT_TRUE(s.PostaviInicijalneVrednosti(z));
@@ -335,11 +347,13 @@ TEST_F(UrDijaloziDb, FormuleCelija) {
     f.Show();
     ASSERT_EQ(f.brojRedova(), 1);
     const auto celija = [&](const char* polje, double v) {
-        f.rsStavke().setValue(t(polje), v);
-        f.StavkaIzmenjena(t(polje));
+        f.rsStavke().setValue(tUrDijalozi(polje), v);
+        f.StavkaIzmenjena(tUrDijalozi(polje));
     };
     const auto kolona = [&](const char* k) {
-        return broj(t("SELECT ") + t(k) + t(" FROM Su_Rac WHERE Sur_Id = :i"), {{t("i"), sur}});
+        return broj(
+            tUrDijalozi("SELECT ") + tUrDijalozi(k) + tUrDijalozi(" FROM Su_Rac WHERE Sur_Id = :i"),
+            {{tUrDijalozi("i"), sur}});
     };
     celija("Marza", 25);
     EXPECT_NEAR(kolona("Sur_Prod_Cen"), 120, 1e-9);
@@ -377,7 +391,7 @@ void bezKodnihSlova(QWidget& forma) {
 
 TEST_F(UrDijaloziDb, NatpisiBezKodnihSlova) {
     const int z = racun(domaci, 1, "A-1");
-    roba(t("A"), 4);
+    roba(tUrDijalozi("A"), 4);
     test::ModalniOdgovori modalni;
     F_Ur_Lista lista;
     lista.lngZurId = z;

@@ -32,8 +32,8 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QString tUrLista(const char* s) { return QString::fromUtf8(s); }
+QDateTime danUrLista(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 class UrListaDb : public test::LagerDb {
   public:
@@ -42,8 +42,8 @@ class UrListaDb : public test::LagerDb {
         dobavljac =
             id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') RETURNING "
                "Pl_Id");
-        a = roba(t("A"), 4);
-        b = roba(t("B"), 4);
+        a = roba(tUrLista("A"), 4);
+        b = roba(tUrLista("B"), 4);
     }
     void TearDown() override {
         sesija().blnSerijskiBrojevi = false;
@@ -57,9 +57,9 @@ class UrListaDb : public test::LagerDb {
         bool i = ino;
         EXPECT_TRUE(z.PostaviInicijalneVrednosti(i));
         z.lngPlId = dobavljac;
-        z.strBrdok = t("R-1");
+        z.strBrdok = tUrLista("R-1");
         z.lngZlgId = zlgId > 0 ? zlgId : lager;
-        z.datDatum = z.datDatumKnjizenja = dan(2026, 6, 10);
+        z.datDatum = z.datDatumKnjizenja = danUrLista(2026, 6, 10);
         z.blnPDV = pdv;
         z.blnInostrani = ino;
         return z.Dodaj();
@@ -78,16 +78,22 @@ class UrListaDb : public test::LagerDb {
         return surId;
     }
     int tip(const char* naziv, const char* oznaka, bool odbija = true) {
-        return id(t("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka, Tur_Odbija_PDV) "
-                    "VALUES (:n, :o, :d) RETURNING Tur_Id"),
-                  {{t("n"), t(naziv)}, {t("o"), t(oznaka)}, {t("d"), odbija ? -1 : 0}});
+        return id(
+            tUrLista("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka, Tur_Odbija_PDV) "
+                     "VALUES (:n, :o, :d) RETURNING Tur_Id"),
+            {{tUrLista("n"), tUrLista(naziv)},
+             {tUrLista("o"), tUrLista(oznaka)},
+             {tUrLista("d"), odbija ? -1 : 0}});
     }
     // A cost invoice of the book (no location) with its value and VAT.
     int trosak(double vrednost, double porez, int redBr = 90) {
-        return id(t("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
-                    "Zur_Datum_Knjizenja, Zur_Vrednost, Zur_Porez) VALUES (1, :p, :r, 'T', "
-                    "'2026-06-05', '2026-06-05', :v, :po) RETURNING Zur_Id"),
-                  {{t("p"), dobavljac}, {t("r"), redBr}, {t("v"), vrednost}, {t("po"), porez}});
+        return id(tUrLista("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
+                           "Zur_Datum_Knjizenja, Zur_Vrednost, Zur_Porez) VALUES (1, :p, :r, 'T', "
+                           "'2026-06-05', '2026-06-05', :v, :po) RETURNING Zur_Id"),
+                  {{tUrLista("p"), dobavljac},
+                   {tUrLista("r"), redBr},
+                   {tUrLista("v"), vrednost},
+                   {tUrLista("po"), porez}});
     }
     void veza(int zurId, int trosakId, int turId, double iznos) {
         clsZavisniTroskovi zt;
@@ -96,21 +102,23 @@ class UrListaDb : public test::LagerDb {
         ASSERT_TRUE(zt.Izmeni(ztId, iznos));
     }
     double zavTr(int surId) {
-        return broj(t("SELECT Sur_Zav_Tr FROM Su_Rac WHERE Sur_Id = :i"), {{t("i"), surId}});
+        return broj(tUrLista("SELECT Sur_Zav_Tr FROM Su_Rac WHERE Sur_Id = :i"),
+                    {{tUrLista("i"), surId}});
     }
     double rabat(int surId) {
-        return broj(t("SELECT Sur_Rabat FROM Su_Rac WHERE Sur_Id = :i"), {{t("i"), surId}});
+        return broj(tUrLista("SELECT Sur_Rabat FROM Su_Rac WHERE Sur_Id = :i"),
+                    {{tUrLista("i"), surId}});
     }
     // The invoice's booking values, as the posting engine reads them.
     static RecordSet knjizneVrednosti(int zurId) {
         DBAccess dba;
         return dba.RunSPReturnRS(
-            KnjizneVrednosti::imeProcedure(t("UR")),
-            {parametri::tekst("@DokOznaka", 5, t("UR")), parametri::ceo("@Id", zurId)});
+            KnjizneVrednosti::imeProcedure(tUrLista("UR")),
+            {parametri::tekst("@DokOznaka", 5, tUrLista("UR")), parametri::ceo("@Id", zurId)});
     }
     void carinskaStopa(int robId, double stopa) {
-        Sql::izvrsi(db(), t("UPDATE Roba SET Rob_Carinska_Stopa = :s WHERE Rob_Id = :r"),
-                    {{t("s"), stopa}, {t("r"), robId}});
+        Sql::izvrsi(db(), tUrLista("UPDATE Roba SET Rob_Carinska_Stopa = :s WHERE Rob_Id = :r"),
+                    {{tUrLista("s"), stopa}, {tUrLista("r"), robId}});
     }
 
     int dobavljac = 0, a = 0, b = 0;
@@ -143,9 +151,9 @@ TEST_F(UrListaDb, ZavisniTroskovi) {
         {"racun troska sa podelom", 0, 0,
          [](UrListaDb& f, int z) {
              const int tr = f.trosak(1200, 200);
-             clsTroskovi t;
-             ASSERT_GT(t.Dodaj(tr, f.tip("Carina", "C2"), 0, 0, 0, 400, 0), 0);
-             ASSERT_GT(t.Dodaj(tr, f.tip("Transport", "T"), 0, 0, 4, 720, 120), 0);
+             clsTroskovi tUrLista;
+             ASSERT_GT(tUrLista.Dodaj(tr, f.tip("Carina", "C2"), 0, 0, 0, 400, 0), 0);
+             ASSERT_GT(tUrLista.Dodaj(tr, f.tip("Transport", "T"), 0, 0, 4, 720, 120), 0);
              f.veza(z, tr, 0, 1000);
          },
          true, 526.31579, 473.68421},
@@ -186,11 +194,13 @@ TEST_F(UrListaDb, ZavisniTroskovi) {
         EXPECT_NEAR(zavTr(sa), c.ocekivanoA, 1e-5);
         EXPECT_NEAR(zavTr(sb), c.ocekivanoB, 1e-5);
         // The net price carries the cost per unit.
-        EXPECT_NEAR(broj(t("SELECT Sur_Neto_Cen FROM Su_Rac WHERE Sur_Id = :i"), {{t("i"), sb}}),
+        EXPECT_NEAR(broj(tUrLista("SELECT Sur_Neto_Cen FROM Su_Rac WHERE Sur_Id = :i"),
+                         {{tUrLista("i"), sb}}),
                     c.nabB * (100 - c.rabatB) / 100 + zavTr(sb) / c.kolB, 1e-9);
         if (!c.uspeh) {
-            EXPECT_EQ(poslednja(),
-                      t("Carinske stope defini{ete ili za sve robe na ra~unu ili za nijednu!"));
+            EXPECT_EQ(
+                poslednja(),
+                tUrLista("Carinske stope defini{ete ili za sve robe na ra~unu ili za nijednu!"));
         }
     }
 }
@@ -204,31 +214,36 @@ TEST_F(UrListaDb, ZavisniTroskoviCeliIliNista) {
     veza(z, 0, tip("Carina", "C"), 560);
     veza(z, 0, tip("Prevoz", "P"), 190);
     uSvakojTacki([&] { return ObracunUR::IzracunajZavisneTroskove(z); },
-                 {t("Su_Rac"), t("UR_Troskovi")});
+                 {tUrLista("Su_Rac"), tUrLista("UR_Troskovi")});
     EXPECT_NEAR(zavTr(sa), 300, 1e-9);
     EXPECT_NEAR(zavTr(sb), 450, 1e-9);
-    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Proknjizeno = -1 WHERE Zur_Id = :z"), {{t("z"), z}});
+    Sql::izvrsi(db(), tUrLista("UPDATE Zu_Rac SET Zur_Proknjizeno = -1 WHERE Zur_Id = :z"),
+                {{tUrLista("z"), z}});
     EXPECT_FALSE(ObracunUR::IzracunajZavisneTroskove(z));
-    EXPECT_EQ(poslednja(), t("Ra~un je proknji`en!"));
+    EXPECT_EQ(poslednja(), tUrLista("Ra~un je proknji`en!"));
 }
 
 TEST_F(UrListaDb, Rabati) {
     const int z = racun();
     const int sa = stavka(z, a, 10, 100, 10), sb = stavka(z, b, 2, 100);
-    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Vrednost = 1200 WHERE Zur_Id = :z"), {{t("z"), z}});
+    Sql::izvrsi(db(), tUrLista("UPDATE Zu_Rac SET Zur_Vrednost = 1200 WHERE Zur_Id = :z"),
+                {{tUrLista("z"), z}});
     ASSERT_TRUE(ObracunUR::ZbirniRabat(z, 150));
     EXPECT_DOUBLE_EQ(rabat(sa), 12.5);
     EXPECT_DOUBLE_EQ(rabat(sb), 12.5);
     // Points added to each item's own rebate.
-    Sql::izvrsi(db(), t("UPDATE Su_Rac SET Sur_Rabat = CASE WHEN Sur_Id = :a THEN 10 ELSE 0 END"),
-                {{t("a"), sa}});
+    Sql::izvrsi(db(),
+                tUrLista("UPDATE Su_Rac SET Sur_Rabat = CASE WHEN Sur_Id = :a THEN 10 ELSE 0 END"),
+                {{tUrLista("a"), sa}});
     ASSERT_TRUE(ObracunUR::PromeniRabat(z, -2));
     EXPECT_DOUBLE_EQ(rabat(sa), 8);
     EXPECT_DOUBLE_EQ(rabat(sb), -2);
-    EXPECT_NEAR(broj(t("SELECT Sur_Neto_Cen FROM Su_Rac WHERE Sur_Id = :i"), {{t("i"), sa}}), 92,
-                1e-9);
+    EXPECT_NEAR(
+        broj(tUrLista("SELECT Sur_Neto_Cen FROM Su_Rac WHERE Sur_Id = :i"), {{tUrLista("i"), sa}}),
+        92, 1e-9);
     // A value of 0 cannot carry a collective rebate.
-    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Vrednost = 0 WHERE Zur_Id = :z"), {{t("z"), z}});
+    Sql::izvrsi(db(), tUrLista("UPDATE Zu_Rac SET Zur_Vrednost = 0 WHERE Zur_Id = :z"),
+                {{tUrLista("z"), z}});
     EXPECT_FALSE(ObracunUR::ZbirniRabat(z, 150));
     EXPECT_DOUBLE_EQ(rabat(sa), 8);
 }
@@ -238,37 +253,44 @@ TEST_F(UrListaDb, KopijaIStorno) {
     stavka(z, a, 10, 100);
     stavka(z, b, 3, 50);
     ASSERT_TRUE(clsZur().IzracunajPorez(z));
-    Sql::izvrsi(db(),
-                t("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 7, Zur_Proknjizeno_Fin = -1 WHERE Zur_Id = :z"),
-                {{t("z"), z}});
+    Sql::izvrsi(
+        db(),
+        tUrLista("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 7, Zur_Proknjizeno_Fin = -1 WHERE Zur_Id = :z"),
+        {{tUrLista("z"), z}});
     // A foreign invoice of this year: the copies number over both series.
     Sql::izvrsi(db(),
-                t("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Ino, "
-                  "Zur_Datum_Knjizenja) VALUES (1, :p, :l, 40, -1, '2026-02-01')"),
-                {{t("p"), dobavljac}, {t("l"), lager}});
+                tUrLista("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Ino, "
+                         "Zur_Datum_Knjizenja) VALUES (1, :p, :l, 40, -1, '2026-02-01')"),
+                {{tUrLista("p"), dobavljac}, {tUrLista("l"), lager}});
     const int kopija = KomandeUR::Kopiraj(z, false);
     ASSERT_GT(kopija, 0);
     const auto polje = [&](const char* k, int id) {
-        return broj(t("SELECT ") + t(k) + t(" FROM Zu_Rac WHERE Zur_Id = :i"), {{t("i"), id}});
+        return broj(tUrLista("SELECT ") + tUrLista(k) + tUrLista(" FROM Zu_Rac WHERE Zur_Id = :i"),
+                    {{tUrLista("i"), id}});
     };
     EXPECT_EQ(polje("Zur_Rbr_Kalk", kopija), 0);
     EXPECT_EQ(polje("Zur_Proknjizeno_Fin", kopija), 0);
     EXPECT_EQ(polje("Zur_Storno", kopija), 0);
     EXPECT_EQ(polje("Zur_Red_Br", kopija), 41);
-    EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Su_Rac WHERE Zur_Id = :i"), {{t("i"), kopija}}), 2);
+    EXPECT_EQ(
+        broj(tUrLista("SELECT COUNT(*) FROM Su_Rac WHERE Zur_Id = :i"), {{tUrLista("i"), kopija}}),
+        2);
 
     const int storno = KomandeUR::Kopiraj(z, true);
     ASSERT_GT(storno, 0);
     EXPECT_EQ(polje("Zur_Storno", storno), -1);
     EXPECT_EQ(polje("Zur_Red_Br", storno), 42);
-    EXPECT_EQ(broj(t("SELECT SUM(Sur_Kolicina) FROM Su_Rac WHERE Zur_Id = :i"), {{t("i"), storno}}),
+    EXPECT_EQ(broj(tUrLista("SELECT SUM(Sur_Kolicina) FROM Su_Rac WHERE Zur_Id = :i"),
+                   {{tUrLista("i"), storno}}),
               -13);
-    EXPECT_NEAR(
-        broj(t("SELECT SUM(Sur_Vrednost) FROM Su_Rac WHERE Zur_Id = :i"), {{t("i"), storno}}),
-        -1150, 1e-9);
+    EXPECT_NEAR(broj(tUrLista("SELECT SUM(Sur_Vrednost) FROM Su_Rac WHERE Zur_Id = :i"),
+                     {{tUrLista("i"), storno}}),
+                -1150, 1e-9);
     EXPECT_NEAR(polje("Zur_Porez", storno), -230, 1e-9);
     EXPECT_NEAR(polje("Zur_Porez", z), 230, 1e-9);
-    EXPECT_EQ(broj(t("SELECT SUM(Sur_Kolicina) FROM Su_Rac WHERE Zur_Id = :i"), {{t("i"), z}}), 13);
+    EXPECT_EQ(broj(tUrLista("SELECT SUM(Sur_Kolicina) FROM Su_Rac WHERE Zur_Id = :i"),
+                   {{tUrLista("i"), z}}),
+              13);
 }
 
 TEST_F(UrListaDb, BrisanjeIStavke) {
@@ -286,17 +308,18 @@ TEST_F(UrListaDb, BrisanjeIStavke) {
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         sesija().blnSerijskiBrojevi = c.serijski;
-        sesija().strTipIR = t(c.tipIR);
-        sesija().strVrstaDelatnosti = t(c.vrsta);
+        sesija().strTipIR = tUrLista(c.tipIR);
+        sesija().strVrstaDelatnosti = tUrLista(c.vrsta);
         const int z = racun();
         stavka(z, a, 1, 10);
         poruke.poruke.clear();
         poruke.odgovori = {6};
         EXPECT_EQ(KomandeUR::Brisi(z), !c.odbijeno);
-        EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Id = :i"), {{t("i"), z}}),
-                  c.odbijeno ? 1 : 0);
-        EXPECT_EQ(poslednja(), c.odbijeno ? t("Dokument ima stavke. Obri{ite prvo stavke.")
-                                          : t("Jeste li sigurni?"));
+        EXPECT_EQ(
+            broj(tUrLista("SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Id = :i"), {{tUrLista("i"), z}}),
+            c.odbijeno ? 1 : 0);
+        EXPECT_EQ(poslednja(), c.odbijeno ? tUrLista("Dokument ima stavke. Obri{ite prvo stavke.")
+                                          : tUrLista("Jeste li sigurni?"));
     }
 }
 
@@ -310,31 +333,33 @@ TEST_F(UrListaDb, KnjizneVrednosti) {
     ASSERT_GT(tr.Dodaj(z, usluga, 0, 0, 4, 120, 20), 0);
     ASSERT_GT(tr.Dodaj(z, neodbitni, 0, 0, 4, 60, 10), 0);
     ASSERT_TRUE(clsZur().IzracunajTroskove(z));
-    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Vrednost = 1380 WHERE Zur_Id = :z"), {{t("z"), z}});
+    Sql::izvrsi(db(), tUrLista("UPDATE Zu_Rac SET Zur_Vrednost = 1380 WHERE Zur_Id = :z"),
+                {{tUrLista("z"), z}});
     RecordSet v = knjizneVrednosti(z);
     QStringList seme;
-    for (RecordSet r = Sql::upit(db(), t("SELECT k.Ke_Naziv FROM Knjizni_Elementi k JOIN Dokument "
-                                         "d ON d.Dok_Id = k.Dok_Id WHERE d.Dok_Oznaka = 'UR'"));
+    for (RecordSet r =
+             Sql::upit(db(), tUrLista("SELECT k.Ke_Naziv FROM Knjizni_Elementi k JOIN Dokument "
+                                      "d ON d.Dok_Id = k.Dok_Id WHERE d.Dok_Oznaka = 'UR'"));
          !r.Eof(); r.MoveNext())
         seme << r.value(0).toString();
     std::map<QString, double> zbir;
     double trosakBezPdv = 0;
     for (v.MoveFirst(); !v.Eof(); v.MoveNext()) {
-        const QString e = v.value(t("Element")).toString();
+        const QString e = v.value(tUrLista("Element")).toString();
         EXPECT_TRUE(seme.contains(e)) << e.toStdString();
-        zbir[e] += v.value(t("Vrednost")).toDouble();
-        if (e == t("VREDNOST - TROSAK") && v.value(t("Tur_Id")).toInt() == neodbitni)
-            trosakBezPdv = v.value(t("Vrednost")).toDouble();
-        if (e == t("DOBAVLJAC")) {
-            EXPECT_EQ(v.value(t("Pl_Id")).toInt(), dobavljac);
+        zbir[e] += v.value(tUrLista("Vrednost")).toDouble();
+        if (e == tUrLista("VREDNOST - TROSAK") && v.value(tUrLista("Tur_Id")).toInt() == neodbitni)
+            trosakBezPdv = v.value(tUrLista("Vrednost")).toDouble();
+        if (e == tUrLista("DOBAVLJAC")) {
+            EXPECT_EQ(v.value(tUrLista("Pl_Id")).toInt(), dobavljac);
         }
     }
     // Goods 1000 + 200 VAT, the service 100 + 20, the non-deductible cost 60 with its VAT.
-    EXPECT_NEAR(zbir[t("VREDNOST - TROSAK")], 1000 + 100 + 60, 1e-9);
+    EXPECT_NEAR(zbir[tUrLista("VREDNOST - TROSAK")], 1000 + 100 + 60, 1e-9);
     EXPECT_NEAR(trosakBezPdv, 60, 1e-9);
-    EXPECT_NEAR(zbir[t("PDV")], 220, 1e-9);
-    EXPECT_NEAR(zbir[t("OSNOVICA")], 1100, 1e-9);
-    EXPECT_NEAR(zbir[t("DOBAVLJAC")], 1380, 1e-9);
+    EXPECT_NEAR(zbir[tUrLista("PDV")], 220, 1e-9);
+    EXPECT_NEAR(zbir[tUrLista("OSNOVICA")], 1100, 1e-9);
+    EXPECT_NEAR(zbir[tUrLista("DOBAVLJAC")], 1380, 1e-9);
 }
 
 // Booking values with cents: every row to the cent, the supplier the invoice's value, and the
@@ -375,27 +400,27 @@ TEST_F(UrListaDb, KnjizneVrednostiSaCentima) {
         SCOPED_TRACE(c.opis);
         const int z = racun(true);
         for (const auto& [kol, cena, por] : c.stavke)
-            stavka(z, roba(t("C") + QString::number(++n), por), kol, cena, 0, por);
+            stavka(z, roba(tUrLista("C") + QString::number(++n), por), kol, cena, 0, por);
         ASSERT_TRUE(clsZur().IzracunajTroskove(z));
         clsZur().SabiranjeTroskova(z);
         RecordSet v = knjizneVrednosti(z);
         std::vector<std::tuple<QString, int, double>> procitano;
         double duguje = 0, potrazuje = 0;
         for (v.MoveFirst(); !v.Eof(); v.MoveNext()) {
-            const QString e = v.value(t("Element")).toString();
-            const double x = v.value(t("Vrednost")).toDouble();
-            procitano.emplace_back(e, v.value(t("Por_Id")).toInt(), x);
+            const QString e = v.value(tUrLista("Element")).toString();
+            const double x = v.value(tUrLista("Vrednost")).toDouble();
+            procitano.emplace_back(e, v.value(tUrLista("Por_Id")).toInt(), x);
             EXPECT_NEAR(x * 100, std::round(x * 100), 1e-6) << e.toStdString();
-            if (e == t("DOBAVLJAC"))
+            if (e == tUrLista("DOBAVLJAC"))
                 potrazuje += x;
-            else if (e != t("OSNOVICA"))
+            else if (e != tUrLista("OSNOVICA"))
                 duguje += x;
         }
         std::sort(procitano.begin(), procitano.end());
         ASSERT_EQ(procitano.size(), c.redovi.size());
         for (size_t i = 0; i < c.redovi.size(); ++i) {
             const auto& [e, por, x] = procitano[i];
-            EXPECT_EQ(e, t(c.redovi[i].element)) << i;
+            EXPECT_EQ(e, tUrLista(c.redovi[i].element)) << i;
             EXPECT_EQ(por, c.redovi[i].porId) << i;
             EXPECT_NEAR(x, c.redovi[i].vrednost, 1e-9) << i;
         }
@@ -408,24 +433,24 @@ class UrKnjizenjeDb : public UrListaDb {
     void SetUp() override {
         UrListaDb::SetUp();
         clsKonta konta;
-        const int k1 = konta.Dodaj(t("5000"), t("T"), {}, false, false, false);
-        const int k2 = konta.Dodaj(t("2700"), t("P"), {}, false, false, false);
-        const int k3 = konta.Dodaj(t("4350"), t("D"), {}, false, false, false);
+        const int k1 = konta.Dodaj(tUrLista("5000"), tUrLista("T"), {}, false, false, false);
+        const int k2 = konta.Dodaj(tUrLista("2700"), tUrLista("P"), {}, false, false, false);
+        const int k3 = konta.Dodaj(tUrLista("4350"), tUrLista("D"), {}, false, false, false);
         const int dokId = id("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'UR'");
-        Sql::izvrsi(db(), t("DELETE FROM Stv_Sh"));
-        Sql::izvrsi(db(), t("DELETE FROM Zag_Sh"));
+        Sql::izvrsi(db(), tUrLista("DELETE FROM Stv_Sh"));
+        Sql::izvrsi(db(), tUrLista("DELETE FROM Zag_Sh"));
         clsShemeKnjizenja sh;
         const int zh = sh.Dodaj(dokId);
         ASSERT_GT(zh, 0);
         const auto linija = [&](const char* el, int kon, bool dug) {
             clsShemeKnjizenja::Stavka s;
             s.Kon_Id = kon;
-            s.Ke_Id =
-                id(t("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n"),
-                   {{t("d"), dokId}, {t("n"), t(el)}});
+            s.Ke_Id = id(
+                tUrLista("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n"),
+                {{tUrLista("d"), dokId}, {tUrLista("n"), tUrLista(el)}});
             s.Sh_Dugovna = dug;
             s.Sh_Potrazna = !dug;
-            s.Sh_Predznak = t("+");
+            s.Sh_Predznak = tUrLista("+");
             ASSERT_GT(sh.DodajStavku(zh, s), 0);
         };
         linija("VREDNOST - TROSAK", k1, true);
@@ -438,8 +463,8 @@ class UrKnjizenjeDb : public UrListaDb {
         return tr;
     }
     int fin(int zurId) {
-        return int(
-            broj(t("SELECT Zur_Proknjizeno_Fin FROM Zu_Rac WHERE Zur_Id = :i"), {{t("i"), zurId}}));
+        return int(broj(tUrLista("SELECT Zur_Proknjizeno_Fin FROM Zu_Rac WHERE Zur_Id = :i"),
+                        {{tUrLista("i"), zurId}}));
     }
 };
 
@@ -449,7 +474,8 @@ TEST_F(UrKnjizenjeDb, FinansijskoSaTroskovima) {
     const int z = racun();
     stavka(z, a, 10, 100);
     ASSERT_TRUE(clsZur().IzracunajTroskove(z));
-    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Vrednost = 1000 WHERE Zur_Id = :z"), {{t("z"), z}});
+    Sql::izvrsi(db(), tUrLista("UPDATE Zu_Rac SET Zur_Vrednost = 1000 WHERE Zur_Id = :z"),
+                {{tUrLista("z"), z}});
     const int t1 = trosakSaPodelom(50, 91), t2 = trosakSaPodelom(30, 92);
     ASSERT_GT(KomandeUR::ProknjiziUFinansijsko(t2), 0);  // in a voucher of its own
     veza(z, t1, 0, 50);
@@ -461,32 +487,35 @@ TEST_F(UrKnjizenjeDb, FinansijskoSaTroskovima) {
             zkn = KomandeUR::ProknjiziUFinansijsko(z);
             return zkn > 0;
         },
-        {t("Zu_Rac"), t("Zag_Kn"), t("Stv_Kn")});
+        {tUrLista("Zu_Rac"), tUrLista("Zag_Kn"), tUrLista("Stv_Kn")});
     ASSERT_GT(zkn, 0);
     EXPECT_EQ(fin(z), -1);
     EXPECT_EQ(fin(t1), -1);
-    EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Zag_Kn")), 2);
-    EXPECT_NEAR(broj(t("SELECT SUM(Skn_Duguje) FROM Stv_Kn WHERE Zkn_Id = :z"), {{t("z"), zkn}}),
+    EXPECT_EQ(broj(tUrLista("SELECT COUNT(*) FROM Zag_Kn")), 2);
+    EXPECT_NEAR(broj(tUrLista("SELECT SUM(Skn_Duguje) FROM Stv_Kn WHERE Zkn_Id = :z"),
+                     {{tUrLista("z"), zkn}}),
                 1050, 1e-9);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Zkn_Opis FROM Zag_Kn WHERE Zkn_Id = :z"), {{t("z"), zkn}})
+    EXPECT_EQ(Sql::skalar(db(), tUrLista("SELECT Zkn_Opis FROM Zag_Kn WHERE Zkn_Id = :z"),
+                          {{tUrLista("z"), zkn}})
                   .toString(),
-              t("Br. dok. R-1"));
+              tUrLista("Br. dok. R-1"));
     bool upozoren = false;
     for (const auto& p : poruke.poruke)
-        upozoren |= p.tekst == t("Ovo je robni ra~un, a nije proknji`en u robno");
+        upozoren |= p.tekst == tUrLista("Ovo je robni ra~un, a nije proknji`en u robno");
     EXPECT_TRUE(upozoren);
     // Posted already.
     EXPECT_EQ(KomandeUR::ProknjiziUFinansijsko(z), 0);
-    EXPECT_EQ(poslednja(), t("Dokument je ve} proknji`en"));
+    EXPECT_EQ(poslednja(), tUrLista("Dokument je ve} proknji`en"));
 
     ASSERT_TRUE(KomandeUR::RasknjiziIzFinansijskog(z));
     EXPECT_EQ(fin(z), 0);
     EXPECT_EQ(fin(t1), 0);
     EXPECT_EQ(fin(t2), -1);  // posted apart: not this invoice's to take back
-    EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Stv_Kn WHERE Zkn_Id = :z"), {{t("z"), zkn}}), 0);
-    EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Zag_Kn")), 1);
+    EXPECT_EQ(
+        broj(tUrLista("SELECT COUNT(*) FROM Stv_Kn WHERE Zkn_Id = :z"), {{tUrLista("z"), zkn}}), 0);
+    EXPECT_EQ(broj(tUrLista("SELECT COUNT(*) FROM Zag_Kn")), 1);
     EXPECT_FALSE(KomandeUR::RasknjiziIzFinansijskog(z));
-    EXPECT_EQ(poslednja(), t("Dokument nije proknji`en"));
+    EXPECT_EQ(poslednja(), tUrLista("Dokument nije proknji`en"));
 }
 
 // An invoice with cents posted to stock and then to the ledger: the voucher balances to the cent
@@ -496,25 +525,28 @@ TEST_F(UrKnjizenjeDb, FinansijskoSaCentima) {
     stavka(z, a, 3.333, 99.99, 0, 3);
     stavka(z, b, 2.345, 10.01, 0, 2);
     ASSERT_TRUE(clsZur().Proknjizi(z));
-    EXPECT_NEAR(broj(t("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i"), {{t("i"), z}}),
-                418.606, 1e-9);
-    const QStringList tabele{t("Zu_Rac"), t("Zag_Kn"), t("Stv_Kn")};
+    EXPECT_NEAR(
+        broj(tUrLista("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i"), {{tUrLista("i"), z}}),
+        418.606, 1e-9);
+    const QStringList tabele{tUrLista("Zu_Rac"), tUrLista("Zag_Kn"), tUrLista("Stv_Kn")};
     const QString pre = test::otisakTabela(db(), tabele);
     poruke.poruke.clear();
     const int zkn = KomandeUR::ProknjiziUFinansijsko(z);
     ASSERT_GT(zkn, 0);
     EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
     const auto konto = [&](const char* k) {
-        return broj(t("SELECT SUM(s.Skn_Duguje) - SUM(s.Skn_Potrazuje) FROM Stv_Kn s JOIN Konta k "
-                      "ON k.Kon_Id = s.Kon_Id WHERE s.Zkn_Id = :z AND k.Kon_Konto = :k"),
-                    {{t("z"), zkn}, {t("k"), t(k)}});
+        return broj(
+            tUrLista("SELECT SUM(s.Skn_Duguje) - SUM(s.Skn_Potrazuje) FROM Stv_Kn s JOIN Konta k "
+                     "ON k.Kon_Id = s.Kon_Id WHERE s.Zkn_Id = :z AND k.Kon_Konto = :k"),
+            {{tUrLista("z"), zkn}, {tUrLista("k"), tUrLista(k)}});
     };
     EXPECT_NEAR(konto("5000"), 333.27 + 23.47, 1e-9);
     EXPECT_NEAR(konto("2700"), 59.99 + 1.88, 1e-9);
     EXPECT_NEAR(konto("4350"), -418.61, 1e-9);
-    EXPECT_NEAR(broj(t("SELECT SUM(Skn_Duguje) - SUM(Skn_Potrazuje) FROM Stv_Kn WHERE Zkn_Id = :z"),
-                     {{t("z"), zkn}}),
-                0, 1e-9);
+    EXPECT_NEAR(
+        broj(tUrLista("SELECT SUM(Skn_Duguje) - SUM(Skn_Potrazuje) FROM Stv_Kn WHERE Zkn_Id = :z"),
+             {{tUrLista("z"), zkn}}),
+        0, 1e-9);
     ASSERT_TRUE(KomandeUR::RasknjiziIzFinansijskog(z));
     EXPECT_EQ(test::otisakTabela(db(), tabele), pre);
 }
@@ -564,14 +596,16 @@ TEST_F(UrKnjizenjeDb, VrednostIKnjizenjeSaCentima) {
                "Tur_Neodbitni_Tr_Oznaka) VALUES ('Neodbitni', 0, 'ROB') RETURNING Tur_Id");
         int z = racun(true);
         for (const Stavka& st : c.stavke) {
-            const int sur = stavka(z, roba(t("V") + QString::number(++n), st.porId), st.kolicina,
-                                   st.cena, 0, st.porId);
+            const int sur = stavka(z, roba(tUrLista("V") + QString::number(++n), st.porId),
+                                   st.kolicina, st.cena, 0, st.porId);
             if (!st.odbija)
-                Sql::izvrsi(db(), t("UPDATE Su_Rac SET Sur_Odbija_PDV = 0 WHERE Sur_Id = :s"),
-                            {{t("s"), sur}});
+                Sql::izvrsi(db(),
+                            tUrLista("UPDATE Su_Rac SET Sur_Odbija_PDV = 0 WHERE Sur_Id = :s"),
+                            {{tUrLista("s"), sur}});
         }
         const auto vrednost = [&] {
-            return broj(t("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :z"), {{t("z"), z}});
+            return broj(tUrLista("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :z"),
+                        {{tUrLista("z"), z}});
         };
         ASSERT_TRUE(clsZur().IzracunajTroskove(z));
         if (c.rucni != 0) {
@@ -588,10 +622,13 @@ TEST_F(UrKnjizenjeDb, VrednostIKnjizenjeSaCentima) {
         const int zkn = KomandeUR::ProknjiziUFinansijsko(z);
         ASSERT_GT(zkn, 0);
         const auto strana = [&](const char* kolona, const char* konto) {
-            return broj(t("SELECT COALESCE(SUM(s.") + QLatin1String(kolona) +
-                            t("), 0) FROM Stv_Kn s JOIN Konta k ON k.Kon_Id = s.Kon_Id WHERE "
-                              "s.Zkn_Id = :z AND (:k = '' OR k.Kon_Konto = :k2)"),
-                        {{t("z"), zkn}, {t("k"), t(konto)}, {t("k2"), t(konto)}});
+            return broj(
+                tUrLista("SELECT COALESCE(SUM(s.") + QLatin1String(kolona) +
+                    tUrLista("), 0) FROM Stv_Kn s JOIN Konta k ON k.Kon_Id = s.Kon_Id WHERE "
+                             "s.Zkn_Id = :z AND (:k = '' OR k.Kon_Konto = :k2)"),
+                {{tUrLista("z"), zkn},
+                 {tUrLista("k"), tUrLista(konto)},
+                 {tUrLista("k2"), tUrLista(konto)}});
         };
         EXPECT_NEAR(strana("Skn_Potrazuje", "4350"), c.potrazuje, 1e-9);
         EXPECT_NEAR(strana("Skn_Duguje", ""), strana("Skn_Potrazuje", ""), 1e-9);
@@ -607,7 +644,7 @@ TEST_F(UrKnjizenjeDb, UslovnaNivelacija) {
     EXPECT_EQ(KomandeUR::ProknjiziUFinansijsko(z), 0);
     sesija().blnUslovnaNivelacija = false;
     EXPECT_EQ(fin(z), 0);
-    EXPECT_EQ(poslednja(), t("Jeste li sigurni da `elite da ga proknji`ite u finansijsko?"));
+    EXPECT_EQ(poslednja(), tUrLista("Jeste li sigurni da `elite da ga proknji`ite u finansijsko?"));
 }
 
 // The register's own list holds the rows of the full list, in its order, with the same value in
@@ -619,18 +656,20 @@ TEST_F(UrListaDb, ListaRegistraKaoPunaLista) {
     const int domaci = racun(true);
     stavka(domaci, a, 10, 100, 10);
     stavka(domaci, b, 2, 50);
-    Sql::izvrsi(db(), t("UPDATE Su_Rac SET Sur_Prod_Cen = 150 WHERE Zur_Id = :z"),
-                {{t("z"), domaci}});
+    Sql::izvrsi(db(), tUrLista("UPDATE Su_Rac SET Sur_Prod_Cen = 150 WHERE Zur_Id = :z"),
+                {{tUrLista("z"), domaci}});
     for (int knj : {-1, 0})
-        Sql::izvrsi(db(),
-                    t("INSERT INTO Zu_Pri (Kom_Id, Zur_Id, Zup_Red_Br, Zup_Proknjizeno) VALUES "
-                      "(1, :z, 1, :k)"),
-                    {{t("z"), domaci}, {t("k"), knj}});
+        Sql::izvrsi(
+            db(),
+            tUrLista("INSERT INTO Zu_Pri (Kom_Id, Zur_Id, Zup_Red_Br, Zup_Proknjizeno) VALUES "
+                     "(1, :z, 1, :k)"),
+            {{tUrLista("z"), domaci}, {tUrLista("k"), knj}});
     const int ino = racun(false, true);
-    Sql::izvrsi(db(),
-                t("UPDATE Zu_Rac SET Pl_Id = NULL, Fl_Id = :f, Zur_Kurs = 117.5, Zur_Red_Br = 5 "
-                  "WHERE Zur_Id = :z"),
-                {{t("f"), fl}, {t("z"), ino}});
+    Sql::izvrsi(
+        db(),
+        tUrLista("UPDATE Zu_Rac SET Pl_Id = NULL, Fl_Id = :f, Zur_Kurs = 117.5, Zur_Red_Br = 5 "
+                 "WHERE Zur_Id = :z"),
+        {{tUrLista("f"), fl}, {tUrLista("z"), ino}});
     trosak(100, 20);
     clsZur puna, registar;
     for (const UslovZur& u : {UslovZur{}, UslovZur{.ino = true}}) {
@@ -646,12 +685,12 @@ TEST_F(UrListaDb, ListaRegistraKaoPunaLista) {
     }
     registar.NapuniListuRegistra({});
     ASSERT_EQ(registar.rsLista.RecordCount(), 2);
-    EXPECT_EQ(registar.rsLista.value(t("Pri")).toInt(), 2);
-    EXPECT_EQ(registar.rsLista.value(t("Pri_Knj")).toInt(), 1);
-    EXPECT_NEAR(registar.rsLista.value(t("Prodajna_Vrednost")).toDouble(), 1800, 1e-9);
+    EXPECT_EQ(registar.rsLista.value(tUrLista("Pri")).toInt(), 2);
+    EXPECT_EQ(registar.rsLista.value(tUrLista("Pri_Knj")).toInt(), 1);
+    EXPECT_NEAR(registar.rsLista.value(tUrLista("Prodajna_Vrednost")).toDouble(), 1800, 1e-9);
     registar.rsLista.MoveNext();
-    EXPECT_EQ(registar.rsLista.value(t("Fl_Naziv")).toString(), t("P I"));
-    EXPECT_TRUE(registar.rsLista.value(t("Pl_Naziv")).isNull());
+    EXPECT_EQ(registar.rsLista.value(tUrLista("Fl_Naziv")).toString(), tUrLista("P I"));
+    EXPECT_TRUE(registar.rsLista.value(tUrLista("Pl_Naziv")).isNull());
 }
 
 // A natural person's foreign invoice stays in the foreign series; the register opens on one
@@ -664,7 +703,7 @@ TEST_F(UrListaDb, RegistarIRedTest) {
     ASSERT_TRUE(zz.PostaviInicijalneVrednosti(ino));
     zz.lngFlId = fl;
     zz.lngZlgId = lager;
-    zz.datDatum = zz.datDatumKnjizenja = dan(2026, 6, 10);
+    zz.datDatum = zz.datDatumKnjizenja = danUrLista(2026, 6, 10);
     zz.blnInostrani = true;
     zz.dblKurs = 117.5;
     const int z = zz.Dodaj();
@@ -682,24 +721,25 @@ TEST_F(UrListaDb, RegistarIRedTest) {
     k.blnInostrani = false;
     EXPECT_FALSE(F_Ur_Lista::ProlaziRed(lista.rsLista, k));
     k.blnInostrani = true;
-    k.dtKnjOd = dan(2026, 7, 1);
+    k.dtKnjOd = danUrLista(2026, 7, 1);
     EXPECT_FALSE(F_Ur_Lista::ProlaziRed(lista.rsLista, k));
 
     test::ModalniOdgovori modalni;
-    ASSERT_TRUE(OtvaranjeDokumenta::Otvori(t("UR"), s));
-    auto* f = qobject_cast<F_Ur_Lista*>(modMetod::OtvorenaForma(t("F_Ur_Lista")));
+    ASSERT_TRUE(OtvaranjeDokumenta::Otvori(tUrLista("UR"), s));
+    auto* f = qobject_cast<F_Ur_Lista*>(modMetod::OtvorenaForma(tUrLista("F_Ur_Lista")));
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->brojRedova(), 1);
     EXPECT_TRUE(f->blnInostrani);
-    EXPECT_NEAR(f->rsStavke().value(t("Sur_Nab_Cen")).toDouble(), 2, 1e-9);
+    EXPECT_NEAR(f->rsStavke().value(tUrLista("Sur_Nab_Cen")).toDouble(), 2, 1e-9);
     f->Devize(false);
-    EXPECT_NEAR(f->rsStavke().value(t("Sur_Nab_Cen")).toDouble(), 235, 1e-9);
+    EXPECT_NEAR(f->rsStavke().value(tUrLista("Sur_Nab_Cen")).toDouble(), 235, 1e-9);
     // Typed in "Devize" at 117.5: a price of 2 is stored as 235.
     f->Devize(true);
-    f->rsStavke().setValue(t("Sur_Nab_Cen"), 3.0);
-    f->StavkaIzmenjena(t("Sur_Nab_Cen"));
-    EXPECT_NEAR(broj(t("SELECT Sur_Nab_Cen FROM Su_Rac WHERE Sur_Id = :i"), {{t("i"), s}}), 352.5,
-                1e-9);
+    f->rsStavke().setValue(tUrLista("Sur_Nab_Cen"), 3.0);
+    f->StavkaIzmenjena(tUrLista("Sur_Nab_Cen"));
+    EXPECT_NEAR(
+        broj(tUrLista("SELECT Sur_Nab_Cen FROM Su_Rac WHERE Sur_Id = :i"), {{tUrLista("i"), s}}),
+        352.5, 1e-9);
     EXPECT_TRUE(f->MozeSeMenjati());
     f->close();
 }

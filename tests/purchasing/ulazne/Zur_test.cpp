@@ -27,8 +27,8 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QString tZur(const char* s) { return QString::fromUtf8(s); }
+QDateTime danZur(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 class UlazniRacunDb : public test::LagerDb {
   protected:
@@ -39,7 +39,7 @@ class UlazniRacunDb : public test::LagerDb {
                "RETURNING Pl_Id");
     }
 
-    int racun(bool pdv = true, int zlgId = 0, const QDateTime& d = dan(2026, 6, 10)) {
+    int racun(bool pdv = true, int zlgId = 0, const QDateTime& d = danZur(2026, 6, 10)) {
         clsZur z;
         bool ino = false;
         EXPECT_TRUE(z.PostaviInicijalneVrednosti(ino));
@@ -72,16 +72,16 @@ class UlazniRacunDb : public test::LagerDb {
         }
         return surId;
     }
-    double polje(const char* sql, int i) { return broj(QLatin1String(sql), {{t("i"), i}}); }
+    double polje(const char* sql, int i) { return broj(QLatin1String(sql), {{tZur("i"), i}}); }
     bool proknjizi(int zurId) { return clsZur().Proknjizi(zurId); }
     bool rasknjizi(int zurId) { return clsZur().Rasknjizi(zurId); }
-    QStringList tabele() const { return {t("Zu_Rac"), t("Su_Rac"), t("UR_Troskovi")}; }
+    QStringList tabele() const { return {tZur("Zu_Rac"), tZur("Su_Rac"), tZur("UR_Troskovi")}; }
     // The active firm's own VAT status.
     void firmaUPdvSistemu(bool pdv) {
         Sql::izvrsi(db(),
-                    t("UPDATE Pravna_Lica SET Pl_PDV = :p WHERE Pl_Id = (SELECT Pl_Id FROM "
-                      "Komitenti WHERE Kom_Id = 1)"),
-                    {{t("p"), pdv ? -1 : 0}});
+                    tZur("UPDATE Pravna_Lica SET Pl_PDV = :p WHERE Pl_Id = (SELECT Pl_Id FROM "
+                         "Komitenti WHERE Kom_Id = 1)"),
+                    {{tZur("p"), pdv ? -1 : 0}});
     }
 
     int dobavljac = 0;
@@ -89,10 +89,10 @@ class UlazniRacunDb : public test::LagerDb {
 
 TEST_F(UlazniRacunDb, BrojIDobavljac) {
     Sql::izvrsi(db(),
-                t("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Ino, "
-                  "Zur_Datum_Knjizenja) VALUES (1, :p, :l, 7, 0, '2026-03-01'), "
-                  "(1, :p, :l, 30, 0, '2025-12-31'), (1, :p, :l, 4, -1, '2026-02-01')"),
-                {{t("p"), dobavljac}, {t("l"), lager}});
+                tZur("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Ino, "
+                     "Zur_Datum_Knjizenja) VALUES (1, :p, :l, 7, 0, '2026-03-01'), "
+                     "(1, :p, :l, 30, 0, '2025-12-31'), (1, :p, :l, 4, -1, '2026-02-01')"),
+                {{tZur("p"), dobavljac}, {tZur("l"), lager}});
     clsZur z;
     for (const auto& [ino, broj] : {std::pair{false, 8}, std::pair{true, 5}}) {
         bool i = ino;
@@ -100,13 +100,13 @@ TEST_F(UlazniRacunDb, BrojIDobavljac) {
         EXPECT_EQ(z.lngRedBr, broj) << ino;
     }
     // No supplier: the message, nothing written.
-    const int pre = int(broj(t("SELECT COUNT(*) FROM Zu_Rac")));
+    const int pre = int(broj(tZur("SELECT COUNT(*) FROM Zu_Rac")));
     z.lngPlId = z.lngFlId = -1;
     EXPECT_EQ(z.Dodaj(), 0);
     ASSERT_FALSE(poruke.poruke.empty());
-    EXPECT_EQ(poslednja(), t("Dobavlja~ je obavezan za unos!"));
-    EXPECT_EQ(poruke.poruke.back().naslov, t("Ulazni ra~un"));
-    EXPECT_EQ(int(broj(t("SELECT COUNT(*) FROM Zu_Rac"))), pre);
+    EXPECT_EQ(poslednja(), tZur("Dobavlja~ je obavezan za unos!"));
+    EXPECT_EQ(poruke.poruke.back().naslov, tZur("Ulazni ra~un"));
+    EXPECT_EQ(int(broj(tZur("SELECT COUNT(*) FROM Zu_Rac"))), pre);
     // A natural person passes; an empty posting date stores none in both dates.
     const int fl =
         id("INSERT INTO Fizicka_Lica (Fl_Prezime, Fl_Ime) VALUES ('P', 'I') RETURNING "
@@ -123,7 +123,7 @@ TEST_F(UlazniRacunDb, BrojIDobavljac) {
 }
 
 TEST_F(UlazniRacunDb, IznosiStavki) {
-    const int r = roba(t("A"));
+    const int r = roba(tZur("A"));
     const int zurId = racun();
     struct Slucaj {
         const char* opis;
@@ -155,14 +155,15 @@ TEST_F(UlazniRacunDb, IznosiStavki) {
     }
     // A new rate rescales the purchase prices and the hand rows; 0 or less changes nothing.
     const int rucni = clsTroskovi().Dodaj(zurId, 0, 0, 0, 4, 117.5, 0);
-    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Kurs = 117.5 WHERE Zur_Id = :i"), {{t("i"), zurId}});
+    Sql::izvrsi(db(), tZur("UPDATE Zu_Rac SET Zur_Kurs = 117.5 WHERE Zur_Id = :i"),
+                {{tZur("i"), zurId}});
     for (double kurs : {0.0, 118.0}) {
         clsZur z;
         ASSERT_TRUE(z.PostaviSvojstva(zurId));
         z.dblKurs = kurs;
         ASSERT_EQ(z.Izmeni(zurId), zurId);
-        Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Kurs = 117.5 WHERE Zur_Id = :i"),
-                    {{t("i"), zurId}});
+        Sql::izvrsi(db(), tZur("UPDATE Zu_Rac SET Zur_Kurs = 117.5 WHERE Zur_Id = :i"),
+                    {{tZur("i"), zurId}});
     }
     EXPECT_NEAR(polje("SELECT SUM(Sur_Nab_Cen) FROM Su_Rac WHERE Zur_Id = :i", zurId),
                 (3 * 100 + 99.99 + 2 * 12.40) * 118 / 117.5, 1e-9);
@@ -170,7 +171,7 @@ TEST_F(UlazniRacunDb, IznosiStavki) {
 }
 
 TEST_F(UlazniRacunDb, RaspodelaTroskova) {
-    const int a = roba(t("A")), b = roba(t("B"));
+    const int a = roba(tZur("A")), b = roba(tZur("B"));
     const int zurId = racun(true);
     stavka(zurId, a, 1, 100, 0);
     stavka(zurId, b, 1, 50, 0);
@@ -189,11 +190,11 @@ TEST_F(UlazniRacunDb, RaspodelaTroskova) {
     EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId), 180 + 12, 1e-9);
 
     // A non-deductible group without a cost type: both messages, no row, the value counts it.
-    const int c = stavka(zurId, roba(t("C")), 1, 10.123456, 0, 0, 0, 4, false);
+    const int c = stavka(zurId, roba(tZur("C")), 1, 10.123456, 0, 0, 0, 4, false);
     poruke.poruke.clear();
     ASSERT_TRUE(z.IzracunajTroskove(zurId));
     ASSERT_EQ(poruke.poruke.size(), 2u);
-    EXPECT_EQ(poslednja(), t("Niste odabrali tip tro{kai ra~un nije ispravno zaklju~en."));
+    EXPECT_EQ(poslednja(), tZur("Niste odabrali tip tro{kai ra~un nije ispravno zaklju~en."));
     EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId),
                 180 + 12 + 12.14815, 1e-9);
     // With a cost type for the goods type's mark, it gets its row, rounded to 5 decimals.
@@ -202,10 +203,12 @@ TEST_F(UlazniRacunDb, RaspodelaTroskova) {
            "Tur_Neodbitni_Tr_Oznaka) VALUES ('Neodbitni', 0, 'ROB') RETURNING Tur_Id");
     ASSERT_TRUE(z.IzracunajTroskove(zurId));
     ASSERT_TRUE(z.IzracunajTroskove(zurId));
-    EXPECT_EQ(int(broj(t("SELECT COUNT(*) FROM UR_Troskovi WHERE Tur_Id = :t"), {{t("t"), tur}})),
-              1);
-    EXPECT_NEAR(broj(t("SELECT Ut_Iznos FROM UR_Troskovi WHERE Tur_Id = :t"), {{t("t"), tur}}),
-                12.14815, 1e-12);
+    EXPECT_EQ(
+        int(broj(tZur("SELECT COUNT(*) FROM UR_Troskovi WHERE Tur_Id = :t"), {{tZur("t"), tur}})),
+        1);
+    EXPECT_NEAR(
+        broj(tZur("SELECT Ut_Iznos FROM UR_Troskovi WHERE Tur_Id = :t"), {{tZur("t"), tur}}),
+        12.14815, 1e-12);
     (void)c;
     // Without VAT the amount is the base; a total of 0 leaves the invoice value.
     const int bez = racun(false);
@@ -215,7 +218,8 @@ TEST_F(UlazniRacunDb, RaspodelaTroskova) {
     EXPECT_NEAR(polje("SELECT Ut_Iznos FROM UR_Troskovi WHERE Zur_Id = :i", bez), 150, 1e-9);
     const int nula = racun();
     stavka(nula, a, 1, 0, 0);
-    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Vrednost = 77 WHERE Zur_Id = :i"), {{t("i"), nula}});
+    Sql::izvrsi(db(), tZur("UPDATE Zu_Rac SET Zur_Vrednost = 77 WHERE Zur_Id = :i"),
+                {{tZur("i"), nula}});
     ASSERT_TRUE(z.IzracunajTroskove(nula));
     EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", nula), 77, 1e-9);
 }
@@ -223,7 +227,7 @@ TEST_F(UlazniRacunDb, RaspodelaTroskova) {
 // The receipts carrying VAT give the input VAT whatever the order of their rows; without
 // them, the items less their dependent cost.
 TEST_F(UlazniRacunDb, UlazniPorez) {
-    const int a = roba(t("A"));
+    const int a = roba(tZur("A"));
     for (bool prvaSaPdv : {true, false}) {
         SCOPED_TRACE(prvaSaPdv);
         const int zurId = racun(true);
@@ -232,17 +236,18 @@ TEST_F(UlazniRacunDb, UlazniPorez) {
         ASSERT_TRUE(z.IzracunajPorez(zurId));
         EXPECT_NEAR(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId), 20, 1e-9);
         for (bool pdv : {prvaSaPdv, !prvaSaPdv}) {
-            const int zup = id(t("INSERT INTO Zu_Pri (Kom_Id, Zur_Id, Zlg_Id, Zup_PDV) VALUES (1, "
-                                 ":z, :l, :p) RETURNING Zup_Id"),
-                               {{t("z"), zurId}, {t("l"), lager}, {t("p"), pdv ? -1 : 0}});
+            const int zup =
+                id(tZur("INSERT INTO Zu_Pri (Kom_Id, Zur_Id, Zlg_Id, Zup_PDV) VALUES (1, "
+                        ":z, :l, :p) RETURNING Zup_Id"),
+                   {{tZur("z"), zurId}, {tZur("l"), lager}, {tZur("p"), pdv ? -1 : 0}});
             Sql::izvrsi(db(),
-                        t("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Kolicina, "
-                          "Sup_Neto_Cen) VALUES (:z, :r, 4, 2, 50)"),
-                        {{t("z"), zup}, {t("r"), a}});
+                        tZur("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Kolicina, "
+                             "Sup_Neto_Cen) VALUES (:z, :r, 4, 2, 50)"),
+                        {{tZur("z"), zup}, {tZur("r"), a}});
         }
         ASSERT_TRUE(z.IzracunajPorez(zurId));
         EXPECT_NEAR(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId), 20, 1e-9);
-        Sql::izvrsi(db(), t("UPDATE Su_Pri SET Sup_Neto_Cen = 60"));
+        Sql::izvrsi(db(), tZur("UPDATE Su_Pri SET Sup_Neto_Cen = 60"));
         ASSERT_TRUE(z.IzracunajPorez(zurId));
         EXPECT_NEAR(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId), 24, 1e-9);
     }
@@ -255,7 +260,7 @@ TEST_F(UlazniRacunDb, UlazniPorez) {
 }
 
 TEST_F(UlazniRacunDb, BrisanjeIOdbijanja) {
-    const int a = roba(t("A"));
+    const int a = roba(tZur("A"));
     struct Slucaj {
         const char* opis;
         const char* priprema;  // :i the invoice, :d another invoice
@@ -269,7 +274,7 @@ TEST_F(UlazniRacunDb, BrisanjeIOdbijanja) {
         SCOPED_TRACE(sl.opis);
         const int zurId = racun(), drugi = racun();
         stavka(zurId, a, 1, 10, 0);
-        Sql::izvrsi(db(), QLatin1String(sl.priprema), {{t("i"), zurId}, {t("d"), drugi}});
+        Sql::izvrsi(db(), QLatin1String(sl.priprema), {{tZur("i"), zurId}, {tZur("d"), drugi}});
         EXPECT_FALSE(clsZur().Brisi(zurId));
         EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Su_Rac WHERE Zur_Id = :i", zurId)), 1);
     }
@@ -277,10 +282,10 @@ TEST_F(UlazniRacunDb, BrisanjeIOdbijanja) {
     const int zurId = racun(), trosak = racun();
     stavka(zurId, a, 1, 10, 0);
     ASSERT_TRUE(clsZur().IzracunajTroskove(zurId));
-    Sql::izvrsi(db(), t("INSERT INTO Zavisni_Troskovi (Zur_Id, Zur_Id_Trosak) VALUES (:i, :d)"),
-                {{t("i"), zurId}, {t("d"), trosak}});
-    const int zup = id(t("INSERT INTO Zu_Pri (Kom_Id, Zur_Id) VALUES (1, :z) RETURNING Zup_Id"),
-                       {{t("z"), zurId}});
+    Sql::izvrsi(db(), tZur("INSERT INTO Zavisni_Troskovi (Zur_Id, Zur_Id_Trosak) VALUES (:i, :d)"),
+                {{tZur("i"), zurId}, {tZur("d"), trosak}});
+    const int zup = id(tZur("INSERT INTO Zu_Pri (Kom_Id, Zur_Id) VALUES (1, :z) RETURNING Zup_Id"),
+                       {{tZur("z"), zurId}});
     ASSERT_TRUE(clsZur().Brisi(zurId));
     for (const char* sql : {"SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Id = :i",
                             "SELECT COUNT(*) FROM Su_Rac WHERE Zur_Id = :i",
@@ -302,27 +307,28 @@ TEST_F(UlazniRacunDb, CenaZaLager) {
     for (const Slucaj& sl : slucajevi) {
         SCOPED_TRACE(n);
         firmaUPdvSistemu(sl.firmaPdv);
-        const int r = roba(t("V") + QString::number(n++));
+        const int r = roba(tZur("V") + QString::number(n++));
         const int zurId = racun(sl.racunPdv);
         stavka(zurId, r, 1, 100, 150);
         ASSERT_TRUE(proknjizi(zurId));
-        EXPECT_NEAR(broj(t("SELECT Slg_Pros_Cen FROM Stv_Lag WHERE Rob_Id = :r"), {{t("r"), r}}),
-                    sl.cena, 1e-9);
+        EXPECT_NEAR(
+            broj(tZur("SELECT Slg_Pros_Cen FROM Stv_Lag WHERE Rob_Id = :r"), {{tZur("r"), r}}),
+            sl.cena, 1e-9);
     }
 }
 
 // Levelling of the stock on hand, the correction of a return, the calculation numbers, and the
 // reverse.
 TEST_F(UlazniRacunDb, KnjizenjeIRasknjizavanje) {
-    const int a = roba(t("A")), b = roba(t("B")), c = roba(t("C"));
+    const int a = roba(tZur("A")), b = roba(tZur("B")), c = roba(tZur("C"));
     pozicija(a, 5, 80, 100);  // a new selling price: levels the 5 on hand
     pozicija(b, 10, 100, 130);
     const int zurId = racun();
     stavka(zurId, a, 10, 90, 120);
     stavka(zurId, b, -4, 95, 130);  // a return under the average
     stavka(zurId, c, 2, 50, 70);    // new in the location
-    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Datum = :d WHERE Zur_Id = :i"),
-                {{t("d"), dan(2026, 6, 5)}, {t("i"), zurId}});
+    Sql::izvrsi(db(), tZur("UPDATE Zu_Rac SET Zur_Datum = :d WHERE Zur_Id = :i"),
+                {{tZur("d"), danZur(2026, 6, 5)}, {tZur("i"), zurId}});
     ASSERT_TRUE(proknjizi(zurId));
     EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 1);
     EXPECT_EQ(int(polje("SELECT Zur_Proknjizeno FROM Zu_Rac WHERE Zur_Id = :i", zurId)), -1);
@@ -335,17 +341,17 @@ TEST_F(UlazniRacunDb, KnjizenjeIRasknjizavanje) {
                       zurId),
                 4 * (95 * 1.2 - 100), 1e-9);  // outside the VAT system at 95 + 20 % VAT
     // The return leaves 6 at the average 100.
-    EXPECT_NEAR(broj(t("SELECT Slg_Nab_Vred_Ul - Slg_Nab_Vred_Izl FROM Stv_Lag WHERE Rob_Id = "
-                       ":r"),
-                     {{t("r"), b}}),
+    EXPECT_NEAR(broj(tZur("SELECT Slg_Nab_Vred_Ul - Slg_Nab_Vred_Izl FROM Stv_Lag WHERE Rob_Id = "
+                          ":r"),
+                     {{tZur("r"), b}}),
                 600, 1e-6);
-    EXPECT_NEAR(broj(t("SELECT Slg_Prod_Cen FROM Stv_Lag WHERE Rob_Id = :r"), {{t("r"), a}}), 120,
-                1e-9);
+    EXPECT_NEAR(broj(tZur("SELECT Slg_Prod_Cen FROM Stv_Lag WHERE Rob_Id = :r"), {{tZur("r"), a}}),
+                120, 1e-9);
     // The journal row takes the invoice date.
     EXPECT_EQ(Sql::skalar(db(),
-                          t("SELECT Dnev_Datum FROM Dnevnik WHERE Dnev_Dok = 'UR' AND "
-                            "Dnev_Ident = :i"),
-                          {{t("i"), zurId}})
+                          tZur("SELECT Dnev_Datum FROM Dnevnik WHERE Dnev_Dok = 'UR' AND "
+                               "Dnev_Ident = :i"),
+                          {{tZur("i"), zurId}})
                   .toDateTime()
                   .date(),
               QDate(2026, 6, 5));
@@ -357,8 +363,8 @@ TEST_F(UlazniRacunDb, KnjizenjeIRasknjizavanje) {
         0);
     EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Zag_Niv WHERE Zniv_Ident = :i", zurId)), 0);
     EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Zag_Ispravka WHERE Zispr_Ident = :i", zurId)), 0);
-    EXPECT_NEAR(broj(t("SELECT Slg_Prod_Cen FROM Stv_Lag WHERE Rob_Id = :r"), {{t("r"), a}}), 100,
-                1e-9);
+    EXPECT_NEAR(broj(tZur("SELECT Slg_Prod_Cen FROM Stv_Lag WHERE Rob_Id = :r"), {{tZur("r"), a}}),
+                100, 1e-9);
 
     // While it is unposted the journal takes no other document; the repost numbers its
     // calculation again and its levelling takes the journal number just below the invoice's;
@@ -469,18 +475,20 @@ TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
          {},
          true,
          {},
-         {t("Imate stavku sa 0 koli~inom!!!"), t("Ho}ete li SVEJEDNO da proknji`ite ra~un?")}},
+         {tZur("Imate stavku sa 0 koli~inom!!!"),
+          tZur("Ho}ete li SVEJEDNO da proknji`ite ra~un?")}},
     };
     // The journal row stays, its posted mark cleared; the split's goods row is written anew.
     const auto dotaknuto = [&]() -> QString {
         QString raspodela;
-        for (RecordSet r = Sql::upit(db(), t("SELECT Zur_Id, Tur_Id, Tr_Id, Oj_Id, Por_Id, "
-                                             "Ut_Iznos, Ut_Porez FROM UR_Troskovi ORDER BY 1, 3"));
+        for (RecordSet r =
+                 Sql::upit(db(), tZur("SELECT Zur_Id, Tur_Id, Tr_Id, Oj_Id, Por_Id, "
+                                      "Ut_Iznos, Ut_Porez FROM UR_Troskovi ORDER BY 1, 3"));
              !r.Eof(); r.MoveNext())
             for (int i = 0; i < r.FieldCount(); ++i) raspodela += r.value(i).toString() + u'|';
-        return test::otisakTabela(db(),
-                                  {t("Stv_Lag"), t("Zag_Niv"), t("Stv_Niv"), t("Zag_Ispravka"),
-                                   t("Stv_Ispravka"), t("Zu_Rac"), t("Su_Rac")}) +
+        return test::otisakTabela(
+                   db(), {tZur("Stv_Lag"), tZur("Zag_Niv"), tZur("Stv_Niv"), tZur("Zag_Ispravka"),
+                          tZur("Stv_Ispravka"), tZur("Zu_Rac"), tZur("Su_Rac")}) +
                raspodela;
     };
     int n = 0;
@@ -488,7 +496,7 @@ TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
         SCOPED_TRACE(c.opis);
         firmaUPdvSistemu(c.firmaPdv);
         std::vector<int> artikli;
-        for (int i = 0; i < 2; ++i) artikli.push_back(roba(t("C") + QString::number(n++)));
+        for (int i = 0; i < 2; ++i) artikli.push_back(roba(tZur("C") + QString::number(n++)));
         // The rows an SQL gives (the article first, then the amounts) as the case expects them.
         const auto redovi = [&](const char* sql, const Sql::Vezivanja& v,
                                 const std::vector<Red>& ocekivano) {
@@ -508,14 +516,14 @@ TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
                 "SELECT Rob_Id, Slg_Kol_Ul - Slg_Kol_Izl, Slg_Nab_Vred_Ul - Slg_Nab_Vred_Izl, "
                 "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Prod_Vred_Ul - Slg_Prod_Vred_Izl FROM Stv_Lag "
                 "WHERE Rob_Id IN (:a, :b) ORDER BY Rob_Id",
-                {{t("a"), artikli[0]}, {t("b"), artikli[1]}}, ocekivano);
+                {{tZur("a"), artikli[0]}, {tZur("b"), artikli[1]}}, ocekivano);
         };
         for (const Pocetna& p : c.pocetne) {
             const int slg = pozicija(artikli[p.artikal], p.kol, p.pros, p.prod);
             Sql::izvrsi(db(),
-                        t("UPDATE Stv_Lag SET Slg_Nab_Vred_Ul = :n, Slg_Prod_Vred_Ul = :p WHERE "
-                          "Slg_Id = :s"),
-                        {{t("n"), p.nabVred}, {t("p"), p.prodVred}, {t("s"), slg}});
+                        tZur("UPDATE Stv_Lag SET Slg_Nab_Vred_Ul = :n, Slg_Prod_Vred_Ul = :p WHERE "
+                             "Slg_Id = :s"),
+                        {{tZur("n"), p.nabVred}, {tZur("p"), p.prodVred}, {tZur("s"), slg}});
         }
         const int zurId = racun(true);
         for (const Linija& l : c.linije)
@@ -540,12 +548,12 @@ TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
             "SELECT s.Rob_Id, s.Sniv_Kolicina, s.Sniv_Stara_Cena, s.Sniv_Nova_Cena, "
             "s.Sniv_Nab_Cena FROM Stv_Niv s JOIN Zag_Niv z ON z.Zniv_Id = s.Zniv_Id WHERE "
             "z.Zniv_Dok_Osnov = 'UR' AND z.Zniv_Ident = :i ORDER BY s.Sniv_Red_Br",
-            {{t("i"), zurId}}, c.nivelacija);
+            {{tZur("i"), zurId}}, c.nivelacija);
         redovi(
             "SELECT s.Rob_Id, s.Sispr_Vred_Ul, s.Sispr_Pros_Cena FROM Stv_Ispravka s JOIN "
             "Zag_Ispravka z ON z.Zispr_Id = s.Zispr_Id WHERE z.Zispr_Ident = :i ORDER BY "
             "s.Sispr_Red_Br",
-            {{t("i"), zurId}}, c.ispravka);
+            {{tZur("i"), zurId}}, c.ispravka);
 
         ASSERT_TRUE(rasknjizi(zurId));
         if (c.otisak) {
@@ -562,7 +570,7 @@ TEST_F(UlazniRacunDb, KnjizenjeSaCentima) {
 // writes nothing: a posting behind an unposted row, an unposting under a later posted row, and
 // the unposting of an invoice never posted.
 TEST_F(UlazniRacunDb, OdbijenaProveraDnevnika) {
-    const int a = roba(t("A"));
+    const int a = roba(tZur("A"));
     pozicija(a, 5, 80, 100);
     const int prvi = racun(), drugi = racun();
     stavka(prvi, a, 1, 80, 100);
@@ -573,15 +581,15 @@ TEST_F(UlazniRacunDb, OdbijenaProveraDnevnika) {
         poruke.poruke.clear();
         return l;
     };
-    const QString rasknjizavanje = t("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik.");
+    const QString rasknjizavanje = tZur("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik.");
     ASSERT_TRUE(proknjizi(prvi));
     ASSERT_TRUE(rasknjizi(prvi));
     tekstovi();
     QString pre = otisak(tabele());
     EXPECT_FALSE(proknjizi(drugi));
-    EXPECT_EQ(tekstovi(), QStringList({t("Dokument nije poslednji neproknji`eni!"),
-                                       t("Knji`enje nije dozvoljeno. Otvorite dnevnik "
-                                         "knji`enja(Robno->Izve{taji->Dnevnik knji`enja).")}));
+    EXPECT_EQ(tekstovi(), QStringList({tZur("Dokument nije poslednji neproknji`eni!"),
+                                       tZur("Knji`enje nije dozvoljeno. Otvorite dnevnik "
+                                            "knji`enja(Robno->Izve{taji->Dnevnik knji`enja).")}));
     EXPECT_EQ(otisak(tabele()), pre);
     EXPECT_FALSE(rasknjizi(drugi));
     EXPECT_EQ(tekstovi(), QStringList({rasknjizavanje}));
@@ -599,14 +607,14 @@ TEST_F(UlazniRacunDb, OdbijenaProveraDnevnika) {
 // Whole or nothing: posting and unposting an invoice with a levelling and a correction, with
 // each data call failing in turn.
 TEST_F(UlazniRacunDb, SvakaTacka) {
-    const int a = roba(t("A")), b = roba(t("B"));
+    const int a = roba(tZur("A")), b = roba(tZur("B"));
     pozicija(a, 5, 80, 100);
     pozicija(b, 10, 100, 130);
     const int zurId = racun();
     stavka(zurId, a, 10, 90, 120);
     stavka(zurId, b, -4, 95, 130);
     // The split is rebuilt after the commit; the digest covers what the posting writes.
-    const QStringList dodatne{t("Zu_Rac"), t("Su_Rac")};
+    const QStringList dodatne{tZur("Zu_Rac"), tZur("Su_Rac")};
     // Every failure before the commit leaves the database as it was; the first run that
     // succeeds has committed (a failure past the commit, in the split's rebuild, keeps it).
     const auto celoIliNista = [&](const std::function<bool()>& radnja) {
@@ -635,25 +643,26 @@ TEST_F(UlazniRacunDb, SvakaTacka) {
 // each data call failing in turn, a posting that stands has either the split and totals it found
 // or the rebuilt goods row beside the hand-entered one, totalled.
 TEST_F(UlazniRacunDb, RaspodelaPosleKnjizenja) {
-    const int a = roba(t("A"));
+    const int a = roba(tZur("A"));
     const int zurId = racun();
     stavka(zurId, a, 10, 90, 120);
     ASSERT_GT(clsTroskovi().Dodaj(zurId, 0, 0, 0, 4, 50, 10), 0);
     const auto vrati = [&] {
-        Sql::izvrsi(db(), t("DELETE FROM UR_Troskovi WHERE Zur_Id = :i AND Tr_Id IS NOT NULL"),
-                    {{t("i"), zurId}});
-        Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Vrednost = 1, Zur_Porez = 2 WHERE Zur_Id = :i"),
-                    {{t("i"), zurId}});
+        Sql::izvrsi(db(), tZur("DELETE FROM UR_Troskovi WHERE Zur_Id = :i AND Tr_Id IS NOT NULL"),
+                    {{tZur("i"), zurId}});
+        Sql::izvrsi(db(),
+                    tZur("UPDATE Zu_Rac SET Zur_Vrednost = 1, Zur_Porez = 2 WHERE Zur_Id = :i"),
+                    {{tZur("i"), zurId}});
     };
     const auto stanje = [&] {
         return QStringList{
             QString::number(polje("SELECT COUNT(*) FROM UR_Troskovi WHERE Zur_Id = :i", zurId)),
             QString::number(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId)),
             QString::number(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId))}
-            .join(t(" "));
+            .join(tZur(" "));
     };
     vrati();
-    const QString pre = stanje(), posle = t("2 1130 190");  // 900 + 20 % VAT, and 50 + 10
+    const QString pre = stanje(), posle = tZur("2 1130 190");  // 900 + 20 % VAT, and 50 + 10
     bool sve = false;
     for (int n = 1; n < 400 && !sve; ++n) {
         TestKuka::resetuj();
@@ -674,32 +683,32 @@ TEST_F(UlazniRacunDb, RaspodelaPosleKnjizenja) {
 
 // One sequence per location and year across the kinds; the first numbering runs once.
 TEST_F(UlazniRacunDb, BrojeviKalkulacija) {
-    const int a = roba(t("A"));
+    const int a = roba(tZur("A"));
     clsUlaznaKalkulacija k;
     EXPECT_EQ(k.NadjiSledeciRedniBroj(lager, 2026), 1);
     const int zurId = racun();
     stavka(zurId, a, 1, 10, 20);
     ASSERT_TRUE(proknjizi(zurId));
     Sql::izvrsi(db(),
-                t("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Zup_Datum, Zup_Proknjizeno, "
-                  "Zup_Rbr_Kalk) VALUES (1, :l, '2026-06-15', -1, 2)"),
-                {{t("l"), lager}});
+                tZur("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Zup_Datum, Zup_Proknjizeno, "
+                     "Zup_Rbr_Kalk) VALUES (1, :l, '2026-06-15', -1, 2)"),
+                {{tZur("l"), lager}});
     EXPECT_EQ(k.NadjiSledeciRedniBroj(lager, 2026), 3);
     EXPECT_EQ(k.NadjiSledeciRedniBroj(lager, 2025), 1);
     // A higher number of another year stays in its year.
     const int stari =
         Sql::skalar(db(),
-                    t("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Zur_Datum_Knjizenja, "
-                      "Zur_Rbr_Kalk) VALUES (1, :l, '2025-12-31', 7) RETURNING Zur_Id"),
-                    {{t("l"), lager}})
+                    tZur("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Zur_Datum_Knjizenja, "
+                         "Zur_Rbr_Kalk) VALUES (1, :l, '2025-12-31', 7) RETURNING Zur_Id"),
+                    {{tZur("l"), lager}})
             .toInt();
     EXPECT_EQ(k.NadjiSledeciRedniBroj(lager, 2026), 3);
     EXPECT_EQ(k.NadjiSledeciRedniBroj(lager, 2025), 8);
-    Sql::izvrsi(db(), t("DELETE FROM Zu_Rac WHERE Zur_Id = :i"), {{t("i"), stari}});
+    Sql::izvrsi(db(), tZur("DELETE FROM Zu_Rac WHERE Zur_Id = :i"), {{tZur("i"), stari}});
 
     // Everything unnumbered: the first numbering numbers the year by date, once.
-    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
-    Sql::izvrsi(db(), t("UPDATE Zu_Pri SET Zup_Rbr_Kalk = 0"));
+    Sql::izvrsi(db(), tZur("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
+    Sql::izvrsi(db(), tZur("UPDATE Zu_Pri SET Zup_Rbr_Kalk = 0"));
     // A numbering cut off anywhere leaves nothing numbered, so the next run numbers them all.
     for (int n = 1; n < 40; ++n) {
         TestKuka::resetuj();
@@ -708,17 +717,17 @@ TEST_F(UlazniRacunDb, BrojeviKalkulacija) {
         const bool palo = TestKuka::brojTacaka() >= n;
         TestKuka::resetuj();
         if (!palo) break;
-        EXPECT_EQ(int(broj(t("SELECT (SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Rbr_Kalk > 0) + "
-                             "(SELECT COUNT(*) FROM Zu_Pri WHERE Zup_Rbr_Kalk > 0)"))),
+        EXPECT_EQ(int(broj(tZur("SELECT (SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Rbr_Kalk > 0) + "
+                                "(SELECT COUNT(*) FROM Zu_Pri WHERE Zup_Rbr_Kalk > 0)"))),
                   0)
             << "tacka " << n;
-        Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
-        Sql::izvrsi(db(), t("UPDATE Zu_Pri SET Zup_Rbr_Kalk = 0"));
+        Sql::izvrsi(db(), tZur("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
+        Sql::izvrsi(db(), tZur("UPDATE Zu_Pri SET Zup_Rbr_Kalk = 0"));
     }
     k.NapuniRbrAkoTreba();
     EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 1);
-    EXPECT_EQ(int(broj(t("SELECT MAX(Zup_Rbr_Kalk) FROM Zu_Pri"))), 2);
-    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 9"));
+    EXPECT_EQ(int(broj(tZur("SELECT MAX(Zup_Rbr_Kalk) FROM Zu_Pri"))), 2);
+    Sql::izvrsi(db(), tZur("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 9"));
     k.NapuniRbrAkoTreba();
     EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 9);
     k.Izlistaj(lager, 2026);
@@ -735,7 +744,7 @@ class UlazniRacunDveStaniceDb : public UlazniRacunDb {
 };
 
 TEST_F(UlazniRacunDveStaniceDb, IstiRacunSamoJednom) {
-    const int a = roba(t("A"));
+    const int a = roba(tZur("A"));
     pozicija(a, 1, 10, 20);
     bool pre = true;
     int k = 1;
@@ -752,16 +761,16 @@ TEST_F(UlazniRacunDveStaniceDb, IstiRacunSamoJednom) {
             }
             // After this one's commit (the split's rebuild) the other one has nothing to post.
             if (polje("SELECT Zur_Proknjizeno FROM Zu_Rac WHERE Zur_Id = :i", zurId) != 0) return;
-            const QString ime = t("druga_stanica");
+            const QString ime = tZur("druga_stanica");
             {
                 QSqlDatabase d = modBaza::otvori(ime, konString(), false);
                 Sql::izvrsi(d,
-                            t("UPDATE Zu_Rac SET Zur_Proknjizeno = -1, Zur_Rbr_Kalk = 77 WHERE "
-                              "Zur_Id = :i"),
-                            {{t("i"), zurId}});
-                Sql::izvrsi(d,
-                            t("UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul + 1 WHERE Rob_Id = :r"),
-                            {{t("r"), a}});
+                            tZur("UPDATE Zu_Rac SET Zur_Proknjizeno = -1, Zur_Rbr_Kalk = 77 WHERE "
+                                 "Zur_Id = :i"),
+                            {{tZur("i"), zurId}});
+                Sql::izvrsi(
+                    d, tZur("UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul + 1 WHERE Rob_Id = :r"),
+                    {{tZur("r"), a}});
             }
             modBaza::zatvori(ime);
             posleDruge = otisak(tabele());
@@ -789,30 +798,30 @@ TEST_F(UlazniRacunDb, RekonstrukcijaStavkeBezKolicine) {
     const int veleprodaja =
         id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
            "VALUES (1, 2, 'Veleprodaja', -1) RETURNING Zlg_Id");
-    const int a = roba(t("RB1"));
+    const int a = roba(tZur("RB1"));
     const int zurId = racun(false, veleprodaja);
     stavka(zurId, a, 10, 90.25, 0);
     const int vrednost = stavka(zurId, a, 0, 0, 0, 0, 0, 4, true, 50.5);
     ASSERT_TRUE(proknjizi(zurId));
-    Sql::izvrsi(db(), t("UPDATE Su_Rac SET Sur_Neto_Cen = 0 WHERE Sur_Id = :i"),
-                {{t("i"), vrednost}});
+    Sql::izvrsi(db(), tZur("UPDATE Su_Rac SET Sur_Neto_Cen = 0 WHERE Sur_Id = :i"),
+                {{tZur("i"), vrednost}});
     ASSERT_TRUE(clsKartica().Rekonstrukcija(veleprodaja, a, 2026));
     EXPECT_NEAR(polje("SELECT Sur_Neto_Cen FROM Su_Rac WHERE Sur_Id = :i", vrednost), 95.3, 1e-9);
-    EXPECT_NEAR(broj(t("SELECT Slg_Pros_Cen FROM Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
-                     {{t("z"), veleprodaja}, {t("r"), a}}),
+    EXPECT_NEAR(broj(tZur("SELECT Slg_Pros_Cen FROM Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
+                     {{tZur("z"), veleprodaja}, {tZur("r"), a}}),
                 95.3, 1e-9);
 }
 
 TEST_F(UlazniRacunDb, KarticaIEtikete) {
-    const int a = roba(t("UA1")), c = roba(t("UC2"));
+    const int a = roba(tZur("UA1")), c = roba(tZur("UC2"));
     const int zurId = racun();
     stavka(zurId, a, 10, 90, 120);
     stavka(zurId, c, 2, 50, 70);
     ASSERT_TRUE(proknjizi(zurId));
     EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Q_Testiranje_Kartica WHERE Zlg_Id = :i", lager)), 0);
-    EXPECT_NEAR(broj(t("SELECT SUM(Kol_Ul) + SUM(Nab_Vred_Ul) FROM Q_Kartica WHERE Dnev_Dok = "
-                       "'UR' AND Zlg_Id = :l"),
-                     {{t("l"), lager}}),
+    EXPECT_NEAR(broj(tZur("SELECT SUM(Kol_Ul) + SUM(Nab_Vred_Ul) FROM Q_Kartica WHERE Dnev_Dok = "
+                          "'UR' AND Zlg_Id = :l"),
+                     {{tZur("l"), lager}}),
                 12 + 1200, 1e-6);  // outside the VAT system the input VAT is stock value
 
     const auto opcija = [](int i) {
@@ -832,8 +841,9 @@ TEST_F(UlazniRacunDb, KarticaIEtikete) {
                              opcija(1)});
     modStampa::StampajEtikete(0, 0, zurId, 0, 0);
     const QString sve = tekstovi.join(u'|');
-    EXPECT_TRUE(tekstovi.contains(t("UA1")) && tekstovi.contains(t("UC2"))) << sve.toStdString();
-    EXPECT_TRUE(sve.contains(t("120")) && sve.contains(t("70"))) << sve.toStdString();
+    EXPECT_TRUE(tekstovi.contains(tZur("UA1")) && tekstovi.contains(tZur("UC2")))
+        << sve.toStdString();
+    EXPECT_TRUE(sve.contains(tZur("120")) && sve.contains(tZur("70"))) << sve.toStdString();
     // No levelling was made: the changed prices give nothing to show.
     modStampa::StampajEtikete(0, 0, zurId, 0, 0);
     EXPECT_EQ(m.prikazane.size(), 3u);
@@ -864,7 +874,7 @@ TEST_F(UlazniRacunDb, TaknutRedniBroj) {
         ASSERT_TRUE(z.PostaviInicijalneVrednosti(ino));
         z.lngPlId = dobavljac;
         z.lngZlgId = lager;
-        z.datDatum = z.datDatumKnjizenja = dan(c.godina, 4, 2);
+        z.datDatum = z.datDatumKnjizenja = danZur(c.godina, 4, 2);
         z.blnInostrani = c.ino;
         z.lngRedBr = c.redBr;
         z.blnPonovljenRedniBroj = c.ponovljen;

@@ -15,7 +15,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tStampaAvansa(const char* s) { return QString::fromUtf8(s); }
 
 // Lines {quantity, price, discount, rate} as the print builds them (tax at the rate).
 RecordSet linije(std::initializer_list<std::array<double, 4>> redovi) {
@@ -24,7 +24,7 @@ RecordSet linije(std::initializer_list<std::array<double, 4>> redovi) {
     for (const auto& [kol, cena, rabat, stopa] : redovi) {
         stampaIR::Red r;
         r.redBr = ++rb;
-        r.opis = t("Roba");
+        r.opis = tStampaAvansa("Roba");
         r.kolicina = kol;
         r.cena = cena;
         r.rabat = rabat;
@@ -42,11 +42,11 @@ struct Strane {
     std::shared_ptr<const report::Stranica> prva() { return m->stranica(0); }
     // The object's text on the first page; "-" when it is not there.
     QString tekst(const char* ime) {
-        const report::Stavka* x = prva()->prva(t(ime));
-        return x ? m->tekst(*x) : t("-");
+        const report::Stavka* x = prva()->prva(tStampaAvansa(ime));
+        return x ? m->tekst(*x) : tStampaAvansa("-");
     }
     int vrh(const char* ime) {
-        const report::Stavka* x = prva()->prva(t(ime));
+        const report::Stavka* x = prva()->prva(tStampaAvansa(ime));
         return x ? x->mesto.top() : -1;
     }
 };
@@ -62,13 +62,15 @@ TEST(IzgledAvansa, Dorazo) {
     for (Slucaj& c : slucajevi) {
         report::Izvestaj r = izgledAvansa::dorazo::napravi(stampaIR::StopeIzTabele(c.l));
         Strane s{izgledAvansa::dorazo::Slozi(r, c.l, o)};
-        EXPECT_EQ(s.tekst("lblPorez18"), t(c.porez18));
-        EXPECT_EQ(s.tekst("lblPorez8") != t("-"), c.drugiSlot);
-        EXPECT_EQ(s.tekst("txtCenaSaRabatom"), t("45,00"));
-        EXPECT_EQ(s.tekst("Field11"), t("100,00"));
-        EXPECT_EQ(s.tekst("Field12"), c.drugiSlot ? t("200,00") : t("100,00"));
-        EXPECT_EQ(s.tekst("Field14"), t("10,00"));
-        EXPECT_EQ(s.tekst("fldZaUplatu"), c.drugiSlot ? t("218,00") : t("108,00"));
+        EXPECT_EQ(s.tekst("lblPorez18"), tStampaAvansa(c.porez18));
+        EXPECT_EQ(s.tekst("lblPorez8") != tStampaAvansa("-"), c.drugiSlot);
+        EXPECT_EQ(s.tekst("txtCenaSaRabatom"), tStampaAvansa("45,00"));
+        EXPECT_EQ(s.tekst("Field11"), tStampaAvansa("100,00"));
+        EXPECT_EQ(s.tekst("Field12"),
+                  c.drugiSlot ? tStampaAvansa("200,00") : tStampaAvansa("100,00"));
+        EXPECT_EQ(s.tekst("Field14"), tStampaAvansa("10,00"));
+        EXPECT_EQ(s.tekst("fldZaUplatu"),
+                  c.drugiSlot ? tStampaAvansa("218,00") : tStampaAvansa("108,00"));
     }
 }
 
@@ -85,10 +87,10 @@ TEST(IzgledAvansa, KolmarIPDV) {
         EXPECT_EQ(s.vrh("fldUkupno") - s.vrh("Field17"), c.ukupno);
         // "Ukupna naknada:" stands below the last VAT line, never over it.
         for (const char* pdv : {"fldPorez18", "fldPorez8"})
-            if (s.tekst(pdv) != t("-")) {
+            if (s.tekst(pdv) != tStampaAvansa("-")) {
                 EXPECT_GE(s.vrh("fldUkupno") - s.vrh(pdv), 250) << pdv;
             }
-        EXPECT_EQ(s.tekst("fldStrana"), t("-"));  // one page: no number
+        EXPECT_EQ(s.tekst("fldStrana"), tStampaAvansa("-"));  // one page: no number
     }
     // Two pages show their numbers.
     {
@@ -96,21 +98,22 @@ TEST(IzgledAvansa, KolmarIPDV) {
         RecordSet puno = linije({{1, 10, 0, 20}});
         for (int i = 0; i < 119; ++i) {
             puno.AddNew();
-            puno.setValue(t("Opis"), t("Roba"));
-            puno.setValue(t("Kolicina"), 1.0);
+            puno.setValue(tStampaAvansa("Opis"), tStampaAvansa("Roba"));
+            puno.setValue(tStampaAvansa("Kolicina"), 1.0);
             puno.Update();
         }
         Strane s{izgledAvansa::kolmar::Slozi(r, puno, o)};
         ASSERT_GT(s.m->brojStrana(), 1);
-        EXPECT_EQ(s.tekst("fldStrana"), t("1"));
+        EXPECT_EQ(s.tekst("fldStrana"), tStampaAvansa("1"));
     }
     for (const char* banka : {"Banka Intesa", "Raiffeisen banka a.d. Beograd"}) {
         report::Izvestaj r = izgledAvansa::pdv::napravi({20, 0, {}});
-        const int levo = r.objekat(t("lblTekRac"))->levo;
-        r.objekat(t("txtBanka"))->tekst = t(banka);
+        const int levo = r.objekat(tStampaAvansa("lblTekRac"))->levo;
+        r.objekat(tStampaAvansa("txtBanka"))->tekst = tStampaAvansa(banka);
         RecordSet jedna = linije({{1, 100, 0, 20}});
         izgledAvansa::pdv::Slozi(r, jedna, o);
-        EXPECT_EQ(levo - r.objekat(t("lblTekRac"))->levo, QString(t(banka)).size() > 28 ? 550 : 0);
+        EXPECT_EQ(levo - r.objekat(tStampaAvansa("lblTekRac"))->levo,
+                  QString(tStampaAvansa(banka)).size() > 28 ? 550 : 0);
     }
 }
 
@@ -154,8 +157,8 @@ class StampaAvansaDb : public test::KnjigaAvansaDb {
 TEST_F(StampaAvansaDb, PoVrednostiIzgleda) {
     robni(kupac);
     const int strani = robni(stranac);
-    Sql::izvrsi(db(), t("INSERT INTO Uplate (Zia_Id, Upl_Potrazuje) VALUES (:z, 40)"),
-                {{t("z"), strani}});
+    Sql::izvrsi(db(), tStampaAvansa("INSERT INTO Uplate (Zia_Id, Upl_Potrazuje) VALUES (:z, 40)"),
+                {{tStampaAvansa("z"), strani}});
     struct Slucaj {
         const char* tip;
         bool strana;
@@ -163,7 +166,7 @@ TEST_F(StampaAvansaDb, PoVrednostiIzgleda) {
                      {"BRAVEN", true}, {"PELIKA", false}, {"TIP 5", false}};
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.tip);
-        sesija().strTipIR = t(c.tip);
+        sesija().strTipIR = tStampaAvansa(c.tip);
         F_Ir_Avansi_Lista r;
         r.Show();
         r.sel.blnInostrani = true;
@@ -176,11 +179,12 @@ TEST_F(StampaAvansaDb, PoVrednostiIzgleda) {
         ASSERT_EQ(strane.size(), c.strana ? 1u : 0u);
         if (!c.strana) continue;
         Strane& s = strane[0];
-        EXPECT_NE(s.tekst("txtPlNaziv") + s.tekst("txtNaziv"), t("--"));
+        EXPECT_NE(s.tekst("txtPlNaziv") + s.tekst("txtNaziv"), tStampaAvansa("--"));
         if (QLatin1String(c.tip) == QLatin1String("tip 1")) {
-            EXPECT_EQ(s.tekst("lblRacun"), t("AVANSNI RAČUN br. 0002/26"));
-            EXPECT_TRUE(s.tekst("txtDatumiUplata").startsWith(t("Deo avansa u iznosu od 40,00")));
-            EXPECT_EQ(s.tekst("txtZaUplatu"), t("Za uplatu: 68,00"));
+            EXPECT_EQ(s.tekst("lblRacun"), tStampaAvansa("AVANSNI RAČUN br. 0002/26"));
+            EXPECT_TRUE(s.tekst("txtDatumiUplata")
+                            .startsWith(tStampaAvansa("Deo avansa u iznosu od 40,00")));
+            EXPECT_EQ(s.tekst("txtZaUplatu"), tStampaAvansa("Za uplatu: 68,00"));
         }
     }
 }

@@ -18,7 +18,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tIrDet(const char* s) { return QString::fromUtf8(s); }
 
 class IrDetDb : public test::DijaloziRacunaDb {
   protected:
@@ -33,31 +33,32 @@ class IrDetDb : public test::DijaloziRacunaDb {
     }
     int racuna() { return id("SELECT COUNT(*) FROM Zi_Rac"); }
     int racunUBazi(int redBr, const QDate& d, bool ino) {
-        return id(t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                    "Zir_Ino) VALUES (1, :l, :p, :r, 'x', :d, :i) RETURNING Zir_Id"),
-                  {{t("l"), lager},
-                   {t("p"), kupac},
-                   {t("r"), redBr},
-                   {t("d"), QDateTime(d, QTime(0, 0))},
-                   {t("i"), ino ? -1 : 0}});
+        return id(
+            tIrDet("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+                   "Zir_Ino) VALUES (1, :l, :p, :r, 'x', :d, :i) RETURNING Zir_Id"),
+            {{tIrDet("l"), lager},
+             {tIrDet("p"), kupac},
+             {tIrDet("r"), redBr},
+             {tIrDet("d"), QDateTime(d, QTime(0, 0))},
+             {tIrDet("i"), ino ? -1 : 0}});
     }
 };
 
 TEST_F(IrDetDb, PodrazumevaneVrednosti) {
-    Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Pl_PDV = -1 WHERE Pl_Id = 1"));
+    Sql::izvrsi(db(), tIrDet("UPDATE Pravna_Lica SET Pl_PDV = -1 WHERE Pl_Id = 1"));
     for (bool ino : {false, true}) {
         SCOPED_TRACE(ino);
         auto f = nov(ino);
-        EXPECT_EQ(f->windowTitle(), t(" Izlazni racun"));
-        EXPECT_EQ(tag(*f, "lblNacinPlacanja"), t("1"));
-        EXPECT_EQ(deo<QLabel>(*f, "lblNacinPlacanja")->text(), t("Virmanski"));
+        EXPECT_EQ(f->windowTitle(), tIrDet(" Izlazni racun"));
+        EXPECT_EQ(tag(*f, "lblNacinPlacanja"), tIrDet("1"));
+        EXPECT_EQ(deo<QLabel>(*f, "lblNacinPlacanja")->text(), tIrDet("Virmanski"));
         EXPECT_EQ(tag(*f, "lblTR"), QString::number(racun));
         EXPECT_EQ(tag(*f, "lblLager"), QString::number(lager));
-        EXPECT_EQ(tekst(*f, "txtRbr"), t("1"));
-        EXPECT_EQ(tekst(*f, "txtKurs"), t("0"));
+        EXPECT_EQ(tekst(*f, "txtRbr"), tIrDet("1"));
+        EXPECT_EQ(tekst(*f, "txtKurs"), tIrDet("0"));
         EXPECT_EQ(datum(*f, "dtpDatum"), QDate(2026, 6, 20));
         EXPECT_EQ(datum(*f, "dtpValuta"), QDate(2026, 6, 30));
-        EXPECT_EQ(tekst(*f, "txtDana"), t("10"));
+        EXPECT_EQ(tekst(*f, "txtDana"), tIrDet("10"));
         // VAT is charged on a domestic invoice of a VAT payer only.
         EXPECT_EQ(deo<QAbstractButton>(*f, "chkImaPorez")->isChecked(), !ino);
         EXPECT_FALSE(deo<QTabWidget>(*f, "SSTab1")->isTabVisible(3));
@@ -70,9 +71,9 @@ TEST_F(IrDetDb, PodrazumevaneVrednosti) {
 // person's JMBG; the card is stored only as its hash.
 TEST_F(IrDetDb, OdgovornoLicePoKarticiKorisnika) {
     const int fl =
-        id(t("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Fl_JMBG) VALUES "
-             "('Petrovic', 'Ana', '0101980710001') RETURNING Fl_Id"));
-    sesija().strKorisnickoIme = t("ana");
+        id(tIrDet("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Fl_JMBG) VALUES "
+                  "('Petrovic', 'Ana', '0101980710001') RETURNING Fl_Id"));
+    sesija().strKorisnickoIme = tIrDet("ana");
     struct Slucaj {
         const char* kartica;
         int flKorisnika;
@@ -87,21 +88,23 @@ TEST_F(IrDetDb, OdgovornoLicePoKarticiKorisnika) {
         SCOPED_TRACE(c.kartica);
         SCOPED_TRACE(c.flKorisnika);
         Sql::izvrsi(db(),
-                    t("UPDATE Korisnici SET Kor_Bar_Kod = NULL, Fl_Id = NULLIF(:f, 0) "
-                      "WHERE Kor_Id = 1"),
-                    {{t("f"), c.flKorisnika}});
+                    tIrDet("UPDATE Korisnici SET Kor_Bar_Kod = NULL, Fl_Id = NULLIF(:f, 0) "
+                           "WHERE Kor_Id = 1"),
+                    {{tIrDet("f"), c.flKorisnika}});
         if (*c.kartica) {
-            ASSERT_TRUE(clsKorisnik_BUS().Izmeni(1, t("1"), t("Petrovic"), t("Ana"), t("Admin"),
-                                                 QString(), t(c.kartica), true, c.flKorisnika));
+            ASSERT_TRUE(clsKorisnik_BUS().Izmeni(1, tIrDet("1"), tIrDet("Petrovic"), tIrDet("Ana"),
+                                                 tIrDet("Admin"), QString(), tIrDet(c.kartica),
+                                                 true, c.flKorisnika));
             // The stored value is the hash, never the code.
-            EXPECT_NE(Sql::skalar(db(), t("SELECT Kor_Bar_Kod FROM Korisnici WHERE Kor_Id = 1"))
-                          .toString(),
-                      t(c.kartica));
+            EXPECT_NE(
+                Sql::skalar(db(), tIrDet("SELECT Kor_Bar_Kod FROM Korisnici WHERE Kor_Id = 1"))
+                    .toString(),
+                tIrDet(c.kartica));
         }
         auto f = nov();
         EXPECT_EQ(tag(*f, "lblOL"), c.nadjen ? QString::number(fl) : QString());
         if (c.nadjen) {
-            EXPECT_EQ(deo<QLabel>(*f, "lblOL")->text(), t("ana"));
+            EXPECT_EQ(deo<QLabel>(*f, "lblOL")->text(), tIrDet("ana"));
         }
     }
     sesija().strKorisnickoIme.clear();
@@ -121,7 +124,7 @@ TEST_F(IrDetDb, ProvereRedom) {
          "Redni broj je obavezan za unos!"},
         {"ordinal not whole, no location", false,
          [](F_Ir_Det& f) {
-             upisi(f, "txtRbr", t("1a"));
+             upisi(f, "txtRbr", tIrDet("1a"));
              veza(f, "lblLager", 0);
          },
          "Redni broj je neispravno une{en!"},
@@ -150,7 +153,7 @@ TEST_F(IrDetDb, ProvereRedom) {
          "U|ite u (kroz selekciju) u doma}e ra~une!"},
         {"foreign, rate 0 with a currency", true,
          [valuta](F_Ir_Det& f) { veza(f, "lblValuta", valuta); }, "Niste uneli kurs ili valutu !"},
-        {"foreign, no currency", true, [](F_Ir_Det& f) { upisi(f, "txtKurs", t("117,5")); },
+        {"foreign, no currency", true, [](F_Ir_Det& f) { upisi(f, "txtKurs", tIrDet("117,5")); },
          "Niste uneli kurs ili valutu !"},
     };
     for (const Slucaj& s : slucajevi) {
@@ -160,20 +163,21 @@ TEST_F(IrDetDb, ProvereRedom) {
         poruke.poruke.clear();
         klik(*f, "cmdSnimi");
         ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_EQ(poruke.poruke[0].tekst, t(s.poruka));
-        EXPECT_EQ(poruke.poruke[0].naslov, t("Izlazni ra~un"));
+        EXPECT_EQ(poruke.poruke[0].tekst, tIrDet(s.poruka));
+        EXPECT_EQ(poruke.poruke[0].naslov, tIrDet("Izlazni ra~un"));
         EXPECT_EQ(racuna(), 0);
     }
     // A clean foreign invoice passes every check and is saved in its series.
     PostaviLokal();  // the rate typed the Serbian way
     auto f = nov(true);
     veza(*f, "lblValuta", valuta);
-    upisi(*f, "txtKurs", t("117,5"));
+    upisi(*f, "txtKurs", tIrDet("117,5"));
     poruke.poruke.clear();
     klik(*f, "cmdSnimi");
     EXPECT_EQ(tekstovi(), std::vector<QString>{});
     ASSERT_GT(f->Zir_Id, 0);
-    EXPECT_EQ(id(t("SELECT Zir_Ino FROM Zi_Rac WHERE Zir_Id = :z"), {{t("z"), f->Zir_Id}}), -1);
+    EXPECT_EQ(
+        id(tIrDet("SELECT Zir_Ino FROM Zi_Rac WHERE Zir_Id = :z"), {{tIrDet("z"), f->Zir_Id}}), -1);
 }
 
 // A repeated ordinal in the year and series: "Da" proposes the next and stops, "Ne" saves the
@@ -197,23 +201,23 @@ TEST_F(IrDetDb, RedniBrojVecPostoji) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        Sql::izvrsi(db(), t("DELETE FROM Zi_Rac"));
+        Sql::izvrsi(db(), tIrDet("DELETE FROM Zi_Rac"));
         racunUBazi(5, s.datumPostojeceg, s.inoPostojeceg);
         auto f = nov();
-        upisi(*f, "txtRbr", t("5"));
+        upisi(*f, "txtRbr", tIrDet("5"));
         poruke.poruke.clear();
         poruke.odgovori = {1, s.odgovor};
         klik(*f, "cmdSnimi");
         EXPECT_EQ(racuna(), s.racunaPosle);
         if (s.racunaPosle == 1) {
-            EXPECT_EQ(tekst(*f, "txtRbr"), t(s.rbrPosle));
+            EXPECT_EQ(tekst(*f, "txtRbr"), tIrDet(s.rbrPosle));
         }
         if (s.pitano) {
             ASSERT_EQ(poruke.poruke.size(), 2u);
-            EXPECT_EQ(poruke.poruke[0].tekst, t("Redni broj ve} postoji !"));
+            EXPECT_EQ(poruke.poruke[0].tekst, tIrDet("Redni broj ve} postoji !"));
             EXPECT_EQ(poruke.poruke[0].tip, 4);
             EXPECT_EQ(poruke.poruke[1].tekst,
-                      t("Ho}ete li da program izgeneri{e slede}i redni broj?"));
+                      tIrDet("Ho}ete li da program izgeneri{e slede}i redni broj?"));
             EXPECT_EQ(poruke.poruke[1].tip, 5);
         } else {
             EXPECT_TRUE(poruke.poruke.empty());
@@ -224,18 +228,19 @@ TEST_F(IrDetDb, RedniBrojVecPostoji) {
 // The saved invoice's own ordinal is no repeat when it is changed.
 TEST_F(IrDetDb, IzmenaNePitaZaSvojBroj) {
     const int zir = racunUBazi(5, QDate(2026, 3, 1), false);
-    Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Npl_Id = 1, Tr_Id = :t, Zir_Br_Dok = '00005/26'"),
-                {{t("t"), racun}});
+    Sql::izvrsi(db(), tIrDet("UPDATE Zi_Rac SET Npl_Id = 1, Tr_Id = :t, Zir_Br_Dok = '00005/26'"),
+                {{tIrDet("t"), racun}});
     F_Ir_Det f;
     f.EditMod = 1;
     f.Zir_Id = zir;
     f.Ucitaj();
     EXPECT_TRUE(deo<QTabWidget>(f, "SSTab1")->isTabVisible(3));
-    upisi(f, "txtNacinIsporuke", t("Kamion"));
+    upisi(f, "txtNacinIsporuke", tIrDet("Kamion"));
     klik(f, "cmdSnimi");
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_EQ(f.result(), QDialog::Accepted);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Zir_Nacin_Isp FROM Zi_Rac")).toString(), t("Kamion"));
+    EXPECT_EQ(Sql::skalar(db(), tIrDet("SELECT Zir_Nacin_Isp FROM Zi_Rac")).toString(),
+              tIrDet("Kamion"));
 }
 
 // The buyer's payment term sets the days and the due date; typed days move the due date.
@@ -260,29 +265,29 @@ TEST_F(IrDetDb, DaniIValuta) {
         veza(*f, "lblPL", 0);
         postaviDatum(*f, "dtpDatum", QDate(2026, 6, 1));
         postaviDatum(*f, "dtpValuta", QDate(2026, 6, 11));
-        EXPECT_EQ(tekst(*f, "txtDana"), t("10"));
+        EXPECT_EQ(tekst(*f, "txtDana"), tIrDet("10"));
         if (s.rok >= 0) {
             Modalno::postaviRukovaoca([&](QObject* o) {
                 auto* izbor = qobject_cast<F_PL_Izbor*>(o);
                 EXPECT_NE(izbor, nullptr);
                 if (!izbor) return 0;
-                EXPECT_EQ(izbor->ulaz.strIno, t("domaci"));
+                EXPECT_EQ(izbor->ulaz.strIno, tIrDet("domaci"));
                 izbor->rez.Pl_Id = kupac;
-                izbor->rez.Pl_Naziv = t("Kupac");
+                izbor->rez.Pl_Naziv = tIrDet("Kupac");
                 izbor->rez.lngRokPlacanja = s.rok;
                 return 1;
             });
             klik(*f, "cmdPL");
             EXPECT_EQ(tag(*f, "lblPL"), QString::number(kupac));
         }
-        if (s.dana) upisi(*f, "txtDana", t(s.dana));
+        if (s.dana) upisi(*f, "txtDana", tIrDet(s.dana));
         EXPECT_EQ(datum(*f, "dtpValuta"), s.valuta);
-        EXPECT_EQ(tekst(*f, "txtDana"), t(s.danaPosle));
+        EXPECT_EQ(tekst(*f, "txtDana"), tIrDet(s.danaPosle));
     }
     // A due date before the invoice date gives negative days.
     auto f = nov();
     postaviDatum(*f, "dtpValuta", QDate(2026, 6, 18));
-    EXPECT_EQ(tekst(*f, "txtDana"), t("-2"));
+    EXPECT_EQ(tekst(*f, "txtDana"), tIrDet("-2"));
 }
 
 // Typed key by key, the days take digits (and a leading minus) only: "3O" is 3 days, never a
@@ -312,7 +317,7 @@ TEST_F(IrDetDb, KoloneKasseSkontaPoDelatnosti) {
     const int zir = racunUBazi(1, QDate(2026, 3, 1), false);
     for (const char* vrsta : {"FARM", "TRGOVINA"}) {
         SCOPED_TRACE(vrsta);
-        sesija().strVrstaDelatnosti = t(vrsta);
+        sesija().strVrstaDelatnosti = tIrDet(vrsta);
         F_Ir_Det f;
         f.EditMod = 0;
         f.Zir_Id = zir;
@@ -322,7 +327,7 @@ TEST_F(IrDetDb, KoloneKasseSkontaPoDelatnosti) {
         const auto skrivena = [&](const char* polje) {
             for (int c = 0; c < grid->model()->columnCount(); ++c)
                 if (grid->model()->headerData(c, Qt::Horizontal, RecordSetModel::UlogaPolja) ==
-                    t(polje))
+                    tIrDet(polje))
                     return grid->isColumnHidden(c);
             ADD_FAILURE() << polje;
             return false;
@@ -342,7 +347,7 @@ TEST_F(IrDetDb, KoloneKasseSkontaPoDelatnosti) {
 // full locking only the location buttons hide and the tax flag is locked.
 TEST_F(IrDetDb, ProknjizenRacunZakljucan) {
     const int zir = racunUBazi(1, QDate(2026, 3, 1), false);
-    Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Zir_Proknjizeno = -1"));
+    Sql::izvrsi(db(), tIrDet("UPDATE Zi_Rac SET Zir_Proknjizeno = -1"));
     for (bool potpuno : {true, false}) {
         SCOPED_TRACE(potpuno);
         sesija().blnPotpunoZakljucavanje = potpuno;
@@ -369,13 +374,13 @@ TEST_F(IrDetDb, KassaSkontoPosleDodavanja) {
     poruke.odgovori = {6};
     klik(*f, "cmdSnimi");
     ASSERT_EQ(tekstovi(),
-              std::vector<QString>{t("@elite li definisati Kassas konto za ovaj ra~un?")});
-    EXPECT_EQ(poruke.poruke[0].naslov, t("Kassas konto"));
+              std::vector<QString>{tIrDet("@elite li definisati Kassas konto za ovaj ra~un?")});
+    EXPECT_EQ(poruke.poruke[0].naslov, tIrDet("Kassas konto"));
     ASSERT_GT(f->Zir_Id, 0);
     EXPECT_EQ(f->EditMod, 1);
     EXPECT_EQ(deo<QTabWidget>(*f, "SSTab1")->currentIndex(), 3);
-    EXPECT_EQ(id(t("SELECT COUNT(*) FROM Kassas_Konto WHERE Zir_Id = :z AND Ksk_Rok_Do = 15"),
-                 {{t("z"), f->Zir_Id}}),
+    EXPECT_EQ(id(tIrDet("SELECT COUNT(*) FROM Kassas_Konto WHERE Zir_Id = :z AND Ksk_Rok_Do = 15"),
+                 {{tIrDet("z"), f->Zir_Id}}),
               1);
     EXPECT_EQ(deo<QTableView>(*f, "grdKassasKonto")->model()->rowCount(), 1);
     const int novi = f->Zir_Id;
@@ -392,26 +397,29 @@ TEST_F(IrDetDb, KursSaDecimalama) {
     for (const auto& [kurs, prikaz] : slucajevi) {
         SCOPED_TRACE(prikaz);
         const int zir = racunUBazi(1, QDate(2026, 3, 1), true);
-        Sql::izvrsi(
-            db(),
-            t("UPDATE Zi_Rac SET Pl_Id = :p, Npl_Id = 1, Tr_Id = :t, Val_Id = :v, "
-              "Zir_Kurs = :k, Zir_Br_Dok = '00001/26' WHERE Zir_Id = :z"),
-            {{t("p"), stranac}, {t("t"), racun}, {t("v"), valuta}, {t("k"), kurs}, {t("z"), zir}});
+        Sql::izvrsi(db(),
+                    tIrDet("UPDATE Zi_Rac SET Pl_Id = :p, Npl_Id = 1, Tr_Id = :t, Val_Id = :v, "
+                           "Zir_Kurs = :k, Zir_Br_Dok = '00001/26' WHERE Zir_Id = :z"),
+                    {{tIrDet("p"), stranac},
+                     {tIrDet("t"), racun},
+                     {tIrDet("v"), valuta},
+                     {tIrDet("k"), kurs},
+                     {tIrDet("z"), zir}});
         F_Ir_Det f;
         f.EditMod = 1;
         f.Zir_Id = zir;
         f.blnInostrani = true;
         f.Ucitaj();
-        EXPECT_EQ(tekst(f, "txtKurs"), t(prikaz));
-        upisi(f, "txtNacinIsporuke", t("Kamion"));
+        EXPECT_EQ(tekst(f, "txtKurs"), tIrDet(prikaz));
+        upisi(f, "txtNacinIsporuke", tIrDet("Kamion"));
         klik(f, "cmdSnimi");
         EXPECT_EQ(tekstovi(), std::vector<QString>{});
         EXPECT_EQ(f.result(), QDialog::Accepted);
-        EXPECT_NEAR(
-            Sql::skalar(db(), t("SELECT Zir_Kurs FROM Zi_Rac WHERE Zir_Id = :z"), {{t("z"), zir}})
-                .toDouble(),
-            kurs, 1e-12);
-        Sql::izvrsi(db(), t("DELETE FROM Zi_Rac"));
+        EXPECT_NEAR(Sql::skalar(db(), tIrDet("SELECT Zir_Kurs FROM Zi_Rac WHERE Zir_Id = :z"),
+                                {{tIrDet("z"), zir}})
+                        .toDouble(),
+                    kurs, 1e-12);
+        Sql::izvrsi(db(), tIrDet("DELETE FROM Zi_Rac"));
     }
 }
 
@@ -420,19 +428,20 @@ TEST_F(IrDetDb, UnapredPopunjen) {
     F_Ir_Det f;
     F_Ir_Det::Unapred u;
     u.lngPlId = kupac;
-    u.strPL = t("Kupac");
+    u.strPL = tIrDet("Kupac");
     u.datDatum = QDateTime(QDate(2026, 5, 4), QTime(0, 0));
-    u.strMestoIsporuke = t("Novi Sad");
+    u.strMestoIsporuke = tIrDet("Novi Sad");
     f.PostaviUnapred(u);
     EXPECT_EQ(f.EditMod, 2);
     EXPECT_EQ(tag(f, "lblPL"), QString::number(kupac));
-    EXPECT_EQ(tag(f, "lblNacinPlacanja"), t("1"));
+    EXPECT_EQ(tag(f, "lblNacinPlacanja"), tIrDet("1"));
     EXPECT_EQ(datum(f, "dtpDatum"), QDate(2026, 5, 4));
     EXPECT_TRUE(deo<QWidget>(f, "cmdMagacin")->isHidden());
-    EXPECT_EQ(tekst(f, "txtMestoIsporuke"), t("Novi Sad"));
+    EXPECT_EQ(tekst(f, "txtMestoIsporuke"), tIrDet("Novi Sad"));
     klik(f, "cmdSnimi");
     ASSERT_GT(f.Zir_Id, 0);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Zir_Mesto_Isp FROM Zi_Rac")).toString(), t("Novi Sad"));
+    EXPECT_EQ(Sql::skalar(db(), tIrDet("SELECT Zir_Mesto_Isp FROM Zi_Rac")).toString(),
+              tIrDet("Novi Sad"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tIrSel(const char* s) { return QString::fromUtf8(s); }
 
 class IrSelDb : public test::DijaloziRacunaDb {
   protected:
@@ -31,7 +31,7 @@ TEST_F(IrSelDb, VrednostiTamoINazad) {
     f.lngPlId = kupac;
     f.lngNplId = 1;
     f.lngUgoId = 7;
-    f.strUgo = t("Ugovor 7");
+    f.strUgo = tIrSel("Ugovor 7");
     f.dtOd = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
     f.bytPorez = 2;
     f.bytProknjizeno = 1;
@@ -41,19 +41,19 @@ TEST_F(IrSelDb, VrednostiTamoINazad) {
     f.blnPrikazatiAdrese = true;
     f.lngRbrOd = 5;
     f.Ucitaj();
-    EXPECT_EQ(f.windowTitle(), t("Selekcija"));
-    EXPECT_EQ(deo<QLabel>(f, "lblLager")->text(), t("Veleprodaja"));
-    EXPECT_EQ(deo<QLabel>(f, "lblPL")->text(), t("Kupac"));
-    EXPECT_EQ(deo<QLabel>(f, "lblNacinPlacanja")->text(), t("Virmanski"));
+    EXPECT_EQ(f.windowTitle(), tIrSel("Selekcija"));
+    EXPECT_EQ(deo<QLabel>(f, "lblLager")->text(), tIrSel("Veleprodaja"));
+    EXPECT_EQ(deo<QLabel>(f, "lblPL")->text(), tIrSel("Kupac"));
+    EXPECT_EQ(deo<QLabel>(f, "lblNacinPlacanja")->text(), tIrSel("Virmanski"));
     EXPECT_TRUE(opcija(f, "optPorez", 1)->isChecked());
-    EXPECT_EQ(tekst(f, "txtRbrDo"), t("0"));
+    EXPECT_EQ(tekst(f, "txtRbrDo"), tIrSel("0"));
     klik(f, "cmdSelektuj");
     EXPECT_TRUE(f.blnSelektovati);
     EXPECT_EQ(f.lngZlgId, lager);
     EXPECT_EQ(f.lngPlId, kupac);
     EXPECT_EQ(f.lngNplId, 1);
     EXPECT_EQ(f.lngUgoId, 7);
-    EXPECT_EQ(f.strUgo, t("Ugovor 7"));
+    EXPECT_EQ(f.strUgo, tIrSel("Ugovor 7"));
     EXPECT_EQ(f.dtOd.date(), QDate(2026, 1, 1));
     EXPECT_FALSE(f.dtDo.isValid());
     EXPECT_EQ(f.bytPorez, 2);
@@ -90,7 +90,7 @@ TEST_F(IrSelDb, GranicniSlucajevi) {
         f.lngRbrOd = 4;
         f.lngZlgId = lager;
         f.lngUgoId = 7;
-        f.strUgo = t("U7");
+        f.strUgo = tIrSel("U7");
         f.blnInostrani = true;
         f.dtOd = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
         f.Ucitaj();
@@ -99,7 +99,7 @@ TEST_F(IrSelDb, GranicniSlucajevi) {
                 EXPECT_FALSE(opcija(f, "optProknjizeno", i)->isChecked());
             }
         }
-        if (s.rbrOd) upisi(f, "txtRbrOd", t(s.rbrOd));
+        if (s.rbrOd) upisi(f, "txtRbrOd", tIrSel(s.rbrOd));
         klik(f, s.dugme);
         EXPECT_EQ(f.blnSelektovati, s.selektovati);
         EXPECT_EQ(f.bytPorez, s.porezPosle);
@@ -116,32 +116,32 @@ TEST_F(IrSelDb, GranicniSlucajevi) {
 // The two choosers: a search keeps the names holding the text; "Odaberi" takes the row, Esc
 // clears the result.
 TEST_F(IrSelDb, IzboriStatusaITipa) {
-    Sql::izvrsi(db(), t("DELETE FROM Tipovi_Izlaznih_Racuna"));
-    Sql::izvrsi(db(), t("DELETE FROM Status_Racuna"));
+    Sql::izvrsi(db(), tIrSel("DELETE FROM Tipovi_Izlaznih_Racuna"));
+    Sql::izvrsi(db(), tIrSel("DELETE FROM Status_Racuna"));
     for (const char* n : {"Pakovanje", "Usluga", "Akontacija"})
         Sql::izvrsi(db(),
-                    t("INSERT INTO Tipovi_Izlaznih_Racuna (Tir_Oznaka, Tir_Naziv) "
-                      "VALUES (:o, :n)"),
-                    {{t("o"), t(n).left(2)}, {t("n"), t(n)}});
-    Sql::izvrsi(db(), t("INSERT INTO Status_Racuna (Sr_Konto, Sr_Naziv, Sr_Oznaka) "
-                        "VALUES ('2040', 'Otvoren', 'O')"));
+                    tIrSel("INSERT INTO Tipovi_Izlaznih_Racuna (Tir_Oznaka, Tir_Naziv) "
+                           "VALUES (:o, :n)"),
+                    {{tIrSel("o"), tIrSel(n).left(2)}, {tIrSel("n"), tIrSel(n)}});
+    Sql::izvrsi(db(), tIrSel("INSERT INTO Status_Racuna (Sr_Konto, Sr_Naziv, Sr_Oznaka) "
+                             "VALUES ('2040', 'Otvoren', 'O')"));
     IzborOkvir tip(F_Tipovi_Izlaznih_Racuna_Izbor());
     tip.Ucitaj();
-    EXPECT_EQ(tip.windowTitle(), t("  Izbor tipa izlaznog racuna"));
-    tip.pretraga()->setText(t("ak"));
+    EXPECT_EQ(tip.windowTitle(), tIrSel("  Izbor tipa izlaznog racuna"));
+    tip.pretraga()->setText(tIrSel("ak"));
     EXPECT_EQ(tip.brojRedova(), 2);
-    tip.pretraga()->setText(t("usl"));
+    tip.pretraga()->setText(tIrSel("usl"));
     ASSERT_EQ(tip.brojRedova(), 1);
     tip.cmdOdaberi_Click();
     EXPECT_GT(tip.property("Tir_Id").toInt(), 0);
-    EXPECT_EQ(tip.property("Tir_Naziv").toString(), t("Usluga"));
-    EXPECT_EQ(tip.property("Tir_Oznaka").toString(), t("Us"));
+    EXPECT_EQ(tip.property("Tir_Naziv").toString(), tIrSel("Usluga"));
+    EXPECT_EQ(tip.property("Tir_Oznaka").toString(), tIrSel("Us"));
 
     IzborOkvir status(F_Ir_Izbor_Statusa());
     status.Ucitaj();
     ASSERT_EQ(status.brojRedova(), 1);
     status.cmdOdaberi_Click();
-    EXPECT_EQ(status.property("Sr_NAZIV").toString(), t("Otvoren"));
+    EXPECT_EQ(status.property("Sr_NAZIV").toString(), tIrSel("Otvoren"));
     status.reject();
     EXPECT_EQ(status.property("Sr_Id").toInt(), 0);
     EXPECT_EQ(status.property("Sr_NAZIV").toString(), QString());

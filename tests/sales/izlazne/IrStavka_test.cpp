@@ -15,7 +15,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tIrStavka(const char* s) { return QString::fromUtf8(s); }
 
 class IrStavkaDb : public test::DijaloziRacunaDb {
   protected:
@@ -47,16 +47,20 @@ class IrStavkaDb : public test::DijaloziRacunaDb {
         return s.Dodaj(zir);
     }
     int nalog(int redBr, const char* broj, double kolicina) {
-        return id(t("INSERT INTO Zag_Nal (Kom_Id, Pl_Id, Znl_Red_Br, Znl_Br_Dok, Znl_Naslov, "
-                    "Znl_Kolicina) VALUES (1, :p, :r, :b, :b, :k) RETURNING Znl_Id"),
-                  {{t("p"), kupac}, {t("r"), redBr}, {t("b"), t(broj)}, {t("k"), kolicina}});
+        return id(
+            tIrStavka("INSERT INTO Zag_Nal (Kom_Id, Pl_Id, Znl_Red_Br, Znl_Br_Dok, Znl_Naslov, "
+                      "Znl_Kolicina) VALUES (1, :p, :r, :b, :b, :k) RETURNING Znl_Id"),
+            {{tIrStavka("p"), kupac},
+             {tIrStavka("r"), redBr},
+             {tIrStavka("b"), tIrStavka(broj)},
+             {tIrStavka("k"), kolicina}});
     }
     int veza(int znlId, int sirId, double kolicina) {
         return clsSir().DodajNalogPoStavci(znlId, sirId, kolicina);
     }
     using DijaloziRacunaDb::veza;
     double kolona(const char* sql, int i) {
-        return Sql::skalar(db(), t(sql), {{t("i"), i}}).toDouble();
+        return Sql::skalar(db(), tIrStavka(sql), {{tIrStavka("i"), i}}).toDouble();
     }
     std::unique_ptr<F_IR_Stavka_Det> dijalog(int editMod, int sirId) {
         auto f = std::make_unique<F_IR_Stavka_Det>();
@@ -75,7 +79,7 @@ class IrStavkaDb : public test::DijaloziRacunaDb {
         f->Ucitaj();
         return f;
     }
-    QString otisakVeza() { return test::otisakTabela(db(), {t("Si_Rac_Nalozi")}); }
+    QString otisakVeza() { return test::otisakTabela(db(), {tIrStavka("Si_Rac_Nalozi")}); }
 
     int roba = 0, zir = 0;
 };
@@ -83,11 +87,11 @@ class IrStavkaDb : public test::DijaloziRacunaDb {
 TEST_F(IrStavkaDb, SledeciRedniBroj) {
     auto f = dijalog(2, 0);
     f->Ucitaj();
-    EXPECT_EQ(tekst(*f, "txtRedBr"), t("1"));
+    EXPECT_EQ(tekst(*f, "txtRedBr"), tIrStavka("1"));
     for (int r : {1, 2, 5}) stavka(r);
     auto g = dijalog(2, 0);
     g->Ucitaj();
-    EXPECT_EQ(tekst(*g, "txtRedBr"), t("6"));
+    EXPECT_EQ(tekst(*g, "txtRedBr"), tIrStavka("6"));
 }
 
 // The checks in order (each the first that fails), blank amounts counting as 0.
@@ -113,18 +117,18 @@ TEST_F(IrStavkaDb, ProvereRedom) {
         SCOPED_TRACE(s.opis);
         auto f = dijalog(2, 0);
         f->Ucitaj();
-        upisi(*f, "txtRedBr", t(s.rbr));
+        upisi(*f, "txtRedBr", tIrStavka(s.rbr));
         if (s.roba) veza(*f, "lblRoba", roba);
         if (s.porez) veza(*f, "lblStopa", 4);
-        upisi(*f, "txtKolicina", t(s.kolicina));
-        upisi(*f, "txtCena", t(s.cena));
-        upisi(*f, "txtRabat", t(s.rabat));
+        upisi(*f, "txtKolicina", tIrStavka(s.kolicina));
+        upisi(*f, "txtCena", tIrStavka(s.cena));
+        upisi(*f, "txtRabat", tIrStavka(s.rabat));
         poruke.poruke.clear();
         klik(*f, "cmdSnimi");
         if (s.poruka) {
             ASSERT_EQ(poruke.poruke.size(), 1u);
-            EXPECT_EQ(poruke.poruke[0].tekst, t(s.poruka));
-            EXPECT_EQ(poruke.poruke[0].naslov, t("Stavka ra~una"));
+            EXPECT_EQ(poruke.poruke[0].tekst, tIrStavka(s.poruka));
+            EXPECT_EQ(poruke.poruke[0].naslov, tIrStavka("Stavka ra~una"));
             EXPECT_EQ(poruke.poruke[0].tip, 4);
             EXPECT_EQ(id("SELECT COUNT(*) FROM Si_Rac"), 0);
         } else {
@@ -148,8 +152,8 @@ TEST_F(IrStavkaDb, CenaUDevizama) {
         if (!izbor) return 0;
         EXPECT_EQ(izbor->ulaz.lngZlgId, lager);
         izbor->rez.Rob_Id = roba;
-        izbor->rez.Rob_NAZIV = t("Usluga");
-        izbor->rez.Jm_Oznaka = t("kom");
+        izbor->rez.Rob_NAZIV = tIrStavka("Usluga");
+        izbor->rez.Jm_Oznaka = tIrStavka("kom");
         izbor->rez.Por_Id = 4;
         izbor->rez.Por_Stopa = 20;
         izbor->rez.Rob_Cena = 235;
@@ -157,11 +161,11 @@ TEST_F(IrStavkaDb, CenaUDevizama) {
     });
     klik(*f, "cmdRoba");
     EXPECT_EQ(tag(*f, "lblRoba"), QString::number(roba));
-    EXPECT_EQ(tekst(*f, "txtOpis"), t("Usluga"));
-    EXPECT_EQ(tag(*f, "lblStopa"), t("4"));
-    EXPECT_EQ(tekst(*f, "txtCena"), t("2"));
-    upisi(*f, "txtCena", t("3"));
-    upisi(*f, "txtKolicina", t("1"));
+    EXPECT_EQ(tekst(*f, "txtOpis"), tIrStavka("Usluga"));
+    EXPECT_EQ(tag(*f, "lblStopa"), tIrStavka("4"));
+    EXPECT_EQ(tekst(*f, "txtCena"), tIrStavka("2"));
+    upisi(*f, "txtCena", tIrStavka("3"));
+    upisi(*f, "txtKolicina", tIrStavka("1"));
     klik(*f, "cmdSnimi");
     ASSERT_GT(f->Sir_Id, 0);
     EXPECT_DOUBLE_EQ(kolona("SELECT Sir_Cena FROM Si_Rac WHERE Sir_Id = :i", f->Sir_Id), 352.5);
@@ -170,7 +174,7 @@ TEST_F(IrStavkaDb, CenaUDevizama) {
     g->blnUnosUDevizama = true;
     g->dblKurs = 117.5;
     g->Ucitaj();
-    EXPECT_EQ(tekst(*g, "txtCena"), t("3"));
+    EXPECT_EQ(tekst(*g, "txtCena"), tIrStavka("3"));
 }
 
 // Typed amounts with cents and a fractional quantity, in the decimal comma and the point, are
@@ -197,9 +201,9 @@ TEST_F(IrStavkaDb, IznosiSaParama) {
         f->Ucitaj();
         veza(*f, "lblRoba", roba);
         veza(*f, "lblStopa", 4);
-        upisi(*f, "txtKolicina", t(c.kolicina));
-        upisi(*f, "txtCena", t(c.cena));
-        upisi(*f, "txtRabat", t(c.rabat));
+        upisi(*f, "txtKolicina", tIrStavka(c.kolicina));
+        upisi(*f, "txtCena", tIrStavka(c.cena));
+        upisi(*f, "txtRabat", tIrStavka(c.rabat));
         klik(*f, "cmdSnimi");
         EXPECT_TRUE(tekstovi().empty());
         ASSERT_GT(f->Sir_Id, 0);
@@ -217,10 +221,10 @@ TEST_F(IrStavkaDb, IznosiSaParama) {
         g->blnUnosUDevizama = c.kurs != 0;
         g->dblKurs = c.kurs;
         g->Ucitaj();
-        EXPECT_EQ(tekst(*g, "txtKolicina"), t(c.prikazKolicine));
-        EXPECT_EQ(tekst(*g, "txtCena"), t(c.prikazCene));
+        EXPECT_EQ(tekst(*g, "txtKolicina"), tIrStavka(c.prikazKolicine));
+        EXPECT_EQ(tekst(*g, "txtCena"), tIrStavka(c.prikazCene));
         // A change of the description alone keeps the amounts.
-        upisi(*g, "txtOpis", t("Nov opis"));
+        upisi(*g, "txtOpis", tIrStavka("Nov opis"));
         klik(*g, "cmdSnimi");
         EXPECT_EQ(g->result(), QDialog::Accepted);
         EXPECT_NEAR(polje("Sir_Kolicina"), c.uKolicina, 1e-12);
@@ -234,19 +238,20 @@ TEST_F(IrStavkaDb, IznosiSaParama) {
 TEST_F(IrStavkaDb, IzmenaINaloziProknjizenog) {
     const int sir = stavka(1, 2, 10);
     const int znl = nalog(1, "RN-1", 5);
-    Sql::izvrsi(db(), t("UPDATE Si_Rac SET Znl_Id = :z WHERE Sir_Id = :s"),
-                {{t("z"), znl}, {t("s"), sir}});
+    Sql::izvrsi(db(), tIrStavka("UPDATE Si_Rac SET Znl_Id = :z WHERE Sir_Id = :s"),
+                {{tIrStavka("z"), znl}, {tIrStavka("s"), sir}});
     veza(znl, sir, 2);
 
     auto f = dijalog(1, sir);
     f->Ucitaj();
-    EXPECT_EQ(deo<QLabel>(*f, "lblRN")->text(), t("RN-1 (2);  (2)"));
-    upisi(*f, "txtOpis", t("Nov opis"));
+    EXPECT_EQ(deo<QLabel>(*f, "lblRN")->text(), tIrStavka("RN-1 (2);  (2)"));
+    upisi(*f, "txtOpis", tIrStavka("Nov opis"));
     klik(*f, "cmdSnimi");
     EXPECT_EQ(f->result(), QDialog::Accepted);
-    EXPECT_EQ(id(t("SELECT Znl_Id FROM Si_Rac WHERE Sir_Id = :i"), {{t("i"), sir}}), znl);
+    EXPECT_EQ(id(tIrStavka("SELECT Znl_Id FROM Si_Rac WHERE Sir_Id = :i"), {{tIrStavka("i"), sir}}),
+              znl);
 
-    Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Zir_Proknjizeno = -1"));
+    Sql::izvrsi(db(), tIrStavka("UPDATE Zi_Rac SET Zir_Proknjizeno = -1"));
     auto g = dijalog(1, sir);
     g->Ucitaj();
     EXPECT_TRUE(deo<QWidget>(*g, "cmdRoba")->isHidden());
@@ -255,7 +260,7 @@ TEST_F(IrStavkaDb, IzmenaINaloziProknjizenog) {
         EXPECT_FALSE(deo<QWidget>(*g, e)->isEnabled()) << e;
     EXPECT_TRUE(deo<QWidget>(*g, "txtOpis")->isEnabled());
     klik(*g, "cmdSnimi");
-    EXPECT_EQ(tekstovi(), std::vector<QString>{t("Greska pri unosu")});
+    EXPECT_EQ(tekstovi(), std::vector<QString>{tIrStavka("Greska pri unosu")});
     EXPECT_NE(g->result(), QDialog::Accepted);
 }
 
@@ -266,7 +271,7 @@ TEST_F(IrStavkaDb, RasporedNoveStavke) {
     f->Ucitaj();
     veza(*f, "lblRoba", roba);
     veza(*f, "lblStopa", 4);
-    upisi(*f, "txtKolicina", t("10"));
+    upisi(*f, "txtKolicina", tIrStavka("10"));
     Modalno::postaviRukovaoca([&](QObject* o) {
         auto* r = qobject_cast<F_Nalozi_Po_IR_Izbor*>(o);
         EXPECT_NE(r, nullptr);
@@ -281,7 +286,7 @@ TEST_F(IrStavkaDb, RasporedNoveStavke) {
     klik(*f, "cmdRN");
     EXPECT_GT(f->Sir_Id, 0);
     EXPECT_EQ(f->EditMod, 1);
-    EXPECT_EQ(deo<QLabel>(*f, "lblRN")->text(), t("RN-1 (10);  (10)"));
+    EXPECT_EQ(deo<QLabel>(*f, "lblRN")->text(), tIrStavka("RN-1 (10);  (10)"));
     klik(*f, "cmdOdustani");
     EXPECT_EQ(id("SELECT COUNT(*) FROM Si_Rac"), 1);
     EXPECT_EQ(id("SELECT SUM(Sirn_Kolicina) FROM Si_Rac_Nalozi"), 10);
@@ -297,32 +302,32 @@ TEST_F(IrStavkaDb, RasporedjivanjeNaloga) {
     auto f = raspored(sir, 100);
     ASSERT_EQ(f->brojRedova(), 3);
     EXPECT_EQ(deo<QLabel>(*f, "lblNerasporedjeno")->text(),
-              modRs::Formatiraj(100.0, t("##,##0.00")));
+              modRs::Formatiraj(100.0, tIrStavka("##,##0.00")));
     f->Aktiviraj(0);
-    EXPECT_EQ(f->vrednost(0, t("Rasporedjeno")).toDouble(), 60);
+    EXPECT_EQ(f->vrednost(0, tIrStavka("Rasporedjeno")).toDouble(), 60);
     EXPECT_EQ(f->nerasporedjeno(), 40);
     f->Aktiviraj(1);
-    EXPECT_EQ(f->vrednost(1, t("Rasporedjeno")).toDouble(), 40);
-    EXPECT_EQ(f->vrednost(1, t("Preostalo")).toDouble(), 40);
+    EXPECT_EQ(f->vrednost(1, tIrStavka("Rasporedjeno")).toDouble(), 40);
+    EXPECT_EQ(f->vrednost(1, tIrStavka("Preostalo")).toDouble(), 40);
     f->Aktiviraj(2);
-    EXPECT_EQ(f->vrednost(2, t("Rasporedjeno")).toDouble(), 0);
+    EXPECT_EQ(f->vrednost(2, tIrStavka("Rasporedjeno")).toDouble(), 0);
     EXPECT_EQ(f->rasporedjeno(), 100);
     for (double pogresno : {70.0, -5.0}) {
         f->Upisi(0, pogresno);
-        EXPECT_EQ(f->vrednost(0, t("Rasporedjeno")).toDouble(), 60) << pogresno;
+        EXPECT_EQ(f->vrednost(0, tIrStavka("Rasporedjeno")).toDouble(), 60) << pogresno;
         EXPECT_EQ(f->rasporedjeno(), 100) << pogresno;
     }
     f->Upisi(0, 50);
-    EXPECT_EQ(f->vrednost(0, t("Isporuceno")).toDouble(), 50);
+    EXPECT_EQ(f->vrednost(0, tIrStavka("Isporuceno")).toDouble(), 50);
     EXPECT_EQ(f->rasporedjeno(), 90);
     EXPECT_EQ(f->nerasporedjeno(), 10);
     f->cmdOdaberi_Click();
     EXPECT_TRUE(f->blnBiloIzmena);
-    EXPECT_EQ(f->strNalozi, t("A (50); B (40); "));
+    EXPECT_EQ(f->strNalozi, tIrStavka("A (50); B (40); "));
     EXPECT_EQ(f->dblRasporedjeno, 90);
-    EXPECT_EQ(
-        id(t("SELECT SUM(Sirn_Kolicina) FROM Si_Rac_Nalozi WHERE Sir_Id = :s"), {{t("s"), sir}}),
-        90);
+    EXPECT_EQ(id(tIrStavka("SELECT SUM(Sirn_Kolicina) FROM Si_Rac_Nalozi WHERE Sir_Id = :s"),
+                 {{tIrStavka("s"), sir}}),
+              90);
 }
 
 // Un-allotting a linked row and saving deletes its link; a line of quantity 0 fills no labels.
@@ -330,7 +335,7 @@ TEST_F(IrStavkaDb, PonistavanjeBriseVezu) {
     const int sir = stavka(1, 100);
     veza(nalog(1, "A", 60), sir, 30);
     auto f = raspored(sir, 100);
-    EXPECT_EQ(f->vrednost(0, t("Rasporedjeno")).toDouble(), 30);
+    EXPECT_EQ(f->vrednost(0, tIrStavka("Rasporedjeno")).toDouble(), 30);
     EXPECT_EQ(f->rasporedjeno(), 30);
     f->Aktiviraj(0);
     EXPECT_EQ(f->rasporedjeno(), 0);
@@ -341,7 +346,7 @@ TEST_F(IrStavkaDb, PonistavanjeBriseVezu) {
     auto g = raspored(sir, 0);
     EXPECT_EQ(deo<QLabel>(*g, "lblProdato")->text(), QString());
     g->Aktiviraj(0);
-    EXPECT_EQ(g->vrednost(0, t("Rasporedjeno")).toDouble(), 0);
+    EXPECT_EQ(g->vrednost(0, tIrStavka("Rasporedjeno")).toDouble(), 0);
 }
 
 // The save writes every row in one transaction: a failure at any of its calls leaves every link

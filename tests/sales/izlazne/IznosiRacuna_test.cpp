@@ -21,7 +21,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tIznosiRacuna(const char* s) { return QString::fromUtf8(s); }
 
 class IznosiRacunaDb : public test::LagerDb {
   protected:
@@ -33,10 +33,10 @@ class IznosiRacunaDb : public test::LagerDb {
         magacin =
             id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES "
                "(1, 2, 'Magacin', -1) RETURNING Zlg_Id");
-        robaA = roba(t("A"), 4);
-        uslugaU =
-            id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES "
-                 "(1, 4, 1, 'U', 'U') RETURNING Rob_Id"));
+        robaA = roba(tIznosiRacuna("A"), 4);
+        uslugaU = id(
+            tIznosiRacuna("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES "
+                          "(1, 4, 1, 'U', 'U') RETURNING Rob_Id"));
     }
 
     int racun(bool imaPorez = true) {
@@ -60,18 +60,19 @@ class IznosiRacunaDb : public test::LagerDb {
         return z.Izmeni(zirId) == zirId;
     }
     double kolona(const char* sql, int zirId) {
-        return broj(QLatin1String(sql), {{t("z"), zirId}});
+        return broj(QLatin1String(sql), {{tIznosiRacuna("z"), zirId}});
     }
     // The invoice's booking values summed per element, each row checked to be in cents.
     std::map<QString, double> knjizne(int zirId) {
-        RecordSet v = DBAccess().RunSPReturnRS(
-            KnjizneVrednosti::imeProcedure(t("IR")),
-            {parametri::tekst("@DokOznaka", 10, t("IR")), parametri::ceo("@Id", zirId)});
+        RecordSet v =
+            DBAccess().RunSPReturnRS(KnjizneVrednosti::imeProcedure(tIznosiRacuna("IR")),
+                                     {parametri::tekst("@DokOznaka", 10, tIznosiRacuna("IR")),
+                                      parametri::ceo("@Id", zirId)});
         std::map<QString, double> m;
         for (v.MoveFirst(); !v.Eof(); v.MoveNext()) {
-            const double x = v.value(t("Vrednost")).toDouble();
+            const double x = v.value(tIznosiRacuna("Vrednost")).toDouble();
             EXPECT_NEAR(x * 100, std::round(x * 100), 1e-6) << "a row in cents";
-            m[v.value(t("Element")).toString()] += x;
+            m[v.value(tIznosiRacuna("Element")).toString()] += x;
         }
         return m;
     }
@@ -96,11 +97,12 @@ class IznosiRacunaDb : public test::LagerDb {
         std::map<QString, double> v = knjizne(zirId);
         if (brojLinija == 0) {
             EXPECT_TRUE(v.empty());
-            EXPECT_FALSE(KnjizneVrednosti::imaIznos(t("IR"), zirId));
+            EXPECT_FALSE(KnjizneVrednosti::imaIznos(tIznosiRacuna("IR"), zirId));
             return;
         }
-        EXPECT_NEAR(v[t("KUPAC")], vrednost, 0.005);
-        EXPECT_NEAR(v[t("ROBA - PRODAJNA VREDNOST")] + v[t("PDV")], v[t("KUPAC")], 0.005)
+        EXPECT_NEAR(v[tIznosiRacuna("KUPAC")], vrednost, 0.005);
+        EXPECT_NEAR(v[tIznosiRacuna("ROBA - PRODAJNA VREDNOST")] + v[tIznosiRacuna("PDV")],
+                    v[tIznosiRacuna("KUPAC")], 0.005)
             << "the voucher balances";
         // The revenue lines carry the lines' tax (whole-number rates).
         EXPECT_NEAR(
@@ -151,7 +153,7 @@ TEST_F(IznosiRacunaDb, ZbiroviPosleSvakogPisca) {
     l.NapuniListu(z);
     std::vector<int> ids;
     for (RecordSet& rs = l.rsLista; !rs.Eof(); rs.MoveNext())
-        ids.push_back(rs.value(t("Sir_Id")).toInt());
+        ids.push_back(rs.value(tIznosiRacuna("Sir_Id")).toInt());
     for (int id : ids) ASSERT_TRUE(clsSir().Brisi(id));
     EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), 0, 1e-9);
     EXPECT_NEAR(kolona("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z", z), 0, 1e-9);
@@ -202,9 +204,9 @@ TEST_F(IznosiRacunaDb, ZaokruzivanjeGrupa) {
     ASSERT_GT(stavka(z, robaA, 4, 3, 2.7788888888889), 0);
     ASSERT_GT(stavka(z, uslugaU, 4, 3, 2.7788888888889), 0);
     std::map<QString, double> v = knjizne(z);
-    EXPECT_NEAR(v[t("KUPAC")], 20.01, 1e-9);
-    EXPECT_NEAR(v[t("PDV")], 3.33, 1e-9);
-    EXPECT_NEAR(v[t("ROBA - PRODAJNA VREDNOST")], 16.68, 1e-9);
+    EXPECT_NEAR(v[tIznosiRacuna("KUPAC")], 20.01, 1e-9);
+    EXPECT_NEAR(v[tIznosiRacuna("PDV")], 3.33, 1e-9);
+    EXPECT_NEAR(v[tIznosiRacuna("ROBA - PRODAJNA VREDNOST")], 16.68, 1e-9);
     EXPECT_NEAR(kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), 20.01, 1e-9);
 }
 

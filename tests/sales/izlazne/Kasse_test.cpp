@@ -11,11 +11,11 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tKasse(const char* s) { return QString::fromUtf8(s); }
 
 class KasseDb : public test::BazaTest {
   protected:
-    int id(const char* sql) { return Sql::skalar(db(), t(sql)).toInt(); }
+    int id(const char* sql) { return Sql::skalar(db(), tKasse(sql)).toInt(); }
     int kupac() {
         return id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') RETURNING Pl_Id");
     }
@@ -26,7 +26,7 @@ class KasseDb : public test::BazaTest {
         QList<int> ids;
         if (z.rsKasse.IsOpen())
             for (z.rsKasse.MoveFirst(); !z.rsKasse.Eof(); z.rsKasse.MoveNext())
-                ids << z.rsKasse.value(t("Ksk_Id")).toInt();
+                ids << z.rsKasse.value(tKasse("Ksk_Id")).toInt();
         return ids;
     }
 };
@@ -49,8 +49,9 @@ TEST_F(KasseDb, EachLevelListsOnlyItsOwnRulesOfTheFirm) {
     EXPECT_EQ(pravila(2, kupac, 0).size(), 1);
     // Scope ids not used by a rule are stored as NULL.
     EXPECT_EQ(
-        Sql::skalar(db(),
-                    t("SELECT COUNT(*) FROM Kassas_Konto WHERE Zir_Id IS NULL AND Grp_Id IS NULL"))
+        Sql::skalar(
+            db(),
+            tKasse("SELECT COUNT(*) FROM Kassas_Konto WHERE Zir_Id IS NULL AND Grp_Id IS NULL"))
             .toInt(),
         3);
 }
@@ -68,15 +69,15 @@ TEST_F(KasseDb, RuleCarriesGroupAndArticleNamesAndValues) {
     ASSERT_GT(sGrupom, 0);
     z.IzlistajKasse(1, pl, 0);
     ASSERT_EQ(z.rsKasse.RecordCount(), 2);
-    ASSERT_TRUE(z.rsKasse.Find(t("Ksk_Id = %1").arg(sGrupom)));
-    EXPECT_EQ(z.rsKasse.value(t("Grp_NAZIV")).toString(), t("Lekovi"));
-    EXPECT_TRUE(z.rsKasse.value(t("Rob_NAZIV")).isNull());
-    EXPECT_EQ(z.rsKasse.value(t("Ksk_Rok_Do")).toInt(), 15);
-    EXPECT_DOUBLE_EQ(z.rsKasse.value(t("Ksk_Procenat")).toDouble(), 2.5);
+    ASSERT_TRUE(z.rsKasse.Find(tKasse("Ksk_Id = %1").arg(sGrupom)));
+    EXPECT_EQ(z.rsKasse.value(tKasse("Grp_NAZIV")).toString(), tKasse("Lekovi"));
+    EXPECT_TRUE(z.rsKasse.value(tKasse("Rob_NAZIV")).isNull());
+    EXPECT_EQ(z.rsKasse.value(tKasse("Ksk_Rok_Do")).toInt(), 15);
+    EXPECT_DOUBLE_EQ(z.rsKasse.value(tKasse("Ksk_Procenat")).toDouble(), 2.5);
     z.rsKasse.MoveFirst();
-    ASSERT_TRUE(z.rsKasse.Find(t("Ksk_Id = %1").arg(sRobom)));
-    EXPECT_EQ(z.rsKasse.value(t("Rob_NAZIV")).toString(), t("Aspirin"));
-    EXPECT_EQ(z.rsKasse.value(t("Ksk_Za_Valutu")).toInt(), -1);
+    ASSERT_TRUE(z.rsKasse.Find(tKasse("Ksk_Id = %1").arg(sRobom)));
+    EXPECT_EQ(z.rsKasse.value(tKasse("Rob_NAZIV")).toString(), tKasse("Aspirin"));
+    EXPECT_EQ(z.rsKasse.value(tKasse("Ksk_Za_Valutu")).toInt(), -1);
 }
 
 TEST_F(KasseDb, ChangeAndDeleteOneRule) {
@@ -87,10 +88,10 @@ TEST_F(KasseDb, ChangeAndDeleteOneRule) {
     EXPECT_TRUE(z.IzmeniKassu(prvo, true, 3, 9, 4.25));
     z.VidiKassu(prvo);
     ASSERT_EQ(z.rsKassa.RecordCount(), 1);
-    EXPECT_EQ(z.rsKassa.value(t("Ksk_Za_Valutu")).toInt(), -1);
-    EXPECT_EQ(z.rsKassa.value(t("Ksk_Rok_Od")).toInt(), 3);
-    EXPECT_EQ(z.rsKassa.value(t("Ksk_Rok_Do")).toInt(), 9);
-    EXPECT_DOUBLE_EQ(z.rsKassa.value(t("Ksk_Procenat")).toDouble(), 4.25);
+    EXPECT_EQ(z.rsKassa.value(tKasse("Ksk_Za_Valutu")).toInt(), -1);
+    EXPECT_EQ(z.rsKassa.value(tKasse("Ksk_Rok_Od")).toInt(), 3);
+    EXPECT_EQ(z.rsKassa.value(tKasse("Ksk_Rok_Do")).toInt(), 9);
+    EXPECT_DOUBLE_EQ(z.rsKassa.value(tKasse("Ksk_Procenat")).toDouble(), 4.25);
     EXPECT_TRUE(z.BrisiKassu(prvo));
     EXPECT_EQ(pravila(1, pl, 0), QList<int>{drugo});
 }
@@ -107,7 +108,7 @@ TEST_F(KasseDb, PartnerCardReachesTheRulesThroughTheInstalledCalls) {
 
 TEST_F(KasseDb, FailedProcedureIsNotReportedAsSuccess) {
     test::TestRukovalac poruke;
-    Sql::izvrsi(db(), t("DROP TABLE Kassas_Konto"));
+    Sql::izvrsi(db(), tKasse("DROP TABLE Kassas_Konto"));
     clsZir z;
     EXPECT_EQ(z.DodajKassu(5, 0, 0, 0, false, 0, 0, 0), 0);
     EXPECT_FALSE(z.IzmeniKassu(1, false, 0, 0, 0));

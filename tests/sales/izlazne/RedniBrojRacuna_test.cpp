@@ -18,7 +18,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tRedniBrojRacuna(const char* s) { return QString::fromUtf8(s); }
 
 const char* const kZadatak = "ZOREL_RADNE_STANICE_IR";
 constexpr int kRacuna = 200;  // per round, shared by its workstations
@@ -33,8 +33,9 @@ int racunKaoDijalog(int zlg, int kupac) {
     z.lngPlId = kupac;
     // The check's "Da": a taken proposal gives way to the next free one.
     if (clsZir::RedniBrojPostoji(z.lngRedBr, z.datDatum, false, 0))
-        z.lngRedBr = modStandardneFunkcije::DajSledeciBroj(t("Zi_Rac"), t("Zir_Red_Br"),
-                                                           {{t("Zir_Ino"), 0}});
+        z.lngRedBr = modStandardneFunkcije::DajSledeciBroj(tRedniBrojRacuna("Zi_Rac"),
+                                                           tRedniBrojRacuna("Zir_Red_Br"),
+                                                           {{tRedniBrojRacuna("Zir_Ino"), 0}});
     return z.Dodaj();
 }
 
@@ -45,8 +46,8 @@ TEST(RadneStaniceRacuna, Dete) {
     test::TestRukovalac poruke;
     test::RadneStanice::otvoriIPocekaj(*z);
     const int broj = z->dodatak.toInt();
-    const int zlg = jedan(t("SELECT MIN(Zlg_Id) FROM Zag_Lag WHERE Kom_Id = 1"));
-    const int kupac = jedan(t("SELECT MIN(Pl_Id) FROM Pravna_Lica"));
+    const int zlg = jedan(tRedniBrojRacuna("SELECT MIN(Zlg_Id) FROM Zag_Lag WHERE Kom_Id = 1"));
+    const int kupac = jedan(tRedniBrojRacuna("SELECT MIN(Pl_Id) FROM Pravna_Lica"));
     for (int i = 0; i < broj; ++i) ASSERT_GT(racunKaoDijalog(zlg, kupac), 0) << i;
     EXPECT_TRUE(poruke.poruke.empty());
     modBaza::zatvori(QLatin1String(modBaza::kCnBaza));
@@ -57,26 +58,29 @@ class RedniBrojRacunaDb : public test::BazaTest {
     bool uFajlu() const override { return true; }
     void SetUp() override {
         BazaTest::SetUp();
-        Sql::izvrsi(db(), t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
-                            "VALUES (1, 1, 'Magacin', -1)"));
-        Sql::izvrsi(db(), t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K1', "
-                            "'Kupac', '101')"));
+        Sql::izvrsi(db(), tRedniBrojRacuna(
+                              "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+                              "VALUES (1, 1, 'Magacin', -1)"));
+        Sql::izvrsi(db(), tRedniBrojRacuna(
+                              "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K1', "
+                              "'Kupac', '101')"));
     }
 };
 
 TEST_F(RedniBrojRacunaDb, RadneStaniceIstovremeno) {
     test::RadneStanice::KrugoviBezPonavljanja(
         db(), "RadneStaniceRacuna.Dete", kZadatak, konString(), kRacuna,
-        t("SELECT COUNT(*), COUNT(DISTINCT Zir_Red_Br), MIN(Zir_Red_Br), MAX(Zir_Red_Br) FROM "
-          "Zi_Rac WHERE Kom_Id = 1 AND Zir_Ino = 0"));
+        tRedniBrojRacuna(
+            "SELECT COUNT(*), COUNT(DISTINCT Zir_Red_Br), MIN(Zir_Red_Br), MAX(Zir_Red_Br) FROM "
+            "Zi_Rac WHERE Kom_Id = 1 AND Zir_Ino = 0"));
 }
 
 // The add keeps a free ordinal as typed and gives a taken one the next of its firm, year and
 // series; the unique index refuses a repeat that comes another way, and the change that would
 // make one is told "Redni broj ve} postoji !".
 TEST_F(RedniBrojRacunaDb, TaknutBrojIJedinstveniIndeks) {
-    const int zlg = jedan(t("SELECT MIN(Zlg_Id) FROM Zag_Lag"));
-    const int kupac = jedan(t("SELECT MIN(Pl_Id) FROM Pravna_Lica"));
+    const int zlg = jedan(tRedniBrojRacuna("SELECT MIN(Zlg_Id) FROM Zag_Lag"));
+    const int kupac = jedan(tRedniBrojRacuna("SELECT MIN(Pl_Id) FROM Pravna_Lica"));
     test::TestRukovalac poruke;
     const auto dodaj = [&](int redBr, int godina, bool ino, double vrednost = 0) {
         clsZir z;
@@ -109,29 +113,35 @@ TEST_F(RedniBrojRacunaDb, TaknutBrojIJedinstveniIndeks) {
         SCOPED_TRACE(c.opis);
         const auto [id, redBr] = dodaj(c.redBr, c.godina, c.ino, 12.35);
         EXPECT_EQ(redBr, c.sacuvan);
-        EXPECT_EQ(jedan(t("SELECT Zir_Red_Br FROM Zi_Rac WHERE Zir_Id = %1").arg(id)), c.sacuvan);
+        EXPECT_EQ(
+            jedan(tRedniBrojRacuna("SELECT Zir_Red_Br FROM Zi_Rac WHERE Zir_Id = %1").arg(id)),
+            c.sacuvan);
     }
     EXPECT_TRUE(poruke.poruke.empty());
 
     // A change to a taken ordinal: refused with the check's words, the row as it was.
     clsZir z;
-    const int treci = jedan(t("SELECT Zir_Id FROM Zi_Rac WHERE Zir_Red_Br = 3"));
+    const int treci = jedan(tRedniBrojRacuna("SELECT Zir_Id FROM Zi_Rac WHERE Zir_Red_Br = 3"));
     ASSERT_TRUE(z.PostaviSvojstva(treci));
     z.lngRedBr = 8;
     EXPECT_EQ(z.Izmeni(treci), 0);
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, RedniBroj::PorukaDuplikata());
-    EXPECT_EQ(jedan(t("SELECT Zir_Red_Br FROM Zi_Rac WHERE Zir_Id = %1").arg(treci)), 3);
+    EXPECT_EQ(jedan(tRedniBrojRacuna("SELECT Zir_Red_Br FROM Zi_Rac WHERE Zir_Id = %1").arg(treci)),
+              3);
     // The same ordinal through plain SQL is refused by the index itself.
-    EXPECT_THROW(Sql::izvrsi(db(),
-                             t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, "
-                               "Zir_Br_Dok, Zir_Datum) VALUES (1, %1, %2, 8, 'X', :d)")
-                                 .arg(zlg)
-                                 .arg(kupac),
-                             {{t("d"), QDateTime(QDate(2026, 5, 5), QTime(0, 0))}}),
-                 std::exception);
+    EXPECT_THROW(
+        Sql::izvrsi(db(),
+                    tRedniBrojRacuna("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, "
+                                     "Zir_Br_Dok, Zir_Datum) VALUES (1, %1, %2, 8, 'X', :d)")
+                        .arg(zlg)
+                        .arg(kupac),
+                    {{tRedniBrojRacuna("d"), QDateTime(QDate(2026, 5, 5), QTime(0, 0))}}),
+        std::exception);
     try {
-        Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Zir_Red_Br = 9 WHERE Zir_Id = %1").arg(treci));
+        Sql::izvrsi(
+            db(),
+            tRedniBrojRacuna("UPDATE Zi_Rac SET Zir_Red_Br = 9 WHERE Zir_Id = %1").arg(treci));
         ADD_FAILURE() << "ponovljen redni broj sacuvan";
     } catch (const std::exception& e) {
         EXPECT_TRUE(RedniBroj::JeDuplikat(e)) << e.what();
@@ -141,7 +151,7 @@ TEST_F(RedniBrojRacunaDb, TaknutBrojIJedinstveniIndeks) {
 // An advance's ordinal: free, kept; taken in the firm and year of its date, the next one,
 // unless the user chose to keep the repeat ("Ne" to the check).
 TEST_F(RedniBrojRacunaDb, AvansTaknutBroj) {
-    const int kupac = jedan(t("SELECT MIN(Pl_Id) FROM Pravna_Lica"));
+    const int kupac = jedan(tRedniBrojRacuna("SELECT MIN(Pl_Id) FROM Pravna_Lica"));
     test::TestRukovalac poruke;
     struct Slucaj {
         const char* opis;
@@ -158,14 +168,16 @@ TEST_F(RedniBrojRacunaDb, AvansTaknutBroj) {
         SCOPED_TRACE(c.opis);
         clsZirAvansi a;
         a.lngPlId = kupac;
-        a.strBrdok = t("A-1");
+        a.strBrdok = tRedniBrojRacuna("A-1");
         a.datDatum = QDateTime(QDate(c.godina, 2, 3), QTime(0, 0));
         a.dblVrednost = 100.25;
         a.lngRedBr = c.redBr;
         a.blnPonovljenRedniBroj = c.ponovljen;
         const int id = a.Dodaj();
         ASSERT_GT(id, 0);
-        EXPECT_EQ(jedan(t("SELECT Zia_Red_Br FROM Zia_Rac WHERE Zia_Id = %1").arg(id)), c.sacuvan);
+        EXPECT_EQ(
+            jedan(tRedniBrojRacuna("SELECT Zia_Red_Br FROM Zia_Rac WHERE Zia_Id = %1").arg(id)),
+            c.sacuvan);
         EXPECT_EQ(a.lngRedBr, c.sacuvan);
     }
     EXPECT_TRUE(poruke.poruke.empty());
@@ -174,20 +186,23 @@ TEST_F(RedniBrojRacunaDb, AvansTaknutBroj) {
 // A database of the version before the index, with repeated ordinals: the upgrade keeps every
 // invoice and its ordinal, marks the repeats apart, and then the index refuses a new repeat.
 TEST_F(RedniBrojRacunaDb, NadogradnjaSaPonovljenim) {
-    Sql::izvrsi(db(), t("DROP INDEX UX_Zi_Rac_Red_Br"));
-    Sql::izvrsi(db(), t("ALTER TABLE Zi_Rac DROP COLUMN Zir_Red_Br_Ponovljen"));
-    Sql::izvrsi(db(), t("UPDATE Sema_Verzija SET Sv_Verzija = 4 WHERE Sv_Modul = 'sales.izlazne'"));
+    Sql::izvrsi(db(), tRedniBrojRacuna("DROP INDEX UX_Zi_Rac_Red_Br"));
+    Sql::izvrsi(db(), tRedniBrojRacuna("ALTER TABLE Zi_Rac DROP COLUMN Zir_Red_Br_Ponovljen"));
+    Sql::izvrsi(db(),
+                tRedniBrojRacuna(
+                    "UPDATE Sema_Verzija SET Sv_Verzija = 4 WHERE Sv_Modul = 'sales.izlazne'"));
     Sql::zaboraviKatalog();
-    const int zlg = jedan(t("SELECT MIN(Zlg_Id) FROM Zag_Lag"));
+    const int zlg = jedan(tRedniBrojRacuna("SELECT MIN(Zlg_Id) FROM Zag_Lag"));
     const auto unesi = [&](int redBr, int godina, int ino) {
         return Sql::skalar(
                    db(),
-                   t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                     "Zir_Ino) VALUES (1, :l, :r, 'B', :d, :i) RETURNING Zir_Id"),
-                   {{t("l"), zlg},
-                    {t("r"), redBr},
-                    {t("d"), QDateTime(QDate(godina, 5, 5), QTime(0, 0))},
-                    {t("i"), ino}})
+                   tRedniBrojRacuna(
+                       "INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+                       "Zir_Ino) VALUES (1, :l, :r, 'B', :d, :i) RETURNING Zir_Id"),
+                   {{tRedniBrojRacuna("l"), zlg},
+                    {tRedniBrojRacuna("r"), redBr},
+                    {tRedniBrojRacuna("d"), QDateTime(QDate(godina, 5, 5), QTime(0, 0))},
+                    {tRedniBrojRacuna("i"), ino}})
             .toInt();
     };
     // The ordinal, year and series of each, and whether it is marked as a repeat.
@@ -202,9 +217,11 @@ TEST_F(RedniBrojRacunaDb, NadogradnjaSaPonovljenim) {
     Shema::primeni(db());
     for (size_t i = 0; i < idovi.size(); ++i) {
         SCOPED_TRACE(i);
-        const RecordSet rs = Sql::upit(
-            db(), t("SELECT Zir_Red_Br, Zir_Red_Br_Ponovljen FROM Zi_Rac WHERE Zir_Id = :z"),
-            {{t("z"), idovi[i]}});
+        const RecordSet rs =
+            Sql::upit(db(),
+                      tRedniBrojRacuna(
+                          "SELECT Zir_Red_Br, Zir_Red_Br_Ponovljen FROM Zi_Rac WHERE Zir_Id = :z"),
+                      {{tRedniBrojRacuna("z"), idovi[i]}});
         EXPECT_EQ(rs.value(0).toInt(), redovi[i].redBr);
         EXPECT_EQ(rs.value(1).toInt(), redovi[i].ponovljen ? idovi[i] : 0);
     }

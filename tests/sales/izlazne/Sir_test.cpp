@@ -25,19 +25,20 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tSir(const char* s) { return QString::fromUtf8(s); }
 
 class SirDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
         // The invoice's posted flag as the stock posting reads it, until the header registers it.
-        if (!Knjizenje::nadji(t("IR"))) {
+        if (!Knjizenje::nadji(tSir("IR"))) {
             const Zamene zamene;
-            Knjizenje::registruj(t("IR"), {.zaglavlje = {.tabela = t("Zi_Rac"),
-                                                         .kljuc = t("Zir_Id"),
-                                                         .proknjizenoRob = t("Zir_Proknjizeno"),
-                                                         .redBr = t("Zir_Red_Br")}});
+            Knjizenje::registruj(tSir("IR"),
+                                 {.zaglavlje = {.tabela = tSir("Zi_Rac"),
+                                                .kljuc = tSir("Zir_Id"),
+                                                .proknjizenoRob = tSir("Zir_Proknjizeno"),
+                                                .redBr = tSir("Zir_Red_Br")}});
         }
         lager =
             id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) VALUES (1, 1, 'Magacin') "
@@ -54,66 +55,71 @@ class SirDb : public test::BazaTest {
     int id(const QString& sql, const Sql::Vezivanja& v = {}) {
         return Sql::skalar(db(), sql, v).toInt();
     }
-    int id(const char* sql) { return id(t(sql)); }
+    int id(const char* sql) { return id(tSir(sql)); }
     double broj(const QString& sql, const Sql::Vezivanja& v = {}) {
         return Sql::skalar(db(), sql, v).toDouble();
     }
 
     int racun(bool imaPorez = true, bool proknjizen = false) {
-        return id(t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                    "Zir_Ima_Porez, Zir_Proknjizeno) VALUES (1, :z, :p, "
-                    "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), '00001/26', :d, :i, "
-                    ":k) RETURNING Zir_Id"),
-                  {{t("z"), lager},
-                   {t("d"), QDateTime(QDate(2026, 6, 1), QTime(0, 0))},
-                   {t("p"), kupac},
-                   {t("i"), imaPorez ? -1 : 0},
-                   {t("k"), proknjizen ? -1 : 0}});
+        return id(
+            tSir("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+                 "Zir_Ima_Porez, Zir_Proknjizeno) VALUES (1, :z, :p, "
+                 "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), '00001/26', :d, :i, "
+                 ":k) RETURNING Zir_Id"),
+            {{tSir("z"), lager},
+             {tSir("d"), QDateTime(QDate(2026, 6, 1), QTime(0, 0))},
+             {tSir("p"), kupac},
+             {tSir("i"), imaPorez ? -1 : 0},
+             {tSir("k"), proknjizen ? -1 : 0}});
     }
     int stopa(double s) {
-        return id(t("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES (:s, :v, 'P') "
-                    "RETURNING Por_Id"),
-                  {{t("s"), QStringLiteral("T%1").arg(++stopa_)}, {t("v"), s}});
+        return id(tSir("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES (:s, :v, 'P') "
+                       "RETURNING Por_Id"),
+                  {{tSir("s"), QStringLiteral("T%1").arg(++stopa_)}, {tSir("v"), s}});
     }
     int roba(const QString& sifra, int trId = 13) {
-        return id(t("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, :t, :s, :s) "
-                    "RETURNING Rob_Id"),
-                  {{t("t"), trId}, {t("s"), sifra}});
+        return id(
+            tSir("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, :t, :s, :s) "
+                 "RETURNING Rob_Id"),
+            {{tSir("t"), trId}, {tSir("s"), sifra}});
     }
     // A new line through the class.
     int stavka(int zirId, int robId, int porId, double kolicina, double cena, double rabat = 0) {
         return test::NovaStavka(zirId, robId, porId, kolicina, cena, rabat);
     }
     QVariant kolona(int sirId, const char* k) {
-        return Sql::skalar(db(), t("SELECT ") + t(k) + t(" FROM Si_Rac WHERE Sir_Id = :i"),
-                           {{t("i"), sirId}});
+        return Sql::skalar(db(), tSir("SELECT ") + tSir(k) + tSir(" FROM Si_Rac WHERE Sir_Id = :i"),
+                           {{tSir("i"), sirId}});
     }
 
     double prihod(int zirId, int trId, int porId) {
-        return broj(t("SELECT COALESCE(SUM(Ip_Iznos), -1) FROM Ir_Prihodi WHERE Zir_Id = :z AND "
-                      "Tr_Id = :t AND Por_Id = :p"),
-                    {{t("z"), zirId}, {t("t"), trId}, {t("p"), porId}});
+        return broj(tSir("SELECT COALESCE(SUM(Ip_Iznos), -1) FROM Ir_Prihodi WHERE Zir_Id = :z AND "
+                         "Tr_Id = :t AND Por_Id = :p"),
+                    {{tSir("z"), zirId}, {tSir("t"), trId}, {tSir("p"), porId}});
     }
-    int brojRedova(const char* tabela) { return id(t("SELECT COUNT(*) FROM ") + t(tabela)); }
+    int brojRedova(const char* tabela) { return id(tSir("SELECT COUNT(*) FROM ") + tSir(tabela)); }
     QString otisak() {
         return test::otisakTabela(
-            db(), {t("Si_Rac"), t("Si_Rac_Nalozi"), t("Ir_Prihodi"), t("Serijski_Brojevi_Promene"),
-                   t("Korisnicke_Aktivnosti")});
+            db(), {tSir("Si_Rac"), tSir("Si_Rac_Nalozi"), tSir("Ir_Prihodi"),
+                   tSir("Serijski_Brojevi_Promene"), tSir("Korisnicke_Aktivnosti")});
     }
     // A serial number of the article issued on the line (document "IR").
     int serijskiBroj(int robId, int sirId, double izlaz) {
-        const int sbId = id(t("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, 'SB-1') "
-                              "RETURNING Sb_Id"),
-                            {{t("r"), robId}});
-        return id(t("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, Sbp_Ulaz, "
-                    "Sbp_Izlaz) VALUES (:s, (SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'IR'), "
-                    ":i, 0, :q) RETURNING Sbp_Id"),
-                  {{t("s"), sbId}, {t("i"), sirId}, {t("q"), izlaz}});
+        const int sbId =
+            id(tSir("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, 'SB-1') "
+                    "RETURNING Sb_Id"),
+               {{tSir("r"), robId}});
+        return id(
+            tSir("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, Sbp_Ulaz, "
+                 "Sbp_Izlaz) VALUES (:s, (SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'IR'), "
+                 ":i, 0, :q) RETURNING Sbp_Id"),
+            {{tSir("s"), sbId}, {tSir("i"), sirId}, {tSir("q"), izlaz}});
     }
     int nalog(const char* broj, double kolicina, int plId = 0) {
-        return id(t("INSERT INTO Zag_Nal (Kom_Id, Pl_Id, Znl_Red_Br, Znl_Br_Dok, Znl_Naslov, "
-                    "Znl_Kolicina) VALUES (1, :p, 1, :b, :b, :k) RETURNING Znl_Id"),
-                  {{t("p"), plId > 0 ? plId : kupac}, {t("b"), t(broj)}, {t("k"), kolicina}});
+        return id(
+            tSir("INSERT INTO Zag_Nal (Kom_Id, Pl_Id, Znl_Red_Br, Znl_Br_Dok, Znl_Naslov, "
+                 "Znl_Kolicina) VALUES (1, :p, 1, :b, :b, :k) RETURNING Znl_Id"),
+            {{tSir("p"), plId > 0 ? plId : kupac}, {tSir("b"), tSir(broj)}, {tSir("k"), kolicina}});
     }
 
     // Runs the action with the n-th data call failing, n = 1, 2, ... until it passes them all;
@@ -160,7 +166,7 @@ TEST_F(SirDb, TaxAndValueOfALine) {
         {"pare sa rabatom", 8, true, 7.5, 12.40, 12.5, 6.51, 87.885},
         {"pare bez poreza", 8, false, 7.5, 12.40, 12.5, 0, 81.375},
     };
-    const int robId = roba(t("A"));
+    const int robId = roba(tSir("A"));
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         const int zirId = racun(c.imaPorez);
@@ -187,8 +193,8 @@ TEST_F(SirDb, TaxAndValueOfALine) {
 TEST_F(SirDb, LinesReadAtOnceAnswerAsEachAlone) {
     const int zirId = racun();
     const int porId = stopa(20);
-    const int a = stavka(zirId, roba(t("A")), porId, 3, 100, 10);
-    const int b = stavka(zirId, roba(t("B")), 0, 1, 50);
+    const int a = stavka(zirId, roba(tSir("A")), porId, 3, 100, 10);
+    const int b = stavka(zirId, roba(tSir("B")), 0, 1, 50);
     ASSERT_GT(a, 0);
     ASSERT_GT(b, 0);
     const auto otisakStavke = [](clsSir& s) {
@@ -223,8 +229,8 @@ TEST_F(SirDb, LinesReadAtOnceAnswerAsEachAlone) {
     ASSERT_TRUE(s.ProcitajStavkeRacuna(zirId, &ids));
     EXPECT_EQ(ids, (std::vector<int>{a, b}));
     // Changed behind the class's back: the lines read at once still answer as they were read.
-    Sql::izvrsi(db(), t("UPDATE Si_Rac SET Sir_Opis = 'spolja' WHERE Zir_Id = :z"),
-                {{t("z"), zirId}});
+    Sql::izvrsi(db(), tSir("UPDATE Si_Rac SET Sir_Opis = 'spolja' WHERE Zir_Id = :z"),
+                {{tSir("z"), zirId}});
     ASSERT_TRUE(s.PostaviSvojstva(a));
     EXPECT_EQ(otisakStavke(s), jedanPoJedan[0]);
     ASSERT_TRUE(s.PostaviSvojstva(b));
@@ -238,7 +244,7 @@ TEST_F(SirDb, LinesReadAtOnceAnswerAsEachAlone) {
     EXPECT_EQ(s.strOpis, QString());
     s.ZaboraviProcitane();
     ASSERT_TRUE(s.PostaviSvojstva(a));
-    EXPECT_EQ(s.strOpis, t("spolja"));
+    EXPECT_EQ(s.strOpis, tSir("spolja"));
 }
 
 // Saves of lines read at once take the invoice's flags and each line's rate from the read: the
@@ -246,7 +252,7 @@ TEST_F(SirDb, LinesReadAtOnceAnswerAsEachAlone) {
 // to another rate or article reads them anew; a posted invoice still refuses every save.
 TEST_F(SirDb, SavesOfLinesReadAtOnceAsEachAlone) {
     const int p20 = stopa(20), p10 = stopa(10);
-    const int a = roba(t("A")), b = roba(t("B"));
+    const int a = roba(tSir("A")), b = roba(tSir("B"));
     for (const bool imaPorez : {true, false}) {
         SCOPED_TRACE(imaPorez);
         const int zirId = racun(imaPorez);
@@ -273,9 +279,9 @@ TEST_F(SirDb, SavesOfLinesReadAtOnceAsEachAlone) {
         EXPECT_NEAR(prihod(zirId, 13, p20), imaPorez ? 2 * 10 * 1.2 - 324 : 20 - 270, 1e-9);
     }
     const int posted = racun(true, true);
-    const int w = id(t("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, "
-                       "Sir_Cena) VALUES (:z, :r, :p, 1, 1, 10) RETURNING Sir_Id"),
-                     {{t("z"), posted}, {t("r"), a}, {t("p"), p20}});
+    const int w = id(tSir("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, "
+                          "Sir_Cena) VALUES (:z, :r, :p, 1, 1, 10) RETURNING Sir_Id"),
+                     {{tSir("z"), posted}, {tSir("r"), a}, {tSir("p"), p20}});
     clsSir s;
     ASSERT_TRUE(s.ProcitajStavkeRacuna(posted));
     ASSERT_TRUE(s.PostaviSvojstva(w));
@@ -287,7 +293,7 @@ TEST_F(SirDb, SavesOfLinesReadAtOnceAsEachAlone) {
 TEST_F(SirDb, OrdinalFollowsTheHighestOfTheInvoice) {
     const int zirId = racun();
     const int drugi = racun();
-    const int robId = roba(t("A"));
+    const int robId = roba(tSir("A"));
     clsSir s;
     ASSERT_TRUE(s.PostaviInicijalneVrednosti(zirId));
     EXPECT_EQ(s.lngRedBr, 1);
@@ -307,16 +313,16 @@ TEST_F(SirDb, OrdinalFollowsTheHighestOfTheInvoice) {
     s.NapuniListu(zirId);
     QList<int> redniBrojevi;
     for (s.rsLista.MoveFirst(); !s.rsLista.Eof(); s.rsLista.MoveNext())
-        redniBrojevi << s.rsLista.value(t("Sir_Red_Br")).toInt();
+        redniBrojevi << s.rsLista.value(tSir("Sir_Red_Br")).toInt();
     EXPECT_EQ(redniBrojevi, (QList<int>{1, 2, 5}));
-    EXPECT_EQ(s.rsLista.indeksPolja(t("Rasporedjeno")) >= 0, true);
+    EXPECT_EQ(s.rsLista.indeksPolja(tSir("Rasporedjeno")) >= 0, true);
 }
 
 // The stock choosers add a line through the registered adder; the document lists read the
 // invoice's lines and its rows per rate.
 TEST_F(SirDb, ChoosersAndDocumentListsReachTheLines) {
     const int zirId = racun();
-    const int robId = roba(t("A"));
+    const int robId = roba(tSir("A"));
     const auto racun = VisestrukiIzbor::izlazniRacun();
     ASSERT_TRUE(racun);
     const VisestrukiIzbor::StavkaRacuna st{.lngZirId = zirId,
@@ -334,28 +340,28 @@ TEST_F(SirDb, ChoosersAndDocumentListsReachTheLines) {
     EXPECT_TRUE(racun->RobaVecPostojiNaRacunu(zirId, robId));
 
     clsDokument d;
-    ASSERT_TRUE(d.IzlistajStavkeDokumenta(t("IR"), zirId));
+    ASSERT_TRUE(d.IzlistajStavkeDokumenta(tSir("IR"), zirId));
     ASSERT_EQ(d.rsStavke.RecordCount(), 1);
-    EXPECT_DOUBLE_EQ(d.rsStavke.value(t("Kol_Izl")).toDouble(), 3);
-    EXPECT_DOUBLE_EQ(d.rsStavke.value(t("Pros_Cena")).toDouble(), 60);
-    ASSERT_TRUE(d.IzlistajPoStopama(t("IR"), lager, QDateTime(QDate(2026, 6, 1), QTime(0, 0)),
+    EXPECT_DOUBLE_EQ(d.rsStavke.value(tSir("Kol_Izl")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(d.rsStavke.value(tSir("Pros_Cena")).toDouble(), 60);
+    ASSERT_TRUE(d.IzlistajPoStopama(tSir("IR"), lager, QDateTime(QDate(2026, 6, 1), QTime(0, 0)),
                                     QDateTime(QDate(2026, 6, 1), QTime(0, 0))));
     ASSERT_EQ(d.rsLista.RecordCount(), 1);
-    EXPECT_DOUBLE_EQ(d.rsLista.value(t("Prodajna_Vrednost_Bez_PDV")).toDouble(), 270);
-    EXPECT_DOUBLE_EQ(d.rsLista.value(t("RuC")).toDouble(), 90);
-    EXPECT_DOUBLE_EQ(d.rsLista.value(t("Iznos_Poreza")).toDouble(), 54);
-    EXPECT_DOUBLE_EQ(d.rsLista.value(t("Poreska_Stopa")).toDouble(), 20);
+    EXPECT_DOUBLE_EQ(d.rsLista.value(tSir("Prodajna_Vrednost_Bez_PDV")).toDouble(), 270);
+    EXPECT_DOUBLE_EQ(d.rsLista.value(tSir("RuC")).toDouble(), 90);
+    EXPECT_DOUBLE_EQ(d.rsLista.value(tSir("Iznos_Poreza")).toDouble(), 54);
+    EXPECT_DOUBLE_EQ(d.rsLista.value(tSir("Poreska_Stopa")).toDouble(), 20);
 }
 
 // A posted invoice: add, change and delete refuse without a message; the average price is
 // still written.
 TEST_F(SirDb, PostedInvoiceRefusesLineChanges) {
     const int zirId = racun();
-    const int robId = roba(t("A"));
+    const int robId = roba(tSir("A"));
     const int sirId = stavka(zirId, robId, 4, 3, 100, 10);
     ASSERT_GT(sirId, 0);
-    Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"),
-                {{t("z"), zirId}});
+    Sql::izvrsi(db(), tSir("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"),
+                {{tSir("z"), zirId}});
     const QString pre = otisak();
     EXPECT_EQ(stavka(zirId, robId, 4, 1, 1), -1);
     clsSir s;
@@ -376,8 +382,8 @@ TEST_F(SirDb, PostedInvoiceRefusesLineChanges) {
 // changed; a missing line fails the write.
 TEST_F(SirDb, AveragesOfSeveralLinesAtOnce) {
     const int zirId = racun();
-    const int a = stavka(zirId, roba(t("A")), 4, 3, 100, 10);
-    const int b = stavka(zirId, roba(t("B")), 4, 2, 50, 0);
+    const int a = stavka(zirId, roba(tSir("A")), 4, 3, 100, 10);
+    const int b = stavka(zirId, roba(tSir("B")), 4, 2, 50, 0);
     ASSERT_GT(a, 0);
     ASSERT_GT(b, 0);
     EXPECT_TRUE(clsSir::IzmeniProsecneCene({}));
@@ -393,8 +399,8 @@ TEST_F(SirDb, AveragesOfSeveralLinesAtOnce) {
 // article to another goods type rebuilds both groups.
 TEST_F(SirDb, RevenueLinesFollowTheLines) {
     const int zirId = racun();
-    const int robA = roba(t("A"));
-    const int usluga = roba(t("U"), 1);
+    const int robA = roba(tSir("A"));
+    const int usluga = roba(tSir("U"), 1);
     const int sirId = stavka(zirId, robA, 4, 3, 100, 10);
     ASSERT_GT(sirId, 0);
     EXPECT_DOUBLE_EQ(prihod(zirId, 13, 4), 324);
@@ -404,7 +410,7 @@ TEST_F(SirDb, RevenueLinesFollowTheLines) {
     clsSir s;
     ASSERT_TRUE(s.PostaviSvojstva(sirId));
     EXPECT_EQ(s.lngTrId, 13);
-    EXPECT_EQ(s.strSifra, t("A"));
+    EXPECT_EQ(s.strSifra, tSir("A"));
     EXPECT_DOUBLE_EQ(s.dblStopa, 20);
     s.dblKolicina = 1;
     ASSERT_EQ(s.Izmeni(sirId), sirId);
@@ -429,9 +435,9 @@ TEST_F(SirDb, RevenueLinesFollowTheLines) {
 // do: groups touched again, a change and a delete inside the batch, two invoices; a batch left
 // without Zavrsi leaves nothing.
 TEST_F(SirDb, BatchLeavesTheRevenueLinesOfSavesOneByOne) {
-    const int robA = roba(t("A"));
-    const int robB = roba(t("B"));
-    const int usluga = roba(t("U"), 1);
+    const int robA = roba(tSir("A"));
+    const int robB = roba(tSir("B"));
+    const int usluga = roba(tSir("U"), 1);
     const int p10 = stopa(10);
     // (invoice 0/1, article, rate; a negative quantity changes the invoice's first line to that
     // quantity, 0 deletes its second line)
@@ -468,16 +474,16 @@ TEST_F(SirDb, BatchLeavesTheRevenueLinesOfSavesOneByOne) {
         QStringList redovi;
         for (int z : racuni) {
             RecordSet rs = Sql::upit(db(),
-                                     t("SELECT Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
-                                       "Ip_Nabavna_Vrednost FROM Ir_Prihodi WHERE Zir_Id = :z "
-                                       "ORDER BY Ip_Id"),
-                                     {{t("z"), z}});
+                                     tSir("SELECT Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
+                                          "Ip_Nabavna_Vrednost FROM Ir_Prihodi WHERE Zir_Id = :z "
+                                          "ORDER BY Ip_Id"),
+                                     {{tSir("z"), z}});
             for (; !rs.Eof(); rs.MoveNext()) {
                 QStringList r;
                 for (int i = 0; i < 5; ++i) r << rs.value(i).toString();
                 redovi << r.join(u' ');
             }
-            redovi << t("|");
+            redovi << tSir("|");
         }
         return redovi;
     };
@@ -499,16 +505,16 @@ TEST_F(SirDb, BatchLeavesTheRevenueLinesOfSavesOneByOne) {
 TEST_F(SirDb, SerialMovementFollowsTheLine) {
     ZadrziVrednost<bool> sb(sesija().blnSerijskiBrojevi, true);
     const int zirId = racun();
-    const int robId = roba(t("A"));
+    const int robId = roba(tSir("A"));
     const int sirId = stavka(zirId, robId, 4, 1, 10);
     const int sbpId = serijskiBroj(robId, sirId, 1);
     clsSir s;
     ASSERT_TRUE(s.PostaviSvojstva(sirId));
-    EXPECT_EQ(s.strSerBr, t("SB-1"));
+    EXPECT_EQ(s.strSerBr, tSir("SB-1"));
     s.dblKolicina = 4;
     ASSERT_EQ(s.Izmeni(sirId), sirId);
-    EXPECT_DOUBLE_EQ(broj(t("SELECT Sbp_Izlaz FROM Serijski_Brojevi_Promene WHERE Sbp_Id = :i"),
-                          {{t("i"), sbpId}}),
+    EXPECT_DOUBLE_EQ(broj(tSir("SELECT Sbp_Izlaz FROM Serijski_Brojevi_Promene WHERE Sbp_Id = :i"),
+                          {{tSir("i"), sbpId}}),
                      4);
     ASSERT_TRUE(s.Brisi(sirId));
     EXPECT_EQ(brojRedova("Serijski_Brojevi_Promene"), 0);
@@ -518,7 +524,7 @@ TEST_F(SirDb, SerialMovementFollowsTheLine) {
 // orders, and the line's distributed quantity; a deleted line takes its allotments along.
 TEST_F(SirDb, WorkOrderAllotments) {
     const int zirId = racun();
-    const int robId = roba(t("A"));
+    const int robId = roba(tSir("A"));
     const int sirId = stavka(zirId, robId, 4, 10, 5);
     const int drugaStavka = stavka(zirId, robId, 4, 10, 5);
     const int n1 = nalog("N1", 8);
@@ -542,8 +548,8 @@ TEST_F(SirDb, WorkOrderAllotments) {
     EXPECT_DOUBLE_EQ(s.dblRasporedjeno, 5);
     s.IzlistajNalogePoStavci(sirId);
     ASSERT_EQ(s.rsNalozi.RecordCount(), 2);
-    EXPECT_EQ(s.rsNalozi.value(t("Znl_Br_Dok")).toString(), t("N1"));
-    EXPECT_DOUBLE_EQ(s.rsNalozi.value(t("Sirn_Kolicina")).toDouble(), 3);
+    EXPECT_EQ(s.rsNalozi.value(tSir("Znl_Br_Dok")).toString(), tSir("N1"));
+    EXPECT_DOUBLE_EQ(s.rsNalozi.value(tSir("Sirn_Kolicina")).toDouble(), 3);
 
     struct Red {
         const char* broj;
@@ -554,10 +560,10 @@ TEST_F(SirDb, WorkOrderAllotments) {
         std::vector<Red> r;
         s.IzlistajNalogeZaIzbor(kupac, zaStavku);
         for (s.rsNalozi.MoveFirst(); !s.rsNalozi.Eof(); s.rsNalozi.MoveNext())
-            r.push_back({nullptr, s.rsNalozi.value(t("Isporuceno")).toDouble(),
-                         s.rsNalozi.value(t("Preostalo")).toDouble(),
-                         s.rsNalozi.value(t("Rasporedjeno")).toDouble(),
-                         s.rsNalozi.value(t("Sirn_Id")).toInt() > 0});
+            r.push_back({nullptr, s.rsNalozi.value(tSir("Isporuceno")).toDouble(),
+                         s.rsNalozi.value(tSir("Preostalo")).toDouble(),
+                         s.rsNalozi.value(tSir("Rasporedjeno")).toDouble(),
+                         s.rsNalozi.value(tSir("Sirn_Id")).toInt() > 0});
         return r;
     };
     // n3 is delivered by the other line: it stays for that line only.
@@ -588,14 +594,14 @@ TEST_F(SirDb, DiscountOfTheLatestConsignmentNote) {
     const int komision =
         id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) VALUES (1, 2, 'Komision') "
            "RETURNING Zlg_Id");
-    const int robA = roba(t("A"));
-    const int robB = roba(t("B"));
+    const int robA = roba(tSir("A"));
+    const int robB = roba(tSir("B"));
     const auto otpremnica = [&](const char* datum, int zlgKomision, double rabat) {
-        const int zo = id(t("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Zlg_Id_Komision, Zo_Datum) "
-                            "VALUES (1, :z, :k, :d) RETURNING Zo_Id"),
-                          {{t("z"), lager}, {t("k"), zlgKomision}, {t("d"), t(datum)}});
-        Sql::izvrsi(db(), t("INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Rabat) VALUES (:z, :r, :p)"),
-                    {{t("z"), zo}, {t("r"), robA}, {t("p"), rabat}});
+        const int zo = id(tSir("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Zlg_Id_Komision, Zo_Datum) "
+                               "VALUES (1, :z, :k, :d) RETURNING Zo_Id"),
+                          {{tSir("z"), lager}, {tSir("k"), zlgKomision}, {tSir("d"), tSir(datum)}});
+        Sql::izvrsi(db(), tSir("INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Rabat) VALUES (:z, :r, :p)"),
+                    {{tSir("z"), zo}, {tSir("r"), robA}, {tSir("p"), rabat}});
     };
     otpremnica("2026-05-01", komision, 4);
     otpremnica("2026-05-20", komision, 7.5);
@@ -616,16 +622,16 @@ TEST_F(SirDb, TurnoverListsOfThePeriod) {
     const int proizvodjac =
         id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Proizvodjac') "
            "RETURNING Pl_Id");
-    const int robA = id(t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV, "
-                          "Pl_Id_Proizvodjac) VALUES (1, 13, 4, 'A', 'A', :p) RETURNING Rob_Id"),
-                        {{t("p"), proizvodjac}});
-    const int robB = roba(t("B"));
+    const int robA = id(tSir("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV, "
+                             "Pl_Id_Proizvodjac) VALUES (1, 13, 4, 'A', 'A', :p) RETURNING Rob_Id"),
+                        {{tSir("p"), proizvodjac}});
+    const int robB = roba(tSir("B"));
     const auto naDan = [&](const char* datum, int komId = 1) {
         const int z = racun();
-        Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Zir_Datum = :d, Kom_Id = :k WHERE Zir_Id = :z"),
-                    {{t("d"), QDate::fromString(t(datum), Qt::ISODate).startOfDay()},
-                     {t("k"), komId},
-                     {t("z"), z}});
+        Sql::izvrsi(db(), tSir("UPDATE Zi_Rac SET Zir_Datum = :d, Kom_Id = :k WHERE Zir_Id = :z"),
+                    {{tSir("d"), QDate::fromString(tSir(datum), Qt::ISODate).startOfDay()},
+                     {tSir("k"), komId},
+                     {tSir("z"), z}});
         return z;
     };
     test::dodajFirmu(db(), 2);
@@ -641,11 +647,11 @@ TEST_F(SirDb, TurnoverListsOfThePeriod) {
     s.IzlistajPrometZaDadezari(proizvodjac, od, doDana);
     std::vector<std::tuple<int, int, double>> meseci;
     for (s.rsLista.MoveFirst(); !s.rsLista.Eof(); s.rsLista.MoveNext()) {
-        EXPECT_EQ(s.rsLista.value(t("Rob_Sifra")).toString(), t("A"));
-        EXPECT_EQ(s.rsLista.value(t("Pl_Naziv")).toString(), t("Kupac"));
-        meseci.emplace_back(s.rsLista.value(t("Godina")).toInt(),
-                            s.rsLista.value(t("Mesec")).toInt(),
-                            s.rsLista.value(t("Sir_Kolicina")).toDouble());
+        EXPECT_EQ(s.rsLista.value(tSir("Rob_Sifra")).toString(), tSir("A"));
+        EXPECT_EQ(s.rsLista.value(tSir("Pl_Naziv")).toString(), tSir("Kupac"));
+        meseci.emplace_back(s.rsLista.value(tSir("Godina")).toInt(),
+                            s.rsLista.value(tSir("Mesec")).toInt(),
+                            s.rsLista.value(tSir("Sir_Kolicina")).toDouble());
     }
     EXPECT_EQ(meseci, (std::vector<std::tuple<int, int, double>>{{2026, 5, 5}, {2026, 6, 2}}));
 
@@ -657,19 +663,19 @@ TEST_F(SirDb, TurnoverListsOfThePeriod) {
     const std::vector<Lista> liste = {
         {[&] { s.IzlistajPrometZaIMS(od, doDana); },
          4,
-         {t("Zir_Datum"), t("Pl_Sifra"), t("Mes_Postanski_Broj"), t("Rob_Sifra"), t("Sir_Kolicina"),
-          t("Vrednost")}},
+         {tSir("Zir_Datum"), tSir("Pl_Sifra"), tSir("Mes_Postanski_Broj"), tSir("Rob_Sifra"),
+          tSir("Sir_Kolicina"), tSir("Vrednost")}},
         {[&] { s.IzlistajRobuZaIMS(od, doDana); },
          2,
-         {t("Rob_Sifra"), t("Rob_NAZIV"), t("Pl_Naziv"), t("Rob_JKL_Oznaka"),
-          t("Rob_Broj_Kesa_U_Setu"), t("Por_Stopa"), t("Prod_Cen"), t("Pros_cen")}},
+         {tSir("Rob_Sifra"), tSir("Rob_NAZIV"), tSir("Pl_Naziv"), tSir("Rob_JKL_Oznaka"),
+          tSir("Rob_Broj_Kesa_U_Setu"), tSir("Por_Stopa"), tSir("Prod_Cen"), tSir("Pros_cen")}},
         {[&] { s.IzlistajKupceZaIMS(od, doDana); },
          1,
-         {t("Pl_Sifra"), t("Pl_Naziv"), t("Pl_PIB"), t("Pl_Adresa"), t("Mes_Postanski_Broj"),
-          t("MES_NAZIV"), t("Drz_NAZIV")}},
+         {tSir("Pl_Sifra"), tSir("Pl_Naziv"), tSir("Pl_PIB"), tSir("Pl_Adresa"),
+          tSir("Mes_Postanski_Broj"), tSir("MES_NAZIV"), tSir("Drz_NAZIV")}},
     };
     for (const Lista& l : liste) {
-        SCOPED_TRACE(l.kolone.join(t(",")).toStdString());
+        SCOPED_TRACE(l.kolone.join(tSir(",")).toStdString());
         l.izlistaj();
         ASSERT_TRUE(s.rsLista.IsOpen());
         EXPECT_EQ(s.rsLista.RecordCount(), l.redova);
@@ -678,8 +684,8 @@ TEST_F(SirDb, TurnoverListsOfThePeriod) {
     // The article's day of May 3rd: 3 pieces of A at 10 less nothing, without tax.
     s.IzlistajPrometZaIMS(od, doDana);
     s.rsLista.MoveFirst();
-    EXPECT_DOUBLE_EQ(s.rsLista.value(t("Sir_Kolicina")).toDouble(), 3);
-    EXPECT_DOUBLE_EQ(s.rsLista.value(t("Vrednost")).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(s.rsLista.value(tSir("Sir_Kolicina")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(s.rsLista.value(tSir("Vrednost")).toDouble(), 30);
 }
 
 // A failure at any data call of an add or a delete leaves the line, its allotments, revenue
@@ -687,7 +693,7 @@ TEST_F(SirDb, TurnoverListsOfThePeriod) {
 TEST_F(SirDb, AddAndDeleteAreWholeOrNothing) {
     ZadrziVrednost<bool> sb(sesija().blnSerijskiBrojevi, true);
     const int zirId = racun();
-    const int robId = roba(t("A"));
+    const int robId = roba(tSir("A"));
     ASSERT_GT(stavka(zirId, robId, 4, 1, 10), 0);
     uSvakojTacki([&] { return stavka(zirId, robId, 4, 3, 100, 10) > 0; });
     EXPECT_DOUBLE_EQ(prihod(zirId, 13, 4), 336);

@@ -27,8 +27,8 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QString tZir(const char* s) { return QString::fromUtf8(s); }
+QDateTime danZir(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 class IzlazniRacunDb : public test::LagerDb {
   protected:
@@ -49,55 +49,58 @@ class IzlazniRacunDb : public test::LagerDb {
     }
 
     // A new invoice of firm 1 through the class, dated d.
-    int racun(int zlgId, const QDateTime& d = dan(2026, 6, 10), bool imaPorez = true) {
+    int racun(int zlgId, const QDateTime& d = danZir(2026, 6, 10), bool imaPorez = true) {
         return test::NoviRacun(zlgId, kupac, d, imaPorez);
     }
     int stavka(int zirId, int robId, int porId, double kolicina, double cena, double rabat = 0) {
         return test::NovaStavka(zirId, robId, porId, kolicina, cena, rabat);
     }
     int usluga(const QString& sifra) {
-        return id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 4, "
-                    "1, :s, :s) RETURNING Rob_Id"),
-                  {{t("s"), sifra}});
+        return id(
+            tZir("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 4, "
+                 "1, :s, :s) RETURNING Rob_Id"),
+            {{tZir("s"), sifra}});
     }
-    int broj(const char* sql, int zirId) { return id(QLatin1String(sql), {{t("z"), zirId}}); }
+    int broj(const char* sql, int zirId) { return id(QLatin1String(sql), {{tZir("z"), zirId}}); }
     double iznos(const char* sql, int zirId) {
-        return LagerDb::broj(QLatin1String(sql), {{t("z"), zirId}});
+        return LagerDb::broj(QLatin1String(sql), {{tZir("z"), zirId}});
     }
     int nivelacija(int zirId) {
         return broj("SELECT COUNT(*) FROM Zag_Niv WHERE Zniv_Dok_Osnov = 'IR' AND Zniv_Ident = :z",
                     zirId);
     }
     int redDnevnika(const char* kod, int ident) {
-        return id(t("SELECT Dnev_Red_Br FROM Dnevnik WHERE Dnev_Dok = :k AND Dnev_Ident = :i"),
-                  {{t("k"), QLatin1String(kod)}, {t("i"), ident}});
+        return id(tZir("SELECT Dnev_Red_Br FROM Dnevnik WHERE Dnev_Dok = :k AND Dnev_Ident = :i"),
+                  {{tZir("k"), QLatin1String(kod)}, {tZir("i"), ident}});
     }
-    QStringList tabeleRacuna() const { return {t("Zi_Rac"), t("Si_Rac"), t("Ir_Prihodi")}; }
+    QStringList tabeleRacuna() const {
+        return {tZir("Zi_Rac"), tZir("Si_Rac"), tZir("Ir_Prihodi")};
+    }
     // A position whose values received are in cents.
     int pozicijaUParama(int robId, double kolicina, double pros, double prod, int zlgId) {
         const int slg = pozicija(robId, kolicina, pros, prod, zlgId);
         Sql::izvrsi(db(),
-                    t("UPDATE Stv_Lag SET Slg_Nab_Vred_Ul = :n, Slg_Prod_Vred_Ul = :p WHERE "
-                      "Slg_Id = :i"),
-                    {{t("n"), ZaokruziNaParno(kolicina * pros, 2)},
-                     {t("p"), ZaokruziNaParno(kolicina * prod, 2)},
-                     {t("i"), slg}});
+                    tZir("UPDATE Stv_Lag SET Slg_Nab_Vred_Ul = :n, Slg_Prod_Vred_Ul = :p WHERE "
+                         "Slg_Id = :i"),
+                    {{tZir("n"), ZaokruziNaParno(kolicina * pros, 2)},
+                     {tZir("p"), ZaokruziNaParno(kolicina * prod, 2)},
+                     {tZir("i"), slg}});
         return slg;
     }
     // The invoice's booking values: their sums per element, each row checked to be in cents.
     std::map<QString, double> knjizneVrednosti(int zirId) {
-        RecordSet v = Sql::upit(db(), t("SELECT 1"));
+        RecordSet v = Sql::upit(db(), tZir("SELECT 1"));
         {
             DBAccess dba;
             v = dba.RunSPReturnRS(
-                KnjizneVrednosti::imeProcedure(t("IR")),
-                {parametri::tekst("@DokOznaka", 10, t("IR")), parametri::ceo("@Id", zirId)});
+                KnjizneVrednosti::imeProcedure(tZir("IR")),
+                {parametri::tekst("@DokOznaka", 10, tZir("IR")), parametri::ceo("@Id", zirId)});
         }
         std::map<QString, double> suma;
         for (v.MoveFirst(); !v.Eof(); v.MoveNext()) {
-            const double x = v.value(t("Vrednost")).toDouble();
+            const double x = v.value(tZir("Vrednost")).toDouble();
             EXPECT_NEAR(x * 100, std::round(x * 100), 1e-6) << "a row in cents";
-            suma[v.value(t("Element")).toString()] += x;
+            suma[v.value(tZir("Element")).toString()] += x;
         }
         return suma;
     }
@@ -118,15 +121,15 @@ TEST_F(IzlazniRacunDb, Numeracija) {
     const auto unesi = [&](const Red& r) {
         Sql::izvrsi(
             db(),
-            t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-              "Zir_Ino) VALUES (:k, :l, :p, :r, :b, :d, :i)"),
-            {{t("k"), r.kom},
-             {t("l"), r.zlg},
-             {t("p"), kupac},
-             {t("r"), r.redBr},
-             {t("b"), QLatin1String(r.brDok)},
-             {t("d"), r.datum},
-             {t("i"), r.ino ? -1 : 0}});
+            tZir("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+                 "Zir_Ino) VALUES (:k, :l, :p, :r, :b, :d, :i)"),
+            {{tZir("k"), r.kom},
+             {tZir("l"), r.zlg},
+             {tZir("p"), kupac},
+             {tZir("r"), r.redBr},
+             {tZir("b"), QLatin1String(r.brDok)},
+             {tZir("d"), r.datum},
+             {tZir("i"), r.ino ? -1 : 0}});
     };
     test::dodajFirmu(db(), 2);
     struct Slucaj {
@@ -137,7 +140,7 @@ TEST_F(IzlazniRacunDb, Numeracija) {
         int redBr;
         const char* brDok;
     };
-    const QDateTime jun = dan(2026, 6, 1);
+    const QDateTime jun = danZir(2026, 6, 1);
     const Slucaj slucajevi[] = {
         {"prvi u godini", {}, false, 0, 1, "00001/26"},
         {"dva domaca",
@@ -154,7 +157,7 @@ TEST_F(IzlazniRacunDb, Numeracija) {
          3,
          "00003/26"},
         {"prosla godina se ne broji",
-         {{1, lager, 40, "00040/25", dan(2025, 12, 30), false}},
+         {{1, lager, 40, "00040/25", danZir(2025, 12, 30), false}},
          false,
          0,
          3,
@@ -175,7 +178,7 @@ TEST_F(IzlazniRacunDb, Numeracija) {
         EXPECT_EQ(z.lngRedBr, c.redBr) << c.opis;
         EXPECT_EQ(z.strBrdok, QLatin1String(c.brDok)) << c.opis;
         EXPECT_EQ(z.blnIno, c.ino) << c.opis;
-        EXPECT_EQ(z.datValuta, dan(2026, 6, 30)) << c.opis;
+        EXPECT_EQ(z.datValuta, danZir(2026, 6, 30)) << c.opis;
         EXPECT_EQ(z.lngPlId, -1) << c.opis;
     }
 }
@@ -186,15 +189,15 @@ TEST_F(IzlazniRacunDb, Numeracija) {
 TEST_F(IzlazniRacunDb, BrojPoIndeksuKaoPoSvimBrojevima) {
     const auto unesi = [&](int kom, const QVariant& brDok, const QDateTime& d, bool ino) {
         Sql::izvrsi(db(),
-                    t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, "
-                      "Zir_Datum, Zir_Ino) VALUES (:k, :l, :p, "
-                      "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), :b, :d, :i)"),
-                    {{t("k"), kom},
-                     {t("l"), lager},
-                     {t("p"), kupac},
-                     {t("b"), brDok},
-                     {t("d"), d},
-                     {t("i"), ino ? -1 : 0}});
+                    tZir("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, "
+                         "Zir_Datum, Zir_Ino) VALUES (:k, :l, :p, "
+                         "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), :b, :d, :i)"),
+                    {{tZir("k"), kom},
+                     {tZir("l"), lager},
+                     {tZir("p"), kupac},
+                     {tZir("b"), brDok},
+                     {tZir("d"), d},
+                     {tZir("i"), ino ? -1 : 0}});
     };
     // The leading number of every number of firm 1's domestic series this year that ends in
     // "/26", taken before the suffix; empty when the engine fails on it.
@@ -203,56 +206,59 @@ TEST_F(IzlazniRacunDb, BrojPoIndeksuKaoPoSvimBrojevima) {
         try {
             return Sql::skalar(
                 db(),
-                t("SELECT MAX(") +
-                    Dijalekt::vodeciBroj(m, t("SUBSTR(Zir_Br_Dok, 1, LENGTH(Zir_Br_Dok) - 3)")) +
-                    t(") FROM Zi_Rac WHERE Kom_Id = 1 AND Zir_Ino = 0 AND Zir_Datum >= :od AND "
-                      "Zir_Datum < :do AND Zir_Br_Dok ") +
-                    Dijalekt::likeBezVelicine(m) + t(" :s ESCAPE '\\' AND LENGTH(Zir_Br_Dok) > 3"),
-                {{t("od"), dan(2026, 1, 1)}, {t("do"), dan(2027, 1, 1)}, {t("s"), t("%/26")}});
+                tZir("SELECT MAX(") +
+                    Dijalekt::vodeciBroj(m, tZir("SUBSTR(Zir_Br_Dok, 1, LENGTH(Zir_Br_Dok) - 3)")) +
+                    tZir(") FROM Zi_Rac WHERE Kom_Id = 1 AND Zir_Ino = 0 AND Zir_Datum >= :od AND "
+                         "Zir_Datum < :do AND Zir_Br_Dok ") +
+                    Dijalekt::likeBezVelicine(m) +
+                    tZir(" :s ESCAPE '\\' AND LENGTH(Zir_Br_Dok) > 3"),
+                {{tZir("od"), danZir(2026, 1, 1)},
+                 {tZir("do"), danZir(2027, 1, 1)},
+                 {tZir("s"), tZir("%/26")}});
         } catch (const std::exception&) {
             return std::nullopt;
         }
     };
     test::dodajFirmu(db(), 2);
     // Larger numbers that do not count: another firm, year and series.
-    unesi(2, t("00900/26"), dan(2026, 3, 1), false);
-    unesi(1, t("00800/26"), dan(2025, 12, 31), false);
-    unesi(1, t("00700/26"), dan(2026, 3, 1), true);
+    unesi(2, tZir("00900/26"), danZir(2026, 3, 1), false);
+    unesi(1, tZir("00800/26"), danZir(2025, 12, 31), false);
+    unesi(1, tZir("00700/26"), danZir(2026, 3, 1), true);
     const QVariant nista;
     const std::vector<std::vector<QVariant>> slucajevi = {
         {},
-        {t("00012/26")},
-        {t("00099/26"), t("00100/26"), t("00012/26")},
-        {t("000000000000000000000042/26")},
-        {t("A-17/26"), t("R17/26")},
-        {t("17A/26"), t("3/26")},
-        {t("ABC/26")},
-        {t("")},
+        {tZir("00012/26")},
+        {tZir("00099/26"), tZir("00100/26"), tZir("00012/26")},
+        {tZir("000000000000000000000042/26")},
+        {tZir("A-17/26"), tZir("R17/26")},
+        {tZir("17A/26"), tZir("3/26")},
+        {tZir("ABC/26")},
+        {tZir("")},
         {nista},
-        {t("/26"), t("7/2026")},
-        {t("12/26/26")},
-        {t(" 7/26"), t("-5/26"), t("+6/26")},
-        {t("12e5/26"), t("1.9/26")},
-        {t("00012/25"), t("00013/26x"), t("00014/26 ")},
-        {t("00012/26"), t("00040/26 ")},
-        {QString::fromUtf8("\u0661\u0662/26"), t("\u00bd/26")},
-        {t("9223372036854775806/26")},
-        {t("9223372036854775807/26")},
-        {t("9223372036854775808/26")},
-        {t("99999999999999999999/26")},
-        {t("00050/26"), t("1234567890123456789012345/26")},
-        {t("00000009223372036854775806/26")},
-        {t("00000009223372036854775807/26")},
+        {tZir("/26"), tZir("7/2026")},
+        {tZir("12/26/26")},
+        {tZir(" 7/26"), tZir("-5/26"), tZir("+6/26")},
+        {tZir("12e5/26"), tZir("1.9/26")},
+        {tZir("00012/25"), tZir("00013/26x"), tZir("00014/26 ")},
+        {tZir("00012/26"), tZir("00040/26 ")},
+        {QString::fromUtf8("\u0661\u0662/26"), tZir("\u00bd/26")},
+        {tZir("9223372036854775806/26")},
+        {tZir("9223372036854775807/26")},
+        {tZir("9223372036854775808/26")},
+        {tZir("99999999999999999999/26")},
+        {tZir("00050/26"), tZir("1234567890123456789012345/26")},
+        {tZir("00000009223372036854775806/26")},
+        {tZir("00000009223372036854775807/26")},
     };
     for (const auto& brojevi : slucajevi) {
         QStringList opis;
-        for (const QVariant& b : brojevi) opis << (b.isNull() ? t("NULL") : b.toString());
-        const std::string o = opis.join(t(", ")).toStdString();
+        for (const QVariant& b : brojevi) opis << (b.isNull() ? tZir("NULL") : b.toString());
+        const std::string o = opis.join(tZir(", ")).toStdString();
         Sql::izvrsi(db(),
-                    t("DELETE FROM Zi_Rac WHERE Kom_Id = 1 AND Zir_Ino = 0 AND Zir_Datum "
-                      ">= :od"),
-                    {{t("od"), dan(2026, 1, 1)}});
-        for (const QVariant& b : brojevi) unesi(1, b, dan(2026, 6, 1), false);
+                    tZir("DELETE FROM Zi_Rac WHERE Kom_Id = 1 AND Zir_Ino = 0 AND Zir_Datum "
+                         ">= :od"),
+                    {{tZir("od"), danZir(2026, 1, 1)}});
+        for (const QVariant& b : brojevi) unesi(1, b, danZir(2026, 6, 1), false);
         const std::optional<QVariant> maks = referenca();
         clsZir z;
         const bool predlog = z.PostaviInicijalneVrednosti(false);
@@ -262,7 +268,7 @@ TEST_F(IzlazniRacunDb, BrojPoIndeksuKaoPoSvimBrojevima) {
         }
         ASSERT_TRUE(predlog) << o;
         const QString sledeci = QString::number(maks->isNull() ? 1 : maks->toLongLong() + 1);
-        EXPECT_EQ(z.strBrdok, sledeci.rightJustified(5, QLatin1Char('0')) + t("/26")) << o;
+        EXPECT_EQ(z.strBrdok, sledeci.rightJustified(5, QLatin1Char('0')) + tZir("/26")) << o;
     }
 }
 
@@ -276,11 +282,11 @@ TEST_F(IzlazniRacunDb, ProvereUnosa) {
     };
     const Slucaj slucajevi[] = {
         {0, -1, 0, QDateTime(), "", "Izlazni lager je obavezan za unos!"},
-        {lager, -1, 0, dan(2026, 6, 1), "1", "Kupac je obavezan za unos!"},
+        {lager, -1, 0, danZir(2026, 6, 1), "1", "Kupac je obavezan za unos!"},
         {lager, kupac, 0, QDateTime(), "1", "Datum je obavezan za unos!"},
-        {lager, 0, 0, dan(1899, 12, 30), "1", "Kupac je obavezan za unos!"},
-        {lager, kupac, 0, dan(1899, 12, 30), "1", "Datum je obavezan za unos!"},
-        {lager, kupac, 0, dan(2026, 6, 1), "", "Broj ra~una je obavezan za unos!"},
+        {lager, 0, 0, danZir(1899, 12, 30), "1", "Kupac je obavezan za unos!"},
+        {lager, kupac, 0, danZir(1899, 12, 30), "1", "Datum je obavezan za unos!"},
+        {lager, kupac, 0, danZir(2026, 6, 1), "", "Broj ra~una je obavezan za unos!"},
     };
     const int postojeci = racun(lager);
     ASSERT_GT(postojeci, 0);
@@ -298,7 +304,7 @@ TEST_F(IzlazniRacunDb, ProvereUnosa) {
             EXPECT_EQ(izmena ? z.Izmeni(postojeci) : z.Dodaj(), 0) << c.poruka;
             ASSERT_EQ(poruke.poruke.size(), 1u) << c.poruka;
             EXPECT_EQ(poruke.poruke[0].tekst, QLatin1String(c.poruka));
-            EXPECT_EQ(poruke.poruke[0].naslov, t("Izlazni ra~un"));
+            EXPECT_EQ(poruke.poruke[0].naslov, tZir("Izlazni ra~un"));
         }
     }
     EXPECT_EQ(otisak(tabeleRacuna()), pre);
@@ -332,23 +338,24 @@ TEST_F(IzlazniRacunDb, SnimanjeIUcitavanje) {
     z.datDPO = QDateTime();
     z.dblPorez = 55;
     z.dblVrednost = 100.125;
-    z.strNapomena = t("Napomena");
+    z.strNapomena = tZir("Napomena");
     const int id_ = z.Dodaj();
     ASSERT_GT(id_, 0);
-    EXPECT_TRUE(Sql::skalar(db(), t("SELECT Mag_Id FROM Zi_Rac WHERE Zir_Id = :z"), {{t("z"), id_}})
-                    .isNull());
     EXPECT_TRUE(
-        Sql::skalar(db(), t("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z"), {{t("z"), id_}})
+        Sql::skalar(db(), tZir("SELECT Mag_Id FROM Zi_Rac WHERE Zir_Id = :z"), {{tZir("z"), id_}})
             .isNull());
+    EXPECT_TRUE(Sql::skalar(db(), tZir("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z"),
+                            {{tZir("z"), id_}})
+                    .isNull());
     EXPECT_DOUBLE_EQ(iznos("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", id_), 100.125);
 
     clsZir u;
     ASSERT_TRUE(u.PostaviSvojstva(id_));
     EXPECT_EQ(u.lngZirId, id_);
     EXPECT_EQ(u.lngPlId, kupac);
-    EXPECT_EQ(u.strPL, t("Kupac"));
-    EXPECT_EQ(u.strPiBKupca, t("101"));
-    EXPECT_EQ(u.strLager, t("Prodavnica"));
+    EXPECT_EQ(u.strPL, tZir("Kupac"));
+    EXPECT_EQ(u.strPiBKupca, tZir("101"));
+    EXPECT_EQ(u.strLager, tZir("Prodavnica"));
     EXPECT_TRUE(u.blnZlgProdCen);
     EXPECT_LE(u.lngMagId, 0);
     EXPECT_LE(u.lngPjIdKupca, 0);
@@ -357,8 +364,8 @@ TEST_F(IzlazniRacunDb, SnimanjeIUcitavanje) {
     EXPECT_FALSE(u.blnKnjFin);
     EXPECT_FALSE(u.blnStorno);
     EXPECT_TRUE(u.blnIno);
-    EXPECT_EQ(u.strNapomena, t("Napomena"));
-    EXPECT_EQ(u.strTekuciRacun, t(":"));
+    EXPECT_EQ(u.strNapomena, tZir("Napomena"));
+    EXPECT_EQ(u.strTekuciRacun, tZir(":"));
     EXPECT_EQ(u.lngBrojStavki, 0);
 
     // A change rounds the value to 2 and writes the tax; firm and series stay.
@@ -379,31 +386,31 @@ TEST_F(IzlazniRacunDb, SnimanjeIUcitavanje) {
 // The delete takes the header with its lines, revenue lines, own rules, schedule lines, serial
 // movements and journal rows, and unties its delivery notes; another invoice keeps its own.
 TEST_F(IzlazniRacunDb, BrisanjeSaZavisnim) {
-    const int rob = roba(t("R1"), 4, 100);
+    const int rob = roba(tZir("R1"), 4, 100);
     const auto napravi = [&] {
         const int z = racun(veleprodaja);
         EXPECT_GT(stavka(z, rob, 4, 2, 100), 0);
         clsZir zir;
         EXPECT_TRUE(zir.IzracunajPrihode(z));
         EXPECT_GT(zir.DodajKassu(0, z, 0, 0, false, 0, 10, 2), 0);
-        EXPECT_GT(zir.DodajVremenskuOdrednicuPlacanja(z, 0, t("Avans 50%"), 50), 0);
+        EXPECT_GT(zir.DodajVremenskuOdrednicuPlacanja(z, 0, tZir("Avans 50%"), 50), 0);
         Sql::izvrsi(db(),
-                    t("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-                      "Dnev_Ident) SELECT 1, Dok_Id, 7, '2026-06-10', 'IR', :z FROM Dokument "
-                      "WHERE Dok_Oznaka = 'IR'"),
-                    {{t("z"), z}});
+                    tZir("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                         "Dnev_Ident) SELECT 1, Dok_Id, 7, '2026-06-10', 'IR', :z FROM Dokument "
+                         "WHERE Dok_Oznaka = 'IR'"),
+                    {{tZir("z"), z}});
         Sql::izvrsi(db(),
-                    t("INSERT INTO Zi_Otp (Kom_Id, Zir_Id, Zo_Datum) VALUES (1, :z, "
-                      "'2026-06-09')"),
-                    {{t("z"), z}});
+                    tZir("INSERT INTO Zi_Otp (Kom_Id, Zir_Id, Zo_Datum) VALUES (1, :z, "
+                         "'2026-06-09')"),
+                    {{tZir("z"), z}});
         return z;
     };
     const int brisan = napravi(), ostaje = napravi();
     const int sirId = broj("SELECT MIN(Sir_Id) FROM Si_Rac WHERE Zir_Id = :z", brisan);
     Sql::izvrsi(db(),
-                t("INSERT INTO Si_Rac_Nalozi (Sir_Id, Znl_Id, Sirn_Kolicina) SELECT :s, "
-                  "Znl_Id, 1 FROM Zag_Nal"),
-                {{t("s"), sirId}});
+                tZir("INSERT INTO Si_Rac_Nalozi (Sir_Id, Znl_Id, Sirn_Kolicina) SELECT :s, "
+                     "Znl_Id, 1 FROM Zag_Nal"),
+                {{tZir("s"), sirId}});
     ASSERT_TRUE(clsZir().Brisi(brisan));
     for (const char* sql :
          {"SELECT COUNT(*) FROM Zi_Rac WHERE Zir_Id = :z",
@@ -425,17 +432,18 @@ TEST_F(IzlazniRacunDb, BrisanjeSaZavisnim) {
 TEST_F(IzlazniRacunDb, DatumPrometa) {
     const int z = racun(veleprodaja);
     clsZir zir;
-    EXPECT_EQ(zir.DajDatumPrometa(z, false), t(" "));
-    Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Zir_DPO = '2026-06-02' WHERE Zir_Id = :z"),
-                {{t("z"), z}});
-    EXPECT_EQ(zir.DajDatumPrometa(z, true), t("02.06.2026"));
+    EXPECT_EQ(zir.DajDatumPrometa(z, false), tZir(" "));
+    Sql::izvrsi(db(), tZir("UPDATE Zi_Rac SET Zir_DPO = '2026-06-02' WHERE Zir_Id = :z"),
+                {{tZir("z"), z}});
+    EXPECT_EQ(zir.DajDatumPrometa(z, true), tZir("02.06.2026"));
     for (int d : {7, 3, 3})
-        Sql::izvrsi(db(), t("INSERT INTO Zi_Otp (Kom_Id, Zir_Id, Zo_Datum) VALUES (1, :z, :d)"),
-                    {{t("z"), z}, {t("d"), dan(2026, 6, d)}});
-    EXPECT_EQ(zir.DajDatumPrometa(z, false), t("03.06.2026 - 07.06.2026"));
-    EXPECT_EQ(zir.DajDatumPrometa(z, true), t("03.06.2026, 07.06.2026"));
-    Sql::izvrsi(db(), t("DELETE FROM Zi_Otp WHERE Zo_Datum < :d"), {{t("d"), dan(2026, 6, 7)}});
-    EXPECT_EQ(zir.DajDatumPrometa(z, false), t("07.06.2026"));
+        Sql::izvrsi(db(), tZir("INSERT INTO Zi_Otp (Kom_Id, Zir_Id, Zo_Datum) VALUES (1, :z, :d)"),
+                    {{tZir("z"), z}, {tZir("d"), danZir(2026, 6, d)}});
+    EXPECT_EQ(zir.DajDatumPrometa(z, false), tZir("03.06.2026 - 07.06.2026"));
+    EXPECT_EQ(zir.DajDatumPrometa(z, true), tZir("03.06.2026, 07.06.2026"));
+    Sql::izvrsi(db(), tZir("DELETE FROM Zi_Otp WHERE Zo_Datum < :d"),
+                {{tZir("d"), danZir(2026, 6, 7)}});
+    EXPECT_EQ(zir.DajDatumPrometa(z, false), tZir("07.06.2026"));
 }
 
 // Tax totals and revenue lines per rate and goods type: the lines' tax on the whole-number rate,
@@ -445,7 +453,7 @@ TEST_F(IzlazniRacunDb, PorezIPrihodi) {
     const int stopa185 =
         id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('85', "
            "18.5, '18,5%') RETURNING Por_Id");
-    const int a = roba(t("A"), 4), b = roba(t("B"), 4), c = usluga(t("U"));
+    const int a = roba(tZir("A"), 4), b = roba(tZir("B"), 4), c = usluga(tZir("U"));
     struct Linija {
         int rob, por;
         double kol, cena, rabat;
@@ -483,21 +491,21 @@ TEST_F(IzlazniRacunDb, PorezIPrihodi) {
          39},
     };
     for (const Slucaj& s : slucajevi) {
-        const int z = racun(veleprodaja, dan(2026, 6, 10), s.imaPorez);
+        const int z = racun(veleprodaja, danZir(2026, 6, 10), s.imaPorez);
         for (const Linija& l : s.linije)
             ASSERT_GT(stavka(z, l.rob, l.por, l.kol, l.cena, l.rabat), 0) << s.opis;
         clsZir zir;
         ASSERT_TRUE(zir.IzracunajPrihode(z)) << s.opis;
         RecordSet rs = Sql::upit(db(),
-                                 t("SELECT Tr_Id, Por_Id, Ip_Iznos, Ip_Porez FROM Ir_Prihodi "
-                                   "WHERE Zir_Id = :z ORDER BY Tr_Id DESC, Por_Id"),
-                                 {{t("z"), z}});
+                                 tZir("SELECT Tr_Id, Por_Id, Ip_Iznos, Ip_Porez FROM Ir_Prihodi "
+                                      "WHERE Zir_Id = :z ORDER BY Tr_Id DESC, Por_Id"),
+                                 {{tZir("z"), z}});
         ASSERT_EQ(rs.RecordCount(), int(s.grupe.size())) << s.opis;
         for (const Grupa& g : s.grupe) {
-            EXPECT_EQ(rs.value(t("Tr_Id")).toInt(), g.tr) << s.opis;
-            EXPECT_EQ(rs.value(t("Por_Id")).toInt(), g.por) << s.opis;
-            EXPECT_NEAR(rs.value(t("Ip_Iznos")).toDouble(), g.iznos, 1e-9) << s.opis;
-            EXPECT_NEAR(rs.value(t("Ip_Porez")).toDouble(), g.porez, 1e-9) << s.opis;
+            EXPECT_EQ(rs.value(tZir("Tr_Id")).toInt(), g.tr) << s.opis;
+            EXPECT_EQ(rs.value(tZir("Por_Id")).toInt(), g.por) << s.opis;
+            EXPECT_NEAR(rs.value(tZir("Ip_Iznos")).toDouble(), g.iznos, 1e-9) << s.opis;
+            EXPECT_NEAR(rs.value(tZir("Ip_Porez")).toDouble(), g.porez, 1e-9) << s.opis;
             rs.MoveNext();
         }
         zir.IzracunajPorez(z);
@@ -507,17 +515,17 @@ TEST_F(IzlazniRacunDb, PorezIPrihodi) {
         EXPECT_NEAR(zir.dblPorez3, 0.15 * s.nominalni, 1e-9) << s.opis;
         // The ledger books the tax the lines carry, and the buyer their total.
         std::map<QString, double> v = knjizneVrednosti(z);
-        EXPECT_NEAR(v[t("PDV")], s.zaUplatu, 0.005) << s.opis;
-        EXPECT_NEAR(v[t("KUPAC")], zir.dblIznosBezPoreza + zir.dblIznosPorezaZaUplatu, 0.005)
+        EXPECT_NEAR(v[tZir("PDV")], s.zaUplatu, 0.005) << s.opis;
+        EXPECT_NEAR(v[tZir("KUPAC")], zir.dblIznosBezPoreza + zir.dblIznosPorezaZaUplatu, 0.005)
             << s.opis;
-        EXPECT_NEAR(v[t("ROBA - PRODAJNA VREDNOST")], zir.dblIznosBezPoreza, 0.005) << s.opis;
+        EXPECT_NEAR(v[tZir("ROBA - PRODAJNA VREDNOST")], zir.dblIznosBezPoreza, 0.005) << s.opis;
     }
     // Without lines: the revenue lines stay, the amounts are not loaded.
     const int prazan = racun(veleprodaja);
     Sql::izvrsi(db(),
-                t("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos) VALUES (:z, "
-                  "13, 4, 5)"),
-                {{t("z"), prazan}});
+                tZir("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos) VALUES (:z, "
+                     "13, 4, 5)"),
+                {{tZir("z"), prazan}});
     clsZir zir;
     zir.dblVrednost = 9;
     EXPECT_TRUE(zir.IzracunajPrihode(prazan));
@@ -635,7 +643,7 @@ TEST_F(IzlazniRacunDb, KnjizenjeSaParama) {
           {2, 7.5, 99.99, 0, 61.37, 99.99, false, 460.275, 999.9, 0}},
          {821.91, 61.992, 821.91, 9.99 + 749.93, 2 + 59.99, 5.55 + 460.28}},
     };
-    const QStringList pozicijeINivelacije{t("Stv_Lag"), t("Zag_Niv"), t("Stv_Niv")};
+    const QStringList pozicijeINivelacije{tZir("Stv_Lag"), tZir("Zag_Niv"), tZir("Stv_Niv")};
     int k = 0;
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
@@ -669,10 +677,10 @@ TEST_F(IzlazniRacunDb, KnjizenjeSaParama) {
             EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), l.prodCen, 1e-9) << "the card price stays";
             RecordSet n = Sql::upit(
                 db(),
-                t("SELECT s.Sniv_Kolicina, s.Sniv_Stara_Cena, s.Sniv_Nova_Cena, s.Sniv_Nab_Cena "
-                  "FROM Stv_Niv s JOIN Zag_Niv z ON z.Zniv_Id = s.Zniv_Id JOIN Stv_Lag p ON "
-                  "p.Rob_Id = s.Rob_Id WHERE z.Zniv_Ident = :z AND p.Slg_Id = :s"),
-                {{t("z"), z}, {t("s"), slg}});
+                tZir("SELECT s.Sniv_Kolicina, s.Sniv_Stara_Cena, s.Sniv_Nova_Cena, s.Sniv_Nab_Cena "
+                     "FROM Stv_Niv s JOIN Zag_Niv z ON z.Zniv_Id = s.Zniv_Id JOIN Stv_Lag p ON "
+                     "p.Rob_Id = s.Rob_Id WHERE z.Zniv_Ident = :z AND p.Slg_Id = :s"),
+                {{tZir("z"), z}, {tZir("s"), slg}});
             ASSERT_EQ(n.RecordCount(), l.nivelisana ? 1 : 0) << i;
             if (!l.nivelisana) continue;
             ++nivelisanih;
@@ -684,10 +692,10 @@ TEST_F(IzlazniRacunDb, KnjizenjeSaParama) {
         EXPECT_EQ(nivelacija(z), nivelisanih > 0 ? 1 : 0);
 
         std::map<QString, double> v = knjizneVrednosti(z);
-        EXPECT_NEAR(v[t("KUPAC")], c.iznosi.kupac, 0.005);
-        EXPECT_NEAR(v[t("ROBA - PRODAJNA VREDNOST")], c.iznosi.prodajna, 0.005);
-        EXPECT_NEAR(v[t("PDV")], c.iznosi.pdv, 0.005);
-        EXPECT_NEAR(v[t("ROBA - NABAVNA VREDNOST")], c.iznosi.nabavna, 0.005);
+        EXPECT_NEAR(v[tZir("KUPAC")], c.iznosi.kupac, 0.005);
+        EXPECT_NEAR(v[tZir("ROBA - PRODAJNA VREDNOST")], c.iznosi.prodajna, 0.005);
+        EXPECT_NEAR(v[tZir("PDV")], c.iznosi.pdv, 0.005);
+        EXPECT_NEAR(v[tZir("ROBA - NABAVNA VREDNOST")], c.iznosi.nabavna, 0.005);
 
         ASSERT_TRUE(clsZir().Rasknjizi(z));
         EXPECT_EQ(test::otisakTabela(db(), pozicijeINivelacije), pre);
@@ -699,24 +707,26 @@ TEST_F(IzlazniRacunDb, KnjizenjeSaParama) {
 // The levelling's journal number: none yet gives the next free one (the invoice the one after);
 // posted again, the invoice keeps its row and the levelling takes the number just below it.
 TEST_F(IzlazniRacunDb, BrojDnevnikaNivelacije) {
-    const int rob = roba(t("D1"), 4);
+    const int rob = roba(tZir("D1"), 4);
     pozicija(rob, 10, 80, 120);
     const int z = racun(lager);
     ASSERT_GT(stavka(z, rob, 4, 1, 150), 0);
     ASSERT_TRUE(clsZir().Proknjizi(z));
-    const int zniv = id(t("SELECT Zniv_Id FROM Zag_Niv WHERE Zniv_Ident = :z"), {{t("z"), z}});
+    const int zniv =
+        id(tZir("SELECT Zniv_Id FROM Zag_Niv WHERE Zniv_Ident = :z"), {{tZir("z"), z}});
     const int nivBroj = redDnevnika("NIV", zniv), irBroj = redDnevnika("IR", z);
     EXPECT_EQ(irBroj, nivBroj + 1);
     ASSERT_TRUE(clsZir().Rasknjizi(z));
     ASSERT_TRUE(clsZir().Proknjizi(z));
-    const int zniv2 = id(t("SELECT Zniv_Id FROM Zag_Niv WHERE Zniv_Ident = :z"), {{t("z"), z}});
+    const int zniv2 =
+        id(tZir("SELECT Zniv_Id FROM Zag_Niv WHERE Zniv_Ident = :z"), {{tZir("z"), z}});
     EXPECT_EQ(redDnevnika("IR", z), irBroj);
     EXPECT_EQ(redDnevnika("NIV", zniv2), irBroj - 1);
 }
 
 // Services only: no stock touched, no levelling, the journal row and the totals written.
 TEST_F(IzlazniRacunDb, SamoUsluge) {
-    const int u = usluga(t("USL1"));
+    const int u = usluga(tZir("USL1"));
     const int z = racun(lager);
     ASSERT_GT(stavka(z, u, 4, 2, 50), 0);
     const int pozicije = id("SELECT COUNT(*) FROM Stv_Lag");
@@ -731,7 +741,7 @@ TEST_F(IzlazniRacunDb, SamoUsluge) {
 // Each line alone fits the balance, both together do not: the check passes, the issue refuses,
 // and nothing stays (no levelling either). A line over the balance shows the shortage window.
 TEST_F(IzlazniRacunDb, NedovoljneKolicine) {
-    const int rob = roba(t("M1"), 4);
+    const int rob = roba(tZir("M1"), 4);
     pozicija(rob, 5, 80, 120);
     const int z = racun(lager);
     ASSERT_GT(stavka(z, rob, 4, 3, 130), 0);
@@ -753,8 +763,8 @@ TEST_F(IzlazniRacunDb, NedovoljneKolicine) {
     Modalno::postaviRukovaoca([&](QObject* o) {
         if (auto* f = qobject_cast<Pre_Sume*>(o)) {
             naslov = f->windowTitle();
-            naziv = f->rsZbir.value(t("Naziv")).toString();
-            manjak = f->rsZbir.value(t("Vrednost")).toDouble();
+            naziv = f->rsZbir.value(tZir("Naziv")).toString();
+            manjak = f->rsZbir.value(tZir("Vrednost")).toDouble();
         }
         return 0;
     });
@@ -762,8 +772,8 @@ TEST_F(IzlazniRacunDb, NedovoljneKolicine) {
     ASSERT_GT(stavka(z2, rob, 4, 6, 130), 0);
     const QString pre2 = otisak(tabeleRacuna());
     EXPECT_FALSE(clsZir().Proknjizi(z2));
-    EXPECT_EQ(naslov, t("Nedovoljne kolicine na lageru!"));
-    EXPECT_EQ(naziv, t("M1"));
+    EXPECT_EQ(naslov, tZir("Nedovoljne kolicine na lageru!"));
+    EXPECT_EQ(naziv, tZir("M1"));
     EXPECT_DOUBLE_EQ(manjak, -1);
     EXPECT_EQ(otisak(tabeleRacuna()), pre2);
     EXPECT_EQ(nivelacija(z2), 0);
@@ -772,11 +782,11 @@ TEST_F(IzlazniRacunDb, NedovoljneKolicine) {
 // Whole or nothing: a levelled posting and its unposting, with any one data call failing,
 // leave the database exactly as before.
 TEST_F(IzlazniRacunDb, SvakaTackaKnjizenja) {
-    const int rob = roba(t("F1"), 4);
+    const int rob = roba(tZir("F1"), 4);
     pozicija(rob, 10, 80, 120);
     const int z = racun(lager);
     ASSERT_GT(stavka(z, rob, 4, 2, 135, 0), 0);
-    ASSERT_GT(stavka(z, usluga(t("FU")), 4, 1, 10), 0);
+    ASSERT_GT(stavka(z, usluga(tZir("FU")), 4, 1, 10), 0);
     uSvakojTacki([&] { return clsZir().Proknjizi(z); }, tabeleRacuna());
     EXPECT_EQ(nivelacija(z), 1);
     uSvakojTacki([&] { return clsZir().Rasknjizi(z); }, tabeleRacuna());
@@ -786,26 +796,26 @@ TEST_F(IzlazniRacunDb, SvakaTackaKnjizenja) {
 // The card's movements of a posted invoice are the positions' issues; the booking values of an
 // invoice at two rates balance: the buyer equals goods and tax.
 TEST_F(IzlazniRacunDb, KarticaIKnjizneVrednosti) {
-    const int a = roba(t("KA"), 4), b = roba(t("KB"), 2);
+    const int a = roba(tZir("KA"), 4), b = roba(tZir("KB"), 2);
     const int sa = pozicija(a, 10, 80, 100, veleprodaja), sb = pozicija(b, 10, 40, 60, veleprodaja);
     const int z = racun(veleprodaja);
     ASSERT_GT(stavka(z, a, 4, 2, 100), 0);
     ASSERT_GT(stavka(z, b, 2, 3, 50, 10), 0);
     ASSERT_TRUE(clsZir().Proknjizi(z));
-    RecordSet k = Sql::upit(db(), t("SELECT Rob_Id, Kol_Izl, Nab_Vred_Izl FROM Q_Kartica WHERE "
-                                    "Dnev_Dok = 'IR' ORDER BY Rob_Id"));
+    RecordSet k = Sql::upit(db(), tZir("SELECT Rob_Id, Kol_Izl, Nab_Vred_Izl FROM Q_Kartica WHERE "
+                                       "Dnev_Dok = 'IR' ORDER BY Rob_Id"));
     ASSERT_EQ(k.RecordCount(), 2);
     for (int slg : {sa, sb}) {
-        EXPECT_DOUBLE_EQ(k.value(t("Kol_Izl")).toDouble(), polje(slg, "Slg_Kol_Izl"));
-        EXPECT_NEAR(k.value(t("Nab_Vred_Izl")).toDouble(), polje(slg, "Slg_Nab_Vred_Izl"), 1e-9);
+        EXPECT_DOUBLE_EQ(k.value(tZir("Kol_Izl")).toDouble(), polje(slg, "Slg_Kol_Izl"));
+        EXPECT_NEAR(k.value(tZir("Nab_Vred_Izl")).toDouble(), polje(slg, "Slg_Nab_Vred_Izl"), 1e-9);
         k.MoveNext();
     }
 
     std::map<QString, double> suma = knjizneVrednosti(z);
-    EXPECT_NEAR(suma[t("KUPAC")], 240 + 145.8, 1e-9);
-    EXPECT_NEAR(suma[t("ROBA - PRODAJNA VREDNOST")], 200 + 135, 1e-9);
-    EXPECT_NEAR(suma[t("PDV")], 40 + 10.8, 1e-9);
-    EXPECT_NEAR(suma[t("ROBA - NABAVNA VREDNOST")], 160 + 120, 1e-9);
+    EXPECT_NEAR(suma[tZir("KUPAC")], 240 + 145.8, 1e-9);
+    EXPECT_NEAR(suma[tZir("ROBA - PRODAJNA VREDNOST")], 200 + 135, 1e-9);
+    EXPECT_NEAR(suma[tZir("PDV")], 40 + 10.8, 1e-9);
+    EXPECT_NEAR(suma[tZir("ROBA - NABAVNA VREDNOST")], 160 + 120, 1e-9);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <memory>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
@@ -29,8 +30,7 @@ namespace {
 
 using modStandardneFunkcije::DajLogickoPolja;
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QDateTime danIrLista(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 class IrListaDb : public test::LagerDb {
   protected:
@@ -74,8 +74,8 @@ class IrListaDb : public test::LagerDb {
         return ostalo ? ostalo(o) : 0;
     }
 
-    int racun(int zlgId, const QDateTime& d = dan(2026, 6, 10), int plId = 0, bool ino = false,
-              double kurs = 0) {
+    int racun(int zlgId, const QDateTime& d = danIrLista(2026, 6, 10), int plId = 0,
+              bool ino = false, double kurs = 0) {
         clsZir z;
         EXPECT_TRUE(z.PostaviInicijalneVrednosti(ino));
         z.lngZlgId = zlgId;
@@ -132,7 +132,7 @@ class IrListaDb : public test::LagerDb {
 // criteria live on between openings while the dates start again.
 TEST_F(IrListaDb, Otvaranje) {
     const int z1 = racun(veleprodaja), z2 = racun(veleprodaja);
-    const int ino = racun(veleprodaja, dan(2026, 6, 11), 0, true, 117.5);
+    const int ino = racun(veleprodaja, danIrLista(2026, 6, 11), 0, true, 117.5);
     ASSERT_GT(z1, 0);
     ASSERT_GT(ino, 0);
     odustati = true;
@@ -167,7 +167,7 @@ TEST_F(IrListaDb, Otvaranje) {
     EXPECT_EQ(jedan->lngZirId, 0);
 
     IrLista::zapamcena().lngPlId = kupac;
-    IrLista::zapamcena().dtOd = dan(2020, 1, 1);
+    IrLista::zapamcena().dtOd = danIrLista(2020, 1, 1);
     otvori();
     EXPECT_EQ(preset, kupac);
     EXPECT_EQ(presetOd.date(), QDate(2026, 1, 1));
@@ -193,7 +193,7 @@ TEST_F(IrListaDb, DodajIOsveziRed) {
     EXPECT_NEAR(f->vrednost(s("Zir_Vrednost")).toDouble(), 240, 0.005);
     EXPECT_NEAR(f->vrednost(s("Vrednost_Bez_Poreza")).toDouble(), 200, 0.005);
 
-    const int stari = racun(veleprodaja, dan(2025, 12, 1));
+    const int stari = racun(veleprodaja, danIrLista(2025, 12, 1));
     f->DodajRed(stari);
     EXPECT_EQ(f->brojRedova(), 2);
     EXPECT_EQ(f->tekuciId(), stari);
@@ -386,7 +386,7 @@ TEST_F(IrListaDb, ProknjiziSve) {
         Sql::izvrsi(db(), s("UPDATE Stv_Lag SET Slg_Kol_Izl = 0"));
         std::vector<int> ids;
         for (int i = 0; i < 4; ++i) {
-            ids.push_back(racun(veleprodaja, dan(2026, 6, 10), i % 2 ? drugi : kupac));
+            ids.push_back(racun(veleprodaja, danIrLista(2026, 6, 10), i % 2 ? drugi : kupac));
             ASSERT_GT(stavka(ids.back(), rob, i == 2 ? 100 : 1, 100), 0);
         }
         auto f = otvori();
@@ -417,11 +417,11 @@ TEST_F(IrListaDb, StrukturaPrihoda) {
     const int usl =
         id(s("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES "
              "(1, 4, 1, 'U1', 'Usluga') RETURNING Rob_Id"));
-    const int z1 = racun(veleprodaja, dan(2026, 2, 1));
+    const int z1 = racun(veleprodaja, danIrLista(2026, 2, 1));
     ASSERT_GT(stavka(z1, rob, 2, 100, 10), 0);
     ASSERT_GT(stavka(z1, usl, 1, 50), 0);
     postavi(z1, "Zir_Proknjizeno", -1);
-    const int z2 = racun(veleprodaja, dan(2026, 5, 1));
+    const int z2 = racun(veleprodaja, danIrLista(2026, 5, 1));
     ASSERT_GT(stavka(z2, rob, 1, 100), 0);
     struct Slucaj {
         const char* opis;
@@ -432,7 +432,7 @@ TEST_F(IrListaDb, StrukturaPrihoda) {
         {"sve", {}, 3, 280, 50},
         {"proknjizeni", {}, 1, 180, 50},
         {"neproknjizeni", {}, 2, 100, 0},
-        {"od marta", dan(2026, 3, 1), 3, 100, 0},
+        {"od marta", danIrLista(2026, 3, 1), 3, 100, 0},
     };
     for (const Slucaj& c : slucajevi) {
         RecordSet rs = IrLista::StrukturaPrihoda(c.od, QDateTime(), c.knj);
@@ -456,7 +456,7 @@ TEST_F(IrListaDb, Nivelacija) {
         ASSERT_GT(stavka(ids.back(), rob, 2, 130), 0);
         if (i < 3) postavi(ids.back(), "Zir_Proknjizeno", -1);
     }
-    const int stariPosle = racun(veleprodaja, dan(2025, 6, 1));
+    const int stariPosle = racun(veleprodaja, danIrLista(2025, 6, 1));
     postavi(stariPosle, "Zir_Proknjizeno", -1);
     for (const int i : {2, 3}) {
         auto f = otvori(ids[size_t(i)]);
@@ -507,8 +507,8 @@ TEST_F(IrListaDb, Nivelacija) {
 // rate; "Dinari" shows the stored amounts and keeps the same invoice current.
 TEST_F(IrListaDb, DevizeIDinari) {
     const int rob = roba(s("A1"), 4, 100);
-    racun(veleprodaja, dan(2026, 6, 10), 0, true, 2);
-    const int z = racun(veleprodaja, dan(2026, 6, 11), 0, true, 117.5);
+    racun(veleprodaja, danIrLista(2026, 6, 10), 0, true, 2);
+    const int z = racun(veleprodaja, danIrLista(2026, 6, 11), 0, true, 117.5);
     ASSERT_GT(stavka(z, rob, 1, 1175, 10), 0);
     postavi(z, "Zir_Vrednost", 2350);
     IrLista::zapamcena().blnInostrani = true;
@@ -552,7 +552,8 @@ TEST_F(IrListaDb, FormiranjePrihoda) {
     }
     const int rob = roba(s("A1"), 4, 100);
     for (int i = 0; i < 2; ++i)
-        ASSERT_GT(stavka(racun(veleprodaja, dan(2026, 6, 10), i ? drugi : kupac), rob, 1, 100), 0);
+        ASSERT_GT(
+            stavka(racun(veleprodaja, danIrLista(2026, 6, 10), i ? drugi : kupac), rob, 1, 100), 0);
     auto f = otvori();
     const auto prihoda = [&] { return id(s("SELECT COUNT(*) FROM Ir_Prihodi")); };
     for (const auto& [kod, filter, ocekivano] :
@@ -603,7 +604,7 @@ TEST_F(IrListaDb, KnjizenjeUFinansijsko) {
 // The stock card opens the invoice of a movement alone, modally, in the invoice's series.
 TEST_F(IrListaDb, OtvaranjeSaKartice) {
     const int rob = roba(s("A1"), 4, 100);
-    const int z = racun(veleprodaja, dan(2026, 6, 10), 0, true, 2);
+    const int z = racun(veleprodaja, danIrLista(2026, 6, 10), 0, true, 2);
     const int sir = stavka(z, rob, 1, 100);
     ASSERT_GT(sir, 0);
     int zir = 0;

@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 // One query row of the invoice list with the fields the row test reads.
 RecordSet upit(const std::function<void(QVector<QVariant>&)>& izmena = {}) {

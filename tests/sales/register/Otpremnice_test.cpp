@@ -10,12 +10,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <set>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 class OtpremniceRacunaDb : public test::PeriferijaDb {
   protected:

@@ -11,12 +11,11 @@
 #include "ui/report/modStampa.h"
 
 #include <QFileInfo>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 using Labele = std::vector<std::tuple<int, QString, QString>>;
 Labele labele(RecordSet rs) {

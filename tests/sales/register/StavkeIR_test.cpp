@@ -26,12 +26,11 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <memory>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 class StavkeIRDb : public test::LagerDb {
   protected:

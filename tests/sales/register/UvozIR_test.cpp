@@ -8,13 +8,12 @@
 
 #include <QFile>
 #include <limits>
+#include "data/Tekst.h"
 #include "tests/sales/register/Periferija.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 // One invoice line of the file: number, PIB, buyer's old code, name, postal code, place,
 // article code, name, quantity, price, discount, invoice date.

@@ -7,11 +7,10 @@
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 RecordSet stavke(std::initializer_list<QVector<QVariant>> redovi) {
     using namespace AdoTip;

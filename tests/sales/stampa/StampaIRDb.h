@@ -5,6 +5,7 @@
 #include "core/Modalno.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Tekst.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/F_Ir_Lista.h"
@@ -17,7 +18,6 @@
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
 QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 struct Predato {

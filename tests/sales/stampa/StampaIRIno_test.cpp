@@ -20,14 +20,14 @@
 
 #include <QAction>
 #include <QRadioButton>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using stampaIR::JezikRutine;
-QString s(const char* t) { return QString::fromUtf8(t); }
 QString yu(const char* t) { return modFont::ZaPrikaz(QString::fromLatin1(t)); }
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QDateTime danStampaIRIno(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 TEST(StampaIRIno, TabelaRutina) {
     struct Slucaj {
@@ -71,11 +71,12 @@ TEST(StampaIRIno, RokPlacanjaIValuta) {
                                                 {0, "0 dana"},  {21, "21 dan"},  {30, "30 dana"},
                                                 {-1, "-1 dan"}, {111, "111 dan"}};
     for (const auto& [n, tekst] : dani)
-        EXPECT_EQ(stampaIR::RokPlacanjaIno(dan(2026, 6, 10), dan(2026, 6, 10).addDays(n)),
+        EXPECT_EQ(stampaIR::RokPlacanjaIno(danStampaIRIno(2026, 6, 10),
+                                           danStampaIRIno(2026, 6, 10).addDays(n)),
                   s(tekst));
     // Without a due date (or date) no period.
-    EXPECT_EQ(stampaIR::RokPlacanjaIno(dan(2026, 6, 10), QDateTime()), QString());
-    EXPECT_EQ(stampaIR::RokPlacanjaIno(QDateTime(), dan(2026, 6, 10)), QString());
+    EXPECT_EQ(stampaIR::RokPlacanjaIno(danStampaIRIno(2026, 6, 10), QDateTime()), QString());
+    EXPECT_EQ(stampaIR::RokPlacanjaIno(QDateTime(), danStampaIRIno(2026, 6, 10)), QString());
 
     struct Valuta {
         const char *oznaka, *naziv, *natpis, *rec;
@@ -93,7 +94,7 @@ TEST(StampaIRIno, RokPlacanjaIValuta) {
 TEST(StampaIRIno, DatumUOpstemObliku) {
     const QLocale pre;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(stampaIR::DatumIno(dan(2026, 6, 10)), s("6/10/26"));
+    EXPECT_EQ(stampaIR::DatumIno(danStampaIRIno(2026, 6, 10)), s("6/10/26"));
     EXPECT_TRUE(stampaIR::DatumIno(QDateTime(QDate(2026, 6, 10), QTime(14, 5, 0)))
                     .startsWith(s("6/10/26 2:05:00")));
     EXPECT_EQ(stampaIR::DatumIno(QDateTime()), QString());
@@ -137,7 +138,7 @@ TEST(StampaIRIno, StopeUSlotovima) {
     }
 }
 
-struct Predato {
+struct PredatoIno {
     std::shared_ptr<report::StranicaModel> model;
     QString operator[](const char* ime) const {
         if (!model) return QStringLiteral("?");
@@ -209,8 +210,8 @@ class StampaIRInoDb : public test::LagerDb {
         z.lngZlgId = magacin;
         z.lngPlId = kupac;
         z.lngValId = valId ? valId : evro;
-        z.datDatum = dan(2026, 6, 10);
-        z.datValuta = dan(2026, 7, 10);
+        z.datDatum = danStampaIRIno(2026, 6, 10);
+        z.datValuta = danStampaIRIno(2026, 7, 10);
         z.dblKurs = kurs;
         return z.Dodaj();
     }
@@ -246,8 +247,8 @@ class StampaIRInoDb : public test::LagerDb {
         p.zirId = zirId;
         return p;
     }
-    const Predato& stampaj(bool (*rutina)(const stampaIR::Poziv&), int zirId,
-                           const char* tip = "TIP 1") {
+    const PredatoIno& stampaj(bool (*rutina)(const stampaIR::Poziv&), int zirId,
+                              const char* tip = "TIP 1") {
         sesija().strTipIR = s(tip);
         const std::size_t pre = predato.size();
         EXPECT_TRUE(rutina(poziv(zirId)));
@@ -261,7 +262,7 @@ class StampaIRInoDb : public test::LagerDb {
     QLocale pre_;
     int kupac = 0, banka = 0, evro = 0, magacin = 0, rob = 0;
     int jezik = 0, izbora = 0;
-    std::vector<Predato> predato;
+    std::vector<PredatoIno> predato;
     test::TestRukovalac poruke;
 };
 
@@ -365,7 +366,7 @@ TEST_F(StampaIRInoDb, KursNula) {
     }
     EXPECT_TRUE(predato.empty());
     postavi(z, "Zir_Kurs = -2, Zir_Vrednost = 100");
-    const Predato& k = stampaj(&stampaIR::StampajIR_KolmarIno, z, "KOLMAR");
+    const PredatoIno& k = stampaj(&stampaIR::StampajIR_KolmarIno, z, "KOLMAR");
     EXPECT_EQ(k["fldZaUplatu"], s("-50,00"));
     EXPECT_EQ(k["txtSlovima"], QString());
 }
@@ -401,7 +402,7 @@ TEST_F(StampaIRInoDb, NetoCenaJednomUmanjena) {
     stavka(z, 2, 100, 10, 216);
     for (const auto& [rutina, tip] : {std::pair{&stampaIR::StampajIR_KresinIno, "KRESIN"},
                                       std::pair{&stampaIR::StampajIR_KolmarIno, "KOLMAR"}}) {
-        const Predato& p = stampaj(rutina, z, tip);
+        const PredatoIno& p = stampaj(rutina, z, tip);
         EXPECT_EQ(p["fldCena"], s("90,00")) << tip;
         EXPECT_EQ(p["fldOsnovica"], s("180,00")) << tip;
         EXPECT_EQ(p["lblCena"], s("Jed. cena")) << tip;
@@ -462,12 +463,12 @@ TEST_F(StampaIRInoDb, UputstvoZaPlacanje) {
     stavka(z, 1, 1175, 0, 1175);
     Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Tr_Id = :t, Bank_Id_Posrednik = :p WHERE Zir_Id = :z"),
                 {{s("t"), tr}, {s("p"), posrednik}, {s("z"), z}});
-    const Predato& t1 = stampaj(&stampaIR::StampajIR_Tip1Ino, z);
+    const PredatoIno& t1 = stampaj(&stampaIR::StampajIR_Tip1Ino, z);
     EXPECT_EQ(t1["lblTekuciRacun"], s("/RS35160"));
     EXPECT_EQ(t1["txtDomacaBanka"], s("/160-1, \nSWIFT:BANKRSBG, \nBanka, \nTrg 2\nBeč, Austrija"));
     EXPECT_EQ(t1["txtBankaPosrednik"], s("SWIFT:MIDLDEFF\nPosrednik\n, "));
     EXPECT_EQ(t1["txtKomitentInostraniNaziv"], QString());
-    const Predato& t3 = stampaj(&stampaIR::StampajIR_Tip3Ino, z, "TIP 3");
+    const PredatoIno& t3 = stampaj(&stampaIR::StampajIR_Tip3Ino, z, "TIP 3");
     EXPECT_EQ(t3["txtDomacaBanka"], s("SWIFT:BANKRSBG, \rBanka, \rTrg 2\rBeč, Austrija"));
     EXPECT_EQ(t3["txtBankaPosrednik"], s("SWIFT:MIDLDEFF\rPosrednik\r, "));
     EXPECT_TRUE(t3["txtKomitentInostraniNaziv"].startsWith(s("Firma, \rGlavna 1, \r")));
@@ -476,7 +477,7 @@ TEST_F(StampaIRInoDb, UputstvoZaPlacanje) {
     postavi(z, "Bank_Id_Posrednik = NULL");
     for (bool (*r)(const stampaIR::Poziv&) :
          {&stampaIR::StampajIR_Tip1Ino, &stampaIR::StampajIR_Tip3Ino}) {
-        const Predato& p = stampaj(r, z, "TIP 3");
+        const PredatoIno& p = stampaj(r, z, "TIP 3");
         EXPECT_EQ(p["txtDomacaBanka"], s("-"));
         EXPECT_EQ(p["lblInstrukcijaNP"], s("-"));
     }
@@ -496,7 +497,7 @@ TEST_F(StampaIRInoDb, KasaUslovi) {
     };
     EXPECT_EQ(stampaj(&stampaIR::StampajIR_Tip1Ino, z)["lblUValuti"], s("-"));
     kasa(true, 0, 2);
-    const Predato& jedan = stampaj(&stampaIR::StampajIR_Tip1Ino, z);
+    const PredatoIno& jedan = stampaj(&stampaIR::StampajIR_Tip1Ino, z);
     EXPECT_EQ(jedan["txtUValuti"], s("98,00"));
     EXPECT_EQ(jedan["txtKassa"],
               yu("Za ta~nost pla}anja odobravamo dodatni rabat u iznosu od 2% (isklju~ivo uz "
@@ -507,7 +508,7 @@ TEST_F(StampaIRInoDb, KasaUslovi) {
     const QString uslovi =
         yu("Uslovi pla}anja: \rdo 10 dana 3% cassa skonto\rdo 20 dana 2% cassa skonto\rdo 30 dana "
            "bez boniteta\rCassa skonto se obra~unava na prodajnu vrednost sa PDV");
-    const Predato& prozori = stampaj(&stampaIR::StampajIR_Tip1Ino, z);
+    const PredatoIno& prozori = stampaj(&stampaIR::StampajIR_Tip1Ino, z);
     EXPECT_EQ(prozori["txtKassa"], uslovi);
     EXPECT_EQ(prozori["lblUValuti"], s("-"));
     postavi(z, "Zir_Valuta = NULL");
@@ -538,7 +539,7 @@ TEST_F(StampaIRInoDb, Kolmar) {
         const int z = racun(117.5, c.valuta);
         stavka(z, 1, 1175, 0, 1175);
         postavi(z, "Zir_Vrednost = 1292.5");
-        const Predato& p = stampaj(&stampaIR::StampajIR_KolmarIno, z, "KOLMAR");
+        const PredatoIno& p = stampaj(&stampaIR::StampajIR_KolmarIno, z, "KOLMAR");
         EXPECT_EQ(p["lblMonetaZaCenu"], s(c.natpis));
         EXPECT_EQ(p["lblMonetaZaVrednost"], s(c.natpis));
         EXPECT_EQ(p["lblUkupno"], s(c.ukupno));
@@ -551,11 +552,11 @@ TEST_F(StampaIRInoDb, Kolmar) {
         {1, "1 dan"}, {11, "11 dan"}, {14, "14 dana"}, {0, "0 dana"}};
     for (const auto& [n, tekst] : dani) {
         Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Valuta = :v WHERE Zir_Id = :z"),
-                    {{s("v"), dan(2026, 6, 10).addDays(n)}, {s("z"), z}});
+                    {{s("v"), danStampaIRIno(2026, 6, 10).addDays(n)}, {s("z"), z}});
         EXPECT_EQ(stampaj(&stampaIR::StampajIR_KolmarIno, z, "KOLMAR")["txtRokPlacanja"], s(tekst));
     }
     postavi(z, "Zir_Valuta = NULL, Zir_Napomena = 'Prvi~\r\ndrugi'");
-    const Predato& p = stampaj(&stampaIR::StampajIR_KolmarIno, z, "KOLMAR");
+    const PredatoIno& p = stampaj(&stampaIR::StampajIR_KolmarIno, z, "KOLMAR");
     EXPECT_EQ(p["txtRokPlacanja"], QString());
     EXPECT_EQ(p["txtValuta"], QString());
     EXPECT_EQ(p["txtNapomena"], yu("Prvi~\rdrugi"));
@@ -571,7 +572,7 @@ TEST_F(StampaIRInoDb, TekstoviIzgleda) {
     const QString broj = zir.strBrdok;
     postavi(z, "Zir_OSNOV = 'Ugovor 5', Zir_Nacin_Isp = 'kamionom'");
 
-    const Predato& t1 = stampaj(&stampaIR::StampajIR_Tip1Ino, z);
+    const PredatoIno& t1 = stampaj(&stampaIR::StampajIR_Tip1Ino, z);
     EXPECT_EQ(t1["lblRacun"], s("Invoice no. ") + broj);
     EXPECT_EQ(t1["txtCena"], s("Cena (EUR)"));
     EXPECT_EQ(t1["txtIznos"], s("Iznos (EUR)"));
@@ -584,7 +585,7 @@ TEST_F(StampaIRInoDb, TekstoviIzgleda) {
     EXPECT_EQ(stampaj(&stampaIR::StampajIR_Tip1Ino, z, "tornal")["txtNazivFirme"], s("Firma"));
     EXPECT_EQ(stampaj(&stampaIR::StampajIR_Tip1Ino, z, "TORNAL")["txtNazivFirme"], s("-"));
 
-    const Predato& t3 = stampaj(&stampaIR::StampajIR_Tip3Ino, z, "TIP 3");
+    const PredatoIno& t3 = stampaj(&stampaIR::StampajIR_Tip3Ino, z, "TIP 3");
     EXPECT_EQ(t3["txtDeviza"], s("EUR"));
     EXPECT_EQ(t3["txtWeb"], s("Web: "));
     EXPECT_EQ(t3["txtEmail"], s("E-mail: a@b.rs"));
@@ -592,22 +593,22 @@ TEST_F(StampaIRInoDb, TekstoviIzgleda) {
     // The tax column with the invoice's tax, without it neither label nor field.
     EXPECT_NE(t3["fldPorez"], s("-"));
     postavi(z, "Zir_Ima_Porez = 0");
-    const Predato& bezPoreza = stampaj(&stampaIR::StampajIR_Tip3Ino, z, "TIP 3");
+    const PredatoIno& bezPoreza = stampaj(&stampaIR::StampajIR_Tip3Ino, z, "TIP 3");
     EXPECT_EQ(bezPoreza["lblPorez"], s("-"));
     EXPECT_EQ(bezPoreza["fldPorez"], s("-"));
 
-    const Predato& t4 = stampaj(&stampaIR::StampajIR_Tip4Ino, z, "TIP 4");
+    const PredatoIno& t4 = stampaj(&stampaIR::StampajIR_Tip4Ino, z, "TIP 4");
     EXPECT_EQ(t4["txtMoneta"], s("EUR"));
     EXPECT_EQ(t4["txtFirma2"], s("Firma"));
 
-    const Predato& qz = stampaj(&stampaIR::StampajIR_QZIno, z, "QZ");
+    const PredatoIno& qz = stampaj(&stampaIR::StampajIR_QZIno, z, "QZ");
     EXPECT_EQ(qz["lblRacun"], s("Invoice no. ") + broj);
     EXPECT_EQ(qz["txtNaziv"], s("Kupac"));
     EXPECT_EQ(qz["txtFirma"], s("Firma"));
     EXPECT_EQ(qz["txtEmail"], s("E-mail: a@b.rs"));
     EXPECT_EQ(qz["txtBrDok"], s("-"));
 
-    const Predato& k = stampaj(&stampaIR::StampajIR_KresinIno, z, "KRESIN");
+    const PredatoIno& k = stampaj(&stampaIR::StampajIR_KresinIno, z, "KRESIN");
     EXPECT_EQ(k["lblRacun"], yu("Ra~un br. ") + broj);
     EXPECT_EQ(k["txtBrDok"], broj);
     EXPECT_EQ(k["txtDelatnost"], s("Trgovina na veliko i malo"));
@@ -670,7 +671,7 @@ TEST_F(StampaIRInoDb, PrevodTip3) {
     p.jzId = en;
     ASSERT_TRUE(stampaIR::StampajIR_Tip3Ino(p));
     ASSERT_EQ(predato.size(), 1u);
-    const Predato& t = predato[0];
+    const PredatoIno& t = predato[0];
     EXPECT_TRUE(t["lblTR"].startsWith(s("Foreign currency account no:")))
         << t["lblTR"].toStdString();
     EXPECT_EQ(t["lblRacun1"], s("Date:"));

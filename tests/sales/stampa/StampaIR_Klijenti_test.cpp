@@ -16,7 +16,7 @@ namespace {
 
 using stampaIR::Red;
 
-QString yu(const char* t) { return modFont::ZaPrikaz(s(t)); }
+QString yuStampaIRKlijenti(const char* t) { return modFont::ZaPrikaz(s(t)); }
 
 // The layouts' own advance rows from an advance of 1200 at 20 % and the odd cases.
 TEST(StampaKlijenata, AvansniRedovi) {
@@ -264,15 +264,16 @@ TEST_F(StampaKlijenataDb, NasloviQZ) {
         const bool morik = s(c.tip) == s("MORIK");
         ASSERT_TRUE(morik ? stampaIR::StampajIR_Morik(p) : stampaIR::StampajIR_QZ(p));
         const Predato& d = predato.back();
-        EXPECT_EQ(d["lblRacun"], yu(c.naslov)) << c.tip << c.otp;
+        EXPECT_EQ(d["lblRacun"], yuStampaIRKlijenti(c.naslov)) << c.tip << c.otp;
         EXPECT_EQ(d["txtRobuPrimio"] != s("-"), c.primio) << c.tip << c.otp;
-        EXPECT_EQ(d["txtBrojLK"], *c.brojLK == '-' ? s("-") : yu(c.brojLK)) << c.tip << c.otp;
+        EXPECT_EQ(d["txtBrojLK"], *c.brojLK == '-' ? s("-") : yuStampaIRKlijenti(c.brojLK))
+            << c.tip << c.otp;
         EXPECT_EQ(d["fldCena"], s("10,500"));
     }
     avans(z, "1/26", 10);
     sesija().strTipIR = s("KAMBOR");
     ASSERT_TRUE(stampaIR::StampajIR_QZ(poziv(z)));
-    EXPECT_EQ(predato.back()["lblRacun"], yu("KONA^NI RA^UN br. 7/26"));
+    EXPECT_EQ(predato.back()["lblRacun"], yuStampaIRKlijenti("KONA^NI RA^UN br. 7/26"));
 }
 
 // TORNAL: the EUR line only above a rate of 1; "ZALMO" drops the leading zeros and may print in
@@ -301,11 +302,12 @@ TEST_F(StampaKlijenataDb, Tornal) {
         {{s("v"), eur}, {s("d"), dan(2026, 6, 10)}});
     sesija().strTipIR = s("TORNAL");
     ASSERT_TRUE(stampaIR::StampajIR_Tornal(poziv(z)));
-    EXPECT_EQ(predato.back()["txtIznosUEvrima"],
-              yu("VREDNOST FAKTURE: 10,00 EUR prera~unato po srednjem kursu NBS 1 EUR = "
-                 "117,5000 RSD."));
+    EXPECT_EQ(
+        predato.back()["txtIznosUEvrima"],
+        yuStampaIRKlijenti("VREDNOST FAKTURE: 10,00 EUR prera~unato po srednjem kursu NBS 1 EUR = "
+                           "117,5000 RSD."));
     EXPECT_EQ(predato.back()["txtEmail1"], s("-"));
-    EXPECT_EQ(predato.back()["txtNacinPlacanja"], yu("Na~in pla}anja: Virmanski"));
+    EXPECT_EQ(predato.back()["txtNacinPlacanja"], yuStampaIRKlijenti("Na~in pla}anja: Virmanski"));
 
     sesija().strVrstaDelatnosti = s("ZALMO");
     opcija = 2;
@@ -363,7 +365,7 @@ TEST_F(StampaKlijenataDb, TornalRobaIUsluge) {
         if (c.obe) stavka(z, roba, 1, 100);
         ASSERT_TRUE(stampaIR::StampajIR_Tornal(poziv(z)));
         const Predato& d = predato.back();
-        EXPECT_EQ(d["lblDPO"], yu(c.lblDPO)) << c.lblDPO;
+        EXPECT_EQ(d["lblDPO"], yuStampaIRKlijenti(c.lblDPO)) << c.lblDPO;
         EXPECT_EQ(d["lblReklamacije"] != s("-"), c.reklamacije) << c.lblDPO;
         EXPECT_EQ(d["txtRobuPrimio"] != s("-"), c.reklamacije) << c.lblDPO;
     }
@@ -383,7 +385,8 @@ TEST_F(StampaKlijenataDb, Zemba) {
         ASSERT_NE(x, nullptr);
         vrh.push_back(x->mesto.top());
         EXPECT_EQ(predato.back()["txtEmail1"], s("-"));
-        EXPECT_TRUE(predato.back()["lblRacun"].startsWith(yu("RA^UN-OTPREMNICA br. ")));
+        EXPECT_TRUE(
+            predato.back()["lblRacun"].startsWith(yuStampaIRKlijenti("RA^UN-OTPREMNICA br. ")));
     }
     EXPECT_EQ(vrh[1] - vrh[0], 1500);
 
@@ -394,7 +397,7 @@ TEST_F(StampaKlijenataDb, Zemba) {
     ASSERT_TRUE(stampaIR::StampajIR_Zemba(poziv(z)));
     QString kasa = predato.back()["txtKassa"];
     EXPECT_TRUE(kasa.contains(s("do 30 dana bez boniteta"))) << kasa.toStdString();
-    EXPECT_TRUE(kasa.endsWith(yu("obra~unava na prodajnu vrednost bez PDV-a")))
+    EXPECT_TRUE(kasa.endsWith(yuStampaIRKlijenti("obra~unava na prodajnu vrednost bez PDV-a")))
         << kasa.toStdString();
     izmeni("UPDATE Zi_Rac SET Zir_Valuta = NULL WHERE Zir_Id = :z", z);
     ASSERT_TRUE(stampaIR::StampajIR_Zemba(poziv(z)));
@@ -411,7 +414,7 @@ TEST_F(StampaKlijenataDb, Kolmar) {
     ASSERT_TRUE(stampaIR::StampajIR_Kolmar(poziv(z)));
     EXPECT_EQ(predato.back()["txtRokPlacanja"], s(" 30 dana"));
     EXPECT_EQ(predato.back()["txtNijeBiloAvansa"], s("Nije bilo avansnih uplata."));
-    EXPECT_EQ(predato.back()["lblBroj"], yu("Ra~un-otpremnica br."));
+    EXPECT_EQ(predato.back()["lblBroj"], yuStampaIRKlijenti("Ra~un-otpremnica br."));
     const report::Stavka* broj = predato.back().model->stranica(0)->prva(s("txtBroj"));
     ASSERT_NE(broj, nullptr);
     const int levo = broj->mesto.left();
@@ -423,7 +426,7 @@ TEST_F(StampaKlijenataDb, Kolmar) {
     ASSERT_NE(sevra, nullptr);
     ASSERT_TRUE((*sevra)(p));
     EXPECT_EQ(predato.back()["txtNijeBiloAvansa"], s("-"));
-    EXPECT_EQ(predato.back()["lblBroj"], yu("Ra~un br. "));
+    EXPECT_EQ(predato.back()["lblBroj"], yuStampaIRKlijenti("Ra~un br. "));
     EXPECT_EQ(predato.back()["txtPrimioRobu"], s("-"));
     EXPECT_EQ(predato.back().model->stranica(0)->prva(s("txtBroj"))->mesto.left(), levo - 1500);
 
@@ -474,7 +477,7 @@ TEST_F(StampaKlijenataDb, Tisen) {
         EXPECT_EQ(stavke, 1);
         EXPECT_EQ(d.pregled, c.odgovor == modOpsti::IzlazDa);
         EXPECT_EQ(d["txtDatumPrometa"], s(c.datum)) << c.datum;
-        EXPECT_EQ(d["lblRacun"], yu(c.naslov));
+        EXPECT_EQ(d["lblRacun"], yuStampaIRKlijenti(c.naslov));
         EXPECT_EQ(d["txtRobuPreuzeo"] != s("-"), c.otpremnice.empty());
         EXPECT_EQ(d["txtNaziv"], s("Kupac"));
         EXPECT_EQ(d.sve("fldOpis").size(), 1u);  // no advance rows
@@ -515,7 +518,7 @@ TEST_F(StampaKlijenataDb, NasloviKlijenata) {
         opcija = c.opcija;
         ASSERT_TRUE(c.rutina(p));
         const Predato& d = predato.back();
-        EXPECT_TRUE(d[c.objekat].startsWith(yu(c.naslov))) << c.naslov << c.otp;
+        EXPECT_TRUE(d[c.objekat].startsWith(yuStampaIRKlijenti(c.naslov))) << c.naslov << c.otp;
         EXPECT_EQ(d["txtValuta"], QString()) << c.naslov;
         EXPECT_EQ(d["fldKolicina"], s("2,00")) << c.naslov;
     }

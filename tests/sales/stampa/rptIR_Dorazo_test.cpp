@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
@@ -21,8 +22,6 @@ namespace {
 using report::StranicaModel;
 using stampaIR::Red;
 using stampaIR::TabelaStampe;
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 Red roba(double kolicina, double cena, double stopa, double rabat = 0) {
     Red r;

@@ -13,14 +13,14 @@
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-using rptIR_Ino::Vrsta;
-QString s(const char* t) { return QString::fromUtf8(t); }
+using VrstaRptIRIno = rptIR_Ino::Vrsta;
 
-struct Stampa {
+struct StampaRptIRIno {
     report::Izvestaj r;
     std::shared_ptr<report::StranicaModel> model;
     const report::Stavka* stavka(const char* ime) const { return model->stranica(0)->prva(s(ime)); }
@@ -30,10 +30,11 @@ struct Stampa {
     }
 };
 
-Stampa stampaj(Vrsta v, const rptIR_Dorazo::Okruzenje& o = {},
-               std::initializer_list<std::pair<const char*, const char*>> tekstovi = {}) {
+StampaRptIRIno stampajRptIRIno(
+    VrstaRptIRIno v, const rptIR_Dorazo::Okruzenje& o = {},
+    std::initializer_list<std::pair<const char*, const char*>> tekstovi = {}) {
     const RecordSet linije = rptIR_Ino::Primer(v);
-    Stampa st{rptIR_Ino::napravi(v), {}};
+    StampaRptIRIno st{rptIR_Ino::napravi(v), {}};
     for (const auto& [ime, tekst] : tekstovi) st.r.objekat(s(ime))->tekst = s(tekst);
     st.model = rptIR_Ino::Slozi(v, st.r, linije, o);
     return st;
@@ -50,7 +51,8 @@ TEST(rptIR_Ino, DesnoDorazoIno) {
         rptIR_Dorazo::Okruzenje o;
         o.logoPozicija = s(c.logo);
         o.pozicijaKupca = s(c.kupac);
-        Stampa ino = stampaj(Vrsta::Dorazo, o, {{"txtDatum", "01.06.2026."}});
+        StampaRptIRIno ino =
+            stampajRptIRIno(VrstaRptIRIno::Dorazo, o, {{"txtDatum", "01.06.2026."}});
         for (const char* ime : {"txtDatum", "txtValuta", "txtMestoRacuna", "txtDPO"})
             EXPECT_EQ(ino.r.objekat(s(ime))->levo, c.vrednosti) << ime << " " << c.kupac;
         if (c.visokiLogo) {
@@ -70,57 +72,60 @@ TEST(rptIR_Ino, DesnoDorazoIno) {
 
 TEST(rptIR_Ino, SadrzajVrsta) {
     struct Slucaj {
-        Vrsta v;
+        VrstaRptIRIno v;
         const char *zaUplatu, *iznos;  // the amount due's object and what it shows
         bool instrukcija;
     };
     const Slucaj slucajevi[] = {
-        {Vrsta::Dorazo, "fldZaUplatu", "900,00", true},
-        {Vrsta::QZ, "fldZaUplatu", "900,00", false},
-        {Vrsta::Norvo, "fldZaUplatu", "900,00", true},
-        {Vrsta::Tip4, "fldZaUplatu", "900,00", false},
-        {Vrsta::KreSin, "fldZaUplatu", "900,00", false},
-        {Vrsta::Kolmar, "fldZaUplatu", "900,00", false},
-        {Vrsta::Palmet, "txtUkupanIznos", "1.000,00", true},
-        {Vrsta::Ino, "txtZaUplatu", "1.000,00", false},
+        {VrstaRptIRIno::Dorazo, "fldZaUplatu", "900,00", true},
+        {VrstaRptIRIno::QZ, "fldZaUplatu", "900,00", false},
+        {VrstaRptIRIno::Norvo, "fldZaUplatu", "900,00", true},
+        {VrstaRptIRIno::Tip4, "fldZaUplatu", "900,00", false},
+        {VrstaRptIRIno::KreSin, "fldZaUplatu", "900,00", false},
+        {VrstaRptIRIno::Kolmar, "fldZaUplatu", "900,00", false},
+        {VrstaRptIRIno::Palmet, "txtUkupanIznos", "1.000,00", true},
+        {VrstaRptIRIno::Ino, "txtZaUplatu", "1.000,00", false},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(int(c.v));
-        const bool tekst = c.v == Vrsta::Palmet || c.v == Vrsta::Ino;
-        const Stampa st = tekst ? stampaj(c.v, {}, {{c.zaUplatu, c.iznos}}) : stampaj(c.v);
+        const bool tekst = c.v == VrstaRptIRIno::Palmet || c.v == VrstaRptIRIno::Ino;
+        const StampaRptIRIno st =
+            tekst ? stampajRptIRIno(c.v, {}, {{c.zaUplatu, c.iznos}}) : stampajRptIRIno(c.v);
         EXPECT_EQ(st(c.zaUplatu), s(c.iznos));
-        EXPECT_EQ(st(c.v == Vrsta::Tip4 ? "txtMoneta" : "txtDeviza"), s("EUR"));
+        EXPECT_EQ(st(c.v == VrstaRptIRIno::Tip4 ? "txtMoneta" : "txtDeviza"), s("EUR"));
         EXPECT_EQ(st("txtNapomenaOPO"), modFont::ZaPrikaz(rptIR_Ino::kOslobodjenje));
         // KOLMAR alone prints the total in words (its routine writes them).
-        EXPECT_EQ(st("txtSlovima"), s(c.v == Vrsta::Kolmar ? "" : "-"));
+        EXPECT_EQ(st("txtSlovima"), s(c.v == VrstaRptIRIno::Kolmar ? "" : "-"));
         EXPECT_EQ(st("lblStopa"), s("-"));
         EXPECT_EQ(st("txtBankaPosrednik") != s("-") || st("lblBankaPosrednik") != s("-") ||
                       st("lblSwiftNP") != s("-"),
                   c.instrukcija);
     }
     // The routine's own note replaces the clause.
-    EXPECT_EQ(stampaj(Vrsta::QZ, {}, {{"txtNapomenaOPO", "Izvoz"}})("txtNapomenaOPO"), s("Izvoz"));
+    EXPECT_EQ(
+        stampajRptIRIno(VrstaRptIRIno::QZ, {}, {{"txtNapomenaOPO", "Izvoz"}})("txtNapomenaOPO"),
+        s("Izvoz"));
     // TIP 4: the total discount and the amount due; no tax line of Norvo's.
-    Stampa t4 = stampaj(Vrsta::Tip4);
+    StampaRptIRIno t4 = stampajRptIRIno(VrstaRptIRIno::Tip4);
     EXPECT_EQ(t4("txtUkupanIznos"), s("1.000,00"));
     EXPECT_EQ(t4("lblRacunPrimio"), s("-"));
     // Without a logo the firm lines start at 465, the account and bank 50 after their label.
     EXPECT_EQ(t4.r.objekat(s("txtFirma"))->levo, 465);
     EXPECT_EQ(t4.r.objekat(s("txtBanka"))->levo, 465 + t4.r.objekat(s("lblTekRac"))->sirina + 50);
-    const Stampa n = stampaj(Vrsta::Norvo);
+    const StampaRptIRIno n = stampajRptIRIno(VrstaRptIRIno::Norvo);
     EXPECT_EQ(n("fldSirova_Vrednost"), s("1.000,00"));
     EXPECT_EQ(n("fldIznRab"), s("100,00"));
     EXPECT_EQ(n("lblPorez"), s("-"));
-    EXPECT_EQ(stampaj(Vrsta::Kolmar)("lblMonetaZaVrednost"), s("Dinara"));
-    EXPECT_EQ(stampaj(Vrsta::Kolmar)("lblStr"), s("-"));
+    EXPECT_EQ(stampajRptIRIno(VrstaRptIRIno::Kolmar)("lblMonetaZaVrednost"), s("Dinara"));
+    EXPECT_EQ(stampajRptIRIno(VrstaRptIRIno::Kolmar)("lblStr"), s("-"));
 }
 
 TEST(rptIR_Ino, BrojKontrolnika) {
     const std::pair<const char*, bool> slucajevi[] = {
         {"", false}, {"1234", false}, {"   1234 ", false}, {"12345", true}};
     for (const auto& [broj, vidi] : slucajevi)
-        for (Vrsta v : {Vrsta::QZ, Vrsta::Palmet}) {
-            const Stampa st = stampaj(v, {}, {{"txtBrojKontrolnika", broj}});
+        for (VrstaRptIRIno v : {VrstaRptIRIno::QZ, VrstaRptIRIno::Palmet}) {
+            const StampaRptIRIno st = stampajRptIRIno(v, {}, {{"txtBrojKontrolnika", broj}});
             EXPECT_EQ(st("lblBrojKontrolnika") != s("-"), vidi) << broj;
         }
 }
@@ -141,9 +146,10 @@ class rptIR_InoDb : public test::BazaTest {
 
 // The English headings of Palmet's payment instruction end in "NP" and stay as stored.
 TEST_F(rptIR_InoDb, NPOstajeNeprevedeno) {
-    report::Izvestaj r = rptIR_Ino::napravi(Vrsta::Palmet);
+    report::Izvestaj r = rptIR_Ino::napravi(VrstaRptIRIno::Palmet);
     modMultiKulti::PrevediIzvestaj(r, 3, false, QString());
-    const auto m = rptIR_Ino::Slozi(Vrsta::Palmet, r, rptIR_Ino::Primer(Vrsta::Palmet), {});
+    const auto m =
+        rptIR_Ino::Slozi(VrstaRptIRIno::Palmet, r, rptIR_Ino::Primer(VrstaRptIRIno::Palmet), {});
     const auto strana = m->stranica(0);
     EXPECT_EQ(strana->prva(s("lblUslovi"))->tekst, s("Payment terms"));
     EXPECT_EQ(strana->prva(s("lblBeneficiaryNP"))->tekst, s("Beneficiary"));

@@ -9,14 +9,14 @@
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-using rptIR_Klijent::Vrsta;
-QString s(const char* t) { return QString::fromUtf8(t); }
+using VrstaRptIRKlijent = rptIR_Klijent::Vrsta;
 
-struct Stampa {
+struct StampaRptIRKlijent {
     report::Izvestaj r;
     std::shared_ptr<report::StranicaModel> model;
     const report::Stavka* stavka(const char* ime, int strana = 0) const {
@@ -35,15 +35,18 @@ struct Stampa {
     }
 };
 
-Stampa stampaj(Vrsta v, const RecordSet& linije, const QString& firma = s("Firma")) {
-    Stampa st{rptIR_Klijent::napravi(v, stampaIR::StopeIzTabele(linije)), {}};
+StampaRptIRKlijent stampajRptIRKlijent(VrstaRptIRKlijent v, const RecordSet& linijeRptIRKlijent,
+                                       const QString& firma = s("Firma")) {
+    StampaRptIRKlijent st{rptIR_Klijent::napravi(v, stampaIR::StopeIzTabele(linijeRptIRKlijent)),
+                          {}};
     st.r.objekat(s("txtNaziv"))->tekst = firma;
-    st.model = rptIR_Klijent::Slozi(v, st.r, linije, {});
+    st.model = rptIR_Klijent::Slozi(v, st.r, linijeRptIRKlijent, {});
     return st;
 }
 
 // Goods rows at the rates with the taxes given.
-RecordSet linije(std::initializer_list<std::pair<double, double>> stopeIPorezi, int redova = 1) {
+RecordSet linijeRptIRKlijent(std::initializer_list<std::pair<double, double>> stopeIPorezi,
+                             int redova = 1) {
     stampaIR::TabelaStampe t;
     for (int i = 0; i < redova; ++i)
         for (const auto& [stopa, porez] : stopeIPorezi) {
@@ -65,14 +68,15 @@ TEST(rptIR_Klijent, PdvRedoviKolmaraISaltene) {
         int naknada;  // Kolmar: "Ukupna naknada:" below "Poreska osnovica"
     };
     const Slucaj slucajevi[] = {
-        {"samo 8", linije({{8, 72}}), "8%:", "-", "72,00", "-", 600},
-        {"samo 20", linije({{20, 180}}), "20%:", "-", "180,00", "-", 600},
-        {"20 i 10", linije({{20, 180}, {10, 90}}), "20%:", "10%:", "180,00", "90,00", 900},
-        {"20 bez poreza", linije({{20, 0}, {10, 90}}), "10%:", "-", "90,00", "-", 600},
+        {"samo 8", linijeRptIRKlijent({{8, 72}}), "8%:", "-", "72,00", "-", 600},
+        {"samo 20", linijeRptIRKlijent({{20, 180}}), "20%:", "-", "180,00", "-", 600},
+        {"20 i 10", linijeRptIRKlijent({{20, 180}, {10, 90}}), "20%:", "10%:", "180,00", "90,00",
+         900},
+        {"20 bez poreza", linijeRptIRKlijent({{20, 0}, {10, 90}}), "10%:", "-", "90,00", "-", 600},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.ime);
-        const Stampa k = stampaj(Vrsta::Kolmar, c.l);
+        const StampaRptIRKlijent k = stampajRptIRKlijent(VrstaRptIRKlijent::Kolmar, c.l);
         const report::Stavka* prvo = nullptr;
         for (const report::Stavka* x : k.model->stranica(0)->objekta(s("lblPorez18"))) prvo = x;
         const report::Stavka* p8 = k.stavka("lblPorez8");
@@ -87,7 +91,7 @@ TEST(rptIR_Klijent, PdvRedoviKolmaraISaltene) {
         EXPECT_EQ(k.ispod("linUkupno", "lblPoreskaOsnovica") + 30, c.naknada);
         EXPECT_EQ(k.ispod("fldNaknada", "lblPoreskaOsnovica"), c.naknada);
 
-        const Stampa sa = stampaj(Vrsta::Saltena, c.l);
+        const StampaRptIRKlijent sa = stampajRptIRKlijent(VrstaRptIRKlijent::Saltena, c.l);
         const report::Stavka* v18 = sa.stavka("fldPorez18");
         const report::Stavka* v8 = sa.stavka("fldPorez8");
         const report::Stavka* gore = v18 ? v18 : v8;
@@ -99,10 +103,12 @@ TEST(rptIR_Klijent, PdvRedoviKolmaraISaltene) {
 }
 
 TEST(rptIR_Klijent, KolmarStranaINaziv) {
-    const Stampa jedna = stampaj(Vrsta::Kolmar, linije({{20, 180}}), s("Kratka firma"));
+    const StampaRptIRKlijent jedna = stampajRptIRKlijent(
+        VrstaRptIRKlijent::Kolmar, linijeRptIRKlijent({{20, 180}}), s("Kratka firma"));
     EXPECT_EQ(jedna("lblStr"), s("-"));
     EXPECT_EQ(jedna.stavka("txtNaziv")->font.velicina, 30);
-    const Stampa vise = stampaj(Vrsta::Kolmar, linije({{20, 180}}, 80), s("Firma duzeg naziva"));
+    const StampaRptIRKlijent vise = stampajRptIRKlijent(
+        VrstaRptIRKlijent::Kolmar, linijeRptIRKlijent({{20, 180}}, 80), s("Firma duzeg naziva"));
     ASSERT_GE(vise.model->brojStrana(), 2);
     EXPECT_EQ(vise("lblStr"), s("str."));
     EXPECT_EQ(vise("fldStrana"), s("1"));
@@ -110,7 +116,8 @@ TEST(rptIR_Klijent, KolmarStranaINaziv) {
 }
 
 TEST(rptIR_Klijent, KreSinISaltena) {
-    const Stampa bez8 = stampaj(Vrsta::KreSin, rptIR_Klijent::Primer());
+    const StampaRptIRKlijent bez8 =
+        stampajRptIRKlijent(VrstaRptIRKlijent::KreSin, rptIR_Klijent::Primer());
     for (const char* ime : {"lblOsnovica8", "lblPorez8", "lblSirovaVrednost"})
         EXPECT_EQ(bez8(ime), s("-")) << ime;
     EXPECT_EQ(bez8("lblOsnovica18"), s("Poreska osnovica 20%:"));
@@ -120,11 +127,13 @@ TEST(rptIR_Klijent, KreSinISaltena) {
     EXPECT_EQ(bez8("fldZaUplatu"), s("960,00"));
     EXPECT_EQ(bez8("txtSlovima"),
               modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(960, s("dinara"), s("para"))));
-    const Stampa sa8 = stampaj(Vrsta::KreSin, linije({{20, 180}, {10, 90}}));
+    const StampaRptIRKlijent sa8 =
+        stampajRptIRKlijent(VrstaRptIRKlijent::KreSin, linijeRptIRKlijent({{20, 180}, {10, 90}}));
     EXPECT_EQ(sa8("lblOsnovica8"), s("Poreska osnovica 10%:"));
     EXPECT_EQ(sa8("fldPorez8"), s("90,00"));
 
-    const Stampa sal = stampaj(Vrsta::Saltena, rptIR_Klijent::Primer());
+    const StampaRptIRKlijent sal =
+        stampajRptIRKlijent(VrstaRptIRKlijent::Saltena, rptIR_Klijent::Primer());
     EXPECT_EQ(sal("lblOsnovica"), s("-"));
     EXPECT_EQ(sal("fldSirovo"), s("1.000,00"));
     EXPECT_EQ(sal("fldOsnovica18"), s("900,00"));

@@ -8,13 +8,12 @@
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
-struct Stampa {
+struct StampaRptIRPDVMarvok {
     report::Izvestaj r;
     std::shared_ptr<report::StranicaModel> model;
     QString operator[](const char* ime) const {
@@ -23,9 +22,9 @@ struct Stampa {
     }
 };
 
-Stampa stampaj(const RecordSet& linije, const char* tip = "TIP 5", bool jedinica = false,
-               const QString& banka = {}) {
-    Stampa st{rptIR_PDV_Marvok::napravi(stampaIR::StopeIzTabele(linije)), {}};
+StampaRptIRPDVMarvok stampajRptIRPDVMarvok(const RecordSet& linije, const char* tip = "TIP 5",
+                                           bool jedinica = false, const QString& banka = {}) {
+    StampaRptIRPDVMarvok st{rptIR_PDV_Marvok::napravi(stampaIR::StopeIzTabele(linije)), {}};
     st.r.objekat(s("txtAdresaFirme"))->tekst = s("Ulica 1");
     st.r.objekat(s("txtBanka"))->tekst = banka;
     rptIR_Dorazo::Okruzenje o;
@@ -35,7 +34,7 @@ Stampa stampaj(const RecordSet& linije, const char* tip = "TIP 5", bool jedinica
 }
 
 TEST(rptIR_PDV_Marvok, Ukupno) {
-    const Stampa st = stampaj(rptIR_PDV_Marvok::Primer());
+    const StampaRptIRPDVMarvok st = stampajRptIRPDVMarvok(rptIR_PDV_Marvok::Primer());
     EXPECT_EQ(st["fldSirovo"], s("1.000,00"));
     EXPECT_EQ(st["fldIznRab"], s("100,00"));
     EXPECT_EQ(st["fldOsnovica"], s("900,00"));
@@ -51,7 +50,7 @@ TEST(rptIR_PDV_Marvok, Ukupno) {
     stampaIR::Red a = stampaIR::PrimerRobe();
     a.rabat = 0.0;
     t.Dodaj(a);
-    const Stampa bez = stampaj(t.skup(), "MARVOK", true);
+    const StampaRptIRPDVMarvok bez = stampajRptIRPDVMarvok(t.skup(), "MARVOK", true);
     for (const char* ime :
          {"lblSirovo", "fldSirovo", "lblIznRab", "txtAdresaFirme", "lblEmail", "lblProdavnica"})
         EXPECT_EQ(bez[ime], s("-")) << ime;
@@ -67,7 +66,8 @@ TEST(rptIR_PDV_Marvok, DugaBanka) {
         {QString(28, u'B'), 0}, {QString(28, u'B') + s("  "), 0}, {QString(29, u'B'), 550}};
     const int levo = rptIR_PDV_Marvok::napravi().objekat(s("txtBanka"))->levo;
     for (const Slucaj& c : slucajevi) {
-        Stampa st = stampaj(rptIR_PDV_Marvok::Primer(), "TIP 5", false, c.banka);
+        StampaRptIRPDVMarvok st =
+            stampajRptIRPDVMarvok(rptIR_PDV_Marvok::Primer(), "TIP 5", false, c.banka);
         EXPECT_EQ(levo - st.r.objekat(s("txtBanka"))->levo, c.pomak) << c.banka.size();
     }
 }

@@ -8,14 +8,14 @@
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-using rptIR_PDV::Vrsta;
-QString s(const char* t) { return QString::fromUtf8(t); }
+using VrstaRptIRPDV = rptIR_PDV::Vrsta;
 
-struct Stampa {
+struct StampaRptIRPDV {
     report::Izvestaj r;
     std::shared_ptr<report::StranicaModel> model;
     QString operator()(const char* ime, int strana = 0) const {
@@ -29,9 +29,9 @@ struct Stampa {
     }
 };
 
-Stampa stampaj(Vrsta v, const RecordSet& linije, const char* tip = "PELIKA",
-               const QString& banka = {}) {
-    Stampa st{rptIR_PDV::napravi(v, stampaIR::StopeIzTabele(linije)), {}};
+StampaRptIRPDV stampajRptIRPDV(VrstaRptIRPDV v, const RecordSet& linije, const char* tip = "PELIKA",
+                               const QString& banka = {}) {
+    StampaRptIRPDV st{rptIR_PDV::napravi(v, stampaIR::StopeIzTabele(linije)), {}};
     st.r.objekat(s("txtFirma"))->tekst = s("Firma");
     st.r.objekat(s("txtNaziv"))->tekst = s("Kupac");
     st.r.objekat(s("txtBanka"))->tekst = banka;
@@ -41,7 +41,7 @@ Stampa stampaj(Vrsta v, const RecordSet& linije, const char* tip = "PELIKA",
     return st;
 }
 
-RecordSet roba(double cena, double rabat, int redova = 1) {
+RecordSet robaRptIRPDV(double cena, double rabat, int redova = 1) {
     stampaIR::TabelaStampe t;
     for (int i = 0; i < redova; ++i) {
         stampaIR::Red a = stampaIR::PrimerRobe();
@@ -59,11 +59,12 @@ TEST(rptIR_PDV, CenaKaoTekst) {
                                                         {1234.5678, "1.234,5678"},
                                                         {1.1234567, "1,1234567"}};
     for (const auto& [cena, tekst] : slucajevi)
-        EXPECT_EQ(stampaj(Vrsta::PDV, roba(cena, 0))("fldCena"), s(tekst)) << cena;
+        EXPECT_EQ(stampajRptIRPDV(VrstaRptIRPDV::PDV, robaRptIRPDV(cena, 0))("fldCena"), s(tekst))
+            << cena;
 }
 
 TEST(rptIR_PDV, UkupnoSaAvansomIBez) {
-    const Stampa sa = stampaj(Vrsta::PDV, rptIR_PDV::Primer());
+    const StampaRptIRPDV sa = stampajRptIRPDV(VrstaRptIRPDV::PDV, rptIR_PDV::Primer());
     EXPECT_EQ(sa("fldUkupnaOsnovica"), s("900,00"));
     EXPECT_EQ(sa("lblUkupanPDV18"), s("Ukupan iznos PDV-a od 20%"));
     EXPECT_EQ(sa("fldUkupanPDV18"), s("180,00"));
@@ -76,7 +77,7 @@ TEST(rptIR_PDV, UkupnoSaAvansomIBez) {
               modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(960, s("dinara"), s("para"))));
     for (const char* ime : {"lblUkupanPDV8", "lblPorez8"}) EXPECT_EQ(sa(ime), s("-")) << ime;
 
-    const Stampa bez = stampaj(Vrsta::PDV, roba(100, 10));
+    const StampaRptIRPDV bez = stampajRptIRPDV(VrstaRptIRPDV::PDV, robaRptIRPDV(100, 10));
     for (const char* ime : {"fldAvansniPDV", "fldPorez18", "lblPorez18"})
         EXPECT_EQ(bez(ime), s("-")) << ime;
     EXPECT_EQ(bez.zbir("fldVrednost"), s("1.080,00"));
@@ -87,9 +88,10 @@ TEST(rptIR_PDV, UkupnoSaAvansomIBez) {
 TEST(rptIR_PDV, DugaBanka) {
     const std::pair<QString, int> slucajevi[] = {
         {QString(28, u'B'), 0}, {QString(28, u'B') + s("   "), 0}, {QString(29, u'B'), 550}};
-    const report::Izvestaj dizajn = rptIR_PDV::napravi(Vrsta::PDV);
+    const report::Izvestaj dizajn = rptIR_PDV::napravi(VrstaRptIRPDV::PDV);
     for (const auto& [banka, pomak] : slucajevi) {
-        Stampa st = stampaj(Vrsta::PDV, rptIR_PDV::Primer(), "PELIKA", banka);
+        StampaRptIRPDV st =
+            stampajRptIRPDV(VrstaRptIRPDV::PDV, rptIR_PDV::Primer(), "PELIKA", banka);
         for (const char* ime : {"lblTekRac", "txtTekuci", "txtBanka"}) {
             const int levo = const_cast<report::Izvestaj&>(dizajn).objekat(s(ime))->levo;
             EXPECT_EQ(levo - st.r.objekat(s(ime))->levo, pomak) << ime << " " << banka.size();
@@ -100,31 +102,35 @@ TEST(rptIR_PDV, DugaBanka) {
 // "Ukupan rabat" only above 0; Velmarta's firm lines for "TIP 5", its logo place without one.
 TEST(rptIR_PDV, RabatIZaglavlje) {
     struct Slucaj {
-        Vrsta v;
+        VrstaRptIRPDV v;
         double rabat;
         const char* tip;
         bool rabatVidi, firmaVidi;
     };
     const Slucaj slucajevi[] = {
-        {Vrsta::Tisen, 10, "TISEN", true, true},     {Vrsta::Tisen, 0, "TISEN", false, true},
-        {Vrsta::Velmarta, 10, "TIP 6", true, true},  {Vrsta::Velmarta, 0, "VELMARTA", false, true},
-        {Vrsta::Velmarta, 10, "TIP 5", true, false},
+        {VrstaRptIRPDV::Tisen, 10, "TISEN", true, true},
+        {VrstaRptIRPDV::Tisen, 0, "TISEN", false, true},
+        {VrstaRptIRPDV::Velmarta, 10, "TIP 6", true, true},
+        {VrstaRptIRPDV::Velmarta, 0, "VELMARTA", false, true},
+        {VrstaRptIRPDV::Velmarta, 10, "TIP 5", true, false},
     };
     for (const Slucaj& c : slucajevi) {
-        const Stampa st = stampaj(c.v, roba(100, c.rabat), c.tip);
+        const StampaRptIRPDV st = stampajRptIRPDV(c.v, robaRptIRPDV(100, c.rabat), c.tip);
         EXPECT_EQ(st("lblIznRab") != s("-"), c.rabatVidi) << c.tip << " " << c.rabat;
         EXPECT_EQ(st("txtFirma") != s("-"), c.firmaVidi) << c.tip;
         EXPECT_EQ(st("txtNaziv"), s("Kupac")) << c.tip;
     }
-    EXPECT_EQ(stampaj(Vrsta::Tisen, roba(100, 0))("fldSirovo"), s("1.000,00"));
-    Stampa v = stampaj(Vrsta::Velmarta, roba(100, 10), "VELMARTA");
+    EXPECT_EQ(stampajRptIRPDV(VrstaRptIRPDV::Tisen, robaRptIRPDV(100, 0))("fldSirovo"),
+              s("1.000,00"));
+    StampaRptIRPDV v = stampajRptIRPDV(VrstaRptIRPDV::Velmarta, robaRptIRPDV(100, 10), "VELMARTA");
     EXPECT_EQ(v("fldCenaSaPDV"), s("120,00"));
     EXPECT_EQ(v("lblRbr"), s("-"));
     EXPECT_EQ(v.r.objekat(s("txtFirma"))->levo, 465);
 }
 
 TEST(rptIR_PDV, FiskalKupacNaPrvojStrani) {
-    const Stampa st = stampaj(Vrsta::Fiskal, roba(100, 0, 80), "FISKAL");
+    const StampaRptIRPDV st =
+        stampajRptIRPDV(VrstaRptIRPDV::Fiskal, robaRptIRPDV(100, 0, 80), "FISKAL");
     ASSERT_GE(st.model->brojStrana(), 2);
     EXPECT_EQ(st("txtNaziv"), s("Kupac"));
     EXPECT_EQ(st("lblRacun"), s("RAČUN BR:"));

@@ -8,13 +8,12 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
-struct Stampa {
+struct StampaRptIRNorvo {
     std::shared_ptr<report::StranicaModel> model;
     std::shared_ptr<const report::Stranica> strana;
     QString operator[](const char* ime) const {
@@ -23,10 +22,10 @@ struct Stampa {
     }
 };
 
-Stampa stampaj(const RecordSet& linije, const rpt_IR_Norvo::Okruzenje& o) {
+StampaRptIRNorvo stampajRptIRNorvo(const RecordSet& linije, const rpt_IR_Norvo::Okruzenje& o) {
     report::Izvestaj r = rpt_IR_Norvo::napravi();
     r.objekat(s("txtNapomenaOPO"))->tekst = s("Nema");
-    Stampa st;
+    StampaRptIRNorvo st;
     st.model = rpt_IR_Norvo::Slozi(r, linije, o);
     st.strana = st.model->stranica(0);
     return st;
@@ -49,7 +48,7 @@ RecordSet bezRabata() {
 }
 
 TEST(rpt_IR_Norvo, UkupnoIAvansi) {
-    const Stampa sa = stampaj(rpt_IR_Norvo::Primer(), {});
+    const StampaRptIRNorvo sa = stampajRptIRNorvo(rpt_IR_Norvo::Primer(), {});
     EXPECT_EQ(sa["lblSirovo"], s("Ukupna vrednost bez rabata:"));
     EXPECT_EQ(sa["fldSirovo"], s("1.000,00"));
     EXPECT_EQ(sa["fldRabatUkupno"], s("100,00"));
@@ -57,7 +56,7 @@ TEST(rpt_IR_Norvo, UkupnoIAvansi) {
     EXPECT_EQ(sa["fldRazlikaPDV"], s("160,00"));
     EXPECT_EQ(sa["fldZaUplatu"], s("960,00"));
     EXPECT_EQ(sa["txtNapomenaOPO"], s("Nema"));
-    const Stampa bez = stampaj(bezRabata(), {});
+    const StampaRptIRNorvo bez = stampajRptIRNorvo(bezRabata(), {});
     EXPECT_EQ(bez["lblSirovo"], s("Ukupna vrednost bez PDV:"));
     EXPECT_EQ(bez.strana->objekta(s("lblSirovo")).size(), 1u);
 }
@@ -67,7 +66,7 @@ TEST(rpt_IR_Norvo, FirmaVanPDV) {
     rpt_IR_Norvo::Okruzenje o;
     o.uPDV = false;
     o.nazivFirme = s("Firma d.o.o.");
-    const Stampa st = stampaj(rpt_IR_Norvo::Primer(), o);
+    const StampaRptIRNorvo st = stampajRptIRNorvo(rpt_IR_Norvo::Primer(), o);
     EXPECT_EQ(st["txtNapomenaOPO"], s("Firma d.o.o. nije obveznik PDV-a!"));
     EXPECT_EQ(st["lblNapomenaOPO"], s("-"));
     for (const char* ime : {"lblUkupnaOsnovica", "txtOsnovica", "lblUkupanPorez", "txtPorez",

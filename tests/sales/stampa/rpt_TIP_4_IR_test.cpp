@@ -10,13 +10,12 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
-struct Stampa {
+struct StampaRptTIP4IR {
     report::Izvestaj r;
     std::shared_ptr<report::StranicaModel> model;
     std::shared_ptr<const report::Stranica> strana;
@@ -26,8 +25,8 @@ struct Stampa {
     }
 };
 
-Stampa stampaj(const RecordSet& linije, const rptIR_Dorazo::Okruzenje& o = {}) {
-    Stampa st{rpt_TIP_4_IR::napravi(stampaIR::StopeIzTabele(linije)), {}, {}};
+StampaRptTIP4IR stampajRptTIP4IR(const RecordSet& linije, const rptIR_Dorazo::Okruzenje& o = {}) {
+    StampaRptTIP4IR st{rpt_TIP_4_IR::napravi(stampaIR::StopeIzTabele(linije)), {}, {}};
     st.r.objekat(s("txtFirma"))->tekst = s("Firma");
     st.model = rpt_TIP_4_IR::Slozi(st.r, linije, o);
     st.strana = st.model->stranica(0);
@@ -38,7 +37,7 @@ TEST(rpt_TIP_4_IR, LogoITip5) {
     QTemporaryDir dir;
     rptIR_Dorazo::Okruzenje o;
     o.slike = dir.path();
-    Stampa bez = stampaj(rpt_TIP_4_IR::Primer(), o);
+    StampaRptTIP4IR bez = stampajRptTIP4IR(rpt_TIP_4_IR::Primer(), o);
     EXPECT_FALSE(bez.r.objekat(s("Picture1"))->vidljiv);
     EXPECT_EQ(bez.r.objekat(s("txtFirma"))->levo, 465);
     const report::Objekat* lbl = bez.r.objekat(s("lblTekRac"));
@@ -48,7 +47,7 @@ TEST(rpt_TIP_4_IR, LogoITip5) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("x");
     f.close();
-    Stampa sa = stampaj(rpt_TIP_4_IR::Primer(), o);
+    StampaRptTIP4IR sa = stampajRptTIP4IR(rpt_TIP_4_IR::Primer(), o);
     EXPECT_TRUE(sa.r.objekat(s("Picture1"))->vidljiv);
     EXPECT_EQ(sa.r.objekat(s("txtFirma"))->levo, 2565);
     // Without a logo the name widens, up to the registration data's column and not over it.
@@ -59,18 +58,18 @@ TEST(rpt_TIP_4_IR, LogoITip5) {
     EXPECT_EQ(sa["lblRacunPrimio"], s("-"));
 
     o.tipIR = s("TIP 5");
-    const Stampa t5 = stampaj(rpt_TIP_4_IR::Primer(), o);
+    const StampaRptTIP4IR t5 = stampajRptTIP4IR(rpt_TIP_4_IR::Primer(), o);
     for (const char* ime : {"txtFirma", "txtAdresaFirme", "lblEmail", "lblTekRac", "txtDOO"})
         EXPECT_EQ(t5[ime], s("-")) << ime;
     o.tipIR = s("brenvik");
-    EXPECT_EQ(stampaj(rpt_TIP_4_IR::Primer(), o)["lblRacunPrimio"],
+    EXPECT_EQ(stampajRptTIP4IR(rpt_TIP_4_IR::Primer(), o)["lblRacunPrimio"],
               modFont::ZaPrikaz(s("Ra~un primio")));
 }
 
 // 1000 less 10 % at 20 %, an advance of 120: the VAT due 160 under the real rate, the zero
 // 8 % slot hidden, the ordinal only on the goods row, the words from 960.
 TEST(rpt_TIP_4_IR, UkupnoIRedniBroj) {
-    const Stampa st = stampaj(rpt_TIP_4_IR::Primer());
+    const StampaRptTIP4IR st = stampajRptTIP4IR(rpt_TIP_4_IR::Primer());
     EXPECT_EQ(st.strana->objekta(s("fldRbr")).size(), 1u);
     EXPECT_EQ(st["fldRbr"], s("1"));
     EXPECT_EQ(st["fldSirovo"], s("1.000,00"));
@@ -92,7 +91,7 @@ TEST(rpt_TIP_4_IR, UkupnoIRedniBroj) {
     // Without advances the VAT due equals the rate's total and is hidden.
     stampaIR::TabelaStampe t;
     t.Dodaj(stampaIR::PrimerRobe());
-    const Stampa bez = stampaj(t.skup());
+    const StampaRptTIP4IR bez = stampajRptTIP4IR(t.skup());
     EXPECT_EQ(bez["fldPorez18"], s("-"));
     EXPECT_EQ(bez["fldAvansPorez18"], s("-"));
 }

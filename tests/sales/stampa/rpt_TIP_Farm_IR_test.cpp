@@ -8,13 +8,12 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
+#include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
-QString s(const char* t) { return QString::fromUtf8(t); }
-
-struct Stampa {
+struct StampaRptTIPFarmIR {
     report::Izvestaj r;
     std::shared_ptr<report::StranicaModel> model;
     QString operator[](const char* ime) const {
@@ -24,9 +23,9 @@ struct Stampa {
     }
 };
 
-Stampa stampaj(const rptIR_Dorazo::Okruzenje& o, int datuma) {
+StampaRptTIPFarmIR stampajRptTIPFarmIR(const rptIR_Dorazo::Okruzenje& o, int datuma) {
     const RecordSet linije = rpt_TIP_Farm_IR::Primer();
-    Stampa st{rpt_TIP_Farm_IR::napravi(stampaIR::StopeIzTabele(linije)), {}};
+    StampaRptTIPFarmIR st{rpt_TIP_Farm_IR::napravi(stampaIR::StopeIzTabele(linije)), {}};
     for (int i = 1; i <= datuma; ++i)
         st.r.objekat(s("txtDatumKasse") + QString::number(i))->tekst = s("01.01.2026");
     if (datuma > 0) rpt_TIP_Farm_IR::PrilagodiKasu(st.r, datuma);
@@ -44,7 +43,7 @@ TEST(rpt_TIP_Farm_IR, KoloneISekcije) {
     }
     rptIR_Dorazo::Okruzenje o;
     o.slike = dir.path();
-    const Stampa st = stampaj(o, 3);
+    const StampaRptTIPFarmIR st = stampajRptTIPFarmIR(o, 3);
     EXPECT_EQ(st["lblSbBroj"], s("Serija -"));
     EXPECT_EQ(st["fldSbBroj"], s("L2291 - C-9"));
     EXPECT_EQ(st["fldRok"], s("31.03.2027"));
@@ -58,7 +57,7 @@ TEST(rpt_TIP_Farm_IR, KoloneISekcije) {
     EXPECT_EQ(st["lblfldOsnovica"], s("Poreska osnovica 20%:"));
     EXPECT_EQ(st["lblfldOsnovica8"], s("Poreska osnovica 10%:"));
     // The table is not printed without a date.
-    EXPECT_EQ(stampaj(o, 0)["boxKassa"], s("-"));
+    EXPECT_EQ(stampajRptTIPFarmIR(o, 0)["boxKassa"], s("-"));
 }
 
 TEST(rpt_TIP_Farm_IR, KasaPoBrojuDatuma) {

@@ -13,7 +13,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tFakturisanje(const char* s) { return QString::fromUtf8(s); }
 
 class MesecnoFakturisanjeDb : public test::FakturisanjeDb {
   protected:
@@ -23,9 +23,9 @@ class MesecnoFakturisanjeDb : public test::FakturisanjeDb {
         p.lngPlId = plId < 0 ? kupac : plId;
         p.lngFlId = flId;
         p.lngRedBr = ++redBr;
-        p.strBrDok = t(brDok);
+        p.strBrDok = tFakturisanje(brDok);
         p.datDatum = QDateTime(danas, QTime(0, 0));
-        p.strNaziv = t(brDok);
+        p.strNaziv = tFakturisanje(brDok);
         p.blnAktivan = aktivan;
         p.bytFakturisanje = mod;
         p.lngRokPlacanja = rok;
@@ -33,7 +33,8 @@ class MesecnoFakturisanjeDb : public test::FakturisanjeDb {
     }
     int stavka(int ugoId, int robId, const char* naziv, double kolicina, double cena,
                double evro = 0) {
-        return clsUgovori().DodajStavkuUgovora(ugoId, 0, robId, 0, t(naziv), kolicina, cena, evro);
+        return clsUgovori().DodajStavkuUgovora(ugoId, 0, robId, 0, tFakturisanje(naziv), kolicina,
+                                               cena, evro);
     }
     // The dialogs of one run: June as the month, the invoicing date, the account, the rate,
     // the option and the answer about the numbers.
@@ -48,7 +49,7 @@ class MesecnoFakturisanjeDb : public test::FakturisanjeDb {
     // The contract's invoices after Zir_Id `posle`.
     int racuniUgovora(int ugoId) {
         return celo("SELECT COUNT(*) FROM Zi_Rac WHERE Ugo_Id = :u AND Zir_Id > :p",
-                    {{t("u"), ugoId}, {t("p"), posle}});
+                    {{tFakturisanje("u"), ugoId}, {tFakturisanje("p"), posle}});
     }
     int redBr = 0;
     int posle = 0;
@@ -96,39 +97,45 @@ TEST_F(MesecnoFakturisanjeDb, StavkeICene) {
     const int ugoFl = ugovor("002/26", 2, true, 0, fl);
     stavka(ugoFl, roba, "<opis>", 1, 50);
     pokreni(1, 117.5, true);
-    EXPECT_FALSE(ima(t("kurs")));
-    const int zir = celo("SELECT Zir_Id FROM Zi_Rac WHERE Ugo_Id = :u", {{t("u"), ugo}});
+    EXPECT_FALSE(ima(tFakturisanje("kurs")));
+    const int zir =
+        celo("SELECT Zir_Id FROM Zi_Rac WHERE Ugo_Id = :u", {{tFakturisanje("u"), ugo}});
     ASSERT_GT(zir, 0);
+    EXPECT_EQ(tekst("SELECT Sir_Opis FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1",
+                    {{tFakturisanje("z"), zir}}),
+              tFakturisanje("Odrzavanje za mesec Januar, po ugovoru br. 001/26"));
+    EXPECT_EQ(tekst("SELECT Sir_Opis FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2",
+                    {{tFakturisanje("z"), zir}}),
+              tFakturisanje("ODR za mesec Januar, po ugovoru br. 001/26"));
+    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Cena FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1",
+                           {{tFakturisanje("z"), zir}}),
+                     100);
+    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Cena FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2",
+                           {{tFakturisanje("z"), zir}}),
+                     1175);
+    EXPECT_EQ(Sql::skalar(db(), tFakturisanje("SELECT Zir_Datum FROM Zi_Rac WHERE Zir_Id = :z"),
+                          {{tFakturisanje("z"), zir}})
+                  .toDateTime()
+                  .date(),
+              QDate(2026, 6, 10));
+    EXPECT_EQ(Sql::skalar(db(), tFakturisanje("SELECT Zir_Valuta FROM Zi_Rac WHERE Zir_Id = :z"),
+                          {{tFakturisanje("z"), zir}})
+                  .toDateTime()
+                  .date(),
+              QDate(2026, 6, 25));
     EXPECT_EQ(
-        tekst("SELECT Sir_Opis FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", {{t("z"), zir}}),
-        t("Odrzavanje za mesec Januar, po ugovoru br. 001/26"));
-    EXPECT_EQ(
-        tekst("SELECT Sir_Opis FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2", {{t("z"), zir}}),
-        t("ODR za mesec Januar, po ugovoru br. 001/26"));
-    EXPECT_DOUBLE_EQ(
-        iznos("SELECT Sir_Cena FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", {{t("z"), zir}}),
-        100);
-    EXPECT_DOUBLE_EQ(
-        iznos("SELECT Sir_Cena FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2", {{t("z"), zir}}),
-        1175);
-    EXPECT_EQ(
-        Sql::skalar(db(), t("SELECT Zir_Datum FROM Zi_Rac WHERE Zir_Id = :z"), {{t("z"), zir}})
-            .toDateTime()
-            .date(),
-        QDate(2026, 6, 10));
-    EXPECT_EQ(
-        Sql::skalar(db(), t("SELECT Zir_Valuta FROM Zi_Rac WHERE Zir_Id = :z"), {{t("z"), zir}})
-            .toDateTime()
-            .date(),
-        QDate(2026, 6, 25));
-    EXPECT_EQ(celo("SELECT Zir_Proknjizeno FROM Zi_Rac WHERE Zir_Id = :z", {{t("z"), zir}}), 0);
-    EXPECT_EQ(celo("SELECT Zlg_Id FROM Zi_Rac WHERE Zir_Id = :z", {{t("z"), zir}}), lager);
-    EXPECT_EQ(celo("SELECT Tr_Id FROM Zi_Rac WHERE Zir_Id = :z", {{t("z"), zir}}), trId);
-    EXPECT_EQ(celo("SELECT Fl_Id FROM Zi_Rac WHERE Ugo_Id = :u", {{t("u"), ugoFl}}), fl);
+        celo("SELECT Zir_Proknjizeno FROM Zi_Rac WHERE Zir_Id = :z", {{tFakturisanje("z"), zir}}),
+        0);
+    EXPECT_EQ(celo("SELECT Zlg_Id FROM Zi_Rac WHERE Zir_Id = :z", {{tFakturisanje("z"), zir}}),
+              lager);
+    EXPECT_EQ(celo("SELECT Tr_Id FROM Zi_Rac WHERE Zir_Id = :z", {{tFakturisanje("z"), zir}}),
+              trId);
+    EXPECT_EQ(celo("SELECT Fl_Id FROM Zi_Rac WHERE Ugo_Id = :u", {{tFakturisanje("u"), ugoFl}}),
+              fl);
     EXPECT_EQ(tekst("SELECT s.Sir_Opis FROM Si_Rac s JOIN Zi_Rac z ON z.Zir_Id = s.Zir_Id "
                     "WHERE z.Ugo_Id = :u",
-                    {{t("u"), ugoFl}}),
-              t("<opis> za mesec Januar, po ugovoru br. 002/26"));
+                    {{tFakturisanje("u"), ugoFl}}),
+              tFakturisanje("<opis> za mesec Januar, po ugovoru br. 002/26"));
     proveriZbiroveRacuna();
 }
 
@@ -139,7 +146,7 @@ TEST_F(MesecnoFakturisanjeDb, KursNulaOdbijen) {
     stavka(ugo, roba, "Evro", 1, 0, 10);
     pokreni(1, 0);
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 0);
-    EXPECT_TRUE(ima(t("kurs")));
+    EXPECT_TRUE(ima(tFakturisanje("kurs")));
     dani.clear();
     clsZir().MesecnoFakturisanje();  // the month's dialog cancelled
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 0);
@@ -156,7 +163,8 @@ TEST_F(MesecnoFakturisanjeDb, GreskaNeOstavljaPolaRacuna) {
     }
     bool zaustavljen = false;  // some failure stopped the run half-way
     for (int n = 1;; ++n) {
-        const Sql::Vezivanja nova{{t("p"), celo("SELECT COALESCE(MAX(Zir_Id), 0) FROM Zi_Rac")}};
+        const Sql::Vezivanja nova{
+            {tFakturisanje("p"), celo("SELECT COALESCE(MAX(Zir_Id), 0) FROM Zi_Rac")}};
         poruke.poruke.clear();
         dani = {{QDate(2026, 5, 1), {}}, {QDate(2026, 6, 10), {}}};
         racun = trId;
@@ -191,7 +199,7 @@ TEST(Stanarine, Stavke) {
         double kolicina, cena;
     } slucajevi[] = {
         {"stanarina",
-         {.sistemskiNaziv = t("STANARINA"),
+         {.sistemskiNaziv = tFakturisanje("STANARINA"),
           .povrsina = 50,
           .bodova = 10,
           .koeficijent = 0.5,
@@ -201,7 +209,7 @@ TEST(Stanarine, Stavke) {
          1,
          250},
         {"stanarina pola",
-         {.sistemskiNaziv = t("STANARINA"),
+         {.sistemskiNaziv = tFakturisanje("STANARINA"),
           .povrsina = 50,
           .bodova = 10,
           .koeficijent = 0.5,
@@ -211,12 +219,12 @@ TEST(Stanarine, Stavke) {
          1,
          125},
         {"voda",
-         {.sistemskiNaziv = t("VODA"), .naplata = 1, .cena = 40, .clanova = 3},
+         {.sistemskiNaziv = tFakturisanje("VODA"), .naplata = 1, .cena = 40, .clanova = 3},
          true,
          22.5,
          40},
         {"struja",
-         {.sistemskiNaziv = t("ELEKTRICNA ENERGIJA"),
+         {.sistemskiNaziv = tFakturisanje("ELEKTRICNA ENERGIJA"),
           .naplata = 1,
           .stopa = 20,
           .iznosStruje = 1200},
@@ -224,7 +232,7 @@ TEST(Stanarine, Stavke) {
          1,
          1000},
         {"struja pola",
-         {.sistemskiNaziv = t("ELEKTRICNA ENERGIJA"),
+         {.sistemskiNaziv = tFakturisanje("ELEKTRICNA ENERGIJA"),
           .naplata = 0.5,
           .stopa = 20,
           .iznosStruje = 1200},
@@ -232,7 +240,7 @@ TEST(Stanarine, Stavke) {
          1,
          500},
         {"grejanje",
-         {.sistemskiNaziv = t("GREJANJE"),
+         {.sistemskiNaziv = tFakturisanje("GREJANJE"),
           .povrsina = 40,
           .naplata = 0.5,
           .cena = 30,
@@ -242,12 +250,12 @@ TEST(Stanarine, Stavke) {
          40,
          15},
         {"bez grejanja",
-         {.sistemskiNaziv = t("GREJANJE"), .povrsina = 40, .naplata = 1, .cena = 30},
+         {.sistemskiNaziv = tFakturisanje("GREJANJE"), .povrsina = 40, .naplata = 1, .cena = 30},
          false,
          40,
          30},
         {"smece",
-         {.sistemskiNaziv = t("IZNOSENJE SMECA"),
+         {.sistemskiNaziv = tFakturisanje("IZNOSENJE SMECA"),
           .povrsina = 40,
           .naplata = 1,
           .cena = 2,
@@ -256,7 +264,7 @@ TEST(Stanarine, Stavke) {
          40,
          2},
         {"drugo",
-         {.sistemskiNaziv = t("NESTO"), .povrsina = 40, .naplata = 1, .cena = 2},
+         {.sistemskiNaziv = tFakturisanje("NESTO"), .povrsina = 40, .naplata = 1, .cena = 2},
          true,
          0,
          0},
@@ -269,20 +277,22 @@ TEST(Stanarine, Stavke) {
     }
     // The texts as the program writes them, under its Serbian locale.
     const test::SrpskiLokalUTestu lokal;
-    Ulaz u{.sistemskiNaziv = t("STANARINA"),
+    Ulaz u{.sistemskiNaziv = tFakturisanje("STANARINA"),
            .povrsina = 50,
            .bodova = 10,
            .koeficijent = 0.5,
            .naplata = 1,
-           .nazivRobe = t("Stanarina"),
-           .napomena = t("Napomena"),
-           .mesec = t("Januar")};
-    EXPECT_EQ(stanarine::Obracunaj(u).opis,
-              t("Stanarina za mesec Januar\r\n50,00 m2 * 10,00 B * 0,500000 K \r\nNapomena"));
-    u.sistemskiNaziv = t("VODA");
+           .nazivRobe = tFakturisanje("Stanarina"),
+           .napomena = tFakturisanje("Napomena"),
+           .mesec = tFakturisanje("Januar")};
+    EXPECT_EQ(
+        stanarine::Obracunaj(u).opis,
+        tFakturisanje("Stanarina za mesec Januar\r\n50,00 m2 * 10,00 B * 0,500000 K \r\nNapomena"));
+    u.sistemskiNaziv = tFakturisanje("VODA");
     u.clanova = 3;
-    u.napomena = t(" ");
-    EXPECT_EQ(stanarine::Obracunaj(u).opis, t("Stanarina za mesec Januar\r\n7.5 m3/cl * 3 cl "));
+    u.napomena = tFakturisanje(" ");
+    EXPECT_EQ(stanarine::Obracunaj(u).opis,
+              tFakturisanje("Stanarina za mesec Januar\r\n7.5 m3/cl * 3 cl "));
 }
 
 class StanarineDb : public MesecnoFakturisanjeDb {
@@ -291,13 +301,13 @@ class StanarineDb : public MesecnoFakturisanjeDb {
         return celo(
             "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (1, "
             ":s, :s) RETURNING Oj_Id",
-            {{t("s"), QLatin1String(sifra)}});
+            {{tFakturisanje("s"), QLatin1String(sifra)}});
     }
     int osoba(const char* prezime) {
         return celo(
             "INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES (:p, 'I') RETURNING "
             "Fl_Id",
-            {{t("p"), QLatin1String(prezime)}});
+            {{tFakturisanje("p"), QLatin1String(prezime)}});
     }
     // The month's header with the six standard items priced.
     void stanarinaZaMesec(int godina, int mesec) {
@@ -305,8 +315,8 @@ class StanarineDb : public MesecnoFakturisanjeDb {
         clsUgovori u;
         u.NapuniInicijalnuStanarinu();
         Sat::postavi([this] { return QDateTime(danas, QTime(9, 0)); });
-        Sql::izvrsi(db(), t("UPDATE Zag_Stanarine SET Zst_Koeficijent = 0.5"));
-        Sql::izvrsi(db(), t("UPDATE Stv_Stanarine SET Sst_Cena = 10"));
+        Sql::izvrsi(db(), tFakturisanje("UPDATE Zag_Stanarine SET Zst_Koeficijent = 0.5"));
+        Sql::izvrsi(db(), tFakturisanje("UPDATE Stv_Stanarine SET Sst_Cena = 10"));
     }
     void pokreniStanarine(int pocetak, int mesec = 12, int godina = 2010) {
         dani = {{QDate(godina, mesec, 1), {}}, {danas, {}}};
@@ -330,7 +340,7 @@ TEST_F(StanarineDb, InicijalnaStanarina) {
               6);
     EXPECT_EQ(tekst("SELECT r.Rob_NAZIV FROM Stv_Stanarine s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
                     "WHERE s.Sst_Sistemski_Naziv = 'GRADJEVINSKO ZEMLJISTE'"),
-              t("Gradjevinski zemljiste"));
+              tFakturisanje("Gradjevinski zemljiste"));
     u.NapuniInicijalnuStanarinu();
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zag_Stanarine"), 2);
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Stv_Stanarine"), 12);
@@ -361,25 +371,28 @@ TEST_F(StanarineDb, FakturisanjeStanara) {
         return celo(
             "SELECT z.Zir_Id FROM Zi_Rac z JOIN Fizicka_Lica f ON f.Fl_Id = z.Fl_Id "
             "WHERE f.FL_PREZIME = :p",
-            {{t("p"), QLatin1String(prezime)}});
+            {{tFakturisanje("p"), QLatin1String(prezime)}});
     };
     const int za = racunOsobe("Antic"), zb = racunOsobe("Bojic");
-    EXPECT_EQ(tekst("SELECT Zir_Br_Dok FROM Zi_Rac WHERE Zir_Id = :z", {{t("z"), za}}),
-              t("00042/11"));
-    EXPECT_EQ(tekst("SELECT Zir_Br_Dok FROM Zi_Rac WHERE Zir_Id = :z", {{t("z"), zb}}),
-              t("00043/11"));
-    EXPECT_EQ(celo("SELECT Zlg_Id FROM Zi_Rac WHERE Zir_Id = :z", {{t("z"), za}}), lager);
+    EXPECT_EQ(tekst("SELECT Zir_Br_Dok FROM Zi_Rac WHERE Zir_Id = :z", {{tFakturisanje("z"), za}}),
+              tFakturisanje("00042/11"));
+    EXPECT_EQ(tekst("SELECT Zir_Br_Dok FROM Zi_Rac WHERE Zir_Id = :z", {{tFakturisanje("z"), zb}}),
+              tFakturisanje("00043/11"));
+    EXPECT_EQ(celo("SELECT Zlg_Id FROM Zi_Rac WHERE Zir_Id = :z", {{tFakturisanje("z"), za}}),
+              lager);
     EXPECT_EQ(tekst("SELECT l.Zlg_Naziv FROM Zi_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
                     "WHERE z.Zir_Id = :z",
-                    {{t("z"), zb}}),
-              t("Usluge"));
-    EXPECT_EQ(tekst("SELECT Zir_OSNOV FROM Zi_Rac WHERE Zir_Id = :z", {{t("z"), za}}),
-              t("Tekst za ispis na fakturu"));
-    EXPECT_EQ(celo("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z", {{t("z"), za}}), 6);
-    EXPECT_EQ(celo("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z", {{t("z"), zb}}), 5);
-    EXPECT_EQ(celo("SELECT MAX(Sir_Red_Br) FROM Si_Rac WHERE Zir_Id = :z", {{t("z"), zb}}), 5);
+                    {{tFakturisanje("z"), zb}}),
+              tFakturisanje("Usluge"));
+    EXPECT_EQ(tekst("SELECT Zir_OSNOV FROM Zi_Rac WHERE Zir_Id = :z", {{tFakturisanje("z"), za}}),
+              tFakturisanje("Tekst za ispis na fakturu"));
+    EXPECT_EQ(celo("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z", {{tFakturisanje("z"), za}}), 6);
+    EXPECT_EQ(celo("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z", {{tFakturisanje("z"), zb}}), 5);
+    EXPECT_EQ(
+        celo("SELECT MAX(Sir_Red_Br) FROM Si_Rac WHERE Zir_Id = :z", {{tFakturisanje("z"), zb}}),
+        5);
     // Electricity of 1,200 with VAT: one line at 1,000, its value 1,200.
-    const Sql::Vezivanja struja{{t("z"), za}};
+    const Sql::Vezivanja struja{{tFakturisanje("z"), za}};
     EXPECT_DOUBLE_EQ(iznos("SELECT s.Sir_Cena FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
                            "WHERE s.Zir_Id = :z AND r.Rob_NAZIV = 'Elektricna energija'",
                            struja),
@@ -397,12 +410,12 @@ TEST_F(StanarineDb, FakturisanjeStanara) {
                       "WHERE s.Zir_Id = :z AND r.Rob_NAZIV = 'Stanarina'",
                       struja),
                 300, 0.005);
-    EXPECT_TRUE(ima(t("Cvetic")));
+    EXPECT_TRUE(ima(tFakturisanje("Cvetic")));
 
     // No header for the month: the warning and nothing written.
     poruke.poruke.clear();
     pokreniStanarine(100, 11);
-    EXPECT_TRUE(ima(t("Trebalo bi uneti parametre za stanarine!")));
+    EXPECT_TRUE(ima(tFakturisanje("Trebalo bi uneti parametre za stanarine!")));
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 2);
     proveriZbiroveRacuna();
 }
@@ -414,18 +427,20 @@ TEST_F(StanarineDb, ZauzetRedniBroj) {
     u.DodajStanara(jedinica("1"), osoba("A"), 1, 50, 10, 3, 1200, true, true, 100);
     u.DodajStanara(jedinica("1"), osoba("B"), 2, 50, 10, 3, 1200, true, true, 100);
     Sql::izvrsi(db(),
-                t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, "
-                  "Zir_Datum, Zir_Ino) VALUES (1, :l, :p, 8, '00008/26', :d, 0)"),
-                {{t("l"), lager}, {t("p"), kupac}, {t("d"), QDateTime(danas, QTime(0, 0))}});
+                tFakturisanje("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, "
+                              "Zir_Datum, Zir_Ino) VALUES (1, :l, :p, 8, '00008/26', :d, 0)"),
+                {{tFakturisanje("l"), lager},
+                 {tFakturisanje("p"), kupac},
+                 {tFakturisanje("d"), QDateTime(danas, QTime(0, 0))}});
     dani = {{QDate(2026, 5, 1), {}}, {danas, {}}};
     racun = trId;
     brojevi = {7.0, std::nullopt};  // 7 and 8 would be used; the proposal is cancelled
     clsZir().MesecnoFakturisanje_BREM_Stanarine();
-    EXPECT_TRUE(ima(t("Redni broj ve} postoji !")));
+    EXPECT_TRUE(ima(tFakturisanje("Redni broj ve} postoji !")));
     ASSERT_EQ(predlozeni.size(), 2u);
     EXPECT_EQ(predlozeni[0], QString());
-    EXPECT_EQ(predlozeni[1], t("9"));
-    EXPECT_EQ(labele[1], t("Red.br.:"));
+    EXPECT_EQ(predlozeni[1], tFakturisanje("9"));
+    EXPECT_EQ(labele[1], tFakturisanje("Red.br.:"));
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 1);
 
     dani = {{QDate(2026, 5, 1), {}}, {danas, {}}};
@@ -449,18 +464,18 @@ TEST_F(StanarineDb, FakturisanjePoUgovorima) {
     opcije = {1};
     izborLagera = 0;
     clsZir().MesecnoFakturisanje_BREM_Po_Ugovorima();
-    EXPECT_TRUE(ima(t("Ugovor br. 001/26 nema pridru`enu OJ !?")));
+    EXPECT_TRUE(ima(tFakturisanje("Ugovor br. 001/26 nema pridru`enu OJ !?")));
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 1);
-    EXPECT_EQ(celo("SELECT Fl_Id FROM Zi_Rac WHERE Ugo_Id = :u", {{t("u"), ugo}}), fl);
-    EXPECT_EQ(tekst("SELECT Zir_Br_Dok FROM Zi_Rac WHERE Ugo_Id = :u", {{t("u"), ugo}}),
-              t("00005/26"));
+    EXPECT_EQ(celo("SELECT Fl_Id FROM Zi_Rac WHERE Ugo_Id = :u", {{tFakturisanje("u"), ugo}}), fl);
+    EXPECT_EQ(tekst("SELECT Zir_Br_Dok FROM Zi_Rac WHERE Ugo_Id = :u", {{tFakturisanje("u"), ugo}}),
+              tFakturisanje("00005/26"));
     EXPECT_EQ(tekst("SELECT l.Zlg_Naziv FROM Zi_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
                     "WHERE z.Ugo_Id = :u",
-                    {{t("u"), ugo}}),
-              t("Usluge"));
+                    {{tFakturisanje("u"), ugo}}),
+              tFakturisanje("Usluge"));
     EXPECT_DOUBLE_EQ(iznos("SELECT s.Sir_Cena FROM Si_Rac s JOIN Zi_Rac z ON z.Zir_Id = "
                            "s.Zir_Id WHERE z.Ugo_Id = :u",
-                           {{t("u"), ugo}}),
+                           {{tFakturisanje("u"), ugo}}),
                      234);
     proveriZbiroveRacuna();
 }

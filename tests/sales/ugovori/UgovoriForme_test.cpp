@@ -22,7 +22,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tUgovoriForme(const char* s) { return QString::fromUtf8(s); }
 
 class UgovoriFormeDb : public test::FakturisanjeDb {
   protected:
@@ -31,12 +31,15 @@ class UgovoriFormeDb : public test::FakturisanjeDb {
         p.lngPlId = kupac;
         p.lngJnId = jnId;
         p.lngRedBr = redBr;
-        p.strBrDok = t(brDok);
+        p.strBrDok = tUgovoriForme(brDok);
         p.datDatum = QDateTime(QDate(godina, 6, 1), QTime(0, 0));
-        p.strNaziv = t(brDok);
+        p.strNaziv = tUgovoriForme(brDok);
         return clsUgovori().Dodaj(p);
     }
-    int tip() { return clsUgovori().DodajTipUgovora(t("T"), t("Tip"), t("T")); }
+    int tip() {
+        return clsUgovori().DodajTipUgovora(tUgovoriForme("T"), tUgovoriForme("Tip"),
+                                            tUgovoriForme("T"));
+    }
 };
 
 // A new contract outside procurements takes the next ordinal and "nnn/yy" among those
@@ -51,8 +54,8 @@ TEST_F(UgovoriFormeDb, Numeracija) {
     F_Ugovori_Det d;
     d.EditMod = 2;
     d.Ucitaj();
-    EXPECT_EQ(d.txtRedBr->text(), t("2"));
-    EXPECT_EQ(d.txtBrDok->text(), t("002/26"));
+    EXPECT_EQ(d.txtRedBr->text(), tUgovoriForme("2"));
+    EXPECT_EQ(d.txtBrDok->text(), tUgovoriForme("002/26"));
     EXPECT_FALSE(d.SSTab->isTabVisible(3));
 
     const int ugo = ugovor("002/26", 2);
@@ -62,13 +65,15 @@ TEST_F(UgovoriFormeDb, Numeracija) {
     a.Ucitaj();
     a.cmdDodajAneks_Click();
     a.cmdDodajAneks_Click();
-    EXPECT_EQ(
-        tekst("SELECT MAX(Augo_Br_Dok) FROM Aneksi_Ugovora WHERE Ugo_Id = :u", {{t("u"), ugo}}),
-        t("0002/26"));
-    EXPECT_EQ(
-        celo("SELECT MAX(Augo_Red_Br) FROM Aneksi_Ugovora WHERE Ugo_Id = :u", {{t("u"), ugo}}), 2);
+    EXPECT_EQ(tekst("SELECT MAX(Augo_Br_Dok) FROM Aneksi_Ugovora WHERE Ugo_Id = :u",
+                    {{tUgovoriForme("u"), ugo}}),
+              tUgovoriForme("0002/26"));
+    EXPECT_EQ(celo("SELECT MAX(Augo_Red_Br) FROM Aneksi_Ugovora WHERE Ugo_Id = :u",
+                   {{tUgovoriForme("u"), ugo}}),
+              2);
     EXPECT_TRUE(a.optPoAneksu->isEnabled());
-    EXPECT_EQ(a.optPoAneksu->text(), t("Po aneksu br. 0002/26"));  // the new one is current
+    EXPECT_EQ(a.optPoAneksu->text(),
+              tUgovoriForme("Po aneksu br. 0002/26"));  // the new one is current
 }
 
 // The checks in their order, each alone titled "Ugovori"; then the first save stays open in
@@ -85,45 +90,46 @@ TEST_F(UgovoriFormeDb, SnimanjeIStavke) {
         const char* poruka;
     } koraci[] = {
         {[&] { d.txtRedBr->clear(); }, "Redni broj niste uneli !"},
-        {[&] { d.txtRedBr->setText(t("1a")); }, "Redni broj niste dobro uneli !"},
+        {[&] { d.txtRedBr->setText(tUgovoriForme("1a")); }, "Redni broj niste dobro uneli !"},
         {[&] {
-             d.txtRedBr->setText(t("1"));
+             d.txtRedBr->setText(tUgovoriForme("1"));
              d.txtBrDok->clear();
          },
          "Broj dokumenta niste uneli !"},
-        {[&] { d.txtBrDok->setText(t("001/26")); }, "Naziv niste uneli !"},
-        {[&] { d.txtNaziv->setText(t("Odr`avanje")); }, "Tip ugovora niste uneli !"},
-        {[&] { d.tugo_->postavi(tipId, t("Tip")); }, "Pravno ili fizi~ko lice niste uneli !"},
+        {[&] { d.txtBrDok->setText(tUgovoriForme("001/26")); }, "Naziv niste uneli !"},
+        {[&] { d.txtNaziv->setText(tUgovoriForme("Odr`avanje")); }, "Tip ugovora niste uneli !"},
+        {[&] { d.tugo_->postavi(tipId, tUgovoriForme("Tip")); },
+         "Pravno ili fizi~ko lice niste uneli !"},
     };
     for (const Korak& k : koraci) {
         poruke.poruke.clear();
         k.priprema();
-        d.findChild<QPushButton*>(t("cmdSnimi"))->click();
+        d.findChild<QPushButton*>(tUgovoriForme("cmdSnimi"))->click();
         ASSERT_EQ(poruke.poruke.size(), 1u) << k.poruka;
-        EXPECT_EQ(poruke.poruke[0].tekst, t(k.poruka));
-        EXPECT_EQ(poruke.poruke[0].naslov, t("Ugovori"));
+        EXPECT_EQ(poruke.poruke[0].tekst, tUgovoriForme(k.poruka));
+        EXPECT_EQ(poruke.poruke[0].naslov, tUgovoriForme("Ugovori"));
         EXPECT_EQ(celo("SELECT COUNT(*) FROM Ugovori"), 0);
     }
-    d.pl_->postavi(kupac, t("Kupac"));
+    d.pl_->postavi(kupac, tUgovoriForme("Kupac"));
     poruke.poruke.clear();
-    d.findChild<QPushButton*>(t("cmdSnimi"))->click();
+    d.findChild<QPushButton*>(tUgovoriForme("cmdSnimi"))->click();
     EXPECT_TRUE(poruke.poruke.empty());
     ASSERT_GT(d.Ugo_Id, 0);
     EXPECT_EQ(d.EditMod, 1);
     EXPECT_EQ(d.SSTab->currentIndex(), 3);
     EXPECT_TRUE(d.SSTab->isTabVisible(3));
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Ugovori"), 1);
-    EXPECT_TRUE(Sql::skalar(db(), t("SELECT Ugo_Datum_Raskida FROM Ugovori")).isNull());
+    EXPECT_TRUE(Sql::skalar(db(), tUgovoriForme("SELECT Ugo_Datum_Raskida FROM Ugovori")).isNull());
 
     naDijalogu = [&](QObject* f) {
         if (auto* r = qobject_cast<F_Roba_Izbor*>(f)) r->rez.Rob_Id = roba;
     };
     d.cmdDodajStavku_Click();
     ASSERT_EQ(d.rsStavke().RecordCount(), 1);
-    EXPECT_EQ(tekst("SELECT Sugo_Naziv FROM Stavke_Ugovora"), t("<opis>"));
+    EXPECT_EQ(tekst("SELECT Sugo_Naziv FROM Stavke_Ugovora"), tUgovoriForme("<opis>"));
     auto* model = qobject_cast<RecordSetModel*>(d.grdStavke->model());
     ASSERT_TRUE(model);
-    const int kolona = d.rsStavke().indeksPolja(t("Cena_Sa_PDV"));
+    const int kolona = d.rsStavke().indeksPolja(tUgovoriForme("Cena_Sa_PDV"));
     model->setData(model->index(0, kolona), 120.0, Qt::EditRole);
     EXPECT_DOUBLE_EQ(iznos("SELECT Sugo_Cena FROM Stavke_Ugovora"), 100);
 }
@@ -135,8 +141,8 @@ TEST_F(UgovoriFormeDb, StavkeIAneksiPoPravu) {
     const int id = ugovor("001/26", 1);
     PravaSesije::Ponisti();
     PodaciProcesa proces;
-    proces.naziv = proces.sistemskoIme = t("Ugovori");
-    proces.metod = t("Show");
+    proces.naziv = proces.sistemskoIme = tUgovoriForme("Ugovori");
+    proces.metod = tUgovoriForme("Show");
     proces.rbrMeni = 1;
     const int procId = clsProcesi().Dodaj(proces);
     clsPravaPristupa prava;
@@ -160,7 +166,8 @@ TEST_F(UgovoriFormeDb, StavkeIAneksiPoPravu) {
         EXPECT_EQ(celo("SELECT COUNT(*) FROM Stavke_Ugovora"), izmeni ? 1 : 0);
         EXPECT_EQ(celo("SELECT COUNT(*) FROM Aneksi_Ugovora"), izmeni ? 1 : 0);
         ASSERT_EQ(poruke.poruke.size(), izmeni ? 0u : 2u);
-        for (const auto& p : poruke.poruke) EXPECT_EQ(p.tekst, t("Nemate pravo na ovu opciju!"));
+        for (const auto& p : poruke.poruke)
+            EXPECT_EQ(p.tekst, tUgovoriForme("Nemate pravo na ovu opciju!"));
     }
     sesija().lngProcId = 0;
     PravaSesije::Ponisti();
@@ -171,10 +178,10 @@ TEST_F(UgovoriFormeDb, OdbijenoDodavanje) {
     F_Ugovori_Det d;
     d.EditMod = 2;
     d.Ucitaj();
-    d.txtNaziv->setText(t("Ugovor"));
-    d.tugo_->postavi(999999, t("Nema"));  // no such type: the add fails
-    d.pl_->postavi(kupac, t("Kupac"));
-    d.findChild<QPushButton*>(t("cmdSnimi"))->click();
+    d.txtNaziv->setText(tUgovoriForme("Ugovor"));
+    d.tugo_->postavi(999999, tUgovoriForme("Nema"));  // no such type: the add fails
+    d.pl_->postavi(kupac, tUgovoriForme("Kupac"));
+    d.findChild<QPushButton*>(tUgovoriForme("cmdSnimi"))->click();
     EXPECT_EQ(d.EditMod, 2);
     EXPECT_LE(d.Ugo_Id, 0);
     EXPECT_FALSE(d.SSTab->isTabVisible(3));
@@ -187,19 +194,20 @@ TEST_F(UgovoriFormeDb, OdbijenoDodavanje) {
 TEST_F(UgovoriFormeDb, Registar) {
     const int a = ugovor("001/26", 1);
     ugovor("002/26", 2);
-    Sql::izvrsi(db(), t("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Ugo_Id) VALUES (1, :p, :u)"),
-                {{t("p"), kupac}, {t("u"), a}});
+    Sql::izvrsi(db(),
+                tUgovoriForme("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Ugo_Id) VALUES (1, :p, :u)"),
+                {{tUgovoriForme("p"), kupac}, {tUgovoriForme("u"), a}});
     F_Ugovori_Lista f;
     f.Show();
     ASSERT_EQ(f.brojRedova(), 2);
-    EXPECT_EQ(f.vrednost(t("PlFl_Naziv")).toString(), t("Kupac"));
+    EXPECT_EQ(f.vrednost(tUgovoriForme("PlFl_Naziv")).toString(), tUgovoriForme("Kupac"));
     poruke.odgovori = {6};
-    f.Komanda(t("Brisi"));
-    EXPECT_TRUE(ima(t("Neuspe{no brisanje")));
+    f.Komanda(tUgovoriForme("Brisi"));
+    EXPECT_TRUE(ima(tUgovoriForme("Neuspe{no brisanje")));
     EXPECT_EQ(f.brojRedova(), 2);
     f.PostaviRed(1);
     poruke.odgovori = {6};
-    f.Komanda(t("Brisi"));
+    f.Komanda(tUgovoriForme("Brisi"));
     EXPECT_EQ(f.brojRedova(), 1);
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Ugovori"), 1);
 }

@@ -31,24 +31,24 @@ namespace su = zorel::sales::ugovori;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QString tUgovori(const char* s) { return QString::fromUtf8(s); }
+QDateTime danUgovori(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 int umetni(const QSqlDatabase& db, const char* sql, const Sql::Vezivanja& v = {}) {
-    return Sql::skalar(db, t(sql), v).toInt();
+    return Sql::skalar(db, tUgovori(sql), v).toInt();
 }
 int broj(const QSqlDatabase& db, const char* sql, const Sql::Vezivanja& v = {}) {
-    return Sql::skalar(db, t(sql), v).toInt();
+    return Sql::skalar(db, tUgovori(sql), v).toInt();
 }
 int partner(const QSqlDatabase& db, const char* naziv, const char* pib) {
     return umetni(db, "INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB) VALUES (:n, :p) RETURNING Pl_Id",
-                  {{t("n"), t(naziv)}, {t("p"), t(pib)}});
+                  {{tUgovori("n"), tUgovori(naziv)}, {tUgovori("p"), tUgovori(pib)}});
 }
 int artikal(const QSqlDatabase& db, const char* sifra) {
     return umetni(db,
                   "INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) "
                   "VALUES (1, 4, 1, :s, :s) RETURNING Rob_Id",
-                  {{t("s"), t(sifra)}});
+                  {{tUgovori("s"), tUgovori(sifra)}});
 }
 
 class UgovoriDb : public test::BazaTest {
@@ -68,9 +68,9 @@ class UgovoriDb : public test::BazaTest {
         PodaciUgovora p;
         p.lngPlId = plId;
         p.lngRedBr = 1;
-        p.strBrDok = t(brDok);
-        p.datDatum = dan(2026, 3, 1);
-        p.strNaziv = t("Ugovor ") + t(brDok);
+        p.strBrDok = tUgovori(brDok);
+        p.datDatum = danUgovori(2026, 3, 1);
+        p.strNaziv = tUgovori("Ugovor ") + tUgovori(brDok);
         return p;
     }
     int ugovor(const char* brDok, int plId = -1) {
@@ -85,10 +85,10 @@ class UgovoriDb : public test::BazaTest {
 // A header comes back as saved; ids of 0 stay NULL, an empty termination date too.
 TEST_F(UgovoriDb, ZaglavljeSeCitaKakoJeSnimljeno) {
     clsUgovori u;
-    const int tip = u.DodajTipUgovora(t("T1"), t("Servis"), t("S"));
+    const int tip = u.DodajTipUgovora(tUgovori("T1"), tUgovori("Servis"), tUgovori("S"));
     PodaciUgovora p = podaci("001/26", kupac);
     p.lngTugoId = tip;
-    p.datVaziDo = dan(2027, 2, 28);
+    p.datVaziDo = danUgovori(2027, 2, 28);
     p.lngRokPlacanja = 15;
     p.dblCena = 1234.5;
     p.blnAktivan = false;
@@ -98,25 +98,25 @@ TEST_F(UgovoriDb, ZaglavljeSeCitaKakoJeSnimljeno) {
     ASSERT_GT(id, 0);
     ASSERT_TRUE(u.Vidi(id));
     const RecordSet& r = u.rsJedno;
-    EXPECT_EQ(r.value(t("Ugo_Br_Dok")).toString(), t("001/26"));
-    EXPECT_EQ(r.value(t("Tugo_Sifra")).toString(), t("T1"));
-    EXPECT_EQ(r.value(t("Tugo_NAZIV")).toString(), t("Servis"));
-    EXPECT_EQ(r.value(t("Pl_Naziv")).toString(), t("Kupac"));
-    EXPECT_EQ(r.value(t("Ugo_Rok_Placanja")).toInt(), 15);
-    EXPECT_DOUBLE_EQ(r.value(t("Ugo_Cena")).toDouble(), 1234.5);
-    EXPECT_EQ(r.value(t("Ugo_Aktivan")).toInt(), 0);
-    EXPECT_EQ(r.value(t("Ugo_Fakturisanje")).toInt(), 3);
+    EXPECT_EQ(r.value(tUgovori("Ugo_Br_Dok")).toString(), tUgovori("001/26"));
+    EXPECT_EQ(r.value(tUgovori("Tugo_Sifra")).toString(), tUgovori("T1"));
+    EXPECT_EQ(r.value(tUgovori("Tugo_NAZIV")).toString(), tUgovori("Servis"));
+    EXPECT_EQ(r.value(tUgovori("Pl_Naziv")).toString(), tUgovori("Kupac"));
+    EXPECT_EQ(r.value(tUgovori("Ugo_Rok_Placanja")).toInt(), 15);
+    EXPECT_DOUBLE_EQ(r.value(tUgovori("Ugo_Cena")).toDouble(), 1234.5);
+    EXPECT_EQ(r.value(tUgovori("Ugo_Aktivan")).toInt(), 0);
+    EXPECT_EQ(r.value(tUgovori("Ugo_Fakturisanje")).toInt(), 3);
     for (const char* prazno : {"Jn_Id", "Fl_Id", "Pl_Id_Proizvodjac", "Pl_Id_Podizvodjac", "Oj_Id",
                                "Tir_Id", "Ugo_Datum_Raskida"})
-        EXPECT_TRUE(r.value(t(prazno)).isNull()) << prazno;
+        EXPECT_TRUE(r.value(tUgovori(prazno)).isNull()) << prazno;
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
 // A change or delete the database refuses gives false (and is reported); an allowed one true.
 TEST_F(UgovoriDb, OdbijenaIzmenaIBrisanjeDajuNetacno) {
     const int id = ugovor("001/26");
-    Sql::izvrsi(db(), t("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Ugo_Id) VALUES (1, :p, :u)"),
-                {{t("p"), kupac}, {t("u"), id}});
+    Sql::izvrsi(db(), tUgovori("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Ugo_Id) VALUES (1, :p, :u)"),
+                {{tUgovori("p"), kupac}, {tUgovori("u"), id}});
     clsUgovori u;
     PodaciUgovora p = podaci("001/26", kupac);
     p.lngTugoId = 999999;  // no such type
@@ -124,15 +124,16 @@ TEST_F(UgovoriDb, OdbijenaIzmenaIBrisanjeDajuNetacno) {
     EXPECT_FALSE(u.Brisi(id));  // an invoice points to it
     EXPECT_EQ(poruke.poruke.size(), 2u);
     p.lngTugoId = 0;
-    p.strNaziv = t("Novi naziv");
+    p.strNaziv = tUgovori("Novi naziv");
     EXPECT_TRUE(u.Izmeni(id, p));
     u.Vidi(id);
-    EXPECT_EQ(u.rsJedno.value(t("Ugo_Naziv")).toString(), t("Novi naziv"));
+    EXPECT_EQ(u.rsJedno.value(tUgovori("Ugo_Naziv")).toString(), tUgovori("Novi naziv"));
 
     const int drugi = ugovor("002/26");
-    const int tip = u.DodajTipUgovora(t("T"), t("Tip"), {});
+    const int tip = u.DodajTipUgovora(tUgovori("T"), tUgovori("Tip"), {});
     EXPECT_TRUE(u.Brisi(drugi));
-    EXPECT_EQ(broj(db(), "SELECT COUNT(*) FROM Ugovori WHERE Ugo_Id = :u", {{t("u"), drugi}}), 0);
+    EXPECT_EQ(
+        broj(db(), "SELECT COUNT(*) FROM Ugovori WHERE Ugo_Id = :u", {{tUgovori("u"), drugi}}), 0);
     p.lngTugoId = tip;
     u.Izmeni(id, p);
     EXPECT_FALSE(u.BrisiTipUgovora(tip));  // a contract has it
@@ -142,12 +143,12 @@ TEST_F(UgovoriDb, OdbijenaIzmenaIBrisanjeDajuNetacno) {
 TEST_F(UgovoriDb, BrojPoFirmiTipoviZaSve) {
     test::dodajFirmu(db(), 2);
     clsUgovori u;
-    u.DodajTipUgovora(t("T1"), t("Prvi"), {});
+    u.DodajTipUgovora(tUgovori("T1"), tUgovori("Prvi"), {});
     const int id = ugovor("001/26");
-    EXPECT_EQ(u.NadjiUgovorPoBroju(t("001/26"), false), id);
-    EXPECT_EQ(u.NadjiUgovorPoBroju(t("009/26"), false), -1);
+    EXPECT_EQ(u.NadjiUgovorPoBroju(tUgovori("001/26"), false), id);
+    EXPECT_EQ(u.NadjiUgovorPoBroju(tUgovori("009/26"), false), -1);
     ZadrziVrednost<int> firma(sesija().lngKomId, 2);
-    EXPECT_EQ(u.NadjiUgovorPoBroju(t("001/26"), false), -1);
+    EXPECT_EQ(u.NadjiUgovorPoBroju(tUgovori("001/26"), false), -1);
     u.IzlistajTipoveUgovora(false);
     EXPECT_EQ(u.rsLista.RecordCount(), 1);
 }
@@ -158,17 +159,18 @@ TEST_F(UgovoriDb, StavkeAneksiIRaspored) {
     clsUgovori u;
     const int id = ugovor("001/26");
     const int rob = artikal(db(), "A1");
-    const int aneks = u.DodajAneksUgovora(id, 1, t("0001/26"), dan(2026, 4, 1), t("Prvi"));
+    const int aneks =
+        u.DodajAneksUgovora(id, 1, tUgovori("0001/26"), danUgovori(2026, 4, 1), tUgovori("Prvi"));
     ASSERT_GT(aneks, 0);
     const int osnovna = u.DodajStavkuUgovora(id, 0, rob, 0, {}, 10, 100, 0);
-    const int uAneksu = u.DodajStavkuUgovora(id, aneks, rob, 0, t("Dodatak"), 2, 50, 0);
+    const int uAneksu = u.DodajStavkuUgovora(id, aneks, rob, 0, tUgovori("Dodatak"), 2, 50, 0);
     u.IzlistajStavkeUgovora(id, 0);
     ASSERT_EQ(u.rsStavke.RecordCount(), 1);
-    EXPECT_EQ(u.rsStavke.value(t("Sugo_Id")).toInt(), osnovna);
-    EXPECT_EQ(u.rsStavke.value(t("Rob_Sifra")).toString(), t("A1"));
+    EXPECT_EQ(u.rsStavke.value(tUgovori("Sugo_Id")).toInt(), osnovna);
+    EXPECT_EQ(u.rsStavke.value(tUgovori("Rob_Sifra")).toString(), tUgovori("A1"));
     u.IzlistajStavkeUgovora(id, aneks);
     ASSERT_EQ(u.rsStavke.RecordCount(), 1);
-    EXPECT_EQ(u.rsStavke.value(t("Sugo_Id")).toInt(), uAneksu);
+    EXPECT_EQ(u.rsStavke.value(tUgovori("Sugo_Id")).toInt(), uAneksu);
 
     const int oj1 = umetni(db(),
                            "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Naziv) "
@@ -194,7 +196,7 @@ TEST_F(UgovoriDb, StavkeAneksiIRaspored) {
         u.IzlistajStavkeUgovoraPoObjektima(osnovna);
         EXPECT_EQ(u.rsStavkePoObjektima.RecordCount(), k.redova);
         u.VidiStavkuUgovora(osnovna);
-        EXPECT_DOUBLE_EQ(u.rsStavka.value(t("Rasporedjena_Kolicina")).toDouble(), k.ukupno);
+        EXPECT_DOUBLE_EQ(u.rsStavka.value(tUgovori("Rasporedjena_Kolicina")).toDouble(), k.ukupno);
     }
     EXPECT_TRUE(u.BrisiAneksUgovora(aneks));  // its lines go with it
     u.IzlistajStavkeUgovora(id, aneks);
@@ -212,26 +214,27 @@ TEST_F(UgovoriDb, IznosiListe) {
     u.DodajStavkuUgovora(id, 0, rob, 0, {}, 2, 25, 0);
     for (double v : {300.0, 200.5})
         Sql::izvrsi(db(),
-                    t("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Ugo_Id, Zir_Vrednost) "
-                      "VALUES (1, :p, :u, :v)"),
-                    {{t("p"), kupac}, {t("u"), id}, {t("v"), v}});
-    su::IznosiUgovora::registruj(t("Placeno_IR"),
-                                 t("SELECT Ugo_Id, SUM(Zir_Vrednost) / 2 AS Iznos FROM Zi_Rac "
-                                   "WHERE Kom_Id = :KomId AND Ugo_Id IS NOT NULL GROUP BY Ugo_Id"));
+                    tUgovori("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Ugo_Id, Zir_Vrednost) "
+                             "VALUES (1, :p, :u, :v)"),
+                    {{tUgovori("p"), kupac}, {tUgovori("u"), id}, {tUgovori("v"), v}});
+    su::IznosiUgovora::registruj(
+        tUgovori("Placeno_IR"),
+        tUgovori("SELECT Ugo_Id, SUM(Zir_Vrednost) / 2 AS Iznos FROM Zi_Rac "
+                 "WHERE Kom_Id = :KomId AND Ugo_Id IS NOT NULL GROUP BY Ugo_Id"));
     ASSERT_TRUE(u.Izlistaj());
-    su::IznosiUgovora::odjavi(t("Placeno_IR"));
+    su::IznosiUgovora::odjavi(tUgovori("Placeno_IR"));
     ASSERT_EQ(u.rsLista.RecordCount(), 2);
     struct Ocekivano {
         int id;
         double iznos, iznosIR, placenoIR;
     };
     for (const Ocekivano& o : {Ocekivano{id, 1050, 500.5, 250.25}, Ocekivano{prazan, 0, 0, 0}}) {
-        ASSERT_TRUE(u.rsLista.Find(t("Ugo_Id = %1").arg(o.id)));
-        EXPECT_DOUBLE_EQ(u.rsLista.value(t("Iznos")).toDouble(), o.iznos);
-        EXPECT_DOUBLE_EQ(u.rsLista.value(t("Iznos_IR")).toDouble(), o.iznosIR);
-        EXPECT_DOUBLE_EQ(u.rsLista.value(t("Placeno_IR")).toDouble(), o.placenoIR);
-        EXPECT_DOUBLE_EQ(u.rsLista.value(t("Iznos_UR")).toDouble(), 0);
-        EXPECT_DOUBLE_EQ(u.rsLista.value(t("Placeno_UR")).toDouble(), 0);
+        ASSERT_TRUE(u.rsLista.Find(tUgovori("Ugo_Id = %1").arg(o.id)));
+        EXPECT_DOUBLE_EQ(u.rsLista.value(tUgovori("Iznos")).toDouble(), o.iznos);
+        EXPECT_DOUBLE_EQ(u.rsLista.value(tUgovori("Iznos_IR")).toDouble(), o.iznosIR);
+        EXPECT_DOUBLE_EQ(u.rsLista.value(tUgovori("Placeno_IR")).toDouble(), o.placenoIR);
+        EXPECT_DOUBLE_EQ(u.rsLista.value(tUgovori("Iznos_UR")).toDouble(), 0);
+        EXPECT_DOUBLE_EQ(u.rsLista.value(tUgovori("Placeno_UR")).toDouble(), 0);
     }
 }
 
@@ -257,7 +260,7 @@ TEST_F(UgovoriDb, KreditniLimit) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        Sql::izvrsi(db(), t("DELETE FROM Ugovori"));
+        Sql::izvrsi(db(), tUgovori("DELETE FROM Ugovori"));
         PodaciUgovora p = podaci("001/26", kupac);
         p.dblKreditniLimit = s.limit;
         clsUgovori u;
@@ -276,8 +279,8 @@ TEST_F(UgovoriDb, KreditniLimit) {
         }
         if (s.poruka) {
             ASSERT_EQ(poruke.poruke.size(), 1u);
-            EXPECT_EQ(poruke.poruke[0].tekst, t(s.poruka));
-            EXPECT_EQ(poruke.poruke[0].naslov, t("IR"));
+            EXPECT_EQ(poruke.poruke[0].tekst, tUgovori(s.poruka));
+            EXPECT_EQ(poruke.poruke[0].naslov, tUgovori("IR"));
             EXPECT_EQ(poruke.poruke[0].tip, 2);
             EXPECT_EQ(poruke.poruke[0].ikona, 2);
         } else {
@@ -292,8 +295,8 @@ class PrenosUgovoraDb : public UgovoriDb {
   protected:
     void SetUp() override {
         UgovoriDb::SetUp();
-        konString = t("Provider=SQLite;Data Source=") + folder() + t("/jedinica.db");
-        jedinica = modBaza::otvori(t("jedinica"), konString, true);
+        konString = tUgovori("Provider=SQLite;Data Source=") + folder() + tUgovori("/jedinica.db");
+        jedinica = modBaza::otvori(tUgovori("jedinica"), konString, true);
         pj = umetni(db(),
                     "INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) "
                     "VALUES (1, 1, 'Radnja') RETURNING Pj_Id");
@@ -303,19 +306,19 @@ class PrenosUgovoraDb : public UgovoriDb {
         racunar = umetni(db(),
                          "INSERT INTO Racunari (Rac_NAZIV, Pl_Id, Pj_Id, Rac_ConnectionString) "
                          "VALUES ('Radnja', 1, :pj, :k) RETURNING Rac_Id",
-                         {{t("pj"), pj}, {t("k"), konString}});
-        sesija().strKonekcijaZaPrenos = t("Provider=SQLite;Data Source=prethodna.db");
+                         {{tUgovori("pj"), pj}, {tUgovori("k"), konString}});
+        sesija().strKonekcijaZaPrenos = tUgovori("Provider=SQLite;Data Source=prethodna.db");
         clsUgovori u;
-        const int tip = u.DodajTipUgovora(t("T1"), t("Servis"), t("S"));
+        const int tip = u.DodajTipUgovora(tUgovori("T1"), tUgovori("Servis"), tUgovori("S"));
         PodaciUgovora p = podaci("001/26", kupac);
         p.lngTugoId = tip;
-        p.strOpis = t("Opis");
+        p.strOpis = tUgovori("Opis");
         p.dblKreditniLimit = 700;
         ugo = u.Dodaj(p);
         a1 = artikal(db(), "A1");
         a2 = artikal(db(), "A2");
-        u.DodajStavkuUgovora(ugo, 0, a1, 0, t("Prva"), 3, 10, 0);
-        u.DodajStavkuUgovora(ugo, 0, a2, 0, t("Druga"), 4, 20, 1.5);
+        u.DodajStavkuUgovora(ugo, 0, a1, 0, tUgovori("Prva"), 3, 10, 0);
+        u.DodajStavkuUgovora(ugo, 0, a2, 0, tUgovori("Druga"), 4, 20, 1.5);
         artikal(jedinica, "A1");
         kupacJedinice = partner(jedinica, "Kupac d.o.o.", "555");
         umetni(jedinica,
@@ -330,7 +333,7 @@ class PrenosUgovoraDb : public UgovoriDb {
         }
         sesija().strKonekcijaZaPrenos.clear();
         jedinica = QSqlDatabase();
-        modBaza::zatvori(t("jedinica"));
+        modBaza::zatvori(tUgovori("jedinica"));
         UgovoriDb::TearDown();
     }
     std::vector<QString> tekstovi() const {
@@ -339,7 +342,8 @@ class PrenosUgovoraDb : public UgovoriDb {
         return v;
     }
     void proveriVracenuVezu() {
-        EXPECT_EQ(sesija().strKonekcijaZaPrenos, t("Provider=SQLite;Data Source=prethodna.db"));
+        EXPECT_EQ(sesija().strKonekcijaZaPrenos,
+                  tUgovori("Provider=SQLite;Data Source=prethodna.db"));
         EXPECT_FALSE(modBaza::cnPrenos().isOpen());
     }
 
@@ -355,7 +359,7 @@ class PrenosUgovoraDb : public UgovoriDb {
 // line.
 TEST_F(PrenosUgovoraDb, DvaPutaSamoNoveStavke) {
     Modalno::postaviRukovaoca([&](QObject* f) {
-        EXPECT_EQ(f->objectName(), t("F_Racunari_Izbor"));
+        EXPECT_EQ(f->objectName(), tUgovori("F_Racunari_Izbor"));
         f->setProperty("Rac_Id", racunar);
         f->setProperty("Pj_Id", pj);
         return 1;
@@ -366,36 +370,37 @@ TEST_F(PrenosUgovoraDb, DvaPutaSamoNoveStavke) {
     });
     clsUgovori().PrenosUgovoraNaPoslovnuJedinicu(ugo, 0);
     su::RobaUJedinici::postavi({});
-    EXPECT_EQ(tekstovi(),
-              (std::vector<QString>{t("Roba nije prona|ena!"), t("Ugovor je prene{en!")}));
-    EXPECT_EQ(poruke.poruke.back().naslov, t("Ugovori "));
-    EXPECT_EQ(poruke.poruke.front().naslov, t("Prenos plana troskova"));
+    EXPECT_EQ(tekstovi(), (std::vector<QString>{tUgovori("Roba nije prona|ena!"),
+                                                tUgovori("Ugovor je prene{en!")}));
+    EXPECT_EQ(poruke.poruke.back().naslov, tUgovori("Ugovori "));
+    EXPECT_EQ(poruke.poruke.front().naslov, tUgovori("Prenos plana troskova"));
     proveriVracenuVezu();
 
-    RecordSet u = Sql::upit(jedinica, t("SELECT * FROM Ugovori"));
+    RecordSet u = Sql::upit(jedinica, tUgovori("SELECT * FROM Ugovori"));
     ASSERT_EQ(u.RecordCount(), 1);
-    EXPECT_EQ(u.value(t("Pl_Id")).toInt(), kupacJedinice);
-    EXPECT_EQ(u.value(t("Tugo_Id")).toInt(), tipJedinice);
-    EXPECT_EQ(u.value(t("Ugo_Br_Dok")).toString(), t("001/26"));
-    EXPECT_EQ(u.value(t("Ugo_Opis")).toString(), t("Opis"));
-    EXPECT_DOUBLE_EQ(u.value(t("Ugo_Kreditni_Limit")).toDouble(), 700);
+    EXPECT_EQ(u.value(tUgovori("Pl_Id")).toInt(), kupacJedinice);
+    EXPECT_EQ(u.value(tUgovori("Tugo_Id")).toInt(), tipJedinice);
+    EXPECT_EQ(u.value(tUgovori("Ugo_Br_Dok")).toString(), tUgovori("001/26"));
+    EXPECT_EQ(u.value(tUgovori("Ugo_Opis")).toString(), tUgovori("Opis"));
+    EXPECT_DOUBLE_EQ(u.value(tUgovori("Ugo_Kreditni_Limit")).toDouble(), 700);
     EXPECT_EQ(broj(jedinica, "SELECT COUNT(*) FROM Tipovi_Ugovora"), 2);
     EXPECT_EQ(broj(jedinica, "SELECT COUNT(*) FROM Stavke_Ugovora"), 1);
 
-    Sql::izvrsi(jedinica, t("UPDATE Stavke_Ugovora SET Sugo_Kolicina = 99"));
+    Sql::izvrsi(jedinica, tUgovori("UPDATE Stavke_Ugovora SET Sugo_Kolicina = 99"));
     poruke.poruke.clear();
     clsUgovori().PrenosUgovoraNaPoslovnuJedinicu(ugo, pj);
-    EXPECT_EQ(tekstovi(), std::vector<QString>{t("Ugovor je prene{en!")});
+    EXPECT_EQ(tekstovi(), std::vector<QString>{tUgovori("Ugovor je prene{en!")});
     EXPECT_EQ(broj(jedinica, "SELECT COUNT(*) FROM Ugovori"), 1);
-    RecordSet s = Sql::upit(jedinica, t("SELECT s.*, r.Rob_Sifra FROM Stavke_Ugovora s JOIN Roba "
-                                        "r ON r.Rob_Id = s.Rob_Id ORDER BY r.Rob_Sifra"));
+    RecordSet s =
+        Sql::upit(jedinica, tUgovori("SELECT s.*, r.Rob_Sifra FROM Stavke_Ugovora s JOIN Roba "
+                                     "r ON r.Rob_Id = s.Rob_Id ORDER BY r.Rob_Sifra"));
     ASSERT_EQ(s.RecordCount(), 2);
     EXPECT_EQ(broj(jedinica, "SELECT COUNT(*) FROM Roba WHERE Rob_Sifra = 'A2'"), 1);
-    EXPECT_DOUBLE_EQ(s.value(t("Sugo_Kolicina")).toDouble(), 99);  // left as it was
+    EXPECT_DOUBLE_EQ(s.value(tUgovori("Sugo_Kolicina")).toDouble(), 99);  // left as it was
     s.MoveNext();
-    EXPECT_EQ(s.value(t("Sugo_Naziv")).toString(), t("Druga"));
-    EXPECT_DOUBLE_EQ(s.value(t("Sugo_Kolicina")).toDouble(), 4);
-    EXPECT_DOUBLE_EQ(s.value(t("Sugo_Cena_EUR")).toDouble(), 1.5);
+    EXPECT_EQ(s.value(tUgovori("Sugo_Naziv")).toString(), tUgovori("Druga"));
+    EXPECT_DOUBLE_EQ(s.value(tUgovori("Sugo_Kolicina")).toDouble(), 4);
+    EXPECT_DOUBLE_EQ(s.value(tUgovori("Sugo_Cena_EUR")).toDouble(), 1.5);
     proveriVracenuVezu();
 }
 
@@ -427,14 +432,14 @@ TEST_F(PrenosUgovoraDb, NeuspesiVracajuVezu) {
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
         if (s.pokvariStavke)
-            KatalogProcedura::zameni(t("s_Stavke_Ugovora_Dodaj"), [](PozivProcedure&) {
-                throw Greska(t("Baza"), t("veza prekinuta"));
+            KatalogProcedura::zameni(tUgovori("s_Stavke_Ugovora_Dodaj"), [](PozivProcedure&) {
+                throw Greska(tUgovori("Baza"), tUgovori("veza prekinuta"));
             });
         poruke.poruke.clear();
         clsUgovori().PrenosUgovoraNaPoslovnuJedinicu(s.ugoId, s.pjId);
         ASSERT_FALSE(poruke.poruke.empty());
-        EXPECT_EQ(poruke.poruke.back().tekst, t("Prenos nije izvr{en!!!"));
-        EXPECT_EQ(poruke.poruke.back().naslov, t("Ugovor"));
+        EXPECT_EQ(poruke.poruke.back().tekst, tUgovori("Prenos nije izvr{en!!!"));
+        EXPECT_EQ(poruke.poruke.back().naslov, tUgovori("Ugovor"));
         EXPECT_EQ(poruke.poruke.back().tip, 4);
         EXPECT_EQ(broj(jedinica, "SELECT COUNT(*) FROM Ugovori"), s.ugovoraPosle);
         EXPECT_EQ(broj(jedinica, "SELECT COUNT(*) FROM Stavke_Ugovora"), 0);
@@ -454,26 +459,27 @@ T* deo(QObject* f, const char* ime) {
 // The boxes do not combine: the one typed in last searches alone. Cancelling clears the result
 // whatever row is current; choosing hands back the row.
 TEST_F(UgovoriDb, IzborUgovora) {
-    const int jn = clsUgovori().DodajJavnuNabavku(0, 0, 1, t("JN-7"), dan(2026, 1, 1), {}, {});
+    const int jn =
+        clsUgovori().DodajJavnuNabavku(0, 0, 1, tUgovori("JN-7"), danUgovori(2026, 1, 1), {}, {});
     PodaciUgovora p = podaci("001/26", kupac);
-    p.strNaziv = t("Odrzavanje");
+    p.strNaziv = tUgovori("Odrzavanje");
     p.lngJnId = jn;
     const int prvi = clsUgovori().Dodaj(p);
     p = podaci("002/26", kupac);
-    p.strNaziv = t("Isporuka");
+    p.strNaziv = tUgovori("Isporuka");
     clsUgovori().Dodaj(p);
 
     IzborOkvir f(F_Ugovori_Izbor());
     f.Ucitaj();
     EXPECT_EQ(f.brojRedova(), 2);
-    EXPECT_EQ(f.tekst(0, 1), t("Isporuka"));  // by name
-    EXPECT_EQ(f.tekst(0, 3), t("Kupac"));
-    deo<QLineEdit>(&f, "txtNaziv")->setText(t("isp"));
+    EXPECT_EQ(f.tekst(0, 1), tUgovori("Isporuka"));  // by name
+    EXPECT_EQ(f.tekst(0, 3), tUgovori("Kupac"));
+    deo<QLineEdit>(&f, "txtNaziv")->setText(tUgovori("isp"));
     EXPECT_EQ(f.brojRedova(), 1);
-    deo<QLineEdit>(&f, "txtBroj")->setText(t("001"));
+    deo<QLineEdit>(&f, "txtBroj")->setText(tUgovori("001"));
     ASSERT_EQ(f.brojRedova(), 1);
-    EXPECT_EQ(f.tekst(0, 1), t("Odrzavanje"));
-    deo<QLineEdit>(&f, "txtBrDokJN")->setText(t("JN"));
+    EXPECT_EQ(f.tekst(0, 1), tUgovori("Odrzavanje"));
+    deo<QLineEdit>(&f, "txtBrDokJN")->setText(tUgovori("JN"));
     ASSERT_EQ(f.brojRedova(), 1);
     f.reject();
     EXPECT_EQ(f.property("Ugo_Id").toInt(), 0);
@@ -481,23 +487,23 @@ TEST_F(UgovoriDb, IzborUgovora) {
     EXPECT_EQ(f.property("Ugo_Naziv").toString(), QString());
     f.cmdOdaberi_Click();
     EXPECT_EQ(f.property("Ugo_Id").toInt(), prvi);
-    EXPECT_EQ(f.property("Ugo_Br_Dok").toString(), t("001/26"));
-    EXPECT_EQ(f.property("Ugo_Naziv").toString(), t("Odrzavanje"));
+    EXPECT_EQ(f.property("Ugo_Br_Dok").toString(), tUgovori("001/26"));
+    EXPECT_EQ(f.property("Ugo_Naziv").toString(), tUgovori("Odrzavanje"));
 }
 
 TEST_F(UgovoriDb, IzborTipaUgovora) {
     clsUgovori u;
-    u.DodajTipUgovora(t("T1"), t("Servis"), t("S"));
-    const int drugi = u.DodajTipUgovora(t("T2"), t("Zakup"), t("Z"));
+    u.DodajTipUgovora(tUgovori("T1"), tUgovori("Servis"), tUgovori("S"));
+    const int drugi = u.DodajTipUgovora(tUgovori("T2"), tUgovori("Zakup"), tUgovori("Z"));
     IzborOkvir f(F_Tipovi_Ugovora_Izbor());
     f.Ucitaj();
     EXPECT_EQ(f.brojRedova(), 2);
-    deo<QLineEdit>(&f, "txtNaziv")->setText(t("zak"));
+    deo<QLineEdit>(&f, "txtNaziv")->setText(tUgovori("zak"));
     ASSERT_EQ(f.brojRedova(), 1);
     f.cmdOdaberi_Click();
     EXPECT_EQ(f.property("Tugo_Id").toInt(), drugi);
-    EXPECT_EQ(f.property("Tugo_NAZIV").toString(), t("Zakup"));
-    EXPECT_EQ(f.property("Tugo_Oznaka").toString(), t("Z"));
+    EXPECT_EQ(f.property("Tugo_NAZIV").toString(), tUgovori("Zakup"));
+    EXPECT_EQ(f.property("Tugo_Oznaka").toString(), tUgovori("Z"));
     f.reject();
     EXPECT_EQ(f.property("Tugo_Id").toInt(), 0);
     EXPECT_EQ(f.property("Tugo_NAZIV").toString(), QString());

@@ -18,12 +18,11 @@
 #include <cstdio>
 #include <map>
 #include <thread>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 // "<database file>;<share 0 or 1>": set only in the children.
 const char* const kZadatak = "ZOREL_DVA_PROCESA";

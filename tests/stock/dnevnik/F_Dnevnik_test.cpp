@@ -9,12 +9,11 @@
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 
 #include <QSqlQuery>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 class F_DnevnikDb : public test::LagerDb {
   protected:

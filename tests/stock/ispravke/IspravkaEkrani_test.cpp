@@ -18,13 +18,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-QDateTime dan(int d) { return QDateTime(QDate(2026, 6, d), QTime(0, 0)); }
+QDateTime danIspravkaEkrani(int d) { return QDateTime(QDate(2026, 6, d), QTime(0, 0)); }
 
 class IspravkaEkraniDb : public test::LagerDb {
   protected:
@@ -35,7 +35,8 @@ class IspravkaEkraniDb : public test::LagerDb {
     // A correction of the location with one line of the article (purchase value in `vredUl`).
     int ispravka(int robId, double vredUl, int redBr = 1, const QString& brDok = s("001/26")) {
         clsIspravka isp;
-        const int z = isp.Dodaj(lager, 0, redBr, brDok, dan(5), s("napomena"), QString(), 0);
+        const int z =
+            isp.Dodaj(lager, 0, redBr, brDok, danIspravkaEkrani(5), s("napomena"), QString(), 0);
         EXPECT_GT(z, 0);
         EXPECT_GT(isp.DodajStavku(z, robId, 1, 0, 0, 10, vredUl, 0, 0, 0), 0);
         return z;
@@ -61,7 +62,7 @@ TEST_F(IspravkaEkraniDb, DetaljPredlogIProvere) {
     for (int i = 1; i <= 11; ++i)
         ASSERT_GT(
             clsIspravka().Dodaj(lager, 0, i, QStringLiteral("%1/26").arg(i, 3, 10, QChar('0')),
-                                dan(1), QString(), QString(), 0),
+                                danIspravkaEkrani(1), QString(), QString(), 0),
             0);
     {
         F_Ispravka_Det f;

@@ -24,8 +24,8 @@ using namespace zorel;
 namespace {
 
 QString t(const char* s) { return QString::fromUtf8(s); }
-QDateTime dan(int m, int d) { return QDateTime(QDate(2026, m, d), QTime(0, 0)); }
-using OdjavaKomisiona::Vrsta;
+QDateTime danIzborOdjave(int m, int d) { return QDateTime(QDate(2026, m, d), QTime(0, 0)); }
+using VrstaOdjavaKomisiona = OdjavaKomisiona::Vrsta;
 
 // The lines the choosers add, kept in a table so that a rolled-back run leaves none.
 class Dokumenti : public DokumentiIzbora::Odjava,
@@ -121,7 +121,7 @@ class IzborOdjaveDb : public test::LagerDb {
                              "Prod_Vred_Ul, 0 AS Prod_Vred_Izl FROM Test_Kartica"),
                    .vrsta = IzvoriKartice::Vrsta::Izdavanje});
         IzvoriKartice::obnovi(db());
-        for (Vrsta v : kVrste)
+        for (VrstaOdjavaKomisiona v : kVrste)
             OdjavaKomisiona::registruj(
                 {v, t("test"),
                  t("SELECT Zlg_Id, Rob_Id, Kolicina, Rate FROM Test_Umanjenja WHERE Vrsta = ") +
@@ -143,7 +143,7 @@ class IzborOdjaveDb : public test::LagerDb {
         DokumentiIzbora::registrujOdjavu(nullptr);
         DokumentiIzbora::registrujPorudzbenicu(nullptr);
         DokumentiIzbora::registrujUlaznuFakturu(nullptr);
-        for (Vrsta v : kVrste) OdjavaKomisiona::odjavi(v, t("test"));
+        for (VrstaOdjavaKomisiona v : kVrste) OdjavaKomisiona::odjavi(v, t("test"));
         IzvoriKartice::odjavi(kKod);
         IzvoriKartice::obnovi(db());
         for (const char* tabela : {"Test_Kartica", "Test_Umanjenja", "Test_Stavke"})
@@ -161,7 +161,7 @@ class IzborOdjaveDb : public test::LagerDb {
                      {t("d"), d},
                      {t("k"), kol}});
     }
-    void umanji(Vrsta v, int rob, double kol, int rate = 0, int zlg = 0) {
+    void umanji(VrstaOdjavaKomisiona v, int rob, double kol, int rate = 0, int zlg = 0) {
         Sql::izvrsi(db(), t("INSERT INTO Test_Umanjenja VALUES (:v, :z, :r, :k, :rt)"),
                     {{t("v"), int(v)},
                      {t("z"), zlg > 0 ? zlg : komision},
@@ -191,8 +191,9 @@ class IzborOdjaveDb : public test::LagerDb {
     }
     int brojStavki() { return id("SELECT COUNT(*) FROM Test_Stavke"); }
 
-    static inline const Vrsta kVrste[] = {Vrsta::InterneOtpremnice, Vrsta::Pozajmice, Vrsta::Odjave,
-                                          Vrsta::Maloprodaja};
+    static inline const VrstaOdjavaKomisiona kVrste[] = {
+        VrstaOdjavaKomisiona::InterneOtpremnice, VrstaOdjavaKomisiona::Pozajmice,
+        VrstaOdjavaKomisiona::Odjave, VrstaOdjavaKomisiona::Maloprodaja};
     std::shared_ptr<Dokumenti> dokumenti;
     std::function<int(QObject*)> modalno;
     Sesija staro_;
@@ -206,18 +207,18 @@ TEST_F(IzborOdjaveDb, KolicinaZaOdjavu) {
     const int tudja = roba(t("B"), 4, 100);  // another producer's
     pozicija(a, 0, 10, 12, komision);
     pozicija(tudja, 0, 10, 12, komision);
-    izdato(a, dan(3, 1), 20);
+    izdato(a, danIzborOdjave(3, 1), 20);
     izdato(a, QDateTime(QDate(2026, 3, 31), QTime(17, 0)), 10);  // on the day, late
-    izdato(a, dan(4, 1), 500);                                   // after it
-    izdato(a, dan(3, 5), 300, lager);                            // another location
-    izdato(tudja, dan(3, 1), 7);
-    umanji(Vrsta::InterneOtpremnice, a, 1);
-    umanji(Vrsta::Pozajmice, a, 2);
-    umanji(Vrsta::Odjave, a, 3, 0);
-    umanji(Vrsta::Odjave, a, 4, 1);
-    umanji(Vrsta::Maloprodaja, a, 5, 0);
-    umanji(Vrsta::Maloprodaja, a, 6, 1);
-    umanji(Vrsta::Pozajmice, a, 100, 0, lager);  // another location
+    izdato(a, danIzborOdjave(4, 1), 500);                        // after it
+    izdato(a, danIzborOdjave(3, 5), 300, lager);                 // another location
+    izdato(tudja, danIzborOdjave(3, 1), 7);
+    umanji(VrstaOdjavaKomisiona::InterneOtpremnice, a, 1);
+    umanji(VrstaOdjavaKomisiona::Pozajmice, a, 2);
+    umanji(VrstaOdjavaKomisiona::Odjave, a, 3, 0);
+    umanji(VrstaOdjavaKomisiona::Odjave, a, 4, 1);
+    umanji(VrstaOdjavaKomisiona::Maloprodaja, a, 5, 0);
+    umanji(VrstaOdjavaKomisiona::Maloprodaja, a, 6, 1);
+    umanji(VrstaOdjavaKomisiona::Pozajmice, a, 100, 0, lager);  // another location
     struct Slucaj {
         const char* sta;
         double stanje;
@@ -225,13 +226,13 @@ TEST_F(IzborOdjaveDb, KolicinaZaOdjavu) {
     for (const Slucaj& s : {Slucaj{"SVE", 30 - 1 - 2 - 3 - 4}, Slucaj{"RATE", 30 - 1 - 2 - 4 - 5},
                             Slucaj{"BEZ RATA", 30 - 1 - 2 - 3 - 6}}) {
         clsSLG slg;
-        slg.NapuniListuZaOdjavu(komision, dobavljac, 0, dan(3, 31), {}, t(s.sta));
+        slg.NapuniListuZaOdjavu(komision, dobavljac, 0, danIzborOdjave(3, 31), {}, t(s.sta));
         EXPECT_EQ(stanja(slg.rsLista), (std::map<int, double>{{a, s.stanje}})) << s.sta;
     }
     // One statement again with other days: the kept plan reads each call's own bounds.
     for (const auto& [d, stanje] :
-         {std::pair{dan(3, 30), 20.0 - 10}, std::pair{dan(4, 1), 530.0 - 10},
-          std::pair{dan(3, 31), 30.0 - 10}}) {
+         {std::pair{danIzborOdjave(3, 30), 20.0 - 10}, std::pair{danIzborOdjave(4, 1), 530.0 - 10},
+          std::pair{danIzborOdjave(3, 31), 30.0 - 10}}) {
         clsSLG slg;
         slg.NapuniListuZaOdjavu(komision, dobavljac, 0, d, {}, t("SVE"));
         EXPECT_EQ(stanja(slg.rsLista), (std::map<int, double>{{a, stanje}}))
@@ -244,9 +245,9 @@ TEST_F(IzborOdjaveDb, KolicinaZaOdjavu) {
     Sql::izvrsi(db(), t("UPDATE Roba SET Fl_Id_Proizvodjac = :f WHERE Rob_Id = :r"),
                 {{t("f"), fl}, {t("r"), tudja}});
     clsSLG slg;
-    slg.NapuniListuZaOdjavu(komision, dobavljac, fl, dan(3, 31), {}, t("SVE"));
+    slg.NapuniListuZaOdjavu(komision, dobavljac, fl, danIzborOdjave(3, 31), {}, t("SVE"));
     EXPECT_EQ(stanja(slg.rsLista), (std::map<int, double>{{tudja, 7}}));
-    slg.NapuniListuZaOdjavu(komision, 0, 0, dan(3, 31), {}, t("SVE"));
+    slg.NapuniListuZaOdjavu(komision, 0, 0, danIzborOdjave(3, 31), {}, t("SVE"));
     EXPECT_EQ(stanja(slg.rsLista).size(), 2u);
 }
 
@@ -260,13 +261,13 @@ TEST_F(IzborOdjaveDb, OdjavaCeneIFilter) {
     pozicija(a, 0, 40, 120, komision);
     pozicija(nula, 0, 40, 120, komision);
     pozicija(b, 0, 600, 1200, komision);
-    izdato(a, dan(3, 1), 2);
-    izdato(b, dan(3, 1), 1);
-    izdato(nula, dan(3, 1), 1);
-    umanji(Vrsta::Odjave, nula, 1);
+    izdato(a, danIzborOdjave(3, 1), 2);
+    izdato(b, danIzborOdjave(3, 1), 1);
+    izdato(nula, danIzborOdjave(3, 1), 1);
+    umanji(VrstaOdjavaKomisiona::Odjave, nula, 1);
 
     F_Slg_Izbor_Za_Odjavu::Ulaz u{
-        .lngZlgId = komision, .lngPlId = dobavljac, .dtDo = dan(3, 31), .lngZuoID = 77};
+        .lngZlgId = komision, .lngPlId = dobavljac, .dtDo = danIzborOdjave(3, 31), .lngZuoID = 77};
     {
         F_Slg_Izbor_Za_Odjavu f(u);
         f.Ucitaj();
@@ -314,8 +315,8 @@ TEST_F(IzborOdjaveDb, PoslednjaPrijemnica) {
     const int bez = roba(t("A2"), 4, 90, dobavljac);
     pozicija(a, 0, 40, 120, komision);
     pozicija(bez, 0, 40, 120, komision);
-    izdato(a, dan(3, 1), 2);
-    izdato(bez, dan(3, 1), 2);
+    izdato(a, danIzborOdjave(3, 1), 2);
+    izdato(bez, danIzborOdjave(3, 1), 2);
     const auto prijem = [&](int zlg, const char* broj, const QDateTime& d, bool proknjizena,
                             double cena, double rabat) {
         const int zup =
@@ -327,13 +328,14 @@ TEST_F(IzborOdjaveDb, PoslednjaPrijemnica) {
                       "VALUES (:z, :r, 5, :c, :rb)"),
                     {{t("z"), zup}, {t("r"), a}, {t("c"), cena}, {t("rb"), rabat}});
     };
-    prijem(komision, "5", dan(1, 10), true, 80, 10);
+    prijem(komision, "5", danIzborOdjave(1, 10), true, 80, 10);
     prijem(komision, "6", QDateTime(QDate(2026, 3, 31), QTime(18, 0)), true, 85, 12);
-    prijem(komision, "7", dan(3, 20), false, 1, 1);  // not posted
-    prijem(komision, "8", dan(4, 1), true, 2, 2);    // after the day
-    prijem(lager, "9", dan(3, 25), true, 3, 3);      // another location
+    prijem(komision, "7", danIzborOdjave(3, 20), false, 1, 1);  // not posted
+    prijem(komision, "8", danIzborOdjave(4, 1), true, 2, 2);    // after the day
+    prijem(lager, "9", danIzborOdjave(3, 25), true, 3, 3);      // another location
 
-    F_Slg_Izbor_Za_Odjavu f({.lngZlgId = komision, .lngPlId = dobavljac, .dtDo = dan(3, 31)});
+    F_Slg_Izbor_Za_Odjavu f(
+        {.lngZlgId = komision, .lngPlId = dobavljac, .dtDo = danIzborOdjave(3, 31)});
     f.Ucitaj();
     ASSERT_EQ(f.brojRedova(), 2);
     for (int i = 0; i < 2; ++i) {
@@ -356,10 +358,10 @@ TEST_F(IzborOdjaveDb, OdaberiSveCeloIliNista) {
     for (int i = 0; i < 3; ++i) {
         const int r = roba(t("S") + QString::number(i), 4, 10, dobavljac);
         pozicija(r, 0, 1, 12, komision);
-        izdato(r, dan(2, 1), i + 1);
+        izdato(r, danIzborOdjave(2, 1), i + 1);
     }
     const F_Slg_Izbor_Za_Odjavu::Ulaz u{
-        .lngZlgId = komision, .lngPlId = dobavljac, .dtDo = dan(3, 31), .lngZuoID = 5};
+        .lngZlgId = komision, .lngPlId = dobavljac, .dtDo = danIzborOdjave(3, 31), .lngZuoID = 5};
     for (int odbij : {1, 3}) {
         dokumenti->odbijNa = odbij;
         dokumenti->dodato = 0;
@@ -383,11 +385,11 @@ TEST_F(IzborOdjaveDb, OdaberiSveCeloIliNista) {
 TEST_F(IzborOdjaveDb, HolmiOpcije) {
     const int a = roba(t("A"), 4, 10, dobavljac);
     pozicija(a, 0, 1, 12, komision);
-    izdato(a, dan(3, 1), 10);
-    izdato(a, dan(3, 20), 5);
-    umanji(Vrsta::Odjave, a, 1, 1);
-    umanji(Vrsta::Odjave, a, 3, 0);
-    umanji(Vrsta::Maloprodaja, a, 2, 1);
+    izdato(a, danIzborOdjave(3, 1), 10);
+    izdato(a, danIzborOdjave(3, 20), 5);
+    umanji(VrstaOdjavaKomisiona::Odjave, a, 1, 1);
+    umanji(VrstaOdjavaKomisiona::Odjave, a, 3, 0);
+    umanji(VrstaOdjavaKomisiona::Maloprodaja, a, 2, 1);
     QDateTime izabran;
     modalno = [&](QObject*) {
         if (izabran.isValid()) {
@@ -406,17 +408,20 @@ TEST_F(IzborOdjaveDb, HolmiOpcije) {
     for (const Slucaj& s :
          {Slucaj{"", true, -1, {}, 15 - 1 - 3}, Slucaj{"HOLMI", true, -1, {}, 15 - 1},
           Slucaj{"HOLMI", false, -1, {}, 15 - 3 - 2}, Slucaj{"HOLMI", false, 2, {}, 15 - 1 - 3},
-          Slucaj{"HOLMI", false, 1, {}, 15 - 1}, Slucaj{"", false, -1, dan(3, 10), 10 - 1 - 3}}) {
+          Slucaj{"HOLMI", false, 1, {}, 15 - 1},
+          Slucaj{"", false, -1, danIzborOdjave(3, 10), 10 - 1 - 3}}) {
         sesija().strTipIR = t(s.tip);
         izabran = s.dan;
-        F_Slg_Izbor_Za_Odjavu f(
-            {.lngZlgId = komision, .lngPlId = dobavljac, .dtDo = dan(3, 31), .blnRate = s.rate});
+        F_Slg_Izbor_Za_Odjavu f({.lngZlgId = komision,
+                                 .lngPlId = dobavljac,
+                                 .dtDo = danIzborOdjave(3, 31),
+                                 .blnRate = s.rate});
         f.Ucitaj();
         EXPECT_EQ(f.findChild<QWidget*>(t("Frame"))->isVisibleTo(&f), *s.tip != 0);
         if (s.opcija >= 0) f.IzaberiOpciju(s.opcija);
         ASSERT_EQ(f.brojRedova(), 1) << s.tip;
         EXPECT_DOUBLE_EQ(f.vrednost(0, t("Stanje")).toDouble(), s.stanje) << s.tip << s.opcija;
-        EXPECT_EQ(f.rez.dtDo, s.dan.isValid() ? s.dan : dan(3, 31));
+        EXPECT_EQ(f.rez.dtDo, s.dan.isValid() ? s.dan : danIzborOdjave(3, 31));
     }
 }
 

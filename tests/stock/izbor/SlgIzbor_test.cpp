@@ -28,7 +28,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tSlgIzbor(const char* s) { return QString::fromUtf8(s); }
 
 // The returned lines of an invoice come from the invoices folder; a test gives them here.
 std::function<void(PozivProcedure&)>& povratnice() {
@@ -53,17 +53,19 @@ class SlgIzborDb : public test::BazaTest {
         // The returns list stands in for the invoices' procedure, which comes back afterwards.
         programskePovratnice_ = KatalogProcedura::procedura(kPovratnice());
         KatalogProcedura::zameni(kPovratnice(), [](PozivProcedure& p) {
-            if (!povratnice()) throw Greska(t("Baza"), t("Procedura ne postoji"));
+            if (!povratnice()) throw Greska(tSlgIzbor("Baza"), tSlgIzbor("Procedura ne postoji"));
             povratnice()(p);
         });
-        Shema::izvrsiDdl(db(), t("CREATE TABLE Test_Racuni (Zlg_Id INTEGER, Rob_Id INTEGER, "
-                                 "Kolicina DOUBLE PRECISION);"));
+        Shema::izvrsiDdl(db(),
+                         tSlgIzbor("CREATE TABLE Test_Racuni (Zlg_Id INTEGER, Rob_Id INTEGER, "
+                                   "Kolicina DOUBLE PRECISION);"));
         {
             Zamene zamene;
-            Rezervacije::registruj({Rezervacije::Vrsta::NeproknjizeniRacuni, t("test"),
-                                    t("SELECT Zlg_Id, Rob_Id, CAST(NULL AS TIMESTAMP) AS Datum, "
-                                      "CAST(NULL AS TIMESTAMP) AS Vazi_Do, "
-                                      "Kolicina FROM Test_Racuni")});
+            Rezervacije::registruj(
+                {Rezervacije::Vrsta::NeproknjizeniRacuni, tSlgIzbor("test"),
+                 tSlgIzbor("SELECT Zlg_Id, Rob_Id, CAST(NULL AS TIMESTAMP) AS Datum, "
+                           "CAST(NULL AS TIMESTAMP) AS Vazi_Do, "
+                           "Kolicina FROM Test_Racuni")});
         }
         Modalno::postaviRukovaoca([this](QObject* f) { return modalno ? modalno(f) : 0; });
         racun_ = VisestrukiIzbor::izlazniRacun();
@@ -72,7 +74,7 @@ class SlgIzborDb : public test::BazaTest {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        Rezervacije::odjavi(Rezervacije::Vrsta::NeproknjizeniRacuni, t("test"));
+        Rezervacije::odjavi(Rezervacije::Vrsta::NeproknjizeniRacuni, tSlgIzbor("test"));
         povratnice() = nullptr;
         KatalogProcedura::zameni(kPovratnice(), programskePovratnice_);
         // The program's sides come back after the test.
@@ -87,17 +89,18 @@ class SlgIzborDb : public test::BazaTest {
     int lager(const char* naziv, const char* zastavice = "", int diskont = 0) {
         QString kolone, vrednosti;
         for (const QString& z : QString::fromLatin1(zastavice).split(u',', Qt::SkipEmptyParts)) {
-            kolone += t(", ") + z;
-            vrednosti += t(", -1");
+            kolone += tSlgIzbor(", ") + z;
+            vrednosti += tSlgIzbor(", -1");
         }
-        return Sql::skalar(db(),
-                           t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+        return Sql::skalar(
+                   db(),
+                   tSlgIzbor("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
                              "Zlg_Id_Diskont%1) "
                              "VALUES (1, :r, :n, -1, :d%2) RETURNING Zlg_Id")
-                               .arg(kolone, vrednosti),
-                           {{t("r"), ++brojLagera_},
-                            {t("n"), QLatin1String(naziv)},
-                            {t("d"), diskont > 0 ? QVariant(diskont) : QVariant()}})
+                       .arg(kolone, vrednosti),
+                   {{tSlgIzbor("r"), ++brojLagera_},
+                    {tSlgIzbor("n"), QLatin1String(naziv)},
+                    {tSlgIzbor("d"), diskont > 0 ? QVariant(diskont) : QVariant()}})
             .toInt();
     }
     struct Artikal {
@@ -110,51 +113,59 @@ class SlgIzborDb : public test::BazaTest {
         const char* barKod = "";
     };
     int roba(const Artikal& a) {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, "
+        return Sql::skalar(
+                   db(),
+                   tSlgIzbor("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, "
                              "Rob_Stara_Sifra, Rob_NAZIV, Rob_Cena, "
                              "Rob_Aktivna, Rob_Bar_Kod, Rob_Rabat) VALUES (1, :tr, :p, 750, :s, "
                              ":ss, :n, :c, :a, :b, 5) "
                              "RETURNING Rob_Id"),
-                           {{t("tr"), a.trId},
-                            {t("p"), a.porId},
-                            {t("s"), QLatin1String(a.sifra)},
-                            {t("ss"), t("S") + QLatin1String(a.sifra)},
-                            {t("n"), QString::fromUtf8(a.naziv)},
-                            {t("c"), a.cena},
-                            {t("a"), a.aktivna ? -1 : 0},
-                            {t("b"), QLatin1String(a.barKod)}})
+                   {{tSlgIzbor("tr"), a.trId},
+                    {tSlgIzbor("p"), a.porId},
+                    {tSlgIzbor("s"), QLatin1String(a.sifra)},
+                    {tSlgIzbor("ss"), tSlgIzbor("S") + QLatin1String(a.sifra)},
+                    {tSlgIzbor("n"), QString::fromUtf8(a.naziv)},
+                    {tSlgIzbor("c"), a.cena},
+                    {tSlgIzbor("a"), a.aktivna ? -1 : 0},
+                    {tSlgIzbor("b"), QLatin1String(a.barKod)}})
             .toInt();
     }
     void poz(int zlg, int rob, double kolUl, double pros = 0, double prod = 0) {
         Sql::izvrsi(
             db(),
-            t("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
-              "Slg_Prod_Cen) "
-              "VALUES (:z, :r, :k, 0, :pc, :pr)"),
-            {{t("z"), zlg}, {t("r"), rob}, {t("k"), kolUl}, {t("pc"), pros}, {t("pr"), prod}});
+            tSlgIzbor("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+                      "Slg_Prod_Cen) "
+                      "VALUES (:z, :r, :k, 0, :pc, :pr)"),
+            {{tSlgIzbor("z"), zlg},
+             {tSlgIzbor("r"), rob},
+             {tSlgIzbor("k"), kolUl},
+             {tSlgIzbor("pc"), pros},
+             {tSlgIzbor("pr"), prod}});
     }
     void racun(int zlg, int rob, double kol) {
-        Sql::izvrsi(db(),
-                    t("INSERT INTO Test_Racuni (Zlg_Id, Rob_Id, Kolicina) VALUES (:z, :r, :k)"),
-                    {{t("z"), zlg}, {t("r"), rob}, {t("k"), kol}});
+        Sql::izvrsi(
+            db(),
+            tSlgIzbor("INSERT INTO Test_Racuni (Zlg_Id, Rob_Id, Kolicina) VALUES (:z, :r, :k)"),
+            {{tSlgIzbor("z"), zlg}, {tSlgIzbor("r"), rob}, {tSlgIzbor("k"), kol}});
     }
     static std::set<int> robe(RecordSet rs) {
         std::set<int> r;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) r.insert(rs.value(t("Rob_Id")).toInt());
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            r.insert(rs.value(tSlgIzbor("Rob_Id")).toInt());
         return r;
     }
     template <class F>
     static std::set<int> prikazane(const F& f) {
         std::set<int> r;
-        for (int i = 0; i < f.brojRedova(); ++i) r.insert(f.vrednost(i, t("Rob_Id")).toInt());
+        for (int i = 0; i < f.brojRedova(); ++i)
+            r.insert(f.vrednost(i, tSlgIzbor("Rob_Id")).toInt());
         return r;
     }
 
     test::TestRukovalac poruke;
     std::function<int(QObject*)> modalno;
     Sesija staro_;
-    static QString kPovratnice() { return t("s_Stv_Lag_Lista_Za_Povratnice"); }
+    static QString kPovratnice() { return tSlgIzbor("s_Stv_Lag_Lista_Za_Povratnice"); }
     Procedura programskePovratnice_;
     std::shared_ptr<VisestrukiIzbor::IzlazniRacun> racun_;
     std::shared_ptr<VisestrukiIzbor::Prenosnica> prenosnica_;
@@ -184,36 +195,38 @@ TEST_F(SlgIzborDb, ListaZaIzbor) {
     clsSLG slg;
     slg.NapuniListuZaIzbor(vp, 0);
     EXPECT_EQ(robe(slg.rsLista), (std::set<int>{a, c, s}));
-    slg.rsLista.Find(t("Rob_Id = ") + QString::number(a));
-    EXPECT_DOUBLE_EQ(slg.rsLista.value(t("Stanje")).toDouble(), 7);
-    EXPECT_DOUBLE_EQ(slg.rsLista.value(t("Prod_Cen")).toDouble(),
+    slg.rsLista.Find(tSlgIzbor("Rob_Id = ") + QString::number(a));
+    EXPECT_DOUBLE_EQ(slg.rsLista.value(tSlgIzbor("Stanje")).toDouble(), 7);
+    EXPECT_DOUBLE_EQ(slg.rsLista.value(tSlgIzbor("Prod_Cen")).toDouble(),
                      100);  // not kept at selling price: Rob_Cena
     slg.NapuniListuZaIzbor(vp, 0, {}, mp);
-    slg.rsLista.Find(t("Rob_Id = ") + QString::number(a));
-    EXPECT_DOUBLE_EQ(slg.rsLista.value(t("Prod_Cen")).toDouble(), 150);
-    slg.NapuniListuZaIzbor(vp, 0,
-                           UslovSLG().i(t("Roba.Rob_Sifra"), UslovSLG::Op::Razlicito, t("C1")));
+    slg.rsLista.Find(tSlgIzbor("Rob_Id = ") + QString::number(a));
+    EXPECT_DOUBLE_EQ(slg.rsLista.value(tSlgIzbor("Prod_Cen")).toDouble(), 150);
+    slg.NapuniListuZaIzbor(
+        vp, 0, UslovSLG().i(tSlgIzbor("Roba.Rob_Sifra"), UslovSLG::Op::Razlicito, tSlgIzbor("C1")));
     EXPECT_EQ(robe(slg.rsLista), (std::set<int>{a, s}));
 
     const int mag =
-        Sql::skalar(db(),
-                    t("INSERT INTO Magacini (Kom_Id, Mag_Red_Br, Mag_Naziv) VALUES (1, 1, 'M') "
+        Sql::skalar(
+            db(),
+            tSlgIzbor("INSERT INTO Magacini (Kom_Id, Mag_Red_Br, Mag_Naziv) VALUES (1, 1, 'M') "
                       "RETURNING Mag_Id"))
             .toInt();
     const int slgId =
-        Sql::skalar(db(), t("SELECT Slg_Id FROM Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
-                    {{t("z"), vp}, {t("r"), a}})
+        Sql::skalar(db(), tSlgIzbor("SELECT Slg_Id FROM Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
+                    {{tSlgIzbor("z"), vp}, {tSlgIzbor("r"), a}})
             .toInt();
-    Sql::izvrsi(db(),
-                t("INSERT INTO Stavke_Magacina (Mag_Id, Slg_Id, Smag_Kol_Ul, Smag_Kol_Izl) VALUES "
+    Sql::izvrsi(
+        db(),
+        tSlgIzbor("INSERT INTO Stavke_Magacina (Mag_Id, Slg_Id, Smag_Kol_Ul, Smag_Kol_Izl) VALUES "
                   "(:m, :s, 4, 1)"),
-                {{t("m"), mag}, {t("s"), slgId}});
+        {{tSlgIzbor("m"), mag}, {tSlgIzbor("s"), slgId}});
     slg.NapuniListuZaIzbor(vp, mag);
     EXPECT_EQ(robe(slg.rsLista), (std::set<int>{a, s}));
-    slg.rsLista.Find(t("Rob_Id = ") + QString::number(a));
-    EXPECT_DOUBLE_EQ(slg.rsLista.value(t("Stanje")).toDouble(), 3);
-    EXPECT_DOUBLE_EQ(slg.rsLista.value(t("NabVred")).toDouble(), 120);
-    slg.NapuniListuZaIzbor(vp, mag, UslovSLG().i(t("Roba.Tr_Id"), 13));
+    slg.rsLista.Find(tSlgIzbor("Rob_Id = ") + QString::number(a));
+    EXPECT_DOUBLE_EQ(slg.rsLista.value(tSlgIzbor("Stanje")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(slg.rsLista.value(tSlgIzbor("NabVred")).toDouble(), 120);
+    slg.NapuniListuZaIzbor(vp, mag, UslovSLG().i(tSlgIzbor("Roba.Tr_Id"), 13));
     EXPECT_EQ(robe(slg.rsLista), (std::set<int>{a}));
     EXPECT_TRUE(poruke.poruke.empty());
 }
@@ -229,8 +242,9 @@ TEST_F(SlgIzborDb, ListaPoPodesavanju) {
     poz(vp, a, 10);
     poz(drugi, b, 5);
     povratnice() = [&](PozivProcedure& p) {
-        p.vratiSkup(p.upit(t("SELECT Rob_Id, Rob_Sifra, Rob_NAZIV FROM Roba WHERE Rob_Id = :r"),
-                           {{t("r"), n}}));
+        p.vratiSkup(
+            p.upit(tSlgIzbor("SELECT Rob_Id, Rob_Sifra, Rob_NAZIV FROM Roba WHERE Rob_Id = :r"),
+                   {{tSlgIzbor("r"), n}}));
     };
     struct Slucaj {
         const char* opis;
@@ -253,7 +267,7 @@ TEST_F(SlgIzborDb, ListaPoPodesavanju) {
         F_Slg_Izbor f(s.ulaz);
         f.Ucitaj();
         EXPECT_EQ(prikazane(f), s.redovi) << s.opis;
-        EXPECT_EQ(f.findChild<QWidget*>(t("Command1"))->isHidden(), !s.ulaz.blnZaPredracun)
+        EXPECT_EQ(f.findChild<QWidget*>(tSlgIzbor("Command1"))->isHidden(), !s.ulaz.blnZaPredracun)
             << s.opis;
     }
 }
@@ -265,10 +279,10 @@ TEST_F(SlgIzborDb, JedanIzbor) {
     const int a = roba({"A1", "Artikal", 13, QVariant()});
     poz(vp, a, 10, 40, 90);
     povratnice() = [&](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            t("SELECT Rob_Id, Rob_NAZIV, Por_Id, 7 AS Pros_Cen, 8 AS Prod_Cen, 40 AS Slg_Pros_Cen, "
-              "3 AS Stanje FROM Roba WHERE Rob_Id = :r"),
-            {{t("r"), a}}));
+        p.vratiSkup(p.upit(tSlgIzbor("SELECT Rob_Id, Rob_NAZIV, Por_Id, 7 AS Pros_Cen, 8 AS "
+                                     "Prod_Cen, 40 AS Slg_Pros_Cen, "
+                                     "3 AS Stanje FROM Roba WHERE Rob_Id = :r"),
+                           {{tSlgIzbor("r"), a}}));
     };
     struct Slucaj {
         int zirId;
@@ -283,7 +297,7 @@ TEST_F(SlgIzborDb, JedanIzbor) {
         ASSERT_EQ(f.brojRedova(), 1);
         f.cmdOdaberi_Click();
         EXPECT_EQ(f.property("Rob_Id").toInt(), a);
-        EXPECT_EQ(f.rez.Rob_NAZIV, t("Artikal"));
+        EXPECT_EQ(f.rez.Rob_NAZIV, tSlgIzbor("Artikal"));
         EXPECT_EQ(f.rez.Por_Id, -1);
         EXPECT_DOUBLE_EQ(f.rez.Pros_cen, s.pros);
         EXPECT_DOUBLE_EQ(f.rez.Prod_Cen, s.prod);
@@ -297,7 +311,7 @@ TEST_F(SlgIzborDb, JedanIzbor) {
     }
     F_Slg_Izbor f;
     f.Ucitaj();
-    f.polje("txtNaziv")->setText(t("nema takvog"));
+    f.polje("txtNaziv")->setText(tSlgIzbor("nema takvog"));
     f.cmdOdaberi_Click();
     EXPECT_EQ(f.result(), 0);
     EXPECT_EQ(f.rez.Rob_Id, 0);
@@ -347,8 +361,8 @@ TEST_F(SlgIzborDb, PretragaMaloprodaje) {
     poz(mp2, a, 0);
     poz(mp2, b, 2);
     poz(mp1, c, 0);
-    Sql::izvrsi(db(), t("INSERT INTO Bar_Kodovi (Rob_Id, Bk_Kod) VALUES (:r, '999')"),
-                {{t("r"), c}});
+    Sql::izvrsi(db(), tSlgIzbor("INSERT INTO Bar_Kodovi (Rob_Id, Bk_Kod) VALUES (:r, '999')"),
+                {{tSlgIzbor("r"), c}});
 
     F_Slg_Izbor_Za_MLP f;
     f.Ucitaj();
@@ -357,12 +371,12 @@ TEST_F(SlgIzborDb, PretragaMaloprodaje) {
     EXPECT_EQ(prikazane(f), (std::set<int>{a, c}));
     f.IzaberiOpciju(2);
     EXPECT_EQ(f.brojRedova(), 4);
-    f.polje("txtNaziv")->setText(t("mleko"));
-    f.polje("txtLager")->setText(t("luka"));
+    f.polje("txtNaziv")->setText(tSlgIzbor("mleko"));
+    f.polje("txtLager")->setText(tSlgIzbor("luka"));
     EXPECT_EQ(f.brojRedova(), 2);  // A1 and A2 in Luka
-    f.polje("txtSifra")->setText(t("a2"));
+    f.polje("txtSifra")->setText(tSlgIzbor("a2"));
     EXPECT_EQ(prikazane(f), (std::set<int>{b}));  // the code box alone
-    f.polje("txtSifra")->setText(t("'"));
+    f.polje("txtSifra")->setText(tSlgIzbor("'"));
     EXPECT_EQ(f.brojRedova(), 0);
     f.IzaberiOpciju(0);
     EXPECT_TRUE(f.polje("txtNaziv")->text().isEmpty());
@@ -375,7 +389,7 @@ TEST_F(SlgIzborDb, PretragaMaloprodaje) {
     EXPECT_EQ(prikazane(samoLuka), (std::set<int>{b}));
 
     F_Slg_Izbor_Za_MLP::Ulaz bk;
-    bk.strWhere.barKod(t("999"));
+    bk.strWhere.barKod(tSlgIzbor("999"));
     F_Slg_Izbor_Za_MLP poBarKodu(bk);
     poBarKodu.Ucitaj();
     poBarKodu.IzaberiOpciju(2);
@@ -387,15 +401,15 @@ TEST_F(SlgIzborDb, PretragaMaloprodaje) {
     EXPECT_EQ(bez.brojRedova(), 4);
     bez.IzaberiOpciju(0);
     EXPECT_EQ(bez.brojRedova(), 4);
-    auto* grid = bez.findChild<QTableView*>(t("Z_Grid"));
-    const int k = bez.findChild<QTableView*>(t("Z_Grid"))->model()->columnCount();
+    auto* grid = bez.findChild<QTableView*>(tSlgIzbor("Z_Grid"));
+    const int k = bez.findChild<QTableView*>(tSlgIzbor("Z_Grid"))->model()->columnCount();
     bool stanjeVidljivo = false;
     for (int i = 0; i < k; ++i)
-        if (grid->model()->headerData(i, Qt::Horizontal).toString().startsWith(t("Koli")) &&
+        if (grid->model()->headerData(i, Qt::Horizontal).toString().startsWith(tSlgIzbor("Koli")) &&
             !grid->isColumnHidden(i))
             stanjeVidljivo = true;
     EXPECT_FALSE(stanjeVidljivo);
-    EXPECT_TRUE(bez.findChild<QWidget*>(t("Frame"))->isHidden());
+    EXPECT_TRUE(bez.findChild<QWidget*>(tSlgIzbor("Frame"))->isHidden());
 
     bez.cmdOdaberi_Click();
     EXPECT_GT(bez.rez.Rob_Id, 0);
@@ -428,7 +442,7 @@ TEST_F(SlgIzborDb, LagerZaKasu) {
         f->Ucitaj();
         EXPECT_EQ(f->brojRedova(), 2);
         if (izbor == 0) return f->reject(), 0;
-        f->findChild<QLineEdit*>(t("txtLager"))->setText(t("kasa 2"));
+        f->findChild<QLineEdit*>(tSlgIzbor("txtLager"))->setText(tSlgIzbor("kasa 2"));
         f->cmdOdaberi_Click();
         return 1;
     };
@@ -452,10 +466,11 @@ class VisestrukiDb : public SlgIzborDb {
   protected:
     void SetUp() override {
         SlgIzborDb::SetUp();
-        Shema::izvrsiDdl(db(),
-                         t("CREATE TABLE Test_Stavke (Dok INTEGER, Rob_Id INTEGER, Zlg_Id INTEGER, "
-                           "Zlg_Id_Vele INTEGER, Cena DOUBLE PRECISION, Kolicina DOUBLE PRECISION, "
-                           "Pros DOUBLE PRECISION, Rabat DOUBLE PRECISION, Izmenjena INTEGER);"));
+        Shema::izvrsiDdl(
+            db(),
+            tSlgIzbor("CREATE TABLE Test_Stavke (Dok INTEGER, Rob_Id INTEGER, Zlg_Id INTEGER, "
+                      "Zlg_Id_Vele INTEGER, Cena DOUBLE PRECISION, Kolicina DOUBLE PRECISION, "
+                      "Pros DOUBLE PRECISION, Rabat DOUBLE PRECISION, Izmenjena INTEGER);"));
         sesija().blnIRMultiIzbor = true;
         // Quantities are typed and shown as in the program, under its own locale.
         PostaviLokal();
@@ -467,27 +482,31 @@ class VisestrukiDb : public SlgIzborDb {
     const QLocale stari_;
     int upisi(int dok, int rob, int zlg, int zlgVele, double cena, double kol, double pros,
               double rabat) {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Test_Stavke (Dok, Rob_Id, Zlg_Id, Zlg_Id_Vele, Cena, "
+        return Sql::skalar(
+                   db(),
+                   tSlgIzbor("INSERT INTO Test_Stavke (Dok, Rob_Id, Zlg_Id, Zlg_Id_Vele, Cena, "
                              "Kolicina, Pros, Rabat, Izmenjena) "
                              "VALUES (:d, :r, :z, :zv, :c, :k, :p, :rb, 0) RETURNING Rob_Id"),
-                           {{t("d"), dok},
-                            {t("r"), rob},
-                            {t("z"), zlg},
-                            {t("zv"), zlgVele},
-                            {t("c"), cena},
-                            {t("k"), kol},
-                            {t("p"), pros},
-                            {t("rb"), rabat}})
+                   {{tSlgIzbor("d"), dok},
+                    {tSlgIzbor("r"), rob},
+                    {tSlgIzbor("z"), zlg},
+                    {tSlgIzbor("zv"), zlgVele},
+                    {tSlgIzbor("c"), cena},
+                    {tSlgIzbor("k"), kol},
+                    {tSlgIzbor("p"), pros},
+                    {tSlgIzbor("rb"), rabat}})
             .toInt();
     }
     bool ima(int dok, int rob) {
-        return Sql::skalar(db(),
-                           t("SELECT COUNT(*) FROM Test_Stavke WHERE Dok = :d AND Rob_Id = :r"),
-                           {{t("d"), dok}, {t("r"), rob}})
+        return Sql::skalar(
+                   db(),
+                   tSlgIzbor("SELECT COUNT(*) FROM Test_Stavke WHERE Dok = :d AND Rob_Id = :r"),
+                   {{tSlgIzbor("d"), dok}, {tSlgIzbor("r"), rob}})
                    .toInt() > 0;
     }
-    RecordSet stavke() { return Sql::upit(db(), t("SELECT * FROM Test_Stavke ORDER BY Rob_Id")); }
+    RecordSet stavke() {
+        return Sql::upit(db(), tSlgIzbor("SELECT * FROM Test_Stavke ORDER BY Rob_Id"));
+    }
     bool odbitiDodaj = false, odbitiIzmeni = false;
     int javniPozic = 0;
 
@@ -556,17 +575,18 @@ TEST_F(VisestrukiDb, Racun) {
     f.Ucitaj();
     ASSERT_TRUE(f.visestrukiIzbor());
     EXPECT_FALSE(f.polje("txtKolicina")->isHidden());
-    f.polje("txtSifra")->setText(t("A1"));
+    f.polje("txtSifra")->setText(tSlgIzbor("A1"));
     pritisni(f.polje("txtSifra"), Qt::Key_Return);
-    f.polje("txtKolicina")->setText(t("2,5"));
+    f.polje("txtKolicina")->setText(tSlgIzbor("2,5"));
     pritisni(f.polje("txtKolicina"), Qt::Key_Return);
     EXPECT_TRUE(f.polje("txtKolicina")->text().isEmpty());
     RecordSet s = stavke();
     ASSERT_EQ(s.RecordCount(), 1);
-    EXPECT_DOUBLE_EQ(s.value(t("Cena")).toDouble(), 90);  // kept at selling price and wholesale
-    EXPECT_DOUBLE_EQ(s.value(t("Kolicina")).toDouble(), 2.5);
-    EXPECT_DOUBLE_EQ(s.value(t("Pros")).toDouble(), 40);
-    EXPECT_DOUBLE_EQ(s.value(t("Rabat")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(s.value(tSlgIzbor("Cena")).toDouble(),
+                     90);  // kept at selling price and wholesale
+    EXPECT_DOUBLE_EQ(s.value(tSlgIzbor("Kolicina")).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(s.value(tSlgIzbor("Pros")).toDouble(), 40);
+    EXPECT_DOUBLE_EQ(s.value(tSlgIzbor("Rabat")).toDouble(), 3);
     EXPECT_EQ(javniPozic, 1);
     EXPECT_EQ(f.rez.Rob_Id, 0);
     EXPECT_EQ(f.result(), 0);
@@ -575,11 +595,11 @@ TEST_F(VisestrukiDb, Racun) {
     f.cmdOdaberi_Click();
     EXPECT_EQ(stavke().RecordCount(), 1);
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].naslov, t("IR"));
+    EXPECT_EQ(poruke.poruke[0].naslov, tSlgIzbor("IR"));
     f.cmdOdaberi_Click();
     EXPECT_EQ(stavke().RecordCount(), 2);
 
-    f.polje("txtSifra")->setText(t("A2"));
+    f.polje("txtSifra")->setText(tSlgIzbor("A2"));
     for (auto [dodaj, izmeni] : {std::pair{true, false}, std::pair{false, true}}) {
         odbitiDodaj = dodaj;
         odbitiIzmeni = izmeni;
@@ -625,19 +645,19 @@ TEST_F(VisestrukiDb, Prenosnica) {
         u.lngZprenIdZaSve = ++dok;
         F_Slg_Izbor f(u);
         f.Ucitaj();
-        f.polje("txtSifra")->setText(s.rob == a ? t("A1") : t("A2"));
-        f.polje("txtKolicina")->setText(t("1"));
+        f.polje("txtSifra")->setText(s.rob == a ? tSlgIzbor("A1") : tSlgIzbor("A2"));
+        f.polje("txtKolicina")->setText(tSlgIzbor("1"));
         f.cmdOdaberi_Click();
-        RecordSet r =
-            Sql::upit(db(), t("SELECT Cena FROM Test_Stavke WHERE Dok = :d"), {{t("d"), dok}});
+        RecordSet r = Sql::upit(db(), tSlgIzbor("SELECT Cena FROM Test_Stavke WHERE Dok = :d"),
+                                {{tSlgIzbor("d"), dok}});
         ASSERT_EQ(r.RecordCount(), 1) << s.tipIR;
-        EXPECT_DOUBLE_EQ(r.value(t("Cena")).toDouble(), s.cena) << s.prodCen << s.tipIR;
+        EXPECT_DOUBLE_EQ(r.value(tSlgIzbor("Cena")).toDouble(), s.cena) << s.prodCen << s.tipIR;
         f.cmdOdaberi_Click();
-        EXPECT_EQ(poruke.poruke.back().tekst, t("Roba ve} postoji na prenosnici!"));
-        EXPECT_EQ(
-            Sql::skalar(db(), t("SELECT COUNT(*) FROM Test_Stavke WHERE Dok = :d"), {{t("d"), dok}})
-                .toInt(),
-            1);
+        EXPECT_EQ(poruke.poruke.back().tekst, tSlgIzbor("Roba ve} postoji na prenosnici!"));
+        EXPECT_EQ(Sql::skalar(db(), tSlgIzbor("SELECT COUNT(*) FROM Test_Stavke WHERE Dok = :d"),
+                              {{tSlgIzbor("d"), dok}})
+                      .toInt(),
+                  1);
     }
     EXPECT_DOUBLE_EQ(VisestrukiIzbor::CenaSaPorezom(10, 25, false), 12);  // 12.5 to even
     EXPECT_DOUBLE_EQ(VisestrukiIzbor::CenaSaPorezom(10, 25, true), 12.5);
@@ -679,24 +699,24 @@ TEST_F(VisestrukiDb, Maloprodaja) {
         F_Slg_Izbor_Za_MLP f(u);
         f.Ucitaj();
         ASSERT_TRUE(f.visestrukiIzbor());
-        f.polje("txtSifra")->setText(s.rob == a ? t("A1") : t("A2"));
+        f.polje("txtSifra")->setText(s.rob == a ? tSlgIzbor("A1") : tSlgIzbor("A2"));
         ASSERT_EQ(f.brojRedova(), 1);
-        f.polje("txtKolicina")->setText(t("2"));
+        f.polje("txtKolicina")->setText(tSlgIzbor("2"));
         const size_t pre = poruke.poruke.size();
         f.cmdOdaberi_Click();
-        RecordSet r =
-            Sql::upit(db(), t("SELECT * FROM Test_Stavke WHERE Dok = :d"), {{t("d"), dok}});
+        RecordSet r = Sql::upit(db(), tSlgIzbor("SELECT * FROM Test_Stavke WHERE Dok = :d"),
+                                {{tSlgIzbor("d"), dok}});
         ASSERT_EQ(r.RecordCount(), 1);
-        EXPECT_EQ(r.value(t("Zlg_Id")).toInt(), s.zlgLinije);
-        EXPECT_EQ(r.value(t("Zlg_Id_Vele")).toInt(), s.zlgVele);
-        EXPECT_DOUBLE_EQ(r.value(t("Cena")).toDouble(), s.cena);
+        EXPECT_EQ(r.value(tSlgIzbor("Zlg_Id")).toInt(), s.zlgLinije);
+        EXPECT_EQ(r.value(tSlgIzbor("Zlg_Id_Vele")).toInt(), s.zlgVele);
+        EXPECT_DOUBLE_EQ(r.value(tSlgIzbor("Cena")).toDouble(), s.cena);
         ASSERT_EQ(poruke.poruke.size(), pre + 1);
-        EXPECT_EQ(poruke.poruke.back().tekst, t("Roba uba~ena! 2,00 kom"));
+        EXPECT_EQ(poruke.poruke.back().tekst, tSlgIzbor("Roba uba~ena! 2,00 kom"));
         f.cmdOdaberi_Click();  // already there: nothing, no message
-        EXPECT_EQ(
-            Sql::skalar(db(), t("SELECT COUNT(*) FROM Test_Stavke WHERE Dok = :d"), {{t("d"), dok}})
-                .toInt(),
-            1);
+        EXPECT_EQ(Sql::skalar(db(), tSlgIzbor("SELECT COUNT(*) FROM Test_Stavke WHERE Dok = :d"),
+                              {{tSlgIzbor("d"), dok}})
+                      .toInt(),
+                  1);
         EXPECT_EQ(poruke.poruke.size(), pre + 1);
     }
     // A refused recompute takes the add back, with no message.

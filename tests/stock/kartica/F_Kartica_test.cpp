@@ -22,13 +22,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTableView>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QDateTime danKarticaKartica(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 class F_KarticaDb : public test::LagerDb {
   protected:
@@ -52,7 +52,7 @@ class F_KarticaDb : public test::LagerDb {
     int ispravka(int zlgId, double kolUl, double vredUl) {
         pozicija(artikal, 0, 0, 0, zlgId);
         clsIspravka isp;
-        const int z = isp.Dodaj(zlgId, 0, 1, s("1"), dan(2026, 6, 5), {}, {}, 0);
+        const int z = isp.Dodaj(zlgId, 0, 1, s("1"), danKarticaKartica(2026, 6, 5), {}, {}, 0);
         EXPECT_GT(isp.DodajStavku(z, artikal, 1, kolUl, 0, 0, vredUl, 0, 0, 0), 0);
         EXPECT_TRUE(isp.Proknjizi(z, true, 0));
         return z;
@@ -182,9 +182,9 @@ TEST(GrafikonKartice, DaniCelihGodina) {
                                        {s("Kol_Ul"), AdoTip::adDouble, 8},
                                        {s("Kol_Izl"), AdoTip::adDouble, 8}});
     EXPECT_TRUE(GrafikonKartice::Tacke(rs).empty());
-    rs.dodajRed({dan(2012, 12, 31), QVariant(), 3});
-    rs.dodajRed({dan(2011, 3, 5), 10, QVariant()});
-    rs.dodajRed({dan(2011, 3, 5), 0, 2});
+    rs.dodajRed({danKarticaKartica(2012, 12, 31), QVariant(), 3});
+    rs.dodajRed({danKarticaKartica(2011, 3, 5), 10, QVariant()});
+    rs.dodajRed({danKarticaKartica(2011, 3, 5), 0, 2});
     rs.zavrsiUcitavanje();
     const auto d = GrafikonKartice::Tacke(rs);
     ASSERT_EQ(d.size(), 731u);

@@ -21,7 +21,7 @@ using namespace zorel;
 
 namespace {
 
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QDateTime danKarticaTest(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 // A fixture document whose lines are movements of any code: each line carries its code, journal
 // ordinal and date, and one price column that the reconstruction writes on the sides the code
@@ -141,7 +141,7 @@ class KarticaDb : public test::LagerDb {
     std::map<QString, IzvoriKartice::Izvor> ranije_;
 };
 
-const QDateTime k2026 = dan(2026, 3, 1);
+const QDateTime k2026 = danKarticaTest(2026, 3, 1);
 
 // The replay in posting order: what each line is written and what the position ends with.
 TEST_F(KarticaDb, RekonstrukcijaProseka) {
@@ -154,7 +154,7 @@ TEST_F(KarticaDb, RekonstrukcijaProseka) {
         std::vector<Linija> linije;
         double kolUl, kolIzl, nabUl, nabIzl, prosek;
     };
-    const auto d = [](int m, int dd) { return dan(2026, m, dd); };
+    const auto d = [](int m, int dd) { return danKarticaTest(2026, m, dd); };
     std::vector<Slucaj> slucajevi{
         {"kasni ulaz ne menja cenu ranijeg izlaza",
          {{{"UR", 1, d(1, 5), 10, 0, 1000}, -1},
@@ -337,10 +337,11 @@ TEST_F(KarticaDb, IspravkaURekonstrukciji) {
         SCOPED_TRACE(c.opis);
         isprazni({"Kartica_Probe", "Stv_Lag", "Stv_Ispravka", "Zag_Ispravka", "Dnevnik"});
         const int slg = pozicija(artikal, c.kol, c.nab / c.kol, 0, obican);
-        pokret({"UR", 1, dan(2026, 6, 1), c.kol, 0, c.nab});
+        pokret({"UR", 1, danKarticaTest(2026, 6, 1), c.kol, 0, c.nab});
         const auto ispravka = [&](double kolUl, double kolIzl, double vredIzl) {
             clsIspravka isp;
-            const int z = isp.Dodaj(obican, 0, 1, QStringLiteral("1"), dan(2026, 6, 5), {}, {}, 0);
+            const int z =
+                isp.Dodaj(obican, 0, 1, QStringLiteral("1"), danKarticaTest(2026, 6, 5), {}, {}, 0);
             EXPECT_GT(isp.DodajStavku(z, artikal, 1, kolUl, kolIzl, 0, 0, vredIzl, 0, 0), 0);
             EXPECT_TRUE(isp.Proknjizi(z, true, 0));
             return id("SELECT MAX(Sispr_Id) FROM Stv_Ispravka");
@@ -384,15 +385,15 @@ TEST_F(KarticaDb, IspravkaURekonstrukciji) {
 // The full card: posting order within one journal ordinal, all years with only the first
 // opening stock, the order by date, empty zero cells.
 TEST_F(KarticaDb, PunaKartica) {
-    pokret({"PS", 1, dan(2010, 1, 1), 5, 0, 500});
-    pokret({"UR", 2, dan(2010, 6, 1), 5, 0, 500});
-    pokret({"PS", 1, dan(2011, 1, 1), 10, 0, 1000});
-    pokret({"IR", 5, dan(2011, 3, 1), 0, 2, 0, 200});
-    pokret({"ISPR", 5, dan(2011, 3, 1), 0, 0, 0, 30});
-    pokret({"UR", 5, dan(2011, 3, 1), 4, 0, 400});
-    pokret({"PS", 1, dan(2012, 1, 1), 12, 0, 1170});
-    pokret({"IR", 3, dan(2012, 2, 1), 0, 1, 0, 100});
-    pokret({"IR", 4, dan(2012, 1, 15), 0, 1, 0, 100});
+    pokret({"PS", 1, danKarticaTest(2010, 1, 1), 5, 0, 500});
+    pokret({"UR", 2, danKarticaTest(2010, 6, 1), 5, 0, 500});
+    pokret({"PS", 1, danKarticaTest(2011, 1, 1), 10, 0, 1000});
+    pokret({"IR", 5, danKarticaTest(2011, 3, 1), 0, 2, 0, 200});
+    pokret({"ISPR", 5, danKarticaTest(2011, 3, 1), 0, 0, 0, 30});
+    pokret({"UR", 5, danKarticaTest(2011, 3, 1), 4, 0, 400});
+    pokret({"PS", 1, danKarticaTest(2012, 1, 1), 12, 0, 1170});
+    pokret({"IR", 3, danKarticaTest(2012, 2, 1), 0, 1, 0, 100});
+    pokret({"IR", 4, danKarticaTest(2012, 1, 15), 0, 1, 0, 100});
     struct Slucaj {
         int godina;
         bool poDatumu;
@@ -457,15 +458,15 @@ TEST_F(KarticaDb, RedosledKaoBaza) {
         std::optional<double> kolIzl, nabIzl;
     };
     const Red redovi[] = {
-        {3, dan(2011, 5, 1), 2, 20},
-        {2, dan(2011, 4, 1), std::nullopt, 5},
-        {2, dan(2011, 4, 1), 1, std::nullopt},
-        {2, dan(2011, 4, 1), 1, 10},
-        {2, dan(2011, 4, 1), std::nullopt, std::nullopt},
-        {1, dan(2012, 1, 1), 0, 0},
-        {2, dan(2011, 4, 1), 0, 0},
-        {1, dan(2011, 1, 1), 4, 40},
-        {2, dan(2011, 4, 1), 1, 10},
+        {3, danKarticaTest(2011, 5, 1), 2, 20},
+        {2, danKarticaTest(2011, 4, 1), std::nullopt, 5},
+        {2, danKarticaTest(2011, 4, 1), 1, std::nullopt},
+        {2, danKarticaTest(2011, 4, 1), 1, 10},
+        {2, danKarticaTest(2011, 4, 1), std::nullopt, std::nullopt},
+        {1, danKarticaTest(2012, 1, 1), 0, 0},
+        {2, danKarticaTest(2011, 4, 1), 0, 0},
+        {1, danKarticaTest(2011, 1, 1), 4, 40},
+        {2, danKarticaTest(2011, 4, 1), 1, 10},
     };
     for (const Red& r : redovi) {
         const int i = pokret({"IR", r.redBr, r.datum});
@@ -501,8 +502,8 @@ TEST_F(KarticaDb, RedosledKaoBaza) {
 // The warehouse keeper's card holds quantities only; the consignment card reads consignment
 // locations.
 TEST_F(KarticaDb, KarticaMagacioneraIKomisiona) {
-    pokret({"UR", 1, dan(2026, 2, 1), 4, 0, 400});
-    pokret({"IR", 2, dan(2026, 1, 1), 0, 1, 0, 100});
+    pokret({"UR", 1, danKarticaTest(2026, 2, 1), 4, 0, 400});
+    pokret({"IR", 2, danKarticaTest(2026, 1, 1), 0, 1, 0, 100});
     clsKartica k;
     k.NapuniListuZaMagacionera(obican, artikal, 2026);
     ASSERT_EQ(k.rsLista.RecordCount(), 2);
@@ -611,10 +612,10 @@ TEST_F(KarticaDb, KontrolneListe) {
 // does not start on 1 January as Donos, the highest average of the period's rows, and the
 // caller's conditions on the tables and on the list's own columns.
 TEST_F(KarticaDb, ListaZaMagacin) {
-    const int ps = pokret({"PS", 1, dan(2026, 1, 1), 10});
-    const int ur = pokret({"UR", 2, dan(2026, 2, 10), 5});
-    const int ir1 = pokret({"IR", 3, dan(2026, 3, 5), 0, 4});
-    const int ir2 = pokret({"IR", 4, dan(2026, 4, 1), 0, 1});
+    const int ps = pokret({"PS", 1, danKarticaTest(2026, 1, 1), 10});
+    const int ur = pokret({"UR", 2, danKarticaTest(2026, 2, 10), 5});
+    const int ir1 = pokret({"IR", 3, danKarticaTest(2026, 3, 5), 0, 4});
+    const int ir2 = pokret({"IR", 4, danKarticaTest(2026, 4, 1), 0, 1});
     for (const auto& [i, c] :
          std::vector<std::pair<int, double>>{{ps, 10}, {ur, 12}, {ir1, 11}, {ir2, 11.5}})
         Sql::izvrsi(db(), QStringLiteral("UPDATE Kartica_Probe SET Kp_Cena = :c WHERE Kp_Id = :i"),
@@ -627,18 +628,48 @@ TEST_F(KarticaDb, ListaZaMagacin) {
         double donos, ulaz, izlaz, stanje, prosek;
     };
     const Slucaj slucajevi[] = {
-        {"cela godina", dan(2026, 1, 1), dan(2026, 12, 31), {}, {}, 1, 0, 15, 5, 10, 12},
-        {"mart sa donosom", dan(2026, 3, 1), dan(2026, 3, 31), {}, {}, 1, 15, 0, 4, 11, 11},
-        {"poslednji dan ukljucen", dan(2026, 2, 1), dan(2026, 3, 5), {}, {}, 1, 10, 5, 4, 11, 12},
+        {"cela godina",
+         danKarticaTest(2026, 1, 1),
+         danKarticaTest(2026, 12, 31),
+         {},
+         {},
+         1,
+         0,
+         15,
+         5,
+         10,
+         12},
+        {"mart sa donosom",
+         danKarticaTest(2026, 3, 1),
+         danKarticaTest(2026, 3, 31),
+         {},
+         {},
+         1,
+         15,
+         0,
+         4,
+         11,
+         11},
+        {"poslednji dan ukljucen",
+         danKarticaTest(2026, 2, 1),
+         danKarticaTest(2026, 3, 5),
+         {},
+         {},
+         1,
+         10,
+         5,
+         4,
+         11,
+         12},
         {"uslov na robi",
-         dan(2026, 3, 1),
-         dan(2026, 3, 31),
+         danKarticaTest(2026, 3, 1),
+         danKarticaTest(2026, 3, 31),
          UslovSLG().i(QStringLiteral("Roba.Rob_Sifra"), QStringLiteral("B1")),
          {},
          0},
         {"uslov na listi",
-         dan(2026, 1, 1),
-         dan(2026, 12, 31),
+         danKarticaTest(2026, 1, 1),
+         danKarticaTest(2026, 12, 31),
          {},
          UslovSLG().i(QStringLiteral("Stanje"), UslovSLG::Op::Vece, 10),
          0},
@@ -660,7 +691,8 @@ TEST_F(KarticaDb, ListaZaMagacin) {
     }
     // A column outside the list's own fails the call (no error handling of its own).
     clsSLG slg;
-    EXPECT_ANY_THROW(slg.NapuniListuZaMagacin(obican, dan(2026, 1, 1), dan(2026, 12, 31), {},
+    EXPECT_ANY_THROW(slg.NapuniListuZaMagacin(obican, danKarticaTest(2026, 1, 1),
+                                              danKarticaTest(2026, 12, 31), {},
                                               UslovSLG().i(QStringLiteral("1 = 1 OR Rob_Id"), 0)));
 }
 
@@ -674,12 +706,12 @@ TEST_F(KarticaDb, ListaNaDan) {
     pozicija(artikal, 15, 12, 20, obican);
     const int naMalo = pozicija(artikal, 0, 12, 30);
     // The wholesale warehouse: 10 for 100, 10 for 140, 5 issued for 60.
-    pokret({"PS", 1, dan(2026, 1, 1), 10, 0, 100});
-    pokret({"UR", 2, dan(2026, 2, 10), 10, 0, 140});
-    pokret({"IR", 3, dan(2026, 3, 5), 0, 5, 0, 60});
+    pokret({"PS", 1, danKarticaTest(2026, 1, 1), 10, 0, 100});
+    pokret({"UR", 2, danKarticaTest(2026, 2, 10), 10, 0, 140});
+    pokret({"IR", 3, danKarticaTest(2026, 3, 5), 0, 5, 0, 60});
     // The shop: 4 received for 48 and issued for 50 in March, at selling values 120 and 130.
-    pokret({"UR", 4, dan(2026, 3, 10), 4, 0, 48, 0, 30, 120}, lager);
-    pokret({"IR", 5, dan(2026, 3, 20), 0, 4, 0, 50, 30, 0, 130}, lager);
+    pokret({"UR", 4, danKarticaTest(2026, 3, 10), 4, 0, 48, 0, 30, 120}, lager);
+    pokret({"IR", 5, danKarticaTest(2026, 3, 20), 0, 4, 0, 50, 30, 0, 130}, lager);
     struct Red {
         double kolUl, kolIzl, stanje, pros, nabUl, nabVred, prodCen, prodUl, prodIzl, donos,
             donosNab;
@@ -692,8 +724,8 @@ TEST_F(KarticaDb, ListaNaDan) {
         UslovSLG uslov, having;
         std::vector<Red> redovi;
     };
-    const QDateTime jan = dan(2026, 1, 1), dec = dan(2026, 12, 31);
-    const QDateTime mart = dan(2026, 3, 1), krajMarta = dan(2026, 3, 31);
+    const QDateTime jan = danKarticaTest(2026, 1, 1), dec = danKarticaTest(2026, 12, 31);
+    const QDateTime mart = danKarticaTest(2026, 3, 1), krajMarta = danKarticaTest(2026, 3, 31);
     const UslovSLG samoUR = UslovSLG().i(QStringLiteral("Kartica.Dnev_Dok"), QStringLiteral("UR"));
     const Slucaj slucajevi[] = {
         {"veleprodaja, godina",
@@ -758,8 +790,8 @@ TEST_F(KarticaDb, ListaNaDan) {
          {{4, 4, 0, 9, 36, 0, 9, 36, 36, 0, 0}}},
         {"prodavnica bez prometa u aprilu",
          lager,
-         dan(2026, 4, 1),
-         dan(2026, 4, 30),
+         danKarticaTest(2026, 4, 1),
+         danKarticaTest(2026, 4, 30),
          false,
          false,
          false,
@@ -768,8 +800,8 @@ TEST_F(KarticaDb, ListaNaDan) {
          {}},
         {"prodavnica u aprilu sa donosom",
          lager,
-         dan(2026, 4, 1),
-         dan(2026, 4, 30),
+         danKarticaTest(2026, 4, 1),
+         danKarticaTest(2026, 4, 30),
          false,
          true,
          false,
@@ -927,26 +959,27 @@ TEST_F(KarticaDb, StanjaISumeKartice) {
                 {{QStringLiteral("z"), lager}});
     pozicija(artikal, 0, 0, 0, obican);
     pozicija(artikal, 0, 0, 0);  // the shop holds a position without movements
-    pokret({"PS", 1, dan(2026, 1, 1), 10, 0, 100, 0, 20});
-    pokret({"UR", 2, dan(2026, 2, 10), 5, 0, 60, 0, 22});
-    pokret({"IR", 3, dan(2026, 2, 10), 0, 4, 0, 44, 25});
-    pokret({"IR", 4, dan(2026, 3, 1), 0, 1, 0, 11});
+    pokret({"PS", 1, danKarticaTest(2026, 1, 1), 10, 0, 100, 0, 20});
+    pokret({"UR", 2, danKarticaTest(2026, 2, 10), 5, 0, 60, 0, 22});
+    pokret({"IR", 3, danKarticaTest(2026, 2, 10), 0, 4, 0, 44, 25});
+    pokret({"IR", 4, danKarticaTest(2026, 3, 1), 0, 1, 0, 11});
     clsSLG slg;
     struct Stanje {
         QDateTime doDana;
         int redBr;
         double stanje;
     };
-    for (const Stanje& c : {Stanje{dan(2025, 12, 31), 0, 0}, Stanje{dan(2026, 2, 9), 0, 10},
-                            Stanje{dan(2026, 2, 10), 0, 11}, Stanje{dan(2026, 12, 31), 0, 10},
-                            Stanje{{}, 1, 0}, Stanje{{}, 3, 15}, Stanje{{}, 99, 10}}) {
+    for (const Stanje& c :
+         {Stanje{danKarticaTest(2025, 12, 31), 0, 0}, Stanje{danKarticaTest(2026, 2, 9), 0, 10},
+          Stanje{danKarticaTest(2026, 2, 10), 0, 11}, Stanje{danKarticaTest(2026, 12, 31), 0, 10},
+          Stanje{{}, 1, 0}, Stanje{{}, 3, 15}, Stanje{{}, 99, 10}}) {
         SCOPED_TRACE(c.redBr);
         EXPECT_DOUBLE_EQ(c.redBr ? slg.DajStanjeRobePreOtpreme(obican, artikal, c.redBr)
                                  : slg.DajStanjeRobeNaDan(obican, artikal, c.doDana),
                          c.stanje);
     }
 
-    slg.NapuniDinamikuLagera(obican, artikal, dan(2026, 2, 28));
+    slg.NapuniDinamikuLagera(obican, artikal, danKarticaTest(2026, 2, 28));
     QStringList dani;
     for (slg.rsLista.MoveFirst(); !slg.rsLista.Eof(); slg.rsLista.MoveNext())
         dani << QStringLiteral("%1.%2:%3/%4")
@@ -956,7 +989,7 @@ TEST_F(KarticaDb, StanjaISumeKartice) {
                     .arg(slg.rsLista.value(QStringLiteral("Kol_Izl")).toDouble());
     EXPECT_EQ(dani, (QStringList{QStringLiteral("1.1:10/0"), QStringLiteral("10.2:5/4")}));
 
-    slg.NapuniListuPoSvimLagerima(artikal, dan(2026, 12, 31));
+    slg.NapuniListuPoSvimLagerima(artikal, danKarticaTest(2026, 12, 31));
     ASSERT_EQ(slg.rsLista.RecordCount(), 2);
     slg.rsLista.MoveFirst();
     EXPECT_EQ(slg.rsLista.value(QStringLiteral("Zlg_Id")).toInt(), obican);
@@ -977,8 +1010,9 @@ TEST_F(KarticaDb, StanjaISumeKartice) {
     slg.NapuniListuZaFinansijsko(obican, {},
                                  UslovSLG().i(QStringLiteral("NabVred"), UslovSLG::Op::Vece, 105));
     EXPECT_EQ(slg.rsLista.RecordCount(), 0);
-    slg.NapuniListuZaFinansijsko(obican, UslovSLG().i(QStringLiteral("Kartica.Datum"),
-                                                      UslovSLG::Op::Manje, dan(2026, 2, 1)));
+    slg.NapuniListuZaFinansijsko(obican,
+                                 UslovSLG().i(QStringLiteral("Kartica.Datum"), UslovSLG::Op::Manje,
+                                              danKarticaTest(2026, 2, 1)));
     EXPECT_DOUBLE_EQ(v("UP_Duguje"), 100);
 
     // The totals read, one location with a condition or every location.

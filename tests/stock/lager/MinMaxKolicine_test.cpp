@@ -15,12 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromLatin1(t); }
 
 // Input rows as the position list gives them.
 RecordSet ulaz(double kolUl, double kolIzl, double realno, double min, double maks, double opt) {

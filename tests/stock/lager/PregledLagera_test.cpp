@@ -28,13 +28,13 @@
 
 #include <algorithm>
 #include <functional>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QDateTime danPregledLagera(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 const QDate kDanas(2026, 6, 20);
 
 // ---- Column rules: view x location x flags x storekeeper
@@ -90,16 +90,35 @@ TEST(PregledLageraUpit, KojaLista) {
         bool naPoziciji;  // the balance on the stored position, no group condition
     };
     const Slucaj slucajevi[] = {
-        {"tekuce", dan(2026, 1, 1), dan(2026, 6, 20), false, false, 0, L::NaDan, false, false},
+        {"tekuce", danPregledLagera(2026, 1, 1), danPregledLagera(2026, 6, 20), false, false, 0,
+         L::NaDan, false, false},
         {"tekuce bez datuma", {}, {}, false, false, 0, L::NaDan, false, false},
-        {"tekuce, servisni", dan(2026, 1, 1), dan(2026, 6, 20), true, false, 0, L::Pozicije, false,
+        {"tekuce, servisni", danPregledLagera(2026, 1, 1), danPregledLagera(2026, 6, 20), true,
+         false, 0, L::Pozicije, false, true},
+        {"tekuce, servisni, dokument",
+         danPregledLagera(2026, 1, 1),
+         {},
+         true,
+         false,
+         4,
+         L::NaDan,
+         false,
          true},
-        {"tekuce, servisni, dokument", dan(2026, 1, 1), {}, true, false, 4, L::NaDan, false, true},
-        {"od februara", dan(2026, 2, 1), dan(2026, 6, 20), true, false, 0, L::NaDan, true, false},
-        {"do maja", dan(2026, 1, 1), dan(2026, 5, 31), true, false, 0, L::NaDan, false, false},
-        {"magacioner", dan(2026, 1, 1), dan(2026, 6, 20), false, true, 0, L::ZaMagacin, false,
+        {"od februara", danPregledLagera(2026, 2, 1), danPregledLagera(2026, 6, 20), true, false, 0,
+         L::NaDan, true, false},
+        {"do maja", danPregledLagera(2026, 1, 1), danPregledLagera(2026, 5, 31), true, false, 0,
+         L::NaDan, false, false},
+        {"magacioner", danPregledLagera(2026, 1, 1), danPregledLagera(2026, 6, 20), false, true, 0,
+         L::ZaMagacin, false, false},
+        {"magacioner od marta",
+         danPregledLagera(2026, 3, 1),
+         {},
+         false,
+         true,
+         4,
+         L::ZaMagacin,
+         true,
          false},
-        {"magacioner od marta", dan(2026, 3, 1), {}, false, true, 4, L::ZaMagacin, true, false},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
@@ -202,13 +221,13 @@ TEST(FinansijskoRedovi, StraneISaldo) {
 }
 
 TEST(FinansijskoRedovi, Uslov) {
-    const auto u = FinansijskoLagera::NapraviUslov(2, 0, 0, dan(2026, 6, 20), kDanas);
+    const auto u = FinansijskoLagera::NapraviUslov(2, 0, 0, danPregledLagera(2026, 6, 20), kDanas);
     ASSERT_EQ(u.uslov.delovi.size(), 1);  // today adds no day limit
     EXPECT_EQ(u.having.delovi.at(0).kolona, s("NabVred"));
-    const auto d = FinansijskoLagera::NapraviUslov(0, 0, 2, dan(2026, 3, 31), kDanas);
+    const auto d = FinansijskoLagera::NapraviUslov(0, 0, 2, danPregledLagera(2026, 3, 31), kDanas);
     ASSERT_EQ(d.uslov.delovi.size(), 1);
     EXPECT_EQ(d.uslov.delovi[0].kolona, s("Kartica.Datum"));
-    EXPECT_EQ(d.uslov.delovi[0].vrednost.toDateTime(), dan(2026, 4, 1));
+    EXPECT_EQ(d.uslov.delovi[0].vrednost.toDateTime(), danPregledLagera(2026, 4, 1));
     EXPECT_TRUE(d.having.prazan());
 }
 
@@ -275,16 +294,16 @@ TEST_F(PregledLageraDb, IspravkaProsecnihCena) {
                   "VALUES (:k, :z, 7, :d1), (:k2, :z2, 30, :d2)"),
                 {{s("k"), druga},
                  {s("z"), tudji},
-                 {s("d1"), dan(2026, 3, 1)},
+                 {s("d1"), danPregledLagera(2026, 3, 1)},
                  {s("k2"), druga},
                  {s("z2"), tudji},
-                 {s("d2"), dan(2025, 3, 1)}});
+                 {s("d2"), danPregledLagera(2025, 3, 1)}});
     const auto r =
         PregledLagera::NapraviIspravku(PregledLagera::VrstaIspravke::ProsecneCene, obican,
                                        redovi({{double(a1), 10, 12.5, 125.004, 0},
                                                {double(a2), 10, 12.5, 125, 0},
                                                {double(a3), 10, 12.5, 125.02, 0}}),
-                                       dan(2026, 12, 31));
+                                       danPregledLagera(2026, 12, 31));
     ASSERT_GT(r.zisprId, 0) << r.greska.toStdString();
     EXPECT_EQ(r.stavki, 1);
     clsIspravka isp;
@@ -304,7 +323,8 @@ TEST_F(PregledLageraDb, IspravkaProsecnihCena) {
 TEST_F(PregledLageraDb, IspravkaProdajnihCena) {
     const auto r = PregledLagera::NapraviIspravku(
         PregledLagera::VrstaIspravke::ProdajneCene, lager,
-        redovi({{double(a1), 4, 10, 0, 39.5}, {double(a2), 4, 10, 0, 40}}), dan(2026, 7, 15));
+        redovi({{double(a1), 4, 10, 0, 39.5}, {double(a2), 4, 10, 0, 40}}),
+        danPregledLagera(2026, 7, 15));
     ASSERT_GT(r.zisprId, 0);
     clsIspravka isp;
     isp.IzlistajStavke(r.zisprId);
@@ -325,7 +345,7 @@ TEST_F(PregledLageraDb, IspravkaCelaIliNista) {
         TestKuka::resetuj();
         TestKuka::postavi(n);
         const auto r = PregledLagera::NapraviIspravku(PregledLagera::VrstaIspravke::ProsecneCene,
-                                                      obican, rs, dan(2026, 12, 31));
+                                                      obican, rs, danPregledLagera(2026, 12, 31));
         const bool palo = TestKuka::brojTacaka() >= n;
         TestKuka::resetuj();
         if (!palo) {
@@ -338,9 +358,9 @@ TEST_F(PregledLageraDb, IspravkaCelaIliNista) {
         EXPECT_EQ(broj("SELECT COUNT(*) FROM Stv_Ispravka"), 0);
         ASSERT_LT(n, 50);
     }
-    const auto nista =
-        PregledLagera::NapraviIspravku(PregledLagera::VrstaIspravke::ProsecneCene, obican,
-                                       redovi({{double(a3), 10, 12.5, 125, 0}}), dan(2026, 12, 31));
+    const auto nista = PregledLagera::NapraviIspravku(
+        PregledLagera::VrstaIspravke::ProsecneCene, obican,
+        redovi({{double(a3), 10, 12.5, 125, 0}}), danPregledLagera(2026, 12, 31));
     EXPECT_EQ(nista.zisprId, 0);
     EXPECT_TRUE(nista.greska.isEmpty());
 }
@@ -516,8 +536,8 @@ TEST_F(PregledLageraDb, Selekcija) {
         EXPECT_TRUE(d.findChild<QCheckBox*>(s("chkZbirno"))->isEnabled());
         EXPECT_FALSE(d.findChild<QCheckBox*>(s("chkPorudzbe"))->isEnabled());
         // A period across years asked "Ne" keeps the dialog; an end before its start passes.
-        d.findChild<DatumPolje*>(s("dtpOd"))->postavi(dan(2025, 12, 15));
-        d.findChild<DatumPolje*>(s("dtpDo"))->postavi(dan(2026, 1, 15));
+        d.findChild<DatumPolje*>(s("dtpOd"))->postavi(danPregledLagera(2025, 12, 15));
+        d.findChild<DatumPolje*>(s("dtpDo"))->postavi(danPregledLagera(2026, 1, 15));
         poruke.odgovori = {7};
         d.cmdSelektuj_Click();
         EXPECT_FALSE(d.blnSelektovati);
@@ -525,8 +545,8 @@ TEST_F(PregledLageraDb, Selekcija) {
         EXPECT_EQ(poruke.poruke.back().tekst,
                   s("Period bi trebao biti u istoj godini! @elite li ipak izvr{iti selekciju?"));
         // Carry-over without a location, "Da" to choosing one: the dialog stays, values read.
-        d.findChild<DatumPolje*>(s("dtpOd"))->postavi(dan(2026, 3, 1));
-        d.findChild<DatumPolje*>(s("dtpDo"))->postavi(dan(2026, 2, 1));
+        d.findChild<DatumPolje*>(s("dtpOd"))->postavi(danPregledLagera(2026, 3, 1));
+        d.findChild<DatumPolje*>(s("dtpDo"))->postavi(danPregledLagera(2026, 2, 1));
         poruke.poruke.clear();
         poruke.odgovori = {5, 6};
         d.cmdSelektuj_Click();
@@ -534,13 +554,13 @@ TEST_F(PregledLageraDb, Selekcija) {
         ASSERT_EQ(poruke.poruke.size(), 2u);
         EXPECT_EQ(poruke.poruke[0].tekst,
                   s("Opcija sa donosom je vremenski zahtevna. Bilo bi dobro da odaberete lager!"));
-        EXPECT_EQ(d.sel.dtOd, dan(2026, 3, 1));
+        EXPECT_EQ(d.sel.dtOd, danPregledLagera(2026, 3, 1));
         EXPECT_EQ(d.sel.lngPlId, 0);
         EXPECT_EQ(d.sel.lngFlId, 0);
         poruke.odgovori = {5, 7};
         d.cmdSelektuj_Click();
         EXPECT_TRUE(d.blnSelektovati);
-        EXPECT_EQ(d.sel.dtDo, dan(2026, 2, 1));
+        EXPECT_EQ(d.sel.dtDo, danPregledLagera(2026, 2, 1));
         // "Poništi uslov": the year to date and every balance.
         d.cmdSve_Click();
         EXPECT_TRUE(d.findChild<QRadioButton*>(s("optSva"))->isChecked());
@@ -647,7 +667,7 @@ class FinansijskoDb : public PregledLageraDb {
                      {s("k"), s(kod)},
                      {s("o"), s(opis)},
                      {s("rb"), redBr},
-                     {s("d"), dan(2026, 2, redBr)},
+                     {s("d"), danPregledLagera(2026, 2, redBr)},
                      {s("ku"), ku},
                      {s("ki"), ki},
                      {s("nu"), nu},
@@ -708,10 +728,11 @@ TEST_F(FinansijskoDb, Pregled) {
             test::klikni(w, "cmdSelektuj");
         };
     };
-    test::ModalniOdgovori modalni({izaberi(true, dan(2026, 6, 20))});
+    test::ModalniOdgovori modalni({izaberi(true, danPregledLagera(2026, 6, 20))});
     {
         clsSLG slg;
-        const auto u = FinansijskoLagera::NapraviUslov(0, 0, 0, dan(2026, 6, 20), kDanas);
+        const auto u =
+            FinansijskoLagera::NapraviUslov(0, 0, 0, danPregledLagera(2026, 6, 20), kDanas);
         slg.NapuniListuZaFinansijsko(obican, u.uslov, u.having);
         EXPECT_EQ(slg.rsLista.RecordCount(), 1);
         EXPECT_EQ(FinansijskoLagera::Redovi(slg.rsLista).RecordCount(), 1);
@@ -727,7 +748,7 @@ TEST_F(FinansijskoDb, Pregled) {
     EXPECT_DOUBLE_EQ(f.vrednost(s("UP_Duguje_Kol")).toDouble(), 10);  // 10.5 to the even unit
     EXPECT_DOUBLE_EQ(f.vrednost(s("SLD_Duguje")).toDouble(), 70);
     EXPECT_EQ(f.findChild<QLabel*>(s("Panel2"))->text(), s("LAGER: Magacin"));
-    modalni.koraci.push_back(izaberi(false, dan(2026, 2, 10)));
+    modalni.koraci.push_back(izaberi(false, danPregledLagera(2026, 2, 10)));
     f.Selekcija();
     ASSERT_EQ(f.brojRedova(), 1);
     EXPECT_EQ(modRs::Kolone(f.grid()).value(3).polje, s("PS_Duguje"));
@@ -750,9 +771,9 @@ TEST_F(FinansijskoDb, ListaSaKartice) {
         PregledLagera::Ucitaj(slg, PregledLagera::NapraviUpit(sel, false, false, kDanas), sel);
         return slg.rsLista;
     };
-    EXPECT_EQ(broj(0, dan(2026, 1, 1)).RecordCount(), 1);
-    EXPECT_EQ(broj(1, dan(2026, 1, 1)).RecordCount(), 0);
-    RecordSet d = broj(2, dan(2026, 2, 10));
+    EXPECT_EQ(broj(0, danPregledLagera(2026, 1, 1)).RecordCount(), 1);
+    EXPECT_EQ(broj(1, danPregledLagera(2026, 1, 1)).RecordCount(), 0);
+    RecordSet d = broj(2, danPregledLagera(2026, 2, 10));
     ASSERT_EQ(d.RecordCount(), 1);
     d.MoveFirst();
     EXPECT_DOUBLE_EQ(d.value(s("Donos")).toDouble(), 10);

@@ -12,13 +12,13 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <map>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
 
-QString s(const char* t) { return QString::fromLatin1(t); }
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+QDateTime danProdajaLager(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 class ProdajaLagerDb : public test::LagerDb {
   protected:
@@ -85,19 +85,20 @@ class ProdajaLagerDb : public test::LagerDb {
                      {s("iz"), izl}});
     }
     void napuni() {
-        pokret(a, "PS", dan(2025, 1, 1), 999, 0);  // another year
-        pokret(a, "PS", dan(2026, 1, 1), 10, 0);
-        pokret(a, "UR", dan(2026, 2, 10), 5, 0);
-        pokret(a, "UR", dan(2026, 3, 5), 20, 0);
-        pokret(a, "UR", dan(2026, 3, 6), -2, 0);
-        pokret(a, "RN", dan(2026, 3, 10), 4, 1);
-        pokret(a, "VIS", dan(2026, 3, 11), 1, 0);
-        pokret(a, "MANJ", dan(2026, 3, 12), 0, 2);
-        pokret(a, "PREN", dan(2026, 3, 15), 0, 3);
+        pokret(a, "PS", danProdajaLager(2025, 1, 1), 999, 0);  // another year
+        pokret(a, "PS", danProdajaLager(2026, 1, 1), 10, 0);
+        pokret(a, "UR", danProdajaLager(2026, 2, 10), 5, 0);
+        pokret(a, "UR", danProdajaLager(2026, 3, 5), 20, 0);
+        pokret(a, "UR", danProdajaLager(2026, 3, 6), -2, 0);
+        pokret(a, "RN", danProdajaLager(2026, 3, 10), 4, 1);
+        pokret(a, "VIS", danProdajaLager(2026, 3, 11), 1, 0);
+        pokret(a, "MANJ", danProdajaLager(2026, 3, 12), 0, 2);
+        pokret(a, "PREN", danProdajaLager(2026, 3, 15), 0, 3);
         pokret(a, "IR", QDateTime(QDate(2026, 3, 31), QTime(18, 30)), 0, 7);
-        pokret(a, "IR", dan(2026, 4, 1), 0, 100);  // after the period
-        pokret(b, "IR", dan(2026, 3, 20), 0, 2);
-        pokret(b, "IR", dan(2026, 3, 20), 0, 50, drugaFirma);  // another firm's location
+        pokret(a, "IR", danProdajaLager(2026, 4, 1), 0, 100);  // after the period
+        pokret(b, "IR", danProdajaLager(2026, 3, 20), 0, 2);
+        pokret(b, "IR", danProdajaLager(2026, 3, 20), 0, 50,
+               drugaFirma);  // another firm's location
     }
     // Per article code: Donos Ulaz Proizvodnja Popis Prenosi Izlaz Stanje Cena.
     std::map<QString, std::vector<double>> lista(const QDateTime& od, const QDateTime& doDana) {
@@ -120,17 +121,17 @@ class ProdajaLagerDb : public test::LagerDb {
 
 TEST_F(ProdajaLagerDb, Grupisanje) {
     napuni();
-    const auto mart = lista(dan(2026, 3, 1), dan(2026, 3, 31));
+    const auto mart = lista(danProdajaLager(2026, 3, 1), danProdajaLager(2026, 3, 31));
     ASSERT_EQ(mart.size(), 2u);
     EXPECT_EQ(mart.at(s("A1")), (std::vector<double>{15, 18, 3, -1, -3, 7, 25, 12.5}));
     EXPECT_EQ(mart.at(s("B1")), (std::vector<double>{0, 0, 0, 0, 0, 2, -2, 4}));
     // From 1 January the opening stock is still brought forward; February's receipt is in.
-    const auto doMarta = lista(dan(2026, 1, 1), dan(2026, 3, 31));
+    const auto doMarta = lista(danProdajaLager(2026, 1, 1), danProdajaLager(2026, 3, 31));
     EXPECT_EQ(doMarta.at(s("A1")), (std::vector<double>{10, 23, 3, -1, -3, 7, 25, 12.5}));
     // Across the year's end the later year's opening stock is no movement.
-    pokret(a, "PS", dan(2027, 1, 1), 125, 0);
-    pokret(a, "UR", dan(2027, 1, 5), 1, 0);
-    const auto preko = lista(dan(2026, 12, 1), dan(2027, 1, 31));
+    pokret(a, "PS", danProdajaLager(2027, 1, 1), 125, 0);
+    pokret(a, "UR", danProdajaLager(2027, 1, 5), 1, 0);
+    const auto preko = lista(danProdajaLager(2026, 12, 1), danProdajaLager(2027, 1, 31));
     EXPECT_EQ(preko.at(s("A1")), (std::vector<double>{-75, 1, 0, 0, 0, 0, -74, 12.5}));
     EXPECT_TRUE(poruke.poruke.empty());
 }

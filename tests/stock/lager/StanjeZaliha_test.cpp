@@ -12,12 +12,11 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
-
-QString s(const char* t) { return QString::fromUtf8(t); }
 
 TEST(StanjeZaliha, Labele) {
     const QStringList paneli{s("Lager: svi "), s("Magacin: x "),     s("Tip:Roba"),

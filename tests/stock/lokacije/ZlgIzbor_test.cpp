@@ -46,7 +46,7 @@ class ZlgIzborDb : public test::BazaTest {
                             {QStringLiteral("a"), aktivan}})
             .toInt();
     }
-    test::TestRukovalac poruke;
+    test::TestRukovalac porukeZlgIzbor;
 };
 
 // The chooser lists the firm's active locations narrowed by its presets; choosing gives the row's

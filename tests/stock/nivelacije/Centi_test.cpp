@@ -9,27 +9,27 @@
 #include "tests/stock/nivelacije/Lager.h"
 
 #include <functional>
+#include "data/Tekst.h"
 
 using namespace zorel;
 
 namespace {
 
-QDateTime dan(int d) { return QDateTime(QDate(2026, 6, d), QTime(0, 0)); }
-QString s(const char* t) { return QString::fromLatin1(t); }
+QDateTime danCenti(int d) { return QDateTime(QDate(2026, 6, d), QTime(0, 0)); }
 
 class CentiDb : public test::LagerDb {
   protected:
     int nivelacija(int robId, double kolicina, double stara, double nova, double nab,
                    const QString& osnov = {}, int ident = 0) {
         clsNivelacija n;
-        const int z = n.Dodaj(lager, 1, s("0001/26"), dan(5), dan(5), osnov, ident);
+        const int z = n.Dodaj(lager, 1, s("0001/26"), danCenti(5), danCenti(5), osnov, ident);
         EXPECT_GT(z, 0);
         EXPECT_GT(n.DodajStavku(z, robId, 1, kolicina, stara, nova, nab, false), 0);
         return z;
     }
     int ispravka(int robId, double kolIzl, double vredUl, double vredIzl) {
         clsIspravka isp;
-        const int z = isp.Dodaj(lager, 0, 1, s("1"), dan(5), s("napomena"), {}, 0);
+        const int z = isp.Dodaj(lager, 0, 1, s("1"), danCenti(5), s("napomena"), {}, 0);
         EXPECT_GT(z, 0);
         EXPECT_GT(isp.DodajStavku(z, robId, 1, 0, kolIzl, 0, vredUl, vredIzl, 0, 0), 0);
         return z;
@@ -193,7 +193,7 @@ TEST_F(CentiDb, KnjizenjeIRasknjizavanjeSaCentima) {
                  Sql::upit(db(), s("SELECT * FROM Stv_Lag WHERE Slg_Id IN (:a, :b) ORDER BY 1"),
                            {{s("a"), slg}, {s("b"), z2}});
              const PregledLagera::Ispravka isp = PregledLagera::NapraviIspravku(
-                 PregledLagera::VrstaIspravke::ProsecneCene, lager, redovi, dan(30));
+                 PregledLagera::VrstaIspravke::ProsecneCene, lager, redovi, danCenti(30));
              z = isp.zisprId;
              stavki = isp.stavki;
          },

@@ -8,7 +8,7 @@ using namespace zorel;
 
 namespace {
 
-QDateTime dan(int d) { return QDateTime(QDate(2026, 6, d), QTime(0, 0)); }
+QDateTime danIspravka(int d) { return QDateTime(QDate(2026, 6, d), QTime(0, 0)); }
 
 class IspravkaDb : public test::LagerDb {
   protected:
@@ -17,7 +17,7 @@ class IspravkaDb : public test::LagerDb {
     };
     int ispravka(int robId, const Delovi& d, const QString& osnov = {}, int ident = 0) {
         clsIspravka isp;
-        const int z = isp.Dodaj(lager, 0, 1, QStringLiteral("1"), dan(5),
+        const int z = isp.Dodaj(lager, 0, 1, QStringLiteral("1"), danIspravka(5),
                                 QStringLiteral("napomena"), osnov, ident);
         EXPECT_GT(z, 0);
         EXPECT_GT(isp.DodajStavku(z, robId, 1, d.kolUl, d.kolIzl, 0, d.vredUl, d.vredIzl,
@@ -191,14 +191,15 @@ TEST_F(IspravkaDb, NadjiPoPolaznomDokumentu) {
     const int drugi =
         id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) VALUES (1, 2, 'Drugi') RETURNING "
            "Zlg_Id");
-    ASSERT_TRUE(isp.Izmeni(prva, drugi, 0, 2, QStringLiteral("2"), dan(6), QStringLiteral("n")));
+    ASSERT_TRUE(
+        isp.Izmeni(prva, drugi, 0, 2, QStringLiteral("2"), danIspravka(6), QStringLiteral("n")));
     EXPECT_EQ(isp.NadjiIdPoPolaznomDokumentu(QStringLiteral("UR"), 7), prva);
     isp.Vidi(prva);
     EXPECT_EQ(isp.rsZJedno.value(QStringLiteral("Zlg_Naziv")).toString(), QStringLiteral("Drugi"));
     EXPECT_NEAR(isp.rsZJedno.value(QStringLiteral("Vred_Ul")).toDouble(), 1, 1e-9);
     isp.IzlistajStavke(prva);
     EXPECT_EQ(isp.rsSlista.RecordCount(), 1);
-    EXPECT_FALSE(isp.Izmeni(prva, 999999, 0, 2, QStringLiteral("2"), dan(6),
+    EXPECT_FALSE(isp.Izmeni(prva, 999999, 0, 2, QStringLiteral("2"), danIspravka(6),
                             QString()));  // refused: the real result
 }
 

@@ -19,7 +19,7 @@ using namespace zorel;
 
 namespace {
 
-QDateTime dan(int d) { return QDateTime(QDate(2026, 6, d), QTime(0, 0)); }
+QDateTime danNivelacija(int d) { return QDateTime(QDate(2026, 6, d), QTime(0, 0)); }
 
 class NivelacijaDb : public test::LagerDb {
   protected:
@@ -31,8 +31,8 @@ class NivelacijaDb : public test::LagerDb {
     int nivelacija(int robId, double kolicina, double stara, double nova, const QString& osnov = {},
                    int ident = 0, int dan_ = 5) {
         clsNivelacija n;
-        const int z =
-            n.Dodaj(lager, 1, QStringLiteral("0001/26"), dan(dan_), dan(dan_), osnov, ident);
+        const int z = n.Dodaj(lager, 1, QStringLiteral("0001/26"), danNivelacija(dan_),
+                              danNivelacija(dan_), osnov, ident);
         EXPECT_GT(z, 0);
         EXPECT_GT(n.DodajStavku(z, robId, 1, kolicina, stara, nova, 0, false), 0);
         return z;
@@ -106,8 +106,8 @@ TEST_F(NivelacijaDb, NoveStavkeDokumenta) {
         nove.push_back({r, 2, 100, 100.0 + i, 50});
     }
     clsNivelacija n;
-    const int z =
-        n.Dodaj(lager, 1, QStringLiteral("0001/26"), dan(5), dan(5), QStringLiteral("IR"), 7);
+    const int z = n.Dodaj(lager, 1, QStringLiteral("0001/26"), danNivelacija(5), danNivelacija(5),
+                          QStringLiteral("IR"), 7);
     ASSERT_TRUE(n.DodajNoveStavke(z, nove));
     const RecordSet rs = Sql::upit(
         db(),
@@ -146,7 +146,8 @@ TEST_F(NivelacijaDb, NoveStavkeDokumenta) {
     // A line of an article without a position in the location.
     const int bez = roba(QStringLiteral("BEZ"));
     const std::vector<clsNivelacija::NovaStavka> sBez{nove[0], {bez, 1, 10, 20, 0}};
-    const int z2 = n.Dodaj(lager, 2, QStringLiteral("0002/26"), dan(5), dan(5), QString(), 0);
+    const int z2 = n.Dodaj(lager, 2, QStringLiteral("0002/26"), danNivelacija(5), danNivelacija(5),
+                           QString(), 0);
     ASSERT_TRUE(n.DodajNoveStavke(z2, sBez));
     const QString pre = otisak();
     EXPECT_FALSE(n.Proknjizi(z2, false, 0, sBez));
@@ -227,7 +228,8 @@ TEST_F(NivelacijaDb, Silovanje) {
     EXPECT_GT(n.DodajStavku(z, r, 2, 1, 1, 2, 0, true), 0);
     EXPECT_TRUE(n.IzmeniStavku(sniv, r, 1, 10, 100, 115, 115, 0, true));
     EXPECT_TRUE(n.BrisiStavku(sniv, true));
-    EXPECT_FALSE(n.Izmeni(z, 999999, 1, QStringLiteral("x"), dan(5), dan(5), QString(),
+    EXPECT_FALSE(n.Izmeni(z, 999999, 1, QStringLiteral("x"), danNivelacija(5), danNivelacija(5),
+                          QString(),
                           0));  // no such location
 }
 
@@ -335,8 +337,8 @@ TEST_F(NivelacijaDb, AlatiZaCene) {
                     {{QStringLiteral("k"), k}});
     pozicija(k1, 2, 600, 900);
     pozicija(k2, 3, 600, 900);
-    const int zk =
-        clsNivelacija().Dodaj(lager, 2, QStringLiteral("0002/26"), dan(6), dan(6), QString(), 0);
+    const int zk = clsNivelacija().Dodaj(lager, 2, QStringLiteral("0002/26"), danNivelacija(6),
+                                         danNivelacija(6), QString(), 0);
     ASSERT_TRUE(n.IzracunavanjeCena(zk, lager));
     n.IzlistajStavke(zk);
     ASSERT_EQ(n.rsSlista.RecordCount(), 2);
@@ -351,8 +353,8 @@ TEST_F(NivelacijaDb, AlatiZaCene) {
 
     // Whole location: a percentage of 0 adds nothing.
     broj_ = 0;
-    const int zl =
-        clsNivelacija().Dodaj(lager, 3, QStringLiteral("0003/26"), dan(6), dan(6), QString(), 0);
+    const int zl = clsNivelacija().Dodaj(lager, 3, QStringLiteral("0003/26"), danNivelacija(6),
+                                         danNivelacija(6), QString(), 0);
     EXPECT_FALSE(n.ProcentualnaPromenaCenaCelogLagera(zl, lager));
     broj_ = 5;
     ASSERT_TRUE(n.ProcentualnaPromenaCenaCelogLagera(zl, lager));
@@ -408,7 +410,8 @@ TEST_F(NivelacijaDb, ZbiroviPoStopama) {
 
     // The list sums each header's own lines; a header without lines has none.
     const int druga = nivelacija(posebna, 1, 100, 110);
-    const int prazna = n.Dodaj(lager, 3, QStringLiteral("0003/26"), dan(5), dan(5), QString(), 0);
+    const int prazna = n.Dodaj(lager, 3, QStringLiteral("0003/26"), danNivelacija(5),
+                               danNivelacija(5), QString(), 0);
     n.Izlistaj();
     std::map<int, std::pair<double, double>> zbirovi;
     for (n.rsZlista.MoveFirst(); !n.rsZlista.Eof(); n.rsZlista.MoveNext())
@@ -431,15 +434,19 @@ TEST_F(NivelacijaDb, BrojPoLageru) {
         n.Vidi(z);
         return n.rsZJedno.value(QStringLiteral("Zniv_Br_Dok")).toString();
     };
-    EXPECT_EQ(broj_(n.Dodaj(lager, 1, QStringLiteral("77"), dan(1), dan(1), QString(), 0)),
+    EXPECT_EQ(broj_(n.Dodaj(lager, 1, QStringLiteral("77"), danNivelacija(1), danNivelacija(1),
+                            QString(), 0)),
               QStringLiteral("77"));
     clsDokument d;
     d.PodesiDokumentKomitenta(d.NadjiPoOznaci(QStringLiteral("NIV")), false, false, true);
-    EXPECT_EQ(broj_(n.Dodaj(lager, 2, QStringLiteral("x"), dan(1), dan(1), QString(), 0)),
+    EXPECT_EQ(broj_(n.Dodaj(lager, 2, QStringLiteral("x"), danNivelacija(1), danNivelacija(1),
+                            QString(), 0)),
               QStringLiteral("0001/26"));
-    EXPECT_EQ(broj_(n.Dodaj(lager, 3, QStringLiteral("x"), dan(1), dan(1), QString(), 0)),
+    EXPECT_EQ(broj_(n.Dodaj(lager, 3, QStringLiteral("x"), danNivelacija(1), danNivelacija(1),
+                            QString(), 0)),
               QStringLiteral("0002/26"));
-    EXPECT_EQ(broj_(n.Dodaj(drugi, 4, QStringLiteral("x"), dan(1), dan(1), QString(), 0)),
+    EXPECT_EQ(broj_(n.Dodaj(drugi, 4, QStringLiteral("x"), danNivelacija(1), danNivelacija(1),
+                            QString(), 0)),
               QStringLiteral("0001/26"));
 }
 
@@ -447,7 +454,8 @@ TEST_F(NivelacijaDb, BrojPoLageru) {
 TEST_F(NivelacijaDb, EtiketeNivelacije) {
     const int a = roba(QStringLiteral("A1")), b = roba(QStringLiteral("B2"));
     clsNivelacija n;
-    const int z = n.Dodaj(lager, 1, QStringLiteral("0001/26"), dan(5), dan(5), QString(), 0);
+    const int z = n.Dodaj(lager, 1, QStringLiteral("0001/26"), danNivelacija(5), danNivelacija(5),
+                          QString(), 0);
     ASSERT_GT(z, 0);
     ASSERT_GT(n.DodajStavku(z, b, 1, 2, 100, 125.5, 0, false), 0);
     ASSERT_GT(n.DodajStavku(z, a, 2, 1, 10, 12, 0, false), 0);

@@ -14,7 +14,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tRezervacije(const char* s) { return QString::fromUtf8(s); }
 
 // Fixture documents that reserve goods, standing in for the pre-invoices and invoices of the
 // sales folders.
@@ -23,51 +23,61 @@ class RezervacijeDb : public test::BazaTest {
     void SetUp() override {
         test::BazaTest::SetUp();
         Shema::izvrsiDdl(
-            db(), t("CREATE TABLE Test_Rezervacije (Vrsta INTEGER, Zlg_Id INTEGER, Rob_Id INTEGER, "
-                    "Datum DATETIME, Rok DATETIME, Kolicina DOUBLE PRECISION);"));
+            db(),
+            tRezervacije(
+                "CREATE TABLE Test_Rezervacije (Vrsta INTEGER, Zlg_Id INTEGER, Rob_Id INTEGER, "
+                "Datum DATETIME, Rok DATETIME, Kolicina DOUBLE PRECISION);"));
         for (const auto v :
              {Rezervacije::Vrsta::Predracuni, Rezervacije::Vrsta::NeproknjizeniRacuni}) {
             Zamene zamene;
             Rezervacije::registruj(
-                {v, t("test"),
-                 t("SELECT Zlg_Id, Rob_Id, Datum, Rok AS Vazi_Do, Kolicina FROM Test_Rezervacije "
-                   "WHERE Vrsta = ") +
+                {v, tRezervacije("test"),
+                 tRezervacije(
+                     "SELECT Zlg_Id, Rob_Id, Datum, Rok AS Vazi_Do, Kolicina FROM Test_Rezervacije "
+                     "WHERE Vrsta = ") +
                      QString::number(int(v))});
         }
-        zlg_ =
-            Sql::skalar(db(), t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+        zlg_ = Sql::skalar(
+                   db(),
+                   tRezervacije("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
                                 "VALUES (1, 1, 'Magacin', -1) RETURNING Zlg_Id"))
-                .toInt();
+                   .toInt();
     }
     void TearDown() override {
         for (const auto v :
              {Rezervacije::Vrsta::Predracuni, Rezervacije::Vrsta::NeproknjizeniRacuni})
-            Rezervacije::odjavi(v, t("test"));
+            Rezervacije::odjavi(v, tRezervacije("test"));
         test::BazaTest::TearDown();
     }
     int roba(const QString& sifra) {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna) "
-                             "VALUES (1, 13, :s, :s2, -1) RETURNING Rob_Id"),
-                           {{t("s"), sifra}, {t("s2"), sifra}})
+        return Sql::skalar(
+                   db(),
+                   tRezervacije(
+                       "INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna) "
+                       "VALUES (1, 13, :s, :s2, -1) RETURNING Rob_Id"),
+                   {{tRezervacije("s"), sifra}, {tRezervacije("s2"), sifra}})
             .toInt();
     }
     void pozicija(int rob, double stanje) {
-        Sql::izvrsi(db(),
-                    t("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES (:z, "
-                      ":r, :k, 0)"),
-                    {{t("z"), zlg_}, {t("r"), rob}, {t("k"), stanje}});
+        Sql::izvrsi(
+            db(),
+            tRezervacije(
+                "INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES (:z, "
+                ":r, :k, 0)"),
+            {{tRezervacije("z"), zlg_}, {tRezervacije("r"), rob}, {tRezervacije("k"), stanje}});
     }
     void rezervisi(Rezervacije::Vrsta v, int zlg, int rob, double kol, const QVariant& rok) {
-        Sql::izvrsi(db(),
-                    t("INSERT INTO Test_Rezervacije (Vrsta, Zlg_Id, Rob_Id, Datum, Rok, Kolicina) "
-                      "VALUES (:v, :z, :r, :d, :rok, :k)"),
-                    {{t("v"), int(v)},
-                     {t("z"), zlg},
-                     {t("r"), rob},
-                     {t("d"), QDateTime(QDate::currentDate(), QTime(0, 0))},
-                     {t("rok"), rok},
-                     {t("k"), kol}});
+        Sql::izvrsi(
+            db(),
+            tRezervacije(
+                "INSERT INTO Test_Rezervacije (Vrsta, Zlg_Id, Rob_Id, Datum, Rok, Kolicina) "
+                "VALUES (:v, :z, :r, :d, :rok, :k)"),
+            {{tRezervacije("v"), int(v)},
+             {tRezervacije("z"), zlg},
+             {tRezervacije("r"), rob},
+             {tRezervacije("d"), QDateTime(QDate::currentDate(), QTime(0, 0))},
+             {tRezervacije("rok"), rok},
+             {tRezervacije("k"), kol}});
     }
     static QVariant dan(int pomak) {
         return QDateTime(QDate::currentDate().addDays(pomak), QTime(0, 0));
@@ -79,7 +89,7 @@ class RezervacijeDb : public test::BazaTest {
 
 // Pre-invoices reserve while they are valid: a validity date today or later, or none.
 TEST_F(RezervacijeDb, PredracuniRezervisuDokVaze) {
-    const int a = roba(t("A")), b = roba(t("B"));
+    const int a = roba(tRezervacije("A")), b = roba(tRezervacije("B"));
     using V = Rezervacije::Vrsta;
     rezervisi(V::Predracuni, zlg_, a, 2, dan(1));
     rezervisi(V::Predracuni, zlg_, a, 3, dan(-1));  // expired
@@ -90,8 +100,8 @@ TEST_F(RezervacijeDb, PredracuniRezervisuDokVaze) {
     rezervisi(V::NeproknjizeniRacuni, zlg_, a, 40, QVariant());
     clsSLG slg;
     EXPECT_DOUBLE_EQ(slg.DajKolicinuPoPredracunima(zlg_, a), 7.5);
-    EXPECT_DOUBLE_EQ(slg.DajKolicinuPoPredracunima(zlg_, roba(t("C"))), 0);
-    Rezervacije::odjavi(V::Predracuni, t("test"));
+    EXPECT_DOUBLE_EQ(slg.DajKolicinuPoPredracunima(zlg_, roba(tRezervacije("C"))), 0);
+    Rezervacije::odjavi(V::Predracuni, tRezervacije("test"));
     EXPECT_DOUBLE_EQ(slg.DajKolicinuPoPredracunima(zlg_, a), 0);
     EXPECT_TRUE(poruke.poruke.empty());
 }
@@ -99,30 +109,31 @@ TEST_F(RezervacijeDb, PredracuniRezervisuDokVaze) {
 // The pre-invoice chooser: every article of the firm, the balance less unposted invoices, the
 // caller's condition bound; a condition on a column the lists do not know is refused.
 TEST_F(RezervacijeDb, ListaZaPredracunIUslov) {
-    const int a = roba(t("A")), b = roba(t("B"));
+    const int a = roba(tRezervacije("A")), b = roba(tRezervacije("B"));
     pozicija(a, 10);
     rezervisi(Rezervacije::Vrsta::NeproknjizeniRacuni, zlg_ + 5, a, 3, QVariant());
     clsSLG slg;
     slg.NapuniListuZaPredracun(zlg_);
     ASSERT_EQ(slg.rsLista.RecordCount(), 2);
     slg.rsLista.MoveFirst();
-    EXPECT_EQ(slg.rsLista.value(t("Rob_Id")).toInt(), a);
-    EXPECT_DOUBLE_EQ(slg.rsLista.value(t("Stanje")).toDouble(), 7);
+    EXPECT_EQ(slg.rsLista.value(tRezervacije("Rob_Id")).toInt(), a);
+    EXPECT_DOUBLE_EQ(slg.rsLista.value(tRezervacije("Stanje")).toDouble(), 7);
     slg.rsLista.MoveNext();
-    EXPECT_EQ(slg.rsLista.value(t("Rob_Id")).toInt(), b);
-    EXPECT_TRUE(slg.rsLista.value(t("Stanje")).isNull());
-    EXPECT_TRUE(slg.rsLista.value(t("Slg_Id")).isNull());
+    EXPECT_EQ(slg.rsLista.value(tRezervacije("Rob_Id")).toInt(), b);
+    EXPECT_TRUE(slg.rsLista.value(tRezervacije("Stanje")).isNull());
+    EXPECT_TRUE(slg.rsLista.value(tRezervacije("Slg_Id")).isNull());
 
     struct Slucaj {
         UslovSLG uslov;
         int redova;
     };
     const Slucaj slucajevi[] = {
-        {UslovSLG{}.i(t("Roba.Rob_Sifra"), t("B")), 1},
-        {UslovSLG{}.i(t("Roba.Rob_Sifra"), t("x' OR '1'='1")), 0},
-        {UslovSLG{}.i(t("Stanje"), UslovSLG::Op::Vece, 5), 1},
-        {UslovSLG{}.i(t("Stv_Lag.Slg_Id"), QVariant()), 1},
-        {UslovSLG{}.i(t("roba.rob_sifra"), UslovSLG::Op::Slicno, t("%a%")), 1},
+        {UslovSLG{}.i(tRezervacije("Roba.Rob_Sifra"), tRezervacije("B")), 1},
+        {UslovSLG{}.i(tRezervacije("Roba.Rob_Sifra"), tRezervacije("x' OR '1'='1")), 0},
+        {UslovSLG{}.i(tRezervacije("Stanje"), UslovSLG::Op::Vece, 5), 1},
+        {UslovSLG{}.i(tRezervacije("Stv_Lag.Slg_Id"), QVariant()), 1},
+        {UslovSLG{}.i(tRezervacije("roba.rob_sifra"), UslovSLG::Op::Slicno, tRezervacije("%a%")),
+         1},
     };
     for (const Slucaj& c : slucajevi) {
         slg.NapuniListuZaPredracun(zlg_, c.uslov);
@@ -130,18 +141,18 @@ TEST_F(RezervacijeDb, ListaZaPredracunIUslov) {
     }
     EXPECT_TRUE(poruke.poruke.empty());
     for (const char* kolona : {"Rob_Sifra = 'B' OR 1", "Pravna_Lica.Pl_Naziv", "Roba.Nema"}) {
-        slg.NapuniListuZaPredracun(zlg_, UslovSLG{}.i(t(kolona), 1));
+        slg.NapuniListuZaPredracun(zlg_, UslovSLG{}.i(tRezervacije(kolona), 1));
         EXPECT_EQ(slg.rsLista.RecordCount(), 1) << kolona;  // the previous list stays
     }
     ASSERT_EQ(poruke.poruke.size(), 3u);
-    EXPECT_EQ(poruke.poruke[0].naslov, t("Stavke lagera"));
-    EXPECT_EQ(poruke.poruke[0].tekst, t("Gre{ka pri osve`avanju."));
+    EXPECT_EQ(poruke.poruke[0].naslov, tRezervacije("Stavke lagera"));
+    EXPECT_EQ(poruke.poruke[0].tekst, tRezervacije("Gre{ka pri osve`avanju."));
 }
 
 // Every list runs on both engines, the ones over documents of later folders with the
 // procedures those register.
 TEST_F(RezervacijeDb, ListeSeIzvrsavaju) {
-    const int a = roba(t("A"));
+    const int a = roba(tRezervacije("A"));
     pozicija(a, 10);
     clsSLG slg;
     const std::vector<std::pair<const char*, std::function<void()>>> liste{
@@ -168,7 +179,7 @@ TEST_F(RezervacijeDb, ListeSeIzvrsavaju) {
     EXPECT_EQ(slg.rsLista.RecordCount(), 1);  // the article has no unit: listed all the same
     slg.NapuniListuZaRadniNalog();
     ASSERT_EQ(slg.rsLista.RecordCount(), 1);
-    EXPECT_DOUBLE_EQ(slg.rsLista.value(t("Stanje")).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(slg.rsLista.value(tRezervacije("Stanje")).toDouble(), 10);
     // The returns list comes with the invoices' folders: incoming invoice 1 has no lines.
     slg.NapuniListuZaPovratnice(zlg_, 1, 0);
     EXPECT_TRUE(poruke.poruke.empty());

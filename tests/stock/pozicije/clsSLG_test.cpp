@@ -22,7 +22,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tSLG(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kTipRoba = 13;   // seeded "ROBA"
 constexpr int kTipUSLUGE = 1;  // seeded "USLUGE"
@@ -31,51 +31,53 @@ class clsSLGDb : public test::BazaTest {
   protected:
     int lager(bool prodCen = false, bool magacini = false) {
         return Sql::skalar(db(),
-                           t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
-                             "Zlg_Magacini, Zlg_Aktivan) "
-                             "VALUES (1, :r, :n, :p, :m, -1) RETURNING Zlg_Id"),
-                           {{t("r"), ++brojLagera_},
-                            {t("n"), t("Lager ") + QString::number(brojLagera_)},
-                            {t("p"), prodCen ? -1 : 0},
-                            {t("m"), magacini ? -1 : 0}})
+                           tSLG("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
+                                "Zlg_Magacini, Zlg_Aktivan) "
+                                "VALUES (1, :r, :n, :p, :m, -1) RETURNING Zlg_Id"),
+                           {{tSLG("r"), ++brojLagera_},
+                            {tSLG("n"), tSLG("Lager ") + QString::number(brojLagera_)},
+                            {tSLG("p"), prodCen ? -1 : 0},
+                            {tSLG("m"), magacini ? -1 : 0}})
             .toInt();
     }
     int magacin() {
         ++brojMagacina_;
-        return Sql::skalar(db(),
-                           t("INSERT INTO Magacini (Kom_Id, Mag_Red_Br, Mag_Naziv) VALUES (1, :r, "
-                             ":n) RETURNING Mag_Id"),
-                           {{t("r"), brojMagacina_},
-                            {t("n"), t("Magacin ") + QString::number(brojMagacina_)}})
+        return Sql::skalar(
+                   db(),
+                   tSLG("INSERT INTO Magacini (Kom_Id, Mag_Red_Br, Mag_Naziv) VALUES (1, :r, "
+                        ":n) RETURNING Mag_Id"),
+                   {{tSLG("r"), brojMagacina_},
+                    {tSLG("n"), tSLG("Magacin ") + QString::number(brojMagacina_)}})
             .toInt();
     }
     int roba(int trId = kTipRoba) {
         ++brojRobe_;
         return Sql::skalar(db(),
-                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_Stara_Sifra, "
-                             "Rob_NAZIV, Rob_Bar_Kod) "
-                             "VALUES (1, :tr, :s, :ss, :n, :b) RETURNING Rob_Id"),
-                           {{t("tr"), trId},
-                            {t("s"), QString::number(10000 + brojRobe_)},
-                            {t("ss"), t("S") + QString::number(brojRobe_)},
-                            {t("n"), t("Artikal ") + QString::number(brojRobe_)},
-                            {t("b"), t("860") + QString::number(brojRobe_)}})
+                           tSLG("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_Stara_Sifra, "
+                                "Rob_NAZIV, Rob_Bar_Kod) "
+                                "VALUES (1, :tr, :s, :ss, :n, :b) RETURNING Rob_Id"),
+                           {{tSLG("tr"), trId},
+                            {tSLG("s"), QString::number(10000 + brojRobe_)},
+                            {tSLG("ss"), tSLG("S") + QString::number(brojRobe_)},
+                            {tSLG("n"), tSLG("Artikal ") + QString::number(brojRobe_)},
+                            {tSLG("b"), tSLG("860") + QString::number(brojRobe_)}})
             .toInt();
     }
     int tip(const QString& naziv) {
         return Sql::skalar(db(),
-                           t("INSERT INTO Tipovi_Roba (Tr_Sifra, Tr_Naziv, Tr_Oznaka) VALUES "
-                             "('99', :n, 'X') "
-                             "RETURNING Tr_Id"),
-                           {{t("n"), naziv}})
+                           tSLG("INSERT INTO Tipovi_Roba (Tr_Sifra, Tr_Naziv, Tr_Oznaka) VALUES "
+                                "('99', :n, 'X') "
+                                "RETURNING Tr_Id"),
+                           {{tSLG("n"), naziv}})
             .toInt();
     }
     int pozicija(int zlg, int rob, double kolUl) {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES "
-                             "(:z, :r, :k, 0) "
-                             "RETURNING Slg_Id"),
-                           {{t("z"), zlg}, {t("r"), rob}, {t("k"), kolUl}})
+        return Sql::skalar(
+                   db(),
+                   tSLG("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES "
+                        "(:z, :r, :k, 0) "
+                        "RETURNING Slg_Id"),
+                   {{tSLG("z"), zlg}, {tSLG("r"), rob}, {tSLG("k"), kolUl}})
             .toInt();
     }
     // The eight totals of the article's only position; nullopt when it has none.
@@ -84,8 +86,9 @@ class clsSLGDb : public test::BazaTest {
                prodIzl = 0;
     };
     std::optional<Poz> procitaj(int zlg, int rob) {
-        RecordSet rs = Sql::upit(db(), t("SELECT * FROM Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
-                                 {{t("z"), zlg}, {t("r"), rob}});
+        RecordSet rs =
+            Sql::upit(db(), tSLG("SELECT * FROM Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
+                      {{tSLG("z"), zlg}, {tSLG("r"), rob}});
         if (rs.Eof()) return std::nullopt;
         EXPECT_EQ(rs.RecordCount(), 1);
         const auto d = [&](const char* k) { return rs.value(QLatin1String(k)).toDouble(); };
@@ -95,13 +98,14 @@ class clsSLGDb : public test::BazaTest {
     }
     int mag(int slg, const char* kolona) {
         return int(Sql::skalar(db(),
-                               t("SELECT ") + QLatin1String(kolona) +
-                                   t(" FROM Stavke_Magacina WHERE Slg_Id = :s"),
-                               {{t("s"), slg}})
+                               tSLG("SELECT ") + QLatin1String(kolona) +
+                                   tSLG(" FROM Stavke_Magacina WHERE Slg_Id = :s"),
+                               {{tSLG("s"), slg}})
                        .toDouble());
     }
     QString otisak() {
-        return test::otisakTabela(db(), {t("Stv_Lag"), t("Stavke_Magacina"), t("Dnevnik")});
+        return test::otisakTabela(db(),
+                                  {tSLG("Stv_Lag"), tSLG("Stavke_Magacina"), tSLG("Dnevnik")});
     }
 
     test::TestRukovalac poruke;
@@ -276,7 +280,7 @@ TEST_F(clsSLGDb, ProsecnaCenaIZaokruzivanje) {
                     r = slg.ProknjiziIzlaz(zlg, 0, rob, k.q, k.prod, k.vr, k.pv);
                     break;
                 case K::RasUlaz:
-                    r = slg.RasknjiziUlaz(zlg, 0, rob, k.q, k.cena, k.prod, t("PRI"), 1, k.vr,
+                    r = slg.RasknjiziUlaz(zlg, 0, rob, k.q, k.cena, k.prod, tSLG("PRI"), 1, k.vr,
                                           k.pv);
                     break;
                 case K::RasIzlaz:
@@ -317,14 +321,14 @@ TEST_F(clsSLGDb, ProsecnaCenaIZaokruzivanje) {
 // receipt with its message and issued as 0, moving nothing.
 TEST_F(clsSLGDb, UslugeNeIduNaLager) {
     const int zlg = lager();
-    const int usluga = roba(tip(t("Usluge")));
+    const int usluga = roba(tip(tSLG("Usluge")));
     const int USLUGA = roba(kTipUSLUGE);
     clsSLG slg;
     EXPECT_EQ(slg.ProknjiziUlaz(zlg, 0, usluga, 1, 10, 0, 0, false, false, 0), -1);
     EXPECT_EQ(slg.ProknjiziUlaz(zlg, 0, USLUGA, 1, 10, 0, 0, false, false, 0), -1);
     ASSERT_EQ(poruke.poruke.size(), 2u);
-    EXPECT_EQ(poruke.poruke[0].naslov, t("Knjizenje"));
-    EXPECT_EQ(poruke.poruke[0].tekst, t("Usluge ne idu na lager!!!"));
+    EXPECT_EQ(poruke.poruke[0].naslov, tSLG("Knjizenje"));
+    EXPECT_EQ(poruke.poruke[0].tekst, tSLG("Usluge ne idu na lager!!!"));
     EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 0, usluga, 1, 0, 0, 0), 0);
     EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 0, USLUGA, 1, 0, 0, 0), 0);
     ASSERT_EQ(poruke.poruke.size(), 2u);
@@ -339,7 +343,7 @@ TEST_F(clsSLGDb, UslugeNeIduNaLager) {
     sesija().blnPrikazatiKolicineNaKasi = true;
     EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 0, r, 2, 0, 0, 0), -1);
     ASSERT_EQ(poruke.poruke.size(), 3u);
-    EXPECT_EQ(poruke.poruke[2].tekst, t("Koli~ina: 10003,S3,Artikal 3 ode u minus. "));
+    EXPECT_EQ(poruke.poruke[2].tekst, tSLG("Koli~ina: 10003,S3,Artikal 3 ode u minus. "));
 
     // The rule itself: by mark or by name, in any letter case, without surrounding blanks.
     struct Tip {
@@ -350,7 +354,7 @@ TEST_F(clsSLGDb, UslugeNeIduNaLager) {
     for (const Tip& c :
          {Tip{"USLUGE", "USL", true}, Tip{"Usluge", "X", true}, Tip{" uslUGE ", "", true},
           Tip{"Servis", "usl", true}, Tip{"Roba", "ROB", false}, Tip{"Usluga", "US", false}})
-        EXPECT_EQ(clsTipRobe::JeUsluga(t(c.naziv), t(c.oznaka)), c.usluga) << c.naziv;
+        EXPECT_EQ(clsTipRobe::JeUsluga(tSLG(c.naziv), tSLG(c.oznaka)), c.usluga) << c.naziv;
 }
 
 // The warehouse row follows receipts and issues of a split location; an issue where the
@@ -370,7 +374,7 @@ TEST_F(clsSLGDb, MagacinPratiPoziciju) {
     EXPECT_EQ(slg.ProknjiziIzlaz(zlg, m2, rob, 1, 0, 0, 0), slgId);
     EXPECT_NEAR(procitaj(zlg, rob)->kolIzl, 1, 1e-12);
     // A refused reversal changes no warehouse row either.
-    EXPECT_EQ(slg.RasknjiziUlaz(zlg, m1, rob, 20, 100, 0, t("PRI"), 1, 0, 0), -1);
+    EXPECT_EQ(slg.RasknjiziUlaz(zlg, m1, rob, 20, 100, 0, tSLG("PRI"), 1, 0, 0), -1);
     EXPECT_EQ(mag(slgId, "Smag_Kol_Ul"), 10);
 }
 
@@ -392,7 +396,7 @@ TEST_F(clsSLGDb, CitanjeDokumentaDajeIsto) {
         {{Ulaz, 0, 1, 80}, {Brisi, 0}, {Nadji, 0}, {Ulaz, 0, 1, 90}, {Izlaz, 4, 1}},
         {{Ulaz, 0, -2, 60}, {RasUlaz, 0, -2, 60}, {Izlaz, 1, -1, 0}, {RasIzlaz, 1, -1, 40}},
     };
-    const int usluga = tip(t("USLUGE"));
+    const int usluga = tip(tSLG("USLUGE"));
     for (size_t n = 0; n < scenariji.size(); ++n) {
         SCOPED_TRACE(n);
         const int art[] = {roba(), roba(), roba(), roba(usluga), roba()};
@@ -400,27 +404,28 @@ TEST_F(clsSLGDb, CitanjeDokumentaDajeIsto) {
         const auto pripremi = [&] {
             const int zlg = lager(true);
             Sql::izvrsi(db(),
-                        t("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
-                          "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Prod_Vred_Ul, "
-                          "Slg_Oznaka) VALUES (:z, :r, 10, 0, 50.123456789012345, 99, "
-                          "501.23456789012345, 990, 'x')"),
-                        {{t("z"), zlg}, {t("r"), art[0]}});
+                        tSLG("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
+                             "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Prod_Vred_Ul, "
+                             "Slg_Oznaka) VALUES (:z, :r, 10, 0, 50.123456789012345, 99, "
+                             "501.23456789012345, 990, 'x')"),
+                        {{tSLG("z"), zlg}, {tSLG("r"), art[0]}});
             pozicija(zlg, art[2], 1);
             pozicija(zlg, art[2], 2);
             pozicija(zlg, art[4], 5);
             return zlg;
         };
         const int zlgA = pripremi(), zlgB = pripremi(), zlgC = pripremi();
-        const int zniv = Sql::skalar(db(),
-                                     t("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br) VALUES "
-                                       "(1, :z, 1) RETURNING Zniv_Id"),
-                                     {{t("z"), zlgB}})
-                             .toInt();
+        const int zniv =
+            Sql::skalar(db(),
+                        tSLG("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br) VALUES "
+                             "(1, :z, 1) RETURNING Zniv_Id"),
+                        {{tSLG("z"), zlgB}})
+                .toInt();
         for (int k = 0; k < 4; ++k)
             Sql::izvrsi(db(),
-                        t("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br) VALUES (:z, :r, "
-                          ":b)"),
-                        {{t("z"), zniv}, {t("r"), art[k == 3 ? 0 : k]}, {t("b"), k + 1}});
+                        tSLG("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br) VALUES (:z, :r, "
+                             ":b)"),
+                        {{tSLG("z"), zniv}, {tSLG("r"), art[k == 3 ? 0 : k]}, {tSLG("b"), k + 1}});
         const auto izvedi = [&](int zlg) {
             QStringList log;
             for (const Step& s : scenariji[n]) {
@@ -466,20 +471,20 @@ TEST_F(clsSLGDb, CitanjeDokumentaDajeIsto) {
             }
             for (int a : art)
                 for (RecordSet rs = Sql::upit(db(),
-                                              t("SELECT * FROM Stv_Lag WHERE Zlg_Id = :z AND "
-                                                "Rob_Id = :r ORDER BY Slg_Id"),
-                                              {{t("z"), zlg}, {t("r"), a}});
+                                              tSLG("SELECT * FROM Stv_Lag WHERE Zlg_Id = :z AND "
+                                                   "Rob_Id = :r ORDER BY Slg_Id"),
+                                              {{tSLG("z"), zlg}, {tSLG("r"), a}});
                      !rs.Eof(); rs.MoveNext())
                     for (int k = 0; k < rs.FieldCount(); ++k)
-                        if (rs.definicija(k).ime != t("Slg_Id") &&
-                            rs.definicija(k).ime != t("Zlg_Id"))
+                        if (rs.definicija(k).ime != tSLG("Slg_Id") &&
+                            rs.definicija(k).ime != tSLG("Zlg_Id"))
                             log << rs.definicija(k).ime + QLatin1Char('=') + rs.value(k).toString();
             return log;
         };
         const QStringList pojedinacno = izvedi(zlgA);
         QStringList citanjem;
         {
-            const PozicijeZaKnjizenje citanje(zlgB, t("Stv_Niv"), t("Zniv_Id"), zniv);
+            const PozicijeZaKnjizenje citanje(zlgB, tSLG("Stv_Niv"), tSLG("Zniv_Id"), zniv);
             citanjem = izvedi(zlgB);
         }
         EXPECT_EQ(citanjem, pojedinacno);
@@ -515,38 +520,38 @@ TEST_F(clsSLGDb, PozicijePoLageruIRobi) {
     EXPECT_EQ(slg.lngRobId, jedna);
     EXPECT_DOUBLE_EQ(slg.DajStanje(zlg, 0, jedna), 2.123);
     EXPECT_DOUBLE_EQ(slg.DajStanje(zlg, 0, nijedna), -1);
-    EXPECT_EQ(slg.DajRobId(t("10001"), {}, {}, zlg), jedna);
-    EXPECT_EQ(slg.DajRobId({}, t("S2"), {}, zlg), dve);
-    EXPECT_EQ(slg.DajRobId({}, {}, t("8601"), zlg), jedna);
-    EXPECT_EQ(slg.DajRobId({}, {}, t("8603"), zlg), -1);  // no position in the location
-    EXPECT_EQ(slg.DajRobId(t("' OR '1'='1"), {}, {}, zlg), -1);
+    EXPECT_EQ(slg.DajRobId(tSLG("10001"), {}, {}, zlg), jedna);
+    EXPECT_EQ(slg.DajRobId({}, tSLG("S2"), {}, zlg), dve);
+    EXPECT_EQ(slg.DajRobId({}, {}, tSLG("8601"), zlg), jedna);
+    EXPECT_EQ(slg.DajRobId({}, {}, tSLG("8603"), zlg), -1);  // no position in the location
+    EXPECT_EQ(slg.DajRobId(tSLG("' OR '1'='1"), {}, {}, zlg), -1);
 
     // Dodaj writes the eight totals, never the planning quantities or the label.
     slg.PostaviInicijalneNabVredi();
     slg.lngRobId = nijedna;
     slg.dblKolUl = 3;
     slg.dblMinimalnaKolicina = 9;
-    slg.strOznaka = t("x");
+    slg.strOznaka = tSLG("x");
     const int nova = slg.Dodaj(zlg);
     ASSERT_GT(nova, 0);
     ASSERT_TRUE(slg.PostaviSvojstva(nova));
     EXPECT_EQ(slg.dblKolUl, 3);
     EXPECT_EQ(slg.dblMinimalnaKolicina, 0);
     EXPECT_EQ(slg.strOznaka, QString());
-    EXPECT_EQ(slg.strRobSifra, t("10003"));
+    EXPECT_EQ(slg.strRobSifra, tSLG("10003"));
     slg.dblMaksimalnaKolicina = 5;
-    slg.strOznaka = t("polica 2");
+    slg.strOznaka = tSLG("polica 2");
     EXPECT_EQ(slg.IzmeniMinMaxKolicine(nova), nova);
     ASSERT_TRUE(slg.PostaviSvojstva(nova));
     EXPECT_EQ(slg.dblMaksimalnaKolicina, 5);
-    EXPECT_EQ(slg.strOznaka, t("polica 2"));
+    EXPECT_EQ(slg.strOznaka, tSLG("polica 2"));
     EXPECT_EQ(slg.Izmeni(nova + 100), -1);
     EXPECT_TRUE(slg.Brisi(nova));
     EXPECT_FALSE(slg.PostaviSvojstva(nova));
 }
 
 // A fixture stock document: receipt lines (q > 0 received) and issue lines, in one location.
-struct Stavka {
+struct StavkaSLG {
     int rob;
     double q;
     double cena;  // a receipt's own price; an issue's recorded price, 0: as its posting left it
@@ -556,8 +561,8 @@ struct Stavka {
 
 class KnjizenjeDb : public clsSLGDb {
   protected:
-    bool proknjizi(int id, int zlg, int magId, const std::vector<Stavka>& stavke) {
-        Knjizenje::Dokument d{.kod = t("PRI"),
+    bool proknjizi(int id, int zlg, int magId, const std::vector<StavkaSLG>& stavke) {
+        Knjizenje::Dokument d{.kod = tSLG("PRI"),
                               .id = id,
                               .redBr = id,
                               .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
@@ -566,7 +571,7 @@ class KnjizenjeDb : public clsSLGDb {
             clsSLG slg;
             std::vector<double>& cene = zapisano_[id];
             cene.clear();
-            for (const Stavka& s : stavke) {
+            for (const StavkaSLG& s : stavke) {
                 const int r = s.izlaz ? slg.ProknjiziIzlaz(zlg, magId, s.rob, s.q, 0, 0, 0)
                                       : slg.ProknjiziUlaz(zlg, magId, s.rob, s.q, s.cena, 0, 0,
                                                           false, s.poProseku, 0);
@@ -576,8 +581,8 @@ class KnjizenjeDb : public clsSLGDb {
             return true;
         });
     }
-    bool rasknjizi(int id, int zlg, int magId, const std::vector<Stavka>& stavke) {
-        Knjizenje::Dokument d{.kod = t("PRI"),
+    bool rasknjizi(int id, int zlg, int magId, const std::vector<StavkaSLG>& stavke) {
+        Knjizenje::Dokument d{.kod = tSLG("PRI"),
                               .id = id,
                               .redBr = id,
                               .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
@@ -585,21 +590,22 @@ class KnjizenjeDb : public clsSLGDb {
             const auto citanje = procitajDokument(zlg, stavke);
             clsSLG slg;
             for (size_t k = 0; k < stavke.size(); ++k) {
-                const Stavka& s = stavke[k];
+                const StavkaSLG& s = stavke[k];
                 const double cena = s.izlaz && s.cena == 0 ? zapisano_[id].at(k) : s.cena;
                 const int r = s.izlaz ? slg.RasknjiziIzlaz(zlg, magId, s.rob, s.q, cena, 0, 0, 0)
                                       : slg.RasknjiziUlaz(zlg, magId, s.rob, s.q, s.cena, 0,
-                                                          t("PRI"), id, 0, 0);
+                                                          tSLG("PRI"), id, 0, 0);
                 if (r < 0) return false;
             }
             return true;
         });
     }
     // With citanje_ the lines' articles are read at once, as a document's postings read them.
-    std::unique_ptr<PozicijeZaKnjizenje> procitajDokument(int zlg, const std::vector<Stavka>& st) {
+    std::unique_ptr<PozicijeZaKnjizenje> procitajDokument(int zlg,
+                                                          const std::vector<StavkaSLG>& st) {
         if (!citanje_) return nullptr;
         QList<int> robe;
-        for (const Stavka& s : st) robe << s.rob;
+        for (const StavkaSLG& s : st) robe << s.rob;
         return std::make_unique<PozicijeZaKnjizenje>(zlg, robe);
     }
     void kvarNaSvakomPozivu();
@@ -636,7 +642,7 @@ void KnjizenjeDb::kvarNaSvakomPozivu() {
     const int mag = magacin();
     clsSLG slg;
     ASSERT_GT(slg.ProknjiziUlaz(zlg, mag, b, 10, 20, 0, 0, false, false, 0), 0);
-    const std::vector<Stavka> stavke{{a, 5, 10, false}, {b, 2, 20, false}, {b, 4, 20, true}};
+    const std::vector<StavkaSLG> stavke{{a, 5, 10, false}, {b, 2, 20, false}, {b, 4, 20, true}};
 
     const auto svakiKvar = [&](const std::function<bool()>& radnja) {
         const QString pre = otisak();
@@ -672,7 +678,7 @@ TEST_F(KnjizenjeDb, RasknjizavanjeVracaStoJeKnjizenje) {
     sesija().blnServisniRezim = true;  // unposting in any order
     const int zlg = lager();
     const int a = roba();
-    const std::map<int, std::vector<Stavka>> dokumenti{
+    const std::map<int, std::vector<StavkaSLG>> dokumenti{
         {1, {{a, 10, 100, false}}},
         {2, {{a, 10, 130, false}}},
         {3, {{a, -5, 200, false, true}}},  // returned at the average, the document says 200
@@ -709,8 +715,8 @@ TEST_F(KnjizenjeDb, RasknjizavanjeVracaStoJeKnjizenje) {
     int n = 0;
     for (const auto& niz : nizovi) {
         SCOPED_TRACE(++n);
-        Sql::izvrsi(db(), t("DELETE FROM Dnevnik"));
-        Sql::izvrsi(db(), t("DELETE FROM Stv_Lag"));
+        Sql::izvrsi(db(), tSLG("DELETE FROM Dnevnik"));
+        Sql::izvrsi(db(), tSLG("DELETE FROM Stv_Lag"));
         int korak = 0;
         for (const Korak& k : niz) {
             SCOPED_TRACE(++korak);
@@ -725,7 +731,7 @@ TEST_F(KnjizenjeDb, RasknjizavanjeVracaStoJeKnjizenje) {
             EXPECT_NEAR(p->nabUl, k.posle[3], 1e-9);
             EXPECT_NEAR(p->nabIzl, k.posle[4], 1e-9);
         }
-        EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Stv_Lag_Po_Proseku")).toInt(), 0);
+        EXPECT_EQ(Sql::skalar(db(), tSLG("SELECT COUNT(*) FROM Stv_Lag_Po_Proseku")).toInt(), 0);
     }
 }
 
@@ -737,9 +743,9 @@ TEST_F(KnjizenjeDb, BezOstatkaPosleRasknjizavanja) {
     const int a = roba();
     ASSERT_TRUE(proknjizi(1, zlg, 0, {{a, 3, 10.01, false}, {a, 7, 3.337, false}}));
     const Poz pre = *procitaj(zlg, a);
-    const std::vector<Stavka> izlaz{{a, 2.5, 0, true}, {a, 0.3, 0, true}};
-    const std::vector<Stavka> povrat{{a, -1.3, 7.77, false, true}};
-    const std::vector<Stavka> ulaz{{a, 1.1, 0.1, false}, {a, 0.7, 0.2, false}};
+    const std::vector<StavkaSLG> izlaz{{a, 2.5, 0, true}, {a, 0.3, 0, true}};
+    const std::vector<StavkaSLG> povrat{{a, -1.3, 7.77, false, true}};
+    const std::vector<StavkaSLG> ulaz{{a, 1.1, 0.1, false}, {a, 0.7, 0.2, false}};
     ASSERT_TRUE(proknjizi(2, zlg, 0, izlaz));
     ASSERT_TRUE(proknjizi(3, zlg, 0, povrat));
     ASSERT_TRUE(proknjizi(4, zlg, 0, ulaz));
@@ -765,15 +771,17 @@ TEST_F(KnjizenjeDb, BezOstatkaPosleRasknjizavanja) {
 // its unposting leaves every table of the database as it was.
 TEST_F(KnjizenjeDb, KvarSaDnevnikomAktivnostiSveTabele) {
     sesija().blnKorisnickeAktivnosti = true;
-    Sql::izvrsi(db(), t("DELETE FROM Tabele WHERE Tab_Naziv = 'Dnevnik'"));
-    Sql::izvrsi(db(),
-                t("INSERT INTO Tabele (Tab_Naziv, Tab_Dodaj, Tab_Izmeni, Tab_Brisi, Tab_Proknjizi) "
-                  "VALUES ('Dnevnik', -1, -1, -1, -1)"));
+    Sql::izvrsi(db(), tSLG("DELETE FROM Tabele WHERE Tab_Naziv = 'Dnevnik'"));
+    Sql::izvrsi(
+        db(),
+        tSLG("INSERT INTO Tabele (Tab_Naziv, Tab_Dodaj, Tab_Izmeni, Tab_Brisi, Tab_Proknjizi) "
+             "VALUES ('Dnevnik', -1, -1, -1, -1)"));
     const int zlg = lager(false, true);
     const int a = roba();
     const int mag = magacin();
     ASSERT_TRUE(proknjizi(1, zlg, mag, {{a, 10, 100, false}}));
-    const std::vector<Stavka> stavke{{a, 4, 0, true}, {a, -2, 50, false, true}, {a, 3, 120, false}};
+    const std::vector<StavkaSLG> stavke{
+        {a, 4, 0, true}, {a, -2, 50, false, true}, {a, 3, 120, false}};
     const QStringList tabele = db().tables(QSql::Tables);
     ASSERT_GT(tabele.size(), 20);
     const auto otisakSvih = [&] { return test::otisakTabela(db(), tabele); };
@@ -798,7 +806,7 @@ TEST_F(KnjizenjeDb, KvarSaDnevnikomAktivnostiSveTabele) {
         EXPECT_GT(n, 5);
         EXPECT_NE(otisakSvih(), pre);
     }
-    EXPECT_GT(Sql::skalar(db(), t("SELECT COUNT(*) FROM Korisnicke_Aktivnosti")).toInt(), 0);
+    EXPECT_GT(Sql::skalar(db(), tSLG("SELECT COUNT(*) FROM Korisnicke_Aktivnosti")).toInt(), 0);
     const Poz p = *procitaj(zlg, a);
     EXPECT_NEAR(p.kolUl, 10, 1e-12);
     EXPECT_NEAR(p.nabUl, 1000, 1e-12);

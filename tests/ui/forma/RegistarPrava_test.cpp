@@ -18,13 +18,13 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromLatin1(s); }
+QString tRegistarPrava(const char* s) { return QString::fromLatin1(s); }
 
 class F_Prava_Lista : public Registar {
   public:
     explicit F_Prava_Lista(QStringList dugmad = {})
-        : Registar({.ime = t("F_Prava_Lista"),
-                    .naslov = t("Prava"),
+        : Registar({.ime = tRegistarPrava("F_Prava_Lista"),
+                    .naslov = tRegistarPrava("Prava"),
                     .kolone = {{"Pr_Naziv", "Naziv", 2000}},
                     .dugmad = std::move(dugmad)}) {
         QMenu* m = meniRegistra("mnuPrava", "Prava..");
@@ -35,16 +35,16 @@ class F_Prava_Lista : public Registar {
 
   protected:
     RecordSet Lista() override {
-        RecordSet rs = RecordSet::napravi({{t("Pr_Naziv"), AdoTip::adVarWChar, 20}});
-        rs.dodajRed({t("Red")});
+        RecordSet rs = RecordSet::napravi({{tRegistarPrava("Pr_Naziv"), AdoTip::adVarWChar, 20}});
+        rs.dodajRed({tRegistarPrava("Red")});
         rs.zavrsiUcitavanje();
         return rs;
     }
-    void Dodaj() override { komande << t("Dodaj"); }
-    void Izmeni() override { komande << t("Izmeni"); }
-    void Brisi() override { komande << t("Brisi"); }
-    void Vidi() override { komande << t("Vidi"); }
-    void Stampaj() override { komande << t("Stampa"); }
+    void Dodaj() override { komande << tRegistarPrava("Dodaj"); }
+    void Izmeni() override { komande << tRegistarPrava("Izmeni"); }
+    void Brisi() override { komande << tRegistarPrava("Brisi"); }
+    void Vidi() override { komande << tRegistarPrava("Vidi"); }
+    void Stampaj() override { komande << tRegistarPrava("Stampa"); }
 };
 
 // A document register: its own menus (a posting, a report, a print), lines with their buttons
@@ -52,20 +52,22 @@ class F_Prava_Lista : public Registar {
 class F_Prava_Dokumenti : public Registar {
   public:
     F_Prava_Dokumenti()
-        : Registar({.ime = t("F_Prava_Dokumenti"),
-                    .naslov = t("Dokumenti"),
+        : Registar({.ime = tRegistarPrava("F_Prava_Dokumenti"),
+                    .naslov = tRegistarPrava("Dokumenti"),
                     .kolone = {{"Pr_Naziv", "Naziv", 2000}},
                     .stavke = true,
-                    .izmenljiva = {t("Pr_Naziv")}}) {
+                    .izmenljiva = {tRegistarPrava("Pr_Naziv")}}) {
         QMenu* knj = meniNaTraci("mnuKnjizenja", "Knjizenja..");
-        stavkaMenija(knj, "mnuKnjizenje", "Knjizenje", [this] { komande << t("Knjizenje"); });
+        stavkaMenija(knj, "mnuKnjizenje", "Knjizenje",
+                     [this] { komande << tRegistarPrava("Knjizenje"); });
         QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
-        stavkaMenija(izv, "mnuKartica", "Kartica", [this] { komande << t("Kartica"); });
+        stavkaMenija(izv, "mnuKartica", "Kartica",
+                     [this] { komande << tRegistarPrava("Kartica"); });
         QMenu* st = meniNaTraci("Printer2", "Stampa", PravoKomande::Stampa);
-        stavkaMenija(st, "tlbLista", "Lista", [this] { komande << t("Lista"); });
+        stavkaMenija(st, "tlbLista", "Lista", [this] { komande << tRegistarPrava("Lista"); });
         napraviDugmadStavki({{},
-                             [this] { komande << t("DodajStavku"); },
-                             [this] { komande << t("BrisiStavku"); },
+                             [this] { komande << tRegistarPrava("DodajStavku"); },
+                             [this] { komande << tRegistarPrava("BrisiStavku"); },
                              [] {}});
     }
 
@@ -73,8 +75,8 @@ class F_Prava_Dokumenti : public Registar {
 
   protected:
     RecordSet Lista() override {
-        RecordSet rs = RecordSet::napravi({{t("Pr_Naziv"), AdoTip::adVarWChar, 20}});
-        rs.dodajRed({t("Red")});
+        RecordSet rs = RecordSet::napravi({{tRegistarPrava("Pr_Naziv"), AdoTip::adVarWChar, 20}});
+        rs.dodajRed({tRegistarPrava("Red")});
         rs.zavrsiUcitavanje();
         return rs;
     }
@@ -86,8 +88,8 @@ class RegistarPravaDb : public test::BazaTest {
         BazaTest::SetUp();
         PravaSesije::Ponisti();
         PodaciProcesa p;
-        p.naziv = p.sistemskoIme = t("Prava");
-        p.metod = t("Show");
+        p.naziv = p.sistemskoIme = tRegistarPrava("Prava");
+        p.metod = tRegistarPrava("Show");
         p.rbrMeni = 1;
         proces = clsProcesi().Dodaj(p);
         ppId = k.Dodaj(proces, 1, 0);  // the role of the signed-in Admin
@@ -100,7 +102,7 @@ class RegistarPravaDb : public test::BazaTest {
         BazaTest::TearDown();
     }
     QAction* akcija(QWidget& w, const char* ime) {
-        QAction* a = w.findChild<QAction*>(t(ime));
+        QAction* a = w.findChild<QAction*>(tRegistarPrava(ime));
         if (!a) ADD_FAILURE() << ime;
         return a;
     }
@@ -141,7 +143,7 @@ TEST_F(RegistarPravaDb, KomandePoPravima) {
                                                         {"Stampa", s.stampa}};
         for (const auto& [ime, da] : komande) {
             EXPECT_EQ(akcija(r, ime)->isEnabled(), da) << ime;
-            if (da) dozvoljene << t(ime);
+            if (da) dozvoljene << tRegistarPrava(ime);
         }
         for (const char* meni : {"mnuDodaj", "mnuIzmeni", "mnuBrisi", "mnuStampa"})
             EXPECT_EQ(akcija(r, meni)->isEnabled(), std::string(meni) == "mnuDodaj"    ? s.dodaj
@@ -155,10 +157,11 @@ TEST_F(RegistarPravaDb, KomandePoPravima) {
         poruke.poruke.clear();
         for (Qt::Key taster : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8})
             QTest::keyClick(&r, taster);
-        r.Komanda(t("Stampa"));
+        r.Komanda(tRegistarPrava("Stampa"));
         EXPECT_EQ(r.komande, dozvoljene);
         ASSERT_EQ(poruke.poruke.size(), size_t(5 - dozvoljene.size()));
-        for (const auto& m : poruke.poruke) EXPECT_EQ(m.tekst, t("Nemate pravo na ovu opciju!"));
+        for (const auto& m : poruke.poruke)
+            EXPECT_EQ(m.tekst, tRegistarPrava("Nemate pravo na ovu opciju!"));
         // Buttons that carry other commands keep what the register gave them.
         EXPECT_TRUE(akcija(r, "Filter")->isEnabled());
         EXPECT_TRUE(akcija(r, "Prvi")->isEnabled());
@@ -168,7 +171,8 @@ TEST_F(RegistarPravaDb, KomandePoPravima) {
 // A register whose toolbar lacks some of the commands: nothing else is disabled in their place.
 TEST_F(RegistarPravaDb, DrugaDugmadOstaju) {
     ASSERT_TRUE(k.Izmeni(ppId, PravaProcesa{.lista = true}));
-    F_Prava_Lista r({t("Selekcija"), t("Filter"), t("Stampa"), t("Prvi"), t("Brisi")});
+    F_Prava_Lista r({tRegistarPrava("Selekcija"), tRegistarPrava("Filter"),
+                     tRegistarPrava("Stampa"), tRegistarPrava("Prvi"), tRegistarPrava("Brisi")});
     r.Show();
     for (const char* ime : {"Selekcija", "Filter", "Prvi"})
         EXPECT_TRUE(akcija(r, ime)->isEnabled()) << ime;
@@ -178,11 +182,12 @@ TEST_F(RegistarPravaDb, DrugaDugmadOstaju) {
 
     // None of the four by name, a way out at the front: the buttons keep their keys' rights and
     // the way out stays open, whatever their places.
-    F_Prava_Lista p({t("Selekcija"), t("Filter"), t("Stampa"), t("Prvi")});
-    auto* traka = p.findChild<QToolBar*>(t("Toolbar1"));
+    F_Prava_Lista p({tRegistarPrava("Selekcija"), tRegistarPrava("Filter"),
+                     tRegistarPrava("Stampa"), tRegistarPrava("Prvi")});
+    auto* traka = p.findChild<QToolBar*>(tRegistarPrava("Toolbar1"));
     ASSERT_TRUE(traka);
-    auto* izlaz = new QAction(t("Izlaz.."), &p);
-    izlaz->setObjectName(t("mnuIzlazForme"));
+    auto* izlaz = new QAction(tRegistarPrava("Izlaz.."), &p);
+    izlaz->setObjectName(tRegistarPrava("mnuIzlazForme"));
     traka->insertAction(traka->actions().value(0), izlaz);
     p.Show();
     for (const char* ime : {"mnuIzlazForme", "Selekcija", "Filter", "Prvi"})
@@ -194,10 +199,10 @@ TEST_F(RegistarPravaDb, DrugaDugmadOstaju) {
 TEST_F(RegistarPravaDb, MeniSeOtvaraJednimKlikom) {
     F_Prava_Lista r;
     r.Show();
-    auto* traka = r.findChild<QToolBar*>(t("Toolbar1"));
+    auto* traka = r.findChild<QToolBar*>(tRegistarPrava("Toolbar1"));
     ASSERT_TRUE(traka);
-    auto* dugme =
-        qobject_cast<QToolButton*>(traka->widgetForAction(r.findChild<QAction*>(t("mnuPrava"))));
+    auto* dugme = qobject_cast<QToolButton*>(
+        traka->widgetForAction(r.findChild<QAction*>(tRegistarPrava("mnuPrava"))));
     ASSERT_TRUE(dugme);
     EXPECT_EQ(dugme->popupMode(), QToolButton::InstantPopup);
 }
@@ -207,7 +212,7 @@ TEST_F(RegistarPravaDb, MeniSeOtvaraJednimKlikom) {
 // register enables, are refused with the rights message when run anyway and open again once the
 // rights allow them; without the change right no cell is edited in place.
 TEST_F(RegistarPravaDb, SopstveneKomande) {
-    const QString nemaPrava = t("Nemate pravo na ovu opciju!");
+    const QString nemaPrava = tRegistarPrava("Nemate pravo na ovu opciju!");
     F_Prava_Dokumenti r;
     for (const bool sve : {false, true, false}) {
         SCOPED_TRACE(sve ? "all rights" : "list and view");
@@ -223,7 +228,7 @@ TEST_F(RegistarPravaDb, SopstveneKomande) {
         poruke.poruke.clear();
 
         QAction* knjizenje = akcija(r, "mnuKnjizenje");
-        auto* dodaj = r.findChild<QPushButton*>(t("cmdDodajStavku"));
+        auto* dodaj = r.findChild<QPushButton*>(tRegistarPrava("cmdDodajStavku"));
         ASSERT_TRUE(knjizenje && dodaj);
         EXPECT_EQ(knjizenje->isEnabled(), sve);
         EXPECT_EQ(dodaj->isEnabled(), sve);
@@ -240,9 +245,10 @@ TEST_F(RegistarPravaDb, SopstveneKomande) {
             EXPECT_EQ(r.Pokreni(o), sve) << o->objectName().toStdString();
         QTest::keyClick(&r, Qt::Key_Insert);
         EXPECT_TRUE(r.Pokreni(akcija(r, "mnuKartica")));
-        EXPECT_EQ(r.komande, sve ? QStringList({t("Knjizenje"), t("DodajStavku"), t("DodajStavku"),
-                                                t("Kartica")})
-                                 : QStringList({t("Kartica")}));
+        EXPECT_EQ(r.komande,
+                  sve ? QStringList({tRegistarPrava("Knjizenje"), tRegistarPrava("DodajStavku"),
+                                     tRegistarPrava("DodajStavku"), tRegistarPrava("Kartica")})
+                      : QStringList({tRegistarPrava("Kartica")}));
         EXPECT_EQ(poruke.poruke.size(), sve ? 0u : 3u);
         for (const auto& m : poruke.poruke) EXPECT_EQ(m.tekst, nemaPrava);
 
@@ -250,9 +256,10 @@ TEST_F(RegistarPravaDb, SopstveneKomande) {
         QAbstractItemModel* m = r.grid()->model();
         const QModelIndex celija = m->index(0, 0);
         EXPECT_EQ(bool(m->flags(celija) & Qt::ItemIsEditable), sve);
-        EXPECT_EQ(m->setData(celija, t("Novi")), sve);
-        EXPECT_EQ(r.vrednost(t("Pr_Naziv")).toString(), sve ? t("Novi") : t("Red"));
-        if (sve) m->setData(celija, t("Red"));
+        EXPECT_EQ(m->setData(celija, tRegistarPrava("Novi")), sve);
+        EXPECT_EQ(r.vrednost(tRegistarPrava("Pr_Naziv")).toString(),
+                  sve ? tRegistarPrava("Novi") : tRegistarPrava("Red"));
+        if (sve) m->setData(celija, tRegistarPrava("Red"));
     }
 }
 

@@ -67,7 +67,7 @@ class F_Proba_Lista : public Registar {
 
 void taster(QWidget* w, Qt::Key k) { QTest::keyClick(w, k); }
 
-std::vector<int> idovi(const Registar& r) {
+std::vector<int> idoviRegistar(const Registar& r) {
     std::vector<int> v;
     const QAbstractItemModel* m = r.grid()->model();
     for (int i = 0; i < m->rowCount(); ++i) v.push_back(m->index(i, 0).data(Qt::EditRole).toInt());
@@ -155,7 +155,7 @@ TEST(Registar, FilterIOkvir) {
     for (const Slucaj& s : slucajevi) {
         r.txtFilter(0)->setText(QString::fromLatin1(s.naziv));
         r.txtFilter(1)->setText(QString::fromLatin1(s.sifra));
-        EXPECT_EQ(idovi(r), s.idovi) << s.naziv << "/" << s.sifra;
+        EXPECT_EQ(idoviRegistar(r), s.idovi) << s.naziv << "/" << s.sifra;
     }
     r.txtFilter(0)->setText(QStringLiteral("red 1"));
     r.txtFilter(1)->clear();
@@ -163,13 +163,13 @@ TEST(Registar, FilterIOkvir) {
 
     taster(&r, Qt::Key_F11);  // hidden: every row, the grid moves up; the boxes keep their text
     EXPECT_FALSE(r.filterPrikazan());
-    EXPECT_EQ(idovi(r).size(), 12u);
+    EXPECT_EQ(idoviRegistar(r).size(), 12u);
     EXPECT_LT(r.grid()->y(), vrhGrida);
     EXPECT_EQ(r.txtFilter(0)->text(), QStringLiteral("red 1"));
     r.findChild<QAction*>(QStringLiteral("Filter"))->trigger();
     EXPECT_TRUE(r.filterPrikazan());
     EXPECT_EQ(r.grid()->y(), vrhGrida);
-    EXPECT_EQ(idovi(r).size(), 4u);
+    EXPECT_EQ(idoviRegistar(r).size(), 4u);
 
     // In a box: Down moves the row, Right at the end goes to the next box.
     r.txtFilter(0)->setFocus();
@@ -198,7 +198,8 @@ TEST(Registar, SortiranjeNaslovom) {
     for (const auto& p : posle) {
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                           QPoint(h->sectionViewportPosition(iznos) + 5, 5));
-        EXPECT_EQ(idovi(r), p);  // descending first, then ascending (Null first), then again
+        EXPECT_EQ(idoviRegistar(r),
+                  p);  // descending first, then ascending (Null first), then again
     }
 }
 

@@ -24,14 +24,14 @@ struct Artikal {
     QString strNapomena;
 };
 
-using zapis::Vrsta;
+using VrstaZapis = zapis::Vrsta;
 constexpr zapis::Kolona<Artikal> kKolone[] = {
-    {"Naziv", "Art_Naziv", Vrsta::Tekst, 5, &Artikal::strNaziv},
-    {"GrpId", "Grp_Id", Vrsta::Id, 0, &Artikal::lngGrpId},
-    {"Aktivan", "Art_Aktivan", Vrsta::Logicki, 0, &Artikal::blnAktivan},
-    {"Cena", "Art_Cena", Vrsta::Broj, 0, &Artikal::dblCena},
-    {"Rok", "Art_Rok", Vrsta::Datum, 0, &Artikal::dtRok},
-    {"Napomena", "Art_Napomena", Vrsta::Tekst, 50, &Artikal::strNapomena},
+    {"Naziv", "Art_Naziv", VrstaZapis::Tekst, 5, &Artikal::strNaziv},
+    {"GrpId", "Grp_Id", VrstaZapis::Id, 0, &Artikal::lngGrpId},
+    {"Aktivan", "Art_Aktivan", VrstaZapis::Logicki, 0, &Artikal::blnAktivan},
+    {"Cena", "Art_Cena", VrstaZapis::Broj, 0, &Artikal::dblCena},
+    {"Rok", "Art_Rok", VrstaZapis::Datum, 0, &Artikal::dtRok},
+    {"Napomena", "Art_Napomena", VrstaZapis::Tekst, 50, &Artikal::strNapomena},
 };
 const std::span<const zapis::Kolona<Artikal>> kArtikal(kKolone);
 
@@ -156,9 +156,9 @@ TEST(PoveziKontrole, BrojeviSaTackomZaHiljade) {
         double dblRabat = 0;
     };
     constexpr zapis::Kolona<Iznosi> kKoloneIznosa[] = {
-        {"Ulog", "Ulog", Vrsta::Broj, 0, &Iznosi::dblUlog},
-        {"Rok", "Rok", Vrsta::Broj, 0, &Iznosi::lngRok},
-        {"Rabat", "Rabat", Vrsta::Broj, 0, &Iznosi::dblRabat},
+        {"Ulog", "Ulog", VrstaZapis::Broj, 0, &Iznosi::dblUlog},
+        {"Rok", "Rok", VrstaZapis::Broj, 0, &Iznosi::lngRok},
+        {"Rabat", "Rabat", VrstaZapis::Broj, 0, &Iznosi::dblRabat},
     };
     const std::span<const zapis::Kolona<Iznosi>> kIznosi(kKoloneIznosa);
     const forma::PoljeForme kPoljaIznosa[] = {

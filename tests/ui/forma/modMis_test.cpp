@@ -13,8 +13,8 @@ using namespace zorel;
 namespace {
 
 // A detail form with grids of 60 rows, each scrolled to row 20, and a text box.
-struct Forma {
-    explicit Forma(int gridova) {
+struct FormaMis {
+    explicit FormaMis(int gridova) {
         w.setObjectName(QStringLiteral("F_Proba_Det"));
         w.resize(500, 400);
         for (int i = 0; i < gridova; ++i) {
@@ -52,7 +52,7 @@ TEST(modMis, TriRedaPoOkretu) {
     };
     const Slucaj slucajevi[] = {{-120, 3}, {-1, 3}, {-960, 3}, {120, -3}, {1, -3}, {720, -3}};
     for (const Slucaj& s : slucajevi) {
-        Forma f(1);
+        FormaMis f(1);
         modMis::PrikaciTocak(&f.w);
         modMis::PrikaciTocak(&f.w);  // once per form
         EXPECT_TRUE(modMis::JePrikacen(&f.w));
@@ -64,7 +64,7 @@ TEST(modMis, TriRedaPoOkretu) {
 TEST(modMis, SamoPrviGridIspodTacke) {
     // Over a text box nothing scrolls; of two grids under the point only the first in the
     // form's order scrolls, though the event reaches the one on top.
-    Forma f(2);
+    FormaMis f(2);
     modMis::PrikaciTocak(&f.w);
     okreni(f.txt, -120);
     EXPECT_EQ(vrh(f.gridovi[0]), 20);
@@ -79,7 +79,7 @@ TEST(modMis, SamoPrviGridIspodTacke) {
 }
 
 TEST(modMis, NeprikacenaFormaSkrolujeSama) {
-    Forma f(1);
+    FormaMis f(1);
     EXPECT_FALSE(modMis::JePrikacen(&f.w));
     okreni(f.gridovi[0]->viewport(), -960);  // Qt's own scrolling: lines per notch, eight notches
     EXPECT_GT(vrh(f.gridovi[0]), 23);

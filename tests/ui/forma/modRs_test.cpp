@@ -14,7 +14,7 @@ using namespace zorel::modRs;
 
 namespace {
 
-RecordSet lista() {
+RecordSet listaRs() {
     RecordSet rs = RecordSet::napravi({{QStringLiteral("Id"), AdoTip::adInteger, 4},
                                        {QStringLiteral("Naziv"), AdoTip::adVarWChar, 50},
                                        {QStringLiteral("Iznos"), AdoTip::adDouble, 8},
@@ -43,7 +43,7 @@ KoloneGrida kolone() {
             {QStringLiteral("Znl_Prod_Cena"), QStringLiteral("Cena"), 900}};
 }
 
-QStringList redovi(RecordSet rs) {
+QStringList redoviRs(RecordSet rs) {
     QStringList r;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         QStringList red;
@@ -55,7 +55,7 @@ QStringList redovi(RecordSet rs) {
 }
 
 TEST(modRs, RsIzGridaVrednostiIFormati) {
-    const RecordSet p = NapraviRsIzGrida(lista(), kolone(), false, 2);
+    const RecordSet p = NapraviRsIzGrida(listaRs(), kolone(), false, 2);
     QStringList imena;
     for (int i = 0; i < p.FieldCount(); ++i) {
         imena << p.definicija(i).ime;
@@ -63,8 +63,8 @@ TEST(modRs, RsIzGridaVrednostiIFormati) {
         EXPECT_EQ(p.definicija(i).velicina, 350);
     }
     EXPECT_EQ(imena, QStringList({"Naziv", "Id", "Iznos", "Datum", "Placeno", "Znl_Prod_Cena"}));
-    EXPECT_EQ(redovi(p), QStringList({"O'Brajan|1|12.345,50|01.03.11|*|2,50",
-                                      "Čačak|2|-123,00|14.05.09| |0,1235", "<N>|12||<N>| |<N>"}));
+    EXPECT_EQ(redoviRs(p), QStringList({"O'Brajan|1|12.345,50|01.03.11|*|2,50",
+                                        "Čačak|2|-123,00|14.05.09| |0,1235", "<N>|12||<N>| |<N>"}));
 }
 
 TEST(modRs, FormatBroja) {
@@ -110,10 +110,10 @@ TEST(modRs, Sume) {
         {"", {}},
     };
     for (const Slucaj& s : slucajevi) {
-        const RecordSet z = NapraviSume(lista(), kolone(), QString::fromLatin1(s.lista));
+        const RecordSet z = NapraviSume(listaRs(), kolone(), QString::fromLatin1(s.lista));
         EXPECT_EQ(z.definicija(0).ime, QStringLiteral("Naziv"));
         EXPECT_EQ(z.definicija(1).tip, AdoTip::adDouble);
-        EXPECT_EQ(redovi(z), s.redovi) << s.lista;
+        EXPECT_EQ(redoviRs(z), s.redovi) << s.lista;
     }
 }
 
@@ -144,7 +144,7 @@ TEST(modRs, Filter) {
         {{f("Nema", "x")}, {}, {"x"}},
     };
     for (Slucaj s : slucajevi) {
-        const RecordSet rs = lista();
+        const RecordSet rs = listaRs();
         const Filter flt = NapraviFilter(s.polja, &rs);
         std::vector<int> r;
         RecordSet c = flt.primeni(rs);
@@ -175,7 +175,7 @@ TEST(modRs, FilterSaForme) {
         e->setProperty("DataField", i == 0 ? QStringLiteral("Naziv") : QStringLiteral("Id"));
         e->setText(i == 0 ? QStringLiteral("a**") : QString());
     }
-    const RecordSet rs = lista();
+    const RecordSet rs = listaRs();
     const Filter f = NapraviFilter(&forma, &rs);
     const auto polja = FilterPolja(&forma);
     ASSERT_EQ(polja.size(), 2u);
@@ -190,8 +190,8 @@ TEST(modRs, PoljaKoloneITagovi) {
     EXPECT_EQ(DajIndeksKolone(k, QStringLiteral("Nema")), 0);
     EXPECT_EQ(DajIndeksKolone(k, QStringLiteral("naziv")), 0);  // exact
     EXPECT_EQ(DajIndeksKolone(k, QStringLiteral("Id")), 1);
-    EXPECT_TRUE(PostojiPolje(lista(), QStringLiteral("iznos")));
-    EXPECT_FALSE(PostojiPolje(lista(), QStringLiteral("Nema")));
+    EXPECT_TRUE(PostojiPolje(listaRs(), QStringLiteral("iznos")));
+    EXPECT_FALSE(PostojiPolje(listaRs(), QStringLiteral("Nema")));
     EXPECT_FALSE(PostojiPolje(RecordSet(), QStringLiteral("Id")));
     const QString xml = QStringLiteral("<a><P_AI>160-1</P_AI><NAME>X</NAME><P_AI>2</P_AI></a>");
     EXPECT_EQ(DajVrednostTaga(xml, QStringLiteral("P_AI")), QStringLiteral("160-1"));
@@ -200,17 +200,17 @@ TEST(modRs, PoljaKoloneITagovi) {
 }
 
 TEST(modRs, KopijeSaTekstovima) {
-    const RecordSet yu = KopirajRsUYu(lista());
-    const RecordSet win = KopirajRsUWin(lista());
-    EXPECT_EQ(redovi(yu)[1].section(u'|', 1, 1), QStringLiteral("^a~ak"));
-    EXPECT_EQ(redovi(win)[0].section(u'|', 1, 1), QStringLiteral("O'Brajan"));
-    EXPECT_EQ(redovi(yu)[2].section(u'|', 1, 1), QStringLiteral("<N>"));
+    const RecordSet yu = KopirajRsUYu(listaRs());
+    const RecordSet win = KopirajRsUWin(listaRs());
+    EXPECT_EQ(redoviRs(yu)[1].section(u'|', 1, 1), QStringLiteral("^a~ak"));
+    EXPECT_EQ(redoviRs(win)[0].section(u'|', 1, 1), QStringLiteral("O'Brajan"));
+    EXPECT_EQ(redoviRs(yu)[2].section(u'|', 1, 1), QStringLiteral("<N>"));
     EXPECT_EQ(yu.definicije().size(), 6);
 }
 
 // A grid on the model, under a sorting proxy: columns as declared, rows as shown.
 TEST(modRs, KoloneIRedoviGrida) {
-    RecordSetModel model(lista());
+    RecordSetModel model(listaRs());
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(&model);
     QTableView grid;
@@ -237,10 +237,10 @@ TEST(modRs, KoloneIRedoviGrida) {
 
     const RecordSet prikazano = PrikazaniRedovi(&grid);
     QStringList idovi;
-    for (const QString& r : redovi(prikazano)) idovi << r.section(u'|', 0, 0);
+    for (const QString& r : redoviRs(prikazano)) idovi << r.section(u'|', 0, 0);
     EXPECT_EQ(idovi, QStringList({"12", "2", "1"}));
-    EXPECT_EQ(DajIndeksKolone(&grid, QStringLiteral("Id")), 1);
-    EXPECT_EQ(redovi(NapraviRsIzGrida(prikazano, &grid, true, 0))[0],
+    EXPECT_EQ(modRs::DajIndeksKolone(&grid, QStringLiteral("Id")), 1);
+    EXPECT_EQ(redoviRs(NapraviRsIzGrida(prikazano, &grid, true, 0))[0],
               QStringLiteral("<N>|12|0|<N>|<N>"));
 }
 

@@ -50,7 +50,7 @@ RecordSet napraviListu() {
 }
 
 // Grid order: a hidden column in the middle, and a column bound to nothing.
-modRs::KoloneGrida kolone() {
+modRs::KoloneGrida koloneExcel() {
     modRs::KoloneGrida k;
     const auto kol = [&](const char* polje, const char* naslov, bool vidljiva = true) {
         modRs::KolonaGrida c;
@@ -112,8 +112,8 @@ TEST_F(Izvoz, MapaCelijaRadneSveske) {
     } slucajevi[] = {{"bez.xlsx", false, 4}, {"sa.xlsx", true, 8}};
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.ime);
-        modExcel::UpisiExcel(napraviListu(), kolone(), QStringLiteral("Spisak ra~una"), put(c.ime),
-                             c.saLabelama ? labele : RecordSet());
+        modExcel::UpisiExcel(napraviListu(), koloneExcel(), QStringLiteral("Spisak ra~una"),
+                             put(c.ime), c.saLabelama ? labele : RecordSet());
         const QJsonObject s = procitajRadnuSvesku(put(c.ime));
         const QJsonObject celije = s[QStringLiteral("celije")].toObject();
         const auto u = [&](const char* kolona, int red) {
@@ -208,7 +208,7 @@ TEST_F(Izvoz, CSVBajtZaBajt) {
     rs.dodajRed({QStringLiteral("C;3"), QString(), QStringLiteral("\"Naš\" 1\r\n2"), -0.5,
                  QVariant(), 0, 1234567});
     rs.zavrsiUcitavanje();
-    modExcel::IzveziUCSV(rs, kolone(), put("lista.csv"));
+    modExcel::IzveziUCSV(rs, koloneExcel(), put("lista.csv"));
     QFile f(put("lista.csv"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray ocekivano =
@@ -234,7 +234,7 @@ TEST_F(Izvoz, IzveziListuPitaIOtvara) {
         ModalniOdgovori m({opcija(1)});
         izabran = put("a.xlsx");
         poruke.odgovori = {modOpsti::IzlazDa};
-        modExcel::IzveziListu(napraviListu(), kolone(), QStringLiteral("Lista"));
+        modExcel::IzveziListu(napraviListu(), koloneExcel(), QStringLiteral("Lista"));
         EXPECT_TRUE(QFile::exists(izabran));
         EXPECT_EQ(otvoreni, std::vector<QString>{izabran});
         ASSERT_EQ(poruke.poruke.size(), 1u);
@@ -258,7 +258,7 @@ TEST_F(Izvoz, IzveziListuPitaIOtvara) {
         ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
         EXPECT_EQ(csv.readLine(), QByteArray("Sifra;Naziv;Iznos;Datum;Aktivan;Kol\r\n"));
         izabran = put("c.csv");
-        modExcel::IzveziListu(napraviListu(), kolone(), QStringLiteral("Lista"));
+        modExcel::IzveziListu(napraviListu(), koloneExcel(), QStringLiteral("Lista"));
         EXPECT_FALSE(QFile::exists(izabran));
         EXPECT_EQ(m.prikazane.size(), 2u);
     }
@@ -268,8 +268,8 @@ TEST_F(Izvoz, IzveziListuPitaIOtvara) {
     // An empty or closed list asks nothing.
     ModalniOdgovori m;
     RecordSet prazan = RecordSet::napravi({{QStringLiteral("Sifra"), AdoTip::adVarWChar, 10}});
-    modExcel::IzveziListu(prazan, kolone(), QStringLiteral("Lista"));
-    modExcel::IzveziListu(RecordSet(), kolone(), QStringLiteral("Lista"));
+    modExcel::IzveziListu(prazan, koloneExcel(), QStringLiteral("Lista"));
+    modExcel::IzveziListu(RecordSet(), koloneExcel(), QStringLiteral("Lista"));
     EXPECT_TRUE(m.prikazane.empty());
 }
 
@@ -284,7 +284,8 @@ TEST_F(Izvoz, NeupisanFajlSePrijavljuje) {
             klikni(f, "cmdOdaberi");
         }});
         izabran = dir_.path() + QStringLiteral("/") + put(opcija == 1 ? "a.xlsx" : "a.csv");
-        EXPECT_NO_THROW(modExcel::IzveziListu(napraviListu(), kolone(), QStringLiteral("Lista")));
+        EXPECT_NO_THROW(
+            modExcel::IzveziListu(napraviListu(), koloneExcel(), QStringLiteral("Lista")));
         ASSERT_EQ(poruke.poruke.size(), 1u);
         EXPECT_TRUE(poruke.poruke[0].obavestenje);
         EXPECT_TRUE(poruke.poruke[0].tekst.contains(QStringLiteral("Fajl nije upisan: ")));
@@ -312,7 +313,8 @@ TEST_F(Izvoz, LabeleDokumentaUExcel) {
     test::TestRukovalac poruke;
     poruke.odgovori = {modOpsti::IzlazNe};
     izabran = put("dok.xlsx");
-    modExcel::NapuniLabeleFiltera(zaglavlje, kz, napraviListu(), kolone(), QStringLiteral("Ra~un"));
+    modExcel::NapuniLabeleFiltera(zaglavlje, kz, napraviListu(), koloneExcel(),
+                                  QStringLiteral("Ra~un"));
     const QJsonObject celije = procitajRadnuSvesku(izabran)[QStringLiteral("celije")].toObject();
     EXPECT_EQ(celije[QStringLiteral("A5")].toString(), QStringLiteral("Broj dok."));
     EXPECT_EQ(celije[QStringLiteral("C5")].toString(), QStringLiteral("12/11"));
@@ -391,7 +393,7 @@ Registar::Opis opisRegistra() {
     Registar::Opis o;
     o.ime = QStringLiteral("F_Izvoz_Lista");
     o.naslov = QStringLiteral("Lista");
-    for (const modRs::KolonaGrida& k : kolone())
+    for (const modRs::KolonaGrida& k : koloneExcel())
         if (k.polje == QStringLiteral("Sifra") || k.polje == QStringLiteral("Iznos"))
             o.kolone.push_back(k);
     o.sume = QStringLiteral("Iznos");

@@ -23,7 +23,7 @@ using test::klikni;
 using test::ModalniOdgovori;
 
 // An answer to Izb_Dana: the preset it shows, then the period chosen.
-ModalniOdgovori::Korak period(QDate presetOd, QDate presetDo, QDate od, QDate doDatuma) {
+ModalniOdgovori::Korak periodPregled(QDate presetOd, QDate presetDo, QDate od, QDate doDatuma) {
     return [=](QWidget& f) {
         EXPECT_EQ(f.objectName(), QStringLiteral("Izb_Dana"));
         EXPECT_EQ(deo<QDateEdit>(f, "dtpOd")->date(), presetOd);
@@ -67,7 +67,7 @@ TEST_F(F__PregledDb, PeriodJeVezanUslovNadPoljemListe) {
     kolona(svojstvo("Td_Datum"), 4, pri, 3, "Datum", 10);
     kolona(svojstvo("Td_Valuta"), 4, pri, 4, "Valuta", 10, false, false);  // inactive
 
-    ModalniOdgovori m({period({2024, 1, 1}, {2024, 5, 17}, {2024, 3, 1}, {2024, 12, 31})});
+    ModalniOdgovori m({periodPregled({2024, 1, 1}, {2024, 5, 17}, {2024, 3, 1}, {2024, 12, 31})});
     auto f = otvori();
     ASSERT_EQ(m.prikazane.size(), 1u);
     EXPECT_EQ(f->strWhere(),
@@ -99,8 +99,8 @@ TEST_F(F__PregledDb, DvaAktivnaPeriodaPoslednjiVazi) {
     const int pri = prikaz(4);
     kolona(svojstvo("Td_Datum"), 4, pri, 1, "Datum", 10);
     kolona(svojstvo("Td_Valuta"), 4, pri, 2, "Valuta", 10);
-    ModalniOdgovori m({period({2024, 1, 1}, {2024, 5, 17}, {2024, 1, 1}, {2024, 1, 31}),
-                       period({2024, 1, 1}, {2024, 1, 31}, {2024, 1, 1}, {2024, 2, 28})});
+    ModalniOdgovori m({periodPregled({2024, 1, 1}, {2024, 5, 17}, {2024, 1, 1}, {2024, 1, 31}),
+                       periodPregled({2024, 1, 1}, {2024, 1, 31}, {2024, 1, 1}, {2024, 2, 28})});
     auto f = otvori();
     EXPECT_EQ(m.prikazane.size(), 2u);
     EXPECT_TRUE(f->strWhere().contains(QLatin1String("Td_Valuta")));
@@ -223,7 +223,7 @@ TEST_F(F__PregledDb, FilterIOsvezavanjeIzBaze) {
 TEST_F(F__PregledDb, StampaNosiNaslovIPeriod) {
     const int pri = prikaz(4);
     kolona(svojstvo("Td_Datum"), 4, pri, 1, "Datum", 10);
-    ModalniOdgovori m({period({2024, 1, 1}, {2024, 5, 17}, {2024, 1, 1}, {2024, 5, 17})});
+    ModalniOdgovori m({periodPregled({2024, 1, 1}, {2024, 5, 17}, {2024, 1, 1}, {2024, 5, 17})});
     auto f = otvori();
     QStringList tekstovi;
     m.koraci.push_back([&](QWidget& w) {

@@ -32,7 +32,7 @@ namespace {
 const QDateTime kPocetak(QDate(2011, 3, 5), QTime(8, 0, 0));
 
 template <class T = QWidget>
-T* dete(QObject* f, const char* ime) {
+T* detePrijava(QObject* f, const char* ime) {
     T* w = f->findChild<T*>(QString::fromLatin1(ime));
     EXPECT_NE(w, nullptr) << ime;
     return w;
@@ -113,16 +113,16 @@ class PrijavaDb : public test::BazaTest {
         prikazani << ime;
         if (ime == QLatin1String("F_Korisnici_Izbor")) {
             if (korisnik.isEmpty()) {
-                dete<QPushButton>(f, "cmdOdustani")->click();
+                detePrijava<QPushButton>(f, "cmdOdustani")->click();
             } else {
-                dete<QLineEdit>(f, "txtNaziv")->setText(korisnik);
-                dete<QPushButton>(f, "cmdOdaberi")->click();
+                detePrijava<QLineEdit>(f, "txtNaziv")->setText(korisnik);
+                detePrijava<QPushButton>(f, "cmdOdaberi")->click();
             }
             return static_cast<QDialog*>(f)->result();
         }
         if (ime == QLatin1String("frmPrijava")) {  // the sign-in of a remote site
-            dete<QLineEdit>(f, "txtPassword")->setText(QStringLiteral("tajna"));
-            dete<QPushButton>(f, "cmdOK")->click();
+            detePrijava<QLineEdit>(f, "txtPassword")->setText(QStringLiteral("tajna"));
+            detePrijava<QPushButton>(f, "cmdOK")->click();
             return static_cast<QDialog*>(f)->result();
         }
         if (ime == QLatin1String("F_Komitenti_Izbor")) {
@@ -139,9 +139,9 @@ class PrijavaDb : public test::BazaTest {
     std::unique_ptr<frmPrijava> prijavi(const QString& lozinka) {
         auto f = std::make_unique<frmPrijava>();
         EXPECT_TRUE(f->Ucitaj());
-        EXPECT_EQ(dete<QLineEdit>(f.get(), "txtKorisnickoIme")->text(), korisnik);
-        dete<QLineEdit>(f.get(), "txtPassword")->setText(lozinka);
-        dete<QPushButton>(f.get(), "cmdOK")->click();
+        EXPECT_EQ(detePrijava<QLineEdit>(f.get(), "txtKorisnickoIme")->text(), korisnik);
+        detePrijava<QLineEdit>(f.get(), "txtPassword")->setText(lozinka);
+        detePrijava<QPushButton>(f.get(), "cmdOK")->click();
         return f;
     }
     RecordSet log() {
@@ -234,13 +234,14 @@ TEST_F(PrijavaDb, PogresnaPaIspravnaLozinka) {
     EXPECT_EQ(poruke.poruke[0].ikona, 4);
     EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Prijava"));
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Ne valja lozinka ili korisni~ko ime!"));
-    EXPECT_EQ(dete<QLineEdit>(f.get(), "txtPassword")->selectedText(), QStringLiteral("pogresna"));
+    EXPECT_EQ(detePrijava<QLineEdit>(f.get(), "txtPassword")->selectedText(),
+              QStringLiteral("pogresna"));
     EXPECT_FALSE(f->istovarena());
     EXPECT_EQ(sesija().lngKorId, 0);
     EXPECT_EQ(glavni(), nullptr);
 
-    dete<QLineEdit>(f.get(), "txtPassword")->setText(QStringLiteral("tajna"));
-    dete<QPushButton>(f.get(), "cmdOK")->click();
+    detePrijava<QLineEdit>(f.get(), "txtPassword")->setText(QStringLiteral("tajna"));
+    detePrijava<QPushButton>(f.get(), "cmdOK")->click();
     EXPECT_TRUE(f->istovarena());
     EXPECT_TRUE(f->PrijavaUspesna);
     EXPECT_EQ(sesija().lngKorId, pera);
@@ -265,9 +266,9 @@ TEST_F(PrijavaDb, NeuspelaPrijavaSeBelezi) {
                                               "Knp_Id"));
     };
     auto f = prijavi(QStringLiteral("qpogresna5083"));
-    dete<QLineEdit>(f.get(), "txtKorisnickoIme")->setText(QStringLiteral("niko"));
-    dete<QLineEdit>(f.get(), "txtPassword")->setText(QStringLiteral("tajna"));
-    dete<QPushButton>(f.get(), "cmdOK")->click();
+    detePrijava<QLineEdit>(f.get(), "txtKorisnickoIme")->setText(QStringLiteral("niko"));
+    detePrijava<QLineEdit>(f.get(), "txtPassword")->setText(QStringLiteral("tajna"));
+    detePrijava<QPushButton>(f.get(), "cmdOK")->click();
     RecordSet r = neuspele();
     ASSERT_EQ(r.RecordCount(), 2);
     EXPECT_EQ(r.value(QStringLiteral("Knp_Korisnicko_Ime")).toString(), QStringLiteral("pera"));
@@ -279,9 +280,9 @@ TEST_F(PrijavaDb, NeuspelaPrijavaSeBelezi) {
     EXPECT_EQ(r.value(QStringLiteral("Knp_Korisnicko_Ime")).toString(), QStringLiteral("niko"));
     EXPECT_TRUE(r.value(QStringLiteral("Kor_Id")).isNull());
 
-    dete<QLineEdit>(f.get(), "txtKorisnickoIme")->setText(QStringLiteral("pera"));
-    dete<QLineEdit>(f.get(), "txtPassword")->setText(QStringLiteral("tajna"));
-    dete<QPushButton>(f.get(), "cmdOK")->click();
+    detePrijava<QLineEdit>(f.get(), "txtKorisnickoIme")->setText(QStringLiteral("pera"));
+    detePrijava<QLineEdit>(f.get(), "txtPassword")->setText(QStringLiteral("tajna"));
+    detePrijava<QPushButton>(f.get(), "cmdOK")->click();
     EXPECT_TRUE(f->PrijavaUspesna);
     EXPECT_EQ(neuspele().RecordCount(), 2);
 }
@@ -344,7 +345,7 @@ TEST_F(PrijavaDb, SufiksIPrefiksi) {
         EXPECT_EQ(sesija().blnVidetiTajnovite, c.tajnoviti);
         EXPECT_EQ(sesija().lngZlgIdNasLager, c.uspeh && (!c.prisutan || c.tajnoviti) ? 0 : 5);
         if (c.servisni) {  // one suffix is cut off in the box
-            EXPECT_EQ(dete<QLineEdit>(f.get(), "txtPassword")->text(),
+            EXPECT_EQ(detePrijava<QLineEdit>(f.get(), "txtPassword")->text(),
                       QString::fromLatin1(c.lozinka).chopped(4));
         }
         if (QWidget* g = glavni()) delete g;
@@ -381,11 +382,11 @@ TEST_F(PrijavaDb, DugmeZaIzborKorisnika) {
     korisnik.clear();
     frmPrijava f;
     EXPECT_TRUE(f.Ucitaj());
-    EXPECT_EQ(dete<QLineEdit>(&f, "txtKorisnickoIme")->text(), QStringLiteral("Admin"));
+    EXPECT_EQ(detePrijava<QLineEdit>(&f, "txtKorisnickoIme")->text(), QStringLiteral("Admin"));
     EXPECT_FALSE(f.blnKorisnikNemaLozinku);
     korisnik = QStringLiteral("pera");
-    dete<QPushButton>(&f, "cmdKorisnickoIme")->click();
-    EXPECT_EQ(dete<QLineEdit>(&f, "txtKorisnickoIme")->text(), QStringLiteral("pera"));
+    detePrijava<QPushButton>(&f, "cmdKorisnickoIme")->click();
+    EXPECT_EQ(detePrijava<QLineEdit>(&f, "txtKorisnickoIme")->text(), QStringLiteral("pera"));
     EXPECT_EQ(brojPrikaza("F_Korisnici_Izbor"), 2);
 }
 
@@ -406,7 +407,7 @@ TEST_F(PrijavaDb, OdustajanjeOdFirmeZavrsavaProgram) {
 TEST_F(PrijavaDb, IzlazSaFormeZavrsavaProgram) {
     frmPrijava f;
     EXPECT_TRUE(f.Ucitaj());
-    dete<QPushButton>(&f, "cmdCancel")->click();
+    detePrijava<QPushButton>(&f, "cmdCancel")->click();
     EXPECT_TRUE(f.istovarena());
     EXPECT_TRUE(modStart::ProgramZavrsen());
     EXPECT_FALSE(modBaza::cnBaza().isOpen());
@@ -509,30 +510,30 @@ TEST_F(PrijavaDb, IzborKorisnika) {
     clsKorisnik_BUS().Dodaj(QStringLiteral("04"), QStringLiteral("N"), QStringLiteral("N"),
                             QStringLiteral("neaktivan"), QString(), QString(), false, 0);
     IzborOkvir c(F_Korisnici_Izbor());
-    auto* grid = dete<QTableView>(&c, "Z_Grid");
+    auto* grid = detePrijava<QTableView>(&c, "Z_Grid");
     ASSERT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("Admin"));
     EXPECT_EQ(grid->model()->index(1, 0).data().toString(), QStringLiteral("pera"));
-    auto* naziv = dete<QLineEdit>(&c, "txtNaziv");
+    auto* naziv = detePrijava<QLineEdit>(&c, "txtNaziv");
     QKeyEvent dole(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     for (int i = 0; i < 3; ++i) QApplication::sendEvent(naziv, &dole);
     EXPECT_EQ(grid->currentIndex().row(), 1);
-    dete<QPushButton>(&c, "cmdOdaberi")->click();
+    detePrijava<QPushButton>(&c, "cmdOdaberi")->click();
     EXPECT_EQ(c.property("Kor_Id").toInt(), pera);
     EXPECT_EQ(c.property("Kor_Korisnicko_Ime").toString(), QStringLiteral("pera"));
     EXPECT_TRUE(c.property("blnImaLozinku").toBool());
 
     naziv->setText(QStringLiteral("dm"));
     ASSERT_EQ(grid->model()->rowCount(), 1);
-    dete<QPushButton>(&c, "cmdOdaberi")->click();
+    detePrijava<QPushButton>(&c, "cmdOdaberi")->click();
     EXPECT_EQ(c.property("Kor_Korisnicko_Ime").toString(), QStringLiteral("Admin"));
     EXPECT_FALSE(c.property("blnImaLozinku").toBool());
 
     naziv->setText(QStringLiteral("nema"));
     EXPECT_EQ(grid->model()->rowCount(), 0);
-    dete<QPushButton>(&c, "cmdOdaberi")->click();  // nothing to choose
+    detePrijava<QPushButton>(&c, "cmdOdaberi")->click();  // nothing to choose
     EXPECT_EQ(c.property("Kor_Korisnicko_Ime").toString(), QStringLiteral("Admin"));
-    dete<QPushButton>(&c, "cmdOdustani")->click();
+    detePrijava<QPushButton>(&c, "cmdOdustani")->click();
     EXPECT_EQ(c.property("Kor_Id").toInt(), 0);
     EXPECT_TRUE(c.property("Kor_Korisnicko_Ime").toString().isEmpty());
     EXPECT_FALSE(c.property("blnImaLozinku").toBool());

@@ -19,7 +19,7 @@
 namespace zorel {
 namespace {
 
-modRs::KolonaGrida kolona(const QString& polje, const QString& naslov, int sirina) {
+modRs::KolonaGrida kolonaIzvOpsti(const QString& polje, const QString& naslov, int sirina) {
     modRs::KolonaGrida k;
     k.polje = polje;
     k.naslov = naslov;
@@ -37,8 +37,9 @@ RecordSet mesta(int redova) {
     return rs;
 }
 
-const modRs::KoloneGrida kGrid = {kolona("Sifra", "[ifra", 1000), kolona("Naziv", "Naziv", 4000),
-                                  kolona("Iznos", "Iznos", 2000)};
+const modRs::KoloneGrida kGrid = {kolonaIzvOpsti("Sifra", "[ifra", 1000),
+                                  kolonaIzvOpsti("Naziv", "Naziv", 4000),
+                                  kolonaIzvOpsti("Iznos", "Iznos", 2000)};
 
 struct Kuke {
     ~Kuke() {

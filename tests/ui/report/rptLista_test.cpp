@@ -18,8 +18,8 @@ namespace {
 using report::Stavka;
 using report::StranicaModel;
 
-modRs::KolonaGrida kolona(const QString& polje, int sirina, bool vidljiva = true,
-                          int poravnanje = 3) {
+modRs::KolonaGrida kolonaRptLista(const QString& polje, int sirina, bool vidljiva = true,
+                                  int poravnanje = 3) {
     modRs::KolonaGrida k;
     k.polje = polje;
     k.naslov = polje;
@@ -30,7 +30,7 @@ modRs::KolonaGrida kolona(const QString& polje, int sirina, bool vidljiva = true
 }
 
 // Fields A (text), then B, C, X, H (numbers); rows a1..aN with B = 1000.25·i, C = i.
-RecordSet lista(int redova) {
+RecordSet listaRptLista(int redova) {
     RecordSet rs = RecordSet::napravi({{QStringLiteral("A"), AdoTip::adVarWChar, 20},
                                        {QStringLiteral("B"), AdoTip::adDouble, 8},
                                        {QStringLiteral("C"), AdoTip::adDouble, 8},
@@ -77,7 +77,8 @@ TEST(rptLista, RasporedKolona) {
         QString sume, izostavi, prazne;
         std::vector<Mesto> mesta;
     };
-    const modRs::KoloneGrida abc = {kolona("A", 2000), kolona("B", 3000), kolona("C", 1000)};
+    const modRs::KoloneGrida abc = {kolonaRptLista("A", 2000), kolonaRptLista("B", 3000),
+                                    kolonaRptLista("C", 1000)};
     const std::vector<Slucaj> slucajevi = {
         // G = 6000: every position scaled by 10950 / 6000.
         {"skaliranje",
@@ -103,7 +104,7 @@ TEST(rptLista, RasporedKolona) {
           {"Box2", 70, 10950 + 205 - 70}}},
         // A column of 60 twips does not print but counts in G.
         {"60 twipsa",
-         {kolona("A", 2000), kolona("X", 60), kolona("B", 3000)},
+         {kolonaRptLista("A", 2000), kolonaRptLista("X", 60), kolonaRptLista("B", 3000)},
          "",
          "",
          "",
@@ -116,7 +117,7 @@ TEST(rptLista, RasporedKolona) {
           {"txtUkupno", -1}}},
         // A hidden column counts nowhere; the total sums its own column's field.
         {"skrivena",
-         {kolona("A", 2000), kolona("H", 5000, false), kolona("B", 3000)},
+         {kolonaRptLista("A", 2000), kolonaRptLista("H", 5000, false), kolonaRptLista("B", 3000)},
          "B",
          "",
          "",
@@ -157,7 +158,7 @@ TEST(rptLista, RasporedKolona) {
         p.sume = s.sume;
         p.izostavi = s.izostavi;
         p.prazne = s.prazne;
-        const auto m = modStampa::NapraviListu(lista(3), s.grid, p);
+        const auto m = modStampa::NapraviListu(listaRptLista(3), s.grid, p);
         ASSERT_TRUE(m) << s.ime;
         ASSERT_EQ(m->brojStrana(), 1) << s.ime;
         proveri(*m, s.mesta, s.ime);
@@ -168,8 +169,11 @@ TEST(rptLista, ZbiroviITekstovi) {
     modStampa::ParametriListe p;
     p.sume = QStringLiteral("Zup_B,C");
     p.naslov = QStringLiteral("Spisak za Dru{tvo");
-    const auto m = modStampa::NapraviListu(
-        lista(3), {kolona("A", 2000, true, 0), kolona("B", 3000, true, 1), kolona("C", 1000)}, p);
+    const auto m =
+        modStampa::NapraviListu(listaRptLista(3),
+                                {kolonaRptLista("A", 2000, true, 0),
+                                 kolonaRptLista("B", 3000, true, 1), kolonaRptLista("C", 1000)},
+                                p);
     const auto s = m->stranica(0);
     EXPECT_EQ(s->prva(QStringLiteral("txtNaslov"))->tekst,
               QStringLiteral("Spisak za Dru\u0161tvo"));
@@ -188,14 +192,14 @@ TEST(rptLista, ZbiroviITekstovi) {
         EXPECT_EQ(s->prva(QString::fromLatin1(ime)), nullptr) << ime;
     EXPECT_EQ(s->prva(QStringLiteral("dtDatumStampe"))->mesto.right() + 1 - m->podesavanje().levo,
               10950);
-    EXPECT_EQ(modStampa::NapraviListu(lista(0), {kolona("A", 2000)}, p), nullptr);
+    EXPECT_EQ(modStampa::NapraviListu(listaRptLista(0), {kolonaRptLista("A", 2000)}, p), nullptr);
 }
 
 TEST(rptLista, NajviseDvadesetSestKolona) {
     modRs::KoloneGrida grid;
     QVector<PoljeDefinicija> polja;
     for (int i = 1; i <= 30; ++i) {
-        grid.push_back(kolona(QStringLiteral("F%1").arg(i), 500));
+        grid.push_back(kolonaRptLista(QStringLiteral("F%1").arg(i), 500));
         polja.push_back({QStringLiteral("F%1").arg(i), AdoTip::adVarWChar, 10});
     }
     RecordSet rs = RecordSet::napravi(polja);
@@ -221,7 +225,7 @@ TEST(rptLista, PotpisiUspravnoIPolozeno) {
         p.potpisLevo1 = QStringLiteral("Primio");
         p.potpisDesno1 = QStringLiteral("Predao");
         p.potpisDesno3 = QStringLiteral("Odobrio");
-        const auto m = modStampa::NapraviListu(lista(2), {kolona("A", 2000)}, p);
+        const auto m = modStampa::NapraviListu(listaRptLista(2), {kolonaRptLista("A", 2000)}, p);
         const bool polozeno = orijentacija == 2;
         EXPECT_EQ(m->sirinaPapira(), polozeno ? report::kA4Visina : report::kA4Sirina);
         const int pomak = polozeno ? 4000 : 0;
@@ -260,7 +264,7 @@ TEST(rptLista, OpisneLinije) {
     }
     modStampa::ParametriListe p;
     p.labele = labele;
-    const auto m = modStampa::NapraviListu(lista(1), {kolona("A", 2000)}, p);
+    const auto m = modStampa::NapraviListu(listaRptLista(1), {kolonaRptLista("A", 2000)}, p);
     const auto s = m->stranica(0);
     const std::map<QString, QString> ocekivano = {
         {"lblBroj1", "1.234,50"}, {"lblTekst2", "Da;"},
@@ -283,7 +287,7 @@ TEST(rptLista, OpisneLinije) {
               s->prva(QStringLiteral("lblLabela6"))->mesto.top());
 
     // No set at all: no line.
-    const auto bez = modStampa::NapraviListu(lista(1), {kolona("A", 2000)}, {});
+    const auto bez = modStampa::NapraviListu(listaRptLista(1), {kolonaRptLista("A", 2000)}, {});
     for (const Stavka& st : bez->stranica(0)->stavke)
         EXPECT_FALSE(st.objekat.startsWith(u"lblLabela") || st.objekat.startsWith(u"lblTekst") ||
                      st.objekat.startsWith(u"lblBroj"))
@@ -313,7 +317,8 @@ TEST(rptLista, PrelomStranaSaZaglavljemIBrojevima) {
     modStampa::ParametriListe p;
     p.sume = QStringLiteral("C");
     p.naslov = QStringLiteral("Naslov");
-    const auto m = modStampa::NapraviListu(lista(150), {kolona("A", 2000), kolona("C", 1000)}, p);
+    const auto m = modStampa::NapraviListu(
+        listaRptLista(150), {kolonaRptLista("A", 2000), kolonaRptLista("C", 1000)}, p);
     const int strana = m->brojStrana();
     ASSERT_GE(strana, 3);
     int redova = 0;
@@ -351,14 +356,14 @@ TEST(rptLista, LogoIDatumStampe) {
     modStampa::ParametriListe p;
     p.logo = true;
     p.datumStampe = false;
-    const auto bez = modStampa::NapraviListu(lista(1), {kolona("A", 2000)}, p);
+    const auto bez = modStampa::NapraviListu(listaRptLista(1), {kolonaRptLista("A", 2000)}, p);
     EXPECT_EQ(bez->stranica(0)->prva(QStringLiteral("pctLogo")), nullptr);  // no file
     QImage slika(20, 10, QImage::Format_RGB32);
     slika.fill(Qt::red);
     ASSERT_TRUE(slika.save(dir.filePath(QStringLiteral("internilogo.jpg"))));
     for (const int orijentacija : {0, 2}) {
         p.orijentacija = orijentacija;
-        const auto m = modStampa::NapraviListu(lista(1), {kolona("A", 2000)}, p);
+        const auto m = modStampa::NapraviListu(listaRptLista(1), {kolonaRptLista("A", 2000)}, p);
         proveri(*m,
                 {{"pctLogo", orijentacija == 2 ? 6000 : 4500, 2000},
                  {"dtDatumStampe", -1},
@@ -373,7 +378,7 @@ TEST(rptLista, LogoIDatumStampe) {
 TEST(rptLista, VelicinaFontaIBrem) {
     modStampa::ParametriListe p;
     p.velicinaFonta = 14;
-    const auto m = modStampa::NapraviListu(lista(2), {kolona("A", 2000)}, p);
+    const auto m = modStampa::NapraviListu(listaRptLista(2), {kolonaRptLista("A", 2000)}, p);
     const Stavka* polje = m->stranica(0)->prva(QStringLiteral("Polje1"));
     EXPECT_EQ(polje->font.velicina, 14);
     EXPECT_GE(polje->mesto.height(), 280);  // the row makes room for the larger type
@@ -406,7 +411,8 @@ RecordSet zaglavlje(int dodatnih) {
 
 modRs::KoloneGrida koloneZaglavlja(const RecordSet& rs) {
     modRs::KoloneGrida k;
-    for (int i = 0; i < rs.FieldCount(); ++i) k.push_back(kolona(rs.definicija(i).ime, 1000));
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        k.push_back(kolonaRptLista(rs.definicija(i).ime, 1000));
     return k;
 }
 
@@ -427,7 +433,7 @@ TEST(modStampa, LabeleDokumentaSaSufiksima) {
         "5|Nula: |0;",  "6|Placeno: |True ;",       "7|Napomena:|Hitno"};
     EXPECT_EQ(linije, ocekivano);
     // A field the header record lacks stops the print.
-    modRs::KoloneGrida losa = {kolona("Nepostoji", 1000)};
+    modRs::KoloneGrida losa = {kolonaRptLista("Nepostoji", 1000)};
     EXPECT_ANY_THROW(modStampa::LabeleDokumenta(z, losa, QString()));
 }
 
@@ -441,11 +447,12 @@ TEST(modStampa, LabeleDokumentaSamoVidljiveKolone) {
                                       {QStringLiteral("Zur_Vrednost"), AdoTip::adDouble, 8}});
     z.dodajRed({1, QStringLiteral("R-7"), 2, 1234.56});
     z.zavrsiUcitavanje();
-    modRs::KoloneGrida k = {kolona("Zur_ID", 0, false), kolona("Zur_Br_Dok", 1000),
-                            kolona("Pl_Id", 0, false),  kolona("Nepostoji", 0, false),
-                            kolona(QString(), 1000),    kolona("Zur_Vrednost", 1000)};
+    modRs::KoloneGrida k = {
+        kolonaRptLista("Zur_ID", 0, false), kolonaRptLista("Zur_Br_Dok", 1000),
+        kolonaRptLista("Pl_Id", 0, false),  kolonaRptLista("Nepostoji", 0, false),
+        kolonaRptLista(QString(), 1000),    kolonaRptLista("Zur_Vrednost", 1000)};
     k[1].naslov = QStringLiteral("Br.dok.");
-    for (int i = 1; i <= 12; ++i) k.push_back(kolona(QStringLiteral("Zur_ID"), 0, false));
+    for (int i = 1; i <= 12; ++i) k.push_back(kolonaRptLista(QStringLiteral("Zur_ID"), 0, false));
     EXPECT_EQ(linijeLabela(modStampa::LabeleDokumenta(z, k, QStringLiteral("Hitno"))),
               (std::vector<QString>{"1|Br.dok.: |R-7 ;", "2|Zur_Vrednost: |1234,56",
                                     "3|Napomena:|Hitno"}));
@@ -457,7 +464,7 @@ TEST(modStampa, LabeleDokumentaSamoVidljiveKolone) {
     // On the page: the note in its place, no hidden id.
     modStampa::ParametriListe p;
     p.labele = modStampa::LabeleDokumenta(z, k, QStringLiteral("Hitno"));
-    const auto m = modStampa::NapraviListu(lista(1), {kolona("A", 2000)}, p);
+    const auto m = modStampa::NapraviListu(listaRptLista(1), {kolonaRptLista("A", 2000)}, p);
     QStringList tekstovi;
     for (const Stavka& st : m->stranica(0)->stavke) tekstovi << st.tekst;
     EXPECT_TRUE(tekstovi.contains(QStringLiteral("Napomena:")));
@@ -471,7 +478,7 @@ TEST(modStampa, DvanaestLinijaDokumenta) {
     modStampa::ParametriListe p;
     p.labele = modStampa::LabeleDokumenta(z, koloneZaglavlja(z), QStringLiteral("Napomena"));
     EXPECT_EQ(p.labele.RecordCount(), 15);
-    const auto m = modStampa::NapraviListu(lista(1), {kolona("A", 2000)}, p);
+    const auto m = modStampa::NapraviListu(listaRptLista(1), {kolonaRptLista("A", 2000)}, p);
     const auto s = m->stranica(0);
     EXPECT_EQ(s->prva(QStringLiteral("lblLabela12"))->tekst, QStringLiteral("D6: "));
     EXPECT_EQ(s->prva(QStringLiteral("lblBroj3"))->tekst, QStringLiteral("1.234,50"));

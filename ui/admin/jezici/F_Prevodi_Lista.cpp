@@ -17,7 +17,7 @@ namespace zorel {
 namespace {
 
 using modStandardneFunkcije::DajTekstPolja;
-const QString kNaslov = QStringLiteral("Labele");
+const QString kNaslovPrevodiLista = QStringLiteral("Labele");
 
 RecordSet noviSkup() {
     return RecordSet::napravi({{QStringLiteral("Lbl_Id"), AdoTip::adInteger, 4},
@@ -40,7 +40,7 @@ void dodaj(RecordSet& cilj, const RecordSet& izvor) {
 F_Prevodi_Lista::F_Prevodi_Lista(QWidget* parent)
     : Registar(
           {.ime = QStringLiteral("F_Prevodi_Lista"),
-           .naslov = kNaslov,
+           .naslov = kNaslovPrevodiLista,
            .kolone = {{"Lbl_Naziv", "Naziv", 4500}, {"Prev_Tekst", "Prevod", 4500}},
            .filteri = {QStringLiteral("Lbl_NAZIV"), QStringLiteral("Prev_Tekst")},
            .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
@@ -136,11 +136,11 @@ void F_Prevodi_Lista::Izmeni() {
 void F_Prevodi_Lista::Vidi() { prikaziDetalj(0, vrednost(QStringLiteral("Lbl_Id")).toInt()); }
 
 void F_Prevodi_Lista::Brisi() {
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovPrevodiLista, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     if (!jezici_.BrisiLabelu(vrednost(QStringLiteral("Lbl_Id")).toInt()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovPrevodiLista, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

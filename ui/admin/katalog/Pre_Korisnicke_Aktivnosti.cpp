@@ -22,7 +22,7 @@
 namespace zorel {
 namespace {
 
-const QString kNaslov = QStringLiteral("Korisnicke aktivnosti");
+const QString kNaslovPreKorisnickeAktivnosti = QStringLiteral("Korisnicke aktivnosti");
 const QString kFormatDatuma = QStringLiteral("dd.MM.yyyy");
 
 QString datum(const QDate& d) { return d.isValid() ? d.toString(kFormatDatuma) : QString(); }
@@ -32,7 +32,7 @@ QString datum(const QDate& d) { return d.isValid() ? d.toString(kFormatDatuma) :
 Pre_Korisnicke_Aktivnosti::Pre_Korisnicke_Aktivnosti(QWidget* parent)
     : Registar(
           {.ime = QStringLiteral("Pre_Korisnicke_Aktivnosti"),
-           .naslov = kNaslov,
+           .naslov = kNaslovPreKorisnickeAktivnosti,
            .kolone = {{"name", "Tabela", 2200},
                       {"Tka_Naziv", "Tip aktivnosti", 1500},
                       {"Kor_Korisnicko_Ime", "Korisnik", 1500},
@@ -171,9 +171,10 @@ void Pre_Korisnicke_Aktivnosti::Stampaj() {
     if (brojRedova() == 0) return;
     RecordSet redovi = modRs::PrikazaniRedovi(grid());
     RecordSet linija = PeriodLinija();
-    modStampa::StampajListu(redovi, grid(), kNaslov, linija, QString(), true, QString(), QString(),
-                            0, true, QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"),
-                            QStringLiteral("x"), true, true, false, 2, 0, QString(), false);
+    modStampa::StampajListu(redovi, grid(), kNaslovPreKorisnickeAktivnosti, linija, QString(), true,
+                            QString(), QString(), 0, true, QStringLiteral("x"), QStringLiteral("x"),
+                            QStringLiteral("x"), QStringLiteral("x"), true, true, false, 2, 0,
+                            QString(), false);
     linija.Close();
     Prvi();
 }
@@ -181,7 +182,7 @@ void Pre_Korisnicke_Aktivnosti::Stampaj() {
 void Pre_Korisnicke_Aktivnosti::UExcel() {
     try {
         modExcel::IzveziListu(modRs::PrikazaniRedovi(grid()), modRs::Kolone(grid()),
-                              modFont::WinUUnicode(kNaslov));
+                              modFont::WinUUnicode(kNaslovPreKorisnickeAktivnosti));
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, QStringLiteral("Pre_Korisnicke_Aktivnosti"),
                                 QStringLiteral("mnuUExcel_Click"));

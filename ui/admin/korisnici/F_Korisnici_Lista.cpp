@@ -9,10 +9,10 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Korisnici");
+const QString kNaslovKorisniciLista = QStringLiteral("Korisnici");
 const QString kPoruke = QStringLiteral("Korisnik");
 
-RecordSet noviSkup() {
+RecordSet noviSkupKorisniciLista() {
     return RecordSet::napravi({{QStringLiteral("Kor_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("Kor_Sifra"), AdoTip::adVarWChar, 10},
                                {QStringLiteral("Kor_Prezime"), AdoTip::adVarWChar, 50},
@@ -22,7 +22,7 @@ RecordSet noviSkup() {
                                {QStringLiteral("Kor_Aktivan"), AdoTip::adBoolean, 1}});
 }
 
-void dodaj(RecordSet& cilj, const RecordSet& izvor) {
+void dodajKorisniciLista(RecordSet& cilj, const RecordSet& izvor) {
     cilj.AddNew();
     for (const char* polje : {"Kor_Id", "Kor_Sifra", "Kor_Prezime", "Kor_Ime", "Fl_Naziv"})
         cilj.setValue(QLatin1String(polje), izvor.value(QLatin1String(polje)));
@@ -38,7 +38,7 @@ void dodaj(RecordSet& cilj, const RecordSet& izvor) {
 F_Korisnici_Lista::F_Korisnici_Lista(QWidget* parent)
     : Registar(
           {.ime = QStringLiteral("F_Korisnici_Lista"),
-           .naslov = kNaslov,
+           .naslov = kNaslovKorisniciLista,
            .kolone = {{"Kor_Sifra", "[ifra", 700},
                       {"Kor_Prezime", "Prezime", 2400},
                       {"Kor_Ime", "Ime", 1800},
@@ -60,11 +60,11 @@ F_Korisnici_Lista::F_Korisnici_Lista(QWidget* parent)
 }
 
 RecordSet F_Korisnici_Lista::Lista() {
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupKorisniciLista();
     korisnik_.ListaKorisnika();
     RecordSet izvor = korisnik_.rsLista;
     if (izvor.IsOpen())
-        for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) dodaj(rs, izvor);
+        for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) dodajKorisniciLista(rs, izvor);
     if (rs.RecordCount() > 0) rs.MoveFirst();
     return rs;
 }
@@ -74,8 +74,8 @@ RecordSet F_Korisnici_Lista::procitaj(int korId) {
     korisnik_.Vidi(korId);
     RecordSet& izvor = korisnik_.rsJedan;
     if (!izvor.IsOpen() || izvor.Eof()) return RecordSet();
-    RecordSet red = noviSkup();
-    dodaj(red, izvor);
+    RecordSet red = noviSkupKorisniciLista();
+    dodajKorisniciLista(red, izvor);
     return red;
 }
 

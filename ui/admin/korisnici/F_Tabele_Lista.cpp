@@ -10,7 +10,7 @@ namespace {
 using namespace modStandardneFunkcije;
 const char* const kZastavice[] = {"Tab_Dodaj", "Tab_Izmeni", "Tab_Brisi", "Tab_Proknjizi"};
 
-RecordSet noviSkup() {
+RecordSet noviSkupTabeleLista() {
     QVector<PoljeDefinicija> polja = {{QStringLiteral("Tab_Id"), AdoTip::adInteger, 4},
                                       {QStringLiteral("Tab_Naziv"), AdoTip::adVarWChar, 150},
                                       {QStringLiteral("Tab_Opis"), AdoTip::adVarWChar, 150}};
@@ -43,7 +43,7 @@ F_Tabele_Lista::F_Tabele_Lista(QWidget* parent)
 
 // Empty descriptions and flags come in as an empty text and off.
 RecordSet F_Tabele_Lista::Lista() {
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupTabeleLista();
     korisnik_.IzlistajTabele();
     RecordSet izvor = korisnik_.rsLista;
     if (izvor.IsOpen())

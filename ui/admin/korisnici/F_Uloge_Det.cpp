@@ -11,7 +11,7 @@
 
 namespace zorel {
 namespace {
-const QString kNaslov = QStringLiteral("Uloge");
+const QString kNaslovUlogeDet = QStringLiteral("Uloge");
 }
 
 F_Uloge_Det::F_Uloge_Det(QWidget* parent)
@@ -56,19 +56,20 @@ void F_Uloge_Det::Procitaj() {
 void F_Uloge_Det::Snimi() {
     // The name is checked before the code.
     if (txtNaziv->text().trimmed().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovUlogeDet, QStringLiteral("Naziv niste uneli !"));
     if (txtSifra->text().trimmed().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("[ifru niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovUlogeDet, QStringLiteral("[ifru niste uneli !"));
     const QString naziv = modFont::WinUUnicode(txtNaziv->text());
     if (EditMod == 2) {
         const int id = uloge_.Dodaj(txtSifra->text(), naziv);
-        if (id == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+        if (id == -1)
+            return modOpsti::PrikaziGresku(kNaslovUlogeDet, QStringLiteral("Greska pri unosu"));
         if (id < 1) return;
         Ulo_Id = id;
         accept();
     } else if (EditMod == 1) {
         if (!uloge_.Izmeni(Ulo_Id, txtSifra->text(), naziv))
-            return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+            return modOpsti::PrikaziGresku(kNaslovUlogeDet, QStringLiteral("Greska pri unosu"));
         accept();
     }
 }

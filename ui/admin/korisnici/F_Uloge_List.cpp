@@ -9,15 +9,15 @@ namespace zorel {
 namespace {
 
 using modStandardneFunkcije::DajTekstPolja;
-const QString kNaslov = QStringLiteral("Uloge");
+const QString kNaslovUlogeList = QStringLiteral("Uloge");
 
-RecordSet noviSkup() {
+RecordSet noviSkupUlogeList() {
     return RecordSet::napravi({{QStringLiteral("Ulo_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("Ulo_Sifra"), AdoTip::adVarWChar, 2},
                                {QStringLiteral("Ulo_Naziv"), AdoTip::adVarWChar, 50}});
 }
 
-void dodaj(RecordSet& cilj, const RecordSet& izvor) {
+void dodajUlogeList(RecordSet& cilj, const RecordSet& izvor) {
     cilj.AddNew();
     cilj.setValue(QStringLiteral("Ulo_Id"), izvor.value(QStringLiteral("Ulo_Id")));
     cilj.setValue(QStringLiteral("Ulo_Sifra"),
@@ -32,7 +32,7 @@ void dodaj(RecordSet& cilj, const RecordSet& izvor) {
 F_Uloge_List::F_Uloge_List(QWidget* parent)
     : Registar(
           {.ime = QStringLiteral("F_Uloge_List"),
-           .naslov = kNaslov,
+           .naslov = kNaslovUlogeList,
            .kolone = {{"Ulo_Sifra", "[ifra", 900}, {"Ulo_Naziv", "Naziv ", 4500}},
            .filteri = {QStringLiteral("Ulo_Sifra"), QStringLiteral("Ulo_Naziv")},
            .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
@@ -51,11 +51,11 @@ F_Uloge_List::F_Uloge_List(QWidget* parent)
 }
 
 RecordSet F_Uloge_List::Lista() {
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupUlogeList();
     uloge_.Izlistaj();
     RecordSet izvor = uloge_.rsLista;
     if (izvor.IsOpen())
-        for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) dodaj(rs, izvor);
+        for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) dodajUlogeList(rs, izvor);
     if (rs.RecordCount() > 0) rs.MoveFirst();
     return rs;
 }
@@ -65,8 +65,8 @@ RecordSet F_Uloge_List::procitaj(int uloId) {
     uloge_.Vidi(uloId);
     RecordSet& izvor = uloge_.rsJedna;
     if (!izvor.IsOpen() || izvor.Eof()) return RecordSet();
-    RecordSet red = noviSkup();
-    dodaj(red, izvor);
+    RecordSet red = noviSkupUlogeList();
+    dodajUlogeList(red, izvor);
     return red;
 }
 
@@ -85,11 +85,11 @@ void F_Uloge_List::Vidi() {
 }
 
 void F_Uloge_List::Brisi() {
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovUlogeList, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     if (!uloge_.Brisi(vrednost(QStringLiteral("Ulo_Id")).toInt()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovUlogeList, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

@@ -18,7 +18,7 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Procesi");
+const QString kNaslovProcesiDet = QStringLiteral("Procesi");
 
 QString tekst(const RecordSet& rs, const char* polje) {
     return DajTekstPolja(rs.value(QLatin1String(polje)));
@@ -169,12 +169,12 @@ PodaciProcesa F_Procesi_Det::podaci() const {
 void F_Procesi_Det::Snimi() {
     int n = 0;
     if (txtNaziv->text().trimmed().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovProcesiDet, QStringLiteral("Naziv niste uneli !"));
     if (!celBroj(txtRbrMeni, &n))
-        return modOpsti::PrikaziGresku(kNaslov,
+        return modOpsti::PrikaziGresku(kNaslovProcesiDet,
                                        QStringLiteral("Redni broj u meniju niste uneli !"));
     if (!celBroj(txtRbrToolbar, &n))
-        return modOpsti::PrikaziGresku(kNaslov,
+        return modOpsti::PrikaziGresku(kNaslovProcesiDet,
                                        QStringLiteral("Redni broj u toolbar-u niste uneli !"));
     int redBr = 0;
     if (!celBroj(txtPrecica, &redBr)) redBr = 0;

@@ -35,21 +35,23 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Proces");
+const QString kNaslovProcesiList = QStringLiteral("Proces");
 
 // The ten flags in the order of clsPravaPristupa::Izmeni.
-const char* const kZastavice[] = {"Pp_Lista",  "Pp_Dodaj", "Pp_Izmeni", "Pp_Brisi",  "Pp_Vidi",
-                                  "Pp_Stampa", "Pp_Sort",  "Pp_Sel",    "Pp_Filter", "Pp_Trazi"};
+const char* const kZastaviceProcesiList[] = {"Pp_Lista",  "Pp_Dodaj",  "Pp_Izmeni", "Pp_Brisi",
+                                             "Pp_Vidi",   "Pp_Stampa", "Pp_Sort",   "Pp_Sel",
+                                             "Pp_Filter", "Pp_Trazi"};
 
 bool jeZastavica(const QString& polje) {
-    return std::any_of(std::begin(kZastavice), std::end(kZastavice), [&](const char* z) {
-        return polje.compare(QLatin1String(z), Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(
+        std::begin(kZastaviceProcesiList), std::end(kZastaviceProcesiList),
+        [&](const char* z) { return polje.compare(QLatin1String(z), Qt::CaseInsensitive) == 0; });
 }
 
 PravaProcesa izReda(const RecordSet& rs) {
     bool v[10];
-    for (int i = 0; i < 10; ++i) v[i] = DajLogickoPolja(rs.value(QLatin1String(kZastavice[i])));
+    for (int i = 0; i < 10; ++i)
+        v[i] = DajLogickoPolja(rs.value(QLatin1String(kZastaviceProcesiList[i])));
     return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
 }
 
@@ -98,7 +100,8 @@ struct F_Procesi_List::Grid {
                                    {QStringLiteral("Proc_Id"), AdoTip::adInteger, 4},
                                    {kljuc, AdoTip::adInteger, 4},
                                    {naziv, AdoTip::adVarWChar, uloge ? 50 : 250}};
-        for (const char* z : kZastavice) p.push_back({QLatin1String(z), AdoTip::adBoolean, 1});
+        for (const char* z : kZastaviceProcesiList)
+            p.push_back({QLatin1String(z), AdoTip::adBoolean, 1});
         return RecordSet::napravi(p);
     }
 };
@@ -340,7 +343,7 @@ void F_Procesi_List::popuni(Grid& g, const RecordSet& redovi, const RecordSet& p
                 for (pp.MoveFirst(); !pp.Eof(); pp.MoveNext()) {
                     if (ceo(pp.value(g.kljuc)) != id || ceo(pp.value(drugi)) != 0) continue;
                     rs.setValue(QStringLiteral("Pp_Id"), pp.value(QStringLiteral("Pp_Id")));
-                    for (const char* z : kZastavice)
+                    for (const char* z : kZastaviceProcesiList)
                         rs.setValue(QLatin1String(z), pp.value(QLatin1String(z)));
                     break;
                 }
@@ -386,7 +389,7 @@ void F_Procesi_List::prebaci(Grid& g, int red, const QString& polje) {
     prava_.Vidi(ppId);
     rs.setBookmark(g.model->bookmark(red));
     if (prava_.rsJedno.IsOpen() && !prava_.rsJedno.Eof()) {
-        for (const char* z : kZastavice)
+        for (const char* z : kZastaviceProcesiList)
             rs.setValue(QLatin1String(z), prava_.rsJedno.value(QLatin1String(z)));
         rs.Update();
     } else if (!snimljeno) {
@@ -450,11 +453,11 @@ void F_Procesi_List::prikaziDetalj(int editMod) {
 void F_Procesi_List::brisi() {
     QTreeWidgetItem* c = TreeView1->currentItem();
     if (!c) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovProcesiList, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     if (!procesi_.Brisi(izabraniProces()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovProcesiList, QStringLiteral("Neuspe{no brisanje"));
     delete c;  // with the nodes under it
     prikaziPrava();
 }

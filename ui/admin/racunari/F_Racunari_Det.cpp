@@ -21,10 +21,10 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Racunari");
+const QString kNaslovRacunariDet = QStringLiteral("Racunari");
 
 template <class W>
-W* imenuj(W* w, const char* ime) {
+W* imenujRacunariDet(W* w, const char* ime) {
     w->setObjectName(QLatin1String(ime));
     return w;
 }
@@ -43,13 +43,13 @@ QWidget* saDugmetom(QWidget* polje, QPushButton* dugme) {
 F_Racunari_Det::F_Racunari_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_Racunari_Det"), QStringLiteral(" Racunar"), parent) {
     txtNaziv = polje("txtNaziv", 50);
-    lblPL = imenuj(new QLabel, "lblPL");
-    cmdPL = imenuj(new QPushButton(QStringLiteral("...")), "cmdPL");
-    lblPJ = imenuj(new QLabel, "lblPJ");
-    cmdPJ = imenuj(new QPushButton(QStringLiteral("...")), "cmdPJ");
+    lblPL = imenujRacunariDet(new QLabel, "lblPL");
+    cmdPL = imenujRacunariDet(new QPushButton(QStringLiteral("...")), "cmdPL");
+    lblPJ = imenujRacunariDet(new QLabel, "lblPJ");
+    cmdPJ = imenujRacunariDet(new QPushButton(QStringLiteral("...")), "cmdPJ");
     for (QLabel* l : {lblPL, lblPJ}) l->setFrameShape(QFrame::StyledPanel);
     for (QPushButton* b : {cmdPL, cmdPJ}) b->setAutoDefault(false);
-    chkServer = imenuj(new QCheckBox, "chkServer");
+    chkServer = imenujRacunariDet(new QCheckBox, "chkServer");
     txtConnectionString = polje("txtConnectionString", 500);
     txtIP = polje("txtIP", 30);
 
@@ -149,22 +149,24 @@ void F_Racunari_Det::cmdPJ_Click() {
 
 void F_Racunari_Det::Snimi() {
     if (txtNaziv->text().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovRacunariDet, QStringLiteral("Naziv niste uneli !"));
     if (plId_ <= 0)
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Pravno lice niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslovRacunariDet,
+                                       QStringLiteral("Pravno lice niste uneli !"));
     const QString naziv = modFont::WinUUnicode(txtNaziv->text());
     const QString konString = Tajne::VratiLozinku(txtConnectionString->text(), sacuvanKonString_);
     if (EditMod == 2) {
         const int id =
             racunari_.Dodaj(plId_, pjId_, naziv, chkServer->isChecked(), konString, txtIP->text());
-        if (id == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+        if (id == -1)
+            return modOpsti::PrikaziGresku(kNaslovRacunariDet, QStringLiteral("Greska pri unosu"));
         if (id < 1) return;
         Rac_Id = id;
         accept();
     } else if (EditMod == 1) {
         if (!racunari_.Izmeni(Rac_Id, plId_, pjId_, naziv, chkServer->isChecked(), konString,
                               txtIP->text()))
-            return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+            return modOpsti::PrikaziGresku(kNaslovRacunariDet, QStringLiteral("Greska pri unosu"));
         accept();
     }
 }

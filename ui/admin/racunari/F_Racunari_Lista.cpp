@@ -9,9 +9,9 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Racunari");
+const QString kNaslovRacunariLista = QStringLiteral("Racunari");
 
-RecordSet noviSkup() {
+RecordSet noviSkupRacunariLista() {
     return RecordSet::napravi({{QStringLiteral("Rac_Id"), AdoTip::adInteger, 4},
                                {QStringLiteral("Rac_Naziv"), AdoTip::adVarWChar, 50},
                                {QStringLiteral("Rac_Server"), AdoTip::adBoolean, 1},
@@ -22,7 +22,7 @@ RecordSet noviSkup() {
 }
 
 // Appends the computer `izvor` stands on as the register shows it.
-void dodaj(RecordSet& cilj, const RecordSet& izvor) {
+void dodajRacunariLista(RecordSet& cilj, const RecordSet& izvor) {
     cilj.AddNew();
     cilj.setValue(QStringLiteral("Rac_Id"), izvor.value(QStringLiteral("Rac_Id")));
     cilj.setValue(QStringLiteral("Rac_Naziv"),
@@ -41,12 +41,12 @@ void dodaj(RecordSet& cilj, const RecordSet& izvor) {
 }
 
 // The computer read again, as a set standing on its row; closed when it is gone.
-RecordSet procitaj(int racId) {
+RecordSet procitajRacunariLista(int racId) {
     clsRacunari r;
     r.Vidi(racId);
     if (!r.rsJedno.IsOpen() || r.rsJedno.Eof()) return RecordSet();
-    RecordSet red = noviSkup();
-    dodaj(red, r.rsJedno);
+    RecordSet red = noviSkupRacunariLista();
+    dodajRacunariLista(red, r.rsJedno);
     return red;
 }
 
@@ -55,7 +55,7 @@ RecordSet procitaj(int racId) {
 F_Racunari_Lista::F_Racunari_Lista(QWidget* parent)
     : Registar(
           {.ime = QStringLiteral("F_Racunari_Lista"),
-           .naslov = kNaslov,
+           .naslov = kNaslovRacunariLista,
            .kolone = {{"Rac_Naziv", "Naziv", 2400},
                       {"Rac_Server", "Server", 900},
                       {"Rac_ConnectionString", "ConnectionString", 4200},
@@ -71,11 +71,11 @@ F_Racunari_Lista::F_Racunari_Lista(QWidget* parent)
           parent) {}
 
 RecordSet F_Racunari_Lista::Lista() {
-    RecordSet rs = noviSkup();
+    RecordSet rs = noviSkupRacunariLista();
     racunari_.Izlistaj();
     RecordSet& izvor = racunari_.rsLista;
     if (izvor.IsOpen())
-        for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) dodaj(rs, izvor);
+        for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) dodajRacunariLista(rs, izvor);
     // The class keeps no stored connection string longer than the copy needs it.
     modStandardneFunkcije::ZatvoriRs(izvor);
     if (rs.RecordCount() > 0) rs.MoveFirst();
@@ -84,13 +84,13 @@ RecordSet F_Racunari_Lista::Lista() {
 
 void F_Racunari_Lista::Dodaj() {
     const int id = F_Racunari_Det::Prikazi(2, 0, this);
-    if (id > 0) DodajRed(procitaj(id));
+    if (id > 0) DodajRed(procitajRacunariLista(id));
 }
 
 void F_Racunari_Lista::Izmeni() {
     const int id = vrednost(QStringLiteral("Rac_Id")).toInt();
     F_Racunari_Det::Prikazi(1, id, this);
-    OsveziRed(procitaj(id));
+    OsveziRed(procitajRacunariLista(id));
 }
 
 void F_Racunari_Lista::Vidi() {
@@ -98,11 +98,11 @@ void F_Racunari_Lista::Vidi() {
 }
 
 void F_Racunari_Lista::Brisi() {
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovRacunariLista, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
     if (!racunari_.Brisi(vrednost(QStringLiteral("Rac_Id")).toInt()))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(kNaslovRacunariLista, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

@@ -10,7 +10,7 @@ using namespace zorel;
 
 namespace {
 
-QString t(const char* s) { return QString::fromUtf8(s); }
+QString tPromenaPrinera(const char* s) { return QString::fromUtf8(s); }
 
 class PromenaPrinera : public ::testing::Test {
   protected:
@@ -37,11 +37,11 @@ TEST_F(PromenaPrinera, NaciniIDugmad) {
         QString pPrinter;  // afterwards
         int rezultat;      // -1: the form stays open
     };
-    const QStringList dva = {t("HP LaserJet"), t("Mark's printer")};
+    const QStringList dva = {tPromenaPrinera("HP LaserJet"), tPromenaPrinera("Mark's printer")};
     const std::vector<Slucaj> slucajevi = {
-        {"bez stampaca, odaberi", {}, true, -1, "cmdSnimi", t("pre"), -1},
-        {"izbor, odustani", dva, true, 1, "cmdOdustani", t("pre"), QDialog::Rejected},
-        {"izbor, odaberi apostrof", dva, true, 1, "cmdSnimi", t("Mark's printer"),
+        {"bez stampaca, odaberi", {}, true, -1, "cmdSnimi", tPromenaPrinera("pre"), -1},
+        {"izbor, odustani", dva, true, 1, "cmdOdustani", tPromenaPrinera("pre"), QDialog::Rejected},
+        {"izbor, odaberi apostrof", dva, true, 1, "cmdSnimi", tPromenaPrinera("Mark's printer"),
          QDialog::Accepted},
         {"aktivni, odaberi", dva, false, 0, "cmdSnimi", QString(), QDialog::Accepted},
     };
@@ -50,11 +50,11 @@ TEST_F(PromenaPrinera, NaciniIDugmad) {
         stampaci(s.imena);
         F_Promena_Prinera f;
         f.blnZaIzbor = s.zaIzbor;
-        f.pPrinter = t("pre");
+        f.pPrinter = tPromenaPrinera("pre");
         int rezultat = -1;
         QObject::connect(&f, &QDialog::finished, [&](int r) { rezultat = r; });
         f.Ucitaj();
-        auto* grid = f.findChild<QTableView*>(t("grdPrn"));
+        auto* grid = f.findChild<QTableView*>(tPromenaPrinera("grdPrn"));
         ASSERT_TRUE(grid);
         ASSERT_EQ(grid->model()->rowCount(), s.imena.size());
         for (int i = 0; i < s.imena.size(); ++i)
@@ -71,10 +71,10 @@ TEST_F(PromenaPrinera, NaciniIDugmad) {
 // The printer choice of printing opens the form in choosing mode; nothing chosen keeps the
 // current printer.
 TEST_F(PromenaPrinera, IzborStampacaKrozFormu) {
-    stampaci({t("HP LaserJet")});
+    stampaci({tPromenaPrinera("HP LaserJet")});
     std::vector<bool> zaIzbor;
     Modalno::postaviRukovaoca([&](QObject* f) {
-        EXPECT_EQ(f->objectName(), t("F_Promena_Prinera"));
+        EXPECT_EQ(f->objectName(), tPromenaPrinera("F_Promena_Prinera"));
         zaIzbor.push_back(f->property("blnZaIzbor").toBool());
         QMetaObject::invokeMethod(f, "Ucitaj");
         klikni(f, "cmdOdustani");
