@@ -186,7 +186,8 @@ function(zorel_add_tests name)
   zorel_common(${target} TESTS)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120
+               FIXTURES_REQUIRED SablonBaze)
 endfunction()
 
 # zorel_folder_module(core DEPENDS ...): a folder's library from every source in it and its

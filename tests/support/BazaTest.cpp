@@ -9,14 +9,62 @@
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlDriver>
+#include <filesystem>
 
 namespace zorel::test {
 namespace {
 const QString kAdmin = QStringLiteral("test_admin");
 
 QString serverPostgresa() { return qEnvironmentVariable("ZOREL_TEST_PG"); }
+
+// The schema applied once per test run: CTest's set-up makes the folder beside the test
+// executables and its clean-up removes it, so a run never reads a template an earlier build
+// left. A test executable run by hand finds no folder and applies the schema itself.
+QString sablonSqlite() {
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/sablon_baze");
+    if (!QDir(folder).exists()) return {};
+    const QString put =
+        folder + QStringLiteral("/zorel_") + QString::fromLatin1(Shema::otisak()) + u".db";
+    if (QFile::exists(put)) return put;
+    // Processes that start together each make their own copy; the rename is atomic.
+    const QString privremeni = put + u'.' + QString::number(QCoreApplication::applicationPid());
+    QFile::remove(privremeni);
+    {
+        const QSqlDatabase db =
+            modBaza::otvori(QStringLiteral("test_sablon_sqlite"),
+                            QStringLiteral("Provider=SQLite;Data Source=") + privremeni);
+        // One file, no write-ahead log beside it: readers open it as immutable.
+        Sql::skalar(db, QStringLiteral("PRAGMA journal_mode = DELETE"));
+    }
+    modBaza::zatvori(QStringLiteral("test_sablon_sqlite"));
+    std::filesystem::rename(QFile::encodeName(privremeni).toStdString(),
+                            QFile::encodeName(put).toStdString());
+    return put;
+}
+
+// The template's pages copied into the connection's main database.
+void kopirajSablon(const QSqlDatabase& db, const QString& put) {
+    sqlite3* odrediste = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
+    sqlite3* izvor = nullptr;
+    const QByteArray uri = "file:" + QFile::encodeName(put) + "?immutable=1";
+    if (sqlite3_open_v2(uri.constData(), &izvor, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(izvor);
+        throw std::runtime_error("sablon baze: " + put.toStdString());
+    }
+    sqlite3_backup* b = sqlite3_backup_init(odrediste, "main", izvor, "main");
+    const int rc = b ? sqlite3_backup_step(b, -1) : SQLITE_ERROR;
+    if (b) sqlite3_backup_finish(b);
+    sqlite3_close(izvor);
+    if (rc != SQLITE_DONE)
+        throw std::runtime_error(std::string("sablon baze: ") + sqlite3_errstr(rc));
+}
 
 QSqlDatabase admin() {
     QSqlDatabase a = QSqlDatabase::database(kAdmin, false);
@@ -73,7 +121,16 @@ void BazaTest::SetUp() {
     sesija().strKonString = konString_;
     sesija().strKonekcija = konString_;
     sesija().strKonekcijaPocetna = konString_;
-    modBaza::otvori(QLatin1String(modBaza::kCnBaza), konString_);
+    const QString sablon = postgres_ || uFajlu() ? QString() : sablonSqlite();
+    if (sablon.isEmpty()) {
+        modBaza::otvori(QLatin1String(modBaza::kCnBaza), konString_);
+    } else {
+        const QSqlDatabase baza =
+            modBaza::otvori(QLatin1String(modBaza::kCnBaza), konString_, false);
+        kopirajSablon(baza, sablon);
+        // Nothing left to apply: the connection's own steps (collation, functions) only.
+        Shema::primeni(baza);
+    }
     TestKuka::resetuj();
 }
 
