@@ -51,7 +51,7 @@ void naslovMorik(report::Izvestaj& r, const clsZir& z) {
     naslovStampaIRQZ(r, z, true, kSve);
 }
 
-bool stampaj(const Poziv& p, bool morik) {
+bool stampajQZ(const Poziv& p, bool morik) {
     clsZir z;
     try {
         if (!z.PostaviSvojstva(p.zirId)) Neuspeh("Ra~un");
@@ -119,7 +119,7 @@ LinijeRacuna LinijeQZ(int zirId) {
     return l;
 }
 
-bool StampajIR_QZ(const Poziv& p) { return stampaj(p, false); }
-bool StampajIR_Morik(const Poziv& p) { return stampaj(p, true); }
+bool StampajIR_QZ(const Poziv& p) { return stampajQZ(p, false); }
+bool StampajIR_Morik(const Poziv& p) { return stampajQZ(p, true); }
 
 }  // namespace zorel::stampaIR
