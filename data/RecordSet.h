@@ -65,7 +65,7 @@ namespace detail {
 // set that adds a field to a shared one copies it first.
 struct PoljaSkupa;
 struct RsPodaci;
-// Write-back of a bound set, done by the data layer (Sql.cpp). A new row returns its key;
+// Write-back of a bound set, done by the data layer (UpisSkupa.cpp). A new row returns its key;
 // a change writes only the fields marked changed, by the key's old value. Failures: Greska.
 QVariant upisiRed(const VezaZaIzmenu& veza, const QVector<PoljeDefinicija>& polja,
                   const QVector<QVariant>& stari, const QVector<QVariant>& novi,

@@ -88,9 +88,8 @@ QList<Spoj> spojevi(const QSqlDatabase& db) {
     return l;
 }
 
-}  // namespace
-
-void registrujProcedure() {
+// A journal row: reading, adding, changing, deleting and renumbering.
+void registrujRedoveDnevnika() {
     reg("s_Dnevnik_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QStringLiteral("SELECT Dnevnik.*, Dokument.Dok_Oznaka, Korisnici.Kor_Korisnicko_Ime "
@@ -218,6 +217,10 @@ void registrujProcedure() {
                                "Dnevnik.Dnev_Datum < :Do THEN 1 ELSE 0 END) = 1"),
             v));
     });
+}
+
+// What the posting checks read of the journal.
+void registrujProvereDnevnika() {
     // The firm's rows of one document.
     reg("s_Dnevnik_Nadji", [](PozivProcedure& p) {
         p.vratiSkup(
@@ -300,6 +303,10 @@ void registrujProcedure() {
              {QStringLiteral("Dok"), p.pText(QStringLiteral("@Dok"))},
              ceo(p, "Ident")}));
     });
+}
+
+// The journal's lists of a year.
+void registrujListeDnevnika() {
     // The firm's rows of one year in journal order, for the checks: Preskociv is 1 on a row of a
     // document made for another one (a levelling or a short work order of a retail bill) that
     // the unposting check leaves out. With @DnevId (and its @RedBr) only what the unposting
@@ -413,6 +420,14 @@ void registrujProcedure() {
                             QStringLiteral(" ORDER BY Dnevnik.Dnev_Red_Br, Dnevnik.Dnev_Id");
         p.vratiSkup(p.upit(sql, v));
     });
+}
+
+}  // namespace
+
+void registrujProcedure() {
+    registrujRedoveDnevnika();
+    registrujProvereDnevnika();
+    registrujListeDnevnika();
 }
 
 }  // namespace zorel::stock::dnevnik

@@ -1,6 +1,6 @@
 // The position lists and look-ups (s_Stv_Lag_Lista_*). Every value is bound; the caller's
-// condition arrives as typed parts ("@U<n>K" column, "@U<n>O" operator, "@U<n>V" value) and is
-// checked here against the tables of the lists.
+// condition arrives as typed parts ("@U<n>K" column, "@U<n>O" operator, "@U<n>V" value) and
+// SqlUslova checks it against the tables of the lists.
 #include "stock/pozicije/procedures.h"
 
 #include "core/Sat.h"
@@ -11,6 +11,7 @@
 #include "data/Tekst.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
 #include "stock/pozicije/Rezervacije.h"
+#include "stock/pozicije/SqlUslova.h"
 #include "stock/pozicije/UmanjenjaStavki.h"
 #include "stock/pozicije/UslovSLG.h"
 
@@ -22,142 +23,6 @@ void regProceduresListe(const char* ime, Procedura p) {
 }
 
 using VrstaRezervacije = Rezervacije::Vrsta;
-
-// ---- The caller's condition
-
-QString izraz(const PozivProcedure& p, const QString& kolona) {
-    static const QHash<QString, QString> izvedene{
-        {s("stanje"), s("(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl)")},
-        {s("nabvred"), s("(Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl)")},
-        {s("prodvred"), s("(Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl)")},
-    };
-    const auto iz = izvedene.constFind(kolona.toLower());
-    if (iz != izvedene.constEnd()) return iz.value();
-    // The card rows of the lists computed from the card: only the document they come from.
-    for (const char* k : {"Kartica.Dok_Id", "Kartica.Dnev_Dok", "Kartica.Datum"})
-        if (kolona.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return QLatin1String(k);
-    const int tacka = kolona.indexOf(QLatin1Char('.'));
-    static const QStringList tabele{s("Stv_Lag"), s("Roba"), s("Zag_Lag")};
-    if (tacka > 0) {
-        const QString tabela = kolona.left(tacka);
-        for (const QString& t : tabele)
-            if (t.compare(tabela, Qt::CaseInsensitive) == 0)
-                return t + QLatin1Char('.') + Sql::proveriKolonu(p.db(), t, kolona.mid(tacka + 1));
-    }
-    throw Greska(s("Baza"), s("Nedozvoljena kolona uslova: ") + kolona);
-}
-
-QString operacija(const PozivProcedure& p, UslovSLG::Op op) {
-    switch (op) {
-        case UslovSLG::Op::Jednako:
-            return s(" = ");
-        case UslovSLG::Op::Razlicito:
-            return s(" <> ");
-        case UslovSLG::Op::Vece:
-            return s(" > ");
-        case UslovSLG::Op::VeceIliJednako:
-            return s(" >= ");
-        case UslovSLG::Op::Manje:
-            return s(" < ");
-        case UslovSLG::Op::ManjeIliJednako:
-            return s(" <= ");
-        case UslovSLG::Op::Slicno:
-            return s(" ") + Dijalekt::likeBezVelicine(Dijalekt::motor(p.db())) + s(" ");
-    }
-    throw Greska(s("Baza"), s("Nepoznat operator uslova"));
-}
-
-// " AND ..." for every part of the condition, with its bindings.
-// Without `saKarticom` the parts on the card's rows ("Kartica.") are left out: they belong
-// to the card's subqueries only.
-QString uslov(const PozivProcedure& p, Sql::Vezivanja& v, bool saKarticom = true) {
-    QString r;
-    for (int i = 0;; ++i) {
-        const QString n = QString::number(i);
-        const QVariant k = p.p(s("U") + n + s("K"));
-        if (!k.isValid()) break;
-        if (!saKarticom && k.toString().startsWith(s("Kartica."), Qt::CaseInsensitive)) continue;
-        const QVariant vr = p.p(s("U") + n + s("V"));
-        // The two forms that are not one column: a location or the one it supplies, and a
-        // barcode of the article or of its extra barcodes.
-        if (k.toString().compare(UslovSLG::kLagerIliDiskont, Qt::CaseInsensitive) == 0) {
-            r += s(" AND (Zag_Lag.Zlg_Id = :Uv") + n + s("a OR Zag_Lag.Zlg_Id_Diskont = :Uv") + n +
-                 s("b)");
-            v.push_back({s(":Uv") + n + s("a"), vr.toInt()});
-            v.push_back({s(":Uv") + n + s("b"), vr.toInt()});
-            continue;
-        }
-        if (k.toString().compare(UslovSLG::kBarKod, Qt::CaseInsensitive) == 0) {
-            r += s(" AND (Roba.Rob_Bar_Kod = :Uv") + n +
-                 s("a OR EXISTS (SELECT 1 FROM Bar_Kodovi WHERE Bar_Kodovi.Rob_Id = Roba.Rob_Id "
-                   "AND Bar_Kodovi.Bk_Kod = :Uv") +
-                 n + s("b))");
-            v.push_back({s(":Uv") + n + s("a"), vr.toString()});
-            v.push_back({s(":Uv") + n + s("b"), vr.toString()});
-            continue;
-        }
-        const QString lev = izraz(p, k.toString());
-        const auto op = UslovSLG::Op(p.pInt(s("U") + n + s("O")));
-        const QString mesto = s(":Uv") + n;
-        if (!vr.isValid() && (op == UslovSLG::Op::Jednako || op == UslovSLG::Op::Razlicito)) {
-            r += s(" AND ") + lev +
-                 (op == UslovSLG::Op::Jednako ? s(" IS NULL") : s(" IS NOT NULL"));
-            continue;
-        }
-        const QString o = operacija(p, op);
-        r += s(" AND ") + lev + o + mesto;
-        v.push_back({mesto, vr});
-    }
-    return r;
-}
-
-// The condition `w`, bound in `izvor` under ":Uv<n>", once more for another subquery under
-// ":Uv<oznaka><n>"; the new bindings go into `v`.
-QString kopijaUslova(const QString& w, const Sql::Vezivanja& izvor, const QString& oznaka,
-                     Sql::Vezivanja& v) {
-    QString r = w;
-    r.replace(s(":Uv"), s(":Uv") + oznaka);
-    for (const auto& b : izvor)
-        if (b.ime.startsWith(s(":Uv"))) v.push_back({s(":Uv") + oznaka + b.ime.mid(3), b.vrednost});
-    return r;
-}
-
-// " AND l.<column> ..." for every part of the caller's condition on a list's own columns
-// ("@H<n>K" column, "@H<n>O" operator, "@H<n>V" value): the columns the lists have in common.
-QString uslovListe(const PozivProcedure& p, Sql::Vezivanja& v,
-                   const QHash<QString, QString>& izvedene = {}) {
-    static const QStringList kolone{
-        s("Rob_Sifra"),  s("Rob_Naziv"),    s("Rob_Stara_Sifra"),  s("Rob_Sifra_Dob"),
-        s("Grp_Naziv"),  s("Rob_Cena"),     s("Slg_Kol_Ul"),       s("Slg_Kol_Izl"),
-        s("Stanje"),     s("Slg_Pros_Cen"), s("Slg_Nab_Vred_Ul"),  s("Slg_Nab_Vred_Izl"),
-        s("NabVred"),    s("Slg_Prod_Cen"), s("Slg_Prod_Vred_Ul"), s("Slg_Prod_Vred_Izl"),
-        s("ProdVred"),   s("Donos"),        s("Donos_Nab_Vred"),   s("Poruceno"),
-        s("Raspolozivo")};
-    QString r;
-    for (int i = 0;; ++i) {
-        const QString n = QString::number(i);
-        const QVariant k = p.p(s("H") + n + s("K"));
-        if (!k.isValid()) break;
-        QString kolona;
-        for (const QString& c : kolone)
-            if (c.compare(k.toString(), Qt::CaseInsensitive) == 0) kolona = s("l.") + c;
-        const auto iz = izvedene.constFind(k.toString().toLower());
-        if (iz != izvedene.constEnd()) kolona = iz.value();
-        if (kolona.isEmpty())
-            throw Greska(s("Baza"), s("Nedozvoljena kolona uslova: ") + k.toString());
-        const QVariant vr = p.p(s("H") + n + s("V"));
-        const auto op = UslovSLG::Op(p.pInt(s("H") + n + s("O")));
-        if (!vr.isValid() && (op == UslovSLG::Op::Jednako || op == UslovSLG::Op::Razlicito)) {
-            r += s(" AND ") + kolona +
-                 (op == UslovSLG::Op::Jednako ? s(" IS NULL") : s(" IS NOT NULL"));
-            continue;
-        }
-        const QString mesto = s(":Hv") + n;
-        r += s(" AND ") + kolona + operacija(p, op) + mesto;
-        v.push_back({mesto, vr});
-    }
-    return r;
-}
 
 // ---- Column sets
 
@@ -373,9 +238,8 @@ void listaPovratnice(PozivProcedure& p, const char* stavke, const char* zaglavlj
           {{s("Id"), id}});
 }
 
-}  // namespace
-
-void registrujProcedureListi() {
+// The look-ups of an article, the pro-forma invoice's list and the position chooser's.
+void registrujIzborIPredracun() {
     // @Output: the first article of the location whose code (@Kolona 0), old code (1) or
     // barcode (2) equals @Tekst; -1 when none.
     regProceduresListe("s_Stv_Lag_Roba_Po_Kodu", [](PozivProcedure& p) {
@@ -532,7 +396,10 @@ void registrujProcedureListi() {
                 s(" WHERE Roba.Rob_Aktivna <> 0 AND Roba.Kom_Id = :KomId ORDER BY Roba.Rob_Sifra"),
             {{s("KomId"), p.pInt(s("KomId"))}});
     });
+}
 
+// The retail, work order, planning and levelling lists and the look-ups across locations.
+void registrujListeMaloprodajeIPlana() {
     // Retail: active articles with their positions in retail or discount-supplied locations
     // of the firm, and the firm's services (with or without a position).
     regProceduresListe("s_Stv_Lag_Lista_Za_Maloprodaju", [](PozivProcedure& p) {
@@ -690,7 +557,10 @@ void registrujProcedureListi() {
                   QLatin1String(kSpojeviApoteke) + r.spojevi + s(" WHERE Stv_Lag.Rob_Id = :RobId"),
               {{s("RobId"), p.pInt(s("RobId"))}});
     });
+}
 
+// The stored positions and the storekeeper's quantities.
+void registrujSacuvanePozicije() {
     // The stored positions (clsSLG::NapuniListu): one location (@ZlgId), every location's
     // positions (@ZlgId 0), or one row per article summed over them (@Zbirno); selling values
     // from the article's price on a wholesale location not kept at selling price and in the
@@ -834,7 +704,10 @@ void registrujProcedureListi() {
         lista(p, s("SELECT * FROM (") + sql + s(") l WHERE 1 = 1") + h + s(" ORDER BY l.Rob_Sifra"),
               v);
     });
+}
 
+// The positions as of a period, from the card.
+void registrujPozicijeNaDan() {
     // The positions as of a period from the card (clsSLG::NapuniListuNaDan): the card rows of
     // @Od..@Do (both days) per position or per article, the average as the card gives it,
     // with @Donos the year's rows up to @Do for the balance and what came before @Od, with
@@ -1046,9 +919,10 @@ void registrujProcedureListi() {
                   s(" ORDER BY l.Rob_Sifra, l.Zlg_Id"),
               v);
     });
+}
 
-    // ---- Balances and summaries from the stock card
-
+// Balances and summaries from the stock card.
+void registrujSumeKartice() {
     // The balance of an article in a location up to the end of @Do, or (@DnevRedBr above 0)
     // over the movements before that journal ordinal; 0 without movements.
     regProceduresListe("s_Kartica_Stanje_Robe", [](PozivProcedure& p) {
@@ -1202,7 +1076,10 @@ void registrujProcedureListi() {
                   gde + s(" ORDER BY k.Zlg_Id, k.Rob_Id, k.Dnev_Red_Br"),
               v);
     });
+}
 
+// The transfer database's list, consignment sign-offs and the bookshop's lists.
+void registrujOdjaveIKnjizaru() {
     // On the transfer database: the location's positions with the unposted invoices there.
     regProceduresListe("s_Stv_Lag_Lista_Na_Serveru_Za_Prenos", [](PozivProcedure& p) {
         lista(p,
@@ -1337,8 +1214,10 @@ void registrujProcedureListi() {
                     "Zag_Lag.Zlg_Naziv, Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl"),
               {{s("KomId"), p.pInt(s("KomId"))}, {s("PlId"), p.pInt(s("PlId"))}});
     });
-    // ---- The lists no screen calls
+}
 
+// The lists no screen calls.
+void registrujListeBezEkrana() {
     // The retail positions of the article with the code and a positive balance (or the
     // service); none: its positions in the firm's other locations, whatever their balance.
     regProceduresListe("s_Stv_Lag_Nadji_Po_Sifri", [](PozivProcedure& p) {
@@ -1449,9 +1328,10 @@ void registrujProcedureListi() {
                 "Roba.Rob_Sifra"),
               {{s("ZlgId"), p.pInt(s("ZlgId"))}});
     });
+}
 
-    // ---- The pharmacy's lists
-
+// The pharmacy's lists.
+void registrujListeApoteke() {
     // Active articles with their position in the location or without any position (the
     // firm's positions in local wholesale locations when @ZlgId is 0), less what customer
     // orders, invoices without a delivery note and unposted delivery notes hold back.
@@ -1533,9 +1413,10 @@ void registrujProcedureListi() {
                {s("Od2"), od},
                {s("Do2"), doDana}});
     });
+}
 
-    // ---- The older retail and bookshop lists, and a customer's sign-off list
-
+// The older retail and bookshop lists, and a customer's sign-off list.
+void registrujStareListe() {
     regProceduresListe("s_Stv_Lag_Lista_Za_Maloprodaju_Stara",
                        [](PozivProcedure& p) { listaStara(p, false); });
     regProceduresListe("s_Stv_Lag_Lista_Za_Knjizaru_Stara",
@@ -1559,6 +1440,20 @@ void registrujProcedureListi() {
                 s(" WHERE Zi_Rac.Zlg_Id = :ZlgId AND Zi_Rac.Pl_Id = :PlId"),
             {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("PlId"), p.pInt(s("PlId"))}});
     });
+}
+
+}  // namespace
+
+void registrujProcedureListi() {
+    registrujIzborIPredracun();
+    registrujListeMaloprodajeIPlana();
+    registrujSacuvanePozicije();
+    registrujPozicijeNaDan();
+    registrujSumeKartice();
+    registrujOdjaveIKnjizaru();
+    registrujListeBezEkrana();
+    registrujListeApoteke();
+    registrujStareListe();
 }
 
 }  // namespace zorel::stock::pozicije
