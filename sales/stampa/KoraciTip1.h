@@ -12,8 +12,9 @@ QString OpisSaSiframa(const RecordSet& stavka, bool& barKod);
 // A line of the invoice's line list on the row: a gift line at zero (its value into the
 // gifts), the whole sets, the service test.
 void PoklonIPak(Red& red, const RecordSet& stavka, LinijeRacuna& l);
-// txtBrDok, the dates, the supply dates, the words, the notes and the reference number.
-void ZaglavljeTip1(report::Izvestaj& r, clsZir& z, int zirId, const QString& brDok);
+// txtBrDok, the dates, the supply dates, the words of the amount due (the value less the closed
+// advances `avansi`), the notes and the reference number.
+void ZaglavljeTip1(report::Izvestaj& r, clsZir& z, int zirId, const QString& brDok, double avansi);
 // The buyer; lblKupac with a legal person's old code.
 void KupacTip1(report::Izvestaj& r, const clsZir& z);
 // The tall letterhead's firm objects, the invoice's account and the firm's other three, the
@@ -36,8 +37,8 @@ void KasaUslovi(report::Izvestaj& r, clsZir& z, int zirId, double iznos, bool uv
 // The pharmacy kind's discount steps appended to txtKassa.
 void KasaFarm(report::Izvestaj& r, clsZir& z, int zirId);
 // Without delivery notes the invoice-delivery title with its signature lines, else the
-// invoice's; the amount in words and the note.
-void NaslovPoOtpremnicama(report::Izvestaj& r, const clsZir& z, int otp);
+// invoice's; the amount due in words (the value less the closed advances) and the note.
+void NaslovPoOtpremnicama(report::Izvestaj& r, const clsZir& z, int otp, double avansi);
 // txtZaUplatu less the gifts, the late-payment text, the place of supply.
 void KrajTip1(report::Izvestaj& r, const clsZir& z, double pokloni);
 

@@ -110,7 +110,7 @@ bool StampajIR_Farm(const Poziv& p) {
         Prikazi(r, "Section1", true);
         Prikazi(r, "Section8", false);
 
-        ZaglavljeTip1(r, z, p.zirId, z.strBrdok);
+        ZaglavljeTip1(r, z, p.zirId, z.strBrdok, l.avansi);
         KupacTip1(r, z);
         const Firma f = UcitajFirmu();
         FirmaTip1(r, z, f);

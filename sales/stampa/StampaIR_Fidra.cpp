@@ -64,8 +64,7 @@ bool StampajIR_Fidra(const Poziv& p) {
         Postavi(r, "txtPIBKupca", kupac.id);
         Postavi(r, "txtBroj1", z.strBrdok);
         Postavi(r, "lblBroj", p.otp > 0 ? s("Ra~un br. ") : s("Ra~un-otpremnica br. "));
-        Postavi(r, "txtSlovima",
-                modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
+        Postavi(r, "txtSlovima", SlovimaZaUplatu(z.dblVrednost, l.avansi));
         Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
         Postavi(r, "txtNapomena", JedanRed(z.strNapomena));
 

@@ -77,8 +77,7 @@ bool stampajQZ(const Poziv& p, bool morik) {
         if (l.brojAvansa > 0 && std::abs(l.avansi) >= 0.005)
             Postavi(r, "lblRacun", s("KONA^NI RA^UN br. ") + z.strBrdok);
 
-        Postavi(r, "txtSlovima",
-                modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
+        Postavi(r, "txtSlovima", SlovimaZaUplatu(z.dblVrednost, l.avansi));
         Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
         Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
         Postavi(r, "txtNapomenaOPO", UYu(JedanRed(z.strNapomenaOpo)));

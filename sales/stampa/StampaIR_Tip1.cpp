@@ -164,13 +164,12 @@ LinijeRacuna LinijeTip1(int zirId, const QString& sortStavki) {
     return l;
 }
 
-void ZaglavljeTip1(report::Izvestaj& r, clsZir& z, int zirId, const QString& brDok) {
+void ZaglavljeTip1(report::Izvestaj& r, clsZir& z, int zirId, const QString& brDok, double avansi) {
     Postavi(r, "txtBrDok", brDok);
     Postavi(r, "txtDatum", Datum(z.datDatum) + u'.');
     Postavi(r, "txtValuta", ImaDatum(z.datValuta) ? Datum(z.datValuta) + u'.' : QString());
     Postavi(r, "txtDPO", z.DajDatumPrometa(zirId, true) + u'.');
-    Postavi(r, "txtSlovima",
-            modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
+    Postavi(r, "txtSlovima", SlovimaZaUplatu(z.dblVrednost, avansi));
     Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
     Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
     Postavi(r, "txtNapomenaOPO", z.strNapomenaOpo.isEmpty() ? QString(20, u' ') : z.strNapomenaOpo);
@@ -256,13 +255,12 @@ void NaslovTip1(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l, int
     potpisi(otpremnica);
 }
 
-void NaslovPoOtpremnicama(report::Izvestaj& r, const clsZir& z, int otp) {
+void NaslovPoOtpremnicama(report::Izvestaj& r, const clsZir& z, int otp, double avansi) {
     const bool otpremnica = otp <= 0;
     Postavi(r, "lblRacun",
             (otpremnica ? s("RA^UN-OTPREMNICA br. ") : s("RA^UN br. ")) + z.strBrdok);
     for (const char* o : {"txtRobuPrimio", "txtBrojLK", "lblRobuIzdao"}) Prikazi(r, o, otpremnica);
-    Postavi(r, "txtSlovima",
-            modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
+    Postavi(r, "txtSlovima", SlovimaZaUplatu(z.dblVrednost, avansi));
     Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
     Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
 }
@@ -294,7 +292,7 @@ bool StampajIR_Tip1(const Poziv& p) {
         Prikazi(r, "Section8", true);
 
         const QString brDok = orbeta ? z.strBrdok.mid(1) : z.strBrdok;
-        ZaglavljeTip1(r, z, p.zirId, brDok);
+        ZaglavljeTip1(r, z, p.zirId, brDok, l.avansi);
         Postavi(r, "txtOsoba", UYu(z.strOsoba));
         KupacTip1(r, z);
 

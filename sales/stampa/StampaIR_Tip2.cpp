@@ -89,7 +89,7 @@ bool StampajIR_Tip2(const Poziv& p) {
         const Firma f = UcitajFirmu();
         Postavi(r, "txtNadlezniSud", kNadlezniSud + UYu(f.opstina));
         Postavi(r, "txtBrojLK", s("Pe~at, broj li~ne karte ili JMBG:"));
-        NaslovPoOtpremnicama(r, z, p.otp);
+        NaslovPoOtpremnicama(r, z, p.otp, l.avansi);
 
         UpisiFirmu(r, f, QString());
         Postavi(r, "txtDirektor", UYu(Tekst(f.pl, "Pl_Kontakt_Osoba")));

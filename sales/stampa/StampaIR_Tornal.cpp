@@ -134,8 +134,7 @@ bool StampajIR_Tornal(const Poziv& p) {
         UpisiKupca(r, UcitajKupca(z.lngPlId, z.lngFlId, false));
         Postavi(r, "txtOsoba", UYu(z.strOsoba));
         naslovStampaIRTornal(r, z, p.otp);
-        Postavi(r, "txtSlovima",
-                modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
+        Postavi(r, "txtSlovima", SlovimaZaUplatu(z.dblVrednost, l.avansi));
 
         Postavi(r, "txtNacinIsporuke", s("Na~in isporuke: ") + UYu(z.strNacinIsporuke));
         Postavi(r, "txtOsnov", s("Osnov: ") + UYu(z.strOsnov));

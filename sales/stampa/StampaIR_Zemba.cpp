@@ -78,7 +78,7 @@ bool StampajIR_Zemba(const Poziv& p) {
         Postavi(r, "txtDPO", z.DajDatumPrometa(p.zirId, true));
         KupacTip1(r, z);
         Postavi(r, "txtOsoba", UYu(z.strOsoba));
-        NaslovPoOtpremnicama(r, z, p.otp);
+        NaslovPoOtpremnicama(r, z, p.otp, l.avansi);
 
         const Firma f = UcitajFirmu();
         UpisiFirmu(r, f, s("1"));

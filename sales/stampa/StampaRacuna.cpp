@@ -166,6 +166,13 @@ QStringList VrednostiRacuna() {
     return v;
 }
 
+QStringList VrednostiDeviznog() {
+    QStringList v;
+    for (const RedDeviznog& r : kDevizni)
+        for (const char* x : r.vrednosti) v << s(x);
+    return v;
+}
+
 void registrujRutinu(const QString& ime, Rutina r) { rutine().insert(ime.toLower(), std::move(r)); }
 
 const Rutina* nadjiRutinu(const QString& ime) {

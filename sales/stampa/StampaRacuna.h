@@ -41,6 +41,8 @@ struct IzborDeviznog {
     JezikRutine jezik = JezikRutine::Nema;
 };
 std::optional<IzborDeviznog> RutinaDeviznog(const QString& tipIR);
+// Every layout value of StampajDevizniRacun's table, each once, in order.
+QStringList VrednostiDeviznog();
 // Every layout value of StampajRacun's and StampajPojedinacno's tables, each once, in order.
 QStringList VrednostiRacuna();
 

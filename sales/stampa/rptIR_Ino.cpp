@@ -17,6 +17,9 @@ const QString kOslobodjenje = QStringLiteral(
 
 namespace {
 
+// Under the buyer's tax number (2390, 260 high), ending where the invoice dates begin (2850).
+constexpr int kVrhTelefonaKupca = 2650;
+
 using namespace report;
 using namespace stampaIR::formule;
 using namespace stampaIR::izgled;
@@ -225,7 +228,8 @@ void zaglavljeQZ(Izvestaj& r, Vrsta vrsta) {
                   {"txtBroj", "txtBrDok"}});
     z.objekat(s("lblTekRac"))->sirina = 7300;
     for (const char* ime : {"txtTR", "txtTR2"}) z.objekat(s(ime))->vidljiv = false;
-    z.tekst(s("txtTelefonKupca"), 5700, 2620, 5050, 240, QString(), font(9));
+    // The buyer's phones: the last row of the buyer's box, above the dates.
+    z.tekst(s("txtTelefonKupca"), 5700, kVrhTelefonaKupca, 5050, 200, QString(), font(9));
     z.tekst(s("txtOsoba"), 5600, 3380, 5250, 250, QString(), font(8));
     if (vrsta == Vrsta::QZ)
         z.tekst(s("txtEmail"), 3465, 1130, 7300, 250, QString(), font(9));
@@ -367,7 +371,7 @@ Izvestaj naNorvu(Vrsta vrsta, const Varijanta& v, const stampaIR::Stope& st) {
                           {"txtMestoIsporuke", "txtMestoPrometa"}});
             z.objekat(s("txtTR2"))->vidljiv = false;
             z.tekst(s("txtEmail"), 3465, 1130, 7300, 250, QString(), font(9));
-            z.tekst(s("txtTelefoniKupca"), 5700, 2620, 5050, 240, QString(), font(9));
+            z.tekst(s("txtTelefoniKupca"), 5700, kVrhTelefonaKupca, 5050, 200, QString(), font(9));
             z.tekst(s("lblRacun5"), 5600, 3370, 1250, 250, s("Rok pla}anja:"), font(8));
             z.tekst(s("txtRokPlacanja"), 6850, 3370, 1450, 250, QString(), font(8, true));
             Sekcija& u = *r.sekcija(s("secUkupno"));
@@ -425,8 +429,10 @@ std::shared_ptr<StranicaModel> Slozi(Vrsta vrsta, Izvestaj& r, const RecordSet& 
         logo->vidljiv = !logo->putanja.isEmpty();
         if (!logo->vidljiv) {
             for (const char* ime :
-                 {"txtFirma", "txtAdresaFirme", "txtTelefoni", "lblEmail", "lblTekRac", "txtEmail"})
+                 {"txtFirma", "txtAdresaFirme", "txtTelefoni", "lblEmail", "lblTekRac"})
                 r.objekat(s(ime))->levo = 465;
+            // The address right of its caption.
+            r.objekat(s("txtEmail"))->levo = 465 + r.objekat(s("lblEmail"))->sirina;
             const Objekat* lbl = r.objekat(s("lblTekRac"));
             Objekat* tr = r.objekat(s("txtTR"));
             Objekat* banka = r.objekat(s("txtBanka"));

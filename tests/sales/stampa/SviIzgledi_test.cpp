@@ -6,6 +6,7 @@
 #include "data/modFont.h"
 #include "sales/stampa/TabelaStampe.h"
 #include "tests/sales/stampa/StampaIRDb.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/report/Izvestaj.h"
 
@@ -35,6 +36,7 @@ class SviIzglediDb : public StampaIRDb, public ::testing::WithParamInterface<QSt
     // The invoice printed by the layout value's routine: its stored value, the amount due
     // (less the advances when the page shows them) and the page handed over.
     struct Odstampano {
+        int zirId = 0;
         double vrednost = 0, zaUplatu = 0;
         const Predato* p = nullptr;
     };
@@ -50,6 +52,7 @@ class SviIzglediDb : public StampaIRDb, public ::testing::WithParamInterface<QSt
         avans(z, "1/26", 240, true);
         avans(z, "2/26", 120, false);
         jedinice(z);
+        o.zirId = z;
         o.vrednost =
             Sql::skalar(db(), s("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{s("z"), z}})
                 .toDouble();
@@ -122,6 +125,65 @@ TEST_P(SviIzglediDb, TekstoviSeNePreklapaju) {
                     << tekstovi[n].first->objekat.toStdString() << " \""
                     << tekstovi[n].second.toStdString() << "\"";
     }
+}
+
+// Where each layout prints the invoice's total and its tax: the total with VAT before the
+// advances (none: the layout prints only the amount due), the tax objects that add up to the
+// stored tax, or (lessAvansa) to the stored tax less the closed advances' own.
+struct ZbiroviIzgleda {
+    std::initializer_list<const char*> vrednosti;
+    const char* ukupno;
+    std::initializer_list<const char*> porez;
+    bool manjeAvansa = false;
+};
+const ZbiroviIzgleda kZbiroviIzgleda[] = {
+    {{"TIP 1", "ORBETA", "KLIV", "TORNAL", "TIP 2", "PLEVA", "TAMBERA", "PALMET", "ZEMBA", "QZ",
+      "SELVAR", "KAMBOR", "FARM"},
+     "txtZaUplatu",
+     {"fldUkupanPDV18", "fldUkupanPDV8"}},
+    {{"MORIK"}, "", {"fldUkupanPDV18", "fldUkupanPDV8"}},
+    {{"TIP 4", "FISKAL", "DERNA", "ABREL", "HOLMI", "BRENVIK"},
+     "fldVrednostSaPDV",
+     {"fldUkupanPorez18", "fldUkupanPorez8"}},
+    {{"TIP 3", "NORVO TIM", "BRAVEN", "BRODAN"}, "txtUkupnoSaPDV", {"txtPorez"}},
+    {{"KRESIN"}, "txtUkupnoSaPDV", {"fldPorez18", "fldPorez8"}, true},
+    {{"KOLMAR", "SEVRA"}, "", {"fldPorez18", "fldPorez8"}, true},
+    {{"FIDRA", "SALTENA"}, "fldZaUplatu", {"fldPorez18", "fldPorez8"}},
+    {{"TISEN"}, "fldVrednost", {"fldPorez18", "fldPorez8"}},
+    {{"TIP 5", "MARVOK"}, "", {"fldPorez18", "fldPorez8"}},
+};
+
+const ZbiroviIzgleda* zbiroviIzgleda(const QString& tip) {
+    for (const ZbiroviIzgleda& z : kZbiroviIzgleda)
+        for (const char* v : z.vrednosti)
+            if (tip == s(v)) return &z;
+    return nullptr;
+}
+
+// The printed total and tax are the stored document's (read unrounded), on every layout.
+TEST_P(SviIzglediDb, ZbiroviKaoUpisani) {
+    const Odstampano o = stampaj();
+    ASSERT_NE(o.p, nullptr);
+    const ZbiroviIzgleda* z = zbiroviIzgleda(GetParam());
+    ASSERT_NE(z, nullptr) << "no totals for the layout value";
+    RecordSet rs =
+        Sql::upit(db(), s("SELECT Zir_Vrednost, Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z"),
+                  {{s("z"), o.zirId}});
+    rs.MoveFirst();
+    const double vrednost = modStandardneFunkcije::DajBrojPolja(rs.value(0));
+    const double porez = modStandardneFunkcije::DajBrojPolja(rs.value(1));
+    const double porezAvansa = modStandardneFunkcije::DajBrojPolja(
+        Sql::skalar(db(),
+                    s("SELECT SUM(a.Zia_Porez) FROM Zir_Avansi x JOIN Zia_Rac a ON a.Zia_Id = "
+                      "x.Zia_Id WHERE x.Zir_Id = :z"),
+                    {{s("z"), o.zirId}}));
+    EXPECT_NEAR(porezAvansa, 40, 1e-9);
+    test::StraneIzgleda strane(*o.p->model);
+    if (*z->ukupno) {
+        EXPECT_NEAR(strane.Broj(z->ukupno), vrednost, 0.005) << z->ukupno;
+    }
+    std::vector<const char*> pdv(z->porez);
+    EXPECT_NEAR(strane.Zbir(pdv), z->manjeAvansa ? porez - porezAvansa : porez, 0.0051);
 }
 
 INSTANTIATE_TEST_SUITE_P(Izgledi, SviIzglediDb, ::testing::ValuesIn(vrednosti()),
