@@ -5,8 +5,8 @@
 #include "ui/report/Izvestaj.h"
 #include "ui/report/StranicaModel.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 #include <utility>
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Every layout value of the foreign-currency print's dispatch on one invoice in euros at a rate
-// with cents, two VAT rates and amounts over a thousand: the drawn page shows the stored total
-// and tax converted by the rate, numbers only in the Serbian form, KOLMAR the total in words in
-// the currency, and no text over another.
+// with cents, two VAT rates, amounts over a thousand and a buyer with a phone: the drawn page shows
+// the stored total and tax converted by the rate, numbers only in the Serbian form, KOLMAR the
+// total in words in the currency, and no text over another.
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
 #include "tests/sales/stampa/StampaIRDb.h"
@@ -27,6 +27,11 @@ class SviIzglediInoDb : public StampaIRDb, public ::testing::WithParamInterface<
         const int evro =
             id("INSERT INTO Valute (Val_Sifra, Val_Naziv, Val_Oznaka) VALUES ('X78', 'Euro', "
                "'EUR') RETURNING Val_Id");
+        // The buyer's phone, which the layouts print in the buyer's box.
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Telefoni (Tt_Id, Pl_Id, Tel_Broj, Tel_Za_Stampu) VALUES (1, :p, "
+                      "'011 123', -1)"),
+                    {{s("p"), kupac}});
         const int a = artikal("A1", "Vijak");
         const int b = artikal("B2", "Matica");
         const int z = racun(kupac, 0, kKurs, true);
@@ -34,9 +39,8 @@ class SviIzglediInoDb : public StampaIRDb, public ::testing::WithParamInterface<
                     {{s("v"), evro}, {s("z"), z}});
         stavka(z, a, 300, 1002.5, 4);
         stavka(z, b, 1.5, 804.35, 5);  // 10 %
-        RecordSet rs =
-            Sql::upit(db(), s("SELECT Zir_Vrednost, Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z"),
-                      {{s("z"), z}});
+        RecordSet rs = Sql::upit(
+            db(), s("SELECT Zir_Vrednost, Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z"), {{s("z"), z}});
         rs.MoveFirst();
         const double vrednost = modStandardneFunkcije::DajBrojPolja(rs.value(0));
         const double porez = modStandardneFunkcije::DajBrojPolja(rs.value(1));
