@@ -1,172 +1,98 @@
 #include "purchasing/ulazne/F_UR_Sel.h"
 
-#include "data/Sesija.h"
 #include "data/modFont.h"
 #include "masterdata/osobe/F_PLFL_Izbor.h"
-#include "ui/DatumPolje.h"
-#include "ui/forma/RedoviForme.h"
 #include "ui/forma/VezaPolje.h"
-#include "ui/forma/modForm.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace zorel {
 namespace {
 
-const QDate kBezDatuma(1899, 12, 30);
-
-QPushButton* dugme(const char* ime, const QString& tekst) {
-    auto* b = new QPushButton(tekst);
-    b->setObjectName(QLatin1String(ime));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QWidget* par(QWidget* a, const char* natpis, QWidget* b) {
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(a);
-    l->addWidget(new QLabel(QString::fromUtf8(natpis)));
-    l->addWidget(b);
-    return w;
-}
-
-}  // namespace
-
-F_UR_Sel::F_UR_Sel(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("F_UR_Sel"));
-    setWindowTitle(QStringLiteral("Selekcija"));
-    optDomaci = new QRadioButton(QStringLiteral("Domaci racuni"));
-    optDomaci->setObjectName(QStringLiteral("optDomaci"));
-    optInostrani = new QRadioButton(QStringLiteral("Inostrani racuni"));
-    optInostrani->setObjectName(QStringLiteral("optInostrani"));
-    lblPL = new QLabel;
-    lblPL->setObjectName(QStringLiteral("lblPL"));
-    lblPL->setProperty("Tag", QString());
-    cmdPL = dugme("cmdPL", QStringLiteral("..."));
-    ugovor_ = new VezaPolje("lblUgovor", "cmdUgovor",
-                            {QStringLiteral("F_Ugovori_Izbor"), "Ugo_Id", "Ugo_Naziv"});
-    dtpOd = new DatumPolje(QStringLiteral("dtpOd"), kBezDatuma);
-    dtpDo = new DatumPolje(QStringLiteral("dtpDo"), kBezDatuma);
-    dtpKnjOd = new DatumPolje(QStringLiteral("dtpKnjOd"), kBezDatuma);
-    dtpKnjDo = new DatumPolje(QStringLiteral("dtpKnjDo"), kBezDatuma);
-
-    auto* serija = new QGroupBox;
-    auto* sl = new QHBoxLayout(serija);
-    auto* grupa = new QButtonGroup(serija);
-    for (QRadioButton* o : {optDomaci, optInostrani}) {
-        sl->addWidget(o);
-        grupa->addButton(o);
-    }
-    auto* pl = new QWidget;
-    auto* pll = new QHBoxLayout(pl);
-    pll->setContentsMargins(0, 0, 0, 0);
-    pll->addWidget(lblPL, 1);
-    pll->addWidget(cmdPL);
-
-    auto* osn = new QWidget;
-    RedoviForme r(osn);
-    r.red(QString::fromUtf8("Dobavljač:"), pl);
-    r.red(QStringLiteral("Ugovor:"), ugovor_);
-    r.red(QStringLiteral("Dat. dok. od:"), par(dtpOd, "Do:", dtpDo));
-    r.red(QStringLiteral("Dat. knj.  od:"), par(dtpKnjOd, "Do:", dtpKnjDo));
-    r.zavrsi();
-
-    QPushButton* cmdSelektuj = dugme("cmdSelektuj", QStringLiteral("Selektuj"));
-    QPushButton* cmdIzadji = dugme("cmdIzadji", QString::fromUtf8("Izađi"));
-    cmdSelektuj->setDefault(true);
-    auto* dugmad = new QHBoxLayout;
-    dugmad->addStretch();
-    dugmad->addWidget(cmdSelektuj);
-    dugmad->addWidget(cmdIzadji);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(serija);
-    l->addWidget(osn);
-    l->addLayout(dugmad);
-
-    connect(cmdPL, &QPushButton::clicked, this, &F_UR_Sel::cmdPL_Click);
-    connect(ugovor_->dugme(), &QPushButton::clicked, ugovor_, &VezaPolje::izaberiIliObrisi);
-    connect(cmdSelektuj, &QPushButton::clicked, this, &F_UR_Sel::cmdSelektuj_Click);
-    connect(cmdIzadji, &QPushButton::clicked, this, &F_UR_Sel::cmdIzadji_Click);
-}
-
-void F_UR_Sel::setVisible(bool visible) {
-    if (visible) Ucitaj();
-    QDialog::setVisible(visible);
-}
-
-void F_UR_Sel::Ucitaj() {
-    if (ucitan_) return;
-    ucitan_ = true;
-    modForm::PodesiIzgled(this, true);
-    (blnInostrani ? optInostrani : optDomaci)->setChecked(true);
-    if (lngPlId > 0) {
-        lblPL->setText(strPlNaziv);
-        lblPL->setProperty("Tag", QString(QStringLiteral("PL") + QString::number(lngPlId)));
-    } else if (lngFlId > 0) {
-        lblPL->setText(strFlNaziv);
-        lblPL->setProperty("Tag", QString(QStringLiteral("FL") + QString::number(lngFlId)));
-    }
-    ugovor_->postavi(lngUgoId, strUgovor);
-    dtpOd->postavi(dtOd);
-    dtpDo->postavi(dtDo);
-    dtpKnjOd->postavi(dtKnjOd);
-    dtpKnjDo->postavi(dtKnjDo);
-    blnSelektovati = false;
-    if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
-}
-
-// A chosen supplier is cleared; none chosen opens the chooser of both kinds of person.
-void F_UR_Sel::cmdPL_Click() {
-    if (!lblPL->property("Tag").toString().isEmpty()) {
-        lblPL->clear();
-        lblPL->setProperty("Tag", QString());
+// The supplier's "Tag" is "PL" or "FL" and the id.
+void izaberiDobavljaca(VezaPolje* v) {
+    QLabel* l = v->natpis();
+    if (!l->property("Tag").toString().isEmpty()) {
+        l->clear();
+        l->setProperty("Tag", QString());
         return;
     }
     const F_PLFL_Izbor::Rezultat r = F_PLFL_Izbor::Izaberi({2, QString()});
     if (r.Pl_Id > 0)
-        lblPL->setProperty("Tag", QString(QStringLiteral("PL") + QString::number(r.Pl_Id)));
+        l->setProperty("Tag", QString(QStringLiteral("PL") + QString::number(r.Pl_Id)));
     else if (r.Fl_Id > 0)
-        lblPL->setProperty("Tag", QString(QStringLiteral("FL") + QString::number(r.Fl_Id)));
+        l->setProperty("Tag", QString(QStringLiteral("FL") + QString::number(r.Fl_Id)));
     else
         return;
-    lblPL->setText(modFont::ZaPrikaz(r.Naziv));
+    l->setText(modFont::ZaPrikaz(r.Naziv));
 }
 
-void F_UR_Sel::cmdSelektuj_Click() {
-    blnSelektovati = true;
-    blnInostrani = optInostrani->isChecked();
-    const QString tag = lblPL->property("Tag").toString();
+OpisSelekcije opisURSel() {
+    OpisSelekcije o{"F_UR_Sel"};
+    o.imeIzlaza = "cmdIzadji";
+    o.natpisIzlaza = QString::fromUtf8("Izađi");
+    PoljeSelekcije serija{VrstaSelekcije::Opcije, "optSerija"};
+    serija.opcije = {{"optDomaci", QStringLiteral("Domaci racuni"), 0},
+                     {"optInostrani", QStringLiteral("Inostrani racuni"), 1}};
+    serija.inace = 0;
+    PoljeSelekcije dobavljac{VrstaSelekcije::Veza, "lblPL", "cmdPL",
+                             QString::fromUtf8("Dobavljač:")};
+    dobavljac.klik = izaberiDobavljaca;
+    o.polja = {
+        serija,
+        dobavljac,
+        {VrstaSelekcije::Veza,
+         "lblUgovor",
+         "cmdUgovor",
+         QStringLiteral("Ugovor:"),
+         {},
+         {QStringLiteral("F_Ugovori_Izbor"), "Ugo_Id", "Ugo_Naziv"}},
+        {VrstaSelekcije::Datumi, "dtpOd", "dtpDo", QStringLiteral("Dat. dok. od:"),
+         QStringLiteral("Do:")},
+        {VrstaSelekcije::Datumi, "dtpKnjOd", "dtpKnjDo", QStringLiteral("Dat. knj.  od:"),
+         QStringLiteral("Do:")},
+    };
+    return o;
+}
+
+}  // namespace
+
+F_UR_Sel::F_UR_Sel(QWidget* parent) : OkvirSelekcije(opisURSel(), parent) {}
+
+void F_UR_Sel::uKontrole() {
+    postaviOpciju("optSerija", blnInostrani ? 1 : 0);
+    if (lngPlId > 0)
+        postaviOznaku("lblPL", QStringLiteral("PL") + QString::number(lngPlId), strPlNaziv);
+    else if (lngFlId > 0)
+        postaviOznaku("lblPL", QStringLiteral("FL") + QString::number(lngFlId), strFlNaziv);
+    postaviVezu("lblUgovor", lngUgoId, strUgovor);
+    postaviDatume("dtpOd", dtOd, dtDo);
+    postaviDatume("dtpKnjOd", dtKnjOd, dtKnjDo);
+}
+
+void F_UR_Sel::cmdPL_Click() { izaberiDobavljaca(veza("lblPL")); }
+
+void F_UR_Sel::izKontrola(const RezultatSelekcije& r) {
+    blnInostrani = r.opcija("optSerija") != 0;
+    const QString tag = r.oznaka("lblPL");
     const int id = tag.mid(2).toInt();
     lngPlId = lngFlId = 0;
     strPlNaziv.clear();
     strFlNaziv.clear();
     if (tag.startsWith(QLatin1String("PL"))) {
         lngPlId = id;
-        strPlNaziv = lblPL->text();
+        strPlNaziv = r.naziv("lblPL");
     } else if (tag.startsWith(QLatin1String("FL"))) {
         lngFlId = id;
-        strFlNaziv = lblPL->text();
+        strFlNaziv = r.naziv("lblPL");
     }
-    dtOd = dtpOd->vrednost();
-    dtDo = dtpDo->vrednost();
-    dtKnjOd = dtpKnjOd->vrednost();
-    dtKnjDo = dtpKnjDo->vrednost();
-    lngUgoId = ugovor_->id();
-    strUgovor = ugovor_->natpis()->text();
-    accept();
-}
-
-void F_UR_Sel::cmdIzadji_Click() {
-    blnSelektovati = false;
-    reject();
+    dtOd = r.datumi("dtpOd").od;
+    dtDo = r.datumi("dtpOd").do_;
+    dtKnjOd = r.datumi("dtpKnjOd").od;
+    dtKnjDo = r.datumi("dtpKnjOd").do_;
+    lngUgoId = r.id("lblUgovor");
+    strUgovor = r.naziv("lblUgovor");
 }
 
 }  // namespace zorel

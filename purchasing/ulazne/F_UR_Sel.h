@@ -3,21 +3,14 @@
 // sets the values, shows it modally and, when blnSelektovati is true, reads them back; a date
 // of 0 (invalid) means no bound.
 #pragma once
-#include <QDateTime>
-#include <QDialog>
+#include "ui/forma/OkvirSelekcije.h"
 
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include <QDateTime>
 
 namespace zorel {
 
-class DatumPolje;
-class VezaPolje;
-
-class F_UR_Sel : public QDialog {
+class F_UR_Sel : public OkvirSelekcije {
     Q_OBJECT
-    Q_PROPERTY(bool blnSelektovati MEMBER blnSelektovati)
     Q_PROPERTY(bool blnInostrani MEMBER blnInostrani)
     Q_PROPERTY(int lngPlId MEMBER lngPlId)
     Q_PROPERTY(int lngFlId MEMBER lngFlId)
@@ -25,30 +18,18 @@ class F_UR_Sel : public QDialog {
   public:
     explicit F_UR_Sel(QWidget* parent = nullptr);
 
-    bool blnSelektovati = false;
     bool blnInostrani = false;
     int lngPlId = 0, lngFlId = 0, lngUgoId = 0;
     QString strPlNaziv, strFlNaziv, strUgovor;
     QDateTime dtOd, dtDo, dtKnjOd, dtKnjDo;
 
-    Q_INVOKABLE void Ucitaj();
-    void setVisible(bool visible) override;
-
+    // A chosen supplier is cleared; none chosen opens the chooser of both kinds of person.
     Q_INVOKABLE void cmdPL_Click();
-    Q_INVOKABLE void cmdSelektuj_Click();
-    Q_INVOKABLE void cmdIzadji_Click();
+    Q_INVOKABLE void cmdIzadji_Click() { cmdIzlaz_Click(); }
 
-  private:
-    bool ucitan_ = false;
-    QRadioButton* optDomaci;
-    QRadioButton* optInostrani;
-    QLabel* lblPL;
-    QPushButton* cmdPL;
-    VezaPolje* ugovor_;
-    DatumPolje* dtpOd;
-    DatumPolje* dtpDo;
-    DatumPolje* dtpKnjOd;
-    DatumPolje* dtpKnjDo;
+  protected:
+    void uKontrole() override;
+    void izKontrola(const RezultatSelekcije& r) override;
 };
 
 }  // namespace zorel

@@ -3,180 +3,108 @@
 #include "core/firme/clsKomitent.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
-#include "data/modFont.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "masterdata/placanja/clsNacinPlacanja.h"
 #include "stock/lokacije/clsZLG.h"
-#include "ui/DatumPolje.h"
-#include "ui/forma/RedoviForme.h"
 #include "ui/forma/VezaPolje.h"
-#include "ui/forma/modForm.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace zorel {
 namespace {
 
-using namespace modStandardneFunkcije;
-const QDate kBezDatuma(1899, 12, 30);
-
-QRadioButton* opcija(const char* ime, const QString& tekst, int indeks = -1) {
-    auto* o = new QRadioButton(tekst);
-    o->setObjectName(QLatin1String(ime));
-    if (indeks >= 0) o->setProperty("Index", indeks);
-    return o;
-}
-
-QPushButton* dugmeIRSel(const char* ime, const QString& tekst) {
-    auto* b = new QPushButton(tekst);
-    b->setObjectName(QLatin1String(ime));
-    b->setAutoDefault(false);
-    return b;
-}
-
-// A frame of options, one group so that each frame keeps its own choice.
-QGroupBox* okvir(const QString& naslov, std::initializer_list<QRadioButton*> opcije) {
-    auto* g = new QGroupBox(naslov);
-    auto* l = new QHBoxLayout(g);
-    auto* grupa = new QButtonGroup(g);
-    for (QRadioButton* o : opcije) {
-        l->addWidget(o);
-        grupa->addButton(o);
-    }
-    return g;
-}
-
-// A whole number typed into the box, else 0 (the box is emptied).
-int redniBroj(QLineEdit* e) {
-    const QString t = e->text().trimmed();
-    if (!t.isEmpty() && !JeCeoBroj(t)) e->clear();
-    return e->text().trimmed().isEmpty() ? 0 : TekstUCeoBroj(e->text());
-}
-
 int plIdFirmeIRSel() {
     clsKomitent firma;
-    if (!firma.Vidi(sesija().lngKomId) || !ImaTekuciSlog(firma.rsJedno)) return 0;
+    if (!firma.Vidi(sesija().lngKomId) || !modStandardneFunkcije::ImaTekuciSlog(firma.rsJedno))
+        return 0;
     return firma.rsJedno.value(QStringLiteral("Pl_Id")).toInt();
+}
+
+PoljeSelekcije vezaIRSel(const char* ime, const char* dugme, const char* natpis,
+                         VezaPolje::Izbor izbor, bool zapamceno = false) {
+    PoljeSelekcije p{VrstaSelekcije::Veza, ime, dugme, QString::fromUtf8(natpis)};
+    p.izbor = std::move(izbor);
+    p.zapamceno = zapamceno;
+    return p;
+}
+
+// Yes, no or either: 1, 0, any other value.
+PoljeSelekcije trojeIRSel(const char* ime, const char* da, const char* ne, const char* nebitno,
+                          const char* naslov) {
+    PoljeSelekcije p{VrstaSelekcije::Opcije, ime, nullptr, QString::fromUtf8(naslov)};
+    p.opcije = {{da, QStringLiteral("Da"), 1},
+                {ne, QStringLiteral("Ne"), 0},
+                {nebitno, QStringLiteral("Nebitno"), 2}};
+    p.podrazumevano = 2;
+    p.inace = 2;
+    p.zapamceno = true;
+    return p;
+}
+
+OpisSelekcije opisIRSel() {
+    OpisSelekcije o{"F_IR_Sel"};
+    o.osveziSve = true;
+    PoljeSelekcije pj =
+        vezaIRSel("lblPJKomitenta", "cmdPJKomitenta",
+                  "PJ izdavanja:", {QStringLiteral("F_PL_Izbor_PJ"), "Pj_Id", "Pj_Naziv"});
+    // The chooser reads its partner before it is shown.
+    pj.klik = [](VezaPolje* v) {
+        if (v->id() != 0) return v->obrisi();
+        v->izaberi("Pl_Id", plIdFirmeIRSel());
+    };
+    PoljeSelekcije porez{VrstaSelekcije::Opcije, "optPorez"};
+    porez.opcije = {{nullptr, QStringLiteral("Sa porezom"), 1},
+                    {nullptr, QStringLiteral("Bez poreza"), 2},
+                    {nullptr, QStringLiteral("Sve"), 3}};
+    porez.podrazumevano = 3;
+    porez.inace = 2;
+    PoljeSelekcije knj{VrstaSelekcije::Opcije, "optProknjizeno"};
+    knj.opcije = {{nullptr, QString::fromUtf8("Proknjiženo"), 1},
+                  {nullptr, QString::fromUtf8("Neproknjiženo"), 2},
+                  {nullptr, QStringLiteral("Sve"), 3}};
+    knj.podrazumevano = 3;
+    PoljeSelekcije serija{VrstaSelekcije::Opcije, "optSerija"};
+    serija.opcije = {{"optDomaci", QStringLiteral("Domaci racuni"), 0},
+                     {"optInostrani", QStringLiteral("Inostrani racuni"), 1}};
+    serija.inace = 0;
+    PoljeSelekcije adrese{VrstaSelekcije::Potvrda, "chkPrikazatiAdrese", nullptr,
+                          QStringLiteral("Prikazati adrese:")};
+    adrese.zapamceno = true;
+    o.polja = {
+        {VrstaSelekcije::Datumi, "dtpOd", "dtpDo", QStringLiteral("Od dana:"),
+         QStringLiteral("Do:")},
+        vezaIRSel("lblLager", "cmdLager",
+                  "Lager:", {QStringLiteral("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"}),
+        vezaIRSel("lblPL", "cmdPL",
+                  "Kupac:", {QStringLiteral("F_PL_Izbor"), "Pl_Id", "Pl_Naziv", false}),
+        vezaIRSel("lblNacinPlacanja", "cmdNacinPlacanja",
+                  "Plaćanje:", {QStringLiteral("F_Nacin_Placanja_Izbor"), "Npl_Id", "Npl_NAZIV"}),
+        vezaIRSel("lblProdavac", "cmdProdavac",
+                  "Prodavac:", {QStringLiteral("F_FL_Izbor"), "Fl_Id", "Fl_Naziv"}),
+        vezaIRSel("lblUgovor", "cmdUgovor",
+                  "Ugovor:", {QStringLiteral("F_Ugovori_Izbor"), "Ugo_Id", "Ugo_Naziv"}, true),
+        vezaIRSel("lblTir", "cmdTir", "Tip računa:",
+                  {QStringLiteral("F_Tipovi_Izlaznih_Racuna_Izbor"), "Tir_Id", "Tir_Naziv"}, true),
+        pj,
+        {VrstaSelekcije::Brojevi, "txtRbrOd", "txtRbrDo", QStringLiteral("Od broja:"),
+         QStringLiteral(" do")},
+        adrese,
+        porez,
+        knj,
+        trojeIRSel("optKomisionaRoba", "optKomisionaRobaDa", "optKomisionaRobaNe",
+                   "optKomisionaRobaNebitno", "Komisiona roba:"),
+        trojeIRSel("optPoklon", "optPoklonDa", "optPoklonNe", "optPoklonNebitno", "Pokloni:"),
+        serija,
+    };
+    return o;
 }
 
 }  // namespace
 
-F_IR_Sel::F_IR_Sel(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("F_IR_Sel"));
-    setWindowTitle(QStringLiteral("Selekcija"));
-    dtpOd = new DatumPolje(QStringLiteral("dtpOd"), kBezDatuma);
-    dtpDo = new DatumPolje(QStringLiteral("dtpDo"), kBezDatuma);
-    lager_ = new VezaPolje("lblLager", "cmdLager",
-                           {QStringLiteral("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
-    pl_ =
-        new VezaPolje("lblPL", "cmdPL", {QStringLiteral("F_PL_Izbor"), "Pl_Id", "Pl_Naziv", false});
-    nacinPlacanja_ =
-        new VezaPolje("lblNacinPlacanja", "cmdNacinPlacanja",
-                      {QStringLiteral("F_Nacin_Placanja_Izbor"), "Npl_Id", "Npl_NAZIV"});
-    prodavac_ = new VezaPolje("lblProdavac", "cmdProdavac",
-                              {QStringLiteral("F_FL_Izbor"), "Fl_Id", "Fl_Naziv"});
-    ugovor_ = new VezaPolje("lblUgovor", "cmdUgovor",
-                            {QStringLiteral("F_Ugovori_Izbor"), "Ugo_Id", "Ugo_Naziv"});
-    tir_ = new VezaPolje("lblTir", "cmdTir",
-                         {QStringLiteral("F_Tipovi_Izlaznih_Racuna_Izbor"), "Tir_Id", "Tir_Naziv"});
-    pjKomitenta_ = new VezaPolje("lblPJKomitenta", "cmdPJKomitenta",
-                                 {QStringLiteral("F_PL_Izbor_PJ"), "Pj_Id", "Pj_Naziv"});
+F_IR_Sel::F_IR_Sel(QWidget* parent) : OkvirSelekcije(opisIRSel(), parent) {}
 
-    const char* porez[] = {"Sa porezom", "Bez poreza", "Sve"};
-    const char* knj[] = {"Proknjiženo", "Neproknjiženo", "Sve"};
-    for (int i = 0; i < 3; ++i) {
-        optPorez[i] = opcija("optPorez", QString::fromUtf8(porez[i]), i);
-        optProknjizeno[i] = opcija("optProknjizeno", QString::fromUtf8(knj[i]), i);
-    }
-    optKomisionaRobaDa = opcija("optKomisionaRobaDa", QStringLiteral("Da"));
-    optKomisionaRobaNe = opcija("optKomisionaRobaNe", QStringLiteral("Ne"));
-    optKomisionaRobaNebitno = opcija("optKomisionaRobaNebitno", QStringLiteral("Nebitno"));
-    optPoklonDa = opcija("optPoklonDa", QStringLiteral("Da"));
-    optPoklonNe = opcija("optPoklonNe", QStringLiteral("Ne"));
-    optPoklonNebitno = opcija("optPoklonNebitno", QStringLiteral("Nebitno"));
-    optDomaci = opcija("optDomaci", QStringLiteral("Domaci racuni"));
-    optInostrani = opcija("optInostrani", QStringLiteral("Inostrani racuni"));
-    chkPrikazatiAdrese = new QCheckBox;
-    chkPrikazatiAdrese->setObjectName(QStringLiteral("chkPrikazatiAdrese"));
-    txtRbrOd = new QLineEdit;
-    txtRbrOd->setObjectName(QStringLiteral("txtRbrOd"));
-    txtRbrDo = new QLineEdit;
-    txtRbrDo->setObjectName(QStringLiteral("txtRbrDo"));
-
-    auto* osn = new QWidget;
-    RedoviForme r(osn);
-    auto* datumi = new QWidget;
-    auto* d = new QHBoxLayout(datumi);
-    d->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(dtpOd);
-    d->addWidget(new QLabel(QStringLiteral("Do:")));
-    d->addWidget(dtpDo);
-    r.red(QStringLiteral("Od dana:"), datumi);
-    r.red(QStringLiteral("Lager:"), lager_);
-    r.red(QStringLiteral("Kupac:"), pl_);
-    r.red(QStringLiteral("Plaćanje:"), nacinPlacanja_);
-    r.red(QStringLiteral("Prodavac:"), prodavac_);
-    r.red(QStringLiteral("Ugovor:"), ugovor_);
-    r.red(QStringLiteral("Tip računa:"), tir_);
-    r.red(QStringLiteral("PJ izdavanja:"), pjKomitenta_);
-    auto* brojevi = new QWidget;
-    auto* b = new QHBoxLayout(brojevi);
-    b->setContentsMargins(0, 0, 0, 0);
-    b->addWidget(txtRbrOd);
-    b->addWidget(new QLabel(QStringLiteral(" do")));
-    b->addWidget(txtRbrDo);
-    r.red(QStringLiteral("Od broja:"), brojevi);
-    r.red(QStringLiteral("Prikazati adrese:"), chkPrikazatiAdrese);
-    r.zavrsi();
-
-    QPushButton* cmdSelektuj = dugmeIRSel("cmdSelektuj", QStringLiteral("Selektuj"));
-    QPushButton* cmdSve = dugmeIRSel("cmdSve", QStringLiteral("Osveži sve"));
-    QPushButton* cmdIzlaz = dugmeIRSel("cmdIzlaz", QStringLiteral("Izlaz"));
-    cmdSelektuj->setDefault(true);
-    auto* dugmad = new QHBoxLayout;
-    dugmad->addStretch();
-    for (QPushButton* x : {cmdSelektuj, cmdSve, cmdIzlaz}) dugmad->addWidget(x);
-
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(osn);
-    l->addWidget(okvir({}, {optPorez[0], optPorez[1], optPorez[2]}));
-    l->addWidget(okvir({}, {optProknjizeno[0], optProknjizeno[1], optProknjizeno[2]}));
-    l->addWidget(okvir(QStringLiteral("Komisiona roba:"),
-                       {optKomisionaRobaDa, optKomisionaRobaNe, optKomisionaRobaNebitno}));
-    l->addWidget(okvir(QStringLiteral("Pokloni:"), {optPoklonDa, optPoklonNe, optPoklonNebitno}));
-    l->addWidget(okvir({}, {optDomaci, optInostrani}));
-    l->addLayout(dugmad);
-
-    for (VezaPolje* v : {lager_, pl_, nacinPlacanja_, prodavac_, ugovor_, tir_})
-        connect(v->dugme(), &QPushButton::clicked, v, &VezaPolje::izaberiIliObrisi);
-    connect(pjKomitenta_->dugme(), &QPushButton::clicked, this, [this] {
-        if (pjKomitenta_->id() != 0) return pjKomitenta_->obrisi();
-        // The chooser reads its partner before it is shown.
-        pjKomitenta_->izaberi("Pl_Id", plIdFirmeIRSel());
-    });
-    connect(cmdSelektuj, &QPushButton::clicked, this, &F_IR_Sel::cmdSelektuj_Click);
-    connect(cmdSve, &QPushButton::clicked, this, &F_IR_Sel::cmdSve_Click);
-    connect(cmdIzlaz, &QPushButton::clicked, this, &F_IR_Sel::cmdIzlaz_Click);
-}
-
-void F_IR_Sel::setVisible(bool visible) {
-    if (visible) Ucitaj();
-    QDialog::setVisible(visible);
-}
-
-void F_IR_Sel::Ucitaj() {
-    if (ucitan_) return;
-    ucitan_ = true;
-    modForm::PodesiIzgled(this, true);
+void F_IR_Sel::uKontrole() {
+    using namespace modStandardneFunkcije;
     QString zlg, pl, npl;
     if (lngZlgId > 0) {
         clsZLG z;
@@ -192,83 +120,45 @@ void F_IR_Sel::Ucitaj() {
         if (n.Vidi(lngNplId) && ImaTekuciSlog(n.rsJedno))
             npl = DajTekstPolja(n.rsJedno.value(QStringLiteral("Npl_NAZIV")));
     }
-    lager_->postavi(lngZlgId, lager_->zaPrikaz(zlg));
-    pl_->postavi(lngPlId, pl);
-    nacinPlacanja_->postavi(lngNplId, nacinPlacanja_->zaPrikaz(npl));
-    dtpOd->postavi(dtOd);
-    dtpDo->postavi(dtDo);
-    ugovor_->postavi(lngUgoId, strUgo);
-    tir_->postavi(lngTirId, strTir);
-    pjKomitenta_->postavi(lngPjKomitentaId, strPjKomitentaNaziv);
-    prodavac_->postavi(lngFlIdAkv, strFl);
-
-    // A tax value outside 1 to 3 selects "Sve".
-    optPorez[bytPorez >= 1 && bytPorez <= 3 ? bytPorez - 1 : 2]->setChecked(true);
-    if (bytProknjizeno >= 1 && bytProknjizeno <= 3)
-        optProknjizeno[bytProknjizeno - 1]->setChecked(true);
-    (blnInostrani ? optInostrani : optDomaci)->setChecked(true);
-    const auto troje = [](int v, QRadioButton* da, QRadioButton* ne, QRadioButton* nebitno) {
-        (v == 1 ? da : v == 0 ? ne : nebitno)->setChecked(true);
-    };
-    troje(bytKomisionaRoba, optKomisionaRobaDa, optKomisionaRobaNe, optKomisionaRobaNebitno);
-    troje(bytPokloni, optPoklonDa, optPoklonNe, optPoklonNebitno);
-    chkPrikazatiAdrese->setChecked(blnPrikazatiAdrese);
-    txtRbrOd->setText(QString::number(lngRbrOd));
-    txtRbrDo->setText(QString::number(lngRbrDo));
-    blnSelektovati = false;
-    if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
+    postaviVezu("lblLager", lngZlgId, veza("lblLager")->zaPrikaz(zlg));
+    postaviVezu("lblPL", lngPlId, pl);
+    postaviVezu("lblNacinPlacanja", lngNplId, veza("lblNacinPlacanja")->zaPrikaz(npl));
+    postaviDatume("dtpOd", dtOd, dtDo);
+    postaviVezu("lblUgovor", lngUgoId, strUgo);
+    postaviVezu("lblTir", lngTirId, strTir);
+    postaviVezu("lblPJKomitenta", lngPjKomitentaId, strPjKomitentaNaziv);
+    postaviVezu("lblProdavac", lngFlIdAkv, strFl);
+    postaviOpciju("optPorez", bytPorez);
+    postaviOpciju("optProknjizeno", bytProknjizeno);
+    postaviOpciju("optSerija", blnInostrani ? 1 : 0);
+    postaviOpciju("optKomisionaRoba", bytKomisionaRoba);
+    postaviOpciju("optPoklon", bytPokloni);
+    postaviPotvrdu("chkPrikazatiAdrese", blnPrikazatiAdrese);
+    postaviBrojeve("txtRbrOd", lngRbrOd, lngRbrDo);
 }
 
-void F_IR_Sel::prikupi() {
-    lngZlgId = lager_->id();
-    lngPlId = pl_->id();
-    lngNplId = nacinPlacanja_->id();
-    lngFlIdAkv = prodavac_->id();
-    lngUgoId = ugovor_->id();
-    lngTirId = tir_->id();
-    lngPjKomitentaId = pjKomitenta_->id();
-    strFl = prodavac_->natpis()->text();
-    strUgo = ugovor_->natpis()->text();
-    strTir = tir_->natpis()->text();
-    strPjKomitentaNaziv = pjKomitenta_->natpis()->text();
-    dtOd = dtpOd->vrednost();
-    dtDo = dtpDo->vrednost();
-    for (int i = 0; i < 3; ++i) {
-        if (optPorez[i]->isChecked()) bytPorez = i + 1;
-        if (optProknjizeno[i]->isChecked()) bytProknjizeno = i + 1;
-    }
-    const auto troje = [](QRadioButton* da, QRadioButton* ne) {
-        return da->isChecked() ? 1 : ne->isChecked() ? 0 : 2;
-    };
-    bytKomisionaRoba = troje(optKomisionaRobaDa, optKomisionaRobaNe);
-    bytPokloni = troje(optPoklonDa, optPoklonNe);
-    blnInostrani = !optDomaci->isChecked();
-    blnPrikazatiAdrese = chkPrikazatiAdrese->isChecked();
-    lngRbrOd = redniBroj(txtRbrOd);
-    lngRbrDo = redniBroj(txtRbrDo);
-}
-
-void F_IR_Sel::cmdSelektuj_Click() {
-    blnSelektovati = true;
-    prikupi();
-    accept();
-}
-
-void F_IR_Sel::cmdSve_Click() {
-    for (VezaPolje* v : {lager_, pl_, pjKomitenta_, prodavac_, nacinPlacanja_}) v->obrisi();
-    dtpOd->postavi(QDateTime());
-    dtpDo->postavi(QDateTime());
-    optPorez[2]->setChecked(true);
-    optProknjizeno[2]->setChecked(true);
-    optDomaci->setChecked(true);
-    txtRbrOd->clear();
-    txtRbrDo->clear();
-    cmdSelektuj_Click();
-}
-
-void F_IR_Sel::cmdIzlaz_Click() {
-    blnSelektovati = false;
-    reject();
+void F_IR_Sel::izKontrola(const RezultatSelekcije& r) {
+    lngZlgId = r.id("lblLager");
+    lngPlId = r.id("lblPL");
+    lngNplId = r.id("lblNacinPlacanja");
+    lngFlIdAkv = r.id("lblProdavac");
+    lngUgoId = r.id("lblUgovor");
+    lngTirId = r.id("lblTir");
+    lngPjKomitentaId = r.id("lblPJKomitenta");
+    strFl = r.naziv("lblProdavac");
+    strUgo = r.naziv("lblUgovor");
+    strTir = r.naziv("lblTir");
+    strPjKomitentaNaziv = r.naziv("lblPJKomitenta");
+    dtOd = r.datumi("dtpOd").od;
+    dtDo = r.datumi("dtpOd").do_;
+    bytPorez = r.opcija("optPorez");
+    bytProknjizeno = r.opcija("optProknjizeno");
+    bytKomisionaRoba = r.opcija("optKomisionaRoba");
+    bytPokloni = r.opcija("optPoklon");
+    blnInostrani = r.opcija("optSerija") != 0;
+    blnPrikazatiAdrese = r.potvrda("chkPrikazatiAdrese");
+    lngRbrOd = r.brojevi("txtRbrOd").od;
+    lngRbrDo = r.brojevi("txtRbrOd").do_;
 }
 
 }  // namespace zorel

@@ -4,19 +4,13 @@
 // builds no condition and reads no invoices. strZlg, strPL and strNpl are accepted and never
 // written back (the dialog reads those names itself).
 #pragma once
-#include <QDateTime>
-#include <QDialog>
+#include "ui/forma/OkvirSelekcije.h"
 
-class QCheckBox;
-class QLineEdit;
-class QRadioButton;
+#include <QDateTime>
 
 namespace zorel {
 
-class DatumPolje;
-class VezaPolje;
-
-class F_IR_Sel : public QDialog {
+class F_IR_Sel : public OkvirSelekcije {
     Q_OBJECT
     Q_PROPERTY(QDateTime dtOd MEMBER dtOd)
     Q_PROPERTY(QDateTime dtDo MEMBER dtDo)
@@ -39,7 +33,6 @@ class F_IR_Sel : public QDialog {
     Q_PROPERTY(bool blnPrikazatiAdrese MEMBER blnPrikazatiAdrese)
     Q_PROPERTY(int lngRbrOd MEMBER lngRbrOd)
     Q_PROPERTY(int lngRbrDo MEMBER lngRbrDo)
-    Q_PROPERTY(bool blnSelektovati MEMBER blnSelektovati)
     Q_PROPERTY(QString strZlg MEMBER strZlg)
     Q_PROPERTY(QString strPL MEMBER strPL)
     Q_PROPERTY(QString strNpl MEMBER strNpl)
@@ -58,43 +51,11 @@ class F_IR_Sel : public QDialog {
     bool blnInostrani = false;
     bool blnPrikazatiAdrese = false;
     int lngRbrOd = 0, lngRbrDo = 0;  // 0: no limit
-    bool blnSelektovati = false;
     QString strZlg, strPL, strNpl;
 
-    // The load: the controls from the values. Once, on the first show at the latest.
-    Q_INVOKABLE void Ucitaj();
-    void setVisible(bool visible) override;
-
-    Q_INVOKABLE void cmdSelektuj_Click();
-    Q_INVOKABLE void cmdSve_Click();  // "Osveži sve"
-    Q_INVOKABLE void cmdIzlaz_Click();
-
-  private:
-    void prikupi();
-
-    bool ucitan_ = false;
-    DatumPolje* dtpOd;
-    DatumPolje* dtpDo;
-    VezaPolje* lager_;
-    VezaPolje* pl_;
-    VezaPolje* nacinPlacanja_;
-    VezaPolje* prodavac_;
-    VezaPolje* ugovor_;
-    VezaPolje* tir_;
-    VezaPolje* pjKomitenta_;
-    QRadioButton* optPorez[3];
-    QRadioButton* optProknjizeno[3];
-    QRadioButton* optKomisionaRobaDa;
-    QRadioButton* optKomisionaRobaNe;
-    QRadioButton* optKomisionaRobaNebitno;
-    QRadioButton* optPoklonDa;
-    QRadioButton* optPoklonNe;
-    QRadioButton* optPoklonNebitno;
-    QRadioButton* optDomaci;
-    QRadioButton* optInostrani;
-    QCheckBox* chkPrikazatiAdrese;
-    QLineEdit* txtRbrOd;
-    QLineEdit* txtRbrDo;
+  protected:
+    void uKontrole() override;
+    void izKontrola(const RezultatSelekcije& r) override;
 };
 
 }  // namespace zorel

@@ -1,0 +1,364 @@
+#include "ui/forma/OkvirSelekcije.h"
+
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "ui/DatumPolje.h"
+#include "ui/forma/RedoviForme.h"
+#include "ui/forma/modForm.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace zorel {
+namespace {
+
+const QDate kBezDatumaSelekcije(1899, 12, 30);
+
+QPushButton* dugmeSelekcije(const char* ime, const QString& tekst) {
+    auto* b = new QPushButton(tekst);
+    b->setObjectName(QLatin1String(ime));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QWidget* parSelekcije(QWidget* a, const QString& natpis, QWidget* b) {
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(a);
+    l->addWidget(new QLabel(natpis));
+    l->addWidget(b);
+    return w;
+}
+
+QLineEdit* poljeTeksta(const char* ime) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QLatin1String(ime));
+    return e;
+}
+
+// A whole number typed into the box, else 0.
+int ceoBrojSelekcije(const QLineEdit* e) {
+    const QString t = e->text().trimmed();
+    return !t.isEmpty() && modStandardneFunkcije::JeCeoBroj(t)
+               ? modStandardneFunkcije::TekstUCeoBroj(t)
+               : 0;
+}
+
+}  // namespace
+
+QVariant RezultatSelekcije::deo(const char* ime, int i) const {
+    const auto it = vrednosti.find(QLatin1String(ime));
+    return it != vrednosti.end() && i < it->second.size() ? it->second.at(i) : QVariant();
+}
+RezultatSelekcije::Raspon RezultatSelekcije::datumi(const char* ime) const {
+    return {deo(ime, 0).toDateTime(), deo(ime, 1).toDateTime()};
+}
+int RezultatSelekcije::id(const char* ime) const { return deo(ime, 0).toInt(); }
+QString RezultatSelekcije::naziv(const char* ime) const { return deo(ime, 1).toString(); }
+QString RezultatSelekcije::oznaka(const char* ime) const { return deo(ime, 2).toString(); }
+int RezultatSelekcije::opcija(const char* ime) const { return deo(ime, 0).toInt(); }
+bool RezultatSelekcije::potvrda(const char* ime) const { return deo(ime, 0).toBool(); }
+RezultatSelekcije::Brojevi RezultatSelekcije::brojevi(const char* ime) const {
+    return {deo(ime, 0).toInt(), deo(ime, 1).toInt()};
+}
+QString RezultatSelekcije::tekst(const char* ime) const { return deo(ime, 0).toString(); }
+
+OkvirSelekcije::OkvirSelekcije(OpisSelekcije opis, QWidget* parent)
+    : QDialog(parent), opis_(std::move(opis)) {
+    setObjectName(QLatin1String(opis_.ime));
+    setWindowTitle(opis_.naslov);
+    auto* l = new QVBoxLayout(this);
+    QWidget* redovi = nullptr;
+    std::unique_ptr<RedoviForme> r;
+    const auto zavrsiRedove = [&] {
+        if (r) r->zavrsi();
+        r.reset();
+    };
+    kontrole_.reserve(opis_.polja.size());
+    for (const PoljeSelekcije& p : opis_.polja) {
+        Kontrole k{&p};
+        if (p.vrsta == VrstaSelekcije::Opcije) {
+            zavrsiRedove();
+            auto* g = new QGroupBox(p.natpis);
+            auto* gl = new QHBoxLayout(g);
+            auto* grupa = new QButtonGroup(g);
+            for (size_t i = 0; i < p.opcije.size(); ++i) {
+                const OpcijaSelekcije& o = p.opcije[i];
+                auto* b = new QRadioButton(o.natpis);
+                b->setObjectName(QLatin1String(o.ime ? o.ime : p.ime));
+                if (!o.ime) b->setProperty("Index", int(i));
+                gl->addWidget(b);
+                grupa->addButton(b);
+                k.opcije.push_back(b);
+            }
+            l->addWidget(g);
+            kontrole_.push_back(k);
+            continue;
+        }
+        if (!r) {
+            redovi = new QWidget;
+            l->addWidget(redovi);
+            r = std::make_unique<RedoviForme>(redovi);
+        }
+        switch (p.vrsta) {
+            case VrstaSelekcije::Datumi:
+                k.od = new DatumPolje(QLatin1String(p.ime), kBezDatumaSelekcije);
+                k.do_ = new DatumPolje(QLatin1String(p.ime2), kBezDatumaSelekcije);
+                r->red(p.natpis, parSelekcije(k.od, p.natpis2, k.do_));
+                break;
+            case VrstaSelekcije::Veza: {
+                k.veza = new VezaPolje(p.ime, p.ime2, p.izbor);
+                VezaPolje* v = k.veza;
+                if (p.klik)
+                    connect(v->dugme(), &QPushButton::clicked, v, [v, f = p.klik] { f(v); });
+                else
+                    connect(v->dugme(), &QPushButton::clicked, v, &VezaPolje::izaberiIliObrisi);
+                r->red(p.natpis, v);
+                break;
+            }
+            case VrstaSelekcije::Potvrda:
+                k.potvrda = new QCheckBox;
+                k.potvrda->setObjectName(QLatin1String(p.ime));
+                r->red(p.natpis, k.potvrda);
+                break;
+            case VrstaSelekcije::Brojevi:
+                k.tekstOd = poljeTeksta(p.ime);
+                k.tekstDo = poljeTeksta(p.ime2);
+                r->red(p.natpis, parSelekcije(k.tekstOd, p.natpis2, k.tekstDo));
+                break;
+            case VrstaSelekcije::Tekst:
+                k.tekstOd = poljeTeksta(p.ime);
+                r->red(p.natpis, k.tekstOd);
+                break;
+            case VrstaSelekcije::Opcije:
+                break;
+        }
+        kontrole_.push_back(k);
+    }
+    zavrsiRedove();
+
+    QPushButton* cmdSelektuj = dugmeSelekcije("cmdSelektuj", QStringLiteral("Selektuj"));
+    cmdSelektuj->setDefault(true);
+    auto* dugmad = new QHBoxLayout;
+    dugmad->addStretch();
+    dugmad->addWidget(cmdSelektuj);
+    connect(cmdSelektuj, &QPushButton::clicked, this, &OkvirSelekcije::cmdSelektuj_Click);
+    if (opis_.osveziSve) {
+        QPushButton* cmdSve = dugmeSelekcije("cmdSve", QStringLiteral("Osveži sve"));
+        dugmad->addWidget(cmdSve);
+        connect(cmdSve, &QPushButton::clicked, this, &OkvirSelekcije::cmdSve_Click);
+    }
+    QPushButton* izlaz = dugmeSelekcije(opis_.imeIzlaza, opis_.natpisIzlaza);
+    dugmad->addWidget(izlaz);
+    connect(izlaz, &QPushButton::clicked, this, &OkvirSelekcije::cmdIzlaz_Click);
+    l->addLayout(dugmad);
+    podrazumevane(true);
+}
+
+OkvirSelekcije::Kontrole* OkvirSelekcije::nadji(const char* ime) const {
+    for (Kontrole& k : kontrole_)
+        if (qstrcmp(k.polje->ime, ime) == 0) return &k;
+    return nullptr;
+}
+
+VezaPolje* OkvirSelekcije::veza(const char* ime) const {
+    const Kontrole* k = nadji(ime);
+    return k ? k->veza : nullptr;
+}
+
+void OkvirSelekcije::podrazumevane(bool i_zapamcene) {
+    for (Kontrole& k : kontrole_) {
+        const PoljeSelekcije& p = *k.polje;
+        if (p.zapamceno && !i_zapamcene) continue;
+        switch (p.vrsta) {
+            case VrstaSelekcije::Datumi:
+                k.od->postavi(QDateTime());
+                k.do_->postavi(QDateTime());
+                break;
+            case VrstaSelekcije::Veza:
+                k.veza->obrisi();
+                break;
+            case VrstaSelekcije::Opcije:
+                postaviOpciju(p.ime, p.podrazumevano);
+                break;
+            case VrstaSelekcije::Potvrda:
+                k.potvrda->setChecked(p.podrazumevano != 0);
+                break;
+            case VrstaSelekcije::Brojevi:
+                k.tekstOd->clear();
+                k.tekstDo->clear();
+                break;
+            case VrstaSelekcije::Tekst:
+                k.tekstOd->setText(p.podrazumevaniTekst);
+                break;
+        }
+    }
+}
+
+void OkvirSelekcije::postaviDatume(const char* ime, const QDateTime& od, const QDateTime& do_) {
+    if (Kontrole* k = nadji(ime); k && k->od) {
+        k->od->postavi(od);
+        k->do_->postavi(do_);
+    }
+}
+
+void OkvirSelekcije::postaviVezu(const char* ime, const QVariant& id, const QString& naziv) {
+    if (VezaPolje* v = veza(ime)) v->postavi(id, naziv);
+}
+
+void OkvirSelekcije::postaviOznaku(const char* ime, const QString& oznaka, const QString& naziv) {
+    if (VezaPolje* v = veza(ime)) {
+        v->natpis()->setText(oznaka.isEmpty() ? QString() : naziv);
+        v->natpis()->setProperty("Tag", oznaka);
+    }
+}
+
+void OkvirSelekcije::postaviOpciju(const char* ime, int vrednost) {
+    Kontrole* k = nadji(ime);
+    if (!k || k->opcije.empty()) return;
+    k->poslednja = vrednost;
+    const std::vector<OpcijaSelekcije>& o = k->polje->opcije;
+    int i = 0;
+    while (i < int(o.size()) && o[i].vrednost != vrednost) ++i;
+    if (i == int(o.size())) i = k->polje->inace;
+    if (i >= 0 && i < int(o.size())) return k->opcije[i]->setChecked(true);
+    // None selected: the group lets go of its choice only while it is not exclusive.
+    QButtonGroup* g = k->opcije.front()->group();
+    if (g) g->setExclusive(false);
+    for (QRadioButton* b : k->opcije) b->setChecked(false);
+    if (g) g->setExclusive(true);
+}
+
+void OkvirSelekcije::postaviPotvrdu(const char* ime, bool da) {
+    if (Kontrole* k = nadji(ime); k && k->potvrda) k->potvrda->setChecked(da);
+}
+
+void OkvirSelekcije::postaviBrojeve(const char* ime, int od, int do_) {
+    if (Kontrole* k = nadji(ime); k && k->tekstDo) {
+        k->tekstOd->setText(QString::number(od));
+        k->tekstDo->setText(QString::number(do_));
+    }
+}
+
+void OkvirSelekcije::postaviTekst(const char* ime, const QString& t) {
+    if (Kontrole* k = nadji(ime); k && k->tekstOd) k->tekstOd->setText(t);
+}
+
+RezultatSelekcije OkvirSelekcije::rezultat() const {
+    RezultatSelekcije r;
+    for (const Kontrole& k : kontrole_) {
+        QVariantList v;
+        switch (k.polje->vrsta) {
+            case VrstaSelekcije::Datumi:
+                v = {k.od->vrednost(), k.do_->vrednost()};
+                break;
+            case VrstaSelekcije::Veza:
+                v = {k.veza->id(), k.veza->natpis()->text(),
+                     k.veza->natpis()->property("Tag").toString()};
+                break;
+            case VrstaSelekcije::Opcije: {
+                int vr = k.poslednja;
+                for (size_t i = 0; i < k.opcije.size(); ++i)
+                    if (k.opcije[i]->isChecked()) vr = k.polje->opcije[i].vrednost;
+                v = {vr};
+                break;
+            }
+            case VrstaSelekcije::Potvrda:
+                v = {k.potvrda->isChecked()};
+                break;
+            case VrstaSelekcije::Brojevi:
+                v = {ceoBrojSelekcije(k.tekstOd), ceoBrojSelekcije(k.tekstDo)};
+                break;
+            case VrstaSelekcije::Tekst:
+                v = {k.tekstOd->text()};
+                break;
+        }
+        r.vrednosti[QLatin1String(k.polje->ime)] = v;
+    }
+    return r;
+}
+
+QString OkvirSelekcije::provera(const RezultatSelekcije& r) const {
+    for (const Kontrole& k : kontrole_) {
+        const PoljeSelekcije& p = *k.polje;
+        if (p.obavezno.isEmpty()) continue;
+        bool prazno = false;
+        switch (p.vrsta) {
+            case VrstaSelekcije::Datumi:
+                prazno = !r.datumi(p.ime).od.isValid() || !r.datumi(p.ime).do_.isValid();
+                break;
+            case VrstaSelekcije::Veza:
+                prazno = r.oznaka(p.ime).trimmed().isEmpty() || r.oznaka(p.ime) == u"0";
+                break;
+            case VrstaSelekcije::Tekst:
+                prazno = r.tekst(p.ime).trimmed().isEmpty();
+                break;
+            case VrstaSelekcije::Opcije:
+                prazno = std::none_of(k.opcije.begin(), k.opcije.end(),
+                                      [](QRadioButton* b) { return b->isChecked(); });
+                break;
+            case VrstaSelekcije::Potvrda:
+                prazno = !r.potvrda(p.ime);
+                break;
+            case VrstaSelekcije::Brojevi:
+                prazno = k.tekstOd->text().trimmed().isEmpty();
+                break;
+        }
+        if (prazno) return p.obavezno;
+    }
+    return pravilo(r);
+}
+
+void OkvirSelekcije::setVisible(bool visible) {
+    if (visible) Ucitaj();
+    QDialog::setVisible(visible);
+}
+
+void OkvirSelekcije::Ucitaj() {
+    if (ucitan_) return;
+    ucitan_ = true;
+    if (opis_.podesiIzgled) modForm::PodesiIzgled(this, true);
+    uKontrole();
+    blnSelektovati = false;
+    if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
+}
+
+void OkvirSelekcije::cmdSelektuj_Click() {
+    // A number box holding anything but a whole number is emptied.
+    for (Kontrole& k : kontrole_)
+        if (k.polje->vrsta == VrstaSelekcije::Brojevi)
+            for (QLineEdit* e : {k.tekstOd, k.tekstDo})
+                if (!e->text().trimmed().isEmpty() &&
+                    !modStandardneFunkcije::JeCeoBroj(e->text().trimmed()))
+                    e->clear();
+    const RezultatSelekcije r = rezultat();
+    const QString poruka = provera(r);
+    if (!poruka.isEmpty()) {
+        modOpsti::PrikaziPoruku(2, 2, opis_.naslovPoruke, poruka);
+        return;
+    }
+    blnSelektovati = true;
+    izKontrola(r);
+    accept();
+}
+
+void OkvirSelekcije::cmdSve_Click() {
+    podrazumevane(false);
+    cmdSelektuj_Click();
+}
+
+void OkvirSelekcije::cmdIzlaz_Click() {
+    blnSelektovati = false;
+    reject();
+}
+
+}  // namespace zorel

@@ -1,0 +1,155 @@
+// OkvirSelekcije: the selection dialog of a register ("Selekcija"), built from a list of field
+// descriptors. Row fields (date range, reference chooser, number range, check box, text) stand
+// in rows in their order, option groups (tri-state flags, posted flag, series) below or between
+// them as frames. "Selektuj" checks the required fields and the dialog's own rule (its message
+// shown, the dialog stays open), sets blnSelektovati and hands the typed result to izKontrola;
+// "Osveži sve" puts every field that is not remembered back to its default and selects; the exit
+// button leaves blnSelektovati false. A dialog derives from it, puts its caller's values into
+// the controls in uKontrole and reads the result back in izKontrola.
+#pragma once
+#include "ui/forma/VezaPolje.h"
+
+#include <QDateTime>
+#include <QDialog>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace zorel {
+
+class DatumPolje;
+
+struct OpcijaSelekcije {
+    const char* ime;  // nullptr: the field's name, the option's place in the "Index" property
+    QString natpis;
+    int vrednost;
+};
+
+struct PoljeSelekcije {
+    enum class Vrsta {
+        Datumi,   // dtpOd and dtpDo side by side; invalid: no bound
+        Veza,     // a label with its "..." chooser (partner, location, series, ...)
+        Opcije,   // a frame of radio buttons, one value each (tri-state and posted flags)
+        Potvrda,  // a check box
+        Brojevi,  // two whole-number boxes (from, to); anything else reads as 0
+        Tekst,    // a free text box
+    };
+    Vrsta vrsta;
+    const char* ime;             // the key of the result and the (first) control's name
+    const char* ime2 = nullptr;  // the second control: the "to" box, the "..." button
+    QString natpis = {};         // the row's caption, the frame's title of options
+    QString natpis2 = {};        // between the pair ("Do:")
+    VezaPolje::Izbor izbor = {};
+    // Instead of "a set field is cleared, an empty one chosen".
+    std::function<void(VezaPolje*)> klik = {};
+    std::vector<OpcijaSelekcije> opcije = {};
+    // Options: the value shown at first and after "Osveži sve"; a value of no option selects
+    // the option of `inace` (-1: none, and the result keeps that value). Check box: 0 or 1.
+    // Text: the text.
+    int podrazumevano = 0;
+    int inace = -1;
+    QString podrazumevaniTekst = {};
+    bool zapamceno = false;  // "Osveži sve" keeps it
+    QString obavezno = {};   // the message when it is left empty; empty: optional
+};
+
+using VrstaSelekcije = PoljeSelekcije::Vrsta;
+
+struct OpisSelekcije {
+    const char* ime;
+    QString naslov = QStringLiteral("Selekcija");
+    std::vector<PoljeSelekcije> polja;
+    bool osveziSve = false;  // the "Osveži sve" button (cmdSve)
+    const char* imeIzlaza = "cmdIzlaz";
+    QString natpisIzlaza = QStringLiteral("Izlaz");
+    bool podesiIzgled = true;  // the standard look on load
+    QString naslovPoruke = QStringLiteral("Selekcija");
+};
+
+// What the dialog gives back, typed by the field's kind.
+class RezultatSelekcije {
+  public:
+    struct Raspon {
+        QDateTime od, do_;
+    };
+    struct Brojevi {
+        int od = 0, do_ = 0;
+    };
+    Raspon datumi(const char* ime) const;
+    int id(const char* ime) const;  // a reference's id, 0: none
+    QString naziv(const char* ime) const;
+    QString oznaka(const char* ime) const;  // a reference's "Tag" as text
+    int opcija(const char* ime) const;
+    bool potvrda(const char* ime) const;
+    Brojevi brojevi(const char* ime) const;
+    QString tekst(const char* ime) const;
+
+    std::map<QString, QVariantList> vrednosti;
+
+  private:
+    QVariant deo(const char* ime, int i) const;
+};
+
+class OkvirSelekcije : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(bool blnSelektovati MEMBER blnSelektovati)
+  public:
+    explicit OkvirSelekcije(OpisSelekcije opis, QWidget* parent = nullptr);
+
+    bool blnSelektovati = false;
+
+    // Once, on the first show at the latest: uKontrole, then the standard set-up.
+    Q_INVOKABLE void Ucitaj();
+    void setVisible(bool visible) override;
+    Q_INVOKABLE void cmdSelektuj_Click();
+    Q_INVOKABLE void cmdSve_Click();
+    Q_INVOKABLE void cmdIzlaz_Click();
+
+    // The controls' values now.
+    RezultatSelekcije rezultat() const;
+    // The refusal's message of these values, empty when they may be taken.
+    QString provera(const RezultatSelekcije& r) const;
+
+    void postaviDatume(const char* ime, const QDateTime& od, const QDateTime& do_);
+    void postaviVezu(const char* ime, const QVariant& id, const QString& naziv);
+    // A reference whose "Tag" is not a plain id.
+    void postaviOznaku(const char* ime, const QString& oznaka, const QString& naziv);
+    void postaviOpciju(const char* ime, int vrednost);
+    void postaviPotvrdu(const char* ime, bool da);
+    void postaviBrojeve(const char* ime, int od, int do_);
+    void postaviTekst(const char* ime, const QString& t);
+    VezaPolje* veza(const char* ime) const;
+
+  protected:
+    virtual void uKontrole() {}
+    virtual void izKontrola(const RezultatSelekcije&) {}
+    // A rule over several fields: the message, or empty.
+    virtual QString pravilo(const RezultatSelekcije&) const { return {}; }
+
+  private:
+    struct Kontrole {
+        const PoljeSelekcije* polje;
+        DatumPolje* od = nullptr;
+        DatumPolje* do_ = nullptr;
+        VezaPolje* veza = nullptr;
+        std::vector<QRadioButton*> opcije;
+        int poslednja = 0;  // the option value last set, kept when none is selected
+        QCheckBox* potvrda = nullptr;
+        QLineEdit* tekstOd = nullptr;
+        QLineEdit* tekstDo = nullptr;
+    };
+    Kontrole* nadji(const char* ime) const;
+    void podrazumevane(bool i_zapamcene);
+
+    OpisSelekcije opis_;
+    mutable std::vector<Kontrole> kontrole_;
+    bool ucitan_ = false;
+};
+
+}  // namespace zorel
