@@ -3,16 +3,13 @@
 // lngVbpId and strVbp, shows it modally and reads them back; blnSelektovati says "Selektuj" was
 // pressed.
 #pragma once
-#include <QDateTime>
-#include <QDialog>
+#include "ui/forma/OkvirSelekcije.h"
 
-class QLabel;
+#include <QDateTime>
 
 namespace zorel {
 
-class DatumPolje;
-
-class F_Blagajna_Sel : public QDialog {
+class F_Blagajna_Sel : public OkvirSelekcije {
     Q_OBJECT
   public:
     explicit F_Blagajna_Sel(QWidget* parent = nullptr);
@@ -20,18 +17,13 @@ class F_Blagajna_Sel : public QDialog {
     QDateTime dtOd, dtDo;
     int lngVbpId = 0;
     QString strVbp;
-    bool blnSelektovati = false;
 
-    void Ucitaj();
-    void setVisible(bool visible) override;
-    Q_INVOKABLE void cmdSelektuj_Click();
+    // A set kind (a tag other than empty and "0") is cleared; otherwise the chooser.
     Q_INVOKABLE void cmdPromena_Click();
 
-  private:
-    bool ucitan_ = false;
-    DatumPolje* dtpOd;
-    DatumPolje* dtpDo;
-    QLabel* lblPromena;
+  protected:
+    void uKontrole() override;
+    void izKontrola(const RezultatSelekcije& r) override;
 };
 
 }  // namespace zorel

@@ -2,15 +2,13 @@
 // picker is no bound) and one of the firm's own accounts (0: all). The caller sets the public
 // values, shows it modally and reads them back; blnSelektovati says "Selektuj" was pressed.
 #pragma once
+#include "ui/forma/OkvirSelekcije.h"
+
 #include <QDateTime>
-#include <QDialog>
 
 namespace zorel {
 
-class DatumPolje;
-class VezaPolje;
-
-class F_Izvod_Sel : public QDialog {
+class F_Izvod_Sel : public OkvirSelekcije {
     Q_OBJECT
   public:
     explicit F_Izvod_Sel(QWidget* parent = nullptr);
@@ -18,17 +16,13 @@ class F_Izvod_Sel : public QDialog {
     int lngTrId = 0;
     QString strTrNaziv;
     QDateTime dtOd, dtDo;  // invalid: no bound
-    bool blnSelektovati = false;
 
-    void Ucitaj();
-    void setVisible(bool visible) override;
-    Q_INVOKABLE void cmdSelektuj_Click();
+    // A chosen account is cleared; an empty one chosen.
     Q_INVOKABLE void cmdTR_Click();
 
-  private:
-    bool ucitan_ = false;
-    DatumPolje *dtpOd, *dtpDo;
-    VezaPolje* tr_;
+  protected:
+    void uKontrole() override;
+    void izKontrola(const RezultatSelekcije& r) override;
 };
 
 }  // namespace zorel

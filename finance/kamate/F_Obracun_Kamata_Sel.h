@@ -3,36 +3,26 @@
 // it modally and reads them back when blnSelektovati ("Selektuj" pressed). "..." clears a shown
 // partner, else opens the chooser of all partners.
 #pragma once
-#include <QDateTime>
-#include <QDialog>
+#include "ui/forma/OkvirSelekcije.h"
 
-class QLabel;
+#include <QDateTime>
 
 namespace zorel {
 
-class DatumPolje;
-
-class F_Obracun_Kamata_Sel : public QDialog {
+class F_Obracun_Kamata_Sel : public OkvirSelekcije {
     Q_OBJECT
   public:
     explicit F_Obracun_Kamata_Sel(QWidget* parent = nullptr);
 
-    bool blnSelektovati = false;
     int lngPlId = 0, lngFlId = 0;
     QString strPlNaziv, strFlNaziv;
     QDateTime dtOd, dtDo;  // invalid: no bound
 
-    void setVisible(bool visible) override;
     Q_INVOKABLE void cmdPartner_Click();
-    Q_INVOKABLE void cmdSelektuj_Click();
 
-  private:
-    bool ucitan_ = false;
-    QString vrsta_;  // "PL", "FL" or empty
-    int id_ = 0;
-    DatumPolje* dtpOd;
-    DatumPolje* dtpDo;
-    QLabel* lblKupac;
+  protected:
+    void uKontrole() override;
+    void izKontrola(const RezultatSelekcije& r) override;
 };
 
 }  // namespace zorel

@@ -2,15 +2,13 @@
 // end left empty for none, and a partner. The caller sets dtOd, dtDo (invalid: none), lngPlId and
 // strPlNaziv, shows it modally and reads them back when blnSelektovati is set.
 #pragma once
+#include "ui/forma/OkvirSelekcije.h"
+
 #include <QDateTime>
-#include <QDialog>
 
 namespace zorel {
 
-class DatumPolje;
-class VezaPolje;
-
-class F_Zatvaranja_Sel : public QDialog {
+class F_Zatvaranja_Sel : public OkvirSelekcije {
     Q_OBJECT
   public:
     explicit F_Zatvaranja_Sel(QWidget* parent = nullptr);
@@ -18,17 +16,12 @@ class F_Zatvaranja_Sel : public QDialog {
     QDateTime dtOd, dtDo;
     int lngPlId = 0;
     QString strPlNaziv;
-    bool blnSelektovati = false;
 
-    void setVisible(bool visible) override;
-    Q_INVOKABLE void cmdSelektuj_Click();
     Q_INVOKABLE void cmdPL_Click();
 
-  private:
-    bool ucitan_ = false;
-    DatumPolje* dtpOd;
-    DatumPolje* dtpDo;
-    VezaPolje* pl_;
+  protected:
+    void uKontrole() override;
+    void izKontrola(const RezultatSelekcije& r) override;
 };
 
 }  // namespace zorel

@@ -22,8 +22,7 @@ int plIdFirmeIRSel() {
 
 PoljeSelekcije vezaIRSel(const char* ime, const char* dugme, const char* natpis,
                          VezaPolje::Izbor izbor, bool zapamceno = false) {
-    PoljeSelekcije p{VrstaSelekcije::Veza, ime, dugme, QString::fromUtf8(natpis)};
-    p.izbor = std::move(izbor);
+    PoljeSelekcije p = vezaSelekcije(ime, dugme, QString::fromUtf8(natpis), std::move(izbor));
     p.zapamceno = zapamceno;
     return p;
 }
@@ -71,8 +70,7 @@ OpisSelekcije opisIRSel() {
                           QStringLiteral("Prikazati adrese:")};
     adrese.zapamceno = true;
     o.polja = {
-        {VrstaSelekcije::Datumi, "dtpOd", "dtpDo", QStringLiteral("Od dana:"),
-         QStringLiteral("Do:")},
+        periodSelekcije(),
         vezaIRSel("lblLager", "cmdLager",
                   "Lager:", {QStringLiteral("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"}),
         vezaIRSel("lblPL", "cmdPL",

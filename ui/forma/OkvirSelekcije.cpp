@@ -55,6 +55,30 @@ int ceoBrojSelekcije(const QLineEdit* e) {
 
 }  // namespace
 
+PoljeSelekcije periodSelekcije(bool dvaReda) {
+    PoljeSelekcije p{VrstaSelekcije::Datumi, "dtpOd", "dtpDo", QStringLiteral("Od dana:"),
+                     QStringLiteral("Do:")};
+    p.dvaReda = dvaReda;
+    return p;
+}
+
+PoljeSelekcije vezaSelekcije(const char* ime, const char* dugme, const QString& natpis,
+                             VezaPolje::Izbor izbor, std::function<void(VezaPolje*)> klik) {
+    PoljeSelekcije p{VrstaSelekcije::Veza, ime, dugme, natpis};
+    p.izbor = std::move(izbor);
+    p.klik = std::move(klik);
+    return p;
+}
+
+OpisSelekcije kratkaSelekcija(const char* ime, std::vector<PoljeSelekcije> polja) {
+    OpisSelekcije o{ime};
+    o.polja = std::move(polja);
+    o.natpisIzlaza = QString::fromUtf8("Izađi");
+    o.podesiIzgled = false;
+    o.podesiFormu = OpisSelekcije::Podesavanje::Uvek;
+    return o;
+}
+
 QVariant RezultatSelekcije::deo(const char* ime, int i) const {
     const auto it = vrednosti.find(QLatin1String(ime));
     return it != vrednosti.end() && i < it->second.size() ? it->second.at(i) : QVariant();
@@ -113,7 +137,12 @@ OkvirSelekcije::OkvirSelekcije(OpisSelekcije opis, QWidget* parent)
             case VrstaSelekcije::Datumi:
                 k.od = new DatumPolje(QLatin1String(p.ime), kBezDatumaSelekcije);
                 k.do_ = new DatumPolje(QLatin1String(p.ime2), kBezDatumaSelekcije);
-                r->red(p.natpis, parSelekcije(k.od, p.natpis2, k.do_));
+                if (p.dvaReda) {
+                    r->red(p.natpis, k.od);
+                    r->red(p.natpis2, k.do_);
+                } else {
+                    r->red(p.natpis, parSelekcije(k.od, p.natpis2, k.do_));
+                }
                 break;
             case VrstaSelekcije::Veza: {
                 k.veza = new VezaPolje(p.ime, p.ime2, p.izbor);
@@ -329,7 +358,10 @@ void OkvirSelekcije::Ucitaj() {
     if (opis_.podesiIzgled) modForm::PodesiIzgled(this, true);
     uKontrole();
     blnSelektovati = false;
-    if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
+    using P = OpisSelekcije::Podesavanje;
+    if (opis_.podesiFormu == P::Uvek ||
+        (opis_.podesiFormu == P::AkoNijeOdustao && !sesija().blnOdustao))
+        modForm::PodesiFormu(this, false);
 }
 
 void OkvirSelekcije::cmdSelektuj_Click() {

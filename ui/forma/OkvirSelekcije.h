@@ -57,6 +57,7 @@ struct PoljeSelekcije {
     QString podrazumevaniTekst = {};
     bool zapamceno = false;  // "Osveži sve" keeps it
     QString obavezno = {};   // the message when it is left empty; empty: optional
+    bool dvaReda = false;    // dates: "to" on a row of its own, natpis2 its caption
 };
 
 using VrstaSelekcije = PoljeSelekcije::Vrsta;
@@ -69,8 +70,19 @@ struct OpisSelekcije {
     const char* imeIzlaza = "cmdIzlaz";
     QString natpisIzlaza = QStringLiteral("Izlaz");
     bool podesiIzgled = true;  // the standard look on load
+    // The standard set-up on load: never, unless the user has just cancelled, always.
+    enum class Podesavanje { Ne, AkoNijeOdustao, Uvek } podesiFormu = Podesavanje::AkoNijeOdustao;
     QString naslovPoruke = QStringLiteral("Selekcija");
 };
+
+// "Od dana:" dtpOd "Do:" dtpDo, side by side or on two rows.
+PoljeSelekcije periodSelekcije(bool dvaReda = false);
+// A reference field; `klik` instead of "a set field is cleared, an empty one chosen".
+PoljeSelekcije vezaSelekcije(const char* ime, const char* dugme, const QString& natpis,
+                             VezaPolje::Izbor izbor = {},
+                             std::function<void(VezaPolje*)> klik = {});
+// A short selection: "Selektuj" and "Izađi", no standard look, the set-up on every load.
+OpisSelekcije kratkaSelekcija(const char* ime, std::vector<PoljeSelekcije> polja);
 
 // What the dialog gives back, typed by the field's kind.
 class RezultatSelekcije {
