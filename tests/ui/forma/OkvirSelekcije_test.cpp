@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +154,19 @@ TEST(OkvirSelekcije, KontroleIzOpisa) {
     ProbnaSelekcija g(std::move(o));
     EXPECT_EQ(g.findChild<QPushButton*>(QStringLiteral("cmdSve")), nullptr);
     EXPECT_EQ(deoSel<QPushButton>(g, "cmdIzadji")->text(), QStringLiteral("Izađi"));
+
+    // The short form: "Izađi", the period on two rows of the form's grid.
+    OkvirSelekcije k(kratkaSelekcija("F_Kratka_Sel", {periodSelekcije(true)}));
+    EXPECT_EQ(deoSel<QPushButton>(k, "cmdIzlaz")->text(), QStringLiteral("Izađi"));
+    const auto red = [&k](const char* ime) {
+        QWidget* w = deoSel<QWidget>(k, ime);
+        auto* grid = qobject_cast<QGridLayout*>(w->parentWidget()->layout());
+        int r = -1, c, rs, cs;
+        if (grid) grid->getItemPosition(grid->indexOf(w), &r, &c, &rs, &cs);
+        return r;
+    };
+    EXPECT_GE(red("dtpOd"), 0);
+    EXPECT_EQ(red("dtpDo"), red("dtpOd") + 1);
 }
 
 TEST(OkvirSelekcije, PodrazumevanoIOsveziSve) {
