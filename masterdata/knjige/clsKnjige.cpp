@@ -1,5 +1,6 @@
 #include "masterdata/knjige/clsKnjige.h"
 
+#include "core/Izbori.h"
 #include "core/Parametri.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
@@ -13,7 +14,6 @@
 #include "masterdata/knjige/Pisma.h"
 #include "masterdata/knjige/Razmena.h"
 #include "masterdata/sifarnici/clsSifarnik.h"
-#include "ui/dijalozi/Izbori.h"
 
 namespace zorel {
 namespace {

@@ -1,5 +1,6 @@
 // Incoming goods invoices: the tables, the procedures and the invoice's entries in the stock
 // folder's registries (code "UR").
+#include "core/Izbori.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
@@ -21,7 +22,6 @@
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "stock/kartica/PopravkeNivelacija.h"
-#include "ui/dijalozi/Izbori.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,6 +8,7 @@
 #include "masterdata/klasifikacija/clsPorez.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "masterdata/partneri/UslugeKasse.h"
+#include "sales/izlazne/PrikazManjka.h"
 #include "sales/izlazne/clsZir.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/kartica/IzvoriKartice.h"
@@ -38,7 +39,11 @@ QString nijeUsluga() {
 }
 
 void registrujKnjizenje() {
-    Knjizenje::registruj(kKodIR(), {.Proknjizi = [](int& id) { return clsZir().Proknjizi(id); },
+    Knjizenje::registruj(kKodIR(), {.Proknjizi =
+                                        [](int& id) {
+                                            clsZir z;
+                                            return ProknjiziUzPrikazManjka(z, id);
+                                        },
                                     .Rasknjizi = [](int& id) { return clsZir().Rasknjizi(id); },
                                     .zaglavlje = {.tabela = s("Zi_Rac"),
                                                   .kljuc = s("Zir_Id"),

@@ -123,7 +123,11 @@ class clsZir {
     std::optional<int> NapraviKomisionuOtpremnicu(int lngZirId);
 
     // ---- Posting to stock
+    // A posting refused for want of stock leaves its shortage list in rsManjak ("Naziv",
+    // "Vrednost": the balance less the quantity, per line over its position) for the caller to
+    // show (sales/izlazne/PrikazManjka.h); every other outcome leaves rsManjak closed.
     bool Proknjizi(int lngZirId);
+    RecordSet rsManjak;
     bool Rasknjizi(int lngZirId);
 
     // ---- Totals, revenue lines, supply date

@@ -1,4 +1,5 @@
 // clsZir: the monthly invoicing runs from contracts and of tenants' rents.
+#include "core/Izbori.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/firme/clsKomitent.h"
@@ -21,7 +22,6 @@
 #include "sales/ugovori/clsUgovori.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
-#include "ui/dijalozi/Izbori.h"
 
 #include <QHash>
 #include <memory>

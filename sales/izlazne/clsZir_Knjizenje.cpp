@@ -18,7 +18,6 @@
 #include "stock/nivelacije/clsNivelacija.h"
 #include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
-#include "ui/forma/modRs.h"
 
 #include <exception>
 #include <map>
@@ -143,9 +142,9 @@ bool nivelisi(const clsZir& z, const std::vector<StavkaZirKnjizenje>& linije,
 }
 
 // Each line alone against the whole balance of its position, to 3 decimals; the shortages
-// are shown and refuse the posting.
+// refuse the posting and are left in `rezultat` for the caller to show.
 bool dovoljnoNaLageru(const std::vector<StavkaZirKnjizenje>& linije,
-                      const std::map<int, std::optional<Pozicija>>& poz) {
+                      const std::map<int, std::optional<Pozicija>>& poz, RecordSet& rezultat) {
     RecordSet manjak = RecordSet::napravi(
         {{s("Naziv"), AdoTip::adVarWChar, 350}, {s("Vrednost"), AdoTip::adDouble, 8}});
     for (const StavkaZirKnjizenje& st : linije) {
@@ -162,7 +161,7 @@ bool dovoljnoNaLageru(const std::vector<StavkaZirKnjizenje>& linije,
     }
     manjak.zavrsiUcitavanje();
     if (manjak.RecordCount() == 0) return true;
-    modRs::PrikaziZbir(manjak, false, RecordSet(), s("Nedovoljne kolicine na lageru!"));
+    rezultat = manjak;
     return false;
 }
 
@@ -174,6 +173,7 @@ void proveriKarticu(int zirId, const char* poruka) {
 }  // namespace
 
 bool clsZir::Proknjizi(int zirId) {
+    rsManjak = RecordSet();
     if (!PostaviSvojstva(zirId)) return false;
     Knjizenje::Dokument dok{kKod, zirId, lngRedBr, datDatum, blnKnj};
     dok.unapred = [&] { citajUnapred(lngZlgId, zirId); };
@@ -187,7 +187,7 @@ bool clsZir::Proknjizi(int zirId) {
             const PozicijeZaKnjizenje citanje(lngZlgId, s("Si_Rac"), s("Zir_Id"), zirId);
             const auto poz = pozicije(lngZlgId, linije);
             if (!nivelisi(*this, linije, poz)) return false;
-            if (!dovoljnoNaLageru(linije, poz)) return false;
+            if (!dovoljnoNaLageru(linije, poz, rsManjak)) return false;
             // Each line keeps the average it left at, for the reversal (the one column
             // written), all written after the issues: the positions held back go out once.
             std::vector<std::pair<int, double>> ceneStavki;

@@ -1,4 +1,5 @@
 #include "sales/register/F_Ir_Lista.h"
+#include "sales/izlazne/PrikazManjka.h"
 
 #include "core/Modalno.h"
 #include "core/Zaokruzi.h"
@@ -588,7 +589,7 @@ void F_Ir_Lista::ProknjiziRacun() {
     if (DajLogickoPolja(vrednost(s("Zir_Proknjizeno"))))
         return void(modOpsti::PrikaziPoruku(2, 2, kRacun, s("Ra~un je ve} proknji`en")));
     const int id = tekuciId();
-    if (!zir_.Proknjizi(id)) return;
+    if (!ProknjiziUzPrikazManjka(zir_, id)) return;
     OsveziTekuciRed(id);
     postaviUnos(false);
     grid()->setFocus();

@@ -5,13 +5,13 @@
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/racunari/clsRacunari.h"
+#include "data/Formatiranje.h"
 #include "data/Sesija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/ugovori/RobaUJedinici.h"
 #include "sales/ugovori/StanjePartnera.h"
 #include "sales/ugovori/clsUgovori.h"
-#include "ui/forma/modRs.h"
 
 #include <memory>
 #include "data/Tekst.h"
@@ -93,7 +93,7 @@ bool clsUgovori::ProveriKreditniLimit(int lngPlId) {
         if (saldo - limit > 0.005) {
             modOpsti::PrikaziPoruku(2, 2, s("IR"),
                                     s("Kreditni limit je probijen za ") +
-                                        modRs::Formatiraj(saldo - limit, s("##,##0.00")) +
+                                        formatiranje::Formatiraj(saldo - limit, s("##,##0.00")) +
                                         s(" dinara."));
             return false;
         }

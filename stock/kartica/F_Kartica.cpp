@@ -15,6 +15,7 @@
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/forma/modRs.h"
+#include "ui/izvoz/Pre_Sume.h"
 #include "ui/izvoz/modExcel.h"
 
 #include <QAction>
@@ -309,8 +310,9 @@ void F_Kartica::StrukturaPrometa() {
     const QDateTime od(QDate(g != 0 ? g : 1900, 1, 1), QTime(0, 0));
     const QDateTime kraj(QDate(g != 0 ? g : 2150, 12, 31), QTime(0, 0));
     clsSLG slg;
-    slg.IzlistajPoDokumentima(vrednost(s("Zlg_Id")).toInt(), vrednost(s("Rob_Id")).toInt(), od,
-                              kraj);
+    if (const auto zbir = slg.IzlistajPoDokumentima(vrednost(s("Zlg_Id")).toInt(),
+                                                    vrednost(s("Rob_Id")).toInt(), od, kraj))
+        Pre_Sume::Prikazi(*zbir, false, RecordSet());
 }
 
 void F_Kartica::Stampaj() {

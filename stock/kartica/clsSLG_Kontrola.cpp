@@ -9,7 +9,6 @@
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/pozicije/ParametriSLG.h"
 #include "stock/pozicije/clsSLG.h"
-#include "ui/izvoz/Pre_Sume.h"
 
 namespace zorel {
 
@@ -74,17 +73,15 @@ int clsSLG::NapuniListuPoSvimLagerima(int robId, const QDateTime& dtDo) {
                   firma({par("@RobId", robId), par("@Do", dtDo)}), kStavkeSLGKontrola);
 }
 
-void clsSLG::IzlistajPoDokumentima(int zlgId, int robId, const QDateTime& dtOd,
-                                   const QDateTime& dtDo) {
-    RecordSet zbir;
+std::optional<RecordSet> clsSLG::IzlistajPoDokumentima(int zlgId, int robId, const QDateTime& dtOd,
+                                                       const QDateTime& dtDo) {
     try {
-        zbir = SkupBezObrade(
+        return SkupBezObrade(
             QStringLiteral("s_Kartica_Po_Dokumentima"),
             {par("@ZlgId", zlgId), par("@RobId", robId), par("@Od", dtOd), par("@Do", dtDo)});
     } catch (const std::exception&) {
-        return;
+        return std::nullopt;
     }
-    Pre_Sume::Prikazi(zbir, false, RecordSet());
 }
 
 int clsSLG::NapuniListuZaFinansijsko(int zlgId, const UslovSLG& w, const UslovSLG& h) {

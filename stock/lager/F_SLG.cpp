@@ -18,6 +18,7 @@
 #include "ui/dijalozi/Izbori.h"
 #include "ui/forma/modForm.h"
 #include "ui/forma/modRs.h"
+#include "ui/izvoz/Pre_Sume.h"
 #include "ui/izvoz/modExcel.h"
 #include "ui/report/modStampa.h"
 
@@ -344,8 +345,9 @@ void F_SLG::OtvoriSerijskeBrojeve(int robId, const QString& roba) {
 
 void F_SLG::StrukturaPrometa() {
     if (brojRedova() == 0 || tekuciRed() < 0) return;
-    slg_.IzlistajPoDokumentima(vrednost(s("Zlg_Id")).toInt(), vrednost(s("Rob_Id")).toInt(),
-                               sel.dtOd, sel.dtDo);
+    if (const auto zbir = slg_.IzlistajPoDokumentima(
+            vrednost(s("Zlg_Id")).toInt(), vrednost(s("Rob_Id")).toInt(), sel.dtOd, sel.dtDo))
+        Pre_Sume::Prikazi(*zbir, false, RecordSet());
 }
 
 RecordSet F_SLG::Labele() {

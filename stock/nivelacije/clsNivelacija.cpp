@@ -1,5 +1,6 @@
 #include "stock/nivelacije/clsNivelacija.h"
 
+#include "core/Izbori.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
@@ -22,7 +23,6 @@
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/pozicije/clsSLG.h"
-#include "ui/dijalozi/Izbori.h"
 
 #include <cmath>
 #include <memory>

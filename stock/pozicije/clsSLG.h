@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace zorel {
 
@@ -204,10 +205,10 @@ class clsSLG {
     // Per location of the firm holding a position of the article: Zlg_Id, Zlg_Naziv and the
     // balance of the year of dtDo up to it (Null without movements).
     int NapuniListuPoSvimLagerima(int lngRobId, const QDateTime& dtDo);
-    // The movement per document kind from dtOd to dtDo in the totals window (shown modally);
-    // errors are ignored.
-    void IzlistajPoDokumentima(int lngZlgId, int lngRobId, const QDateTime& dtOd,
-                               const QDateTime& dtDo);
+    // The movement per document kind from dtOd to dtDo, the set the caller shows in the totals
+    // window; none after an error, which is ignored.
+    std::optional<RecordSet> IzlistajPoDokumentima(int lngZlgId, int lngRobId,
+                                                   const QDateTime& dtOd, const QDateTime& dtDo);
     // The current year's purchase values and quantities per article of the location with the
     // year's opening stock; strUslov on the card's tables, strUslovHaving on the sums.
     int NapuniListuZaFinansijsko(int lngZlgId, const UslovSLG& strUslov = {},

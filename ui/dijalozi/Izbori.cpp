@@ -33,64 +33,29 @@ QString vrstaFajla(const QString& nastavak) { return bezTacke(nastavak).toLower(
 bool jeFolder(const QString& put) { return !put.isEmpty() && QFileInfo(put).isDir(); }
 
 template <class Forma, class Stanje>
-void prikazi(Stanje& s) {
+void prikaziProzor(Stanje& s) {
     Forma f(s, QApplication::activeWindow());
     Modalno::PrikaziModalno(&f);
 }
 
+// The dialogs' windows behind core's Prikazi.
+class PrikazProzora : public Prikaz {
+  public:
+    void prikazi(Dana& s) override { prikaziProzor<Izb_Dana>(s); }
+    void prikazi(Godine& s) override { prikaziProzor<Izb_Godine>(s); }
+    void prikazi(Broj& s) override { prikaziProzor<Izb_Broj>(s); }
+    void prikazi(Opcije& s) override { prikaziProzor<Izb_Opcije>(s); }
+    void prikazi(OpcijeChk& s) override { prikaziProzor<Izb_Opcije_Chk>(s); }
+    void prikazi(Fajla& s) override { prikaziProzor<Izb_Fajla>(s); }
+    void prikazi(FajlaNovog& s) override { prikaziProzor<Izb_Fajla_Novog>(s); }
+};
+
 }  // namespace
 
-QString& Opcije::naziv(int i) {
-    QString* n[] = {&strNaziv1, &strNaziv2, &strNaziv3, &strNaziv4, &strNaziv5};
-    return *n[i];
+void InstalirajPrikaz() {
+    static PrikazProzora p;
+    postaviPrikaz(&p);
 }
-
-QString& OpcijeChk::naziv(int i) {
-    QString* n[] = {&strNaziv1, &strNaziv2, &strNaziv3, &strNaziv4, &strNaziv5};
-    return *n[i];
-}
-
-bool& OpcijeChk::opcija(int i) {
-    bool* o[] = {&blnOpcija1, &blnOpcija2, &blnOpcija3, &blnOpcija4, &blnOpcija5};
-    return *o[i];
-}
-
-Dana& dana() {
-    static Dana s;
-    return s;
-}
-Godine& godine() {
-    static Godine s;
-    return s;
-}
-Broj& broj() {
-    static Broj s;
-    return s;
-}
-Opcije& opcije() {
-    static Opcije s;
-    return s;
-}
-OpcijeChk& opcijeChk() {
-    static OpcijeChk s;
-    return s;
-}
-Fajla& fajla() {
-    static Fajla s;
-    return s;
-}
-FajlaNovog& fajlaNovog() {
-    static FajlaNovog s;
-    return s;
-}
-
-void Prikazi(Dana& s) { prikazi<Izb_Dana>(s); }
-void Prikazi(Godine& s) { prikazi<Izb_Godine>(s); }
-void Prikazi(Broj& s) { prikazi<Izb_Broj>(s); }
-void Prikazi(Opcije& s) { prikazi<Izb_Opcije>(s); }
-void Prikazi(OpcijeChk& s) { prikazi<Izb_Opcije_Chk>(s); }
-void Prikazi(Fajla& s) { prikazi<Izb_Fajla>(s); }
-void Prikazi(FajlaNovog& s) { prikazi<Izb_Fajla_Novog>(s); }
 
 void PrikaziWord() {
     Izb_Word f(QApplication::activeWindow());

@@ -1,100 +1,15 @@
-// The generic dialogs as callers use them: each kind has one program-wide set of values that the
-// dialog reads when it opens and writes when the user chooses, and that outlives the window, so
-// a caller that sets nothing sees what the previous use left. Free of widget headers: business
-// classes ask through Prikazi, which shows the dialog through Modalno.
+// The generic dialogs (core/Izbori.h) with the widget layer's own helpers: the Izb_Word
+// dialog and the file choice of modBaza's hook.
 #pragma once
-#include <QDateTime>
+#include "core/Izbori.h"
+
 #include <QString>
 
 namespace zorel::izbori {
 
-// Izb_Dana: a period, optionally with times of day.
-struct Dana {
-    QString strTip;     // "10" / "01" / "11" dates, then "00" / "11" times
-    QString strNaslov;  // caption when not empty; cleared when the window closes
-    QDateTime dtOd;     // invalid (or day 0): not set
-    QDateTime dtDo;
-    QDateTime dtVremeOd;  // time of day on day 0
-    QDateTime dtVremeDo;
-    bool blnNulaUNull = false;  // a defaulted date shows empty, with a check box
-    bool blnIzbor = false;
-};
+// Installs the dialogs' windows behind Prikazi.
+void InstalirajPrikaz();
 
-// Izb_Godine: one of the seven years up to lngGodina.
-struct Godine {
-    int lngGodina = 0;
-    bool Izbor = false;
-};
-
-// Izb_Broj: a number typed by the user.
-struct Broj {
-    QString Caption;    // window caption for this use; cleared when the window closes
-    QString strNaslov;  // text above the input
-    // The input's caption ("Broj:" when empty) and the text it opens with; both cleared when
-    // the window closes.
-    QString strLabela;
-    QString strPredlog;
-    double dblBroj = 0;
-    QString strBroj;
-    bool Izbor = false;
-};
-
-// Izb_Opcije: one of up to five options.
-struct Opcije {
-    QString Caption;  // window caption for this use; cleared when the window closes
-    int lngBrojOpcija = 0;
-    QString strNaziv1, strNaziv2, strNaziv3, strNaziv4, strNaziv5;
-    int lngOpcija = 0;  // 1 .. 5, 0 on cancel
-    QString strNaziv;   // text of the chosen option
-
-    QString& naziv(int i);  // strNaziv1 .. strNaziv5 for 0 .. 4
-};
-
-// Izb_Opcije_Chk: up to five yes/no options.
-struct OpcijeChk {
-    QString Caption;
-    int lngBrojOpcija = 0;
-    QString strNaziv1, strNaziv2, strNaziv3, strNaziv4, strNaziv5;
-    bool blnOpcija1 = false, blnOpcija2 = false, blnOpcija3 = false, blnOpcija4 = false,
-         blnOpcija5 = false;
-    bool blnOdustani = false;
-
-    QString& naziv(int i);  // for 0 .. 4
-    bool& opcija(int i);
-};
-
-// Izb_Fajla: an existing file.
-struct Fajla {
-    QString IniPath;
-    QString strNastavak;  // "*.*", "*.txt", "*.xls", ...
-    QString Path;
-    bool blnIzbor = false;
-};
-
-// Izb_Fajla_Novog: the name of a new file.
-struct FajlaNovog {
-    QString strIniPath;
-    QString strIniIme;
-    QString strNastavak;  // without the dot
-    QString Path;
-};
-
-Dana& dana();
-Godine& godine();
-Broj& broj();
-Opcije& opcije();
-OpcijeChk& opcijeChk();
-Fajla& fajla();
-FajlaNovog& fajlaNovog();
-
-// Shows the dialog of that kind modally on these values.
-void Prikazi(Dana& s);
-void Prikazi(Godine& s);
-void Prikazi(Broj& s);
-void Prikazi(Opcije& s);
-void Prikazi(OpcijeChk& s);
-void Prikazi(Fajla& s);
-void Prikazi(FajlaNovog& s);
 // Izb_Word, shown without presets.
 void PrikaziWord();
 

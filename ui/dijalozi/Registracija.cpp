@@ -1,7 +1,9 @@
 #include "ui/dijalozi/Registracija.h"
 
+#include "ui/dijalozi/Izbori.h"
+
 namespace zorel::ui::dijalozi {
 
-void Registruj() {}
+void Registruj() { izbori::InstalirajPrikaz(); }
 
 }  // namespace zorel::ui::dijalozi

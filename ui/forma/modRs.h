@@ -6,6 +6,7 @@
 // register's filter and sort proxy). Its columns are described by KolonaGrida, read with
 // KoloneGrida(): that list, in grid (visual) order, is what printing and export consume.
 #pragma once
+#include "data/Formatiranje.h"
 #include "data/RecordSet.h"
 
 #include <QString>
@@ -65,7 +66,7 @@ RecordSetModel* ModelGrida(const QTableView* grid);
 RecordSet PrikazaniRedovi(const QTableView* grid);
 
 // A value as a column format writes it (the grid's display); Null gives an empty text.
-QString Formatiraj(const QVariant& v, const QString& format);
+using formatiranje::Formatiraj;
 
 // ---- Filters of a list
 

@@ -11,6 +11,7 @@
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "sales/izlazne/PrikazManjka.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "stock/kartica/IzvoriKartice.h"
@@ -771,12 +772,27 @@ TEST_F(IzlazniRacunDb, NedovoljneKolicine) {
     const int z2 = racun(lager);
     ASSERT_GT(stavka(z2, rob, 4, 6, 130), 0);
     const QString pre2 = otisak(tabeleRacuna());
-    EXPECT_FALSE(clsZir().Proknjizi(z2));
+    clsZir zir2;
+    EXPECT_FALSE(ProknjiziUzPrikazManjka(zir2, z2));
     EXPECT_EQ(naslov, tZir("Nedovoljne kolicine na lageru!"));
     EXPECT_EQ(naziv, tZir("M1"));
     EXPECT_DOUBLE_EQ(manjak, -1);
     EXPECT_EQ(otisak(tabeleRacuna()), pre2);
     EXPECT_EQ(nivelacija(z2), 0);
+
+    // The posting itself shows nothing: it leaves the shortage list to its caller.
+    naslov.clear();
+    clsZir zir3;
+    EXPECT_FALSE(zir3.Proknjizi(z2));
+    EXPECT_TRUE(naslov.isEmpty());
+    ASSERT_EQ(zir3.rsManjak.RecordCount(), 1);
+    zir3.rsManjak.MoveFirst();
+    EXPECT_EQ(zir3.rsManjak.value(tZir("Naziv")).toString(), tZir("M1"));
+    EXPECT_DOUBLE_EQ(zir3.rsManjak.value(tZir("Vrednost")).toDouble(), -1);
+    EXPECT_EQ(otisak(tabeleRacuna()), pre2);
+    // A refusal by the issue itself leaves no list behind.
+    EXPECT_FALSE(zir3.Proknjizi(z));
+    EXPECT_FALSE(zir3.rsManjak.IsOpen());
 }
 
 // Whole or nothing: a levelled posting and its unposting, with any one data call failing,

@@ -1,5 +1,5 @@
-// clsZir.StampaKalkulacije: the sales calculation of an invoice in the report viewer. It reads
-// and writes nothing.
+// clsZir.StampaKalkulacije, kept apart from the class as print code: the sales calculation of
+// an invoice in the report viewer. It reads and writes nothing.
 #include "core/Sat.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"

@@ -1,5 +1,6 @@
-// The members of clsVirman that ask the user: printing through F_Virman and rptVirman, and the
-// e-banking payment-order file with its account and file choice.
+// The members of clsVirman that ask the user, kept apart from the class as print code:
+// printing through F_Virman and rptVirman, and the e-banking payment-order file with its
+// account and file choice.
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"

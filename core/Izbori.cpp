@@ -1,0 +1,72 @@
+#include "core/Izbori.h"
+
+namespace zorel::izbori {
+namespace {
+
+Prikaz*& prikazIzbora() {
+    static Prikaz* p = nullptr;
+    return p;
+}
+
+template <class Stanje>
+void prikaziIzbor(Stanje& s) {
+    if (Prikaz* p = prikazIzbora()) p->prikazi(s);
+}
+
+}  // namespace
+
+QString& Opcije::naziv(int i) {
+    QString* n[] = {&strNaziv1, &strNaziv2, &strNaziv3, &strNaziv4, &strNaziv5};
+    return *n[i];
+}
+
+QString& OpcijeChk::naziv(int i) {
+    QString* n[] = {&strNaziv1, &strNaziv2, &strNaziv3, &strNaziv4, &strNaziv5};
+    return *n[i];
+}
+
+bool& OpcijeChk::opcija(int i) {
+    bool* o[] = {&blnOpcija1, &blnOpcija2, &blnOpcija3, &blnOpcija4, &blnOpcija5};
+    return *o[i];
+}
+
+Dana& dana() {
+    static Dana s;
+    return s;
+}
+Godine& godine() {
+    static Godine s;
+    return s;
+}
+Broj& broj() {
+    static Broj s;
+    return s;
+}
+Opcije& opcije() {
+    static Opcije s;
+    return s;
+}
+OpcijeChk& opcijeChk() {
+    static OpcijeChk s;
+    return s;
+}
+Fajla& fajla() {
+    static Fajla s;
+    return s;
+}
+FajlaNovog& fajlaNovog() {
+    static FajlaNovog s;
+    return s;
+}
+
+void Prikazi(Dana& s) { prikaziIzbor(s); }
+void Prikazi(Godine& s) { prikaziIzbor(s); }
+void Prikazi(Broj& s) { prikaziIzbor(s); }
+void Prikazi(Opcije& s) { prikaziIzbor(s); }
+void Prikazi(OpcijeChk& s) { prikaziIzbor(s); }
+void Prikazi(Fajla& s) { prikaziIzbor(s); }
+void Prikazi(FajlaNovog& s) { prikaziIzbor(s); }
+
+void postaviPrikaz(Prikaz* p) { prikazIzbora() = p; }
+
+}  // namespace zorel::izbori

@@ -1,0 +1,53 @@
+#include "data/Formatiranje.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+
+namespace zorel::formatiranje {
+
+QString QtFormatDatuma(const QString& f) {
+    QString r = f;
+    if (r.contains(u'h', Qt::CaseInsensitive)) {
+        r.replace(QStringLiteral("hh"), QStringLiteral("HH"), Qt::CaseInsensitive);
+        r.replace(QStringLiteral("nn"), QStringLiteral("mm"));
+        if (!r.contains(QStringLiteral("mm"))) return r;
+        // "mm" after hours is minutes; before them months.
+        const qsizetype h = r.indexOf(QStringLiteral("HH"));
+        const qsizetype m = r.indexOf(QStringLiteral("mm"));
+        if (m >= 0 && m < h) r.replace(m, 2, QStringLiteral("MM"));
+        return r;
+    }
+    return r.replace(QStringLiteral("mm"), QStringLiteral("MM"));
+}
+
+QString Formatiraj(const QVariant& v, const QString& format) {
+    if (!v.isValid() || v.isNull()) return QString();
+    switch (v.typeId()) {
+        case QMetaType::QDateTime:
+            return v.toDateTime().toString(QtFormatDatuma(format));
+        case QMetaType::QDate:
+            return v.toDate().toString(QtFormatDatuma(format));
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: {
+            const qsizetype tacka = format.indexOf(u'.');
+            int decimala = 0;
+            if (tacka >= 0)
+                for (qsizetype i = tacka + 1;
+                     i < format.size() && (format[i] == u'0' || format[i] == u'#'); ++i)
+                    ++decimala;
+            QLocale l;
+            if (!format.left(tacka < 0 ? format.size() : tacka).contains(u','))
+                l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+            return l.toString(v.toDouble(), 'f', decimala);
+        }
+        default:
+            return v.toString();
+    }
+}
+
+}  // namespace zorel::formatiranje

@@ -1,0 +1,15 @@
+// Values written as a grid column's format writes them: pure functions on values and format
+// texts, for grids, prints and business texts alike.
+#pragma once
+#include <QString>
+#include <QVariant>
+
+namespace zorel::formatiranje {
+
+// A value as a column format writes it ("#,##0.00", "0.0000", "dd.mm.yyyy"; empty: general);
+// Null gives an empty text.
+QString Formatiraj(const QVariant& v, const QString& format);
+// A date format of the grid's notation ("dd.mm.yyyy", "hh:nn") in Qt's notation.
+QString QtFormatDatuma(const QString& f);
+
+}  // namespace zorel::formatiranje
