@@ -11,6 +11,7 @@
 #include "ui/report/modStampa.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace zorel::izgledAvansa {
 namespace {
@@ -27,13 +28,13 @@ Objekat& tekstIzgledAvansa(Sekcija& sek, const char* ime, int levo, int vrh, int
     return sek.tekst(s(ime), levo, vrh, sirina, 250, s(t), font(velicina, podebljan));
 }
 
-// Captions at x with their value objects after them, one row every `korak`.
+// Captions at x with their value objects after them, one row every `korak` (no row taller).
 void parovi(Sekcija& sek, int x, int vrh, int korak, int sirina,
             std::initializer_list<std::pair<const char*, const char*>> p) {
     int y = vrh;
     for (const auto& [natpis, ime] : p) {
-        sek.tekst(s("lbl") + s(ime).mid(3), x, y, sirina, 220, s(natpis), font(8));
-        tekstIzgledAvansa(sek, ime, x + sirina, y, 2000, "", 8, true);
+        sek.tekst(s("lbl") + s(ime).mid(3), x, y, sirina, std::min(220, korak), s(natpis), font(8));
+        tekstIzgledAvansa(sek, ime, x + sirina, y, 2000, "", 8, true).visina = std::min(250, korak);
         y += korak;
     }
 }
@@ -294,10 +295,10 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
     Izvestaj r;
     Sekcija& z = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 1500);
     tekstIzgledAvansa(z, "txtFirma", 0, 0, 6000, "", 22, true).visina = 550;
-    tekstIzgledAvansa(z, "txtAdresaFirme", 0, 600, 6000, "", 8);
-    tekstIzgledAvansa(z, "txtTelefoni", 0, 850, 6000, "", 8);
-    tekstIzgledAvansa(z, "lblEmail", 0, 1100, 700, "E-mail:", 8);
-    tekstIzgledAvansa(z, "txtEmail", 700, 1100, 5300, "", 8);
+    tekstIzgledAvansa(z, "txtAdresaFirme", 0, 550, 6000, "", 8);
+    tekstIzgledAvansa(z, "txtTelefoni", 0, 800, 6000, "", 8);
+    tekstIzgledAvansa(z, "lblEmail", 0, 1050, 700, "E-mail:", 8);
+    tekstIzgledAvansa(z, "txtEmail", 700, 1050, 5300, "", 8);
     tekstIzgledAvansa(z, "lblTekRac", 0, 1300, 1100, "Tek.ra~.br.:", 8);
     tekstIzgledAvansa(z, "txtTR", 1100, 1300, 2800, "", 8);
     tekstIzgledAvansa(z, "txtTR2", 3900, 1300, 2800, "", 8);
@@ -396,8 +397,8 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
              {"[ifra delatnosti:", "txtSifraDelatnosti"},
              {"PIB:", "txtPIB"},
              {"PDV:", "txtPDV"}}) {
-        tekstIzgledAvansa(s1, "lblFirma", x, 2900, 1100, natpis, 8).ime = s("lbl") + s(ime).mid(3);
-        tekstIzgledAvansa(s1, ime, x, 3100, 2000, "", 8);
+        tekstIzgledAvansa(s1, "lblFirma", x, 2800, 1100, natpis, 8).ime = s("lbl") + s(ime).mid(3);
+        tekstIzgledAvansa(s1, ime, x, 3050, 2000, "", 8);
         x += 2100;
     }
     tekstIzgledAvansa(r.dodajSekciju(s("secDOO"), Oblast::ZaglavljeIzvestaja, 240), "txtDOO", 0, 0,
@@ -457,11 +458,11 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
     s1.slika(s("Picture1"), QString(), 0, 0, 3000, 1100);
     tekstIzgledAvansa(s1, "txtNaziv", 3200, 0, 7500, "", 17, true).visina = 700;
     tekstIzgledAvansa(s1, "txtMestoFirme", 3200, 750, 4000, "", 8);
-    tekstIzgledAvansa(s1, "txtPjNaziv", 3200, 980, 4000, "", 8);
-    tekstIzgledAvansa(s1, "txtAdresaFirme", 3200, 1210, 4000, "", 8);
-    tekstIzgledAvansa(s1, "txtEmail", 3200, 1440, 4000, "", 8);
-    tekstIzgledAvansa(s1, "lblTR", 3200, 1670, 1300, "Teku}i ra~un: ", 8);
-    tekstIzgledAvansa(s1, "txtTR", 4500, 1670, 4000, "", 8);
+    tekstIzgledAvansa(s1, "txtPjNaziv", 3200, 1000, 4000, "", 8);
+    tekstIzgledAvansa(s1, "txtAdresaFirme", 3200, 1250, 4000, "", 8);
+    tekstIzgledAvansa(s1, "txtEmail", 3200, 1500, 4000, "", 8);
+    tekstIzgledAvansa(s1, "lblTR", 3200, 1750, 1300, "Teku}i ra~un: ", 8);
+    tekstIzgledAvansa(s1, "txtTR", 4500, 1750, 4000, "", 8);
     tekstIzgledAvansa(s1, "lblMestoRacuna", 0, 2000, 900, "Mesto:");
     tekstIzgledAvansa(s1, "txtMestoRacuna", 950, 2000, 3000);
     tekstIzgledAvansa(s1, "lblDatum", 0, 2250, 900, "Datum:");
@@ -480,7 +481,9 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
              {"[ifra delatnosti:", "txtSifraDelatnosti"},
              {"PIB:", "txtPIB"},
              {"Evidencioni broj PDV:", "txtPDVbroj"}}) {
-        tekstIzgledAvansa(s1, "lblFirma", x, 3050, 1100, natpis, 7).ime = s("lbl") + s(ime).mid(3);
+        Objekat& l = tekstIzgledAvansa(s1, "lblFirma", x, 3050, 1100, natpis, 7);
+        l.ime = s("lbl") + s(ime).mid(3);
+        l.visina = 200;
         tekstIzgledAvansa(s1, ime, x, 3250, 1050, "", 7);
         x += 1100;
     }
@@ -553,15 +556,15 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
     Sekcija& z = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 3900);
     z.slika(s("Picture1"), QString(), 0, 0, 3000, 1100);
     tekstIzgledAvansa(z, "txtKomitentAdresa", 3200, 0, 7500, "", 8);
-    tekstIzgledAvansa(z, "txtKomitentTelefoni", 3200, 230, 7500, "", 8);
-    tekstIzgledAvansa(z, "lblKomitentEmail", 3200, 460, 2500, "E-mail:", 8);
-    tekstIzgledAvansa(z, "lblEt", 5700, 460, 150, "@", 8);
-    tekstIzgledAvansa(z, "txtKomitentEmail", 5850, 460, 3000, "", 8);
-    tekstIzgledAvansa(z, "lblTekRac", 3200, 690, 1700, "Teku}i ra~un br.:", 8);
-    tekstIzgledAvansa(z, "txtTekuci", 4900, 690, 2200, "", 8);
-    tekstIzgledAvansa(z, "txtBanka", 7100, 690, 3600, "", 8);
-    tekstIzgledAvansa(z, "lblOsnov", 3200, 920, 1200, "Na osnovu:", 8);
-    tekstIzgledAvansa(z, "txtOsnov", 4400, 920, 6000, "", 8);
+    tekstIzgledAvansa(z, "txtKomitentTelefoni", 3200, 250, 7500, "", 8);
+    tekstIzgledAvansa(z, "lblKomitentEmail", 3200, 500, 2500, "E-mail:", 8);
+    tekstIzgledAvansa(z, "lblEt", 5700, 500, 150, "@", 8);
+    tekstIzgledAvansa(z, "txtKomitentEmail", 5850, 500, 3000, "", 8);
+    tekstIzgledAvansa(z, "lblTekRac", 3200, 750, 1700, "Teku}i ra~un br.:", 8);
+    tekstIzgledAvansa(z, "txtTekuci", 4900, 750, 2200, "", 8);
+    tekstIzgledAvansa(z, "txtBanka", 7100, 750, 3600, "", 8);
+    tekstIzgledAvansa(z, "lblOsnov", 3200, 1000, 1200, "Na osnovu:", 8);
+    tekstIzgledAvansa(z, "txtOsnov", 4400, 1000, 6000, "", 8);
     parovi(z, 0, 1250, 230, 1500,
            {{"Mati~ni broj:", "txtKomitentMaticniBroj"},
             {"Registarski broj:", "txtKomitentRegistarskiBroj"},
@@ -590,7 +593,7 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
     Sekcija naslovi;
     formule::kolone(naslovi, d, kKolone);
     for (Objekat o : naslovi.objekti) {
-        o.vrh += 3650;
+        o.vrh += 3610;  // the captions end at the section's bottom
         z.objekti.push_back(std::move(o));
     }
     formuleSlotova(r, st, false);

@@ -421,6 +421,13 @@ std::optional<Varijanta> VarijantaStampe(const QString& tipIR) {
     return std::nullopt;
 }
 
+QStringList VrednostiStampe() {
+    QStringList l;
+    for (const Stavka& x : kVarijante)
+        for (const char* v : x.vrednosti) l << QLatin1String(v);
+    return l;
+}
+
 QString ImeRutine(Varijanta v) { return QLatin1String(stavka(v).rutina); }
 QString ImeIzgleda(Varijanta v) { return QLatin1String(stavka(v).izgled); }
 

@@ -108,6 +108,8 @@ enum class Varijanta {
 };
 // The variant of the layout value (in capitals); nothing for a value no variant prints.
 std::optional<Varijanta> VarijantaStampe(const QString& tipIR);
+// Every layout value a variant prints, in the dispatch's order.
+QStringList VrednostiStampe();
 // The routine's and the layout's names.
 QString ImeRutine(Varijanta v);
 QString ImeIzgleda(Varijanta v);

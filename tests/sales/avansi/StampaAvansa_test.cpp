@@ -1,14 +1,18 @@
 // The advance layouts as page models (the advance's own VAT slots, the price after discount,
 // Kolmar's moving VAT line and page number, the PDV layout's account line) and the print of
 // the register's current advance by the layout value.
+#include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/modFont.h"
 #include "sales/avansi/F_Ir_Avansi_Lista.h"
 #include "sales/avansi/IzgledAvansa.h"
+#include "sales/avansi/RobniAvansi.h"
 #include "sales/avansi/clsSirAvansni.h"
 #include "sales/avansi/clsZirAvansniRob.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "sales/stampa/TabelaStampe.h"
 #include "tests/sales/avansi/KnjigaAvansa.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "ui/report/StranicaModel.h"
 
 using namespace zorel;
@@ -188,5 +192,138 @@ TEST_F(StampaAvansaDb, PoVrednostiIzgleda) {
         }
     }
 }
+
+// Every layout value of the advance print's dispatch on an advance of two lines with cents at
+// 20 % and 10 % (one with a discount), with and without VAT, to a buyer with a phone, from a firm
+// with one business unit: the page shows the stored total and tax, the total in words, numbers
+// only in the Serbian form and no text over another.
+class SviIzgledAvansaDb : public StampaAvansaDb,
+                          public ::testing::WithParamInterface<std::tuple<QString, bool>> {
+  protected:
+    // Where the variant prints the total and its VAT slots.
+    struct Polja {
+        const char* ukupno;
+        std::vector<const char*> porez;
+    };
+    static Polja polja(robniAvansi::Varijanta v) {
+        using robniAvansi::Varijanta;
+        switch (v) {
+            case Varijanta::Tip3:
+                return {"Field8", {"Field18"}};
+            case Varijanta::Tip4:
+                return {"fldUkupno", {"Field14", "Field15"}};
+            case Varijanta::Kolmar:
+            case Varijanta::KolmarBezJedinica:
+                return {"fldUkupno", {"fldPorez18", "fldPorez8"}};
+            case Varijanta::DomaciPDV:
+                return {"fldUkupno", {"Field14", "Field11"}};
+            default:
+                return {"fldZaUplatu", {"fldPorez18", "fldPorez8"}};
+        }
+    }
+    int avansSaCentima(bool saPorezom) {
+        const int rob2 =
+            id("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES "
+               "(1, 2, 'M', 'Matica') RETURNING Rob_Id");
+        const int por10 = stopa(10);
+        Sql::izvrsi(db(),
+                    tStampaAvansa("UPDATE Pravna_Lica SET Pl_PIB = '101', Pl_Adresa = 'Glavna 1' "
+                                  "WHERE Pl_Id = :p"),
+                    {{tStampaAvansa("p"), kupac}});
+        Sql::izvrsi(db(),
+                    tStampaAvansa("INSERT INTO Telefoni (Tt_Id, Pl_Id, Tel_Broj, Tel_Za_Stampu) "
+                                  "VALUES (1, :p, '011 123', -1)"),
+                    {{tStampaAvansa("p"), kupac}});
+        // The firm's identification, its e-mail and web site, and its one business unit.
+        Sql::izvrsi(db(), tStampaAvansa("UPDATE Pravna_Lica SET Pl_Adresa = 'Trg 2', Pl_PIB = "
+                                        "'100200300', Pl_Maticni_Broj = '08012345', "
+                                        "Pl_Registarski_Broj = '123', Pl_Sifra_Delatnosti = "
+                                        "'4690', Pl_PDV_Broj = '135', Pl_EMail = 'ured@firma.rs', "
+                                        "Pl_Web = 'www.firma.rs' WHERE Pl_Id = 1"));
+        Sql::izvrsi(db(), tStampaAvansa("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Naziv, "
+                                        "Pj_Adresa) VALUES (1, 'Radnja', 'Glavna 1')"));
+        clsZirAvansniRob r;
+        r.PostaviInicijalneVrednosti(false);
+        r.lngPlId = kupac;
+        r.blnImaPorez = saPorezom;
+        const int z = r.Dodaj();
+        struct Linija {
+            int rob, por;
+            double kolicina, cena, rabat;
+        };
+        for (const Linija& l :
+             {Linija{rob_, test::kPor20, 3, 1002.55, 0}, Linija{rob2, por10, 1.5, 804.35, 5}}) {
+            clsSirAvansni s;
+            s.PostaviInicijalneVrednosti(z);
+            s.lngRobId = l.rob;
+            s.lngPorId = l.por;
+            s.dblKolicina = l.kolicina;
+            s.dblCena = l.cena;
+            s.dblRabat = l.rabat;
+            s.Dodaj(z);
+        }
+        return z;
+    }
+};
+
+std::vector<QString> vrednostiAvansa() {
+    const QStringList l = robniAvansi::VrednostiStampe();
+    return {l.begin(), l.end()};
+}
+
+TEST_P(SviIzgledAvansaDb, StranaPokazujeIznoseAvansa) {
+    const auto& [tip, saPorezom] = GetParam();
+    const int z = avansSaCentima(saPorezom);
+    RecordSet rs = Sql::upit(
+        db(), tStampaAvansa("SELECT Zia_Vrednost, Zia_Porez FROM Zia_Rac WHERE Zia_Id = :z"),
+        {{tStampaAvansa("z"), z}});
+    rs.MoveFirst();
+    const double vrednost = modStandardneFunkcije::DajBrojPolja(rs.value(0));
+    const double porez = modStandardneFunkcije::DajBrojPolja(rs.value(1));
+    const double osnovica = 3 * 1002.55 + 1.5 * 804.35 * 0.95;
+    const double pdv = saPorezom ? 3 * 1002.55 * 0.2 + 1.5 * 804.35 * 0.95 * 0.1 : 0;
+    EXPECT_NEAR(vrednost, osnovica + pdv, 1e-9);
+    EXPECT_NEAR(porez, pdv, 1e-9);
+
+    sesija().strTipIR = tip;
+    robniAvansi::Zapamcena() = {};  // whatever an earlier register kept
+    F_Ir_Avansi_Lista l;
+    l.Show();
+    l.Ucitaj();
+    ASSERT_EQ(l.brojRedova(), 1);
+    l.PrikaziStavke();
+    strane.clear();
+    poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazDa};
+    l.StampajAvansniRacun();
+    ASSERT_EQ(strane.size(), 1u);
+    const auto v = robniAvansi::VarijantaStampe(tip);
+    ASSERT_TRUE(v.has_value());
+    const Polja p = polja(*v);
+    test::StraneIzgleda s(*strane[0].m);
+    s.SamoSrpskiBrojevi();
+    const double ukupno = s.Broj(p.ukupno);
+    EXPECT_NEAR(ukupno, vrednost, 0.005);
+    if (saPorezom) {
+        EXPECT_NEAR(s.Zbir(p.porez), porez, 0.005);
+    } else {
+        for (const char* ime : p.porez)
+            if (strane[0].tekst(ime) != tStampaAvansa("-")) {
+                EXPECT_NEAR(s.Broj(ime), 0, 0.005) << ime;
+            }
+    }
+    EXPECT_EQ(strane[0].tekst("txtSlovima"),
+              modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(ukupno, tStampaAvansa("dinara"),
+                                                                    tStampaAvansa("para"))));
+    s.BezPreklapanja();
+}
+
+INSTANTIATE_TEST_SUITE_P(Izgledi, SviIzgledAvansaDb,
+                         ::testing::Combine(::testing::ValuesIn(vrednostiAvansa()),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<QString, bool>>& i) {
+                             QString ime = std::get<0>(i.param);
+                             return ime.replace(u' ', u'_').toStdString() +
+                                    (std::get<1>(i.param) ? "_SaPDV" : "_BezPDV");
+                         });
 
 }  // namespace
