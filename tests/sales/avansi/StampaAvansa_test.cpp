@@ -314,6 +314,12 @@ TEST_P(SviIzgledAvansaDb, StranaPokazujeIznoseAvansa) {
     EXPECT_EQ(strane[0].tekst("txtSlovima"),
               modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(ukupno, tStampaAvansa("dinara"),
                                                                     tStampaAvansa("para"))));
+    // KOLMAR names the firm's one business unit, SEVRA leaves it out.
+    if (*v == robniAvansi::Varijanta::Kolmar) {
+        EXPECT_EQ(strane[0].tekst("txtPjNaziv"), tStampaAvansa("Radnja"));
+    } else if (*v == robniAvansi::Varijanta::KolmarBezJedinica) {
+        EXPECT_NE(strane[0].tekst("txtPjNaziv"), tStampaAvansa("Radnja"));
+    }
     s.BezPreklapanja();
 }
 
