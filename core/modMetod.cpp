@@ -1,6 +1,7 @@
 #include "core/modMetod.h"
 
 #include "core/Modalno.h"
+#include "core/Promasaji.h"
 #include "core/modOpsti.h"
 #include "data/Sesija.h"
 #include "data/Upisnik.h"
@@ -268,12 +269,16 @@ Nadjen nadji(const QString& ime) {
     return {napraviIzRegistra(u->klasa), u->klasa, true};
 }
 
-// Only a property the class declares is written; no dynamic property is added.
-void postaviSvojstvo(QObject* o, const char* ime, int vrednost) {
+// Only a property the class declares is written; no dynamic property is added. One it does
+// not declare is passed over and recorded.
+void postaviSvojstvo(QObject* o, const QString& klasa, const char* ime, int vrednost) {
     if (!o || vrednost <= 0) return;
     const QMetaObject* m = o->metaObject();
     const int i = m->indexOfProperty(ime);
-    if (i < 0) return;
+    if (i < 0) {
+        promasaji::zabelezi(klasa, QStringLiteral("svojstvo"), QString::fromLatin1(ime));
+        return;
+    }
     try {
         m->property(i).write(o, vrednost);
     } catch (...) {
@@ -281,7 +286,8 @@ void postaviSvojstvo(QObject* o, const char* ime, int vrednost) {
 }
 
 // A method the supplier does not declare, or one the object cannot take, answers like a name
-// that yields nothing; a failure inside it is reported, never left silent.
+// that yields nothing; one it declares but the object lacks is recorded besides. A failure
+// inside it is reported, never left silent.
 void pozovi(QObject* o, const QString& klasa, const QString& metod) {
     const Tvorac* t = stanje().tvorci.nadji(klasa);
     if (!t || !t->ulazi.contains(metod)) return MeniNijeDefinisan();
@@ -289,8 +295,10 @@ void pozovi(QObject* o, const QString& klasa, const QString& metod) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && metod == QLatin1String("Show"))
             Prikazi(w);
-        else if (!QMetaObject::invokeMethod(o, metod.toUtf8().constData(), Qt::DirectConnection))
+        else if (!QMetaObject::invokeMethod(o, metod.toUtf8().constData(), Qt::DirectConnection)) {
+            promasaji::zabelezi(klasa, QStringLiteral("metod"), metod);
             MeniNijeDefinisan();
+        }
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, klasa, metod);
     } catch (...) {
@@ -346,8 +354,8 @@ int PokreniMetod(const QString& ime, const QString& metod, int lngKlsIdBUS, int 
         return 0;
     }
     const QPointer<QObject> o = n.objekat;
-    postaviSvojstvo(o, "lngKlsIdBUS", lngKlsIdBUS);
-    postaviSvojstvo(o, "lngKlsIdBaza", lngKlsIdBaza);
+    postaviSvojstvo(o, n.klasa, "lngKlsIdBUS", lngKlsIdBUS);
+    postaviSvojstvo(o, n.klasa, "lngKlsIdBaza", lngKlsIdBaza);
     if (o) pozovi(o, n.klasa, metod);
     // An object made for the call lives on only as an open form.
     if (n.nov && o) {

@@ -198,7 +198,7 @@ inline void SakrijKratko(report::Izvestaj& r, const char* tekst, int granica,
     const report::Objekat* t = r.objekat(s(tekst));
     if (!t || t->tekst.trimmed().size() >= granica) return;
     for (const char* ime : objekti) {
-        if (report::Objekat* o = r.objekat(s(ime)))
+        if (report::Objekat* o = r.objekatAkoPostoji(s(ime)))
             o->vidljiv = false;
         else if (report::Sekcija* x = r.sekcija(s(ime)))
             x->vidljiva = false;

@@ -51,8 +51,12 @@ void Postavi(report::Izvestaj& r, const char* ime, const QString& tekst) {
     if (report::Objekat* o = r.objekat(s(ime))) o->tekst = tekst;
 }
 
+void PostaviAkoPostoji(report::Izvestaj& r, const char* ime, const QString& tekst) {
+    if (report::Objekat* o = r.objekatAkoPostoji(s(ime))) o->tekst = tekst;
+}
+
 void Prikazi(report::Izvestaj& r, const char* ime, bool prikazati) {
-    if (report::Sekcija* sek = r.sekcija(s(ime)))
+    if (report::Sekcija* sek = r.sekcijaAkoPostoji(s(ime)))
         sek->vidljiva = prikazati;
     else if (report::Objekat* o = r.objekat(s(ime)))
         o->vidljiv = prikazati;
@@ -114,12 +118,13 @@ void UpisiNapomenu(report::Izvestaj& r, const QString& napomena) {
 void UpisiFirmu(report::Izvestaj& r, const Firma& f, const QString& sufiks) {
     const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
     const QString naziv = UYu(Tekst(f.pl, "Pl_Naziv"));
+    // Each layout family has its own part of the firm's block.
     const auto postavi = [&](const char* ime, const QString& tekst) {
-        if (report::Objekat* o = r.objekat(s(ime) + sufiks)) o->tekst = tekst;
+        if (report::Objekat* o = r.objekatAkoPostoji(s(ime) + sufiks)) o->tekst = tekst;
     };
-    Postavi(r, "txtMestoRacuna", mesto);
-    Postavi(r, "txtNazivMaticneFirme", naziv);
-    Postavi(r, "txtFirma", naziv);
+    PostaviAkoPostoji(r, "txtMestoRacuna", mesto);
+    PostaviAkoPostoji(r, "txtNazivMaticneFirme", naziv);
+    PostaviAkoPostoji(r, "txtFirma", naziv);
     postavi("txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
     postavi("txtAdresaFirme", UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") +
                                   Tekst(f.pl, "Mes_Postanski_Broj") + u' ' + mesto);

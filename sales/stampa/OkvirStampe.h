@@ -38,9 +38,11 @@ QString JedanRed(QString tekst);
 QString Tekst(const RecordSet& rs, const char* polje);
 double Broj(const RecordSet& rs, const char* polje);
 
-// An object's text; a section or object's visibility. Missing names are skipped.
+// An object's text; a section or object's visibility. A missing name is skipped and recorded.
 void Postavi(report::Izvestaj& r, const char* ime, const QString& tekst);
 void Prikazi(report::Izvestaj& r, const char* ime, bool prikazati);
+// An object's text where only some of the layouts it serves have the object.
+void PostaviAkoPostoji(report::Izvestaj& r, const char* ime, const QString& tekst);
 
 // The failure of a data read: ends the print with a message.
 struct GreskaStampe : std::runtime_error {

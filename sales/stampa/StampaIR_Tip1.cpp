@@ -173,7 +173,7 @@ void ZaglavljeTip1(report::Izvestaj& r, clsZir& z, int zirId, const QString& brD
     Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
     Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
     Postavi(r, "txtNapomenaOPO", z.strNapomenaOpo.isEmpty() ? QString(20, u' ') : z.strNapomenaOpo);
-    Postavi(r, "txtPozivNaBroj", UYu(z.strBrdok));
+    PostaviAkoPostoji(r, "txtPozivNaBroj", UYu(z.strBrdok));  // FARM's footer has none
 }
 
 void KupacTip1(report::Izvestaj& r, const clsZir& z) {

@@ -287,11 +287,12 @@ void detalji(Izvestaj& r, std::span<const Kolona> kolone) {
     }
     ph.tekst(s("lblBarKod"), levo("fldOpis", 430) - 30, 60, 1000, 200, s("Bar-kod"), font(7))
         .vidljiv = false;
-    if (Objekat* pak = ph.objekat(s("lblPak"))) pak->vidljiv = false;
+    // Column sets without packages have no lblPak.
+    if (Objekat* pak = ph.objekatAkoPostoji(s("lblPak"))) pak->vidljiv = false;
     d.linija(s("linLevo"), 0, 0, 0, 290).doDnaSekcije = true;
     d.linija(s("linDesno"), kSirina, 0, kSirina, 290).doDnaSekcije = true;
     d.linija(s("linIspod"), 0, 290, kSirina, 290);
-    if (!d.objekat(s("fldRabat")))
+    if (!d.objekatAkoPostoji(s("fldRabat")))
         d.polje(s("fldRabat"), s("Rabat"), levo("txtRabat", 6380), 20, 540, 250, font(8)).vidljiv =
             false;
     Objekat& kol =
@@ -420,8 +421,9 @@ void podnozje(Izvestaj& r, const stampaIR::Stope& st) {
     pf.slika(s("pctFuter"), QString(), 0, 30, 10800, 924);
 }
 
+// The object's text; empty on a variant that lacks the object (Farm's own payment block).
 QString tekstRptIRDorazo(const Izvestaj& r, const char* ime) {
-    const Objekat* o = const_cast<Izvestaj&>(r).objekat(s(ime));
+    const Objekat* o = const_cast<Izvestaj&>(r).objekatAkoPostoji(s(ime));
     return o ? o->tekst : QString();
 }
 
@@ -551,8 +553,8 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
         r.objekat(s("txtRabatPDVIznos"))->tekst = s("Cena");
         r.objekat(s("txtRabatPDVIznos2"))->tekst = s("sa PDV");
     }
-    if (Objekat* firma = r.objekat(s("txtFirma")); firma && tip == s("PLEVA"))
-        firma->vidljiv = false;
+    if (tip == s("PLEVA"))
+        if (Objekat* firma = r.objekat(s("txtFirma"))) firma->vidljiv = false;
 
     // The amount in words from the layout's own total.
     QString slovima = stampaIR::formule::SlovimaIzTabele(linije);

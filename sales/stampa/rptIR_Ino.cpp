@@ -224,8 +224,8 @@ void zaglavljeQZ(Izvestaj& r, Vrsta vrsta) {
                   {"txtMestoFakture", "txtMestoRacuna"},
                   {"lblTR", "lblTekRac"},
                   {"txtPDV", "txtPDVBroj"},
-                  {"lblBroj", "lblRacun"},
-                  {"txtBroj", "txtBrDok"}});
+                  {"lblBroj", "lblRacun"}});
+    if (vrsta != Vrsta::QZ) preimenuj(r, {{"txtBroj", "txtBrDok"}});
     z.objekat(s("lblTekRac"))->sirina = 7300;
     for (const char* ime : {"txtTR", "txtTR2"}) z.objekat(s(ime))->vidljiv = false;
     // The buyer's phones: the last row of the buyer's box, above the dates.

@@ -115,7 +115,8 @@ Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
     Sekcija& z = *r.sekcija(s("Section1"));
     switch (vrsta) {
         case Vrsta::Kolmar: {
-            Preimenuj(r, {{"txtMestoFakture", "txtMestoRacuna"}});
+            // The firm's VAT number under the name the KOLMAR and SEVRA prints fill.
+            Preimenuj(r, {{"txtMestoFakture", "txtMestoRacuna"}, {"txtPDV", "txtPDVbroj"}});
             Sekcija& k = r.dodajSekciju(s("secKolmar"), Oblast::PodnozjeIzvestaja, 820);
             k.tekst(s("lblRokPlacanja"), 0, 20, 1500, 240, s("Rok pla}anja:"), font(8));
             Dodaj(r, {{"Section1", "txtEmail", 0, 1150, 3300},

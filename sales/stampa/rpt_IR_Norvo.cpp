@@ -192,12 +192,12 @@ void Pripremi(Izvestaj& r, const Okruzenje& o) {
     logo->putanja = QFileInfo(putanja).isFile() ? putanja : QString();
     logo->vidljiv = !logo->putanja.isEmpty();
     const int levo = logo->vidljiv ? 3465 : 500;
-    // The layouts drawn on this one may name these objects otherwise.
+    // The layouts drawn on this one may name these objects otherwise (KreSin's firm rows).
     for (const char* ime : o.redoviFirme)
-        if (Objekat* x = r.objekat(s(ime))) x->levo = levo;
-    const Objekat* lbl = r.objekat(s(o.redoviFirme.back()));
+        if (Objekat* x = r.objekatAkoPostoji(s(ime))) x->levo = levo;
+    const Objekat* lbl = r.objekatAkoPostoji(s(o.redoviFirme.back()));
     for (const char* ime : {"txtTR", "txtTR2"})
-        if (Objekat* x = r.objekat(s(ime)); x && lbl) x->levo = levo + lbl->sirina + 50;
+        if (Objekat* x = r.objekatAkoPostoji(s(ime)); x && lbl) x->levo = levo + lbl->sirina + 50;
 
     if (!o.uPDV) {
         Sekcija* u = r.sekcija(s("secUkupno"));

@@ -1,5 +1,6 @@
 #include "ui/report/Izvestaj.h"
 
+#include "core/Promasaji.h"
 #include "core/Zaokruzi.h"
 #include "data/RecordSet.h"
 #include "ui/report/StranicaModel.h"
@@ -80,7 +81,13 @@ Objekat& Sekcija::podizvestaj(const QString& ime, int levo, int vrh, const Izves
     return o;
 }
 
-Objekat* Sekcija::objekat(const QString& ime) { return poImenu(objekti, ime); }
+Objekat* Sekcija::objekatAkoPostoji(const QString& ime) { return poImenu(objekti, ime); }
+
+Objekat* Sekcija::objekat(const QString& ime) {
+    Objekat* o = objekatAkoPostoji(ime);
+    if (!o) promasaji::zabelezi(QString(), QStringLiteral("objekat"), this->ime + u'.' + ime);
+    return o;
+}
 
 Sekcija& Izvestaj::dodajSekciju(const QString& ime, Oblast oblast, int visina, int grupa) {
     Sekcija& s = sekcije_.emplace_back();
@@ -110,12 +117,24 @@ Zbir& Izvestaj::zbir(const QString& ime, const QString& izvor, Operacija op, Ops
     return zbirovi_.emplace_back(Zbir{ime, izvor, op, opseg, grupa});
 }
 
-Sekcija* Izvestaj::sekcija(const QString& ime) { return poImenu(sekcije_, ime); }
+Sekcija* Izvestaj::sekcijaAkoPostoji(const QString& ime) { return poImenu(sekcije_, ime); }
+
+Sekcija* Izvestaj::sekcija(const QString& ime) {
+    Sekcija* s = sekcijaAkoPostoji(ime);
+    if (!s) promasaji::zabelezi(this->ime, QStringLiteral("sekcija"), ime);
+    return s;
+}
+
+Objekat* Izvestaj::objekatAkoPostoji(const QString& ime) {
+    for (Sekcija& s : sekcije_)
+        if (Objekat* o = s.objekatAkoPostoji(ime)) return o;
+    return nullptr;
+}
 
 Objekat* Izvestaj::objekat(const QString& ime) {
-    for (Sekcija& s : sekcije_)
-        if (Objekat* o = s.objekat(ime)) return o;
-    return nullptr;
+    Objekat* o = objekatAkoPostoji(ime);
+    if (!o) promasaji::zabelezi(this->ime, QStringLiteral("objekat"), ime);
+    return o;
 }
 
 bool Izvestaj::postaviPodatke(const QString& podizvestaj, const RecordSet& podaci) {

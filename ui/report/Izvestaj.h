@@ -3,7 +3,9 @@
 //
 // Every position and size is in twips (1/1440 inch) from the section's top left corner inside
 // the page margins. Objects and sections are found by name (letter case ignored) so that a run
-// can move, resize, re-font, re-text or hide them before it lays out.
+// can move, resize, re-font, re-text or hide them before it lays out. A name that objekat or
+// sekcija does not find is recorded (core/Promasaji.h); a name that only some variants of a
+// layout have is asked for through the ...AkoPostoji lookups, which record nothing.
 #pragma once
 #include <QColor>
 #include <QString>
@@ -135,6 +137,7 @@ struct Sekcija {
     // A sub-layout at (levo, vrh), as wide as its own page; it starts without rows.
     Objekat& podizvestaj(const QString& ime, int levo, int vrh, const Izvestaj& izvestaj);
     Objekat* objekat(const QString& ime);
+    Objekat* objekatAkoPostoji(const QString& ime);
 };
 
 struct Grupa {
@@ -163,6 +166,7 @@ class StranicaModel;
 
 class Izvestaj {
   public:
+    QString ime;  // the layout's name (the registry's), for the record of missing names
     PodesavanjeStrane strana;
     bool tekstoviUYu = true;  // texts are 7-bit YUSCII (or code page) and become Unicode
     bool poljaUYu = false;    // the same for the values of fields (the data is Unicode)
@@ -176,6 +180,8 @@ class Izvestaj {
 
     Sekcija* sekcija(const QString& ime);
     Objekat* objekat(const QString& ime);  // in any section
+    Sekcija* sekcijaAkoPostoji(const QString& ime);
+    Objekat* objekatAkoPostoji(const QString& ime);
     // The rows of the named sub-layout; false when the layout has none of that name.
     bool postaviPodatke(const QString& podizvestaj, const RecordSet& podaci);
     std::deque<Sekcija>& sekcije() { return sekcije_; }

@@ -36,6 +36,13 @@ RecordSet PrimerIzIzgleda(const Izvestaj& r) {
 }
 
 void registrujIzvestaj(PrijavaIzvestaja p) {
+    // The layout carries its name for the record of missing names.
+    if (p.napravi)
+        p.napravi = [napravi = std::move(p.napravi), ime = p.ime] {
+            Izvestaj r = napravi();
+            if (r.ime.isEmpty()) r.ime = ime;
+            return r;
+        };
     for (PrijavaIzvestaja& x : lista())
         if (x.ime.compare(p.ime, Qt::CaseInsensitive) == 0) return void(x = std::move(p));
     lista().push_back(std::move(p));

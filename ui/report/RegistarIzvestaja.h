@@ -21,7 +21,7 @@ struct PrijavaIzvestaja {
 // special sources).
 RecordSet PrimerIzIzgleda(const Izvestaj& r);
 
-// A name registered again replaces the earlier entry.
+// A name registered again replaces the earlier entry. The layouts it makes carry its name.
 void registrujIzvestaj(PrijavaIzvestaja p);
 const std::vector<PrijavaIzvestaja>& izvestaji();
 // Letter case ignored; nullptr when none.

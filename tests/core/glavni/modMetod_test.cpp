@@ -1,5 +1,6 @@
 #include "core/modMetod.h"
 #include "core/Modalno.h"
+#include "core/Promasaji.h"
 #include "tests/support/TestRukovalac.h"
 
 #include <gtest/gtest.h>
@@ -210,12 +211,15 @@ TEST_F(ModMetod, IdoviSamoIznadNule) {
         EXPECT_EQ(f->lngKlsIdBUS, s.ocekivanBus) << s.bus;
         EXPECT_EQ(f->lngKlsIdBaza, s.ocekivanaBaza) << s.baza;
     }
-    // A form without the members is left as it is.
+    EXPECT_TRUE(promasaji::svi().empty());
+    // A form without the members is left as it is; the names it lacks are recorded.
     modMetod::PokreniMetod("F_Valute", "Show", 5, 6);
     QObject* bez = modMetod::DajObjekat("F_Valute");
     ASSERT_NE(qobject_cast<BezSvojstava*>(bez), nullptr);
     EXPECT_TRUE(bez->dynamicPropertyNames().isEmpty());
     EXPECT_FALSE(bez->property("lngKlsIdBUS").isValid());
+    EXPECT_EQ(promasaji::opis(), "F_Valute: svojstvo lngKlsIdBUS\nF_Valute: svojstvo lngKlsIdBaza");
+    promasaji::ocisti();
 }
 
 TEST_F(ModMetod, PozivaSeSamoNavedeniMetod) {
@@ -234,6 +238,10 @@ TEST_F(ModMetod, PozivaSeSamoNavedeniMetod) {
     poruke.poruke.clear();
     EXPECT_EQ(f->pozvano, 0);
     EXPECT_FALSE(f->isVisible());
+    // Only the declared method that the form lacks is a missing name; the others the
+    // dispatcher was never told of.
+    EXPECT_EQ(promasaji::opis(), "F_Mesta: metod Nema");
+    promasaji::ocisti();
     modMetod::PokreniMetod("F_Mesta", "Osvezi", 0, 0);
     EXPECT_EQ(f->pozvano, 1);
     EXPECT_FALSE(f->isVisible());
@@ -254,6 +262,8 @@ TEST_F(ModMetod, PozivaSeSamoNavedeniMetod) {
 TEST_F(ModMetod, KlasaSeBriseNakonPoziva) {
     EXPECT_EQ(modMetod::PokreniMetod("clsPrenos", "Prenesi", 3, 9), 0);
     EXPECT_EQ(KlasaProba::videoBUS, 3);
+    EXPECT_EQ(promasaji::opis(), "clsPrenos: svojstvo lngKlsIdBaza");
+    promasaji::ocisti();
     EXPECT_EQ(KlasaProba::zivih, 0);
     EXPECT_TRUE(poruke.poruke.empty());
     // A failing method is reported once and the object still released.

@@ -411,7 +411,10 @@ TEST_F(StampaKlijenataDb, Kolmar) {
     const int rob = artikal("A1", "Vijak");
     const int z = racun(kupac);
     stavka(z, rob, 1, 100);
+    Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_PDV_Broj = '135792468' WHERE Pl_Id = 1"));
     ASSERT_TRUE(stampaIR::StampajIR_Kolmar(poziv(z)));
+    // The firm's VAT number beside its caption.
+    EXPECT_EQ(predato.back()["txtPDVbroj"], s("135792468"));
     EXPECT_EQ(predato.back()["txtRokPlacanja"], s(" 30 dana"));
     EXPECT_EQ(predato.back()["txtNijeBiloAvansa"], s("Nije bilo avansnih uplata."));
     EXPECT_EQ(predato.back()["lblBroj"], yuStampaIRKlijenti("Ra~un-otpremnica br."));

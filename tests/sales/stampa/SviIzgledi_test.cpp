@@ -2,6 +2,7 @@
 // layouts must get right: the buyer's and the firm's business units, cents, two VAT rates, an
 // exchange rate, and advances with and without VAT. The drawn page shows the stored amount due
 // in figures and words, numbers only in the Serbian form, and no text over another.
+#include "core/Promasaji.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
 #include "sales/stampa/TabelaStampe.h"
@@ -63,6 +64,7 @@ class SviIzglediDb : public StampaIRDb, public ::testing::WithParamInterface<QSt
         if (!izbor) return o;
         const stampaIR::Rutina* rutina = stampaIR::nadjiRutinu(izbor->rutina);
         EXPECT_NE(rutina, nullptr) << izbor->rutina.toStdString();
+        const promasaji::Opseg opseg(tip);
         if (!rutina || !(*rutina)(poziv(z)) || predato.size() != 1) return o;
         for (const auto& m : poruke.poruke) EXPECT_FALSE(m.tekst.contains(s("nije od{tampan")));
         o.p = &predato[0];

@@ -230,8 +230,8 @@ TEST(rptKartica, TekstoviIKolone) {
         report::Izvestaj r = rptKartica::napravi(p);
         EXPECT_EQ(r.strana.orijentacija,
                   c.prodajne ? report::Orijentacija::Polozeno : report::Orijentacija::Uspravno);
-        EXPECT_EQ(r.objekat(s("fldProd_Vred")) != nullptr, c.prodajne);
-        EXPECT_EQ(r.objekat(s("fldSuma_Prod_Vred_Ul")) != nullptr, c.prodajne);
+        EXPECT_EQ(r.objekatAkoPostoji(s("fldProd_Vred")) != nullptr, c.prodajne);
+        EXPECT_EQ(r.objekatAkoPostoji(s("fldSuma_Prod_Vred_Ul")) != nullptr, c.prodajne);
         EXPECT_NE(r.objekat(s("fldSuma_Nab_Vred_Izl")), nullptr);
         EXPECT_EQ(r.objekat(s("txtLager"))->tekst, c.prodajne ? s("Lager: L") : s("L"));
     }
