@@ -1,6 +1,7 @@
 // The register's invoice prints: the checks before a print, the two dispatch tables and the
 // walk that prints every invoice from the current row on.
 #include "core/Modalno.h"
+#include "core/Promasaji.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -48,6 +49,7 @@ void F_Ir_Lista::pokreniStampu(const QString& rutina, bool pregled, int jzId) {
     p.stavke = &rsStavke();
     p.devize = inostrani() && devize();
     p.jzId = jzId;
+    const promasaji::Opseg opseg(rutina);  // names the print in the record of missing names
     (*r)(p);
 }
 

@@ -38,8 +38,8 @@ TEST(ImenaIzgleda, PromasajSeBelezi) {
     promasaji::ocisti();
     report::Izvestaj r;
     r.ime = s("rptProba");
-    r.dodajSekciju(s("Section1"), report::Oblast::Detalji, 300).tekst(s("txtA"), 0, 0, 100, 100,
-                                                                       s("a"));
+    r.dodajSekciju(s("Section1"), report::Oblast::Detalji, 300)
+        .tekst(s("txtA"), 0, 0, 100, 100, s("a"));
     EXPECT_NE(r.objekat(s("TXTA")), nullptr);
     EXPECT_NE(r.sekcija(s("section1")), nullptr);
     EXPECT_TRUE(promasaji::svi().empty());
