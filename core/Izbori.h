@@ -9,7 +9,6 @@
 
 namespace zorel::izbori {
 
-
 // Izb_Dana: a period, optionally with times of day.
 struct Dana {
     QString strTip;     // "10" / "01" / "11" dates, then "00" / "11" times

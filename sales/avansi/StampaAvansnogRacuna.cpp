@@ -43,12 +43,17 @@ bool dorazoPorodica(Varijanta v) {
            v == Varijanta::DorazoPravnoLice;
 }
 
-// Steps 10 and 11 of the print: the note and the payment summary.
-void napomenaIUplate(report::Izvestaj& r, const clsZirAvansniRob& z, const Ulaz& u, bool referentna,
-                     bool sakrijNapomenu = true) {
+// Step 10 of the print: the note.
+void napomenaAvansa(report::Izvestaj& r, const clsZirAvansniRob& z, bool sakrijNapomenu) {
     const QString n = JedanRed(z.strNapomena);
     Postavi(r, "txtNapomena", n.isEmpty() ? s(" ") : UYu(n));
     if (sakrijNapomenu) Prikazi(r, "txtNapomena", !n.isEmpty());
+}
+
+// Steps 10 and 11 of the print: the note and the payment summary.
+void napomenaIUplate(report::Izvestaj& r, const clsZirAvansniRob& z, const Ulaz& u, bool referentna,
+                     bool sakrijNapomenu = true) {
+    napomenaAvansa(r, z, sakrijNapomenu);
     const robniAvansi::SazetakUplata sz = robniAvansi::Sazetak(z.dblVrednost, u.uplate, referentna);
     Postavi(r, "txtUkupno", sz.ukupno);
     Postavi(r, "txtZaUplatu", sz.zaUplatu);
@@ -287,7 +292,7 @@ bool pdv(const clsZirAvansniRob& z, const Ulaz& u) {
     Postavi(r, "txtFirmaZaPotpis", s("Za ") + UYu(Tekst(f.pl, "Pl_Naziv")));
     Postavi(r, "txtTekuci", z.strTrBroj);
     Postavi(r, "txtBanka", UYu(z.strBanka));
-    napomenaIUplate(r, z, u, false, false);
+    napomenaAvansa(r, z, false);  // this layout has no payment summary
     clsPravnaLica_BUS pl;
     if (u.plIdReda > 0 && pl.Vidi(u.plIdReda) && pl.rsJedno.RecordCount() > 0) {
         const QString pib = Tekst(pl.rsJedno, "Pl_PIB");

@@ -30,15 +30,17 @@ const QHash<QString, QString>& dozvoljeniUi() {
 bool jeWidgetZaglavlje(const QString& ukljucenje) {
     static const QRegularExpression modul(s(R"(^(QtWidgets|QtPrintSupport)(/|$))"));
     static const QRegularExpression klasa(s(R"(^Q\w*(Widget|Dialog|Edit|Button)$)"));
-    static const QSet<QString> klase{
-        s("QApplication"),  s("QMainWindow"),  s("QMessageBox"),    s("QComboBox"),
-        s("QCheckBox"),     s("QSpinBox"),     s("QDoubleSpinBox"), s("QGroupBox"),
-        s("QLabel"),        s("QTableView"),   s("QTreeView"),      s("QListView"),
-        s("QHeaderView"),   s("QAbstractItemView"), s("QMenu"),     s("QMenuBar"),
-        s("QToolBar"),      s("QStatusBar"),   s("QScrollArea"),    s("QSplitter"),
-        s("QFrame"),        s("QStyle"),       s("QCompleter"),     s("QBoxLayout"),
-        s("QVBoxLayout"),   s("QHBoxLayout"),  s("QGridLayout"),    s("QFormLayout"),
-        s("QStackedLayout"), s("QPrinter"),    s("QSystemTrayIcon"), s("QDialogButtonBox")};
+    static const QSet<QString> klase{s("QApplication"),    s("QMainWindow"),       s("QMessageBox"),
+                                     s("QComboBox"),       s("QCheckBox"),         s("QSpinBox"),
+                                     s("QDoubleSpinBox"),  s("QGroupBox"),         s("QLabel"),
+                                     s("QTableView"),      s("QTreeView"),         s("QListView"),
+                                     s("QHeaderView"),     s("QAbstractItemView"), s("QMenu"),
+                                     s("QMenuBar"),        s("QToolBar"),          s("QStatusBar"),
+                                     s("QScrollArea"),     s("QSplitter"),         s("QFrame"),
+                                     s("QStyle"),          s("QCompleter"),        s("QBoxLayout"),
+                                     s("QVBoxLayout"),     s("QHBoxLayout"),       s("QGridLayout"),
+                                     s("QFormLayout"),     s("QStackedLayout"),    s("QPrinter"),
+                                     s("QSystemTrayIcon"), s("QDialogButtonBox")};
     if (modul.match(ukljucenje).hasMatch()) return true;
     const QString ime = ukljucenje.section(u'/', -1).section(u'.', 0, 0);
     return klase.contains(ime) || klasa.match(ime).hasMatch();
@@ -69,9 +71,9 @@ TEST(PoslovneKlaseBezProzora, NijednoWidgetNiUiZaglavlje) {
     int fajlova = 0;
     QSet<QString> upotrebljeni;
     QStringList nadjeno;
-    for (const char* folder : {"core", "masterdata", "stock", "ledger", "sales", "purchasing",
-                               "finance", "production", "retail", "payroll", "assets",
-                               "exchange", "reports"}) {
+    for (const char* folder :
+         {"core", "masterdata", "stock", "ledger", "sales", "purchasing", "finance", "production",
+          "retail", "payroll", "assets", "exchange", "reports"}) {
         QDirIterator it(s(ZOREL_IZVORI) + u'/' + s(folder), {s("*.cpp"), s("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {

@@ -63,7 +63,7 @@ std::string bezLiterala(const std::string& t) {
         // A quote opens a character literal unless it is a digit separator (1'000).
         const bool literal =
             z == '"' || (z == '\'' && (prefiks.empty() || prefiks == "u" || prefiks == "U" ||
-                                        prefiks == "L" || prefiks == "u8"));
+                                       prefiks == "L" || prefiks == "u8"));
         if (literal) {
             size_t j;
             if (sirov) {
@@ -91,8 +91,8 @@ std::string bezLiterala(const std::string& t) {
 }
 
 struct Funkcija {
-    int red = 0;      // of its opening brace
-    int redova = 0;   // from the opening to the closing brace's line
+    int red = 0;     // of its opening brace
+    int redova = 0;  // from the opening to the closing brace's line
     QString zaglavlje;
 };
 
@@ -131,8 +131,8 @@ std::vector<Funkcija> funkcijeIzvora(const std::string& izvor) {
                 stek.back().vrsta != Vrsta::Klasa)
                 v = Vrsta::Ostalo;
             else if (posleInicijalizatora && (h.isEmpty() || h.startsWith(u',')))
-                v = !h.isEmpty() && (h.back().isLetterOrNumber() || h.back() == u'_' ||
-                                     h.back() == u'>')
+                v = !h.isEmpty() &&
+                            (h.back().isLetterOrNumber() || h.back() == u'_' || h.back() == u'>')
                         ? Vrsta::Inicijalizator
                         : Vrsta::Funkcija;
             else if (prostor.match(h).hasMatch())
@@ -205,32 +205,32 @@ TEST(VelicinaIzvora, DatotekeIFunkcijeUGranicama) {
 // function do not make functions; a constructor's body counts across braced initializers.
 TEST(VelicinaIzvora, PrepoznajeFunkcije) {
     const std::string kod =
-        "namespace a {\n"                                   // 1
-        "// } a brace in a comment {\n"                     // 2
-        "const char* const t = \"}{\";\n"                   // 3
-        "const Red tabela[] = {\n"                          // 4
-        "    {1, [](int x) { return x; }},\n"               // 5
-        "};\n"                                              // 6
-        "struct K : B {\n"                                  // 7
-        "    int m{0};\n"                                   // 8
-        "    K(int x) : B(x), m{x}, n{x} {\n"               // 9
-        "        auto f = [](int y) {\n"                    // 10
-        "            return y;\n"                           // 11
-        "        };\n"                                      // 12
-        "    }\n"                                           // 13
-        "    void g() const {}\n"                           // 14
-        "};\n"                                              // 15
-        "int f(int a) {\n"                                  // 16
-        "    const char z = '}';\n"                         // 17
-        "    const auto r = R\"x( } \" )x\";\n"             // 18
-        "    /* { */ return 1'000 + u'{';\n"                // 19
-        "}\n"                                               // 20
-        "#define ZAGRADA {\\\n"                             // 21
-        "  {\n"                                             // 22
-        "auto h = [](int b) -> int {\n"                     // 23
-        "    return b;\n"                                   // 24
-        "};\n"                                              // 25
-        "}  // namespace a\n";                              // 26
+        "namespace a {\n"                        // 1
+        "// } a brace in a comment {\n"          // 2
+        "const char* const t = \"}{\";\n"        // 3
+        "const Red tabela[] = {\n"               // 4
+        "    {1, [](int x) { return x; }},\n"    // 5
+        "};\n"                                   // 6
+        "struct K : B {\n"                       // 7
+        "    int m{0};\n"                        // 8
+        "    K(int x) : B(x), m{x}, n{x} {\n"    // 9
+        "        auto f = [](int y) {\n"         // 10
+        "            return y;\n"                // 11
+        "        };\n"                           // 12
+        "    }\n"                                // 13
+        "    void g() const {}\n"                // 14
+        "};\n"                                   // 15
+        "int f(int a) {\n"                       // 16
+        "    const char z = '}';\n"              // 17
+        "    const auto r = R\"x( } \" )x\";\n"  // 18
+        "    /* { */ return 1'000 + u'{';\n"     // 19
+        "}\n"                                    // 20
+        "#define ZAGRADA {\\\n"                  // 21
+        "  {\n"                                  // 22
+        "auto h = [](int b) -> int {\n"          // 23
+        "    return b;\n"                        // 24
+        "};\n"                                   // 25
+        "}  // namespace a\n";                   // 26
     QStringList nadjeno;
     for (const Funkcija& f : funkcijeIzvora(kod))
         nadjeno << QString::number(f.red) + u'+' + QString::number(f.redova) + u' ' + f.zaglavlje;
