@@ -7,6 +7,7 @@
 #include "finance/kartice/StampaKartice.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/Detalj.h"
 #include "ui/forma/ListaProxy.h"
 #include "ui/forma/modForm.h"
 #include "ui/forma/modRs.h"
@@ -112,7 +113,10 @@ F_IOS_Izbor::F_IOS_Izbor(QWidget* parent) : QDialog(parent) {
         if (!r_) return;
         r_->rsZ.setBookmark(model_->bookmark(red));
         r_->Unesi(modStandardneFunkcije::DajBrojPolja(r_->rsZ.value(s("Uplaceno"))));
-        model_->osvezi();
+        // Only this row changed; a reset here would pull the model from under the cell's
+        // editor while it commits (Tab then moves on to an editor of the old model).
+        Q_EMIT model_->dataChanged(model_->index(red, 0),
+                                   model_->index(red, model_->columnCount() - 1));
         prikaziIznose();
     });
 }
@@ -270,6 +274,15 @@ void F_IOS_Izbor::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return cmdOdaberi_Click();
     if (e->key() == Qt::Key_Escape) return cmdOdustani_Click();
     QDialog::keyPressEvent(e);
+}
+
+void F_IOS_Izbor::reject() {
+    if (r_ && isVisible() && r_->Izmenjena()) {
+        const PosleIzmena p = PitajZaIzmene(this);
+        if (p == PosleIzmena::Snimi) return cmdOdaberi_Click();
+        if (p == PosleIzmena::Ostani) return;
+    }
+    QDialog::reject();
 }
 
 void F_IOS_Izbor::done(int r) {

@@ -1,7 +1,8 @@
 // F_IOS_Izbor: the allocation of one money line over the partner's open items (" Izbor
 // otvorenih stavki"). The caller sets the inputs, shows it modally and reads blnBiloIzmena.
 // The work is RaspodelaUplate's; "Snimi" writes the differences in one transaction, and a
-// failed save keeps the dialog open with nothing written.
+// failed save keeps the dialog open with nothing written. "Odustani", Esc and the close box
+// ask "Sa~uvati izmene?" when the allocation differs from what is stored.
 #pragma once
 #include "finance/kartice/RaspodelaUplate.h"
 
@@ -68,6 +69,7 @@ class F_IOS_Izbor : public QDialog {
   protected:
     void keyPressEvent(QKeyEvent* e) override;
     void done(int r) override;
+    void reject() override;
 
   private:
     bool naRed(int red);

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include "data/Tekst.h"
+#include "ui/forma/UrednikCelija.h"
 
 namespace zorel {
 namespace {
@@ -60,6 +61,7 @@ F_PL_Dospeca_Sel::F_PL_Dospeca_Sel(QWidget* parent) : QDialog(parent) {
     dtpValutaDo = new DatumPolje(s("dtpValutaDo"), kBezDatumaPLDospecaSel);
     txtRokOd = imenovan(new QLineEdit, "txtRokOd");
     txtRokDo = imenovan(new QLineEdit, "txtRokDo");
+    for (QLineEdit* e : {txtRokOd, txtRokDo}) unos::SamoBroj(e, true);
     akviziter_ =
         new VezaPolje("lblAkviziter", "cmdAkviziter", {s("F_FL_Izbor"), "Fl_Id", "Fl_Naziv"});
     korisnik_ = new VezaPolje("lblKorisnik", "cmdKorisnik",
@@ -146,6 +148,10 @@ void F_PL_Dospeca_Sel::Ucitaj() {
 }
 
 void F_PL_Dospeca_Sel::cmdOdaberi_Click() {
+    const std::optional<int> rokOd = unos::CeoBrojPolja(txtRokOd, s("Dospe}a"));
+    if (!rokOd) return;
+    const std::optional<int> rokDo = unos::CeoBrojPolja(txtRokDo, s("Dospe}a"));
+    if (!rokDo) return;
     blnIzbor = true;
     sel.strTip = optDobavljaci->isChecked() ? s("dobavljaci") : s("kupci");
     const auto datum = [](DatumPolje* d) {
@@ -168,8 +174,8 @@ void F_PL_Dospeca_Sel::cmdOdaberi_Click() {
     sel.blnPrikazatiOpise = chkUkljucitiOpise->isChecked();
     sel.blnPrikazatiMinuse = chkMinusi->isChecked();
     sel.blnPrikazatiTelefone = chkPrikazatiTelefone->isChecked();
-    sel.lngRokOd = modStandardneFunkcije::TekstUCeoBroj(txtRokOd->text());
-    sel.lngRokDo = modStandardneFunkcije::TekstUCeoBroj(txtRokDo->text());
+    sel.lngRokOd = *rokOd;
+    sel.lngRokDo = *rokDo;
     accept();
 }
 

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include "data/Tekst.h"
+#include "ui/forma/UrednikCelija.h"
 
 namespace zorel {
 namespace {
@@ -128,6 +129,7 @@ F_PL_Stanje_Sel::F_PL_Stanje_Sel(QWidget* parent) : QDialog(parent) {
     for (int g = godina - 10; g <= godina; ++g) cmbGodina->addItem(QString::number(g));
     txtKasnjenje = new QLineEdit;
     txtKasnjenje->setObjectName(s("txtKasnjenje"));
+    unos::SamoBroj(txtKasnjenje, true);
     auto* cmdOdaberi = new QPushButton(s("Selektuj"));
     cmdOdaberi->setObjectName(s("cmdOdaberi"));
     auto* cmdOdustani = new QPushButton(s("Odustani"));
@@ -211,6 +213,8 @@ void F_PL_Stanje_Sel::cmdOdaberi_Click() {
         Poruke::PrikaziPoruku(2, 2, s("Stanje PL"), s("Razdoblje nije dobro odre|eno!!"));
         return;
     }
+    const std::optional<int> kasnjenje = unos::CeoBrojPolja(txtKasnjenje, s("Stanje PL"));
+    if (!kasnjenje) return;
     if (optKupci->isChecked()) strTip = s("kupci");
     if (optDobavljaci->isChecked()) strTip = s("dobavljaci");
     if (optZbirno->isChecked()) strTip = s("zbirno");
@@ -235,7 +239,7 @@ void F_PL_Stanje_Sel::cmdOdaberi_Click() {
     lngOdgovorniKorisnik = korisnik_->id();
     strOdgovorniKorisnik = lngOdgovorniKorisnik > 0 ? korisnik_->natpis()->text() : QString();
     blnPoDatKnj = !optPoDatumuDokumenta->isChecked();
-    lngKasnjenje = txtKasnjenje->text().trimmed().toInt();
+    lngKasnjenje = *kasnjenje;
     accept();
 }
 

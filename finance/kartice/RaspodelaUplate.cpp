@@ -47,6 +47,23 @@ RecordSet praznaRaspodelaUplate() {
 
 }  // namespace
 
+// Whether the current row of a clone of rsZ is written by Snimi: a linked amount that changed
+// (or went to 0), or a new amount.
+bool RaspodelaUplate::menjaRed(const RecordSet& rs) const {
+    const double iznos = r2(kurs() * DajBrojPolja(rs.value(s("Uplaceno"))));
+    if (rs.value(s("Upl_Id")).toInt() <= 0) return iznos > 0;
+    // Only what changed is rewritten, so a stored link never drifts.
+    return iznos <= 0 || std::abs(iznos - r2(DajBrojPolja(rs.value(s("Upl_Iznos"))))) >= 0.005;
+}
+
+bool RaspodelaUplate::Izmenjena() const {
+    if (!rsZ.IsOpen()) return false;
+    RecordSet rs = rsZ.Clone();
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        if (menjaRed(rs)) return true;
+    return false;
+}
+
 RaspodelaUplate::RaspodelaUplate(Ulaz ulaz) : u_(std::move(ulaz)) {
     U = u_.dblDuguje > 0 ? u_.dblDuguje : u_.dblPotrazuje;
     R = u_.dblDuguje > 0 ? u_.dblUplDuguje : u_.dblUplPotrazuje;
@@ -250,14 +267,11 @@ bool RaspodelaUplate::Snimi() {
         const double uplaceno = DajBrojPolja(rs.value(s("Uplaceno")));
         const int uplId = rs.value(s("Upl_Id")).toInt();
         const double iznos = r2(kurs() * uplaceno);
+        if (!menjaRed(rs)) continue;
         if (uplId > 0) {
-            // Only what changed is rewritten, so a stored link never drifts.
-            const double bilo = r2(DajBrojPolja(rs.value(s("Upl_Iznos"))));
-            if (iznos <= 0 || std::abs(iznos - bilo) >= 0.005)
-                upisi.push_back({uplId, std::max(iznos, 0.0), {}, false, false, false});
+            upisi.push_back({uplId, std::max(iznos, 0.0), {}, false, false, false});
             continue;
         }
-        if (iznos <= 0) continue;
         Upis w{0,    iznos, {}, rs.value(s("Glavnica")).toBool(), rs.value(s("Kamata")).toBool(),
                false};
         int* ids[] = {&w.dok.zurId, &w.dok.zirId, &w.dok.pisId, &w.dok.zuprId, &w.dok.ziprId,

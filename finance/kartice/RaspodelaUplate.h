@@ -42,6 +42,9 @@ class RaspodelaUplate {
     // Remembers the current row's amount as the previous one; the form calls it on a move.
     void Zapamti();
 
+    // Whether Snimi would write anything: an amount differs from what is stored.
+    bool Izmenjena() const;
+
     // Writes the differences in one transaction and sets blnBiloIzmena; false after a failure
     // (reported, rolled back, nothing kept).
     bool Snimi();
@@ -58,6 +61,7 @@ class RaspodelaUplate {
   private:
     // The side that payments of this line raise.
     QString strana() const;
+    bool menjaRed(const RecordSet& rs) const;
     void postaviSaldo();
 
     Ulaz u_;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "data/Tekst.h"
+#include "ui/forma/UrednikCelija.h"
 
 namespace zorel {
 namespace {
@@ -28,6 +29,7 @@ F_Kompenzacija_Det::F_Kompenzacija_Det(QWidget* parent)
     : Detalj(s("F_Kompenzacija_Det"), s(" Kompenzacija"), parent) {
     auto* f = new QFormLayout(frmOsn);
     txtRbr = polje("txtRbr", 9);
+    unos::SamoBroj(txtRbr, true);
     txtBrDok = polje("txtBrDok", 20);
     dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatumaKompenzacijaDet);
     dob_ = new VezaPolje("lblDobavljac", "cmdDobavljac", {s("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});

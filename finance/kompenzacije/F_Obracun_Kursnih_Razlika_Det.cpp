@@ -30,6 +30,7 @@ F_Obracun_Kursnih_Razlika_Det::F_Obracun_Kursnih_Razlika_Det(QWidget* parent)
     : Detalj(s("F_Obracun_Kursnih_Razlika_Det"), s(" Obracun kursnih razlika"), parent) {
     auto* f = new QFormLayout(frmOsn);
     txtRbr = polje("txtRbr", 9);
+    unos::SamoBroj(txtRbr, true);
     txtBrDok = polje("txtBrDok", 8);
     dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatumaObracunKursnihRazlikaDet);
     valuta_ = new VezaPolje("lblValuta", "cmdValuta", {s("F_Valute_Izbor"), "Val_Id", "Val_NAZIV"});

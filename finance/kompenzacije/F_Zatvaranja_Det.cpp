@@ -43,6 +43,7 @@ F_Zatvaranja_Det::F_Zatvaranja_Det(QWidget* parent)
              s(" Posebna zatvaranja dugovanja i potrazivanja poslovnih partnera"), parent) {
     auto* f = new QFormLayout(frmOsn);
     txtRbr = polje("txtRbr", 9);
+    unos::SamoBroj(txtRbr, true);
     txtBrDok = polje("txtBrDok", 15);
     pl_ = new VezaPolje("lblPL", "cmdPL", {s("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
     ur_ = new VezaPolje("lblUR", "cmdUR", {s("F_UR_Izbor"), "Zur_Id", "Zur_Br_Dok"});

@@ -89,16 +89,8 @@ void clsVirman::NapuniFajlZaNalogZaPlacanjeZaHalkom(RecordSet& rsHalkom,
     const NaloziHalkom::Sastav s = NaloziHalkom::Sastavi(rsHalkom, p, Sat::danas());
     if (!s.uspeh()) return modOpsti::PrikaziGresku(kNaslovVirmanStampa, s.greska);
 
-    QString putanja = strFajlPar;
-    if (putanja.isEmpty()) {
-        izbori::FajlaNovog& n = izbori::fajlaNovog();
-        n.strIniPath = QCoreApplication::applicationDirPath();
-        n.strIniIme = S("Placanje_");
-        n.strNastavak = S("txt");
-        n.Path.clear();
-        izbori::Prikazi(n);
-        putanja = n.Path;
-    }
+    const QString putanja =
+        strFajlPar.isEmpty() ? izbori::IzaberiNoviFajl(S("Placanje_"), S("txt")) : strFajlPar;
     if (putanja.isEmpty()) return;
     QString greska;
     if (!NaloziHalkom::Upisi(putanja, s.bajtovi, &greska))

@@ -10,6 +10,7 @@
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/UrednikCelija.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -52,6 +53,7 @@ F_Grp_Det::F_Grp_Det(QWidget* parent)
     txtNaziv = polje("txtNaziv", 100);
     txtOpis = polje("txtOpis", 250);
     txtRbr = polje("txtRbr", 10);
+    unos::SamoBroj(txtRbr, true);
     txtOznaka = polje("txtOznaka", 30);
     lblTipRobe = oznaka("lblTipRobe");
     lblTipRobe->setProperty(kTagGrpDet, QString());

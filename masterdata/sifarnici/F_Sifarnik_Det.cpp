@@ -5,6 +5,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
+#include "ui/forma/UrednikCelija.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -55,6 +56,8 @@ F_Sifarnik_Det::F_Sifarnik_Det(const sifarnici::Sifarnik& s, QWidget* parent)
             potvrde_[p.kolona] = chk;
         } else {
             QLineEdit* t = polje(p.kontrola.toLatin1().constData(), p.duzina);
+            for (const sifarnici::Provera& pr : s_.provere)
+                if (pr.ceo && pr.kolona == p.kolona) unos::SamoBroj(t, true);
             g->addWidget(t, red, 1, 1, 2);
             tekstovi_[p.kolona] = t;
         }

@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 #include <memory>
 #include "data/Tekst.h"
+#include "ui/forma/UrednikCelija.h"
 
 namespace zorel {
 namespace {
@@ -134,6 +135,7 @@ F_RN_Kratki_Braven_Det::F_RN_Kratki_Braven_Det(QWidget* parent) : QDialog(parent
 
     frmOsn = imenuj(new QGroupBox, "frmOsn");
     txtRedBr = imenuj(new QLineEdit, "txtRedBr");
+    unos::SamoBroj(txtRedBr, true);
     txtBrDok = imenuj(new QLineEdit, "txtBrDok");
     txtBrDok->setMaxLength(15);
     txtKolicina = imenuj(new QLineEdit, "txtKolicina");

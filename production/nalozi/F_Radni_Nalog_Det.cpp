@@ -7,6 +7,7 @@
 #include "data/modFont.h"
 #include "ui/DatumPolje.h"
 #include "ui/forma/RedoviForme.h"
+#include "ui/forma/UrednikCelija.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -20,6 +21,7 @@ const QString kNaslovRadniNalogDet = QStringLiteral("Radni nalog");
 F_Radni_Nalog_Det::F_Radni_Nalog_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_Radni_Nalog_Det"), QStringLiteral(" Radni nalog"), parent) {
     txtRbr = polje("txtRbr", 10);
+    unos::SamoBroj(txtRbr, true);
     txtBrDok = polje("txtBrDok", 20);
     txtNapomena = polje("txtNapomena", 250);
     dtDatum = new DatumPolje(QStringLiteral("dtDatum"), QDate(1900, 1, 1));

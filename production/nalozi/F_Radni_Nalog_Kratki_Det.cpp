@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "data/Tekst.h"
+#include "ui/forma/UrednikCelija.h"
 
 namespace zorel {
 namespace {
@@ -59,6 +60,7 @@ double kaoProcitano(const QLineEdit* t, double procitano, double uneto) {
 F_Radni_Nalog_Kratki_Det::F_Radni_Nalog_Kratki_Det(QWidget* parent)
     : Detalj(s("F_Radni_Nalog_Kratki_Det"), s(" Radni nalog"), parent) {
     txtRbr = polje("txtRbr", 10);
+    unos::SamoBroj(txtRbr, true);
     txtBrDok = polje("txtBrDok", 15);
     txtKolicina = polje("txtKolicina", 20);
     txtCena = polje("txtCena", 20);

@@ -34,6 +34,7 @@ W* imenujSastavnicaDet(W* w, const char* ime) {
 F_Sastavnica_Det::F_Sastavnica_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_Sastavnica_Det"), QStringLiteral(" Sastavnica"), parent) {
     txtRbr = polje("txtRbr", 5);
+    unos::SamoBroj(txtRbr, true);
     txtKolicina = polje("txtKolicina", 20);
     txtNaziv = polje("txtNaziv", 100);
     txtNapomena = imenujSastavnicaDet(new QPlainTextEdit, "txtNapomena");

@@ -20,6 +20,7 @@
 #include "ui/RecordSetModel.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/StavkeRegistra.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
 
@@ -98,6 +99,7 @@ int godinaUrDet(const QDateTime& d) { return d.isValid() ? d.date().year() : Sat
 
 F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(SUrDet("F_Ur_Det"), SUrDet("Ulazni racun"), parent) {
     txtRbr = polje("txtRbr", 5);
+    unos::SamoBroj(txtRbr, true);
     lblPL = new QLabel;
     lblPL->setObjectName(SUrDet("lblPL"));
     lblPL->setProperty("Tag", QString());
@@ -123,6 +125,7 @@ F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(SUrDet("F_Ur_Det"), SUrDet("Ulazni 
     chkPDV = new QCheckBox(SUrDet("PDV:"));
     chkPDV->setObjectName(SUrDet("chkPDV"));
     txtRbrKalk = polje("txtRbrKalk", 5);
+    unos::SamoBroj(txtRbrKalk, true);
     txtRbrKalk->setAlignment(Qt::AlignCenter);
     txtBrIzjave = polje("txtBrIzjave", 15);
     dtpDatIzj = new DatumPolje(SUrDet("dtpDatIzj"), kBezDatumaUrDet);

@@ -10,6 +10,7 @@
 #include "sales/avansi/clsSirAvansni.h"
 #include "stock/lokacije/clsZLG.h"
 #include "ui/forma/RedoviForme.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
 
@@ -44,6 +45,7 @@ bool imaProdajneCene() {
 F_IR_Avans_Stavka_Det::F_IR_Avans_Stavka_Det(QWidget* parent)
     : Detalj(S("F_IR_Avans_Stavka_Det"), S(" Stavka racuna"), parent) {
     txtRedBr = polje("txtRedBr", 10);
+    unos::SamoBroj(txtRedBr, true);
     roba = new VezaPolje("lblRoba", "cmdRoba", {S("F_Roba_Izbor"), "Rob_Id", "Rob_NAZIV"});
     txtOpis = new QPlainTextEdit;
     txtOpis->setObjectName(S("txtOpis"));

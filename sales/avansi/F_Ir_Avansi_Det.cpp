@@ -82,6 +82,7 @@ QPushButton* dugmeIrAvansiDet(const char* ime, const QString& natpis) {
 F_Ir_Avansi_Det::F_Ir_Avansi_Det(QWidget* parent)
     : Detalj(S("F_Ir_Avansi_Det"), S(" Izlazni avansni racun"), parent) {
     txtRbr = polje("txtRbr", 10);
+    unos::SamoBroj(txtRbr, true);
     txtBrDok = polje("txtBrDok", 15);
     dtpDatum = new DatumPolje(S("dtpDatum"), QDate(1899, 12, 30));
     lblPL = PoljaSelekcije::veza("lblPL", 250);

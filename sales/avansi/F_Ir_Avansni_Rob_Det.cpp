@@ -12,6 +12,7 @@
 #include "ui/DatumPolje.h"
 #include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/RedoviForme.h"
+#include "ui/forma/UrednikCelija.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -58,6 +59,7 @@ int plIdFirme() {
 F_Ir_Avansni_Rob_Det::F_Ir_Avansni_Rob_Det(QWidget* parent)
     : Detalj(S("F_Ir_Avansni_Rob_Det"), S(" Avansni izlazni racun"), parent) {
     txtRbr = polje("txtRbr", 10);
+    unos::SamoBroj(txtRbr, true);
     txtBrDok = polje("txtBrDok", 15);
     dtpDatum = new DatumPolje(S("dtpDatum"), QDate(1899, 12, 30));
     lblPL = PoljaSelekcije::veza("lblPL", 250);

@@ -8,6 +8,7 @@
 #include "sales/izlazne/clsZir.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "ui/forma/RedoviForme.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
 
@@ -43,6 +44,7 @@ QString tekstIRStavkaDet(double v) { return DajTekstPolja(v); }
 F_IR_Stavka_Det::F_IR_Stavka_Det(QWidget* parent)
     : Detalj(S("F_IR_Stavka_Det"), S(" Stavka racuna"), parent) {
     txtRedBr = polje("txtRedBr", 10);
+    unos::SamoBroj(txtRedBr, true);
     roba_ = new VezaPolje("lblRoba", "cmdRoba", {S("F_Slg_Izbor"), "Rob_Id", "Rob_NAZIV"});
     txtOpis = polje("txtOpis", 32767);
     txtKolicina = polje("txtKolicina", 20);

@@ -110,6 +110,7 @@ QString strIno(bool inostrani) { return inostrani ? S("inostrani") : S("domaci")
 F_Ir_Det::F_Ir_Det(QWidget* parent) : Detalj(S("F_Ir_Det"), S(" Izlazni racun"), parent) {
     // ---- Tab 0
     txtRbr = tekstIrDet("txtRbr");
+    unos::SamoBroj(txtRbr, true);
     txtBrDok = tekstIrDet("txtBrDok");
     dtpDatum = new DatumPolje(S("dtpDatum"), kBezDatumaIrDet);
     dtpValuta = new DatumPolje(S("dtpValuta"), kBezDatumaIrDet);

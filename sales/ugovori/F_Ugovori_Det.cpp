@@ -12,6 +12,7 @@
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/forma/RedoviForme.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
 
@@ -117,6 +118,7 @@ F_Ugovori_Det::F_Ugovori_Det(QWidget* parent) : Detalj(S("F_Ugovori_Det"), S(" U
     tugo_ =
         new VezaPolje("lblTugo", "cmdTugo", {S("F_Tipovi_Ugovora_Izbor"), "Tugo_Id", "Tugo_NAZIV"});
     txtRedBr = tekstUgovoriDet("txtRedBr");
+    unos::SamoBroj(txtRedBr, true);
     txtBrDok = tekstUgovoriDet("txtBrDok", 30);
     dtpDatum = new DatumPolje(S("dtpDatum"), kBezDatumaUgovoriDet);
     txtNaziv = tekstUgovoriDet("txtNaziv", 150);

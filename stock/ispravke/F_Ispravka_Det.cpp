@@ -8,6 +8,7 @@
 #include "data/Sesija.h"
 #include "data/modFont.h"
 #include "ui/forma/StavkeRegistra.h"
+#include "ui/forma/UrednikCelija.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -50,6 +51,7 @@ QWidget* red(QLabel* l, QPushButton* b) {
 F_Ispravka_Det::F_Ispravka_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_Ispravka_Det"), QStringLiteral(" Ispravka"), parent) {
     txtRbr = polje("txtRbr", 10);
+    unos::SamoBroj(txtRbr, true);
     txtBrDok = polje("txtBrDok", 15);
     txtNapomena = polje("txtNapomena", 250);
     dtpDatum = new QDateEdit;

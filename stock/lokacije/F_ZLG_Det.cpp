@@ -9,6 +9,7 @@
 #include "masterdata/osobe/F_FL_Izbor.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "masterdata/sifarnici/Sifarnik.h"
+#include "ui/forma/UrednikCelija.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -35,6 +36,7 @@ W* imenuj(W* w, const char* ime) {
 F_ZLG_Det::F_ZLG_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_ZLG_Det"), QStringLiteral(" Lager"), parent) {
     txtRbr = polje("txtRbr", 10);
+    unos::SamoBroj(txtRbr, true);
     txtNaziv = polje("txtNaziv", 100);
     txtAdresa = polje("txtAdresa", 150);
     auto* f = new QFormLayout(frmOsn);

@@ -78,7 +78,10 @@ QString PocetniFolder(const QString& folder) {
     return jeFolder(folder) ? folder : FolderDokumenata();
 }
 
-QString IzaberiFajl(bool novi, const QString& folder, const QString& nastavak) {
+namespace {
+
+QString izaberiFajlIzbori(bool novi, const QString& folder, const QString& nastavak,
+                          const QString& ime) {
     // The user's files are not kept in the program's own folder.
     const QString program = QDir(QCoreApplication::applicationDirPath()).absolutePath();
     const QString zadati = QDir(folder).absolutePath();
@@ -91,6 +94,7 @@ QString IzaberiFajl(bool novi, const QString& folder, const QString& nastavak) {
     if (novi) {
         FajlaNovog& s = fajlaNovog();
         s.strIniPath = pocetni;
+        s.strIniIme = ime;
         s.strNastavak = nastavak;
         s.Path.clear();
         Prikazi(s);
@@ -105,6 +109,16 @@ QString IzaberiFajl(bool novi, const QString& folder, const QString& nastavak) {
     }
     if (!put.isEmpty()) folderi().insert(vrstaFajla(nastavak), QFileInfo(put).absolutePath());
     return put;
+}
+
+}  // namespace
+
+QString IzaberiFajl(bool novi, const QString& folder, const QString& nastavak) {
+    return izaberiFajlIzbori(novi, folder, nastavak, QString());
+}
+
+QString IzaberiNoviFajl(const QString& ime, const QString& nastavak) {
+    return izaberiFajlIzbori(true, QString(), nastavak, ime);
 }
 
 }  // namespace zorel::izbori

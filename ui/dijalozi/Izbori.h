@@ -18,6 +18,8 @@ void PrikaziWord();
 // extension was chosen during this run; before that in `folder` when it exists outside the
 // program's own folder, else in the user's documents folder.
 QString IzaberiFajl(bool novi, const QString& folder, const QString& nastavak);
+// A new file of that extension through IzaberiFajl, proposed as `ime` ("Novi" when empty).
+QString IzaberiNoviFajl(const QString& ime, const QString& nastavak);
 // The folder a chooser without a folder opens for that extension.
 QString PoslednjiFolder(const QString& nastavak);
 // The user's documents folder; the home folder when there is none.

@@ -119,12 +119,18 @@ void Detalj::snimi() {
     if (isVisible() && pre == 2 && EditMod == 1) zapamtiPolja();
 }
 
+PosleIzmena PitajZaIzmene(const QWidget* dijalog) {
+    const int odgovor = modOpsti::PrikaziPoruku(5, 3, dijalog->windowTitle().trimmed(),
+                                                QStringLiteral("Sa~uvati izmene?"));
+    if (odgovor == modOpsti::IzlazDa) return PosleIzmena::Snimi;
+    return odgovor == modOpsti::IzlazNe ? PosleIzmena::Zatvori : PosleIzmena::Ostani;
+}
+
 void Detalj::reject() {
     if (prati_ && EditMod != 0 && isVisible() && polja() != zapamcena_) {
-        const int odgovor = modOpsti::PrikaziPoruku(5, 3, windowTitle().trimmed(),
-                                                    QStringLiteral("Sa~uvati izmene?"));
-        if (odgovor == modOpsti::IzlazDa) return snimi();
-        if (odgovor != modOpsti::IzlazNe) return;
+        const PosleIzmena p = PitajZaIzmene(this);
+        if (p == PosleIzmena::Snimi) return snimi();
+        if (p == PosleIzmena::Ostani) return;
     }
     QDialog::reject();
 }

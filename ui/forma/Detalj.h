@@ -16,6 +16,11 @@ class QPushButton;
 
 namespace zorel {
 
+// The question before a dialog with changed fields closes without saving ("Sa~uvati izmene?",
+// titled by the dialog): Snimi for "Da", Zatvori for "Ne", Ostani for anything else.
+enum class PosleIzmena { Snimi, Zatvori, Ostani };
+PosleIzmena PitajZaIzmene(const QWidget* dijalog);
+
 class Detalj : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int EditMod MEMBER EditMod)

@@ -14,6 +14,7 @@
 #include <QMetaMethod>
 #include <QValidator>
 #include <cmath>
+#include <limits>
 
 namespace zorel {
 
@@ -196,5 +197,16 @@ void UrednikCelija::reciZasto(const QLineEdit* e) const {
 }
 
 void unos::SamoBroj(QLineEdit* e, bool ceo) { e->setValidator(new BrojValidator(ceo, false, e)); }
+
+std::optional<int> unos::CeoBrojPolja(QLineEdit* e, const QString& naslov, int prazno) {
+    const QString t = e->text().trimmed();
+    if (t.isEmpty()) return prazno;
+    const std::optional<qlonglong> n = unos::CeoBroj(t);
+    if (n && *n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max())
+        return int(*n);
+    Poruke::PrikaziGresku(naslov, unos::PorukaBroja(t, true));
+    e->setFocus();
+    return std::nullopt;
+}
 
 }  // namespace zorel

@@ -31,6 +31,9 @@ QString ZaUredjivanje(const QVariant& v);
 // Makes a form's box take only the characters a number is typed with: a sign and digits, for
 // a number that is not whole (`ceo` false) also commas and points. Its text is read on saving.
 void SamoBroj(QLineEdit* e, bool ceo);
+// The whole number in a form's box, `prazno` when it is empty; none when its text is no whole
+// number (or lies outside int): the user is told so under `naslov` and the box takes the focus.
+std::optional<int> CeoBrojPolja(QLineEdit* e, const QString& naslov, int prazno = 0);
 }  // namespace unos
 
 class UrednikCelija : public QStyledItemDelegate {

@@ -1,5 +1,7 @@
 #include "ui/klase/F_Klase_Det.h"
 
+#include "ui/forma/UrednikCelija.h"
+
 #include "core/Modalno.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -17,7 +19,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -287,7 +288,7 @@ QLineEdit* poljeKlaseDet(const char* ime, int najvise) {
 
 QLineEdit* brojPolje(const char* ime) {
     auto* t = imenujKlaseDet(new QLineEdit, ime);
-    t->setValidator(new QIntValidator(t));
+    unos::SamoBroj(t, true);
     return t;
 }
 
@@ -299,8 +300,6 @@ QWidget* naslovljeno(const QString& naslov, QWidget* w) {
     l->addWidget(w, 1);
     return okvir;
 }
-
-int ceoBroj(const QLineEdit* t) { return t->text().trimmed().toInt(); }
 
 }  // namespace
 
@@ -715,15 +714,16 @@ void F_Klase_Det::cmdSnimi_Click() {
     const QString ime = modFont::WinUUnicode(txtIme->text());
     const QString naziv = modFont::WinUUnicode(txtOpis->text());
     const QString tabela = modFont::WinUUnicode(txtTabela->text());
-    const int tip = ceoBroj(txtTip);
+    const std::optional<int> tip = unos::CeoBrojPolja(txtTip, naslov);
+    if (!tip) return;
     if (EditMod == 2) {
-        const int id = klase_.Dodaj(0, ime, naziv, tabela, tip);
+        const int id = klase_.Dodaj(0, ime, naziv, tabela, *tip);
         if (id == -1) return modOpsti::PrikaziGresku(naslov, QStringLiteral("Greska pri unosu"));
         if (id <= 0) return;  // already reported
         Kls_Id = id;
         accept();
     } else if (EditMod == 1) {
-        if (!klase_.Izmeni(Kls_Id, 0, ime, naziv, tabela, tip))
+        if (!klase_.Izmeni(Kls_Id, 0, ime, naziv, tabela, *tip))
             return modOpsti::PrikaziGresku(naslov, QStringLiteral("Greska pri unosu"));
         accept();
     }
@@ -780,11 +780,16 @@ void F_Klase_Det::cmdTip_Click() {
 void F_Klase_Det::cmdSnimiSvojstvo_Click() {
     if (!svojstva_->ima()) return;
     const int svoj = svojstva_->id(QStringLiteral("Svoj_Id"));
+    // Numbers that cannot be read stop the save before anything is written.
+    const std::optional<int> rbrPolja = unos::CeoBrojPolja(txtRbr, QStringLiteral("Klase"));
+    if (!rbrPolja) return;
+    const std::optional<int> sirinaPolja = unos::CeoBrojPolja(txtSirina, QStringLiteral("Klase"));
+    if (!sirinaPolja) return;
     klase_.IzmeniSvojstvo(svoj, tipId_, modFont::WinUUnicode(txtSvojIme->text()),
                           modFont::WinUUnicode(txtSvojOpis->text()), txtSvojPolje->text());
     const bool aktivno = chkAktivno->isChecked();
-    const int rbr = ceoBroj(txtRbr);
-    const int sirina = ceoBroj(txtSirina);
+    const int rbr = *rbrPolja;
+    const int sirina = *sirinaPolja;
     const bool zbirno = chkZbirno->isChecked();
     const bool grupisati = chkGrupisati->isChecked();
     if (prikazi_->brojRedova() > 0) {

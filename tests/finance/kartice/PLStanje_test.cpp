@@ -22,7 +22,9 @@
 #include "ui/report/StranicaModel.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <cmath>
 #include <functional>
@@ -707,6 +709,31 @@ QStringList tekstoviPLStanje(const std::shared_ptr<report::StranicaModel>& m) {
         for (const report::Stavka& st : p->stavke)
             if (st.vrsta == report::Stavka::Tekst) l << st.objekat + s("=") + m->tekst(st);
     return l;
+}
+
+// The delay box takes digits only; a text that is no whole number is refused with a message and
+// the selection stays open, never read as 0.
+TEST_F(PLStanjeDb, KasnjenjeCeoBroj) {
+    F_PL_Stanje_Sel sel;
+    sel.Ucitaj();
+    sel.show();
+    auto* k = sel.findChild<QLineEdit*>(s("txtKasnjenje"));
+    ASSERT_TRUE(k);
+    k->clear();
+    QTest::keyClicks(k, s("-"));
+    test::klikni(sel, "cmdOdaberi");
+    EXPECT_TRUE(sel.isVisible());
+    EXPECT_EQ(sel.result(), 0);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Stanje PL"));
+    EXPECT_EQ(poruke.poruke[0].tekst, s("\"-\" nije ceo broj. Upi{ite samo cifre."));
+    k->clear();
+    QTest::keyClicks(k, s("4x5,5"));
+    EXPECT_EQ(k->text(), s("455"));
+    test::klikni(sel, "cmdOdaberi");
+    EXPECT_EQ(sel.result(), int(QDialog::Accepted));
+    EXPECT_EQ(sel.lngKasnjenje, 455);
+    EXPECT_EQ(poruke.poruke.size(), 1u);
 }
 
 // The screen: a reversed period is refused in the dialog, which stays open; the list of the

@@ -15,6 +15,9 @@
 #include "tests/support/TestRukovalac.h"
 #include "ui/forma/modRs.h"
 
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -581,6 +584,72 @@ TEST_F(RaspodelaUplateDb, F_IOS_Izbor) {
     EXPECT_TRUE(g.blnBiloIzmena);
     EXPECT_DOUBLE_EQ(broj("SELECT Upl_Potrazuje FROM Uplate WHERE Zir_Id = :z", {{s("z"), zir}}),
                      400);
+}
+
+// The grid column of the amount paid.
+int kolonaUplacenoIzbor(F_IOS_Izbor& f) { return f.raspodela()->rsZ.indeksPolja(s("Uplaceno")); }
+
+// Leaving the dialog with an allocation not yet saved asks, by every way out and answer; an
+// allocation back as it was stored asks nothing.
+TEST_F(RaspodelaUplateDb, F_IOS_IzborPitaPreOdustajanja) {
+    const struct {
+        const char* opis;
+        int izmena;   // 0 none, 1 400 typed, 2 then 0 typed (as stored)
+        int odgovor;  // 0: no question expected
+        bool otvoren;
+        double snimljeno;
+    } slucajevi[] = {
+        {"bez izmene", 0, 0, false, 0},
+        {"vra}eno", 2, 0, false, 0},
+        {"Da", 1, Poruke::IzlazDa, false, 400},
+        {"Ne", 1, Poruke::IzlazNe, false, 0},
+        {"Odustajem", 1, Poruke::IzlazOdustajem, true, 0},
+    };
+    const int zir = izlazni(1000, 0, {});
+    for (const int izlaz : {0, 1, 2})  // "Odustani", Esc, the close box
+        for (const auto& c : slucajevi) {
+            SCOPED_TRACE(testing::Message() << c.opis << " / " << izlaz);
+            Sql::izvrsi(db(), s("DELETE FROM Uplate"));
+            poruke.poruke.clear();
+            if (c.odgovor) poruke.odgovori = {c.odgovor};
+            F_IOS_Izbor f;
+            f.lngPlId = pl_;
+            f.lngSizId = izvod(0, 400);
+            f.dblPotrazuje = 400;
+            f.strBrojIzvoda = s("1");
+            f.dtDatumIzvoda = danRaspodelaUplate(2026, 6, 9);
+            f.show();
+            auto* grid = f.findChild<QTableView*>(s("Z_Grid"));
+            ASSERT_TRUE(grid);
+            ASSERT_EQ(grid->model()->rowCount(), 1);
+            // The amount typed into the row's cell, as its editor commits it.
+            const auto upisi = [&](const char* iznos) {
+                const QModelIndex i = grid->model()->index(0, kolonaUplacenoIzbor(f));
+                grid->setCurrentIndex(i);
+                EXPECT_TRUE(grid->model()->setData(i, s(iznos), Qt::EditRole));
+            };
+            if (c.izmena > 0) upisi("400");
+            if (c.izmena > 1) upisi("0");
+            EXPECT_NEAR(f.vrednost(0, s("Uplaceno")).toDouble(), c.izmena == 1 ? 400 : 0, 0.005);
+            if (izlaz == 0)
+                f.findChild<QPushButton*>(s("cmdOdustani"))->click();
+            else if (izlaz == 1)
+                QTest::keyClick(&f, Qt::Key_Escape);
+            else
+                f.close();
+            ASSERT_EQ(poruke.poruke.size(), c.odgovor ? 1u : 0u);
+            if (c.odgovor) {
+                EXPECT_EQ(poruke.poruke[0].tip, 5);
+                EXPECT_EQ(poruke.poruke[0].ikona, 3);
+                EXPECT_EQ(poruke.poruke[0].naslov, s("Izbor otvorenih stavki"));
+                EXPECT_EQ(poruke.poruke[0].tekst, s("Sa~uvati izmene?"));
+            }
+            EXPECT_EQ(f.isVisible(), c.otvoren);
+            EXPECT_EQ(f.blnBiloIzmena, c.snimljeno > 0);
+            EXPECT_NEAR(broj("SELECT COALESCE(SUM(Upl_Potrazuje), 0) FROM Uplate WHERE Zir_Id = :z",
+                             {{s("z"), zir}}),
+                        c.snimljeno, 0.005);
+        }
 }
 
 }  // namespace

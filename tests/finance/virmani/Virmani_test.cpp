@@ -10,12 +10,14 @@
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/Aplikacija.h"
+#include "ui/dijalozi/Izbori.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -261,6 +263,37 @@ TEST_F(VirmaniFajlDb, FajlNaloga) {
             EXPECT_EQ(b.size(), 182 + 182 + 184 + 1);
         }
     }
+}
+
+// Without a path the file dialog opens in the documents folder (never the program's), takes a
+// typed absolute path as it is, and next time opens where the last file was written.
+TEST_F(VirmaniFajlDb, FajlNalogaPocetniFolder) {
+    izbori::ZaboraviFoldere();
+    const QString put = QDir(folder()).filePath(tVirmani("pod/nalozi.txt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(put).absolutePath()));
+    QStringList otvoreno;
+    const auto upisi = [&](const QString& ime) {
+        return [&otvoreno, ime](QWidget& f) {
+            otvoreno << izbori::fajlaNovog().strIniPath;
+            test::deo<QLineEdit>(f, tVirmani("txtFajl"))->setText(ime);
+            test::klikni(f, "cmdFlopi");
+        };
+    };
+    ModalniOdgovori m({racun(true), upisi(QDir::toNativeSeparators(put)), racun(true),
+                       upisi(tVirmani("drugi.txt"))});
+    for (int i = 0; i < 2; ++i) {
+        NalogZaPlacanje n;
+        n.Poverilac_Racun = tVirmani("160-123-78");
+        n.Poverilac_Naziv = tVirmani("Primalac");
+        n.Iznos = 12.5;
+        RecordSet rs = NaloziZaPlacanje::Napravi({n});
+        clsVirman().NapuniFajlZaNalogZaPlacanjeZaHalkom(rs, QString());
+    }
+    EXPECT_EQ(otvoreno, (QStringList{izbori::FolderDokumenata(), QFileInfo(put).absolutePath()}));
+    EXPECT_TRUE(QFile::exists(put));
+    EXPECT_TRUE(QFile::exists(QFileInfo(put).absolutePath() + tVirmani("/drugi.txt")));
+    EXPECT_TRUE(poruke.poruke.empty());
+    izbori::ZaboraviFoldere();
 }
 
 // A system template is never deleted (and not asked about); another is, after "Da".

@@ -222,5 +222,39 @@ TEST(UnosUCeliju, KucanoPoTasterima) {
     }
 }
 
+// A form's whole-number box: keys that cannot make a whole number are not taken; what is read
+// is the number typed or, after a message and with the focus back, none.
+TEST(UnosCelogBroja, PoljeForme) {
+    QLineEdit e;
+    unos::SamoBroj(&e, true);
+    QTest::keyClicks(&e, QStringLiteral("1a2,5.x"));
+    EXPECT_EQ(e.text(), QStringLiteral("125"));
+    const struct {
+        const char* tekst;
+        std::optional<int> broj;
+    } slucajevi[] = {
+        {"", 7},  // empty: the given default
+        {" 42 ", 42},
+        {"-15", -15},
+        {"+3", 3},
+        {"-", std::nullopt},
+        {"99999999999", std::nullopt},  // beyond int: never read as another number
+        {"1.000", std::nullopt},        // set from code past the filter
+        {"2,5", std::nullopt},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.tekst);
+        test::TestRukovalac poruke;
+        e.setText(QString::fromLatin1(c.tekst));
+        EXPECT_EQ(unos::CeoBrojPolja(&e, QStringLiteral("Naslov"), 7), c.broj);
+        ASSERT_EQ(poruke.poruke.size(), c.broj ? 0u : 1u);
+        if (!c.broj) {
+            EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Naslov"));
+            EXPECT_EQ(poruke.poruke[0].tekst,
+                      unos::PorukaBroja(QString::fromLatin1(c.tekst), true));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zorel
