@@ -306,6 +306,7 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
     Z_Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Z_Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Z_Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Z_Grid->setWordWrap(false);
     if (okvirKolona_)
         Z_Grid->verticalHeader()->setFixedWidth(modRs::uPiksele(270));  // the record selectors
     else
@@ -452,7 +453,10 @@ RecordSet IzborOkvir::prikazani() const { return modRs::PrikazaniRedovi(Z_Grid);
 void IzborOkvir::setVisible(bool visible) {
     if (visible && !isVisible()) Ucitaj();
     QDialog::setVisible(visible);
-    if (visible) rasporedi();
+    if (visible) {
+        prilagodiKolone();
+        rasporedi();
+    }
 }
 
 void IzborOkvir::resizeEvent(QResizeEvent* e) {
@@ -611,6 +615,17 @@ void IzborOkvir::vezi(const RecordSet& rs) {
     if (opis_.koloneListe) kolone_->postavi(opis_.koloneListe(*this, model_->recordSet()));
     postaviKolone();
     prikazi();
+    prilagodiKolone();
+}
+
+// Columns without shares or a fixed width grow to their caption and the rows shown, once the
+// chooser is on the screen.
+void IzborOkvir::prilagodiKolone() {
+    if (opis_.udeli || !isVisible()) return;
+    const std::vector<Kolona>& kolone = kolone_->kolone();
+    for (int k = 0; k < int(kolone.size()); ++k)
+        if (!kolone[size_t(k)].fiksna) modRs::PrilagodiKolonu(Z_Grid, k);
+    poravnajPretrage();
 }
 
 QString IzborOkvir::Preset() const { return opis_.preset; }
@@ -634,6 +649,7 @@ void IzborOkvir::prikaziPonovo() {
     model_->osvezi();
     postaviKolone();
     prikazi();
+    prilagodiKolone();
     staniNaBookmark(bio);
 }
 
@@ -815,6 +831,7 @@ void IzborOkvir::Z_Grid_HeadClick(int kolona) {
     model_->osvezi();
     postaviKolone();
     prikazi();
+    prilagodiKolone();
     staniNaBookmark(bio);
 }
 

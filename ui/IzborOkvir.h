@@ -54,6 +54,7 @@ class IzborOkvir : public QDialog {
         int sirina = 1500;      // twips, as the layouts give them
         QString format;         // a number format ("##,##0.00"): shown so, aligned right
         bool skrivena = false;  // in the grid for the callers that read it, not shown
+        bool fiksna = false;    // keeps `sirina`; else widened to its caption and data
     };
     // A property the chosen row fills, from the field of its name (or `polje`); reset to
     // 0, "" or false on load and on "Odustani" unless `ponisti` is false.
@@ -245,6 +246,7 @@ class IzborOkvir : public QDialog {
     void vezi(const RecordSet& rs);
     void prikazi();
     void postaviKolone();
+    void prilagodiKolone();
     void staniNaBookmark(int bookmark);
     void pocetne();
     RecordSet procitajListu(bool izBaze);

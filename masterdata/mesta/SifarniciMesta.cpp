@@ -59,9 +59,10 @@ const sifarnici::Sifarnik kMesta{
               .naslov = S(" Izbor mesta"),
               .id = S("Mes_Id"),
               .naziv = S("MES_NAZIV"),
-              .kolone = {{S("MES_NAZIV"), S("Naziv naselja"), 2500},
-                         {S("Mes_Postanski_Broj"), S("Po{tanski broj"), 1300},
-                         {S("Drz_Naziv"), S("Dr`ava"), 1800}},
+              // The widths as declared.
+              .kolone = {{S("MES_NAZIV"), S("Naziv naselja"), 2500, true},
+                         {S("Mes_Postanski_Broj"), S("Po{tanski broj"), 1300, true},
+                         {S("Drz_Naziv"), S("Dr`ava"), 1800, true}},
               .pretraga = S("Mes_NAZIV"),
               .sort = S("Mes_Naziv"),
               .dodaj = S("Unos novog mesta"),

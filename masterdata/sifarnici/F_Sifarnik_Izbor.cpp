@@ -14,7 +14,7 @@ IzborOkvir::Opis opisSifarnikIzbor(const sifarnici::Sifarnik& s) {
     o.ime = s.izbor.ime;
     o.naslov = s.izbor.naslov;
     for (const sifarnici::Kolona& k : s.izbor.kolone)
-        o.kolone.push_back({k.polje, k.naslov, k.sirina});
+        o.kolone.push_back({k.polje, k.naslov, k.sirina, {}, false, k.fiksna});
     o.poljePretrage = s.izbor.pretraga;
     o.sort = s.izbor.sort;
     o.preset = s.izbor.preset;

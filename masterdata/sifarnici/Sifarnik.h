@@ -155,6 +155,7 @@ struct Kolona {
     QString polje;
     QString naslov;  // 7-bit text as written
     int sirina = 100;
+    bool fiksna = false;  // keeps `sirina` whatever its caption and data
 };
 
 struct OpisDetalja {

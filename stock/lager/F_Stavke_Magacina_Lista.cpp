@@ -62,10 +62,10 @@ modRs::KoloneGrida koloneStavkeMagacinaLista(const StanjeZaliha::Selekcija& sel)
     for (int i = 0; i < 9; ++i) {
         const KolonaStavkeMagacinaLista& c = kKoloneStavkeMagacinaLista[i];
         const bool broj = i >= 7;
-        k.push_back({QLatin1String(c.polje), QLatin1String(c.naslov),
-                     broj || nivoi[i] == -1 ? c.sirina : kUsko, true,
+        const bool uska = !broj && nivoi[i] != -1;
+        k.push_back({QLatin1String(c.polje), QLatin1String(c.naslov), uska ? kUsko : c.sirina, true,
                      broj ? modRs::Poravnanje::Desno : modRs::Poravnanje::Opste,
-                     broj ? s("##,##0.00") : QString()});
+                     broj ? s("##,##0.00") : QString(), uska});
     }
     return k;
 }

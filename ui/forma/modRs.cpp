@@ -8,11 +8,13 @@
 #include "ui/report/Izvestaj.h"
 
 #include <QAbstractProxyModel>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace zorel::modRs {
@@ -124,6 +126,40 @@ KoloneGrida Kolone(const QTableView* grid) {
     return r;
 }
 
+void PrilagodiKolonu(QTableView* grid, int kolona) {
+    if (grid->isColumnHidden(kolona)) return;
+    const int sada = grid->columnWidth(kolona);
+    const QAbstractItemView* pogled = grid;  // the table's own hint, public through the base
+    const int treba = std::max(grid->horizontalHeader()->sectionSizeHint(kolona),
+                               pogled->sizeHintForColumn(kolona));
+    if (treba > sada) grid->setColumnWidth(kolona, std::min(treba, uPiksele(kNajvecaSirinaKolone)));
+}
+
+namespace {
+
+// Widens the grid's columns that are not fixed each time the grid is shown, when its rows are
+// in.
+class PrilagodjavanjeKolona : public QObject {
+  public:
+    explicit PrilagodjavanjeKolona(QTableView* grid) : QObject(grid), grid_(grid) {
+        setObjectName(QStringLiteral("zorelPrilagodjavanjeKolona"));
+        grid->installEventFilter(this);
+    }
+    QList<int> kolone;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == grid_ && e->type() == QEvent::Show)
+            for (int k : kolone) PrilagodiKolonu(grid_, k);
+        return false;
+    }
+
+  private:
+    QTableView* grid_;
+};
+
+}  // namespace
+
 void PostaviKolone(QTableView* grid, const KoloneGrida& kolone) {
     RecordSetModel* rsm = ModelGrida(grid);
     if (!rsm) return;
@@ -138,6 +174,7 @@ void PostaviKolone(QTableView* grid, const KoloneGrida& kolone) {
         return -1;
     };
     std::vector<bool> navedena(size_t(m->columnCount()), false);
+    QList<int> prilagoditi;
     int mesto = 0;
     for (const KolonaGrida& kol : kolone) {
         const int k = kolonaPogleda(kol.polje);
@@ -149,8 +186,16 @@ void PostaviKolone(QTableView* grid, const KoloneGrida& kolone) {
         rsm->setPoravnanje(izvor, kol.poravnanje);
         grid->setColumnWidth(k, uPiksele(kol.sirina));
         grid->setColumnHidden(k, !kol.vidljiva);
+        if (!kol.fiksna) prilagoditi << k;
         h->moveSection(h->visualIndex(k), mesto++);
     }
+    grid->setWordWrap(false);
+    auto* p = grid->findChild<PrilagodjavanjeKolona*>(QStringLiteral("zorelPrilagodjavanjeKolona"),
+                                                      Qt::FindDirectChildrenOnly);
+    if (!p) p = new PrilagodjavanjeKolona(grid);
+    p->kolone = prilagoditi;
+    if (grid->isVisible())
+        for (int k : prilagoditi) PrilagodiKolonu(grid, k);
     for (int k = 0; k < m->columnCount(); ++k)
         if (!navedena[size_t(k)]) grid->setColumnHidden(k, true);
 }

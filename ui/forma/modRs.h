@@ -48,15 +48,24 @@ struct KolonaGrida {
     bool vidljiva = true;
     int poravnanje = Poravnanje::Opste;
     QString format;
+    bool fiksna = false;  // keeps `sirina` whatever its caption and data
 };
 using KoloneGrida = QVector<KolonaGrida>;
+
+// The widest a column grows to show its caption and data (a declared width may be more).
+inline constexpr int kNajvecaSirinaKolone = 6000;  // twips
+// Widens a shown column to its caption and the data it shows, up to kNajvecaSirinaKolone;
+// never narrows it.
+void PrilagodiKolonu(QTableView* grid, int kolona);
 
 // The grid's columns in grid order: field and caption from the model's header, width and
 // visibility from the view, alignment and format from the RecordSetModel.
 KoloneGrida Kolone(const QTableView* grid);
 // Declares the grid's columns: each declared field's column gets caption, width, visibility,
 // alignment and format and takes the declared place; columns of fields not declared are
-// hidden and follow. Declared fields the model lacks are skipped.
+// hidden and follow. Declared fields the model lacks are skipped. A column not `fiksna` is
+// widened to its caption and data (PrilagodiKolonu) whenever the grid is shown; cells never
+// wrap.
 void PostaviKolone(QTableView* grid, const KoloneGrida& kolone);
 
 // The RecordSetModel under the grid's proxies; nullptr when there is none.

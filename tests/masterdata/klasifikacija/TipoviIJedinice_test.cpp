@@ -11,7 +11,9 @@
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
 
 using namespace zorel;
 using test::deo;
@@ -122,6 +124,33 @@ TEST_F(TipoviIJediniceDb, BiracTipova) {
     f.cmdOdaberi_Click();
     EXPECT_GT(f.property("Tr_Id").toInt(), 0);
     EXPECT_EQ(f.property("Tr_Oznaka").toString(), QStringLiteral("OB"));
+}
+
+// At their default size the type and unit choosers show the name's caption and every value
+// in full: each shown column is as wide as its caption and its data need.
+TEST_F(TipoviIJediniceDb, BiraciBezSkracivanja) {
+    clsTipRobe().Dodaj(QStringLiteral("05"), QStringLiteral("Poluproizvod za doradu"),
+                       QStringLiteral("PD"));
+    for (const sifarnici::Sifarnik& opis :
+         {klasifikacija::TipoviRoba(), klasifikacija::JediniceMere()}) {
+        SCOPED_TRACE(opis.izbor.ime.toStdString());
+        F_Sifarnik_Izbor f(opis);
+        f.show();
+        auto* grid = deo<QTableView>(f, QStringLiteral("Z_Grid"));
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        EXPECT_FALSE(grid->wordWrap());
+        int prikazane = 0;
+        for (int k = 0; k < grid->model()->columnCount(); ++k) {
+            if (grid->isColumnHidden(k)) continue;
+            ++prikazane;
+            const int sirina = grid->columnWidth(k);
+            EXPECT_GE(sirina, grid->horizontalHeader()->sectionSizeHint(k)) << k;
+            EXPECT_GE(sirina, static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(k))
+                << k;
+        }
+        EXPECT_EQ(prikazane, 2);
+        EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Naziv"));
+    }
 }
 
 }  // namespace

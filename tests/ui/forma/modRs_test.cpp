@@ -244,4 +244,39 @@ TEST(modRs, KoloneIRedoviGrida) {
               QStringLiteral("<N>|12|0|<N>|<N>"));
 }
 
+// Shown, declared columns grow to their caption and data, up to the cap; a fixed one keeps its
+// width however narrow; cells never wrap (an amount stays on one line).
+TEST(modRs, SirineKolonaPoNaslovuIPodacima) {
+    RecordSetModel model(listaRs());
+    QTableView grid;
+    grid.setModel(&model);
+    PostaviKolone(
+        &grid, {{QStringLiteral("Naziv"), QStringLiteral("Naziv partnera iz registra"), 600},
+                {QStringLiteral("Iznos"), QStringLiteral("Iznos PDV"), 600, true, Poravnanje::Desno,
+                 QStringLiteral("#,##0.00")},
+                {QStringLiteral("Id"), QStringLiteral("Redni broj stavke"), 600, true,
+                 Poravnanje::Opste, QString(), true}});
+    EXPECT_FALSE(grid.wordWrap());
+    const auto kolona = [&](const char* polje) {
+        return model.recordSet().indeksPolja(QLatin1String(polje));
+    };
+    const int naziv = kolona("Naziv"), iznos = kolona("Iznos"), id = kolona("Id");
+    EXPECT_EQ(grid.columnWidth(naziv), uPiksele(600));  // as declared until shown
+    grid.show();
+    for (int k : {naziv, iznos}) {
+        SCOPED_TRACE(k);
+        EXPECT_GT(grid.columnWidth(k), uPiksele(600));
+        EXPECT_GE(grid.columnWidth(k), grid.horizontalHeader()->sectionSizeHint(k));
+        EXPECT_GE(grid.columnWidth(k),
+                  static_cast<const QAbstractItemView&>(grid).sizeHintForColumn(k));
+    }
+    EXPECT_EQ(grid.columnWidth(id), uPiksele(600));  // fixed
+
+    // A caption past the cap stops at it; a declared width past the cap is kept.
+    PostaviKolone(&grid, {{QStringLiteral("Naziv"), QString(400, u'N'), 300},
+                          {QStringLiteral("Iznos"), QStringLiteral("Iznos"), 9000}});
+    EXPECT_EQ(grid.columnWidth(naziv), uPiksele(kNajvecaSirinaKolone));
+    EXPECT_EQ(grid.columnWidth(iznos), uPiksele(9000));
+}
+
 }  // namespace
