@@ -7,6 +7,7 @@
 #include "finance/virmani/NalogZaPlacanje.h"
 #include "finance/virmani/clsVirman.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/SrpskiLokal.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/Aplikacija.h"
@@ -100,7 +101,7 @@ TEST_F(VirmaniDb, Sabloni) {
 // One order, or two identical ones on "Da"; a cancelled form prints nothing, an amount that is
 // not a number says so.
 TEST_F(VirmaniDb, StampaVirmana) {
-    PostaviLokal();  // amounts typed the Serbian way
+    const test::SrpskiLokalUTestu lokal;  // amounts typed the Serbian way
     struct Slucaj {
         const char* opis;
         bool dva;

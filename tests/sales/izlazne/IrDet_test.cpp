@@ -6,6 +6,7 @@
 #include "sales/izlazne/F_Ir_Det.h"
 #include "sales/izlazne/clsZir.h"
 #include "tests/sales/izlazne/Dijalozi.h"
+#include "tests/support/SrpskiLokal.h"
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 
@@ -168,7 +169,7 @@ TEST_F(IrDetDb, ProvereRedom) {
         EXPECT_EQ(racuna(), 0);
     }
     // A clean foreign invoice passes every check and is saved in its series.
-    PostaviLokal();  // the rate typed the Serbian way
+    const test::SrpskiLokalUTestu lokal;  // the rate typed the Serbian way
     auto f = nov(true);
     veza(*f, "lblValuta", valuta);
     upisi(*f, "txtKurs", tIrDet("117,5"));
@@ -391,7 +392,7 @@ TEST_F(IrDetDb, KassaSkontoPosleDodavanja) {
 // A foreign invoice's rate keeps its decimals: shown under the program's locale as it was
 // typed, and a save that changes something else stores it unchanged.
 TEST_F(IrDetDb, KursSaDecimalama) {
-    QLocale::setDefault(SrpskiLokal());
+    const test::SrpskiLokalUTestu lokal;
     const int valuta = id("SELECT MAX(Val_Id) FROM Valute");
     const std::pair<double, const char*> slucajevi[] = {{117.1234, "117,1234"}, {0.85, "0,85"}};
     for (const auto& [kurs, prikaz] : slucajevi) {
