@@ -26,6 +26,7 @@ using Clan = std::variant<QString Z::*, int Z::*, bool Z::*, double Z::*, QDateT
 
 template <class Z>
 struct Kolona {
+    using Zapis = Z;
     const char* parametar;  // without the '@'
     const char* kolona;
     Vrsta vrsta;
@@ -36,21 +37,26 @@ struct Kolona {
 // Parameters of texts: as they are, or cut to the parameter's width.
 using parametri::Secenje;
 
-template <class Z>
-const Kolona<Z>* nadji(std::span<const Kolona<Z>> kolone, QLatin1String kolona) {
-    for (const Kolona<Z>& k : kolone)
+// The functions below take the rows of any column table whose rows carry these members
+// (Kolona, or a richer row such as a document's field).
+template <class K>
+using ZapisOd = typename K::Zapis;
+
+template <class K>
+const K* nadji(std::span<const K> kolone, QLatin1String kolona) {
+    for (const K& k : kolone)
         if (kolona.compare(QLatin1String(k.kolona), Qt::CaseInsensitive) == 0) return &k;
     return nullptr;
 }
 
-template <class Z>
-QVariant vrednost(const Z& z, const Kolona<Z>& k) {
+template <class Z, class K>
+QVariant vrednost(const Z& z, const K& k) {
     return std::visit([&](auto clan) { return QVariant::fromValue(z.*clan); }, k.clan);
 }
 
 // A value read from a row or a control into the member; Null gives the member's empty value.
-template <class Z>
-void postavi(Z& z, const Kolona<Z>& k, const QVariant& v) {
+template <class Z, class K>
+void postavi(Z& z, const K& k, const QVariant& v) {
     using namespace modStandardneFunkcije;
     std::visit(
         [&](auto clan) {
@@ -70,18 +76,18 @@ void postavi(Z& z, const Kolona<Z>& k, const QVariant& v) {
 }
 
 // The record of the current row; a column the row lacks leaves its member empty.
-template <class Z>
-Z izReda(const RecordSet& rs, std::span<const Kolona<Z>> kolone) {
-    Z z;
-    for (const Kolona<Z>& k : kolone)
+template <class K>
+ZapisOd<K> izReda(const RecordSet& rs, std::span<const K> kolone) {
+    ZapisOd<K> z;
+    for (const K& k : kolone)
         if (rs.indeksPolja(QLatin1String(k.kolona)) >= 0)
             postavi(z, k, rs.value(QLatin1String(k.kolona)));
     return z;
 }
 
 // The parameter of one field, typed by its member; an invalid date passes as none.
-template <class Z>
-Parametar parametar(const Z& z, const Kolona<Z>& k, Secenje s) {
+template <class Z, class K>
+Parametar parametar(const Z& z, const K& k, Secenje s) {
     const QString ime = QLatin1Char('@') + QLatin1String(k.parametar);
     return std::visit(
         [&](auto clan) {
@@ -102,10 +108,10 @@ Parametar parametar(const Z& z, const Kolona<Z>& k, Secenje s) {
 }
 
 // The parameters of every field, in the table's order.
-template <class Z>
-ListaParametara parametri(const Z& z, std::span<const Kolona<Z>> kolone, Secenje s) {
+template <class K>
+ListaParametara parametri(const ZapisOd<K>& z, std::span<const K> kolone, Secenje s) {
     ListaParametara l;
-    for (const Kolona<Z>& k : kolone) l << parametar(z, k, s);
+    for (const K& k : kolone) l << parametar(z, k, s);
     return l;
 }
 

@@ -6,14 +6,15 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Tekst.h"
 #include "data/modFont.h"
-#include "ui/forma/StavkeRegistra.h"
+#include "stock/ispravke/Ispravka.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/UrednikCelija.h"
+#include "ui/forma/VezaPolje.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,26 +25,20 @@ namespace {
 
 using namespace modStandardneFunkcije;
 const QString kNaslovIspravkaDet = QStringLiteral("Ispravka");
-const char* const kTag = "Tag";
 
-// A chosen link: the id in the label's tag, the name as its text.
-void postavi(QLabel* l, int id, const QString& naziv) {
-    l->setProperty(kTag, id > 0 ? QString::number(id) : QString());
-    l->setText(id > 0 ? modFont::UnicodeUWin(naziv) : QString());
-}
-int id(const QLabel* l) {
-    bool ok = false;
-    const int v = l->property(kTag).toString().trimmed().toInt(&ok);
-    return ok && v > 0 ? v : 0;
+VezaPolje* vezaIspravke(const char* kolona, const char* dugme, const char* id) {
+    const auto* p = zapis::nadji(kIspravka, QLatin1String(kolona));
+    return new VezaPolje(p->kontrola, dugme,
+                         {QLatin1String(p->izbor), QByteArray(id), QByteArray(p->naziv)});
 }
 
-QWidget* red(QLabel* l, QPushButton* b) {
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(l, 1);
-    h->addWidget(b);
-    return w;
+QString porukaIspravke(const char* kolona) {
+    return QLatin1String(zapis::nadji(kIspravka, QLatin1String(kolona))->obavezno);
+}
+
+const std::vector<forma::PoljeForme>& poljaIspravke() {
+    static const std::vector<forma::PoljeForme> p = forma::poljaForme(kIspravka);
+    return p;
 }
 
 }  // namespace
@@ -58,17 +53,13 @@ F_Ispravka_Det::F_Ispravka_Det(QWidget* parent)
     dtpDatum->setObjectName(QStringLiteral("dtpDatum"));
     dtpDatum->setCalendarPopup(true);
     dtpDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    lblLag = new QLabel;
-    lblLag->setObjectName(QStringLiteral("lblLag"));
-    lblMagacin = new QLabel;
-    lblMagacin->setObjectName(QStringLiteral("lblMagacin"));
-    cmdZlg = StavkeRegistra::dugme(frmOsn, "cmdZlg", "...");
-    cmdMagacin = StavkeRegistra::dugme(frmOsn, "cmdMagacin", "...");
-    connect(cmdZlg, &QPushButton::clicked, this, &F_Ispravka_Det::cmdZlg_Click);
-    connect(cmdMagacin, &QPushButton::clicked, this, &F_Ispravka_Det::cmdMagacin_Click);
+    lager_ = vezaIspravke("Zlg_Id", "cmdZlg", "Zlg_Id");
+    magacin_ = vezaIspravke("Mag_Id", "cmdMagacin", "Mag_Id");
+    lager_->naKlik(this, [this] { cmdZlg_Click(); });
+    magacin_->naKlik(this, [this] { cmdMagacin_Click(); });
     auto* f = new QFormLayout(frmOsn);
-    f->addRow(modFont::ZaPrikaz(QStringLiteral("Lager:")), red(lblLag, cmdZlg));
-    f->addRow(modFont::ZaPrikaz(QStringLiteral("Magacin:")), red(lblMagacin, cmdMagacin));
+    f->addRow(modFont::ZaPrikaz(QStringLiteral("Lager:")), lager_);
+    f->addRow(modFont::ZaPrikaz(QStringLiteral("Magacin:")), magacin_);
     f->addRow(QStringLiteral("Redni broj:"), txtRbr);
     f->addRow(QStringLiteral("Broj dokumenta:"), txtBrDok);
     f->addRow(QStringLiteral("Datum:"), dtpDatum);
@@ -88,18 +79,16 @@ int F_Ispravka_Det::Prikazi(int editMod, int zisprId, QWidget* parent) {
 void F_Ispravka_Det::novo() {
     const int kom = sesija().lngKomId;
     const int godina = Sat::danas().year();
-    postavi(lblLag, 0, QString());
-    postavi(lblMagacin, 0, QString());
-    txtRbr->setText(QString::number(DajSledeciBroj(QStringLiteral("Zag_Ispravka"),
-                                                   QStringLiteral("Zispr_Red_Br"),
-                                                   {Uslov{QStringLiteral("Kom_Id"), kom}})));
-    txtBrDok->setText(DajSledecuSifru(
+    Ispravka z;
+    z.redBr = DajSledeciBroj(QStringLiteral("Zag_Ispravka"), QStringLiteral("Zispr_Red_Br"),
+                             {Uslov{QStringLiteral("Kom_Id"), kom}});
+    z.brDok = modFont::WinUUnicode(DajSledecuSifru(
         QStringLiteral("Zag_Ispravka"), QStringLiteral("Zispr_Br_Dok"),
         {Uslov{QStringLiteral("Kom_Id"), kom}}, 6, QString(),
         QStringLiteral("/") + QString::number(godina % 100).rightJustified(2, QLatin1Char('0')),
         QStringLiteral("0")));
-    dtpDatum->setDate(Sat::danas());
-    txtNapomena->clear();
+    z.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    forma::prikazi(*this, poljaIspravke(), kIspravka, z);
 }
 
 void F_Ispravka_Det::Procitaj() {
@@ -107,20 +96,12 @@ void F_Ispravka_Det::Procitaj() {
     cls_.Vidi(Zispr_Id);
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
     cls_.rsZJedno.MoveFirst();
-    const RecordSet& r = cls_.rsZJedno;
-    postavi(lblLag, r.value(QStringLiteral("Zlg_Id")).toInt(),
-            DajTekstPolja(r.value(QStringLiteral("Zlg_Naziv"))));
-    postavi(lblMagacin, r.value(QStringLiteral("Mag_Id")).toInt(),
-            DajTekstPolja(r.value(QStringLiteral("Mag_NAZIV"))));
-    cmdMagacin->setVisible(id(lblMagacin) > 0);
-    txtRbr->setText(DajTekstPolja(r.value(QStringLiteral("Zispr_Red_Br"))));
-    txtBrDok->setText(modFont::UnicodeUWin(DajTekstPolja(r.value(QStringLiteral("Zispr_Br_Dok")))));
-    dtpDatum->setDate(DajDatumPolja(r.value(QStringLiteral("Zispr_Datum"))).date());
-    txtNapomena->setText(
-        modFont::UnicodeUWin(DajTekstPolja(r.value(QStringLiteral("Zispr_Napomena")))));
-    if (DajLogickoPolja(r.value(QStringLiteral("Zispr_Proknjizeno")))) {
-        cmdZlg->hide();
-        cmdMagacin->hide();
+    const Ispravka z = cls_.Zaglavlje();
+    forma::prikazi(*this, poljaIspravke(), kIspravka, z, &cls_.rsZJedno);
+    magacin_->dugme()->setVisible(z.magId > 0);
+    if (z.proknjizeno) {
+        lager_->dugme()->hide();
+        magacin_->dugme()->hide();
     }
 }
 
@@ -130,49 +111,37 @@ void F_Ispravka_Det::cmdZlg_Click() {
     Modalno::PrikaziModalno(izbor.get());
     const int zlg = izbor->property("Zlg_Id").toInt();
     if (zlg <= 0) return;
-    postavi(lblLag, zlg, izbor->property("Zlg_Naziv").toString());
+    lager_->postavi(zlg, lager_->zaPrikaz(izbor->property("Zlg_Naziv").toString()));
     const bool magacini = izbor->property("Zlg_Magacini").toBool();
-    if (!magacini) postavi(lblMagacin, 0, QString());
-    cmdMagacin->setVisible(magacini);
+    if (!magacini) magacin_->obrisi();
+    magacin_->dugme()->setVisible(magacini);
 }
 
 void F_Ispravka_Det::cmdMagacin_Click() {
-    if (id(lblMagacin) > 0) return postavi(lblMagacin, 0, QString());
-    std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(QStringLiteral("F_Magacin_Izbor")));
-    if (!izbor) return modMetod::MeniNijeDefinisan();
-    Modalno::PrikaziModalno(izbor.get());
-    const int mag = izbor->property("Mag_Id").toInt();
-    if (mag > 0) postavi(lblMagacin, mag, izbor->property("Mag_NAZIV").toString());
+    if (magacin_->id() > 0) return magacin_->obrisi();
+    magacin_->izaberi();
 }
 
 void F_Ispravka_Det::Snimi() {
-    const auto greska = [](const char* tekst) {
-        modOpsti::PrikaziGresku(kNaslovIspravkaDet, QLatin1String(tekst));
+    const auto greska = [](const QString& tekst) {
+        modOpsti::PrikaziGresku(kNaslovIspravkaDet, tekst);
     };
     const QString rbr = txtRbr->text().trimmed();
-    if (rbr.isEmpty()) return greska("Redni broj je obavezan za unos!");
-    if (!JeCeoBroj(rbr)) return greska("Redni broj je neispravno une{en!");
-    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta je obavezan za unos!");
-    if (id(lblLag) == 0) return greska("Lager je obavezan za unos !");
-    if (!cmdMagacin->isHidden() && id(lblMagacin) == 0) return greska("Obavezno je uneti magacin!");
-    int redBr = 0;
-    try {
-        redBr = TekstUCeoBroj(rbr);
-    } catch (const std::exception&) {
-        return greska("Redni broj je neispravno une{en!");
-    }
-    const QString brDok = modFont::WinUUnicode(txtBrDok->text());
-    const QString napomena = modFont::WinUUnicode(txtNapomena->text());
-    const QDateTime datum(dtpDatum->date(), QTime(0, 0));
+    if (rbr.isEmpty()) return greska(porukaIspravke("Zispr_Red_Br"));
+    if (!JeCeoBroj(rbr)) return greska(s("Redni broj je neispravno une{en!"));
+    Ispravka z;
+    z.id = Zispr_Id;
+    forma::procitaj(*this, poljaIspravke(), kIspravka, z);
+    // The warehouse is required where the location keeps warehouses (its button shown).
+    const QString pravilo = forma::prvoPravilo(
+        z, kIspravka, {"Zispr_Red_Br", magacin_->dugme()->isHidden() ? "Mag_Id" : ""});
+    if (!pravilo.isEmpty()) return greska(pravilo);
     int rezultat = 0;
     if (EditMod == 2)
-        rezultat =
-            cls_.Dodaj(id(lblLag), id(lblMagacin), redBr, brDok, datum, napomena, QString(), 0);
+        rezultat = cls_.Dodaj(z, QString(), 0);
     else if (EditMod == 1)
-        rezultat = cls_.Izmeni(Zispr_Id, id(lblLag), id(lblMagacin), redBr, brDok, datum, napomena)
-                       ? Zispr_Id
-                       : -1;
-    if (rezultat == -1) return greska("Greska pri unosu");
+        rezultat = cls_.Izmeni(z) ? Zispr_Id : -1;
+    if (rezultat == -1) return greska(s("Greska pri unosu"));
     if (rezultat < 1) return;
     Zispr_Id = rezultat;
     accept();

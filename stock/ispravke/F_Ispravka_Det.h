@@ -8,11 +8,11 @@
 #include "ui/forma/Detalj.h"
 
 class QDateEdit;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace zorel {
+
+class VezaPolje;
 
 class F_Ispravka_Det : public Detalj {
     Q_OBJECT
@@ -39,10 +39,8 @@ class F_Ispravka_Det : public Detalj {
     QLineEdit* txtBrDok;
     QDateEdit* dtpDatum;
     QLineEdit* txtNapomena;
-    QLabel* lblLag;
-    QLabel* lblMagacin;
-    QPushButton* cmdZlg;
-    QPushButton* cmdMagacin;
+    VezaPolje* lager_;
+    VezaPolje* magacin_;
 };
 
 }  // namespace zorel

@@ -9,11 +9,13 @@
 #include "data/Sesija.h"
 #include "data/modFont.h"
 #include "stock/ispravke/F_Ispravka_Det.h"
+#include "stock/ispravke/Ispravka.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/modLager.h"
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/ListaProxy.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
@@ -34,7 +36,6 @@ namespace {
 using namespace modStandardneFunkcije;
 
 const QString kNaslovIspravkaLista = QStringLiteral("Ispravka");
-const QString kDatum = QStringLiteral("dd.mm.yyyy");
 const QString kIznos = QStringLiteral("##,##0.00");
 
 RecordSet noviSkupIspravkaLista() {
@@ -74,55 +75,31 @@ double iznos(const RecordSet& rs, const char* polje) {
     return ZaokruziNaParno(DajBrojPolja(rs.value(QLatin1String(polje))), 11);
 }
 
+// The lines' amounts with four decimals in that trade.
 modRs::KoloneGrida koloneStavki() {
     const QString f = sesija().strVrstaDelatnosti == QLatin1String("BREM")
                           ? QStringLiteral("##,##0.0000")
                           : kIznos;
-    const auto broj = [&](const char* polje, const char* naslov, int sirina, bool format) {
-        return modRs::KolonaGrida{
-            s(polje), s(naslov), sirina, true, modRs::Poravnanje::Opste, format ? f : QString()};
-    };
-    return {broj("Sispr_Red_Br", "Rbr", 500, false),
-            broj("Rob_Sifra", "[ifra", 800, false),
-            broj("Rob_Naziv", "Roba", 3000, false),
-            broj("Jm_Oznaka", "Jm", 500, false),
-            broj("Sispr_Kol_Ul", "Koli~ina ulaza", 1200, true),
-            broj("Sispr_Kol_Izl", "Koli~ina izlaza", 1200, true),
-            broj("Sispr_Pros_Cena", "Prose~na cena", 1200, true),
-            broj("Sispr_Vred_Ul", "Nab. vred. ulaza", 1300, true),
-            broj("Sispr_Vred_Izl", "Nab. vred. izlaza", 1300, true),
-            broj("Sispr_Prod_Vred_Ul", "Prod. vred. ulaza", 1300, false),
-            broj("Sispr_Prod_Vred_Izl", "Prod. vred. izlaza", 1300, false)};
-}
-
-modRs::KolonaGrida iznosKolona(const char* polje, const char* naslov) {
-    return {s(polje), s(naslov), 1400, true, modRs::Poravnanje::Opste, kIznos};
+    return forma::koloneDokumenta(dokument::opisi(kStavkaIspravke),
+                                  [&](const dokument::OpisPolja& p, modRs::KolonaGrida& k) {
+                                      if (!p.format.isEmpty()) k.format = f;
+                                  });
 }
 
 }  // namespace
 
 F_Ispravka_Lista::F_Ispravka_Lista(QWidget* parent)
-    : Registar(
-          {.ime = s("F_Ispravka_Lista"),
-           .naslov = kNaslovIspravkaLista,
-           .kolone = {{s("Zispr_Red_Br"), s("Red br"), 700},
-                      {s("Zispr_Br_Dok"), s("Broj- oznaka"), 1300},
-                      {s("Zispr_Datum"), s("Datum"), 1100, true, modRs::Poravnanje::Opste, kDatum},
-                      {s("Zlg_Naziv"), s("Lager"), 2000},
-                      {s("Mag_Naziv"), s("Magacin"), 1600},
-                      iznosKolona("Vred_Ul", "Nab. vred. ulaza"),
-                      iznosKolona("Vred_Izl", "Nab. vred. izlaza"),
-                      iznosKolona("Prod_Vred_Ul", "Prod. vred. ulaza"),
-                      iznosKolona("Prod_Vred_Izl", "Prod. vred. izlaza"),
-                      {s("Zispr_Proknjizeno"), s("Knj. rob."), 700}},
-           .filteri = {s("Zispr_Br_Dok"), s("Zlg_Naziv"), s("Mag_Naziv")},
-           .naslovExcela = s("Lista Ispravki"),
-           .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),
-                      s("Filter"), s("Trazi"), s("Stavke"), s("Prvi"), s("Prethodni"), s("Sledeci"),
-                      s("Zadnji")},
-           .stavke = true,
-           .koloneStavki = koloneStavki()},
-          parent) {
+    : Registar({.ime = s("F_Ispravka_Lista"),
+                .naslov = kNaslovIspravkaLista,
+                .kolone = forma::koloneDokumenta(dokument::opisi(kIspravka)),
+                .filteri = {s("Zispr_Br_Dok"), s("Zlg_Naziv"), s("Mag_Naziv")},
+                .naslovExcela = s("Lista Ispravki"),
+                .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
+                           s("Selekcija"), s("Filter"), s("Trazi"), s("Stavke"), s("Prvi"),
+                           s("Prethodni"), s("Sledeci"), s("Zadnji")},
+                .stavke = true,
+                .koloneStavki = koloneStavki()},
+               parent) {
     const QDate danas = Sat::danas();
     datOd = QDate(danas.year(), 1, 1);
     datDo = QDate(danas.year(), 12, 31);

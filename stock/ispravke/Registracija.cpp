@@ -1,9 +1,11 @@
 #include "stock/nivelacije/Registracija.h"
+#include "core/Dokument.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/ispravke/F_Ispravka_Det.h"
 #include "stock/ispravke/F_Ispravka_Lista.h"
+#include "stock/ispravke/Ispravka.h"
 #include "stock/ispravke/clsIspravka.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
@@ -56,6 +58,7 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("stock.ispravke"), 47, QStringLiteral(":/stock/ispravke/schema.sql"), {}});
     registrujProcedure();
+    dokument::prijavi(opisIspravke());
     registrujKnjizenje();
     modMetod::registruj(QStringLiteral("F_Ispravka_Lista"),
                         {[] { return new F_Ispravka_Lista; }, {QStringLiteral("Show")}});

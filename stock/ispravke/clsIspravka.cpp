@@ -1,5 +1,7 @@
 #include "stock/ispravke/clsIspravka.h"
 
+#include "stock/ispravke/Ispravka.h"
+
 #include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -13,11 +15,8 @@
 
 namespace zorel {
 namespace {
-using klasifikacija::broj;
-using klasifikacija::brojPolja;
 using klasifikacija::ceo;
 using klasifikacija::ceoPolja;
-using klasifikacija::datum;
 using klasifikacija::imaRedova;
 using klasifikacija::tekst;
 
@@ -41,30 +40,6 @@ bool prosek(int zlgId, int robId, double& cena) {
     return true;
 }
 
-// One line as it is posted: its parts and, after the posting, what was posted.
-struct Linija {
-    int id = 0, robId = 0, redBr = 0;
-    double kolUl = 0, kolIzl = 0, prosCena = 0, vredUl = 0, vredIzl = 0, prodVredUl = 0,
-           prodVredIzl = 0;
-    bool izlaz() const { return kolIzl != 0 || vredIzl != 0; }
-    bool ulaz() const { return kolUl != 0 || vredUl != 0; }
-};
-
-Linija citaj(const RecordSet& rs) {
-    Linija l;
-    l.id = ceoPolja(rs, "Sispr_Id");
-    l.robId = ceoPolja(rs, "Rob_Id");
-    l.redBr = ceoPolja(rs, "Sispr_Red_Br");
-    l.kolUl = brojPolja(rs, "Sispr_Kol_Ul");
-    l.kolIzl = brojPolja(rs, "Sispr_Kol_Izl");
-    l.prosCena = brojPolja(rs, "Sispr_Pros_Cena");
-    l.vredUl = brojPolja(rs, "Sispr_Vred_Ul");
-    l.vredIzl = brojPolja(rs, "Sispr_Vred_Izl");
-    l.prodVredUl = brojPolja(rs, "Sispr_Prod_Vred_Ul");
-    l.prodVredIzl = brojPolja(rs, "Sispr_Prod_Vred_Izl");
-    return l;
-}
-
 }  // namespace
 
 clsIspravka::clsIspravka()
@@ -76,12 +51,21 @@ bool clsIspravka::Brisi(int id) {
 
 int clsIspravka::Dodaj(int zlgId, int magId, int redBr, const QString& brDok, const QDateTime& dt,
                        const QString& napomena, const QString& dokOznaka, int ident) {
+    return Dodaj({.zlgId = zlgId,
+                  .magId = magId,
+                  .redBr = redBr,
+                  .brDok = brDok,
+                  .datum = dt,
+                  .napomena = napomena},
+                 dokOznaka, ident);
+}
+
+int clsIspravka::Dodaj(const Ispravka& z, const QString& dokOznaka, int ident) {
     try {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Zag_Ispravka_Dodaj"),
-            {parametri::firma(), ceo("@ZlgId", zlgId), ceo("@MagId", magId), ceo("@RedBr", redBr),
-             tekst("@BrDok", 20, brDok), datum("@Datum", dt), tekst("@Napomena", 250, napomena),
-             tekst("@DokOznaka", 5, dokOznaka), ceo("@Ident", ident)});
+            dokument::parametri(z, kIspravka, true)
+                << parametri::firma() << tekst("@DokOznaka", 5, dokOznaka) << ceo("@Ident", ident));
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorIspravka, QStringLiteral("Dodaj"));
         return 0;
@@ -90,11 +74,21 @@ int clsIspravka::Dodaj(int zlgId, int magId, int redBr, const QString& brDok, co
 
 bool clsIspravka::Izmeni(int id, int zlgId, int magId, int redBr, const QString& brDok,
                          const QDateTime& dt, const QString& napomena) {
-    return dba_.RunSP(
-        QStringLiteral("s_Zag_Ispravka_Izmeni"),
-        {ceo("@ZisprId", id), ceo("@ZlgId", zlgId), ceo("@MagId", magId), ceo("@RedBr", redBr),
-         tekst("@BrDok", 20, brDok), datum("@Datum", dt), tekst("@Napomena", 250, napomena)});
+    return Izmeni({.id = id,
+                   .zlgId = zlgId,
+                   .magId = magId,
+                   .redBr = redBr,
+                   .brDok = brDok,
+                   .datum = dt,
+                   .napomena = napomena});
 }
+
+bool clsIspravka::Izmeni(const Ispravka& z) {
+    return dba_.RunSP(QStringLiteral("s_Zag_Ispravka_Izmeni"),
+                      dokument::parametri(z, kIspravka, false) << ceo("@ZisprId", z.id));
+}
+
+Ispravka clsIspravka::Zaglavlje() const { return zapis::izReda(rsZJedno, kIspravka); }
 
 int clsIspravka::Izlistaj() {
     rsZlista = dba_.RunSPReturnRS(
@@ -112,16 +106,35 @@ bool clsIspravka::BrisiStavku(int id) {
     return dba_.RunSP(QStringLiteral("s_Stv_Ispravka_Brisi"), {ceo("@SisprId", id)});
 }
 
+namespace {
+StavkaIspravke stavkaIspravke(int id, int zisprId, int robId, int redBr, double kolUl,
+                              double kolIzl, double prosCena, double vredUl, double vredIzl,
+                              double prodVredUl, double prodVredIzl) {
+    return {.id = id,
+            .zisprId = zisprId,
+            .robId = robId,
+            .redBr = redBr,
+            .kolUl = kolUl,
+            .kolIzl = kolIzl,
+            .prosCena = prosCena,
+            .vredUl = vredUl,
+            .vredIzl = vredIzl,
+            .prodVredUl = prodVredUl,
+            .prodVredIzl = prodVredIzl};
+}
+}  // namespace
+
 int clsIspravka::DodajStavku(int zisprId, int robId, int redBr, double kolUl, double kolIzl,
                              double prosCena, double vredUl, double vredIzl, double prodVredUl,
                              double prodVredIzl) {
+    return DodajStavku(stavkaIspravke(0, zisprId, robId, redBr, kolUl, kolIzl, prosCena, vredUl,
+                                      vredIzl, prodVredUl, prodVredIzl));
+}
+
+int clsIspravka::DodajStavku(const StavkaIspravke& l) {
     try {
-        return dba_.RunSPReturnInteger(
-            QStringLiteral("s_Stv_Ispravka_Dodaj"),
-            {ceo("@ZisprId", zisprId), ceo("@RobId", robId), ceo("@RedBr", redBr),
-             broj("@KolUl", kolUl), broj("@KolIzl", kolIzl), broj("@ProsCena", prosCena),
-             broj("@VredUl", vredUl), broj("@VredIzl", vredIzl), broj("@ProdVredUl", prodVredUl),
-             broj("@ProdVredIzl", prodVredIzl)});
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Stv_Ispravka_Dodaj"),
+                                       dokument::parametri(l, kStavkaIspravke, true));
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorIspravka, QStringLiteral("Dodaj"));
         return 0;
@@ -131,11 +144,13 @@ int clsIspravka::DodajStavku(int zisprId, int robId, int redBr, double kolUl, do
 bool clsIspravka::IzmeniStavku(int sisprId, int robId, int redBr, double kolUl, double kolIzl,
                                double prosCena, double vredUl, double vredIzl, double prodVredUl,
                                double prodVredIzl) {
+    return IzmeniStavku(stavkaIspravke(sisprId, 0, robId, redBr, kolUl, kolIzl, prosCena, vredUl,
+                                       vredIzl, prodVredUl, prodVredIzl));
+}
+
+bool clsIspravka::IzmeniStavku(const StavkaIspravke& l) {
     return dba_.RunSP(QStringLiteral("s_Stv_Ispravka_Izmeni"),
-                      {ceo("@SisprId", sisprId), ceo("@RobId", robId), ceo("@RedBr", redBr),
-                       broj("@KolUl", kolUl), broj("@KolIzl", kolIzl), broj("@ProsCena", prosCena),
-                       broj("@VredUl", vredUl), broj("@VredIzl", vredIzl),
-                       broj("@ProdVredUl", prodVredUl), broj("@ProdVredIzl", prodVredIzl)});
+                      dokument::parametri(l, kStavkaIspravke, false) << ceo("@SisprId", l.id));
 }
 
 int clsIspravka::IzlistajStavke(int id) {
@@ -181,7 +196,7 @@ bool clsIspravka::knjiziStavke(int id) {
     int zlgId = 0, magId = 0;
     if (!ucitajStavke(id, zlgId, magId)) return false;
     for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
-        Linija l = citaj(rsSlista);
+        StavkaIspravke l = zapis::izReda(rsSlista, kStavkaIspravke);
         clsSLG slg;
         double pre = 0;
         if (l.izlaz()) {
@@ -216,10 +231,7 @@ bool clsIspravka::knjiziStavke(int id) {
         if (l.prodVredIzl != 0 &&
             slg.ProknjiziIzlaz(zlgId, magId, l.robId, 0, 0, 0, l.prodVredIzl) == -1)
             return false;
-        if ((l.izlaz() || l.ulaz()) &&
-            !IzmeniStavku(l.id, l.robId, l.redBr, l.kolUl, l.kolIzl, l.prosCena, l.vredUl,
-                          l.vredIzl, l.prodVredUl, l.prodVredIzl))
-            return false;
+        if ((l.izlaz() || l.ulaz()) && !IzmeniStavku(l)) return false;
     }
     // The frame sets the posted flag.
     return true;
@@ -243,7 +255,7 @@ bool clsIspravka::rasknjiziStavke(int id) {
     if (!ucitajStavke(id, zlgId, magId)) return false;
     rsSlista.setSort(QStringLiteral("Sispr_Vred_Ul"));
     for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
-        const Linija l = citaj(rsSlista);
+        const StavkaIspravke l = zapis::izReda(rsSlista, kStavkaIspravke);
         clsSLG slg;
         if (l.izlaz()) {
             const double cena = l.kolIzl != 0 ? l.vredIzl / l.kolIzl : l.prosCena;

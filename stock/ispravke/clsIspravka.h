@@ -13,6 +13,9 @@
 
 namespace zorel {
 
+struct Ispravka;
+struct StavkaIspravke;
+
 class clsIspravka : public DokumentLagera {
   public:
     clsIspravka();
@@ -22,11 +25,15 @@ class clsIspravka : public DokumentLagera {
     int Dodaj(int lngZlgId, int lngMagId, int lngRedBr, const QString& strBrdok,
               const QDateTime& dtDatum, const QString& strNapomena, const QString& strDokOznaka,
               int lngIdent);
+    int Dodaj(const Ispravka& z, const QString& strDokOznaka, int lngIdent);
     // True when the procedure ran; the source document stays.
     bool Izmeni(int lngZisprId, int lngZlgId, int lngMagId, int lngRedBr, const QString& strBrdok,
                 const QDateTime& dtDatum, const QString& strNapomena);
+    bool Izmeni(const Ispravka& z);
     int Izlistaj();
     int Vidi(int lngZisprId);
+    // The header of rsZJedno's current row.
+    Ispravka Zaglavlje() const;
     bool BrisiStavku(int lngSisprId);
     int DodajStavku(int lngZisprId, int lngRobId, int lngRedBr, double dblKolUl, double dblKolIzl,
                     double dblProsCena, double dblVredUl, double dblVredIzl, double dblProdVredUl,
@@ -34,6 +41,8 @@ class clsIspravka : public DokumentLagera {
     bool IzmeniStavku(int lngSisprId, int lngRobId, int lngRedBr, double dblKolUl, double dblKolIzl,
                       double dblProsCena, double dblVredUl, double dblVredIzl, double dblProdVredUl,
                       double dblProdVredIzl);
+    int DodajStavku(const StavkaIspravke& s);
+    bool IzmeniStavku(const StavkaIspravke& s);
     int IzlistajStavke(int lngZisprId);
     int VidiStavku(int lngSisprId);
 

@@ -3,6 +3,7 @@
 #include "data/ParametriProcedure.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "stock/ispravke/Ispravka.h"
 
 namespace zorel::stock::ispravke {
 namespace {
@@ -40,34 +41,26 @@ const char* const kStavke =
     "r.Rob_Id = si.Rob_Id "
     "LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = r.Jm_Id ";
 
-Sql::Vezivanja iznosi(const PozivProcedure& p) {
-    return {ceo(p, "RobId"),    ceo(p, "RedBr"),       broj(p, "KolUl"),
-            broj(p, "KolIzl"),  broj(p, "ProsCena"),   broj(p, "VredUl"),
-            broj(p, "VredIzl"), broj(p, "ProdVredUl"), broj(p, "ProdVredIzl")};
-}
-
 }  // namespace
 
 void registrujProcedure() {
     // The source document's type from its code (none for a correction made by hand).
-    regIspravkeProcedures("s_Zag_Ispravka_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(
-            s("INSERT INTO Zag_Ispravka (Kom_Id, Zlg_Id, Mag_Id, Zispr_Red_Br, Zispr_Br_Dok, "
-              "Zispr_Datum, Zispr_Napomena, Dok_Id, Zispr_Ident) VALUES (:KomId, :ZlgId, :MagId, "
-              ":RedBr, :BrDok, :Datum, :Napomena, (SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = "
-              ":DokOznaka), :Ident) RETURNING Zispr_Id"),
-            {ceo(p, "KomId"), ceo(p, "ZlgId"), id(p, "MagId"), ceo(p, "RedBr"),
-             tekst(p, "BrDok", 20), datum(p, "Datum"), tekst(p, "Napomena", 250),
-             tekst(p, "DokOznaka", 5), ceo(p, "Ident")}));
-    });
-    regIspravkeProcedures("s_Zag_Ispravka_Izmeni", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.izvrsi(
-            s("UPDATE Zag_Ispravka SET Zlg_Id = :ZlgId, Mag_Id = :MagId, Zispr_Red_Br = :RedBr, "
-              "Zispr_Br_Dok = :BrDok, Zispr_Datum = :Datum, Zispr_Napomena = :Napomena "
-              "WHERE Zispr_Id = :ZisprId"),
-            {ceo(p, "ZlgId"), id(p, "MagId"), ceo(p, "RedBr"), tekst(p, "BrDok", 20),
-             datum(p, "Datum"), tekst(p, "Napomena", 250), ceo(p, "ZisprId")}));
-    });
+    const auto parametar = [](const char* ime, int sirina) {
+        dokument::OpisPolja f;
+        f.parametar = QLatin1String(ime);
+        f.vrsta = sirina > 0 ? zapis::Vrsta::Tekst : zapis::Vrsta::Broj;
+        f.sirina = sirina;
+        f.ceo = sirina == 0;
+        return f;
+    };
+    const std::vector<dokument::OpisPolja> zaglavlje = dokument::opisi(kIspravka);
+    dokument::registrujDodaj(s("s_Zag_Ispravka_Dodaj"), kTabelaIspravke, zaglavlje,
+                             {{s("Kom_Id"), s(":KomId"), {parametar("KomId", 0)}},
+                              {s("Dok_Id"),
+                               s("(SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :DokOznaka)"),
+                               {parametar("DokOznaka", 5)}},
+                              {s("Zispr_Ident"), s(":Ident"), {parametar("Ident", 0)}}});
+    dokument::registrujIzmeni(s("s_Zag_Ispravka_Izmeni"), kTabelaIspravke, zaglavlje);
     // The correction goes with its lines and its journal row (an unposted row left behind
     // would stop every later posting of its year).
     regIspravkeProcedures("s_Zag_Ispravka_Brisi", [](PozivProcedure& p) {
@@ -99,27 +92,9 @@ void registrujProcedure() {
             {ceo(p, "DokId"), ceo(p, "Ident")}));
     });
 
-    regIspravkeProcedures("s_Stv_Ispravka_Dodaj", [](PozivProcedure& p) {
-        Sql::Vezivanja v = iznosi(p);
-        v.push_back(ceo(p, "ZisprId"));
-        p.postaviIzlaz(p.skalar(
-            s("INSERT INTO Stv_Ispravka (Rob_Id, Sispr_Red_Br, Sispr_Kol_Ul, Sispr_Kol_Izl, "
-              "Sispr_Pros_Cena, Sispr_Vred_Ul, Sispr_Vred_Izl, Sispr_Prod_Vred_Ul, "
-              "Sispr_Prod_Vred_Izl, Zispr_Id) VALUES (:RobId, :RedBr, :KolUl, :KolIzl, :ProsCena, "
-              ":VredUl, :VredIzl, :ProdVredUl, :ProdVredIzl, :ZisprId) RETURNING Sispr_Id"),
-            v));
-    });
-    regIspravkeProcedures("s_Stv_Ispravka_Izmeni", [](PozivProcedure& p) {
-        Sql::Vezivanja v = iznosi(p);
-        v.push_back(ceo(p, "SisprId"));
-        p.postaviIzlaz(p.izvrsi(
-            s("UPDATE Stv_Ispravka SET Rob_Id = :RobId, Sispr_Red_Br = :RedBr, "
-              "Sispr_Kol_Ul = :KolUl, Sispr_Kol_Izl = :KolIzl, Sispr_Pros_Cena = :ProsCena, "
-              "Sispr_Vred_Ul = :VredUl, Sispr_Vred_Izl = :VredIzl, "
-              "Sispr_Prod_Vred_Ul = :ProdVredUl, Sispr_Prod_Vred_Izl = :ProdVredIzl "
-              "WHERE Sispr_Id = :SisprId"),
-            v));
-    });
+    const std::vector<dokument::OpisPolja> stavke = dokument::opisi(kStavkaIspravke);
+    dokument::registrujDodaj(s("s_Stv_Ispravka_Dodaj"), kTabelaStavkiIspravke, stavke);
+    dokument::registrujIzmeni(s("s_Stv_Ispravka_Izmeni"), kTabelaStavkiIspravke, stavke);
     regIspravkeProcedures("s_Stv_Ispravka_Brisi", [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.izvrsi(s("DELETE FROM Stv_Ispravka WHERE Sispr_Id = :SisprId"), {ceo(p, "SisprId")}));

@@ -1,5 +1,6 @@
 #include "ui/forma/PoveziKontrole.h"
 
+#include "core/Promasaji.h"
 #include "data/modFont.h"
 #include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
@@ -17,7 +18,11 @@ using namespace modStandardneFunkcije;
 
 QWidget* kontrola(const QWidget& forma, const PoljeForme& p) {
     auto* w = forma.findChild<QWidget*>(QLatin1String(p.kontrola));
-    if (!w) return nullptr;
+    if (!w) {
+        promasaji::zabelezi(forma.objectName(), QStringLiteral("kontrola"),
+                            QLatin1String(p.kontrola));
+        return nullptr;
+    }
     // A reference field is found by its label.
     if (auto* veza = qobject_cast<VezaPolje*>(w->parentWidget()); veza && qobject_cast<QLabel*>(w))
         return veza;

@@ -1,6 +1,7 @@
 // PoveziKontrole: a card's controls bound to its entity's record, one row per field: the
 // control by object name and the record's column. Text boxes, check boxes, date boxes (their
-// lowest date is "no date") and reference fields (VezaPolje) are bound.
+// lowest date is "no date") and reference fields (VezaPolje) are bound; a control the form does
+// not have is recorded as a miss (core/Promasaji.h).
 #pragma once
 #include "core/Zapis.h"
 
@@ -29,18 +30,18 @@ void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const Recor
 QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip);
 
 // The controls from the record; `red` the row it was read from, for the names.
-template <class Z>
-void prikazi(QWidget& forma, std::span<const PoljeForme> polja,
-             std::span<const zapis::Kolona<Z>> kolone, const Z& z, const RecordSet* red = nullptr) {
+template <class K>
+void prikazi(QWidget& forma, std::span<const PoljeForme> polja, std::span<const K> kolone,
+             const zapis::ZapisOd<K>& z, const RecordSet* red = nullptr) {
     for (const PoljeForme& p : polja)
         if (const auto* k = zapis::nadji(kolone, QLatin1String(p.kolona)))
             prikazi(forma, p, zapis::vrednost(z, *k), red);
 }
 
 // The record's bound fields from the controls; the others stay as they are.
-template <class Z>
-void procitaj(const QWidget& forma, std::span<const PoljeForme> polja,
-              std::span<const zapis::Kolona<Z>> kolone, Z& z) {
+template <class K>
+void procitaj(const QWidget& forma, std::span<const PoljeForme> polja, std::span<const K> kolone,
+              zapis::ZapisOd<K>& z) {
     for (const PoljeForme& p : polja)
         if (const auto* k = zapis::nadji(kolone, QLatin1String(p.kolona)))
             zapis::postavi(z, *k, procitaj(forma, p, zapis::vrednost(z, *k).metaType()));

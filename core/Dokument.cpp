@@ -1,0 +1,117 @@
+#include "core/Dokument.h"
+
+#include "data/KatalogProcedura.h"
+#include "data/ParametriProcedure.h"
+#include "data/Sql.h"
+#include "data/Upisnik.h"
+
+#include <algorithm>
+
+namespace zorel::dokument {
+namespace {
+
+Upisnik<QString, Opis>& dokumenti() {
+    static Upisnik<QString, Opis> u(QStringLiteral("dokument"));
+    return u;
+}
+
+// One parameter bound as its field stores it.
+Sql::Vez vezivanje(const PozivProcedure& p, const OpisPolja& f) {
+    namespace pp = ParametriProcedure;
+    const QByteArray ime = f.parametar.toLatin1();
+    switch (f.vrsta) {
+        case zapis::Vrsta::Tekst:
+            return pp::tekst(p, ime.constData(), f.sirina > 0 ? f.sirina : 4000);
+        case zapis::Vrsta::Id:
+            return pp::id(p, ime.constData());
+        case zapis::Vrsta::Datum:
+            return pp::datum(p, ime.constData());
+        case zapis::Vrsta::Logicki:
+            return pp::logicki(p, ime.constData());
+        case zapis::Vrsta::Broj:
+            break;
+    }
+    return f.ceo ? pp::ceo(p, ime.constData()) : pp::broj(p, ime.constData());
+}
+
+bool pise(const OpisPolja& f, bool dodaj) {
+    return !f.parametar.isEmpty() &&
+           (f.mesto == Mesto::Upis || (dodaj && f.mesto == Mesto::Dodaj));
+}
+
+QString mesto(const QString& parametar) { return QLatin1Char(':') + parametar; }
+
+}  // namespace
+
+void prijavi(Opis o) {
+    const QString kod = o.kod;
+    dokumenti().registruj(kod, std::move(o));
+}
+
+void odjavi(const QString& kod) { dokumenti().odjavi(kod); }
+
+const Opis* nadji(const QString& kod) { return dokumenti().nadji(kod); }
+
+std::vector<const Opis*> prijavljeni() {
+    std::vector<const Opis*> v;
+    for (const auto& [kod, o] : dokumenti().unosi()) v.push_back(&o);
+    return v;
+}
+
+std::vector<OpisPolja> uMestu(std::span<const OpisPolja> polja, std::initializer_list<Mesto> m) {
+    std::vector<OpisPolja> v;
+    for (const OpisPolja& f : polja)
+        if (std::find(m.begin(), m.end(), f.mesto) != m.end()) v.push_back(f);
+    return v;
+}
+
+void registrujDodaj(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja,
+                    std::vector<Dodatna> dodatne) {
+    QStringList kolone, vrednosti;
+    std::vector<OpisPolja> vezane;
+    for (const OpisPolja& f : polja)
+        if (pise(f, true)) {
+            kolone << f.kolona;
+            vrednosti << mesto(f.parametar);
+            vezane.push_back(f);
+        }
+    for (const Dodatna& d : dodatne) {
+        kolone << d.kolona;
+        vrednosti << d.izraz;
+        vezane.insert(vezane.end(), d.parametri.begin(), d.parametri.end());
+    }
+    const QString sql = QStringLiteral("INSERT INTO ") + t.ime + QStringLiteral(" (") +
+                        kolone.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                        vrednosti.join(QStringLiteral(", ")) + QStringLiteral(") RETURNING ") +
+                        t.kljuc;
+    KatalogProcedura::registruj(ime, [sql, vezane](PozivProcedure& p) {
+        Sql::Vezivanja v;
+        for (const OpisPolja& f : vezane) v.push_back(vezivanje(p, f));
+        p.postaviIzlaz(p.skalar(sql, v));
+    });
+}
+
+void registrujIzmeni(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja) {
+    QStringList dodele;
+    std::vector<OpisPolja> vezane;
+    for (const OpisPolja& f : polja)
+        if (pise(f, false)) {
+            dodele << f.kolona + QStringLiteral(" = ") + mesto(f.parametar);
+            vezane.push_back(f);
+        }
+    OpisPolja kljuc;
+    kljuc.parametar = t.parametarKljuca;
+    kljuc.vrsta = zapis::Vrsta::Broj;
+    kljuc.ceo = true;
+    vezane.push_back(kljuc);
+    const QString sql = QStringLiteral("UPDATE ") + t.ime + QStringLiteral(" SET ") +
+                        dodele.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + t.kljuc +
+                        QStringLiteral(" = ") + mesto(t.parametarKljuca);
+    KatalogProcedura::registruj(ime, [sql, vezane](PozivProcedure& p) {
+        Sql::Vezivanja v;
+        for (const OpisPolja& f : vezane) v.push_back(vezivanje(p, f));
+        p.postaviIzlaz(p.izvrsi(sql, v));
+    });
+}
+
+}  // namespace zorel::dokument

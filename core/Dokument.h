@@ -1,0 +1,148 @@
+// Dokument: a document declared once. Its header and its lines are each a table of fields: the
+// column, the procedure's parameter, how it is stored, the record's member (the record kit of
+// core/Zapis.h), and what the screens take of it: the caption and width of its register or lines
+// grid column, the dialog's control, the chooser of a reference, the message when it is left
+// empty. From those rows the class loads and saves its records, the add and change procedures
+// write their columns (registrujUpis), the dialog binds its controls (ui/forma/PoveziKontrole.h)
+// and the register shows its columns (ui/forma/DokumentKolone.h). Every declared document is
+// listed (prijavi), and one test checks that its schema, class, dialog and register agree.
+//
+//   constexpr dokument::Polje<StavkaIspravke> kPoljaStavke[] = {
+//       {.parametar = "RobId", .kolona = "Rob_Id", .vrsta = Vrsta::Id, .clan = &S::robId},
+//       {.parametar = "KolUl", .kolona = "Sispr_Kol_Ul", .vrsta = Vrsta::Broj,
+//        .clan = &S::kolUl, .naslov = "Koli~ina ulaza", .sirinaKolone = 1200},
+//       {.kolona = "Rob_NAZIV", .vrsta = Vrsta::Tekst, .clan = &S::robNaziv,
+//        .mesto = Mesto::Prikaz, .naslov = "Roba", .sirinaKolone = 3000},
+//   };
+#pragma once
+#include "core/Zapis.h"
+
+#include <QString>
+#include <span>
+#include <vector>
+
+namespace zorel::dokument {
+
+// Where a field's value comes from and goes.
+enum class Mesto {
+    Upis,    // a column the add and the change procedures write
+    Dodaj,   // a column only the add procedure writes (the source document, the firm)
+    Tabela,  // a column only the document's own steps write (the key, the posted flag, totals)
+    Prikaz,  // what the view and list procedures give beside the table's columns: shown only
+};
+
+// How a text box shows a text: as stored, or converted for display and back on save.
+enum class Prikaz { Kako, Unicode };
+
+template <class Z>
+struct Polje {
+    using Zapis = Z;
+    const char* parametar = nullptr;  // without the '@'; nullptr: no procedure parameter
+    const char* kolona = nullptr;
+    zapis::Vrsta vrsta = zapis::Vrsta::Tekst;
+    int sirina = 0;  // texts: the column's width
+    zapis::Clan<Z> clan;
+    Mesto mesto = Mesto::Upis;
+    const char* naslov = nullptr;  // its register or lines-grid column (7-bit code); none: hidden
+    int sirinaKolone = 1200;       // twips
+    const char* format = nullptr;  // the column's display format
+    const char* kontrola = nullptr;  // the dialog's control (object name); none: not on it
+    Prikaz prikaz = Prikaz::Kako;
+    const char* naziv = nullptr;     // a reference: the row's column of the name it shows
+    const char* izbor = nullptr;     // a reference: its chooser (a form by name)
+    const char* obavezno = nullptr;  // the message when it is left empty
+};
+
+// A field as the listing, the procedures and the screens read it, without its record.
+struct OpisPolja {
+    QString parametar, kolona;
+    zapis::Vrsta vrsta = zapis::Vrsta::Tekst;
+    int sirina = 0;
+    bool ceo = false;  // a whole-number member
+    Mesto mesto = Mesto::Upis;
+    QString naslov;
+    int sirinaKolone = 0;
+    QString format, kontrola;
+    Prikaz prikaz = Prikaz::Kako;
+    QString naziv, izbor, obavezno;
+};
+
+template <class Z>
+OpisPolja opisPolja(const Polje<Z>& p) {
+    const auto t = [](const char* c) { return c ? QString::fromLatin1(c) : QString(); };
+    return {t(p.parametar),
+            t(p.kolona),
+            p.vrsta,
+            p.sirina,
+            std::holds_alternative<int Z::*>(p.clan),
+            p.mesto,
+            t(p.naslov),
+            p.sirinaKolone,
+            t(p.format),
+            t(p.kontrola),
+            p.prikaz,
+            t(p.naziv),
+            t(p.izbor),
+            t(p.obavezno)};
+}
+
+template <class Z>
+std::vector<OpisPolja> opisi(std::span<const Polje<Z>> polja) {
+    std::vector<OpisPolja> v;
+    v.reserve(polja.size());
+    for (const Polje<Z>& p : polja) v.push_back(opisPolja(p));
+    return v;
+}
+
+// The parameters the add (dodaj) or the change procedure takes of the record: the Upis fields,
+// on adding the Dodaj fields too.
+template <class Z>
+ListaParametara parametri(const Z& z, std::span<const Polje<Z>> polja, bool dodaj) {
+    ListaParametara l;
+    for (const Polje<Z>& p : polja)
+        if (p.parametar && (p.mesto == Mesto::Upis || (dodaj && p.mesto == Mesto::Dodaj)))
+            l << zapis::parametar(z, p, zapis::Secenje::Ne);
+    return l;
+}
+
+// A table of the document: its name, key column and the key's procedure parameter.
+struct Tabela {
+    QString ime, kljuc, parametarKljuca;
+};
+
+// The document: its code, its screens by name, its header and lines.
+struct Opis {
+    QString kod;       // "ISPR"
+    QString dijalog;   // the header's dialog
+    QString registar;  // the register
+    Tabela zaglavlje;
+    std::vector<OpisPolja> polja;
+    Tabela stavke;  // none: a document without lines
+    std::vector<OpisPolja> poljaStavki;
+};
+
+// Lists a document; a code declared twice is refused (DvostrukaRegistracija).
+void prijavi(Opis o);
+void odjavi(const QString& kod);
+const Opis* nadji(const QString& kod);
+std::vector<const Opis*> prijavljeni();
+
+// A column the add procedure sets from SQL of its own (a code looked up, the firm), its
+// parameters bound as `parametri` say.
+struct Dodatna {
+    QString kolona, izraz;
+    std::vector<OpisPolja> parametri;
+};
+
+// The add procedure `ime` of a table: INSERT of its Upis and Dodaj fields and `dodatne`,
+// returning the new key as its output; the change procedure: UPDATE of its Upis fields by the
+// key's parameter, the rows changed as its output. Texts are cut to their width, ids of 0 and
+// empty dates stored as Null, truth values as -1 / 0.
+void registrujDodaj(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja,
+                    std::vector<Dodatna> dodatne = {});
+void registrujIzmeni(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja);
+
+// The fields of one place.
+std::vector<OpisPolja> uMestu(std::span<const OpisPolja> polja, std::initializer_list<Mesto> m);
+
+}  // namespace zorel::dokument

@@ -1,0 +1,102 @@
+// The documents declared once, as the program lists them at start-up: each one's fields are
+// columns of its schema (texts no wider than their column), its view procedures give every field
+// its class loads, its add and change procedures exist, its dialog has every bound control and
+// its register shows exactly the fields declared with a caption, in their order.
+#include "core/Dokument.h"
+#include "core/Parametri.h"
+#include "core/modMetod.h"
+#include "data/DBAccess.h"
+#include "data/KatalogProcedura.h"
+#include "data/RecordSet.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "tests/support/BazaTest.h"
+#include "ui/forma/Registar.h"
+
+#include <QRegularExpression>
+#include <memory>
+#include "data/Tekst.h"
+
+using namespace zorel;
+
+namespace {
+
+class DeklarisaniDokumentiDb : public test::BazaTest {
+  protected:
+    // The declared width of a text column on SQLite (0 when none or another engine).
+    int sirinaKolone(const QString& tabela, const QString& kolona) {
+        if (!db().driverName().contains(QLatin1String("SQLITE"))) return 0;
+        const QString tip = Sql::skalar(db(),
+                                        s("SELECT type FROM pragma_table_info(:t) "
+                                          "WHERE lower(name) = lower(:k)"),
+                                        {{s("t"), tabela}, {s("k"), kolona}})
+                                .toString();
+        const auto m = QRegularExpression(s("\\((\\d+)\\)")).match(tip);
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    }
+
+    void proveriTabelu(const dokument::Tabela& t, const std::vector<dokument::OpisPolja>& polja) {
+        SCOPED_TRACE(t.ime.toStdString());
+        const QStringList kolone = Sql::kolone(db(), t.ime);
+        ASSERT_FALSE(kolone.isEmpty());
+        EXPECT_TRUE(kolone.contains(t.kljuc, Qt::CaseInsensitive));
+        for (const dokument::OpisPolja& f : polja) {
+            if (f.mesto == dokument::Mesto::Prikaz) continue;
+            SCOPED_TRACE(f.kolona.toStdString());
+            EXPECT_TRUE(kolone.contains(f.kolona, Qt::CaseInsensitive));
+            const int sirina = sirinaKolone(t.ime, f.kolona);
+            if (f.vrsta == zapis::Vrsta::Tekst && sirina > 0) {
+                EXPECT_LE(f.sirina, sirina);
+            }
+        }
+        // The view gives every field the class loads, and the writers exist.
+        RecordSet rs = DBAccess().RunSPReturnRS(
+            s("s_") + t.ime + s("_Vidi"), {parametri::ceo(QLatin1Char('@') + t.parametarKljuca, 0)});
+        for (const dokument::OpisPolja& f : polja)
+            EXPECT_GE(rs.indeksPolja(f.kolona), 0) << f.kolona.toStdString();
+        for (const char* p : {"_Dodaj", "_Izmeni", "_Brisi"})
+            EXPECT_TRUE(KatalogProcedura::postoji(s("s_") + t.ime + QLatin1String(p))) << p;
+    }
+
+    static QStringList kolone(const modRs::KoloneGrida& k) {
+        QStringList l;
+        for (const modRs::KolonaGrida& c : k) l << c.polje.toLower();
+        return l;
+    }
+    static QStringList sNaslovom(const std::vector<dokument::OpisPolja>& polja) {
+        QStringList l;
+        for (const dokument::OpisPolja& f : polja)
+            if (!f.naslov.isEmpty()) l << f.kolona.toLower();
+        return l;
+    }
+};
+
+TEST_F(DeklarisaniDokumentiDb, SemaKlasaDijalogIRegistarSeSlazu) {
+    sesija().lngKomId = 1;
+    QStringList kodovi;
+    for (const dokument::Opis* o : dokument::prijavljeni()) kodovi << o->kod;
+    EXPECT_EQ(kodovi, (QStringList{s("ISPR")}));
+    for (const dokument::Opis* o : dokument::prijavljeni()) {
+        SCOPED_TRACE(o->kod.toStdString());
+        proveriTabelu(o->zaglavlje, o->polja);
+        if (!o->stavke.ime.isEmpty()) proveriTabelu(o->stavke, o->poljaStavki);
+
+        std::unique_ptr<QObject> dijalog(modMetod::NapraviFormu(o->dijalog));
+        ASSERT_NE(dijalog, nullptr) << o->dijalog.toStdString();
+        for (const dokument::OpisPolja& f : o->polja) {
+            if (f.kontrola.isEmpty()) continue;
+            EXPECT_NE(dijalog->findChild<QWidget*>(f.kontrola), nullptr) << f.kontrola.toStdString();
+        }
+
+        std::unique_ptr<QObject> registar(modMetod::NapraviFormu(o->registar));
+        const auto* r = qobject_cast<Registar*>(registar.get());
+        ASSERT_NE(r, nullptr) << o->registar.toStdString();
+        EXPECT_EQ(kolone(r->opis().kolone), sNaslovom(o->polja));
+        if (!o->stavke.ime.isEmpty()) {
+            EXPECT_EQ(kolone(r->opis().koloneStavki), sNaslovom(o->poljaStavki));
+        }
+    }
+    sesija().lngKomId = 0;
+}
+
+}  // namespace
