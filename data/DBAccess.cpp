@@ -7,6 +7,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/SqlNaredbe.h"
+#include "data/TestKuka.h"
 #include "data/Transakcija.h"
 #include "data/Veze.h"
 
@@ -112,6 +113,18 @@ RecordSet DBAccess::RunSPReturnRS(const QString& ime, const Lista& lista) {
     return prijavljeno("RunSPReturnRS(", ime, [&] {
         PozivProcedure p = pozovi(glavna(), ime, lista);
         return skupIz(p);
+    });
+}
+
+bool DBAccess::PozoviKaoProceduru(const QString& ime,
+                                  const std::function<void(const QSqlDatabase& db)>& poziv) {
+    return prijavljeno("RunSPReturnRS(", ime, [&] {
+        const QSqlDatabase db = glavna();
+        Transakcija t(db);
+        TestKuka::tacka("procedura");
+        poziv(db);
+        t.Potvrdi();
+        return true;
     });
 }
 

@@ -47,6 +47,12 @@ class DBAccess {
     // "_" before the verb ("s_Mesta_Dodaj" gives "Mesta"); empty when the name has no such verb,
     // or (naKraju) when the verb does not end the name.
     static QString TabelaIzImena(const QString& ime, const QString& glagol, bool naKraju);
+
+    // Runs `poziv` on the main connection as the catalogue procedure `ime` runs: inside the
+    // transaction guard, at the procedure's test point; a failure shows the error report that
+    // RunSPReturnRS shows for it and gives false.
+    static bool PozoviKaoProceduru(const QString& ime,
+                                   const std::function<void(const QSqlDatabase& db)>& poziv);
 };
 
 // The user-activity log that DBAccess feeds: table, kind (1 add, 2 change, 3 delete), user,

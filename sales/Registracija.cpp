@@ -6,7 +6,6 @@ void registrujMeni();
 
 namespace izlazne {
 void Registruj();
-void RegistrujRekonstrukciju();
 void RegistrujUplate();
 }  // namespace izlazne
 namespace knjiga {
@@ -46,7 +45,6 @@ void Registruj() {
     predracuni::Registruj();
     porudzbe::Registruj();
     izlazne::Registruj();
-    izlazne::RegistrujRekonstrukciju();
     izlazne::RegistrujUplate();
     knjiga::Registruj();
     avansi::Registruj();

@@ -17,8 +17,8 @@
 namespace zorel::finance::blagajna {
 namespace {
 
-RecordSet vrednosti(const QSqlDatabase& db, int zblgId) {
-    RecordSet v = KnjizneVrednosti::prazanSkup();
+KnjizneVrednosti::Vrednosti vrednosti(const QSqlDatabase& db, int zblgId) {
+    KnjizneVrednosti::Vrednosti v;
     RecordSet rs = Sql::upit(db,
                              s("SELECT Vbp_Id, Pl_Id, Fl_Id, Sblg_Uplata, Sblg_Isplata FROM "
                                "Stv_Blag WHERE Zblg_Id = :Id ORDER BY Sblg_Red_Br, Sblg_Id"),
@@ -46,6 +46,6 @@ RecordSet vrednosti(const QSqlDatabase& db, int zblgId) {
 
 }  // namespace
 
-void registrujKnjizenje() { KnjizneVrednosti::registruj(s("B"), vrednosti); }
+void registrujKnjizenje() { dokumenti::registruj({.kod = s("B"), .knjizneVrednosti = vrednosti}); }
 
 }  // namespace zorel::finance::blagajna

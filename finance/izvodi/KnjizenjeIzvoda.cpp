@@ -67,8 +67,8 @@ void formirajNalog(PozivProcedure& p) {
     p.postaviIzlaz(zknId);
 }
 
-RecordSet knjizneVrednosti(const QSqlDatabase& db, int zizId) {
-    RecordSet v = KnjizneVrednosti::prazanSkup();
+KnjizneVrednosti::Vrednosti knjizneVrednosti(const QSqlDatabase& db, int zizId) {
+    KnjizneVrednosti::Vrednosti v;
     const RecordSet z = Sql::upit(
         db,
         s("SELECT z.Tr_Id, (SELECT SUM(si.Siz_Duguje) FROM Stv_Izv si WHERE si.Ziz_Id = "
@@ -90,7 +90,7 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int zizId) {
 
 void registrujKnjizenje() {
     KatalogProcedura::registruj(s("s_Zag_Izv_Formiraj_KN"), formirajNalog);
-    KnjizneVrednosti::registruj(s("I"), knjizneVrednosti);
+    dokumenti::registruj({.kod = s("I"), .knjizneVrednosti = knjizneVrednosti});
 }
 
 int Proknjizi(int zizId, bool devizni) {

@@ -25,11 +25,11 @@
 namespace zorel::finance::kompenzacije {
 namespace {
 
-RecordSet vrednostiKomp(const QSqlDatabase& db, int zkpId) {
+KnjizneVrednosti::Vrednosti vrednostiKomp(const QSqlDatabase& db, int zkpId) {
     // A posting closes the documents: no more than is open of them, under their locks.
     ZatvaranjaKompenzacije::Proveri(db, zkpId,
                                     s("s_Dokument_KOMP_Knjizni_Elementi_Vrednosti_Lista"));
-    RecordSet v = KnjizneVrednosti::prazanSkup();
+    KnjizneVrednosti::Vrednosti v;
     RecordSet rs = Sql::upit(
         db,
         s("SELECT CASE WHEN COALESCE(s.Zir_Id, 0) > 0 THEN 1 ELSE 0 END AS Izlazna, "
@@ -56,8 +56,8 @@ RecordSet vrednostiKomp(const QSqlDatabase& db, int zkpId) {
     return v;
 }
 
-RecordSet vrednostiOkr(const QSqlDatabase& db, int zokrId) {
-    RecordSet v = KnjizneVrednosti::prazanSkup();
+KnjizneVrednosti::Vrednosti vrednostiOkr(const QSqlDatabase& db, int zokrId) {
+    KnjizneVrednosti::Vrednosti v;
     RecordSet rs = Sql::upit(db,
                              s("SELECT Pl_Id, COALESCE(Sokr_Duguje, 0), COALESCE(Sokr_Potrazuje, "
                                "0) FROM Stv_Obracuni_Kursnih_Razlika WHERE Zokr_Id = :Id ORDER "
@@ -147,8 +147,8 @@ QString posebnaZatvaranja(const QSqlDatabase&, bool kupac) {
 void registrujIzvore() {
     OtvoreneStavke::registrujNamirenja(s("Kompenzacije"), namirenja);
     OtvoreneStavke::registrujVanKartice({s("Zatv"), s("PZR"), posebnaZatvaranja});
-    KnjizneVrednosti::registruj(s("KOMP"), vrednostiKomp);
-    KnjizneVrednosti::registruj(s("OKR"), vrednostiOkr);
+    dokumenti::registruj({.kod = s("KOMP"), .knjizneVrednosti = vrednostiKomp});
+    dokumenti::registruj({.kod = s("OKR"), .knjizneVrednosti = vrednostiOkr});
     // A special closing has no line of its own on the partner card: the open-item lists read
     // it from its table (OtvoreneStavke), and the closing text shows "PZR-" and its ordinal.
     CiljeviUplata::registruj({s("Zatv"),

@@ -56,48 +56,40 @@ QDateTime iliDanas(const QDateTime& d) {
 
 // ---- reading
 
+Vrednost uMotor(const dokumenti::KnjiznaVrednost& r) {
+    return {.element = r.element,
+            .iznos = r.vrednost,
+            .plId = r.plId,
+            .flId = r.flId,
+            .ojId = r.ojId,
+            .turId = r.turId,
+            .trId = r.trId,
+            .porId = r.porId,
+            .zlgId = r.zlgId,
+            .tracId = r.tracId,
+            .vbpId = r.vbpId,
+            .robId = r.robId,
+            .konId = r.konId,
+            .konIdUpotreba = r.konIdUpotreba,
+            .lager = r.lager};
+}
+
+// The document's booking values from its descriptor, called directly; a code without them is
+// asked through the catalogue by the procedure's name (which reports it missing).
 std::vector<Vrednost> citajVrednosti(const QString& kod, int id) {
     const QString ime = KnjizneVrednosti::imeProcedure(kod);
     if (ime.isEmpty()) throw greska(QStringLiteral("Neispravna oznaka dokumenta: ") + kod);
-    DBAccess dba;
-    RecordSet rs = dba.RunSPReturnRS(ime, {tekst("@DokOznaka", 5, kod), ceo("@Id", id)});
-    if (!rs.IsOpen()) throw Prekid{};  // DBAccess reported it
-    const int el = rs.indeksPolja(QStringLiteral("Element")),
-              vr = rs.indeksPolja(QStringLiteral("Vrednost")),
-              pl = rs.indeksPolja(QStringLiteral("Pl_Id")),
-              fl = rs.indeksPolja(QStringLiteral("Fl_Id")),
-              oj = rs.indeksPolja(QStringLiteral("Oj_Id")),
-              tur = rs.indeksPolja(QStringLiteral("Tur_Id")),
-              tr = rs.indeksPolja(QStringLiteral("Tr_Id")),
-              por = rs.indeksPolja(QStringLiteral("Por_Id")),
-              zlg = rs.indeksPolja(QStringLiteral("Zlg_Id")),
-              trac = rs.indeksPolja(QStringLiteral("Trac_Id")),
-              vbp = rs.indeksPolja(QStringLiteral("Vbp_Id")),
-              rob = rs.indeksPolja(QStringLiteral("Rob_Id")),
-              kon = rs.indeksPolja(QStringLiteral("Kon_Id")),
-              upo = rs.indeksPolja(QStringLiteral("Kon_Id_Upotreba")),
-              lag = rs.indeksPolja(QStringLiteral("Lager"));
-    std::vector<Vrednost> v;
-    v.reserve(size_t(rs.RecordCount()));
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        Vrednost x;
-        if (el >= 0) x.element = rs.value(el).toString();
-        x.iznos = vr < 0 ? 0 : modStandardneFunkcije::DajBrojPolja(rs.value(vr));
-        x.plId = brojFinansijskiMotor(rs, pl);
-        x.flId = brojFinansijskiMotor(rs, fl);
-        x.ojId = brojFinansijskiMotor(rs, oj);
-        x.turId = brojFinansijskiMotor(rs, tur);
-        x.trId = brojFinansijskiMotor(rs, tr);
-        x.porId = brojFinansijskiMotor(rs, por);
-        x.zlgId = brojFinansijskiMotor(rs, zlg);
-        x.tracId = brojFinansijskiMotor(rs, trac);
-        x.vbpId = brojFinansijskiMotor(rs, vbp);
-        x.robId = brojFinansijskiMotor(rs, rob);
-        x.konId = brojFinansijskiMotor(rs, kon);
-        x.konIdUpotreba = brojFinansijskiMotor(rs, upo);
-        x.lager = istina(rs, lag);
-        v.push_back(std::move(x));
+    std::optional<dokumenti::KnjizneVrednosti> redovi;
+    if (KnjizneVrednosti::jeRegistrovan(kod)) {
+        redovi = dokumenti::citajKnjizneVrednosti(kod, id);
+    } else {
+        RecordSet rs = DBAccess().RunSPReturnRS(ime, {tekst("@DokOznaka", 5, kod), ceo("@Id", id)});
+        if (rs.IsOpen()) redovi = dokumenti::izSkupa(std::move(rs));
     }
+    if (!redovi) throw Prekid{};  // reported already
+    std::vector<Vrednost> v;
+    v.reserve(redovi->size());
+    for (const dokumenti::KnjiznaVrednost& r : *redovi) v.push_back(uMotor(r));
     return v;
 }
 

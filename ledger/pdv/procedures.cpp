@@ -243,8 +243,8 @@ void napuniPrijavu(PozivProcedure& p) {
 }
 
 // The booking values of one calculation, read on the posting's connection.
-RecordSet knjizneVrednosti(const QSqlDatabase& db, int zopId) {
-    RecordSet v = KnjizneVrednosti::prazanSkup();
+KnjizneVrednosti::Vrednosti knjizneVrednosti(const QSqlDatabase& db, int zopId) {
+    KnjizneVrednosti::Vrednosti v;
     RecordSet rs = Sql::upit(
         db,
         QStringLiteral(
@@ -358,7 +358,7 @@ void registrujProcedure() {
     });
     regPdvProcedures("s_Zag_Obr_PDV_Napravi_Stavke", napraviStavke);
     regPdvProcedures("s_Zag_Obr_PDV_Napuni_Prijavu", napuniPrijavu);
-    KnjizneVrednosti::registruj(QStringLiteral("PDV"), knjizneVrednosti);
+    dokumenti::registruj({.kod = QStringLiteral("PDV"), .knjizneVrednosti = knjizneVrednosti});
 }
 
 }  // namespace zorel::ledger::pdv

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -55,6 +56,9 @@ class clsPorez {
     // document's subsystem registers the source of its code ("UR", "PRI", ...) at start-up.
     using IzvorSpecifikacije = std::function<RecordSet(const QSqlDatabase& db, int id)>;
     static void registrujSpecifikaciju(const QString& dok, IzvorSpecifikacije izvor);
+    static void odjaviSpecifikaciju(const QString& dok);
+    // The codes with a summary, in code order.
+    static QStringList kodoviSpecifikacija();
 
     // The VAT sources of the VAT calculation, in the same rows summed over a period: per
     // document code, the firm's documents dated on or after `od` and before `doDatuma` (midnight

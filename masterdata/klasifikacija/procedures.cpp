@@ -27,6 +27,12 @@ Upisnik<QString, clsPorez::IzvorPDV, kljuc::Obrezan>& izvoriPoPeriodu() {
 void clsPorez::registrujSpecifikaciju(const QString& dok, IzvorSpecifikacije izvor) {
     specifikacije().registruj(dok, std::move(izvor));
 }
+void clsPorez::odjaviSpecifikaciju(const QString& dok) { specifikacije().odjavi(dok); }
+QStringList clsPorez::kodoviSpecifikacija() {
+    QStringList r;
+    for (const auto& [dok, izvor] : specifikacije().unosi()) r << dok;
+    return r;
+}
 
 void clsPorez::registrujPDV(const QString& dok, IzvorPDV izvor) {
     izvoriPoPeriodu().registruj(dok, std::move(izvor));

@@ -1,5 +1,4 @@
-// Work orders: the tables, the procedures, and the short order's entries in the registries of
-// the stock and ledger folders (code "RN").
+// Work orders: the tables, the procedures, and the short order's descriptor (code "RN").
 #include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
@@ -18,9 +17,7 @@
 #include "production/nalozi/rptRadniNalog_Braven.h"
 #include "production/sastavnice/clsSastavnica.h"
 #include "sales/register/PredajnicaRacuna.h"
-#include "stock/dnevnik/Knjizenje.h"
-#include "stock/dokumenti/StavkeDokumenta.h"
-#include "stock/kartica/IzvoriKartice.h"
+#include "stock/dokumenti/OpisDokumenta.h"
 #include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::production::nalozi {
@@ -31,19 +28,18 @@ void forma(const char* ime) {
     modMetod::registruj(QLatin1String(ime), {[] { return new F; }, {QStringLiteral("Show")}});
 }
 
-void registrujKnjizenje() {
-    // An order of a retail invoice is passed over by the journal's order checks, yet listed.
-    Knjizenje::registruj(kKodRN(),
-                         {.Proknjizi = [](int& id) { return clsRadniNalogKratki().Proknjizi(id); },
-                          .Rasknjizi = [](int& id) { return clsRadniNalogKratki().Rasknjizi(id); },
-                          .zaglavlje = {.tabela = s("Zag_Nal"),
-                                        .kljuc = s("Znl_Id"),
-                                        .proknjizenoRob = s("Znl_Proknjizeno_Rob"),
-                                        .oznakaOpisa = s("RN. br. "),
-                                        .redBr = s("Znl_Red_Br"),
-                                        .izvor = s("Zim_Id"),
-                                        .preskocitiURasknjizavanju = true,
-                                        .izvorNaListi = true}});
+// An order of a retail invoice is passed over by the journal's order checks, yet listed.
+Knjizenje::Klasa knjizenjeNaloga() {
+    return {.Proknjizi = [](int& id) { return clsRadniNalogKratki().Proknjizi(id); },
+            .Rasknjizi = [](int& id) { return clsRadniNalogKratki().Rasknjizi(id); },
+            .zaglavlje = {.tabela = s("Zag_Nal"),
+                          .kljuc = s("Znl_Id"),
+                          .proknjizenoRob = s("Znl_Proknjizeno_Rob"),
+                          .oznakaOpisa = s("RN. br. "),
+                          .redBr = s("Znl_Red_Br"),
+                          .izvor = s("Zim_Id"),
+                          .preskocitiURasknjizavanju = true,
+                          .izvorNaListi = true}};
 }
 
 // The product received and the materials issued.
@@ -66,8 +62,8 @@ RecordSet stavke(const QSqlDatabase& db, int komId, int znlId) {
 
 // Booking values: "MATERIJAL" per material line at its posted price times its quantity, with
 // the line's location, article type and article; "USLUGE" the same for a line of a service.
-RecordSet knjizneVrednosti(const QSqlDatabase& db, int znlId) {
-    RecordSet v = KnjizneVrednosti::prazanSkup();
+KnjizneVrednosti::Vrednosti knjizneVrednosti(const QSqlDatabase& db, int znlId) {
+    KnjizneVrednosti::Vrednosti v;
     RecordSet rs =
         Sql::upit(db,
                   s("SELECT s.Zlg_Id, s.Rob_Id, r.Tr_Id, t.Tr_Naziv, t.Tr_Oznaka, s.Snl_Kolicina, "
@@ -93,32 +89,30 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int znlId) {
 // The product received at the order's cost price and the materials issued from their own
 // locations at the average each took; a service line moves no stock. The reconstruction
 // rewrites the materials' prices.
-void registrujIzvorKartice() {
+IzvoriKartice::Izvor izvorKarticeNaloga() {
     const char* dnevnik =
         "JOIN Dnevnik d ON d.Kom_Id = n.Kom_Id AND d.Dnev_Dok = 'RN' AND d.Dnev_Ident = n.Znl_Id ";
-    IzvoriKartice::registruj(
-        kKodRN(),
-        {.upit = s("SELECT n.Zlg_Id, NULL AS Mag_Id, n.Rob_Id, n.Znl_Id AS ID, d.Dnev_Dok, "
-                   "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, NULL AS Pl_Id, n.Znl_Datum AS Datum, "
-                   "n.Znl_Br_Dok AS Br_Dok, n.Znl_Kolicina AS Kol_Ul, 0 AS Kol_Izl, "
-                   "n.Znl_Cena AS Pros_cen, n.Znl_Kolicina * n.Znl_Cena AS Nab_Vred_Ul, "
-                   "0 AS Nab_Vred_Izl, n.Znl_Prod_Cena AS Prod_Cen, CASE WHEN l.Zlg_Prod_Cen "
-                   "<> 0 THEN n.Znl_Kolicina * n.Znl_Prod_Cena ELSE 0 END AS Prod_Vred_Ul, "
-                   "0 AS Prod_Vred_Izl FROM Zag_Nal n JOIN Zag_Lag l ON l.Zlg_Id = n.Zlg_Id ") +
-                 QLatin1String(dnevnik) +
-                 s("WHERE n.Znl_Proknjizeno_Rob <> 0 UNION ALL "
-                   "SELECT s.Zlg_Id, NULL, s.Rob_Id, s.Snl_Id, d.Dnev_Dok, d.Dnev_Red_Br, "
-                   "d.Dnev_Opis, d.Dok_Id, NULL, n.Znl_Datum, n.Znl_Br_Dok, 0, s.Snl_Kolicina, "
-                   "s.Snl_Cena, 0, s.Snl_Kolicina * s.Snl_Cena, s.Snl_Prod_Cena, 0, "
-                   "CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Snl_Kolicina * s.Snl_Prod_Cena ELSE 0 "
-                   "END FROM Stv_Nal s JOIN Zag_Nal n ON n.Znl_Id = s.Znl_Id "
-                   "JOIN Zag_Lag l ON l.Zlg_Id = s.Zlg_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
-                   "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id ") +
-                 QLatin1String(dnevnik) + s("WHERE n.Znl_Proknjizeno_Rob <> 0 AND NOT ") +
-                 clsTipRobe::UslovUsluge(s("t")),
-         .vrsta = IzvoriKartice::Vrsta::Proizvodnja,
-         .rekonstrukcija = {
-             .tabela = s("Stv_Nal"), .kljuc = s("Snl_Id"), .cenaIzlaza = s("Snl_Cena")}});
+    return {.upit = s("SELECT n.Zlg_Id, NULL AS Mag_Id, n.Rob_Id, n.Znl_Id AS ID, d.Dnev_Dok, "
+                      "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, NULL AS Pl_Id, n.Znl_Datum AS Datum, "
+                      "n.Znl_Br_Dok AS Br_Dok, n.Znl_Kolicina AS Kol_Ul, 0 AS Kol_Izl, "
+                      "n.Znl_Cena AS Pros_cen, n.Znl_Kolicina * n.Znl_Cena AS Nab_Vred_Ul, "
+                      "0 AS Nab_Vred_Izl, n.Znl_Prod_Cena AS Prod_Cen, CASE WHEN l.Zlg_Prod_Cen "
+                      "<> 0 THEN n.Znl_Kolicina * n.Znl_Prod_Cena ELSE 0 END AS Prod_Vred_Ul, "
+                      "0 AS Prod_Vred_Izl FROM Zag_Nal n JOIN Zag_Lag l ON l.Zlg_Id = n.Zlg_Id ") +
+                    QLatin1String(dnevnik) +
+                    s("WHERE n.Znl_Proknjizeno_Rob <> 0 UNION ALL "
+                      "SELECT s.Zlg_Id, NULL, s.Rob_Id, s.Snl_Id, d.Dnev_Dok, d.Dnev_Red_Br, "
+                      "d.Dnev_Opis, d.Dok_Id, NULL, n.Znl_Datum, n.Znl_Br_Dok, 0, s.Snl_Kolicina, "
+                      "s.Snl_Cena, 0, s.Snl_Kolicina * s.Snl_Cena, s.Snl_Prod_Cena, 0, "
+                      "CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Snl_Kolicina * s.Snl_Prod_Cena ELSE 0 "
+                      "END FROM Stv_Nal s JOIN Zag_Nal n ON n.Znl_Id = s.Znl_Id "
+                      "JOIN Zag_Lag l ON l.Zlg_Id = s.Zlg_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+                      "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id ") +
+                    QLatin1String(dnevnik) + s("WHERE n.Znl_Proknjizeno_Rob <> 0 AND NOT ") +
+                    clsTipRobe::UslovUsluge(s("t")),
+            .vrsta = IzvoriKartice::Vrsta::Proizvodnja,
+            .rekonstrukcija = {
+                .tabela = s("Stv_Nal"), .kljuc = s("Snl_Id"), .cenaIzlaza = s("Snl_Cena")}};
 }
 
 }  // namespace
@@ -133,10 +127,11 @@ void Registruj() {
     registrujProcedure();
     registrujProcedureKlasicnih();
     registrujProcedureBravena();
-    registrujKnjizenje();
-    StavkeDokumenta::registruj(kKodRN(), {.stavke = stavke});
-    KnjizneVrednosti::registruj(kKodRN(), knjizneVrednosti);
-    registrujIzvorKartice();
+    dokumenti::registruj({.kod = kKodRN(),
+                          .knjizenje = knjizenjeNaloga(),
+                          .knjizneVrednosti = knjizneVrednosti,
+                          .kartica = izvorKarticeNaloga(),
+                          .stavke = StavkeDokumenta::Izvor{.stavke = stavke}});
     forma<F_Radni_Nalog_List>("F_Radni_Nalog_List");
     forma<F_Radni_Nalog_Det>("F_Radni_Nalog_Det");
     forma<F_Radni_Nalog_Kratki_Lista>("F_Radni_Nalog_Kratki_Lista");

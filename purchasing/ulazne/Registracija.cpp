@@ -17,11 +17,7 @@
 #include "purchasing/ulazne/GrupeTroskova.h"
 #include "purchasing/ulazne/Izb_UR_Pri.h"
 #include "purchasing/ulazne/clsZur.h"
-#include "stock/dnevnik/Knjizenje.h"
-#include "stock/dokumenti/StavkeDokumenta.h"
-#include "stock/kartica/IzvoriKartice.h"
-#include "stock/kartica/OtvaranjeDokumenta.h"
-#include "stock/kartica/PopravkeNivelacija.h"
+#include "stock/dokumenti/OpisDokumenta.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +36,7 @@ void registrujProcedure();
 namespace purchasing::ulazne {
 
 void registrujProcedure();
-void registrujUplate();
+CiljeviUplata::Cilj ciljUlaznog();
 void registrujFakturuZaIzbor();
 
 namespace {
@@ -90,8 +86,8 @@ RecordSet poStopamaUlazneRegistracija(const QSqlDatabase& db, int komId, int zlg
 // construction: the difference that rounding leaves between the invoice's value and the rows
 // goes to the largest value row (and its rate's base); a value that the rows do not make up
 // within rounding gives way to their sum.
-RecordSet knjizneVrednosti(const QSqlDatabase& db, int zurId) {
-    RecordSet v = KnjizneVrednosti::prazanSkup();
+KnjizneVrednosti::Vrednosti knjizneVrednosti(const QSqlDatabase& db, int zurId) {
+    KnjizneVrednosti::Vrednosti v;
     RecordSet z = Sql::upit(db,
                             s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id, Zur_Vrednost, Zur_PDV FROM "
                               "Zu_Rac WHERE Zur_Id = :Id"),
@@ -195,54 +191,64 @@ const QString kPdvPoPeriodu = QStringLiteral(
 
 }  // namespace
 
-void registrujKnjizenje() {
-    Knjizenje::registruj(s("UR"), {.Proknjizi = [](int& id) { return clsZur().Proknjizi(id); },
-                                   .Rasknjizi = [](int& id) { return clsZur().Rasknjizi(id); },
-                                   .zaglavlje = {.tabela = s("Zu_Rac"),
-                                                 .kljuc = s("Zur_Id"),
-                                                 .proknjizenoRob = s("Zur_Proknjizeno"),
-                                                 .oznakaOpisa = s("UR br. "),
-                                                 .redBr = s("Zur_Red_Br")}});
+Knjizenje::Klasa knjizenjeUlaznog() {
+    return {.Proknjizi = [](int& id) { return clsZur().Proknjizi(id); },
+            .Rasknjizi = [](int& id) { return clsZur().Rasknjizi(id); },
+            .zaglavlje = {.tabela = s("Zu_Rac"),
+                          .kljuc = s("Zur_Id"),
+                          .proknjizenoRob = s("Zur_Proknjizeno"),
+                          .oznakaOpisa = s("UR br. "),
+                          .redBr = s("Zur_Red_Br")}};
 }
 
 // The posted items as receipts at the price they entered stock (outside the VAT system an
 // invoice with VAT brings its input VAT into it), dated as the journal row. The reconstruction
 // writes the average into an item without quantity.
-void registrujIzvorKartice() {
+IzvoriKartice::Izvor izvorKarticeUlaznog() {
     const char* cena =
         "CASE WHEN z.Zur_PDV <> 0 AND COALESCE(fp.Pl_PDV, 0) = 0 THEN s.Sur_Neto_Cen * "
         "(100 + COALESCE(p.Por_Stopa, 0)) / 100 ELSE s.Sur_Neto_Cen END";
-    IzvoriKartice::registruj(
-        s("UR"),
-        {.upit = s("SELECT z.Zlg_Id, z.Mag_Id, s.Rob_Id, s.Sur_Id AS ID, d.Dnev_Dok, "
-                   "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, z.Pl_Id, z.Zur_Datum AS Datum, "
-                   "z.Zur_Br_Dok AS Br_Dok, s.Sur_Kolicina AS Kol_Ul, 0 AS Kol_Izl, ") +
-                 QLatin1String(cena) +
-                 s(" AS Pros_cen, CASE WHEN s.Sur_Kolicina = 0 THEN "
-                   "s.Sur_Vrednost ELSE s.Sur_Kolicina * ") +
-                 QLatin1String(cena) +
-                 s(" END AS Nab_Vred_Ul, 0 AS Nab_Vred_Izl, s.Sur_Prod_Cen AS Prod_Cen, "
-                   "CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sur_Kolicina * s.Sur_Prod_Cen ELSE 0 "
-                   "END AS Prod_Vred_Ul, 0 AS Prod_Vred_Izl "
-                   "FROM Su_Rac s JOIN Zu_Rac z ON z.Zur_Id = s.Zur_Id "
-                   "JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
-                   "JOIN Komitenti k ON k.Kom_Id = z.Kom_Id "
-                   "LEFT JOIN Pravna_Lica fp ON fp.Pl_Id = k.Pl_Id "
-                   "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
-                   "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'UR' "
-                   "AND d.Dnev_Ident = z.Zur_Id WHERE z.Zur_Proknjizeno <> 0"),
-         .vrsta = IzvoriKartice::Vrsta::Prijem,
-         .rekonstrukcija = {
-             .tabela = s("Su_Rac"), .kljuc = s("Sur_Id"), .cenaBezKolicine = s("Sur_Neto_Cen")}});
-    // On a location kept at selling prices the reconstruction repairs the invoice's levellings
-    // and gives its lines of an article their highest selling price.
-    PopravkeNivelacija::registruj(
-        s("UR"),
-        {.varijanta = PopravkeNivelacija::Varijanta::UlaznaFaktura,
-         .dokument = s("SELECT Zur_Id FROM Su_Rac WHERE Sur_Id = :Id"),
-         .izjednaciCene = s("UPDATE Su_Rac SET Sur_Prod_Cen = (SELECT MAX(x.Sur_Prod_Cen) FROM "
-                            "Su_Rac x WHERE x.Zur_Id = Su_Rac.Zur_Id AND x.Rob_Id = "
-                            "Su_Rac.Rob_Id) WHERE Zur_Id = :Dok AND Rob_Id = :Rob")});
+    return {.upit = s("SELECT z.Zlg_Id, z.Mag_Id, s.Rob_Id, s.Sur_Id AS ID, d.Dnev_Dok, "
+                      "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, z.Pl_Id, z.Zur_Datum AS Datum, "
+                      "z.Zur_Br_Dok AS Br_Dok, s.Sur_Kolicina AS Kol_Ul, 0 AS Kol_Izl, ") +
+                    QLatin1String(cena) +
+                    s(" AS Pros_cen, CASE WHEN s.Sur_Kolicina = 0 THEN "
+                      "s.Sur_Vrednost ELSE s.Sur_Kolicina * ") +
+                    QLatin1String(cena) +
+                    s(" END AS Nab_Vred_Ul, 0 AS Nab_Vred_Izl, s.Sur_Prod_Cen AS Prod_Cen, "
+                      "CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sur_Kolicina * s.Sur_Prod_Cen ELSE 0 "
+                      "END AS Prod_Vred_Ul, 0 AS Prod_Vred_Izl "
+                      "FROM Su_Rac s JOIN Zu_Rac z ON z.Zur_Id = s.Zur_Id "
+                      "JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+                      "JOIN Komitenti k ON k.Kom_Id = z.Kom_Id "
+                      "LEFT JOIN Pravna_Lica fp ON fp.Pl_Id = k.Pl_Id "
+                      "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
+                      "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'UR' "
+                      "AND d.Dnev_Ident = z.Zur_Id WHERE z.Zur_Proknjizeno <> 0"),
+            .vrsta = IzvoriKartice::Vrsta::Prijem,
+            .rekonstrukcija = {
+                .tabela = s("Su_Rac"), .kljuc = s("Sur_Id"), .cenaBezKolicine = s("Sur_Neto_Cen")}};
+}
+
+// On a location kept at selling prices the reconstruction repairs the invoice's levellings and
+// gives its lines of an article their highest selling price.
+PopravkeNivelacija::Popravka popravkaUlaznog() {
+    return {.varijanta = PopravkeNivelacija::Varijanta::UlaznaFaktura,
+            .dokument = s("SELECT Zur_Id FROM Su_Rac WHERE Sur_Id = :Id"),
+            .izjednaciCene = s("UPDATE Su_Rac SET Sur_Prod_Cen = (SELECT MAX(x.Sur_Prod_Cen) FROM "
+                               "Su_Rac x WHERE x.Zur_Id = Su_Rac.Zur_Id AND x.Rob_Id = "
+                               "Su_Rac.Rob_Id) WHERE Zur_Id = :Dok AND Rob_Id = :Rob")};
+}
+
+// The stock card opens the register on the invoice of a movement, in the invoice's series.
+OtvaranjeDokumenta::Otvarac otvaranjeUlaznog() {
+    return {.forma = s("F_Ur_Lista"),
+            .svojstvo = s("lngZurId"),
+            .zaglavlje = s("SELECT Zur_Id FROM Su_Rac WHERE Sur_Id = :Id"),
+            .pripremi = [](QObject* forma, int zurId) {
+                clsZur z;
+                if (z.PostaviSvojstva(zurId)) forma->setProperty("blnInostrani", z.blnInostrani);
+            }};
 }
 
 // The trade book's row of an invoice that no goods receipt names, on its posting date, charged
@@ -312,33 +318,26 @@ void Registruj() {
     knjiga::registrujPocetnoStanje();
     kalkulacije::registrujProcedure();
     registrujProcedure();
-    registrujKnjizenje();
-    StavkeDokumenta::registruj(
-        s("UR"), {.stavke = stavkeUlazneRegistracija, .poStopama = poStopamaUlazneRegistracija});
-    registrujIzvorKartice();
+    dokumenti::registruj(
+        {.kod = s("UR"),
+         .knjizenje = knjizenjeUlaznog(),
+         .knjizneVrednosti = knjizneVrednosti,
+         .kartica = izvorKarticeUlaznog(),
+         .popravka = popravkaUlaznog(),
+         .stavke = StavkeDokumenta::Izvor{.stavke = stavkeUlazneRegistracija,
+                                          .poStopama = poStopamaUlazneRegistracija},
+         .specifikacijaPDV = specifikacija,
+         .pdv = clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Ulazni, kPdvPoPeriodu),
+         .ciljUplate = ciljUlaznog(),
+         .otvaranje = otvaranjeUlaznog()});
     registrujEtikete();
     registrujIzvorTK();
-    clsPorez::registrujSpecifikaciju(s("UR"), specifikacija);
-    clsPorez::registrujPDV(s("UR"),
-                           clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Ulazni, kPdvPoPeriodu));
-    registrujUplate();
     registrujFakturuZaIzbor();
-    KnjizneVrednosti::registruj(s("UR"), knjizneVrednosti);
     modMetod::registruj(s("F_Ur_Lista"), {[] { return new F_Ur_Lista; }, {s("Show")}});
     modMetod::registruj(s("F_Ur_Det"), {[] { return new F_Ur_Det; }, {}});
     modMetod::registruj(s("F_UR_Sel"), {[] { return new F_UR_Sel; }, {}});
     modMetod::registruj(s("F_UR_Stavka_Det"), {[] { return new F_UR_Stavka_Det; }, {}});
     modMetod::registruj(s("Izb_UR_Pri"), {[] { return new Izb_UR_Pri; }, {}});
-    // The stock card opens the register on the invoice of a movement, in the invoice's series.
-    OtvaranjeDokumenta::registruj(s("UR"),
-                                  {.forma = s("F_Ur_Lista"),
-                                   .svojstvo = s("lngZurId"),
-                                   .zaglavlje = s("SELECT Zur_Id FROM Su_Rac WHERE Sur_Id = :Id"),
-                                   .pripremi = [](QObject* forma, int zurId) {
-                                       clsZur z;
-                                       if (z.PostaviSvojstva(zurId))
-                                           forma->setProperty("blnInostrani", z.blnInostrani);
-                                   }});
 }
 
 }  // namespace purchasing::ulazne

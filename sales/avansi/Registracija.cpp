@@ -28,8 +28,8 @@ using modStandardneFunkcije::DajBrojPolja;
 // "OSNOVICA" (the amount less its tax) and "PDV" (the tax), on the rate. An advance without
 // revenue lines books its header: its amount and tax at its rate. Each row in cents, the buyer
 // their sum.
-RecordSet knjizneVrednosti(const QSqlDatabase& db, int ziaId) {
-    RecordSet v = KnjizneVrednosti::prazanSkup();
+KnjizneVrednosti::Vrednosti knjizneVrednosti(const QSqlDatabase& db, int ziaId) {
+    KnjizneVrednosti::Vrednosti v;
     RecordSet z = Sql::upit(db,
                             s("SELECT Pl_Id, Fl_Id, Por_Id, Zia_Vrednost, Zia_Porez FROM Zia_Rac "
                               "WHERE Zia_Id = :Id"),
@@ -113,18 +113,19 @@ void Registruj() {
     registrujProcedure();
     registrujDijaloge();
     registrujIzglede();
-    KnjizneVrednosti::registruj(s("AIR"), knjizneVrednosti);
-    clsPorez::registrujPDV(s("AIR"),
-                           clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Izlazni, kPdvPoPeriodu));
-    CiljeviUplata::registruj(CiljeviUplata::Cilj{
-        s("Zia"),
-        s("Zia_Rac"),
-        s("Zia_Id"),
-        s("Zia_Red_Br"),
-        s("Zia_Datum"),
-        {},
-        s("Zia_Br_Dok"),
-        {.opis = s("AIR"), .iznos = s("Zia_Vrednost"), .napomena = s("Zia_NAPOMENA")}});
+    dokumenti::registruj(
+        {.kod = s("AIR"),
+         .knjizneVrednosti = knjizneVrednosti,
+         .pdv = clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Izlazni, kPdvPoPeriodu),
+         .ciljUplate = CiljeviUplata::Cilj{
+             s("Zia"),
+             s("Zia_Rac"),
+             s("Zia_Id"),
+             s("Zia_Red_Br"),
+             s("Zia_Datum"),
+             {},
+             s("Zia_Br_Dok"),
+             {.opis = s("AIR"), .iznos = s("Zia_Vrednost"), .napomena = s("Zia_NAPOMENA")}}});
     // The incoming half joins when incoming advances are kept.
     glavni::postaviSredjivanjeAvansa([] { zorel::avansi::SrediAvanseIzlaznih(); });
 }

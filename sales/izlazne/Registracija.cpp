@@ -1,5 +1,4 @@
-// Outgoing invoices: the tables, the procedures, and the invoice's entries in the registries of
-// the stock and ledger folders (code "IR").
+// Outgoing invoices: the tables, the procedures, and the invoice's descriptor (code "IR").
 #include "core/Zaokruzi.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Shema.h"
@@ -9,19 +8,26 @@
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "masterdata/partneri/UslugeKasse.h"
 #include "sales/izlazne/PrikazManjka.h"
+#include "sales/izlazne/RegistracijaUplata.h"
 #include "sales/izlazne/clsZir.h"
-#include "stock/dnevnik/Knjizenje.h"
-#include "stock/kartica/IzvoriKartice.h"
+#include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/pozicije/Rezervacije.h"
 
 #include <vector>
 #include "data/Tekst.h"
 
-namespace zorel::sales::izlazne {
+namespace zorel::sales {
+namespace registar {
+OtvaranjeDokumenta::Otvarac otvaranjeRacuna();
+}
+
+namespace izlazne {
 
 void registrujProcedure();
 void registrujStavke();
 void registrujDijaloge();
+PopravkeNivelacija::Popravka popravkaRacuna();
+StavkeDokumenta::Izvor stavkeRacuna();
 
 namespace {
 
@@ -38,41 +44,39 @@ QString nijeUsluga() {
     return QStringLiteral("NOT ") + clsTipRobe::UslovUsluge(QStringLiteral("t"));
 }
 
-void registrujKnjizenje() {
-    Knjizenje::registruj(kKodIR(), {.Proknjizi =
-                                        [](int& id) {
-                                            clsZir z;
-                                            return ProknjiziUzPrikazManjka(z, id);
-                                        },
-                                    .Rasknjizi = [](int& id) { return clsZir().Rasknjizi(id); },
-                                    .zaglavlje = {.tabela = s("Zi_Rac"),
-                                                  .kljuc = s("Zir_Id"),
-                                                  .proknjizenoRob = s("Zir_Proknjizeno"),
-                                                  .oznakaOpisa = s("IR br. "),
-                                                  .redBr = s("Zir_Red_Br")}});
+Knjizenje::Klasa knjizenjeRacuna() {
+    return {.Proknjizi =
+                [](int& id) {
+                    clsZir z;
+                    return ProknjiziUzPrikazManjka(z, id);
+                },
+            .Rasknjizi = [](int& id) { return clsZir().Rasknjizi(id); },
+            .zaglavlje = {.tabela = s("Zi_Rac"),
+                          .kljuc = s("Zir_Id"),
+                          .proknjizenoRob = s("Zir_Proknjizeno"),
+                          .oznakaOpisa = s("IR br. "),
+                          .redBr = s("Zir_Red_Br")}};
 }
 
-void registrujIzvorKartice() {
-    // A goods line issues its quantity at the average it left at; at a selling-price location
-    // also its selling value at the net price.
-    IzvoriKartice::registruj(
-        kKodIR(),
-        {.upit = s("SELECT z.Zlg_Id, z.Mag_Id, s.Rob_Id, s.Sir_Id AS ID, d.Dnev_Dok, "
-                   "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, z.Pl_Id, z.Zir_Datum AS Datum, "
-                   "z.Zir_Br_Dok AS Br_Dok, 0 AS Kol_Ul, s.Sir_Kolicina AS Kol_Izl, "
-                   "s.Sir_Pros_Cen AS Pros_cen, 0 AS Nab_Vred_Ul, "
-                   "s.Sir_Kolicina * s.Sir_Pros_Cen AS Nab_Vred_Izl, "
-                   "s.Sir_Cena * (100 - s.Sir_Rabat) / 100 AS Prod_Cen, 0 AS Prod_Vred_Ul, "
-                   "CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sir_Kolicina * s.Sir_Cena * "
-                   "(100 - s.Sir_Rabat) / 100 ELSE 0 END AS Prod_Vred_Izl ") +
-                 QLatin1String(kRobneStavke) +
-                 s("JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
-                   "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'IR' "
-                   "AND d.Dnev_Ident = z.Zir_Id WHERE z.Zir_Proknjizeno <> 0 AND ") +
-                 nijeUsluga(),
-         .vrsta = IzvoriKartice::Vrsta::Izdavanje,
-         .rekonstrukcija = {
-             .tabela = s("Si_Rac"), .kljuc = s("Sir_Id"), .cenaIzlaza = s("Sir_Pros_Cen")}});
+// A goods line issues its quantity at the average it left at; at a selling-price location also
+// its selling value at the net price.
+IzvoriKartice::Izvor izvorKarticeRacuna() {
+    return {.upit = s("SELECT z.Zlg_Id, z.Mag_Id, s.Rob_Id, s.Sir_Id AS ID, d.Dnev_Dok, "
+                      "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, z.Pl_Id, z.Zir_Datum AS Datum, "
+                      "z.Zir_Br_Dok AS Br_Dok, 0 AS Kol_Ul, s.Sir_Kolicina AS Kol_Izl, "
+                      "s.Sir_Pros_Cen AS Pros_cen, 0 AS Nab_Vred_Ul, "
+                      "s.Sir_Kolicina * s.Sir_Pros_Cen AS Nab_Vred_Izl, "
+                      "s.Sir_Cena * (100 - s.Sir_Rabat) / 100 AS Prod_Cen, 0 AS Prod_Vred_Ul, "
+                      "CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sir_Kolicina * s.Sir_Cena * "
+                      "(100 - s.Sir_Rabat) / 100 ELSE 0 END AS Prod_Vred_Izl ") +
+                    QLatin1String(kRobneStavke) +
+                    s("JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+                      "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'IR' "
+                      "AND d.Dnev_Ident = z.Zir_Id WHERE z.Zir_Proknjizeno <> 0 AND ") +
+                    nijeUsluga(),
+            .vrsta = IzvoriKartice::Vrsta::Izdavanje,
+            .rekonstrukcija = {
+                .tabela = s("Si_Rac"), .kljuc = s("Sir_Id"), .cenaIzlaza = s("Sir_Pros_Cen")}};
 }
 
 void registrujRezervacije() {
@@ -91,8 +95,8 @@ void registrujRezervacije() {
 // rate the tax the lines carry; the buyer the invoice's stored total (the lines' values summed
 // and rounded). The rounding difference between the buyer and the other sides goes to the
 // largest value without tax, so that the sides balance. An invoice without lines gives none.
-RecordSet knjizneVrednostiIzlazneRegistracija(const QSqlDatabase& db, int zirId) {
-    RecordSet v = KnjizneVrednosti::prazanSkup();
+KnjizneVrednosti::Vrednosti knjizneVrednostiIzlazneRegistracija(const QSqlDatabase& db, int zirId) {
+    KnjizneVrednosti::Vrednosti v;
     RecordSet z =
         Sql::upit(db,
                   s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id, Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = "
@@ -179,13 +183,18 @@ void Registruj() {
     registrujProcedure();
     registrujStavke();
     registrujDijaloge();
-    registrujKnjizenje();
-    registrujIzvorKartice();
     registrujRezervacije();
-    KnjizneVrednosti::registruj(kKodIR(), knjizneVrednostiIzlazneRegistracija);
-    clsPorez::registrujSpecifikaciju(kKodIR(), specifikacija);
-    clsPorez::registrujPDV(kKodIR(), clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Izlazni,
-                                                               kPdvPoPerioduIzlazneRegistracija));
+    dokumenti::registruj({.kod = kKodIR(),
+                          .knjizenje = knjizenjeRacuna(),
+                          .knjizneVrednosti = knjizneVrednostiIzlazneRegistracija,
+                          .kartica = izvorKarticeRacuna(),
+                          .popravka = popravkaRacuna(),
+                          .stavke = stavkeRacuna(),
+                          .specifikacijaPDV = specifikacija,
+                          .pdv = clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Izlazni,
+                                                           kPdvPoPerioduIzlazneRegistracija),
+                          .ciljUplate = ciljRacuna(),
+                          .otvaranje = registar::otvaranjeRacuna()});
 
     // The partner card keeps a buyer's rules through these members.
     UslugeKasse::Usluge u;
@@ -205,4 +214,5 @@ void Registruj() {
     UslugeKasse::postavi(u);
 }
 
-}  // namespace zorel::sales::izlazne
+}  // namespace izlazne
+}  // namespace zorel::sales

@@ -4,11 +4,9 @@
 
 namespace zorel::sales::izlazne {
 
-void RegistrujRekonstrukciju() {
-    PopravkeNivelacija::registruj(
-        QStringLiteral("IR"),
-        {.varijanta = PopravkeNivelacija::Varijanta::Racun,
-         .dokument = QStringLiteral("SELECT Zir_Id FROM Si_Rac WHERE Sir_Id = :Id")});
+PopravkeNivelacija::Popravka popravkaRacuna() {
+    return {.varijanta = PopravkeNivelacija::Varijanta::Racun,
+            .dokument = QStringLiteral("SELECT Zir_Id FROM Si_Rac WHERE Sir_Id = :Id")};
 }
 
 }  // namespace zorel::sales::izlazne

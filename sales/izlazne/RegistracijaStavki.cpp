@@ -96,7 +96,8 @@ void registrujProcedureStavki();
 void registrujStavke() {
     registrujProcedureStavki();
     VisestrukiIzbor::registrujIzlazniRacun(std::make_shared<IzlazniRacun>());
-    StavkeDokumenta::registruj(s("IR"), {.stavke = stavke, .poStopama = poStopama});
 }
+
+StavkeDokumenta::Izvor stavkeRacuna() { return {.stavke = stavke, .poStopama = poStopama}; }
 
 }  // namespace zorel::sales::izlazne

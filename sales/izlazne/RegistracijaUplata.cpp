@@ -37,21 +37,25 @@ QDateTime DatumZadnjeUplatePoRacunu(int zirId) {
                : DatumPolja::NultiDatum();
 }
 
+CiljeviUplata::Cilj ciljRacuna() {
+    const auto S = [](const char* t) { return QString::fromLatin1(t); };
+    return {S("Zir"),
+            S("Zi_Rac"),
+            S("Zir_Id"),
+            S("Zir_Red_Br"),
+            S("Zir_Datum"),
+            S("Zir_Kurs"),
+            S("Zir_Br_Dok"),
+            {.opis = S("IR"),
+             .iznos = S("Zir_Vrednost"),
+             .valuta = S("Zir_Valuta"),
+             .napomena = S("Zir_Napomena"),
+             .valId = S("Val_Id")}};
+}
+
 void RegistrujUplate() {
     using CiljeviUplata::Cilj;
     const auto S = [](const char* t) { return QString::fromLatin1(t); };
-    CiljeviUplata::registruj(Cilj{S("Zir"),
-                                  S("Zi_Rac"),
-                                  S("Zir_Id"),
-                                  S("Zir_Red_Br"),
-                                  S("Zir_Datum"),
-                                  S("Zir_Kurs"),
-                                  S("Zir_Br_Dok"),
-                                  {.opis = S("IR"),
-                                   .iznos = S("Zir_Vrednost"),
-                                   .valuta = S("Zir_Valuta"),
-                                   .napomena = S("Zir_Napomena"),
-                                   .valId = S("Val_Id")}});
     CiljeviUplata::registruj(Cilj{S("Zipr"),
                                   S("Zi_Pred"),
                                   S("Zipr_Id"),

@@ -2,6 +2,8 @@
 // for them here, and that folder supplies the answers at start-up. Without it an invoice has
 // no payments (0, and the zero date).
 #pragma once
+#include "masterdata/placanja/CiljeviUplata.h"
+
 #include <QDateTime>
 #include <functional>
 
@@ -26,5 +28,7 @@ QDateTime DatumZadnjeUplatePoRacunu(int zirId);
 
 // This folder's documents as targets of payment links (invoices, pre-invoices, orders).
 void RegistrujUplate();
+// The invoice as a payment-link target, in its descriptor.
+CiljeviUplata::Cilj ciljRacuna();
 
 }  // namespace zorel::sales::izlazne

@@ -1,4 +1,5 @@
-// The outgoing invoice register: its form for the dispatcher, and the stock card's way to it.
+// The outgoing invoice register: its form for the dispatcher, and the stock card's way to it
+// (in the invoice's descriptor).
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "data/Sql.h"
@@ -13,19 +14,21 @@ void Registruj() {
                         {[] { return new F_Ir_Lista; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("Izb_IR_Otp"),
                         {[] { return new Izb_IR_Otp; }, {QStringLiteral("Show")}});
-    // The stock card shows the invoice of a movement alone, modally, in its own series.
-    OtvaranjeDokumenta::registruj(
-        QStringLiteral("IR"),
-        {.forma = QStringLiteral("F_Ir_Lista"),
-         .svojstvo = QStringLiteral("lngZirId"),
-         .zaglavlje = QStringLiteral("SELECT Zir_Id FROM Si_Rac WHERE Sir_Id = :Id"),
-         .modalno = true,
-         .pripremi = [](QObject* forma, int zirId) {
-             const QVariant ino = Sql::skalar(
-                 modBaza::cnBaza(), QStringLiteral("SELECT Zir_Ino FROM Zi_Rac WHERE Zir_Id = :Id"),
-                 {{QStringLiteral("Id"), zirId}});
-             forma->setProperty("blnInostrani", ino.toInt() != 0);
-         }});
+}
+
+// The stock card shows the invoice of a movement alone, modally, in its own series.
+OtvaranjeDokumenta::Otvarac otvaranjeRacuna() {
+    return {.forma = QStringLiteral("F_Ir_Lista"),
+            .svojstvo = QStringLiteral("lngZirId"),
+            .zaglavlje = QStringLiteral("SELECT Zir_Id FROM Si_Rac WHERE Sir_Id = :Id"),
+            .modalno = true,
+            .pripremi = [](QObject* forma, int zirId) {
+                const QVariant ino =
+                    Sql::skalar(modBaza::cnBaza(),
+                                QStringLiteral("SELECT Zir_Ino FROM Zi_Rac WHERE Zir_Id = :Id"),
+                                {{QStringLiteral("Id"), zirId}});
+                forma->setProperty("blnInostrani", ino.toInt() != 0);
+            }};
 }
 
 }  // namespace zorel::sales::registar

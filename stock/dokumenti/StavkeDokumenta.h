@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace zorel::StavkeDokumenta {
@@ -26,5 +27,6 @@ void registruj(const QString& kod, Izvor izvor);
 void odjavi(const QString& kod);
 // Compared exactly; nullptr when none.
 const Izvor* nadji(const QString& kod);
+QStringList kodovi();
 
 }  // namespace zorel::StavkeDokumenta

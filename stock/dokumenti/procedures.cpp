@@ -199,5 +199,10 @@ Upisnik<QString, Izvor>& izvori() {
 void registruj(const QString& kod, Izvor izvor) { izvori().registruj(kod, std::move(izvor)); }
 void odjavi(const QString& kod) { izvori().odjavi(kod); }
 const Izvor* nadji(const QString& kod) { return izvori().nadji(kod); }
+QStringList kodovi() {
+    QStringList r;
+    for (const auto& [k, i] : izvori().unosi()) r << k;
+    return r;
+}
 
 }  // namespace zorel::StavkeDokumenta

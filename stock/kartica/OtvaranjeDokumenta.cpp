@@ -25,6 +25,11 @@ Upisnik<QString, Otvarac, Kljuc>& otvaraci() {
 void registruj(const QString& kod, Otvarac o) { otvaraci().registruj(kod, std::move(o)); }
 void odjavi(const QString& kod) { otvaraci().odjavi(kod); }
 const Otvarac* nadji(const QString& kod) { return otvaraci().nadji(kod); }
+QStringList kodovi() {
+    QStringList r;
+    for (const auto& [k, o] : otvaraci().unosi()) r << k;
+    return r;
+}
 
 bool Otvori(const QString& kod, int stavkaId) {
     const Otvarac* o = nadji(kod);

@@ -10,6 +10,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace zorel::OtvaranjeDokumenta {
@@ -28,6 +29,7 @@ void registruj(const QString& kod, Otvarac o);
 void odjavi(const QString& kod);
 // Letter case and spaces around the code ignored; nullptr when none.
 const Otvarac* nadji(const QString& kod);
+QStringList kodovi();
 
 // Opens the register of the document behind line `stavkaId` of code `kod`, preset with the
 // document's header id. False (and nothing shown) when the code opens nothing or the line is

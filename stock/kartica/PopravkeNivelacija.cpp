@@ -15,5 +15,10 @@ Upisnik<QString, Popravka>& popravke() {
 void registruj(const QString& kod, Popravka p) { popravke().registruj(kod, std::move(p)); }
 void odjavi(const QString& kod) { popravke().odjavi(kod); }
 const Popravka* nadji(const QString& kod) { return popravke().nadji(kod); }
+QStringList kodovi() {
+    QStringList r;
+    for (const auto& [k, p] : popravke().unosi()) r << k;
+    return r;
+}
 
 }  // namespace zorel::PopravkeNivelacija

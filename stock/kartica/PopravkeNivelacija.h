@@ -9,6 +9,7 @@
 //                                                    "WHERE Sir_Id = :Id"});
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace zorel::PopravkeNivelacija {
 
@@ -38,5 +39,6 @@ void registruj(const QString& kod, Popravka p);
 void odjavi(const QString& kod);
 // Compared exactly; nullptr when none.
 const Popravka* nadji(const QString& kod);
+QStringList kodovi();
 
 }  // namespace zorel::PopravkeNivelacija

@@ -4,46 +4,49 @@
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "masterdata/artikli/Etikete.h"
-#include "stock/dnevnik/Knjizenje.h"
-#include "stock/kartica/IzvoriKartice.h"
+#include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/nivelacije/clsNivelacija.h"
 
 namespace zorel::stock::nivelacije {
 
 void registrujProcedure();
 
-void registrujKnjizenje() {
-    // Posted again from the journal as the register posts: new selling prices, the row's own
-    // number. A levelling made for a document is left out of the journal screen and passed over
-    // by the unposting check.
-    Knjizenje::registruj(
-        QStringLiteral("NIV"),
-        {.Proknjizi = [](int& id) { return clsNivelacija().Proknjizi(id, true, 0); },
-         .Rasknjizi = [](int& id) { return clsNivelacija().Rasknjizi(id); },
-         .zaglavlje = {.tabela = QStringLiteral("Zag_Niv"),
-                       .kljuc = QStringLiteral("Zniv_Id"),
-                       .proknjizenoRob = QStringLiteral("Zniv_Proknjizeno_Rob"),
-                       .oznakaOpisa = QStringLiteral("Nivelacija br. "),
-                       .redBr = QStringLiteral("Zniv_Red_Br"),
-                       .izvor = QStringLiteral("Zniv_Ident"),
-                       .preskocitiURasknjizavanju = true}});
+namespace {
+
+// Posted again from the journal as the register posts: new selling prices, the row's own number.
+// A levelling made for a document is left out of the journal screen and passed over by the
+// unposting check.
+Knjizenje::Klasa knjizenjeNivelacije() {
+    return {.Proknjizi = [](int& id) { return clsNivelacija().Proknjizi(id, true, 0); },
+            .Rasknjizi = [](int& id) { return clsNivelacija().Rasknjizi(id); },
+            .zaglavlje = {.tabela = QStringLiteral("Zag_Niv"),
+                          .kljuc = QStringLiteral("Zniv_Id"),
+                          .proknjizenoRob = QStringLiteral("Zniv_Proknjizeno_Rob"),
+                          .oznakaOpisa = QStringLiteral("Nivelacija br. "),
+                          .redBr = QStringLiteral("Zniv_Red_Br"),
+                          .izvor = QStringLiteral("Zniv_Ident"),
+                          .preskocitiURasknjizavanju = true}};
 }
 
+// A posted levelling moves the selling value only; the reconstruction repairs its lines itself.
+IzvoriKartice::Izvor izvorKarticeNivelacije() {
+    return {.upit = QStringLiteral(
+                "SELECT z.Zlg_Id, NULL AS Mag_Id, s.Rob_Id, s.Sniv_Id AS ID, d.Dnev_Dok, "
+                "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, NULL AS Pl_Id, z.Zniv_Datum AS Datum, "
+                "z.Zniv_Br_Dok AS Br_Dok, 0 AS Kol_Ul, 0 AS Kol_Izl, s.Sniv_Nab_Cena AS Pros_cen, "
+                "0 AS Nab_Vred_Ul, 0 AS Nab_Vred_Izl, s.Sniv_Nova_Cena AS Prod_Cen, "
+                "(s.Sniv_Nova_Cena - s.Sniv_Stara_Cena) * s.Sniv_Kolicina AS Prod_Vred_Ul, "
+                "0 AS Prod_Vred_Izl FROM Stv_Niv s JOIN Zag_Niv z ON z.Zniv_Id = s.Zniv_Id "
+                "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'NIV' "
+                "AND d.Dnev_Ident = z.Zniv_Id WHERE z.Zniv_Proknjizeno_Rob <> 0"),
+            .vrsta = IzvoriKartice::Vrsta::Popis};
+}
+
+}  // namespace
+
+void registrujKnjizenje() { Knjizenje::registruj(QStringLiteral("NIV"), knjizenjeNivelacije()); }
 void registrujIzvorKartice() {
-    // A posted levelling moves the selling value only; the reconstruction repairs its lines
-    // itself.
-    IzvoriKartice::registruj(
-        QStringLiteral("NIV"),
-        {.upit = QStringLiteral(
-             "SELECT z.Zlg_Id, NULL AS Mag_Id, s.Rob_Id, s.Sniv_Id AS ID, d.Dnev_Dok, "
-             "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, NULL AS Pl_Id, z.Zniv_Datum AS Datum, "
-             "z.Zniv_Br_Dok AS Br_Dok, 0 AS Kol_Ul, 0 AS Kol_Izl, s.Sniv_Nab_Cena AS Pros_cen, "
-             "0 AS Nab_Vred_Ul, 0 AS Nab_Vred_Izl, s.Sniv_Nova_Cena AS Prod_Cen, "
-             "(s.Sniv_Nova_Cena - s.Sniv_Stara_Cena) * s.Sniv_Kolicina AS Prod_Vred_Ul, "
-             "0 AS Prod_Vred_Izl FROM Stv_Niv s JOIN Zag_Niv z ON z.Zniv_Id = s.Zniv_Id "
-             "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'NIV' "
-             "AND d.Dnev_Ident = z.Zniv_Id WHERE z.Zniv_Proknjizeno_Rob <> 0"),
-         .vrsta = IzvoriKartice::Vrsta::Popis});
+    IzvoriKartice::registruj(QStringLiteral("NIV"), izvorKarticeNivelacije());
 }
 
 void registrujEtikete() {
@@ -65,8 +68,9 @@ void Registruj() {
                       QStringLiteral(":/stock/nivelacije/schema.sql"),
                       {}});
     registrujProcedure();
-    registrujKnjizenje();
-    registrujIzvorKartice();
+    zorel::dokumenti::registruj({.kod = QStringLiteral("NIV"),
+                                 .knjizenje = knjizenjeNivelacije(),
+                                 .kartica = izvorKarticeNivelacije()});
     registrujEtikete();
 }
 

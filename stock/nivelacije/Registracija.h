@@ -1,18 +1,20 @@
-// The price levellings: schema, procedures and their place in the stock posting registry.
+// The price levellings and corrections: schema, procedures and their descriptors. Registruj
+// registers the descriptor; the members below register one of its entries alone, over a test's
+// stand-in.
 #pragma once
 
 namespace zorel::stock::nivelacije {
 void Registruj();
-// Registers "NIV" with the stock posting registry (the journal's dispatch and checks).
+// "NIV" in the stock posting registry (the journal's dispatch and checks).
 void registrujKnjizenje();
-// Registers "NIV" as a stock-card movement source.
+// "NIV" as a stock-card movement source.
 void registrujIzvorKartice();
 }  // namespace zorel::stock::nivelacije
 
 namespace zorel::stock::ispravke {
 void Registruj();
-// Registers "ISPR" with the stock posting registry.
+// "ISPR" in the stock posting registry.
 void registrujKnjizenje();
-// Registers "ISPR" as a stock-card movement source.
+// "ISPR" as a stock-card movement source.
 void registrujIzvorKartice();
 }  // namespace zorel::stock::ispravke
