@@ -79,7 +79,7 @@ Vrednost uMotor(const dokumenti::KnjiznaVrednost& r) {
 std::vector<Vrednost> citajVrednosti(const QString& kod, int id) {
     const QString ime = KnjizneVrednosti::imeProcedure(kod);
     if (ime.isEmpty()) throw greska(QStringLiteral("Neispravna oznaka dokumenta: ") + kod);
-    std::optional<dokumenti::KnjizneVrednosti> redovi;
+    std::optional<dokumenti::VrednostiDokumenta> redovi;
     if (KnjizneVrednosti::jeRegistrovan(kod)) {
         redovi = dokumenti::citajKnjizneVrednosti(kod, id);
     } else {

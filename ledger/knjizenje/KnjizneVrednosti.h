@@ -29,7 +29,7 @@ namespace zorel::KnjizneVrednosti {
 
 // One value row; ids of 0 are stored as Null (empty counts as 0).
 using Vrednost = dokumenti::KnjiznaVrednost;
-using Vrednosti = dokumenti::KnjizneVrednosti;
+using Vrednosti = dokumenti::VrednostiDokumenta;
 
 // The rows of one document as a set of kolone() (fixture documents of the tests).
 using Izvor = std::function<RecordSet(const QSqlDatabase& db, int id)>;

@@ -84,9 +84,8 @@ QStringList kodovi() {
 }
 
 QStringList koloneVrednosti(bool saKontima) {
-    QStringList k{s("Element"), s("Vrednost"), s("Pl_Id"),   s("Fl_Id"),
-                  s("Oj_Id"),   s("Tur_Id"),   s("Tr_Id"),   s("Por_Id"),
-                  s("Zlg_Id"),  s("Trac_Id"),  s("Vbp_Id"),  s("Rob_Id")};
+    QStringList k{s("Element"), s("Vrednost"), s("Pl_Id"),  s("Fl_Id"),   s("Oj_Id"),  s("Tur_Id"),
+                  s("Tr_Id"),   s("Por_Id"),   s("Zlg_Id"), s("Trac_Id"), s("Vbp_Id"), s("Rob_Id")};
     if (saKontima) k << s("Kon_Id") << s("Kon_Id_Upotreba") << s("Lager");
     return k;
 }
@@ -126,8 +125,8 @@ void dodajVrednost(RecordSet& rs, const KnjiznaVrednost& v) {
     rs.dodajRed(std::move(red));
 }
 
-KnjizneVrednosti izSkupa(RecordSet rs) {
-    KnjizneVrednosti v;
+VrednostiDokumenta izSkupa(RecordSet rs) {
+    VrednostiDokumenta v;
     if (!rs.IsOpen()) return v;
     rs.zavrsiUcitavanje();  // rows added after the set was made
     const int el = rs.indeksPolja(s("Element")), vr = rs.indeksPolja(s("Vrednost")),
@@ -161,11 +160,11 @@ KnjizneVrednosti izSkupa(RecordSet rs) {
     return v;
 }
 
-std::optional<KnjizneVrednosti> citajKnjizneVrednosti(const QString& kod, int id) {
+std::optional<VrednostiDokumenta> citajKnjizneVrednosti(const QString& kod, int id) {
     const OpisDokumenta* o = nadji(kod);
     if (!o || !o->knjizneVrednosti) return std::nullopt;
     const IzvorKnjiznihVrednosti izvor = o->knjizneVrednosti;
-    KnjizneVrednosti v;
+    VrednostiDokumenta v;
     if (!DBAccess::PozoviKaoProceduru(imeProcedure(kod),
                                       [&](const QSqlDatabase& db) { v = izvor(db, id); }))
         return std::nullopt;

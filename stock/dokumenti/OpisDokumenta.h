@@ -51,21 +51,21 @@ struct KnjiznaVrednost {
     int konIdUpotreba = 0;
     bool lager = false;
 };
-using KnjizneVrednosti = std::vector<KnjiznaVrednost>;
+using VrednostiDokumenta = std::vector<KnjiznaVrednost>;
 // The booking values of one document, read on db (the connection of the posting).
-using IzvorKnjiznihVrednosti = std::function<KnjizneVrednosti(const QSqlDatabase& db, int id)>;
+using IzvorKnjiznihVrednosti = std::function<VrednostiDokumenta(const QSqlDatabase& db, int id)>;
 
 struct OpisDokumenta {
-    QString kod;  // "IR"; a plain name
-    std::optional<Knjizenje::Klasa> knjizenje;               // the stock posting
-    IzvorKnjiznihVrednosti knjizneVrednosti;                 // the ledger's booking values
-    std::optional<IzvoriKartice::Izvor> kartica;             // with the reconstruction's columns
-    std::optional<PopravkeNivelacija::Popravka> popravka;    // the reconstruction's levellings
-    std::optional<StavkeDokumenta::Izvor> stavke;            // the lines for the stock lists
-    clsPorez::IzvorSpecifikacije specifikacijaPDV;           // the tax summary of one document
-    std::optional<clsPorez::IzvorPDV> pdv;                   // the VAT calculation's source
-    std::optional<CiljeviUplata::Cilj> ciljUplate;           // what payment links close
-    std::optional<OtvaranjeDokumenta::Otvarac> otvaranje;    // the stock card's "open document"
+    QString kod;                                           // "IR"; a plain name
+    std::optional<Knjizenje::Klasa> knjizenje;             // the stock posting
+    IzvorKnjiznihVrednosti knjizneVrednosti;               // the ledger's booking values
+    std::optional<IzvoriKartice::Izvor> kartica;           // with the reconstruction's columns
+    std::optional<PopravkeNivelacija::Popravka> popravka;  // the reconstruction's levellings
+    std::optional<StavkeDokumenta::Izvor> stavke;          // the lines for the stock lists
+    clsPorez::IzvorSpecifikacije specifikacijaPDV;         // the tax summary of one document
+    std::optional<clsPorez::IzvorPDV> pdv;                 // the VAT calculation's source
+    std::optional<CiljeviUplata::Cilj> ciljUplate;         // what payment links close
+    std::optional<OtvaranjeDokumenta::Otvarac> otvaranje;  // the stock card's "open document"
 };
 
 // Registers the descriptor and feeds its slots to their registries; a code registered twice
@@ -87,11 +87,11 @@ RecordSet prazanSkupVrednosti(bool saKontima = false);
 void dodajVrednost(RecordSet& rs, const KnjiznaVrednost& v);
 // The rows of a set of those columns (missing columns and empty numbers 0), rows added to it
 // after it was made included.
-KnjizneVrednosti izSkupa(RecordSet rs);
+VrednostiDokumenta izSkupa(RecordSet rs);
 
 // The document's booking values through its descriptor, on the main connection, run as its
 // procedure would run (inside the transaction guard); none when the code has no booking values,
 // or when they fail, which is reported as a failed procedure call is.
-std::optional<KnjizneVrednosti> citajKnjizneVrednosti(const QString& kod, int id);
+std::optional<VrednostiDokumenta> citajKnjizneVrednosti(const QString& kod, int id);
 
 }  // namespace zorel::dokumenti
