@@ -53,7 +53,8 @@ class clsPorez {
     static bool ProveriStopu(double stopa);
 
     // The rows per rate of one document (Por_Id, Por_Opis, Por_Stopa, Osnovica, Iznos): each
-    // document's subsystem registers the source of its code ("UR", "PRI", ...) at start-up.
+    // document declares the source of its code ("UR", "PRI", ...) in its descriptor
+    // (stock/dokumenti/OpisDokumenta.h, slots specifikacijaPDV and pdv), which registers it.
     using IzvorSpecifikacije = std::function<RecordSet(const QSqlDatabase& db, int id)>;
     static void registrujSpecifikaciju(const QString& dok, IzvorSpecifikacije izvor);
     static void odjaviSpecifikaciju(const QString& dok);

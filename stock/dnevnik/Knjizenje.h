@@ -1,14 +1,14 @@
 // The registry of the classes that post documents to stock, by exact document code, and the
 // common frame in which a stock document posts and unposts.
 //
-// Each document folder registers its code at start-up:
+// Each document declares its class in its descriptor (stock/dokumenti/OpisDokumenta.h, slot
+// knjizenje), which registers it here; a test's fixture document may register here directly:
 //
-//   Knjizenje::registruj(QStringLiteral("PRI"), {
+//   .knjizenje = Knjizenje::Klasa{
 //       .Proknjizi = [](int& id) { clsZak z; return z.Proknjizi(id); },
 //       .Rasknjizi = [](int& id) { clsZak z; return z.Rasknjizi(id); },
 //       .zaglavlje = {.tabela = "Zu_Pri", .kljuc = "Zup_Id",
-//                     .proknjizenoRob = "Zup_Proknjizeno_Rob"},
-//   });
+//                     .proknjizenoRob = "Zup_Proknjizeno_Rob"}},
 //
 // The journal (clsDnevnik::ProknjiziDokument / RasknjiziDokument) reaches the classes through it;
 // a code nobody registered posts nothing.

@@ -1,6 +1,7 @@
-// The registry of document lines by exact document code: each document folder registers how
-// its lines are read, so the type-level lists (s_Dok_Stavke_Lista, s_Proveri_Stavke_Dokumenta,
-// s_Dokument_Lista_Po_Stopama) reach documents of later folders without naming their tables.
+// The registry of document lines by exact document code: each document declares in its
+// descriptor (stock/dokumenti/OpisDokumenta.h, slot stavke) how its lines are read, so the
+// type-level lists (s_Dok_Stavke_Lista, s_Proveri_Stavke_Dokumenta, s_Dokument_Lista_Po_Stopama)
+// reach documents of later folders without naming their tables.
 #pragma once
 #include "data/RecordSet.h"
 

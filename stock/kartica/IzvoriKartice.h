@@ -1,5 +1,6 @@
-// The registry of stock-card movement sources. Each document folder registers for its code a
-// fixed SELECT that turns its posted lines into movements; the card views (Q_Kartica and its
+// The registry of stock-card movement sources. Each document declares in its descriptor
+// (stock/dokumenti/OpisDokumenta.h, slot kartica) a fixed SELECT that turns its posted lines
+// into movements, with the columns its reconstruction rewrites; the card views (Q_Kartica and its
 // variants, Q_Kartica_Magacina, Q_Komitent_Kartica, Q_Testiranje_Kartica) are the union of the
 // registered sources, made on every connection as temporary views, so a folder added later
 // (or a test's fixture document) needs no change here.

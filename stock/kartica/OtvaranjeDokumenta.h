@@ -1,12 +1,12 @@
 // The registry of "open document" targets of the stock card: for a document code, the register
 // that shows the document of a movement and how the movement's line leads to the document's
-// header. Each document folder registers its own code at start-up; a code without an entry
-// ("RN", "MPR", "PS", ...) opens nothing.
+// header. Each document declares it in its descriptor (stock/dokumenti/OpisDokumenta.h, slot
+// otvaranje); a code without an entry ("RN", "MPR", "PS", ...) opens nothing.
 //
-//   OtvaranjeDokumenta::registruj("ISPR", {.forma = "F_Ispravka_Lista",
-//                                           .svojstvo = "lngZisprId",
-//                                           .zaglavlje = "SELECT Zispr_Id FROM Stv_Ispravka "
-//                                                        "WHERE Sispr_Id = :Id"});
+//   .otvaranje = OtvaranjeDokumenta::Otvarac{.forma = "F_Ispravka_Lista",
+//                                            .svojstvo = "lngZisprId",
+//                                            .zaglavlje = "SELECT Zispr_Id FROM Stv_Ispravka "
+//                                                         "WHERE Sispr_Id = :Id"},
 #pragma once
 #include <QObject>
 #include <QString>

@@ -1,12 +1,13 @@
 // The registry of levelling repairs of the card reconstruction. On a location kept at selling
 // prices, a document that made price levellings when it was posted (an outgoing invoice, a
 // customer return, an incoming invoice) has them repaired as its movement is replayed; the
-// folder owning the document registers for its code how a movement's line leads to the document
-// and which variant of the repair applies. A code without an entry repairs nothing.
+// document's descriptor (stock/dokumenti/OpisDokumenta.h, slot popravka) says how a movement's
+// line leads to the document and which variant of the repair applies. A code without an entry
+// repairs nothing.
 //
-//   PopravkeNivelacija::registruj("IR", {.varijanta = PopravkeNivelacija::Varijanta::Racun,
-//                                        .dokument = "SELECT Zir_Id FROM Si_Rac "
-//                                                    "WHERE Sir_Id = :Id"});
+//   .popravka = PopravkeNivelacija::Popravka{.varijanta = PopravkeNivelacija::Varijanta::Racun,
+//                                            .dokument = "SELECT Zir_Id FROM Si_Rac "
+//                                                        "WHERE Sir_Id = :Id"},
 #pragma once
 #include <QString>
 #include <QStringList>
