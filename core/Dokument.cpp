@@ -35,8 +35,7 @@ Sql::Vez vezivanje(const PozivProcedure& p, const OpisPolja& f) {
 }
 
 bool pise(const OpisPolja& f, bool dodaj) {
-    return !f.parametar.isEmpty() &&
-           (f.mesto == Mesto::Upis || (dodaj && f.mesto == Mesto::Dodaj));
+    return !f.parametar.isEmpty() && (f.mesto == Mesto::Upis || (dodaj && f.mesto == Mesto::Dodaj));
 }
 
 QString mesto(const QString& parametar) { return QLatin1Char(':') + parametar; }

@@ -5,7 +5,8 @@
 // empty. From those rows the class loads and saves its records, the add and change procedures
 // write their columns (registrujUpis), the dialog binds its controls (ui/forma/PoveziKontrole.h)
 // and the register shows its columns (ui/forma/DokumentKolone.h). Every declared document is
-// listed (prijavi), and one test checks that its schema, class, dialog and register agree.
+// listed (prijavi, through its descriptor in stock/dokumenti/OpisDokumenta.h), and one test
+// checks that its schema, class, dialog and register agree.
 //
 //   constexpr dokument::Polje<StavkaIspravke> kPoljaStavke[] = {
 //       {.parametar = "RobId", .kolona = "Rob_Id", .vrsta = Vrsta::Id, .clan = &S::robId},
@@ -43,9 +44,9 @@ struct Polje {
     int sirina = 0;  // texts: the column's width
     zapis::Clan<Z> clan;
     Mesto mesto = Mesto::Upis;
-    const char* naslov = nullptr;  // its register or lines-grid column (7-bit code); none: hidden
-    int sirinaKolone = 1200;       // twips
-    const char* format = nullptr;  // the column's display format
+    const char* naslov = nullptr;    // its register or lines-grid column (7-bit code); none: hidden
+    int sirinaKolone = 1200;         // twips
+    const char* format = nullptr;    // the column's display format
     const char* kontrola = nullptr;  // the dialog's control (object name); none: not on it
     Prikaz prikaz = Prikaz::Kako;
     const char* naziv = nullptr;     // a reference: the row's column of the name it shows

@@ -55,6 +55,11 @@ void registruj(OpisDokumenta opis) {
     if (opis.pdv) clsPorez::registrujPDV(kod, *opis.pdv);
     if (opis.ciljUplate) CiljeviUplata::registruj(*opis.ciljUplate);
     if (opis.otvaranje) OtvaranjeDokumenta::registruj(kod, *opis.otvaranje);
+    if (opis.deklaracija) {
+        dokument::Opis d = *opis.deklaracija;
+        d.kod = kod;
+        dokument::prijavi(std::move(d));
+    }
 }
 
 void odjavi(const QString& kod) {
@@ -72,6 +77,7 @@ void odjavi(const QString& kod) {
     if (o->pdv) clsPorez::odjaviPDV(k);
     if (o->ciljUplate) CiljeviUplata::odjavi(o->ciljUplate->oznaka);
     if (o->otvaranje) OtvaranjeDokumenta::odjavi(k);
+    if (o->deklaracija) dokument::odjavi(k);
     opisi().odjavi(k);
 }
 

@@ -1,8 +1,9 @@
 // One descriptor per document code: everything the earlier folders need of a document (its stock
 // posting, its booking values, its stock-card source with the reconstruction's columns, its
 // levelling repair, its lines, its VAT sources, its payment-link target, the register the stock
-// card opens on it), declared once by the folder that owns it and registered in one call. Every
-// slot is optional; an empty one leaves the document out of that registry.
+// card opens on it, its fields declared once with core/Dokument.h), declared once by the folder
+// that owns it and registered in one call. Every slot is optional; an empty one leaves the document
+// out of that registry.
 //
 //   dokumenti::registruj({.kod = s("ISPR"),
 //                         .knjizenje = Knjizenje::Klasa{...},
@@ -15,6 +16,7 @@
 // them directly, and the catalogue procedure "s_Dokument_<code>_Knjizni_Elementi_Vrednosti_Lista"
 // made from them serves the callers that read them by name.
 #pragma once
+#include "core/Dokument.h"
 #include "data/RecordSet.h"
 #include "masterdata/klasifikacija/clsPorez.h"
 #include "masterdata/placanja/CiljeviUplata.h"
@@ -66,6 +68,7 @@ struct OpisDokumenta {
     std::optional<clsPorez::IzvorPDV> pdv;                 // the VAT calculation's source
     std::optional<CiljeviUplata::Cilj> ciljUplate;         // what payment links close
     std::optional<OtvaranjeDokumenta::Otvarac> otvaranje;  // the stock card's "open document"
+    std::optional<dokument::Opis> deklaracija;  // its fields, dialog and register (listed)
 };
 
 // Registers the descriptor and feeds its slots to their registries; a code registered twice

@@ -1,5 +1,4 @@
 #include "stock/nivelacije/Registracija.h"
-#include "core/Dokument.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "stock/dokumenti/OpisDokumenta.h"
@@ -62,7 +61,6 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("stock.ispravke"), 47, QStringLiteral(":/stock/ispravke/schema.sql"), {}});
     registrujProcedure();
-    dokument::prijavi(opisIspravke());
     modMetod::registruj(QStringLiteral("F_Ispravka_Lista"),
                         {[] { return new F_Ispravka_Lista; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("F_Ispravka_Det"),
@@ -71,11 +69,13 @@ void Registruj() {
         {.kod = QStringLiteral("ISPR"),
          .knjizenje = knjizenjeIspravke(),
          .kartica = izvorKarticeIspravke(),
-         .otvaranje = OtvaranjeDokumenta::Otvarac{
-             .forma = QStringLiteral("F_Ispravka_Lista"),
-             .svojstvo = QStringLiteral("lngZisprId"),
-             .zaglavlje =
-                 QStringLiteral("SELECT Zispr_Id FROM Stv_Ispravka WHERE Sispr_Id = :Id")}});
+         .otvaranje =
+             OtvaranjeDokumenta::Otvarac{
+                 .forma = QStringLiteral("F_Ispravka_Lista"),
+                 .svojstvo = QStringLiteral("lngZisprId"),
+                 .zaglavlje =
+                     QStringLiteral("SELECT Zispr_Id FROM Stv_Ispravka WHERE Sispr_Id = :Id")},
+         .deklaracija = opisIspravke()});
 }
 
 }  // namespace zorel::stock::ispravke

@@ -50,8 +50,9 @@ class DeklarisaniDokumentiDb : public test::BazaTest {
             }
         }
         // The view gives every field the class loads, and the writers exist.
-        RecordSet rs = DBAccess().RunSPReturnRS(
-            s("s_") + t.ime + s("_Vidi"), {parametri::ceo(QLatin1Char('@') + t.parametarKljuca, 0)});
+        RecordSet rs =
+            DBAccess().RunSPReturnRS(s("s_") + t.ime + s("_Vidi"),
+                                     {parametri::ceo(QLatin1Char('@') + t.parametarKljuca, 0)});
         for (const dokument::OpisPolja& f : polja)
             EXPECT_GE(rs.indeksPolja(f.kolona), 0) << f.kolona.toStdString();
         for (const char* p : {"_Dodaj", "_Izmeni", "_Brisi"})
@@ -85,7 +86,8 @@ TEST_F(DeklarisaniDokumentiDb, SemaKlasaDijalogIRegistarSeSlazu) {
         ASSERT_NE(dijalog, nullptr) << o->dijalog.toStdString();
         for (const dokument::OpisPolja& f : o->polja) {
             if (f.kontrola.isEmpty()) continue;
-            EXPECT_NE(dijalog->findChild<QWidget*>(f.kontrola), nullptr) << f.kontrola.toStdString();
+            EXPECT_NE(dijalog->findChild<QWidget*>(f.kontrola), nullptr)
+                << f.kontrola.toStdString();
         }
 
         std::unique_ptr<QObject> registar(modMetod::NapraviFormu(o->registar));

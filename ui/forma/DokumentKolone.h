@@ -37,10 +37,9 @@ QString prvoPravilo(const Z& z, std::span<const dokument::Polje<Z>> polja,
         for (const char* o : osim) preskoci |= qstrcmp(o, p.kolona) == 0;
         if (preskoci) continue;
         const QVariant v = zapis::vrednost(z, p);
-        const bool prazno =
-            v.typeId() == QMetaType::QString     ? v.toString().trimmed().isEmpty()
-            : v.typeId() == QMetaType::QDateTime ? !v.toDateTime().isValid()
-                                                 : v.toDouble() == 0;
+        const bool prazno = v.typeId() == QMetaType::QString     ? v.toString().trimmed().isEmpty()
+                            : v.typeId() == QMetaType::QDateTime ? !v.toDateTime().isValid()
+                                                                 : v.toDouble() == 0;
         if (prazno) return QLatin1String(p.obavezno);
     }
     return {};
