@@ -1,42 +1,34 @@
 // F_ZKN_Sel: the selection of the voucher screen ("Selekcija"): document-date and posting-date
 // ranges (a picker left empty is no bound), the document type and the voucher type. The caller
 // sets the public values, shows it modally and reads them back; blnSelektovati says
-// "Selektuj" was pressed.
+// "Selektuj" was pressed. The two "..." buttons clear a chosen value, else open their chooser,
+// and set the public id at once.
 #pragma once
-#include <QDateTime>
-#include <QDialog>
+#include "ui/forma/OkvirSelekcije.h"
 
-class QLineEdit;
-class QPushButton;
+#include <QDateTime>
 
 namespace zorel {
 
-class DatumPolje;
-
-class F_ZKN_Sel : public QDialog {
+class F_ZKN_Sel : public OkvirSelekcije {
     Q_OBJECT
   public:
     explicit F_ZKN_Sel(QWidget* parent = nullptr);
 
-    bool blnSelektovati = false;
     int lngDokId = 0;
     int lngTknId = 0;
     QString strTkn;
     QDateTime dtOd, dtDo, dtOdKnj, dtDoKnj;  // invalid: no bound
 
-    // Fills the controls from the public values (on the first show at the latest).
-    void Ucitaj();
-    void setVisible(bool visible) override;
-    Q_INVOKABLE void cmdSelektuj_Click();
     Q_INVOKABLE void cmdDok_Click();
     Q_INVOKABLE void cmdTkn_Click();
 
+  protected:
+    void uKontrole() override;
+    void izKontrola(const RezultatSelekcije& r) override;
+
   private:
     void postaviDokument(int dokId);
-
-    bool ucitan_ = false;
-    DatumPolje *dtpOd, *dtpDo, *dtpOdKnj, *dtpDoKnj;
-    QLineEdit *lblDok, *lblTkn;
 };
 
 }  // namespace zorel

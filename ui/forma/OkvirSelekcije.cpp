@@ -1,14 +1,16 @@
 #include "ui/forma/OkvirSelekcije.h"
 
 #include "core/modOpsti.h"
-#include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "ui/Aplikacija.h"
 #include "ui/DatumPolje.h"
 #include "ui/forma/RedoviForme.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modForm.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,11 +18,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace zorel {
 namespace {
-
-const QDate kBezDatumaSelekcije(1899, 12, 30);
 
 QPushButton* dugmeSelekcije(const char* ime, const QString& tekst) {
     auto* b = new QPushButton(tekst);
@@ -45,15 +48,27 @@ QLineEdit* poljeTeksta(const char* ime) {
     return e;
 }
 
-// A whole number typed into the box, else 0.
-int ceoBrojSelekcije(const QLineEdit* e) {
+QLineEdit* poljeBroja(const char* ime) {
+    QLineEdit* e = poljeTeksta(ime);
+    unos::SamoBroj(e, true);
+    return e;
+}
+
+// The whole number in the box, none when it holds anything else or lies outside int.
+std::optional<int> ceoBrojSelekcije(const QLineEdit* e) {
     const QString t = e->text().trimmed();
-    return !t.isEmpty() && modStandardneFunkcije::JeCeoBroj(t)
-               ? modStandardneFunkcije::TekstUCeoBroj(t)
-               : 0;
+    if (t.isEmpty()) return 0;
+    const std::optional<qlonglong> n = unos::CeoBroj(t);
+    if (n && *n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max())
+        return int(*n);
+    return std::nullopt;
 }
 
 }  // namespace
+
+void radnjaSelekcije(QWidget* dijalog, const char* clan, const std::function<void()>& radnja) {
+    RadnjaKorisnika(dijalog->objectName(), QLatin1String(clan), radnja);
+}
 
 PoljeSelekcije periodSelekcije(bool dvaReda) {
     PoljeSelekcije p{VrstaSelekcije::Datumi, "dtpOd", "dtpDo", QStringLiteral("Od dana:"),
@@ -100,7 +115,14 @@ OkvirSelekcije::OkvirSelekcije(OpisSelekcije opis, QWidget* parent)
     : QDialog(parent), opis_(std::move(opis)) {
     setObjectName(QLatin1String(opis_.ime));
     setWindowTitle(opis_.naslov);
-    auto* l = new QVBoxLayout(this);
+    auto* spolja = new QVBoxLayout(this);
+    QBoxLayout* l = spolja;
+    if (opis_.okvir) {
+        auto* okvir = new QGroupBox;
+        okvir->setObjectName(QLatin1String(opis_.okvir));
+        spolja->addWidget(okvir);
+        l = new QVBoxLayout(okvir);
+    }
     QWidget* redovi = nullptr;
     std::unique_ptr<RedoviForme> r;
     const auto zavrsiRedove = [&] {
@@ -113,6 +135,7 @@ OkvirSelekcije::OkvirSelekcije(OpisSelekcije opis, QWidget* parent)
         if (p.vrsta == VrstaSelekcije::Opcije) {
             zavrsiRedove();
             auto* g = new QGroupBox(p.natpis);
+            if (p.ime2) g->setObjectName(QLatin1String(p.ime2));
             auto* gl = new QHBoxLayout(g);
             auto* grupa = new QButtonGroup(g);
             for (size_t i = 0; i < p.opcije.size(); ++i) {
@@ -135,8 +158,8 @@ OkvirSelekcije::OkvirSelekcije(OpisSelekcije opis, QWidget* parent)
         }
         switch (p.vrsta) {
             case VrstaSelekcije::Datumi:
-                k.od = new DatumPolje(QLatin1String(p.ime), kBezDatumaSelekcije);
-                k.do_ = new DatumPolje(QLatin1String(p.ime2), kBezDatumaSelekcije);
+                k.od = new DatumPolje(QLatin1String(p.ime), opis_.bezDatuma);
+                k.do_ = new DatumPolje(QLatin1String(p.ime2), opis_.bezDatuma);
                 if (p.dvaReda) {
                     r->red(p.natpis, k.od);
                     r->red(p.natpis2, k.do_);
@@ -160,13 +183,31 @@ OkvirSelekcije::OkvirSelekcije(OpisSelekcije opis, QWidget* parent)
                 r->red(p.natpis, k.potvrda);
                 break;
             case VrstaSelekcije::Brojevi:
-                k.tekstOd = poljeTeksta(p.ime);
-                k.tekstDo = poljeTeksta(p.ime2);
+                k.tekstOd = poljeBroja(p.ime);
+                k.tekstDo = poljeBroja(p.ime2);
                 r->red(p.natpis, parSelekcije(k.tekstOd, p.natpis2, k.tekstDo));
                 break;
             case VrstaSelekcije::Tekst:
                 k.tekstOd = poljeTeksta(p.ime);
                 r->red(p.natpis, k.tekstOd);
+                break;
+            case VrstaSelekcije::TekstVeza: {
+                k.tekstOd = poljeTeksta(p.ime);
+                k.tekstOd->setReadOnly(true);
+                k.dugme = dugmeSelekcije(p.ime2, QStringLiteral("..."));
+                auto* w = new QWidget;
+                auto* hl = new QHBoxLayout(w);
+                hl->setContentsMargins(0, 0, 0, 0);
+                hl->addWidget(k.tekstOd);
+                hl->addWidget(k.dugme);
+                r->red(p.natpis, w);
+                break;
+            }
+            case VrstaSelekcije::Lista:
+                k.lista = new QComboBox;
+                k.lista->setObjectName(QLatin1String(p.ime));
+                k.lista->addItems(p.stavke);
+                r->red(p.natpis, k.lista);
                 break;
             case VrstaSelekcije::Opcije:
                 break;
@@ -182,14 +223,21 @@ OkvirSelekcije::OkvirSelekcije(OpisSelekcije opis, QWidget* parent)
     dugmad->addWidget(cmdSelektuj);
     connect(cmdSelektuj, &QPushButton::clicked, this, &OkvirSelekcije::cmdSelektuj_Click);
     if (opis_.osveziSve) {
-        QPushButton* cmdSve = dugmeSelekcije("cmdSve", QStringLiteral("Osveži sve"));
+        QPushButton* cmdSve = dugmeSelekcije("cmdSve", opis_.natpisSve);
         dugmad->addWidget(cmdSve);
         connect(cmdSve, &QPushButton::clicked, this, &OkvirSelekcije::cmdSve_Click);
     }
     QPushButton* izlaz = dugmeSelekcije(opis_.imeIzlaza, opis_.natpisIzlaza);
     dugmad->addWidget(izlaz);
     connect(izlaz, &QPushButton::clicked, this, &OkvirSelekcije::cmdIzlaz_Click);
-    l->addLayout(dugmad);
+    if (opis_.okvirDugmadi) {
+        auto* okvir = new QGroupBox;
+        okvir->setObjectName(QLatin1String(opis_.okvirDugmadi));
+        okvir->setLayout(dugmad);
+        spolja->addWidget(okvir);
+    } else {
+        spolja->addLayout(dugmad);
+    }
     podrazumevane(true);
 }
 
@@ -202,6 +250,12 @@ OkvirSelekcije::Kontrole* OkvirSelekcije::nadji(const char* ime) const {
 VezaPolje* OkvirSelekcije::veza(const char* ime) const {
     const Kontrole* k = nadji(ime);
     return k ? k->veza : nullptr;
+}
+
+QPushButton* OkvirSelekcije::dugme(const char* ime) const {
+    const Kontrole* k = nadji(ime);
+    if (!k) return nullptr;
+    return k->veza ? k->veza->dugme() : k->dugme;
 }
 
 void OkvirSelekcije::podrazumevane(bool i_zapamcene) {
@@ -229,6 +283,12 @@ void OkvirSelekcije::podrazumevane(bool i_zapamcene) {
             case VrstaSelekcije::Tekst:
                 k.tekstOd->setText(p.podrazumevaniTekst);
                 break;
+            case VrstaSelekcije::TekstVeza:
+                postaviVezu(p.ime, QVariant(), QString());
+                break;
+            case VrstaSelekcije::Lista:
+                k.lista->setCurrentIndex(k.lista->count() > 0 ? 0 : -1);
+                break;
         }
     }
 }
@@ -241,7 +301,16 @@ void OkvirSelekcije::postaviDatume(const char* ime, const QDateTime& od, const Q
 }
 
 void OkvirSelekcije::postaviVezu(const char* ime, const QVariant& id, const QString& naziv) {
-    if (VezaPolje* v = veza(ime)) v->postavi(id, naziv);
+    Kontrole* k = nadji(ime);
+    if (!k) return;
+    if (k->veza) return k->veza->postavi(id, naziv);
+    if (k->polje->vrsta != VrstaSelekcije::TekstVeza) return;
+    // As a reference label: a Null or invalid id, or one of 0 or below, clears the box.
+    bool broj = false;
+    const int n = id.toInt(&broj);
+    const bool ima = !id.isNull() && broj && n > 0;
+    k->tekstOd->setProperty("Tag", ima ? QString::number(n) : QString());
+    k->tekstOd->setText(ima ? naziv : QString());
 }
 
 void OkvirSelekcije::postaviOznaku(const char* ime, const QString& oznaka, const QString& naziv) {
@@ -282,6 +351,15 @@ void OkvirSelekcije::postaviTekst(const char* ime, const QString& t) {
     if (Kontrole* k = nadji(ime); k && k->tekstOd) k->tekstOd->setText(t);
 }
 
+void OkvirSelekcije::postaviListu(const char* ime, const QStringList& stavke,
+                                  const QString& tekuca) {
+    Kontrole* k = nadji(ime);
+    if (!k || !k->lista) return;
+    k->lista->clear();
+    k->lista->addItems(stavke);
+    k->lista->setCurrentIndex(std::max(0, int(stavke.indexOf(tekuca))));
+}
+
 RezultatSelekcije OkvirSelekcije::rezultat() const {
     RezultatSelekcije r;
     for (const Kontrole& k : kontrole_) {
@@ -305,10 +383,19 @@ RezultatSelekcije OkvirSelekcije::rezultat() const {
                 v = {k.potvrda->isChecked()};
                 break;
             case VrstaSelekcije::Brojevi:
-                v = {ceoBrojSelekcije(k.tekstOd), ceoBrojSelekcije(k.tekstDo)};
+                v = {ceoBrojSelekcije(k.tekstOd).value_or(0),
+                     ceoBrojSelekcije(k.tekstDo).value_or(0)};
                 break;
             case VrstaSelekcije::Tekst:
                 v = {k.tekstOd->text()};
+                break;
+            case VrstaSelekcije::TekstVeza: {
+                const QString tag = k.tekstOd->property("Tag").toString();
+                v = {tag.toInt(), k.tekstOd->text(), tag};
+                break;
+            }
+            case VrstaSelekcije::Lista:
+                v = {k.lista->currentText(), k.lista->currentIndex()};
                 break;
         }
         r.vrednosti[QLatin1String(k.polje->ime)] = v;
@@ -326,9 +413,11 @@ QString OkvirSelekcije::provera(const RezultatSelekcije& r) const {
                 prazno = !r.datumi(p.ime).od.isValid() || !r.datumi(p.ime).do_.isValid();
                 break;
             case VrstaSelekcije::Veza:
+            case VrstaSelekcije::TekstVeza:
                 prazno = r.oznaka(p.ime).trimmed().isEmpty() || r.oznaka(p.ime) == u"0";
                 break;
             case VrstaSelekcije::Tekst:
+            case VrstaSelekcije::Lista:
                 prazno = r.tekst(p.ime).trimmed().isEmpty();
                 break;
             case VrstaSelekcije::Opcije:
@@ -369,9 +458,7 @@ void OkvirSelekcije::cmdSelektuj_Click() {
     for (Kontrole& k : kontrole_)
         if (k.polje->vrsta == VrstaSelekcije::Brojevi)
             for (QLineEdit* e : {k.tekstOd, k.tekstDo})
-                if (!e->text().trimmed().isEmpty() &&
-                    !modStandardneFunkcije::JeCeoBroj(e->text().trimmed()))
-                    e->clear();
+                if (!ceoBrojSelekcije(e)) e->clear();
     const RezultatSelekcije r = rezultat();
     const QString poruka = provera(r);
     if (!poruka.isEmpty()) {
@@ -385,10 +472,11 @@ void OkvirSelekcije::cmdSelektuj_Click() {
 
 void OkvirSelekcije::cmdSve_Click() {
     podrazumevane(false);
-    cmdSelektuj_Click();
+    if (opis_.sveSelektuje) cmdSelektuj_Click();
 }
 
 void OkvirSelekcije::cmdIzlaz_Click() {
+    odustani();
     blnSelektovati = false;
     reject();
 }

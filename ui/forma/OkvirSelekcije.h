@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <map>
@@ -18,7 +19,9 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace zorel {
@@ -37,14 +40,19 @@ struct PoljeSelekcije {
         Veza,     // a label with its "..." chooser (partner, location, series, ...)
         Opcije,   // a frame of radio buttons, one value each (tri-state and posted flags)
         Potvrda,  // a check box
-        Brojevi,  // two whole-number boxes (from, to); anything else reads as 0
+        Brojevi,  // two whole-number boxes (from, to), only digits typed; anything else reads as 0
         Tekst,    // a free text box
+        // A read-only text box with its "..." button, the id in the box's "Tag"; the dialog
+        // connects the button (dugme) to its own chooser.
+        TekstVeza,
+        Lista,  // a drop-down list of `stavke` (the dialog may fill it on load); first by default
     };
     Vrsta vrsta;
-    const char* ime;             // the key of the result and the (first) control's name
-    const char* ime2 = nullptr;  // the second control: the "to" box, the "..." button
-    QString natpis = {};         // the row's caption, the frame's title of options
-    QString natpis2 = {};        // between the pair ("Do:")
+    const char* ime;  // the key of the result and the (first) control's name
+    // The second control: the "to" box, the "..." button; the frame of options.
+    const char* ime2 = nullptr;
+    QString natpis = {};   // the row's caption, the frame's title of options
+    QString natpis2 = {};  // between the pair ("Do:")
     VezaPolje::Izbor izbor = {};
     // Instead of "a set field is cleared, an empty one chosen".
     std::function<void(VezaPolje*)> klik = {};
@@ -55,6 +63,7 @@ struct PoljeSelekcije {
     int podrazumevano = 0;
     int inace = -1;
     QString podrazumevaniTekst = {};
+    QStringList stavke = {};
     bool zapamceno = false;  // "Osveži sve" keeps it
     QString obavezno = {};   // the message when it is left empty; empty: optional
     bool dvaReda = false;    // dates: "to" on a row of its own, natpis2 its caption
@@ -67,9 +76,14 @@ struct OpisSelekcije {
     QString naslov = QStringLiteral("Selekcija");
     std::vector<PoljeSelekcije> polja;
     bool osveziSve = false;  // the "Osveži sve" button (cmdSve)
+    QString natpisSve = QStringLiteral("Osveži sve");
+    bool sveSelektuje = true;  // cmdSve also selects; false: it only puts the defaults back
     const char* imeIzlaza = "cmdIzlaz";
     QString natpisIzlaza = QStringLiteral("Izlaz");
-    bool podesiIzgled = true;  // the standard look on load
+    bool podesiIzgled = true;               // the standard look on load
+    const char* okvir = nullptr;            // the fields stand in a frame of this name
+    const char* okvirDugmadi = nullptr;     // the buttons stand in a frame of this name
+    QDate bezDatuma = QDate(1899, 12, 30);  // the date boxes' lowest date, shown empty
     // The standard set-up on load: never, unless the user has just cancelled, always.
     enum class Podesavanje { Ne, AkoNijeOdustao, Uvek } podesiFormu = Podesavanje::AkoNijeOdustao;
     QString naslovPoruke = QStringLiteral("Selekcija");
@@ -81,6 +95,19 @@ PoljeSelekcije periodSelekcije(bool dvaReda = false);
 PoljeSelekcije vezaSelekcije(const char* ime, const char* dugme, const QString& natpis,
                              VezaPolje::Izbor izbor = {},
                              std::function<void(VezaPolje*)> klik = {});
+// Runs a user's action of the dialog: an error it raises is reported under the dialog's and
+// the member's names.
+void radnjaSelekcije(QWidget* dijalog, const char* clan, const std::function<void()>& radnja);
+// The "..." button calls the dialog's member; given the member's name, as a user's action.
+template <class Dijalog>
+std::function<void(VezaPolje*)> klikDijaloga(void (Dijalog::*f)(), const char* clan = nullptr) {
+    return [f, clan](VezaPolje* v) {
+        auto* d = dynamic_cast<Dijalog*>(v->window());
+        if (!d) return;
+        if (!clan) return (d->*f)();
+        radnjaSelekcije(d, clan, [d, f] { (d->*f)(); });
+    };
+}
 // A short selection: "Selektuj" and "Izađi", no standard look, the set-up on every load.
 OpisSelekcije kratkaSelekcija(const char* ime, std::vector<PoljeSelekcije> polja);
 
@@ -100,7 +127,7 @@ class RezultatSelekcije {
     int opcija(const char* ime) const;
     bool potvrda(const char* ime) const;
     Brojevi brojevi(const char* ime) const;
-    QString tekst(const char* ime) const;
+    QString tekst(const char* ime) const;  // a text box's text, a list's current item
 
     std::map<QString, QVariantList> vrednosti;
 
@@ -136,11 +163,17 @@ class OkvirSelekcije : public QDialog {
     void postaviPotvrdu(const char* ime, bool da);
     void postaviBrojeve(const char* ime, int od, int do_);
     void postaviTekst(const char* ime, const QString& t);
+    // A list's items, the one of text `tekuca` current (else the first).
+    void postaviListu(const char* ime, const QStringList& stavke, const QString& tekuca);
     VezaPolje* veza(const char* ime) const;
+    // The "..." button of a reference field.
+    QPushButton* dugme(const char* ime) const;
 
   protected:
     virtual void uKontrole() {}
     virtual void izKontrola(const RezultatSelekcije&) {}
+    // The exit button's own work, before the dialog closes.
+    virtual void odustani() {}
     // A rule over several fields: the message, or empty.
     virtual QString pravilo(const RezultatSelekcije&) const { return {}; }
 
@@ -155,6 +188,8 @@ class OkvirSelekcije : public QDialog {
         QCheckBox* potvrda = nullptr;
         QLineEdit* tekstOd = nullptr;
         QLineEdit* tekstDo = nullptr;
+        QPushButton* dugme = nullptr;
+        QComboBox* lista = nullptr;
     };
     Kontrole* nadji(const char* ime) const;
     void podrazumevane(bool i_zapamcene);

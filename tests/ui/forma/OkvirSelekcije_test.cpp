@@ -3,17 +3,20 @@
 // message, and the typed result.
 #include "ui/forma/OkvirSelekcije.h"
 
+#include "data/Greska.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/DatumPolje.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace zorel {
 namespace {
@@ -155,9 +158,19 @@ TEST(OkvirSelekcije, KontroleIzOpisa) {
     EXPECT_EQ(g.findChild<QPushButton*>(QStringLiteral("cmdSve")), nullptr);
     EXPECT_EQ(deoSel<QPushButton>(g, "cmdIzadji")->text(), QStringLiteral("Izađi"));
 
-    // The short form: "Izađi", the period on two rows of the form's grid.
-    OkvirSelekcije k(kratkaSelekcija("F_Kratka_Sel", {periodSelekcije(true)}));
+    // The short form: "Izađi", the period on two rows of the form's grid; its lowest date
+    // (empty) the one it asks for.
+    OpisSelekcije kratka = kratkaSelekcija("F_Kratka_Sel", {periodSelekcije(true)});
+    kratka.bezDatuma = QDate(1900, 1, 1);
+    OkvirSelekcije k(std::move(kratka));
     EXPECT_EQ(deoSel<QPushButton>(k, "cmdIzlaz")->text(), QStringLiteral("Izađi"));
+    k.postaviDatume("dtpOd", QDateTime(QDate(1900, 1, 1), QTime(0, 0)), danSel(1, 2));
+    EXPECT_TRUE(deoSel<DatumPolje>(k, "dtpOd")->jePrazan());
+    EXPECT_FALSE(k.rezultat().datumi("dtpOd").od.isValid());
+    EXPECT_EQ(k.rezultat().datumi("dtpOd").do_, danSel(1, 2));
+    EXPECT_TRUE(deoSel<DatumPolje>(f, "dtpOd")->jePrazan());
+    f.postaviDatume("dtpOd", QDateTime(QDate(1900, 1, 1), QTime(0, 0)), {});
+    EXPECT_EQ(f.rezultat().datumi("dtpOd").od.date(), QDate(1900, 1, 1));
     const auto red = [&k](const char* ime) {
         QWidget* w = deoSel<QWidget>(k, ime);
         auto* grid = qobject_cast<QGridLayout*>(w->parentWidget()->layout());
@@ -276,6 +289,195 @@ TEST(OkvirSelekcije, OdbijanjeIRezultat) {
     deoSel<QPushButton>(f, "cmdIzlaz")->click();
     EXPECT_FALSE(f.blnSelektovati);
     EXPECT_EQ(f.preuzeto, 0);
+}
+
+// The number boxes take only a sign and digits as typed; a text set that is no whole number in
+// int (a letter, beyond int) reads as 0 and is emptied on "Selektuj".
+TEST(OkvirSelekcije, BrojeviSamoCelih) {
+    struct Slucaj {
+        const char* kuca;  // typed key by key
+        const char* ostaje;
+    };
+    for (const Slucaj& c :
+         {Slucaj{"12a", "12"}, Slucaj{"1,5", "15"}, Slucaj{"-3", "-3"}, Slucaj{"7.5", "75"}}) {
+        SCOPED_TRACE(c.kuca);
+        ProbnaSelekcija f;
+        for (const char* ime : {"txtOd", "txtDo"}) {
+            QLineEdit* e = deoSel<QLineEdit>(f, ime);
+            QTest::keyClicks(e, QString::fromUtf8(c.kuca));
+            EXPECT_EQ(e->text(), QString::fromUtf8(c.ostaje));
+        }
+        EXPECT_EQ(f.rezultat().brojevi("txtOd").do_, QString::fromUtf8(c.ostaje).toInt());
+    }
+    test::TestRukovalac poruke;
+    ProbnaSelekcija f;
+    f.ulaz = [](ProbnaSelekcija& s) { s.postaviVezu("lblLager", 4, QStringLiteral("V")); };
+    f.Ucitaj();
+    deoSel<QLineEdit>(f, "txtOd")->setText(QStringLiteral("99999999999"));
+    deoSel<QLineEdit>(f, "txtDo")->setText(QStringLiteral("2147483647"));
+    EXPECT_EQ(f.rezultat().brojevi("txtOd").od, 0);
+    f.cmdSelektuj_Click();
+    EXPECT_TRUE(poruke.poruke.empty());
+    ASSERT_TRUE(f.blnSelektovati);
+    EXPECT_EQ(f.izlaz.brojevi("txtOd").od, 0);
+    EXPECT_EQ(f.izlaz.brojevi("txtOd").do_, 2147483647);
+    EXPECT_EQ(deoSel<QLineEdit>(f, "txtOd")->text(), QString());
+}
+
+// A chooser shown in a read-only text box: its id in "Tag", set and cleared as a reference
+// label, required when asked, back to empty on "Osveži sve" unless remembered; the dialog
+// connects its button.
+TEST(OkvirSelekcije, TekstVeza) {
+    OpisSelekcije o{"F_Proba_Sel"};
+    o.osveziSve = true;
+    PoljeSelekcije dok{VrstaSelekcije::TekstVeza, "lblDok", "cmdDok", QStringLiteral("Dokument:")};
+    dok.obavezno = QStringLiteral("Dokument niste uneli !");
+    PoljeSelekcije tip{VrstaSelekcije::TekstVeza, "lblTkn", "cmdTkn",
+                       QStringLiteral("Tip naloga:")};
+    tip.zapamceno = true;
+    o.polja = {dok, tip};
+    ProbnaSelekcija f(std::move(o));
+    auto* lblDok = deoSel<QLineEdit>(f, "lblDok");
+    ASSERT_NE(lblDok, nullptr);
+    EXPECT_TRUE(lblDok->isReadOnly());
+    EXPECT_EQ(deoSel<QPushButton>(f, "cmdDok")->text(), QStringLiteral("..."));
+    EXPECT_EQ(f.dugme("lblDok"), deoSel<QPushButton>(f, "cmdDok"));
+    EXPECT_EQ(f.dugme("lblTkn"), deoSel<QPushButton>(f, "cmdTkn"));
+    int klikova = 0;
+    QObject::connect(f.dugme("lblDok"), &QPushButton::clicked, &f, [&klikova] { ++klikova; });
+    f.dugme("lblDok")->click();
+    EXPECT_EQ(klikova, 1);
+    EXPECT_EQ(lblDok->text(), QString());  // the frame's button does nothing of its own
+
+    struct Slucaj {
+        QVariant id;
+        const char* naziv;
+        int idPosle;
+        const char* prikaz;
+    };
+    for (const Slucaj& c :
+         {Slucaj{5, "Račun", 5, "Račun"}, Slucaj{0, "x", 0, ""}, Slucaj{-2, "x", 0, ""},
+          Slucaj{QVariant(), "x", 0, ""}, Slucaj{QStringLiteral("a"), "x", 0, ""}}) {
+        SCOPED_TRACE(c.id.toString().toStdString());
+        f.postaviVezu("lblDok", 9, QStringLiteral("pre"));
+        f.postaviVezu("lblDok", c.id, QString::fromUtf8(c.naziv));
+        const RezultatSelekcije r = f.rezultat();
+        EXPECT_EQ(r.id("lblDok"), c.idPosle);
+        EXPECT_EQ(r.naziv("lblDok"), QString::fromUtf8(c.prikaz));
+        EXPECT_EQ(r.oznaka("lblDok"), c.idPosle ? QString::number(c.idPosle) : QString());
+    }
+
+    test::TestRukovalac poruke;
+    f.Ucitaj();
+    f.cmdSelektuj_Click();
+    EXPECT_FALSE(f.blnSelektovati);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Dokument niste uneli !"));
+    f.postaviVezu("lblDok", 3, QStringLiteral("Nalog"));
+    f.postaviVezu("lblTkn", 2, QStringLiteral("Tip"));
+    f.cmdSelektuj_Click();
+    ASSERT_TRUE(f.blnSelektovati);
+    EXPECT_EQ(f.izlaz.id("lblDok"), 3);
+    EXPECT_EQ(f.izlaz.naziv("lblTkn"), QStringLiteral("Tip"));
+    f.cmdSve_Click();
+    const RezultatSelekcije r = f.rezultat();
+    EXPECT_EQ(r.id("lblDok"), 0);
+    EXPECT_EQ(lblDok->text(), QString());
+    EXPECT_EQ(r.id("lblTkn"), 2);
+}
+
+// Counts the clicks of its reference's button, which the descriptor sends to its member.
+class SelekcijaSaKlikom : public OkvirSelekcije {
+  public:
+    explicit SelekcijaSaKlikom(OpisSelekcije o) : OkvirSelekcije(std::move(o)) {}
+    void cmdLager_Click() { ++klikova; }
+    void cmdGreska_Click() { throw Greska(QStringLiteral("Proba"), QStringLiteral("Kvar"), 5); }
+    int klikova = 0, odustao = 0;
+
+  protected:
+    void odustani() override { ++odustao; }
+};
+
+// The fields in a named frame, the options' frame named; a reference's button calls the
+// dialog's member.
+TEST(OkvirSelekcije, OkviriIKlikDijaloga) {
+    OpisSelekcije o{"F_Proba_Sel"};
+    o.okvir = "Frame1";
+    o.okvirDugmadi = "Frame2";
+    o.osveziSve = true;
+    o.natpisSve = QStringLiteral("Poništi uslov");
+    o.sveSelektuje = false;
+    PoljeSelekcije knj{VrstaSelekcije::Opcije, "optKnj", "Frame4"};
+    knj.opcije = {{nullptr, QStringLiteral("Da"), 1}, {nullptr, QStringLiteral("Ne"), 2}};
+    o.polja = {vezaSelekcije("lblLager", "cmdLager", QStringLiteral("Lager:"), {},
+                             klikDijaloga(&SelekcijaSaKlikom::cmdLager_Click)),
+               vezaSelekcije("lblGreska", "cmdGreska", QStringLiteral("Greška:"), {},
+                             klikDijaloga(&SelekcijaSaKlikom::cmdGreska_Click, "cmdGreska_Click")),
+               knj};
+    SelekcijaSaKlikom f(std::move(o));
+    auto* okvir = deoSel<QGroupBox>(f, "Frame1");
+    auto* opcije = deoSel<QGroupBox>(f, "Frame4");
+    ASSERT_TRUE(okvir && opcije);
+    EXPECT_TRUE(okvir->isAncestorOf(opcije));
+    EXPECT_TRUE(okvir->isAncestorOf(deoSel<QLabel>(f, "lblLager")));
+    EXPECT_FALSE(okvir->isAncestorOf(deoSel<QPushButton>(f, "cmdSelektuj")));
+    for (const char* b : {"cmdSelektuj", "cmdSve", "cmdIzlaz"})
+        EXPECT_TRUE(deoSel<QGroupBox>(f, "Frame2")->isAncestorOf(deoSel<QPushButton>(f, b))) << b;
+    // The conditions' button only clears: the dialog stays open, nothing taken.
+    EXPECT_EQ(deoSel<QPushButton>(f, "cmdSve")->text(), QStringLiteral("Poništi uslov"));
+    f.postaviVezu("lblLager", 4, QStringLiteral("V"));
+    f.cmdSve_Click();
+    EXPECT_EQ(f.veza("lblLager")->id(), 0);
+    EXPECT_FALSE(f.blnSelektovati);
+    EXPECT_EQ(f.result(), 0);
+    f.dugme("lblLager")->click();
+    f.dugme("lblLager")->click();
+    EXPECT_EQ(f.klikova, 2);
+    EXPECT_EQ(f.veza("lblLager")->id(), 0);  // nothing chosen by the frame itself
+    // Named, the member runs as a user's action: its error is reported and the dialog goes on.
+    {
+        test::TestRukovalac poruke;
+        EXPECT_NO_THROW(f.dugme("lblGreska")->click());
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_TRUE(poruke.poruke[0].tekst.contains(QStringLiteral("Kvar")));
+    }
+    // The dialog's own work of the exit, before it closes.
+    f.cmdIzlaz_Click();
+    EXPECT_EQ(f.odustao, 1);
+    EXPECT_FALSE(f.blnSelektovati);
+    f.cmdSelektuj_Click();
+    EXPECT_EQ(f.odustao, 1);
+}
+
+// A drop-down list: its items from the descriptor or set on load, the one asked for current
+// (else the first), its text in the result, back to the first on "Osveži sve".
+TEST(OkvirSelekcije, Lista) {
+    OpisSelekcije o{"F_Proba_Sel"};
+    o.osveziSve = true;
+    PoljeSelekcije godina{VrstaSelekcije::Lista, "cmbGodina", nullptr, QStringLiteral("Godina:")};
+    godina.stavke = {QStringLiteral("Sve godine"), QStringLiteral("2025")};
+    o.polja = {godina};
+    ProbnaSelekcija f(std::move(o));
+    auto* cmb = deoSel<QComboBox>(f, "cmbGodina");
+    ASSERT_NE(cmb, nullptr);
+    EXPECT_EQ(cmb->count(), 2);
+    EXPECT_EQ(f.rezultat().tekst("cmbGodina"), QStringLiteral("Sve godine"));
+    const QStringList godine{QStringLiteral("Sve godine"), QStringLiteral("2025"),
+                             QStringLiteral("2026")};
+    for (const auto& [tekuca, posle] : std::vector<std::pair<const char*, const char*>>{
+             {"2026", "2026"}, {"2019", "Sve godine"}, {"", "Sve godine"}}) {
+        SCOPED_TRACE(tekuca);
+        f.postaviListu("cmbGodina", godine, QString::fromUtf8(tekuca));
+        EXPECT_EQ(cmb->count(), 3);
+        EXPECT_EQ(f.rezultat().tekst("cmbGodina"), QString::fromUtf8(posle));
+    }
+    f.Ucitaj();
+    cmb->setCurrentIndex(1);
+    f.cmdSelektuj_Click();
+    ASSERT_TRUE(f.blnSelektovati);
+    EXPECT_EQ(f.izlaz.tekst("cmbGodina"), QStringLiteral("2025"));
+    f.cmdSve_Click();
+    EXPECT_EQ(f.izlaz.tekst("cmbGodina"), QStringLiteral("Sve godine"));
 }
 
 }  // namespace
