@@ -1,20 +1,13 @@
 #include "sales/avansi/F_Ir_Avansi_Rob_Sel.h"
 
-#include "data/Sesija.h"
-#include "data/modFont.h"
 #include "sales/avansi/Izbor.h"
 #include "ui/DatumPolje.h"
 #include "ui/forma/PoljaSelekcije.h"
-#include "ui/forma/RedoviForme.h"
-#include "ui/forma/modForm.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace zorel {
 namespace {
@@ -23,72 +16,48 @@ namespace {
 
 using avansi::IzaberiIliObrisi;
 
+OpisSelekcije opisAvansiRobSel() {
+    OpisSelekcije o{"F_Ir_Avansi_Rob_Sel"};
+    o.natpisIzlaza = QString::fromUtf8("Izađi");
+    o.okvir = "Frame1";
+    o.polja = {
+        vezaSelekcije("lblPL", "cmdPL", S("Kupac:"), {},
+                      klikDijaloga(&F_Ir_Avansi_Rob_Sel::cmdPL_Click)),
+        periodSelekcije(true),
+        vezaSelekcije("lblPodrucje", "cmdPodrucje", QString::fromUtf8("Područje:"), {},
+                      klikDijaloga(&F_Ir_Avansi_Rob_Sel::cmdPodrucje_Click)),
+        avansi::pdvSelekcije(),
+        // Neither is selected unless "Inostrani racuni" is.
+        avansi::serijaSelekcije(2),
+        vezaSelekcije("lblRoba", "cmdRoba", S("Roba:"), {},
+                      klikDijaloga(&F_Ir_Avansi_Rob_Sel::cmdRoba_Click)),
+        {VrstaSelekcije::Potvrda, "chkPrikazatiAdrese", nullptr, S("Prikazati adrese:")},
+    };
+    return o;
+}
+
 }  // namespace
 
-F_Ir_Avansi_Rob_Sel::F_Ir_Avansi_Rob_Sel(QWidget* parent) : QDialog(parent) {
-    setObjectName(S("F_Ir_Avansi_Rob_Sel"));
-    setWindowTitle(S("Selekcija"));
-    dtpOd = new DatumPolje(S("dtpOd"), QDate(1899, 12, 30));
-    dtpDo = new DatumPolje(S("dtpDo"), QDate(1899, 12, 30));
-    lblPL = PoljaSelekcije::veza("lblPL", 250);
-    cmdPL = PoljaSelekcije::dugme("cmdPL", S("..."));
-    lblPodrucje = PoljaSelekcije::veza("lblPodrucje", 250);
-    cmdPodrucje = PoljaSelekcije::dugme("cmdPodrucje", S("..."));
-    lblRoba = PoljaSelekcije::veza("lblRoba", 250);
-    cmdRoba = PoljaSelekcije::dugme("cmdRoba", S("..."));
-    optPDVsa = avansi::opcija("optPDVsa", "Sa PDV-om");
-    optPDVbez = avansi::opcija("optPDVbez", "Bez PDV-a");
-    optPDVsvi = avansi::opcija("optPDVsvi", "Svi");
-    optInostrani = avansi::opcija("optInostrani", "Inostrani racuni");
-    optDomaci = avansi::opcija("optDomaci", "Domaci racuni");
-    chkPrikazatiAdrese = new QCheckBox;
-    chkPrikazatiAdrese->setObjectName(S("chkPrikazatiAdrese"));
-
-    auto* frame1 = new QGroupBox;
-    frame1->setObjectName(S("Frame1"));
-    RedoviForme r(frame1);
-    r.red(S("Kupac:"), PoljaSelekcije::red(lblPL, cmdPL));
-    r.red(S("Od dana:"), dtpOd);
-    r.red(S("Do:"), dtpDo);
-    r.red(S("Područje:"), PoljaSelekcije::red(lblPodrucje, cmdPodrucje));
-    r.red(QString(), avansi::okvir("Frame4", {optPDVsa, optPDVbez, optPDVsvi}));
-    r.red(QString(), avansi::okvir("Frame5", {optInostrani, optDomaci}));
-    r.red(S("Roba:"), PoljaSelekcije::red(lblRoba, cmdRoba));
-    r.red(S("Prikazati adrese:"), chkPrikazatiAdrese);
-    r.zavrsi();
-
-    auto* cmdSelektuj = avansi::RasporedSelekcije(this, frame1);
-
-    connect(cmdPL, &QPushButton::clicked, this, &F_Ir_Avansi_Rob_Sel::cmdPL_Click);
-    connect(cmdPodrucje, &QPushButton::clicked, this, &F_Ir_Avansi_Rob_Sel::cmdPodrucje_Click);
-    connect(cmdRoba, &QPushButton::clicked, this, &F_Ir_Avansi_Rob_Sel::cmdRoba_Click);
-    connect(cmdSelektuj, &QPushButton::clicked, this, &F_Ir_Avansi_Rob_Sel::cmdSelektuj_Click);
+F_Ir_Avansi_Rob_Sel::F_Ir_Avansi_Rob_Sel(QWidget* parent)
+    : OkvirSelekcije(opisAvansiRobSel(), parent) {
+    pronadji(*this, "lblRoba");
+    lblRoba = veza("lblRoba")->natpis();
+    cmdRoba = dugme("lblRoba");
+    chkPrikazatiAdrese = findChild<QCheckBox*>(QStringLiteral("chkPrikazatiAdrese"));
 }
 
-void F_Ir_Avansi_Rob_Sel::setVisible(bool visible) {
-    if (visible) Ucitaj();
-    QDialog::setVisible(visible);
-}
-
-void F_Ir_Avansi_Rob_Sel::Ucitaj() {
-    if (ucitan_) return;
-    ucitan_ = true;
-    modForm::PodesiIzgled(this, true);
+void F_Ir_Avansi_Rob_Sel::uKontrole() {
     PoljaSelekcije::postavi(lblPL, sel.lngPlId, sel.strPlNaziv);
-    dtpOd->postavi(sel.dtOd);
-    dtpDo->postavi(sel.dtDo);
+    postaviDatume("dtpOd", sel.dtOd, sel.dtDo);
     PoljaSelekcije::postavi(lblPodrucje, lngPodId, strPodrucje);
-    if (strPDV.isEmpty())
-        optPDVsvi->setChecked(true);
-    else if (strPDV == QLatin1String("sa"))
-        optPDVsa->setChecked(true);
-    else if (strPDV == QLatin1String("bez"))
-        optPDVbez->setChecked(true);
-    optInostrani->setChecked(sel.blnInostrani);
+    // Another text selects no option and stays.
+    postaviOpciju("optPDV", strPDV.isEmpty()                 ? avansi::kSviSelekcije
+                            : strPDV == QLatin1String("sa")  ? avansi::kSaPdvSelekcije
+                            : strPDV == QLatin1String("bez") ? avansi::kBezPdvSelekcije
+                                                             : 0);
+    postaviOpciju("optSerija", sel.blnInostrani ? 1 : 0);
     PoljaSelekcije::postavi(lblRoba, sel.lngRobId, sel.strRobNaziv);
-    chkPrikazatiAdrese->setChecked(sel.blnPrikazatiAdrese);
-    blnSelektovati = false;
-    if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
+    postaviPotvrdu("chkPrikazatiAdrese", sel.blnPrikazatiAdrese);
 }
 
 void F_Ir_Avansi_Rob_Sel::cmdPL_Click() {
@@ -101,25 +70,30 @@ void F_Ir_Avansi_Rob_Sel::cmdRoba_Click() {
     IzaberiIliObrisi(lblRoba, "F_Roba_Izbor", "Rob_Id", "Rob_NAZIV");
 }
 
-void F_Ir_Avansi_Rob_Sel::cmdSelektuj_Click() {
-    blnSelektovati = true;
-    sel.lngPlId = PoljaSelekcije::idIz(lblPL);
-    sel.strPlNaziv = lblPL->text();
-    sel.dtOd = avansi::datum(dtpOd);
-    sel.dtDo = avansi::datum(dtpDo);
-    lngPodId = PoljaSelekcije::idIz(lblPodrucje);
-    strPodrucje = lblPodrucje->text();
-    if (optPDVsvi->isChecked())
-        strPDV.clear();
-    else if (optPDVsa->isChecked())
-        strPDV = S("sa");
-    else if (optPDVbez->isChecked())
-        strPDV = S("bez");
-    sel.blnInostrani = optInostrani->isChecked();
-    sel.lngRobId = PoljaSelekcije::idIz(lblRoba);
-    sel.strRobNaziv = lblRoba->text();
-    sel.blnPrikazatiAdrese = chkPrikazatiAdrese->isChecked();
-    accept();
+void F_Ir_Avansi_Rob_Sel::izKontrola(const RezultatSelekcije& r) {
+    sel.lngPlId = r.id("lblPL");
+    sel.strPlNaziv = r.naziv("lblPL");
+    sel.dtOd = r.datumi("dtpOd").od;
+    sel.dtDo = r.datumi("dtpOd").do_;
+    lngPodId = r.id("lblPodrucje");
+    strPodrucje = r.naziv("lblPodrucje");
+    switch (r.opcija("optPDV")) {
+        case avansi::kSviSelekcije:
+            strPDV.clear();
+            break;
+        case avansi::kSaPdvSelekcije:
+            strPDV = S("sa");
+            break;
+        case avansi::kBezPdvSelekcije:
+            strPDV = S("bez");
+            break;
+        default:
+            break;
+    }
+    sel.blnInostrani = r.opcija("optSerija") == 1;
+    sel.lngRobId = r.id("lblRoba");
+    sel.strRobNaziv = r.naziv("lblRoba");
+    sel.blnPrikazatiAdrese = r.potvrda("chkPrikazatiAdrese");
 }
 
 }  // namespace zorel

@@ -3,9 +3,9 @@
 // The caller sets the values, shows it modally and reads them back; "Selektuj" takes the
 // controls' values, "Iza|i" leaves them as the caller set them.
 #pragma once
+#include "sales/avansi/Izbor.h"
 #include "sales/avansi/RobniAvansi.h"
-
-#include <QDialog>
+#include "ui/forma/OkvirSelekcije.h"
 
 class QCheckBox;
 class QLabel;
@@ -16,9 +16,8 @@ namespace zorel {
 
 class DatumPolje;
 
-class F_Ir_Avansi_Rob_Sel : public QDialog {
+class F_Ir_Avansi_Rob_Sel : public OkvirSelekcije, public avansi::KontroleSelekcije {
     Q_OBJECT
-    Q_PROPERTY(bool blnSelektovati MEMBER blnSelektovati)
 
   public:
     explicit F_Ir_Avansi_Rob_Sel(QWidget* parent = nullptr);
@@ -26,25 +25,19 @@ class F_Ir_Avansi_Rob_Sel : public QDialog {
     robniAvansi::Selekcija sel;
     int lngPodId = 0;
     QString strPodrucje;
-    QString strPDV;  // empty all, "sa" with VAT, "bez" without
-    bool blnSelektovati = false;
-
-    Q_INVOKABLE void Ucitaj();
-    void setVisible(bool visible) override;
+    QString strPDV;  // empty all, "sa" with VAT, "bez" without; another selects no option
 
     void cmdPL_Click();
     void cmdPodrucje_Click();
     void cmdRoba_Click();
-    Q_INVOKABLE void cmdSelektuj_Click();
 
-    DatumPolje *dtpOd, *dtpDo;
-    QLabel *lblPL, *lblPodrucje, *lblRoba;
-    QPushButton *cmdPL, *cmdPodrucje, *cmdRoba;
-    QRadioButton *optPDVsa, *optPDVbez, *optPDVsvi, *optInostrani, *optDomaci;
-    QCheckBox* chkPrikazatiAdrese;
+    QLabel* lblRoba = nullptr;
+    QPushButton* cmdRoba = nullptr;
+    QCheckBox* chkPrikazatiAdrese = nullptr;
 
-  private:
-    bool ucitan_ = false;
+  protected:
+    void uKontrole() override;
+    void izKontrola(const RezultatSelekcije& r) override;
 };
 
 }  // namespace zorel

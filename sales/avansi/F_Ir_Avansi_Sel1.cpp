@@ -2,105 +2,65 @@
 
 #include "sales/avansi/Izbor.h"
 
-#include "core/Modalno.h"
 #include "core/Zaokruzi.h"
-#include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/Sesija.h"
-#include "data/modFont.h"
 #include "ui/DatumPolje.h"
 #include "ui/forma/PoljaSelekcije.h"
-#include "ui/forma/RedoviForme.h"
-#include "ui/forma/modForm.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
-#include <memory>
 
 namespace zorel {
 namespace {
 
 #define S QStringLiteral
 
-using avansi::datum;
-using avansi::okvir;
-using avansi::opcija;
+OpisSelekcije opisAvansiSel1() {
+    OpisSelekcije o{"F_Ir_Avansi_Sel1"};
+    o.natpisIzlaza = QString::fromUtf8("Izađi");
+    o.okvir = "Frame1";
+    PoljeSelekcije pdv = avansi::pdvSelekcije();
+    pdv.podrazumevano = avansi::kSaPdvSelekcije;
+    PoljeSelekcije serija = avansi::serijaSelekcije(0);
+    serija.podrazumevano = 0;
+    o.polja = {
+        periodSelekcije(true),
+        vezaSelekcije("lblPL", "cmdPL", S("Kupac:"), {},
+                      klikDijaloga(&F_Ir_Avansi_Sel1::cmdPL_Click)),
+        vezaSelekcije("lblPodrucje", "cmdPodrucje", QString::fromUtf8("Područje:"), {},
+                      klikDijaloga(&F_Ir_Avansi_Sel1::cmdPodrucje_Click)),
+        vezaSelekcije("lblPorez", "cmdPorez", S("Poreska stopa:"), {},
+                      klikDijaloga(&F_Ir_Avansi_Sel1::cmdPorez_Click)),
+        pdv,
+        serija,
+    };
+    return o;
+}
 
 }  // namespace
 
-F_Ir_Avansi_Sel1::F_Ir_Avansi_Sel1(QWidget* parent) : QDialog(parent) {
-    setObjectName(S("F_Ir_Avansi_Sel1"));
-    setWindowTitle(S("Selekcija"));
-    dtpOd = new DatumPolje(S("dtpOd"), QDate(1899, 12, 30));
-    dtpDo = new DatumPolje(S("dtpDo"), QDate(1899, 12, 30));
-    lblPL = PoljaSelekcije::veza("lblPL", 250);
-    cmdPL = PoljaSelekcije::dugme("cmdPL", S("..."));
-    lblPodrucje = PoljaSelekcije::veza("lblPodrucje", 250);
-    cmdPodrucje = PoljaSelekcije::dugme("cmdPodrucje", S("..."));
-    lblPorez = PoljaSelekcije::veza("lblPorez", 250);
-    cmdPorez = PoljaSelekcije::dugme("cmdPorez", S("..."));
-    optPDVsa = opcija("optPDVsa", "Sa PDV-om");
-    optPDVbez = opcija("optPDVbez", "Bez PDV-a");
-    optPDVsvi = opcija("optPDVsvi", "Svi");
-    optInostrani = opcija("optInostrani", "Inostrani racuni");
-    optDomaci = opcija("optDomaci", "Domaci racuni");
-    optPDVsa->setChecked(true);
-    optDomaci->setChecked(true);
-
-    auto* frame1 = new QGroupBox;
-    frame1->setObjectName(S("Frame1"));
-    RedoviForme r(frame1);
-    r.red(S("Od dana:"), dtpOd);
-    r.red(S("Do:"), dtpDo);
-    r.red(S("Kupac:"), PoljaSelekcije::red(lblPL, cmdPL));
-    r.red(S("Područje:"), PoljaSelekcije::red(lblPodrucje, cmdPodrucje));
-    r.red(S("Poreska stopa:"), PoljaSelekcije::red(lblPorez, cmdPorez));
-    r.red(QString(), okvir("Frame4", {optPDVsa, optPDVbez, optPDVsvi}));
-    r.red(QString(), okvir("Frame5", {optInostrani, optDomaci}));
-    r.zavrsi();
-
-    auto* cmdSelektuj = avansi::RasporedSelekcije(this, frame1);
-
-    connect(cmdPL, &QPushButton::clicked, this, &F_Ir_Avansi_Sel1::cmdPL_Click);
-    connect(cmdPodrucje, &QPushButton::clicked, this, &F_Ir_Avansi_Sel1::cmdPodrucje_Click);
-    connect(cmdPorez, &QPushButton::clicked, this, &F_Ir_Avansi_Sel1::cmdPorez_Click);
-    connect(cmdSelektuj, &QPushButton::clicked, this, &F_Ir_Avansi_Sel1::cmdSelektuj_Click);
+F_Ir_Avansi_Sel1::F_Ir_Avansi_Sel1(QWidget* parent) : OkvirSelekcije(opisAvansiSel1(), parent) {
+    pronadji(*this, "lblPorez");
+    lblPorez = veza("lblPorez")->natpis();
+    cmdPorez = dugme("lblPorez");
     for (QRadioButton* o : {optPDVsa, optPDVbez, optPDVsvi})
         connect(o, &QRadioButton::toggled, this, [this](bool da) {
             if (da) pdvPromenjen();
         });
 }
 
-void F_Ir_Avansi_Sel1::setVisible(bool visible) {
-    if (visible) Ucitaj();
-    QDialog::setVisible(visible);
-}
-
-void F_Ir_Avansi_Sel1::Ucitaj() {
-    if (ucitan_) return;
-    ucitan_ = true;
-    modForm::PodesiIzgled(this, true);
+void F_Ir_Avansi_Sel1::uKontrole() {
     PoljaSelekcije::postavi(lblPL, sel.lngPlId, sel.strPlNaziv);
-    dtpOd->postavi(sel.dtOd);
-    dtpDo->postavi(sel.dtDo);
+    postaviDatume("dtpOd", sel.dtOd, sel.dtDo);
     PoljaSelekcije::postavi(lblPorez, sel.lngPorId, sel.strPorez);
     PoljaSelekcije::postavi(lblPodrucje, sel.lngPodId, sel.strPodrucje);
     // The preset option empties the rate unless it is "Sa PDV-om".
-    if (sel.strPDV.isEmpty())
-        optPDVsvi->setChecked(true);
-    else if (sel.strPDV == QLatin1String("bez"))
-        optPDVbez->setChecked(true);
-    else
-        optPDVsa->setChecked(true);
+    postaviOpciju("optPDV", sel.strPDV.isEmpty()                 ? avansi::kSviSelekcije
+                            : sel.strPDV == QLatin1String("bez") ? avansi::kBezPdvSelekcije
+                                                                 : avansi::kSaPdvSelekcije);
     pdvPromenjen();
-    if (sel.blnInostrani) optInostrani->setChecked(true);
-    blnSelektovati = false;
-    if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
+    if (sel.blnInostrani) postaviOpciju("optSerija", 1);
 }
 
 void F_Ir_Avansi_Sel1::pdvPromenjen() {
@@ -131,19 +91,20 @@ void F_Ir_Avansi_Sel1::cmdPorez_Click() {
     sel.dblStopa = int(ZaokruziNaParno(stopa, 0));
 }
 
-void F_Ir_Avansi_Sel1::cmdSelektuj_Click() {
-    blnSelektovati = true;
-    sel.lngPlId = PoljaSelekcije::idIz(lblPL);
-    sel.lngPodId = PoljaSelekcije::idIz(lblPodrucje);
-    sel.lngPorId = PoljaSelekcije::idIz(lblPorez);
-    sel.strPlNaziv = lblPL->text();
-    sel.strPodrucje = lblPodrucje->text();
-    sel.strPorez = lblPorez->text();
-    sel.dtOd = datum(dtpOd);
-    sel.dtDo = datum(dtpDo);
-    sel.strPDV = optPDVsvi->isChecked() ? QString() : optPDVsa->isChecked() ? S("sa") : S("bez");
-    sel.blnInostrani = optInostrani->isChecked();
-    accept();
+void F_Ir_Avansi_Sel1::izKontrola(const RezultatSelekcije& r) {
+    sel.lngPlId = r.id("lblPL");
+    sel.lngPodId = r.id("lblPodrucje");
+    sel.lngPorId = r.id("lblPorez");
+    sel.strPlNaziv = r.naziv("lblPL");
+    sel.strPodrucje = r.naziv("lblPodrucje");
+    sel.strPorez = r.naziv("lblPorez");
+    sel.dtOd = r.datumi("dtpOd").od;
+    sel.dtDo = r.datumi("dtpOd").do_;
+    const int pdv = r.opcija("optPDV");
+    sel.strPDV = pdv == avansi::kSviSelekcije     ? QString()
+                 : pdv == avansi::kSaPdvSelekcije ? S("sa")
+                                                  : S("bez");
+    sel.blnInostrani = r.opcija("optSerija") == 1;
 }
 
 }  // namespace zorel

@@ -3,9 +3,9 @@
 // buyers. The caller sets the values, shows it modally and, when blnSelektovati is true, reads
 // them back; the dialog builds no condition.
 #pragma once
+#include "sales/avansi/Izbor.h"
 #include "sales/avansi/KnjigaAvansa.h"
-
-#include <QDialog>
+#include "ui/forma/OkvirSelekcije.h"
 
 class QLabel;
 class QPushButton;
@@ -15,33 +15,27 @@ namespace zorel {
 
 class DatumPolje;
 
-class F_Ir_Avansi_Sel1 : public QDialog {
+class F_Ir_Avansi_Sel1 : public OkvirSelekcije, public avansi::KontroleSelekcije {
     Q_OBJECT
-    Q_PROPERTY(bool blnSelektovati MEMBER blnSelektovati)
 
   public:
     explicit F_Ir_Avansi_Sel1(QWidget* parent = nullptr);
 
     SelekcijaAvansa sel;  // dtOd ... blnInostrani, dblStopa set only by the rate button
-    bool blnSelektovati = false;
-
-    Q_INVOKABLE void Ucitaj();
-    void setVisible(bool visible) override;
 
     void cmdPL_Click();
     void cmdPodrucje_Click();
     void cmdPorez_Click();
-    Q_INVOKABLE void cmdSelektuj_Click();
 
-    DatumPolje *dtpOd, *dtpDo;
-    QLabel *lblPL, *lblPodrucje, *lblPorez;
-    QPushButton *cmdPL, *cmdPodrucje, *cmdPorez;
-    QRadioButton *optPDVsa, *optPDVbez, *optPDVsvi, *optInostrani, *optDomaci;
+    QLabel* lblPorez = nullptr;
+    QPushButton* cmdPorez = nullptr;
+
+  protected:
+    void uKontrole() override;
+    void izKontrola(const RezultatSelekcije& r) override;
 
   private:
     void pdvPromenjen();
-
-    bool ucitan_ = false;
 };
 
 }  // namespace zorel

@@ -3,17 +3,10 @@
 #include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "data/modFont.h"
-#include "ui/DatumPolje.h"
 #include "ui/forma/PoljaSelekcije.h"
 
-#include <QButtonGroup>
-#include <QDialog>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace zorel::avansi {
 
@@ -29,24 +22,6 @@ std::unique_ptr<QObject> PrikaziIzbor(const char* ime,
     return f;
 }
 
-QRadioButton* opcija(const char* ime, const char* tekst) {
-    auto* o = new QRadioButton(QString::fromUtf8(tekst));
-    o->setObjectName(QLatin1String(ime));
-    return o;
-}
-
-QGroupBox* okvir(const char* ime, std::initializer_list<QRadioButton*> opcije) {
-    auto* g = new QGroupBox;
-    g->setObjectName(QLatin1String(ime));
-    auto* l = new QHBoxLayout(g);
-    auto* grupa = new QButtonGroup(g);
-    for (QRadioButton* o : opcije) {
-        l->addWidget(o);
-        grupa->addButton(o);
-    }
-    return g;
-}
-
 void IzaberiIliObrisi(QLabel* l, const char* forma, const char* id, const char* naziv, bool uWin) {
     if (PoljaSelekcije::idIz(l) != 0) return PoljaSelekcije::postavi(l, 0, QString());
     const auto f = PrikaziIzbor(forma);
@@ -55,20 +30,38 @@ void IzaberiIliObrisi(QLabel* l, const char* forma, const char* id, const char* 
     PoljaSelekcije::postavi(l, f->property(id).toInt(), uWin ? modFont::UnicodeUWin(n) : n);
 }
 
-QPushButton* RasporedSelekcije(QDialog* d, QWidget* okvir) {
-    auto* dugmad = new QHBoxLayout;
-    auto* cmdSelektuj = PoljaSelekcije::dugme("cmdSelektuj", QStringLiteral("Selektuj"));
-    auto* cmdIzlaz = PoljaSelekcije::dugme("cmdIzlaz", QStringLiteral("Izađi"));
-    dugmad->addStretch();
-    dugmad->addWidget(cmdSelektuj);
-    dugmad->addWidget(cmdIzlaz);
-    auto* l = new QVBoxLayout(d);
-    l->addWidget(okvir);
-    l->addLayout(dugmad);
-    QObject::connect(cmdIzlaz, &QPushButton::clicked, d, &QDialog::reject);
-    return cmdSelektuj;
+PoljeSelekcije pdvSelekcije() {
+    PoljeSelekcije p{VrstaSelekcije::Opcije, "optPDV", "Frame4"};
+    p.opcije = {{"optPDVsa", QStringLiteral("Sa PDV-om"), kSaPdvSelekcije},
+                {"optPDVbez", QStringLiteral("Bez PDV-a"), kBezPdvSelekcije},
+                {"optPDVsvi", QStringLiteral("Svi"), kSviSelekcije}};
+    return p;
 }
 
-QDateTime datum(const DatumPolje* d) { return d->jePrazan() ? QDateTime() : d->vrednost(); }
+PoljeSelekcije serijaSelekcije(int domaci) {
+    PoljeSelekcije p{VrstaSelekcije::Opcije, "optSerija", "Frame5"};
+    p.opcije = {{"optInostrani", QStringLiteral("Inostrani racuni"), 1},
+                {"optDomaci", QStringLiteral("Domaci racuni"), domaci}};
+    p.podrazumevano = -1;
+    return p;
+}
+
+void KontroleSelekcije::pronadji(const OkvirSelekcije& d, const char* treca) {
+    const auto deo = [&d]<class T>(T*& t, const char* ime) {
+        t = d.findChild<T*>(QLatin1String(ime));
+    };
+    deo(dtpOd, "dtpOd");
+    deo(dtpDo, "dtpDo");
+    lblPL = d.veza("lblPL")->natpis();
+    lblPodrucje = d.veza("lblPodrucje")->natpis();
+    for (QLabel* l : {lblPL, lblPodrucje, d.veza(treca)->natpis()}) l->setMinimumWidth(250);
+    cmdPL = d.dugme("lblPL");
+    cmdPodrucje = d.dugme("lblPodrucje");
+    deo(optPDVsa, "optPDVsa");
+    deo(optPDVbez, "optPDVbez");
+    deo(optPDVsvi, "optPDVsvi");
+    deo(optInostrani, "optInostrani");
+    deo(optDomaci, "optDomaci");
+}
 
 }  // namespace zorel::avansi

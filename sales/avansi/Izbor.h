@@ -1,16 +1,13 @@
 // A chooser of the advance dialogs, made by name through the dispatcher, prepared and shown
 // modally; nullptr (after "Meni nije definisan") when it cannot be made.
 #pragma once
-#include <QDateTime>
-#include <QObject>
-#include <initializer_list>
+#include "ui/forma/OkvirSelekcije.h"
 
-class QDialog;
-class QGroupBox;
+#include <QObject>
+
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QWidget;
 #include <functional>
 #include <memory>
 
@@ -23,17 +20,26 @@ namespace zorel::avansi {
 std::unique_ptr<QObject> PrikaziIzbor(const char* ime,
                                       const std::function<void(QObject*)>& pripremi = {});
 
-// The option buttons of the selection dialogs, and their frame of one group.
-QRadioButton* opcija(const char* ime, const char* tekst);
-QGroupBox* okvir(const char* ime, std::initializer_list<QRadioButton*> opcije);
 // A chosen reference in `l` is removed; an empty one opens the chooser `forma` and takes its
 // `id` and `naziv` (uWin: the name converted to the code-page form the label keeps).
 void IzaberiIliObrisi(QLabel* l, const char* forma, const char* id, const char* naziv,
                       bool uWin = false);
-// The selection dialog's layout: the frame, and "Selektuj" and "Izađi" under it ("Izađi"
-// rejects); the "Selektuj" button.
-QPushButton* RasporedSelekcije(QDialog* d, QWidget* okvir);
-// A date picker's date; invalid when it is empty.
-QDateTime datum(const DatumPolje* d);
+// The VAT option of the selection dialogs (its values below) in the frame "Frame4"; none
+// selected at first.
+enum { kSaPdvSelekcije = 1, kBezPdvSelekcije = 2, kSviSelekcije = 3 };
+PoljeSelekcije pdvSelekcije();
+// Foreign (1) or domestic (`domaci`) buyers in the frame "Frame5"; none selected at first.
+PoljeSelekcije serijaSelekcije(int domaci);
+
+// The controls both selection dialogs show, which their callers reach as members.
+struct KontroleSelekcije {
+    DatumPolje *dtpOd = nullptr, *dtpDo = nullptr;
+    QLabel *lblPL = nullptr, *lblPodrucje = nullptr;
+    QPushButton *cmdPL = nullptr, *cmdPodrucje = nullptr;
+    QRadioButton *optPDVsa = nullptr, *optPDVbez = nullptr, *optPDVsvi = nullptr,
+                 *optInostrani = nullptr, *optDomaci = nullptr;
+    // Finds them in the dialog; the references' labels, and that of `treca`, 250 wide at least.
+    void pronadji(const OkvirSelekcije& d, const char* treca);
+};
 
 }  // namespace zorel::avansi
