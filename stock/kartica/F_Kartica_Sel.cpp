@@ -10,17 +10,9 @@
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
-#include "ui/Aplikacija.h"
 #include "ui/forma/PoljaSelekcije.h"
-#include "ui/forma/modForm.h"
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 #include <memory>
 
 namespace zorel {
@@ -28,79 +20,48 @@ namespace {
 
 using namespace PoljaSelekcije;
 
+OpisSelekcije opisKarticaSel() {
+    OpisSelekcije o{"F_Kartica_Sel", QStringLiteral("Kartica - SELEKCIJA")};
+    o.imeIzlaza = "cmdOdustani";
+    o.natpisIzlaza = QStringLiteral("Odustani");
+    PoljeSelekcije redosled{VrstaSelekcije::Opcije, "optSortirano", nullptr,
+                            QStringLiteral("Sortirano:")};
+    redosled.opcije = {{"optPoDatumu", QStringLiteral("po datumu"), 1},
+                       {"optPoRedosledu", QStringLiteral("po redu"), 0}};
+    o.polja = {
+        vezaSelekcije("lblLager", "cmdLager", QStringLiteral("Lager:"), {},
+                      klikDijaloga(&F_Kartica_Sel::cmdLager_Click, "cmdLager_Click")),
+        vezaSelekcije("lblRoba", "cmdRoba", QStringLiteral("Roba:"), {},
+                      klikDijaloga(&F_Kartica_Sel::cmdRoba_Click, "cmdRoba_Click")),
+        {VrstaSelekcije::Lista, "cmbGodina", nullptr, QStringLiteral("Godina:")},
+        redosled,
+    };
+    return o;
+}
+
 }  // namespace
 
-F_Kartica_Sel::F_Kartica_Sel(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("F_Kartica_Sel"));
-    setWindowTitle(QStringLiteral("Kartica - SELEKCIJA"));
-    lblLager = veza("lblLager", 260);
-    lblRoba = veza("lblRoba", 260);
-    QPushButton* cmdLager = dugme("cmdLager", QStringLiteral("..."));
-    QPushButton* cmdRoba = dugme("cmdRoba", QStringLiteral("..."));
-    cmbGodina = new QComboBox;
-    cmbGodina->setObjectName(QStringLiteral("cmbGodina"));
-    optPoDatumu = new QRadioButton(QStringLiteral("po datumu"));
-    optPoDatumu->setObjectName(QStringLiteral("optPoDatumu"));
-    optPoRedosledu = new QRadioButton(QStringLiteral("po redu"));
-    optPoRedosledu->setObjectName(QStringLiteral("optPoRedosledu"));
-    QPushButton* cmdSelektuj = dugme("cmdSelektuj", QStringLiteral("Selektuj"));
-    QPushButton* cmdOdustani = dugme("cmdOdustani", QStringLiteral("Odustani"));
-
-    auto* f = new QFormLayout;
-    f->addRow(QStringLiteral("Lager:"), red(lblLager, cmdLager));
-    f->addRow(QStringLiteral("Roba:"), red(lblRoba, cmdRoba));
-    f->addRow(QStringLiteral("Godina:"), cmbGodina);
-    auto* red = new QWidget;
-    auto* h = new QHBoxLayout(red);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(optPoDatumu);
-    h->addWidget(optPoRedosledu);
-    f->addRow(QStringLiteral("Sortirano:"), red);
-    auto* dugmad = new QHBoxLayout;
-    dugmad->addStretch();
-    dugmad->addWidget(cmdSelektuj);
-    dugmad->addWidget(cmdOdustani);
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(f);
-    l->addLayout(dugmad);
-
-    connect(cmdLager, &QPushButton::clicked, this, [this] {
-        RadnjaKorisnika(objectName(), QStringLiteral("cmdLager_Click"),
-                        [this] { cmdLager_Click(); });
-    });
-    connect(cmdRoba, &QPushButton::clicked, this, [this] {
-        RadnjaKorisnika(objectName(), QStringLiteral("cmdRoba_Click"), [this] { cmdRoba_Click(); });
-    });
-    connect(cmdSelektuj, &QPushButton::clicked, this, &F_Kartica_Sel::cmdSelektuj_Click);
-    connect(cmdOdustani, &QPushButton::clicked, this, &F_Kartica_Sel::cmdOdustani_Click);
+F_Kartica_Sel::F_Kartica_Sel(QWidget* parent) : OkvirSelekcije(opisKarticaSel(), parent) {
+    lblLager = veza("lblLager")->natpis();
+    lblRoba = veza("lblRoba")->natpis();
+    for (QLabel* l : {lblLager, lblRoba}) l->setMinimumWidth(260);
 }
 
-void F_Kartica_Sel::setVisible(bool visible) {
-    if (visible) Ucitaj();
-    QDialog::setVisible(visible);
-}
-
-void F_Kartica_Sel::Ucitaj() {
-    if (ucitan_) return;
-    ucitan_ = true;
-    modForm::PodesiIzgled(this, true);
+void F_Kartica_Sel::uKontrole() {
     blnIzbor = false;
-    cmbGodina->clear();
-    cmbGodina->addItem(QStringLiteral("Sve godine"));
+    QStringList godine{QStringLiteral("Sve godine")};
     const int tekuca = Sat::danas().year();
-    for (int g = tekuca - 10; g <= tekuca; ++g) cmbGodina->addItem(QString::number(g));
-    cmbGodina->setCurrentText(lngGodina != 0 ? QString::number(lngGodina)
-                                             : QStringLiteral("Sve godine"));
+    for (int g = tekuca - 10; g <= tekuca; ++g) godine << QString::number(g);
+    postaviListu("cmbGodina", godine,
+                 lngGodina != 0 ? QString::number(lngGodina) : QStringLiteral("Sve godine"));
     if (lngZlgId > 0) {
         clsZLG zlg;
         if (zlg.PostaviSvojstva(lngZlgId)) postavi(lblLager, lngZlgId, zlg.strNaziv);
     }
-    optPoDatumu->setChecked(blnPoDatumu);
-    optPoRedosledu->setChecked(!blnPoDatumu);
+    postaviOpciju("optSortirano", blnPoDatumu ? 1 : 0);
     lngRobId = 0;
     const int podrazumevani = modLager::DajPodrazumevaniZlgId().toInt();
     postavi(lblLager, podrazumevani, modLager::DajPodrazumevaniNazivLagera());
-    if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
 }
 
 void F_Kartica_Sel::postaviLager(int id, const QString& naziv) { postavi(lblLager, id, naziv); }
@@ -134,24 +95,24 @@ void F_Kartica_Sel::cmdRoba_Click() {
     if (r.Rob_Id > 0) postavi(lblRoba, r.Rob_Id, modFont::UnicodeUWin(r.Rob_NAZIV));
 }
 
-void F_Kartica_Sel::cmdSelektuj_Click() {
+void F_Kartica_Sel::izKontrola(const RezultatSelekcije& r) {
     blnIzbor = true;
-    lngZlgId = idIz(lblLager);
-    lngRobId = idIz(lblRoba);
-    strLager = lblLager->text();
-    strRoba = lblRoba->text();
+    lngZlgId = r.id("lblLager");
+    lngRobId = r.id("lblRoba");
+    strLager = r.naziv("lblLager");
+    strRoba = r.naziv("lblRoba");
     bool broj = false;
-    const int g = cmbGodina->currentText().toInt(&broj);
+    const int g = r.tekst("cmbGodina").toInt(&broj);
     lngGodina = broj ? g : 0;
-    blnPoDatumu = optPoDatumu->isChecked();
-    accept();
+    blnPoDatumu = r.opcija("optSortirano") == 1;
 }
 
-void F_Kartica_Sel::cmdOdustani_Click() {
+void F_Kartica_Sel::odustani() {
     lngZlgId = 0;
     lngRobId = 0;
     blnIzbor = false;
-    reject();
 }
+
+void F_Kartica_Sel::cmdOdustani_Click() { cmdIzlaz_Click(); }
 
 }  // namespace zorel

@@ -3,15 +3,13 @@
 // and the order. The card sets the presets, fills the two labels and shows it modally;
 // blnIzbor is true only after "Selektuj".
 #pragma once
-#include <QDialog>
+#include "ui/forma/OkvirSelekcije.h"
 
-class QComboBox;
 class QLabel;
-class QRadioButton;
 
 namespace zorel {
 
-class F_Kartica_Sel : public QDialog {
+class F_Kartica_Sel : public OkvirSelekcije {
     Q_OBJECT
     Q_PROPERTY(int lngZlgId MEMBER lngZlgId)
     Q_PROPERTY(int lngRobId MEMBER lngRobId)
@@ -29,25 +27,23 @@ class F_Kartica_Sel : public QDialog {
     bool blnPoDatumu = false;
     bool blnIzbor = false;
 
-    // The load (once): the years, the preset location and order, then the default location.
-    Q_INVOKABLE void Ucitaj();
-    void setVisible(bool visible) override;
     // A label's id (its tag) and caption.
     void postaviLager(int id, const QString& naziv);
     void postaviRobu(int id, const QString& naziv);
 
     Q_INVOKABLE void cmdLager_Click();
     Q_INVOKABLE void cmdRoba_Click();
-    Q_INVOKABLE void cmdSelektuj_Click();
     Q_INVOKABLE void cmdOdustani_Click();
 
+  protected:
+    // The load (once): the years, the preset location and order, then the default location.
+    void uKontrole() override;
+    void izKontrola(const RezultatSelekcije& r) override;
+    void odustani() override;
+
   private:
-    bool ucitan_ = false;
     QLabel* lblLager;
     QLabel* lblRoba;
-    QComboBox* cmbGodina;
-    QRadioButton* optPoDatumu;
-    QRadioButton* optPoRedosledu;
 };
 
 }  // namespace zorel
