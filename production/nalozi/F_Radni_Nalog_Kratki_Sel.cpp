@@ -6,89 +6,51 @@
 #include "masterdata/artikli/clsRoba.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/lokacije/clsZLG.h"
-#include "ui/Aplikacija.h"
-#include "ui/DatumPolje.h"
 #include "ui/forma/PoljaSelekcije.h"
-#include "ui/forma/modForm.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include "data/Tekst.h"
 
 namespace zorel {
 namespace {
 
 using namespace PoljaSelekcije;
-const QDate kBezDatuma(1900, 1, 1);
 
-QDate dan(const DatumPolje* d) {
-    const QDateTime v = d->vrednost();
-    return v.isValid() ? v.date() : QDate();
+OpisSelekcije opisRadniNalogKratkiSel() {
+    OpisSelekcije o{"F_Radni_Nalog_Kratki_Sel"};
+    o.natpisIzlaza = QStringLiteral("Izađi");
+    o.podesiFormu = OpisSelekcije::Podesavanje::Ne;
+    o.bezDatuma = QDate(1900, 1, 1);
+    o.polja = {
+        periodSelekcije(),
+        vezaSelekcije("lblLag", "cmdZlg", s("Lager:"), {},
+                      klikDijaloga(&F_Radni_Nalog_Kratki_Sel::cmdZlg_Click, "cmdZlg_Click")),
+        vezaSelekcije("lblPro", "cmdPro", s("Proizvod:"), {},
+                      klikDijaloga(&F_Radni_Nalog_Kratki_Sel::cmdPro_Click, "cmdPro_Click")),
+    };
+    return o;
+}
+
+QDateTime ponocRadniNalogKratkiSel(const QDate& d) {
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
 }
 
 }  // namespace
 
-F_Radni_Nalog_Kratki_Sel::F_Radni_Nalog_Kratki_Sel(QWidget* parent) : QDialog(parent) {
-    setObjectName(s("F_Radni_Nalog_Kratki_Sel"));
-    setWindowTitle(s("Selekcija"));
-    auto* g = new QGridLayout;
-    dtpOd = new DatumPolje(s("dtpOd"), kBezDatuma);
-    dtpDo = new DatumPolje(s("dtpDo"), kBezDatuma);
-    auto* period = new QHBoxLayout;
-    period->addWidget(dtpOd);
-    period->addWidget(new QLabel(s("Do:")));
-    period->addWidget(dtpDo);
-    g->addWidget(new QLabel(s("Od dana:")), 0, 0);
-    g->addLayout(period, 0, 1);
-    lblLag = veza("lblLag", 260);
-    lblPro = veza("lblPro", 260);
-    QPushButton* cmdZlg = dugme("cmdZlg", s("..."));
-    QPushButton* cmdPro = dugme("cmdPro", s("..."));
-    g->addWidget(new QLabel(s("Lager:")), 1, 0);
-    g->addWidget(red(lblLag, cmdZlg), 1, 1);
-    g->addWidget(new QLabel(s("Proizvod:")), 2, 0);
-    g->addWidget(red(lblPro, cmdPro), 2, 1);
-    QPushButton* cmdSelektuj = dugme("cmdSelektuj", s("Selektuj"));
-    QPushButton* cmdIzlaz = dugme("cmdIzlaz", QStringLiteral("Izađi"));
-    auto* dugmad = new QHBoxLayout;
-    dugmad->addStretch();
-    dugmad->addWidget(cmdSelektuj);
-    dugmad->addWidget(cmdIzlaz);
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(g);
-    l->addLayout(dugmad);
-    const auto radnja = [this](QPushButton* b, const char* clan,
-                               void (F_Radni_Nalog_Kratki_Sel::*f)()) {
-        connect(b, &QPushButton::clicked, this, [this, clan, f] {
-            RadnjaKorisnika(objectName(), QLatin1String(clan), [this, f] { (this->*f)(); });
-        });
-    };
-    radnja(cmdZlg, "cmdZlg_Click", &F_Radni_Nalog_Kratki_Sel::cmdZlg_Click);
-    radnja(cmdPro, "cmdPro_Click", &F_Radni_Nalog_Kratki_Sel::cmdPro_Click);
-    radnja(cmdSelektuj, "cmdSelektuj_Click", &F_Radni_Nalog_Kratki_Sel::cmdSelektuj_Click);
-    connect(cmdIzlaz, &QPushButton::clicked, this, &QDialog::reject);
+F_Radni_Nalog_Kratki_Sel::F_Radni_Nalog_Kratki_Sel(QWidget* parent)
+    : OkvirSelekcije(opisRadniNalogKratkiSel(), parent) {
+    lblLag = veza("lblLag")->natpis();
+    lblPro = veza("lblPro")->natpis();
+    for (QLabel* l : {lblLag, lblPro}) l->setMinimumWidth(260);
 }
 
-void F_Radni_Nalog_Kratki_Sel::setVisible(bool visible) {
-    if (visible) Ucitaj();
-    QDialog::setVisible(visible);
-}
-
-void F_Radni_Nalog_Kratki_Sel::Ucitaj() {
-    if (ucitan_) return;
-    ucitan_ = true;
-    modForm::PodesiIzgled(this, true);
-    blnSelektovati = false;
+void F_Radni_Nalog_Kratki_Sel::uKontrole() {
     clsZLG zlg;
     postavi(lblLag, lngZlgId > 0 && zlg.PostaviSvojstva(lngZlgId) ? lngZlgId : 0,
             modFont::UnicodeUWin(zlg.strNaziv));
     clsRoba roba;
     postavi(lblPro, lngRobId > 0 && roba.PostaviSvojstva(lngRobId) ? lngRobId : 0, roba.strNaziv);
-    dtpOd->postavi(dtOd.isValid() ? QDateTime(dtOd, QTime(0, 0)) : QDateTime());
-    dtpDo->postavi(dtDo.isValid() ? QDateTime(dtDo, QTime(0, 0)) : QDateTime());
+    postaviDatume("dtpOd", ponocRadniNalogKratkiSel(dtOd), ponocRadniNalogKratkiSel(dtDo));
 }
 
 void F_Radni_Nalog_Kratki_Sel::cmdZlg_Click() {
@@ -104,13 +66,12 @@ void F_Radni_Nalog_Kratki_Sel::cmdPro_Click() {
     if (r.Rob_Id > 0) postavi(lblPro, r.Rob_Id, modFont::UnicodeUWin(r.Rob_NAZIV));
 }
 
-void F_Radni_Nalog_Kratki_Sel::cmdSelektuj_Click() {
-    blnSelektovati = true;
-    lngZlgId = idIz(lblLag);
-    lngRobId = idIz(lblPro);
-    dtOd = dan(dtpOd);
-    dtDo = dan(dtpDo);
-    accept();
+void F_Radni_Nalog_Kratki_Sel::izKontrola(const RezultatSelekcije& r) {
+    lngZlgId = r.id("lblLag");
+    lngRobId = r.id("lblPro");
+    const RezultatSelekcije::Raspon d = r.datumi("dtpOd");
+    dtOd = d.od.isValid() ? d.od.date() : QDate();
+    dtDo = d.do_.isValid() ? d.do_.date() : QDate();
 }
 
 }  // namespace zorel
