@@ -7,17 +7,12 @@
 #include "data/modFont.h"
 #include "masterdata/mesta/clsMesta.h"
 #include "masterdata/sifarnici/Sifarnik.h"
-#include "ui/DatumPolje.h"
 #include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/modForm.h"
 
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <memory>
 
 namespace zorel {
@@ -29,10 +24,23 @@ const QDate kBezDatumaFlSel(1899, 12, 30);
 
 bool imaDatum(const QDate& d) { return d.isValid() && d > kBezDatumaFlSel; }
 
-QDateEdit* birac(const char* ime) {
-    auto* d = new DatumPolje(QLatin1String(ime), kBezDatumaFlSel);
-    d->setDate(kBezDatumaFlSel);
-    return d;
+// "Poni{ti uslov" empties the fields and leaves the dialog open.
+OpisSelekcije opisFlSel() {
+    OpisSelekcije o{"F_Fl_Sel"};
+    o.osveziSve = true;
+    o.natpisSve = modFont::ZaPrikaz(QStringLiteral("Poni{ti uslov"));
+    o.sveSelektuje = false;
+    o.okvir = "Frame1";
+    o.okvirDugmadi = "Frame2";
+    // The standard set-up comes first on load.
+    o.podesiFormu = OpisSelekcije::Podesavanje::Ne;
+    o.polja = {
+        {VrstaSelekcije::Datumi, "dtpRodjOd", "dtpRodjDo", QStringLiteral("Rodjendan od:"),
+         QStringLiteral("do:")},
+        vezaSelekcije("lblMesto", "cmdMesto", QStringLiteral("Mesto:"), {},
+                      klikDijaloga(&F_Fl_Sel::cmdMesto_Click)),
+    };
+    return o;
 }
 
 }  // namespace
@@ -57,54 +65,15 @@ bool SelekcijaFL::prolazi(const QVariant& mesId, const QVariant& datumRodjenja, 
     return true;
 }
 
-F_Fl_Sel::F_Fl_Sel(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("F_Fl_Sel"));
-    setWindowTitle(QStringLiteral("Selekcija"));
-    dtpRodjOd = birac("dtpRodjOd");
-    dtpRodjDo = birac("dtpRodjDo");
-    lblMesto = veza("lblMesto", 220);
-    QPushButton* cmdMesto = dugme("cmdMesto", QStringLiteral("..."));
-    cmdMesto->setFixedWidth(28);
-    QPushButton* cmdSelektuj = dugme("cmdSelektuj", QStringLiteral("Selektuj"));
-    QPushButton* cmdSve = dugme("cmdSve", modFont::ZaPrikaz(QStringLiteral("Poni{ti uslov")));
-    QPushButton* cmdIzlaz = dugme("cmdIzlaz", QStringLiteral("Izlaz"));
-
-    auto* frame1 = new QGroupBox;
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* f = new QFormLayout(frame1);
-    auto* datumi = new QHBoxLayout;
-    datumi->addWidget(dtpRodjOd);
-    datumi->addWidget(new QLabel(QStringLiteral("do:")));
-    datumi->addWidget(dtpRodjDo);
-    f->addRow(QStringLiteral("Rodjendan od:"), datumi);
-    auto* mesto = new QHBoxLayout;
-    mesto->addWidget(lblMesto, 1);
-    mesto->addWidget(cmdMesto);
-    f->addRow(QStringLiteral("Mesto:"), mesto);
-    auto* frame2 = new QGroupBox;
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* dugmad = new QHBoxLayout(frame2);
-    dugmad->addStretch();
-    for (QPushButton* b : {cmdSelektuj, cmdSve, cmdIzlaz}) dugmad->addWidget(b);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(frame1);
-    l->addWidget(frame2);
-
-    connect(cmdMesto, &QPushButton::clicked, this, &F_Fl_Sel::cmdMesto_Click);
-    connect(cmdSve, &QPushButton::clicked, this, &F_Fl_Sel::cmdSve_Click);
-    connect(cmdSelektuj, &QPushButton::clicked, this, &F_Fl_Sel::cmdSelektuj_Click);
-    connect(cmdIzlaz, &QPushButton::clicked, this, &F_Fl_Sel::cmdIzlaz_Click);
+F_Fl_Sel::F_Fl_Sel(QWidget* parent) : OkvirSelekcije(opisFlSel(), parent) {
+    dtpRodjOd = findChild<QDateEdit*>(QStringLiteral("dtpRodjOd"));
+    dtpRodjDo = findChild<QDateEdit*>(QStringLiteral("dtpRodjDo"));
+    lblMesto = veza("lblMesto")->natpis();
+    lblMesto->setMinimumWidth(220);
+    dugme("lblMesto")->setFixedWidth(28);
 }
 
-void F_Fl_Sel::setVisible(bool visible) {
-    if (visible) Ucitaj();
-    QDialog::setVisible(visible);
-}
-
-void F_Fl_Sel::Ucitaj() {
-    if (ucitan_) return;
-    ucitan_ = true;
-    modForm::PodesiIzgled(this, true);
+void F_Fl_Sel::uKontrole() {
     if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
     postavi(lblMesto, 0, QString());
     if (lngMesId > 0) {
@@ -117,7 +86,6 @@ void F_Fl_Sel::Ucitaj() {
     }
     postaviDatum(true, dtRodjOd);
     postaviDatum(false, dtRodjDo);
-    blnSelektovati = false;
 }
 
 void F_Fl_Sel::postaviDatum(bool od, const QDate& d) {
@@ -139,23 +107,10 @@ void F_Fl_Sel::cmdMesto_Click() {
         postavi(lblMesto, id, modFont::UnicodeUWin(izbor->property("MES_NAZIV").toString()));
 }
 
-void F_Fl_Sel::cmdSve_Click() {
-    postavi(lblMesto, 0, QString());
-    postaviDatum(true, QDate());
-    postaviDatum(false, QDate());
-}
-
-void F_Fl_Sel::cmdSelektuj_Click() {
-    lngMesId = idIz(lblMesto);
+void F_Fl_Sel::izKontrola(const RezultatSelekcije& r) {
+    lngMesId = r.id("lblMesto");
     dtRodjOd = datum(true);
     dtRodjDo = datum(false);
-    blnSelektovati = true;
-    accept();
-}
-
-void F_Fl_Sel::cmdIzlaz_Click() {
-    blnSelektovati = false;
-    reject();
 }
 
 }  // namespace zorel

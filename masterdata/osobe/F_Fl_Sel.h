@@ -2,8 +2,9 @@
 // a window of birthdays. The caller sets the three values, shows it modally and takes them back
 // when blnSelektovati is true. An invalid date is "no date".
 #pragma once
+#include "ui/forma/OkvirSelekcije.h"
+
 #include <QDate>
-#include <QDialog>
 #include <QVariant>
 
 class QDateEdit;
@@ -26,12 +27,11 @@ struct SelekcijaFL {
     static QDate uGodini(const QDate& d, int godina);
 };
 
-class F_Fl_Sel : public QDialog {
+class F_Fl_Sel : public OkvirSelekcije {
     Q_OBJECT
     Q_PROPERTY(int lngMesId MEMBER lngMesId)
     Q_PROPERTY(QDate dtRodjOd MEMBER dtRodjOd)
     Q_PROPERTY(QDate dtRodjDo MEMBER dtRodjDo)
-    Q_PROPERTY(bool blnSelektovati MEMBER blnSelektovati)
 
   public:
     explicit F_Fl_Sel(QWidget* parent = nullptr);
@@ -39,23 +39,19 @@ class F_Fl_Sel : public QDialog {
     int lngMesId = 0;
     QDate dtRodjOd;
     QDate dtRodjDo;
-    bool blnSelektovati = false;
-
-    // The load: the place and the pickers from the values. Once, on the first show at the latest.
-    Q_INVOKABLE void Ucitaj();
-    void setVisible(bool visible) override;
 
     // The date pickers may be empty (shown blank at the zero date): an empty one gives no date.
     void postaviDatum(bool od, const QDate& d);
     QDate datum(bool od) const;
 
     Q_INVOKABLE void cmdMesto_Click();
-    Q_INVOKABLE void cmdSve_Click();
-    Q_INVOKABLE void cmdSelektuj_Click();
-    Q_INVOKABLE void cmdIzlaz_Click();
+
+  protected:
+    // The load: the place and the pickers from the values.
+    void uKontrole() override;
+    void izKontrola(const RezultatSelekcije& r) override;
 
   private:
-    bool ucitan_ = false;
     QDateEdit* dtpRodjOd;
     QDateEdit* dtpRodjDo;
     QLabel* lblMesto;
