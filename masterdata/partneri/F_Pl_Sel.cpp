@@ -3,7 +3,6 @@
 #include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/Sesija.h"
 #include "data/modFont.h"
 #include "masterdata/mesta/clsMesta.h"
 #include "masterdata/partneri/F_PL_Izbor_PodVrste.h"
@@ -13,15 +12,10 @@
 #include "masterdata/sifarnici/Sifarnici.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "ui/forma/PoljaSelekcije.h"
-#include "ui/forma/modForm.h"
 #include "ui/report/modStampa.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <memory>
 
 namespace zorel {
@@ -46,46 +40,35 @@ QString naziv(const RecordSet& rs, const char* kljuc, const char* polje, int id)
     return QString();
 }
 
+// "Poni{ti uslov" clears the four criteria and leaves the dialog open.
+zorel::OpisSelekcije opisPlSel() {
+    zorel::OpisSelekcije o{"F_Pl_Sel"};
+    o.osveziSve = true;
+    o.natpisSve = modFont::ZaPrikaz(QStringLiteral("Poni{ti uslov"));
+    o.sveSelektuje = false;
+    o.okvir = "Frame1";
+    o.okvirDugmadi = "Frame2";
+    o.polja = {
+        vezaSelekcije("lblVpl", "cmdVpl", QStringLiteral("Vrsta pravnog lica:"), {},
+                      klikDijaloga(&F_Pl_Sel::cmdVpl_Click)),
+        vezaSelekcije("lblVpr", "cmdVpr", QString::fromUtf8("Vrsta preduzeća:"), {},
+                      klikDijaloga(&F_Pl_Sel::cmdVpr_Click)),
+        vezaSelekcije("lblTpl", "cmdTpl", QString::fromUtf8("Tip preduzeća:"), {},
+                      klikDijaloga(&F_Pl_Sel::cmdTpl_Click)),
+        vezaSelekcije("lblMesto", "cmdMesto", QStringLiteral("Mesto:"), {},
+                      klikDijaloga(&F_Pl_Sel::cmdMesto_Click)),
+    };
+    return o;
+}
+
 }  // namespace
 
-F_Pl_Sel::F_Pl_Sel(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("F_Pl_Sel"));
-    setWindowTitle(QStringLiteral("Selekcija"));
-    lblVpl = veza("lblVpl", 220);
-    lblVpr = veza("lblVpr", 220);
-    lblTpl = veza("lblTpl", 220);
-    lblMesto = veza("lblMesto", 220);
-    QPushButton* cmdVpl = dugme("cmdVpl", QStringLiteral("..."));
-    QPushButton* cmdVpr = dugme("cmdVpr", QStringLiteral("..."));
-    QPushButton* cmdTpl = dugme("cmdTpl", QStringLiteral("..."));
-    QPushButton* cmdMesto = dugme("cmdMesto", QStringLiteral("..."));
-    QPushButton* cmdSelektuj = dugme("cmdSelektuj", QStringLiteral("Selektuj"));
-    QPushButton* cmdSve = dugme("cmdSve", modFont::ZaPrikaz(QStringLiteral("Poni{ti uslov")));
-    QPushButton* cmdIzlaz = dugme("cmdIzlaz", QStringLiteral("Izlaz"));
-
-    auto* frame1 = new QGroupBox;
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* f = new QFormLayout(frame1);
-    f->addRow(QStringLiteral("Vrsta pravnog lica:"), red(lblVpl, cmdVpl));
-    f->addRow(QStringLiteral("Vrsta preduzeća:"), red(lblVpr, cmdVpr));
-    f->addRow(QStringLiteral("Tip preduzeća:"), red(lblTpl, cmdTpl));
-    f->addRow(QStringLiteral("Mesto:"), red(lblMesto, cmdMesto));
-    auto* frame2 = new QGroupBox;
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* dugmad = new QHBoxLayout(frame2);
-    dugmad->addStretch();
-    for (QPushButton* b : {cmdSelektuj, cmdSve, cmdIzlaz}) dugmad->addWidget(b);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(frame1);
-    l->addWidget(frame2);
-
-    connect(cmdVpl, &QPushButton::clicked, this, &F_Pl_Sel::cmdVpl_Click);
-    connect(cmdVpr, &QPushButton::clicked, this, &F_Pl_Sel::cmdVpr_Click);
-    connect(cmdTpl, &QPushButton::clicked, this, &F_Pl_Sel::cmdTpl_Click);
-    connect(cmdMesto, &QPushButton::clicked, this, &F_Pl_Sel::cmdMesto_Click);
-    connect(cmdSve, &QPushButton::clicked, this, &F_Pl_Sel::cmdSve_Click);
-    connect(cmdSelektuj, &QPushButton::clicked, this, &F_Pl_Sel::cmdSelektuj_Click);
-    connect(cmdIzlaz, &QPushButton::clicked, this, &F_Pl_Sel::cmdIzlaz_Click);
+F_Pl_Sel::F_Pl_Sel(QWidget* parent) : OkvirSelekcije(opisPlSel(), parent) {
+    lblVpl = veza("lblVpl")->natpis();
+    lblVpr = veza("lblVpr")->natpis();
+    lblTpl = veza("lblTpl")->natpis();
+    lblMesto = veza("lblMesto")->natpis();
+    for (QLabel* l : {lblVpl, lblVpr, lblTpl, lblMesto}) l->setMinimumWidth(220);
 }
 
 QString F_Pl_Sel::NazivVrste(int lngVplId) {
@@ -139,21 +122,11 @@ RecordSet F_Pl_Sel::OpisSelekcije(int lngVplId, int lngVprId, int lngTplId, int 
     return rs;
 }
 
-void F_Pl_Sel::setVisible(bool visible) {
-    if (visible) Ucitaj();
-    QDialog::setVisible(visible);
-}
-
-void F_Pl_Sel::Ucitaj() {
-    if (ucitan_) return;
-    ucitan_ = true;
-    modForm::PodesiIzgled(this, true);
+void F_Pl_Sel::uKontrole() {
     prikazi(lblVpl, lngVplId, modFont::UnicodeUWin(NazivVrste(lngVplId)));
     prikazi(lblVpr, lngVprId, modFont::UnicodeUWin(NazivPodvrste(lngVplId, lngVprId)));
     prikazi(lblTpl, lngTplId, modFont::UnicodeUWin(NazivTipa(lngTplId)));
     prikazi(lblMesto, lngMesId, modFont::UnicodeUWin(NazivMesta(lngMesId)));
-    blnSelektovati = false;
-    if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
 }
 
 void F_Pl_Sel::cmdVpl_Click() {
@@ -193,22 +166,11 @@ void F_Pl_Sel::cmdMesto_Click() {
     if (id > 0) postavi(lblMesto, id, izbor->property("MES_NAZIV").toString());
 }
 
-void F_Pl_Sel::cmdSve_Click() {
-    for (QLabel* l : {lblVpl, lblVpr, lblTpl, lblMesto}) postavi(l, 0, QString());
-}
-
-void F_Pl_Sel::cmdSelektuj_Click() {
-    lngVplId = idIz(lblVpl);
-    lngVprId = idIz(lblVpr);
-    lngTplId = idIz(lblTpl);
-    lngMesId = idIz(lblMesto);
-    blnSelektovati = true;
-    accept();
-}
-
-void F_Pl_Sel::cmdIzlaz_Click() {
-    blnSelektovati = false;
-    reject();
+void F_Pl_Sel::izKontrola(const RezultatSelekcije& r) {
+    lngVplId = r.id("lblVpl");
+    lngVprId = r.id("lblVpr");
+    lngTplId = r.id("lblTpl");
+    lngMesId = r.id("lblMesto");
 }
 
 }  // namespace zorel

@@ -8,20 +8,18 @@
 // "Selektuj" takes them and closes, "Izlaz" closes without.
 #pragma once
 #include "data/RecordSet.h"
-
-#include <QDialog>
+#include "ui/forma/OkvirSelekcije.h"
 
 class QLabel;
 
 namespace zorel {
 
-class F_Pl_Sel : public QDialog {
+class F_Pl_Sel : public OkvirSelekcije {
     Q_OBJECT
     Q_PROPERTY(int lngVplId MEMBER lngVplId)
     Q_PROPERTY(int lngVprId MEMBER lngVprId)
     Q_PROPERTY(int lngTplId MEMBER lngTplId)
     Q_PROPERTY(int lngMesId MEMBER lngMesId)
-    Q_PROPERTY(bool blnSelektovati MEMBER blnSelektovati)
 
   public:
     explicit F_Pl_Sel(QWidget* parent = nullptr);
@@ -30,7 +28,6 @@ class F_Pl_Sel : public QDialog {
     int lngVprId = 0;  // subkind
     int lngTplId = 0;  // type
     int lngMesId = 0;  // place
-    bool blnSelektovati = false;
 
     // The names of the criteria, for the labels and the description lines; empty for 0 or a
     // row that is not there.
@@ -43,20 +40,17 @@ class F_Pl_Sel : public QDialog {
     // the type.
     static RecordSet OpisSelekcije(int lngVplId, int lngVprId, int lngTplId, int lngMesId);
 
-    // The load: the labels from the criteria. Once, on the first show at the latest.
-    Q_INVOKABLE void Ucitaj();
-    void setVisible(bool visible) override;
-
     Q_INVOKABLE void cmdVpl_Click();
     Q_INVOKABLE void cmdVpr_Click();
     Q_INVOKABLE void cmdTpl_Click();
     Q_INVOKABLE void cmdMesto_Click();
-    Q_INVOKABLE void cmdSve_Click();
-    Q_INVOKABLE void cmdSelektuj_Click();
-    Q_INVOKABLE void cmdIzlaz_Click();
+
+  protected:
+    // The load: the labels from the criteria.
+    void uKontrole() override;
+    void izKontrola(const RezultatSelekcije& r) override;
 
   private:
-    bool ucitan_ = false;
     QLabel* lblVpl;
     QLabel* lblVpr;
     QLabel* lblTpl;
