@@ -3,22 +3,14 @@
 #include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/Sesija.h"
 #include "data/modFont.h"
 #include "masterdata/klasifikacija/clsGrp.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "ui/forma/PoljaSelekcije.h"
-#include "ui/forma/modForm.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 #include <memory>
 
 namespace zorel {
@@ -26,62 +18,43 @@ namespace {
 
 using namespace PoljaSelekcije;
 
-QRadioButton* opcijaRobaSel(const char* ime, const char* tekst) {
-    auto* o = new QRadioButton(QString::fromLatin1(tekst));
-    o->setObjectName(QLatin1String(ime));
+// "Poništi uslov" clears the type and the group and leaves the dialog open.
+OpisSelekcije opisRobaSel() {
+    OpisSelekcije o{"F_Roba_Sel"};
+    o.osveziSve = true;
+    o.natpisSve = QStringLiteral("Poništi uslov");
+    o.sveSelektuje = false;
+    PoljeSelekcije pl = vezaSelekcije("lblPL", "cmdPL", QStringLiteral("Proizvođač:"), {},
+                                      klikDijaloga(&F_Roba_Sel::cmdPL_Click));
+    pl.zapamceno = true;
+    PoljeSelekcije ugovori{VrstaSelekcije::Opcije, "optUgovori", nullptr,
+                           QStringLiteral("Ugovori ?:")};
+    ugovori.opcije = {{"optUgovoriDa", QStringLiteral("Da"), 0},
+                      {"optUgovoriNe", QStringLiteral("Ne"), 1},
+                      {"optUgovoriSve", QStringLiteral("Nebitno"), 2}};
+    ugovori.podrazumevano = 2;
+    ugovori.inace = 2;
+    ugovori.zapamceno = true;
+    o.polja = {
+        vezaSelekcije("lblTip", "cmdTip", QStringLiteral("Tip:"), {},
+                      klikDijaloga(&F_Roba_Sel::cmdTip_Click)),
+        vezaSelekcije("lblGrupa", "cmdGrupa", QStringLiteral("Grupa:"), {},
+                      klikDijaloga(&F_Roba_Sel::cmdGrupa_Click)),
+        pl,
+        ugovori,
+    };
     return o;
 }
 
 }  // namespace
 
-F_Roba_Sel::F_Roba_Sel(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("F_Roba_Sel"));
-    setWindowTitle(QStringLiteral("Selekcija"));
-    lblTip = veza("lblTip");
-    lblGrupa = veza("lblGrupa");
-    lblPL = veza("lblPL");
-    QPushButton* cmdTip = dugme("cmdTip", QStringLiteral("..."));
-    QPushButton* cmdGrupa = dugme("cmdGrupa", QStringLiteral("..."));
-    QPushButton* cmdPL = dugme("cmdPL", QStringLiteral("..."));
-    optUgovoriDa = opcijaRobaSel("optUgovoriDa", "Da");
-    optUgovoriNe = opcijaRobaSel("optUgovoriNe", "Ne");
-    optUgovoriSve = opcijaRobaSel("optUgovoriSve", "Nebitno");
-    QPushButton* cmdSelektuj = dugme("cmdSelektuj", QStringLiteral("Selektuj"));
-    QPushButton* cmdSve = dugme("cmdSve", QStringLiteral("Poništi uslov"));
-    QPushButton* cmdIzlaz = dugme("cmdIzlaz", QStringLiteral("Izlaz"));
-
-    auto* f = new QFormLayout;
-    f->addRow(QStringLiteral("Tip:"), red(lblTip, cmdTip));
-    f->addRow(QStringLiteral("Grupa:"), red(lblGrupa, cmdGrupa));
-    f->addRow(QStringLiteral("Proizvođač:"), red(lblPL, cmdPL));
-    auto* ugovori = new QGroupBox(QStringLiteral("Ugovori ?:"));
-    auto* u = new QHBoxLayout(ugovori);
-    for (QRadioButton* o : {optUgovoriDa, optUgovoriNe, optUgovoriSve}) u->addWidget(o);
-    auto* dugmad = new QHBoxLayout;
-    dugmad->addStretch();
-    for (QPushButton* b : {cmdSelektuj, cmdSve, cmdIzlaz}) dugmad->addWidget(b);
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(f);
-    l->addWidget(ugovori);
-    l->addLayout(dugmad);
-
-    connect(cmdTip, &QPushButton::clicked, this, &F_Roba_Sel::cmdTip_Click);
-    connect(cmdGrupa, &QPushButton::clicked, this, &F_Roba_Sel::cmdGrupa_Click);
-    connect(cmdPL, &QPushButton::clicked, this, &F_Roba_Sel::cmdPL_Click);
-    connect(cmdSve, &QPushButton::clicked, this, &F_Roba_Sel::cmdSve_Click);
-    connect(cmdSelektuj, &QPushButton::clicked, this, &F_Roba_Sel::cmdSelektuj_Click);
-    connect(cmdIzlaz, &QPushButton::clicked, this, &F_Roba_Sel::cmdIzlaz_Click);
+F_Roba_Sel::F_Roba_Sel(QWidget* parent) : OkvirSelekcije(opisRobaSel(), parent) {
+    lblTip = veza("lblTip")->natpis();
+    lblGrupa = veza("lblGrupa")->natpis();
+    lblPL = veza("lblPL")->natpis();
 }
 
-void F_Roba_Sel::setVisible(bool visible) {
-    if (visible) Ucitaj();
-    QDialog::setVisible(visible);
-}
-
-void F_Roba_Sel::Ucitaj() {
-    if (ucitan_) return;
-    ucitan_ = true;
-    modForm::PodesiIzgled(this, true);
+void F_Roba_Sel::uKontrole() {
     using modStandardneFunkcije::DajTekstPolja;
     QString tip, grupa;
     if (lngTrId > 0) {
@@ -97,12 +70,7 @@ void F_Roba_Sel::Ucitaj() {
     postavi(lblTip, lngTrId, tip);
     postavi(lblGrupa, lngGrpId, grupa);
     postavi(lblPL, lngPlId, strProizvodjac);
-    (bytUgovori == 0   ? optUgovoriDa
-     : bytUgovori == 1 ? optUgovoriNe
-                       : optUgovoriSve)
-        ->setChecked(true);
-    blnSelektovati = false;
-    if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
+    postaviOpciju("optUgovori", bytUgovori);
 }
 
 // A set type is cleared with its group; a newly chosen type clears the group.
@@ -139,24 +107,12 @@ void F_Roba_Sel::cmdPL_Click() {
     if (r.Pl_Id > 0) postavi(lblPL, r.Pl_Id, modFont::UnicodeUWin(r.Pl_Naziv));
 }
 
-void F_Roba_Sel::cmdSve_Click() {
-    postavi(lblTip, 0, QString());
-    postavi(lblGrupa, 0, QString());
-}
-
-void F_Roba_Sel::cmdSelektuj_Click() {
-    lngTrId = idIz(lblTip);
-    lngGrpId = idIz(lblGrupa);
-    lngPlId = idIz(lblPL);
-    strProizvodjac = lblPL->text();
-    bytUgovori = optUgovoriDa->isChecked() ? 0 : optUgovoriNe->isChecked() ? 1 : 2;
-    blnSelektovati = true;
-    accept();
-}
-
-void F_Roba_Sel::cmdIzlaz_Click() {
-    blnSelektovati = false;
-    reject();
+void F_Roba_Sel::izKontrola(const RezultatSelekcije& r) {
+    lngTrId = r.id("lblTip");
+    lngGrpId = r.id("lblGrupa");
+    lngPlId = r.id("lblPL");
+    strProizvodjac = r.naziv("lblPL");
+    bytUgovori = r.opcija("optUgovori");
 }
 
 }  // namespace zorel
