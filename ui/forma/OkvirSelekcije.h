@@ -1,10 +1,11 @@
 // OkvirSelekcije: the selection dialog of a register ("Selekcija"), built from a list of field
-// descriptors. Row fields (date range, reference chooser, number range, check box, text) stand
-// in rows in their order, option groups (tri-state flags, posted flag, series) below or between
-// them as frames. "Selektuj" checks the required fields and the dialog's own rule (its message
-// shown, the dialog stays open), sets blnSelektovati and hands the typed result to izKontrola;
-// "Osveži sve" puts every field that is not remembered back to its default and selects; the exit
-// button leaves blnSelektovati false. A dialog derives from it, puts its caller's values into
+// descriptors. Row fields (date range, reference chooser, number range, check box, text, list)
+// stand in rows in their order, option groups (tri-state flags, posted flag, series) below or
+// between them as frames. "Selektuj" checks the required fields and the dialog's own rule (its
+// message shown, the dialog stays open), sets blnSelektovati and hands the typed result to
+// izKontrola; "Osveži sve" puts every field that is not remembered back to its default and
+// selects (or only clears, as "Poništi uslov"); the exit button runs the dialog's odustani and
+// leaves blnSelektovati false. A dialog derives from it, puts its caller's values into
 // the controls in uKontrole and reads the result back in izKontrola.
 #pragma once
 #include "ui/forma/VezaPolje.h"
