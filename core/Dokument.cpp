@@ -20,8 +20,13 @@ Sql::Vez vezivanje(const PozivProcedure& p, const OpisPolja& f) {
     namespace pp = ParametriProcedure;
     const QByteArray ime = f.parametar.toLatin1();
     switch (f.vrsta) {
-        case zapis::Vrsta::Tekst:
-            return pp::tekst(p, ime.constData(), f.sirina > 0 ? f.sirina : 4000);
+        case zapis::Vrsta::Tekst: {
+            Sql::Vez v = pp::tekst(p, ime.constData(), f.sirina > 0 ? f.sirina : 4000);
+            const QString t = v.vrednost.toString();
+            if (f.prazan == Prazan::Null && t.isEmpty()) v.vrednost = QVariant();
+            if (f.prazan == Prazan::Tekst && t.isNull()) v.vrednost = QString(QLatin1String(""));
+            return v;
+        }
         case zapis::Vrsta::Id:
             return pp::id(p, ime.constData());
         case zapis::Vrsta::Datum:
@@ -35,7 +40,7 @@ Sql::Vez vezivanje(const PozivProcedure& p, const OpisPolja& f) {
 }
 
 bool pise(const OpisPolja& f, bool dodaj) {
-    return !f.parametar.isEmpty() && (f.mesto == Mesto::Upis || (dodaj && f.mesto == Mesto::Dodaj));
+    return !f.parametar.isEmpty() && dokument::pise(f.mesto, dodaj);
 }
 
 QString mesto(const QString& parametar) { return QLatin1Char(':') + parametar; }

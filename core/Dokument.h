@@ -28,9 +28,15 @@ namespace zorel::dokument {
 enum class Mesto {
     Upis,    // a column the add and the change procedures write
     Dodaj,   // a column only the add procedure writes (the source document, the firm)
+    Izmeni,  // a column only the change procedure writes (a total the header keeps)
     Tabela,  // a column only the document's own steps write (the key, the posted flag, totals)
     Prikaz,  // what the view and list procedures give beside the table's columns: shown only
+    Lista,   // what only the register's list gives: a column shown there, not loaded (no member)
 };
+
+// How the procedures store a text with nothing in it: as the record gives it (a null text as
+// Null), always as a text (a null one as empty), or as Null (an empty one too).
+enum class Prazan { Kako, Tekst, Null };
 
 // How a text box shows a text: as stored, or converted for display and back on save.
 enum class Prikaz { Kako, Unicode };
@@ -44,6 +50,7 @@ struct Polje {
     int sirina = 0;  // texts: the column's width
     zapis::Clan<Z> clan;
     Mesto mesto = Mesto::Upis;
+    Prazan prazan = Prazan::Kako;
     const char* naslov = nullptr;    // its register or lines-grid column (7-bit code); none: hidden
     int sirinaKolone = 1200;         // twips
     const char* format = nullptr;    // the column's display format
@@ -52,6 +59,9 @@ struct Polje {
     const char* naziv = nullptr;     // a reference: the row's column of the name it shows
     const char* izbor = nullptr;     // a reference: its chooser (a form by name)
     const char* obavezno = nullptr;  // the message when it is left empty
+    int nulaId = 0;                  // an id: what its member reads for Null
+    // A reference whose record keeps the name it shows: that member (else the row's `naziv`).
+    QString Z::*nazivClan = nullptr;
 };
 
 // A field as the listing, the procedures and the screens read it, without its record.
@@ -61,6 +71,7 @@ struct OpisPolja {
     int sirina = 0;
     bool ceo = false;  // a whole-number member
     Mesto mesto = Mesto::Upis;
+    Prazan prazan = Prazan::Kako;
     QString naslov;
     int sirinaKolone = 0;
     QString format, kontrola;
@@ -77,6 +88,7 @@ OpisPolja opisPolja(const Polje<Z>& p) {
             p.sirina,
             std::holds_alternative<int Z::*>(p.clan),
             p.mesto,
+            p.prazan,
             t(p.naslov),
             p.sirinaKolone,
             t(p.format),
@@ -95,14 +107,18 @@ std::vector<OpisPolja> opisi(std::span<const Polje<Z>> polja) {
     return v;
 }
 
+// Whether the add (dodaj) or the change procedure writes a field of that place.
+constexpr bool pise(Mesto m, bool dodaj) {
+    return m == Mesto::Upis || m == (dodaj ? Mesto::Dodaj : Mesto::Izmeni);
+}
+
 // The parameters the add (dodaj) or the change procedure takes of the record: the Upis fields,
-// on adding the Dodaj fields too.
+// on adding the Dodaj fields too, on changing the Izmeni fields.
 template <class Z>
 ListaParametara parametri(const Z& z, std::span<const Polje<Z>> polja, bool dodaj) {
     ListaParametara l;
     for (const Polje<Z>& p : polja)
-        if (p.parametar && (p.mesto == Mesto::Upis || (dodaj && p.mesto == Mesto::Dodaj)))
-            l << zapis::parametar(z, p, zapis::Secenje::Ne);
+        if (p.parametar && pise(p.mesto, dodaj)) l << zapis::parametar(z, p, zapis::Secenje::Ne);
     return l;
 }
 
@@ -137,8 +153,9 @@ struct Dodatna {
 
 // The add procedure `ime` of a table: INSERT of its Upis and Dodaj fields and `dodatne`,
 // returning the new key as its output; the change procedure: UPDATE of its Upis fields by the
-// key's parameter, the rows changed as its output. Texts are cut to their width, ids of 0 and
-// empty dates stored as Null, truth values as -1 / 0.
+// key's parameter, the rows changed as its output (its Izmeni fields too). Texts are cut to
+// their width and stored empty as their field's Prazan says, ids of 0 and empty dates stored as
+// Null, truth values as -1 / 0.
 void registrujDodaj(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja,
                     std::vector<Dodatna> dodatne = {});
 void registrujIzmeni(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja);

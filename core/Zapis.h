@@ -49,23 +49,32 @@ const K* nadji(std::span<const K> kolone, QLatin1String kolona) {
     return nullptr;
 }
 
+// A row without a member (a column only shown) has none: Invalid.
 template <class Z, class K>
 QVariant vrednost(const Z& z, const K& k) {
-    return std::visit([&](auto clan) { return QVariant::fromValue(z.*clan); }, k.clan);
+    return std::visit([&](auto clan) { return clan ? QVariant::fromValue(z.*clan) : QVariant(); },
+                      k.clan);
 }
 
-// A value read from a row or a control into the member; Null gives the member's empty value.
+// A value read from a row or a control into the member; Null gives the member's empty value,
+// for an id whose row says what Null reads as (nulaId), that.
 template <class Z, class K>
 void postavi(Z& z, const K& k, const QVariant& v) {
     using namespace modStandardneFunkcije;
     std::visit(
         [&](auto clan) {
             using T = std::remove_cvref_t<decltype(z.*clan)>;
+            if (!clan) return;
             if constexpr (std::is_same_v<T, QString>)
                 z.*clan = DajTekstPolja(v);
-            else if constexpr (std::is_same_v<T, int>)
+            else if constexpr (std::is_same_v<T, int>) {
+                if constexpr (requires { k.nulaId; })
+                    if (v.isNull()) {
+                        z.*clan = k.nulaId;
+                        return;
+                    }
                 z.*clan = int(DajBrojPolja(v));
-            else if constexpr (std::is_same_v<T, bool>)
+            } else if constexpr (std::is_same_v<T, bool>)
                 z.*clan = DajLogickoPolja(v);
             else if constexpr (std::is_same_v<T, double>)
                 z.*clan = DajBrojPolja(v);
@@ -75,13 +84,19 @@ void postavi(Z& z, const K& k, const QVariant& v) {
         k.clan);
 }
 
+// The record's fields from the current row; a column the row lacks leaves its member as it is.
+template <class K>
+void uZapis(ZapisOd<K>& z, const RecordSet& rs, std::span<const K> kolone) {
+    for (const K& k : kolone)
+        if (rs.indeksPolja(QLatin1String(k.kolona)) >= 0)
+            postavi(z, k, rs.value(QLatin1String(k.kolona)));
+}
+
 // The record of the current row; a column the row lacks leaves its member empty.
 template <class K>
 ZapisOd<K> izReda(const RecordSet& rs, std::span<const K> kolone) {
     ZapisOd<K> z;
-    for (const K& k : kolone)
-        if (rs.indeksPolja(QLatin1String(k.kolona)) >= 0)
-            postavi(z, k, rs.value(QLatin1String(k.kolona)));
+    uZapis(z, rs, kolone);
     return z;
 }
 

@@ -7,6 +7,7 @@
 #include "masterdata/klasifikacija/clsPorez.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "masterdata/partneri/UslugeKasse.h"
+#include "sales/izlazne/IzlazniRacun.h"
 #include "sales/izlazne/PrikazManjka.h"
 #include "sales/izlazne/RegistracijaUplata.h"
 #include "sales/izlazne/clsZir.h"
@@ -181,6 +182,7 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("sales.izlazne"), 60, QStringLiteral(":/sales/izlazne/schema.sql"), {}});
     registrujProcedure();
+    dokument::prijavi(opisIzlaznogRacuna());
     registrujStavke();
     registrujDijaloge();
     registrujRezervacije();

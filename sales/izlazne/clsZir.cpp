@@ -10,10 +10,12 @@
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 #include "data/OpstiPlan.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "sales/izlazne/IzlazniRacun.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/knjiga/clsPrihodi.h"
 
@@ -37,109 +39,29 @@ using parametri::logicki;
 using parametri::tekst;
 
 bool jeNulti(const QDateTime& d) { return !d.isValid() || d.date() <= QDate(1899, 12, 30); }
-QVariant idIliNullZir(int id) { return id > 0 ? QVariant(id) : QVariant(); }
-QVariant datumIliNull(const QDateTime& d) { return jeNulti(d) ? QVariant() : QVariant(d); }
 
-// How a written column stores its property.
-enum class Upis { Id, Obavezan, Tekst, TekstNull, Datum, DatumNull, Broj, Logicki };
-
-using Clan = std::variant<int clsZir::*, QString clsZir::*, QDateTime clsZir::*, double clsZir::*,
-                          bool clsZir::*>;
-
-struct Kolona {
-    const char* kolona;
-    Clan clan;
-    Upis upis;
-    int nullS;  // what an id reads for Null (PostaviSvojstva)
-    int nullE;  // ... (PostaviElementarnaSvojstva); INT_MIN: not loaded there
-};
-
-constexpr int kNe = INT_MIN;
-
-// The written columns in the order the header is saved.
-const Kolona kKolone[] = {
-    {"Zlg_Id", &clsZir::lngZlgId, Upis::Obavezan, 0, 0},
-    {"Mag_Id", &clsZir::lngMagId, Upis::Id, 0, 0},
-    {"Pl_Id", &clsZir::lngPlId, Upis::Id, -1, -1},
-    {"Fl_Id", &clsZir::lngFlId, Upis::Id, -1, -1},
-    {"Fl_Id_Akviziter", &clsZir::lngFlIdAkviziter, Upis::Id, -1, -1},
-    {"Fl_Id_Odgovorno_Lice", &clsZir::lngFlIdOdgovornoLice, Upis::Id, 0, 0},
-    {"Npl_Id", &clsZir::lngNplId, Upis::Id, 0, 0},
-    {"Tir_Id", &clsZir::lngTirId, Upis::Id, -1, -1},
-    {"Tr_Id", &clsZir::lngTrId, Upis::Id, 0, 0},
-    {"Zipr_Id", &clsZir::lngZiprId, Upis::Id, 0, 0},
-    {"Zipor_Id", &clsZir::lngZiporId, Upis::Id, -1, -1},
-    {"Val_Id", &clsZir::lngValId, Upis::Id, -1, -1},
-    {"Oj_Id", &clsZir::lngOjId, Upis::Id, -1, -1},
-    {"Pj_Id_Komitenta", &clsZir::lngPjIdKomitenta, Upis::Id, -1, -1},
-    {"Pj_Id_Kupca", &clsZir::lngPjIdKupca, Upis::Id, -1, -1},
-    {"Bank_Id_Posrednik", &clsZir::lngBankIdPosrednik, Upis::Id, -1, kNe},
-    {"Fl_Id_Fakturisao", &clsZir::lngFlIdFakturisao, Upis::Id, 0, -1},
-    {"Fl_Id_Magacioner", &clsZir::lngFlIdMagacioner, Upis::Id, 0, 0},
-    {"Fl_Id_Vozac", &clsZir::lngFlIdVozac, Upis::Id, 0, -1},
-    {"Zir_Red_Br", &clsZir::lngRedBr, Upis::Obavezan, 0, 0},
-    {"Zir_Br_Dok", &clsZir::strBrdok, Upis::Tekst, 0, 0},
-    {"Zir_Datum", &clsZir::datDatum, Upis::Datum, 0, 0},
-    {"Zir_Valuta", &clsZir::datValuta, Upis::DatumNull, 0, 0},
-    {"Zir_DPO", &clsZir::datDPO, Upis::DatumNull, 0, 0},
-    {"Zir_BR_IZJ", &clsZir::strBrIzjave, Upis::TekstNull, 0, kNe},
-    {"Zir_Dat_Izj", &clsZir::datDatIzj, Upis::DatumNull, 0, kNe},
-    {"Zir_Vrednost", &clsZir::dblVrednost, Upis::Broj, 0, kNe},
-    {"Zir_Nacin_Isp", &clsZir::strNacinIsporuke, Upis::Tekst, 0, kNe},
-    {"Zir_Mesto_Isp", &clsZir::strMestoIsporuke, Upis::Tekst, 0, kNe},
-    {"Zir_OSNOV", &clsZir::strOsnov, Upis::Tekst, 0, 0},
-    {"Zir_OSOBA", &clsZir::strOsoba, Upis::Tekst, 0, 0},
-    {"Zir_Odgovorno_Lice", &clsZir::strOdgovornoLice, Upis::Tekst, 0, 0},
-    {"Zir_Ima_Porez", &clsZir::blnImaPorez, Upis::Logicki, 0, 0},
-    {"Zir_Napomena", &clsZir::strNapomena, Upis::Tekst, 0, 0},
-    {"Zir_NAPOMENA_OPO", &clsZir::strNapomenaOpo, Upis::Tekst, 0, 0},
-    {"Zir_Proknjizeno", &clsZir::blnKnj, Upis::Logicki, 0, 0},
-    {"Zir_Kurs", &clsZir::dblKurs, Upis::Broj, 0, 0},
-    {"Ugo_Id", &clsZir::lngUgoId, Upis::Id, -1, -1},
-    {"Zir_Poklon", &clsZir::blnPoklon, Upis::Logicki, 0, 0},
-    {"Zir_Zalog", &clsZir::blnZalog, Upis::Logicki, 0, 0},
-    {"Zir_Reeksport", &clsZir::blnReeksport, Upis::Logicki, 0, 0},
-    {"Zir_Broj_Kontrolnika", &clsZir::strBrojKontrolnika, Upis::Tekst, 0, kNe},
-};
-
-QVariant zaUpis(const clsZir& z, const Kolona& k) {
-    return std::visit(
-        [&](auto clan) -> QVariant {
-            const auto& v = z.*clan;
-            using T = std::remove_cvref_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int>)
-                return k.upis == Upis::Id ? idIliNullZir(v) : QVariant(v);
-            else if constexpr (std::is_same_v<T, QString>)
-                return k.upis == Upis::TekstNull && v.isEmpty() ? QVariant()
-                                                                : QVariant(v.isNull() ? s("") : v);
-            else if constexpr (std::is_same_v<T, QDateTime>)
-                return k.upis == Upis::DatumNull ? datumIliNull(v) : QVariant(v);
-            else if constexpr (std::is_same_v<T, bool>)
-                return v ? -1 : 0;
-            else
-                return v;
-        },
-        k.clan);
+// A header procedure of the catalogue on the main connection, joining its open transaction;
+// its output (the view's rows stay in `skup`).
+QVariant pozoviZir(const char* ime, const ListaParametara& l, RecordSet* skup = nullptr) {
+    PozivProcedure p(modBaza::cnBaza(), l);
+    KatalogProcedura::pozovi(QLatin1String(ime), p);
+    if (skup) *skup = p.skup();
+    return p.izlaz();
 }
 
-// Reads a column into its property; ids by the loader's Null rule.
-void ucitaj(clsZir& z, const Kolona& k, const QVariant& v, int nullId) {
-    std::visit(
-        [&](auto clan) {
-            auto& cilj = z.*clan;
-            using T = std::remove_cvref_t<decltype(cilj)>;
-            if constexpr (std::is_same_v<T, int>)
-                cilj = v.isNull() ? nullId : v.toInt();
-            else if constexpr (std::is_same_v<T, QString>)
-                cilj = DajTekstPolja(v);
-            else if constexpr (std::is_same_v<T, QDateTime>)
-                cilj = DajDatumPolja(v);
-            else if constexpr (std::is_same_v<T, bool>)
-                cilj = DajLogickoPolja(v);
-            else
-                cilj = DajBrojPolja(v);
-        },
-        k.clan);
+// What the elementary load leaves as it is, and the ids whose Null it reads as -1.
+bool uElementarnom(const dokument::Polje<clsZir>& p) {
+    if (p.mesto == dokument::Mesto::Prikaz || p.mesto == dokument::Mesto::Lista) return false;
+    for (const char* k :
+         {"Bank_Id_Posrednik", "Zir_BR_IZJ", "Zir_Dat_Izj", "Zir_Vrednost", "Zir_Nacin_Isp",
+          "Zir_Mesto_Isp", "Zir_Broj_Kontrolnika", "Zir_Porez", "Zir_Ino"})
+        if (qstrcmp(p.kolona, k) == 0) return false;
+    return true;
+}
+int nulaElementarno(const dokument::Polje<clsZir>& p) {
+    return qstrcmp(p.kolona, "Fl_Id_Fakturisao") == 0 || qstrcmp(p.kolona, "Fl_Id_Vozac") == 0
+               ? -1
+               : p.nulaId;
 }
 
 void aktivnostZir(int vrsta, int id, int redBr) {
@@ -248,24 +170,10 @@ int clsZir::Dodaj() {
         // Taken under the scope's lock: a number another workstation stored meanwhile gives
         // way to the next free one.
         lngRedBr = RedniBroj::Uzmi(OpsegRednogBroja(0), lngRedBr);
-        QStringList kolone{s("Kom_Id")}, vrednosti{s(":Kom_Id")};
-        Sql::Vezivanja v{{s("Kom_Id"), sesija().lngKomId}};
-        for (const Kolona& k : kKolone) {
-            kolone << QLatin1String(k.kolona);
-            vrednosti << s(":") + QLatin1String(k.kolona);
-            v.push_back({QLatin1String(k.kolona), zaUpis(*this, k)});
-        }
         // The series is set once, here.
-        for (const char* c : {"Zir_Ino", "Zir_Inostrani"}) {
-            kolone << QLatin1String(c);
-            vrednosti << s(":") + QLatin1String(c);
-            v.push_back({QLatin1String(c), blnIno ? -1 : 0});
-        }
         const int id =
-            Sql::skalar(bazaZir(),
-                        s("INSERT INTO Zi_Rac (") + kolone.join(s(", ")) + s(") VALUES (") +
-                            vrednosti.join(s(", ")) + s(") RETURNING Zir_Id"),
-                        v)
+            pozoviZir("s_Zi_Rac_Dodaj", dokument::parametri(*this, kZir, true)
+                                            << parametri::firma() << logicki("@Inostrani", blnIno))
                 .toInt();
         aktivnostZir(1, id, lngRedBr);
         t.Potvrdi();
@@ -279,17 +187,10 @@ int clsZir::Dodaj() {
 int clsZir::Izmeni(int zirId) {
     if (!Proveri()) return 0;
     try {
-        QStringList dodele;
-        Sql::Vezivanja v{{s("Zir_Id"), zirId}};
-        for (const Kolona& k : kKolone) {
-            dodele << QLatin1String(k.kolona) + s(" = :") + QLatin1String(k.kolona);
-            QVariant x = zaUpis(*this, k);
-            if (QLatin1String(k.kolona) == QLatin1String("Zir_Vrednost"))
-                x = ZaokruziNaParno(dblVrednost, 2);
-            v.push_back({QLatin1String(k.kolona), x});
-        }
-        dodele << s("Zir_Porez = :Zir_Porez");
-        v.push_back({s("Zir_Porez"), dblPorez});
+        // The value is stored to cents.
+        ListaParametara l = dokument::parametri(*this, kZir, false) << ceo("@ZirId", zirId);
+        for (Parametar& x : l)
+            if (x.ime == QLatin1String("@Vrednost")) x.vrednost = ZaokruziNaParno(dblVrednost, 2);
         // The totals of an invoice with lines come from its lines; the properties' values stand
         // only for an invoice without lines (a value-only one).
         Transakcija tr;
@@ -299,11 +200,7 @@ int clsZir::Izmeni(int zirId) {
               "AS Broj FROM Zi_Rac z WHERE z.Zir_Id = :Id"),
             {{s("Id"), zirId}});
         if (pre.Eof()) throw Greska(kIzvorZir, s("Izmeni"));
-        if (Sql::izvrsi(
-                bazaZir(),
-                s("UPDATE Zi_Rac SET ") + dodele.join(s(", ")) + s(" WHERE Zir_Id = :Zir_Id"),
-                v) != 1)
-            throw Greska(kIzvorZir, s("Izmeni"));
+        if (pozoviZir("s_Zi_Rac_Izmeni", l).toInt() != 1) throw Greska(kIzvorZir, s("Izmeni"));
         if (pre.value(s("Broj")).toInt() > 0) {
             if (DajLogickoPolja(pre.value(s("Zir_Ima_Porez"))) != blnImaPorez)
                 clsSir::PreracunajPorez(zirId);
@@ -339,19 +236,7 @@ bool clsZir::Brisi(int zirId) {
                 t.Potvrdi();
                 return false;
             }
-            // What hangs on the invoice and is not removed by a cascade; the delivery notes
-            // that it billed stay, untied.
-            for (const char* sql :
-                 {"DELETE FROM Ir_Prihodi WHERE Zir_Id = :Id",
-                  "DELETE FROM Kassas_Konto WHERE Zir_Id = :Id",
-                  "DELETE FROM Vremenske_Odrednice_Placanja WHERE Zir_Id = :Id",
-                  "DELETE FROM Serijski_Brojevi_Promene WHERE Sbp_Ident IN (SELECT Sir_Id FROM "
-                  "Si_Rac WHERE Zir_Id = :Id) AND Dok_Id IN (SELECT Dok_Id FROM Dokument WHERE "
-                  "Dok_Oznaka = 'IR')",
-                  "UPDATE Zi_Otp SET Zir_Id = NULL WHERE Zir_Id = :Id",
-                  "DELETE FROM Zi_Rac WHERE Zir_Id = :Id",
-                  "DELETE FROM Dnevnik WHERE Dnev_Dok = 'IR' AND Dnev_Ident = :Id"})
-                Sql::izvrsi(bazaZir(), QLatin1String(sql), id);
+            pozoviZir("s_Zi_Rac_Brisi", {ceo("@ZirId", zirId)});
             t.Potvrdi();
         }
         aktivnostZir(3, zirId, redBr);
@@ -362,48 +247,6 @@ bool clsZir::Brisi(int zirId) {
 }
 
 // ---- Loading
-
-namespace {
-
-const char* kZaglavlje =
-    "SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, fl.FL_PREZIME AS Kupac_Prezime, fl.FL_IME AS Kupac_Ime, "
-    "ak.FL_PREZIME AS Ak_Prezime, ak.FL_IME AS Ak_Ime, ol.FL_PREZIME AS Ol_Prezime, "
-    "ol.FL_IME AS Ol_Ime, fa.FL_PREZIME AS Fa_Prezime, fa.FL_IME AS Fa_Ime, "
-    "vo.FL_PREZIME AS Vo_Prezime, vo.FL_IME AS Vo_Ime, ma.FL_PREZIME AS Ma_Prezime, "
-    "ma.FL_IME AS Ma_Ime, l.Zlg_Naziv, l.Zlg_Prod_Cen, l.Zlg_Finansijski, m.MES_NAZIV, "
-    "mg.Mag_Naziv, np.Npl_Naziv, tr.Tr_Broj, ba.Pl_Naziv AS Banka, bp.Pl_Naziv AS Banka_Posrednik, "
-    "v.Val_Naziv, v.Val_Oznaka, pr.Zipr_Red_Br, pr.Zipr_Br_Dok, po.Zipor_Red_Br, po.Zipor_Br_Dok, "
-    "u.Ugo_Naziv, oj.Oj_Naziv, pjk.Pj_Red_Br AS Pjk_Red_Br, pjk.Pj_Naziv AS Pjk_Naziv, "
-    "pju.Pj_Red_Br AS Pju_Red_Br, pju.Pj_Naziv AS Pju_Naziv, ti.Tir_Naziv, ti.Tir_Oznaka, "
-    "(SELECT COUNT(*) FROM Zi_Otp o WHERE o.Zir_Id = z.Zir_Id) AS Broj_Otp, "
-    "(SELECT COUNT(*) FROM Si_Rac s WHERE s.Zir_Id = z.Zir_Id) AS Broj_Stavki, "
-    "(SELECT SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) FROM Si_Rac s WHERE s.Zir_Id = z.Zir_Id) "
-    "AS Nabavna_Vrednost "
-    "FROM Zi_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
-    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
-    "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
-    "LEFT JOIN Fizicka_Lica ak ON ak.Fl_Id = z.Fl_Id_Akviziter "
-    "LEFT JOIN Fizicka_Lica ol ON ol.Fl_Id = z.Fl_Id_Odgovorno_Lice "
-    "LEFT JOIN Fizicka_Lica fa ON fa.Fl_Id = z.Fl_Id_Fakturisao "
-    "LEFT JOIN Fizicka_Lica vo ON vo.Fl_Id = z.Fl_Id_Vozac "
-    "LEFT JOIN Fizicka_Lica ma ON ma.Fl_Id = z.Fl_Id_Magacioner "
-    "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id "
-    "LEFT JOIN Nacin_Placanja np ON np.Npl_Id = z.Npl_Id "
-    "LEFT JOIN Tekuci_Racuni tr ON tr.Tr_Id = z.Tr_Id "
-    "LEFT JOIN Pravna_Lica ba ON ba.Pl_Id = tr.Bank_Id "
-    "LEFT JOIN Valute v ON v.Val_Id = z.Val_Id "
-    "LEFT JOIN Zi_Pred pr ON pr.Zipr_Id = z.Zipr_Id "
-    "LEFT JOIN Ugovori u ON u.Ugo_Id = z.Ugo_Id "
-    "LEFT JOIN Zi_Por po ON po.Zipor_Id = z.Zipor_Id "
-    "LEFT JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta "
-    "LEFT JOIN Poslovne_Jedinice pju ON pju.Pj_Id = z.Pj_Id_Kupca "
-    "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = z.Oj_Id "
-    "LEFT JOIN Mesta m ON m.Mes_Id = l.Mes_Id "
-    "LEFT JOIN Pravna_Lica bp ON bp.Pl_Id = z.Bank_Id_Posrednik "
-    "LEFT JOIN Tipovi_Izlaznih_Racuna ti ON ti.Tir_Id = z.Tir_Id "
-    "WHERE z.Zir_Id = :Id";
-
-}  // namespace
 
 bool clsZir::RedniBrojPostoji(int redBr, const QDateTime& datum, bool ino, int zirId) {
     try {
@@ -427,54 +270,18 @@ bool clsZir::RedniBrojPostoji(int redBr, const QDateTime& datum, bool ino, int z
 
 bool clsZir::PostaviSvojstva(int zirId) {
     try {
-        const RecordSet rs =
-            Sql::upitOpstimPlanom(bazaZir(), QLatin1String(kZaglavlje), {{s("Id"), zirId}});
+        RecordSet rs;
+        pozoviZir("s_Zi_Rac_Vidi", {ceo("@ZirId", zirId)}, &rs);
         if (rs.Eof()) return false;
-        auto t = [&](const char* c) { return DajTekstPolja(rs.value(QLatin1String(c))); };
-        auto b = [&](const char* c) { return DajLogickoPolja(rs.value(QLatin1String(c))); };
-        lngZirId = rs.value(s("Zir_Id")).toInt();
-        for (const Kolona& k : kKolone)
-            ucitaj(*this, k, rs.value(QLatin1String(k.kolona)), k.nullS);
-        dblPorez = DajBrojPolja(rs.value(s("Zir_Porez")));
-        blnKnjFin = b("Zir_Proknjizeno_Fin");
-        blnStorno = b("Zir_Storno");
-        blnIno = b("Zir_Ino");
-        dblNabavnaVrednost = DajBrojPolja(rs.value(s("Nabavna_Vrednost")));
-        strPL = t("Pl_Naziv");
-        strPiBKupca = t("Pl_PIB");
+        zapis::uZapis(*this, rs, kZir);
+        // The names of persons and the account as the screens show them.
         strFl = prezimeIme(rs, "Kupac_Prezime", "Kupac_Ime");
         strFlAkviziter = prezimeIme(rs, "Ak_Prezime", "Ak_Ime");
         strFlOdgovornoLice = prezimeIme(rs, "Ol_Prezime", "Ol_Ime");
         strFakturista = prezimeIme(rs, "Fa_Prezime", "Fa_Ime");
         strVozac = prezimeIme(rs, "Vo_Prezime", "Vo_Ime");
         strMagacioner = prezimeIme(rs, "Ma_Prezime", "Ma_Ime");
-        strLager = t("Zlg_Naziv");
-        strMestoLagera = t("MES_NAZIV");
-        blnZlgProdCen = b("Zlg_Prod_Cen");
-        blnZlgFinansijski = b("Zlg_Finansijski");
-        strMagacin = t("Mag_Naziv");
-        strNacinPlacanja = t("Npl_Naziv");
-        strTrBroj = t("Tr_Broj");
-        strBanka = t("Banka");
         strTekuciRacun = strBanka + s(":") + strTrBroj;
-        strBankaPosrednik = t("Banka_Posrednik");
-        strValuta = t("Val_Naziv");
-        strValutaOznaka = t("Val_Oznaka");
-        lngZiprRedBr = int(DajBrojPolja(rs.value(s("Zipr_Red_Br"))));
-        strZiprBrDok = t("Zipr_Br_Dok");
-        lngZiporRedBr = int(DajBrojPolja(rs.value(s("Zipor_Red_Br"))));
-        strZiporBrDok = t("Zipor_Br_Dok");
-        strUgo = t("Ugo_Naziv");
-        strOj = t("Oj_Naziv");
-        lngPjKomitentaRedBr = int(DajBrojPolja(rs.value(s("Pjk_Red_Br"))));
-        strPjKomitenta = t("Pjk_Naziv");
-        const QVariant pjuRb = rs.value(s("Pju_Red_Br"));
-        lngPjKupcaRedBr = pjuRb.isNull() ? -1 : pjuRb.toInt();
-        strPjKupca = t("Pju_Naziv");
-        strTirNaziv = t("Tir_Naziv");
-        strTirOznaka = t("Tir_Oznaka");
-        lngOtp = rs.value(s("Broj_Otp")).toInt();
-        lngBrojStavki = rs.value(s("Broj_Stavki")).toInt();
         return true;
     } catch (const std::exception&) {
         return false;
@@ -486,11 +293,11 @@ bool clsZir::PostaviElementarnaSvojstva(int zirId) {
         const RecordSet rs =
             Sql::upit(bazaZir(), s("SELECT * FROM Zi_Rac WHERE Zir_Id = :Id"), {{s("Id"), zirId}});
         if (rs.Eof()) return false;
-        lngZirId = rs.value(s("Zir_Id")).toInt();
-        for (const Kolona& k : kKolone)
-            if (k.nullE != kNe) ucitaj(*this, k, rs.value(QLatin1String(k.kolona)), k.nullE);
-        blnKnjFin = DajLogickoPolja(rs.value(s("Zir_Proknjizeno_Fin")));
-        blnStorno = DajLogickoPolja(rs.value(s("Zir_Storno")));
+        for (dokument::Polje<clsZir> p : kZir)
+            if (uElementarnom(p) && rs.indeksPolja(QLatin1String(p.kolona)) >= 0) {
+                p.nulaId = nulaElementarno(p);
+                zapis::postavi(*this, p, rs.value(QLatin1String(p.kolona)));
+            }
         return true;
     } catch (const std::exception&) {
         return false;

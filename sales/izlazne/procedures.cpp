@@ -1,6 +1,8 @@
-// The procedures of the cash-discount rules.
+// The procedures of the invoice header (from its declaration) and of the cash-discount rules.
 #include "data/KatalogProcedura.h"
+#include "data/OpstiPlan.h"
 #include "data/Tekst.h"
+#include "sales/izlazne/IzlazniRacun.h"
 
 namespace zorel::sales::izlazne {
 namespace {
@@ -29,9 +31,47 @@ Sql::Vezivanja vrednosti(const PozivProcedure& p) {
             {s("Procenat"), p.pDouble(s("@Procenat"))}};
 }
 
+// The add procedure sets the firm and the series' second flag.
+void registrujZaglavljeRacuna() {
+    const auto parametar = [](const char* ime, zapis::Vrsta v) {
+        dokument::OpisPolja f;
+        f.parametar = QLatin1String(ime);
+        f.vrsta = v;
+        f.ceo = v == zapis::Vrsta::Broj;
+        return f;
+    };
+    const std::vector<dokument::OpisPolja> zaglavlje = dokument::opisi(kZir);
+    dokument::registrujDodaj(
+        s("s_Zi_Rac_Dodaj"), kTabelaZir, zaglavlje,
+        {{s("Kom_Id"), s(":KomId"), {parametar("KomId", zapis::Vrsta::Broj)}},
+         {s("Zir_Inostrani"), s(":Inostrani"), {parametar("Inostrani", zapis::Vrsta::Logicki)}}});
+    dokument::registrujIzmeni(s("s_Zi_Rac_Izmeni"), kTabelaZir, zaglavlje);
+    KatalogProcedura::registruj(s("s_Zi_Rac_Vidi"), [](PozivProcedure& p) {
+        p.vratiSkup(
+            Sql::upitOpstimPlanom(p.db(), upitZaglavljaZir(), {{s("Id"), p.pInt(s("ZirId"))}}));
+    });
+    // What hangs on the invoice and is not removed by a cascade; the delivery notes that it
+    // billed stay, untied.
+    KatalogProcedura::registruj(s("s_Zi_Rac_Brisi"), [](PozivProcedure& p) {
+        const Sql::Vezivanja id{{s("Id"), p.pInt(s("ZirId"))}};
+        for (const char* sql :
+             {"DELETE FROM Ir_Prihodi WHERE Zir_Id = :Id",
+              "DELETE FROM Kassas_Konto WHERE Zir_Id = :Id",
+              "DELETE FROM Vremenske_Odrednice_Placanja WHERE Zir_Id = :Id",
+              "DELETE FROM Serijski_Brojevi_Promene WHERE Sbp_Ident IN (SELECT Sir_Id FROM "
+              "Si_Rac WHERE Zir_Id = :Id) AND Dok_Id IN (SELECT Dok_Id FROM Dokument WHERE "
+              "Dok_Oznaka = 'IR')",
+              "UPDATE Zi_Otp SET Zir_Id = NULL WHERE Zir_Id = :Id",
+              "DELETE FROM Zi_Rac WHERE Zir_Id = :Id",
+              "DELETE FROM Dnevnik WHERE Dnev_Dok = 'IR' AND Dnev_Ident = :Id"})
+            p.izvrsi(QLatin1String(sql), id);
+    });
+}
+
 }  // namespace
 
 void registrujProcedure() {
+    registrujZaglavljeRacuna();
     // One level: the firm's own rules (0, 0), a buyer's (buyer, 0) or an invoice's (0, invoice).
     KatalogProcedura::registruj(s("s_Kassas_Konto_Lista"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QLatin1String(kKoloneIzlazneProcedures) +

@@ -16,6 +16,7 @@
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/izlazne/F_IR_Sel.h"
 #include "sales/izlazne/F_Ir_Det.h"
+#include "sales/izlazne/IzlazniRacun.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
@@ -25,6 +26,7 @@
 #include "ui/IzborOkvir.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/ListaProxy.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
@@ -50,38 +52,6 @@ using namespace modStandardneFunkcije;
 
 const QString kNaslovIrLista = QStringLiteral("Izlazni racun");
 const QString kRacun = QStringLiteral("Izlazni ra~un");
-const QString kIznosIrLista = QStringLiteral("##,##0.00");
-
-modRs::KolonaGrida kolonaIrLista(const char* polje, const char* naslov, int sirina,
-                                 const QString& format = {},
-                                 int poravnanjeIrLista = modRs::Poravnanje::Opste) {
-    return {s(polje), s(naslov), sirina, true, poravnanjeIrLista, format};
-}
-
-modRs::KoloneGrida koloneZaglavlja() {
-    const QString datum = s("dd.mm.yy");
-    return {kolonaIrLista("Zir_Red_Br", "Rbr", 500),
-            kolonaIrLista("Zir_Br_Dok", "Broj- oznaka", 1200),
-            kolonaIrLista("Zir_Datum", "Datum", 800, datum),
-            kolonaIrLista("Zir_Valuta", "Valuta", 800, datum),
-            kolonaIrLista("Pj_Komitenta_Red_Br", "PJ", 400),
-            kolonaIrLista("Zlg_Naziv", "Lager", 1200),
-            kolonaIrLista("Mag_Naziv", "Mag", 1000),
-            kolonaIrLista("Kupac", "Kupac", 3000),
-            kolonaIrLista("Pj_Kupca_Red_Br", "PJ kup", 500),
-            kolonaIrLista("Pj_Kupca", "PJ kupca", 1200),
-            kolonaIrLista("Nabavna_Vrednost", "Nabavna vrednost", 1200, kIznosIrLista),
-            kolonaIrLista("Vrednost_Bez_Poreza", "Vrednost bez poreza", 1200, kIznosIrLista),
-            kolonaIrLista("Zir_Vrednost", "Vrednost sa porezom", 1200, kIznosIrLista),
-            kolonaIrLista("Zir_Porez", "Iznos PDV-a", 1100, kIznosIrLista),
-            kolonaIrLista("RuC", "RuC", 1100, kIznosIrLista),
-            kolonaIrLista("Zir_Ima_Porez", "Pdv", 400),
-            kolonaIrLista("Zir_Proknjizeno", "Knj rob", 500),
-            kolonaIrLista("Zir_Proknjizeno_Fin", "Knj fin", 500),
-            kolonaIrLista("Zipr_Red_Br", "Pr ed", 500),
-            kolonaIrLista("Zipor_Red_Br", "Por", 500),
-            kolonaIrLista("Otp", "otp", 400)};
-}
 
 }  // namespace
 
@@ -89,7 +59,7 @@ F_Ir_Lista::F_Ir_Lista(QWidget* parent)
     : Registar(
           {.ime = s("F_Ir_Lista"),
            .naslov = kNaslovIrLista,
-           .kolone = koloneZaglavlja(),
+           .kolone = forma::koloneDokumenta(dokument::opisi(kZir)),
            .filteri = {s("Pj_Kupca"), s("Kupac"), s("Mag_Naziv"), s("Zlg_Naziv"), s("Zir_Br_Dok")},
            .sume = s("Nabavna_Vrednost,Vrednost_Bez_Poreza,Zir_Vrednost,Zir_Porez,RuC"),
            .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),

@@ -41,7 +41,7 @@ class DeklarisaniDokumentiDb : public test::BazaTest {
         ASSERT_FALSE(kolone.isEmpty());
         EXPECT_TRUE(kolone.contains(t.kljuc, Qt::CaseInsensitive));
         for (const dokument::OpisPolja& f : polja) {
-            if (f.mesto == dokument::Mesto::Prikaz) continue;
+            if (f.mesto == dokument::Mesto::Prikaz || f.mesto == dokument::Mesto::Lista) continue;
             SCOPED_TRACE(f.kolona.toStdString());
             EXPECT_TRUE(kolone.contains(f.kolona, Qt::CaseInsensitive));
             const int sirina = sirinaKolone(t.ime, f.kolona);
@@ -49,12 +49,15 @@ class DeklarisaniDokumentiDb : public test::BazaTest {
                 EXPECT_LE(f.sirina, sirina);
             }
         }
-        // The view gives every field the class loads, and the writers exist.
+        // The view gives every field the class loads (not those only the register's list gives),
+        // and the writers exist.
         RecordSet rs =
             DBAccess().RunSPReturnRS(s("s_") + t.ime + s("_Vidi"),
                                      {parametri::ceo(QLatin1Char('@') + t.parametarKljuca, 0)});
         for (const dokument::OpisPolja& f : polja)
-            EXPECT_GE(rs.indeksPolja(f.kolona), 0) << f.kolona.toStdString();
+            if (f.mesto != dokument::Mesto::Lista) {
+                EXPECT_GE(rs.indeksPolja(f.kolona), 0) << f.kolona.toStdString();
+            }
         for (const char* p : {"_Dodaj", "_Izmeni", "_Brisi"})
             EXPECT_TRUE(KatalogProcedura::postoji(s("s_") + t.ime + QLatin1String(p))) << p;
     }
@@ -76,7 +79,7 @@ TEST_F(DeklarisaniDokumentiDb, SemaKlasaDijalogIRegistarSeSlazu) {
     sesija().lngKomId = 1;
     QStringList kodovi;
     for (const dokument::Opis* o : dokument::prijavljeni()) kodovi << o->kod;
-    EXPECT_EQ(kodovi, (QStringList{s("ISPR")}));
+    EXPECT_EQ(kodovi, (QStringList{s("IR"), s("ISPR")}));
     for (const dokument::Opis* o : dokument::prijavljeni()) {
         SCOPED_TRACE(o->kod.toStdString());
         proveriTabelu(o->zaglavlje, o->polja);
