@@ -16,12 +16,14 @@
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "masterdata/partneri/KassaSkontoOkvir.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "sales/izlazne/IzlazniRacun.h"
 #include "sales/izlazne/RegistracijaUplata.h"
 #include "sales/izlazne/VremenskeOdredniceOkvir.h"
 #include "sales/ugovori/clsUgovori.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/modLager.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
@@ -70,14 +72,20 @@ QPlainTextEdit* viseRedova(const char* ime) {
     return e;
 }
 
-VezaPolje* veza(const char* natpis, const char* dugme, const char* forma, const char* id,
-                const char* naziv) {
-    return new VezaPolje(natpis, dugme, {QLatin1String(forma), id, naziv});
+// A reference field of the header as declared: its label, chooser and name; `id` the chooser's
+// result property.
+VezaPolje* vezaIr(const char* kolona, const char* dugme, const char* id) {
+    const dokument::Polje<clsZir>& p = poljeZir(kolona);
+    return new VezaPolje(p.kontrola, dugme,
+                         {QLatin1String(p.izbor), QByteArray(id), QByteArray(p.naziv)});
 }
 
-VezaPolje* fl(const char* natpis, const char* dugme) {
-    return veza(natpis, dugme, "F_FL_Izbor", "Fl_Id", "Fl_Naziv");
-}
+VezaPolje* fl(const char* kolona, const char* dugme) { return vezaIr(kolona, dugme, "Fl_Id"); }
+
+QString porukaIr(const char* kolona) { return forma::poruka(kZir, kolona); }
+
+// The rate keeps its own reading: a text that is no number is 0.
+constexpr const char* kKursIrDet = "txtKurs";
 
 int plIdFirmeIrDet() {
     clsKomitent firma;
@@ -117,22 +125,20 @@ F_Ir_Det::F_Ir_Det(QWidget* parent) : Detalj(S("F_Ir_Det"), S(" Izlazni racun"),
     txtDana = tekstIrDet("txtDana");
     unos::SamoBroj(txtDana, true);
     dtpDPO = new DatumPolje(S("dtpDPO"), kBezDatumaIrDet);
-    lager_ = veza("lblLager", "cmdLager", "F_Zlg_Izbor", "Zlg_Id", "Zlg_Naziv");
-    magacin_ = veza("lblMagacin", "cmdMagacin", "F_Magacin_Izbor", "Mag_Id", "Mag_NAZIV");
-    pl_ = veza("lblPL", "cmdPL", "F_PL_Izbor", "Pl_Id", "Pl_Naziv");
-    fl_ = fl("lblFL", "cmdFL");
-    pjKupca_ = veza("lblPjKupca", "cmdPJKupca", "F_PL_Izbor_PJ", "Pj_Id", "Pj_Naziv");
-    pjKomitenta_ = veza("lblPJKomitenta", "cmdPJKomitenta", "F_PL_Izbor_PJ", "Pj_Id", "Pj_Naziv");
-    akviziter_ = fl("lblAkviziter", "cmdAkviziter");
-    nacinPlacanja_ = veza("lblNacinPlacanja", "cmdNacinPlacanja", "F_Nacin_Placanja_Izbor",
-                          "Npl_Id", "Npl_NAZIV");
-    predracun_ = veza("lblPredracun", "cmdPredracun", "F_Zipr_Izbor", "Zipr_Id", "Zipr_Br_Dok");
-    porudzbenica_ = veza("lblPorudzbenica", "cmdPorudzbenica", "F_Porudzba_Kupca_Izbor", "Zipor_Id",
-                         "Zipor_Br_Dok");
-    ugovor_ = veza("lblUgovor", "cmdUgovor", "F_Ugovori_Izbor", "Ugo_Id", "Ugo_Naziv");
-    tr_ = veza("lblTR", "cmdTR", "F_Tekuci_Racun_Izbor", "Tr_Id", "Tr_Broj");
-    oj_ = veza("lblOJ", "cmdOJ", "F_OJ_Izbor", "Oj_Id", "Oj_Naziv");
-    ol_ = fl("lblOL", "cmdOL");
+    lager_ = vezaIr("Zlg_Id", "cmdLager", "Zlg_Id");
+    magacin_ = vezaIr("Mag_Id", "cmdMagacin", "Mag_Id");
+    pl_ = vezaIr("Pl_Id", "cmdPL", "Pl_Id");
+    fl_ = fl("Fl_Id", "cmdFL");
+    pjKupca_ = vezaIr("Pj_Id_Kupca", "cmdPJKupca", "Pj_Id");
+    pjKomitenta_ = vezaIr("Pj_Id_Komitenta", "cmdPJKomitenta", "Pj_Id");
+    akviziter_ = fl("Fl_Id_Akviziter", "cmdAkviziter");
+    nacinPlacanja_ = vezaIr("Npl_Id", "cmdNacinPlacanja", "Npl_Id");
+    predracun_ = vezaIr("Zipr_Id", "cmdPredracun", "Zipr_Id");
+    porudzbenica_ = vezaIr("Zipor_Id", "cmdPorudzbenica", "Zipor_Id");
+    ugovor_ = vezaIr("Ugo_Id", "cmdUgovor", "Ugo_Id");
+    tr_ = vezaIr("Tr_Id", "cmdTR", "Tr_Id");
+    oj_ = vezaIr("Oj_Id", "cmdOJ", "Oj_Id");
+    ol_ = fl("Fl_Id_Odgovorno_Lice", "cmdOL");
     chkImaPorez = kvacica("chkImaPorez", S("Da li se po ovom računu uopšte obračunava PDV."));
     chkPoklon = kvacica("chkPoklon");
     lblNepovezanIznos = new QLabel;
@@ -179,10 +185,10 @@ F_Ir_Det::F_Ir_Det(QWidget* parent) : Detalj(S("F_Ir_Det"), S(" Izlazni racun"),
     txtOdgovornoLice = tekstIrDet("txtOdgovornoLice");
     txtNapomena = viseRedova("txtNapomena");
     txtNapomenaOPO = viseRedova("txtNapomenaOPO");
-    tir_ = veza("lblTir", "cmdTir", "F_Tipovi_Izlaznih_Racuna_Izbor", "Tir_Id", "Tir_Naziv");
-    fakturisao_ = fl("lblFakturisao", "cmdFakturisao");
-    vozac_ = fl("lblVozac", "cmdVozac");
-    magacioner_ = fl("lblMagacioner", "cmdMagacioner");
+    tir_ = vezaIr("Tir_Id", "cmdTir", "Tir_Id");
+    fakturisao_ = fl("Fl_Id_Fakturisao", "cmdFakturisao");
+    vozac_ = fl("Fl_Id_Vozac", "cmdVozac");
+    magacioner_ = fl("Fl_Id_Magacioner", "cmdMagacioner");
     chkZalog = kvacica("chkZalog");
     RedoviForme dod(frmDodatniPodaci);
     dod.red(S("Način isporuke:"), txtNacinIsporuke);
@@ -202,11 +208,10 @@ F_Ir_Det::F_Ir_Det(QWidget* parent) : Detalj(S("F_Ir_Det"), S(" Izlazni racun"),
     // ---- Tab 2
     frmDevizniDeo = new QGroupBox;
     frmDevizniDeo->setObjectName(S("frmDevizniDeo"));
-    valuta_ = veza("lblValuta", "cmdValuta", "F_Valute_Izbor", "Val_Id", "Val_NAZIV");
+    valuta_ = vezaIr("Val_Id", "cmdValuta", "Val_Id");
     txtKurs = tekstIrDet("txtKurs");
     txtBrojKontrolnika = tekstIrDet("txtBrojKontrolnika");
-    bankaPosrednik_ =
-        veza("lblBankaPosrednik", "cmdBankaPosrednik", "F_PL_Izbor", "Pl_Id", "Pl_Naziv");
+    bankaPosrednik_ = vezaIr("Bank_Id_Posrednik", "cmdBankaPosrednik", "Pl_Id");
     chkReeksport = kvacica("chkReeksport");
     RedoviForme dev(frmDevizniDeo);
     dev.red(S("Valuta:"), valuta_);
@@ -328,23 +333,12 @@ void F_Ir_Det::podrazumevano() {
             fakturisao_->postavi(korisnik.rsJedan.value(S("Fl_Id")), fakturisao_->zaPrikaz(ime));
     }
 
+    // The new invoice's values, its references as set above; the supply date today, no rate.
     uskladjivanje_ = true;
-    txtRbr->setText(QString::number(zir_.lngRedBr));
-    txtBrDok->setText(zir_.strBrdok);
-    dtpDatum->postavi(zir_.datDatum);
-    dtpValuta->postavi(zir_.datValuta);
+    forma::prikazi(*this, kZir, zir_, false, true, {"dtpDPO", kKursIrDet});
     dtpDPO->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
     uskladjivanje_ = false;
-    txtNacinIsporuke->setText(zir_.strNacinIsporuke);
-    txtMestoIsporuke->setText(zir_.strMestoIsporuke);
-    txtOsnov->setPlainText(zir_.strOsnov);
-    txtKontaktOsoba->setText(zir_.strOsoba);
-    txtOdgovornoLice->setText(zir_.strOdgovornoLice);
-    txtNapomena->setPlainText(zir_.strNapomena);
-    txtNapomenaOPO->setPlainText(zir_.strNapomenaOpo);
     txtKurs->setText(S("0"));
-    txtBrojKontrolnika->clear();
-    for (QCheckBox* c : {chkPoklon, chkZalog, chkReeksport}) c->setChecked(false);
     chkImaPorez->setChecked(!blnInostrani && firmaUPDV());
     izracunajDane();
     SSTab1->setTabVisible(kTabUslovi, false);
@@ -353,53 +347,12 @@ void F_Ir_Det::podrazumevano() {
 
 void F_Ir_Det::ucitajRacun() {
     zir_.PostaviSvojstva(Zir_Id);
-    const auto ime = [](VezaPolje* v, int id, const QString& naziv) {
-        v->postavi(id, v->zaPrikaz(naziv));
-    };
-    ime(lager_, zir_.lngZlgId, zir_.strLager);
-    ime(magacin_, zir_.lngMagId, zir_.strMagacin);
-    magacin_->dugme()->setVisible(zir_.lngMagId > 0);
-    ime(pl_, zir_.lngPlId, zir_.strPL);
-    ime(fl_, zir_.lngFlId, zir_.strFl);
-    ime(pjKupca_, zir_.lngPjIdKupca, zir_.strPjKupca);
-    ime(pjKomitenta_, zir_.lngPjIdKomitenta, zir_.strPjKomitenta);
-    ime(akviziter_, zir_.lngFlIdAkviziter, zir_.strFlAkviziter);
-    ime(nacinPlacanja_, zir_.lngNplId, zir_.strNacinPlacanja);
-    ime(predracun_, zir_.lngZiprId, zir_.strZiprBrDok);
-    ime(porudzbenica_, zir_.lngZiporId, zir_.strZiporBrDok);
-    ime(ugovor_, zir_.lngUgoId, zir_.strUgo);
-    ime(tr_, zir_.lngTrId, zir_.strTekuciRacun);
-    ime(oj_, zir_.lngOjId, zir_.strOj);
-    ime(ol_, zir_.lngFlIdOdgovornoLice, zir_.strFlOdgovornoLice);
-    ime(tir_, zir_.lngTirId, zir_.strTirNaziv);
-    ime(fakturisao_, zir_.lngFlIdFakturisao, zir_.strFakturista);
-    ime(vozac_, zir_.lngFlIdVozac, zir_.strVozac);
-    ime(magacioner_, zir_.lngFlIdMagacioner, zir_.strMagacioner);
-    ime(valuta_, zir_.lngValId, zir_.strValuta);
-    ime(bankaPosrednik_, zir_.lngBankIdPosrednik, zir_.strBankaPosrednik);
-
     uskladjivanje_ = true;
-    txtRbr->setText(QString::number(zir_.lngRedBr));
-    txtBrDok->setText(zir_.strBrdok);
-    dtpDatum->postavi(zir_.datDatum);
+    forma::prikazi(*this, kZir, zir_);
+    magacin_->dugme()->setVisible(zir_.lngMagId > 0);
     if (dtpDatum->jePrazan()) dtpDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
-    dtpValuta->postavi(zir_.datValuta);
-    dtpDPO->postavi(zir_.datDPO);
     uskladjivanje_ = false;
     izracunajDane();
-    txtNacinIsporuke->setText(zir_.strNacinIsporuke);
-    txtMestoIsporuke->setText(zir_.strMestoIsporuke);
-    txtOsnov->setPlainText(zir_.strOsnov);
-    txtKontaktOsoba->setText(zir_.strOsoba);
-    txtOdgovornoLice->setText(zir_.strOdgovornoLice);
-    txtNapomena->setPlainText(modFont::UnicodeUWin(zir_.strNapomena));
-    txtNapomenaOPO->setPlainText(modFont::UnicodeUWin(zir_.strNapomenaOpo));
-    txtBrojKontrolnika->setText(modFont::UnicodeUWin(zir_.strBrojKontrolnika));
-    txtKurs->setText(DajTekstPolja(zir_.dblKurs));  // the rate with its decimals
-    chkImaPorez->setChecked(zir_.blnImaPorez);
-    chkPoklon->setChecked(zir_.blnPoklon);
-    chkZalog->setChecked(zir_.blnZalog);
-    chkReeksport->setChecked(zir_.blnReeksport);
     SSTab1->setTabVisible(kTabUslovi, true);
     frmKassasKonto->postaviZirId(Zir_Id);
     Frame2->postaviZirId(Zir_Id);
@@ -534,32 +487,31 @@ void F_Ir_Det::cmdBankaPosrednik_Click() {
 // ---- Saving
 
 bool F_Ir_Det::proveri() {
-    const auto odbij = [](const char* t) {
-        modOpsti::PrikaziGresku(kNaslovIrDet, QLatin1String(t));
+    const auto odbij = [](const QString& t) {
+        modOpsti::PrikaziGresku(kNaslovIrDet, t);
         return false;
     };
     const QString rbr = txtRbr->text().trimmed();
-    if (rbr.isEmpty()) return odbij("Redni broj je obavezan za unos!");
-    if (!JeCeoBroj(rbr)) return odbij("Redni broj je neispravno une{en!");
-    if (lager_->id() <= 0) return odbij("Lager niste uneli !");
-    if (pl_->id() <= 0 && fl_->id() <= 0) return odbij("Kupca niste uneli !");
-    if (txtBrDok->text().trimmed().isEmpty()) return odbij("Broj dokumenta niste uneli !");
-    if (dtpDatum->jePrazan()) return odbij("Datum niste uneli !");
-    if (magacin_->id() <= 0 && !magacin_->dugme()->isHidden())
-        return odbij("Obavezno je uneti magacin!");
-    if (tr_->id() <= 0) return odbij("Teku}i ra~un niste uneli !");
-    if (nacinPlacanja_->id() <= 0) return odbij("Na~in pla}anja niste uneli !");
+    if (rbr.isEmpty()) return odbij(porukaIr("Zir_Red_Br"));
+    if (!JeCeoBroj(rbr)) return odbij(S("Redni broj je neispravno une{en!"));
+    if (lager_->id() <= 0) return odbij(porukaIr("Zlg_Id"));
+    if (pl_->id() <= 0 && fl_->id() <= 0) return odbij(S("Kupca niste uneli !"));
+    if (txtBrDok->text().trimmed().isEmpty()) return odbij(porukaIr("Zir_Br_Dok"));
+    if (dtpDatum->jePrazan()) return odbij(porukaIr("Zir_Datum"));
+    if (magacin_->id() <= 0 && !magacin_->dugme()->isHidden()) return odbij(porukaIr("Mag_Id"));
+    if (tr_->id() <= 0) return odbij(porukaIr("Tr_Id"));
+    if (nacinPlacanja_->id() <= 0) return odbij(porukaIr("Npl_Id"));
     if (pl_->id() > 0) {
         clsPravnaLica_BUS kupac;
         if (kupac.Vidi(pl_->id()) && ImaTekuciSlog(kupac.rsJedno) &&
             DajLogickoPolja(kupac.rsJedno.value(S("Domaci"))) == blnInostrani)
-            return odbij(blnInostrani ? "U|ite u (kroz selekciju) u doma}e ra~une!"
-                                      : "U|ite u (kroz selekciju) u inostrane ra~une!");
+            return odbij(blnInostrani ? S("U|ite u (kroz selekciju) u doma}e ra~une!")
+                                      : S("U|ite u (kroz selekciju) u inostrane ra~une!"));
     }
     if (blnInostrani) {
         const QString kurs = txtKurs->text().trimmed();
         const double k = JeBroj(kurs) ? TekstUBroj(kurs) : 0;
-        if (k == 0 || valuta_->id() <= 0) return odbij("Niste uneli kurs ili valutu !");
+        if (k == 0 || valuta_->id() <= 0) return odbij(S("Niste uneli kurs ili valutu !"));
     }
     return proveriRedniBroj();
 }
@@ -582,45 +534,9 @@ bool F_Ir_Det::proveriRedniBroj() {
 }
 
 void F_Ir_Det::upisi() {
-    zir_.lngRedBr = TekstUCeoBroj(txtRbr->text().trimmed());
-    zir_.strBrdok = txtBrDok->text();
-    zir_.datDatum = dtpDatum->vrednost();
-    zir_.datValuta = dtpValuta->vrednost();
-    zir_.datDPO = dtpDPO->vrednost();
-    zir_.lngZlgId = lager_->id();
-    zir_.lngMagId = magacin_->id();
-    zir_.lngPlId = pl_->id();
-    zir_.lngFlId = fl_->id();
-    zir_.lngPjIdKupca = pjKupca_->id();
-    zir_.lngPjIdKomitenta = pjKomitenta_->id();
-    zir_.lngFlIdAkviziter = akviziter_->id();
-    zir_.lngNplId = nacinPlacanja_->id();
-    zir_.lngZiprId = predracun_->id();
-    zir_.lngZiporId = porudzbenica_->id();
-    zir_.lngUgoId = ugovor_->id();
-    zir_.lngTrId = tr_->id();
-    zir_.lngOjId = oj_->id();
-    zir_.lngFlIdOdgovornoLice = ol_->id();
-    zir_.lngTirId = tir_->id();
-    zir_.lngFlIdFakturisao = fakturisao_->id();
-    zir_.lngFlIdVozac = vozac_->id();
-    zir_.lngFlIdMagacioner = magacioner_->id();
-    zir_.lngValId = valuta_->id();
-    zir_.lngBankIdPosrednik = bankaPosrednik_->id();
-    zir_.blnImaPorez = chkImaPorez->isChecked();
-    zir_.blnPoklon = chkPoklon->isChecked();
-    zir_.blnZalog = chkZalog->isChecked();
-    zir_.blnReeksport = chkReeksport->isChecked();
+    forma::procitaj(*this, kZir, zir_, {kKursIrDet});
     const QString kurs = txtKurs->text().trimmed();
     zir_.dblKurs = JeBroj(kurs) ? TekstUBroj(kurs) : 0;
-    zir_.strNacinIsporuke = txtNacinIsporuke->text();
-    zir_.strMestoIsporuke = txtMestoIsporuke->text();
-    zir_.strOsnov = txtOsnov->toPlainText();
-    zir_.strOsoba = txtKontaktOsoba->text();
-    zir_.strOdgovornoLice = txtOdgovornoLice->text();
-    zir_.strNapomena = modFont::WinUUnicode(txtNapomena->toPlainText());
-    zir_.strNapomenaOpo = modFont::WinUUnicode(txtNapomenaOPO->toPlainText());
-    zir_.strBrojKontrolnika = modFont::WinUUnicode(txtBrojKontrolnika->text());
     if (EditMod == 2) zir_.blnIno = blnInostrani;
 }
 

@@ -16,14 +16,61 @@ modRs::KoloneGrida koloneDokumenta(
     const std::function<void(const dokument::OpisPolja&, modRs::KolonaGrida&)>& podesi = {});
 
 template <class Z>
+PoljeForme poljeForme(const dokument::Polje<Z>& p) {
+    return {p.kontrola, p.kolona,
+            p.prikaz == dokument::Prikaz::Unicode ? Prikaz::Unicode : Prikaz::Kako, p.naziv,
+            nullptr};
+}
+
+template <class Z>
 std::vector<PoljeForme> poljaForme(std::span<const dokument::Polje<Z>> polja) {
     std::vector<PoljeForme> v;
     for (const dokument::Polje<Z>& p : polja)
-        if (p.kontrola)
-            v.push_back({p.kontrola, p.kolona,
-                         p.prikaz == dokument::Prikaz::Unicode ? Prikaz::Unicode : Prikaz::Kako,
-                         p.naziv, nullptr});
+        if (p.kontrola) v.push_back(poljeForme(p));
     return v;
+}
+
+// Whether a field is bound to a dialog's control: it has one, of the kinds asked (references,
+// the others), and is not left out.
+template <class Z>
+bool vezano(const dokument::Polje<Z>& p, bool veze, bool ostala,
+            std::initializer_list<const char*> osim) {
+    if (!p.kontrola || !(p.izbor ? veze : ostala)) return false;
+    for (const char* o : osim)
+        if (qstrcmp(o, p.kontrola) == 0) return false;
+    return true;
+}
+
+// The dialog's controls from a record that keeps the names its references show (nazivClan;
+// else the row's `naziv`); `veze` / `ostala`: the references, the other fields; `osim` the
+// controls the dialog fills on its own terms.
+template <class Z>
+void prikazi(QWidget& forma, std::span<const dokument::Polje<Z>> polja, const Z& z,
+             bool veze = true, bool ostala = true, std::initializer_list<const char*> osim = {},
+             const RecordSet* red = nullptr) {
+    for (const dokument::Polje<Z>& p : polja) {
+        if (!vezano(p, veze, ostala, osim)) continue;
+        if (p.nazivClan)
+            prikazi(forma, poljeForme(p), zapis::vrednost(z, p), z.*p.nazivClan);
+        else
+            prikazi(forma, poljeForme(p), zapis::vrednost(z, p), red);
+    }
+}
+
+// The record's bound fields from the dialog's controls; `osim` the controls it reads itself.
+template <class Z>
+void procitaj(const QWidget& forma, std::span<const dokument::Polje<Z>> polja, Z& z,
+              std::initializer_list<const char*> osim = {}) {
+    for (const dokument::Polje<Z>& p : polja)
+        if (vezano(p, true, true, osim))
+            zapis::postavi(z, p, procitaj(forma, poljeForme(p), zapis::vrednost(z, p).metaType()));
+}
+
+// A declared field's message when it is left empty.
+template <class Z>
+QString poruka(std::span<const dokument::Polje<Z>> polja, const char* kolona) {
+    const auto* p = zapis::nadji(polja, QLatin1String(kolona));
+    return p && p->obavezno ? QLatin1String(p->obavezno) : QString();
 }
 
 // The message of the first declared rule the record breaks (a required field left empty):

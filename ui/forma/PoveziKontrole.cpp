@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 
 namespace zorel::forma {
 namespace {
@@ -52,11 +53,13 @@ double brojPoveziKontrole(const PoljeForme& p, const QString& t) {
     return TekstUBroj(t);
 }
 
-}  // namespace
-
-void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const RecordSet* red) {
+// One control; a reference field takes its name from `naziv`.
+template <class N>
+void prikaziKontrolu(QWidget& forma, const PoljeForme& p, const QVariant& v, N naziv) {
     QWidget* w = kontrola(forma, p);
-    if (auto* t = qobject_cast<QLineEdit*>(w)) {
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        e->setPlainText(tekstPoveziKontrole(p, v));
+    } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
         if (v.metaType().id() == QMetaType::QString)
             t->setText(tekstPoveziKontrole(p, v));
         else if (p.format)
@@ -71,14 +74,29 @@ void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const Recor
         const QDate dan = nema ? QDate() : DajDatumPolja(v).date();
         d->setDate(dan > d->minimumDate() ? dan : d->minimumDate());
     } else if (auto* veza = qobject_cast<VezaPolje*>(w)) {
+        veza->postavi(v, veza->zaPrikaz(naziv()));
+    }
+}
+
+}  // namespace
+
+void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const RecordSet* red) {
+    prikaziKontrolu(forma, p, v, [&] {
         const QString ime = QLatin1String(p.naziv);
         const QVariant naziv = red && red->indeksPolja(ime) >= 0 ? red->value(ime) : QVariant();
-        veza->postavi(v, veza->zaPrikaz(DajTekstPolja(naziv).trimmed()));
-    }
+        return DajTekstPolja(naziv).trimmed();
+    });
+}
+
+void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const QString& naziv) {
+    prikaziKontrolu(forma, p, v, [&] { return naziv; });
 }
 
 QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip) {
     const QWidget* w = kontrola(forma, p);
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+        return p.prikaz == Prikaz::Unicode ? modFont::WinUUnicode(e->toPlainText())
+                                           : e->toPlainText();
     if (const auto* t = qobject_cast<const QLineEdit*>(w)) {
         switch (tip.id()) {
             case QMetaType::Int:

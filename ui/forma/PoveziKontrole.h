@@ -1,7 +1,7 @@
 // PoveziKontrole: a card's controls bound to its entity's record, one row per field: the
-// control by object name and the record's column. Text boxes, check boxes, date boxes (their
-// lowest date is "no date") and reference fields (VezaPolje) are bound; a control the form does
-// not have is recorded as a miss (core/Promasaji.h).
+// control by object name and the record's column. Text boxes (of one line or several), check
+// boxes, date boxes (their lowest date is "no date") and reference fields (VezaPolje) are bound; a
+// control the form does not have is recorded as a miss (core/Promasaji.h).
 #pragma once
 #include "core/Zapis.h"
 
@@ -26,6 +26,8 @@ struct PoljeForme {
 
 // One control from a value (and, for a reference field, the name from the row).
 void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const RecordSet* red);
+// ... a reference field with the name given (as it is).
+void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const QString& naziv);
 // The value of one control, of the member's type `tip`.
 QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip);
 
