@@ -17,6 +17,7 @@
 //   };
 #pragma once
 #include "core/Zapis.h"
+#include "data/Sql.h"
 
 #include <QString>
 #include <span>
@@ -41,6 +42,9 @@ enum class Prazan { Kako, Tekst, Null };
 // How a text box shows a text: as stored, or converted for display and back on save.
 enum class Prikaz { Kako, Unicode };
 
+// How a grid column aligns its cells: numbers right and the rest left, or as named.
+enum class Poravnanje { Opste, Levo, Desno, Centar };
+
 template <class Z>
 struct Polje {
     using Zapis = Z;
@@ -51,9 +55,10 @@ struct Polje {
     zapis::Clan<Z> clan;
     Mesto mesto = Mesto::Upis;
     Prazan prazan = Prazan::Kako;
-    const char* naslov = nullptr;    // its register or lines-grid column (7-bit code); none: hidden
-    int sirinaKolone = 1200;         // twips
-    const char* format = nullptr;    // the column's display format
+    const char* naslov = nullptr;  // its register or lines-grid column (7-bit code); none: hidden
+    int sirinaKolone = 1200;       // twips
+    const char* format = nullptr;  // the column's display format
+    Poravnanje poravnanje = Poravnanje::Opste;
     const char* kontrola = nullptr;  // the dialog's control (object name); none: not on it
     Prikaz prikaz = Prikaz::Kako;
     const char* naziv = nullptr;     // a reference: the row's column of the name it shows
@@ -74,7 +79,9 @@ struct OpisPolja {
     Prazan prazan = Prazan::Kako;
     QString naslov;
     int sirinaKolone = 0;
-    QString format, kontrola;
+    QString format;
+    Poravnanje poravnanje = Poravnanje::Opste;
+    QString kontrola;
     Prikaz prikaz = Prikaz::Kako;
     QString naziv, izbor, obavezno;
 };
@@ -92,6 +99,7 @@ OpisPolja opisPolja(const Polje<Z>& p) {
             t(p.naslov),
             p.sirinaKolone,
             t(p.format),
+            p.poravnanje,
             t(p.kontrola),
             p.prikaz,
             t(p.naziv),
@@ -122,10 +130,46 @@ ListaParametara parametri(const Z& z, std::span<const Polje<Z>> polja, bool doda
     return l;
 }
 
-// A table of the document: its name, key column and the key's procedure parameter.
+// A table of the document: its name, key column and the key's procedure parameter; whether its
+// rows are written by its add, change and delete procedures (else the class writes them itself,
+// its columns bound by `vezivanja`).
 struct Tabela {
     QString ime, kljuc, parametarKljuca;
+    bool procedure = true;
 };
+
+// The columns the add (dodaj) or the change writes, bound from the record as the procedures
+// store them (a text as its Prazan says, an id of 0 or less and an empty date as Null, a truth
+// value as -1 / 0), for a class that writes its table itself.
+template <class Z>
+Sql::Vezivanja vezivanja(const Z& z, std::span<const Polje<Z>> polja, bool dodaj) {
+    Sql::Vezivanja v;
+    for (const Polje<Z>& p : polja) {
+        if (!p.parametar || !pise(p.mesto, dodaj)) continue;
+        QVariant x = zapis::vrednost(z, p);
+        switch (p.vrsta) {
+            case zapis::Vrsta::Tekst:
+                if (p.prazan == Prazan::Null && x.toString().isEmpty()) x = QVariant();
+                if (p.prazan == Prazan::Tekst && x.toString().isNull())
+                    x = QString(QLatin1String(""));
+                break;
+            case zapis::Vrsta::Id:
+                if (x.toInt() <= 0) x = QVariant();
+                break;
+            case zapis::Vrsta::Datum:
+                if (!x.toDateTime().isValid() || x.toDateTime().date() <= QDate(1899, 12, 30))
+                    x = QVariant();
+                break;
+            case zapis::Vrsta::Logicki:
+                x = x.toBool() ? -1 : 0;
+                break;
+            case zapis::Vrsta::Broj:
+                break;
+        }
+        v.push_back({QLatin1String(p.kolona), x});
+    }
+    return v;
+}
 
 // The document: its code, its screens by name, its header and lines.
 struct Opis {

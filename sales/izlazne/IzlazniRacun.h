@@ -1,13 +1,18 @@
-// The outgoing invoice declared once: its header (Zi_Rac with what the view procedure adds), the
-// properties of clsZir that the class loads and saves, the dialog binds and the register shows.
+// The outgoing invoice declared once: its header (Zi_Rac with what the view procedure adds) and
+// its lines (Si_Rac), the properties of clsZir and clsSir that the classes load and save, the
+// dialog binds and the register and its lines grid show.
 #pragma once
 #include "core/Dokument.h"
+#include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 
 namespace zorel {
 
 extern const std::span<const dokument::Polje<clsZir>> kZir;
 extern const dokument::Tabela kTabelaZir;
+// Its lines: clsSir writes them itself.
+extern const std::span<const dokument::Polje<clsSir>> kSir;
+extern const dokument::Tabela kTabelaSir;
 
 // The header with the names of what it points to, by its Zir_Id (":Id").
 QLatin1String upitZaglavljaZir();

@@ -14,6 +14,7 @@
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "masterdata/klasifikacija/clsPorez.h"
+#include "sales/izlazne/IzlazniRacun.h"
 #include "sales/izlazne/PaketStavki.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/knjiga/clsPrihodi.h"
@@ -38,7 +39,6 @@ const QString kDok = QStringLiteral("IR");
 
 QString t(const char* s) { return QLatin1String(s); }
 
-QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
 // A stored id; Null reads as -1.
 int idPolja(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toInt() : -1; }
 int id0(int id) { return id > 0 ? id : 0; }
@@ -150,41 +150,12 @@ bool clsSir::ucitaj(int sirId, bool sve) {
             {ceo("@SirId", sirId)});
     }
     if (!rs.IsOpen() || rs.Eof()) return false;
-    const auto v = [&](const char* k) { return rs.value(t(k)); };
-    lngSirId = int(DajBrojPolja(v("Sir_Id")));
-    lngZirId = int(DajBrojPolja(v("Zir_Id")));
-    lngRobId = int(DajBrojPolja(v("Rob_Id")));
-    lngTrId = idPolja(v("Tr_Id"));
-    lngPorId = idPolja(v("Por_Id"));
-    lngZnlId = idPolja(v("Znl_Id"));
-    lngTvId = idPolja(v("Tv_Id"));
-    lngTmId = idPolja(v("Tm_Id"));
-    lngRedBr = int(DajBrojPolja(v("Sir_Red_Br")));
-    strOpis = DajTekstPolja(v("Sir_Opis"));
-    dblKolicina = DajBrojPolja(v("Sir_Kolicina"));
-    dblCena = DajBrojPolja(v("Sir_Cena"));
-    dblRabat = DajBrojPolja(v("Sir_Rabat"));
-    dblPorez = DajBrojPolja(v("Sir_Porez"));
-    dblVrednost = DajBrojPolja(v("Sir_Vrednost"));
-    dblProsCen = DajBrojPolja(v("Sir_Pros_Cen"));
-    blnPoklon = DajLogickoPolja(v("Sir_Poklon"));
-    if (!sve) return true;
-    strSifra = DajTekstPolja(v("Rob_Sifra"));
-    strStaraSifra = DajTekstPolja(v("Rob_Stara_Sifra"));
-    strSifraDob = DajTekstPolja(v("Rob_Sifra_Dob"));
-    strRoba = DajTekstPolja(v("Rob_Naziv"));
-    strBarKod = DajTekstPolja(v("Rob_Bar_Kod"));
-    strJm = DajTekstPolja(v("Jm_Oznaka"));
-    dblStopa = DajBrojPolja(v("Por_Stopa"));
-    blnImaPorez = DajLogickoPolja(v("Rob_Ima_Porez"));
-    dblPredefRabat = DajBrojPolja(v("Rob_Rabat"));
-    strTr = DajTekstPolja(v("Tr_Oznaka"));
-    strVozilo = DajTekstPolja(v("Tv_Naziv"));
-    strMotor = DajTekstPolja(v("Tm_Naziv"));
-    strBrojNaloga = DajTekstPolja(v("Znl_Br_Dok"));
-    strISBN = DajTekstPolja(v("Knj_ISBN"));
-    dblRasporedjeno = DajBrojPolja(v("Rasporedjeno"));
-    strSerBr = DajTekstPolja(v("Sb_Broj"));
+    // The elementary load takes the line's columns and its goods type: the names stay as they
+    // were.
+    for (const dokument::Polje<clsSir>& p : kSir)
+        if ((sve || p.mesto != dokument::Mesto::Prikaz || qstrcmp(p.kolona, "Tr_Id") == 0) &&
+            rs.indeksPolja(QLatin1String(p.kolona)) >= 0)
+            zapis::postavi(*this, p, rs.value(QLatin1String(p.kolona)));
     return true;
 }
 
@@ -285,23 +256,13 @@ bool clsSir::RobaVecPostojiNaRacunu(int zirId, int robId) {
 
 namespace {
 
-// Every stored column of the line from the properties (tax and value as they stand).
+// Every stored column of the line from the properties (tax and value as they stand), of the
+// invoice zirId.
 Sql::Vezivanja kolone(const clsSir& s, int zirId) {
-    return {{QStringLiteral("Zir_Id"), zirId},
-            {QStringLiteral("Rob_Id"), idIliNull(s.lngRobId)},
-            {QStringLiteral("Por_Id"), idIliNull(s.lngPorId)},
-            {QStringLiteral("Znl_Id"), idIliNull(s.lngZnlId)},
-            {QStringLiteral("Tv_Id"), idIliNull(s.lngTvId)},
-            {QStringLiteral("Tm_Id"), idIliNull(s.lngTmId)},
-            {QStringLiteral("Sir_Red_Br"), s.lngRedBr},
-            {QStringLiteral("Sir_Opis"), s.strOpis},
-            {QStringLiteral("Sir_Kolicina"), s.dblKolicina},
-            {QStringLiteral("Sir_Rabat"), s.dblRabat},
-            {QStringLiteral("Sir_Porez"), s.dblPorez},
-            {QStringLiteral("Sir_Pros_Cen"), s.dblProsCen},
-            {QStringLiteral("Sir_Cena"), s.dblCena},
-            {QStringLiteral("Sir_Vrednost"), s.dblVrednost},
-            {QStringLiteral("Sir_Poklon"), s.blnPoklon ? -1 : 0}};
+    Sql::Vezivanja v = dokument::vezivanja(s, kSir, true);
+    for (Sql::Vez& k : v)
+        if (k.ime == QLatin1String("Zir_Id")) k.vrednost = zirId;
+    return v;
 }
 
 // The line's tax on the whole-number rate and its value; nothing is rounded here.

@@ -12,12 +12,14 @@
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "masterdata/cenovnici/clsCenovnik.h"
+#include "sales/izlazne/IzlazniRacun.h"
 #include "sales/izlazne/PaketStavki.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/ListaRacuna.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/pozicije/clsSLG.h"
+#include "ui/forma/DokumentKolone.h"
 
 #include <cmath>
 #include <vector>
@@ -32,31 +34,11 @@ const QString kNaslovStavkeIR = s("Izlazni racun");
 const QString kRacunStavkeIR = s("Izlazni ra~un");
 const QString kIznosStavkeIR = s("##,##0.00");
 
-modRs::KolonaGrida kolonaStavkeIR(const char* polje, const char* naslov, int sirina,
-                                  const QString& format, int poravnanje) {
-    return {s(polje), s(naslov), sirina, true, poravnanje, format};
-}
-
 bool farm() { return sesija().strVrstaDelatnosti == QLatin1String("FARM"); }
 
 }  // namespace
 
-modRs::KoloneGrida Kolone() {
-    using namespace modRs::Poravnanje;
-    return {kolonaStavkeIR("Sir_Red_Br", "Rbr", 360, {}, Centar),
-            kolonaStavkeIR("Rob_Sifra", "[ifra", 570, {}, Centar),
-            kolonaStavkeIR("Rob_Naziv", "Roba", 2805, {}, Levo),
-            kolonaStavkeIR("Jm_Oznaka", "Jm", 435, {}, Centar),
-            kolonaStavkeIR("Sir_Kolicina", "Koli~ina", 735, kIznosStavkeIR, Desno),
-            kolonaStavkeIR("Sir_Cena", "Cena", 825, kIznosStavkeIR, Desno),
-            kolonaStavkeIR("Sir_Rabat", "Rab (%)", 435, s("#0.000000"), Centar),
-            kolonaStavkeIR("Por_Stopa", "Stopa  %", 525, {}, Centar),
-            kolonaStavkeIR("Sir_Porez", "Porez", 795, kIznosStavkeIR, Desno),
-            kolonaStavkeIR("Sir_Vrednost", "Vrednost", 1065, kIznosStavkeIR, Desno),
-            kolonaStavkeIR("Sir_Cena_PDV", "Cena sa PDV", 780, kIznosStavkeIR, Desno),
-            kolonaStavkeIR("Sir_Poklon", "Poklon", 675, {}, Levo),
-            kolonaStavkeIR("Sb_Broj", "Ser.", 825, {}, Levo)};
-}
+modRs::KoloneGrida Kolone() { return forma::koloneDokumenta(dokument::opisi(kSir)); }
 
 int Pozicija(const QString& polje) {
     const modRs::KoloneGrida k = Kolone();

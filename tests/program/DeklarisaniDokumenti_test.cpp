@@ -1,7 +1,8 @@
 // The documents declared once, as the program lists them at start-up: each one's fields are
 // columns of its schema (texts no wider than their column), its view procedures give every field
-// its class loads, its add and change procedures exist, its dialog has every bound control and
-// its register shows exactly the fields declared with a caption, in their order.
+// its class loads, its add and change procedures exist (where it writes through them), its dialog
+// has every bound control and its register shows exactly the fields declared with a caption, in
+// their order.
 #include "core/Dokument.h"
 #include "core/Parametri.h"
 #include "core/modMetod.h"
@@ -58,6 +59,7 @@ class DeklarisaniDokumentiDb : public test::BazaTest {
             if (f.mesto != dokument::Mesto::Lista) {
                 EXPECT_GE(rs.indeksPolja(f.kolona), 0) << f.kolona.toStdString();
             }
+        if (!t.procedure) return;  // its class writes the table itself
         for (const char* p : {"_Dodaj", "_Izmeni", "_Brisi"})
             EXPECT_TRUE(KatalogProcedura::postoji(s("s_") + t.ime + QLatin1String(p))) << p;
     }
