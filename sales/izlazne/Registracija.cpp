@@ -182,7 +182,6 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("sales.izlazne"), 60, QStringLiteral(":/sales/izlazne/schema.sql"), {}});
     registrujProcedure();
-    dokument::prijavi(opisIzlaznogRacuna());
     registrujStavke();
     registrujDijaloge();
     registrujRezervacije();
@@ -196,7 +195,8 @@ void Registruj() {
                           .pdv = clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Izlazni,
                                                            kPdvPoPerioduIzlazneRegistracija),
                           .ciljUplate = ciljRacuna(),
-                          .otvaranje = registar::otvaranjeRacuna()});
+                          .otvaranje = registar::otvaranjeRacuna(),
+                          .deklaracija = opisIzlaznogRacuna()});
 
     // The partner card keeps a buyer's rules through these members.
     UslugeKasse::Usluge u;
