@@ -18,8 +18,13 @@
 namespace zorel::zapis {
 
 // How a procedure stores the value: texts, ids and dates through pNull (empty and 0 are Null),
-// truth values as -1/0, numbers as they are (Null as 0).
-enum class Vrsta { Tekst, Id, Logicki, Datum, Broj };
+// truth values as -1/0, numbers as they are (Null as 0). A document's procedures (core/Dokument.h)
+// store a Tekst as it comes; a TekstNull empty as Null, a TekstPrazan empty as '' (never Null).
+enum class Vrsta { Tekst, Id, Logicki, Datum, Broj, TekstNull, TekstPrazan };
+
+constexpr bool jeTekst(Vrsta v) {
+    return v == Vrsta::Tekst || v == Vrsta::TekstNull || v == Vrsta::TekstPrazan;
+}
 
 template <class Z>
 using Clan = std::variant<QString Z::*, int Z::*, bool Z::*, double Z::*, QDateTime Z::*>;

@@ -13,11 +13,13 @@
 #include "masterdata/klasifikacija/F_Porez_Izbor.h"
 #include "masterdata/osobe/F_PLFL_Izbor.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "purchasing/ulazne/UlazniRacun.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/modLager.h"
 #include "ui/DatumPolje.h"
 #include "ui/IzborOkvir.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/UrednikCelija.h"
@@ -95,6 +97,36 @@ bool uBroj(const QLineEdit* e, double& x) {
 
 int godinaUrDet(const QDateTime& d) { return d.isValid() ? d.date().year() : Sat::danas().year(); }
 
+// A reference field of the header as declared: its label, chooser and name; `dugme` its button.
+// The chooser gives the id under the field's column.
+VezaPolje* vezaUrDet(const char* kolona, const char* dugme) {
+    const auto* p = zapis::nadji(kUlazniRacun, QLatin1String(kolona));
+    return new VezaPolje(p->kontrola, dugme,
+                         {QLatin1String(p->izbor), QByteArray(p->kolona), QByteArray(p->naziv)});
+}
+
+QString porukaUrDet(const char* kolona) {
+    return QLatin1String(zapis::nadji(kUlazniRacun, QLatin1String(kolona))->obavezno);
+}
+
+const std::vector<forma::PoljeForme>& poljaUrDet() {
+    static const std::vector<forma::PoljeForme> p = forma::poljaForme(kUlazniRacun);
+    return p;
+}
+
+// The bound fields that carry a rule: read for the rules before the numbers are checked.
+const std::vector<forma::PoljeForme>& poljaPravilaUrDet() {
+    static const std::vector<forma::PoljeForme> p = [] {
+        std::vector<forma::PoljeForme> v;
+        for (const forma::PoljeForme& f : poljaUrDet())
+            if (zapis::nadji(kUlazniRacun, QLatin1String(f.kolona))->obavezno) v.push_back(f);
+        return v;
+    }();
+    return p;
+}
+
+UlazniRacun& zapisUrDet(clsZur& z) { return z; }
+
 }  // namespace
 
 F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(SUrDet("F_Ur_Det"), SUrDet("Ulazni racun"), parent) {
@@ -111,13 +143,10 @@ F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(SUrDet("F_Ur_Det"), SUrDet("Ulazni 
     dtpDatumKnjizenja = new DatumPolje(SUrDet("dtpDatumKnjizenja"), kBezDatumaUrDet);
     dtpDatumPDV = new DatumPolje(SUrDet("dtpDatumPDV"), kBezDatumaUrDet);
     dtpDatumPDV->setDisplayFormat(SUrDet("MM.yyyy"));
-    lager_ = new VezaPolje("lblLager", "cmdLager", {SUrDet("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
-    magacin_ = new VezaPolje("lblMagacin", "cmdMagacin",
-                             {SUrDet("F_Magacin_Izbor"), "Mag_Id", "Mag_NAZIV"});
-    ugovor_ =
-        new VezaPolje("lblUgovor", "cmdUgovor", {SUrDet("F_Ugovori_Izbor"), "Ugo_Id", "Ugo_Naziv"});
-    valuta_ =
-        new VezaPolje("lblValuta", "cmdValuta", {SUrDet("F_Valute_Izbor"), "Val_Id", "Val_NAZIV"});
+    lager_ = vezaUrDet("Zlg_Id", "cmdLager");
+    magacin_ = vezaUrDet("Mag_Id", "cmdMagacin");
+    ugovor_ = vezaUrDet("Ugo_Id", "cmdUgovor");
+    valuta_ = vezaUrDet("Val_Id", "cmdValuta");
     txtVrednost = brojUrDet("txtVrednost");
     txtVrednost->setReadOnly(true);
     txtNapomena = new QPlainTextEdit;
@@ -258,25 +287,15 @@ void F_Ur_Det::Procitaj() {
 
 void F_Ur_Det::podrazumevano() {
     bool ino = blnInostrani;
+    zapisUrDet(zur_) = UlazniRacun{};
     zur_.PostaviInicijalneVrednosti(ino);
-    txtRbr->setText(QString::number(zur_.lngRedBr));
-    txtBrDok->clear();
-    txtDelovodniBroj->clear();
-    dtpDatum->postavi(zur_.datDatum);
-    dtpValuta->postavi(zur_.datValuta);
-    dtpDatumKnjizenja->postavi(zur_.datDatumKnjizenja);
-    dtpDatumPDV->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
-    dtpDatIzj->postavi(QDateTime());
-    txtRabat->setText(QString::number(zur_.dblRabat));
-    txtZavTr->setText(QString::number(zur_.dblZavTr));
+    // A new invoice has no statement date and no rate yet.
+    zur_.datDatIzj = QDateTime();
+    forma::prikazi(*this, poljaUrDet(), kUlazniRacun, zapisUrDet(zur_));
     txtVrednost->setText(QString::number(zur_.dblVrednost));
-    chkPDV->setChecked(false);
-    txtNapomena->setPlainText(zur_.strNapomena);
-    txtRbrKalk->setText(QString::number(zur_.lngRbrKalk));
+    txtKurs->clear();
     lblPL->clear();
     lblPL->setProperty("Tag", QString());
-    for (VezaPolje* v : {magacin_, ugovor_, valuta_}) v->obrisi();
-    txtKurs->clear();
     lager_->postavi(modLager::DajPodrazumevaniZlgId().toInt(),
                     lager_->zaPrikaz(modLager::DajPodrazumevaniNazivLagera()));
     magacin_->dugme()->setVisible(modLager::ImaMagacine());
@@ -284,7 +303,7 @@ void F_Ur_Det::podrazumevano() {
 
 void F_Ur_Det::ucitajRacun() {
     if (!zur_.PostaviSvojstva(Zur_Id)) return;
-    txtRbr->setText(QString::number(zur_.lngRedBr));
+    forma::prikazi(*this, poljaUrDet(), kUlazniRacun, zapisUrDet(zur_), &zur_.rsJedno);
     if (zur_.lngPlId > 0) {
         lblPL->setProperty("Tag", QString(SUrDet("PL") + QString::number(zur_.lngPlId)));
         lblPL->setText(modFont::ZaPrikaz(zur_.strPL));
@@ -292,26 +311,8 @@ void F_Ur_Det::ucitajRacun() {
         lblPL->setProperty("Tag", QString(SUrDet("FL") + QString::number(zur_.lngFlId)));
         lblPL->setText(modFont::ZaPrikaz(zur_.strFl));
     }
-    txtBrDok->setText(zur_.strBrdok);
-    txtDelovodniBroj->setText(zur_.strDelovodniBroj);
-    dtpDatum->postavi(zur_.datDatum);
-    dtpValuta->postavi(zur_.datValuta);
-    dtpDatumKnjizenja->postavi(zur_.datDatumKnjizenja);
-    dtpDatumPDV->postavi(zur_.datDatumPDV);
-    txtBrIzjave->setText(zur_.strBrIzjave);
-    dtpDatIzj->postavi(zur_.datDatIzj);
-    txtRabat->setText(QString::number(zur_.dblRabat));
-    txtZavTr->setText(QString::number(zur_.dblZavTr));
     txtVrednost->setText(QString::number(zur_.dblVrednost, 'f', 2));
-    txtNapomena->setPlainText(zur_.strNapomena);
-    chkPDV->setChecked(zur_.blnPDV);
-    txtRbrKalk->setText(QString::number(zur_.lngRbrKalk));
-    lager_->postavi(zur_.lngZlgId, lager_->zaPrikaz(zur_.strLager));
-    magacin_->postavi(zur_.lngMagId, magacin_->zaPrikaz(zur_.strMag));
-    valuta_->postavi(zur_.lngValId, valuta_->zaPrikaz(zur_.strValuta));
-    ugovor_->postavi(zur_.lngUgoId, ugovor_->zaPrikaz(zur_.strUgo));
     magacin_->dugme()->setVisible(zur_.blnMagacini);
-    txtKurs->setText(QString::number(zur_.dblKurs, 'f', 4));
     const bool knj = zur_.blnKnj;
     lager_->dugme()->setVisible(!knj);
     if (knj) magacin_->dugme()->setVisible(false);
@@ -350,39 +351,43 @@ void F_Ur_Det::cmdLager_Click() {
 // ---- checks and save
 
 bool F_Ur_Det::proveri() {
-    const auto greska = [](const char* t) {
-        modOpsti::PrikaziGresku(kNaslov, SUrDet(t));
+    const auto greska = [](const QString& t) {
+        modOpsti::PrikaziGresku(kNaslov, t);
         return false;
     };
     const QString rbr = txtRbr->text().trimmed();
-    if (rbr.isEmpty()) return greska("Redni broj je obavezan za unos!");
-    if (!JeCeoBroj(rbr)) return greska("Redni broj je neispravno unesen!");
+    if (rbr.isEmpty()) return greska(porukaUrDet("Zur_Red_Br"));
+    if (!JeCeoBroj(rbr)) return greska(SUrDet("Redni broj je neispravno unesen!"));
     const QString kalk = txtRbrKalk->text().trimmed();
     if (!kalk.isEmpty() && !JeCeoBroj(kalk))
-        return greska("Redni broj kalkulacije je neispravno unesen!");
-    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta je obavezan za unos!");
-    if (lager_->id() <= 0) return greska("Lager je obavezan za unos !");
-    if (!magacin_->dugme()->isHidden() && magacin_->id() <= 0)
-        return greska("Magacin je obavezan za unos !");
+        return greska(SUrDet("Redni broj kalkulacije je neispravno unesen!"));
+    // The declared rules in their order; the warehouse where the location keeps warehouses (its
+    // button shown).
+    UlazniRacun z;
+    forma::procitaj(*this, poljaPravilaUrDet(), kUlazniRacun, z);
+    const QString pravilo = forma::prvoPravilo(
+        z, kUlazniRacun, {"Zur_Red_Br", magacin_->dugme()->isHidden() ? "Mag_Id" : ""});
+    if (!pravilo.isEmpty()) return greska(pravilo);
     const QString tag = lblPL->property("Tag").toString();
-    if (tag.isEmpty()) return greska("Dobavlja~a niste uneli !");
+    if (tag.isEmpty()) return greska(SUrDet("Dobavlja~a niste uneli !"));
     const bool pravno = tag.startsWith(QLatin1String("PL"));
     const int partner = tag.mid(2).toInt();
     if (pravno) {
         clsPravnaLica_BUS p;
         if (p.Vidi(partner) && ImaTekuciSlog(p.rsJedno) &&
             DajLogickoPolja(p.rsJedno.value(SUrDet("Domaci"))) == blnInostrani)
-            return greska(blnInostrani ? "Trebalo bi da odaberete dobavlja~a iz inostranstva!"
-                                       : "Trebalo bi da odaberete dobavlja~a iz Srbije!");
+            return greska(SUrDet(blnInostrani
+                                     ? "Trebalo bi da odaberete dobavlja~a iz inostranstva!"
+                                     : "Trebalo bi da odaberete dobavlja~a iz Srbije!"));
     }
     double kurs = 0, x = 0;
     const bool kursBroj = uBroj(txtKurs, kurs);
     if (blnInostrani && (valuta_->id() <= 0 || (kursBroj && kurs == 0)))
-        return greska("Kurs niste uneli !");
+        return greska(SUrDet("Kurs niste uneli !"));
     // The numbers the dialog does not check of its own: refused, never read as 0.
-    if (!kursBroj) return greska("Kurs niste dobro uneli !");
-    if (!uBroj(txtRabat, x)) return greska("Rabat niste dobro uneli !");
-    if (!uBroj(txtZavTr, x)) return greska("Zavisni tro{ak niste dobro uneli !");
+    if (!kursBroj) return greska(SUrDet("Kurs niste dobro uneli !"));
+    if (!uBroj(txtRabat, x)) return greska(SUrDet("Rabat niste dobro uneli !"));
+    if (!uBroj(txtZavTr, x)) return greska(SUrDet("Zavisni tro{ak niste dobro uneli !"));
 
     const QSqlDatabase db = modBaza::cnBaza();
     const int god = godinaUrDet(dtpDatum->vrednost());
@@ -441,6 +446,7 @@ bool F_Ur_Det::proveri() {
 }
 
 void F_Ur_Det::upisi() {
+    forma::procitaj(*this, poljaUrDet(), kUlazniRacun, zapisUrDet(zur_));
     const QString tag = lblPL->property("Tag").toString();
     const int partner = tag.mid(2).toInt();
     if (tag.startsWith(QLatin1String("PL"))) {
@@ -450,30 +456,11 @@ void F_Ur_Det::upisi() {
         zur_.lngFlId = partner;
         if (EditMod != 2) zur_.lngPlId = 0;
     }
-    const auto id = [](VezaPolje* v) { return v->id() > 0 ? v->id() : -1; };
-    zur_.lngZlgId = id(lager_);
-    zur_.lngMagId = id(magacin_);
-    zur_.lngValId = id(valuta_);
-    zur_.lngUgoId = id(ugovor_);
-    zur_.lngRedBr = TekstUCeoBroj(txtRbr->text());
-    zur_.lngRbrKalk =
-        txtRbrKalk->text().trimmed().isEmpty() ? 0 : TekstUCeoBroj(txtRbrKalk->text());
-    zur_.strBrdok = txtBrDok->text();
-    zur_.strDelovodniBroj = txtDelovodniBroj->text();
-    zur_.strBrIzjave = txtBrIzjave->text();
-    zur_.strNapomena = txtNapomena->toPlainText().left(250);
-    zur_.datDatum = dtpDatum->vrednost();
-    zur_.datValuta = dtpValuta->vrednost();
-    zur_.datDatumKnjizenja = dtpDatumKnjizenja->vrednost();
-    zur_.datDatIzj = dtpDatIzj->vrednost();
+    // The month of VAT goes as its 15th day.
     const QDateTime pdv = dtpDatumPDV->vrednost();
     zur_.datDatumPDV =
         pdv.isValid() ? QDateTime(QDate(pdv.date().year(), pdv.date().month(), 15), QTime(0, 0))
                       : QDateTime();
-    uBroj(txtRabat, zur_.dblRabat);
-    uBroj(txtZavTr, zur_.dblZavTr);
-    uBroj(txtKurs, zur_.dblKurs);
-    zur_.blnPDV = chkPDV->isChecked();
     if (EditMod == 2) zur_.blnInostrani = blnInostrani;
 }
 

@@ -14,6 +14,7 @@
 #include "purchasing/ulazne/F_Ur_Det.h"
 #include "purchasing/ulazne/KomandeUR.h"
 #include "purchasing/ulazne/ObracunUR.h"
+#include "purchasing/ulazne/UlazniRacun.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
 #include "stock/modLager.h"
@@ -22,6 +23,7 @@
 #include "ui/IzborOkvir.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
 
@@ -49,7 +51,6 @@ using modStandardneFunkcije::DajTekstPolja;
 
 const QString kNaslovUrLista = QStringLiteral("Ulazni racun");
 const QString kRacun = QStringLiteral("Ulazni ra~un");
-const QString kDatum = QStringLiteral("dd.mm.yy");
 const QString kIznosUrLista = QStringLiteral("##,##0.00");
 
 modRs::KolonaGrida kolonaUrLista(const char* polje, const char* naslov, int sirina,
@@ -284,31 +285,18 @@ bool prolazi(const RecordSet& red, const PoljaTesta& p, const F_Ur_Lista::Kriter
 }  // namespace
 
 F_Ur_Lista::F_Ur_Lista(QWidget* parent)
-    : Registar(
-          {.ime = s("F_Ur_Lista"),
-           .naslov = kNaslovUrLista,
-           .kolone = {kolonaUrLista("Zur_Red_Br", "Red br", 700),
-                      kolonaUrLista("Zur_Br_Dok", "Broj-oznaka", 1300),
-                      kolonaUrLista("Zur_Datum", "Datum", 900, kDatum),
-                      kolonaUrLista("Zur_Datum_Knjizenja", "Datum knjizenja", 900, kDatum),
-                      kolonaUrLista("Pl_Naziv", "Dobavljac", 2500),
-                      kolonaUrLista("Zlg_Naziv", "Lager", 1500),
-                      kolonaUrLista("Zur_Vrednost", "Nabavna vrednost sa PDV", 1400, kIznosUrLista),
-                      kolonaUrLista("Zur_Porez", "Ulazni PDV", 1200, kIznosUrLista),
-                      kolonaUrLista("Prodajna_Vrednost", "Prodajna vrednost", 1400, kIznosUrLista),
-                      kolonaUrLista("Pri", "Pri", 500, kIznosUrLista),
-                      kolonaUrLista("Pri_Knj", "Knj. pri.", 500),
-                      kolonaUrLista("Zur_Proknjizeno", "Knj. rob.", 500),
-                      kolonaUrLista("Zur_Proknjizeno_Fin", "Knj. fin.", 500)},
-           .filteri = {s("Zur_Br_Dok"), s("Pl_Naziv"), s("Zlg_Naziv")},
-           .sume = s("Zur_Vrednost,Zur_Porez,Prodajna_Vrednost"),
-           .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"), s("Filter"),
-                      s("Stavke"), s("Stampa"), s("Sum"), s("Prvi"), s("Prethodni"), s("Sledeci"),
-                      s("Zadnji")},
-           .stavke = true,
-           .koloneStavki = koloneStavki(),
-           .udeoZaglavlja = 2},
-          parent) {
+    : Registar({.ime = s("F_Ur_Lista"),
+                .naslov = kNaslovUrLista,
+                .kolone = forma::koloneDokumenta(dokument::opisi(kUlazniRacun)),
+                .filteri = {s("Zur_Br_Dok"), s("Pl_Naziv"), s("Zlg_Naziv")},
+                .sume = s("Zur_Vrednost,Zur_Porez,Prodajna_Vrednost"),
+                .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"),
+                           s("Filter"), s("Stavke"), s("Stampa"), s("Sum"), s("Prvi"),
+                           s("Prethodni"), s("Sledeci"), s("Zadnji")},
+                .stavke = true,
+                .koloneStavki = koloneStavki(),
+                .udeoZaglavlja = 2},
+               parent) {
     const QDate danas = Sat::danas();
     dtKnjOd = QDateTime(QDate(danas.year(), 1, 1), QTime(0, 0));
     dtKnjDo = QDateTime(QDate(danas.year(), 12, 31), QTime(0, 0));

@@ -329,7 +329,8 @@ void Registruj() {
          .specifikacijaPDV = specifikacija,
          .pdv = clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Ulazni, kPdvPoPeriodu),
          .ciljUplate = ciljUlaznog(),
-         .otvaranje = otvaranjeUlaznog()});
+         .otvaranje = otvaranjeUlaznog(),
+         .deklaracija = opisUlaznogRacuna()});
     registrujEtikete();
     registrujIzvorTK();
     registrujFakturuZaIzbor();

@@ -1,6 +1,7 @@
 #include "purchasing/ulazne/clsZur.h"
 
 #include "core/Modalno.h"
+#include "core/Parametri.h"
 #include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
@@ -9,6 +10,8 @@
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Dijalekt.h"
+#include "data/KatalogProcedura.h"
+#include "data/ParametriProcedure.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -35,45 +38,20 @@ using modStandardneFunkcije::DajTekstPolja;
 const QString kNaslovZur = QStringLiteral("Ulazni ra~un");
 
 QSqlDatabase bazaZur() { return modBaza::cnBaza(); }
-bool jeNulti(const QDateTime& d) { return !d.isValid() || d.date() <= QDate(1899, 12, 30); }
-QVariant idIliNullZur(int id) { return id > 0 ? QVariant(id) : QVariant(); }
-QVariant datumIliNullZur(const QDateTime& d) { return jeNulti(d) ? QVariant() : QVariant(d); }
-QVariant tekstIliNull(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
-QString tekst(const QString& t) { return t.isNull() ? s("") : t; }
+
+// A procedure of the catalogue run on the main connection, joining its transaction; its output,
+// its rows into `skup`. A failure reaches the caller.
+QVariant pozoviZur(const QString& ime, const ListaParametara& l, RecordSet* skup = nullptr) {
+    PozivProcedure p(bazaZur(), l);
+    KatalogProcedura::pozovi(ime, p);
+    if (skup) *skup = std::move(p.skup());
+    return p.izlaz();
+}
 
 void aktivnostZur(int vrsta, int id) {
     if (id > 0)
         clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zu_Rac"), vrsta, sesija().lngKorId, id,
                                                    QString());
-}
-
-// The columns that adding and changing write, in their order; the series, the firm and the
-// date of receipt are written by adding alone.
-Sql::Vezivanja kolone(const clsZur& z) {
-    return {{s("Pl_Id"), idIliNullZur(z.lngPlId)},
-            {s("Fl_Id"), idIliNullZur(z.lngFlId)},
-            {s("Zlg_Id"), idIliNullZur(z.lngZlgId)},
-            {s("Mag_Id"), idIliNullZur(z.lngMagId)},
-            {s("Val_Id"), idIliNullZur(z.lngValId)},
-            {s("Ugo_Id"), idIliNullZur(z.lngUgoId)},
-            {s("Zur_Red_Br"), z.lngRedBr},
-            {s("Zur_Br_Dok"), tekst(z.strBrdok)},
-            {s("Zur_Delovodni_Broj"), tekst(z.strDelovodniBroj)},
-            {s("Zur_Datum"), datumIliNullZur(z.datDatum)},
-            {s("Zur_Valuta"), datumIliNullZur(z.datValuta)},
-            {s("Zur_Datum_Knjizenja"), datumIliNullZur(z.datDatumKnjizenja)},
-            {s("Zur_Datum_PDV"), z.datDatumPDV},
-            {s("Zur_Br_Izj"), tekstIliNull(z.strBrIzjave)},
-            {s("Zur_Dat_Izj"), datumIliNullZur(z.datDatIzj)},
-            {s("Zur_Vrednost"), z.dblVrednost},
-            {s("Zur_Porez"), z.dblPorez},
-            {s("Zur_Rabat"), z.dblRabat},
-            {s("Zur_Zav_Tr"), z.dblZavTr},
-            {s("Zur_Kurs"), z.dblKurs},
-            {s("Zur_Napomena"), tekstIliNull(z.strNapomena)},
-            {s("Zur_Proknjizeno"), z.blnKnj ? -1 : 0},
-            {s("Zur_Rbr_Kalk"), z.lngRbrKalk},
-            {s("Zur_PDV"), z.blnPDV ? -1 : 0}};
 }
 
 // The computed columns both lists share: the natural person's name, the linked receipts (all
@@ -179,64 +157,13 @@ bool clsZur::PostaviInicijalneVrednosti(bool& inostrani) {
 
 bool clsZur::ucitaj(int zurId, bool inostrani) {
     try {
-        const RecordSet rs =
-            Sql::upit(bazaZur(),
-                      kJedan + (inostrani ? s(kJedanInostrani) : QString()) +
-                          s("FROM Zu_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
-                            "WHERE z.Zur_Id = :Id"),
-                      {{s("Id"), zurId}});
-        if (rs.Eof()) return false;
-        const auto id = [&](const char* c) { return rs.value(QLatin1String(c)).toInt(); };
-        const auto b = [&](const char* c) { return DajBrojPolja(rs.value(QLatin1String(c))); };
-        const auto t = [&](const char* c) { return DajTekstPolja(rs.value(QLatin1String(c))); };
-        const auto d = [&](const char* c) { return DajDatumPolja(rs.value(QLatin1String(c))); };
-        const auto l = [&](const char* c) { return DajLogickoPolja(rs.value(QLatin1String(c))); };
-        lngZurId = id("Zur_Id");
-        lngPlId = id("Pl_Id");
-        lngFlId = id("Fl_Id");
-        lngZlgId = rs.value(s("Zlg_Id")).isNull() ? -1 : id("Zlg_Id");
-        lngMagId = id("Mag_Id");
-        lngValId = id("Val_Id");
-        lngUgoId = id("Ugo_Id");
-        lngRedBr = id("Zur_Red_Br");
-        strBrdok = t("Zur_Br_Dok");
-        strDelovodniBroj = t("Zur_Delovodni_Broj");
-        datDatum = d("Zur_Datum");
-        datValuta = d("Zur_Valuta");
-        datDatumKnjizenja = d("Zur_Datum_Knjizenja");
-        datDatumPDV = d("Zur_Datum_PDV");
-        strBrIzjave = t("Zur_Br_Izj");
-        datDatIzj = d("Zur_Dat_Izj");
-        dblVrednost = b("Zur_Vrednost");
-        dblPorez = b("Zur_Porez");
-        dblRabat = b("Zur_Rabat");
-        dblZavTr = b("Zur_Zav_Tr");
-        dblKurs = b("Zur_Kurs");
-        strNapomena = t("Zur_Napomena");
-        blnKnj = l("Zur_Proknjizeno");
-        blnPDV = l("Zur_PDV");
-        blnInostrani = l("Zur_Ino");
-        lngRbrKalk = id("Zur_Rbr_Kalk");
-        blnKnjFin = l("Zur_Proknjizeno_Fin");
-        blnStorno = l("Zur_Storno");
-        lngTurId = id("Tur_Id");
-        lngPorId = id("Por_Id");
-        strPL = t("Pl_Naziv");
-        strFl = t("Fl_Naziv");
-        strLager = t("Zlg_Naziv");
-        strMag = t("Mag_Naziv");
-        strValuta = t("Val_Naziv");
-        strUgo = t("Ugo_Naziv");
-        blnProdCen = l("Zlg_Prod_Cen");
-        blnVeleprodaja = l("Zlg_Veleprodaja");
-        blnNasLager = l("Zlg_Nas_Lager");
-        blnMagacini = l("Zlg_Magacini");
-        blnZlgFinansijski = l("Zlg_Finansijski");
-        lngPri = id("Pri");
-        lngPriKnj = id("Pri_Knj");
-        lngBrojStavki = id("Broj_Stavki");
-        lngBrojTroskova = id("Broj_Troskova");
-        dblProdajnaVrednost = b("Prodajna_Vrednost");
+        RecordSet rs;
+        pozoviZur(s("s_Zu_Rac_Vidi"),
+                  {parametri::ceo("@ZurId", zurId), parametri::logicki("@Inostrani", inostrani)},
+                  &rs);
+        if (!rs.IsOpen() || rs.Eof()) return false;
+        static_cast<UlazniRacun&>(*this) = zapis::izReda(rs, kUlazniRacun);
+        rsJedno = rs;
         return true;
     } catch (const std::exception&) {
         return false;
@@ -376,20 +303,11 @@ int clsZur::Dodaj() {
                                     .kolonaDatuma = s("Zur_Datum_Knjizenja"),
                                     .godina = datDatum.date().year()},
                                    lngRedBr, blnPonovljenRedniBroj);
-        Sql::Vezivanja v = kolone(*this);
-        v += {{s("Kom_Id"), sesija().lngKomId},
-              {s("Zur_Datum_Prijema"), datumIliNullZur(datDatumKnjizenja)},
-              {s("Zur_Ino"), blnInostrani ? -1 : 0}};
-        QStringList imena, mesta;
-        for (const Sql::Vez& x : v) {
-            imena << x.ime;
-            mesta << s(":") + x.ime;
-        }
         const int id =
-            Sql::skalar(bazaZur(),
-                        s("INSERT INTO Zu_Rac (") + imena.join(s(", ")) + s(") VALUES (") +
-                            mesta.join(s(", ")) + s(") RETURNING Zur_Id"),
-                        v)
+            pozoviZur(
+                s("s_Zu_Rac_Dodaj"),
+                dokument::parametri(static_cast<const UlazniRacun&>(*this), kUlazniRacun, true)
+                    << parametri::firma() << parametri::datum("@DatumPrijema", datDatumKnjizenja))
                 .toInt();
         aktivnostZur(1, id);
         t.Potvrdi();
@@ -400,12 +318,11 @@ int clsZur::Dodaj() {
 }
 
 int clsZur::upisi(int zurId) {
-    Sql::Vezivanja v = kolone(*this);
-    QStringList dodele;
-    for (const Sql::Vez& x : v) dodele << x.ime + s(" = :") + x.ime;
-    v.push_back({s("Id"), zurId});
-    return Sql::izvrsi(
-        bazaZur(), s("UPDATE Zu_Rac SET ") + dodele.join(s(", ")) + s(" WHERE Zur_Id = :Id"), v);
+    return pozoviZur(
+               s("s_Zu_Rac_Izmeni"),
+               dokument::parametri(static_cast<const UlazniRacun&>(*this), kUlazniRacun, false)
+                   << parametri::ceo("@ZurId", zurId))
+        .toInt();
 }
 
 int clsZur::Izmeni(int zurId) {
@@ -443,17 +360,7 @@ bool clsZur::Brisi(int zurId) {
             Sql::skalar(db, s("SELECT COUNT(*) FROM Uplate WHERE Zur_Id = :Id"), id).toInt() > 0)
             return false;
         Transakcija t;
-        for (const char* sql :
-             {"DELETE FROM Serijski_Brojevi_Promene WHERE Sbp_Ident IN (SELECT Sur_Id FROM Su_Rac "
-              "WHERE Zur_Id = :Id) AND Dok_Id IN (SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = "
-              "'UR')",
-              "DELETE FROM Su_Rac WHERE Zur_Id = :Id", "DELETE FROM UR_Troskovi WHERE Zur_Id = :Id",
-              "UPDATE UR_Troskovi SET Zur_Id_Ino = NULL WHERE Zur_Id_Ino = :Id",
-              "DELETE FROM Zavisni_Troskovi WHERE Zur_Id = :Id",
-              "UPDATE Zu_Pri SET Zur_Id = NULL WHERE Zur_Id = :Id",
-              "DELETE FROM Zu_Rac WHERE Zur_Id = :Id",
-              "DELETE FROM Dnevnik WHERE Dnev_Dok = 'UR' AND Dnev_Ident = :Id"})
-            Sql::izvrsi(db, QLatin1String(sql), id);
+        pozoviZur(s("s_Zu_Rac_Brisi"), {parametri::ceo("@ZurId", zurId)});
         t.Potvrdi();
         aktivnostZur(3, zurId);
         return true;
@@ -620,5 +527,51 @@ int clsZur::IskopirajRacunUPrijemnicu(int zurId) {
 }
 
 void clsZur::SabiranjeTroskova(int zurId) { clsZurKnjiga().SabiranjeTroskova(zurId); }
+
+namespace purchasing::ulazne {
+
+// The header's add and change from its declaration; the view with the names and counts (and,
+// asked, whether the supplier is foreign); the delete of the invoice with what hangs on it.
+void registrujProcedureRacuna() {
+    namespace pp = ParametriProcedure;
+    const std::vector<dokument::OpisPolja> polja = dokument::opisi(kUlazniRacun);
+    dokument::OpisPolja firma, prijem;
+    firma.parametar = s("KomId");
+    firma.vrsta = zapis::Vrsta::Broj;
+    firma.ceo = true;
+    prijem.parametar = s("DatumPrijema");
+    prijem.vrsta = zapis::Vrsta::Datum;
+    dokument::registrujDodaj(s("s_Zu_Rac_Dodaj"), kTabelaUlaznogRacuna, polja,
+                             {{s("Kom_Id"), s(":KomId"), {firma}},
+                              {s("Zur_Datum_Prijema"), s(":DatumPrijema"), {prijem}}});
+    dokument::registrujIzmeni(s("s_Zu_Rac_Izmeni"), kTabelaUlaznogRacuna, polja);
+    KatalogProcedura::registruj(s("s_Zu_Rac_Vidi"), [](PozivProcedure& p) {
+        const bool inostrani = p.p(s("@Inostrani")).toBool();
+        p.vratiSkup(p.upit(kJedan + (inostrani ? s(kJedanInostrani) : QString()) +
+                               s("FROM Zu_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+                                 "WHERE z.Zur_Id = :ZurId"),
+                           {pp::ceo(p, "ZurId")}));
+    });
+    KatalogProcedura::registruj(s("s_Zu_Rac_Brisi"), [](PozivProcedure& p) {
+        const Sql::Vezivanja id{{s("Id"), p.pInt(s("@ZurId"))}};
+        int obrisano = 0;
+        for (const char* sql :
+             {"DELETE FROM Serijski_Brojevi_Promene WHERE Sbp_Ident IN (SELECT Sur_Id FROM Su_Rac "
+              "WHERE Zur_Id = :Id) AND Dok_Id IN (SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = "
+              "'UR')",
+              "DELETE FROM Su_Rac WHERE Zur_Id = :Id", "DELETE FROM UR_Troskovi WHERE Zur_Id = :Id",
+              "UPDATE UR_Troskovi SET Zur_Id_Ino = NULL WHERE Zur_Id_Ino = :Id",
+              "DELETE FROM Zavisni_Troskovi WHERE Zur_Id = :Id",
+              "UPDATE Zu_Pri SET Zur_Id = NULL WHERE Zur_Id = :Id",
+              "DELETE FROM Zu_Rac WHERE Zur_Id = :Id",
+              "DELETE FROM Dnevnik WHERE Dnev_Dok = 'UR' AND Dnev_Ident = :Id"}) {
+            const int n = p.izvrsi(QLatin1String(sql), id);
+            if (QLatin1String(sql).startsWith(QLatin1String("DELETE FROM Zu_Rac"))) obrisano = n;
+        }
+        p.postaviIzlaz(obrisano);
+    });
+}
+
+}  // namespace purchasing::ulazne
 
 }  // namespace zorel

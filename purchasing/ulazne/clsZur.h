@@ -1,10 +1,12 @@
-// clsZur: the incoming goods invoice header (Zu_Rac). It proposes the ordinal of a new invoice,
-// saves, loads, lists and deletes headers, computes the input VAT, follows an exchange-rate
-// change, copies an invoice into a goods receipt, rebuilds the cost split and posts the invoice
-// to stock and back. A caller reuses one instance for many invoices.
+// clsZur: the incoming goods invoice header (Zu_Rac), its fields those of UlazniRacun, loaded and
+// saved through the procedures generated from their declaration. It proposes the ordinal of a new
+// invoice, saves, loads, lists and deletes headers, computes the input VAT, follows an
+// exchange-rate change, copies an invoice into a goods receipt, rebuilds the cost split and posts
+// the invoice to stock and back. A caller reuses one instance for many invoices.
 #pragma once
 #include <functional>
 #include "data/RecordSet.h"
+#include "purchasing/ulazne/UlazniRacun.h"
 
 #include <QDateTime>
 #include <QString>
@@ -21,38 +23,20 @@ struct UslovZur {
     std::optional<bool> ino, proknjizeno, proknjizenoFin;
 };
 
-class clsZur {
+class clsZur : public UlazniRacun {
   public:
     clsZur();
     ~clsZur();
     clsZur(const clsZur&) = delete;
     clsZur& operator=(const clsZur&) = delete;
 
-    int lngZurId = 0;
-    int lngPlId = 0, lngFlId = 0;
-    int lngZlgId = -1;
-    int lngMagId = 0, lngValId = 0, lngUgoId = 0;
-    int lngRedBr = 0;
-    QString strBrdok, strDelovodniBroj;
-    QDateTime datDatum, datValuta, datDatumKnjizenja, datDatumPDV;
-    QString strBrIzjave;
-    QDateTime datDatIzj;
-    double dblVrednost = 0, dblPorez = 0, dblRabat = 0, dblZavTr = 0, dblKurs = 0;
-    QString strNapomena;
-    bool blnKnj = false, blnPDV = false, blnInostrani = false;
     // The user chose to keep an ordinal the check found taken: Dodaj stores it as it is; else
     // a taken ordinal becomes the next free one of its scope when the invoice is added.
     bool blnPonovljenRedniBroj = false;
-    int lngRbrKalk = 0;
-    bool blnKnjFin = false, blnStorno = false;
-    int lngTurId = 0, lngPorId = 0;
-    QString strPL, strFl, strLager, strMag, strValuta, strUgo;
-    bool blnProdCen = false, blnVeleprodaja = false, blnNasLager = false, blnMagacini = false,
-         blnZlgFinansijski = false;
-    int lngPri = 0, lngPriKnj = 0, lngBrojStavki = 0, lngBrojTroskova = 0;
-    double dblProdajnaVrednost = 0;
 
     RecordSet rsLista;
+    // The row PostaviSvojstva read last (the names a dialog shows).
+    RecordSet rsJedno;
 
     // The next ordinal of the series in today's year and the defaults of a new invoice.
     bool PostaviInicijalneVrednosti(bool& blnInostrani);

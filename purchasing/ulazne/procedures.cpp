@@ -244,8 +244,10 @@ void registrujZavisne() {
 }  // namespace
 
 void registrujProcedurePovratnica();
+void registrujProcedureRacuna();
 
 void registrujProcedure() {
+    registrujProcedureRacuna();
     registrujTroskove();
     registrujZavisne();
     registrujProcedurePovratnica();

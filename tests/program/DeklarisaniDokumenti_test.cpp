@@ -46,7 +46,7 @@ class DeklarisaniDokumentiDb : public test::BazaTest {
             SCOPED_TRACE(f.kolona.toStdString());
             EXPECT_TRUE(kolone.contains(f.kolona, Qt::CaseInsensitive));
             const int sirina = sirinaKolone(t.ime, f.kolona);
-            if (f.vrsta == zapis::Vrsta::Tekst && sirina > 0) {
+            if (zapis::jeTekst(f.vrsta) && sirina > 0) {
                 EXPECT_LE(f.sirina, sirina);
             }
         }
@@ -81,7 +81,7 @@ TEST_F(DeklarisaniDokumentiDb, SemaKlasaDijalogIRegistarSeSlazu) {
     sesija().lngKomId = 1;
     QStringList kodovi;
     for (const dokument::Opis* o : dokument::prijavljeni()) kodovi << o->kod;
-    EXPECT_EQ(kodovi, (QStringList{s("IR"), s("ISPR")}));
+    EXPECT_EQ(kodovi, (QStringList{s("IR"), s("ISPR"), s("UR")}));
     for (const dokument::Opis* o : dokument::prijavljeni()) {
         SCOPED_TRACE(o->kod.toStdString());
         proveriTabelu(o->zaglavlje, o->polja);

@@ -66,6 +66,8 @@ void prikaziKontrolu(QWidget& forma, const PoljeForme& p, const QVariant& v, N n
             t->setText(modRs::Formatiraj(DajBrojPolja(v), QLatin1String(p.format)));
         else
             t->setText(tekstBroja(DajBrojPolja(v)));
+    } else if (auto* pt = qobject_cast<QPlainTextEdit*>(w)) {
+        pt->setPlainText(tekstPoveziKontrole(p, v));
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
         c->setChecked(DajLogickoPolja(v));
     } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
@@ -107,6 +109,10 @@ QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip) {
             default:
                 return p.prikaz == Prikaz::Unicode ? modFont::WinUUnicode(t->text()) : t->text();
         }
+    }
+    if (const auto* pt = qobject_cast<const QPlainTextEdit*>(w)) {
+        const QString t = pt->toPlainText();
+        return p.prikaz == Prikaz::Unicode ? modFont::WinUUnicode(t) : t;
     }
     if (const auto* c = qobject_cast<const QCheckBox*>(w)) return c->isChecked();
     if (const auto* d = qobject_cast<const QDateEdit*>(w))

@@ -207,6 +207,46 @@ TEST_F(UrDijaloziDb, DupliUnosi) {
     }
 }
 
+// An invoice opened and saved again keeps every field the dialog binds: the amounts with
+// cents, the texts, the dates and the references with their names.
+TEST_F(UrDijaloziDb, OtvorenISnimljenOstaje) {
+    const int val = id("INSERT INTO Valute (Val_NAZIV) VALUES ('EUR') RETURNING Val_Id");
+    const int zurId = racun(domaci, 3, "A-3");
+    Sql::izvrsi(db(),
+                tUrDijalozi("UPDATE Zu_Rac SET Val_Id = :v, Zur_Kurs = 117.5349, Zur_Rabat = 2.5, "
+                            "Zur_Zav_Tr = 12.34, Zur_Napomena = 'Napomena', Zur_Delovodni_Broj = "
+                            "'D-1', Zur_Valuta = '2026-03-31', Zur_Datum_PDV = '2026-03-15', "
+                            "Zur_Rbr_Kalk = 4, Zur_PDV = -1 WHERE Zur_Id = :i"),
+                {{tUrDijalozi("v"), val}, {tUrDijalozi("i"), zurId}});
+    clsZur pre;
+    ASSERT_TRUE(pre.PostaviSvojstva(zurId));
+    F_Ur_Det d;
+    d.EditMod = 1;
+    d.Zur_Id = zurId;
+    d.Ucitaj();
+    EXPECT_EQ(d.findChild<QLineEdit*>(tUrDijalozi("txtBrDok"))->text(), tUrDijalozi("A-3"));
+    EXPECT_EQ(d.findChild<QLabel*>(tUrDijalozi("lblValuta"))->text(), tUrDijalozi("EUR"));
+    d.Snimi_Click();
+    ASSERT_EQ(d.Zur_Id, zurId);
+    clsZur posle;
+    ASSERT_TRUE(posle.PostaviSvojstva(zurId));
+    EXPECT_EQ(posle.lngRedBr, 3);
+    EXPECT_EQ(posle.lngRbrKalk, 4);
+    EXPECT_EQ(posle.lngPlId, domaci);
+    EXPECT_EQ(posle.lngZlgId, pre.lngZlgId);
+    EXPECT_EQ(posle.lngValId, val);
+    EXPECT_EQ(posle.strBrdok, tUrDijalozi("A-3"));
+    EXPECT_EQ(posle.strDelovodniBroj, tUrDijalozi("D-1"));
+    EXPECT_EQ(posle.strNapomena, tUrDijalozi("Napomena"));
+    EXPECT_EQ(posle.datDatum, pre.datDatum);
+    EXPECT_EQ(posle.datValuta, pre.datValuta);
+    EXPECT_EQ(posle.datDatumPDV, pre.datDatumPDV);
+    EXPECT_NEAR(posle.dblKurs, 117.5349, 1e-9);
+    EXPECT_NEAR(posle.dblRabat, 2.5, 1e-9);
+    EXPECT_NEAR(posle.dblZavTr, 12.34, 1e-9);
+    EXPECT_TRUE(posle.blnPDV);
+}
+
 // A foreign invoice without a rate is refused; saved, it stays open on its dependent costs.
 TEST_F(UrDijaloziDb, InostraniRacun) {
     F_Ur_Det d;

@@ -122,6 +122,58 @@ TEST_F(UlazniRacunDb, BrojIDobavljac) {
               1);
 }
 
+// The header saved and loaded through its declaration: amounts with cents and ids as they are,
+// the document numbers stored as '' when empty, the statement and the note as Null; the view
+// gives the names and the counts.
+TEST_F(UlazniRacunDb, ZaglavljeKrozDeklaraciju) {
+    const int val = id("INSERT INTO Valute (Val_NAZIV) VALUES ('EUR') RETURNING Val_Id");
+    clsZur z;
+    bool ino = false;
+    ASSERT_TRUE(z.PostaviInicijalneVrednosti(ino));
+    z.lngPlId = dobavljac;
+    z.lngZlgId = lager;
+    z.lngValId = val;
+    z.strBrdok = z.strDelovodniBroj = QString();
+    z.strBrIzjave = z.strNapomena = tZur("");
+    z.dblKurs = 117.5349;
+    z.dblRabat = 2.5;
+    z.dblZavTr = 12.34;
+    z.dblVrednost = 1234.56;
+    z.datDatumPDV = danZur(2026, 6, 15);
+    const int zurId = z.Dodaj();
+    ASSERT_GT(zurId, 0);
+    EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Id = :i AND Zur_Br_Dok = '' AND "
+                        "Zur_Delovodni_Broj = '' AND Zur_Br_Izj IS NULL AND Zur_Napomena IS NULL "
+                        "AND Mag_Id IS NULL AND Ugo_Id IS NULL AND Zur_Ino = 0 AND Kom_Id = 1",
+                        zurId)),
+              1);
+    clsZur u;
+    ASSERT_TRUE(u.PostaviSvojstva(zurId));
+    EXPECT_EQ(u.lngZurId, zurId);
+    EXPECT_EQ(u.lngValId, val);
+    EXPECT_EQ(u.strValuta, tZur("EUR"));
+    EXPECT_EQ(u.strPL, tZur("Dobavljac"));
+    EXPECT_NEAR(u.dblKurs, 117.5349, 1e-9);
+    EXPECT_NEAR(u.dblRabat, 2.5, 1e-9);
+    EXPECT_NEAR(u.dblZavTr, 12.34, 1e-9);
+    EXPECT_NEAR(u.dblVrednost, 1234.56, 1e-9);
+    EXPECT_EQ(u.datDatumPDV, danZur(2026, 6, 15));
+    EXPECT_EQ(u.lngBrojStavki, 0);
+    // Changed: the texts and a second rate; the series stays as added.
+    u.strBrdok = tZur("F-7");
+    u.strNapomena = tZur("Napomena");
+    u.strBrIzjave = tZur("I-1");
+    u.blnInostrani = true;
+    ASSERT_EQ(u.Izmeni(zurId), zurId);
+    clsZur v;
+    ASSERT_TRUE(v.PostaviSvojstva(zurId));
+    EXPECT_EQ(v.strBrdok, tZur("F-7"));
+    EXPECT_EQ(v.strNapomena, tZur("Napomena"));
+    EXPECT_EQ(v.strBrIzjave, tZur("I-1"));
+    EXPECT_FALSE(v.blnInostrani);
+    EXPECT_NEAR(v.dblKurs, 117.5349, 1e-9);
+}
+
 TEST_F(UlazniRacunDb, IznosiStavki) {
     const int r = roba(tZur("A"));
     const int zurId = racun();
