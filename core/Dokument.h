@@ -33,6 +33,8 @@ enum class Mesto {
     Tabela,  // a column only the document's own steps write (the key, the posted flag, totals)
     Prikaz,  // what the view and list procedures give beside the table's columns: shown only
     Lista,   // what only the register's list gives: a column shown there, not loaded (no member)
+    Ekran,   // what a screen computes of its own for its grid (a line's VAT): neither stored
+             // nor given by the view
 };
 
 // How the procedures store a text with nothing in it: as the record gives it (a null text as

@@ -105,6 +105,14 @@ ZapisOd<K> izReda(const RecordSet& rs, std::span<const K> kolone) {
     return z;
 }
 
+// The members of the columns the current row has, into a record kept otherwise as it is.
+template <class K>
+void uZapis(const RecordSet& rs, std::span<const K> kolone, ZapisOd<K>& z) {
+    for (const K& k : kolone)
+        if (rs.indeksPolja(QLatin1String(k.kolona)) >= 0)
+            postavi(z, k, rs.value(QLatin1String(k.kolona)));
+}
+
 // The parameter of one field, typed by its member; an invalid date passes as none.
 template <class Z, class K>
 Parametar parametar(const Z& z, const K& k, Secenje s) {

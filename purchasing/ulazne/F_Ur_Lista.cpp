@@ -53,29 +53,9 @@ const QString kNaslovUrLista = QStringLiteral("Ulazni racun");
 const QString kRacun = QStringLiteral("Ulazni ra~un");
 const QString kIznosUrLista = QStringLiteral("##,##0.00");
 
-modRs::KolonaGrida kolonaUrLista(const char* polje, const char* naslov, int sirina,
-                                 const QString& format = {}) {
-    return {s(polje), s(naslov), sirina, true, modRs::Poravnanje::Opste, format};
-}
-
 const modRs::KoloneGrida& koloneStavki() {
-    static const modRs::KoloneGrida k{
-        kolonaUrLista("Sur_Red_Br", "Rbr", 500),
-        kolonaUrLista("Rob_Stara_Sifra", "[ifra", 800),
-        kolonaUrLista("Rob_Naziv", "Roba", 3250),
-        kolonaUrLista("Sur_Kolicina", "Koli~ina", 900, kIznosUrLista),
-        kolonaUrLista("Sur_Nab_Cen", "Nab.cen.", 900, kIznosUrLista),
-        kolonaUrLista("Sur_Rabat", "Rab %", 600),
-        kolonaUrLista("Sur_Zav_Tr", "Zav.tr.", 900, kIznosUrLista),
-        kolonaUrLista("Sur_Neto_Cen", "Neto cena", 900, kIznosUrLista),
-        kolonaUrLista("Sur_Vrednost", "Nabavna vred nost bez PDV", 1200, kIznosUrLista),
-        kolonaUrLista("Por_Stopa", "PDV (%)", 700, kIznosUrLista),
-        kolonaUrLista("Sur_Porez", "Iznos PDV", 900, kIznosUrLista),
-        kolonaUrLista("Marza", "Mar`a", 700, kIznosUrLista),
-        kolonaUrLista("Sur_Prod_Cen", "Prod. cena", 900, kIznosUrLista),
-        kolonaUrLista("Sur_Prodajna_Vrednost", "Prodajna vrednost", 1200, kIznosUrLista),
-        kolonaUrLista("Sur_Odbija_PDV", "Odb", 400),
-        kolonaUrLista("Sb_Broj", "Ser.", 800)};
+    static const modRs::KoloneGrida k =
+        forma::koloneDokumenta(dokument::opisi(kStavkaUlaznogRacuna));
     return k;
 }
 

@@ -1,6 +1,7 @@
 // The incoming goods invoice declared once: its header (Zu_Rac with what the view procedure
 // adds: the names, the location's flags and the counts of what hangs on the invoice), the record
-// clsZur loads and saves, its dialog binds and its register shows.
+// clsZur loads and saves, its dialog binds and its register shows; its items (Su_Rac), the
+// record clsSur loads and saves and the register's lines grid shows.
 #pragma once
 #include "core/Dokument.h"
 
@@ -32,8 +33,24 @@ struct UlazniRacun {
     double dblProdajnaVrednost = 0;
 };
 
+// An item (Su_Rac) with its article, tax rate and serial number; the register's lines grid
+// computes the VAT and the margin of its own.
+struct StavkaUlaznogRacuna {
+    int lngSurId = 0, lngZurId = 0, lngRobId = 0, lngPorId = 0, lngRedBr = 0;
+    int lngTrId = 0;  // the article's goods type
+    double dblKolicina = 0, dblNabCen = 0, dblRabat = 0, dblZavTr = 0, dblNetoCen = 0,
+           dblVrednost = 0, dblProdCen = 0;
+    bool blnOdbijaPDV = true;
+    double dblProdajnaVrednost = 0;
+    double dblStopa = 0;
+    QString strSifra, strStaraSifra, strSifraDob, strRoba;
+    QString strSerBr;
+    double dblPorez = 0, dblMarza = 0;  // the grid's
+};
+
 extern const std::span<const dokument::Polje<UlazniRacun>> kUlazniRacun;
-extern const dokument::Tabela kTabelaUlaznogRacuna;
+extern const std::span<const dokument::Polje<StavkaUlaznogRacuna>> kStavkaUlaznogRacuna;
+extern const dokument::Tabela kTabelaUlaznogRacuna, kTabelaStavkiUlaznogRacuna;
 
 dokument::Opis opisUlaznogRacuna();
 

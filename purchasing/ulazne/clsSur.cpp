@@ -1,9 +1,11 @@
 #include "purchasing/ulazne/clsSur.h"
 
+#include "core/Parametri.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -28,7 +30,13 @@ using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
 QSqlDatabase bazaSur() { return modBaza::cnBaza(); }
-QVariant idIliNullSur(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+
+// A procedure of the catalogue on the main connection, joining its transaction; its output.
+QVariant pozoviSur(const QString& ime, const ListaParametara& l) {
+    PozivProcedure p(bazaSur(), l);
+    KatalogProcedura::pozovi(ime, p);
+    return p.izlaz();
+}
 
 void aktivnost(int vrsta, int id) {
     if (id > 0)
@@ -78,39 +86,18 @@ bool clsSur::PostaviInicijalneVrednosti(int& zurId) {
 }
 
 void clsSur::ucitaj(const RecordSet& rs) {
-    const auto b = [&](const char* c) { return DajBrojPolja(rs.value(QLatin1String(c))); };
-    lngSurId = rs.value(s("Sur_Id")).toInt();
-    lngZurId = rs.value(s("Zur_Id")).toInt();
-    lngRobId = rs.value(s("Rob_Id")).toInt();
-    lngPorId = rs.value(s("Por_Id")).toInt();
-    lngRedBr = rs.value(s("Sur_Red_Br")).toInt();
-    dblKolicina = b("Sur_Kolicina");
-    dblNabCen = b("Sur_Nab_Cen");
-    dblRabat = b("Sur_Rabat");
-    dblZavTr = b("Sur_Zav_Tr");
-    dblNetoCen = b("Sur_Neto_Cen");
-    dblVrednost = b("Sur_Vrednost");
-    dblProdCen = b("Sur_Prod_Cen");
-    blnOdbijaPDV = DajLogickoPolja(rs.value(s("Sur_Odbija_PDV")));
+    zapis::uZapis(rs, kStavkaUlaznogRacuna, static_cast<StavkaUlaznogRacuna&>(*this));
 }
 
-void clsSur::PostaviSvojstvaIzReda(const RecordSet& rs) {
-    ucitaj(rs);
-    lngTrId = rs.value(s("Tr_Id")).toInt();
-    dblProdajnaVrednost = DajBrojPolja(rs.value(s("Sur_Prodajna_Vrednost")));
-    dblStopa = DajBrojPolja(rs.value(s("Por_Stopa")));
-    strSifra = DajTekstPolja(rs.value(s("Rob_Sifra")));
-    strStaraSifra = DajTekstPolja(rs.value(s("Rob_Stara_Sifra")));
-    strSifraDob = DajTekstPolja(rs.value(s("Rob_Sifra_Dob")));
-    strRoba = DajTekstPolja(rs.value(s("Rob_Naziv")));
-    strSerBr = DajTekstPolja(rs.value(s("Sb_Broj")));
-}
+void clsSur::PostaviSvojstvaIzReda(const RecordSet& rs) { ucitaj(rs); }
 
 bool clsSur::PostaviSvojstva(int surId) {
     try {
-        const RecordSet rs = Sql::upit(
-            bazaSur(), QLatin1String(kStavke) + s("WHERE s.Sur_Id = :Id"), {{s("Id"), surId}});
-        if (rs.Eof()) return false;
+        const ListaParametara l{parametri::ceo("@SurId", surId)};
+        PozivProcedure p(bazaSur(), l);
+        KatalogProcedura::pozovi(s("s_Su_Rac_Vidi"), p);
+        const RecordSet rs = p.skup();
+        if (!rs.IsOpen() || rs.Eof()) return false;
         PostaviSvojstvaIzReda(rs);
         // The purchase-order links belong to a later folder: counted when their table exists.
         dblPorucenaKolicina = 0;
@@ -188,20 +175,13 @@ void clsSur::NapuniListuZaKalkulaciju(int zurId) {
 int clsSur::Dodaj(int zurId, bool sumirati) {
     try {
         if (proknjizen(zurId)) return -1;
+        // Stored with no dependent cost, no value and deductible VAT.
+        StavkaUlaznogRacuna nova = *this;
+        nova.lngZurId = zurId;
+        nova.dblZavTr = nova.dblNetoCen = nova.dblVrednost = 0;
+        nova.blnOdbijaPDV = true;
         const int id =
-            Sql::skalar(bazaSur(),
-                        s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
-                          "Sur_Nab_Cen, Sur_Rabat, Sur_Zav_Tr, Sur_Vrednost, Sur_Prod_Cen, "
-                          "Sur_Odbija_PDV) VALUES (:Zur, :Rob, :Por, :Rb, :Kol, :Nab, :Rab, 0, 0, "
-                          ":Prod, -1) RETURNING Sur_Id"),
-                        {{s("Zur"), zurId},
-                         {s("Rob"), lngRobId},
-                         {s("Por"), idIliNullSur(lngPorId)},
-                         {s("Rb"), lngRedBr},
-                         {s("Kol"), dblKolicina},
-                         {s("Nab"), dblNabCen},
-                         {s("Rab"), dblRabat},
-                         {s("Prod"), dblProdCen}})
+            pozoviSur(s("s_Su_Rac_Dodaj"), dokument::parametri(nova, kStavkaUlaznogRacuna, true))
                 .toInt();
         if (id > 0) {
             // The net price and value come from the stored row: no cost, deductible VAT.
@@ -248,24 +228,12 @@ int clsSur::Izmeni(int surId, bool sumirati) {
                 popust = DajBrojPolja(knjige.rsJedno.value(s("Knj_Popust")));
             dblProdCen = dblNabCen * (100 - popust) / 100;
         }
-        Sql::izvrsi(
-            bazaSur(),
-            s("UPDATE Su_Rac SET Rob_Id = :Rob, Por_Id = :Por, Sur_Red_Br = :Rb, "
-              "Sur_Kolicina = :Kol, Sur_Nab_Cen = :Nab, Sur_Rabat = :Rab, Sur_Zav_Tr = :Zav, "
-              "Sur_Neto_Cen = :Neto, Sur_Vrednost = :Vr, Sur_Prod_Cen = :Prod, "
-              "Sur_Odbija_PDV = :Odb WHERE Sur_Id = :Id"),
-            {{s("Rob"), lngRobId},
-             {s("Por"), idIliNullSur(lngPorId)},
-             {s("Rb"), lngRedBr},
-             {s("Kol"), dblKolicina},
-             {s("Nab"), dblNabCen},
-             {s("Rab"), dblRabat},
-             {s("Zav"), zavTr},
-             {s("Neto"), neto},
-             {s("Vr"), vrednost},
-             {s("Prod"), dblProdCen},
-             {s("Odb"), blnOdbijaPDV ? -1 : 0},
-             {s("Id"), surId}});
+        StavkaUlaznogRacuna z = *this;
+        z.dblZavTr = zavTr;
+        z.dblNetoCen = neto;
+        z.dblVrednost = vrednost;
+        pozoviSur(s("s_Su_Rac_Izmeni"), dokument::parametri(z, kStavkaUlaznogRacuna, false)
+                                            << parametri::ceo("@SurId", surId));
         dblZavTr = zavTr;
         dblNetoCen = neto;
         dblVrednost = vrednost;
@@ -293,7 +261,7 @@ bool clsSur::Brisi(int surId) {
         if (!PostaviElementarnaSvojstva(surId)) return false;
         // The item, its serial-number movements and its cost group stand or fall together.
         Transakcija t;
-        Sql::izvrsi(bazaSur(), s("DELETE FROM Su_Rac WHERE Sur_Id = :Id"), {{s("Id"), surId}});
+        pozoviSur(s("s_Su_Rac_Brisi"), {parametri::ceo("@SurId", surId)});
         FormirajTroskove(0, zurId, lngTrId, lngPorId, blnOdbijaPDV);
         if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(s("UR"), surId)) return false;
         t.Potvrdi();
@@ -375,5 +343,25 @@ int clsSur::RobaVecPostojiNaRacunu(int zurId, int robId) {
         return 0;
     }
 }
+
+namespace purchasing::ulazne {
+
+// The item's add and change from its declaration (the change writes every field the add does
+// but the invoice), the view with its article, rate and serial number, the delete of the row.
+void registrujProcedureStavki() {
+    const std::vector<dokument::OpisPolja> polja = dokument::opisi(kStavkaUlaznogRacuna);
+    dokument::registrujDodaj(s("s_Su_Rac_Dodaj"), kTabelaStavkiUlaznogRacuna, polja);
+    dokument::registrujIzmeni(s("s_Su_Rac_Izmeni"), kTabelaStavkiUlaznogRacuna, polja);
+    KatalogProcedura::registruj(s("s_Su_Rac_Vidi"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QLatin1String(kStavke) + s("WHERE s.Sur_Id = :Id"),
+                           {{s("Id"), p.pInt(s("@SurId"))}}));
+    });
+    KatalogProcedura::registruj(s("s_Su_Rac_Brisi"), [](PozivProcedure& p) {
+        p.postaviIzlaz(
+            p.izvrsi(s("DELETE FROM Su_Rac WHERE Sur_Id = :Id"), {{s("Id"), p.pInt(s("@SurId"))}}));
+    });
+}
+
+}  // namespace purchasing::ulazne
 
 }  // namespace zorel

@@ -1,31 +1,24 @@
-// clsSur: the items of an incoming goods invoice (Su_Rac). Saving an item computes its net
-// price and value, keeps its serial-number movement and the invoice's cost split in step; no
-// item of an invoice posted to stock is added, changed or deleted. A caller reuses one instance
-// for many items; the properties stay between calls.
+// clsSur: the items of an incoming goods invoice (Su_Rac), its fields those of
+// StavkaUlaznogRacuna, loaded and saved through the procedures generated from their declaration.
+// Saving an item computes its net price and value, keeps its serial-number movement and the
+// invoice's cost split in step; no item of an invoice posted to stock is added, changed or
+// deleted. A caller reuses one instance for many items; the properties stay between calls.
 #pragma once
 #include "data/RecordSet.h"
+#include "purchasing/ulazne/UlazniRacun.h"
 
 #include <QString>
 
 namespace zorel {
 
-class clsSur {
+class clsSur : public StavkaUlaznogRacuna {
   public:
     clsSur();
     ~clsSur();
     clsSur(const clsSur&) = delete;
     clsSur& operator=(const clsSur&) = delete;
 
-    int lngSurId = 0, lngZurId = 0, lngRobId = 0, lngPorId = 0, lngRedBr = 0;
-    int lngTrId = 0;  // the article's goods type (PostaviElementarnaSvojstva)
-    double dblKolicina = 0, dblNabCen = 0, dblRabat = 0, dblZavTr = 0, dblNetoCen = 0,
-           dblVrednost = 0, dblProdCen = 0;
-    bool blnOdbijaPDV = true;
-    double dblProdajnaVrednost = 0;
-    double dblStopa = 0;
     double dblPorucenaKolicina = 0;
-    QString strSifra, strStaraSifra, strSifraDob, strRoba;
-    QString strSerBr;
 
     RecordSet rsLista;
     RecordSet rsCena;  // the supplier's last prices (DajPoslednjuCenuDobavljaca)

@@ -245,9 +245,11 @@ void registrujZavisne() {
 
 void registrujProcedurePovratnica();
 void registrujProcedureRacuna();
+void registrujProcedureStavki();
 
 void registrujProcedure() {
     registrujProcedureRacuna();
+    registrujProcedureStavki();
     registrujTroskove();
     registrujZavisne();
     registrujProcedurePovratnica();

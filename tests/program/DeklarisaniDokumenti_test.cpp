@@ -42,7 +42,9 @@ class DeklarisaniDokumentiDb : public test::BazaTest {
         ASSERT_FALSE(kolone.isEmpty());
         EXPECT_TRUE(kolone.contains(t.kljuc, Qt::CaseInsensitive));
         for (const dokument::OpisPolja& f : polja) {
-            if (f.mesto == dokument::Mesto::Prikaz || f.mesto == dokument::Mesto::Lista) continue;
+            if (f.mesto == dokument::Mesto::Prikaz || f.mesto == dokument::Mesto::Lista ||
+                f.mesto == dokument::Mesto::Ekran)
+                continue;
             SCOPED_TRACE(f.kolona.toStdString());
             EXPECT_TRUE(kolone.contains(f.kolona, Qt::CaseInsensitive));
             const int sirina = sirinaKolone(t.ime, f.kolona);
@@ -56,7 +58,7 @@ class DeklarisaniDokumentiDb : public test::BazaTest {
             DBAccess().RunSPReturnRS(s("s_") + t.ime + s("_Vidi"),
                                      {parametri::ceo(QLatin1Char('@') + t.parametarKljuca, 0)});
         for (const dokument::OpisPolja& f : polja)
-            if (f.mesto != dokument::Mesto::Lista) {
+            if (f.mesto != dokument::Mesto::Lista && f.mesto != dokument::Mesto::Ekran) {
                 EXPECT_GE(rs.indeksPolja(f.kolona), 0) << f.kolona.toStdString();
             }
         if (!t.procedure) return;  // its class writes the table itself
