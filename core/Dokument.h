@@ -132,6 +132,13 @@ ListaParametara parametri(const Z& z, std::span<const Polje<Z>> polja, bool doda
     return l;
 }
 
+// The change procedure's parameters: the key first (the activity log takes the first parameter
+// as the changed row's id), then the Upis fields.
+template <class Z>
+ListaParametara parametriIzmene(const Z& z, std::span<const Polje<Z>> polja, Parametar kljuc) {
+    return ListaParametara{std::move(kljuc)} << parametri(z, polja, false);
+}
+
 // A table of the document: its name, key column and the key's procedure parameter; whether its
 // rows are written by its add, change and delete procedures (else the class writes them itself,
 // its columns bound by `vezivanja`).

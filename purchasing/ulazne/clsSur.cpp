@@ -232,8 +232,8 @@ int clsSur::Izmeni(int surId, bool sumirati) {
         z.dblZavTr = zavTr;
         z.dblNetoCen = neto;
         z.dblVrednost = vrednost;
-        pozoviSur(s("s_Su_Rac_Izmeni"), dokument::parametri(z, kStavkaUlaznogRacuna, false)
-                                            << parametri::ceo("@SurId", surId));
+        pozoviSur(s("s_Su_Rac_Izmeni"), dokument::parametriIzmene(z, kStavkaUlaznogRacuna,
+                                                                  parametri::ceo("@SurId", surId)));
         dblZavTr = zavTr;
         dblNetoCen = neto;
         dblVrednost = vrednost;

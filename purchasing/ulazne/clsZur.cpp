@@ -318,10 +318,9 @@ int clsZur::Dodaj() {
 }
 
 int clsZur::upisi(int zurId) {
-    return pozoviZur(
-               s("s_Zu_Rac_Izmeni"),
-               dokument::parametri(static_cast<const UlazniRacun&>(*this), kUlazniRacun, false)
-                   << parametri::ceo("@ZurId", zurId))
+    return pozoviZur(s("s_Zu_Rac_Izmeni"),
+                     dokument::parametriIzmene(static_cast<const UlazniRacun&>(*this), kUlazniRacun,
+                                               parametri::ceo("@ZurId", zurId)))
         .toInt();
 }
 

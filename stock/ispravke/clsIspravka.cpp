@@ -85,7 +85,7 @@ bool clsIspravka::Izmeni(int id, int zlgId, int magId, int redBr, const QString&
 
 bool clsIspravka::Izmeni(const Ispravka& z) {
     return dba_.RunSP(QStringLiteral("s_Zag_Ispravka_Izmeni"),
-                      dokument::parametri(z, kIspravka, false) << ceo("@ZisprId", z.id));
+                      dokument::parametriIzmene(z, kIspravka, ceo("@ZisprId", z.id)));
 }
 
 Ispravka clsIspravka::Zaglavlje() const { return zapis::izReda(rsZJedno, kIspravka); }
@@ -150,7 +150,7 @@ bool clsIspravka::IzmeniStavku(int sisprId, int robId, int redBr, double kolUl, 
 
 bool clsIspravka::IzmeniStavku(const StavkaIspravke& l) {
     return dba_.RunSP(QStringLiteral("s_Stv_Ispravka_Izmeni"),
-                      dokument::parametri(l, kStavkaIspravke, false) << ceo("@SisprId", l.id));
+                      dokument::parametriIzmene(l, kStavkaIspravke, ceo("@SisprId", l.id)));
 }
 
 int clsIspravka::IzlistajStavke(int id) {

@@ -2,6 +2,7 @@
 // posted correction, typed line values, lines from the position chooser, the copy, posting,
 // the forced commands and the old code before the article's name.
 #include "core/Modalno.h"
+#include "data/DBAccess.h"
 #include "data/Sesija.h"
 #include "stock/ispravke/F_Ispravka_Det.h"
 #include "stock/ispravke/F_Ispravka_Lista.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <tuple>
 #include "data/Tekst.h"
 
 using namespace zorel;
@@ -324,6 +326,33 @@ TEST_F(IspravkaEkraniDb, JednaIspravkaIStaraSifra) {
         EXPECT_EQ(m->index(0, m->recordSet().indeksPolja(s("Rob_Naziv"))).data(Qt::EditRole),
                   QLatin1String(c.naziv));
     }
+}
+
+// A change is logged under the changed row's id, the header's and the line's (the log takes
+// the first parameter).
+TEST_F(IspravkaEkraniDb, IzmenaSeBeleziPodSvojimRedom) {
+    std::vector<std::tuple<QString, int, int>> log;
+    struct VratiKuku {
+        Aktivnosti::Kuka stara;
+        ~VratiKuku() { Aktivnosti::postaviKuku(std::move(stara)); }
+    } vrati{Aktivnosti::postaviKuku(
+        [&](const QString& t, int v, int, int id, const QString&) { log.emplace_back(t, v, id); })};
+    roba(s("A0"));
+    const int r = roba(s("A1"));
+    clsIspravka isp;
+    const int z = isp.Dodaj(lager, 0, 7, s("001/26"), danIspravkaEkrani(5), s("n"), QString(), 0);
+    ASSERT_GT(z, 0);
+    const int st = isp.DodajStavku(z, r, 3, 1.5, 0, 10.25, 15.38, 0, 0, 0);
+    ASSERT_GT(st, 0);
+    log.clear();
+    ASSERT_TRUE(isp.Izmeni(z, lager, 0, 7, s("001/26"), danIspravkaEkrani(6), s("n")));
+    ASSERT_TRUE(isp.IzmeniStavku(st, r, 3, 2.5, 0, 10.25, 25.63, 0, 0, 0));
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], std::make_tuple(s("Zag_Ispravka"), 2, z));
+    EXPECT_EQ(log[1], std::make_tuple(s("Stv_Ispravka"), 2, st));
+    EXPECT_NEAR(
+        broj(s("SELECT Sispr_Vred_Ul FROM Stv_Ispravka WHERE Sispr_Id = :i"), {{s("i"), st}}),
+        25.63, 0.005);
 }
 
 }  // namespace
