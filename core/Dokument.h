@@ -189,6 +189,7 @@ struct Opis {
     std::vector<OpisPolja> polja;
     Tabela stavke;  // none: a document without lines
     std::vector<OpisPolja> poljaStavki;
+    QString dijalogStavke;  // the lines' entry dialog; none: they are entered in the grid
 };
 
 // Lists a document; a code declared twice is refused (DvostrukaRegistracija).

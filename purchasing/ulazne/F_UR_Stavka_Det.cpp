@@ -7,7 +7,9 @@
 #include "data/modFont.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "masterdata/artikli/clsRoba.h"
+#include "purchasing/ulazne/UlazniRacun.h"
 #include "stock/pozicije/clsSLG.h"
+#include "ui/forma/DokumentKolone.h"
 #include "ui/forma/RedoviForme.h"
 #include "ui/forma/modForm.h"
 #include "ui/forma/modRs.h"
@@ -37,9 +39,6 @@ QLineEdit* polje(const char* ime, int najvise, bool desno) {
 
 bool brojURStavkaDet(const QLineEdit* e) {
     return e->text().trimmed().isEmpty() || JeBroj(e->text());
-}
-double vrednost(const QLineEdit* e) {
-    return e->text().trimmed().isEmpty() ? 0 : TekstUBroj(e->text());
 }
 
 }  // namespace
@@ -173,10 +172,8 @@ void F_UR_Stavka_Det::snimi() {
     sur_.lngZurId = Zur_Id;
     sur_.lngRobId = robId_;
     sur_.lngPorId = roba.lngPorId;
-    sur_.dblKolicina = vrednost(txtKolicina);
-    sur_.dblNabCen = vrednost(txtNabavnaCena);
-    sur_.dblRabat = vrednost(txtRabat);
-    sur_.dblProdCen = vrednost(txtProdajnaCena);
+    static const std::vector<forma::PoljeForme> polja = forma::poljaForme(kStavkaUlaznogRacuna);
+    forma::procitaj(*this, polja, kStavkaUlaznogRacuna, static_cast<StavkaUlaznogRacuna&>(sur_));
     if (sur_.Dodaj(Zur_Id, true) == -1) modOpsti::PrikaziGresku(kStavka, S("Greska pri unosu"));
     for (QLineEdit* e :
          {txtSifra, txtBarKod, txtKolicina, txtNabavnaCena, txtRabat, txtProdajnaCena})

@@ -269,7 +269,7 @@ constexpr dokument::Polje<UlazniRacun> kPoljaUlaznogRacuna[] = {
 
 using StavkaUR = StavkaUlaznogRacuna;
 
-// The lines grid's columns in their order.
+// The lines grid's columns in their order; the quick entry's boxes.
 constexpr dokument::Polje<StavkaUlaznogRacuna> kPoljaStavkeUR[] = {
     {.parametar = "SurId",
      .kolona = "Sur_Id",
@@ -307,20 +307,23 @@ constexpr dokument::Polje<StavkaUlaznogRacuna> kPoljaStavkeUR[] = {
      .clan = &StavkaUR::dblKolicina,
      .naslov = "Koli~ina",
      .sirinaKolone = 900,
-     .format = kIznosUR},
+     .format = kIznosUR,
+     .kontrola = "txtKolicina"},
     {.parametar = "NabCen",
      .kolona = "Sur_Nab_Cen",
      .vrsta = VrstaUR::Broj,
      .clan = &StavkaUR::dblNabCen,
      .naslov = "Nab.cen.",
      .sirinaKolone = 900,
-     .format = kIznosUR},
+     .format = kIznosUR,
+     .kontrola = "txtNabavnaCena"},
     {.parametar = "Rabat",
      .kolona = "Sur_Rabat",
      .vrsta = VrstaUR::Broj,
      .clan = &StavkaUR::dblRabat,
      .naslov = "Rab %",
-     .sirinaKolone = 600},
+     .sirinaKolone = 600,
+     .kontrola = "txtRabat"},
     {.parametar = "ZavTr",
      .kolona = "Sur_Zav_Tr",
      .vrsta = VrstaUR::Broj,
@@ -369,7 +372,8 @@ constexpr dokument::Polje<StavkaUlaznogRacuna> kPoljaStavkeUR[] = {
      .clan = &StavkaUR::dblProdCen,
      .naslov = "Prod. cena",
      .sirinaKolone = 900,
-     .format = kIznosUR},
+     .format = kIznosUR,
+     .kontrola = "txtProdajnaCena"},
     {.kolona = "Sur_Prodajna_Vrednost",
      .vrsta = VrstaUR::Broj,
      .clan = &StavkaUR::dblProdajnaVrednost,
@@ -419,7 +423,8 @@ dokument::Opis opisUlaznogRacuna() {
             .zaglavlje = kTabelaUlaznogRacuna,
             .polja = dokument::opisi(kUlazniRacun),
             .stavke = kTabelaStavkiUlaznogRacuna,
-            .poljaStavki = dokument::opisi(kStavkaUlaznogRacuna)};
+            .poljaStavki = dokument::opisi(kStavkaUlaznogRacuna),
+            .dijalogStavke = QStringLiteral("F_UR_Stavka_Det")};
 }
 
 }  // namespace zorel

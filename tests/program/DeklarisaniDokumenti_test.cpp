@@ -1,8 +1,8 @@
 // The documents declared once, as the program lists them at start-up: each one's fields are
 // columns of its schema (texts no wider than their column), its view procedures give every field
-// its class loads, its add and change procedures exist (where it writes through them), its dialog
-// has every bound control and its register shows exactly the fields declared with a caption, in
-// their order.
+// its class loads, its add and change procedures exist (where it writes through them), its dialogs
+// (the header's, the lines' entry) have every bound control and its register shows exactly the
+// fields declared with a caption, in their order.
 #include "core/Dokument.h"
 #include "core/Parametri.h"
 #include "core/modMetod.h"
@@ -66,6 +66,16 @@ class DeklarisaniDokumentiDb : public test::BazaTest {
             EXPECT_TRUE(KatalogProcedura::postoji(s("s_") + t.ime + QLatin1String(p))) << p;
     }
 
+    // The dialog has every control its fields bind.
+    static void imaKontrole(const QString& ime, const std::vector<dokument::OpisPolja>& polja) {
+        std::unique_ptr<QObject> dijalog(modMetod::NapraviFormu(ime));
+        ASSERT_NE(dijalog, nullptr) << ime.toStdString();
+        for (const dokument::OpisPolja& f : polja) {
+            if (f.kontrola.isEmpty()) continue;
+            EXPECT_NE(dijalog->findChild<QWidget*>(f.kontrola), nullptr)
+                << ime.toStdString() << " " << f.kontrola.toStdString();
+        }
+    }
     static QStringList kolone(const modRs::KoloneGrida& k) {
         QStringList l;
         for (const modRs::KolonaGrida& c : k) l << c.polje.toLower();
@@ -89,13 +99,8 @@ TEST_F(DeklarisaniDokumentiDb, SemaKlasaDijalogIRegistarSeSlazu) {
         proveriTabelu(o->zaglavlje, o->polja);
         if (!o->stavke.ime.isEmpty()) proveriTabelu(o->stavke, o->poljaStavki);
 
-        std::unique_ptr<QObject> dijalog(modMetod::NapraviFormu(o->dijalog));
-        ASSERT_NE(dijalog, nullptr) << o->dijalog.toStdString();
-        for (const dokument::OpisPolja& f : o->polja) {
-            if (f.kontrola.isEmpty()) continue;
-            EXPECT_NE(dijalog->findChild<QWidget*>(f.kontrola), nullptr)
-                << f.kontrola.toStdString();
-        }
+        imaKontrole(o->dijalog, o->polja);
+        if (!o->dijalogStavke.isEmpty()) imaKontrole(o->dijalogStavke, o->poljaStavki);
 
         std::unique_ptr<QObject> registar(modMetod::NapraviFormu(o->registar));
         const auto* r = qobject_cast<Registar*>(registar.get());

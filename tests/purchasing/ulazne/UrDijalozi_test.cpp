@@ -326,6 +326,19 @@ TEST_F(UrDijaloziDb, BrzaStavka) {
     e("txtKolicina")->setText(tUrDijalozi("1"));
     d.Enter(tUrDijalozi("txtProdajnaCena"));
     EXPECT_EQ(poslednja(), tUrDijalozi("Robu niste uneli !"));
+    // A fractional quantity and prices with cents are stored as typed.
+    e("txtSifra")->setText(tUrDijalozi("7"));
+    d.Enter(tUrDijalozi("txtSifra"));
+    e("txtKolicina")->setText(tUrDijalozi("1.5"));
+    e("txtNabavnaCena")->setText(tUrDijalozi("12.34"));
+    e("txtRabat")->setText(tUrDijalozi("2.5"));
+    e("txtProdajnaCena")->setText(tUrDijalozi("15.99"));
+    d.Enter(tUrDijalozi("txtProdajnaCena"));
+    const Sql::Vezivanja z15{{tUrDijalozi("z"), z}};
+    const char* kUslov = " FROM Su_Rac WHERE Zur_Id = :z AND Sur_Kolicina = 1.5";
+    EXPECT_NEAR(broj(tUrDijalozi("SELECT Sur_Nab_Cen") + QLatin1String(kUslov), z15), 12.34, 1e-9);
+    EXPECT_NEAR(broj(tUrDijalozi("SELECT Sur_Rabat") + QLatin1String(kUslov), z15), 2.5, 1e-9);
+    EXPECT_NEAR(broj(tUrDijalozi("SELECT Sur_Prod_Cen") + QLatin1String(kUslov), z15), 15.99, 1e-9);
 }
 
 // The receipts an invoice may take: its supplier's free ones of the firm and its own, never one
