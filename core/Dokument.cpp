@@ -35,15 +35,6 @@ Sql::Vez vezivanje(const PozivProcedure& p, const OpisPolja& f) {
             return pp::logicki(p, ime.constData());
         case zapis::Vrsta::Broj:
             break;
-        case zapis::Vrsta::TekstNull:
-        case zapis::Vrsta::TekstPrazan: {
-            Sql::Vez v = pp::tekst(p, ime.constData(), f.sirina > 0 ? f.sirina : 4000);
-            const bool prazan = v.vrednost.toString().isEmpty();
-            if (prazan)
-                v.vrednost =
-                    f.vrsta == zapis::Vrsta::TekstNull ? QVariant() : QVariant(QStringLiteral(""));
-            return v;
-        }
     }
     return f.ceo ? pp::ceo(p, ime.constData()) : pp::broj(p, ime.constData());
 }

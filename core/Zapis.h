@@ -19,12 +19,10 @@ namespace zorel::zapis {
 
 // How a procedure stores the value: texts, ids and dates through pNull (empty and 0 are Null),
 // truth values as -1/0, numbers as they are (Null as 0). A document's procedures (core/Dokument.h)
-// store a Tekst as it comes; a TekstNull empty as Null, a TekstPrazan empty as '' (never Null).
-enum class Vrsta { Tekst, Id, Logicki, Datum, Broj, TekstNull, TekstPrazan };
+// store an empty text as its field's Prazan says.
+enum class Vrsta { Tekst, Id, Logicki, Datum, Broj };
 
-constexpr bool jeTekst(Vrsta v) {
-    return v == Vrsta::Tekst || v == Vrsta::TekstNull || v == Vrsta::TekstPrazan;
-}
+constexpr bool jeTekst(Vrsta v) { return v == Vrsta::Tekst; }
 
 template <class Z>
 using Clan = std::variant<QString Z::*, int Z::*, bool Z::*, double Z::*, QDateTime Z::*>;

@@ -100,14 +100,10 @@ int godinaUrDet(const QDateTime& d) { return d.isValid() ? d.date().year() : Sat
 // A reference field of the header as declared: its label, chooser and name; `dugme` its button.
 // The chooser gives the id under the field's column.
 VezaPolje* vezaUrDet(const char* kolona, const char* dugme) {
-    const auto* p = zapis::nadji(kUlazniRacun, QLatin1String(kolona));
-    return new VezaPolje(p->kontrola, dugme,
-                         {QLatin1String(p->izbor), QByteArray(p->kolona), QByteArray(p->naziv)});
+    return forma::veza(kUlazniRacun, kolona, dugme);
 }
 
-QString porukaUrDet(const char* kolona) {
-    return QLatin1String(zapis::nadji(kUlazniRacun, QLatin1String(kolona))->obavezno);
-}
+QString porukaUrDet(const char* kolona) { return forma::poruka(kUlazniRacun, kolona); }
 
 const std::vector<forma::PoljeForme>& poljaUrDet() {
     static const std::vector<forma::PoljeForme> p = forma::poljaForme(kUlazniRacun);

@@ -72,12 +72,8 @@ QPlainTextEdit* viseRedova(const char* ime) {
     return e;
 }
 
-// A reference field of the header as declared: its label, chooser and name; `id` the chooser's
-// result property.
 VezaPolje* vezaIr(const char* kolona, const char* dugme, const char* id) {
-    const dokument::Polje<clsZir>& p = poljeZir(kolona);
-    return new VezaPolje(p.kontrola, dugme,
-                         {QLatin1String(p.izbor), QByteArray(id), QByteArray(p.naziv)});
+    return forma::veza(kZir, kolona, dugme, id);
 }
 
 VezaPolje* fl(const char* kolona, const char* dugme) { return vezaIr(kolona, dugme, "Fl_Id"); }

@@ -26,15 +26,11 @@ namespace {
 using namespace modStandardneFunkcije;
 const QString kNaslovIspravkaDet = QStringLiteral("Ispravka");
 
-VezaPolje* vezaIspravke(const char* kolona, const char* dugme, const char* id) {
-    const auto* p = zapis::nadji(kIspravka, QLatin1String(kolona));
-    return new VezaPolje(p->kontrola, dugme,
-                         {QLatin1String(p->izbor), QByteArray(id), QByteArray(p->naziv)});
+VezaPolje* vezaIspravke(const char* kolona, const char* dugme) {
+    return forma::veza(kIspravka, kolona, dugme);
 }
 
-QString porukaIspravke(const char* kolona) {
-    return QLatin1String(zapis::nadji(kIspravka, QLatin1String(kolona))->obavezno);
-}
+QString porukaIspravke(const char* kolona) { return forma::poruka(kIspravka, kolona); }
 
 const std::vector<forma::PoljeForme>& poljaIspravke() {
     static const std::vector<forma::PoljeForme> p = forma::poljaForme(kIspravka);
@@ -53,8 +49,8 @@ F_Ispravka_Det::F_Ispravka_Det(QWidget* parent)
     dtpDatum->setObjectName(QStringLiteral("dtpDatum"));
     dtpDatum->setCalendarPopup(true);
     dtpDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    lager_ = vezaIspravke("Zlg_Id", "cmdZlg", "Zlg_Id");
-    magacin_ = vezaIspravke("Mag_Id", "cmdMagacin", "Mag_Id");
+    lager_ = vezaIspravke("Zlg_Id", "cmdZlg");
+    magacin_ = vezaIspravke("Mag_Id", "cmdMagacin");
     lager_->naKlik(this, [this] { cmdZlg_Click(); });
     magacin_->naKlik(this, [this] { cmdMagacin_Click(); });
     auto* f = new QFormLayout(frmOsn);

@@ -3,6 +3,7 @@
 #pragma once
 #include "core/Dokument.h"
 #include "ui/forma/PoveziKontrole.h"
+#include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
 
 #include <functional>
@@ -64,6 +65,17 @@ void procitaj(const QWidget& forma, std::span<const dokument::Polje<Z>> polja, Z
     for (const dokument::Polje<Z>& p : polja)
         if (vezano(p, true, true, osim))
             zapis::postavi(z, p, procitaj(forma, poljeForme(p), zapis::vrednost(z, p).metaType()));
+}
+
+// The reference field of a declared field: its label, its chooser and the name it shows; `id`
+// the chooser's result property (none: the field's column).
+template <class Z>
+VezaPolje* veza(std::span<const dokument::Polje<Z>> polja, const char* kolona, const char* dugme,
+                const char* id = nullptr) {
+    const auto* p = zapis::nadji(polja, QLatin1String(kolona));
+    return new VezaPolje(
+        p->kontrola, dugme,
+        {QLatin1String(p->izbor), QByteArray(id ? id : p->kolona), QByteArray(p->naziv)});
 }
 
 // A declared field's message when it is left empty.
