@@ -451,7 +451,10 @@ QPushButton* IzborOkvir::dugme(const QString& ime) const {
 RecordSet IzborOkvir::prikazani() const { return modRs::PrikazaniRedovi(Z_Grid); }
 
 void IzborOkvir::setVisible(bool visible) {
-    if (visible && !isVisible()) Ucitaj();
+    if (visible && !isVisible()) {
+        Ucitaj();
+        modForm::ObuhvatiNaslovIDugmad(this);  // its caption (set on load) and buttons whole
+    }
     QDialog::setVisible(visible);
     if (visible) {
         prilagodiKolone();

@@ -9,6 +9,7 @@
 #include "ui/dijalozi/Izbori.h"
 #include "ui/forma/Detalj.h"
 #include "ui/forma/ListaProxy.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modForm.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/Izvestaj.h"
@@ -69,6 +70,7 @@ F_IOS_Izbor::F_IOS_Izbor(QWidget* parent) : QDialog(parent) {
     proxy_ = new ListaProxy(this);
     proxy_->setSourceModel(model_);
     Z_Grid->setModel(proxy_);
+    UrednikCelija::postavi(Z_Grid);  // Enter commits the cell, never "Snimi"
 
     auto* cmdOdaberi = new QPushButton(s("Snimi"));
     cmdOdaberi->setObjectName(s("cmdOdaberi"));

@@ -3,6 +3,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/organizacija/clsMagacin.h"
+#include "ui/forma/UrednikCelija.h"
 
 #include <QLineEdit>
 
@@ -25,8 +26,11 @@ void F_Magacin_Det::Procitaj() {
 
 // One warehouse per number in a firm: the number identifies it between databases.
 bool F_Magacin_Det::Dozvoljeno() {
-    const int zauzet = clsMagacin().DajIdPoRednomBroju(
-        modStandardneFunkcije::TekstUCeoBroj(txtRedniBroj_->text().trimmed()));
+    // Read as a whole number or refused with a message, never taken as another number.
+    const std::optional<int> redniBroj =
+        unos::CeoBrojPolja(txtRedniBroj_, QStringLiteral("Magacin"));
+    if (!redniBroj) return false;
+    const int zauzet = clsMagacin().DajIdPoRednomBroju(*redniBroj);
     if (zauzet > 0 && (EditMod == 2 || zauzet != Id())) {
         modOpsti::PrikaziGresku(QStringLiteral("Magacin"),
                                 QStringLiteral("Redni broj ve} postoji"));

@@ -223,18 +223,7 @@ RecordSet LinijeUvoza(const RecordSet& stavke, double delilac) {
 }
 
 RecordSet LinijeMaloprodaje(const RecordSet& kalkulacija, bool saSiframa) {
-    RecordSet t = RecordSet::napravi({{s("Red_Br"), adInteger, 4},
-                                      {s("Rob_Sifra"), adVarWChar, 5},
-                                      {s("Rob_Naziv"), adVarWChar, 250},
-                                      {s("JM_Oznaka"), adVarWChar, 15},
-                                      {s("Kolicina"), adDouble, 8},
-                                      {s("Pros_Cena"), adDouble, 8},
-                                      {s("Nabavna_Vrednost"), adDouble, 8},
-                                      {s("RuC"), adDouble, 8},
-                                      {s("Por_Stopa"), adDouble, 8},
-                                      {s("Porez"), adDouble, 8},
-                                      {s("Prod_Cena"), adDouble, 8},
-                                      {s("Prodajna_Vrednost"), adDouble, 8}});
+    RecordSet t = RecordSet::napravi(rptPrenosnica::PoljaLinije());
     RecordSet k = kalkulacija.Clone();
     int rb = 0;
     for (k.MoveFirst(); k.IsOpen() && !k.Eof(); k.MoveNext())

@@ -402,6 +402,9 @@ Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
                  : vrsta == Vrsta::Tip4 ? naTip4(v, st)
                                         : naNorvu(vrsta, v, st);
     formuleVrste(r, st);
+    // The kinds of their own five-field table have no discount: the base's total of it is 0.
+    if (vrsta == Vrsta::Palmet || vrsta == Vrsta::Ino)
+        dodaj(r, "IznRab", [](const Kontekst&) { return 0.0; });
     return r;
 }
 

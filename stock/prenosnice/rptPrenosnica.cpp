@@ -25,6 +25,15 @@ Izvestaj porezi() {
                                              {{"Iznos", "", ""}, "Iznos", 5800, 1500}});
 }
 
+// A line as the calculations deliver them.
+RecordSet primerPrenosnice() {
+    RecordSet rs = RecordSet::napravi(PoljaLinije());
+    rs.dodajRed({1, s("00012"), s("Vijak M8"), s("kom"), 2.5, 100.25, 250.63, 50.12, 20.0, 60.15,
+                 144.36, 360.9});
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
 }  // namespace
 
 Izvestaj izgled() {
@@ -32,8 +41,12 @@ Izvestaj izgled() {
     r.poljaUYu = true;  // the lines hold print texts (7-bit)
     r.strana.orijentacija = Orijentacija::Polozeno;
     const int sirina = 15700;
-    // The record set's purchase price column feeds the layout's PROS_CEN.
-    r.formula(s("PROS_CEN"), [](const Kontekst& k) { return k.vrednost(s("Pros_Cena")); });
+    // The record set's purchase price column feeds the layout's PROS_CEN: Pros_Cena as the
+    // calculations deliver it, else a column of the field's own name.
+    r.formula(s("PROS_CEN"), [](const Kontekst& k) {
+        const QVariant v = k.vrednostAkoPostoji(s("Pros_Cena"));
+        return v.isValid() ? v : k.vrednost(s("PROS_CEN"));
+    });
     r.formula(s("ProdVredBezPP"), [](const Kontekst& k) {
         return QVariant(b(k, "KOLICINA") * b(k, "PROS_CEN") + b(k, "RUC"));
     });
@@ -107,6 +120,16 @@ Izvestaj napravi() {
     return r;
 }
 
-void registruj() { registrujIzvestaj({s("rptPrenosnica"), izgled, {}}); }
+QVector<PoljeDefinicija> PoljaLinije() {
+    using namespace AdoTip;
+    return {{s("Red_Br"), adInteger, 4},          {s("Rob_Sifra"), adVarWChar, 5},
+            {s("Rob_Naziv"), adVarWChar, 250},    {s("JM_Oznaka"), adVarWChar, 15},
+            {s("Kolicina"), adDouble, 8},         {s("Pros_Cena"), adDouble, 8},
+            {s("Nabavna_Vrednost"), adDouble, 8}, {s("RuC"), adDouble, 8},
+            {s("Por_Stopa"), adDouble, 8},        {s("Porez"), adDouble, 8},
+            {s("Prod_Cena"), adDouble, 8},        {s("Prodajna_Vrednost"), adDouble, 8}};
+}
+
+void registruj() { registrujIzvestaj({s("rptPrenosnica"), izgled, primerPrenosnice}); }
 
 }  // namespace zorel::rptPrenosnica

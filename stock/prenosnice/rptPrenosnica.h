@@ -4,6 +4,7 @@
 // sums, the signatures, and in the section secPorezi the tax breakdown Subreport1. Filled by
 // the transfer prints and the purchase calculations.
 #pragma once
+#include "data/RecordSet.h"
 #include "ui/report/Izvestaj.h"
 
 namespace zorel::rptPrenosnica {
@@ -12,6 +13,10 @@ namespace zorel::rptPrenosnica {
 report::Izvestaj napravi();
 // The design alone (the registry renders it without a firm).
 report::Izvestaj izgled();
+
+// The fields of a line as the calculations deliver them, in their order (the purchase price as
+// Pros_Cena).
+QVector<PoljeDefinicija> PoljaLinije();
 
 void registruj();
 

@@ -38,11 +38,12 @@ int main(int argc, char** argv) {
     zorel::RegistrujModule();
     // After the registrations: test suites may take their parameters from the registries.
     ::testing::InitGoogleTest(&argc, argv);
-    // Ahead of the printer, so that the test's result includes the check.
+    // After the printer in the list: the end of a test reaches the listeners in reverse order,
+    // so the check runs before the printer writes the test's result.
     auto& slusaoci = ::testing::UnitTest::GetInstance()->listeners();
     auto* stampac = slusaoci.Release(slusaoci.default_result_printer());
-    slusaoci.Append(new ProveraPromasaja);
     if (stampac) slusaoci.Append(stampac);
+    slusaoci.Append(new ProveraPromasaja);
     // Hashes at full cost would make the sign-in tests take minutes on a small machine.
     zorel::prijava::Lozinka::PostaviNajmanjuCenuHesa();
     return RUN_ALL_TESTS();

@@ -1,13 +1,16 @@
 #include "ui/IzborOkvir.h"
 
 #include "data/RecordSet.h"
+#include "ui/forma/modForm.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -210,6 +213,39 @@ TEST(IzborOkvir, DugmeIOsvezavanje) {
     EXPECT_EQ(f.tekuciRed(), 1);
     f.pretraga()->setText(QStringLiteral("NOV"));  // the search reads the list as read again
     EXPECT_EQ(prikazani(f), QStringList{"Nova"});
+}
+
+// Shown, a chooser is at least its declared size, wide enough for its caption beside the
+// frame's icon and buttons and for its buttons' texts, within the screen; a short caption and
+// few buttons leave the declared size.
+TEST(IzborOkvir, VelicinaPoNaslovuIDugmadima) {
+    Proba p;
+    IzborOkvir kratak(p.opis());
+    kratak.show();
+    EXPECT_EQ(kratak.size(), QSize(420, 360));
+
+    for (const int dugmadi : {0, 2}) {
+        SCOPED_TRACE(dugmadi);
+        IzborOkvir::Opis o = p.opis();
+        o.naslov = QStringLiteral(
+            " Izbor tipa knji`nog naloga za storniranje i prenos po~etnog stanja u novu godinu");
+        o.dugmad.clear();
+        for (int i = 0; i < dugmadi; ++i)
+            o.dugmad.push_back({i ? "cmdB" : "cmdA", QStringLiteral("Unos novog zapisa u listu"),
+                                [](IzborOkvir&) {}});
+        IzborOkvir dug(std::move(o));
+        dug.show();
+        const QFontMetrics fm(dug.font());
+        const int ekran = dug.screen()->availableGeometry().width();
+        EXPECT_GT(dug.width(), 420);
+        EXPECT_GE(
+            dug.width(),
+            std::min(fm.horizontalAdvance(dug.windowTitle()) + modForm::kOkvirNaslova, ekran));
+        EXPECT_LE(dug.width(), ekran);
+        EXPECT_EQ(dug.height(), 360);
+        for (auto* b : dug.findChildren<QPushButton*>())
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+    }
 }
 
 // A preset the list cannot take (a field it lacks) shows no row rather than every row.

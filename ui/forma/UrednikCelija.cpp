@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMetaMethod>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QValidator>
 #include <cmath>
 #include <limits>
@@ -183,6 +185,13 @@ bool UrednikCelija::eventFilter(QObject* o, QEvent* ev) {
              k == Qt::Key_Backtab) &&
             !isSignalConnected(QMetaMethod::fromSignal(&UrednikCelija::odbijeno))) {
             reciZasto(e);
+            return true;
+        }
+        // Enter commits the cell and goes no further: the dialog's default button is not
+        // pressed (a multi-line editor keeps its new line).
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !qobject_cast<QTextEdit*>(o) &&
+            !qobject_cast<QPlainTextEdit*>(o)) {
+            QStyledItemDelegate::eventFilter(o, ev);
             return true;
         }
     }

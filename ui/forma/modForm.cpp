@@ -10,9 +10,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -23,6 +25,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 namespace zorel::modForm {
@@ -290,6 +293,24 @@ void UnutarEkrana(QWidget* forma, const QRect& ekran) {
     forma->resize(forma->size().boundedTo(ekran.size()));
     const QRect g(QPoint(), forma->size());
     forma->move(ekran.center() - g.center());
+}
+
+int SirinaZaNaslovIDugmad(const QWidget* forma, int najvise) {
+    int w = 0;
+    if (!forma->windowTitle().isEmpty()) {
+        QFont f = forma->font();
+        f.setBold(true);
+        w = QFontMetrics(f).horizontalAdvance(forma->windowTitle()) + kOkvirNaslova;
+    }
+    if (const QLayout* l = forma->layout()) w = std::max(w, l->sizeHint().width());
+    return std::min(w, najvise);
+}
+
+void ObuhvatiNaslovIDugmad(QWidget* forma) {
+    const QScreen* ekran = forma->screen() ? forma->screen() : QGuiApplication::primaryScreen();
+    const int najvise = ekran ? ekran->availableGeometry().width() : 1024;
+    const int w = SirinaZaNaslovIDugmad(forma, najvise);
+    if (w > forma->width()) forma->resize(w, forma->height());
 }
 
 void PodesiFormu(QWidget* forma, bool prisilno) {

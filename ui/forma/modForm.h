@@ -38,6 +38,14 @@ bool TekstDugmeta(const QString& kljuc, QString* natpis, QString* savet);
 // centred on it.
 void UnutarEkrana(QWidget* forma, const QRect& ekran);
 
+// Room beside a window's caption for its frame's icon and buttons (pixels).
+inline constexpr int kOkvirNaslova = 150;
+// The width a window needs to show its caption whole (a bold caption beside its frame's icon
+// and buttons) and its layout's rows (buttons at their texts' width), within `najvise`.
+int SirinaZaNaslovIDugmad(const QWidget* forma, int najvise);
+// Widens a window not yet shown to that width; never narrows it.
+void ObuhvatiNaslovIDugmad(QWidget* forma);
+
 // The standard look: icon, filter-box fonts, grid fonts ("POVECANJE_SMANJENJE_FONTOVA"),
 // button captions and pictures, toolbar captions and tips, toolbar menus opening on a click,
 // the main grid under the toolbar.

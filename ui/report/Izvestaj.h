@@ -54,7 +54,10 @@ class Kontekst {
   public:
     virtual ~Kontekst() = default;
     // A column of the data, a formula, a total or a special value (see Izvor), by name.
+    // A name neither the data nor the layout has reads Null and is recorded (core/Promasaji.h).
     virtual QVariant vrednost(const QString& ime) const = 0;
+    // The same for a column only some callers' data has: its absence records nothing.
+    virtual QVariant vrednostAkoPostoji(const QString& ime) const = 0;
     // The same for the previous record; Null on the first.
     virtual QVariant prethodna(const QString& ime) const = 0;
     // A column of the data by position (from 0); Null out of range.

@@ -1,5 +1,6 @@
 #include "ui/report/Slagac.h"
 
+#include "core/Promasaji.h"
 #include "data/RecordSet.h"
 #include "data/modFont.h"
 #include "ui/report/Crtac.h"
@@ -40,6 +41,9 @@ class KontekstSlagaca : public Kontekst {
         : s_(s), red_(red), st_(st), broj_(brojSlagac) {}
     QVariant vrednost(const QString& ime) const override {
         return s_.vrednost(ime, red_, st_, broj_);
+    }
+    QVariant vrednostAkoPostoji(const QString& ime) const override {
+        return s_.vrednost(ime, red_, st_, broj_, false);
     }
     QVariant prethodna(const QString& ime) const override {
         if (red_ <= 0) return {};
@@ -103,8 +107,10 @@ Slagac::Slagac(const Izvestaj& izvestaj, const RecordSet& podaci) : izv_(izvesta
     const std::size_t grupa = izv_.grupe().size();
     zaglavljaGrupa_.resize(grupa);
     podnozjaGrupa_.resize(grupa);
-    for (const Grupa& g : izv_.grupe())
+    for (const Grupa& g : izv_.grupe()) {
         izvoriGrupa_.push_back(izvori_.value(g.izvor.toLower(), {VrstaIzvora::Kolona, -1}));
+        if (izvoriGrupa_.back().indeks < 0) promasaj(g.izvor);
+    }
     int i = 0;
     for (const Sekcija& sek : izv_.sekcije()) {
         const bool grupaVazi = sek.grupa >= 0 && std::size_t(sek.grupa) < grupa;
@@ -152,9 +158,23 @@ QVariant Slagac::kolona(int red, int i) {
     return rs_.value(i);
 }
 
-QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int brojSlagac) {
-    const auto it = izvori_.constFind(ime.toLower());
-    if (it == izvori_.cend()) return {};
+void Slagac::promasaj(const QString& ime) {
+    // Without a data set there is nothing to miss; once per name: a miss repeats on every row.
+    if (!rs_.IsOpen() || ime.isEmpty()) return;
+    const QString kljuc = ime.toLower();
+    if (promaseni_.contains(kljuc)) return;
+    promaseni_.insert(kljuc);
+    promasaji::zabelezi(izv_.ime, QStringLiteral("kolona"), ime);
+}
+
+QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int brojSlagac,
+                          bool beleziPromasaj) {
+    const QString kljuc = ime.toLower();
+    const auto it = izvori_.constFind(kljuc);
+    if (it == izvori_.cend()) {
+        if (beleziPromasaj) promasaj(ime);
+        return {};
+    }
     switch (it->vrsta) {
         case VrstaIzvora::Kolona:
             return kolona(red, it->indeks);
@@ -163,8 +183,12 @@ QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int broj
             // reads the column of that name, or nothing, instead of itself.
             const std::pair<int, int> ovaj{it->indeks, red};
             if (std::find(uRacunu_.begin(), uRacunu_.end(), ovaj) != uRacunu_.end()) {
-                const auto k = kolone_.constFind(ime.toLower());
-                return k == kolone_.cend() ? QVariant() : kolona(red, *k);
+                const auto k = kolone_.constFind(kljuc);
+                if (k != kolone_.cend()) return kolona(red, *k);
+                // Read directly, it stands for a column the data lacks; through another formula
+                // it is a cycle, which reads nothing by design.
+                if (beleziPromasaj && uRacunu_.back() == ovaj) promasaj(ime);
+                return {};
             }
             uRacunu_.push_back(ovaj);
             struct Kraj {
@@ -175,6 +199,9 @@ QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int broj
             return izv_.formule()[std::size_t(it->indeks)].second(k);
         }
         case VrstaIzvora::Zbir: {
+            // A total over a name nobody has is recorded when its value is read.
+            if (beleziPromasaj && izvoriZbirova_[std::size_t(it->indeks)].indeks < 0)
+                promasaj(izv_.zbirovi()[std::size_t(it->indeks)].izvor);
             if (!s) return {};
             const Akum& a = s->akum[std::size_t(it->indeks)];
             switch (izv_.zbirovi()[std::size_t(it->indeks)].operacija) {

@@ -8,6 +8,7 @@
 #include "ui/report/StranicaModel.h"
 
 #include <QHash>
+#include <QSet>
 #include <deque>
 
 namespace zorel::report {
@@ -64,7 +65,11 @@ class Slagac {
                  Stranica& izlaz);
     void akumuliraj(Stanje& s, int red, int broj);
     void resetuj(Stanje& s, Opseg opseg, int grupa);
-    QVariant vrednost(const QString& ime, int red, const Stanje* s, int broj);
+    // A name the layout asks for and neither the data nor the layout has is recorded
+    // (core/Promasaji.h), unless beleziPromasaj is false.
+    QVariant vrednost(const QString& ime, int red, const Stanje* s, int broj,
+                      bool beleziPromasaj = true);
+    void promasaj(const QString& ime);
     QVariant kolona(int red, int i);
     QString tekstZaPrikaz(const QString& t) const;
     // A sub-layout laid out on one page of its own (from its top left corner) and its height.
@@ -82,6 +87,7 @@ class Slagac {
     int tekuciBookmark_ = -1;
     QHash<QString, IzvorVrednosti> izvori_;     // lower-case names
     QHash<QString, int> kolone_;                // columns by lower-case name, formulas aside
+    QSet<QString> promaseni_;                   // missing names already recorded
     std::vector<std::pair<int, int>> uRacunu_;  // (formula, row) being evaluated, against cycles
     std::vector<IzvorVrednosti> izvoriZbirova_;
     std::vector<char> zbirAktivan_;

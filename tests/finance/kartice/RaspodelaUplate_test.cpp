@@ -12,6 +12,8 @@
 #include "finance/kartice/F_IOS_Izbor.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/KucanjeUCeliju.h"
+#include "tests/support/SrpskiLokal.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/forma/modRs.h"
 
@@ -589,6 +591,17 @@ TEST_F(RaspodelaUplateDb, F_IOS_Izbor) {
 // The grid column of the amount paid.
 int kolonaUplacenoIzbor(F_IOS_Izbor& f) { return f.raspodela()->rsZ.indeksPolja(s("Uplaceno")); }
 
+// The allocation of the partner's statement line paying that amount, shown; its grid.
+QTableView* prikaziIzbor(F_IOS_Izbor& f, int pl, int siz, double potrazuje) {
+    f.lngPlId = pl;
+    f.lngSizId = siz;
+    f.dblPotrazuje = potrazuje;
+    f.strBrojIzvoda = s("1");
+    f.dtDatumIzvoda = danRaspodelaUplate(2026, 6, 9);
+    f.show();
+    return f.findChild<QTableView*>(s("Z_Grid"));
+}
+
 // Leaving the dialog with an allocation not yet saved asks, by every way out and answer; an
 // allocation back as it was stored asks nothing.
 TEST_F(RaspodelaUplateDb, F_IOS_IzborPitaPreOdustajanja) {
@@ -613,14 +626,7 @@ TEST_F(RaspodelaUplateDb, F_IOS_IzborPitaPreOdustajanja) {
             poruke.poruke.clear();
             if (c.odgovor) poruke.odgovori = {c.odgovor};
             F_IOS_Izbor f;
-            f.lngPlId = pl_;
-            f.lngSizId = izvod(0, 400);
-            f.dblPotrazuje = 400;
-            f.strBrojIzvoda = s("1");
-            f.dtDatumIzvoda = danRaspodelaUplate(2026, 6, 9);
-            f.show();
-            auto* grid = f.findChild<QTableView*>(s("Z_Grid"));
-            ASSERT_TRUE(grid);
+            QTableView* grid = prikaziIzbor(f, pl_, izvod(0, 400), 400);
             ASSERT_EQ(grid->model()->rowCount(), 1);
             // The amount typed into the row's cell, as its editor commits it.
             const auto upisi = [&](const char* iznos) {
@@ -650,6 +656,23 @@ TEST_F(RaspodelaUplateDb, F_IOS_IzborPitaPreOdustajanja) {
                              {{s("z"), zir}}),
                         c.snimljeno, 0.005);
         }
+}
+
+// An amount typed into the cell and Enter: the cell takes it (cents and a thousands point as
+// typed), the dialog stays open and nothing is saved until "Snimi".
+TEST_F(RaspodelaUplateDb, F_IOS_IzborEnterUCelijiNeSnima) {
+    const test::SrpskiLokalUTestu srpski;
+    const int zir = izlazni(2000, 0, {});
+    F_IOS_Izbor f;
+    QTableView* grid = prikaziIzbor(f, pl_, izvod(0, 1500), 1500);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    ASSERT_TRUE(
+        test::KucajUCeliju(grid, grid->model()->index(0, kolonaUplacenoIzbor(f)), s("1.234,56")));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_NEAR(f.vrednost(0, s("Uplaceno")).toDouble(), 1234.56, 0.005);
+    EXPECT_NEAR(broj("SELECT COUNT(*) FROM Uplate WHERE Zir_Id = :z", {{s("z"), zir}}), 0, 0.005);
+    poruke.odgovori = {Poruke::IzlazNe};
+    f.findChild<QPushButton*>(s("cmdOdustani"))->click();
 }
 
 }  // namespace

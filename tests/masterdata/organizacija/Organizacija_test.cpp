@@ -17,6 +17,7 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/IzborOkvir.h"
+#include "ui/forma/UrednikCelija.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -349,6 +350,8 @@ TEST_F(MagaciniDb, ProvereDijaloga) {
         {"2.5", "Glavni", false, "Neispravan redni broj"},
         {"x", "Glavni", false, "Neispravan redni broj"},
         {"2", "Glavni", false, "Redni broj ve} postoji"},
+        // A whole number beyond int: the whole-number reader's message, never another number.
+        {"5000000000", "Glavni", false, nullptr},
     };
     const int mes =
         Sql::skalar(db(), QStringLiteral("SELECT Mes_Id FROM Magacini WHERE Mag_Id = :i"),
@@ -369,8 +372,10 @@ TEST_F(MagaciniDb, ProvereDijaloga) {
         upisi(&d, "txtRedniBroj", QLatin1String(s.redBr));
         upisi(&d, "txtNaziv", QLatin1String(s.naziv));
         klikni(&d, "cmdSnimi");
-        ASSERT_EQ(poruke.poruke.size(), 1u) << s.poruka;
-        EXPECT_EQ(poruke.poruke[0].tekst, QLatin1String(s.poruka));
+        ASSERT_EQ(poruke.poruke.size(), 1u) << s.redBr;
+        EXPECT_EQ(poruke.poruke[0].tekst, s.poruka
+                                              ? QString::fromLatin1(s.poruka)
+                                              : unos::PorukaBroja(QLatin1String(s.redBr), true));
         EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Magacin"));
     }
     postaviMesto(mes);

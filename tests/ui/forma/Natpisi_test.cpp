@@ -1,20 +1,27 @@
 // Every register and chooser the dispatcher can open shows Serbian letters: no caption,
-// column heading, button, label or menu entry keeps a letter of the 7-bit code form.
+// column heading, button, label or menu entry keeps a letter of the 7-bit code form; every
+// chooser shows its caption and buttons whole.
 #include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "ui/IzborOkvir.h"
+#include "ui/forma/modForm.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <functional>
 
 namespace zorel {
 namespace {
@@ -50,7 +57,8 @@ bool imaKodnoSlovo(const QString& t) {
     return false;
 }
 
-TEST_F(NatpisiDb, RegistriIIzboriBezKodnihSlova) {
+// Every register and chooser the dispatcher can open, shown; the count of those shown.
+int zaSvakuFormu(const std::function<void(QWidget&)>& proveri) {
     test::TestRukovalac poruke;
     test::ModalniOdgovori modalni;  // every modal form closed at once
     QStringList klase;
@@ -75,17 +83,41 @@ TEST_F(NatpisiDb, RegistriIIzboriBezKodnihSlova) {
             else
                 forma->show();
         });
-        if (o) {
-            for (const auto& [gde, tekst] : natpisi(*forma)) {
-                EXPECT_FALSE(imaKodnoSlovo(tekst))
-                    << gde.toStdString() << ": " << tekst.toStdString();
-            }
-        }
+        if (o) proveri(*forma);
         if (o) forma->close();
         if (o) delete o.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    return pregledano;
+}
+
+TEST_F(NatpisiDb, RegistriIIzboriBezKodnihSlova) {
+    const int pregledano = zaSvakuFormu([](QWidget& forma) {
+        for (const auto& [gde, tekst] : natpisi(forma)) {
+            EXPECT_FALSE(imaKodnoSlovo(tekst)) << gde.toStdString() << ": " << tekst.toStdString();
+        }
+    });
     EXPECT_GT(pregledano, 50);
+}
+
+// Every chooser opens wide enough for its caption beside the frame's icon and buttons, and
+// shows each of its buttons at its text's width.
+TEST_F(NatpisiDb, IzboriObuhvatajuNaslovIDugmad) {
+    int izbora = 0;
+    zaSvakuFormu([&](QWidget& forma) {
+        auto* izbor = qobject_cast<IzborOkvir*>(&forma);
+        if (!izbor || !izbor->isVisible()) return;
+        ++izbora;
+        const QFontMetrics fm(forma.font());
+        EXPECT_GE(forma.width(),
+                  std::min(fm.horizontalAdvance(forma.windowTitle()) + modForm::kOkvirNaslova,
+                           forma.screen()->availableGeometry().width()))
+            << forma.windowTitle().toStdString();
+        for (auto* b : forma.findChildren<QPushButton*>())
+            if (b->isVisible())
+                EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    });
+    EXPECT_GT(izbora, 20);
 }
 
 }  // namespace

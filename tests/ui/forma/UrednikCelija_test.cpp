@@ -2,16 +2,21 @@
 // dd.MM.yyyy or empty; what is no value of the field never reaches the set.
 #include "ui/forma/UrednikCelija.h"
 
+#include "tests/support/KucanjeUCeliju.h"
 #include "tests/support/SrpskiLokal.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 
 #include <gtest/gtest.h>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace zorel {
 namespace {
@@ -194,17 +199,7 @@ TEST(UnosUCeliju, KucanoPoTasterima) {
         grid.setModel(&m);
         UrednikCelija::postavi(&grid);
         grid.show();
-        const QModelIndex i = m.index(0, s.kolona);
-        grid.setCurrentIndex(i);
-        grid.edit(i);
-        QLineEdit* e = nullptr;
-        for (QLineEdit* l : grid.viewport()->findChildren<QLineEdit*>())
-            if (l->isVisible()) e = l;
-        ASSERT_TRUE(e);
-        e->selectAll();
-        QTest::keyClicks(e, QLatin1String(s.kucano));
-        QTest::keyClick(e, Qt::Key_Return);
-        QCoreApplication::sendPostedEvents();  // the view commits the cell queued
+        ASSERT_TRUE(test::KucajUCeliju(&grid, m.index(0, s.kolona), QLatin1String(s.kucano)));
         const QVariant posle = m.index(0, s.kolona).data(Qt::EditRole);
         if (s.posle.isValid()) {
             EXPECT_TRUE(poruke.poruke.empty());
@@ -219,6 +214,50 @@ TEST(UnosUCeliju, KucanoPoTasterima) {
             EXPECT_EQ(poruke.poruke[0].tip, 4);
             EXPECT_TRUE(poruke.poruke[0].tekst.contains(QLatin1String(s.kucano)));
         }
+    }
+}
+
+// Enter in a cell's editor commits the cell and only that: neither the dialog's default button
+// nor a dialog that saves on Enter hears it; Enter on the grid itself still reaches the dialog.
+TEST(UnosUCeliju, EnterNePritiskaDugmeDijaloga) {
+    test::SrpskiLokalUTestu srpski;
+    for (const bool podrazumevano : {true, false}) {
+        SCOPED_TRACE(podrazumevano ? "default button" : "dialog's own Enter");
+        struct Dijalog : QDialog {
+            int enter = 0;
+            bool sam = false;
+            void keyPressEvent(QKeyEvent* e) override {
+                if (sam && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+                    ++enter;
+                    return;
+                }
+                QDialog::keyPressEvent(e);
+            }
+        } d;
+        d.sam = !podrazumevano;
+        RecordSetModel m(kursevi());
+        m.setIzmenljivaPolja({QStringLiteral("Kurs"), QStringLiteral("Naziv")});
+        auto* grid = new QTableView(&d);
+        grid->setModel(&m);
+        UrednikCelija::postavi(grid);
+        auto* snimi = new QPushButton(QStringLiteral("Snimi"), &d);
+        snimi->setDefault(podrazumevano);
+        int pritisnuto = 0;
+        QObject::connect(snimi, &QPushButton::clicked, [&] { ++pritisnuto; });
+        auto* l = new QVBoxLayout(&d);
+        l->addWidget(grid);
+        l->addWidget(snimi);
+        d.show();
+        for (const auto& [kolona, kucano] : {std::pair{1, "1.234,56"}, std::pair{3, "Dinar"}}) {
+            ASSERT_TRUE(test::KucajUCeliju(grid, m.index(0, kolona), QLatin1String(kucano)));
+            EXPECT_EQ(pritisnuto + d.enter, 0) << kucano;
+            EXPECT_TRUE(d.isVisible());
+        }
+        EXPECT_NEAR(m.index(0, 1).data(Qt::EditRole).toDouble(), 1234.56, 1e-9);
+        EXPECT_EQ(m.index(0, 3).data(Qt::EditRole).toString(), QStringLiteral("Dinar"));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        EXPECT_EQ(pritisnuto + d.enter, 1);
     }
 }
 

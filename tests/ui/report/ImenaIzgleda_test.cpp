@@ -1,6 +1,7 @@
 // Every registered layout, made and laid out on a fresh database over its sample rows and over
 // none, asks only for objects and sections it has; a lookup by name that misses is recorded.
 #include "core/Promasaji.h"
+#include "data/RecordSet.h"
 #include "data/Tekst.h"
 #include "tests/support/BazaTest.h"
 #include "ui/report/Izvestaj.h"
@@ -73,6 +74,60 @@ TEST(ImenaIzgleda, PromasajSeBelezi) {
         EXPECT_EQ(svi[i].ime, s(ocekivani[i][2]));
     }
     EXPECT_EQ(promasaji::opis().count(u'\n'), 3);
+    promasaji::ocisti();
+}
+
+// A field, formula, total or group over a name the data and the layout lack reads nothing, as
+// before, and is recorded once however many rows read it; the same read through
+// vrednostAkoPostoji, or over no data set at all, records nothing.
+TEST(ImenaIzgleda, KolonaKojeNemaSeBelezi) {
+    promasaji::ocisti();
+    report::Izvestaj r;
+    r.ime = s("rptKolone");
+    r.formula(s("fxNema"), [](const report::Kontekst& k) { return k.vrednost(s("Fali2")); });
+    r.formula(s("fxTiho"),
+              [](const report::Kontekst& k) { return k.vrednostAkoPostoji(s("Tiho")); });
+    // Reads its own name: the column of that name, which the data lacks.
+    r.formula(s("Sam"), [](const report::Kontekst& k) { return k.vrednost(s("Sam")); });
+    r.zbir(s("zbFali"), s("Fali3"));
+    r.dodajGrupu(s("grp"), s("Fali4"));
+    report::Sekcija& d = r.dodajSekciju(s("Detalji"), report::Oblast::Detalji, 300);
+    d.polje(s("fldA"), s("A"), 0, 0, 1000, 300);
+    d.polje(s("fldFali"), s("Fali1"), 1000, 0, 1000, 300);
+    d.polje(s("fldFx"), s("fxNema"), 2000, 0, 1000, 300);
+    d.polje(s("fldTiho"), s("fxTiho"), 3000, 0, 1000, 300);
+    d.polje(s("fldSam"), s("Sam"), 4000, 0, 1000, 300);
+    d.polje(s("fldZb"), s("zbFali"), 5000, 0, 1000, 300);
+    d.polje(s("fldStr"), report::Izvor::Strana, 6000, 0, 1000, 300);
+
+    RecordSet rs = RecordSet::napravi({{s("A"), AdoTip::adDouble, 8}});
+    for (double v : {1.25, 2.5, 3.75}) rs.dodajRed({v});
+    rs.zavrsiUcitavanje();
+    const auto m = r.slozi(rs);
+    ASSERT_TRUE(m->stranica(0));
+    const std::vector<const report::Stavka*> a = m->stranica(0)->objekta(s("fldA"));
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[1]->tekst, s("2,5"));
+    for (const char* ime : {"fldFali", "fldFx", "fldTiho", "fldSam", "fldZb"})
+        for (const report::Stavka* st : m->stranica(0)->objekta(s(ime)))
+            EXPECT_TRUE(st->tekst.isEmpty() || st->tekst == s("0")) << ime;
+
+    std::vector<promasaji::Promasaj> svi = promasaji::svi();
+    QStringList imena;
+    for (const promasaji::Promasaj& p : svi) {
+        EXPECT_EQ(p.gde, s("rptKolone"));
+        EXPECT_EQ(p.sta, s("kolona"));
+        imena << p.ime;
+    }
+    imena.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(imena, (QStringList{s("Fali1"), s("Fali2"), s("Fali3"), s("Fali4"), s("Sam")}));
+    promasaji::ocisti();
+
+    // No data set: nothing to miss.
+    const auto bez = r.slozi(RecordSet());
+    for (int i = 0; bez->stranica(i); ++i) {
+    }
+    EXPECT_TRUE(promasaji::svi().empty()) << promasaji::opis().toStdString();
     promasaji::ocisti();
 }
 
