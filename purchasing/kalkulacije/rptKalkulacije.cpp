@@ -40,7 +40,7 @@ Izvestaj zavisniTroskovi(std::initializer_list<KolonaTabele> kolone) {
 }
 
 Izvestaj zavisniVLP() {
-    return zavisniTroskovi({
+    Izvestaj r = zavisniTroskovi({
         {{"Red.br.", "", ""}, "Zur_Red_Br", 0, 700, false, false},
         {{"Br.dok", "", ""}, "Zur_Br_Dok", 700, 1400, false, true},
         {{"Datum", "", ""}, "Zur_Datum", 2100, 1000, false, true},
@@ -52,6 +52,9 @@ Izvestaj zavisniVLP() {
         {{"Odbija se", "", ""}, "Tur_Odbija_PDV", 11900, 900, false, true},
         {{"Iznos", "", ""}, "Iznos", 12800, 1300, true},
     });
+    // The older variant's cost lines carry no amount charged.
+    r.koloneAkoPostoje << s("Iznos");
+    return r;
 }
 
 Izvestaj porezi() {

@@ -581,15 +581,12 @@ void F_Ur_Lista::Pozic() {
     if (tekuciRed() < 0) return;
     const bool prodCen = vrednost(s("Zlg_Prod_Cen")).toBool();
     QTableView* g = gridStavki();
-    RecordSetModel* m = modRs::ModelGrida(g);
-    const auto sirina = [&](const char* polje, int twip) {
-        const int k = m->recordSet().indeksPolja(s(polje));
-        if (k >= 0) g->setColumnWidth(k, twip / 15);
-    };
-    sirina("Marza", prodCen ? 700 : 50);
-    sirina("Sur_Prod_Cen", prodCen ? 900 : 50);
-    sirina("Sur_Prodajna_Vrednost", prodCen ? 1200 : 50);
-    sirina("Rob_Naziv", prodCen ? 2250 : 3250);
+    // The selling-price columns only for a selling-price location (else a sliver); each wide
+    // enough for its caption and data.
+    modRs::PostaviSirinuKolone(g, s("Marza"), prodCen ? 700 : 50);
+    modRs::PostaviSirinuKolone(g, s("Sur_Prod_Cen"), prodCen ? 900 : 50);
+    modRs::PostaviSirinuKolone(g, s("Sur_Prodajna_Vrednost"), prodCen ? 1200 : 50);
+    modRs::PostaviSirinuKolone(g, s("Rob_Naziv"), prodCen ? 2250 : 3250);
 }
 
 void F_Ur_Lista::PrikaziStavke() {

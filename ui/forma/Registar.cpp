@@ -447,7 +447,8 @@ void Registar::Ucitaj() {
     const bool prvi = !ucitan_;
     const bool kolone = prvi || noveKolone_;
     if (kolone) {
-        if (!opis_.kolone.isEmpty()) modRs::PostaviKolone(zGrid_, opis_.kolone);
+        // Columns as the list gives them when none are declared: set up as declared ones.
+        modRs::PostaviKolone(zGrid_, opis_.kolone.isEmpty() ? modRs::Kolone(zGrid_) : opis_.kolone);
         if (sGrid_ && prvi) modelStavki_->postavi(RecordSet());
     }
     std::vector<bool> skrivene;
@@ -875,7 +876,9 @@ void Registar::rasporedi() {
 void Registar::zapamtiUdele() { udeli_ = modForm::UdeliKolona(zGrid_); }
 
 void Registar::rasporediKolone() {
-    if (!opis_.stalneKolone) modForm::RasporediPoUdelima(zGrid_, udeli_);
+    if (opis_.stalneKolone) return;
+    modForm::RasporediPoUdelima(zGrid_, udeli_);
+    modRs::PrilagodiKolone(zGrid_);  // a share never cuts a caption or its data
 }
 
 QAction* Registar::stavkaMenija(QMenu* m, const char* ime, const char* tekst, const char* komanda) {

@@ -186,7 +186,7 @@ void PostaviKolone(QTableView* grid, const KoloneGrida& kolone) {
         rsm->setPoravnanje(izvor, kol.poravnanje);
         grid->setColumnWidth(k, uPiksele(kol.sirina));
         grid->setColumnHidden(k, !kol.vidljiva);
-        if (!kol.fiksna) prilagoditi << k;
+        if (!kol.fiksna && kol.sirina >= kSkoroSkrivena) prilagoditi << k;
         h->moveSection(h->visualIndex(k), mesto++);
     }
     grid->setWordWrap(false);
@@ -198,6 +198,28 @@ void PostaviKolone(QTableView* grid, const KoloneGrida& kolone) {
         for (int k : prilagoditi) PrilagodiKolonu(grid, k);
     for (int k = 0; k < m->columnCount(); ++k)
         if (!navedena[size_t(k)]) grid->setColumnHidden(k, true);
+}
+
+void PrilagodiKolone(QTableView* grid) {
+    const auto* p = grid->findChild<PrilagodjavanjeKolona*>(
+        QStringLiteral("zorelPrilagodjavanjeKolona"), Qt::FindDirectChildrenOnly);
+    if (!p) return;
+    for (int k : p->kolone) PrilagodiKolonu(grid, k);
+}
+
+void PostaviSirinuKolone(QTableView* grid, const QString& polje, int twipsa) {
+    RecordSetModel* rsm = ModelGrida(grid);
+    if (!rsm) return;
+    const QAbstractItemModel* m = grid->model();
+    for (int k = 0; k < m->columnCount(); ++k) {
+        if (m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja)
+                .toString()
+                .compare(polje, Qt::CaseInsensitive) != 0)
+            continue;
+        grid->setColumnWidth(k, uPiksele(twipsa));
+        if (twipsa >= kSkoroSkrivena) PrilagodiKolonu(grid, k);
+        return;
+    }
 }
 
 RecordSet PrikazaniRedovi(const QTableView* grid) {

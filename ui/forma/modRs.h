@@ -52,6 +52,8 @@ struct KolonaGrida {
 };
 using KoloneGrida = QVector<KolonaGrida>;
 
+// Under this width (twips) a column is left out by its width, as the old layouts did.
+inline constexpr int kSkoroSkrivena = 100;
 // The widest a column grows to show its caption and data (a declared width may be more).
 inline constexpr int kNajvecaSirinaKolone = 6000;  // twips
 // Widens a shown column to its caption and the data it shows, up to kNajvecaSirinaKolone;
@@ -63,10 +65,16 @@ void PrilagodiKolonu(QTableView* grid, int kolona);
 KoloneGrida Kolone(const QTableView* grid);
 // Declares the grid's columns: each declared field's column gets caption, width, visibility,
 // alignment and format and takes the declared place; columns of fields not declared are
-// hidden and follow. Declared fields the model lacks are skipped. A column not `fiksna` is
-// widened to its caption and data (PrilagodiKolonu) whenever the grid is shown; cells never
-// wrap.
+// hidden and follow. Declared fields the model lacks are skipped. A column not `fiksna` and
+// not left out by its width (under kSkoroSkrivena) is widened to its caption and data
+// (PrilagodiKolonu) whenever the grid is shown; cells never wrap.
 void PostaviKolone(QTableView* grid, const KoloneGrida& kolone);
+// Widens again the columns PostaviKolone declared not fixed (after something else sized them:
+// shares of the grid's width, a width set by code); nothing on a grid it never set up.
+void PrilagodiKolone(QTableView* grid);
+// The column of the field at that width (twips), then widened as a declared column is unless
+// the width leaves it out; its visibility is left alone.
+void PostaviSirinuKolone(QTableView* grid, const QString& polje, int twipsa);
 
 // The RecordSetModel under the grid's proxies; nullptr when there is none.
 RecordSetModel* ModelGrida(const QTableView* grid);

@@ -9,6 +9,7 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <deque>
 #include <functional>
@@ -173,6 +174,9 @@ class Izvestaj {
     PodesavanjeStrane strana;
     bool tekstoviUYu = true;  // texts are 7-bit YUSCII (or code page) and become Unicode
     bool poljaUYu = false;    // the same for the values of fields (the data is Unicode)
+    // Columns only some callers' data has on purpose: read where they are missing they give
+    // nothing, as any, but are not recorded as missing.
+    QStringList koloneAkoPostoje;
 
     Sekcija& dodajSekciju(const QString& ime, Oblast oblast, int visina, int grupa = -1);
     int dodajGrupu(const QString& ime, const QString& izvor);

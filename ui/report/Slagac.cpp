@@ -160,7 +160,8 @@ QVariant Slagac::kolona(int red, int i) {
 
 void Slagac::promasaj(const QString& ime) {
     // Without a data set there is nothing to miss; once per name: a miss repeats on every row.
-    if (!rs_.IsOpen() || ime.isEmpty()) return;
+    if (!rs_.IsOpen() || ime.isEmpty() || izv_.koloneAkoPostoje.contains(ime, Qt::CaseInsensitive))
+        return;
     const QString kljuc = ime.toLower();
     if (promaseni_.contains(kljuc)) return;
     promaseni_.insert(kljuc);
@@ -333,6 +334,7 @@ const Slagac::SlozenPod& Slagac::slozenPod(const Objekat& o) {
     const auto it = podovi_.constFind(o.pod.get());
     if (it != podovi_.constEnd()) return *it;
     Izvestaj iz = *o.pod->izvestaj;
+    if (iz.ime.isEmpty() && !izv_.ime.isEmpty()) iz.ime = izv_.ime + u'.' + o.ime;  // its misses
     iz.strana.levo = iz.strana.desno = iz.strana.gore = iz.strana.dole = 0;
     iz.strana.visina = 100'000'000;
     StranicaModel m(iz, *o.pod->podaci);

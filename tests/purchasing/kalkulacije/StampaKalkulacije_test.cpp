@@ -50,6 +50,22 @@ RecordSet stavka(const QVariant& prodCen = 150.0, bool odbija = true, double kol
     return st;
 }
 
+// The dependent costs as the class lists them for the prints, without rows.
+RecordSet troskoviZaStampu() {
+    using namespace AdoTip;
+    return RecordSet::napravi({{s("Zur_Red_Br"), adInteger, 4},
+                               {s("Zur_Br_Dok"), adVarWChar, 30},
+                               {s("Zur_Datum"), adDate, 8},
+                               {s("Zur_Datum_Knjizenja"), adDate, 8},
+                               {s("Pl_Naziv"), adVarWChar, 100},
+                               {s("Tur_NAZIV"), adVarWChar, 100},
+                               {s("Tur_Odbija_PDV"), adBoolean, 1},
+                               {s("Por_Stopa"), adDouble, 8},
+                               {s("Iznos"), adDouble, 8},
+                               {s("Vrednost"), adDouble, 8},
+                               {s("Porez"), adDouble, 8}});
+}
+
 struct SlucajVP {
     const char* opis;
     kalkulacijaUR::Uslovi u;
@@ -104,6 +120,28 @@ INSTANTIATE_TEST_SUITE_P(
         SlucajVP{"centi, firma van PDV", U{false, true, true, false, false}, true, "116,99",
                  "139,99", "466,59", "139,99", "76,66", 3.333, 99.99, 97.49025, 139.99, "333,27"}));
 
+// The dependent costs under the wholesale calculation: the current variant's lines show the
+// amount charged, the older variant's lines have none on purpose and the layout records no
+// missing column for it (the test's check of missing names).
+TEST(Kalkulacije, ZavisniTroskoviObeVarijante) {
+    RecordSet troskovi = troskoviZaStampu();
+    const QDateTime dan(QDate(2026, 3, 2), QTime(0, 0));
+    troskovi.dodajRed(
+        {4, s("T-1"), dan, dan, s("Prevoznik"), s("Prevoz"), -1, 20.0, 12.5, 120.75, 24.15});
+    troskovi.zavrsiUcitavanje();
+    for (const bool saIznosom : {true, false}) {
+        SCOPED_TRACE(saIznosom);
+        report::Izvestaj r = rptKalkulacije::rptUlaznaVLPKalkulacijaIzgled();
+        ASSERT_TRUE(
+            r.postaviPodatke(s("Subreport1"), kalkulacijaUR::LinijeTroskova(troskovi, saIznosom)));
+        const auto m = r.slozi(kalkulacijaUR::LinijeVeleprodaje(stavka(), U{}));
+        const auto p = m->stranica(0);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(na(*p, "fldVrednost"), s("120,75"));
+        EXPECT_EQ(na(*p, "fldIznos"), saIznosom ? s("12,50") : QString());
+    }
+}
+
 TEST(Kalkulacije, PraznaCenaDajePraznoINaziv) {
     sesija().blnIRStaraSifra = sesija().blnIRSifraDob = true;
     RecordSet l = kalkulacijaUR::LinijeVeleprodaje(stavka(QVariant()), U{});
@@ -144,18 +182,7 @@ TEST(Kalkulacije, DelilacUvoza) {
 }
 
 TEST(Kalkulacije, TrosakPrvimRedom) {
-    using namespace AdoTip;
-    RecordSet t = RecordSet::napravi({{s("Zur_Red_Br"), adInteger, 4},
-                                      {s("Zur_Br_Dok"), adVarWChar, 30},
-                                      {s("Zur_Datum"), adDate, 8},
-                                      {s("Zur_Datum_Knjizenja"), adDate, 8},
-                                      {s("Pl_Naziv"), adVarWChar, 100},
-                                      {s("Tur_NAZIV"), adVarWChar, 100},
-                                      {s("Tur_Odbija_PDV"), adBoolean, 1},
-                                      {s("Por_Stopa"), adDouble, 8},
-                                      {s("Iznos"), adDouble, 8},
-                                      {s("Vrednost"), adDouble, 8},
-                                      {s("Porez"), adDouble, 8}});
+    RecordSet t = troskoviZaStampu();
     const QDateTime d(QDate(2012, 3, 1), QTime(0, 0));
     t.dodajRed(
         {7, s("T-1"), d, d.addDays(2), s("Špediter"), s("Carina"), -1, 20.0, 50.0, 120.0, 20.0});

@@ -1,8 +1,12 @@
 #include "ui/forma/Registar.h"
 
+#include "ui/forma/modRs.h"
+
 #include <gtest/gtest.h>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
+#include <algorithm>
 #include <cmath>
 
 using namespace zorel;
@@ -61,6 +65,51 @@ TEST(RegistarUdeli, KoloneZadrzavajuUdeoIFilteriPrate) {
             EXPECT_EQ(r.txtFilter(0)->width(), g->columnWidth(2)) << sirina;
             EXPECT_EQ(r.txtFilter(1)->x(), pocetak[0]) << sirina;
             EXPECT_EQ(r.txtFilter(1)->width(), g->columnWidth(0)) << sirina;
+        }
+    }
+}
+
+// A register whose captions and data outgrow their shares, with its columns declared or as the
+// list gives them: at every size each shown column is at least as wide as its caption and
+// data need (up to the cap), the shares deciding only above that.
+class F_Siroki_Lista : public Registar {
+  public:
+    explicit F_Siroki_Lista(modRs::KoloneGrida kolone)
+        : Registar({.ime = QStringLiteral("F_Siroki_Lista"),
+                    .naslov = QStringLiteral("Siroki"),
+                    .kolone = std::move(kolone),
+                    .izborKolona = false}) {}
+
+  protected:
+    RecordSet Lista() override {
+        RecordSet rs = RecordSet::napravi(
+            {{QStringLiteral("Naziv_Partnera_Iz_Registra"), AdoTip::adVarWChar, 60},
+             {QStringLiteral("Iznos"), AdoTip::adDouble, 8}});
+        rs.dodajRed({QStringLiteral("Preduzece za promet robe na veliko i malo"), 1234567.89});
+        rs.zavrsiUcitavanje();
+        return rs;
+    }
+};
+
+TEST(RegistarUdeli, UdeoNeSeceNaslovNiPodatke) {
+    const modRs::KoloneGrida deklarisane = {
+        {QStringLiteral("Naziv_Partnera_Iz_Registra"), QStringLiteral("Naziv partnera iz registra"),
+         300},
+        {QStringLiteral("Iznos"), QStringLiteral("Iznos sa porezom na dodatu vrednost"), 300}};
+    for (const bool bezDeklaracije : {false, true}) {
+        SCOPED_TRACE(bezDeklaracije ? "kolone iz liste" : "deklarisane");
+        F_Siroki_Lista r(bezDeklaracije ? modRs::KoloneGrida{} : deklarisane);
+        r.Show();
+        QTableView* g = r.grid();
+        for (int sirina : {400, 700, 1400}) {
+            r.resize(sirina, 500);
+            for (int k = 0; k < 2; ++k) {
+                const int treba = std::min(
+                    std::max(g->horizontalHeader()->sectionSizeHint(k),
+                             static_cast<const QAbstractItemView*>(g)->sizeHintForColumn(k)),
+                    modRs::uPiksele(modRs::kNajvecaSirinaKolone));
+                EXPECT_GE(g->columnWidth(k), treba) << sirina << " " << k;
+            }
         }
     }
 }

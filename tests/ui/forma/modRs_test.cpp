@@ -8,6 +8,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 
 using namespace zorel;
 using namespace zorel::modRs;
@@ -277,6 +278,40 @@ TEST(modRs, SirineKolonaPoNaslovuIPodacima) {
                           {QStringLiteral("Iznos"), QStringLiteral("Iznos"), 9000}});
     EXPECT_EQ(grid.columnWidth(naziv), uPiksele(kNajvecaSirinaKolone));
     EXPECT_EQ(grid.columnWidth(iznos), uPiksele(9000));
+}
+
+// A width set by code after the set-up: widened to the caption and data as a declared column
+// is; a sliver, declared or set, stays a sliver; a hidden column stays hidden.
+TEST(modRs, SirinaKoloneIzKoda) {
+    RecordSetModel model(listaRs());
+    QTableView grid;
+    grid.setModel(&model);
+    PostaviKolone(&grid,
+                  {{QStringLiteral("Naziv"), QStringLiteral("Naziv partnera iz registra"), 3000},
+                   {QStringLiteral("Iznos"), QStringLiteral("Iznos"), 1500},
+                   {QStringLiteral("Datum"), QStringLiteral("Datum"), 1200, false},
+                   {QStringLiteral("Znl_Prod_Cena"), QStringLiteral("Prodajna cena"), 50}});
+    grid.show();
+    const int sliver = std::max(uPiksele(50), grid.horizontalHeader()->minimumSectionSize());
+    EXPECT_EQ(grid.columnWidth(model.recordSet().indeksPolja(QStringLiteral("Znl_Prod_Cena"))),
+              sliver);  // declared as left out by its width: not widened
+    const auto kolona = [&](const char* polje) {
+        return model.recordSet().indeksPolja(QLatin1String(polje));
+    };
+    PostaviSirinuKolone(&grid, QStringLiteral("NAZIV"), 300);
+    EXPECT_GE(grid.columnWidth(kolona("Naziv")),
+              grid.horizontalHeader()->sectionSizeHint(kolona("Naziv")));
+    PostaviSirinuKolone(&grid, QStringLiteral("Iznos"), 50);
+    EXPECT_EQ(grid.columnWidth(kolona("Iznos")), sliver);
+    PostaviSirinuKolone(&grid, QStringLiteral("Datum"), 2000);
+    EXPECT_TRUE(grid.isColumnHidden(kolona("Datum")));
+    PostaviSirinuKolone(&grid, QStringLiteral("Nema"), 2000);  // no such field: nothing
+
+    // After a share made it narrow, the declared column grows back.
+    grid.setColumnWidth(kolona("Naziv"), 10);
+    PrilagodiKolone(&grid);
+    EXPECT_GE(grid.columnWidth(kolona("Naziv")),
+              grid.horizontalHeader()->sectionSizeHint(kolona("Naziv")));
 }
 
 }  // namespace

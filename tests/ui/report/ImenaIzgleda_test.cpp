@@ -79,7 +79,7 @@ TEST(ImenaIzgleda, PromasajSeBelezi) {
 
 // A field, formula, total or group over a name the data and the layout lack reads nothing, as
 // before, and is recorded once however many rows read it; the same read through
-// vrednostAkoPostoji, or over no data set at all, records nothing.
+// vrednostAkoPostoji, declared in koloneAkoPostoje or over no data set at all, records nothing.
 TEST(ImenaIzgleda, KolonaKojeNemaSeBelezi) {
     promasaji::ocisti();
     report::Izvestaj r;
@@ -122,6 +122,14 @@ TEST(ImenaIzgleda, KolonaKojeNemaSeBelezi) {
     imena.sort(Qt::CaseInsensitive);
     EXPECT_EQ(imena, (QStringList{s("Fali1"), s("Fali2"), s("Fali3"), s("Fali4"), s("Sam")}));
     promasaji::ocisti();
+
+    // Declared as a column only some callers have: nothing either.
+    r.koloneAkoPostoje << s("fali1") << s("FALI2") << s("Fali3") << s("Fali4") << s("Sam");
+    const auto dopusteno = r.slozi(rs);
+    for (int i = 0; dopusteno->stranica(i); ++i) {
+    }
+    EXPECT_TRUE(promasaji::svi().empty()) << promasaji::opis().toStdString();
+    r.koloneAkoPostoje.clear();
 
     // No data set: nothing to miss.
     const auto bez = r.slozi(RecordSet());
