@@ -1,6 +1,6 @@
 // The trade-book sources over this folder's and the stock folder's tables: the manual rows
-// (1), the transfers in no summary transfer received (4) and sent (5), the posted stock value
-// corrections (7) and the price levellings (8).
+// (1), the summary transfers received (3), the transfers in no summary transfer received (4) and
+// sent (5), the posted stock value corrections (7) and the price levellings (8).
 #include "ledger/knjige/IzvoriTK.h"
 
 namespace zorel::ledger::knjige {
@@ -12,6 +12,23 @@ void registrujIzvore() {
             "t.Tk_Zaduzenje AS Zaduzenje, t.Tk_Razduzenje AS Razduzenje, t.Tk_Datum_Uplate AS "
             "Datum_Uplate, t.Tk_Iznos_Uplate AS Iznos_Uplate, t.Tk_Datum AS Datum_Sort FROM TK t "
             "WHERE t.Zlg_Id = :ZlgId AND t.Tk_Datum >= :GodOd AND t.Tk_Datum < :GodDo");
+    });
+    // A summary transfer charges its destination with the selling value of all its transfers.
+    IzvoriTK::registruj(3, [](const IzvoriTK::Opcije& o) -> QString {
+        return QStringLiteral(
+                   "SELECT 0 AS Tk_Id, p.Zp_Id AS Id, p.Zp_Datum AS Datum, 'Zbirna prenosnica br. "
+                   "' || ") +
+               IzvoriTK::tekst(QStringLiteral("p.Zp_Br_Dok")) + QStringLiteral(" || '; (' || ") +
+               IzvoriTK::tekst(QStringLiteral("MAX(l.Zlg_Naziv)")) +
+               QStringLiteral(" || '): ' || ") +
+               IzvoriTK::kratakDatum(o.motor, QStringLiteral("p.Zp_Datum")) +
+               QStringLiteral(
+                   " AS Opis, SUM(COALESCE(s.Spren_Kolicina, 0) * COALESCE(s.Spren_Prod_Cena, 0)) "
+                   "AS Zaduzenje, 0 AS Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, "
+                   "p.Zp_Datum AS Datum_Sort FROM Zbirna_Prenosnica p JOIN Zag_Pren z ON z.Zp_Id "
+                   "= p.Zp_Id JOIN Stv_Pren s ON s.Zpren_Id = z.Zpren_Id LEFT JOIN Zag_Lag l ON "
+                   "l.Zlg_Id = p.Zlg_Id_Izvor WHERE p.Zlg_Id_Ponor = :ZlgId AND p.Zp_Datum >= "
+                   ":GodOd AND p.Zp_Datum < :GodDo GROUP BY p.Zp_Id, p.Zp_Datum, p.Zp_Br_Dok");
     });
     // A transfer charges its destination at the selling prices there and takes its selling
     // value off the store that sends it.

@@ -10,6 +10,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 
 #include <exception>
 #include "data/Tekst.h"
@@ -34,9 +35,11 @@ struct Vrsta {
 const Vrsta kVrste[] = {
     {"Zu_Rac", "Zur_Id", "Zur_Rbr_Kalk", "Zur_Datum_Knjizenja", "Zlg_Id", "Zur_Proknjizeno"},
     {"Zu_Pri", "Zup_Id", "Zup_Rbr_Kalk", "Zup_Datum", "Zlg_Id", "Zup_Proknjizeno"},
-    {"Zint_Pri", "Zip_Id", "Zip_Rbr_Kalk", "Zip_Datum", "Zlg_Id", "Zip_Proknjizeno"},
-    {"Zag_Pren", "Zpren_Id", "Zpren_Rbr_Kalk", "Zpren_Datum", "Zlg_Id_Ponor", "Zpren_Proknjizeno"},
-    {"Zbirna_Prenosnica", "Zp_Id", "Zp_Rbr_Kalk", "Zp_Datum", "Zlg_Id_Ponor", "Zp_Proknjizeno"},
+    {"Zint_Pri", "Zip_Id", "Zip_Rbr_Kalk", "Zip_Datum", "Zlg_Id", "Zip_Proknjizeno_Rob"},
+    {"Zag_Pren", "Zpren_Id", "Zpren_Rbr_Kalk", "Zpren_Datum", "Zlg_Id_Ponor",
+     "Zpren_Proknjizeno_Rob"},
+    // Numbered when it is made; it has no posted-to-stock flag.
+    {"Zbirna_Prenosnica", "Zp_Id", "Zp_Rbr_Kalk", "Zp_Datum", "Zlg_Id_Ponor", ""},
 };
 const char* const kIdKolone[] = {"Zur_Id", "Zup_Id", "Zip_Id", "Zpren_Id", "Zp_Id"};
 
@@ -46,7 +49,7 @@ bool postoji(const QSqlDatabase& db, const Vrsta& v, bool& saZastavicom) {
     const QStringList k = Sql::kolone(db, QLatin1String(v.tabela));
     for (const char* c : {v.kljuc, v.broj, v.datum, v.lager})
         if (!k.contains(QLatin1String(c), Qt::CaseInsensitive)) return false;
-    saZastavicom = k.contains(QLatin1String(v.proknjizeno), Qt::CaseInsensitive);
+    saZastavicom = *v.proknjizeno && k.contains(QLatin1String(v.proknjizeno), Qt::CaseInsensitive);
     return true;
 }
 
@@ -339,6 +342,10 @@ void registrujProcedure() {
     KatalogProcedura::registruj(s("s_Ulazna_Kalkulacija_Lista"), lista);
     KatalogProcedura::registruj(s("s_Ulazna_Kalkulacija_Lista_Po_Stopama"), poStopama);
     KatalogProcedura::registruj(s("s_Ulazna_Kalkulacija_Stavke"), stavke);
+    // The stock documents that bring goods in take their number from the shared sequence.
+    BrojKalkulacije::postavi([](int zlgId, int godina) {
+        return clsUlaznaKalkulacija().NadjiSledeciRedniBroj(zlgId, godina);
+    });
 }
 
 }  // namespace purchasing::kalkulacije

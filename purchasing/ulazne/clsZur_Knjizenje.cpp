@@ -15,11 +15,11 @@
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/ispravke/clsIspravka.h"
 #include "stock/modLager.h"
+#include "stock/nivelacije/PromeneZaDokument.h"
 #include "stock/nivelacije/clsNivelacija.h"
 #include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 
-#include <cmath>
 #include <vector>
 #include "data/Tekst.h"
 
@@ -70,83 +70,17 @@ double cenaZaLager(const StavkaZurKnjizenje& st, bool pdvRacuna, bool firmaPdv) 
     return pdvRacuna && !firmaPdv ? st.neto * (100 + st.stopa) / 100 : st.neto;
 }
 
-// The journal number just below the invoice's own row (none yet: the next free one).
-int brojIspod(int zurId) {
-    int broj = clsDnevnik().DajRedniBrojKnjizenja(kKod, zurId);
-    if (broj > 1) --broj;
-    return broj;
-}
-
-// The automatic levelling of a selling-price location (the header's location flag): an item
-// bringing another selling price for goods already in stock levels the stock on hand first. False
-// when it failed.
-bool nivelisi(const clsZur& z, const std::vector<StavkaZurKnjizenje>& linije) {
-    if (!z.blnProdCen) return true;
-    clsNivelacija niv;
-    int znivId = 0;
-    for (const StavkaZurKnjizenje& st : linije) {
-        clsSLG slg;
-        const int slgId = slg.DajSlgID(z.lngZlgId, st.robId);
-        if (slgId <= 0 || !slg.PostaviSvojstva(slgId)) continue;
-        if (slg.dblProdCen == st.prodCen) continue;
-        if (znivId == 0) {
-            const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"));
-            const QString brDok = modStandardneFunkcije::DajSledecuSifru(
-                s("Zag_Niv"), s("Zniv_Br_Dok"), {}, 7, QString(),
-                modStandardneFunkcije::SufiksGodine());
-            znivId = niv.Dodaj(z.lngZlgId, redBr, brDok, z.datDatumKnjizenja, z.datDatumKnjizenja,
-                               kKod, z.lngZurId);
-            if (znivId <= 0) return false;
-        }
-        const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Stv_Niv"), s("Sniv_Red_Br"),
-                                                                {{s("Zniv_Id"), znivId}}, true);
-        if (niv.DodajStavku(znivId, st.robId, redBr, slg.dblKolUl - slg.dblKolIzl, slg.dblProdCen,
-                            st.prodCen, slg.dblProsCen, false) <= 0)
-            return false;
-    }
-    if (znivId == 0) return true;
-    niv.Vidi(znivId);
-    const double vrednost =
-        niv.rsZJedno.IsOpen() && !niv.rsZJedno.Eof()
-            ? modStandardneFunkcije::DajBrojPolja(niv.rsZJedno.value(s("Vrednost")))
-            : 0;
-    if (vrednost == 0) return niv.Brisi(znivId);
-    return niv.Proknjizi(znivId, true, brojIspod(z.lngZurId));
-}
-
-// A return at a stock price other than the position's average: a correction line brings the
-// difference back, so the position loses the returned quantity at its average. The price is
-// the one the return leaves stock at (with input VAT outside the VAT system). False when a
-// returned article has no position or the correction failed.
-bool ispravi(const clsZur& z, const std::vector<StavkaZurKnjizenje>& linije, bool firmaPdv) {
-    clsIspravka ispr;
-    int zisprId = 0;
-    for (const StavkaZurKnjizenje& st : linije) {
-        if (st.kolicina >= 0) continue;
-        clsSLG slg;
-        const int slgId = slg.DajSlgID(z.lngZlgId, st.robId);
-        if (slgId < 1 || !slg.PostaviSvojstva(slgId)) return false;
-        const double razlika = cenaZaLager(st, z.blnPDV, firmaPdv) - slg.dblProsCen;
-        if (razlika == 0) continue;
-        if (zisprId == 0) {
-            using modStandardneFunkcije::Uslov;
-            const int redBr =
-                modStandardneFunkcije::DajSledeciBroj(s("Zag_Ispravka"), s("Zispr_Red_Br"));
-            const QString brDok = modStandardneFunkcije::DajSledecuSifru(
-                s("Zag_Ispravka"), s("Zispr_Br_Dok"), {Uslov{s("Kom_Id"), sesija().lngKomId}}, 6,
-                QString(), modStandardneFunkcije::SufiksGodine());
-            zisprId = ispr.Dodaj(z.lngZlgId, 0, redBr, brDok, z.datDatumKnjizenja,
-                                 s("UR br. ") + QString::number(z.lngRedBr), kKod, z.lngZurId);
-            if (zisprId <= 0) return false;
-        }
-        const int redBr = modStandardneFunkcije::DajSledeciBroj(
-            s("Stv_Ispravka"), s("Sispr_Red_Br"), {{s("Zispr_Id"), zisprId}}, true);
-        if (ispr.DodajStavku(zisprId, st.robId, redBr, 0, 0, 0, std::abs(st.kolicina) * razlika, 0,
-                             0, 0) <= 0)
-            return false;
-    }
-    if (zisprId == 0) return true;
-    return ispr.Proknjizi(zisprId, false, brojIspod(z.lngZurId));
+// The automatic levelling of a selling-price location (the header's location flag) and the
+// correction of returns at a stock price other than the position's average (the price the
+// return leaves stock at, with input VAT outside the VAT system). False when either failed.
+bool promeneZur(const clsZur& z, const std::vector<StavkaZurKnjizenje>& linije, bool firmaPdv) {
+    const PromeneZaDokument::Dokument d{kKod, z.lngZurId, z.lngRedBr, z.lngZlgId,
+                                        z.datDatumKnjizenja};
+    std::vector<PromeneZaDokument::Linija> l;
+    for (const StavkaZurKnjizenje& st : linije)
+        l.push_back({st.robId, st.kolicina, st.prodCen, cenaZaLager(st, z.blnPDV, firmaPdv)});
+    if (z.blnProdCen && !PromeneZaDokument::nivelisi(d, l, false)) return false;
+    return PromeneZaDokument::ispravi(d, l, false);
 }
 
 void proveriKarticu(int zurId, const char* poruka) {
@@ -186,7 +120,7 @@ bool clsZur::Proknjizi(int& zurId) {
             // The items' positions read at once for the levelling, the correction and the
             // receipts.
             const PozicijeZaKnjizenje citanje(lngZlgId, s("Su_Rac"), s("Zur_Id"), id);
-            if (!nivelisi(*this, linije) || !ispravi(*this, linije, firmaPdv)) return false;
+            if (!promeneZur(*this, linije, firmaPdv)) return false;
             for (const StavkaZurKnjizenje& st : linije) {
                 clsSLG slg;
                 if (slg.ProknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,

@@ -140,7 +140,10 @@ void registrujIzvorTK() {
     });
 }
 
+void registrujKopijuPrenosnice();
+
 void Registruj() {
+    registrujKopijuPrenosnice();
     Shema::registruj({QStringLiteral("sales.prijemnice"),
                       65,
                       QStringLiteral(":/sales/prijemnice/schema.sql"),

@@ -101,6 +101,9 @@ QDateTime datumKnjizenja(const QDateTime& d) {
     return QDateTime(Sat::danas(), QTime(0, 0));
 }
 
+// The journal check is skipped by a document made for another one, and by one without a row.
+bool bezProvere(const Dokument& d) { return d.bezProvere || d.bezDnevnika; }
+
 bool naPostgresu() { return Dijalekt::motor(modBaza::cnBaza()) == Dijalekt::Motor::PostgreSQL; }
 
 // The document's posted state as stored now: its header flag when the code has one registered,
@@ -222,7 +225,7 @@ namespace {
 // the document's state changed, it is made again outside the transaction so that the user
 // hears it with nothing held, as the check made before the transaction says it.
 bool proveraJednom(const Dokument& d, bool ugnjezdeno) {
-    return !ugnjezdeno && !d.bezProvere && naPostgresu();
+    return !ugnjezdeno && !bezProvere(d) && naPostgresu();
 }
 
 // The journal's check of a posting (napred) or an unposting.
@@ -254,7 +257,7 @@ Ishod uTransakciji(const Dokument& d, bool napred, const QDateTime& datum, bool 
         // A posting's check in this transaction takes the year's unposted rows counted with
         // the posted state.
         std::optional<int> neproknjizenih;
-        const bool proverava = !d.bezProvere && (ugnjezdeno || naPostgresu());
+        const bool proverava = !bezProvere(d) && (ugnjezdeno || naPostgresu());
         // Reads that do not wait for the check go to the server with it: a posting's first
         // reads, the row an unposting's check reads first.
         if (napred && d.unapred) Sql::unapred(modBaza::cnBaza(), d.unapred);
@@ -263,7 +266,7 @@ Ishod uTransakciji(const Dokument& d, bool napred, const QDateTime& datum, bool 
         if (proknjizenSada(d, datum.date().year(),
                            napred && proverava ? &neproknjizenih : nullptr) == napred) {
             i = Ishod::Stanje;
-        } else if (d.bezProvere) {
+        } else if (bezProvere(d)) {
         } else if (ugnjezdeno) {
             if (!proveri(dnevnik, d, napred, datum, neproknjizenih)) i = Ishod::Odbijen;
         } else if (naPostgresu()) {
@@ -298,7 +301,7 @@ Ishod izvedi(const Dokument& d, bool napred, bool stani,
     const bool jednom = proveraJednom(d, ugnjezdeno) && !stani;
     // A document's own check runs before its transaction, so the user reads its message with
     // nothing held; a check inside another posting runs in that posting's transaction.
-    if (!ugnjezdeno && !d.bezProvere && !jednom && !proveri(dnevnik, d, napred, datum)) {
+    if (!ugnjezdeno && !bezProvere(d) && !jednom && !proveri(dnevnik, d, napred, datum)) {
         modOpsti::PrikaziGresku(kDnevnikKnjizenje, odbijanje);
         return Ishod::Neuspeh;
     }
@@ -338,6 +341,7 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
         if (datumReda.date().year() != datum.date().year())
             ZakljucajGodinu(modBaza::cnBaza(), sesija().lngKomId, datumReda.date().year());
         const auto upisi = [&] {
+            if (d.bezDnevnika) return true;
             return dnevnik.ProknjiziUDnevnik(d.kod, d.id, d.redBr, datumReda, d.dnevRedBr);
         };
         if (red == RedDnevnika::PreStavki && !upisi()) return false;
@@ -363,7 +367,7 @@ bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
         // The check's reads are done: the lines' reads go with the journal row's change.
         if (d.unapred) Sql::unapred(modBaza::cnBaza(), d.unapred);
         // Without its journal row cleared the document stays posted.
-        if (!dnevnik.RasknjiziIzDnevnika(d.kod, d.id)) return false;
+        if (!d.bezDnevnika && !dnevnik.RasknjiziIzDnevnika(d.kod, d.id)) return false;
         if (!stavke()) return false;
         return oznaci(d, false);
     };

@@ -93,6 +93,9 @@ struct Dokument {
     // Made for another document whose posting has made the journal's check (a retail
     // invoice's work order): the frame makes none of its own.
     bool bezProvere = false;
+    // Made for another document whose journal row covers it (a transfer of a retail invoice):
+    // no check and no journal row of its own, neither in posting nor in unposting.
+    bool bezDnevnika = false;
     // The journal row's date when it is not the checked date (an incoming invoice is checked
     // under its posting date and journalled under its own); invalid: `datum`.
     QDateTime datumDnevnika;

@@ -1,24 +1,92 @@
-// clsPrenosnica: the transfer notes (Zag_Pren, Stv_Pren) as the documents made from other
-// documents use them: one header and adding lines.
+// clsPrenosnica: the transfer notes (Zag_Pren, Stv_Pren) between two stock locations of the
+// firm: header and line maintenance through the procedures, the lists the registers and the
+// retail posting read, the lines of a summary transfer, copying a transfer into a goods
+// receipt, the retail prices from the wholesale ones, and the posting to stock and its reversal.
+// Every member runs on cnBaza and joins the caller's transaction.
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
 namespace zorel {
+
+struct Prenosnica;
+struct StavkaPrenosnice;
 
 class clsPrenosnica {
   public:
-    // One header into rsZJedno, with Zlg_Id_Ponor (the destination) and both locations' names.
+    // ---- Headers. Dodaj: the new Zpren_Id, 0 after a reported error.
+    int Dodaj(int lngZlgIdIzvor, int lngMagIdIzvor, int lngZlgIdPonor, int lngMagIdPonor,
+              int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
+              const QString& strNapomena, int lngZpId);
+    int Dodaj(const Prenosnica& z);
+    // True when the header was written; false after a reported error.
+    bool Izmeni(int lngZprenId, int lngZlgIdIzvor, int lngMagIdIzvor, int lngZlgIdPonor,
+                int lngMagIdPonor, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
+                const QString& strNapomena);
+    bool Izmeni(const Prenosnica& z);
+    // Deletes the header, its lines and its journal rows together; a transfer posted to stock is
+    // refused (its movements would lose their document). False when refused or on an error.
+    bool Brisi(int lngZprenId);
+    // One header with its locations' names and kinds, its values and its summary's ordinal.
     int Vidi(int lngZprenId);
-    // Whether a line of the transfer carries the article; false on an error.
-    bool RobaVecPostojiNaPrenosnici(int lngZprenId, int lngRobId);
-    // The new Spren_Id; 0 on a transfer posted to stock (reported) or an error.
+    // The header row's own columns.
+    int VidiElementarno(int lngZprenId);
+    // The header of rsZJedno's current row.
+    Prenosnica Zaglavlje() const;
+    // The firm's transfers of the period (an invalid or zero date: no bound), with an article
+    // type above 0 only those carrying such an article.
+    int Izlistaj(const QDateTime& dtOd, const QDateTime& dtDo, int lngTrId);
+    int IzlistajPoMLPRacunu(int lngZimId);
+    int IzlistajZaPrenosNaServerZaPrenos(const QDateTime& dtOd, const QDateTime& dtDo);
+
+    // ---- Lines. A transfer posted to stock refuses them: adding and changing report it.
     int DodajStavku(int lngZprenId, int lngRobId, int lngPorId, int lngRedBr, double dblKolicina,
                     double dblProsCena, double dblProdCena, double dblProdCenaVP);
+    bool IzmeniStavku(int lngSprenId, int lngRobId, int lngPorId, int lngRedBr, double dblKolicina,
+                      double dblProsCena, double dblProdCena, double dblProdCenaVP);
+    bool BrisiStavku(int lngSprenId);
+    int IzlistajStavke(int lngZprenId);
+    int VidiStavku(int lngSprenId);
+    // The lines of rsSlista.
+    std::vector<StavkaPrenosnice> Stavke();
+    // Whether a line of the transfer carries the article; false on an error.
+    bool RobaVecPostojiNaPrenosnici(int lngZprenId, int lngRobId);
+    // Retail price = wholesale price x (100 + rate) / 100, to the nearest half unit.
+    bool PostavljanjeNovihMLPCena(int lngZprenId);
+    // Every line of the summary's transfers with article, unit (Rob_Jm), rate, the transfer's
+    // ordinal and number, Porez, RuC and Vrednost, transfer by transfer; the condition is not
+    // used.
+    int NapuniListuZaZbirnuPrenosnicu(int& lngZpId, const QString& strUslov = {});
+    // The goods-receipt dialog in add mode, then every line of the transfer as a receipt line;
+    // nothing when the dialog is cancelled. Offers to open the new receipt.
+    void IskopirajPrenosnicuUPrijemnicu(int lngZprenId);
 
+    // ---- Posting to stock. Proknjizi: the journal check (not for a transfer of a retail
+    // invoice, which has no journal row of its own and is unposted first when posted), then in
+    // one guard (joining the caller's) the levelling at the destination (blnNivelacija), the
+    // correction of returned goods, the issues at the source's average, the receipts, the posted
+    // flag, the journal row and the calculation number; after it the stock and card check.
+    // blnZapocetiTransakciju is accepted: the guard joins a transaction the caller holds.
+    bool Proknjizi(int& lngZprenId, bool blnZapocetiTransakciju = true, bool blnNivelacija = true);
+    // Reverses it at the stored prices, with the correction and the levellings it made unposted
+    // and deleted, in one guard (joining the caller's); the journal row keeps its number.
+    bool Rasknjizi(int& lngZprenId, bool blnZapocetiTransakciju = true);
+
+    RecordSet rsZlista;
     RecordSet rsZJedno;
+    RecordSet rsSlista;
+    RecordSet rsSJedno;
 
   private:
+    bool proknjizi(int id, bool nivelacija);
+    bool knjiziStavke(int id, bool nivelacija);
+    bool rasknjiziStavke(const Prenosnica& z);
+    bool izmeniStavku(const StavkaPrenosnice& st);
+
     DBAccess dba_;
 };
 

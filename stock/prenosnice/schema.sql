@@ -33,3 +33,20 @@ CREATE TABLE Stv_Pren (
     Spren_Prod_Cena_VP DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX IX_Stv_Pren_Zpren ON Stv_Pren (Zpren_Id);
+-- @verzija 2
+-- The day's summary of the transfers that retail sales make between one pair of locations,
+-- posted to the ledger as one document.
+CREATE TABLE Zbirna_Prenosnica (
+    Zp_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Zlg_Id_Izvor INTEGER NOT NULL REFERENCES Zag_Lag,
+    Zlg_Id_Ponor INTEGER NOT NULL REFERENCES Zag_Lag,
+    Zp_Red_Br INTEGER,
+    Zp_Br_Dok VARCHAR(20),
+    Zp_Datum DATETIME,
+    Zp_Proknjizeno_Fin LOGICKI DEFAULT 0 NOT NULL,
+    Zp_Rbr_Kalk INTEGER DEFAULT 0 NOT NULL
+);
+CREATE INDEX IX_Zbirna_Prenosnica_Dan ON Zbirna_Prenosnica (Kom_Id, Zp_Datum, Zlg_Id_Izvor, Zlg_Id_Ponor);
+CREATE INDEX IX_Zag_Pren_Zp ON Zag_Pren (Zp_Id);
+CREATE INDEX IX_Zag_Pren_Zim ON Zag_Pren (Zim_Id);

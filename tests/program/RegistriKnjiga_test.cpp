@@ -75,8 +75,8 @@ class RegistriKnjigaDb : public test::BazaTest {
 // Booking values: the codes whose documents the program posts to the ledger, each with its
 // document type naming an existing header table and a values procedure that answers.
 TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
-    const QStringList ocekivano{s("AIR"), s("B"),   s("I"),  s("IR"), s("KOMP"),
-                                s("OKR"), s("PDV"), s("RN"), s("UR")};
+    const QStringList ocekivano{s("AIR"), s("B"),    s("I"),  s("IR"), s("KOMP"), s("OKR"),
+                                s("PDV"), s("PREN"), s("RN"), s("UR"), s("ZP")};
     EXPECT_EQ(spisak(KnjizneVrednosti::kodovi()), ocekivano);
     for (const QString& kod : ocekivano) {
         SCOPED_TRACE(kod.toStdString());
@@ -94,7 +94,7 @@ TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
 // column in the table of its document type; the card's sources of the same codes with the
 // line columns the reconstruction rewrites, and the views made of them.
 TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
-    const QStringList kodovi{s("IR"), s("ISPR"), s("NIV"), s("RN"), s("UR")};
+    const QStringList kodovi{s("IR"), s("ISPR"), s("NIV"), s("PREN"), s("RN"), s("UR")};
     EXPECT_EQ(spisak(Knjizenje::kodovi()), kodovi);
     for (const QString& kod : kodovi) {
         SCOPED_TRACE(kod.toStdString());
@@ -114,6 +114,7 @@ TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
         {s("ISPR"),
          {"Stv_Ispravka", "Sispr_Id", "Sispr_Pros_Cena", "Sispr_Pros_Cena", "Sispr_Pros_Cena"}},
         {s("NIV"), {"", "", "", "", ""}},
+        {s("PREN"), {"Stv_Pren", "Spren_Id", "Spren_Pros_Cena", "", ""}},
         {s("RN"), {"Stv_Nal", "Snl_Id", "Snl_Cena", "", ""}},
         {s("UR"), {"Su_Rac", "Sur_Id", "", "", "Sur_Neto_Cen"}},
     };
@@ -160,7 +161,7 @@ TEST_F(RegistriKnjigaDb, PdvKnjigeIPocetnoStanje) {
     EXPECT_EQ(pdv, (std::map<QString, V>{
                        {s("AIR"), V::Izlazni}, {s("IR"), V::Izlazni}, {s("UR"), V::Ulazni}}));
 
-    EXPECT_EQ(IzvoriTK::brojevi(), (std::vector<int>{1, 4, 5, 7, 8, 9, 10}));
+    EXPECT_EQ(IzvoriTK::brojevi(), (std::vector<int>{1, 3, 4, 5, 7, 8, 9, 10}));
     const int zlg =
         id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Maloprodaja) VALUES (1, "
              "'Prodavnica', -1) RETURNING Zlg_Id"));

@@ -14,8 +14,6 @@ using IzvoriTK::Opcije;
 using IzvoriTK::Pazari;
 
 const char* const kTabele = R"(
-CREATE TABLE Zbirna_Prenosnica (Zp_Id @ID@, Zp_Br_Dok VARCHAR(20), Zp_Datum DATETIME,
-    Zlg_Id_Izvor INTEGER, Zlg_Id_Ponor INTEGER);
 CREATE TABLE Zi_Pov (Zip_Id @ID@, Zlg_Id INTEGER, Zip_Br_Dok VARCHAR(20), Zip_Datum DATETIME);
 CREATE TABLE Si_Pov (Sip_Id @ID@, Zip_Id INTEGER, Sip_Kolicina DOUBLE PRECISION,
     Sip_Prod_Cena DOUBLE PRECISION);
@@ -315,15 +313,17 @@ TEST_F(TKDb, KnjigaIzIzvora) {
     ispravka(dan(2026, 1, 7), "I-1", true, {{30, 0}, {0, 5}, {0, 0}});
     ispravka(dan(2026, 1, 7), "I-2", false, {{70, 0}});
     nivelacija(dan(2026, 1, 8), "N-1", 0, 2, 10, 12);
-    const int zp = upisi(s("INSERT INTO Zbirna_Prenosnica (Zp_Br_Dok, Zp_Datum, Zlg_Id_Izvor, "
-                           "Zlg_Id_Ponor) VALUES ('ZP-1', :d, :i, :p) RETURNING Zp_Id"),
-                         {{s("d"), dan(2026, 1, 9)}, {s("i"), drugi}, {s("p"), zlg}});
+    const int zp =
+        upisi(s("INSERT INTO Zbirna_Prenosnica (Kom_Id, Zp_Br_Dok, Zp_Datum, "
+                "Zlg_Id_Izvor, Zlg_Id_Ponor) VALUES (1, 'ZP-1', :d, :i, :p) RETURNING Zp_Id"),
+              {{s("d"), dan(2026, 1, 9)}, {s("i"), drugi}, {s("p"), zlg}});
     prenos(dan(2026, 1, 9), "T1", drugi, zlg, zp, 3, 10, 8);
     prenos(dan(2026, 1, 10), "T2", drugi, zlg, 0, 1, 7, 6);
     prenos(dan(2026, 1, 11), "T3", zlg, drugi, 0, 2, 9, 6);
-    const int zp2 = upisi(s("INSERT INTO Zbirna_Prenosnica (Zp_Br_Dok, Zp_Datum, Zlg_Id_Izvor, "
-                            "Zlg_Id_Ponor) VALUES ('ZP-2', :d, :i, :p) RETURNING Zp_Id"),
-                          {{s("d"), dan(2026, 1, 11)}, {s("i"), zlg}, {s("p"), drugi}});
+    const int zp2 =
+        upisi(s("INSERT INTO Zbirna_Prenosnica (Kom_Id, Zp_Br_Dok, Zp_Datum, "
+                "Zlg_Id_Izvor, Zlg_Id_Ponor) VALUES (1, 'ZP-2', :d, :i, :p) RETURNING Zp_Id"),
+              {{s("d"), dan(2026, 1, 11)}, {s("i"), zlg}, {s("p"), drugi}});
     prenos(dan(2026, 1, 11), "T4", zlg, drugi, zp2, 5, 9, 6);
     const int rob = upisi(s("INSERT INTO Roba (Kom_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 'TK', "
                             "'TK') RETURNING Rob_Id"),

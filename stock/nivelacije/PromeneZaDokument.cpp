@@ -1,0 +1,104 @@
+#include "stock/nivelacije/PromeneZaDokument.h"
+
+#include "core/Zaokruzi.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
+#include "masterdata/klasifikacija/Clanovi.h"
+#include "stock/dnevnik/clsDnevnik.h"
+#include "stock/ispravke/clsIspravka.h"
+#include "stock/nivelacije/clsNivelacija.h"
+#include "stock/pozicije/clsSLG.h"
+
+#include <cmath>
+#include "data/Tekst.h"
+
+namespace zorel::PromeneZaDokument {
+namespace {
+
+int brojIspodDokumenta(const Dokument& d) {
+    int broj = clsDnevnik().DajRedniBrojKnjizenja(d.kod, d.id);
+    if (broj > 1) --broj;
+    return broj;
+}
+
+}  // namespace
+
+bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, bool samoZalihe) {
+    clsNivelacija niv;
+    int znivId = 0;
+    for (const Linija& st : linije) {
+        clsSLG slg;
+        const int slgId = slg.DajSlgID(d.zlgId, st.robId);
+        if (slgId < 0) return false;
+        if (slgId == 0) continue;
+        if (!slg.PostaviSvojstva(slgId)) return false;
+        if (std::fabs(slg.dblProdCen - st.prodCena) < 0.005) continue;
+        if (samoZalihe && (st.kolicina == 0 || !(slg.dblKolUl > slg.dblKolIzl))) continue;
+        if (znivId == 0) {
+            const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"));
+            const QString brDok = modStandardneFunkcije::DajSledecuSifru(
+                s("Zag_Niv"), s("Zniv_Br_Dok"), {}, 7, QString(),
+                modStandardneFunkcije::SufiksGodine());
+            znivId = niv.Dodaj(d.zlgId, redBr, brDok, d.datum, d.datum, d.kod, d.id);
+            if (znivId <= 0) return false;
+        }
+        const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Stv_Niv"), s("Sniv_Red_Br"),
+                                                                {{s("Zniv_Id"), znivId}}, true);
+        if (niv.DodajStavku(znivId, st.robId, redBr, slg.dblKolUl - slg.dblKolIzl, slg.dblProdCen,
+                            st.prodCena, slg.dblProsCen, false) <= 0)
+            return false;
+    }
+    if (znivId == 0) return true;
+    niv.Vidi(znivId);
+    const double vrednost =
+        klasifikacija::imaRedova(niv.rsZJedno)
+            ? modStandardneFunkcije::DajBrojPolja(niv.rsZJedno.value(s("Vrednost")))
+            : 0;
+    if (std::fabs(vrednost) < 0.005) return niv.Brisi(znivId);
+    return niv.Proknjizi(znivId, true, brojIspodDokumenta(d));
+}
+
+bool ispravi(const Dokument& d, const std::vector<Linija>& linije, bool prijaviBezPozicije,
+             const QString& naslov) {
+    clsIspravka ispr;
+    // Made with its first line: a correction without lines is never written.
+    int zisprId = 0;
+    for (const Linija& st : linije) {
+        if (st.kolicina >= 0) continue;
+        clsSLG slg;
+        const int slgId = slg.DajSlgID(d.zlgId, st.robId);
+        if (slgId < 1) {
+            if (prijaviBezPozicije)
+                modOpsti::PrikaziPoruku(4, 4, naslov,
+                                        s("Robe ") +
+                                            modFont::WinUYu(modFont::UnicodeUWin(st.naziv)) +
+                                            s(" uop{te nema na lageru!"));
+            return false;
+        }
+        if (!slg.PostaviSvojstva(slgId)) return false;
+        const double vrednost =
+            ZaokruziNaParno(std::fabs(st.kolicina) * (st.cena - slg.dblProsCen), 10);
+        if (vrednost == 0) continue;
+        if (zisprId == 0) {
+            using modStandardneFunkcije::Uslov;
+            const int redBr =
+                modStandardneFunkcije::DajSledeciBroj(s("Zag_Ispravka"), s("Zispr_Red_Br"));
+            const QString brDok = modStandardneFunkcije::DajSledecuSifru(
+                s("Zag_Ispravka"), s("Zispr_Br_Dok"), {Uslov{s("Kom_Id"), sesija().lngKomId}}, 6,
+                QString(), modStandardneFunkcije::SufiksGodine());
+            zisprId = ispr.Dodaj(d.zlgId, 0, redBr, brDok, d.datum,
+                                 d.kod + s(" br. ") + QString::number(d.redBr), d.kod, d.id);
+            if (zisprId <= 0) return false;
+        }
+        const int redBr = modStandardneFunkcije::DajSledeciBroj(
+            s("Stv_Ispravka"), s("Sispr_Red_Br"), {{s("Zispr_Id"), zisprId}}, true);
+        if (ispr.DodajStavku(zisprId, st.robId, redBr, 0, 0, 0, vrednost, 0, 0, 0) <= 0)
+            return false;
+    }
+    if (zisprId == 0) return true;
+    return ispr.Proknjizi(zisprId, false, brojIspodDokumenta(d));
+}
+
+}  // namespace zorel::PromeneZaDokument
