@@ -31,9 +31,9 @@ struct Linija {
 bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, bool samoZalihe);
 
 // A correction line of |quantity| x (price - average) for each line of a negative quantity
-// (none at the average; no correction without lines). False when a returned article has no position (with
-// prijaviBezPozicije after the message "Robe ... uop{te nema na lageru!", title naslov) or the
-// correction failed.
+// (none at the average; no correction without lines). False when a returned article has no position
+// (with prijaviBezPozicije after the message "Robe ... uop{te nema na lageru!", title naslov) or
+// the correction failed.
 bool ispravi(const Dokument& d, const std::vector<Linija>& linije, bool prijaviBezPozicije,
              const QString& naslov = {});
 

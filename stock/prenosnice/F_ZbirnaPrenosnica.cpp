@@ -58,8 +58,8 @@ F_ZbirnaPrenosnica::F_ZbirnaPrenosnica(QWidget* parent)
                 .naslov = s("Zbirna prenosnica - Kalkulacija"),
                 .kolone = forma::koloneDokumenta(dokument::opisi(kZbirnaPrenosnica)),
                 .filteri = {s("LagerPonor"), s("LagerIzvor"), s("Zp_Br_Dok")},
-                .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Filter"),
-                           s("Stavke"), s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")},
+                .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Filter"), s("Stavke"),
+                           s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")},
                 .stavke = true,
                 .koloneStavki = koloneStavkiZbirne()},
                parent) {
@@ -115,9 +115,8 @@ RecordSet F_ZbirnaPrenosnica::Stavke() {
         const auto b = [&](const char* k) { return DajBrojPolja(l.value(QLatin1String(k))); };
         rs.dodajRed({++rbr, l.value(s("Spren_Id")), l.value(s("Zpren_Red_Br")),
                      DajTekstPolja(l.value(s("Rob_Sifra"))), DajTekstPolja(l.value(s("Rob_Naziv"))),
-                     DajTekstPolja(l.value(s("Rob_Jm"))), b("Spren_Kolicina"),
-                     b("Spren_Pros_Cena"), b("Por_Stopa"), b("Porez"), b("RuC"),
-                     b("Spren_Prod_Cena"), b("Vrednost")});
+                     DajTekstPolja(l.value(s("Rob_Jm"))), b("Spren_Kolicina"), b("Spren_Pros_Cena"),
+                     b("Por_Stopa"), b("Porez"), b("RuC"), b("Spren_Prod_Cena"), b("Vrednost")});
     }
     rs.zavrsiUcitavanje();
     return rs;
@@ -149,8 +148,8 @@ void F_ZbirnaPrenosnica::Stampaj() {
     RecordSet stavke = modRs::PrikazaniRedovi(gridStavki());
     modStampa::NapuniLabeleFiltera(
         z, stavke, grid(), gridStavki(),
-        s("Zbirna prenosnica br. ") + DajTekstPolja(vrednost(s("Zp_Red_Br"))), QString(),
-        QString(), true, QString(), s("x"), s("x"), false, s("x"), 2, true, s("x"));
+        s("Zbirna prenosnica br. ") + DajTekstPolja(vrednost(s("Zp_Red_Br"))), QString(), QString(),
+        true, QString(), s("x"), s("x"), false, s("x"), 2, true, s("x"));
 }
 
 void F_ZbirnaPrenosnica::ProknjiziUFinansijsko() {
@@ -163,10 +162,9 @@ void F_ZbirnaPrenosnica::ProknjiziUFinansijsko() {
     }
     const QDateTime datum = DajDatumPolja(r.value(s("Zp_Datum")));
     clsDokument d;
-    const int zknId = d.Proknjizi_U_Finansijsko(kKodZbirne, tekuciId(),
-                                                DajTekstPolja(r.value(s("Zp_Br_Dok"))), s("Zp_Id"),
-                                                s("Zp_Proknjizeno_Fin"), datum, 0, false,
-                                                QString(), datum, QString());
+    const int zknId = d.Proknjizi_U_Finansijsko(
+        kKodZbirne, tekuciId(), DajTekstPolja(r.value(s("Zp_Br_Dok"))), s("Zp_Id"),
+        s("Zp_Proknjizeno_Fin"), datum, 0, false, QString(), datum, QString());
     osveziRed();
     // The voucher is offered only on the database the program started on.
     const Sesija& ses = sesija();

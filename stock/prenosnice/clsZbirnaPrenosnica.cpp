@@ -42,9 +42,8 @@ clsZbirnaPrenosnica::clsZbirnaPrenosnica() {
 bool clsZbirnaPrenosnica::PostaviInicijalneVrednosti() {
     try {
         lngRbr = modStandardneFunkcije::DajSledeciBroj(kTabelaZbirne, s("Zp_Red_Br"));
-        strBrdok = modStandardneFunkcije::DajSledecuSifru(kTabelaZbirne, s("Zp_Br_Dok"), {}, 6,
-                                                          QString(),
-                                                          modStandardneFunkcije::SufiksGodine());
+        strBrdok = modStandardneFunkcije::DajSledecuSifru(
+            kTabelaZbirne, s("Zp_Br_Dok"), {}, 6, QString(), modStandardneFunkcije::SufiksGodine());
         datDatum = QDateTime(Sat::danas(), QTime(0, 0));
         return true;
     } catch (const std::exception&) {

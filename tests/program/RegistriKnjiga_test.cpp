@@ -26,6 +26,7 @@
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/kartica/PopravkeNivelacija.h"
 #include "stock/prenosnice/clsPrenosnica.h"
+#include "stock/prenosnice/clsZbirnaPrenosnica.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
@@ -453,6 +454,68 @@ TEST_F(RegistriKnjigaDb, TrgovackaKnjigaIzDokumenata) {
             QStringLiteral("PRI br. %1, Br.dok. F-12, Dobavljac, Beograd|299.9750").arg(redBr),
             s("Prenosnica br. P-1|-150.7500")}));
     EXPECT_EQ(knjiga(druga), QStringList{s("Kalkulacija br. 3 (Prenosnica br. P-1)|179.9850")});
+    // A summary transfer of the day is the receiving store's row for its transfers.
+    clsZbirnaPrenosnica zp;
+    ASSERT_TRUE(zp.PostaviInicijalneVrednosti());
+    zp.lngZlgIdIzvor = prodavnica;
+    zp.lngZlgIdPonor = druga;
+    zp.datDatum = dan(4, 2);
+    const int zpId = zp.Dodaj();
+    ASSERT_GT(zpId, 0);
+    prenosnica("P-3", zpId);
+    EXPECT_EQ(knjiga(druga),
+              (QStringList{s("Kalkulacija br. 3 (Prenosnica br. P-1)|179.9850"),
+                           s("Zbirna prenosnica br. 001/26; (Prodavnica): 2.4.2026|179.9850")}));
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The booking values of a transfer and of a summary transfer: purchase and selling value of the
+// lines to the cent at the receiving location, the transfer's margin their difference, so that
+// goods at selling value balance against purchase value and margin.
+TEST_F(RegistriKnjigaDb, VrednostiPrenosnica) {
+    const auto lager = [&](const char* naziv) {
+        return id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Prod_Cen) VALUES (1, :n, -1) "
+                    "RETURNING Zlg_Id"),
+                  {{s("n"), s(naziv)}});
+    };
+    const int izvor = lager("Veleprodaja"), ponor = lager("Prodavnica");
+    const int roba =
+        id(s("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES "
+             "(1, 4, 13, 'A1', 'Artikal') RETURNING Rob_Id"));
+    clsZbirnaPrenosnica zp;
+    ASSERT_TRUE(zp.PostaviInicijalneVrednosti());
+    zp.lngZlgIdIzvor = izvor;
+    zp.lngZlgIdPonor = ponor;
+    const int zpId = zp.Dodaj();
+    ASSERT_GT(zpId, 0);
+    clsPrenosnica p;
+    const int a = p.Dodaj(izvor, 0, ponor, 0, 1, s("0001/26"), dan(5, 4), QString(), zpId);
+    const int b = p.Dodaj(izvor, 0, ponor, 0, 2, s("0002/26"), dan(5, 4), QString(), zpId);
+    ASSERT_GT(p.DodajStavku(a, roba, 4, 1, 3.333, 99.99, 129.99, 0), 0);
+    ASSERT_GT(p.DodajStavku(a, roba, 4, 2, 7.5, 12.40, 15.49, 0), 0);
+    ASSERT_GT(p.DodajStavku(b, roba, 4, 1, 0.125, 10.01, 12.47, 0), 0);
+    const auto vrednosti = [&](const char* kod, int docId) {
+        clsDokument d;
+        EXPECT_TRUE(d.IzlistajVrednostiKnjiznihElemenata(s(kod), docId));
+        std::map<QString, double> v;
+        for (RecordSet& r = d.rsLista; !r.Eof(); r.MoveNext()) {
+            v[r.value(s("Element")).toString()] += r.value(s("Vrednost")).toDouble();
+            EXPECT_EQ(r.value(s("Zlg_Id")).toInt(), ponor);
+        }
+        return v;
+    };
+    // 333.26667 + 93 = 426.26667; 433.25667 + 116.175 = 549.43167.
+    std::map<QString, double> v = vrednosti("PREN", a);
+    EXPECT_NEAR(v[s("ROBA - NABAVNA VREDNOST")], 426.27, 0.005);
+    EXPECT_NEAR(v[s("ROBA - PRODAJNA VREDNOST")], 549.43, 0.005);
+    EXPECT_NEAR(v[s("RAZLIKA U CENI")], 123.16, 0.005);
+    EXPECT_NEAR(v[s("ROBA - PRODAJNA VREDNOST")],
+                v[s("ROBA - NABAVNA VREDNOST")] + v[s("RAZLIKA U CENI")], 1e-9);
+    // 426.26667 + 1.25125 and 549.43167 + 1.55875; no margin element for a summary.
+    v = vrednosti("ZP", zpId);
+    EXPECT_EQ(v.size(), 2u);
+    EXPECT_NEAR(v[s("ROBA - NABAVNA VREDNOST")], 427.52, 0.005);
+    EXPECT_NEAR(v[s("ROBA - PRODAJNA VREDNOST")], 550.99, 0.005);
     EXPECT_TRUE(poruke.poruke.empty());
 }
 

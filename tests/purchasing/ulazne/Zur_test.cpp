@@ -784,6 +784,14 @@ TEST_F(UlazniRacunDb, BrojeviKalkulacija) {
     EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 9);
     k.Izlistaj(lager, 2026);
     EXPECT_EQ(k.rsZlista.RecordCount(), 2);
+    // A transfer into the location posted without a number yet (a retail invoice's) is one of
+    // its calculations all the same.
+    Sql::izvrsi(db(),
+                tZur("INSERT INTO Zag_Pren (Kom_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, Zpren_Datum, "
+                     "Zpren_Proknjizeno_Rob) VALUES (1, :i, :p, '2026-06-16', -1)"),
+                {{tZur("i"), lager}, {tZur("p"), lager}});
+    k.Izlistaj(lager, 2026);
+    EXPECT_EQ(k.rsZlista.RecordCount(), 3);
 }
 
 // Two workstations: the other one posts the same invoice after this one loaded it, at each

@@ -30,7 +30,7 @@ class PrenosnicaDb : public test::LagerDb {
                                QStringLiteral("SELECT COALESCE(MAX(Zpren_Rbr_Kalk), 0) + 1 FROM "
                                               "Zag_Pren WHERE Zlg_Id_Ponor = :z"),
                                {{QStringLiteral("z"), zlgId}})
-                       .toInt();
+                .toInt();
         });
     }
     void TearDown() override {
@@ -39,15 +39,15 @@ class PrenosnicaDb : public test::LagerDb {
     }
 
     int lokacija(const char* naziv, bool prodCen) {
-        return id(QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
-                                 "Zlg_Aktivan) VALUES (1, 9, :n, :p, -1) RETURNING Zlg_Id"),
-                  {{QStringLiteral("n"), QLatin1String(naziv)},
-                   {QStringLiteral("p"), prodCen ? -1 : 0}});
+        return id(
+            QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
+                           "Zlg_Aktivan) VALUES (1, 9, :n, :p, -1) RETURNING Zlg_Id"),
+            {{QStringLiteral("n"), QLatin1String(naziv)}, {QStringLiteral("p"), prodCen ? -1 : 0}});
     }
     int prenosnica(int izvor, int ponor, int redBr = 1, int zpId = 0) {
-        const int z = clsPrenosnica().Dodaj(izvor, 0, ponor, 0, redBr,
-                                            QStringLiteral("%1/26").arg(redBr), danPrenosa(1),
-                                            QString(), zpId);
+        const int z =
+            clsPrenosnica().Dodaj(izvor, 0, ponor, 0, redBr, QStringLiteral("%1/26").arg(redBr),
+                                  danPrenosa(1), QString(), zpId);
         EXPECT_GT(z, 0);
         return z;
     }
@@ -62,7 +62,9 @@ class PrenosnicaDb : public test::LagerDb {
         return clsPrenosnica().Proknjizi(zpren, true, nivelacija);
     }
     bool rasknjizi(int zpren) { return clsPrenosnica().Rasknjizi(zpren); }
-    bool proknjiziBezNivelacije(int zpren) { return clsPrenosnica().Proknjizi(zpren, false, false); }
+    bool proknjiziBezNivelacije(int zpren) {
+        return clsPrenosnica().Proknjizi(zpren, false, false);
+    }
     int broj(const char* sql, int zpren) {
         return id(QLatin1String(sql), {{QStringLiteral("z"), zpren}});
     }
@@ -71,9 +73,7 @@ class PrenosnicaDb : public test::LagerDb {
                                  QStringLiteral(" FROM Stv_Pren WHERE Spren_Id = :i"),
                              {{QStringLiteral("i"), spren}});
     }
-    QString sve() {
-        return otisak({QStringLiteral("Zag_Pren"), QStringLiteral("Stv_Pren")});
-    }
+    QString sve() { return otisak({QStringLiteral("Zag_Pren"), QStringLiteral("Stv_Pren")}); }
 
     int veleprodaja = 0, magacin = 0;
 };
@@ -132,9 +132,8 @@ TEST_F(PrenosnicaDb, KnjizenjeIPovratakSaCentima) {
                   1);
         // Deleting it now takes its journal row along.
         EXPECT_TRUE(clsPrenosnica().Brisi(z));
-        EXPECT_EQ(broj("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'PREN' AND Dnev_Ident = :z",
-                       z),
-                  0);
+        EXPECT_EQ(
+            broj("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'PREN' AND Dnev_Ident = :z", z), 0);
         EXPECT_EQ(broj("SELECT COUNT(*) FROM Stv_Pren WHERE Zpren_Id = :z", z), 0);
     }
     EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
@@ -193,8 +192,9 @@ TEST_F(PrenosnicaDb, IspravkaVracenihRoba) {
     ASSERT_TRUE(proknjizi(z));
     const int zispr = broj("SELECT Zispr_Id FROM Zag_Ispravka WHERE Zispr_Ident = :z", z);
     ASSERT_GT(zispr, 0);
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT Zispr_Napomena FROM Zag_Ispravka WHERE "
-                                               "Zispr_Id = :i"),
+    EXPECT_EQ(Sql::skalar(db(),
+                          QStringLiteral("SELECT Zispr_Napomena FROM Zag_Ispravka WHERE "
+                                         "Zispr_Id = :i"),
                           {{QStringLiteral("i"), zispr}})
                   .toString(),
               QStringLiteral("PREN br. 7"));
@@ -239,7 +239,8 @@ TEST_F(PrenosnicaDb, PonovnoKnjizenjeRedniBroj) {
     const char* niv =
         "SELECT d.Dnev_Red_Br FROM Dnevnik d JOIN Zag_Niv n ON n.Zniv_Id = d.Dnev_Ident AND "
         "d.Dnev_Dok = 'NIV' WHERE n.Zniv_Ident = :z";
-    const char* pren = "SELECT Dnev_Red_Br FROM Dnevnik WHERE Dnev_Dok = 'PREN' AND Dnev_Ident = :z";
+    const char* pren =
+        "SELECT Dnev_Red_Br FROM Dnevnik WHERE Dnev_Dok = 'PREN' AND Dnev_Ident = :z";
     ASSERT_TRUE(proknjizi(z));
     const int prvi = broj(pren, z);
     EXPECT_EQ(broj(niv, z), prvi - 1);
@@ -332,11 +333,11 @@ TEST_F(PrenosnicaDb, ProknjizenaOdbija) {
     // A change the data layer fails is reported as failed.
     const int z2 = prenosnica(veleprodaja, magacin, 2);
     TestKuka::postavi(1);
-    EXPECT_FALSE(p.Izmeni(z2, veleprodaja, 0, magacin, 0, 3, QStringLiteral("3/26"),
-                          danPrenosa(2), QString()));
+    EXPECT_FALSE(p.Izmeni(z2, veleprodaja, 0, magacin, 0, 3, QStringLiteral("3/26"), danPrenosa(2),
+                          QString()));
     TestKuka::resetuj();
-    EXPECT_TRUE(p.Izmeni(z2, veleprodaja, 0, magacin, 0, 3, QStringLiteral("3/26"),
-                         danPrenosa(2), QString()));
+    EXPECT_TRUE(p.Izmeni(z2, veleprodaja, 0, magacin, 0, 3, QStringLiteral("3/26"), danPrenosa(2),
+                         QString()));
     EXPECT_EQ(broj("SELECT Zpren_Red_Br FROM Zag_Pren WHERE Zpren_Id = :z", z2), 3);
     poruke.poruke.clear();
 }
@@ -420,8 +421,8 @@ TEST_F(PrenosnicaDb, ZbirnaPrenosnica) {
     QStringList redosled;
     for (RecordSet& l = p.rsSlista; !l.Eof(); l.MoveNext())
         redosled << l.value(QStringLiteral("Rob_Sifra")).toString();
-    EXPECT_EQ(redosled, (QStringList{QStringLiteral("Z2"), QStringLiteral("Z1"),
-                                     QStringLiteral("Z1")}));
+    EXPECT_EQ(redosled,
+              (QStringList{QStringLiteral("Z2"), QStringLiteral("Z1"), QStringLiteral("Z1")}));
     p.rsSlista.MoveFirst();
     const double vr = 3.333 * 129.9, porez = vr * 20 / 120;
     EXPECT_NEAR(p.rsSlista.value(QStringLiteral("Porez")).toDouble(), porez, 1e-9);
