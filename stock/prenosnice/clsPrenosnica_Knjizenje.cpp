@@ -16,11 +16,13 @@
 #include "stock/modLager.h"
 #include "stock/nivelacije/PromeneZaDokument.h"
 #include "stock/nivelacije/clsNivelacija.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 #include "stock/prenosnice/Prenosnica.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 #include "stock/prenosnice/clsPrenosnica.h"
 
+#include <optional>
 #include "data/Tekst.h"
 
 namespace zorel {
@@ -68,6 +70,10 @@ bool clsPrenosnica::knjiziStavke(int id, bool nivelacija) {
     if (!rsSlista.IsOpen()) return false;
     const std::vector<StavkaPrenosnice> linije = Stavke();
     if (!promenePrenosnice(z, linije, nivelacija)) return false;
+    // The lines' positions in both locations read at once for the issues and the receipts.
+    const PozicijeZaKnjizenje izvor(z.zlgIdIzvor, s("Stv_Pren"), s("Zpren_Id"), id);
+    std::optional<PozicijeZaKnjizenje> ponor;
+    if (z.zlgIdPonor != z.zlgIdIzvor) ponor.emplace(z.zlgIdPonor, s("Stv_Pren"), s("Zpren_Id"), id);
     // Issues at the source's average; the line keeps that price and the source's selling price.
     for (const StavkaPrenosnice& st : linije) {
         clsSLG izvor;
@@ -140,20 +146,26 @@ bool clsPrenosnica::rasknjiziStavke(const Prenosnica& z) {
     IzlistajStavke(z.id);
     if (!rsSlista.IsOpen()) return false;
     bool povrat = false;
-    for (const StavkaPrenosnice& st : Stavke()) {
-        povrat = povrat || st.kolicina < 0;
-        clsSLG slg;
-        if (slg.RasknjiziIzlaz(z.zlgIdIzvor, z.magIdIzvor, st.robId, st.kolicina, st.prosCena,
-                               st.prodCenaVP, 0, 0) == -1)
-            return false;
-    }
-    IzlistajStavke(z.id);
-    if (!rsSlista.IsOpen()) return false;
-    for (const StavkaPrenosnice& st : Stavke()) {
-        clsSLG slg;
-        if (slg.RasknjiziUlaz(z.zlgIdPonor, z.magIdPonor, st.robId, st.kolicina, st.prosCena,
-                              st.prodCena, kKodPrenosnice, st.id, 0, 0) == -1)
-            return false;
+    {
+        const PozicijeZaKnjizenje izvor(z.zlgIdIzvor, s("Stv_Pren"), s("Zpren_Id"), z.id);
+        std::optional<PozicijeZaKnjizenje> ponor;
+        if (z.zlgIdPonor != z.zlgIdIzvor)
+            ponor.emplace(z.zlgIdPonor, s("Stv_Pren"), s("Zpren_Id"), z.id);
+        for (const StavkaPrenosnice& st : Stavke()) {
+            povrat = povrat || st.kolicina < 0;
+            clsSLG slg;
+            if (slg.RasknjiziIzlaz(z.zlgIdIzvor, z.magIdIzvor, st.robId, st.kolicina, st.prosCena,
+                                   st.prodCenaVP, 0, 0) == -1)
+                return false;
+        }
+        IzlistajStavke(z.id);
+        if (!rsSlista.IsOpen()) return false;
+        for (const StavkaPrenosnice& st : Stavke()) {
+            clsSLG slg;
+            if (slg.RasknjiziUlaz(z.zlgIdPonor, z.magIdPonor, st.robId, st.kolicina, st.prosCena,
+                                  st.prodCena, kKodPrenosnice, st.id, 0, 0) == -1)
+                return false;
+        }
     }
     // The correction and the levellings made for the transfer go with its unposting.
     if (povrat) {

@@ -342,6 +342,34 @@ TEST_F(PrenosnicaDb, ProknjizenaOdbija) {
     poruke.poruke.clear();
 }
 
+// A transfer without lines posts its journal row, flag and number; posted already, it is not
+// posted twice; a transfer that does not exist is not unposted; the list without dates holds
+// every transfer of the firm.
+TEST_F(PrenosnicaDb, PraznaIPonovljena) {
+    const int z = prenosnica(veleprodaja, magacin);
+    ASSERT_TRUE(proknjizi(z));
+    EXPECT_EQ(broj("SELECT Zpren_Proknjizeno_Rob FROM Zag_Pren WHERE Zpren_Id = :z", z), -1);
+    EXPECT_EQ(broj("SELECT Zpren_Rbr_Kalk FROM Zag_Pren WHERE Zpren_Id = :z", z), 1);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'PREN' AND Dnev_Ident = :z", z),
+              1);
+    const QString posle = sve();
+    EXPECT_FALSE(proknjizi(z));
+    EXPECT_EQ(sve(), posle);
+    EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
+    EXPECT_FALSE(rasknjizi(987654));
+    EXPECT_EQ(poslednja(), QStringLiteral("Nema dokumenta"));
+    EXPECT_EQ(poruke.poruke.back().naslov, QStringLiteral("Dnevnik"));
+
+    prenosnica(magacin, veleprodaja, 2);
+    clsPrenosnica p;
+    p.Izlistaj(QDateTime(), QDateTime(), 0);
+    EXPECT_EQ(p.rsZlista.RecordCount(), 2);
+    p.Izlistaj(danPrenosa(2), danPrenosa(30), 0);
+    EXPECT_EQ(p.rsZlista.RecordCount(), 0);
+    p.Izlistaj(danPrenosa(1), danPrenosa(1), 0);
+    EXPECT_EQ(p.rsZlista.RecordCount(), 2);
+}
+
 // New retail prices from the wholesale ones to the nearest half unit.
 TEST_F(PrenosnicaDb, NoveMaloprodajneCene) {
     const int a = roba(QStringLiteral("C1")), b = roba(QStringLiteral("C2"));

@@ -32,15 +32,16 @@ class ZbirnaEkranDb : public test::LagerDb {
         return id;
     }
     int prenos(int izvor, int ponor, int zp, int redBr) {
-        return clsPrenosnica().Dodaj(izvor, 0, ponor, 0, redBr, s("P"), QDate(2026, 6, 1).startOfDay(),
-                                     QString(), zp);
+        return clsPrenosnica().Dodaj(izvor, 0, ponor, 0, redBr, s("P"),
+                                     QDate(2026, 6, 1).startOfDay(), QString(), zp);
     }
 };
 
 TEST_F(ZbirnaEkranDb, ListaStavkeFilteriIKomande) {
     EXPECT_TRUE(modMetod::jeRegistrovana(s("F_ZbirnaPrenosnica")));
-    const int veleprodaja = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
-                               "VALUES (1, 2, 'Veleprodaja', -1) RETURNING Zlg_Id");
+    const int veleprodaja =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+           "VALUES (1, 2, 'Veleprodaja', -1) RETURNING Zlg_Id");
     const int a = roba(s("S1")), b = roba(s("S2"));
     const int prva = zbirna(veleprodaja, lager, 3);
     zbirna(veleprodaja, lager, 4);
@@ -111,15 +112,15 @@ TEST_F(ZbirnaEkranDb, KopijaUPrijemnicu) {
     };
     std::vector<Linija> linije;
     int nova = 0, otvorena = 0;
-    PrijemnicaIzPrenosnice::postavi(
-        {.nova = [&] { return nova; },
-         .dodajStavku =
-             [&](int zupId, const PrijemnicaIzPrenosnice::Stavka& st) {
-                 linije.push_back(
-                     {zupId, st.robId, st.redBr, st.kolicina, st.nabCena, st.prodCena});
-                 return true;
-             },
-         .otvori = [&](int zupId) { otvorena = zupId; }});
+    PrijemnicaIzPrenosnice::postavi({.nova = [&] { return nova; },
+                                     .dodajStavku =
+                                         [&](int zupId, const PrijemnicaIzPrenosnice::Stavka& st) {
+                                             linije.push_back({zupId, st.robId, st.redBr,
+                                                               st.kolicina, st.nabCena,
+                                                               st.prodCena});
+                                             return true;
+                                         },
+                                     .otvori = [&](int zupId) { otvorena = zupId; }});
     const int a = roba(s("K1")), b = roba(s("K2"));
     const int z = prenos(lager, lager, 0, 1);
     clsPrenosnica p;
