@@ -41,6 +41,7 @@ bool meriStampu(const Motor& m);          // bench_Stampa.cpp
 bool meriAvanse(const Motor& m);          // bench_Avansi.cpp
 bool meriRobneAvanse(const Motor& m);     // bench_RobniAvansi.cpp
 bool meriPeriferiju(const Motor& m);      // bench_Periferija.cpp
+bool meriPisma(const Motor& m);           // bench_Pisma.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -389,7 +390,8 @@ int main(int argc, char** argv) {
                        QStringLiteral("ugovori"),      QStringLiteral("registar"),
                        QStringLiteral("fakturisanje"), QStringLiteral("stavke"),
                        QStringLiteral("stampa"),       QStringLiteral("avansi"),
-                       QStringLiteral("robni_avansi"), QStringLiteral("periferija")};
+                       QStringLiteral("robni_avansi"), QStringLiteral("periferija"),
+                       QStringLiteral("pisma")};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stavke-registra") == 0) delovi = {QStringLiteral("stavke")};
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
@@ -418,6 +420,7 @@ int main(int argc, char** argv) {
                deo("ugovori", meriUgovore) && deo("registar", meriRegistar) &&
                deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra) &&
                deo("stampa", meriStampu) && deo("avansi", meriAvanse) &&
-               deo("robni_avansi", meriRobneAvanse) && deo("periferija", meriPeriferiju);
+               deo("robni_avansi", meriRobneAvanse) && deo("periferija", meriPeriferiju) &&
+               deo("pisma", meriPisma);
     });
 }

@@ -61,6 +61,21 @@ QString blagajna(bool primljeno) {
            iznos + s(" <> 0");
 }
 
+// The book letters: a debit letter on the customer card, a credit letter on the supplier
+// card, each by its amount in dinars, dated by the letter and booked by its booking date.
+QString pisma(bool dobavljac) {
+    const QString iznos = dobavljac ? s("p.Pis_Potrazuje") : s("p.Pis_Duguje");
+    return s("SELECT p.Kom_Id, p.Pl_Id, p.Fl_Id, p.Pis_Datum AS Datum, COALESCE("
+             "p.Pis_Datum_Knjizenja, p.Pis_Datum) AS Datum_Knjizenja, p.Pis_Valuta AS "
+             "Datum_Valute, 'PIS' AS Opis, p.Pis_Red_Br AS Red_Br, p.Pis_Br_Dok AS Br_Dok, '' AS "
+             "Lager, ") +
+           IzvoriPlKartice::strane(s("COALESCE(") + iznos + s(", 0)"), dobavljac, "Duguje",
+                                   "Potrazuje") +
+           s(", p.Pis_Id AS Id, p.Pis_Napomena AS Napomena, NULL AS Val_Id, NULL AS Kurs, 0 AS "
+             "Duguje_Dev, 0 AS Potrazuje_Dev FROM Pisma p WHERE COALESCE(") +
+           iznos + s(", 0) <> 0");
+}
+
 }  // namespace
 
 void Registruj() {
@@ -74,6 +89,8 @@ void Registruj() {
     IzvoriPlKartice::registruj(s("Izvod_Isplate"), {izvod(false), Strana::Dobavljac});
     IzvoriPlKartice::registruj(s("Blagajna_Uplate"), {blagajna(true), Strana::Kupac});
     IzvoriPlKartice::registruj(s("Blagajna_Isplate"), {blagajna(false), Strana::Dobavljac});
+    IzvoriPlKartice::registruj(s("Pisma_Kupci"), {pisma(false), Strana::Kupac});
+    IzvoriPlKartice::registruj(s("Pisma_Dobavljaci"), {pisma(true), Strana::Dobavljac});
     registrujProcedure();
     Shema::registruj({s("finance.stanja"), 79, s(":/finance/kartice/schema_stanja.sql"), {}});
     registrujRaspodelu();

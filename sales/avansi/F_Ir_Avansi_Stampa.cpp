@@ -86,10 +86,7 @@ void F_Ir_Avansi::StampaKIR() {
     tekstIrAvansiStampa(r, "txtNaslov", kNaslovKnjige);
     tekstIrAvansiStampa(r, "txtInostrani", QString());
     tekstIrAvansiStampa(r, "txtRazdoblje", knjigaAvansa::Razdoblje(sel.dtOd, sel.dtDo));
-    if (kir.stope.prva > 0)
-        tekstIrAvansiStampa(r, "txtStopa1", knjigaAvansa::NaslovStope(kir.stope.prva));
-    if (kir.stope.druga > 0)
-        tekstIrAvansiStampa(r, "txtStopa2", knjigaAvansa::NaslovStope(kir.stope.druga));
+    rptKIR::PostaviStope(r, kir.stope);
     Izv_Opsti::PrikaziIzvestaj(r.slozi(kir.redovi), modStampa::TrenutniStampac());
     blnSpremno = true;
     Prvi();

@@ -41,14 +41,14 @@ void parovi(Sekcija& sek, int x, int vrh, int korak, int sirina,
 
 // A totals row of the report footer: caption and the total of the column or formula.
 std::pair<Objekat*, Objekat*> zbir(Izvestaj& r, Sekcija& u, const char* lbl, const char* fld,
-                                   const char* izvor, const char* natpis, const stampaIR::Stope& st,
+                                   const char* izvor, const char* natpis, const report::Stope& st,
                                    int y, bool podebljan = false) {
     return formule::zbirRed(r, u, s(lbl), s(fld), s(izvor), s(natpis), st, y,
                             {5400, 3300, 8800, 1600, 250}, podebljan);
 }
 
 // Porez18 / Porez8 and Osnovica18 / Osnovica8 by the two VAT slots.
-void formuleSlotova(Izvestaj& r, const stampaIR::Stope& st, bool osnovice) {
+void formuleSlotova(Izvestaj& r, const report::Stope& st, bool osnovice) {
     izgled::OsnovneFormule(r, st);
     if (!osnovice) return;
     const double p = st.prva, d = st.druga;
@@ -108,7 +108,7 @@ Okruzenje IzSesije() {
 
 namespace dorazo {
 
-report::Izvestaj napravi(const stampaIR::Stope& st) {
+report::Izvestaj napravi(const report::Stope& st) {
     Izvestaj r;
     Sekcija& h = r.dodajSekciju(s("secHederSaSlikom"), Oblast::ZaglavljeIzvestaja, 1050);
     h.slika(s("pctHeder"), QString(), 0, 0, 10800, 975);
@@ -291,7 +291,7 @@ void slovimaRed(Sekcija& u, int vrh) {
 
 namespace tip4 {
 
-report::Izvestaj napravi(const stampaIR::Stope& st) {
+report::Izvestaj napravi(const report::Stope& st) {
     Izvestaj r;
     Sekcija& z = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 1500);
     tekstIzgledAvansa(z, "txtFirma", 0, 0, 6000, "", 22, true).visina = 550;
@@ -374,7 +374,7 @@ std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSe
 
 namespace norvo {
 
-report::Izvestaj napravi(const stampaIR::Stope& st) {
+report::Izvestaj napravi(const report::Stope& st) {
     Izvestaj r;
     Sekcija& s1 = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 3300);
     s1.slika(s("Picture1"), QString(), 0, 0, 3300, 1100);
@@ -452,7 +452,7 @@ std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSe
 
 namespace kolmar {
 
-report::Izvestaj napravi(const stampaIR::Stope& st) {
+report::Izvestaj napravi(const report::Stope& st) {
     Izvestaj r;
     Sekcija& s1 = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 3500);
     s1.slika(s("Picture1"), QString(), 0, 0, 3000, 1100);
@@ -551,7 +551,7 @@ std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSe
 
 namespace pdv {
 
-report::Izvestaj napravi(const stampaIR::Stope& st) {
+report::Izvestaj napravi(const report::Stope& st) {
     Izvestaj r;
     Sekcija& z = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 3900);
     z.slika(s("Picture1"), QString(), 0, 0, 3000, 1100);

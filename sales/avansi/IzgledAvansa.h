@@ -29,7 +29,7 @@ Okruzenje IzSesije();
 // lines with the price after discount, the totals with "Za uplatu" and the amount in words
 // from its own total, the note, the signature and the page number.
 namespace dorazo {
-report::Izvestaj napravi(const stampaIR::Stope& stope);
+report::Izvestaj napravi(const report::Stope& stope);
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,
                                              const Okruzenje& o);
 }  // namespace dorazo
@@ -37,14 +37,14 @@ std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSe
 // rpt_TIP_4_AIR: the letterhead on every page, the buyer, the lines with the price with VAT,
 // the totals, the validity texts.
 namespace tip4 {
-report::Izvestaj napravi(const stampaIR::Stope& stope);
+report::Izvestaj napravi(const report::Stope& stope);
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,
                                              const Okruzenje& o);
 }  // namespace tip4
 
 // rpt_IR_Norvo_Avansni: the firm and document block, the lines, the totals.
 namespace norvo {
-report::Izvestaj napravi(const stampaIR::Stope& stope);
+report::Izvestaj napravi(const report::Stope& stope);
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,
                                              const Okruzenje& o);
 }  // namespace norvo
@@ -52,7 +52,7 @@ std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSe
 // rpt_IR_Avansni_Kolmar: the firm with its business unit, the lines, the totals whose second
 // VAT line moves up when the first is empty, the page number unless it is one page.
 namespace kolmar {
-report::Izvestaj napravi(const stampaIR::Stope& stope);
+report::Izvestaj napravi(const report::Stope& stope);
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,
                                              const Okruzenje& o);
 }  // namespace kolmar
@@ -60,7 +60,7 @@ std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSe
 // rptIR_PDV_Avansni: the letterhead with the e-mail split at its "@", the buyer, the lines
 // without discount, the totals; a long bank name moves the account line left.
 namespace pdv {
-report::Izvestaj napravi(const stampaIR::Stope& stope);
+report::Izvestaj napravi(const report::Stope& stope);
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,
                                              const Okruzenje& o);
 }  // namespace pdv

@@ -90,7 +90,7 @@ RecordSet primer() {
 
 // The advance layouts by name, with their twins' VAT slots.
 void registrujIzglede() {
-    using N = report::Izvestaj (*)(const stampaIR::Stope&);
+    using N = report::Izvestaj (*)(const report::Stope&);
     const std::pair<const char*, N> izgledi[] = {
         {"rptIR_Dorazo_Avansni", &izgledAvansa::dorazo::napravi},
         {"rpt_TIP_4_AIR", &izgledAvansa::tip4::napravi},

@@ -91,7 +91,7 @@ bool dorazo(Varijanta v, const clsZirAvansniRob& z, const Ulaz& u) {
     const bool ciril = tip1 && cirilica();
     if (v == Varijanta::DorazoPravnoLice && z.lngPlId == -1) return false;
     const RecordSet linije = robniAvansi::LinijeStampe(u.stavke, v);
-    report::Izvestaj r = izgledAvansa::dorazo::napravi(StopeIzTabele(linije));
+    report::Izvestaj r = izgledAvansa::dorazo::napravi(report::StopeIzTabele(linije));
     izgledAvansa::Okruzenje o = izgledAvansa::IzSesije();
     if (tip1 || v == Varijanta::Tip2 || v == Varijanta::DorazoPravnoLice) {
         Prikazi(r, "Section1", !tip1);
@@ -162,7 +162,7 @@ bool dorazo(Varijanta v, const clsZirAvansniRob& z, const Ulaz& u) {
 bool tip3(const clsZirAvansniRob& z, const Ulaz& u) {
     const Kupac k = UcitajKupca(z.lngPlId, z.lngFlId, false);
     const RecordSet linije = robniAvansi::LinijeStampe(u.stavke, Varijanta::Tip3);
-    report::Izvestaj r = izgledAvansa::norvo::napravi(StopeIzTabele(linije));
+    report::Izvestaj r = izgledAvansa::norvo::napravi(report::StopeIzTabele(linije));
     Postavi(r, "txtBroj", z.strBrdok);
     Postavi(r, "txtDatum", datumStampaAvansnogRacuna(z.datDatum));
     Postavi(r, "txtPlNaziv", k.naziv);
@@ -192,7 +192,7 @@ bool tip4(const clsZirAvansniRob& z, const Ulaz& u) {
     if (!u.stavke.IsOpen() || u.stavke.RecordCount() == 0) return false;
     const Kupac k = UcitajKupca(z.lngPlId, z.lngFlId, false);
     const RecordSet linije = robniAvansi::LinijeStampe(u.stavke, Varijanta::Tip4);
-    report::Izvestaj r = izgledAvansa::tip4::napravi(StopeIzTabele(linije));
+    report::Izvestaj r = izgledAvansa::tip4::napravi(report::StopeIzTabele(linije));
     Prikazi(r, "txtDOO", !modStampa::strPodnozjeFirme.isEmpty());
     Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
     Postavi(r, "lblRacun", s("AVANSNI RA^UN br. ") + z.strBrdok);
@@ -236,7 +236,7 @@ bool tip4(const clsZirAvansniRob& z, const Ulaz& u) {
 bool kolmar(Varijanta v, const clsZirAvansniRob& z, const Ulaz& u) {
     if (z.lngPlId == -1) return false;
     const RecordSet linije = robniAvansi::LinijeStampe(u.stavke, v);
-    report::Izvestaj r = izgledAvansa::kolmar::napravi(StopeIzTabele(linije));
+    report::Izvestaj r = izgledAvansa::kolmar::napravi(report::StopeIzTabele(linije));
     const Kupac k = UcitajKupca(z.lngPlId, 0, false);
     Postavi(r, "txtBroj", z.strBrdok);
     Postavi(r, "txtDatum", datumStampaAvansnogRacuna(z.datDatum));
@@ -278,7 +278,7 @@ bool kolmar(Varijanta v, const clsZirAvansniRob& z, const Ulaz& u) {
 bool pdv(const clsZirAvansniRob& z, const Ulaz& u) {
     const RecordSet linije = robniAvansi::LinijeStampe(u.stavke, Varijanta::DomaciPDV);
     const bool pregled = PitajZaPregled();
-    report::Izvestaj r = izgledAvansa::pdv::napravi(StopeIzTabele(linije));
+    report::Izvestaj r = izgledAvansa::pdv::napravi(report::StopeIzTabele(linije));
     const Firma f = UcitajFirmu();
     Postavi(r, "txtKomitentAdresa", AdresaFirme(f) + s(", ") + UYu(Tekst(f.pl, "Drz_NAZIV")));
     const auto [pre, posle] = robniAvansi::PodeliEmail(Tekst(f.pl, "Pl_EMail"));

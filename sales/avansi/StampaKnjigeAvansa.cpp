@@ -62,10 +62,6 @@ RecordSet ZaKnjiguIR(const RecordSet& lista) {
     return rs;
 }
 
-QString NaslovStope(double stopa) {
-    return S("Po stopi od ") + stampaIR::TekstStope(stopa) + S("%");
-}
-
 KIR ZaKIR(const RecordSet& lista, bool inostrani, const Prihodi* procitani) {
     KIR k;
     k.redovi = rptKIR::NoviSkup();
@@ -83,7 +79,7 @@ KIR ZaKIR(const RecordSet& lista, bool inostrani, const Prihodi* procitani) {
         else
             stopa(stopaReda(l));
     }
-    k.stope = stampaIR::StopeIzTabele(stope);
+    k.stope = report::StopeIzTabele(stope);
     const double prva = k.stope.prva, druga = k.stope.druga;
 
     for (RecordSet l = lista.Clone(); !l.Eof(); l.MoveNext()) {

@@ -21,11 +21,9 @@ RecordSet ZaKnjiguIR(const RecordSet& lista);
 // rows are read once (`prihodi`, the lines the list was built from, spares that read).
 struct KIR {
     RecordSet redovi;
-    stampaIR::Stope stope;
+    report::Stope stope;
 };
 KIR ZaKIR(const RecordSet& lista, bool inostrani, const Prihodi* prihodi = nullptr);
-// "Po stopi od 20%".
-QString NaslovStope(double stopa);
 
 // "Od: dd.mm.yyyy, do: dd.mm.yyyy" (a missing date empty).
 QString Razdoblje(const QDateTime& od, const QDateTime& doDatuma);

@@ -1,15 +1,13 @@
 #include "sales/pisma/rptKIR.h"
 
 #include "data/Tekst.h"
-#include "ui/report/modStampa.h"
+#include "sales/pisma/IzgledKnjigePDV.h"
 
 namespace zorel::rptKIR {
 
 using namespace report;
 
 namespace {
-
-const QString kIznosRptKIR = QStringLiteral("##,##0.00");
 
 // A column: its field, left edge, width, printed number and heading lines.
 struct KolonaRptKIR {
@@ -40,8 +38,8 @@ const KolonaRptKIR kKoloneRptKIR[] = {
      "16",
      {"Ukupan", "promet", "sa pravom", "na odbitak", "prethodnog", "poreza bez", "PDV"}},
 };
-constexpr int kKrajRptKIR = 15225;
-constexpr int kRed = 150;  // a heading line
+constexpr int kKrajRptKIR = knjigaPDV::kKraj;
+constexpr int kRed = knjigaPDV::kRed;
 constexpr int kVrhKolona = 1500;
 
 }  // namespace
@@ -49,20 +47,11 @@ constexpr int kVrhKolona = 1500;
 Izvestaj napravi() {
     Izvestaj r;
     r.strana.orijentacija = Orijentacija::Polozeno;
-    const Font mali{s("Arial"), 5};
-    const Font obican{s("Arial"), 7};
-    const Font podebljan{s("Arial"), 7, true};
+    const Font& mali = knjigaPDV::fontovi().mali;
+    const Font& obican = knjigaPDV::fontovi().obican;
 
     Sekcija& zs = r.dodajSekciju(s("ZaglavljeStrane"), Oblast::ZaglavljeStrane, 2750);
-    zs.tekst(s("txtNaziv"), 0, 0, 5000, 240, QString(), podebljan);
-    zs.tekst(s("txtAdresa"), 0, 250, 5000, 240, QString(), obican);
-    zs.tekst(s("lblDatumStampe"), 12500, 0, 1300, 240, s("Datum {tampe:"), obican);
-    zs.polje(s("fldDatumStampe"), Izvor::DatumStampe, 13850, 0, 1300, 240, obican);
-    zs.tekst(s("txtNaslov"), 0, 500, kKrajRptKIR, 320, s("Knjiga izdatih ra~una"),
-             {s("Arial"), 11, true})
-        .poravnanje = Poravnanje::Centar;
-    zs.tekst(s("txtInostrani"), 0, 850, kKrajRptKIR, 220, s("Dobavlja~"), obican).poravnanje =
-        Poravnanje::Centar;
+    knjigaPDV::naslov(zs, s("Knjiga izdatih ra~una"));
     zs.tekst(s("txtRazdoblje"), 0, 1080, kKrajRptKIR, 220, s("Razdoblje"), obican).poravnanje =
         Poravnanje::Centar;
     zs.okvir(s("boxKolone"), 0, 1350, kKrajRptKIR, 1380);
@@ -101,38 +90,24 @@ Izvestaj napravi() {
             .poravnanje = Poravnanje::Centar;
     }
 
-    Sekcija& d = r.dodajSekciju(s("Detalji"), Oblast::Detalji, 240);
-    d.linija(s("linRed"), 0, 0, kKrajRptKIR, 0).debljina = 5;
-    d.polje(s("fldRbr"), Izvor::RedniBroj, 0, 10, 270, 220, obican);
+    Sekcija& d = knjigaPDV::detalji(r);
     for (const KolonaRptKIR& k : kKoloneRptKIR) {
         const QString p = QLatin1String(k.polje);
         Objekat& o = d.polje(s("fld") + p, p, k.levo, 10, k.sirina, 220, obican);
         if (p == s("P2") || p == s("P4")) o.format = s("dd.MM.yyyy");
-        if (p.mid(1).toInt() >= 7) {
-            o.format = kIznosRptKIR;
-            o.poravnanje = Poravnanje::Desno;
-            r.zbir(s("Suma_") + p, p);
-        }
+        if (p.mid(1).toInt() >= 7) knjigaPDV::iznos(r, o, p);
     }
 
-    Sekcija& pi = r.dodajSekciju(s("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 560);
-    pi.linija(s("linUkupno"), 0, 10, kKrajRptKIR, 10);
-    pi.tekst(s("lblSveUkupno"), 2595, 60, 2000, 240, s("Sve ukupno:"), podebljan);
+    Sekcija& pi = knjigaPDV::ukupno(r, 2595);
     for (const KolonaRptKIR& k : kKoloneRptKIR) {
         const QString p = QLatin1String(k.polje);
         const int n = p.mid(1).toInt();
         if (n < 7) continue;
         // P8, P10, ... on the first line, P7, P9, ... on the second, each under its column.
-        Objekat& o = pi.polje(s("fldSuma") + p, s("Suma_") + p, k.levo - 200, n % 2 == 0 ? 60 : 300,
-                              k.sirina + 200, 220, podebljan);
-        o.format = kIznosRptKIR;
-        o.poravnanje = Poravnanje::Desno;
+        knjigaPDV::zbir(pi, p, k.levo - 200, k.sirina + 200, n % 2 == 0 ? 1 : 2);
     }
 
-    Sekcija& ps = r.dodajSekciju(s("PodnozjeStrane"), Oblast::PodnozjeStrane, 260);
-    ps.tekst(s("lblStr"), 14300, 20, 400, 220, s("str."), obican);
-    ps.polje(s("fldStrana"), Izvor::Strana, 14700, 20, 500, 220, obican);
-    modStampa::UpisiFirmu(r);
+    knjigaPDV::zavrsi(r);
     return r;
 }
 
@@ -163,6 +138,11 @@ RecordSet Primer() {
     }
     rs.MoveFirst();
     return rs;
+}
+
+void PostaviStope(Izvestaj& r, const report::Stope& st) {
+    if (st.prva > 0) r.objekat(s("txtStopa1"))->tekst = report::NaslovStope(st.prva);
+    if (st.druga > 0) r.objekat(s("txtStopa2"))->tekst = report::NaslovStope(st.druga);
 }
 
 }  // namespace zorel::rptKIR

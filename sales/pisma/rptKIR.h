@@ -8,6 +8,7 @@
 #pragma once
 #include "data/RecordSet.h"
 #include "ui/report/Izvestaj.h"
+#include "ui/report/StopePdv.h"
 
 namespace zorel::rptKIR {
 
@@ -15,5 +16,8 @@ report::Izvestaj napravi();
 // The empty data table with P6 as a text the layout does not print.
 RecordSet NoviSkup();
 RecordSet Primer();
+// The headings of the two rated slots with their real rates (a slot without a rate keeps its
+// default).
+void PostaviStope(report::Izvestaj& r, const report::Stope& st);
 
 }  // namespace zorel::rptKIR

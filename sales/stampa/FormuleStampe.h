@@ -80,13 +80,13 @@ struct RedZbira {
 };
 inline std::pair<report::Objekat*, report::Objekat*> zbirRed(
     report::Izvestaj& r, report::Sekcija& u, const QString& natpisIme, const QString& ime,
-    const QString& izvor, QString natpis, const stampaIR::Stope& st, int y, const RedZbira& m,
+    const QString& izvor, QString natpis, const report::Stope& st, int y, const RedZbira& m,
     bool podebljan) {
     if (natpis.contains(QLatin1String("18%"))) {
         if (st.prva > 0.005)
-            natpis.replace(QLatin1String("18%"), stampaIR::TekstStope(st.prva) + u'%');
+            natpis.replace(QLatin1String("18%"), report::TekstStope(st.prva) + u'%');
     } else if (natpis.contains(QLatin1String("8%")) && st.druga > 0.005) {
-        natpis.replace(QLatin1String("8%"), stampaIR::TekstStope(st.druga) + u'%');
+        natpis.replace(QLatin1String("8%"), report::TekstStope(st.druga) + u'%');
     }
     const QString zbir = QStringLiteral("Suma") + izvor;
     r.zbir(zbir, izvor).zaFormule = true;

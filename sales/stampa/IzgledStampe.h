@@ -21,7 +21,7 @@ inline const QString kIznos = QStringLiteral("##,##0.00");
 
 // The formulas most layouts carry: Sirovo (Kolicina × Cena), IznRab (the discount's amount)
 // and Porez18, Porez8 (Porez at the first and the second VAT slot).
-inline void OsnovneFormule(report::Izvestaj& r, const Stope& st) {
+inline void OsnovneFormule(report::Izvestaj& r, const report::Stope& st) {
     using formule::broj;
     const double p = st.prva, d = st.druga;
     formule::dodaj(r, "Sirovo",
@@ -103,7 +103,7 @@ struct Suma {
 };
 // The rows from vrh, korak apart, at the right of the section (which it empties first).
 inline void RedoviZbira(report::Izvestaj& r, report::Sekcija& u, const std::vector<Suma>& sume,
-                        int vrh, int korak, const Stope& st) {
+                        int vrh, int korak, const report::Stope& st) {
     u.objekti.clear();
     u.visina = vrh + int(sume.size()) * korak + 100;
     int y = vrh;

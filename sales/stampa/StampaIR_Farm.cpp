@@ -106,7 +106,7 @@ bool StampajIR_Farm(const Poziv& p) {
         if (z.lngPlId < 1 && z.lngFlId < 1) return true;
         LinijeRacuna l = LinijeFarm(p.zirId);
         RecordSet& linije = l.tabela.skup();
-        report::Izvestaj r = rpt_TIP_Farm_IR::napravi(StopeIzTabele(linije));
+        report::Izvestaj r = rpt_TIP_Farm_IR::napravi(report::StopeIzTabele(linije));
         Prikazi(r, "Section1", true);
         Prikazi(r, "Section8", false);
 

@@ -52,7 +52,7 @@ bool StampajIR_Fidra(const Poziv& p) {
         if (!pl.Vidi(z.lngPlId)) Neuspeh("Kupac");
         LinijeRacuna l = LinijeFidra(p.zirId);
         RecordSet& linije = l.tabela.skup();
-        report::Izvestaj r = rpt_IR_Fidra::napravi(StopeIzTabele(linije));
+        report::Izvestaj r = rpt_IR_Fidra::napravi(report::StopeIzTabele(linije));
 
         Postavi(r, "txtBroj", z.strBrdok);
         Postavi(r, "txtDatum", Datum(z.datDatum));

@@ -25,7 +25,7 @@ bool qz(const Poziv& p, bool kresin) {
         TabelaStampe t = LinijeIzStavki(p, z.dblKurs, kresin, !kresin);
         RecordSet& linije = t.skup();
         const VrstaRptIRIno v = kresin ? VrstaRptIRIno::KreSin : VrstaRptIRIno::QZ;
-        report::Izvestaj r = rptIR_Ino::napravi(v, StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Ino::napravi(v, report::StopeIzTabele(linije));
         Postavi(r, "txtDeviza", z.strValutaOznaka);
         if (kresin) Postavi(r, "txtBrDok", z.strBrdok);
         Postavi(r, "txtDatum", DatumIno(z.datDatum));
@@ -84,7 +84,8 @@ bool StampajIR_KolmarIno(const Poziv& p) {
         clsZir& z = ri.z;
         TabelaStampe t = LinijeIzStavki(p, z.dblKurs, true);
         RecordSet& linije = t.skup();
-        report::Izvestaj r = rptIR_Ino::napravi(VrstaRptIRIno::Kolmar, StopeIzTabele(linije));
+        report::Izvestaj r =
+            rptIR_Ino::napravi(VrstaRptIRIno::Kolmar, report::StopeIzTabele(linije));
         Postavi(r, "lblUkupno", s("Ukupna naknada (") + z.strValutaOznaka + u')');
         Postavi(r, "txtBroj", z.strBrdok);
         Postavi(r, "txtDatum", DatumIno(z.datDatum));

@@ -50,7 +50,8 @@ bool StampajIR_Tip1Ino(const Poziv& p) {
         clsZir& z = ri.z;
         TabelaStampe t = LinijeSveze(p.zirId, z.dblKurs, true);
         RecordSet& linije = t.skup();
-        report::Izvestaj r = rptIR_Ino::napravi(VrstaRptIRIno::Dorazo, StopeIzTabele(linije));
+        report::Izvestaj r =
+            rptIR_Ino::napravi(VrstaRptIRIno::Dorazo, report::StopeIzTabele(linije));
         Prikazi(r, "Section1", false);
         Prikazi(r, "Section8", true);
         for (const char* ime : {"txtCena", "txtIznos"})
@@ -98,7 +99,8 @@ bool StampajIR_Tip3Ino(const Poziv& p) {
         clsZir& z = ri.z;
         TabelaStampe t = LinijeIzStavki(p, z.dblKurs, false);
         RecordSet& linije = t.skup();
-        report::Izvestaj r = rptIR_Ino::napravi(VrstaRptIRIno::Norvo, StopeIzTabele(linije));
+        report::Izvestaj r =
+            rptIR_Ino::napravi(VrstaRptIRIno::Norvo, report::StopeIzTabele(linije));
         Postavi(r, "txtDeviza", z.strValutaOznaka);
         Postavi(r, "txtBroj", z.strBrdok);
         datumi(r, z, "txtDatumPrometa");
@@ -143,7 +145,7 @@ bool StampajIR_Tip4Ino(const Poziv& p) {
         clsZir& z = ri.z;
         TabelaStampe t = LinijeSveze(p.zirId, z.dblKurs, false);
         RecordSet& linije = t.skup();
-        report::Izvestaj r = rptIR_Ino::napravi(VrstaRptIRIno::Tip4, StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Ino::napravi(VrstaRptIRIno::Tip4, report::StopeIzTabele(linije));
         Postavi(r, "txtMoneta", z.strValutaOznaka);
         Postavi(r, "txtBrDok", z.strBrdok);
         datumi(r, z, "txtDatumPrometa");

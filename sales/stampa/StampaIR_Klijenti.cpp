@@ -113,7 +113,7 @@ bool StampajIR_Saltena(const Poziv& p) {
         LinijeRacuna l = LinijeSaltena(p.zirId);
         RecordSet& linije = l.tabela.skup();
         const auto v = rptIR_Klijent::Vrsta::Saltena;
-        report::Izvestaj r = rptIR_Klijent::napravi(v, StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Klijent::napravi(v, report::StopeIzTabele(linije));
 
         Postavi(r, "txtBroj", z.strBrdok);
         Postavi(r, "txtBroj1", z.strBrdok);
@@ -181,7 +181,7 @@ bool StampajIR_Kresin(const Poziv& p) {
         LinijeRacuna l = LinijeKresin(p.zirId);
         RecordSet& linije = l.tabela.skup();
         const auto v = rptIR_Klijent::Vrsta::KreSin;
-        report::Izvestaj r = rptIR_Klijent::napravi(v, StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Klijent::napravi(v, report::StopeIzTabele(linije));
 
         Postavi(r, "txtBrDok", z.strBrdok);
         Postavi(r, "txtDatum", KratakDatum(z.datDatum));
@@ -236,7 +236,7 @@ bool StampajIR_Kolmar(const Poziv& p) {
         LinijeRacuna l = LinijeKolmar(p.zirId);
         RecordSet& linije = l.tabela.skup();
         const auto v = rptIR_Klijent::Vrsta::Kolmar;
-        report::Izvestaj r = rptIR_Klijent::napravi(v, StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Klijent::napravi(v, report::StopeIzTabele(linije));
         Prikazi(r, "txtNijeBiloAvansa", l.brojAvansa == 0);
 
         Postavi(r, "txtBroj", z.strBrdok);

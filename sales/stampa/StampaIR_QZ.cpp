@@ -58,7 +58,7 @@ bool stampajQZ(const Poziv& p, bool morik) {
         if (z.lngPlId < 1 && z.lngFlId < 1) return true;
         LinijeRacuna l = LinijeQZ(p.zirId);
         RecordSet& linije = l.tabela.skup();
-        report::Izvestaj r = rptIR_Dorazo::napravi(StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Dorazo::napravi(report::StopeIzTabele(linije));
         Prikazi(r, "Section1", true);
         Prikazi(r, "Section8", false);
         if (morik)

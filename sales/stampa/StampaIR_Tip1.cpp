@@ -287,7 +287,7 @@ bool StampajIR_Tip1(const Poziv& p) {
         if (z.lngPlId < 1 && z.lngFlId < 1) return true;
         LinijeRacuna l = LinijeTip1(p.zirId, p.sortStavki);
         RecordSet& linije = l.tabela.skup();
-        report::Izvestaj r = rptIR_Dorazo::napravi(StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Dorazo::napravi(report::StopeIzTabele(linije));
         Prikazi(r, "Section1", false);
         Prikazi(r, "Section8", true);
 

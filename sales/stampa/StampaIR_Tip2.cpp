@@ -71,7 +71,7 @@ bool StampajIR_Tip2(const Poziv& p) {
         }
         LinijeRacuna l = LinijeTip2(p.zirId);
         RecordSet& linije = l.tabela.skup();
-        report::Izvestaj r = rptIR_Dorazo::napravi(StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Dorazo::napravi(report::StopeIzTabele(linije));
         Prikazi(r, "Section1", true);
         Prikazi(r, "Section8", false);
         Prikazi(r, "secVisina", false);

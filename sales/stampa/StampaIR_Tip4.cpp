@@ -71,7 +71,7 @@ bool StampajIR_Tip4(const Poziv& p) {
         LinijeRacuna l = LinijeTip4(p.zirId);
         RecordSet& linije = l.tabela.skup();
         const bool pregled = PitajZaPregled();
-        report::Izvestaj r = rpt_TIP_4_IR::napravi(StopeIzTabele(linije));
+        report::Izvestaj r = rpt_TIP_4_IR::napravi(report::StopeIzTabele(linije));
 
         Postavi(r, "txtBrDok", z.strBrdok);
         Postavi(r, "txtBrDok1", z.strBrdok);

@@ -53,7 +53,7 @@ bool StampajIR_Tip5(const Poziv& p) {
         LinijeRacuna l = LinijeTip5(p.zirId);
         RecordSet& linije = l.tabela.skup();
         const bool pregled = PitajZaPregled();
-        report::Izvestaj r = rptIR_PDV_Marvok::napravi(StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_PDV_Marvok::napravi(report::StopeIzTabele(linije));
 
         Postavi(r, "txtBrDok", z.strBrdok);
         Postavi(r, "txtBrDok1", z.strBrdok);

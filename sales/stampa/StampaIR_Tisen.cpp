@@ -22,7 +22,7 @@ bool StampajIR_Tisen(const Poziv& p) {
         RecordSet& linije = l.tabela.skup();
         const bool pregled = PitajZaPregled();
         const auto v = rptIR_PDV::Vrsta::Tisen;
-        report::Izvestaj r = rptIR_PDV::napravi(v, StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_PDV::napravi(v, report::StopeIzTabele(linije));
 
         Postavi(r, "txtBrDok", z.strBrdok);
         Postavi(r, "txtBrDok1", z.strBrdok);

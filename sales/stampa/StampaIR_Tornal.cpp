@@ -123,7 +123,7 @@ bool StampajIR_Tornal(const Poziv& p) {
         if (z.lngPlId < 1 && z.lngFlId < 1) return true;
         LinijeRacuna l = LinijeTornal(p.zirId, cirilica);
         RecordSet& linije = l.tabela.skup();
-        report::Izvestaj r = rptIR_Dorazo::napravi(StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Dorazo::napravi(report::StopeIzTabele(linije));
         Prikazi(r, "Section1", false);
         Prikazi(r, "Section8", true);
 

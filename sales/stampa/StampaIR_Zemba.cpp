@@ -65,7 +65,7 @@ bool StampajIR_Zemba(const Poziv& p) {
         if (z.lngPlId < 1 && z.lngFlId < 1) return true;
         LinijeRacuna l = LinijeZemba(p.zirId);
         RecordSet& linije = l.tabela.skup();
-        report::Izvestaj r = rptIR_Dorazo::napravi(StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Dorazo::napravi(report::StopeIzTabele(linije));
         Prikazi(r, "Section1", false);
         Prikazi(r, "Section8", false);
         if (report::Sekcija* v = r.sekcija(s("secVisina")))

@@ -22,8 +22,6 @@ QVariant poljeTabelaStampe(const RecordSet& rs, const char* ime) {
 
 QString uYu(const QString& t) { return modFont::WinUYu(modFont::UnicodeUWin(t)); }
 
-bool isti(double a, double b) { return std::fabs(a - b) < 0.005; }
-
 }  // namespace
 
 double Osnovica(double cena, double kolicina, double rabat) {
@@ -160,32 +158,6 @@ double TabelaStampe::DodajAvanse(RecordSet& avansi, bool saDatumom, const Dorada
         suma += DajBrojPolja(poljeTabelaStampe(avansi, "Zira_Iznos"));
     }
     return suma;
-}
-
-Stope StopeIzTabele(const RecordSet& tabela) {
-    std::vector<double> stope;
-    RecordSet t = tabela.Clone();
-    const int i = t.indeksPolja(s("Stopa"));
-    if (i >= 0)
-        for (t.MoveFirst(); !t.Eof(); t.MoveNext()) {
-            const double x = DajBrojPolja(t.value(i));
-            if (x > 0.005 &&
-                std::none_of(stope.begin(), stope.end(), [x](double y) { return isti(x, y); }))
-                stope.push_back(x);
-        }
-    std::sort(stope.begin(), stope.end(), std::greater<>());
-    Stope r;
-    if (!stope.empty()) r.prva = stope[0];
-    if (stope.size() > 1) r.druga = stope[1];
-    if (stope.size() > 2) r.ostale.assign(stope.begin() + 2, stope.end());
-    return r;
-}
-
-QString TekstStope(double stopa) {
-    QString t = report::formatirajBroj(stopa, QStringLiteral("0.00"));
-    while (t.endsWith(u'0')) t.chop(1);
-    if (t.endsWith(u',')) t.chop(1);
-    return t;
 }
 
 }  // namespace zorel::stampaIR

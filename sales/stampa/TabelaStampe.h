@@ -4,6 +4,7 @@
 // advance) fills its rows here.
 #pragma once
 #include "data/RecordSet.h"
+#include "ui/report/StopePdv.h"
 
 #include <QString>
 #include <QVariant>
@@ -76,15 +77,5 @@ class TabelaStampe {
     std::vector<QVector<QVariant>> redovi_;
     std::size_t uSkupu_ = 0;  // rows already in rs_
 };
-
-// The VAT slots of a print: the highest positive rate of the rows fills the first, the next
-// the second; a further rate has no slot (it counts in the totals only).
-struct Stope {
-    double prva = 0, druga = 0;
-    std::vector<double> ostale;
-};
-Stope StopeIzTabele(const RecordSet& tabela);
-// The rate as a caption shows it: "20", "7,5".
-QString TekstStope(double stopa);
 
 }  // namespace zorel::stampaIR

@@ -80,15 +80,15 @@ const Suma kSume[] = {
 QString zbirOd(const char* formula) { return s("Suma") + s(formula); }
 
 // The caption with the slot's real rate in place of the designed one.
-QString natpisRptIRDorazo(const Suma& x, const stampaIR::Stope& st) {
+QString natpisRptIRDorazo(const Suma& x, const report::Stope& st) {
     QString t = s(x.natpis);
     const double stopa = x.slot == 1 ? st.prva : st.druga;
     if (x.slot == 0 || stopa <= 0.005) return t;
     const QString stari = x.slot == 1 ? s("18%") : s("8%");
-    return t.replace(t.lastIndexOf(stari), stari.size(), stampaIR::TekstStope(stopa) + u'%');
+    return t.replace(t.lastIndexOf(stari), stari.size(), report::TekstStope(stopa) + u'%');
 }
 
-void formule(Izvestaj& r, const stampaIR::Stope& st) {
+void formule(Izvestaj& r, const report::Stope& st) {
     const double p = st.prva, d = st.druga;
     const auto f = [&r](const char* ime, std::function<double(const Kontekst&)> fn) {
         dodaj(r, ime, std::move(fn));
@@ -311,7 +311,7 @@ void detalji(Izvestaj& r, std::span<const Kolona> kolone) {
         .vidljiv = false;
 }
 
-void podnozje(Izvestaj& r, const stampaIR::Stope& st) {
+void podnozje(Izvestaj& r, const report::Stope& st) {
     for (const Suma& x : kSume) {
         Zbir& z = r.zbir(zbirOd(x.formula), s(x.formula));
         z.zaFormule = true;
@@ -471,7 +471,7 @@ Okruzenje IzSesije() {
 
 std::span<const Kolona> Kolone() { return kKoloneRptIRDorazo; }
 
-Izvestaj napravi(const stampaIR::Stope& stope, std::span<const Kolona> kolone) {
+Izvestaj napravi(const report::Stope& stope, std::span<const Kolona> kolone) {
     Izvestaj r;
     r.poljaUYu = true;  // the line table holds print texts (7-bit), as the layout's own
     formule(r, stope);

@@ -50,7 +50,7 @@ std::span<const Kolona> Kolone();
 
 // The layout with the captions and totals of these VAT slots (18 and 8 as designed), over
 // these columns.
-report::Izvestaj napravi(const stampaIR::Stope& stope = {18, 8, {}},
+report::Izvestaj napravi(const report::Stope& stope = {18, 8, {}},
                          std::span<const Kolona> kolone = Kolone());
 void Pripremi(report::Izvestaj& r, const RecordSet& linije, const Okruzenje& o);
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,

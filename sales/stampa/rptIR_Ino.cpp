@@ -126,7 +126,7 @@ const Varijanta& varijanta(Vrsta v) {
     return ino;
 }
 
-void formuleVrste(Izvestaj& r, const stampaIR::Stope& st) {
+void formuleVrste(Izvestaj& r, const report::Stope& st) {
     OsnovneFormule(r, st);
     const auto neto = [](const Kontekst& k) {
         return broj(k, "Cena") * (100 - broj(k, "Rabat")) / 100;
@@ -141,7 +141,7 @@ void formuleVrste(Izvestaj& r, const stampaIR::Stope& st) {
 }
 
 // The totals with the currency beside the last one.
-void ukupno(Izvestaj& r, Sekcija& u, const Varijanta& v, const stampaIR::Stope& st) {
+void ukupno(Izvestaj& r, Sekcija& u, const Varijanta& v, const report::Stope& st) {
     RedoviZbira(r, u, v.sume, 60, 280, st);
     const int y = 60 + int(v.sume.size() - 1) * 280;
     u.tekst(s("txtDeviza"), 10500, y, 450, 250, s("EUR"), font(9, true));
@@ -239,7 +239,7 @@ void zaglavljeQZ(Izvestaj& r, Vrsta vrsta) {
 
 // rptIR_Dorazo without its VAT totals and amount in words: the foreign columns, "Za uplatu :"
 // with the currency and the exemption note, the payment instruction before the note.
-Izvestaj naDorazu(const Varijanta& v, const stampaIR::Stope& st) {
+Izvestaj naDorazu(const Varijanta& v, const report::Stope& st) {
     Izvestaj r = rptIR_Dorazo::napravi(st);
     auto& sv = r.sekcije();
     const auto prva = kod(r, "secUkupnoBezRabata");
@@ -286,7 +286,7 @@ Izvestaj naDorazu(const Varijanta& v, const stampaIR::Stope& st) {
 }
 
 // rpt_TIP_4_IR with the foreign columns and totals, the bank beside the account, no words.
-Izvestaj naTip4(const Varijanta& v, const stampaIR::Stope& st) {
+Izvestaj naTip4(const Varijanta& v, const report::Stope& st) {
     Izvestaj r = rpt_TIP_4_IR::napravi(st);
     NoveKolone(r, v.kolone);
     Sekcija& u = *r.sekcija(s("secUkupno"));
@@ -301,7 +301,7 @@ Izvestaj naTip4(const Varijanta& v, const stampaIR::Stope& st) {
 
 // rpt_IR_Norvo with the kind's columns and totals; the controller number, payment-term rules
 // and sales agent, the payment instruction, Kolmar's currency captions and page number.
-Izvestaj naNorvu(Vrsta vrsta, const Varijanta& v, const stampaIR::Stope& st) {
+Izvestaj naNorvu(Vrsta vrsta, const Varijanta& v, const report::Stope& st) {
     Izvestaj r = rpt_IR_Norvo::napravi();
     NoveKolone(r, v.kolone);
     ukupno(r, *r.sekcija(s("secUkupno")), v, st);
@@ -396,7 +396,7 @@ double zbirRptIRIno(const RecordSet& linije, const std::function<double(const Re
 
 }  // namespace
 
-Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
+Izvestaj napravi(Vrsta vrsta, const report::Stope& st) {
     const Varijanta& v = varijanta(vrsta);
     Izvestaj r = vrsta == Vrsta::Dorazo ? naDorazu(v, st)
                  : vrsta == Vrsta::Tip4 ? naTip4(v, st)

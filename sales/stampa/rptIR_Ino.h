@@ -25,7 +25,7 @@ enum class Vrsta { Dorazo, QZ, Norvo, Tip4, KreSin, Kolmar, Palmet, Ino };
 // The export exemption clause of the VAT law.
 extern const QString kOslobodjenje;
 
-report::Izvestaj napravi(Vrsta v, const stampaIR::Stope& stope = {18, 8, {}});
+report::Izvestaj napravi(Vrsta v, const report::Stope& stope = {18, 8, {}});
 // The kind's logo, letterhead moves ("DESNO"), hiding of short texts; then laid out.
 std::shared_ptr<report::StranicaModel> Slozi(Vrsta v, report::Izvestaj& r, const RecordSet& linije,
                                              const rptIR_Dorazo::Okruzenje& o);

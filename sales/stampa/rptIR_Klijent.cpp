@@ -46,7 +46,7 @@ const VarijantaRptIRKlijent& varijantaRptIRKlijent(Vrsta v) {
     return v == Vrsta::Kolmar ? kolmar : v == Vrsta::Saltena ? saltena : kresin;
 }
 
-void formuleVrsteRptIRKlijent(Izvestaj& r, const stampaIR::Stope& st) {
+void formuleVrsteRptIRKlijent(Izvestaj& r, const report::Stope& st) {
     const double p = st.prva, d = st.druga;
     OsnovneFormule(r, st);
     dodaj(r, "SirovaVrednost",
@@ -63,7 +63,7 @@ void formuleVrsteRptIRKlijent(Izvestaj& r, const stampaIR::Stope& st) {
           [=](const Kontekst& k) { return naStopi(k, d) ? broj(k, "Osnovica") : 0.0; });
 }
 
-void ukupnoRptIRKlijent(Izvestaj& r, Vrsta vrsta, const stampaIR::Stope& st) {
+void ukupnoRptIRKlijent(Izvestaj& r, Vrsta vrsta, const report::Stope& st) {
     const VarijantaRptIRKlijent& v = varijantaRptIRKlijent(vrsta);
     Sekcija& u = *r.sekcija(s("secUkupno"));
     RedoviZbira(r, u, v.sume, v.vrh, v.korak, st);
@@ -106,7 +106,7 @@ void ukupnoRptIRKlijent(Izvestaj& r, Vrsta vrsta, const stampaIR::Stope& st) {
 
 }  // namespace
 
-Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
+Izvestaj napravi(Vrsta vrsta, const report::Stope& st) {
     Izvestaj r = rpt_IR_Norvo::napravi();
     formuleVrsteRptIRKlijent(r, st);
     ukupnoRptIRKlijent(r, vrsta, st);

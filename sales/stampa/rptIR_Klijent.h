@@ -18,7 +18,7 @@ namespace zorel::rptIR_Klijent {
 
 enum class Vrsta { Kolmar, Saltena, KreSin };
 
-report::Izvestaj napravi(Vrsta v, const stampaIR::Stope& stope = {18, 8, {}});
+report::Izvestaj napravi(Vrsta v, const report::Stope& stope = {18, 8, {}});
 // Norvo's letterhead rules (always as a firm in the VAT system) with the kind's logo, its
 // pictures, short texts hidden, KreSin's amount in words; Kolmar's firm-name size and its
 // page number only on an invoice of several pages.

@@ -144,7 +144,7 @@ std::vector<Kolona> koloneVrste(const VarijantaRptIRPDV& v) {
     return stampaIR::izgled::Rasporedi(k);
 }
 
-void formuleVrsteRptIRPDV(Izvestaj& r, const stampaIR::Stope& st) {
+void formuleVrsteRptIRPDV(Izvestaj& r, const report::Stope& st) {
     const double p = st.prva, d = st.druga;
     const auto f = [&r](const char* ime, std::function<double(const Kontekst&)> fn) {
         dodaj(r, ime, std::move(fn));
@@ -235,7 +235,7 @@ void zaglavljeRptIRPDV(Izvestaj& r, const VarijantaRptIRPDV& v) {
     z.visina = kVrhKupca + 100;
 }
 
-void ukupnoRptIRPDV(Izvestaj& r, const VarijantaRptIRPDV& v, const stampaIR::Stope& st) {
+void ukupnoRptIRPDV(Izvestaj& r, const VarijantaRptIRPDV& v, const report::Stope& st) {
     Sekcija& u = r.dodajSekciju(s("secUkupno"), Oblast::PodnozjeIzvestaja,
                                 60 + int(v.sume.size()) * 260 + 40);
     u.linija(s("linUkupno"), 5600, 20, kSirina, 20);
@@ -300,7 +300,7 @@ const char* const kFirma[] = {"txtFirma", "txtAdresaFirme", "txtTelefoni", "lblE
 
 }  // namespace
 
-Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
+Izvestaj napravi(Vrsta vrsta, const report::Stope& st) {
     const VarijantaRptIRPDV& v = varijantaRptIRPDV(vrsta);
     Izvestaj r;
     r.poljaUYu = true;  // the line table holds print texts (7-bit), as the layout's own

@@ -19,7 +19,7 @@ namespace zorel::rptIR_PDV {
 
 enum class Vrsta { PDV, Fiskal, Marvok, Tisen, Velmarta };
 
-report::Izvestaj napravi(Vrsta v, const stampaIR::Stope& stope = {18, 8, {}});
+report::Izvestaj napravi(Vrsta v, const report::Stope& stope = {18, 8, {}});
 // The kind's logo and letterhead rules, the long bank name moved left by 550, the amount in
 // words; then laid out. jedinicaFirme: the firm's business unit (Marvok's shop label).
 std::shared_ptr<report::StranicaModel> Slozi(Vrsta v, report::Izvestaj& r, const RecordSet& linije,

@@ -5,7 +5,7 @@
 
 namespace zorel::rptIR_PDV_Marvok {
 
-report::Izvestaj napravi(const stampaIR::Stope& st) {
+report::Izvestaj napravi(const report::Stope& st) {
     return rptIR_PDV::napravi(rptIR_PDV::Vrsta::Marvok, st);
 }
 

@@ -16,7 +16,7 @@ class StranicaModel;
 
 namespace zorel::rptIR_PDV_Marvok {
 
-report::Izvestaj napravi(const stampaIR::Stope& stope = {18, 8, {}});
+report::Izvestaj napravi(const report::Stope& stope = {18, 8, {}});
 // Logo.jpg, else Logo.bmp; MARVOK without the firm's address, phones and e-mail; the shop
 // label hidden for a firm's business unit; a bank name over 28 characters moves left by 550.
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,

@@ -15,7 +15,7 @@ class StranicaModel;
 
 namespace zorel::rpt_IR_Fidra {
 
-report::Izvestaj napravi(const stampaIR::Stope& stope = {18, 8, {}});
+report::Izvestaj napravi(const report::Stope& stope = {18, 8, {}});
 // The note hides under 2 characters; then the layout is laid out.
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije);
 RecordSet Primer();

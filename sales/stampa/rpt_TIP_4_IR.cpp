@@ -62,7 +62,7 @@ const char* const kFirmaRptTIP4IR[] = {"txtFirma", "txtAdresaFirme", "txtTelefon
 
 }  // namespace
 
-Izvestaj napravi(const stampaIR::Stope& st) {
+Izvestaj napravi(const report::Stope& st) {
     Izvestaj r;
     r.poljaUYu = true;  // the line table holds print texts (7-bit), as the layout's own
     const double p = st.prva, d = st.druga;

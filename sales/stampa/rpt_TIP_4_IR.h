@@ -17,7 +17,7 @@ class StranicaModel;
 
 namespace zorel::rpt_TIP_4_IR {
 
-report::Izvestaj napravi(const stampaIR::Stope& stope = {18, 8, {}});
+report::Izvestaj napravi(const report::Stope& stope = {18, 8, {}});
 // Logo (Kom_Logo, Logo.bmp, Logo.jpg) and the firm lines' places, the "TIP 5" and "BRENVIK"
 // rules, the ordinal hidden from the first advance row, the amount in words; then laid out.
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,

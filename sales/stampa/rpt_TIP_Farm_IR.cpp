@@ -143,7 +143,7 @@ void sakrijRptTIPFarmIR(Izvestaj& r, const char* sekcija) {
 
 int DesnaIvicaKasse(int n) { return std::min(n * kCelija + kLabela, kKrajKasse); }
 
-Izvestaj napravi(const stampaIR::Stope& stope) {
+Izvestaj napravi(const report::Stope& stope) {
     Izvestaj r = rptIR_Dorazo::napravi(stope, kKoloneRptTIPFarmIR);
     zaglavljeRptTIPFarmIR(r);
     kasaRptTIPFarmIR(r);

@@ -22,7 +22,7 @@ constexpr int kMestaKasse = 8;
 // The right edge of the cash-discount table of n dates, in twips.
 int DesnaIvicaKasse(int n);
 
-report::Izvestaj napravi(const stampaIR::Stope& stope = {18, 8, {}});
+report::Izvestaj napravi(const report::Stope& stope = {18, 8, {}});
 // The cash-discount table fitted to n dates: its box and middle line end at DesnaIvicaKasse,
 // the separating lines past the n-th turn white at the left edge.
 void PrilagodiKasu(report::Izvestaj& r, int n);

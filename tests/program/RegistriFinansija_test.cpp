@@ -94,6 +94,11 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
           "(1, 1, '2026-03-06 00:00:00')",
           "INSERT INTO Stv_Blag (Zblg_Id, Pl_Id, Sblg_Red_Br, Sblg_Uplata) "
           "SELECT MAX(Zblg_Id), :p, 1, 99.99 FROM Zag_Blag"}},
+        {"PIS",
+         -55.55,
+         0,
+         {"INSERT INTO Pisma (Kom_Id, Pl_Id, Pis_Red_Br, Pis_Datum, Pis_Duguje) VALUES (1, :p, "
+          "1, '2026-03-08 00:00:00', -55.55)"}},
         {"KAM",
          12.34,
          0,
@@ -106,7 +111,6 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
     const Ceka cekaju[] = {{"IP", "Zi_Pred", "Zipr_Vrednost"},
                            {"UP", "Zu_Pred"},
                            {"AUR", "Zua_Rac"},
-                           {"PIS", "Pisma"},
                            {"KRE", "Krediti"},
                            {"RATA", "Rate"},
                            {"MLP", "Zim_Rac"}};
@@ -137,7 +141,7 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
 // the link columns without one name tables still to come.
 TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
     const QSet<QString> ocekivani{s("Zir"), s("Zipr"), s("Zipor"), s("Zia"),
-                                  s("Zok"), s("Zatv"), s("Zur")};
+                                  s("Zok"), s("Zatv"), s("Zur"),   s("Pis")};
     const QStringList registrovani = CiljeviUplata::registrovani();
     EXPECT_EQ(QSet<QString>(registrovani.begin(), registrovani.end()), ocekivani);
     QSet<QString> kljucevi;
@@ -150,10 +154,9 @@ TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
         kljucevi << c->kljuc.toLower();
     }
     const std::map<QString, Ceka> cekaju{
-        {s("pis_id"), {"PIS", "Pisma"}},   {s("zupr_id"), {"UP", "Zu_Pred"}},
-        {s("paz_id"), {"PAZ", "Pazar"}},   {s("zua_id"), {"AUR", "Zua_Rac"}},
-        {s("zim_id"), {"MLP", "Zim_Rac"}}, {s("rata_id"), {"RATA", "Rate"}},
-        {s("kre_id"), {"KRE", "Krediti"}},
+        {s("zupr_id"), {"UP", "Zu_Pred"}}, {s("paz_id"), {"PAZ", "Pazar"}},
+        {s("zua_id"), {"AUR", "Zua_Rac"}}, {s("zim_id"), {"MLP", "Zim_Rac"}},
+        {s("rata_id"), {"RATA", "Rate"}},  {s("kre_id"), {"KRE", "Krediti"}},
     };
     // The money lines and the link's own key are no targets.
     const QSet<QString> novac{s("upl_id"), s("siz_id"), s("sblg_id")};

@@ -64,7 +64,7 @@ TEST(IzgledAvansa, Dorazo) {
     } slucajevi[] = {{linije({{2, 50, 10, 20}}), "PDV 20%:", false},
                      {linije({{2, 50, 10, 20}, {1, 100, 0, 10}}), "PDV 20%:", true}};
     for (Slucaj& c : slucajevi) {
-        report::Izvestaj r = izgledAvansa::dorazo::napravi(stampaIR::StopeIzTabele(c.l));
+        report::Izvestaj r = izgledAvansa::dorazo::napravi(report::StopeIzTabele(c.l));
         Strane s{izgledAvansa::dorazo::Slozi(r, c.l, o)};
         EXPECT_EQ(s.tekst("lblPorez18"), tStampaAvansa(c.porez18));
         EXPECT_EQ(s.tekst("lblPorez8") != tStampaAvansa("-"), c.drugiSlot);
@@ -86,7 +86,7 @@ TEST(IzgledAvansa, KolmarIPDV) {
     } slucajevi[] = {{linije({{1, 100, 0, 10}}), 1040},
                      {linije({{1, 100, 0, 20}, {1, 100, 0, 10}}), 1340}};
     for (Slucaj& c : slucajevi) {
-        report::Izvestaj r = izgledAvansa::kolmar::napravi(stampaIR::StopeIzTabele(c.l));
+        report::Izvestaj r = izgledAvansa::kolmar::napravi(report::StopeIzTabele(c.l));
         Strane s{izgledAvansa::kolmar::Slozi(r, c.l, o)};
         EXPECT_EQ(s.vrh("fldUkupno") - s.vrh("Field17"), c.ukupno);
         // "Ukupna naknada:" stands below the last VAT line, never over it.

@@ -118,7 +118,7 @@ TEST(StampaIRIno, StopeUSlotovima) {
     RecordSet& linije = t.skup();
     for (rptIR_Ino::Vrsta v : {rptIR_Ino::Vrsta::QZ, rptIR_Ino::Vrsta::KreSin,
                                rptIR_Ino::Vrsta::Tip4, rptIR_Ino::Vrsta::Kolmar}) {
-        report::Izvestaj r = rptIR_Ino::napravi(v, stampaIR::StopeIzTabele(linije));
+        report::Izvestaj r = rptIR_Ino::napravi(v, report::StopeIzTabele(linije));
         report::Sekcija& u = *r.sekcija(s("secUkupno"));
         int y = 2000;
         for (const char* f : {"Osnovica18", "Osnovica8", "Porez18", "Porez8"}) {

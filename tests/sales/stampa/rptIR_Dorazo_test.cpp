@@ -66,7 +66,7 @@ using Postavi = std::function<void(report::Izvestaj&)>;
 Stampa stampaj(TabelaStampe& t, const Postavi& postavi = {},
                const rptIR_Dorazo::Okruzenje& o = {}) {
     RecordSet& linije = t.skup();
-    report::Izvestaj r = rptIR_Dorazo::napravi(stampaIR::StopeIzTabele(linije));
+    report::Izvestaj r = rptIR_Dorazo::napravi(report::StopeIzTabele(linije));
     if (postavi) postavi(r);
     Stampa st;
     st.model = rptIR_Dorazo::Slozi(r, linije, o);
@@ -120,7 +120,7 @@ TEST_P(AvansPoStopi, PorezIzAvansaSeOduzima) {
     EXPECT_NEAR(rs.value(s("Osnovica")).toDouble(), -1180 - porez, 1e-9);
 
     const Stampa p = stampaj(t);
-    const QString st = stampaIR::TekstStope(stopa);
+    const QString st = report::TekstStope(stopa);
     EXPECT_EQ(p["lblfldAvansniPDV18"], s("PDV  iz avansa od ") + st + s("%:"));
     EXPECT_EQ(p["fldAvansniPDV18"], report::formatirajBroj(-porez, s("##,##0.00")));
     EXPECT_EQ(p["lblfldRazlikaPDV18"], s("Razlika PDV za uplatu od ") + st + s("%:"));
@@ -185,7 +185,7 @@ TEST(rptIR_Dorazo, TrecaStopaSamoUZbirovima) {
     t.Dodaj(roba(1, 1000, 20));
     t.Dodaj(roba(1, 500, 10));
     t.Dodaj(roba(1, 200, 5));
-    const stampaIR::Stope st = stampaIR::StopeIzTabele(t.skup());
+    const report::Stope st = report::StopeIzTabele(t.skup());
     EXPECT_EQ(st.prva, 20);
     EXPECT_EQ(st.druga, 10);
     ASSERT_EQ(st.ostale.size(), 1u);
@@ -211,7 +211,7 @@ TEST(rptIR_Dorazo, TekstStope) {
     const std::pair<double, const char*> slucajevi[] = {
         {20, "20"}, {10.5, "10,5"}, {8.25, "8,25"}, {0, "0"}, {2.345, "2,34"}, {1234.5, "1234,5"}};
     for (const auto& [stopa, ocekivano] : slucajevi)
-        EXPECT_EQ(stampaIR::TekstStope(stopa), s(ocekivano)) << stopa;
+        EXPECT_EQ(report::TekstStope(stopa), s(ocekivano)) << stopa;
 }
 
 TEST(rptIR_Dorazo, DecimaleCene) {
@@ -322,7 +322,7 @@ TEST_F(rptIR_DorazoDb, CirilicaUPdfu) {
     TabelaStampe t;
     t.Dodaj(roba(1, 1000, 20));
     RecordSet& linije = t.skup();
-    report::Izvestaj r = rptIR_Dorazo::napravi(stampaIR::StopeIzTabele(linije));
+    report::Izvestaj r = rptIR_Dorazo::napravi(report::StopeIzTabele(linije));
     modMultiKulti::PrevediIzvestaj(r, jzId, false, QString());
     rptIR_Dorazo::Okruzenje o;
     o.blnCirilica = true;

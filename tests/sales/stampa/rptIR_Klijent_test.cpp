@@ -37,8 +37,7 @@ struct StampaRptIRKlijent {
 
 StampaRptIRKlijent stampajRptIRKlijent(VrstaRptIRKlijent v, const RecordSet& linijeRptIRKlijent,
                                        const QString& firma = s("Firma")) {
-    StampaRptIRKlijent st{rptIR_Klijent::napravi(v, stampaIR::StopeIzTabele(linijeRptIRKlijent)),
-                          {}};
+    StampaRptIRKlijent st{rptIR_Klijent::napravi(v, report::StopeIzTabele(linijeRptIRKlijent)), {}};
     st.r.objekat(s("txtNaziv"))->tekst = firma;
     st.model = rptIR_Klijent::Slozi(v, st.r, linijeRptIRKlijent, {});
     return st;

@@ -24,7 +24,7 @@ struct StampaRptIRPDVMarvok {
 
 StampaRptIRPDVMarvok stampajRptIRPDVMarvok(const RecordSet& linije, const char* tip = "TIP 5",
                                            bool jedinica = false, const QString& banka = {}) {
-    StampaRptIRPDVMarvok st{rptIR_PDV_Marvok::napravi(stampaIR::StopeIzTabele(linije)), {}};
+    StampaRptIRPDVMarvok st{rptIR_PDV_Marvok::napravi(report::StopeIzTabele(linije)), {}};
     st.r.objekat(s("txtAdresaFirme"))->tekst = s("Ulica 1");
     st.r.objekat(s("txtBanka"))->tekst = banka;
     rptIR_Dorazo::Okruzenje o;

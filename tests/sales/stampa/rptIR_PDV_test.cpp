@@ -31,7 +31,7 @@ struct StampaRptIRPDV {
 
 StampaRptIRPDV stampajRptIRPDV(VrstaRptIRPDV v, const RecordSet& linije, const char* tip = "PELIKA",
                                const QString& banka = {}) {
-    StampaRptIRPDV st{rptIR_PDV::napravi(v, stampaIR::StopeIzTabele(linije)), {}};
+    StampaRptIRPDV st{rptIR_PDV::napravi(v, report::StopeIzTabele(linije)), {}};
     st.r.objekat(s("txtFirma"))->tekst = s("Firma");
     st.r.objekat(s("txtNaziv"))->tekst = s("Kupac");
     st.r.objekat(s("txtBanka"))->tekst = banka;

@@ -26,7 +26,7 @@ struct StampaRptTIP4IR {
 };
 
 StampaRptTIP4IR stampajRptTIP4IR(const RecordSet& linije, const rptIR_Dorazo::Okruzenje& o = {}) {
-    StampaRptTIP4IR st{rpt_TIP_4_IR::napravi(stampaIR::StopeIzTabele(linije)), {}, {}};
+    StampaRptTIP4IR st{rpt_TIP_4_IR::napravi(report::StopeIzTabele(linije)), {}, {}};
     st.r.objekat(s("txtFirma"))->tekst = s("Firma");
     st.model = rpt_TIP_4_IR::Slozi(st.r, linije, o);
     st.strana = st.model->stranica(0);

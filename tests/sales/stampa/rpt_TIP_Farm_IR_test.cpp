@@ -25,7 +25,7 @@ struct StampaRptTIPFarmIR {
 
 StampaRptTIPFarmIR stampajRptTIPFarmIR(const rptIR_Dorazo::Okruzenje& o, int datuma) {
     const RecordSet linije = rpt_TIP_Farm_IR::Primer();
-    StampaRptTIPFarmIR st{rpt_TIP_Farm_IR::napravi(stampaIR::StopeIzTabele(linije)), {}};
+    StampaRptTIPFarmIR st{rpt_TIP_Farm_IR::napravi(report::StopeIzTabele(linije)), {}};
     for (int i = 1; i <= datuma; ++i)
         st.r.objekat(s("txtDatumKasse") + QString::number(i))->tekst = s("01.01.2026");
     if (datuma > 0) rpt_TIP_Farm_IR::PrilagodiKasu(st.r, datuma);

@@ -18,8 +18,9 @@ class RegistarIzvestajaDb : public test::BazaTest {};
 TEST_F(RegistarIzvestajaDb, SviSeCrtaju) {
     const auto& lista = report::izvestaji();
     ASSERT_FALSE(lista.empty());
-    for (const char* ime : {"RPTLISTA", "rptIR_Dorazo", "rpt_IR_Fidra", "rptKompenzacija",
-                            "rptRadniNalog_Braven", "rptCenovnik", "rptKnjigaIR", "rptKIR"})
+    for (const char* ime :
+         {"RPTLISTA", "rptIR_Dorazo", "rpt_IR_Fidra", "rptKompenzacija", "rptRadniNalog_Braven",
+          "rptCenovnik", "rptKnjigaIR", "rptKIR", "rptKPR"})
         EXPECT_NE(report::nadjiIzvestaj(QString::fromLatin1(ime)), nullptr) << ime;
     QTemporaryDir dir;
     for (const report::PrijavaIzvestaja& p : lista) {

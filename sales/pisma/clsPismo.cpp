@@ -1,0 +1,374 @@
+#include "sales/pisma/clsPismo.h"
+
+#include "sales/pisma/Pismo.h"
+
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
+#include "data/Tekst.h"
+#include "masterdata/klasifikacija/Clanovi.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "stock/dnevnik/clsDnevnik.h"
+#include "stock/pozicije/clsSLG.h"
+
+#include <cmath>
+
+namespace zorel {
+namespace {
+using klasifikacija::broj;
+using klasifikacija::brojPolja;
+using klasifikacija::ceo;
+using klasifikacija::ceoPolja;
+using klasifikacija::imaRedova;
+using klasifikacija::tekst;
+
+const QString kIzvorPisma = QStringLiteral("BUS.Pisma");
+const QString kKodPisma = QStringLiteral("PIS");
+
+// A new id from an add procedure, reported under the member's name.
+template <class F>
+int novi(const char* clan, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorPisma, QLatin1String(clan));
+        return 0;
+    }
+}
+
+Knjizenje::Dokument dokumentPisma(const Pismo& p) {
+    Knjizenje::Dokument d;
+    d.kod = kKodPisma;
+    d.id = p.id;
+    d.redBr = p.redBr;
+    d.datum = p.datum;
+    d.proknjizeno = p.proknjizenoRob;
+    return d;
+}
+
+}  // namespace
+
+int clsPismo::Izlistaj(int komId) {
+    rsLista = dba_.RunSPReturnRS(s("s_Pisma_Lista"), {ceo("@KomId", komId)});
+    return 0;
+}
+
+int clsPismo::IzlistajPoRacunu(int komId, int zurId, int zirId) {
+    rsLista = dba_.RunSPReturnRS(s("s_Pisma_Lista_Po_Racunu"),
+                                 {ceo("@KomId", komId), ceo("@ZurId", zurId), ceo("@ZirId", zirId)});
+    return 0;
+}
+
+int clsPismo::Vidi(int id) {
+    rsJedno = dba_.RunSPReturnRS(s("s_Pisma_Vidi"), {ceo("@PisId", id)});
+    return 0;
+}
+
+Pismo clsPismo::Zaglavlje() const { return zapis::izReda(rsJedno, kPismo); }
+
+int clsPismo::Dodaj(int komId, int plId, int flId, int zurId, int zirId, int turId, int trId,
+                    int porId, int vkpId, int flIdOdgovornoLice, int redBr, const QString& brDok,
+                    const QDateTime& datum, const QDateTime& datumKnjizenja,
+                    const QDateTime& valuta, double duguje, double potrazuje, const QString& opis,
+                    const QString& napomena, bool potvrdjenPDV, bool obracunatPDV,
+                    double dugujePorez, double potrazujePorez) {
+    Pismo p;
+    p.komId = komId;
+    p.plId = plId;
+    p.flId = flId;
+    p.zurId = zurId;
+    p.zirId = zirId;
+    p.turId = turId;
+    p.trId = trId;
+    p.porId = porId;
+    p.vkpId = vkpId;
+    p.flIdOdgovornoLice = flIdOdgovornoLice;
+    p.redBr = redBr;
+    p.brDok = brDok;
+    p.datum = datum;
+    p.datumKnjizenja = datumKnjizenja;
+    p.valuta = valuta;
+    p.duguje = duguje;
+    p.potrazuje = potrazuje;
+    p.opis = opis;
+    p.napomena = napomena;
+    p.potvrdjenPDV = potvrdjenPDV;
+    p.obracunatPDV = obracunatPDV;
+    p.dugujePorez = dugujePorez;
+    p.potrazujePorez = potrazujePorez;
+    return Dodaj(p);
+}
+
+int clsPismo::Dodaj(const Pismo& p) {
+    return novi("Dodaj", [&] {
+        const int id =
+            dba_.RunSPReturnInteger(s("s_Pisma_Dodaj"), dokument::parametri(p, kPismo, true));
+        return id > 0 ? id : -1;
+    });
+}
+
+bool clsPismo::Izmeni(const Pismo& p) {
+    return dba_.RunSP(s("s_Pisma_Izmeni"),
+                      dokument::parametri(p, kPismo, false) << ceo("@PisId", p.id));
+}
+
+bool clsPismo::Brisi(int id) { return dba_.RunSP(s("s_Pisma_Brisi"), {ceo("@PisId", id)}); }
+
+RecordSet clsPismo::IzlistajRobu(int pisId) {
+    return dba_.RunSPReturnRS(s("s_Pisma_Roba_Lista"), {ceo("@PisId", pisId)});
+}
+
+bool clsPismo::BrisiRobu(int prId) {
+    return dba_.RunSP(s("s_Pisma_Roba_Brisi"), {ceo("@PrId", prId)});
+}
+
+int clsPismo::DodajRobu(int pisId, int supId) {
+    return novi("DodajRobu", [&] {
+        return dba_.RunSPReturnInteger(s("s_Pisma_Roba_Dodaj"),
+                                       {ceo("@PisId", pisId), ceo("@SupId", supId)});
+    });
+}
+
+// ---- Lines against incoming invoices
+
+int clsPismo::IzlistajUr(int pisId) {
+    rsUrLista = dba_.RunSPReturnRS(s("s_Pisma_Ur_Lista"), {ceo("@PisId", pisId)});
+    return 0;
+}
+
+int clsPismo::VidiUr(int purId) {
+    rsUrJedan = dba_.RunSPReturnRS(s("s_Pisma_Ur_Vidi"), {ceo("@PurId", purId)});
+    return 0;
+}
+
+namespace {
+StavkaPismaUr stavkaUr(int id, int pisId, int zurId, int turId, int trId, int porId, double iznos,
+                       double porez) {
+    StavkaPismaUr l;
+    l.id = id;
+    l.pisId = pisId;
+    l.zurId = zurId;
+    l.turId = turId;
+    l.trId = trId;
+    l.porId = porId;
+    l.iznos = iznos;
+    l.porez = porez;
+    return l;
+}
+StavkaPismaIr stavkaIr(int id, int pisId, int zirId, int trId, int porId, double iznos,
+                       double porez, double kassa) {
+    StavkaPismaIr l;
+    l.id = id;
+    l.pisId = pisId;
+    l.zirId = zirId;
+    l.trId = trId;
+    l.porId = porId;
+    l.iznos = iznos;
+    l.porez = porez;
+    l.kassa = int(std::lround(kassa));
+    return l;
+}
+}  // namespace
+
+int clsPismo::DodajUr(int pisId, int zurId, int turId, int trId, int porId, double iznos,
+                      double porez) {
+    return DodajUr(stavkaUr(0, pisId, zurId, turId, trId, porId, iznos, porez));
+}
+
+int clsPismo::DodajUr(const StavkaPismaUr& l) {
+    return novi("DodajUr", [&] {
+        return dba_.RunSPReturnInteger(s("s_Pisma_UR_Dodaj"),
+                                       dokument::parametri(l, kStavkaPismaUr, true));
+    });
+}
+
+bool clsPismo::IzmeniUr(int purId, int zurId, int turId, int trId, int porId, double iznos,
+                        double porez) {
+    return IzmeniUr(stavkaUr(purId, 0, zurId, turId, trId, porId, iznos, porez));
+}
+
+bool clsPismo::IzmeniUr(const StavkaPismaUr& l) {
+    return dba_.RunSP(s("s_Pisma_Ur_Izmeni"),
+                      dokument::parametri(l, kStavkaPismaUr, false) << ceo("@PurId", l.id));
+}
+
+bool clsPismo::BrisiUr(int purId) {
+    return dba_.RunSP(s("s_Pisma_Ur_Brisi"), {ceo("@PurId", purId)});
+}
+
+// ---- Lines against outgoing invoices
+
+int clsPismo::IzlistajIr(int pisId) {
+    rsIrLista = dba_.RunSPReturnRS(s("s_Pisma_Ir_Lista"), {ceo("@PisId", pisId)});
+    return 0;
+}
+
+int clsPismo::VidiIr(int pirId) {
+    rsIrJedan = dba_.RunSPReturnRS(s("s_Pisma_Ir_Vidi"), {ceo("@PirId", pirId)});
+    return 0;
+}
+
+int clsPismo::DodajIr(int pisId, int zirId, int trId, int porId, double iznos, double porez,
+                      double kassa) {
+    return DodajIr(stavkaIr(0, pisId, zirId, trId, porId, iznos, porez, kassa));
+}
+
+int clsPismo::DodajIr(const StavkaPismaIr& l) {
+    return novi("DodajIr", [&] {
+        return dba_.RunSPReturnInteger(s("s_Pisma_IR_Dodaj"),
+                                       dokument::parametri(l, kStavkaPismaIr, true));
+    });
+}
+
+bool clsPismo::IzmeniIr(int pirId, int zirId, int trId, int porId, double iznos, double porez,
+                        double kassa) {
+    return IzmeniIr(stavkaIr(pirId, 0, zirId, trId, porId, iznos, porez, kassa));
+}
+
+bool clsPismo::IzmeniIr(const StavkaPismaIr& l) {
+    return dba_.RunSP(s("s_Pisma_IR_Izmeni"),
+                      dokument::parametri(l, kStavkaPismaIr, false) << ceo("@PirId", l.id));
+}
+
+bool clsPismo::BrisiIr(int pirId) {
+    return dba_.RunSP(s("s_Pisma_Ir_Brisi"), {ceo("@PirId", pirId)});
+}
+
+// ---- VAT books
+
+int clsPismo::IzlistajZaKIR(const QDateTime& od, const QDateTime& doDatuma) {
+    rsIrLista = dba_.RunSPReturnRS(
+        s("s_Pisma_Lista_Za_KIR"),
+        {parametri::firma(), parametri::datum("@Od", od), parametri::datum("@Do", doDatuma)});
+    return 0;
+}
+
+int clsPismo::IzlistajZaKPR(const QDateTime& od, const QDateTime& doDatuma) {
+    rsUrLista = dba_.RunSPReturnRS(
+        s("s_Pisma_Lista_Za_KPR"),
+        {parametri::firma(), parametri::datum("@Od", od), parametri::datum("@Do", doDatuma)});
+    return 0;
+}
+
+// ---- Kinds
+
+int clsPismo::IzlistajVrste() {
+    rsVrste = dba_.RunSPReturnRS(s("s_Vrste_Knjiznih_Pisama_Lista"));
+    return 0;
+}
+
+int clsPismo::VidiVrstu(int id) {
+    rsVrsta = dba_.RunSPReturnRS(s("s_Vrste_Knjiznih_Pisama_Vidi"), {ceo("@VkpId", id)});
+    return 0;
+}
+
+int clsPismo::DodajVrstu(const QString& naziv, const QString& oznaka) {
+    return novi("DodajVrstu", [&] {
+        return dba_.RunSPReturnInteger(s("s_Vrste_Knjiznih_Pisama_Dodaj"),
+                                       {tekst("@Naziv", 150, naziv), tekst("@Oznaka", 15, oznaka)});
+    });
+}
+
+bool clsPismo::IzmeniVrstu(int id, const QString& naziv, const QString& oznaka) {
+    return dba_.RunSP(s("s_Vrste_Knjiznih_Pisama_Izmeni"),
+                      {ceo("@VkpId", id), tekst("@Naziv", 150, naziv), tekst("@Oznaka", 15, oznaka)});
+}
+
+bool clsPismo::BrisiVrstu(int id) {
+    return dba_.RunSP(s("s_Vrste_Knjiznih_Pisama_Brisi"), {ceo("@VkpId", id)});
+}
+
+int clsPismo::DajIdVrste(const QString& oznaka) {
+    return novi("DajIdVrste", [&] {
+        return dba_.RunSPReturnInteger(s("s_Vrste_Knjiznih_Pisama_Daj_Id"),
+                                       {tekst("@Oznaka", 15, oznaka)});
+    });
+}
+
+// ---- Stock posting
+
+void clsPismo::ucitajRobu(int pisId) {
+    rsROBA = IzlistajRobu(pisId);
+    if (!rsROBA.IsOpen()) return;
+    rsROBA.setFilter(s("Pripada <> 0"));
+    if (!rsROBA.Eof()) rsROBA.MoveFirst();
+}
+
+bool clsPismo::Proknjizi(int& id) {
+    Vidi(id);
+    if (!imaRedova(rsJedno)) return false;
+    rsJedno.MoveFirst();
+    const Pismo p = Zaglavlje();
+    const Knjizenje::Dokument dok = dokumentPisma(p);
+    // The shares need the value of the goods bought: without it nothing is tried.
+    if (!p.proknjizenoRob && p.zurId > 0) {
+        ucitajRobu(id);
+        if (!rsROBA.IsOpen()) return false;
+        if (!rsROBA.Eof() && std::fabs(p.vrednostKupljeneRobe) < 0.005) {
+            modOpsti::PrikaziGresku(s("Knji`no pismo"),
+                                    s("Vrednost kupljene robe je 0: udeo stavki robe se ne mo`e "
+                                      "izra~unati. Knji`no pismo nije proknji`eno."));
+            return false;
+        }
+    }
+    return Knjizenje::ProknjiziUOkviru(
+        dok,
+        [&] {
+            Vidi(id);
+            if (!imaRedova(rsJedno)) return false;
+            rsJedno.MoveFirst();
+            const Pismo z = Zaglavlje();
+            if (z.zurId <= 0) return true;
+            ucitajRobu(id);
+            if (!rsROBA.IsOpen()) return false;
+            if (rsROBA.Eof()) return true;
+            if (std::fabs(z.vrednostKupljeneRobe) < 0.005) return false;
+            for (rsROBA.MoveFirst(); !rsROBA.Eof(); rsROBA.MoveNext()) {
+                const double udeo =
+                    z.potrazuje * (brojPolja(rsROBA, "Vrednost") / z.vrednostKupljeneRobe);
+                clsSLG slg;
+                if (slg.ProknjiziUlaz(ceoPolja(rsROBA, "Zlg_Id"), ceoPolja(rsROBA, "Mag_Id"),
+                                      ceoPolja(rsROBA, "Rob_Id"), 0, 0, 0, udeo, true, true,
+                                      0) == -1)
+                    return false;
+                if (!dba_.RunSP(s("s_Pisma_Roba_Knjizeno"),
+                                {ceo("@PrId", ceoPolja(rsROBA, "Pr_Id")), broj("@Vrednost", udeo)}))
+                    return false;
+            }
+            return true;
+        },
+        Knjizenje::RedDnevnika::PreStavki);
+}
+
+bool clsPismo::Rasknjizi(int& id) {
+    Vidi(id);
+    if (!imaRedova(rsJedno)) return false;
+    rsJedno.MoveFirst();
+    const Pismo p = Zaglavlje();
+    if (!p.proknjizenoRob) {
+        // Not posted: the journal's check still speaks for itself, then false without a word.
+        clsDnevnik dnevnik;
+        if (!dnevnik.ProveraZaRasknjizavanje(kKodPisma, id, p.datum))
+            modOpsti::PrikaziGresku(s("Dnevnik knji`enja"),
+                                    s("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
+        return false;
+    }
+    return Knjizenje::RasknjiziUOkviru(dokumentPisma(p), [&] {
+        ucitajRobu(id);
+        if (!rsROBA.IsOpen()) return false;
+        for (; !rsROBA.Eof(); rsROBA.MoveNext()) {
+            const double knjizeno = brojPolja(rsROBA, "Pr_Vrednost");
+            if (knjizeno == 0) continue;
+            clsSLG slg;
+            if (slg.RasknjiziUlaz(ceoPolja(rsROBA, "Zlg_Id"), ceoPolja(rsROBA, "Mag_Id"),
+                                  ceoPolja(rsROBA, "Rob_Id"), 0, 0, 0, kKodPisma,
+                                  ceoPolja(rsROBA, "Pr_Id"), knjizeno, 0) == -1)
+                return false;
+            if (!dba_.RunSP(s("s_Pisma_Roba_Knjizeno"),
+                            {ceo("@PrId", ceoPolja(rsROBA, "Pr_Id")), broj("@Vrednost", 0.0)}))
+                return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace zorel

@@ -1,0 +1,97 @@
+// clsPismo: book letters (Pisma) with their lines against outgoing (Pisma_Ir) and incoming
+// invoices (Pisma_Ur), their goods lines (Pisma_Roba) and their kinds (Vrste_Knjiznih_Pisama).
+// Each member runs one procedure on cnBaza and joins the caller's transaction; the results are
+// kept in the public sets, each replaced by the call that fills it. The goods lines offered are
+// the received lines (Su_Pri) of the goods receipts of the letter's incoming invoice, Vrednost
+// their quantity x net purchase price, Vrednost_Kupljene_Robe the sum over them.
+#pragma once
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+struct Pismo;
+struct StavkaPismaIr;
+struct StavkaPismaUr;
+
+class clsPismo {
+  public:
+    RecordSet rsLista, rsJedno, rsROBA, rsUrLista, rsIrLista, rsUrJedan, rsIrJedan, rsVrste,
+        rsVrsta;
+
+    int Izlistaj(int lngKomId);
+    // Exactly one of the two invoice ids is above 0.
+    int IzlistajPoRacunu(int lngKomId, int lngZurId, int lngZirId);
+    int Vidi(int lngPisId);
+    // The letter of rsJedno's current row.
+    Pismo Zaglavlje() const;
+    // The new Pis_Id; -1 when the procedure gave none, 0 after a reported error.
+    int Dodaj(int lngKomId, int lngPlId, int lngFlId, int lngZurId, int lngZirId, int lngTurId,
+              int lngTrId, int lngPorId, int lngVkpId, int lngFlIdOdgovornoLice, int lngRedBr,
+              const QString& strBrDok, const QDateTime& dtDatum, const QDateTime& dtDatumKnjizenja,
+              const QDateTime& dtValuta, double dblDuguje, double dblPotrazuje,
+              const QString& strOpis, const QString& strNapomena, bool blnPotvrdjenPDV,
+              bool blnObracunatPDV, double dblDugujePorez, double dblPotrazujePorez);
+    int Dodaj(const Pismo& p);
+    // True when the letter was changed; a failure is reported.
+    bool Izmeni(const Pismo& p);
+    // True when the letter is gone with its lines; refused (reported) while it is posted to
+    // stock or payment links name it.
+    bool Brisi(int lngPisId);
+
+    // The goods lines that may belong to the letter (Pripada), with Zlg_Id, Mag_Id, Rob_Id.
+    RecordSet IzlistajRobu(int lngPisId);
+    bool BrisiRobu(int lngPrId);
+    int DodajRobu(int lngPisId, int lngSupId);
+
+    // Stock posting: each goods line that belongs to the letter receives its share of the
+    // credit amount (Pis_Potrazuje x Vrednost / Vrednost_Kupljene_Robe, unrounded) as a
+    // value-only receipt, the value recorded on the line; the journal row first. Whole or
+    // nothing; false when refused, already posted or on a failure.
+    bool Proknjizi(int& lngPisId);
+    // Takes back exactly what each line recorded.
+    bool Rasknjizi(int& lngPisId);
+
+    int IzlistajUr(int lngPisId);
+    int VidiUr(int lngPurId);
+    int DodajUr(int lngPisId, int lngZurId, int lngTurId, int lngTrId, int lngPorId,
+                double dblIznos, double dblPorez);
+    int DodajUr(const StavkaPismaUr& l);
+    bool IzmeniUr(int lngPurId, int lngZurId, int lngTurId, int lngTrId, int lngPorId,
+                  double dblIznos, double dblPorez);
+    bool IzmeniUr(const StavkaPismaUr& l);
+    bool BrisiUr(int lngPurId);
+
+    int IzlistajIr(int lngPisId);
+    int VidiIr(int lngPirId);
+    int DodajIr(int lngPisId, int lngZirId, int lngTrId, int lngPorId, double dblIznos,
+                double dblPorez, double dblKassa);
+    int DodajIr(const StavkaPismaIr& l);
+    bool IzmeniIr(int lngPirId, int lngZirId, int lngTrId, int lngPorId, double dblIznos,
+                  double dblPorez, double dblKassa);
+    bool IzmeniIr(const StavkaPismaIr& l);
+    bool BrisiIr(int lngPirId);
+
+    // The VAT books of the active firm's letters booked in the period: into rsIrLista and
+    // rsUrLista, replacing the letter's lines there.
+    int IzlistajZaKIR(const QDateTime& dtOd, const QDateTime& dtDo);
+    int IzlistajZaKPR(const QDateTime& dtOd, const QDateTime& dtDo);
+
+    int IzlistajVrste();
+    int VidiVrstu(int lngVkpId);
+    int DodajVrstu(const QString& strNaziv, const QString& strOznaka);
+    bool IzmeniVrstu(int lngVkpId, const QString& strNaziv, const QString& strOznaka);
+    bool BrisiVrstu(int lngVkpId);
+    // The kind's id of the mark; -1 when no kind has it, 0 after a reported error.
+    int DajIdVrste(const QString& strOznaka);
+
+  private:
+    // The goods lines that belong to the letter, into rsROBA.
+    void ucitajRobu(int pisId);
+    DBAccess dba_;
+};
+
+}  // namespace zorel
