@@ -46,9 +46,9 @@ PodaciPisma podaciPisma(const QSqlDatabase& db) {
                                 {{s("u"), zur}, {s("z"), p.zlg}, {s("d"), dan}})
                         .toInt();
     {
-        VisestrukiUpis u(db, s("Su_Pri"),
-                         {s("Zup_Id"), s("Rob_Id"), s("Sup_Red_Br"), s("Sup_Kolicina"),
-                          s("Sup_Neto_Cen")});
+        VisestrukiUpis u(
+            db, s("Su_Pri"),
+            {s("Zup_Id"), s("Rob_Id"), s("Sup_Red_Br"), s("Sup_Kolicina"), s("Sup_Neto_Cen")});
         for (int i = 0; i < kLinijaPisma; ++i)
             u.dodaj({zup, p.rob, i + 1, 3.333 + i % 7, 12.40 + i % 11});
         u.zavrsi();
@@ -73,11 +73,13 @@ double sirovoPismo(const QSqlDatabase& db, const PodaciPisma& p) {
     tm.start();
     Transakcija t(db);
     QSqlQuery linije(db), pozicija(db), linija(db), zastavica(db);
-    linije.prepare(s("SELECT pr.Pr_Id, s.Sup_Kolicina * s.Sup_Neto_Cen FROM Pisma_Roba pr JOIN "
-                     "Su_Pri s ON s.Sup_Id = pr.Sup_Id WHERE pr.Pis_Id = :p ORDER BY pr.Pr_Id"));
-    pozicija.prepare(s("UPDATE Stv_Lag SET Slg_Nab_Vred_Ul = Slg_Nab_Vred_Ul + :v, Slg_Pros_Cen "
-                       "= (Slg_Nab_Vred_Ul + :v2 - Slg_Nab_Vred_Izl) / (Slg_Kol_Ul - "
-                       "Slg_Kol_Izl) WHERE Slg_Id = :s"));
+    linije.prepare(
+        s("SELECT pr.Pr_Id, s.Sup_Kolicina * s.Sup_Neto_Cen FROM Pisma_Roba pr JOIN "
+          "Su_Pri s ON s.Sup_Id = pr.Sup_Id WHERE pr.Pis_Id = :p ORDER BY pr.Pr_Id"));
+    pozicija.prepare(
+        s("UPDATE Stv_Lag SET Slg_Nab_Vred_Ul = Slg_Nab_Vred_Ul + :v, Slg_Pros_Cen "
+          "= (Slg_Nab_Vred_Ul + :v2 - Slg_Nab_Vred_Izl) / (Slg_Kol_Ul - "
+          "Slg_Kol_Izl) WHERE Slg_Id = :s"));
     linija.prepare(s("UPDATE Pisma_Roba SET Pr_Vrednost = :v WHERE Pr_Id = :i"));
     zastavica.prepare(s("UPDATE Pisma SET Pis_Proknjizeno_Rob = :f WHERE Pis_Id = :p"));
     for (const int znak : {1, -1}) {
@@ -129,10 +131,10 @@ bool meriPisma(const Motor& m) {
     const double posle = Sql::skalar(db, s("SELECT Slg_Nab_Vred_Ul FROM Stv_Lag WHERE Slg_Id = :s"),
                                      {{s("s"), p.slg}})
                              .toDouble();
-    std::printf("%s: knjizno pismo, %d stavki robe\n  knjizenje i rasknjizavanje: %.3f s; sirovo "
-                "%.3f s: odnos %.2f (cilj <= 3)\n",
-                m.ime, kLinijaPisma, medijana(nasa), medijana(sirova),
-                medijana(nasa) / medijana(sirova));
+    std::printf(
+        "%s: knjizno pismo, %d stavki robe\n  knjizenje i rasknjizavanje: %.3f s; sirovo "
+        "%.3f s: odnos %.2f (cilj <= 3)\n",
+        m.ime, kLinijaPisma, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
     zatvoriGlavnu(db);
     return uspeh && std::fabs(posle - pre) < 1e-6 && poruke.broj == 0;
 }

@@ -49,8 +49,8 @@ Sekcija& ukupno(Izvestaj& r, int levo) {
 }
 
 void zbir(Sekcija& pi, const QString& p, int levo, int sirina, int red) {
-    Objekat& o = pi.polje(s("fldSuma") + p, s("Suma_") + p, levo, red == 1 ? 60 : 300, sirina,
-                          220, fontovi().podebljan);
+    Objekat& o = pi.polje(s("fldSuma") + p, s("Suma_") + p, levo, red == 1 ? 60 : 300, sirina, 220,
+                          fontovi().podebljan);
     o.format = kIznosKnjige;
     o.poravnanje = Poravnanje::Desno;
 }

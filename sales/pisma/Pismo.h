@@ -10,8 +10,8 @@
 namespace zorel {
 
 struct Pismo {
-    int id = 0, komId = 0, plId = 0, flId = 0, zurId = 0, zirId = 0, turId = 0, trId = 0,
-        porId = 0, vkpId = 0, flIdOdgovornoLice = 0, redBr = 0;
+    int id = 0, komId = 0, plId = 0, flId = 0, zurId = 0, zirId = 0, turId = 0, trId = 0, porId = 0,
+        vkpId = 0, flIdOdgovornoLice = 0, redBr = 0;
     QString brDok;
     QDateTime datum, datumKnjizenja, valuta;
     double duguje = 0, potrazuje = 0;

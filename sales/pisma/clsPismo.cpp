@@ -8,9 +8,11 @@
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 
 #include <cmath>
+#include <optional>
 
 namespace zorel {
 namespace {
@@ -35,6 +37,40 @@ int novi(const char* clan, F&& f) {
     }
 }
 
+// What the goods lines booked, written in one call after the last line.
+class Knjizeno {
+  public:
+    void dodaj(int prId, double vrednost) {
+        id_ << QString::number(prId);
+        vrednosti_ << QString::number(vrednost, 'g', 17);
+    }
+    bool upisi(DBAccess& dba) const {
+        return id_.isEmpty() ||
+               dba.RunSP(s("s_Pisma_Roba_Knjizeno"), {parametri::lista("@PrIds", id_),
+                                                      parametri::lista("@Vrednosti", vrednosti_)});
+    }
+
+  private:
+    QStringList id_, vrednosti_;
+};
+
+// The positions of the articles of the current line's goods receipt, read at once while its
+// lines are booked (the list comes receipt by receipt).
+class PozicijePrijema {
+  public:
+    void za(const RecordSet& roba) {
+        const int zup = ceoPolja(roba, "Zup_Id");
+        if (zup == zup_) return;
+        citanje_.reset();
+        zup_ = zup;
+        citanje_.emplace(ceoPolja(roba, "Zlg_Id"), s("Su_Pri"), s("Zup_Id"), zup);
+    }
+
+  private:
+    int zup_ = 0;
+    std::optional<PozicijeZaKnjizenje> citanje_;
+};
+
 Knjizenje::Dokument dokumentPisma(const Pismo& p) {
     Knjizenje::Dokument d;
     d.kod = kKodPisma;
@@ -53,8 +89,9 @@ int clsPismo::Izlistaj(int komId) {
 }
 
 int clsPismo::IzlistajPoRacunu(int komId, int zurId, int zirId) {
-    rsLista = dba_.RunSPReturnRS(s("s_Pisma_Lista_Po_Racunu"),
-                                 {ceo("@KomId", komId), ceo("@ZurId", zurId), ceo("@ZirId", zirId)});
+    rsLista =
+        dba_.RunSPReturnRS(s("s_Pisma_Lista_Po_Racunu"),
+                           {ceo("@KomId", komId), ceo("@ZurId", zurId), ceo("@ZirId", zirId)});
     return 0;
 }
 
@@ -107,8 +144,8 @@ int clsPismo::Dodaj(const Pismo& p) {
 }
 
 bool clsPismo::Izmeni(const Pismo& p) {
-    return dba_.RunSP(s("s_Pisma_Izmeni"),
-                      dokument::parametri(p, kPismo, false) << ceo("@PisId", p.id));
+    return dba_.RunSP(s("s_Pisma_Izmeni"), dokument::parametri(p, kPismo, false)
+                                               << ceo("@PisId", p.id));
 }
 
 bool clsPismo::Brisi(int id) { return dba_.RunSP(s("s_Pisma_Brisi"), {ceo("@PisId", id)}); }
@@ -187,8 +224,8 @@ bool clsPismo::IzmeniUr(int purId, int zurId, int turId, int trId, int porId, do
 }
 
 bool clsPismo::IzmeniUr(const StavkaPismaUr& l) {
-    return dba_.RunSP(s("s_Pisma_Ur_Izmeni"),
-                      dokument::parametri(l, kStavkaPismaUr, false) << ceo("@PurId", l.id));
+    return dba_.RunSP(s("s_Pisma_Ur_Izmeni"), dokument::parametri(l, kStavkaPismaUr, false)
+                                                  << ceo("@PurId", l.id));
 }
 
 bool clsPismo::BrisiUr(int purId) {
@@ -225,8 +262,8 @@ bool clsPismo::IzmeniIr(int pirId, int zirId, int trId, int porId, double iznos,
 }
 
 bool clsPismo::IzmeniIr(const StavkaPismaIr& l) {
-    return dba_.RunSP(s("s_Pisma_IR_Izmeni"),
-                      dokument::parametri(l, kStavkaPismaIr, false) << ceo("@PirId", l.id));
+    return dba_.RunSP(s("s_Pisma_IR_Izmeni"), dokument::parametri(l, kStavkaPismaIr, false)
+                                                  << ceo("@PirId", l.id));
 }
 
 bool clsPismo::BrisiIr(int pirId) {
@@ -269,8 +306,9 @@ int clsPismo::DodajVrstu(const QString& naziv, const QString& oznaka) {
 }
 
 bool clsPismo::IzmeniVrstu(int id, const QString& naziv, const QString& oznaka) {
-    return dba_.RunSP(s("s_Vrste_Knjiznih_Pisama_Izmeni"),
-                      {ceo("@VkpId", id), tekst("@Naziv", 150, naziv), tekst("@Oznaka", 15, oznaka)});
+    return dba_.RunSP(
+        s("s_Vrste_Knjiznih_Pisama_Izmeni"),
+        {ceo("@VkpId", id), tekst("@Naziv", 150, naziv), tekst("@Oznaka", 15, oznaka)});
 }
 
 bool clsPismo::BrisiVrstu(int id) {
@@ -300,10 +338,10 @@ bool clsPismo::Proknjizi(int& id) {
     const Pismo p = Zaglavlje();
     const Knjizenje::Dokument dok = dokumentPisma(p);
     // The shares need the value of the goods bought: without it nothing is tried.
-    if (!p.proknjizenoRob && p.zurId > 0) {
+    if (!p.proknjizenoRob && p.zurId > 0 && std::fabs(p.vrednostKupljeneRobe) < 0.005) {
         ucitajRobu(id);
         if (!rsROBA.IsOpen()) return false;
-        if (!rsROBA.Eof() && std::fabs(p.vrednostKupljeneRobe) < 0.005) {
+        if (!rsROBA.Eof()) {
             modOpsti::PrikaziGresku(s("Knji`no pismo"),
                                     s("Vrednost kupljene robe je 0: udeo stavki robe se ne mo`e "
                                       "izra~unati. Knji`no pismo nije proknji`eno."));
@@ -322,7 +360,10 @@ bool clsPismo::Proknjizi(int& id) {
             if (!rsROBA.IsOpen()) return false;
             if (rsROBA.Eof()) return true;
             if (std::fabs(z.vrednostKupljeneRobe) < 0.005) return false;
+            Knjizeno knjizeno;
+            PozicijePrijema pozicije;
             for (rsROBA.MoveFirst(); !rsROBA.Eof(); rsROBA.MoveNext()) {
+                pozicije.za(rsROBA);
                 const double udeo =
                     z.potrazuje * (brojPolja(rsROBA, "Vrednost") / z.vrednostKupljeneRobe);
                 clsSLG slg;
@@ -330,11 +371,9 @@ bool clsPismo::Proknjizi(int& id) {
                                       ceoPolja(rsROBA, "Rob_Id"), 0, 0, 0, udeo, true, true,
                                       0) == -1)
                     return false;
-                if (!dba_.RunSP(s("s_Pisma_Roba_Knjizeno"),
-                                {ceo("@PrId", ceoPolja(rsROBA, "Pr_Id")), broj("@Vrednost", udeo)}))
-                    return false;
+                knjizeno.dodaj(ceoPolja(rsROBA, "Pr_Id"), udeo);
             }
-            return true;
+            return knjizeno.upisi(dba_);
         },
         Knjizenje::RedDnevnika::PreStavki);
 }
@@ -355,19 +394,20 @@ bool clsPismo::Rasknjizi(int& id) {
     return Knjizenje::RasknjiziUOkviru(dokumentPisma(p), [&] {
         ucitajRobu(id);
         if (!rsROBA.IsOpen()) return false;
+        Knjizeno vraceno;
+        PozicijePrijema pozicije;
         for (; !rsROBA.Eof(); rsROBA.MoveNext()) {
             const double knjizeno = brojPolja(rsROBA, "Pr_Vrednost");
             if (knjizeno == 0) continue;
+            pozicije.za(rsROBA);
             clsSLG slg;
             if (slg.RasknjiziUlaz(ceoPolja(rsROBA, "Zlg_Id"), ceoPolja(rsROBA, "Mag_Id"),
                                   ceoPolja(rsROBA, "Rob_Id"), 0, 0, 0, kKodPisma,
                                   ceoPolja(rsROBA, "Pr_Id"), knjizeno, 0) == -1)
                 return false;
-            if (!dba_.RunSP(s("s_Pisma_Roba_Knjizeno"),
-                            {ceo("@PrId", ceoPolja(rsROBA, "Pr_Id")), broj("@Vrednost", 0.0)}))
-                return false;
+            vraceno.dodaj(ceoPolja(rsROBA, "Pr_Id"), 0);
         }
-        return true;
+        return vraceno.upisi(dba_);
     });
 }
 

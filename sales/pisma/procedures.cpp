@@ -20,8 +20,7 @@ void regPisma(const char* ime, Procedura p) {
 // What payment links closed on the letter, debit and credit (none while the links' table is
 // not there).
 QString uplate(const PozivProcedure& p, const char* kolona) {
-    if (!Sql::kolone(p.db(), s("Uplate")).contains(s("Pis_Id"), Qt::CaseInsensitive))
-        return s("0");
+    if (!Sql::kolone(p.db(), s("Uplate")).contains(s("Pis_Id"), Qt::CaseInsensitive)) return s("0");
     return s("COALESCE((SELECT SUM(u.") + QLatin1String(kolona) +
            s(") FROM Uplate u WHERE u.Pis_Id = p.Pis_Id), 0)");
 }
@@ -123,8 +122,7 @@ void registrujPisma() {
         const QVariant pisId = p.pInt(s("PisId"));
         odbijProknjizeno(p, pisId);
         if (Sql::kolone(p.db(), s("Uplate")).contains(s("Pis_Id"), Qt::CaseInsensitive) &&
-            p.skalar(s("SELECT COUNT(*) FROM Uplate WHERE Pis_Id = :PisId"),
-                     {{s("PisId"), pisId}})
+            p.skalar(s("SELECT COUNT(*) FROM Uplate WHERE Pis_Id = :PisId"), {{s("PisId"), pisId}})
                     .toInt() > 0)
             throw Greska(kIzvorProcedura,
                          s("Knji`no pismo je vezano za uplate: prvo raskinite veze."));
@@ -151,21 +149,30 @@ void registrujRobu() {
     regPisma("s_Pisma_Roba_Brisi", [](PozivProcedure& p) {
         odbijProknjizeno(
             p, p.skalar(s("SELECT Pis_Id FROM Pisma_Roba WHERE Pr_Id = :PrId"), {ceo(p, "PrId")}));
-        p.postaviIzlaz(
-            p.izvrsi(s("DELETE FROM Pisma_Roba WHERE Pr_Id = :PrId"), {ceo(p, "PrId")}));
+        p.postaviIzlaz(p.izvrsi(s("DELETE FROM Pisma_Roba WHERE Pr_Id = :PrId"), {ceo(p, "PrId")}));
     });
-    // What a goods line booked at the letter's stock posting (0 when taken back).
+    // What goods lines booked at the letter's stock posting (0 when taken back): @PrIds the
+    // lines, @Vrednosti their values in the same order, each list separated by commas.
     regPisma("s_Pisma_Roba_Knjizeno", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.izvrsi(s("UPDATE Pisma_Roba SET Pr_Vrednost = :Vrednost WHERE Pr_Id = "
-                                  ":PrId"),
-                                {broj(p, "Vrednost"), ceo(p, "PrId")}));
+        const QStringList id = p.pText(s("PrIds")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QStringList v = p.pText(s("Vrednosti")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (id.size() != v.size())
+            throw Greska(kIzvorProcedura, s("Vrednosti stavki robe nisu potpune."));
+        QVariantList vrednosti, ids;
+        for (qsizetype i = 0; i < id.size(); ++i) {
+            vrednosti << v[i].trimmed().toDouble();
+            ids << id[i].trimmed().toInt();
+        }
+        p.postaviIzlaz(Sql::izvrsiZaRedove(
+            p.db(), s("UPDATE Pisma_Roba SET Pr_Vrednost = :Vrednost WHERE Pr_Id = :PrId"),
+            {s("Vrednost"), s("PrId")}, {vrednosti, ids}));
     });
 }
 
 // The lines of one table: add, change, delete, list and view.
-void registrujLinijePisma(const char* dodaj, const char* izmeni, const char* brisi, const char* lista,
-                     const char* vidi, const dokument::Tabela& t,
-                     const std::vector<dokument::OpisPolja>& polja, const QString& upit) {
+void registrujLinijePisma(const char* dodaj, const char* izmeni, const char* brisi,
+                          const char* lista, const char* vidi, const dokument::Tabela& t,
+                          const std::vector<dokument::OpisPolja>& polja, const QString& upit) {
     dokument::registrujDodaj(QLatin1String(dodaj), t, polja);
     dokument::registrujIzmeni(QLatin1String(izmeni), t, polja);
     const QString kljuc = t.kljuc, parametar = t.parametarKljuca, tabela = t.ime;

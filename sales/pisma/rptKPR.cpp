@@ -73,7 +73,7 @@ Izvestaj napravi() {
     for (const KolonaRptKPR& k : kKoloneRptKPR) {
         const QString p = QLatin1String(k.polje);
         // The import and farmer columns stand under their group headings.
-        const int vrh = k.levo >= 13875 ? 10 + 2 * kRedKPR + 20
+        const int vrh = k.levo >= 13875   ? 10 + 2 * kRedKPR + 20
                         : k.levo >= 12345 ? 10 + kRedKPR + 20
                                           : kVrhKolonaKPR;
         int i = 0;
@@ -108,9 +108,9 @@ Izvestaj napravi() {
 }
 
 RecordSet NoviSkup() {
-    QVector<PoljeDefinicija> p{{s("P1"), AdoTip::adInteger, 4},   {s("P2"), AdoTip::adDate, 8},
-                               {s("P3"), AdoTip::adDate, 8},      {s("P4"), AdoTip::adVarWChar, 30},
-                               {s("P5"), AdoTip::adDate, 8},      {s("P6"), AdoTip::adVarWChar, 200},
+    QVector<PoljeDefinicija> p{{s("P1"), AdoTip::adInteger, 4},  {s("P2"), AdoTip::adDate, 8},
+                               {s("P3"), AdoTip::adDate, 8},     {s("P4"), AdoTip::adVarWChar, 30},
+                               {s("P5"), AdoTip::adDate, 8},     {s("P6"), AdoTip::adVarWChar, 200},
                                {s("P7"), AdoTip::adVarWChar, 20}};
     for (const char* i : kIznosi) p.push_back({QLatin1String(i), AdoTip::adDouble, 8});
     return RecordSet::napravi(p);

@@ -28,11 +28,12 @@ class PismoDb : public test::LagerDb {
     void SetUp() override {
         LagerDb::SetUp();
         sesija().lngKomId = 1;
-        veleprodaja = id(
-            "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, Zlg_Aktivan) "
-            "VALUES (1, 2, 'Veleprodaja', 0, -1) RETURNING Zlg_Id");
-        dobavljac = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') "
-                       "RETURNING Pl_Id");
+        veleprodaja =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, Zlg_Aktivan) "
+               "VALUES (1, 2, 'Veleprodaja', 0, -1) RETURNING Zlg_Id");
+        dobavljac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') "
+               "RETURNING Pl_Id");
     }
     void TearDown() override {
         sesija().lngKomId = 0;
@@ -51,10 +52,10 @@ class PismoDb : public test::LagerDb {
         std::vector<int> v;
         int rb = 0;
         for (const auto& [rob, kol, cena] : l)
-            v.push_back(id(s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Sup_Red_Br, Sup_Kolicina, "
-                             "Sup_Neto_Cen) VALUES (:z, :r, :b, :k, :c) RETURNING Sup_Id"),
-                           {{s("z"), zup}, {s("r"), rob}, {s("b"), ++rb}, {s("k"), kol},
-                            {s("c"), cena}}));
+            v.push_back(
+                id(s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Sup_Red_Br, Sup_Kolicina, "
+                     "Sup_Neto_Cen) VALUES (:z, :r, :b, :k, :c) RETURNING Sup_Id"),
+                   {{s("z"), zup}, {s("r"), rob}, {s("b"), ++rb}, {s("k"), kol}, {s("c"), cena}}));
         return v;
     }
     Pismo pismo(int zurId, double potrazuje) {
@@ -106,8 +107,8 @@ TEST_F(PismoDb, VrsteINull) {
     const int id = c.Dodaj(p);
     ASSERT_GT(id, 0);
     RecordSet r = Sql::upit(db(), s("SELECT * FROM Pisma WHERE Pis_Id = :i"), {{s("i"), id}});
-    for (const char* k : {"Vkp_Id", "Zur_Id", "Zir_Id", "Fl_Id", "Tur_Id", "Pis_Napomena",
-                          "Pis_Valuta"})
+    for (const char* k :
+         {"Vkp_Id", "Zur_Id", "Zir_Id", "Fl_Id", "Tur_Id", "Pis_Napomena", "Pis_Valuta"})
         EXPECT_TRUE(r.value(QLatin1String(k)).isNull()) << k;
     c.Vidi(id);
     const Pismo z = c.Zaglavlje();
@@ -184,8 +185,9 @@ TEST_F(PismoDb, ClanoviNaGresci) {
     p.id = c.Dodaj(p);
     ASSERT_GT(p.id, 0);
     Pismo oba = p;
-    oba.flId = id("INSERT INTO Fizicka_Lica (Fl_Prezime, Fl_Ime) VALUES ('P', 'A') "
-                  "RETURNING Fl_Id");
+    oba.flId =
+        id("INSERT INTO Fizicka_Lica (Fl_Prezime, Fl_Ime) VALUES ('P', 'A') "
+           "RETURNING Fl_Id");
     EXPECT_FALSE(c.Izmeni(oba));  // one partner kind per letter
     EXPECT_FALSE(poruke.poruke.empty());
     poruke.poruke.clear();
@@ -254,8 +256,7 @@ TEST_F(PismoDb, KnjizenjeUStanje) {
                                            "Rob_NAZIV) VALUES (1, 1, 'U', 'Usluga') RETURNING "
                                            "Rob_Id"))
                                     : LagerDb::roba(s("R") + QString::number(++brojPisama)));
-            pozicije.push_back(x.usluga ? 0
-                                        : pozicija(roba.back(), 10, 12.5, 0, veleprodaja));
+            pozicije.push_back(x.usluga ? 0 : pozicija(roba.back(), 10, 12.5, 0, veleprodaja));
             l.emplace_back(roba.back(), x.kol, x.cena);
         }
         int zur = 0;
@@ -304,8 +305,8 @@ TEST_F(PismoDb, KnjizenjeUStanje) {
 // card shows the value-only receipts while posted.
 TEST_F(PismoDb, RasknjizenjePoslePromene) {
     const int r1 = LagerDb::roba(s("A")), r2 = LagerDb::roba(s("B"));
-    const int p1 = pozicija(r1, 4, 25.25, 0, veleprodaja), p2 = pozicija(r2, 3.333, 12.4, 0,
-                                                                        veleprodaja);
+    const int p1 = pozicija(r1, 4, 25.25, 0, veleprodaja),
+              p2 = pozicija(r2, 3.333, 12.4, 0, veleprodaja);
     int zur = 0;
     const std::vector<int> sup = faktura(zur, {{r1, 2.5, 99.99}, {r2, 3.333, 12.40}});
     clsPismo c;

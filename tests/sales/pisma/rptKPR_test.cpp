@@ -1,8 +1,8 @@
 // The VAT book layouts on the drawn page: rptKPR's printed column numbers over its fields (P11a
 // at 11, no P7), the header sections a caller hides, totals of the filled cells only on two
 // lines in the Serbian form, no text over another; the two rated slots' rule.
-#include "sales/pisma/rptKIR.h"
 #include "sales/pisma/rptKPR.h"
+#include "sales/pisma/rptKIR.h"
 
 #include "data/Tekst.h"
 #include "tests/sales/stampa/StraneIzgleda.h"
@@ -38,18 +38,17 @@ class rptKPRDb : public test::BazaTest {
 
 TEST_F(rptKPRDb, KoloneIZbirovi) {
     report::Izvestaj r = rptKPR::napravi();
-    const RecordSet podaci = redovi({{{"P8", 1234.56}, {"P11a", 1028.8}, {"P12", 205.76},
-                                      {"P13", 205.76}},
-                                     {{"P8", 333.27}, {"P9", 333.27}},
-                                     {{"P8", 12.4}, {"P11a", 10.33}, {"P14", 2.07}}});
+    const RecordSet podaci =
+        redovi({{{"P8", 1234.56}, {"P11a", 1028.8}, {"P12", 205.76}, {"P13", 205.76}},
+                {{"P8", 333.27}, {"P9", 333.27}},
+                {{"P8", 12.4}, {"P11a", 10.33}, {"P14", 2.07}}});
     const auto m = r.slozi(podaci);
     const auto st = m->stranica(0);
     ASSERT_TRUE(st);
 
     // Printed 1 to 18 left to right, each over its field.
-    const char* const polja[] = {"P1",  "P2",   "P3",  "P4",  "P5",  "P6",
-                                 "P8",  "P9",   "P10", "P11", "P11a", "P12",
-                                 "P13", "P14",  "P15", "P16", "P17", "P18"};
+    const char* const polja[] = {"P1",  "P2",   "P3",  "P4",  "P5",  "P6",  "P8",  "P9",  "P10",
+                                 "P11", "P11a", "P12", "P13", "P14", "P15", "P16", "P17", "P18"};
     int levo = -1;
     for (int n = 1; n <= 18; ++n) {
         const QString p = QLatin1String(polja[n - 1]);
