@@ -3,7 +3,10 @@
 // Each member runs one procedure on cnBaza and joins the caller's transaction; the results are
 // kept in the public sets, each replaced by the call that fills it. The goods lines offered are
 // the received lines (Su_Pri) of the goods receipts of the letter's incoming invoice, Vrednost
-// their quantity x net purchase price, Vrednost_Kupljene_Robe the sum over them.
+// their quantity x net purchase price, Vrednost_Kupljene_Robe the sum over them. A letter's
+// Upl_Duguje and Upl_Potrazuje are the amounts its payment links carry, Broj_UR and Broj_IR the
+// counts of its lines; deleting a letter deletes its lines, goods lines and unposted journal
+// row, and is refused while payment links name it or it is posted to stock.
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"

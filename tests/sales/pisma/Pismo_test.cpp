@@ -8,6 +8,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "masterdata/klasifikacija/clsPorez.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "tests/stock/nivelacije/Lager.h"
@@ -374,6 +375,56 @@ TEST_F(PismoDb, KnjizneVrednosti) {
     EXPECT_NEAR((poStopi[{s("OSNOVICA"), 4}]), 617.28, 0.005);
     EXPECT_NEAR((poStopi[{s("PDV"), 5}]), 44.89, 0.005);
     EXPECT_NEAR((poStopi[{s("OSNOVICA"), 5}]), 448.93, 0.005);
+}
+
+// The VAT of the period by side: the output tax of the lines against outgoing invoices, the
+// deductible input tax of the lines against incoming invoices (a cost type that deducts none
+// left out), a letter outside the period not at all; the partner card's sides.
+TEST_F(PismoDb, PdvIKarticaPartnera) {
+    const int bezOdbitka = id(
+        "INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Odbija_PDV) VALUES ('Reprezentacija', "
+        "0) RETURNING Tur_Id");
+    clsPismo c;
+    Pismo kupcu = pismo(0, 0);
+    kupcu.duguje = -123.45;
+    kupcu.id = c.Dodaj(kupcu);
+    ASSERT_GT(c.DodajIr(kupcu.id, 0, 13, 4, -123.45, -20.575, 0), 0);
+    const int dobavljacu = c.Dodaj(pismo(0, -61.2));
+    ASSERT_GT(c.DodajUr(dobavljacu, 0, 0, 13, 5, -55.0, -5.0), 0);
+    ASSERT_GT(c.DodajUr(dobavljacu, 0, bezOdbitka, 0, 4, -6.2, -1.03), 0);
+    Pismo kasnije = pismo(0, 0);
+    kasnije.duguje = 10;
+    kasnije.dugujePorez = 1.67;
+    kasnije.porId = 4;
+    kasnije.datumKnjizenja = danPisma(7, 2);
+    ASSERT_GT(c.Dodaj(kasnije), 0);
+
+    std::map<QString, std::map<int, std::pair<double, double>>> pdv;
+    for (const auto& [kod, izvor] : clsPorez::izvoriPDV()) {
+        if (!kod.startsWith(s("PIS"))) continue;
+        for (RecordSet r = izvor.poStopama(db(), 1, danPisma(6, 1), danPisma(7, 1)); !r.Eof();
+             r.MoveNext()) {
+            auto& x = pdv[kod][r.value(s("Por_Id")).toInt()];
+            x.first += r.value(s("Osnovica")).toDouble();
+            x.second += r.value(s("Iznos")).toDouble();
+        }
+    }
+    ASSERT_EQ(pdv[s("PIS")].size(), 1u);
+    EXPECT_NEAR(pdv[s("PIS")][4].first, -102.87, 0.005);
+    EXPECT_NEAR(pdv[s("PIS")][4].second, -20.58, 0.005);
+    ASSERT_EQ(pdv[s("PIS-UR")].size(), 1u);
+    EXPECT_NEAR(pdv[s("PIS-UR")][5].first, -50.0, 0.005);
+    EXPECT_NEAR(pdv[s("PIS-UR")][5].second, -5.0, 0.005);
+
+    RecordSet k = Sql::upit(db(), s("SELECT Strana, SUM(Duguje) AS D, SUM(Potrazuje) AS P FROM "
+                                    "Q_Kartica_Partnera_Stavke WHERE Opis = 'PIS' GROUP BY Strana "
+                                    "ORDER BY Strana"));
+    ASSERT_EQ(k.RecordCount(), 2);
+    EXPECT_NEAR(k.value(s("D")).toDouble(), -113.45, 0.005);  // the customer side's two letters
+    EXPECT_NEAR(k.value(s("P")).toDouble(), 0, 0.005);
+    k.MoveNext();
+    EXPECT_NEAR(k.value(s("D")).toDouble(), 0, 0.005);
+    EXPECT_NEAR(k.value(s("P")).toDouble(), -61.2, 0.005);
 }
 
 }  // namespace
