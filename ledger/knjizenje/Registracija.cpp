@@ -6,11 +6,9 @@
 namespace zorel::ledger::knjizenje {
 
 void registrujProcedure();
-void registrujVrednostiPrenosnica();
 
 void Registruj() {
     registrujProcedure();
-    registrujVrednostiPrenosnica();
     FinansijskoKnjizenje::postavi(
         {.Proknjizi = Proknjizi, .Rasknjizi = Rasknjizi, .ProknjiziStari = ProknjiziStari});
 }

@@ -12,6 +12,7 @@
 #include "sales/pisma/rptKIR.h"
 #include "sales/pisma/rptKPR.h"
 #include "stock/dnevnik/Knjizenje.h"
+#include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "ui/report/RegistarIzvestaja.h"
 
@@ -29,8 +30,8 @@ namespace {
 // VAT, PDV the VAT; a letter without lines of its side gives one rate from its own amount, tax
 // and rate. IZNOS carries the partner's amount, the sum of the rounded rows, so the voucher
 // balances by construction. Signs as the letter books them.
-RecordSet knjizneVrednostiPisma(const QSqlDatabase& db, int pisId) {
-    RecordSet v = KnjizneVrednosti::prazanSkup();
+KnjizneVrednosti::Vrednosti knjizneVrednostiPisma(const QSqlDatabase& db, int pisId) {
+    KnjizneVrednosti::Vrednosti v;
     RecordSet z = Sql::upit(db,
                             s("SELECT Pl_Id, Fl_Id, Tur_Id, Tr_Id, Por_Id, Pis_Duguje, "
                               "Pis_Potrazuje, Pis_Duguje_Porez, Pis_Potrazuje_Porez, (SELECT "
@@ -111,37 +112,35 @@ QString pdvPisma(bool izlazni) {
              "WHERE x.Pis_Id = p.Pis_Id)");
 }
 
-void registrujKnjizenjePisma() {
-    Knjizenje::registruj(s("PIS"), {.Proknjizi = [](int& id) { return clsPismo().Proknjizi(id); },
-                                    .Rasknjizi = [](int& id) { return clsPismo().Rasknjizi(id); },
-                                    .zaglavlje = {.tabela = s("Pisma"),
-                                                  .kljuc = s("Pis_Id"),
-                                                  .proknjizenoRob = s("Pis_Proknjizeno_Rob"),
-                                                  .oznakaOpisa = s("Knji`no pismo br. "),
-                                                  .redBr = s("Pis_Red_Br")}});
+Knjizenje::Klasa knjizenjePisma() {
+    return {.Proknjizi = [](int& id) { return clsPismo().Proknjizi(id); },
+            .Rasknjizi = [](int& id) { return clsPismo().Rasknjizi(id); },
+            .zaglavlje = {.tabela = s("Pisma"),
+                          .kljuc = s("Pis_Id"),
+                          .proknjizenoRob = s("Pis_Proknjizeno_Rob"),
+                          .oznakaOpisa = s("Knji`no pismo br. "),
+                          .redBr = s("Pis_Red_Br")}};
 }
 
 // The value-only receipts of the posted letters' goods lines, at the value each booked, dated
 // as the letter.
-void registrujKarticuPisma() {
-    IzvoriKartice::registruj(
-        s("PIS"),
-        {.upit = s("SELECT z.Zlg_Id, z.Mag_Id, s.Rob_Id, pr.Pr_Id AS ID, d.Dnev_Dok, "
-                   "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, p.Pl_Id, p.Pis_Datum AS Datum, "
-                   "p.Pis_Br_Dok AS Br_Dok, 0 AS Kol_Ul, 0 AS Kol_Izl, 0 AS Pros_cen, "
-                   "pr.Pr_Vrednost AS Nab_Vred_Ul, 0 AS Nab_Vred_Izl, 0 AS Prod_Cen, 0 AS "
-                   "Prod_Vred_Ul, 0 AS Prod_Vred_Izl FROM Pisma_Roba pr JOIN Pisma p ON "
-                   "p.Pis_Id = pr.Pis_Id JOIN Su_Pri s ON s.Sup_Id = pr.Sup_Id JOIN Zu_Pri z ON "
-                   "z.Zup_Id = s.Zup_Id JOIN Dnevnik d ON d.Kom_Id = p.Kom_Id AND d.Dnev_Dok = "
-                   "'PIS' AND d.Dnev_Ident = p.Pis_Id WHERE p.Pis_Proknjizeno_Rob <> 0 AND "
-                   "pr.Pr_Vrednost <> 0"),
-         .vrsta = IzvoriKartice::Vrsta::Prijem});
+IzvoriKartice::Izvor karticaPisma() {
+    return {.upit = s("SELECT z.Zlg_Id, z.Mag_Id, s.Rob_Id, pr.Pr_Id AS ID, d.Dnev_Dok, "
+                      "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, p.Pl_Id, p.Pis_Datum AS Datum, "
+                      "p.Pis_Br_Dok AS Br_Dok, 0 AS Kol_Ul, 0 AS Kol_Izl, 0 AS Pros_cen, "
+                      "pr.Pr_Vrednost AS Nab_Vred_Ul, 0 AS Nab_Vred_Izl, 0 AS Prod_Cen, 0 AS "
+                      "Prod_Vred_Ul, 0 AS Prod_Vred_Izl FROM Pisma_Roba pr JOIN Pisma p ON "
+                      "p.Pis_Id = pr.Pis_Id JOIN Su_Pri s ON s.Sup_Id = pr.Sup_Id JOIN Zu_Pri z ON "
+                      "z.Zup_Id = s.Zup_Id JOIN Dnevnik d ON d.Kom_Id = p.Kom_Id AND d.Dnev_Dok = "
+                      "'PIS' AND d.Dnev_Ident = p.Pis_Id WHERE p.Pis_Proknjizeno_Rob <> 0 AND "
+                      "pr.Pr_Vrednost <> 0"),
+            .vrsta = IzvoriKartice::Vrsta::Prijem};
 }
 
 // A payment link closes a letter; its partner-card lines come from the card's own sources.
-void registrujUplate() {
-    CiljeviUplata::registruj(CiljeviUplata::Cilj{s("Pis"), s("Pisma"), s("Pis_Id"), s("Pis_Red_Br"),
-                                                 s("Pis_Datum"), QString(), s("Pis_Br_Dok")});
+CiljeviUplata::Cilj ciljPisma() {
+    return {s("Pis"),       s("Pisma"), s("Pis_Id"),    s("Pis_Red_Br"),
+            s("Pis_Datum"), QString(),  s("Pis_Br_Dok")};
 }
 
 }  // namespace
@@ -149,14 +148,17 @@ void registrujUplate() {
 void Registruj() {
     Shema::registruj({s("sales.pisma"), 66, s(":/sales/pisma/schema.sql"), {}});
     registrujProcedure();
-    registrujKnjizenjePisma();
-    registrujKarticuPisma();
-    registrujUplate();
-    KnjizneVrednosti::registruj(s("PIS"), knjizneVrednostiPisma);
-    clsPorez::registrujPDV(s("PIS"),
-                           clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Izlazni, pdvPisma(true)));
-    clsPorez::registrujPDV(s("PIS-UR"),
-                           clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Ulazni, pdvPisma(false)));
+    dokumenti::registruj(
+        {.kod = s("PIS"),
+         .knjizenje = knjizenjePisma(),
+         .knjizneVrednosti = knjizneVrednostiPisma,
+         .kartica = karticaPisma(),
+         .pdv = clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Izlazni, pdvPisma(true)),
+         .ciljUplate = ciljPisma()});
+    // The input tax of the letters: the VAT calculation keeps one source per name.
+    dokumenti::registruj(
+        {.kod = s("PIS_UR"),
+         .pdv = clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Ulazni, pdvPisma(false))});
     report::registrujIzvestaj({s("rptKIR"), &rptKIR::napravi, &rptKIR::Primer});
     report::registrujIzvestaj({s("rptKPR"), &rptKPR::napravi, &rptKPR::Primer});
 }

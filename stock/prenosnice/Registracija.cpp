@@ -10,6 +10,7 @@
 #include "stock/izbor/VisestrukiIzbor.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/prenosnice/F_ZbirnaPrenosnica.h"
+#include "stock/prenosnice/VrednostiPrenosnice.h"
 #include "stock/prenosnice/clsPrenosnica.h"
 
 #include <memory>
@@ -62,22 +63,21 @@ RecordSet stavkePrenosnice(const QSqlDatabase& db, int komId, int zprenId) {
 
 }  // namespace
 
-void registrujKnjizenje() {
-    // Posted again from the journal with levelling, in a transaction of its own.
-    Knjizenje::registruj(
-        s("PREN"), {.Proknjizi = [](int& id) { return clsPrenosnica().Proknjizi(id, true, true); },
-                    .Rasknjizi = [](int& id) { return clsPrenosnica().Rasknjizi(id, true); },
-                    .zaglavlje = {.tabela = s("Zag_Pren"),
-                                  .kljuc = s("Zpren_Id"),
-                                  .proknjizenoRob = s("Zpren_Proknjizeno_Rob"),
-                                  .oznakaOpisa = s("PREN br. "),
-                                  .redBr = s("Zpren_Red_Br")}});
+// Posted again from the journal with levelling, in a transaction of its own.
+Knjizenje::Klasa knjizenjePrenosnice() {
+    return {.Proknjizi = [](int& id) { return clsPrenosnica().Proknjizi(id, true, true); },
+            .Rasknjizi = [](int& id) { return clsPrenosnica().Rasknjizi(id, true); },
+            .zaglavlje = {.tabela = s("Zag_Pren"),
+                          .kljuc = s("Zpren_Id"),
+                          .proknjizenoRob = s("Zpren_Proknjizeno_Rob"),
+                          .oznakaOpisa = s("PREN br. "),
+                          .redBr = s("Zpren_Red_Br")}};
 }
 
 // Each posted line leaves the source at the average it took (Spren_Pros_Cena, which the
 // reconstruction rewrites) and enters the destination at it; selling values move on a location
 // at selling prices. A retail invoice's transfer has no journal row of its own.
-void registrujIzvorKartice() {
+IzvoriKartice::Izvor izvorKartice() {
     const char* spojevi =
         " FROM Stv_Pren s JOIN Zag_Pren z ON z.Zpren_Id = s.Zpren_Id "
         "JOIN Zag_Lag l ON l.Zlg_Id = z.%1 "
@@ -88,23 +88,22 @@ void registrujIzvorKartice() {
         s("s.Rob_Id, s.Spren_Id AS ID, 'PREN' AS Dnev_Dok, d.Dnev_Red_Br, d.Dnev_Opis, "
           "COALESCE(d.Dok_Id, dk.Dok_Id) AS Dok_Id, NULL AS Pl_Id, z.Zpren_Datum AS Datum, "
           "z.Zpren_Br_Dok AS Br_Dok, ");
-    IzvoriKartice::registruj(
-        s("PREN"),
-        {.upit = s("SELECT z.Zlg_Id_Izvor AS Zlg_Id, z.Mag_Id_Izvor AS Mag_Id, ") + zajednicko +
-                 s("0 AS Kol_Ul, s.Spren_Kolicina AS Kol_Izl, s.Spren_Pros_Cena AS Pros_cen, 0 "
-                   "AS Nab_Vred_Ul, s.Spren_Kolicina * s.Spren_Pros_Cena AS Nab_Vred_Izl, "
-                   "s.Spren_Prod_Cena_VP AS Prod_Cen, 0 AS Prod_Vred_Ul, CASE WHEN "
-                   "l.Zlg_Prod_Cen <> 0 THEN s.Spren_Kolicina * s.Spren_Prod_Cena_VP ELSE 0 END "
-                   "AS Prod_Vred_Izl") +
-                 QLatin1String(spojevi).arg(s("Zlg_Id_Izvor")) +
-                 s(" UNION ALL SELECT z.Zlg_Id_Ponor, z.Mag_Id_Ponor, ") + zajednicko +
-                 s("s.Spren_Kolicina, 0, s.Spren_Pros_Cena, s.Spren_Kolicina * "
-                   "s.Spren_Pros_Cena, 0, s.Spren_Prod_Cena, CASE WHEN l.Zlg_Prod_Cen <> 0 THEN "
-                   "s.Spren_Kolicina * s.Spren_Prod_Cena ELSE 0 END, 0") +
-                 QLatin1String(spojevi).arg(s("Zlg_Id_Ponor")),
-         .vrsta = IzvoriKartice::Vrsta::Prenos,
-         .rekonstrukcija = {
-             .tabela = s("Stv_Pren"), .kljuc = s("Spren_Id"), .cenaIzlaza = s("Spren_Pros_Cena")}});
+    return {
+        .upit = s("SELECT z.Zlg_Id_Izvor AS Zlg_Id, z.Mag_Id_Izvor AS Mag_Id, ") + zajednicko +
+                s("0 AS Kol_Ul, s.Spren_Kolicina AS Kol_Izl, s.Spren_Pros_Cena AS Pros_cen, 0 "
+                  "AS Nab_Vred_Ul, s.Spren_Kolicina * s.Spren_Pros_Cena AS Nab_Vred_Izl, "
+                  "s.Spren_Prod_Cena_VP AS Prod_Cen, 0 AS Prod_Vred_Ul, CASE WHEN "
+                  "l.Zlg_Prod_Cen <> 0 THEN s.Spren_Kolicina * s.Spren_Prod_Cena_VP ELSE 0 END "
+                  "AS Prod_Vred_Izl") +
+                QLatin1String(spojevi).arg(s("Zlg_Id_Izvor")) +
+                s(" UNION ALL SELECT z.Zlg_Id_Ponor, z.Mag_Id_Ponor, ") + zajednicko +
+                s("s.Spren_Kolicina, 0, s.Spren_Pros_Cena, s.Spren_Kolicina * "
+                  "s.Spren_Pros_Cena, 0, s.Spren_Prod_Cena, CASE WHEN l.Zlg_Prod_Cen <> 0 THEN "
+                  "s.Spren_Kolicina * s.Spren_Prod_Cena ELSE 0 END, 0") +
+                QLatin1String(spojevi).arg(s("Zlg_Id_Ponor")),
+        .vrsta = IzvoriKartice::Vrsta::Prenos,
+        .rekonstrukcija = {
+            .tabela = s("Stv_Pren"), .kljuc = s("Spren_Id"), .cenaIzlaza = s("Spren_Pros_Cena")}};
 }
 
 void Registruj() {
@@ -114,9 +113,12 @@ void Registruj() {
                       {}});
     registrujProcedure();
     VisestrukiIzbor::registrujPrenosnicu(std::make_shared<Prenosnica>());
-    registrujKnjizenje();
-    registrujIzvorKartice();
-    StavkeDokumenta::registruj(s("PREN"), {.stavke = stavkePrenosnice});
+    zorel::dokumenti::registruj({.kod = s("PREN"),
+                                 .knjizenje = knjizenjePrenosnice(),
+                                 .knjizneVrednosti = vrednostiPrenosnice,
+                                 .kartica = izvorKartice(),
+                                 .stavke = StavkeDokumenta::Izvor{.stavke = stavkePrenosnice}});
+    zorel::dokumenti::registruj({.kod = s("ZP"), .knjizneVrednosti = vrednostiZbirnePrenosnice});
     modMetod::registruj(s("F_ZbirnaPrenosnica"),
                         {[] { return new F_ZbirnaPrenosnica; }, {s("Show")}});
 }

@@ -49,8 +49,9 @@ class OpisiDokumenataDb : public test::ProgramDokumentiDb {
 // The codes the program declares, and every registry of documents by code holds exactly the
 // descriptors' slots: no entry is registered beside its document's descriptor.
 TEST_F(OpisiDokumenataDb, JedanOpisPoKodu) {
-    const QStringList kodovi{s("AIR"), s("B"),   s("I"),   s("IR"), s("ISPR"), s("KOMP"),
-                             s("NIV"), s("OKR"), s("PDV"), s("RN"), s("UR")};
+    const QStringList kodovi{s("AIR"),    s("B"),    s("I"),   s("IR"),  s("ISPR"),
+                             s("KOMP"),   s("NIV"),  s("OKR"), s("PDV"), s("PIS"),
+                             s("PIS_UR"), s("PREN"), s("RN"),  s("UR"),  s("ZP")};
     EXPECT_EQ(sortiraniOpisi(dokumenti::kodovi()), kodovi);
 
     QStringList pdv;
@@ -147,7 +148,10 @@ TEST_F(OpisiDokumenataDb, SlotoviPostoje) {
             kolone(c.tabela, {c.kljuc, c.redniBroj, c.datum, c.kurs, c.brDok, c.kartica.iznos,
                               c.kartica.valuta, c.kartica.datumKnjizenja, c.kartica.napomena,
                               c.kartica.valId, c.kartica.flId});
-            EXPECT_EQ(c.kartica.opis, kod);
+            // Card lines of its own are the document's (a letter's come from the card's sources).
+            if (!c.kartica.opis.isEmpty()) {
+                EXPECT_EQ(c.kartica.opis, kod);
+            }
         }
         if (o.otvaranje) {
             // The register is supplied and has the property the header id is set through.

@@ -76,8 +76,8 @@ class RegistriKnjigaDb : public test::BazaTest {
 // Booking values: the codes whose documents the program posts to the ledger, each with its
 // document type naming an existing header table and a values procedure that answers.
 TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
-    const QStringList ocekivano{s("AIR"), s("B"),    s("I"),   s("IR"), s("KOMP"), s("OKR"),
-                                s("PDV"), s("PIS"),  s("PREN"), s("RN"), s("UR"), s("ZP")};
+    const QStringList ocekivano{s("AIR"), s("B"),   s("I"),    s("IR"), s("KOMP"), s("OKR"),
+                                s("PDV"), s("PIS"), s("PREN"), s("RN"), s("UR"),   s("ZP")};
     EXPECT_EQ(spisak(KnjizneVrednosti::kodovi()), ocekivano);
     for (const QString& kod : ocekivano) {
         SCOPED_TRACE(kod.toStdString());
@@ -95,8 +95,7 @@ TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
 // column in the table of its document type; the card's sources of the same codes with the
 // line columns the reconstruction rewrites, and the views made of them.
 TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
-    const QStringList kodovi{s("IR"),  s("ISPR"), s("NIV"), s("PIS"),
-                             s("PREN"), s("RN"),   s("UR")};
+    const QStringList kodovi{s("IR"), s("ISPR"), s("NIV"), s("PIS"), s("PREN"), s("RN"), s("UR")};
     EXPECT_EQ(spisak(Knjizenje::kodovi()), kodovi);
     for (const QString& kod : kodovi) {
         SCOPED_TRACE(kod.toStdString());
@@ -164,7 +163,7 @@ TEST_F(RegistriKnjigaDb, PdvKnjigeIPocetnoStanje) {
     EXPECT_EQ(pdv, (std::map<QString, V>{{s("AIR"), V::Izlazni},
                                          {s("IR"), V::Izlazni},
                                          {s("PIS"), V::Izlazni},
-                                         {s("PIS-UR"), V::Ulazni},
+                                         {s("PIS_UR"), V::Ulazni},
                                          {s("UR"), V::Ulazni}}));
 
     EXPECT_EQ(IzvoriTK::brojevi(), (std::vector<int>{1, 3, 4, 5, 7, 8, 9, 10}));

@@ -267,7 +267,9 @@ TEST_F(PismoDb, KnjizenjeUStanje) {
         ASSERT_GT(pis, 0);
         if (sl.faktura)
             for (std::size_t i = 0; i < sup.size(); ++i)
-                if (sl.linije[i].pripada) ASSERT_GT(c.DodajRobu(pis, sup[i]), 0);
+                if (sl.linije[i].pripada) {
+                    ASSERT_GT(c.DodajRobu(pis, sup[i]), 0);
+                }
         std::vector<double> pre;
         for (int p : pozicije) pre.push_back(p ? nabavna(p) : 0);
         const QString otisakPre = otisak(tabele());
@@ -412,9 +414,9 @@ TEST_F(PismoDb, PdvIKarticaPartnera) {
     ASSERT_EQ(pdv[s("PIS")].size(), 1u);
     EXPECT_NEAR(pdv[s("PIS")][4].first, -102.87, 0.005);
     EXPECT_NEAR(pdv[s("PIS")][4].second, -20.58, 0.005);
-    ASSERT_EQ(pdv[s("PIS-UR")].size(), 1u);
-    EXPECT_NEAR(pdv[s("PIS-UR")][5].first, -50.0, 0.005);
-    EXPECT_NEAR(pdv[s("PIS-UR")][5].second, -5.0, 0.005);
+    ASSERT_EQ(pdv[s("PIS_UR")].size(), 1u);
+    EXPECT_NEAR(pdv[s("PIS_UR")][5].first, -50.0, 0.005);
+    EXPECT_NEAR(pdv[s("PIS_UR")][5].second, -5.0, 0.005);
 
     RecordSet k = Sql::upit(db(), s("SELECT Strana, SUM(Duguje) AS D, SUM(Potrazuje) AS P FROM "
                                     "Q_Kartica_Partnera_Stavke WHERE Opis = 'PIS' GROUP BY Strana "

@@ -113,9 +113,10 @@ TEST_F(NatpisiDb, IzboriObuhvatajuNaslovIDugmad) {
                   std::min(fm.horizontalAdvance(forma.windowTitle()) + modForm::kOkvirNaslova,
                            forma.screen()->availableGeometry().width()))
             << forma.windowTitle().toStdString();
-        for (auto* b : forma.findChildren<QPushButton*>())
-            if (b->isVisible())
-                EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        for (auto* b : forma.findChildren<QPushButton*>()) {
+            if (!b->isVisible()) continue;
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        }
     });
     EXPECT_GT(izbora, 20);
 }
