@@ -5,9 +5,9 @@
 // location; a transfer note adds "RAZLIKA U CENI", the selling value less the purchase value, so
 // a scheme that books the goods at selling value against purchase value and margin balances by
 // construction.
+#include "stock/prenosnice/VrednostiPrenosnice.h"
 #include "core/Zaokruzi.h"
 #include "data/Sql.h"
-#include "stock/prenosnice/VrednostiPrenosnice.h"
 
 #include "data/Tekst.h"
 
