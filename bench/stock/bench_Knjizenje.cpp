@@ -8,17 +8,19 @@
 // else), against the posting of all documents and of those same ones. SQLite in a temporary file;
 // the same on PostgreSQL when ZOREL_TEST_PG names a server. Then the journal screen
 // (bench/stock/bench_Dnevnik.cpp), the positions as of a period from the card
-// (bench/stock/bench_Kartica.cpp) and the stock choosers (bench/stock/bench_Izbor.cpp) on both
-// engines.
+// (bench/stock/bench_Kartica.cpp), the stock choosers (bench/stock/bench_Izbor.cpp) and the
+// transfer notes (bench/stock/bench_Prenosnice.cpp) on both engines.
 //
 //   bench_stock [--dokumenata=N] [--samo-knjizenje | --samo-izbor | --samo-dnevnik |
-//                --samo-kartica | --samo-rekonstrukcija] [--motor=SQLite|PostgreSQL]
+//                --samo-kartica | --samo-rekonstrukcija | --samo-prenosnice | --samo-zbirne]
+//               [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
 #include "bench/stock/Dnevnik.h"
 #include "bench/stock/Izbor.h"
 #include "bench/stock/Kartica.h"
+#include "bench/stock/Prenosnice.h"
 #include "bench/stock/Zalihe.h"
 #include "core/KonekcioniString.h"
 #include "core/modBaza.h"
@@ -423,7 +425,7 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
 int main(int argc, char** argv) {
     bool samoKnjizenje = false, samoIzbor = false, samoDnevnik = false, samoKartica = false,
          samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false,
-         samoOdjava = false;
+         samoOdjava = false, samoPrenosnice = false, samoZbirne = false;
     QString motor;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
@@ -437,6 +439,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-finansijsko") == 0) samoFinansijsko = true;
         if (std::strcmp(argv[i], "--samo-zalihe") == 0) samoZalihe = true;
         if (std::strcmp(argv[i], "--samo-odjava") == 0) samoOdjava = true;
+        if (std::strcmp(argv[i], "--samo-prenosnice") == 0) samoPrenosnice = true;
+        if (std::strcmp(argv[i], "--samo-zbirne") == 0) samoZbirne = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -454,7 +458,8 @@ int main(int argc, char** argv) {
             return s("Provider=SQLite;Data Source=") + dir.filePath(QLatin1String(ime) + s(".db"));
         };
         const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
-                         !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava;
+                         !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava &&
+                         !samoPrenosnice && !samoZbirne;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {
@@ -466,6 +471,8 @@ int main(int argc, char** argv) {
             if ((sve || samoIzbor) && !bench::izmeriIzbor(ime, baza)) ++greske;
             if ((sve || samoOdjava) && !bench::izmeriOdjavu(ime, baza)) ++greske;
             if ((sve || samoZalihe) && !bench::izmeriZalihe(ime, baza)) ++greske;
+            if ((sve || samoPrenosnice) && !bench::izmeriPrenosnice(ime, baza)) ++greske;
+            if ((sve || samoZbirne) && !bench::izmeriZbirnePrenosnice(ime, baza)) ++greske;
         };
         if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");

@@ -1,0 +1,16 @@
+// Transfer notes at size: posting and unposting through clsPrenosnica against the same rows
+// written raw, and a year's summary transfers listed through clsZbirnaPrenosnica against one
+// raw query.
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace zorel::bench {
+
+// 1,000 transfers of 20 lines into a location at selling prices, each levelling the stock held
+// there, posted and unposted one by one. False after a failure (on stderr).
+bool izmeriPrenosnice(const char* motor, const std::function<QString(const char*)>& novaBaza);
+// A year of summaries (four pairs of locations a day) over their transfers' lines.
+bool izmeriZbirnePrenosnice(const char* motor, const std::function<QString(const char*)>& novaBaza);
+
+}  // namespace zorel::bench
