@@ -78,11 +78,12 @@ Lageri napuniPrenosnice(const QSqlDatabase& db, int godina) {
     r.prepare(s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna) "
                 "VALUES (1, 13, 4, ?, ?, -1)") +
               (pg ? s(" RETURNING Rob_Id") : QString()));
-    p.prepare(s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
-                "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
-                "Slg_Prod_Vred_Izl, Slg_Minimalna_Kolicina, Slg_Maksimalna_Kolicina, "
-                "Slg_Optimalna_Kolicina, Slg_Oznaka) VALUES (?, ?, ?, 0, ?, ?, ?, 0, ?, 0, 0, 0, "
-                "0, '')"));
+    p.prepare(
+        s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+          "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
+          "Slg_Prod_Vred_Izl, Slg_Minimalna_Kolicina, Slg_Maksimalna_Kolicina, "
+          "Slg_Optimalna_Kolicina, Slg_Oznaka) VALUES (?, ?, ?, 0, ?, ?, ?, 0, ?, 0, 0, 0, "
+          "0, '')"));
     for (int a = 0; a < kArtikalaPrenosnice; ++a) {
         r.bindValue(0, s("%1").arg(a + 1, 5, 10, QLatin1Char('0')));
         r.bindValue(1, s("Artikal %1").arg(a + 1));
@@ -106,9 +107,10 @@ Lageri napuniPrenosnice(const QSqlDatabase& db, int godina) {
     z.prepare(s("INSERT INTO Zag_Pren (Kom_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, Zpren_Red_Br, "
                 "Zpren_Br_Dok, Zpren_Datum) VALUES (1, ?, ?, ?, ?, ?)") +
               (pg ? s(" RETURNING Zpren_Id") : QString()));
-    st.prepare(s("INSERT INTO Stv_Pren (Zpren_Id, Rob_Id, Por_Id, Spren_Red_Br, Spren_Kolicina, "
-                 "Spren_Pros_Cena, Spren_Prod_Cena, Spren_Prod_Cena_VP) VALUES (?, ?, 4, ?, ?, "
-                 "0, ?, 0)"));
+    st.prepare(
+        s("INSERT INTO Stv_Pren (Zpren_Id, Rob_Id, Por_Id, Spren_Red_Br, Spren_Kolicina, "
+          "Spren_Pros_Cena, Spren_Prod_Cena, Spren_Prod_Cena_VP) VALUES (?, ?, 4, ?, ?, "
+          "0, ?, 0)"));
     const QString yy = QString::number(godina % 100);
     for (int i = 0; i < kPrenosnica; ++i) {
         const QVariant v[] = {l.izvor, l.ponor, i + 1, s("%1/%2").arg(i + 1).arg(yy),
@@ -132,26 +134,42 @@ Lageri napuniPrenosnice(const QSqlDatabase& db, int godina) {
 class SirovePrenosnice {
   public:
     SirovePrenosnice(QSqlDatabase db, const Lageri& l, int godina)
-        : db_(db), l_(l), godina_(godina), pg_(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL),
-          pos_(db), zniv_(db), sniv_(db), dnev_(db), spren_(db), zpren_(db), brisiSniv_(db),
-          brisiZniv_(db), brisiDnev_(db), ponistiDnev_(db) {
-        pos_.prepare(s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Kol_Izl = ?, Slg_Pros_Cen = ?, "
-                       "Slg_Prod_Cen = ?, Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ?, "
-                       "Slg_Prod_Vred_Ul = ?, Slg_Prod_Vred_Izl = ? WHERE Slg_Id = ?"));
+        : db_(db),
+          l_(l),
+          godina_(godina),
+          pg_(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL),
+          pos_(db),
+          zniv_(db),
+          sniv_(db),
+          dnev_(db),
+          spren_(db),
+          zpren_(db),
+          brisiSniv_(db),
+          brisiZniv_(db),
+          brisiDnev_(db),
+          ponistiDnev_(db) {
+        pos_.prepare(
+            s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Kol_Izl = ?, Slg_Pros_Cen = ?, "
+              "Slg_Prod_Cen = ?, Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ?, "
+              "Slg_Prod_Vred_Ul = ?, Slg_Prod_Vred_Izl = ? WHERE Slg_Id = ?"));
         zniv_.prepare(s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, Zniv_Br_Dok, "
                         "Zniv_Datum, Zniv_Datum_Knjizenja, Zniv_Dok_Osnov, Zniv_Ident, "
                         "Zniv_Proknjizeno_Rob) VALUES (1, ?, ?, ?, ?, ?, 'PREN', ?, -1)") +
                       (pg_ ? s(" RETURNING Zniv_Id") : QString()));
-        sniv_.prepare(s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, "
-                        "Sniv_Stara_Cena, Sniv_Nova_Cena, Sniv_Nova_Cena_Bez_PDV, Sniv_Nab_Cena) "
-                        "VALUES (?, ?, ?, ?, ?, ?, 0, ?)"));
-        dnev_.prepare(s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-                        "Dnev_Ident, Dnev_Opis, Dnev_Knj, Kor_Id, Dnev_Datum_Sys, "
-                        "Dnev_Vreme_Sys) VALUES (1, ?, ?, ?, ?, ?, ?, -1, 1, ?, ?)"));
-        spren_.prepare(s("UPDATE Stv_Pren SET Spren_Pros_Cena = ?, Spren_Prod_Cena_VP = ? WHERE "
-                         "Spren_Id = ?"));
-        zpren_.prepare(s("UPDATE Zag_Pren SET Zpren_Proknjizeno_Rob = ?, Zpren_Rbr_Kalk = ? "
-                         "WHERE Zpren_Id = ?"));
+        sniv_.prepare(
+            s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, "
+              "Sniv_Stara_Cena, Sniv_Nova_Cena, Sniv_Nova_Cena_Bez_PDV, Sniv_Nab_Cena) "
+              "VALUES (?, ?, ?, ?, ?, ?, 0, ?)"));
+        dnev_.prepare(
+            s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+              "Dnev_Ident, Dnev_Opis, Dnev_Knj, Kor_Id, Dnev_Datum_Sys, "
+              "Dnev_Vreme_Sys) VALUES (1, ?, ?, ?, ?, ?, ?, -1, 1, ?, ?)"));
+        spren_.prepare(
+            s("UPDATE Stv_Pren SET Spren_Pros_Cena = ?, Spren_Prod_Cena_VP = ? WHERE "
+              "Spren_Id = ?"));
+        zpren_.prepare(
+            s("UPDATE Zag_Pren SET Zpren_Proknjizeno_Rob = ?, Zpren_Rbr_Kalk = ? "
+              "WHERE Zpren_Id = ?"));
         brisiSniv_.prepare(s("DELETE FROM Stv_Niv WHERE Zniv_Id = ?"));
         brisiZniv_.prepare(s("DELETE FROM Zag_Niv WHERE Zniv_Id = ?"));
         brisiDnev_.prepare(s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'NIV' AND Dnev_Ident = ?"));
@@ -177,9 +195,9 @@ class SirovePrenosnice {
         std::vector<std::pair<Pozicija*, Pozicija>>& pre = pre_[size_t(i)];
         const QVariant dan = Dijalekt::zaVezivanje(Dijalekt::motor(db_), danPrenosa(godina_, i));
         // The levelling of the stock held at the destination, posted with its journal row.
-        const QVariant z[] = {l_.ponor, i + 1,
-                              s("%1/%2").arg(i + 1, 4, 10, QLatin1Char('0')).arg(godina_ % 100),
-                              dan, dan, i + 1};
+        const QVariant z[] = {
+            l_.ponor, i + 1, s("%1/%2").arg(i + 1, 4, 10, QLatin1Char('0')).arg(godina_ % 100),
+            dan,      dan,   i + 1};
         for (int k = 0; k < 6; ++k) zniv_.bindValue(k, z[k]);
         const int zniv = noviId(zniv_, pg_, "INSERT nivelacije nije uspeo");
         znivId_[size_t(i)] = zniv;
@@ -187,8 +205,8 @@ class SirovePrenosnice {
             Pozicija& d = pozicije_[{l_.ponor, l_.robe[size_t(robaPrenosa(i, k))]}];
             pre.push_back({&d, d});
             const double nova = cenaPrenosa(i, k), drzi = d.kolUl - d.kolIzl;
-            const QVariant v[] = {zniv, l_.robe[size_t(robaPrenosa(i, k))], k + 1, drzi,
-                                  d.prod, nova, d.pros};
+            const QVariant v[] = {
+                zniv, l_.robe[size_t(robaPrenosa(i, k))], k + 1, drzi, d.prod, nova, d.pros};
             for (int c = 0; c < 7; ++c) sniv_.bindValue(c, v[c]);
             izvrsi(sniv_, "INSERT stavke nivelacije nije uspeo");
             d.prodUl += naCente(drzi * (nova - d.prod));
@@ -301,7 +319,8 @@ bool isteSume(const char* motor, const char* kada, const std::vector<double>& a,
               const std::vector<double>& b) {
     if (isti(a, b)) return true;
     std::fprintf(stderr, "%s: prenosnice i sirov upis se ne slazu %s:\n", motor, kada);
-    for (size_t k = 0; k < a.size(); ++k) std::fprintf(stderr, "  %zu: %.6f / %.6f\n", k, a[k], b[k]);
+    for (size_t k = 0; k < a.size(); ++k)
+        std::fprintf(stderr, "  %zu: %.6f / %.6f\n", k, a[k], b[k]);
     return false;
 }
 
@@ -357,8 +376,9 @@ bool izmeriPrenosnice(const char* motor, const std::function<QString(const char*
             nase[1] += b - a;
             sirovih[1] += tm.nsecsElapsed() - b;
         }
-        ok = ok && isteSume(motor, "posle rasknjizavanja", zbiroviPrenosnica(modBaza::cnBaza()),
-                            zbiroviPrenosnica(sirova)) &&
+        ok = ok &&
+             isteSume(motor, "posle rasknjizavanja", zbiroviPrenosnica(modBaza::cnBaza()),
+                      zbiroviPrenosnica(sirova)) &&
              isteSume(motor, "prema pocetku", pocetak, bezCena(zbiroviPrenosnica(sirova)));
         if (ok) {
             std::printf("%s: %d prenosnica x %d stavki sa nivelacijom (zbirovi isti)\n", motor,
@@ -395,14 +415,14 @@ void napuniZbirne(const QSqlDatabase& db, int godina) {
     Transakcija t(db);
     std::vector<int> lageri, robe;
     for (int k = 0; k <= kParovaZbirne; ++k)
-        lageri.push_back(Sql::skalar(db,
-                                     s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
-                                       "Zlg_Prod_Cen, Zlg_Aktivan) VALUES (1, :r, :n, :p, -1) "
-                                       "RETURNING Zlg_Id"),
-                                     {{s("r"), k + 1},
-                                      {s("n"), s("Lager %1").arg(k + 1)},
-                                      {s("p"), k == 0 ? 0 : -1}})
-                             .toInt());
+        lageri.push_back(
+            Sql::skalar(
+                db,
+                s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
+                  "Zlg_Prod_Cen, Zlg_Aktivan) VALUES (1, :r, :n, :p, -1) "
+                  "RETURNING Zlg_Id"),
+                {{s("r"), k + 1}, {s("n"), s("Lager %1").arg(k + 1)}, {s("p"), k == 0 ? 0 : -1}})
+                .toInt());
     QSqlQuery r(db), zp(db), z(db), st(db);
     r.prepare(s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna) "
                 "VALUES (1, 13, 4, ?, ?, -1)") +
@@ -419,9 +439,10 @@ void napuniZbirne(const QSqlDatabase& db, int godina) {
                 "Zpren_Br_Dok, Zpren_Datum, Zp_Id, Zim_Id, Zpren_Proknjizeno_Rob) VALUES (1, ?, "
                 "?, ?, ?, ?, ?, ?, -1)") +
               (pg ? s(" RETURNING Zpren_Id") : QString()));
-    st.prepare(s("INSERT INTO Stv_Pren (Zpren_Id, Rob_Id, Por_Id, Spren_Red_Br, Spren_Kolicina, "
-                 "Spren_Pros_Cena, Spren_Prod_Cena, Spren_Prod_Cena_VP) VALUES (?, ?, 4, ?, ?, ?, "
-                 "?, ?)"));
+    st.prepare(
+        s("INSERT INTO Stv_Pren (Zpren_Id, Rob_Id, Por_Id, Spren_Red_Br, Spren_Kolicina, "
+          "Spren_Pros_Cena, Spren_Prod_Cena, Spren_Prod_Cena_VP) VALUES (?, ?, 4, ?, ?, ?, "
+          "?, ?)"));
     int rbr = 0, pren = 0;
     for (int d = 0; d < 365; ++d) {
         const QVariant dan =
@@ -435,15 +456,19 @@ void napuniZbirne(const QSqlDatabase& db, int godina) {
             const int zpId = noviId(zp, pg, "INSERT zbirne nije uspeo");
             for (int n = 0; n < kPrenosaUZbirnoj; ++n) {
                 ++pren;
-                const QVariant w[] = {lageri[0], lageri[size_t(p)], pren, s("%1").arg(pren),
-                                      dan,       zpId,              pren};
+                const QVariant w[] = {
+                    lageri[0], lageri[size_t(p)], pren, s("%1").arg(pren), dan, zpId, pren};
                 for (int k = 0; k < 7; ++k) z.bindValue(k, w[k]);
                 const int zprenId = noviId(z, pg, "INSERT prenosnice nije uspeo");
                 for (int k = 0; k < kStavkiZbirne; ++k) {
                     const double nab = naCente(10.0 + ((pren + k) % 300) * 0.17);
-                    const QVariant x[] = {zprenId, robe[size_t((pren * 7 + k) % 500)], k + 1,
-                                          0.25 + ((pren + k) % 7) * 0.333, nab,
-                                          naCente(nab * 1.44), naCente(nab * 1.2)};
+                    const QVariant x[] = {zprenId,
+                                          robe[size_t((pren * 7 + k) % 500)],
+                                          k + 1,
+                                          0.25 + ((pren + k) % 7) * 0.333,
+                                          nab,
+                                          naCente(nab * 1.44),
+                                          naCente(nab * 1.2)};
                     for (int c = 0; c < 7; ++c) st.bindValue(c, x[c]);
                     if (!st.exec()) throw Greska(s("Bench"), s("INSERT stavke nije uspeo"));
                 }
@@ -510,7 +535,8 @@ bool izmeriZbirnePrenosnice(const char* motor,
         std::printf("  NapuniListu: %8.3f s, sirov upit %8.3f s: odnos %.2f; cilj <= 2\n", nase,
                     raw, nase / raw);
         ok = redova == zbirnih && sirovih == zbirnih && std::fabs(zbir[0] - zbir[1]) < 0.01;
-        if (!ok) std::fprintf(stderr, "%s: zbirne se ne slazu (%.2f / %.2f)\n", motor, zbir[0], zbir[1]);
+        if (!ok)
+            std::fprintf(stderr, "%s: zbirne se ne slazu (%.2f / %.2f)\n", motor, zbir[0], zbir[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", motor, e.what());
         ok = false;

@@ -69,11 +69,12 @@ bool clsPrenosnica::knjiziStavke(int id, bool nivelacija) {
     IzlistajStavke(id);
     if (!rsSlista.IsOpen()) return false;
     const std::vector<StavkaPrenosnice> linije = Stavke();
-    if (!promenePrenosnice(z, linije, nivelacija)) return false;
-    // The lines' positions in both locations read at once for the issues and the receipts.
+    // The lines' positions in both locations read at once for the levelling, the correction,
+    // the issues and the receipts; their postings keep the read current.
     const PozicijeZaKnjizenje izvor(z.zlgIdIzvor, s("Stv_Pren"), s("Zpren_Id"), id);
     std::optional<PozicijeZaKnjizenje> ponor;
     if (z.zlgIdPonor != z.zlgIdIzvor) ponor.emplace(z.zlgIdPonor, s("Stv_Pren"), s("Zpren_Id"), id);
+    if (!promenePrenosnice(z, linije, nivelacija)) return false;
     // Issues at the source's average; the line keeps that price and the source's selling price.
     for (const StavkaPrenosnice& st : linije) {
         clsSLG izvor;

@@ -50,3 +50,7 @@ CREATE TABLE Zbirna_Prenosnica (
 CREATE INDEX IX_Zbirna_Prenosnica_Dan ON Zbirna_Prenosnica (Kom_Id, Zp_Datum, Zlg_Id_Izvor, Zlg_Id_Ponor);
 CREATE INDEX IX_Zag_Pren_Zp ON Zag_Pren (Zp_Id);
 CREATE INDEX IX_Zag_Pren_Zim ON Zag_Pren (Zim_Id);
+-- @verzija 3
+-- The next calculation number of a destination's year is the top of that year here.
+CREATE INDEX IX_Zag_Pren_Ponor_Godina_Kalk ON Zag_Pren (Zlg_Id_Ponor, @GODINA(Zpren_Datum)@, Zpren_Rbr_Kalk);
+CREATE INDEX IX_Zbirna_Prenosnica_Ponor_Godina_Kalk ON Zbirna_Prenosnica (Zlg_Id_Ponor, @GODINA(Zp_Datum)@, Zp_Rbr_Kalk);
