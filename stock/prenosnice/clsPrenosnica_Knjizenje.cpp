@@ -147,26 +147,26 @@ bool clsPrenosnica::rasknjiziStavke(const Prenosnica& z) {
     IzlistajStavke(z.id);
     if (!rsSlista.IsOpen()) return false;
     bool povrat = false;
-    {
-        const PozicijeZaKnjizenje izvor(z.zlgIdIzvor, s("Stv_Pren"), s("Zpren_Id"), z.id);
-        std::optional<PozicijeZaKnjizenje> ponor;
-        if (z.zlgIdPonor != z.zlgIdIzvor)
-            ponor.emplace(z.zlgIdPonor, s("Stv_Pren"), s("Zpren_Id"), z.id);
-        for (const StavkaPrenosnice& st : Stavke()) {
-            povrat = povrat || st.kolicina < 0;
-            clsSLG slg;
-            if (slg.RasknjiziIzlaz(z.zlgIdIzvor, z.magIdIzvor, st.robId, st.kolicina, st.prosCena,
-                                   st.prodCenaVP, 0, 0) == -1)
-                return false;
-        }
-        IzlistajStavke(z.id);
-        if (!rsSlista.IsOpen()) return false;
-        for (const StavkaPrenosnice& st : Stavke()) {
-            clsSLG slg;
-            if (slg.RasknjiziUlaz(z.zlgIdPonor, z.magIdPonor, st.robId, st.kolicina, st.prosCena,
-                                  st.prodCena, kKodPrenosnice, st.id, 0, 0) == -1)
-                return false;
-        }
+    // The lines' positions in both locations read at once for the reversals and for the
+    // unposting of the correction and the levellings; their postings keep the read current.
+    const PozicijeZaKnjizenje izvor(z.zlgIdIzvor, s("Stv_Pren"), s("Zpren_Id"), z.id);
+    std::optional<PozicijeZaKnjizenje> ponor;
+    if (z.zlgIdPonor != z.zlgIdIzvor)
+        ponor.emplace(z.zlgIdPonor, s("Stv_Pren"), s("Zpren_Id"), z.id);
+    for (const StavkaPrenosnice& st : Stavke()) {
+        povrat = povrat || st.kolicina < 0;
+        clsSLG slg;
+        if (slg.RasknjiziIzlaz(z.zlgIdIzvor, z.magIdIzvor, st.robId, st.kolicina, st.prosCena,
+                               st.prodCenaVP, 0, 0) == -1)
+            return false;
+    }
+    IzlistajStavke(z.id);
+    if (!rsSlista.IsOpen()) return false;
+    for (const StavkaPrenosnice& st : Stavke()) {
+        clsSLG slg;
+        if (slg.RasknjiziUlaz(z.zlgIdPonor, z.magIdPonor, st.robId, st.kolicina, st.prosCena,
+                              st.prodCena, kKodPrenosnice, st.id, 0, 0) == -1)
+            return false;
     }
     // The correction and the levellings made for the transfer go with its unposting.
     if (povrat) {
