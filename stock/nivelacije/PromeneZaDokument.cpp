@@ -27,7 +27,7 @@ int brojIspodDokumenta(const Dokument& d) {
 
 bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, bool samoZalihe) {
     clsNivelacija niv;
-    int znivId = 0;
+    int znivId = 0, redBrStavke = 0;
     for (const Linija& st : linije) {
         clsSLG slg;
         const int slgId = slg.DajSlgID(d.zlgId, st.robId);
@@ -44,10 +44,9 @@ bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, bool samoZal
             znivId = niv.Dodaj(d.zlgId, redBr, brDok, d.datum, d.datum, d.kod, d.id);
             if (znivId <= 0) return false;
         }
-        const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Stv_Niv"), s("Sniv_Red_Br"),
-                                                                {{s("Zniv_Id"), znivId}}, true);
-        if (niv.DodajStavku(znivId, st.robId, redBr, slg.dblKolUl - slg.dblKolIzl, slg.dblProdCen,
-                            st.prodCena, slg.dblProsCen, false) <= 0)
+        // The levelling is made here, so its lines take the ordinals in turn.
+        if (niv.DodajStavku(znivId, st.robId, ++redBrStavke, slg.dblKolUl - slg.dblKolIzl,
+                            slg.dblProdCen, st.prodCena, slg.dblProsCen, false) <= 0)
             return false;
     }
     if (znivId == 0) return true;
