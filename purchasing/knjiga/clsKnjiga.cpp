@@ -2,7 +2,7 @@
 #include "core/Parametri.h"
 #include "data/KatalogProcedura.h"
 #include "data/RecordSet.h"
-#include "purchasing/knjiga/clsTipUlaznogRacuna.h"
+#include "purchasing/knjiga/TipoviUlaznihRacuna.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
 #include "purchasing/ulazne/GrupeTroskova.h"
 
@@ -12,33 +12,14 @@
 namespace zorel {
 namespace {}  // namespace
 
-int clsTipUlaznogRacuna::NadjiNeodbitniTurIdPoOznaci(const QString& oznaka) {
-    try {
-        return dba_.RunSPReturnInteger(s("s_Tipovi_Ulaznih_Racuna_Nadji_Neodbitni_Po_Oznaci"),
-                                       {parametri::tekst("@Oznaka", 20, oznaka)});
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 bool clsZurKnjiga::SabiranjeTroskova(int zurId) {
     return dba_.RunSP(s("s_Zu_Rac_Sabiranje_Troskova"), {parametri::ceo("@ZurId", zurId)});
 }
 
 namespace purchasing::knjiga {
 
-void registrujProcedureTipova();
-
 void registrujProcedure() {
-    registrujProcedureTipova();
-    KatalogProcedura::registruj(
-        s("s_Tipovi_Ulaznih_Racuna_Nadji_Neodbitni_Po_Oznaci"), [](PozivProcedure& p) {
-            const QVariant id = p.skalar(
-                s("SELECT MIN(Tur_Id) FROM Tipovi_Ulaznih_Racuna WHERE Tur_Odbija_PDV = 0 AND "
-                  "UPPER(TRIM(Tur_Neodbitni_Tr_Oznaka)) = UPPER(TRIM(:Oznaka))"),
-                {{s("Oznaka"), p.pText(s("@Oznaka"))}});
-            p.postaviIzlaz(id.isNull() ? QVariant(0) : id);
-        });
+    sifarnici::registruj(TipoviUlaznihRacuna());
     // The split's rows and the goods groups it lacks (non-deductible goods without a cost
     // type), which the invoice's value counts all the same.
     KatalogProcedura::registruj(s("s_Zu_Rac_Sabiranje_Troskova"), [](PozivProcedure& p) {

@@ -16,7 +16,6 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "ledger/nalozi/PrenosPocetnogStanja.h"
-#include "purchasing/knjiga/clsTipUlaznogRacuna.h"
 #include "purchasing/ulazne/clsZur.h"
 
 #include <exception>
@@ -129,29 +128,6 @@ int clsZurKnjiga::Izmeni(int zurId) {
 
 bool clsZurKnjiga::Brisi(int zurId) { return clsZur().Brisi(zurId); }
 
-int clsTipUlaznogRacuna::NadjiTurIdPoOznaci(const QString& oznaka, bool zaPrenos) {
-    try {
-        const QString ime = s("s_Tipovi_Ulaznih_Racuna_Nadji_Po_Oznaci");
-        const DBAccess::Lista p{parametri::tekst("@Oznaka", 15, oznaka)};
-        return zaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, p) : dba_.RunSPReturnInteger(ime, p);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-int clsTipUlaznogRacuna::Dodaj(int konId, const QString& naziv, const QString& oznaka,
-                               bool odbijaPDV, int kolona) {
-    try {
-        return dba_.RunSPReturnInteger(
-            s("s_Tipovi_Ulaznih_Racuna_Dodaj"),
-            {parametri::ceo("@KonId", konId), parametri::tekst("@Naziv", 100, naziv),
-             parametri::tekst("@Oznaka", 20, oznaka), parametri::logicki("@OdbijaPDV", odbijaPDV),
-             parametri::ceo("@Kolona", kolona)});
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 namespace purchasing::knjiga {
 
 // An opening-balance line of a supplier as a value-only invoice "PS", ordinal 0, with all its
@@ -172,24 +148,6 @@ void registrujPocetnoStanje() {
             if (id < 0) throw Greska(s("clsZurKnjiga"), s("Dodaj"));
             return id;
         });
-}
-
-void registrujProcedureTipova() {
-    KatalogProcedura::registruj(
-        s("s_Tipovi_Ulaznih_Racuna_Nadji_Po_Oznaci"), [](PozivProcedure& p) {
-            const QVariant id = p.skalar(s("SELECT MIN(Tur_Id) FROM Tipovi_Ulaznih_Racuna WHERE "
-                                           "UPPER(TRIM(Tur_Oznaka)) = UPPER(TRIM(:Oznaka))"),
-                                         {{s("Oznaka"), p.pText(s("@Oznaka"))}});
-            p.postaviIzlaz(id.isNull() ? QVariant(-1) : id);
-        });
-    KatalogProcedura::registruj(s("s_Tipovi_Ulaznih_Racuna_Dodaj"), [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka, "
-                                  "Tur_Odbija_PDV) VALUES (:Naziv, :Oznaka, :Odbija) RETURNING "
-                                  "Tur_Id"),
-                                {{s("Naziv"), p.pText(s("@Naziv"))},
-                                 {s("Oznaka"), p.pText(s("@Oznaka"))},
-                                 {s("Odbija"), p.pInt(s("@OdbijaPDV")) != 0 ? -1 : 0}}));
-    });
 }
 
 }  // namespace purchasing::knjiga

@@ -9,3 +9,7 @@ CREATE TABLE Tipovi_Ulaznih_Racuna (
     Tur_Neodbitni_Tr_Oznaka VARCHAR(20)
 );
 CREATE INDEX IX_Tipovi_Ulaznih_Racuna_Neodbitni ON Tipovi_Ulaznih_Racuna (Tur_Neodbitni_Tr_Oznaka);
+-- @verzija 2
+-- The account of a cost type and its column of the purchase book.
+ALTER TABLE Tipovi_Ulaznih_Racuna ADD COLUMN Kon_Id INTEGER;
+ALTER TABLE Tipovi_Ulaznih_Racuna ADD COLUMN Tur_Kolona_U_PK INTEGER DEFAULT 0;

@@ -1,6 +1,7 @@
 // The incoming invoice register: dependent costs spread over the items, the rebate tools, copy
 // and storno, the delete gates, the ledger posting with its cost invoices (whole or nothing),
 // the "UR" booking values, the row test and the register's currency view.
+#include "core/Modalno.h"
 #include "core/Parametri.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
@@ -23,6 +24,7 @@
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 
 #include <QAction>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -555,6 +557,13 @@ TEST_F(UrKnjizenjeDb, FinansijskoSaCentima) {
 // ledger posting: non-deductible goods count with or without a cost type for their mark, a row
 // entered by hand stays, and the voucher balances to the cent.
 TEST_F(UrKnjizenjeDb, VrednostIKnjizenjeSaCentima) {
+    // Where no cost type is found the chooser opens; here it is cancelled.
+    QStringList izbori;
+    Modalno::postaviRukovaoca([&izbori](QObject* f) {
+        izbori << f->objectName();
+        return 0;
+    });
+    const auto vratiRukovaoca = qScopeGuard([] { Modalno::postaviRukovaoca({}); });
     struct Stavka {
         double kolicina, cena;
         int porId;

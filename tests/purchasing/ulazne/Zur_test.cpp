@@ -1,6 +1,7 @@
 // Incoming goods invoices: numbering and the supplier check, item amounts, the cost split,
 // input VAT, the delete and its refusals, posting to stock with levelling and return
 // corrections (whole or nothing) and unposting, and the purchase calculation numbers.
+#include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "data/Sesija.h"
@@ -19,6 +20,7 @@
 #include "ui/report/StranicaModel.h"
 
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <functional>
@@ -223,6 +225,13 @@ TEST_F(UlazniRacunDb, IznosiStavki) {
 }
 
 TEST_F(UlazniRacunDb, RaspodelaTroskova) {
+    // Where no cost type is found the chooser opens; here it is cancelled.
+    QStringList izbori;
+    Modalno::postaviRukovaoca([&izbori](QObject* f) {
+        izbori << f->objectName();
+        return 0;
+    });
+    const auto vratiRukovaoca = qScopeGuard([] { Modalno::postaviRukovaoca({}); });
     const int a = roba(tZur("A")), b = roba(tZur("B"));
     const int zurId = racun(true);
     stavka(zurId, a, 1, 100, 0);
@@ -247,6 +256,7 @@ TEST_F(UlazniRacunDb, RaspodelaTroskova) {
     ASSERT_TRUE(z.IzracunajTroskove(zurId));
     ASSERT_EQ(poruke.poruke.size(), 2u);
     EXPECT_EQ(poslednja(), tZur("Niste odabrali tip tro{kai ra~un nije ispravno zaklju~en."));
+    EXPECT_EQ(izbori, QStringList{tZur("F_Ur_Tip_Izbor")});
     EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId),
                 180 + 12 + 12.14815, 1e-9);
     // With a cost type for the goods type's mark, it gets its row, rounded to 5 decimals.
