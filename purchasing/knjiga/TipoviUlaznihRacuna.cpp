@@ -17,9 +17,10 @@ QString upitTipova(bool jedan) {
           "COALESCE(k.Kon_Konto, '') || ':' || COALESCE(k.Kon_Naziv, '') AS Konto, "
           "t.Tur_Odbija_PDV, t.Tur_Kolona_U_PK, t.Tur_Neodbitni_Tr_Oznaka");
     if (jedan)
-        sql += s(", (SELECT COUNT(*) FROM Zu_Rac z WHERE z.Kom_Id = :KomId AND (z.Tur_Id = "
-                 "t.Tur_Id OR EXISTS (SELECT 1 FROM UR_Troskovi u WHERE u.Zur_Id = z.Zur_Id AND "
-                 "u.Tur_Id = t.Tur_Id))) AS Broj_Racuna");
+        sql +=
+            s(", (SELECT COUNT(*) FROM Zu_Rac z WHERE z.Kom_Id = :KomId AND (z.Tur_Id = "
+              "t.Tur_Id OR EXISTS (SELECT 1 FROM UR_Troskovi u WHERE u.Zur_Id = z.Zur_Id AND "
+              "u.Tur_Id = t.Tur_Id))) AS Broj_Racuna");
     sql += s(" FROM Tipovi_Ulaznih_Racuna t LEFT JOIN Konta k ON k.Kon_Id = t.Kon_Id");
     sql += jedan ? s(" WHERE t.Tur_Id = :TurId") : s(" ORDER BY t.Tur_NAZIV, t.Tur_Id");
     return sql;

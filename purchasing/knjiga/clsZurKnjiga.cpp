@@ -3,6 +3,7 @@
 #include "purchasing/knjiga/clsZurKnjiga.h"
 
 #include "core/Parametri.h"
+#include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -16,6 +17,7 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "ledger/nalozi/PrenosPocetnogStanja.h"
+#include "purchasing/ulazne/clsSur.h"
 #include "purchasing/ulazne/clsZur.h"
 
 #include <exception>
@@ -47,31 +49,89 @@ bool odbijen(const clsZurKnjiga& z) {
 
 }  // namespace
 
+bool clsZurKnjiga::PostaviInicijalneVrednosti(bool inostrani) {
+    try {
+        // The series is Zur_Ino 0 or not 0; the year is today's, of the posting date.
+        lngRedBr = modStandardneFunkcije::DajSledeciBroj(
+            s("Zu_Rac"), s("Zur_Red_Br"),
+            {{.kolona = s("Kom_Id"), .vrednost = sesija().lngKomId},
+             {.kolona = s("Zur_Ino"), .vrednost = 0, .razlicito = inostrani},
+             {.kolona = s("Zur_Datum_Knjizenja"), .vrednost = Sat::danas().year(), .godina = true}},
+            true);
+    } catch (const std::exception&) {
+        return false;
+    }
+    lngZurId = 0;
+    lngPjIdKomitenta = lngPlId = -1;
+    lngNplId = 1;
+    lngZlgId = 0;
+    strBrDok.clear();
+    strDelovodniBroj.clear();
+    strNapomena.clear();
+    datDatum = datDatumPrijema = datValuta = datDatumKnjizenja = datDatumPDV =
+        Sat::danas().startOfDay();
+    dblVrednost = dblPorez = dblInoOsnovica = 0;
+    blnStorno = blnReeksport = false;
+    blnInostrani = inostrani;
+    return true;
+}
+
+namespace {
+
+// The columns an entry writes, as the add and the change store them.
+void upisi(RecordSet& rs, const clsZurKnjiga& z, bool novi) {
+    const auto id = idIliNull;
+    const auto datum = datumIliNull;
+    rs.setValue(s("Pl_Id"), id(z.lngPlId));
+    rs.setValue(s("Pj_Id_Dobavljaca"), id(z.lngPjIdDobavljaca));
+    if (novi) rs.setValue(s("Pj_Id_Komitenta"), id(z.lngPjIdKomitenta));
+    rs.setValue(s("Fl_Id"), id(z.lngFlId));
+    rs.setValue(s("Oj_Id"), id(z.lngOjId));
+    rs.setValue(s("Znl_Id"), id(z.lngZnlId));
+    rs.setValue(s("Zupr_Id"), id(z.lngZuprId));
+    rs.setValue(s("Tur_Id"), id(z.lngTurId));
+    rs.setValue(s("Por_Id"), id(z.lngPorId));
+    if (novi) rs.setValue(s("Zlg_Id"), id(z.lngZlgId));
+    rs.setValue(s("Val_Id"), id(z.lngValId));
+    rs.setValue(s("Ugo_Id"), id(z.lngUgoId));
+    rs.setValue(s("Npl_Id"), novi && z.lngNplId <= 0 ? QVariant(1) : id(z.lngNplId));
+    if (novi) rs.setValue(s("Kom_Id"), sesija().lngKomId);
+    rs.setValue(s("Zur_Red_Br"), z.lngRedBr);
+    rs.setValue(s("Zur_Br_Dok"), z.strBrDok);
+    rs.setValue(s("Zur_Delovodni_Broj"), z.strDelovodniBroj);
+    rs.setValue(s("Zur_Datum"), datum(z.datDatum));
+    rs.setValue(s("Zur_Datum_Prijema"), datum(z.datDatumPrijema));
+    rs.setValue(s("Zur_Valuta"), datum(z.datValuta));
+    rs.setValue(s("Zur_Datum_Knjizenja"), datum(z.datDatumKnjizenja));
+    rs.setValue(s("Zur_Datum_PDV"), datum(z.datDatumPDV));
+    rs.setValue(s("Zur_Vrednost"), ZaokruziNaParno(z.dblVrednost, 2));
+    rs.setValue(s("Zur_PDV"), z.blnPDV ? -1 : 0);
+    rs.setValue(s("Zur_Obracunat_PDV"), z.blnObracunatPDV ? -1 : 0);
+    rs.setValue(s("Zur_Porez"), z.dblPorez);
+    rs.setValue(s("Zur_Kurs"), z.dblKurs);
+    rs.setValue(s("Zur_Napomena"), z.strNapomena.isEmpty() ? QVariant() : QVariant(z.strNapomena));
+    rs.setValue(s("Zur_Storno"), z.blnStorno ? -1 : 0);
+    rs.setValue(s("Zur_Ino"), z.blnInostrani ? -1 : 0);
+    rs.setValue(s("Zur_Reeksport"), z.blnReeksport ? -1 : 0);
+    rs.setValue(s("Zur_Ino_Osnovica"), z.dblInoOsnovica);
+}
+
+int idIliNema(const QVariant& v) { return v.isNull() ? -1 : v.toInt(); }
+
+}  // namespace
+
 int clsZurKnjiga::Dodaj() {
     if (odbijen(*this)) return 0;
     try {
         Transakcija t;
-        const int id =
-            Sql::skalar(modBaza::cnBaza(),
-                        s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Fl_Id, Zur_Red_Br, Zur_Br_Dok, "
-                          "Zur_Datum, Zur_Datum_Prijema, Zur_Datum_Knjizenja, Zur_Valuta, "
-                          "Zur_Datum_PDV, Zur_Vrednost) VALUES (:Kom, :Pl, :Fl, :RedBr, :BrDok, "
-                          ":Datum, :Prijem, :Knjizenje, :Valuta, :PDV, :Vrednost) RETURNING "
-                          "Zur_Id"),
-                        {{s("Kom"), sesija().lngKomId},
-                         {s("Pl"), idIliNull(lngPlId)},
-                         {s("Fl"), idIliNull(lngFlId)},
-                         {s("RedBr"), lngRedBr},
-                         {s("BrDok"), strBrDok},
-                         {s("Datum"), datumIliNull(datDatum)},
-                         {s("Prijem"), datumIliNull(datDatumPrijema)},
-                         {s("Knjizenje"), datumIliNull(datDatumKnjizenja)},
-                         {s("Valuta"), datumIliNull(datValuta)},
-                         {s("PDV"), datumIliNull(datDatumPDV)},
-                         {s("Vrednost"), ZaokruziNaParno(dblVrednost, 2)}})
-                .toInt();
-        clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zu_Rac"), 1, sesija().lngKorId, id,
-                                                   QString());
+        RecordSet rs = otvori(0);
+        rs.AddNew();
+        upisi(rs, *this, true);
+        rs.Update();
+        const int id = rs.value(s("Zur_Id")).toInt();
+        if (id > 0)
+            clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zu_Rac"), 1, sesija().lngKorId, id,
+                                                       QString());
         t.Potvrdi();
         lngZurId = id;
         return id;
@@ -82,51 +142,133 @@ int clsZurKnjiga::Dodaj() {
 
 bool clsZurKnjiga::PostaviSvojstva(int zurId) {
     try {
-        const RecordSet rs = otvori(zurId);
+        const Sql::Vezivanja vz{{s("Id"), zurId}};
+        const RecordSet rs = Sql::upit(modBaza::cnBaza(),
+                                       s("SELECT z.*, tu.Tur_Odbija_PDV FROM Zu_Rac z LEFT JOIN "
+                                         "Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = z.Tur_Id WHERE "
+                                         "z.Zur_Id = :Id"),
+                                       vz);
         if (rs.Eof()) return false;
         const auto v = [&](const char* k) { return rs.value(QLatin1String(k)); };
+        const auto b = [&](const char* k) { return modStandardneFunkcije::DajBrojPolja(v(k)); };
+        const auto l = [&](const char* k) { return modStandardneFunkcije::DajLogickoPolja(v(k)); };
+        const auto t = [&](const char* k) {
+            return modStandardneFunkcije::DajTekstPolja(v(k)).trimmed();
+        };
         lngZurId = v("Zur_Id").toInt();
-        lngPlId = v("Pl_Id").toInt();
-        lngFlId = v("Fl_Id").toInt();
+        lngPlId = idIliNema(v("Pl_Id"));
+        lngFlId = idIliNema(v("Fl_Id"));
+        lngPjIdDobavljaca = idIliNema(v("Pj_Id_Dobavljaca"));
+        lngPjIdKomitenta = idIliNema(v("Pj_Id_Komitenta"));
+        lngZuprId = idIliNema(v("Zupr_Id"));
+        lngTurId = idIliNema(v("Tur_Id"));
+        lngPorId = idIliNema(v("Por_Id"));
+        lngZlgId = idIliNema(v("Zlg_Id"));
+        lngValId = idIliNema(v("Val_Id"));
+        lngOjId = idIliNema(v("Oj_Id"));
+        lngZnlId = idIliNema(v("Znl_Id"));
+        lngUgoId = idIliNema(v("Ugo_Id"));
+        lngNplId = idIliNema(v("Npl_Id"));
         lngRedBr = v("Zur_Red_Br").toInt();
-        strBrDok = modStandardneFunkcije::DajTekstPolja(v("Zur_Br_Dok"));
+        strBrDok = t("Zur_Br_Dok");
+        strDelovodniBroj = t("Zur_Delovodni_Broj");
+        strNapomena = t("Zur_Napomena");
         datDatum = v("Zur_Datum").toDateTime();
         datValuta = v("Zur_Valuta").toDateTime();
         datDatumKnjizenja = v("Zur_Datum_Knjizenja").toDateTime();
         datDatumPDV = v("Zur_Datum_PDV").toDateTime();
         datDatumPrijema = v("Zur_Datum_Prijema").toDateTime();
-        dblVrednost = modStandardneFunkcije::DajBrojPolja(v("Zur_Vrednost"));
+        dblVrednost = b("Zur_Vrednost");
+        dblPorez = b("Zur_Porez");
+        dblKurs = b("Zur_Kurs");
+        dblInoOsnovica = ZaokruziNaParno(b("Zur_Ino_Osnovica"), 2);
+        blnPDV = l("Zur_PDV");
+        blnObracunatPDV = l("Zur_Obracunat_PDV");
+        blnStorno = l("Zur_Storno");
+        blnInostrani = l("Zur_Ino");
+        blnReeksport = l("Zur_Reeksport");
+        blnProknjizenoRob = l("Zur_Proknjizeno");
+        blnProknjizenoFin = l("Zur_Proknjizeno_Fin");
+        izracunajIznose();
         return true;
     } catch (const std::exception&) {
         return false;
     }
 }
 
+// Paid: the payment links; in the currency only those of statements with a rate above 0.
+// Approved: the book letters' credit lines; closed: the advance closings.
+void clsZurKnjiga::izracunajIznose() {
+    const QSqlDatabase db = modBaza::cnBaza();
+    const Sql::Vezivanja vz{{s("Id"), lngZurId}};
+    const auto zbir = [&](const QString& tabela, const QString& sql) {
+        if (Sql::kolone(db, tabela).isEmpty()) return 0.0;
+        return modStandardneFunkcije::DajBrojPolja(Sql::skalar(db, sql, vz));
+    };
+    dblZurPlaceno = zbir(s("Uplate"), s("SELECT SUM(Upl_Duguje) FROM Uplate WHERE Zur_Id = :Id"));
+    dblZurPlacenoDev =
+        !blnInostrani ? 0.0
+                      : zbir(s("Stv_Izv"),
+                             s("SELECT SUM(u.Upl_Duguje / z.Ziz_Kurs) FROM Uplate u JOIN Stv_Izv "
+                               "st ON st.Siz_Id = u.Siz_Id JOIN Zag_Izv z ON z.Ziz_Id = st.Ziz_Id "
+                               "WHERE u.Zur_Id = :Id AND z.Ziz_Kurs > 0"));
+    dblOdobreno = zbir(s("Pisma_Ur"),
+                       s("SELECT SUM(ABS(l.Pur_Iznos)) FROM Pisma_Ur l JOIN Pisma p ON p.Pis_Id = "
+                         "l.Pis_Id WHERE l.Zur_Id = :Id AND l.Pur_Iznos < 0"));
+    dblZatvoreno =
+        zbir(s("Zur_Avansi"), s("SELECT SUM(Zura_Iznos) FROM Zur_Avansi WHERE Zur_Id = :Id"));
+    lngBrojTroskova = static_cast<int>(
+        zbir(s("UR_Troskovi"), s("SELECT COUNT(*) FROM UR_Troskovi WHERE Zur_Id = :Id")));
+}
+
 int clsZurKnjiga::Izmeni(int zurId) {
     if (odbijen(*this)) return 0;
     try {
+        Transakcija t;
         RecordSet rs = otvori(zurId);
         if (rs.Eof()) return -1;
-        const auto datum = datumIliNull;
-        rs.setValue(s("Pl_Id"), idIliNull(lngPlId));
-        rs.setValue(s("Fl_Id"), idIliNull(lngFlId));
-        rs.setValue(s("Zur_Br_Dok"), strBrDok);
-        rs.setValue(s("Zur_Datum"), datum(datDatum));
-        rs.setValue(s("Zur_Valuta"), datum(datValuta));
-        rs.setValue(s("Zur_Datum_Knjizenja"), datum(datDatumKnjizenja));
-        rs.setValue(s("Zur_Datum_PDV"), datum(datDatumPDV));
-        rs.setValue(s("Zur_Datum_Prijema"), datum(datDatumPrijema));
-        rs.setValue(s("Zur_Vrednost"), dblVrednost);
+        const double stariKurs = modStandardneFunkcije::DajBrojPolja(rs.value(s("Zur_Kurs")));
+        upisi(rs, *this, false);
         rs.Update();
+        if (dblKurs != stariKurs) clsSur().ObradaPromeneKursa(zurId, stariKurs, dblKurs);
         clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zu_Rac"), 2, sesija().lngKorId, zurId,
                                                    QString());
+        t.Potvrdi();
         return zurId;
     } catch (const std::exception&) {
         return -1;
     }
 }
 
-bool clsZurKnjiga::Brisi(int zurId) { return clsZur().Brisi(zurId); }
+bool clsZurKnjiga::Brisi(int zurId) {
+    try {
+        const QSqlDatabase db = modBaza::cnBaza();
+        for (const char* tabela : {"Zur_Avansi", "Pisma_Ur", "Pisma"}) {
+            const QString ime = QLatin1String(tabela);
+            if (Sql::kolone(db, ime).isEmpty()) continue;
+            if (Sql::skalar(db, s("SELECT COUNT(*) FROM ") + ime + s(" WHERE Zur_Id = :Id"),
+                            {{s("Id"), zurId}})
+                    .toInt() > 0)
+                return false;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return clsZur().Brisi(zurId);
+}
+
+int clsZurKnjiga::NadjiIdPoRednomBroju(int redBr) {
+    try {
+        const RecordSet rs = Sql::upit(
+            modBaza::cnBaza(),
+            s("SELECT Zur_Id FROM Zu_Rac WHERE Kom_Id = :Kom AND Zur_Red_Br = :RedBr ORDER BY "
+              "Zur_Datum DESC, Zur_Id DESC"),
+            {{s("Kom"), sesija().lngKomId}, {s("RedBr"), redBr}});
+        return rs.Eof() ? 0 : rs.value(s("Zur_Id")).toInt();
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
 
 namespace purchasing::knjiga {
 

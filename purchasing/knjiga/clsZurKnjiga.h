@@ -10,31 +10,50 @@ namespace zorel {
 
 class clsZurKnjiga {
   public:
-    int lngZurId = 0, lngPlId = 0, lngFlId = 0;
+    int lngZurId = 0, lngPlId = 0, lngFlId = 0, lngPjIdDobavljaca = 0, lngPjIdKomitenta = 0;
+    int lngZuprId = 0, lngTurId = 0, lngPorId = 0, lngZlgId = 0, lngValId = 0, lngOjId = 0;
+    int lngZnlId = 0, lngUgoId = 0, lngNplId = 0;
     int lngRedBr = 0;
-    QString strBrDok;
+    QString strBrDok, strDelovodniBroj, strNapomena;
     QDateTime datDatum, datValuta, datDatumKnjizenja, datDatumPDV, datDatumPrijema;
-    double dblVrednost = 0;
+    double dblVrednost = 0, dblPorez = 0, dblKurs = 0, dblInoOsnovica = 0;
+    bool blnPDV = false, blnObracunatPDV = false, blnStorno = false, blnInostrani = false;
+    bool blnReeksport = false, blnProknjizenoRob = false, blnProknjizenoFin = false;
+    // Computed when loading: paid (in the invoice's currency too), approved by book letters,
+    // closed by advances, the number of cost rows.
+    double dblZurPlaceno = 0, dblZurPlacenoDev = 0, dblOdobreno = 0, dblZatvoreno = 0;
+    int lngBrojTroskova = 0;
+
+    // The defaults of a new entry of the series (foreign or domestic): the next ordinal among
+    // the firm's entries of the series posted in today's year, every date today, payment by
+    // transfer. False on an error.
+    bool PostaviInicijalneVrednosti(bool blnInostrani);
+    // The firm's entry of that ordinal with the latest invoice date; 0 when none, -1 on an
+    // error.
+    int NadjiIdPoRednomBroju(int lngRedBr);
 
     // Totals the invoice's cost split into its header: the value and the tax become the sums
     // of the split's rows; an invoice without a split keeps both. False on an error.
     bool SabiranjeTroskova(int lngZurId);
 
-    // A value-only invoice (no items, no stock location) of the active firm from the
-    // variables, logged: the supplier (a legal or a natural person), the five dates, the
-    // ordinal, the number and the value to the cent. After the supplier, date and number checks
+    // An entry of the active firm from the variables, logged (kind 1); payment by transfer
+    // when none is given. After the supplier, date and number checks
     // (their message, title "Ulazni ra~un", and 0) the new Zur_Id; -1 on a database error.
     int Dodaj();
-    // The invoice into the variables; false when it is missing or on an error.
+    // The invoice into the variables with what is paid, approved, closed and split; a missing
+    // id reads as none (-1). False when it is missing or on an error.
     bool PostaviSvojstva(int lngZurId);
-    // The supplier, the number, the dates and the value back to the invoice, after the
-    // supplier, date and number checks (their message and 0); the id, -1 on a database error.
+    // The variables back to the invoice (its firm, own unit and stock location kept; no
+    // payment method is Null), after the supplier, date and number checks (their message and
+    // 0); a changed rate rescales the items and cost rows with the save, or neither is kept.
+    // The id, -1 on a database error.
     int Izmeni(int lngZurId);
     // The invoice and its journal rows, in one transaction; false (nothing removed) while it
-    // is posted or has payment links, and on an error.
+    // is posted, has payment links, advance closings or book-letter lines, and on an error.
     bool Brisi(int lngZurId);
 
   private:
+    void izracunajIznose();
     DBAccess dba_;
 };
 

@@ -1,6 +1,7 @@
 // Cost types of incoming invoices: matching by mark between the main and the transfer
 // database, the non-deductible look-up, the class's change and delete, and the dialog, register
 // and chooser.
+#include "purchasing/knjiga/TipoviUlaznihRacuna.h"
 #include "core/Modalno.h"
 #include "core/modBaza.h"
 #include "data/Sesija.h"
@@ -8,7 +9,6 @@
 #include "masterdata/sifarnici/F_Sifarnik_Izbor.h"
 #include "masterdata/sifarnici/F_Sifarnik_Lista.h"
 #include "purchasing/knjiga/F_Ur_Tip_Det.h"
-#include "purchasing/knjiga/TipoviUlaznihRacuna.h"
 #include "purchasing/knjiga/clsTipUlaznogRacuna.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -42,15 +42,16 @@ class TipoviUlaznihRacunaDb : public test::BazaTest {
     }
     static int tip(const QSqlDatabase& db, const char* naziv, const char* oznaka, int odbija = -1,
                    const char* neodbitni = nullptr, int kolona = 0) {
-        return Sql::skalar(db,
-                           s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka, "
-                             "Tur_Odbija_PDV, Tur_Neodbitni_Tr_Oznaka, Tur_Kolona_U_PK) VALUES "
-                             "(:n, :o, :d, :t, :k) RETURNING Tur_Id"),
-                           {{s("n"), QString::fromUtf8(naziv)},
-                            {s("o"), oznaka ? QVariant(QString::fromUtf8(oznaka)) : QVariant()},
-                            {s("d"), odbija},
-                            {s("t"), neodbitni ? QVariant(QString::fromUtf8(neodbitni)) : QVariant()},
-                            {s("k"), kolona}})
+        return Sql::skalar(
+                   db,
+                   s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka, "
+                     "Tur_Odbija_PDV, Tur_Neodbitni_Tr_Oznaka, Tur_Kolona_U_PK) VALUES "
+                     "(:n, :o, :d, :t, :k) RETURNING Tur_Id"),
+                   {{s("n"), QString::fromUtf8(naziv)},
+                    {s("o"), oznaka ? QVariant(QString::fromUtf8(oznaka)) : QVariant()},
+                    {s("d"), odbija},
+                    {s("t"), neodbitni ? QVariant(QString::fromUtf8(neodbitni)) : QVariant()},
+                    {s("k"), kolona}})
             .toInt();
     }
     static QVariant polje(const QSqlDatabase& db, const char* sql, int id = 0) {
@@ -96,14 +97,14 @@ TEST_F(TipoviUlaznihRacunaDb, PodudaranjePoOznaciUObaSmera) {
     EXPECT_NE(noviPrenos, prenosM2);
     EXPECT_EQ(t.NadjiTurIdNaServeruZaPrenos(lokalniM2, 1), noviPrenos);  // never twice
     EXPECT_EQ(polje(prenos_, "SELECT COUNT(*) FROM Tipovi_Ulaznih_Racuna").toInt(), 4);
-    EXPECT_EQ(polje(prenos_, "SELECT Tur_NAZIV FROM Tipovi_Ulaznih_Racuna WHERE Tur_Id = :i",
-                    prenosM1)
-                  .toString(),
-              s("Drugi naziv M1"));
-    EXPECT_EQ(polje(prenos_, "SELECT Kon_Id FROM Tipovi_Ulaznih_Racuna WHERE Tur_Id = :i",
-                    noviPrenos)
-                  .toInt(),
-              kon);
+    EXPECT_EQ(
+        polje(prenos_, "SELECT Tur_NAZIV FROM Tipovi_Ulaznih_Racuna WHERE Tur_Id = :i", prenosM1)
+            .toString(),
+        s("Drugi naziv M1"));
+    EXPECT_EQ(
+        polje(prenos_, "SELECT Kon_Id FROM Tipovi_Ulaznih_Racuna WHERE Tur_Id = :i", noviPrenos)
+            .toInt(),
+        kon);
     EXPECT_EQ(polje(prenos_, "SELECT Tur_Kolona_U_PK FROM Tipovi_Ulaznih_Racuna WHERE Tur_Id = :i",
                     noviPrenos)
                   .toInt(),
@@ -113,10 +114,10 @@ TEST_F(TipoviUlaznihRacunaDb, PodudaranjePoOznaciUObaSmera) {
     EXPECT_EQ(t.NadjiTurIdUAgenciji(-3), -1);
     EXPECT_EQ(t.NadjiTurIdUAgenciji(prenosPrazan), -1);
     EXPECT_EQ(t.NadjiTurIdUAgenciji(prenosM1), lokalniM1);
-    EXPECT_EQ(polje(db(), "SELECT Tur_NAZIV FROM Tipovi_Ulaznih_Racuna WHERE Tur_Id = :i",
-                    lokalniM1)
-                  .toString(),
-              s("Lokalni M1"));
+    EXPECT_EQ(
+        polje(db(), "SELECT Tur_NAZIV FROM Tipovi_Ulaznih_Racuna WHERE Tur_Id = :i", lokalniM1)
+            .toString(),
+        s("Lokalni M1"));
     const int noviLokalni = t.NadjiTurIdUAgenciji(prenosM9);
     EXPECT_GT(noviLokalni, lokalniM2);
     EXPECT_EQ(t.NadjiTurIdUAgenciji(prenosM9), noviLokalni);
@@ -124,10 +125,10 @@ TEST_F(TipoviUlaznihRacunaDb, PodudaranjePoOznaciUObaSmera) {
                     noviLokalni)
                   .toInt(),
               0);
-    EXPECT_EQ(polje(db(), "SELECT Tur_NAZIV FROM Tipovi_Ulaznih_Racuna WHERE Tur_Id = :i",
-                    noviLokalni)
-                  .toString(),
-              s("Novi M9"));
+    EXPECT_EQ(
+        polje(db(), "SELECT Tur_NAZIV FROM Tipovi_Ulaznih_Racuna WHERE Tur_Id = :i", noviLokalni)
+            .toString(),
+        s("Novi M9"));
     EXPECT_EQ(polje(db(), "SELECT Tur_Kolona_U_PK FROM Tipovi_Ulaznih_Racuna WHERE Tur_Id = :i",
                     noviLokalni)
                   .toInt(),
@@ -151,7 +152,7 @@ TEST_F(TipoviUlaznihRacunaDb, NeodbitniPoOznaciIVlastitojKoloni) {
         const char* oznaka;
         int ocekivano;
     } slucajevi[] = {{"RB", poOznaci}, {" rb ", poOznaci}, {"US", poKoloni}, {"NU", poKoloni},
-                     {"OD", 0},        {"DV", prvi},      {"", 0},          {"ZZ", 0}};
+                     {"OD", 0},        {"DV", prvi},       {"", 0},          {"ZZ", 0}};
     clsTipUlaznogRacuna t;
     for (const auto& c : slucajevi)
         EXPECT_EQ(std::max(0, t.NadjiNeodbitniTurIdPoOznaci(QString::fromUtf8(c.oznaka))),
