@@ -257,6 +257,46 @@ bool clsZurKnjiga::Brisi(int zurId) {
     return clsZur().Brisi(zurId);
 }
 
+namespace {
+
+// Whether rows of the table name the invoice in the column; false on an error.
+bool imaRedova(const char* tabela, const char* kolona, int zurId) {
+    try {
+        const QSqlDatabase db = modBaza::cnBaza();
+        const QString ime = QLatin1String(tabela);
+        if (Sql::kolone(db, ime).isEmpty()) return false;
+        return Sql::skalar(db,
+                           s("SELECT COUNT(*) FROM ") + ime + s(" WHERE ") + QLatin1String(kolona) +
+                               s(" = :Id"),
+                           {{s("Id"), zurId}})
+                   .toInt() > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+bool clsZurKnjiga::DaLiJeRacunRobni(int zurId) {
+    try {
+        if (imaRedova("Su_Rac", "Zur_Id", zurId) || imaRedova("Zu_Pri", "Zur_Id", zurId))
+            return true;
+        return modStandardneFunkcije::DajLogickoPolja(Sql::skalar(
+            modBaza::cnBaza(), s("SELECT Zur_Proknjizeno FROM Zu_Rac WHERE Zur_Id = :Id"),
+            {{s("Id"), zurId}}));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZurKnjiga::DaLiRacunImaSlozeneTroskove(int zurId) {
+    return imaRedova("UR_Troskovi", "Zur_Id", zurId);
+}
+
+bool clsZurKnjiga::DaLiJeRacunZavisniTrosak(int zurId) {
+    return imaRedova("Zavisni_Troskovi", "Zur_Id_Trosak", zurId);
+}
+
 int clsZurKnjiga::NadjiIdPoRednomBroju(int redBr) {
     try {
         const RecordSet rs = Sql::upit(

@@ -52,6 +52,13 @@ class clsZurKnjiga {
     // is posted, has payment links, advance closings or book-letter lines, and on an error.
     bool Brisi(int lngZurId);
 
+    // A goods invoice: it has items, is posted to stock or has goods receipts.
+    bool DaLiJeRacunRobni(int lngZurId);
+    // The invoice has cost rows.
+    bool DaLiRacunImaSlozeneTroskove(int lngZurId);
+    // The invoice is a dependent cost of a goods invoice.
+    bool DaLiJeRacunZavisniTrosak(int lngZurId);
+
   private:
     void izracunajIznose();
     DBAccess dba_;

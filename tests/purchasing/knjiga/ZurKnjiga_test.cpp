@@ -23,8 +23,9 @@ class ZurKnjigaDb : public test::BazaTest {
         BazaTest::SetUp();
         sesija().lngKomId = 1;
         Sat::postavi([] { return danKnjige(2027, 1, 3); });
-        dobavljac = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') "
-                       "RETURNING Pl_Id");
+        dobavljac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') "
+               "RETURNING Pl_Id");
     }
     void TearDown() override {
         Sat::postavi({});
@@ -38,14 +39,15 @@ class ZurKnjigaDb : public test::BazaTest {
     }
     // A stored entry: ordinal, series and posting date.
     int unos(int redBr, bool ino, const QDateTime& knj, const QDateTime& datum = {}) {
-        return id("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Ino, Zur_Datum, "
-                  "Zur_Datum_Knjizenja, Zur_Br_Dok) VALUES (1, :p, :r, :i, :d, :k, 'X') "
-                  "RETURNING Zur_Id",
-                  {{s("p"), dobavljac},
-                   {s("r"), redBr},
-                   {s("i"), ino ? -1 : 0},
-                   {s("d"), datum.isValid() ? datum : knj},
-                   {s("k"), knj}});
+        return id(
+            "INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Ino, Zur_Datum, "
+            "Zur_Datum_Knjizenja, Zur_Br_Dok) VALUES (1, :p, :r, :i, :d, :k, 'X') "
+            "RETURNING Zur_Id",
+            {{s("p"), dobavljac},
+             {s("r"), redBr},
+             {s("i"), ino ? -1 : 0},
+             {s("d"), datum.isValid() ? datum : knj},
+             {s("k"), knj}});
     }
     clsZurKnjiga nov(bool ino = false) {
         clsZurKnjiga z;
@@ -120,10 +122,9 @@ TEST_F(ZurKnjigaDb, IznosiSaCentimaIPlacanjeUDevizama) {
                   {{s("k"), kurs}});
     };
     const auto uplata = [&](int zizId, double iznos) {
-        const int siz =
-            zizId > 0 ? id("INSERT INTO Stv_Izv (Ziz_Id) VALUES (:z) RETURNING Siz_Id",
-                           {{s("z"), zizId}})
-                      : 0;
+        const int siz = zizId > 0 ? id("INSERT INTO Stv_Izv (Ziz_Id) VALUES (:z) RETURNING Siz_Id",
+                                       {{s("z"), zizId}})
+                                  : 0;
         id("INSERT INTO Uplate (Siz_Id, Zur_Id, Upl_Duguje) VALUES (:s, :z, :u) RETURNING Upl_Id",
            {{s("s"), siz > 0 ? QVariant(siz) : QVariant()}, {s("z"), zurId}, {s("u"), iznos}});
     };
@@ -169,6 +170,35 @@ TEST_F(ZurKnjigaDb, PromenaKursaSamoKadSeKursMenja) {
     EXPECT_EQ(z.Izmeni(zurId), zurId);
     EXPECT_NEAR(broj("SELECT Zur_Kurs FROM Zu_Rac WHERE Zur_Id = :i", zurId), 110, 1e-9);
     EXPECT_NEAR(broj("SELECT Ut_Iznos FROM UR_Troskovi WHERE Ut_Id = :i", ut), 132.55, 0.005);
+}
+
+TEST_F(ZurKnjigaDb, VrstaRacuna) {
+    // A goods receipt makes an invoice a goods one, as items or stock posting do.
+    const int robni = unos(1, false, danKnjige(2027, 1, 2));
+    const int proknjizen = unos(2, false, danKnjige(2027, 1, 2));
+    const int troskovni = unos(3, false, danKnjige(2027, 1, 2));
+    const int zavisni = unos(4, false, danKnjige(2027, 1, 2));
+    id("INSERT INTO Zu_Pri (Kom_Id, Zur_Id) VALUES (1, :z) RETURNING Zup_Id", {{s("z"), robni}});
+    Sql::izvrsi(db(), s("UPDATE Zu_Rac SET Zur_Proknjizeno = -1 WHERE Zur_Id = :z"),
+                {{s("z"), proknjizen}});
+    ASSERT_GT(clsTroskovi().Dodaj(troskovni, 0, 0, 0, 4, 10.01, 1.67), 0);
+    id("INSERT INTO Zavisni_Troskovi (Zur_Id, Zur_Id_Trosak) VALUES (:r, :z) RETURNING Zt_Id",
+       {{s("r"), robni}, {s("z"), zavisni}});
+    const struct {
+        int zurId;
+        bool robni, slozeni, zavisni;
+    } slucajevi[] = {{robni, true, false, false},
+                     {proknjizen, true, false, false},
+                     {troskovni, false, true, false},
+                     {zavisni, false, false, true},
+                     {0, false, false, false}};
+    clsZurKnjiga z;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.zurId);
+        EXPECT_EQ(z.DaLiJeRacunRobni(c.zurId), c.robni);
+        EXPECT_EQ(z.DaLiRacunImaSlozeneTroskove(c.zurId), c.slozeni);
+        EXPECT_EQ(z.DaLiJeRacunZavisniTrosak(c.zurId), c.zavisni);
+    }
 }
 
 TEST_F(ZurKnjigaDb, BrisanjeINalazenjePoRednomBroju) {
