@@ -297,6 +297,30 @@ bool clsZurKnjiga::DaLiJeRacunZavisniTrosak(int zurId) {
     return imaRedova("Zavisni_Troskovi", "Zur_Id_Trosak", zurId);
 }
 
+void clsZurKnjiga::NapuniListuZaIzbor(int plId) {
+    try {
+        const QSqlDatabase db = modBaza::cnBaza();
+        const QString placeno =
+            Sql::kolone(db, s("Uplate")).isEmpty()
+                ? s("0")
+                : s("COALESCE((SELECT SUM(u.Upl_Duguje) FROM Uplate u WHERE u.Zur_Id = "
+                    "z.Zur_Id), 0)");
+        RecordSet rs = Sql::upit(
+            db,
+            s("SELECT z.*, p.Pl_Naziv AS PL_NAZIV, f.Fl_Prezime || ' ' || f.Fl_Ime AS Fl_Naziv, ") +
+                placeno +
+                s(" AS Zur_Placeno FROM Zu_Rac z LEFT JOIN Pravna_Lica p ON p.Pl_Id = z.Pl_Id "
+                  "LEFT JOIN Fizicka_Lica f ON f.Fl_Id = z.Fl_Id WHERE z.Kom_Id = :Kom AND (:Pl "
+                  "<= 0 OR z.Pl_Id = :Pl2) ORDER BY z.Zur_Id"),
+            {{s("Kom"), sesija().lngKomId}, {s("Pl"), plId}, {s("Pl2"), plId}});
+        rsLista = rs;
+    } catch (const std::exception&) {
+        Poruke::PrikaziPoruku(4, 4, s("Knjiga Ulaznih ra~una"), s("Gre{ka pri osve`avanju."));
+    }
+}
+
+void clsZurKnjiga::NapuniListuZaIzborZaZavisneTroskove() { NapuniListuZaIzbor(0); }
+
 int clsZurKnjiga::NadjiIdPoRednomBroju(int redBr) {
     try {
         const RecordSet rs = Sql::upit(

@@ -2,6 +2,7 @@
 // invoices use, and one invoice loaded, changed and deleted as the partner accounts do it.
 #pragma once
 #include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>
@@ -51,6 +52,14 @@ class clsZurKnjiga {
     // The invoice and its journal rows, in one transaction; false (nothing removed) while it
     // is posted, has payment links, advance closings or book-letter lines, and on an error.
     bool Brisi(int lngZurId);
+
+    RecordSet rsLista;  // the current list
+
+    // The firm's entries for choosing an invoice, with the supplier's name and what is paid;
+    // only that legal person's when lngPlId is above 0. A failed list keeps the last one.
+    void NapuniListuZaIzbor(int lngPlId);
+    // All the firm's entries, for choosing a dependent-cost invoice.
+    void NapuniListuZaIzborZaZavisneTroskove();
 
     // A goods invoice: it has items, is posted to stock or has goods receipts.
     bool DaLiJeRacunRobni(int lngZurId);

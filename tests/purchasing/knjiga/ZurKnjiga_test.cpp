@@ -201,6 +201,24 @@ TEST_F(ZurKnjigaDb, VrstaRacuna) {
     }
 }
 
+TEST_F(ZurKnjigaDb, ListeZaIzbor) {
+    const int drugi =
+        id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D2', 'Drugi') "
+           "RETURNING Pl_Id");
+    const int prvi = unos(1, false, danKnjige(2027, 1, 2));
+    id("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Br_Dok) VALUES (1, :p, 'Y') RETURNING Zur_Id",
+       {{s("p"), drugi}});
+    id("INSERT INTO Uplate (Zur_Id, Upl_Duguje) VALUES (:z, 10.05) RETURNING Upl_Id",
+       {{s("z"), prvi}});
+    clsZurKnjiga z;
+    z.NapuniListuZaIzborZaZavisneTroskove();
+    EXPECT_EQ(z.rsLista.RecordCount(), 2);
+    z.NapuniListuZaIzbor(dobavljac);
+    ASSERT_EQ(z.rsLista.RecordCount(), 1);
+    EXPECT_EQ(z.rsLista.value(s("PL_NAZIV")).toString(), s("Dobavljac"));
+    EXPECT_NEAR(z.rsLista.value(s("Zur_Placeno")).toDouble(), 10.05, 0.005);
+}
+
 TEST_F(ZurKnjigaDb, BrisanjeINalazenjePoRednomBroju) {
     const int stari = unos(7, false, danKnjige(2026, 3, 1));
     const int novi = unos(7, true, danKnjige(2027, 1, 2));
