@@ -144,8 +144,8 @@ int clsPismo::Dodaj(const Pismo& p) {
 }
 
 bool clsPismo::Izmeni(const Pismo& p) {
-    return dba_.RunSP(s("s_Pisma_Izmeni"), dokument::parametri(p, kPismo, false)
-                                               << ceo("@PisId", p.id));
+    return dba_.RunSP(s("s_Pisma_Izmeni"),
+                      dokument::parametriIzmene(p, kPismo, ceo("@PisId", p.id)));
 }
 
 bool clsPismo::Brisi(int id) { return dba_.RunSP(s("s_Pisma_Brisi"), {ceo("@PisId", id)}); }
@@ -224,8 +224,8 @@ bool clsPismo::IzmeniUr(int purId, int zurId, int turId, int trId, int porId, do
 }
 
 bool clsPismo::IzmeniUr(const StavkaPismaUr& l) {
-    return dba_.RunSP(s("s_Pisma_Ur_Izmeni"), dokument::parametri(l, kStavkaPismaUr, false)
-                                                  << ceo("@PurId", l.id));
+    return dba_.RunSP(s("s_Pisma_Ur_Izmeni"),
+                      dokument::parametriIzmene(l, kStavkaPismaUr, ceo("@PurId", l.id)));
 }
 
 bool clsPismo::BrisiUr(int purId) {
@@ -262,8 +262,8 @@ bool clsPismo::IzmeniIr(int pirId, int zirId, int trId, int porId, double iznos,
 }
 
 bool clsPismo::IzmeniIr(const StavkaPismaIr& l) {
-    return dba_.RunSP(s("s_Pisma_IR_Izmeni"), dokument::parametri(l, kStavkaPismaIr, false)
-                                                  << ceo("@PirId", l.id));
+    return dba_.RunSP(s("s_Pisma_IR_Izmeni"),
+                      dokument::parametriIzmene(l, kStavkaPismaIr, ceo("@PirId", l.id)));
 }
 
 bool clsPismo::BrisiIr(int pirId) {

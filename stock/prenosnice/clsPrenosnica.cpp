@@ -76,8 +76,8 @@ bool clsPrenosnica::Izmeni(int id, int zlgIdIzvor, int magIdIzvor, int zlgIdPono
 bool clsPrenosnica::Izmeni(const Prenosnica& z) {
     // The data layer reports its own failure; the result is what it did.
     return dba_.RunSP(QStringLiteral("s_Zag_Pren_Izmeni"),
-                      dokument::parametri(z, kPrenosnica, false)
-                          << ceo("@ZprenId", z.id) << ceo("@LogId", sesija().lngLogId));
+                      dokument::parametriIzmene(z, kPrenosnica, ceo("@ZprenId", z.id))
+                          << ceo("@LogId", sesija().lngLogId));
 }
 
 bool clsPrenosnica::Brisi(int id) {
@@ -160,7 +160,7 @@ int clsPrenosnica::DodajStavku(int zprenId, int robId, int porId, int redBr, dou
 
 bool clsPrenosnica::izmeniStavku(const StavkaPrenosnice& st) {
     return dba_.RunSP(QStringLiteral("s_Stv_Pren_Izmeni"),
-                      dokument::parametri(st, kStavkaPrenosnice, false) << ceo("@SprenId", st.id));
+                      dokument::parametriIzmene(st, kStavkaPrenosnice, ceo("@SprenId", st.id)));
 }
 
 bool clsPrenosnica::IzmeniStavku(int sprenId, int robId, int porId, int redBr, double kolicina,
