@@ -25,7 +25,8 @@ void postavi(const Usluge& u) {
     preuzmi(usluge_.napuniRbrAkoTreba, u.napuniRbrAkoTreba);
 }
 
-void ponisti() { usluge_ = Usluge{}; }
+Usluge trenutne() { return usluge_; }
+void zameni(const Usluge& u) { usluge_ = u; }
 
 int PrikaziKomitenta(int editMod, int komId) {
     return usluge_.prikaziKomitenta ? usluge_.prikaziKomitenta(editMod, komId) : 0;

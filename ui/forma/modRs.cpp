@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zorel::modRs {
 namespace {
@@ -485,7 +486,7 @@ PrikazSuma& prikazSuma() {
 }
 }  // namespace
 
-void postaviPrikazSuma(PrikazSuma f) { prikazSuma() = std::move(f); }
+PrikazSuma postaviPrikazSuma(PrikazSuma f) { return std::exchange(prikazSuma(), std::move(f)); }
 
 void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lista,
                  bool sakritiSumu, const RecordSet& labele) {

@@ -195,10 +195,10 @@ RecordSet NapraviSume(const RecordSet& rs, const QTableView* grid, const QString
 
 // The totals window: the list's totals, whether its print hides the total line, and the
 // description lines (an empty set when none). Installed by the export topic; until then
-// PrikaziSume only builds the totals.
+// PrikaziSume only builds the totals. Gives back the one it replaces.
 using PrikazSuma = std::function<void(const RecordSet& zbir, bool sakritiSumu,
                                       const RecordSet& labele, const QString& naslov)>;
-void postaviPrikazSuma(PrikazSuma f);
+PrikazSuma postaviPrikazSuma(PrikazSuma f);
 void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lista,
                  bool sakritiSumu, const RecordSet& labele = RecordSet());
 // The totals window over a totals set made elsewhere ("Naziv", "Vrednost"), with its own

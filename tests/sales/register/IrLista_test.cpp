@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <memory>
+#include <utility>
 #include "data/Tekst.h"
 
 using namespace zorel;
@@ -51,7 +52,8 @@ class IrListaDb : public test::LagerDb {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        modRs::postaviPrikazSuma({});
+        // The program's totals window goes back for the tests that follow.
+        if (prikazPre) modRs::postaviPrikazSuma(std::exchange(prikazPre, {}));
         IrLista::zapamcena() = SelekcijaRacuna();
         sesija().blnServisniRezim = false;
         sesija().blnJednosmernoKnjizenje = false;
@@ -120,6 +122,7 @@ class IrListaDb : public test::LagerDb {
     }
 
     int kupac = 0, drugi = 0, veleprodaja = 0;
+    modRs::PrikazSuma prikazPre;
     bool odustati = false;
     int preset = 0;
     QDateTime presetOd;
@@ -227,7 +230,7 @@ TEST_F(IrListaDb, ZbiroviCuvajuTekuci) {
         postavi(ids[i], "Zir_Porez", 20 * (i + 1));
     }
     RecordSet zbir;
-    modRs::postaviPrikazSuma(
+    prikazPre = modRs::postaviPrikazSuma(
         [&](const RecordSet& z, bool, const RecordSet&, const QString&) { zbir = z; });
     auto f = otvori();
     f->PostaviRed(1);

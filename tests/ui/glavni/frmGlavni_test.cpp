@@ -616,6 +616,7 @@ TEST_F(GlavniDb, StalniMeni) {
     EXPECT_TRUE(modalne.contains(QStringLiteral("Izb_Dana")));
     EXPECT_TRUE(poruke.poruke.empty());
 
+    const UslugeFirme::Usluge uslugePre = UslugeFirme::trenutne();
     UslugeFirme::Usluge u;
     int trazenoZa = -1;
     u.izaberiPoslovnuJedinicu = [&](int plId) {
@@ -631,7 +632,7 @@ TEST_F(GlavniDb, StalniMeni) {
                       },
                       {QStringLiteral("Show")}});
     akcija(g.get(), "mnuPrijemIzPJ")->trigger();
-    UslugeFirme::ponisti();
+    UslugeFirme::zameni(uslugePre);
     modMetod::odjavi(QStringLiteral("F_Prenos_Lista"));
     EXPECT_EQ(trazenoZa, 1);
     TestPrenos* prenos = nullptr;

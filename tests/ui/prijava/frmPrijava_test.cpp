@@ -54,6 +54,7 @@ class PrijavaDb : public test::BazaTest {
         s.lngLogId = 0;
         Sat::postavi([this] { return sada; });
         Modalno::postaviRukovaoca([this](QObject* f) { return odgovori(f); });
+        uslugePre = UslugeFirme::trenutne();
         UslugeFirme::Usluge u;
         u.prikaziPravnoLice = [this](int editMod, int plId) {
             pravnoLice.push_back({editMod, plId});
@@ -76,7 +77,7 @@ class PrijavaDb : public test::BazaTest {
             if (w->objectName() == QLatin1String("frmGlavni")) prozori << w;
         for (const auto& p : prozori) delete p.data();
         Modalno::postaviRukovaoca({});
-        UslugeFirme::ponisti();
+        UslugeFirme::zameni(uslugePre);
         Sat::postavi({});
         BazaTest::TearDown();
     }
@@ -158,6 +159,7 @@ class PrijavaDb : public test::BazaTest {
     QStringList prikazani;
     std::vector<std::pair<int, int>> pravnoLice;
     int pera = 0;
+    UslugeFirme::Usluge uslugePre;
     std::vector<int> firme;
 };
 
@@ -503,6 +505,13 @@ TEST_F(PrijavaFajlDb, PrijavaNaUdaljeniServer) {
     ASSERT_EQ(r.RecordCount(), 2);
     EXPECT_TRUE(r.Fields(QStringLiteral("Log_Odabran_Kom_Id")).isNull());
     EXPECT_TRUE(r.Fields(QStringLiteral("Log_Vreme_Izlaza")).isNull());
+    EXPECT_EQ(modBaza::StatusServera(), QStringLiteral("Server: Filijala"));
+
+    // Back to the start-up database, so the status of the site does not outlive the test.
+    auto prijavaPre = modBaza::postaviPrijavuNaUdaljenuBazu([] { return true; });
+    EXPECT_TRUE(modBaza::PoveziNaLokalniServer());
+    modBaza::postaviPrijavuNaUdaljenuBazu(std::move(prijavaPre));
+    EXPECT_EQ(modBaza::StatusServera(), QStringLiteral("Server: lokalni"));
 }
 
 // The chooser by its controls: only active users, filtered while typing, Up and Down.
