@@ -5,9 +5,8 @@
 // from the selection database through a connection of its own, so the main connection and the
 // connection string in use never change; the legal persons that database lacks are copied into
 // it first, in one transaction.
-#include "core/KonekcioniString.h"
 #include "core/Parametri.h"
-#include "core/Tajne.h"
+#include "core/ZasebnaVeza.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "data/Greska.h"
@@ -93,14 +92,7 @@ QSqlDatabase vezaZaIzbor() {
     if (kon.trimmed().isEmpty() || kon == QLatin1String("?"))
         throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom za izbor nije zadata."));
     if (modBaza::izvorVeze(kVezaZaIzbor) == kon) return vezaPravnaLicaIzbor(kVezaZaIzbor);
-    try {
-        return modBaza::otvori(kVezaZaIzbor, kon, false);
-    } catch (const Greska& g) {
-        QString opis = Tajne::MaskirajLozinku(g.opis());
-        const QString lozinka = KonekcioniString::parsiraj(kon).lozinka;
-        if (!lozinka.isEmpty()) opis.replace(lozinka, Tajne::kMaska);
-        throw Greska(g.izvor(), opis, g.broj());
-    }
+    return ZasebnaVeza::otvori(kVezaZaIzbor, kon);
 }
 
 // The largest Pl_Id of the list, whatever its filter and sort.

@@ -17,6 +17,7 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "ledger/nalozi/PrenosPocetnogStanja.h"
+#include "purchasing/knjiga/UpitZurKnjiga.h"
 #include "purchasing/ulazne/clsSur.h"
 #include "purchasing/ulazne/clsZur.h"
 
@@ -31,23 +32,20 @@ RecordSet otvori(int zurId) {
                                {{s("Id"), zurId}}, s("Zu_Rac"), s("Zur_Id"));
 }
 
-QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
-QVariant datumIliNull(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+}  // namespace
 
-// The checks every writer of the book makes: their message and false.
-bool odbijen(const clsZurKnjiga& z) {
+// The checks every writer of the book makes: their message and true.
+bool clsZurKnjiga::odbijenZaUnos() const {
     const char* tekst = nullptr;
-    if (z.lngPlId <= 0 && z.lngFlId <= 0)
+    if (lngPlId <= 0 && lngFlId <= 0)
         tekst = "Dobavlja~ je obavezan za unos!";
-    else if (!z.datDatum.isValid())
+    else if (!datDatum.isValid())
         tekst = "Datum je obavezan za unos!";
-    else if (z.strBrDok.trimmed().isEmpty())
+    else if (strBrDok.trimmed().isEmpty())
         tekst = "Broj ra~una je obavezan za unos!";
     if (tekst) Poruke::PrikaziPoruku(4, 4, s("Ulazni ra~un"), QLatin1String(tekst));
     return tekst != nullptr;
 }
-
-}  // namespace
 
 bool clsZurKnjiga::PostaviInicijalneVrednosti(bool inostrani) {
     try {
@@ -80,8 +78,8 @@ namespace {
 
 // The columns an entry writes, as the add and the change store them.
 void upisi(RecordSet& rs, const clsZurKnjiga& z, bool novi) {
-    const auto id = idIliNull;
-    const auto datum = datumIliNull;
+    const auto id = purchasing::knjiga::idIliNull;
+    const auto datum = purchasing::knjiga::datumIliNull;
     rs.setValue(s("Pl_Id"), id(z.lngPlId));
     rs.setValue(s("Pj_Id_Dobavljaca"), id(z.lngPjIdDobavljaca));
     if (novi) rs.setValue(s("Pj_Id_Komitenta"), id(z.lngPjIdKomitenta));
@@ -107,7 +105,7 @@ void upisi(RecordSet& rs, const clsZurKnjiga& z, bool novi) {
     rs.setValue(s("Zur_Vrednost"), ZaokruziNaParno(z.dblVrednost, 2));
     rs.setValue(s("Zur_PDV"), z.blnPDV ? -1 : 0);
     rs.setValue(s("Zur_Obracunat_PDV"), z.blnObracunatPDV ? -1 : 0);
-    rs.setValue(s("Zur_Porez"), z.dblPorez);
+    rs.setValue(s("Zur_Porez"), ZaokruziNaParno(z.dblPorez, 2));
     rs.setValue(s("Zur_Kurs"), z.dblKurs);
     rs.setValue(s("Zur_Napomena"), z.strNapomena.isEmpty() ? QVariant() : QVariant(z.strNapomena));
     rs.setValue(s("Zur_Storno"), z.blnStorno ? -1 : 0);
@@ -121,7 +119,7 @@ int idIliNema(const QVariant& v) { return v.isNull() ? -1 : v.toInt(); }
 }  // namespace
 
 int clsZurKnjiga::Dodaj() {
-    if (odbijen(*this)) return 0;
+    if (odbijenZaUnos()) return 0;
     try {
         Transakcija t;
         RecordSet rs = otvori(0);
@@ -140,89 +138,133 @@ int clsZurKnjiga::Dodaj() {
     }
 }
 
-bool clsZurKnjiga::PostaviSvojstva(int zurId) {
+namespace {
+
+RecordSet redZur(const QString& sql, int zurId) {
+    return Sql::upit(modBaza::cnBaza(), sql, {{s("Id"), zurId}});
+}
+
+QString tekstZur(const RecordSet& rs, const char* k) {
+    return modStandardneFunkcije::DajTekstPolja(rs.value(QLatin1String(k))).trimmed();
+}
+
+}  // namespace
+
+// The columns of Zu_Rac: ids -1 when Null, texts trimmed, dates invalid when Null.
+void clsZurKnjiga::ucitajRed(const RecordSet& rs) {
+    const auto v = [&](const char* k) { return rs.value(QLatin1String(k)); };
+    const auto b = [&](const char* k) { return modStandardneFunkcije::DajBrojPolja(v(k)); };
+    const auto l = [&](const char* k) { return modStandardneFunkcije::DajLogickoPolja(v(k)); };
+    const auto t = [&](const char* k) { return tekstZur(rs, k); };
+    lngZurId = v("Zur_Id").toInt();
+    lngPlId = idIliNema(v("Pl_Id"));
+    lngFlId = idIliNema(v("Fl_Id"));
+    lngPjIdDobavljaca = idIliNema(v("Pj_Id_Dobavljaca"));
+    lngPjIdKomitenta = idIliNema(v("Pj_Id_Komitenta"));
+    lngZuprId = idIliNema(v("Zupr_Id"));
+    lngTurId = idIliNema(v("Tur_Id"));
+    lngPorId = idIliNema(v("Por_Id"));
+    lngZlgId = idIliNema(v("Zlg_Id"));
+    lngValId = idIliNema(v("Val_Id"));
+    lngOjId = idIliNema(v("Oj_Id"));
+    lngZnlId = idIliNema(v("Znl_Id"));
+    lngUgoId = idIliNema(v("Ugo_Id"));
+    lngNplId = idIliNema(v("Npl_Id"));
+    lngRedBr = v("Zur_Red_Br").toInt();
+    strBrDok = t("Zur_Br_Dok");
+    strDelovodniBroj = t("Zur_Delovodni_Broj");
+    strNapomena = t("Zur_Napomena");
+    datDatum = v("Zur_Datum").toDateTime();
+    datValuta = v("Zur_Valuta").toDateTime();
+    datDatumKnjizenja = v("Zur_Datum_Knjizenja").toDateTime();
+    datDatumPDV = v("Zur_Datum_PDV").toDateTime();
+    datDatumPrijema = v("Zur_Datum_Prijema").toDateTime();
+    dblVrednost = b("Zur_Vrednost");
+    dblPorez = b("Zur_Porez");
+    dblKurs = b("Zur_Kurs");
+    dblInoOsnovica = ZaokruziNaParno(b("Zur_Ino_Osnovica"), 2);
+    blnPDV = l("Zur_PDV");
+    blnObracunatPDV = l("Zur_Obracunat_PDV");
+    blnStorno = l("Zur_Storno");
+    blnInostrani = l("Zur_Ino");
+    blnReeksport = l("Zur_Reeksport");
+    blnProknjizenoRob = l("Zur_Proknjizeno");
+    blnProknjizenoFin = l("Zur_Proknjizeno_Fin");
+}
+
+bool clsZurKnjiga::PostaviElementarnaSvojstva(int zurId) {
     try {
-        const Sql::Vezivanja vz{{s("Id"), zurId}};
-        const RecordSet rs = Sql::upit(modBaza::cnBaza(),
-                                       s("SELECT z.*, tu.Tur_Odbija_PDV FROM Zu_Rac z LEFT JOIN "
-                                         "Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = z.Tur_Id WHERE "
-                                         "z.Zur_Id = :Id"),
-                                       vz);
+        const RecordSet rs = redZur(s("SELECT * FROM Zu_Rac WHERE Zur_Id = :Id"), zurId);
         if (rs.Eof()) return false;
-        const auto v = [&](const char* k) { return rs.value(QLatin1String(k)); };
-        const auto b = [&](const char* k) { return modStandardneFunkcije::DajBrojPolja(v(k)); };
-        const auto l = [&](const char* k) { return modStandardneFunkcije::DajLogickoPolja(v(k)); };
-        const auto t = [&](const char* k) {
-            return modStandardneFunkcije::DajTekstPolja(v(k)).trimmed();
-        };
-        lngZurId = v("Zur_Id").toInt();
-        lngPlId = idIliNema(v("Pl_Id"));
-        lngFlId = idIliNema(v("Fl_Id"));
-        lngPjIdDobavljaca = idIliNema(v("Pj_Id_Dobavljaca"));
-        lngPjIdKomitenta = idIliNema(v("Pj_Id_Komitenta"));
-        lngZuprId = idIliNema(v("Zupr_Id"));
-        lngTurId = idIliNema(v("Tur_Id"));
-        lngPorId = idIliNema(v("Por_Id"));
-        lngZlgId = idIliNema(v("Zlg_Id"));
-        lngValId = idIliNema(v("Val_Id"));
-        lngOjId = idIliNema(v("Oj_Id"));
-        lngZnlId = idIliNema(v("Znl_Id"));
-        lngUgoId = idIliNema(v("Ugo_Id"));
-        lngNplId = idIliNema(v("Npl_Id"));
-        lngRedBr = v("Zur_Red_Br").toInt();
-        strBrDok = t("Zur_Br_Dok");
-        strDelovodniBroj = t("Zur_Delovodni_Broj");
-        strNapomena = t("Zur_Napomena");
-        datDatum = v("Zur_Datum").toDateTime();
-        datValuta = v("Zur_Valuta").toDateTime();
-        datDatumKnjizenja = v("Zur_Datum_Knjizenja").toDateTime();
-        datDatumPDV = v("Zur_Datum_PDV").toDateTime();
-        datDatumPrijema = v("Zur_Datum_Prijema").toDateTime();
-        dblVrednost = b("Zur_Vrednost");
-        dblPorez = b("Zur_Porez");
-        dblKurs = b("Zur_Kurs");
-        dblInoOsnovica = ZaokruziNaParno(b("Zur_Ino_Osnovica"), 2);
-        blnPDV = l("Zur_PDV");
-        blnObracunatPDV = l("Zur_Obracunat_PDV");
-        blnStorno = l("Zur_Storno");
-        blnInostrani = l("Zur_Ino");
-        blnReeksport = l("Zur_Reeksport");
-        blnProknjizenoRob = l("Zur_Proknjizeno");
-        blnProknjizenoFin = l("Zur_Proknjizeno_Fin");
-        izracunajIznose();
+        ucitajRed(rs);
         return true;
     } catch (const std::exception&) {
         return false;
     }
 }
 
-// Paid: the payment links; in the currency only those of statements with a rate above 0.
-// Approved: the book letters' credit lines; closed: the advance closings.
-void clsZurKnjiga::izracunajIznose() {
-    const QSqlDatabase db = modBaza::cnBaza();
-    const Sql::Vezivanja vz{{s("Id"), lngZurId}};
-    const auto zbir = [&](const QString& tabela, const QString& sql) {
-        if (Sql::kolone(db, tabela).isEmpty()) return 0.0;
-        return modStandardneFunkcije::DajBrojPolja(Sql::skalar(db, sql, vz));
-    };
-    dblZurPlaceno = zbir(s("Uplate"), s("SELECT SUM(Upl_Duguje) FROM Uplate WHERE Zur_Id = :Id"));
-    dblZurPlacenoDev =
-        !blnInostrani ? 0.0
-                      : zbir(s("Stv_Izv"),
-                             s("SELECT SUM(u.Upl_Duguje / z.Ziz_Kurs) FROM Uplate u JOIN Stv_Izv "
-                               "st ON st.Siz_Id = u.Siz_Id JOIN Zag_Izv z ON z.Ziz_Id = st.Ziz_Id "
-                               "WHERE u.Zur_Id = :Id AND z.Ziz_Kurs > 0"));
-    dblOdobreno = zbir(s("Pisma_Ur"),
-                       s("SELECT SUM(ABS(l.Pur_Iznos)) FROM Pisma_Ur l JOIN Pisma p ON p.Pis_Id = "
-                         "l.Pis_Id WHERE l.Zur_Id = :Id AND l.Pur_Iznos < 0"));
-    dblZatvoreno =
-        zbir(s("Zur_Avansi"), s("SELECT SUM(Zura_Iznos) FROM Zur_Avansi WHERE Zur_Id = :Id"));
-    lngBrojTroskova = static_cast<int>(
-        zbir(s("UR_Troskovi"), s("SELECT COUNT(*) FROM UR_Troskovi WHERE Zur_Id = :Id")));
+bool clsZurKnjiga::PostaviSvojstva(int zurId) {
+    using namespace purchasing::knjiga;
+    try {
+        const QSqlDatabase db = modBaza::cnBaza();
+        const QString nalog =
+            Sql::kolone(db, s("Zag_Nal")).isEmpty()
+                ? s("NULL")
+                : s("(SELECT n.Znl_Br_Dok FROM Zag_Nal n WHERE n.Znl_Id = z.Znl_Id)");
+        const RecordSet rs = redZur(
+            s("SELECT z.*, pl.Pl_Sifra, pl.Pl_Naziv, pl.Pl_PIB, ") + nazivFizickog() +
+                s(" AS Fl_Naziv, m.MES_NAZIV AS Mes_Naziv, ") + brojPredracuna(db) +
+                s(" AS Zupr_Br_Dok, por.Por_Stopa, por.Por_Opis, tu.Tur_NAZIV AS Tur_Naziv, "
+                  "tu.Tur_Oznaka, tu.Tur_Odbija_PDV, v.Val_Naziv, v.Val_Oznaka, oj.Oj_Naziv, "
+                  "oj.Oj_Oznaka, ") +
+                nalog +
+                s(" AS Znl_Br_Dok, ug.Ugo_Br_Dok, ug.Ugo_Naziv, pj.Pj_Red_Br AS "
+                  "Pj_Red_Br_Dobavljaca, pj.Pj_Naziv AS Pj_Naziv_Dobavljaca, np.Npl_Naziv, ") +
+                izracunateKolone(db, Odobreno::PoStavci) + u' ' + izvorSaNazivima(true) +
+                s(" LEFT JOIN Ugovori ug ON ug.Ugo_Id = z.Ugo_Id LEFT JOIN Poslovne_Jedinice pj "
+                  "ON pj.Pj_Id = z.Pj_Id_Dobavljaca LEFT JOIN Nacin_Placanja np ON np.Npl_Id = "
+                  "z.Npl_Id WHERE z.Zur_Id = :Id"),
+            zurId);
+        if (rs.Eof()) return false;
+        ucitajRed(rs);
+        const auto b = [&](const char* k) {
+            return modStandardneFunkcije::DajBrojPolja(rs.value(QLatin1String(k)));
+        };
+        const auto t = [&](const char* k) { return tekstZur(rs, k); };
+        strPLSifra = t("Pl_Sifra");
+        strPL = t("Pl_Naziv");
+        strFl = t("Fl_Naziv");
+        strPIB = t("Pl_PIB");
+        strMesto = t("Mes_Naziv");
+        strPjDobavljaca = t("Pj_Naziv_Dobavljaca");
+        lngPjRedBrDobavljaca = static_cast<int>(b("Pj_Red_Br_Dobavljaca"));
+        strBrojPredracuna = t("Zupr_Br_Dok");
+        strTurNaziv = t("Tur_Naziv");
+        strTurOznaka = t("Tur_Oznaka");
+        blnOdbijaPDV = modStandardneFunkcije::DajLogickoPolja(rs.value(s("Tur_Odbija_PDV")));
+        dblStopa = b("Por_Stopa");
+        strPorez =
+            (lngPorId > 0 ? QString::number(dblStopa) + u'%' : QString()) + u':' + t("Por_Opis");
+        strValuta = t("Val_Naziv");
+        strValutaOznaka = t("Val_Oznaka");
+        strOjNaziv = t("Oj_Naziv");
+        strOJOznaka = t("Oj_Oznaka");
+        strZnlBrDok = t("Znl_Br_Dok");
+        strUgo = t("Ugo_Br_Dok") + u':' + t("Ugo_Naziv");
+        strNpl = t("Npl_Naziv");
+        dblZurPlaceno = b("Zur_Placeno");
+        dblZurPlacenoDev = b("Zur_Placeno_Dev");
+        dblOdobreno = b("Odobreno");
+        dblZatvoreno = b("Zatvoreno");
+        lngBrojTroskova = static_cast<int>(b("Broj_Troskova"));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 int clsZurKnjiga::Izmeni(int zurId) {
-    if (odbijen(*this)) return 0;
+    if (odbijenZaUnos()) return 0;
     try {
         Transakcija t;
         RecordSet rs = otvori(zurId);
@@ -296,30 +338,6 @@ bool clsZurKnjiga::DaLiRacunImaSlozeneTroskove(int zurId) {
 bool clsZurKnjiga::DaLiJeRacunZavisniTrosak(int zurId) {
     return imaRedova("Zavisni_Troskovi", "Zur_Id_Trosak", zurId);
 }
-
-void clsZurKnjiga::NapuniListuZaIzbor(int plId) {
-    try {
-        const QSqlDatabase db = modBaza::cnBaza();
-        const QString placeno =
-            Sql::kolone(db, s("Uplate")).isEmpty()
-                ? s("0")
-                : s("COALESCE((SELECT SUM(u.Upl_Duguje) FROM Uplate u WHERE u.Zur_Id = "
-                    "z.Zur_Id), 0)");
-        RecordSet rs = Sql::upit(
-            db,
-            s("SELECT z.*, p.Pl_Naziv AS PL_NAZIV, f.Fl_Prezime || ' ' || f.Fl_Ime AS Fl_Naziv, ") +
-                placeno +
-                s(" AS Zur_Placeno FROM Zu_Rac z LEFT JOIN Pravna_Lica p ON p.Pl_Id = z.Pl_Id "
-                  "LEFT JOIN Fizicka_Lica f ON f.Fl_Id = z.Fl_Id WHERE z.Kom_Id = :Kom AND (:Pl "
-                  "<= 0 OR z.Pl_Id = :Pl2) ORDER BY z.Zur_Id"),
-            {{s("Kom"), sesija().lngKomId}, {s("Pl"), plId}, {s("Pl2"), plId}});
-        rsLista = rs;
-    } catch (const std::exception&) {
-        Poruke::PrikaziPoruku(4, 4, s("Knjiga Ulaznih ra~una"), s("Gre{ka pri osve`avanju."));
-    }
-}
-
-void clsZurKnjiga::NapuniListuZaIzborZaZavisneTroskove() { NapuniListuZaIzbor(0); }
 
 int clsZurKnjiga::NadjiIdPoRednomBroju(int redBr) {
     try {

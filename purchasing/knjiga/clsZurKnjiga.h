@@ -1,13 +1,22 @@
-// clsZurKnjiga: the incoming invoice book's header class: the cost split total that the goods
-// invoices use, and one invoice loaded, changed and deleted as the partner accounts do it.
+// clsZurKnjiga: an incoming invoice as an entry of the book of incoming invoices: its
+// numbering, checks, add, change and delete, the loaders, the book's lists, the cost split
+// total that the goods invoices use and the copy of an entry into another database.
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 namespace zorel {
+
+// The extra condition of the book's lists, in place of a condition text: bound values only.
+struct UslovZurKnjiga {
+    std::optional<int> zuprId;  // only the entries that finalise this pre-invoice
+    bool bezStavki = false;     // only the entries without goods items
+};
 
 class clsZurKnjiga {
   public:
@@ -18,8 +27,15 @@ class clsZurKnjiga {
     QString strBrDok, strDelovodniBroj, strNapomena;
     QDateTime datDatum, datValuta, datDatumKnjizenja, datDatumPDV, datDatumPrijema;
     double dblVrednost = 0, dblPorez = 0, dblKurs = 0, dblInoOsnovica = 0;
+    double dblStopa = 0;  // the tax rate in per cent
     bool blnPDV = false, blnObracunatPDV = false, blnStorno = false, blnInostrani = false;
     bool blnReeksport = false, blnProknjizenoRob = false, blnProknjizenoFin = false;
+    bool blnOdbijaPDV = false;  // the cost type's VAT is deductible
+    // Texts for display, filled by PostaviSvojstva.
+    QString strPLSifra, strPL, strFl, strPIB, strMesto, strPjDobavljaca, strBrojPredracuna;
+    QString strTurNaziv, strTurOznaka, strPorez, strValuta, strValutaOznaka, strOjNaziv;
+    QString strOJOznaka, strZnlBrDok, strUgo, strNpl;
+    int lngPjRedBrDobavljaca = 0;
     // Computed when loading: paid (in the invoice's currency too), approved by book letters,
     // closed by advances, the number of cost rows.
     double dblZurPlaceno = 0, dblZurPlacenoDev = 0, dblOdobreno = 0, dblZatvoreno = 0;
@@ -41,9 +57,12 @@ class clsZurKnjiga {
     // when none is given. After the supplier, date and number checks
     // (their message, title "Ulazni ra~un", and 0) the new Zur_Id; -1 on a database error.
     int Dodaj();
-    // The invoice into the variables with what is paid, approved, closed and split; a missing
-    // id reads as none (-1). False when it is missing or on an error.
+    // The invoice into the variables with the names of what it names and what is paid,
+    // approved, closed and split; a missing id reads as none (-1). False when it is missing or
+    // on an error.
     bool PostaviSvojstva(int lngZurId);
+    // The row of Zu_Rac alone into the variables; names and computed amounts stay as they are.
+    bool PostaviElementarnaSvojstva(int lngZurId);
     // The variables back to the invoice (its firm, own unit and stock location kept; no
     // payment method is Null), after the supplier, date and number checks (their message and
     // 0); a changed rate rescales the items and cost rows with the save, or neither is kept.
@@ -55,11 +74,38 @@ class clsZurKnjiga {
 
     RecordSet rsLista;  // the current list
 
+    // The lists keep the last one when their query fails (after "Gre{ka pri osve`avanju.").
+    // The firm's entries with the names, the paid (also in the currency), split, closed and
+    // approved amounts, by the year of the invoice date and the ordinal; with lngPorId not 0
+    // only those of that tax rate or of none.
+    void NapuniListu(int lngPorId, const UslovZurKnjiga& uslov = {});
     // The firm's entries for choosing an invoice, with the supplier's name and what is paid;
-    // only that legal person's when lngPlId is above 0. A failed list keeps the last one.
-    void NapuniListuZaIzbor(int lngPlId);
+    // only that legal person's when lngPlId is above 0.
+    void NapuniListuZaIzbor(int lngPlId, const UslovZurKnjiga& uslov = {});
     // All the firm's entries, for choosing a dependent-cost invoice.
     void NapuniListuZaIzborZaZavisneTroskove();
+    // The entries the advance invoice was closed against, one row per closing row, with its
+    // rate's Por_Stopa, by posting date; empty while the database keeps no advances.
+    void NapuniListuPoAvansnomRacunu(int lngZuaId);
+    // The supplier's entries of the active firm (no legal person counts as 0) whose value
+    // exceeds what their payment links paid: Zur_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum,
+    // Zur_Vrednost, Placeno.
+    void DajNeplaceneRacune(int lngPlId);
+
+    // Rebuilds the goods part of the invoice's cost split from its items.
+    bool IzracunajTroskove(int lngZurId);
+
+    // Copies the entry with its cost rows into the database that the connection setting
+    // (strKonekcija) names, on a connection of its own: the supplier found there by its code,
+    // the next ordinal of that database's invoices of the invoice date's year; header and rows
+    // in one transaction there, then the entry marked posted to the ledger here. False (nothing
+    // copied) without the supplier there, when the setting names this database, and on an
+    // error (reported without the string's password).
+    bool PrebaciDislociraniRacun(int lngZurId);
+    // The entry from the variables into the other database's Zu_Rac, for the active firm, no
+    // activity logged. After the supplier, date and number checks (their message and 0) its
+    // Zur_Id there; -1 on a database error.
+    int DodajUServer(const QSqlDatabase& veza);
 
     // A goods invoice: it has items, is posted to stock or has goods receipts.
     bool DaLiJeRacunRobni(int lngZurId);
@@ -69,7 +115,8 @@ class clsZurKnjiga {
     bool DaLiJeRacunZavisniTrosak(int lngZurId);
 
   private:
-    void izracunajIznose();
+    bool odbijenZaUnos() const;
+    void ucitajRed(const RecordSet& rs);
     DBAccess dba_;
 };
 
