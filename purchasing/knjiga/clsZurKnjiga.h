@@ -79,6 +79,11 @@ class clsZurKnjiga {
     // approved amounts, by the year of the invoice date and the ordinal; with lngPorId not 0
     // only those of that tax rate or of none.
     void NapuniListu(int lngPorId, const UslovZurKnjiga& uslov = {});
+    // The same with the tax rate of the variable lngPorId.
+    void NapuniListu_Novi(const UslovZurKnjiga& uslov = {});
+    // The same with the value and the tax of the advance invoices closed against each entry
+    // (Vrednost_Avansa, Porez_Po_Avansima; 0 while the database keeps no advances).
+    void NapuniListuZaPoreskiIzvestaj(int lngPorId, const UslovZurKnjiga& uslov = {});
     // The firm's entries for choosing an invoice, with the supplier's name and what is paid;
     // only that legal person's when lngPlId is above 0.
     void NapuniListuZaIzbor(int lngPlId, const UslovZurKnjiga& uslov = {});
@@ -116,6 +121,7 @@ class clsZurKnjiga {
 
   private:
     bool odbijenZaUnos() const;
+    void napuniKnjigu(int lngPorId, const UslovZurKnjiga& uslov, bool avansi);
     void ucitajRed(const RecordSet& rs);
     DBAccess dba_;
 };

@@ -100,7 +100,7 @@ void greska(const char* naslov) {
 
 }  // namespace
 
-void clsZurKnjiga::NapuniListu(int porId, const UslovZurKnjiga& uslov) {
+void clsZurKnjiga::napuniKnjigu(int porId, const UslovZurKnjiga& uslov, bool avansi) {
     try {
         const QSqlDatabase db = modBaza::cnBaza();
         Sql::Vezivanja v{{s("Kom"), sesija().lngKomId}};
@@ -110,6 +110,18 @@ void clsZurKnjiga::NapuniListu(int porId, const UslovZurKnjiga& uslov) {
             v.push_back({s("Por"), porId});
         }
         gde += uslovKnjige(uslov, v);
+        // The advance invoices the entry was closed against, each once.
+        const auto poAvansima = [&](const char* kolona) {
+            return imaTabelu(db, "Zua_Rac") && imaTabelu(db, "Zur_Avansi")
+                       ? s("COALESCE((SELECT SUM(za.") + QLatin1String(kolona) +
+                             s(") FROM Zua_Rac za WHERE za.Zua_Id IN (SELECT a.Zua_Id FROM "
+                               "Zur_Avansi a WHERE a.Zur_Id = z.Zur_Id)), 0)")
+                       : s("0");
+        };
+        const QString dodatne = avansi ? s(", ") + poAvansima("Zua_Vrednost") +
+                                             s(" AS Vrednost_Avansa, ") + poAvansima("Zua_Porez") +
+                                             s(" AS Porez_Po_Avansima")
+                                       : QString();
         rsLista = Sql::upit(
             db,
             s("SELECT z.*, pl.Pl_Naziv AS PL_NAZIV, ") + nazivFizickog() +
@@ -117,14 +129,26 @@ void clsZurKnjiga::NapuniListu(int porId, const UslovZurKnjiga& uslov) {
                   "tu.Tur_Oznaka, tu.Tur_NAZIV AS Tur_Naziv, tu.Tur_Odbija_PDV, por.Por_Stopa, "
                   "por.Por_Opis, v.Val_Oznaka, z.Zur_Ino AS Inostrani, ") +
                 brojPredracuna(db) + s(" AS Zupr_Br_Dok, ") +
-                izracunateKolone(db, Odobreno::PoPismu) + s(", oj.Oj_Oznaka, oj.Oj_Naziv ") +
-                izvorSaNazivima(false) + gde + s(" ORDER BY ") +
+                izracunateKolone(db, Odobreno::PoPismu) + s(", oj.Oj_Oznaka, oj.Oj_Naziv") +
+                dodatne + u' ' + izvorSaNazivima(false) + gde + s(" ORDER BY ") +
                 Dijalekt::godina(Dijalekt::motor(db), s("z.Zur_Datum")) +
                 s(", z.Zur_Red_Br, z.Zur_Id"),
             v);
     } catch (const std::exception&) {
         greska("Knjiga Ulaznih ra~una");
     }
+}
+
+void clsZurKnjiga::NapuniListu(int porId, const UslovZurKnjiga& uslov) {
+    napuniKnjigu(porId, uslov, false);
+}
+
+void clsZurKnjiga::NapuniListu_Novi(const UslovZurKnjiga& uslov) {
+    napuniKnjigu(lngPorId, uslov, false);
+}
+
+void clsZurKnjiga::NapuniListuZaPoreskiIzvestaj(int porId, const UslovZurKnjiga& uslov) {
+    napuniKnjigu(porId, uslov, true);
 }
 
 void clsZurKnjiga::NapuniListuZaIzbor(int plId, const UslovZurKnjiga& uslov) {

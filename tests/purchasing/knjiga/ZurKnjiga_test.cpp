@@ -408,6 +408,9 @@ TEST_F(ZurKnjigaDb, ListaKnjige) {
     EXPECT_EQ(ids(), (QList<int>{lani, prvi, drugi, robni}));
     z.NapuniListu(4);
     EXPECT_EQ(ids(), (QList<int>{lani, prvi, robni}));
+    z.lngPorId = 2;
+    z.NapuniListu_Novi();
+    EXPECT_EQ(ids(), (QList<int>{lani, drugi, robni}));
     z.NapuniListu(0, {.zuprId = 7});
     ASSERT_EQ(ids(), QList<int>{prvi});
     const RecordSet& rs = z.rsLista;
@@ -490,6 +493,22 @@ TEST_F(ZurKnjigaDb, ListaPoAvansnomRacunu) {
     EXPECT_NEAR(z.rsLista.value(s("Zura_Iznos")).toDouble(), 100.01, 0.005);
     ASSERT_TRUE(z.PostaviSvojstva(raniji));
     EXPECT_NEAR(z.dblZatvoreno, 101.01, 0.005);
+    // The tax report's list adds the advances closed against each entry, each advance once.
+    z.NapuniListuZaPoreskiIzvestaj(0);
+    ASSERT_EQ(z.rsLista.RecordCount(), 2);
+    EXPECT_NEAR(z.rsLista.value(s("Vrednost_Avansa")).toDouble(), 0, 1e-9);
+    if (!Sql::kolone(db(), s("Zua_Rac")).isEmpty()) return;
+    Sql::izvrsi(db(), s("CREATE TABLE Zua_Rac (Zua_Id INTEGER PRIMARY KEY, Zua_Vrednost DOUBLE "
+                        "PRECISION, Zua_Porez DOUBLE PRECISION)"));
+    Sql::zaboraviKatalog();
+    Sql::izvrsi(db(), s("INSERT INTO Zua_Rac VALUES (5, 600.00, 100.00), (6, 3.333, 0.56)"));
+    z.NapuniListuZaPoreskiIzvestaj(0);
+    ASSERT_EQ(z.rsLista.RecordCount(), 2);
+    EXPECT_EQ(z.rsLista.value(s("Zur_Id")).toInt(), raniji);
+    EXPECT_NEAR(z.rsLista.value(s("Vrednost_Avansa")).toDouble(), 603.333, 1e-9);
+    EXPECT_NEAR(z.rsLista.value(s("Porez_Po_Avansima")).toDouble(), 100.56, 1e-9);
+    z.rsLista.MoveNext();
+    EXPECT_NEAR(z.rsLista.value(s("Vrednost_Avansa")).toDouble(), 600, 1e-9);
 }
 
 // The copy into the database the connection setting names: the supplier found there by its
