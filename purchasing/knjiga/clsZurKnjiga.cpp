@@ -284,6 +284,8 @@ int clsZurKnjiga::Izmeni(int zurId) {
 
 bool clsZurKnjiga::Brisi(int zurId) {
     try {
+        // The refusals are read in the delete's transaction, so no link comes between.
+        Transakcija t;
         const QSqlDatabase db = modBaza::cnBaza();
         for (const char* tabela : {"Zur_Avansi", "Pisma_Ur", "Pisma"}) {
             const QString ime = QLatin1String(tabela);
@@ -293,10 +295,12 @@ bool clsZurKnjiga::Brisi(int zurId) {
                     .toInt() > 0)
                 return false;
         }
+        if (!clsZur().Brisi(zurId)) return false;
+        t.Potvrdi();
+        return true;
     } catch (const std::exception&) {
         return false;
     }
-    return clsZur().Brisi(zurId);
 }
 
 namespace {

@@ -54,6 +54,14 @@ class ZurKnjigaDb : public test::BazaTest {
              {s("d"), datum.isValid() ? datum : knj},
              {s("k"), knj}});
     }
+    // The closings of advances as their folder will keep them, until it exists.
+    void zatvaranjaAvansa() {
+        if (!Sql::kolone(db(), s("Zur_Avansi")).isEmpty()) return;
+        Sql::izvrsi(db(), s("CREATE TABLE Zur_Avansi (Zura_Id INTEGER PRIMARY KEY, Zua_Id "
+                            "INTEGER, Zur_Id INTEGER, Por_Id INTEGER, Zura_Iznos DOUBLE "
+                            "PRECISION)"));
+        Sql::zaboraviKatalog();
+    }
     clsZurKnjiga nov(bool ino = false) {
         clsZurKnjiga z;
         EXPECT_TRUE(z.PostaviInicijalneVrednosti(ino));
@@ -231,8 +239,31 @@ TEST_F(ZurKnjigaDb, BrisanjeINalazenjePoRednomBroju) {
     EXPECT_EQ(z.NadjiIdPoRednomBroju(7), novi);
     EXPECT_EQ(z.NadjiIdPoRednomBroju(8), 0);
     EXPECT_NE(novi, stari);
+    // The delete takes the entry's cost rows and stock-journal rows with it, and no other's.
+    for (int zurId : {stari, novi}) {
+        ASSERT_GT(clsTroskovi().Dodaj(zurId, 0, 0, 0, 4, 99.99, 16.67), 0);
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                      "Dnev_Ident) SELECT 1, Dok_Id, 7, :d, 'UR', :z FROM Dokument WHERE "
+                      "Dok_Oznaka = 'UR'"),
+                    {{s("d"), danKnjige(2027, 1, 2)}, {s("z"), zurId}});
+    }
     EXPECT_TRUE(z.Brisi(stari));
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Rac"), 1);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM UR_Troskovi WHERE Zur_Id = :z", {{s("z"), novi}}), 1);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM UR_Troskovi"), 1);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'UR'"), 1);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Ident = :z", {{s("z"), novi}}), 1);
+    // An advance closing refuses it, with everything it carries kept.
+    zatvaranjaAvansa();
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zur_Avansi (Zura_Id, Zua_Id, Zur_Id, Zura_Iznos) VALUES (9, "
+                  "1, :z, 10.01)"),
+                {{s("z"), novi}});
+    EXPECT_FALSE(z.Brisi(novi));
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Rac"), 1);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM UR_Troskovi"), 1);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Dnevnik"), 1);
 }
 
 // A changed rate rescales the goods items and the cost rows with the save: with each data call
@@ -477,9 +508,7 @@ TEST_F(ZurKnjigaDb, ListaPoAvansnomRacunu) {
     z.NapuniListuPoAvansnomRacunu(5);
     EXPECT_EQ(z.rsLista.RecordCount(), 0);
     if (!Sql::kolone(db(), s("Zur_Avansi")).isEmpty()) return;
-    Sql::izvrsi(db(), s("CREATE TABLE Zur_Avansi (Zura_Id INTEGER PRIMARY KEY, Zua_Id INTEGER, "
-                        "Zur_Id INTEGER, Por_Id INTEGER, Zura_Iznos DOUBLE PRECISION)"));
-    Sql::zaboraviKatalog();
+    zatvaranjaAvansa();
     const int kasniji = unos(2, false, danKnjige(2027, 1, 2));
     const int raniji = unos(1, false, danKnjige(2026, 12, 30));
     Sql::izvrsi(db(),
