@@ -117,12 +117,9 @@ const sifarnici::Sifarnik& TipoviUlaznihRacuna() {
         // The list and the view carry the account's number and name and the count of invoices.
         .svoje = {s("s_Tipovi_Ulaznih_Racuna_Lista"), s("s_Tipovi_Ulaznih_Racuna_Vidi")},
         .redosled = s("Tur_NAZIV, Tur_Id"),
-        // A type is not deleted while a document, a cost row or a scheme line names it (the
-        // advances' tables once they exist).
+        // A type is not deleted while a document, a cost row or a scheme line names it.
         .uUpotrebi = {{s("Zu_Rac"), s("Tur_Id")},
                       {s("UR_Troskovi"), s("Tur_Id")},
-                      {s("Zua_Rac"), s("Tur_Id")},
-                      {s("UR_Avansni_Troskovi"), s("Tur_Id")},
                       {s("Stv_Sh"), s("Tur_Id")},
                       {s("Pisma"), s("Tur_Id")},
                       {s("Pisma_Ur"), s("Tur_Id")}},
