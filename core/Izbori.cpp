@@ -67,6 +67,16 @@ void Prikazi(OpcijeChk& s) { prikaziIzbor(s); }
 void Prikazi(Fajla& s) { prikaziIzbor(s); }
 void Prikazi(FajlaNovog& s) { prikaziIzbor(s); }
 
+QString IzaberiPostojeciFajl(const QString& folder, const QString& nastavak) {
+    Fajla& f = fajla();
+    if (!folder.isNull()) f.IniPath = folder;
+    f.strNastavak = nastavak;
+    f.Path.clear();
+    f.blnIzbor = false;
+    Prikazi(f);
+    return f.blnIzbor ? f.Path.trimmed() : QString();
+}
+
 void postaviPrikaz(Prikaz* p) { prikazIzbora() = p; }
 
 }  // namespace zorel::izbori

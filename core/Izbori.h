@@ -96,6 +96,10 @@ void Prikazi(Opcije& s);
 void Prikazi(OpcijeChk& s);
 void Prikazi(Fajla& s);
 void Prikazi(FajlaNovog& s);
+// An existing file through Izb_Fajla, opened on `folder` as it is (a null text: where it last
+// stood) with the pattern `nastavak`; empty when none was chosen (an earlier choice does not
+// count when the window is closed).
+QString IzaberiPostojeciFajl(const QString& folder, const QString& nastavak);
 
 // The windows of the dialogs, one member a kind.
 class Prikaz {

@@ -38,6 +38,9 @@ void Registruj();
 namespace pisma {
 void Registruj();
 }
+namespace ponude {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -53,6 +56,7 @@ void Registruj() {
     registar::Registruj();
     stampa::Registruj();
     pisma::Registruj();
+    ponude::Registruj();
 }
 
 }  // namespace zorel::sales

@@ -184,14 +184,8 @@ void F_Grp_Det::cmdTipRobe_Click() {
 
 void F_Grp_Det::cmdSlika_Click() {
     if (!lblSlika->text().isEmpty()) return prikaziSliku(QString());
-    izbori::Fajla& f = izbori::fajla();
-    f.IniPath = sesija().strSlikePath;
-    f.strNastavak = QStringLiteral("*.*");
-    f.blnIzbor = false;
-    f.Path.clear();
-    izbori::Prikazi(f);
-    if (f.blnIzbor && !f.Path.trimmed().isEmpty() && QFileInfo::exists(f.Path))
-        prikaziSliku(f.Path);
+    const QString put = izbori::IzaberiPostojeciFajl(sesija().strSlikePath, QStringLiteral("*.*"));
+    if (!put.isEmpty() && QFileInfo::exists(put)) prikaziSliku(put);
 }
 
 void F_Grp_Det::Snimi() {

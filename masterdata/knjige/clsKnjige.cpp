@@ -78,15 +78,11 @@ QString uslovIzbora(const QSqlDatabase& db, const UslovKnjiga& u, Sql::Vezivanja
 
 // The file of the exchange: chosen in the Access folder, which the choice then names.
 QString izaberiFajl() {
-    izbori::Fajla& f = izbori::fajla();
-    f.IniPath = sesija().strAccessPath;
-    f.strNastavak = QStringLiteral("*.mdb");
-    f.Path.clear();
-    f.blnIzbor = false;
-    izbori::Prikazi(f);
-    if (!f.blnIzbor || f.Path.isEmpty()) return QString();
-    sesija().strAccessPath = f.Path;
-    return f.Path;
+    const QString put =
+        izbori::IzaberiPostojeciFajl(sesija().strAccessPath, QStringLiteral("*.mdb"));
+    if (put.isEmpty()) return QString();
+    sesija().strAccessPath = put;
+    return put;
 }
 
 }  // namespace

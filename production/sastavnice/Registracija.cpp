@@ -1,7 +1,9 @@
-// The bills-of-materials screens by name.
+// The bills-of-materials screens by name, and the cost price the offers' lines take.
 #include "core/modMetod.h"
 #include "production/sastavnice/F_Sastavnica_Det.h"
 #include "production/sastavnice/F_Sastavnica_Lista.h"
+#include "production/sastavnice/clsSastavnica.h"
+#include "sales/ponude/CenaKostanja.h"
 
 namespace zorel::production::sastavnice {
 
@@ -15,6 +17,9 @@ void formaSastavniceRegistracija(const char* ime) {
 void registrujForme() {
     formaSastavniceRegistracija<F_Sastavnica_Lista>("F_Sastavnica_Lista");
     formaSastavniceRegistracija<F_Sastavnica_Det>("F_Sastavnica_Det");
+    ponude::postaviCenuKostanja([](int robId, double kolicina) {
+        return clsSastavnica().DajCenuKostanja(robId, kolicina);
+    });
 }
 
 }  // namespace zorel::production::sastavnice

@@ -15,7 +15,6 @@
 #include "ui/forma/modRs.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -68,6 +67,7 @@ F_IR_Avans_Stavka_Det::F_IR_Avans_Stavka_Det(QWidget* parent)
     r.red(S("Stopa poreza:"), stopa);
     r.zavrsi();
     postaviTelo(frmOsn);
+    snimiNaEnter();
 
     connect(roba->dugme(), &QPushButton::clicked, this, &F_IR_Avans_Stavka_Det::cmdRoba_Click);
     connect(stopa->dugme(), &QPushButton::clicked, this, &F_IR_Avans_Stavka_Det::cmdStopa_Click);
@@ -85,14 +85,6 @@ int F_IR_Avans_Stavka_Det::Prikazi(int editMod, int ziaId, int siaId, int plId, 
     d.lngPlId = plId;
     Modalno::PrikaziModalno(&d);
     return d.Sia_Id;
-}
-
-void F_IR_Avans_Stavka_Det::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && EditMod != 0) {
-        e->accept();
-        return Snimi();
-    }
-    Detalj::keyPressEvent(e);
 }
 
 void F_IR_Avans_Stavka_Det::Procitaj() {

@@ -41,7 +41,6 @@ class F_IR_Avans_Stavka_Det : public Detalj {
   protected:
     void Procitaj() override;
     void Snimi() override;
-    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     // The other price from the one typed, at the chosen rate.

@@ -23,7 +23,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -134,6 +133,7 @@ F_Ir_Avansi_Det::F_Ir_Avansi_Det(QWidget* parent)
     SSTab->addTab(frmOsn, S("Osnovni podaci"));
     SSTab->addTab(frmPrihodi, S("Porezi po stopama"));
     postaviTelo(SSTab);
+    snimiNaEnter();
 
     connect(cmdPL, &QPushButton::clicked, this, &F_Ir_Avansi_Det::cmdPL_Click);
     connect(cmdPorez, &QPushButton::clicked, this, &F_Ir_Avansi_Det::cmdPorez_Click);
@@ -165,15 +165,6 @@ int F_Ir_Avansi_Det::Prikazi(int editMod, int ziaId, bool inostrani, QWidget* pa
 }
 
 void F_Ir_Avansi_Det::Procitaj() { otvori(); }
-
-void F_Ir_Avansi_Det::keyPressEvent(QKeyEvent* e) {
-    // Enter saves; the note takes its own line breaks before this.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && EditMod != 0) {
-        e->accept();
-        return Snimi();
-    }
-    Detalj::keyPressEvent(e);
-}
 
 void F_Ir_Avansi_Det::otvori() {
     SSTab->setTabEnabled(0, true);

@@ -63,7 +63,6 @@ class F_Ir_Avansi_Det : public Detalj {
   protected:
     void Procitaj() override;
     void Snimi() override;
-    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void otvori();

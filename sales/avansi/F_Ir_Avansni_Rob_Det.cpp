@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -83,6 +82,7 @@ F_Ir_Avansni_Rob_Det::F_Ir_Avansni_Rob_Det(QWidget* parent)
     osn.red(S("Napomena:"), txtNapomena);
     osn.zavrsi();
     postaviTelo(frmOsn);
+    snimiNaEnter();
 
     connect(cmdPL, &QPushButton::clicked, this, &F_Ir_Avansni_Rob_Det::cmdPL_Click);
     connect(cmdTR, &QPushButton::clicked, this, &F_Ir_Avansni_Rob_Det::cmdTR_Click);
@@ -96,15 +96,6 @@ int F_Ir_Avansni_Rob_Det::Prikazi(int editMod, int ziaId, QWidget* parent) {
     d.Zia_Id = ziaId;
     Modalno::PrikaziModalno(&d);
     return d.Zia_Id;
-}
-
-void F_Ir_Avansni_Rob_Det::keyPressEvent(QKeyEvent* e) {
-    // Enter saves; the note takes its own line breaks before this.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && EditMod != 0) {
-        e->accept();
-        return Snimi();
-    }
-    Detalj::keyPressEvent(e);
 }
 
 void F_Ir_Avansni_Rob_Det::novi() {

@@ -42,7 +42,6 @@ class F_Ir_Avansni_Rob_Det : public Detalj {
   protected:
     void Procitaj() override;
     void Snimi() override;
-    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void novi();

@@ -13,7 +13,6 @@
 #include "ui/forma/modRs.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +65,7 @@ F_IR_Stavka_Det::F_IR_Stavka_Det(QWidget* parent)
     r.red(S("Radni nalozi:"), rn_);
     r.zavrsi();
     postaviTelo(frmOsn);
+    snimiNaEnter(txtOpis);
 
     connect(roba_->dugme(), &QPushButton::clicked, this, &F_IR_Stavka_Det::cmdRoba_Click);
     connect(stopa_->dugme(), &QPushButton::clicked, this, &F_IR_Stavka_Det::cmdStopa_Click);
@@ -209,15 +209,6 @@ void F_IR_Stavka_Det::Snimi() {
     }
     if (!izmena) Sir_Id = id;
     accept();
-}
-
-void F_IR_Stavka_Det::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() != txtOpis &&
-        EditMod != 0) {
-        Snimi();
-        return;
-    }
-    Detalj::keyPressEvent(e);
 }
 
 }  // namespace zorel

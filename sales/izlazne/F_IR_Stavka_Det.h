@@ -43,7 +43,6 @@ class F_IR_Stavka_Det : public Detalj {
   protected:
     void Procitaj() override;
     void Snimi() override;
-    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     bool proveri();

@@ -370,12 +370,7 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
 }  // namespace
 
 bool Pokreni() {
-    izbori::Fajla& f = izbori::fajla();
-    f.strNastavak = s("*.dbf");
-    f.Path.clear();
-    f.blnIzbor = false;
-    izbori::Prikazi(f);
-    const QString putanja = f.blnIzbor ? f.Path : QString();
+    const QString putanja = izbori::IzaberiPostojeciFajl(QString(), s("*.dbf"));
     if (putanja.isEmpty() || !QFileInfo(putanja).isFile()) return true;
     std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(s("F_Zlg_Izbor")));
     if (!izbor) {

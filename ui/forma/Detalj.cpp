@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -110,6 +111,15 @@ QStringList Detalj::polja() const {
 void Detalj::zapamtiPolja() {
     zapamcena_ = polja();
     prati_ = true;
+}
+
+void Detalj::keyPressEvent(QKeyEvent* e) {
+    if (enterSnima_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && EditMod != 0 &&
+        (!enterOsim_ || focusWidget() != enterOsim_)) {
+        snimi();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void Detalj::snimi() {

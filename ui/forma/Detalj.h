@@ -45,6 +45,13 @@ class Detalj : public QDialog {
     static QLineEdit* polje(const char* ime, int najvise);
     // The fields as they are now count as unchanged (a dialog that saves and stays open).
     void zapamtiPolja();
+    // Enter and Return save as "Snimi" does (not in view mode), except while the focus is in
+    // `osim` (a box of several lines, where Enter starts a new line).
+    void snimiNaEnter(const QWidget* osim = nullptr) {
+        enterSnima_ = true;
+        enterOsim_ = osim;
+    }
+    void keyPressEvent(QKeyEvent* e) override;
 
     QGroupBox* frmOsn;
 
@@ -54,6 +61,8 @@ class Detalj : public QDialog {
 
     bool ucitan_ = false;
     bool prati_ = false;
+    bool enterSnima_ = false;
+    const QWidget* enterOsim_ = nullptr;
     QStringList zapamcena_;
     QPushButton* cmdSnimi;
     QPushButton* cmdOdustani;

@@ -32,12 +32,8 @@ QWidget* RedFajla(QLabel*& lbl, QPushButton*& dugme, bool napomena) {
 }
 
 QString IzaberiPostojeciFajl(const QString& obrazac) {
-    izbori::Fajla& s = izbori::fajla();
-    s.strNastavak = obrazac;
-    izbori::Prikazi(s);
-    // Path keeps an earlier choice when the window was closed: only a choice counts.
-    if (!s.blnIzbor || s.Path.isEmpty() || !QFileInfo(s.Path).isFile()) return QString();
-    return s.Path;
+    const QString put = izbori::IzaberiPostojeciFajl(QString(), obrazac);
+    return QFileInfo(put).isFile() ? put : QString();
 }
 
 }  // namespace zorel::office
