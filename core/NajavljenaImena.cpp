@@ -108,7 +108,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("clsKasa"),
         QStringLiteral("clsKomision"),
         QStringLiteral("clsPrenos"),
-        QStringLiteral("clsZPS"),
         // Methods of supplied classes.
         QStringLiteral("clsStampa.NapraviIzvestajZaIMS_Kupci"),
         QStringLiteral("clsStampa.NapraviIzvestajZaIMS_Promet"),

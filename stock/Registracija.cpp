@@ -35,6 +35,9 @@ void Registruj();
 namespace prenosnice {
 void Registruj();
 }
+namespace pocetno {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -48,6 +51,7 @@ void Registruj() {
     nivelacije::Registruj();
     ispravke::Registruj();
     prenosnice::Registruj();
+    pocetno::Registruj();
     izbor::Registruj();
     kartica::Registruj();
     lager::Registruj();

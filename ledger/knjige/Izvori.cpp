@@ -13,6 +13,19 @@ void registrujIzvore() {
             "Datum_Uplate, t.Tk_Iznos_Uplate AS Iznos_Uplate, t.Tk_Datum AS Datum_Sort FROM TK t "
             "WHERE t.Zlg_Id = :ZlgId AND t.Tk_Datum >= :GodOd AND t.Tk_Datum < :GodDo");
     });
+    // An opening stock charges the store with its selling value.
+    IzvoriTK::registruj(2, [](const IzvoriTK::Opcije&) -> QString {
+        return QStringLiteral(
+                   "SELECT 0 AS Tk_Id, z.Zps_Id AS Id, z.Zps_Datum AS Datum, 'Pocetno stanje br. ' "
+                   "|| ") +
+               IzvoriTK::tekst(QStringLiteral("z.Zps_Red_Br")) +
+               QStringLiteral(
+                   " AS Opis, SUM(COALESCE(s.Sps_Kolicina, 0) * COALESCE(s.Sps_Prod_Cen, 0)) AS "
+                   "Zaduzenje, 0 AS Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, "
+                   "z.Zps_Datum AS Datum_Sort FROM Zag_Ps z JOIN Stv_Ps s ON s.Zps_Id = z.Zps_Id "
+                   "WHERE z.Zlg_Id = :ZlgId AND z.Zps_Datum >= :GodOd AND z.Zps_Datum < :GodDo "
+                   "GROUP BY z.Zps_Id, z.Zps_Datum, z.Zps_Red_Br");
+    });
     // A summary transfer charges its destination with the selling value of all its transfers.
     IzvoriTK::registruj(3, [](const IzvoriTK::Opcije& o) -> QString {
         return QStringLiteral(

@@ -18,6 +18,10 @@ class DokumentLagera {
     RecordSet rsSlista;  // the lines of one header
     RecordSet rsSJedno;  // one line
 
+    // A procedure on cnBaza; its failure reaches the caller as Greska. The set is on its first
+    // row (empty when the procedure gave none).
+    static RecordSet skup(const QString& ime, const modOpsti::ListaParametara& l);
+
   protected:
     // The document code and the header columns the posting frame reads.
     struct Opis {
@@ -32,9 +36,6 @@ class DokumentLagera {
     // The frame's view of the header loaded into rsZJedno, which it moves to its first row;
     // false when the set holds no header.
     bool zaglavlje(int id, Knjizenje::Dokument& dok);
-    // A procedure on cnBaza; its failure reaches the caller as Greska. The set is on its first
-    // row (empty when the procedure gave none).
-    static RecordSet skup(const QString& ime, const modOpsti::ListaParametara& l);
 
   private:
     Opis opis_;

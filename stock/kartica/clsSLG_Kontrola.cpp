@@ -47,6 +47,13 @@ int clsSLG::NapuniListuZaKontrolu(int zlgId, int godina, bool kolicina, bool nab
                   QStringLiteral("Stavke lagera"));
 }
 
+int clsSLG::NapuniListuZaKontroluPS(int zlgId, int godina, bool kolicina, bool, bool, bool) {
+    return Napuni(rsLista, QStringLiteral("s_Stv_Lag_Lista_Za_Kontrolu_PS"),
+                  {klasifikacija::ceo("@ZlgId", zlgId), klasifikacija::ceo("@Godina", godina),
+                   klasifikacija::ceo("@Vrsta", kolicina ? 1 : 0)},
+                  kStavkeSLGKontrola);
+}
+
 void clsSLG::SumiranjeLagera(int zlgId, int godina) {
     dba_.RunSP(QStringLiteral("s_Slg_Sumiranje"),
                {klasifikacija::ceo("@ZlgId", zlgId), klasifikacija::ceo("@Godina", godina)});

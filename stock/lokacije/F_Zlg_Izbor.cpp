@@ -27,6 +27,8 @@ RecordSet F_Zlg_Izbor::Lista() {
     cmdSveNista->setVisible(blnVisestrukIzbor);
     QVector<UslovZLG::Deo> uslov = strWhere;
     if (blnMaloprodaja) uslov << UslovZLG::jeste(UslovZLG::Kolona::Maloprodaja);
+    for (const int id : izuzeti)
+        uslov << UslovZLG::Deo{UslovZLG::Kolona::ZlgId, UslovZLG::Op::Razlicito, id};
     if (!cls_.NapuniListuZaIzbor(Tip, uslov)) return {};
     return cls_.rsLista;
 }
@@ -67,6 +69,17 @@ void F_Zlg_Izbor::cmdSveNista_Click() {
     }
     prikaziPonovo();
     staniNa(QString(), 0);
+}
+
+QList<int> F_Zlg_Izbor::izabrani() {
+    QList<int> l;
+    RecordSet& rs = lista();
+    if (!rs.IsOpen()) return l;
+    RecordSet c = rs;
+    for (c.MoveFirst(); !c.Eof(); c.MoveNext())
+        if (modStandardneFunkcije::DajLogickoPolja(c.value(QStringLiteral("Izbor"))))
+            l << c.value(QStringLiteral("Zlg_Id")).toInt();
+    return l;
 }
 
 void F_Zlg_Izbor::Command1_Click() {

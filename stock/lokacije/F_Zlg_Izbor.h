@@ -25,6 +25,8 @@ class F_Zlg_Izbor : public IzborOkvir {
     Q_PROPERTY(bool Zlg_Magacini MEMBER Zlg_Magacini)
     Q_PROPERTY(bool Zlg_Veleprodaja MEMBER Zlg_Veleprodaja)
     Q_PROPERTY(bool blnProdCen MEMBER blnProdCen)
+    Q_PROPERTY(QList<int> izuzeti MEMBER izuzeti)
+    Q_PROPERTY(QList<int> izabrani READ izabrani)
   public:
     explicit F_Zlg_Izbor(QWidget* parent = nullptr);
 
@@ -33,6 +35,8 @@ class F_Zlg_Izbor : public IzborOkvir {
     bool blnMaloprodaja = false;
     bool blnVisestrukIzbor = false;
     QString Tip;
+    // Locations left out of the list (a caller that reaches the chooser by name).
+    QList<int> izuzeti;
     // Out
     bool blnIzbor = false;
     int Zlg_Id = 0;
@@ -48,6 +52,8 @@ class F_Zlg_Izbor : public IzborOkvir {
     Q_INVOKABLE void cmdSveNista_Click();
     // The chooser's list; in multiple mode the rows whose Izbor is true are the chosen ones.
     RecordSet& rsZ() { return lista(); }
+    // The Zlg_Id of the rows marked in rsZ(), in the list's order.
+    QList<int> izabrani();
 
   protected:
     RecordSet Lista() override;

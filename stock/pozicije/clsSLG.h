@@ -190,6 +190,12 @@ class clsSLG {
     // chooses the check.
     int NapuniListuZaKontrolu(int lngZlgId, int lngGodina, bool blnKolicina, bool blnNabVred,
                               bool blnProdVred, bool blnNivelacija, bool blnProsCen);
+    // The control of the location's opening stocks of the year after lngGodina: with the
+    // quantity option the articles (Rob_Id, Rob_Sifra, Rob_Naziv, Stanje, Kolicina_PS) whose
+    // summed opening quantity differs from their card balance of lngGodina; the other options
+    // list nothing.
+    int NapuniListuZaKontroluPS(int lngZlgId, int lngGodina, bool blnKolicina, bool blnNabVred,
+                                bool blnProdVred, bool blnNivelacija);
     // Re-sums every position of the location from the year's card (s_Slg_Sumiranje), as
     // clsKartica::sumiranje does one.
     void SumiranjeLagera(int lngZlgId, int lngGodina);

@@ -95,7 +95,8 @@ TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
 // column in the table of its document type; the card's sources of the same codes with the
 // line columns the reconstruction rewrites, and the views made of them.
 TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
-    const QStringList kodovi{s("IR"), s("ISPR"), s("NIV"), s("PIS"), s("PREN"), s("RN"), s("UR")};
+    const QStringList kodovi{s("IR"),   s("ISPR"), s("NIV"), s("PIS"),
+                             s("PREN"), s("PS"),   s("RN"),  s("UR")};
     EXPECT_EQ(spisak(Knjizenje::kodovi()), kodovi);
     for (const QString& kod : kodovi) {
         SCOPED_TRACE(kod.toStdString());
@@ -117,6 +118,7 @@ TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
         {s("NIV"), {"", "", "", "", ""}},
         {s("PIS"), {"", "", "", "", ""}},
         {s("PREN"), {"Stv_Pren", "Spren_Id", "Spren_Pros_Cena", "", ""}},
+        {s("PS"), {"", "", "", "", ""}},
         {s("RN"), {"Stv_Nal", "Snl_Id", "Snl_Cena", "", ""}},
         {s("UR"), {"Su_Rac", "Sur_Id", "", "", "Sur_Neto_Cen"}},
     };
@@ -166,7 +168,7 @@ TEST_F(RegistriKnjigaDb, PdvKnjigeIPocetnoStanje) {
                                          {s("PIS_UR"), V::Ulazni},
                                          {s("UR"), V::Ulazni}}));
 
-    EXPECT_EQ(IzvoriTK::brojevi(), (std::vector<int>{1, 3, 4, 5, 7, 8, 9, 10}));
+    EXPECT_EQ(IzvoriTK::brojevi(), (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10}));
     const int zlg =
         id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Maloprodaja) VALUES (1, "
              "'Prodavnica', -1) RETURNING Zlg_Id"));

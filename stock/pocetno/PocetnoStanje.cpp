@@ -1,0 +1,150 @@
+#include "stock/pocetno/PocetnoStanje.h"
+
+namespace zorel {
+namespace {
+
+using dokument::Mesto;
+using VrstaPS = zapis::Vrsta;
+using ZPS = PocetnoStanje;
+using SPS = StavkaPocetnogStanja;
+
+constexpr const char* kDatumPS = "dd.mm.yyyy";
+constexpr const char* kIznosPS = "##,##0.00";
+
+constexpr dokument::Polje<PocetnoStanje> kPoljaPocetnogStanja[] = {
+    {.parametar = "ZpsId",
+     .kolona = "Zps_Id",
+     .vrsta = VrstaPS::Id,
+     .clan = &ZPS::id,
+     .mesto = Mesto::Tabela},
+    {.parametar = "ZlgId", .kolona = "Zlg_Id", .vrsta = VrstaPS::Id, .clan = &ZPS::zlgId},
+    {.parametar = "MagId", .kolona = "Mag_Id", .vrsta = VrstaPS::Id, .clan = &ZPS::magId},
+    {.parametar = "RedBr",
+     .kolona = "Zps_Red_Br",
+     .vrsta = VrstaPS::Broj,
+     .clan = &ZPS::redBr,
+     .naslov = "Red br",
+     .sirinaKolone = 700},
+    {.parametar = "Datum",
+     .kolona = "Zps_Datum",
+     .vrsta = VrstaPS::Datum,
+     .clan = &ZPS::datum,
+     .naslov = "Datum",
+     .sirinaKolone = 1100,
+     .format = kDatumPS},
+    {.parametar = "Knj",
+     .kolona = "Zps_Knj",
+     .vrsta = VrstaPS::Logicki,
+     .clan = &ZPS::knj,
+     .naslov = "Knj. rob.",
+     .sirinaKolone = 700},
+    {.parametar = "KnjFin",
+     .kolona = "Zps_Proknjizeno_Fin",
+     .vrsta = VrstaPS::Logicki,
+     .clan = &ZPS::knjFin},
+    {.kolona = "Zlg_Red_Br",
+     .vrsta = VrstaPS::Broj,
+     .clan = &ZPS::zlgRedBr,
+     .mesto = Mesto::Prikaz},
+    {.kolona = "Zlg_Naziv",
+     .vrsta = VrstaPS::Tekst,
+     .clan = &ZPS::zlgNaziv,
+     .mesto = Mesto::Prikaz,
+     .naslov = "Lager",
+     .sirinaKolone = 2000},
+    {.kolona = "Mag_Naziv",
+     .vrsta = VrstaPS::Tekst,
+     .clan = &ZPS::magNaziv,
+     .mesto = Mesto::Prikaz,
+     .naslov = "Magacin",
+     .sirinaKolone = 1600},
+    {.kolona = "Nabavna_Vrednost",
+     .vrsta = VrstaPS::Broj,
+     .clan = &ZPS::nabavnaVrednost,
+     .mesto = Mesto::Prikaz,
+     .naslov = "Nabavna vrednost",
+     .sirinaKolone = 1400,
+     .format = kIznosPS},
+    {.kolona = "Prodajna_Vrednost",
+     .vrsta = VrstaPS::Broj,
+     .clan = &ZPS::prodajnaVrednost,
+     .mesto = Mesto::Prikaz,
+     .naslov = "Prodajna vrednost",
+     .sirinaKolone = 1400,
+     .format = kIznosPS},
+};
+
+constexpr dokument::Polje<StavkaPocetnogStanja> kPoljaStavkePocetnogStanja[] = {
+    {.parametar = "SpsId",
+     .kolona = "Sps_Id",
+     .vrsta = VrstaPS::Id,
+     .clan = &SPS::id,
+     .mesto = Mesto::Tabela},
+    {.parametar = "ZpsId", .kolona = "Zps_Id", .vrsta = VrstaPS::Broj, .clan = &SPS::zpsId},
+    {.parametar = "RobId", .kolona = "Rob_Id", .vrsta = VrstaPS::Broj, .clan = &SPS::robId},
+    {.parametar = "PorId", .kolona = "Por_Id", .vrsta = VrstaPS::Id, .clan = &SPS::porId},
+    {.kolona = "Rob_Sifra",
+     .vrsta = VrstaPS::Tekst,
+     .clan = &SPS::robSifra,
+     .mesto = Mesto::Prikaz,
+     .naslov = "[ifra",
+     .sirinaKolone = 800},
+    {.kolona = "Rob_Stara_Sifra",
+     .vrsta = VrstaPS::Tekst,
+     .clan = &SPS::robStaraSifra,
+     .mesto = Mesto::Prikaz},
+    {.kolona = "Rob_Naziv",
+     .vrsta = VrstaPS::Tekst,
+     .clan = &SPS::robNaziv,
+     .mesto = Mesto::Prikaz,
+     .naslov = "Roba",
+     .sirinaKolone = 3000},
+    {.kolona = "Rob_Jm",
+     .vrsta = VrstaPS::Tekst,
+     .clan = &SPS::robJm,
+     .mesto = Mesto::Prikaz,
+     .naslov = "Jm",
+     .sirinaKolone = 500},
+    {.parametar = "Kolicina",
+     .kolona = "Sps_Kolicina",
+     .vrsta = VrstaPS::Broj,
+     .clan = &SPS::kolicina,
+     .naslov = "Koli~ina",
+     .format = kIznosPS},
+    {.parametar = "ProsCen",
+     .kolona = "Sps_Pros_Cen",
+     .vrsta = VrstaPS::Broj,
+     .clan = &SPS::prosCen,
+     .naslov = "Prose~na cena",
+     .format = kIznosPS},
+    {.parametar = "ProdCen",
+     .kolona = "Sps_Prod_Cen",
+     .vrsta = VrstaPS::Broj,
+     .clan = &SPS::prodCen,
+     .naslov = "Prodajna cena",
+     .format = kIznosPS},
+    {.kolona = "Vrednost",
+     .vrsta = VrstaPS::Broj,
+     .clan = &SPS::vrednost,
+     .mesto = Mesto::Prikaz,
+     .naslov = "Vrednost",
+     .format = kIznosPS},
+    {.kolona = "Sb_Broj",
+     .vrsta = VrstaPS::Tekst,
+     .clan = &SPS::sbBroj,
+     .mesto = Mesto::Prikaz,
+     .naslov = "Serijski broj",
+     .sirinaKolone = 1200},
+};
+
+}  // namespace
+
+const std::span<const dokument::Polje<PocetnoStanje>> kPocetnoStanje(kPoljaPocetnogStanja);
+const std::span<const dokument::Polje<StavkaPocetnogStanja>> kStavkaPocetnogStanja(
+    kPoljaStavkePocetnogStanja);
+const dokument::Tabela kTabelaPocetnogStanja{QStringLiteral("Zag_Ps"), QStringLiteral("Zps_Id"),
+                                             QStringLiteral("ZpsId")};
+const dokument::Tabela kTabelaStavkiPocetnogStanja{
+    QStringLiteral("Stv_Ps"), QStringLiteral("Sps_Id"), QStringLiteral("SpsId")};
+
+}  // namespace zorel

@@ -1,0 +1,72 @@
+// clsZPS: the opening stock of one stock location (Zag_Ps) with its posting to stock, the
+// making of a year's opening stocks from the card of the year before and the reconstruction
+// of that year. Every member runs on cnBaza and joins the caller's transaction. The menu
+// dispatcher reaches it by the name "clsZPS".
+#pragma once
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+namespace zorel {
+
+struct PocetnoStanje;
+
+class clsZPS : public QObject {
+    Q_OBJECT
+  public:
+    int lngZpsId = 0;
+    int lngZlgId = 0;  // -1 after PostaviInicSvojstva
+    int lngMagId = 0;  // 0 or less is stored as Null
+    int lngRbr = 0;
+    int lngZlgRedBr = 0;
+    QDateTime datDatum;
+    bool blnKnj = false;
+    bool blnKnjFin = false;
+    double dblNabavnaVrednost = 0;
+    double dblProdajnaVrednost = 0;
+    QString ZlgNaziv;
+    QString MagNaziv;
+    RecordSet rsLista;
+
+    // A new opening stock: no location or warehouse (-1), the firm's next ordinal over all
+    // years, 1 January of this year.
+    bool PostaviInicSvojstva();
+    // One header with its names and the sums of its lines (of one article type and group when
+    // above 0); false when there is none or on a failure.
+    bool PostaviSvojstva(int lngZpsId, int lngTrId = 0, int lngGrpId = 0);
+    // Every opening stock of the firm by ordinal; "Gre{ka pri osve`avanju." on a failure.
+    void NapuniListu();
+    // The new Zps_Id; 0 refused by the check (message shown), -1 on a failure.
+    int Dodaj();
+    // The row's Zps_Id; 0 refused, -1 on a failure.
+    int Izmeni(int lngZpsId);
+    // The header with its lines, their serial-number movements and its journal rows, whole or
+    // nothing.
+    bool Brisi(int lngZpsId);
+    // Posts the lines to stock in the common frame, the journal row first. False when the
+    // journal refuses, already posted, a line is refused (named) or on a failure; nothing
+    // stays written then.
+    bool Proknjizi(int& lngZpsId);
+    // Takes every receipt back, judged by the journal on today's date.
+    bool Rasknjizi(int& lngZpsId);
+    // The location's opening stock for the year from the card of the year before.
+    bool NapraviPocetnoStanje(int lngZlgId, int lngGodina);
+    bool RekonstrukcijaLageraPrethodneGodine(int lngZlgId, int lngGodina);
+    // Every active location with card movements in lngGodina - 1, in Zlg_Id order.
+    void RekonstrukcijaSvihLagerePrethodneGodine(int lngGodina);
+    // Asks whether to make this year's opening stock when last year has journal rows and this
+    // year none.
+    Q_INVOKABLE bool TrebaNapravitiPocetnoStanje();
+    // Asks for a year and the locations and makes their opening stocks.
+    Q_INVOKABLE void NapraviSvaPocetnaStanja();
+
+  private:
+    bool ProveriPodatke();
+    PocetnoStanje zapis() const;
+    DBAccess dba_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,26 @@
+-- @verzija 1
+-- The opening stocks of a year: one header per stock location (and optionally a warehouse of
+-- it), with one line per article. The lines go with their header.
+CREATE TABLE Zag_Ps (
+    Zps_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Zlg_Id INTEGER NOT NULL REFERENCES Zag_Lag,
+    Mag_Id INTEGER REFERENCES Magacini,
+    Zps_Red_Br INTEGER,
+    Zps_Datum DATETIME,
+    Zps_Knj LOGICKI DEFAULT 0 NOT NULL,
+    Zps_Proknjizeno_Fin LOGICKI DEFAULT 0 NOT NULL
+);
+CREATE INDEX IX_Zag_Ps_Kom ON Zag_Ps (Kom_Id, Zps_Red_Br);
+CREATE INDEX IX_Zag_Ps_Zlg ON Zag_Ps (Zlg_Id, Zps_Datum);
+CREATE TABLE Stv_Ps (
+    Sps_Id @ID@,
+    Zps_Id INTEGER NOT NULL REFERENCES Zag_Ps ON DELETE CASCADE,
+    Rob_Id INTEGER NOT NULL REFERENCES Roba,
+    Por_Id INTEGER REFERENCES Porezi,
+    Sps_Kolicina DOUBLE PRECISION DEFAULT 0,
+    Sps_Pros_Cen DOUBLE PRECISION DEFAULT 0,
+    Sps_Prod_Cen DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX IX_Stv_Ps_Zps ON Stv_Ps (Zps_Id);
+UPDATE Dokument SET Dok_Tabela = 'Zag_Ps' WHERE Dok_Oznaka = 'PS';
