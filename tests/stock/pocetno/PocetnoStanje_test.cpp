@@ -41,6 +41,7 @@ class PocetnoStanjeLageraDb : public test::LagerDb {
     void TearDown() override {
         Modalno::postaviRukovaoca({});
         sesija().strVrstaDelatnosti.clear();
+        sesija().blnSerijskiBrojevi = false;
         LagerDb::TearDown();
     }
 
@@ -189,11 +190,21 @@ TEST_F(PocetnoStanjeLageraDb, Stavke) {
                       "Sbp_Ulaz) VALUES (:sb, 1, :s, 1)"),
                     {{s("sb"), sbId}, {s("s"), sa}});
     }
+    // A change brings the line's serial-number movement to its quantity where the firm keeps
+    // serial numbers.
+    for (const bool serijski : {false, true}) {
+        sesija().blnSerijskiBrojevi = serijski;
+        ASSERT_TRUE(l.PostaviSvojstva(sa));
+        l.dblKolicina = serijski ? 4.5 : 3;
+        EXPECT_EQ(l.Izmeni(sa), sa);
+        EXPECT_DOUBLE_EQ(broj(s("SELECT MAX(Sbp_Ulaz) FROM Serijski_Brojevi_Promene")),
+                         serijski ? 4.5 : 1);
+    }
     l.NapuniListu(zz);
     ASSERT_EQ(l.rsLista.RecordCount(), 3);
     l.rsLista.MoveFirst();
     EXPECT_EQ(l.rsLista.value(s("Sb_Broj")).toString().left(1), s("S"));
-    EXPECT_DOUBLE_EQ(l.rsLista.value(s("Vrednost")).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(l.rsLista.value(s("Vrednost")).toDouble(), 4.5 * 5);
     l.NapuniListu(zz, 0, 12345);
     EXPECT_EQ(l.rsLista.RecordCount(), 0);
     ASSERT_TRUE(l.PostaviSvojstva(sa));
