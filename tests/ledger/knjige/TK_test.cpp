@@ -580,3 +580,22 @@ TEST_F(TKDb, NepoznatParametar) {
 }
 
 }  // namespace
+
+// An opening stock charges the store with its lines' selling value, unrounded, on its date.
+TEST_F(TKDb, PocetnoStanje) {
+    const int z = upisi(s("INSERT INTO Zag_Ps (Kom_Id, Zlg_Id, Zps_Red_Br, Zps_Datum) VALUES "
+                          "(1, :z, 4, :d) RETURNING Zps_Id"),
+                        {{s("z"), zlg}, {s("d"), dan(2026, 1, 1)}});
+    for (const auto& [kol, cena] : {std::pair{3.333, 149.99}, std::pair{2.0, 0.5}})
+        izvrsi(s("INSERT INTO Stv_Ps (Zps_Id, Rob_Id, Sps_Kolicina, Sps_Pros_Cen, Sps_Prod_Cen) "
+                 "VALUES (:z, :r, :k, 99.99, :c)"),
+               {{s("z"), z}, {s("r"), robId}, {s("k"), kol}, {s("c"), cena}});
+    upisi(s("INSERT INTO Zag_Ps (Kom_Id, Zlg_Id, Zps_Red_Br, Zps_Datum) VALUES (1, :z, 5, :d) "
+            "RETURNING Zps_Id"),
+          {{s("z"), drugi}, {s("d"), dan(2026, 1, 1)}});
+    RecordSet rs = knjiga(QDate(2026, 1, 1), QDate(2026, 12, 31));
+    EXPECT_EQ(redovi(rs, kPolja),
+              (QStringList{s("1|01.01|Pocetno stanje br. 4|500.92|0.00||500.92")}));
+    rs.MoveFirst();
+    EXPECT_NEAR(rs.value(s("Zaduzenje")).toDouble(), 3.333 * 149.99 + 1, 1e-9);
+}
