@@ -338,11 +338,16 @@ TEST_F(PocetnoStanjeLageraDb, CeloIliNista) {
 }
 
 // With postings in the year before, a year whose journal has an unposted row admits its other
-// documents only once it has an opening stock.
+// documents only once it has an opening stock; last year's opening stock is not unposted.
 TEST_F(PocetnoStanjeLageraDb, GodinuOtvaraPocetnoStanje) {
     const int staro = zaglavlje(danPS(2025), 0, 1);
     stavka(staro, roba(s("A1")), 1, 1, 1);
     ASSERT_TRUE(proknjizi(staro));
+    // Unposting is judged by today's year: last year's opening stock stays posted.
+    const QString pre = sve();
+    EXPECT_FALSE(rasknjizi(staro));
+    EXPECT_EQ(poslednja(), s("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
+    EXPECT_EQ(sve(), pre);
     for (const bool sPocetnim : {false, true}) {
         SCOPED_TRACE(sPocetnim);
         Sql::izvrsi(db(), s("DELETE FROM Dnevnik WHERE Dnev_Datum >= :d"), {{s("d"), danPS(2026)}});
