@@ -283,10 +283,17 @@ TEST_F(PocetnoStanjeLageraDb, KnjizenjeStavki) {
     EXPECT_EQ(redovaDnevnika(prazno), 1);
     EXPECT_EQ(test::otisakTabela(db(), {s("Stv_Lag")}), pozicije);
     // Posted already: false without a word. Unposted already: false after the journal's
-    // refusal, nothing changed.
+    // refusal, nothing changed. The journal reaches the class by its code.
     poruke.poruke.clear();
     EXPECT_FALSE(proknjizi(prazno));
     EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
+    QString kod = s("PS");
+    int zps = prazno;
+    ASSERT_TRUE(clsDnevnik().RasknjiziDokument(kod, zps));
+    EXPECT_FALSE(proknjizeno(prazno));
+    ASSERT_TRUE(clsDnevnik().ProknjiziDokument(kod, zps));
+    EXPECT_TRUE(proknjizeno(prazno));
+    EXPECT_EQ(redovaDnevnika(prazno), 1);
     ASSERT_TRUE(rasknjizi(prazno));
     const QString rasknjizeno = sve();
     EXPECT_FALSE(rasknjizi(prazno));
