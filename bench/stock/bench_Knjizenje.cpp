@@ -12,7 +12,8 @@
 // transfer notes (bench/stock/bench_Prenosnice.cpp) on both engines.
 //
 //   bench_stock [--dokumenata=N] [--samo-knjizenje | --samo-izbor | --samo-dnevnik |
-//                --samo-kartica | --samo-rekonstrukcija | --samo-prenosnice | --samo-zbirne]
+//                --samo-kartica | --samo-rekonstrukcija | --samo-prenosnice | --samo-zbirne |
+//                --samo-pocetno]
 //               [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
@@ -20,6 +21,7 @@
 #include "bench/stock/Dnevnik.h"
 #include "bench/stock/Izbor.h"
 #include "bench/stock/Kartica.h"
+#include "bench/stock/PocetnoStanje.h"
 #include "bench/stock/Prenosnice.h"
 #include "bench/stock/Zalihe.h"
 #include "core/KonekcioniString.h"
@@ -425,7 +427,7 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
 int main(int argc, char** argv) {
     bool samoKnjizenje = false, samoIzbor = false, samoDnevnik = false, samoKartica = false,
          samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false,
-         samoOdjava = false, samoPrenosnice = false, samoZbirne = false;
+         samoOdjava = false, samoPrenosnice = false, samoZbirne = false, samoPocetno = false;
     QString motor;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
@@ -441,6 +443,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-odjava") == 0) samoOdjava = true;
         if (std::strcmp(argv[i], "--samo-prenosnice") == 0) samoPrenosnice = true;
         if (std::strcmp(argv[i], "--samo-zbirne") == 0) samoZbirne = true;
+        if (std::strcmp(argv[i], "--samo-pocetno") == 0) samoPocetno = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -459,7 +462,7 @@ int main(int argc, char** argv) {
         };
         const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava &&
-                         !samoPrenosnice && !samoZbirne;
+                         !samoPrenosnice && !samoZbirne && !samoPocetno;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {
@@ -473,6 +476,7 @@ int main(int argc, char** argv) {
             if ((sve || samoZalihe) && !bench::izmeriZalihe(ime, baza)) ++greske;
             if ((sve || samoPrenosnice) && !bench::izmeriPrenosnice(ime, baza)) ++greske;
             if ((sve || samoZbirne) && !bench::izmeriZbirnePrenosnice(ime, baza)) ++greske;
+            if ((sve || samoPocetno) && !bench::izmeriPocetnoStanje(ime, baza)) ++greske;
         };
         if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");

@@ -17,6 +17,7 @@
 #include "stock/lokacije/clsZLG.h"
 #include "stock/pocetno/PocetnoStanje.h"
 #include "stock/pocetno/clsSPS.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 
 #include <functional>
@@ -81,13 +82,16 @@ bool korakStavki(const std::function<bool()>& stavke, const char* neuspeh) {
     return false;
 }
 
-// Every line of the opening stock in article-code order; false when the lines cannot be read
-// or `svaka` refuses one.
-bool zaSvakuStavku(int& id, const std::function<bool(const StavkaPocetnogStanja&)>& svaka) {
+// Every line of the opening stock in article-code order, the positions of its articles in the
+// location read at once; false when the lines cannot be read or `svaka` refuses one.
+bool zaSvakuStavku(int zlgId, int& id,
+                   const std::function<bool(const StavkaPocetnogStanja&)>& svaka) {
     clsSPS sps;
     sps.NapuniListu(id);
     RecordSet& rs = sps.rsLista;
     if (!rs.IsOpen()) return false;
+    const PozicijeZaKnjizenje pozicije(zlgId, QStringLiteral("Stv_Ps"), QStringLiteral("Zps_Id"),
+                                       id);
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
         if (!svaka(zapis::izReda(rs, kStavkaPocetnogStanja))) return false;
     return true;
@@ -218,7 +222,7 @@ bool clsZPS::Proknjizi(int& id) {
     const int zlgId = lngZlgId, magId = lngMagId;
     const bool brem = sesija().strVrstaDelatnosti == QLatin1String("BREM");
     const auto stavke = [&] {
-        return zaSvakuStavku(id, [&](const StavkaPocetnogStanja& l) {
+        return zaSvakuStavku(zlgId, id, [&](const StavkaPocetnogStanja& l) {
             const double kolicina = ZaokruziNaParno(l.kolicina, 4);
             const QString roba = QStringLiteral("Roba: ") + l.robNaziv.trimmed();
             if (kolicina < 0 && !brem) {
@@ -253,7 +257,7 @@ bool clsZPS::Rasknjizi(int& id) {
     }
     const int zlgId = lngZlgId, magId = lngMagId;
     const auto stavke = [&] {
-        return zaSvakuStavku(id, [&](const StavkaPocetnogStanja& l) {
+        return zaSvakuStavku(zlgId, id, [&](const StavkaPocetnogStanja& l) {
             clsSLG slg;
             return slg.RasknjiziUlaz(zlgId, magId, l.robId, l.kolicina, l.prosCen, l.prodCen,
                                      kKodPS, l.id, 0, 0) != -1;

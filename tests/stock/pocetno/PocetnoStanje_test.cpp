@@ -319,9 +319,11 @@ TEST_F(PocetnoStanjeLageraDb, OdbijenPrijem) {
     const QString bez = sve();
     poruke.poruke.clear();
     {
-        const ZamenaProcedure prazna(s("s_Stv_Lag_Za_Knjizenje"), [](PozivProcedure& p) {
+        const auto prazan = [](PozivProcedure& p) {
             p.vratiSkup(RecordSet::napravi({{QStringLiteral("Slg_Id"), AdoTip::adInteger, 4}}));
-        });
+        };
+        const ZamenaProcedure jedna(s("s_Stv_Lag_Za_Knjizenje"), prazan);
+        const ZamenaProcedure dokumenta(s("s_Stv_Lag_Za_Knjizenje_Dokumenta"), prazan);
         EXPECT_FALSE(proknjizi(z));
     }
     ASSERT_EQ(poruke.poruke.size(), 1u);

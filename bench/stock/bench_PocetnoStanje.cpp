@@ -1,0 +1,239 @@
+// The opening stock at size: one location and 20,000 articles. A 20,000-line opening stock
+// posted and unposted through clsZPS against the same positions, journal row and flag written
+// raw in one transaction (and taken back raw); then, over 200,000 card rows of the year before
+// (a fixture card source), s_Zag_Ps_Napravi against the same header and lines written raw from
+// the rows summed per article. Goal: within 3 times.
+#include "bench/stock/PocetnoStanje.h"
+
+#include "bench/Merenja.h"
+#include "core/modBaza.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "data/Upisnik.h"
+#include "stock/kartica/IzvoriKartice.h"
+#include "stock/pocetno/clsZPS.h"
+
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <random>
+#include "data/Tekst.h"
+
+namespace zorel::bench {
+namespace {
+
+constexpr int kArtikalaBenchPS = 20000;
+constexpr int kKarticeBenchPS = 200000;
+
+void izvrsiBenchPS(QSqlQuery& q) {
+    if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
+}
+
+// The location, the articles and the card rows of the year before (godina - 1).
+int napuniBenchPS(const QSqlDatabase& db, int godina, std::vector<int>& robe) {
+    std::mt19937 g(20261229u);
+    Shema::izvrsiDdl(db, s("CREATE TABLE Bench_Kartica_PS (Bk_Id INTEGER, Zlg_Id INTEGER, Rob_Id "
+                           "INTEGER, Datum DATETIME, Kol_Ul DOUBLE PRECISION, Kol_Izl DOUBLE "
+                           "PRECISION, Nab_Vred_Ul DOUBLE PRECISION, Nab_Vred_Izl DOUBLE "
+                           "PRECISION);\nCREATE INDEX IX_Bench_Kartica_PS ON Bench_Kartica_PS "
+                           "(Zlg_Id, Datum);\n"));
+    Transakcija t(db);
+    const int zlg =
+        Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+                          "VALUES (1, 1, 'Magacin', -1) RETURNING Zlg_Id"))
+            .toInt();
+    QSqlQuery r(db);
+    r.prepare(
+        s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV) VALUES "
+          "(1, 13, 4, 750, :s, :n) RETURNING Rob_Id"));
+    for (int i = 0; i < kArtikalaBenchPS; ++i) {
+        r.bindValue(0, s("%1").arg(i + 1, 6, 10, QLatin1Char('0')));
+        r.bindValue(1, s("Artikal %1").arg(i + 1));
+        izvrsiBenchPS(r);
+        if (!r.next()) throw Greska(s("Bench"), s("INSERT robe nije uspeo"));
+        robe.push_back(r.value(0).toInt());
+        r.finish();
+    }
+    QSqlQuery k(db);
+    k.prepare(s("INSERT INTO Bench_Kartica_PS VALUES (:i, :z, :r, :d, :u, :iz, :vu, :vi)"));
+    for (int i = 0; i < kKarticeBenchPS; ++i) {
+        const bool ulaz = i < 2 * kArtikalaBenchPS || g() % 3 != 0;
+        const double q = double(1 + g() % 40) / 4;
+        k.bindValue(0, i + 1);
+        k.bindValue(1, zlg);
+        k.bindValue(2, robe[size_t(i) % robe.size()]);
+        k.bindValue(3, QDateTime(QDate(godina - 1, 1, 1).addDays(int(g() % 365)), QTime(0, 0)));
+        k.bindValue(4, ulaz ? q : 0.0);
+        k.bindValue(5, ulaz ? 0.0 : q / 10);
+        k.bindValue(6, ulaz ? q * 12.34 : 0.0);
+        k.bindValue(7, ulaz ? 0.0 : q / 10 * 12.34);
+        izvrsiBenchPS(k);
+    }
+    t.Potvrdi();
+    return zlg;
+}
+
+// A header of the location and year with one line per article.
+int zaglavljeBenchPS(const QSqlDatabase& db, int zlg, int godina, const std::vector<int>& robe) {
+    Transakcija t(db);
+    const int z =
+        Sql::skalar(db,
+                    s("INSERT INTO Zag_Ps (Kom_Id, Zlg_Id, Zps_Red_Br, Zps_Datum) VALUES (1, "
+                      ":z, 1, :d) RETURNING Zps_Id"),
+                    {{s("z"), zlg}, {s("d"), QDate(godina, 1, 1).startOfDay()}})
+            .toInt();
+    QSqlQuery l(db);
+    l.prepare(
+        s("INSERT INTO Stv_Ps (Zps_Id, Rob_Id, Por_Id, Sps_Kolicina, Sps_Pros_Cen, "
+          "Sps_Prod_Cen) VALUES (:z, :r, 4, 3.333, 99.99, 149.99)"));
+    for (const int rob : robe) {
+        l.bindValue(0, z);
+        l.bindValue(1, rob);
+        izvrsiBenchPS(l);
+    }
+    t.Potvrdi();
+    return z;
+}
+
+double sekunde(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
+
+}  // namespace
+
+bool izmeriPocetnoStanje(const char* motor, const std::function<QString(const char*)>& novaBaza) {
+    modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza("pocetno"));
+    sesija().lngKomId = 1;
+    const QSqlDatabase db = modBaza::cnBaza();
+    bool ok = true;
+    try {
+        const int godina = QDate::currentDate().year();
+        std::vector<int> robe;
+        const int zlg = napuniBenchPS(db, godina, robe);
+        {
+            Zamene zamene;
+            IzvoriKartice::registruj(
+                s("BPS"),
+                {.upit = s("SELECT Zlg_Id, NULL AS Mag_Id, Rob_Id, Bk_Id AS ID, 'BPS' AS Dnev_Dok, "
+                           "Bk_Id AS Dnev_Red_Br, 'Proba' AS Dnev_Opis, NULL AS Dok_Id, NULL AS "
+                           "Pl_Id, Datum, '1' AS Br_Dok, Kol_Ul, Kol_Izl, 0 AS Pros_cen, "
+                           "Nab_Vred_Ul, Nab_Vred_Izl, 0 AS Prod_Cen, 0 AS Prod_Vred_Ul, 0 AS "
+                           "Prod_Vred_Izl FROM Bench_Kartica_PS")});
+        }
+        IzvoriKartice::obnovi(db);
+        analiziraj(db);
+
+        // Posting and unposting.
+        int z = zaglavljeBenchPS(db, zlg, godina, robe);
+        QElapsedTimer tm;
+        tm.start();
+        clsZPS zps;
+        ok = zps.Proknjizi(z);
+        const double knjizenje = sekunde(tm);
+        tm.restart();
+        ok = ok && zps.Rasknjizi(z);
+        const double rasknjizenje = sekunde(tm);
+        Sql::izvrsi(db, s("DELETE FROM Dnevnik"));
+        Sql::izvrsi(db, s("DELETE FROM Stv_Lag"));
+        tm.restart();
+        {
+            Transakcija t(db);
+            Sql::izvrsi(db,
+                        s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, "
+                          "Dnev_Dok, Dnev_Ident, Dnev_Knj) VALUES (1, 1, 1, :d, 'PS', :z, -1)"),
+                        {{s("d"), QDate(godina, 1, 1).startOfDay()}, {s("z"), z}});
+            QSqlQuery p(db);
+            p.prepare(
+                s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
+                  "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Prod_Vred_Ul) VALUES (:z, "
+                  ":r, 3.333, 0, 99.99, 149.99, :v, 0)"));
+            for (const int rob : robe) {
+                p.bindValue(0, zlg);
+                p.bindValue(1, rob);
+                p.bindValue(2, 3.333 * 99.99);
+                izvrsiBenchPS(p);
+            }
+            Sql::izvrsi(db, s("UPDATE Zag_Ps SET Zps_Knj = -1 WHERE Zps_Id = :z"), {{s("z"), z}});
+            t.Potvrdi();
+        }
+        const double sirovoKnjizenje = sekunde(tm);
+        tm.restart();
+        {
+            Transakcija t(db);
+            Sql::izvrsi(db,
+                        s("UPDATE Dnevnik SET Dnev_Knj = 0 WHERE Dnev_Dok = 'PS' AND "
+                          "Dnev_Ident = :z"),
+                        {{s("z"), z}});
+            QSqlQuery p(db);
+            p.prepare(
+                s("UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul - 3.333, Slg_Nab_Vred_Ul = "
+                  "Slg_Nab_Vred_Ul - :v WHERE Zlg_Id = :z AND Rob_Id = :r"));
+            for (const int rob : robe) {
+                p.bindValue(0, 3.333 * 99.99);
+                p.bindValue(1, zlg);
+                p.bindValue(2, rob);
+                izvrsiBenchPS(p);
+            }
+            Sql::izvrsi(db, s("UPDATE Zag_Ps SET Zps_Knj = 0 WHERE Zps_Id = :z"), {{s("z"), z}});
+            t.Potvrdi();
+        }
+        const double sirovoRasknjizenje = sekunde(tm);
+        std::printf("%s: pocetno stanje, %d stavki (%s)\n", motor, kArtikalaBenchPS,
+                    ok ? "proknjizeno" : "GRESKA");
+        std::printf("  Proknjizi: %8.3f s, sirovo %8.3f s: odnos %.2f; cilj <= 3\n", knjizenje,
+                    sirovoKnjizenje, knjizenje / sirovoKnjizenje);
+        std::printf("  Rasknjizi: %8.3f s, sirovo %8.3f s: odnos %.2f; cilj <= 3\n", rasknjizenje,
+                    sirovoRasknjizenje, rasknjizenje / sirovoRasknjizenje);
+
+        // Making the next year's opening stock from the card.
+        Sql::izvrsi(db, s("DELETE FROM Stv_Ps"));
+        Sql::izvrsi(db, s("DELETE FROM Zag_Ps"));
+        analiziraj(db);
+        tm.restart();
+        const bool napravljeno = zps.NapraviPocetnoStanje(zlg, godina);
+        const double pravljenje = sekunde(tm);
+        const int linija = Sql::skalar(db, s("SELECT COUNT(*) FROM Stv_Ps")).toInt();
+        Sql::izvrsi(db, s("DELETE FROM Stv_Ps"));
+        Sql::izvrsi(db, s("DELETE FROM Zag_Ps"));
+        tm.restart();
+        {
+            Transakcija t(db);
+            const int nz =
+                Sql::skalar(db,
+                            s("INSERT INTO Zag_Ps (Kom_Id, Zlg_Id, Zps_Red_Br, Zps_Datum) "
+                              "VALUES (1, :z, 1, :d) RETURNING Zps_Id"),
+                            {{s("z"), zlg}, {s("d"), QDate(godina, 1, 1).startOfDay()}})
+                    .toInt();
+            Sql::izvrsi(db,
+                        s("INSERT INTO Stv_Ps (Zps_Id, Rob_Id, Por_Id, Sps_Kolicina, Sps_Pros_Cen, "
+                          "Sps_Prod_Cen) SELECT :n, c.Rob_Id, 4, c.K, c.V / c.K, 0 FROM (SELECT "
+                          "Rob_Id, SUM(Kol_Ul - Kol_Izl) AS K, SUM(Nab_Vred_Ul - Nab_Vred_Izl) AS "
+                          "V FROM Bench_Kartica_PS WHERE Zlg_Id = :z AND Datum >= :od AND Datum "
+                          "< :do GROUP BY Rob_Id) c WHERE c.K <> 0"),
+                        {{s("n"), nz},
+                         {s("z"), zlg},
+                         {s("od"), QDate(godina - 1, 1, 1).startOfDay()},
+                         {s("do"), QDate(godina, 1, 1).startOfDay()}});
+            t.Potvrdi();
+        }
+        const double sirovoPravljenje = sekunde(tm);
+        const int sirovihLinija = Sql::skalar(db, s("SELECT COUNT(*) FROM Stv_Ps")).toInt();
+        std::printf(
+            "  s_Zag_Ps_Napravi (%d kartice, %d / %d stavki): %8.3f s, sirovo %8.3f s: "
+            "odnos %.2f; cilj <= 3\n",
+            kKarticeBenchPS, linija, sirovihLinija, pravljenje, sirovoPravljenje,
+            pravljenje / sirovoPravljenje);
+        ok = ok && napravljeno && linija == sirovihLinija && linija > 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", motor, e.what());
+        ok = false;
+    }
+    IzvoriKartice::odjavi(s("BPS"));
+    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
+    return ok;
+}
+
+}  // namespace zorel::bench
