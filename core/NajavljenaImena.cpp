@@ -80,7 +80,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Virmani_Plate"),
         QStringLiteral("F_Virmani_Samodoprinosi"),
         QStringLiteral("F_Visak_Lista"),
-        QStringLiteral("F_Vrste_Nabavki_Lista"),
         QStringLiteral("F_ZOOS_Lista"),
         QStringLiteral("F_ZOOS_Poreski_Lista"),
         QStringLiteral("F_ZPS_List"),

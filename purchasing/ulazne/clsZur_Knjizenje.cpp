@@ -181,14 +181,7 @@ bool clsZur::Rasknjizi(int& zurId) {
         lngRbrKalk = 0;
         if (Izmeni(id) != id) return false;
         // The correction and the levellings made for the invoice go with its unposting.
-        if (povrat) {
-            clsIspravka ispr;
-            const int zisprId = ispr.NadjiIdPoPolaznomDokumentu(kKod, id);
-            if (zisprId > 0) {
-                if (!ispr.Rasknjizi(zisprId) || !ispr.Brisi(zisprId)) return false;
-            }
-        }
-        return clsNivelacija().RasknjiziVezanuNivelaciju(kKod, id);
+        return PromeneZaDokument::ponisti(kKod, id, povrat);
     });
     if (ok) {
         proveriKarticu(id, "Lager i kartica se ne sla~u!!!");

@@ -1,12 +1,18 @@
 #include "sales/prijemnice/clsZak.h"
 
 #include "core/Sat.h"
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Dijalekt.h"
 #include "data/Sesija.h"
-#include "data/Shema.h"
 #include "data/Sql.h"
-#include "ledger/knjige/IzvoriTK.h"
+#include "data/Transakcija.h"
+#include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/modLager.h"
 
 #include <exception>
 #include "data/Tekst.h"
@@ -14,142 +20,430 @@
 namespace zorel {
 namespace {
 
-QVariant idIliNullZak(int id) { return id > 0 ? QVariant(id) : QVariant(); }
-QVariant datumIliNullZak(const QDateTime& d) {
-    return !d.isValid() || d.date() <= QDate(1899, 12, 30) ? QVariant() : QVariant(d);
+const QString kNaslovZak = QStringLiteral("Prijemnica - komision");
+const QString kNaslovSak = QStringLiteral("Stavke prijemnice");
+const QString kOsvezavanje = QStringLiteral("Gre{ka pri osve`avanju.");
+
+void aktivnostPri(const char* tabela, int vrsta, int id) {
+    if (id > 0)
+        clsKorisnik_BUS().DodajKorisnickuAktivnost(QLatin1String(tabela), vrsta, sesija().lngKorId,
+                                                   id, QString());
 }
+
+// The header with its location, warehouse, suppliers, invoice, contract and procurement kind,
+// and the lines' value, VAT and selling value; `uslov` narrows the header rows (bound).
+QString upitZaglavlja(const QString& uslovZaglavlja, const QString& uslovStavki) {
+    return s("SELECT z.*, l.Zlg_Naziv, l.Zlg_Veleprodaja, l.Zlg_Prod_Cen, l.Zlg_Red_Br, "
+             "m.Mag_NAZIV AS Mag_Naziv, pl.Pl_Sifra, pl.Pl_Stara_Sifra, pl.Pl_Naziv, "
+             "fl.Fl_Prezime || ' ' || fl.Fl_Ime AS Fl_Naziv, COALESCE(pl.Pl_Naziv, '') || "
+             "COALESCE(fl.Fl_Prezime, '') || ' ' || COALESCE(fl.Fl_Ime, '') AS Dobavljac, "
+             "pr.Pl_Naziv AS Proizvodjac, ko.Fl_Prezime || ' ' || ko.Fl_Ime AS Komercijalista, "
+             "r.Zur_Red_Br, CAST(r.Zur_Red_Br AS VARCHAR(12)) AS Br_Rac, r.Zur_Br_Dok, "
+             "r.Zur_Proknjizeno_Fin, vn.Vn_Naziv, vn.Vn_Oznaka, u.Ugo_Br_Dok, u.Ugo_Naziv, "
+             "COALESCE(t.Vrednost, 0) AS Vrednost, CASE WHEN z.Zup_PDV <> 0 THEN "
+             "COALESCE(t.Porez, 0) ELSE 0 END AS Porez, CASE WHEN l.Zlg_Prod_Cen <> 0 THEN "
+             "COALESCE(t.Prodajna, 0) ELSE 0 END AS Prodajna_Vrednost "
+             "FROM Zu_Pri z INNER JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+             "LEFT JOIN Magacini m ON m.Mag_Id = z.Mag_Id "
+             "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+             "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
+             "LEFT JOIN Pravna_Lica pr ON pr.Pl_Id = z.Pl_Id_Proizvodjac "
+             "LEFT JOIN Fizicka_Lica ko ON ko.Fl_Id = z.Fl_Id_Komercijalista "
+             "LEFT JOIN Zu_Rac r ON r.Zur_Id = z.Zur_Id "
+             "LEFT JOIN Ugovori u ON u.Ugo_Id = z.Ugo_Id "
+             "LEFT JOIN Vrste_Nabavki vn ON vn.Vn_Id = z.Vn_Id "
+             "LEFT JOIN (SELECT s.Zup_Id, SUM(s.Sup_Kolicina * s.Sup_Neto_Cen) AS Vrednost, "
+             "SUM(s.Sup_Kolicina * s.Sup_Neto_Cen * COALESCE(p.Por_Stopa, 0) / 100) AS Porez, "
+             "SUM(s.Sup_Kolicina * s.Sup_Prod_Cen) AS Prodajna FROM Su_Pri s LEFT JOIN Porezi "
+             "p ON p.Por_Id = s.Por_Id WHERE ") +
+           uslovStavki + s(" GROUP BY s.Zup_Id) t ON t.Zup_Id = z.Zup_Id WHERE ") + uslovZaglavlja;
+}
+
+// Whether the receipt is posted (a missing one is not).
+bool proknjizenaPri(int zupId) {
+    return modLager::JeProknjizen(s("Prijemnica"), s("Zu_Pri"), s("Zup_Proknjizeno"), s("Zup_Id"),
+                                  zupId);
+}
+
+// The receipt a line belongs to; 0 when there is no such line.
+int prijemnicaStavke(int supId) {
+    return Sql::skalar(modBaza::cnBaza(), s("SELECT Zup_Id FROM Su_Pri WHERE Sup_Id = :Id"),
+                       {{s("Id"), supId}})
+        .toInt();
+}
+
+// Every written column of the header bound from the properties, with the stored value
+// recomputed from the lines.
+QString kolonePri(const Sql::Vezivanja& v, bool dodaj) {
+    QString sql;
+    for (const Sql::Vez& k : v) {
+        if (!sql.isEmpty()) sql += s(", ");
+        sql += dodaj ? k.ime : k.ime + s(" = :") + k.ime;
+    }
+    return sql;
+}
+
+const QString kVrednostIzStavki = QStringLiteral(
+    "(SELECT COALESCE(SUM(s.Sup_Vrednost), 0) FROM Su_Pri s WHERE s.Zup_Id = :ZupIdVr)");
 
 }  // namespace
 
-bool clsZak::PostaviInicijalneVrednosti(bool& inostrani) {
+bool clsZak::PostaviInicijalneVrednosti(bool& inostrana) {
     try {
         using modStandardneFunkcije::Uslov;
         const int godina = Sat::danas().year();
         lngRedBr = modStandardneFunkcije::DajSledeciBroj(
             s("Zu_Pri"), s("Zup_Red_Br"),
-            {Uslov{s("Zup_Ino"), inostrani ? -1 : 0}, Uslov{s("Zup_Datum"), godina, true}}, true);
-        lngPlId = lngFlId = lngZlgId = -1;
-        lngPlIdProizvodjac = lngMagId = 0;
-        strBrdok = strNapomena = s("");
+            {Uslov{s("Zup_Inostrana"), inostrana ? -1 : 0}, Uslov{s("Zup_Datum"), godina, true}},
+            true);
+        lngZlgId = lngPlId = lngFlId = lngUgoId = -1;
+        strBrdok = strNapomena = strPL = s("");
         datDatum = datDatumPrijema = QDateTime(Sat::danas(), QTime(0, 0));
-        dblVrednost = 0;
-        blnInostrani = inostrani;
+        dblVrednost = dblProdajnaVrednost = dblRabat = dblZavTr = 0;
+        blnKnj = false;
+        lngKepoRedBr = lngRbrKalk = 0;
+        blnInostrana = inostrana;
         return true;
     } catch (const std::exception&) {
         return false;
     }
 }
 
+bool clsZak::PostaviSvojstva(int zupId) {
+    try {
+        RecordSet rs =
+            Sql::upit(modBaza::cnBaza(), upitZaglavlja(s("z.Zup_Id = :Id"), s("s.Zup_Id = :Id2")),
+                      {{s("Id"), zupId}, {s("Id2"), zupId}});
+        if (rs.Eof()) return false;
+        *static_cast<Prijemnica*>(this) = Prijemnica{};
+        zapis::uZapis(*static_cast<Prijemnica*>(this), rs, kPrijemnica);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void clsZak::NapuniListu(const UslovZak& u) {
+    try {
+        QString sql = s("z.Kom_Id = :Kom");
+        Sql::Vezivanja v{{s("Kom"), sesija().lngKomId}};
+        // After a normal sign-in the hidden location's receipts are not listed.
+        if (sesija().blnPrisutan) {
+            sql += s(" AND z.Zlg_Id <> :Nas");
+            v.push_back({s("Nas"), sesija().lngZlgIdNasLager});
+        }
+        if (u.zlgId) {
+            sql += s(" AND z.Zlg_Id = :Zlg");
+            v.push_back({s("Zlg"), *u.zlgId});
+        }
+        if (u.inostrana) {
+            sql += *u.inostrana ? s(" AND z.Zup_Inostrana <> 0") : s(" AND z.Zup_Inostrana = 0");
+        }
+        if (!u.zupIds.isEmpty()) {
+            QStringList imena;
+            for (int i = 0; i < u.zupIds.size(); ++i) {
+                imena << s(":Id%1").arg(i);
+                v.push_back({s("Id%1").arg(i), u.zupIds[i]});
+            }
+            sql += s(" AND z.Zup_Id IN (") + imena.join(s(", ")) + s(")");
+        }
+        if (u.trId) {
+            sql +=
+                s(" AND EXISTS (SELECT 1 FROM Su_Pri x JOIN Roba rb ON rb.Rob_Id = x.Rob_Id "
+                  "WHERE x.Zup_Id = z.Zup_Id AND rb.Tr_Id = :Tr)");
+            v.push_back({s("Tr"), *u.trId});
+        }
+        if (u.redBrOd) {
+            sql += s(" AND z.Zup_Red_Br >= :RbOd");
+            v.push_back({s("RbOd"), *u.redBrOd});
+        }
+        if (u.redBrDo) {
+            sql += s(" AND z.Zup_Red_Br <= :RbDo");
+            v.push_back({s("RbDo"), *u.redBrDo});
+        }
+        if (u.godina) {
+            sql += s(" AND z.Zup_Datum >= :GodOd AND z.Zup_Datum < :GodDo");
+            v.push_back({s("GodOd"), QDateTime(QDate(*u.godina, 1, 1), QTime(0, 0))});
+            v.push_back({s("GodDo"), QDateTime(QDate(*u.godina + 1, 1, 1), QTime(0, 0))});
+        }
+        const auto m = Dijalekt::motor(modBaza::cnBaza());
+        rsLista = Sql::upit(
+            modBaza::cnBaza(),
+            upitZaglavlja(sql, s("s.Zup_Id IN (SELECT Zup_Id FROM Zu_Pri WHERE Kom_Id = :Kom2)")) +
+                s(" ORDER BY ") + Dijalekt::godina(m, s("z.Zup_Datum")) +
+                s(", z.Zup_Red_Br, z.Zup_Id"),
+            v << Sql::Vez{s("Kom2"), sesija().lngKomId});
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslovZak, kOsvezavanje);
+    }
+}
+
 int clsZak::Dodaj() {
-    return Sql::skalar(
-               modBaza::cnBaza(),
-               s("INSERT INTO Zu_Pri (Kom_Id, Pl_Id, Fl_Id, Pl_Id_Proizvodjac, Zlg_Id, Mag_Id, "
-                 "Zup_Red_Br, Zup_Br_Dok, Zup_Datum, Zup_Datum_Prijema, Zup_Vrednost, "
-                 "Zup_Napomena, Zup_PDV, Zup_Ino) VALUES (:Kom, :Pl, :Fl, :Pro, :Zlg, :Mag, :Rb, "
-                 ":Br, :Dat, :Pri, :Vr, :Nap, :Pdv, :Ino) RETURNING Zup_Id"),
-               {{s("Kom"), sesija().lngKomId},
-                {s("Pl"), idIliNullZak(lngPlId)},
-                {s("Fl"), idIliNullZak(lngFlId)},
-                {s("Pro"), idIliNullZak(lngPlIdProizvodjac)},
-                {s("Zlg"), idIliNullZak(lngZlgId)},
-                {s("Mag"), idIliNullZak(lngMagId)},
-                {s("Rb"), lngRedBr},
-                {s("Br"), strBrdok.isNull() ? s("") : strBrdok},
-                {s("Dat"), datumIliNullZak(datDatum)},
-                {s("Pri"), datumIliNullZak(datDatumPrijema)},
-                {s("Vr"), dblVrednost},
-                {s("Nap"), strNapomena.isEmpty() ? QVariant() : QVariant(strNapomena)},
-                {s("Pdv"), blnPDV ? -1 : 0},
-                {s("Ino"), blnInostrani ? -1 : 0}})
-        .toInt();
+    if (lngZlgId <= 0) {
+        modOpsti::PrikaziGresku(kNaslovZak, s("Lager je obavezan za unos!"));
+        return 0;
+    }
+    try {
+        Transakcija t;
+        const Sql::Vezivanja v = dokument::vezivanja<Prijemnica>(*this, kPrijemnica, true);
+        QStringList imena;
+        for (const Sql::Vez& k : v) imena << s(":") + k.ime;
+        // A new header has no lines: its value is 0 until they come.
+        const int id = Sql::skalar(modBaza::cnBaza(),
+                                   s("INSERT INTO Zu_Pri (Kom_Id, Zup_Vrednost, ") +
+                                       kolonePri(v, true) + s(") VALUES (:Kom_Id, 0, ") +
+                                       imena.join(s(", ")) + s(") RETURNING Zup_Id"),
+                                   Sql::Vezivanja{{s("Kom_Id"), sesija().lngKomId}} + v)
+                           .toInt();
+        aktivnostPri("Zu_Pri", 1, id);
+        t.Potvrdi();
+        lngZupId = id;
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
 }
 
-int clsSak::Dodaj(int& zupId) {
-    return Sql::skalar(modBaza::cnBaza(),
-                       s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Red_Br, Sup_Kolicina, "
-                         "Sup_Nab_Cen, Sup_Rabat, Sup_Neto_Cen, Sup_Prod_Cen, Sup_Vrednost) VALUES "
-                         "(:Zup, :Rob, :Por, :Rb, :Kol, :Nab, :Rab, :Neto, :Prod, :Vr) "
-                         "RETURNING Sup_Id"),
-                       {{s("Zup"), zupId},
-                        {s("Rob"), lngRobId},
-                        {s("Por"), idIliNullZak(lngPorId)},
-                        {s("Rb"), lngRedBr},
-                        {s("Kol"), dblKolicina},
-                        {s("Nab"), dblNabCen},
-                        {s("Rab"), dblRabat},
-                        {s("Neto"), dblNetoCen},
-                        {s("Prod"), dblProdCen},
-                        {s("Vr"), dblVrednost}})
-        .toInt();
+int clsZak::Izmeni(int zupId) {
+    if (lngZlgId <= 0) {
+        modOpsti::PrikaziGresku(kNaslovZak, s("Lager je obavezan za unos!"));
+        return 0;
+    }
+    try {
+        Transakcija t;
+        const Sql::Vezivanja v = dokument::vezivanja<Prijemnica>(*this, kPrijemnica, false);
+        const int n =
+            Sql::izvrsi(modBaza::cnBaza(),
+                        s("UPDATE Zu_Pri SET ") + kolonePri(v, false) + s(", Zup_Vrednost = ") +
+                            kVrednostIzStavki + s(" WHERE Zup_Id = :ZupIdKlj"),
+                        v + Sql::Vezivanja{{s("ZupIdVr"), zupId}, {s("ZupIdKlj"), zupId}});
+        if (n != 1) return -1;
+        aktivnostPri("Zu_Pri", 2, zupId);
+        t.Potvrdi();
+        return zupId;
+    } catch (const std::exception&) {
+        return -1;
+    }
 }
 
-int clsSak::Izmeni(int supId) {
-    const QSqlDatabase db = modBaza::cnBaza();
-    // The net price from the price and rebate; a value-only line keeps its value.
-    dblNetoCen = (100 - dblRabat) * dblNabCen / 100;
-    if (dblKolicina != 0) dblVrednost = dblNetoCen * dblKolicina;
+bool clsZak::Brisi(int zupId) {
+    try {
+        Transakcija t;
+        const QSqlDatabase db = modBaza::cnBaza();
+        // The lines' serial-number changes go with them.
+        const RecordSet stavke =
+            Sql::upit(db, s("SELECT Sup_Id FROM Su_Pri WHERE Zup_Id = :Id"), {{s("Id"), zupId}});
+        for (RecordSet rs = stavke; !rs.Eof(); rs.MoveNext())
+            if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(s("PRI"), rs.value(0).toInt()))
+                return false;
+        Sql::izvrsi(db, s("DELETE FROM Su_Pri WHERE Zup_Id = :Id"), {{s("Id"), zupId}});
+        Sql::izvrsi(db, s("DELETE FROM Zu_Pri WHERE Zup_Id = :Id"), {{s("Id"), zupId}});
+        Sql::izvrsi(db, s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'PRI' AND Dnev_Ident = :Id"),
+                    {{s("Id"), zupId}});
+        aktivnostPri("Zu_Pri", 3, zupId);
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void clsZak::ObnoviVrednost(int zupId) {
     Sql::izvrsi(
-        db,
-        s("UPDATE Su_Pri SET Rob_Id = :Rob, Por_Id = :Por, Sup_Red_Br = :Rb, "
-          "Sup_Kolicina = :Kol, Sup_Nab_Cen = :Nab, Sup_Rabat = :Rab, Sup_Neto_Cen = :Neto, "
-          "Sup_Prod_Cen = :Prod, Sup_Vrednost = :Vr WHERE Sup_Id = :Id"),
-        {{s("Rob"), lngRobId},
-         {s("Por"), idIliNullZak(lngPorId)},
-         {s("Rb"), lngRedBr},
-         {s("Kol"), dblKolicina},
-         {s("Nab"), dblNabCen},
-         {s("Rab"), dblRabat},
-         {s("Neto"), dblNetoCen},
-         {s("Prod"), dblProdCen},
-         {s("Vr"), dblVrednost},
-         {s("Id"), supId}});
-    Sql::izvrsi(db,
-                s("UPDATE Zu_Pri SET Zup_Vrednost = (SELECT COALESCE(SUM(Sup_Vrednost), 0) FROM "
-                  "Su_Pri s WHERE s.Zup_Id = Zu_Pri.Zup_Id) WHERE Zup_Id = (SELECT Zup_Id FROM "
-                  "Su_Pri WHERE Sup_Id = :Id)"),
-                {{s("Id"), supId}});
-    return supId;
+        modBaza::cnBaza(),
+        s("UPDATE Zu_Pri SET Zup_Vrednost = ") + kVrednostIzStavki + s(" WHERE Zup_Id = :ZupIdKlj"),
+        {{s("ZupIdVr"), zupId}, {s("ZupIdKlj"), zupId}});
+}
+
+// Lines.
+
+bool clsSak::PostaviInicijalneVrednosti(int& zupId) {
+    try {
+        lngRedBr = modStandardneFunkcije::DajSledeciBroj(s("Su_Pri"), s("Sup_Red_Br"),
+                                                         {{s("Zup_Id"), zupId}}, true);
+        dblKolicina = dblNetoCen = dblNabCen = 0;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+namespace {
+
+QString upitStavki(bool saTipom) {
+    return s("SELECT s.*, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_NAZIV AS Rob_Naziv, r.Tr_Id, ") +
+           (saTipom ? s("tr.Tr_Oznaka, k.Knj_Popust, ") : QString()) +
+           s("j.Jm_Oznaka, p.Por_Stopa, sb.Sb_Broj FROM Su_Pri s INNER JOIN Roba r ON r.Rob_Id = "
+             "s.Rob_Id LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id ") +
+           (saTipom ? s("LEFT JOIN Tipovi_Roba tr ON tr.Tr_Id = r.Tr_Id LEFT JOIN Knjige k ON "
+                        "k.Knj_Id = s.Rob_Id ")
+                    : QString()) +
+           s("LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id LEFT JOIN (SELECT sp.Sbp_Ident, "
+             "b.Rob_Id, MIN(b.Sb_Broj) AS Sb_Broj FROM Serijski_Brojevi_Promene sp JOIN "
+             "Serijski_Brojevi b ON b.Sb_Id = sp.Sb_Id JOIN Dokument d ON d.Dok_Id = sp.Dok_Id "
+             "WHERE d.Dok_Oznaka = 'PRI' GROUP BY sp.Sbp_Ident, b.Rob_Id) sb ON sb.Sbp_Ident = "
+             "s.Sup_Id AND sb.Rob_Id = s.Rob_Id ");
+}
+
+}  // namespace
+
+bool clsSak::PostaviSvojstva(int supId) {
+    try {
+        RecordSet rs = Sql::upit(modBaza::cnBaza(), upitStavki(false) + s("WHERE s.Sup_Id = :Id"),
+                                 {{s("Id"), supId}});
+        if (rs.Eof()) return false;
+        *static_cast<StavkaPrijemnice*>(this) = StavkaPrijemnice{};
+        zapis::uZapis(*static_cast<StavkaPrijemnice*>(this), rs, kStavkaPrijemnice);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void clsSak::NapuniListu(int zupId) {
-    rsLista = Sql::upit(modBaza::cnBaza(),
-                        s("SELECT s.*, r.Rob_NAZIV AS Rob_Naziv, j.Jm_Oznaka FROM Su_Pri s "
-                          "JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Jedinice_Mere j ON "
-                          "j.Jm_Id = r.Jm_Id WHERE s.Zup_Id = :Id ORDER BY s.Sup_Red_Br, s.Sup_Id"),
-                        {{s("Id"), zupId}});
+    try {
+        rsLista =
+            Sql::upit(modBaza::cnBaza(),
+                      upitStavki(true) + s("WHERE s.Zup_Id = :Id ORDER BY s.Sup_Red_Br, s.Sup_Id"),
+                      {{s("Id"), zupId}});
+    } catch (const std::exception&) {
+        rsLista = RecordSet();
+        modOpsti::PrikaziGresku(kNaslovSak, kOsvezavanje);
+    }
 }
 
-namespace sales::prijemnice {
-
-// The trade book's row of a goods receipt of the store, on its date, charged with its lines'
-// selling value.
-void registrujIzvorTK() {
-    IzvoriTK::registruj(10, [](const IzvoriTK::Opcije&) -> QString {
-        using IzvoriTK::tekst;
-        return s("SELECT 0 AS Tk_Id, z.Zup_Id AS Id, z.Zup_Datum AS Datum, 'PRI br. ' || ") +
-               tekst(s("z.Zup_Red_Br")) + s(" || ', Br.dok. ' || ") + tekst(s("z.Zup_Br_Dok")) +
-               s(" || ', ' || ") + tekst(s("pl.Pl_Naziv")) + s(" || ', ' || ") +
-               tekst(s("m.MES_NAZIV")) +
-               s(" AS Opis, SUM(COALESCE(st.Sup_Kolicina, 0) * COALESCE(st.Sup_Prod_Cen, 0)) AS "
-                 "Zaduzenje, 0 AS Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, "
-                 "z.Zup_Datum AS Datum_Sort FROM Zu_Pri z JOIN Su_Pri st ON st.Zup_Id = z.Zup_Id "
-                 "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN Mesta m ON m.Mes_Id = "
-                 "pl.Mes_Id WHERE z.Zlg_Id = :ZlgId AND z.Zup_Datum >= :GodOd AND z.Zup_Datum < "
-                 ":GodDo GROUP BY z.Zup_Id, z.Zup_Datum, z.Zup_Red_Br, z.Zup_Br_Dok, pl.Pl_Naziv, "
-                 "m.MES_NAZIV");
-    });
+void clsSak::NapuniListuZaKalkulaciju(int zupId) {
+    try {
+        rsLista = Sql::upit(
+            modBaza::cnBaza(),
+            s("SELECT s.Sup_Id, s.Sup_Red_Br AS Red_Br, r.Rob_Sifra, r.Rob_Stara_Sifra, "
+              "r.Rob_Sifra_Dob, r.Rob_NAZIV AS Rob_Naziv, r.Rob_Cena, j.Jm_Oznaka, s.Sup_Kolicina "
+              "AS Kolicina, s.Sup_Nab_Cen AS Nab_Cen, s.Sup_Rabat AS Rabat, s.Sup_Zav_Tr AS "
+              "Zav_Tr, s.Sup_Neto_Cen AS Neto_Cen, CASE WHEN l.Zlg_Prod_Cen <> 0 THEN "
+              "s.Sup_Prod_Cen ELSE s.Sup_Neto_Cen END AS Prod_Cen, s.Sup_Kolicina * CASE WHEN "
+              "l.Zlg_Prod_Cen <> 0 THEN s.Sup_Prod_Cen ELSE s.Sup_Neto_Cen END AS "
+              "Sup_Prodajna_Vrednost, p.Por_Stopa, s.Sup_Odbija_PDV AS Odbija_PDV FROM Su_Pri s "
+              "INNER JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi p ON p.Por_Id = "
+              "s.Por_Id LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id INNER JOIN Zu_Pri z ON "
+              "z.Zup_Id = s.Zup_Id INNER JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id WHERE s.Zup_Id = "
+              ":Id ORDER BY s.Sup_Red_Br, s.Sup_Id"),
+            {{s("Id"), zupId}});
+    } catch (const std::exception&) {
+        rsLista = RecordSet();
+        modOpsti::PrikaziGresku(kNaslovSak, kOsvezavanje);
+    }
 }
 
-void registrujKopijuPrenosnice();
-
-void Registruj() {
-    registrujKopijuPrenosnice();
-    Shema::registruj({QStringLiteral("sales.prijemnice"),
-                      65,
-                      QStringLiteral(":/sales/prijemnice/schema.sql"),
-                      {}});
-    registrujIzvorTK();
+int clsSak::Dodaj(int& zupId) {
+    if (proknjizenaPri(zupId)) return -1;
+    lngZupId = zupId;
+    Transakcija t;
+    const Sql::Vezivanja v = dokument::vezivanja<StavkaPrijemnice>(*this, kStavkaPrijemnice, true);
+    QStringList imena;
+    for (const Sql::Vez& k : v) imena << s(":") + k.ime;
+    const int id =
+        Sql::skalar(modBaza::cnBaza(),
+                    s("INSERT INTO Su_Pri (Sup_Zav_Tr, ") + kolonePri(v, true) +
+                        s(") VALUES (0, ") + imena.join(s(", ")) + s(") RETURNING Sup_Id"),
+                    v)
+            .toInt();
+    clsZak::ObnoviVrednost(zupId);
+    aktivnostPri("Su_Pri", 1, id);
+    t.Potvrdi();
+    lngSakId = id;
+    return id;
 }
 
-}  // namespace sales::prijemnice
+int clsSak::Izmeni(int supId) {
+    try {
+        // The receipt the row belongs to: no line of a posted receipt changes.
+        const int zupId = prijemnicaStavke(supId);
+        if (zupId <= 0 || proknjizenaPri(zupId) || (lngZupId > 0 && proknjizenaPri(lngZupId)))
+            return -1;
+        Transakcija t;
+        // The rebate and the net price as the row reads them back.
+        dblZavTr = 0;
+        dblNetoCen = (100 - ZaokruziNaParno(dblRabat, 11)) * dblNabCen / 100;
+        dblVrednost = ZaokruziNaParno(dblNetoCen, 11) * dblKolicina;
+        const Sql::Vezivanja v =
+            dokument::vezivanja<StavkaPrijemnice>(*this, kStavkaPrijemnice, false);
+        Sql::izvrsi(modBaza::cnBaza(),
+                    s("UPDATE Su_Pri SET Sup_Zav_Tr = 0, ") + kolonePri(v, false) +
+                        s(" WHERE Sup_Id = :SupIdKlj"),
+                    v + Sql::Vezivanja{{s("SupIdKlj"), supId}});
+        clsZak::ObnoviVrednost(zupId);
+        aktivnostPri("Su_Pri", 2, supId);
+        if (sesija().blnSerijskiBrojevi ||
+            sesija().strVrstaDelatnosti.compare(s("FARM"), Qt::CaseInsensitive) == 0) {
+            clsSerijskiBrojevi sb;
+            const int dokId = clsDokument().NadjiPoOznaci(s("PRI"));
+            const int sbpId = sb.DajIdStavke(0, dokId, supId);
+            if (sbpId > 0 && !sb.IzmeniStavku(sbpId, dokId, supId, dblKolicina, 0)) return -1;
+        }
+        t.Potvrdi();
+        return supId;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsSak::Brisi(int supId) {
+    try {
+        const int zupId = prijemnicaStavke(supId);
+        if (zupId <= 0 || proknjizenaPri(zupId)) return false;
+        Transakcija t;
+        Sql::izvrsi(modBaza::cnBaza(), s("DELETE FROM Su_Pri WHERE Sup_Id = :Id"),
+                    {{s("Id"), supId}});
+        clsZak::ObnoviVrednost(zupId);
+        aktivnostPri("Su_Pri", 3, supId);
+        if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(s("PRI"), supId)) return false;
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+double clsSak::SumirajVrednosti(int zupId) {
+    return modStandardneFunkcije::DajSumu(s("Su_Pri"), s("Sup_Vrednost"), s("Zup_Id"), zupId);
+}
+
+void clsSak::DajPoslednjuCenuDobavljaca(int zupId, int plId, int robId) {
+    rsCena = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT s.Sup_Nab_Cen, s.Sup_Rabat, z.Zup_Datum FROM Su_Pri s INNER JOIN "
+          "Zu_Pri z ON z.Zup_Id = s.Zup_Id WHERE s.Rob_Id = :Rob AND z.Pl_Id = :Pl "
+          "AND z.Kom_Id = :Kom AND z.Zup_Id <> :Zup ORDER BY z.Zup_Datum DESC, "
+          "s.Sup_Id DESC"),
+        {{s("Rob"), robId}, {s("Pl"), plId}, {s("Kom"), sesija().lngKomId}, {s("Zup"), zupId}});
+}
+
+bool clsSak::PostaviSvojstvaZadnjegUlaza(int zlgId, int plId, int robId, int zupId) {
+    try {
+        const QVariant supId = Sql::skalar(
+            modBaza::cnBaza(),
+            s("SELECT s.Sup_Id FROM Su_Pri s INNER JOIN Zu_Pri z ON z.Zup_Id = s.Zup_Id WHERE "
+              "s.Rob_Id = :Rob AND COALESCE(z.Pl_Id, 0) = :Pl AND z.Zlg_Id = :Zlg AND z.Zup_Id "
+              "<> :Zup ORDER BY z.Zup_Datum DESC, s.Sup_Id DESC LIMIT 1"),
+            {{s("Rob"), robId}, {s("Pl"), plId}, {s("Zlg"), zlgId}, {s("Zup"), zupId}});
+        if (supId.isNull()) return PostaviInicijalneVrednosti(zupId);
+        return PostaviSvojstva(supId.toInt());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+double clsSak::KolikoJePrimljeno(int godina, int zlgId, int robId) {
+    return modStandardneFunkcije::DajBrojPolja(Sql::skalar(
+        modBaza::cnBaza(),
+        s("SELECT SUM(s.Sup_Kolicina) AS Primljeno FROM Su_Pri s INNER JOIN Zu_Pri z ON "
+          "z.Zup_Id = s.Zup_Id WHERE s.Rob_Id = :Rob AND (:Zlg1 <= 0 OR z.Zlg_Id = :Zlg2) AND "
+          "z.Zup_Datum >= :Od AND z.Zup_Datum < :Do"),
+        {{s("Rob"), robId},
+         {s("Zlg1"), zlgId},
+         {s("Zlg2"), zlgId},
+         {s("Od"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))},
+         {s("Do"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))}}));
+}
+
 }  // namespace zorel

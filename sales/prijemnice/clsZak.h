@@ -1,44 +1,95 @@
-// clsZak and clsSak: the goods receipt header (Zu_Pri) and its lines (Su_Pri), as far as the
-// incoming invoices use them: a new receipt with its defaults, its lines, and the line list.
+// clsZak and clsSak: the goods receipt header (Zu_Pri) and its lines (Su_Pri), their fields those
+// of Prijemnica and StavkaPrijemnice. The header proposes the ordinal of the series, saves, loads,
+// lists and deletes receipts, posts them to stock and back, and keeps the procurement kinds;
+// a line saves its net price and value and keeps the header's value with the lines. Nothing of a
+// posted receipt's lines changes.
 #pragma once
 #include "data/RecordSet.h"
+#include "sales/prijemnice/Prijemnica.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <optional>
 
 namespace zorel {
 
-class clsZak {
-  public:
-    int lngPlId = 0, lngFlId = 0, lngPlIdProizvodjac = 0, lngZlgId = 0, lngMagId = 0;
-    int lngRedBr = 0;
-    QString strBrdok;
-    QDateTime datDatum, datDatumPrijema;
-    double dblVrednost = 0;
-    QString strNapomena;
-    bool blnPDV = false;
-    bool blnInostrani = false;
-
-    // The defaults of a new receipt of the series: the next ordinal of today's year, today's
-    // dates, no partner or location. False on an error.
-    bool PostaviInicijalneVrednosti(bool& blnInostrani);
-    // The new Zup_Id; Greska on a database error.
-    int Dodaj();
+// The list's criteria, in place of a condition text; each one set narrows the list.
+struct UslovZak {
+    std::optional<int> zlgId;       // the stock location
+    std::optional<bool> inostrana;  // the series
+    QList<int> zupIds;              // these receipts only (empty: any)
+    std::optional<int> trId;        // receipts with a line of that goods type
+    std::optional<int> redBrOd, redBrDo;
+    std::optional<int> godina;  // the year of Zup_Datum
 };
 
-class clsSak {
+class clsZak : public Prijemnica {
   public:
-    int lngZupId = 0, lngRobId = 0, lngPorId = 0, lngRedBr = 0;
-    double dblKolicina = 0, dblNabCen = 0, dblNetoCen = 0, dblProdCen = 0, dblRabat = 0,
-           dblVrednost = 0;
     RecordSet rsLista;
+    RecordSet rsVNLista, rsVNJedna;
 
-    // The new Sup_Id; Greska on a database error.
-    int Dodaj(int& lngZupId);
-    // Saves the line from the properties with its net price and value, and the receipt's total;
-    // the id, Greska on a database error.
-    int Izmeni(int lngSupId);
+    // A new receipt of the series: the next ordinal among the firm's receipts of today's year
+    // and the series, today's dates, no location, supplier or contract. False on an error.
+    bool PostaviInicijalneVrednosti(bool& blnInostrana);
+    bool PostaviSvojstva(int lngZupId);
+    // The active firm's receipts (without the hidden location after a normal sign-in), by year
+    // and ordinal; a failure shows "Gre{ka pri osve`avanju.".
+    void NapuniListu(const UslovZak& uslov = {});
+    // The new id; 0 without a location (after "Lager je obavezan za unos!"); -1 on an error.
+    int Dodaj();
+    // The id; 0 without a location; -1 on an error. Posting saves through it.
+    int Izmeni(int lngZupId);
+    // The header, its lines with their serial-number changes and its journal rows, in one
+    // transaction; false (nothing removed) on an error.
+    bool Brisi(int lngZupId);
+    // Post to stock and back; afterwards the object holds the receipt as loaded with the flag
+    // and the calculation number as stored.
+    bool Proknjizi(int& lngZupId);
+    bool Rasknjizi(int& lngZupId);
+
+    // Zup_Vrednost from the lines (the only writer of the stored value), on cnBaza.
+    static void ObnoviVrednost(int lngZupId);
+
+    // Procurement kinds.
+    void IzlistajVrsteNabavki();
+    void VidiVrstuNabavke(int lngVnId);
+    // The new id; 0 after the error was reported.
+    int DodajVrstuNabavke(const QString& strNaziv, const QString& strOznaka);
+    bool IzmeniVrstuNabavke(int lngVnId, const QString& strNaziv, const QString& strOznaka);
+    bool BrisiVrstuNabavke(int lngVnId);
+    // Ties every line to the serial number of its article and the receipt's procurement kind
+    // (made once, "<mark> - <article code>"); false without a kind's mark or on an error.
+    bool UpisiSerijskeBrojevePoVrstiNabavke(int lngZupId);
+    bool ObrisiPromenePoSerijskimBrojevima(int lngZupId);
+};
+
+class clsSak : public StavkaPrijemnice {
+  public:
+    RecordSet rsLista;
+    RecordSet rsCena;
+
+    // The next line ordinal of the receipt; quantity and prices 0. False on an error.
+    bool PostaviInicijalneVrednosti(int& lngZupId);
+    bool PostaviSvojstva(int lngSupId);
+    // The receipt's lines in their order; a failure shows "Gre{ka pri osve`avanju.".
     void NapuniListu(int lngZupId);
+    void NapuniListuZaKalkulaciju(int lngZupId);
+    // The new id; -1 when the receipt is posted. A database error raises.
+    int Dodaj(int& lngZupId);
+    // Saves the line with its net price and value, and the header's value; the id, -1 when the
+    // receipt (lngZupId) is posted or on an error.
+    int Izmeni(int lngSupId);
+    // The line, its serial-number changes and the header's value; false when posted or failed.
+    bool Brisi(int lngSupId);
+    static double SumirajVrednosti(int lngZupId);
+    // The supplier's earlier prices of the article within the active firm, newest first, not
+    // of the receipt itself.
+    void DajPoslednjuCenuDobavljaca(int lngZupId, int lngPlId, int lngRobId);
+    // The newest line of the article from the supplier into the location on another receipt;
+    // none: the defaults of a new line of lngZupId.
+    bool PostaviSvojstvaZadnjegUlaza(int lngZlgId, int lngPlId, int lngRobId, int lngZupId);
+    static double KolikoJePrimljeno(int godina, int lngZlgId, int lngRobId);
 };
 
 }  // namespace zorel

@@ -39,3 +39,22 @@ CREATE TABLE Su_Pri (
     Sup_Odbija_PDV LOGICKI DEFAULT -1 NOT NULL
 );
 CREATE INDEX IX_Su_Pri_Zup ON Su_Pri (Zup_Id, Sup_Red_Br);
+-- @verzija 2
+-- The whole receipt: procurement kinds, the representative, the contract, the header's rebate
+-- and costs, the trade-book line, the series (foreign or domestic), storno and ledger flags.
+CREATE TABLE Vrste_Nabavki (
+    Vn_Id @ID@,
+    Vn_Naziv VARCHAR(250),
+    Vn_Oznaka VARCHAR(25)
+);
+ALTER TABLE Zu_Pri RENAME COLUMN Zup_Ino TO Zup_Inostrana;
+ALTER TABLE Zu_Pri ADD COLUMN Fl_Id_Komercijalista INTEGER REFERENCES Fizicka_Lica;
+ALTER TABLE Zu_Pri ADD COLUMN Ugo_Id INTEGER REFERENCES Ugovori;
+ALTER TABLE Zu_Pri ADD COLUMN Vn_Id INTEGER REFERENCES Vrste_Nabavki;
+ALTER TABLE Zu_Pri ADD COLUMN Zup_Rabat DOUBLE PRECISION DEFAULT 0;
+ALTER TABLE Zu_Pri ADD COLUMN Zup_Zav_Tr DOUBLE PRECISION DEFAULT 0;
+ALTER TABLE Zu_Pri ADD COLUMN Zup_Kepo_Red_Br INTEGER DEFAULT 0;
+ALTER TABLE Zu_Pri ADD COLUMN Zup_Storno LOGICKI DEFAULT 0 NOT NULL;
+ALTER TABLE Zu_Pri ADD COLUMN Zup_Proknjizeno_Fin LOGICKI DEFAULT 0 NOT NULL;
+CREATE INDEX IX_Zu_Pri_Vn ON Zu_Pri (Vn_Id);
+CREATE INDEX IX_Zu_Pri_Datum ON Zu_Pri (Kom_Id, Zup_Datum);

@@ -25,7 +25,7 @@ int brojIspodDokumenta(const Dokument& d) {
 
 }  // namespace
 
-bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, bool samoZalihe) {
+bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, Obuhvat obuhvat) {
     clsNivelacija niv;
     int znivId = 0, redBrStavke = 0;
     for (const Linija& st : linije) {
@@ -35,7 +35,8 @@ bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, bool samoZal
         if (slgId == 0) continue;
         if (!slg.PostaviSvojstva(slgId)) return false;
         if (std::fabs(slg.dblProdCen - st.prodCena) < 0.005) continue;
-        if (samoZalihe && (st.kolicina == 0 || !(slg.dblKolUl > slg.dblKolIzl))) continue;
+        if (obuhvat != Obuhvat::Sve && !(slg.dblKolUl > slg.dblKolIzl)) continue;
+        if (obuhvat == Obuhvat::ZaliheSKolicinom && st.kolicina == 0) continue;
         if (znivId == 0) {
             const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"));
             const QString brDok = modStandardneFunkcije::DajSledecuSifru(
@@ -70,10 +71,10 @@ bool ispravi(const Dokument& d, const std::vector<Linija>& linije, bool prijaviB
         const int slgId = slg.DajSlgID(d.zlgId, st.robId);
         if (slgId < 1) {
             if (prijaviBezPozicije)
-                modOpsti::PrikaziPoruku(4, 4, naslov,
-                                        s("Robe ") +
-                                            modFont::WinUYu(modFont::UnicodeUWin(st.naziv)) +
-                                            s(" uop{te nema na lageru!"));
+                modOpsti::PrikaziPoruku(
+                    4, 4, naslov,
+                    (d.bezPozicije.isEmpty() ? s("Robe %1 uop{te nema na lageru!") : d.bezPozicije)
+                        .arg(modFont::WinUYu(modFont::UnicodeUWin(st.naziv))));
             return false;
         }
         if (!slg.PostaviSvojstva(slgId)) return false;
@@ -87,8 +88,11 @@ bool ispravi(const Dokument& d, const std::vector<Linija>& linije, bool prijaviB
             const QString brDok = modStandardneFunkcije::DajSledecuSifru(
                 s("Zag_Ispravka"), s("Zispr_Br_Dok"), {Uslov{s("Kom_Id"), sesija().lngKomId}}, 6,
                 QString(), modStandardneFunkcije::SufiksGodine());
-            zisprId = ispr.Dodaj(d.zlgId, 0, redBr, brDok, d.datum,
-                                 d.kod + s(" br. ") + QString::number(d.redBr), d.kod, d.id);
+            zisprId = ispr.Dodaj(
+                d.zlgId, 0, redBr, brDok, d.datumIspravke.isValid() ? d.datumIspravke : d.datum,
+                d.napomenaIspravke.isEmpty() ? d.kod + s(" br. ") + QString::number(d.redBr)
+                                             : d.napomenaIspravke,
+                d.kod, d.id);
             if (zisprId <= 0) return false;
         }
         const int redBr = modStandardneFunkcije::DajSledeciBroj(
@@ -98,6 +102,15 @@ bool ispravi(const Dokument& d, const std::vector<Linija>& linije, bool prijaviB
     }
     if (zisprId == 0) return true;
     return ispr.Proknjizi(zisprId, false, brojIspodDokumenta(d));
+}
+
+bool ponisti(const QString& kod, int id, bool saIspravkom) {
+    if (saIspravkom) {
+        clsIspravka ispr;
+        const int zisprId = ispr.NadjiIdPoPolaznomDokumentu(kod, id);
+        if (zisprId > 0 && (!ispr.Rasknjizi(zisprId) || !ispr.Brisi(zisprId))) return false;
+    }
+    return clsNivelacija().RasknjiziVezanuNivelaciju(kod, id);
 }
 
 }  // namespace zorel::PromeneZaDokument

@@ -15,7 +15,17 @@ struct Dokument {
     int redBr = 0;  // the correction's note: kod + " br. " + redBr
     int zlgId = 0;  // the receiving location
     QDateTime datum;
+    // The correction's note and date where they differ (empty, invalid: as above), and the
+    // message of a returned article without a position, "%1" its name (empty: "Robe %1 uop{te
+    // nema na lageru!").
+    QString napomenaIspravke;
+    QDateTime datumIspravke;
+    QString bezPozicije;
 };
+
+// Which positions a levelling takes: every one at another price, those holding stock, or
+// those holding stock that a line of a quantity other than 0 enters.
+enum class Obuhvat { Sve, Zalihe, ZaliheSKolicinom };
 
 struct Linija {
     int robId = 0;
@@ -28,7 +38,10 @@ struct Linija {
 // Levels to each line's price the position whose selling price differs by half a cent or
 // more; with samoZalihe only a line of a quantity other than 0 into a position holding stock.
 // A levelling whose value comes to 0 is deleted again. False when it failed.
-bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, bool samoZalihe);
+bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, Obuhvat obuhvat);
+inline bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, bool samoZalihe) {
+    return nivelisi(d, linije, samoZalihe ? Obuhvat::ZaliheSKolicinom : Obuhvat::Sve);
+}
 
 // A correction line of |quantity| x (price - average) for each line of a negative quantity
 // (none at the average; no correction without lines). False when a returned article has no position
@@ -36,5 +49,10 @@ bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, bool samoZal
 // the correction failed.
 bool ispravi(const Dokument& d, const std::vector<Linija>& linije, bool prijaviBezPozicije,
              const QString& naslov = {});
+
+// The unposting's part of them, in its transaction: the correction made for the document
+// (looked for only when it had a line of a negative quantity, saIspravkom) unposted and deleted,
+// the levelling made for it unposted. False when either failed.
+bool ponisti(const QString& kod, int id, bool saIspravkom);
 
 }  // namespace zorel::PromeneZaDokument

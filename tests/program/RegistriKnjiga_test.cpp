@@ -76,8 +76,9 @@ class RegistriKnjigaDb : public test::BazaTest {
 // Booking values: the codes whose documents the program posts to the ledger, each with its
 // document type naming an existing header table and a values procedure that answers.
 TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
-    const QStringList ocekivano{s("AIR"), s("B"),   s("I"),    s("IR"), s("KOMP"), s("OKR"),
-                                s("PDV"), s("PIS"), s("PREN"), s("RN"), s("UR"),   s("ZP")};
+    const QStringList ocekivano{s("AIR"), s("B"),   s("I"),   s("IR"),   s("KOMP"),
+                                s("OKR"), s("PDV"), s("PIS"), s("PREN"), s("PRI"),
+                                s("RN"),  s("UR"),  s("ZP")};
     EXPECT_EQ(spisak(KnjizneVrednosti::kodovi()), ocekivano);
     for (const QString& kod : ocekivano) {
         SCOPED_TRACE(kod.toStdString());
@@ -96,7 +97,7 @@ TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
 // line columns the reconstruction rewrites, and the views made of them.
 TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
     const QStringList kodovi{s("IR"),   s("ISPR"), s("NIV"), s("PIS"),
-                             s("PREN"), s("PS"),   s("RN"),  s("UR")};
+                             s("PREN"), s("PRI"), s("PS"), s("RN"),  s("UR")};
     EXPECT_EQ(spisak(Knjizenje::kodovi()), kodovi);
     for (const QString& kod : kodovi) {
         SCOPED_TRACE(kod.toStdString());
@@ -118,6 +119,7 @@ TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
         {s("NIV"), {"", "", "", "", ""}},
         {s("PIS"), {"", "", "", "", ""}},
         {s("PREN"), {"Stv_Pren", "Spren_Id", "Spren_Pros_Cena", "", ""}},
+        {s("PRI"), {"Su_Pri", "Sup_Id", "", "", "Sup_Neto_Cen"}},
         {s("PS"), {"", "", "", "", ""}},
         {s("RN"), {"Stv_Nal", "Snl_Id", "Snl_Cena", "", ""}},
         {s("UR"), {"Su_Rac", "Sur_Id", "", "", "Sur_Neto_Cen"}},
