@@ -78,6 +78,9 @@ void F_Vrste_Nabavki_Lista::Napuni(int vnId) {
     }
     lista_.setSort(s("Vn_Id"));
     model_->postavi(lista_);
+    model_->setNaslov(1, s("Naziv"));
+    model_->setNaslov(2, s("Oznaka"));
+    grid_->setColumnHidden(0, true);
     int red = 0;
     if (vnId > 0)
         for (int i = 0; i < model_->rowCount(); ++i)
