@@ -536,8 +536,8 @@ TEST_F(FormeRobeDb, BarKodovi) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
-// Serial numbers are listed by number, changed in the grid and deleted at once; adding waits
-// for the procurement-kind chooser, which the dispatcher does not supply yet.
+// Serial numbers are listed by number, changed in the grid and deleted at once; adding takes the
+// procurement kind from its chooser and numbers the serial number by the kind's mark.
 TEST_F(FormeRobeDb, SerijskiBrojevi) {
     const int robId = artikal({"00001", "Sok"});
     for (const char* broj : {"B1", "A2"})
@@ -573,10 +573,23 @@ TEST_F(FormeRobeDb, SerijskiBrojevi) {
     EXPECT_EQ(grid->model()->rowCount(), 1);
     EXPECT_TRUE(poruke.poruke.empty());
 
+    // Cancelled: nothing added.
     klikni(&f, "cmdDodajSerBr");
-    ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, tArtikliForme("Meni nije definisan"));
+    EXPECT_EQ(prikazane.back(), tArtikliForme("F_Vrste_Nabavki_Izbor"));
     EXPECT_EQ(brojevi(), QStringList{tArtikliForme("A3")});
+    const int vn = Sql::skalar(db(), tArtikliForme("INSERT INTO Vrste_Nabavki (Vn_Naziv, "
+                                                   "Vn_Oznaka) VALUES ('Uvoz', 'UV') RETURNING "
+                                                   "Vn_Id"))
+                       .toInt();
+    odgovor = [&](QObject* o) {
+        o->setProperty("Vn_Id", vn);
+        o->setProperty("Vn_Oznaka", tArtikliForme("UV"));
+        return 1;
+    };
+    klikni(&f, "cmdDodajSerBr");
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(brojevi(), (QStringList{tArtikliForme("A3"), tArtikliForme("UV")}));
+    EXPECT_EQ(grid->model()->rowCount(), 2);
 }
 
 // ---- F_Roba_Izbor
