@@ -2,6 +2,7 @@
 // its refusal), the chooser from the menu's program, and the tie of a receipt's lines to serial
 // numbers by kind.
 #include "core/modMetod.h"
+#include "data/Sesija.h"
 #include "sales/prijemnice/F_Vrste_Nabavki_Lista.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
@@ -80,11 +81,12 @@ TEST_F(PrijemnicaDb, ListaVrstaNabavki) {
 }
 
 // The lines tied to the serial number of their article and kind: made once, a change per line
-// and run; none without a kind's mark; removed again.
+// and run; none without a kind's mark; a line's change moves its serial-number change while
+// serial numbers are kept; removed again.
 TEST_F(PrijemnicaDb, SerijskiBrojeviPoVrstiNabavke) {
     const int rob = roba(QStringLiteral("A1")), rob2 = roba(QStringLiteral("A2"));
     const int zup = prijemnica(lager);
-    stavka(zup, rob, 3.333, 99.99);
+    const int prva = stavka(zup, rob, 3.333, 99.99);
     stavka(zup, rob2, 2, 10);
     clsZak z;
     EXPECT_FALSE(z.UpisiSerijskeBrojevePoVrstiNabavke(zup));
@@ -93,14 +95,27 @@ TEST_F(PrijemnicaDb, SerijskiBrojeviPoVrstiNabavke) {
     Sql::izvrsi(db(), s("UPDATE Zu_Pri SET Vn_Id = :v WHERE Zup_Id = :i"),
                 {{s("v"), vn}, {s("i"), zup}});
     ASSERT_TRUE(z.UpisiSerijskeBrojevePoVrstiNabavke(zup));
+    const auto ulaz = [&] {
+        return broj(s("SELECT Sbp_Ulaz FROM Serijski_Brojevi_Promene WHERE Sbp_Ident = :i"),
+                    {{s("i"), prva}});
+    };
+    EXPECT_NEAR(ulaz(), 3.333, 1e-9);
+    for (const bool serijski : {false, true}) {
+        sesija().blnSerijskiBrojevi = serijski;
+        clsSak s;
+        ASSERT_TRUE(s.PostaviSvojstva(prva));
+        s.dblKolicina = serijski ? 7 : 5;
+        ASSERT_EQ(s.Izmeni(prva), prva);
+        EXPECT_NEAR(ulaz(), serijski ? 7 : 3.333, 1e-9);
+    }
+    sesija().blnSerijskiBrojevi = false;
     ASSERT_TRUE(z.UpisiSerijskeBrojevePoVrstiNabavke(zup));
     RecordSet sb = Sql::upit(db(), s("SELECT Sb_Broj FROM Serijski_Brojevi ORDER BY Sb_Broj"));
     QStringList brojevi;
     for (; !sb.Eof(); sb.MoveNext()) brojevi << sb.value(0).toString();
     EXPECT_EQ(brojevi, (QStringList{s("UV - A1"), s("UV - A2")}));
     EXPECT_EQ(id("SELECT COUNT(*) FROM Serijski_Brojevi_Promene"), 4);
-    EXPECT_NEAR(broj(s("SELECT SUM(Sbp_Ulaz) FROM Serijski_Brojevi_Promene")), 2 * (3.333 + 2),
-                1e-9);
+    EXPECT_NEAR(broj(s("SELECT SUM(Sbp_Ulaz) FROM Serijski_Brojevi_Promene")), 7 + 2 + 7 + 2, 1e-9);
     ASSERT_TRUE(z.ObrisiPromenePoSerijskimBrojevima(zup));
     EXPECT_EQ(id("SELECT COUNT(*) FROM Serijski_Brojevi_Promene"), 0);
 }

@@ -1,0 +1,339 @@
+#include "bench/purchasing/Prijemnice.h"
+
+#include "bench/ledger/Priprema.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "sales/prijemnice/clsZak.h"
+
+#include <QElapsedTimer>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <vector>
+#include "data/Tekst.h"
+
+namespace zorel::bench {
+namespace {
+
+constexpr int kStavki = 1000;
+constexpr int kKrugovaPri = 3;
+
+void izvrsiPri(QSqlQuery& q, std::initializer_list<QVariant> v) {
+    const auto m = q.driver()->dbmsType() == QSqlDriver::PostgreSQL ? Dijalekt::Motor::PostgreSQL
+                                                                    : Dijalekt::Motor::SQLite;
+    int k = 0;
+    for (const QVariant& x : v) q.bindValue(k++, Dijalekt::zaVezivanje(m, x));
+    if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
+}
+
+QDateTime danasPri() { return QDate::currentDate().startOfDay(); }
+
+// A location at selling prices whose kStavki positions hold 10 at 80; a receipt of one line of
+// 5 at 60, selling at 90, per article.
+int pripremaPri(const QSqlDatabase& db, int& zlg) {
+    Transakcija t(db);
+    zlg = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+                            "Zlg_Prod_Cen) VALUES (1, 7, 'Prijem', -1, -1) RETURNING Zlg_Id"))
+              .toInt();
+    QSqlQuery r(db), p(db);
+    r.prepare(s("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 3, "
+                "13, ?, ?) RETURNING Rob_Id"));
+    p.prepare(s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+                "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
+                "Slg_Prod_Vred_Izl) VALUES (?, ?, 10, 0, 50, 80, 500, 0, 800, 0)"));
+    std::vector<int> robe;
+    for (int i = 0; i < kStavki; ++i) {
+        const QString sifra = s("P%1").arg(i, 5, 10, QLatin1Char('0'));
+        izvrsiPri(r, {sifra, sifra});
+        r.next();
+        robe.push_back(r.value(0).toInt());
+        r.finish();
+        izvrsiPri(p, {zlg, robe.back()});
+    }
+    t.Potvrdi();
+    clsZak z;
+    bool ino = false;
+    if (!z.PostaviInicijalneVrednosti(ino)) throw Greska(s("Bench"), s("Prijemnica"));
+    z.lngZlgId = zlg;
+    z.datDatum = z.datDatumPrijema = danasPri();
+    const int zup = z.Dodaj();
+    if (zup <= 0) throw Greska(s("Bench"), s("Prijemnica nije upisana"));
+    Transakcija t2(db);
+    QSqlQuery q(db);
+    q.prepare(s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Red_Br, Sup_Kolicina, "
+                "Sup_Nab_Cen, Sup_Neto_Cen, Sup_Vrednost, Sup_Prod_Cen) VALUES (?, ?, 3, ?, 5, "
+                "60, 60, 300, 90)"));
+    for (int i = 0; i < kStavki; ++i) izvrsiPri(q, {zup, robe[size_t(i)], i + 1});
+    t2.Potvrdi();
+    return zup;
+}
+
+// The receipt as before its first posting: no journal rows, no levelling (not measured).
+void ponistiPri(const QSqlDatabase& db, int zup) {
+    const Sql::Vezivanja v{{s("z"), zup}};
+    Sql::izvrsi(db, s("DELETE FROM Dnevnik WHERE (Dnev_Dok = 'PRI' AND Dnev_Ident = :z) OR "
+                      "(Dnev_Dok = 'NIV' AND Dnev_Ident IN (SELECT Zniv_Id FROM Zag_Niv WHERE "
+                      "Zniv_Ident = :z2))"),
+                {{s("z"), zup}, {s("z2"), zup}});
+    Sql::izvrsi(db, s("DELETE FROM Stv_Niv WHERE Zniv_Id IN (SELECT Zniv_Id FROM Zag_Niv WHERE "
+                      "Zniv_Ident = :z)"),
+                v);
+    Sql::izvrsi(db, s("DELETE FROM Zag_Niv WHERE Zniv_Ident = :z"), v);
+}
+
+// The stock held and its selling value over the location: what posting and unposting move.
+QString stanjePri(const QSqlDatabase& db, int zlg) {
+    const RecordSet r = Sql::upit(
+        db,
+        s("SELECT SUM(Slg_Kol_Ul), SUM(Slg_Nab_Vred_Ul), SUM(Slg_Prod_Vred_Ul), "
+          "SUM(Slg_Prod_Cen) FROM Stv_Lag WHERE Zlg_Id = :z"),
+        {{s("z"), zlg}});
+    QStringList l;
+    for (int i = 0; i < 4; ++i) l << s("%1").arg(r.value(i).toDouble(), 0, 'f', 4);
+    return l.join(s(" "));
+}
+
+// What the posting writes, raw, in one transaction: the lines read with their positions; the
+// levelling's header and a line per position with its selling value moved to the new price;
+// each position rewritten with the receipt; the journal rows of the levelling and the receipt;
+// the header's flag and calculation number. The unposting takes the positions back (receipt and
+// levelling), deletes the levelling's lines, clears its and the receipt's flags and journal
+// rows.
+class SirovoPri {
+  public:
+    SirovoPri(const QSqlDatabase& db, int zlg, int zup) : db_(db), zlg_(zlg), zup_(zup) {
+        const Dijalekt::Motor m = Dijalekt::motor(db);
+        dokPri_ = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'PRI'")).toInt();
+        dokNiv_ = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'NIV'")).toInt();
+        dnevnik_ = s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                     "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin) SELECT 1, ?, "
+                     "COALESCE(MAX(Dnev_Red_Br), 0) + 1, ?, ?, ?, ?, -1, 0 FROM Dnevnik WHERE "
+                     "Kom_Id = 1 AND ") +
+                   Dijalekt::godina(m, s("Dnev_Datum")) + s(" = ?");
+    }
+
+    double knjizenje() {
+        QElapsedTimer tm;
+        tm.start();
+        Transakcija t(db_);
+        const int zniv =
+            Sql::skalar(db_,
+                        s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, Zniv_Br_Dok, "
+                          "Zniv_Datum, Zniv_Dok_Osnov, Zniv_Ident, Zniv_Proknjizeno_Rob) VALUES "
+                          "(1, :z, 1, '0001/26', :d, 'PRI', :i, -1) RETURNING Zniv_Id"),
+                        {{s("z"), zlg_}, {s("d"), danasPri()}, {s("i"), zup_}})
+                .toInt();
+        QSqlQuery c(db_), n(db_), u(db_), d(db_), z(db_);
+        c.setForwardOnly(true);
+        c.prepare(s("SELECT l.Slg_Id, l.Slg_Kol_Ul, l.Slg_Kol_Izl, l.Slg_Nab_Vred_Ul, "
+                    "l.Slg_Nab_Vred_Izl, l.Slg_Prod_Vred_Ul, l.Slg_Prod_Cen, l.Slg_Pros_Cen, "
+                    "s.Rob_Id, s.Sup_Kolicina, s.Sup_Neto_Cen, s.Sup_Prod_Cen FROM Su_Pri s JOIN "
+                    "Stv_Lag l ON l.Zlg_Id = ? AND l.Rob_Id = s.Rob_Id WHERE s.Zup_Id = ? ORDER "
+                    "BY s.Sup_Red_Br"));
+        izvrsiPri(c, {zlg_, zup_});
+        struct Red {
+            QVariant id, rob;
+            double ku, nu, pcen, pu, prod, stanje, stara, pros;
+        };
+        std::vector<Red> redovi;
+        while (c.next()) {
+            const double kol = c.value(9).toDouble(), stanje = c.value(1).toDouble() -
+                                                               c.value(2).toDouble();
+            const double prod = c.value(11).toDouble(), stara = c.value(6).toDouble();
+            const double ku = c.value(1).toDouble() + kol;
+            const double nu = c.value(3).toDouble() + kol * c.value(10).toDouble();
+            const double novo = ku - c.value(2).toDouble();
+            redovi.push_back({c.value(0), c.value(8), ku, nu,
+                              novo != 0 ? (nu - c.value(4).toDouble()) / novo : 0.0,
+                              c.value(5).toDouble() + stanje * (prod - stara) + kol * prod, prod,
+                              stanje, stara, c.value(7).toDouble()});
+        }
+        c.finish();
+        n.prepare(s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, "
+                    "Sniv_Stara_Cena, Sniv_Nova_Cena, Sniv_Nab_Cena) VALUES (?, ?, ?, ?, ?, ?, "
+                    "?)"));
+        u.prepare(s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ?, "
+                    "Slg_Prod_Vred_Ul = ?, Slg_Prod_Cen = ? WHERE Slg_Id = ?"));
+        int rb = 0;
+        for (const Red& r : redovi) {
+            izvrsiPri(n, {zniv, r.rob, ++rb, r.stanje, r.stara, r.prod, r.pros});
+            izvrsiPri(u, {r.ku, r.nu, r.pcen, r.pu, r.prod, r.id});
+        }
+        d.prepare(dnevnik_);
+        const int g = danasPri().date().year();
+        izvrsiPri(d, {dokNiv_, danasPri(), s("NIV"), zniv, s("NIV"), g});
+        izvrsiPri(d, {dokPri_, danasPri(), s("PRI"), zup_, s("PRI"), g});
+        z.prepare(s("UPDATE Zu_Pri SET Zup_Proknjizeno = -1, Zup_Rbr_Kalk = 1 WHERE Zup_Id = ?"));
+        izvrsiPri(z, {zup_});
+        t.Potvrdi();
+        return sekundi(tm);
+    }
+
+    double rasknjizavanje() {
+        QElapsedTimer tm;
+        tm.start();
+        Transakcija t(db_);
+        QSqlQuery c(db_), u(db_), x(db_);
+        c.setForwardOnly(true);
+        c.prepare(s("SELECT l.Slg_Id, l.Slg_Kol_Ul, l.Slg_Kol_Izl, l.Slg_Nab_Vred_Ul, "
+                    "l.Slg_Nab_Vred_Izl, l.Slg_Prod_Vred_Ul, s.Sup_Kolicina, s.Sup_Neto_Cen, "
+                    "s.Sup_Prod_Cen, n.Sniv_Kolicina, n.Sniv_Stara_Cena FROM Su_Pri s JOIN "
+                    "Stv_Lag l ON l.Zlg_Id = ? AND l.Rob_Id = s.Rob_Id JOIN Stv_Niv n ON "
+                    "n.Rob_Id = s.Rob_Id JOIN Zag_Niv zn ON zn.Zniv_Id = n.Zniv_Id AND "
+                    "zn.Zniv_Ident = s.Zup_Id WHERE s.Zup_Id = ? ORDER BY s.Sup_Red_Br"));
+        izvrsiPri(c, {zlg_, zup_});
+        u.prepare(s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ?, "
+                    "Slg_Prod_Vred_Ul = ?, Slg_Prod_Cen = ? WHERE Slg_Id = ?"));
+        struct Red {
+            QVariant id;
+            double ku, nu, pcen, pu, stara;
+        };
+        std::vector<Red> redovi;
+        while (c.next()) {
+            const double kol = c.value(6).toDouble(), prod = c.value(8).toDouble();
+            const double stara = c.value(10).toDouble(), stanje = c.value(9).toDouble();
+            const double ku = c.value(1).toDouble() - kol;
+            const double nu = c.value(3).toDouble() - kol * c.value(7).toDouble();
+            const double ost = ku - c.value(2).toDouble();
+            redovi.push_back({c.value(0), ku, nu,
+                              ost != 0 ? (nu - c.value(4).toDouble()) / ost : 0.0,
+                              c.value(5).toDouble() - kol * prod - stanje * (prod - stara),
+                              stara});
+        }
+        c.finish();
+        for (const Red& r : redovi) izvrsiPri(u, {r.ku, r.nu, r.pcen, r.pu, r.stara, r.id});
+        for (const char* sql :
+             {"UPDATE Zu_Pri SET Zup_Proknjizeno = 0, Zup_Rbr_Kalk = 0 WHERE Zup_Id = ?",
+              "UPDATE Dnevnik SET Dnev_Knj = 0 WHERE Dnev_Dok = 'PRI' AND Dnev_Ident = ?",
+              "UPDATE Dnevnik SET Dnev_Knj = 0 WHERE Dnev_Dok = 'NIV' AND Dnev_Ident IN (SELECT "
+              "Zniv_Id FROM Zag_Niv WHERE Zniv_Ident = ?)",
+              "DELETE FROM Stv_Niv WHERE Zniv_Id IN (SELECT Zniv_Id FROM Zag_Niv WHERE Zniv_Ident "
+              "= ?)",
+              "UPDATE Zag_Niv SET Zniv_Proknjizeno_Rob = 0 WHERE Zniv_Ident = ?"}) {
+            x.prepare(QLatin1String(sql));
+            izvrsiPri(x, {zup_});
+        }
+        t.Potvrdi();
+        return sekundi(tm);
+    }
+
+  private:
+    QSqlDatabase db_;
+    int zlg_, zup_, dokPri_ = 0, dokNiv_ = 0;
+    QString dnevnik_;
+};
+
+bool meriKnjizenjePri(const QSqlDatabase& db) {
+    int zlg = 0;
+    const int zup = pripremaPri(db, zlg);
+    Sql::izvrsi(db, Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL ? s("ANALYZE Stv_Lag")
+                                                                       : s("ANALYZE"));
+    const QString pre = stanjePri(db, zlg);
+    SirovoPri sirovo(db, zlg, zup);
+    std::vector<double> k, r, rawK, rawR;
+    bool ok = true;
+    for (int krug = 0; krug < kKrugovaPri; ++krug) {
+        QElapsedTimer tm;
+        tm.start();
+        int id = zup;
+        if (!clsZak().Proknjizi(id)) throw Greska(s("Bench"), s("knjizenje nije uspelo"));
+        k.push_back(sekundi(tm));
+        const QString posle = stanjePri(db, zlg);
+        tm.restart();
+        if (!clsZak().Rasknjizi(id)) throw Greska(s("Bench"), s("rasknjizavanje nije uspelo"));
+        r.push_back(sekundi(tm));
+        if (stanjePri(db, zlg) != pre) ok = false;
+        ponistiPri(db, zup);
+        rawK.push_back(sirovo.knjizenje());
+        if (stanjePri(db, zlg) != posle) {
+            std::printf("  razlicito stanje: %s i %s\n", qPrintable(posle),
+                        qPrintable(stanjePri(db, zlg)));
+            ok = false;
+        }
+        rawR.push_back(sirovo.rasknjizavanje());
+        if (stanjePri(db, zlg) != pre) ok = false;
+        ponistiPri(db, zup);
+    }
+    const auto ispis = [](const char* sta, double nase, double raw) {
+        std::printf("  %-44s %9.4f s  sirovo %9.4f s  odnos %6.2f (cilj <= 3)\n", sta, nase, raw,
+                    raw > 0 ? nase / raw : 0.0);
+    };
+    ispis("prijemnica, knjizenje 1000 nivelisanih:", medijana(k), medijana(rawK));
+    ispis("prijemnica, rasknjizavanje 1000 nivelisanih:", medijana(r), medijana(rawR));
+    if (!ok) std::printf("  stanje lagera se razlikuje\n");
+    return ok;
+}
+
+// A year's list: 5,000 receipts of 10 lines each in one location.
+bool meriListuPri(const QSqlDatabase& db) {
+    int zlg = 0;
+    {
+        Transakcija t(db);
+        zlg = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
+                                "Zlg_Aktivan) VALUES (1, 8, 'Lista', -1) RETURNING Zlg_Id"))
+                  .toInt();
+        const int rob = Sql::skalar(db, s("SELECT MIN(Rob_Id) FROM Roba")).toInt();
+        QSqlQuery z(db), st(db);
+        z.prepare(s("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok, Zup_Datum, "
+                    "Zup_Datum_Prijema, Zup_PDV) VALUES (1, ?, ?, 'D', ?, ?, -1) RETURNING "
+                    "Zup_Id"));
+        st.prepare(s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Red_Br, Sup_Kolicina, "
+                     "Sup_Nab_Cen, Sup_Neto_Cen, Sup_Vrednost, Sup_Prod_Cen) VALUES (?, ?, 3, "
+                     "?, 3.333, 99.99, 99.99, 333.27, 120)"));
+        for (int i = 0; i < 5000; ++i) {
+            const QDateTime d = QDate(QDate::currentDate().year(), 1 + i % 12, 1).startOfDay();
+            izvrsiPri(z, {zlg, i + 1000, d, d});
+            z.next();
+            const int zup = z.value(0).toInt();
+            z.finish();
+            for (int k = 0; k < 10; ++k) izvrsiPri(st, {zup, rob, k + 1});
+        }
+        t.Potvrdi();
+    }
+    Sql::izvrsi(db, Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL ? s("ANALYZE Zu_Pri")
+                                                                       : s("ANALYZE"));
+    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) Sql::izvrsi(db, s("ANALYZE Su_Pri"));
+    const int godina = QDate::currentDate().year();
+    const QString raw =
+        s("SELECT z.*, l.Zlg_Naziv, l.Zlg_Veleprodaja, l.Zlg_Prod_Cen, l.Zlg_Red_Br, "
+          "m.Mag_NAZIV, pl.Pl_Naziv, fl.Fl_Prezime, fl.Fl_Ime, vn.Vn_Naziv, vn.Vn_Oznaka, "
+          "t.Vrednost, t.Porez, t.Prodajna FROM Zu_Pri z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+          "LEFT JOIN Magacini m ON m.Mag_Id = z.Mag_Id LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = "
+          "z.Pl_Id LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id LEFT JOIN Vrste_Nabavki vn "
+          "ON vn.Vn_Id = z.Vn_Id LEFT JOIN (SELECT s.Zup_Id, SUM(s.Sup_Kolicina * "
+          "s.Sup_Neto_Cen) AS Vrednost, SUM(s.Sup_Kolicina * s.Sup_Neto_Cen * p.Por_Stopa / "
+          "100) AS Porez, SUM(s.Sup_Kolicina * s.Sup_Prod_Cen) AS Prodajna FROM Su_Pri s JOIN "
+          "Porezi p ON p.Por_Id = s.Por_Id GROUP BY s.Zup_Id) t ON t.Zup_Id = z.Zup_Id WHERE "
+          "z.Kom_Id = 1 AND z.Zup_Datum >= :od AND z.Zup_Datum < :do ORDER BY z.Zup_Red_Br");
+    std::vector<double> nase, sirovo;
+    int redova = 0, sirovih = 0;
+    for (int k = 0; k < 5; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        clsZak z;
+        z.NapuniListu({.godina = godina});
+        nase.push_back(sekundi(tm));
+        redova = z.rsLista.RecordCount();
+        tm.restart();
+        sirovih = sirovUpit(db, raw,
+                            {{s("od"), QDate(godina, 1, 1).startOfDay()},
+                             {s("do"), QDate(godina + 1, 1, 1).startOfDay()}});
+        sirovo.push_back(sekundi(tm));
+    }
+    std::printf("  lista godine, %d prijemnica: %.4f s, sirovo %.4f s: odnos %.2f (cilj <= 2)\n",
+                redova, medijana(nase), medijana(sirovo), medijana(nase) / medijana(sirovo));
+    return redova == sirovih && redova >= 5000;
+}
+
+}  // namespace
+
+bool MeriPrijemnice(const QSqlDatabase& db) {
+    const bool knjizenje = meriKnjizenjePri(db);
+    return meriListuPri(db) && knjizenje;
+}
+
+}  // namespace zorel::bench
