@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 
 #include <cstdio>
+#include <map>
 #include <vector>
 #include "data/Tekst.h"
 
@@ -40,11 +41,13 @@ int pripremaPri(const QSqlDatabase& db, int& zlg) {
                             "Zlg_Prod_Cen) VALUES (1, 7, 'Prijem', -1, -1) RETURNING Zlg_Id"))
               .toInt();
     QSqlQuery r(db), p(db);
-    r.prepare(s("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 3, "
-                "13, ?, ?) RETURNING Rob_Id"));
-    p.prepare(s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
-                "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
-                "Slg_Prod_Vred_Izl) VALUES (?, ?, 10, 0, 50, 80, 500, 0, 800, 0)"));
+    r.prepare(
+        s("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 3, "
+          "13, ?, ?) RETURNING Rob_Id"));
+    p.prepare(
+        s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+          "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
+          "Slg_Prod_Vred_Izl) VALUES (?, ?, 10, 0, 50, 80, 500, 0, 800, 0)"));
     std::vector<int> robe;
     for (int i = 0; i < kStavki; ++i) {
         const QString sifra = s("P%1").arg(i, 5, 10, QLatin1Char('0'));
@@ -64,9 +67,10 @@ int pripremaPri(const QSqlDatabase& db, int& zlg) {
     if (zup <= 0) throw Greska(s("Bench"), s("Prijemnica nije upisana"));
     Transakcija t2(db);
     QSqlQuery q(db);
-    q.prepare(s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Red_Br, Sup_Kolicina, "
-                "Sup_Nab_Cen, Sup_Neto_Cen, Sup_Vrednost, Sup_Prod_Cen) VALUES (?, ?, 3, ?, 5, "
-                "60, 60, 300, 90)"));
+    q.prepare(
+        s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Red_Br, Sup_Kolicina, "
+          "Sup_Nab_Cen, Sup_Neto_Cen, Sup_Vrednost, Sup_Prod_Cen) VALUES (?, ?, 3, ?, 5, "
+          "60, 60, 300, 90)"));
     for (int i = 0; i < kStavki; ++i) izvrsiPri(q, {zup, robe[size_t(i)], i + 1});
     t2.Potvrdi();
     return zup;
@@ -75,23 +79,25 @@ int pripremaPri(const QSqlDatabase& db, int& zlg) {
 // The receipt as before its first posting: no journal rows, no levelling (not measured).
 void ponistiPri(const QSqlDatabase& db, int zup) {
     const Sql::Vezivanja v{{s("z"), zup}};
-    Sql::izvrsi(db, s("DELETE FROM Dnevnik WHERE (Dnev_Dok = 'PRI' AND Dnev_Ident = :z) OR "
-                      "(Dnev_Dok = 'NIV' AND Dnev_Ident IN (SELECT Zniv_Id FROM Zag_Niv WHERE "
-                      "Zniv_Ident = :z2))"),
+    Sql::izvrsi(db,
+                s("DELETE FROM Dnevnik WHERE (Dnev_Dok = 'PRI' AND Dnev_Ident = :z) OR "
+                  "(Dnev_Dok = 'NIV' AND Dnev_Ident IN (SELECT Zniv_Id FROM Zag_Niv WHERE "
+                  "Zniv_Ident = :z2))"),
                 {{s("z"), zup}, {s("z2"), zup}});
-    Sql::izvrsi(db, s("DELETE FROM Stv_Niv WHERE Zniv_Id IN (SELECT Zniv_Id FROM Zag_Niv WHERE "
-                      "Zniv_Ident = :z)"),
+    Sql::izvrsi(db,
+                s("DELETE FROM Stv_Niv WHERE Zniv_Id IN (SELECT Zniv_Id FROM Zag_Niv WHERE "
+                  "Zniv_Ident = :z)"),
                 v);
     Sql::izvrsi(db, s("DELETE FROM Zag_Niv WHERE Zniv_Ident = :z"), v);
 }
 
 // The stock held and its selling value over the location: what posting and unposting move.
 QString stanjePri(const QSqlDatabase& db, int zlg) {
-    const RecordSet r = Sql::upit(
-        db,
-        s("SELECT SUM(Slg_Kol_Ul), SUM(Slg_Nab_Vred_Ul), SUM(Slg_Prod_Vred_Ul), "
-          "SUM(Slg_Prod_Cen) FROM Stv_Lag WHERE Zlg_Id = :z"),
-        {{s("z"), zlg}});
+    const RecordSet r =
+        Sql::upit(db,
+                  s("SELECT SUM(Slg_Kol_Ul), SUM(Slg_Nab_Vred_Ul), SUM(Slg_Prod_Vred_Ul), "
+                    "SUM(Slg_Prod_Cen) FROM Stv_Lag WHERE Zlg_Id = :z"),
+                  {{s("z"), zlg}});
     QStringList l;
     for (int i = 0; i < 4; ++i) l << s("%1").arg(r.value(i).toDouble(), 0, 'f', 4);
     return l.join(s(" "));
@@ -107,8 +113,10 @@ class SirovoPri {
   public:
     SirovoPri(const QSqlDatabase& db, int zlg, int zup) : db_(db), zlg_(zlg), zup_(zup) {
         const Dijalekt::Motor m = Dijalekt::motor(db);
-        dokPri_ = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'PRI'")).toInt();
-        dokNiv_ = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'NIV'")).toInt();
+        dokPri_ =
+            Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'PRI'")).toInt();
+        dokNiv_ =
+            Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'NIV'")).toInt();
         dnevnik_ = s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
                      "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin) SELECT 1, ?, "
                      "COALESCE(MAX(Dnev_Red_Br), 0) + 1, ?, ?, ?, ?, -1, 0 FROM Dnevnik WHERE "
@@ -129,11 +137,12 @@ class SirovoPri {
                 .toInt();
         QSqlQuery c(db_), n(db_), u(db_), d(db_), z(db_);
         c.setForwardOnly(true);
-        c.prepare(s("SELECT l.Slg_Id, l.Slg_Kol_Ul, l.Slg_Kol_Izl, l.Slg_Nab_Vred_Ul, "
-                    "l.Slg_Nab_Vred_Izl, l.Slg_Prod_Vred_Ul, l.Slg_Prod_Cen, l.Slg_Pros_Cen, "
-                    "s.Rob_Id, s.Sup_Kolicina, s.Sup_Neto_Cen, s.Sup_Prod_Cen FROM Su_Pri s JOIN "
-                    "Stv_Lag l ON l.Zlg_Id = ? AND l.Rob_Id = s.Rob_Id WHERE s.Zup_Id = ? ORDER "
-                    "BY s.Sup_Red_Br"));
+        c.prepare(
+            s("SELECT l.Slg_Id, l.Slg_Kol_Ul, l.Slg_Kol_Izl, l.Slg_Nab_Vred_Ul, "
+              "l.Slg_Nab_Vred_Izl, l.Slg_Prod_Vred_Ul, l.Slg_Prod_Cen, l.Slg_Pros_Cen, "
+              "s.Rob_Id, s.Sup_Kolicina, s.Sup_Neto_Cen, s.Sup_Prod_Cen FROM Su_Pri s JOIN "
+              "Stv_Lag l ON l.Zlg_Id = ? AND l.Rob_Id = s.Rob_Id WHERE s.Zup_Id = ? ORDER "
+              "BY s.Sup_Red_Br"));
         izvrsiPri(c, {zlg_, zup_});
         struct Red {
             QVariant id, rob;
@@ -141,8 +150,8 @@ class SirovoPri {
         };
         std::vector<Red> redovi;
         while (c.next()) {
-            const double kol = c.value(9).toDouble(), stanje = c.value(1).toDouble() -
-                                                               c.value(2).toDouble();
+            const double kol = c.value(9).toDouble(),
+                         stanje = c.value(1).toDouble() - c.value(2).toDouble();
             const double prod = c.value(11).toDouble(), stara = c.value(6).toDouble();
             const double ku = c.value(1).toDouble() + kol;
             const double nu = c.value(3).toDouble() + kol * c.value(10).toDouble();
@@ -153,13 +162,17 @@ class SirovoPri {
                               stanje, stara, c.value(7).toDouble()});
         }
         c.finish();
-        n.prepare(s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, "
-                    "Sniv_Stara_Cena, Sniv_Nova_Cena, Sniv_Nab_Cena) VALUES (?, ?, ?, ?, ?, ?, "
-                    "?)"));
-        u.prepare(s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ?, "
-                    "Slg_Prod_Vred_Ul = ?, Slg_Prod_Cen = ? WHERE Slg_Id = ?"));
+        n.prepare(
+            s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, "
+              "Sniv_Stara_Cena, Sniv_Nova_Cena, Sniv_Nab_Cena) VALUES (?, ?, ?, ?, ?, ?, "
+              "?)"));
+        u.prepare(
+            s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ?, "
+              "Slg_Prod_Vred_Ul = ?, Slg_Prod_Cen = ? WHERE Slg_Id = ?"));
         int rb = 0;
+        nivelisano_.clear();
         for (const Red& r : redovi) {
+            nivelisano_[r.id.toInt()] = {r.stanje, r.stara};
             izvrsiPri(n, {zniv, r.rob, ++rb, r.stanje, r.stara, r.prod, r.pros});
             izvrsiPri(u, {r.ku, r.nu, r.pcen, r.pu, r.prod, r.id});
         }
@@ -177,34 +190,32 @@ class SirovoPri {
         QElapsedTimer tm;
         tm.start();
         Transakcija t(db_);
-        QSqlQuery c(db_), u(db_), x(db_);
-        c.setForwardOnly(true);
-        c.prepare(s("SELECT l.Slg_Id, l.Slg_Kol_Ul, l.Slg_Kol_Izl, l.Slg_Nab_Vred_Ul, "
-                    "l.Slg_Nab_Vred_Izl, l.Slg_Prod_Vred_Ul, s.Sup_Kolicina, s.Sup_Neto_Cen, "
-                    "s.Sup_Prod_Cen, n.Sniv_Kolicina, n.Sniv_Stara_Cena FROM Su_Pri s JOIN "
-                    "Stv_Lag l ON l.Zlg_Id = ? AND l.Rob_Id = s.Rob_Id JOIN Stv_Niv n ON "
-                    "n.Rob_Id = s.Rob_Id JOIN Zag_Niv zn ON zn.Zniv_Id = n.Zniv_Id AND "
-                    "zn.Zniv_Ident = s.Zup_Id WHERE s.Zup_Id = ? ORDER BY s.Sup_Red_Br"));
-        izvrsiPri(c, {zlg_, zup_});
-        u.prepare(s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ?, "
-                    "Slg_Prod_Vred_Ul = ?, Slg_Prod_Cen = ? WHERE Slg_Id = ?"));
+        QSqlQuery u(db_), x(db_);
+        RecordSet c = Sql::upit(
+            db_,
+            s("SELECT l.Slg_Id, l.Slg_Kol_Ul, l.Slg_Kol_Izl, l.Slg_Nab_Vred_Ul, "
+              "l.Slg_Nab_Vred_Izl, l.Slg_Prod_Vred_Ul, s.Sup_Kolicina, s.Sup_Neto_Cen, "
+              "s.Sup_Prod_Cen FROM Su_Pri s JOIN Stv_Lag l ON l.Zlg_Id = :z AND l.Rob_Id = "
+              "s.Rob_Id WHERE s.Zup_Id = :i ORDER BY s.Sup_Red_Br"),
+            {{s("z"), zlg_}, {s("i"), zup_}});
+        u.prepare(
+            s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ?, "
+              "Slg_Prod_Vred_Ul = ?, Slg_Prod_Cen = ? WHERE Slg_Id = ?"));
         struct Red {
             QVariant id;
             double ku, nu, pcen, pu, stara;
         };
         std::vector<Red> redovi;
-        while (c.next()) {
+        for (; !c.Eof(); c.MoveNext()) {
             const double kol = c.value(6).toDouble(), prod = c.value(8).toDouble();
-            const double stara = c.value(10).toDouble(), stanje = c.value(9).toDouble();
+            const auto [stanje, stara] = nivelisano_.at(c.value(0).toInt());
             const double ku = c.value(1).toDouble() - kol;
             const double nu = c.value(3).toDouble() - kol * c.value(7).toDouble();
             const double ost = ku - c.value(2).toDouble();
             redovi.push_back({c.value(0), ku, nu,
                               ost != 0 ? (nu - c.value(4).toDouble()) / ost : 0.0,
-                              c.value(5).toDouble() - kol * prod - stanje * (prod - stara),
-                              stara});
+                              c.value(5).toDouble() - kol * prod - stanje * (prod - stara), stara});
         }
-        c.finish();
         for (const Red& r : redovi) izvrsiPri(u, {r.ku, r.nu, r.pcen, r.pu, r.stara, r.id});
         for (const char* sql :
              {"UPDATE Zu_Pri SET Zup_Proknjizeno = 0, Zup_Rbr_Kalk = 0 WHERE Zup_Id = ?",
@@ -225,6 +236,8 @@ class SirovoPri {
     QSqlDatabase db_;
     int zlg_, zup_, dokPri_ = 0, dokNiv_ = 0;
     QString dnevnik_;
+    // The stock each position held and its old price, by position, from the posting.
+    std::map<int, std::pair<double, double>> nivelisano_;
 };
 
 bool meriKnjizenjePri(const QSqlDatabase& db) {
@@ -246,7 +259,11 @@ bool meriKnjizenjePri(const QSqlDatabase& db) {
         tm.restart();
         if (!clsZak().Rasknjizi(id)) throw Greska(s("Bench"), s("rasknjizavanje nije uspelo"));
         r.push_back(sekundi(tm));
-        if (stanjePri(db, zlg) != pre) ok = false;
+        if (stanjePri(db, zlg) != pre) {
+            std::printf("  rasknjizavanje: %s i %s\n", qPrintable(pre),
+                        qPrintable(stanjePri(db, zlg)));
+            ok = false;
+        }
         ponistiPri(db, zup);
         rawK.push_back(sirovo.knjizenje());
         if (stanjePri(db, zlg) != posle) {
@@ -255,7 +272,11 @@ bool meriKnjizenjePri(const QSqlDatabase& db) {
             ok = false;
         }
         rawR.push_back(sirovo.rasknjizavanje());
-        if (stanjePri(db, zlg) != pre) ok = false;
+        if (stanjePri(db, zlg) != pre) {
+            std::printf("  sirovo rasknjizavanje: %s i %s\n", qPrintable(pre),
+                        qPrintable(stanjePri(db, zlg)));
+            ok = false;
+        }
         ponistiPri(db, zup);
     }
     const auto ispis = [](const char* sta, double nase, double raw) {
@@ -278,12 +299,14 @@ bool meriListuPri(const QSqlDatabase& db) {
                   .toInt();
         const int rob = Sql::skalar(db, s("SELECT MIN(Rob_Id) FROM Roba")).toInt();
         QSqlQuery z(db), st(db);
-        z.prepare(s("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok, Zup_Datum, "
-                    "Zup_Datum_Prijema, Zup_PDV) VALUES (1, ?, ?, 'D', ?, ?, -1) RETURNING "
-                    "Zup_Id"));
-        st.prepare(s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Red_Br, Sup_Kolicina, "
-                     "Sup_Nab_Cen, Sup_Neto_Cen, Sup_Vrednost, Sup_Prod_Cen) VALUES (?, ?, 3, "
-                     "?, 3.333, 99.99, 99.99, 333.27, 120)"));
+        z.prepare(
+            s("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok, Zup_Datum, "
+              "Zup_Datum_Prijema, Zup_PDV) VALUES (1, ?, ?, 'D', ?, ?, -1) RETURNING "
+              "Zup_Id"));
+        st.prepare(
+            s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Red_Br, Sup_Kolicina, "
+              "Sup_Nab_Cen, Sup_Neto_Cen, Sup_Vrednost, Sup_Prod_Cen) VALUES (?, ?, 3, "
+              "?, 3.333, 99.99, 99.99, 333.27, 120)"));
         for (int i = 0; i < 5000; ++i) {
             const QDateTime d = QDate(QDate::currentDate().year(), 1 + i % 12, 1).startOfDay();
             izvrsiPri(z, {zlg, i + 1000, d, d});

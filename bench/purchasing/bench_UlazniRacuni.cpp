@@ -9,12 +9,13 @@
 // ratio.
 //
 //   bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,
-//                    kalkulacije,troskovi,numerisanje]
+//                    kalkulacije,prijemnice,troskovi,numerisanje]
 // --delovi runs only the named parts (every part by default).
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/purchasing/Kalkulacije.h"
+#include "bench/purchasing/Prijemnice.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -487,6 +488,7 @@ bool meri(const Motor& m) {
         }
         if (deo("registar") && !meriRegistar(db)) ok = false;
         if (deo("kalkulacije") && !MeriKalkulacije(db, pl)) ok = false;
+        if (deo("prijemnice") && !MeriPrijemnice(db)) ok = false;
         // Dependent costs (two passes over the items) and a collective rebate (one pass).
         const int tur =
             Sql::skalar(db, s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka) "
@@ -561,7 +563,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::printf(
                 "bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,"
-                "kalkulacije,troskovi,numerisanje]\n"
+                "kalkulacije,prijemnice,troskovi,numerisanje]\n"
                 "  --motor   one engine only (PostgreSQL when ZOREL_TEST_PG names a server)\n"
                 "  --delovi  only the named parts (every part by default)\n");
             return 0;
