@@ -51,7 +51,7 @@ class OpisiDokumenataDb : public test::ProgramDokumentiDb {
 TEST_F(OpisiDokumenataDb, JedanOpisPoKodu) {
     const QStringList kodovi{s("AIR"), s("B"),   s("I"),   s("IR"),  s("ISPR"),   s("KOMP"),
                              s("NIV"), s("OKR"), s("PDV"), s("PIS"), s("PIS_UR"), s("PREN"),
-                             s("PRI"), s("PS"),  s("RN"),  s("UR"), s("ZP")};
+                             s("PRI"), s("PS"),  s("RN"),  s("UR"),  s("ZP")};
     EXPECT_EQ(sortiraniOpisi(dokumenti::kodovi()), kodovi);
 
     QStringList pdv;

@@ -96,8 +96,8 @@ TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
 // column in the table of its document type; the card's sources of the same codes with the
 // line columns the reconstruction rewrites, and the views made of them.
 TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
-    const QStringList kodovi{s("IR"),   s("ISPR"), s("NIV"), s("PIS"),
-                             s("PREN"), s("PRI"), s("PS"), s("RN"),  s("UR")};
+    const QStringList kodovi{s("IR"),  s("ISPR"), s("NIV"), s("PIS"), s("PREN"),
+                             s("PRI"), s("PS"),   s("RN"),  s("UR")};
     EXPECT_EQ(spisak(Knjizenje::kodovi()), kodovi);
     for (const QString& kod : kodovi) {
         SCOPED_TRACE(kod.toStdString());
