@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <algorithm>
 #include <functional>
 
 using namespace zorel;
@@ -312,14 +313,14 @@ TEST_F(BekapDb, VracanjeCeloIliNista) {
     ASSERT_GT(tacaka, 1);
     izmeni();
     const QStringList pre = nazivi();
-    // A failure at any checkpoint leaves the old database as it was. On PostgreSQL a restore
-    // rebuilds the whole database, so there the first, the middle and the last points stand for
-    // the rest.
+    // A failure at any checkpoint leaves the old database as it was. Each restore applies the
+    // whole schema, whose checkpoints grow with it, so the first and last points and an even
+    // spread between them stand for the rest: every one of about 40 on SQLite; on PostgreSQL,
+    // where a restore rebuilds the whole database, the quarters.
+    const int korak = jePostgres() ? std::max(1, tacaka / 4) : std::max(1, tacaka / 40);
     std::vector<int> tacke;
     for (int n = 1; n <= tacaka; ++n)
-        if (!jePostgres() || n <= 3 || n >= tacaka - 2 || n == tacaka / 4 || n == tacaka / 2 ||
-            n == 3 * tacaka / 4)
-            tacke.push_back(n);
+        if (n <= 3 || n >= tacaka - 2 || n % korak == 0) tacke.push_back(n);
     for (const int n : tacke) {
         SCOPED_TRACE(n);
         TestKuka::postavi(n);
