@@ -22,7 +22,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Isplate_Fizickim_Licima_List"),
         QStringLiteral("F_KR1_Lista"),
         QStringLiteral("F_Kasa_Bar_Kod"),
-        QStringLiteral("F_Kassas_Konto"),
         QStringLiteral("F_Kategorije_OS_List"),
         QStringLiteral("F_Komore"),
         QStringLiteral("F_Krediti_Grupni_List"),

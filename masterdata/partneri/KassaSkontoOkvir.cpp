@@ -136,6 +136,16 @@ void KassaSkontoOkvir::postaviZirId(int zirId) {
     Napuni();
 }
 
+void KassaSkontoOkvir::postaviFirmu() {
+    plId_ = zirId_ = 0;
+    firma_ = true;
+    // No group or article: the firm's rules are columns and adds of the other kinds.
+    farm_ = false;
+    for (QPushButton* b : {cmdStampa, cmdExcel, cmdFormirajKassu}) b->hide();
+    setEnabled(true);
+    Napuni();
+}
+
 void KassaSkontoOkvir::Napuni() {
     RecordSet rs = noviSkupKassaSkontoOkvir();
     if (vlasnik()) {
@@ -212,7 +222,7 @@ void KassaSkontoOkvir::cmdDodajKassu_Click() {
         }
         if (grpId == 0 && robId == 0) return;
     }
-    UslugeKasse::DodajKassu(plId_, zirId_, grpId, robId, zirId_ > 0 && !farm_, 0, 0, 0);
+    UslugeKasse::DodajKassu(plId_, zirId_, grpId, robId, (zirId_ > 0 || firma_) && !farm_, 0, 0, 0);
     Napuni();
 }
 

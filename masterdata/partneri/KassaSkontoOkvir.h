@@ -9,6 +9,11 @@
 // An outgoing invoice's dialog shows the invoice's own rules: postaviZirId in place of
 // postaviPlId. Its rules are neither printed nor exported nor formed by periods, and outside
 // "FARM" a new one is given for the due date.
+//
+// The firm's own rules (buyer 0, invoice 0; the dialog "Kassas konto"): postaviFirmu. Whatever
+// the business kind they have the columns "Za valutu", "Od (dana)", "Do (dana)", "Procenat",
+// are neither printed nor exported nor formed by periods, and a new one is given for the due
+// date with no group or article chosen.
 #pragma once
 #include "data/RecordSet.h"
 
@@ -35,6 +40,8 @@ class KassaSkontoOkvir : public QGroupBox {
     int plId() const { return plId_; }
     // The invoice whose rules are shown (the invoice dialog); the same rules as postaviPlId.
     void postaviZirId(int zirId);
+    // The firm's own rules.
+    void postaviFirmu();
     // The current content of the card's name box, for the description line of print and export.
     void postaviNazivPartnera(std::function<QString()> naziv) { naziv_ = std::move(naziv); }
 
@@ -67,11 +74,12 @@ class KassaSkontoOkvir : public QGroupBox {
     void sacuvaj(RecordSet& red);
     RecordSet labele() const;
 
-    bool vlasnik() const { return plId_ > 0 || zirId_ > 0; }
+    bool vlasnik() const { return plId_ > 0 || zirId_ > 0 || firma_; }
 
     int plId_ = 0;
     int zirId_ = 0;
     bool farm_ = false;
+    bool firma_ = false;
     std::function<QString()> naziv_;
     RecordSet rs_;
     RecordSetModel* model_;

@@ -3,6 +3,7 @@
 #include "data/OpstiPlan.h"
 #include "data/Tekst.h"
 #include "sales/izlazne/IzlazniRacun.h"
+#include "sales/izlazne/IznosiKasse.h"
 
 namespace zorel::sales::izlazne {
 namespace {
@@ -12,17 +13,6 @@ const char* kKoloneIzlazneProcedures =
     "r.Rob_NAZIV, k.Ksk_Za_Valutu, k.Ksk_Rok_Od, k.Ksk_Rok_Do, k.Ksk_Procenat "
     "FROM Kassas_Konto k LEFT JOIN Grupe_Roba g ON g.Grp_Id = k.Grp_Id "
     "LEFT JOIN Roba r ON r.Rob_Id = k.Rob_Id ";
-
-// The discount amount of each rule of an invoice over the lines it covers (of every rate, or
-// of :PorId).
-const char* kIznosKasse =
-    "SELECT k.Ksk_Id, k.Ksk_Rok_Od, k.Ksk_Rok_Do, "
-    "COALESCE(SUM(s.Sir_Vrednost), 0) * MAX(k.Ksk_Procenat) / 100 AS Iznos "
-    "FROM Kassas_Konto k LEFT JOIN Si_Rac s ON s.Zir_Id = k.Zir_Id "
-    "AND (:SvePoreze <> 0 OR s.Por_Id = :PorId) "
-    "AND (k.Rob_Id IS NULL OR s.Rob_Id = k.Rob_Id) "
-    "AND (k.Grp_Id IS NULL OR s.Rob_Id IN (SELECT r.Rob_Id FROM Roba r WHERE r.Grp_Id = k.Grp_Id)) "
-    "WHERE k.Zir_Id = :ZirId ";
 
 Sql::Vezivanja vrednosti(const PozivProcedure& p) {
     return {{s("ZaValutu"), p.p(s("@ZaValutu")).toBool()},
@@ -110,22 +100,18 @@ void registrujProcedure() {
         p.izvrsi(s("DELETE FROM Kassas_Konto WHERE Ksk_Id = :KskId"),
                  {{s("KskId"), p.pInt(s("@KskId"))}});
     });
-    // ---- The pharmacy variant's discount amounts: per rule of the invoice, the rule's
-    // percentage of the value (tax included) of the lines it covers (its group or article, or
-    // every line); for one rate, of that rate's lines only.
+    // ---- The pharmacy variant's discount amounts of the invoice's rules.
     KatalogProcedura::registruj(s("s_Kassas_Konto_Lista_Za_Stampu_FARM"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            QLatin1String(kIznosKasse) + s("GROUP BY k.Ksk_Id, k.Ksk_Rok_Od, k.Ksk_Rok_Do ORDER BY "
-                                           "k.Ksk_Rok_Do, k.Ksk_Id"),
-            {{s("ZirId"), p.pInt(s("@ZirId"))}, {s("SvePoreze"), 1}, {s("PorId"), 0}}));
+        p.vratiSkup(
+            p.upit(IznosiKasse(s("k.Zir_Id = :ZirId")) + s(" ORDER BY k.Ksk_Rok_Do, k.Ksk_Id"),
+                   {{s("ZirId"), p.pInt(s("@ZirId"))}, {s("SvePoreze"), 1}, {s("PorId"), 0}}));
     });
     KatalogProcedura::registruj(s("s_Kassas_Konto_Lista_Za_Obracun_FARM"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            QLatin1String(kIznosKasse) + s("GROUP BY k.Ksk_Id, k.Ksk_Rok_Od, k.Ksk_Rok_Do ORDER BY "
-                                           "k.Ksk_Rok_Do, k.Ksk_Id"),
-            {{s("ZirId"), p.pInt(s("@ZirId"))},
-             {s("SvePoreze"), 0},
-             {s("PorId"), p.pInt(s("@PorId"))}}));
+        p.vratiSkup(
+            p.upit(IznosiKasse(s("k.Zir_Id = :ZirId")) + s(" ORDER BY k.Ksk_Rok_Do, k.Ksk_Id"),
+                   {{s("ZirId"), p.pInt(s("@ZirId"))},
+                    {s("SvePoreze"), 0},
+                    {s("PorId"), p.pInt(s("@PorId"))}}));
     });
 
     // ---- Payment schedule of an invoice or a pre-invoice.

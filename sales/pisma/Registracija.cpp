@@ -1,13 +1,18 @@
 // Book letters (code "PIS"): the tables, the procedures and the letter's entries in the
 // registries of the lower folders (stock posting, stock card, payment links, booking values,
-// VAT), and the two VAT book layouts.
+// VAT), the two VAT book layouts, and the dialogs of the cash discount and the letter selection
+// by name.
 #include "core/Zaokruzi.h"
+#include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/klasifikacija/clsPorez.h"
 #include "masterdata/placanja/CiljeviUplata.h"
+#include "sales/pisma/F_Kassas_Konto.h"
+#include "sales/pisma/F_Pisma_Sel.h"
+#include "sales/pisma/Izb_Kasse.h"
 #include "sales/pisma/clsPismo.h"
 #include "sales/pisma/rptKIR.h"
 #include "sales/pisma/rptKPR.h"
@@ -143,6 +148,11 @@ CiljeviUplata::Cilj ciljPisma() {
             s("Pis_Datum"), QString(),  s("Pis_Br_Dok")};
 }
 
+template <class F>
+void formaPisma(const char* ime) {
+    modMetod::registruj(QLatin1String(ime), {[] { return new F; }, {s("Show")}});
+}
+
 }  // namespace
 
 void Registruj() {
@@ -161,6 +171,9 @@ void Registruj() {
          .pdv = clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Ulazni, pdvPisma(false))});
     report::registrujIzvestaj({s("rptKIR"), &rptKIR::napravi, &rptKIR::Primer});
     report::registrujIzvestaj({s("rptKPR"), &rptKPR::napravi, &rptKPR::Primer});
+    formaPisma<F_Kassas_Konto>("F_Kassas_Konto");
+    formaPisma<Izb_Kasse>("Izb_Kasse");
+    formaPisma<F_Pisma_Sel>("F_Pisma_Sel");
 }
 
 }  // namespace zorel::sales::pisma

@@ -91,6 +91,21 @@ class clsPismo {
     // The kind's id of the mark; -1 when no kind has it, 0 after a reported error.
     int DajIdVrste(const QString& strOznaka);
 
+    // ---- Cash discount. The candidates (s_Pisma_Lista_Racuna_Za_Obracun_Kasse) of the active
+    // firm, of one legal person or all (0): one row per revenue line of a posted, paid invoice
+    // that no "KSK" letter names yet, a buyer's rows together. A run writes its letters and lines
+    // in one transaction: a failure is reported and leaves nothing of the run. Each returns 0.
+    RecordSet IzlistajRacuneZaObracunKasse(int lngPlId);
+    // By the invoices' percentage rules ("KASSA BEZ PDV": amounts without VAT): a letter of kind
+    // "KSK" per buyer whose invoices earn a discount, a line per revenue line that does.
+    int ObracunajKassu();
+    // By the amounts of the invoices' pharmacy periods, each shared over the invoice's revenue
+    // lines by their amounts.
+    int ObracunajKassu_FARM();
+    // The buyer's invoices dated in a period the user chooses ("Datum ra~una"), by the periods of
+    // each line's rate (their amounts shared over that rate's revenue lines), added to the letter.
+    int ObracunajPojedinacnuKassu_FARM(int lngPlId, int lngPisId);
+
   private:
     // The goods lines that belong to the letter, into rsROBA.
     void ucitajRobu(int pisId);
