@@ -1,6 +1,7 @@
 // The seeded menu of the assembled program: its module roots and the processes under each that
 // the main window starts through the dispatcher; closing the windows a test left open.
 #pragma once
+#include "core/modMetod.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
 
@@ -58,6 +59,22 @@ inline std::vector<Proces> procesi(const QSqlDatabase& db, int koren) {
         }
     }
     return r;
+}
+
+// Starts the menu process of that caption as the main window starts it; false when the menu has
+// none.
+inline bool PokreniIzMenija(const QSqlDatabase& db, const QString& naziv) {
+    RecordSet rs = Sql::upit(
+        db,
+        QStringLiteral("SELECT p.Proc_Metod, p.Kls_Id_BUS, p.Kls_Id_Baza, k.Kls_Ime FROM Procesi "
+                       "p JOIN Klase k ON k.Kls_Id = p.Kls_Id WHERE p.Proc_Naziv = :n"),
+        {{QStringLiteral("n"), naziv}});
+    if (rs.Eof()) return false;
+    modMetod::PokreniMetod(rs.value(QStringLiteral("Kls_Ime")).toString(),
+                           rs.value(QStringLiteral("Proc_Metod")).toString(),
+                           rs.value(QStringLiteral("Kls_Id_BUS")).toInt(),
+                           rs.value(QStringLiteral("Kls_Id_Baza")).toInt());
+    return true;
 }
 
 // Closes every window left open (hides one that refuses to close).

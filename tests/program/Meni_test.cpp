@@ -138,13 +138,9 @@ TEST_F(ProgramDb, MeniBezPonovljenihNaziva) {
 // opens the cash-desk register on the voucher cash desk, without a message.
 TEST_F(ProgramDb, BlagajnaBonovaIzMenija) {
     test::TestRukovalac poruke;
-    RecordSet rs = Sql::upit(
-        db(), s("SELECT p.Proc_Metod, p.Kls_Id_BUS, p.Kls_Id_Baza, k.Kls_Ime FROM Procesi p JOIN "
-                "Klase k ON k.Kls_Id = p.Kls_Id WHERE p.Proc_Naziv = 'Blagajna bonova'"));
-    ASSERT_FALSE(rs.Eof());
-    EXPECT_NO_THROW(modMetod::PokreniMetod(
-        rs.value(s("Kls_Ime")).toString(), rs.value(s("Proc_Metod")).toString(),
-        rs.value(s("Kls_Id_BUS")).toInt(), rs.value(s("Kls_Id_Baza")).toInt()));
+    bool pokrenut = false;
+    EXPECT_NO_THROW(pokrenut = test::PokreniIzMenija(db(), s("Blagajna bonova")));
+    ASSERT_TRUE(pokrenut);
     EXPECT_TRUE(poruke.poruke.empty()) << poruke.poruke.back().tekst.toStdString();
     QWidget* prozor = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
