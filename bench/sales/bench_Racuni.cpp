@@ -8,7 +8,7 @@
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
 //               [--stampa=N]
 //               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke,stampa,avansi,
-//                         robni_avansi,periferija]
+//                         robni_avansi,periferija,pisma,kassa]
 //               (stavke: the register's storno and discount tool; --stavke-registra: those alone;
 //               stampa: "Stampa SVIH racuna" to PDF)
 
@@ -42,6 +42,7 @@ bool meriAvanse(const Motor& m);          // bench_Avansi.cpp
 bool meriRobneAvanse(const Motor& m);     // bench_RobniAvansi.cpp
 bool meriPeriferiju(const Motor& m);      // bench_Periferija.cpp
 bool meriPisma(const Motor& m);           // bench_Pisma.cpp
+bool meriKassu(const Motor& m);           // bench_Kassa.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -421,6 +422,6 @@ int main(int argc, char** argv) {
                deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra) &&
                deo("stampa", meriStampu) && deo("avansi", meriAvanse) &&
                deo("robni_avansi", meriRobneAvanse) && deo("periferija", meriPeriferiju) &&
-               deo("pisma", meriPisma);
+               deo("pisma", meriPisma) && deo("kassa", meriKassu);
     });
 }

@@ -44,6 +44,7 @@ struct Pravilo {
 struct Uplata {
     QDateTime datum;
     double iznos;
+    bool blagajna = false;  // a cash-desk receipt instead of a bank statement
 };
 
 // A line of a letter as stored.
@@ -129,8 +130,23 @@ class KassaDb : public test::BazaTest {
                          {s("p"), p.procenat}});
         return zir;
     }
-    // A payment of the invoice on a bank statement of that day.
+    // A payment of the invoice on a bank statement or a cash document of that day.
     void uplata(int zirId, const Uplata& u) {
+        if (u.blagajna) {
+            const int z =
+                id("INSERT INTO Zag_Blag (Kom_Id, Zblg_Red_Br, Zblg_Datum) VALUES (1, 1, "
+                   ":d) RETURNING Zblg_Id",
+                   {{s("d"), u.datum}});
+            const int sb =
+                id("INSERT INTO Stv_Blag (Zblg_Id, Sblg_Red_Br, Sblg_Uplata) VALUES "
+                   "(:z, 1, :i) RETURNING Sblg_Id",
+                   {{s("z"), z}, {s("i"), u.iznos}});
+            Sql::izvrsi(db(),
+                        s("INSERT INTO Uplate (Sblg_Id, Zir_Id, Upl_Potrazuje) VALUES (:s, :z, "
+                          ":i)"),
+                        {{s("s"), sb}, {s("z"), zirId}, {s("i"), u.iznos}});
+            return;
+        }
         const int z =
             id("INSERT INTO Zag_Izv (Kom_Id, Ziz_Red_Br, Ziz_Datum) VALUES (1, 1, :d) "
                "RETURNING Ziz_Id",
@@ -203,6 +219,14 @@ TEST_F(KassaDb, PravilaRacuna) {
          {pun},
          {{true, 0, 0, 2}},
          {{danKasse(6, 11), 9800}},
+         false,
+         std::pair{-200.0, -33.3334}},
+        {"paid by the due date partly in cash, partly on a later statement",
+         10000,
+         1666.67,
+         {pun},
+         {{true, 0, 0, 2}},
+         {{danKasse(6, 11), 9800, true}, {danKasse(6, 14), 200}},
          false,
          std::pair{-200.0, -33.3334}},
         {"9,799 earns nothing",
