@@ -1,9 +1,11 @@
 // The cash discount over 20,000 candidate rows of 2,000 buyers (five paid invoices of two
 // revenue lines each, a rule of 2 % within 30 days): the calculation against the same reads
-// and inserts written raw in one transaction, and the candidate list against its raw query.
+// and inserts written raw in one transaction, and the candidate list against the same query on
+// a bare QSqlQuery.
 #include "bench/ledger/Priprema.h"
 #include "core/Sat.h"
 #include "data/Transakcija.h"
+#include "sales/pisma/KandidatiKasse.h"
 #include "sales/pisma/clsPismo.h"
 
 #include <QSqlQuery>
@@ -30,10 +32,10 @@ void podaciKasse(const QSqlDatabase& db) {
         VisestrukiUpis pl(db, s("Pravna_Lica"), {s("Pl_Id"), s("Pl_Naziv")});
         for (int k = 0; k < kKupacaKasse; ++k) pl.dodaj({kPrvi + k, s("Kupac %1").arg(k)});
         pl.zavrsi();
-        VisestrukiUpis zir(db, s("Zi_Rac"),
-                           {s("Zir_Id"), s("Kom_Id"), s("Pl_Id"), s("Zir_Red_Br"), s("Zir_Datum"),
-                            s("Zir_Valuta"), s("Zir_Vrednost"), s("Zir_Porez"),
-                            s("Zir_Proknjizeno")});
+        VisestrukiUpis zir(
+            db, s("Zi_Rac"),
+            {s("Zir_Id"), s("Kom_Id"), s("Pl_Id"), s("Zir_Red_Br"), s("Zir_Datum"), s("Zir_Valuta"),
+             s("Zir_Vrednost"), s("Zir_Porez"), s("Zir_Proknjizeno")});
         for (int r = 0; r < kKupacaKasse * kRacunaPoKupcu; ++r)
             zir.dodaj({kPrvi + r, 1, kPrvi + r / kRacunaPoKupcu, r + 1, datum, valuta,
                        1333.27 + r % 13, 222.21, -1});
@@ -63,28 +65,14 @@ void podaciKasse(const QSqlDatabase& db) {
     t.Potvrdi();
 }
 
-// The candidates written raw: per invoice its payments and revenue lines (no pharmacy amounts:
-// the rules here have no lines to take them of).
-const char* const kSiroviKandidati =
-    "SELECT r.Zir_Id, r.Pl_Id, r.Zir_Datum, r.Zir_Vrednost, r.Zir_Porez, u.Zadnja, u.Ukupno, "
-    "u.UValuti, ip.Tr_Id, ip.Por_Id, po.Por_Stopa, ip.Ip_Iznos, ip.Ip_Porez FROM Zi_Rac r JOIN "
-    "(SELECT x.Zir_Id, MAX(z.Ziz_Datum) AS Zadnja, SUM(x.Upl_Potrazuje) AS Ukupno, SUM(CASE "
-    "WHEN z.Ziz_Datum <= rr.Zir_Valuta THEN x.Upl_Potrazuje ELSE 0 END) AS UValuti FROM Uplate "
-    "x JOIN Zi_Rac rr ON rr.Zir_Id = x.Zir_Id JOIN Stv_Izv si ON si.Siz_Id = x.Siz_Id JOIN "
-    "Zag_Izv z ON z.Ziz_Id = si.Ziz_Id WHERE rr.Kom_Id = :k GROUP BY x.Zir_Id) u ON u.Zir_Id = "
-    "r.Zir_Id JOIN Ir_Prihodi ip ON ip.Zir_Id = r.Zir_Id LEFT JOIN Porezi po ON po.Por_Id = "
-    "ip.Por_Id WHERE r.Kom_Id = :k2 AND r.Pl_Id IS NOT NULL AND r.Zir_Proknjizeno <> 0 AND NOT "
-    "EXISTS (SELECT 1 FROM Pisma_Ir pi WHERE pi.Zir_Id = r.Zir_Id) ORDER BY r.Pl_Id, r.Zir_Id, "
-    "ip.Ip_Id";
-
 // The calculation written raw: the candidates read once, a rule query per row, a letter per
 // buyer numbered after the year's highest ordinal, a line per row, in one transaction. The
 // number of lines.
 int sirovaKassa(const QSqlDatabase& db) {
     QSqlQuery k(db), pravila(db), redBr(db), pismo(db), linija(db);
-    k.prepare(s(kSiroviKandidati));
-    k.bindValue(s(":k"), 1);
-    k.bindValue(s(":k2"), 1);
+    k.prepare(sales::pisma::UpitKandidataKasse());
+    for (const auto& [ime, vrednost] : sales::pisma::VezivanjaKandidataKasse(1, 0))
+        k.bindValue(u':' + ime, vrednost);
     k.exec();
     struct Red {
         int zir, pl, tr, por;
@@ -93,20 +81,23 @@ int sirovaKassa(const QSqlDatabase& db) {
     };
     std::vector<Red> redovi;
     while (k.next())
-        redovi.push_back({k.value(0).toInt(), k.value(1).toInt(), k.value(8).toInt(),
-                          k.value(9).toInt(), k.value(2).toDateTime().date(),
-                          k.value(5).toDateTime().date(), k.value(3).toDouble(),
-                          k.value(6).toDouble(), k.value(10).toDouble(), k.value(11).toDouble(),
-                          k.value(12).toDouble()});
+        redovi.push_back({k.value(0).toInt(), k.value(1).toInt(), k.value(11).toInt(),
+                          k.value(12).toInt(), k.value(2).toDateTime().date(),
+                          k.value(6).toDateTime().date(), k.value(4).toDouble(),
+                          k.value(7).toDouble(), k.value(13).toDouble(), k.value(14).toDouble(),
+                          k.value(15).toDouble()});
     Transakcija t(db);
-    pravila.prepare(s("SELECT Ksk_Za_Valutu, Ksk_Rok_Od, Ksk_Rok_Do, Ksk_Procenat FROM "
-                      "Kassas_Konto WHERE Kom_Id = 1 AND COALESCE(Pl_Id, 0) = 0 AND Zir_Id = :z "
-                      "ORDER BY Ksk_Id"));
+    pravila.prepare(
+        s("SELECT Ksk_Za_Valutu, Ksk_Rok_Od, Ksk_Rok_Do, Ksk_Procenat FROM "
+          "Kassas_Konto WHERE Kom_Id = 1 AND COALESCE(Pl_Id, 0) = 0 AND Zir_Id = :z "
+          "ORDER BY Ksk_Id"));
     redBr.prepare(s("SELECT MAX(Pis_Red_Br) FROM Pisma WHERE Kom_Id = 1 AND Pis_Datum >= :od"));
-    pismo.prepare(s("INSERT INTO Pisma (Kom_Id, Pl_Id, Pis_Red_Br, Pis_Br_Dok, Pis_Datum) VALUES "
-                    "(1, :p, :r, :b, :d) RETURNING Pis_Id"));
-    linija.prepare(s("INSERT INTO Pisma_Ir (Pis_Id, Zir_Id, Tr_Id, Por_Id, Pir_Iznos, Pir_Porez, "
-                     "Pir_Kassa) VALUES (:p, :z, :t, :o, :i, :r, 0)"));
+    pismo.prepare(
+        s("INSERT INTO Pisma (Kom_Id, Pl_Id, Pis_Red_Br, Pis_Br_Dok, Pis_Datum) VALUES "
+          "(1, :p, :r, :b, :d) RETURNING Pis_Id"));
+    linija.prepare(
+        s("INSERT INTO Pisma_Ir (Pis_Id, Zir_Id, Tr_Id, Por_Id, Pir_Iznos, Pir_Porez, "
+          "Pir_Kassa) VALUES (:p, :z, :t, :o, :i, :r, 0)"));
     const QDate danas = Sat::danas();
     int kupac = 0, pis = 0, linija_ = 0;
     for (const Red& r : redovi) {
@@ -144,6 +135,7 @@ int sirovaKassa(const QSqlDatabase& db) {
         linija.exec();
         ++linija_;
     }
+    for (QSqlQuery* q : {&k, &pravila, &redBr, &pismo, &linija}) q->finish();
     t.Potvrdi();
     return linija_;
 }
@@ -173,7 +165,8 @@ bool meriKassu(const Motor& m) {
         lista.push_back(sekundi(tm));
         uspeh = uspeh && rs.RecordCount() == ocekivano;
         tm.start();
-        uspeh = sirovUpit(db, s(kSiroviKandidati), {{s("k"), 1}, {s("k2"), 1}}) == ocekivano &&
+        uspeh = sirovUpit(db, sales::pisma::UpitKandidataKasse(),
+                          sales::pisma::VezivanjaKandidataKasse(1, 0)) == ocekivano &&
                 uspeh;
         sirovaLista.push_back(sekundi(tm));
 

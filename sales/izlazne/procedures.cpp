@@ -62,14 +62,27 @@ void registrujZaglavljeRacuna() {
 
 void registrujProcedure() {
     registrujZaglavljeRacuna();
-    // One level: the firm's own rules (0, 0), a buyer's (buyer, 0) or an invoice's (0, invoice).
+    // One level: the firm's own rules (0, 0), a buyer's (buyer, 0) or an invoice's (0, invoice);
+    // a given id is compared as it stands, so that its index serves.
     KatalogProcedura::registruj(s("s_Kassas_Konto_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kKoloneIzlazneProcedures) +
-                               s("WHERE k.Kom_Id = :KomId AND COALESCE(k.Pl_Id, 0) = :PlId "
-                                 "AND COALESCE(k.Zir_Id, 0) = :ZirId ORDER BY k.Ksk_Id"),
-                           {{s("KomId"), p.pInt(s("@KomId"))},
-                            {s("PlId"), qMax(0, p.pInt(s("@PlId")))},
-                            {s("ZirId"), qMax(0, p.pInt(s("@ZirId")))}}));
+        const int plId = qMax(0, p.pInt(s("@PlId")));
+        const int zirId = qMax(0, p.pInt(s("@ZirId")));
+        Sql::Vezivanja v{{s("KomId"), p.pInt(s("@KomId"))}};
+        QString uslov = s("WHERE k.Kom_Id = :KomId");
+        if (plId > 0) {
+            uslov += s(" AND k.Pl_Id = :PlId");
+            v.push_back({s("PlId"), plId});
+        } else {
+            uslov += s(" AND COALESCE(k.Pl_Id, 0) = 0");
+        }
+        if (zirId > 0) {
+            uslov += s(" AND k.Zir_Id = :ZirId");
+            v.push_back({s("ZirId"), zirId});
+        } else {
+            uslov += s(" AND COALESCE(k.Zir_Id, 0) = 0");
+        }
+        p.vratiSkup(
+            p.upit(QLatin1String(kKoloneIzlazneProcedures) + uslov + s(" ORDER BY k.Ksk_Id"), v));
     });
     KatalogProcedura::registruj(s("s_Kassas_Konto_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QLatin1String(kKoloneIzlazneProcedures) + s("WHERE k.Ksk_Id = :KskId"),
