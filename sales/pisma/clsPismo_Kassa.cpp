@@ -141,6 +141,10 @@ class ObracunKasse {
   public:
     explicit ObracunKasse(clsPismo& pismo) : pismo_(pismo) {}
 
+    // Set by a line's reader when its list could not be read (reported by the data layer): the
+    // run stops there.
+    QString greska_;
+
     // `linija` gives the line of a row (none: the row earns nothing); a letter is begun for
     // each buyer whose row earns one, unless the run adds to `pisId`.
     using Linija = std::function<std::optional<StavkaPismaIr>(const KandidatKasse&)>;
@@ -225,11 +229,6 @@ class ObracunKasse {
         return *odgovorno_;
     }
 
-  public:
-    // Set by a line's reader when its list could not be read (reported by the data layer).
-    QString greska_;
-
-  private:
     clsPismo& pismo_;
     std::optional<int> odgovorno_;
 };
