@@ -10,6 +10,7 @@ void Registruj();
 namespace sastavnice {
 void registrujProcedure();
 void registrujForme();
+void registrujZaTrebovanja();
 }  // namespace sastavnice
 namespace sifarnici {
 void Registruj();
@@ -20,6 +21,7 @@ void Registruj() {
     nalozi::Registruj();
     sastavnice::registrujProcedure();
     sastavnice::registrujForme();
+    sastavnice::registrujZaTrebovanja();
     sifarnici::Registruj();
 }
 

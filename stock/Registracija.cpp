@@ -6,6 +6,7 @@
 #include "stock/lokacije/procedures.h"
 #include "stock/nivelacije/Registracija.h"
 #include "stock/prenosnice/rptPrenosnica.h"
+#include "stock/trebovanja/Registracija.h"
 
 namespace zorel::stock {
 
@@ -52,6 +53,7 @@ void Registruj() {
     ispravke::Registruj();
     prenosnice::Registruj();
     pocetno::Registruj();
+    trebovanja::Registruj();
     izbor::Registruj();
     kartica::Registruj();
     lager::Registruj();

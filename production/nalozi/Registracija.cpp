@@ -18,6 +18,7 @@
 #include "production/sastavnice/clsSastavnica.h"
 #include "sales/register/PredajnicaRacuna.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/trebovanja/clsPredajnica.h"
 #include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::production::nalozi {
@@ -137,7 +138,8 @@ void Registruj() {
     forma<F_Radni_Nalog_Kratki_Lista>("F_Radni_Nalog_Kratki_Lista");
     forma<F_RN_Kratki_Braven_Lista>("F_RN_Kratki_Braven_Lista");
     IzborOkvir::registruj(F_Radni_Nalog_Izbor, {QStringLiteral("Show")});
-    // The invoice register's handover: the order, its number, the product's first bill.
+    // The invoice register's handover: the order, its number, the product's first bill, the
+    // handover's lines.
     PredajnicaRacuna::postaviUsluge(
         {.dodajRadniNalog =
              [](int redBr, const QString& brDok, const QDateTime& datum, const QString& napomena,
@@ -159,6 +161,10 @@ void Registruj() {
                  return z.rsZlista.IsOpen() && !z.rsZlista.Eof()
                             ? z.rsZlista.value(s("Zs_Id")).toInt()
                             : 0;
+             },
+         .dodajStavku =
+             [](int zprId, int zsId, int robId, int redBr, double kolicina, double cena) {
+                 return clsPredajnica().DodajStavku(zprId, zsId, robId, redBr, kolicina, cena) > 0;
              }});
 }
 

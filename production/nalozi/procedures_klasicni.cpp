@@ -1,6 +1,5 @@
 // The procedures of the classic work orders (Znl_Vrsta 2). The value of an order's materials
-// and products comes from the requisitions and handovers that name it, once their tables
-// exist; until then it is 0.
+// and products comes from the requisitions and handovers that name it.
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Tekst.h"
@@ -15,33 +14,24 @@ void regProceduresKlasicni(const char* ime, Procedura p) {
     KatalogProcedura::registruj(s(ime), std::move(p));
 }
 
-bool ima(const QSqlDatabase& db, const char* tabela, const QStringList& kolone) {
-    const QStringList k = Sql::kolone(db, s(tabela));
-    for (const QString& c : kolone)
-        if (!k.contains(c, Qt::CaseInsensitive)) return false;
-    return true;
-}
-
 // The value of the lines of the documents of one kind that name the order.
-QString vrednostProceduresKlasicni(const QSqlDatabase& db, const char* zaglavlje,
-                                   const char* stavke, const char* kljuc, const char* prefiks) {
+QString vrednostProceduresKlasicni(const char* zaglavlje, const char* stavke, const char* kljuc,
+                                   const char* prefiks) {
     const QString kol = s(prefiks) + s("_Kolicina"), cena = s(prefiks) + s("_Cena");
-    if (!ima(db, zaglavlje, {s("Znl_Id"), s(kljuc)}) || !ima(db, stavke, {s(kljuc), kol, cena}))
-        return s("CAST(0 AS DOUBLE PRECISION)");
     return QStringLiteral(
                "(SELECT COALESCE(SUM(st.%1 * st.%2), 0) FROM %3 st JOIN %4 z ON "
                "z.%5 = st.%5 WHERE z.Znl_Id = n.Znl_Id)")
         .arg(kol, cena, s(stavke), s(zaglavlje), s(kljuc));
 }
 
-QString upit(const QSqlDatabase& db) {
+QString upit() {
     return s("SELECT n.Znl_Id, n.Znl_Red_Br, n.Znl_Br_Dok, n.Znl_Datum, n.Znl_Napomena, "
              "COALESCE(n.Znl_Naslov, n.Znl_Napomena) AS Znl_Naslov, n.Pl_Id, "
              "TRIM(COALESCE(n.Znl_Br_Dok, '') || ' ' || COALESCE(p.Pl_Naziv, '') || ' ' || "
              "COALESCE(n.Znl_Naslov, n.Znl_Napomena, '')) AS Opis, ") +
-           vrednostProceduresKlasicni(db, "Zag_Treb", "Stv_Treb", "Ztr_Id", "Str") +
+           vrednostProceduresKlasicni("Zag_Treb", "Stv_Treb", "Ztr_Id", "Str") +
            s(" AS Vrednost_Materijala, ") +
-           vrednostProceduresKlasicni(db, "Zag_Pred", "Stv_Pred", "Zpr_Id", "Spr") +
+           vrednostProceduresKlasicni("Zag_Pred", "Stv_Pred", "Zpr_Id", "Spr") +
            s(" AS Vrednost_Proizvoda, n.Znl_Proknjizeno_Rob FROM Zag_Nal n "
              "LEFT JOIN Pravna_Lica p ON p.Pl_Id = n.Pl_Id ");
 }
@@ -50,12 +40,12 @@ QString upit(const QSqlDatabase& db) {
 
 void registrujProcedureKlasicnih() {
     regProceduresKlasicni("s_Zag_Nal_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(upit(p.db()) + s("WHERE n.Kom_Id = :KomId AND n.Znl_Vrsta = 2 "
-                                            "ORDER BY n.Znl_Datum, n.Znl_Red_Br, n.Znl_Id"),
+        p.vratiSkup(p.upit(upit() + s("WHERE n.Kom_Id = :KomId AND n.Znl_Vrsta = 2 "
+                                      "ORDER BY n.Znl_Datum, n.Znl_Red_Br, n.Znl_Id"),
                            {ceo(p, "KomId")}));
     });
     regProceduresKlasicni("s_Zag_Nal_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(upit(p.db()) + s("WHERE n.Znl_Id = :ZnlId"), {ceo(p, "ZnlId")}));
+        p.vratiSkup(p.upit(upit() + s("WHERE n.Znl_Id = :ZnlId"), {ceo(p, "ZnlId")}));
     });
     regProceduresKlasicni("s_Zag_Nal_Dodaj", [](PozivProcedure& p) {
         const QVariant v =

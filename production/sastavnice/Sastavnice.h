@@ -25,5 +25,7 @@ RecordSet gdeUcestvuje(const QSqlDatabase& db, int komId, int robId, const QDate
                        const QDate& do_, int zlgRedBr, bool iTajne);
 
 void registrujProcedure();
+// The bills as requisitions read them.
+void registrujZaTrebovanja();
 
 }  // namespace zorel::production::sastavnice

@@ -76,9 +76,7 @@ class RegistriKnjigaDb : public test::BazaTest {
 // Booking values: the codes whose documents the program posts to the ledger, each with its
 // document type naming an existing header table and a values procedure that answers.
 TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
-    const QStringList ocekivano{s("AIR"), s("B"),   s("I"),   s("IR"),   s("KOMP"),
-                                s("OKR"), s("PDV"), s("PIS"), s("PREN"), s("PRI"),
-                                s("RN"),  s("UR"),  s("ZP")};
+    const QStringList ocekivano{s("AIR"), s("B"), s("I"), s("INTR"), s("IR"), s("KOMP"), s("OKR"), s("PDV"), s("PIS"), s("PRED"), s("PREN"), s("PRI"), s("REV"), s("RN"), s("TREB"), s("UR"), s("ZP")};
     EXPECT_EQ(spisak(KnjizneVrednosti::kodovi()), ocekivano);
     for (const QString& kod : ocekivano) {
         SCOPED_TRACE(kod.toStdString());
@@ -96,8 +94,7 @@ TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
 // column in the table of its document type; the card's sources of the same codes with the
 // line columns the reconstruction rewrites, and the views made of them.
 TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
-    const QStringList kodovi{s("IR"),  s("ISPR"), s("NIV"), s("PIS"), s("PREN"),
-                             s("PRI"), s("PS"),   s("RN"),  s("UR")};
+    const QStringList kodovi{s("INTR"), s("IR"), s("ISPR"), s("NIV"), s("PIS"), s("PRED"), s("PREN"), s("PRI"), s("PS"), s("RAZD"), s("REV"), s("RN"), s("TREB"), s("UR")};
     EXPECT_EQ(spisak(Knjizenje::kodovi()), kodovi);
     for (const QString& kod : kodovi) {
         SCOPED_TRACE(kod.toStdString());
@@ -113,15 +110,20 @@ TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
         const char *tabela, *kljuc, *izlaz, *ulaz, *bezKolicine;
     };
     const std::map<QString, Rekonstrukcija> ocekivano{
+        {s("INTR"), {"Sint_Treb", "Sit_Id", "Sit_Cena", "", ""}},
         {s("IR"), {"Si_Rac", "Sir_Id", "Sir_Pros_Cen", "", ""}},
         {s("ISPR"),
          {"Stv_Ispravka", "Sispr_Id", "Sispr_Pros_Cena", "Sispr_Pros_Cena", "Sispr_Pros_Cena"}},
         {s("NIV"), {"", "", "", "", ""}},
         {s("PIS"), {"", "", "", "", ""}},
+        {s("PRED"), {"Stv_Pred", "Spr_Id", "", "", ""}},
         {s("PREN"), {"Stv_Pren", "Spren_Id", "Spren_Pros_Cena", "", ""}},
         {s("PRI"), {"Su_Pri", "Sup_Id", "", "", "Sup_Neto_Cen"}},
         {s("PS"), {"", "", "", "", ""}},
+        {s("RAZD"), {"Stv_Razduzenje", "Srz_Id", "Srz_Cena", "", ""}},
+        {s("REV"), {"Stv_Rev", "Srv_Id", "Srv_Cena", "", ""}},
         {s("RN"), {"Stv_Nal", "Snl_Id", "Snl_Cena", "", ""}},
+        {s("TREB"), {"Stv_Treb", "Str_Id", "Str_Cena", "", ""}},
         {s("UR"), {"Su_Rac", "Sur_Id", "", "", "Sur_Neto_Cen"}},
     };
     EXPECT_EQ(spisak(IzvoriKartice::kodovi()), kodovi);

@@ -8,6 +8,10 @@
 #include "production/nalozi/F_Radni_Nalog_Izbor.h"
 #include "production/nalozi/F_Radni_Nalog_List.h"
 #include "production/nalozi/clsRadniNalog.h"
+#include "sales/register/PredajnicaRacuna.h"
+#include "stock/trebovanja/SastavniceTrebovanja.h"
+#include "stock/trebovanja/clsPredajnica.h"
+#include "stock/trebovanja/clsTrebovanje.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 
@@ -198,3 +202,65 @@ TEST_F(RadniNalogDb, RegistarDodajIzmeniBrisi) {
 }
 
 }  // namespace
+
+// A classic order's values: its materials from the requisitions that name it, its products from
+// the handovers (quantity x price, 3.333 @ 99.99 with its cents).
+TEST_F(RadniNalogDb, VrednostiIzTrebovanjaIPredajnica) {
+    const int z = nalog(1, "001/26", QDate(2026, 6, 1));
+    const int r = roba(tRadniNalog("M1"));
+    clsTrebovanje t;
+    const int ztr = t.Dodaj(lager, 0, 0, 0, z, 1, tRadniNalog("1"),
+                            QDateTime(QDate(2026, 6, 2), QTime(0, 0)), {});
+    t.DodajStavku(ztr, r, 1, 3.333, 99.99, 0);
+    t.DodajStavku(ztr, r, 2, 1, 0.5, 0);
+    clsPredajnica p;
+    const int zpr = p.Dodaj(lager, 0, 0, 0, z, 1, tRadniNalog("1"),
+                            QDateTime(QDate(2026, 6, 3), QTime(0, 0)), {});
+    p.DodajStavku(zpr, 0, r, 1, 2, 250.25);
+    rn.Vidi(z);
+    ASSERT_FALSE(rn.rsZJedno.Eof());
+    EXPECT_NEAR(rn.rsZJedno.value(tRadniNalog("Vrednost_Materijala")).toDouble(),
+                3.333 * 99.99 + 0.5, 1e-9);
+    EXPECT_NEAR(rn.rsZJedno.value(tRadniNalog("Vrednost_Proizvoda")).toDouble(), 500.5, 1e-9);
+}
+
+// The bills as requisitions read them: every bill of a product, the first one's quantity and
+// its material lines without the operations; and the invoice register's handover line.
+TEST_F(RadniNalogDb, SastavniceZaTrebovanjaIPredajnicaRacuna) {
+    sesija().lngKomId = 1;
+    const int proizvod = roba(tRadniNalog("P")), m = roba(tRadniNalog("M"));
+    const int zs = id(tRadniNalog("INSERT INTO Zag_Sast (Kom_Id, Rob_Id, Zs_Red_Br, Zs_Kolicina, "
+                                  "Zs_Poslovna_Tajna) VALUES (1, :r, 1, 2, 0) RETURNING Zs_Id"),
+                      {{tRadniNalog("r"), proizvod}});
+    Sql::izvrsi(db(),
+                tRadniNalog("INSERT INTO Stv_Sast (Zs_Id, Rob_Id, Ss_Red_Br, Ss_Kolicina, "
+                            "Ss_Skart_Procenat) VALUES (:z, :m, 1, 1.5, 10)"),
+                {{tRadniNalog("z"), zs}, {tRadniNalog("m"), m}});
+    Sql::izvrsi(db(),
+                tRadniNalog("INSERT INTO Stv_Sast (Zs_Id, Op_Id, Ss_Red_Br, Ss_Kolicina) VALUES "
+                            "(:z, NULL, 2, 3)"),
+                {{tRadniNalog("z"), zs}});
+    const SastavniceTrebovanja::Usluge& u = SastavniceTrebovanja::usluge();
+    ASSERT_TRUE(u.sastavnice && u.prva);
+    EXPECT_EQ(u.sastavnice(db(), 1, proizvod), std::vector<int>{zs});
+    EXPECT_TRUE(u.sastavnice(db(), 1, m).empty());
+    const auto b = u.prva(db(), 1, proizvod, false);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->zsId, zs);
+    EXPECT_NEAR(b->kolicina, 2, 1e-9);
+    ASSERT_EQ(b->materijali.size(), 1u);
+    EXPECT_EQ(b->materijali[0].robId, m);
+    EXPECT_NEAR(b->materijali[0].skartProcenat, 10, 1e-9);
+
+    clsPredajnica p;
+    const int zpr = p.Dodaj(lager, 0, 0, 0, 0, 1, tRadniNalog("1"),
+                            QDateTime(QDate(2026, 6, 3), QTime(0, 0)), {});
+    ASSERT_TRUE(PredajnicaRacuna::usluge().dodajStavku);
+    EXPECT_TRUE(PredajnicaRacuna::usluge().dodajStavku(zpr, zs, proizvod, 1, 2, 10.5));
+    p.IzlistajStavke(zpr);
+    const std::vector<StavkaTrebovanja> v = p.Stavke();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].zsId, zs);
+    EXPECT_NEAR(v[0].cena, 10.5, 1e-9);
+    sesija().lngKomId = 0;
+}

@@ -1,0 +1,7 @@
+// Requisitions, handovers, internal requisitions, loans and discharges: schema, procedures and
+// their descriptors.
+#pragma once
+
+namespace zorel::stock::trebovanja {
+void Registruj();
+}
