@@ -23,6 +23,7 @@
 #include "bench/stock/Kartica.h"
 #include "bench/stock/PocetnoStanje.h"
 #include "bench/stock/Prenosnice.h"
+#include "bench/stock/Trebovanja.h"
 #include "bench/stock/Zalihe.h"
 #include "core/KonekcioniString.h"
 #include "core/modBaza.h"
@@ -427,7 +428,8 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
 int main(int argc, char** argv) {
     bool samoKnjizenje = false, samoIzbor = false, samoDnevnik = false, samoKartica = false,
          samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false,
-         samoOdjava = false, samoPrenosnice = false, samoZbirne = false, samoPocetno = false;
+         samoOdjava = false, samoPrenosnice = false, samoZbirne = false, samoPocetno = false,
+         samoTrebovanja = false;
     QString motor;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
@@ -444,6 +446,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-prenosnice") == 0) samoPrenosnice = true;
         if (std::strcmp(argv[i], "--samo-zbirne") == 0) samoZbirne = true;
         if (std::strcmp(argv[i], "--samo-pocetno") == 0) samoPocetno = true;
+        if (std::strcmp(argv[i], "--samo-trebovanja") == 0) samoTrebovanja = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -462,7 +465,8 @@ int main(int argc, char** argv) {
         };
         const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava &&
-                         !samoPrenosnice && !samoZbirne && !samoPocetno;
+                         !samoPrenosnice && !samoZbirne && !samoPocetno &&
+                         !samoTrebovanja;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {
@@ -477,6 +481,7 @@ int main(int argc, char** argv) {
             if ((sve || samoPrenosnice) && !bench::izmeriPrenosnice(ime, baza)) ++greske;
             if ((sve || samoZbirne) && !bench::izmeriZbirnePrenosnice(ime, baza)) ++greske;
             if ((sve || samoPocetno) && !bench::izmeriPocetnoStanje(ime, baza)) ++greske;
+            if ((sve || samoTrebovanja) && !bench::izmeriTrebovanja(ime, baza)) ++greske;
         };
         if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");

@@ -335,6 +335,18 @@ TEST_F(TrebovanjaDb, KresinPredajnica) {
     EXPECT_EQ(id(st("SELECT COUNT(*) FROM Zag_Treb")), 1);
     EXPECT_NEAR(polje(slgM, "Slg_Kol_Izl"), 6, 1e-9);
     EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
+
+    // A requisition that does not post is reported with its number; the handover stands.
+    const int p2 = roba(st("P2")), bezPozicije = roba(st("M2"));
+    sastavnice.push_back({p2, {.zsId = 4, .kolicina = 1, .materijali = {{bezPozicije, 1, 0}}}});
+    const int zp2 = p.Dodaj(veleprodaja, 0, 0, 0, 0, 4, st("10"), danTreb(6), {});
+    p.DodajStavku(zp2, 0, p2, 1, 1, 0);
+    i = zp2;
+    ASSERT_TRUE(p.Proknjizi(i));
+    EXPECT_EQ(poslednja(), st("Trebovanje br. 4 nije proknji`eno u robno."));
+    const int ztr2 = id(st("SELECT Ztr_Id FROM Zag_Treb WHERE Zpr_Id = :z"), {{st("z"), zp2}});
+    EXPECT_FALSE(Knjizenje::Proknjizeno(st("TREB"), ztr2));
+    EXPECT_TRUE(Knjizenje::Proknjizeno(st("PRED"), zp2));
 }
 
 // Serial numbers: a line's quantity over the balances largest first with a warning for a rest;
