@@ -4,12 +4,14 @@
 #include "data/Dijalekt.h"
 #include "data/Sql.h"
 
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace zorel::bench {
@@ -108,6 +110,63 @@ inline void ispisi(const Merenja& m, double dokumenata, double stavki) {
         "  odnos knjizenje / sirov upis: %.2f (dokument po transakciji, cilj <= 1.5), %.2f "
         "(jedna transakcija, cilj <= 3)\n",
         m.knjizenjePoDokumentu / m.sirovoPoDokumentu, m.knjizenjeJedna / m.sirovoJedna);
+}
+
+// Documents 1..n posted one by one through ours and raw in turn, checked by `poKnjizenju`, then
+// unposted in reverse order and checked by `poRasknjizavanju`; the times of both passes
+// printed with their ratios (goal: within 3 times). False when a document of ours failed (on
+// stderr) or a check did.
+struct KnjizenjeURedu {
+    const char* motor;
+    const char* dokumenti;  // "prenosnica"
+    const char* klasa;      // "clsPrenosnica"
+    int n = 0;
+    std::function<bool(int id)> proknjizi, rasknjizi;
+    std::function<void(int i)> sirovoProknjizi, sirovoRasknjizi;
+    std::function<bool()> poKnjizenju, poRasknjizavanju;
+    QSqlDatabase nasa, sirova;
+};
+
+inline bool knjiziIRasknjizi(const KnjizenjeURedu& k, const char* naslov) {
+    bool ok = true;
+    qint64 nase[2] = {}, sirovih[2] = {};
+    QElapsedTimer tm;
+    tm.start();
+    for (int i = 0; i < k.n && ok; ++i) {
+        const qint64 a = tm.nsecsElapsed();
+        if (!k.proknjizi(i + 1)) {
+            std::fprintf(stderr, "%s: %s %d nije proknjizen(a)\n", k.motor, k.dokumenti, i + 1);
+            ok = false;
+        }
+        const qint64 b = tm.nsecsElapsed();
+        k.sirovoProknjizi(i);
+        nase[0] += b - a;
+        sirovih[0] += tm.nsecsElapsed() - b;
+        osveziStatistiku(size_t(i + 1), k.nasa, k.sirova);
+    }
+    ok = ok && k.poKnjizenju();
+    for (int i = k.n - 1; i >= 0 && ok; --i) {
+        const qint64 a = tm.nsecsElapsed();
+        if (!k.rasknjizi(i + 1)) {
+            std::fprintf(stderr, "%s: %s %d nije rasknjizen(a)\n", k.motor, k.dokumenti, i + 1);
+            ok = false;
+        }
+        const qint64 b = tm.nsecsElapsed();
+        k.sirovoRasknjizi(i);
+        nase[1] += b - a;
+        sirovih[1] += tm.nsecsElapsed() - b;
+    }
+    ok = ok && k.poRasknjizavanju();
+    if (!ok) return false;
+    std::printf("%s: %s\n", k.motor, naslov);
+    const char* sta[] = {"knjizenje", "rasknjizavanje"};
+    for (int p = 0; p < 2; ++p)
+        std::printf("  %-15s %s %8.3f s, sirovo %8.3f s: odnos %.2f\n", sta[p], k.klasa,
+                    double(nase[p]) / 1e9, double(sirovih[p]) / 1e9,
+                    double(nase[p]) / double(sirovih[p]));
+    std::printf("  ukupno odnos %.2f; cilj <= 3\n",
+                double(nase[0] + nase[1]) / double(sirovih[0] + sirovih[1]));
+    return true;
 }
 
 }  // namespace zorel::bench

@@ -346,51 +346,35 @@ bool izmeriPrenosnice(const char* motor, const std::function<QString(const char*
         const std::vector<double> pocetak = bezCena(zbiroviPrenosnica(sirova));
         std::optional<SirovePrenosnice> sirovo;
         sirovo.emplace(sirova, ls, godina);
-        qint64 nase[2] = {}, sirovih[2] = {};
-        QElapsedTimer tm;
-        tm.start();
-        for (int i = 0; i < kPrenosnica && ok; ++i) {
-            const qint64 a = tm.nsecsElapsed();
-            int id = i + 1;
-            if (!clsPrenosnica().Proknjizi(id, true, true)) {
-                std::fprintf(stderr, "%s: prenosnica %d nije proknjizena\n", motor, i + 1);
-                ok = false;
-            }
-            const qint64 b = tm.nsecsElapsed();
-            sirovo->proknjizi(i);
-            nase[0] += b - a;
-            sirovih[0] += tm.nsecsElapsed() - b;
-            osveziStatistiku(size_t(i + 1), modBaza::cnBaza(), sirova);
-        }
-        ok = ok && isteSume(motor, "posle knjizenja", zbiroviPrenosnica(modBaza::cnBaza()),
-                            zbiroviPrenosnica(sirova));
-        for (int i = kPrenosnica - 1; i >= 0 && ok; --i) {
-            const qint64 a = tm.nsecsElapsed();
-            int id = i + 1;
-            if (!clsPrenosnica().Rasknjizi(id)) {
-                std::fprintf(stderr, "%s: prenosnica %d nije rasknjizena\n", motor, i + 1);
-                ok = false;
-            }
-            const qint64 b = tm.nsecsElapsed();
-            sirovo->rasknjizi(i);
-            nase[1] += b - a;
-            sirovih[1] += tm.nsecsElapsed() - b;
-        }
-        ok = ok &&
-             isteSume(motor, "posle rasknjizavanja", zbiroviPrenosnica(modBaza::cnBaza()),
-                      zbiroviPrenosnica(sirova)) &&
-             isteSume(motor, "prema pocetku", pocetak, bezCena(zbiroviPrenosnica(sirova)));
-        if (ok) {
-            std::printf("%s: %d prenosnica x %d stavki sa nivelacijom (zbirovi isti)\n", motor,
-                        kPrenosnica, kStavkiPrenosnice);
-            const char* sta[] = {"knjizenje", "rasknjizavanje"};
-            for (int p = 0; p < 2; ++p)
-                std::printf("  %-15s clsPrenosnica %8.3f s, sirovo %8.3f s: odnos %.2f\n", sta[p],
-                            double(nase[p]) / 1e9, double(sirovih[p]) / 1e9,
-                            double(nase[p]) / double(sirovih[p]));
-            std::printf("  ukupno odnos %.2f; cilj <= 3\n",
-                        double(nase[0] + nase[1]) / double(sirovih[0] + sirovih[1]));
-        }
+        ok = knjiziIRasknjizi(
+            {.motor = motor,
+             .dokumenti = "prenosnica",
+             .klasa = "clsPrenosnica",
+             .n = kPrenosnica,
+             .proknjizi = [](int id) { return clsPrenosnica().Proknjizi(id, true, true); },
+             .rasknjizi = [](int id) { return clsPrenosnica().Rasknjizi(id); },
+             .sirovoProknjizi = [&](int i) { sirovo->proknjizi(i); },
+             .sirovoRasknjizi = [&](int i) { sirovo->rasknjizi(i); },
+             .poKnjizenju =
+                 [&] {
+                     return isteSume(motor, "posle knjizenja", zbiroviPrenosnica(modBaza::cnBaza()),
+                                     zbiroviPrenosnica(sirova));
+                 },
+             .poRasknjizavanju =
+                 [&] {
+                     return isteSume(motor, "posle rasknjizavanja",
+                                     zbiroviPrenosnica(modBaza::cnBaza()),
+                                     zbiroviPrenosnica(sirova)) &&
+                            isteSume(motor, "prema pocetku", pocetak,
+                                     bezCena(zbiroviPrenosnica(sirova)));
+                 },
+             .nasa = modBaza::cnBaza(),
+             .sirova = sirova},
+            QStringLiteral("%1 prenosnica x %2 stavki sa nivelacijom (zbirovi isti)")
+                .arg(kPrenosnica)
+                .arg(kStavkiPrenosnice)
+                .toLatin1()
+                .constData());
         sirovo.reset();
         sirova = QSqlDatabase();
     } catch (const std::exception& e) {

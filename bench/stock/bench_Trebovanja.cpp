@@ -268,50 +268,28 @@ bool izmeriTrebovanja(const char* motor, const std::function<QString(const char*
             throw Greska(s("Bench"), s("sifre se razlikuju"));
         std::optional<SirovaTrebovanja> sirovo;
         sirovo.emplace(sirova, ls, godina);
-        qint64 nase[2] = {}, sirovih[2] = {};
-        QElapsedTimer tm;
-        tm.start();
-        for (int i = 0; i < kTrebovanja && ok; ++i) {
-            const qint64 a = tm.nsecsElapsed();
-            int id = i + 1, rb = 0;
-            if (!clsTrebovanje().Proknjizi(id, rb)) {
-                std::fprintf(stderr, "%s: trebovanje %d nije proknjizeno\n", motor, i + 1);
-                ok = false;
-            }
-            const qint64 b = tm.nsecsElapsed();
-            sirovo->proknjizi(i);
-            nase[0] += b - a;
-            sirovih[0] += tm.nsecsElapsed() - b;
-            osveziStatistiku(size_t(i + 1), modBaza::cnBaza(), sirova);
-        }
-        ok = ok && isteSumeTreb(motor, "posle knjizenja", zbiroviTrebovanja(modBaza::cnBaza()),
+        const auto sume = [&](const char* kada) {
+            return isteSumeTreb(motor, kada, zbiroviTrebovanja(modBaza::cnBaza()),
                                 zbiroviTrebovanja(sirova));
-        for (int i = kTrebovanja - 1; i >= 0 && ok; --i) {
-            const qint64 a = tm.nsecsElapsed();
-            int id = i + 1;
-            if (!clsTrebovanje().Rasknjizi(id)) {
-                std::fprintf(stderr, "%s: trebovanje %d nije rasknjizeno\n", motor, i + 1);
-                ok = false;
-            }
-            const qint64 b = tm.nsecsElapsed();
-            sirovo->rasknjizi(i);
-            nase[1] += b - a;
-            sirovih[1] += tm.nsecsElapsed() - b;
-        }
-        ok = ok && isteSumeTreb(motor, "posle rasknjizavanja", zbiroviTrebovanja(modBaza::cnBaza()),
-                                zbiroviTrebovanja(sirova));
-        if (ok) {
-            std::printf("%s: %d trebovanja x %d stavki (zbirovi isti)\n", motor, kTrebovanja,
-                        kStavkiTrebovanja);
-            const char* sta[] = {"knjizenje", "rasknjizavanje"};
-            for (int p = 0; p < 2; ++p)
-                std::printf("  %-15s clsTrebovanje %8.3f s, sirovo %8.3f s: odnos %.2f\n", sta[p],
-                            double(nase[p]) / 1e9, double(sirovih[p]) / 1e9,
-                            double(nase[p]) / double(sirovih[p]));
-            std::printf("  ukupno odnos %.2f; cilj <= 3\n",
-                        double(nase[0] + nase[1]) / double(sirovih[0] + sirovih[1]));
-            ok = izmeriSastavnice(motor, l, sirova);
-        }
+        };
+        ok = knjiziIRasknjizi({.motor = motor,
+                               .dokumenti = "trebovanje",
+                               .klasa = "clsTrebovanje",
+                               .n = kTrebovanja,
+                               .proknjizi =
+                                   [](int id) {
+                                       int rb = 0;
+                                       return clsTrebovanje().Proknjizi(id, rb);
+                                   },
+                               .rasknjizi = [](int id) { return clsTrebovanje().Rasknjizi(id); },
+                               .sirovoProknjizi = [&](int i) { sirovo->proknjizi(i); },
+                               .sirovoRasknjizi = [&](int i) { sirovo->rasknjizi(i); },
+                               .poKnjizenju = [&] { return sume("posle knjizenja"); },
+                               .poRasknjizavanju = [&] { return sume("posle rasknjizavanja"); },
+                               .nasa = modBaza::cnBaza(),
+                               .sirova = sirova},
+                              "500 trebovanja x 20 stavki (zbirovi isti)") &&
+             izmeriSastavnice(motor, l, sirova);
         sirovo.reset();
         sirova = QSqlDatabase();
     } catch (const std::exception& e) {

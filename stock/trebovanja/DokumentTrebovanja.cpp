@@ -143,6 +143,17 @@ bool DokumentTrebovanja::IzmeniStavku(const StavkaTrebovanja& st) {
             if (jeProknjizen(zaglavljeStavke(rsSJedno, vrsta_)))
                 throw Greska(QLatin1String(vrsta_.izvor), QString());
         }
+        return izmeniStavkuUKnjizenju(st);
+    } catch (const std::exception& e) {
+        prijavi(e, "Izmeni");
+        return false;
+    }
+}
+
+// The change without the posted check: the posting writes its prices into a header it holds
+// unposted.
+bool DokumentTrebovanja::izmeniStavkuUKnjizenju(const StavkaTrebovanja& st) {
+    try {
         if (!dba_.RunSP(
                 procedura(true, "Izmeni"),
                 dokument::parametriIzmene(st, poljaStavkeTrebovanja(kod_), kljuc(true, st.id))))

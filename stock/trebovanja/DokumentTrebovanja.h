@@ -73,6 +73,8 @@ class DokumentTrebovanja : public DokumentLagera {
     virtual bool preStavki(int id);
     virtual void posleKnjizenja(int id);
     bool jeProknjizen(int zId) const;
+    // IzmeniStavku without the posted check, for the posting's own writes.
+    bool izmeniStavkuUKnjizenju(const StavkaTrebovanja& s);
     // The line's serial-number movement brought to its quantity.
     void uskladiSerijskeBrojeve(const StavkaTrebovanja& s);
     QString procedura(bool stavke, const char* radnja) const;

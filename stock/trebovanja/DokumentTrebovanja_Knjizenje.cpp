@@ -9,6 +9,7 @@
 #include "data/Tekst.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/modLager.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 
 namespace zorel {
@@ -46,6 +47,11 @@ bool DokumentTrebovanja::knjiziStavke(int id) {
     if ((vrsta_.kretanje == K::Pozajmica || vrsta_.kretanje == K::Povracaj) && !saLagerom)
         return true;  // a loan or discharge without a location: the journal row and the flag
     const std::vector<StavkaTrebovanja> stavke = Stavke();
+    // The lines' positions read at once; the prices are written back after the last movement,
+    // so that on PostgreSQL the positions go to the server together.
+    const PozicijeZaKnjizenje pozicije(z.zlgId, QLatin1String(vrsta_.stavke),
+                                       kolonaZaglavlja(vrsta_, "_Id"), id);
+    std::vector<StavkaTrebovanja> izmenjene;
     for (StavkaTrebovanja st : stavke) {
         clsSLG slg;
         const double q = kolicinaZaKnjizenje(vrsta_, st.kolicina);
@@ -89,8 +95,10 @@ bool DokumentTrebovanja::knjiziStavke(int id) {
                 break;
             }
         }
-        if (!IzmeniStavku(st)) return false;
+        izmenjene.push_back(st);
     }
+    for (const StavkaTrebovanja& st : izmenjene)
+        if (!izmeniStavkuUKnjizenju(st)) return false;
     return true;
 }
 
@@ -122,6 +130,8 @@ bool DokumentTrebovanja::rasknjiziStavke(int id) {
     if (!ucitaj(id, z)) return false;
     if ((vrsta_.kretanje == K::Pozajmica || vrsta_.kretanje == K::Povracaj) && z.zlgId <= 0)
         return true;
+    const PozicijeZaKnjizenje pozicije(z.zlgId, QLatin1String(vrsta_.stavke),
+                                       kolonaZaglavlja(vrsta_, "_Id"), id);
     for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
         if (vrsta_.kretanje != K::Ulaz && jeUslugaTrebovanja(rsSlista)) continue;
         const StavkaTrebovanja st = zapis::izReda(rsSlista, poljaStavkeTrebovanja(kod_));

@@ -137,8 +137,8 @@ TEST_F(TrebovanjaDb, KnjizenjePoVrstama) {
     EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
 }
 
-// A loan or discharge without a location posts the flag and the journal row only; a service
-// line of a requisition keeps its own price.
+// A loan or discharge without a location posts the flag and the journal row only; a document
+// without lines posts; a service line of a requisition keeps its own price.
 TEST_F(TrebovanjaDb, BezLageraIUsluga) {
     const int r = roba(st("A1"));
     const int slg = pozicija(r, 10, 5, 8, veleprodaja);
@@ -156,6 +156,11 @@ TEST_F(TrebovanjaDb, BezLageraIUsluga) {
         EXPECT_GT(sid, 0);
         bezNeproknjizenih();
     }
+    // A document without lines posts all the same.
+    clsInternoTrebovanje prazno;
+    int bezStavki = prazno.Dodaj(veleprodaja, 0, 0, 0, 1, st("1"), danTreb(5), {}, true);
+    ASSERT_TRUE(prazno.Proknjizi(bezStavki));
+    EXPECT_TRUE(Knjizenje::Proknjizeno(st("INTR"), bezStavki));
     const int u = usluga(st("U1"));
     clsTrebovanje t;
     const int z = t.Dodaj(veleprodaja, 0, 0, 0, 0, 1, st("1"), danTreb(5), {});
