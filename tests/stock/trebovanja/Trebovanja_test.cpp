@@ -174,6 +174,22 @@ TEST_F(TrebovanjaDb, BezLageraIUsluga) {
     EXPECT_NEAR(polje(slg, "Slg_Kol_Izl"), 0, 1e-9);
 }
 
+// A loan of an article kept in two positions of the location is refused with the article named,
+// and leaves nothing.
+TEST_F(TrebovanjaDb, ViseStavkiNaLageruImenujeRobu) {
+    const int r = roba(st("DVOSTRUKA"));
+    pozicija(r, 5, 2, 3, veleprodaja);
+    pozicija(r, 5, 2, 3, veleprodaja);
+    clsRevers rev;
+    const int z = rev.Dodaj(veleprodaja, 0, 0, 0, 1, st("1"), danTreb(5), {});
+    rev.DodajStavku(z, r, 1, 1, 0, 0);
+    const QString pre = otisakTreb();
+    int i = z;
+    EXPECT_FALSE(rev.Proknjizi(i));
+    EXPECT_EQ(poslednja(), st("Roba: DVOSTRUKA ima vi{e stavki na lageru!"));
+    EXPECT_EQ(otisakTreb(), pre);
+}
+
 // The requisition's journal ordinal: 5 as given, 0 the next of the year.
 TEST_F(TrebovanjaDb, RedniBrojDnevnika) {
     const int r = roba(st("A1"));
