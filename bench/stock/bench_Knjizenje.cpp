@@ -465,8 +465,7 @@ int main(int argc, char** argv) {
         };
         const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava &&
-                         !samoPrenosnice && !samoZbirne && !samoPocetno &&
-                         !samoTrebovanja;
+                         !samoPrenosnice && !samoZbirne && !samoPocetno && !samoTrebovanja;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {

@@ -49,10 +49,11 @@ std::vector<Stavka> stavke(int n) {
 // "<connection string>": set only in the child of RazneGodineNaIstojPoziciji.
 const char* const kDrugaGodina = "ZOREL_DRUGA_GODINA";
 
-// A receipt of one line posted in the program's frame, under a code no class posts.
+// A receipt of one line posted in the program's frame, under a code of its own that no class
+// posts (the fixture adds its type).
 bool prijem(int zlg, int rob, int n, const QDate& datum, double kolicina, double cena) {
     const Knjizenje::Dokument d{
-        .kod = s("RAZD"), .id = n, .redBr = n, .datum = QDateTime(datum, QTime(0, 0))};
+        .kod = s("TSLG"), .id = n, .redBr = n, .datum = QDateTime(datum, QTime(0, 0))};
     return Knjizenje::ProknjiziUOkviru(d, [&] {
         clsSLG slg;
         return slg.ProknjiziUlaz(zlg, 0, rob, kolicina, cena, cena, 0, false, false, 0) >= 0;
@@ -129,7 +130,7 @@ TEST(DvaProcesa, Dete) {
 
     for (int i = 1; i <= kDokumenata; ++i) {
         const int n = deo * kDokumenata + i;
-        const Knjizenje::Dokument d{.kod = s("RAZD"),
+        const Knjizenje::Dokument d{.kod = s("TSLG"),
                                     .id = n,
                                     .redBr = n,
                                     .datum = QDateTime(QDate(2026, 3, 1), QTime(0, 0))};
@@ -152,6 +153,11 @@ TEST(DvaProcesa, Dete) {
 class DvaProcesaDb : public test::BazaTest {
   protected:
     bool uFajlu() const override { return true; }
+    void SetUp() override {
+        BazaTest::SetUp();
+        Sql::izvrsi(db(), s("INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Oznaka, Dok_Sys) "
+                            "VALUES ('91', 'Proba', 'TSLG', 0)"));
+    }
 };
 
 TEST_F(DvaProcesaDb, KnjizenjaBezGubitka) {

@@ -550,8 +550,8 @@ TEST_F(clsSLGDb, PozicijePoLageruIRobi) {
     EXPECT_FALSE(slg.PostaviSvojstva(nova));
 }
 
-// A fixture stock document of a code no class posts ("RAZD"): receipt lines (q > 0 received)
-// and issue lines, in one location.
+// A fixture stock document of a code of its own that no class posts ("TSLG"): receipt lines
+// (q > 0 received) and issue lines, in one location.
 struct StavkaSLG {
     int rob;
     double q;
@@ -562,8 +562,13 @@ struct StavkaSLG {
 
 class KnjizenjeDb : public clsSLGDb {
   protected:
+    void SetUp() override {
+        clsSLGDb::SetUp();
+        Sql::izvrsi(db(), tSLG("INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Oznaka, Dok_Sys) "
+                               "VALUES ('91', 'Proba', 'TSLG', 0)"));
+    }
     bool proknjizi(int id, int zlg, int magId, const std::vector<StavkaSLG>& stavke) {
-        Knjizenje::Dokument d{.kod = tSLG("RAZD"),
+        Knjizenje::Dokument d{.kod = tSLG("TSLG"),
                               .id = id,
                               .redBr = id,
                               .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
@@ -583,7 +588,7 @@ class KnjizenjeDb : public clsSLGDb {
         });
     }
     bool rasknjizi(int id, int zlg, int magId, const std::vector<StavkaSLG>& stavke) {
-        Knjizenje::Dokument d{.kod = tSLG("RAZD"),
+        Knjizenje::Dokument d{.kod = tSLG("TSLG"),
                               .id = id,
                               .redBr = id,
                               .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
@@ -595,7 +600,7 @@ class KnjizenjeDb : public clsSLGDb {
                 const double cena = s.izlaz && s.cena == 0 ? zapisano_[id].at(k) : s.cena;
                 const int r = s.izlaz ? slg.RasknjiziIzlaz(zlg, magId, s.rob, s.q, cena, 0, 0, 0)
                                       : slg.RasknjiziUlaz(zlg, magId, s.rob, s.q, s.cena, 0,
-                                                          tSLG("RAZD"), id, 0, 0);
+                                                          tSLG("TSLG"), id, 0, 0);
                 if (r < 0) return false;
             }
             return true;
