@@ -48,7 +48,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Plate_List"),
         QStringLiteral("F_Ponuda_Lista"),
         QStringLiteral("F_Porudzba_Kupca_Lista"),
-        QStringLiteral("F_Porudzbenica_Lista"),
         QStringLiteral("F_Porudzbenica_Zatvaranje"),
         QStringLiteral("F_Povratnica_Dobavljacu_Lista"),
         QStringLiteral("F_Povratnica_Kupcu_Lista"),

@@ -12,10 +12,14 @@ void registrujMeni();
 namespace ulazne {
 void Registruj();
 }
+namespace porudzbenice {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
     ulazne::Registruj();
+    porudzbenice::Registruj();
     rptKalkulacije::registruj();
     modMetod::registruj(QStringLiteral("F_Ulazna_Kalkulacija"),
                         {[] { return new F_Ulazna_Kalkulacija; }, {QStringLiteral("Show")}});

@@ -347,14 +347,7 @@ void F_Ispravka_Lista::DodajStavku() {
     if (sispr <= 0) return;
     ucitajStavke(sispr);
     // Typing goes on in "Koli~ina ulaza" of the new line.
-    QTableView* g = gridStavki();
-    g->setFocus();
-    const QModelIndex i =
-        g->model()->index(g->currentIndex().row(), rsStavke().indeksPolja(s("Sispr_Kol_Ul")));
-    if (i.isValid()) {
-        g->setCurrentIndex(i);
-        if (g->editTriggers() != QAbstractItemView::NoEditTriggers) g->edit(i);
-    }
+    StavkeRegistra::urediPolje(gridStavki(), "Sispr_Kol_Ul");
 }
 
 void F_Ispravka_Lista::BrisiStavku() {

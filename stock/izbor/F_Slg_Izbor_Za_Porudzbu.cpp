@@ -35,13 +35,15 @@ RecordSet lokalnaLista(RecordSet izvor) {
                                       {QStringLiteral("Knj_Autor"), AdoTip::adVarWChar, 150},
                                       {QStringLiteral("Stanje"), AdoTip::adDouble, 8},
                                       {QStringLiteral("Porudzba"), AdoTip::adDouble, 8},
-                                      {QStringLiteral("Rob_Cena"), AdoTip::adDouble, 8}});
+                                      {QStringLiteral("Rob_Cena"), AdoTip::adDouble, 8},
+                                      {QStringLiteral("Prod_Cen"), AdoTip::adDouble, 8}});
     if (!izvor.IsOpen()) return l;
     using I = IzborPozicije;
     for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
         l.dodajRed({I::vr(izvor, "Rob_Id"), I::vr(izvor, "Rob_Sifra"), I::vr(izvor, "Rob_Naziv"),
                     I::vr(izvor, "Zlg_Naziv"), I::vr(izvor, "Izdavac"), I::vr(izvor, "Knj_Autor"),
-                    I::broj(izvor, "Stanje"), I::vr(izvor, "Porudzba"), I::vr(izvor, "Rob_Cena")});
+                    I::broj(izvor, "Stanje"), I::vr(izvor, "Porudzba"), I::vr(izvor, "Rob_Cena"),
+                    I::broj(izvor, "Prod_Cen")});
     l.zavrsiUcitavanje();
     return l;
 }
@@ -66,7 +68,12 @@ F_Slg_Izbor_Za_Porudzbu::F_Slg_Izbor_Za_Porudzbu(const Ulaz& u, QWidget* parent)
 void F_Slg_Izbor_Za_Porudzbu::Otvori() {
     ulaz.lngPlId = lngPlId_;
     ulaz.lngZuporId = lngZuporId_;
-    slg_.NapuniListuZaPorudzbenicu(ulaz.lngPlId);
+    // Without an order: one position chosen, of the supplier's books or else of every
+    // location.
+    if (ulaz.lngZuporId > 0 || ulaz.lngPlId > 0)
+        slg_.NapuniListuZaPorudzbenicu(ulaz.lngPlId);
+    else
+        slg_.NapuniListuSaSvimLagerima();
     vezi(lokalnaLista(slg_.rsLista), kKoloneSlgIzborZaPorudzbu, 0);
     postaviPrvoPolje(false, {});
 }
@@ -113,9 +120,14 @@ bool F_Slg_Izbor_Za_Porudzbu::poruci() {
     return true;
 }
 
-// Confirming orders the typed quantities; the chooser never gives a row back.
-void F_Slg_Izbor_Za_Porudzbu::Uzmi(const RecordSet&) {}
+// With an order, confirming orders the typed quantities and gives no row back; without one it
+// gives the chosen row's article, name, unit and prices.
+void F_Slg_Izbor_Za_Porudzbu::Uzmi(const RecordSet& red) {
+    if (ulaz.lngZuporId > 0) return;
+    rez.uzmi(red);
+    rez.Prod_Cen = broj(red, "Prod_Cen");
+}
 bool F_Slg_Izbor_Za_Porudzbu::UzmiPrazno() { return true; }
-bool F_Slg_Izbor_Za_Porudzbu::PreZatvaranja() { return poruci(); }
+bool F_Slg_Izbor_Za_Porudzbu::PreZatvaranja() { return ulaz.lngZuporId <= 0 || poruci(); }
 
 }  // namespace zorel

@@ -1,6 +1,8 @@
 // F_Slg_Izbor_Za_Porudzbu: the books of one supplier with their stock (" Izbor robe sa
 // lagera"); the user types the quantities to order, and "Odaberi" adds one line of the
-// purchase order lngZuporId per book ordered, numbered 1, 2, ..., all or none.
+// purchase order lngZuporId per book ordered, numbered 1, 2, ..., all or none. Without an order
+// (lngZuporId 0) it chooses one position (the supplier's books, or without a supplier those of
+// every location) and gives its Rob_Id, Rob_NAZIV and Prod_Cen back.
 #pragma once
 #include "stock/izbor/IzborPozicije.h"
 #include "stock/pozicije/clsSLG.h"

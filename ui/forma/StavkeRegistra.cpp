@@ -93,6 +93,17 @@ QVariant vrednost(const QTableView* grid, const char* polje) {
     return k < 0 ? QVariant() : m->index(i.row(), k).data(Qt::EditRole);
 }
 
+void urediPolje(QTableView* grid, const char* polje) {
+    RecordSetModel* m = modRs::ModelGrida(grid);
+    if (!m || !m->recordSet().IsOpen()) return;
+    grid->setFocus();
+    const QModelIndex i =
+        grid->model()->index(grid->currentIndex().row(), m->recordSet().indeksPolja(QLatin1String(polje)));
+    if (!i.isValid()) return;
+    grid->setCurrentIndex(i);
+    if (grid->editTriggers() != QAbstractItemView::NoEditTriggers) grid->edit(i);
+}
+
 void kucanje(QTableView* grid, const QString& ime, const QStringList& polja,
              std::function<void(int, int)> izmena, const QStringList& dugmad,
              std::function<void()> dugme) {

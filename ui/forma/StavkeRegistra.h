@@ -36,6 +36,9 @@ void sortiranjeKlikom(QTableView* grid);
 void kucanje(QTableView* grid, const QString& ime, const QStringList& polja,
              std::function<void(int, int)> izmena, const QStringList& dugmad,
              std::function<void()> dugme);
+// The current line's cell of the field made current and, while the grid takes typing, opened
+// for it.
+void urediPolje(QTableView* grid, const char* polje);
 // The current line's field; a null value when there is none.
 QVariant vrednost(const QTableView* grid, const char* polje);
 

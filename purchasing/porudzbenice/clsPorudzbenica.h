@@ -1,0 +1,78 @@
+// clsPorudzbenica: purchase orders to suppliers (Zu_Por), their items (Su_Por) and the closing
+// records that tie an item to the incoming invoice items that delivered it
+// (Poruceno_Primljeno). Each member runs one procedure on cnBaza and joins the caller's
+// transaction; the results are kept in the public sets, each replaced by the call that fills it.
+// An order's Vrednost is the sum of its items' stored values, each quantity x price rounded to
+// cents; an item's Primljena_Kolicina the sum of its closings. Deleting an order deletes its
+// items and their closings, deleting an item its closings. The confirmations set their own flag
+// only: nothing is checked and nothing is locked. Adding, changing and confirming report their
+// failures under "BUS.Porudzbenica"; deleting, listing and viewing stay silent.
+#pragma once
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+struct Porudzbenica;
+struct StavkaPorudzbenice;
+
+class clsPorudzbenica {
+  public:
+    RecordSet rsZlista, rsZJedno, rsSlista, rsSJedno;
+
+    // True when the order is gone with its items and closings.
+    bool Brisi(int lngZuporId);
+    // The new Zupor_Id of the active firm's order; -1 when the procedure gave none, 0 after a
+    // reported error.
+    int Dodaj(int lngZlgId, int lngPlId, int lngRedBr, const QString& strBrDok,
+              const QDateTime& dtDatum, const QString& strNapomena, bool blnZatvorena);
+    int Dodaj(const Porudzbenica& z);
+    bool Izmeni(int lngZuporId, int lngZlgId, int lngPlId, int lngRedBr, const QString& strBrDok,
+                const QDateTime& dtDatum, const QString& strNapomena, bool blnZatvorena);
+    bool Izmeni(const Porudzbenica& z);
+    void Izlistaj();
+    void Vidi(int lngZuporId);
+    // The order of rsZJedno's current row.
+    Porudzbenica Zaglavlje() const;
+
+    bool BrisiStavku(int lngSuporId);
+    int DodajStavku(int lngZuporId, int lngRobId, int lngRedBr, const QString& strOpis,
+                    double dblKolicina, double dblCena);
+    bool IzmeniStavku(int lngSuporId, int lngRobId, int lngRedBr, const QString& strOpis,
+                      double dblKolicina, double dblCena);
+    void IzlistajStavke(int lngZuporId);
+    void IzlistajStavkePoGrupama(int lngZuporId);
+    void VidiStavku(int lngSuporId);
+    // The item of rsSJedno's current row.
+    StavkaPorudzbenice Stavka() const;
+
+    int DodajZatvaranje(int lngSuporId, int lngSurId, double dblKolicina);
+    bool IzmeniZatvaranje(int lngPpId, double dblKolicina);
+    void VidiZatvaranje(int lngPpId);
+    bool BrisiZatvaranje(int lngPpId);
+
+    bool RobaVecPostojiNaPorudzbi(int lngZuporId, int lngRobId);
+    void IzlistajPoPeriodu(const QDateTime& dtOd, const QDateTime& dtDo);
+    bool Potvrdi_Porudzbu_1(int lngZuporId);
+    bool Potvrdi_Porudzbu_2(int lngZuporId);
+
+    // A copy of the order with its items (not its closings), in one transaction: the next
+    // ordinal of the firm in the current year, the items numbered 1, 2, ... in their order,
+    // every other column as it stands except both confirmations, which a copy has not had.
+    // The new id; 0 after a reported error.
+    int Kopiraj(int lngZuporId);
+
+    // The next order ordinal of the active firm in the current year, its proposed number
+    // ("007/26"), the next item ordinal of an order.
+    static int SledeciRedniBroj();
+    static QString SledeciBrojDokumenta();
+    static int SledeciRedniBrojStavke(int lngZuporId);
+
+  private:
+    DBAccess dba_;
+};
+
+}  // namespace zorel
