@@ -114,8 +114,9 @@ void clsPorudzbenica::Izlistaj() {
 }
 
 void clsPorudzbenica::Vidi(int id) {
-    citajPorudzbenicu("Vidi", rsZJedno,
-          [&] { return dba_.RunSPReturnRS(s("s_Zu_Por_Vidi"), {ceo("@ZuporId", id)}); });
+    citajPorudzbenicu("Vidi", rsZJedno, [&] {
+        return dba_.RunSPReturnRS(s("s_Zu_Por_Vidi"), {ceo("@ZuporId", id)});
+    });
 }
 
 Porudzbenica clsPorudzbenica::Zaglavlje() const { return zapis::izReda(rsZJedno, kPorudzbenica); }
@@ -149,8 +150,9 @@ bool clsPorudzbenica::IzmeniStavku(int suporId, int robId, int redBr, const QStr
 }
 
 void clsPorudzbenica::IzlistajStavke(int zuporId) {
-    citajPorudzbenicu("Izlistaj", rsSlista,
-          [&] { return dba_.RunSPReturnRS(s("s_Su_Por_Lista"), {ceo("@ZuporId", zuporId)}); });
+    citajPorudzbenicu("Izlistaj", rsSlista, [&] {
+        return dba_.RunSPReturnRS(s("s_Su_Por_Lista"), {ceo("@ZuporId", zuporId)});
+    });
 }
 
 void clsPorudzbenica::IzlistajStavkePoGrupama(int zuporId) {
@@ -160,8 +162,9 @@ void clsPorudzbenica::IzlistajStavkePoGrupama(int zuporId) {
 }
 
 void clsPorudzbenica::VidiStavku(int id) {
-    citajPorudzbenicu("Vidi", rsSJedno,
-          [&] { return dba_.RunSPReturnRS(s("s_Su_Por_Vidi"), {ceo("@SuporId", id)}); });
+    citajPorudzbenicu("Vidi", rsSJedno, [&] {
+        return dba_.RunSPReturnRS(s("s_Su_Por_Vidi"), {ceo("@SuporId", id)});
+    });
 }
 
 StavkaPorudzbenice clsPorudzbenica::Stavka() const {
@@ -184,13 +187,15 @@ bool clsPorudzbenica::IzmeniZatvaranje(int ppId, double kolicina) {
 }
 
 void clsPorudzbenica::VidiZatvaranje(int ppId) {
-    citajPorudzbenicu("VidiZatvaranje", rsSJedno,
-          [&] { return dba_.RunSPReturnRS(s("s_Poruceno_Primljeno_Vidi"), {ceo("@PpId", ppId)}); });
+    citajPorudzbenicu("VidiZatvaranje", rsSJedno, [&] {
+        return dba_.RunSPReturnRS(s("s_Poruceno_Primljeno_Vidi"), {ceo("@PpId", ppId)});
+    });
 }
 
 bool clsPorudzbenica::BrisiZatvaranje(int ppId) {
-    return tihoPorudzbenice("BrisiZatvaranje",
-                [&] { return dba_.RunSP(s("s_Poruceno_Primljeno_Brisi"), {ceo("@PpId", ppId)}); });
+    return tihoPorudzbenice("BrisiZatvaranje", [&] {
+        return dba_.RunSP(s("s_Poruceno_Primljeno_Brisi"), {ceo("@PpId", ppId)});
+    });
 }
 
 bool clsPorudzbenica::RobaVecPostojiNaPorudzbi(int zuporId, int robId) {
@@ -209,13 +214,15 @@ void clsPorudzbenica::IzlistajPoPeriodu(const QDateTime& od, const QDateTime& do
 }
 
 bool clsPorudzbenica::Potvrdi_Porudzbu_1(int id) {
-    return prijavljenoPorudzbenice("Potvrdi_Porudzbu_1",
-                       [&] { return dba_.RunSP(s("s_Zu_Por_Potvrdi_1"), {ceo("@ZuporId", id)}); });
+    return prijavljenoPorudzbenice("Potvrdi_Porudzbu_1", [&] {
+        return dba_.RunSP(s("s_Zu_Por_Potvrdi_1"), {ceo("@ZuporId", id)});
+    });
 }
 
 bool clsPorudzbenica::Potvrdi_Porudzbu_2(int id) {
-    return prijavljenoPorudzbenice("Potvrdi_Porudzbu_2",
-                       [&] { return dba_.RunSP(s("s_Zu_Por_Potvrdi_2"), {ceo("@ZuporId", id)}); });
+    return prijavljenoPorudzbenice("Potvrdi_Porudzbu_2", [&] {
+        return dba_.RunSP(s("s_Zu_Por_Potvrdi_2"), {ceo("@ZuporId", id)});
+    });
 }
 
 int clsPorudzbenica::Kopiraj(int id) {

@@ -97,8 +97,8 @@ void urediPolje(QTableView* grid, const char* polje) {
     RecordSetModel* m = modRs::ModelGrida(grid);
     if (!m || !m->recordSet().IsOpen()) return;
     grid->setFocus();
-    const QModelIndex i =
-        grid->model()->index(grid->currentIndex().row(), m->recordSet().indeksPolja(QLatin1String(polje)));
+    const QModelIndex i = grid->model()->index(grid->currentIndex().row(),
+                                               m->recordSet().indeksPolja(QLatin1String(polje)));
     if (!i.isValid()) return;
     grid->setCurrentIndex(i);
     if (grid->editTriggers() != QAbstractItemView::NoEditTriggers) grid->edit(i);
