@@ -124,6 +124,7 @@ F_Porudzbenica_Lista::F_Porudzbenica_Lista(QWidget* parent)
                             {s("Supor_Red_Br"), s("Rob_Sifra_Dob"), s("Proizvodjac"),
                              s("Supor_Kolicina"), s("Supor_Cena")},
                             [this](int red, int kolona) { stavkaIzmenjena(red, kolona); }, {}, {});
+    StavkeRegistra::sortiranjeKlikom(gridStavki());
     napraviMenije();
 }
 
