@@ -6,16 +6,17 @@
 // raw list query; the dependent costs and a collective rebate over 1,000 and 2,000 items against
 // the same item updates run raw in one transaction; the first numbering of 50,000 documents against
 // the same UPDATEs run raw; the purchase calculations (Kalkulacije.h). Prints each pair and its
-// ratio.
+// ratio; the purchase order register (Porudzbenice.h).
 //
 //   bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,
-//                    kalkulacije,prijemnice,troskovi,numerisanje]
+//                    kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice]
 // --delovi runs only the named parts (every part by default).
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/purchasing/Kalkulacije.h"
 #include "bench/purchasing/Prijemnice.h"
+#include "bench/purchasing/Porudzbenice.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -487,6 +488,7 @@ bool meri(const Motor& m) {
             }
         }
         if (deo("registar") && !meriRegistar(db)) ok = false;
+        if (deo("porudzbenice") && !MeriPorudzbenice(db)) ok = false;
         if (deo("kalkulacije") && !MeriKalkulacije(db, pl)) ok = false;
         if (deo("prijemnice") && !MeriPrijemnice(db)) ok = false;
         // Dependent costs (two passes over the items) and a collective rebate (one pass).
@@ -563,7 +565,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::printf(
                 "bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,"
-                "kalkulacije,prijemnice,troskovi,numerisanje]\n"
+                "kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice]\n"
                 "  --motor   one engine only (PostgreSQL when ZOREL_TEST_PG names a server)\n"
                 "  --delovi  only the named parts (every part by default)\n");
             return 0;

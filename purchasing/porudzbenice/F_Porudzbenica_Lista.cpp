@@ -11,6 +11,7 @@
 #include "data/modFont.h"
 #include "purchasing/porudzbenice/F_Porudzbenica_Det.h"
 #include "purchasing/porudzbenice/F_Porudzbenica_Sel.h"
+#include "purchasing/porudzbenice/KopijaPorudzbenice.h"
 #include "purchasing/porudzbenice/Porudzbenica.h"
 #include "purchasing/porudzbenice/StampaPorudzbenice.h"
 #include "stock/izbor/F_Slg_Izbor_Za_Porudzbu.h"
@@ -176,8 +177,15 @@ int F_Porudzbenica_Lista::tekuciId() const {
 
 RecordSet& F_Porudzbenica_Lista::rsStavke() { return modRs::ModelGrida(gridStavki())->recordSet(); }
 
+// The firm's orders of the period (read as such, so that a register over many years reads one
+// period's orders) of the supplier.
 RecordSet F_Porudzbenica_Lista::Lista() {
-    cls_.Izlistaj();
+    if (datOd.isValid() || datDo.isValid())
+        cls_.IzlistajPoPeriodu(
+            QDateTime(datOd.isValid() ? datOd : QDate(1900, 1, 1), QTime(0, 0)),
+            QDateTime(datDo.isValid() ? datDo : QDate(9999, 12, 31), QTime(23, 59, 59)));
+    else
+        cls_.Izlistaj();
     RecordSet rs = noviSkupPorudzbenica();
     if (cls_.rsZlista.IsOpen())
         for (RecordSet z = cls_.rsZlista.Clone(); !z.Eof(); z.MoveNext()) {
@@ -215,7 +223,9 @@ RecordSet F_Porudzbenica_Lista::Stavke() {
     if (cls_.rsSlista.IsOpen())
         for (RecordSet l = cls_.rsSlista.Clone(); !l.Eof(); l.MoveNext()) {
             const QString opis = DajTekstPolja(l.value(s("Supor_Opis")));
-            redova = std::max(redova, int(opis.count(QLatin1Char('\r'))));
+            QString redovi = opis;
+            redovi.replace(s("\r\n"), s("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            redova = std::max(redova, int(redovi.count(QLatin1Char('\n'))));
             const double kolicina = DajBrojPolja(l.value(s("Supor_Kolicina")));
             const double cena = DajBrojPolja(l.value(s("Supor_Cena")));
             rs.dodajRed({l.value(s("Supor_Red_Br")), DajTekstPolja(l.value(s("Rob_NAZIV"))), opis,
@@ -367,7 +377,7 @@ void F_Porudzbenica_Lista::stavkaIzmenjena(int red, int kolona) {
 
 void F_Porudzbenica_Lista::Kopiraj() {
     if (tekuciRed() < 0) return;
-    dodajNovu(cls_.Kopiraj(tekuciId()));
+    dodajNovu(KopijaPorudzbenice::Kopiraj(tekuciId()));
     if (tekuciRed() >= 0) Izmeni();
 }
 

@@ -6,7 +6,6 @@
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "purchasing/porudzbenice/Porudzbenica.h"
-#include "ui/forma/modRs.h"
 
 namespace zorel {
 namespace {
@@ -225,20 +224,9 @@ bool clsPorudzbenica::Potvrdi_Porudzbu_2(int id) {
     });
 }
 
-int clsPorudzbenica::Kopiraj(int id) {
-    return modOpsti::Prijavljeno(kIzvorPorudzbenice, "Kopiraj", 0, [&] {
-        Transakcija t;
-        const int novi = modRs::KopirajDokument({.kljuc = s("Zupor_Id"),
-                                                 .kljucStavke = s("Supor_Id"),
-                                                 .zaglavlje = s("Zu_Por"),
-                                                 .stavke = s("Su_Por"),
-                                                 .rbrZaglavlja = s("Zupor_Red_Br"),
-                                                 .rbrStavke = s("Supor_Red_Br")},
-                                                id);
-        if (novi <= 0 || !dba_.RunSP(s("s_Zu_Por_Ponisti_Potvrde"), {ceo("@ZuporId", novi)}))
-            return 0;
-        t.Potvrdi();
-        return novi;
+bool clsPorudzbenica::PonistiPotvrde(int id) {
+    return prijavljenoPorudzbenice("PonistiPotvrde", [&] {
+        return dba_.RunSP(s("s_Zu_Por_Ponisti_Potvrde"), {ceo("@ZuporId", id)});
     });
 }
 

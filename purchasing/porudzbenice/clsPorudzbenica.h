@@ -59,11 +59,8 @@ class clsPorudzbenica {
     bool Potvrdi_Porudzbu_1(int lngZuporId);
     bool Potvrdi_Porudzbu_2(int lngZuporId);
 
-    // A copy of the order with its items (not its closings), in one transaction: the next
-    // ordinal of the firm in the current year, the items numbered 1, 2, ... in their order,
-    // every other column as it stands except both confirmations, which a copy has not had.
-    // The new id; 0 after a reported error.
-    int Kopiraj(int lngZuporId);
+    // Both confirmations cleared (a copy has had none); reported.
+    bool PonistiPotvrde(int lngZuporId);
 
     // The next order ordinal of the active firm in the current year, its proposed number
     // ("007/26"), the next item ordinal of an order.

@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -329,7 +330,7 @@ TEST_F(PorudzbenicaEkraniDb, IzborJedneRobe) {
 TEST_F(PorudzbenicaEkraniDb, KopijaOtvaraIzmenu) {
     porudzbenica();
     const int z = porudzbenica(danEkrana(2025, 5, 5));
-    cls.DodajStavku(z, a, 1, QString(), 2, 3);
+    cls.DodajStavku(z, a, 1, s("prvi\r\ndrugi\ntreci"), 2, 3);
     cls.Potvrdi_Porudzbu_1(z);
     F_Porudzbenica_Lista f;
     f.datOd = QDate();
@@ -350,6 +351,8 @@ TEST_F(PorudzbenicaEkraniDb, KopijaOtvaraIzmenu) {
     EXPECT_EQ(modStandardneFunkcije::DajDatumPolja(f.vrednost(s("Zupor_Datum"))).date(),
               QDate(2025, 5, 5));
     EXPECT_EQ(stavke(f)->rowCount(), 1);
+    // Three lines of description: rows three lines high.
+    EXPECT_EQ(f.gridStavki()->verticalHeader()->defaultSectionSize(), 3 * 17);
 }
 
 // The confirmations by the signed-in user's process rights: granted, each sets its flag, in

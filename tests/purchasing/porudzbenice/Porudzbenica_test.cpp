@@ -5,6 +5,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "purchasing/porudzbenice/KopijaPorudzbenice.h"
 #include "purchasing/porudzbenice/clsPorudzbenica.h"
 #include "tests/stock/nivelacije/Lager.h"
 
@@ -183,7 +184,7 @@ TEST_F(PorudzbenicaDb, KopijaBezPotvrda) {
     cls.Potvrdi_Porudzbu_1(z);
     cls.Potvrdi_Porudzbu_2(z);
 
-    const int k = cls.Kopiraj(z);
+    const int k = KopijaPorudzbenice::Kopiraj(z);
     ASSERT_GT(k, 0);
     cls.Vidi(k);
     const Porudzbenica p = cls.Zaglavlje();
