@@ -19,6 +19,7 @@
 #include "ui/RecordSetModel.h"
 #include "ui/forma/DokumentKolone.h"
 #include "ui/forma/StavkeRegistra.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modRs.h"
 #include "ui/izvoz/modExcel.h"
 #include "ui/report/modStampa.h"
@@ -126,6 +127,10 @@ F_Porudzbenica_Lista::F_Porudzbenica_Lista(QWidget* parent)
                              s("Supor_Kolicina"), s("Supor_Cena")},
                             [this](int red, int kolona) { stavkaIzmenjena(red, kolona); }, {}, {});
     StavkeRegistra::sortiranjeKlikom(gridStavki());
+    // A value the cell cannot take is refused with the register's message alone.
+    if (auto* u = qobject_cast<UrednikCelija*>(gridStavki()->itemDelegate()))
+        connect(u, &UrednikCelija::odbijeno, this,
+                [] { modOpsti::PrikaziGresku(s("Stavka porudzbenice"), s("Greska")); });
     napraviMenije();
 }
 
@@ -217,6 +222,10 @@ RecordSet F_Porudzbenica_Lista::Stavke() {
                                        {s("Proizvodjac"), AdoTip::adVarWChar, 250},
                                        {s("Vrednost"), AdoTip::adDouble, 8}});
     const int id = tekuciId();
+    gridStavki()->setEditTriggers(id > 0 ? QAbstractItemView::DoubleClicked |
+                                               QAbstractItemView::EditKeyPressed |
+                                               QAbstractItemView::AnyKeyPressed
+                                         : QAbstractItemView::NoEditTriggers);
     cls_.rsSlista = RecordSet();
     cls_.IzlistajStavke(id);
     int redova = 0;

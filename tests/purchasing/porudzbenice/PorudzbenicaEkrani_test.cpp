@@ -20,6 +20,7 @@
 #include "tests/support/SrpskiLokal.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
 
@@ -270,6 +271,16 @@ TEST_F(PorudzbenicaEkraniDb, RegistarIStavke) {
     EXPECT_DOUBLE_EQ(m->index(0, l.indeksPolja(s("Supor_Cena"))).data(Qt::EditRole).toDouble(),
                      99.99);
     EXPECT_EQ(f.gridStavki()->currentIndex().column(), l.indeksPolja(s("Supor_Kolicina")));
+    EXPECT_NE(f.gridStavki()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    // A value the cell refuses: the register's "Greska" alone, nothing saved.
+    poruke.poruke.clear();
+    auto* urednik = qobject_cast<UrednikCelija*>(f.gridStavki()->itemDelegate());
+    ASSERT_NE(urednik, nullptr);
+    Q_EMIT urednik->odbijeno(m->index(0, l.indeksPolja(s("Supor_Kolicina"))));
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Greska"));
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Stavka porudzbenice"));
+    EXPECT_DOUBLE_EQ(broj(s("SELECT Supor_Kolicina FROM Su_Por")), 1);
 
     ASSERT_TRUE(m->setData(m->index(0, l.indeksPolja(s("Supor_Kolicina"))), 2.5, Qt::EditRole));
     EXPECT_DOUBLE_EQ(broj(s("SELECT Supor_Vrednost FROM Su_Por")), 249.98);
