@@ -149,23 +149,9 @@ void F_Porudzbenica_Lista::napraviMenije() {
     stavkaMenija(m, "mnuDodajStavku", "Dodaj stavku", [this] { DodajStavku(); });
     stavkaMenija(m, "mnuBrisiStavku", "Brisi stavku", [this] { BrisiStavku(); });
     stavkaMenija(m, "mnuKopiranje", "Kopiranje", [this] { Kopiraj(); });
-    QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
-    postaviPravo(izvoz, PravoKomande::Slobodno);
-    izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
-    QMenu* excel = izvoz->addMenu(s("U Excel"));
-    postaviPravo(excel, PravoKomande::Slobodno);
-    excel->menuAction()->setObjectName(s("mnuExcel"));
-    stavkaMenija(excel, "mnuExcelLista", "Lista ", [this] { IzveziListu(); });
-    stavkaMenija(excel, "mnuExcelJedno", "Pojedinacno", [this] { IzveziJednu(); });
-    stavkaMenija(izvoz, "mnuWord", "U Word");
-    QMenu* st = m->addMenu(s("Stampa"));
-    postaviPravo(st, PravoKomande::Stampa);
-    st->menuAction()->setObjectName(s("mnuStampa"));
-    stavkaMenija(st, "mnuLista", "Lista", [this] {
-        if (brojRedova() > 0) Stampaj();
-    });
-    stavkaMenija(st, "mnuPojedinacno", "Pojedinacno", [this] { StampajJednu(); });
-    stavkaMenija(m, "mnuIzlaz1", "Izlaz");
+    krajMenijaDokumenta(
+        m, {"mnuExcelLista", "Lista ", "mnuExcelJedno", "Pojedinacno", "mnuLista", "mnuPojedinacno",
+            [this] { IzveziListu(); }, [this] { IzveziJednu(); }, [this] { StampajJednu(); }});
 
     // The confirmations answer to the process rights alone.
     QMenu* ver = meniNaTraci("mnuVerifikacija", "Verifikacija..", PravoKomande::Slobodno);

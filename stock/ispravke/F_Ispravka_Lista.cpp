@@ -142,23 +142,9 @@ void F_Ispravka_Lista::napraviMenije() {
     stavkaMenija(m, "mnuDodajStavku", "Dodaj stavku", [this] { DodajStavku(); });
     stavkaMenija(m, "mnuBrisiStavku", "Brisi stavku", [this] { BrisiStavku(); });
     stavkaMenija(m, "mnuKopiranje", "Kopiranje ispravke", [this] { Kopiraj(); });
-    QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
-    postaviPravo(izvoz, PravoKomande::Slobodno);
-    izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
-    QMenu* excel = izvoz->addMenu(s("U Excel"));
-    postaviPravo(excel, PravoKomande::Slobodno);
-    excel->menuAction()->setObjectName(s("mnuExcel"));
-    stavkaMenija(excel, "mnuExcelLista", "Lista ispravki", [this] { IzveziListu(); });
-    stavkaMenija(excel, "mnuExcelJedna", "Jedna ispravka", [this] { IzveziJednu(); });
-    stavkaMenija(izvoz, "mnuWord", "U Word");
-    QMenu* st = m->addMenu(s("Stampa"));
-    postaviPravo(st, PravoKomande::Stampa);
-    st->menuAction()->setObjectName(s("mnuStampa"));
-    stavkaMenija(st, "mnuStampaLista", "Lista", [this] {
-        if (brojRedova() > 0) Stampaj();
-    });
-    stavkaMenija(st, "mnuStampaPojedinacno", "Pojedinacno", [this] { StampajJednu(); });
-    stavkaMenija(m, "mnuIzlaz1", "Izlaz");
+    krajMenijaDokumenta(m, {"mnuExcelLista", "Lista ispravki", "mnuExcelJedna", "Jedna ispravka",
+                            "mnuStampaLista", "mnuStampaPojedinacno", [this] { IzveziListu(); },
+                            [this] { IzveziJednu(); }, [this] { StampajJednu(); }});
 
     QMenu* knj = meniNaTraci("mnuKnjizenja", "Knjizenja..");
     stavkaMenija(knj, "mnuKnjizenje", "Knjizenje u robno", [this] { KnjizenjeURobno(); });

@@ -948,4 +948,24 @@ void Registar::krajMenija(QMenu* meni, bool word) {
         meni, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 }
 
+void Registar::krajMenijaDokumenta(QMenu* meni, const KrajMenijaDokumenta& k) {
+    QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
+    postaviPravo(izvoz, PravoKomande::Slobodno);
+    izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
+    QMenu* excel = izvoz->addMenu(QStringLiteral("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
+    excel->menuAction()->setObjectName(QStringLiteral("mnuExcel"));
+    stavkaMenija(excel, k.excelLista, k.natpisExcelListe, k.izveziListu);
+    stavkaMenija(excel, k.excelJedan, k.natpisExcelJednog, k.izveziJedan);
+    stavkaMenija(izvoz, "mnuWord", "U Word");
+    QMenu* st = meni->addMenu(QStringLiteral("Stampa"));
+    postaviPravo(st, PravoKomande::Stampa);
+    st->menuAction()->setObjectName(QStringLiteral("mnuStampa"));
+    stavkaMenija(st, k.stampaLista, "Lista", [this] {
+        if (brojRedova() > 0) Stampaj();
+    });
+    stavkaMenija(st, k.stampaJedan, "Pojedinacno", k.stampajJedan);
+    stavkaMenija(meni, "mnuIzlaz1", "Izlaz");
+}
+
 }  // namespace zorel

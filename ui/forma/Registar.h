@@ -221,6 +221,19 @@ class Registar : public QWidget {
     QMenu* meniRegistra(const char* ime, const char* natpis, const char* imeIzmene = "mnuIzmeni",
                         bool vidi = true);
     void krajMenija(QMenu* meni, bool word = true);
+    // The end of a document register's menu: "Izvoz podataka" with "U Excel" (the list, one
+    // document) and "U Word" without a command, "Stampa" with "Lista" (only with rows) and
+    // "Pojedinacno", then "Izlaz" without a command; the entries named as given.
+    struct KrajMenijaDokumenta {
+        const char* excelLista;
+        const char* natpisExcelListe;
+        const char* excelJedan;
+        const char* natpisExcelJednog;
+        const char* stampaLista;
+        const char* stampaJedan;
+        std::function<void()> izveziListu, izveziJedan, stampajJedan;
+    };
+    void krajMenijaDokumenta(QMenu* meni, const KrajMenijaDokumenta& k);
 
     // Registers whose lines are typed in place: F10 runs `selekcija` and Insert `dodajStavku`
     // (each as the user's action "Selekcija" / "DodajStavku"; an empty one leaves its key to the
