@@ -2,6 +2,7 @@
 
 #include "core/Modalno.h"
 #include "core/Sat.h"
+#include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
