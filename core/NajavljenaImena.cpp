@@ -53,8 +53,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Povratnica_Kupcu_Lista"),
         QStringLiteral("F_Predajnica_Det"),
         QStringLiteral("F_Predajnica_Lista"),
-        QStringLiteral("F_Prenosnica_Det"),
-        QStringLiteral("F_Prenosnica_Lista"),
         QStringLiteral("F_Promene_Lokacija_OS_Lista"),
         QStringLiteral("F_Radna_Mesta_List"),
         QStringLiteral("F_Radnici_Det"),

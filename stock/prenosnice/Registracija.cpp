@@ -9,6 +9,8 @@
 #include "stock/dokumenti/StavkeDokumenta.h"
 #include "stock/izbor/VisestrukiIzbor.h"
 #include "stock/kartica/IzvoriKartice.h"
+#include "stock/prenosnice/F_Prenosnica_Det.h"
+#include "stock/prenosnice/F_Prenosnica_Lista.h"
 #include "stock/prenosnice/F_ZbirnaPrenosnica.h"
 #include "stock/prenosnice/VrednostiPrenosnice.h"
 #include "stock/prenosnice/clsPrenosnica.h"
@@ -117,8 +119,16 @@ void Registruj() {
                                  .knjizenje = knjizenjePrenosnice(),
                                  .knjizneVrednosti = vrednostiPrenosnice,
                                  .kartica = izvorKartice(),
-                                 .stavke = StavkeDokumenta::Izvor{.stavke = stavkePrenosnice}});
+                                 .stavke = StavkeDokumenta::Izvor{.stavke = stavkePrenosnice},
+                                 .otvaranje = OtvaranjeDokumenta::Otvarac{
+                                     .forma = s("F_Prenosnica_Lista"),
+                                     .svojstvo = s("lngZprenId"),
+                                     .zaglavlje = s("SELECT Zpren_Id FROM Stv_Pren WHERE "
+                                                    "Spren_Id = :Id")}});
     zorel::dokumenti::registruj({.kod = s("ZP"), .knjizneVrednosti = vrednostiZbirnePrenosnice});
+    modMetod::registruj(s("F_Prenosnica_Lista"),
+                        {[] { return new F_Prenosnica_Lista; }, {s("Show")}});
+    modMetod::registruj(s("F_Prenosnica_Det"), {[] { return new F_Prenosnica_Det; }, {s("Show")}});
     modMetod::registruj(s("F_ZbirnaPrenosnica"),
                         {[] { return new F_ZbirnaPrenosnica; }, {s("Show")}});
 }

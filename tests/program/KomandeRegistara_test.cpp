@@ -178,4 +178,27 @@ TEST_F(ProgramKomandeDb, KopiranjeZaDrugogKomitenta) {
                 250.25, 0.005);
 }
 
+// The transfer register opened by name on one transfer, as the stock card opens it: its
+// calculation print and its Access export come with later folders and say so, writing nothing.
+TEST_F(ProgramKomandeDb, PrenosnicaKalkulacijaIAccess) {
+    const int ponor =
+        id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+             "VALUES (1, 8, 'Ponor', -1) RETURNING Zlg_Id"));
+    const int z = id(s("INSERT INTO Zag_Pren (Kom_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, Zpren_Red_Br, "
+                       "Zpren_Br_Dok, Zpren_Datum) VALUES (1, :l, :p, 1, '0001/19', "
+                       "'2019-03-02 00:00:00') RETURNING Zpren_Id"),
+                     {{s("l"), lager}, {s("p"), ponor}});
+    auto f = registar("F_Prenosnica_Lista", "lngZprenId", z);
+    ASSERT_NE(f, nullptr);
+    const QString pre = test::otisakTabela(db(), {s("Zag_Pren")});
+    for (const char* akcija : {"tlbKalkulacija", "mnuAccess"}) {
+        SCOPED_TRACE(akcija);
+        poruke.poruke.clear();
+        pokreni(*f, akcija);
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke.back().tekst, s("Meni nije definisan"));
+    }
+    EXPECT_EQ(test::otisakTabela(db(), {s("Zag_Pren")}), pre);
+}
+
 }  // namespace

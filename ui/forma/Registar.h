@@ -139,6 +139,8 @@ class Registar : public QWidget {
     // every bound column as the model gives it). Columns apply at the next Ucitaj.
     void postaviFiltere(const QStringList& polja);
     void postaviKolone(const modRs::KoloneGrida& kolone);
+    // The items grid's declared columns, applied at its next fill.
+    void postaviKoloneStavki(const modRs::KoloneGrida& kolone) { opis_.koloneStavki = kolone; }
     // The totalled fields ("A,B,"), for lists whose totals come from metadata.
     void postaviZbirnaPolja(const QString& polja);
 

@@ -224,12 +224,15 @@ struct KopijaDokumenta {
     // An item column that names another item of the same document: pointed at that item's
     // copy (empty: none; a reference outside the document stays as stored).
     QString vezaStavke;
+    // Header columns the copy gives a value of its own (a link to another document cleared to
+    // Null, a number to 0), after the flags above.
+    std::vector<std::pair<QString, QVariant>> ocisti;
 };
 // Copies the document `id` with its items and returns the new header's key. The header gets
 // the next ordinal of the active firm in the current year, the items 1..n in their key order,
 // from one query for the document. The flag is set, the cleared column and every column whose
-// name contains "PROKNJIZENO_FIN" cleared. Whole or nothing: any failure rolls the copy back
-// and raises Greska.
+// name contains "PROKNJIZENO_FIN" cleared, the columns of `ocisti` given their values. Whole or
+// nothing: any failure rolls the copy back and raises Greska.
 int KopirajDokument(const KopijaDokumenta& d, int id);
 
 // Numbers the column of the document's rows 1..n in their present order, ties (and equal

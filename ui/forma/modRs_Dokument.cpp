@@ -63,6 +63,8 @@ int KopirajDokument(const KopijaDokumenta& d, int id) {
     const QString proknjizeno = kolona(db, tz, d.proknjizeno);
     const QString negirana = kolona(db, ts, d.negiranaStavka);
     const QString veza = kolona(db, ts, d.vezaStavke);
+    std::vector<std::pair<QString, QVariant>> ocisti;
+    for (const auto& [ime, v] : d.ocisti) ocisti.emplace_back(kolona(db, tz, ime), v);
 
     Transakcija t(db);
     const Sql::Vezivanja vId{{QStringLiteral(":Id"), id}};
@@ -95,6 +97,8 @@ int KopirajDokument(const KopijaDokumenta& d, int id) {
         else if (isto(ime, proknjizeno) ||
                  ime.contains(QLatin1String("PROKNJIZENO_FIN"), Qt::CaseInsensitive))
             z.setValue(i, 0);
+        for (const auto& [ime2, v] : ocisti)
+            if (isto(ime, ime2)) z.setValue(i, v);
     }
     z.Update();
     const int novi = z.value(kz).toInt();

@@ -100,6 +100,23 @@ TEST_F(modRsDokumentDb, KopijaCelaIliNista) {
     EXPECT_EQ(stavke(prvi), QStringList({"4|2.5|a", "2|-1|b", "9|3|c"}));
 }
 
+// The columns a copy clears take their values (a Null link, a 0) after the flags; a column
+// that is not in the table refuses the copy.
+TEST_F(modRsDokumentDb, KopijaCistiKolone) {
+    const int prvi = zaglavlje(3, "D-3");
+    Sql::izvrsi(db(), "UPDATE Test_Zag SET Tz_Storno = -1");
+    auto d = opis();
+    d.oznaka.clear();
+    d.ocisti = {{"Tz_Br_Dok", QVariant()}, {"Tz_Storno", 0}};
+    const int kopija = modRs::KopirajDokument(d, prvi);
+    RecordSet z = Sql::upit(db(), "SELECT * FROM Test_Zag WHERE Tz_Id = :k", {{":k", kopija}});
+    EXPECT_TRUE(z.value("Tz_Br_Dok").isNull());
+    EXPECT_EQ(z.value("Tz_Storno").toInt(), 0);
+    d.ocisti = {{"Nema", 0}};
+    EXPECT_THROW(modRs::KopirajDokument(d, prvi), Greska);
+    EXPECT_EQ(Sql::skalar(db(), "SELECT Count(*) FROM Test_Zag").toInt(), 2);
+}
+
 TEST_F(modRsDokumentDb, NepoznataImenaIDokument) {
     const int prvi = zaglavlje(1, "D");
     auto d = opis();

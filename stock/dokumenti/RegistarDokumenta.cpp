@@ -1,0 +1,441 @@
+#include "stock/dokumenti/RegistarDokumenta.h"
+
+#include "core/Modalno.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "masterdata/organizacija/clsMagacin.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/ListaProxy.h"
+#include "ui/forma/StavkeRegistra.h"
+#include "ui/forma/modRs.h"
+#include "ui/izvoz/modExcel.h"
+#include "ui/report/modStampa.h"
+
+#include <QAction>
+#include <QHash>
+#include <QMenu>
+#include <QTableView>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+
+QHash<QString, RegistarDokumenta::Kalkulacija>& kalkulacije() {
+    static QHash<QString, RegistarDokumenta::Kalkulacija> k;
+    return k;
+}
+
+int ceoBroj(const RecordSet& rs, const QString& polje) {
+    return polje.isEmpty() || rs.indeksPolja(polje) < 0 ? 0 : rs.value(polje).toInt();
+}
+
+}  // namespace
+
+RegistarDokumenta::RegistarDokumenta(Registar::Opis opis, Dokument dokument, QWidget* parent)
+    : Registar(std::move(opis), parent), dok_(std::move(dokument)) {
+    const QDate danas = QDate::currentDate();
+    selekcija.od = QDate(danas.year(), 1, 1);
+    selekcija.doDana = QDate(danas.year(), 12, 31);
+}
+
+bool RegistarDokumenta::Prolazi(const Uslovi& sel, int lngId, int id, int zlgIzvor, int magIzvor,
+                                int zlgPonor, int magPonor, const QDate& datum) {
+    if (lngId > 0) return id == lngId;
+    if (sel.zlgIdIzvor > 0 && sel.zlgIdIzvor != zlgIzvor) return false;
+    if (sel.magIdIzvor > 0 && sel.magIdIzvor != magIzvor) return false;
+    if (sel.zlgIdPonor > 0 && sel.zlgIdPonor != zlgPonor) return false;
+    if (sel.magIdPonor > 0 && sel.magIdPonor != magPonor) return false;
+    if (sel.od.isValid() && datum < sel.od) return false;
+    if (sel.doDana.isValid() && datum > sel.doDana) return false;
+    return true;
+}
+
+void RegistarDokumenta::registrujKalkulaciju(const QString& kod, Kalkulacija k) {
+    kalkulacije().insert(kod, std::move(k));
+}
+void RegistarDokumenta::odjaviKalkulaciju(const QString& kod) { kalkulacije().remove(kod); }
+
+int RegistarDokumenta::tekuciId() const {
+    return tekuciRed() < 0 ? 0 : vrednost(dok_.kljuc).toInt();
+}
+
+RecordSet RegistarDokumenta::Lista() {
+    Uslovi sel = selekcija;
+    // One document is listed whatever its date.
+    if (lngId > 0) sel.od = sel.doDana = QDate();
+    RecordSet iz = Izlistaj(sel);
+    RecordSet rs = NoviSkup();
+    if (iz.IsOpen())
+        for (RecordSet z = iz.Clone(); !z.Eof(); z.MoveNext()) {
+            if (!Prolazi(sel, lngId, z.value(dok_.kljuc).toInt(), ceoBroj(z, dok_.zlgIzvor),
+                         ceoBroj(z, dok_.magIzvor), ceoBroj(z, dok_.zlgPonor),
+                         ceoBroj(z, dok_.magPonor), DajDatumPolja(z.value(dok_.datum)).date()))
+                continue;
+            DodajUSkup(z, rs);
+        }
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+void RegistarDokumenta::ucitajStavke(int stavkaId) {
+    OsveziStavke();
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    if (!m || !m->recordSet().IsOpen()) return;
+    const int k = m->recordSet().indeksPolja(dok_.kljucStavke);
+    int red = 0;
+    if (stavkaId > 0 && k >= 0)
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, k).data(Qt::EditRole).toInt() == stavkaId) red = r;
+    lista::PostaviRed(gridStavki(), red);
+}
+
+void RegistarDokumenta::OsveziZaglavlje() {
+    if (tekuciRed() < 0) return;
+    const int stavka =
+        StavkeRegistra::vrednost(gridStavki(), dok_.kljucStavke.toLatin1().constData()).toInt();
+    const RecordSet red = ProcitajJedan(tekuciId());
+    if (red.IsOpen()) OsveziRed(red);
+    ucitajStavke(stavka);
+}
+
+void RegistarDokumenta::DodajNov(int id) {
+    if (id <= 0) return;
+    DodajRed(ProcitajJedan(id));
+    if (brojRedova() == 0 && filterPrikazan()) {
+        PrikaziFilter(false);
+        Zadnji();
+    }
+    ucitajStavke();
+}
+
+int RegistarDokumenta::brojKolone(int id, const QString& kolona) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    const QString t = Sql::proveriTabelu(db, dok_.tabela);
+    return Sql::skalar(db,
+                       s("SELECT ") + Dijalekt::navedi(Sql::proveriKolonu(db, t, kolona)) +
+                           s(" FROM ") + Dijalekt::navedi(t) + s(" WHERE ") +
+                           Dijalekt::navedi(Sql::proveriKolonu(db, t, dok_.kljuc)) + s(" = :Id"),
+                       {{s(":Id"), id}})
+        .toInt();
+}
+
+bool RegistarDokumenta::zastavica(int id, const QString& kolona) {
+    return brojKolone(id, kolona) != 0;
+}
+
+QMenu* RegistarDokumenta::napraviMeniKnjizenja() {
+    QMenu* knj = meniNaTraci("mnuKnjizenja", "Knjizenja..");
+    stavkaMenija(knj, "mnuKnjizenje", "Knjizenje u robno", [this] { KnjizenjeURobno(); });
+    stavkaMenija(knj, "mnuProknjiziSveURobno", dok_.meniSvih.constData(),
+                 [this] { KnjizenjeSvihURobno(); });
+    rasknjizavanja_ << stavkaMenija(knj, "mnuRasknjizi", "Rasknjizavanje iz robnog",
+                                    [this] { RasknjizavanjeIzRobnog(); });
+    knj->addSeparator();
+    stavkaMenija(knj, "mnuKnjizenjeFin", "Proknjizi u finansijsko",
+                 [this] { ProknjiziUFinansijsko(); });
+    stavkaMenija(knj, "mnuProknjiziSveUFin", "Proknjizi SVE u finansijsko",
+                 [this] { ProknjiziSveUFinansijsko(); });
+    rasknjizavanja_ << stavkaMenija(knj, "mnuRasknjizavanjeFin", "Rasknjizavanje iz finansijskog",
+                                    [this] { RasknjiziIzFinansijskog(); });
+    rasknjizavanja_ << stavkaMenija(knj, "mnuRasknjiziSveIzFin", "Rasknjizi sve iz finansijskog",
+                                    [this] { RasknjiziSveIzFinansijskog(); });
+    knj->addSeparator();
+    stavkaMenija(knj, "mnuStorniranje", "Storniranje", [this] { Storniraj(); });
+    QAction* crta = knj->addSeparator();
+    crta->setObjectName(s("mnuNasilnaCrta"));
+    nasilne_ << crta;
+    nasilne_ << stavkaMenija(knj, "mnuNasilnoKnjizenje", "Nasilno knjizenje",
+                             [this] { NasilnoKnjizenje(); });
+    nasilne_ << stavkaMenija(knj, "mnuNasilnoRasknjizavanje", "Nasilno rasknjizavanje",
+                             [this] { NasilnoRasknjizavanje(); });
+    return knj;
+}
+
+void RegistarDokumenta::primeniRezim() {
+    for (QAction* a : nasilne_) a->setVisible(sesija().blnServisniRezim);
+    for (QAction* a : rasknjizavanja_) a->setEnabled(!sesija().blnJednosmernoKnjizenje);
+}
+
+// ---- Stock posting
+
+void RegistarDokumenta::KnjizenjeURobno() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    if (zastavica(id, dok_.proknjizenoRob)) {
+        modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.vecProknjizen);
+        return OsveziZaglavlje();
+    }
+    if (!Proknjizi(id)) return;
+    OsveziZaglavlje();
+    grid()->setFocus();
+}
+
+void RegistarDokumenta::KnjizenjeSvihURobno() {
+    // Only "Ne" stops it; the close box posts too.
+    if (modOpsti::PrikaziPoruku(3, 3, dok_.naslov, dok_.poruke.sve) == modOpsti::IzlazNe) return;
+    const RecordSet rs = modRs::PrikazaniRedovi(grid());
+    std::vector<int> ids;
+    if (rs.IsOpen())
+        for (RecordSet r = rs.Clone(); !r.Eof(); r.MoveNext())
+            if (!DajLogickoPolja(r.value(dok_.proknjizenoRob)))
+                ids.push_back(r.value(dok_.kljuc).toInt());
+    // A failure does not stop the walk; the posting reports its own.
+    for (int id : ids)
+        if (!zastavica(id, dok_.proknjizenoRob)) Proknjizi(id);
+    Ucitaj();
+    ucitajStavke();
+}
+
+void RegistarDokumenta::RasknjizavanjeIzRobnog() {
+    if (sesija().blnJednosmernoKnjizenje) return;
+    const int id = tekuciId();
+    if (id <= 0) return;
+    if (!zastavica(id, dok_.proknjizenoRob)) {
+        modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.nijeProknjizen);
+        return OsveziZaglavlje();
+    }
+    if (!dok_.vezaMlp.isEmpty() && brojKolone(id, dok_.vezaMlp) > 0)
+        return void(modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.vezanMlp));
+    if (!Rasknjizi(id)) return;
+    OsveziZaglavlje();
+    grid()->setFocus();
+}
+
+void RegistarDokumenta::NasilnoKnjizenje() {
+    if (!sesija().blnServisniRezim || tekuciId() <= 0) return;
+    modLager::NasilnoProknjizi(dok_.naslov, dok_.tabela, dok_.proknjizenoRob, dok_.kljuc,
+                               tekuciId());
+    OsveziZaglavlje();
+}
+
+void RegistarDokumenta::NasilnoRasknjizavanje() {
+    if (!sesija().blnServisniRezim || tekuciId() <= 0) return;
+    modLager::NasilnoRasknjizi(dok_.naslov, dok_.tabela, dok_.proknjizenoRob, dok_.kljuc,
+                               tekuciId());
+    OsveziZaglavlje();
+}
+
+// ---- Ledger posting
+
+void RegistarDokumenta::proknjiziFin(int id, bool pitati) {
+    if (zastavica(id, dok_.proknjizenoFin))
+        return void(modOpsti::PrikaziPoruku(2, 2, dok_.naslov, s("Dokument je ve} proknji`en")));
+    // A summary's member is posted to the ledger with its summary.
+    if (!dok_.zbirna.isEmpty() && brojKolone(id, dok_.zbirna) > 0)
+        return void(modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.deoZbirne));
+    const RecordSet red = ProcitajJedan(id);
+    if (!red.IsOpen()) return;
+    clsDokument d;
+    const int zkn = d.Proknjizi_U_Finansijsko(
+        dok_.kod, id, DajTekstPolja(red.value(dok_.brDok)), dok_.kljuc, dok_.proknjizenoFin,
+        DajDatumPolja(red.value(dok_.datum)), 0, false, QString(), QDateTime(), QString());
+    if (zkn <= 0 || !pitati || sesija().strKonekcija != sesija().strKonekcijaPocetna) return;
+    FinansijskoKnjizenje::Odluka o;
+    o.naslov = dok_.kod;
+    o.zknId = zkn;
+    o.zatvoriOtvoreni = true;
+    FinansijskoKnjizenje::Odluci(o);
+}
+
+void RegistarDokumenta::rasknjiziFin(int id) {
+    if (!zastavica(id, dok_.proknjizenoFin))
+        return void(modOpsti::PrikaziPoruku(2, 2, dok_.naslov, s("Dokument nije proknji`en")));
+    const RecordSet red = ProcitajJedan(id);
+    clsDokument().Rasknjizi_Iz_Finansijskog(dok_.kod, id, DajTekstPolja(red.value(dok_.brDok)),
+                                            dok_.kljuc, dok_.proknjizenoFin);
+}
+
+void RegistarDokumenta::ProknjiziUFinansijsko() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    proknjiziFin(id, true);
+    OsveziZaglavlje();
+}
+
+void RegistarDokumenta::RasknjiziIzFinansijskog() {
+    if (sesija().blnJednosmernoKnjizenje) return;
+    const int id = tekuciId();
+    if (id <= 0) return;
+    rasknjiziFin(id);
+    OsveziZaglavlje();
+}
+
+namespace {
+// From the current row to the end of the shown list: three-way question per row; "Da" runs,
+// "Odustajem" stops, any other answer skips.
+void odTekuceg(RegistarDokumenta& r, const QString& pitanje, const QString& naslov,
+               const std::function<void(int)>& f) {
+    const RecordSet rs = modRs::PrikazaniRedovi(r.grid());
+    const int od = r.tekuciRed();
+    if (od < 0 || !rs.IsOpen()) return;
+    std::vector<std::pair<int, QString>> redovi;
+    int i = 0;
+    for (RecordSet z = rs.Clone(); !z.Eof(); z.MoveNext(), ++i)
+        if (i >= od)
+            redovi.emplace_back(z.value(r.dokument().kljuc).toInt(),
+                                DajTekstPolja(z.value(r.dokument().redBr)));
+    for (const auto& [id, rbr] : redovi) {
+        const int odgovor = modOpsti::PrikaziPoruku(5, 3, naslov, pitanje + rbr);
+        if (odgovor == modOpsti::IzlazOdustajem) break;
+        if (odgovor == modOpsti::IzlazDa) f(id);
+    }
+}
+}  // namespace
+
+void RegistarDokumenta::ProknjiziSveUFinansijsko() {
+    odTekuceg(*this, dok_.poruke.proknjizitiBr, dok_.poruke.naslovKnjizenja,
+              [this](int id) { proknjiziFin(id, false); });
+    Ucitaj();
+    ucitajStavke();
+}
+
+void RegistarDokumenta::RasknjiziSveIzFinansijskog() {
+    if (sesija().blnJednosmernoKnjizenje) return;
+    odTekuceg(*this, dok_.poruke.rasknjizitiBr, dok_.poruke.naslovKnjizenja,
+              [this](int id) { rasknjiziFin(id); });
+    Ucitaj();
+    ucitajStavke();
+}
+
+// ---- Copies
+
+// The copy in one transaction: the ordinal of the current year, items renumbered, posted flags
+// and the declared columns cleared; a storno is marked and its quantities negated.
+int RegistarDokumenta::kopiraj(bool storno) {
+    modRs::KopijaDokumenta k{.kljuc = dok_.kljuc,
+                             .kljucStavke = dok_.kljucStavke,
+                             .zaglavlje = dok_.tabela,
+                             .stavke = dok_.tabelaStavki,
+                             .rbrZaglavlja = dok_.redBr,
+                             .rbrStavke = dok_.redBrStavke,
+                             .oznaka = storno ? dok_.storno : QString(),
+                             .proknjizeno = dok_.proknjizenoRob,
+                             .negiranaStavka = storno ? dok_.kolicina : QString()};
+    k.ocisti = dok_.kopijaCisti;
+    if (!storno && !dok_.storno.isEmpty()) k.ocisti.emplace_back(dok_.storno, 0);
+    try {
+        return modRs::KopirajDokument(k, tekuciId());
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, dok_.naslov, s("Kopiraj"));
+        return 0;
+    }
+}
+
+void RegistarDokumenta::Kopiraj() {
+    if (tekuciRed() < 0) return;
+    DodajNov(kopiraj(false));
+    if (tekuciRed() >= 0) Izmeni();
+}
+
+void RegistarDokumenta::Storniraj() {
+    const int id = tekuciId();
+    if (id <= 0 || !zastavica(id, dok_.proknjizenoRob) || zastavica(id, dok_.storno)) return;
+    // A copy would join the retail invoice and its summary.
+    if (!dok_.vezaMlp.isEmpty() && brojKolone(id, dok_.vezaMlp) > 0)
+        return void(modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.vezanMlp));
+    if (modOpsti::PrikaziPoruku(3, 3, s("Storniranje"),
+                                s("Jeste li sigurni da `elite stornirati dokument?")) !=
+        modOpsti::IzlazDa)
+        return;
+    const int novi = kopiraj(true);
+    if (novi < 1) return;
+    Ucitaj();
+    const RecordSet rs = modRs::PrikazaniRedovi(grid());
+    int i = 0, red = -1;
+    if (rs.IsOpen())
+        for (RecordSet z = rs.Clone(); !z.Eof(); z.MoveNext(), ++i)
+            if (z.value(dok_.kljuc).toInt() == novi) red = i;
+    if (red >= 0)
+        PostaviRed(red);
+    else
+        Zadnji();
+    ucitajStavke();
+}
+
+// ---- Prints, exports, card
+
+QString RegistarDokumenta::NazivLagera(int zlgId) {
+    clsZLG z;
+    return z.PostaviSvojstva(zlgId) ? z.strNaziv : QString();
+}
+
+QString RegistarDokumenta::NazivMagacina(int magId) {
+    clsMagacin m;
+    if (!m.Vidi(magId) || !m.rsJedno.IsOpen() || m.rsJedno.RecordCount() == 0) return {};
+    m.rsJedno.MoveFirst();
+    return DajTekstPolja(m.rsJedno.value(s("Mag_NAZIV")));
+}
+
+RecordSet RegistarDokumenta::LinijeSelekcije() const {
+    RecordSet l = modStampa::NoviRsLabele();
+    int rbr = 0;
+    const auto dodaj = [&](const char* labela, const QString& tekst) {
+        l.dodajRed({++rbr, QLatin1String(labela), tekst});
+    };
+    if (selekcija.zlgIdIzvor > 0) dodaj("Izlazni lager:", NazivLagera(selekcija.zlgIdIzvor));
+    if (selekcija.magIdIzvor > 0) dodaj("Izlazni magacin:", NazivMagacina(selekcija.magIdIzvor));
+    if (selekcija.zlgIdPonor > 0) dodaj("Ulazni lager:", NazivLagera(selekcija.zlgIdPonor));
+    if (selekcija.magIdPonor > 0) dodaj("Ulazni magacin:", NazivMagacina(selekcija.magIdPonor));
+    if (selekcija.od.isValid() || selekcija.doDana.isValid()) {
+        QString t;
+        if (selekcija.od.isValid()) t = s(" Od: ") + selekcija.od.toString(s("dd.MM.yyyy"));
+        if (selekcija.doDana.isValid())
+            t += s("  Do: ") + selekcija.doDana.toString(s("dd.MM.yyyy"));
+        dodaj("Za razdoblje:", t.trimmed());
+    }
+    l.zavrsiUcitavanje();
+    return l;
+}
+
+void RegistarDokumenta::Stampaj() {
+    if (brojRedova() == 0) return;
+    RecordSet rs = modRs::PrikazaniRedovi(grid());
+    modStampa::StampajListu(rs, grid(), dok_.naslovListe, LinijeSelekcije(), dok_.sumeListe, true,
+                            dok_.izostaviListe);
+    Prvi();
+}
+
+void RegistarDokumenta::IzveziListu() {
+    modExcel::IzveziListu(modRs::PrikazaniRedovi(grid()), modRs::Kolone(grid()), dok_.naslovListe,
+                          LinijeSelekcije());
+    Prvi();
+}
+
+void RegistarDokumenta::StampajKalkulaciju() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    const auto k = kalkulacije().constFind(dok_.kod);
+    if (k == kalkulacije().constEnd() || !*k) return modMetod::MeniNijeDefinisan();
+    (*k)(id);
+}
+
+int RegistarDokumenta::LagerKartice() const { return vrednost(dok_.zlgIzvor).toInt(); }
+
+void RegistarDokumenta::KarticaRobe() {
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    if (tekuciRed() < 0 || !m || m->rowCount() == 0) return;
+    const bool otvorena = modMetod::OtvorenaForma(s("F_Kartica")) != nullptr;
+    QObject* kartica = modMetod::NapraviFormu(s("F_Kartica"));
+    if (!kartica) return modMetod::MeniNijeDefinisan();
+    kartica->setProperty("lngZlgId", LagerKartice());
+    kartica->setProperty("lngRobId", StavkeRegistra::vrednost(gridStavki(), "Rob_Id").toInt());
+    Modalno::PrikaziModalno(kartica);
+    if (!otvorena) kartica->deleteLater();
+}
+
+void RegistarDokumenta::PrikaziStavke() {
+    StavkeRegistra::prebaci(this);
+    ucitajStavke();
+}
+
+}  // namespace zorel

@@ -1,0 +1,156 @@
+// RegistarDokumenta: the register frame of the stock documents (transfers, internal dispatches and
+// receipts, returns, requisitions, adjustments) over the shared register frame. A document
+// declares its table, key, flag columns, code, title and messages (Opis) and supplies its list,
+// its row read afresh, its stock posting and its dialogs; the frame carries the commands they
+// share:
+//
+//   the selection by period, locations and warehouses (or one document by id, whatever the
+//   period), posting to stock one and all, unposting, posting to the ledger and unposting, one
+//   and from the current row on, storno (a copy marked as such, its quantities negated), copy
+//   then the change dialog, the forced flags in service mode, the list's print and export with
+//   the selection lines, the stock card of the current item, and the calculation print a later
+//   folder registers for the code.
+//
+// Every command on the current document does nothing while the list is empty; flags are read
+// from the database before each command, so a document posted meanwhile elsewhere is refused.
+#pragma once
+#include "data/RecordSet.h"
+#include "ui/forma/Registar.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace zorel {
+
+class RegistarDokumenta : public Registar {
+    Q_OBJECT
+  public:
+    // The selection of the list; 0 or an invalid date: no restriction.
+    struct Uslovi {
+        QDate od, doDana;
+        int zlgIdIzvor = 0, magIdIzvor = 0, zlgIdPonor = 0, magIdPonor = 0;
+        int trId = 0;
+        QString tr;
+    };
+    // The declaration of one stock document.
+    struct Dokument {
+        QString kod;                        // "PREN": the ledger posting's code
+        QString tabela, kljuc;              // "Zag_Pren", "Zpren_Id"
+        QString tabelaStavki, kljucStavke;  // "Stv_Pren", "Spren_Id"
+        QString redBr, redBrStavke;         // ordinal columns of header and item
+        QString brDok, datum;               // number and date columns of the header row
+        QString proknjizenoRob, proknjizenoFin, storno;  // flag columns
+        QString kolicina;                                // the item quantity a storno negates
+        // Location and warehouse columns of the row for the selection test (empty: not tested).
+        QString zlgIzvor, magIzvor, zlgPonor, magPonor;
+        // Header columns a copy (and a storno) gives a value of its own.
+        std::vector<std::pair<QString, QVariant>> kopijaCisti;
+        // A column naming the retail invoice the document was made for: such a document is not
+        // unposted nor cancelled (poruke.vezanMlp).
+        QString vezaMlp;
+        // A column naming the summary that is posted to the ledger for it (poruke.deoZbirne).
+        QString zbirna;
+        QString naslov;         // caption and title of the messages: "Prenosnica"
+        QString naslovListe;    // "Lista prenosnica"
+        QByteArray meniSvih;    // the entry posting every listed document
+        QString sumeListe;      // totals of the list print
+        QString izostaviListe;  // columns the list print leaves out
+        struct Poruke {
+            QString vecProknjizen;  // "Prenosnica je ve} proknji`ena"
+            QString nijeProknjizen;
+            QString sve;            // the question before posting every listed document
+            QString proknjizitiBr;  // "@elite li proknji`iti prenosnicu br. "
+            QString rasknjizitiBr;
+            QString naslovKnjizenja;  // "Knji`enje prenosnice"
+            QString vezanMlp;
+            QString deoZbirne;
+        } poruke;
+    };
+
+    RegistarDokumenta(Registar::Opis opis, Dokument dokument, QWidget* parent = nullptr);
+
+    int lngId = 0;  // above 0: the list holds only this document, whatever the period
+    Uslovi selekcija;
+
+    // Whether a list row passes: only the document lngId when it is set, else the locations,
+    // warehouses and period of the selection.
+    static bool Prolazi(const Uslovi& sel, int lngId, int id, int zlgIzvor, int magIzvor,
+                        int zlgPonor, int magPonor, const QDate& datum);
+
+    // The calculation print of a code, registered by the folder that owns the prints.
+    using Kalkulacija = std::function<void(int id)>;
+    static void registrujKalkulaciju(const QString& kod, Kalkulacija k);
+    static void odjaviKalkulaciju(const QString& kod);
+
+    const Dokument& dokument() const { return dok_; }
+    int tekuciId() const;
+
+    Q_INVOKABLE void KnjizenjeURobno();
+    Q_INVOKABLE void KnjizenjeSvihURobno();
+    Q_INVOKABLE void RasknjizavanjeIzRobnog();
+    Q_INVOKABLE void ProknjiziUFinansijsko();
+    Q_INVOKABLE void ProknjiziSveUFinansijsko();
+    Q_INVOKABLE void RasknjiziIzFinansijskog();
+    Q_INVOKABLE void RasknjiziSveIzFinansijskog();
+    Q_INVOKABLE void Storniraj();
+    Q_INVOKABLE void Kopiraj();
+    Q_INVOKABLE void NasilnoKnjizenje();
+    Q_INVOKABLE void NasilnoRasknjizavanje();
+    Q_INVOKABLE void KarticaRobe();
+    Q_INVOKABLE void StampajKalkulaciju();
+    Q_INVOKABLE void IzveziListu();
+    Q_INVOKABLE void PrikaziStavke();
+
+    // Names of a location and of a warehouse as stored (empty when none).
+    static QString NazivLagera(int zlgId);
+    static QString NazivMagacina(int magId);
+    // The selection lines of prints and exports ("Izlazni lager:", ..., "Za razdoblje:").
+    RecordSet LinijeSelekcije() const;
+
+  protected:
+    // The class's list for the selection (period bounds already cleared for one document).
+    virtual RecordSet Izlistaj(const Uslovi& sel) = 0;
+    // The working set's shape, and one class row appended to it.
+    virtual RecordSet NoviSkup() const = 0;
+    virtual void DodajUSkup(const RecordSet& iz, RecordSet& u) const = 0;
+    // The document read afresh (one row of the class's list shape; closed when gone).
+    virtual RecordSet ProcitajJedan(int id) = 0;
+    virtual bool Proknjizi(int id) = 0;
+    virtual bool Rasknjizi(int id) = 0;
+    // The change dialog on the current document (after a copy too).
+    virtual void Izmeni() override = 0;
+    // The article of the current item and the location its card shows.
+    virtual int LagerKartice() const;
+
+    RecordSet Lista() override;
+    void Stampaj() override;
+
+    // The row of `id` rewritten from the database, the items again (keeping the current one).
+    void OsveziZaglavlje();
+    void ucitajStavke(int stavkaId = 0);
+    // A new document appended as the current row (the filter gives way when it hides it).
+    void DodajNov(int id);
+    // A stored flag of the document; false when it is gone.
+    bool zastavica(int id, const QString& kolona);
+    int brojKolone(int id, const QString& kolona);
+
+    // The frame's menus: "Knjizenja.." with its entries (the service ones shown only in service
+    // mode, the unposting ones disabled under "JEDNOSMERNO KNJIZENJE").
+    QMenu* napraviMeniKnjizenja();
+    void primeniRezim();
+
+  private:
+    int kopiraj(bool storno);
+    void proknjiziFin(int id, bool pitati);
+    void rasknjiziFin(int id);
+
+    Dokument dok_;
+    QList<QAction*> nasilne_, rasknjizavanja_;
+};
+
+}  // namespace zorel

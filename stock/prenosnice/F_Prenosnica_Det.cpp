@@ -1,0 +1,180 @@
+#include "stock/prenosnice/F_Prenosnica_Det.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Tekst.h"
+#include "data/modFont.h"
+#include "stock/prenosnice/Prenosnica.h"
+#include "ui/forma/UrednikCelija.h"
+#include "ui/forma/VezaPolje.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+const QString kNaslovPrenosnicaDet = QStringLiteral("Prenosnica");
+
+VezaPolje* lagerPrenosnice(const char* natpis, const char* dugme) {
+    return new VezaPolje(natpis, dugme, {s("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
+}
+VezaPolje* magacinPrenosnice(const char* natpis, const char* dugme) {
+    return new VezaPolje(natpis, dugme, {s("F_Magacin_Izbor"), "Mag_Id", "Mag_NAZIV", false});
+}
+
+}  // namespace
+
+F_Prenosnica_Det::F_Prenosnica_Det(QWidget* parent)
+    : Detalj(s("F_Prenosnica_Det"), s(" Prenosnica"), parent) {
+    txtRbr = polje("txtRbr", 10);
+    txtBrDok = polje("txtBrDok", 15);
+    txtNapomena = polje("txtNapomena", 250);
+    dtpDatum = new QDateEdit;
+    dtpDatum->setObjectName(s("dtpDatum"));
+    dtpDatum->setCalendarPopup(true);
+    dtpDatum->setDisplayFormat(s("dd.MM.yyyy"));
+    lblVrednost = new QLabel;
+    lblVrednost->setObjectName(s("lblVrednost"));
+    lagerIzl_ = lagerPrenosnice("lblLagIzl", "cmdZlgIzl");
+    magacinIzl_ = magacinPrenosnice("lblMagacinIzl", "cmdMagacinIzl");
+    lagerUl_ = lagerPrenosnice("lblLagUl", "cmdZlgUl");
+    magacinUl_ = magacinPrenosnice("lblMagacinUl", "cmdMagacinUl");
+    lagerIzl_->naKlik(this, [this] { cmdZlgIzl_Click(); });
+    lagerUl_->naKlik(this, [this] { cmdZlgUl_Click(); });
+    magacinIzl_->naKlik(this, [this] { cmdMagacinIzl_Click(); });
+    magacinUl_->naKlik(this, [this] { cmdMagacinUl_Click(); });
+    auto* vrednost = new QWidget;
+    auto* h = new QHBoxLayout(vrednost);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(lblVrednost);
+    h->addWidget(new QLabel(s("din")));
+    auto* f = new QFormLayout(frmOsn);
+    f->addRow(s("Izlazni lager:"), lagerIzl_);
+    f->addRow(s("Izlazni magacin:"), magacinIzl_);
+    f->addRow(s("Ulazni lager:"), lagerUl_);
+    f->addRow(s("Ulazni magacin:"), magacinUl_);
+    f->addRow(s("Redni broj:"), txtRbr);
+    f->addRow(s("Broj dokumenta:"), txtBrDok);
+    f->addRow(s("Datum:"), dtpDatum);
+    f->addRow(s("Napomena:"), txtNapomena);
+    f->addRow(s("Vrednost:"), vrednost);
+    postaviTelo(frmOsn);
+}
+
+int F_Prenosnica_Det::Prikazi(int editMod, int zprenId, QWidget* parent) {
+    F_Prenosnica_Det f(parent);
+    f.EditMod = editMod;
+    f.Zpren_Id = zprenId;
+    Modalno::PrikaziModalno(&f);
+    return f.Zpren_Id;
+}
+
+// The firm's next ordinal and number of the year of today ("0001/26"), whatever date is chosen.
+void F_Prenosnica_Det::novo() {
+    const int kom = sesija().lngKomId;
+    for (VezaPolje* v : {lagerIzl_, magacinIzl_, lagerUl_, magacinUl_}) v->obrisi();
+    txtRbr->setText(QString::number(
+        DajSledeciBroj(s("Zag_Pren"), s("Zpren_Red_Br"), {Uslov{s("Kom_Id"), kom}})));
+    txtBrDok->setText(modFont::WinUUnicode(DajSledecuSifru(s("Zag_Pren"), s("Zpren_Br_Dok"),
+                                                           {Uslov{s("Kom_Id"), kom}}, 7, QString(),
+                                                           SufiksGodine(), s("0"))));
+    dtpDatum->setDate(Sat::danas());
+    txtNapomena->clear();
+    lblVrednost->clear();
+}
+
+void F_Prenosnica_Det::Procitaj() {
+    if (EditMod == 2 || Zpren_Id == 0) return novo();
+    cls_.rsZJedno = RecordSet();
+    cls_.Vidi(Zpren_Id);
+    if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
+    cls_.rsZJedno.MoveFirst();
+    const RecordSet& z = cls_.rsZJedno;
+    const Prenosnica p = cls_.Zaglavlje();
+    const auto postavi = [&](VezaPolje* v, int id, const char* polje) {
+        v->postavi(id, v->zaPrikaz(DajTekstPolja(z.value(QLatin1String(polje)))));
+    };
+    postavi(lagerIzl_, p.zlgIdIzvor, "LagerIzvor");
+    postavi(lagerUl_, p.zlgIdPonor, "LagerPonor");
+    postavi(magacinIzl_, p.magIdIzvor, "MagacinIzvor");
+    postavi(magacinUl_, p.magIdPonor, "MagacinPonor");
+    magacinIzl_->dugme()->setVisible(p.magIdIzvor > 0);
+    magacinUl_->dugme()->setVisible(p.magIdPonor > 0);
+    txtRbr->setText(QString::number(p.redBr));
+    txtBrDok->setText(modFont::UnicodeUWin(p.brDok));
+    dtpDatum->setDate(p.datum.date());
+    txtNapomena->setText(modFont::UnicodeUWin(p.napomena));
+    lblVrednost->setText(QString::number(DajBrojPolja(z.value(s("Vrednost")))));
+    if (p.proknjizenoRob)
+        for (VezaPolje* v : {lagerIzl_, magacinIzl_, lagerUl_, magacinUl_}) v->dugme()->hide();
+}
+
+// The location chooser every time; a location without warehouses empties and hides its
+// warehouse, one with warehouses keeps a warehouse chosen before.
+void F_Prenosnica_Det::izaberiLager(VezaPolje* lager, VezaPolje* magacin) {
+    std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(s("F_Zlg_Izbor")));
+    if (!izbor) return modMetod::MeniNijeDefinisan();
+    Modalno::PrikaziModalno(izbor.get());
+    const int zlg = izbor->property("Zlg_Id").toInt();
+    if (zlg <= 0) return;
+    lager->postavi(zlg, lager->zaPrikaz(izbor->property("Zlg_Naziv").toString()));
+    const bool magacini = izbor->property("Zlg_Magacini").toBool();
+    if (!magacini) magacin->obrisi();
+    magacin->dugme()->setVisible(magacini);
+}
+
+void F_Prenosnica_Det::cmdZlgIzl_Click() { izaberiLager(lagerIzl_, magacinIzl_); }
+void F_Prenosnica_Det::cmdZlgUl_Click() { izaberiLager(lagerUl_, magacinUl_); }
+void F_Prenosnica_Det::cmdMagacinIzl_Click() { magacinIzl_->izaberiIliObrisi(); }
+void F_Prenosnica_Det::cmdMagacinUl_Click() { magacinUl_->izaberiIliObrisi(); }
+
+void F_Prenosnica_Det::Snimi() {
+    const auto greska = [](const char* tekst) {
+        modOpsti::PrikaziGresku(kNaslovPrenosnicaDet, QLatin1String(tekst));
+    };
+    const QString rbr = txtRbr->text().trimmed();
+    if (rbr.isEmpty()) return greska("Redni broj je obavezan za unos!");
+    if (!JeCeoBroj(rbr)) return greska("Redni broj je neispravno une{en!");
+    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta je obavezan za unos!");
+    if (lagerIzl_->id() <= 0) return greska("Izlazni lager je obavezan za unos !");
+    if (lagerUl_->id() <= 0) return greska("Ulazni lager je obavezan za unos !");
+    if (!magacinIzl_->dugme()->isHidden() && magacinIzl_->id() <= 0)
+        return greska("Obavezno je uneti magacin!");
+    if (!magacinUl_->dugme()->isHidden() && magacinUl_->id() <= 0)
+        return greska("Obavezno je uneti magacin!");
+    if (lagerIzl_->id() == lagerUl_->id()) return greska("Ulazni i izlazni lager su isti !");
+    Prenosnica z;
+    z.id = Zpren_Id;
+    z.zlgIdIzvor = lagerIzl_->id();
+    z.magIdIzvor = magacinIzl_->id();
+    z.zlgIdPonor = lagerUl_->id();
+    z.magIdPonor = magacinUl_->id();
+    z.redBr = rbr.toInt();
+    z.brDok = modFont::WinUUnicode(txtBrDok->text());
+    z.datum = QDateTime(dtpDatum->date(), QTime(0, 0));
+    z.napomena = modFont::WinUUnicode(txtNapomena->text());
+    int rezultat = 0;
+    if (EditMod == 2)
+        rezultat = cls_.Dodaj(z);
+    else if (EditMod == 1)
+        rezultat = cls_.Izmeni(z) ? Zpren_Id : -1;
+    else
+        return;
+    if (rezultat == -1) return greska("Greska pri unosu");
+    if (rezultat < 1) return;
+    Zpren_Id = rezultat;
+    accept();
+}
+
+}  // namespace zorel
