@@ -21,6 +21,7 @@
 #include "ui/report/modStampa.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QHash>
 #include <QMenu>
 #include <QTableView>
@@ -85,6 +86,11 @@ RecordSet RegistarDokumenta::Lista() {
         }
     rs.zavrsiUcitavanje();
     return rs;
+}
+
+void RegistarDokumenta::closeEvent(QCloseEvent* e) {
+    Registar::closeEvent(e);
+    if (e->isAccepted()) lngId = 0;
 }
 
 void RegistarDokumenta::ucitajStavke(int stavkaId) {

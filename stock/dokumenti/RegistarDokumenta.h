@@ -104,6 +104,8 @@ class RegistarDokumenta : public Registar {
     Q_INVOKABLE void KarticaRobe();
     Q_INVOKABLE void StampajKalkulaciju();
     Q_INVOKABLE void IzveziListu();
+    // The list print with the selection lines (nothing on an empty list).
+    void Stampaj() override;
     Q_INVOKABLE void PrikaziStavke();
 
     // Names of a location and of a warehouse as stored (empty when none).
@@ -128,7 +130,8 @@ class RegistarDokumenta : public Registar {
     virtual int LagerKartice() const;
 
     RecordSet Lista() override;
-    void Stampaj() override;
+    // Closed: the next opening lists the selection again.
+    void closeEvent(QCloseEvent* e) override;
 
     // The row of `id` rewritten from the database, the items again (keeping the current one).
     void OsveziZaglavlje();

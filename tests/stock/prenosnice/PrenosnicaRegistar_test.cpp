@@ -16,6 +16,8 @@
 #include "tests/stock/nivelacije/Lager.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -462,6 +464,111 @@ TEST_F(PrenosnicaRegistarDb, StavkeProtivStanja) {
     f.DodajStavku();
     EXPECT_EQ(poslednja(), s("Prenosnica je proknji`eno!"));
     EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Pren"), 2);
+}
+
+// The list print with the selection lines and its totals in cents; one transfer's print with its
+// number, note and signatures; the charge-out note only into a location at selling prices.
+TEST_F(PrenosnicaRegistarDb, StampaListeIJedne) {
+    const int rob = roba(s("A1"));
+    const int z = prenosnica(1);
+    stavka(z, rob, 2.5, 99.99);
+    Sql::izvrsi(db(), s("UPDATE Zag_Pren SET Zpren_Napomena = :n"), {{s("n"), s("prvi\ndrugi")}});
+    std::vector<std::shared_ptr<report::StranicaModel>> modeli;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* v = qobject_cast<Izv_Opsti*>(o)) modeli.push_back(v->rptIzvor);
+        return 0;
+    });
+    const auto tekst = [&](size_t i) {
+        QStringList t;
+        for (const auto& st : modeli.at(i)->stranica(0)->stavke) t << st.tekst;
+        return t.join(QLatin1Char('|'));
+    };
+    F_Prenosnica_Lista f;
+    f.selekcija.zlgIdIzvor = veleprodaja;
+    f.Show();
+    f.Stampaj();
+    ASSERT_EQ(modeli.size(), 1u);
+    EXPECT_TRUE(tekst(0).contains(s("Lista prenosnica"))) << tekst(0).toStdString();
+    EXPECT_TRUE(tekst(0).contains(s("Veleprodaja"))) << tekst(0).toStdString();
+    EXPECT_TRUE(tekst(0).contains(s("Od: 01.01.2026  Do: 31.12.2026")));
+    EXPECT_TRUE(tekst(0).contains(s("249,98"))) << tekst(0).toStdString();
+    f.StampajJednu();
+    ASSERT_EQ(modeli.size(), 2u);
+    EXPECT_TRUE(tekst(1).contains(s("Prenosnica br. 1/26"))) << tekst(1).toStdString();
+    EXPECT_TRUE(tekst(1).contains(s("prvidrugi"))) << tekst(1).toStdString();
+    EXPECT_TRUE(tekst(1).contains(s("Predao"))) << tekst(1).toStdString();
+    f.StampajZaduzenje();
+    EXPECT_EQ(modeli.size(), 2u);
+    Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Prod_Cen = -1 WHERE Zlg_Id = :z"),
+                {{s("z"), magacin}});
+    f.StampajZaduzenje();
+    ASSERT_EQ(modeli.size(), 3u);
+    EXPECT_TRUE(tekst(2).contains(s("Zadu`enje br. 1/26")) ||
+                tekst(2).contains(s("Zaduženje br. 1/26")))
+        << tekst(2).toStdString();
+    // Until the calculations' folder registers its print, it is not defined.
+    poruke.poruke.clear();
+    f.StampajKalkulaciju();
+    EXPECT_EQ(poslednja(), s("Meni nije definisan"));
+    int kalkulacija = 0;
+    RegistarDokumenta::registrujKalkulaciju(s("PREN"), [&](int id) { kalkulacija = id; });
+    f.StampajKalkulaciju();
+    RegistarDokumenta::odjaviKalkulaciju(s("PREN"));
+    EXPECT_EQ(kalkulacija, z);
+}
+
+// Ledger posting from the current row on: a three-way question per row, "Da" posts (no voucher
+// question), another answer skips and "Odustajem" stops; unposting walks the same way.
+TEST_F(PrenosnicaRegistarDb, FinansijskoOdTekucegReda) {
+    std::vector<int> knjizene;
+    FinansijskoKnjizenje::postavi(
+        {.Proknjizi =
+             [&](const FinansijskoKnjizenje::Zahtev& z, FinansijskoKnjizenje::Odluka&) {
+                 knjizene.push_back(z.lngId);
+                 Sql::izvrsi(
+                     modBaza::cnBaza(),
+                     s("UPDATE Zag_Pren SET Zpren_Proknjizeno_Fin = -1 WHERE Zpren_Id = :z"),
+                     {{s("z"), z.lngId}});
+                 return 7;
+             },
+         .Rasknjizi =
+             [&](const FinansijskoKnjizenje::Zahtev& z, FinansijskoKnjizenje::Odluka&) {
+                 Sql::izvrsi(modBaza::cnBaza(),
+                             s("UPDATE Zag_Pren SET Zpren_Proknjizeno_Fin = 0 WHERE Zpren_Id = :z"),
+                             {{s("z"), z.lngId}});
+                 return true;
+             }});
+    const int a = prenosnica(1), b = prenosnica(2), c = prenosnica(3), d = prenosnica(4);
+    F_Prenosnica_Lista f;
+    f.Show();
+    f.PostaviRed(1);
+    ASSERT_EQ(f.tekuciId(), b);
+    poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazNe, modOpsti::IzlazOdustajem};
+    f.ProknjiziSveUFinansijsko();
+    EXPECT_EQ(knjizene, std::vector<int>{b});
+    ASSERT_EQ(poruke.poruke.size(), 3u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li proknji`iti prenosnicu br. 2"));
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Knji`enje prenosnice"));
+    EXPECT_EQ(poruke.poruke[0].tip, 5);
+    EXPECT_EQ(kolona(a, "Zpren_Proknjizeno_Fin"), 0);
+    EXPECT_EQ(kolona(d, "Zpren_Proknjizeno_Fin"), 0);
+    // One transfer from its menu entry: then the voucher question.
+    f.PostaviRed(2);
+    ASSERT_EQ(f.tekuciId(), c);
+    poruke.poruke.clear();
+    poruke.odgovori = {modOpsti::IzlazNe};
+    f.ProknjiziUFinansijsko();
+    EXPECT_EQ(knjizene, (std::vector<int>{b, c}));
+    EXPECT_EQ(poslednja(), s("@elite li otvoriti novi knji`ni nalog ?"));
+    f.PostaviRed(0);
+    // a is not posted to the ledger: its "Da" is answered with the warning (one more answer).
+    poruke.poruke.clear();
+    poruke.odgovori = {modOpsti::IzlazDa, 0, modOpsti::IzlazDa, modOpsti::IzlazDa,
+                       modOpsti::IzlazNe};
+    f.RasknjiziSveIzFinansijskog();
+    EXPECT_EQ(poruke.poruke.at(1).tekst, s("Dokument nije proknji`en"));
+    EXPECT_EQ(kolona(b, "Zpren_Proknjizeno_Fin"), 0);
+    EXPECT_EQ(kolona(c, "Zpren_Proknjizeno_Fin"), 0);
 }
 
 }  // namespace
