@@ -4,6 +4,7 @@
 #include "exchange/clsUvoz.h"
 #include "purchasing/RazmenaUR.h"
 #include "sales/register/IzvozUAccess.h"
+#include "stock/prenosnice/F_Prenosnica_Lista.h"
 
 namespace zorel::exchange {
 
@@ -13,6 +14,9 @@ void Registruj() {
     registrujMeni();
     IzvozUAccess::postaviIzlazniRacun(
         [](int zirId) { return clsIzvoz().Access_IzveziIzlazniRacun(zirId); });
+    F_Prenosnica_Lista::postaviIzvoz(
+        [](int id) { return clsIzvoz().Access_IzveziPrenosnicu(id); },
+        [](int id) { return clsIzvoz().Access_IzveziPrenosnicuZaKnjizare(id); });
     RazmenaUR::postavi(
         {.izveziUlazniRacun = [](int zurId) { return clsIzvoz().Access_IzveziUlazniRacun(zurId); },
          .uveziUlazniRacun = [](const QString& fajl,

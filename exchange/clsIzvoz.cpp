@@ -144,17 +144,66 @@ QString clsIzvoz::Access_IzveziUlazniRacun(int lngZurId) {
         citaj("SELECT * FROM Su_Rac WHERE Zur_Id = :Id ORDER BY Sur_Red_Br, Sur_Id", lngZurId);
     for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
         conAccess.DodajRed(stavke, s("Su_Rac"));
+        upisiRobuJednom(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
+    }
+    return fajl;
+}
+
+void clsIzvoz::upisiRobuJednom(int robId) {
+    const auto jednom = [this](const RecordSet& rs, const char* tabela, const char* k) {
+        conAccess.UpisiRedAkoNema(rs, s(tabela), s(k), kljuc(rs, k));
+    };
+    jednom(citaj("SELECT * FROM Roba WHERE Rob_Id = :Id", robId), "Roba", "Rob_Id");
+    jednom(citaj("SELECT g.* FROM Grupe_Roba g JOIN Roba r ON r.Grp_Id = g.Grp_Id "
+                 "WHERE r.Rob_Id = :Id",
+                 robId),
+           "Grupe_Roba", "Grp_Id");
+    jednom(citaj("SELECT j.* FROM Jedinice_Mere j JOIN Roba r ON r.Jm_Id = j.Jm_Id "
+                 "WHERE r.Rob_Id = :Id",
+                 robId),
+           "Jedinice_Mere", "Jm_Id");
+}
+
+QString clsIzvoz::Access_IzveziPrenosnicu(int lngZprenId) { return prenosnica(lngZprenId, false); }
+
+QString clsIzvoz::Access_IzveziPrenosnicuZaKnjizare(int lngZprenId) {
+    return prenosnica(lngZprenId, true);
+}
+
+QString clsIzvoz::prenosnica(int lngZprenId, bool knjige) {
+    const RecordSet z = citaj("SELECT * FROM Zag_Pren WHERE Zpren_Id = :Id", lngZprenId);
+    if (z.RecordCount() == 0) throw Greska(s("Access"), s("Prenosnica ne postoji."));
+    const QString fajl =
+        noviFajl(s("Prenosnica_"), int(DajBrojPolja(z.value(s("Zpren_Red_Br")))), s("Prenosnica"),
+                 s("Fajl za ovu prenosnicu ve} postoji. Ho}ete li da obri{ete postoje}i fajl?"));
+    if (fajl.isEmpty()) return QString();
+    conAccess.DodajRed(z, s("Zag_Pren"));
+    const auto jednom = [this](const RecordSet& rs, const char* tabela, const char* k) {
+        conAccess.UpisiRedAkoNema(rs, s(tabela), s(k), kljuc(rs, k));
+    };
+    RecordSet stavke = citaj(
+        "SELECT * FROM Stv_Pren WHERE Zpren_Id = :Id ORDER BY Spren_Red_Br, Spren_Id", lngZprenId);
+    for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
+        conAccess.DodajRed(stavke, s("Stv_Pren"));
         const int robId = int(DajBrojPolja(stavke.value(s("Rob_Id"))));
-        const RecordSet roba = citaj("SELECT * FROM Roba WHERE Rob_Id = :Id", robId);
-        jednom(roba, "Roba", "Rob_Id");
-        jednom(citaj("SELECT g.* FROM Grupe_Roba g JOIN Roba r ON r.Grp_Id = g.Grp_Id "
-                     "WHERE r.Rob_Id = :Id",
+        upisiRobuJednom(robId);
+        if (!knjige) continue;
+        jednom(citaj("SELECT * FROM Knjige WHERE Knj_Id = :Id", robId), "Knjige", "Knj_Id");
+        RecordSet izdavaci = citaj("SELECT * FROM Izdavaci WHERE Knj_Id = :Id", robId);
+        for (izdavaci.MoveFirst(); !izdavaci.Eof(); izdavaci.MoveNext())
+            conAccess.DodajRed(izdavaci, s("Izdavaci"));
+        jednom(citaj("SELECT p.* FROM Knjizevna_Pisma p JOIN Knjige k ON k.Kpis_Id = p.Kpis_Id "
+                     "WHERE k.Knj_Id = :Id",
                      robId),
-               "Grupe_Roba", "Grp_Id");
-        jednom(citaj("SELECT j.* FROM Jedinice_Mere j JOIN Roba r ON r.Jm_Id = j.Jm_Id "
-                     "WHERE r.Rob_Id = :Id",
+               "Knjizevna_Pisma", "Kpis_Id");
+        jednom(citaj("SELECT j.* FROM Jezici j JOIN Knjige k ON k.Jz_Id = j.Jz_Id "
+                     "WHERE k.Knj_Id = :Id",
                      robId),
-               "Jedinice_Mere", "Jm_Id");
+               "Jezici", "Jz_Id");
+        jednom(citaj("SELECT o.* FROM Oprema o JOIN Knjige k ON k.Opr_Id = o.Opr_Id "
+                     "WHERE k.Knj_Id = :Id",
+                     robId),
+               "Oprema", "Opr_Id");
     }
     return fajl;
 }

@@ -22,6 +22,11 @@ class clsIzvoz {
     // The incoming invoice into "Ulazni_Racun_<ordinal>.mdb" the same way: header, supplier with
     // its place and country, items with their articles, groups and units.
     QString Access_IzveziUlazniRacun(int lngZurId);
+    // The transfer into "Prenosnica_<ordinal>.mdb" the same way: header, items with their
+    // articles, groups and units; for the bookshop kind also the articles' book rows with
+    // their publishers and code lists.
+    QString Access_IzveziPrenosnicu(int lngZprenId);
+    QString Access_IzveziPrenosnicuZaKnjizare(int lngZprenId);
 
   protected:
     // The kind's file after the overwrite question: "" when declined, else the path of a new
@@ -30,6 +35,9 @@ class clsIzvoz {
                      const QString& pitanje);
     // The line's article with the columns the file's "Roba" has, and its group when it has one.
     void upisiRobu(int robId);
+    // The line's article, its group and its unit, each written once per file.
+    void upisiRobuJednom(int robId);
+    QString prenosnica(int lngZprenId, bool knjige);
 };
 
 }  // namespace zorel

@@ -510,10 +510,19 @@ void F_Prenosnica_Lista::UAccess() {
     const bool knjizara = sesija().strVrstaDelatnosti == QLatin1String("KNJIZARA");
     const Izvoz& f = knjizara ? izvozKnjizare() : izvozAccess();
     if (!f) return modMetod::MeniNijeDefinisan();
-    if (f(id) && !knjizara)
-        Sql::izvrsi(modBaza::cnBaza(),
-                    s("UPDATE Zag_Pren SET Zpren_Proknjizeno_Fin = 1 WHERE Zpren_Id = :Id"),
-                    {{s(":Id"), id}});
+    QString fajl;
+    try {
+        fajl = f(id);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, opis().ime, s("UAccess"));
+    }
+    if (!fajl.isEmpty()) {
+        if (!knjizara)
+            Sql::izvrsi(modBaza::cnBaza(),
+                        s("UPDATE Zag_Pren SET Zpren_Proknjizeno_Fin = 1 WHERE Zpren_Id = :Id"),
+                        {{s(":Id"), id}});
+        modOpsti::PrikaziPoruku(1, 1, kNaslovListePrenosnica, s("Gotovo."));
+    }
     OsveziZaglavlje();
 }
 

@@ -40,8 +40,9 @@ class F_Prenosnica_Lista : public RegistarDokumenta {
     // The current transfer's items as the grid shows them.
     RecordSet& rsStavke();
 
-    // The Access exports, installed by the exchange folder: true when a file was written.
-    using Izvoz = std::function<bool(int zprenId)>;
+    // The Access exports, installed by the exchange folder: the file written, "" when the user
+    // kept an existing one.
+    using Izvoz = std::function<QString(int zprenId)>;
     static void postaviIzvoz(Izvoz zaAccess, Izvoz zaKnjizare);
 
   protected:

@@ -178,8 +178,9 @@ TEST_F(ProgramKomandeDb, KopiranjeZaDrugogKomitenta) {
                 250.25, 0.005);
 }
 
-// The transfer register opened by name on one transfer, as the stock card opens it: its
-// calculation print and its Access export come with later folders and say so, writing nothing.
+// The transfer register opened by name on one transfer of another year, as the stock card
+// opens it: its calculation print comes with a later folder and says so, writing nothing; its
+// Access export is the exchange folder's and marks the transfer posted to the ledger.
 TEST_F(ProgramKomandeDb, PrenosnicaKalkulacijaIAccess) {
     const int ponor =
         id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
@@ -191,14 +192,19 @@ TEST_F(ProgramKomandeDb, PrenosnicaKalkulacijaIAccess) {
     auto f = registar("F_Prenosnica_Lista", "lngZprenId", z);
     ASSERT_NE(f, nullptr);
     const QString pre = test::otisakTabela(db(), {s("Zag_Pren")});
-    for (const char* akcija : {"tlbKalkulacija", "mnuAccess"}) {
-        SCOPED_TRACE(akcija);
-        poruke.poruke.clear();
-        pokreni(*f, akcija);
-        ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_EQ(poruke.poruke.back().tekst, s("Meni nije definisan"));
-    }
+    poruke.poruke.clear();
+    pokreni(*f, "tlbKalkulacija");
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke.back().tekst, s("Meni nije definisan"));
     EXPECT_EQ(test::otisakTabela(db(), {s("Zag_Pren")}), pre);
+
+    const QString staro = sesija().strAccessPath;
+    sesija().strAccessPath = folder() + s("/");
+    pokreni(*f, "mnuAccess");
+    sesija().strAccessPath = staro;
+    EXPECT_EQ(poruke.poruke.back().tekst, s("Gotovo."));
+    EXPECT_NE(
+        id(s("SELECT Zpren_Proknjizeno_Fin FROM Zag_Pren WHERE Zpren_Id = :z"), {{s("z"), z}}), 0);
 }
 
 }  // namespace

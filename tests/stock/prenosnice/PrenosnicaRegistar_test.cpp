@@ -345,7 +345,7 @@ TEST_F(PrenosnicaRegistarDb, ClanZbirneNeIdeUFinansijsko) {
 TEST_F(PrenosnicaRegistarDb, AccessZastavicaPosleFajla) {
     const int z = prenosnica();
     bool upisan = false;
-    F_Prenosnica_Lista::postaviIzvoz([&](int) { return upisan; }, {});
+    F_Prenosnica_Lista::postaviIzvoz([&](int) { return upisan ? s("P.mdb") : QString(); }, {});
     F_Prenosnica_Lista f;
     f.Show();
     f.UAccess();
@@ -353,6 +353,7 @@ TEST_F(PrenosnicaRegistarDb, AccessZastavicaPosleFajla) {
     upisan = true;
     f.UAccess();
     EXPECT_NE(kolona(z, "Zpren_Proknjizeno_Fin"), 0);
+    EXPECT_EQ(poslednja(), s("Gotovo."));
     EXPECT_TRUE(modStandardneFunkcije::DajLogickoPolja(f.vrednost(s("Zpren_Proknjizeno_Fin"))));
 }
 
