@@ -13,4 +13,9 @@ bool izmeriPrenosnice(const char* motor, const std::function<QString(const char*
 // A year of summaries (four pairs of locations a day) over their transfers' lines.
 bool izmeriZbirnePrenosnice(const char* motor, const std::function<QString(const char*)>& novaBaza);
 
+// The transfer register over 10 years of 5,000 transfers: opening and rebuilding against the
+// raw list query, and posting 1,000 listed transfers against posting them directly.
+bool izmeriRegistarPrenosnica(const char* motor,
+                              const std::function<QString(const char*)>& novaBaza);
+
 }  // namespace zorel::bench

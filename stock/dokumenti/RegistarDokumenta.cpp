@@ -1,6 +1,7 @@
 #include "stock/dokumenti/RegistarDokumenta.h"
 
 #include "core/Modalno.h"
+#include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -44,7 +45,7 @@ int ceoBroj(const RecordSet& rs, const QString& polje) {
 
 RegistarDokumenta::RegistarDokumenta(Registar::Opis opis, Dokument dokument, QWidget* parent)
     : Registar(std::move(opis), parent), dok_(std::move(dokument)) {
-    const QDate danas = QDate::currentDate();
+    const QDate danas = Sat::danas();
     selekcija.od = QDate(danas.year(), 1, 1);
     selekcija.doDana = QDate(danas.year(), 12, 31);
 }
