@@ -11,6 +11,7 @@
 #include "stock/prenosnice/CenaPrenosnice.h"
 #include "stock/prenosnice/F_Prenosnica_Det.h"
 #include "stock/prenosnice/F_Prenosnica_Lista.h"
+#include "stock/prenosnice/F_Prenosnica_Sel.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 #include "stock/prenosnice/clsPrenosnica.h"
 #include "tests/stock/nivelacije/Lager.h"
@@ -570,6 +571,86 @@ TEST_F(PrenosnicaRegistarDb, FinansijskoOdTekucegReda) {
     EXPECT_EQ(poruke.poruke.at(1).tekst, s("Dokument nije proknji`en"));
     EXPECT_EQ(kolona(b, "Zpren_Proknjizeno_Fin"), 0);
     EXPECT_EQ(kolona(c, "Zpren_Proknjizeno_Fin"), 0);
+}
+
+// Replacing an item's article keeps its quantity and selling price and takes the new average;
+// deleting asks first and keeps the other lines' numbers; both refused on a posted transfer.
+TEST_F(PrenosnicaRegistarDb, ZamenaIBrisanjeStavke) {
+    const int a = roba(s("A1")), b = roba(s("B1"));
+    pozicija(a, 10, 5, 0, veleprodaja);
+    pozicija(b, 10, 7.77, 0, veleprodaja);
+    const int z = prenosnica();
+    clsPrenosnica().DodajStavku(z, a, 4, 1, 2.5, 5, 12.34, 0);
+    clsPrenosnica().DodajStavku(z, a, 4, 2, 1, 5, 10, 0);
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* izbor = qobject_cast<F_Slg_Izbor*>(o)) {
+            izbor->rez.Rob_Id = b;
+            izbor->rez.Pros_cen = 7.77;
+            izbor->rez.Por_Id = 4;
+        }
+        return 1;
+    });
+    F_Prenosnica_Lista f;
+    f.Show();
+    f.ZameniRobu();
+    RecordSet st = Sql::upit(db(), s("SELECT Rob_Id, Spren_Kolicina, Spren_Prod_Cena, "
+                                     "Spren_Pros_Cena FROM Stv_Pren ORDER BY Spren_Red_Br"));
+    EXPECT_EQ(st.value(0).toInt(), b);
+    EXPECT_DOUBLE_EQ(st.value(1).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(st.value(2).toDouble(), 12.34);
+    EXPECT_DOUBLE_EQ(st.value(3).toDouble(), 7.77);
+    poruke.odgovori = {modOpsti::IzlazNe};
+    f.BrisiStavku();
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Pren"), 2);
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f.BrisiStavku();
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Pren"), 1);
+    EXPECT_EQ(id("SELECT Spren_Red_Br FROM Stv_Pren"), 2);
+    f.KnjizenjeURobno();
+    ASSERT_NE(kolona(z, "Zpren_Proknjizeno_Rob"), 0);
+    f.ZameniRobu();
+    EXPECT_EQ(poslednja(), s("Dokument je proknji`en"));
+    f.BrisiStavku();
+    EXPECT_EQ(poslednja(), s("Prenosnica je proknji`ena"));
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Pren"), 1);
+}
+
+// The selection dialog shows the register's selection; each "..." switches its field (a set
+// one cleared, an empty one chosen); "Selektuj" hands it back, and the register then lists the
+// selection instead of one transfer.
+TEST_F(PrenosnicaRegistarDb, SelekcijaPrekidaci) {
+    const int z = prenosnica(1);
+    const int ponor = lokacija("Treci", false);
+    clsPrenosnica().Dodaj(veleprodaja, 0, ponor, 0, 2, s("2/26"), danRegistra(2026, 2), QString(),
+                          0);
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* d = qobject_cast<F_Prenosnica_Sel*>(o)) {
+            d->Ucitaj();
+            EXPECT_EQ(d->veza("lblLagIzvor")->id(), veleprodaja);
+            d->dugme("lblLagIzvor")->click();  // set: cleared
+            EXPECT_EQ(d->veza("lblLagIzvor")->id(), 0);
+            d->dugme("lblLagerPonor")->click();  // empty: the chooser
+            d->cmdSelektuj_Click();
+            return 1;
+        }
+        if (o->objectName() == QLatin1String("F_Zlg_Izbor")) {
+            o->setProperty("Zlg_Id", magacin);
+            o->setProperty("Zlg_Naziv", s("Magacin"));
+            return 1;
+        }
+        return 0;
+    });
+    F_Prenosnica_Lista f;
+    f.selekcija.zlgIdIzvor = veleprodaja;
+    f.postaviZprenId(z);
+    f.Show();
+    f.Selekcija();
+    EXPECT_EQ(f.zprenId(), 0);
+    EXPECT_EQ(f.selekcija.zlgIdIzvor, 0);
+    EXPECT_EQ(f.selekcija.zlgIdPonor, magacin);
+    EXPECT_EQ(f.selekcija.od, QDate(2026, 1, 1));
+    EXPECT_EQ(f.brojRedova(), 1);
+    EXPECT_EQ(f.tekuciId(), z);
 }
 
 }  // namespace
