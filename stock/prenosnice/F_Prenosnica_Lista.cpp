@@ -216,24 +216,26 @@ void F_Prenosnica_Lista::Show() {
     // Decided once: a transfer into a location at purchase prices shows no selling prices.
     if (!koloneOdlucene_) {
         koloneOdlucene_ = true;
-        if (brojRedova() > 0 && !DajLogickoPolja(vrednost(s("Zlg_Prod_Cen")))) {
-            modRs::KoloneGrida k = opis().koloneStavki;
-            for (modRs::KolonaGrida& c : k)
-                for (const char* p :
-                     {"Por_Stopa", "Porez", "RuC", "Spren_Prod_Cena", "Prodajna_Vrednost"})
-                    if (c.polje == QLatin1String(p)) c.vidljiva = false;
-            postaviKoloneStavki(k);
-        }
+        bezProdajnihCena_ = brojRedova() > 0 && !DajLogickoPolja(vrednost(s("Zlg_Prod_Cen")));
     }
-    sakrijKolone();
+    if (blnSakritiCene) {
+        modOpsti::SakrijKoloneVrednosti(grid(), nullptr);
+        postaviKolone(sakriveneKolone(opis().kolone, grid()));
+    }
     ucitajStavke();
 }
 
-void F_Prenosnica_Lista::sakrijKolone() {
-    if (!blnSakritiCene) return;
-    modOpsti::SakrijKoloneVrednosti(grid(), gridStavki());
-    postaviKolone(sakriveneKolone(opis().kolone, grid()));
-    postaviKoloneStavki(sakriveneKolone(opis().koloneStavki, gridStavki()));
+void F_Prenosnica_Lista::StavkePrikazane() {
+    QTableView* g = gridStavki();
+    RecordSetModel* m = modRs::ModelGrida(g);
+    if (!m) return;
+    if (bezProdajnihCena_)
+        for (int k = 0; k < m->columnCount(); ++k)
+            for (const char* p :
+                 {"Por_Stopa", "Porez", "RuC", "Spren_Prod_Cena", "Prodajna_Vrednost"})
+                if (m->imePolja(k).compare(QLatin1String(p), Qt::CaseInsensitive) == 0)
+                    g->setColumnHidden(k, true);
+    if (blnSakritiCene) modOpsti::SakrijKoloneVrednosti(nullptr, g);
 }
 
 void F_Prenosnica_Lista::JavniPozic() { ucitajStavke(); }

@@ -60,16 +60,17 @@ class F_Prenosnica_Lista : public RegistarDokumenta {
     void StavkaIzmenjena(int kolona) override;
     void DugmeStavke(int kolona) override;
     void GreskaStavke() override;
+    void StavkePrikazane() override;
 
   private:
     void napraviMenije();
     // The current transfer read into rsZJedno; false when it is gone.
     bool procitaj(int id);
     void jedan(bool zaduzenje);
-    void sakrijKolone();
 
     clsPrenosnica cls_;
     bool koloneOdlucene_ = false;
+    bool bezProdajnihCena_ = false;  // decided once at opening
 };
 
 }  // namespace zorel

@@ -550,12 +550,13 @@ void Registar::osveziStavke() {
         for (const modRs::KolonaGrida& k : modRs::Kolone(sGrid_))
             vidljivostStavki_.insert(k.polje, k.vidljiva);
         stavkeProcitane_ = true;
-        return;
+    } else {
+        for (int k = 0; k < modelStavki_->columnCount(); ++k) {
+            const auto v = vidljivostStavki_.constFind(modelStavki_->imePolja(k));
+            if (v != vidljivostStavki_.constEnd()) sGrid_->setColumnHidden(k, !v.value());
+        }
     }
-    for (int k = 0; k < modelStavki_->columnCount(); ++k) {
-        const auto v = vidljivostStavki_.constFind(modelStavki_->imePolja(k));
-        if (v != vidljivostStavki_.constEnd()) sGrid_->setColumnHidden(k, !v.value());
-    }
+    StavkePrikazane();
 }
 
 void Registar::PostaviRed(int red) {

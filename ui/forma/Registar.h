@@ -185,6 +185,8 @@ class Registar : public QWidget {
     virtual void FilterSakriven() {}
     // The items area filled again through Stavke(), with the user's column choice.
     void OsveziStavke();
+    // After every fill of the items grid, its columns set (columns a register hides).
+    virtual void StavkePrikazane() {}
     // After a cell of Z_Grid was changed in place (typed or flipped): `red` stands on the
     // changed row of the local list.
     virtual void RedIzmenjen(RecordSet& /*red*/, const QString& /*polje*/) {}

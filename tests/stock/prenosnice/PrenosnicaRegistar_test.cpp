@@ -653,4 +653,39 @@ TEST_F(PrenosnicaRegistarDb, SelekcijaPrekidaci) {
     EXPECT_EQ(f.tekuciId(), z);
 }
 
+// Opened on a transfer into a location at purchase prices, the selling-price item columns stay
+// hidden for every transfer shown later; with blnSakritiCene every value column is hidden.
+TEST_F(PrenosnicaRegistarDb, SkriveneKolone) {
+    const int rob = roba(s("A1"));
+    const int z = prenosnica(1);
+    stavka(z, rob, 1, 2);
+    const auto skrivena = [](QTableView* g, const char* polje) {
+        for (const modRs::KolonaGrida& k : modRs::Kolone(g))
+            if (k.polje.compare(QLatin1String(polje), Qt::CaseInsensitive) == 0) return !k.vidljiva;
+        return true;
+    };
+    {
+        F_Prenosnica_Lista f;
+        f.Show();
+        EXPECT_TRUE(skrivena(f.gridStavki(), "Spren_Prod_Cena"));
+        EXPECT_TRUE(skrivena(f.gridStavki(), "RuC"));
+        EXPECT_FALSE(skrivena(f.gridStavki(), "Spren_Pros_Cena"));
+        // Into a location at selling prices now: still hidden while the form stays open.
+        Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Prod_Cen = -1 WHERE Zlg_Id = :z"),
+                    {{s("z"), magacin}});
+        f.Ucitaj();
+        f.JavniPozic();
+        EXPECT_TRUE(skrivena(f.gridStavki(), "Spren_Prod_Cena"));
+    }
+    F_Prenosnica_Lista g;
+    g.blnSakritiCene = true;
+    g.Show();
+    EXPECT_TRUE(skrivena(g.grid(), "Zpren_Vrednost"));
+    g.Ucitaj();
+    EXPECT_TRUE(skrivena(g.grid(), "Zpren_Vrednost"));
+    g.JavniPozic();
+    EXPECT_TRUE(skrivena(g.gridStavki(), "Spren_Pros_Cena"));
+    EXPECT_TRUE(skrivena(g.gridStavki(), "Nabavna_Vrednost"));
+}
+
 }  // namespace
