@@ -135,18 +135,21 @@ bool izmeriRegistarPrenosnica(const char* motor,
         tm.start();
         F_Prenosnica_Lista f;
         f.Show();
+        const double otvaranje = double(tm.nsecsElapsed()) / 1e9;
+        tm.restart();
         f.Ucitaj();
-        const double registar = double(tm.nsecsElapsed()) / 1e9;
+        const double osvezavanje = double(tm.nsecsElapsed()) / 1e9;
         const int redova = f.brojRedova();
         tm.restart();
-        const int sirovo = siroviSpisak(modBaza::cnBaza(), od, doDana) +
-                           siroviSpisak(modBaza::cnBaza(), od, doDana);
+        const int sirovo = siroviSpisak(modBaza::cnBaza(), od, doDana);
         const double upit = double(tm.nsecsElapsed()) / 1e9;
-        if (redova != kPoGodini || sirovo != 2 * kPoGodini)
+        if (redova != kPoGodini || sirovo != kPoGodini)
             throw Greska(s("Bench"), s("spisak se razlikuje"));
         std::printf("%s: registar prenosnica, %d godina x %d\n", motor, kGodinaRegistra, kPoGodini);
-        std::printf("  otvaranje i osvezavanje %8.3f s, sirov upit x2 %8.3f s: odnos %.2f\n",
-                    registar, upit, registar / upit);
+        std::printf(
+            "  otvaranje %8.3f s, osvezavanje %8.3f s, sirov upit %8.3f s: odnos %.2f "
+            "i %.2f\n",
+            otvaranje, osvezavanje, upit, otvaranje / upit, osvezavanje / upit);
 
         // 1,000 listed transfers posted from the register, against the same posted directly.
         const QDate doKnjizenja = od.addDays(kZaKnjizenje * 364 / kPoGodini - 1);
