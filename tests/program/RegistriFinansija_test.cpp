@@ -112,8 +112,9 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
                            {"UP", "Zu_Pred"},
                            {"AUR", "Zua_Rac"},
                            {"KRE", "Krediti"},
-                           {"RATA", "Rate"},
-                           {"MLP", "Zim_Rac"}};
+                           {"RATA", "Rate"}};
+    // The retail invoice stands; its card lines come with it as a payment target.
+    EXPECT_EQ(CiljeviUplata::cilj(s("Zim")), nullptr) << "MLP: register its card lines here";
     for (const Ceka& c : cekaju)
         EXPECT_FALSE(postoji(c)) << c.vrsta << ": its owner is there, register its card lines";
 
@@ -155,7 +156,7 @@ TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
     }
     const std::map<QString, Ceka> cekaju{
         {s("zupr_id"), {"UP", "Zu_Pred"}}, {s("paz_id"), {"PAZ", "Pazar"}},
-        {s("zua_id"), {"AUR", "Zua_Rac"}}, {s("zim_id"), {"MLP", "Zim_Rac"}},
+        {s("zua_id"), {"AUR", "Zua_Rac"}}, {s("zim_id"), {"MLP", ""}},
         {s("rata_id"), {"RATA", "Rate"}},  {s("kre_id"), {"KRE", "Krediti"}},
     };
     // The money lines and the link's own key are no targets.
@@ -213,13 +214,12 @@ TEST_F(ProgramRegistriDb, RezervacijeSvihVlasnika) {
     EXPECT_TRUE(r.Eof());
 }
 
-// Multiple choice: the outgoing invoice's and the transfer's sides; the retail invoice's is to
-// come. On a real transfer the chosen article becomes the next line at the receiving
-// location's selling price, and a second choice of it is refused.
+// Multiple choice: the outgoing invoice's, the transfer's and the retail invoice's sides. On a real
+// transfer the chosen article becomes the next line at the receiving location's selling price, and
+// a second choice of it is refused.
 TEST_F(ProgramRegistriDb, VisestrukiIzborPrenosnice) {
     EXPECT_NE(VisestrukiIzbor::izlazniRacun(), nullptr);
-    EXPECT_EQ(VisestrukiIzbor::maloprodajniRacun(), nullptr);
-    EXPECT_FALSE(postoji({"MLP", "Zim_Rac"})) << "register the retail invoice's side";
+    EXPECT_NE(VisestrukiIzbor::maloprodajniRacun(), nullptr);
     const auto p = VisestrukiIzbor::prenosnica();
     ASSERT_NE(p, nullptr);
 

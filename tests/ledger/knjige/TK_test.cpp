@@ -17,15 +17,9 @@ const char* const kTabele = R"(
 CREATE TABLE Zi_Pov (Zip_Id @ID@, Zlg_Id INTEGER, Zip_Br_Dok VARCHAR(20), Zip_Datum DATETIME);
 CREATE TABLE Si_Pov (Sip_Id @ID@, Zip_Id INTEGER, Sip_Kolicina DOUBLE PRECISION,
     Sip_Prod_Cena DOUBLE PRECISION);
-CREATE TABLE Statusi_MLP_Racuna (Smr_Id @ID@, Smr_Oznaka VARCHAR(10), Smr_Naziv VARCHAR(50));
 CREATE TABLE Pazar (Paz_Id @ID@, Zlg_Id INTEGER, Paz_Datum DATETIME, Paz_Vrednost DOUBLE PRECISION,
     Paz_Za_Uplatu INTEGER, Paz_Kontrolni_Broj VARCHAR(20), Npl_Id INTEGER, Smr_Id INTEGER,
     Tr_Id INTEGER);
-CREATE TABLE Zim_Rac (Zim_Id @ID@, Kom_Id INTEGER, Zim_Br_Dok VARCHAR(20), Zim_Datum DATETIME,
-    Zim_Vrednost DOUBLE PRECISION, Zim_Proknjizeno INTEGER);
-CREATE TABLE Sim_Rac (Sim_Id @ID@, Zim_Id INTEGER, Zlg_Id INTEGER, Sim_Vrednost DOUBLE PRECISION);
-CREATE TABLE Zim_Rac_Placanja (Zrp_Id @ID@, Zim_Id INTEGER, Npl_Id INTEGER,
-    Zrp_Iznos DOUBLE PRECISION);
 )";
 
 QString god(const char* kolona) {
@@ -283,8 +277,12 @@ class TKDb : public KnjigeTest {
         const int id = upisi(s("INSERT INTO Zim_Rac (Kom_Id, Zim_Br_Dok, Zim_Datum, Zim_Vrednost, "
                                "Zim_Proknjizeno) VALUES (1, 'R1', :d, :v, -1) RETURNING Zim_Id"),
                              {{s("d"), datum}, {s("v"), vrednost}});
-        izvrsi(s("INSERT INTO Sim_Rac (Zim_Id, Zlg_Id, Sim_Vrednost) VALUES (:i, :z, :s)"),
-               {{s("i"), id}, {s("z"), zlg}, {s("s"), s_}});
+        const int robId =
+            upisi(s("INSERT INTO Roba (Kom_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, "
+                    "'MP', 'MP') RETURNING Rob_Id"));
+        izvrsi(s("INSERT INTO Sim_Rac (Zim_Id, Zlg_Id, Rob_Id, Sim_Vrednost) VALUES (:i, :z, :r, "
+                 ":s)"),
+               {{s("i"), id}, {s("z"), zlg}, {s("r"), robId}, {s("s"), s_}});
         izvrsi(s("INSERT INTO Zim_Rac_Placanja (Zim_Id, Npl_Id, Zrp_Iznos) VALUES (:i, 1, :p)"),
                {{s("i"), id}, {s("p"), placeno}});
     }

@@ -40,6 +40,8 @@ class AvansiDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
+        // Retail invoices are stood in by the tests that link them.
+        MaloprodajniRacuni::postavi({});
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
         kupac =
             id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K1', 'Kupac') "

@@ -1,0 +1,9 @@
+// Retail invoices: the tables, the procedures, and what other folders reach of them.
+#pragma once
+
+namespace zorel::retail::racuni {
+
+void registrujProcedure();
+void Registruj();
+
+}  // namespace zorel::retail::racuni

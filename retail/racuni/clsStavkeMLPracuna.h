@@ -1,0 +1,68 @@
+// clsStavkeMLPracuna: the lines of a retail invoice (Sim_Rac). It adds, changes and deletes a
+// line (price after discount, tax and value worked out on a change), keeps the invoice's total
+// equal to its lines and the line's serial-number movement in step, in one transaction that
+// joins the caller's; a line of a posted invoice is refused silently (only the issue price the
+// posting records is written). It offers the lists the register, posting, printouts, cash
+// register and daily takings read.
+#pragma once
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
+#include "data/Sql.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+class clsStavkeMLPracuna {
+  public:
+    clsStavkeMLPracuna();
+    ~clsStavkeMLPracuna();
+    clsStavkeMLPracuna(const clsStavkeMLPracuna&) = delete;
+    clsStavkeMLPracuna& operator=(const clsStavkeMLPracuna&) = delete;
+
+    int lngSimId = 0, lngZimId = 0, lngZlgId = 0, lngZlgIdVele = 0, lngMagIdVele = 0, lngSupId = 0,
+        lngRobId = 0;
+    double dblKolicina = 0, dblRabat = 0, dblVrednost = 0;
+    int lngRedBr = 0;
+    QString strLagerVele, strLager, strSifra, strStaraSifra, strBarKod, strRoba;
+    int lngPorId = 0;
+    double dblProsCen = 0, dblProdCen = 0, dblPopust = 0, dblProdCenBezPopusta = 0, dblStopa = 0,
+           dblPorez = 0;
+    QString strJm;
+    int lngZupRedBr = 0;
+    QString strSerBr;
+
+    RecordSet rsLista;
+    RecordSet rsPromenjeneCene;
+
+    bool PostaviInicijalneVrednosti(int lngZimId);
+    bool PostaviSvojstva(int lngSimId);
+    bool PostaviElementarnaSvojstva(int lngSimId);
+    // The lists keep their previous rows after an error, shown as "Gre{ka pri osve`avanju.".
+    void NapuniListu(int lngZimId);  // a line once per serial number
+    void NapuniListuZaPrenos(int lngZimId);
+    void NapuniListuZaKnjizenje(int lngZimId);
+    void NapuniListuPromenjenihCena(int lngZimId);  // into rsPromenjeneCene
+    // The posted lines of the firm of takings row lngPazId (Pazar) on its day.
+    void NapuniListuZaPazar(int lngPazId, bool blnLager, bool blnTipRobe, bool blnStopaPDV,
+                            bool blnStatus);
+    int Izmeni(int lngSimId);
+    int IzmeniProsecnuCenu(int lngSimId, double dblProsecnaCena, int lngSupIdNovi);
+    bool Brisi(int lngSimId);
+    int Dodaj(int lngZimId);
+    // A missing line raises Greska.
+    int DajZimID(int lngSimId);
+    // The article on a line of another of the firm's invoices of that day with a lower ordinal.
+    bool RobaJeVecPrebacena(int lngZimId, int lngRedBr, const QDateTime& dtDatum, int lngRobId);
+    bool DaLiJeBiloPromeneCene(int lngRobId, double dblCena);
+    bool RobaVecPostojiNaRacunu(int lngZimId, int lngRobId);
+    // The lowest Sim_Id of the invoice's lines of the article; 0 when none or on an error.
+    int DajIdPrebaceneRobe(int lngZimId, int lngRobId);
+
+  private:
+    void napuni(RecordSet& cilj, const QString& sql, const Sql::Vezivanja& v);
+    DBAccess dba_;
+};
+
+}  // namespace zorel
