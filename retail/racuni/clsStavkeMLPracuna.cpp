@@ -180,19 +180,21 @@ void clsStavkeMLPracuna::NapuniListuZaPazar(int pazId, bool lager, bool tipRobe,
         const QSqlDatabase db = modBaza::cnBaza();
         const RecordSet paz =
             Sql::upit(db,
-                      s("SELECT Kom_Id, Paz_Datum, Zlg_Id, Smr_Id, Tr_Id, Por_Id FROM Pazar "
-                        "WHERE Paz_Id = :Id"),
+                      s("SELECT l.Kom_Id, p.Paz_Datum, p.Zlg_Id, p.Smr_Id, p.Tr_Id, p.Por_Id FROM "
+                        "Pazar p LEFT JOIN Zag_Lag l ON l.Zlg_Id = p.Zlg_Id WHERE p.Paz_Id = :Id"),
                       {{s("Id"), pazId}});
         if (paz.Eof()) throw Greska(kIzvorSim, s("NapuniListuZaPazar"));
         const QDate dan = modStandardneFunkcije::DajDatumPolja(paz.value(t("Paz_Datum"))).date();
-        // The takings row's firm and day, then the narrowing the flags ask for.
+        // The takings row's firm (its location's; the active one without a location) and day,
+        // then the narrowing the flags ask for.
         QString sql =
             s("SELECT s.*, r.Rob_Sifra, r.Rob_NAZIV AS Rob_Naziv, j.Jm_Oznaka AS Rob_Jm, "
               "p.Por_Stopa FROM Sim_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
               "JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id JOIN Zim_Rac z ON z.Zim_Id = s.Zim_Id "
               "JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE z.Kom_Id = :KomId AND z.Zim_Datum >= "
               ":Od AND z.Zim_Datum < :Do AND z.Zim_Proknjizeno <> 0");
-        Sql::Vezivanja v{{s("KomId"), paz.value(t("Kom_Id"))},
+        const QVariant komId = paz.value(t("Kom_Id"));
+        Sql::Vezivanja v{{s("KomId"), komId.isNull() ? QVariant(sesija().lngKomId) : komId},
                          {s("Od"), QDateTime(dan, QTime(0, 0))},
                          {s("Do"), QDateTime(dan.addDays(1), QTime(0, 0))}};
         const auto uslov = [&](bool da, const char* izraz, const char* kolona) {

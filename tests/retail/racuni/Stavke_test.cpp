@@ -313,10 +313,9 @@ TEST_F(StavkeMLPDb, ListaZaPazar) {
     EXPECT_EQ(s.rsLista.RecordCount(), 0);
 
     ASSERT_TRUE(Sql::kolone(db(), tMlp("Pazar")).isEmpty()) << "the takings table stands: use it";
-    Sql::izvrsi(db(), tMlp("CREATE TABLE Pazar (Paz_Id INTEGER PRIMARY KEY, Kom_Id INTEGER, "
-                           "Paz_Datum TIMESTAMP, Zlg_Id INTEGER, Smr_Id INTEGER, Tr_Id INTEGER, "
-                           "Por_Id INTEGER)"));
-    Sql::izvrsi(db(), tMlp("INSERT INTO Pazar VALUES (1, 1, :d, :l, 1, 13, 4)"),
+    Sql::izvrsi(db(), tMlp("CREATE TABLE Pazar (Paz_Id INTEGER PRIMARY KEY, Paz_Datum TIMESTAMP, "
+                           "Zlg_Id INTEGER, Smr_Id INTEGER, Tr_Id INTEGER, Por_Id INTEGER)"));
+    Sql::izvrsi(db(), tMlp("INSERT INTO Pazar VALUES (1, :d, :l, 1, 13, 4)"),
                 {{tMlp("d"), dan}, {tMlp("l"), lager}});
     struct Slucaj {
         bool lager, tip, stopa, status;
@@ -329,10 +328,13 @@ TEST_F(StavkeMLPDb, ListaZaPazar) {
         s.NapuniListuZaPazar(1, c.lager, c.tip, c.stopa, c.status);
         EXPECT_EQ(s.rsLista.RecordCount(), c.redova) << c.lager << c.tip << c.stopa << c.status;
     }
-    // Another firm's takings row of the day lists none of firm 1's lines.
+    // Another firm's takings row (of its location) lists none of firm 1's lines.
     test::dodajFirmu(db(), 2);
-    Sql::izvrsi(db(), tMlp("INSERT INTO Pazar VALUES (2, 2, :d, NULL, 1, 13, 4)"),
-                {{tMlp("d"), dan}});
+    const int tudjiLager =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) VALUES (2, 1, "
+           "'Tudja') RETURNING Zlg_Id");
+    Sql::izvrsi(db(), tMlp("INSERT INTO Pazar VALUES (2, :d, :l, 1, 13, 4)"),
+                {{tMlp("d"), dan}, {tMlp("l"), tudjiLager}});
     s.NapuniListuZaPazar(2, false, false, false, false);
     EXPECT_EQ(s.rsLista.RecordCount(), 0);
     EXPECT_EQ(poruke.poruke.size(), 1u);
