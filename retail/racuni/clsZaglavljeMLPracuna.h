@@ -40,7 +40,6 @@ class clsZaglavljeMLPracuna {
     QString strSmrNaziv, strSmrOznaka, strOznakaVozila;
     int lngFlIdVozaca = 0;
     QString strVozac;
-    double dblVpkProcenat = 0;  // the card kind's percentage (PostaviSvojstva)
 
     RecordSet rsLista, rsNpl, rsStatusi;
 
