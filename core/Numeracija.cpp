@@ -88,8 +88,9 @@ bool jeKolona(const QString& kolona, const char* ime) {
 // schema holds under the firm, the year of the date and the series: the year is compared as
 // the index has it, so that the next one is read by one seek.
 bool poGodiniUIndeksu(const QString& tabela, const QString& kolona) {
-    return jeTabela(tabela, "Zi_Rac") &&
-           (jeKolona(kolona, "Zir_Red_Br") || jeKolona(kolona, "Zir_Br_Dok"));
+    return (jeTabela(tabela, "Zi_Rac") &&
+            (jeKolona(kolona, "Zir_Red_Br") || jeKolona(kolona, "Zir_Br_Dok"))) ||
+           (jeTabela(tabela, "Zim_Rac") && jeKolona(kolona, "Zim_Red_Br"));
 }
 
 // The largest stored number plus one; a number already at the 64-bit limit has no next one.

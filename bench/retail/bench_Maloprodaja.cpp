@@ -1,9 +1,9 @@
 // Retail invoices on generated data. Lines: 50 lines added and changed one by one through the
 // line class (price, tax, value, the invoice's total) in one transaction, against the same
 // writes raw with prepared statements in one transaction (goal: within 3 times). Proposal: the
-// next number over a year of 50,000 invoices through the header class, against one raw MAX
-// (goal: within 2 times). SQLite in a temporary file; the same on PostgreSQL when ZOREL_TEST_PG
-// names a server.
+// next number over a year of 50,000 invoices through the header class, against one raw MAX by
+// the year as the index holds it (goal: within 2 times). SQLite in a temporary file; the same on
+// PostgreSQL when ZOREL_TEST_PG names a server.
 //
 //   bench_retail [--stavki=N] [--racuna=N] [--motor=SQLite|PostgreSQL]
 
@@ -64,98 +64,114 @@ Maticni maticni(const QSqlDatabase& db, int artikala) {
 
 double cenaStavke(int i) { return 99.99 + i * 0.01; }
 
+constexpr int kKrugova = 7;  // rounds of the lines; the median counts
+
+// One round through the classes: a new invoice and its lines; the seconds.
+double stavkeKlasom(const Maticni& m) {
+    clsZaglavljeMLPracuna z;
+    if (!z.PostaviInicijalneVrednosti()) return -1;
+    const int zimId = z.Dodaj();
+    QElapsedTimer tm;
+    tm.start();
+    Transakcija t;
+    for (int i = 0; i < gStavki; ++i) {
+        clsStavkeMLPracuna st;
+        st.PostaviInicijalneVrednosti(zimId);
+        st.lngRobId = m.roba[size_t(i)];
+        st.lngPorId = 4;
+        st.lngZlgId = m.zlg;
+        st.dblKolicina = 3.333;
+        st.dblProdCen = cenaStavke(i);
+        const int simId = st.Dodaj(zimId);
+        if (simId <= 0 || !st.PostaviElementarnaSvojstva(simId)) return -1;
+        st.dblPopust = 10;
+        if (st.Izmeni(simId) != simId) return -1;
+    }
+    t.Potvrdi();
+    return sekundi(tm);
+}
+
+// The same writes raw: per line its number, the row, the rate, the row's price, tax and value,
+// the invoice's total.
+double stavkeSirovo(const QSqlDatabase& db, const Maticni& m, int redBr) {
+    const int zim = ceo(db,
+                        s("INSERT INTO Zim_Rac (Kom_Id, Zim_Red_Br, Zim_Br_Dok, Zim_Datum) VALUES "
+                          "(1, :r, 'X', :d) RETURNING Zim_Id"),
+                        {{s("r"), redBr}, {s("d"), QDateTime(QDate::currentDate(), QTime(0, 0))}});
+    QElapsedTimer tm;
+    tm.start();
+    Transakcija t(db);
+    QSqlQuery red(db), dod(db), izm(db), stopa(db), uk(db);
+    red.prepare(s("SELECT COALESCE(MAX(Sim_Red_Br), 0) + 1 FROM Sim_Rac WHERE Zim_Id = ?"));
+    dod.prepare(
+        s("INSERT INTO Sim_Rac (Zim_Id, Zlg_Id, Rob_Id, Por_Id, Sim_Red_Br, Sim_Kolicina, "
+          "Sim_Pros_Cen, Sim_Prod_Cen, Sim_Popust, Sim_Prod_Cen_Bez_Popusta, Sim_Rabat, "
+          "Sim_Porez, Sim_Vrednost) VALUES (?, ?, ?, 4, ?, 3.333, 0, ?, 0, ?, 0, 0, ?) "
+          "RETURNING Sim_Id"));
+    stopa.prepare(s("SELECT Por_Stopa FROM Porezi WHERE Por_Id = 4"));
+    izm.prepare(
+        s("UPDATE Sim_Rac SET Sim_Prod_Cen = ?, Sim_Popust = 10, Sim_Porez = ?, Sim_Vrednost = ? "
+          "WHERE Sim_Id = ?"));
+    uk.prepare(
+        s("UPDATE Zim_Rac SET Zim_Vrednost = COALESCE((SELECT SUM(Sim_Vrednost) FROM Sim_Rac "
+          "WHERE Zim_Id = ?), 0) WHERE Zim_Id = ?"));
+    for (int i = 0; i < gStavki; ++i) {
+        red.bindValue(0, zim);
+        if (!red.exec() || !red.next()) throw Greska(s("Bench"), s("redni broj"));
+        const int rb = red.value(0).toInt();
+        red.finish();
+        const double c = cenaStavke(i);
+        const QVariant v[] = {zim, m.zlg, m.roba[size_t(i)], rb, c, c, 3.333 * c};
+        for (int k = 0; k < 7; ++k) dod.bindValue(k, v[k]);
+        if (!dod.exec() || !dod.next()) throw Greska(s("Bench"), s("INSERT stavke"));
+        const int sim = dod.value(0).toInt();
+        dod.finish();
+        if (!stopa.exec() || !stopa.next()) throw Greska(s("Bench"), s("stopa"));
+        const double st = stopa.value(0).toDouble();
+        stopa.finish();
+        const double cena = std::round((c - 10 * c / 100) * 100) / 100;
+        const QVariant w[] = {cena, st * (cena * 3.333) / 100, cena * 3.333, sim};
+        for (int k = 0; k < 4; ++k) izm.bindValue(k, w[k]);
+        if (!izm.exec()) throw Greska(s("Bench"), s("UPDATE stavke"));
+        uk.bindValue(0, zim);
+        uk.bindValue(1, zim);
+        if (!uk.exec()) throw Greska(s("Bench"), s("UPDATE racuna"));
+    }
+    t.Potvrdi();
+    return sekundi(tm);
+}
+
 bool stavke(const Motor& mb) {
     const char* motor = mb.ime;
     modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), mb.novaBaza("stavke"));
     sesija().lngKomId = 1;
     sesija().lngKorId = 1;
     Maticni m = maticni(modBaza::cnBaza(), gStavki);
-    clsZaglavljeMLPracuna z;
-    if (!z.PostaviInicijalneVrednosti()) return false;
-    const int zimId = z.Dodaj();
-    QElapsedTimer tm;
-    tm.start();
-    {
-        Transakcija t;
-        for (int i = 0; i < gStavki; ++i) {
-            clsStavkeMLPracuna st;
-            st.PostaviInicijalneVrednosti(zimId);
-            st.lngRobId = m.roba[size_t(i)];
-            st.lngPorId = 4;
-            st.lngZlgId = m.zlg;
-            st.dblKolicina = 3.333;
-            st.dblProdCen = cenaStavke(i);
-            const int simId = st.Dodaj(zimId);
-            if (simId <= 0 || !st.PostaviElementarnaSvojstva(simId)) return false;
-            st.dblPopust = 10;
-            if (st.Izmeni(simId) != simId) return false;
-        }
-        t.Potvrdi();
+    std::vector<double> nase;
+    for (int k = 0; k < kKrugova; ++k) {
+        nase.push_back(stavkeKlasom(m));
+        if (nase.back() < 0) return false;
     }
-    const double nase = sekundi(tm);
     const double ukupno =
-        Sql::skalar(modBaza::cnBaza(), s("SELECT Zim_Vrednost FROM Zim_Rac")).toDouble();
+        Sql::skalar(modBaza::cnBaza(), s("SELECT MAX(Zim_Vrednost) FROM Zim_Rac")).toDouble();
     modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
 
     QSqlDatabase db = modBaza::otvori(s("bench_sirovo"), mb.novaBaza("stavke_sirovo"));
     m = maticni(db, gStavki);
-    const int zim = ceo(db,
-                        s("INSERT INTO Zim_Rac (Kom_Id, Zim_Red_Br, Zim_Br_Dok, Zim_Datum) "
-                          "VALUES (1, 1, '00001-M/26', :d) RETURNING Zim_Id"),
-                        {{s("d"), QDateTime(QDate::currentDate(), QTime(0, 0))}});
-    tm.restart();
-    {
-        Transakcija t(db);
-        QSqlQuery red(db), dod(db), izm(db), stopa(db), uk(db);
-        red.prepare(s("SELECT COALESCE(MAX(Sim_Red_Br), 0) + 1 FROM Sim_Rac WHERE Zim_Id = ?"));
-        dod.prepare(
-            s("INSERT INTO Sim_Rac (Zim_Id, Zlg_Id, Rob_Id, Por_Id, Sim_Red_Br, Sim_Kolicina, "
-              "Sim_Pros_Cen, Sim_Prod_Cen, Sim_Popust, Sim_Prod_Cen_Bez_Popusta, Sim_Rabat, "
-              "Sim_Porez, Sim_Vrednost) VALUES (?, ?, ?, 4, ?, 3.333, 0, ?, 0, ?, 0, 0, ?) "
-              "RETURNING Sim_Id"));
-        stopa.prepare(s("SELECT Por_Stopa FROM Porezi WHERE Por_Id = 4"));
-        izm.prepare(
-            s("UPDATE Sim_Rac SET Sim_Prod_Cen = ?, Sim_Popust = 10, Sim_Porez = ?, "
-              "Sim_Vrednost = ? WHERE Sim_Id = ?"));
-        uk.prepare(
-            s("UPDATE Zim_Rac SET Zim_Vrednost = COALESCE((SELECT SUM(Sim_Vrednost) FROM "
-              "Sim_Rac WHERE Zim_Id = ?), 0) WHERE Zim_Id = ?"));
-        for (int i = 0; i < gStavki; ++i) {
-            red.bindValue(0, zim);
-            if (!red.exec() || !red.next()) throw Greska(s("Bench"), s("redni broj"));
-            const int rb = red.value(0).toInt();
-            red.finish();
-            const double c = cenaStavke(i);
-            const QVariant v[] = {zim, m.zlg, m.roba[size_t(i)], rb, c, c, 3.333 * c};
-            for (int k = 0; k < 7; ++k) dod.bindValue(k, v[k]);
-            if (!dod.exec() || !dod.next()) throw Greska(s("Bench"), s("INSERT stavke"));
-            const int sim = dod.value(0).toInt();
-            dod.finish();
-            if (!stopa.exec() || !stopa.next()) throw Greska(s("Bench"), s("stopa"));
-            const double st = stopa.value(0).toDouble();
-            stopa.finish();
-            const double cena = std::round((c - 10 * c / 100) * 100) / 100;
-            const QVariant w[] = {cena, st * (cena * 3.333) / 100, cena * 3.333, sim};
-            for (int k = 0; k < 4; ++k) izm.bindValue(k, w[k]);
-            if (!izm.exec()) throw Greska(s("Bench"), s("UPDATE stavke"));
-            uk.bindValue(0, zim);
-            uk.bindValue(1, zim);
-            if (!uk.exec()) throw Greska(s("Bench"), s("UPDATE racuna"));
-        }
-        t.Potvrdi();
-    }
-    const double raw = sekundi(tm);
-    const double ukupnoRaw = Sql::skalar(db, s("SELECT Zim_Vrednost FROM Zim_Rac")).toDouble();
+    std::vector<double> raw;
+    for (int k = 0; k < kKrugova; ++k) raw.push_back(stavkeSirovo(db, m, k + 1));
+    const double ukupnoRaw = Sql::skalar(db, s("SELECT MAX(Zim_Vrednost) FROM Zim_Rac")).toDouble();
     db = QSqlDatabase();
     modBaza::zatvori(s("bench_sirovo"));
     if (std::abs(ukupno - ukupnoRaw) > 0.01 * 3.333 * gStavki) {
         std::fprintf(stderr, "%s: ukupno %.4f, sirovo %.4f\n", motor, ukupno, ukupnoRaw);
         return false;
     }
+    const double a = medijana(nase), b = medijana(raw);
     std::printf(
         "%s: %d stavki dodato i izmenjeno jedna po jedna: %.4f s, sirov upis %.4f s, odnos %.2f "
         "(cilj <= 3)\n",
-        motor, gStavki, nase, raw, nase / raw);
+        motor, gStavki, a, b, a / b);
     return true;
 }
 
@@ -194,14 +210,11 @@ bool predlog(const Motor& mb) {
         tm.restart();
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        q.prepare(
-            s("SELECT MAX(Zim_Red_Br) FROM Zim_Rac WHERE Kom_Id = ? AND Zim_Datum >= ? AND "
-              "Zim_Datum < ?"));
+        // The year as the index holds it.
+        q.prepare(s("SELECT MAX(Zim_Red_Br) FROM Zim_Rac WHERE Kom_Id = ? AND ") +
+                  Dijalekt::godina(Dijalekt::motor(db), s("Zim_Datum")) + s(" = ?"));
         q.bindValue(0, 1);
-        q.bindValue(
-            1, Dijalekt::zaVezivanje(Dijalekt::motor(db), QDateTime(QDate(g, 1, 1), QTime(0, 0))));
-        q.bindValue(2, Dijalekt::zaVezivanje(Dijalekt::motor(db),
-                                             QDateTime(QDate(g + 1, 1, 1), QTime(0, 0))));
+        q.bindValue(1, g);
         if (!q.exec() || !q.next()) return false;
         redBrRaw = q.value(0).toInt() + 1;
         raw.push_back(sekundi(tm));

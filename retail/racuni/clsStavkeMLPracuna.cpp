@@ -72,6 +72,39 @@ const char* kSerijskiBrojevi =
 
 QString t(const char* a) { return QLatin1String(a); }
 
+// What a change or a delete needs of the line's invoice and of a tax rate, in one read; a
+// missing line raises Greska.
+struct RacunStavke {
+    int zimId = 0;
+    bool proknjizen = false;
+    QVariant porStopa;
+    RecordSet stavka;  // the stored line
+};
+
+RacunStavke racunStavke(int simId, int porId) {
+    RecordSet rs = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT s.Zim_Id, z.Zim_Proknjizeno, (SELECT p.Por_Stopa FROM Porezi p WHERE p.Por_Id "
+          "= :PorId) AS Por_Stopa, s.Rob_Id, s.Sim_Popust, s.Sim_Prod_Cen, "
+          "s.Sim_Prod_Cen_Bez_Popusta FROM Sim_Rac s LEFT JOIN Zim_Rac z ON z.Zim_Id = s.Zim_Id "
+          "WHERE s.Sim_Id = :Id"),
+        {{s("Id"), simId}, {s("PorId"), porId}});
+    if (rs.Eof()) throw Greska(kIzvorSim, s("DajZimID"));
+    return {rs.value(0).toInt(), modStandardneFunkcije::DajLogickoPolja(rs.value(1)), rs.value(2),
+            rs};
+}
+
+// The declared columns of a line as bound from the class (their names fixed in code).
+void upisiStavku(const Sql::Vezivanja& v, int simId) {
+    QStringList dodele;
+    for (const Sql::Vez& k : v) dodele << k.ime + s(" = :") + k.ime;
+    Sql::Vezivanja sve = v;
+    sve.push_back({s("SimIdStavke"), simId});
+    Sql::izvrsi(modBaza::cnBaza(),
+                s("UPDATE Sim_Rac SET ") + dodele.join(s(", ")) + s(" WHERE Sim_Id = :SimIdStavke"),
+                sve);
+}
+
 }  // namespace
 
 clsStavkeMLPracuna::clsStavkeMLPracuna() : rsLista(RecordSet::napravi({})) {}
@@ -214,24 +247,29 @@ void clsStavkeMLPracuna::NapuniListuZaPazar(int pazId, bool lager, bool tipRobe,
 
 int clsStavkeMLPracuna::Dodaj(int zimId) {
     return modOpsti::Tiho(kIzvorSim, "Dodaj", -1, [&] {
-        if (racunProknjizen(zimId)) return -1;
         Transakcija tr;
-        RecordSet rs =
-            Sql::otvoriZaIzmenu(modBaza::cnBaza(), s("SELECT * FROM Sim_Rac WHERE Sim_Id = 0"), {},
-                                s("Sim_Rac"), s("Sim_Id"));
-        rs.AddNew();
-        for (const Sql::Vez& k : dokument::vezivanja(*this, kSim, true))
-            rs.Fields(k.ime) = k.vrednost;
+        if (racunProknjizen(zimId)) return -1;
+        Sql::Vezivanja v = dokument::vezivanja(*this, kSim, true);
         // Discount, rebate and tax come in with the first change.
-        rs.Fields(s("Zim_Id")) = zimId;
-        rs.Fields(s("Sim_Pros_Cen")) = 0.0;
-        rs.Fields(s("Sim_Popust")) = 0.0;
-        rs.Fields(s("Sim_Prod_Cen_Bez_Popusta")) = dblProdCen;
-        rs.Fields(s("Sim_Rabat")) = 0.0;
-        rs.Fields(s("Sim_Porez")) = 0.0;
-        rs.Fields(s("Sim_Vrednost")) = dblKolicina * dblProdCen;
-        rs.Update();
-        const int id = rs.value(s("Sim_Id")).toInt();
+        for (Sql::Vez& k : v) {
+            if (k.ime == QLatin1String("Zim_Id")) k.vrednost = zimId;
+            if (k.ime == QLatin1String("Sim_Pros_Cen") || k.ime == QLatin1String("Sim_Popust") ||
+                k.ime == QLatin1String("Sim_Rabat") || k.ime == QLatin1String("Sim_Porez"))
+                k.vrednost = 0.0;
+            if (k.ime == QLatin1String("Sim_Prod_Cen_Bez_Popusta")) k.vrednost = dblProdCen;
+            if (k.ime == QLatin1String("Sim_Vrednost")) k.vrednost = dblKolicina * dblProdCen;
+        }
+        QStringList kolone, mesta;
+        for (const Sql::Vez& k : v) {
+            kolone << k.ime;
+            mesta << QLatin1Char(':') + k.ime;
+        }
+        const int id =
+            Sql::skalar(modBaza::cnBaza(),
+                        s("INSERT INTO Sim_Rac (") + kolone.join(s(", ")) + s(") VALUES (") +
+                            mesta.join(s(", ")) + s(") RETURNING Sim_Id"),
+                        v)
+                .toInt();
         if (id <= 0) throw Greska(kIzvorSim, s("Dodaj"));
         aktivnostSim(1, id);
         tr.Potvrdi();
@@ -241,13 +279,12 @@ int clsStavkeMLPracuna::Dodaj(int zimId) {
 
 int clsStavkeMLPracuna::Izmeni(int simId) {
     return modOpsti::Tiho(kIzvorSim, "Izmeni", -1, [&] {
-        const int zimId = DajZimID(simId);
-        if (racunProknjizen(zimId)) return -1;
-        const QSqlDatabase db = modBaza::cnBaza();
+        // The line's invoice (as DajZimID finds it), its posted flag and the new rate.
         Transakcija tr;
-        RecordSet rs = Sql::otvoriZaIzmenu(db, s("SELECT * FROM Sim_Rac WHERE Sim_Id = :Id"),
-                                           {{s("Id"), simId}}, s("Sim_Rac"), s("Sim_Id"));
-        if (rs.Eof()) throw Greska(kIzvorSim, s("Izmeni"));
+        const RacunStavke r = racunStavke(simId, lngPorId);
+        if (r.proknjizen) return -1;
+        const int zimId = r.zimId;
+        const RecordSet& rs = r.stavka;
         using modStandardneFunkcije::DajBrojPolja;
         const QVariant stariPopust = rs.value(s("Sim_Popust"));
         const double staraCena = DajBrojPolja(rs.value(s("Sim_Prod_Cen")));
@@ -257,7 +294,8 @@ int clsStavkeMLPracuna::Izmeni(int simId) {
         double cena = dblProdCen, bezPopusta = staraBezPopusta;
         if (istaRoba) {
             // The discount changed and the price did not: the price follows the discount.
-            if (!stariPopust.isNull() && DajBrojPolja(stariPopust) != dblPopust &&
+            if (!stariPopust.isNull() &&
+                ZaokruziNaParno(DajBrojPolja(stariPopust), 11) != ZaokruziNaParno(dblPopust, 11) &&
                 ZaokruziNaParno(dblProdCen, 4) == ZaokruziNaParno(staraCena, 4))
                 cena = ZaokruziNaParno(
                     dblProdCenBezPopusta - dblPopust * dblProdCenBezPopusta / 100, 2);
@@ -265,20 +303,13 @@ int clsStavkeMLPracuna::Izmeni(int simId) {
             bezPopusta = dblProdCen;
             cena = ZaokruziNaParno(dblProdCen - dblPopust * dblProdCen / 100, 2);
         }
-        const QVariant porStopa =
-            lngPorId > 0 ? Sql::skalar(db, s("SELECT Por_Stopa FROM Porezi WHERE Por_Id = :Id"),
-                                       {{s("Id"), lngPorId}})
-                         : QVariant();
-        const int stopa = clsPorez::CelaStopa(porStopa);
+        const int stopa = clsPorez::CelaStopa(lngPorId > 0 ? r.porStopa : QVariant());
         dblProdCen = cena;
         dblProdCenBezPopusta = bezPopusta;
         dblPorez = stopa * ((100 - dblRabat) * cena / 100 * dblKolicina) / 100;
         dblVrednost = cena * dblKolicina;
-        dblStopa = stopa;
 
-        for (const Sql::Vez& k : dokument::vezivanja(*this, kSim, false))
-            rs.Fields(k.ime) = k.vrednost;
-        rs.Update();
+        upisiStavku(dokument::vezivanja(*this, kSim, false), simId);
         osveziUkupno(zimId);
         if (sesija().blnSerijskiBrojevi || sesija().strVrstaDelatnosti == QLatin1String("FARM")) {
             const int dokId = clsDokument().NadjiPoOznaci(kDokMPR);
@@ -308,9 +339,10 @@ int clsStavkeMLPracuna::IzmeniProsecnuCenu(int simId, double prosecnaCena, int s
 
 bool clsStavkeMLPracuna::Brisi(int simId) {
     return modOpsti::Tiho(kIzvorSim, "Brisi", false, [&] {
-        const int zimId = DajZimID(simId);
-        if (racunProknjizen(zimId)) return false;
         Transakcija tr;
+        const RacunStavke r = racunStavke(simId, 0);
+        if (r.proknjizen) return false;
+        const int zimId = r.zimId;
         Sql::izvrsi(modBaza::cnBaza(), s("DELETE FROM Sim_Rac WHERE Sim_Id = :Id"),
                     {{s("Id"), simId}});
         osveziUkupno(zimId);

@@ -55,6 +55,7 @@ CREATE TABLE Zim_Rac (
     Zim_Preneto LOGICKI DEFAULT 0 NOT NULL
 );
 CREATE INDEX IX_Zim_Rac_Datum ON Zim_Rac (Kom_Id, Zim_Datum);
+CREATE INDEX IX_Zim_Rac_Godina_Red_Br ON Zim_Rac (Kom_Id, @GODINA(Zim_Datum)@, Zim_Red_Br);
 CREATE UNIQUE INDEX UX_Zim_Rac_Red_Br ON Zim_Rac (Kom_Id, @GODINA(Zim_Datum)@, Zim_Red_Br) WHERE Zim_Red_Br > 0;
 CREATE TABLE Sim_Rac (
     Sim_Id @ID@,
