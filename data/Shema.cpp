@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -299,10 +300,19 @@ void primeni(const QSqlDatabase& db) {
         t.Potvrdi();
     }
     Sql::zaboraviKatalog();
+    // The versions as they stand, read once: a section recorded there is passed over without a
+    // transaction of its own (versions only grow); one still to come is checked again under the
+    // lock before it goes in.
+    QHash<QString, int> zapisane;
+    for (RecordSet rs =
+             Sql::upit(db, QStringLiteral("SELECT Sv_Modul, Sv_Verzija FROM Sema_Verzija"));
+         !rs.Eof(); rs.MoveNext())
+        zapisane.insert(rs.value(0).toString(), rs.value(1).toInt());
     bool primenjeno = false;
     for (const Modul& m : moduli()) {
         const auto delovi = deloviModula(m);
         for (const auto& [broj, tekst] : delovi) {
+            if (zapisane.value(m.ime) >= broj) continue;
             Transakcija t(db);
             if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
                 Sql::skalar(db, QStringLiteral("SELECT pg_advisory_xact_lock(7310001)"));

@@ -2,6 +2,7 @@
 #include "data/Greska.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "tests/support/BazaTest.h"
 
 #include <QFile>
@@ -37,6 +38,16 @@ TEST_F(ShemaDb, NovaBazaImaSemuIPonovnaPrimenaNistaNeMenja) {
         Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Parametri WHERE Par_Naziv = 'x'"))
             .toInt(),
         1);
+}
+
+// Opening a database that holds every version passes the sections over without a transaction
+// each: the version table's own (and on PostgreSQL the references' check) is all it opens,
+// however many folders there are.
+TEST_F(ShemaDb, PrimenjenaSemaBezTransakcijePoDelu) {
+    TestKuka::resetuj();
+    Shema::primeni(db());
+    EXPECT_LE(TestKuka::brojTacaka(), 4);
+    TestKuka::resetuj();
 }
 
 // Each version goes in whole with its seeds, or not at all; a later start applies what is new.
