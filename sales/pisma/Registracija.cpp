@@ -1,7 +1,7 @@
 // Book letters (code "PIS"): the tables, the procedures and the letter's entries in the
 // registries of the lower folders (stock posting, stock card, payment links, booking values,
-// VAT), the two VAT book layouts, and the dialogs of the cash discount and the letter selection
-// by name.
+// VAT), the two VAT book layouts, and the letter's dialog and the dialogs of the cash discount
+// and the letter selection by name.
 #include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
@@ -11,6 +11,7 @@
 #include "masterdata/klasifikacija/clsPorez.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 #include "sales/pisma/F_Kassas_Konto.h"
+#include "sales/pisma/F_Pisma_Det.h"
 #include "sales/pisma/F_Pisma_Sel.h"
 #include "sales/pisma/Izb_Kasse.h"
 #include "sales/pisma/clsPismo.h"
@@ -174,6 +175,7 @@ void Registruj() {
     formaPisma<F_Kassas_Konto>("F_Kassas_Konto");
     formaPisma<Izb_Kasse>("Izb_Kasse");
     formaPisma<F_Pisma_Sel>("F_Pisma_Sel");
+    formaPisma<F_Pisma_Det>("F_Pisma_Det");
 }
 
 }  // namespace zorel::sales::pisma

@@ -1,12 +1,16 @@
 // The cash discount's dialogs in the assembled program: "Kassas konto" of the menu, started as
 // the main window starts it, opens the firm's own rules and adds through the invoices' rule
-// calls installed at start-up; the period chooser and the letter selection are made by name.
+// calls installed at start-up; the period chooser, the letter selection and the letter's dialog
+// are made by name, the dialog opened for viewing as the partner's open items open it.
+#include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "data/Sql.h"
 #include "tests/program/Dokumenti.h"
 #include "tests/program/MeniProcesi.h"
+#include "ui/IzborOkvir.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QWidget>
@@ -37,12 +41,39 @@ TEST_F(ProgramKassaDb, KassasKontoIzMenija) {
     EXPECT_EQ(prozor->findChild<QTableView*>(s("Z_Grid"))->model()->rowCount(), 1);
     prozor->close();
 
-    for (const char* ime : {"Izb_Kasse", "F_Pisma_Sel"}) {
+    for (const char* ime : {"Izb_Kasse", "F_Pisma_Sel", "F_Pisma_Det"}) {
         std::unique_ptr<QObject> f(modMetod::NapraviFormu(s(ime)));
         ASSERT_NE(f, nullptr) << ime;
         EXPECT_EQ(f->objectName(), s(ime));
         EXPECT_FALSE(modMetod::NajavljenaImena().contains(s(ime)));
     }
+}
+
+TEST_F(ProgramKassaDb, PismoSeOtvaraZaPregled) {
+    const int pl = Sql::skalar(db(), s("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') "
+                                       "RETURNING Pl_Id"))
+                       .toInt();
+    const int pis =
+        Sql::skalar(db(),
+                    s("INSERT INTO Pisma (Kom_Id, Pl_Id, Pis_Red_Br, Pis_Br_Dok, Pis_Datum, "
+                      "Pis_Duguje) VALUES (1, :p, 4, 'KP-4', '2026-03-02 00:00:00', 99.99) "
+                      "RETURNING Pis_Id"),
+                    {{s("p"), pl}})
+            .toInt();
+    QString brDok;
+    bool snimi = true;
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        static_cast<QWidget*>(f)->setVisible(true);
+        brDok = f->findChild<QLineEdit*>(s("txtBrDok"))->text();
+        snimi = f->findChild<QWidget*>(s("cmdSnimi"))->isVisibleTo(static_cast<QWidget*>(f));
+        return 0;
+    });
+    test::TestRukovalac poruke;
+    EXPECT_EQ(IzborOkvir::prikaziKarticu(s("F_Pisma_Det"), "Pis_Id", 0, pis), pis);
+    Modalno::postaviRukovaoca({});
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(brDok, s("KP-4"));
+    EXPECT_FALSE(snimi);
 }
 
 }  // namespace

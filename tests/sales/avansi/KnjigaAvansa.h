@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/TestRukovalac.h"
 
 #include <QDateTime>
@@ -60,16 +61,6 @@ class KnjigaAvansaDb : public BazaTest {
         osoba =
             id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Petrovic', 'Ana') "
                "RETURNING Fl_Id");
-        Modalno::postaviRukovaoca([this](QObject* f) {
-            prikazane.push_back(f->objectName());
-            const auto i = izbori.find(f->objectName());
-            if (i != izbori.end() && !i->second.empty()) {
-                const auto odgovor = i->second.front();
-                i->second.erase(i->second.begin());
-                if (odgovor) odgovor(f);
-            }
-            return 0;
-        });
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
@@ -125,8 +116,9 @@ class KnjigaAvansaDb : public BazaTest {
     }
 
     // Answers of the choosers by form name, one per showing, in order; an empty one cancels.
-    std::map<QString, std::vector<std::function<void(QObject*)>>> izbori;
-    std::vector<QString> prikazane;
+    OdgovoriIzbora odgovori_;
+    std::map<QString, std::vector<std::function<void(QObject*)>>>& izbori = odgovori_.izbori;
+    std::vector<QString>& prikazane = odgovori_.prikazane;
     TestRukovalac poruke;
     int kupac = 0, drugi = 0, stranac = 0, osoba = 0, podrucje = 0;
     int stopa_ = 0;
