@@ -6,6 +6,7 @@
 #include "sales/pisma/F_Pisma_Det.h"
 
 #include "core/Sat.h"
+#include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
@@ -330,6 +331,46 @@ TEST_F(PismoDetDb, StavkeIzlaznihRacuna) {
     EXPECT_EQ(d.rsIr().RecordCount(), 1);
     EXPECT_EQ(id("SELECT COUNT(*) FROM Pisma_Ir"), 1);
     EXPECT_EQ(polje("Pis_Opis", pis).toString(), s("Drugi opis"));
+}
+
+// An incoming invoice without cost lines gives one line with its own cost type and rate; with
+// cost lines, one line per cost line; the outgoing-invoice frame is then disabled.
+TEST_F(PismoDetDb, StavkeUlaznihRacuna) {
+    const int tur =
+        id("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Odbija_PDV) VALUES "
+           "('Usluge', -1) RETURNING Tur_Id");
+    const int zur =
+        id("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Tur_Id, Por_Id, Zur_Red_Br, "
+           "Zur_Datum) VALUES (1, :p, :t, 4, 1, '2026-06-01 00:00:00') "
+           "RETURNING Zur_Id",
+           {{s("p"), kupac}, {s("t"), tur}});
+    modMetod::zameni(s("F_UR_Izbor"), {[] {
+                                           auto* o = new QObject;
+                                           o->setObjectName(s("F_UR_Izbor"));
+                                           return o;
+                                       },
+                                       {s("Show")}});
+    izbori[s("F_UR_Izbor")].push_back([&](QObject* f) {
+        EXPECT_EQ(f->property("lngPlId").toInt(), kupac);
+        f->setProperty("Zur_Id", zur);
+    });
+    const int pis = pismo(0);
+    F_Pisma_Det d;
+    d.EditMod = 1;
+    d.Pis_Id = pis;
+    d.Ucitaj();
+    klik(d, "cmdDodajUr");
+    modMetod::odjavi(s("F_UR_Izbor"));
+    ASSERT_EQ(d.rsUr().RecordCount(), 1);
+    RecordSet r = Sql::upit(db(), s("SELECT Zur_Id, Tur_Id, Tr_Id, Por_Id FROM Pisma_Ur"));
+    ASSERT_FALSE(r.Eof());
+    EXPECT_EQ(r.value(0).toInt(), zur);
+    EXPECT_EQ(r.value(1).toInt(), tur);
+    EXPECT_EQ(r.value(2).toInt(), 0);
+    EXPECT_EQ(r.value(3).toInt(), 4);
+    EXPECT_TRUE(d.rsUr().Fields(s("Tur_Odbija_PDV")).Value().toBool());
+    EXPECT_FALSE(d.frmIR->isEnabled());
+    EXPECT_FALSE(d.frmDobavljac->isEnabled());
 }
 
 // A natural person as the partner: the outgoing-invoice chooser gets it as such; the incoming
