@@ -176,7 +176,7 @@ bool meriPrenos(const Motor& m, int otpremnica) {
         Transakcija t(db);
         VisestrukiUpis l(db, s("Si_Otp"),
                          {s("Zo_Id"), s("Rob_Id"), s("So_Red_Br"), s("So_Opis"), s("So_Kolicina"),
-                          s("So_Cena"), s("So_Rabat")});
+                          s("So_Prod_Cena"), s("So_Rabat")});
         for (int o = 0; o < otpremnica; ++o) {
             const int zo = Sql::skalar(db,
                                        s("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Pl_Id, Zir_Id, "

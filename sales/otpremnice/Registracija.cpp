@@ -1,11 +1,87 @@
 // Delivery notes: the tables and procedures the invoices use, and what unposted notes hold
 // back of the stock.
+#include "core/Zaokruzi.h"
 #include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "sales/otpremnice/clsOtpremnica.h"
+#include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/kartica/IzvoriKartice.h"
 #include "stock/pozicije/Rezervacije.h"
 
 namespace zorel::sales::otpremnice {
 
 void registrujProcedure();
+
+namespace {
+
+Knjizenje::Klasa knjizenjeOtpremnice() {
+    return {.Proknjizi = [](int& id) { return clsOtpremnica().Proknjizi(id); },
+            .Rasknjizi = [](int& id) { return clsOtpremnica().Rasknjizi(id); },
+            .zaglavlje = {.tabela = s("Zi_Otp"),
+                          .kljuc = s("Zo_Id"),
+                          .proknjizenoRob = s("Zo_Proknjizeno_Rob"),
+                          .oznakaOpisa = s("OTP br. "),
+                          .redBr = s("Zo_Red_Br")}};
+}
+
+// The booking values: the goods issued at the average they left stock at, and at their net
+// selling value; each the sum of the lines rounded to the cent, at the issuing location.
+dokumenti::VrednostiDokumenta knjizneVrednostiOtp(const QSqlDatabase& db, int zoId) {
+    dokumenti::VrednostiDokumenta v;
+    RecordSet rs = Sql::upit(
+        db,
+        s("SELECT z.Zlg_Id, SUM(COALESCE(st.So_Kolicina, 0) * COALESCE(st.So_Pros_Cena, 0)) AS "
+          "Nabavna, SUM(COALESCE(st.So_Kolicina, 0) * COALESCE(st.So_Prod_Cena, 0) * (100 - "
+          "COALESCE(st.So_Rabat, 0)) / 100) AS Prodajna FROM Zi_Otp z LEFT JOIN Si_Otp st ON "
+          "st.Zo_Id = z.Zo_Id WHERE z.Zo_Id = :Id GROUP BY z.Zlg_Id"),
+        {{s("Id"), zoId}});
+    if (rs.Eof()) return v;
+    const int zlgId = rs.value(s("Zlg_Id")).toInt();
+    v.push_back({.element = s("ROBA - NABAVNA VREDNOST"),
+                 .vrednost = ZaokruziNaParno(rs.value(s("Nabavna")).toDouble(), 2),
+                 .zlgId = zlgId});
+    v.push_back({.element = s("ROBA - PRODAJNA VREDNOST"),
+                 .vrednost = ZaokruziNaParno(rs.value(s("Prodajna")).toDouble(), 2),
+                 .zlgId = zlgId});
+    return v;
+}
+
+// The posted lines as issues from the note's location at the average they left at and the
+// issue price (net, before the discount on a consignment note), and on a consignment note as
+// receipts into the consignee's location at that average and the price before the discount.
+IzvoriKartice::Izvor izvorKarticeOtp() {
+    const char* spojevi =
+        " FROM Si_Otp s JOIN Zi_Otp z ON z.Zo_Id = s.Zo_Id JOIN Zag_Lag l ON l.Zlg_Id = z.%1 "
+        "LEFT JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'OTP' AND d.Dnev_Ident = "
+        "z.Zo_Id LEFT JOIN Dokument dk ON dk.Dok_Oznaka = 'OTP' WHERE z.Zo_Proknjizeno_Rob <> 0";
+    const QString zajednicko =
+        s("s.Rob_Id, s.So_Id AS ID, 'OTP' AS Dnev_Dok, d.Dnev_Red_Br, d.Dnev_Opis, "
+          "COALESCE(d.Dok_Id, dk.Dok_Id) AS Dok_Id, z.Pl_Id, z.Zo_Datum AS Datum, z.Zo_Br_Dok AS "
+          "Br_Dok, ");
+    const QString izlaz =
+        s("CASE WHEN COALESCE(z.Zlg_Id_Komision, 0) > 0 THEN s.So_Prod_Cena "
+          "ELSE s.So_Prod_Cena * (100 - COALESCE(s.So_Rabat, 0)) / 100 END");
+    return {.upit = s("SELECT z.Zlg_Id, z.Mag_Id, ") + zajednicko +
+                    s("0 AS Kol_Ul, s.So_Kolicina AS Kol_Izl, s.So_Pros_Cena AS Pros_cen, 0 AS "
+                      "Nab_Vred_Ul, s.So_Kolicina * s.So_Pros_Cena AS Nab_Vred_Izl, ") +
+                    izlaz +
+                    s(" AS Prod_Cen, 0 AS Prod_Vred_Ul, CASE WHEN l.Zlg_Prod_Cen <> 0 THEN "
+                      "s.So_Kolicina * ") +
+                    izlaz + s(" ELSE 0 END AS Prod_Vred_Izl") +
+                    QLatin1String(spojevi).arg(s("Zlg_Id")) +
+                    s(" UNION ALL SELECT z.Zlg_Id_Komision, NULL, ") + zajednicko +
+                    s("s.So_Kolicina, 0, s.So_Pros_Cena, s.So_Kolicina * s.So_Pros_Cena, 0, "
+                      "s.So_Prod_Cena, CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.So_Kolicina * "
+                      "s.So_Prod_Cena ELSE 0 END, 0") +
+                    QLatin1String(spojevi).arg(s("Zlg_Id_Komision")) +
+                    s(" AND COALESCE(z.Zlg_Id_Komision, 0) > 0"),
+            .vrsta = IzvoriKartice::Vrsta::Izdavanje,
+            .rekonstrukcija = {
+                .tabela = s("Si_Otp"), .kljuc = s("So_Id"), .cenaIzlaza = s("So_Pros_Cena")}};
+}
+
+}  // namespace
 
 void Registruj() {
     Shema::registruj({QStringLiteral("sales.otpremnice"),
@@ -18,7 +94,11 @@ void Registruj() {
         {Rezervacije::Vrsta::NeproknjizeneOtpremnice, QStringLiteral("Otpremnice"),
          QStringLiteral("SELECT z.Zlg_Id, s.Rob_Id, z.Zo_Datum AS Datum, NULL AS "
                         "Vazi_Do, s.So_Kolicina AS Kolicina FROM Si_Otp s JOIN "
-                        "Zi_Otp z ON z.Zo_Id = s.Zo_Id WHERE z.Zo_Proknjizeno = 0")});
+                        "Zi_Otp z ON z.Zo_Id = s.Zo_Id WHERE z.Zo_Proknjizeno_Rob = 0")});
+    dokumenti::registruj({.kod = s("OTP"),
+                          .knjizenje = knjizenjeOtpremnice(),
+                          .knjizneVrednosti = knjizneVrednostiOtp,
+                          .kartica = izvorKarticeOtp()});
 }
 
 }  // namespace zorel::sales::otpremnice

@@ -1,9 +1,16 @@
 #include "sales/otpremnice/clsOtpremnica.h"
 
 #include "core/Parametri.h"
+#include "core/Sat.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/modLager.h"
 
 namespace zorel {
 
@@ -11,6 +18,164 @@ using namespace parametri;
 
 namespace {
 const QString kIzvorOtpremnica = QStringLiteral("BUS.Otpremnica");
+const QString kKodOtp = QStringLiteral("OTP");
+
+// The time of day of v (the time now when v is invalid or 0), on the zero date.
+QDateTime vremeOtpremnice(const QDateTime& v) {
+    const QTime t = v.isValid() && v.time() != QTime(0, 0) ? v.time() : Sat::sada().time();
+    return QDateTime(QDate(1899, 12, 30), QTime(t.hour(), t.minute(), t.second()));
+}
+
+modOpsti::ListaParametara parametriZaglavlja(const ZaglavljeOtpremnice& z) {
+    return {ceo("@ZlgId", z.zlgId),
+            ceo("@MagId", z.magId),
+            ceo("@ZlgIdKomision", z.zlgIdKomision),
+            ceo("@PlId", z.plId),
+            ceo("@PjIdKupca", z.pjIdKupca),
+            ceo("@FlId", z.flId),
+            ceo("@PlIdPrimalac", z.plIdPrimalac),
+            ceo("@ZiporId", z.ziporId),
+            ceo("@TotId", z.totId),
+            ceo("@RedBr", z.redBr),
+            tekst("@BrDok", 20, z.brDok),
+            datum("@Datum", z.datum),
+            tekst("@Napomena", 250, z.napomena),
+            tekst("@RobuPrimio", 100, z.robuPrimio),
+            tekst("@BrojLK", 100, z.brojLK),
+            tekst("@BrojVozila", 30, z.brojVozila),
+            tekst("@ImeVozaca", 100, z.imeVozaca),
+            tekst("@MestoIsporuke", 50, z.mestoIsporuke),
+            ceo("@TrId", z.trId),
+            datum("@Valuta", z.valuta),
+            datum("@Vreme", vremeOtpremnice(z.vreme))};
+}
+
+bool proknjizenaOtpremnica(int zoId) {
+    return modLager::JeProknjizen(kKodOtp, QStringLiteral("Zi_Otp"),
+                                  QStringLiteral("Zo_Proknjizeno_Rob"), QStringLiteral("Zo_Id"),
+                                  zoId);
+}
+}  // namespace
+
+bool clsOtpremnica::Brisi(int lngZoId) {
+    try {
+        Transakcija t;
+        const QSqlDatabase db = modBaza::cnBaza();
+        for (RecordSet rs =
+                 Sql::upit(db, QStringLiteral("SELECT So_Id FROM Si_Otp WHERE Zo_Id = :Id"),
+                           {{QStringLiteral("Id"), lngZoId}});
+             !rs.Eof(); rs.MoveNext())
+            if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(kKodOtp, rs.value(0).toInt()))
+                return false;
+        if (!dba_.RunSP(QStringLiteral("s_Zi_Otp_Brisi"), {ceo("@ZoId", lngZoId)})) return false;
+        Sql::izvrsi(
+            db, QStringLiteral("DELETE FROM Dnevnik WHERE Dnev_Dok = 'OTP' AND Dnev_Ident = :Id"),
+            {{QStringLiteral("Id"), lngZoId}});
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorOtpremnica, QStringLiteral("Brisi"));
+        return false;
+    }
+}
+
+int clsOtpremnica::Dodaj(const ZaglavljeOtpremnice& z) {
+    try {
+        modOpsti::ListaParametara p{parametri::firma()};
+        p += parametriZaglavlja(z);
+        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Zi_Otp_Dodaj"), p);
+        return id > 0 ? id : -1;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorOtpremnica, QStringLiteral("Dodaj"));
+        return 0;
+    }
+}
+
+bool clsOtpremnica::Izmeni(int lngZoId, const ZaglavljeOtpremnice& z) {
+    try {
+        modOpsti::ListaParametara p{ceo("@ZoId", lngZoId), ceo("@LogId", sesija().lngLogId)};
+        p += parametriZaglavlja(z);
+        if (!dba_.RunSP(QStringLiteral("s_Zi_Otp_Izmeni"), p))
+            throw Greska(kIzvorOtpremnica, QStringLiteral("Izmeni"));
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorOtpremnica, QStringLiteral("Izmeni"));
+        return false;
+    }
+}
+
+void clsOtpremnica::Izlistaj() {
+    try {
+        rsZlista =
+            dba_.RunSPReturnRS(QStringLiteral("s_Zi_Otp_Lista"),
+                               {parametri::firma(), ceo("@ZlgId", sesija().lngZlgIdNasLager)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorOtpremnica, QStringLiteral("Izlistaj"));
+        rsZlista = RecordSet();
+    }
+}
+
+void clsOtpremnica::Vidi(int lngZoId) {
+    try {
+        rsZJedno = dba_.RunSPReturnRS(QStringLiteral("s_Zi_Otp_Vidi"), {ceo("@ZoId", lngZoId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorOtpremnica, QStringLiteral("Vidi"));
+        rsZJedno = RecordSet();
+    }
+}
+
+bool clsOtpremnica::BrisiStavku(int lngSoId) {
+    try {
+        VidiStavku(lngSoId);
+        if (!rsSJedno.IsOpen() || rsSJedno.Eof()) return false;
+        if (proknjizenaOtpremnica(rsSJedno.value(QStringLiteral("Zo_Id")).toInt())) return false;
+        Transakcija t;
+        if (!dba_.RunSP(QStringLiteral("s_Si_Otp_Brisi"), {ceo("@SioId", lngSoId)}) ||
+            !clsSerijskiBrojevi().BrisiStavkePoDokumentu(kKodOtp, lngSoId))
+            return false;
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorOtpremnica, QStringLiteral("BrisiStavku"));
+        return false;
+    }
+}
+
+bool clsOtpremnica::IzmeniStavku(int lngSoId, int lngRobId, int lngRedBr, const QString& strOpis,
+                                 double dblKolicina, double dblProsCen, double dblCena,
+                                 double dblRabat, int lngZnlId, double dblGustina) {
+    try {
+        Transakcija t;
+        if (!dba_.RunSP(QStringLiteral("s_Si_Otp_Izmeni"),
+                        {ceo("@SioId", lngSoId), ceo("@ZnlId", lngZnlId), ceo("@RobId", lngRobId),
+                         ceo("@RedBr", lngRedBr), tekst("@Opis", 300, strOpis),
+                         broj("@Kolicina", dblKolicina), broj("@ProsCena", dblProsCen),
+                         broj("@ProdCena", dblCena), broj("@Rabat", dblRabat),
+                         broj("@Gustina", dblGustina)}))
+            throw Greska(kIzvorOtpremnica, QStringLiteral("IzmeniStavku"));
+        if (sesija().blnSerijskiBrojevi || sesija().strVrstaDelatnosti == QLatin1String("FARM")) {
+            const int dokId = clsDokument().NadjiPoOznaci(kKodOtp);
+            if (dokId == 0) throw Greska(kIzvorOtpremnica, QStringLiteral("IzmeniStavku"));
+            clsSerijskiBrojevi sb;
+            const int sbpId = sb.DajIdStavke(0, dokId, lngSoId);
+            if (sbpId > 0 && !sb.IzmeniStavku(sbpId, dokId, lngSoId, 0, dblKolicina))
+                throw Greska(kIzvorOtpremnica, QStringLiteral("IzmeniStavku"));
+        }
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorOtpremnica, QStringLiteral("IzmeniStavku"));
+        return false;
+    }
+}
+
+void clsOtpremnica::VidiStavku(int lngSoId) {
+    try {
+        rsSJedno = dba_.RunSPReturnRS(QStringLiteral("s_Si_Otp_Vidi"), {ceo("@SioId", lngSoId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorOtpremnica, QStringLiteral("VidiStavku"));
+        rsSJedno = RecordSet();
+    }
 }
 
 bool clsOtpremnica::IzlistajZaFakturisanje(const QDate& od, const QDate& doDana) {
@@ -54,15 +219,23 @@ int clsOtpremnica::DodajStavku(int lngZoId, int lngRobId, int lngRedBr, const QS
                                double dblKolicina, double dblProsCen, double dblCena,
                                double dblRabat, int lngZnlId) {
     try {
+        if (proknjizenaOtpremnica(lngZoId)) {
+            modOpsti::PrijaviGresku(
+                Greska(kIzvorOtpremnica,
+                       QStringLiteral("Otpremnica je proknji`ena, stavka nije dodata.")),
+                kIzvorOtpremnica, QStringLiteral("Dodaj"));
+            return 0;
+        }
+        Transakcija t;
         const int id = dba_.RunSPReturnInteger(
             QStringLiteral("s_Si_Otp_Dodaj"),
-            {ceo("@ZoId", lngZoId), ceo("@RobId", lngRobId), ceo("@RedBr", lngRedBr),
-             tekst("@Opis", 500, strOpis), broj("@Kolicina", dblKolicina),
-             broj("@ProsCen", dblProsCen), broj("@Cena", dblCena), broj("@Rabat", dblRabat),
-             ceo("@ZnlId", lngZnlId)});
+            {ceo("@ZoId", lngZoId), ceo("@ZnlId", lngZnlId), ceo("@RedBr", lngRedBr),
+             tekst("@Opis", 300, strOpis), ceo("@RobId", lngRobId), broj("@Kolicina", dblKolicina),
+             broj("@ProsCena", dblProsCen), broj("@ProdCena", dblCena), broj("@Rabat", dblRabat)});
         if (id <= 0)
             throw Greska(kIzvorOtpremnica,
                          QStringLiteral("Otpremnica je proknji`ena, stavka nije dodata."));
+        t.Potvrdi();
         return id;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorOtpremnica, QStringLiteral("DodajStavku"));

@@ -10,18 +10,59 @@
 #include "data/RecordSet.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace zorel {
 
+// The header values that Dodaj and Izmeni take, in their order; ids of 0 mean none.
+struct ZaglavljeOtpremnice {
+    int zlgId = 0, magId = 0, zlgIdKomision = 0, plId = 0, pjIdKupca = 0, flId = 0,
+        plIdPrimalac = 0, ziporId = 0, totId = 0, redBr = 0;
+    QString brDok;
+    QDateTime datum;
+    QString napomena, robuPrimio, brojLK, brojVozila, imeVozaca;
+    int trId = 0;
+    QDateTime valuta;
+    QString mestoIsporuke;
+    // Only its time of day is kept; invalid: the time now.
+    QDateTime vreme;
+};
+
 class clsOtpremnica {
   public:
     RecordSet rsZlista;
+    RecordSet rsZJedno;
     RecordSet rsSlista;
+    RecordSet rsSJedno;
+
+    // The note, its lines, their serial-number movements and its journal rows in one
+    // transaction; false (nothing removed) on an error.
+    bool Brisi(int lngZoId);
+    // The new Zo_Id of the active firm's note; -1 when the procedure gave none, 0 after a
+    // reported error.
+    int Dodaj(const ZaglavljeOtpremnice& z);
+    // False (reported) when the note was not changed.
+    bool Izmeni(int lngZoId, const ZaglavljeOtpremnice& z);
+    // The firm's notes, without those of its own stock location, into rsZlista.
+    void Izlistaj();
+    void Vidi(int lngZoId);
+    // The line and its serial-number movements; false when the note is posted or on an error.
+    bool BrisiStavku(int lngSoId);
+    // False (reported) when the line was not changed; the serial-number movement follows the
+    // quantity where serial numbers are kept.
+    bool IzmeniStavku(int lngSoId, int lngRobId, int lngRedBr, const QString& strOpis,
+                      double dblKolicina, double dblProsCen, double dblCena, double dblRabat,
+                      int lngZnlId, double dblGustina);
+    void VidiStavku(int lngSoId);
+    // Posts to stock and back in the common stock frame (see clsOtpremnica_Knjizenje.cpp).
+    bool Proknjizi(int& lngZoId);
+    bool Rasknjizi(int& lngZoId);
 
     // The note's lines by ordinal into rsSlista: So_Id, So_Red_Br, Rob_Id, Rob_Naziv,
-    // So_Kolicina, Jm_Oznaka, So_Prod_Cena, So_Vrednost (net of the discount), So_Opis,
-    // So_Rabat, Znl_Id. False on an error (an empty list).
+    // So_Kolicina, Jm_Oznaka, So_Pros_Cena, So_Prod_Cena, So_Vrednost (net of the discount),
+    // So_Opis, So_Rabat, So_Gustina, Znl_Id, Por_Id, Por_Stopa. False on an error (an empty
+    // list).
     bool IzlistajStavke(int lngZoId);
     // The notes an invoice may bill: the firm's notes outside the default stock location,
     // untied ones of the buyer and those tied to the invoice, each with Pripada (-1 tied here,

@@ -1,4 +1,5 @@
 // The procedures of the delivery notes that the invoices call.
+#include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Tekst.h"
@@ -9,7 +10,37 @@ using namespace ParametriProcedure;
 
 namespace {
 void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(s(ime), std::move(p)); }
+
+// A line's value: quantity x price less the discount, over s (the line).
+const char* const kVrednostStavke =
+    "COALESCE(s.So_Kolicina, 0) * COALESCE(s.So_Prod_Cena, 0) * (100 - COALESCE(s.So_Rabat, 0)) "
+    "/ 100";
+
+// The note's value is the sum of its lines' values; every writer of lines keeps it.
+void obnoviVrednost(PozivProcedure& p, int zoId) {
+    p.izvrsi(s("UPDATE Zi_Otp SET Zo_Vrednost = COALESCE((SELECT SUM(") +
+                 QLatin1String(kVrednostStavke) +
+                 s(") FROM Si_Otp s WHERE s.Zo_Id = :ZoIdV), 0) WHERE Zo_Id = :ZoIdK"),
+             {{s("ZoIdV"), zoId}, {s("ZoIdK"), zoId}});
+}
+
+// A line's values (its article's rate looked up), then `dodatne`.
+Sql::Vezivanja vrednostiStavke(const PozivProcedure& p, const Sql::Vezivanja& dodatne) {
+    Sql::Vezivanja v{id(p, "RobId"),      {s("RobPor"), p.pInt(s("RobId"))},
+                     ceo(p, "RedBr"),     tekst(p, "Opis", 300),
+                     broj(p, "Kolicina"), broj(p, "ProsCena"),
+                     broj(p, "ProdCena"), broj(p, "Rabat"),
+                     id(p, "ZnlId")};
+    for (const auto& d : dodatne) v.push_back(d);
+    return v;
+}
+
+int zaglavljeStavke(PozivProcedure& p) {
+    return p.skalar(s("SELECT Zo_Id FROM Si_Otp WHERE So_Id = :SioId"), {ceo(p, "SioId")}).toInt();
+}
 }  // namespace
+
+void registrujZaglavlje();
 
 void registrujProcedure() {
     // @Do is the day after the period's end.
@@ -26,26 +57,56 @@ void registrujProcedure() {
     });
     // A line of a note not posted to stock; no id for a posted one.
     reg("s_Si_Otp_Dodaj", [](PozivProcedure& p) {
-        const QVariant knj =
-            p.skalar(s("SELECT Zo_Proknjizeno FROM Zi_Otp WHERE Zo_Id = :ZoId"), {ceo(p, "ZoId")});
+        const QVariant knj = p.skalar(
+            s("SELECT Zo_Proknjizeno_Rob FROM Zi_Otp WHERE Zo_Id = :ZoId"), {ceo(p, "ZoId")});
         if (knj.isNull() || knj.toInt() != 0) return p.postaviIzlaz(QVariant());
-        p.postaviIzlaz(p.skalar(
-            s("INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Red_Br, So_Opis, So_Kolicina, So_Pros_Cen, "
-              "So_Cena, So_Rabat, Znl_Id) VALUES (:ZoId, :RobId, :RedBr, :Opis, :Kolicina, "
-              ":ProsCen, :Cena, :Rabat, :ZnlId) RETURNING So_Id"),
-            {ceo(p, "ZoId"), id(p, "RobId"), ceo(p, "RedBr"), tekst(p, "Opis", 500),
-             broj(p, "Kolicina"), broj(p, "ProsCen"), broj(p, "Cena"), broj(p, "Rabat"),
-             id(p, "ZnlId")}));
+        const QVariant so = p.skalar(
+            s("INSERT INTO Si_Otp (Zo_Id, Rob_Id, Por_Id, So_Red_Br, So_Opis, So_Kolicina, "
+              "So_Pros_Cena, So_Prod_Cena, So_Rabat, Znl_Id) VALUES (:ZoId, :RobId, (SELECT "
+              "Por_Id FROM Roba WHERE Rob_Id = :RobPor), :RedBr, :Opis, :Kolicina, :ProsCena, "
+              ":ProdCena, :Rabat, :ZnlId) RETURNING So_Id"),
+            vrednostiStavke(p, {ceo(p, "ZoId")}));
+        obnoviVrednost(p, p.pInt(s("ZoId")));
+        p.postaviIzlaz(so);
     });
+    // The line with its article's rate; the note's value kept with its lines.
+    reg("s_Si_Otp_Izmeni", [](PozivProcedure& p) {
+        const int n = p.izvrsi(
+            s("UPDATE Si_Otp SET Znl_Id = :ZnlId, Rob_Id = :RobId, Por_Id = (SELECT Por_Id "
+              "FROM Roba WHERE Rob_Id = :RobPor), So_Red_Br = :RedBr, So_Opis = :Opis, "
+              "So_Kolicina = :Kolicina, So_Pros_Cena = :ProsCena, So_Prod_Cena = :ProdCena, "
+              "So_Rabat = :Rabat, So_Gustina = :Gustina WHERE So_Id = :SioId"),
+            vrednostiStavke(p, {broj(p, "Gustina"), ceo(p, "SioId")}));
+        if (n != 1) throw Greska(s("s_Si_Otp_Izmeni"), s("Stavka ne postoji."));
+        obnoviVrednost(p, zaglavljeStavke(p));
+    });
+    reg("s_Si_Otp_Brisi", [](PozivProcedure& p) {
+        const int zo = zaglavljeStavke(p);
+        p.izvrsi(s("DELETE FROM Si_Otp WHERE So_Id = :SioId"), {ceo(p, "SioId")});
+        obnoviVrednost(p, zo);
+    });
+    reg("s_Si_Otp_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT s.So_Id, s.Zo_Id, s.Rob_Id, r.Rob_Sifra, r.Rob_Sifra_Dob, "
+                             "r.Rob_NAZIV, r.Rob_Bar_Kod, j.Jm_Oznaka, s.Por_Id, pr.Por_Stopa, "
+                             "s.So_Red_Br, s.So_Opis, s.So_Kolicina, s.So_Pros_Cena, "
+                             "s.So_Prod_Cena, s.So_Rabat, s.So_Gustina, s.Znl_Id, ") +
+                               QLatin1String(kVrednostStavke) +
+                               s(" AS So_Vrednost FROM Si_Otp s JOIN Roba r ON r.Rob_Id = "
+                                 "s.Rob_Id LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id LEFT "
+                                 "JOIN Porezi pr ON pr.Por_Id = s.Por_Id WHERE s.So_Id = :SioId"),
+                           {ceo(p, "SioId")}));
+    });
+    registrujZaglavlje();
     reg("s_Si_Otp_Lista", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(s("SELECT s.So_Id, s.Zo_Id, s.So_Red_Br, s.Rob_Id, r.Rob_NAZIV AS Rob_Naziv, "
-                     "s.So_Kolicina, j.Jm_Oznaka, s.So_Cena AS So_Prod_Cena, "
-                     "COALESCE(s.So_Kolicina, 0) * COALESCE(s.So_Cena, 0) * "
-                     "(100 - COALESCE(s.So_Rabat, 0)) / 100 AS So_Vrednost, s.So_Opis, s.So_Rabat, "
-                     "s.Znl_Id FROM Si_Otp s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
-                     "LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id WHERE s.Zo_Id = :ZoId "
-                     "ORDER BY s.So_Red_Br, s.So_Id"),
+                     "s.So_Kolicina, j.Jm_Oznaka, s.So_Pros_Cena, s.So_Prod_Cena, ") +
+                       QLatin1String(kVrednostStavke) +
+                       s(" AS So_Vrednost, s.So_Opis, s.So_Rabat, s.So_Gustina, s.Znl_Id, "
+                         "s.Por_Id, pr.Por_Stopa FROM Si_Otp s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+                         "LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id LEFT JOIN Porezi pr ON "
+                         "pr.Por_Id = s.Por_Id WHERE s.Zo_Id = :ZoId ORDER BY s.So_Red_Br, "
+                         "s.So_Id"),
                    {ceo(p, "ZoId")}));
     });
     // The default stock location's notes never; untied ones of the buyer, tied ones of the
@@ -54,7 +115,7 @@ void registrujProcedure() {
         p.vratiSkup(p.upit(
             s("SELECT z.*, CASE WHEN COALESCE(z.Zir_Id, 0) = :ZirId THEN -1 ELSE 0 END "
               "AS Pripada, COALESCE((SELECT SUM(COALESCE(s.So_Kolicina, 0) * "
-              "COALESCE(s.So_Cena, 0)) FROM Si_Otp s WHERE s.Zo_Id = z.Zo_Id), 0) AS Vrednost "
+              "COALESCE(s.So_Prod_Cena, 0)) FROM Si_Otp s WHERE s.Zo_Id = z.Zo_Id), 0) AS Vrednost "
               "FROM Zi_Otp z WHERE z.Kom_Id = :KomId AND COALESCE(z.Zlg_Id, 0) <> :ZlgIdNasLager "
               "AND ((COALESCE(z.Zir_Id, 0) = 0 AND z.Pl_Id = :PlId) OR z.Zir_Id = :ZirId) "
               "ORDER BY z.Zo_Datum, z.Zo_Red_Br, z.Zo_Id"),

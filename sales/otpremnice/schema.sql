@@ -35,3 +35,32 @@ ALTER TABLE Si_Otp ADD COLUMN So_Cena DOUBLE PRECISION DEFAULT 0;
 ALTER TABLE Si_Otp ADD COLUMN So_Vraceno DOUBLE PRECISION DEFAULT 0;
 ALTER TABLE Si_Otp ADD COLUMN Znl_Id INTEGER;
 CREATE INDEX IX_Zi_Otp_Kom_Datum ON Zi_Otp (Kom_Id, Zo_Datum);
+-- @verzija 3
+-- The whole note: warehouse, buyer's person, recipient, order, type, account, delivery details,
+-- due date, time, value and marks; the line's rate and density. The posted flag and the line's
+-- prices take their lasting names.
+ALTER TABLE Zi_Otp RENAME COLUMN Zo_Proknjizeno TO Zo_Proknjizeno_Rob;
+ALTER TABLE Zi_Otp ADD COLUMN Mag_Id INTEGER;
+ALTER TABLE Zi_Otp ADD COLUMN Fl_Id INTEGER;
+ALTER TABLE Zi_Otp ADD COLUMN Pl_Id_Primalac INTEGER;
+ALTER TABLE Zi_Otp ADD COLUMN Zipor_Id INTEGER;
+ALTER TABLE Zi_Otp ADD COLUMN Tot_Id INTEGER;
+ALTER TABLE Zi_Otp ADD COLUMN Tr_Id INTEGER;
+ALTER TABLE Zi_Otp ADD COLUMN Zo_Napomena VARCHAR(250);
+ALTER TABLE Zi_Otp ADD COLUMN Zo_Robu_Primio VARCHAR(100);
+ALTER TABLE Zi_Otp ADD COLUMN Zo_Broj_LK VARCHAR(100);
+ALTER TABLE Zi_Otp ADD COLUMN Zo_Broj_Vozila VARCHAR(30);
+ALTER TABLE Zi_Otp ADD COLUMN Zo_Ime_Vozaca VARCHAR(100);
+ALTER TABLE Zi_Otp ADD COLUMN Zo_Mesto_Isporuke VARCHAR(50);
+ALTER TABLE Zi_Otp ADD COLUMN Zo_Valuta DATETIME;
+ALTER TABLE Zi_Otp ADD COLUMN Zo_Vreme DATETIME;
+ALTER TABLE Zi_Otp ADD COLUMN Zo_Vrednost DOUBLE PRECISION DEFAULT 0;
+ALTER TABLE Zi_Otp ADD COLUMN Zo_Storno LOGICKI DEFAULT 0 NOT NULL;
+ALTER TABLE Si_Otp RENAME COLUMN So_Pros_Cen TO So_Pros_Cena;
+ALTER TABLE Si_Otp RENAME COLUMN So_Cena TO So_Prod_Cena;
+ALTER TABLE Si_Otp ADD COLUMN Por_Id INTEGER;
+ALTER TABLE Si_Otp ADD COLUMN So_Gustina DOUBLE PRECISION DEFAULT 0;
+CREATE TABLE Tipovi_Otpremnica (
+    Tot_Id @ID@,
+    Tot_Naziv VARCHAR(50)
+);

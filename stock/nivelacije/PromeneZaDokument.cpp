@@ -23,7 +23,24 @@ int brojIspodDokumenta(const Dokument& d) {
     return broj;
 }
 
+// The levelling's header at the document's location, numbered as the next of the firm and year.
+int novaNivelacija(clsNivelacija& niv, const Dokument& d) {
+    const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"));
+    const QString brDok = modStandardneFunkcije::DajSledecuSifru(
+        s("Zag_Niv"), s("Zniv_Br_Dok"), {}, 7, QString(), modStandardneFunkcije::SufiksGodine());
+    return niv.Dodaj(d.zlgId, redBr, brDok, d.datum, d.datum, d.kod, d.id);
+}
+
 }  // namespace
+
+bool nivelisiLinije(const Dokument& d, const std::vector<clsNivelacija::NovaStavka>& stavke,
+                    bool promeniCenu) {
+    if (stavke.empty()) return true;
+    clsNivelacija niv;
+    const int znivId = novaNivelacija(niv, d);
+    return znivId > 0 && niv.DodajNoveStavke(znivId, stavke) &&
+           niv.Proknjizi(znivId, promeniCenu, brojIspodDokumenta(d), stavke);
+}
 
 bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, Obuhvat obuhvat) {
     clsNivelacija niv;
@@ -38,11 +55,7 @@ bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, Obuhvat obuh
         if (obuhvat != Obuhvat::Sve && !(slg.dblKolUl > slg.dblKolIzl)) continue;
         if (obuhvat == Obuhvat::ZaliheSKolicinom && st.kolicina == 0) continue;
         if (znivId == 0) {
-            const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"));
-            const QString brDok = modStandardneFunkcije::DajSledecuSifru(
-                s("Zag_Niv"), s("Zniv_Br_Dok"), {}, 7, QString(),
-                modStandardneFunkcije::SufiksGodine());
-            znivId = niv.Dodaj(d.zlgId, redBr, brDok, d.datum, d.datum, d.kod, d.id);
+            znivId = novaNivelacija(niv, d);
             if (znivId <= 0) return false;
         }
         // The levelling is made here, so its lines take the ordinals in turn.

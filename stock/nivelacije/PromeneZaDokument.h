@@ -3,6 +3,8 @@
 // the value correction of goods that go back out at a price other than the position's average.
 // Both take the journal number just below the document's own row (none yet: the next one).
 #pragma once
+#include "stock/nivelacije/clsNivelacija.h"
+
 #include <QDateTime>
 #include <QString>
 #include <vector>
@@ -42,6 +44,11 @@ bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, Obuhvat obuh
 inline bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, bool samoZalihe) {
     return nivelisi(d, linije, samoZalihe ? Obuhvat::ZaliheSKolicinom : Obuhvat::Sve);
 }
+
+// A levelling at d.zlgId of exactly these lines (none: nothing made), posted with the price
+// change flag under the journal number below the document's. False when it failed.
+bool nivelisiLinije(const Dokument& d, const std::vector<clsNivelacija::NovaStavka>& stavke,
+                    bool promeniCenu);
 
 // A correction line of |quantity| x (price - average) for each line of a negative quantity
 // (none at the average; no correction without lines). False when a returned article has no position

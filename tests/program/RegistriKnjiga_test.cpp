@@ -76,9 +76,9 @@ class RegistriKnjigaDb : public test::BazaTest {
 // Booking values: the codes whose documents the program posts to the ledger, each with its
 // document type naming an existing header table and a values procedure that answers.
 TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
-    const QStringList ocekivano{s("AIR"), s("B"),   s("I"),    s("INTR"), s("IR"),   s("KOMP"),
-                                s("OKR"), s("PDV"), s("PIS"),  s("PRED"), s("PREN"), s("PRI"),
-                                s("REV"), s("RN"),  s("TREB"), s("UR"),   s("ZP")};
+    const QStringList ocekivano{s("AIR"), s("B"),   s("I"),   s("INTR"), s("IR"),   s("KOMP"),
+                                s("OKR"), s("OTP"), s("PDV"), s("PIS"),  s("PRED"), s("PREN"),
+                                s("PRI"), s("REV"), s("RN"),  s("TREB"), s("UR"),   s("ZP")};
     EXPECT_EQ(spisak(KnjizneVrednosti::kodovi()), ocekivano);
     for (const QString& kod : ocekivano) {
         SCOPED_TRACE(kod.toStdString());
@@ -96,9 +96,9 @@ TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
 // column in the table of its document type; the card's sources of the same codes with the
 // line columns the reconstruction rewrites, and the views made of them.
 TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
-    const QStringList kodovi{s("INTR"), s("IR"),   s("ISPR"), s("NIV"), s("PIS"),
-                             s("PRED"), s("PREN"), s("PRI"),  s("PS"),  s("RAZD"),
-                             s("REV"),  s("RN"),   s("TREB"), s("UR")};
+    const QStringList kodovi{s("INTR"), s("IR"),   s("ISPR"), s("NIV"),  s("OTP"),
+                             s("PIS"),  s("PRED"), s("PREN"), s("PRI"),  s("PS"),
+                             s("RAZD"), s("REV"),  s("RN"),   s("TREB"), s("UR")};
     EXPECT_EQ(spisak(Knjizenje::kodovi()), kodovi);
     for (const QString& kod : kodovi) {
         SCOPED_TRACE(kod.toStdString());
@@ -119,6 +119,7 @@ TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
         {s("ISPR"),
          {"Stv_Ispravka", "Sispr_Id", "Sispr_Pros_Cena", "Sispr_Pros_Cena", "Sispr_Pros_Cena"}},
         {s("NIV"), {"", "", "", "", ""}},
+        {s("OTP"), {"Si_Otp", "So_Id", "So_Pros_Cena", "", ""}},
         {s("PIS"), {"", "", "", "", ""}},
         {s("PRED"), {"Stv_Pred", "Spr_Id", "", "", ""}},
         {s("PREN"), {"Stv_Pren", "Spren_Id", "Spren_Pros_Cena", "", ""}},

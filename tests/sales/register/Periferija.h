@@ -58,15 +58,16 @@ class PeriferijaDb : public LagerDb {
     }
     int stavkaOtp(int zoId, int robId, double kolicina, double cena, const QVariant& opis = {},
                   double rabat = 0) {
-        return id(QStringLiteral("INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Red_Br, So_Opis, "
-                                 "So_Kolicina, So_Cena, So_Rabat) VALUES (:z, :r, 1, :o, :k, :c, "
-                                 ":rb) RETURNING So_Id"),
-                  {{QStringLiteral("z"), zoId},
-                   {QStringLiteral("r"), robId},
-                   {QStringLiteral("o"), opis},
-                   {QStringLiteral("k"), kolicina},
-                   {QStringLiteral("c"), cena},
-                   {QStringLiteral("rb"), rabat}});
+        return id(
+            QStringLiteral("INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Red_Br, So_Opis, "
+                           "So_Kolicina, So_Prod_Cena, So_Rabat) VALUES (:z, :r, 1, :o, :k, :c, "
+                           ":rb) RETURNING So_Id"),
+            {{QStringLiteral("z"), zoId},
+             {QStringLiteral("r"), robId},
+             {QStringLiteral("o"), opis},
+             {QStringLiteral("k"), kolicina},
+             {QStringLiteral("c"), cena},
+             {QStringLiteral("rb"), rabat}});
     }
     int brojStavki(int zirId) {
         return id(QStringLiteral("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z"),

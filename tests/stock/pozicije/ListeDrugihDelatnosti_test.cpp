@@ -112,12 +112,12 @@ class ListeDrugihDb : public test::LagerDb {
                    {tListeDrugihDelatnosti("rb"), rabat}});
     }
     void otpremnica(int rob, const QDateTime& d, bool proknjizena, double kol) {
-        const int zo = id(
-            tListeDrugihDelatnosti("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Zo_Datum, Zo_Proknjizeno) "
-                                   "VALUES (1, :z, :d, :k) RETURNING Zo_Id"),
-            {{tListeDrugihDelatnosti("z"), veleprodaja},
-             {tListeDrugihDelatnosti("d"), d},
-             {tListeDrugihDelatnosti("k"), proknjizena ? -1 : 0}});
+        const int zo = id(tListeDrugihDelatnosti(
+                              "INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Zo_Datum, Zo_Proknjizeno_Rob) "
+                              "VALUES (1, :z, :d, :k) RETURNING Zo_Id"),
+                          {{tListeDrugihDelatnosti("z"), veleprodaja},
+                           {tListeDrugihDelatnosti("d"), d},
+                           {tListeDrugihDelatnosti("k"), proknjizena ? -1 : 0}});
         Sql::izvrsi(db(),
                     tListeDrugihDelatnosti(
                         "INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Kolicina) VALUES (:z, :r, :k)"),
