@@ -152,8 +152,13 @@ TEST_F(OtpremnicaKnjizenjeDb, KnjizenjeIPovratakSaParama) {
     stavka(zo, rob, 3.333, 99.99, 7.5);
     stavka(zo, rob2, 1.25, 19.99);
     // The positions' values as the stock service keeps them, to the cent.
-    Sql::izvrsi(db(), s("UPDATE Stv_Lag SET Slg_Nab_Vred_Ul = ROUND(Slg_Nab_Vred_Ul, 2), "
-                        "Slg_Prod_Vred_Ul = ROUND(Slg_Prod_Vred_Ul, 2)"));
+    for (const int slg : {slgU(lager, rob), slgU(lager, rob2)})
+        Sql::izvrsi(db(),
+                    s("UPDATE Stv_Lag SET Slg_Nab_Vred_Ul = :n, Slg_Prod_Vred_Ul = :p WHERE "
+                      "Slg_Id = :i"),
+                    {{s("n"), ZaokruziNaParno(polje(slg, "Slg_Nab_Vred_Ul"), 2)},
+                     {s("p"), ZaokruziNaParno(polje(slg, "Slg_Prod_Vred_Ul"), 2)},
+                     {s("i"), slg}});
     const QString pre = sveOtp();
     ASSERT_TRUE(proknjizi(zo));
     EXPECT_FALSE(proknjizi(zo));
