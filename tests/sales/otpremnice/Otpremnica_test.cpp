@@ -1,0 +1,112 @@
+// The delivery note's record: the header with its time of day, the lines with their article's
+// rate and value and the note's value kept with them, the refusals on a posted note, a change
+// of what does not exist reported as a failure, and the delete of the whole note.
+#include "sales/otpremnice/clsOtpremnica.h"
+#include "tests/sales/prijemnice/Prijemnica.h"
+
+#include "data/Tekst.h"
+
+using namespace zorel;
+
+namespace {
+
+class OtpremnicaDb : public test::PrijemnicaDb {
+  protected:
+    int otpremnica(const QDateTime& vreme) {
+        ZaglavljeOtpremnice z;
+        z.zlgId = lager;
+        z.redBr = 1;
+        z.brDok = s("0001/26");
+        z.datum = dan(3, 31);
+        z.napomena = s("Napomena");
+        z.vreme = vreme;
+        return clsOtpremnica().Dodaj(z);
+    }
+    double zaglavljeOtp(int zo, const char* kolona) {
+        return broj(s("SELECT ") + QLatin1String(kolona) + s(" FROM Zi_Otp WHERE Zo_Id = :i"),
+                    {{s("i"), zo}});
+    }
+};
+
+TEST_F(OtpremnicaDb, ZaglavljeIVreme) {
+    struct Slucaj {
+        QDateTime dato;
+        QTime ocekivano;
+    } const slucajevi[] = {
+        {QDateTime(QDate(2011, 5, 2), QTime(14, 30, 15)), QTime(14, 30, 15)},
+        {QDateTime(QDate(1999, 1, 1), QTime(14, 30, 15, 500)), QTime(14, 30, 15)},
+        {QDateTime(), QTime(9, 0)},  // the clock's time now
+    };
+    for (const Slucaj& c : slucajevi) {
+        const int zo = otpremnica(c.dato);
+        ASSERT_GT(zo, 0);
+        clsOtpremnica o;
+        o.Vidi(zo);
+        ASSERT_FALSE(o.rsZJedno.Eof());
+        EXPECT_EQ(o.rsZJedno.value(s("Zo_Vreme")).toDateTime().time(), c.ocekivano);
+        EXPECT_EQ(o.rsZJedno.value(s("Zo_Napomena")).toString(), s("Napomena"));
+        EXPECT_EQ(o.rsZJedno.value(s("Zlg_Naziv")).toString(), s("Prodavnica"));
+    }
+    ZaglavljeOtpremnice z;
+    z.zlgId = lager;
+    z.brDok = s("X");
+    EXPECT_FALSE(clsOtpremnica().Izmeni(999999, z));
+    EXPECT_FALSE(poruke.poruke.empty());
+}
+
+// Lines: the article's rate, the value (3.333 @ 99.99 less 10 %) and the note's value after every
+// write; a posted note refuses new and deleted lines; a missing line's change fails.
+TEST_F(OtpremnicaDb, StavkeIVrednost) {
+    const int rob = roba(s("A"), 3);
+    pozicija(rob, 10, 50, 0, veleprodaja);
+    ZaglavljeOtpremnice z;
+    z.zlgId = veleprodaja;
+    z.datum = dan(6, 15);
+    const int zo = clsOtpremnica().Dodaj(z);
+    clsOtpremnica o;
+    const int s1 = o.DodajStavku(zo, rob, 1, s("opis"), 3.333, 0, 99.99, 10, 0);
+    const int s2 = o.DodajStavku(zo, rob, 2, QString(), 1, 0, 0.01, 0, 0);
+    ASSERT_GT(s1, 0);
+    ASSERT_GT(s2, 0);
+    EXPECT_EQ(id(s("SELECT Por_Id FROM Si_Otp WHERE So_Id = %1").arg(s1)), 3);
+    EXPECT_DOUBLE_EQ(zaglavljeOtp(zo, "Zo_Vrednost"), 3.333 * 99.99 * 90 / 100 + 0.01);
+    ASSERT_TRUE(o.IzmeniStavku(s2, rob, 2, QString(), 2, 0, 0.01, 0, 0, 0.5));
+    EXPECT_DOUBLE_EQ(zaglavljeOtp(zo, "Zo_Vrednost"), 3.333 * 99.99 * 90 / 100 + 0.02);
+    o.VidiStavku(s1);
+    EXPECT_DOUBLE_EQ(o.rsSJedno.value(s("So_Vrednost")).toDouble(), 3.333 * 99.99 * 90 / 100);
+    EXPECT_FALSE(o.IzmeniStavku(999999, rob, 1, QString(), 1, 0, 1, 0, 0, 0));
+    ASSERT_TRUE(o.BrisiStavku(s2));
+    EXPECT_DOUBLE_EQ(zaglavljeOtp(zo, "Zo_Vrednost"), 3.333 * 99.99 * 90 / 100);
+
+    int i = zo;
+    ASSERT_TRUE(o.Proknjizi(i));
+    poruke.poruke.clear();
+    const QString pre = otisak({s("Zi_Otp"), s("Si_Otp")});
+    EXPECT_EQ(o.DodajStavku(zo, rob, 3, QString(), 1, 0, 1, 0, 0), 0);
+    EXPECT_FALSE(poruke.poruke.empty());
+    poruke.poruke.clear();
+    EXPECT_FALSE(o.BrisiStavku(s1));
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(otisak({s("Zi_Otp"), s("Si_Otp")}), pre);
+}
+
+// The delete takes the note, its lines and its journal rows together; a failure at any data
+// call removes nothing.
+TEST_F(OtpremnicaDb, BrisiCelu) {
+    const int rob = roba(s("A"));
+    pozicija(rob, 10, 50, 0, veleprodaja);
+    ZaglavljeOtpremnice z;
+    z.zlgId = veleprodaja;
+    z.datum = dan(6, 15);
+    const int zo = clsOtpremnica().Dodaj(z);
+    clsOtpremnica().DodajStavku(zo, rob, 1, QString(), 1.5, 0, 10, 0, 0);
+    int i = zo;
+    ASSERT_TRUE(clsOtpremnica().Proknjizi(i));
+    ASSERT_TRUE(clsOtpremnica().Rasknjizi(i));
+    uSvakojTacki([&] { return clsOtpremnica().Brisi(zo); }, {s("Zi_Otp"), s("Si_Otp")});
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Otp"), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Si_Otp"), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'OTP'"), 0);
+}
+
+}  // namespace
