@@ -169,6 +169,21 @@ bool clsOtpremnica::IzmeniStavku(int lngSoId, int lngRobId, int lngRedBr, const 
     }
 }
 
+int clsOtpremnica::Storniraj(int lngZoId) {
+    try {
+        Transakcija t;
+        const int id = dba_.RunSPReturnInteger(
+            QStringLiteral("s_Zi_Otp_Storniranje"),
+            {ceo("@ZId", lngZoId), datum("@Datum", Sat::danas().startOfDay())});
+        if (id <= 0) throw Greska(kIzvorOtpremnica, QStringLiteral("Otpremnica ne postoji."));
+        t.Potvrdi();
+        return id;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorOtpremnica, QStringLiteral("Storniraj"));
+        return 0;
+    }
+}
+
 void clsOtpremnica::VidiStavku(int lngSoId) {
     try {
         rsSJedno = dba_.RunSPReturnRS(QStringLiteral("s_Si_Otp_Vidi"), {ceo("@SioId", lngSoId)});

@@ -55,6 +55,9 @@ class clsOtpremnica {
                       double dblKolicina, double dblProsCen, double dblCena, double dblRabat,
                       int lngZnlId, double dblGustina);
     void VidiStavku(int lngSoId);
+    // The storno copy dated today in one transaction (next ordinal, the source's number, the
+    // quantities negated, unposted); its id, 0 after a reported error.
+    int Storniraj(int lngZoId);
     // Posts to stock and back in the common stock frame (see clsOtpremnica_Knjizenje.cpp).
     bool Proknjizi(int& lngZoId);
     bool Rasknjizi(int& lngZoId);

@@ -110,3 +110,30 @@ TEST_F(OtpremnicaDb, BrisiCelu) {
 }
 
 }  // namespace
+
+namespace {
+
+// The storno copy: today, the next ordinal, the source's number, negated quantities, unposted;
+// a missing note gives 0 and leaves nothing.
+TEST_F(OtpremnicaDb, StornoKopija) {
+    const int rob = roba(s("A"));
+    const int zo = otpremnica(QDateTime());
+    ASSERT_GT(clsOtpremnica().DodajStavku(zo, rob, 1, s("o"), 3.333, 0, 99.99, 10, 0), 0);
+    const int st = clsOtpremnica().Storniraj(zo);
+    ASSERT_GT(st, 0);
+    clsOtpremnica o;
+    o.Vidi(st);
+    EXPECT_EQ(o.rsZJedno.value(s("Zo_Datum")).toDateTime().date(), QDate(2026, 6, 20));
+    EXPECT_EQ(o.rsZJedno.value(s("Zo_Red_Br")).toInt(), 2);
+    EXPECT_EQ(o.rsZJedno.value(s("Zo_Br_Dok")).toString(), s("0001/26"));
+    EXPECT_EQ(o.rsZJedno.value(s("Zo_Proknjizeno_Rob")).toInt(), 0);
+    EXPECT_DOUBLE_EQ(o.rsZJedno.value(s("Vrednost")).toDouble(), -3.333 * 99.99 * 90 / 100);
+    EXPECT_DOUBLE_EQ(zaglavljeOtp(st, "Zo_Vrednost"), -3.333 * 99.99 * 90 / 100);
+    ASSERT_TRUE(o.IzlistajStavke(st));
+    EXPECT_DOUBLE_EQ(o.rsSlista.value(s("So_Kolicina")).toDouble(), -3.333);
+    const QString pre = otisak({s("Zi_Otp"), s("Si_Otp")});
+    EXPECT_EQ(clsOtpremnica().Storniraj(999999), 0);
+    EXPECT_EQ(otisak({s("Zi_Otp"), s("Si_Otp")}), pre);
+}
+
+}  // namespace
