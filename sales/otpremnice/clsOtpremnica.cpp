@@ -115,6 +115,18 @@ void clsOtpremnica::Izlistaj() {
     }
 }
 
+void clsOtpremnica::Morik_Izlistaj_Otpreme(const QDateTime& od, const QDateTime& doDatuma,
+                                           int lngZlgId, int lngRobId) {
+    try {
+        rsZlista = dba_.RunSPReturnRS(QStringLiteral("s_Zi_Otp_Morik_Otpreme"),
+                                      {parametri::firma(), datum("@Od", od), datum("@Do", doDatuma),
+                                       ceo("@ZlgId", lngZlgId), ceo("@RobId", lngRobId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorOtpremnica, QStringLiteral("Morik_Izlistaj_Otpreme"));
+        rsZlista = RecordSet();
+    }
+}
+
 void clsOtpremnica::Vidi(int lngZoId) {
     try {
         rsZJedno = dba_.RunSPReturnRS(QStringLiteral("s_Zi_Otp_Vidi"), {ceo("@ZoId", lngZoId)});

@@ -46,6 +46,10 @@ class clsOtpremnica {
     bool Izmeni(int lngZoId, const ZaglavljeOtpremnice& z);
     // The firm's notes, without those of its own stock location, into rsZlista.
     void Izlistaj();
+    // The firm's notes dated od .. doDatuma (as given) from the location (0: any) with a line
+    // of the article, into rsZlista.
+    void Morik_Izlistaj_Otpreme(const QDateTime& od, const QDateTime& doDatuma, int lngZlgId,
+                                int lngRobId);
     void Vidi(int lngZoId);
     // The line and its serial-number movements; false when the note is posted or on an error.
     bool BrisiStavku(int lngSoId);

@@ -123,6 +123,22 @@ void registrujZaglavlje() {
                  {ceo(p, "ZId"), {s("Novi"), novi}});
         p.postaviIzlaz(novi);
     });
+    // The firm's notes of the period from the location (0: any) with a line of the article.
+    regZ("s_Zi_Otp_Morik_Otpreme", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            s("SELECT z.Zo_Id, z.Zo_Red_Br, z.Zo_Br_Dok, z.Zo_Datum, z.Zlg_Id, l.Zlg_Naziv, "
+              "z.Pl_Id, pl.Pl_Naziv, ") +
+                QLatin1String(kVrednostiNote) + QLatin1String(kSpojeviNote) +
+                s(" WHERE z.Kom_Id = :KomId AND z.Zo_Datum >= :Od AND z.Zo_Datum <= :Do AND "
+                  "(:ZlgId1 <= 0 OR z.Zlg_Id = :ZlgId2) AND EXISTS (SELECT 1 FROM Si_Otp x WHERE "
+                  "x.Zo_Id = z.Zo_Id AND x.Rob_Id = :RobId) ORDER BY z.Zo_Datum, z.Zo_Red_Br"),
+            {ceo(p, "KomId"),
+             datum(p, "Od"),
+             datum(p, "Do"),
+             {s("ZlgId1"), p.pInt(s("ZlgId"))},
+             {s("ZlgId2"), p.pInt(s("ZlgId"))},
+             ceo(p, "RobId")}));
+    });
     // The firm's notes, without those of the firm's own stock location ("@ZlgId" above 0).
     regZ("s_Zi_Otp_Lista", [](PozivProcedure& p) {
         p.vratiSkup(

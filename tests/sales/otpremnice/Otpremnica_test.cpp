@@ -137,3 +137,37 @@ TEST_F(OtpremnicaDb, StornoKopija) {
 }
 
 }  // namespace
+
+namespace {
+
+// The invoicing list takes the whole last day (a note at 23:59 on 31 March), not 1 April; the
+// period list of an article the notes with its line in the location.
+TEST_F(OtpremnicaDb, ListePerioda) {
+    const int rob = roba(s("A"));
+    const int drugi = roba(s("B"));
+    struct Nota {
+        QDateTime datum;
+        int rob;
+    } const note[] = {{QDateTime(QDate(2026, 3, 1), QTime(0, 0)), rob},
+                      {QDateTime(QDate(2026, 3, 31), QTime(23, 59)), rob},
+                      {QDateTime(QDate(2026, 4, 1), QTime(0, 0)), rob},
+                      {QDateTime(QDate(2026, 3, 15), QTime(0, 0)), drugi}};
+    for (const Nota& n : note) {
+        ZaglavljeOtpremnice z;
+        z.zlgId = lager;
+        z.datum = n.datum;
+        const int zo = clsOtpremnica().Dodaj(z);
+        ASSERT_GT(clsOtpremnica().DodajStavku(zo, n.rob, 1, QString(), 1.5, 0, 2.25, 0, 0), 0);
+    }
+    clsOtpremnica o;
+    ASSERT_TRUE(o.IzlistajZaFakturisanje(QDate(2026, 3, 1), QDate(2026, 3, 31)));
+    EXPECT_EQ(o.rsZlista.RecordCount(), 3);
+    o.Morik_Izlistaj_Otpreme(QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
+                             QDateTime(QDate(2026, 4, 1), QTime(0, 0)), lager, rob);
+    EXPECT_EQ(o.rsZlista.RecordCount(), 3);
+    o.Morik_Izlistaj_Otpreme(QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
+                             QDateTime(QDate(2026, 4, 1), QTime(0, 0)), veleprodaja, rob);
+    EXPECT_EQ(o.rsZlista.RecordCount(), 0);
+}
+
+}  // namespace
