@@ -40,10 +40,7 @@ F_Prenosnica_Det::F_Prenosnica_Det(QWidget* parent)
     txtRbr = polje("txtRbr", 10);
     txtBrDok = polje("txtBrDok", 15);
     txtNapomena = polje("txtNapomena", 250);
-    dtpDatum = new QDateEdit;
-    dtpDatum->setObjectName(s("dtpDatum"));
-    dtpDatum->setCalendarPopup(true);
-    dtpDatum->setDisplayFormat(s("dd.MM.yyyy"));
+    dtpDatum = poljeDatuma("dtpDatum");
     lblVrednost = new QLabel;
     lblVrednost->setObjectName(s("lblVrednost"));
     lagerIzl_ = lagerPrenosnice("lblLagIzl", "cmdZlgIzl");

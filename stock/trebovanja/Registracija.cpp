@@ -3,12 +3,16 @@
 // reconstruction rewrites, lines, booking values) and the loans' consignment sign-off source.
 #include "stock/trebovanja/Registracija.h"
 
+#include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
+#include "stock/trebovanja/F_Revers_Izbor.h"
+#include "stock/trebovanja/F_Trebovanje_Det.h"
+#include "stock/trebovanja/F_Trebovanje_Sel.h"
 #include "stock/trebovanja/VrednostiTrebovanja.h"
 #include "stock/trebovanja/clsPredajnica.h"
 #include "stock/trebovanja/clsTrebovanje.h"
@@ -144,6 +148,13 @@ void Registruj() {
              .kartica = karticaTrebovanja(k),
              .stavke = stavkeTrebovanja(k)});
     }
+    for (KodTrebovanja k : kodoviTrebovanja())
+        modMetod::registruj(QLatin1String(dijalogTrebovanja(k).ime),
+                            {[k] { return new DetaljTrebovanja(k); }, {s("Show")}});
+    for (const char* ime : {"F_Trebovanje_Sel", "F_Predajnica_Sel", "F_Interno_Trebovanje_Sel"})
+        modMetod::registruj(QLatin1String(ime),
+                            {[ime] { return new SelekcijaTrebovanja(ime); }, {s("Show")}});
+    IzborOkvir::registruj(F_Revers_Izbor, {s("Show")});
     OdjavaKomisiona::registruj(
         {.vrsta = OdjavaKomisiona::Vrsta::Pozajmice,
          .naziv = s("REV"),

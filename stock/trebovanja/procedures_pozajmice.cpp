@@ -150,8 +150,10 @@ void izborStavkiReversa(PozivProcedure& p) {
     uslovId(uslov, b, "zr.Fl_Id", "FlId", p.pInt(s("FlId")));
     p.vratiSkup(p.upit(
         s("SELECT sr.Srv_Id, sr.Rob_Id, r.Rob_Sifra AS Rob_SIFRA, r.Rob_NAZIV, sr.Srv_Cena, "
-          "sr.Srv_Prod_Cena, sr.Srv_Kolicina - COALESCE(v.Vraceno, 0) AS Stanje FROM Stv_Rev sr "
-          "JOIN Zag_Rev zr ON zr.Zrv_Id = sr.Zrv_Id JOIN Roba r ON r.Rob_Id = sr.Rob_Id LEFT JOIN "
+          "sr.Srv_Prod_Cena, sr.Srv_Kolicina - COALESCE(v.Vraceno, 0) AS Stanje, zr.Zrv_Red_Br, "
+          "zr.Zrv_Datum, jm.Jm_Oznaka FROM Stv_Rev sr JOIN Zag_Rev zr ON zr.Zrv_Id = sr.Zrv_Id "
+          "JOIN Roba r ON r.Rob_Id = sr.Rob_Id LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = r.Jm_Id "
+          "LEFT JOIN "
           "(SELECT m.Srv_Id, SUM(m.Vraceno) AS Vraceno FROM (") +
             kretanja + s(") m GROUP BY m.Srv_Id) v ON v.Srv_Id = sr.Srv_Id") + uslov +
             s(" AND sr.Srv_Kolicina - COALESCE(v.Vraceno, 0) > 0 ORDER BY zr.Zrv_Datum, "

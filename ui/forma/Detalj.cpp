@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -53,6 +54,14 @@ QLineEdit* Detalj::polje(const char* ime, int najvise) {
     t->setObjectName(QLatin1String(ime));
     t->setMaxLength(najvise);
     return t;
+}
+
+QDateEdit* Detalj::poljeDatuma(const char* ime) {
+    auto* d = new QDateEdit;
+    d->setObjectName(QLatin1String(ime));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    return d;
 }
 
 void Detalj::setVisible(bool visible) {

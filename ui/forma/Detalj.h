@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +44,8 @@ class Detalj : public QDialog {
     void postaviTelo(QWidget* telo);
     // A named text box of at most `najvise` characters.
     static QLineEdit* polje(const char* ime, int najvise);
+    // A named date box with its calendar ("dd.MM.yyyy").
+    static QDateEdit* poljeDatuma(const char* ime);
     // The fields as they are now count as unchanged (a dialog that saves and stays open).
     void zapamtiPolja();
     // Enter and Return save as "Snimi" does (not in view mode), except while the focus is in

@@ -1,0 +1,304 @@
+#include "stock/trebovanja/F_Trebovanje_Det.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "data/modFont.h"
+#include "stock/lokacije/F_Zlg_Izbor.h"
+#include "stock/modLager.h"
+#include "ui/forma/VezaPolje.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDynamicPropertyChangeEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+using N = DijalogTrebovanja::Nalog;
+
+const std::array<DijalogTrebovanja, 5> kDijaloziTrebovanja{{
+    {KodTrebovanja::TREB, "F_Trebovanje_Det", " Trebovanje", "Ztr_Id", "Trebovanje", true,
+     "F_Radnici_Izbor", N::Obavezan, true},
+    {KodTrebovanja::PRED, "F_Predajnica_Det", " Predajnica", "Zpr_Id", "Predajnica", true,
+     "F_Radnici_Izbor", N::Neobavezan, false},
+    {KodTrebovanja::INTR, "F_Interno_Trebovanje_Det", " Interno trebovanje", "Zit_Id",
+     "Interno trebovanje", false, "F_Radnici_Izbor", N::Nema, true},
+    {KodTrebovanja::REV, "F_Revers_Det", " Revers", "Zrv_Id", "Revers", false, "F_FL_Izbor",
+     N::Nema, false},
+    {KodTrebovanja::RAZD, "F_Razduzenje_Det", " Razduzenje", "Zrz_Id", "Razdu`enje", false,
+     "F_FL_Izbor", N::Nema, false},
+}};
+
+// Lagers neither consignment nor retail nor at selling prices.
+QVector<UslovZLG::Deo> lageriTrebovanja() {
+    return {UslovZLG::nije(UslovZLG::Kolona::Komision),
+            UslovZLG::nije(UslovZLG::Kolona::Maloprodaja),
+            UslovZLG::nije(UslovZLG::Kolona::ProdCen)};
+}
+
+}  // namespace
+
+const DijalogTrebovanja& dijalogTrebovanja(KodTrebovanja k) {
+    for (const DijalogTrebovanja& d : kDijaloziTrebovanja)
+        if (d.kod == k) return d;
+    return kDijaloziTrebovanja[0];
+}
+
+DetaljTrebovanja::DetaljTrebovanja(KodTrebovanja kod, QWidget* parent)
+    : Detalj(QLatin1String(dijalogTrebovanja(kod).ime),
+             QLatin1String(dijalogTrebovanja(kod).natpis), parent),
+      d_(dijalogTrebovanja(kod)),
+      cls_(kod) {
+    setProperty(d_.idDokumenta, 0);
+    txtRbr = polje("txtRbr", 10);
+    txtBrDok = polje("txtBrDok", 20);
+    txtNapomena = polje("txtNapomena", 250);
+    dtpDatum = poljeDatuma("dtpDatum");
+    lblVrednost = new QLabel;
+    lblVrednost->setObjectName(s("lblVrednost"));
+    lager_ = new VezaPolje("lblLag", "cmdZlg", {s("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
+    lager_->naKlik(this, [this] { cmdZlg_Click(); });
+    magacin_ =
+        new VezaPolje("lblMagacin", "cmdMagacin", {s("F_Magacin_Izbor"), "Mag_Id", "Mag_NAZIV"});
+    magacin_->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
+    oj_ = new VezaPolje("lblOJ", "cmdOJ", {s("F_OJ_Izbor"), "Oj_Id", "Oj_Naziv"});
+    oj_->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
+    fl_ = new VezaPolje("lblFL", "cldFL", {QLatin1String(d_.radnici), "Fl_Id", "Fl_Naziv"});
+    fl_->naKlik(this, [this] { izaberiRadnika(); });
+    auto* f = new QFormLayout(frmOsn);
+    f->addRow(s("Redni broj:"), txtRbr);
+    f->addRow(s("Broj dokumenta:"), txtBrDok);
+    f->addRow(s("Datum:"), dtpDatum);
+    f->addRow(s("Lager:"), lager_);
+    f->addRow(s("Magacin:"), magacin_);
+    f->addRow(s("Org. jedinica:"), oj_);
+    f->addRow(s("Radnik:"), fl_);
+    if (d_.nalog != N::Nema) {
+        rn_ = new VezaPolje("lblRN", "cmdRN", {s("F_Radni_Nalog_Izbor"), "Znl_Id", "Znl_Br_Dok"});
+        rn_->naKlik(this, [this] { izaberiNalog(); });
+        f->addRow(s("Radni nalog:"), rn_);
+        if (d_.nalog == N::Neobavezan) {
+            lblOpisNaloga = new QLabel;
+            lblOpisNaloga->setObjectName(s("lblOpisNaloga"));
+            f->addRow(QString(), lblOpisNaloga);
+        }
+    }
+    if (cls_.vrsta().naUpotrebu) {
+        chkNaUpotrebu = new QCheckBox;
+        chkNaUpotrebu->setObjectName(s("chkNaUpotrebu"));
+        f->addRow(s("Na upotrebu:"), chkNaUpotrebu);
+    }
+    auto* vrednost = new QWidget;
+    auto* h = new QHBoxLayout(vrednost);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(lblVrednost);
+    h->addWidget(new QLabel(s("din")));
+    f->addRow(s("Vrednost:"), vrednost);
+    f->addRow(s("Napomena:"), txtNapomena);
+    postaviTelo(frmOsn);
+    if (d_.enterSnima) snimiNaEnter(txtNapomena);
+}
+
+int DetaljTrebovanja::id() const { return property(d_.idDokumenta).toInt(); }
+void DetaljTrebovanja::postaviId(int id) { setProperty(d_.idDokumenta, id); }
+
+// The firm's next ordinal and number of today's year ("0001/26", "001/26"), whatever date is
+// chosen; TREB and PRED preset the lager.
+void DetaljTrebovanja::novo() {
+    for (VezaPolje* v : {lager_, magacin_, oj_, fl_, rn_})
+        if (v) v->obrisi();
+    if (lblOpisNaloga) lblOpisNaloga->clear();
+    if (chkNaUpotrebu) chkNaUpotrebu->setChecked(false);
+    lblVrednost->clear();
+    txtNapomena->clear();
+    const VrstaTrebovanja& v = cls_.vrsta();
+    const QString tabela = QLatin1String(v.zaglavlje);
+    const std::vector<Uslov> firma{Uslov{s("Kom_Id"), sesija().lngKomId}};
+    txtRbr->setText(QString::number(DajSledeciBroj(tabela, kolonaZaglavlja(v, "_Red_Br"), firma)));
+    txtBrDok->setText(
+        modFont::WinUUnicode(DajSledecuSifru(tabela, kolonaZaglavlja(v, "_Br_Dok"), firma,
+                                             v.sirinaBroja, QString(), SufiksGodine(), s("0"))));
+    dtpDatum->setDate(Sat::danas());
+    magacin_->dugme()->setVisible(true);
+    if (d_.lagerUnapred) {
+        lager_->postavi(modLager::DajPodrazumevaniZlgId({}, false).toInt(),
+                        lager_->zaPrikaz(modLager::DajPodrazumevaniNazivLagera({})));
+        magacin_->dugme()->setVisible(modLager::ImaMagacine());
+    }
+}
+
+void DetaljTrebovanja::Procitaj() {
+    if (EditMod == 2 || id() == 0) return novo();
+    cls_.rsZJedno = RecordSet();
+    cls_.Vidi(id());
+    if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
+    cls_.rsZJedno.MoveFirst();
+    const Trebovanje z = cls_.Zaglavlje();
+    lager_->postavi(z.zlgId, lager_->zaPrikaz(z.zlgNaziv));
+    magacin_->postavi(z.magId, magacin_->zaPrikaz(z.magNaziv));
+    oj_->postavi(z.ojId, oj_->zaPrikaz(z.ojNaziv));
+    fl_->postavi(z.flId, fl_->zaPrikaz(z.radnik));
+    if (rn_) {
+        rn_->obrisi();
+        if (z.znlId > 0) {
+            RecordSet n =
+                Sql::upit(modBaza::cnBaza(),
+                          s("SELECT Znl_Br_Dok, Znl_Naslov FROM Zag_Nal WHERE Znl_Id = :Id"),
+                          {{s("Id"), z.znlId}});
+            const bool ima = n.IsOpen() && !n.Eof();
+            rn_->postavi(z.znlId,
+                         ima ? rn_->zaPrikaz(DajTekstPolja(n.value(s("Znl_Br_Dok")))) : QString());
+            if (lblOpisNaloga && ima)
+                lblOpisNaloga->setText(
+                    modFont::UnicodeUWin(DajTekstPolja(n.value(s("Znl_Naslov")))));
+        }
+    }
+    if (chkNaUpotrebu) chkNaUpotrebu->setChecked(z.naUpotrebu);
+    txtRbr->setText(QString::number(z.redBr));
+    txtBrDok->setText(modFont::UnicodeUWin(z.brDok));
+    dtpDatum->setDate(z.datum.date());
+    txtNapomena->setText(modFont::UnicodeUWin(z.napomena));
+    lblVrednost->setText(QString::number(z.vrednost));
+    if (z.magId <= 0) magacin_->dugme()->hide();
+    if (z.proknjizenoRob) {
+        lager_->dugme()->hide();
+        magacin_->dugme()->hide();
+    }
+}
+
+// Always the chooser (TREB and PRED: restricted lagers); a lager without warehouses empties and
+// hides the warehouse.
+void DetaljTrebovanja::cmdZlg_Click() {
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("F_Zlg_Izbor")));
+    if (!o) return modMetod::MeniNijeDefinisan();
+    if (auto* izbor = qobject_cast<F_Zlg_Izbor*>(o.get()); izbor && d_.lagerUnapred)
+        izbor->strWhere += lageriTrebovanja();
+    o->setProperty("Tip", QString());
+    Modalno::PrikaziModalno(o.get());
+    const int zlg = o->property("Zlg_Id").toInt();
+    if (zlg <= 0) return;
+    lager_->postavi(zlg, lager_->zaPrikaz(o->property("Zlg_Naziv").toString()));
+    const bool magacini = o->property("Zlg_Magacini").toBool();
+    if (!magacini) magacin_->obrisi();
+    magacin_->dugme()->setVisible(magacini);
+}
+
+// A set person is cleared; otherwise the chooser, the name as surname and first name.
+void DetaljTrebovanja::izaberiRadnika() {
+    if (fl_->id() > 0) return fl_->obrisi();
+    fl_->obrisi();
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(QLatin1String(d_.radnici)));
+    if (!o) return modMetod::MeniNijeDefinisan();
+    Modalno::PrikaziModalno(o.get());
+    const int flId = o->property("Fl_Id").toInt();
+    if (flId <= 0) return;
+    fl_->postavi(flId, fl_->zaPrikaz(o->property("FL_PREZIME").toString() + QLatin1Char(' ') +
+                                     o->property("FL_IME").toString()));
+}
+
+void DetaljTrebovanja::izaberiNalog() {
+    if (rn_->id() > 0) {
+        rn_->obrisi();
+        if (lblOpisNaloga) lblOpisNaloga->clear();
+        return;
+    }
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("F_Radni_Nalog_Izbor")));
+    if (!o) return modMetod::MeniNijeDefinisan();
+    Modalno::PrikaziModalno(o.get());
+    const int znlId = o->property("Znl_Id").toInt();
+    if (znlId <= 0) return;
+    rn_->postavi(znlId, rn_->zaPrikaz(o->property("Znl_Br_Dok").toString()));
+    if (lblOpisNaloga)
+        lblOpisNaloga->setText(modFont::UnicodeUWin(o->property("Znl_Naslov").toString()));
+}
+
+QString DetaljTrebovanja::ProveriUnos() const {
+    const KodTrebovanja k = d_.kod;
+    const bool bezLagera = k == KodTrebovanja::REV || k == KodTrebovanja::RAZD;
+    const QString rbr = txtRbr->text().trimmed();
+    if (rbr.isEmpty()) return s("Redni broj je obavezan za unos!");
+    if (!JeCeoBroj(rbr)) return s("Redni broj je neispravno une{en!");
+    if (k != KodTrebovanja::RAZD && txtBrDok->text().trimmed().isEmpty())
+        return s("Broj dokumenta je obavezan za unos!");
+    if (!bezLagera && lager_->id() <= 0) return s("Lager je obavezan za unos !");
+    if (oj_->id() <= 0 && fl_->id() <= 0) return s("Obavezno je uneti ili Org.jed. ili radnika!");
+    if (d_.nalog == N::Obavezan && rn_->id() <= 0) return s("Radni nalog je obavezan za unos !");
+    if (!magacin_->dugme()->isHidden() && magacin_->id() <= 0 && (!bezLagera || lager_->id() > 0))
+        return s("Obavezno je uneti magacin!");
+    return {};
+}
+
+void DetaljTrebovanja::Snimi() {
+    const QString naslov = QLatin1String(d_.naslov);
+    if (const QString greska = ProveriUnos(); !greska.isEmpty())
+        return modOpsti::PrikaziGresku(naslov, greska);
+    Trebovanje z = napraviTrebovanje(
+        EditMod == 2 ? 0 : id(), lager_->id(), magacin_->id(), oj_->id(), fl_->id(),
+        rn_ ? rn_->id() : 0, txtRbr->text().trimmed().toInt(),
+        modFont::WinUUnicode(txtBrDok->text()), QDateTime(dtpDatum->date(), QTime(0, 0)),
+        modFont::WinUUnicode(txtNapomena->text()), chkNaUpotrebu && chkNaUpotrebu->isChecked());
+    int rezultat = 0;
+    if (EditMod == 2)
+        rezultat = cls_.Dodaj(z);
+    else if (EditMod == 1)
+        rezultat = cls_.Izmeni(z) ? id() : -1;
+    else
+        return;
+    if (rezultat == -1) return modOpsti::PrikaziGresku(naslov, s("Greska pri unosu"));
+    if (rezultat < 1) return;
+    postaviId(rezultat);
+    accept();
+}
+
+// A field filled in by the opener: after the load, so the add-mode defaults give way.
+void DetaljTrebovanja::unapred(const QByteArray& ime, const QVariant& v) {
+    Ucitaj();
+    const auto veza = [&](VezaPolje* p, bool tag) {
+        if (!p) return;
+        if (tag)
+            p->postavi(v.toString().trimmed().toInt(), p->natpis()->text());  // "": none
+        else
+            p->postavi(p->id(), p->zaPrikaz(v.toString()));
+    };
+    const int tacka = int(ime.indexOf('.'));
+    const QByteArray kontrola = tacka < 0 ? ime : ime.left(tacka);
+    const QByteArray svojstvo = tacka < 0 ? QByteArray() : ime.mid(tacka + 1);
+    if (kontrola == "dtpDatum") return dtpDatum->setDate(v.toDateTime().date());
+    if (kontrola == "txtBrDok") return txtBrDok->setText(v.toString());
+    if (kontrola == "cmdMagacin" && svojstvo == "Visible")
+        return magacin_->dugme()->setVisible(v.toBool());
+    VezaPolje* p = kontrola == "lblLag"       ? lager_
+                   : kontrola == "lblMagacin" ? magacin_
+                   : kontrola == "lblOJ"      ? oj_
+                   : kontrola == "lblRN"      ? rn_
+                                              : nullptr;
+    if (svojstvo == "Tag" || svojstvo == "Caption") veza(p, svojstvo == "Tag");
+}
+
+bool DetaljTrebovanja::event(QEvent* e) {
+    if (e->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray ime = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
+        if (ime.contains('.') || ime == "dtpDatum" || ime == "txtBrDok") {
+            const QVariant v = property(ime.constData());
+            if (v.isValid()) unapred(ime, v);
+        }
+    }
+    return Detalj::event(e);
+}
+
+}  // namespace zorel
