@@ -1,4 +1,5 @@
 #include "stock/ispravke/F_Ispravka_Det.h"
+#include "stock/lokacije/F_Zlg_Izbor.h"
 
 #include "core/Modalno.h"
 #include "core/Sat.h"
@@ -101,17 +102,7 @@ void F_Ispravka_Det::Procitaj() {
     }
 }
 
-void F_Ispravka_Det::cmdZlg_Click() {
-    std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(QStringLiteral("F_Zlg_Izbor")));
-    if (!izbor) return modMetod::MeniNijeDefinisan();
-    Modalno::PrikaziModalno(izbor.get());
-    const int zlg = izbor->property("Zlg_Id").toInt();
-    if (zlg <= 0) return;
-    lager_->postavi(zlg, lager_->zaPrikaz(izbor->property("Zlg_Naziv").toString()));
-    const bool magacini = izbor->property("Zlg_Magacini").toBool();
-    if (!magacini) magacin_->obrisi();
-    magacin_->dugme()->setVisible(magacini);
-}
+void F_Ispravka_Det::cmdZlg_Click() { IzaberiLagerIMagacin(*lager_, *magacin_); }
 
 void F_Ispravka_Det::cmdMagacin_Click() {
     if (magacin_->id() > 0) return magacin_->obrisi();

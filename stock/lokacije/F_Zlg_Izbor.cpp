@@ -1,9 +1,13 @@
 #include "stock/lokacije/F_Zlg_Izbor.h"
 
+#include "core/Modalno.h"
+#include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "stock/lokacije/F_ZLG_Det.h"
+#include "ui/forma/VezaPolje.h"
 
 #include <QPushButton>
+#include <memory>
 
 namespace zorel {
 
@@ -84,6 +88,20 @@ QList<int> F_Zlg_Izbor::izabrani() {
 
 void F_Zlg_Izbor::Command1_Click() {
     if (F_ZLG_Det::Prikazi(2, 0, this) >= 1) Osvezi();
+}
+
+void IzaberiLagerIMagacin(VezaPolje& lager, VezaPolje& magacin,
+                          const QVector<UslovZLG::Deo>& uslov) {
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(QStringLiteral("F_Zlg_Izbor")));
+    if (!o) return modMetod::MeniNijeDefinisan();
+    if (auto* izbor = qobject_cast<F_Zlg_Izbor*>(o.get())) izbor->strWhere += uslov;
+    Modalno::PrikaziModalno(o.get());
+    const int zlg = o->property("Zlg_Id").toInt();
+    if (zlg <= 0) return;
+    lager.postavi(zlg, lager.zaPrikaz(o->property("Zlg_Naziv").toString()));
+    const bool magacini = o->property("Zlg_Magacini").toBool();
+    if (!magacini) magacin.obrisi();
+    magacin.dugme()->setVisible(magacini);
 }
 
 }  // namespace zorel

@@ -13,6 +13,14 @@
 
 namespace zorel {
 
+class VezaPolje;
+
+// A card's lager field chosen (always the chooser, offering the locations of `uslov`): on a
+// choice a location without warehouses empties and hides the warehouse field, one with
+// warehouses shows its button.
+void IzaberiLagerIMagacin(VezaPolje& lager, VezaPolje& magacin,
+                          const QVector<UslovZLG::Deo>& uslov = {});
+
 class F_Zlg_Izbor : public IzborOkvir {
     Q_OBJECT
     Q_PROPERTY(QString Tip MEMBER Tip)

@@ -8,6 +8,7 @@
 #include "data/Sesija.h"
 #include "data/Tekst.h"
 #include "data/modFont.h"
+#include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/prenosnice/Prenosnica.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/VezaPolje.h"
@@ -117,22 +118,8 @@ void F_Prenosnica_Det::Procitaj() {
         for (VezaPolje* v : {lagerIzl_, magacinIzl_, lagerUl_, magacinUl_}) v->dugme()->hide();
 }
 
-// The location chooser every time; a location without warehouses empties and hides its
-// warehouse, one with warehouses keeps a warehouse chosen before.
-void F_Prenosnica_Det::izaberiLager(VezaPolje* lager, VezaPolje* magacin) {
-    std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(s("F_Zlg_Izbor")));
-    if (!izbor) return modMetod::MeniNijeDefinisan();
-    Modalno::PrikaziModalno(izbor.get());
-    const int zlg = izbor->property("Zlg_Id").toInt();
-    if (zlg <= 0) return;
-    lager->postavi(zlg, lager->zaPrikaz(izbor->property("Zlg_Naziv").toString()));
-    const bool magacini = izbor->property("Zlg_Magacini").toBool();
-    if (!magacini) magacin->obrisi();
-    magacin->dugme()->setVisible(magacini);
-}
-
-void F_Prenosnica_Det::cmdZlgIzl_Click() { izaberiLager(lagerIzl_, magacinIzl_); }
-void F_Prenosnica_Det::cmdZlgUl_Click() { izaberiLager(lagerUl_, magacinUl_); }
+void F_Prenosnica_Det::cmdZlgIzl_Click() { IzaberiLagerIMagacin(*lagerIzl_, *magacinIzl_); }
+void F_Prenosnica_Det::cmdZlgUl_Click() { IzaberiLagerIMagacin(*lagerUl_, *magacinUl_); }
 void F_Prenosnica_Det::cmdMagacinIzl_Click() { magacinIzl_->izaberiIliObrisi(); }
 void F_Prenosnica_Det::cmdMagacinUl_Click() { magacinUl_->izaberiIliObrisi(); }
 

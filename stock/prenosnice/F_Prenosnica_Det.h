@@ -36,7 +36,6 @@ class F_Prenosnica_Det : public Detalj {
 
   private:
     void novo();
-    void izaberiLager(VezaPolje* lager, VezaPolje* magacin);
 
     clsPrenosnica cls_;
     QLineEdit* txtRbr;

@@ -184,18 +184,8 @@ void DetaljTrebovanja::Procitaj() {
 // Always the chooser (TREB and PRED: restricted lagers); a lager without warehouses empties and
 // hides the warehouse.
 void DetaljTrebovanja::cmdZlg_Click() {
-    std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("F_Zlg_Izbor")));
-    if (!o) return modMetod::MeniNijeDefinisan();
-    if (auto* izbor = qobject_cast<F_Zlg_Izbor*>(o.get()); izbor && d_.lagerUnapred)
-        izbor->strWhere += lageriTrebovanja();
-    o->setProperty("Tip", QString());
-    Modalno::PrikaziModalno(o.get());
-    const int zlg = o->property("Zlg_Id").toInt();
-    if (zlg <= 0) return;
-    lager_->postavi(zlg, lager_->zaPrikaz(o->property("Zlg_Naziv").toString()));
-    const bool magacini = o->property("Zlg_Magacini").toBool();
-    if (!magacini) magacin_->obrisi();
-    magacin_->dugme()->setVisible(magacini);
+    IzaberiLagerIMagacin(*lager_, *magacin_,
+                         d_.lagerUnapred ? lageriTrebovanja() : QVector<UslovZLG::Deo>());
 }
 
 // A set person is cleared; otherwise the chooser, the name as surname and first name.

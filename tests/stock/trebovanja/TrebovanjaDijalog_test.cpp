@@ -9,8 +9,10 @@
 #include "stock/trebovanja/F_Trebovanje_Sel.h"
 #include "tests/stock/nivelacije/Lager.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -294,6 +296,33 @@ TEST_F(TrebovanjaDijalogDb, IzborRobeNaReversu) {
     g.findChild<QLineEdit*>(s("txtNaziv"))->clear();
     g.cmdOdustani_Click();
     EXPECT_EQ(g.property("Rob_Id").toInt(), 0);
+}
+
+// Enter saves in TREB and INTR (its checks speak), not in the note, not in PRED.
+TEST_F(TrebovanjaDijalogDb, EnterSnima) {
+    struct Slucaj {
+        KT kod;
+        bool uNapomeni;
+        bool snima;
+    } const slucajevi[] = {{KT::TREB, false, true},
+                           {KT::INTR, false, true},
+                           {KT::TREB, true, false},
+                           {KT::PRED, false, false},
+                           {KT::REV, false, false}};
+    for (const Slucaj& c : slucajevi) {
+        DetaljTrebovanja f(c.kod);
+        SCOPED_TRACE(f.dijalog().ime);
+        f.EditMod = 2;
+        f.Ucitaj();
+        tekst(f, "txtRbr")->clear();
+        QWidget* fokus = c.uNapomeni ? static_cast<QWidget*>(tekst(f, "txtNapomena"))
+                                     : static_cast<QWidget*>(tekst(f, "txtRbr"));
+        fokus->setFocus();
+        poruke.poruke.clear();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(fokus, &enter);
+        EXPECT_EQ(poslednja(), c.snima ? s("Redni broj je obavezan za unos!") : QString());
+    }
 }
 
 }  // namespace
