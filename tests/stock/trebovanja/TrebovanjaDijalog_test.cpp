@@ -325,4 +325,24 @@ TEST_F(TrebovanjaDijalogDb, EnterSnima) {
     }
 }
 
+// A change the class refuses shows "Greska pri unosu" after the class's error; the dialog keeps
+// the id and stays open.
+TEST_F(TrebovanjaDijalogDb, NeuspelaIzmena) {
+    const int zrv =
+        id("INSERT INTO Zag_Rev (Kom_Id, Oj_Id, Zrv_Red_Br, Zrv_Br_Dok, Zrv_Datum) "
+           "VALUES (1, :o, 5, '005/26', '2026-06-02 00:00:00') RETURNING Zrv_Id",
+           {{s("o"), oj}});
+    DetaljTrebovanja f(KT::REV);
+    f.EditMod = 1;
+    f.setProperty("Zrv_Id", zrv);
+    f.Ucitaj();
+    tag(f, "lblLag", 987654);  // no such lager
+    dugme(f, "cmdMagacin")->hide();
+    dugme(f, "cmdSnimi")->click();
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poslednja(), s("Greska pri unosu"));
+    EXPECT_EQ(f.result(), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Rev WHERE Zlg_Id IS NULL"), 1);
+}
+
 }  // namespace
