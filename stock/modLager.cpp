@@ -65,7 +65,8 @@ struct Zastavica {
 };
 
 // The header table, key and flag column as the schema spells them, when the table and key are
-// those of a document registered for stock posting and the column is one of its posted flags.
+// those of a document registered for stock posting and the column is one of its posted flags
+// (its declared stock flag, or a "Proknjizeno" column).
 Zastavica proveriZastavicu(const QSqlDatabase& db, const PozivProcedure& p) {
     const QString tabela = p.pText(QStringLiteral("@Tabela")).trimmed();
     const QString kljuc = p.pText(QStringLiteral("@Kljuc")).trimmed();
@@ -79,7 +80,10 @@ Zastavica proveriZastavicu(const QSqlDatabase& db, const PozivProcedure& p) {
         z.tabela = Sql::proveriTabelu(db, k->zaglavlje.tabela);
         z.kljuc = Sql::proveriKolonu(db, z.tabela, k->zaglavlje.kljuc);
         z.kolona = Sql::proveriKolonu(db, z.tabela, kolona);
-        if (!z.kolona.contains(QLatin1String("Proknjizeno"), Qt::CaseInsensitive)) break;
+        // A posted flag: its declared stock flag ("Zps_Knj") or a "Proknjizeno" column.
+        if (z.kolona.compare(k->zaglavlje.proknjizenoRob, Qt::CaseInsensitive) != 0 &&
+            !z.kolona.contains(QLatin1String("Proknjizeno"), Qt::CaseInsensitive))
+            break;
         return z;
     }
     throw Greska(QStringLiteral("Baza"), QStringLiteral("Nepoznata oznaka knji`enja dokumenta."));

@@ -95,6 +95,8 @@ void RegistarDokumenta::closeEvent(QCloseEvent* e) {
 }
 
 void RegistarDokumenta::ucitajStavke(int stavkaId) {
+    // A register whose lines have a screen of their own has no items grid.
+    if (!gridStavki()) return;
     OsveziStavke();
     RecordSetModel* m = modRs::ModelGrida(gridStavki());
     if (!m || !m->recordSet().IsOpen()) return;
@@ -108,8 +110,10 @@ void RegistarDokumenta::ucitajStavke(int stavkaId) {
 
 void RegistarDokumenta::OsveziZaglavlje() {
     if (tekuciRed() < 0) return;
-    const int stavka =
-        StavkeRegistra::vrednost(gridStavki(), dok_.kljucStavke.toLatin1().constData()).toInt();
+    const int stavka = gridStavki() ? StavkeRegistra::vrednost(
+                                          gridStavki(), dok_.kljucStavke.toLatin1().constData())
+                                          .toInt()
+                                    : 0;
     const RecordSet red = ProcitajJedan(tekuciId());
     if (red.IsOpen()) OsveziRed(red);
     ucitajStavke(stavka);

@@ -11,6 +11,7 @@
 //   the selection lines, the stock card of the current item, and the calculation print a later
 //   folder registers for the code.
 //
+// A register without an items area (its lines on a screen of their own) reloads no items.
 // Every command on the current document does nothing while the list is empty; flags are read
 // from the database before each command, so a document posted meanwhile elsewhere is refused.
 #pragma once

@@ -5,6 +5,9 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/pocetno/F_ZPS_Det.h"
+#include "stock/pocetno/F_ZPS_List.h"
+#include "stock/pocetno/PocetnoStanje.h"
 #include "stock/pocetno/clsZPS.h"
 
 namespace zorel::stock::pocetno {
@@ -54,6 +57,15 @@ RecordSet stavkePS(const QSqlDatabase& db, int komId, int zpsId) {
                                : Sql::Vezivanja{{s("ZpsId"), zpsId}});
 }
 
+// Its header declared once; the lines have a screen of their own.
+dokument::Opis deklaracijaPS() {
+    return {.kod = s("PS"),
+            .dijalog = s("F_ZPS_Det"),
+            .registar = s("F_ZPS_List"),
+            .zaglavlje = kTabelaPocetnogStanja,
+            .polja = dokument::opisi(kPocetnoStanje)};
+}
+
 }  // namespace
 
 void Registruj() {
@@ -66,7 +78,10 @@ void Registruj() {
     zorel::dokumenti::registruj({.kod = s("PS"),
                                  .knjizenje = knjizenjePS(),
                                  .kartica = izvorKarticePS(),
-                                 .stavke = StavkeDokumenta::Izvor{.stavke = stavkePS}});
+                                 .stavke = StavkeDokumenta::Izvor{.stavke = stavkePS},
+                                 .deklaracija = deklaracijaPS()});
+    modMetod::registruj(s("F_ZPS_List"), {[] { return new F_ZPS_List; }, {s("Show")}});
+    modMetod::registruj(s("F_ZPS_Det"), {[] { return new F_ZPS_Det; }, {s("Show")}});
 }
 
 }  // namespace zorel::stock::pocetno

@@ -193,17 +193,18 @@ TEST_F(modLagerDb, BrDokPoLageru) {
 }
 
 // The forced commands set and clear a registered header's posted flag by its key; a table or
-// column that is not a registered header's flag is refused before any SQL runs.
+// column that is not a registered header's flag is refused before any SQL runs; a declared stock
+// flag of another name counts as one.
 TEST_F(modLagerDb, NasilnoKnjizenje) {
     ddl("CREATE TABLE T_Zaglavlje (Tz_Id @ID@, Tz_Proknjizeno_Rob LOGICKI DEFAULT 0 NOT NULL, "
-        "Tz_Opis VARCHAR(20));");
+        "Tz_Knj LOGICKI DEFAULT 0 NOT NULL, Tz_Opis VARCHAR(20));");
     {
         Zamene zamene;
         Knjizenje::registruj(QStringLiteral("TST"),
                              {.Proknjizi = [](int&) { return true; },
                               .Rasknjizi = [](int&) { return true; },
                               .zaglavlje = {QStringLiteral("T_Zaglavlje"), QStringLiteral("Tz_Id"),
-                                            QStringLiteral("Tz_Proknjizeno_Rob")}});
+                                            QStringLiteral("Tz_Knj")}});
     }
     const int a =
         id(QStringLiteral("INSERT INTO T_Zaglavlje (Tz_Opis) VALUES ('a') RETURNING Tz_Id"));
@@ -218,6 +219,10 @@ TEST_F(modLagerDb, NasilnoKnjizenje) {
     EXPECT_FALSE(modLager::JeProknjizen({}, t, k, kl, b + 100));
     modLager::NasilnoRasknjizi({}, QStringLiteral("t_zaglavlje"), k, QStringLiteral("TZ_ID"), a);
     EXPECT_FALSE(modLager::JeProknjizen({}, t, k, kl, a));
+    modLager::NasilnoProknjizi({}, t, QStringLiteral("Tz_Knj"), kl, b);
+    EXPECT_TRUE(modLager::JeProknjizen({}, t, QStringLiteral("Tz_Knj"), kl, b));
+    EXPECT_FALSE(modLager::JeProknjizen({}, t, QStringLiteral("Tz_Knj"), kl, a));
+    modLager::NasilnoRasknjizi({}, t, QStringLiteral("Tz_Knj"), kl, b);
 
     const struct {
         const char *tabela, *kolona, *kljuc;

@@ -1,0 +1,42 @@
+// F_ZPS_Det: the header dialog of an opening stock (" Pocetno stanje"). The opener sets EditMod
+// (0 view, 1 change, 2 add) and Zps_Id (0 for add), shows it modally and reads Zps_Id back (the
+// saved header; unchanged when the user gave up). A new header proposes the firm's next ordinal
+// and 1 January with the firm's only lager preset; a posted header keeps its lager.
+#pragma once
+#include "stock/pocetno/clsZPS.h"
+#include "ui/forma/Detalj.h"
+
+class QLineEdit;
+
+namespace zorel {
+
+class DatumPolje;
+class VezaPolje;
+
+class F_ZPS_Det : public Detalj {
+    Q_OBJECT
+    Q_PROPERTY(int Zps_Id MEMBER Zps_Id)
+  public:
+    explicit F_ZPS_Det(QWidget* parent = nullptr);
+
+    int Zps_Id = 0;
+
+    static int Prikazi(int editMod, int zpsId, QWidget* parent = nullptr);
+
+    Q_INVOKABLE void cmdLager_Click();
+    Q_INVOKABLE void cmdMagacin_Click();
+
+  protected:
+    void Procitaj() override;
+    void Snimi() override;
+
+  private:
+    void novo();
+
+    clsZPS cls_;
+    QLineEdit* txtRbr;
+    DatumPolje* dtpDatum;
+    VezaPolje *lager_, *magacin_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,254 @@
+// The opening stock register and its header dialog: every year listed by date with cents, the
+// declared columns, the posting commands and their refusals, the service-mode entries, the
+// reconstruction behind the maintenance code, the delete's two questions, the dialog's
+// proposal, its checks in order and a posted header's locked lager.
+#include "core/Modalno.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "stock/pocetno/F_ZPS_Det.h"
+#include "stock/pocetno/F_ZPS_List.h"
+#include "stock/pocetno/clsSPS.h"
+#include "stock/pocetno/clsZPS.h"
+#include "tests/stock/nivelacije/Lager.h"
+#include "ui/DatumPolje.h"
+#include "ui/forma/modRs.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include "data/Tekst.h"
+
+using namespace zorel;
+
+namespace {
+
+class PocetnoStanjeRegistarDb : public test::LagerDb {
+  protected:
+    void TearDown() override {
+        Modalno::postaviRukovaoca({});
+        sesija().blnServisniRezim = false;
+        sesija().blnJednosmernoKnjizenje = false;
+        sesija().blnPotpunoZakljucavanje = false;
+        LagerDb::TearDown();
+    }
+    int zaglavljePS(int godina, int redBr) {
+        clsZPS z;
+        z.lngZlgId = lager;
+        z.lngRbr = redBr;
+        z.datDatum = QDateTime(QDate(godina, 1, 1), QTime(0, 0));
+        const int id = z.Dodaj();
+        EXPECT_GT(id, 0);
+        return id;
+    }
+    int stavkaPS(int zpsId, int robId, double kolicina, double pros, double prod) {
+        clsSPS st;
+        st.lngRobId = robId;
+        st.dblKolicina = kolicina;
+        st.dblProsCen = pros;
+        st.dblProdCen = prod;
+        const int id = st.Dodaj(zpsId);
+        EXPECT_GT(id, 0);
+        return id;
+    }
+    int knj(int zps) {
+        return id(s("SELECT Zps_Knj FROM Zag_Ps WHERE Zps_Id = :z"), {{s("z"), zps}});
+    }
+    static QAction* akcija(QWidget& f, const char* ime) {
+        return f.findChild<QAction*>(QLatin1String(ime));
+    }
+};
+
+// Every year's opening stock, by date; the values keep their cents (3.333 x 99.99); the columns
+// as declared.
+TEST_F(PocetnoStanjeRegistarDb, SveGodinePoDatumuSaCentima) {
+    const int rob = roba(s("A1"));
+    const int ove = zaglavljePS(2026, 1);
+    const int stara = zaglavljePS(2019, 2);
+    stavkaPS(ove, rob, 3.333, 99.99, 120.5);
+    F_ZPS_List f;
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 2);
+    EXPECT_EQ(f.tekuciId(), stara);
+    f.Zadnji();
+    EXPECT_EQ(f.tekuciId(), ove);
+    EXPECT_NEAR(f.vrednost(s("Nabavna_Vrednost")).toDouble(), 3.333 * 99.99, 1e-9);
+    EXPECT_NEAR(f.vrednost(s("Prodajna_Vrednost")).toDouble(), 3.333 * 120.5, 1e-9);
+    EXPECT_EQ(f.vrednost(s("Zlg_Naziv")).toString(), s("Prodavnica"));
+    QStringList kolone;
+    for (const modRs::KolonaGrida& k : f.opis().kolone) kolone << k.polje;
+    EXPECT_EQ(kolone, (QStringList{s("Zps_Red_Br"), s("Zps_Datum"), s("Zlg_Naziv"), s("Mag_Naziv"),
+                                   s("Zps_Knj"), s("Nabavna_Vrednost"), s("Prodajna_Vrednost")}));
+}
+
+// Posting twice and unposting what is not posted are answered; the forced entries only in
+// service mode, unposting disabled under one-way posting, the reconstruction only in service
+// mode and, with a wrong code, nothing further asked or shown.
+TEST_F(PocetnoStanjeRegistarDb, KomandePoStanju) {
+    const int rob = roba(s("A1"));
+    const int z = zaglavljePS(2026, 1);
+    stavkaPS(z, rob, 2.5, 10, 12);
+    F_ZPS_List f;
+    f.Show();
+    EXPECT_FALSE(akcija(f, "mnuNasilnoKnjizenje")->isVisible());
+    EXPECT_FALSE(akcija(f, "mnuRekonstrukcija")->isEnabled());
+    f.RasknjizavanjeIzRobnog();
+    EXPECT_EQ(poslednja(), s("Po~etno stanje nije proknji`eno"));
+    f.KnjizenjeURobno();
+    EXPECT_NE(knj(z), 0);
+    EXPECT_TRUE(modStandardneFunkcije::DajLogickoPolja(f.vrednost(s("Zps_Knj"))));
+    f.KnjizenjeURobno();
+    EXPECT_EQ(poslednja(), s("Po~etno stanje je ve} proknji`eno"));
+    f.RasknjizavanjeIzRobnog();
+    EXPECT_EQ(knj(z), 0);
+
+    sesija().blnServisniRezim = true;
+    sesija().blnJednosmernoKnjizenje = true;
+    F_ZPS_List g;
+    g.Show();
+    EXPECT_TRUE(akcija(g, "mnuNasilnoKnjizenje")->isVisible());
+    EXPECT_FALSE(akcija(g, "mnuRasknjizi")->isEnabled());
+    EXPECT_TRUE(akcija(g, "mnuRekonstrukcija")->isEnabled());
+    const int dnevnik = id("SELECT COUNT(*) FROM Dnevnik");
+    g.NasilnoKnjizenje();
+    EXPECT_NE(knj(z), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Dnevnik"), dnevnik);
+    g.NasilnoRasknjizavanje();
+    EXPECT_EQ(knj(z), 0);
+
+    QStringList prikazani;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        prikazani << o->objectName();
+        if (o->objectName() == QLatin1String("F_Lozinka_Odrzavanja")) {
+            o->setProperty("strKod", s("1234"));
+            o->setProperty("blnIzbor", true);
+        }
+        return 1;
+    });
+    poruke.poruke.clear();
+    g.RekonstrukcijaSvihLagera();
+    EXPECT_EQ(prikazani, QStringList{s("F_Lozinka_Odrzavanja")});
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// A posted one is refused; otherwise both questions must be answered "Da", and then the header
+// goes with its lines.
+TEST_F(PocetnoStanjeRegistarDb, BrisanjePosleDvaPitanja) {
+    const int rob = roba(s("A1"));
+    const int z = zaglavljePS(2026, 1);
+    stavkaPS(z, rob, 1, 1, 1);
+    F_ZPS_List f;
+    f.Show();
+    Sql::izvrsi(db(), s("UPDATE Zag_Ps SET Zps_Knj = -1"));
+    f.Komanda(s("Brisi"));
+    EXPECT_EQ(poslednja(), s("Dokument je proknji`en"));
+    Sql::izvrsi(db(), s("UPDATE Zag_Ps SET Zps_Knj = 0"));
+    poruke.poruke.clear();
+    poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazNe};
+    f.Komanda(s("Brisi"));
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Jeste li sigurni?"));
+    EXPECT_EQ(poruke.poruke[1].tekst,
+              s("SVE stavke (robe) po~etnog stanja }e biti obrisane!!! \nJeste li sigurni?"));
+    EXPECT_EQ(poruke.poruke[1].naslov, s("Po~etno stanje"));
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Ps"), 1);
+    poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazDa};
+    f.Komanda(s("Brisi"));
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Ps"), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Ps"), 0);
+    EXPECT_EQ(f.brojRedova(), 0);
+}
+
+// The firm's only lager and 1 January proposed; with several lagers none, and the checks in
+// their order, the first failing speaking; a saved header joins the register.
+TEST_F(PocetnoStanjeRegistarDb, DetaljPredlogIProvere) {
+    zaglavljePS(2025, 4);
+    {
+        F_ZPS_Det f;
+        f.EditMod = 2;
+        f.Ucitaj();
+        EXPECT_EQ(f.findChild<QLineEdit*>(s("txtRbr"))->text(), s("5"));
+        EXPECT_EQ(f.findChild<DatumPolje*>(s("dtpDatum"))->vrednost().date(), QDate(2026, 1, 1));
+        EXPECT_EQ(f.findChild<QLabel*>(s("lblLager"))->property("Tag").toInt(), lager);
+    }
+    const int magacinski =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Magacini, Zlg_Aktivan) "
+           "VALUES (1, 2, 'Magacinski', -1, -1) RETURNING Zlg_Id");
+    struct Slucaj {
+        const char* opis;
+        int lager;  // 0 none, 1 the fixture's, 2 with warehouses
+        bool datum;
+        const char* rbr;
+        const char* poruka;
+    } const slucajevi[] = {
+        {"bez lagera", 0, false, "", "Obavezan unos lagera"},
+        {"bez datuma", 1, false, "", "Obavezan unos datuma"},
+        {"prazan redni broj", 1, true, " ", "Obavezan redni broj"},
+        {"redni broj 1a", 1, true, "1a", "Neispravan redni broj"},
+        {"bez magacina", 2, true, "6", "Obavezno je uneti magacin!"},
+        {"snimljeno", 1, true, "6", nullptr},
+    };
+    F_ZPS_List registar;
+    registar.Show();
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        Modalno::postaviRukovaoca([&](QObject* o) {
+            if (o->objectName() == QLatin1String("F_Zlg_Izbor")) {
+                o->setProperty("Zlg_Id", c.lager == 1 ? lager : magacinski);
+                o->setProperty("Zlg_Naziv", s("L"));
+                o->setProperty("Zlg_Magacini", c.lager == 2);
+                return 1;
+            }
+            if (o->objectName() != QLatin1String("F_ZPS_Det")) return 0;
+            auto* f = qobject_cast<F_ZPS_Det*>(o);
+            f->Ucitaj();
+            EXPECT_EQ(f->findChild<QLabel*>(s("lblLager"))->property("Tag").toInt(), 0);
+            if (c.lager) f->cmdLager_Click();
+            if (!c.datum) f->findChild<DatumPolje*>(s("dtpDatum"))->postavi(QDateTime());
+            f->findChild<QLineEdit*>(s("txtRbr"))->setText(QLatin1String(c.rbr));
+            poruke.poruke.clear();
+            f->findChild<QPushButton*>(s("cmdSnimi"))->click();
+            if (c.poruka) {
+                EXPECT_EQ(poslednja(), QLatin1String(c.poruka));
+                EXPECT_EQ(poruke.poruke.back().naslov, s("Po~etno stanje"));
+            } else {
+                EXPECT_TRUE(poruke.poruke.empty()) << poslednja().toStdString();
+            }
+            return 1;
+        });
+        registar.Komanda(s("Dodaj"));
+        EXPECT_EQ(registar.brojRedova(), c.poruka ? 1 : 2);
+    }
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Ps WHERE Zps_Red_Br = 6"), 1);
+}
+
+// A posted header keeps its lager; a change rewrites the row.
+TEST_F(PocetnoStanjeRegistarDb, IzmenaIProknjizenoZaglavlje) {
+    const int z = zaglavljePS(2026, 1);
+    F_ZPS_List f;
+    f.Show();
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        auto* d = qobject_cast<F_ZPS_Det*>(o);
+        if (!d) return 0;
+        d->Ucitaj();
+        EXPECT_FALSE(d->findChild<QPushButton*>(s("cmdLager"))->isHidden());
+        d->findChild<QLineEdit*>(s("txtRbr"))->setText(s("7"));
+        d->findChild<QPushButton*>(s("cmdSnimi"))->click();
+        return 1;
+    });
+    f.Komanda(s("Izmeni"));
+    EXPECT_EQ(f.vrednost(s("Zps_Red_Br")).toInt(), 7);
+    Sql::izvrsi(db(), s("UPDATE Zag_Ps SET Zps_Knj = -1"));
+    F_ZPS_Det d;
+    d.EditMod = 1;
+    d.Zps_Id = z;
+    d.Ucitaj();
+    EXPECT_TRUE(d.findChild<QPushButton*>(s("cmdLager"))->isHidden());
+    // Under full locking a posted one is not opened.
+    sesija().blnPotpunoZakljucavanje = true;
+    int otvoreno = 0;
+    Modalno::postaviRukovaoca([&](QObject*) { return ++otvoreno; });
+    f.Komanda(s("Izmeni"));
+    EXPECT_EQ(otvoreno, 0);
+}
+
+}  // namespace
