@@ -61,7 +61,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Razduzenje_Lista"),
         QStringLiteral("F_Revers_Lista"),
         QStringLiteral("F_Revers_Pregled"),
-        QStringLiteral("F_SPS"),
         QStringLiteral("F_Sheme_LD_List"),
         QStringLiteral("F_Skolska_Sprema_List"),
         QStringLiteral("F_Status_OS_List"),

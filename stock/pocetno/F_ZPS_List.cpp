@@ -207,6 +207,7 @@ void F_ZPS_List::OtvoriStavke() {
     if (id <= 0) return;
     QObject* f = modMetod::NapraviFormu(s("F_SPS"));
     if (!f) return modMetod::MeniNijeDefinisan();
+    if (auto* w = qobject_cast<QWidget*>(f)) w->setAttribute(Qt::WA_DeleteOnClose);
     f->setProperty("lngZpsId", id);
     QMetaObject::invokeMethod(f, "Show");
 }

@@ -5,6 +5,7 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/pocetno/F_SPS.h"
 #include "stock/pocetno/F_ZPS_Det.h"
 #include "stock/pocetno/F_ZPS_List.h"
 #include "stock/pocetno/PocetnoStanje.h"
@@ -82,6 +83,7 @@ void Registruj() {
                                  .deklaracija = deklaracijaPS()});
     modMetod::registruj(s("F_ZPS_List"), {[] { return new F_ZPS_List; }, {s("Show")}});
     modMetod::registruj(s("F_ZPS_Det"), {[] { return new F_ZPS_Det; }, {s("Show")}});
+    modMetod::registruj(s("F_SPS"), {[] { return new F_SPS; }, {s("Show")}});
 }
 
 }  // namespace zorel::stock::pocetno

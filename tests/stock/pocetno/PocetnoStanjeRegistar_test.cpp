@@ -1,19 +1,23 @@
 // The opening stock register and its header dialog: every year listed by date with cents, the
 // declared columns, the posting commands and their refusals, the service-mode entries, the
 // reconstruction behind the maintenance code, the delete's two questions, the dialog's
-// proposal, its checks in order and a posted header's locked lager.
+// proposal, its checks in order and a posted header's locked lager; the line screen's typed
+// cells, saved and refused when posted.
 #include "core/Modalno.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "stock/pocetno/F_SPS.h"
 #include "stock/pocetno/F_ZPS_Det.h"
 #include "stock/pocetno/F_ZPS_List.h"
 #include "stock/pocetno/clsSPS.h"
 #include "stock/pocetno/clsZPS.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "ui/DatumPolje.h"
+#include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include "data/Tekst.h"
@@ -249,6 +253,75 @@ TEST_F(PocetnoStanjeRegistarDb, IzmenaIProknjizenoZaglavlje) {
     Modalno::postaviRukovaoca([&](QObject*) { return ++otvoreno; });
     f.Komanda(s("Izmeni"));
     EXPECT_EQ(otvoreno, 0);
+}
+
+// Each typed cell by its field; the value gives the average unrounded, 0 at quantity 0.
+TEST(SnimiIzmenuCelijePS, PoKoloni) {
+    struct Slucaj {
+        const char* polje;
+        double kolicina, vrednost;
+        double kolicinaPosle, prosPosle, prodPosle;
+    } const slucajevi[] = {
+        {"Sps_Kolicina", 1, 3.333, 3.333, 99.99, 120},
+        {"Sps_Pros_Cen", 3.333, 10.01, 3.333, 10.01, 120},
+        {"Sps_Prod_Cen", 3.333, 0, 3.333, 99.99, 0},
+        {"Vrednost", 3.333, 333.27, 3.333, 333.27 / 3.333, 120},
+        {"Vrednost", 0, 333.27, 0, 0, 120},
+        {"Rob_Naziv", 3.333, 5, 3.333, 99.99, 120},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.polje) + " " + std::to_string(c.kolicina));
+        StavkaPocetnogStanja l;
+        l.kolicina = c.kolicina;
+        l.prosCen = 99.99;
+        l.prodCen = 120;
+        F_SPS::SnimiIzmenuCelije(l, QLatin1String(c.polje), c.vrednost);
+        EXPECT_DOUBLE_EQ(l.kolicina, c.kolicinaPosle);
+        EXPECT_DOUBLE_EQ(l.prosCen, c.prosPosle);
+        EXPECT_DOUBLE_EQ(l.prodCen, c.prodPosle);
+    }
+    EXPECT_NEAR(333.27 / 3.333, 99.990999, 1e-6);
+}
+
+// A typed value is stored and the row shows what is stored; a posted opening stock's cells
+// store nothing and its add and delete are disabled.
+TEST_F(PocetnoStanjeRegistarDb, EkranStavki) {
+    const int rob = roba(s("A1"));
+    const int z = zaglavljePS(2026, 1);
+    const int st = stavkaPS(z, rob, 3.333, 99.99, 120);
+    const auto kucaj = [](F_SPS& f, const char* polje, double v) {
+        RecordSetModel* m = f.model();
+        int k = -1;
+        for (int i = 0; i < m->columnCount(); ++i)
+            if (m->imePolja(i).compare(QLatin1String(polje), Qt::CaseInsensitive) == 0) k = i;
+        ASSERT_GE(k, 0) << polje;
+        m->setData(m->index(0, k), v, Qt::EditRole);
+    };
+    {
+        F_SPS f;
+        f.lngZpsId = z;
+        f.Show();
+        ASSERT_EQ(f.brojRedova(), 1);
+        EXPECT_EQ(f.findChild<QLabel*>(s("Panel2"))->text(), s("Prodavnica"));
+        EXPECT_TRUE(akcija(f, "Dodaj")->isEnabled());
+        kucaj(f, "Vrednost", 333.27);
+        EXPECT_NEAR(broj(s("SELECT Sps_Pros_Cen FROM Stv_Ps WHERE Sps_Id = :s"), {{s("s"), st}}),
+                    333.27 / 3.333, 1e-9);
+        EXPECT_NEAR(f.vrednost(s("Vrednost")).toDouble(), 333.27, 1e-9);
+        kucaj(f, "Sps_Kolicina", 0);
+        EXPECT_DOUBLE_EQ(
+            broj(s("SELECT Sps_Kolicina FROM Stv_Ps WHERE Sps_Id = :s"), {{s("s"), st}}), 0);
+    }
+    Sql::izvrsi(db(), s("UPDATE Zag_Ps SET Zps_Knj = -1"));
+    F_SPS f;
+    f.lngZpsId = z;
+    f.Show();
+    EXPECT_FALSE(akcija(f, "Dodaj")->isEnabled());
+    EXPECT_FALSE(akcija(f, "Brisi")->isEnabled());
+    kucaj(f, "Sps_Kolicina", 7);
+    EXPECT_DOUBLE_EQ(broj(s("SELECT Sps_Kolicina FROM Stv_Ps WHERE Sps_Id = :s"), {{s("s"), st}}),
+                     0);
+    EXPECT_DOUBLE_EQ(f.vrednost(s("Sps_Kolicina")).toDouble(), 0);
 }
 
 }  // namespace
