@@ -17,6 +17,7 @@
 #include "ui/forma/modRs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -322,6 +323,31 @@ TEST_F(PocetnoStanjeRegistarDb, EkranStavki) {
     EXPECT_DOUBLE_EQ(broj(s("SELECT Sps_Kolicina FROM Stv_Ps WHERE Sps_Id = :s"), {{s("s"), st}}),
                      0);
     EXPECT_DOUBLE_EQ(f.vrednost(s("Sps_Kolicina")).toDouble(), 0);
+}
+
+// "Stavke" opens the line screen on the current row; nothing on an empty register.
+TEST_F(PocetnoStanjeRegistarDb, StavkeOtvarajuEkranTekucegReda) {
+    const auto ekrani = [] {
+        QList<F_SPS*> l;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<F_SPS*>(w); f && f->isVisible()) l << f;
+        return l;
+    };
+    F_ZPS_List prazan;
+    prazan.Show();
+    prazan.OtvoriStavke();
+    EXPECT_TRUE(ekrani().isEmpty());
+    const int rob = roba(s("A1"));
+    const int z = zaglavljePS(2026, 1);
+    stavkaPS(z, rob, 1.5, 2.25, 3);
+    F_ZPS_List f;
+    f.Show();
+    f.findChild<QAction*>(s("Stavke"))->trigger();
+    const QList<F_SPS*> l = ekrani();
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l.front()->lngZpsId, z);
+    EXPECT_EQ(l.front()->brojRedova(), 1);
+    l.front()->close();
 }
 
 }  // namespace
