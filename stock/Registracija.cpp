@@ -2,6 +2,7 @@
 
 #include "core/parametri/UcitavanjeParametara.h"
 #include "data/Shema.h"
+#include "stock/korekcije/Registracija.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/lokacije/procedures.h"
 #include "stock/nivelacije/Registracija.h"
@@ -54,6 +55,7 @@ void Registruj() {
     prenosnice::Registruj();
     pocetno::Registruj();
     trebovanja::Registruj();
+    korekcije::Registruj();
     izbor::Registruj();
     kartica::Registruj();
     lager::Registruj();

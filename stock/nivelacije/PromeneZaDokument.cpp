@@ -52,15 +52,17 @@ bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, Obuhvat obuh
         if (slgId == 0) continue;
         if (!slg.PostaviSvojstva(slgId)) return false;
         if (std::fabs(slg.dblProdCen - st.prodCena) < 0.005) continue;
-        if (obuhvat != Obuhvat::Sve && !(slg.dblKolUl > slg.dblKolIzl)) continue;
+        const bool izdavanje = obuhvat == Obuhvat::Izdavanje;
+        if (!izdavanje && obuhvat != Obuhvat::Sve && !(slg.dblKolUl > slg.dblKolIzl)) continue;
         if (obuhvat == Obuhvat::ZaliheSKolicinom && st.kolicina == 0) continue;
         if (znivId == 0) {
             znivId = novaNivelacija(niv, d);
             if (znivId <= 0) return false;
         }
         // The levelling is made here, so its lines take the ordinals in turn.
-        if (niv.DodajStavku(znivId, st.robId, ++redBrStavke, slg.dblKolUl - slg.dblKolIzl,
-                            slg.dblProdCen, st.prodCena, slg.dblProsCen, false) <= 0)
+        if (niv.DodajStavku(znivId, st.robId, ++redBrStavke,
+                            izdavanje ? st.kolicina : slg.dblKolUl - slg.dblKolIzl, slg.dblProdCen,
+                            st.prodCena, slg.dblProsCen, false) <= 0)
             return false;
     }
     if (znivId == 0) return true;
@@ -70,7 +72,7 @@ bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, Obuhvat obuh
             ? modStandardneFunkcije::DajBrojPolja(niv.rsZJedno.value(s("Vrednost")))
             : 0;
     if (std::fabs(vrednost) < 0.005) return niv.Brisi(znivId);
-    return niv.Proknjizi(znivId, true, brojIspodDokumenta(d));
+    return niv.Proknjizi(znivId, obuhvat != Obuhvat::Izdavanje, brojIspodDokumenta(d));
 }
 
 bool ispravi(const Dokument& d, const std::vector<Linija>& linije, bool prijaviBezPozicije,

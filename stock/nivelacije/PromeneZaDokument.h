@@ -26,8 +26,10 @@ struct Dokument {
 };
 
 // Which positions a levelling takes: every one at another price, those holding stock, or
-// those holding stock that a line of a quantity other than 0 enters.
-enum class Obuhvat { Sve, Zalihe, ZaliheSKolicinom };
+// those holding stock that a line of a quantity other than 0 enters; or (Izdavanje, goods that
+// leave at the line's selling price) every one at another price for the line's own quantity,
+// posted without changing the position's price.
+enum class Obuhvat { Sve, Zalihe, ZaliheSKolicinom, Izdavanje };
 
 struct Linija {
     int robId = 0;

@@ -1,0 +1,357 @@
+#include "stock/korekcije/DokumentKorekcije.h"
+
+#include "core/Parametri.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Tekst.h"
+#include "data/Transakcija.h"
+#include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "masterdata/klasifikacija/Clanovi.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
+#include "stock/nivelacije/PromeneZaDokument.h"
+#include "stock/pozicije/clsSLG.h"
+#include "stock/trebovanja/Trebovanja.h"
+
+namespace zorel {
+namespace {
+
+using parametri::ceo;
+
+int zaglavljeStavkeKorekcije(const RecordSet& rs, const VrstaKorekcije& v) {
+    if (!klasifikacija::imaRedova(rs)) return 0;
+    return int(modStandardneFunkcije::DajBrojPolja(rs.value(kolonaKorekcije(v, "_Id"))));
+}
+
+bool jeUslugaKorekcije(const RecordSet& rs) {
+    return modStandardneFunkcije::DajBrojPolja(rs.value(s("Usluga"))) != 0;
+}
+
+// An open bound of the output VAT book's period.
+QDateTime granicaKir(const QDateTime& d, int godina) {
+    return d.isValid() && d.date() > modStandardneFunkcije::NultiDan()
+               ? d
+               : QDateTime(QDate(godina, 1, 1), QTime(0, 0));
+}
+
+}  // namespace
+
+DokumentKorekcije::DokumentKorekcije(KodKorekcije kod)
+    : DokumentLagera({vrstaKorekcije(kod).kod,
+                      trajnoIme(kolonaKorekcije(vrstaKorekcije(kod), "_Red_Br")),
+                      trajnoIme(kolonaKorekcije(vrstaKorekcije(kod), "_Datum")),
+                      trajnoIme(kolonaKorekcije(vrstaKorekcije(kod), "_Proknjizeno_Rob"))}),
+      vrsta_(vrstaKorekcije(kod)),
+      kod_(kod) {}
+
+QString DokumentKorekcije::procedura(bool stavke, const char* radnja) const {
+    return s("s_") + QLatin1String(stavke ? vrsta_.stavke : vrsta_.zaglavlje) + QLatin1Char('_') +
+           QLatin1String(radnja);
+}
+
+modOpsti::Parametar DokumentKorekcije::kljuc(bool stavke, int id) const {
+    return ceo(QLatin1Char('@') +
+                   (stavke ? kolonaStavkeKorekcije(vrsta_, "Id") : kolonaKorekcije(vrsta_, "Id")),
+               id);
+}
+
+bool DokumentKorekcije::jeProknjizen(int zId) const {
+    return modLager::JeProknjizen(QLatin1String(vrsta_.naziv), QLatin1String(vrsta_.zaglavlje),
+                                  kolonaKorekcije(vrsta_, "_Proknjizeno_Rob"),
+                                  kolonaKorekcije(vrsta_, "_Id"), zId);
+}
+
+// ---- Headers
+
+int DokumentKorekcije::Dodaj(const Korekcija& z) {
+    try {
+        return dba_.RunSPReturnInteger(
+            procedura(false, "Dodaj"),
+            modOpsti::ListaParametara{ceo(s("@LogId"), sesija().lngLogId)}
+                << dokument::parametri(z, poljaKorekcije(kod_), true) << parametri::firma());
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, QLatin1String(vrsta_.izvor), s("Dodaj"));
+        return 0;
+    }
+}
+
+bool DokumentKorekcije::Izmeni(const Korekcija& z) {
+    try {
+        return dba_.RunSP(procedura(false, "Izmeni"),
+                          dokument::parametriIzmene(z, poljaKorekcije(kod_), kljuc(false, z.id))
+                              << ceo(s("@LogId"), sesija().lngLogId));
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, QLatin1String(vrsta_.izvor), s("Izmeni"));
+        return false;
+    }
+}
+
+bool DokumentKorekcije::Brisi(int id) {
+    try {
+        if (jeProknjizen(id)) return false;
+        Transakcija t;
+        if (!dba_.RunSP(procedura(false, "Brisi"), {kljuc(false, id)})) {
+            t.Odbaci();
+            return false;
+        }
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(QLatin1String(vrsta_.izvor), s("Brisi"));
+        return false;
+    }
+}
+
+int DokumentKorekcije::Izlistaj() {
+    try {
+        rsZlista = dba_.RunSPReturnRS(procedura(false, "Lista"), {parametri::firma()});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(QLatin1String(vrsta_.izvor), s("Izlistaj"));
+    }
+    return 0;
+}
+
+int DokumentKorekcije::Vidi(int id) {
+    try {
+        rsZJedno = dba_.RunSPReturnRS(procedura(false, "Vidi"), {kljuc(false, id)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(QLatin1String(vrsta_.izvor), s("Vidi"));
+    }
+    return 0;
+}
+
+Korekcija DokumentKorekcije::Zaglavlje() const {
+    return zapis::izReda(rsZJedno, poljaKorekcije(kod_));
+}
+
+int DokumentKorekcije::IzlistajZaKIR(const QDateTime& od, const QDateTime& d) {
+    if (!vrsta_.kir) return 0;
+    try {
+        rsKIR = dba_.RunSPReturnRS(
+            procedura(false, "Lista_Za_KIR"),
+            {parametri::firma(), parametri::datum(s("@Od"), granicaKir(od, 1900)),
+             parametri::datum(s("@Do"), granicaKir(d, 2900))});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(QLatin1String(vrsta_.izvor), s("IzlistajZaKIR"));
+    }
+    return 0;
+}
+
+// ---- Lines
+
+int DokumentKorekcije::DodajStavku(const StavkaKorekcije& st) {
+    try {
+        if (jeProknjizen(st.zId)) throw Greska(QLatin1String(vrsta_.izvor), QString());
+        return dba_.RunSPReturnInteger(procedura(true, "Dodaj"),
+                                       dokument::parametri(st, poljaStavkeKorekcije(kod_), true));
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, QLatin1String(vrsta_.izvor), s("Dodaj"));
+        return 0;
+    }
+}
+
+bool DokumentKorekcije::IzmeniStavku(const StavkaKorekcije& st) {
+    try {
+        VidiStavku(st.id);
+        if (jeProknjizen(zaglavljeStavkeKorekcije(rsSJedno, vrsta_)))
+            throw Greska(QLatin1String(vrsta_.izvor), QString());
+        return izmeniStavkuUKnjizenju(st);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, QLatin1String(vrsta_.izvor), s("Izmeni"));
+        return false;
+    }
+}
+
+// The change without the posted check: the posting writes its prices into a header it holds
+// unposted. A failure reaches the caller.
+bool DokumentKorekcije::izmeniStavkuUKnjizenju(const StavkaKorekcije& st) {
+    if (!dba_.RunSP(procedura(true, "Izmeni"),
+                    dokument::parametriIzmene(st, poljaStavkeKorekcije(kod_), kljuc(true, st.id))))
+        return false;
+    uskladiSerijskeBrojeve(st);
+    return true;
+}
+
+// The line's one serial-number movement carries its quantity: in for a surplus, out otherwise.
+void DokumentKorekcije::uskladiSerijskeBrojeve(const StavkaKorekcije& st) {
+    if (!sesija().blnSerijskiBrojevi && sesija().strVrstaDelatnosti != s("FARM")) return;
+    clsSerijskiBrojevi sb;
+    const QString kod = QLatin1String(vrsta_.kod);
+    if (sb.ImaPromena(kod, st.id) != 1) return;
+    const int dokId = clsDokument().NadjiPoOznaci(kod);
+    const int sbpId = sb.DajIdStavke(0, dokId, st.id);
+    if (sbpId <= 0) return;
+    if (!sb.IzmeniStavku(sbpId, dokId, st.id, vrsta_.ulaz ? st.kolicina : 0,
+                         vrsta_.ulaz ? 0 : st.kolicina))
+        throw Greska(QLatin1String(vrsta_.izvor), s("IzmeniStavku"));
+}
+
+bool DokumentKorekcije::BrisiStavku(int id) {
+    try {
+        VidiStavku(id);
+        if (!klasifikacija::imaRedova(rsSJedno)) return false;
+        if (jeProknjizen(zaglavljeStavkeKorekcije(rsSJedno, vrsta_))) return false;
+        Transakcija t;
+        if (!dba_.RunSP(procedura(true, "Brisi"), {kljuc(true, id)}) ||
+            !clsSerijskiBrojevi().BrisiStavkePoDokumentu(QLatin1String(vrsta_.kod), id)) {
+            t.Odbaci();
+            return false;
+        }
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(QLatin1String(vrsta_.izvor), s("BrisiStavku"));
+        return false;
+    }
+}
+
+int DokumentKorekcije::IzlistajStavke(int id) {
+    try {
+        rsSlista = dba_.RunSPReturnRS(procedura(true, "Lista"), {kljuc(false, id)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(QLatin1String(vrsta_.izvor), s("Izlistaj"));
+    }
+    return 0;
+}
+
+int DokumentKorekcije::VidiStavku(int id) {
+    try {
+        rsSJedno = dba_.RunSPReturnRS(procedura(true, "Vidi"), {kljuc(true, id)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(QLatin1String(vrsta_.izvor), s("Vidi"));
+    }
+    return 0;
+}
+
+std::vector<StavkaKorekcije> DokumentKorekcije::Stavke() {
+    std::vector<StavkaKorekcije> v;
+    if (!rsSlista.IsOpen()) return v;
+    for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext())
+        v.push_back(zapis::izReda(rsSlista, poljaStavkeKorekcije(kod_)));
+    return v;
+}
+
+// ---- Posting
+
+bool DokumentKorekcije::ucitaj(int id, Korekcija& z) {
+    Vidi(id);
+    if (!klasifikacija::imaRedova(rsZJedno)) return false;
+    rsZJedno.MoveFirst();
+    z = Zaglavlje();
+    IzlistajStavke(id);
+    return rsSlista.IsOpen();
+}
+
+void DokumentKorekcije::odbijenaStavka(const StavkaKorekcije& st) const {
+    modOpsti::PrikaziPoruku(4, 4, QLatin1String(vrsta_.kod),
+                            s("Knji`enje nije uspelo: stavka ") + QString::number(st.redBr) +
+                                s(" (") + st.robNaziv + s(")."));
+}
+
+// The lines that leave at a selling price other than their single position's, levelled for
+// their own quantity; a write-off line without a selling price is passed over.
+bool DokumentKorekcije::nivelisi(const Korekcija& z, const std::vector<StavkaKorekcije>& stavke) {
+    clsZLG zlg;
+    if (!zlg.PostaviSvojstva(z.zlgId)) return false;
+    if (!zlg.blnProdCen) return true;
+    std::vector<PromeneZaDokument::Linija> linije;
+    for (const StavkaKorekcije& st : stavke) {
+        if (vrsta_.stavkeRashoda && st.prodCena == 0) continue;
+        linije.push_back({.robId = st.robId, .kolicina = st.kolicina, .prodCena = st.prodCena});
+    }
+    const PromeneZaDokument::Dokument d{.kod = QLatin1String(vrsta_.kod),
+                                        .id = z.id,
+                                        .redBr = z.redBr,
+                                        .zlgId = z.zlgId,
+                                        .datum = z.datum};
+    if (PromeneZaDokument::nivelisi(d, linije, PromeneZaDokument::Obuhvat::Izdavanje)) return true;
+    modOpsti::PrikaziPoruku(4, 4, QLatin1String(vrsta_.kod),
+                            s("Knji`enje nije uspelo: nivelacija nije napravljena."));
+    return false;
+}
+
+bool DokumentKorekcije::knjiziStavke(int id) {
+    Korekcija z;
+    if (!ucitaj(id, z)) return false;
+    if (z.zlgId <= 0 && vrsta_.bezLagera) return true;  // from loan or use: journal and flag
+    std::vector<StavkaKorekcije> stavke = Stavke();
+    if (vrsta_.nivelacija && !nivelisi(z, stavke)) return false;
+    for (StavkaKorekcije& st : stavke) {
+        clsSLG slg;
+        if (vrsta_.ulaz) {
+            // The line takes its position's prices; without a position it keeps its own and the
+            // receipt makes the position at them.
+            const int slgId = slg.DajSlgID(z.zlgId, st.robId);
+            if (slgId > 0 && slg.PostaviSvojstva(slgId)) {
+                st.cena = slg.dblProsCen;
+                st.prodCena = slg.dblProdCen;
+            }
+            if (slg.ProknjiziUlaz(z.zlgId, z.magId, st.robId, st.kolicina, st.cena, st.prodCena, 0,
+                                  true, true, 0) == -1) {
+                odbijenaStavka(st);
+                return false;
+            }
+        } else {
+            const int slgId =
+                slg.ProknjiziIzlaz(z.zlgId, z.magId, st.robId, st.kolicina, st.prodCena, 0, 0);
+            if (slgId == -1) {
+                odbijenaStavka(st);
+                return false;
+            }
+            if (slgId == 0) continue;  // a service keeps its own price
+            st.cena = slg.dblProsCen;
+        }
+        if (!izmeniStavkuUKnjizenju(st)) return false;
+    }
+    return true;
+}
+
+bool DokumentKorekcije::Proknjizi(int& id) {
+    Vidi(id);
+    Knjizenje::Dokument dok;
+    if (!zaglavlje(id, dok)) return false;
+    const QString kod = QLatin1String(vrsta_.kod);
+    return Knjizenje::ProknjiziUOkviru(
+        dok, [&] { return knjiziStavke(id); },
+        vrsta_.ulaz ? Knjizenje::RedDnevnika::PreStavki : Knjizenje::RedDnevnika::PosleStavki,
+        [&] {
+            if (!modLager::ProveriLagerIKarticu(kod, id))
+                modOpsti::PrikaziPoruku(4, 4, kod, s("Lager i kartica se ne sla~u!!!"));
+        });
+}
+
+bool DokumentKorekcije::rasknjiziStavke(int id) {
+    Korekcija z;
+    if (!ucitaj(id, z)) return false;
+    if (z.zlgId > 0) {
+        for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
+            if (!vrsta_.ulaz && jeUslugaKorekcije(rsSlista)) continue;
+            const StavkaKorekcije st = zapis::izReda(rsSlista, poljaStavkeKorekcije(kod_));
+            clsSLG slg;
+            const int r =
+                vrsta_.ulaz ? slg.RasknjiziUlaz(z.zlgId, z.magId, st.robId, st.kolicina, st.cena,
+                                                st.prodCena, QLatin1String(vrsta_.kod), st.id, 0, 0)
+                            : slg.RasknjiziIzlaz(z.zlgId, z.magId, st.robId, st.kolicina, st.cena,
+                                                 st.prodCena, 0, 0);
+            if (r < 1) return false;
+        }
+    } else if (!vrsta_.bezLagera) {
+        return false;
+    }
+    // The levellings made for it go inside the same guard.
+    return !vrsta_.nivelacija || PromeneZaDokument::ponisti(QLatin1String(vrsta_.kod), id, false);
+}
+
+bool DokumentKorekcije::Rasknjizi(int& id) {
+    Vidi(id);
+    Knjizenje::Dokument dok;
+    if (!zaglavlje(id, dok)) return false;
+    if (!dok.proknjizeno) return false;
+    dok.bezProvere = !vrsta_.proveraRasknjizavanja;
+    return Knjizenje::RasknjiziUOkviru(dok, [&] { return rasknjiziStavke(id); });
+}
+
+}  // namespace zorel

@@ -1,0 +1,77 @@
+// DokumentKorekcije: the one class of the three kinds of Korekcije.h (shortages, surpluses,
+// write-offs): headers and lines through the kind's procedures, the output VAT book's list, and
+// the posting to stock with its automatic levelling and the reversal, in the common frame. The
+// kind classes (clsManjak, clsVisak, clsRashod) give it the positional signatures. Every member
+// runs on cnBaza and joins the caller's transaction.
+#pragma once
+#include "data/DBAccess.h"
+#include "stock/dnevnik/DokumentLagera.h"
+#include "stock/korekcije/Korekcije.h"
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+namespace zorel {
+
+class DokumentKorekcije : public DokumentLagera {
+  public:
+    explicit DokumentKorekcije(KodKorekcije kod);
+
+    const VrstaKorekcije& vrsta() const { return vrsta_; }
+
+    RecordSet rsKIR;  // the output VAT book's list (shortages, write-offs)
+
+    // ---- Headers. Dodaj: the new id, -1 when the procedure gives none, 0 after a reported
+    // error; the firm is the sign-in's. Izmeni: true when written, false after a reported error.
+    int Dodaj(const Korekcija& z);
+    bool Izmeni(const Korekcija& z);
+    // The header with its lines, their serial-number movements and (shortages, surpluses) its
+    // journal rows, in one guard. False when posted, missing or on an error (no message).
+    bool Brisi(int id);
+    int Izlistaj();
+    int Vidi(int id);
+    Korekcija Zaglavlje() const;
+
+    // ---- Lines; a posted document refuses adding, changing and deleting them, writing nothing.
+    int DodajStavku(const StavkaKorekcije& s);
+    bool IzmeniStavku(const StavkaKorekcije& s);
+    bool BrisiStavku(int id);
+    int IzlistajStavke(int id);
+    int VidiStavku(int id);
+    std::vector<StavkaKorekcije> Stavke();
+
+    // One row per document, rate and tax position of the period; an invalid or the zero date
+    // is open (1900 to 2900). Shortages and write-offs.
+    int IzlistajZaKIR(const QDateTime& dtOd, const QDateTime& dtDo);
+
+    // ---- Posting in the common frame: the journal check, then in one guard the levelling of
+    // the lines whose selling price differs from their position's (shortage and write-off on
+    // a location at selling prices), every line issued at the average (or, surplus, received at
+    // its position's prices) and rewritten with the prices it moved at, the journal row, the
+    // flag; the stock and card check after the commit. False when refused, already posted or
+    // failed; nothing stays written then.
+    bool Proknjizi(int& id);
+    // The journal row cleared, each line reversed at its prices, the flag cleared and the
+    // levellings made for the document unposted and deleted, in one guard. Only the write-off
+    // asks the journal first.
+    bool Rasknjizi(int& id);
+
+  private:
+    bool knjiziStavke(int id);
+    bool rasknjiziStavke(int id);
+    bool nivelisi(const Korekcija& z, const std::vector<StavkaKorekcije>& stavke);
+    bool ucitaj(int id, Korekcija& z);
+    bool jeProknjizen(int zId) const;
+    bool izmeniStavkuUKnjizenju(const StavkaKorekcije& s);
+    void uskladiSerijskeBrojeve(const StavkaKorekcije& s);
+    void odbijenaStavka(const StavkaKorekcije& s) const;
+    QString procedura(bool stavke, const char* radnja) const;
+    modOpsti::Parametar kljuc(bool stavke, int id) const;
+
+    DBAccess dba_;
+    const VrstaKorekcije& vrsta_;
+    KodKorekcije kod_;
+};
+
+}  // namespace zorel
