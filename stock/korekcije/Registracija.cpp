@@ -1,5 +1,5 @@
 // Shortages, surpluses and write-offs at start-up: the schema, the procedures and one
-// descriptor per code (stock posting, lines).
+// descriptor per code (stock posting, booking values, stock-card source, lines).
 #include "stock/korekcije/Registracija.h"
 
 #include "data/Shema.h"
@@ -8,6 +8,7 @@
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/korekcije/DokumentKorekcije.h"
+#include "stock/korekcije/VrednostiKorekcije.h"
 
 #include <string_view>
 
@@ -89,10 +90,13 @@ void Registruj() {
         {QStringLiteral("stock.korekcije"), 1, QStringLiteral(":/stock/korekcije/schema.sql"), {}});
     registrujProcedure();
     for (KodKorekcije k : kodoviKorekcija())
-        zorel::dokumenti::registruj({.kod = QLatin1String(vrstaKorekcije(k).kod),
-                                     .knjizenje = knjizenjeKorekcije(k),
-                                     .kartica = karticaKorekcije(k),
-                                     .stavke = stavkeKorekcije(k)});
+        zorel::dokumenti::registruj(
+            {.kod = QLatin1String(vrstaKorekcije(k).kod),
+             .knjizenje = knjizenjeKorekcije(k),
+             .knjizneVrednosti = [k](const QSqlDatabase& db,
+                                     int id) { return vrednostiKorekcije(k, db, id); },
+             .kartica = karticaKorekcije(k),
+             .stavke = stavkeKorekcije(k)});
 }
 
 }  // namespace zorel::stock::korekcije

@@ -3,8 +3,11 @@
 // VAT book's list.
 #include "data/Sesija.h"
 #include "stock/dnevnik/clsDnevnik.h"
+#include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/korekcije/clsManjak.h"
 #include "tests/stock/nivelacije/Lager.h"
+
+#include <map>
 
 using namespace zorel;
 
@@ -261,6 +264,52 @@ TEST_F(KorekcijeDb, ListaZaKir) {
     // A period that leaves the document out.
     m.IzlistajZaKIR(danKor(6), danKor(30));
     EXPECT_EQ(m.rsKIR.RecordCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The booking values from the posted prices, each rounded to the cent: a shortage of 3.333 @
+// 99.99 selling at 139.99 (18%), and one line of 2 @ 10 at 8%.
+TEST_F(KorekcijeDb, KnjizneVrednosti) {
+    const int a = roba(sk("A18"), 3), b = roba(sk("B8"), 2);
+    pozicija(a, 10, 99.99, 139.99);
+    pozicija(b, 10, 10, 10.8);
+    struct Slucaj {
+        KodKorekcije kod;
+        std::map<QString, double> ocekivano;  // element (PDV: with the tax rate id) -> value
+    };
+    const Slucaj slucajevi[] = {
+        {KodKorekcije::MANJ,
+         {{sk("ROBA - NABAVNA VREDNOST"), 353.27},
+          {sk("ROBA - PRODAJNA VREDNOST"), 488.19},
+          {sk("PDV 3"), 71.17},
+          {sk("PDV 2"), 1.60}}},
+        {KodKorekcije::RASH,
+         {{sk("ROBA - NABAVNA VREDNOST"), 353.27}, {sk("PDV 3"), 71.17}, {sk("PDV 2"), 1.60}}},
+        {KodKorekcije::VIS,
+         {{sk("ROBA - NABAVNA VREDNOST"), 353.27}, {sk("ROBA - PRODAJNA VREDNOST"), 488.19}}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        DokumentKorekcije d(c.kod);
+        SCOPED_TRACE(d.vrsta().kod);
+        const int z = d.Dodaj(Korekcija{.zlgId = lager, .redBr = 1, .datum = danKor(5)});
+        d.DodajStavku({.zId = z, .redBr = 1, .robId = a, .kolicina = 3.333, .prodCena = 139.99});
+        d.DodajStavku({.zId = z, .redBr = 2, .robId = b, .kolicina = 2, .prodCena = 10.8});
+        int i = z;
+        ASSERT_TRUE(d.Proknjizi(i)) << poslednja().toStdString();
+        const auto v = dokumenti::citajKnjizneVrednosti(QLatin1String(d.vrsta().kod), z);
+        ASSERT_TRUE(v.has_value());
+        std::map<QString, double> dobijeno;
+        for (const dokumenti::KnjiznaVrednost& r : *v)
+            dobijeno[r.element == sk("PDV") ? sk("PDV %1").arg(r.porId) : r.element] = r.vrednost;
+        ASSERT_EQ(dobijeno.size(), c.ocekivano.size());
+        for (const auto& [element, iznos] : c.ocekivano)
+            EXPECT_NEAR(dobijeno[element], iznos, 1e-9) << element.toStdString();
+        ASSERT_TRUE(d.Rasknjizi(i));
+        Sql::izvrsi(db(), sk("DELETE FROM Dnevnik WHERE Dnev_Knj = 0"));
+    }
 }
 
 }  // namespace
