@@ -1,15 +1,17 @@
 // Shortages, surpluses and write-offs at start-up: the schema, the procedures and one
-// descriptor per code (stock posting, booking values, stock-card source, lines).
+// descriptor per code (stock posting, booking values, stock-card source, lines, output tax).
 #include "stock/korekcije/Registracija.h"
 
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "masterdata/klasifikacija/clsPorez.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/korekcije/DokumentKorekcije.h"
 #include "stock/korekcije/VrednostiKorekcije.h"
 
+#include <optional>
 #include <string_view>
 
 namespace zorel::stock::korekcije {
@@ -69,6 +71,19 @@ IzvoriKartice::Izvor karticaKorekcije(KodKorekcije k) {
         .rekonstrukcija = rek};
 }
 
+// The output tax of shortages and write-offs, line by line as the output VAT book lists them:
+// the selling value and the tax it holds at the article's rate.
+clsPorez::IzvorPDV pdvKorekcije(const VrstaKorekcije& v) {
+    return clsPorez::IzvorPDVIzUpita(
+        clsPorez::VrstaPDV::Izlazni,
+        sqlKorekcije(v, s("SELECT r.Por_Id, s.{P}_Kolicina * s.{P}_Prod_Cena AS Iznos, "
+                          "s.{P}_Kolicina * s.{P}_Prod_Cena * COALESCE(po.Por_Stopa, 0) / (100 + "
+                          "COALESCE(po.Por_Stopa, 0)) AS Porez FROM {H} z JOIN {S} s ON s.{Z}_Id = "
+                          "z.{Z}_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi po ON "
+                          "po.Por_Id = r.Por_Id WHERE z.Kom_Id = :KomId AND z.{Z}_Datum >= :Od "
+                          "AND z.{Z}_Datum < :Do")));
+}
+
 // The lines as the type-level lists read them.
 StavkeDokumenta::Izvor stavkeKorekcije(KodKorekcije k) {
     const VrstaKorekcije& v = vrstaKorekcije(k);
@@ -89,14 +104,19 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("stock.korekcije"), 1, QStringLiteral(":/stock/korekcije/schema.sql"), {}});
     registrujProcedure();
-    for (KodKorekcije k : kodoviKorekcija())
+    for (KodKorekcije k : kodoviKorekcija()) {
+        const VrstaKorekcije& v = vrstaKorekcije(k);
+        std::optional<clsPorez::IzvorPDV> pdv;
+        if (v.kir) pdv = pdvKorekcije(v);
         zorel::dokumenti::registruj(
-            {.kod = QLatin1String(vrstaKorekcije(k).kod),
+            {.kod = QLatin1String(v.kod),
              .knjizenje = knjizenjeKorekcije(k),
              .knjizneVrednosti = [k](const QSqlDatabase& db,
                                      int id) { return vrednostiKorekcije(k, db, id); },
              .kartica = karticaKorekcije(k),
-             .stavke = stavkeKorekcije(k)});
+             .stavke = stavkeKorekcije(k),
+             .pdv = pdv});
+    }
 }
 
 }  // namespace zorel::stock::korekcije

@@ -172,8 +172,10 @@ TEST_F(RegistriKnjigaDb, PdvKnjigeIPocetnoStanje) {
     }
     EXPECT_EQ(pdv, (std::map<QString, V>{{s("AIR"), V::Izlazni},
                                          {s("IR"), V::Izlazni},
+                                         {s("MANJ"), V::Izlazni},
                                          {s("PIS"), V::Izlazni},
                                          {s("PIS_UR"), V::Ulazni},
+                                         {s("RASH"), V::Izlazni},
                                          {s("UR"), V::Ulazni}}));
 
     EXPECT_EQ(IzvoriTK::brojevi(), (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10}));

@@ -2,6 +2,7 @@
 // levelling, whole or nothing, the posted guard, deletion with its journal rows and the output
 // VAT book's list.
 #include "data/Sesija.h"
+#include "masterdata/klasifikacija/clsPorez.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/korekcije/clsManjak.h"
@@ -264,6 +265,12 @@ TEST_F(KorekcijeDb, ListaZaKir) {
     // A period that leaves the document out.
     m.IzlistajZaKIR(danKor(6), danKor(30));
     EXPECT_EQ(m.rsKIR.RecordCount(), 0);
+    // The VAT calculation's output tax reads the same lines.
+    for (const auto& [kod, izvor] : clsPorez::izvoriPDV()) {
+        if (kod != sk("MANJ")) continue;
+        EXPECT_GT(izvor.poStopama(db(), 1, danKor(1), danKor(30)).RecordCount(), 0);
+        EXPECT_EQ(izvor.poStopama(db(), 1, danKor(6), danKor(30)).RecordCount(), 0);
+    }
 }
 
 }  // namespace
