@@ -320,3 +320,47 @@ TEST_F(KorekcijeDb, KnjizneVrednosti) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line's one serial-number movement follows its quantity: out for a shortage and a write-off,
+// in for a surplus; with serial numbers off it is left alone; deleting the line removes it.
+TEST_F(KorekcijeDb, SerijskiBrojeviPoVrsti) {
+    const int r = roba(sk("SB"));
+    const int sb = id(sk("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, 'X') "
+                         "RETURNING Sb_Id"),
+                      {{sk("r"), r}});
+    for (bool ukljuceni : {false, true}) {
+        sesija().blnSerijskiBrojevi = ukljuceni;
+        for (KodKorekcije kod : kodoviKorekcija()) {
+            DokumentKorekcije d(kod);
+            SCOPED_TRACE(d.vrsta().kod);
+            const int z = d.Dodaj(Korekcija{.zlgId = veleprodaja, .redBr = 1, .datum = danKor(5)});
+            const int sid = d.DodajStavku({.zId = z, .redBr = 1, .robId = r, .kolicina = 1});
+            Sql::izvrsi(db(),
+                        sk("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, "
+                           "Sbp_Ulaz, Sbp_Izlaz) VALUES (:sb, (SELECT Dok_Id FROM Dokument WHERE "
+                           "Dok_Oznaka = :k), :i, 0, 1)"),
+                        {{sk("sb"), sb}, {sk("k"), QLatin1String(d.vrsta().kod)}, {sk("i"), sid}});
+            ASSERT_TRUE(d.IzmeniStavku({.id = sid, .redBr = 1, .robId = r, .kolicina = 3.333}));
+            const Sql::Vezivanja i{{sk("i"), sid}};
+            const double ulaz =
+                broj(sk("SELECT Sbp_Ulaz FROM Serijski_Brojevi_Promene WHERE Sbp_Ident = :i"), i);
+            const double izlaz =
+                broj(sk("SELECT Sbp_Izlaz FROM Serijski_Brojevi_Promene WHERE Sbp_Ident = :i"), i);
+            if (!ukljuceni) {
+                EXPECT_EQ(ulaz, 0);
+                EXPECT_EQ(izlaz, 1);
+            } else {
+                EXPECT_NEAR(ulaz, d.vrsta().ulaz ? 3.333 : 0, 1e-9);
+                EXPECT_NEAR(izlaz, d.vrsta().ulaz ? 0 : 3.333, 1e-9);
+            }
+            ASSERT_TRUE(d.BrisiStavku(sid));
+            EXPECT_EQ(
+                id(sk("SELECT COUNT(*) FROM Serijski_Brojevi_Promene WHERE Sbp_Ident = :i"), i), 0);
+        }
+    }
+    sesija().blnSerijskiBrojevi = false;
+}
+
+}  // namespace
