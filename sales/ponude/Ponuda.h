@@ -40,6 +40,8 @@ extern const std::span<const dokument::Polje<Ponuda>> kPonuda;
 extern const std::span<const dokument::Polje<StavkaPonude>> kStavkaPonude;
 extern const std::span<const dokument::Polje<SlikaPonude>> kSlikaPonude;
 extern const dokument::Tabela kTabelaPonude, kTabelaStavkiPonude, kTabelaSlika;
+// "PON": header and lines with their dialogs and the register.
+dokument::Opis opisPonude();
 
 // The size a picture of `slika` takes in the area `okvir`, its proportions kept: a picture
 // wider (relative to its height) than the area takes the area's width, else its height; the

@@ -1,9 +1,15 @@
-// Offers to buyers: the tables, the procedures and the dialogs.
+// Offers to buyers: the tables, the procedures, the declared document, the register, the
+// dialogs and the picture's layout.
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "sales/ponude/F_Ponuda_Det.h"
+#include "sales/ponude/F_Ponuda_Lista.h"
 #include "sales/ponude/F_Ponuda_Sel.h"
 #include "sales/ponude/F_Ponuda_Stavka_Det.h"
+#include "sales/ponude/Ponuda.h"
+#include "sales/ponude/rptSlika.h"
+#include "stock/dokumenti/OpisDokumenta.h"
+#include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::sales::ponude {
 
@@ -18,6 +24,10 @@ void Registruj() {
     modMetod::registruj(QStringLiteral("F_Ponuda_Stavka_Det"),
                         {[] { return new F_Ponuda_Stavka_Det; }, show});
     modMetod::registruj(QStringLiteral("F_Ponuda_Sel"), {[] { return new F_Ponuda_Sel; }, show});
+    modMetod::registruj(QStringLiteral("F_Ponuda_Lista"),
+                        {[] { return new F_Ponuda_Lista; }, show});
+    dokumenti::registruj({.kod = QStringLiteral("PON"), .deklaracija = opisPonude()});
+    report::registrujIzvestaj({QStringLiteral("rptSlika"), &rptSlika::napravi, {}});
 }
 
 }  // namespace zorel::sales::ponude

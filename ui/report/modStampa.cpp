@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace zorel::modStampa {
 
@@ -219,6 +220,7 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
 
     // 8. Every object after the first section, by its name.
     for (std::size_t si = 1; si < r.sekcije().size(); ++si) {
+        int krajSume = std::numeric_limits<int>::min();  // the right edge of the last total
         for (Objekat& o : r.sekcije()[si].objekti) {
             const QString ime = o.ime;
             const QString veliko = ime.toUpper();
@@ -302,6 +304,12 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
                 o.vidljiv = true;
                 o.levo = celo((160 + pre(n - 1, true)) * k - 440);
                 o.sirina = celo(kol.sirina * k + 390);
+                // A total reaching left over its column stops where the total before it ends.
+                if (o.levo < krajSume) {
+                    o.sirina -= krajSume - o.levo;
+                    o.levo = krajSume;
+                }
+                krajSume = o.levo + o.sirina;
                 o.poravnanje = Poravnanje::Desno;
             }
         }

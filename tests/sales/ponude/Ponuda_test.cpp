@@ -13,23 +13,31 @@
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "sales/ponude/CenaKostanja.h"
 #include "sales/ponude/F_Ponuda_Det.h"
+#include "sales/ponude/F_Ponuda_Lista.h"
 #include "sales/ponude/F_Ponuda_Sel.h"
 #include "sales/ponude/F_Ponuda_Stavka_Det.h"
 #include "sales/ponude/clsPonuda.h"
 #include "stock/izbor/F_Slg_Izbor.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/SrpskiLokal.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/RecordSetModel.h"
 #include "ui/forma/VezaPolje.h"
+#include "ui/forma/modRs.h"
+#include "ui/report/Izv_Opsti.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include "data/Tekst.h"
 
 using namespace zorel;
@@ -43,6 +51,12 @@ VezaPolje* vezaPonude(const QWidget& f, const char* labela) {
     auto* l = f.findChild<QLabel*>(QLatin1String(labela));
     return l ? qobject_cast<VezaPolje*>(l->parentWidget()) : nullptr;
 }
+
+// The register with its frame commands at hand.
+struct ListaPonuda : F_Ponuda_Lista {
+    using F_Ponuda_Lista::Brisi;
+    using F_Ponuda_Lista::Stampaj;
+};
 
 class PonudaDb : public test::BazaTest {
   protected:
@@ -404,8 +418,8 @@ TEST_F(PonudaDb, DetaljSlike) {
     f.cmdBrisiSliku_Click();
     EXPECT_EQ(f.slike().RecordCount(), 2);
     EXPECT_TRUE(QFile::exists(dobra));
-    // Printing a missing file does nothing; an existing one needs the picture layout, which
-    // is not registered here.
+    // Printing a missing file does nothing, one that is no picture says so; a picture prints
+    // at the largest size within the bound, its proportions kept.
     f.postaviTekucuSliku(1);
     poruke.poruke.clear();
     f.cmdStampa_Click();
@@ -413,7 +427,22 @@ TEST_F(PonudaDb, DetaljSlike) {
     f.postaviTekucuSliku(0);
     poruke.poruke.clear();
     f.cmdStampa_Click();
-    EXPECT_EQ(poslednja(), s("Meni nije definisan"));
+    EXPECT_EQ(poslednja(), s("Gre{ka prilikom u~itavanja slike!"));
+    izabran = dobra;
+    f.cmdDodajSliku_Click();
+    int red = -1;
+    RecordSet sve = f.slike();
+    for (sve.MoveFirst(); !sve.Eof(); sve.MoveNext())
+        if (sve.value(s("Sl_Path")).toString() == dobra) red = sve.AbsolutePosition() - 1;
+    ASSERT_GE(red, 0);
+    f.postaviTekucuSliku(red);
+    f.cmdStampa_Click();
+    const auto model = Izv_Opsti::instanca().rptIzvor;
+    ASSERT_NE(model, nullptr);
+    const report::Stavka* slika = model->stranica(0)->prva(s("imgSlika"));
+    ASSERT_NE(slika, nullptr);
+    EXPECT_EQ(slika->putanja, dobra);
+    EXPECT_EQ(slika->mesto.size(), QSize(10545, 5272));
 }
 
 // The article's price: the selling price of the wholesale location (else the article's), the
@@ -551,6 +580,125 @@ TEST_F(PonudaDb, Selekcija) {
     EXPECT_FALSE(f.dtDo.isValid());
     EXPECT_TRUE(f.blnOdobrena);
     EXPECT_TRUE(f.blnOdbijena);
+}
+
+// This year's offers at opening; the buyer, the period, the approved flag and the article each
+// narrow the list. Line names carry the old and the supplier's code (not under "KRESIN"), and a
+// description of three lines makes every line row three lines high.
+TEST_F(PonudaDb, RegistarSelekcijaIStavke) {
+    const int a = ponuda(kupac, danPonude(2026, 3, 1), true);
+    const int b = ponuda(drugi, danPonude(2026, 7, 1));
+    ponuda(kupac, danPonude(2025, 12, 31));
+    Sql::izvrsi(db(),
+                s("UPDATE Roba SET Rob_Stara_Sifra = 'S7', Rob_Sifra_Dob = 'D-1' WHERE "
+                  "Rob_Id = :r"),
+                {{s("r"), roba}});
+    stavka(a, roba, por20, 2.5, 99.99, 0, s("prvi\r\ndrugi\ntreci"));
+    stavka(b, roba2, por10, 1, 50, 0);
+    F_Ponuda_Lista f;
+    f.Ucitaj();
+    EXPECT_EQ(f.brojRedova(), 2);
+    struct Slucaj {
+        int pl, rob;
+        bool odobrena;
+        QDate od;
+        std::vector<int> ids;
+    };
+    for (const Slucaj& c : std::vector<Slucaj>{{kupac, 0, false, QDate(2026, 1, 1), {a}},
+                                               {0, 0, true, QDate(2026, 1, 1), {a}},
+                                               {0, roba2, false, QDate(2026, 1, 1), {b}},
+                                               {0, 0, false, QDate(2026, 5, 1), {b}}}) {
+        f.lngPlId = c.pl;
+        f.lngRobId = c.rob;
+        f.blnOdobrena = c.odobrena;
+        f.datOd = c.od;
+        f.Ucitaj();
+        std::vector<int> ids;
+        RecordSet r = modRs::PrikazaniRedovi(f.grid());
+        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) ids.push_back(r.value(s("Zipn_ID")).toInt());
+        EXPECT_EQ(ids, c.ids) << c.pl << " " << c.rob;
+    }
+    f.lngPlId = kupac;
+    f.lngRobId = 0;
+    f.blnOdobrena = false;
+    f.datOd = QDate(2026, 1, 1);
+    f.Ucitaj();
+    ASSERT_EQ(f.tekuciId(), a);
+    RecordSet& l = f.rsStavke();
+    ASSERT_EQ(l.RecordCount(), 1);
+    EXPECT_EQ(l.value(s("Rob_NAZIV")).toString(), s("R1(S7)[D-1]"));
+    EXPECT_NEAR(l.value(s("Sipn_Vrednost")).toDouble(), 249.975, 1e-9);
+    EXPECT_EQ(f.gridStavki()->verticalHeader()->defaultSectionSize(), 3 * 17);
+    EXPECT_NEAR(f.vrednost(s("Zipn_Vrednost")).toDouble(), 249.975, 1e-9);
+    EXPECT_NEAR(f.vrednost(s("Vrednost_Sa_PDV")).toDouble(), 299.97, 1e-9);
+    sesija().strTipIR = s("kresin");
+    EXPECT_EQ(F_Ponuda_Lista::NazivRobe(s("R1"), s("S7"), s("D-1")), s("R1"));
+    sesija().strTipIR.clear();
+    EXPECT_EQ(F_Ponuda_Lista::NazivRobe(s("R1"), QString(), s("D-1")), s("R1[D-1]"));
+}
+
+// The copy of an approved offer is approved and keeps the number and date, with the next
+// ordinal and its lines; the change dialog opens on it. A delete asks and takes the row.
+TEST_F(PonudaDb, KopijaIBrisanje) {
+    const int z = ponuda(kupac, danPonude(2026, 2, 2), true);
+    stavka(z, roba, por20, 3.333, 99.99, 0);
+    ListaPonuda f;
+    f.Ucitaj();
+    ASSERT_EQ(f.tekuciId(), z);
+    std::vector<QString> prikazane;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        prikazane.push_back(o->objectName());
+        EXPECT_EQ(o->property("EditMod").toInt(), 1);
+        return 0;
+    });
+    f.Kopiraj();
+    EXPECT_EQ(prikazane, (std::vector<QString>{s("F_Ponuda_Det")}));
+    const int k = f.tekuciId();
+    ASSERT_GT(k, z);
+    EXPECT_EQ(f.brojRedova(), 2);
+    EXPECT_TRUE(f.vrednost(s("Zipn_Odobrena")).toBool());
+    EXPECT_EQ(f.vrednost(s("Zipn_Br_Dok")).toString(), s("001/26"));
+    EXPECT_EQ(f.vrednost(s("Zipn_Red_Br")).toInt(), 2);
+    EXPECT_NEAR(f.vrednost(s("Zipn_Vrednost")).toDouble(), 3.333 * 99.99, 1e-9);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Si_Pon WHERE Zipn_Id = :z", {{s("z"), k}}), 1);
+
+    poruke.odgovori = {modOpsti::IzlazNe};
+    f.Brisi();
+    EXPECT_EQ(f.brojRedova(), 2);
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f.Brisi();
+    EXPECT_EQ(poruke.poruke.back().tekst, s("Jeste li sigurni?"));
+    EXPECT_EQ(f.brojRedova(), 1);
+    EXPECT_EQ(redova("Zi_Pon"), 1);
+}
+
+// The list print: its title, the period line, and the sums of the three value columns with
+// cents in the Serbian form, no text over another.
+TEST_F(PonudaDb, StampaListeSaSumama) {
+    test::SrpskiLokalUTestu lokal;
+    const int z = ponuda(kupac, danPonude(2026, 6, 1));
+    stavka(z, roba, por20, 2.5, 99.99, 0);
+    const int z2 = ponuda(drugi, danPonude(2026, 6, 2));
+    stavka(z2, roba2, por10, 3.333, 99.99, 0);
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    ListaPonuda f;
+    f.Ucitaj();
+    f.Stampaj();
+    const auto model = Izv_Opsti::instanca().rptIzvor;
+    ASSERT_NE(model, nullptr);
+    test::StraneIzgleda strane(*model);
+    // The totals of the printed rows (249,98 + 333,27; 50,00 + 33,33; 299,97 + 366,59).
+    EXPECT_EQ(strane.Broj("Suma6"), 583.25);
+    EXPECT_EQ(strane.Broj("Suma7"), 83.33);
+    EXPECT_EQ(strane.Broj("Suma8"), 666.56);
+    strane.SamoSrpskiBrojevi();
+    strane.BezPreklapanja();
+    QStringList tekstovi;
+    for (int i = 0; auto st = model->stranica(i); ++i)
+        for (const report::Stavka& x : st->stavke)
+            if (x.vrsta == report::Stavka::Tekst) tekstovi << model->tekst(x);
+    EXPECT_TRUE(tekstovi.contains(s("Lista Ponuda")));
+    EXPECT_TRUE(tekstovi.join(u'|').contains(s("Od: 01.01.2026  Do: 31.12.2026")));
 }
 
 }  // namespace

@@ -180,6 +180,9 @@ TEST(rptLista, ZbiroviITekstovi) {
     EXPECT_EQ(s->prva(QStringLiteral("txt2"))->tekst, QStringLiteral("B"));
     EXPECT_EQ(s->prva(QStringLiteral("Suma2"))->tekst, QStringLiteral("6.001,50"));
     EXPECT_EQ(s->prva(QStringLiteral("Suma3"))->tekst, QStringLiteral("6,00"));
+    // Totals of neighbouring columns stand side by side, not over each other.
+    EXPECT_FALSE(s->prva(QStringLiteral("Suma2"))
+                     ->mesto.intersects(s->prva(QStringLiteral("Suma3"))->mesto));
     EXPECT_EQ(s->prva(QStringLiteral("txtUkupno"))->tekst, QStringLiteral("Ukupno:"));
     const auto b = s->objekta(QStringLiteral("Polje2"));
     ASSERT_EQ(b.size(), 3u);
