@@ -414,16 +414,8 @@ void F_Porudzbenica_Lista::PrikaziStavke() {
 }
 
 RecordSet F_Porudzbenica_Lista::linijeFiltera() const {
-    RecordSet labele = modStampa::NoviRsLabele();
-    if (lngPlId > 0) labele.dodajRed({1, s("Dobavlja~:"), strPL});
-    if (datOd.isValid() || datDo.isValid()) {
-        QString tekst;
-        if (datOd.isValid()) tekst = s(" Od: ") + datOd.toString(s("dd.MM.yyyy"));
-        if (datDo.isValid()) tekst += s("  Do: ") + datDo.toString(s("dd.MM.yyyy"));
-        labele.dodajRed({2, s("Za razdoblje:"), tekst.trimmed()});
-    }
-    labele.zavrsiUcitavanje();
-    return labele;
+    return modStampa::LinijeSelekcije(s("Dobavlja~:"), lngPlId > 0 ? strPL : QString(), datOd,
+                                      datDo);
 }
 
 void F_Porudzbenica_Lista::Stampaj() {

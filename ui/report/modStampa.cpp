@@ -127,6 +127,22 @@ RecordSet NoviRsLabele() {
                                {QStringLiteral("Tekst"), AdoTip::adVarWChar, 170}});
 }
 
+RecordSet LinijeSelekcije(const QString& labela, const QString& naziv, const QDate& od,
+                          const QDate& do_) {
+    RecordSet labele = NoviRsLabele();
+    if (!naziv.isEmpty()) labele.dodajRed({1, labela, naziv});
+    if (od.isValid() || do_.isValid()) {
+        QString tekst;
+        if (od.isValid())
+            tekst = QStringLiteral(" Od: ") + od.toString(QStringLiteral("dd.MM.yyyy"));
+        if (do_.isValid())
+            tekst += QStringLiteral("  Do: ") + do_.toString(QStringLiteral("dd.MM.yyyy"));
+        labele.dodajRed({2, QStringLiteral("Za razdoblje:"), tekst.trimmed()});
+    }
+    labele.zavrsiUcitavanje();
+    return labele;
+}
+
 Poravnanje PoravnanjeIzGrida(int poravnanje) {
     switch (poravnanje) {
         case 0:

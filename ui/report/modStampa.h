@@ -7,6 +7,7 @@
 #include "ui/forma/modRs.h"
 #include "ui/report/Izvestaj.h"
 
+#include <QDate>
 #include <QPrinterInfo>
 #include <functional>
 #include <memory>
@@ -24,6 +25,11 @@ inline QString strPodnozjeFirme;
 
 // The empty description-line set: Rbr (32-bit integer), Labela (text 150), Tekst (text 170).
 RecordSet NoviRsLabele();
+// The description lines of a register's selection: row 1 `labela` with the partner's name when
+// one is chosen (`naziv` not empty), row 2 "Za razdoblje:" with " Od: " and "  Do: " and each
+// date set ("dd.mm.yyyy"), when either is.
+RecordSet LinijeSelekcije(const QString& labela, const QString& naziv, const QDate& od,
+                          const QDate& do_);
 
 // A grid column's alignment (0 left, 1 right, 2 centre, 3 general) as the layout's.
 report::Poravnanje PoravnanjeIzGrida(int poravnanje);
