@@ -351,20 +351,10 @@ void F_Ponuda_Lista::Kopiraj() {
 
 void F_Ponuda_Lista::Realizacija() { modMetod::OtvoriFormu(s("Pre_Ponude"), false); }
 
-// The stock card of the line's article at the firm's own location; its errors are passed over.
+// The stock card of the line's article at the firm's own location.
 void F_Ponuda_Lista::KarticaRobe() {
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    if (tekuciRed() < 0 || !m || m->rowCount() == 0) return;
-    const bool otvorena = modMetod::OtvorenaForma(s("F_Kartica")) != nullptr;
-    QObject* kartica = modMetod::NapraviFormu(s("F_Kartica"));
-    if (!kartica) return modMetod::MeniNijeDefinisan();
-    kartica->setProperty("lngZlgId", sesija().lngZlgIdNasLager);
-    kartica->setProperty("lngRobId", StavkeRegistra::vrednost(gridStavki(), "Rob_ID").toInt());
-    try {
-        Modalno::PrikaziModalno(kartica);
-    } catch (const std::exception&) {
-    }
-    if (!otvorena) kartica->deleteLater();
+    if (tekuciRed() >= 0)
+        StavkeRegistra::KarticaRobe(gridStavki(), "Rob_ID", sesija().lngZlgIdNasLager);
 }
 
 void F_Ponuda_Lista::PrikaziStavke() {

@@ -433,15 +433,7 @@ void RegistarDokumenta::StampajKalkulaciju() {
 int RegistarDokumenta::LagerKartice() const { return vrednost(dok_.zlgIzvor).toInt(); }
 
 void RegistarDokumenta::KarticaRobe() {
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    if (tekuciRed() < 0 || !m || m->rowCount() == 0) return;
-    const bool otvorena = modMetod::OtvorenaForma(s("F_Kartica")) != nullptr;
-    QObject* kartica = modMetod::NapraviFormu(s("F_Kartica"));
-    if (!kartica) return modMetod::MeniNijeDefinisan();
-    kartica->setProperty("lngZlgId", LagerKartice());
-    kartica->setProperty("lngRobId", StavkeRegistra::vrednost(gridStavki(), "Rob_Id").toInt());
-    Modalno::PrikaziModalno(kartica);
-    if (!otvorena) kartica->deleteLater();
+    if (tekuciRed() >= 0) StavkeRegistra::KarticaRobe(gridStavki(), "Rob_Id", LagerKartice());
 }
 
 void RegistarDokumenta::PrikaziStavke() {

@@ -1,5 +1,7 @@
 #include "ui/forma/StavkeRegistra.h"
 
+#include "core/Modalno.h"
+#include "core/modMetod.h"
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"
@@ -121,6 +123,18 @@ void kucanje(QTableView* grid, const QString& ime, const QStringList& polja,
             if (dugmad.contains(polje))
                 RadnjaKorisnika(ime, QStringLiteral("S_Grid_ButtonClick"), dugme);
         });
+}
+
+void KarticaRobe(const QTableView* grid, const char* poljeRobe, int zlgId) {
+    if (!grid || !grid->model() || grid->model()->rowCount() == 0) return;
+    const QString ime = QStringLiteral("F_Kartica");
+    const bool otvorena = modMetod::OtvorenaForma(ime) != nullptr;
+    QObject* kartica = modMetod::NapraviFormu(ime);
+    if (!kartica) return modMetod::MeniNijeDefinisan();
+    kartica->setProperty("lngZlgId", zlgId);
+    kartica->setProperty("lngRobId", vrednost(grid, poljeRobe).toInt());
+    Modalno::PrikaziModalno(kartica);
+    if (!otvorena) kartica->deleteLater();
 }
 
 }  // namespace zorel::StavkeRegistra
