@@ -219,9 +219,7 @@ RecordSet F_Porudzbenica_Lista::Stavke() {
     if (cls_.rsSlista.IsOpen())
         for (RecordSet l = cls_.rsSlista.Clone(); !l.Eof(); l.MoveNext()) {
             const QString opis = DajTekstPolja(l.value(s("Supor_Opis")));
-            QString redovi = opis;
-            redovi.replace(s("\r\n"), s("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            redova = std::max(redova, int(redovi.count(QLatin1Char('\n'))));
+            redova = std::max(redova, StavkeRegistra::prelomi(opis));
             const double kolicina = DajBrojPolja(l.value(s("Supor_Kolicina")));
             const double cena = DajBrojPolja(l.value(s("Supor_Cena")));
             rs.dodajRed({l.value(s("Supor_Red_Br")), DajTekstPolja(l.value(s("Rob_NAZIV"))), opis,
@@ -233,8 +231,7 @@ RecordSet F_Porudzbenica_Lista::Stavke() {
                          DajTekstPolja(l.value(s("Proizvodjac"))), cena * kolicina});
         }
     rs.zavrsiUcitavanje();
-    // 255 twips a line.
-    gridStavki()->verticalHeader()->setDefaultSectionSize(17 * (redova + 1));
+    StavkeRegistra::visinaRedova(gridStavki(), redova);
     return rs;
 }
 

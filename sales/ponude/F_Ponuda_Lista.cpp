@@ -72,11 +72,6 @@ modRs::KoloneGrida koloneStavkiPonude() {
     return k;
 }
 
-int brojRedovaOpisa(QString opis) {
-    opis.replace(s("\r\n"), s("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return int(opis.count(QLatin1Char('\n')));
-}
-
 }  // namespace
 
 F_Ponuda_Lista::F_Ponuda_Lista(QWidget* parent)
@@ -202,7 +197,7 @@ RecordSet F_Ponuda_Lista::Stavke() {
     if (cls_.rsSlista.IsOpen())
         for (RecordSet l = cls_.rsSlista.Clone(); !l.Eof(); l.MoveNext()) {
             const QString opis = DajTekstPolja(l.value(s("Sipn_Opis")));
-            redova = std::max(redova, brojRedovaOpisa(opis));
+            redova = std::max(redova, StavkeRegistra::prelomi(opis));
             rs.dodajRed(
                 {l.value(s("Sipn_Red_Br")), DajTekstPolja(l.value(s("Rob_Sifra"))),
                  NazivRobe(DajTekstPolja(l.value(s("Rob_NAZIV"))),
@@ -215,7 +210,7 @@ RecordSet F_Ponuda_Lista::Stavke() {
                  l.value(s("Sipn_Id")), l.value(s("Rob_Id"))});
         }
     rs.zavrsiUcitavanje();
-    gridStavki()->verticalHeader()->setDefaultSectionSize(17 * (redova + 1));
+    StavkeRegistra::visinaRedova(gridStavki(), redova);
     return rs;
 }
 

@@ -95,6 +95,16 @@ QVariant vrednost(const QTableView* grid, const char* polje) {
     return k < 0 ? QVariant() : m->index(i.row(), k).data(Qt::EditRole);
 }
 
+int prelomi(QString opis) {
+    opis.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return int(opis.count(QLatin1Char('\n')));
+}
+
+void visinaRedova(QTableView* grid, int prelomi) {
+    grid->verticalHeader()->setDefaultSectionSize(modRs::uPiksele(255) * (prelomi + 1));
+}
+
 void urediPolje(QTableView* grid, const char* polje) {
     RecordSetModel* m = modRs::ModelGrida(grid);
     if (!m || !m->recordSet().IsOpen()) return;

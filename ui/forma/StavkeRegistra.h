@@ -41,6 +41,11 @@ void kucanje(QTableView* grid, const QString& ime, const QStringList& polja,
 void urediPolje(QTableView* grid, const char* polje);
 // The current line's field; a null value when there is none.
 QVariant vrednost(const QTableView* grid, const char* polje);
+// The line breaks of a description (CR LF, CR or LF each one).
+int prelomi(QString opis);
+// The lines grid's rows as high as a description of `prelomi` line breaks needs, 255 twips a
+// line.
+void visinaRedova(QTableView* grid, int prelomi);
 // The stock card (F_Kartica, by name) of the current line's article `poljeRobe` at the stock
 // location `zlgId`, modally; nothing without a line, "Meni nije definisan" without the card.
 void KarticaRobe(const QTableView* grid, const char* poljeRobe, int zlgId);
