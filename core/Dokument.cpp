@@ -30,6 +30,7 @@ Sql::Vez vezivanje(const PozivProcedure& p, const OpisPolja& f) {
         case zapis::Vrsta::Id:
             return pp::id(p, ime.constData());
         case zapis::Vrsta::Datum:
+            if (f.vreme) return {f.parametar, p.p(f.parametar)};
             return pp::datum(p, ime.constData());
         case zapis::Vrsta::Logicki:
             return pp::logicki(p, ime.constData());
@@ -67,6 +68,14 @@ std::vector<OpisPolja> uMestu(std::span<const OpisPolja> polja, std::initializer
     for (const OpisPolja& f : polja)
         if (std::find(m.begin(), m.end(), f.mesto) != m.end()) v.push_back(f);
     return v;
+}
+
+Dodatna firmaDokumenta() {
+    OpisPolja f;
+    f.parametar = QStringLiteral("KomId");
+    f.vrsta = zapis::Vrsta::Broj;
+    f.ceo = true;
+    return {QStringLiteral("Kom_Id"), QStringLiteral(":KomId"), {f}};
 }
 
 void registrujDodaj(const QString& ime, const Tabela& t, std::span<const OpisPolja> polja,

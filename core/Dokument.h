@@ -69,6 +69,7 @@ struct Polje {
     int nulaId = 0;                  // an id: what its member reads for Null
     // A reference whose record keeps the name it shows: that member (else the row's `naziv`).
     QString Z::*nazivClan = nullptr;
+    bool vreme = false;  // a date: a time of day, kept on the zero date
 };
 
 // A field as the listing, the procedures and the screens read it, without its record.
@@ -86,6 +87,7 @@ struct OpisPolja {
     QString kontrola;
     Prikaz prikaz = Prikaz::Kako;
     QString naziv, izbor, obavezno;
+    bool vreme = false;
 };
 
 template <class Z>
@@ -106,7 +108,8 @@ OpisPolja opisPolja(const Polje<Z>& p) {
             p.prikaz,
             t(p.naziv),
             t(p.izbor),
-            t(p.obavezno)};
+            t(p.obavezno),
+            p.vreme};
 }
 
 template <class Z>
@@ -166,6 +169,7 @@ Sql::Vezivanja vezivanja(const Z& z, std::span<const Polje<Z>> polja, bool dodaj
                 if (x.toInt() <= 0) x = QVariant();
                 break;
             case zapis::Vrsta::Datum:
+                if (p.vreme) break;
                 if (!x.toDateTime().isValid() || x.toDateTime().date() <= QDate(1899, 12, 30))
                     x = QVariant();
                 break;
@@ -204,6 +208,9 @@ struct Dodatna {
     QString kolona, izraz;
     std::vector<OpisPolja> parametri;
 };
+
+// Kom_Id of the active firm, from the add procedure's "@KomId".
+Dodatna firmaDokumenta();
 
 // The add procedure `ime` of a table: INSERT of its Upis and Dodaj fields and `dodatne`,
 // returning the new key as its output; the change procedure: UPDATE of its Upis fields by the

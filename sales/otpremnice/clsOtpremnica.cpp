@@ -8,9 +8,12 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "masterdata/artikli/clsRoba.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/modLager.h"
+
+#include <algorithm>
 
 namespace zorel {
 
@@ -26,28 +29,23 @@ QDateTime vremeOtpremnice(const QDateTime& v) {
     return QDateTime(QDate(1899, 12, 30), QTime(t.hour(), t.minute(), t.second()));
 }
 
-modOpsti::ListaParametara parametriZaglavlja(const ZaglavljeOtpremnice& z) {
-    return {ceo("@ZlgId", z.zlgId),
-            ceo("@MagId", z.magId),
-            ceo("@ZlgIdKomision", z.zlgIdKomision),
-            ceo("@PlId", z.plId),
-            ceo("@PjIdKupca", z.pjIdKupca),
-            ceo("@FlId", z.flId),
-            ceo("@PlIdPrimalac", z.plIdPrimalac),
-            ceo("@ZiporId", z.ziporId),
-            ceo("@TotId", z.totId),
-            ceo("@RedBr", z.redBr),
-            tekst("@BrDok", 20, z.brDok),
-            datum("@Datum", z.datum),
-            tekst("@Napomena", 250, z.napomena),
-            tekst("@RobuPrimio", 100, z.robuPrimio),
-            tekst("@BrojLK", 100, z.brojLK),
-            tekst("@BrojVozila", 30, z.brojVozila),
-            tekst("@ImeVozaca", 100, z.imeVozaca),
-            tekst("@MestoIsporuke", 50, z.mestoIsporuke),
-            ceo("@TrId", z.trId),
-            datum("@Valuta", z.valuta),
-            datum("@Vreme", vremeOtpremnice(z.vreme))};
+// The header as the procedures take it: its time of day as kept.
+Otpremnica zaUpis(const Otpremnica& z) {
+    Otpremnica u = z;
+    u.vreme = vremeOtpremnice(z.vreme);
+    return u;
+}
+
+StavkaOtpremnice stavkaOtpremnice(int robId, int redBr, const QString& opis, double kolicina,
+                                  double prosCena, double cena, double rabat, int znlId) {
+    return {.znlId = znlId,
+            .redBr = redBr,
+            .robId = robId,
+            .opis = opis,
+            .kolicina = kolicina,
+            .prosCena = prosCena,
+            .prodCena = cena,
+            .rabat = rabat};
 }
 
 bool proknjizenaOtpremnica(int zoId) {
@@ -79,11 +77,12 @@ bool clsOtpremnica::Brisi(int lngZoId) {
     }
 }
 
-int clsOtpremnica::Dodaj(const ZaglavljeOtpremnice& z) {
+int clsOtpremnica::Dodaj(const Otpremnica& z) {
     try {
-        modOpsti::ListaParametara p{parametri::firma()};
-        p += parametriZaglavlja(z);
-        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Zi_Otp_Dodaj"), p);
+        const int id =
+            dba_.RunSPReturnInteger(QStringLiteral("s_Zi_Otp_Dodaj"),
+                                    ListaParametara{parametri::firma()}
+                                        << dokument::parametri(zaUpis(z), kOtpremnica, true));
         return id > 0 ? id : -1;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorOtpremnica, QStringLiteral("Dodaj"));
@@ -91,11 +90,12 @@ int clsOtpremnica::Dodaj(const ZaglavljeOtpremnice& z) {
     }
 }
 
-bool clsOtpremnica::Izmeni(int lngZoId, const ZaglavljeOtpremnice& z) {
+bool clsOtpremnica::Izmeni(int lngZoId, const Otpremnica& z) {
     try {
-        modOpsti::ListaParametara p{ceo("@ZoId", lngZoId), ceo("@LogId", sesija().lngLogId)};
-        p += parametriZaglavlja(z);
-        if (!dba_.RunSP(QStringLiteral("s_Zi_Otp_Izmeni"), p))
+        if (dba_.RunSPReturnInteger(
+                QStringLiteral("s_Zi_Otp_Izmeni"),
+                ListaParametara{ceo("@ZoId", lngZoId), ceo("@LogId", sesija().lngLogId)}
+                    << dokument::parametri(zaUpis(z), kOtpremnica, false)) != 1)
             throw Greska(kIzvorOtpremnica, QStringLiteral("Izmeni"));
         return true;
     } catch (const std::exception& e) {
@@ -156,21 +156,34 @@ bool clsOtpremnica::BrisiStavku(int lngSoId) {
 bool clsOtpremnica::IzmeniStavku(int lngSoId, int lngRobId, int lngRedBr, const QString& strOpis,
                                  double dblKolicina, double dblProsCen, double dblCena,
                                  double dblRabat, int lngZnlId, double dblGustina) {
+    StavkaOtpremnice s = stavkaOtpremnice(lngRobId, lngRedBr, strOpis, dblKolicina, dblProsCen,
+                                          dblCena, dblRabat, lngZnlId);
+    s.id = lngSoId;
+    s.gustina = dblGustina;
+    return IzmeniStavku(s);
+}
+
+bool clsOtpremnica::IzmeniStavku(const StavkaOtpremnice& s) {
     try {
         Transakcija t;
-        if (!dba_.RunSP(QStringLiteral("s_Si_Otp_Izmeni"),
-                        {ceo("@SioId", lngSoId), ceo("@ZnlId", lngZnlId), ceo("@RobId", lngRobId),
-                         ceo("@RedBr", lngRedBr), tekst("@Opis", 300, strOpis),
-                         broj("@Kolicina", dblKolicina), broj("@ProsCena", dblProsCen),
-                         broj("@ProdCena", dblCena), broj("@Rabat", dblRabat),
-                         broj("@Gustina", dblGustina)}))
+        const int zoId = Sql::skalar(modBaza::cnBaza(),
+                                     QStringLiteral("SELECT Zo_Id FROM Si_Otp WHERE So_Id = :Id"),
+                                     {{QStringLiteral("Id"), s.id}})
+                             .toInt();
+        StavkaOtpremnice u = s;
+        u.porId = std::max(0, clsRoba().DajPorId(s.robId));
+        if (zoId <= 0 ||
+            dba_.RunSPReturnInteger(
+                QStringLiteral("s_Si_Otp_Izmeni"),
+                dokument::parametriIzmene(u, kStavkaOtpremnice, ceo("@SioId", s.id))) != 1)
             throw Greska(kIzvorOtpremnica, QStringLiteral("IzmeniStavku"));
+        obnoviVrednost(zoId);
         if (sesija().blnSerijskiBrojevi || sesija().strVrstaDelatnosti == QLatin1String("FARM")) {
             const int dokId = clsDokument().NadjiPoOznaci(kKodOtp);
             if (dokId == 0) throw Greska(kIzvorOtpremnica, QStringLiteral("IzmeniStavku"));
             clsSerijskiBrojevi sb;
-            const int sbpId = sb.DajIdStavke(0, dokId, lngSoId);
-            if (sbpId > 0 && !sb.IzmeniStavku(sbpId, dokId, lngSoId, 0, dblKolicina))
+            const int sbpId = sb.DajIdStavke(0, dokId, s.id);
+            if (sbpId > 0 && !sb.IzmeniStavku(sbpId, dokId, s.id, 0, s.kolicina))
                 throw Greska(kIzvorOtpremnica, QStringLiteral("IzmeniStavku"));
         }
         t.Potvrdi();
@@ -179,6 +192,11 @@ bool clsOtpremnica::IzmeniStavku(int lngSoId, int lngRobId, int lngRedBr, const 
         modOpsti::PrijaviGresku(e, kIzvorOtpremnica, QStringLiteral("IzmeniStavku"));
         return false;
     }
+}
+
+void clsOtpremnica::obnoviVrednost(int lngZoId) {
+    if (!dba_.RunSP(QStringLiteral("s_Zi_Otp_Obnovi_Vrednost"), {ceo("@ZoId", lngZoId)}))
+        throw Greska(kIzvorOtpremnica, QStringLiteral("Zo_Vrednost"));
 }
 
 int clsOtpremnica::Storniraj(int lngZoId) {
@@ -245,23 +263,28 @@ bool clsOtpremnica::IzlistajPoRacunu(int lngZirId, int lngPlId) {
 int clsOtpremnica::DodajStavku(int lngZoId, int lngRobId, int lngRedBr, const QString& strOpis,
                                double dblKolicina, double dblProsCen, double dblCena,
                                double dblRabat, int lngZnlId) {
+    StavkaOtpremnice s = stavkaOtpremnice(lngRobId, lngRedBr, strOpis, dblKolicina, dblProsCen,
+                                          dblCena, dblRabat, lngZnlId);
+    s.zoId = lngZoId;
+    return DodajStavku(s);
+}
+
+int clsOtpremnica::DodajStavku(const StavkaOtpremnice& s) {
     try {
-        if (proknjizenaOtpremnica(lngZoId)) {
+        Transakcija t;
+        if (proknjizenaOtpremnica(s.zoId)) {
             modOpsti::PrijaviGresku(
                 Greska(kIzvorOtpremnica,
                        QStringLiteral("Otpremnica je proknji`ena, stavka nije dodata.")),
                 kIzvorOtpremnica, QStringLiteral("Dodaj"));
             return 0;
         }
-        Transakcija t;
-        const int id = dba_.RunSPReturnInteger(
-            QStringLiteral("s_Si_Otp_Dodaj"),
-            {ceo("@ZoId", lngZoId), ceo("@ZnlId", lngZnlId), ceo("@RedBr", lngRedBr),
-             tekst("@Opis", 300, strOpis), ceo("@RobId", lngRobId), broj("@Kolicina", dblKolicina),
-             broj("@ProsCena", dblProsCen), broj("@ProdCena", dblCena), broj("@Rabat", dblRabat)});
-        if (id <= 0)
-            throw Greska(kIzvorOtpremnica,
-                         QStringLiteral("Otpremnica je proknji`ena, stavka nije dodata."));
+        StavkaOtpremnice u = s;
+        u.porId = std::max(0, clsRoba().DajPorId(s.robId));
+        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Si_Otp_Dodaj"),
+                                               dokument::parametri(u, kStavkaOtpremnice, true));
+        if (id <= 0) throw Greska(kIzvorOtpremnica, QStringLiteral("DodajStavku"));
+        obnoviVrednost(s.zoId);
         t.Potvrdi();
         return id;
     } catch (const std::exception& e) {

@@ -8,26 +8,13 @@
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
+#include "sales/otpremnice/Otpremnica.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 
 namespace zorel {
-
-// The header values that Dodaj and Izmeni take, in their order; ids of 0 mean none.
-struct ZaglavljeOtpremnice {
-    int zlgId = 0, magId = 0, zlgIdKomision = 0, plId = 0, pjIdKupca = 0, flId = 0,
-        plIdPrimalac = 0, ziporId = 0, totId = 0, redBr = 0;
-    QString brDok;
-    QDateTime datum;
-    QString napomena, robuPrimio, brojLK, brojVozila, imeVozaca;
-    int trId = 0;
-    QDateTime valuta;
-    QString mestoIsporuke;
-    // Only its time of day is kept; invalid: the time now.
-    QDateTime vreme;
-};
 
 class clsOtpremnica {
   public:
@@ -41,9 +28,9 @@ class clsOtpremnica {
     bool Brisi(int lngZoId);
     // The new Zo_Id of the active firm's note; -1 when the procedure gave none, 0 after a
     // reported error.
-    int Dodaj(const ZaglavljeOtpremnice& z);
+    int Dodaj(const Otpremnica& z);
     // False (reported) when the note was not changed.
-    bool Izmeni(int lngZoId, const ZaglavljeOtpremnice& z);
+    bool Izmeni(int lngZoId, const Otpremnica& z);
     // The firm's notes, without those of its own stock location, into rsZlista.
     void Izlistaj();
     // The firm's notes dated od .. doDatuma (as given) from the location (0: any) with a line
@@ -58,6 +45,7 @@ class clsOtpremnica {
     bool IzmeniStavku(int lngSoId, int lngRobId, int lngRedBr, const QString& strOpis,
                       double dblKolicina, double dblProsCen, double dblCena, double dblRabat,
                       int lngZnlId, double dblGustina);
+    bool IzmeniStavku(const StavkaOtpremnice& s);
     void VidiStavku(int lngSoId);
     // The storno copy dated today in one transaction (next ordinal, the source's number, the
     // quantities negated, unposted); its id, 0 after a reported error.
@@ -85,11 +73,14 @@ class clsOtpremnica {
     int DodajStavku(int lngZoId, int lngRobId, int lngRedBr, const QString& strOpis,
                     double dblKolicina, double dblProsCen, double dblCena, double dblRabat,
                     int lngZnlId);
+    int DodajStavku(const StavkaOtpremnice& s);
     // The note billed by the invoice (0: by none); Greska on an error (inside the caller's
     // transaction).
     void PoveziSaRacunom(int lngZoId, int lngZirId);
 
   private:
+    // Zo_Vrednost as the sum of the lines' values (inside the caller's transaction).
+    void obnoviVrednost(int lngZoId);
     DBAccess dba_;
 };
 

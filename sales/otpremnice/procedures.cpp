@@ -3,6 +3,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Tekst.h"
+#include "sales/otpremnice/Otpremnica.h"
 
 namespace zorel::sales::otpremnice {
 
@@ -22,17 +23,6 @@ void obnoviVrednost(PozivProcedure& p, int zoId) {
                  QLatin1String(kVrednostStavke) +
                  s(") FROM Si_Otp s WHERE s.Zo_Id = :ZoIdV), 0) WHERE Zo_Id = :ZoIdK"),
              {{s("ZoIdV"), zoId}, {s("ZoIdK"), zoId}});
-}
-
-// A line's values (its article's rate looked up), then `dodatne`.
-Sql::Vezivanja vrednostiStavke(const PozivProcedure& p, const Sql::Vezivanja& dodatne) {
-    Sql::Vezivanja v{id(p, "RobId"),      {s("RobPor"), p.pInt(s("RobId"))},
-                     ceo(p, "RedBr"),     tekst(p, "Opis", 300),
-                     broj(p, "Kolicina"), broj(p, "ProsCena"),
-                     broj(p, "ProdCena"), broj(p, "Rabat"),
-                     id(p, "ZnlId")};
-    for (const auto& d : dodatne) v.push_back(d);
-    return v;
 }
 
 int zaglavljeStavke(PozivProcedure& p) {
@@ -55,31 +45,11 @@ void registrujProcedure() {
               "z.Zo_Id, s.So_Red_Br, s.So_Id"),
             {ceo(p, "KomId"), datum(p, "Od"), datum(p, "Do")}));
     });
-    // A line of a note not posted to stock; no id for a posted one.
-    reg("s_Si_Otp_Dodaj", [](PozivProcedure& p) {
-        const QVariant knj = p.skalar(
-            s("SELECT Zo_Proknjizeno_Rob FROM Zi_Otp WHERE Zo_Id = :ZoId"), {ceo(p, "ZoId")});
-        if (knj.isNull() || knj.toInt() != 0) return p.postaviIzlaz(QVariant());
-        const QVariant so = p.skalar(
-            s("INSERT INTO Si_Otp (Zo_Id, Rob_Id, Por_Id, So_Red_Br, So_Opis, So_Kolicina, "
-              "So_Pros_Cena, So_Prod_Cena, So_Rabat, Znl_Id) VALUES (:ZoId, :RobId, (SELECT "
-              "Por_Id FROM Roba WHERE Rob_Id = :RobPor), :RedBr, :Opis, :Kolicina, :ProsCena, "
-              ":ProdCena, :Rabat, :ZnlId) RETURNING So_Id"),
-            vrednostiStavke(p, {ceo(p, "ZoId")}));
-        obnoviVrednost(p, p.pInt(s("ZoId")));
-        p.postaviIzlaz(so);
-    });
-    // The line with its article's rate; the note's value kept with its lines.
-    reg("s_Si_Otp_Izmeni", [](PozivProcedure& p) {
-        const int n = p.izvrsi(
-            s("UPDATE Si_Otp SET Znl_Id = :ZnlId, Rob_Id = :RobId, Por_Id = (SELECT Por_Id "
-              "FROM Roba WHERE Rob_Id = :RobPor), So_Red_Br = :RedBr, So_Opis = :Opis, "
-              "So_Kolicina = :Kolicina, So_Pros_Cena = :ProsCena, So_Prod_Cena = :ProdCena, "
-              "So_Rabat = :Rabat, So_Gustina = :Gustina WHERE So_Id = :SioId"),
-            vrednostiStavke(p, {broj(p, "Gustina"), ceo(p, "SioId")}));
-        if (n != 1) throw Greska(s("s_Si_Otp_Izmeni"), s("Stavka ne postoji."));
-        obnoviVrednost(p, zaglavljeStavke(p));
-    });
+    const std::vector<dokument::OpisPolja> stavke = dokument::opisi(kStavkaOtpremnice);
+    dokument::registrujDodaj(s("s_Si_Otp_Dodaj"), kTabelaStavkiOtpremnice, stavke);
+    dokument::registrujIzmeni(s("s_Si_Otp_Izmeni"), kTabelaStavkiOtpremnice, stavke);
+    reg("s_Zi_Otp_Obnovi_Vrednost",
+        [](PozivProcedure& p) { obnoviVrednost(p, p.pInt(s("ZoId"))); });
     reg("s_Si_Otp_Brisi", [](PozivProcedure& p) {
         const int zo = zaglavljeStavke(p);
         p.izvrsi(s("DELETE FROM Si_Otp WHERE So_Id = :SioId"), {ceo(p, "SioId")});

@@ -3,6 +3,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Tekst.h"
+#include "sales/otpremnice/Otpremnica.h"
 
 namespace zorel::sales::otpremnice {
 
@@ -11,31 +12,6 @@ using namespace ParametriProcedure;
 namespace {
 
 void regZ(const char* ime, Procedura p) { KatalogProcedura::registruj(s(ime), std::move(p)); }
-
-// The header's values after its key, in the order of the columns of kKoloneZaglavlja.
-Sql::Vezivanja vrednostiZaglavlja(const PozivProcedure& p) {
-    return {id(p, "ZlgId"),
-            id(p, "MagId"),
-            id(p, "ZlgIdKomision"),
-            id(p, "PlId"),
-            id(p, "PjIdKupca"),
-            id(p, "FlId"),
-            id(p, "PlIdPrimalac"),
-            id(p, "ZiporId"),
-            id(p, "TotId"),
-            ceo(p, "RedBr"),
-            tekst(p, "BrDok", 20),
-            datum(p, "Datum"),
-            tekst(p, "Napomena", 250),
-            tekst(p, "RobuPrimio", 100),
-            tekst(p, "BrojLK", 100),
-            tekst(p, "BrojVozila", 30),
-            tekst(p, "ImeVozaca", 100),
-            tekst(p, "MestoIsporuke", 50),
-            id(p, "TrId"),
-            datum(p, "Valuta"),
-            {s("Vreme"), p.p(s("Vreme"))}};
-}
 
 // The values and purchase values of a note's lines, over z (the header).
 const char* const kVrednostiNote =
@@ -53,34 +29,10 @@ const char* const kSpojeviNote =
 }  // namespace
 
 void registrujZaglavlje() {
-    regZ("s_Zi_Otp_Dodaj", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vrednostiZaglavlja(p);
-        v.push_back(ceo(p, "KomId"));
-        p.postaviIzlaz(p.skalar(
-            s("INSERT INTO Zi_Otp (Zlg_Id, Mag_Id, Zlg_Id_Komision, Pl_Id, Pj_Id_Kupca, Fl_Id, "
-              "Pl_Id_Primalac, Zipor_Id, Tot_Id, Zo_Red_Br, Zo_Br_Dok, Zo_Datum, Zo_Napomena, "
-              "Zo_Robu_Primio, Zo_Broj_LK, Zo_Broj_Vozila, Zo_Ime_Vozaca, Zo_Mesto_Isporuke, "
-              "Tr_Id, Zo_Valuta, Zo_Vreme, Kom_Id) VALUES (:ZlgId, :MagId, :ZlgIdKomision, :PlId, "
-              ":PjIdKupca, :FlId, :PlIdPrimalac, :ZiporId, :TotId, :RedBr, :BrDok, :Datum, "
-              ":Napomena, :RobuPrimio, :BrojLK, :BrojVozila, :ImeVozaca, :MestoIsporuke, :TrId, "
-              ":Valuta, :Vreme, :KomId) RETURNING Zo_Id"),
-            v));
-    });
-    regZ("s_Zi_Otp_Izmeni", [](PozivProcedure& p) {
-        Sql::Vezivanja v = vrednostiZaglavlja(p);
-        v.push_back(ceo(p, "ZoId"));
-        const int n = p.izvrsi(
-            s("UPDATE Zi_Otp SET Zlg_Id = :ZlgId, Mag_Id = :MagId, Zlg_Id_Komision = "
-              ":ZlgIdKomision, Pl_Id = :PlId, Pj_Id_Kupca = :PjIdKupca, Fl_Id = :FlId, "
-              "Pl_Id_Primalac = :PlIdPrimalac, Zipor_Id = :ZiporId, Tot_Id = :TotId, "
-              "Zo_Red_Br = :RedBr, Zo_Br_Dok = :BrDok, Zo_Datum = :Datum, Zo_Napomena = "
-              ":Napomena, Zo_Robu_Primio = :RobuPrimio, Zo_Broj_LK = :BrojLK, "
-              "Zo_Broj_Vozila = :BrojVozila, Zo_Ime_Vozaca = :ImeVozaca, Zo_Mesto_Isporuke "
-              "= :MestoIsporuke, Tr_Id = :TrId, Zo_Valuta = :Valuta, Zo_Vreme = :Vreme "
-              "WHERE Zo_Id = :ZoId"),
-            v);
-        if (n != 1) throw Greska(s("s_Zi_Otp_Izmeni"), s("Otpremnica ne postoji."));
-    });
+    const std::vector<dokument::OpisPolja> zaglavlje = dokument::opisi(kOtpremnica);
+    dokument::registrujDodaj(s("s_Zi_Otp_Dodaj"), kTabelaOtpremnice, zaglavlje,
+                             {dokument::firmaDokumenta()});
+    dokument::registrujIzmeni(s("s_Zi_Otp_Izmeni"), kTabelaOtpremnice, zaglavlje);
     regZ("s_Zi_Otp_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Si_Otp WHERE Zo_Id = :ZoId"), {ceo(p, "ZoId")});
         p.izvrsi(s("DELETE FROM Zi_Otp WHERE Zo_Id = :ZoId"), {ceo(p, "ZoId")});

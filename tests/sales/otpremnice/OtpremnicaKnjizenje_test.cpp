@@ -22,7 +22,7 @@ class OtpremnicaKnjizenjeDb : public test::PrijemnicaDb {
                "Zlg_Aktivan) VALUES (1, 3, 'Komision', -1, -1) RETURNING Zlg_Id");
     }
     int otpremnica(int zlgId, int zlgIdKomision = 0) {
-        ZaglavljeOtpremnice z;
+        Otpremnica z;
         z.zlgId = zlgId;
         z.zlgIdKomision = zlgIdKomision;
         z.redBr = ++redBr;

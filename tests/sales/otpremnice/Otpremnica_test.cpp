@@ -13,7 +13,7 @@ namespace {
 class OtpremnicaDb : public test::PrijemnicaDb {
   protected:
     int otpremnica(const QDateTime& vreme) {
-        ZaglavljeOtpremnice z;
+        Otpremnica z;
         z.zlgId = lager;
         z.redBr = 1;
         z.brDok = s("0001/26");
@@ -47,7 +47,7 @@ TEST_F(OtpremnicaDb, ZaglavljeIVreme) {
         EXPECT_EQ(o.rsZJedno.value(s("Zo_Napomena")).toString(), s("Napomena"));
         EXPECT_EQ(o.rsZJedno.value(s("Zlg_Naziv")).toString(), s("Prodavnica"));
     }
-    ZaglavljeOtpremnice z;
+    Otpremnica z;
     z.zlgId = lager;
     z.brDok = s("X");
     EXPECT_FALSE(clsOtpremnica().Izmeni(999999, z));
@@ -59,7 +59,7 @@ TEST_F(OtpremnicaDb, ZaglavljeIVreme) {
 TEST_F(OtpremnicaDb, StavkeIVrednost) {
     const int rob = roba(s("A"), 3);
     pozicija(rob, 10, 50, 0, veleprodaja);
-    ZaglavljeOtpremnice z;
+    Otpremnica z;
     z.zlgId = veleprodaja;
     z.datum = dan(6, 15);
     const int zo = clsOtpremnica().Dodaj(z);
@@ -95,7 +95,7 @@ TEST_F(OtpremnicaDb, StavkeIVrednost) {
 TEST_F(OtpremnicaDb, BrisiCelu) {
     const int rob = roba(s("A"));
     pozicija(rob, 10, 50, 0, veleprodaja);
-    ZaglavljeOtpremnice z;
+    Otpremnica z;
     z.zlgId = veleprodaja;
     z.datum = dan(6, 15);
     const int zo = clsOtpremnica().Dodaj(z);
@@ -153,7 +153,7 @@ TEST_F(OtpremnicaDb, ListePerioda) {
                       {QDateTime(QDate(2026, 4, 1), QTime(0, 0)), rob},
                       {QDateTime(QDate(2026, 3, 15), QTime(0, 0)), drugi}};
     for (const Nota& n : note) {
-        ZaglavljeOtpremnice z;
+        Otpremnica z;
         z.zlgId = lager;
         z.datum = n.datum;
         const int zo = clsOtpremnica().Dodaj(z);
