@@ -19,7 +19,6 @@
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 
-#include <QSet>
 #include <map>
 #include <memory>
 #include <optional>
@@ -128,7 +127,7 @@ void clsZir::MesecnoFakturisanjeZaPekare() {
             lngFlIdVozac = DajZadnjegVozaca(plId);
             upisiRacun(*this, [&](int zirId, clsSir& sir) {
                 RecordSet r = otp.rsZlista.Clone();
-                QSet<int> otpremnice;
+                int zoIdDo = 0;
                 int redBr = 0;
                 for (RecordSet::Bookmark b : grupa) {
                     r.setBookmark(b);
@@ -144,10 +143,10 @@ void clsZir::MesecnoFakturisanjeZaPekare() {
                         sir, zirId, a, ++redBr, QString(),
                         DajBrojPolja(r.value(S("Kolicina"))) - DajBrojPolja(r.value(S("Vraceno"))),
                         cena, rabat);
-                    otpremnice.insert(ceoPoljaZirKopiranje(r, "Zo_Id"));
+                    zoIdDo = std::max(zoIdDo, ceoPoljaZirKopiranje(r, "Zo_Id_Do"));
                 }
                 // The notes billed here are left out of later runs.
-                for (int zoId : otpremnice) otp.PoveziSaRacunom(zoId, zirId);
+                otp.PoveziFakturisane(od, doDana, plId, pjId, zoIdDo, zirId);
             });
         }
     } catch (const std::exception& e) {

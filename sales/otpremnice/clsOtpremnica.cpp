@@ -293,6 +293,16 @@ int clsOtpremnica::DodajStavku(const StavkaOtpremnice& s) {
     }
 }
 
+void clsOtpremnica::PoveziFakturisane(const QDate& od, const QDate& doDana, int lngPlId,
+                                      int lngPjId, int lngZoIdDo, int lngZirId) {
+    if (!dba_.RunSP(
+            QStringLiteral("s_Zi_Otp_Povezi_Fakturisane"),
+            {ceo("@ZirId", lngZirId), parametri::firma(), ceo("@PlId", lngPlId),
+             ceo("@PjId", std::max(0, lngPjId)), datum("@Od", QDateTime(od, QTime(0, 0))),
+             datum("@Do", QDateTime(doDana.addDays(1), QTime(0, 0))), ceo("@ZoIdDo", lngZoIdDo)}))
+        throw Greska(kIzvorOtpremnica, QStringLiteral("PoveziFakturisane"));
+}
+
 void clsOtpremnica::PoveziSaRacunom(int lngZoId, int lngZirId) {
     if (!dba_.RunSP(QStringLiteral("s_Zi_Otp_Povezi_Sa_Racunom"),
                     {ceo("@ZoId", lngZoId), ceo("@ZirId", lngZirId)}))

@@ -64,9 +64,10 @@ class clsOtpremnica {
     // 0 not) and Vrednost (quantity times price, no discount or tax), into rsZlista.
     bool IzlistajPoRacunu(int lngZirId, int lngPlId);
 
-    // The lines of the firm's notes dated od .. doDana (whole days) that no invoice billed yet,
-    // one row per line with Zo_Id, Pl_Id, Pj_Id_Kupca, Rob_Id, Kolicina, Vraceno and Pl_Rabat,
-    // the rows of one buyer and business unit together. False on an error.
+    // The firm's notes dated od .. doDana (whole days) that no invoice billed yet, one row per
+    // buyer, business unit (none: 0) and article with Pl_Id, Pj_Id_Kupca, Rob_Id, Kolicina,
+    // Vraceno, Pl_Rabat and Zo_Id_Do (the last note counted), the rows of one buyer and unit
+    // together. False on an error.
     bool IzlistajZaFakturisanje(const QDate& od, const QDate& doDana);
     // A line of the note; its id, 0 when the note is posted to stock (reported as an error of
     // "BUS.Otpremnica") or on an error.
@@ -74,6 +75,11 @@ class clsOtpremnica {
                     double dblKolicina, double dblProsCen, double dblCena, double dblRabat,
                     int lngZnlId);
     int DodajStavku(const StavkaOtpremnice& s);
+    // The notes IzlistajZaFakturisanje(od, doDana) counted for the buyer and unit, up to the
+    // note lngZoIdDo, billed by the invoice; Greska on an error (inside the caller's
+    // transaction).
+    void PoveziFakturisane(const QDate& od, const QDate& doDana, int lngPlId, int lngPjId,
+                           int lngZoIdDo, int lngZirId);
     // The note billed by the invoice (0: by none); Greska on an error (inside the caller's
     // transaction).
     void PoveziSaRacunom(int lngZoId, int lngZirId);

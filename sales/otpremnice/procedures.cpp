@@ -33,17 +33,31 @@ int zaglavljeStavke(PozivProcedure& p) {
 void registrujZaglavlje();
 
 void registrujProcedure() {
-    // @Do is the day after the period's end.
+    // One row per buyer, business unit (none as 0) and article of the firm's untied notes
+    // from @Od to before @Do (the day after the period's end): delivered and returned, the
+    // buyer's discount and the last note of the row (Zo_Id_Do); a buyer's and unit's rows follow
+    // each other, their articles in the order they were first delivered.
     reg("s_Zi_Otp_Lista_Za_Fakturisanje", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
-            s("SELECT z.Zo_Id, z.Pl_Id, z.Pj_Id_Kupca, s.So_Id, s.Rob_Id, "
-              "s.So_Kolicina AS Kolicina, COALESCE(s.So_Vraceno, 0) AS Vraceno, "
-              "COALESCE(p.Pl_Rabat, 0) AS Pl_Rabat FROM Zi_Otp z "
-              "JOIN Si_Otp s ON s.Zo_Id = z.Zo_Id LEFT JOIN Pravna_Lica p ON p.Pl_Id = z.Pl_Id "
-              "WHERE z.Kom_Id = :KomId AND z.Zir_Id IS NULL AND z.Zo_Datum >= :Od "
-              "AND z.Zo_Datum < :Do ORDER BY z.Pl_Id, COALESCE(z.Pj_Id_Kupca, 0), z.Zo_Datum, "
-              "z.Zo_Id, s.So_Red_Br, s.So_Id"),
+            s("SELECT z.Pl_Id, COALESCE(z.Pj_Id_Kupca, 0) AS Pj_Id_Kupca, s.Rob_Id, "
+              "COALESCE(MAX(p.Pl_Rabat), 0) AS Pl_Rabat, SUM(COALESCE(s.So_Kolicina, 0)) AS "
+              "Kolicina, SUM(COALESCE(s.So_Vraceno, 0)) AS Vraceno, MAX(z.Zo_Id) AS Zo_Id_Do, "
+              "MIN(z.Zo_Datum) AS Prva_Isporuka FROM Zi_Otp z JOIN Si_Otp s ON s.Zo_Id = z.Zo_Id "
+              "LEFT JOIN Pravna_Lica p ON p.Pl_Id = z.Pl_Id WHERE z.Kom_Id = :KomId AND "
+              "z.Zir_Id IS NULL AND z.Zo_Datum >= :Od AND z.Zo_Datum < :Do GROUP BY z.Pl_Id, "
+              "COALESCE(z.Pj_Id_Kupca, 0), s.Rob_Id ORDER BY z.Pl_Id, COALESCE(z.Pj_Id_Kupca, 0), "
+              "MIN(z.Zo_Datum), s.Rob_Id"),
             {ceo(p, "KomId"), datum(p, "Od"), datum(p, "Do")}));
+    });
+    // The notes that list billed: the buyer's and unit's untied notes with lines from @Od to
+    // before @Do, up to the last one listed.
+    reg("s_Zi_Otp_Povezi_Fakturisane", [](PozivProcedure& p) {
+        p.izvrsi(s("UPDATE Zi_Otp SET Zir_Id = :ZirId WHERE Kom_Id = :KomId AND Zir_Id IS NULL "
+                   "AND Pl_Id = :PlId AND COALESCE(Pj_Id_Kupca, 0) = :PjId AND Zo_Datum >= :Od "
+                   "AND Zo_Datum < :Do AND Zo_Id <= :ZoIdDo AND EXISTS (SELECT 1 FROM Si_Otp s "
+                   "WHERE s.Zo_Id = Zi_Otp.Zo_Id)"),
+                 {ceo(p, "ZirId"), ceo(p, "KomId"), ceo(p, "PlId"), ceo(p, "PjId"), datum(p, "Od"),
+                  datum(p, "Do"), ceo(p, "ZoIdDo")});
     });
     const std::vector<dokument::OpisPolja> stavke = dokument::opisi(kStavkaOtpremnice);
     dokument::registrujDodaj(s("s_Si_Otp_Dodaj"), kTabelaStavkiOtpremnice, stavke);

@@ -160,8 +160,15 @@ TEST_F(OtpremnicaDb, ListePerioda) {
         ASSERT_GT(clsOtpremnica().DodajStavku(zo, n.rob, 1, QString(), 1.5, 0, 2.25, 0, 0), 0);
     }
     clsOtpremnica o;
+    // One row per article of the buyer and unit: the 1st and the 31st at 23:59 together, the
+    // 1st of April left out.
     ASSERT_TRUE(o.IzlistajZaFakturisanje(QDate(2026, 3, 1), QDate(2026, 3, 31)));
-    EXPECT_EQ(o.rsZlista.RecordCount(), 3);
+    ASSERT_EQ(o.rsZlista.RecordCount(), 2);
+    EXPECT_EQ(o.rsZlista.value(s("Rob_Id")).toInt(), rob);
+    EXPECT_DOUBLE_EQ(o.rsZlista.value(s("Kolicina")).toDouble(), 3);
+    o.rsZlista.MoveNext();
+    EXPECT_EQ(o.rsZlista.value(s("Rob_Id")).toInt(), drugi);
+    EXPECT_DOUBLE_EQ(o.rsZlista.value(s("Kolicina")).toDouble(), 1.5);
     o.Morik_Izlistaj_Otpreme(QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
                              QDateTime(QDate(2026, 4, 1), QTime(0, 0)), lager, rob);
     EXPECT_EQ(o.rsZlista.RecordCount(), 3);

@@ -73,6 +73,8 @@ TEST_F(OtpremniceDb, FakturisanjeOtpremnica) {
     stavkaOtpremnice(o1, hleb, 100, 15);
     const int o2 = otpremnica(danUgovoriOtpremnice(2011, 3, 7), pj1);
     stavkaOtpremnice(o2, kifla, 10, 10);
+    // A second note of the same article and unit adds to its one line.
+    stavkaOtpremnice(otpremnica(danUgovoriOtpremnice(2011, 3, 5), pj1), hleb, 3.333);
     const int o3 = otpremnica(danUgovoriOtpremnice(2011, 3, 3), pj2);
     stavkaOtpremnice(o3, kifla, 4);
     const int van = otpremnica(danUgovoriOtpremnice(2011, 3, 8), pj1);  // after the period
@@ -85,7 +87,7 @@ TEST_F(OtpremniceDb, FakturisanjeOtpremnica) {
     const Sql::Vezivanja v{{tUgovoriOtpremnice("z"), z1}};
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z", v), 2);
     EXPECT_DOUBLE_EQ(
-        iznos("SELECT Sir_Kolicina FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", v), 85);
+        iznos("SELECT Sir_Kolicina FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", v), 88.333);
     EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Cena FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", v),
                      45);
     EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Rabat FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", v),
@@ -111,7 +113,7 @@ TEST_F(OtpremniceDb, FakturisanjeOtpremnica) {
         Sql::skalar(db(), tUgovoriOtpremnice("SELECT Zir_DPO FROM Zi_Rac WHERE Zir_Id = :z"), v)
             .toDateTime(),
         danUgovoriOtpremnice(2011, 3, 10));
-    EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id = :z", v), 2);
+    EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id = :z", v), 3);
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id IS NULL"), 1);
 
     pokreniPekare();
