@@ -383,6 +383,27 @@ void F_Ir_Det::PostaviUnapred(const Unapred& u) {
     if (u.datDPO.isValid()) dtpDPO->postavi(u.datDPO);
     txtMestoIsporuke->setText(u.strMestoIsporuke);
     txtOsnov->setPlainText(u.strOsnov);
+    if (u.imaPorez >= 0) chkImaPorez->setChecked(u.imaPorez > 0);
+}
+
+void F_Ir_Det::PostaviUnapred(const QVariantMap& m) {
+    const auto ceo = [&](const char* k) { return m.value(QLatin1String(k)).toInt(); };
+    const auto tekst = [&](const char* k) { return m.value(QLatin1String(k)).toString(); };
+    const auto dan = [&](const char* k) { return m.value(QLatin1String(k)).toDateTime(); };
+    Unapred u;
+    u.lngZlgId = ceo("lngZlgId");
+    u.strLager = tekst("strLager");
+    u.lngMagId = ceo("lngMagId");
+    u.strMagacin = tekst("strMagacin");
+    u.lngPlId = ceo("lngPlId");
+    u.strPL = tekst("strPL");
+    u.datDatum = dan("datDatum");
+    u.datValuta = dan("datValuta");
+    u.datDPO = dan("datDPO");
+    u.strMestoIsporuke = tekst("strMestoIsporuke");
+    u.strOsnov = tekst("strOsnov");
+    u.imaPorez = m.contains(QLatin1String("imaPorez")) ? ceo("imaPorez") : -1;
+    PostaviUnapred(u);
 }
 
 // ---- The payment label, days and due date

@@ -11,6 +11,7 @@
 #include "ui/forma/Detalj.h"
 
 #include <QDateTime>
+#include <QVariantMap>
 
 class QCheckBox;
 class QLabel;
@@ -46,8 +47,11 @@ class F_Ir_Det : public Detalj {
         QString strPL;
         QDateTime datDatum, datValuta, datDPO;
         QString strMestoIsporuke, strOsnov;
+        int imaPorez = -1;  // the VAT flag: 0 or 1; below 0 as the dialog sets it
     };
     void PostaviUnapred(const Unapred& u);
+    // The same for a caller that opens the dialog by name: the members by their names.
+    Q_INVOKABLE void PostaviUnapred(const QVariantMap& m);
 
     // Buttons with effects of their own; the other reference buttons toggle or always choose.
     Q_INVOKABLE void cmdLager_Click();

@@ -12,6 +12,7 @@
 namespace zorel::sales::otpremnice {
 
 void registrujProcedure();
+void registrujTipoveOtpremnica();
 
 namespace {
 
@@ -89,6 +90,7 @@ void Registruj() {
                       QStringLiteral(":/sales/otpremnice/schema.sql"),
                       {}});
     registrujProcedure();
+    registrujTipoveOtpremnica();
     // The lines of the notes not posted to stock, from the note's location.
     Rezervacije::registruj(
         {Rezervacije::Vrsta::NeproknjizeneOtpremnice, QStringLiteral("Otpremnice"),

@@ -39,10 +39,18 @@ void registrujZaglavlje() {
     });
     regZ("s_Zi_Otp_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
-            s("SELECT z.*, l.Zlg_Naziv, l.Zlg_Prod_Cen, k.Zlg_Naziv AS Komision, pl.Pl_Naziv, "
-              "pl.Pl_PIB, pl.Pl_Adresa, m.MES_NAZIV, pr.Pl_Naziv AS Primalac, ") +
+            s("SELECT z.*, l.Zlg_Naziv, l.Zlg_Prod_Cen, k.Zlg_Naziv AS Komision, mg.Mag_Naziv AS "
+              "Mag_NAZIV, mg.Mag_Red_Br, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, m.MES_NAZIV, "
+              "tr.Tr_Broj AS Tekuci_Racun, pj.Pj_Naziv, pj.Pj_Adresa, pm.MES_NAZIV AS "
+              "Pj_Mes_Naziv, pj.Pj_Red_Br, CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE "
+              "COALESCE(fl.FL_PREZIME, '') || ' ' || COALESCE(fl.FL_IME, '') END AS Fl_Naziv, "
+              "pr.Pl_Naziv AS Primalac, zp.Zipor_Br_Dok, zp.Zipor_Red_Br, tot.Tot_Naziv, ") +
                 QLatin1String(kVrednostiNote) + QLatin1String(kSpojeviNote) +
-                s(" WHERE z.Zo_Id = :ZoId"),
+                s(" LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id LEFT JOIN Tekuci_Racuni tr ON "
+                  "tr.Tr_Id = z.Tr_Id LEFT JOIN Poslovne_Jedinice pj ON pj.Pj_Id = z.Pj_Id_Kupca "
+                  "LEFT JOIN Mesta pm ON pm.Mes_Id = pj.Mes_Id LEFT JOIN Fizicka_Lica fl ON "
+                  "fl.Fl_Id = z.Fl_Id LEFT JOIN Zi_Por zp ON zp.Zipor_Id = z.Zipor_Id LEFT JOIN "
+                  "Tipovi_Otpremnica tot ON tot.Tot_Id = z.Tot_Id WHERE z.Zo_Id = :ZoId"),
             {ceo(p, "ZoId")}));
     });
     // The storno copy of a note: dated @Datum, the next ordinal of the firm and that year, the

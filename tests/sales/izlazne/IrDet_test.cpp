@@ -445,4 +445,27 @@ TEST_F(IrDetDb, UnapredPopunjen) {
               tIrDet("Novi Sad"));
 }
 
+// Preset by name (a business class opening the dialog): the same values, and the VAT flag set
+// either way or left as the dialog proposes it.
+TEST_F(IrDetDb, UnapredPoImenu) {
+    for (const int imaPorez : {0, 1, -1}) {
+        SCOPED_TRACE(imaPorez);
+        F_Ir_Det f;
+        QVariantMap m{{tIrDet("lngPlId"), kupac},
+                      {tIrDet("strPL"), tIrDet("Kupac")},
+                      {tIrDet("datValuta"), QDateTime(QDate(2026, 5, 14), QTime(0, 0))},
+                      {tIrDet("strOsnov"), tIrDet("Otpremnica br. 1")}};
+        if (imaPorez >= 0) m.insert(tIrDet("imaPorez"), imaPorez);
+        QMetaObject::invokeMethod(&f, "PostaviUnapred", Q_ARG(QVariantMap, m));
+        EXPECT_EQ(tag(f, "lblPL"), QString::number(kupac));
+        EXPECT_EQ(datum(f, "dtpValuta"), QDate(2026, 5, 14));
+        EXPECT_TRUE(deo<QWidget>(f, "cmdMagacin")->isHidden());
+        F_Ir_Det d;
+        d.PostaviUnapred(F_Ir_Det::Unapred{});
+        const bool predlog = deo<QAbstractButton>(d, "chkImaPorez")->isChecked();
+        EXPECT_EQ(deo<QAbstractButton>(f, "chkImaPorez")->isChecked(),
+                  imaPorez < 0 ? predlog : imaPorez == 1);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,204 @@
+// The documents made from a delivery note: the invoice (linked to the note), the consignee's
+// invoice and the storno goods receipt, each written whole or not at all.
+#include "sales/otpremnice/clsOtpremnica.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/firme/clsKomitent.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/prijemnice/clsZak.h"
+
+#include <QVariantMap>
+#include <memory>
+
+namespace zorel {
+
+using namespace modStandardneFunkcije;
+
+namespace {
+
+const QString kIzvorDokumentaOtp = QStringLiteral("BUS.Otpremnica");
+
+QString tOtpDok(const char* t) { return QString::fromUtf8(t); }
+
+int ceoOtpDok(const RecordSet& rs, const char* kolona) {
+    return int(DajBrojPolja(rs.value(QLatin1String(kolona))));
+}
+
+bool firmaObveznikPdv() {
+    clsKomitent firma;
+    if (!firma.Vidi(sesija().lngKomId) || !ImaTekuciSlog(firma.rsJedno)) return false;
+    return DajLogickoPolja(firma.rsJedno.value(tOtpDok("Pl_PDV")));
+}
+
+// The outgoing invoice's header dialog preset from the note (its dates from `dan`) and shown;
+// the saved invoice, 0 when cancelled or when the dialog is missing.
+int otvoriRacun(const RecordSet& z, const QDate& dan, const QString& osnov, int imaPorez) {
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(tOtpDok("F_Ir_Det")));
+    if (!f) {
+        modMetod::MeniNijeDefinisan();
+        return 0;
+    }
+    f->setProperty("Zir_Id", 0);
+    const QString magacin = DajTekstPolja(z.value(tOtpDok("Mag_NAZIV")));
+    QVariantMap m{
+        {tOtpDok("lngZlgId"), ceoOtpDok(z, "Zlg_Id")},
+        {tOtpDok("strLager"), DajTekstPolja(z.value(tOtpDok("Zlg_Naziv")))},
+        {tOtpDok("lngMagId"), magacin.isEmpty() ? 0 : ceoOtpDok(z, "Mag_Id")},
+        {tOtpDok("strMagacin"), magacin},
+        {tOtpDok("lngPlId"), ceoOtpDok(z, "Pl_Id")},
+        {tOtpDok("strPL"), DajTekstPolja(z.value(tOtpDok("Pl_Naziv")))},
+        {tOtpDok("datDatum"), dan.startOfDay()},
+        {tOtpDok("datValuta"), dan.addDays(10).startOfDay()},
+        {tOtpDok("datDPO"), dan.startOfDay()},
+        {tOtpDok("strMestoIsporuke"), DajTekstPolja(z.value(tOtpDok("Zo_Mesto_Isporuke")))},
+        {tOtpDok("strOsnov"), osnov}};
+    if (imaPorez >= 0) m.insert(tOtpDok("imaPorez"), imaPorez);
+    QMetaObject::invokeMethod(f.get(), "PostaviUnapred", Q_ARG(QVariantMap, m));
+    Modalno::PrikaziModalno(f.get());
+    return f->property("Zir_Id").toInt();
+}
+
+}  // namespace
+
+bool clsOtpremnica::upisiStavkeRacuna(int lngZoId, int lngZirId, bool povezati) {
+    try {
+        Transakcija t;
+        if (!IzlistajStavke(lngZoId)) throw Greska(kIzvorDokumentaOtp, tOtpDok("Si_Otp"));
+        clsRoba roba;
+        for (RecordSet st = rsSlista.Clone(); !st.Eof(); st.MoveNext()) {
+            const int robId = ceoOtpDok(st, "Rob_Id");
+            if (!roba.PostaviSvojstva(robId)) throw Greska(kIzvorDokumentaOtp, tOtpDok("Roba"));
+            clsSir sir;
+            if (!sir.PostaviInicijalneVrednosti(lngZirId))
+                throw Greska(kIzvorDokumentaOtp, tOtpDok("Si_Rac"));
+            sir.lngRobId = robId;
+            sir.lngPorId = roba.lngPorId;
+            sir.lngRedBr = ceoOtpDok(st, "So_Red_Br");
+            sir.dblKolicina = DajBrojPolja(st.value(tOtpDok("So_Kolicina")));
+            sir.dblCena = DajBrojPolja(st.value(tOtpDok("So_Prod_Cena")));
+            sir.dblRabat = DajBrojPolja(st.value(tOtpDok("So_Rabat")));
+            const double osnovica = sir.dblKolicina * (100 - sir.dblRabat) / 100 * sir.dblCena;
+            sir.dblPorez = osnovica * std::max(0.0, roba.dblStopa) / 100;
+            sir.dblVrednost = osnovica + sir.dblPorez;
+            if (sir.Dodaj(lngZirId) <= 0)
+                throw Greska(kIzvorDokumentaOtp, tOtpDok("Stavka ra~una nije dodata."));
+        }
+        // Only an untied note is linked: a second workstation's invoice of it is refused.
+        if (povezati &&
+            Sql::izvrsi(modBaza::cnBaza(),
+                        tOtpDok("UPDATE Zi_Otp SET Zir_Id = :Zir WHERE Zo_Id = :Zo AND Zir_Id IS "
+                                "NULL"),
+                        {{tOtpDok("Zir"), lngZirId}, {tOtpDok("Zo"), lngZoId}}) != 1)
+            throw Greska(kIzvorDokumentaOtp, tOtpDok("Ova otpremnica je ve} fakturisana!"));
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorDokumentaOtp, tOtpDok("NapraviRacun"));
+        // The header the dialog saved goes too: no invoice without its lines.
+        clsZir().Brisi(lngZirId);
+        return false;
+    }
+}
+
+int clsOtpremnica::NapraviRacun(int lngZoId) {
+    Vidi(lngZoId);
+    if (!ImaTekuciSlog(rsZJedno)) return 0;
+    const RecordSet z = rsZJedno.Clone();
+    if (ceoOtpDok(z, "Zir_Id") > 0) {
+        modOpsti::PrikaziPoruku(2, 2, tOtpDok("Fakturisanje"),
+                                tOtpDok("Ova otpremnica je ve} fakturisana!"));
+        return 0;
+    }
+    const int zirId =
+        otvoriRacun(z, DajDatumPolja(z.value(tOtpDok("Zo_Datum"))).date(),
+                    tOtpDok("Otpremnica br. ") + DajTekstPolja(z.value(tOtpDok("Zo_Br_Dok"))), -1);
+    if (zirId <= 0 || !upisiStavkeRacuna(lngZoId, zirId, true)) return 0;
+    if (modOpsti::PrikaziPoruku(3, 3, tOtpDok("Izlazni ra~un!"),
+                                tOtpDok("@elite li otvoriti novi izlazni ra~un ?")) ==
+        modOpsti::IzlazDa) {
+        QObject* lista = modMetod::NapraviFormu(tOtpDok("F_Ir_Lista"));
+        if (!lista) {
+            modMetod::MeniNijeDefinisan();
+        } else {
+            lista->setProperty("lngZirId", zirId);
+            QMetaObject::invokeMethod(lista, "Show");
+        }
+    }
+    return zirId;
+}
+
+int clsOtpremnica::NapraviRacunZaKomisionara(int lngZoId) {
+    Vidi(lngZoId);
+    if (!ImaTekuciSlog(rsZJedno)) return 0;
+    const RecordSet z = rsZJedno.Clone();
+    const int zirId = otvoriRacun(z, Sat::danas(), QString(), firmaObveznikPdv() ? 1 : 0);
+    if (zirId <= 0 || !upisiStavkeRacuna(lngZoId, zirId, false)) return 0;
+    return zirId;
+}
+
+int clsOtpremnica::IskopirajOtpremnicuUStornoPrijemnicu(int lngZoId) {
+    if (lngZoId <= 0) return 0;
+    Vidi(lngZoId);
+    if (!ImaTekuciSlog(rsZJedno)) return 0;
+    const RecordSet z = rsZJedno.Clone();
+    try {
+        Transakcija t;
+        clsZak zak;
+        bool inostrana = false;
+        if (!zak.PostaviInicijalneVrednosti(inostrana))
+            throw Greska(kIzvorDokumentaOtp, tOtpDok("Zu_Pri"));
+        zak.lngPlId = std::max(0, ceoOtpDok(z, "Pl_Id"));
+        zak.lngFlId = std::max(0, ceoOtpDok(z, "Fl_Id"));
+        zak.lngPlIdProizvodjac = 0;
+        zak.lngZlgId = ceoOtpDok(z, "Zlg_Id");
+        zak.lngMagId = 0;
+        zak.strBrdok = DajTekstPolja(z.value(tOtpDok("Zo_Br_Dok")));
+        zak.datDatum = DajDatumPolja(z.value(tOtpDok("Zo_Datum")));
+        zak.datDatumPrijema = zak.datDatum;
+        zak.dblVrednost = DajBrojPolja(z.value(tOtpDok("Nabavna_Vrednost")));
+        zak.strNapomena = DajTekstPolja(z.value(tOtpDok("Zo_Napomena")));
+        zak.blnPDV = true;
+        int zupId = zak.Dodaj();
+        if (zupId <= 0) throw Greska(kIzvorDokumentaOtp, tOtpDok("Prijemnica nije dodata."));
+        if (!IzlistajStavke(lngZoId)) throw Greska(kIzvorDokumentaOtp, tOtpDok("Si_Otp"));
+        for (RecordSet st = rsSlista.Clone(); !st.Eof(); st.MoveNext()) {
+            const double cena = DajBrojPolja(st.value(tOtpDok("So_Prod_Cena")));
+            const double rabat = DajBrojPolja(st.value(tOtpDok("So_Rabat")));
+            clsSak sak;
+            if (!sak.PostaviInicijalneVrednosti(zupId))
+                throw Greska(kIzvorDokumentaOtp, tOtpDok("Su_Pri"));
+            sak.lngZupId = zupId;
+            sak.lngRobId = ceoOtpDok(st, "Rob_Id");
+            sak.lngPorId = ceoOtpDok(st, "Por_Id");
+            sak.lngRedBr = ceoOtpDok(st, "So_Red_Br");
+            sak.dblKolicina = -DajBrojPolja(st.value(tOtpDok("So_Kolicina")));
+            sak.dblNabCen = cena;
+            sak.dblNetoCen = (100 - rabat) * cena / 100;
+            sak.dblRabat = rabat;
+            sak.dblProdCen = cena;
+            sak.dblVrednost = sak.dblKolicina * sak.dblNetoCen;
+            const int supId = sak.Dodaj(zupId);
+            if (supId <= 0 || sak.Izmeni(supId) != supId)
+                throw Greska(kIzvorDokumentaOtp, tOtpDok("Stavka prijemnice nije dodata."));
+        }
+        t.Potvrdi();
+        return zupId;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorDokumentaOtp,
+                                tOtpDok("IskopirajOtpremnicuUStornoPrijemnicu"));
+        return 0;
+    }
+}
+
+}  // namespace zorel
