@@ -6,6 +6,7 @@
 #include "data/Tekst.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/dokumenti/StavkeDokumenta.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/pozicije/Rezervacije.h"
 
@@ -82,6 +83,22 @@ IzvoriKartice::Izvor izvorKarticeOtp() {
                 .tabela = s("Si_Otp"), .kljuc = s("So_Id"), .cenaIzlaza = s("So_Pros_Cena")}};
 }
 
+// The lines as the type-level lists read them: issues at the average they left at and the
+// issue price.
+StavkeDokumenta::Izvor stavkeOtpremnice() {
+    return {.stavke = [](const QSqlDatabase& db, int komId, int id) {
+        return Sql::upit(
+            db,
+            s("SELECT r.Rob_Sifra AS Sifra, 0 AS Kol_Ul, s.So_Kolicina AS Kol_Izl, s.So_Pros_Cena "
+              "AS Pros_Cena, CASE WHEN COALESCE(z.Zlg_Id_Komision, 0) > 0 THEN s.So_Prod_Cena "
+              "ELSE s.So_Prod_Cena * (100 - COALESCE(s.So_Rabat, 0)) / 100 END AS Prod_Cena FROM "
+              "Si_Otp s JOIN Zi_Otp z ON z.Zo_Id = s.Zo_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+              "WHERE z.Zo_Id = :Id AND (:KomId <= 0 OR z.Kom_Id = :KomId2) ORDER BY s.So_Red_Br, "
+              "s.So_Id"),
+            {{s("Id"), id}, {s("KomId"), komId}, {s("KomId2"), komId}});
+    }};
+}
+
 }  // namespace
 
 void Registruj() {
@@ -100,7 +117,8 @@ void Registruj() {
     dokumenti::registruj({.kod = s("OTP"),
                           .knjizenje = knjizenjeOtpremnice(),
                           .knjizneVrednosti = knjizneVrednostiOtp,
-                          .kartica = izvorKarticeOtp()});
+                          .kartica = izvorKarticeOtp(),
+                          .stavke = stavkeOtpremnice()});
 }
 
 }  // namespace zorel::sales::otpremnice

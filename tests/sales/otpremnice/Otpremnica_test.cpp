@@ -2,6 +2,7 @@
 // rate and value and the note's value kept with them, the refusals on a posted note, a change
 // of what does not exist reported as a failure, and the delete of the whole note.
 #include "sales/otpremnice/clsOtpremnica.h"
+#include "stock/dokumenti/StavkeDokumenta.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
 
 #include "data/Tekst.h"
@@ -80,6 +81,15 @@ TEST_F(OtpremnicaDb, StavkeIVrednost) {
 
     int i = zo;
     ASSERT_TRUE(o.Proknjizi(i));
+    // The stock lists read the posted line: an issue at the average it left at, net of the
+    // discount.
+    const StavkeDokumenta::Izvor* izvor = StavkeDokumenta::nadji(s("OTP"));
+    ASSERT_NE(izvor, nullptr);
+    RecordSet st = izvor->stavke(db(), 1, zo);
+    ASSERT_EQ(st.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(st.value(s("Kol_Izl")).toDouble(), 3.333);
+    EXPECT_DOUBLE_EQ(st.value(s("Pros_Cena")).toDouble(), 50);
+    EXPECT_DOUBLE_EQ(st.value(s("Prod_Cena")).toDouble(), 99.99 * 90 / 100);
     poruke.poruke.clear();
     const QString pre = otisak({s("Zi_Otp"), s("Si_Otp")});
     EXPECT_EQ(o.DodajStavku(zo, rob, 3, QString(), 1, 0, 1, 0, 0), 0);
