@@ -25,6 +25,25 @@ void obnoviVrednost(PozivProcedure& p, int zoId) {
              {{s("ZoIdV"), zoId}, {s("ZoIdK"), zoId}});
 }
 
+// The lines the condition keeps, with their article, unit, rate, tax, value and the serial
+// number of their movement.
+QString stavkeOtpremnice(const char* uslov) {
+    return s("SELECT s.So_Id, s.Zo_Id, s.So_Red_Br, s.Rob_Id, r.Rob_Sifra, r.Rob_Sifra_Dob, "
+             "r.Rob_NAZIV, r.Rob_Bar_Kod, k.Knj_ISBN, j.Jm_Oznaka, "
+             "s.So_Kolicina, s.So_Pros_Cena, s.So_Prod_Cena, ") +
+           QLatin1String(kVrednostStavke) + s(" AS So_Vrednost, (") +
+           QLatin1String(kVrednostStavke) +
+           s(") * COALESCE(pr.Por_Stopa, 0) / 100 AS Porez, s.So_Opis, s.So_Rabat, s.So_Gustina, "
+             "s.Znl_Id, s.Por_Id, pr.Por_Stopa, sb.Sb_Broj FROM Si_Otp s JOIN Roba r ON "
+             "r.Rob_Id = s.Rob_Id LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id LEFT JOIN Porezi "
+             "pr ON pr.Por_Id = s.Por_Id LEFT JOIN Knjige k ON k.Knj_Id = s.Rob_Id LEFT JOIN "
+             "Serijski_Brojevi sb ON sb.Sb_Id = (SELECT MIN(b.Sb_Id) FROM "
+             "Serijski_Brojevi_Promene m JOIN Serijski_Brojevi b ON b.Sb_Id = m.Sb_Id JOIN "
+             "Dokument d ON d.Dok_Id = m.Dok_Id WHERE d.Dok_Oznaka = 'OTP' AND m.Sbp_Ident = "
+             "s.So_Id AND b.Rob_Id = s.Rob_Id) WHERE ") +
+           QLatin1String(uslov);
+}
+
 int zaglavljeStavke(PozivProcedure& p) {
     return p.skalar(s("SELECT Zo_Id FROM Si_Otp WHERE So_Id = :SioId"), {ceo(p, "SioId")}).toInt();
 }
@@ -70,28 +89,12 @@ void registrujProcedure() {
         obnoviVrednost(p, zo);
     });
     reg("s_Si_Otp_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT s.So_Id, s.Zo_Id, s.Rob_Id, r.Rob_Sifra, r.Rob_Sifra_Dob, "
-                             "r.Rob_NAZIV, r.Rob_Bar_Kod, j.Jm_Oznaka, s.Por_Id, pr.Por_Stopa, "
-                             "s.So_Red_Br, s.So_Opis, s.So_Kolicina, s.So_Pros_Cena, "
-                             "s.So_Prod_Cena, s.So_Rabat, s.So_Gustina, s.Znl_Id, ") +
-                               QLatin1String(kVrednostStavke) +
-                               s(" AS So_Vrednost FROM Si_Otp s JOIN Roba r ON r.Rob_Id = "
-                                 "s.Rob_Id LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id LEFT "
-                                 "JOIN Porezi pr ON pr.Por_Id = s.Por_Id WHERE s.So_Id = :SioId"),
-                           {ceo(p, "SioId")}));
+        p.vratiSkup(p.upit(stavkeOtpremnice("s.So_Id = :SioId"), {ceo(p, "SioId")}));
     });
     registrujZaglavlje();
     reg("s_Si_Otp_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(s("SELECT s.So_Id, s.Zo_Id, s.So_Red_Br, s.Rob_Id, r.Rob_NAZIV AS Rob_Naziv, "
-                     "s.So_Kolicina, j.Jm_Oznaka, s.So_Pros_Cena, s.So_Prod_Cena, ") +
-                       QLatin1String(kVrednostStavke) +
-                       s(" AS So_Vrednost, s.So_Opis, s.So_Rabat, s.So_Gustina, s.Znl_Id, "
-                         "s.Por_Id, pr.Por_Stopa FROM Si_Otp s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
-                         "LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id LEFT JOIN Porezi pr ON "
-                         "pr.Por_Id = s.Por_Id WHERE s.Zo_Id = :ZoId ORDER BY s.So_Red_Br, "
-                         "s.So_Id"),
-                   {ceo(p, "ZoId")}));
+        p.vratiSkup(p.upit(stavkeOtpremnice("s.Zo_Id = :ZoId ORDER BY s.So_Red_Br, s.So_Id"),
+                           {ceo(p, "ZoId")}));
     });
     // The default stock location's notes never; untied ones of the buyer, tied ones of the
     // invoice.

@@ -26,6 +26,15 @@ const char* const kSpojeviNote =
     "m.Mes_Id = pl.Mes_Id LEFT JOIN Pravna_Lica pr ON pr.Pl_Id = z.Pl_Id_Primalac LEFT JOIN "
     "Zi_Rac r ON r.Zir_Id = z.Zir_Id";
 
+// The warehouse, the buyer's unit, the natural person and the order, over z (the header).
+const char* const kSpojeviImena =
+    " LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id LEFT JOIN Poslovne_Jedinice pj ON pj.Pj_Id = "
+    "z.Pj_Id_Kupca LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id LEFT JOIN Zi_Por zp ON "
+    "zp.Zipor_Id = z.Zipor_Id";
+const char* const kImeFizickogLica =
+    "CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE COALESCE(fl.FL_PREZIME, '') || ' ' || "
+    "COALESCE(fl.FL_IME, '') END";
+
 }  // namespace
 
 void registrujZaglavlje() {
@@ -42,15 +51,15 @@ void registrujZaglavlje() {
             s("SELECT z.*, l.Zlg_Naziv, l.Zlg_Prod_Cen, k.Zlg_Naziv AS Komision, mg.Mag_Naziv AS "
               "Mag_NAZIV, mg.Mag_Red_Br, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, m.MES_NAZIV, "
               "tr.Tr_Broj AS Tekuci_Racun, pj.Pj_Naziv, pj.Pj_Adresa, pm.MES_NAZIV AS "
-              "Pj_Mes_Naziv, pj.Pj_Red_Br, CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE "
-              "COALESCE(fl.FL_PREZIME, '') || ' ' || COALESCE(fl.FL_IME, '') END AS Fl_Naziv, "
-              "pr.Pl_Naziv AS Primalac, zp.Zipor_Br_Dok, zp.Zipor_Red_Br, tot.Tot_Naziv, ") +
+              "Pj_Mes_Naziv, pj.Pj_Red_Br, ") +
+                QLatin1String(kImeFizickogLica) +
+                s(" AS Fl_Naziv, pr.Pl_Naziv AS Primalac, zp.Zipor_Br_Dok, zp.Zipor_Red_Br, "
+                  "tot.Tot_Naziv, ") +
                 QLatin1String(kVrednostiNote) + QLatin1String(kSpojeviNote) +
-                s(" LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id LEFT JOIN Tekuci_Racuni tr ON "
-                  "tr.Tr_Id = z.Tr_Id LEFT JOIN Poslovne_Jedinice pj ON pj.Pj_Id = z.Pj_Id_Kupca "
-                  "LEFT JOIN Mesta pm ON pm.Mes_Id = pj.Mes_Id LEFT JOIN Fizicka_Lica fl ON "
-                  "fl.Fl_Id = z.Fl_Id LEFT JOIN Zi_Por zp ON zp.Zipor_Id = z.Zipor_Id LEFT JOIN "
-                  "Tipovi_Otpremnica tot ON tot.Tot_Id = z.Tot_Id WHERE z.Zo_Id = :ZoId"),
+                QLatin1String(kSpojeviImena) +
+                s(" LEFT JOIN Tekuci_Racuni tr ON tr.Tr_Id = z.Tr_Id LEFT JOIN Mesta pm ON "
+                  "pm.Mes_Id = pj.Mes_Id LEFT JOIN Tipovi_Otpremnica tot ON tot.Tot_Id = "
+                  "z.Tot_Id WHERE z.Zo_Id = :ZoId"),
             {ceo(p, "ZoId")}));
     });
     // The storno copy of a note: dated @Datum, the next ordinal of the firm and that year, the
@@ -103,11 +112,15 @@ void registrujZaglavlje() {
     regZ("s_Zi_Otp_Lista", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(s("SELECT z.Zo_Id, z.Zo_Red_Br, z.Zo_Br_Dok, z.Zo_Datum, z.Zlg_Id, l.Zlg_Naziv, "
-                     "l.Zlg_Prod_Cen, k.Zlg_Naziv AS Komision, z.Mag_Id, z.Pl_Id, pl.Pl_Naziv, "
-                     "pl.Pl_Adresa, z.Fl_Id, pr.Pl_Naziv AS Primalac, z.Zipor_Id, r.Zir_Red_Br, ") +
+                     "l.Zlg_Prod_Cen, k.Zlg_Naziv AS Komision, z.Mag_Id, mg.Mag_Naziv AS "
+                     "Mag_NAZIV, z.Pl_Id, pl.Pl_Naziv, pl.Pl_Adresa, pj.Pj_Naziv, pj.Pj_Red_Br, "
+                     "z.Fl_Id, ") +
+                       QLatin1String(kImeFizickogLica) +
+                       s(" AS Fl_Naziv, pr.Pl_Naziv AS Primalac, z.Zipor_Id, zp.Zipor_Red_Br, "
+                         "r.Zir_Red_Br, ") +
                        QLatin1String(kVrednostiNote) +
                        s(", z.Zo_Proknjizeno_Rob, z.Zo_Proknjizeno_Fin, z.Zo_Storno") +
-                       QLatin1String(kSpojeviNote) +
+                       QLatin1String(kSpojeviNote) + QLatin1String(kSpojeviImena) +
                        s(" WHERE z.Kom_Id = :KomId AND (:ZlgId1 <= 0 OR COALESCE(z.Zlg_Id, 0) <> "
                          ":ZlgId2) ORDER BY z.Zo_Datum, z.Zo_Red_Br, z.Zo_Id"),
                    {ceo(p, "KomId"),

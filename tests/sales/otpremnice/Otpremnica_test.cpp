@@ -47,7 +47,16 @@ TEST_F(OtpremnicaDb, ZaglavljeIVreme) {
         EXPECT_EQ(o.rsZJedno.value(s("Zo_Vreme")).toDateTime().time(), c.ocekivano);
         EXPECT_EQ(o.rsZJedno.value(s("Zo_Napomena")).toString(), s("Napomena"));
         EXPECT_EQ(o.rsZJedno.value(s("Zlg_Naziv")).toString(), s("Prodavnica"));
+        for (const char* k : {"Mag_NAZIV", "Mag_Red_Br", "Tekuci_Racun", "Pj_Naziv", "Pj_Adresa",
+                              "Pj_Mes_Naziv", "Pj_Red_Br", "Fl_Naziv", "Zipor_Br_Dok",
+                              "Zipor_Red_Br", "Tot_Naziv", "Nabavna_Vrednost", "Zo_Storno"})
+            EXPECT_GE(o.rsZJedno.indeksPolja(QLatin1String(k)), 0) << k;
     }
+    clsOtpremnica lista;
+    lista.Izlistaj();
+    for (const char* k : {"Mag_NAZIV", "Pj_Naziv", "Pj_Red_Br", "Fl_Naziv", "Zipor_Red_Br",
+                          "Zir_Red_Br", "Vrednost", "Nabavna_Vrednost"})
+        EXPECT_GE(lista.rsZlista.indeksPolja(QLatin1String(k)), 0) << k;
     Otpremnica z;
     z.zlgId = lager;
     z.brDok = s("X");
@@ -75,6 +84,12 @@ TEST_F(OtpremnicaDb, StavkeIVrednost) {
     EXPECT_DOUBLE_EQ(zaglavljeOtp(zo, "Zo_Vrednost"), 3.333 * 99.99 * 90 / 100 + 0.02);
     o.VidiStavku(s1);
     EXPECT_DOUBLE_EQ(o.rsSJedno.value(s("So_Vrednost")).toDouble(), 3.333 * 99.99 * 90 / 100);
+    // The list gives the line's tax at the article's rate (18 %) and its article's names.
+    ASSERT_TRUE(o.IzlistajStavke(zo));
+    EXPECT_NEAR(o.rsSlista.value(s("Porez")).toDouble(), 3.333 * 99.99 * 90 / 100 * 0.18, 1e-9);
+    EXPECT_EQ(o.rsSlista.value(s("Rob_Sifra")).toString(), s("A"));
+    for (const char* k : {"Rob_Sifra_Dob", "Rob_Bar_Kod", "Knj_ISBN", "Sb_Broj", "Rob_Naziv"})
+        EXPECT_GE(o.rsSlista.indeksPolja(QLatin1String(k)), 0) << k;
     EXPECT_FALSE(o.IzmeniStavku(999999, rob, 1, QString(), 1, 0, 1, 0, 0, 0));
     ASSERT_TRUE(o.BrisiStavku(s2));
     EXPECT_DOUBLE_EQ(zaglavljeOtp(zo, "Zo_Vrednost"), 3.333 * 99.99 * 90 / 100);
