@@ -1,5 +1,7 @@
 #include "data/Formatiranje.h"
 
+#include "data/Zaokruzi.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -43,7 +45,9 @@ QString Formatiraj(const QVariant& v, const QString& format) {
             QLocale l;
             if (!format.left(tacka < 0 ? format.size() : tacka).contains(u','))
                 l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
-            return l.toString(v.toDouble(), 'f', decimala);
+            // Rounded on the decimal value, as prints round: 249.975 is 249.98, not the
+            // binary 249.97499... cut.
+            return l.toString(ZaokruziNaParno(v.toDouble(), decimala), 'f', decimala);
         }
         default:
             return v.toString();

@@ -7,7 +7,7 @@
 namespace zorel::formatiranje {
 
 // A value as a column format writes it ("#,##0.00", "0.0000", "dd.mm.yyyy"; empty: general);
-// Null gives an empty text.
+// Null gives an empty text. A number is rounded half to even on its decimal value.
 QString Formatiraj(const QVariant& v, const QString& format);
 // A date format of the grid's notation ("dd.mm.yyyy", "hh:nn") in Qt's notation.
 QString QtFormatDatuma(const QString& f);

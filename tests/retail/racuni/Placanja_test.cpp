@@ -42,7 +42,8 @@ TEST_F(PlacanjaMLPDb, NaciniPlacanjaKaoTekst) {
          {{1, 0.01}, {2, 2}, {3, 3}, {4, 4}},
          "Na~in pla}anja: Virmanski : 0,01, ^ekovima : 2,00, Platnom karticom : 3,00, "
          "Gotovinski : 4,00"},
-        {"nepoznat nacin", {{4, 10}, {5, 2.345}}, "Na~in pla}anja: Gotovinski : 10,00,  : 2,35"},
+        // 2.345 rounds on its decimal value, half to even (its binary value lies above).
+        {"nepoznat nacin", {{4, 10}, {5, 2.345}}, "Na~in pla}anja: Gotovinski : 10,00,  : 2,34"},
         {"nepoznat sam", {{5, 7}}, "Na~in pla}anja: "},
         {"negativan", {{4, -50}}, "Na~in pla}anja: Gotovinski"},
         {"negativan uz drugi",

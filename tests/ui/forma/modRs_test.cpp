@@ -1,5 +1,6 @@
 #include "ui/forma/modRs.h"
 
+#include "tests/support/SrpskiLokal.h"
 #include "ui/RecordSetModel.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,27 @@ TEST(modRs, FormatBroja) {
     for (const Slucaj& s : slucajevi)
         EXPECT_EQ(FormatirajBroj(s.v, s.decimala, s.nule), QString::fromUtf8(s.tekst))
             << s.v << " " << s.decimala;
+}
+
+// A grid column's number format rounds on the decimal value, half to even, as the prints do.
+TEST(modRs, FormatKoloneZaokruzujeDecimalno) {
+    test::SrpskiLokalUTestu lokal;
+    struct Slucaj {
+        double v;
+        const char* format;
+        const char* tekst;
+    };
+    const Slucaj slucajevi[] = {
+        {2.5 * 99.99, "##,##0.00", "249,98"},    // 249.975
+        {3.333 * 99.99, "##,##0.00", "333,27"},  // 333.26667
+        {1234.565, "##,##0.00", "1.234,56"},
+        {2.345, "0.00", "2,34"},
+        {-0.125, "0.00", "-0,12"},
+        {2.5, "0", "2"},
+        {1234.5, "0.00", "1234,50"},
+    };
+    for (const Slucaj& c : slucajevi)
+        EXPECT_EQ(Formatiraj(c.v, QLatin1String(c.format)), QString::fromUtf8(c.tekst)) << c.v;
 }
 
 TEST(modRs, Sume) {

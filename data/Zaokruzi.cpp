@@ -1,4 +1,4 @@
-#include "core/Zaokruzi.h"
+#include "data/Zaokruzi.h"
 
 #include <charconv>
 #include <cmath>
