@@ -43,7 +43,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Otpremnica_Komision_Lista"),
         QStringLiteral("F_Otpremnica_Lista"),
         QStringLiteral("F_Pazar"),
-        QStringLiteral("F_Pisma_Lista"),
         QStringLiteral("F_Plate_List"),
         QStringLiteral("F_Porudzba_Kupca_Lista"),
         QStringLiteral("F_Porudzbenica_Zatvaranje"),

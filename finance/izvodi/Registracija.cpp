@@ -14,6 +14,7 @@
 #include "finance/izvodi/clsStavkeIzvoda.h"
 #include "ledger/nalozi/PrenosPocetnogStanja.h"
 #include "masterdata/valute/IzvoriKursnihRazlika.h"
+#include "sales/pisma/IzvodiPisma.h"
 
 namespace zorel::finance::izvodi {
 namespace {
@@ -80,6 +81,12 @@ void Registruj() {
     modMetod::registruj(QStringLiteral("F_Izvod_Sel"),
                         {[]() -> QObject* { return new F_Izvod_Sel; }, show});
     PrenosPocetnogStanja::izvodi().registruj(PrenosPocetnogStanja::kIzvod, izvodPocetnogStanja());
+    // The statement lines of a book letter, for the letters' register.
+    sales::pisma::postaviIzvode([](int pisId) {
+        clsStavkeIzvoda st;
+        st.NapuniListuZaPisma(pisId);
+        return st.rsLista;
+    });
 }
 
 }  // namespace zorel::finance::izvodi

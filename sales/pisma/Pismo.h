@@ -48,5 +48,8 @@ extern const std::span<const dokument::Polje<Pismo>> kPismo;
 extern const std::span<const dokument::Polje<StavkaPismaIr>> kStavkaPismaIr;
 extern const std::span<const dokument::Polje<StavkaPismaUr>> kStavkaPismaUr;
 extern const dokument::Tabela kTabelaPisma, kTabelaPismaIr, kTabelaPismaUr;
+// "PIS": the header with its dialog and the register; the lines are entered in the dialog's
+// grids.
+dokument::Opis opisPisma();
 
 }  // namespace zorel

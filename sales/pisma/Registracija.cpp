@@ -1,7 +1,7 @@
 // Book letters (code "PIS"): the tables, the procedures and the letter's entries in the
 // registries of the lower folders (stock posting, stock card, payment links, booking values,
-// VAT), the two VAT book layouts, and the letter's dialog and the dialogs of the cash discount
-// and the letter selection by name.
+// VAT), the declared letter, the two VAT book layouts, and the letter's dialog and register and
+// the dialogs of the cash discount and the letter selection by name.
 #include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
@@ -12,8 +12,10 @@
 #include "masterdata/placanja/CiljeviUplata.h"
 #include "sales/pisma/F_Kassas_Konto.h"
 #include "sales/pisma/F_Pisma_Det.h"
+#include "sales/pisma/F_Pisma_Lista.h"
 #include "sales/pisma/F_Pisma_Sel.h"
 #include "sales/pisma/Izb_Kasse.h"
+#include "sales/pisma/Pismo.h"
 #include "sales/pisma/clsPismo.h"
 #include "sales/pisma/rptKIR.h"
 #include "sales/pisma/rptKPR.h"
@@ -165,7 +167,8 @@ void Registruj() {
          .knjizneVrednosti = knjizneVrednostiPisma,
          .kartica = karticaPisma(),
          .pdv = clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Izlazni, pdvPisma(true)),
-         .ciljUplate = ciljPisma()});
+         .ciljUplate = ciljPisma(),
+         .deklaracija = opisPisma()});
     // The input tax of the letters: the VAT calculation keeps one source per name.
     dokumenti::registruj(
         {.kod = s("PIS_UR"),
@@ -176,6 +179,7 @@ void Registruj() {
     formaPisma<Izb_Kasse>("Izb_Kasse");
     formaPisma<F_Pisma_Sel>("F_Pisma_Sel");
     formaPisma<F_Pisma_Det>("F_Pisma_Det");
+    formaPisma<F_Pisma_Lista>("F_Pisma_Lista");
 }
 
 }  // namespace zorel::sales::pisma

@@ -41,7 +41,7 @@ TEST_F(ProgramKassaDb, KassasKontoIzMenija) {
     EXPECT_EQ(prozor->findChild<QTableView*>(s("Z_Grid"))->model()->rowCount(), 1);
     prozor->close();
 
-    for (const char* ime : {"Izb_Kasse", "F_Pisma_Sel", "F_Pisma_Det"}) {
+    for (const char* ime : {"Izb_Kasse", "F_Pisma_Sel", "F_Pisma_Det", "F_Pisma_Lista"}) {
         std::unique_ptr<QObject> f(modMetod::NapraviFormu(s(ime)));
         ASSERT_NE(f, nullptr) << ime;
         EXPECT_EQ(f->objectName(), s(ime));

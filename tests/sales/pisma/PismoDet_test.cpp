@@ -11,7 +11,7 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "masterdata/osobe/F_PLFL_Izbor.h"
-#include "tests/support/BazaTest.h"
+#include "tests/sales/pisma/PismaEkranDb.h"
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/DatumPolje.h"
@@ -34,27 +34,8 @@ using namespace zorel;
 
 namespace {
 
-class PismoDetDb : public test::BazaTest {
+class PismoDetDb : public test::PismaEkranDb {
   protected:
-    void SetUp() override {
-        BazaTest::SetUp();
-        sesija().lngKomId = 1;
-        Sat::postavi([] { return QDateTime(QDate(2026, 6, 15), QTime(10, 0)); });
-        kupac =
-            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K1', 'Kupac') "
-               "RETURNING Pl_Id");
-        osoba =
-            id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Petrovic', 'Ana') "
-               "RETURNING Fl_Id");
-    }
-    void TearDown() override {
-        Sat::postavi({});
-        sesija().lngKomId = 0;
-        BazaTest::TearDown();
-    }
-    int id(const char* sql, const Sql::Vezivanja& v = {}) {
-        return Sql::skalar(db(), s(sql), v).toInt();
-    }
     void izaberiPartnera(int pl, int fl = 0) {
         izbori[s("F_PLFL_Izbor")].push_back([=](QObject* f) {
             auto* i = qobject_cast<F_PLFL_Izbor*>(f);
@@ -106,7 +87,7 @@ class PismoDetDb : public test::BazaTest {
                            {{s("i"), pisId}});
     }
 
-    int kupac = 0, osoba = 0, racuna = 0;
+    int racuna = 0;
     test::OdgovoriIzbora odgovori_;
     std::map<QString, std::vector<std::function<void(QObject*)>>>& izbori = odgovori_.izbori;
     std::vector<QString>& prikazane = odgovori_.prikazane;
