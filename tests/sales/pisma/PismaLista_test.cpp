@@ -14,12 +14,15 @@
 #include "ledger/konta/clsKonta.h"
 #include "ledger/sheme/clsShemeKnjizenja.h"
 #include "tests/sales/pisma/PismaEkranDb.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/support/SrpskiLokal.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/Izv_Opsti.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTableView>
 
 #include <functional>
@@ -37,7 +40,9 @@ QDateTime danListePisama(int g, int m, int d, int sat = 0) {
 // The register with its frame commands at hand.
 struct ListaPisama : F_Pisma_Lista {
     using F_Pisma_Lista::Brisi;
+    using F_Pisma_Lista::Dodaj;
     using F_Pisma_Lista::Izmeni;
+    using F_Pisma_Lista::Stampaj;
 };
 
 class PismaListaDb : public test::PismaEkranDb {
@@ -424,6 +429,56 @@ TEST_F(PismaListaDb, RobaPoRacunu) {
     EXPECT_FALSE(pripada(1));
     EXPECT_EQ(redova(), 0);
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// A letter added while the typed filter hides it: the filter gives way to the letters with a
+// partner and the list stands on its last row, the new letter.
+TEST_F(PismaListaDb, DodatoPismoSkrivenoFilterom) {
+    const int prvo = pismo({.pl = kupac, .duguje = 249.98});
+    ListaPisama f;
+    f.Ucitaj();
+    f.txtFilter(0)->setText(s("KP-1"));
+    int novo = 0;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        EXPECT_EQ(o->property("EditMod").toInt(), 2);
+        novo = pismo({.pl = kupac, .potrazuje = 333.27});
+        o->setProperty("Pis_Id", novo);
+        return 0;
+    });
+    f.Dodaj();
+    EXPECT_FALSE(f.filterPrikazan());
+    EXPECT_EQ(prikazani(f), (std::vector<int>{prvo, novo}));
+    EXPECT_EQ(f.tekuciId(), novo);
+    EXPECT_NEAR(f.vrednost(s("Razlika")).toDouble(), -333.27, 1e-9);
+}
+
+// The list print: its title and the totals of the seven amount columns, in cents.
+TEST_F(PismaListaDb, StampaListeSaSumama) {
+    test::SrpskiLokalUTestu lokal;
+    const int a = pismo({.pl = kupac, .duguje = 333.27, .porez = 55.55});  // 3.333 x 99.99
+    pismo({.pl = kupac, .duguje = 249.98});                                // 2.5 x 99.99
+    pismo({.fl = osoba, .potrazuje = 1234.56});
+    uplata(a, 0, 0.01);
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    ListaPisama f;
+    f.Ucitaj();
+    f.Stampaj();
+    const auto model = Izv_Opsti::instanca().rptIzvor;
+    ASSERT_NE(model, nullptr);
+    test::StraneIzgleda strane(*model);
+    // Rbr, number, date, kind, partner, then the amounts.
+    EXPECT_EQ(strane.Broj("Suma6"), 583.25);
+    EXPECT_EQ(strane.Broj("Suma7"), 1234.56);
+    EXPECT_EQ(strane.Broj("Suma9"), 0.01);
+    EXPECT_EQ(strane.Broj("Suma11"), 55.55);
+    EXPECT_EQ(strane.Broj("Suma12"), -651.32);
+    strane.SamoSrpskiBrojevi();
+    QStringList tekstovi;
+    for (int i = 0; auto st = model->stranica(i); ++i)
+        for (const report::Stavka& x : st->stavke)
+            if (x.vrsta == report::Stavka::Tekst) tekstovi << model->tekst(x);
+    EXPECT_TRUE(tekstovi.contains(QString::fromUtf8("Knjižna pisma")))
+        << tekstovi.join(u'|').toStdString();
 }
 
 }  // namespace
