@@ -22,6 +22,7 @@
 #include "ui/report/Izv_Opsti.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -432,9 +433,10 @@ TEST_F(PismaListaDb, RobaPoRacunu) {
 }
 
 // A letter added while the typed filter hides it: the filter gives way to the letters with a
-// partner and the list stands on its last row, the new letter.
+// partner (one without is hidden) and the list stands on its last row, the new letter.
 TEST_F(PismaListaDb, DodatoPismoSkrivenoFilterom) {
     const int prvo = pismo({.pl = kupac, .duguje = 249.98});
+    pismo({.duguje = 1});
     ListaPisama f;
     f.Ucitaj();
     f.txtFilter(0)->setText(s("KP-1"));
@@ -479,6 +481,33 @@ TEST_F(PismaListaDb, StampaListeSaSumama) {
             if (x.vrsta == report::Stavka::Tekst) tekstovi << model->tekst(x);
     EXPECT_TRUE(tekstovi.contains(QString::fromUtf8("Knjižna pisma")))
         << tekstovi.join(u'|').toStdString();
+}
+
+// The partner card of a legal person's letter, shown without waiting; none for a natural person.
+TEST_F(PismaListaDb, KarticaPartnera) {
+    pismo({.pl = kupac, .duguje = 99.99});
+    pismo({.fl = osoba, .duguje = 99.99});
+    const auto kartice = [] {
+        std::vector<QWidget*> v;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("F_PL_Kartica") && w->isVisible()) v.push_back(w);
+        return v;
+    };
+    // The card's own dialogs are left unanswered.
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    F_Pisma_Lista f;
+    f.Ucitaj();
+    f.PostaviRed(1);
+    f.KarticaPartnera();
+    EXPECT_TRUE(kartice().empty());
+    f.PostaviRed(0);
+    f.KarticaPartnera();
+    const std::vector<QWidget*> k = kartice();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0]->property("lngPlId").toInt(), kupac);
+    EXPECT_EQ(k[0]->property("strPlNaziv").toString(), s("Kupac"));
+    k[0]->close();
+    delete k[0];
 }
 
 }  // namespace
