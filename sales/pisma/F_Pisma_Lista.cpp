@@ -222,7 +222,6 @@ void F_Pisma_Lista::napraviMenije() {
 void F_Pisma_Lista::Show() {
     mnuRasknjiziFin_->setEnabled(!sesija().blnJednosmernoKnjizenje);
     Registar::Show();
-    setWindowTitle(s(" ") + kNaslovListePisama);
 }
 
 double F_Pisma_Lista::Razlika(double duguje, double potrazuje, double uplDuguje,

@@ -510,4 +510,31 @@ TEST_F(PismaListaDb, KarticaPartnera) {
     delete k[0];
 }
 
+// Posting to stock and back warns when the letter already stands so, and changes nothing.
+TEST_F(PismaListaDb, RobnoUpozorenja) {
+    const int p = pismo({.pl = kupac, .potrazuje = 333.27});
+    struct Slucaj {
+        bool proknjizeno;
+        void (F_Pisma_Lista::*komanda)();
+        const char* poruka;
+    };
+    for (const Slucaj& c :
+         {Slucaj{true, &F_Pisma_Lista::ProknjiziURobno, "Knji`no pismo je proknji`eno"},
+          Slucaj{false, &F_Pisma_Lista::RasknjiziIzRobnog, "Knji`no pismo nije proknji`eno"}}) {
+        SCOPED_TRACE(c.poruka);
+        Sql::izvrsi(db(), s("UPDATE Pisma SET Pis_Proknjizeno_Rob = :f WHERE Pis_Id = :p"),
+                    {{s("f"), c.proknjizeno ? -1 : 0}, {s("p"), p}});
+        F_Pisma_Lista f;
+        f.Ucitaj();
+        poruke.poruke.clear();
+        (f.*c.komanda)();
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst, s(c.poruka));
+        EXPECT_EQ(poruke.poruke[0].naslov, s("Knji`no pismo"));
+        EXPECT_EQ(poruke.poruke[0].tip, 2);
+        EXPECT_EQ(polje("Pis_Proknjizeno_Rob", p).toInt() != 0, c.proknjizeno);
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'PIS'"), 0);
+    }
+}
+
 }  // namespace
