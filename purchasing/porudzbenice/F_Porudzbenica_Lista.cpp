@@ -142,14 +142,8 @@ void F_Porudzbenica_Lista::napraviMenije() {
     stavkaMenija(stampa, "Lista", "1. Lista ", [this] { Stampaj(); });
     stavkaMenija(stampa, "Jedna", "2. Jedna porudzbenica", [this] { StampajJednu(); });
 
-    QMenu* m = meniNaTraci("mnuPonuda", "Porudzbenica..");
-    stavkaMenija(m, "mnuNova", "Dodaj", "Dodaj");
-    stavkaMenija(m, "mnuIzmena", "Izmeni", "Izmeni");
-    stavkaMenija(m, "mnuBrisi", "Brisi", "Brisi");
-    stavkaMenija(m, "mnuVidi", "Vidi", "Vidi");
-    stavkaMenija(m, "mnuDodajStavku", "Dodaj stavku", [this] { DodajStavku(); });
-    stavkaMenija(m, "mnuBrisiStavku", "Brisi stavku", [this] { BrisiStavku(); });
-    stavkaMenija(m, "mnuKopiranje", "Kopiranje", [this] { Kopiraj(); });
+    QMenu* m = meniDokumenta({"mnuPonuda", "Porudzbenica..", "Dodaj", [this] { DodajStavku(); },
+                              [this] { BrisiStavku(); }, [this] { Kopiraj(); }});
     krajMenijaDokumenta(
         m, {"mnuExcelLista", "Lista ", "mnuExcelJedno", "Pojedinacno", "mnuLista", "mnuPojedinacno",
             [this] { IzveziListu(); }, [this] { IzveziJednu(); }, [this] { StampajJednu(); }});

@@ -174,14 +174,9 @@ void F_Prenosnica_Lista::napraviMenije() {
                  [this] { StampajKalkulaciju(); });
     stavkaMenija(stampa, "tlbZaduzenje", "4. Zaduzenje", [this] { StampajZaduzenje(); });
 
-    QMenu* m = meniNaTraci("mnuPrenosnica", "Prenosnica..");
-    stavkaMenija(m, "mnuNova", "Novi dokument", "Dodaj");
-    stavkaMenija(m, "mnuIzmena", "Izmeni", "Izmeni");
-    stavkaMenija(m, "mnuBrisi", "Brisi", "Brisi");
-    stavkaMenija(m, "mnuVidi", "Vidi", "Vidi");
-    stavkaMenija(m, "mnuDodajStavku", "Dodaj stavku", [this] { DodajStavku(); });
-    stavkaMenija(m, "mnuBrisiStavku", "Brisi stavku", [this] { BrisiStavku(); });
-    stavkaMenija(m, "mnuKopiranje", "Kopiranje", [this] { Kopiraj(); });
+    QMenu* m =
+        meniDokumenta({"mnuPrenosnica", "Prenosnica..", "Novi dokument", [this] { DodajStavku(); },
+                       [this] { BrisiStavku(); }, [this] { Kopiraj(); }});
     QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     stavkaMenija(izvoz, "mnuAccess", "U Access", [this] { UAccess(); });

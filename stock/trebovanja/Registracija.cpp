@@ -13,6 +13,7 @@
 #include "stock/trebovanja/F_Revers_Izbor.h"
 #include "stock/trebovanja/F_Trebovanje_Det.h"
 #include "stock/trebovanja/F_Trebovanje_Sel.h"
+#include "stock/trebovanja/RegistarTrebovanja.h"
 #include "stock/trebovanja/VrednostiTrebovanja.h"
 #include "stock/trebovanja/clsPredajnica.h"
 #include "stock/trebovanja/clsTrebovanje.h"
@@ -128,6 +129,14 @@ StavkeDokumenta::Izvor stavkeTrebovanja(KodTrebovanja k) {
     }};
 }
 
+// The stock card opens the register on the document of a line.
+OtvaranjeDokumenta::Otvarac otvaranjeTrebovanja(KodTrebovanja k) {
+    const VrstaTrebovanja& v = vrstaTrebovanja(k);
+    return {.forma = QLatin1String(registarVrste(k).ime),
+            .svojstvo = QLatin1String(registarVrste(k).svojstvo),
+            .zaglavlje = sqlKodaTrebovanja(v, s("SELECT {Z}_Id FROM {S} WHERE {P}_Id = :Id"))};
+}
+
 }  // namespace
 
 void Registruj() {
@@ -146,7 +155,11 @@ void Registruj() {
                                      : [k](const QSqlDatabase& db,
                                            int id) { return vrednostiTrebovanja(k, db, id); },
              .kartica = karticaTrebovanja(k),
-             .stavke = stavkeTrebovanja(k)});
+             .stavke = stavkeTrebovanja(k),
+             .otvaranje = otvaranjeTrebovanja(k),
+             .deklaracija = deklaracijaTrebovanja(k)});
+        modMetod::registruj(QLatin1String(registarVrste(k).ime),
+                            {[k] { return new RegistarTrebovanja(k); }, {s("Show")}});
     }
     for (KodTrebovanja k : kodoviTrebovanja())
         modMetod::registruj(QLatin1String(dijalogTrebovanja(k).ime),

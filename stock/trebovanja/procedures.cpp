@@ -57,11 +57,21 @@ QString zaglavljaTrebovanja(const VrstaTrebovanja& v) {
               "LEFT JOIN Fizicka_Lica f ON f.Fl_Id = z.Fl_Id ");
 }
 
+// The lines with their article, value, selling value (loans, discharges) and serial number
+// (requisitions, handovers: the first of its movements).
 QString stavkeSqlTrebovanja(const VrstaTrebovanja& v) {
     return sqlVrste(v,
-                    "SELECT s.*, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_NAZIV, j.Jm_Oznaka, "
-                    "s.{P}_Kolicina * s.{P}_Cena AS {P}_Vrednost, CASE WHEN ") +
-           clsTipRobe::UslovUsluge(s("t")) +
+                    "SELECT s.*, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_NAZIV, r.Tr_Id, "
+                    "j.Jm_Oznaka, s.{P}_Kolicina * s.{P}_Cena AS {P}_Vrednost, ") +
+           (v.prodCena ? sqlVrste(v, "s.{P}_Kolicina * s.{P}_Prod_Cena AS Prodajna_Vrednost, ")
+                       : QString()) +
+           (v.serijski ? sqlVrste(v,
+                                  "(SELECT MIN(sb.Sb_Broj) FROM Serijski_Brojevi_Promene sbp "
+                                  "JOIN Serijski_Brojevi sb ON sb.Sb_Id = sbp.Sb_Id JOIN "
+                                  "Dokument dk ON dk.Dok_Id = sbp.Dok_Id WHERE dk.Dok_Oznaka = "
+                                  "'{K}' AND sbp.Sbp_Ident = s.{P}_Id) AS Sb_Broj, ")
+                       : QString()) +
+           s("CASE WHEN ") + clsTipRobe::UslovUsluge(s("t")) +
            sqlVrste(v,
                     " THEN 1 ELSE 0 END AS Usluga FROM {S} s LEFT JOIN Roba r ON r.Rob_Id = "
                     "s.Rob_Id LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id LEFT JOIN "

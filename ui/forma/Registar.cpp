@@ -969,4 +969,16 @@ void Registar::krajMenijaDokumenta(QMenu* meni, const KrajMenijaDokumenta& k) {
     stavkaMenija(meni, "mnuIzlaz1", "Izlaz");
 }
 
+QMenu* Registar::meniDokumenta(const MeniDokumenta& d) {
+    QMenu* m = meniNaTraci(d.ime, d.natpis);
+    stavkaMenija(m, "mnuNova", d.natpisNovog, "Dodaj");
+    stavkaMenija(m, "mnuIzmena", "Izmeni", "Izmeni");
+    stavkaMenija(m, "mnuBrisi", "Brisi", "Brisi");
+    stavkaMenija(m, "mnuVidi", "Vidi", "Vidi");
+    stavkaMenija(m, "mnuDodajStavku", "Dodaj stavku", d.dodajStavku);
+    stavkaMenija(m, "mnuBrisiStavku", "Brisi stavku", d.brisiStavku);
+    stavkaMenija(m, "mnuKopiranje", "Kopiranje", d.kopiraj);
+    return m;
+}
+
 }  // namespace zorel

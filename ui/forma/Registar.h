@@ -238,6 +238,16 @@ class Registar : public QWidget {
         std::function<void()> izveziListu, izveziJedan, stampajJedan;
     };
     void krajMenijaDokumenta(QMenu* meni, const KrajMenijaDokumenta& k);
+    // A document register's own menu on Toolbar1 opening with `natpisNovog` (mnuNova), "Izmeni"
+    // (mnuIzmena), "Brisi", "Vidi", then "Dodaj stavku", "Brisi stavku" and "Kopiranje" running
+    // the given commands.
+    struct MeniDokumenta {
+        const char* ime;
+        const char* natpis;
+        const char* natpisNovog;
+        std::function<void()> dodajStavku, brisiStavku, kopiraj;
+    };
+    QMenu* meniDokumenta(const MeniDokumenta& m);
 
     // Registers whose lines are typed in place: F10 runs `selekcija` and Insert `dodajStavku`
     // (each as the user's action "Selekcija" / "DodajStavku"; an empty one leaves its key to the

@@ -1,0 +1,324 @@
+// The one register of the five kinds: the selection test, the opening selection of requisitions
+// (a cancel closes the window unshown, "TALVE" opens without it), the list sorted by ordinal with
+// the work order's number and title, the stock check of a typed quantity per kind, the ordinals
+// of added items after a deletion, and the totals keeping the current document.
+#include "core/Modalno.h"
+#include "core/Zaokruzi.h"
+#include "data/Sesija.h"
+#include "stock/izbor/F_Slg_Izbor.h"
+#include "stock/trebovanja/F_Trebovanje_Sel.h"
+#include "stock/trebovanja/RegistarTrebovanja.h"
+#include "tests/stock/nivelacije/Lager.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/modRs.h"
+
+#include <QTableView>
+#include "data/Tekst.h"
+
+using namespace zorel;
+
+namespace {
+
+using KT = KodTrebovanja;
+using Sel = RegistarTrebovanja::Selekcija;
+using RedSel = RegistarTrebovanja::Red;
+
+// Each set value that differs from a row's non-empty one rejects; an empty column is not
+// rejected, except a chosen work order; the one document wins over everything.
+TEST(RegistarTrebovanja, RedZadovoljavaSelekciju) {
+    const QDate d(2026, 6, 10);
+    const RedSel pun{.id = 5, .zlgId = 1, .magId = 2, .ojId = 3, .flId = 4, .znlId = 7, .datum = d};
+    const RedSel prazan{.id = 6, .datum = d};
+    struct Slucaj {
+        const char* opis;
+        Sel sel;
+        int lngId;
+        bool saNalogom;
+        RedSel red;
+        bool prolazi;
+    } const slucajevi[] = {
+        {"nista izabrano", {}, 0, true, pun, true},
+        {"isti lager", {.zlgId = 1}, 0, true, pun, true},
+        {"drugi lager", {.zlgId = 9}, 0, true, pun, false},
+        {"drugi magacin", {.magId = 9}, 0, true, pun, false},
+        {"druga jedinica", {.ojId = 9}, 0, true, pun, false},
+        {"drugi radnik", {.flId = 9}, 0, true, pun, false},
+        {"bez lagera i magacina",
+         {.zlgId = 9, .magId = 9, .ojId = 9, .flId = 9},
+         0,
+         true,
+         prazan,
+         true},
+        {"isti nalog", {.znlId = 7}, 0, true, pun, true},
+        {"drugi nalog", {.znlId = 8}, 0, true, pun, false},
+        {"bez naloga", {.znlId = 7}, 0, true, prazan, false},
+        {"vrsta bez naloga", {.znlId = 7}, 0, false, prazan, true},
+        {"pre perioda", {.od = QDate(2026, 6, 11)}, 0, true, pun, false},
+        {"posle perioda", {.doDana = QDate(2026, 6, 9)}, 0, true, pun, false},
+        {"u periodu", {.od = d, .doDana = d}, 0, true, pun, true},
+        {"jedan dokument van perioda", {.od = QDate(2027, 1, 1), .zlgId = 9}, 5, true, pun, true},
+        {"drugi dokument", {}, 6, true, pun, false},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        EXPECT_EQ(RegistarTrebovanja::RedZadovoljavaSelekciju(c.sel, c.lngId, c.saNalogom, c.red),
+                  c.prolazi);
+    }
+}
+
+class TrebovanjaRegistarDb : public test::LagerDb {
+  protected:
+    void SetUp() override {
+        LagerDb::SetUp();
+        sesija().lngKomId = 1;
+        sesija().strVrstaDelatnosti.clear();
+        oj =
+            id("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Naziv) VALUES (1, 'Servis') "
+               "RETURNING Oj_Id");
+        // The selection is confirmed as proposed; the position chooser gives `izabrana`.
+        Modalno::postaviRukovaoca([this](QObject* o) {
+            if (auto* sel = qobject_cast<SelekcijaTrebovanja*>(o)) {
+                ++selekcija;
+                sel->blnSelektovati = potvrditi;
+            }
+            if (auto* izbor = qobject_cast<F_Slg_Izbor*>(o)) {
+                izbor->rez.Rob_Id = izabrana;
+                izbor->rez.Pros_cen = 99.99;
+            }
+            return 1;
+        });
+    }
+    void TearDown() override {
+        Modalno::postaviRukovaoca({});
+        sesija().lngKomId = 0;
+        sesija().strVrstaDelatnosti.clear();
+        LagerDb::TearDown();
+    }
+    // A header of the kind in the lager, dated in June of the fixture's year.
+    int zaglavlje(KT k, int redBr, int zlgId = -1) {
+        const VrstaTrebovanja& v = vrstaTrebovanja(k);
+        return id(s("INSERT INTO ") + QLatin1String(v.zaglavlje) + s(" (Kom_Id, Zlg_Id, Oj_Id, ") +
+                      kolonaZaglavlja(v, "_Red_Br, ") + kolonaZaglavlja(v, "_Br_Dok, ") +
+                      kolonaZaglavlja(v, "_Datum) VALUES (1, :l, :o, :r, :b, '2026-06-02') ") +
+                      s("RETURNING ") + kolonaZaglavlja(v, "_Id"),
+                  {{s("l"), zlgId < 0 ? QVariant(lager) : QVariant()},
+                   {s("o"), oj},
+                   {s("r"), redBr},
+                   {s("b"), QString::number(redBr) + s("/26")}});
+    }
+    int stavka(KT k, int zId, int robId, int redBr, double kolicina, double cena) {
+        const VrstaTrebovanja& v = vrstaTrebovanja(k);
+        return id(
+            s("INSERT INTO ") + QLatin1String(v.stavke) + s(" (") +
+                kolonaZaglavlja(v, "_Id, Rob_Id, ") + kolonaStavke(v, "_Red_Br, ") +
+                kolonaStavke(v, "_Kolicina, ") + kolonaStavke(v, "_Cena) ") +
+                s("VALUES (:z, :r, :b, :k, :c) RETURNING ") + kolonaStavke(v, "_Id"),
+            {{s("z"), zId}, {s("r"), robId}, {s("b"), redBr}, {s("k"), kolicina}, {s("c"), cena}});
+    }
+    double kolicina(KT k, int sId) {
+        const VrstaTrebovanja& v = vrstaTrebovanja(k);
+        return broj(s("SELECT ") + kolonaStavke(v, "_Kolicina FROM ") + QLatin1String(v.stavke) +
+                        s(" WHERE ") + kolonaStavke(v, "_Id = :i"),
+                    {{s("i"), sId}});
+    }
+    static int kolona(const RegistarTrebovanja& f, const char* polje) {
+        return modRs::ModelGrida(f.gridStavki())->recordSet().indeksPolja(QLatin1String(polje));
+    }
+
+    int oj = 0;
+    int selekcija = 0;
+    bool potvrditi = true;
+    int izabrana = 0;
+};
+
+// Requisitions and handovers ask the selection first: a cancel closes the window unshown and
+// lists nothing; "TALVE" and the other kinds open straight on the current year.
+TEST_F(TrebovanjaRegistarDb, SelekcijaNaOtvaranju) {
+    for (KT k : kodoviTrebovanja()) zaglavlje(k, 1);
+    struct Slucaj {
+        KT kod;
+        const char* delatnost;
+        bool potvrdi;
+        int selekcija;
+        bool prikazan;
+    } const slucajevi[] = {
+        {KT::TREB, "", false, 1, false}, {KT::PRED, "", false, 1, false},
+        {KT::TREB, "", true, 1, true},   {KT::TREB, "TALVE", false, 0, true},
+        {KT::INTR, "", false, 0, true},  {KT::REV, "", false, 0, true},
+        {KT::RAZD, "", false, 0, true},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(registarVrste(c.kod).ime);
+        SCOPED_TRACE(c.delatnost);
+        sesija().strVrstaDelatnosti = QLatin1String(c.delatnost);
+        potvrditi = c.potvrdi;
+        selekcija = 0;
+        RegistarTrebovanja f(c.kod);
+        f.Show();
+        EXPECT_EQ(selekcija, c.selekcija);
+        EXPECT_EQ(f.isVisible(), c.prikazan);
+        EXPECT_EQ(f.brojRedova(), c.prikazan ? 1 : 0);
+        if (c.prikazan) {
+            EXPECT_EQ(f.windowTitle(), QLatin1String(registarVrste(c.kod).naslov));
+        }
+    }
+}
+
+// Sorted by ordinal with the last row current; the work order's number and title, a row read
+// again its number alone; the totals of the shown rows keep the current requisition.
+TEST_F(TrebovanjaRegistarDb, RedosledNalogISume) {
+    const int nalog =
+        id("INSERT INTO Zag_Nal (Kom_Id, Znl_Br_Dok, Znl_Naslov) VALUES (1, 'RN-7', 'Ograda') "
+           "RETURNING Znl_Id");
+    const int rob = roba(s("A1"));
+    const int treci = zaglavlje(KT::TREB, 3);
+    const int prvi = zaglavlje(KT::TREB, 1);
+    Sql::izvrsi(db(), s("UPDATE Zag_Treb SET Znl_Id = :n WHERE Ztr_Id = :z"),
+                {{s("n"), nalog}, {s("z"), prvi}});
+    stavka(KT::TREB, prvi, rob, 1, 3.333, 99.99);
+    stavka(KT::TREB, prvi, rob, 2, 7.5, 12.40);
+    stavka(KT::TREB, treci, rob, 1, 1, 10);
+    std::vector<double> sume;
+    Registar::postaviSume([&](const Registar::IzlazListe& l) {
+        EXPECT_EQ(l.sume, s("Ztr_Vrednost"));
+        double zbir = 0;
+        for (RecordSet r = l.redovi.Clone(); !r.Eof(); r.MoveNext())
+            zbir += r.value(s("Ztr_Vrednost")).toDouble();
+        sume.push_back(zbir);
+    });
+    RegistarTrebovanja f(KT::TREB);
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 2);
+    EXPECT_EQ(f.tekuciId(), treci);
+    f.Prvi();
+    EXPECT_EQ(f.tekuciId(), prvi);
+    EXPECT_EQ(f.vrednost(s("Znl_Br_Dok")).toString(), s("RN-7 Ograda"));
+    EXPECT_NEAR(f.vrednost(s("Ztr_Vrednost")).toDouble(), 426.26667, 1e-9);
+    EXPECT_DOUBLE_EQ(ZaokruziNaParno(f.vrednost(s("Ztr_Vrednost")).toDouble(), 2), 426.27);
+    f.Komanda(s("Sum"));
+    ASSERT_EQ(sume.size(), 1u);
+    EXPECT_NEAR(sume[0], 436.26667, 1e-9);
+    EXPECT_EQ(f.tekuciId(), prvi);
+    // Only the filtered rows are totalled.
+    f.PrikaziFilter(true);
+    f.txtFilter(0)->setText(s("1/"));
+    f.Komanda(s("Sum"));
+    ASSERT_EQ(sume.size(), 2u);
+    EXPECT_NEAR(sume[1], 426.26667, 1e-9);
+    f.Komanda(s("Izmeni"));  // the dialog answers at once: the row is read again
+    EXPECT_EQ(f.vrednost(s("Znl_Br_Dok")).toString(), s("RN-7"));
+    Registar::postaviSume({});
+}
+
+// The requisition compares the quantity with the balance at 5 decimals, the others with the
+// balance as it is.
+TEST(RegistarTrebovanja, StanjePokriva) {
+    using PS = ProveraStanja;
+    struct Slucaj {
+        PS provera;
+        double stanje, kolicina;
+        bool pokriva;
+    } const slucajevi[] = {
+        {PS::Odbija, 1.234566, 1.23457, true},
+        {PS::Odbija, 1.234564, 1.23457, false},
+        {PS::Upozorava, 1.234566, 1.23457, false},
+        {PS::Upozorava, 1.23457, 1.23457, true},
+        {PS::Nema, -1, 5, true},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.stanje);
+        EXPECT_EQ(RegistarTrebovanja::StanjePokriva(c.provera, c.stanje, c.kolicina), c.pokriva);
+    }
+}
+
+// A typed quantity against the lager's balance (read at 3 decimals): the requisition refuses
+// (the stored quantity stays), the internal requisition and the loan warn and store, a loan
+// without a lager, a handover and a discharge never ask.
+TEST_F(TrebovanjaRegistarDb, ProveraStanja) {
+    const int rob = roba(s("A1"));
+    const int slg = pozicija(rob, 1.234, 10, 12);
+    struct Slucaj {
+        KT kod;
+        double stanje;
+        bool bezLagera;
+        const char* poruka;  // "" none
+        bool upisano;
+    } const slucajevi[] = {
+        {KT::TREB, 1.235, false, "", true},
+        {KT::TREB, 1.234, false, "Na lageru imate 1.234 ", false},
+        {KT::INTR, 1.234, false, "Na lageru imate 1.234 ", true},
+        {KT::REV, 1.234, false, "Na lageru imate 1.234 ", true},
+        {KT::REV, 0, true, "", true},
+        {KT::RAZD, 0, false, "", true},
+        {KT::PRED, 0, false, "", true},
+    };
+    int rbr = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(registarVrste(c.kod).ime);
+        SCOPED_TRACE(c.stanje);
+        Sql::izvrsi(db(), s("UPDATE Stv_Lag SET Slg_Kol_Ul = :k WHERE Slg_Id = :i"),
+                    {{s("k"), c.stanje}, {s("i"), slg}});
+        const int z = zaglavlje(c.kod, ++rbr, c.bezLagera ? 0 : -1);
+        const int st = stavka(c.kod, z, rob, 1, 0, 99.99);
+        RegistarTrebovanja f(c.kod);
+        f.postaviJedan(z);
+        f.Show();
+        ASSERT_EQ(f.brojRedova(), 1);
+        RecordSetModel* m = modRs::ModelGrida(f.gridStavki());
+        ASSERT_EQ(m->rowCount(), 1);
+        poruke.poruke.clear();
+        const int kol = kolona(
+            f, (QLatin1String(vrstaTrebovanja(c.kod).s) + s("_Kolicina")).toLatin1().constData());
+        ASSERT_TRUE(m->setData(m->index(0, kol), 1.235));
+        EXPECT_EQ(poslednja(), QLatin1String(c.poruka));
+        EXPECT_DOUBLE_EQ(kolicina(c.kod, st), c.upisano ? 1.235 : 0);
+        EXPECT_DOUBLE_EQ(m->index(0, kol).data(Qt::EditRole).toDouble(), c.upisano ? 1.235 : 0);
+        // The header's value follows the stored items.
+        EXPECT_NEAR(f.vrednost(kolonaZaglavlja(vrstaTrebovanja(c.kod), "_Vrednost")).toDouble(),
+                    (c.upisano ? 1.235 : 0) * 99.99, 1e-9);
+    }
+}
+
+// The next ordinal follows the document's highest one: after 1-3, deleting 3 gives 3 again,
+// deleting 2 gives 4. A posted requisition refuses new items with the kind's text.
+TEST_F(TrebovanjaRegistarDb, RedniBrojeviStavki) {
+    izabrana = roba(s("A1"));
+    struct Slucaj {
+        int obrisati;
+        int sledeci;
+    } const slucajevi[] = {{3, 3}, {2, 4}};
+    int rbr = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.obrisati);
+        const int z = zaglavlje(KT::INTR, ++rbr);
+        RegistarTrebovanja f(KT::INTR);
+        f.postaviJedan(z);
+        f.Show();
+        for (int i = 0; i < 3; ++i) f.DodajStavku();
+        RecordSetModel* m = modRs::ModelGrida(f.gridStavki());
+        ASSERT_EQ(m->rowCount(), 3);
+        EXPECT_DOUBLE_EQ(
+            broj(s("SELECT SUM(Sit_Cena) FROM Sint_Treb WHERE Zit_Id = :z"), {{s("z"), z}}),
+            3 * 99.99);
+        f.gridStavki()->setCurrentIndex(m->index(c.obrisati - 1, 0));
+        poruke.odgovori = {modOpsti::IzlazDa};
+        f.BrisiStavku();
+        ASSERT_EQ(m->rowCount(), 2);
+        f.DodajStavku();
+        EXPECT_EQ(id(s("SELECT MAX(Sit_Red_Br) FROM Sint_Treb WHERE Zit_Id = :z"), {{s("z"), z}}),
+                  c.sledeci);
+        // The quantity of the new item is open for input.
+        EXPECT_EQ(f.gridStavki()->currentIndex().column(), kolona(f, "Sit_Kolicina"));
+    }
+    const int z = zaglavlje(KT::TREB, 9);
+    Sql::izvrsi(db(), s("UPDATE Zag_Treb SET Ztr_Proknjizeno_Rob = -1 WHERE Ztr_Id = :z"),
+                {{s("z"), z}});
+    RegistarTrebovanja f(KT::TREB);
+    f.postaviJedan(z);
+    f.Show();
+    f.DodajStavku();
+    EXPECT_EQ(poslednja(), s("Trebovanje je proknji`eno!"));
+    EXPECT_EQ(id(s("SELECT COUNT(*) FROM Stv_Treb WHERE Ztr_Id = :z"), {{s("z"), z}}), 0);
+}
+
+}  // namespace
