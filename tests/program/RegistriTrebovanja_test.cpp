@@ -1,14 +1,20 @@
 // The five requisition registers in the assembled program: the stock card opens each on the
 // document of a line, whatever its year; the requisition register opened from a work order
-// proposes that work order in its opening selection and lists only its requisitions.
+// proposes that work order in its opening selection and lists only its requisitions; the
+// outgoing invoice's handover goes through the real header dialog and production's lines.
 #include "core/Modalno.h"
+#include "core/Sat.h"
 #include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "sales/register/PredajnicaRacuna.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
+#include "stock/trebovanja/F_Trebovanje_Det.h"
+#include "stock/trebovanja/F_Trebovanje_Sel.h"
 #include "stock/trebovanja/RegistarTrebovanja.h"
 #include "tests/program/Dokumenti.h"
 
+#include <QPushButton>
 #include <QWidget>
 #include <memory>
 #include "data/Tekst.h"
@@ -24,9 +30,8 @@ class ProgramTrebovanjaDb : public test::ProgramDokumentiDb {
         return id(s("INSERT INTO ") + QLatin1String(v.zaglavlje) + s(" (Kom_Id, Zlg_Id, ") +
                       kolonaZaglavlja(v, "_Red_Br, ") + kolonaZaglavlja(v, "_Br_Dok, ") +
                       kolonaZaglavlja(v, "_Datum") + (v.nalog ? s(", Znl_Id") : QString()) +
-                      s(") VALUES (1, :l, 1, '001/19', :d") +
-                      (v.nalog ? s(", :n") : QString()) + s(") RETURNING ") +
-                      kolonaZaglavlja(v, "_Id"),
+                      s(") VALUES (1, :l, 1, '001/19', :d") + (v.nalog ? s(", :n") : QString()) +
+                      s(") RETURNING ") + kolonaZaglavlja(v, "_Id"),
                   {{s("l"), lager},
                    {s("d"), QLatin1String(datum)},
                    {s("n"), znlId > 0 ? QVariant(znlId) : QVariant()}});
@@ -61,9 +66,9 @@ TEST_F(ProgramTrebovanjaDb, KarticaOtvaraDokument) {
 }
 
 TEST_F(ProgramTrebovanjaDb, IzRadnogNaloga) {
-    const int nalog = id(
-        "INSERT INTO Zag_Nal (Kom_Id, Znl_Br_Dok, Znl_Naslov) VALUES (1, 'RN-1', 'Kapija') "
-        "RETURNING Znl_Id");
+    const int nalog =
+        id("INSERT INTO Zag_Nal (Kom_Id, Znl_Br_Dok, Znl_Naslov) VALUES (1, 'RN-1', 'Kapija') "
+           "RETURNING Znl_Id");
     const int sa = zaglavlje(KodTrebovanja::TREB, "2026-05-01 00:00:00", nalog);
     zaglavlje(KodTrebovanja::TREB, "2026-05-02 00:00:00");
     int predlog = -1;
@@ -82,6 +87,55 @@ TEST_F(ProgramTrebovanjaDb, IzRadnogNaloga) {
     ASSERT_EQ(r->brojRedova(), 1);
     EXPECT_EQ(r->tekuciId(), sa);
     EXPECT_EQ(r->vrednost(s("Znl_Br_Dok")).toString(), s("RN-1 Kapija"));
+}
+
+// A new work order, the handover saved by its dialog with the invoice's lager, date and the
+// production unit, its line at the invoice line's price (no bill), then the handover register.
+TEST_F(ProgramTrebovanjaDb, PredajnicaIzRacuna) {
+    const int a = roba("A");
+    const int z = izlazni();
+    const int sir =
+        id("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, Sir_Cena) VALUES "
+           "(:z, :r, 4, 1, 3.333, 99.99) RETURNING Sir_Id",
+           {{s("z"), z}, {s("r"), a}});
+    const int oj =
+        id("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Naziv) VALUES (1, 'Proizvodnja') "
+           "RETURNING Oj_Id");
+    poruke.odgovori = {modOpsti::IzlazDa};
+    int zpr = 0;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* d = qobject_cast<DetaljTrebovanja*>(o)) {
+            d->findChild<QPushButton*>(s("cmdSnimi"))->click();
+            zpr = d->id();
+        }
+        if (auto* sel = qobject_cast<SelekcijaTrebovanja*>(o)) sel->blnSelektovati = true;
+        return 1;
+    });
+    const QDateTime dan(Sat::danas(), QTime(0, 0));
+    PredajnicaRacuna::Napravi({z, kupac, lager, s("Magacin"), QString(), dan}, {sir});
+    ASSERT_GT(zpr, 0);
+    const RecordSet h = Sql::upit(db(),
+                                  s("SELECT p.Zlg_Id, p.Oj_Id, p.Zpr_Datum, n.Znl_Br_Dok "
+                                    "FROM Zag_Pred p JOIN Zag_Nal n ON n.Znl_Id = p.Znl_Id "
+                                    "WHERE p.Zpr_Id = :z"),
+                                  {{s("z"), zpr}});
+    ASSERT_FALSE(h.Eof());
+    EXPECT_EQ(h.value(s("Zlg_Id")).toInt(), lager);
+    EXPECT_EQ(h.value(s("Oj_Id")).toInt(), oj);
+    EXPECT_FALSE(h.value(s("Znl_Br_Dok")).toString().isEmpty());
+    const RecordSet l =
+        Sql::upit(db(), s("SELECT Rob_Id, Spr_Kolicina, Spr_Cena FROM Stv_Pred WHERE Zpr_Id = :z"),
+                  {{s("z"), zpr}});
+    ASSERT_FALSE(l.Eof());
+    EXPECT_EQ(l.value(s("Rob_Id")).toInt(), a);
+    EXPECT_DOUBLE_EQ(l.value(s("Spr_Kolicina")).toDouble(), 3.333);
+    EXPECT_DOUBLE_EQ(l.value(s("Spr_Cena")).toDouble(), 99.99);
+    auto* f = qobject_cast<RegistarTrebovanja*>(modMetod::OtvorenaForma(s("F_Predajnica_Lista")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->tekuciId(), zpr);
+    EXPECT_NEAR(f->vrednost(s("Zpr_Vrednost")).toDouble(), 3.333 * 99.99, 1e-9);
+    f->close();
 }
 
 }  // namespace
