@@ -797,7 +797,8 @@ RecordSet RegistarTrebovanja::Stavke() {
             const int tr = int(b(s("Tr_Id")));
             if (v_.kod == KT::INTR && sel.trId > 0 && tr > 0 && tr != sel.trId) continue;
             QString naziv = t("Rob_NAZIV");
-            if (staraSifra) naziv += s(" (") + t("Rob_Stara_Sifra") + QLatin1Char(')');
+            if (staraSifra && !t("Rob_Stara_Sifra").isEmpty())
+                naziv += s(" (") + t("Rob_Stara_Sifra") + QLatin1Char(')');
             rs.dodajRed({v(p("_Id")), v(s("Rob_Id")), v(p("_Red_Br")), id0Treb(v(s("Srv_Id"))),
                          t("Rob_Sifra"), t("Rob_Stara_Sifra"), naziv, t("Jm_Oznaka"),
                          b(p("_Kolicina")), b(p("_Cena")), b(p("_Vrednost")), b(p("_Skart")),

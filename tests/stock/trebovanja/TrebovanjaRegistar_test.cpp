@@ -321,4 +321,76 @@ TEST_F(TrebovanjaRegistarDb, RedniBrojeviStavki) {
     EXPECT_EQ(id(s("SELECT COUNT(*) FROM Stv_Treb WHERE Ztr_Id = :z"), {{s("z"), z}}), 0);
 }
 
+// What the item grid shows and takes: a posted document's grid is closed except the loan's;
+// the storekeeper's internal requisition hides values and prices; "IR STARA SIFRA" adds the old
+// code to the name (none without one); a chosen article type leaves out the internal requisition's
+// other items.
+TEST_F(TrebovanjaRegistarDb, PrikazStavki) {
+    const int rob = roba(s("A1"));
+    const int drugi = roba(s("B1"));
+    Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Stara_Sifra = 'S-9' WHERE Rob_Id = :r"),
+                {{s("r"), rob}});
+    const int tip =
+        id("INSERT INTO Tipovi_Roba (Tr_NAZIV, Tr_Oznaka) VALUES ('Alat', 'A') "
+           "RETURNING Tr_Id");
+    Sql::izvrsi(db(), s("UPDATE Roba SET Tr_Id = :t WHERE Rob_Id = :r"),
+                {{s("t"), tip}, {s("r"), drugi}});
+    struct Slucaj {
+        const char* opis;
+        KT kod;
+        bool proknjizen, sakriti, staraSifra;
+        int trId;
+        bool otvoren;
+        QStringList nazivi;
+        bool ceneVidljive;
+    } const slucajevi[] = {
+        {"trebovanje", KT::TREB, false, false, false, 0, true, {s("A1"), s("B1")}, true},
+        {"proknjizeno trebovanje",
+         KT::TREB,
+         true,
+         false,
+         false,
+         0,
+         false,
+         {s("A1"), s("B1")},
+         true},
+        {"proknjizen revers", KT::REV, true, false, false, 0, true, {s("A1"), s("B1")}, true},
+        {"magacioner", KT::INTR, false, true, false, 0, true, {s("A1"), s("B1")}, false},
+        {"stara sifra", KT::INTR, false, false, true, 0, true, {s("A1 (S-9)"), s("B1")}, true},
+        {"tip robe", KT::INTR, false, false, false, -1, true, {s("B1")}, true},
+    };
+    int rbr = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const VrstaTrebovanja& v = vrstaTrebovanja(c.kod);
+        const int z = zaglavlje(c.kod, ++rbr);
+        stavka(c.kod, z, rob, 1, 3.333, 99.99);
+        stavka(c.kod, z, drugi, 2, 7.5, 12.40);
+        if (c.proknjizen)
+            Sql::izvrsi(db(),
+                        s("UPDATE ") + QLatin1String(v.zaglavlje) + s(" SET ") +
+                            kolonaZaglavlja(v, "_Proknjizeno_Rob = -1 WHERE ") +
+                            kolonaZaglavlja(v, "_Id = :z"),
+                        {{s("z"), z}});
+        sesija().blnIRStaraSifra = c.staraSifra;
+        RegistarTrebovanja f(c.kod);
+        f.blnSakritiCene = c.sakriti;
+        f.sel.trId = c.trId < 0 ? tip : 0;
+        f.postaviJedan(z);
+        f.Show();
+        RecordSetModel* m = modRs::ModelGrida(f.gridStavki());
+        QStringList nazivi;
+        for (int r = 0; r < m->rowCount(); ++r)
+            nazivi << m->index(r, kolona(f, "Rob_Naziv")).data(Qt::EditRole).toString();
+        EXPECT_EQ(nazivi, c.nazivi);
+        EXPECT_EQ(f.gridStavki()->editTriggers() != QAbstractItemView::NoEditTriggers, c.otvoren);
+        const QString cena = QLatin1String(v.s) + s("_Cena");
+        EXPECT_EQ(f.gridStavki()->isColumnHidden(kolona(f, cena.toLatin1().constData())),
+                  !c.ceneVidljive);
+        EXPECT_NEAR(f.vrednost(kolonaZaglavlja(v, "_Vrednost")).toDouble(),
+                    3.333 * 99.99 + 7.5 * 12.40, 1e-9);
+    }
+    sesija().blnIRStaraSifra = false;
+}
+
 }  // namespace
