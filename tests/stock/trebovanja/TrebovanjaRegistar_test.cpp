@@ -5,6 +5,7 @@
 #include "core/Modalno.h"
 #include "core/Zaokruzi.h"
 #include "data/Sesija.h"
+#include "masterdata/artikli/F_Roba_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/trebovanja/F_Trebovanje_Sel.h"
 #include "stock/trebovanja/RegistarTrebovanja.h"
@@ -391,6 +392,84 @@ TEST_F(TrebovanjaRegistarDb, PrikazStavki) {
                     3.333 * 99.99 + 7.5 * 12.40, 1e-9);
     }
     sesija().blnIRStaraSifra = false;
+}
+
+// The cell buttons reached as the grid raises them.
+struct RegistarSaDugmadima : RegistarTrebovanja {
+    using RegistarTrebovanja::DugmeStavke;
+    using RegistarTrebovanja::RegistarTrebovanja;
+};
+
+// The article's button changes it through the kind's chooser: a requisition at the chooser's
+// average, not on an item with a serial number; a loan without a lager takes the article
+// chooser's, the same one too, its prices kept; a posted document refuses. The serial-number
+// chooser opens after adding only where the firm keeps serial numbers.
+TEST_F(TrebovanjaRegistarDb, DugmadStavki) {
+    const int a = roba(s("A1")), b = roba(s("B1"));
+    izabrana = b;
+    int robaIzbor = 0;
+    QStringList serijski;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* izbor = qobject_cast<F_Slg_Izbor*>(o)) {
+            izbor->rez.Rob_Id = izabrana;
+            izbor->rez.Pros_cen = 55.55;
+            izbor->rez.Prod_Cen = 66.66;
+        }
+        if (auto* izbor = qobject_cast<F_Roba_Izbor*>(o)) {
+            ++robaIzbor;
+            izbor->rez.Rob_Id = a;
+        }
+        if (o->objectName() == QLatin1String("F_Serijski_Brojevi_Izbor"))
+            serijski << o->property("strDok").toString();
+        if (auto* sel = qobject_cast<SelekcijaTrebovanja*>(o)) sel->blnSelektovati = true;
+        return 1;
+    });
+    const auto cena = [this](KT k, int sId) {
+        const VrstaTrebovanja& v = vrstaTrebovanja(k);
+        return Sql::upit(db(),
+                         s("SELECT Rob_Id, ") + kolonaStavke(v, "_Cena FROM ") +
+                             QLatin1String(v.stavke) + s(" WHERE ") + kolonaStavke(v, "_Id = :i"),
+                         {{s("i"), sId}});
+    };
+    {
+        const int z = zaglavlje(KT::TREB, 1);
+        const int st = stavka(KT::TREB, z, a, 1, 3.333, 99.99);
+        RegistarSaDugmadima f(KT::TREB);
+        f.postaviJedan(z);
+        f.Show();
+        const int roba = 3;
+        ASSERT_EQ(f.opis().koloneStavki[roba].polje.toLower(), s("rob_naziv"));
+        f.DugmeStavke(roba);
+        RecordSet r = cena(KT::TREB, st);
+        EXPECT_EQ(r.value(s("Rob_Id")).toInt(), b);
+        EXPECT_DOUBLE_EQ(r.value(s("Str_Cena")).toDouble(), 55.55);
+        EXPECT_NEAR(f.vrednost(s("Ztr_Vrednost")).toDouble(), 3.333 * 55.55, 1e-9);
+        // Adding: the serial-number chooser only in a firm with serial numbers.
+        f.DodajStavku();
+        EXPECT_TRUE(serijski.isEmpty());
+        sesija().blnSerijskiBrojevi = true;
+        f.DodajStavku();
+        sesija().blnSerijskiBrojevi = false;
+        EXPECT_EQ(serijski, QStringList{s("TREB")});
+        Sql::izvrsi(db(), s("UPDATE Zag_Treb SET Ztr_Proknjizeno_Rob = -1 WHERE Ztr_Id = :z"),
+                    {{s("z"), z}});
+        izabrana = a;
+        f.DugmeStavke(roba);
+        EXPECT_EQ(poslednja(), s("Dokument je proknji`en"));
+        EXPECT_EQ(cena(KT::TREB, st).value(s("Rob_Id")).toInt(), b);
+    }
+    {
+        const int z = zaglavlje(KT::REV, 1, 0);
+        const int st = stavka(KT::REV, z, a, 1, 7.5, 12.40);
+        RegistarSaDugmadima f(KT::REV);
+        f.postaviJedan(z);
+        f.Show();
+        f.DugmeStavke(2);
+        EXPECT_EQ(robaIzbor, 1);
+        RecordSet r = cena(KT::REV, st);
+        EXPECT_EQ(r.value(s("Rob_Id")).toInt(), a);
+        EXPECT_DOUBLE_EQ(r.value(s("Srv_Cena")).toDouble(), 12.40);
+    }
 }
 
 }  // namespace
