@@ -9,5 +9,8 @@ namespace zorel::bench {
 // 500 requisitions of 20 lines, posted and unposted one by one; 20 requisitions of 300 lines
 // from a bill. False after a failure (on stderr).
 bool izmeriTrebovanja(const char* motor, const std::function<QString(const char*)>& novaBaza);
+// The requisition register over 50,000 requisitions of a year against the raw query.
+bool izmeriRegistarTrebovanja(const char* motor,
+                              const std::function<QString(const char*)>& novaBaza);
 
 }  // namespace zorel::bench

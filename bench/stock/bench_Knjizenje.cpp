@@ -429,7 +429,7 @@ int main(int argc, char** argv) {
     bool samoKnjizenje = false, samoIzbor = false, samoDnevnik = false, samoKartica = false,
          samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false,
          samoOdjava = false, samoPrenosnice = false, samoZbirne = false, samoPocetno = false,
-         samoTrebovanja = false, samoRegistarPrenosnica = false;
+         samoTrebovanja = false, samoRegistarPrenosnica = false, samoRegistarTrebovanja = false;
     QString motor;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
@@ -448,6 +448,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-pocetno") == 0) samoPocetno = true;
         if (std::strcmp(argv[i], "--samo-trebovanja") == 0) samoTrebovanja = true;
         if (std::strcmp(argv[i], "--samo-registar-prenosnica") == 0) samoRegistarPrenosnica = true;
+        if (std::strcmp(argv[i], "--samo-registar-trebovanja") == 0) samoRegistarTrebovanja = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -467,7 +468,7 @@ int main(int argc, char** argv) {
         const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava &&
                          !samoPrenosnice && !samoZbirne && !samoPocetno && !samoTrebovanja &&
-                         !samoRegistarPrenosnica;
+                         !samoRegistarPrenosnica && !samoRegistarTrebovanja;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {
@@ -484,6 +485,8 @@ int main(int argc, char** argv) {
             if ((sve || samoPocetno) && !bench::izmeriPocetnoStanje(ime, baza)) ++greske;
             if ((sve || samoTrebovanja) && !bench::izmeriTrebovanja(ime, baza)) ++greske;
             if ((sve || samoRegistarPrenosnica) && !bench::izmeriRegistarPrenosnica(ime, baza))
+                ++greske;
+            if ((sve || samoRegistarTrebovanja) && !bench::izmeriRegistarTrebovanja(ime, baza))
                 ++greske;
         };
         if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);

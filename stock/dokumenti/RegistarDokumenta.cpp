@@ -215,6 +215,8 @@ void RegistarDokumenta::RasknjizavanjeIzRobnog() {
         modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.nijeProknjizen);
         return OsveziZaglavlje();
     }
+    if (!dok_.poruke.proknjizenFin.isEmpty() && zastavica(id, dok_.proknjizenoFin))
+        return void(modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.proknjizenFin));
     if (!dok_.vezaMlp.isEmpty() && brojKolone(id, dok_.vezaMlp) > 0)
         return void(modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.vezanMlp));
     if (!Rasknjizi(id)) return;

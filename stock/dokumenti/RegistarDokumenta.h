@@ -70,6 +70,8 @@ class RegistarDokumenta : public Registar {
             QString naslovKnjizenja;  // "Knji`enje prenosnice"
             QString vezanMlp;
             QString deoZbirne;
+            // Refuses unposting from stock a document posted to the ledger (empty: no test).
+            QString proknjizenFin;
         } poruke;
     };
 

@@ -66,7 +66,12 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .osveziPosleDodavanja = false,
      .dodavanjeProknjizenog = "Trebovanje je proknji`eno!",
      .brisanjeProknjizenog = "Trebovanje je proknji`eno",
-     .naslovBrisanja = "Trebovanje"},
+     .naslovBrisanja = "Trebovanje",
+     .vecProknjizen = "Trebovanje je ve} proknji`eno",
+     .nijeProknjizen = "Trebovanje nije proknji`eno",
+     .proknjizenFin = "Trebovanje je proknji`eno u finansijsko",
+     .naslovListe = "Lista Trebovanja",
+     .brisanjeBezStavki = true},
     {.kod = KT::PRED,
      .ime = "F_Predajnica_Lista",
      .naslov = "Predajnica",
@@ -94,7 +99,12 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .osveziPosleDodavanja = false,
      .dodavanjeProknjizenog = "Predajnica je proknji`ena!",
      .brisanjeProknjizenog = "Predajnica je proknji`ena",
-     .naslovBrisanja = "Predajnica"},
+     .naslovBrisanja = "Predajnica",
+     .vecProknjizen = "Predajnica je ve} proknji`ena",
+     .nijeProknjizen = "Predajnica nije proknji`ena",
+     .proknjizenFin = "Predajnica je proknji`ena u finansijsko",
+     .naslovListe = "Lista predajnica",
+     .brisanjeBezStavki = true},
     {.kod = KT::INTR,
      .ime = "F_Interno_Trebovanje_Lista",
      .naslov = "Interno trebovanje",
@@ -122,7 +132,12 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .osveziPosleDodavanja = false,
      .dodavanjeProknjizenog = "Trebovanje je proknji`eno!",
      .brisanjeProknjizenog = "Trebovanje je proknji`eno",
-     .naslovBrisanja = "Trebovanje"},
+     .naslovBrisanja = "Trebovanje",
+     .vecProknjizen = "Trebovanje je ve} proknji`eno",
+     .nijeProknjizen = "Trebovanje nije proknji`eno",
+     .proknjizenFin = nullptr,
+     .naslovListe = "Lista internih trebovanja",
+     .brisanjeBezStavki = false},
     {.kod = KT::REV,
      .ime = "F_Revers_Lista",
      .naslov = "Revers",
@@ -150,7 +165,12 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .osveziPosleDodavanja = false,
      .dodavanjeProknjizenog = "Revers je proknji`en!",
      .brisanjeProknjizenog = "Revers je proknji`en",
-     .naslovBrisanja = "Revers"},
+     .naslovBrisanja = "Revers",
+     .vecProknjizen = "Revers je ve} proknji`en",
+     .nijeProknjizen = "Revers nije proknji`en",
+     .proknjizenFin = "Revers je proknji`en u finansijsko",
+     .naslovListe = "Lista reversa",
+     .brisanjeBezStavki = false},
     {.kod = KT::RAZD,
      .ime = "F_Razduzenje_Lista",
      .naslov = "Razduzenje",
@@ -178,7 +198,12 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .osveziPosleDodavanja = true,
      .dodavanjeProknjizenog = "Razduzenje je proknji`eno!",
      .brisanjeProknjizenog = "Razduzenje je proknji`eno",
-     .naslovBrisanja = "Razduzenje"},
+     .naslovBrisanja = "Razduzenje",
+     .vecProknjizen = "Razduzenje je ve} proknji`eno",
+     .nijeProknjizen = "Razduzenje nije proknji`eno",
+     .proknjizenFin = nullptr,
+     .naslovListe = "Lista razdu`enja",
+     .brisanjeBezStavki = false},
 }};
 
 // A grid column of a kind: {Z} and {S} stand for the header's and the lines' prefix.
@@ -364,7 +389,12 @@ RegistarDokumenta::Dokument opisDokumentaTrebovanja(const RegistarVrste& r) {
     d.storno = z("_Storno");
     d.kolicina = kolonaStavke(v, "_Kolicina");
     d.naslov = QLatin1String(r.naslov);
+    d.naslovListe = QLatin1String(r.naslovListe);
     d.sumeListe = z("_Vrednost");
+    d.meniSvih = "Proknjizi SVE u robno";
+    d.poruke.vecProknjizen = QLatin1String(r.vecProknjizen);
+    d.poruke.nijeProknjizen = QLatin1String(r.nijeProknjizen);
+    if (r.proknjizenFin) d.poruke.proknjizenFin = QLatin1String(r.proknjizenFin);
     return d;
 }
 
@@ -560,6 +590,8 @@ void RegistarTrebovanja::Show() {
             if (!v_.nasilne) a->setVisible(false);
             if (v_.nasilneBezPrisutnog && !sesija().blnPrisutan) a->setVisible(true);
         }
+    if (QAction* a = findChild<QAction*>(s("mnuProknjiziSveURobno")))
+        a->setVisible(v_.kod != KT::INTR && v_.kod != KT::RAZD);
     if (!otvoren_) {
         otvoren_ = true;
         // A cancelled opening selection closes the window unshown.
@@ -833,6 +865,32 @@ void RegistarTrebovanja::Izmeni() {
     if (id <= 0) return;
     dijalog(1, id);
     OsveziZaglavlje();
+}
+
+void RegistarTrebovanja::Brisi() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    const QString naslov = QLatin1String(v_.naslov);
+    if (zastavica(id, dokument().proknjizenoRob))
+        return modOpsti::PrikaziGresku(naslov, s("Dokument je proknji`en"));
+    // Where serial numbers are kept the items go first, with their movements.
+    const bool serijski = sesija().blnSerijskiBrojevi ||
+                          sesija().strTipIR == QLatin1String("NORVO TIM") ||
+                          sesija().strVrstaDelatnosti == QLatin1String("FARM");
+    if (v_.brisanjeBezStavki && serijski) {
+        cls_->rsSlista = RecordSet();
+        try {
+            cls_->IzlistajStavke(id);
+        } catch (const std::exception&) {
+            modOpsti::ZanemariGresku(QLatin1String(vt_.izvor), s("IzlistajStavke"));
+        }
+        if (cls_->rsSlista.IsOpen() && cls_->rsSlista.RecordCount() > 0)
+            return modOpsti::PrikaziGresku(naslov, s("Dokument ima stavke. Obri{ite prvo stavke."));
+    }
+    if (modOpsti::PrikaziPoruku(3, 3, naslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (!cls_->Brisi(id)) return modOpsti::PrikaziGresku(naslov, s("Neuspe{no brisanje"));
+    UkloniRed();
+    ucitajStavke();
 }
 
 void RegistarTrebovanja::Vidi() {

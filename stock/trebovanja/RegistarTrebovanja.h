@@ -63,6 +63,15 @@ struct RegistarVrste {
     const char* dodavanjeProknjizenog;
     const char* brisanjeProknjizenog;
     const char* naslovBrisanja;
+    // Stock posting: already posted, not posted, posted to the ledger (nullptr: unposting is
+    // not refused for it).
+    const char* vecProknjizen;
+    const char* nijeProknjizen;
+    const char* proknjizenFin;
+    const char* naslovListe;
+    // Deleting a document that still has items waits for them to go where serial numbers are
+    // kept.
+    bool brisanjeBezStavki;
 };
 
 const RegistarVrste& registarVrste(KodTrebovanja k);
@@ -137,6 +146,7 @@ class RegistarTrebovanja : public RegistarDokumenta {
     RecordSet Stavke() override;
     void Dodaj() override;
     void Izmeni() override;
+    void Brisi() override;
     void Vidi() override;
     void Sume() override;
     void StavkaIzmenjena(int kolona) override;

@@ -472,4 +472,77 @@ TEST_F(TrebovanjaRegistarDb, DugmadStavki) {
     }
 }
 
+// Deleting: a posted document is refused; where serial numbers are kept a requisition or
+// handover with items waits for them to go, the others go with their items; only "Da"
+// deletes. Unposting from stock is refused for a requisition, handover or loan posted to the
+// ledger, not for an internal requisition.
+TEST_F(TrebovanjaRegistarDb, BrisanjeIRasknjizavanje) {
+    const int rob = roba(s("A1"));
+    struct Slucaj {
+        const char* opis;
+        KT kod;
+        bool proknjizen, serijski;
+        int odgovor;
+        const char* poruka;
+        bool obrisan;
+    } const slucajevi[] = {
+        {"proknjizeno", KT::TREB, true, false, modOpsti::IzlazDa, "Dokument je proknji`en", false},
+        {"serijski brojevi", KT::TREB, false, true, modOpsti::IzlazDa,
+         "Dokument ima stavke. Obri{ite prvo stavke.", false},
+        {"predajnica sa stavkama", KT::PRED, false, true, modOpsti::IzlazDa,
+         "Dokument ima stavke. Obri{ite prvo stavke.", false},
+        {"interno sa stavkama", KT::INTR, false, true, modOpsti::IzlazDa, "Jeste li sigurni?",
+         true},
+        {"ne", KT::TREB, false, false, modOpsti::IzlazNe, "Jeste li sigurni?", false},
+        {"da", KT::TREB, false, false, modOpsti::IzlazDa, "Jeste li sigurni?", true},
+    };
+    int rbr = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const VrstaTrebovanja& v = vrstaTrebovanja(c.kod);
+        const int z = zaglavlje(c.kod, ++rbr);
+        stavka(c.kod, z, rob, 1, 3.333, 99.99);
+        if (c.proknjizen)
+            Sql::izvrsi(db(),
+                        s("UPDATE ") + QLatin1String(v.zaglavlje) + s(" SET ") +
+                            kolonaZaglavlja(v, "_Proknjizeno_Rob = -1 WHERE ") +
+                            kolonaZaglavlja(v, "_Id = :z"),
+                        {{s("z"), z}});
+        sesija().blnSerijskiBrojevi = c.serijski;
+        RegistarTrebovanja f(c.kod);
+        f.postaviJedan(z);
+        f.Show();
+        poruke.poruke.clear();
+        poruke.odgovori = {c.odgovor};
+        f.Komanda(s("Brisi"));
+        sesija().blnSerijskiBrojevi = false;
+        EXPECT_EQ(poslednja(), QLatin1String(c.poruka));
+        EXPECT_EQ(id(s("SELECT COUNT(*) FROM ") + QLatin1String(v.zaglavlje) + s(" WHERE ") +
+                         kolonaZaglavlja(v, "_Id = :z"),
+                     {{s("z"), z}}),
+                  c.obrisan ? 0 : 1);
+        EXPECT_EQ(f.brojRedova(), c.obrisan ? 0 : 1);
+    }
+    for (KT k : {KT::TREB, KT::PRED, KT::REV, KT::INTR}) {
+        const VrstaTrebovanja& v = vrstaTrebovanja(k);
+        SCOPED_TRACE(v.kod);
+        const int z = zaglavlje(k, ++rbr);
+        Sql::izvrsi(db(),
+                    s("UPDATE ") + QLatin1String(v.zaglavlje) + s(" SET ") +
+                        kolonaZaglavlja(v, "_Proknjizeno_Rob = -1, ") +
+                        kolonaZaglavlja(v, "_Proknjizeno_Fin = -1 WHERE ") +
+                        kolonaZaglavlja(v, "_Id = :z"),
+                    {{s("z"), z}});
+        RegistarTrebovanja f(k);
+        f.postaviJedan(z);
+        f.Show();
+        poruke.poruke.clear();
+        f.RasknjizavanjeIzRobnog();
+        const bool odbijeno = k != KT::INTR;
+        const QString finansijsko =
+            QLatin1String(registarVrste(k).proknjizenFin ? registarVrste(k).proknjizenFin : "");
+        EXPECT_EQ(!poruke.poruke.empty() && poruke.poruke.front().tekst == finansijsko, odbijeno);
+    }
+}
+
 }  // namespace
