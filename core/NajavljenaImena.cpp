@@ -87,7 +87,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("Pre_Najbolji_Partneri"),
         QStringLiteral("Pre_OS"),
         QStringLiteral("Pre_Pazari_Rekapitulacija"),
-        QStringLiteral("Pre_Ponude"),
         QStringLiteral("Pre_Plate_Po_Periodu"),
         QStringLiteral("Pre_Prodavci"),
         QStringLiteral("Pre_Struktura_Rashoda"),

@@ -2,6 +2,7 @@
 
 #include "core/modMetod.h"
 #include "reports/pregledi/Pre_Info.h"
+#include "reports/pregledi/Pre_Ponude.h"
 #include "reports/pregledi/Pre_Upozorenja.h"
 
 namespace zorel::reports {
@@ -15,6 +16,8 @@ void Registruj() {
                         {[] { return new Pre_Info; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("Pre_Upozorenja"),
                         {[] { return new Pre_Upozorenja; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("Pre_Ponude"),
+                        {[] { return new Pre_Ponude; }, {QStringLiteral("Show")}});
 }
 
 }  // namespace zorel::reports
