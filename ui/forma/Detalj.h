@@ -33,6 +33,8 @@ class Detalj : public QDialog {
     Q_INVOKABLE void Ucitaj();
     void setVisible(bool visible) override;
     void reject() override;
+    // A named date box with its calendar ("dd.MM.yyyy").
+    static QDateEdit* poljeDatuma(const char* ime);
 
   protected:
     Detalj(const QString& ime, const QString& naslov, QWidget* parent);
@@ -44,8 +46,6 @@ class Detalj : public QDialog {
     void postaviTelo(QWidget* telo);
     // A named text box of at most `najvise` characters.
     static QLineEdit* polje(const char* ime, int najvise);
-    // A named date box with its calendar ("dd.MM.yyyy").
-    static QDateEdit* poljeDatuma(const char* ime);
     // The fields as they are now count as unchanged (a dialog that saves and stays open).
     void zapamtiPolja();
     // Enter and Return save as "Snimi" does (not in view mode), except while the focus is in
