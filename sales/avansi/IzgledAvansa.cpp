@@ -23,18 +23,14 @@ using formule::broj;
 using formule::font;
 using izgled::kSirina;
 
-Objekat& tekstIzgledAvansa(Sekcija& sek, const char* ime, int levo, int vrh, int sirina,
-                           const char* t = "", double velicina = 9, bool podebljan = false) {
-    return sek.tekst(s(ime), levo, vrh, sirina, 250, s(t), font(velicina, podebljan));
-}
-
 // Captions at x with their value objects after them, one row every `korak` (no row taller).
 void parovi(Sekcija& sek, int x, int vrh, int korak, int sirina,
             std::initializer_list<std::pair<const char*, const char*>> p) {
     int y = vrh;
     for (const auto& [natpis, ime] : p) {
         sek.tekst(s("lbl") + s(ime).mid(3), x, y, sirina, std::min(220, korak), s(natpis), font(8));
-        tekstIzgledAvansa(sek, ime, x + sirina, y, 2000, "", 8, true).visina = std::min(250, korak);
+        izgled::TekstObjekta(sek, ime, x + sirina, y, 2000, "", 8, true).visina =
+            std::min(250, korak);
         y += korak;
     }
 }
@@ -84,8 +80,8 @@ QString logo(const Okruzenje& o, std::initializer_list<const char*> imena) {
 }
 
 void napomena(Sekcija& sek, int vrh, const char* lbl) {
-    tekstIzgledAvansa(sek, lbl, 0, vrh, 1000, "Napomena:", 9, true);
-    tekstIzgledAvansa(sek, "txtNapomena", 1050, vrh, kSirina - 1050).mozeRasti = true;
+    izgled::TekstObjekta(sek, lbl, 0, vrh, 1000, "Napomena:", 9, true);
+    izgled::TekstObjekta(sek, "txtNapomena", 1050, vrh, kSirina - 1050).mozeRasti = true;
 }
 
 }  // namespace
@@ -115,10 +111,10 @@ report::Izvestaj napravi(const report::Stope& st) {
 
     Sekcija& s1 = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 1465);
     s1.slika(s("Picture1"), QString(), 0, 0, 3750, 1095);
-    tekstIzgledAvansa(s1, "txtAdresaFirme", 3900, 0, 4000, "", 8);
-    tekstIzgledAvansa(s1, "txtTelefoni", 3900, 250, 4000, "", 8);
-    tekstIzgledAvansa(s1, "txtEmail", 3900, 500, 4000, "", 8);
-    tekstIzgledAvansa(s1, "lblTekRac", 3900, 750, 4000, "", 8);
+    izgled::TekstObjekta(s1, "txtAdresaFirme", 3900, 0, 4000, "", 8);
+    izgled::TekstObjekta(s1, "txtTelefoni", 3900, 250, 4000, "", 8);
+    izgled::TekstObjekta(s1, "txtEmail", 3900, 500, 4000, "", 8);
+    izgled::TekstObjekta(s1, "lblTekRac", 3900, 750, 4000, "", 8);
     parovi(s1, 8000, 0, 230, 1300,
            {{"Mati~ni broj:", "txtMaticniBroj"},
             {"Registarski broj:", "txtRegistarskiBroj"},
@@ -128,48 +124,49 @@ report::Izvestaj napravi(const report::Stope& st) {
 
     Sekcija& s8 = r.dodajSekciju(s("Section8"), Oblast::ZaglavljeIzvestaja, 2170);
     s8.slika(s("pctVisoka"), QString(), 0, 0, 2940, 1800);
-    tekstIzgledAvansa(s8, "txtNazivMaticneFirme", 3100, 0, 5500, "", 16, true).visina = 400;
-    tekstIzgledAvansa(s8, "txtAdresaFirme1", 3100, 450, 5000, "", 8);
-    tekstIzgledAvansa(s8, "txtTelefoni1", 3100, 700, 5000, "", 8);
-    tekstIzgledAvansa(s8, "txtEmail1", 3100, 950, 5000, "", 8);
-    tekstIzgledAvansa(s8, "txtWeb", 3100, 1200, 5000, "", 8);
-    tekstIzgledAvansa(s8, "lblTekRac1", 3100, 1450, 5000, "", 8);
-    tekstIzgledAvansa(s8, "txtTekRac2", 3100, 1700, 5000, "", 8);
+    izgled::TekstObjekta(s8, "txtNazivMaticneFirme", 3100, 0, 5500, "", 16, true).visina = 400;
+    izgled::TekstObjekta(s8, "txtAdresaFirme1", 3100, 450, 5000, "", 8);
+    izgled::TekstObjekta(s8, "txtTelefoni1", 3100, 700, 5000, "", 8);
+    izgled::TekstObjekta(s8, "txtEmail1", 3100, 950, 5000, "", 8);
+    izgled::TekstObjekta(s8, "txtWeb", 3100, 1200, 5000, "", 8);
+    izgled::TekstObjekta(s8, "lblTekRac1", 3100, 1450, 5000, "", 8);
+    izgled::TekstObjekta(s8, "txtTekRac2", 3100, 1700, 5000, "", 8);
     parovi(s8, 8300, 450, 230, 1000,
            {{"Mati~ni broj:", "txtMaticniBroj1"},
             {"Reg. broj:", "txtRegistarskiBroj1"},
             {"[ifra del.:", "txtSifraDelatnosti1"},
             {"PIB:", "txtPoreskiBroj1"},
             {"PEPDV:", "txtPDVBroj1"}});
-    tekstIzgledAvansa(s8, "txtISOOznaka", 8300, 0, kSirina - 8300, "", 8).poravnanje =
+    izgled::TekstObjekta(s8, "txtISOOznaka", 8300, 0, kSirina - 8300, "", 8).poravnanje =
         Poravnanje::Desno;
 
     r.dodajSekciju(s("secVisina"), Oblast::ZaglavljeIzvestaja, 120);
     Sekcija& od = r.dodajSekciju(s("secOpisDelatnosti"), Oblast::ZaglavljeIzvestaja, 320);
     od.linija(s("linOpis"), 0, 20, kSirina, 20);
-    tekstIzgledAvansa(od, "txtOpisDelatnosti", 0, 50, kSirina, "", 8).mozeRasti = true;
-    tekstIzgledAvansa(r.dodajSekciju(s("secDOO"), Oblast::ZaglavljeIzvestaja, 240), "txtDOO", 0, 0,
-                      kSirina, "", 8);
+    izgled::TekstObjekta(od, "txtOpisDelatnosti", 0, 50, kSirina, "", 8).mozeRasti = true;
+    izgled::TekstObjekta(r.dodajSekciju(s("secDOO"), Oblast::ZaglavljeIzvestaja, 240), "txtDOO", 0,
+                         0, kSirina, "", 8);
 
     Sekcija& s7 = r.dodajSekciju(s("Section7"), Oblast::ZaglavljeIzvestaja, 2550);
     s7.slika(s("pctOkvir"), QString(), 0, 0, 5295, 2775);
-    tekstIzgledAvansa(s7, "lblKupac", 100, 100, 1500, "Kupac:", 9, true);
-    tekstIzgledAvansa(s7, "txtNaziv", 100, 400, 5000, "", 14, true).visina = 350;
-    tekstIzgledAvansa(s7, "txtAdresa", 100, 800, 5000, "", 12).visina = 300;
-    tekstIzgledAvansa(s7, "txtMesto", 100, 1100, 5000, "", 12).visina = 300;
-    tekstIzgledAvansa(s7, "txtTelefonKupca", 100, 1450, 5000);
-    tekstIzgledAvansa(s7, "txtOsoba", 100, 1750, 5000);
-    tekstIzgledAvansa(s7, "txtPIB", 100, 2050, 5000, "", 10);
-    tekstIzgledAvansa(s7, "lblRacun", 5600, 100, 5200, "AVANSNI RA^UN BR:", 18, true).visina = 450;
-    tekstIzgledAvansa(s7, "txtBrDok", 5600, 600, 3000, "", 12, true);
-    tekstIzgledAvansa(s7, "lblMestoIzdavanja", 5600, 1000, 2000, "Mesto izdavanja:");
-    tekstIzgledAvansa(s7, "txtMestoRacuna", 7700, 1000, 3000);
-    tekstIzgledAvansa(s7, "lblDatumIzdavanja", 5600, 1300, 2000, "Datum izdavanja:");
-    tekstIzgledAvansa(s7, "txtDatum", 7700, 1300, 3000);
-    tekstIzgledAvansa(s7, "lblValuta", 5600, 1600, 2000, "Valuta pla}anja:");
-    tekstIzgledAvansa(s7, "txtValuta", 7700, 1600, 3000);
-    tekstIzgledAvansa(s7, "lblDatumPrometa", 5600, 1900, 2000, "Datum prometa:");
-    tekstIzgledAvansa(s7, "txtDPO", 7700, 1900, 3000);
+    izgled::TekstObjekta(s7, "lblKupac", 100, 100, 1500, "Kupac:", 9, true);
+    izgled::TekstObjekta(s7, "txtNaziv", 100, 400, 5000, "", 14, true).visina = 350;
+    izgled::TekstObjekta(s7, "txtAdresa", 100, 800, 5000, "", 12).visina = 300;
+    izgled::TekstObjekta(s7, "txtMesto", 100, 1100, 5000, "", 12).visina = 300;
+    izgled::TekstObjekta(s7, "txtTelefonKupca", 100, 1450, 5000);
+    izgled::TekstObjekta(s7, "txtOsoba", 100, 1750, 5000);
+    izgled::TekstObjekta(s7, "txtPIB", 100, 2050, 5000, "", 10);
+    izgled::TekstObjekta(s7, "lblRacun", 5600, 100, 5200, "AVANSNI RA^UN BR:", 18, true).visina =
+        450;
+    izgled::TekstObjekta(s7, "txtBrDok", 5600, 600, 3000, "", 12, true);
+    izgled::TekstObjekta(s7, "lblMestoIzdavanja", 5600, 1000, 2000, "Mesto izdavanja:");
+    izgled::TekstObjekta(s7, "txtMestoRacuna", 7700, 1000, 3000);
+    izgled::TekstObjekta(s7, "lblDatumIzdavanja", 5600, 1300, 2000, "Datum izdavanja:");
+    izgled::TekstObjekta(s7, "txtDatum", 7700, 1300, 3000);
+    izgled::TekstObjekta(s7, "lblValuta", 5600, 1600, 2000, "Valuta pla}anja:");
+    izgled::TekstObjekta(s7, "txtValuta", 7700, 1600, 3000);
+    izgled::TekstObjekta(s7, "lblDatumPrometa", 5600, 1900, 2000, "Datum prometa:");
+    izgled::TekstObjekta(s7, "txtDPO", 7700, 1900, 3000);
 
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 630);
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 290);
@@ -204,24 +201,24 @@ report::Izvestaj napravi(const report::Stope& st) {
     const auto p8 = zbir(r, u, "lblPorez8", "fldPorez8", "Porez8", "PDV 8%:", st, 1300);
     // The 8 % captions only with a base at the second slot; their values print as designed.
     o8.first->uslov = p8.first->uslov = izgled::Pozitivan(s("SumaOsnovica8"));
-    tekstIzgledAvansa(u, "lblOslobodjenje", 0, 0, 5000, "Napomena o poreskom oslobo|enju:", 8);
+    izgled::TekstObjekta(u, "lblOslobodjenje", 0, 0, 5000, "Napomena o poreskom oslobo|enju:", 8);
     u.linija(s("linOslobodjenje"), 0, 500, 5000, 500);
     u.okvir(s("boxUkupno"), 5400, 1620, kSirina - 5400, 400);
-    tekstIzgledAvansa(u, "txtUkupno", 5500, 1700, 3200, "", 11, true);
+    izgled::TekstObjekta(u, "txtUkupno", 5500, 1700, 3200, "", 11, true);
     Objekat& zu =
         u.polje(s("fldZaUplatu"), s("SumaVrednost"), 8800, 1700, 1600, 280, font(11, true));
     zu.format = izgled::kIznos;
     zu.poravnanje = Poravnanje::Desno;
     r.zbir(s("SumaVrednost"), s("Vrednost")).zaFormule = true;
-    tekstIzgledAvansa(u, "lblSlovima", 0, 2100, 900, "Slovima:", 9, true);
-    tekstIzgledAvansa(u, "txtSlovima", 950, 2100, kSirina - 950, "", 9, true).mozeRasti = true;
-    tekstIzgledAvansa(u, "txtDatumiUplata", 0, 2400, kSirina, "", 11).mozeRasti = true;
-    tekstIzgledAvansa(u, "txtZaUplatu", 0, 2650, kSirina, "", 11, true);
+    izgled::TekstObjekta(u, "lblSlovima", 0, 2100, 900, "Slovima:", 9, true);
+    izgled::TekstObjekta(u, "txtSlovima", 950, 2100, kSirina - 950, "", 9, true).mozeRasti = true;
+    izgled::TekstObjekta(u, "txtDatumiUplata", 0, 2400, kSirina, "", 11).mozeRasti = true;
+    izgled::TekstObjekta(u, "txtZaUplatu", 0, 2650, kSirina, "", 11, true);
 
     napomena(r.dodajSekciju(s("Section9"), Oblast::PodnozjeIzvestaja, 300), 20, "lblNapomena");
     Sekcija& s6 = r.dodajSekciju(s("Section6"), Oblast::PodnozjeIzvestaja, 1200);
-    tekstIzgledAvansa(s6, "txtFirma", 6500, 200, kSirina - 6500, "", 12, true).visina = 300;
-    tekstIzgledAvansa(s6, "txtDirektor", 6500, 800, kSirina - 6500);
+    izgled::TekstObjekta(s6, "txtFirma", 6500, 200, kSirina - 6500, "", 12, true).visina = 300;
+    izgled::TekstObjekta(s6, "txtDirektor", 6500, 800, kSirina - 6500);
     s6.tekst(s("fldStrana"), 0, 900, 1500, 220, s("{N}"), font(8));
 
     Sekcija& f = r.dodajSekciju(s("secFuter"), Oblast::PodnozjeStrane, 985);
@@ -275,16 +272,16 @@ namespace {
 // The buyer block "Primalac:" / "Kupac:" of the smaller layouts.
 void primalac(Sekcija& sek, int x, int vrh, const char* natpis, const char* naziv,
               const char* pib) {
-    tekstIzgledAvansa(sek, "lblPrimalac", x, vrh, 1200, natpis, 9, true);
-    tekstIzgledAvansa(sek, naziv, x, vrh + 250, 5000, "", 11, true).visina = 300;
-    tekstIzgledAvansa(sek, "txtAdresa", x, vrh + 550, 5000);
-    tekstIzgledAvansa(sek, "txtMesto", x, vrh + 800, 5000);
-    tekstIzgledAvansa(sek, pib, x, vrh + 1050, 5000, "", 8);
+    izgled::TekstObjekta(sek, "lblPrimalac", x, vrh, 1200, natpis, 9, true);
+    izgled::TekstObjekta(sek, naziv, x, vrh + 250, 5000, "", 11, true).visina = 300;
+    izgled::TekstObjekta(sek, "txtAdresa", x, vrh + 550, 5000);
+    izgled::TekstObjekta(sek, "txtMesto", x, vrh + 800, 5000);
+    izgled::TekstObjekta(sek, pib, x, vrh + 1050, 5000, "", 8);
 }
 
 void slovimaRed(Sekcija& u, int vrh) {
-    tekstIzgledAvansa(u, "lblSlovima", 0, vrh, 900, "Slovima:", 9, true);
-    tekstIzgledAvansa(u, "txtSlovima", 950, vrh, kSirina - 950, "", 9, true).mozeRasti = true;
+    izgled::TekstObjekta(u, "lblSlovima", 0, vrh, 900, "Slovima:", 9, true);
+    izgled::TekstObjekta(u, "txtSlovima", 950, vrh, kSirina - 950, "", 9, true).mozeRasti = true;
 }
 
 }  // namespace
@@ -294,30 +291,30 @@ namespace tip4 {
 report::Izvestaj napravi(const report::Stope& st) {
     Izvestaj r;
     Sekcija& z = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 1500);
-    tekstIzgledAvansa(z, "txtFirma", 0, 0, 6000, "", 22, true).visina = 550;
-    tekstIzgledAvansa(z, "txtAdresaFirme", 0, 550, 6000, "", 8);
-    tekstIzgledAvansa(z, "txtTelefoni", 0, 800, 6000, "", 8);
-    tekstIzgledAvansa(z, "lblEmail", 0, 1050, 700, "E-mail:", 8);
-    tekstIzgledAvansa(z, "txtEmail", 700, 1050, 5300, "", 8);
-    tekstIzgledAvansa(z, "lblTekRac", 0, 1300, 1100, "Tek.ra~.br.:", 8);
-    tekstIzgledAvansa(z, "txtTR", 1100, 1300, 2800, "", 8);
-    tekstIzgledAvansa(z, "txtTR2", 3900, 1300, 2800, "", 8);
+    izgled::TekstObjekta(z, "txtFirma", 0, 0, 6000, "", 22, true).visina = 550;
+    izgled::TekstObjekta(z, "txtAdresaFirme", 0, 550, 6000, "", 8);
+    izgled::TekstObjekta(z, "txtTelefoni", 0, 800, 6000, "", 8);
+    izgled::TekstObjekta(z, "lblEmail", 0, 1050, 700, "E-mail:", 8);
+    izgled::TekstObjekta(z, "txtEmail", 700, 1050, 5300, "", 8);
+    izgled::TekstObjekta(z, "lblTekRac", 0, 1300, 1100, "Tek.ra~.br.:", 8);
+    izgled::TekstObjekta(z, "txtTR", 1100, 1300, 2800, "", 8);
+    izgled::TekstObjekta(z, "txtTR2", 3900, 1300, 2800, "", 8);
     parovi(z, 7000, 0, 230, 1500,
            {{"Mati~ni broj:", "txtMaticniBroj"},
             {"Registarski broj:", "txtRegistarskiBroj"},
             {"[ifra delatnosti:", "txtSifraDelatnosti"},
             {"Poreski broj:", "txtPoreskiBroj"},
             {"PDV broj:", "txtPDV"}});
-    tekstIzgledAvansa(r.dodajSekciju(s("secDOO"), Oblast::ZaglavljeStrane, 240), "txtDOO", 0, 0,
-                      kSirina, "", 8);
+    izgled::TekstObjekta(r.dodajSekciju(s("secDOO"), Oblast::ZaglavljeStrane, 240), "txtDOO", 0, 0,
+                         kSirina, "", 8);
     Sekcija& s8 = r.dodajSekciju(s("Section8"), Oblast::ZaglavljeStrane, 1500);
     primalac(s8, 0, 0, "Primalac:", "txtNaziv", "txtPIB");
-    tekstIzgledAvansa(s8, "txtOsoba", 0, 1300, 5000);
-    tekstIzgledAvansa(s8, "lblRacun", 5600, 0, 5200, "RA^UN BR:", 14, true).visina = 400;
-    tekstIzgledAvansa(s8, "lblMestoIzdavanja", 5600, 500, 2200, "Mesto izdavanja ra~una:");
-    tekstIzgledAvansa(s8, "txtMestoIzdavanja", 7900, 500, 2900);
-    tekstIzgledAvansa(s8, "lblDatum", 5600, 800, 2200, "Datum:");
-    tekstIzgledAvansa(s8, "txtDatum", 7900, 800, 2900);
+    izgled::TekstObjekta(s8, "txtOsoba", 0, 1300, 5000);
+    izgled::TekstObjekta(s8, "lblRacun", 5600, 0, 5200, "RA^UN BR:", 14, true).visina = 400;
+    izgled::TekstObjekta(s8, "lblMestoIzdavanja", 5600, 500, 2200, "Mesto izdavanja ra~una:");
+    izgled::TekstObjekta(s8, "txtMestoIzdavanja", 7900, 500, 2900);
+    izgled::TekstObjekta(s8, "lblDatum", 5600, 800, 2200, "Datum:");
+    izgled::TekstObjekta(s8, "txtDatum", 7900, 800, 2900);
     Sekcija& ph = r.dodajSekciju(s("Section7"), Oblast::ZaglavljeStrane, 520);
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 290);
     static const formule::Kolona kKolone[] = {
@@ -351,16 +348,16 @@ report::Izvestaj napravi(const report::Stope& st) {
     fu.poravnanje = Poravnanje::Desno;
     r.zbir(s("SumaVrednost"), s("Vrednost")).zaFormule = true;
     slovimaRed(u, 1650);
-    tekstIzgledAvansa(u, "txtDatumiUplata", 0, 1900, kSirina, "", 11).mozeRasti = true;
-    tekstIzgledAvansa(u, "txtZaUplatu", 0, 2150, kSirina, "", 11, true);
+    izgled::TekstObjekta(u, "txtDatumiUplata", 0, 1900, kSirina, "", 11).mozeRasti = true;
+    izgled::TekstObjekta(u, "txtZaUplatu", 0, 2150, kSirina, "", 11, true);
     Sekcija& s6 = r.dodajSekciju(s("Section6"), Oblast::PodnozjeIzvestaja, 1500);
-    tekstIzgledAvansa(s6, "lblOslobodjenje", 0, 0, 5000, "Napomena o poreskom oslobo|enju:", 8);
+    izgled::TekstObjekta(s6, "lblOslobodjenje", 0, 0, 5000, "Napomena o poreskom oslobo|enju:", 8);
     napomena(s6, 300, "lblNapomena");
-    tekstIzgledAvansa(s6, "txtRacunJePunovazan", 0, 700, kSirina,
-                      "RA^UN JE PUNOVA@AN BEZ PE^ATA I POTPISA.", 8, true);
-    tekstIzgledAvansa(s6, "txtOdgovornoLice", 0, 1000, 5000, "ODGOVORNO LICE ZA FAKTURISANJE:", 8,
-                      true);
-    tekstIzgledAvansa(s6, "txtFirma2", 6500, 1000, kSirina - 6500, "", 9, true);
+    izgled::TekstObjekta(s6, "txtRacunJePunovazan", 0, 700, kSirina,
+                         "RA^UN JE PUNOVA@AN BEZ PE^ATA I POTPISA.", 8, true);
+    izgled::TekstObjekta(s6, "txtOdgovornoLice", 0, 1000, 5000,
+                         "ODGOVORNO LICE ZA FAKTURISANJE:", 8, true);
+    izgled::TekstObjekta(s6, "txtFirma2", 6500, 1000, kSirina - 6500, "", 9, true);
     return r;
 }
 
@@ -378,17 +375,17 @@ report::Izvestaj napravi(const report::Stope& st) {
     Izvestaj r;
     Sekcija& s1 = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 3300);
     s1.slika(s("Picture1"), QString(), 0, 0, 3300, 1100);
-    tekstIzgledAvansa(s1, "txtNazivFirme", 3465, 0, 5000, "", 12, true).visina = 300;
-    tekstIzgledAvansa(s1, "txtAdresaFirme", 3465, 320, 5000, "", 8);
-    tekstIzgledAvansa(s1, "txtTelefonFirme", 3465, 560, 5000, "", 8);
-    tekstIzgledAvansa(s1, "lblTr", 3465, 800, 1300, "Teku}i ra~un: ", 8);
-    tekstIzgledAvansa(s1, "txtTR", 4815, 800, 4000, "", 8);
-    tekstIzgledAvansa(s1, "lblBroj", 0, 1250, 2000, "Avansni ra~un broj:", 12, true);
-    tekstIzgledAvansa(s1, "txtBroj", 2100, 1250, 3000, "", 12, true);
-    tekstIzgledAvansa(s1, "lblDatum", 0, 1550, 2000, "Datum:");
-    tekstIzgledAvansa(s1, "txtDatum", 2100, 1550, 3000);
-    tekstIzgledAvansa(s1, "lblMesto", 0, 1800, 2000, "Mesto:");
-    tekstIzgledAvansa(s1, "txtMestoFakture", 2100, 1800, 3000);
+    izgled::TekstObjekta(s1, "txtNazivFirme", 3465, 0, 5000, "", 12, true).visina = 300;
+    izgled::TekstObjekta(s1, "txtAdresaFirme", 3465, 320, 5000, "", 8);
+    izgled::TekstObjekta(s1, "txtTelefonFirme", 3465, 560, 5000, "", 8);
+    izgled::TekstObjekta(s1, "lblTr", 3465, 800, 1300, "Teku}i ra~un: ", 8);
+    izgled::TekstObjekta(s1, "txtTR", 4815, 800, 4000, "", 8);
+    izgled::TekstObjekta(s1, "lblBroj", 0, 1250, 2000, "Avansni ra~un broj:", 12, true);
+    izgled::TekstObjekta(s1, "txtBroj", 2100, 1250, 3000, "", 12, true);
+    izgled::TekstObjekta(s1, "lblDatum", 0, 1550, 2000, "Datum:");
+    izgled::TekstObjekta(s1, "txtDatum", 2100, 1550, 3000);
+    izgled::TekstObjekta(s1, "lblMesto", 0, 1800, 2000, "Mesto:");
+    izgled::TekstObjekta(s1, "txtMestoFakture", 2100, 1800, 3000);
     primalac(s1, 5600, 1250, "Kupac:", "txtPlNaziv", "txtPIBKupca");
     int x = 0;
     for (const auto& [natpis, ime] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -397,12 +394,13 @@ report::Izvestaj napravi(const report::Stope& st) {
              {"[ifra delatnosti:", "txtSifraDelatnosti"},
              {"PIB:", "txtPIB"},
              {"PDV:", "txtPDV"}}) {
-        tekstIzgledAvansa(s1, "lblFirma", x, 2800, 1100, natpis, 8).ime = s("lbl") + s(ime).mid(3);
-        tekstIzgledAvansa(s1, ime, x, 3050, 2000, "", 8);
+        izgled::TekstObjekta(s1, "lblFirma", x, 2800, 1100, natpis, 8).ime =
+            s("lbl") + s(ime).mid(3);
+        izgled::TekstObjekta(s1, ime, x, 3050, 2000, "", 8);
         x += 2100;
     }
-    tekstIzgledAvansa(r.dodajSekciju(s("secDOO"), Oblast::ZaglavljeIzvestaja, 240), "txtDOO", 0, 0,
-                      kSirina, "", 8);
+    izgled::TekstObjekta(r.dodajSekciju(s("secDOO"), Oblast::ZaglavljeIzvestaja, 240), "txtDOO", 0,
+                         0, kSirina, "", 8);
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 520);
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 290);
     static const formule::Kolona kKolone[] = {
@@ -422,7 +420,7 @@ report::Izvestaj napravi(const report::Stope& st) {
     formule::dodaj(r, "Sirova_Vrednost",
                    [](const Kontekst& k) { return broj(k, "Kolicina") * broj(k, "Cena"); });
     Sekcija& u = r.dodajSekciju(s("Section4"), Oblast::PodnozjeIzvestaja, 2200);
-    tekstIzgledAvansa(u, "lblOslobodjenje", 0, 0, 5000, "Napomena o poreskom oslobo|enju:", 8);
+    izgled::TekstObjekta(u, "lblOslobodjenje", 0, 0, 5000, "Napomena o poreskom oslobo|enju:", 8);
     zbir(r, u, "lblUkupanIznos", "Field17", "Sirova_Vrednost", "Ukupan iznos:", st, 0);
     zbir(r, u, "lblUkupanRabat", "Field15", "RabatIznos", "Ukupan rabat:", st, 260);
     zbir(r, u, "lblOsnovica", "Field9", "Osnovica", "Ukupan iznos osnovice", st, 520);
@@ -430,8 +428,8 @@ report::Izvestaj napravi(const report::Stope& st) {
     zbir(r, u, "lblZaUplatu", "Field8", "Vrednost", "Ukupno za uplatu:", st, 1040, true);
     slovimaRed(u, 1400);
     napomena(u, 1700, "lblNapomena");
-    tekstIzgledAvansa(r.dodajSekciju(s("Section6"), Oblast::PodnozjeIzvestaja, 800), "txtFirma",
-                      6500, 300, kSirina - 6500, "", 11, true);
+    izgled::TekstObjekta(r.dodajSekciju(s("Section6"), Oblast::PodnozjeIzvestaja, 800), "txtFirma",
+                         6500, 300, kSirina - 6500, "", 11, true);
     return r;
 }
 
@@ -456,24 +454,24 @@ report::Izvestaj napravi(const report::Stope& st) {
     Izvestaj r;
     Sekcija& s1 = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 3500);
     s1.slika(s("Picture1"), QString(), 0, 0, 3000, 1100);
-    tekstIzgledAvansa(s1, "txtNaziv", 3200, 0, 7500, "", 17, true).visina = 700;
-    tekstIzgledAvansa(s1, "txtMestoFirme", 3200, 750, 4000, "", 8);
-    tekstIzgledAvansa(s1, "txtPjNaziv", 3200, 1000, 4000, "", 8);
-    tekstIzgledAvansa(s1, "txtAdresaFirme", 3200, 1250, 4000, "", 8);
-    tekstIzgledAvansa(s1, "txtEmail", 3200, 1500, 4000, "", 8);
-    tekstIzgledAvansa(s1, "lblTR", 3200, 1750, 1300, "Teku}i ra~un: ", 8);
-    tekstIzgledAvansa(s1, "txtTR", 4500, 1750, 4000, "", 8);
-    tekstIzgledAvansa(s1, "lblMestoRacuna", 0, 2000, 900, "Mesto:");
-    tekstIzgledAvansa(s1, "txtMestoRacuna", 950, 2000, 3000);
-    tekstIzgledAvansa(s1, "lblDatum", 0, 2250, 900, "Datum:");
-    tekstIzgledAvansa(s1, "txtDatum", 950, 2250, 3000);
-    tekstIzgledAvansa(s1, "txtPlNaziv", 5600, 2000, 5000, "", 11, true).visina = 300;
-    tekstIzgledAvansa(s1, "txtMesto", 5600, 2300, 5000);
-    tekstIzgledAvansa(s1, "txtAdresa", 5600, 2550, 5000);
-    tekstIzgledAvansa(s1, "txtPIBKupca", 5600, 2800, 5000, "", 8);
-    tekstIzgledAvansa(s1, "txtTelefoniKupca", 5600, 3050, 5000, "", 8);
-    tekstIzgledAvansa(s1, "lblBroj", 0, 2600, 2200, "Ra~un za avans broj:", 11, true);
-    tekstIzgledAvansa(s1, "txtBroj", 2250, 2600, 3000, "", 11, true);
+    izgled::TekstObjekta(s1, "txtNaziv", 3200, 0, 7500, "", 17, true).visina = 700;
+    izgled::TekstObjekta(s1, "txtMestoFirme", 3200, 750, 4000, "", 8);
+    izgled::TekstObjekta(s1, "txtPjNaziv", 3200, 1000, 4000, "", 8);
+    izgled::TekstObjekta(s1, "txtAdresaFirme", 3200, 1250, 4000, "", 8);
+    izgled::TekstObjekta(s1, "txtEmail", 3200, 1500, 4000, "", 8);
+    izgled::TekstObjekta(s1, "lblTR", 3200, 1750, 1300, "Teku}i ra~un: ", 8);
+    izgled::TekstObjekta(s1, "txtTR", 4500, 1750, 4000, "", 8);
+    izgled::TekstObjekta(s1, "lblMestoRacuna", 0, 2000, 900, "Mesto:");
+    izgled::TekstObjekta(s1, "txtMestoRacuna", 950, 2000, 3000);
+    izgled::TekstObjekta(s1, "lblDatum", 0, 2250, 900, "Datum:");
+    izgled::TekstObjekta(s1, "txtDatum", 950, 2250, 3000);
+    izgled::TekstObjekta(s1, "txtPlNaziv", 5600, 2000, 5000, "", 11, true).visina = 300;
+    izgled::TekstObjekta(s1, "txtMesto", 5600, 2300, 5000);
+    izgled::TekstObjekta(s1, "txtAdresa", 5600, 2550, 5000);
+    izgled::TekstObjekta(s1, "txtPIBKupca", 5600, 2800, 5000, "", 8);
+    izgled::TekstObjekta(s1, "txtTelefoniKupca", 5600, 3050, 5000, "", 8);
+    izgled::TekstObjekta(s1, "lblBroj", 0, 2600, 2200, "Ra~un za avans broj:", 11, true);
+    izgled::TekstObjekta(s1, "txtBroj", 2250, 2600, 3000, "", 11, true);
     int x = 0;
     for (const auto& [natpis, ime] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Mati~ni broj:", "txtMaticniBroj"},
@@ -481,10 +479,10 @@ report::Izvestaj napravi(const report::Stope& st) {
              {"[ifra delatnosti:", "txtSifraDelatnosti"},
              {"PIB:", "txtPIB"},
              {"Evidencioni broj PDV:", "txtPDVbroj"}}) {
-        Objekat& l = tekstIzgledAvansa(s1, "lblFirma", x, 3050, 1100, natpis, 7);
+        Objekat& l = izgled::TekstObjekta(s1, "lblFirma", x, 3050, 1100, natpis, 7);
         l.ime = s("lbl") + s(ime).mid(3);
         l.visina = 200;
-        tekstIzgledAvansa(s1, ime, x, 3250, 1050, "", 7);
+        izgled::TekstObjekta(s1, ime, x, 3250, 1050, "", 7);
         x += 1100;
     }
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 520);
@@ -521,13 +519,13 @@ report::Izvestaj napravi(const report::Stope& st) {
     };
     izgled::GoreKad(u, {"lblUkupno", "fldUkupno", "lblLinija"}, 300,
                     [oba](const Kontekst& k) { return !oba(k); });
-    tekstIzgledAvansa(u, "lblOslobodjenje", 0, 0, 5000, "Napomena o poreskom oslobo|enju:", 8);
-    tekstIzgledAvansa(u, "lblOlaksice", 0, 260, 5000, "Poreske olak{ice nema", 8);
+    izgled::TekstObjekta(u, "lblOslobodjenje", 0, 0, 5000, "Napomena o poreskom oslobo|enju:", 8);
+    izgled::TekstObjekta(u, "lblOlaksice", 0, 260, 5000, "Poreske olak{ice nema", 8);
     slovimaRed(r.dodajSekciju(s("Section8"), Oblast::PodnozjeIzvestaja, 300), 20);
     napomena(r.dodajSekciju(s("Section7"), Oblast::PodnozjeIzvestaja, 300), 20, "lblNapomena");
     Sekcija& s6 = r.dodajSekciju(s("Section6"), Oblast::PodnozjeIzvestaja, 800);
-    tekstIzgledAvansa(s6, "lblOdgovorno", 0, 300, 3000, "Odgovorno lice");
-    tekstIzgledAvansa(s6, "lblObracunao", 7000, 300, 3000, "Obra~unao");
+    izgled::TekstObjekta(s6, "lblOdgovorno", 0, 300, 3000, "Odgovorno lice");
+    izgled::TekstObjekta(s6, "lblObracunao", 7000, 300, 3000, "Obra~unao");
     Sekcija& s5 = r.dodajSekciju(s("Section5"), Oblast::PodnozjeStrane, 300);
     s5.tekst(s("fldStrana"), kSirina - 2000, 0, 700, 220, s("{N}"), font(8)).poravnanje =
         Poravnanje::Desno;
@@ -555,29 +553,29 @@ report::Izvestaj napravi(const report::Stope& st) {
     Izvestaj r;
     Sekcija& z = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 3900);
     z.slika(s("Picture1"), QString(), 0, 0, 3000, 1100);
-    tekstIzgledAvansa(z, "txtKomitentAdresa", 3200, 0, 7500, "", 8);
-    tekstIzgledAvansa(z, "txtKomitentTelefoni", 3200, 250, 7500, "", 8);
-    tekstIzgledAvansa(z, "lblKomitentEmail", 3200, 500, 2500, "E-mail:", 8);
-    tekstIzgledAvansa(z, "lblEt", 5700, 500, 150, "@", 8);
-    tekstIzgledAvansa(z, "txtKomitentEmail", 5850, 500, 3000, "", 8);
-    tekstIzgledAvansa(z, "lblTekRac", 3200, 750, 1700, "Teku}i ra~un br.:", 8);
-    tekstIzgledAvansa(z, "txtTekuci", 4900, 750, 2200, "", 8);
-    tekstIzgledAvansa(z, "txtBanka", 7100, 750, 3600, "", 8);
-    tekstIzgledAvansa(z, "lblOsnov", 3200, 1000, 1200, "Na osnovu:", 8);
-    tekstIzgledAvansa(z, "txtOsnov", 4400, 1000, 6000, "", 8);
+    izgled::TekstObjekta(z, "txtKomitentAdresa", 3200, 0, 7500, "", 8);
+    izgled::TekstObjekta(z, "txtKomitentTelefoni", 3200, 250, 7500, "", 8);
+    izgled::TekstObjekta(z, "lblKomitentEmail", 3200, 500, 2500, "E-mail:", 8);
+    izgled::TekstObjekta(z, "lblEt", 5700, 500, 150, "@", 8);
+    izgled::TekstObjekta(z, "txtKomitentEmail", 5850, 500, 3000, "", 8);
+    izgled::TekstObjekta(z, "lblTekRac", 3200, 750, 1700, "Teku}i ra~un br.:", 8);
+    izgled::TekstObjekta(z, "txtTekuci", 4900, 750, 2200, "", 8);
+    izgled::TekstObjekta(z, "txtBanka", 7100, 750, 3600, "", 8);
+    izgled::TekstObjekta(z, "lblOsnov", 3200, 1000, 1200, "Na osnovu:", 8);
+    izgled::TekstObjekta(z, "txtOsnov", 4400, 1000, 6000, "", 8);
     parovi(z, 0, 1250, 230, 1500,
            {{"Mati~ni broj:", "txtKomitentMaticniBroj"},
             {"Registarski broj:", "txtKomitentRegistarskiBroj"},
             {"[ifra delatnosti:", "txtKomitentSifraDelatnosti"},
             {"Poreski broj:", "txtKomitentPIB"}});
     primalac(z, 0, 2250, "Primalac:", "txtNaziv", "txtPIB");
-    tekstIzgledAvansa(z, "txtOsoba", 0, 3550, 5000);
-    tekstIzgledAvansa(z, "lblBrDok", 5600, 2250, 2500, "AVANSNI RA^UN BR:", 12, true);
-    tekstIzgledAvansa(z, "txtBrDok", 8200, 2250, 2500, "", 12, true);
-    tekstIzgledAvansa(z, "lblMesto", 5600, 2600, 1000, "Mesto:");
-    tekstIzgledAvansa(z, "txtMestoIzdavanja", 6700, 2600, 3000);
-    tekstIzgledAvansa(z, "lblDatum", 5600, 2850, 1000, "Datum:");
-    tekstIzgledAvansa(z, "txtDatum", 6700, 2850, 3000);
+    izgled::TekstObjekta(z, "txtOsoba", 0, 3550, 5000);
+    izgled::TekstObjekta(z, "lblBrDok", 5600, 2250, 2500, "AVANSNI RA^UN BR:", 12, true);
+    izgled::TekstObjekta(z, "txtBrDok", 8200, 2250, 2500, "", 12, true);
+    izgled::TekstObjekta(z, "lblMesto", 5600, 2600, 1000, "Mesto:");
+    izgled::TekstObjekta(z, "txtMestoIzdavanja", 6700, 2600, 3000);
+    izgled::TekstObjekta(z, "lblDatum", 5600, 2850, 1000, "Datum:");
+    izgled::TekstObjekta(z, "txtDatum", 6700, 2850, 3000);
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 290);
     static const formule::Kolona kKolone[] = {
         {"Br.", "fldRbr", "Red_Br", 0, 450, "#0"},
@@ -604,7 +602,7 @@ report::Izvestaj napravi(const report::Stope& st) {
     zbir(r, u, "lblUkupno", "fldUkupno", "Vrednost", "Za uplatu :", st, 780, true);
     slovimaRed(u, 1100);
     napomena(u, 1400, "LBLnAPOMENA");
-    tekstIzgledAvansa(u, "txtFirmaZaPotpis", 6500, 1700, kSirina - 6500, "", 9, true);
+    izgled::TekstObjekta(u, "txtFirmaZaPotpis", 6500, 1700, kSirina - 6500, "", 9, true);
     return r;
 }
 

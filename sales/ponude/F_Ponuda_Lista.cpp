@@ -11,6 +11,7 @@
 #include "sales/ponude/F_Ponuda_Sel.h"
 #include "sales/ponude/F_Ponuda_Stavka_Det.h"
 #include "sales/ponude/Ponuda.h"
+#include "sales/ponude/StampaPonude.h"
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/DokumentKolone.h"
@@ -387,9 +388,14 @@ void F_Ponuda_Lista::IzveziJednu() {
     osveziRed();
 }
 
-// The offer's printed layouts are not built yet.
+// The offer in the firm's layout over its lines as the grid shows them; then the register
+// comes to the front with the first line current.
 void F_Ponuda_Lista::StampajJednu() {
-    if (tekuciId() > 0) modMetod::MeniNijeDefinisan();
+    if (tekuciId() <= 0) return;
+    stampaPonude::Stampaj(tekuciId(), modRs::PrikazaniRedovi(gridStavki()));
+    raise();
+    activateWindow();
+    if (gridStavki()->model() && gridStavki()->model()->rowCount() > 0) gridStavki()->selectRow(0);
 }
 
 }  // namespace zorel

@@ -7,6 +7,7 @@
 #include "sales/ponude/F_Ponuda_Sel.h"
 #include "sales/ponude/F_Ponuda_Stavka_Det.h"
 #include "sales/ponude/Ponuda.h"
+#include "sales/ponude/StampaPonude.h"
 #include "sales/ponude/rptSlika.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "ui/report/RegistarIzvestaja.h"
@@ -28,6 +29,7 @@ void Registruj() {
                         {[] { return new F_Ponuda_Lista; }, show});
     dokumenti::registruj({.kod = QStringLiteral("PON"), .deklaracija = opisPonude()});
     report::registrujIzvestaj({QStringLiteral("rptSlika"), &rptSlika::napravi, {}});
+    stampaPonude::RegistrujIzglede();
 }
 
 }  // namespace zorel::sales::ponude

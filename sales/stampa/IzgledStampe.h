@@ -37,6 +37,13 @@ inline void OsnovneFormule(report::Izvestaj& r, const report::Stope& st) {
     });
 }
 
+// A text object 250 twips high in the layouts' Arial.
+inline report::Objekat& TekstObjekta(report::Sekcija& sek, const char* ime, int levo, int vrh,
+                                     int sirina, const char* tekst = "", double velicina = 9,
+                                     bool podebljan = false) {
+    return sek.tekst(s(ime), levo, vrh, sirina, 250, s(tekst), formule::font(velicina, podebljan));
+}
+
 // A total of the column or formula by name, made once.
 inline void Zbir(report::Izvestaj& r, const QString& ime, const QString& izvor) {
     for (const report::Zbir& z : r.zbirovi())

@@ -150,54 +150,7 @@ Objekat& red(Sekcija& sek, const char* ime, int levo, int sirina, const char* te
 }
 
 void zaglavlje(Izvestaj& r) {
-    Sekcija& h = r.dodajSekciju(s("secHederSaSlikom"), Oblast::ZaglavljeIzvestaja, 1050);
-    h.slika(s("pctHeder"), QString(), 0, 0, 10800, 975);
-
-    // Small-logo letterhead.
-    Sekcija& s1 = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 1465);
-    s1.slika(s("Picture1"), QString(), 0, 0, 3780, 1080);
-    s1.okvir(s("Box1"), 0, 0, 3900, 1400);
-    s1.okvir(s("Box2"), 3950, 0, 3800, 1400);
-    s1.okvir(s("Box3"), 7800, 0, 3150, 1400);
-    int y = 60;
-    for (const char* o : {"txtAdresaFirme", "txtTelefoni", "txtEmail", "lblTekRac"}) {
-        s1.tekst(s(o), 4000, y, 3700, 300, QString(), font(9)).mozeRasti = false;
-        y += 320;
-    }
-    const char* lbl1[] = {
-        "Mati~ni broj:", "Registarski broj:", "[ifra delatnosti:", "PIB:", "PEPDV:"};
-    const char* val1[] = {"txtMaticniBroj", "txtRegistarskiBroj", "txtSifraDelatnosti",
-                          "txtPoreskiBroj", "txtPDVBroj"};
-    for (int i = 0; i < 5; ++i) {
-        s1.tekst(s("lblReg") + QString::number(i + 1), 7850, 40 + i * 260, 1500, 250, s(lbl1[i]),
-                 font(8));
-        s1.tekst(s(val1[i]), 9400, 40 + i * 260, 1500, 250, QString(), font(8, true));
-    }
-
-    // Tall-logo letterhead.
-    Sekcija& s8 = r.dodajSekciju(s("Section8"), Oblast::ZaglavljeIzvestaja, 2170);
-    s8.slika(s("pctVisoka"), QString(), 0, 100, 3000, 1800);
-    s8.okvir(s("Box81"), 0, 50, 3100, 2050);
-    s8.okvir(s("Box82"), 3150, 50, 4600, 2050);
-    s8.okvir(s("Box83"), 7800, 50, 3150, 2050);
-    s8.tekst(s("txtNazivMaticneFirme"), 3200, 100, 4500, 400, QString(), font(16, true));
-    y = 520;
-    for (const char* o :
-         {"txtAdresaFirme1", "txtTelefoni1", "txtEmail1", "txtWeb", "lblTekRac1", "lblTekRac2"}) {
-        s8.tekst(s(o), 3200, y, 4500, 250, QString(), font(9));
-        y += 260;
-    }
-    const char* lbl8[] = {"Mati~ni broj:", "Reg. broj:", "[ifra del.:", "PIB:", "PEPDV:"};
-    const char* val8[] = {"txtMaticniBroj1", "txtRegistarskiBroj1", "txtSifraDelatnosti1",
-                          "txtPoreskiBroj1", "txtPDVBroj1"};
-    for (int i = 0; i < 5; ++i) {
-        s8.tekst(s("lblReg1") + QString::number(i + 1), 7850, 500 + i * 280, 1300, 260, s(lbl8[i]),
-                 font(9));
-        s8.tekst(s(val8[i]), 9200, 500 + i * 280, 1700, 260, QString(), font(9, true));
-    }
-    Objekat& iso = s8.tekst(s("txtISOOznaka"), 9000, 80, 1900, 220, QString(), font(8));
-    iso.poravnanje = Poravnanje::Desno;
-
+    Memorandum(r);
     red(r.dodajSekciju(s("secTR3"), Oblast::ZaglavljeIzvestaja, 260), "lblTekRac3", 3200, 7700, "",
         9);
     red(r.dodajSekciju(s("secTR4"), Oblast::ZaglavljeIzvestaja, 260), "lblTekRac4", 3200, 7700, "",
@@ -448,6 +401,56 @@ void pomeriRptIRDorazo(Izvestaj& r, std::initializer_list<const char*> imena, in
 
 }  // namespace
 
+void Memorandum(Izvestaj& r) {
+    Sekcija& h = r.dodajSekciju(s("secHederSaSlikom"), Oblast::ZaglavljeIzvestaja, 1050);
+    h.slika(s("pctHeder"), QString(), 0, 0, 10800, 975);
+
+    // Small-logo letterhead.
+    Sekcija& s1 = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 1465);
+    s1.slika(s("Picture1"), QString(), 0, 0, 3780, 1080);
+    s1.okvir(s("Box1"), 0, 0, 3900, 1400);
+    s1.okvir(s("Box2"), 3950, 0, 3800, 1400);
+    s1.okvir(s("Box3"), 7800, 0, 3150, 1400);
+    int y = 60;
+    for (const char* o : {"txtAdresaFirme", "txtTelefoni", "txtEmail", "lblTekRac"}) {
+        s1.tekst(s(o), 4000, y, 3700, 300, QString(), font(9)).mozeRasti = false;
+        y += 320;
+    }
+    const char* lbl1[] = {
+        "Mati~ni broj:", "Registarski broj:", "[ifra delatnosti:", "PIB:", "PEPDV:"};
+    const char* val1[] = {"txtMaticniBroj", "txtRegistarskiBroj", "txtSifraDelatnosti",
+                          "txtPoreskiBroj", "txtPDVBroj"};
+    for (int i = 0; i < 5; ++i) {
+        s1.tekst(s("lblReg") + QString::number(i + 1), 7850, 40 + i * 260, 1500, 250, s(lbl1[i]),
+                 font(8));
+        s1.tekst(s(val1[i]), 9400, 40 + i * 260, 1500, 250, QString(), font(8, true));
+    }
+
+    // Tall-logo letterhead.
+    Sekcija& s8 = r.dodajSekciju(s("Section8"), Oblast::ZaglavljeIzvestaja, 2170);
+    s8.slika(s("pctVisoka"), QString(), 0, 100, 3000, 1800);
+    s8.okvir(s("Box81"), 0, 50, 3100, 2050);
+    s8.okvir(s("Box82"), 3150, 50, 4600, 2050);
+    s8.okvir(s("Box83"), 7800, 50, 3150, 2050);
+    s8.tekst(s("txtNazivMaticneFirme"), 3200, 100, 4500, 400, QString(), font(16, true));
+    y = 520;
+    for (const char* o :
+         {"txtAdresaFirme1", "txtTelefoni1", "txtEmail1", "txtWeb", "lblTekRac1", "lblTekRac2"}) {
+        s8.tekst(s(o), 3200, y, 4500, 250, QString(), font(9));
+        y += 260;
+    }
+    const char* lbl8[] = {"Mati~ni broj:", "Reg. broj:", "[ifra del.:", "PIB:", "PEPDV:"};
+    const char* val8[] = {"txtMaticniBroj1", "txtRegistarskiBroj1", "txtSifraDelatnosti1",
+                          "txtPoreskiBroj1", "txtPDVBroj1"};
+    for (int i = 0; i < 5; ++i) {
+        s8.tekst(s("lblReg1") + QString::number(i + 1), 7850, 500 + i * 280, 1300, 260, s(lbl8[i]),
+                 font(9));
+        s8.tekst(s(val8[i]), 9200, 500 + i * 280, 1700, 260, QString(), font(9, true));
+    }
+    Objekat& iso = s8.tekst(s("txtISOOznaka"), 9000, 80, 1900, 220, QString(), font(8));
+    iso.poravnanje = Poravnanje::Desno;
+}
+
 QString Logo(const Okruzenje& o, const char* bmp, const char* jpg) {
     if (!o.komLogo.isEmpty()) return QFileInfo(o.komLogo).isFile() ? o.komLogo : QString();
     return slika(o.slike, {bmp, jpg});
@@ -481,22 +484,15 @@ Izvestaj napravi(const report::Stope& stope, std::span<const Kolona> kolone) {
     return r;
 }
 
-void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
-    // Pictures; a missing file never fails the print.
+void PripremiMemorandum(Izvestaj& r, const Okruzenje& o) {
     const QString heder = slika(o.slike, {"Heder.bmp", "Heder.jpg"});
     r.objekat(s("pctHeder"))->putanja = heder;
     sakrij(r, "secHederSaSlikom", heder.isEmpty());
-    const QString futer = slika(o.slike, {"Futer.bmp", "Futer.jpg"});
-    r.objekat(s("pctFuter"))->putanja = futer;
-    sakrij(r, "secPageFooter", futer.isEmpty());
     r.objekat(s("Picture1"))->putanja = Logo(o, "Logo.bmp", "Logo.jpg");
     r.objekat(s("pctVisoka"))->putanja = Logo(o, "LogoVisoki.bmp", "LogoVisoki.jpg");
-    r.objekat(s("pctOkvir"))->putanja = slika(o.slike, {"Kvadrat.bmp", "Kvadrat.jpg"});
     Objekat* iso = r.objekat(s("txtISOOznaka"));
     iso->tekst = o.isoOznaka;
     if (o.isoOznaka.isEmpty()) iso->vidljiv = false;
-
-    // Blocks to the left or right.
     if (o.logoPozicija == s("DESNO")) {
         pomeriRptIRDorazo(r, {"pctVisoka"}, 8010);
         pomeriRptIRDorazo(r, {"lblReg11", "lblReg12", "lblReg13", "lblReg14", "lblReg15"}, 240);
@@ -508,6 +504,17 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
         pomeriRptIRDorazo(r, {"Box83"}, 0);
         pomeriRptIRDorazo(r, {"Box81"}, 7850);
     }
+}
+
+void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
+    // Pictures; a missing file never fails the print.
+    PripremiMemorandum(r, o);
+    const QString futer = slika(o.slike, {"Futer.bmp", "Futer.jpg"});
+    r.objekat(s("pctFuter"))->putanja = futer;
+    sakrij(r, "secPageFooter", futer.isEmpty());
+    r.objekat(s("pctOkvir"))->putanja = slika(o.slike, {"Kvadrat.bmp", "Kvadrat.jpg"});
+
+    // Blocks to the left or right.
     if (o.pozicijaKupca.toUpper() == s("DESNO")) {
         pomeriRptIRDorazo(r,
                           {"lblRacun", "lblMesto", "lblDatumIzdavanja", "lblRokPlacanja", "lblDPO",

@@ -35,6 +35,14 @@ Okruzenje IzSesije();
 // the two files in the pictures folder.
 QString Logo(const Okruzenje& o, const char* bmp, const char* jpg);
 
+// The letterheads the offer layouts share: the header picture secHederSaSlikom, the small-logo
+// Section1 and the tall-logo Section8 (pctVisoka, txtNazivMaticneFirme, lblTekRac1, lblTekRac2,
+// txtISOOznaka).
+void Memorandum(report::Izvestaj& r);
+// Their pictures (a missing file never fails the print), the ISO mark (hidden when empty) and
+// the "LOGO POZICIJA" moves.
+void PripremiMemorandum(report::Izvestaj& r, const Okruzenje& o);
+
 // A column of the lines: headings, label, field, source, left, width, number format.
 struct Kolona {
     const char* naslov;
