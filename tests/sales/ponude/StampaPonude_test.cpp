@@ -18,7 +18,9 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/SrpskiLokal.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/modRs.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 
@@ -26,6 +28,7 @@
 #include <QImage>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace zorel;
 
@@ -135,12 +138,13 @@ class StampaPonudeDb : public test::BazaTest {
                     {{s("n"), s(n)}, {s("z"), zipn}});
     }
     // The register's single print under the layout value; the page handed over.
-    Stampano stampaj(const char* tip) {
+    Stampano stampaj(const char* tip, const std::function<void(F_Ponuda_Lista&)>& pre = {}) {
         sesija().strTipIR = s(tip);
         predato.clear();
         F_Ponuda_Lista f;
         f.Ucitaj();
         EXPECT_EQ(f.tekuciId(), zipn);
+        if (pre) pre(f);
         f.StampajJednu();
         EXPECT_EQ(f.gridStavki()->currentIndex().row(), 0);
         return predato.empty() ? Stampano{} : predato.back();
@@ -217,6 +221,43 @@ TEST_F(StampaPonudeDb, NapomenaPoIzgledu) {
         EXPECT_EQ(p["txtNapomena"] != s("-"), c.tekst) << c.tip << " " << c.napomena;
         if (c.tekst) EXPECT_EQ(p["txtNapomena"], s(c.napomena));
     }
+}
+
+// The firm's accounts by routine (TIP 3 only those of an ordinal above 0); the lines in the
+// order the line grid shows them.
+TEST_F(StampaPonudeDb, RacuniIRedosledStavki) {
+    const int banka =
+        id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('B', 'Banka A') "
+           "RETURNING Pl_Id");
+    for (const auto& [broj, rb] : {std::pair{"160-1", 0}, {"205-2", 1}, {"330-3", 2}})
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Tr_Broj, Tr_Red_Br) SELECT :b, "
+                      "Pl_Id, :n, :r FROM Komitenti WHERE Kom_Id = 1"),
+                    {{s("b"), banka}, {s("n"), s(broj)}, {s("r"), rb}});
+    struct Slucaj {
+        const char* tip;
+        const char* objekat;
+        const char* tekst;
+    };
+    const Slucaj slucajevi[] = {
+        {"TIP 1", "lblTekRac1", "Tek. rač.:160-1:Banka A"},
+        {"TIP 1", "lblTekRac2", "205-2:Banka A"},
+        {"PLEVA", "lblTekRac1", "Tek. rač.:160-1:Banka A"},
+        {"TIP 2", "lblTekRac", "Tek. rač.:160-1:Banka A"},
+        {"KRESIN", "lblTekRac", "Tekući račun:160-1;Banka A"},
+        {"TIP 3", "txtTR", "205-2, Banka A"},
+        {"TIP 3", "txtTR2", "330-3, Banka A"},
+    };
+    for (const Slucaj& c : slucajevi)
+        EXPECT_EQ(stampaj(c.tip)[c.objekat].trimmed(), QString::fromUtf8(c.tekst))
+            << c.tip << " " << c.objekat;
+    EXPECT_FALSE(stampaj("PLEVA")["lblTekRac2"].contains(s("205-2")));
+
+    const Stampano p = stampaj("TIP 1", [](F_Ponuda_Lista& f) {
+        f.rsStavke().setSort(s("Sipn_Red_Br DESC"));
+        modRs::ModelGrida(f.gridStavki())->osvezi();
+    });
+    EXPECT_EQ(p.sve("fldRbr"), (std::vector<QString>{s("2"), s("1")}));
 }
 
 // "ZALMO" drops the number's leading zeros in the Latin-or-Cyrillic routine only; "TIP 2" and
