@@ -44,8 +44,8 @@ void ponudeILinije(const QSqlDatabase& db) {
     }
     const int prvi = Sql::skalar(db, s("SELECT MIN(Zipn_Id) FROM Zi_Pon")).toInt();
     VisestrukiUpis st(db, s("Si_Pon"),
-                      {s("Zipn_Id"), s("Sipn_Red_Br"), s("Rob_Id"), s("Por_Id"),
-                       s("Sipn_Kolicina"), s("Sipn_Cena"), s("Sipn_Rabat")});
+                      {s("Zipn_Id"), s("Sipn_Red_Br"), s("Rob_Id"), s("Por_Id"), s("Sipn_Kolicina"),
+                       s("Sipn_Cena"), s("Sipn_Rabat")});
     for (int i = 0; i < kPonuda; ++i) {
         st.dodaj({prvi + i, 1, rob, 4, 3.333, 99.99, 12.5});
         st.dodaj({prvi + i, 2, rob, 4, 2.5, 99.99, 0.0});

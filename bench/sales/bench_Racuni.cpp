@@ -43,6 +43,7 @@ bool meriRobneAvanse(const Motor& m);     // bench_RobniAvansi.cpp
 bool meriPeriferiju(const Motor& m);      // bench_Periferija.cpp
 bool meriPisma(const Motor& m);           // bench_Pisma.cpp
 bool meriKassu(const Motor& m);           // bench_Kassa.cpp
+bool meriPonude(const Motor& m);          // bench_Ponude.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -422,6 +423,6 @@ int main(int argc, char** argv) {
                deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra) &&
                deo("stampa", meriStampu) && deo("avansi", meriAvanse) &&
                deo("robni_avansi", meriRobneAvanse) && deo("periferija", meriPeriferiju) &&
-               deo("pisma", meriPisma) && deo("kassa", meriKassu);
+               deo("pisma", meriPisma) && deo("kassa", meriKassu) && deo("ponude", meriPonude);
     });
 }
