@@ -181,15 +181,15 @@ TEST_F(ProgramRegistriDb, RezervacijeSvihVlasnika) {
         {V::RacuniBezOtpremnice, {s("Izlazni racuni")}},
         {V::NeproknjizeneOtpremnice, {s("Otpremnice")}},
         {V::Predracuni, {}},
-        {V::Porudzbine, {}},
+        {V::Porudzbine, {s("Porudzbe")}},
     };
     for (const auto& [v, nazivi] : ocekivane) {
         QStringList imaju;
         for (const Rezervacije::Izvor& i : Rezervacije::izvori(v)) imaju << i.naziv;
         EXPECT_EQ(imaju, nazivi) << int(v);
     }
-    // The lines of pre-invoices and customer orders are still to come.
-    for (const Ceka& c : {Ceka{"Predracuni", "Si_Pred"}, Ceka{"Porudzbine", "Si_Por"}})
+    // The lines of pre-invoices are still to come.
+    for (const Ceka& c : {Ceka{"Predracuni", "Si_Pred"}})
         EXPECT_FALSE(postoji(c)) << c.vrsta << ": register its reservations";
 
     const int a = roba("A");
