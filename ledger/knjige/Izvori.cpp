@@ -1,6 +1,7 @@
 // The trade-book sources over this folder's and the stock folder's tables: the manual rows
 // (1), the summary transfers received (3), the transfers in no summary transfer received (4) and
-// sent (5), the posted stock value corrections (7) and the price levellings (8).
+// sent (5), the posted stock value corrections (7), the price levellings (8), the write-offs
+// (17), the shortages (18) and the surpluses (19).
 #include "ledger/knjige/IzvoriTK.h"
 
 namespace zorel::ledger::knjige {
@@ -103,6 +104,46 @@ void registrujIzvore() {
                    "COALESCE(z.Zniv_Ident, 0) = 0) GROUP BY z.Zniv_Id, z.Zniv_Datum, "
                    "z.Zniv_Br_Dok");
     });
+    // A write-off takes its selling value off the store.
+    IzvoriTK::registruj(17, [](const IzvoriTK::Opcije&) -> QString {
+        return QStringLiteral(
+                   "SELECT 0 AS Tk_Id, z.Zrh_Id AS Id, z.Zrh_Datum AS Datum, 'Rashod br. ' || ") +
+               IzvoriTK::tekst(QStringLiteral("z.Zrh_Br_Dok")) +
+               QStringLiteral(
+                   " AS Opis, -SUM(COALESCE(s.Srh_Kolicina, 0) * COALESCE(s.Srh_Prod_Cena, 0)) "
+                   "AS Zaduzenje, 0 AS Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, "
+                   "z.Zrh_Datum AS Datum_Sort FROM Zag_Rash z JOIN Stv_Rash s ON s.Zrh_Id = "
+                   "z.Zrh_Id WHERE z.Zlg_Id = :ZlgId AND z.Zrh_Datum >= :GodOd AND z.Zrh_Datum < "
+                   ":GodDo GROUP BY z.Zrh_Id, z.Zrh_Datum, z.Zrh_Br_Dok");
+    });
+    // A shortage takes off, a surplus charges, the selling value of its goods and products.
+    const auto popis = [](const char* zag, const char* stv, const char* z, const char* s,
+                          const char* opis, const char* znak) -> IzvoriTK::Upit {
+        const auto l = [](const char* t) { return QLatin1String(t); };
+        const QString zId = l(z) + QStringLiteral("_Id");
+        const QString datum = QStringLiteral("z.") + l(z) + QStringLiteral("_Datum");
+        const QString brDok = QStringLiteral("z.") + l(z) + QStringLiteral("_Br_Dok");
+        const QString sql =
+            QStringLiteral("SELECT 0 AS Tk_Id, z.") + zId + QStringLiteral(" AS Id, ") + datum +
+            QStringLiteral(" AS Datum, '") + l(opis) + QStringLiteral("' || ") +
+            IzvoriTK::tekst(brDok) + QStringLiteral(" AS Opis, ") + l(znak) +
+            QStringLiteral("SUM(COALESCE(s.") + l(s) +
+            QStringLiteral("_Kolicina, 0) * COALESCE(s.") + l(s) +
+            QStringLiteral(
+                "_Prod_Cena, 0)) AS Zaduzenje, 0 AS Razduzenje, NULL AS Datum_Uplate, NULL AS "
+                "Iznos_Uplate, ") +
+            datum + QStringLiteral(" AS Datum_Sort FROM ") + l(zag) + QStringLiteral(" z JOIN ") +
+            l(stv) + QStringLiteral(" s ON s.") + zId + QStringLiteral(" = z.") + zId +
+            QStringLiteral(
+                " JOIN Roba r ON r.Rob_Id = s.Rob_Id JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id "
+                "WHERE t.Tr_Oznaka IN ('PRO', 'ROB') AND z.Zlg_Id = :ZlgId AND ") +
+            datum + QStringLiteral(" >= :GodOd AND ") + datum +
+            QStringLiteral(" < :GodDo GROUP BY z.") + zId + QStringLiteral(", ") + datum +
+            QStringLiteral(", ") + brDok;
+        return [sql](const IzvoriTK::Opcije&) { return sql; };
+    };
+    IzvoriTK::registruj(18, popis("Zag_Manjak", "Stv_Manjak", "Zma", "Sma", "Manjak br. ", "-"));
+    IzvoriTK::registruj(19, popis("Zag_Visak", "Stv_Visak", "Zvi", "Svi", "Vi{ak br. ", ""));
 }
 
 }  // namespace zorel::ledger::knjige

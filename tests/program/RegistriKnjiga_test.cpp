@@ -183,7 +183,7 @@ TEST_F(RegistriKnjigaDb, PdvKnjigeIPocetnoStanje) {
                                          {s("RASH"), V::Izlazni},
                                          {s("UR"), V::Ulazni}}));
 
-    EXPECT_EQ(IzvoriTK::brojevi(), (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10}));
+    EXPECT_EQ(IzvoriTK::brojevi(), (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 17, 18, 19}));
     const int zlg =
         id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Maloprodaja) VALUES (1, "
              "'Prodavnica', -1) RETURNING Zlg_Id"));

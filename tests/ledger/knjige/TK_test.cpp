@@ -597,3 +597,60 @@ TEST_F(TKDb, PocetnoStanje) {
     rs.MoveFirst();
     EXPECT_NEAR(rs.value(s("Zaduzenje")).toDouble(), 3.333 * 149.99 + 1, 1e-9);
 }
+
+// Write-offs, shortages and surpluses of the store: a write-off and a shortage take their selling
+// value off, a surplus charges it; a shortage or surplus counts only goods and products (a
+// service line stays out, a document of services only gives no row); a write-off from loan (no
+// location) and another store's documents stay out.
+TEST_F(TKDb, RashodiManjkoviIViskovi) {
+    const int usluga =
+        upisi(s("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, "
+                "1, 'U1', 'Usluga') RETURNING Rob_Id"));
+    const int proizvod =
+        upisi(s("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES "
+                "(1, 2, 'P1', 'Proizvod') RETURNING Rob_Id"));
+    struct Stavka {
+        int rob;
+        double kol, cena;
+    };
+    const auto dokument = [&](const char* zag, const char* stv, const char* z, const char* sp,
+                              int lager, const QDateTime& datum, const char* br,
+                              std::vector<Stavka> stavke) {
+        const QString zz = QLatin1String(z);
+        const int id = upisi(
+            s("INSERT INTO ") + QLatin1String(zag) + s(" (Kom_Id, Zlg_Id, ") + zz + s("_Br_Dok, ") +
+                zz + s("_Datum) VALUES (1, :l, :b, :d) RETURNING ") + zz + s("_Id"),
+            {{s("l"), lager > 0 ? QVariant(lager) : QVariant()}, {s("b"), s(br)}, {s("d"), datum}});
+        const QString ss = QLatin1String(sp);
+        for (const Stavka& st : stavke)
+            izvrsi(s("INSERT INTO ") + QLatin1String(stv) + s(" (") + zz + s("_Id, Rob_Id, ") + ss +
+                       s("_Kolicina, ") + ss + s("_Prod_Cena) VALUES (:i, :r, :k, :c)"),
+                   {{s("i"), id}, {s("r"), st.rob}, {s("k"), st.kol}, {s("c"), st.cena}});
+    };
+    dokument("Zag_Rash", "Stv_Rash", "Zrh", "Srh", zlg, dan(2026, 3, 1), "R-1",
+             {{robId, 3.333, 99.99}, {usluga, 1, 0.01}});
+    dokument("Zag_Rash", "Stv_Rash", "Zrh", "Srh", 0, dan(2026, 3, 1), "R-REV", {{robId, 1, 50}});
+    dokument("Zag_Rash", "Stv_Rash", "Zrh", "Srh", drugi, dan(2026, 3, 1), "R-2", {{robId, 1, 50}});
+    dokument("Zag_Manjak", "Stv_Manjak", "Zma", "Sma", zlg, dan(2026, 3, 2), "M-1",
+             {{robId, 3.333, 139.99}, {proizvod, 0.5, 10.01}, {usluga, 2, 100}});
+    dokument("Zag_Manjak", "Stv_Manjak", "Zma", "Sma", zlg, dan(2026, 3, 2), "M-U",
+             {{usluga, 2, 100}});
+    dokument("Zag_Visak", "Stv_Visak", "Zvi", "Svi", zlg, dan(2026, 3, 3), "V-1",
+             {{robId, 1.25, 149.99}, {usluga, 1, 100}});
+    dokument("Zag_Visak", "Stv_Visak", "Zvi", "Svi", drugi, dan(2026, 3, 3), "V-2",
+             {{robId, 1, 10}});
+    dokument("Zag_Manjak", "Stv_Manjak", "Zma", "Sma", zlg, dan(2025, 12, 31), "M-0",
+             {{robId, 1, 10}});
+
+    RecordSet rs = knjiga(QDate(2026, 1, 1), QDate(2026, 12, 31));
+    EXPECT_EQ(redovi(rs, kPolja), (QStringList{s("1|01.03|Rashod br. R-1|-333.28|0.00||-333.28"),
+                                               s("2|02.03|Manjak br. M-1|-471.59|0.00||-804.87"),
+                                               s("3|03.03|Vi{ak br. V-1|187.49|0.00||-617.38")}));
+    const std::vector<double> zaduzenja{-(3.333 * 99.99 + 0.01), -(3.333 * 139.99 + 0.5 * 10.01),
+                                        1.25 * 149.99};
+    rs.MoveFirst();
+    for (double z : zaduzenja) {
+        EXPECT_NEAR(rs.value(s("Zaduzenje")).toDouble(), z, 1e-9);
+        rs.MoveNext();
+    }
+}
