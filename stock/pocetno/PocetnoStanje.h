@@ -22,7 +22,8 @@ struct StavkaPocetnogStanja {
     int id = 0, zpsId = 0, robId = 0, porId = 0;
     double kolicina = 0, prosCen = 0, prodCen = 0;
     QString robSifra, robStaraSifra, robNaziv, robJm, sbBroj;
-    double vrednost = 0;  // quantity x average (the list)
+    double vrednost = 0;          // quantity x average (the list)
+    double prodajnaVrednost = 0;  // quantity x selling price (the list)
 };
 
 extern const std::span<const dokument::Polje<PocetnoStanje>> kPocetnoStanje;

@@ -54,7 +54,8 @@ Sql::Vezivanja tipIGrupaPs(const PozivProcedure& p) {
 const char* const kStavkePs =
     "SELECT s.Sps_Id, s.Zps_Id, s.Rob_Id, s.Por_Id, s.Sps_Kolicina, s.Sps_Pros_Cen, "
     "s.Sps_Prod_Cen, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_NAZIV AS Rob_Naziv, jm.Jm_Oznaka AS "
-    "Rob_Jm, s.Sps_Kolicina * s.Sps_Pros_Cen AS Vrednost, sb.Sb_Broj FROM Stv_Ps s JOIN Roba r "
+    "Rob_Jm, s.Sps_Kolicina * s.Sps_Pros_Cen AS Vrednost, s.Sps_Kolicina * s.Sps_Prod_Cen AS "
+    "Prodajna_Vrednost, sb.Sb_Broj FROM Stv_Ps s JOIN Roba r "
     "ON r.Rob_Id = s.Rob_Id LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = r.Jm_Id LEFT JOIN (SELECT "
     "p.Sbp_Ident, b.Rob_Id, b.Sb_Broj FROM Serijski_Brojevi_Promene p JOIN Serijski_Brojevi b ON "
     "b.Sb_Id = p.Sb_Id JOIN Dokument d ON d.Dok_Id = p.Dok_Id WHERE d.Dok_Oznaka = 'PS') sb ON "

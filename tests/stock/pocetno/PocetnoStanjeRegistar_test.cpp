@@ -11,7 +11,7 @@
 #include "stock/pocetno/F_ZPS_List.h"
 #include "stock/pocetno/clsSPS.h"
 #include "stock/pocetno/clsZPS.h"
-#include "tests/stock/nivelacije/Lager.h"
+#include "tests/stock/pocetno/PocetnoStanjeTest.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
@@ -27,33 +27,14 @@ using namespace zorel;
 
 namespace {
 
-class PocetnoStanjeRegistarDb : public test::LagerDb {
+class PocetnoStanjeRegistarDb : public test::PocetnoStanjeEkranDb {
   protected:
     void TearDown() override {
         Modalno::postaviRukovaoca({});
         sesija().blnServisniRezim = false;
         sesija().blnJednosmernoKnjizenje = false;
         sesija().blnPotpunoZakljucavanje = false;
-        LagerDb::TearDown();
-    }
-    int zaglavljePS(int godina, int redBr) {
-        clsZPS z;
-        z.lngZlgId = lager;
-        z.lngRbr = redBr;
-        z.datDatum = QDateTime(QDate(godina, 1, 1), QTime(0, 0));
-        const int id = z.Dodaj();
-        EXPECT_GT(id, 0);
-        return id;
-    }
-    int stavkaPS(int zpsId, int robId, double kolicina, double pros, double prod) {
-        clsSPS st;
-        st.lngRobId = robId;
-        st.dblKolicina = kolicina;
-        st.dblProsCen = pros;
-        st.dblProdCen = prod;
-        const int id = st.Dodaj(zpsId);
-        EXPECT_GT(id, 0);
-        return id;
+        PocetnoStanjeEkranDb::TearDown();
     }
     int knj(int zps) {
         return id(s("SELECT Zps_Knj FROM Zag_Ps WHERE Zps_Id = :z"), {{s("z"), zps}});
