@@ -13,7 +13,7 @@
 //
 //   bench_stock [--dokumenata=N] [--samo-knjizenje | --samo-izbor | --samo-dnevnik |
 //                --samo-kartica | --samo-rekonstrukcija | --samo-prenosnice | --samo-zbirne |
-//                --samo-pocetno]
+//                --samo-pocetno | --samo-manjak]
 //               [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
@@ -21,6 +21,7 @@
 #include "bench/stock/Dnevnik.h"
 #include "bench/stock/Izbor.h"
 #include "bench/stock/Kartica.h"
+#include "bench/stock/Korekcije.h"
 #include "bench/stock/PocetnoStanje.h"
 #include "bench/stock/Prenosnice.h"
 #include "bench/stock/Trebovanja.h"
@@ -430,6 +431,7 @@ int main(int argc, char** argv) {
          samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false,
          samoOdjava = false, samoPrenosnice = false, samoZbirne = false, samoPocetno = false,
          samoTrebovanja = false, samoRegistarPrenosnica = false, samoRegistarTrebovanja = false;
+         samoTrebovanja = false, samoRegistarPrenosnica = false, samoManjak = false;
     QString motor;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
@@ -449,6 +451,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-trebovanja") == 0) samoTrebovanja = true;
         if (std::strcmp(argv[i], "--samo-registar-prenosnica") == 0) samoRegistarPrenosnica = true;
         if (std::strcmp(argv[i], "--samo-registar-trebovanja") == 0) samoRegistarTrebovanja = true;
+        if (std::strcmp(argv[i], "--samo-manjak") == 0) samoManjak = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -469,6 +472,7 @@ int main(int argc, char** argv) {
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava &&
                          !samoPrenosnice && !samoZbirne && !samoPocetno && !samoTrebovanja &&
                          !samoRegistarPrenosnica && !samoRegistarTrebovanja;
+                         !samoRegistarPrenosnica && !samoManjak;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {
@@ -488,6 +492,7 @@ int main(int argc, char** argv) {
                 ++greske;
             if ((sve || samoRegistarTrebovanja) && !bench::izmeriRegistarTrebovanja(ime, baza))
                 ++greske;
+            if ((sve || samoManjak) && !bench::izmeriManjak(ime, baza)) ++greske;
         };
         if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");

@@ -1,5 +1,7 @@
 #include "stock/korekcije/DokumentKorekcije.h"
 
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
+
 #include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -279,6 +281,9 @@ bool DokumentKorekcije::knjiziStavke(int id) {
     if (z.zlgId <= 0 && vrsta_.bezLagera) return true;  // from loan or use: journal and flag
     std::vector<StavkaKorekcije> stavke = Stavke();
     if (vrsta_.nivelacija && !nivelisi(z, stavke)) return false;
+    // The positions of the lines' articles read at once, after the levelling has written its.
+    const PozicijeZaKnjizenje pozicije(z.zlgId, QLatin1String(vrsta_.stavke),
+                                       kolonaKorekcije(vrsta_, "_Id"), id);
     for (StavkaKorekcije& st : stavke) {
         clsSLG slg;
         if (vrsta_.ulaz) {
@@ -327,6 +332,8 @@ bool DokumentKorekcije::rasknjiziStavke(int id) {
     Korekcija z;
     if (!ucitaj(id, z)) return false;
     if (z.zlgId > 0) {
+        const PozicijeZaKnjizenje pozicije(z.zlgId, QLatin1String(vrsta_.stavke),
+                                           kolonaKorekcije(vrsta_, "_Id"), id);
         for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
             if (!vrsta_.ulaz && jeUslugaKorekcije(rsSlista)) continue;
             const StavkaKorekcije st = zapis::izReda(rsSlista, poljaStavkeKorekcije(kod_));
