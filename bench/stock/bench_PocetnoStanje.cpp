@@ -2,10 +2,14 @@
 // posted and unposted through clsZPS against the same positions, journal row and flag written
 // raw in one transaction (and taken back raw); then, over 200,000 card rows of the year before
 // (a fixture card source), s_Zag_Ps_Napravi against the same header and lines written raw from
-// the rows summed per article. Goal: within 3 times.
+// the rows summed per article. Goal: within 3 times. The line screen opened on the 20,000-line
+// opening stock against the raw query of its lines (goal within 2 times), and the catalogue of
+// 20,000 articles transferred into an empty opening stock against the same lines inserted raw
+// (goal within 3 times).
 #include "bench/stock/PocetnoStanje.h"
 
 #include "bench/Merenja.h"
+#include "core/Modalno.h"
 #include "core/modBaza.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
@@ -14,6 +18,7 @@
 #include "data/Transakcija.h"
 #include "data/Upisnik.h"
 #include "stock/kartica/IzvoriKartice.h"
+#include "stock/pocetno/F_SPS.h"
 #include "stock/pocetno/clsZPS.h"
 
 #include <QElapsedTimer>
@@ -102,6 +107,89 @@ int zaglavljeBenchPS(const QSqlDatabase& db, int zlg, int godina, const std::vec
 
 double sekunde(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
 
+// The line screen opened on the opening stock against the raw query of its lines, then the
+// catalogue transferred into an empty one against the same lines inserted raw. False when
+// they do not agree.
+bool ekranStavkiBenchPS(const QSqlDatabase& db, int zlg, int z, int godina, const char* motor) {
+    QElapsedTimer tm;
+    int prikazano = 0;
+    double ekran = 0;
+    {
+        tm.start();
+        F_SPS f;
+        f.lngZpsId = z;
+        f.Show();
+        ekran = sekunde(tm);
+        prikazano = f.brojRedova();
+    }
+    tm.restart();
+    const RecordSet sirove = Sql::upit(
+        db,
+        s("SELECT s.Sps_Id, s.Rob_Id, s.Sps_Kolicina, s.Sps_Pros_Cen, s.Sps_Prod_Cen, r.Rob_Sifra, "
+          "r.Rob_Stara_Sifra, r.Rob_NAZIV, s.Sps_Kolicina * s.Sps_Pros_Cen AS Vrednost FROM Stv_Ps "
+          "s JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE s.Zps_Id = :z ORDER BY r.Rob_Sifra"),
+        {{s("z"), z}});
+    const double sirovEkran = sekunde(tm);
+
+    std::printf("  F_SPS (%d / %d stavki): %8.3f s, sirov upit %8.3f s: odnos %.2f; cilj <= 2\n",
+                prikazano, sirove.RecordCount(), ekran, sirovEkran, ekran / sirovEkran);
+
+    const auto novo = [&] {
+        return Sql::skalar(db,
+                           s("INSERT INTO Zag_Ps (Kom_Id, Zlg_Id, Zps_Red_Br, Zps_Datum) VALUES "
+                             "(1, :z, 2, :d) RETURNING Zps_Id"),
+                           {{s("z"), zlg}, {s("d"), QDate(godina, 1, 1).startOfDay()}})
+            .toInt();
+    };
+    const int prazno = novo();
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    double prebacivanje = 0;
+    {
+        F_SPS f;
+        f.lngZpsId = prazno;
+        f.Show();
+        tm.restart();
+        f.PrebaciSifarnik();
+        prebacivanje = sekunde(tm);
+    }
+    Modalno::postaviRukovaoca({});
+    const int prebaceno =
+        Sql::skalar(db, s("SELECT COUNT(*) FROM Stv_Ps WHERE Zps_Id = :z"), {{s("z"), prazno}})
+            .toInt();
+    const int sirovo = novo();
+    tm.restart();
+    {
+        Transakcija t(db);
+        const RecordSet robe = Sql::upit(db, s("SELECT Rob_Id, Por_Id FROM Roba r JOIN "
+                                               "Tipovi_Roba t ON t.Tr_Id = r.Tr_Id WHERE "
+                                               "r.Kom_Id = 1 AND t.Tr_Oznaka <> 'USL'"));
+        QSqlQuery l(db);
+        l.prepare(
+            s("INSERT INTO Stv_Ps (Zps_Id, Rob_Id, Por_Id, Sps_Kolicina, Sps_Pros_Cen, "
+              "Sps_Prod_Cen) VALUES (:z, :r, :p, 0, 0, 0)"));
+        RecordSet r = robe;
+        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+            l.bindValue(0, sirovo);
+            l.bindValue(1, r.value(s("Rob_Id")));
+            l.bindValue(2, r.value(s("Por_Id")));
+            izvrsiBenchPS(l);
+        }
+        t.Potvrdi();
+    }
+    const double sirovoPrebacivanje = sekunde(tm);
+    const int sirovih =
+        Sql::skalar(db, s("SELECT COUNT(*) FROM Stv_Ps WHERE Zps_Id = :z"), {{s("z"), sirovo}})
+            .toInt();
+    std::printf(
+        "  Prebacivanje sifarnika (%d / %d stavki): %8.3f s, sirovo %8.3f s: odnos %.2f; cilj "
+        "<= 3\n",
+        prebaceno, sirovih, prebacivanje, sirovoPrebacivanje, prebacivanje / sirovoPrebacivanje);
+    const bool ok =
+        prikazano == sirove.RecordCount() && prebaceno == sirovih && prebaceno == kArtikalaBenchPS;
+    if (!ok) std::fprintf(stderr, "%s: ekran stavki i sirovi upiti se ne slazu\n", motor);
+    return ok;
+}
+
 }  // namespace
 
 bool izmeriPocetnoStanje(const char* motor, const std::function<QString(const char*)>& novaBaza) {
@@ -187,6 +275,8 @@ bool izmeriPocetnoStanje(const char* motor, const std::function<QString(const ch
                     sirovoKnjizenje, knjizenje / sirovoKnjizenje);
         std::printf("  Rasknjizi: %8.3f s, sirovo %8.3f s: odnos %.2f; cilj <= 3\n", rasknjizenje,
                     sirovoRasknjizenje, rasknjizenje / sirovoRasknjizenje);
+
+        ok = ekranStavkiBenchPS(db, zlg, z, godina, motor) && ok;
 
         // Making the next year's opening stock from the card.
         Sql::izvrsi(db, s("DELETE FROM Stv_Ps"));

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QTableView>
 #include <cmath>
 #include <functional>
@@ -326,12 +327,19 @@ void F_SPS::PrebaciSifarnik() {
     RecordSet& rs = roba.rsLista;
     if (!rs.IsOpen()) return;
     uJednomKoraku([&] {
+        // The articles already on the opening stock, read once.
+        QSet<int> ima;
+        clsSPS postojece;
+        postojece.NapuniListu(lngZpsId);
+        RecordSet& p = postojece.rsLista;
+        if (!p.IsOpen()) return false;
+        for (p.MoveFirst(); !p.Eof(); p.MoveNext()) ima.insert(p.value(s("Rob_Id")).toInt());
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             const QString oznaka = DajTekstPolja(rs.value(s("Tr_Oznaka"))).trimmed();
             const int rob = rs.value(s("Rob_Id")).toInt();
-            if (oznaka.isEmpty() || oznaka == s("USL") || rob <= 0) continue;
-            if (clsSPS().Postoji(lngZpsId, rob)) continue;
+            if (oznaka.isEmpty() || oznaka == s("USL") || rob <= 0 || ima.contains(rob)) continue;
             if (!dodajLiniju(rob, rs.value(s("Por_Id")).toInt(), 0, 0, 0)) return false;
+            ima.insert(rob);
         }
         return true;
     });
