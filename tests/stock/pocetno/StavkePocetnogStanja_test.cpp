@@ -144,6 +144,28 @@ TEST_F(StavkePSDb, PrebacivanjeLagera) {
     EXPECT_EQ(linije(z), (QStringList{s("A1|3.333|99.99|139.99"), s("B1|2|10.01|0")}))
         << poslednja().toStdString();
     EXPECT_EQ(f.brojRedova(), 2);
+
+    // With a warehouse: only the positions it holds, at the position's balance.
+    const int mag =
+        id(s("INSERT INTO Magacini (Kom_Id, Mag_Red_Br, Mag_Naziv) VALUES (1, 1, "
+             "'M') RETURNING Mag_Id"));
+    Sql::izvrsi(
+        db(),
+        s("INSERT INTO Stavke_Magacina (Mag_Id, Slg_Id, Smag_Kol_Ul, Smag_Kol_Izl) SELECT :m, "
+          "Slg_Id, 1, 0 FROM Stv_Lag WHERE Rob_Id = :r"),
+        {{s("m"), mag}, {s("r"), b}});
+    clsZPS zm;
+    zm.lngZlgId = lager;
+    zm.lngMagId = mag;
+    zm.lngRbr = 8;
+    zm.datDatum = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+    const int z2 = zm.Dodaj();
+    ASSERT_GT(z2, 0);
+    F_SPS g;
+    g.lngZpsId = z2;
+    g.Show();
+    g.PrebaciLager();
+    EXPECT_EQ(linije(z2), QStringList{s("B1|2|10.01|0")});
 }
 
 // Zero lines go only after "Da"; the lager's positions are zeroed only in service mode and
