@@ -6,6 +6,7 @@
 #include "core/Modalno.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "masterdata/artikli/F_Roba_Izbor.h"
 #include "stock/pocetno/F_SPS.h"
 #include "stock/pocetno/clsSPS.h"
 #include "stock/pocetno/clsZPS.h"
@@ -332,6 +333,62 @@ TEST_F(StavkePSDb, ProknjizenoZakljucano) {
     f.findChild<QAction*>(s("tlbLista"))->trigger();
     EXPECT_TRUE(forme.contains(s("F_Kartica"))) << forme.join(u',').toStdString();
     EXPECT_GE(forme.size(), 2) << forme.join(u',').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The chooser of the business kind: books in a bookshop; with serial numbers (or "FARM") the
+// serial-number chooser follows for the new line; the line gets the chooser's tax rate.
+TEST_F(StavkePSDb, DodavanjePoVrstiDelatnosti) {
+    struct Slucaj {
+        const char* vrsta;
+        bool serijski;
+        QStringList forme;
+    } const slucajevi[] = {
+        {"", false, {s("F_Roba_Izbor")}},
+        {"", true, {s("F_Roba_Izbor"), s("F_Serijski_Brojevi_Izbor")}},
+        {"FARM", false, {s("F_Roba_Izbor"), s("F_Serijski_Brojevi_Izbor")}},
+        {"KNJIZARA", true, {s("F_Knjige_Izbor")}},
+    };
+    const int rob = roba(s("A1"));
+    const QString vrsta = sesija().strVrstaDelatnosti;
+    const bool serijski = sesija().blnSerijskiBrojevi;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.vrsta) + (c.serijski ? " serijski" : ""));
+        sesija().strVrstaDelatnosti = QLatin1String(c.vrsta);
+        sesija().blnSerijskiBrojevi = c.serijski;
+        const int z = zaglavljePS(2026, 7);
+        QStringList forme;
+        int ident = 0;
+        Modalno::postaviRukovaoca([&](QObject* o) {
+            forme << o->objectName();
+            if (auto* r = qobject_cast<F_Roba_Izbor*>(o)) {
+                r->rez.Rob_Id = rob;
+                r->rez.Por_Id = 4;
+            }
+            if (o->objectName() == s("F_Serijski_Brojevi_Izbor")) {
+                ident = o->property("lngIdent").toInt();
+                EXPECT_EQ(o->property("strDok").toString(), s("PS"));
+            }
+            return 0;
+        });
+        F_SPS f;
+        f.lngZpsId = z;
+        f.Show();
+        f.Komanda(s("Dodaj"));
+        EXPECT_EQ(forme, c.forme);
+        const bool knjizara = QLatin1String(c.vrsta) == QLatin1String("KNJIZARA");
+        EXPECT_EQ(f.brojRedova(), knjizara ? 0 : 1);
+        if (!knjizara) {
+            const int sps = f.vrednost(s("Sps_Id")).toInt();
+            EXPECT_EQ(id(s("SELECT Por_Id FROM Stv_Ps WHERE Sps_Id = :s"), {{s("s"), sps}}), 4);
+            EXPECT_EQ(ident, c.forme.size() > 1 ? sps : 0);
+        }
+    }
+    sesija().strVrstaDelatnosti = vrsta;
+    sesija().blnSerijskiBrojevi = serijski;
 }
 
 }  // namespace
