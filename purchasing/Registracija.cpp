@@ -15,11 +15,15 @@ void Registruj();
 namespace porudzbenice {
 void Registruj();
 }
+namespace predracuni {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
     ulazne::Registruj();
     porudzbenice::Registruj();
+    predracuni::Registruj();
     rptKalkulacije::registruj();
     modMetod::registruj(QStringLiteral("F_Ulazna_Kalkulacija"),
                         {[] { return new F_Ulazna_Kalkulacija; }, {QStringLiteral("Show")}});

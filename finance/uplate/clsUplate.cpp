@@ -147,6 +147,15 @@ bool clsUplate::Izmeni(int uplId, double duguje, double potrazuje) {
                                              broj("@Potrazuje", potrazuje)});
 }
 
+bool clsUplate::Premesti(int uplId, const DokumentUplate& d) {
+    return dba_.RunSP(s("s_Uplate_Premesti"),
+                      {ceo("@UplId", uplId), ceo("@ZurId", d.zurId), ceo("@ZirId", d.zirId),
+                       ceo("@PisId", d.pisId), ceo("@ZuprId", d.zuprId), ceo("@ZiprId", d.ziprId),
+                       ceo("@PazId", d.pazId), ceo("@ZuaId", d.zuaId), ceo("@ZiaId", d.ziaId),
+                       ceo("@ZimId", d.zimId), ceo("@RataId", d.rataId), ceo("@KreId", d.kreId),
+                       ceo("@ZokId", d.zokId), ceo("@ZatvId", d.zatvId)});
+}
+
 bool clsUplate::Brisi(int uplId) { return dba_.RunSP(s("s_Uplate_Brisi"), {ceo("@UplId", uplId)}); }
 
 void clsUplate::IzlistajDugovanja(const QDateTime& od, const QDateTime& doDat, int redBrOd,

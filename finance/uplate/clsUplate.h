@@ -59,6 +59,8 @@ class clsUplate {
               double dblPotrazuje, bool blnGlavnica, bool blnKamata);
     // False when the change failed (reported).
     bool Izmeni(int lngUplId, double dblDuguje, double dblPotrazuje);
+    // The link now pays that document alone; false when the move failed (reported).
+    bool Premesti(int lngUplId, const DokumentUplate& d);
     bool Brisi(int lngUplId);
     // The active firm's outgoing invoices whose linked receipts are more than 0.01 away from
     // their value; an empty date or an ordinal of 0 does not narrow.

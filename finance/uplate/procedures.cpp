@@ -1,4 +1,5 @@
 // The procedures of payment links.
+#include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/OpstiPlan.h"
 #include "data/Sql.h"
@@ -108,6 +109,26 @@ void registrujProcedure() {
         p.izvrsi(s("UPDATE Uplate SET Upl_Duguje = :Duguje, Upl_Potrazuje = :Potrazuje "
                    "WHERE Upl_Id = :UplId"),
                  {{s("Duguje"), duguje}, {s("Potrazuje"), potrazuje}, {s("UplId"), upl}});
+    });
+    // The link now pays the one document the ids name, within what that document has open.
+    regUplateProcedures("s_Uplate_Premesti", [](PozivProcedure& p) {
+        const int upl = p.pInt(s("@UplId"));
+        QStringList dodele;
+        Sql::Vezivanja v{{s("UplId"), upl}};
+        OtvorenoDokumenta::Dokument dok;
+        for (const auto& d : kDokumentiUplateProcedures) {
+            dodele << QLatin1String(d[0]) + s(" = :") + QLatin1String(d[1]);
+            v.push_back({QLatin1String(d[1]), p.pNull(s("@") + QLatin1String(d[1]))});
+            if (const int id = p.pInt(s("@") + QLatin1String(d[1])); id > 0 && dok.id == 0)
+                dok = {QLatin1String(d[0]), id};
+        }
+        const RecordSet bila = p.upit(s("SELECT COALESCE(Upl_Duguje, 0), COALESCE(Upl_Potrazuje, "
+                                        "0) FROM Uplate WHERE Upl_Id = :UplId"),
+                                      {{s("UplId"), upl}});
+        if (bila.Eof()) throw Greska(s("s_Uplate_Premesti"), s("Uplata ne postoji."));
+        OtvorenoDokumenta::Proveri(p.db(), dok, bila.value(0).toDouble(), bila.value(1).toDouble(),
+                                   s("s_Uplate_Premesti"));
+        p.izvrsi(s("UPDATE Uplate SET ") + dodele.join(s(", ")) + s(" WHERE Upl_Id = :UplId"), v);
     });
     regUplateProcedures("s_Uplate_Brisi", [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Uplate WHERE Upl_Id = :UplId"),

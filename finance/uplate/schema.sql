@@ -33,3 +33,6 @@ CREATE INDEX IX_Uplate_Rata ON Uplate (Rata_Id);
 -- @verzija 2
 -- The links of an advance, read for every advance of its book.
 CREATE INDEX IX_Uplate_Zia ON Uplate (Zia_Id);
+-- @verzija 3
+-- The links of a pre-invoice, summed for every row of the pre-invoice book.
+CREATE INDEX IX_Uplate_Zupr ON Uplate (Zupr_Id);

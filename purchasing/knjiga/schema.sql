@@ -13,3 +13,21 @@ CREATE INDEX IX_Tipovi_Ulaznih_Racuna_Neodbitni ON Tipovi_Ulaznih_Racuna (Tur_Ne
 -- The account of a cost type and its column of the purchase book.
 ALTER TABLE Tipovi_Ulaznih_Racuna ADD COLUMN Kon_Id INTEGER;
 ALTER TABLE Tipovi_Ulaznih_Racuna ADD COLUMN Tur_Kolona_U_PK INTEGER DEFAULT 0;
+-- @verzija 3
+-- Incoming pre-invoices: a supplier's pro-forma invoice, paid through payment links
+-- (Uplate.Zupr_Id) and covered by the book's entries (Zu_Rac.Zupr_Id).
+CREATE TABLE Zu_Pred (
+    Zupr_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
+    Zupr_Red_Br INTEGER,
+    Zupr_Br_Dok VARCHAR(15),
+    Zupr_Datum DATETIME,
+    Zupr_Datum_Prijema DATETIME,
+    Zupr_Valuta DATETIME,
+    Zupr_Vrednost DOUBLE PRECISION DEFAULT 0,
+    Zupr_Napomena VARCHAR(200),
+    Zupr_Storno LOGICKI DEFAULT 0 NOT NULL
+);
+CREATE INDEX IX_Zu_Pred_Kom_Datum ON Zu_Pred (Kom_Id, Zupr_Datum);
+CREATE INDEX IX_Zu_Pred_Pl ON Zu_Pred (Pl_Id);

@@ -93,3 +93,6 @@ CREATE INDEX IX_Zavisni_Troskovi_Trosak ON Zavisni_Troskovi (Zur_Id_Trosak);
 -- @verzija 2
 -- The next calculation number of a location's year is the top of that year here.
 CREATE INDEX IX_Zu_Rac_Zlg_Godina_Kalk ON Zu_Rac (Zlg_Id, @GODINA(Zur_Datum_Knjizenja)@, Zur_Rbr_Kalk);
+-- @verzija 3
+-- The entries that cover a pre-invoice, summed for every row of the pre-invoice book.
+CREATE INDEX IX_Zu_Rac_Zupr ON Zu_Rac (Zupr_Id);

@@ -75,6 +75,11 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
          2000.1,
          {"INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Pl_Id, Zur_Red_Br, Zur_Datum, "
           "Zur_Vrednost) VALUES (1, :l, :p, 1, '2026-03-03 00:00:00', 2000.1)"}},
+        {"UP",
+         0,
+         333.27,
+         {"INSERT INTO Zu_Pred (Kom_Id, Pl_Id, Zupr_Red_Br, Zupr_Br_Dok, Zupr_Datum, "
+          "Zupr_Vrednost) VALUES (1, :p, 1, 'P-1', '2026-03-03 00:00:00', 333.27)"}},
         {"AIR",
          300.25,
          0,
@@ -109,7 +114,6 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
     };
     // Their tables stand (the pre-invoice's without its amount) or are still to come.
     const Ceka cekaju[] = {{"IP", "Zi_Pred", "Zipr_Vrednost"},
-                           {"UP", "Zu_Pred"},
                            {"AUR", "Zua_Rac"},
                            {"KRE", "Krediti"},
                            {"RATA", "Rate"}};
@@ -141,8 +145,8 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
 // The documents a payment link closes: every owner that exists, each on its own table and key;
 // the link columns without one name tables still to come.
 TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
-    const QSet<QString> ocekivani{s("Zir"), s("Zipr"), s("Zipor"), s("Zia"),
-                                  s("Zok"), s("Zatv"), s("Zur"),   s("Pis")};
+    const QSet<QString> ocekivani{s("Zir"),  s("Zipr"), s("Zipor"), s("Zia"), s("Zok"),
+                                  s("Zatv"), s("Zur"),  s("Pis"),   s("Zupr")};
     const QStringList registrovani = CiljeviUplata::registrovani();
     EXPECT_EQ(QSet<QString>(registrovani.begin(), registrovani.end()), ocekivani);
     QSet<QString> kljucevi;
@@ -155,9 +159,9 @@ TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
         kljucevi << c->kljuc.toLower();
     }
     const std::map<QString, Ceka> cekaju{
-        {s("zupr_id"), {"UP", "Zu_Pred"}}, {s("paz_id"), {"PAZ", "Pazar"}},
-        {s("zua_id"), {"AUR", "Zua_Rac"}}, {s("zim_id"), {"MLP", ""}},
-        {s("rata_id"), {"RATA", "Rate"}},  {s("kre_id"), {"KRE", "Krediti"}},
+        {s("paz_id"), {"PAZ", "Pazar"}},   {s("zua_id"), {"AUR", "Zua_Rac"}},
+        {s("zim_id"), {"MLP", ""}},        {s("rata_id"), {"RATA", "Rate"}},
+        {s("kre_id"), {"KRE", "Krediti"}},
     };
     // The money lines and the link's own key are no targets.
     const QSet<QString> novac{s("upl_id"), s("siz_id"), s("sblg_id")};

@@ -1,0 +1,223 @@
+#include "purchasing/predracuni/clsUlazniPredracun.h"
+
+#include "core/Sat.h"
+#include "core/Zaokruzi.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Poruke.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+
+#include <exception>
+#include "data/Tekst.h"
+
+namespace zorel {
+namespace purchasing::predracuni {
+
+QString placenoPredracuna() {
+    return s("COALESCE((SELECT SUM(u.Upl_Duguje) FROM Uplate u WHERE u.Zupr_Id = p.Zupr_Id), 0)");
+}
+
+QString pokrivenoPredracuna() {
+    return s(
+        "COALESCE((SELECT SUM(r.Zur_Vrednost) FROM Zu_Rac r WHERE r.Zupr_Id = p.Zupr_Id), "
+        "0)");
+}
+
+}  // namespace purchasing::predracuni
+
+namespace {
+
+using purchasing::predracuni::placenoPredracuna;
+using purchasing::predracuni::pokrivenoPredracuna;
+
+// The supplier's country as the series reads it: 1 foreign, 0 domestic, Null without one.
+const char* const kInostraniPredracun =
+    "CASE WHEN d.Drz_Maticna = 0 THEN 1 WHEN d.Drz_Maticna IS NOT NULL THEN 0 END";
+const char* const kDrzavaDobavljaca =
+    " LEFT JOIN Mesta m ON m.Mes_Id = pl.Mes_Id LEFT JOIN Drzave d ON d.Drz_Id = m.Drz_Id";
+
+QVariant datumPredracuna(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+RecordSet otvoriPredracun(int id) {
+    return Sql::otvoriZaIzmenu(modBaza::cnBaza(), s("SELECT * FROM Zu_Pred WHERE Zupr_Id = :Id"),
+                               {{s("Id"), id}}, s("Zu_Pred"), s("Zupr_Id"));
+}
+
+void upisiPredracun(RecordSet& rs, const clsUlazniPredracun& p) {
+    rs.setValue(s("Pl_Id"), p.lngPlId > 0 ? QVariant(p.lngPlId) : QVariant());
+    rs.setValue(s("Zupr_Red_Br"), p.lngRedBr);
+    rs.setValue(s("Zupr_Br_Dok"), p.strBrdok);
+    rs.setValue(s("Zupr_Datum"), datumPredracuna(p.datDatum));
+    rs.setValue(s("Zupr_Datum_Prijema"), datumPredracuna(p.datDatumPrijema));
+    rs.setValue(s("Zupr_Valuta"), datumPredracuna(p.datValuta));
+    rs.setValue(s("Zupr_Vrednost"), ZaokruziNaParno(p.dblVrednost, 2));
+    rs.setValue(s("Zupr_Napomena"), p.strNapomena.isEmpty() ? QVariant() : QVariant(p.strNapomena));
+    rs.setValue(s("Zupr_Storno"), p.blnStorno ? -1 : 0);
+}
+
+void aktivnostPredracuna(int vrsta, int id) {
+    if (id > 0)
+        clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zu_Pred"), vrsta, sesija().lngKorId, id,
+                                                   QString());
+}
+
+}  // namespace
+
+bool clsUlazniPredracun::odbijen() const {
+    const char* tekst = nullptr;
+    if (lngPlId <= 0)
+        tekst = "Dobavlja~ je obavezan za unos!";
+    else if (!datDatum.isValid())
+        tekst = "Datum je obavezan za unos!";
+    else if (strBrdok.isEmpty())
+        tekst = "Broj ra~una je obavezan za unos!";
+    if (tekst) modOpsti::PrikaziGresku(s("Izlazni ra~un"), QLatin1String(tekst));
+    return tekst != nullptr;
+}
+
+bool clsUlazniPredracun::PostaviInicijalneVrednosti(bool inostrani) {
+    try {
+        const int godina = Sat::danas().year();
+        // The series is the supplier's country, which the numbering's own conditions (columns
+        // of the table) cannot name: the same count with the country joined, bound.
+        const QVariant maks = Sql::skalar(
+            modBaza::cnBaza(),
+            s("SELECT MAX(p.Zupr_Red_Br) FROM Zu_Pred p LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = "
+              "p.Pl_Id") +
+                QLatin1String(kDrzavaDobavljaca) +
+                s(" WHERE p.Kom_Id = :Kom AND p.Zupr_Datum >= :Od AND p.Zupr_Datum < :Do AND "
+                  "COALESCE(d.Drz_Maticna, 1) = :Maticna"),
+            {{s("Kom"), sesija().lngKomId},
+             {s("Od"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))},
+             {s("Do"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))},
+             {s("Maticna"), inostrani ? 0 : 1}});
+        lngRedBr = int(modStandardneFunkcije::DajBrojPolja(maks)) + 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+    lngPlId = -1;
+    strBrdok.clear();
+    datDatum = datDatumPrijema = datValuta = Sat::danas().startOfDay();
+    dblVrednost = 0;
+    strNapomena.clear();
+    return true;
+}
+
+bool clsUlazniPredracun::PostaviSvojstva(int id) {
+    try {
+        const RecordSet rs = Sql::upit(
+            modBaza::cnBaza(),
+            s("SELECT p.*, pl.Pl_Naziv AS PL_NAZIV, ") + placenoPredracuna() +
+                s(" AS Zupr_Placeno, ") + pokrivenoPredracuna() +
+                s(" AS Pokriveno FROM Zu_Pred p LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = p.Pl_Id "
+                  "WHERE p.Zupr_Id = :Id"),
+            {{s("Id"), id}});
+        if (rs.Eof()) return false;
+        const auto v = [&](const char* k) { return rs.value(QLatin1String(k)); };
+        const auto t = [&](const char* k) {
+            return modStandardneFunkcije::DajTekstPolja(v(k)).trimmed();
+        };
+        const auto b = [&](const char* k) {
+            return ZaokruziNaParno(modStandardneFunkcije::DajBrojPolja(v(k)), 11);
+        };
+        lngZuprId = v("Zupr_Id").toInt();
+        lngPlId = v("Pl_Id").isNull() ? -1 : v("Pl_Id").toInt();
+        strPL = t("PL_NAZIV");
+        lngRedBr = v("Zupr_Red_Br").toInt();
+        strBrdok = t("Zupr_Br_Dok");
+        datDatum = v("Zupr_Datum").toDateTime();
+        datDatumPrijema = v("Zupr_Datum_Prijema").toDateTime();
+        datValuta = v("Zupr_Valuta").toDateTime();
+        dblVrednost = b("Zupr_Vrednost");
+        dblZuprPlaceno = b("Zupr_Placeno");
+        dblPokriveno = b("Pokriveno");
+        strNapomena = t("Zupr_Napomena");
+        blnStorno = modStandardneFunkcije::DajLogickoPolja(v("Zupr_Storno"));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void clsUlazniPredracun::NapuniListu(const UslovPredracuna& uslov) {
+    try {
+        Sql::Vezivanja v{{s("Kom"), sesija().lngKomId}};
+        QString sql =
+            s("SELECT p.Zupr_Id AS Zupr_ID, p.Zupr_Red_Br AS Zupr_RED_BR, p.Zupr_Br_Dok AS "
+              "Zupr_BR_DOK, p.Zupr_Datum, p.Zupr_Datum_Prijema, p.Zupr_Valuta, pl.Pl_Naziv AS "
+              "PL_NAZIV, pl.Mes_Id, p.Zupr_Vrednost AS Zupr_VREDNOST, ") +
+            placenoPredracuna() + s(" AS Zupr_Placeno, p.Pl_Id, p.Zupr_Storno, ") +
+            QLatin1String(kInostraniPredracun) + s(" AS Inostrani, ") + pokrivenoPredracuna() +
+            s(" AS Pokriveno FROM Zu_Pred p INNER JOIN Pravna_Lica pl ON pl.Pl_Id = p.Pl_Id") +
+            QLatin1String(kDrzavaDobavljaca) + s(" WHERE p.Kom_Id = :Kom");
+        if (uslov.plId > 0) {
+            sql += s(" AND p.Pl_Id = :Pl");
+            v.push_back({s("Pl"), uslov.plId});
+        }
+        rsLista = Sql::upit(modBaza::cnBaza(), sql + s(" ORDER BY p.Zupr_Datum, p.Zupr_Red_Br"), v);
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(s("Knjiga uzlaznih predra~una"), s("Gre{ka pri osve`avanju."));
+    }
+}
+
+int clsUlazniPredracun::Dodaj() {
+    if (odbijen()) return 0;
+    try {
+        Transakcija t;
+        RecordSet rs = otvoriPredracun(0);
+        rs.AddNew();
+        rs.setValue(s("Kom_Id"), sesija().lngKomId);
+        upisiPredracun(rs, *this);
+        rs.Update();
+        const int id = rs.value(s("Zupr_Id")).toInt();
+        aktivnostPredracuna(1, id);
+        t.Potvrdi();
+        lngZuprId = id;
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsUlazniPredracun::Izmeni(int id) {
+    if (odbijen()) return 0;
+    try {
+        Transakcija t;
+        RecordSet rs = otvoriPredracun(id);
+        if (rs.Eof()) return -1;
+        upisiPredracun(rs, *this);
+        rs.Update();
+        aktivnostPredracuna(2, id);
+        t.Potvrdi();
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsUlazniPredracun::Brisi(int id) {
+    try {
+        // The refusals are read in the delete's transaction, so no link comes between.
+        Transakcija t;
+        const QSqlDatabase db = modBaza::cnBaza();
+        for (const char* tabela : {"Uplate", "Zu_Rac"})
+            if (Sql::skalar(
+                    db,
+                    s("SELECT COUNT(*) FROM ") + QLatin1String(tabela) + s(" WHERE Zupr_Id = :Id"),
+                    {{s("Id"), id}})
+                    .toInt() > 0)
+                return false;
+        Sql::izvrsi(db, s("DELETE FROM Zu_Pred WHERE Zupr_Id = :Id"), {{s("Id"), id}});
+        aktivnostPredracuna(3, id);
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace zorel

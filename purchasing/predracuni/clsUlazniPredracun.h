@@ -1,0 +1,59 @@
+// clsUlazniPredracun: an incoming pre-invoice (Zu_Pred), a supplier's pro-forma invoice that
+// payment links pay and book entries cover: numbering by series, the checks, add, change,
+// delete, the loader and the firm's list with what is paid and covered.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+// The condition of the list, as bound values: only that supplier's when plId is above 0.
+struct UslovPredracuna {
+    int plId = 0;
+};
+
+class clsUlazniPredracun {
+  public:
+    int lngZuprId = 0, lngPlId = -1, lngRedBr = 0;
+    QString strPL, strBrdok, strNapomena;
+    QDateTime datDatum, datDatumPrijema, datValuta;  // invalid: none
+    double dblVrednost = 0, dblZuprPlaceno = 0, dblPokriveno = 0;
+    bool blnStorno = false;
+
+    RecordSet rsLista;  // the last list
+
+    // The defaults of a new pre-invoice of the series: the next ordinal among the firm's
+    // pre-invoices of today's year whose supplier is foreign (or domestic: a supplier without
+    // a place or country counts as domestic), every date today. False on an error.
+    bool PostaviInicijalneVrednosti(bool blnInostrani);
+    // The pre-invoice with its supplier's name, what is paid and covered; false (the variables
+    // as they were) when it cannot be read.
+    bool PostaviSvojstva(int lngZuprId);
+    // The active firm's pre-invoices with a supplier: Zupr_ID, Zupr_RED_BR, Zupr_BR_DOK, the
+    // three dates, PL_NAZIV, Mes_Id, Zupr_VREDNOST, Zupr_Placeno, Pl_Id, Zupr_Storno,
+    // Inostrani (Null without a country), Pokriveno. A failed query keeps the last list
+    // (after "Gre{ka pri osve`avanju.").
+    void NapuniListu(const UslovPredracuna& uslov = {});
+    // The variables into the row; after the checks (their message, title "Izlazni ra~un", and
+    // 0) its id; -1 on a database error or when there is no such row.
+    int Izmeni(int lngZuprId);
+    // The row, with a logged activity; false (nothing removed) while payment links or book
+    // entries name it, and on an error.
+    bool Brisi(int lngZuprId);
+    // A new row of the active firm from the variables, logged; after the checks (their message
+    // and 0) the new Zupr_Id; -1 on a database error.
+    int Dodaj();
+
+  private:
+    bool odbijen() const;
+};
+
+namespace purchasing::predracuni {
+// What the links of pre-invoice p paid and what the entries naming it cover.
+QString placenoPredracuna();
+QString pokrivenoPredracuna();
+}  // namespace purchasing::predracuni
+
+}  // namespace zorel
