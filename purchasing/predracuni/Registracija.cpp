@@ -1,5 +1,10 @@
 // Incoming pre-invoices at start-up: the payment-link target and the book's forms.
+#include "core/modMetod.h"
 #include "masterdata/placanja/CiljeviUplata.h"
+#include "purchasing/predracuni/F_UP_Izbor.h"
+#include "purchasing/predracuni/F_UP_Knjiga.h"
+#include "purchasing/predracuni/F_UP_Knjiga_Det.h"
+#include "purchasing/predracuni/F_UP_Sel.h"
 
 #include "data/Tekst.h"
 
@@ -20,6 +25,10 @@ void Registruj() {
                                .valuta = s("Zupr_Valuta"),
                                .napomena = s("Zupr_Napomena"),
                                .flId = {}}});
+    modMetod::registruj(s("F_UP_Knjiga"), {[] { return new F_UP_Knjiga; }, {s("Show")}});
+    modMetod::registruj(s("F_UP_Knjiga_Det"), {[] { return new F_UP_Knjiga_Det; }, {}});
+    modMetod::registruj(s("F_UP_Izbor"), {[] { return new F_UP_Izbor; }, {}});
+    modMetod::registruj(s("F_UP_Sel"), {[] { return new F_UP_Sel; }, {}});
 }
 
 }  // namespace zorel::purchasing::predracuni

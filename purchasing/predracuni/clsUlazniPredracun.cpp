@@ -154,10 +154,19 @@ void clsUlazniPredracun::NapuniListu(const UslovPredracuna& uslov) {
             QLatin1String(kInostraniPredracun) + s(" AS Inostrani, ") + pokrivenoPredracuna() +
             s(" AS Pokriveno FROM Zu_Pred p INNER JOIN Pravna_Lica pl ON pl.Pl_Id = p.Pl_Id") +
             QLatin1String(kDrzavaDobavljaca) + s(" WHERE p.Kom_Id = :Kom");
-        if (uslov.plId > 0) {
-            sql += s(" AND p.Pl_Id = :Pl");
-            v.push_back({s("Pl"), uslov.plId});
-        }
+        const auto i = [&](const char* deo, const char* ime, const QVariant& vrednost) {
+            sql += QLatin1String(deo);
+            v.push_back({QLatin1String(ime), vrednost});
+        };
+        if (uslov.plId) i(" AND p.Pl_Id = :Pl", "Pl", *uslov.plId);
+        if (uslov.zuprId > 0) i(" AND p.Zupr_Id = :Zupr", "Zupr", uslov.zuprId);
+        if (uslov.inostrani)
+            i(" AND COALESCE(d.Drz_Maticna, 1) = :Maticna", "Maticna", *uslov.inostrani ? 0 : 1);
+        if (uslov.od.isValid()) i(" AND p.Zupr_Datum >= :Od", "Od", uslov.od);
+        if (uslov.doDatuma.isValid())
+            i(" AND p.Zupr_Datum < :Do", "Do", uslov.doDatuma.date().addDays(1).startOfDay());
+        if (uslov.storno == 0) sql += s(" AND p.Zupr_Storno = 0");
+        if (uslov.storno == 1) sql += s(" AND p.Zupr_Storno <> 0");
         rsLista = Sql::upit(modBaza::cnBaza(), sql + s(" ORDER BY p.Zupr_Datum, p.Zupr_Red_Br"), v);
     } catch (const std::exception&) {
         modOpsti::PrikaziGresku(s("Knjiga uzlaznih predra~una"), s("Gre{ka pri osve`avanju."));

@@ -6,12 +6,17 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace zorel {
 
-// The condition of the list, as bound values: only that supplier's when plId is above 0.
+// The condition of the list, as bound values; each part narrows only when set.
 struct UslovPredracuna {
-    int plId = 0;
+    std::optional<int> plId;        // that supplier's (none for an id of 0)
+    int zuprId = 0;                 // that pre-invoice alone
+    std::optional<bool> inostrani;  // the series (a supplier without a country is domestic)
+    QDateTime od, doDatuma;         // Zupr_Datum within (invalid: no bound)
+    int storno = -1;                // -1 all, 0 active, 1 cancelled
 };
 
 class clsUlazniPredracun {

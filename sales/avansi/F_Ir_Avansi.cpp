@@ -13,6 +13,7 @@
 #include "sales/avansi/F_Ir_Avansi_Det.h"
 #include "sales/avansi/F_Ir_Avansi_Sel1.h"
 #include "sales/avansi/Zajednicko.h"
+#include "sales/izlazne/PaneliUplata.h"
 #include "sales/knjiga/clsZirKnjiga.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
@@ -75,38 +76,6 @@ Registar::Opis opisKnjige() {
             .izborKolona = false};
 }
 
-QTableView* noviGrid(const char* ime) {
-    auto* g = new QTableView;
-    g->setObjectName(QLatin1String(ime));
-    g->verticalHeader()->hide();
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return g;
-}
-
-QPushButton* dugme(const char* ime, const char* natpis) {
-    auto* b = new QPushButton(QLatin1String(natpis));
-    b->setObjectName(QLatin1String(ime));
-    b->setAutoDefault(false);
-    return b;
-}
-
-// A panel: its grid with two buttons beside it.
-QGroupBox* panel(const char* ime, const char* naslov, QTableView* g, QPushButton* a,
-                 QPushButton* b) {
-    auto* f = new QGroupBox(modFont::ZaPrikaz(QLatin1String(naslov)));
-    f->setObjectName(QLatin1String(ime));
-    auto* dugmad = new QVBoxLayout;
-    dugmad->addWidget(a);
-    dugmad->addWidget(b);
-    dugmad->addStretch();
-    auto* l = new QHBoxLayout(f);
-    l->addWidget(g, 1);
-    l->addLayout(dugmad);
-    return f;
-}
-
 RecordSet skupUplata() {
     return RecordSet::napravi({{S("Upl_ID"), AdoTip::adInteger, 4},
                                {S("Siz_ID"), AdoTip::adInteger, 4},
@@ -125,26 +94,6 @@ RecordSet skupRacuna() {
                                {S("Zir_Placeno"), AdoTip::adDouble, 8},
                                {S("Zira_Iznos"), AdoTip::adDouble, 8},
                                {S("Por_Stopa"), AdoTip::adDouble, 8}});
-}
-
-// The rows of `izvor` copied field by field into `cilj` (fields by name).
-void prepisi(RecordSet& cilj, const RecordSet& izvor) {
-    if (!izvor.IsOpen()) return;
-    for (RecordSet l = izvor.Clone(); !l.Eof(); l.MoveNext()) {
-        cilj.AddNew();
-        for (int i = 0; i < cilj.FieldCount(); ++i) {
-            const int k = l.indeksPolja(cilj.definicija(i).ime);
-            if (k >= 0) cilj.setValue(i, l.value(k));
-        }
-        cilj.Update();
-    }
-    if (cilj.RecordCount() > 0) cilj.MoveFirst();
-}
-
-int tekuciRedGrida(const QTableView* g) {
-    const QModelIndex i = g->currentIndex();
-    if (i.isValid()) return i.row();
-    return g->model()->rowCount() > 0 ? 0 : -1;
 }
 
 }  // namespace
@@ -175,8 +124,8 @@ F_Ir_Avansi::F_Ir_Avansi(QWidget* parent) : Registar(opisKnjige(), parent) {
     // The two panels in the items frame, in place of its own grid.
     auto* frmStavke = findChild<QFrame*>(S("frmStavke"));
     findChild<QTableView*>(S("S_Grid"))->hide();
-    grdUplate = noviGrid("grdUplate");
-    grdRacuni = noviGrid("grdRacuni");
+    grdUplate = sales::izlazne::noviGridPanela("grdUplate");
+    grdRacuni = sales::izlazne::noviGridPanela("grdRacuni");
     modelUplata_ = new RecordSetModel(this);
     modelRacuna_ = new RecordSetModel(this);
     grdUplate->setModel(modelUplata_);
@@ -185,17 +134,18 @@ F_Ir_Avansi::F_Ir_Avansi(QWidget* parent) : Registar(opisKnjige(), parent) {
     grdRacuni->setEditTriggers(QAbstractItemView::DoubleClicked |
                                QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
-    auto* cmdDodajUplatu = dugme("cmdDodajUplatu", "Nepovezane uplate");
-    auto* cmdIzmeniUplatu = dugme("cmdIzmeniUplatu", "Otvori uplatu");
+    auto* cmdDodajUplatu = sales::izlazne::dugmePanela("cmdDodajUplatu", "Nepovezane uplate");
+    auto* cmdIzmeniUplatu = sales::izlazne::dugmePanela("cmdIzmeniUplatu", "Otvori uplatu");
     postaviPravo(cmdIzmeniUplatu, PravoKomande::Vidi);  // opens the payment's own document
-    auto* cmdDodajRacun = dugme("cmdDodajRacun", "Ubaci izlazni racun");
-    auto* cmdBrisiRacun = dugme("cmdBrisiRacun", "Izbaci izlazni racun");
+    auto* cmdDodajRacun = sales::izlazne::dugmePanela("cmdDodajRacun", "Ubaci izlazni racun");
+    auto* cmdBrisiRacun = sales::izlazne::dugmePanela("cmdBrisiRacun", "Izbaci izlazni racun");
     auto* l = new QHBoxLayout(frmStavke);
-    l->addWidget(panel("frmUplate", "Uplate po ra~unu", grdUplate, cmdDodajUplatu, cmdIzmeniUplatu),
+    l->addWidget(sales::izlazne::panelGrida("frmUplate", "Uplate po ra~unu", grdUplate,
+                                            {cmdDodajUplatu, cmdIzmeniUplatu}),
                  11);
-    l->addWidget(
-        panel("frmPisma", "Ra~uni po avansnom ra~unu", grdRacuni, cmdDodajRacun, cmdBrisiRacun),
-        19);
+    l->addWidget(sales::izlazne::panelGrida("frmPisma", "Ra~uni po avansnom ra~unu", grdRacuni,
+                                            {cmdDodajRacun, cmdBrisiRacun}),
+                 19);
     frmStavke->hide();
     connect(cmdDodajUplatu, &QPushButton::clicked, this,
             [this] { radnja("NepovezaneUplate", [this] { NepovezaneUplate(); }); });
@@ -265,7 +215,7 @@ void F_Ir_Avansi::OsveziPanele() {
     if (tekuciRed() < 0) Prvi();
     const int id = tekuciId();
     RecordSet u = skupUplata();
-    prepisi(u, avansi::ListaUplata(id));
+    sales::izlazne::prepisiRedove(u, avansi::ListaUplata(id));
     modelUplata_->postavi(u);
     modRs::PostaviKolone(
         grdUplate,
@@ -275,7 +225,7 @@ void F_Ir_Avansi::OsveziPanele() {
     clsZirKnjiga k;
     k.NapuniListuPoAvansnomRacunu(id);
     RecordSet r = skupRacuna();
-    prepisi(r, k.rsLista);
+    sales::izlazne::prepisiRedove(r, k.rsLista);
     modelRacuna_->postavi(r);
     const int d = modRs::Poravnanje::Desno;
     modRs::PostaviKolone(
@@ -372,7 +322,7 @@ void F_Ir_Avansi::UbaciRacun() {
 }
 
 void F_Ir_Avansi::IzbaciRacun() {
-    const int red = tekuciRedGrida(grdRacuni);
+    const int red = sales::izlazne::tekuciRedPanela(grdRacuni);
     if (tekuciRed() < 0 || red < 0) return;
     if (modOpsti::PrikaziPoruku(3, 3, kAvans, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
     RecordSet r = rsRacuni();
@@ -383,7 +333,7 @@ void F_Ir_Avansi::IzbaciRacun() {
 }
 
 void F_Ir_Avansi::ZatvoriIznos() {
-    const int red = tekuciRedGrida(grdRacuni);
+    const int red = sales::izlazne::tekuciRedPanela(grdRacuni);
     if (tekuciRed() < 0 || red < 0) return;
     RecordSet r = rsRacuni();
     r.setBookmark(modelRacuna_->bookmark(red));
@@ -405,33 +355,15 @@ void F_Ir_Avansi::NepovezaneUplate() {
 }
 
 void F_Ir_Avansi::OtvoriUplatu() {
-    const int red = tekuciRedGrida(grdUplate);
+    const int red = sales::izlazne::tekuciRedPanela(grdUplate);
     if (tekuciRed() < 0 || red < 0) return;
     RecordSet u = rsUplate();
     u.setBookmark(modelUplata_->bookmark(red));
-    const int sizId = u.value(S("Siz_ID")).toInt();
-    if (sizId <= 0) return;  // a cash-desk payment has no statement line to allocate
-    const RecordSet s = Sql::upit(
-        modBaza::cnBaza(),
-        S("SELECT si.Siz_Duguje, si.Siz_Potrazuje, zi.Ziz_Br_Dok, "
-          "(SELECT SUM(u.Upl_Duguje) FROM Uplate u WHERE u.Siz_Id = si.Siz_Id) AS Upl_Duguje, "
-          "(SELECT SUM(u.Upl_Potrazuje) FROM Uplate u WHERE u.Siz_Id = si.Siz_Id) AS "
-          "Upl_Potrazuje FROM Stv_Izv si JOIN Zag_Izv zi ON zi.Ziz_Id = si.Ziz_Id "
-          "WHERE si.Siz_Id = :Id"),
-        {{S("Id"), sizId}});
-    if (s.Eof()) return;
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_IOS_Izbor")));
-    if (!f) return modMetod::MeniNijeDefinisan();
-    f->setProperty("strBrojIzvoda", DajTekstPolja(s.value(S("Ziz_Br_Dok"))));
-    f->setProperty("lngSizId", sizId);
-    f->setProperty("lngPlId", int(DajBrojPolja(vrednost(S("Pl_ID")))));
-    f->setProperty("lngFlId", int(DajBrojPolja(vrednost(S("Fl_ID")))));
-    f->setProperty("dblDuguje", DajBrojPolja(s.value(S("Siz_Duguje"))));
-    f->setProperty("dblPotrazuje", DajBrojPolja(s.value(S("Siz_Potrazuje"))));
-    f->setProperty("dblUplDuguje", DajBrojPolja(s.value(S("Upl_Duguje"))));
-    f->setProperty("dblUplPotrazuje", DajBrojPolja(s.value(S("Upl_Potrazuje"))));
-    Modalno::PrikaziModalno(f.get());
-    if (!f->property("blnBiloIzmena").toBool()) return;
+    // A cash-desk payment has no statement line to allocate.
+    if (!sales::izlazne::RaspodeliStavkuIzvoda(u.value(S("Siz_ID")).toInt(),
+                                               int(DajBrojPolja(vrednost(S("Pl_ID")))),
+                                               int(DajBrojPolja(vrednost(S("Fl_ID"))))))
+        return;
     OsveziPanele();
     OsveziTekuciRed();
 }

@@ -6,6 +6,7 @@
 #include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"

@@ -1,0 +1,100 @@
+#include "sales/izlazne/PaneliUplata.h"
+
+#include "core/Modalno.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sql.h"
+#include "data/modFont.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <memory>
+#include "data/Tekst.h"
+
+namespace zorel::sales::izlazne {
+
+QTableView* noviGridPanela(const char* ime) {
+    auto* g = new QTableView;
+    g->setObjectName(QLatin1String(ime));
+    g->verticalHeader()->hide();
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+QPushButton* dugmePanela(const char* ime, const char* natpis) {
+    auto* b = new QPushButton(QLatin1String(natpis));
+    b->setObjectName(QLatin1String(ime));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QGroupBox* panelGrida(const char* ime, const char* naslov, QTableView* grid,
+                      std::initializer_list<QPushButton*> dugmad) {
+    auto* f = new QGroupBox(modFont::ZaPrikaz(QLatin1String(naslov)));
+    f->setObjectName(QLatin1String(ime));
+    auto* l = new QHBoxLayout(f);
+    l->addWidget(grid, 1);
+    if (dugmad.size() == 0) return f;
+    auto* kolona = new QVBoxLayout;
+    for (QPushButton* b : dugmad) kolona->addWidget(b);
+    kolona->addStretch();
+    l->addLayout(kolona);
+    return f;
+}
+
+void prepisiRedove(RecordSet& cilj, const RecordSet& izvor) {
+    if (!izvor.IsOpen()) return;
+    for (RecordSet l = izvor.Clone(); !l.Eof(); l.MoveNext()) {
+        cilj.AddNew();
+        for (int i = 0; i < cilj.FieldCount(); ++i) {
+            const int k = l.indeksPolja(cilj.definicija(i).ime);
+            if (k >= 0) cilj.setValue(i, l.value(k));
+        }
+        cilj.Update();
+    }
+    if (cilj.RecordCount() > 0) cilj.MoveFirst();
+}
+
+int tekuciRedPanela(const QTableView* g) {
+    const QModelIndex i = g->currentIndex();
+    if (i.isValid()) return i.row();
+    return g->model() && g->model()->rowCount() > 0 ? 0 : -1;
+}
+
+bool RaspodeliStavkuIzvoda(int sizId, int plId, int flId) {
+    using namespace modStandardneFunkcije;
+    if (sizId <= 0) return false;
+    const RecordSet st = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT si.Siz_Duguje, si.Siz_Potrazuje, zi.Ziz_Br_Dok, "
+          "(SELECT SUM(u.Upl_Duguje) FROM Uplate u WHERE u.Siz_Id = si.Siz_Id) AS Upl_Duguje, "
+          "(SELECT SUM(u.Upl_Potrazuje) FROM Uplate u WHERE u.Siz_Id = si.Siz_Id) AS "
+          "Upl_Potrazuje FROM Stv_Izv si JOIN Zag_Izv zi ON zi.Ziz_Id = si.Ziz_Id "
+          "WHERE si.Siz_Id = :Id"),
+        {{s("Id"), sizId}});
+    if (st.Eof()) return false;
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_IOS_Izbor")));
+    if (!f) {
+        modMetod::MeniNijeDefinisan();
+        return false;
+    }
+    f->setProperty("strBrojIzvoda", DajTekstPolja(st.value(s("Ziz_Br_Dok"))));
+    f->setProperty("lngSizId", sizId);
+    f->setProperty("lngPlId", plId);
+    f->setProperty("lngFlId", flId);
+    f->setProperty("dblDuguje", DajBrojPolja(st.value(s("Siz_Duguje"))));
+    f->setProperty("dblPotrazuje", DajBrojPolja(st.value(s("Siz_Potrazuje"))));
+    f->setProperty("dblUplDuguje", DajBrojPolja(st.value(s("Upl_Duguje"))));
+    f->setProperty("dblUplPotrazuje", DajBrojPolja(st.value(s("Upl_Potrazuje"))));
+    Modalno::PrikaziModalno(f.get());
+    return f->property("blnBiloIzmena").toBool();
+}
+
+}  // namespace zorel::sales::izlazne

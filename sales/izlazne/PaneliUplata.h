@@ -1,0 +1,31 @@
+// The lower panels of the books of invoices, advances and pre-invoices: a framed grid with its
+// buttons beside it, the panel's rows copied into the shape it shows, and the allocation of a
+// linked statement line to open items (F_IOS_Izbor) opened from a payment row.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <initializer_list>
+
+class QGroupBox;
+class QPushButton;
+class QTableView;
+
+namespace zorel::sales::izlazne {
+
+// A read-only grid of whole rows, named.
+QTableView* noviGridPanela(const char* ime);
+QPushButton* dugmePanela(const char* ime, const char* natpis);
+// A frame `ime` titled `naslov` (converted for display) with the grid and, beside it, the
+// buttons from the top.
+QGroupBox* panelGrida(const char* ime, const char* naslov, QTableView* grid,
+                      std::initializer_list<QPushButton*> dugmad);
+// The rows of `izvor` appended to `cilj` field by field (by name); `cilj` on its first row.
+void prepisiRedove(RecordSet& cilj, const RecordSet& izvor);
+// The grid's current row; its first when none is current; -1 when it is empty.
+int tekuciRedPanela(const QTableView* g);
+// The statement line `sizId` allocated to the open items of the partner through F_IOS_Izbor,
+// shown modally; whether it changed anything (blnBiloIzmena). Nothing for a line that is not
+// a statement's (a cash-desk payment) or is missing; "Meni nije definisan" without the form.
+bool RaspodeliStavkuIzvoda(int sizId, int plId, int flId);
+
+}  // namespace zorel::sales::izlazne
