@@ -63,7 +63,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_UR_Izbor"),
         QStringLiteral("F_Ur_Avansi"),
         QStringLiteral("F_Ur_Knjiga"),
-        QStringLiteral("F_Ur_Knjiga_Det"),
         QStringLiteral("F_Virmani_Doprinosi"),
         QStringLiteral("F_Virmani_Krediti"),
         QStringLiteral("F_Virmani_Plate"),

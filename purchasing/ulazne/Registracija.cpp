@@ -10,6 +10,7 @@
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/artikli/Etikete.h"
 #include "masterdata/klasifikacija/clsPorez.h"
+#include "purchasing/knjiga/F_Ur_Knjiga_Det.h"
 #include "purchasing/ulazne/F_UR_Sel.h"
 #include "purchasing/ulazne/F_UR_Stavka_Det.h"
 #include "purchasing/ulazne/F_Ur_Det.h"
@@ -339,6 +340,7 @@ void Registruj() {
     modMetod::registruj(s("F_UR_Sel"), {[] { return new F_UR_Sel; }, {}});
     modMetod::registruj(s("F_UR_Stavka_Det"), {[] { return new F_UR_Stavka_Det; }, {}});
     modMetod::registruj(s("Izb_UR_Pri"), {[] { return new Izb_UR_Pri; }, {}});
+    modMetod::registruj(s("F_Ur_Knjiga_Det"), {[] { return new F_Ur_Knjiga_Det; }, {}});
 }
 
 }  // namespace purchasing::ulazne

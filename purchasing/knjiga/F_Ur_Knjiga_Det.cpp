@@ -1,0 +1,754 @@
+#include "purchasing/knjiga/F_Ur_Knjiga_Det.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/Zaokruzi.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Formatiranje.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
+#include "masterdata/kontakti/clsTekuciRacun.h"
+#include "masterdata/osobe/F_PLFL_Izbor.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "purchasing/predracuni/PrebacivanjeUplata.h"
+#include "purchasing/ulazne/clsTroskovi.h"
+#include "ui/DatumPolje.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/RedoviForme.h"
+#include "ui/forma/UrednikCelija.h"
+#include "ui/forma/VezaPolje.h"
+#include "ui/forma/modRs.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <memory>
+#include "data/Tekst.h"
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+
+const QString kUlazniRacunKnjige = QStringLiteral("Ulazni ra~un");
+const QString kIznosKnjige = QStringLiteral("##,##0.00");
+constexpr int kTabTroskovi = 1;
+constexpr int kTabDevizni = 2;
+
+QString iznosKnjige(double v) { return formatiranje::Formatiraj(v, kIznosKnjige); }
+
+double brojIzPolja(const QLineEdit* t) {
+    const QString v = t->text().trimmed();
+    return JeBroj(v) ? TekstUBroj(v) : 0;
+}
+
+int idReda(const RecordSet& r, const char* k) {
+    return int(DajBrojPolja(r.value(QLatin1String(k))));
+}
+
+RecordSet skupTroskova() {
+    const auto i = [](const char* k) {
+        return PoljeDefinicija{QLatin1String(k), AdoTip::adInteger, 4};
+    };
+    const auto t = [](const char* k, int n) {
+        return PoljeDefinicija{QLatin1String(k), AdoTip::adVarWChar, n};
+    };
+    const auto d = [](const char* k) {
+        return PoljeDefinicija{QLatin1String(k), AdoTip::adDouble, 8};
+    };
+    const auto b = [](const char* k) {
+        return PoljeDefinicija{QLatin1String(k), AdoTip::adBoolean, 2};
+    };
+    return RecordSet::napravi({i("Ut_Id"), i("Tur_Id"), i("Tr_Id"), i("Oj_Id"), i("Por_Id"),
+                               i("Zur_Id_Ino"), t("Tur_Naziv", 170), t("Tr_Naziv", 70),
+                               d("Por_Stopa"), b("Tur_Odbija_PDV"), d("Iznos_Bez_PDV"),
+                               d("Ut_Iznos"), d("Ut_Porez"), i("Zur_Red_Br"), b("Ut_Ino_Porez"),
+                               t("Oj_Sifra", 10), t("Oj_Naziv", 100), t("Oj_Oznaka", 15)});
+}
+
+// A chooser by name, shown modally after `pripremi`; nullptr ("Meni nije definisan") when it
+// cannot be made.
+std::unique_ptr<QObject> izborKnjige(const char* ime,
+                                     const std::function<void(QObject*)>& pripremi = {}) {
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(ime)));
+    if (!f) {
+        modMetod::MeniNijeDefinisan();
+        return nullptr;
+    }
+    if (pripremi) pripremi(f.get());
+    Modalno::PrikaziModalno(f.get());
+    return f;
+}
+
+int izaberiIdKnjige(const char* forma, const char* id) {
+    const auto f = izborKnjige(forma);
+    return f ? f->property(id).toInt() : 0;
+}
+
+VezaPolje* vezaKnjige(const char* natpis, const char* dugme, const char* forma, const char* id,
+                      const char* naziv, bool pretvori = true) {
+    return new VezaPolje(natpis, dugme,
+                         {QLatin1String(forma), QByteArray(id), QByteArray(naziv), pretvori});
+}
+
+QTableView* gridTroskova() {
+    auto* g = new QTableView;
+    g->setObjectName(s("grdTroskovi"));
+    g->verticalHeader()->hide();
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                       QAbstractItemView::AnyKeyPressed);
+    return g;
+}
+
+}  // namespace
+
+F_Ur_Knjiga_Det::F_Ur_Knjiga_Det(QWidget* parent)
+    : Detalj(s("F_Ur_Knjiga_Det"), s(" Ulazni racun"), parent) {
+    txtRbr = polje("txtRbr", 10);
+    unos::SamoBroj(txtRbr, true);
+    lblPL = new QLabel;
+    lblPL->setObjectName(s("lblPL"));
+    lblPL->setProperty("Tag", QString());
+    cmdPL = new QPushButton(s("..."));
+    cmdPL->setObjectName(s("cmdPL"));
+    cmdPL->setAutoDefault(false);
+    auto* dobavljac = new QWidget;
+    auto* dl = new QHBoxLayout(dobavljac);
+    dl->setContentsMargins(0, 0, 0, 0);
+    dl->addWidget(lblPL, 1);
+    dl->addWidget(cmdPL);
+    lblPjDobavljaca =
+        vezaKnjige("lblPjDobavljaca", "cmdPJDobavljaca", "F_PL_Izbor_PJ", "Pj_Id", "Pj_Naziv");
+    lblTR = new QLabel(s("TR:"));
+    lblTR->setObjectName(s("lblTR"));
+    txtBrDok = polje("txtBrDok", 50);
+    txtDelovodniBroj = polje("txtDelovodniBroj", 50);
+    const QDate bez(1899, 12, 30);
+    dtpDatum = new DatumPolje(s("dtpDatum"), bez);
+    dtpDatumPrijema = new DatumPolje(s("dtpDatumPrijema"), bez);
+    dtpValuta = new DatumPolje(s("dtpValuta"), bez);
+    txtDana = polje("txtDana", 6);
+    dtpDatumKnjizenja = new DatumPolje(s("dtpDatumKnjizenja"), bez);
+    dtpDatumPDV = new DatumPolje(s("dtpDatumPDV"), bez);
+    dtpDatumPDV->setDisplayFormat(s("MM.yyyy"));
+    lblNacinPlacanja = vezaKnjige("lblNacinPlacanja", "cmdNacinPlacanja", "F_Nacin_Placanja_Izbor",
+                                  "Npl_Id", "Npl_NAZIV");
+    lblNacinPlacanja->naKlik(VezaPolje::Radnja::Izaberi);
+    lblUgovor = vezaKnjige("lblUgovor", "cmdUgovor", "F_Ugovori_Izbor", "Ugo_Id", "Ugo_Naziv");
+    lblUgovor->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
+    lblRN = vezaKnjige("lblRN", "cmdRN", "F_Radni_Nalog_Izbor", "Znl_Id", "Znl_Br_Dok", false);
+    lblRN->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
+    lblOj = vezaKnjige("lblOj", "cmdOj", "F_OJ_Izbor", "Oj_Id", "Oj_Naziv");
+    lblOj->naKlik(this, [this] {
+        if (lblOj->id() != 0) return lblOj->obrisi();
+        lblOj->izaberiSa([](QObject* f) { f->setProperty("blnSektori", false); });
+    });
+    lblUP = vezaKnjige("lblUP", "cmdUP", "F_UP_Izbor", "Zupr_Id", "Zupr_Br_Dok");
+    lblUP->naKlik(this, [this] { cmdUP_Click(); });
+    chkPDV = new QCheckBox(s(" (da li je dobavlja~ u PDV-u)"));
+    chkPDV->setObjectName(s("chkPDV"));
+    chkObracunatPDV = new QCheckBox;
+    chkObracunatPDV->setObjectName(s("chkObracunatPDV"));
+    chkStorno = new QCheckBox(s(" (storno ili stornirani dokument)"));
+    chkStorno->setObjectName(s("chkStorno"));
+    txtNapomena = new QPlainTextEdit;
+    txtNapomena->setObjectName(s("txtNapomena"));
+    lblTur = vezaKnjige("lblTur", "cmdTur", "F_Ur_Tip_Izbor", "Tur_Id", "Tur_NAZIV");
+    lblTur->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
+    txtVrednost = polje("txtVrednost", 20);
+    lblPorez = vezaKnjige("lblPorez", "cmdPorez", "F_Porez_Izbor", "Por_Id", "Por_Opis");
+    lblPorez->naKlik(this, [this] { cmdPorez_Click(); });
+    txtPorez = polje("txtPorez", 20);
+    lblPjDobavljaca->naKlik(this, [this] { cmdPJDobavljaca_Click(); });
+
+    RedoviForme r(frmOsn);
+    r.red(s("Redni broj:"), txtRbr);
+    r.red(QString::fromUtf8("Dobavljač:"), dobavljac);
+    r.red(s("PJ:"), lblPjDobavljaca);
+    r.red(QString(), lblTR);
+    r.red(s("Broj dokumenta:"), txtBrDok);
+    r.red(s("Delovodni broj:"), txtDelovodniBroj);
+    r.red(QString::fromUtf8("Datum računa:"), dtpDatum);
+    r.red(s("Datum prijema:"), dtpDatumPrijema);
+    r.red(s("Datum valute:"), dtpValuta);
+    r.red(s("Dana:"), txtDana);
+    r.red(QString::fromUtf8("Datum knjiženja:"), dtpDatumKnjizenja);
+    r.red(s("Mesec PDV:"), dtpDatumPDV);
+    r.red(QString::fromUtf8("Način plaćanja:"), lblNacinPlacanja);
+    r.red(s("Ugovor:"), lblUgovor);
+    r.red(s("Radni nalog:"), lblRN);
+    r.red(s("Org. jed.:"), lblOj);
+    r.red(QString::fromUtf8("Predračun:"), lblUP);
+    r.red(s("PDV:"), chkPDV);
+    r.red(s("Obra~unat PDV:"), chkObracunatPDV);
+    r.red(s("Storno:"), chkStorno);
+    r.red(s("Napomena:"), txtNapomena);
+    r.red(QString::fromUtf8("Tip troška:"), lblTur);
+    r.red(s("Vrednost:"), txtVrednost, s("(sa porezom) din"));
+    r.red(s("Poreska stopa:"), lblPorez);
+    r.red(s("Iznos poreza:"), txtPorez, s("din"));
+    r.zavrsi();
+
+    frmTroskovi = new QGroupBox;
+    frmTroskovi->setObjectName(s("frmTroskovi"));
+    cmdDodaj = new QPushButton(QString::fromUtf8("Dodaj trošak"));
+    cmdDodaj->setObjectName(s("cmdDodaj"));
+    cmdBrisi = new QPushButton(QString::fromUtf8("Briši trošak"));
+    cmdBrisi->setObjectName(s("cmdBrisi"));
+    for (QPushButton* b : {cmdDodaj, cmdBrisi}) b->setAutoDefault(false);
+    grdTroskovi = gridTroskova();
+    modelTroskova_ = new RecordSetModel(this);
+    grdTroskovi->setModel(modelTroskova_);
+    UrednikCelija::postavi(grdTroskovi);
+    auto* dugmad = new QHBoxLayout;
+    dugmad->addWidget(cmdDodaj);
+    dugmad->addWidget(cmdBrisi);
+    dugmad->addStretch();
+    auto* tl = new QVBoxLayout(frmTroskovi);
+    tl->addLayout(dugmad);
+    tl->addWidget(grdTroskovi, 1);
+
+    frmDevizni = new QGroupBox;
+    frmDevizni->setObjectName(s("frmDevizni"));
+    lblValuta = vezaKnjige("lblValuta", "cmdValuta", "F_Valute_Izbor", "Val_Id", "Val_NAZIV");
+    lblValuta->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
+    txtKurs = polje("txtKurs", 20);
+    chkReeksport = new QCheckBox;
+    chkReeksport->setObjectName(s("chkReeksport"));
+    txtInoOsnovica = polje("txtInoOsnovica", 20);
+    RedoviForme dev(frmDevizni);
+    dev.red(s("Valuta:"), lblValuta);
+    dev.red(s("Kurs:"), txtKurs);
+    dev.red(s("Reeksport:"), chkReeksport);
+    dev.red(s("Osnovica:"), txtInoOsnovica, s("( osnovica za PDV pri uvozu )"));
+    dev.zavrsi();
+
+    SSTab = new QTabWidget;
+    SSTab->setObjectName(s("SSTab"));
+    SSTab->addTab(frmOsn, s("Osnovni podaci"));
+    SSTab->addTab(frmTroskovi, QString::fromUtf8("Troškovi"));
+    SSTab->addTab(frmDevizni, s("Devizni deo"));
+    postaviTelo(SSTab);
+    snimiNaEnter(txtNapomena);
+
+    connect(cmdPL, &QPushButton::clicked, this, &F_Ur_Knjiga_Det::cmdPL_Click);
+    connect(cmdDodaj, &QPushButton::clicked, this, &F_Ur_Knjiga_Det::cmdDodaj_Click);
+    connect(cmdBrisi, &QPushButton::clicked, this, &F_Ur_Knjiga_Det::cmdBrisi_Click);
+    connect(txtDana, &QLineEdit::textChanged, this, &F_Ur_Knjiga_Det::danaPromenjeno);
+    connect(dtpDatum, &QDateEdit::dateChanged, this, &F_Ur_Knjiga_Det::datumPromenjen);
+    connect(dtpValuta, &QDateEdit::dateChanged, this, &F_Ur_Knjiga_Det::datumPromenjen);
+    connect(chkPDV, &QCheckBox::toggled, this, &F_Ur_Knjiga_Det::pdvPromenjen);
+    connect(modelTroskova_, &RecordSetModel::izmenjeno, this, &F_Ur_Knjiga_Det::izmenjenaCelija);
+    connect(grdTroskovi, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        DugmeTroska(modelTroskova_->imePolja(i.column()), i.row());
+    });
+}
+
+F_Ur_Knjiga_Det::~F_Ur_Knjiga_Det() = default;
+
+RecordSet& F_Ur_Knjiga_Det::rsTroskovi() { return modelTroskova_->recordSet(); }
+
+void F_Ur_Knjiga_Det::Procitaj() { pripremi(); }
+
+void F_Ur_Knjiga_Det::pripremi() {
+    for (int i = 0; i < 3; ++i) SSTab->setTabEnabled(i, true);
+    SSTab->setCurrentIndex(0);
+    if (EditMod == 2) {
+        novi();
+        SSTab->setTabEnabled(kTabTroskovi, false);
+    } else {
+        prikaziRacun();
+        cmdPL->setVisible(EditMod != 1 || !blnKnjFin);
+    }
+    frmTroskovi->setEnabled(EditMod != 0);
+    frmDevizni->setEnabled(EditMod != 0);
+    if (EditMod != 2) {
+        OsveziTroskove();
+        SaberiTroskove(false, true, true);
+    }
+    SSTab->setTabVisible(kTabDevizni, blnInostrani);
+    const bool slozeni = EditMod != 2 && zur_.DaLiRacunImaSlozeneTroskove(Zur_Id);
+    lblTur->dugme()->setVisible(!slozeni);
+    lblPorez->dugme()->setVisible(!slozeni && chkPDV->isChecked());
+    txtVrednost->setEnabled(!slozeni);
+    txtPorez->setEnabled(!slozeni && chkPDV->isChecked());
+    chkPDV->setEnabled(!slozeni);
+    if (slozeni) lblTur->obrisi();
+    if (EditMod == 1) {
+        if (sesija().blnPotpunoZakljucavanje) {
+            if (blnKnjRob) frmOsn->setEnabled(false);
+        } else if (blnKnjRob || blnKnjFin) {
+            for (QWidget* w : {static_cast<QWidget*>(txtVrednost), static_cast<QWidget*>(chkPDV),
+                               static_cast<QWidget*>(txtPorez)})
+                w->setEnabled(false);
+            lblPorez->dugme()->hide();
+            lblTur->dugme()->hide();
+        }
+    }
+}
+
+void F_Ur_Knjiga_Det::novi() {
+    citanje_ = true;
+    zur_.PostaviInicijalneVrednosti(blnInostrani);
+    txtRbr->setText(QString::number(zur_.lngRedBr));
+    lblPL->setProperty("Tag", QString());
+    lblPL->clear();
+    lblTR->setText(s("TR:"));
+    for (VezaPolje* v :
+         {lblPjDobavljaca, lblUgovor, lblRN, lblOj, lblUP, lblTur, lblPorez, lblValuta})
+        v->obrisi();
+    lblNacinPlacanja->postavi(1, s("Virmanski"));
+    for (QLineEdit* t : {txtBrDok, txtDelovodniBroj, txtVrednost, txtPorez}) t->clear();
+    const QDateTime danas = Sat::danas().startOfDay();
+    for (DatumPolje* d : {dtpDatum, dtpDatumPrijema, dtpValuta, dtpDatumKnjizenja, dtpDatumPDV})
+        d->postavi(danas);
+    txtDana->setText(s("0"));
+    for (QCheckBox* c : {chkPDV, chkObracunatPDV, chkStorno, chkReeksport}) c->setChecked(false);
+    txtNapomena->clear();
+    txtKurs->setText(iznosKnjige(0));
+    txtInoOsnovica->setText(iznosKnjige(0));
+    pdvPromenjen();
+    lngZuprIdPocetni = 0;
+    citanje_ = false;
+}
+
+void F_Ur_Knjiga_Det::prikaziRacun() {
+    if (Zur_Id == 0 || !zur_.PostaviSvojstva(Zur_Id)) return novi();
+    citanje_ = true;
+    const auto p = [](const QString& t) { return modFont::UnicodeUWin(t); };
+    txtRbr->setText(QString::number(zur_.lngRedBr));
+    if (zur_.lngPlId > 0) {
+        lblPL->setProperty("Tag", QString(s("PL") + QString::number(zur_.lngPlId)));
+        lblPL->setText(p(zur_.strPL));
+    } else if (zur_.lngFlId > 0) {
+        lblPL->setProperty("Tag", QString(s("FL") + QString::number(zur_.lngFlId)));
+        lblPL->setText(p(zur_.strFl));
+    } else {
+        lblPL->setProperty("Tag", QString());
+        lblPL->clear();
+    }
+    lblPjDobavljaca->postavi(zur_.lngPjIdDobavljaca, p(zur_.strPjDobavljaca));
+    lblOj->postavi(zur_.lngOjId, p(zur_.strOjNaziv));
+    lblRN->postavi(zur_.lngZnlId, zur_.strZnlBrDok);
+    lblUP->postavi(zur_.lngZuprId, p(zur_.strBrojPredracuna));
+    lblTur->postavi(zur_.lngTurId, p(zur_.strTurNaziv));
+    lblPorez->postavi(zur_.lngPorId, p(zur_.strPorez));
+    lblValuta->postavi(zur_.lngValId, p(zur_.strValuta));
+    lblUgovor->postavi(zur_.lngUgoId, p(zur_.strUgo));
+    lblNacinPlacanja->postavi(zur_.lngNplId, p(zur_.strNpl));
+    txtBrDok->setText(p(zur_.strBrDok));
+    txtDelovodniBroj->setText(p(zur_.strDelovodniBroj));
+    txtNapomena->setPlainText(p(zur_.strNapomena));
+    dtpDatum->postavi(zur_.datDatum);
+    dtpDatumPrijema->postavi(zur_.datDatumPrijema);
+    dtpValuta->postavi(zur_.datValuta);
+    dtpDatumKnjizenja->postavi(zur_.datDatumKnjizenja);
+    dtpDatumPDV->postavi(zur_.datDatumPDV);
+    txtVrednost->setText(iznosKnjige(zur_.dblVrednost));
+    txtPorez->setText(iznosKnjige(zur_.dblPorez));
+    txtKurs->setText(formatiranje::Formatiraj(zur_.dblKurs, s("##,##0.0000")));
+    txtInoOsnovica->setText(iznosKnjige(zur_.dblInoOsnovica));
+    chkPDV->setChecked(zur_.blnPDV);
+    chkObracunatPDV->setChecked(zur_.blnObracunatPDV);
+    chkStorno->setChecked(zur_.blnStorno);
+    chkReeksport->setChecked(zur_.blnReeksport);
+    lblPorez->dugme()->setVisible(zur_.blnPDV);
+    txtPorez->setEnabled(zur_.blnPDV);
+    postaviTR(zur_.lngPlId);
+    lngZuprIdPocetni = zur_.lngZuprId > 0 ? zur_.lngZuprId : 0;
+    citanje_ = false;
+    datumPromenjen();
+}
+
+void F_Ur_Knjiga_Det::postaviTR(int plId) {
+    lblTR->clear();
+    if (plId <= 0) return;
+    clsTekuciRacun tr;
+    tr.Izlistaj(plId, 0);
+    RecordSet& l = tr.rsLista;
+    if (!l.IsOpen() || l.RecordCount() == 0) return;
+    l.MoveFirst();
+    lblTR->setText(s("TR:") + DajTekstPolja(l.value(s("Tr_Broj"))) + u':' +
+                   modFont::UnicodeUWin(DajTekstPolja(l.value(s("Banka")))));
+}
+
+int F_Ur_Knjiga_Det::tagDobavljaca(bool pravno) const {
+    const QString tag = lblPL->property("Tag").toString();
+    if (!tag.startsWith(pravno ? s("PL") : s("FL"))) return 0;
+    return tag.mid(2).toInt();
+}
+
+// ---- Days to pay, the VAT month, the VAT flag
+
+void F_Ur_Knjiga_Det::danaPromenjeno() {
+    if (citanje_) return;
+    const QString t = txtDana->text().trimmed();
+    if (!t.isEmpty() && !JeCeoBroj(t)) return;
+    const QDateTime datum = dtpDatum->vrednost();
+    if (!datum.isValid()) return;
+    citanje_ = true;
+    dtpValuta->postavi(datum.addDays(t.isEmpty() ? 0 : TekstUCeoBroj(t)));
+    citanje_ = false;
+}
+
+void F_Ur_Knjiga_Det::datumPromenjen() {
+    if (citanje_) return;
+    const QDateTime datum = dtpDatum->vrednost(), valuta = dtpValuta->vrednost();
+    if (!datum.isValid() || !valuta.isValid()) return;
+    citanje_ = true;
+    txtDana->setText(QString::number(datum.date().daysTo(valuta.date())));
+    citanje_ = false;
+}
+
+void F_Ur_Knjiga_Det::pdvPromenjen() {
+    const bool pdv = chkPDV->isChecked();
+    lblPorez->dugme()->setVisible(pdv);
+    txtPorez->setEnabled(pdv);
+    if (pdv || citanje_) return;
+    lblPorez->obrisi();
+    txtPorez->setText(s("0"));
+}
+
+// ---- Choice buttons
+
+void F_Ur_Knjiga_Det::cmdPL_Click() {
+    const RezultatIzboraPLFL r = F_PLFL_Izbor::Izaberi({2, QString()});
+    if (r.Pl_Id > 0) {
+        if (tagDobavljaca(true) == r.Pl_Id) return;
+        lblPL->setProperty("Tag", QString(s("PL") + QString::number(r.Pl_Id)));
+        lblPL->setText(modFont::ZaPrikaz(r.Naziv));
+        chkPDV->setChecked(r.blnPDV);
+        postaviTR(r.Pl_Id);
+        lblPjDobavljaca->obrisi();
+    } else if (r.Fl_Id > 0) {
+        lblPL->setProperty("Tag", QString(s("FL") + QString::number(r.Fl_Id)));
+        lblPL->setText(modFont::ZaPrikaz(r.Naziv));
+        lblTR->clear();
+        lblPjDobavljaca->obrisi();
+    }
+}
+
+void F_Ur_Knjiga_Det::cmdPJDobavljaca_Click() {
+    if (lblPjDobavljaca->id() != 0) return lblPjDobavljaca->obrisi();
+    const int pl = tagDobavljaca(true);
+    if (pl <= 0) return;
+    lblPjDobavljaca->izaberiSa([pl](QObject* f) { f->setProperty("Pl_Id", pl); });
+}
+
+// Pre-invoices have legal-person suppliers only: nothing for a natural person.
+void F_Ur_Knjiga_Det::cmdUP_Click() {
+    if (lblUP->id() != 0) return lblUP->obrisi();
+    const int pl = tagDobavljaca(true);
+    if (pl <= 0) return;
+    lblUP->izaberi("lngPlId", pl);
+}
+
+void F_Ur_Knjiga_Det::cmdPorez_Click() {
+    if (lblPorez->id() != 0) {
+        lblPorez->obrisi();
+        txtPorez->clear();
+        return;
+    }
+    const auto f = izborKnjige("F_Porez_Izbor");
+    if (!f || f->property("Por_Id").toInt() <= 0) return;
+    const double stopa = DajBrojPolja(f->property("Por_Stopa"));
+    lblPorez->postavi(f->property("Por_Id").toInt(),
+                      QString::number(stopa) + s("%:") +
+                          modFont::UnicodeUWin(f->property("Por_Opis").toString()));
+    // The tax contained in the value, when none is typed.
+    if (brojIzPolja(txtPorez) == 0)
+        txtPorez->setText(
+            iznosKnjige(ZaokruziNaParno(brojIzPolja(txtVrednost) * stopa / (100 + stopa), 2)));
+}
+
+// ---- Cost rows
+
+void F_Ur_Knjiga_Det::OsveziTroskove() {
+    clsTroskovi t;
+    t.Izlistaj(Zur_Id, 0);
+    RecordSet r = skupTroskova();
+    for (RecordSet& l = t.rsLista; l.IsOpen() && !l.Eof(); l.MoveNext()) {
+        const auto v = [&](const char* k) { return l.value(QLatin1String(k)); };
+        const double stopa = DajBrojPolja(v("Por_Stopa")), iznos = DajBrojPolja(v("Ut_Iznos"));
+        const bool roba = idReda(l, "Tr_Id") > 0;
+        r.dodajRed({v("Ut_Id"), v("Tur_Id"), v("Tr_Id"), v("Oj_Id"), v("Por_Id"), v("Zur_Id_Ino"),
+                    v("Tur_NAZIV"), v("Tr_NAZIV"), v("Por_Stopa"),
+                    roba || DajLogickoPolja(v("Tur_Odbija_PDV")), iznos * 100 / (100 + stopa),
+                    v("Ut_Iznos"), v("Ut_Porez"), v("Zur_Red_Br"),
+                    DajLogickoPolja(v("Ut_Ino_Porez")), v("Oj_Sifra"), v("Oj_Naziv"),
+                    v("Oj_Oznaka")});
+    }
+    r.zavrsiUcitavanje();
+    if (r.RecordCount() > 0) r.MoveLast();
+    modelTroskova_->postavi(r);
+    const int d = modRs::Poravnanje::Desno;
+    modRs::PostaviKolone(grdTroskovi,
+                         {{s("Tur_Naziv"), s("Tip tro{ka"), 1800},
+                          {s("Tr_Naziv"), s("Tip robe"), 1500},
+                          {s("Oj_Sifra"), s("OJ"), 700},
+                          {s("Por_Stopa"), s("Stopa"), 700},
+                          {s("Tur_Odbija_PDV"), s("Odb. PDV"), 800},
+                          {s("Iznos_Bez_PDV"), s("Iznos bez PDV"), 1300, true, d, kIznosKnjige},
+                          {s("Ut_Iznos"), s("Iznos sa PDV"), 1300, true, d, kIznosKnjige},
+                          {s("Ut_Porez"), s("   PDV"), 1100, true, d, kIznosKnjige},
+                          {s("Ut_Ino_Porez"), s("Ino PDV"), 700},
+                          {s("Zur_Red_Br"), s("Rbr. ino ra~una"), 1000}});
+    modelTroskova_->setIzmenljivaPolja({s("Iznos_Bez_PDV"), s("Ut_Iznos"), s("Ut_Porez")});
+    if (r.RecordCount() > 0)
+        grdTroskovi->setCurrentIndex(modelTroskova_->index(r.RecordCount() - 1, 0));
+}
+
+void F_Ur_Knjiga_Det::SaberiTroskove(bool snimi, bool prikazi, bool dugmad) {
+    const unosKnjige::ZbirTroskova z = unosKnjige::SaberiTroskove(Zur_Id);
+    if (!z.imaRedova) return;
+    if (snimi) unosKnjige::SnimiZbirTroskova(Zur_Id, z);
+    if (prikazi) {
+        zur_.PostaviSvojstva(Zur_Id);
+        citanje_ = true;
+        if (zur_.lngTurId <= 0) lblTur->natpis()->setText(z.oznake);
+        txtVrednost->setText(iznosKnjige(z.vrednost));
+        txtPorez->setText(iznosKnjige(z.porez));
+        lblPorez->natpis()->setText(z.stope);
+        chkPDV->setChecked(zur_.blnPDV);
+        citanje_ = false;
+    }
+    if (dugmad) {
+        lblPorez->dugme()->setVisible(z.dugmeStope());
+        lblTur->dugme()->setVisible(z.dugmeTipa());
+    }
+}
+
+bool F_Ur_Knjiga_Det::zakljucanaRoba(const RecordSet& r) const {
+    return idReda(r, "Tr_Id") > 0 && blnKnjRob && sesija().blnPotpunoZakljucavanje;
+}
+
+void F_Ur_Knjiga_Det::upisiTrosak(RecordSet& r) {
+    clsTroskovi().Izmeni(idReda(r, "Ut_Id"), idReda(r, "Tur_Id"), idReda(r, "Tr_Id"),
+                         idReda(r, "Oj_Id"), idReda(r, "Por_Id"), idReda(r, "Zur_Id_Ino"),
+                         DajBrojPolja(r.value(s("Ut_Iznos"))), DajBrojPolja(r.value(s("Ut_Porez"))),
+                         DajLogickoPolja(r.value(s("Ut_Ino_Porez"))));
+}
+
+void F_Ur_Knjiga_Det::naTrosak(int utId) {
+    RecordSet n = rsTroskovi();
+    for (n.MoveFirst(); !n.Eof(); n.MoveNext())
+        if (idReda(n, "Ut_Id") == utId)
+            grdTroskovi->setCurrentIndex(
+                modelTroskova_->index(modelTroskova_->red(n.bookmark()), 0));
+}
+
+void F_Ur_Knjiga_Det::cmdDodaj_Click() {
+    int tur = izaberiIdKnjige("F_Ur_Tip_Izbor", "Tur_Id"), tr = 0;
+    if (tur <= 0) {
+        if (blnKnjRob && sesija().blnPotpunoZakljucavanje) return;
+        tr = izaberiIdKnjige("F_Tip_Robe_Izbor", "Tr_Id");
+        if (tr <= 0) return;
+        tur = 0;
+    }
+    const int por = chkPDV->isChecked() ? izaberiIdKnjige("F_Porez_Izbor", "Por_Id") : 0;
+    clsTroskovi().Dodaj(Zur_Id, tur, tr, 0, por, 0, 0);
+    OsveziTroskove();
+    SaberiTroskove(true, true, true);
+    grdTroskovi->setFocus();
+}
+
+void F_Ur_Knjiga_Det::cmdBrisi_Click() {
+    const QModelIndex i = grdTroskovi->currentIndex();
+    if (rsTroskovi().RecordCount() == 0 || !i.isValid()) return;
+    RecordSet r = rsTroskovi();
+    r.setBookmark(modelTroskova_->bookmark(i.row()));
+    if (zakljucanaRoba(r)) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kUlazniRacunKnjige,
+                                s("Jeste li sigurni da ho}ete da obri{ete ovaj tro{ak?")) ==
+        modOpsti::IzlazNe)
+        return;
+    clsTroskovi().Brisi(idReda(r, "Ut_Id"));
+    OsveziTroskove();
+    SaberiTroskove(true, true, true);
+}
+
+void F_Ur_Knjiga_Det::izmenjenaCelija(int red, int kolona) {
+    RecordSet r = rsTroskovi();
+    r.setBookmark(modelTroskova_->bookmark(red));
+    const int utId = idReda(r, "Ut_Id");
+    if (!zakljucanaRoba(r)) {
+        if (modelTroskova_->imePolja(kolona) == QLatin1String("Iznos_Bez_PDV"))
+            r.setValue(s("Ut_Iznos"), (100 + DajBrojPolja(r.value(s("Por_Stopa")))) *
+                                          DajBrojPolja(r.value(s("Iznos_Bez_PDV"))) / 100);
+        upisiTrosak(r);
+    }
+    OsveziTroskove();
+    if (zakljucanaRoba(r)) return;
+    naTrosak(utId);
+    SaberiTroskove(true, true, true);
+}
+
+void F_Ur_Knjiga_Det::DugmeTroska(const QString& polje, int red) {
+    static const QStringList dugmad{s("Ut_Ino_Porez"), s("Tur_Naziv"), s("Tr_Naziv"),
+                                    s("Oj_Sifra"),     s("Por_Stopa"), s("Zur_Red_Br")};
+    if (!dugmad.contains(polje) || rsTroskovi().RecordCount() == 0 || EditMod == 0) return;
+    RecordSet r = rsTroskovi();
+    r.setBookmark(modelTroskova_->bookmark(red));
+    if (zakljucanaRoba(r)) return OsveziTroskove();
+    const int utId = idReda(r, "Ut_Id");
+    const auto uzmi = [&](const char* forma, const char* id, const char* kolona,
+                          const char* brisi = nullptr) {
+        const int izabran = izaberiIdKnjige(forma, id);
+        if (izabran <= 0) return false;
+        r.setValue(QLatin1String(kolona), izabran);
+        if (brisi) r.setValue(QLatin1String(brisi), QVariant());
+        return true;
+    };
+    const auto prekidac = [&](const char* kolona, const char* forma, const char* id) {
+        if (idReda(r, kolona) > 0) {
+            r.setValue(QLatin1String(kolona), QVariant());
+            return true;
+        }
+        return uzmi(forma, id, kolona);
+    };
+    bool izmena = false;
+    if (polje == QLatin1String("Ut_Ino_Porez")) {
+        r.setValue(s("Ut_Ino_Porez"), !DajLogickoPolja(r.value(s("Ut_Ino_Porez"))));
+        izmena = true;
+    } else if (polje == QLatin1String("Tur_Naziv")) {
+        izmena = uzmi("F_Ur_Tip_Izbor", "Tur_Id", "Tur_Id", "Tr_Id");
+    } else if (polje == QLatin1String("Tr_Naziv")) {
+        izmena = uzmi("F_Tip_Robe_Izbor", "Tr_Id", "Tr_Id", "Tur_Id");
+    } else if (polje == QLatin1String("Oj_Sifra")) {
+        izmena = prekidac("Oj_Id", "F_OJ_Izbor", "Oj_Id");
+    } else if (polje == QLatin1String("Por_Stopa")) {
+        izmena = prekidac("Por_Id", "F_Porez_Izbor", "Por_Id");
+    } else {
+        izmena = prekidac("Zur_Id_Ino", "F_UR_Izbor", "Zur_Id");
+    }
+    if (izmena) upisiTrosak(r);
+    SaberiTroskove(true, true, true);
+    OsveziTroskove();
+    naTrosak(utId);
+}
+
+// ---- Checks and save
+
+bool F_Ur_Knjiga_Det::ProveriUnos() {
+    const auto greska = [](const char* t) {
+        modOpsti::PrikaziGresku(kUlazniRacunKnjige, QLatin1String(t));
+        return false;
+    };
+    const int pl = tagDobavljaca(true), fl = tagDobavljaca(false);
+    if (pl <= 0 && fl <= 0) return greska("Dobavlja~a niste uneli !");
+    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta niste uneli !");
+    if (!dtpDatum->vrednost().isValid()) return greska("Datum niste uneli !");
+    if (!JeBroj(txtVrednost->text().trimmed())) return greska("Neispravna vrednost !");
+    const bool ino = EditMod == 2 ? blnInostrani : zur_.blnInostrani;
+    if (pl > 0) {
+        clsPravnaLica_BUS p;
+        if (p.Vidi(pl) && ImaTekuciSlog(p.rsJedno)) {
+            const bool domaci = DajLogickoPolja(p.rsJedno.value(s("Domaci")));
+            if (domaci && ino) return greska("U|ite u (kroz selekciju) u doma}e ra~une!");
+            if (!domaci && !ino) return greska("U|ite u (kroz selekciju) u inostrane ra~une!");
+        }
+    }
+    if (ino) {
+        if (lblValuta->id() <= 0) return greska("Niste uneli stranu valutu !");
+        if (!JeBroj(txtKurs->text().trimmed())) return greska("Niste dobro uneli kurs !");
+        if (brojIzPolja(txtKurs) == 0) return greska("Niste uneli kurs !");
+    }
+    if (EditMod == 1 && rsTroskovi().RecordCount() == 0 && lblTur->id() <= 0)
+        return greska("Tip tro{ka niste uneli !");
+    const int godina = dtpDatum->vrednost().date().year();
+    const int redBr = TekstUCeoBroj(txtRbr->text());
+    const int id = EditMod == 2 ? 0 : Zur_Id;
+    if (unosKnjige::RedniBrojZauzet(id, redBr, ino, godina)) {
+        modOpsti::PrikaziGresku(kUlazniRacunKnjige, s("Redni broj ve} postoji !"));
+        const int odg = modOpsti::PrikaziPoruku(
+            5, 3, kUlazniRacunKnjige, s("Ho}ete li da program izgeneri{e slede}i redni broj?"));
+        if (odg == modOpsti::IzlazDa) {
+            txtRbr->setText(QString::number(unosKnjige::SledeciRedniBroj(id, ino)));
+            return false;
+        }
+        if (odg != modOpsti::IzlazNe) return false;
+    }
+    const auto pitaj = [](const char* upozorenje) {
+        modOpsti::PrikaziPoruku(2, 2, kUlazniRacunKnjige, QLatin1String(upozorenje));
+        return modOpsti::PrikaziPoruku(3, 3, kUlazniRacunKnjige,
+                                       s("Jeste li sigurni da ho}ete da snimite ovaj ra~un?")) !=
+               modOpsti::IzlazNe;
+    };
+    if (sesija().strVrstaDelatnosti == QLatin1String("BREM") &&
+        unosKnjige::PostojiDelovodniBroj(id, redBr, txtDelovodniBroj->text(), godina) &&
+        !pitaj("Ova kombinacija rednog i delovodnog broja ve} postoji !"))
+        return false;
+    if (unosKnjige::PostojiBrojDobavljaca(id, pl, fl, txtBrDok->text(), godina) &&
+        !pitaj("Ova kombinacija dobavlja~a i broja dokumenta ve} postoji !"))
+        return false;
+    return true;
+}
+
+void F_Ur_Knjiga_Det::Snimi() {
+    if (!ProveriUnos()) return;
+    zur_.lngPlId = tagDobavljaca(true);
+    zur_.lngFlId = tagDobavljaca(false);
+    zur_.lngPjIdDobavljaca = lblPjDobavljaca->id();
+    zur_.lngNplId = lblNacinPlacanja->id();
+    zur_.lngUgoId = lblUgovor->id();
+    zur_.lngZnlId = lblRN->id();
+    zur_.lngOjId = lblOj->id();
+    zur_.lngZuprId = lblUP->id();
+    zur_.lngTurId = lblTur->id();
+    zur_.lngPorId = lblPorez->id();
+    zur_.lngValId = lblValuta->id();
+    zur_.lngRedBr = TekstUCeoBroj(txtRbr->text());
+    zur_.strBrDok = modFont::WinUUnicode(txtBrDok->text());
+    zur_.strDelovodniBroj = modFont::WinUUnicode(txtDelovodniBroj->text());
+    zur_.strNapomena = modFont::WinUUnicode(txtNapomena->toPlainText());
+    zur_.datDatum = dtpDatum->vrednost();
+    zur_.datDatumPrijema = dtpDatumPrijema->vrednost();
+    zur_.datValuta = dtpValuta->vrednost();
+    zur_.datDatumKnjizenja = dtpDatumKnjizenja->vrednost();
+    const QDateTime mesec = dtpDatumPDV->vrednost();
+    zur_.datDatumPDV = mesec.isValid()
+                           ? QDate(mesec.date().year(), mesec.date().month(), 15).startOfDay()
+                           : QDateTime();
+    zur_.dblVrednost = brojIzPolja(txtVrednost);
+    zur_.dblPorez = brojIzPolja(txtPorez);
+    zur_.dblKurs = brojIzPolja(txtKurs);
+    zur_.dblInoOsnovica = brojIzPolja(txtInoOsnovica);
+    zur_.blnPDV = chkPDV->isChecked();
+    zur_.blnObracunatPDV = chkObracunatPDV->isChecked();
+    zur_.blnStorno = chkStorno->isChecked();
+    zur_.blnReeksport = chkReeksport->isChecked();
+    if (EditMod == 2) {
+        zur_.blnInostrani = blnInostrani;
+        const int id = zur_.Dodaj();
+        if (id == -1) return modOpsti::PrikaziGresku(kUlazniRacunKnjige, s("Greska pri unosu"));
+        if (id <= 0) return;
+        if (zur_.lngZuprId > 0)
+            purchasing::predracuni::PrebaciUplateSaPredracuna(zur_.lngZuprId, id);
+        Zur_Id = id;
+        EditMod = 1;
+        pripremi();
+        zapamtiPolja();
+        SSTab->setCurrentIndex(kTabTroskovi);
+        cmdDodaj->setFocus();
+        return;
+    }
+    const int r = zur_.Izmeni(Zur_Id);
+    // A failed change is reported and the dialog stays.
+    if (r == -1) return modOpsti::PrikaziGresku(kUlazniRacunKnjige, s("Greska pri unosu"));
+    if (zur_.lngZuprId > 0 && zur_.lngZuprId != lngZuprIdPocetni)
+        purchasing::predracuni::PrebaciUplateSaPredracuna(zur_.lngZuprId, Zur_Id);
+    if (r != 0) accept();
+}
+
+}  // namespace zorel
