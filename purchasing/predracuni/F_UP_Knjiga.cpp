@@ -13,6 +13,7 @@
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/modStampa.h"
 
 #include <QAction>
 #include <QFrame>
@@ -107,6 +108,8 @@ F_UP_Knjiga::F_UP_Knjiga(QWidget* parent) : Registar(opisKnjigePredracuna(), par
                     [this] { radnja("Selekcija", [this] { Selekcija(); }); });
         else if (a->objectName() == QLatin1String("Stavke"))
             connect(a, &QAction::triggered, this, [this] { PrikaziStavke(); });
+        else if (a->objectName() == QLatin1String("stampa"))
+            connect(a, &QAction::triggered, this, [this] { Komanda(s("Stampa")); });
     }
     postaviKomandeStavki({[this] { Selekcija(); }, {}, {}});
 
@@ -288,8 +291,11 @@ void F_UP_Knjiga::Brisi() {
 }
 
 void F_UP_Knjiga::Stampaj() {
+    if (brojRedova() == 0) return;
     blnSpremno = false;
-    Registar::Stampaj();
+    RecordSet rs = modRs::PrikazaniRedovi(grid());
+    modStampa::StampajListu(rs, grid(), s("Knjiga ulaznih predra~una"),
+                            knjigaPredracuna::Labele(sel), opis().sume);
     Prvi();
     blnSpremno = true;
     OsveziPanele();

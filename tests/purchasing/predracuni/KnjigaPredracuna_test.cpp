@@ -8,11 +8,14 @@
 #include "purchasing/predracuni/F_UP_Knjiga_Det.h"
 #include "purchasing/predracuni/F_UP_Sel.h"
 #include "tests/purchasing/predracuni/PredracuniDb.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/SrpskiLokal.h"
 #include "ui/DatumPolje.h"
 #include "ui/forma/VezaPolje.h"
+#include "ui/report/Izv_Opsti.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -218,6 +221,35 @@ TEST_F(KnjigaPredracunaDb, RegistarSerijaDodavanjeIDonjeListe) {
     k.Selekcija();
     EXPECT_EQ(k.brojRedova(), 1);
     EXPECT_EQ(k.findChild<QLabel*>(s("Panel2"))->text(), QString::fromUtf8("INOSTRANI PREDRAČUNI"));
+    k.close();
+}
+
+// The print: its title, the series line and the four amount columns totalled to the cent.
+TEST_F(KnjigaPredracunaDb, StampaSaCetiriZbira) {
+    const int a = predracunBr(domaci, "A", danPredracuna(2027, 1, 5), 3.333 * 99.99);
+    predracunBr(domaci, "B", danPredracuna(2027, 1, 6), 100.01);
+    uplata(a, 33.33);
+    racun(200.5, a);
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    F_UP_Knjiga k;
+    k.Show();
+    for (QAction* a : k.findChildren<QAction*>())
+        if (a->objectName() == s("stampa")) a->trigger();
+    Modalno::postaviRukovaoca({});
+    const auto model = Izv_Opsti::instanca().rptIzvor;
+    ASSERT_NE(model, nullptr);
+    test::StraneIzgleda strane(*model);
+    QStringList tekstovi;
+    for (int i = 0; auto st = model->stranica(i); ++i)
+        for (const report::Stavka& x : st->stavke)
+            if (x.vrsta == report::Stavka::Tekst) tekstovi << model->tekst(x);
+    const QString sve = tekstovi.join(u'|');
+    EXPECT_TRUE(sve.contains(QString::fromUtf8("Knjiga ulaznih predračuna"))) << sve.toStdString();
+    EXPECT_TRUE(sve.contains(QString::fromUtf8("Domaći predračuni")));
+    // 333,27 + 100,01; 200,50; 33,33; 99,44 + 100,01.
+    for (const char* zbir : {"433,28", "200,50", "33,33", "199,45"})
+        EXPECT_TRUE(sve.contains(s(zbir))) << zbir;
+    strane.BezPreklapanja();
     k.close();
 }
 
