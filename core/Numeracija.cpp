@@ -54,6 +54,8 @@ Filter opseg(const QSqlDatabase& db, const QString& tabela, const std::vector<Us
         const QString izraz = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, u.kolona));
         if (u.godina)
             f.godina(izraz, u.vrednost.toInt());
+        else if (u.vece)
+            f.dodaj(izraz, QStringLiteral(" > "), u.vrednost);
         else if (u.vrednost.isNull() && !u.razlicito)
             // A Null value asks for an empty column: Null or 0.
             f.dodaj(QStringLiteral("(") + izraz + QStringLiteral(" IS NULL OR ") + izraz,

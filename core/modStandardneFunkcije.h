@@ -64,6 +64,7 @@ struct Uslov {
     QVariant vrednost;
     bool godina = false;     // compare the year of the (date) column with the value
     bool razlicito = false;  // the column differs from the value (a row left out), else equals it
+    bool vece = false;       // the column is above the value (a kind that has one: an id above 0)
 };
 double DajSumu(const QString& tabela, const QString& kolona, const QString& kljuc, int id,
                const std::vector<Uslov>& dodatniUslov = {});

@@ -6,6 +6,7 @@
 #include "retail/racuni/Racuni.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
+#include "retail/racuni/clsZimPlacanja.h"
 #include "sales/avansi/MaloprodajniRacuni.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/izbor/VisestrukiIzbor.h"
@@ -63,6 +64,55 @@ RecordSet stavkeRacuna(const QSqlDatabase& db, int komId, int zimId) {
     return Sql::upit(db, sql + s(" ORDER BY s.Sim_Red_Br, s.Sim_Id"), v);
 }
 
+// A retail invoice made or filled from a pre-invoice.
+void registrujPredracune() {
+    using namespace MaloprodajniRacuni;
+    postaviPredracune(
+        {.zaglavlje =
+             [](int zimId, const ZaglavljeIzPredracuna& p) {
+                 clsZaglavljeMLPracuna z;
+                 if (!(zimId > 0 ? z.PostaviSvojstva(zimId) : z.PostaviInicijalneVrednosti()))
+                     return -1;
+                 z.lngPlId = p.plId;
+                 z.lngFlId = p.flId;
+                 z.lngZiprId = p.ziprId;
+                 z.datDatum = p.datum;
+                 z.datValuta = p.valuta;
+                 z.dblVrednost = 0;
+                 z.strNapomena = p.napomena;
+                 const int id = zimId > 0 ? z.Izmeni(zimId) : z.Dodaj();
+                 return id > 0 ? id : -1;
+             },
+         .stavka =
+             [](int zimId, const StavkaIzPredracuna& p) {
+                 clsStavkeMLPracuna st;
+                 if (!st.PostaviInicijalneVrednosti(zimId)) return -1;
+                 st.lngZimId = zimId;
+                 st.lngZlgId = p.zlgId;
+                 st.lngRobId = p.robId;
+                 st.lngPorId = p.porId;
+                 st.lngRedBr = p.redBr;
+                 st.dblKolicina = p.kolicina;
+                 st.dblProdCen = p.prodCen;
+                 st.dblPorez = p.porez;
+                 const int id = st.Dodaj(zimId);
+                 if (id <= 0 || !st.PostaviSvojstva(id)) return -1;
+                 st.dblPopust = p.popust;
+                 return st.Izmeni(id) == id ? id : -1;
+             },
+         .naplataVirmanom =
+             [](int zimId) {
+                 clsZaglavljeMLPracuna z;
+                 if (!z.PostaviElementarnaSvojstva(zimId)) return false;
+                 clsZimPlacanja pl;
+                 pl.Izlistaj(zimId);
+                 for (RecordSet& rs = pl.rsLista; rs.IsOpen() && !rs.Eof(); rs.MoveNext())
+                     if (rs.value(s("Npl_Id")).toInt() == 1)
+                         return pl.Izmeni(rs.value(s("Zrp_Id")).toInt(), z.dblVrednost);
+                 return false;
+             }});
+}
+
 }  // namespace
 
 void Registruj() {
@@ -82,6 +132,7 @@ void Registruj() {
                                          return z.rsLista;
                                      }});
     VisestrukiIzbor::registrujMaloprodajniRacun(std::make_shared<StraneMaloprodajnogRacuna>());
+    registrujPredracune();
 }
 
 }  // namespace zorel::retail::racuni

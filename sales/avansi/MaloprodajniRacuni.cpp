@@ -20,4 +20,13 @@ RecordSet GrupnoPoPorezima(int zimId) {
     return postoje() ? usluge().grupnoPoPorezima(zimId) : RecordSet();
 }
 
+Predracuni& predracuniUsluge() {
+    static Predracuni p;
+    return p;
+}
+
+void postaviPredracune(Predracuni p) { predracuniUsluge() = std::move(p); }
+
+const Predracuni& predracuni() { return predracuniUsluge(); }
+
 }  // namespace zorel::MaloprodajniRacuni

@@ -56,13 +56,6 @@ CiljeviUplata::Cilj ciljRacuna() {
 void RegistrujUplate() {
     using CiljeviUplata::Cilj;
     const auto S = [](const char* t) { return QString::fromLatin1(t); };
-    CiljeviUplata::registruj(Cilj{S("Zipr"),
-                                  S("Zi_Pred"),
-                                  S("Zipr_Id"),
-                                  S("Zipr_Red_Br"),
-                                  S("Zipr_Datum"),
-                                  {},
-                                  S("Zipr_Br_Dok")});
     CiljeviUplata::registruj(Cilj{S("Zipor"),
                                   S("Zi_Por"),
                                   S("Zipor_Id"),

@@ -117,6 +117,8 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
                            {"AUR", "Zua_Rac"},
                            {"KRE", "Krediti"},
                            {"RATA", "Rate"}};
+    const Ceka cekaju[] = {
+        {"UP", "Zu_Pred"}, {"AUR", "Zua_Rac"}, {"KRE", "Krediti"}, {"RATA", "Rate"}};
     // The retail invoice stands; its card lines come with it as a payment target.
     EXPECT_EQ(CiljeviUplata::cilj(s("Zim")), nullptr) << "MLP: register its card lines here";
     for (const Ceka& c : cekaju)
@@ -186,6 +188,8 @@ TEST_F(ProgramRegistriDb, RezervacijeSvihVlasnika) {
         {V::NeproknjizeneOtpremnice, {s("Otpremnice")}},
         {V::Predracuni, {}},
         {V::Porudzbine, {s("Porudzbe")}},
+        {V::Predracuni, {s("Predracuni")}},
+        {V::Porudzbine, {}},
     };
     for (const auto& [v, nazivi] : ocekivane) {
         QStringList imaju;
@@ -194,6 +198,8 @@ TEST_F(ProgramRegistriDb, RezervacijeSvihVlasnika) {
     }
     // The lines of pre-invoices are still to come.
     for (const Ceka& c : {Ceka{"Predracuni", "Si_Pred"}})
+    // The lines of customer orders are still to come.
+    for (const Ceka& c : {Ceka{"Porudzbine", "Si_Por"}})
         EXPECT_FALSE(postoji(c)) << c.vrsta << ": register its reservations";
 
     const int a = roba("A");

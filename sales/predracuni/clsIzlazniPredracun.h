@@ -1,0 +1,90 @@
+// clsIzlazniPredracun: the outgoing pre-invoice header (Zi_Pred). It proposes the ordinal and
+// number of a new pre-invoice of either kind (wholesale with a stock location, retail without),
+// checks and saves a header, loads one into its properties, lists pre-invoices by typed
+// criteria, deletes one with its items and schedule lines, and makes an outgoing invoice or a
+// retail invoice of one. A pre-invoice moves no stock and posts nothing.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace zorel {
+
+// The list's criteria, in place of a WHERE text; each one set narrows the list.
+struct UslovZipr {
+    std::optional<bool> maloprodajni;  // retail (no stock location) or wholesale
+    std::optional<int> plId;           // the legal-person buyer
+    // Wholesale ones whose value is above the summed value of the invoices pointing to them.
+    bool otvorenZaRacun = false;
+    // Ones no retail invoice points to.
+    bool otvorenZaMaloprodajni = false;
+};
+
+class clsIzlazniPredracun {
+  public:
+    // ---- Properties
+    bool blnGotovinski = false;  // kept for its callers; nothing sets or reads it
+    int lngZiprId = 0;
+    int lngPlId = -1, lngFlId = -1, lngNplId = 0, lngTrId = 0;
+    int lngRedBr = 0;
+    QString strBrdok;
+    QDateTime datDatum, datValuta, datRokVazenja;
+    QString strBrIzjave;
+    QDateTime datDatIzj;
+    double dblVrednost = 0;
+    QString strNapomena;
+    // Loaded only: the names of what the header points to.
+    QString strPiBKupca, strBrDokRacuna, strPL, strFl, strTekuciRacun, strTrBroj, strBanka;
+    bool blnImaPorez = true;
+    QString strNacinPlacanja, strNacinIsporuke, strMestoIsporuke, strOsnov, strOsoba;
+    int lngZlgId = 0, lngMagId = 0;
+    QString strLager, strMagacin;
+    // Never computed: no part of the program asks for a pre-invoice's tax totals.
+    double dblIznosBezPoreza = 0, dblUkupanIznosPoreza = 0, dblIznosPorezaZaUplatu = 0;
+    bool blnIno = false;
+    double dblKurs = 1;
+    int lngValId = 0;
+    QString strValNaziv, strValOznaka;
+
+    RecordSet rsLista;  // the last list filled
+
+    // A new pre-invoice of the kind: the next ordinal and number of the firm, the year of today
+    // and the kind; ids -1, today's dates, VAT on, rate 1, currency 1. False on an error.
+    bool PostaviInicijalneVrednosti(bool blnMlp);
+    // False when the row is missing or on an error.
+    bool PostaviSvojstva(int lngZiprId);
+    // The firm's pre-invoices that meet the criteria, one row per linked invoice (Zir_Red_Br,
+    // Zim_Red_Br of what points to it) with Zipr_Placeno, the sum of its payment links. A
+    // failure shows "Gre{ka pri osve`avanju." and keeps the list.
+    void NapuniListu(const UslovZipr& uslov = {});
+    // The firm's wholesale pre-invoices for choosing (no invoice columns).
+    void NapuniListuZaIzbor(const UslovZipr& uslov = {});
+    // The new Zipr_Id; 0 refused by the check (after its message); -1 on an error.
+    int Dodaj();
+    // The id; 0 refused; -1 on an error or a missing row. Zipr_Vrednost is the items' sum.
+    int Izmeni(int lngZiprId);
+    // The header with its items and schedule lines in one transaction; false (nothing removed)
+    // while an invoice, a retail invoice or a payment link points to it, or on an error.
+    bool Brisi(int lngZiprId);
+    // Zipr_Ima_Porez of the pre-invoice; false for Null or a missing row.
+    static bool ImaPorez(int lngZiprId);
+
+    // ---- Invoices made of a pre-invoice, each whole or not at all.
+    // An outgoing invoice in the series of the pre-invoice's foreign flag: the new Zir_Id; 0
+    // when the invoice's check refused the header (after its message; nothing written); -1 on
+    // an error. Invoices linked before are detached once the new one is whole.
+    int NapraviRacun(int lngZiprId);
+    // A retail invoice with each item's location and discount, its bank-transfer payment row
+    // holding the total: the new Zim_Id; -1 on an error or without the retail folder.
+    int NapraviMaloprodajniRacun(int lngZiprId);
+    // The retail invoice lngZimId filled with the buyer and items (each with its own location
+    // and discount, the price unrounded): lngZimId; -1 on an error or without the retail folder.
+    int PopuniMaloprodajniRacun(int lngZiprId, int lngZimId);
+
+  private:
+    bool Proveri() const;
+};
+
+}  // namespace zorel
