@@ -137,3 +137,6 @@ CREATE INDEX IX_Zi_Rac_Godina_Vodeci_Broj ON Zi_Rac (Kom_Id, @GODINA(Zir_Datum)@
 ALTER TABLE Zi_Rac ADD COLUMN Zir_Red_Br_Ponovljen INTEGER DEFAULT 0 NOT NULL;
 UPDATE Zi_Rac SET Zir_Red_Br_Ponovljen = Zir_Id WHERE Zir_Red_Br > 0 AND Zir_Id NOT IN (SELECT MIN(Zir_Id) FROM Zi_Rac WHERE Zir_Red_Br > 0 GROUP BY Kom_Id, @GODINA(Zir_Datum)@, Zir_Ino, Zir_Red_Br);
 CREATE UNIQUE INDEX UX_Zi_Rac_Red_Br ON Zi_Rac (Kom_Id, @GODINA(Zir_Datum)@, Zir_Ino, Zir_Red_Br, Zir_Red_Br_Ponovljen) WHERE Zir_Red_Br > 0;
+-- @verzija 6
+-- The invoices of a pre-invoice (its chooser, its delete, the stock it holds back).
+CREATE INDEX IX_Zi_Rac_Zipr ON Zi_Rac (Zipr_Id);
