@@ -161,6 +161,14 @@ void clsIzlazniPredracun::NapuniListuZaIzbor(const UslovZipr& u) {
     napuniZipr(rsLista, sql, v);
 }
 
+void clsIzlazniPredracun::NapuniListuZaPorez() { rsLista = RecordSet(); }
+
+void clsIzlazniPredracun::NapuniListuZaPrenos() { rsLista = RecordSet(); }
+
+void clsIzlazniPredracun::IzracunajPorez(int) {
+    dblIznosBezPoreza = dblUkupanIznosPoreza = dblIznosPorezaZaUplatu = 0;
+}
+
 bool clsIzlazniPredracun::Proveri() const {
     const char* poruka = nullptr;
     if (lngPlId <= 0 && lngFlId <= 0)

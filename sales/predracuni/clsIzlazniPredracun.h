@@ -61,6 +61,12 @@ class clsIzlazniPredracun {
     void NapuniListu(const UslovZipr& uslov = {});
     // The firm's wholesale pre-invoices for choosing (no invoice columns).
     void NapuniListuZaIzbor(const UslovZipr& uslov = {});
+    // Kept for their callers, though no part of the program calls them: pre-invoices carry no
+    // purchase value or consignment sign-off to list or sum. Both lists leave rsLista empty;
+    // IzracunajPorez sets the three tax amounts to 0.
+    void NapuniListuZaPorez();
+    void NapuniListuZaPrenos();
+    void IzracunajPorez(int lngZiprId);
     // The new Zipr_Id; 0 refused by the check (after its message); -1 on an error.
     int Dodaj();
     // The id; 0 refused; -1 on an error or a missing row. Zipr_Vrednost is the items' sum.
