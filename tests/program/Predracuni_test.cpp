@@ -72,4 +72,33 @@ TEST_F(ProgramPredracuniDb, IzborProcedureIMaloprodajniRacun) {
               1);
 }
 
+// The pre-invoice on the buyer's card: only in the views with pre-invoices, at its value.
+TEST_F(ProgramPredracuniDb, PredracunNaKarticiKupca) {
+    clsIzlazniPredracun z;
+    ASSERT_TRUE(z.PostaviInicijalneVrednosti(false));
+    z.lngPlId = kupac;
+    z.lngZlgId = lager;
+    const int ziprId = z.Dodaj();
+    ASSERT_GT(ziprId, 0);
+    clsIzlazniPredracunStavke st;
+    st.lngZiprId = ziprId;
+    ASSERT_TRUE(st.PostaviInicijalneVrednosti(ziprId));
+    st.lngRobId = roba("A");
+    st.lngPorId = 4;  // 20 %: 3.333 x 99.99 x 1.2 = 399.920004
+    st.dblKolicina = 3.333;
+    st.dblCena = 99.99;
+    ASSERT_GT(st.Dodaj(ziprId), 0);
+    const auto duguje = [&](const char* pogled) {
+        return Sql::skalar(db(),
+                           QStringLiteral("SELECT COALESCE(SUM(Duguje), 0) FROM ") +
+                               QLatin1String(pogled) +
+                               QStringLiteral(" WHERE Opis = 'IP' AND Pl_Id = :p"),
+                           {{QStringLiteral("p"), kupac}})
+            .toDouble();
+    };
+    EXPECT_NEAR(duguje("Q_PL_Kartica_kup_pred"), 399.92, 0.005);
+    EXPECT_NEAR(duguje("Q_PL_Kartica_sve_pred"), 399.92, 0.005);
+    EXPECT_EQ(duguje("Q_PL_Kartica_kup"), 0);
+}
+
 }  // namespace
