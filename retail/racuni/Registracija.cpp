@@ -1,8 +1,11 @@
 // Retail invoices at start-up: the schema, the procedures, and the sides other folders declare
 // for the retail invoice (the advances' closing, the stock choosers' retail line).
+#include "data/Sesija.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
+#include "masterdata/klasifikacija/clsTipRobe.h"
 #include "retail/racuni/Racuni.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
@@ -10,6 +13,8 @@
 #include "sales/avansi/MaloprodajniRacuni.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/izbor/VisestrukiIzbor.h"
+#include "stock/pozicije/OdjavaKomisiona.h"
+#include "stock/pozicije/UmanjenjaStavki.h"
 
 #include <memory>
 
@@ -111,6 +116,61 @@ void registrujPredracune() {
                          return pl.Izmeni(rs.value(s("Zrp_Id")).toInt(), z.dblVrednost);
                  return false;
              }});
+// Posted again from the journal; in catering the preparation and the posting as one unit, the
+// posting first for a receipt of value 0.
+bool proknjiziIzDnevnika(int& zimId) {
+    bool transakcija = true, datum = false;
+    if (sesija().strVrstaDelatnosti != QLatin1String("UGOSTITELJ"))
+        return clsZaglavljeMLPracuna().Proknjizi(zimId, transakcija, datum);
+    clsZaglavljeMLPracuna z;
+    if (!z.PostaviElementarnaSvojstva(zimId)) return false;
+    const bool nula = z.dblVrednost == 0;
+    Transakcija t(Transakcija::SaPrvomNaredbom{});
+    const bool ok =
+        nula ? z.Proknjizi(zimId, transakcija, datum) && z.ProknjiziUgostiteljskiRacun(zimId)
+             : z.ProknjiziUgostiteljskiRacun(zimId) && z.Proknjizi(zimId, transakcija, datum);
+    if (!ok) {
+        t.Odbaci();
+        return false;
+    }
+    t.Potvrdi();
+    return true;
+}
+Knjizenje::Klasa knjizenjeRacuna() {
+    return {.Proknjizi = proknjiziIzDnevnika,
+            .Rasknjizi = [](int& id) { return clsZaglavljeMLPracuna().Rasknjizi(id); },
+            .zaglavlje = {.tabela = s("Zim_Rac"),
+                          .kljuc = s("Zim_Id"),
+                          .proknjizenoRob = s("Zim_Proknjizeno"),
+                          .oznakaOpisa = s("MPR br. "),
+                          .redBr = s("Zim_Red_Br")}};
+}
+// The goods lines of posted invoices: what they took from their location.
+const char* kRobneStavkeMLP =
+    " FROM Sim_Rac s JOIN Zim_Rac z ON z.Zim_Id = s.Zim_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+    "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id ";
+QString proknjizeneRobneStavke() {
+    return s("WHERE z.Zim_Proknjizeno <> 0 AND s.Zlg_Id IS NOT NULL AND NOT ") +
+           clsTipRobe::UslovUsluge(s("t"));
+}
+// Each issued line leaves its location at the average it recorded (Sim_Pros_Cen, which the
+// reconstruction rewrites); selling values move on a location at selling prices.
+IzvoriKartice::Izvor izvorKarticeMLP() {
+    return {.upit = s("SELECT s.Zlg_Id, NULL AS Mag_Id, s.Rob_Id, s.Sim_Id AS ID, 'MPR' AS "
+                      "Dnev_Dok, d.Dnev_Red_Br, d.Dnev_Opis, COALESCE(d.Dok_Id, dk.Dok_Id) AS "
+                      "Dok_Id, z.Pl_Id, z.Zim_Datum AS Datum, z.Zim_Br_Dok AS Br_Dok, 0 AS Kol_Ul, "
+                      "s.Sim_Kolicina AS Kol_Izl, s.Sim_Pros_Cen AS Pros_cen, 0 AS Nab_Vred_Ul, "
+                      "s.Sim_Kolicina * s.Sim_Pros_Cen AS Nab_Vred_Izl, s.Sim_Prod_Cen AS "
+                      "Prod_Cen, 0 AS Prod_Vred_Ul, CASE WHEN l.Zlg_Prod_Cen <> 0 THEN "
+                      "s.Sim_Kolicina * s.Sim_Prod_Cen ELSE 0 END AS Prod_Vred_Izl") +
+                    QLatin1String(kRobneStavkeMLP) +
+                    s("JOIN Zag_Lag l ON l.Zlg_Id = s.Zlg_Id LEFT JOIN Dnevnik d ON d.Kom_Id = "
+                      "z.Kom_Id AND d.Dnev_Dok = 'MPR' AND d.Dnev_Ident = z.Zim_Id LEFT JOIN "
+                      "Dokument dk ON dk.Dok_Oznaka = 'MPR' ") +
+                    proknjizeneRobneStavke(),
+            .vrsta = IzvoriKartice::Vrsta::Izdavanje,
+            .rekonstrukcija = {
+                .tabela = s("Sim_Rac"), .kljuc = s("Sim_Id"), .cenaIzlaza = s("Sim_Pros_Cen")}};
 }
 
 }  // namespace
@@ -118,8 +178,22 @@ void registrujPredracune() {
 void Registruj() {
     Shema::registruj({s("retail.racuni"), 90, s(":/retail/racuni/schema.sql"), {}});
     registrujProcedure();
-    dokumenti::registruj(
-        {.kod = s("MPR"), .stavke = StavkeDokumenta::Izvor{.stavke = stavkeRacuna}});
+    dokumenti::registruj({.kod = s("MPR"),
+                          .knjizenje = knjizenjeRacuna(),
+                          .kartica = izvorKarticeMLP(),
+                          .stavke = StavkeDokumenta::Izvor{.stavke = stavkeRacuna}});
+    UmanjenjaStavki::izvori().registruj(
+        {.vrsta = UmanjenjaStavki::Vrsta::MaloprodajaPrijemnice,
+         .naziv = s("MPR"),
+         .upit = s("SELECT s.Sup_Id AS Stavka_Id, s.Sim_Kolicina AS Kolicina") +
+                 QLatin1String(kRobneStavkeMLP) + proknjizeneRobneStavke() +
+                 s(" AND s.Sup_Id IS NOT NULL")});
+    // No instalment names a retail invoice yet: Rate 0.
+    OdjavaKomisiona::registruj({.vrsta = OdjavaKomisiona::Vrsta::Maloprodaja,
+                                .naziv = s("MPR"),
+                                .upit = s("SELECT s.Zlg_Id, s.Rob_Id, s.Sim_Kolicina AS "
+                                          "Kolicina, 0 AS Rate") +
+                                        QLatin1String(kRobneStavkeMLP) + proknjizeneRobneStavke()});
     MaloprodajniRacuni::postavi({.vrednost = [](int zimId) -> std::optional<double> {
                                      clsZaglavljeMLPracuna z;
                                      if (!z.PostaviSvojstva(zimId)) return std::nullopt;

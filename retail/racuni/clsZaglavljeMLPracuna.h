@@ -62,6 +62,32 @@ class clsZaglavljeMLPracuna {
     // Iznos (the sum of Sim_Vrednost). A failing query raises its error.
     void NapuniListuGrupnoPoPorezima(int lngZimId);
 
+    // ---- Posting to stock (document "MPR"), each call one unit of work on cnBaza (joining an
+    // open transaction). The line check: "Ista roba, dve cene!!!" and "Nula koli~ina ili
+    // cena!!!" (title "Kasa"), both always looked at; false when either was shown.
+    bool ProveriStavkePreKnjizenja(int lngZimId);
+    // The levellings at selling-price locations, the transfers of wholesale lines (a sale's
+    // posted before its issues, a return's after them), the issues at the average, the journal
+    // row, the catering work orders and the header saved, whole or nothing; false when refused,
+    // already posted or failed. blnZaposniTransakciju: true, the posting commits when it is the
+    // outermost; false, it joins the caller's transaction; a catering failure sets it false.
+    // blnPromijeniDatum: the invoice moves to today with its number rebuilt.
+    bool Proknjizi(int& lngZimId, bool& blnZaposniTransakciju, bool& blnPromijeniDatum);
+    // The transfer (of the invoice and pair of locations, in the summary of the day and pair)
+    // that took line lngSimId; -1 after an error.
+    int NapraviPrenosnicu(int lngZimId, int lngSimId);
+    // The reversal: the issues back at the lines' average, the levellings, transfers and work
+    // orders unposted and deleted, the flag cleared; the journal row stays. Whole or nothing.
+    bool Rasknjizi(int& lngZimId);
+    // The invoice with its lines, payments, transfers, work orders, serial movements and journal
+    // rows; false (nothing deleted) while it or a transfer or work order of it is posted, or
+    // a payment link or an advance closing names it. A missing id gives true.
+    bool Brisi(int lngZimId);
+    // Catering: a work order per product line (posted unless the value is below 0), the
+    // supplying location of goods lines, representation for the firm itself at cost; whole or
+    // nothing.
+    bool ProknjiziUgostiteljskiRacun(int lngZimId);
+
   private:
     bool ucitaj(const char* clan, const QString& sql, int zimId, bool zaokruzi);
 };

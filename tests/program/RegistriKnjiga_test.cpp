@@ -97,9 +97,10 @@ TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
 // column in the table of its document type; the card's sources of the same codes with the
 // line columns the reconstruction rewrites, and the views made of them.
 TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
-    const QStringList kodovi{s("INTR"), s("IR"),   s("ISPR"), s("MANJ"), s("NIV"), s("OTP"),
-                             s("PIS"),  s("PRED"), s("PREN"), s("PRI"),  s("PS"),  s("RASH"),
-                             s("RAZD"), s("REV"),  s("RN"),   s("TREB"), s("UR"),  s("VIS")};
+    const QStringList kodovi{s("INTR"), s("IR"),   s("ISPR"), s("MANJ"), s("MPR"),
+                             s("NIV"),  s("OTP"),  s("PIS"),  s("PRED"), s("PREN"),
+                             s("PRI"),  s("PS"),   s("RASH"), s("RAZD"), s("REV"),
+                             s("RN"),   s("TREB"), s("UR"),   s("VIS")};
     EXPECT_EQ(spisak(Knjizenje::kodovi()), kodovi);
     for (const QString& kod : kodovi) {
         SCOPED_TRACE(kod.toStdString());
@@ -118,6 +119,7 @@ TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
         {s("INTR"), {"Sint_Treb", "Sit_Id", "Sit_Cena", "", ""}},
         {s("IR"), {"Si_Rac", "Sir_Id", "Sir_Pros_Cen", "", ""}},
         {s("MANJ"), {"Stv_Manjak", "Sma_Id", "Sma_Cena", "", ""}},
+        {s("MPR"), {"Sim_Rac", "Sim_Id", "Sim_Pros_Cen", "", ""}},
         {s("RASH"), {"Stv_Rash", "Srh_Id", "Srh_Cena", "", ""}},
         {s("VIS"), {"Stv_Visak", "Svi_Id", "", "Svi_Cena", ""}},
         {s("ISPR"),

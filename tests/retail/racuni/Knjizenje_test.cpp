@@ -1,0 +1,455 @@
+// Posting a retail invoice to stock: the line check, the levellings of selling-price locations,
+// the transfers of lines drawn from wholesale (a sale's before its issues, a return's after),
+// the journal ordinal on a re-post, the exact reversal, whole or nothing at every data call of
+// the posting and the unposting, and the refusals of a delete.
+#include "stock/dnevnik/Knjizenje.h"
+#include "data/Transakcija.h"
+#include "production/nalozi/clsRadniNalogKratki.h"
+#include "retail/racuni/PazarMaloprodaje.h"
+#include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
+#include "tests/retail/racuni/Racun.h"
+
+#include <cmath>
+
+using namespace zorel;
+using test::tMlp;
+
+namespace {
+
+class KnjizenjeMLPDb : public test::MaloprodajaDb {
+  protected:
+    void SetUp() override {
+        MaloprodajaDb::SetUp();
+        veleprodaja = lokacija("Veleprodaja", false);
+        drugi = lokacija("Prodavnica 2", true);
+        BrojKalkulacije::postavi([](int, int godina) { return godina - 2000; });
+        PazarMaloprodaje::postavi([this](const QDate& d) { pazari.push_back(d); });
+    }
+    void TearDown() override {
+        BrojKalkulacije::postavi({});
+        PazarMaloprodaje::postavi({});
+        sesija().blnOsvezavatiPazare = false;
+        MaloprodajaDb::TearDown();
+    }
+
+    int lokacija(const char* naziv, bool prodCen) {
+        return id(tMlp("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+                       "Zlg_Prod_Cen) VALUES (1, 9, :n, -1, :p) RETURNING Zlg_Id"),
+                  {{tMlp("n"), tMlp(naziv)}, {tMlp("p"), prodCen ? -1 : 0}});
+    }
+    int pozicija(int robId, int zlgId, double kolicina, double pros, double prod) {
+        return id(tMlp("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
+                       "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, "
+                       "Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) VALUES (:z, :r, :q, 0, :pc, :pp, "
+                       ":nv, 0, :pv, 0) RETURNING Slg_Id"),
+                  {{tMlp("z"), zlgId},
+                   {tMlp("r"), robId},
+                   {tMlp("q"), kolicina},
+                   {tMlp("pc"), pros},
+                   {tMlp("pp"), prod},
+                   {tMlp("nv"), kolicina * pros},
+                   {tMlp("pv"), kolicina * prod}});
+    }
+    // A line of location zlgId, drawn from zlgIdVele when that is set.
+    int linija(int zimId, int robId, int zlgId, double kolicina, double cena, int zlgIdVele = 0) {
+        const int simId = stavka(zimId, robId, 4, kolicina, cena);
+        Sql::izvrsi(db(),
+                    tMlp("UPDATE Sim_Rac SET Zlg_Id = :z, Zlg_Id_Vele = :v WHERE Sim_Id = :s"),
+                    {{tMlp("z"), zlgId > 0 ? QVariant(zlgId) : QVariant()},
+                     {tMlp("v"), zlgIdVele > 0 ? QVariant(zlgIdVele) : QVariant()},
+                     {tMlp("s"), simId}});
+        return simId;
+    }
+    bool proknjizi(int zimId, bool promeniDatum = false) {
+        bool transakcija = true;
+        return clsZaglavljeMLPracuna().Proknjizi(zimId, transakcija, promeniDatum);
+    }
+    bool rasknjizi(int zimId) { return clsZaglavljeMLPracuna().Rasknjizi(zimId); }
+    int broj(const char* sql, int i) { return id(sql, {{tMlp("i"), i}}); }
+    double polje(int slgId, const char* kolona) {
+        return vrednost(
+                   (std::string("SELECT ") + kolona + " FROM Stv_Lag WHERE Slg_Id = :i").c_str(),
+                   {{tMlp("i"), slgId}})
+            .toDouble();
+    }
+    double stanje(int zlgId, int robId) {
+        return vrednost(
+                   "SELECT COALESCE(SUM(Slg_Kol_Ul - Slg_Kol_Izl), 0) FROM Stv_Lag WHERE "
+                   "Zlg_Id = :z AND Rob_Id = :r",
+                   {{tMlp("z"), zlgId}, {tMlp("r"), robId}})
+            .toDouble();
+    }
+    int nivelacije(int zimId) {
+        return broj("SELECT COUNT(*) FROM Zag_Niv WHERE Zniv_Dok_Osnov = 'MPR' AND Zniv_Ident = :i",
+                    zimId);
+    }
+    int dnevnik(const char* dok, int i) {
+        return id(tMlp("SELECT COALESCE(MAX(Dnev_Red_Br), 0) FROM Dnevnik WHERE Dnev_Dok = :d AND "
+                       "Dnev_Ident = :i"),
+                  {{tMlp("d"), tMlp(dok)}, {tMlp("i"), i}});
+    }
+    // The positions a transfer opened in the store stay, empty, after its reversal.
+    void bezPraznihPozicija() {
+        Sql::izvrsi(db(),
+                    tMlp("DELETE FROM Stv_Lag WHERE Zlg_Id = :z AND Slg_Kol_Ul = 0 AND "
+                         "Slg_Kol_Izl = 0"),
+                    {{tMlp("z"), lager}});
+    }
+    // What the posting moves and its reversal gives back.
+    QString zalihe() {
+        return test::otisakTabela(
+            db(), {tMlp("Stv_Lag"), tMlp("Zag_Niv"), tMlp("Stv_Niv"), tMlp("Zag_Pren"),
+                   tMlp("Stv_Pren"), tMlp("Zag_Nal"), tMlp("Stv_Nal")});
+    }
+    // Everything a posting or an unposting writes.
+    QString sve() {
+        return zalihe() + otisak() +
+               test::otisakTabela(db(), {tMlp("Dnevnik"), tMlp("Zbirna_Prenosnica")});
+    }
+
+    int veleprodaja = 0, drugi = 0;
+    std::vector<QDate> pazari;
+};
+
+// Both warnings, each when its rule holds, the result true only without them.
+TEST_F(KnjizenjeMLPDb, ProveraStavki) {
+    const int a = roba("A"), b = roba("B");
+    struct Slucaj {
+        const char* opis;
+        double kol1, cena1, kol2, cena2;
+        bool drugaRoba;
+        std::vector<const char*> poruke;
+    };
+    const Slucaj slucajevi[] = {
+        {"ispravno, centi", 3.333, 99.99, 7.5, 12.40, true, {}},
+        {"ista roba, ista cena", 3.333, 99.99, 1, 99.99, false, {}},
+        {"ista roba, dve cene", 3.333, 99.99, 1, 99.98, false, {"Ista roba, dve cene!!!"}},
+        {"nula kolicina", 0, 99.99, 1, 12.40, true, {"Nula koli~ina ili cena!!!"}},
+        {"obe", 3.333, 0, 1, 12.40, false, {"Ista roba, dve cene!!!", "Nula koli~ina ili cena!!!"}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int z = racun();
+        linija(z, a, lager, c.kol1, c.cena1);
+        linija(z, c.drugaRoba ? b : a, lager, c.kol2, c.cena2);
+        poruke.poruke.clear();
+        EXPECT_EQ(clsZaglavljeMLPracuna().ProveriStavkePreKnjizenja(z), c.poruke.empty());
+        ASSERT_EQ(poruke.poruke.size(), c.poruke.size());
+        for (size_t i = 0; i < c.poruke.size(); ++i) {
+            EXPECT_EQ(poruke.poruke[i].tekst, tMlp(c.poruke[i]));
+            EXPECT_EQ(poruke.poruke[i].naslov, tMlp("Kasa"));
+        }
+    }
+}
+
+// The levelling per selling-price location of the lines sold off the card's price, at the
+// positions' balances; the issue at the average into each line; the header's value the sum
+// of its lines; the reversal gives every position back and removes the levellings.
+TEST_F(KnjizenjeMLPDb, NivelacijaIPovratak) {
+    struct Linija {
+        int lokacija;  // 0 lager, 1 drugi, 2 veleprodaja, 3 lager drawn from veleprodaja
+        double kolicina, cena;
+        bool pozicija = true;
+    };
+    struct Slucaj {
+        const char* opis;
+        std::vector<Linija> linije;
+        int nivelacija, stavkeNivelacije;
+        bool uspeh = true;
+    };
+    const Slucaj slucajevi[] = {
+        {"dve stavke jednog lagera", {{0, 3.333, 99.99}, {0, 7.5, 12.40}}, 1, 2},
+        {"dva lagera", {{0, 3.333, 99.99}, {1, 7.5, 12.40}}, 2, 2},
+        {"po ceni kartice", {{0, 3.333, 90}}, 0, 0},
+        {"lager bez prodajnih cena", {{2, 3.333, 99.99}}, 0, 0},
+        {"kolicina 0", {{0, 0, 99.99}, {0, 7.5, 12.40}}, 1, 1},
+        {"veleprodajna stavka", {{3, 3.333, 99.99}, {0, 7.5, 12.40}}, 1, 1},
+        {"bez pozicije", {{0, 7.5, 12.40}, {0, 3.333, 99.99, false}}, 0, 0, false},
+    };
+    int n = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int z = racun();
+        std::vector<std::pair<int, int>> pozicije;  // (line, position)
+        for (const Linija& l : c.linije) {
+            const int rob = roba(QString::number(++n).toUtf8().constData());
+            const int zlg = l.lokacija == 1 ? drugi : l.lokacija == 2 ? veleprodaja : lager;
+            int slg = 0;
+            if (l.lokacija == 3)
+                slg = pozicija(rob, veleprodaja, 10, 80, 0);
+            else if (l.pozicija)
+                slg = pozicija(rob, zlg, 10, 80, 90);
+            pozicije.emplace_back(
+                linija(z, rob, zlg, l.kolicina, l.cena, l.lokacija == 3 ? veleprodaja : 0), slg);
+        }
+        const QString pre = zalihe();
+        ASSERT_EQ(proknjizi(z), c.uspeh);
+        if (!c.uspeh) {
+            EXPECT_EQ(zalihe(), pre);
+            EXPECT_EQ(broj("SELECT Zim_Proknjizeno FROM Zim_Rac WHERE Zim_Id = :i", z), 0);
+            ASSERT_TRUE(clsZaglavljeMLPracuna().Brisi(z));
+            continue;
+        }
+        EXPECT_EQ(nivelacije(z), c.nivelacija);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Stv_Niv s JOIN Zag_Niv z ON z.Zniv_Id = s.Zniv_Id "
+                       "WHERE z.Zniv_Ident = :i AND z.Zniv_Dok_Osnov = 'MPR'",
+                       z),
+                  c.stavkeNivelacije);
+        EXPECT_NE(broj("SELECT Zim_Proknjizeno FROM Zim_Rac WHERE Zim_Id = :i", z), 0);
+        EXPECT_GT(dnevnik("MPR", z), 0);
+        EXPECT_NEAR(ukupno(z), zbirStavki(z), 1e-9);
+        for (size_t i = 0; i < c.linije.size(); ++i) {
+            const Linija& l = c.linije[i];
+            const auto [simId, slg] = pozicije[i];
+            EXPECT_NEAR(polje(slg, "Slg_Kol_Izl"), l.kolicina, 1e-12);
+            EXPECT_DOUBLE_EQ(
+                vrednost("SELECT Sim_Pros_Cen FROM Sim_Rac WHERE Sim_Id = :i", {{tMlp("i"), simId}})
+                    .toDouble(),
+                80);
+            // The position's selling price stays; on a selling-price location its selling
+            // value was levelled to the line's price for the quantity sold.
+            if (l.lokacija == 0 || l.lokacija == 1) {
+                EXPECT_DOUBLE_EQ(polje(slg, "Slg_Prod_Cen"), 90);
+                EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 900 + (l.cena - 90) * l.kolicina, 1e-9);
+                EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Izl"), l.kolicina * l.cena, 1e-9);
+            }
+        }
+        bool promeni = false, transakcija = true;
+        int zz = z;
+        EXPECT_FALSE(clsZaglavljeMLPracuna().Proknjizi(zz, transakcija, promeni))
+            << "already posted";
+        ASSERT_TRUE(rasknjizi(z));
+        bezPraznihPozicija();
+        EXPECT_EQ(zalihe(), pre);
+        EXPECT_EQ(broj("SELECT Zim_Proknjizeno FROM Zim_Rac WHERE Zim_Id = :i", z), 0);
+        EXPECT_FALSE(rasknjizi(z)) << "not posted";
+        ASSERT_TRUE(clsZaglavljeMLPracuna().Brisi(z));
+    }
+    EXPECT_TRUE(poruke.poruke.size() <= 1) << "only the refused issue speaks";
+}
+
+// Posted again after an unposting, the invoice keeps its journal place and its levelling takes
+// the one just before it; asked to, the posting moves the invoice to today with its number
+// rebuilt, whole seconds, and the takings of the day are rebuilt.
+TEST_F(KnjizenjeMLPDb, PonovnoKnjizenje) {
+    const int a = roba("A");
+    pozicija(a, lager, 10, 80, 90);
+    const int z = racun(QDateTime(QDate(2026, 6, 2), QTime(0, 0)));
+    linija(z, a, lager, 3.333, 99.99);
+    ASSERT_TRUE(proknjizi(z));
+    const int mesto = dnevnik("MPR", z);
+    const int znivPrvi = broj("SELECT Zniv_Id FROM Zag_Niv WHERE Zniv_Ident = :i", z);
+    EXPECT_EQ(dnevnik("NIV", znivPrvi), mesto - 1);
+    ASSERT_TRUE(rasknjizi(z));
+    EXPECT_EQ(dnevnik("MPR", z), mesto) << "the row stays";
+    EXPECT_EQ(nivelacije(z), 0);
+
+    Sat::postavi([] { return QDateTime(QDate(2026, 6, 21), QTime(10, 15, 30, 750)); });
+    sesija().blnOsvezavatiPazare = true;
+    ASSERT_TRUE(proknjizi(z, true));
+    EXPECT_EQ(dnevnik("MPR", z), mesto);
+    const int zniv = broj("SELECT Zniv_Id FROM Zag_Niv WHERE Zniv_Ident = :i", z);
+    EXPECT_EQ(dnevnik("NIV", zniv), mesto - 1);
+    clsZaglavljeMLPracuna h;
+    ASSERT_TRUE(h.PostaviElementarnaSvojstva(z));
+    EXPECT_EQ(h.datDatum, QDateTime(QDate(2026, 6, 21), QTime(0, 0)));
+    EXPECT_EQ(h.datVreme, QDateTime(QDate(2026, 6, 21), QTime(10, 15, 30)));
+    EXPECT_EQ(h.strBrdok, clsZaglavljeMLPracuna::BrojRacuna(h.lngRedBr, 2026));
+    EXPECT_NEAR(h.dblVrednost, 3.333 * 99.99, 1e-9) << "unrounded";
+    EXPECT_EQ(pazari, std::vector<QDate>{QDate(2026, 6, 21)});
+}
+
+// A sale from wholesale into a discount store that holds none: the transfer brings the goods
+// first (one transfer per pair, the summary of the day and pair with its calculation number,
+// shared by the next invoice); a return gives them back after its issue. Unposting removes the
+// transfers and gives every position back.
+TEST_F(KnjizenjeMLPDb, PrenosIzVeleprodaje) {
+    const int a = roba("A"), b = roba("B");
+    pozicija(a, veleprodaja, 10, 80, 0);
+    pozicija(b, veleprodaja, 10, 9.99, 0);
+    const QString pre = zalihe();
+    const int z = racun();
+    linija(z, a, lager, 3.333, 99.99, veleprodaja);
+    linija(z, b, lager, 7.5, 12.40, veleprodaja);
+    ASSERT_TRUE(proknjizi(z));
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Pren WHERE Zim_Id = :i AND Zpren_Proknjizeno_Rob "
+                   "<> 0",
+                   z),
+              1);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Stv_Pren s JOIN Zag_Pren p ON p.Zpren_Id = s.Zpren_Id "
+                   "WHERE p.Zim_Id = :i",
+                   z),
+              2);
+    const int zp = broj("SELECT Zp_Id FROM Zag_Pren WHERE Zim_Id = :i", z);
+    EXPECT_GT(zp, 0);
+    EXPECT_EQ(broj("SELECT Zp_Rbr_Kalk FROM Zbirna_Prenosnica WHERE Zp_Id = :i", zp), 26);
+    EXPECT_NEAR(stanje(veleprodaja, a), 10 - 3.333, 1e-12);
+    EXPECT_NEAR(stanje(lager, a), 0, 1e-12);
+    EXPECT_NEAR(stanje(veleprodaja, b), 2.5, 1e-12);
+    EXPECT_EQ(nivelacije(z), 0) << "a wholesale line is never levelled";
+
+    // A return of the same day and pair: its own transfer in the same summary, taken back out of
+    // the store after the return came in.
+    const int povrat = racun();
+    linija(povrat, a, lager, -2, 99.99, veleprodaja);
+    ASSERT_LT(ukupno(povrat), 0);
+    ASSERT_TRUE(proknjizi(povrat));
+    EXPECT_EQ(broj("SELECT Zp_Id FROM Zag_Pren WHERE Zim_Id = :i", povrat), zp);
+    EXPECT_NE(broj("SELECT Zpren_Id FROM Zag_Pren WHERE Zim_Id = :i", povrat),
+              broj("SELECT Zpren_Id FROM Zag_Pren WHERE Zim_Id = :i", z));
+    EXPECT_NEAR(stanje(veleprodaja, a), 10 - 3.333 + 2, 1e-12);
+    EXPECT_NEAR(stanje(lager, a), 0, 1e-12);
+
+    ASSERT_TRUE(rasknjizi(povrat));
+    ASSERT_TRUE(rasknjizi(z));
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Pren WHERE Zim_Id IN (:i, :i + 1)", z), 0);
+    // The positions the transfers opened in the store stay, empty.
+    Sql::izvrsi(db(),
+                tMlp("DELETE FROM Stv_Lag WHERE Zlg_Id = :z AND Slg_Kol_Ul = 0 AND "
+                     "Slg_Kol_Izl = 0"),
+                {{tMlp("z"), lager}});
+    EXPECT_EQ(zalihe(), pre);
+}
+
+// Whole or nothing: every data call of a posting with a levelling and a transfer, and of its
+// unposting, failing in turn leaves nothing of it.
+TEST_F(KnjizenjeMLPDb, SvakaTacka) {
+    const int a = roba("A"), b = roba("B");
+    pozicija(a, lager, 10, 80, 90);
+    pozicija(b, veleprodaja, 10, 9.99, 0);
+    const int z = racun();
+    linija(z, a, lager, 3.333, 99.99);
+    linija(z, b, lager, 7.5, 12.40, veleprodaja);
+    const QString pre = sve();
+    EXPECT_GT(test::uSvakojTacki([this] { return sve(); }, [&] { return proknjizi(z); }), 0);
+    EXPECT_EQ(nivelacije(z), 1);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Pren WHERE Zim_Id = :i", z), 1);
+    EXPECT_GT(test::uSvakojTacki([this] { return sve(); }, [&] { return rasknjizi(z); }), 0);
+    EXPECT_EQ(nivelacije(z), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Pren WHERE Zim_Id = :i", z), 0);
+}
+
+// Catering: the posting posts the work orders left unposted, whole or nothing with the rest;
+// a failed posting takes the orders an earlier call committed away and tells the caller it
+// holds no transaction. Every data call of the posting fails in turn.
+TEST_F(KnjizenjeMLPDb, UgostiteljskiNalozi) {
+    sesija().strVrstaDelatnosti = tMlp("UGOSTITELJ");
+    const int jelo = roba("J"), pice = roba("P"), brasno = roba("M");
+    pozicija(jelo, lager, 0, 0, 0);
+    pozicija(pice, lager, 0, 0, 0);
+    pozicija(brasno, lager, 10, 2.5, 0);
+    const int z = racun();
+    linija(z, jelo, lager, -1, 99.99);
+    linija(z, pice, lager, -1.5, 12.40);
+    const auto nalozi = [&] {
+        Sql::izvrsi(db(), tMlp("DELETE FROM Zag_Nal WHERE Zim_Id = :i"), {{tMlp("i"), z}});
+        for (int rob : {jelo, pice}) {
+            clsRadniNalogKratki rn;
+            const int znl =
+                rn.Dodaj(lager, rob, rob, tMlp("0001/26"),
+                         QDateTime(QDate(2026, 6, 20), QTime(0, 0)), rob == jelo ? -1 : -1.5, 0, 0);
+            ASSERT_GT(znl, 0);
+            ASSERT_GT(rn.DodajStavku(znl, lager, brasno, 1, -0.333, 0), 0);
+            ASSERT_TRUE(rn.PoveziSaRacunom(znl, z));
+        }
+    };
+    const auto bezNaloga = [&] {
+        return test::otisakTabela(db(), {tMlp("Stv_Lag"), tMlp("Zag_Pren"), tMlp("Dnevnik"),
+                                         tMlp("Zim_Rac"), tMlp("Sim_Rac")});
+    };
+    const auto proknjizeni = [&] {
+        return broj("SELECT COUNT(*) FROM Zag_Nal WHERE Zim_Id = :i AND Znl_Proknjizeno_Rob <> 0",
+                    z);
+    };
+    bool uspelo = false;
+    for (int n = 1; n < 300 && !uspelo; ++n) {
+        nalozi();
+        const QString pre = bezNaloga();
+        TestKuka::resetuj();
+        TestKuka::postavi(n);
+        bool transakcija = true, promeni = false;
+        int i = z;
+        const bool rezultat = clsZaglavljeMLPracuna().Proknjizi(i, transakcija, promeni);
+        const bool palo = TestKuka::brojTacaka() >= n;
+        TestKuka::resetuj();
+        if (!palo) {
+            ASSERT_TRUE(rezultat) << "bez greske, tacka " << n;
+            uspelo = true;
+            break;
+        }
+        ASSERT_FALSE(rezultat) << "tacka " << n;
+        EXPECT_FALSE(transakcija) << "tacka " << n;
+        ASSERT_EQ(bezNaloga(), pre) << "tacka " << n;
+        EXPECT_EQ(proknjizeni(), 0) << "tacka " << n;
+    }
+    ASSERT_TRUE(uspelo);
+    EXPECT_EQ(nivelacije(z), 0) << "no levelling in catering";
+    EXPECT_EQ(proknjizeni(), 2);
+    EXPECT_GT(test::uSvakojTacki([this] { return sve(); }, [&] { return rasknjizi(z); }), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Nal WHERE Zim_Id = :i", z), 0);
+}
+
+// A delete is refused while the invoice, one of its transfers or work orders is posted, or a
+// payment link or an advance closing names it; otherwise it takes the invoice with everything
+// made for it. A missing id gives true.
+TEST_F(KnjizenjeMLPDb, Brisanje) {
+    struct Slucaj {
+        const char* opis;
+        const char* priprema;  // run with :i the invoice
+        bool uspeh;
+    };
+    const Slucaj slucajevi[] = {
+        {"proknjizen", "UPDATE Zim_Rac SET Zim_Proknjizeno = -1 WHERE Zim_Id = :i", false},
+        {"proknjizena prenosnica",
+         "UPDATE Zag_Pren SET Zpren_Proknjizeno_Rob = -1 WHERE Zim_Id = :i", false},
+        {"proknjizen nalog", "UPDATE Zag_Nal SET Znl_Proknjizeno_Rob = -1 WHERE Zim_Id = :i",
+         false},
+        {"uplata", "INSERT INTO Uplate (Zim_Id, Upl_Duguje) VALUES (:i, 1)", false},
+        {"avans",
+         "INSERT INTO Zim_Avansi (Zia_Id, Zim_Id, Zima_Iznos) VALUES ((SELECT MAX(Zia_Id) FROM "
+         "Zia_Rac), :i, 1)",
+         false},
+        {"neproknjizen", "SELECT :i", true},
+    };
+    const int a = roba("A");
+    pozicija(a, veleprodaja, 100, 80, 0);
+    Sql::izvrsi(db(), tMlp("INSERT INTO Zia_Rac (Kom_Id, Zia_Red_Br) VALUES (1, 1)"));
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int z = racun();
+        linija(z, a, lager, 3.333, 99.99, veleprodaja);
+        ASSERT_GT(clsZaglavljeMLPracuna().NapraviPrenosnicu(
+                      z, broj("SELECT MIN(Sim_Id) FROM Sim_Rac WHERE Zim_Id = :i", z)),
+                  0);
+        clsRadniNalogKratki rn;
+        const int znl = rn.Dodaj(lager, a, z, tMlp("0001/26"),
+                                 QDateTime(QDate(2026, 6, 20), QTime(0, 0)), 1, 0, 0);
+        ASSERT_TRUE(rn.PoveziSaRacunom(znl, z));
+        Sql::izvrsi(db(),
+                    tMlp("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Dok, Dnev_Ident, Dnev_Red_Br, "
+                         "Dnev_Datum, Dnev_Knj) VALUES (1, (SELECT Dok_Id FROM Dokument WHERE "
+                         "Dok_Oznaka = 'MPR'), 'MPR', :i, 1, '2026-06-20', 0)"),
+                    {{tMlp("i"), z}});
+        Sql::izvrsi(db(), tMlp(c.priprema), {{tMlp("i"), z}});
+        const QString pre = sve();
+        EXPECT_EQ(clsZaglavljeMLPracuna().Brisi(z), c.uspeh);
+        if (!c.uspeh) {
+            EXPECT_EQ(sve(), pre);
+            continue;
+        }
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Zim_Rac WHERE Zim_Id = :i", z), 0);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Sim_Rac WHERE Zim_Id = :i", z), 0);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Zim_Rac_Placanja WHERE Zim_Id = :i", z), 0);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Pren WHERE Zim_Id = :i", z), 0);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Nal WHERE Zim_Id = :i", z), 0);
+        EXPECT_EQ(
+            broj("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'MPR' AND Dnev_Ident = :i", z), 0);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Korisnicke_Aktivnosti WHERE Ka_Tabela = 'Zim_Rac' "
+                       "AND Tka_Id = 3 AND Ka_Ident = :i",
+                       z),
+                  1);
+    }
+    EXPECT_TRUE(clsZaglavljeMLPracuna().Brisi(999999));
+}
+
+}  // namespace
