@@ -5,6 +5,7 @@
 #include "stock/dnevnik/Knjizenje.h"
 #include "data/Transakcija.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
+#include "production/sastavnice/clsSastavnica.h"
 #include "retail/racuni/PazarMaloprodaje.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 #include "tests/retail/racuni/Racun.h"
@@ -450,6 +451,134 @@ TEST_F(KnjizenjeMLPDb, Brisanje) {
                   1);
     }
     EXPECT_TRUE(clsZaglavljeMLPracuna().Brisi(999999));
+}
+
+}  // namespace
+
+namespace {
+
+// The catering preparation: a supplying location for the store, products made by bills of
+// materials, goods drawn from the supplying location.
+class UgostiteljMLPDb : public KnjizenjeMLPDb {
+  protected:
+    void SetUp() override {
+        KnjizenjeMLPDb::SetUp();
+        sesija().strVrstaDelatnosti = tMlp("UGOSTITELJ");
+        sklad = id(tMlp("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+                        "Zlg_Id_Diskont) VALUES (1, 5, 'Sank', -1, :d) RETURNING Zlg_Id"),
+                   {{tMlp("d"), lager}});
+        materijal = roba("M");
+        pozicija(materijal, lager, 100, 2.5, 0);
+    }
+    // A product of a bill of 0.5 of the material per unit (none: kolicinaMaterijala 0), known
+    // in the supplying location.
+    int proizvod(const char* sifra, double kolicinaMaterijala = 0.5) {
+        const int rob = roba(sifra, 2);
+        pozicija(rob, sklad, 0, 0, 0);
+        clsSastavnica sast;
+        const int zs = sast.Dodaj(rob, 1, 1, tMlp(sifra), QString(), false);
+        EXPECT_GT(zs, 0);
+        EXPECT_GT(sast.DodajStavku(zs, materijal, 0, 1, kolicinaMaterijala, 0), 0);
+        return rob;
+    }
+    int nalozi(int zimId) { return broj("SELECT COUNT(*) FROM Zag_Nal WHERE Zim_Id = :i", zimId); }
+
+    int sklad = 0, materijal = 0;
+};
+
+// Two product lines make two posted orders of consecutive ordinals numbered in the receipt's
+// year, each from its bill; a goods line is drawn from the supplying location; a second call
+// adds orders beside the old. A stop on the third line leaves nothing of the call, its message
+// shown, and takes away the orders an earlier call committed.
+TEST_F(UgostiteljMLPDb, NaloziIZastoj) {
+    const int a = proizvod("A"), b = proizvod("B"), pice = roba("P");
+    pozicija(pice, sklad, 10, 9.99, 0);
+    const int z = racun(QDateTime(QDate(2025, 12, 31), QTime(0, 0)));
+    linija(z, a, lager, 3.333, 99.99);
+    linija(z, b, lager, 1, 12.40);
+    const int simPice = linija(z, pice, lager, 7.5, 12.40);
+    ASSERT_TRUE(clsZaglavljeMLPracuna().ProknjiziUgostiteljskiRacun(z));
+    ASSERT_EQ(nalozi(z), 2);
+    const RecordSet rn =
+        Sql::upit(db(),
+                  tMlp("SELECT Znl_Red_Br, Znl_Br_Dok, Znl_Kolicina, Znl_Proknjizeno_Rob, Znl_Cena "
+                       "FROM Zag_Nal WHERE Zim_Id = :i ORDER BY Znl_Id"),
+                  {{tMlp("i"), z}});
+    const int prvi = rn.value(0).toInt();
+    EXPECT_EQ(rn.value(1).toString(),
+              QString::number(prvi).rightJustified(4, QLatin1Char('0')) + tMlp("/25"));
+    EXPECT_NEAR(rn.value(2).toDouble(), 3.333, 1e-12);
+    EXPECT_NE(rn.value(3).toInt(), 0);
+    EXPECT_NEAR(rn.value(4).toDouble(), 1.25, 1e-12);
+    RecordSet drugi = rn;
+    drugi.MoveNext();
+    EXPECT_EQ(drugi.value(0).toInt(), prvi + 1);
+    EXPECT_EQ(broj("SELECT Zlg_Id_Vele FROM Sim_Rac WHERE Sim_Id = :i", simPice), sklad);
+    EXPECT_NEAR(stanje(lager, materijal), 100 - (3.333 + 1) * 0.5, 1e-9);
+    ASSERT_TRUE(clsZaglavljeMLPracuna().ProknjiziUgostiteljskiRacun(z));
+    EXPECT_EQ(nalozi(z), 4) << "beside the old";
+
+    // The third line's goods lose their supplying location after a first call.
+    const int z2 = racun();
+    linija(z2, a, lager, 1, 99.99);
+    linija(z2, b, lager, 2, 12.40);
+    const int c = roba("C");
+    const int slgC = pozicija(c, sklad, 10, 9.99, 0);
+    linija(z2, c, lager, 1, 5);
+    ASSERT_TRUE(clsZaglavljeMLPracuna().ProknjiziUgostiteljskiRacun(z2));
+    Sql::izvrsi(db(), tMlp("DELETE FROM Stv_Lag WHERE Slg_Id = :i"), {{tMlp("i"), slgC}});
+    poruke.poruke.clear();
+    const double pre = stanje(lager, materijal);
+    EXPECT_FALSE(clsZaglavljeMLPracuna().ProknjiziUgostiteljskiRacun(z2));
+    EXPECT_EQ(nalozi(z2), 0) << "the orders of the earlier call went too";
+    EXPECT_NEAR(stanje(lager, materijal), pre + 1.5, 1e-9);
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poruke.poruke.back().naslov, tMlp("Ra~un."));
+    EXPECT_EQ(poruke.poruke.back().tekst,
+              tMlp("Nema zaliha ili lageri nisu dobro pode{eni. Roba: C"));
+}
+
+// Representation for the firm itself: a product at its production cost plus tax, goods at
+// the supplying position's average plus tax, the whole value on payment method 1; a return's
+// orders are made but not posted; services only change nothing.
+TEST_F(UgostiteljMLPDb, ReprezentacijaIUsluge) {
+    const int a = proizvod("A"), pice = roba("P");
+    pozicija(pice, sklad, 10, 9.99, 0);
+    const int z = racun();
+    Sql::izvrsi(db(), tMlp("UPDATE Zim_Rac SET Smr_Id = 2, Pl_Id = 1 WHERE Zim_Id = :i"),
+                {{tMlp("i"), z}});
+    const int simA = linija(z, a, lager, 3.333, 99.99);
+    const int simP = linija(z, pice, lager, 7.5, 12.40);
+    ASSERT_TRUE(clsZaglavljeMLPracuna().ProknjiziUgostiteljskiRacun(z));
+    const auto cena = [&](int simId) {
+        return vrednost("SELECT Sim_Prod_Cen FROM Sim_Rac WHERE Sim_Id = :i", {{tMlp("i"), simId}})
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(cena(simA), 1.5);    // 1.25 x 1.2
+    EXPECT_DOUBLE_EQ(cena(simP), 11.99);  // 9.99 x 1.2 = 11.988
+    const double ukupnoRacuna = ukupno(z);
+    EXPECT_NEAR(ukupnoRacuna, 3.333 * 1.5 + 7.5 * 11.99, 1e-9);
+    EXPECT_NEAR(vrednost("SELECT Zrp_Iznos FROM Zim_Rac_Placanja WHERE Zim_Id = :i AND Npl_Id = 1",
+                         {{tMlp("i"), z}})
+                    .toDouble(),
+                ukupnoRacuna, 1e-9);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Zim_Rac_Placanja WHERE Zim_Id = :i AND Npl_Id <> 1 AND "
+                   "Zrp_Iznos <> 0",
+                   z),
+              0);
+
+    const int povrat = racun();
+    linija(povrat, a, lager, -1, 99.99);
+    ASSERT_TRUE(clsZaglavljeMLPracuna().ProknjiziUgostiteljskiRacun(povrat));
+    EXPECT_EQ(
+        broj("SELECT COUNT(*) FROM Zag_Nal WHERE Zim_Id = :i AND Znl_Proknjizeno_Rob = 0", povrat),
+        1);
+
+    const int usluge = racun();
+    linija(usluge, roba("U", 1), lager, 3.333, 99.99);
+    const QString pre = sve();
+    EXPECT_TRUE(clsZaglavljeMLPracuna().ProknjiziUgostiteljskiRacun(usluge));
+    EXPECT_EQ(sve(), pre);
 }
 
 }  // namespace
