@@ -402,6 +402,17 @@ void registrujIzborIPredracun() {
 void registrujListeMaloprodajeIPlana() {
     // Retail: active articles with their positions in retail or discount-supplied locations
     // of the firm, and the firm's services (with or without a position).
+    // The article's goods-receipt lines in the location that retail sales and supplier returns
+    // have not used up, oldest first.
+    regProceduresListe("s_Stv_Lag_Lista_Otvorenih_Stavki_Prijemnice", [](PozivProcedure& p) {
+        lista(p,
+              s("SELECT o.Sup_Id, o.Rob_Id, o.Zlg_Id, o.Zup_Br_Dok, o.Ostatak FROM ") +
+                  ostaciPrijemnica() +
+                  s(" o JOIN Su_Pri sp ON sp.Sup_Id = o.Sup_Id JOIN Zu_Pri zp ON zp.Zup_Id = "
+                    "sp.Zup_Id WHERE o.Zlg_Id = :ZlgId AND o.Rob_Id = :RobId AND o.Ostatak > 0 "
+                    "ORDER BY zp.Zup_Datum, o.Sup_Id"),
+              {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}});
+    });
     regProceduresListe("s_Stv_Lag_Lista_Za_Maloprodaju", [](PozivProcedure& p) {
         const bool knjige = imaTabelu(p.db(), "Knjige");
         Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))}, {s("KomId2"), p.pInt(s("KomId"))}};

@@ -312,6 +312,38 @@ TEST_F(KnjizenjeMLPDb, PrenosIzVeleprodaje) {
     EXPECT_EQ(zalihe(), pre);
 }
 
+// On a consignment location each line is charged to the oldest goods-receipt line that posted
+// sales have not used up; another location charges none.
+TEST_F(KnjizenjeMLPDb, KomisionaStavka) {
+    const int komision =
+        id(tMlp("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+                "Zlg_Komision) VALUES (1, 7, 'Komision', -1, -1) RETURNING Zlg_Id"));
+    const int a = roba("A");
+    pozicija(a, komision, 12, 80, 0);
+    pozicija(a, veleprodaja, 12, 80, 0);
+    const auto prijemnica = [&](const char* datum, double kolicina) {
+        const int zup =
+            id(tMlp("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Zup_Br_Dok, Zup_Datum, Zup_Proknjizeno) "
+                    "VALUES (1, :z, 'P', :d, -1) RETURNING Zup_Id"),
+               {{tMlp("z"), komision}, {tMlp("d"), tMlp(datum)}});
+        return id(tMlp("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Sup_Kolicina) VALUES (:z, :r, :q) "
+                       "RETURNING Sup_Id"),
+                  {{tMlp("z"), zup}, {tMlp("r"), a}, {tMlp("q"), kolicina}});
+    };
+    const int novija = prijemnica("2026-06-10", 10);
+    const int starija = prijemnica("2026-06-01", 2);
+    const auto prodaj = [&](int zlgId, double kolicina) {
+        const int z = racun();
+        const int simId = linija(z, a, zlgId, kolicina, 99.99);
+        EXPECT_TRUE(proknjizi(z));
+        return broj("SELECT COALESCE(Sup_Id, 0) FROM Sim_Rac WHERE Sim_Id = :i", simId);
+    };
+    EXPECT_EQ(prodaj(komision, 3.333), starija);
+    EXPECT_EQ(prodaj(komision, 1), novija) << "the older line is used up";
+    EXPECT_EQ(prodaj(veleprodaja, 1), 0);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 // Whole or nothing: every data call of a posting with a levelling and a transfer, and of its
 // unposting, failing in turn leaves nothing of it.
 TEST_F(KnjizenjeMLPDb, SvakaTacka) {
