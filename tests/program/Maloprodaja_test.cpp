@@ -1,11 +1,16 @@
 // The assembled program and the retail invoice: the sides earlier folders declare for it are
 // installed at start-up and answer from real invoices (the advances' closing reads the value
 // and the tax groups, the type-level lists the lines, the stock choosers add a line).
+#include "production/sastavnice/clsSastavnica.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "sales/avansi/MaloprodajniRacuni.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "stock/dnevnik/clsDnevnik.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
 #include "stock/izbor/VisestrukiIzbor.h"
+#include "stock/pozicije/OdjavaKomisiona.h"
+#include "stock/pozicije/UmanjenjaStavki.h"
 #include "tests/program/Dokumenti.h"
 
 using namespace zorel;
@@ -53,6 +58,77 @@ TEST_F(ProgramMaloprodajaDb, StraneMaloprodajnogRacuna) {
     EXPECT_NEAR(st.value(QStringLiteral("Kol_Izl")).toDouble(), 3.333, 1e-12);
     EXPECT_NEAR(st.value(QStringLiteral("Prod_Cena")).toDouble(), 99.99, 1e-12);
     EXPECT_EQ(izvor->stavke(db(), 2, zimId).RecordCount(), 0);  // another firm's: none
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The retail invoice posts in the stock frame (the journal re-posts it, in catering with its
+// work orders as one unit), and its posted lines feed the goods-receipt and consignment lists.
+TEST_F(ProgramMaloprodajaDb, KnjizenjeIzDnevnika) {
+    const Knjizenje::Klasa* k = Knjizenje::nadji(QStringLiteral("MPR"));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->zaglavlje.tabela, QStringLiteral("Zim_Rac"));
+    for (const QString& upit :
+         {UmanjenjaStavki::upit(UmanjenjaStavki::Vrsta::MaloprodajaPrijemnice),
+          OdjavaKomisiona::upit(OdjavaKomisiona::Vrsta::Maloprodaja)}) {
+        SCOPED_TRACE(upit.toStdString());
+        EXPECT_TRUE(upit.contains(QStringLiteral("Sim_Rac")));
+        EXPECT_NO_THROW(Sql::upit(db(), upit));
+    }
+
+    sesija().lngKorId = 1;
+    sesija().strVrstaDelatnosti = QStringLiteral("UGOSTITELJ");
+    struct Vrati {
+        ~Vrati() { sesija().strVrstaDelatnosti.clear(); }
+    } vrati;
+    const int sank =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+           "Zlg_Id_Diskont) VALUES (1, 2, 'Sank', -1, :d) RETURNING Zlg_Id",
+           {{QStringLiteral("d"), lager}});
+    const int jelo = roba("J"), brasno = roba("M");
+    const auto pozicija = [&](int zlg, int rob, double kol, double cena) {
+        id("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+           "Slg_Nab_Vred_Ul) VALUES (:z, :r, :q, 0, :c, :v) RETURNING Slg_Id",
+           {{QStringLiteral("z"), zlg},
+            {QStringLiteral("r"), rob},
+            {QStringLiteral("q"), kol},
+            {QStringLiteral("c"), cena},
+            {QStringLiteral("v"), kol * cena}});
+    };
+    pozicija(sank, jelo, 0, 0);
+    pozicija(lager, brasno, 100, 2.5);
+    clsSastavnica sast;
+    const int zs = sast.Dodaj(jelo, 1, 1, QStringLiteral("J"), QString(), false);
+    ASSERT_GT(sast.DodajStavku(zs, brasno, 0, 1, 0.5, 0), 0);
+    clsZaglavljeMLPracuna z;
+    ASSERT_TRUE(z.PostaviInicijalneVrednosti());
+    int zimId = z.Dodaj();
+    VisestrukiIzbor::StavkaMLP s;
+    s.lngZimId = zimId;
+    s.lngRobId = jelo;
+    s.lngPorId = 4;
+    s.lngZlgId = lager;
+    s.dblKolicina = 3.333;
+    s.dblProdCen = 99.99;
+    const int simId = VisestrukiIzbor::maloprodajniRacun()->Dodaj(s);
+    ASSERT_TRUE(VisestrukiIzbor::maloprodajniRacun()->Izmeni(simId, s));
+
+    QString kod = QStringLiteral("MPR");
+    ASSERT_TRUE(clsDnevnik().ProknjiziDokument(kod, zimId));
+    const auto broj = [&](const char* sql) {
+        return Sql::skalar(db(), QString::fromUtf8(sql), {{QStringLiteral("i"), zimId}}).toInt();
+    };
+    EXPECT_NE(broj("SELECT Zim_Proknjizeno FROM Zim_Rac WHERE Zim_Id = :i"), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Nal WHERE Zim_Id = :i AND Znl_Proknjizeno_Rob <> 0"),
+              1);
+    EXPECT_NEAR(Sql::skalar(db(),
+                            QStringLiteral("SELECT Slg_Kol_Izl FROM Stv_Lag WHERE Rob_Id = "
+                                           ":r AND Zlg_Id = :z"),
+                            {{QStringLiteral("r"), jelo}, {QStringLiteral("z"), lager}})
+                    .toDouble(),
+                3.333, 1e-12);
+    ASSERT_TRUE(clsDnevnik().RasknjiziDokument(kod, zimId));
+    EXPECT_EQ(broj("SELECT Zim_Proknjizeno FROM Zim_Rac WHERE Zim_Id = :i"), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Nal WHERE Zim_Id = :i"), 0);
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
