@@ -17,7 +17,29 @@ using namespace zorel;
 
 namespace {
 
-class ProgramMaloprodajaDb : public test::ProgramDokumentiDb {};
+class ProgramMaloprodajaDb : public test::ProgramDokumentiDb {
+  protected:
+    // A new invoice with one line of 3.333 x 99.99 of the article at the location, added and
+    // changed through the stock choosers' side; the invoice's id.
+    int racunSaStavkom(int robId) {
+        sesija().lngKorId = 1;
+        clsZaglavljeMLPracuna z;
+        EXPECT_TRUE(z.PostaviInicijalneVrednosti());
+        const int zimId = z.Dodaj();
+        EXPECT_GT(zimId, 0);
+        VisestrukiIzbor::StavkaMLP s;
+        s.lngZimId = zimId;
+        s.lngRobId = robId;
+        s.lngPorId = 4;
+        s.lngZlgId = lager;
+        s.dblKolicina = 3.333;
+        s.dblProdCen = 99.99;
+        const int simId = VisestrukiIzbor::maloprodajniRacun()->Dodaj(s);
+        EXPECT_GT(simId, 0);
+        EXPECT_TRUE(VisestrukiIzbor::maloprodajniRacun()->Izmeni(simId, s));
+        return zimId;
+    }
+};
 
 TEST_F(ProgramMaloprodajaDb, StraneMaloprodajnogRacuna) {
     ASSERT_TRUE(MaloprodajniRacuni::postoje());
@@ -25,22 +47,7 @@ TEST_F(ProgramMaloprodajaDb, StraneMaloprodajnogRacuna) {
     const StavkeDokumenta::Izvor* izvor = StavkeDokumenta::nadji(QStringLiteral("MPR"));
     ASSERT_NE(izvor, nullptr);
 
-    sesija().lngKorId = 1;
-    clsZaglavljeMLPracuna z;
-    ASSERT_TRUE(z.PostaviInicijalneVrednosti());
-    const int zimId = z.Dodaj();
-    ASSERT_GT(zimId, 0);
-    const int a = roba("A");
-    VisestrukiIzbor::StavkaMLP s;
-    s.lngZimId = zimId;
-    s.lngRobId = a;
-    s.lngPorId = 4;
-    s.lngZlgId = lager;
-    s.dblKolicina = 3.333;
-    s.dblProdCen = 99.99;
-    const int simId = VisestrukiIzbor::maloprodajniRacun()->Dodaj(s);
-    ASSERT_GT(simId, 0);
-    ASSERT_TRUE(VisestrukiIzbor::maloprodajniRacun()->Izmeni(simId, s));
+    const int zimId = racunSaStavkom(roba("A"));
 
     // 3.333 x 99.99 = 333.26667: the value read rounded to the cent.
     EXPECT_EQ(MaloprodajniRacuni::Vrednost(zimId), std::optional<double>(333.27));
@@ -75,7 +82,6 @@ TEST_F(ProgramMaloprodajaDb, KnjizenjeIzDnevnika) {
         EXPECT_NO_THROW(Sql::upit(db(), upit));
     }
 
-    sesija().lngKorId = 1;
     sesija().strVrstaDelatnosti = QStringLiteral("UGOSTITELJ");
     struct Vrati {
         ~Vrati() { sesija().strVrstaDelatnosti.clear(); }
@@ -99,18 +105,7 @@ TEST_F(ProgramMaloprodajaDb, KnjizenjeIzDnevnika) {
     clsSastavnica sast;
     const int zs = sast.Dodaj(jelo, 1, 1, QStringLiteral("J"), QString(), false);
     ASSERT_GT(sast.DodajStavku(zs, brasno, 0, 1, 0.5, 0), 0);
-    clsZaglavljeMLPracuna z;
-    ASSERT_TRUE(z.PostaviInicijalneVrednosti());
-    int zimId = z.Dodaj();
-    VisestrukiIzbor::StavkaMLP s;
-    s.lngZimId = zimId;
-    s.lngRobId = jelo;
-    s.lngPorId = 4;
-    s.lngZlgId = lager;
-    s.dblKolicina = 3.333;
-    s.dblProdCen = 99.99;
-    const int simId = VisestrukiIzbor::maloprodajniRacun()->Dodaj(s);
-    ASSERT_TRUE(VisestrukiIzbor::maloprodajniRacun()->Izmeni(simId, s));
+    int zimId = racunSaStavkom(jelo);
 
     QString kod = QStringLiteral("MPR");
     ASSERT_TRUE(clsDnevnik().ProknjiziDokument(kod, zimId));
