@@ -71,7 +71,6 @@ std::vector<OpisPolja> uMestu(std::span<const OpisPolja> polja, std::initializer
 }
 
 Dodatna firmaDokumenta() {
-Dodatna firma() {
     OpisPolja f;
     f.parametar = QStringLiteral("KomId");
     f.vrsta = zapis::Vrsta::Broj;

@@ -211,8 +211,6 @@ struct Dodatna {
 
 // Kom_Id of the active firm, from the add procedure's "@KomId".
 Dodatna firmaDokumenta();
-// The active firm's column Kom_Id, from the add procedure's @KomId (parametri::firma()).
-Dodatna firma();
 
 // The add procedure `ime` of a table: INSERT of its Upis and Dodaj fields and `dodatne`,
 // returning the new key as its output; the change procedure: UPDATE of its Upis fields by the

@@ -58,8 +58,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Sheme_LD_List"),
         QStringLiteral("F_Skolska_Sprema_List"),
         QStringLiteral("F_Status_OS_List"),
-        QStringLiteral("F_UP_Knjiga"),
-        QStringLiteral("F_Trebovanje_Lista"),
         QStringLiteral("F_UR_Izbor"),
         QStringLiteral("F_Ur_Avansi"),
         QStringLiteral("F_Ur_Knjiga"),

@@ -13,7 +13,8 @@
 //
 //   bench_stock [--dokumenata=N] [--samo-knjizenje | --samo-izbor | --samo-dnevnik |
 //                --samo-kartica | --samo-rekonstrukcija | --samo-prenosnice | --samo-zbirne |
-//                --samo-pocetno | --samo-manjak]
+//                --samo-pocetno | --samo-registar-trebovanja |
+//                --samo-manjak]
 //               [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
@@ -430,8 +431,8 @@ int main(int argc, char** argv) {
     bool samoKnjizenje = false, samoIzbor = false, samoDnevnik = false, samoKartica = false,
          samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false,
          samoOdjava = false, samoPrenosnice = false, samoZbirne = false, samoPocetno = false,
-         samoTrebovanja = false, samoRegistarPrenosnica = false, samoRegistarTrebovanja = false;
-         samoTrebovanja = false, samoRegistarPrenosnica = false, samoManjak = false;
+         samoTrebovanja = false, samoRegistarPrenosnica = false, samoRegistarTrebovanja = false,
+         samoManjak = false;
     QString motor;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
@@ -471,8 +472,7 @@ int main(int argc, char** argv) {
         const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava &&
                          !samoPrenosnice && !samoZbirne && !samoPocetno && !samoTrebovanja &&
-                         !samoRegistarPrenosnica && !samoRegistarTrebovanja;
-                         !samoRegistarPrenosnica && !samoManjak;
+                         !samoRegistarPrenosnica && !samoRegistarTrebovanja && !samoManjak;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {

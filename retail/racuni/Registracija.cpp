@@ -116,6 +116,8 @@ void registrujPredracune() {
                          return pl.Izmeni(rs.value(s("Zrp_Id")).toInt(), z.dblVrednost);
                  return false;
              }});
+}
+
 // Posted again from the journal; in catering the preparation and the posting as one unit, the
 // posting first for a receipt of value 0.
 bool proknjiziIzDnevnika(int& zimId) {

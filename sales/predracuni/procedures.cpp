@@ -19,7 +19,8 @@ void regPredracuna(const char* ime, Procedura p) {
 
 void registrujProcedure() {
     const std::vector<dokument::OpisPolja> zaglavlje = dokument::opisi(kZipr);
-    dokument::registrujDodaj(s("s_Zi_Pred_Dodaj"), kTabelaZipr, zaglavlje, {dokument::firma()});
+    dokument::registrujDodaj(s("s_Zi_Pred_Dodaj"), kTabelaZipr, zaglavlje,
+                             {dokument::firmaDokumenta()});
     dokument::registrujIzmeni(s("s_Zi_Pred_Izmeni"), kTabelaZipr, zaglavlje);
     regPredracuna("s_Zi_Pred_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QLatin1String(kZaglavljePredracuna) + s(" WHERE z.Zipr_Id = :ZiprId"),

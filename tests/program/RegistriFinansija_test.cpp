@@ -113,12 +113,7 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
           "SELECT MAX(Zok_Id), 1, 12.34 FROM Zaglavlja_Obracuna_Kamata"}},
     };
     // Their tables stand (the pre-invoice's without its amount) or are still to come.
-    const Ceka cekaju[] = {{"IP", "Zi_Pred", "Zipr_Vrednost"},
-                           {"AUR", "Zua_Rac"},
-                           {"KRE", "Krediti"},
-                           {"RATA", "Rate"}};
-    const Ceka cekaju[] = {
-        {"UP", "Zu_Pred"}, {"AUR", "Zua_Rac"}, {"KRE", "Krediti"}, {"RATA", "Rate"}};
+    const Ceka cekaju[] = {{"AUR", "Zua_Rac"}, {"KRE", "Krediti"}, {"RATA", "Rate"}};
     // The retail invoice stands; its card lines come with it as a payment target.
     EXPECT_EQ(CiljeviUplata::cilj(s("Zim")), nullptr) << "MLP: register its card lines here";
     for (const Ceka& c : cekaju)
@@ -186,21 +181,14 @@ TEST_F(ProgramRegistriDb, RezervacijeSvihVlasnika) {
         {V::NeproknjizeniRacuni, {s("Izlazni racuni")}},
         {V::RacuniBezOtpremnice, {s("Izlazni racuni")}},
         {V::NeproknjizeneOtpremnice, {s("Otpremnice")}},
-        {V::Predracuni, {}},
-        {V::Porudzbine, {s("Porudzbe")}},
         {V::Predracuni, {s("Predracuni")}},
-        {V::Porudzbine, {}},
+        {V::Porudzbine, {s("Porudzbe")}},
     };
     for (const auto& [v, nazivi] : ocekivane) {
         QStringList imaju;
         for (const Rezervacije::Izvor& i : Rezervacije::izvori(v)) imaju << i.naziv;
         EXPECT_EQ(imaju, nazivi) << int(v);
     }
-    // The lines of pre-invoices are still to come.
-    for (const Ceka& c : {Ceka{"Predracuni", "Si_Pred"}})
-    // The lines of customer orders are still to come.
-    for (const Ceka& c : {Ceka{"Porudzbine", "Si_Por"}})
-        EXPECT_FALSE(postoji(c)) << c.vrsta << ": register its reservations";
 
     const int a = roba("A");
     for (const auto& [kolicina, proknjizeno] : {std::pair{2.5, 0}, std::pair{4.0, -1}}) {
