@@ -3,7 +3,11 @@
 // writes raw with prepared statements in one transaction (goal: within 3 times). Proposal: the
 // next number over a year of 50,000 invoices through the header class, against one raw MAX by
 // the year as the index holds it (goal: within 2 times). SQLite in a temporary file; the same on
-// PostgreSQL when ZOREL_TEST_PG names a server.
+// PostgreSQL when ZOREL_TEST_PG names a server. Posting: a 20-line receipt with levellings at
+// two selling-price locations and a line drawn from wholesale (a transfer), posted and unposted
+// through the header class in a year of --racuna receipts and 10,000 articles, as the 1st and
+// the 500th receipt of its day, with "PROVERAVATI LAGER" off and on, against the same stock rows
+// written raw in one transaction each way (goal: within 3 times).
 //
 //   bench_retail [--stavki=N] [--racuna=N] [--motor=SQLite|PostgreSQL]
 
@@ -18,9 +22,11 @@
 #include "data/Transakcija.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
+#include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
@@ -233,6 +239,244 @@ bool predlog(const Motor& mb) {
     return true;
 }
 
+// ---- Posting and unposting.
+
+struct Knjizni {
+    int l1 = 0, l2 = 0, w = 0, dok = 0;
+    std::vector<int> roba;          // the 20 articles of the receipt
+    int danPun = 0, danPrazan = 0;  // days of the year: 499 receipts, none
+};
+
+constexpr int kStavkiKnjizenja = 20;
+
+int lokacijaZaKnjizenje(const QSqlDatabase& db, const char* naziv, bool prodajne) {
+    return ceo(db,
+               s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+                 "Zlg_Maloprodaja, Zlg_Prod_Cen) VALUES (1, 1, :n, -1, :p, :p) RETURNING Zlg_Id"),
+               {{s("n"), QString::fromLatin1(naziv)}, {s("p"), prodajne ? -1 : 0}});
+}
+
+// Three locations, 10,000 articles (positions for the receipt's 20: ten in the first store, nine
+// in the second at another selling price, one in wholesale), and a year of posted receipts with
+// their journal rows, 499 of them on one day.
+Knjizni pripremiKnjizenje(const QSqlDatabase& db) {
+    Knjizni k;
+    Transakcija t(db);
+    k.l1 = lokacijaZaKnjizenje(db, "Prodavnica 1", true);
+    k.l2 = lokacijaZaKnjizenje(db, "Prodavnica 2", true);
+    k.w = lokacijaZaKnjizenje(db, "Veleprodaja", false);
+    k.dok = ceo(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'MPR'"));
+    {
+        VisestrukiUpis u(
+            db, s("Roba"),
+            {s("Kom_Id"), s("Tr_Id"), s("Por_Id"), s("Jm_Id"), s("Rob_Sifra"), s("Rob_NAZIV")});
+        for (int i = 0; i < 10000; ++i) u.dodaj({1, 13, 4, 750, s("K%1").arg(i), s("K%1").arg(i)});
+        u.zavrsi();
+    }
+    const RecordSet r =
+        Sql::upit(db, s("SELECT Rob_Id FROM Roba WHERE Rob_Sifra LIKE 'K%' ORDER BY Rob_Id"), {});
+    for (RecordSet x = r; !x.Eof() && int(k.roba.size()) < kStavkiKnjizenja; x.MoveNext())
+        k.roba.push_back(x.value(0).toInt());
+    {
+        VisestrukiUpis u(db, s("Stv_Lag"),
+                         {s("Zlg_Id"), s("Rob_Id"), s("Slg_Kol_Ul"), s("Slg_Kol_Izl"),
+                          s("Slg_Pros_Cen"), s("Slg_Prod_Cen"), s("Slg_Nab_Vred_Ul"),
+                          s("Slg_Nab_Vred_Izl"), s("Slg_Prod_Vred_Ul"), s("Slg_Prod_Vred_Izl")});
+        for (int i = 0; i < kStavkiKnjizenja; ++i) {
+            const int zlg = i < 10 ? k.l1 : i < 19 ? k.l2 : k.w;
+            u.dodaj({zlg, k.roba[size_t(i)], 100000, 0, 50, 90, 5000000, 0, 9000000, 0});
+        }
+        u.zavrsi();
+    }
+    const int g = QDate::currentDate().year();
+    const int dana = std::max(2, QDate::currentDate().dayOfYear() - 3);
+    k.danPun = dana - 1;
+    k.danPrazan = dana;
+    const auto motorBaze = Dijalekt::motor(db);
+    {
+        VisestrukiUpis z(db, s("Zim_Rac"),
+                         {s("Kom_Id"), s("Zim_Red_Br"), s("Zim_Br_Dok"), s("Zim_Datum"),
+                          s("Zim_Vrednost"), s("Zim_Proknjizeno")});
+        VisestrukiUpis d(db, s("Dnevnik"),
+                         {s("Kom_Id"), s("Dok_Id"), s("Dnev_Red_Br"), s("Dnev_Datum"),
+                          s("Dnev_Dok"), s("Dnev_Ident"), s("Dnev_Knj")});
+        const int prvi = ceo(db, s("SELECT COALESCE(MAX(Zim_Id), 0) FROM Zim_Rac")) + 1;
+        for (int i = 0; i < gRacuna; ++i) {
+            // The year's receipts by date; the last 499 on the full day.
+            const int dan = i >= gRacuna - 499 ? k.danPun : (i * (k.danPun - 1)) / gRacuna;
+            const QVariant datum =
+                Dijalekt::zaVezivanje(motorBaze, QDateTime(QDate(g, 1, 1).addDays(dan), QTime()));
+            z.dodaj({1, i + 1, clsZaglavljeMLPracuna::BrojRacuna(i + 1, g), datum, 12.34, -1});
+            d.dodaj({1, k.dok, i + 1, datum, s("MPR"), prvi + i, -1});
+        }
+        z.zavrsi();
+        d.zavrsi();
+    }
+    t.Potvrdi();
+    if (motorBaze == Dijalekt::Motor::PostgreSQL)
+        for (const char* tab : {"Zim_Rac", "Dnevnik", "Roba", "Stv_Lag"})
+            Sql::izvrsi(db, s("ANALYZE ") + QLatin1String(tab));
+    return k;
+}
+
+// A receipt of the 20 lines on the day (not measured): 19 at prices off the card, the last
+// drawn from wholesale into the first store.
+int racunZaKnjizenje(const Knjizni& k, int dan) {
+    clsZaglavljeMLPracuna z;
+    if (!z.PostaviInicijalneVrednosti()) return -1;
+    z.datDatum = QDateTime(QDate(QDate::currentDate().year(), 1, 1).addDays(dan), QTime(0, 0));
+    const int zimId = z.Dodaj();
+    if (zimId <= 0) return -1;
+    for (int i = 0; i < kStavkiKnjizenja; ++i) {
+        clsStavkeMLPracuna st;
+        st.PostaviInicijalneVrednosti(zimId);
+        st.lngRobId = k.roba[size_t(i)];
+        st.lngPorId = 4;
+        st.lngZlgId = i < 10 || i == 19 ? k.l1 : k.l2;
+        st.lngZlgIdVele = i == 19 ? k.w : 0;
+        st.dblKolicina = 3.333;
+        st.dblProdCen = cenaStavke(i);
+        const int simId = st.Dodaj(zimId);
+        if (simId <= 0 || !st.PostaviElementarnaSvojstva(simId) || st.Izmeni(simId) != simId)
+            return -1;
+    }
+    return zimId;
+}
+
+// The same stock rows raw, each way in one transaction: the levellings (headers, lines, the
+// positions' selling values, journal rows), the transfer (header, line, both positions), the
+// issues and the lines' averages, the journal row and the header.
+double knjizenjeSirovo(const QSqlDatabase& db, const Knjizni& k, int zimId, bool napred) {
+    QElapsedTimer tm;
+    tm.start();
+    Transakcija t(db);
+    QSqlQuery poz(db), sim(db), niv(db), sniv(db), dn(db), zim(db), pren(db), spren(db);
+    poz.prepare(
+        s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
+          "Slg_Nab_Vred_Izl + ?, Slg_Prod_Vred_Izl = Slg_Prod_Vred_Izl + ? WHERE "
+          "Zlg_Id = ? AND Rob_Id = ?"));
+    sim.prepare(s("UPDATE Sim_Rac SET Sim_Pros_Cen = ? WHERE Zim_Id = ? AND Rob_Id = ?"));
+    dn.prepare(napred ? s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, "
+                          "Dnev_Dok, Dnev_Ident, Dnev_Knj) VALUES (1, ?, ?, ?, 'NIV', ?, -1)")
+                      : s("DELETE FROM Dnevnik WHERE Dok_Id = ? AND Dnev_Red_Br = ? AND "
+                          "Dnev_Datum <> ? AND Dnev_Ident = ?"));
+    const auto izvrsi = [](QSqlQuery& q, const std::vector<QVariant>& v) {
+        for (size_t i = 0; i < v.size(); ++i) q.bindValue(int(i), v[i]);
+        if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
+    };
+    const double z = napred ? 1 : -1;
+    const QVariant danas = QDateTime(QDate::currentDate(), QTime());
+    if (napred) {
+        niv.prepare(
+            s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, Zniv_Dok_Osnov, "
+              "Zniv_Ident, Zniv_Proknjizeno_Rob) VALUES (1, ?, 1, 'RAW', ?, -1)"));
+        sniv.prepare(
+            s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Kolicina) VALUES ((SELECT "
+              "MAX(Zniv_Id) FROM Zag_Niv), ?, 3.333)"));
+        pren.prepare(
+            s("INSERT INTO Zag_Pren (Kom_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, Zim_Id, "
+              "Zpren_Proknjizeno_Rob) VALUES (1, ?, ?, ?, -1)"));
+        spren.prepare(
+            s("INSERT INTO Stv_Pren (Zpren_Id, Rob_Id, Spren_Kolicina) VALUES ((SELECT "
+              "MAX(Zpren_Id) FROM Zag_Pren), ?, 3.333)"));
+    } else {
+        niv.prepare(
+            s("DELETE FROM Zag_Niv WHERE Zniv_Dok_Osnov = 'RAW' AND Zniv_Ident = ? AND "
+              "Zlg_Id = ?"));
+        sniv.prepare(
+            s("DELETE FROM Stv_Niv WHERE Rob_Id = ? AND Zniv_Id IN (SELECT Zniv_Id FROM "
+              "Zag_Niv WHERE Zniv_Dok_Osnov = 'RAW')"));
+        pren.prepare(
+            s("DELETE FROM Zag_Pren WHERE Zlg_Id_Izvor = ? AND Zlg_Id_Ponor = ? AND "
+              "Zim_Id = ?"));
+        spren.prepare(
+            s("DELETE FROM Stv_Pren WHERE Rob_Id = ? AND Zpren_Id IN (SELECT Zpren_Id "
+              "FROM Zag_Pren WHERE Zim_Id IS NULL)"));
+    }
+    for (int zlg : {k.l1, k.l2}) {
+        if (napred) izvrsi(niv, {zlg, zimId});
+        for (int i = 0; i < 19; ++i) {
+            if ((i < 10) != (zlg == k.l1)) continue;
+            if (napred) izvrsi(sniv, {k.roba[size_t(i)]});
+            izvrsi(poz, {0.0, 0.0, z * 3.333 * (cenaStavke(i) - 90), zlg, k.roba[size_t(i)]});
+        }
+        if (!napred) {
+            izvrsi(sniv, {k.roba[0]});
+            izvrsi(niv, {zimId, zlg});
+        }
+        izvrsi(dn, {k.dok, 0, danas, zimId});
+    }
+    if (napred) {
+        izvrsi(pren, {k.w, k.l1, zimId});
+        izvrsi(spren, {k.roba[19]});
+    } else {
+        izvrsi(spren, {k.roba[19]});
+        izvrsi(pren, {k.w, k.l1, zimId});
+    }
+    izvrsi(poz, {z * 3.333, z * 3.333 * 50, 0.0, k.w, k.roba[19]});
+    izvrsi(poz, {-z * 3.333, -z * 3.333 * 50, 0.0, k.l1, k.roba[19]});
+    for (int i = 0; i < kStavkiKnjizenja; ++i) {
+        const int zlg = i < 10 || i == 19 ? k.l1 : k.l2;
+        izvrsi(poz, {z * 3.333, z * 3.333 * 50, z * 3.333 * cenaStavke(i), zlg, k.roba[size_t(i)]});
+        izvrsi(sim, {napred ? 50.0 : 0.0, zimId, k.roba[size_t(i)]});
+    }
+    izvrsi(dn, {k.dok, 0, danas, zimId});
+    zim.prepare(
+        s("UPDATE Zim_Rac SET Zim_Proknjizeno = ?, Zim_Vrednost = (SELECT SUM("
+          "Sim_Vrednost) FROM Sim_Rac WHERE Zim_Id = ?) WHERE Zim_Id = ?"));
+    izvrsi(zim, {napred ? -1 : 0, zimId, zimId});
+    t.Potvrdi();
+    return sekundi(tm);
+}
+
+bool knjizenje(const Motor& mb) {
+    const char* motor = mb.ime;
+    modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), mb.novaBaza("knjizenje"));
+    sesija().lngKomId = 1;
+    sesija().lngKorId = 1;
+    BrojKalkulacije::postavi([](int, int) { return 1; });
+    BrojacPoruka poruke;
+    const QSqlDatabase db = modBaza::cnBaza();
+    const Knjizni k = pripremiKnjizenje(db);
+    bool ok = true;
+    for (bool lager : {false, true}) {
+        sesija().blnProveravatiLager = lager;
+        for (int dan : {k.danPrazan, k.danPun}) {
+            std::vector<double> post, unpost, rawPost, rawUnpost;
+            for (int krug = 0; krug < 5 && ok; ++krug) {
+                int zimId = racunZaKnjizenje(k, dan);
+                bool transakcija = true, datum = false;
+                QElapsedTimer tm;
+                tm.start();
+                ok = zimId > 0 && clsZaglavljeMLPracuna().Proknjizi(zimId, transakcija, datum);
+                post.push_back(sekundi(tm));
+                tm.restart();
+                ok = ok && clsZaglavljeMLPracuna().Rasknjizi(zimId);
+                unpost.push_back(sekundi(tm));
+                ok = ok && clsZaglavljeMLPracuna().Brisi(zimId);
+                const int raw = racunZaKnjizenje(k, dan);
+                rawPost.push_back(knjizenjeSirovo(db, k, raw, true));
+                rawUnpost.push_back(knjizenjeSirovo(db, k, raw, false));
+                ok = ok && clsZaglavljeMLPracuna().Brisi(raw);
+            }
+            if (!ok) break;
+            const double a = medijana(post), b = medijana(rawPost), c = medijana(unpost),
+                         d = medijana(rawUnpost);
+            std::printf(
+                "%s: racun od %d stavki (%s racun dana, PROVERAVATI LAGER %s): knjizenje "
+                "%.4f s / sirovo %.4f s = %.2f, rasknjizavanje %.4f s / sirovo %.4f s = "
+                "%.2f (cilj <= 3)\n",
+                motor, kStavkiKnjizenja, dan == k.danPun ? "500." : "1.", lager ? "da" : "ne", a, b,
+                a / b, c, d, c / d);
+        }
+    }
+    sesija().blnProveravatiLager = false;
+    BrojKalkulacije::postavi({});
+    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
+    if (!ok) std::fprintf(stderr, "%s: knjizenje nije uspelo (%d poruka)\n", motor, poruke.broj);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,5 +492,6 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     RegistrujModule();
-    return izvrsiNaMotorima(motor, [](const Motor& m) { return stavke(m) && predlog(m); });
+    return izvrsiNaMotorima(motor,
+                            [](const Motor& m) { return stavke(m) && predlog(m) && knjizenje(m); });
 }

@@ -23,6 +23,7 @@
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/nivelacije/PromeneZaDokument.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 #include "stock/prenosnice/clsPrenosnica.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include "data/Tekst.h"
 
 namespace zorel {
@@ -128,7 +130,6 @@ bool izdajStavke(const std::vector<StavkaKnjizenjaMLP>& linije) {
             slg.ProknjiziIzlaz(st.zlgId, 0, st.robId, kolicinaIzdavanja(st), st.prodCen, 0, 0);
         if (slgId < 0) return false;
         if (slgId == 0) continue;
-        if (!slg.PostaviSvojstva(slgId)) return false;
         auto k = komision.find(st.zlgId);
         if (k == komision.end()) {
             clsZLG zlg;
@@ -147,6 +148,28 @@ bool izdajStavke(const std::vector<StavkaKnjizenjaMLP>& linije) {
     }
     return true;
 }
+
+// The positions of the lines' articles read at once per location, for the issues or their
+// reversals; the reads end in the reverse order of their making, as they nest.
+class CitanjePozicija {
+  public:
+    explicit CitanjePozicija(const std::vector<StavkaKnjizenjaMLP>& linije) {
+        std::map<int, QList<int>> robe;
+        for (const StavkaKnjizenjaMLP& st : linije)
+            if (st.zlgId > 0 && !robe[st.zlgId].contains(st.robId))
+                robe[st.zlgId].push_back(st.robId);
+        for (const auto& [zlgId, r] : robe)
+            citanja_.push_back(std::make_unique<PozicijeZaKnjizenje>(zlgId, r));
+    }
+    ~CitanjePozicija() {
+        while (!citanja_.empty()) citanja_.pop_back();
+    }
+    CitanjePozicija(const CitanjePozicija&) = delete;
+    CitanjePozicija& operator=(const CitanjePozicija&) = delete;
+
+  private:
+    std::vector<std::unique_ptr<PozicijeZaKnjizenje>> citanja_;
+};
 
 // The header refreshed and saved as posted: its value the sum of its lines; moved to today
 // (whole seconds) with its number rebuilt when asked.
@@ -220,7 +243,10 @@ bool clsZaglavljeMLPracuna::Proknjizi(int& zimId, bool& zaposniTransakciju, bool
             // issued from it; a return's go back once they came in.
             const bool povrat = dblVrednost < 0;
             if (!povrat && !proknjiziPrenosnice(id)) return false;
-            if (!izdajStavke(linije)) return false;
+            {
+                const CitanjePozicija citanje(linije);
+                if (!izdajStavke(linije)) return false;
+            }
             if (povrat && !proknjiziPrenosnice(id)) return false;
             if (uUgostiteljstvu) {
                 for (const auto& [znlId, proknjizen] : naloziRacuna(id)) {
@@ -318,11 +344,15 @@ bool clsZaglavljeMLPracuna::Rasknjizi(int& zimId) {
     const bool ok = Knjizenje::RasknjiziUOkviru(d, [&] {
         // A return's transfers took its goods out again after they came in: they go back first.
         if (povrat && !ukloniPrenosnice(id)) return false;
-        for (const StavkaKnjizenjaMLP& st : stavkeZaKnjizenje(id)) {
-            if (st.zlgId <= 0 || st.usluga) continue;
-            if (clsSLG().RasknjiziIzlaz(st.zlgId, 0, st.robId, kolicinaIzdavanja(st), st.prosCen,
-                                        st.prodCen, 0, 0) < 0)
-                return false;
+        {
+            const std::vector<StavkaKnjizenjaMLP> linije = stavkeZaKnjizenje(id);
+            const CitanjePozicija citanje(linije);
+            for (const StavkaKnjizenjaMLP& st : linije) {
+                if (st.zlgId <= 0 || st.usluga) continue;
+                if (clsSLG().RasknjiziIzlaz(st.zlgId, 0, st.robId, kolicinaIzdavanja(st),
+                                            st.prosCen, st.prodCen, 0, 0) < 0)
+                    return false;
+            }
         }
         if (!clsNivelacija().RasknjiziVezanuNivelaciju(kMpr, id)) return false;
         if (!povrat && !ukloniPrenosnice(id)) return false;

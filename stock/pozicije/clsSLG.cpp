@@ -158,7 +158,18 @@ void PozicijeZaKnjizenje::ucitaj(RecordSet rs) {
     tekucePozicije = this;
 }
 
-PozicijeZaKnjizenje::~PozicijeZaKnjizenje() { tekucePozicije = prethodne_; }
+// A read that ends before a later one leaves the chain of the others whole.
+PozicijeZaKnjizenje::~PozicijeZaKnjizenje() {
+    if (tekucePozicije == this) {
+        tekucePozicije = prethodne_;
+        return;
+    }
+    for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_)
+        if (p->prethodne_ == this) {
+            p->prethodne_ = prethodne_;
+            return;
+        }
+}
 
 const RecordSet* PozicijeZaKnjizenje::na(int robId) {
     skup_.setBookmark(poRobi_.value(robId));

@@ -501,6 +501,32 @@ TEST_F(clsSLGDb, CitanjeDokumentaDajeIsto) {
     }
 }
 
+// Reads of two locations ended in the order of their making: neither leaves the other's
+// articles behind it, and a posting afterwards reads its position from the table.
+TEST_F(clsSLGDb, CitanjaZavrsenaRedomNastanka) {
+    const int zlgA = lager(), zlgB = lager();
+    const int a = roba();
+    const int pA = pozicija(zlgA, a, 10);
+    pozicija(zlgB, a, 10);
+    {
+        Transakcija tr;
+        auto prvo = std::make_unique<PozicijeZaKnjizenje>(zlgA, QList<int>{a});
+        auto drugo = std::make_unique<PozicijeZaKnjizenje>(zlgB, QList<int>{a});
+        prvo.reset();
+        EXPECT_EQ(PozicijeZaKnjizenje::red(zlgA, a), nullptr);
+        drugo.reset();
+        EXPECT_EQ(PozicijeZaKnjizenje::red(zlgB, a), nullptr);
+        const PozicijeZaKnjizenje trece(zlgB, QList<int>{a});
+        EXPECT_EQ(PozicijeZaKnjizenje::red(zlgA, a), nullptr);
+        EXPECT_EQ(clsSLG().ProknjiziIzlaz(zlgA, 0, a, 3.333, 0, 0, 0), pA);
+        tr.Potvrdi();
+    }
+    EXPECT_NEAR(Sql::skalar(db(), tSLG("SELECT Slg_Kol_Izl FROM Stv_Lag WHERE Slg_Id = :i"),
+                            {{tSLG("i"), pA}})
+                    .toDouble(),
+                3.333, 1e-12);
+}
+
 TEST_F(clsSLGDb, PozicijePoLageruIRobi) {
     const int zlg = lager();
     const int jedna = roba(), dve = roba(), nijedna = roba();
