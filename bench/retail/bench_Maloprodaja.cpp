@@ -7,7 +7,9 @@
 // two selling-price locations and a line drawn from wholesale (a transfer), posted and unposted
 // through the header class in a year of --racuna receipts and 10,000 articles, as the 1st and
 // the 500th receipt of its day, with "PROVERAVATI LAGER" off and on, against the same stock rows
-// written raw in one transaction each way (goal: within 3 times).
+// written raw in one transaction each way (goal: within 3 times). Catering: a receipt of 20
+// dishes of 15-material bills prepared (a work order per dish) and posted, against its rows
+// raw in one transaction (goal: within 3 times).
 //
 //   bench_retail [--stavki=N] [--racuna=N] [--motor=SQLite|PostgreSQL]
 
@@ -20,6 +22,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "production/sastavnice/clsSastavnica.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
@@ -477,6 +480,162 @@ bool knjizenje(const Motor& mb) {
     return ok;
 }
 
+// ---- Catering.
+
+constexpr int kJela = 20, kMaterijala = 15;
+
+struct Ugostiteljski {
+    int lokal = 0, sank = 0, dok = 0, dokRn = 0;
+    std::vector<int> jela, materijali;
+};
+
+Ugostiteljski pripremiUgostiteljski(const QSqlDatabase& db) {
+    Ugostiteljski u;
+    Transakcija t(db);
+    u.lokal = lokacijaZaKnjizenje(db, "Lokal", false);
+    u.sank = ceo(db,
+                 s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+                   "Zlg_Id_Diskont) VALUES (1, 2, 'Sank', -1, :d) RETURNING Zlg_Id"),
+                 {{s("d"), u.lokal}});
+    u.dok = ceo(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'MPR'"));
+    u.dokRn = ceo(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'RN'"));
+    const auto artikal = [&](const QString& sifra, int trId) {
+        return ceo(db,
+                   s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV) "
+                     "VALUES (1, :t, 4, 750, :s, :s) RETURNING Rob_Id"),
+                   {{s("s"), sifra}, {s("t"), trId}});
+    };
+    const auto pozicija = [&](int zlg, int rob, double kol) {
+        Sql::izvrsi(db,
+                    s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
+                      "Slg_Pros_Cen, Slg_Nab_Vred_Ul) VALUES (:z, :r, :q, 0, 2.5, :v)"),
+                    {{s("z"), zlg}, {s("r"), rob}, {s("q"), kol}, {s("v"), kol * 2.5}});
+    };
+    for (int m = 0; m < kJela * kMaterijala; ++m) {
+        u.materijali.push_back(artikal(s("MAT%1").arg(m), 13));
+        pozicija(u.lokal, u.materijali.back(), 100000);
+    }
+    for (int j = 0; j < kJela; ++j) {
+        u.jela.push_back(artikal(s("JELO%1").arg(j), 2));
+        pozicija(u.sank, u.jela.back(), 0);
+        clsSastavnica sast;
+        const int zs = sast.Dodaj(u.jela.back(), 1, 1, s("JELO%1").arg(j), QString(), false);
+        for (int m = 0; m < kMaterijala; ++m)
+            sast.DodajStavku(zs, u.materijali[size_t(j * kMaterijala + m)], 0, m + 1, 0.125, 0);
+    }
+    t.Potvrdi();
+    return u;
+}
+
+int ugostiteljskiRacun(const Ugostiteljski& u) {
+    clsZaglavljeMLPracuna z;
+    if (!z.PostaviInicijalneVrednosti()) return -1;
+    const int zimId = z.Dodaj();
+    for (int j = 0; j < kJela; ++j) {
+        clsStavkeMLPracuna st;
+        st.PostaviInicijalneVrednosti(zimId);
+        st.lngRobId = u.jela[size_t(j)];
+        st.lngPorId = 4;
+        st.lngZlgId = u.lokal;
+        st.dblKolicina = 3.333;
+        st.dblProdCen = cenaStavke(j);
+        const int simId = st.Dodaj(zimId);
+        if (simId <= 0 || !st.PostaviElementarnaSvojstva(simId) || st.Izmeni(simId) != simId)
+            return -1;
+    }
+    return zimId;
+}
+
+// The rows raw: per dish the order with its 15 lines, the materials' issues, the product's
+// receipt and its journal row; then the receipt's issues, its lines' averages, its journal row
+// and its header.
+double ugostiteljskiSirovo(const QSqlDatabase& db, const Ugostiteljski& u, int zimId) {
+    QElapsedTimer tm;
+    tm.start();
+    Transakcija t(db);
+    QSqlQuery znl(db), snl(db), poz(db), dn(db), sim(db), zim(db);
+    znl.prepare(
+        s("INSERT INTO Zag_Nal (Kom_Id, Znl_Vrsta, Zlg_Id, Rob_Id, Znl_Red_Br, "
+          "Znl_Kolicina, Znl_Cena, Zim_Id, Znl_Proknjizeno_Rob) VALUES (1, 1, ?, ?, 1, "
+          "3.333, 4.6875, ?, -1) RETURNING Znl_Id"));
+    snl.prepare(
+        s("INSERT INTO Stv_Nal (Znl_Id, Zlg_Id, Rob_Id, Snl_Red_Br, Snl_Kolicina, "
+          "Snl_Cena) VALUES (?, ?, ?, ?, 0.416625, 2.5)"));
+    poz.prepare(
+        s("UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul + ?, Slg_Kol_Izl = Slg_Kol_Izl + "
+          "?, Slg_Nab_Vred_Izl = Slg_Nab_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"));
+    dn.prepare(
+        s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+          "Dnev_Ident, Dnev_Knj) VALUES (1, ?, 0, ?, ?, ?, -1)"));
+    sim.prepare(s("UPDATE Sim_Rac SET Sim_Pros_Cen = 4.6875 WHERE Zim_Id = ? AND Rob_Id = ?"));
+    zim.prepare(s("UPDATE Zim_Rac SET Zim_Proknjizeno = -1 WHERE Zim_Id = ?"));
+    const auto izvrsi = [](QSqlQuery& q, const std::vector<QVariant>& v) {
+        for (size_t i = 0; i < v.size(); ++i) q.bindValue(int(i), v[i]);
+        if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
+    };
+    const QVariant danas = QDateTime(QDate::currentDate(), QTime());
+    for (int j = 0; j < kJela; ++j) {
+        izvrsi(znl, {u.lokal, u.jela[size_t(j)], zimId});
+        if (!znl.next()) throw Greska(s("Bench"), s("Zag_Nal"));
+        const int id = znl.value(0).toInt();
+        znl.finish();
+        for (int m = 0; m < kMaterijala; ++m) {
+            const int mat = u.materijali[size_t(j * kMaterijala + m)];
+            izvrsi(snl, {id, u.lokal, mat, m + 1});
+            izvrsi(poz, {0.0, 0.416625, 0.416625 * 2.5, u.lokal, mat});
+        }
+        izvrsi(poz, {3.333, 0.0, 0.0, u.lokal, u.jela[size_t(j)]});
+        izvrsi(dn, {u.dokRn, danas, s("RN"), id});
+    }
+    for (int j = 0; j < kJela; ++j) {
+        izvrsi(poz, {0.0, 3.333, 3.333 * 4.6875, u.lokal, u.jela[size_t(j)]});
+        izvrsi(sim, {zimId, u.jela[size_t(j)]});
+    }
+    izvrsi(dn, {u.dok, danas, s("MPR"), zimId});
+    izvrsi(zim, {zimId});
+    t.Potvrdi();
+    return sekundi(tm);
+}
+
+bool ugostitelj(const Motor& mb) {
+    const char* motor = mb.ime;
+    modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), mb.novaBaza("ugostitelj"));
+    sesija().lngKomId = 1;
+    sesija().lngKorId = 1;
+    sesija().strVrstaDelatnosti = s("UGOSTITELJ");
+    BrojacPoruka poruke;
+    const QSqlDatabase db = modBaza::cnBaza();
+    const Ugostiteljski u = pripremiUgostiteljski(db);
+    std::vector<double> nase, raw;
+    bool ok = true;
+    for (int krug = 0; krug < 5 && ok; ++krug) {
+        int zimId = ugostiteljskiRacun(u);
+        QElapsedTimer tm;
+        tm.start();
+        bool transakcija = true, datum = false;
+        clsZaglavljeMLPracuna z;
+        ok = zimId > 0 && z.ProknjiziUgostiteljskiRacun(zimId) &&
+             z.Proknjizi(zimId, transakcija, datum);
+        nase.push_back(sekundi(tm));
+        ok = ok && z.Rasknjizi(zimId) && z.Brisi(zimId);
+        const int r = ugostiteljskiRacun(u);
+        raw.push_back(ugostiteljskiSirovo(db, u, r));
+    }
+    sesija().strVrstaDelatnosti.clear();
+    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
+    if (!ok) {
+        std::fprintf(stderr, "%s: ugostiteljski racun nije proknjizen (%d poruka)\n", motor,
+                     poruke.broj);
+        return false;
+    }
+    const double a = medijana(nase), b = medijana(raw);
+    std::printf(
+        "%s: ugostiteljski racun od %d jela po %d sastojaka: %.4f s, sirovo %.4f s, "
+        "odnos %.2f (cilj <= 3)\n",
+        motor, kJela, kMaterijala, a, b, a / b);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -492,6 +651,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     RegistrujModule();
-    return izvrsiNaMotorima(motor,
-                            [](const Motor& m) { return stavke(m) && predlog(m) && knjizenje(m); });
+    return izvrsiNaMotorima(motor, [](const Motor& m) {
+        return stavke(m) && predlog(m) && knjizenje(m) && ugostitelj(m);
+    });
 }
