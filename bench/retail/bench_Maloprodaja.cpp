@@ -346,6 +346,12 @@ int racunZaKnjizenje(const Knjizni& k, int dan) {
     return zimId;
 }
 
+// One prepared statement run with its values in order; a failure stops the benchmark.
+void izvrsi(QSqlQuery& q, const std::vector<QVariant>& v) {
+    for (size_t i = 0; i < v.size(); ++i) q.bindValue(int(i), v[i]);
+    if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
+}
+
 // The same stock rows raw, each way in one transaction: the levellings (headers, lines, the
 // positions' selling values, journal rows), the transfer (header, line, both positions), the
 // issues and the lines' averages, the journal row and the header.
@@ -363,10 +369,6 @@ double knjizenjeSirovo(const QSqlDatabase& db, const Knjizni& k, int zimId, bool
                           "Dnev_Dok, Dnev_Ident, Dnev_Knj) VALUES (1, ?, ?, ?, 'NIV', ?, -1)")
                       : s("DELETE FROM Dnevnik WHERE Dok_Id = ? AND Dnev_Red_Br = ? AND "
                           "Dnev_Datum <> ? AND Dnev_Ident = ?"));
-    const auto izvrsi = [](QSqlQuery& q, const std::vector<QVariant>& v) {
-        for (size_t i = 0; i < v.size(); ++i) q.bindValue(int(i), v[i]);
-        if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
-    };
     const double z = napred ? 1 : -1;
     const QVariant danas = QDateTime(QDate::currentDate(), QTime());
     if (napred) {
@@ -569,10 +571,6 @@ double ugostiteljskiSirovo(const QSqlDatabase& db, const Ugostiteljski& u, int z
           "Dnev_Ident, Dnev_Knj) VALUES (1, ?, 0, ?, ?, ?, -1)"));
     sim.prepare(s("UPDATE Sim_Rac SET Sim_Pros_Cen = 4.6875 WHERE Zim_Id = ? AND Rob_Id = ?"));
     zim.prepare(s("UPDATE Zim_Rac SET Zim_Proknjizeno = -1 WHERE Zim_Id = ?"));
-    const auto izvrsi = [](QSqlQuery& q, const std::vector<QVariant>& v) {
-        for (size_t i = 0; i < v.size(); ++i) q.bindValue(int(i), v[i]);
-        if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
-    };
     const QVariant danas = QDateTime(QDate::currentDate(), QTime());
     for (int j = 0; j < kJela; ++j) {
         izvrsi(znl, {u.lokal, u.jela[size_t(j)], zimId});
