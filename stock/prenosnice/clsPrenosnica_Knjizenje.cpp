@@ -114,6 +114,9 @@ bool clsPrenosnica::proknjizi(int id, bool nivelacija) {
     return Knjizenje::ProknjiziUOkviru(
         dok, [&] { return knjiziStavke(id, nivelacija); }, Knjizenje::RedDnevnika::PosleStavki,
         [&] {
+            // Inside another document's posting (a retail invoice's) that posting checks the
+            // card once it is committed.
+            if (Knjizenje::tekuciDokument()) return;
             if (!modLager::ProveriLagerIKarticu(kKodPrenosnice, id))
                 modOpsti::PrikaziPoruku(4, 4, kKodPrenosnice, s("Lager i kartica se ne sla`u!!!"));
         });

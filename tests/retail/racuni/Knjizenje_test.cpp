@@ -30,6 +30,7 @@ class KnjizenjeMLPDb : public test::MaloprodajaDb {
         BrojKalkulacije::postavi({});
         PazarMaloprodaje::postavi({});
         sesija().blnOsvezavatiPazare = false;
+        sesija().blnProveravatiLager = false;
         MaloprodajaDb::TearDown();
     }
 
@@ -272,7 +273,15 @@ TEST_F(KnjizenjeMLPDb, PrenosIzVeleprodaje) {
     const int z = racun();
     linija(z, a, lager, 3.333, 99.99, veleprodaja);
     linija(z, b, lager, 7.5, 12.40, veleprodaja);
+    // The positions were written without their card: the check after the commit says so,
+    // once, for the invoice and its transfer together; the posting stays.
+    sesija().blnProveravatiLager = true;
+    poruke.poruke.clear();
     ASSERT_TRUE(proknjizi(z));
+    sesija().blnProveravatiLager = false;
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, tMlp("ZIM"));
+    EXPECT_EQ(poruke.poruke[0].tekst, tMlp("Lager i kartica se ne sla`u!!!"));
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Pren WHERE Zim_Id = :i AND Zpren_Proknjizeno_Rob "
                    "<> 0",
                    z),
