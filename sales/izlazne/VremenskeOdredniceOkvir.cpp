@@ -68,13 +68,20 @@ VremenskeOdredniceOkvir::VremenskeOdredniceOkvir(QWidget* parent)
 
 void VremenskeOdredniceOkvir::postaviZirId(int zirId) {
     zirId_ = zirId;
+    ziprId_ = 0;
+    Napuni();
+}
+
+void VremenskeOdredniceOkvir::postaviZiprId(int ziprId) {
+    zirId_ = 0;
+    ziprId_ = ziprId;
     Napuni();
 }
 
 void VremenskeOdredniceOkvir::Napuni() {
     RecordSet rs = noviSkupVremenskeOdredniceOkvir();
     clsZir z;
-    if (zirId_ > 0) z.IzlistajVremenskeOdrednicePlacanja(zirId_, 0);
+    if (zirId_ > 0 || ziprId_ > 0) z.IzlistajVremenskeOdrednicePlacanja(zirId_, ziprId_);
     if (z.rsVOPs.IsOpen())
         for (RecordSet v = z.rsVOPs.Clone(); !v.Eof(); v.MoveNext())
             rs.dodajRed({v.value(S("Vop_Id")), v.value(S("Vop_Opis")), v.value(S("Vop_Procenat"))});
@@ -95,7 +102,7 @@ int VremenskeOdredniceOkvir::tekuciVopId() const {
 }
 
 void VremenskeOdredniceOkvir::cmdDodajVOP_Click() {
-    clsZir().DodajVremenskuOdrednicuPlacanja(zirId_, 0, S("<Opis>"), 0);
+    clsZir().DodajVremenskuOdrednicuPlacanja(zirId_, ziprId_, S("<Opis>"), 0);
     Napuni();
 }
 

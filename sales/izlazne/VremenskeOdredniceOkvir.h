@@ -1,6 +1,7 @@
-// VremenskeOdredniceOkvir: the frame "Vremenske odrednice placanja" of an invoice's payment
-// schedule: grid grdVOPs (description and percent, edited in place), cmdDodajVOP "Dodaj" and
-// cmdBrisiVOP "Briši". Every change is written at once; the grid is then read again.
+// VremenskeOdredniceOkvir: the frame "Vremenske odrednice placanja" of an invoice's or a
+// pre-invoice's payment schedule: grid grdVOPs (description and percent, edited in place),
+// cmdDodajVOP "Dodaj" and cmdBrisiVOP "Briši". Every change is written at once; the grid is then
+// read again.
 #pragma once
 #include "data/RecordSet.h"
 
@@ -17,8 +18,9 @@ class VremenskeOdredniceOkvir : public QGroupBox {
   public:
     explicit VremenskeOdredniceOkvir(QWidget* parent = nullptr);
 
-    // The invoice whose schedule is shown; the list is read.
+    // The invoice, or the pre-invoice, whose schedule is shown; the list is read.
     void postaviZirId(int zirId);
+    void postaviZiprId(int ziprId);
     void Napuni();
     RecordSet& rsVOPs() { return rs_; }
     QTableView* grid() const { return grdVOPs; }
@@ -29,7 +31,7 @@ class VremenskeOdredniceOkvir : public QGroupBox {
   private:
     int tekuciVopId() const;
 
-    int zirId_ = 0;
+    int zirId_ = 0, ziprId_ = 0;
     RecordSet rs_;
     RecordSetModel* model_;
     QTableView* grdVOPs;

@@ -8,6 +8,7 @@
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 #include "sales/avansi/MaloprodajniRacuni.h"
+#include "sales/izlazne/VremenskeOdredniceOkvir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/predracuni/F_Zipr_Izbor.h"
 #include "sales/predracuni/clsIzlazniPredracun.h"
@@ -598,6 +599,33 @@ TEST_F(PredracunDb, RetailInvoicesFromAPreInvoice) {
     EXPECT_EQ(clsIzlazniPredracun().NapraviMaloprodajniRacun(ziprId), -1);
     EXPECT_EQ(zap.naplata, 0);
     M::postaviPredracune(pravi);
+}
+
+}  // namespace
+
+namespace {
+
+// The schedule frame on a pre-invoice: "Dodaj" adds "<Opis>" at 0 % to that pre-invoice only,
+// and the frame lists its lines alone, not an invoice's nor another pre-invoice's.
+TEST_F(PredracunDb, ScheduleFrameOfAPreInvoice) {
+    const int prvi = predracun(), drugi = predracun();
+    clsZir zir;
+    ASSERT_GT(zir.DodajVremenskuOdrednicuPlacanja(0, drugi, s("Drugi"), 50), 0);
+    VremenskeOdredniceOkvir okvir;
+    okvir.postaviZiprId(prvi);
+    EXPECT_EQ(okvir.rsVOPs().RecordCount(), 0);
+    okvir.cmdDodajVOP_Click();
+    RecordSet& rs = okvir.rsVOPs();
+    ASSERT_EQ(rs.RecordCount(), 1);
+    rs.MoveFirst();
+    EXPECT_EQ(rs.value(s("Vop_Opis")).toString(), s("<Opis>"));
+    EXPECT_EQ(rs.value(s("Vop_Procenat")).toDouble(), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Vremenske_Odrednice_Placanja WHERE Zipr_Id = :z AND "
+                 "Zir_Id IS NULL",
+                 {{s("z"), prvi}}),
+              1);
+    okvir.postaviZiprId(drugi);
+    ASSERT_EQ(okvir.rsVOPs().RecordCount(), 1);
 }
 
 }  // namespace
