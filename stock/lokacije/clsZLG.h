@@ -46,6 +46,9 @@ struct UslovZLG {
         // Not one column: the location of the value or the one whose discount store it is
         // (Zlg_Id = value OR Zlg_Id_Diskont = value); the operator is not read.
         LagerIliDiskont,
+        // Not one column: not a consignment store, or a wholesale one as well (Zlg_Komision = 0
+        // OR Zlg_Veleprodaja <> 0); neither the operator nor the value is read.
+        NijeKomisionIliVeleprodaja,
     };
     enum class Op { Jednako, Razlicito, Vece, Manje };
     // One condition. A truth column compares with true or false (stored -1/0; true is any
@@ -62,6 +65,7 @@ struct UslovZLG {
     static Deo jeste(Kolona k) { return {k, Op::Jednako, true}; }
     static Deo nije(Kolona k) { return {k, Op::Jednako, false}; }
     static Deo lagerIliDiskont(int zlgId) { return {Kolona::LagerIliDiskont, Op::Jednako, zlgId}; }
+    static Deo nijeKomisionIliVeleprodaja() { return {Kolona::NijeKomisionIliVeleprodaja}; }
 };
 
 class clsZLG {

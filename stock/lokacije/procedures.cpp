@@ -104,6 +104,10 @@ void dodajUsloveLokacijeProcedures(const PozivProcedure& p, QStringList& uslovi,
             v.push_back({ime + QLatin1Char('b'), id});
             continue;
         }
+        if (k == int(UslovZLG::Kolona::NijeKomisionIliVeleprodaja)) {
+            uslovi << QStringLiteral("(Zag_Lag.Zlg_Komision = 0 OR Zag_Lag.Zlg_Veleprodaja <> 0)");
+            continue;
+        }
         if (k < 0 || k >= kBrojKolona || op < 0 || op > 3)
             throw Greska(kIzvorLokacijeProcedures, QStringLiteral("Nepoznat uslov lagera."));
         const QString kolona =

@@ -175,6 +175,12 @@ TEST_F(LagerDb, ListaZaIzbor) {
     const int neaktivan = lager(6, "Neaktivan");
     Sql::izvrsi(db(), QStringLiteral("UPDATE Zag_Lag SET Zlg_Aktivan = 0 WHERE Zlg_Id = :i"),
                 {{QStringLiteral("i"), neaktivan}});
+    // B a consignment store only, the firm's own one a wholesale consignment store too.
+    Sql::izvrsi(db(),
+                QStringLiteral("UPDATE Zag_Lag SET Zlg_Komision = -1 WHERE Zlg_Id IN (:b, :n)"),
+                {{QStringLiteral("b"), b}, {QStringLiteral("n"), nas}});
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Zag_Lag SET Zlg_Veleprodaja = -1 WHERE Zlg_Id = :n"),
+                {{QStringLiteral("n"), nas}});
     const auto idovi = [](clsZLG& z) {
         std::vector<int> r;
         for (z.rsLista.MoveFirst(); !z.rsLista.Eof(); z.rsLista.MoveNext()) {
@@ -196,6 +202,10 @@ TEST_F(LagerDb, ListaZaIzbor) {
         {"maloprodaja", false, {UslovZLG::jeste(K::Maloprodaja)}, {a, c}},
         {"nije maloprodaja", false, {UslovZLG::nije(K::Maloprodaja)}, {nas, b}},
         {"broj iznad 2", false, {{K::RedBr, UslovZLG::Op::Vece, 2}}, {b, a}},
+        {"nije komision ili je veleprodaja",
+         false,
+         {UslovZLG::nijeKomisionIliVeleprodaja()},
+         {nas, a, c}},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
