@@ -8,7 +8,7 @@
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
 //               [--stampa=N]
 //               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke,stampa,avansi,
-//                         robni_avansi,periferija,pisma,kassa]
+//                         robni_avansi,periferija,pisma,kassa,predracuni]
 //               (stavke: the register's storno and discount tool; --stavke-registra: those alone;
 //               stampa: "Stampa SVIH racuna" to PDF)
 
@@ -44,6 +44,7 @@ bool meriPeriferiju(const Motor& m);      // bench_Periferija.cpp
 bool meriPisma(const Motor& m);           // bench_Pisma.cpp
 bool meriKassu(const Motor& m);           // bench_Kassa.cpp
 bool meriPonude(const Motor& m);          // bench_Ponude.cpp
+bool meriPredracune(const Motor& m);      // bench_Predracuni.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -423,6 +424,7 @@ int main(int argc, char** argv) {
                deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra) &&
                deo("stampa", meriStampu) && deo("avansi", meriAvanse) &&
                deo("robni_avansi", meriRobneAvanse) && deo("periferija", meriPeriferiju) &&
-               deo("pisma", meriPisma) && deo("kassa", meriKassu) && deo("ponude", meriPonude);
+               deo("pisma", meriPisma) && deo("kassa", meriKassu) && deo("ponude", meriPonude) &&
+               deo("predracuni", meriPredracune);
     });
 }
