@@ -147,6 +147,42 @@ TEST_F(KorekcijeDb, PonovnoKnjizenjeIspodDokumenta) {
     EXPECT_EQ(clsDnevnik().DajRedniBrojKnjizenja(sk("NIV"), znivId), broj - 1);
 }
 
+// Two lines leaving at other selling prices and one at its position's: one levelling numbered
+// with today's year, holding the two lines numbered 1 and 2 at the line's quantity and price.
+TEST_F(KorekcijeDb, JednaNivelacijaZaDveStavke) {
+    const int a = roba(sk("A")), b = roba(sk("B")), c = roba(sk("C"));
+    pozicija(a, 10, 99.99, 149.99);
+    pozicija(b, 10, 5, 8);
+    pozicija(c, 10, 5, 8);
+    clsManjak m;
+    const int z = m.Dodaj(lager, 0, 1, sk("1"), danKor(5), {});
+    m.DodajStavku(z, a, 1, 3.333, 0, 139.99);
+    m.DodajStavku(z, b, 2, 1, 0, 8);
+    m.DodajStavku(z, c, 3, 2.5, 0, 7.5);
+    int i = z;
+    ASSERT_TRUE(m.Proknjizi(i)) << poslednja().toStdString();
+    EXPECT_EQ(id(sk("SELECT COUNT(*) FROM Zag_Niv WHERE Zniv_Dok_Osnov = 'MANJ' AND Zniv_Ident = "
+                    ":z AND Zniv_Br_Dok = '0001/26'"),
+                 {{sk("z"), z}}),
+              1);
+    const RecordSet rs = Sql::upit(
+        db(),
+        sk("SELECT s.Sniv_Red_Br, s.Rob_Id, s.Sniv_Kolicina, s.Sniv_Stara_Cena, "
+           "s.Sniv_Nova_Cena FROM Stv_Niv s JOIN Zag_Niv z ON z.Zniv_Id = s.Zniv_Id WHERE "
+           "z.Zniv_Ident = :z ORDER BY s.Sniv_Red_Br"),
+        {{sk("z"), z}});
+    QStringList redovi;
+    RecordSet r = rs;
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+        redovi << QStringList{r.value(sk("Sniv_Red_Br")).toString(),
+                              r.value(sk("Rob_Id")).toInt() == a ? sk("A") : sk("C"),
+                              QString::number(r.value(sk("Sniv_Kolicina")).toDouble()),
+                              QString::number(r.value(sk("Sniv_Stara_Cena")).toDouble()),
+                              QString::number(r.value(sk("Sniv_Nova_Cena")).toDouble())}
+                      .join(u'|');
+    EXPECT_EQ(redovi, (QStringList{sk("1|A|3.333|149.99|139.99"), sk("2|C|2.5|8|7.5")}));
+}
+
 // The second of three lines refused: nothing of the posting stays, and the user hears which.
 TEST_F(KorekcijeDb, OdbijenaStavkaNistaNeOstavlja) {
     const int a = roba(sk("A")), b = roba(sk("B")), c = roba(sk("C"));
