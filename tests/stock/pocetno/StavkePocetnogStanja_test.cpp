@@ -15,6 +15,8 @@
 #include "ui/report/StranicaModel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTableView>
 #include "data/Tekst.h"
@@ -290,6 +292,11 @@ TEST_F(StavkePSDb, SelekcijaIKolone) {
     f.Komanda(s("Brisi"));
     EXPECT_EQ(f.brojRedova(), 2);
     EXPECT_EQ(f.lngTrId, 0);
+    // F10 asks again.
+    QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QApplication::sendEvent(&f, &f10);
+    EXPECT_EQ(f.lngTrId, 2);
+    EXPECT_EQ(f.brojRedova(), 1);
     const auto vidljiva = [](F_SPS& e, const char* polje) {
         for (const modRs::KolonaGrida& k : modRs::Kolone(e.grid()))
             if (k.polje.compare(QLatin1String(polje), Qt::CaseInsensitive) == 0) return k.vidljiva;
