@@ -1,7 +1,5 @@
 #include "stock/korekcije/DokumentKorekcije.h"
 
-#include "stock/pozicije/PozicijeZaKnjizenje.h"
-
 #include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -15,8 +13,11 @@
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/nivelacije/PromeneZaDokument.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 #include "stock/trebovanja/Trebovanja.h"
+
+#include <optional>
 
 namespace zorel {
 namespace {
@@ -280,10 +281,10 @@ bool DokumentKorekcije::knjiziStavke(int id) {
     if (!ucitaj(id, z)) return false;
     if (z.zlgId <= 0 && vrsta_.bezLagera) return true;  // from loan or use: journal and flag
     std::vector<StavkaKorekcije> stavke = Stavke();
-    if (vrsta_.nivelacija && !nivelisi(z, stavke)) return false;
-    // The positions of the lines' articles read at once, after the levelling has written its.
+    // The positions of the lines' articles read at once, for the levelling and the lines.
     const PozicijeZaKnjizenje pozicije(z.zlgId, QLatin1String(vrsta_.stavke),
                                        kolonaKorekcije(vrsta_, "_Id"), id);
+    if (vrsta_.nivelacija && !nivelisi(z, stavke)) return false;
     for (StavkaKorekcije& st : stavke) {
         clsSLG slg;
         if (vrsta_.ulaz) {
@@ -331,9 +332,10 @@ bool DokumentKorekcije::Proknjizi(int& id) {
 bool DokumentKorekcije::rasknjiziStavke(int id) {
     Korekcija z;
     if (!ucitaj(id, z)) return false;
+    // The positions of the lines' articles read at once, for the lines and the levelling.
+    std::optional<PozicijeZaKnjizenje> pozicije;
     if (z.zlgId > 0) {
-        const PozicijeZaKnjizenje pozicije(z.zlgId, QLatin1String(vrsta_.stavke),
-                                           kolonaKorekcije(vrsta_, "_Id"), id);
+        pozicije.emplace(z.zlgId, QLatin1String(vrsta_.stavke), kolonaKorekcije(vrsta_, "_Id"), id);
         for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
             if (!vrsta_.ulaz && jeUslugaKorekcije(rsSlista)) continue;
             const StavkaKorekcije st = zapis::izReda(rsSlista, poljaStavkeKorekcije(kod_));
