@@ -32,6 +32,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zorel {
 namespace {
@@ -207,9 +208,12 @@ void F_SPS::Selekcija() {
     Ucitaj();
 }
 
+// The lines of the selection; once without it after a delete or a transfer (the selection
+// stays chosen).
 RecordSet F_SPS::Lista() {
     clsSPS st;
-    st.NapuniListu(lngZpsId, lngTrId, lngTrId > 0 ? lngGrpId : 0);
+    const bool svi = std::exchange(svi_, false);
+    st.NapuniListu(lngZpsId, svi ? 0 : lngTrId, !svi && lngTrId > 0 ? lngGrpId : 0);
     return st.rsLista;
 }
 
@@ -254,7 +258,7 @@ void F_SPS::Brisi() {
         return;
     if (!clsSPS().Brisi(vrednost(s("Sps_Id")).toInt()))
         return modOpsti::PrikaziGresku(kNaslovSPS, s("Neuspe{no brisanje"));
-    lngTrId = lngGrpId = 0;
+    svi_ = true;
     Ucitaj();
 }
 
@@ -302,7 +306,7 @@ void F_SPS::uJednomKoraku(const std::function<bool()>& f, bool selekcija) {
         t.Potvrdi();
     else
         t.Odbaci();
-    if (!selekcija) lngTrId = lngGrpId = 0;
+    svi_ = !selekcija;
     Ucitaj();
 }
 
@@ -395,7 +399,7 @@ void F_SPS::BrisiNule() {
         return;
     Sql::izvrsi(modBaza::cnBaza(), s("DELETE FROM Stv_Ps WHERE Zps_Id = :z AND Sps_Kolicina = 0"),
                 {{s("z"), lngZpsId}});
-    lngTrId = lngGrpId = 0;
+    svi_ = true;
     Ucitaj();
 }
 

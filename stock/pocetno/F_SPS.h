@@ -87,6 +87,7 @@ class F_SPS : public Registar {
     clsZPS zps_;
     QMenu* alati_ = nullptr;
     QAction* svodjenje_ = nullptr;
+    bool svi_ = false;  // the next load without the selection
 };
 
 }  // namespace zorel

@@ -273,7 +273,8 @@ TEST_F(StavkePSDb, PopisnaListaBezNula) {
 }
 
 // Several types in the lager: the type asked at opening limits the lines; deleting one shows
-// all again. The selling-price columns only on a lager at selling prices.
+// all again with the type still chosen. The selling-price columns only on a lager at selling
+// prices.
 TEST_F(StavkePSDb, SelekcijaIKolone) {
     const int z = zaglavljePS(2026, 7);
     const int a = robaTipa("A1", 13), p = robaTipa("P1", 2);
@@ -291,11 +292,12 @@ TEST_F(StavkePSDb, SelekcijaIKolone) {
     poruke.odgovori = {modOpsti::IzlazDa};
     f.Komanda(s("Brisi"));
     EXPECT_EQ(f.brojRedova(), 2);
-    EXPECT_EQ(f.lngTrId, 0);
+    EXPECT_EQ(f.lngTrId, 2);  // still chosen
     // F10 asks again.
+    izbori(13);
     QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
     QApplication::sendEvent(&f, &f10);
-    EXPECT_EQ(f.lngTrId, 2);
+    EXPECT_EQ(f.lngTrId, 13);
     EXPECT_EQ(f.brojRedova(), 1);
     const auto vidljiva = [](F_SPS& e, const char* polje) {
         for (const modRs::KolonaGrida& k : modRs::Kolone(e.grid()))
