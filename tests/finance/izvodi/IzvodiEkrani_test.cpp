@@ -717,10 +717,8 @@ TEST_F(IzvodiEkraniDb, UplatioRatu) {
         EXPECT_EQ(m.prikazane, std::vector<QString>{QStringLiteral("Pre_Sume")});
         return l;
     };
-    // Orders that do not carry a natural person yet: the legal persons alone.
+    // Orders without a natural person: the legal persons alone.
     EXPECT_EQ(imena(), QStringList{QStringLiteral("Kupac; ")});
-    Shema::izvrsiDdl(db(), QStringLiteral("ALTER TABLE Zi_Por ADD Fl_Id INTEGER"));
-    Sql::zaboraviKatalog();
     veza(siz, 0, "Rata_Id", rata("Fl_Id", fl), 0, 100);
     EXPECT_EQ(imena(), (QStringList{QStringLiteral("Kupac; "), QStringLiteral(";Petrovic Ana")}));
 }
