@@ -24,18 +24,30 @@ void regPonude(const char* ime, Procedura p) {
     "), 0) FROM Si_Pon si LEFT JOIN Porezi p ON " \
     "p.Por_Id = si.Por_Id WHERE si.Zipn_Id = z.Zipn_Id)"
 
-// The headers the condition `uslov` keeps, in `redosled`, with the sums of their lines.
-QString zaglavljaPonude(const char* uslov, const char* redosled) {
+// The headers the condition `uslov` keeps, in `redosled`, with the sums of their lines: for a
+// list through one pass over the lines, for one offer through its own lines.
+QString zaglavljaPonude(const char* uslov, const char* redosled, bool lista = false) {
+    const QString vrednost =
+        lista ? s("COALESCE(sv.Vrednost, 0)") : s(ZOREL_ZBIR_PONUDE(ZOREL_VREDNOST_PONUDE));
+    const QString porez =
+        lista ? s("COALESCE(sv.Porez, 0)") : s(ZOREL_ZBIR_PONUDE(ZOREL_POREZ_PONUDE));
+    const QString zbirovi =
+        lista ? s("LEFT JOIN (SELECT si.Zipn_Id, SUM(" ZOREL_VREDNOST_PONUDE
+                  ") AS Vrednost, SUM(" ZOREL_POREZ_PONUDE
+                  ") AS Porez FROM Si_Pon si LEFT JOIN Porezi p ON p.Por_Id = si.Por_Id GROUP BY "
+                  "si.Zipn_Id) sv ON sv.Zipn_Id = z.Zipn_Id ")
+              : QString();
     return s("SELECT x.*, x.Vrednost + x.Porez AS Vrednost_Sa_PDV FROM (SELECT z.Zipn_Id, "
              "z.Kom_Id, z.Pl_Id, pl.Pl_Naziv, pl.Pl_Adresa, z.Fl_Id_Akviziter, "
              "CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE COALESCE(fl.FL_PREZIME, '') || ' ' || "
              "COALESCE(fl.FL_IME, '') END AS Akviziter, z.Znl_Id, z.Zipn_Red_Br, z.Zipn_Br_Dok, "
              "z.Zipn_Datum, z.Zipn_Napomena, z.Zipn_Slika, z.Zipn_Odobrena, z.Zipn_Odbijena, "
-             "z.Zipn_Kurs, " ZOREL_ZBIR_PONUDE(ZOREL_VREDNOST_PONUDE) " AS Vrednost, "
-             ZOREL_ZBIR_PONUDE(ZOREL_POREZ_PONUDE) " AS Porez "
-             "FROM Zi_Pon z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
-             "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id_Akviziter WHERE ") +
-           QLatin1String(uslov) + s(") x ORDER BY ") + QLatin1String(redosled);
+             "z.Zipn_Kurs, ") +
+           vrednost + s(" AS Vrednost, ") + porez +
+           s(" AS Porez FROM Zi_Pon z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+             "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id_Akviziter ") +
+           zbirovi + s("WHERE ") + QLatin1String(uslov) + s(") x ORDER BY ") +
+           QLatin1String(redosled);
 }
 
 QString stavkePonude(const char* uslov) {
@@ -79,7 +91,7 @@ void registrujProcedure() {
         p.vratiSkup(p.upit(
             zaglavljaPonude("z.Kom_Id = :KomId AND (:Sve <= 0 OR EXISTS (SELECT 1 FROM Si_Pon r "
                             "WHERE r.Zipn_Id = z.Zipn_Id AND r.Rob_Id = :RobId))",
-                            "x.Zipn_Datum, x.Zipn_Red_Br, x.Zipn_Id"),
+                            "x.Zipn_Datum, x.Zipn_Red_Br, x.Zipn_Id", true),
             {ceo(p, "KomId"), {s("Sve"), p.pInt(s("RobId"))}, ceo(p, "RobId")}));
     });
     regPonude("s_Zi_Pon_Vidi", [](PozivProcedure& p) {
