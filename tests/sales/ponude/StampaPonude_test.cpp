@@ -21,6 +21,7 @@
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/forma/modRs.h"
+#include "ui/klase/clsKlase.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 
@@ -277,6 +278,23 @@ TEST_F(StampaPonudeDb, BrojIZaglavlja) {
         EXPECT_EQ(p["txtPoreskiBroj"] != s("-"), c.standardno) << c.tip;
         EXPECT_EQ(p["txtPoreskiBroj1"] != s("-"), c.visoko) << c.tip;
     }
+}
+
+// The description of activity of the Latin routine (line feeds removed), and none without one
+// or in the Latin-or-Cyrillic routine; the legal footer when the firm has one.
+TEST_F(StampaPonudeDb, OpisDelatnostiIPodnozje) {
+    EXPECT_EQ(stampaj("PLEVA")["txtOpisDelatnosti"], s("-"));
+    clsKlase k;
+    const int kls = k.Dodaj(0, s("clsZir"), s("clsZir"), QString(), 2);
+    k.IzmeniParametar(k.DodajParametar(kls, s("OPIS_DELATNOSTI"), s("Promet\nrobe")),
+                      s("Promet\nrobe"), true);
+    EXPECT_EQ(stampaj("PLEVA")["txtOpisDelatnosti"], s("Prometrobe"));
+    EXPECT_EQ(stampaj("TIP 1")["txtOpisDelatnosti"], s("-"));
+    EXPECT_EQ(stampaj("TIP 1")["txtDOO"], s("-"));
+    const QString podnozje = modStampa::strPodnozjeFirme;
+    modStampa::strPodnozjeFirme = s("Firma d.o.o.");
+    EXPECT_EQ(stampaj("TIP 2")["txtDOO"], s("Firma d.o.o."));
+    modStampa::strPodnozjeFirme = podnozje;
 }
 
 // Cyrillic under "VISEJEZICNOST": the captions and lines in Cyrillic, the e-mail in Latin.
