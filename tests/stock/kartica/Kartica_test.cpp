@@ -893,7 +893,7 @@ TEST_F(KarticaDb, ListaPozicija) {
         Zamene zamene;
         Rezervacije::registruj(
             {Rezervacije::Vrsta::Porudzbine, QStringLiteral("test"),
-             QStringLiteral("SELECT NULL AS Zlg_Id, ") + QString::number(artikal) +
+             QStringLiteral("SELECT CAST(NULL AS INTEGER) AS Zlg_Id, ") + QString::number(artikal) +
                  QStringLiteral(" AS Rob_Id, CAST(NULL AS TIMESTAMP) AS Datum, CAST(NULL AS "
                                 "TIMESTAMP) AS Vazi_Do, 3 AS Kolicina")});
     }
