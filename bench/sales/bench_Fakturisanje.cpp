@@ -264,7 +264,8 @@ bool meriFakturisanje(const Motor& m) {
     ispisi("fakturisanje stanarina (3000 stanara x 6):", stanari,
            sirovUpis(db, o, kStanara, 6, 200000), naredbiStanara, kStanara * 6);
 
-    // ---- Delivery notes: 10,000 rows of 1,000 notes of 200 buyers.
+    // ---- Delivery notes: 10,000 rows of 1,000 notes of 200 buyers, one invoice line per buyer
+    // and article.
     std::vector<std::vector<int>> otpremnice(kKupaca);
     {
         Transakcija t(db);
@@ -300,14 +301,14 @@ bool meriFakturisanje(const Motor& m) {
     clsZir().MesecnoFakturisanjeZaPekare();
     const double pekare = sekundi(tm);
     const long naredbiPekara = gNaredbi;
-    dobro = dobro &&
-            broj(db, "SELECT COUNT(*) FROM Si_Rac") - preOtpremnica ==
-                kKupaca * kOtpremnicaPoKupcu * kStavkiOtpremnice &&
-            broj(db, "SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id IS NULL") == 0 && prihodPoRacunu(db);
+    dobro =
+        dobro &&
+        broj(db, "SELECT COUNT(*) FROM Si_Rac") - preOtpremnica == kKupaca * kStavkiOtpremnice &&
+        broj(db, "SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id IS NULL") == 0 && prihodPoRacunu(db);
     Sql::izvrsi(db, s("UPDATE Zi_Otp SET Zir_Id = NULL"));
     ispisi("fakturisanje otpremnica (10000 redova):", pekare,
-           sirovUpis(db, o, kKupaca, kOtpremnicaPoKupcu * kStavkiOtpremnice, 300000, otpremnice),
-           naredbiPekara, kKupaca * kOtpremnicaPoKupcu * kStavkiOtpremnice);
+           sirovUpis(db, o, kKupaca, kStavkiOtpremnice, 300000, otpremnice), naredbiPekara,
+           kKupaca * kStavkiOtpremnice);
 
     Modalno::postaviRukovaoca({});
     Sat::postavi({});

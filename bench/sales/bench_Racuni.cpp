@@ -8,7 +8,7 @@
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
 //               [--stampa=N]
 //               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke,stampa,avansi,
-//                         robni_avansi,periferija,pisma,kassa,predracuni]
+//                         robni_avansi,periferija,pisma,kassa,predracuni,otpremnice]
 //               (stavke: the register's storno and discount tool; --stavke-registra: those alone;
 //               stampa: "Stampa SVIH racuna" to PDF)
 
@@ -45,6 +45,7 @@ bool meriPisma(const Motor& m);           // bench_Pisma.cpp
 bool meriKassu(const Motor& m);           // bench_Kassa.cpp
 bool meriPonude(const Motor& m);          // bench_Ponude.cpp
 bool meriPredracune(const Motor& m);      // bench_Predracuni.cpp
+bool meriOtpremnice(const Motor& m);      // bench_Otpremnice.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -394,7 +395,7 @@ int main(int argc, char** argv) {
                        QStringLiteral("fakturisanje"), QStringLiteral("stavke"),
                        QStringLiteral("stampa"),       QStringLiteral("avansi"),
                        QStringLiteral("robni_avansi"), QStringLiteral("periferija"),
-                       QStringLiteral("pisma")};
+                       QStringLiteral("pisma"),        QStringLiteral("otpremnice")};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stavke-registra") == 0) delovi = {QStringLiteral("stavke")};
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
@@ -425,6 +426,6 @@ int main(int argc, char** argv) {
                deo("stampa", meriStampu) && deo("avansi", meriAvanse) &&
                deo("robni_avansi", meriRobneAvanse) && deo("periferija", meriPeriferiju) &&
                deo("pisma", meriPisma) && deo("kassa", meriKassu) && deo("ponude", meriPonude) &&
-               deo("predracuni", meriPredracune);
+               deo("predracuni", meriPredracune) && deo("otpremnice", meriOtpremnice);
     });
 }
