@@ -194,6 +194,13 @@ bool clsOtpremnica::IzmeniStavku(const StavkaOtpremnice& s) {
     }
 }
 
+void clsOtpremnica::UpisiProsecnuCenu(int lngSoId, double dblProsCena) {
+    if (Sql::izvrsi(modBaza::cnBaza(),
+                    QStringLiteral("UPDATE Si_Otp SET So_Pros_Cena = :Cena WHERE So_Id = :Id"),
+                    {{QStringLiteral("Cena"), dblProsCena}, {QStringLiteral("Id"), lngSoId}}) != 1)
+        throw Greska(kIzvorOtpremnica, QStringLiteral("UpisiProsecnuCenu"));
+}
+
 void clsOtpremnica::obnoviVrednost(int lngZoId) {
     if (!dba_.RunSP(QStringLiteral("s_Zi_Otp_Obnovi_Vrednost"), {ceo("@ZoId", lngZoId)}))
         throw Greska(kIzvorOtpremnica, QStringLiteral("Zo_Vrednost"));

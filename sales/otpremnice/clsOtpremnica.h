@@ -47,6 +47,9 @@ class clsOtpremnica {
                       int lngZnlId, double dblGustina);
     bool IzmeniStavku(const StavkaOtpremnice& s);
     void VidiStavku(int lngSoId);
+    // The average a posting issued the line at, alone, posted or not; Greska on an error
+    // (inside the caller's transaction).
+    void UpisiProsecnuCenu(int lngSoId, double dblProsCena);
     // An outgoing invoice from the note through the invoice's header dialog (the note's date,
     // due 10 days later, "Otpremnica br. " and its number), one line per note line, the note
     // linked, then the question whether to open the invoice register; an invoiced note is

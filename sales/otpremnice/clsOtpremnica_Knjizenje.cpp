@@ -121,9 +121,8 @@ bool knjiziStavkeOtp(clsOtpremnica& o, const ZaglavljeOtpKnj& z) {
         if (slg.ProknjiziIzlaz(z.zlgId, z.magId, st.robId, st.kolicina, cenaIzlaza(z, st), 0, 0) <
             1)
             return false;
-        if (!o.IzmeniStavku(st.soId, st.robId, st.redBr, st.opis, st.kolicina, slg.dblProsCen,
-                            st.prodCena, st.rabat, st.znlId, st.gustina))
-            return false;
+        // Only the average changes: the line's value and serial-number movement stay.
+        o.UpisiProsecnuCenu(st.soId, slg.dblProsCen);
     }
     if (!z.komision()) return true;
     for (const StavkaOtpKnj& st : stavkeOtp(o, z.id)) {
