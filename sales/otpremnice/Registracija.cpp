@@ -4,6 +4,7 @@
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "sales/otpremnice/Izb_Vozila.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
@@ -108,6 +109,7 @@ void Registruj() {
                       {}});
     registrujProcedure();
     registrujTipoveOtpremnica();
+    IzborOkvir::registruj(Izb_Vozila, {s("Show")});
     // The lines of the notes not posted to stock, from the note's location.
     Rezervacije::registruj(
         {Rezervacije::Vrsta::NeproknjizeneOtpremnice, QStringLiteral("Otpremnice"),

@@ -300,6 +300,39 @@ int clsOtpremnica::DodajStavku(const StavkaOtpremnice& s) {
     }
 }
 
+bool clsOtpremnica::IzlistajVozila(int lngPlId) {
+    try {
+        rsZlista = dba_.RunSPReturnRS(QStringLiteral("s_Zi_Otp_Vozila"), {ceo("@PlId", lngPlId)});
+        return rsZlista.IsOpen();
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorOtpremnica, QStringLiteral("IzlistajVozila"));
+        rsZlista = RecordSet();
+        return false;
+    }
+}
+
+bool clsOtpremnica::IzlistajMestaIsporuke(int lngPlId) {
+    try {
+        rsZlista =
+            dba_.RunSPReturnRS(QStringLiteral("s_Zi_Otp_Mesta_Isporuke"), {ceo("@PlId", lngPlId)});
+        return rsZlista.IsOpen();
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorOtpremnica, QStringLiteral("IzlistajMestaIsporuke"));
+        rsZlista = RecordSet();
+        return false;
+    }
+}
+
+bool clsOtpremnica::PonistiVozilo(const QString& strBroj) {
+    try {
+        return dba_.RunSP(QStringLiteral("s_Zi_Otp_Ponisti_Vozilo"),
+                          {tekst("@BrojVozila", 30, strBroj)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorOtpremnica, QStringLiteral("PonistiVozilo"));
+        return false;
+    }
+}
+
 void clsOtpremnica::PoveziFakturisane(const QDate& od, const QDate& doDana, int lngPlId,
                                       int lngPjId, int lngZoIdDo, int lngZirId) {
     if (!dba_.RunSP(

@@ -99,6 +99,15 @@ class clsOtpremnica {
     // transaction).
     void PoveziSaRacunom(int lngZoId, int lngZirId);
 
+    // The chooser of earlier values: the distinct vehicle registrations (not empty, not made
+    // inactive with a leading ".") or places of delivery (not empty) of the legal person's
+    // notes as "Naziv", into rsZlista; none without a legal person. False on an error.
+    bool IzlistajVozila(int lngPlId);
+    bool IzlistajMestaIsporuke(int lngPlId);
+    // Every note's registration strBroj (every firm's) becomes "." + strBroj; false on an
+    // error.
+    bool PonistiVozilo(const QString& strBroj);
+
   private:
     // The invoice's lines from the note's and, when povezati, the note linked, in one
     // transaction; on a failure (reported) the invoice is deleted and false.

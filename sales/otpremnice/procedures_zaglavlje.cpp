@@ -108,6 +108,26 @@ void registrujZaglavlje() {
              {s("ZlgId2"), p.pInt(s("ZlgId"))},
              ceo(p, "RobId")}));
     });
+    // The chooser's earlier values of the legal person's notes (of every firm).
+    regZ("s_Zi_Otp_Vozila", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT DISTINCT Zo_Broj_Vozila AS Naziv FROM Zi_Otp WHERE Pl_Id "
+                             "= :PlId AND Zo_Broj_Vozila IS NOT NULL AND Zo_Broj_Vozila <> '' "
+                             "AND SUBSTR(Zo_Broj_Vozila, 1, 1) <> '.' ORDER BY 1"),
+                           {ceo(p, "PlId")}));
+    });
+    regZ("s_Zi_Otp_Mesta_Isporuke", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT DISTINCT Zo_Mesto_Isporuke AS Naziv FROM Zi_Otp WHERE Pl_Id "
+                             "= :PlId AND Zo_Mesto_Isporuke IS NOT NULL AND Zo_Mesto_Isporuke <> "
+                             "'' ORDER BY 1"),
+                           {ceo(p, "PlId")}));
+    });
+    // A registration made inactive in every note of every firm.
+    regZ("s_Zi_Otp_Ponisti_Vozilo", [](PozivProcedure& p) {
+        const QString broj = p.pText(s("BrojVozila"));
+        if (broj.isEmpty()) return;
+        p.izvrsi(s("UPDATE Zi_Otp SET Zo_Broj_Vozila = :Novi WHERE Zo_Broj_Vozila = :Broj"),
+                 {{s("Novi"), QString(QLatin1Char('.') + broj).left(30)}, {s("Broj"), broj}});
+    });
     // The firm's notes, without those of the firm's own stock location ("@ZlgId" above 0).
     regZ("s_Zi_Otp_Lista", [](PozivProcedure& p) {
         p.vratiSkup(

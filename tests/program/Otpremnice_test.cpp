@@ -1,6 +1,6 @@
 // Delivery notes as the program registers them at start-up: their procedures and the code list
-// of note types in the catalogue, and the invoice made from a note through the invoice dialog
-// reached by name, preset from the note.
+// of note types in the catalogue, the vehicle chooser by name, and the invoice made from a note
+// through the invoice dialog reached by name, preset from the note.
 #include "core/modMetod.h"
 #include "data/KatalogProcedura.h"
 #include "data/Tekst.h"
@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <memory>
 
 using namespace zorel;
 
@@ -24,6 +25,9 @@ TEST_F(ProgramOtpremniceDb, ProcedureIRacunIzOtpremnice) {
           "s_Tipovi_Otpremnica_Lista", "s_Tipovi_Otpremnica_Vidi", "s_Tipovi_Otpremnica_Dodaj",
           "s_Tipovi_Otpremnica_Izmeni", "s_Tipovi_Otpremnica_Brisi"})
         EXPECT_TRUE(KatalogProcedura::postoji(QLatin1String(ime))) << ime;
+    std::unique_ptr<QObject> vozila(modMetod::NapraviFormu(s("Izb_Vozila")));
+    ASSERT_NE(vozila, nullptr);
+    EXPECT_TRUE(vozila->property("strNaziv").isValid());
 
     Otpremnica z;
     z.zlgId = lager;
