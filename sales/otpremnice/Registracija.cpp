@@ -86,7 +86,7 @@ IzvoriKartice::Izvor izvorKarticeOtp() {
 
 // The lines as the type-level lists read them: issues at the average they left at and the
 // issue price.
-StavkeDokumenta::Izvor stavkeOtpremnice() {
+StavkeDokumenta::Izvor linijeOtpZaListe() {
     return {.stavke = [](const QSqlDatabase& db, int komId, int id) {
         return Sql::upit(
             db,
@@ -120,7 +120,7 @@ void Registruj() {
                           .knjizenje = knjizenjeOtpremnice(),
                           .knjizneVrednosti = knjizneVrednostiOtp,
                           .kartica = izvorKarticeOtp(),
-                          .stavke = stavkeOtpremnice()});
+                          .stavke = linijeOtpZaListe()});
 }
 
 }  // namespace zorel::sales::otpremnice
