@@ -1,9 +1,11 @@
 // Delivery notes: the tables and procedures the invoices use, and what unposted notes hold
 // back of the stock.
 #include "core/Zaokruzi.h"
+#include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "sales/otpremnice/F_Otpremnica_Sel.h"
 #include "sales/otpremnice/Izb_Vozila.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "stock/dokumenti/OpisDokumenta.h"
@@ -110,6 +112,7 @@ void Registruj() {
     registrujProcedure();
     registrujTipoveOtpremnica();
     IzborOkvir::registruj(Izb_Vozila, {s("Show")});
+    modMetod::registruj(s("F_Otpremnica_Sel"), {[] { return new F_Otpremnica_Sel; }, {s("Show")}});
     // The lines of the notes not posted to stock, from the note's location.
     Rezervacije::registruj(
         {Rezervacije::Vrsta::NeproknjizeneOtpremnice, QStringLiteral("Otpremnice"),

@@ -28,6 +28,7 @@ TEST_F(ProgramOtpremniceDb, ProcedureIRacunIzOtpremnice) {
     std::unique_ptr<QObject> vozila(modMetod::NapraviFormu(s("Izb_Vozila")));
     ASSERT_NE(vozila, nullptr);
     EXPECT_TRUE(vozila->property("strNaziv").isValid());
+    EXPECT_NE(std::unique_ptr<QObject>(modMetod::NapraviFormu(s("F_Otpremnica_Sel"))), nullptr);
 
     Otpremnica z;
     z.zlgId = lager;

@@ -1,10 +1,13 @@
 // The chooser of earlier registrations and places: the legal person's own values, not empty,
 // inactive ones left out; none without a legal person; "Reg. oznaka neaktivna" turning BG-123
-// into .BG-123 in every note and out of the list; the chosen value, empty when cancelled.
+// into .BG-123 in every note and out of the list; the chosen value, empty when cancelled; and
+// the selection dialog of the registers.
+#include "sales/otpremnice/F_Otpremnica_Sel.h"
 #include "sales/otpremnice/Izb_Vozila.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "data/Tekst.h"
@@ -77,6 +80,36 @@ TEST_F(IzbVozilaDb, VozilaIMesta) {
     f.Ucitaj();
     f.cmdOdustani_Click();
     EXPECT_EQ(f.property("strNaziv").toString(), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The selection: the preset location shown by name, the pickers empty for no date; "Selektuj"
+// gives them back (the warehouse cleared), "Izađi" leaves blnSelektovati false.
+TEST_F(IzbVozilaDb, Selekcija) {
+    for (const bool selektuj : {true, false}) {
+        SCOPED_TRACE(selektuj);
+        F_Otpremnica_Sel f;
+        f.lngZlgId = lager;
+        f.lngPlId = 7;
+        f.dtOd = dan(3, 1);
+        f.Ucitaj();
+        EXPECT_EQ(f.findChild<QLabel*>(s("lblLag"))->property("Tag").toString(),
+                  QString::number(lager));
+        EXPECT_EQ(f.findChild<QLabel*>(s("lblLag"))->text(), s("Prodavnica"));
+        if (selektuj)
+            f.cmdSelektuj_Click();
+        else
+            f.cmdIzlaz_Click();
+        EXPECT_EQ(f.blnSelektovati, selektuj);
+        EXPECT_EQ(f.lngZlgId, lager);
+        EXPECT_EQ(f.lngMagId, 0);
+        EXPECT_EQ(f.lngPlId, 7);
+        EXPECT_EQ(f.dtOd.date(), QDate(2026, 3, 1));
+        EXPECT_FALSE(f.dtDo.isValid());
+    }
 }
 
 }  // namespace
