@@ -9,6 +9,7 @@
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/SrpskiLokal.h"
 #include "ui/DatumPolje.h"
+#include "ui/RecordSetModel.h"
 #include "ui/forma/VezaPolje.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace zorel;
 
@@ -296,6 +298,43 @@ TEST_F(UrKnjigaDetDb, NoviRacunPreuzimaUplatePredracuna) {
     izbori.prikazane.clear();
     veza(f.get(), "lblUP")->dugme()->click();
     EXPECT_TRUE(izbori.prikazane.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A cost row typed in the grid: the amount without VAT gives the amount with it at the row's
+// rate, the typed tax stays; the delete asks first and "Ne" keeps the row.
+TEST_F(UrKnjigaDetDb, RedTroskaUGridu) {
+    const int a = tip("Usluge", "A");
+    const int zur = unos(1, "R-1");
+    clsTroskovi t;
+    ASSERT_GT(t.Dodaj(zur, a, 0, 0, kStopa20, 0, 33.33), 0);
+    F_Ur_Knjiga_Det d;
+    d.EditMod = 1;
+    d.Zur_Id = zur;
+    d.Ucitaj();
+    auto* g = d.findChild<QTableView*>(s("grdTroskovi"));
+    auto* m = qobject_cast<RecordSetModel*>(g->model());
+    ASSERT_NE(m, nullptr);
+    int kolona = -1;
+    for (int i = 0; i < m->columnCount(); ++i)
+        if (m->imePolja(i) == s("Iznos_Bez_PDV")) kolona = i;
+    ASSERT_GE(kolona, 0);
+    ASSERT_TRUE(m->setData(m->index(0, kolona), 1000.0, Qt::EditRole));
+    const RecordSet r = Sql::upit(db(), s("SELECT Ut_Iznos, Ut_Porez FROM UR_Troskovi"));
+    EXPECT_NEAR(r.value(0).toDouble(), 1200, 1e-9);
+    EXPECT_NEAR(r.value(1).toDouble(), 33.33, 1e-9);
+    EXPECT_EQ(tekst(&d, "txtVrednost")->text(), s("1.200,00"));
+    g->setCurrentIndex(m->index(0, 0));
+    poruke.odgovori = {Poruke::IzlazNe};
+    d.findChild<QPushButton*>(s("cmdBrisi"))->click();
+    EXPECT_EQ(poruke.poruke.back().tekst, s("Jeste li sigurni da ho}ete da obri{ete ovaj tro{ak?"));
+    EXPECT_EQ(Sql::skalar(db(), s("SELECT COUNT(*) FROM UR_Troskovi")).toInt(), 1);
+    poruke.odgovori = {Poruke::IzlazDa};
+    d.findChild<QPushButton*>(s("cmdBrisi"))->click();
+    EXPECT_EQ(Sql::skalar(db(), s("SELECT COUNT(*) FROM UR_Troskovi")).toInt(), 0);
 }
 
 }  // namespace
