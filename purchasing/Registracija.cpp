@@ -18,12 +18,16 @@ void Registruj();
 namespace predracuni {
 void Registruj();
 }
+namespace avansi {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
     ulazne::Registruj();
     porudzbenice::Registruj();
     predracuni::Registruj();
+    avansi::Registruj();
     rptKalkulacije::registruj();
     modMetod::registruj(QStringLiteral("F_Ulazna_Kalkulacija"),
                         {[] { return new F_Ulazna_Kalkulacija; }, {QStringLiteral("Show")}});

@@ -36,3 +36,6 @@ CREATE INDEX IX_Uplate_Zia ON Uplate (Zia_Id);
 -- @verzija 3
 -- The links of a pre-invoice, summed for every row of the pre-invoice book.
 CREATE INDEX IX_Uplate_Zupr ON Uplate (Zupr_Id);
+-- @verzija 4
+-- The links of an incoming advance, read for every advance of its book.
+CREATE INDEX IX_Uplate_Zua ON Uplate (Zua_Id);

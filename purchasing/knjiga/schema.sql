@@ -31,3 +31,43 @@ CREATE TABLE Zu_Pred (
 );
 CREATE INDEX IX_Zu_Pred_Kom_Datum ON Zu_Pred (Kom_Id, Zupr_Datum);
 CREATE INDEX IX_Zu_Pred_Pl ON Zu_Pred (Pl_Id);
+-- @verzija 4
+-- Incoming advance invoices, their split by cost or goods type and rate, and their closing by
+-- the book's entries (Zu_Rac comes later in the folder's schema: the closing's Zur_Id is
+-- checked by the entry's delete).
+CREATE TABLE Zua_Rac (
+    Zua_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
+    Ugo_Id INTEGER REFERENCES Ugovori,
+    Tur_Id INTEGER REFERENCES Tipovi_Ulaznih_Racuna,
+    Por_Id INTEGER REFERENCES Porezi,
+    Zua_Red_Br INTEGER,
+    Zua_Br_Dok VARCHAR(30),
+    Zua_Datum DATETIME,
+    Zua_Vrednost DOUBLE PRECISION DEFAULT 0,
+    Zua_PDV LOGICKI DEFAULT 0 NOT NULL,
+    Zua_Porez DOUBLE PRECISION DEFAULT 0,
+    Zua_Napomena VARCHAR(250),
+    Zua_Proknjizeno_Fin LOGICKI DEFAULT 0 NOT NULL
+);
+CREATE INDEX IX_Zua_Rac_Kom_Datum ON Zua_Rac (Kom_Id, Zua_Datum);
+CREATE TABLE UR_Avansni_Troskovi (
+    Uat_Id @ID@,
+    Zua_Id INTEGER NOT NULL REFERENCES Zua_Rac,
+    Tur_Id INTEGER REFERENCES Tipovi_Ulaznih_Racuna,
+    Tr_Id INTEGER REFERENCES Tipovi_Roba,
+    Por_Id INTEGER REFERENCES Porezi,
+    Uat_Iznos DOUBLE PRECISION DEFAULT 0,
+    Uat_Porez DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX IX_UR_Avansni_Troskovi_Zua ON UR_Avansni_Troskovi (Zua_Id);
+CREATE TABLE Zur_Avansi (
+    Zura_Id @ID@,
+    Zua_Id INTEGER NOT NULL REFERENCES Zua_Rac,
+    Zur_Id INTEGER NOT NULL,
+    Zura_Iznos DOUBLE PRECISION DEFAULT 0,
+    Por_Id INTEGER REFERENCES Porezi
+);
+CREATE INDEX IX_Zur_Avansi_Zua ON Zur_Avansi (Zua_Id);
+CREATE INDEX IX_Zur_Avansi_Zur ON Zur_Avansi (Zur_Id);

@@ -80,6 +80,11 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
          333.27,
          {"INSERT INTO Zu_Pred (Kom_Id, Pl_Id, Zupr_Red_Br, Zupr_Br_Dok, Zupr_Datum, "
           "Zupr_Vrednost) VALUES (1, :p, 1, 'P-1', '2026-03-03 00:00:00', 333.27)"}},
+        {"AUR",
+         0,
+         99.99,
+         {"INSERT INTO Zua_Rac (Kom_Id, Pl_Id, Zua_Red_Br, Zua_Br_Dok, Zua_Datum, "
+          "Zua_Vrednost) VALUES (1, :p, 1, 'A-1', '2026-03-04 00:00:00', 99.99)"}},
         {"AIR",
          300.25,
          0,
@@ -113,7 +118,7 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
           "SELECT MAX(Zok_Id), 1, 12.34 FROM Zaglavlja_Obracuna_Kamata"}},
     };
     // Their tables stand (the pre-invoice's without its amount) or are still to come.
-    const Ceka cekaju[] = {{"AUR", "Zua_Rac"}, {"KRE", "Krediti"}, {"RATA", "Rate"}};
+    const Ceka cekaju[] = {{"KRE", "Krediti"}, {"RATA", "Rate"}};
     // The retail invoice stands; its card lines come with it as a payment target.
     EXPECT_EQ(CiljeviUplata::cilj(s("Zim")), nullptr) << "MLP: register its card lines here";
     for (const Ceka& c : cekaju)
@@ -142,8 +147,8 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
 // The documents a payment link closes: every owner that exists, each on its own table and key;
 // the link columns without one name tables still to come.
 TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
-    const QSet<QString> ocekivani{s("Zir"),  s("Zipr"), s("Zipor"), s("Zia"), s("Zok"),
-                                  s("Zatv"), s("Zur"),  s("Pis"),   s("Zupr")};
+    const QSet<QString> ocekivani{s("Zir"),  s("Zipr"), s("Zipor"), s("Zia"),  s("Zok"),
+                                  s("Zatv"), s("Zur"),  s("Pis"),   s("Zupr"), s("Zua")};
     const QStringList registrovani = CiljeviUplata::registrovani();
     EXPECT_EQ(QSet<QString>(registrovani.begin(), registrovani.end()), ocekivani);
     QSet<QString> kljucevi;
@@ -156,8 +161,9 @@ TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
         kljucevi << c->kljuc.toLower();
     }
     const std::map<QString, Ceka> cekaju{
-        {s("paz_id"), {"PAZ", "Pazar"}},   {s("zua_id"), {"AUR", "Zua_Rac"}},
-        {s("zim_id"), {"MLP", ""}},        {s("rata_id"), {"RATA", "Rate"}},
+        {s("paz_id"), {"PAZ", "Pazar"}},
+        {s("zim_id"), {"MLP", ""}},
+        {s("rata_id"), {"RATA", "Rate"}},
         {s("kre_id"), {"KRE", "Krediti"}},
     };
     // The money lines and the link's own key are no targets.

@@ -54,13 +54,16 @@ class ZurKnjigaDb : public test::BazaTest {
              {s("d"), datum.isValid() ? datum : knj},
              {s("k"), knj}});
     }
-    // The closings of advances as their folder will keep them, until it exists.
+    // Advances 1, 5 and 6 of the supplier (600.00 with 100.00 tax, 3.333 with 0.56), for
+    // closing rows to name.
     void zatvaranjaAvansa() {
-        if (!Sql::kolone(db(), s("Zur_Avansi")).isEmpty()) return;
-        Sql::izvrsi(db(), s("CREATE TABLE Zur_Avansi (Zura_Id INTEGER PRIMARY KEY, Zua_Id "
-                            "INTEGER, Zur_Id INTEGER, Por_Id INTEGER, Zura_Iznos DOUBLE "
-                            "PRECISION)"));
-        Sql::zaboraviKatalog();
+        for (const auto& [zua, vrednost, porez] :
+             {std::tuple{1, 10.01, 0.0}, {5, 600.00, 100.00}, {6, 3.333, 0.56}})
+            Sql::izvrsi(db(),
+                        s("INSERT INTO Zua_Rac (Zua_Id, Kom_Id, Pl_Id, Zua_Red_Br, Zua_Br_Dok, "
+                          "Zua_Datum, Zua_Vrednost, Zua_Porez) VALUES (:a, 1, :p, :a, 'A', "
+                          "'2027-01-01', :v, :t)"),
+                        {{s("a"), zua}, {s("p"), dobavljac}, {s("v"), vrednost}, {s("t"), porez}});
     }
     clsZurKnjiga nov(bool ino = false) {
         clsZurKnjiga z;
@@ -501,19 +504,18 @@ TEST_F(ZurKnjigaDb, NeplaceniRacuni) {
     EXPECT_EQ(z.rsLista.value(s("Zur_Id")).toInt(), bezDobavljaca);
 }
 
-// The entries an advance was closed against: empty while the database keeps no advances, one
-// row per closing row with the closing's own rate once it does.
+// The entries an advance was closed against: empty without closing rows, one row per closing
+// row with the closing's own rate.
 TEST_F(ZurKnjigaDb, ListaPoAvansnomRacunu) {
     clsZurKnjiga z;
     z.NapuniListuPoAvansnomRacunu(5);
     EXPECT_EQ(z.rsLista.RecordCount(), 0);
-    if (!Sql::kolone(db(), s("Zur_Avansi")).isEmpty()) return;
     zatvaranjaAvansa();
     const int kasniji = unos(2, false, danKnjige(2027, 1, 2));
     const int raniji = unos(1, false, danKnjige(2026, 12, 30));
     Sql::izvrsi(db(),
-                s("INSERT INTO Zur_Avansi VALUES (1, 5, :a, 4, 617.29), (2, 5, :b, 2, 100.01), "
-                  "(3, 6, :b, 4, 1)"),
+                s("INSERT INTO Zur_Avansi (Zura_Id, Zua_Id, Zur_Id, Por_Id, Zura_Iznos) VALUES "
+                  "(1, 5, :a, 4, 617.29), (2, 5, :b, 2, 100.01), (3, 6, :b, 4, 1)"),
                 {{s("a"), kasniji}, {s("b"), raniji}});
     z.NapuniListuPoAvansnomRacunu(5);
     ASSERT_EQ(z.rsLista.RecordCount(), 2);
@@ -523,14 +525,6 @@ TEST_F(ZurKnjigaDb, ListaPoAvansnomRacunu) {
     ASSERT_TRUE(z.PostaviSvojstva(raniji));
     EXPECT_NEAR(z.dblZatvoreno, 101.01, 0.005);
     // The tax report's list adds the advances closed against each entry, each advance once.
-    z.NapuniListuZaPoreskiIzvestaj(0);
-    ASSERT_EQ(z.rsLista.RecordCount(), 2);
-    EXPECT_NEAR(z.rsLista.value(s("Vrednost_Avansa")).toDouble(), 0, 1e-9);
-    if (!Sql::kolone(db(), s("Zua_Rac")).isEmpty()) return;
-    Sql::izvrsi(db(), s("CREATE TABLE Zua_Rac (Zua_Id INTEGER PRIMARY KEY, Zua_Vrednost DOUBLE "
-                        "PRECISION, Zua_Porez DOUBLE PRECISION)"));
-    Sql::zaboraviKatalog();
-    Sql::izvrsi(db(), s("INSERT INTO Zua_Rac VALUES (5, 600.00, 100.00), (6, 3.333, 0.56)"));
     z.NapuniListuZaPoreskiIzvestaj(0);
     ASSERT_EQ(z.rsLista.RecordCount(), 2);
     EXPECT_EQ(z.rsLista.value(s("Zur_Id")).toInt(), raniji);
