@@ -1,12 +1,14 @@
 // Incoming advance invoices at start-up: the payment-link target ("AUR-" in the closing text,
 // the supplier card's "AUR" lines).
 #include "masterdata/placanja/CiljeviUplata.h"
+#include "purchasing/avansi/clsAvansniTroskovi.h"
 
 #include "data/Tekst.h"
 
 namespace zorel::purchasing::avansi {
 
 void Registruj() {
+    registrujProcedure();
     CiljeviUplata::registruj({s("Zua"),
                               s("Zua_Rac"),
                               s("Zua_Id"),
