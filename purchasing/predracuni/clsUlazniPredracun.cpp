@@ -5,11 +5,11 @@
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Poruke.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "purchasing/knjiga/UpisReda.h"
 
 #include <exception>
 #include "data/Tekst.h"
@@ -42,11 +42,6 @@ const char* const kDrzavaDobavljaca =
 
 QVariant datumPredracuna(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
-RecordSet otvoriPredracun(int id) {
-    return Sql::otvoriZaIzmenu(modBaza::cnBaza(), s("SELECT * FROM Zu_Pred WHERE Zupr_Id = :Id"),
-                               {{s("Id"), id}}, s("Zu_Pred"), s("Zupr_Id"));
-}
-
 void upisiPredracun(RecordSet& rs, const clsUlazniPredracun& p) {
     rs.setValue(s("Pl_Id"), p.lngPlId > 0 ? QVariant(p.lngPlId) : QVariant());
     rs.setValue(s("Zupr_Red_Br"), p.lngRedBr);
@@ -57,12 +52,6 @@ void upisiPredracun(RecordSet& rs, const clsUlazniPredracun& p) {
     rs.setValue(s("Zupr_Vrednost"), ZaokruziNaParno(p.dblVrednost, 2));
     rs.setValue(s("Zupr_Napomena"), p.strNapomena.isEmpty() ? QVariant() : QVariant(p.strNapomena));
     rs.setValue(s("Zupr_Storno"), p.blnStorno ? -1 : 0);
-}
-
-void aktivnostPredracuna(int vrsta, int id) {
-    if (id > 0)
-        clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zu_Pred"), vrsta, sesija().lngKorId, id,
-                                                   QString());
 }
 
 }  // namespace
@@ -175,58 +164,20 @@ void clsUlazniPredracun::NapuniListu(const UslovPredracuna& uslov) {
 
 int clsUlazniPredracun::Dodaj() {
     if (odbijen()) return 0;
-    try {
-        Transakcija t;
-        RecordSet rs = otvoriPredracun(0);
-        rs.AddNew();
-        rs.setValue(s("Kom_Id"), sesija().lngKomId);
-        upisiPredracun(rs, *this);
-        rs.Update();
-        const int id = rs.value(s("Zupr_Id")).toInt();
-        aktivnostPredracuna(1, id);
-        t.Potvrdi();
-        lngZuprId = id;
-        return id;
-    } catch (const std::exception&) {
-        return -1;
-    }
+    const int id = purchasing::DodajRed(s("Zu_Pred"), s("Zupr_Id"),
+                                        [this](RecordSet& rs) { upisiPredracun(rs, *this); });
+    if (id > 0) lngZuprId = id;
+    return id;
 }
 
 int clsUlazniPredracun::Izmeni(int id) {
     if (odbijen()) return 0;
-    try {
-        Transakcija t;
-        RecordSet rs = otvoriPredracun(id);
-        if (rs.Eof()) return -1;
-        upisiPredracun(rs, *this);
-        rs.Update();
-        aktivnostPredracuna(2, id);
-        t.Potvrdi();
-        return id;
-    } catch (const std::exception&) {
-        return -1;
-    }
+    return purchasing::IzmeniRed(s("Zu_Pred"), s("Zupr_Id"), id,
+                                 [this](RecordSet& rs) { upisiPredracun(rs, *this); });
 }
 
 bool clsUlazniPredracun::Brisi(int id) {
-    try {
-        // The refusals are read in the delete's transaction, so no link comes between.
-        Transakcija t;
-        const QSqlDatabase db = modBaza::cnBaza();
-        for (const char* tabela : {"Uplate", "Zu_Rac"})
-            if (Sql::skalar(
-                    db,
-                    s("SELECT COUNT(*) FROM ") + QLatin1String(tabela) + s(" WHERE Zupr_Id = :Id"),
-                    {{s("Id"), id}})
-                    .toInt() > 0)
-                return false;
-        Sql::izvrsi(db, s("DELETE FROM Zu_Pred WHERE Zupr_Id = :Id"), {{s("Id"), id}});
-        aktivnostPredracuna(3, id);
-        t.Potvrdi();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return purchasing::BrisiRed(s("Zu_Pred"), s("Zupr_Id"), id, {s("Uplate"), s("Zu_Rac")});
 }
 
 }  // namespace zorel

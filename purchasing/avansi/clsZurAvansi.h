@@ -1,0 +1,46 @@
+// clsZurAvansi: an incoming advance invoice (Zua_Rac): numbering in the firm's year, the
+// checks, add, change and delete, the loader and the firm's list with what is paid and closed.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+class clsZurAvansi {
+  public:
+    int lngZuaId = 0, lngPlId = -1, lngUgoId = -1, lngTurId = -1, lngPorId = -1, lngRedBr = 0;
+    QString strPL, strPIB, strMesto, strBrUgo, strNazivUgo, strTurNaziv, strTurOznaka, strPorez;
+    QString strBrdok, strNapomena;
+    bool blnOdbijaPDV = false, blnPDV = false, blnProknjizenoFin = false;
+    double dblStopa = 0, dblVrednost = 0, dblPorez = 0, dblZurPlaceno = 0, dblZatvoreno = 0;
+    int lngBrojTroskova = 0;
+    QDateTime datDatum;
+    RecordSet rsLista;
+
+    // The next ordinal of the firm's advances dated this year; no supplier, contract, number
+    // or note, today's date, value 0. False on an error.
+    bool PostaviInicijalneVrednosti();
+    // The advance with its supplier (with or without a place), rate, cost type, contract and
+    // what is paid, closed and split; false when it cannot be read.
+    bool PostaviSvojstva(int lngZuaId);
+    // The firm's advances; with lngPorId not 0 those of that rate or of none (Vrednost_Po_Stopi
+    // then the value less the tax for an advance with a rate). A failed query keeps the last
+    // list (after "Gre{ka pri osve`avanju.").
+    void NapuniListu(int lngPorId);
+    // After the checks (their message, title "Ulazni avansni ra~un", and 0) the id; -1 on an
+    // error or a missing row. The posted flag is never written.
+    int Izmeni(int lngZuaId);
+    // The advance with its cost rows, in one transaction; false (nothing removed) while it is
+    // posted, closing rows or payment links name it, or on an error.
+    bool Brisi(int lngZuaId);
+    // A new advance of the active firm; after the checks the new id, -1 on an error.
+    int Dodaj();
+    bool DaLiRacunImaSlozeneTroskove(int lngZuaId);
+
+  private:
+    bool odbijen() const;
+};
+
+}  // namespace zorel
