@@ -1,13 +1,20 @@
 // A book letter over 500 goods lines of one article's position: posting and unposting to stock
 // (each line a value-only receipt and the value it booked), against the same position writes
-// done raw in one transaction.
+// done raw in one transaction. The letter register over 10,000 letters (half with a line and a
+// payment on a statement, each on an incoming invoice of 5 goods lines): opened, against the raw
+// list query, and moved row by row, against the raw reads of the two panes per row.
 #include "bench/ledger/Priprema.h"
 #include "core/Sat.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Transakcija.h"
+#include "sales/pisma/F_Pisma_Lista.h"
 #include "sales/pisma/Pismo.h"
 #include "sales/pisma/clsPismo.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/modRs.h"
 
+#include <QElapsedTimer>
 #include <cstdio>
 
 namespace zorel::bench {
@@ -109,6 +116,149 @@ double sirovoPismo(const QSqlDatabase& db, const PodaciPisma& p) {
     return sekundi(tm);
 }
 
+constexpr int kPisamaRegistra = 10000;
+constexpr int kRacunaRegistra = 100;
+constexpr int kPomeranja = 1000;
+
+// 100 suppliers, each with an incoming invoice whose receipt holds 5 goods lines; 10,000 letters
+// of this year over them, every second one with an outgoing-invoice line and a payment.
+void podaciRegistraPisama(const QSqlDatabase& db) {
+    Transakcija t(db);
+    const int zlg = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
+                                      "Zlg_Aktivan) VALUES (1, 1, 'Magacin', -1) RETURNING Zlg_Id"))
+                        .toInt();
+    const int rob = Sql::skalar(db, s("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) "
+                                      "VALUES (1, 13, 'A', 'Artikal') RETURNING Rob_Id"))
+                        .toInt();
+    const int godina = Sat::danas().year();
+    const QDateTime dan(QDate(godina, 1, 5), QTime(0, 0));
+    std::vector<int> partneri, racuni;
+    for (int i = 0; i < kRacunaRegistra; ++i) {
+        const int pl = Sql::skalar(db,
+                                   s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
+                                     "(:s, :s) RETURNING Pl_Id"),
+                                   {{s("s"), s("P%1").arg(i)}})
+                           .toInt();
+        const int zur = Sql::skalar(db,
+                                    s("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Pl_Id, Zur_Red_Br, "
+                                      "Zur_Datum) VALUES (1, :z, :p, :r, :d) RETURNING Zur_Id"),
+                                    {{s("z"), zlg}, {s("p"), pl}, {s("r"), i + 1}, {s("d"), dan}})
+                            .toInt();
+        const int zup = Sql::skalar(db,
+                                    s("INSERT INTO Zu_Pri (Kom_Id, Zur_Id, Zlg_Id, Zup_Red_Br, "
+                                      "Zup_Datum) VALUES (1, :u, :z, :r, :d) RETURNING Zup_Id"),
+                                    {{s("u"), zur}, {s("z"), zlg}, {s("r"), i + 1}, {s("d"), dan}})
+                            .toInt();
+        VisestrukiUpis su(
+            db, s("Su_Pri"),
+            {s("Zup_Id"), s("Rob_Id"), s("Sup_Red_Br"), s("Sup_Kolicina"), s("Sup_Neto_Cen")});
+        for (int k = 0; k < 5; ++k) su.dodaj({zup, rob, k + 1, 3.333, 99.99});
+        su.zavrsi();
+        partneri.push_back(pl);
+        racuni.push_back(zur);
+    }
+    {
+        VisestrukiUpis p(
+            db, s("Pisma"),
+            {s("Kom_Id"), s("Pl_Id"), s("Zur_Id"), s("Pis_Red_Br"), s("Pis_Br_Dok"), s("Pis_Datum"),
+             s("Pis_Datum_Knjizenja"), s("Pis_Duguje"), s("Pis_Potrazuje")});
+        for (int i = 0; i < kPisamaRegistra; ++i) {
+            const QDateTime d(QDate(godina, 1, 1).addDays(i % 360), QTime(0, 0));
+            p.dodaj({1, partneri[size_t(i % kRacunaRegistra)], racuni[size_t(i % kRacunaRegistra)],
+                     i + 1, s("KP-%1").arg(i + 1), d, d, i % 2 ? 0.0 : 333.27,
+                     i % 2 ? 249.98 : 0.0});
+        }
+        p.zavrsi();
+    }
+    const int prvo = Sql::skalar(db, s("SELECT MIN(Pis_Id) FROM Pisma")).toInt();
+    const int ziz = Sql::skalar(db,
+                                s("INSERT INTO Zag_Izv (Kom_Id, Ziz_Red_Br, Ziz_Br_Dok, "
+                                  "Ziz_Datum) VALUES (1, 1, 'IZ', :d) RETURNING Ziz_Id"),
+                                {{s("d"), dan}})
+                        .toInt();
+    {
+        VisestrukiUpis ir(db, s("Pisma_Ir"),
+                          {s("Pis_Id"), s("Por_Id"), s("Pir_Iznos"), s("Pir_Porez")});
+        VisestrukiUpis si(db, s("Stv_Izv"), {s("Ziz_Id"), s("Siz_Red_Br"), s("Siz_Duguje")});
+        for (int i = 0; i < kPisamaRegistra; i += 2) {
+            ir.dodaj({prvo + i, 4, 333.27, 55.55});
+            si.dodaj({ziz, i + 1, 100.01});
+        }
+        ir.zavrsi();
+        si.zavrsi();
+    }
+    const int prvaStavka = Sql::skalar(db, s("SELECT MIN(Siz_Id) FROM Stv_Izv")).toInt();
+    {
+        VisestrukiUpis u(db, s("Uplate"), {s("Siz_Id"), s("Pis_Id"), s("Upl_Potrazuje")});
+        for (int i = 0; i < kPisamaRegistra; i += 2)
+            u.dodaj({prvaStavka + i / 2, prvo + i, 100.01});
+        u.zavrsi();
+    }
+    t.Potvrdi();
+    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
+        for (const char* a : {"ANALYZE Pisma", "ANALYZE Pisma_Ir", "ANALYZE Uplate",
+                              "ANALYZE Stv_Izv", "ANALYZE Su_Pri", "ANALYZE Zu_Pri"})
+            Sql::izvrsi(db, s(a));
+}
+
+const char* const kSirovaListaPisama =
+    "SELECT p.*, pl.Pl_Naziv, fl.FL_PREZIME, fl.FL_IME, v.Vkp_Oznaka, (SELECT SUM(u.Upl_Duguje) "
+    "FROM Uplate u WHERE u.Pis_Id = p.Pis_Id), (SELECT SUM(u.Upl_Potrazuje) FROM Uplate u WHERE "
+    "u.Pis_Id = p.Pis_Id), (SELECT COUNT(*) FROM Pisma_Ur x WHERE x.Pis_Id = p.Pis_Id), (SELECT "
+    "COUNT(*) FROM Pisma_Ir x WHERE x.Pis_Id = p.Pis_Id) FROM Pisma p LEFT JOIN Pravna_Lica pl ON "
+    "pl.Pl_Id = p.Pl_Id LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = p.Fl_Id LEFT JOIN "
+    "Vrste_Knjiznih_Pisama v ON v.Vkp_Id = p.Vkp_Id WHERE p.Kom_Id = :k ORDER BY p.Pis_Red_Br";
+const char* const kSiroviIzvodiPisma =
+    "SELECT u.*, z.Ziz_Br_Dok, z.Ziz_Datum FROM Uplate u JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id "
+    "JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id WHERE u.Pis_Id = :p ORDER BY z.Ziz_Red_Br";
+const char* const kSirovaRobaPisma =
+    "SELECT pr.Pr_Id, s.Sup_Id, z.Zup_Red_Br, r.Rob_NAZIV, s.Sup_Kolicina * s.Sup_Neto_Cen FROM "
+    "Pisma p JOIN Zu_Pri z ON z.Zur_Id = p.Zur_Id JOIN Su_Pri s ON s.Zup_Id = z.Zup_Id JOIN Roba "
+    "r ON r.Rob_Id = s.Rob_Id LEFT JOIN Pisma_Roba pr ON pr.Pis_Id = p.Pis_Id AND pr.Sup_Id = "
+    "s.Sup_Id WHERE p.Pis_Id = :p ORDER BY z.Zup_Red_Br, s.Sup_Red_Br";
+
+bool meriRegistarPisama(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "pisma_registar");
+    BrojacPoruka poruke;
+    podaciRegistraPisama(db);
+    std::vector<double> otvaranje, sirovo;
+    int redova = 0;
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        F_Pisma_Lista f;
+        f.Ucitaj();
+        redova = f.brojRedova();
+        otvaranje.push_back(sekundi(tm));
+        tm.restart();
+        sirovUpit(db, s(kSirovaListaPisama), {{s("k"), 1}});
+        sirovo.push_back(sekundi(tm));
+    }
+    F_Pisma_Lista f;
+    f.Ucitaj();
+    QElapsedTimer tm;
+    tm.start();
+    for (int i = 0; i < kPomeranja; ++i) f.Sledeci();
+    const double pomeranje = sekundi(tm);
+    const int roba = modRs::ModelGrida(f.grdRoba())->rowCount();
+    tm.restart();
+    for (int i = 0; i < kPomeranja; ++i) {
+        const int id = f.tekuciId() - kPomeranja + i;
+        sirovUpit(db, s(kSiroviIzvodiPisma), {{s("p"), id}});
+        sirovUpit(db, s(kSirovaRobaPisma), {{s("p"), id}});
+    }
+    const double sirovoPomeranje = sekundi(tm);
+    std::printf(
+        "  registar pisama (%d redova): otvaranje %.3f s, sirovo %.3f s: odnos %.2f (cilj <= 2)\n"
+        "  pomeranje za red (%d puta, %d redova robe): %.3f ms, sirova okna %.3f ms: odnos %.2f "
+        "(cilj <= 2)\n",
+        redova, medijana(otvaranje), medijana(sirovo), medijana(otvaranje) / medijana(sirovo),
+        kPomeranja, roba, pomeranje * 1e3 / kPomeranja, sirovoPomeranje * 1e3 / kPomeranja,
+        pomeranje / sirovoPomeranje);
+    zatvoriGlavnu(db);
+    return redova == kPisamaRegistra && roba == 5 && poruke.broj == 0;
+}
+
 }  // namespace
 
 bool meriPisma(const Motor& m) {
@@ -136,7 +286,7 @@ bool meriPisma(const Motor& m) {
         "%.3f s: odnos %.2f (cilj <= 3)\n",
         m.ime, kLinijaPisma, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
     zatvoriGlavnu(db);
-    return uspeh && std::fabs(posle - pre) < 1e-6 && poruke.broj == 0;
+    return uspeh && std::fabs(posle - pre) < 1e-6 && poruke.broj == 0 && meriRegistarPisama(m);
 }
 
 }  // namespace zorel::bench
