@@ -12,13 +12,16 @@
 #include "sales/pisma/F_Pisma_Det.h"
 #include "sales/pisma/F_Pisma_Sel.h"
 #include "sales/pisma/IzvodiPisma.h"
+#include "sales/pisma/KnjigaPisama.h"
 #include "sales/pisma/Pismo.h"
+#include "sales/pisma/rptKIR.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/DokumentKolone.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/Izv_Opsti.h"
 #include "ui/report/modStampa.h"
 
 #include <QAction>
@@ -194,7 +197,7 @@ void F_Pisma_Lista::napraviMenije() {
     stavkaMenija(stampa, "tlbJedan", "2. pojedinacno", [] { modMetod::MeniNijeDefinisan(); });
     stavkaMenija(stampa, "tlbSve", "3. svi pojedinacno", [] { modMetod::MeniNijeDefinisan(); });
     stampa->addSeparator();
-    stavkaMenija(stampa, "tlbKIR", "4. Stampa u formi KIR", [] { modMetod::MeniNijeDefinisan(); });
+    stavkaMenija(stampa, "tlbKIR", "4. Stampa u formi KIR", [this] { StampajKIR(); });
     stavkaMenija(stampa, "tlbKPR", "5. Stampa u formi KPR", [] { modMetod::MeniNijeDefinisan(); });
 
     QMenu* m = meniNaTraci("mnuPisma", "Pisma..");
@@ -487,6 +490,27 @@ void F_Pisma_Lista::Stampaj() {
     if (brojRedova() == 0) return;
     RecordSet rs = modRs::PrikazaniRedovi(grid());
     modStampa::StampajListu(rs, grid(), s("Knji`na pisma"), RecordSet(), opis().sume);
+    Prvi();
+}
+
+// The letters of the selection (a typed filter dropped) with a debit amount, by the per-rate
+// lines of the booking period.
+void F_Pisma_Lista::StampajKIR() {
+    if (brojRedova() == 0) return;
+    const RecordSet lista = Lista();
+    cls_.rsIrLista = RecordSet();
+    cls_.IzlistajZaKIR(dtKnjOd.isValid() ? dtKnjOd : QDate(1900, 1, 1).startOfDay(),
+                       dtKnjDo.isValid() ? dtKnjDo : QDate(9999, 12, 31).startOfDay());
+    const knjigaPisama::KIR kir = knjigaPisama::ZaKIR(lista, cls_.rsIrLista);
+    report::Izvestaj r = rptKIR::napravi();
+    const auto tekst = [&](const char* ime, const QString& t) {
+        if (report::Objekat* o = r.objekat(QLatin1String(ime))) o->tekst = t;
+    };
+    tekst("txtNaslov", s("Knjiga izdatih ra~una"));
+    tekst("txtInostrani", s("Knji`na pisma"));
+    tekst("txtRazdoblje", knjigaPisama::RazdobljeKIR(dtKnjOd, dtKnjDo));
+    rptKIR::PostaviStope(r, kir.stope);
+    Izv_Opsti::PrikaziIzvestaj(r.slozi(kir.redovi), modStampa::TrenutniStampac());
     Prvi();
 }
 

@@ -41,6 +41,8 @@ class F_Pisma_Lista : public Registar {
     Q_INVOKABLE void ObracunKasse();
     Q_INVOKABLE void KarticaPartnera();
     Q_INVOKABLE void PrikaziStavke();
+    // The book of issued invoices of the letters (rptKIR).
+    Q_INVOKABLE void StampajKIR();
     // The goods line of grdRoba's current row attached to the letter or detached from it.
     void PrebaciRobu();
 
