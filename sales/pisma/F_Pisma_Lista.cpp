@@ -15,6 +15,7 @@
 #include "sales/pisma/KnjigaPisama.h"
 #include "sales/pisma/Pismo.h"
 #include "sales/pisma/rptKIR.h"
+#include "sales/pisma/rptKPR.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "ui/RecordSetModel.h"
@@ -198,7 +199,7 @@ void F_Pisma_Lista::napraviMenije() {
     stavkaMenija(stampa, "tlbSve", "3. svi pojedinacno", [] { modMetod::MeniNijeDefinisan(); });
     stampa->addSeparator();
     stavkaMenija(stampa, "tlbKIR", "4. Stampa u formi KIR", [this] { StampajKIR(); });
-    stavkaMenija(stampa, "tlbKPR", "5. Stampa u formi KPR", [] { modMetod::MeniNijeDefinisan(); });
+    stavkaMenija(stampa, "tlbKPR", "5. Stampa u formi KPR", [this] { StampajKPR(); });
 
     QMenu* m = meniNaTraci("mnuPisma", "Pisma..");
     stavkaMenija(m, "mnuDodaj", "Dodaj", "Dodaj");
@@ -250,7 +251,10 @@ RecordSet F_Pisma_Lista::Lista() {
             } else {
                 if (lngPlId > 0 && z.value(s("Pl_Id")).toInt() != lngPlId) continue;
                 if (!uPeriodu(z.value(s("Pis_Datum")), dtOd, dtDo)) continue;
-                if (!uPeriodu(z.value(s("Pis_Datum_Knjizenja")), dtKnjOd, dtKnjDo)) continue;
+                // Without a booking date, by its date (as the VAT books take it).
+                const QVariant knj = z.value(s("Pis_Datum_Knjizenja"));
+                if (!uPeriodu(knj.isNull() ? z.value(s("Pis_Datum")) : knj, dtKnjOd, dtKnjDo))
+                    continue;
                 if (!prolaziIzbor(bytPotvrdjeno, DajLogickoPolja(z.value(s("Pis_Potvrdjen_PDV")))))
                     continue;
                 if (!prolaziIzbor(bytObracunato, DajLogickoPolja(z.value(s("Pis_Obracunat_PDV")))))
@@ -511,6 +515,32 @@ void F_Pisma_Lista::StampajKIR() {
     tekst("txtRazdoblje", knjigaPisama::RazdobljeKIR(dtKnjOd, dtKnjDo));
     rptKIR::PostaviStope(r, kir.stope);
     Izv_Opsti::PrikaziIzvestaj(r.slozi(kir.redovi), modStampa::TrenutniStampac());
+    Prvi();
+}
+
+// The letters of the selection with a credit amount; the period lines and the supplier line
+// shown only when the selection has them.
+void F_Pisma_Lista::StampajKPR() {
+    if (brojRedova() == 0) return;
+    const RecordSet lista = Lista();
+    cls_.rsUrLista = RecordSet();
+    cls_.IzlistajZaKPR(dtKnjOd.isValid() ? dtKnjOd : QDate(1900, 1, 1).startOfDay(),
+                       dtKnjDo.isValid() ? dtKnjDo : QDate(9999, 12, 31).startOfDay());
+    report::Izvestaj r = rptKPR::napravi();
+    const auto tekst = [&](const char* ime, const QString& t) {
+        if (report::Objekat* o = r.objekat(QLatin1String(ime))) {
+            o->tekst = t;
+            o->vidljiv = !t.isEmpty();
+        }
+    };
+    tekst("txtNaslov", s("Knjiga primljenih ra~una - knji`na pisma"));
+    tekst("txtRazdoblje", knjigaPisama::RazdobljeKPR(s("Datum dokumenta - "), dtOd, dtDo));
+    tekst("txtRazdobljeKnjizenja",
+          knjigaPisama::RazdobljeKPR(s("Datum knji`enja - "), dtKnjOd, dtKnjDo));
+    if (report::Sekcija* sel = r.sekcija(s("secSelekcija"))) sel->vidljiva = lngPlId > 0;
+    tekst("txtSelekcija", lngPlId > 0 ? s("Dobavlja~: ") + strPlNaziv : QString());
+    Izv_Opsti::PrikaziIzvestaj(r.slozi(knjigaPisama::ZaKPR(lista, cls_.rsUrLista)),
+                               modStampa::TrenutniStampac());
     Prvi();
 }
 

@@ -43,6 +43,8 @@ class F_Pisma_Lista : public Registar {
     Q_INVOKABLE void PrikaziStavke();
     // The book of issued invoices of the letters (rptKIR).
     Q_INVOKABLE void StampajKIR();
+    // The book of received invoices of the letters (rptKPR).
+    Q_INVOKABLE void StampajKPR();
     // The goods line of grdRoba's current row attached to the letter or detached from it.
     void PrebaciRobu();
 

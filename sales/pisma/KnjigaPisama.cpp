@@ -4,9 +4,11 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
 #include "sales/pisma/rptKIR.h"
+#include "sales/pisma/rptKPR.h"
 
 #include <QHash>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace zorel::knjigaPisama {
@@ -100,6 +102,89 @@ QString RazdobljeKIR(const QDateTime& od, const QDateTime& do_) {
         return d.isValid() ? d.date().toString(s("dd.MM.yyyy")) : QString();
     };
     return s("Datum knji`enja od: ") + dan(od) + s(", do: ") + dan(do_);
+}
+
+namespace {
+
+struct LinijaKPR {
+    double stopa = 0, potrazuje = 0, porez = 0;
+    bool uPdv = false, odbija = false, roba = false;
+};
+
+// A sum that stays empty until a line qualifies.
+struct ZbirKPR {
+    std::optional<double> v;
+    void dodaj(double x) { v = v.value_or(0) + x; }
+    QVariant vrednost() const { return v ? QVariant(ZaokruziNaParno(*v, 2)) : QVariant(); }
+};
+
+bool petoKPR(const LinijaKPR& l) { return istaStopaKIR(l.stopa, 5); }
+
+}  // namespace
+
+RecordSet ZaKPR(const RecordSet& lista, const RecordSet& poStopama) {
+    QHash<int, std::vector<LinijaKPR>> linije;
+    if (poStopama.IsOpen())
+        for (RecordSet r = poStopama.Clone(); !r.Eof(); r.MoveNext())
+            linije[r.value(s("Pis_Id")).toInt()].push_back(
+                {DajBrojPolja(r.value(s("Por_Stopa"))), DajBrojPolja(r.value(s("Potrazuje"))),
+                 DajBrojPolja(r.value(s("Porez"))), DajLogickoPolja(r.value(s("Pis_PDV"))),
+                 DajLogickoPolja(r.value(s("Tur_Odbija_PDV"))),
+                 DajBrojPolja(r.value(s("Tr_Id"))) > 0});
+    RecordSet r = rptKPR::NoviSkup();
+    if (lista.IsOpen())
+        for (RecordSet l = lista.Clone(); !l.Eof(); l.MoveNext()) {
+            const double potrazuje = DajBrojPolja(l.value(s("Pis_Potrazuje")));
+            if (potrazuje == 0) continue;
+            const std::vector<LinijaKPR> ls = linije.value(l.value(s("Pis_ID")).toInt());
+            ZbirKPR p9, p10, p11a, p12, p13, p14, p17, p18;
+            for (const LinijaKPR& x : ls) {
+                const bool pet = petoKPR(x);
+                if (x.uPdv && x.porez == 0 && !pet) p9.dodaj(x.potrazuje);
+                if (!x.uPdv) p10.dodaj(x.potrazuje);
+                if ((x.roba || x.odbija) && x.porez != 0 && !pet) p11a.dodaj(x.potrazuje - x.porez);
+                if (x.porez != 0 && !pet) p12.dodaj(x.porez);
+                if ((x.odbija || x.roba) && !pet) p13.dodaj(x.porez);
+                if (!x.roba && !x.odbija && !pet) p14.dodaj(x.porez);
+                if (!x.odbija && pet) {
+                    p17.dodaj(x.potrazuje - x.porez);
+                    p18.dodaj(x.porez);
+                }
+            }
+            if (ls.size() == 1) {
+                p11a = {};
+                p11a.dodaj(ls.front().potrazuje - ZaokruziNaParno(ls.front().porez, 4));
+            }
+            r.AddNew();
+            r.setValue(s("P1"), l.value(s("Pis_Red_Br")));
+            r.setValue(s("P2"), l.value(s("Pis_Datum_Knjizenja")));
+            r.setValue(s("P4"), DajTekstPolja(l.value(s("Pis_Br_Dok"))));
+            r.setValue(s("P5"), l.value(s("Pis_Datum")));
+            r.setValue(s("P6"), DajTekstPolja(l.value(s("Naziv"))));
+            r.setValue(s("P8"), potrazuje);
+            for (const auto& [polje, z] :
+                 {std::pair{"P9", &p9}, std::pair{"P10", &p10}, std::pair{"P11a", &p11a},
+                  std::pair{"P12", &p12}, std::pair{"P13", &p13}, std::pair{"P14", &p14},
+                  std::pair{"P17", &p17}, std::pair{"P18", &p18}})
+                r.setValue(QLatin1String(polje), z->vrednost());
+            r.Update();
+        }
+    if (r.RecordCount() == 0) {
+        r.AddNew();
+        r.setValue(s("P1"), 0);
+        r.setValue(s("P6"), s("Nema dokumenata"));
+        r.Update();
+    }
+    r.MoveFirst();
+    return r;
+}
+
+QString RazdobljeKPR(const QString& naslov, const QDateTime& od, const QDateTime& do_) {
+    if (!od.isValid() && !do_.isValid()) return QString();
+    QString t = naslov;
+    if (od.isValid()) t += s(" od: ") + od.date().toString(s("dd.MM.yyyy")) + s("  ");
+    if (do_.isValid()) t += s(" do: ") + do_.date().toString(s("dd.MM.yyyy"));
+    return t;
 }
 
 }  // namespace zorel::knjigaPisama

@@ -21,4 +21,14 @@ KIR ZaKIR(const RecordSet& lista, const RecordSet& poStopama);
 // "Datum knji`enja od: 01.01.2026, do: 31.12.2026" (an open bound prints empty).
 QString RazdobljeKIR(const QDateTime& od, const QDateTime& do_);
 
+// The book of received invoices (rptKPR): one record per letter with a credit amount, from its
+// own per-rate lines (Pis_Id, Por_Stopa, Potrazuje, Porez, Pis_PDV, Tur_Odbija_PDV, Tr_Id); the
+// lines at 5 % go to columns 17 and 18 only. A sum over no line leaves its column empty. Without
+// a letter, one record "Nema dokumenata". `lista` as for ZaKIR with Pis_Datum_Knjizenja and
+// Pis_Potrazuje.
+RecordSet ZaKPR(const RecordSet& lista, const RecordSet& poStopama);
+// `naslov` followed by " od: " + the lower bound and two spaces, " do: " + the upper bound, each
+// when set; empty when neither is.
+QString RazdobljeKPR(const QString& naslov, const QDateTime& od, const QDateTime& do_);
+
 }  // namespace zorel::knjigaPisama

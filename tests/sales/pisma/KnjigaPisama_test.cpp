@@ -23,6 +23,27 @@ using namespace zorel::modStandardneFunkcije;
 
 namespace {
 
+// Expected amounts by field; an empty one: the cell stays Null.
+using RedKnjige = std::map<std::string, std::optional<double>>;
+
+// The records in order, each traced by its field `oznaka`.
+void proveriRedove(RecordSet r, const std::vector<RedKnjige>& ocekivano, const char* oznaka) {
+    ASSERT_EQ(r.RecordCount(), int(ocekivano.size()));
+    r.MoveFirst();
+    for (const RedKnjige& o : ocekivano) {
+        SCOPED_TRACE(r.value(QLatin1String(oznaka)).toString().toStdString());
+        for (const auto& [polje, v] : o) {
+            const QVariant x = r.value(QString::fromStdString(polje));
+            if (v) {
+                EXPECT_NEAR(x.toDouble(), *v, 1e-9) << polje;
+            } else {
+                EXPECT_TRUE(x.isNull()) << polje;
+            }
+        }
+        r.MoveNext();
+    }
+}
+
 TEST(KnjigaPisama, KIR) {
     RecordSet lista = RecordSet::napravi({{s("Pis_ID"), AdoTip::adInteger, 4},
                                           {s("Pis_Red_Br"), AdoTip::adInteger, 4},
@@ -54,8 +75,7 @@ TEST(KnjigaPisama, KIR) {
     const knjigaPisama::KIR k = knjigaPisama::ZaKIR(lista, stope);
     EXPECT_EQ(k.stope.prva, 20);
     EXPECT_EQ(k.stope.druga, 10);
-    using Red = std::map<std::string, std::optional<double>>;
-    const std::vector<Red> ocekivano = {
+    const std::vector<RedKnjige> ocekivano = {
         {{"P7", 1234.56},
          {"P8", {}},
          {"P12", 1028.8},
@@ -74,24 +94,83 @@ TEST(KnjigaPisama, KIR) {
         {{"P7", 200.0}, {"P12", {}}, {"P13", {}}, {"P16", 166.66}, {"P17", 0.0}},
         {{"P7", 50.0}, {"P8", 50.0}, {"P9", {}}, {"P12", {}}, {"P16", 50.0}, {"P17", 50.0}},
     };
-    RecordSet r = k.redovi;
-    ASSERT_EQ(r.RecordCount(), int(ocekivano.size()));
-    r.MoveFirst();
-    for (const Red& o : ocekivano) {
-        SCOPED_TRACE(r.value(s("P3")).toString().toStdString());
+    proveriRedove(k.redovi, ocekivano, "P3");
+    for (RecordSet r = k.redovi.Clone(); !r.Eof(); r.MoveNext()) {
         EXPECT_TRUE(r.value(s("P6")).toString().isEmpty());
-        for (const auto& [polje, v] : o) {
-            const QVariant x = r.value(QString::fromStdString(polje));
-            if (v) {
-                EXPECT_NEAR(x.toDouble(), *v, 1e-9) << polje;
-            } else {
-                EXPECT_TRUE(x.isNull()) << polje;
-            }
-        }
-        r.MoveNext();
     }
     EXPECT_EQ(knjigaPisama::RazdobljeKIR(dan, QDateTime()),
               s("Datum knji`enja od: 01.06.2026, do: "));
+}
+
+// The received invoices' book by the rules of its columns: the single-line base, the 5 % lines
+// apart, a partner outside VAT, empty sums; no letter with a credit: "Nema dokumenata".
+TEST(KnjigaPisama, KPR) {
+    RecordSet lista = RecordSet::napravi({{s("Pis_ID"), AdoTip::adInteger, 4},
+                                          {s("Pis_Red_Br"), AdoTip::adInteger, 4},
+                                          {s("Pis_Datum"), AdoTip::adDate, 8},
+                                          {s("Pis_Datum_Knjizenja"), AdoTip::adDate, 8},
+                                          {s("Pis_Br_Dok"), AdoTip::adVarWChar, 15},
+                                          {s("Naziv"), AdoTip::adVarWChar, 150},
+                                          {s("Pis_Potrazuje"), AdoTip::adDouble, 8}});
+    const QDateTime dan(QDate(2026, 6, 1), QTime(0, 0));
+    lista.dodajRed({1, 1, dan, dan, s("KP-1"), s("Dobavljac"), 1234.56});
+    lista.dodajRed({2, 2, dan, dan, s("KP-2"), s("Dobavljac"), 438.27});
+    lista.dodajRed({3, 3, dan, dan, s("KP-3"), s("Seljak"), 99.99});
+    lista.dodajRed({4, 4, dan, dan, s("KP-4"), s("Kupac"), 0.0});
+    lista.zavrsiUcitavanje();
+    RecordSet stope = RecordSet::napravi({{s("Pis_Id"), AdoTip::adInteger, 4},
+                                          {s("Por_Stopa"), AdoTip::adDouble, 8},
+                                          {s("Potrazuje"), AdoTip::adDouble, 8},
+                                          {s("Porez"), AdoTip::adDouble, 8},
+                                          {s("Pis_PDV"), AdoTip::adBoolean, 1},
+                                          {s("Tur_Odbija_PDV"), AdoTip::adBoolean, 1},
+                                          {s("Tr_Id"), AdoTip::adInteger, 4}});
+    stope.dodajRed({1, 20.0, 1234.56, 205.76, -1, -1, 0});
+    stope.dodajRed({2, 10.0, 333.27, 30.3, -1, 0, 13});  // 3.333 x 99.99 of goods
+    stope.dodajRed({2, 5.0, 105.0, 5.0, -1, 0, 0});
+    stope.dodajRed({3, 0.0, 99.99, 0.0, 0, 0, 0});
+    stope.dodajRed({4, 20.0, -50.0, -8.33, -1, -1, 0});
+    stope.zavrsiUcitavanje();
+    const std::vector<RedKnjige> ocekivano = {
+        {{"P8", 1234.56},
+         {"P9", {}},
+         {"P10", {}},
+         {"P11a", 1028.8},
+         {"P12", 205.76},
+         {"P13", 205.76},
+         {"P14", {}},
+         {"P17", {}},
+         {"P18", {}}},
+        {{"P8", 438.27},
+         {"P9", {}},
+         {"P10", {}},
+         {"P11a", 302.97},
+         {"P12", 30.3},
+         {"P13", 30.3},
+         {"P14", {}},
+         {"P17", 100.0},
+         {"P18", 5.0}},
+        {{"P8", 99.99},
+         {"P9", {}},
+         {"P10", 99.99},
+         {"P11a", 99.99},
+         {"P12", {}},
+         {"P13", {}},
+         {"P14", 0.0},
+         {"P17", {}},
+         {"P18", {}}},
+    };
+    proveriRedove(knjigaPisama::ZaKPR(lista, stope), ocekivano, "P4");
+    RecordSet prazno = knjigaPisama::ZaKPR(RecordSet(), stope);
+    ASSERT_EQ(prazno.RecordCount(), 1);
+    EXPECT_EQ(prazno.value(s("P1")).toInt(), 0);
+    EXPECT_EQ(prazno.value(s("P6")).toString(), s("Nema dokumenata"));
+
+    EXPECT_EQ(knjigaPisama::RazdobljeKPR(s("Datum dokumenta - "), dan, dan.addDays(29)),
+              s("Datum dokumenta -  od: 01.06.2026   do: 30.06.2026"));
+    EXPECT_EQ(knjigaPisama::RazdobljeKPR(s("Datum knji`enja - "), QDateTime(), dan),
+              s("Datum knji`enja -  do: 01.06.2026"));
+    EXPECT_TRUE(knjigaPisama::RazdobljeKPR(s("Datum dokumenta - "), {}, {}).isEmpty());
 }
 
 class KnjigaPisamaDb : public test::PismaEkranDb {
@@ -143,6 +222,41 @@ TEST_F(KnjigaPisamaDb, KIRIzRegistra) {
                     druga = sve.indexOf(report::NaslovStope(10));
     EXPECT_GE(prva, 0) << sve.toStdString();
     EXPECT_GT(druga, prva);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// Through the register: a supplier selected prints its line; without a credit letter the book
+// says "Nema dokumenata". A letter without a booking date counts by its date.
+TEST_F(KnjigaPisamaDb, KPRIzRegistra) {
+    test::SrpskiLokalUTestu lokal;
+    test::TestRukovalac poruke;
+    Sql::izvrsi(db(),
+                s("INSERT INTO Pisma (Kom_Id, Pl_Id, Por_Id, Pis_Red_Br, Pis_Br_Dok, Pis_Datum, "
+                  "Pis_Duguje) VALUES (1, :p, 4, 1, 'KP', '2026-06-01 00:00:00', 99.99)"),
+                {{s("p"), kupac}});
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    const auto odstampano = [] {
+        QStringList tekstovi;
+        const auto model = Izv_Opsti::instanca().rptIzvor;
+        for (int i = 0; model && model->stranica(i); ++i)
+            for (const report::Stavka& x : model->stranica(i)->stavke)
+                if (x.vrsta == report::Stavka::Tekst) tekstovi << model->tekst(x);
+        return tekstovi.join(u'|');
+    };
+    F_Pisma_Lista f;
+    f.lngPlId = kupac;
+    f.strPlNaziv = s("Kupac");
+    f.Ucitaj();
+    ASSERT_EQ(f.brojRedova(), 1);  // without a booking date: listed by its date
+    f.StampajKPR();
+    ASSERT_NE(Izv_Opsti::instanca().rptIzvor, nullptr);
+    const QString sve = odstampano();
+    EXPECT_TRUE(sve.contains(s("Nema dokumenata"))) << sve.toStdString();
+    EXPECT_TRUE(sve.contains(QString::fromUtf8("Dobavljač: Kupac"))) << sve.toStdString();
+    EXPECT_TRUE(sve.contains(QString::fromUtf8("Knjiga primljenih računa - knjižna pisma")))
+        << sve.toStdString();
+    EXPECT_TRUE(sve.contains(s("Datum dokumenta -  od: 01.01.2026   do: 31.12.2026")))
+        << sve.toStdString();
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
