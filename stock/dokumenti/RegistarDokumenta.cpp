@@ -173,25 +173,74 @@ QMenu* RegistarDokumenta::napraviMeniKnjizenja() {
 }
 
 void RegistarDokumenta::primeniRezim() {
-    for (QAction* a : nasilne_) a->setVisible(sesija().blnServisniRezim);
+    for (QAction* a : nasilne_)
+        a->setVisible(sesija().blnServisniRezim ||
+                      (dok_.nasilnoBezPrisutnog && !sesija().blnPrisutan));
     for (QAction* a : rasknjizavanja_) a->setEnabled(!sesija().blnJednosmernoKnjizenje);
 }
 
 // ---- Stock posting
 
+bool RegistarDokumenta::ProknjiziURobno(int id) {
+    if (zastavica(id, dok_.proknjizenoRob)) {
+        modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.vecProknjizen);
+        return false;
+    }
+    return Proknjizi(id);
+}
+
 void RegistarDokumenta::KnjizenjeURobno() {
     const int id = tekuciId();
     if (id <= 0) return;
-    if (zastavica(id, dok_.proknjizenoRob)) {
-        modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.vecProknjizen);
-        return OsveziZaglavlje();
-    }
-    if (!Proknjizi(id)) return;
+    const bool proknjizen = ProknjiziURobno(id);
     OsveziZaglavlje();
-    grid()->setFocus();
+    if (proknjizen) grid()->setFocus();
 }
 
+namespace {
+// The ids and ordinals of the shown rows from the current one to the end.
+std::vector<std::pair<int, QString>> redoviOdTekuceg(RegistarDokumenta& r) {
+    const RecordSet rs = modRs::PrikazaniRedovi(r.grid());
+    const int od = r.tekuciRed();
+    std::vector<std::pair<int, QString>> redovi;
+    if (od < 0 || !rs.IsOpen()) return redovi;
+    int i = 0;
+    for (RecordSet z = rs.Clone(); !z.Eof(); z.MoveNext(), ++i)
+        if (i >= od)
+            redovi.emplace_back(z.value(r.dokument().kljuc).toInt(),
+                                DajTekstPolja(z.value(r.dokument().redBr)));
+    return redovi;
+}
+
+// From the current row to the end of the shown list: three-way question per row; "Da" runs,
+// "Odustajem" stops, any other answer skips.
+void odTekuceg(RegistarDokumenta& r, const QString& pitanje, const QString& naslov,
+               const std::function<void(int)>& f) {
+    for (const auto& [id, rbr] : redoviOdTekuceg(r)) {
+        const int odgovor = modOpsti::PrikaziPoruku(5, 3, naslov, pitanje + rbr);
+        if (odgovor == modOpsti::IzlazOdustajem) break;
+        if (odgovor == modOpsti::IzlazDa) f(id);
+    }
+}
+}  // namespace
+
 void RegistarDokumenta::KnjizenjeSvihURobno() {
+    using S = Dokument::SviURobno;
+    if (dok_.sviURobno != S::JednoPitanje) {
+        // A refusal does not stop the walk; each posting reports its own.
+        if (dok_.sviURobno == S::PitanjePoDokumentu)
+            odTekuceg(*this, dok_.poruke.proknjizitiBr, dok_.poruke.naslovKnjizenja,
+                      [this](int id) { ProknjiziURobno(id); });
+        else
+            for (const auto& r : redoviOdTekuceg(*this)) ProknjiziURobno(r.first);
+        const int red = tekuciRed();
+        Ucitaj();
+        if (dok_.posleSvihPrvi)
+            Prvi();
+        else if (red >= 0)
+            PostaviRed(red);
+        return ucitajStavke();
+    }
     // Only "Ne" stops it; the close box posts too.
     if (modOpsti::PrikaziPoruku(3, 3, dok_.naslov, dok_.poruke.sve) == modOpsti::IzlazNe) return;
     const RecordSet rs = modRs::PrikazaniRedovi(grid());
@@ -224,15 +273,23 @@ void RegistarDokumenta::RasknjizavanjeIzRobnog() {
     grid()->setFocus();
 }
 
+namespace {
+// The forced commands run in service mode (or, where the document says so, while the user is
+// not present), checked when they run.
+bool nasilnoDozvoljeno(const RegistarDokumenta::Dokument& d) {
+    return sesija().blnServisniRezim || (d.nasilnoBezPrisutnog && !sesija().blnPrisutan);
+}
+}  // namespace
+
 void RegistarDokumenta::NasilnoKnjizenje() {
-    if (!sesija().blnServisniRezim || tekuciId() <= 0) return;
+    if (!nasilnoDozvoljeno(dok_) || tekuciId() <= 0) return;
     modLager::NasilnoProknjizi(dok_.naslov, dok_.tabela, dok_.proknjizenoRob, dok_.kljuc,
                                tekuciId());
     OsveziZaglavlje();
 }
 
 void RegistarDokumenta::NasilnoRasknjizavanje() {
-    if (!sesija().blnServisniRezim || tekuciId() <= 0) return;
+    if (!nasilnoDozvoljeno(dok_) || tekuciId() <= 0) return;
     modLager::NasilnoRasknjizi(dok_.naslov, dok_.tabela, dok_.proknjizenoRob, dok_.kljuc,
                                tekuciId());
     OsveziZaglavlje();
@@ -251,7 +308,7 @@ void RegistarDokumenta::proknjiziFin(int id, bool pitati) {
     clsDokument d;
     const int zkn = d.Proknjizi_U_Finansijsko(
         dok_.kod, id, DajTekstPolja(red.value(dok_.brDok)), dok_.kljuc, dok_.proknjizenoFin,
-        DajDatumPolja(red.value(dok_.datum)), 0, false, QString(), QDateTime(), QString());
+        DajDatumPolja(red.value(dok_.datum)), 0, false, SufiksKonta(id), QDateTime(), QString());
     if (zkn <= 0 || !pitati || sesija().strKonekcija != sesija().strKonekcijaPocetna) return;
     FinansijskoKnjizenje::Odluka o;
     o.naslov = dok_.kod;
@@ -268,44 +325,25 @@ void RegistarDokumenta::rasknjiziFin(int id) {
                                             dok_.kljuc, dok_.proknjizenoFin);
 }
 
+QString RegistarDokumenta::SufiksKonta(int) { return QString(); }
+
 void RegistarDokumenta::ProknjiziUFinansijsko() {
     const int id = tekuciId();
-    if (id <= 0) return;
+    if (id <= 0 || !dok_.finansijsko) return;
     proknjiziFin(id, true);
     OsveziZaglavlje();
 }
 
 void RegistarDokumenta::RasknjiziIzFinansijskog() {
-    if (sesija().blnJednosmernoKnjizenje) return;
+    if (sesija().blnJednosmernoKnjizenje || !dok_.finansijsko) return;
     const int id = tekuciId();
     if (id <= 0) return;
     rasknjiziFin(id);
     OsveziZaglavlje();
 }
 
-namespace {
-// From the current row to the end of the shown list: three-way question per row; "Da" runs,
-// "Odustajem" stops, any other answer skips.
-void odTekuceg(RegistarDokumenta& r, const QString& pitanje, const QString& naslov,
-               const std::function<void(int)>& f) {
-    const RecordSet rs = modRs::PrikazaniRedovi(r.grid());
-    const int od = r.tekuciRed();
-    if (od < 0 || !rs.IsOpen()) return;
-    std::vector<std::pair<int, QString>> redovi;
-    int i = 0;
-    for (RecordSet z = rs.Clone(); !z.Eof(); z.MoveNext(), ++i)
-        if (i >= od)
-            redovi.emplace_back(z.value(r.dokument().kljuc).toInt(),
-                                DajTekstPolja(z.value(r.dokument().redBr)));
-    for (const auto& [id, rbr] : redovi) {
-        const int odgovor = modOpsti::PrikaziPoruku(5, 3, naslov, pitanje + rbr);
-        if (odgovor == modOpsti::IzlazOdustajem) break;
-        if (odgovor == modOpsti::IzlazDa) f(id);
-    }
-}
-}  // namespace
-
 void RegistarDokumenta::ProknjiziSveUFinansijsko() {
+    if (!dok_.finansijsko) return;
     odTekuceg(*this, dok_.poruke.proknjizitiBr, dok_.poruke.naslovKnjizenja,
               [this](int id) { proknjiziFin(id, false); });
     Ucitaj();
@@ -313,7 +351,7 @@ void RegistarDokumenta::ProknjiziSveUFinansijsko() {
 }
 
 void RegistarDokumenta::RasknjiziSveIzFinansijskog() {
-    if (sesija().blnJednosmernoKnjizenje) return;
+    if (sesija().blnJednosmernoKnjizenje || !dok_.finansijsko) return;
     odTekuceg(*this, dok_.poruke.rasknjizitiBr, dok_.poruke.naslovKnjizenja,
               [this](int id) { rasknjiziFin(id); });
     Ucitaj();
@@ -335,7 +373,8 @@ int RegistarDokumenta::kopiraj(bool storno) {
                              .proknjizeno = dok_.proknjizenoRob,
                              .negiranaStavka = storno ? dok_.kolicina : QString()};
     k.ocisti = dok_.kopijaCisti;
-    if (!storno && !dok_.storno.isEmpty()) k.ocisti.emplace_back(dok_.storno, 0);
+    if (!storno && !dok_.storno.isEmpty() && dok_.kopijaCistiStorno)
+        k.ocisti.emplace_back(dok_.storno, 0);
     try {
         return modRs::KopirajDokument(k, tekuciId());
     } catch (const std::exception& e) {
@@ -351,6 +390,7 @@ void RegistarDokumenta::Kopiraj() {
 }
 
 void RegistarDokumenta::Storniraj() {
+    if (dok_.storniranjeKnjiziSve) return KnjizenjeSvihURobno();
     const int id = tekuciId();
     if (id <= 0 || !zastavica(id, dok_.proknjizenoRob) || zastavica(id, dok_.storno)) return;
     // A copy would join the retail invoice and its summary.

@@ -56,11 +56,22 @@ class RegistarDokumenta : public Registar {
         QString vezaMlp;
         // A column naming the summary that is posted to the ledger for it (poruke.deoZbirne).
         QString zbirna;
-        QString naslov;         // caption and title of the messages: "Prenosnica"
-        QString naslovListe;    // "Lista prenosnica"
-        QByteArray meniSvih;    // the entry posting every listed document
-        QString sumeListe;      // totals of the list print
-        QString izostaviListe;  // columns the list print leaves out
+        // How "post every listed document" walks: one question, then every unposted listed
+        // document; from the current row on with a question per document (poruke.proknjizitiBr,
+        // Da / Ne / Odustajem); from the current row on without questions (then the first row
+        // with posleSvihPrvi).
+        enum class SviURobno { JednoPitanje, PitanjePoDokumentu, BezPitanja };
+        SviURobno sviURobno = SviURobno::JednoPitanje;
+        bool posleSvihPrvi = false;
+        bool storniranjeKnjiziSve = false;  // "Storniranje" posts every document, copies none
+        bool finansijsko = true;            // false: the ledger entries do nothing
+        bool kopijaCistiStorno = true;      // false: a copy of a reversal stays one
+        bool nasilnoBezPrisutnog = false;   // the forced commands also while blnPrisutan is false
+        QString naslov;                     // caption and title of the messages: "Prenosnica"
+        QString naslovListe;                // "Lista prenosnica"
+        QByteArray meniSvih;                // the entry posting every listed document
+        QString sumeListe;                  // totals of the list print
+        QString izostaviListe;              // columns the list print leaves out
         struct Poruke {
             QString vecProknjizen;  // "Prenosnica je ve} proknji`ena"
             QString nijeProknjizen;
@@ -95,6 +106,8 @@ class RegistarDokumenta : public Registar {
 
     Q_INVOKABLE void KnjizenjeURobno();
     Q_INVOKABLE void KnjizenjeSvihURobno();
+    // Posts the document to stock, or says it is posted already; true when it was posted.
+    bool ProknjiziURobno(int id);
     Q_INVOKABLE void RasknjizavanjeIzRobnog();
     Q_INVOKABLE void ProknjiziUFinansijsko();
     Q_INVOKABLE void ProknjiziSveUFinansijsko();
@@ -131,6 +144,8 @@ class RegistarDokumenta : public Registar {
     virtual void Izmeni() override = 0;
     // The article of the current item and the location its card shows.
     virtual int LagerKartice() const;
+    // The account suffix of the document's ledger posting (none by default).
+    virtual QString SufiksKonta(int id);
 
     RecordSet Lista() override;
     // Closed: the next opening lists the selection again.

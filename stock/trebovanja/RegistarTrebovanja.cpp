@@ -53,7 +53,6 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .meniKolona = "mnuPostavka",
      .natpisKolona = "Postavka",
      .nasilne = true,
-     .nasilneBezPrisutnog = false,
      .stavkeUvekOtvorene = false,
      .udeo = 2,
      .izbor = IS::SaLagera,
@@ -71,7 +70,10 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .nijeProknjizen = "Trebovanje nije proknji`eno",
      .proknjizenFin = "Trebovanje je proknji`eno u finansijsko",
      .naslovListe = "Lista Trebovanja",
-     .brisanjeBezStavki = true},
+     .brisanjeBezStavki = true,
+     .natpisKopije = "Kopiranje trebovanja",
+     .proknjizitiBr = "@elite li proknji`iti trebovanje br. ",
+     .naslovKnjizenja = "Knji`enje trebovanja"},
     {.kod = KT::PRED,
      .ime = "F_Predajnica_Lista",
      .naslov = "Predajnica",
@@ -86,7 +88,6 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .meniKolona = "mnuPostavka",
      .natpisKolona = "Postavka",
      .nasilne = true,
-     .nasilneBezPrisutnog = false,
      .stavkeUvekOtvorene = false,
      .udeo = 2,
      .izbor = IS::Roba,
@@ -104,7 +105,10 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .nijeProknjizen = "Predajnica nije proknji`ena",
      .proknjizenFin = "Predajnica je proknji`ena u finansijsko",
      .naslovListe = "Lista predajnica",
-     .brisanjeBezStavki = true},
+     .brisanjeBezStavki = true,
+     .natpisKopije = "Kopiranje predajnice",
+     .proknjizitiBr = "@elite li proknji`iti predajnica br. ",
+     .naslovKnjizenja = "Knji`enje predajnice"},
     {.kod = KT::INTR,
      .ime = "F_Interno_Trebovanje_Lista",
      .naslov = "Interno trebovanje",
@@ -119,7 +123,6 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .meniKolona = "mnuKolone",
      .natpisKolona = "Kolone",
      .nasilne = true,
-     .nasilneBezPrisutnog = false,
      .stavkeUvekOtvorene = false,
      .udeo = 1.9,
      .izbor = IS::SaLagera,
@@ -137,7 +140,10 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .nijeProknjizen = "Trebovanje nije proknji`eno",
      .proknjizenFin = nullptr,
      .naslovListe = "Lista internih trebovanja",
-     .brisanjeBezStavki = false},
+     .brisanjeBezStavki = false,
+     .natpisKopije = "Kopiranje trebovanja",
+     .proknjizitiBr = nullptr,
+     .naslovKnjizenja = nullptr},
     {.kod = KT::REV,
      .ime = "F_Revers_Lista",
      .naslov = "Revers",
@@ -152,7 +158,6 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .meniKolona = nullptr,
      .natpisKolona = nullptr,
      .nasilne = true,
-     .nasilneBezPrisutnog = true,
      .stavkeUvekOtvorene = true,
      .udeo = 2.2,
      .izbor = IS::LagerIliRoba,
@@ -170,7 +175,10 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .nijeProknjizen = "Revers nije proknji`en",
      .proknjizenFin = "Revers je proknji`en u finansijsko",
      .naslovListe = "Lista reversa",
-     .brisanjeBezStavki = false},
+     .brisanjeBezStavki = false,
+     .natpisKopije = "Kopiranje ",
+     .proknjizitiBr = nullptr,
+     .naslovKnjizenja = nullptr},
     {.kod = KT::RAZD,
      .ime = "F_Razduzenje_Lista",
      .naslov = "Razduzenje",
@@ -185,7 +193,6 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .meniKolona = nullptr,
      .natpisKolona = nullptr,
      .nasilne = false,
-     .nasilneBezPrisutnog = false,
      .stavkeUvekOtvorene = false,
      .udeo = 1.6,
      .izbor = IS::Revers,
@@ -203,7 +210,10 @@ const std::array<RegistarVrste, 5> kRegistriVrsta{{
      .nijeProknjizen = "Razduzenje nije proknji`eno",
      .proknjizenFin = nullptr,
      .naslovListe = "Lista razdu`enja",
-     .brisanjeBezStavki = false},
+     .brisanjeBezStavki = false,
+     .natpisKopije = "Kopiranje razduzenja",
+     .proknjizitiBr = nullptr,
+     .naslovKnjizenja = nullptr},
 }};
 
 // A grid column of a kind: {Z} and {S} stand for the header's and the lines' prefix.
@@ -395,6 +405,19 @@ RegistarDokumenta::Dokument opisDokumentaTrebovanja(const RegistarVrste& r) {
     d.poruke.vecProknjizen = QLatin1String(r.vecProknjizen);
     d.poruke.nijeProknjizen = QLatin1String(r.nijeProknjizen);
     if (r.proknjizenFin) d.poruke.proknjizenFin = QLatin1String(r.proknjizenFin);
+    using S = RegistarDokumenta::Dokument::SviURobno;
+    if (r.proknjizitiBr) {
+        d.sviURobno = S::PitanjePoDokumentu;
+        d.poruke.proknjizitiBr = QLatin1String(r.proknjizitiBr);
+        d.poruke.naslovKnjizenja = QLatin1String(r.naslovKnjizenja);
+    } else {
+        d.sviURobno = S::BezPitanja;
+    }
+    d.posleSvihPrvi = r.kod == KT::REV;
+    d.storniranjeKnjiziSve = r.kod == KT::RAZD;
+    d.finansijsko = r.kod != KT::RAZD;
+    d.kopijaCistiStorno = r.kod == KT::TREB;
+    d.nasilnoBezPrisutnog = r.kod == KT::REV;
     return d;
 }
 
@@ -551,6 +574,8 @@ void RegistarTrebovanja::napraviMenije() {
 
     QMenu* m = meniDokumenta({v_.meni, v_.natpisMenija, v_.natpisNovog, [this] { DodajStavku(); },
                               [this] { BrisiStavku(); }, [this] { Kopiraj(); }});
+    if (QAction* a = findChild<QAction*>(s("mnuKopiranje")))
+        a->setText(QLatin1String(v_.natpisKopije));
     krajMenijaDokumenta(m, {.excelLista = "mnuExcelLista",
                             .natpisExcelListe = "Lista",
                             .excelJedan = "mnuExcelJedno",
@@ -585,13 +610,15 @@ void RegistarTrebovanja::napraviMenije() {
 
 void RegistarTrebovanja::Show() {
     primeniRezim();
-    for (const char* ime : {"mnuNasilnaCrta", "mnuNasilnoKnjizenje", "mnuNasilnoRasknjizavanje"})
-        if (QAction* a = findChild<QAction*>(QLatin1String(ime))) {
-            if (!v_.nasilne) a->setVisible(false);
-            if (v_.nasilneBezPrisutnog && !sesija().blnPrisutan) a->setVisible(true);
-        }
-    if (QAction* a = findChild<QAction*>(s("mnuProknjiziSveURobno")))
-        a->setVisible(v_.kod != KT::INTR && v_.kod != KT::RAZD);
+    // Entries the kind has not: the discharge's forced ones, the bulk ones of some kinds.
+    const bool sviFin = v_.proknjizitiBr != nullptr;
+    for (const auto& [ime, vidljiva] :
+         {std::pair{"mnuNasilnaCrta", v_.nasilne}, std::pair{"mnuNasilnoKnjizenje", v_.nasilne},
+          std::pair{"mnuNasilnoRasknjizavanje", v_.nasilne},
+          std::pair{"mnuProknjiziSveURobno", v_.kod != KT::INTR && v_.kod != KT::RAZD},
+          std::pair{"mnuProknjiziSveUFin", sviFin}, std::pair{"mnuRasknjiziSveIzFin", false}})
+        if (QAction* a = findChild<QAction*>(QLatin1String(ime)); a && !vidljiva)
+            a->setVisible(false);
     if (!otvoren_) {
         otvoren_ = true;
         // A cancelled opening selection closes the window unshown.
@@ -787,6 +814,14 @@ RecordSet RegistarTrebovanja::ProcitajJedan(int id) {
 bool RegistarTrebovanja::Proknjizi(int id) { return cls_->Proknjizi(id); }
 bool RegistarTrebovanja::Rasknjizi(int id) { return cls_->Rasknjizi(id); }
 int RegistarTrebovanja::LagerKartice() const { return vrednost(s("Zlg_ID")).toInt(); }
+
+QString RegistarTrebovanja::SufiksKonta(int id) {
+    if (v_.kod != KT::TREB || sesija().strTipIR != QLatin1String("KAMBOR")) return QString();
+    const int znl = brojKolone(id, s("Znl_Id"));
+    if (znl <= 0) return QString();
+    if (!nalozi_.contains(znl)) ucitajNaloge(znl);
+    return nalozi_.value(znl).broj;
+}
 
 RecordSet& RegistarTrebovanja::rsStavke() { return modRs::ModelGrida(gridStavki())->recordSet(); }
 

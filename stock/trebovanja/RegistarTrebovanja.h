@@ -48,10 +48,9 @@ struct RegistarVrste {
     bool sume;               // "Sum"
     const char* meniKolona;  // the column choice's menu ("mnuPostavka", "mnuKolone"); none
     const char* natpisKolona;
-    bool nasilne;              // the forced posting entries
-    bool nasilneBezPrisutnog;  // also shown while blnPrisutan is false
-    bool stavkeUvekOtvorene;   // the item grid accepts typing even when posted
-    double udeo;               // the header grid's share of the height with items
+    bool nasilne;             // the forced posting entries
+    bool stavkeUvekOtvorene;  // the item grid accepts typing even when posted
+    double udeo;              // the header grid's share of the height with items
     IzborStavke izbor;
     ProveraStanja stanje;
     const char* proknjizenPreIzmene;    // a posted document refuses the typed change first
@@ -72,6 +71,9 @@ struct RegistarVrste {
     // Deleting a document that still has items waits for them to go where serial numbers are
     // kept.
     bool brisanjeBezStavki;
+    const char* natpisKopije;     // "Kopiranje trebovanja"
+    const char* proknjizitiBr;    // the question of the walks, before the row's ordinal
+    const char* naslovKnjizenja;  // its title
 };
 
 const RegistarVrste& registarVrste(KodTrebovanja k);
@@ -143,6 +145,8 @@ class RegistarTrebovanja : public RegistarDokumenta {
     bool Proknjizi(int id) override;
     bool Rasknjizi(int id) override;
     int LagerKartice() const override;
+    // "KAMBOR": a requisition is posted to the ledger under its work order's number.
+    QString SufiksKonta(int id) override;
     RecordSet Stavke() override;
     void Dodaj() override;
     void Izmeni() override;

@@ -545,4 +545,136 @@ TEST_F(TrebovanjaRegistarDb, BrisanjeIRasknjizavanje) {
     }
 }
 
+// "Proknjizi SVE u robno" from the third of five documents: requisitions ask per document
+// ("Da" posts, "Ne" skips, "Odustajem" ends), the loan posts the rest without questions and
+// goes to the first row, the discharge's "Storniranje" posts the rest; documents above the
+// current row are not visited.
+TEST_F(TrebovanjaRegistarDb, KnjizenjeSvih) {
+    const int rob = roba(s("A1"));
+    pozicija(rob, 1000, 99.99, 0);
+    struct Slucaj {
+        KT kod;
+        const char* meni;
+        std::deque<int> odgovori;
+        std::vector<int> proknjizeni;  // rows, from 1
+        int tekuci;                    // the current row after, from 1
+    } const slucajevi[] = {
+        {KT::TREB,
+         "mnuProknjiziSveURobno",
+         {modOpsti::IzlazDa, modOpsti::IzlazDa, modOpsti::IzlazDa},
+         {3, 4, 5},
+         3},
+        {KT::TREB,
+         "mnuProknjiziSveURobno",
+         {modOpsti::IzlazDa, modOpsti::IzlazNe, modOpsti::IzlazOdustajem},
+         {3},
+         3},
+        {KT::PRED, "mnuProknjiziSveURobno", {modOpsti::IzlazNe, modOpsti::IzlazDa}, {4}, 3},
+        {KT::REV, "mnuProknjiziSveURobno", {}, {3, 4, 5}, 1},
+        {KT::RAZD, "mnuStorniranje", {}, {3, 4, 5}, 3},
+    };
+    for (const Slucaj& c : slucajevi) {
+        const VrstaTrebovanja& v = vrstaTrebovanja(c.kod);
+        SCOPED_TRACE(v.kod);
+        Sql::izvrsi(db(), s("DELETE FROM ") + QLatin1String(v.stavke));
+        Sql::izvrsi(db(), s("DELETE FROM Dnevnik"));
+        Sql::izvrsi(db(), s("DELETE FROM ") + QLatin1String(v.zaglavlje));
+        std::vector<int> ids;
+        for (int i = 1; i <= 5; ++i) {
+            ids.push_back(zaglavlje(c.kod, i));
+            stavka(c.kod, ids.back(), rob, 1, c.kod == KT::RAZD ? 0 : 1.5, 99.99);
+        }
+        RegistarTrebovanja f(c.kod);
+        f.Show();
+        ASSERT_EQ(f.brojRedova(), 5);
+        f.PostaviRed(2);
+        poruke.poruke.clear();
+        poruke.odgovori = c.odgovori;
+        f.findChild<QAction*>(QLatin1String(c.meni))->trigger();
+        std::vector<int> proknjizeni;
+        for (int i = 0; i < 5; ++i)
+            if (id(s("SELECT ") + kolonaZaglavlja(v, "_Proknjizeno_Rob FROM ") +
+                       QLatin1String(v.zaglavlje) + s(" WHERE ") + kolonaZaglavlja(v, "_Id = :z"),
+                   {{s("z"), ids[size_t(i)]}}) != 0)
+                proknjizeni.push_back(i + 1);
+        EXPECT_EQ(proknjizeni, c.proknjizeni);
+        EXPECT_EQ(f.tekuciRed() + 1, c.tekuci);
+        if (!c.odgovori.empty()) {
+            EXPECT_EQ(poruke.poruke.front().tekst,
+                      QLatin1String(registarVrste(c.kod).proknjizitiBr) + s("3"));
+            EXPECT_EQ(poruke.poruke.front().tip, 5);
+        }
+    }
+}
+
+// A copy: the requisition's clears its reversal mark, the handover's keeps it; unposted, the
+// next ordinal, the source's number; the change dialog opens on it.
+TEST_F(TrebovanjaRegistarDb, Kopiranje) {
+    const int rob = roba(s("A1"));
+    for (KT k : {KT::TREB, KT::PRED}) {
+        const VrstaTrebovanja& v = vrstaTrebovanja(k);
+        SCOPED_TRACE(v.kod);
+        const int z = zaglavlje(k, 1);
+        stavka(k, z, rob, 1, 3.333, 99.99);
+        Sql::izvrsi(db(),
+                    s("UPDATE ") + QLatin1String(v.zaglavlje) + s(" SET ") +
+                        kolonaZaglavlja(v, "_Storno = -1, ") +
+                        kolonaZaglavlja(v, "_Proknjizeno_Rob = -1 WHERE ") +
+                        kolonaZaglavlja(v, "_Id = :z"),
+                    {{s("z"), z}});
+        RegistarTrebovanja f(k);
+        f.postaviJedan(z);
+        f.Show();
+        EXPECT_EQ(f.findChild<QAction*>(s("mnuKopiranje"))->text(),
+                  QLatin1String(registarVrste(k).natpisKopije));
+        f.Kopiraj();
+        const RecordSet kopija = Sql::upit(db(),
+                                           s("SELECT * FROM ") + QLatin1String(v.zaglavlje) +
+                                               s(" WHERE ") + kolonaZaglavlja(v, "_Id <> :z"),
+                                           {{s("z"), z}});
+        ASSERT_FALSE(kopija.Eof());
+        EXPECT_EQ(
+            modStandardneFunkcije::DajLogickoPolja(kopija.value(kolonaZaglavlja(v, "_Storno"))),
+            k != KT::TREB);
+        EXPECT_FALSE(modStandardneFunkcije::DajLogickoPolja(
+            kopija.value(kolonaZaglavlja(v, "_Proknjizeno_Rob"))));
+        EXPECT_EQ(kopija.value(kolonaZaglavlja(v, "_Br_Dok")).toString(), s("1/26"));
+        EXPECT_EQ(f.tekuciId(), kopija.value(kolonaZaglavlja(v, "_Id")).toInt());
+        EXPECT_DOUBLE_EQ(
+            broj(s("SELECT SUM(") + kolonaStavke(v, "_Kolicina) FROM ") + QLatin1String(v.stavke)),
+            2 * 3.333);
+    }
+}
+
+// The account suffix of the ledger posting: the work order's number of a requisition under
+// "KAMBOR", else none.
+struct RegistarSaSufiksom : RegistarTrebovanja {
+    using RegistarTrebovanja::RegistarTrebovanja;
+    using RegistarTrebovanja::SufiksKonta;
+};
+
+TEST_F(TrebovanjaRegistarDb, SufiksKonta) {
+    const int nalog =
+        id("INSERT INTO Zag_Nal (Kom_Id, Znl_Br_Dok) VALUES (1, 'RN-5') RETURNING Znl_Id");
+    const int sa = zaglavlje(KT::TREB, 1), bez = zaglavlje(KT::TREB, 2);
+    Sql::izvrsi(db(), s("UPDATE Zag_Treb SET Znl_Id = :n WHERE Ztr_Id = :z"),
+                {{s("n"), nalog}, {s("z"), sa}});
+    struct Slucaj {
+        const char* tip;
+        int id;
+        const char* sufiks;
+    } const slucajevi[] = {{"KAMBOR", sa, "RN-5"}, {"KAMBOR", bez, ""}, {"", sa, ""}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.tip);
+        sesija().strTipIR = QLatin1String(c.tip);
+        RegistarSaSufiksom f(KT::TREB);
+        EXPECT_EQ(f.SufiksKonta(c.id), QLatin1String(c.sufiks));
+    }
+    sesija().strTipIR.clear();
+    // A handover has none.
+    sesija().strTipIR = s("KAMBOR");
+    EXPECT_EQ(RegistarSaSufiksom(KT::PRED).SufiksKonta(sa), QString());
+    sesija().strTipIR.clear();
+}
+
 }  // namespace
