@@ -373,6 +373,7 @@ int RegistarDokumenta::kopiraj(bool storno) {
                              .proknjizeno = dok_.proknjizenoRob,
                              .negiranaStavka = storno ? dok_.kolicina : QString()};
     k.ocisti = dok_.kopijaCisti;
+    if (storno) k.negiraneStavke = dok_.negiranoUStornu;
     if (!storno && !dok_.storno.isEmpty() && dok_.kopijaCistiStorno)
         k.ocisti.emplace_back(dok_.storno, 0);
     try {

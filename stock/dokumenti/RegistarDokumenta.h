@@ -47,6 +47,7 @@ class RegistarDokumenta : public Registar {
         QString brDok, datum;               // number and date columns of the header row
         QString proknjizenoRob, proknjizenoFin, storno;  // flag columns
         QString kolicina;                                // the item quantity a storno negates
+        QStringList negiranoUStornu;                     // further item columns it negates
         // Location and warehouse columns of the row for the selection test (empty: not tested).
         QString zlgIzvor, magIzvor, zlgPonor, magPonor;
         // Header columns a copy (and a storno) gives a value of its own.

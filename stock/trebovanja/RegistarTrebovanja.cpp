@@ -398,6 +398,8 @@ RegistarDokumenta::Dokument opisDokumentaTrebovanja(const RegistarVrste& r) {
     d.proknjizenoFin = z("_Proknjizeno_Fin");
     d.storno = z("_Storno");
     d.kolicina = kolonaStavke(v, "_Kolicina");
+    // A requisition's reversal negates its scrap too; a handover's keeps it.
+    if (r.kod == KT::TREB) d.negiranoUStornu = {kolonaStavke(v, "_Skart")};
     d.naslov = QLatin1String(r.naslov);
     d.naslovListe = QLatin1String(r.naslovListe);
     d.sumeListe = z("_Vrednost");

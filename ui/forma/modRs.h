@@ -227,6 +227,8 @@ struct KopijaDokumenta {
     // Header columns the copy gives a value of its own (a link to another document cleared to
     // Null, a number to 0), after the flags above.
     std::vector<std::pair<QString, QVariant>> ocisti;
+    // Further item columns copied with their sign changed.
+    QStringList negiraneStavke;
 };
 // Copies the document `id` with its items and returns the new header's key. The header gets
 // the next ordinal of the active firm in the current year, the items 1..n in their key order,

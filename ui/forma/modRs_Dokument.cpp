@@ -61,7 +61,9 @@ int KopirajDokument(const KopijaDokumenta& d, int id) {
     const QString rbrS = kolona(db, ts, d.rbrStavke);
     const QString oznaka = kolona(db, tz, d.oznaka);
     const QString proknjizeno = kolona(db, tz, d.proknjizeno);
-    const QString negirana = kolona(db, ts, d.negiranaStavka);
+    QStringList negirane;
+    for (const QString& k : QStringList{d.negiranaStavka} + d.negiraneStavke)
+        if (!k.isEmpty()) negirane << kolona(db, ts, k);
     const QString veza = kolona(db, ts, d.vezaStavke);
     std::vector<std::pair<QString, QVariant>> ocisti;
     for (const auto& [ime, v] : d.ocisti) ocisti.emplace_back(kolona(db, tz, ime), v);
@@ -121,7 +123,7 @@ int KopirajDokument(const KopijaDokumenta& d, int id) {
                 s.setValue(i, novi);
             else if (isto(ime, rbrS))
                 s.setValue(i, rbr++);
-            else if (isto(ime, negirana))
+            else if (negirane.contains(ime, Qt::CaseInsensitive))
                 s.setValue(i, negirano(st[i]));
             else
                 s.setValue(i, st[i]);

@@ -677,4 +677,68 @@ TEST_F(TrebovanjaRegistarDb, SufiksKonta) {
     sesija().strTipIR.clear();
 }
 
+// A reversal of a posted document: an unposted copy marked as a reversal with its quantities
+// negated (a requisition's scrap too, a handover's kept), made current; a document not posted
+// or itself a reversal is not reversed, and nothing is asked.
+TEST_F(TrebovanjaRegistarDb, Storniranje) {
+    const int rob = roba(s("A1"));
+    struct Slucaj {
+        const char* opis;
+        KT kod;
+        bool proknjizen, storno;
+        double kolicina, skart;  // of the reversal; 0 0: none made
+    } const slucajevi[] = {
+        {"trebovanje", KT::TREB, true, false, -5, -1},
+        {"predajnica", KT::PRED, true, false, -5, 1},
+        {"interno", KT::INTR, true, false, -5, 0},
+        {"nije proknjizeno", KT::TREB, false, false, 0, 0},
+        {"storno", KT::PRED, true, true, 0, 0},
+    };
+    int rbr = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const VrstaTrebovanja& v = vrstaTrebovanja(c.kod);
+        Sql::izvrsi(db(), s("DELETE FROM ") + QLatin1String(v.stavke));
+        Sql::izvrsi(db(), s("DELETE FROM ") + QLatin1String(v.zaglavlje));
+        const int z = zaglavlje(c.kod, ++rbr);
+        const int st = stavka(c.kod, z, rob, 1, 5, 99.99);
+        if (v.skart)
+            Sql::izvrsi(db(),
+                        s("UPDATE ") + QLatin1String(v.stavke) + s(" SET ") +
+                            kolonaStavke(v, "_Skart = 1 WHERE ") + kolonaStavke(v, "_Id = :s"),
+                        {{s("s"), st}});
+        Sql::izvrsi(db(),
+                    s("UPDATE ") + QLatin1String(v.zaglavlje) + s(" SET ") +
+                        kolonaZaglavlja(v, "_Proknjizeno_Rob = :p, ") +
+                        kolonaZaglavlja(v, "_Storno = :s WHERE ") + kolonaZaglavlja(v, "_Id = :z"),
+                    {{s("p"), c.proknjizen ? -1 : 0}, {s("s"), c.storno ? -1 : 0}, {s("z"), z}});
+        RegistarTrebovanja f(c.kod);
+        f.Show();
+        poruke.poruke.clear();
+        poruke.odgovori = {modOpsti::IzlazDa};
+        f.findChild<QAction*>(s("mnuStorniranje"))->trigger();
+        const RecordSet n =
+            Sql::upit(db(),
+                      s("SELECT z.*, s.* FROM ") + QLatin1String(v.zaglavlje) + s(" z JOIN ") +
+                          QLatin1String(v.stavke) + s(" s ON s.") + kolonaZaglavlja(v, "_Id = z.") +
+                          kolonaZaglavlja(v, "_Id WHERE z.") + kolonaZaglavlja(v, "_Id <> :z"),
+                      {{s("z"), z}});
+        if (c.kolicina == 0) {
+            EXPECT_TRUE(n.Eof());
+            EXPECT_TRUE(poruke.poruke.empty());
+            continue;
+        }
+        ASSERT_FALSE(n.Eof());
+        EXPECT_EQ(poslednja(), s("Jeste li sigurni da `elite stornirati dokument?"));
+        EXPECT_DOUBLE_EQ(n.value(kolonaStavke(v, "_Kolicina")).toDouble(), c.kolicina);
+        if (v.skart) {
+            EXPECT_DOUBLE_EQ(n.value(kolonaStavke(v, "_Skart")).toDouble(), c.skart);
+        }
+        EXPECT_TRUE(modStandardneFunkcije::DajLogickoPolja(n.value(kolonaZaglavlja(v, "_Storno"))));
+        EXPECT_FALSE(modStandardneFunkcije::DajLogickoPolja(
+            n.value(kolonaZaglavlja(v, "_Proknjizeno_Rob"))));
+        EXPECT_EQ(f.tekuciId(), n.value(kolonaZaglavlja(v, "_Id")).toInt());
+    }
+}
+
 }  // namespace
