@@ -129,7 +129,7 @@ class RegistarDokumenta : public Registar {
     static QString NazivLagera(int zlgId);
     static QString NazivMagacina(int magId);
     // The selection lines of prints and exports ("Izlazni lager:", ..., "Za razdoblje:").
-    RecordSet LinijeSelekcije() const;
+    virtual RecordSet LinijeSelekcije() const;
 
   protected:
     // The class's list for the selection (period bounds already cleared for one document).

@@ -23,6 +23,7 @@
 #include "ui/forma/DokumentKolone.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/modStampa.h"
 
 #include <QAction>
 #include <QMenu>
@@ -675,6 +676,44 @@ bool RegistarTrebovanja::Selektuj() {
     Ucitaj();
     posleUcitavanja();
     return true;
+}
+
+// ---- Prints
+
+RecordSet RegistarTrebovanja::LinijeSelekcije() const {
+    RecordSet l = modStampa::NoviRsLabele();
+    int rbr = 0;
+    const auto dodaj = [&](const QString& labela, const QString& tekst) {
+        l.dodajRed({++rbr, labela, tekst});
+    };
+    const QSqlDatabase db = modBaza::cnBaza();
+    const auto tekst = [&](const char* sql, int id) {
+        return DajTekstPolja(Sql::skalar(db, QLatin1String(sql), {{s("Id"), id}}));
+    };
+    if (sel.zlgId > 0) dodaj(s("Lager:"), NazivLagera(sel.zlgId));
+    if (sel.magId > 0) dodaj(s("Magacin:"), NazivMagacina(sel.magId));
+    if (sel.ojId > 0)
+        dodaj(s("Ogranizaciona jedinica:"),
+              tekst("SELECT Oj_Naziv FROM Organizacione_Jedinice WHERE Oj_Id = :Id", sel.ojId));
+    if (sel.flId > 0)
+        dodaj(s("Radnik:"), tekst("SELECT FL_PREZIME || ' ' || FL_IME FROM Fizicka_Lica WHERE "
+                                  "Fl_Id = :Id",
+                                  sel.flId));
+    const auto nalog = [&](const char* labela) {
+        if (vt_.nalog && sel.znlId > 0)
+            dodaj(QLatin1String(labela),
+                  tekst("SELECT Znl_Br_Dok FROM Zag_Nal WHERE Znl_Id = :Id", sel.znlId));
+    };
+    if (v_.kod == KT::PRED) nalog("Radni nalog br:");
+    if (sel.od.isValid() || sel.doDana.isValid()) {
+        QString t;
+        if (sel.od.isValid()) t = s(" Od: ") + sel.od.toString(s("dd.MM.yyyy"));
+        if (sel.doDana.isValid()) t += s("  Do: ") + sel.doDana.toString(s("dd.MM.yyyy"));
+        dodaj(s("Za razdoblje:"), t.trimmed());
+    }
+    if (v_.kod == KT::TREB) nalog("Radni nalog br: ");
+    l.zavrsiUcitavanje();
+    return l;
 }
 
 // ---- Lists

@@ -133,6 +133,11 @@ class RegistarTrebovanja : public RegistarDokumenta {
     // (after the message) when the kind refuses it; a warning still passes.
     bool ProveriStanje(int robId, double kolicina, const QString& jm);
 
+    // The selection lines of the list print and export: "Lager:", "Magacin:", "Ogranizaciona
+    // jedinica:", "Radnik:", "Za razdoblje:" and the work order (requisitions after the period,
+    // handovers before it).
+    RecordSet LinijeSelekcije() const override;
+
     // The current document's items as the grid shows them.
     RecordSet& rsStavke();
 

@@ -741,4 +741,31 @@ TEST_F(TrebovanjaRegistarDb, Storniranje) {
     }
 }
 
+// The selection lines of the list print in their order: the work order after the period in
+// requisitions, before it in handovers; a period with only its end begins with "Do: "; nothing
+// selected, no lines.
+TEST_F(TrebovanjaRegistarDb, LinijeSelekcije) {
+    const int nalog =
+        id("INSERT INTO Zag_Nal (Kom_Id, Znl_Br_Dok) VALUES (1, 'RN-3') RETURNING Znl_Id");
+    const auto linije = [](const RecordSet& rs) {
+        QStringList l;
+        for (RecordSet r = rs.Clone(); !r.Eof(); r.MoveNext())
+            l << r.value(s("labela")).toString() + r.value(s("Tekst")).toString();
+        return l;
+    };
+    RegistarTrebovanja t(KT::TREB);
+    t.sel = {.doDana = QDate(2026, 6, 30), .zlgId = lager, .ojId = oj, .znlId = nalog};
+    EXPECT_EQ(linije(t.LinijeSelekcije()),
+              (QStringList{s("Lager:Prodavnica"), s("Ogranizaciona jedinica:Servis"),
+                           s("Za razdoblje:Do: 30.06.2026"), s("Radni nalog br: RN-3")}));
+    RegistarTrebovanja p(KT::PRED);
+    p.sel = {.od = QDate(2026, 1, 1), .doDana = QDate(2026, 6, 30), .znlId = nalog};
+    EXPECT_EQ(
+        linije(p.LinijeSelekcije()),
+        (QStringList{s("Radni nalog br:RN-3"), s("Za razdoblje:Od: 01.01.2026  Do: 30.06.2026")}));
+    RegistarTrebovanja r(KT::REV);
+    r.sel = {.znlId = nalog};
+    EXPECT_TRUE(linije(r.LinijeSelekcije()).isEmpty());
+}
+
 }  // namespace
