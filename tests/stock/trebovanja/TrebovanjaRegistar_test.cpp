@@ -768,4 +768,41 @@ TEST_F(TrebovanjaRegistarDb, LinijeSelekcije) {
     EXPECT_TRUE(linije(r.LinijeSelekcije()).isEmpty());
 }
 
+// Forced posting sets the flag alone (no journal row), checked when it runs: in service mode,
+// and for a loan also while the user is away.
+TEST_F(TrebovanjaRegistarDb, NasilnoKnjizenje) {
+    struct Slucaj {
+        KT kod;
+        bool servis, prisutan, proknjizen;
+    } const slucajevi[] = {
+        {KT::TREB, true, true, true},
+        {KT::TREB, false, false, false},
+        {KT::REV, false, false, true},
+        {KT::REV, false, true, false},
+    };
+    const bool prisutan = sesija().blnPrisutan;
+    int rbr = 0;
+    for (const Slucaj& c : slucajevi) {
+        const VrstaTrebovanja& v = vrstaTrebovanja(c.kod);
+        SCOPED_TRACE(v.kod);
+        SCOPED_TRACE(c.servis);
+        const int z = zaglavlje(c.kod, ++rbr);
+        sesija().blnServisniRezim = c.servis;
+        sesija().blnPrisutan = c.prisutan;
+        RegistarTrebovanja f(c.kod);
+        f.postaviJedan(z);
+        f.Show();
+        EXPECT_EQ(f.findChild<QAction*>(s("mnuNasilnoKnjizenje"))->isVisible(), c.proknjizen);
+        f.NasilnoKnjizenje();
+        EXPECT_EQ(id(s("SELECT ") + kolonaZaglavlja(v, "_Proknjizeno_Rob FROM ") +
+                         QLatin1String(v.zaglavlje) + s(" WHERE ") + kolonaZaglavlja(v, "_Id = :z"),
+                     {{s("z"), z}}) != 0,
+                  c.proknjizen);
+        EXPECT_EQ(f.vrednost(kolonaZaglavlja(v, "_Proknjizeno_Rob")).toInt() != 0, c.proknjizen);
+    }
+    sesija().blnServisniRezim = false;
+    sesija().blnPrisutan = prisutan;
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Dnevnik"), 0);
+}
+
 }  // namespace
