@@ -2,6 +2,7 @@
 // descriptor per code (stock posting, booking values, stock-card source, lines, output tax).
 #include "stock/korekcije/Registracija.h"
 
+#include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
@@ -9,6 +10,7 @@
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/korekcije/DokumentKorekcije.h"
+#include "stock/korekcije/F_Korekcija_Det.h"
 #include "stock/korekcije/VrednostiKorekcije.h"
 
 #include <optional>
@@ -116,6 +118,8 @@ void Registruj() {
              .kartica = karticaKorekcije(k),
              .stavke = stavkeKorekcije(k),
              .pdv = pdv});
+        modMetod::registruj(QLatin1String(dijalogKorekcije(k).ime),
+                            {[k] { return new DetaljKorekcije(k); }, {s("Show")}});
     }
 }
 

@@ -90,6 +90,16 @@ void F_Zlg_Izbor::Command1_Click() {
     if (F_ZLG_Det::Prikazi(2, 0, this) >= 1) Osvezi();
 }
 
+PoljaLagera NapraviPoljaLagera(QObject* kontekst, std::function<void()> izbor) {
+    auto* lager =
+        new VezaPolje("lblLag", "cmdZlg", {QStringLiteral("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
+    lager->naKlik(kontekst, std::move(izbor));
+    auto* magacin = new VezaPolje("lblMagacin", "cmdMagacin",
+                                  {QStringLiteral("F_Magacin_Izbor"), "Mag_Id", "Mag_NAZIV"});
+    magacin->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
+    return {lager, magacin};
+}
+
 void IzaberiLagerIMagacin(VezaPolje& lager, VezaPolje& magacin,
                           const QVector<UslovZLG::Deo>& uslov) {
     std::unique_ptr<QObject> o(modMetod::NapraviFormu(QStringLiteral("F_Zlg_Izbor")));

@@ -11,6 +11,8 @@
 #include "stock/lokacije/clsZLG.h"
 #include "ui/IzborOkvir.h"
 
+#include <functional>
+
 namespace zorel {
 
 class VezaPolje;
@@ -20,6 +22,13 @@ class VezaPolje;
 // warehouses shows its button.
 void IzaberiLagerIMagacin(VezaPolje& lager, VezaPolje& magacin,
                           const QVector<UslovZLG::Deo>& uslov = {});
+
+// A stock header's lager and warehouse fields ("lblLag"/"cmdZlg", "lblMagacin"/"cmdMagacin"):
+// the lager's button runs `izbor` on `kontekst`, the warehouse's chooses or clears.
+struct PoljaLagera {
+    VezaPolje *lager, *magacin;
+};
+PoljaLagera NapraviPoljaLagera(QObject* kontekst, std::function<void()> izbor);
 
 class F_Zlg_Izbor : public IzborOkvir {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/modFont.h"
