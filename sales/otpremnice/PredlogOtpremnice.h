@@ -1,0 +1,28 @@
+// The ordinal and number a new delivery note is proposed, over the active firm's notes of the
+// current year (the clock's), and the test of a number already used.
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+namespace zorel::sales::otpremnice {
+
+struct PredlogOtpremnice {
+    int redBr = 1;
+    QString brDok;
+};
+
+// An ordinary note: the ordinal over the notes outside the firm's own location ("Nas lager"),
+// the number over the same notes, only those of the location when zlgIdBroja > 0 (numbered per
+// location), zero-padded to 7 with "/" and the year's two digits.
+PredlogOtpremnice PredloziOtpremnicu(int zlgIdBroja = 0);
+// The SELVAR layout: the ordinal over the notes of the location, the number that ordinal with
+// "/" and the year's two digits.
+PredlogOtpremnice PredloziOtpremnicuPoLageru(int zlgId);
+// A consignment note: both over all the notes.
+PredlogOtpremnice PredloziKomisionuOtpremnicu();
+
+// Whether another note of the active firm (zoId left out) has the number in the year of the
+// date; false on an error.
+bool BrojOtpremnicePostoji(const QString& brDok, const QDateTime& datum, int zoId);
+
+}  // namespace zorel::sales::otpremnice
