@@ -52,6 +52,24 @@ PredlogOtpremnice PredloziOtpremnicuPoLageru(int zlgId) {
 
 PredlogOtpremnice PredloziKomisionuOtpremnicu() { return predlog({}, {}); }
 
+QString ProveriZaglavlje(const UnosZaglavlja& u, bool komisiona) {
+    const QString rbr = u.redBr.trimmed();
+    if (rbr.isEmpty()) return QStringLiteral("Redni broj je obavezan za unos!");
+    if (!modStandardneFunkcije::JeCeoBroj(rbr))
+        return QStringLiteral("Redni broj je neispravno une{en!");
+    if (u.brDok.trimmed().isEmpty()) return QStringLiteral("Broj dokumenta je obavezan za unos!");
+    if (u.zlgId <= 0) return QStringLiteral("Lager je obavezan za unos !");
+    if (komisiona && u.zlgIdKomision <= 0)
+        return QStringLiteral("Komisioni lager je obavezan za unos !");
+    if (u.magacinObavezan && u.magId <= 0) return QStringLiteral("Obavezno je uneti magacin!");
+    if (komisiona) {
+        if (u.plId <= 0) return QStringLiteral("Obavezno je uneti pravno lice!");
+    } else if ((u.plId > 0) == (u.flId > 0)) {
+        return QStringLiteral("Obavezno je uneti ili pravno ili fizi~ko lice!");
+    }
+    return QString();
+}
+
 bool BrojOtpremnicePostoji(const QString& brDok, const QDateTime& datum, int zoId) {
     try {
         const int g = datum.date().year();

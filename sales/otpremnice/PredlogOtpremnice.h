@@ -21,6 +21,17 @@ PredlogOtpremnice PredloziOtpremnicuPoLageru(int zlgId);
 // A consignment note: both over all the notes.
 PredlogOtpremnice PredloziKomisionuOtpremnicu();
 
+// What the header dialogs have before saving; ids of 0 mean none.
+struct UnosZaglavlja {
+    QString redBr, brDok;
+    int zlgId = 0, magId = 0, zlgIdKomision = 0, plId = 0, flId = 0;
+    bool magacinObavezan = false;  // the warehouse button shown
+};
+// The first failing check's text, in the dialogs' order; empty when all hold. An ordinary
+// note takes a legal or a natural person, never both; a consignment note a consignment
+// location and a legal person.
+QString ProveriZaglavlje(const UnosZaglavlja& u, bool komisiona);
+
 // Whether another note of the active firm (zoId left out) has the number in the year of the
 // date; false on an error.
 bool BrojOtpremnicePostoji(const QString& brDok, const QDateTime& datum, int zoId);

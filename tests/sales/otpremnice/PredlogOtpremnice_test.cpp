@@ -129,3 +129,78 @@ TEST_F(PredlogOtpremniceDb, BrojPostoji) {
 }
 
 }  // namespace
+
+namespace {
+
+// The checks of both header dialogs in their order: each case fails only the check it names,
+// and every earlier check holds.
+TEST(ProveraZaglavljaOtpremnice, RedProvera) {
+    const UnosZaglavlja dobar{.redBr = s("12"),
+                              .brDok = s("0012/26"),
+                              .zlgId = 1,
+                              .magId = 2,
+                              .zlgIdKomision = 3,
+                              .plId = 4,
+                              .magacinObavezan = true};
+    const auto sa = [&](auto promena) {
+        UnosZaglavlja u = dobar;
+        promena(u);
+        return u;
+    };
+    struct Slucaj {
+        const char* naziv;
+        UnosZaglavlja u;
+        const char* obicna;
+        const char* komisiona;
+    } const slucajevi[] = {
+        {"all hold", dobar, "", ""},
+        {"no ordinal, nor anything else", UnosZaglavlja{.redBr = s("  ")},
+         "Redni broj je obavezan za unos!", "Redni broj je obavezan za unos!"},
+        {"ordinal not whole, no number", sa([](UnosZaglavlja& u) {
+             u.redBr = s("1,5");
+             u.brDok.clear();
+         }),
+         "Redni broj je neispravno une{en!", "Redni broj je neispravno une{en!"},
+        {"no number, no location", sa([](UnosZaglavlja& u) {
+             u.brDok = s(" ");
+             u.zlgId = 0;
+         }),
+         "Broj dokumenta je obavezan za unos!", "Broj dokumenta je obavezan za unos!"},
+        {"no location, no consignment location", sa([](UnosZaglavlja& u) {
+             u.zlgId = 0;
+             u.zlgIdKomision = 0;
+         }),
+         "Lager je obavezan za unos !", "Lager je obavezan za unos !"},
+        {"no consignment location, no warehouse", sa([](UnosZaglavlja& u) {
+             u.zlgIdKomision = 0;
+             u.magId = 0;
+         }),
+         "Obavezno je uneti magacin!", "Komisioni lager je obavezan za unos !"},
+        {"no warehouse, no buyer", sa([](UnosZaglavlja& u) {
+             u.magId = 0;
+             u.plId = 0;
+         }),
+         "Obavezno je uneti magacin!", "Obavezno je uneti magacin!"},
+        {"no warehouse where none is asked", sa([](UnosZaglavlja& u) {
+             u.magId = 0;
+             u.magacinObavezan = false;
+         }),
+         "", ""},
+        {"no buyer", sa([](UnosZaglavlja& u) { u.plId = 0; }),
+         "Obavezno je uneti ili pravno ili fizi~ko lice!", "Obavezno je uneti pravno lice!"},
+        {"both persons", sa([](UnosZaglavlja& u) { u.flId = 5; }),
+         "Obavezno je uneti ili pravno ili fizi~ko lice!", ""},
+        {"natural person alone", sa([](UnosZaglavlja& u) {
+             u.plId = 0;
+             u.flId = 5;
+         }),
+         "", "Obavezno je uneti pravno lice!"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        EXPECT_EQ(ProveriZaglavlje(c.u, false), QString::fromLatin1(c.obicna));
+        EXPECT_EQ(ProveriZaglavlje(c.u, true), QString::fromLatin1(c.komisiona));
+    }
+}
+
+}  // namespace
