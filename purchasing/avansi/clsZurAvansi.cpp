@@ -8,7 +8,10 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "purchasing/avansi/clsAvansniTroskovi.h"
 #include "purchasing/knjiga/UpisReda.h"
+#include "purchasing/ulazne/clsTroskovi.h"
+#include "sales/avansi/ZatvaranjeAvansa.h"
 
 #include <exception>
 #include "data/Tekst.h"
@@ -30,6 +33,10 @@ const char* const kSaDobavljacem =
     "m.Mes_Id = pl.Mes_Id LEFT JOIN Porezi p ON p.Por_Id = z.Por_Id LEFT JOIN "
     "Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = z.Tur_Id LEFT JOIN Ugovori ug ON ug.Ugo_Id = "
     "z.Ugo_Id";
+
+const avansi::TabelaZatvaranja kZurAvansi{"Zur_Avansi", "Zua_Id", "Zur_Id", "Zura_Id",
+                                          "Zura_Iznos"};
+const QString kNaslovZurAvansi = QStringLiteral("Ulazni avansni ra~un");
 
 QVariant idAvansa(int id) { return id > 0 ? QVariant(id) : QVariant(); }
 
@@ -57,7 +64,7 @@ bool clsZurAvansi::odbijen() const {
         tekst = "Datum je obavezan za unos!";
     else if (strBrdok.isEmpty())
         tekst = "Broj ra~una je obavezan za unos!";
-    if (tekst) modOpsti::PrikaziGresku(s("Ulazni avansni ra~un"), QLatin1String(tekst));
+    if (tekst) modOpsti::PrikaziGresku(kNaslovZurAvansi, QLatin1String(tekst));
     return tekst != nullptr;
 }
 
@@ -178,6 +185,75 @@ bool clsZurAvansi::Brisi(int id) {
 bool clsZurAvansi::DaLiRacunImaSlozeneTroskove(int id) {
     clsZurAvansi a;
     return a.PostaviSvojstva(id) && a.lngBrojTroskova > 0;
+}
+
+namespace avansi {
+
+double OtvorenoUlaznog(int zuaId, int zuraId) {
+    const RecordSet rs = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT z.Zua_Vrednost - COALESCE((SELECT SUM(a.Zura_Iznos) FROM Zur_Avansi a WHERE "
+          "a.Zua_Id = z.Zua_Id AND a.Zura_Id <> :Zura), 0) AS Otvoreno FROM Zua_Rac z WHERE "
+          "z.Zua_Id = :Id"),
+        {{s("Id"), zuaId}, {s("Zura"), zuraId}});
+    return rs.Eof() ? 0 : DajBrojPolja(rs.value(s("Otvoreno")));
+}
+
+}  // namespace avansi
+
+namespace {
+
+// The incoming invoice's value; false when it is not there.
+bool vrednostUlaznog(int zurId, std::optional<double>& vrednost) {
+    const RecordSet rs =
+        Sql::upit(modBaza::cnBaza(), s("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :Id"),
+                  {{s("Id"), zurId}});
+    if (rs.Eof()) return false;
+    vrednost = DajBrojPolja(rs.value(s("Zur_Vrednost")));
+    return true;
+}
+
+}  // namespace
+
+bool clsZurAvansi::RazveziSaRedovnimRacunom(int zuraId, int zurId, int zuaId) {
+    return avansi::Razvezi(kZurAvansi, zuraId, zurId, zuaId);
+}
+
+bool clsZurAvansi::PoveziSaRedovnimRacunom(int zuaId, int zurId, double /*dblIznos*/) {
+    try {
+        Transakcija t;
+        std::optional<double> vrednost;
+        if (!vrednostUlaznog(zurId, vrednost) || !PostaviSvojstva(zuaId)) return false;
+        const bool ok = avansi::Povezi(
+            kZurAvansi, zuaId, zurId, [zuaId] { return avansi::OtvorenoUlaznog(zuaId); }, *vrednost,
+            [zurId] {
+                clsTroskovi troskovi;
+                troskovi.IzlistajGrupnoPoPorezima(zurId);
+                return troskovi.rsLista;
+            },
+            [zuaId] {
+                clsAvansniTroskovi troskovi;
+                troskovi.IzlistajGrupnoPoPorezima(zuaId);
+                return troskovi.rsLista;
+            });
+        if (!ok) return false;
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZurAvansi::ZatvoriAvans(int zuraId, double iznos) {
+    try {
+        const avansi::GraniceZatvaranja granice{
+            [](int zuaId, int bez) { return avansi::OtvorenoUlaznog(zuaId, bez); },
+            vrednostUlaznog};
+        return avansi::Zatvori(kZurAvansi, zuraId, iznos, kNaslovZurAvansi, granice) ==
+               avansi::Zatvaranje::Upisano;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace zorel

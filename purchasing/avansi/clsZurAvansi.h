@@ -39,8 +39,25 @@ class clsZurAvansi {
     int Dodaj();
     bool DaLiRacunImaSlozeneTroskove(int lngZuaId);
 
+    // ---- Closing by incoming invoices (Zur_Avansi)
+    // The row lngZuraId (when > 0) and the rows of the pair, in one transaction.
+    bool RazveziSaRedovnimRacunom(int lngZuraId, int lngZurId, int lngZuaId);
+    // One transaction: a pair already linked is left as it is (true); otherwise one row per
+    // rate, of the invoice's cost rows when what the advance leaves open covers what the
+    // invoice leaves open, else of the advance's cost rows scaled to what it leaves open.
+    // dblIznos is the caller's proposal.
+    bool PoveziSaRedovnimRacunom(int lngZuaId, int lngZurId, double dblIznos);
+    // The row's amount; refused (false, the row as it was) when negative or above what the
+    // advance or the invoice leave open without it; false also when no row matched.
+    bool ZatvoriAvans(int lngZuraId, double dblIznos);
+
   private:
     bool odbijen() const;
 };
+
+namespace avansi {
+// Zua_Vrednost of the advance less its closing rows, the row zuraId left out.
+double OtvorenoUlaznog(int zuaId, int zuraId = 0);
+}  // namespace avansi
 
 }  // namespace zorel

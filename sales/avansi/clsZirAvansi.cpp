@@ -11,6 +11,7 @@
 #include "data/Transakcija.h"
 #include "sales/avansi/MaloprodajniRacuni.h"
 #include "sales/avansi/Zajednicko.h"
+#include "sales/avansi/ZatvaranjeAvansa.h"
 #include "sales/avansi/clsAvansniPrihodi.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/knjiga/clsPrihodi.h"
@@ -40,131 +41,16 @@ RecordSet upit(const char* sql, const Sql::Vezivanja& v) {
     return Sql::upit(bazaZirAvansi(), QLatin1String(sql), v);
 }
 
-// The closing rows of one pair are written from the groups of a list (Por_Id, Iznos), their
-// amounts in proportion to the groups and in cents, adding up to `cilj`: the rounding difference
-// goes to the largest row.
-void upisiRedove(const char* tabela, const char* kolonaRacuna, const char* kolonaIznosa, int ziaId,
-                 int racunId, RecordSet grupe, double cilj) {
-    struct Red {
-        QVariant por;
-        double iznos;
-    };
-    std::vector<Red> redovi;
-    double zbir = 0;
-    for (grupe.MoveFirst(); !grupe.Eof(); grupe.MoveNext()) {
-        const QVariant por = grupe.value(s("Por_Id"));
-        const double iznos = DajBrojPolja(grupe.value(s("Iznos")));
-        redovi.push_back({por.isNull() || por.toInt() <= 0 ? QVariant() : por, iznos});
-        zbir += iznos;
-    }
-    cilj = ZaokruziNaParno(cilj, 2);
-    if (redovi.empty() || std::fabs(zbir) < kTolerancija || std::fabs(cilj) < kTolerancija) return;
-    double upisano = 0;
-    size_t najveci = 0;
-    for (size_t i = 0; i < redovi.size(); ++i) {
-        upisano += redovi[i].iznos = ZaokruziNaParno(redovi[i].iznos * cilj / zbir, 2);
-        if (std::fabs(redovi[i].iznos) > std::fabs(redovi[najveci].iznos)) najveci = i;
-    }
-    redovi[najveci].iznos = ZaokruziNaParno(redovi[najveci].iznos + cilj - upisano, 2);
-    const QString sql = s("INSERT INTO ") + QLatin1String(tabela) + s(" (Zia_Id, ") +
-                        QLatin1String(kolonaRacuna) + s(", Por_Id, ") +
-                        QLatin1String(kolonaIznosa) + s(") VALUES (:Zia, :Racun, :Por, :Iznos)");
-    for (const Red& r : redovi)
-        Sql::izvrsi(
-            bazaZirAvansi(), sql,
-            {{s("Zia"), ziaId}, {s("Racun"), racunId}, {s("Por"), r.por}, {s("Iznos"), r.iznos}});
-}
+const avansi::TabelaZatvaranja kZirAvansi{"Zir_Avansi", "Zia_Id", "Zir_Id", "Zira_Id",
+                                          "Zira_Iznos"};
+const avansi::TabelaZatvaranja kZimAvansi{"Zim_Avansi", "Zia_Id", "Zim_Id", "Zima_Id",
+                                          "Zima_Iznos"};
 
-// What the closing rows of an invoice leave open of its value (the row bezReda left out).
-double otvorenoRacuna(const char* tabela, const char* kolonaRacuna, const char* kljuc,
-                      const char* kolonaIznosa, int racunId, double vrednostRacuna, int bezReda) {
-    const QVariant zatvoreno =
-        Sql::skalar(bazaZirAvansi(),
-                    s("SELECT SUM(") + QLatin1String(kolonaIznosa) + s(") FROM ") +
-                        QLatin1String(tabela) + s(" WHERE ") + QLatin1String(kolonaRacuna) +
-                        s(" = :R AND ") + QLatin1String(kljuc) + s(" <> :Bez"),
-                    {{s("R"), racunId}, {s("Bez"), bezReda}});
-    return vrednostRacuna - DajBrojPolja(zatvoreno);
-}
-
-// The link of one pair in one transaction (Part: the same steps for both kinds of invoice).
-// `grupeRacuna` gives the invoice's amounts per rate; a set that is not open is a failed read.
-// The closing is the smaller of what is open of the advance and of the invoice.
-bool povezi(const char* tabela, const char* kolonaRacuna, const char* kljuc,
-            const char* kolonaIznosa, int ziaId, int racunId, double vrednostRacuna,
-            const std::function<RecordSet()>& grupeRacuna) {
-    Transakcija t;
-    const RecordSet postoji =
-        Sql::upit(bazaZirAvansi(),
-                  s("SELECT COUNT(*) AS N FROM ") + QLatin1String(tabela) +
-                      s(" WHERE Zia_Id = :Zia AND ") + QLatin1String(kolonaRacuna) + s(" = :R"),
-                  {{s("Zia"), ziaId}, {s("R"), racunId}});
-    if (postoji.value(s("N")).toInt() > 0) {
-        t.Potvrdi();
-        return true;
-    }
-    const double otvoreno = avansi::Otvoreno(ziaId);
-    const double zaRacun =
-        otvorenoRacuna(tabela, kolonaRacuna, kljuc, kolonaIznosa, racunId, vrednostRacuna, 0);
-    if (otvoreno > kTolerancija && zaRacun > kTolerancija) {
-        if (otvoreno + kTolerancija >= zaRacun) {
-            RecordSet g = grupeRacuna();
-            if (!g.IsOpen()) return false;
-            upisiRedove(tabela, kolonaRacuna, kolonaIznosa, ziaId, racunId, g, zaRacun);
-        } else {
-            clsAvansniPrihodi prihodi;
-            prihodi.IzlistajGrupnoPoPorezima(ziaId);
-            if (!prihodi.rsLista.IsOpen()) return false;
-            upisiRedove(tabela, kolonaRacuna, kolonaIznosa, ziaId, racunId, prihodi.rsLista,
-                        otvoreno);
-        }
-    }
-    t.Potvrdi();
-    return true;
-}
-
-// A closed amount is never below 0 nor above what is open of the advance and of the invoice.
-bool zatvori(const char* tabela, const char* kljuc, const char* kolonaRacuna,
-             const char* kolonaIznosa, int id, double iznos, bool maloprodajni) {
-    const RecordSet red =
-        Sql::upit(bazaZirAvansi(),
-                  s("SELECT Zia_Id, ") + QLatin1String(kolonaRacuna) + s(" AS Racun FROM ") +
-                      QLatin1String(tabela) + s(" WHERE ") + QLatin1String(kljuc) + s(" = :Id"),
-                  {{s("Id"), id}});
-    if (red.RecordCount() != 1) return true;
-    const int ziaId = red.value(s("Zia_Id")).toInt();
-    const int racunId = red.value(s("Racun")).toInt();
-    const double otvoreno =
-        maloprodajni ? avansi::Otvoreno(ziaId, 0, 0, 0, id) : avansi::Otvoreno(ziaId, 0, 0, id);
-    // Retail invoices are capped once their folder reads them.
-    std::optional<double> vrednostRacuna;
-    if (!maloprodajni)
-        vrednostRacuna = DajBrojPolja(
-            Sql::skalar(bazaZirAvansi(), s("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :Id"),
-                        {{s("Id"), racunId}}));
-    else if (MaloprodajniRacuni::postoje() &&
-             !(vrednostRacuna = MaloprodajniRacuni::Vrednost(racunId)))
-        return false;
-    const double zaRacun = vrednostRacuna
-                               ? otvorenoRacuna(tabela, kolonaRacuna, kljuc, kolonaIznosa, racunId,
-                                                *vrednostRacuna, id)
-                               : otvoreno;
-    if (iznos < -kTolerancija) {
-        modOpsti::PrikaziPoruku(2, 2, kNaslovZirAvansi,
-                                s("Iznos zatvaranja ne mo`e biti negativan."));
-        return false;
-    }
-    if (iznos > otvoreno + kTolerancija || iznos > zaRacun + kTolerancija) {
-        modOpsti::PrikaziPoruku(
-            2, 2, kNaslovZirAvansi,
-            s("Iznos zatvaranja je ve}i od otvorenog iznosa avansa ili ra~una."));
-        return false;
-    }
-    Sql::izvrsi(bazaZirAvansi(),
-                s("UPDATE ") + QLatin1String(tabela) + s(" SET ") + QLatin1String(kolonaIznosa) +
-                    s(" = :Iznos WHERE ") + QLatin1String(kljuc) + s(" = :Id"),
-                {{s("Iznos"), ZaokruziNaParno(std::max(iznos, 0.0), 2)}, {s("Id"), id}});
-    return true;
+// The advance's revenue by rate (Por_Id, Iznos).
+RecordSet prihodiAvansa(int ziaId) {
+    clsAvansniPrihodi prihodi;
+    prihodi.IzlistajGrupnoPoPorezima(ziaId);
+    return prihodi.rsLista;
 }
 
 }  // namespace
@@ -344,37 +230,11 @@ bool clsZirAvansi::DaLiJeRacunRobni(int ziaId) {
 // ---- Closing
 
 bool clsZirAvansi::RazveziSaRedovnimRacunom(int ziraId, int zirId, int ziaId) {
-    try {
-        Transakcija t;
-        if (ziraId > 0)
-            Sql::izvrsi(bazaZirAvansi(), s("DELETE FROM Zir_Avansi WHERE Zira_Id = :Id"),
-                        {{s("Id"), ziraId}});
-        if (zirId > 0 && ziaId > 0)
-            Sql::izvrsi(bazaZirAvansi(),
-                        s("DELETE FROM Zir_Avansi WHERE Zir_Id = :Zir AND Zia_Id = :Zia"),
-                        {{s("Zir"), zirId}, {s("Zia"), ziaId}});
-        t.Potvrdi();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return avansi::Razvezi(kZirAvansi, ziraId, zirId, ziaId);
 }
 
 bool clsZirAvansi::RazveziSaMaloprodajnimRacunom(int zimaId, int zimId, int ziaId) {
-    try {
-        Transakcija t;
-        if (zimaId > 0)
-            Sql::izvrsi(bazaZirAvansi(), s("DELETE FROM Zim_Avansi WHERE Zima_Id = :Id"),
-                        {{s("Id"), zimaId}});
-        if (zimId > 0 && ziaId > 0)
-            Sql::izvrsi(bazaZirAvansi(),
-                        s("DELETE FROM Zim_Avansi WHERE Zim_Id = :Zim AND Zia_Id = :Zia"),
-                        {{s("Zim"), zimId}, {s("Zia"), ziaId}});
-        t.Potvrdi();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return avansi::Razvezi(kZimAvansi, zimaId, zimId, ziaId);
 }
 
 bool clsZirAvansi::PoveziSaRedovnimRacunom(int ziaId, int zirId, double /*dblIznos*/) {
@@ -389,12 +249,15 @@ bool clsZirAvansi::PoveziSaRedovnimRacunom(int ziaId, int zirId, double /*dblIzn
                 .toInt() > 0;
         if (!racun.blnProknjizenoRob && imaStavke && !clsZir().IzracunajPrihode(zirId))
             return false;
-        const bool ok = povezi("Zir_Avansi", "Zir_Id", "Zira_Id", "Zira_Iznos", ziaId, zirId,
-                               racun.dblVrednost, [zirId] {
-                                   clsPrihodi p;
-                                   p.IzlistajGrupnoPoPorezima(zirId);
-                                   return p.rsLista;
-                               });
+        const bool ok = avansi::Povezi(
+            kZirAvansi, ziaId, zirId, [ziaId] { return avansi::Otvoreno(ziaId); },
+            racun.dblVrednost,
+            [zirId] {
+                clsPrihodi p;
+                p.IzlistajGrupnoPoPorezima(zirId);
+                return p.rsLista;
+            },
+            [ziaId] { return prihodiAvansa(ziaId); });
         if (!ok) return false;
         t.Potvrdi();
         return true;
@@ -407,8 +270,10 @@ bool clsZirAvansi::PoveziSaMaloprodajnimRacunom(int ziaId, int zimId, double /*d
     try {
         const std::optional<double> vrednost = MaloprodajniRacuni::Vrednost(zimId);
         if (!vrednost || !PostaviSvojstva(ziaId)) return false;
-        return povezi("Zim_Avansi", "Zim_Id", "Zima_Id", "Zima_Iznos", ziaId, zimId, *vrednost,
-                      [zimId] { return MaloprodajniRacuni::GrupnoPoPorezima(zimId); });
+        return avansi::Povezi(
+            kZimAvansi, ziaId, zimId, [ziaId] { return avansi::Otvoreno(ziaId); }, *vrednost,
+            [zimId] { return MaloprodajniRacuni::GrupnoPoPorezima(zimId); },
+            [ziaId] { return prihodiAvansa(ziaId); });
     } catch (const std::exception&) {
         return false;
     }
@@ -416,7 +281,16 @@ bool clsZirAvansi::PoveziSaMaloprodajnimRacunom(int ziaId, int zimId, double /*d
 
 bool clsZirAvansi::ZatvoriAvans(int ziraId, double iznos) {
     try {
-        return zatvori("Zir_Avansi", "Zira_Id", "Zir_Id", "Zira_Iznos", ziraId, iznos, false);
+        const avansi::GraniceZatvaranja granice{
+            [](int ziaId, int bez) { return avansi::Otvoreno(ziaId, 0, 0, bez); },
+            [](int zirId, std::optional<double>& vrednost) {
+                vrednost = DajBrojPolja(Sql::skalar(
+                    bazaZirAvansi(), s("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :Id"),
+                    {{s("Id"), zirId}}));
+                return true;
+            }};
+        return avansi::Zatvori(kZirAvansi, ziraId, iznos, kNaslovZirAvansi, granice) !=
+               avansi::Zatvaranje::Odbijeno;
     } catch (const std::exception&) {
         return false;
     }
@@ -424,7 +298,16 @@ bool clsZirAvansi::ZatvoriAvans(int ziraId, double iznos) {
 
 bool clsZirAvansi::ZatvoriMaloprodajniAvans(int zimaId, double iznos) {
     try {
-        return zatvori("Zim_Avansi", "Zima_Id", "Zim_Id", "Zima_Iznos", zimaId, iznos, true);
+        // Retail invoices are capped once their folder reads them.
+        const avansi::GraniceZatvaranja granice{
+            [](int ziaId, int bez) { return avansi::Otvoreno(ziaId, 0, 0, 0, bez); },
+            [](int zimId, std::optional<double>& vrednost) {
+                if (!MaloprodajniRacuni::postoje()) return true;
+                vrednost = MaloprodajniRacuni::Vrednost(zimId);
+                return vrednost.has_value();
+            }};
+        return avansi::Zatvori(kZimAvansi, zimaId, iznos, kNaslovZirAvansi, granice) !=
+               avansi::Zatvaranje::Odbijeno;
     } catch (const std::exception&) {
         return false;
     }
