@@ -215,8 +215,47 @@ bool vrednostUlaznog(int zurId, std::optional<double>& vrednost) {
 
 }  // namespace
 
-bool clsZurAvansi::RazveziSaRedovnimRacunom(int zuraId, int zurId, int zuaId) {
-    return avansi::Razvezi(kZurAvansi, zuraId, zurId, zuaId);
+bool clsZurAvansi::RazveziSaRedovnimRacunom(int zuaId, int zurId) {
+    return avansi::Razvezi(kZurAvansi, 0, zurId, zuaId);
+}
+
+namespace {
+
+const char* const kPlacenoAvansa =
+    "COALESCE((SELECT SUM(u.Upl_Duguje) FROM Uplate u WHERE u.Zua_Id = z.Zua_Id), 0) AS "
+    "Zua_Placeno";
+
+}  // namespace
+
+void clsZurAvansi::NapuniListuPoRedovnomRacunu(int zurId) {
+    try {
+        rsLista = Sql::upit(
+            modBaza::cnBaza(),
+            s("SELECT z.*, a.Zura_Id, a.Zur_Id, a.Zura_Iznos, a.Por_Id AS Zura_Por_Id, "
+              "pl.Pl_Naziv AS PL_NAZIV, ug.Ugo_Br_Dok, p.Por_Stopa, ") +
+                QLatin1String(kPlacenoAvansa) +
+                s(" FROM Zur_Avansi a JOIN Zua_Rac z ON z.Zua_Id = a.Zua_Id JOIN Pravna_Lica pl "
+                  "ON pl.Pl_Id = z.Pl_Id LEFT JOIN Ugovori ug ON ug.Ugo_Id = z.Ugo_Id LEFT JOIN "
+                  "Porezi p ON p.Por_Id = a.Por_Id WHERE a.Zur_Id = :Zur ORDER BY a.Zura_Id"),
+            {{s("Zur"), zurId}});
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslovZurAvansi, s("Gre{ka pri osve`avanju."));
+    }
+}
+
+void clsZurAvansi::NapuniListuZaIzbor(int plId) {
+    try {
+        rsLista = Sql::upit(
+            modBaza::cnBaza(),
+            s("SELECT z.*, pl.Pl_Naziv AS PL_NAZIV, ug.Ugo_Br_Dok, ") +
+                QLatin1String(kPlacenoAvansa) +
+                s(" FROM Zua_Rac z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN "
+                  "Ugovori ug ON ug.Ugo_Id = z.Ugo_Id WHERE z.Kom_Id = :Kom AND (:Pl <= 0 OR "
+                  "z.Pl_Id = :Pl) ORDER BY z.Zua_Datum, z.Zua_Red_Br"),
+            {{s("Kom"), sesija().lngKomId}, {s("Pl"), plId}});
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslovZurAvansi, s("Gre{ka pri osve`avanju."));
+    }
 }
 
 bool clsZurAvansi::PoveziSaRedovnimRacunom(int zuaId, int zurId, double /*dblIznos*/) {

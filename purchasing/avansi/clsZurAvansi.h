@@ -40,8 +40,8 @@ class clsZurAvansi {
     bool DaLiRacunImaSlozeneTroskove(int lngZuaId);
 
     // ---- Closing by incoming invoices (Zur_Avansi)
-    // The row lngZuraId (when > 0) and the rows of the pair, in one transaction.
-    bool RazveziSaRedovnimRacunom(int lngZuraId, int lngZurId, int lngZuaId);
+    // Every closing row of the pair, in one transaction.
+    bool RazveziSaRedovnimRacunom(int lngZuaId, int lngZurId);
     // One transaction: a pair already linked is left as it is (true); otherwise one row per
     // rate, of the invoice's cost rows when what the advance leaves open covers what the
     // invoice leaves open, else of the advance's cost rows scaled to what it leaves open.
@@ -50,6 +50,12 @@ class clsZurAvansi {
     // The row's amount; refused (false, the row as it was) when negative or above what the
     // advance or the invoice leave open without it; false also when no row matched.
     bool ZatvoriAvans(int lngZuraId, double dblIznos);
+    // One row per closing row of the invoice, with the advance, its supplier, contract, what
+    // is paid and the closing row's rate.
+    void NapuniListuPoRedovnomRacunu(int lngZurId);
+    // The firm's advances for the chooser, only the supplier's when lngPlId > 0; closed and
+    // posted ones too.
+    void NapuniListuZaIzbor(int lngPlId);
 
   private:
     bool odbijen() const;

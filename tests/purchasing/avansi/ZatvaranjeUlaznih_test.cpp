@@ -199,8 +199,18 @@ TEST_F(ZatvaranjeUlaznihDb, IznosRedaOgranicenOtvorenimIRazvezivanje) {
     EXPECT_NEAR(avansi::OtvorenoUlaznog(a), 0, 1e-9);
 
     clsZurAvansi za;
-    EXPECT_TRUE(za.RazveziSaRedovnimRacunom(red, 0, 0));
-    EXPECT_TRUE(za.RazveziSaRedovnimRacunom(0, treci, a));
+    za.NapuniListuPoRedovnomRacunu(drugi);  // both advances closing the second invoice
+    ASSERT_EQ(za.rsLista.RecordCount(), 2);
+    EXPECT_NEAR(za.rsLista.value(s("Zura_Iznos")).toDouble(), 300, 1e-9);
+    EXPECT_EQ(za.rsLista.value(s("PL_NAZIV")).toString(), s("Domaci"));
+    za.NapuniListuZaIzbor(0);
+    const int svi = za.rsLista.RecordCount();
+    za.NapuniListuZaIzbor(bezMesta);
+    EXPECT_EQ(za.rsLista.RecordCount(), 0);
+    za.NapuniListuZaIzbor(domaci);
+    EXPECT_EQ(za.rsLista.RecordCount(), svi);
+    EXPECT_TRUE(za.RazveziSaRedovnimRacunom(a, drugi));
+    EXPECT_TRUE(za.RazveziSaRedovnimRacunom(a, treci));
     EXPECT_EQ(redovi(a, drugi).size(), 0u);
     EXPECT_EQ(redovi(a, treci).size(), 0u);
     EXPECT_EQ(redovi(a, prvi).size(), 1u);
