@@ -5,6 +5,8 @@
 #include "core/Modalno.h"
 #include "core/Zaokruzi.h"
 #include "data/Sesija.h"
+#include "ledger/konta/clsKonta.h"
+#include "ledger/sheme/clsShemeKnjizenja.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/trebovanja/F_Trebovanje_Sel.h"
@@ -806,3 +808,91 @@ TEST_F(TrebovanjaRegistarDb, NasilnoKnjizenje) {
 }
 
 }  // namespace
+
+// A requisition of 3.333 @ 99.99 and 7.5 @ 12.40 goes to the ledger as one voucher balanced to
+// the cent (426.27 each side), posted to stock first or not; posted again it warns and writes
+// nothing; unposted it leaves no voucher line, and unposted again it warns; posting every listed
+// one asks per document and offers no voucher.
+TEST_F(TrebovanjaRegistarDb, KnjizenjeUFinansijsko) {
+    clsKonta konta;
+    const int trosak = konta.Dodaj(s("5110"), s("Materijal"), {}, false, false, false);
+    const int zaliha = konta.Dodaj(s("1010"), s("Zalihe"), {}, false, false, false);
+    const int dokId = id("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'TREB'");
+    clsShemeKnjizenja sh;
+    const int zh = sh.Dodaj(dokId);
+    ASSERT_GT(zh, 0);
+    const int ke = id(s("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = "
+                        "'ROBA - NABAVNA VREDNOST'"),
+                      {{s("d"), dokId}});
+    for (const auto& [kon, dug] : {std::pair{trosak, true}, std::pair{zaliha, false}}) {
+        clsShemeKnjizenja::Stavka st;
+        st.Kon_Id = kon;
+        st.Ke_Id = ke;
+        st.Sh_Dugovna = dug;
+        st.Sh_Potrazna = !dug;
+        st.Sh_Predznak = s("+");
+        ASSERT_GT(sh.DodajStavku(zh, st), 0);
+    }
+    const int a = roba(s("A1")), b = roba(s("B2"));
+    pozicija(a, 100, 99.99, 0);
+    pozicija(b, 100, 12.40, 0);
+    for (const bool uRobno : {true, false}) {
+        SCOPED_TRACE(uRobno ? "proknjizeno u robno" : "samo u finansijsko");
+        Sql::izvrsi(db(), s("DELETE FROM Stv_Treb"));
+        Sql::izvrsi(db(), s("DELETE FROM Zag_Treb"));
+        const int z = zaglavlje(KT::TREB, 1);
+        stavka(KT::TREB, z, a, 1, 3.333, 99.99);
+        stavka(KT::TREB, z, b, 2, 7.5, 12.40);
+        RegistarTrebovanja f(KT::TREB);
+        f.Show();
+        ASSERT_EQ(f.brojRedova(), 1);
+        f.PostaviRed(0);
+        if (uRobno) {
+            f.KnjizenjeURobno();
+            ASSERT_NE(
+                id(s("SELECT Ztr_Proknjizeno_Rob FROM Zag_Treb WHERE Ztr_Id = :z"), {{s("z"), z}}),
+                0);
+        }
+        f.ProknjiziUFinansijsko();
+        EXPECT_NE(
+            id(s("SELECT Ztr_Proknjizeno_Fin FROM Zag_Treb WHERE Ztr_Id = :z"), {{s("z"), z}}), 0);
+        const int zkn = id(s("SELECT Zkn_Id FROM Zag_Kn WHERE Dok_Ident = :z"), {{s("z"), z}});
+        ASSERT_GT(zkn, 0);
+        const auto zbir = [&](const char* sql) {
+            return Sql::skalar(db(), s(sql), {{s("z"), zkn}}).toDouble();
+        };
+        EXPECT_NEAR(zbir("SELECT SUM(Skn_Duguje) FROM Stv_Kn WHERE Zkn_Id = :z"), 426.27, 1e-9);
+        EXPECT_NEAR(zbir("SELECT SUM(Skn_Potrazuje) FROM Stv_Kn WHERE Zkn_Id = :z"), 426.27, 1e-9);
+        EXPECT_NEAR(zbir("SELECT SUM(s.Skn_Potrazuje) FROM Stv_Kn s JOIN Konta k ON k.Kon_Id = "
+                         "s.Kon_Id WHERE s.Zkn_Id = :z AND k.Kon_Konto = '1010'"),
+                    426.27, 1e-9);
+
+        poruke.poruke.clear();
+        f.ProknjiziUFinansijsko();
+        ASSERT_FALSE(poruke.poruke.empty());
+        EXPECT_EQ(poruke.poruke.front().tekst, s("Dokument je ve} proknji`en"));
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Kn"), 1);
+
+        f.RasknjiziIzFinansijskog();
+        EXPECT_EQ(
+            id(s("SELECT Ztr_Proknjizeno_Fin FROM Zag_Treb WHERE Ztr_Id = :z"), {{s("z"), z}}), 0);
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Kn"), 0);
+        poruke.poruke.clear();
+        f.RasknjiziIzFinansijskog();
+        ASSERT_FALSE(poruke.poruke.empty());
+        EXPECT_EQ(poruke.poruke.front().tekst, s("Dokument nije proknji`en"));
+
+        // Posting every listed one asks per document and offers no voucher.
+        poruke.poruke.clear();
+        poruke.odgovori = {modOpsti::IzlazDa};
+        f.ProknjiziSveUFinansijsko();
+        EXPECT_NEAR(broj(s("SELECT SUM(Skn_Duguje) FROM Stv_Kn")), 426.27, 1e-9);
+        std::vector<QString> pitanja;
+        for (const auto& p : poruke.poruke) pitanja.push_back(p.tekst);
+        EXPECT_EQ(pitanja, std::vector<QString>{
+                               QLatin1String(registarVrste(KT::TREB).proknjizitiBr) + s("1")});
+        f.RasknjiziIzFinansijskog();
+        Sql::izvrsi(db(), s("DELETE FROM Zag_Kn"));
+        if (uRobno) f.RasknjizavanjeIzRobnog();
+    }
+}
