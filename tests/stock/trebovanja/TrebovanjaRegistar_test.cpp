@@ -896,3 +896,58 @@ TEST_F(TrebovanjaRegistarDb, KnjizenjeUFinansijsko) {
         if (uRobno) f.RasknjizavanjeIzRobnog();
     }
 }
+
+// A reversal is whole or nothing: with each data call in turn failing, either no document is
+// added and the tables are as before, or the one reversal is there with every line negated.
+TEST_F(TrebovanjaRegistarDb, StorniranjeCeloIliNista) {
+    const int a = roba(s("A1")), b = roba(s("B2"));
+    const int z = zaglavlje(KT::TREB, 1);
+    stavka(KT::TREB, z, a, 1, 3.333, 99.99);
+    const int drugi = stavka(KT::TREB, z, b, 2, 7.5, 12.40);
+    Sql::izvrsi(db(), s("UPDATE Stv_Treb SET Str_Skart = 1 WHERE Str_Id = :s"), {{s("s"), drugi}});
+    Sql::izvrsi(db(), s("UPDATE Zag_Treb SET Ztr_Proknjizeno_Rob = -1 WHERE Ztr_Id = :z"),
+                {{s("z"), z}});
+    const QStringList tabele{s("Zag_Treb"), s("Stv_Treb")};
+    const QString pre = test::otisakTabela(db(), tabele);
+    bool prosla = false;
+    int pale = 0;  // runs with a failed call
+    for (int n = 1; n < 400 && !prosla; ++n) {
+        SCOPED_TRACE(n);
+        RegistarTrebovanja f(KT::TREB);
+        f.Show();
+        ASSERT_EQ(f.tekuciId(), z);
+        poruke.odgovori = {modOpsti::IzlazDa};
+        TestKuka::resetuj();
+        TestKuka::postavi(n);
+        try {
+            f.Storniraj();
+        } catch (const std::exception&) {
+        }
+        prosla = TestKuka::brojTacaka() < n;
+        TestKuka::resetuj();
+        const int storno = id(s("SELECT COALESCE(MAX(Ztr_Id), 0) FROM Zag_Treb WHERE Ztr_Id <> :z"),
+                              {{s("z"), z}});
+        if (storno == 0) {
+            ++pale;
+            EXPECT_FALSE(prosla);
+            ASSERT_EQ(test::otisakTabela(db(), tabele), pre);
+            continue;
+        }
+        EXPECT_NE(id(s("SELECT Ztr_Storno FROM Zag_Treb WHERE Ztr_Id = :z"), {{s("z"), storno}}),
+                  0);
+        std::vector<std::pair<double, double>> linije;
+        for (RecordSet r = Sql::upit(db(),
+                                     s("SELECT Str_Kolicina, Str_Skart FROM Stv_Treb WHERE Ztr_Id "
+                                       "= :z ORDER BY Str_Red_Br"),
+                                     {{s("z"), storno}});
+             !r.Eof(); r.MoveNext())
+            linije.emplace_back(r.value(0).toDouble(), r.value(1).toDouble());
+        const std::vector<std::pair<double, double>> negirane{{-3.333, 0}, {-7.5, -1}};
+        ASSERT_EQ(linije, negirane);
+        if (prosla) break;
+        Sql::izvrsi(db(), s("DELETE FROM Stv_Treb WHERE Ztr_Id = :z"), {{s("z"), storno}});
+        Sql::izvrsi(db(), s("DELETE FROM Zag_Treb WHERE Ztr_Id = :z"), {{s("z"), storno}});
+    }
+    EXPECT_TRUE(prosla);
+    EXPECT_GT(pale, 3);  // the guard, the header and each line failed in turn
+}
