@@ -13,6 +13,8 @@
 #include "data/Tekst.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor.h"
+#include "stock/lokacije/F_Zlg_Izbor.h"
+#include "stock/modLager.h"
 #include "stock/pozicije/clsSLG.h"
 #include "stock/trebovanja/F_Trebovanje_Det.h"
 #include "stock/trebovanja/F_Trebovanje_Sel.h"
@@ -600,6 +602,11 @@ void RegistarTrebovanja::napraviMenije() {
         QMenu* a = meniNaTraci("mnuAlati", "Programski alati..");
         stavkaMenija(a, "mnuPravljenjeStavki", "Pravljenje stavki na osnovu sastavnice",
                      [this] { PravljenjeStavki(); });
+    }
+    if (v_.kod == KT::PRED) {
+        QMenu* a = meniNaTraci("mnuAlati", "Programski alati..");
+        stavkaMenija(a, "mnuPravljenjeTrebovanja", "Pravljenje trebovanja na osnovu sastavnice",
+                     [this] { NapraviTrebovanje(); });
     }
     QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
@@ -1222,6 +1229,29 @@ void RegistarTrebovanja::PravljenjeStavki() {
     if (!b.Izbor || b.dblBroj == 0) return;
     clsTrebovanje().NapraviStavkeTrebovanja(id, rob, b.dblBroj);
     OsveziZaglavlje();
+}
+
+// A requisition of the unposted handover's materials: every product needs a bill, the lager is
+// the default one or chosen; the handover's items then carry their material cost, and the
+// requisition register opens.
+void RegistarTrebovanja::NapraviTrebovanje() {
+    const int id = tekuciId();
+    if (v_.kod != KT::PRED || id <= 0 || zastavica(id, dokument().proknjizenoRob)) return;
+    clsPredajnica pred;
+    const bool ispravno = pred.ProizvodiImajuSastavnice(id);
+    if (QTableView* g = gridStavki(); g && g->model() && g->model()->rowCount() > 0)
+        g->setCurrentIndex(g->model()->index(0, 0));
+    if (!ispravno) return;
+    int zlgId = modLager::DajPodrazumevaniZlgId({}, false).toInt();
+    if (zlgId == 0) {
+        F_Zlg_Izbor izbor;
+        Modalno::PrikaziModalno(&izbor);
+        if (izbor.Zlg_Id > 0) zlgId = izbor.Zlg_Id;
+    }
+    if (zlgId <= 0) return;
+    if (pred.NapraviTrebovanjeULageru(id, zlgId) < 1) return;
+    OsveziZaglavlje();
+    modMetod::OtvoriFormu(s("F_Trebovanje_Lista"), false);
 }
 
 }  // namespace zorel

@@ -129,6 +129,7 @@ class RegistarTrebovanja : public RegistarDokumenta {
     Q_INVOKABLE void BrisiStavku();
     Q_INVOKABLE void SerijskiBrojevi();
     Q_INVOKABLE void PravljenjeStavki();
+    Q_INVOKABLE void NapraviTrebovanje();
     // The stock check of the current item against the header's lager and warehouse: false
     // (after the message) when the kind refuses it; a warning still passes.
     bool ProveriStanje(int robId, double kolicina, const QString& jm);

@@ -6,6 +6,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/trebovanja/SastavniceTrebovanja.h"
@@ -44,6 +45,39 @@ int clsPredajnica::trebovanjePredajnice(int zprId) {
     return rs.Eof() ? 0 : int(modStandardneFunkcije::DajBrojPolja(rs.value(s("Ztr_Id"))));
 }
 
+// Every product of the handover has a bill of materials (exactly one with `jedna`); one
+// message per product that has not.
+bool clsPredajnica::proveriSastavnice(const std::vector<StavkaTrebovanja>& stavke, bool jedna) {
+    const SastavniceTrebovanja::Usluge& u = SastavniceTrebovanja::usluge();
+    bool ispravno = true;
+    for (const StavkaTrebovanja& st : stavke) {
+        const size_t n =
+            u.sastavnice ? u.sastavnice(modBaza::cnBaza(), sesija().lngKomId, st.robId).size() : 0;
+        if (n == 1 || (n > 1 && !jedna)) continue;
+        modOpsti::PrikaziPoruku(
+            4, 4, s("Predajnica"),
+            s("Proizvod: ") + st.robNaziv +
+                (n == 0 ? s(" nema sastavnicu!!!") : s(" ima vi{e sastavnica!!!")));
+        ispravno = false;
+    }
+    return ispravno;
+}
+
+// The requisition header, then the materials of every product, each product item priced at
+// its material cost.
+int clsPredajnica::trebovanjeSastavnica(const Trebovanje& t, std::vector<StavkaTrebovanja> stavke) {
+    clsTrebovanje treb;
+    const int ztrId = treb.Dodaj(t);
+    if (ztrId <= 0) return 0;
+    for (StavkaTrebovanja& st : stavke) {
+        st.cena = treb.NapraviStavkeTrebovanja(ztrId, st.robId, st.kolicina);
+        st.zsId = 0;
+        st.kolicinaPoruceno = 0;
+        if (!IzmeniStavku(st)) return 0;
+    }
+    return ztrId;
+}
+
 int clsPredajnica::NapraviTrebovanje(int zprId) {
     Vidi(zprId);
     if (!klasifikacija::imaRedova(rsZJedno)) return 0;
@@ -51,40 +85,58 @@ int clsPredajnica::NapraviTrebovanje(int zprId) {
     const Trebovanje z = Zaglavlje();
     IzlistajStavke(zprId);
     const std::vector<StavkaTrebovanja> stavke = Stavke();
-    const SastavniceTrebovanja::Usluge& u = SastavniceTrebovanja::usluge();
-    bool ispravno = true;
-    for (const StavkaTrebovanja& st : stavke) {
-        const size_t n =
-            u.sastavnice ? u.sastavnice(modBaza::cnBaza(), sesija().lngKomId, st.robId).size() : 0;
-        if (n == 1) continue;
-        modOpsti::PrikaziPoruku(
-            4, 4, s("Predajnica"),
-            s("Proizvod: ") + st.robNaziv +
-                (n == 0 ? s(" nema sastavnicu!!!") : s(" ima vi{e sastavnica!!!")));
-        ispravno = false;
-    }
-    if (!ispravno || z.zlgId <= 0) return 0;
+    if (!proveriSastavnice(stavke, true) || z.zlgId <= 0) return 0;
     // Posted before (and unposted since): its requisition and the products' prices stand.
     if (const int postojece = trebovanjePredajnice(zprId); postojece > 0) return postojece;
-    clsTrebovanje treb;
-    Trebovanje t{.zlgId = z.zlgId,
-                 .ojId = z.ojId,
-                 .flId = z.flId,
-                 .znlId = z.znlId,
-                 .redBr = z.redBr,
-                 .brDok = z.brDok.trimmed(),
-                 .datum = z.datum,
-                 .napomena = QString(),
-                 .zprId = zprId};
-    const int ztrId = treb.Dodaj(t);
-    if (ztrId <= 0) return 0;
-    for (StavkaTrebovanja st : stavke) {
-        st.cena = treb.NapraviStavkeTrebovanja(ztrId, st.robId, st.kolicina);
-        st.zsId = 0;
-        st.kolicinaPoruceno = 0;
-        if (!IzmeniStavku(st)) return 0;
+    return trebovanjeSastavnica({.zlgId = z.zlgId,
+                                 .ojId = z.ojId,
+                                 .flId = z.flId,
+                                 .znlId = z.znlId,
+                                 .redBr = z.redBr,
+                                 .brDok = z.brDok.trimmed(),
+                                 .datum = z.datum,
+                                 .napomena = QString(),
+                                 .zprId = zprId},
+                                stavke);
+}
+
+bool clsPredajnica::ProizvodiImajuSastavnice(int zprId) {
+    IzlistajStavke(zprId);
+    return rsSlista.IsOpen() && proveriSastavnice(Stavke(), false);
+}
+
+int clsPredajnica::NapraviTrebovanjeULageru(int zprId, int zlgId) {
+    using modStandardneFunkcije::DajSledeciBroj;
+    using modStandardneFunkcije::DajSledecuSifru;
+    using modStandardneFunkcije::Uslov;
+    Vidi(zprId);
+    if (!klasifikacija::imaRedova(rsZJedno) || zlgId <= 0) return 0;
+    rsZJedno.MoveFirst();
+    const Trebovanje z = Zaglavlje();
+    IzlistajStavke(zprId);
+    if (!rsSlista.IsOpen()) return 0;  // the items not read (reported): no empty requisition
+    const std::vector<StavkaTrebovanja> stavke = Stavke();
+    try {
+        Transakcija tr;
+        const int ztrId = trebovanjeSastavnica(
+            {.zlgId = zlgId,
+             .ojId = z.ojId,
+             .flId = z.flId,
+             .znlId = z.znlId,
+             .redBr = DajSledeciBroj(s("Zag_Treb"), s("Ztr_Red_Br"),
+                                     {Uslov{s("Kom_Id"), sesija().lngKomId}}),
+             .brDok = DajSledecuSifru(s("Zag_Treb"), s("Ztr_Br_Dok"), {}, 6, QString(),
+                                      modStandardneFunkcije::SufiksGodine(), s("0")),
+             .datum = z.datum,
+             .napomena = QString()},
+            stavke);
+        if (ztrId <= 0) return 0;
+        tr.Potvrdi();
+        return ztrId;
+    } catch (const std::exception& e) {
+        prijavi(e, "NapraviTrebovanjeULageru");
+        return 0;
     }
-    return ztrId;
 }
 
 bool clsPredajnica::preStavki(int id) { return !jeKresin() || NapraviTrebovanje(id) > 0; }

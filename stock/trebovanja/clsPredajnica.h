@@ -19,6 +19,15 @@ class clsPredajnica : public DokumentSaNalogom {
     bool IzmeniStavku(int lngSprId, int lngRobId, int lngZsId, int lngRedBr, double dblKolicina,
                       double dblCena, double dblSkart, double dblKolicinaPoruceno);
 
+    // Whether every product of the handover has a bill of materials; one message for each
+    // product without one.
+    bool ProizvodiImajuSastavnice(int lngZprId);
+    // A requisition of the handover's materials in the lager, in one guard: the firm's next
+    // ordinal of the year, the next number of width 6, the handover's unit, worker, work order
+    // and date, the materials of every product's bill, each product item priced at its material
+    // cost. The new requisition's id, or 0.
+    int NapraviTrebovanjeULageru(int lngZprId, int lngZlgId);
+
   protected:
     bool preStavki(int id) override;
     void posleKnjizenja(int id) override;
@@ -30,6 +39,8 @@ class clsPredajnica : public DokumentSaNalogom {
     // on a failure.
     int NapraviTrebovanje(int lngZprId);
     int trebovanjePredajnice(int lngZprId);
+    bool proveriSastavnice(const std::vector<StavkaTrebovanja>& stavke, bool jedna);
+    int trebovanjeSastavnica(const Trebovanje& t, std::vector<StavkaTrebovanja> stavke);
 };
 
 }  // namespace zorel

@@ -951,3 +951,31 @@ TEST_F(TrebovanjaRegistarDb, StorniranjeCeloIliNista) {
     EXPECT_TRUE(prosla);
     EXPECT_GT(pale, 3);  // the guard, the header and each line failed in turn
 }
+
+// The handover register's requisition from its bills: a product without a bill is named under
+// "Predajnica" and nothing is made; a posted handover is left alone; only handovers have it.
+TEST_F(TrebovanjaRegistarDb, TrebovanjeIzPredajnice) {
+    EXPECT_EQ(RegistarTrebovanja(KT::TREB).findChild<QAction*>(s("mnuPravljenjeTrebovanja")),
+              nullptr);
+    const int rob = roba(s("A1"));
+    const int z = zaglavlje(KT::PRED, 1);
+    stavka(KT::PRED, z, rob, 1, 3.333, 99.99);
+    for (const bool proknjizena : {false, true}) {
+        SCOPED_TRACE(proknjizena);
+        Sql::izvrsi(db(), s("UPDATE Zag_Pred SET Zpr_Proknjizeno_Rob = :p WHERE Zpr_Id = :z"),
+                    {{s("p"), proknjizena ? -1 : 0}, {s("z"), z}});
+        RegistarTrebovanja f(KT::PRED);
+        f.Show();
+        ASSERT_EQ(f.tekuciId(), z);
+        poruke.poruke.clear();
+        f.findChild<QAction*>(s("mnuPravljenjeTrebovanja"))->trigger();
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Treb"), 0);
+        if (proknjizena) {
+            EXPECT_TRUE(poruke.poruke.empty());
+            continue;
+        }
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].naslov, s("Predajnica"));
+        EXPECT_EQ(poruke.poruke[0].tekst, s("Proizvod: A1 nema sastavnicu!!!"));
+    }
+}

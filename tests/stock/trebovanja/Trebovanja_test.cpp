@@ -515,3 +515,57 @@ TEST_F(TrebovanjaDb, KnjizneVrednosti) {
 }
 
 }  // namespace
+
+// A requisition from a handover: a product without a bill is named and nothing is made; with
+// every product covered (several bills will do), the firm's first requisition of the year
+// numbered "001/26" on the handover's date in the lager given, the materials of each product,
+// the product lines priced at their material cost (3.333 @ 99.99 and 7.5 @ 12.40 per product),
+// whole or nothing.
+TEST_F(TrebovanjaDb, TrebovanjeIzPredajnice) {
+    const int bez = roba(st("BEZ")), p1 = roba(st("P1")), p2 = roba(st("P2"));
+    const int m1 = roba(st("M1")), m2 = roba(st("M2"));
+    pozicija(m1, 100, 99.99, 0, veleprodaja);
+    pozicija(m2, 100, 12.40, 0, veleprodaja);
+    sastavnice.push_back(
+        {p1, {.zsId = 1, .kolicina = 1, .materijali = {{m1, 3.333, 0}, {m2, 7.5, 0}}}});
+    sastavnice.push_back({p2, {.zsId = 2, .kolicina = 1, .materijali = {{m2, 1, 0}}}});
+    sastavnice.push_back({p2, {.zsId = 3, .kolicina = 1}});
+    clsPredajnica p;
+    const int nepokrivena = p.Dodaj(0, 0, 0, 0, 0, 1, st("1"), danTreb(5), {});
+    p.DodajStavku(nepokrivena, 0, p1, 1, 1, 0);
+    p.DodajStavku(nepokrivena, 0, bez, 2, 1, 0);
+    EXPECT_FALSE(p.ProizvodiImajuSastavnice(nepokrivena));
+    std::vector<QString> tekstovi;
+    for (const auto& m : poruke.poruke) tekstovi.push_back(m.tekst);
+    EXPECT_EQ(tekstovi, std::vector<QString>{st("Proizvod: BEZ nema sastavnicu!!!")});
+
+    const int z = p.Dodaj(0, 0, 0, 0, 0, 2, st("2"), danTreb(7), {});
+    const int s1 = p.DodajStavku(z, 1, p1, 1, 1, 0);
+    const int s2 = p.DodajStavku(z, 2, p2, 2, 2, 0);
+    poruke.poruke.clear();
+    EXPECT_TRUE(p.ProizvodiImajuSastavnice(z));
+    EXPECT_TRUE(poruke.poruke.empty());
+    int ztr = 0;
+    uSvakojTacki([&] { return (ztr = p.NapraviTrebovanjeULageru(z, veleprodaja)) > 0; },
+                 {st("Zag_Treb"), st("Stv_Treb"), st("Stv_Pred")});
+    ASSERT_GT(ztr, 0);
+    const RecordSet h = Sql::upit(
+        db(),
+        st("SELECT Zlg_Id, Ztr_Red_Br, Ztr_Br_Dok, Ztr_Datum FROM Zag_Treb WHERE Ztr_Id = :z"),
+        {{st("z"), ztr}});
+    ASSERT_FALSE(h.Eof());
+    EXPECT_EQ(h.value(0).toInt(), veleprodaja);
+    EXPECT_EQ(h.value(1).toInt(), 1);
+    EXPECT_EQ(h.value(2).toString().trimmed(), st("001/26"));
+    EXPECT_EQ(modStandardneFunkcije::DajDatumPolja(h.value(3)), danTreb(7));
+    EXPECT_NEAR(broj(st("SELECT SUM(Str_Kolicina) FROM Stv_Treb WHERE Ztr_Id = :z AND Rob_Id = :r"),
+                     {{st("z"), ztr}, {st("r"), m1}}),
+                3.333, 1e-9);
+    EXPECT_NEAR(broj(st("SELECT SUM(Str_Kolicina) FROM Stv_Treb WHERE Ztr_Id = :z AND Rob_Id = :r"),
+                     {{st("z"), ztr}, {st("r"), m2}}),
+                7.5 + 2, 1e-9);
+    EXPECT_NEAR(stavka("Stv_Pred", "Spr_Cena", s1), 3.333 * 99.99 + 7.5 * 12.40, 1e-9);
+    EXPECT_NEAR(stavka("Stv_Pred", "Spr_Cena", s2), 12.40, 1e-9);
+    EXPECT_EQ(stavka("Stv_Pred", "Zs_Id", s1), 0);
+    EXPECT_FALSE(Knjizenje::Proknjizeno(st("PRED"), z));
+}
