@@ -178,7 +178,7 @@ constexpr Red kRegistar[] = {
     {"Pre_Fin_Partneri_Kratki", N, "Pre_Fin_Partneri_Kratki"},
     {"F_Ugovori_Lista", N, "F_Ugovori_Lista"},
     {"Pre_Struktura_Rashoda", N, "Pre_Struktura_Rashoda"},
-    {"clsKasa", N, "clsKasa"},
+    {"clsKasa", D, "clsKasa"},
     {"F_Mesecni_Parametri_Obracuna_Zarada", N, "F_Mesecni_Parametri_Obracuna_Zarada"},
     {"F_Delatnosti_Lista", N, "F_Delatnosti_Lista"},
     {"Pre_Adresar", N, "Pre_Adresar"},

@@ -5,10 +5,14 @@
 namespace zorel::retail {
 
 void registrujMeni();
+namespace kasa {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
     racuni::Registruj();
+    kasa::Registruj();
 }
 
 }  // namespace zorel::retail

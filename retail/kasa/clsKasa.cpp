@@ -1,0 +1,132 @@
+#include "retail/kasa/clsKasa.h"
+
+#include "core/Cp1250.h"
+#include "core/Sat.h"
+#include "data/Poruke.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
+#include "retail/kasa/Cekanje.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zorel {
+namespace {
+
+// Rounds between the day-end commands, one microsecond each.
+constexpr qint64 kRundeZatvaranja = 3000000;
+// How long a command waits for its name in To to become free.
+constexpr qint64 kNajduzeZaIme = 2000000;
+constexpr qint64 kKorakZaIme = 1000;
+
+void greskaKase() { Poruke::PrikaziGresku(QStringLiteral("Kasa"), QStringLiteral("Greska!")); }
+
+}  // namespace
+
+bool clsKasa::jeEpson() const { return sesija().strTipKase == u"EPSON"; }
+
+QString clsKasa::DajBrojKomande() const {
+    if (jeEpson()) return QStringLiteral("%1").arg(lngBrojKomande, 4, 10, QLatin1Char('0'));
+    const QTime t = Sat::sada().time();
+    return QString::number(t.hour()) + QString::number(t.minute()) + QString::number(t.second());
+}
+
+void clsKasa::UvecajBrojKomande() {
+    ++lngBrojKomande;
+    if (lngBrojKomande == 999) lngBrojKomande = 1;
+}
+
+void clsKasa::SacekajOdgovor(const QString& /*strFajl*/) { kasa::Sacekaj(sesija().lngFiskalLoop); }
+
+QString clsKasa::OcistiZaKasu(const QString& tekst) {
+    QString t = modFont::WinUYu(modFont::UnicodeUWin(tekst));
+    static const struct {
+        char16_t od;
+        char16_t u;
+    } kZamene[] = {{u'{', u's'}, {u'[', u'S'}, {u'}', u'c'}, {u'~', u'c'}, {u']', u'C'},
+                   {u'^', u'C'}, {u'`', u'z'}, {u'@', u'Z'}, {u'|', u'd'}, {u'\\', u'D'}};
+    for (const auto& z : kZamene) t.replace(QChar(z.od), QChar(z.u));
+    for (const char16_t c : {u',', u'"', u'&', u'<', u'>'}) t.remove(QChar(c));
+    return t;
+}
+
+QString clsKasa::Putanja(const QString& folder, const QString& ime) {
+    QString f = folder;
+    while (f.endsWith(u'/') || f.endsWith(u'\\')) f.chop(1);
+    return f + QDir::separator() + ime;
+}
+
+bool clsKasa::OcistiFolder(const QString& folder) {
+    if (folder.isEmpty() || folder == u"?" || QDir::isRelativePath(folder)) return false;
+    QDir d(folder);
+    if (!d.exists()) return false;
+    bool sve = true;
+    for (const QFileInfo& f : d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        if (!f.isSymLink() && f.isFile()) sve = QFile::remove(f.absoluteFilePath()) && sve;
+    return sve;
+}
+
+bool clsKasa::UpisiFajl(const QString& putanja, const QString& tekst) {
+    QFile f(putanja);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QByteArray b = Cp1250::kodiraj(tekst);
+    return f.write(b) == b.size() && f.flush();
+}
+
+bool clsKasa::Predaj(const QString& prefiks, const QString& nastavak, const QString& tekst) {
+    const Sesija& s = sesija();
+    if (s.strFiskalTemp.isEmpty() || s.strFiskalTemp == u"?" || s.strFiskalTo.isEmpty() ||
+        s.strFiskalTo == u"?")
+        return false;
+    QString ime = prefiks + DajBrojKomande() + nastavak;
+    for (qint64 cekano = 0; QFileInfo::exists(Putanja(s.strFiskalTo, ime)); cekano += kKorakZaIme) {
+        if (cekano >= kNajduzeZaIme) return false;
+        kasa::Sacekaj(kKorakZaIme);
+        ime = prefiks + DajBrojKomande() + nastavak;
+    }
+    const QString privremeni = Putanja(s.strFiskalTemp, ime);
+    if (!UpisiFajl(privremeni, tekst)) {
+        QFile::remove(privremeni);
+        return false;
+    }
+    const bool predat = QFile::copy(privremeni, Putanja(s.strFiskalTo, ime));
+    return QFile::remove(privremeni) && predat;
+}
+
+bool clsKasa::PosaljiKomandu(const QString& strKomanda, const QString& strTekst,
+                             bool blnDrugiParametarNijeTekst) {
+    if (sesija().strTipKase.toUpper() == u"EURO") return true;
+    const QString tekst = blnDrugiParametarNijeTekst ? strTekst : u'"' + strTekst + u'"';
+    if (!Predaj(QStringLiteral("CMD_"), QStringLiteral(".csv"),
+                strKomanda + u',' + tekst + QStringLiteral("\r\n"))) {
+        greskaKase();
+        return false;
+    }
+    SacekajOdgovor();
+    UvecajBrojKomande();
+    return true;
+}
+
+void clsKasa::NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
+                             bool blnDrugiParametarNijeTekst) {
+    PosaljiKomandu(strKomanda, strTekst, blnDrugiParametarNijeTekst);
+}
+
+bool clsKasa::METALINK_Dnevni_Promet() {
+    NapraviCmdFajl(QStringLiteral("200"), QString(), false);
+    return true;
+}
+
+bool clsKasa::METALINK_Zatvaranje_Dana() {
+    // A failed command ends the sequence: nothing follows it unsent.
+    bool prva = true;
+    for (const char* komanda : {"90", "110", "120"}) {
+        if (!prva) kasa::Sacekaj(kRundeZatvaranja);
+        prva = false;
+        if (!PosaljiKomandu(QString::fromLatin1(komanda), QString(), false)) break;
+    }
+    return true;
+}
+
+}  // namespace zorel

@@ -1,0 +1,60 @@
+// The fiscal device class in the assembled program: the menu's GALEB processes reach the shared
+// clsKasa, whose counter runs on between commands, and hand their files to To.
+#include "core/Sat.h"
+#include "core/modMetod.h"
+#include "data/Sesija.h"
+#include "data/Tekst.h"
+#include "retail/kasa/Cekanje.h"
+#include "retail/kasa/clsKasa.h"
+#include "tests/program/Dokumenti.h"
+#include "tests/program/MeniProcesi.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace zorel;
+
+namespace {
+
+class ProgramKasaDb : public test::ProgramDokumentiDb {};
+
+TEST_F(ProgramKasaDb, GalebIzMenija) {
+    const KlijentPodesavanja staro = sesija();
+    QTemporaryDir koren;
+    ASSERT_TRUE(koren.isValid());
+    ASSERT_TRUE(QDir(koren.path()).mkpath(QStringLiteral("temp")));
+    ASSERT_TRUE(QDir(koren.path()).mkpath(QStringLiteral("to")));
+    sesija().strFiskalTemp = koren.filePath(QStringLiteral("temp"));
+    sesija().strFiskalTo = koren.filePath(QStringLiteral("to"));
+    sesija().strTipKase = QStringLiteral("GALEB");
+    sesija().lngFiskalLoop = 0;
+    qint64 mikro = 0;
+    const QDateTime pocetak(QDate(2026, 3, 4), QTime(9, 5, 7));
+    Sat::postavi([&] { return pocetak.addMSecs(mikro / 1000); });
+    kasa::postaviCekanje({[&] { return mikro; }, [&] { mikro += 1000; }});
+
+    test::TestRukovalac poruke;
+    ASSERT_TRUE(test::PokreniIzMenija(db(), s("GALEB - dnevni promet")));
+    auto* k = qobject_cast<clsKasa*>(modMetod::DajObjekat(s("clsKasa")));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->lngBrojKomande, 2);
+    mikro = 0;
+    ASSERT_TRUE(test::PokreniIzMenija(db(), s("GALEB - dnevni promet")));
+    EXPECT_EQ(modMetod::DajObjekat(s("clsKasa")), k);
+    EXPECT_EQ(k->lngBrojKomande, 3);
+    EXPECT_TRUE(poruke.poruke.empty());
+    const QDir to(sesija().strFiskalTo);
+    EXPECT_EQ(to.entryList(QDir::Files, QDir::Name),
+              (QStringList{s("CMD_957.csv"), s("CMD_958.csv")}));
+    QFile f(to.filePath(s("CMD_958.csv")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("200,\"\"\r\n"));
+
+    static_cast<KlijentPodesavanja&>(sesija()) = staro;
+    Sat::postavi({});
+    kasa::postaviCekanje({});
+}
+
+}  // namespace
