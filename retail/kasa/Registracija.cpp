@@ -4,9 +4,12 @@
 namespace zorel::retail::kasa {
 
 void Registruj() {
-    modMetod::registruj(QStringLiteral("clsKasa"), {[]() -> QObject* { return new clsKasa; },
-                                                    {QStringLiteral("METALINK_Dnevni_Promet"),
-                                                     QStringLiteral("METALINK_Zatvaranje_Dana")}});
+    modMetod::registruj(
+        QStringLiteral("clsKasa"),
+        {[]() -> QObject* { return new clsKasa; },
+         {QStringLiteral("METALINK_Dnevni_Promet"), QStringLiteral("METALINK_Zatvaranje_Dana"),
+          QStringLiteral("EPSON_Dnevni_Promet"), QStringLiteral("EPSON_Zatvaranje_Dana"),
+          QStringLiteral("HCP_Dnevni_Izvestaj"), QStringLiteral("HCP_Presek_Stanja")}});
 }
 
 }  // namespace zorel::retail::kasa

@@ -118,14 +118,62 @@ bool clsKasa::METALINK_Dnevni_Promet() {
     return true;
 }
 
-bool clsKasa::METALINK_Zatvaranje_Dana() {
-    // A failed command ends the sequence: nothing follows it unsent.
+void clsKasa::zatvoriDan() {
     bool prva = true;
     for (const char* komanda : {"90", "110", "120"}) {
         if (!prva) kasa::Sacekaj(kRundeZatvaranja);
         prva = false;
-        if (!PosaljiKomandu(QString::fromLatin1(komanda), QString(), false)) break;
+        if (!PosaljiKomandu(QString::fromLatin1(komanda), QString(), false)) return;
     }
+}
+
+bool clsKasa::METALINK_Zatvaranje_Dana() {
+    zatvoriDan();
+    return true;
+}
+
+QString clsKasa::DanZaKasu(const QDate& dan) { return dan.toString(QStringLiteral("ddMMyy")); }
+
+bool clsKasa::predajKomandu(const QString& prefiks, const QString& nastavak, const QString& tekst) {
+    if (!Predaj(prefiks, nastavak, tekst)) {
+        greskaKase();
+        return false;
+    }
+    UvecajBrojKomande();
+    return true;
+}
+
+void clsKasa::EPSON_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst) {
+    predajKomandu(QStringLiteral("KOM_"), QStringLiteral(".txt"),
+                  strKomanda + strTekst + QStringLiteral("\r\n"));
+}
+
+bool clsKasa::EPSON_Dnevni_Promet() {
+    const QString dan = DanZaKasu(Sat::danas());
+    EPSON_NapraviCmdFajl(QStringLiteral("053"), dan + u',' + dan);
+    return true;
+}
+
+bool clsKasa::EPSON_Zatvaranje_Dana() {
+    zatvoriDan();
+    return true;
+}
+
+void clsKasa::HCP_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
+                                 bool /*blnDrugiParametarNijeTekst*/) {
+    predajKomandu(QStringLiteral("CMD_"), QStringLiteral(".DAT"),
+                  strTekst.isEmpty()
+                      ? QString(u'"' + strKomanda + u'"')
+                      : QString(strKomanda + u',' + strTekst + QStringLiteral("\r\n")));
+}
+
+bool clsKasa::HCP_Dnevni_Izvestaj() {
+    HCP_NapraviCmdFajl(QStringLiteral("90"), QString());
+    return true;
+}
+
+bool clsKasa::HCP_Presek_Stanja() {
+    HCP_NapraviCmdFajl(QStringLiteral("80"), QString());
     return true;
 }
 

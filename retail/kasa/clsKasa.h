@@ -2,6 +2,7 @@
 // text files in the work folder and hands them to the folder the device's own program watches;
 // nothing is read back. The command counter lives as long as the object.
 #pragma once
+#include <QDate>
 #include <QObject>
 #include <QString>
 
@@ -44,8 +45,26 @@ class clsKasa : public QObject {
     Q_INVOKABLE bool METALINK_Dnevni_Promet();
     Q_INVOKABLE bool METALINK_Zatvaranje_Dana();
 
+    // KOM_<id>.txt: the code immediately followed by the text; no pause.
+    void EPSON_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst);
+    Q_INVOKABLE bool EPSON_Dnevni_Promet();
+    Q_INVOKABLE bool EPSON_Zatvaranje_Dana();
+
+    // CMD_<id>.DAT: the code and the text, or the code alone in quotes; no pause.
+    void HCP_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
+                            bool blnDrugiParametarNijeTekst = false);
+    Q_INVOKABLE bool HCP_Dnevni_Izvestaj();
+    Q_INVOKABLE bool HCP_Presek_Stanja();
+
+    // A date as ddmmyy.
+    static QString DanZaKasu(const QDate& dan);
+
   private:
     bool jeEpson() const;
+    // Predaj and advance the counter; "Greska!" on a failure.
+    bool predajKomandu(const QString& prefiks, const QString& nastavak, const QString& tekst);
+    // 90, then after the day-end rounds 110, then 120; a failed command ends it.
+    void zatvoriDan();
 };
 
 }  // namespace zorel

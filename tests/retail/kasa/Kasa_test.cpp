@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace zorel;
 
@@ -228,6 +231,71 @@ TEST_F(KasaTest, PauzaPoKomandiIZatvaranjeDana) {
     EXPECT_TRUE(k.METALINK_Zatvaranje_Dana());
     EXPECT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(mikro, 0);
+}
+
+// The reports and day ends of EPSON and HCP, each from a new object at 9:05:07 on 4 March 2026.
+TEST_F(KasaTest, IzvestajiEpsonIHcp) {
+    using Datoteke = std::vector<std::pair<const char*, QByteArray>>;
+    const struct {
+        const char* tip;
+        std::function<void(clsKasa&)> operacija;
+        Datoteke datoteke;
+        int brojac;
+    } slucajevi[] = {
+        {"EPSON",
+         [](clsKasa& k) { EXPECT_TRUE(k.EPSON_Dnevni_Promet()); },
+         {{"KOM_0001.txt", "053040326,040326\r\n"}},
+         2},
+        {"EPSON",
+         [](clsKasa& k) { k.EPSON_NapraviCmdFajl("002", "Hvala!"); },
+         {{"KOM_0001.txt", "002Hvala!\r\n"}},
+         2},
+        {"EPSON",
+         [](clsKasa& k) { EXPECT_TRUE(k.EPSON_Zatvaranje_Dana()); },
+         {{"CMD_0001.csv", "90,\"\"\r\n"},
+          {"CMD_0002.csv", "110,\"\"\r\n"},
+          {"CMD_0003.csv", "120,\"\"\r\n"}},
+         4},
+        {"HCP",
+         [](clsKasa& k) { EXPECT_TRUE(k.HCP_Dnevni_Izvestaj()); },
+         {{"CMD_957.DAT", "\"90\""}},
+         2},
+        {"HCP",
+         [](clsKasa& k) { EXPECT_TRUE(k.HCP_Presek_Stanja()); },
+         {{"CMD_957.DAT", "\"80\""}},
+         2},
+        {"HCP",
+         [](clsKasa& k) { k.HCP_NapraviCmdFajl("\"100\"", "\"040326-050326\"", false); },
+         {{"CMD_957.DAT", "\"100\",\"040326-050326\"\r\n"}},
+         2},
+    };
+    for (const auto& c : slucajevi) {
+        for (const QString& f : uFolderu(to)) QFile::remove(QDir(to).filePath(f));
+        sesija().strTipKase = QString::fromLatin1(c.tip);
+        sesija().lngFiskalLoop = 1000;
+        mikro = 0;
+        test::TestRukovalac poruke;
+        clsKasa k;
+        c.operacija(k);
+        EXPECT_TRUE(poruke.poruke.empty()) << c.tip;
+        QStringList imena;
+        for (const auto& [ime, sadrzaj] : c.datoteke) {
+            imena << QString::fromLatin1(ime);
+            EXPECT_EQ(procitaj(QDir(to).filePath(QString::fromLatin1(ime))), sadrzaj) << ime;
+        }
+        EXPECT_EQ(uFolderu(to), imena) << c.tip;
+        EXPECT_TRUE(uFolderu(temp).isEmpty()) << c.tip;
+        EXPECT_EQ(k.lngBrojKomande, c.brojac) << c.tip;
+    }
+    // Without a To folder: "Greska!" and the counter stays.
+    sesija().strFiskalTo = QStringLiteral("?");
+    test::TestRukovalac poruke;
+    clsKasa k;
+    k.EPSON_NapraviCmdFajl("002", "Hvala!");
+    k.HCP_NapraviCmdFajl("90", "");
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poruke.poruke[1].tekst, QStringLiteral("Greska!"));
+    EXPECT_EQ(k.lngBrojKomande, 1);
 }
 
 TEST_F(KasaTest, TekstZaKasu) {
