@@ -9,7 +9,9 @@ void Registruj() {
         {[]() -> QObject* { return new clsKasa; },
          {QStringLiteral("METALINK_Dnevni_Promet"), QStringLiteral("METALINK_Zatvaranje_Dana"),
           QStringLiteral("EPSON_Dnevni_Promet"), QStringLiteral("EPSON_Zatvaranje_Dana"),
-          QStringLiteral("HCP_Dnevni_Izvestaj"), QStringLiteral("HCP_Presek_Stanja")}});
+          QStringLiteral("HCP_Dnevni_Izvestaj"), QStringLiteral("HCP_Presek_Stanja"),
+          QStringLiteral("METALINK_PeriodicniPregled"), QStringLiteral("EPSON_PeriodicniPregled"),
+          QStringLiteral("HCP_PeriodicniPregled")}});
 }
 
 }  // namespace zorel::retail::kasa

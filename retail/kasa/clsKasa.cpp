@@ -1,6 +1,7 @@
 #include "retail/kasa/clsKasa.h"
 
 #include "core/Cp1250.h"
+#include "core/Izbori.h"
 #include "core/Sat.h"
 #include "data/Poruke.h"
 #include "data/Sesija.h"
@@ -129,6 +130,30 @@ void clsKasa::zatvoriDan() {
 
 bool clsKasa::METALINK_Zatvaranje_Dana() {
     zatvoriDan();
+    return true;
+}
+
+QString clsKasa::izaberiPeriod(QChar izmedju) {
+    izbori::Dana& d = izbori::dana();
+    d.strTip = QStringLiteral("11");
+    d.blnIzbor = false;
+    izbori::Prikazi(d);
+    return DanZaKasu(d.dtOd.date()) + izmedju + DanZaKasu(d.dtDo.date());
+}
+
+bool clsKasa::METALINK_PeriodicniPregled() {
+    if (sesija().strTipKase.toUpper() == u"WINGS") return false;
+    NapraviCmdFajl(QStringLiteral("100"), izaberiPeriod(u'-'), false);
+    return true;
+}
+
+bool clsKasa::EPSON_PeriodicniPregled() {
+    EPSON_NapraviCmdFajl(QStringLiteral("053"), izaberiPeriod(u','));
+    return true;
+}
+
+bool clsKasa::HCP_PeriodicniPregled() {
+    HCP_NapraviCmdFajl(QStringLiteral("\"100\""), u'"' + izaberiPeriod(u'-') + u'"');
     return true;
 }
 

@@ -44,17 +44,21 @@ class clsKasa : public QObject {
 
     Q_INVOKABLE bool METALINK_Dnevni_Promet();
     Q_INVOKABLE bool METALINK_Zatvaranje_Dana();
+    // The period chooser, then 100 with ddmmyy-ddmmyy, also after a cancel; false for WINGS.
+    Q_INVOKABLE bool METALINK_PeriodicniPregled();
 
     // KOM_<id>.txt: the code immediately followed by the text; no pause.
     void EPSON_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst);
     Q_INVOKABLE bool EPSON_Dnevni_Promet();
     Q_INVOKABLE bool EPSON_Zatvaranje_Dana();
+    Q_INVOKABLE bool EPSON_PeriodicniPregled();
 
     // CMD_<id>.DAT: the code and the text, or the code alone in quotes; no pause.
     void HCP_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
                             bool blnDrugiParametarNijeTekst = false);
     Q_INVOKABLE bool HCP_Dnevni_Izvestaj();
     Q_INVOKABLE bool HCP_Presek_Stanja();
+    Q_INVOKABLE bool HCP_PeriodicniPregled();
 
     // A date as ddmmyy.
     static QString DanZaKasu(const QDate& dan);
@@ -65,6 +69,8 @@ class clsKasa : public QObject {
     bool predajKomandu(const QString& prefiks, const QString& nastavak, const QString& tekst);
     // 90, then after the day-end rounds 110, then 120; a failed command ends it.
     void zatvoriDan();
+    // The chooser's first and last day as ddmmyy, joined by the separator.
+    static QString izaberiPeriod(QChar izmedju);
 };
 
 }  // namespace zorel

@@ -1,6 +1,7 @@
 // The hand-off to the fiscal device's folders: command ids and the counter, the generic command
 // file byte for byte, a name still lying in To, the pauses, the device text, paths and the
 // clearing of folders. Temp and To are temporary folders; the clocks are the test's.
+#include "core/Izbori.h"
 #include "core/Sat.h"
 #include "data/Sesija.h"
 #include "retail/kasa/Cekanje.h"
@@ -233,7 +234,8 @@ TEST_F(KasaTest, PauzaPoKomandiIZatvaranjeDana) {
     EXPECT_EQ(mikro, 0);
 }
 
-// The reports and day ends of EPSON and HCP, each from a new object at 9:05:07 on 4 March 2026.
+// The reports and day ends of EPSON and HCP and the periodic reports, each from a new object at
+// 9:05:07 on 4 March 2026.
 TEST_F(KasaTest, IzvestajiEpsonIHcp) {
     using Datoteke = std::vector<std::pair<const char*, QByteArray>>;
     const struct {
@@ -274,9 +276,13 @@ TEST_F(KasaTest, IzvestajiEpsonIHcp) {
         sesija().strTipKase = QString::fromLatin1(c.tip);
         sesija().lngFiskalLoop = 1000;
         mikro = 0;
+        // The chooser answers February, and is cancelled: the report goes all the same.
+        izbori::dana().dtOd = QDateTime(QDate(2026, 2, 1), QTime());
+        izbori::dana().dtDo = QDateTime(QDate(2026, 2, 28), QTime());
         test::TestRukovalac poruke;
         clsKasa k;
         c.operacija(k);
+        EXPECT_FALSE(izbori::dana().blnIzbor);
         EXPECT_TRUE(poruke.poruke.empty()) << c.tip;
         QStringList imena;
         for (const auto& [ime, sadrzaj] : c.datoteke) {
