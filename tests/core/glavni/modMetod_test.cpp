@@ -105,11 +105,14 @@ TEST_F(ModMetod, RegistarImeNacinKlasa) {
         const QString klasa =
             u.nacin == modMetod::Nacin::Nijedna ? QString() : svojaKlasa.value(u.ime, u.ime);
         EXPECT_EQ(u.klasa, klasa) << u.ime.toStdString();
-        EXPECT_TRUE(!u.ime.startsWith(u"cls") || u.nacin == modMetod::Nacin::Nova)
+        // The fiscal device class is shared, so its command counter runs on between commands.
+        EXPECT_TRUE(!u.ime.startsWith(u"cls") ||
+                    u.nacin ==
+                        (u.ime == u"clsKasa" ? modMetod::Nacin::Deljena : modMetod::Nacin::Nova))
             << u.ime.toStdString();
     }
-    EXPECT_EQ(poNacinu[modMetod::Nacin::Deljena], 42);
-    EXPECT_EQ(poNacinu[modMetod::Nacin::Nova], 138);
+    EXPECT_EQ(poNacinu[modMetod::Nacin::Deljena], 43);
+    EXPECT_EQ(poNacinu[modMetod::Nacin::Nova], 137);
     EXPECT_EQ(poNacinu[modMetod::Nacin::Nijedna], 3);
     EXPECT_EQ(puta.size(), 181);
     EXPECT_EQ(puta["F_Zipr_Lista"], 2);
