@@ -19,6 +19,7 @@
 #include "sales/pisma/clsPismo.h"
 #include "sales/pisma/rptKIR.h"
 #include "sales/pisma/rptKPR.h"
+#include "sales/pisma/rptPIS_Kassa.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/kartica/IzvoriKartice.h"
@@ -175,6 +176,7 @@ void Registruj() {
          .pdv = clsPorez::IzvorPDVIzUpita(clsPorez::VrstaPDV::Ulazni, pdvPisma(false))});
     report::registrujIzvestaj({s("rptKIR"), &rptKIR::napravi, &rptKIR::Primer});
     report::registrujIzvestaj({s("rptKPR"), &rptKPR::napravi, &rptKPR::Primer});
+    report::registrujIzvestaj({s("rptPIS_Kassa"), &rptPIS_Kassa::napravi, &rptPIS_Kassa::Primer});
     formaPisma<F_Kassas_Konto>("F_Kassas_Konto");
     formaPisma<Izb_Kasse>("Izb_Kasse");
     formaPisma<F_Pisma_Sel>("F_Pisma_Sel");

@@ -5,6 +5,9 @@
 #include "sales/pisma/KassaPisma.h"
 
 #include "data/Tekst.h"
+#include "sales/pisma/rptPIS_Kassa.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
+#include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
 
@@ -122,4 +125,48 @@ TEST(KassaPisma, Osnov) {
     p.vrstaOznaka = s("R");
     p.vrstaNaziv = s("Rabat");
     EXPECT_EQ(SaPDV(p).osnov, s("Osnov: Rabat"));
+}
+
+// The drawn note: the table's totals in cents equal the letter's, Serbian numbers, no text over
+// another; a description, totals text or note under 6 characters leaves its section out, and a
+// letter without a table prints no table sections.
+TEST(KassaPisma, Stranica) {
+    const struct {
+        const char* naziv;
+        Pismo pismo;
+        const char* napomena;
+        bool opis, ukupno, napomenaVidljiva, tabela;
+        const char* naslov;  // as drawn, in Unicode
+    } slucajevi[] = {
+        {"tri racuna", pismo(1667.83, 0, {kR20, kR10, kR20b}, {}), "Hvala na saradnji", true, true,
+         true, true, "Knji\u017eno zadu\u017eenje br. KP-7"},
+        {"jedan racun, kratki tekstovi", pismo(-333.27, 0, {}, {}, "Kupon"), "Hvala", false, true,
+         false, false, "Knji\u017eno odobrenje br. KP-7"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        report::Izvestaj r = rptPIS_Kassa::napravi();
+        const RecordSet rs = rptPIS_Kassa::Popuni(r, SaPDV(c.pismo), s(c.napomena));
+        auto m = r.slozi(rs);
+        test::StraneIzgleda strane(*m);
+        strane.SamoSrpskiBrojevi();
+        strane.BezPreklapanja();
+        const auto st = m->stranica(0);
+        ASSERT_TRUE(st);
+        EXPECT_EQ(!st->objekta(s("txtOpis")).empty(), c.opis);
+        EXPECT_EQ(!st->objekta(s("txtUkupno")).empty(), c.ukupno);
+        EXPECT_EQ(!st->objekta(s("txtNapomena")).empty(), c.napomenaVidljiva);
+        EXPECT_EQ(!st->objekta(s("lblNapomena")).empty(), c.napomenaVidljiva);
+        EXPECT_EQ(!st->objekta(s("Racun")).empty(), c.tabela);
+        EXPECT_EQ(!st->objekta(s("lblOsnovica")).empty(), c.tabela);
+        if (c.tabela) {
+            EXPECT_NEAR(strane.Broj("fldZbirOsnovica"), 1415.10, 1e-9);
+            EXPECT_NEAR(strane.Broj("fldZbirPorez"), 252.73, 1e-9);
+            EXPECT_NEAR(strane.Broj("fldZbirUkupno"), c.pismo.duguje, 1e-9);
+            EXPECT_NEAR(strane.Zbir({"Ukupno"}), c.pismo.duguje, 1e-9);
+        } else {
+            EXPECT_TRUE(st->objekta(s("fldZbirUkupno")).empty());
+        }
+        EXPECT_EQ(m->tekst(*st->prva(s("lblRacun"))), s(c.naslov));
+    }
 }
