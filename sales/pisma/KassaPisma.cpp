@@ -104,4 +104,16 @@ Kassa SaPDV(const Pismo& p) {
     return k;
 }
 
+Kassa BezPDV(const Pismo& p) {
+    Kassa k;
+    k.naslov = s("Knji`no odobrenje br. ") + p.brDok;
+    k.datum = p.datum.toString(s("dd.MM.yyyy"));
+    k.lblKupac = s("Kupac:");
+    k.opis = p.opis.trimmed() + QLatin1Char('\n');
+    for (const Racun& r : p.izlazni)
+        k.opis += s("\n\tZa ra~un br. ") + r.broj + s("; ") + iznosKasse(std::abs(r.iznos)) +
+                  s(" dinara");
+    return k;
+}
+
 }  // namespace zorel::kassaPisma

@@ -43,5 +43,8 @@ struct Kassa {
 // The notice as the layout stores it.
 QString NapomenaZaPDV();
 Kassa SaPDV(const Pismo& p);
+// The short note: always a credit note's title, no notice and no table, the trimmed description
+// and a line break followed by every outgoing invoice with its amount in dinars.
+Kassa BezPDV(const Pismo& p);
 
 }  // namespace zorel::kassaPisma

@@ -170,3 +170,25 @@ TEST(KassaPisma, Stranica) {
         EXPECT_EQ(m->tekst(*st->prva(s("lblRacun"))), s(c.naslov));
     }
 }
+
+// The short note: a credit note's title whatever the sign, the outgoing invoices in dinars in
+// the description, no notice, table or totals.
+TEST(KassaPisma, BezPDV) {
+    const struct {
+        Pismo pismo;
+        const char* opis;
+    } slucajevi[] = {
+        {pismo(1567.83, 0, {kR20, kR10}, {}),
+         "Popust\n\n\tZa ra~un br. IR-1; 1234,56 dinara\n\tZa ra~un br. IR-2; 333,27 dinara"},
+        {pismo(0, -333.27, {}, {kR10}, " "), "\n"},
+    };
+    for (const auto& c : slucajevi) {
+        const Kassa k = BezPDV(c.pismo);
+        EXPECT_EQ(k.naslov, s("Knji`no odobrenje br. KP-7"));
+        EXPECT_EQ(k.opis, s(c.opis));
+        EXPECT_TRUE(k.napomena.isEmpty());
+        EXPECT_TRUE(k.ukupno.isEmpty());
+        EXPECT_TRUE(k.redovi.empty());
+        EXPECT_EQ(k.datum, s("03.06.2026"));
+    }
+}
