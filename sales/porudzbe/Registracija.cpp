@@ -6,9 +6,12 @@
 
 namespace zorel::sales::porudzbe {
 
+void registrujProcedure();
+
 void Registruj() {
     Shema::registruj(
         {QStringLiteral("sales.porudzbe"), 58, QStringLiteral(":/sales/porudzbe/schema.sql"), {}});
+    registrujProcedure();
     rptPorudzbenica_Ramin::registruj();
     // The lines of active orders not yet realised, at no stock location; the reserve-goods flag
     // is not tested.

@@ -1,0 +1,131 @@
+// The order class: the number a new order is offered in today's year, the header and its lines
+// saved as given (cents and fractional quantities), and changes and deletes that report a
+// missing row as a failure.
+#include "core/Sat.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "sales/porudzbe/clsPorudzbaKupca.h"
+#include "tests/support/BazaTest.h"
+
+using namespace zorel;
+
+namespace {
+
+class PorudzbaKupcaDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        sesija().lngKomId = 1;
+        Sat::postavi([] { return QDateTime(QDate(2011, 6, 20), QTime(9, 0)); });
+        kupac = broj(
+                    "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K1', 'Kupac') "
+                    "RETURNING Pl_Id")
+                    .toInt();
+        roba = broj(
+                   "INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 13, 'A', "
+                   "'A') RETURNING Rob_Id")
+                   .toInt();
+    }
+    void TearDown() override {
+        Sat::postavi({});
+        BazaTest::TearDown();
+    }
+    QVariant broj(const char* sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), QString::fromUtf8(sql), v);
+    }
+    int kupac = 0, roba = 0;
+};
+
+TEST_F(PorudzbaKupcaDb, SledeciBrojUTekucojGodini) {
+    struct Slucaj {
+        const char* postojeci;  // the last order's number; nullptr: none
+        const char* datum;
+        int redBr;
+        const char* brDok;
+    };
+    // Last year's orders start the count anew.
+    const Slucaj slucajevi[] = {{nullptr, nullptr, 1, "0001/11"},
+                                {"0009/11", "2011-03-01 00:00:00", 10, "0010/11"},
+                                {"0099/10", "2010-12-31 00:00:00", 1, "0001/11"}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.brDok);
+        Sql::izvrsi(db(), s("DELETE FROM Zi_Por"));
+        if (c.postojeci)
+            Sql::izvrsi(db(),
+                        s("INSERT INTO Zi_Por (Kom_Id, Zipor_Red_Br, Zipor_Br_Dok, Zipor_Datum) "
+                          "VALUES (1, :r, :b, :d)"),
+                        {{s("r"), c.redBr - 1}, {s("b"), s(c.postojeci)}, {s("d"), s(c.datum)}});
+        ZaglavljePorudzbe z;
+        clsPorudzbaKupca::PostaviInicijalneVrednosti(z);
+        EXPECT_EQ(z.redBr, c.redBr);
+        EXPECT_EQ(z.brDok, s(c.brDok));
+        EXPECT_TRUE(z.aktivna && z.rezervisatiRobu && !z.realizovana);
+        EXPECT_EQ(z.datum.date(), QDate(2011, 6, 20));
+    }
+}
+
+TEST_F(PorudzbaKupcaDb, ZaglavljeIStavkeKakoSuDati) {
+    clsPorudzbaKupca p;
+    ZaglavljePorudzbe z;
+    clsPorudzbaKupca::PostaviInicijalneVrednosti(z);
+    z.plId = kupac;
+    z.napomena = s("Napomena");
+    z.kurs = 117.25;
+    const int zipor = p.Dodaj(z);
+    ASSERT_GT(zipor, 0);
+    EXPECT_EQ(broj("SELECT Kom_Id * 1000 + Zipor_Aktivna * 100 + Zipor_Realizovana * 10 + "
+                   "Zipor_Rezervisati_Robu FROM Zi_Por WHERE Zipor_Id = :z",
+                   {{s("z"), zipor}})
+                  .toInt(),
+              1000 - 100 - 1);
+    // Unset ids are stored as Null.
+    EXPECT_TRUE(broj("SELECT Pj_Id FROM Zi_Por WHERE Zipor_Id = :z", {{s("z"), zipor}}).isNull());
+
+    struct Stavka {
+        double kolicina, cena, rabat;
+    };
+    const Stavka stavke[] = {{3.333, 99.99, 0}, {2.5, 99.99, 10}, {1, 0.01, 0}};
+    std::vector<int> ids;
+    for (const Stavka& c : stavke) {
+        StavkaPorudzbe st;
+        st.ziporId = zipor;
+        st.robId = roba;
+        st.redBr = clsPorudzbaKupca::SledeciRedBrStavke(zipor);
+        st.kolicina = c.kolicina;
+        st.cena = c.cena;
+        st.rabat = c.rabat;
+        ids.push_back(p.DodajStavku(st));
+        ASSERT_GT(ids.back(), 0);
+    }
+    EXPECT_EQ(
+        broj("SELECT MAX(Sipor_Red_Br) FROM Si_Por WHERE Zipor_Id = :z", {{s("z"), zipor}}).toInt(),
+        3);
+    EXPECT_NEAR(broj("SELECT SUM(Sipor_Kolicina * Sipor_Cena * (100 - Sipor_Rabat) / 100) FROM "
+                     "Si_Por WHERE Zipor_Id = :z",
+                     {{s("z"), zipor}})
+                    .toDouble(),
+                3.333 * 99.99 + 2.5 * 99.99 * 0.9 + 0.01, 1e-9);
+
+    // A change keeps the line's order; a missing row is a failure.
+    StavkaPorudzbe izmena;
+    izmena.robId = roba;
+    izmena.redBr = 1;
+    izmena.kolicina = 0.5;
+    izmena.cena = 12.34;
+    EXPECT_TRUE(p.IzmeniStavku(ids[0], izmena));
+    EXPECT_EQ(broj("SELECT Zipor_Id FROM Si_Por WHERE Sipor_Id = :i", {{s("i"), ids[0]}}).toInt(),
+              zipor);
+    EXPECT_FALSE(p.IzmeniStavku(ids.back() + 100, izmena));
+    EXPECT_TRUE(p.BrisiStavku(ids[2]));
+    EXPECT_FALSE(p.BrisiStavku(ids[2]));
+    z.realizovana = true;
+    EXPECT_TRUE(p.Izmeni(zipor, z));
+    EXPECT_FALSE(p.Izmeni(zipor + 100, z));
+    EXPECT_EQ(
+        broj("SELECT COUNT(*) FROM Zi_Por WHERE Zipor_Realizovana <> 0 AND Zipor_Kurs = 117.25")
+            .toInt(),
+        1);
+}
+
+}  // namespace
