@@ -9,6 +9,7 @@
 #include "data/Greska.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
 
 namespace zorel {
 namespace {
@@ -35,7 +36,38 @@ bool uspelo(F&& f) {
     }
 }
 
+// Whether a row of a table that names orders (when the table exists) names this one.
+bool imenovana(const QSqlDatabase& db, int ziporId) {
+    for (const char* tabela : {"Zi_Rac", "Zim_Rac", "Zi_Otp", "Rate"}) {
+        const QString t = QLatin1String(tabela);
+        if (!Sql::kolone(db, t).contains(s("Zipor_Id"), Qt::CaseInsensitive)) continue;
+        if (Sql::skalar(db, s("SELECT COUNT(*) FROM ") + t + s(" WHERE Zipor_Id = :z"),
+                        {{s("z"), ziporId}})
+                .toInt() > 0)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool clsPorudzbaKupca::Brisi(int ziporId) {
+    bool obrisana = false;
+    try {
+        const QSqlDatabase db = modBaza::cnBaza();
+        const Sql::Vezivanja id{{s("z"), ziporId}};
+        Transakcija t;
+        if (!imenovana(db, ziporId)) {
+            Sql::izvrsi(db, s("DELETE FROM Si_Por WHERE Zipor_Id = :z"), id);
+            obrisana = Sql::izvrsi(db, s("DELETE FROM Zi_Por WHERE Zipor_Id = :z"), id) == 1;
+        }
+        if (obrisana) t.Potvrdi();
+    } catch (const std::exception&) {
+        obrisana = false;
+    }
+    if (!obrisana) modOpsti::PrikaziGresku(s("Porud`benica"), s("Neuspe{no brisanje"));
+    return obrisana;
+}
 
 void clsPorudzbaKupca::PostaviInicijalneVrednosti(ZaglavljePorudzbe& z) {
     z = ZaglavljePorudzbe{};

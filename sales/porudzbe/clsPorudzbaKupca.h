@@ -19,6 +19,9 @@ class clsPorudzbaKupca {
     // The new Sipor_Id (on the transfer database for ...NaServer); 0 on an error (reported).
     int DodajStavku(const StavkaPorudzbe& st);
     int DodajStavkuNaServer(const StavkaPorudzbe& st);
+    // The order with its lines in one transaction; false (nothing removed, "Neuspe{no brisanje"
+    // shown) while an invoice, a retail invoice, a delivery note or an instalment names it.
+    bool Brisi(int lngZiporId);
     // Whether the line's row was changed or removed.
     bool IzmeniStavku(int lngSiporId, const StavkaPorudzbe& st);
     bool BrisiStavku(int lngSiporId);

@@ -1,12 +1,13 @@
 // The order class: the number a new order is offered in today's year, the header and its lines
-// saved as given (cents and fractional quantities), and changes and deletes that report a
-// missing row as a failure.
+// saved as given (cents and fractional quantities), changes and deletes that report a missing
+// row as a failure, and the order's delete with its lines, refused while a document names it.
 #include "core/Sat.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "sales/porudzbe/clsPorudzbaKupca.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
 
 using namespace zorel;
 
@@ -126,6 +127,44 @@ TEST_F(PorudzbaKupcaDb, ZaglavljeIStavkeKakoSuDati) {
         broj("SELECT COUNT(*) FROM Zi_Por WHERE Zipor_Realizovana <> 0 AND Zipor_Kurs = 117.25")
             .toInt(),
         1);
+}
+
+TEST_F(PorudzbaKupcaDb, BrisiSaStavkamaOsimKadGaDokumentImenuje) {
+    struct Slucaj {
+        const char* imenuje;  // the document naming the order; nullptr: none
+        bool obrisana;
+    };
+    const Slucaj slucajevi[] = {{nullptr, true},
+                                {"INSERT INTO Zi_Rac (Kom_Id, Zipor_Id) VALUES (1, :z)", false},
+                                {"INSERT INTO Zim_Rac (Kom_Id, Zipor_Id) VALUES (1, :z)", false},
+                                {"INSERT INTO Zi_Otp (Kom_Id, Zipor_Id) VALUES (1, :z)", false}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.imenuje ? c.imenuje : "none");
+        clsPorudzbaKupca p;
+        ZaglavljePorudzbe z;
+        clsPorudzbaKupca::PostaviInicijalneVrednosti(z);
+        const int zipor = p.Dodaj(z);
+        ASSERT_GT(zipor, 0);
+        StavkaPorudzbe st;
+        st.ziporId = zipor;
+        st.robId = roba;
+        st.kolicina = 3.333;
+        st.cena = 99.99;
+        ASSERT_GT(p.DodajStavku(st), 0);
+        if (c.imenuje) Sql::izvrsi(db(), s(c.imenuje), {{s("z"), zipor}});
+        test::TestRukovalac poruke;
+        EXPECT_EQ(p.Brisi(zipor), c.obrisana);
+        const Sql::Vezivanja v{{s("z"), zipor}};
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Zi_Por WHERE Zipor_Id = :z", v).toInt() +
+                      broj("SELECT COUNT(*) FROM Si_Por WHERE Zipor_Id = :z", v).toInt(),
+                  c.obrisana ? 0 : 2);
+        if (c.obrisana) {
+            EXPECT_TRUE(poruke.poruke.empty());
+        } else {
+            ASSERT_EQ(poruke.poruke.size(), 1u);
+            EXPECT_EQ(poruke.poruke.front().tekst, s("Neuspe{no brisanje"));
+        }
+    }
 }
 
 }  // namespace
