@@ -7,6 +7,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/DBAccess.h"
 #include "data/Greska.h"
+#include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
@@ -49,7 +50,50 @@ bool imenovana(const QSqlDatabase& db, int ziporId) {
     return false;
 }
 
+// A line's value without and with tax, after its rebate.
+#define ZIPOR_OSNOVICA "s.Sipor_Kolicina * s.Sipor_Cena * (100 - COALESCE(s.Sipor_Rabat, 0)) / 100"
+
+const char* const kListaPorudzbi =
+    "SELECT z.*, pl.Pl_Naziv, mpl.MES_NAZIV || ' ' || pl.Pl_Adresa AS Pl_Adresa, "
+    "fl.FL_PREZIME || ' ' || fl.FL_IME AS Fl_Naziv, mfl.MES_NAZIV || ' ' || fl.Fl_Adresa AS "
+    "Fl_Adresa, fl.Fl_Telefon, fl.Fl_Mobilni, pr.FL_PREZIME || ' ' || pr.FL_IME AS Prodavac, "
+    "(SELECT SUM(" ZIPOR_OSNOVICA
+    ") FROM Si_Por s WHERE s.Zipor_Id = z.Zipor_Id) AS "
+    "Vrednost_Bez_PDV, (SELECT SUM(" ZIPOR_OSNOVICA
+    " * (100 + COALESCE(p.Por_Stopa, 0)) / 100) FROM Si_Por s LEFT JOIN Porezi p ON p.Por_Id = "
+    "s.Por_Id WHERE s.Zipor_Id = z.Zipor_Id) AS Vrednost, CAST(NULL AS DOUBLE PRECISION) AS "
+    "Placeno, CAST(NULL AS DOUBLE PRECISION) AS Placeno_EUR, 0 AS Broj_Rata, mi.MES_NAZIV AS "
+    "Mesto_Istovara, vo.FL_PREZIME || ' ' || vo.FL_IME AS Vozac, pj.Pj_Red_Br, pj.Pj_Naziv, "
+    "va.Val_Naziv, va.Val_Oznaka, zim.Zim_Red_Br FROM Zi_Por z LEFT JOIN Pravna_Lica pl ON "
+    "pl.Pl_Id = z.Pl_Id LEFT JOIN Poslovne_Jedinice pj ON pj.Pj_Id = z.Pj_Id LEFT JOIN "
+    "Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id LEFT JOIN Fizicka_Lica pr ON pr.Fl_Id = "
+    "z.Fl_Id_Prodavac LEFT JOIN Mesta mpl ON mpl.Mes_Id = pl.Mes_Id LEFT JOIN Mesta mfl ON "
+    "mfl.Mes_Id = fl.Mes_Id LEFT JOIN Mesta mi ON mi.Mes_Id = z.Mes_Id_Istovara LEFT JOIN "
+    "Fizicka_Lica vo ON vo.Fl_Id = z.Fl_Id_Vozaca LEFT JOIN Valute va ON va.Val_Id = z.Val_Id "
+    "LEFT JOIN Zim_Rac zim ON zim.Zipor_Id = z.Zipor_Id WHERE z.Kom_Id = :Kom";
+#undef ZIPOR_OSNOVICA
+
 }  // namespace
+
+void clsPorudzbaKupca::Izlistaj(int robId, int plId) {
+    QString sql = QLatin1String(kListaPorudzbi);
+    Sql::Vezivanja v{{s("Kom"), sesija().lngKomId}};
+    if (robId > 0) {
+        sql +=
+            s(" AND EXISTS (SELECT 1 FROM Si_Por s WHERE s.Zipor_Id = z.Zipor_Id AND s.Rob_Id "
+              "= :Rob)");
+        v.push_back({s("Rob"), robId});
+    }
+    if (plId > 0) {
+        sql += s(" AND z.Pl_Id = :Pl");
+        v.push_back({s("Pl"), plId});
+    }
+    rsZlista = RecordSet();
+    try {
+        rsZlista = Sql::upit(modBaza::cnBaza(), sql, v);
+    } catch (const std::exception&) {
+    }
+}
 
 bool clsPorudzbaKupca::Brisi(int ziporId) {
     bool obrisana = false;

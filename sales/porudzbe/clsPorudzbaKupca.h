@@ -3,12 +3,21 @@
 // the transfer database, and deletes a line. Each call reports its own result: a refused or
 // failed data call is never taken for success.
 #pragma once
+#include "data/RecordSet.h"
 #include "sales/porudzbe/Porudzba.h"
 
 namespace zorel {
 
 class clsPorudzbaKupca {
   public:
+    RecordSet rsZlista;  // the last list of orders
+
+    // The firm's orders with the names they point to, Vrednost_Bez_PDV and Vrednost (both
+    // after the line's rebate, Vrednost with tax; Null without lines), Placeno, Placeno_EUR
+    // (Null) and Broj_Rata (0) while there are no instalments, and the Zim_Red_Br of the retail
+    // invoice made from it. An article above 0 keeps the orders with a line of it, a buyer
+    // above 0 that buyer's. A failed call leaves rsZlista empty.
+    void Izlistaj(int lngRobId, int lngPlId);
     // The next ordinal of the firm in today's year and the number "0001/26" of the same scope;
     // the rest as a new order has it (active, not realised, reserving goods, today's dates).
     static void PostaviInicijalneVrednosti(ZaglavljePorudzbe& z);

@@ -1,6 +1,7 @@
 // The order class: the number a new order is offered in today's year, the header and its lines
 // saved as given (cents and fractional quantities), changes and deletes that report a missing
-// row as a failure, and the order's delete with its lines, refused while a document names it.
+// row as a failure, the list's values after the rebate and its filters, and the order's delete with
+// its lines, refused while a document names it.
 #include "core/Sat.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -8,6 +9,8 @@
 #include "sales/porudzbe/clsPorudzbaKupca.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+
+#include <map>
 
 using namespace zorel;
 
@@ -164,6 +167,77 @@ TEST_F(PorudzbaKupcaDb, BrisiSaStavkamaOsimKadGaDokumentImenuje) {
             ASSERT_EQ(poruke.poruke.size(), 1u);
             EXPECT_EQ(poruke.poruke.front().tekst, s("Neuspe{no brisanje"));
         }
+    }
+}
+
+TEST_F(PorudzbaKupcaDb, ListaVrednostiIFilteri) {
+    const int drugi = broj(
+                          "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K2', 'Drugi') "
+                          "RETURNING Pl_Id")
+                          .toInt();
+    const int pdv =
+        broj(
+            "INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('P20', 20, 'P') "
+            "RETURNING Por_Id")
+            .toInt();
+    clsPorudzbaKupca p;
+    const auto porudzba = [&](int pl, int kom = 1) {
+        ZaglavljePorudzbe z;
+        z.plId = pl;
+        sesija().lngKomId = kom;
+        const int id = p.Dodaj(z);
+        sesija().lngKomId = 1;
+        return id;
+    };
+    const int saStavkama = porudzba(kupac);
+    const int bezStavki = porudzba(drugi);
+    test::dodajFirmu(db(), 2);
+    porudzba(kupac, 2);  // another firm's
+    struct Stavka {
+        int porId;
+        double kolicina, cena, rabat;
+    };
+    for (const Stavka& c : {Stavka{pdv, 2.5, 99.99, 10}, Stavka{0, 3.333, 99.99, 0}}) {
+        StavkaPorudzbe st;
+        st.ziporId = saStavkama;
+        st.robId = roba;
+        st.porId = c.porId;
+        st.kolicina = c.kolicina;
+        st.cena = c.cena;
+        st.rabat = c.rabat;
+        ASSERT_GT(p.DodajStavku(st), 0);
+    }
+    p.Izlistaj(0, 0);
+    std::map<int, std::vector<QVariant>> redovi;
+    for (; !p.rsZlista.Eof(); p.rsZlista.MoveNext())
+        redovi[p.rsZlista.value(s("Zipor_Id")).toInt()] = {
+            p.rsZlista.value(s("Vrednost_Bez_PDV")), p.rsZlista.value(s("Vrednost")),
+            p.rsZlista.value(s("Placeno")), p.rsZlista.value(s("Broj_Rata")),
+            p.rsZlista.value(s("Pl_Naziv"))};
+    ASSERT_EQ(redovi.size(), 2u);
+    const double osnovica = 2.5 * 99.99 * 0.9;
+    EXPECT_NEAR(redovi[saStavkama][0].toDouble(), osnovica + 3.333 * 99.99, 1e-9);
+    EXPECT_NEAR(redovi[saStavkama][1].toDouble(), osnovica * 1.2 + 3.333 * 99.99, 1e-9);
+    EXPECT_EQ(redovi[saStavkama][4].toString(), s("Kupac"));
+    EXPECT_TRUE(redovi[bezStavki][0].isNull());
+    EXPECT_TRUE(redovi[bezStavki][1].isNull());
+    EXPECT_TRUE(redovi[bezStavki][2].isNull());
+    EXPECT_EQ(redovi[bezStavki][3].toInt(), 0);
+
+    struct Filter {
+        int robId, plId;
+        std::vector<int> ocekivane;
+    };
+    const Filter filteri[] = {{0, drugi, {bezStavki}},
+                              {roba, 0, {saStavkama}},
+                              {roba, kupac, {saStavkama}},
+                              {roba, drugi, {}}};
+    for (const Filter& f : filteri) {
+        p.Izlistaj(f.robId, f.plId);
+        std::vector<int> ids;
+        for (; !p.rsZlista.Eof(); p.rsZlista.MoveNext())
+            ids.push_back(p.rsZlista.value(s("Zipor_Id")).toInt());
+        EXPECT_EQ(ids, f.ocekivane) << f.robId << " " << f.plId;
     }
 }
 
