@@ -177,7 +177,7 @@ TEST_F(PorudzbaKupcaDb, ListaVrednostiIFilteri) {
                           .toInt();
     const int pdv =
         broj(
-            "INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('P20', 20, 'P') "
+            "INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('P2', 20, 'P') "
             "RETURNING Por_Id")
             .toInt();
     clsPorudzbaKupca p;
