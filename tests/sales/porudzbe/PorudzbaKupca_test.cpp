@@ -1,8 +1,10 @@
 // The order class: the number a new order is offered in today's year, the header and its lines
 // saved as given (cents and fractional quantities), changes and deletes that report a missing
-// row as a failure, the list's values after the rebate and its filters, and the order's delete with
-// its lines, refused while a document names it.
+// row as a failure, the add on the transfer database writing only there, the list's values after
+// the rebate and its filters, and the order's delete with its lines, refused while a document names
+// it.
 #include "core/Sat.h"
+#include "core/modBaza.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
@@ -239,6 +241,36 @@ TEST_F(PorudzbaKupcaDb, ListaVrednostiIFilteri) {
             ids.push_back(p.rsZlista.value(s("Zipor_Id")).toInt());
         EXPECT_EQ(ids, f.ocekivane) << f.robId << " " << f.plId;
     }
+}
+
+TEST_F(PorudzbaKupcaDb, DodajNaPrenosuPiseSamoTamo) {
+    const QString kon = s("Provider=SQLite;Data Source=") + folder() + s("/prenos.db");
+    QSqlDatabase prenos = modBaza::otvori(s("prenosPorudzbi"), kon, true);
+    test::dodajFirmu(prenos, 1);
+    sesija().strKonekcijaZaPrenos = kon;
+    clsPorudzbaKupca p;
+    ZaglavljePorudzbe z;
+    clsPorudzbaKupca::PostaviInicijalneVrednosti(z);
+    z.kurs = -1;
+    const int zipor = p.Dodaj(z, true);
+    EXPECT_GT(zipor, 0);
+    StavkaPorudzbe st;
+    st.ziporId = zipor;
+    st.kolicina = 3.333;
+    st.cena = 99.99;
+    EXPECT_GT(p.DodajStavkuNaServer(st), 0);
+    EXPECT_EQ(p.SledeciRbrNaServeruZaPrenos(2011), 2);
+    EXPECT_EQ(p.SledeciRbrNaServeruZaPrenos(2010), 1);
+    EXPECT_EQ(
+        broj("SELECT COUNT(*) FROM Zi_Por").toInt() + broj("SELECT COUNT(*) FROM Si_Por").toInt(),
+        0);
+    EXPECT_NEAR(Sql::skalar(prenos, s("SELECT SUM(Sipor_Kolicina * Sipor_Cena) FROM Si_Por "
+                                      "JOIN Zi_Por ON Zi_Por.Zipor_Id = Si_Por.Zipor_Id"))
+                    .toDouble(),
+                3.333 * 99.99, 1e-9);
+    sesija().strKonekcijaZaPrenos.clear();
+    prenos = QSqlDatabase();
+    modBaza::zatvori(s("prenosPorudzbi"));
 }
 
 }  // namespace
