@@ -1,9 +1,11 @@
 // Outgoing pre-invoices: the tables and the procedures of the header and its items, the
-// chooser, the pre-invoice as a payment target with its card lines, and the stock its open items
-// hold back.
+// chooser, the header dialog, the pre-invoice as a payment target with its card lines, and the
+// stock its open items hold back.
+#include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
 #include "masterdata/placanja/CiljeviUplata.h"
+#include "sales/predracuni/F_Zipr_Det.h"
 #include "sales/predracuni/F_Zipr_Izbor.h"
 #include "stock/pozicije/Rezervacije.h"
 #include "ui/IzborOkvir.h"
@@ -19,6 +21,8 @@ void Registruj() {
                       {}});
     registrujProcedure();
     IzborOkvir::registruj(F_Zipr_Izbor, {QStringLiteral("Show")});
+    modMetod::registruj(QStringLiteral("F_Zipr_Det"),
+                        {[] { return new F_Zipr_Det; }, {QStringLiteral("Show")}});
     CiljeviUplata::registruj({s("Zipr"),
                               s("Zi_Pred"),
                               s("Zipr_Id"),

@@ -2,13 +2,17 @@
 // a retail invoice made of a pre-invoice through the retail folder's classes: the lines with
 // their item's location and discount, the invoice linked back, its bank-transfer row holding
 // the total.
+#include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "data/KatalogProcedura.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "sales/predracuni/clsIzlazniPredracun.h"
 #include "sales/predracuni/clsIzlazniPredracunStavke.h"
 #include "tests/program/Dokumenti.h"
+#include "ui/forma/Detalj.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <memory>
 
 using namespace zorel;
@@ -99,6 +103,46 @@ TEST_F(ProgramPredracuniDb, PredracunNaKarticiKupca) {
     EXPECT_NEAR(duguje("Q_PL_Kartica_kup_pred"), 399.92, 0.005);
     EXPECT_NEAR(duguje("Q_PL_Kartica_sve_pred"), 399.92, 0.005);
     EXPECT_EQ(duguje("Q_PL_Kartica_kup"), 0);
+}
+
+// The header dialog by name with the program's choosers: the buyer is a legal or a natural
+// person, never both, whichever was chosen last.
+TEST_F(ProgramPredracuniDb, DijalogKupacJednoLice) {
+    const int fl = Sql::skalar(db(), QStringLiteral("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) "
+                                                    "VALUES ('Petrovic', 'Ana') RETURNING Fl_Id"))
+                       .toInt();
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(QStringLiteral("F_Zipr_Det")));
+    auto* f = qobject_cast<Detalj*>(o.get());
+    ASSERT_NE(f, nullptr);
+    f->EditMod = 2;
+    f->Ucitaj();
+    struct Korak {
+        const char* dugme;
+        const char* id;
+        int vrednost;
+        const char* ostaje;
+        const char* brise;
+    } koraci[] = {{"cmdPL", "Pl_Id", kupac, "lblPL", "lblFL"},
+                  {"cmdFL", "Fl_Id", fl, "lblFL", "lblPL"},
+                  {"cmdPL", "Pl_Id", kupac, "lblPL", "lblFL"}};
+    const auto tag = [&](const char* ime) {
+        return f->findChild<QLabel*>(QLatin1String(ime))->property("Tag").toString();
+    };
+    for (const Korak& k : koraci) {
+        SCOPED_TRACE(k.dugme);
+        Modalno::postaviRukovaoca([&k](QObject* izbor) {
+            izbor->setProperty(k.id, k.vrednost);
+            return 1;
+        });
+        f->findChild<QAbstractButton*>(QLatin1String(k.dugme))->click();
+        EXPECT_EQ(tag(k.ostaje), QString::number(k.vrednost));
+        EXPECT_EQ(tag(k.brise), QString());
+    }
+    // A chooser left without a choice changes nothing.
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    f->findChild<QAbstractButton*>(QStringLiteral("cmdFL"))->click();
+    EXPECT_EQ(tag("lblPL"), QString::number(kupac));
+    Modalno::postaviRukovaoca({});
 }
 
 }  // namespace
