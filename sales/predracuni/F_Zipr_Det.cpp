@@ -153,7 +153,9 @@ int F_Zipr_Det::Prikazi(int editMod, int ziprId, bool mlp, QWidget* parent) {
 // ---- Opening
 
 void F_Zipr_Det::Procitaj() {
+    // View mode takes no edits, neither of the rate nor of the payment terms.
     frmDevizniDeo->setEnabled(EditMod != 0);
+    Frame2->setEnabled(EditMod != 0);
     if (EditMod == 2 || Zipr_Id == 0)
         predlog();
     else

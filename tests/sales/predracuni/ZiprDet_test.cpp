@@ -175,7 +175,8 @@ TEST_F(ZiprDetDb, DodajPaUsloviPlacanja) {
     EXPECT_EQ(f->uslovi()->rsVOPs().RecordCount(), 1);
 }
 
-// A change that fails (the row is gone) keeps the dialog open with what was typed.
+// A change that fails (the row is gone) keeps the dialog open with what was typed; a viewed one
+// takes no edits.
 TEST_F(ZiprDetDb, NeuspelaIzmenaOstajeOtvorena) {
     const test::SrpskiLokalUTestu lokal;
     auto novi = nov();
@@ -188,6 +189,20 @@ TEST_F(ZiprDetDb, NeuspelaIzmenaOstajeOtvorena) {
     f.Ucitaj();
     EXPECT_EQ(tag(f, "lblPL"), QString::number(kupac));
     EXPECT_EQ(tekst(f, "txtKurs"), tZd("1,0000"));
+    EXPECT_TRUE(f.uslovi()->isEnabled());
+    // Viewed, it takes no edits on any tab; only "Izlaz" is offered.
+    {
+        F_Zipr_Det pogled;
+        pogled.EditMod = 0;
+        pogled.Zipr_Id = zipr;
+        pogled.Ucitaj();
+        EXPECT_EQ(tag(pogled, "lblPL"), QString::number(kupac));
+        for (const char* ime : {"frmOsn", "frmDevizniDeo"})
+            EXPECT_FALSE(deo(pogled, ime)->isEnabled()) << ime;
+        EXPECT_FALSE(pogled.uslovi()->isEnabled());
+        EXPECT_TRUE(deo(pogled, "cmdSnimi")->isHidden());
+        EXPECT_FALSE(deo(pogled, "cmdIzlaz")->isHidden());
+    }
     upisi(f, "txtBrDok", tZd("izmenjen"));
     Sql::izvrsi(db(), tZd("DELETE FROM Zi_Pred WHERE Zipr_Id = :z"), {{tZd("z"), zipr}});
     poruke.poruke.clear();
