@@ -135,8 +135,12 @@ TEST_F(OtpremnicaKnjizenjeDb, OdbijanjaNeOstavljajuNista) {
         const QString pre = sveOtp();
         EXPECT_FALSE(proknjizi(zo));
         EXPECT_EQ(sveOtp(), pre);
-        if (c.poruka) EXPECT_EQ(poslednja(), s(c.poruka));
-        if (c.druga == usluga) EXPECT_TRUE(poruke.poruke.empty());
+        if (c.poruka) {
+            EXPECT_EQ(poslednja(), s(c.poruka));
+        }
+        if (c.druga == usluga) {
+            EXPECT_TRUE(poruke.poruke.empty());
+        }
     }
 }
 

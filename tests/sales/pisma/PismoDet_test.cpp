@@ -54,7 +54,7 @@ class PismoDetDb : public test::PismaEkranDb {
         });
     }
     void izaberiRacun(int zirId) {
-        izbori[s("F_IR_Izbor")].push_back([=](QObject* f) {
+        izbori[s("F_IR_Izbor")].push_back([this, zirId](QObject* f) {
             EXPECT_EQ(f->property("lngPlId").toInt(), kupac);
             f->setProperty("Zir_Id", zirId);
         });

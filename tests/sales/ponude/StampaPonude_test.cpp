@@ -185,7 +185,9 @@ TEST_F(StampaPonudeDb, SvakiIzgled) {
         EXPECT_EQ(strane.Broj(c.porez), std::round(pdv * 100) / 100);
         EXPECT_EQ(strane.Broj(c.ukupno), std::round((v1 + v2 + pdv) * 100) / 100);
         EXPECT_EQ(p.sve("fldOpis").size(), 2u);
-        if (p.sve("fldOpis").size() == 2) EXPECT_EQ(p.sve("fldOpis")[1], s(c.opis2));
+        if (p.sve("fldOpis").size() == 2) {
+            EXPECT_EQ(p.sve("fldOpis")[1], s(c.opis2));
+        }
         EXPECT_EQ(p.sve("fldKolicina").front(), s("3,333"));
         strane.SamoSrpskiBrojevi();
         strane.BezPreklapanja();
@@ -220,7 +222,9 @@ TEST_F(StampaPonudeDb, NapomenaPoIzgledu) {
         ASSERT_NE(p.m, nullptr);
         EXPECT_EQ(p["lblNapomena"] != s("-"), c.labela) << c.tip << " " << c.napomena;
         EXPECT_EQ(p["txtNapomena"] != s("-"), c.tekst) << c.tip << " " << c.napomena;
-        if (c.tekst) EXPECT_EQ(p["txtNapomena"], s(c.napomena));
+        if (c.tekst) {
+            EXPECT_EQ(p["txtNapomena"], s(c.napomena));
+        }
     }
 }
 
