@@ -1,5 +1,6 @@
 #include "stock/pozicije/Rezervacije.h"
 
+#include "core/Sat.h"
 #include "data/RecordSet.h"
 #include "data/Upisnik.h"
 
@@ -45,6 +46,6 @@ QString upit(Vrsta vrsta) {
     return delovi.join(QStringLiteral(" UNION ALL "));
 }
 
-QVariant danas() { return QDateTime(QDate::currentDate(), QTime(0, 0)); }
+QVariant danas() { return QDateTime(Sat::danas(), QTime(0, 0)); }
 
 }  // namespace zorel::Rezervacije

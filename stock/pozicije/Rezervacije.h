@@ -37,7 +37,8 @@ void odjavi(Vrsta vrsta, const QString& naziv);
 QList<Izvor> izvori(Vrsta vrsta);
 
 // For the position lists: a SELECT of Zlg_Id, Rob_Id, Datum and Kolicina over every source of
-// the kind whose lines still reserve; it binds ":RezDanas" (today at midnight, danas()).
+// the kind whose lines still reserve; it binds ":RezDanas" (the program's today at midnight,
+// danas()).
 QString upit(Vrsta vrsta);
 QVariant danas();
 

@@ -465,8 +465,9 @@ TEST_F(PredracunDb, OpenItemsReserveStock) {
                    {{s("RezDanas"), Rezervacije::danas()}, {s("r"), robaA}, {s("l"), lager}})
             .toDouble();
     };
-    // The reservations' day is the computer's.
-    const QDateTime danas = Rezervacije::danas().toDateTime();
+    // The reservations' day is the program's (the fixture's 20 June), not the computer's.
+    const QDateTime danas(QDate(2026, 6, 20), QTime(0, 0));
+    ASSERT_EQ(Rezervacije::danas().toDateTime(), danas);
     struct Slucaj {
         const char* opis;
         QVariant vaziDo;
