@@ -2,18 +2,18 @@
 
 #include "core/Modalno.h"
 #include "core/Sat.h"
-#include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Formatiranje.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
-#include "masterdata/kontakti/clsTekuciRacun.h"
 #include "masterdata/osobe/F_PLFL_Izbor.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "purchasing/knjiga/KarticaTroskova.h"
 #include "purchasing/predracuni/PrebacivanjeUplata.h"
 #include "purchasing/ulazne/clsTroskovi.h"
+#include "sales/avansi/Izbor.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/RedoviForme.h"
@@ -45,13 +45,6 @@ const QString kIznosKnjige = QStringLiteral("##,##0.00");
 constexpr int kTabTroskovi = 1;
 constexpr int kTabDevizni = 2;
 
-QString iznosKnjige(double v) { return formatiranje::Formatiraj(v, kIznosKnjige); }
-
-double brojIzPolja(const QLineEdit* t) {
-    const QString v = t->text().trimmed();
-    return JeBroj(v) ? TekstUBroj(v) : 0;
-}
-
 int idReda(const RecordSet& r, const char* k) {
     return int(DajBrojPolja(r.value(QLatin1String(k))));
 }
@@ -76,39 +69,10 @@ RecordSet skupTroskova() {
                                t("Oj_Sifra", 10), t("Oj_Naziv", 100), t("Oj_Oznaka", 15)});
 }
 
-// A chooser by name, shown modally after `pripremi`; nullptr ("Meni nije definisan") when it
-// cannot be made.
-std::unique_ptr<QObject> izborKnjige(const char* ime,
-                                     const std::function<void(QObject*)>& pripremi = {}) {
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(ime)));
-    if (!f) {
-        modMetod::MeniNijeDefinisan();
-        return nullptr;
-    }
-    if (pripremi) pripremi(f.get());
-    Modalno::PrikaziModalno(f.get());
-    return f;
-}
-
-int izaberiIdKnjige(const char* forma, const char* id) {
-    const auto f = izborKnjige(forma);
-    return f ? f->property(id).toInt() : 0;
-}
-
 VezaPolje* vezaKnjige(const char* natpis, const char* dugme, const char* forma, const char* id,
                       const char* naziv, bool pretvori = true) {
     return new VezaPolje(natpis, dugme,
                          {QLatin1String(forma), QByteArray(id), QByteArray(naziv), pretvori});
-}
-
-QTableView* gridTroskova() {
-    auto* g = new QTableView;
-    g->setObjectName(s("grdTroskovi"));
-    g->verticalHeader()->hide();
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                       QAbstractItemView::AnyKeyPressed);
-    return g;
 }
 
 }  // namespace
@@ -200,24 +164,13 @@ F_Ur_Knjiga_Det::F_Ur_Knjiga_Det(QWidget* parent)
     r.red(s("Iznos poreza:"), txtPorez, s("din"));
     r.zavrsi();
 
-    frmTroskovi = new QGroupBox;
-    frmTroskovi->setObjectName(s("frmTroskovi"));
-    cmdDodaj = new QPushButton(QString::fromUtf8("Dodaj trošak"));
-    cmdDodaj->setObjectName(s("cmdDodaj"));
-    cmdBrisi = new QPushButton(QString::fromUtf8("Briši trošak"));
-    cmdBrisi->setObjectName(s("cmdBrisi"));
-    for (QPushButton* b : {cmdDodaj, cmdBrisi}) b->setAutoDefault(false);
-    grdTroskovi = gridTroskova();
-    modelTroskova_ = new RecordSetModel(this);
-    grdTroskovi->setModel(modelTroskova_);
-    UrednikCelija::postavi(grdTroskovi);
-    auto* dugmad = new QHBoxLayout;
-    dugmad->addWidget(cmdDodaj);
-    dugmad->addWidget(cmdBrisi);
-    dugmad->addStretch();
-    auto* tl = new QVBoxLayout(frmTroskovi);
-    tl->addLayout(dugmad);
-    tl->addWidget(grdTroskovi, 1);
+    kartica_ = std::make_unique<KarticaTroskova>(this, "frmTroskovi");
+    frmTroskovi = kartica_->okvir;
+    cmdDodaj = kartica_->cmdDodaj;
+    cmdBrisi = kartica_->cmdBrisi;
+    grdTroskovi = kartica_->grdTroskovi;
+    modelTroskova_ = kartica_->model;
+    zaglavlje_ = {txtVrednost, txtPorez, chkPDV, lblTur, lblPorez};
 
     frmDevizni = new QGroupBox;
     frmDevizni->setObjectName(s("frmDevizni"));
@@ -279,21 +232,12 @@ void F_Ur_Knjiga_Det::pripremi() {
     }
     SSTab->setTabVisible(kTabDevizni, blnInostrani);
     const bool slozeni = EditMod != 2 && zur_.DaLiRacunImaSlozeneTroskove(Zur_Id);
-    lblTur->dugme()->setVisible(!slozeni);
-    lblPorez->dugme()->setVisible(!slozeni && chkPDV->isChecked());
-    txtVrednost->setEnabled(!slozeni);
-    txtPorez->setEnabled(!slozeni && chkPDV->isChecked());
-    chkPDV->setEnabled(!slozeni);
-    if (slozeni) lblTur->obrisi();
+    zaglavlje_.zakljucajSlozene(slozeni);
     if (EditMod == 1) {
         if (sesija().blnPotpunoZakljucavanje) {
             if (blnKnjRob) frmOsn->setEnabled(false);
         } else if (blnKnjRob || blnKnjFin) {
-            for (QWidget* w : {static_cast<QWidget*>(txtVrednost), static_cast<QWidget*>(chkPDV),
-                               static_cast<QWidget*>(txtPorez)})
-                w->setEnabled(false);
-            lblPorez->dugme()->hide();
-            lblTur->dugme()->hide();
+            zaglavlje_.zakljucajKnjizene();
         }
     }
 }
@@ -316,8 +260,8 @@ void F_Ur_Knjiga_Det::novi() {
     txtDana->setText(s("0"));
     for (QCheckBox* c : {chkPDV, chkObracunatPDV, chkStorno, chkReeksport}) c->setChecked(false);
     txtNapomena->clear();
-    txtKurs->setText(iznosKnjige(0));
-    txtInoOsnovica->setText(iznosKnjige(0));
+    txtKurs->setText(TekstIznosa(0));
+    txtInoOsnovica->setText(TekstIznosa(0));
     pdvPromenjen();
     lngZuprIdPocetni = 0;
     citanje_ = false;
@@ -355,10 +299,10 @@ void F_Ur_Knjiga_Det::prikaziRacun() {
     dtpValuta->postavi(zur_.datValuta);
     dtpDatumKnjizenja->postavi(zur_.datDatumKnjizenja);
     dtpDatumPDV->postavi(zur_.datDatumPDV);
-    txtVrednost->setText(iznosKnjige(zur_.dblVrednost));
-    txtPorez->setText(iznosKnjige(zur_.dblPorez));
+    txtVrednost->setText(TekstIznosa(zur_.dblVrednost));
+    txtPorez->setText(TekstIznosa(zur_.dblPorez));
     txtKurs->setText(formatiranje::Formatiraj(zur_.dblKurs, s("##,##0.0000")));
-    txtInoOsnovica->setText(iznosKnjige(zur_.dblInoOsnovica));
+    txtInoOsnovica->setText(TekstIznosa(zur_.dblInoOsnovica));
     chkPDV->setChecked(zur_.blnPDV);
     chkObracunatPDV->setChecked(zur_.blnObracunatPDV);
     chkStorno->setChecked(zur_.blnStorno);
@@ -372,15 +316,7 @@ void F_Ur_Knjiga_Det::prikaziRacun() {
 }
 
 void F_Ur_Knjiga_Det::postaviTR(int plId) {
-    lblTR->clear();
-    if (plId <= 0) return;
-    clsTekuciRacun tr;
-    tr.Izlistaj(plId, 0);
-    RecordSet& l = tr.rsLista;
-    if (!l.IsOpen() || l.RecordCount() == 0) return;
-    l.MoveFirst();
-    lblTR->setText(s("TR:") + DajTekstPolja(l.value(s("Tr_Broj"))) + u':' +
-                   modFont::UnicodeUWin(DajTekstPolja(l.value(s("Banka")))));
+    lblTR->setText(unosKnjige::TekuciRacunDobavljaca(plId));
 }
 
 int F_Ur_Knjiga_Det::tagDobavljaca(bool pravno) const {
@@ -411,14 +347,7 @@ void F_Ur_Knjiga_Det::datumPromenjen() {
     citanje_ = false;
 }
 
-void F_Ur_Knjiga_Det::pdvPromenjen() {
-    const bool pdv = chkPDV->isChecked();
-    lblPorez->dugme()->setVisible(pdv);
-    txtPorez->setEnabled(pdv);
-    if (pdv || citanje_) return;
-    lblPorez->obrisi();
-    txtPorez->setText(s("0"));
-}
+void F_Ur_Knjiga_Det::pdvPromenjen() { zaglavlje_.pdvPromenjen(citanje_); }
 
 // ---- Choice buttons
 
@@ -454,23 +383,7 @@ void F_Ur_Knjiga_Det::cmdUP_Click() {
     lblUP->izaberi("lngPlId", pl);
 }
 
-void F_Ur_Knjiga_Det::cmdPorez_Click() {
-    if (lblPorez->id() != 0) {
-        lblPorez->obrisi();
-        txtPorez->clear();
-        return;
-    }
-    const auto f = izborKnjige("F_Porez_Izbor");
-    if (!f || f->property("Por_Id").toInt() <= 0) return;
-    const double stopa = DajBrojPolja(f->property("Por_Stopa"));
-    lblPorez->postavi(f->property("Por_Id").toInt(),
-                      QString::number(stopa) + s("%:") +
-                          modFont::UnicodeUWin(f->property("Por_Opis").toString()));
-    // The tax contained in the value, when none is typed.
-    if (brojIzPolja(txtPorez) == 0)
-        txtPorez->setText(
-            iznosKnjige(ZaokruziNaParno(brojIzPolja(txtVrednost) * stopa / (100 + stopa), 2)));
-}
+void F_Ur_Knjiga_Det::cmdPorez_Click() { zaglavlje_.izaberiStopu(QString()); }
 
 // ---- Cost rows
 
@@ -490,8 +403,7 @@ void F_Ur_Knjiga_Det::OsveziTroskove() {
                     v("Oj_Oznaka")});
     }
     r.zavrsiUcitavanje();
-    if (r.RecordCount() > 0) r.MoveLast();
-    modelTroskova_->postavi(r);
+    kartica_->prikazi(r);
     const int d = modRs::Poravnanje::Desno;
     modRs::PostaviKolone(grdTroskovi,
                          {{s("Tur_Naziv"), s("Tip tro{ka"), 1800},
@@ -516,17 +428,11 @@ void F_Ur_Knjiga_Det::SaberiTroskove(bool snimi, bool prikazi, bool dugmad) {
     if (prikazi) {
         zur_.PostaviSvojstva(Zur_Id);
         citanje_ = true;
-        if (zur_.lngTurId <= 0) lblTur->natpis()->setText(z.oznake);
-        txtVrednost->setText(iznosKnjige(z.vrednost));
-        txtPorez->setText(iznosKnjige(z.porez));
-        lblPorez->natpis()->setText(z.stope);
+        zaglavlje_.prikaziZbir(z, zur_.lngTurId, zur_.lngPorId);
         chkPDV->setChecked(zur_.blnPDV);
         citanje_ = false;
     }
-    if (dugmad) {
-        lblPorez->dugme()->setVisible(z.dugmeStope());
-        lblTur->dugme()->setVisible(z.dugmeTipa());
-    }
+    if (dugmad) zaglavlje_.dugmadZbira(z);
 }
 
 bool F_Ur_Knjiga_Det::zakljucanaRoba(const RecordSet& r) const {
@@ -540,23 +446,17 @@ void F_Ur_Knjiga_Det::upisiTrosak(RecordSet& r) {
                          DajLogickoPolja(r.value(s("Ut_Ino_Porez"))));
 }
 
-void F_Ur_Knjiga_Det::naTrosak(int utId) {
-    RecordSet n = rsTroskovi();
-    for (n.MoveFirst(); !n.Eof(); n.MoveNext())
-        if (idReda(n, "Ut_Id") == utId)
-            grdTroskovi->setCurrentIndex(
-                modelTroskova_->index(modelTroskova_->red(n.bookmark()), 0));
-}
+void F_Ur_Knjiga_Det::naTrosak(int utId) { kartica_->naRed("Ut_Id", utId); }
 
 void F_Ur_Knjiga_Det::cmdDodaj_Click() {
-    int tur = izaberiIdKnjige("F_Ur_Tip_Izbor", "Tur_Id"), tr = 0;
+    int tur = IzaberiId("F_Ur_Tip_Izbor", "Tur_Id"), tr = 0;
     if (tur <= 0) {
         if (blnKnjRob && sesija().blnPotpunoZakljucavanje) return;
-        tr = izaberiIdKnjige("F_Tip_Robe_Izbor", "Tr_Id");
+        tr = IzaberiId("F_Tip_Robe_Izbor", "Tr_Id");
         if (tr <= 0) return;
         tur = 0;
     }
-    const int por = chkPDV->isChecked() ? izaberiIdKnjige("F_Porez_Izbor", "Por_Id") : 0;
+    const int por = chkPDV->isChecked() ? IzaberiId("F_Porez_Izbor", "Por_Id") : 0;
     clsTroskovi().Dodaj(Zur_Id, tur, tr, 0, por, 0, 0);
     OsveziTroskove();
     SaberiTroskove(true, true, true);
@@ -604,7 +504,7 @@ void F_Ur_Knjiga_Det::DugmeTroska(const QString& polje, int red) {
     const int utId = idReda(r, "Ut_Id");
     const auto uzmi = [&](const char* forma, const char* id, const char* kolona,
                           const char* brisi = nullptr) {
-        const int izabran = izaberiIdKnjige(forma, id);
+        const int izabran = IzaberiId(forma, id);
         if (izabran <= 0) return false;
         r.setValue(QLatin1String(kolona), izabran);
         if (brisi) r.setValue(QLatin1String(brisi), QVariant());
@@ -662,7 +562,7 @@ bool F_Ur_Knjiga_Det::ProveriUnos() {
     if (ino) {
         if (lblValuta->id() <= 0) return greska("Niste uneli stranu valutu !");
         if (!JeBroj(txtKurs->text().trimmed())) return greska("Niste dobro uneli kurs !");
-        if (brojIzPolja(txtKurs) == 0) return greska("Niste uneli kurs !");
+        if (IznosPolja(txtKurs) == 0) return greska("Niste uneli kurs !");
     }
     if (EditMod == 1 && rsTroskovi().RecordCount() == 0 && lblTur->id() <= 0)
         return greska("Tip tro{ka niste uneli !");
@@ -670,14 +570,11 @@ bool F_Ur_Knjiga_Det::ProveriUnos() {
     const int redBr = TekstUCeoBroj(txtRbr->text());
     const int id = EditMod == 2 ? 0 : Zur_Id;
     if (unosKnjige::RedniBrojZauzet(id, redBr, ino, godina)) {
-        modOpsti::PrikaziGresku(kUlazniRacunKnjige, s("Redni broj ve} postoji !"));
-        const int odg = modOpsti::PrikaziPoruku(
-            5, 3, kUlazniRacunKnjige, s("Ho}ete li da program izgeneri{e slede}i redni broj?"));
-        if (odg == modOpsti::IzlazDa) {
-            txtRbr->setText(QString::number(unosKnjige::SledeciRedniBroj(id, ino)));
-            return false;
-        }
-        if (odg != modOpsti::IzlazNe) return false;
+        int sledeci = redBr;
+        const bool snimi = unosKnjige::SnimitiSaZauzetimRednim(
+            kUlazniRacunKnjige, sledeci, [&] { return unosKnjige::SledeciRedniBroj(id, ino); });
+        if (sledeci != redBr) txtRbr->setText(QString::number(sledeci));
+        if (!snimi) return false;
     }
     const auto pitaj = [](const char* upozorenje) {
         modOpsti::PrikaziPoruku(2, 2, kUlazniRacunKnjige, QLatin1String(upozorenje));
@@ -720,10 +617,10 @@ void F_Ur_Knjiga_Det::Snimi() {
     zur_.datDatumPDV = mesec.isValid()
                            ? QDate(mesec.date().year(), mesec.date().month(), 15).startOfDay()
                            : QDateTime();
-    zur_.dblVrednost = brojIzPolja(txtVrednost);
-    zur_.dblPorez = brojIzPolja(txtPorez);
-    zur_.dblKurs = brojIzPolja(txtKurs);
-    zur_.dblInoOsnovica = brojIzPolja(txtInoOsnovica);
+    zur_.dblVrednost = IznosPolja(txtVrednost);
+    zur_.dblPorez = IznosPolja(txtPorez);
+    zur_.dblKurs = IznosPolja(txtKurs);
+    zur_.dblInoOsnovica = IznosPolja(txtInoOsnovica);
     zur_.blnPDV = chkPDV->isChecked();
     zur_.blnObracunatPDV = chkObracunatPDV->isChecked();
     zur_.blnStorno = chkStorno->isChecked();

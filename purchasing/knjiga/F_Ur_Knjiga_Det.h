@@ -5,6 +5,9 @@
 // Zur_Id afterwards. A new entry stays open on its cost rows after the first save; a changed
 // one closes when saved. An entry that finalises a pre-invoice takes over its payments.
 #pragma once
+#include <memory>
+
+#include "purchasing/knjiga/KarticaTroskova.h"
 #include "purchasing/knjiga/UnosKnjige.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
 #include "ui/forma/Detalj.h"
@@ -74,6 +77,8 @@ class F_Ur_Knjiga_Det : public Detalj {
     int tagDobavljaca(bool pravno) const;
 
     clsZurKnjiga zur_;
+    std::unique_ptr<KarticaTroskova> kartica_;
+    ZaglavljeTroskova zaglavlje_{};
     int lngZuprIdPocetni = 0;
     bool citanje_ = false;
     RecordSetModel* modelTroskova_;

@@ -1,10 +1,14 @@
 #include "purchasing/knjiga/UnosKnjige.h"
 
 #include "core/Sat.h"
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/modFont.h"
+#include "masterdata/kontakti/clsTekuciRacun.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
 #include "purchasing/ulazne/clsTroskovi.h"
 
@@ -36,18 +40,15 @@ bool postojiUnos(const QString& uslov, Sql::Vezivanja v, int zurId, int godina, 
 
 }  // namespace
 
-ZbirTroskova SaberiTroskove(int zurId) {
+ZbirTroskova SaberiRedove(RecordSet r, RecordSet grupe, const char* iznos, const char* porez) {
     ZbirTroskova z;
-    clsTroskovi t;
-    t.Izlistaj(zurId, 0);
-    RecordSet& r = t.rsLista;
     if (!r.IsOpen() || r.RecordCount() == 0) return z;
     z.imaRedova = true;
     std::map<int, double> stope;  // by rate id, as the grouped list orders them
     bool prvi = true;
     for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-        z.vrednost += DajBrojPolja(r.value(s("Ut_Iznos")));
-        z.porez += DajBrojPolja(r.value(s("Ut_Porez")));
+        z.vrednost += DajBrojPolja(r.value(QLatin1String(iznos)));
+        z.porez += DajBrojPolja(r.value(QLatin1String(porez)));
         const int por = idPolja(r, "Por_Id");
         if (idPolja(r, "Tr_Id") > 0) z.imaRobu = true;
         if (prvi)
@@ -64,17 +65,25 @@ ZbirTroskova SaberiTroskove(int zurId) {
     for (const auto& [por, stopa] : stope)
         if (stopa != 0) tekstStopa << QString::number(stopa);
     z.stope = tekstStopa.join(u',');
-    t.IzlistajGrupnoPoTipovima(zurId);
     QStringList oznake;
-    for (RecordSet& g = t.rsListaPoTipovima; g.IsOpen() && !g.Eof(); g.MoveNext()) {
-        ++z.grupaTipova;
-        if (idPolja(g, "Tur_Id") <= 0) z.jedinaGrupaBezTipa = true;
-        const QString o = DajTekstPolja(g.value(s("Tur_Oznaka"))).trimmed();
-        if (!o.isEmpty()) oznake << o;
-    }
+    if (grupe.IsOpen())
+        for (grupe.MoveFirst(); !grupe.Eof(); grupe.MoveNext()) {
+            ++z.grupaTipova;
+            if (idPolja(grupe, "Tur_Id") <= 0) z.jedinaGrupaBezTipa = true;
+            const QString o = DajTekstPolja(grupe.value(s("Tur_Oznaka"))).trimmed();
+            if (!o.isEmpty()) oznake << o;
+        }
     z.jedinaGrupaBezTipa = z.jedinaGrupaBezTipa && z.grupaTipova == 1;
     z.oznake = oznake.join(u',');
     return z;
+}
+
+ZbirTroskova SaberiTroskove(int zurId) {
+    clsTroskovi t;
+    t.Izlistaj(zurId, 0);
+    if (!t.rsLista.IsOpen() || t.rsLista.RecordCount() == 0) return {};
+    t.IzlistajGrupnoPoTipovima(zurId);
+    return SaberiRedove(t.rsLista, t.rsListaPoTipovima, "Ut_Iznos", "Ut_Porez");
 }
 
 int SnimiZbirTroskova(int zurId, const ZbirTroskova& z) {
@@ -86,6 +95,30 @@ int SnimiZbirTroskova(int zurId, const ZbirTroskova& z) {
     k.dblVrednost = z.vrednost;
     k.dblPorez = z.porez;
     return k.Izmeni(zurId);
+}
+
+QString TekuciRacunDobavljaca(int plId) {
+    if (plId <= 0) return {};
+    clsTekuciRacun tr;
+    tr.Izlistaj(plId, 0);
+    RecordSet& l = tr.rsLista;
+    if (!l.IsOpen() || l.RecordCount() == 0) return {};
+    l.MoveFirst();
+    return s("TR:") + DajTekstPolja(l.value(s("Tr_Broj"))) + u':' +
+           modFont::UnicodeUWin(DajTekstPolja(l.value(s("Banka"))));
+}
+
+double PorezUVrednosti(double vrednost, double stopa) {
+    return ZaokruziNaParno(vrednost * stopa / (100 + stopa), 2);
+}
+
+bool SnimitiSaZauzetimRednim(const QString& naslov, int& redBr,
+                             const std::function<int()>& sledeci) {
+    modOpsti::PrikaziGresku(naslov, s("Redni broj ve} postoji !"));
+    const int odg = modOpsti::PrikaziPoruku(
+        5, 3, naslov, s("Ho}ete li da program izgeneri{e slede}i redni broj?"));
+    if (odg == modOpsti::IzlazDa) redBr = sledeci();
+    return odg == modOpsti::IzlazNe;
 }
 
 bool RedniBrojZauzet(int zurId, int redBr, bool inostrani, int godina) {

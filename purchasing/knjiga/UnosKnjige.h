@@ -2,8 +2,11 @@
 // what they make of the entry, and the checks of an entry's ordinal, filing number and
 // supplier's document number against the active firm's other entries.
 #pragma once
+#include "data/RecordSet.h"
+
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace zorel::unosKnjige {
 
@@ -27,11 +30,23 @@ struct ZbirTroskova {
     bool dugmeTipa() const { return grupaTipova < 2; }
 };
 
-// The entry's cost rows summed; imaRedova false (and nothing else) without rows.
+// Cost rows `r` (Por_Id, Por_Stopa, Tr_Id and the amounts `iznos`, `porez`) with their groups
+// by cost type (Tur_Id, Tur_Oznaka) summed; imaRedova false (and nothing else) without rows.
+ZbirTroskova SaberiRedove(RecordSet r, RecordSet grupe, const char* iznos, const char* porez);
+// The entry's cost rows summed.
 ZbirTroskova SaberiTroskove(int zurId);
 // The sums into the entry (VAT flag, rate, cost type, value, tax) through its change; the
 // entry's id, 0 when refused, -1 on an error.
 int SnimiZbirTroskova(int zurId, const ZbirTroskova& z);
+
+// "TR:" + the supplier's first bank account's number + ":" + its bank; empty without one.
+QString TekuciRacunDobavljaca(int plId);
+// The tax contained in a value with tax at that rate, to cents.
+double PorezUVrednosti(double vrednost, double stopa);
+// A duplicate ordinal: "Redni broj ve} postoji !", then the offer of the next ordinal. "Da"
+// puts sledeci() into redBr and does not save, "Ne" saves (true), anything else does not save.
+bool SnimitiSaZauzetimRednim(const QString& naslov, int& redBr,
+                             const std::function<int()>& sledeci);
 
 // Another entry of the active firm in the series with that ordinal, posted in that year.
 bool RedniBrojZauzet(int zurId, int redBr, bool inostrani, int godina);

@@ -1,18 +1,9 @@
 #include "sales/avansi/F_IR_Avansi_Izbor.h"
 
-#include "core/modStandardneFunkcije.h"
 #include "sales/avansi/clsZirAvansi.h"
 
 namespace zorel {
-namespace {
-
 #define S QStringLiteral
-
-QString kaoTekst(const QVariant& v) {
-    return v.isNull() ? S("0") : QString::number(modStandardneFunkcije::DajBrojPolja(v), 'g', 15);
-}
-
-}  // namespace
 
 IzborOkvir::Opis F_IR_Avansi_Izbor::opis() {
     using V = IzborOkvir::Vrsta;
@@ -38,24 +29,8 @@ IzborOkvir::Opis F_IR_Avansi_Izbor::opis() {
             .ulazi = {{"lngPlId", V::Ceo, nullptr, false}, {"lngFlId", V::Ceo, nullptr, false}}};
 }
 
-F_IR_Avansi_Izbor::F_IR_Avansi_Izbor(QWidget* parent) : IzborOkvir(opis(), parent) {}
-
-void F_IR_Avansi_Izbor::Uzmi(RecordSet& red) {
-    IzborOkvir::Uzmi(red);
-    setProperty("Zia_Vrednost", kaoTekst(red.value(S("Zia_Vrednost"))));
-    setProperty("Zatvoreno", kaoTekst(red.value(S("Zatvoreno"))));
-}
-
-void F_IR_Avansi_Izbor::Ponisti() {
-    IzborOkvir::Ponisti();
-    setProperty("Zia_Vrednost", S("0"));
-    setProperty("Zatvoreno", S("0"));
-}
-
-// An empty list answers as "Odustani" does.
-void F_IR_Avansi_Izbor::Pritisnuto() {
-    if (brojRedova() == 0) reject();
-}
+F_IR_Avansi_Izbor::F_IR_Avansi_Izbor(QWidget* parent)
+    : IzborAvansa(opis(), {"Zia_Vrednost", "Zatvoreno"}, parent) {}
 
 }  // namespace zorel
 

@@ -3,20 +3,15 @@
 // caller reads Zia_Id (0 when none was chosen) and then Zia_Br_Dok, Zia_Vrednost and
 // Zatvoreno (closed by regular invoices), the amounts as texts ("0" when none).
 #pragma once
-#include "ui/IzborOkvir.h"
+#include "sales/avansi/IzborAvansa.h"
 
 namespace zorel {
 
-class F_IR_Avansi_Izbor : public IzborOkvir {
+class F_IR_Avansi_Izbor : public IzborAvansa {
     Q_OBJECT
   public:
     explicit F_IR_Avansi_Izbor(QWidget* parent = nullptr);
     static Opis opis();
-
-  protected:
-    void Uzmi(RecordSet& red) override;
-    void Ponisti() override;
-    void Pritisnuto() override;
 };
 
 }  // namespace zorel

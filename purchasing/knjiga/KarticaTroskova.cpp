@@ -1,0 +1,142 @@
+#include "purchasing/knjiga/KarticaTroskova.h"
+
+#include "core/modStandardneFunkcije.h"
+#include "data/Formatiranje.h"
+#include "data/modFont.h"
+#include "sales/avansi/Izbor.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/UrednikCelija.h"
+#include "ui/forma/VezaPolje.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include "data/Tekst.h"
+
+namespace zorel {
+
+using namespace modStandardneFunkcije;
+
+double IznosPolja(const QLineEdit* t) {
+    const QString v = t->text().trimmed();
+    return JeBroj(v) ? TekstUBroj(v) : 0;
+}
+
+int IzaberiId(const char* forma, const char* id) {
+    const auto f = avansi::PrikaziIzbor(forma);
+    return f ? f->property(id).toInt() : 0;
+}
+
+QString TekstIznosa(double v) { return formatiranje::Formatiraj(v, s("##,##0.00")); }
+
+KarticaTroskova::KarticaTroskova(QObject* vlasnik, const char* imeOkvira) {
+    okvir = new QGroupBox;
+    okvir->setObjectName(QLatin1String(imeOkvira));
+    cmdDodaj = new QPushButton(QString::fromUtf8("Dodaj trošak"));
+    cmdDodaj->setObjectName(s("cmdDodaj"));
+    cmdBrisi = new QPushButton(QString::fromUtf8("Briši trošak"));
+    cmdBrisi->setObjectName(s("cmdBrisi"));
+    for (QPushButton* b : {cmdDodaj, cmdBrisi}) b->setAutoDefault(false);
+    grdTroskovi = new QTableView;
+    grdTroskovi->setObjectName(s("grdTroskovi"));
+    grdTroskovi->verticalHeader()->hide();
+    grdTroskovi->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdTroskovi->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+    model = new RecordSetModel(vlasnik);
+    grdTroskovi->setModel(model);
+    UrednikCelija::postavi(grdTroskovi);
+    auto* dugmad = new QHBoxLayout;
+    dugmad->addWidget(cmdDodaj);
+    dugmad->addWidget(cmdBrisi);
+    dugmad->addStretch();
+    auto* tl = new QVBoxLayout(okvir);
+    tl->addLayout(dugmad);
+    tl->addWidget(grdTroskovi, 1);
+}
+
+void KarticaTroskova::prikazi(const RecordSet& rs) {
+    RecordSet r = rs;
+    if (r.RecordCount() > 0) r.MoveLast();
+    model->postavi(r);
+}
+
+RecordSet KarticaTroskova::red(int i) const {
+    RecordSet r = model->recordSet();
+    r.setBookmark(model->bookmark(i));
+    return r;
+}
+
+void KarticaTroskova::naRed(const char* polje, int id) {
+    RecordSet n = model->recordSet();
+    for (n.MoveFirst(); !n.Eof(); n.MoveNext())
+        if (int(DajBrojPolja(n.value(QLatin1String(polje)))) == id)
+            grdTroskovi->setCurrentIndex(model->index(model->red(n.bookmark()), 0));
+}
+
+void ZaglavljeTroskova::zakljucajSlozene(bool slozeni) const {
+    lblTur->dugme()->setVisible(!slozeni);
+    lblPorez->dugme()->setVisible(!slozeni && chkPDV->isChecked());
+    txtVrednost->setEnabled(!slozeni);
+    txtPorez->setEnabled(!slozeni && chkPDV->isChecked());
+    chkPDV->setEnabled(!slozeni);
+    if (slozeni) lblTur->obrisi();
+}
+
+void ZaglavljeTroskova::zakljucajKnjizene() const {
+    for (QWidget* w : {static_cast<QWidget*>(txtVrednost), static_cast<QWidget*>(chkPDV),
+                       static_cast<QWidget*>(txtPorez)})
+        w->setEnabled(false);
+    lblPorez->dugme()->hide();
+    lblTur->dugme()->hide();
+}
+
+void ZaglavljeTroskova::pdvPromenjen(bool citanje) const {
+    const bool pdv = chkPDV->isChecked();
+    lblPorez->dugme()->setVisible(pdv);
+    txtPorez->setEnabled(pdv);
+    if (pdv || citanje) return;
+    lblPorez->obrisi();
+    txtPorez->setText(s("0"));
+}
+
+void ZaglavljeTroskova::izaberiStopu(const QString& predznak) const {
+    if (lblPorez->id() != 0) {
+        lblPorez->obrisi();
+        txtPorez->clear();
+        return;
+    }
+    const auto f = avansi::PrikaziIzbor("F_Porez_Izbor");
+    if (!f || f->property("Por_Id").toInt() <= 0) return;
+    const double stopa = DajBrojPolja(f->property("Por_Stopa"));
+    lblPorez->postavi(f->property("Por_Id").toInt(),
+                      predznak + QString::number(stopa) + s("%:") +
+                          modFont::UnicodeUWin(f->property("Por_Opis").toString()));
+    // The tax contained in the value, when none is typed.
+    if (IznosPolja(txtPorez) == 0)
+        txtPorez->setText(TekstIznosa(unosKnjige::PorezUVrednosti(IznosPolja(txtVrednost), stopa)));
+}
+
+void ZaglavljeTroskova::prikaziZbir(const unosKnjige::ZbirTroskova& z, int turId, int porId) const {
+    if (turId <= 0) {
+        lblTur->obrisi();
+        lblTur->natpis()->setText(z.oznake);
+    }
+    txtVrednost->setText(TekstIznosa(z.vrednost));
+    txtPorez->setText(TekstIznosa(z.porez));
+    lblPorez->postavi(porId, QString());
+    lblPorez->natpis()->setText(z.stope);
+}
+
+void ZaglavljeTroskova::dugmadZbira(const unosKnjige::ZbirTroskova& z) const {
+    lblPorez->dugme()->setVisible(z.dugmeStope());
+    lblTur->dugme()->setVisible(z.dugmeTipa());
+}
+
+}  // namespace zorel
