@@ -2,7 +2,7 @@
 // advance and the invoice leave open, in cents adding up to the amount closed; a row's amount
 // is bounded by the same rest; unlinking removes the pair's rows.
 #include "purchasing/avansi/clsZurAvansi.h"
-#include "tests/purchasing/predracuni/PredracuniDb.h"
+#include "tests/purchasing/avansi/UlazniAvansiDb.h"
 
 #include <map>
 #include <vector>
@@ -13,52 +13,10 @@ namespace {
 
 constexpr int kBez = 0, k8 = 2, k18 = 3, k20 = 4;  // Por_Id; 0 is a row without a rate
 
-struct Red {
-    int por;
-    double iznos;
-};
+using Red = test::RedPoStopi;
 
-class ZatvaranjeUlaznihDb : public test::PredracuniDb {
+class ZatvaranjeUlaznihDb : public test::UlazniAvansiDb {
   protected:
-    QVariant por(int p) { return p > 0 ? QVariant(p) : QVariant(); }
-    int avans(double vrednost, const std::vector<Red>& redovi = {}) {
-        const int a =
-            id("INSERT INTO Zua_Rac (Kom_Id, Pl_Id, Zua_Red_Br, Zua_Br_Dok, Zua_Datum, "
-               "Zua_Vrednost) VALUES (1, :p, 1, 'A', '2027-01-10', :v) RETURNING Zua_Id",
-               {{s("p"), domaci}, {s("v"), vrednost}});
-        for (const Red& r : redovi)
-            Sql::izvrsi(db(),
-                        s("INSERT INTO UR_Avansni_Troskovi (Zua_Id, Por_Id, Uat_Iznos) VALUES "
-                          "(:a, :p, :i)"),
-                        {{s("a"), a}, {s("p"), por(r.por)}, {s("i"), r.iznos}});
-        return a;
-    }
-    int ulazni(double vrednost, const std::vector<Red>& redovi) {
-        const int z = racun(vrednost);
-        for (const Red& r : redovi)
-            Sql::izvrsi(db(),
-                        s("INSERT INTO UR_Troskovi (Zur_Id, Por_Id, Ut_Iznos) VALUES (:z, :p, "
-                          ":i)"),
-                        {{s("z"), z}, {s("p"), por(r.por)}, {s("i"), r.iznos}});
-        return z;
-    }
-    int zatvaranje(int a, int z, double iznos) {
-        return id(
-            "INSERT INTO Zur_Avansi (Zua_Id, Zur_Id, Zura_Iznos) VALUES (:a, :z, :i) "
-            "RETURNING Zura_Id",
-            {{s("a"), a}, {s("z"), z}, {s("i"), iznos}});
-    }
-    std::map<int, double> redovi(int a, int z) {
-        RecordSet rs = Sql::upit(db(),
-                                 s("SELECT Por_Id, Zura_Iznos FROM Zur_Avansi WHERE Zua_Id = :a "
-                                   "AND Zur_Id = :z"),
-                                 {{s("a"), a}, {s("z"), z}});
-        std::map<int, double> m;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            m[rs.value(s("Por_Id")).isNull() ? kBez : rs.value(s("Por_Id")).toInt()] +=
-                rs.value(s("Zura_Iznos")).toDouble();
-        return m;
-    }
     double iznosReda(int zura) {
         return Sql::skalar(db(), s("SELECT Zura_Iznos FROM Zur_Avansi WHERE Zura_Id = :i"),
                            {{s("i"), zura}})

@@ -28,12 +28,6 @@ constexpr int kStopa20 = 4, kStopa10 = 5;
 
 class UrKnjigaDetDb : public test::PredracuniDb {
   protected:
-    int tip(const char* naziv, const char* oznaka) {
-        return id(
-            "INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka) VALUES (:n, :o) "
-            "RETURNING Tur_Id",
-            {{s("n"), QString::fromUtf8(naziv)}, {s("o"), QString::fromUtf8(oznaka)}});
-    }
     int unos(int redBr, const char* brDok, int kom = 1) {
         if (kom != 1) test::dodajFirmu(db(), kom);
         return id(
@@ -64,7 +58,7 @@ class UrKnjigaDetDb : public test::PredracuniDb {
 };
 
 TEST_F(UrKnjigaDetDb, ZbirTroskovaIDugmad) {
-    const int a = tip("Usluge", "A"), b = tip("Zakup", "B");
+    const int a = tipTroska("Usluge", "A"), b = tipTroska("Zakup", "B");
     const int zur = unos(1, "R-1");
     clsTroskovi t;
     const struct {
@@ -307,7 +301,7 @@ namespace {
 // A cost row typed in the grid: the amount without VAT gives the amount with it at the row's
 // rate, the typed tax stays; the delete asks first and "Ne" keeps the row.
 TEST_F(UrKnjigaDetDb, RedTroskaUGridu) {
-    const int a = tip("Usluge", "A");
+    const int a = tipTroska("Usluge", "A");
     const int zur = unos(1, "R-1");
     clsTroskovi t;
     ASSERT_GT(t.Dodaj(zur, a, 0, 0, kStopa20, 0, 33.33), 0);

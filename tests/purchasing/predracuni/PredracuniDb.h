@@ -56,6 +56,13 @@ class PredracuniDb : public BazaTest {
             {{s("n"), QString::fromUtf8(naziv)},
              {s("m"), mesto > 0 ? QVariant(mesto) : QVariant()}});
     }
+    // A cost type of incoming invoices.
+    int tipTroska(const char* naziv, const char* oznaka) {
+        return id(
+            "INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka) VALUES (:n, :o) "
+            "RETURNING Tur_Id",
+            {{s("n"), QString::fromUtf8(naziv)}, {s("o"), QString::fromUtf8(oznaka)}});
+    }
     int predracun(int pl, int redBr, const QDateTime& datum, double vrednost = 0) {
         return id(
             "INSERT INTO Zu_Pred (Kom_Id, Pl_Id, Zupr_Red_Br, Zupr_Br_Dok, Zupr_Datum, "
