@@ -1,6 +1,8 @@
 // The incoming advance dialog: the save's checks in their order with the offer of the next
 // ordinal, the tax proposed from the value and the rate, the VAT flag's toggle, the first save
 // without a cost type staying open on the costs, and the cost rows' sums on the header.
+#include "core/Modalno.h"
+#include "masterdata/partneri/F_PL_Izbor.h"
 #include "purchasing/avansi/F_Ur_Avansi_Det.h"
 #include "purchasing/avansi/clsAvansniTroskovi.h"
 #include "tests/purchasing/predracuni/PredracuniDb.h"
@@ -337,6 +339,80 @@ TEST_F(UrAvansiDetDb, KnjizenIPregled) {
     EXPECT_TRUE(v->findChild<QPushButton*>(s("cmdSnimi"))->isHidden());
     EXPECT_FALSE(v->findChild<QPushButton*>(s("cmdIzlaz"))->isHidden());
     EXPECT_FALSE(v->findChild<QWidget*>(s("frmTekuciRacuni"))->isEnabled());
+}
+
+// The supplier brings its VAT flag and first bank account; the contract shows number and name
+// and its button clears a set one.
+TEST_F(UrAvansiDetDb, DobavljacIUgovor) {
+    const int banka = dobavljac("Banka", 0);
+    Sql::izvrsi(db(),
+                s("INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Tr_Broj) VALUES (:b, :p, "
+                  "'160-1-11')"),
+                {{s("b"), banka}, {s("p"), domaci}});
+    auto d = otvori(2);
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        auto* izbor = qobject_cast<F_PL_Izbor*>(o);
+        EXPECT_NE(izbor, nullptr);
+        if (!izbor) return 0;
+        izbor->rez.Pl_Id = domaci;
+        izbor->rez.Pl_Naziv = s("Domaci");
+        izbor->rez.blnPDV = true;
+        return 1;
+    });
+    veza(d.get(), "lblPL")->dugme()->click();
+    Modalno::postaviRukovaoca({});
+    EXPECT_EQ(veza(d.get(), "lblPL")->id(), domaci);
+    EXPECT_TRUE(pdv(d.get())->isChecked());
+    EXPECT_FALSE(veza(d.get(), "lblPorez")->dugme()->isHidden());
+    EXPECT_EQ(d->findChild<QLabel*>(s("lblTR"))->text(), s("TR:160-1-11:Banka"));
+
+    test::OdgovoriIzbora izbori;
+    izbori.izbori[s("F_Ugovori_Izbor")] = {[](QObject* f) {
+        f->setProperty("Ugo_Id", 7);
+        f->setProperty("Ugo_Br_Dok", s("U-7"));
+        f->setProperty("Ugo_Naziv", s("Zakup"));
+    }};
+    veza(d.get(), "lblUgovor")->dugme()->click();
+    EXPECT_EQ(veza(d.get(), "lblUgovor")->id(), 7);
+    EXPECT_EQ(veza(d.get(), "lblUgovor")->natpis()->text(), s("U-7:Zakup"));
+    veza(d.get(), "lblUgovor")->dugme()->click();
+    EXPECT_EQ(veza(d.get(), "lblUgovor")->id(), 0);
+    EXPECT_EQ(izbori.prikazane.size(), 1u);
+}
+
+// The cell buttons of a cost row: a cost type replaces the goods type and back, the rate is
+// removed when set; each change is written at once.
+TEST_F(UrAvansiDetDb, DugmadRedaTroska) {
+    test::OdgovoriIzbora izbori;
+    const int usluge = tipTroska("Usluge", "U");
+    const int zua = avans(1, "2027-01-05", usluge, 0);
+    ASSERT_GT(clsAvansniTroskovi().Dodaj(zua, 0, 1, kAv20, 99.99, 16.67), 0);
+    auto d = otvori(1, zua);
+    const auto red = [&] {
+        return Sql::upit(db(), s("SELECT Tur_Id, Tr_Id, Por_Id FROM UR_Avansni_Troskovi"));
+    };
+    izbori.izbori[s("F_Ur_Tip_Izbor")] = {[&](QObject* f) { f->setProperty("Tur_Id", usluge); }};
+    d->DugmeTroska(s("Tur_Naziv"), 0);
+    RecordSet r = red();
+    EXPECT_EQ(r.value(s("Tur_Id")).toInt(), usluge);
+    EXPECT_TRUE(r.value(s("Tr_Id")).isNull());
+    izbori.izbori[s("F_Tip_Robe_Izbor")] = {[](QObject* f) { f->setProperty("Tr_Id", 2); }};
+    d->DugmeTroska(s("Tr_Naziv"), 0);
+    r = red();
+    EXPECT_TRUE(r.value(s("Tur_Id")).isNull());
+    EXPECT_EQ(r.value(s("Tr_Id")).toInt(), 2);
+    d->DugmeTroska(s("Por_Stopa"), 0);
+    EXPECT_TRUE(red().value(s("Por_Id")).isNull());
+    izbori.izbori[s("F_Porez_Izbor")] = {[](QObject* f) { f->setProperty("Por_Id", kAv8); }};
+    d->DugmeTroska(s("Por_Stopa"), 0);
+    EXPECT_EQ(red().value(s("Por_Id")).toInt(), kAv8);
+    // The amounts stay as typed, the header follows.
+    EXPECT_NEAR(Sql::skalar(db(), s("SELECT Uat_Porez FROM UR_Avansni_Troskovi")).toDouble(), 16.67,
+                1e-9);
+    clsZurAvansi a;
+    ASSERT_TRUE(a.PostaviSvojstva(zua));
+    EXPECT_EQ(a.lngPorId, kAv8);
+    EXPECT_NEAR(a.dblVrednost, 99.99, 1e-9);
 }
 
 }  // namespace
