@@ -339,10 +339,11 @@ bool F_Ur_Avansi_Det::ProveriUnos() {
     if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta niste uneli !");
     if (!dtpDatum->vrednost().isValid()) return greska("Datum niste uneli !");
     if (!jeIznos(txtVrednost) || !jeIznos(txtPorez)) return greska("Neispravna vrednost !");
-    if (IznosPolja(txtPorez) != 0 && lblPorez->id() <= 0)
+    // Cost rows carry their own rates: a split over several leaves the header without one.
+    const bool imaRedove = EditMod != 2 && rsTroskovi().RecordCount() > 0;
+    if (IznosPolja(txtPorez) != 0 && lblPorez->id() <= 0 && !imaRedove)
         return greska("Imate porez, a nemate stopu !");
-    if (EditMod == 1 && rsTroskovi().RecordCount() == 0 && lblTur->id() <= 0)
-        return greska("Tip tro{ka niste uneli !");
+    if (EditMod == 1 && !imaRedove && lblTur->id() <= 0) return greska("Tip tro{ka niste uneli !");
     const int id = EditMod == 2 ? 0 : Zua_Id;
     int redBr = TekstUCeoBroj(txtRbr->text());
     if (purchasing::avansi::RedniBrojAvansaZauzet(id, redBr, dtpDatum->vrednost().date().year())) {

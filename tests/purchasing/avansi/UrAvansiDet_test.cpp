@@ -123,6 +123,17 @@ TEST_F(UrAvansiDetDb, ProvereRedom) {
     poruke.poruke.clear();
     EXPECT_TRUE(d->ProveriUnos());
     EXPECT_TRUE(poruke.poruke.empty());
+    // Split over two rates the header has a tax and no rate of its own, and still saves.
+    ASSERT_GT(clsAvansniTroskovi().Dodaj(zua, 0, 1, kAv20, 120, 20), 0);
+    ASSERT_GT(clsAvansniTroskovi().Dodaj(zua, 0, 1, kAv8, 108, 8), 0);
+    d = otvori(1, zua);
+    d->SumirajTroskove(true, true, true);
+    ASSERT_EQ(tekst(d.get(), "txtPorez")->text(), s("28,00"));
+    ASSERT_EQ(veza(d.get(), "lblPorez")->id(), 0);
+    poruke.poruke.clear();
+    d->findChild<QPushButton*>(s("cmdSnimi"))->click();
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(d->result(), QDialog::Accepted);
 }
 
 // A taken ordinal of the entered date's year: "Da" offers the next of this year and does not
