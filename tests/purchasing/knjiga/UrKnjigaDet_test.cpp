@@ -332,3 +332,37 @@ TEST_F(UrKnjigaDetDb, RedTroskaUGridu) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of two cost types at two rates take the entry's own cost type and rate: the header's
+// fields follow, so saving the header does not write them back.
+TEST_F(UrKnjigaDetDb, ZbirPrazniTipIStopuZaglavlja) {
+    const int a = tipTroska("Usluge", "A"), b = tipTroska("Zakup", "B");
+    const int zur = unos(1, "R-1");
+    Sql::izvrsi(db(),
+                s("UPDATE Zu_Rac SET Tur_Id = :t, Por_Id = :p, Zur_PDV = -1 WHERE Zur_Id = :z"),
+                {{s("t"), a}, {s("p"), kStopa20}, {s("z"), zur}});
+    F_Ur_Knjiga_Det d;
+    d.EditMod = 1;
+    d.Zur_Id = zur;
+    d.Ucitaj();
+    ASSERT_EQ(veza(&d, "lblTur")->id(), a);
+    clsTroskovi t;
+    ASSERT_GT(t.Dodaj(zur, a, 0, 0, kStopa20, 120.01, 20), 0);
+    ASSERT_GT(t.Dodaj(zur, b, 0, 0, kStopa10, 3.333 * 99.99, 30.3), 0);
+    d.OsveziTroskove();
+    d.SaberiTroskove(true, true, true);
+    EXPECT_EQ(veza(&d, "lblTur")->id(), 0);
+    EXPECT_EQ(veza(&d, "lblTur")->natpis()->text(), s("A,B"));
+    EXPECT_EQ(veza(&d, "lblPorez")->id(), 0);
+    d.findChild<QPushButton*>(s("cmdSnimi"))->click();
+    const RecordSet r =
+        Sql::upit(db(), s("SELECT Tur_Id, Por_Id, Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :z"),
+                  {{s("z"), zur}});
+    EXPECT_TRUE(r.value(s("Tur_Id")).isNull() || r.value(s("Tur_Id")).toInt() == 0);
+    EXPECT_TRUE(r.value(s("Por_Id")).isNull() || r.value(s("Por_Id")).toInt() == 0);
+    EXPECT_NEAR(r.value(s("Zur_Vrednost")).toDouble(), 453.28, 0.005);
+}
+
+}  // namespace
