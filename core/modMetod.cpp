@@ -370,6 +370,18 @@ QObject* NapraviFormu(const QString& klasa) {
     return napravi(klasa);
 }
 
+std::unique_ptr<QObject> PrikaziIzbor(
+    const QString& klasa, std::initializer_list<std::pair<const char*, QVariant>> ulazi) {
+    std::unique_ptr<QObject> f(OtvorenaForma(klasa) ? nullptr : napravi(klasa));
+    if (!f) {
+        MeniNijeDefinisan();
+        return f;
+    }
+    for (const auto& [ime, v] : ulazi) f->setProperty(ime, v);
+    Modalno::PrikaziModalno(f.get());
+    return f;
+}
+
 QObject* OtvoriFormu(const QString& klasa, bool modalno) {
     QWidget* otvorena = OtvorenaForma(klasa);
     QObject* forma = otvorena ? otvorena : napravi(klasa);

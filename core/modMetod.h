@@ -7,7 +7,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
 
 class QWidget;
 
@@ -66,6 +70,11 @@ QObject* NapraviFormu(const QString& klasa);
 // NapraviFormu and show it (modally through Modalno); "Meni nije definisan" when there is no
 // such form. Returns the form (alive until it closes, nullptr when shown modally or missing).
 QObject* OtvoriFormu(const QString& klasa, bool modalno);
+// A chooser by its class name: a new one, its inputs set as properties, shown modally, then
+// handed to the caller to read its results; nullptr (after "Meni nije definisan") when it is
+// not supplied or a form of that name is open (someone else's, never borrowed).
+std::unique_ptr<QObject> PrikaziIzbor(
+    const QString& klasa, std::initializer_list<std::pair<const char*, QVariant>> ulazi = {});
 
 // The first open form of that name (objectName), nullptr when none.
 QWidget* OtvorenaForma(const QString& ime);

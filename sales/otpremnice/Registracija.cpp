@@ -5,12 +5,15 @@
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "sales/otpremnice/F_Otpremnica_Det.h"
+#include "sales/otpremnice/F_Otpremnica_Lista.h"
 #include "sales/otpremnice/F_Otpremnica_Sel.h"
 #include "sales/otpremnice/Izb_Vozila.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
 #include "stock/kartica/IzvoriKartice.h"
+#include "stock/kartica/OtvaranjeDokumenta.h"
 #include "stock/pozicije/Rezervacije.h"
 
 namespace zorel::sales::otpremnice {
@@ -113,6 +116,12 @@ void Registruj() {
     registrujTipoveOtpremnica();
     IzborOkvir::registruj(Izb_Vozila, {s("Show")});
     modMetod::registruj(s("F_Otpremnica_Sel"), {[] { return new F_Otpremnica_Sel; }, {s("Show")}});
+    modMetod::registruj(s("F_Otpremnica_Det"),
+                        {[] { return new F_Otpremnica_Det(false); }, {s("Show")}});
+    modMetod::registruj(s("F_Otpremnica_Komision_Det"),
+                        {[] { return new F_Otpremnica_Det(true); }, {s("Show")}});
+    modMetod::registruj(s("F_Otpremnica_Lista"),
+                        {[] { return new F_Otpremnica_Lista; }, {s("Show")}});
     // The lines of the notes not posted to stock, from the note's location.
     Rezervacije::registruj(
         {Rezervacije::Vrsta::NeproknjizeneOtpremnice, QStringLiteral("Otpremnice"),
@@ -123,7 +132,12 @@ void Registruj() {
                           .knjizenje = knjizenjeOtpremnice(),
                           .knjizneVrednosti = knjizneVrednostiOtp,
                           .kartica = izvorKarticeOtp(),
-                          .stavke = linijeOtpZaListe()});
+                          .stavke = linijeOtpZaListe(),
+                          .otvaranje = OtvaranjeDokumenta::Otvarac{
+                              .forma = s("F_Otpremnica_Lista"),
+                              .svojstvo = s("lngZoId"),
+                              .zaglavlje = s("SELECT Zo_Id FROM Si_Otp WHERE So_Id = :Id"),
+                              .modalno = true}});
 }
 
 }  // namespace zorel::sales::otpremnice

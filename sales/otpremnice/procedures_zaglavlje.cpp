@@ -54,7 +54,7 @@ void registrujZaglavlje() {
               "Pj_Mes_Naziv, pj.Pj_Red_Br, ") +
                 QLatin1String(kImeFizickogLica) +
                 s(" AS Fl_Naziv, pr.Pl_Naziv AS Primalac, zp.Zipor_Br_Dok, zp.Zipor_Red_Br, "
-                  "tot.Tot_Naziv, ") +
+                  "r.Zir_Red_Br, tot.Tot_Naziv, ") +
                 QLatin1String(kVrednostiNote) + QLatin1String(kSpojeviNote) +
                 QLatin1String(kSpojeviImena) +
                 s(" LEFT JOIN Tekuci_Racuni tr ON tr.Tr_Id = z.Tr_Id LEFT JOIN Mesta pm ON "

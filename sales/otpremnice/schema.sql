@@ -64,3 +64,28 @@ CREATE TABLE Tipovi_Otpremnica (
     Tot_Id @ID@,
     Tot_Naziv VARCHAR(50)
 );
+-- @verzija 4
+-- The note types as a database class for the generic chooser: its list, one object and chooser
+-- texts, and the chooser's view showing the name.
+INSERT INTO Klase (Kls_Id_Roditelj, Kls_Ime, Kls_NAZIV, Kls_Tabela, Kls_Tip)
+    VALUES (0, 'clsTipoviOtpremnica', 'Tipovi otpremnica', 'Tipovi_Otpremnica', 3);
+INSERT INTO SQL_Za_Prikaz (Kls_Id, Vp_Id, Szp_SQL)
+    SELECT Kls_Id, 1, 'SELECT Tot_Id, Tot_Naziv FROM Tipovi_Otpremnica WHERE Tot_Id > 0'
+    FROM Klase WHERE Kls_Ime = 'clsTipoviOtpremnica';
+INSERT INTO SQL_Za_Prikaz (Kls_Id, Vp_Id, Szp_SQL)
+    SELECT Kls_Id, 2, 'SELECT Tot_Id, Tot_Naziv FROM Tipovi_Otpremnica'
+    FROM Klase WHERE Kls_Ime = 'clsTipoviOtpremnica';
+INSERT INTO SQL_Za_Prikaz (Kls_Id, Vp_Id, Szp_SQL)
+    SELECT Kls_Id, 8, 'SELECT Tot_Id, Tot_Naziv FROM Tipovi_Otpremnica WHERE Tot_Id > 0'
+    FROM Klase WHERE Kls_Ime = 'clsTipoviOtpremnica';
+INSERT INTO Prikazi (Kls_Id, Vp_Id, Pri_NAZIV, Pri_Opis, Pri_SQL)
+    SELECT Kls_Id, 8, 'Prikaz br. 1', '', '' FROM Klase WHERE Kls_Ime = 'clsTipoviOtpremnica';
+INSERT INTO Svojstva (Kls_Id, Ts_Id, Svoj_Ime, Svoj_Naziv, Svoj_Polje)
+    SELECT Kls_Id, 1, 'Tot_Naziv', 'Naziv', 'Tot_Naziv' FROM Klase
+    WHERE Kls_Ime = 'clsTipoviOtpremnica';
+INSERT INTO Prikaz_Svojstva (Svoj_Id, Vp_Id, Pri_Id, Psv_Red_Br, Psv_Labela, Psv_Sirina, Psv_Zbirno, Psv_Grupisati, Psv_Aktivno)
+    SELECT s.Svoj_Id, 1, p.Pri_Id, 1, 'Naziv', 30, 0, 0, -1
+    FROM Svojstva s
+    JOIN Klase k ON k.Kls_Id = s.Kls_Id
+    JOIN Prikazi p ON p.Kls_Id = k.Kls_Id AND p.Vp_Id = 8
+    WHERE k.Kls_Ime = 'clsTipoviOtpremnica';

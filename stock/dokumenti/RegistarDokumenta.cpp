@@ -433,19 +433,19 @@ QString RegistarDokumenta::NazivMagacina(int magId) {
 RecordSet RegistarDokumenta::LinijeSelekcije() const {
     RecordSet l = modStampa::NoviRsLabele();
     int rbr = 0;
-    const auto dodaj = [&](const char* labela, const QString& tekst) {
-        l.dodajRed({++rbr, QLatin1String(labela), tekst});
+    const auto dodaj = [&](const QString& labela, const QString& tekst) {
+        l.dodajRed({++rbr, labela, tekst});
     };
-    if (selekcija.zlgIdIzvor > 0) dodaj("Izlazni lager:", NazivLagera(selekcija.zlgIdIzvor));
-    if (selekcija.magIdIzvor > 0) dodaj("Izlazni magacin:", NazivMagacina(selekcija.magIdIzvor));
-    if (selekcija.zlgIdPonor > 0) dodaj("Ulazni lager:", NazivLagera(selekcija.zlgIdPonor));
-    if (selekcija.magIdPonor > 0) dodaj("Ulazni magacin:", NazivMagacina(selekcija.magIdPonor));
+    if (selekcija.zlgIdIzvor > 0) dodaj(dok_.oznakaLagera, NazivLagera(selekcija.zlgIdIzvor));
+    if (selekcija.magIdIzvor > 0) dodaj(dok_.oznakaMagacina, NazivMagacina(selekcija.magIdIzvor));
+    if (selekcija.zlgIdPonor > 0) dodaj(s("Ulazni lager:"), NazivLagera(selekcija.zlgIdPonor));
+    if (selekcija.magIdPonor > 0) dodaj(s("Ulazni magacin:"), NazivMagacina(selekcija.magIdPonor));
     if (selekcija.od.isValid() || selekcija.doDana.isValid()) {
         QString t;
         if (selekcija.od.isValid()) t = s(" Od: ") + selekcija.od.toString(s("dd.MM.yyyy"));
         if (selekcija.doDana.isValid())
             t += s("  Do: ") + selekcija.doDana.toString(s("dd.MM.yyyy"));
-        dodaj("Za razdoblje:", t.trimmed());
+        dodaj(s("Za razdoblje:"), t.trimmed());
     }
     l.zavrsiUcitavanje();
     return l;

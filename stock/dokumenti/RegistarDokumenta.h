@@ -50,6 +50,9 @@ class RegistarDokumenta : public Registar {
         QStringList negiranoUStornu;                     // further item columns it negates
         // Location and warehouse columns of the row for the selection test (empty: not tested).
         QString zlgIzvor, magIzvor, zlgPonor, magPonor;
+        // The selection lines' labels of the source location and warehouse.
+        QString oznakaLagera = QStringLiteral("Izlazni lager:");
+        QString oznakaMagacina = QStringLiteral("Izlazni magacin:");
         // Header columns a copy (and a storno) gives a value of its own.
         std::vector<std::pair<QString, QVariant>> kopijaCisti;
         // A column naming the retail invoice the document was made for: such a document is not

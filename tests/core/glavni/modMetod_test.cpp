@@ -302,6 +302,30 @@ TEST_F(ModMetod, OtvoriFormuModalnoIliNe) {
     EXPECT_EQ(poruke.poruke.front().tekst, "Meni nije definisan");
 }
 
+// A chooser made afresh with its inputs, shown modally and handed over; none for a missing one
+// or while a form of that name is open.
+TEST_F(ModMetod, PrikaziIzborSaUlazima) {
+    QVariant ulaz;
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        ulaz = f->property("lngPlId");
+        f->setProperty("Izabrano", 7);
+        return 1;
+    });
+    std::unique_ptr<QObject> f = modMetod::PrikaziIzbor("F_Drzave", {{"lngPlId", 3}});
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ulaz.toInt(), 3);
+    EXPECT_EQ(f->property("Izabrano").toInt(), 7);
+    f.reset();
+    QObject* otvorena = modMetod::OtvoriFormu("F_Drzave", false);
+    ASSERT_NE(otvorena, nullptr);
+    EXPECT_EQ(modMetod::PrikaziIzbor("F_Drzave"), nullptr);
+    modMetod::odjavi("F_Prevodi_Lista");
+    EXPECT_EQ(modMetod::PrikaziIzbor("F_Prevodi_Lista"), nullptr);
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poruke.poruke.back().tekst, "Meni nije definisan");
+    delete otvorena;
+}
+
 }  // namespace
 
 #include "modMetod_test.moc"

@@ -1,5 +1,6 @@
 // Customer orders reserve their lines' goods while they are active and not realised: a realised
 // or inactive order holds nothing back, whatever its reserve-goods flag.
+#include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "stock/pozicije/Rezervacije.h"

@@ -1,0 +1,379 @@
+#include "sales/otpremnice/F_Otpremnica_Det.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "data/modFont.h"
+#include "sales/otpremnice/PredlogOtpremnice.h"
+#include "sales/otpremnice/clsOtpremnica.h"
+#include "stock/lokacije/F_Zlg_Izbor.h"
+#include "stock/modLager.h"
+#include "ui/forma/RedoviForme.h"
+#include "ui/forma/VezaPolje.h"
+
+#include <QDateEdit>
+#include <QDynamicPropertyChangeEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+namespace otp = sales::otpremnice;
+
+const QString kNaslovOtpDet = QStringLiteral("Otpremnica");
+
+VezaPolje* vezaOtp(const char* natpis, const char* dugme, const char* forma, const char* id,
+                   const char* naziv) {
+    return new VezaPolje(natpis, dugme, {QLatin1String(forma), id, naziv});
+}
+
+QString tekstOtp(const RecordSet& rs, const char* polje) {
+    return modFont::UnicodeUWin(DajTekstPolja(rs.value(QLatin1String(polje))));
+}
+
+}  // namespace
+
+F_Otpremnica_Det::F_Otpremnica_Det(bool komisiona, QWidget* parent)
+    : Detalj(komisiona ? s("F_Otpremnica_Komision_Det") : s("F_Otpremnica_Det"),
+             komisiona ? s(" Otpremnica na komisionu prodaju") : s(" Otpremnica"), parent),
+      komisiona_(komisiona) {
+    txtRbr = polje("txtRbr", 10);
+    txtBrDok = polje("txtBrDok", 20);
+    dtpDatum = poljeDatuma("dtpDatum");
+    txtNapomena = polje("txtNapomena", 250);
+    lblVrednost = new QLabel;
+    lblVrednost->setObjectName(s("lblVrednost"));
+    lager_ = vezaOtp("lblLag", "cmdZlg", "F_Zlg_Izbor", "Zlg_Id", "Zlg_Naziv");
+    magacin_ = vezaOtp("lblMagacin", "cmdMagacin", "F_Magacin_Izbor", "Mag_Id", "Mag_NAZIV");
+    pl_ = vezaOtp("lblPL", "cmdPL", "F_PL_Izbor", "Pl_Id", "Pl_Naziv");
+    pjKupca_ = vezaOtp("lblPjKupca", "cmdPJKupca", "F_PL_Izbor_PJ", "Pj_Id", "Pj_Naziv");
+    fl_ = vezaOtp("lblFL", "cmdFL", "F_FL_Izbor", "Fl_Id", "Fl_Naziv");
+
+    auto* vrednost = new QWidget;
+    auto* h = new QHBoxLayout(vrednost);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(lblVrednost, 1);
+    h->addWidget(new QLabel(s("din")));
+
+    RedoviForme r(frmOsn);
+    r.red(s("Redni broj:"), txtRbr);
+    r.red(s("Lager:"), lager_);
+    r.red(s("Magacin:"), magacin_);
+    r.red(s("Broj dokumenta:"), txtBrDok);
+    r.red(s("Datum:"), dtpDatum);
+    if (komisiona_) {
+        komision_ = vezaOtp("lblKomision", "cmdKomision", "F_Zlg_Izbor", "Zlg_Id", "Zlg_Naziv");
+        r.red(s("Komisioni lager:"), komision_);
+    } else {
+        dtpVreme = new QTimeEdit;
+        dtpVreme->setObjectName(s("dtpVreme"));
+        dtpVreme->setDisplayFormat(s("HH:mm:ss"));
+        r.red(s("Vreme:"), dtpVreme);
+    }
+    r.red(s("Pravno lice:"), pl_);
+    r.red(s("PJ kupca:"), pjKupca_);
+    r.red(s("Fizičko lice:"), fl_);
+    if (!komisiona_) {
+        primalac_ = vezaOtp("lblPrimalac", "cmdPrimalac", "F_PL_Izbor", "Pl_Id", "Pl_Naziv");
+        porudzbenica_ = vezaOtp("lblPorudzbenica", "cmdPorudzbenica", "F_Porudzba_Kupca_Izbor",
+                                "Zipor_Id", "Zipor_Br_Dok");
+        tip_ = vezaOtp("lblTip", "cmdTip", "F__Izbor", "lngId", "Tot_Naziv");
+        txtRobuPrimio = polje("txtRobuPrimio", 100);
+        txtImeVozaca = polje("txtImeVozaca", 100);
+        txtBrojLK = polje("txtBrojLK", 100);
+        txtBrojVozila = polje("txtBrojVozila", 30);
+        txtMestoIsporuke = polje("txtMestoIsporuke", 50);
+        const auto dugme = [](const char* ime) {
+            auto* b = new QPushButton(s("..."));
+            b->setObjectName(QLatin1String(ime));
+            b->setAutoDefault(false);
+            return b;
+        };
+        QPushButton* cmdVozac = dugme("cmdVozac");
+        QPushButton* cmdBrojVozila = dugme("cmdBrojVozila");
+        QPushButton* cmdMestoIsporuke = dugme("cmdMestoIsporuke");
+        r.red(s("Primalac:"), primalac_);
+        r.red(s("Porudžbenica:"), porudzbenica_);
+        r.red(s("Tip:"), tip_);
+        r.red(s("Robu primio:"), txtRobuPrimio);
+        r.red(s("Ime vozača:"), txtImeVozaca, cmdVozac);
+        r.red(s("Broj LK:"), txtBrojLK);
+        r.red(s("Broj vozila:"), txtBrojVozila, cmdBrojVozila);
+        r.red(s("Mesto isporuke:"), txtMestoIsporuke, cmdMestoIsporuke);
+        connect(cmdVozac, &QPushButton::clicked, this, &F_Otpremnica_Det::cmdVozac_Click);
+        connect(cmdBrojVozila, &QPushButton::clicked, this, &F_Otpremnica_Det::cmdBrojVozila_Click);
+        connect(cmdMestoIsporuke, &QPushButton::clicked, this,
+                &F_Otpremnica_Det::cmdMestoIsporuke_Click);
+        primalac_->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
+        porudzbenica_->naKlik(this, [this] { cmdPorudzbenica_Click(); });
+        tip_->naKlik(this, [this] { cmdTip_Click(); });
+    }
+    r.red(s("Napomena:"), txtNapomena);
+    r.red(s("Vrednost:"), vrednost);
+    r.zavrsi();
+    postaviTelo(frmOsn);
+
+    lager_->naKlik(this, [this] { cmdZlg_Click(); });
+    magacin_->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
+    if (komision_) komision_->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
+    pl_->naKlik(this, [this] { cmdPL_Click(); });
+    fl_->naKlik(this, [this] { cmdFL_Click(); });
+    pjKupca_->naKlik(this, [this] { cmdPJKupca_Click(); });
+}
+
+int F_Otpremnica_Det::Prikazi(bool komisiona, int editMod, int zoId, QWidget* parent) {
+    F_Otpremnica_Det f(komisiona, parent);
+    f.EditMod = editMod;
+    f.Zo_Id = zoId;
+    Modalno::PrikaziModalno(&f);
+    return f.Zo_Id;
+}
+
+// ---- Opening
+
+void F_Otpremnica_Det::Procitaj() {
+    if (EditMod == 2 || Zo_Id == 0)
+        novo();
+    else
+        ucitaj();
+}
+
+void F_Otpremnica_Det::novo() {
+    const bool selvar = !komisiona_ && sesija().strTipIR.toUpper() == QLatin1String("SELVAR");
+    for (VezaPolje* v :
+         {lager_, magacin_, komision_, pl_, pjKupca_, fl_, primalac_, porudzbenica_, tip_})
+        if (v) v->obrisi();
+    otp::PredlogOtpremnice p;
+    if (komisiona_) {
+        p = otp::PredloziKomisionuOtpremnicu();
+    } else if (selvar) {
+        lager_->postavi(lngZlgId, lager_->zaPrikaz(strLager));
+        magacin_->postavi(lngMagId, magacin_->zaPrikaz(strMagacin));
+        pl_->postavi(lngPlId, pl_->zaPrikaz(strPL));
+        p = otp::PredloziOtpremnicuPoLageru(lngZlgId);
+    } else {
+        int zlgBroja = 0;
+        if (modLager::BrDokPoLageru(s("OTP"))) {
+            cmdZlg_Click();
+            zlgBroja = lager_->id();
+        } else {
+            const int zlg = modLager::DajPodrazumevaniZlgId().toInt();
+            if (zlg > 0)
+                lager_->postavi(zlg, lager_->zaPrikaz(modLager::DajPodrazumevaniNazivLagera()));
+            magacin_->obrisi();
+        }
+        p = otp::PredloziOtpremnicu(zlgBroja);
+    }
+    txtRbr->setText(QString::number(p.redBr));
+    txtBrDok->setText(modFont::UnicodeUWin(p.brDok));
+    dtpDatum->setDate(Sat::danas());
+    if (dtpVreme) dtpVreme->setTime(Sat::sada().time());
+    lblVrednost->clear();
+    txtNapomena->clear();
+    for (QLineEdit* e : {txtRobuPrimio, txtBrojLK, txtBrojVozila, txtImeVozaca, txtMestoIsporuke})
+        if (e) e->clear();
+    if (!komisiona_ && !selvar) magacin_->dugme()->setVisible(modLager::ImaMagacine());
+}
+
+void F_Otpremnica_Det::ucitaj() {
+    clsOtpremnica cls;
+    cls.Vidi(Zo_Id);
+    if (!cls.rsZJedno.IsOpen() || cls.rsZJedno.Eof()) return novo();
+    const RecordSet& z = cls.rsZJedno;
+    const auto veza = [&](VezaPolje* v, const char* id, const char* naziv) {
+        if (v) v->postavi(z.value(QLatin1String(id)), tekstOtp(z, naziv));
+    };
+    veza(lager_, "Zlg_Id", "Zlg_Naziv");
+    veza(magacin_, "Mag_Id", "Mag_NAZIV");
+    veza(komision_, "Zlg_Id_Komision", "Komision");
+    veza(pl_, "Pl_Id", "Pl_Naziv");
+    veza(pjKupca_, "Pj_Id_Kupca", "Pj_Naziv");
+    veza(fl_, "Fl_Id", "Fl_Naziv");
+    veza(primalac_, "Pl_Id_Primalac", "Primalac");
+    veza(porudzbenica_, "Zipor_Id", "Zipor_Br_Dok");
+    veza(tip_, "Tot_Id", "Tot_Naziv");
+    zlgIdKomisionUcitan_ = z.value(s("Zlg_Id_Komision")).toInt();
+    txtRbr->setText(QString::number(z.value(s("Zo_Red_Br")).toInt()));
+    txtBrDok->setText(tekstOtp(z, "Zo_Br_Dok"));
+    dtpDatum->setDate(DajDatumPolja(z.value(s("Zo_Datum"))).date());
+    lblVrednost->setText(QString::number(DajBrojPolja(z.value(s("Vrednost")))));
+    txtNapomena->setText(tekstOtp(z, "Zo_Napomena"));
+    const auto tekst = [&](QLineEdit* e, const char* polje) {
+        if (e) e->setText(tekstOtp(z, polje));
+    };
+    tekst(txtRobuPrimio, "Zo_Robu_Primio");
+    tekst(txtBrojLK, "Zo_Broj_LK");
+    tekst(txtBrojVozila, "Zo_Broj_Vozila");
+    tekst(txtImeVozaca, "Zo_Ime_Vozaca");
+    tekst(txtMestoIsporuke, "Zo_Mesto_Isporuke");
+    if (dtpVreme) dtpVreme->setTime(DajDatumPolja(z.value(s("Zo_Vreme"))).time());
+    if (magacin_->id() <= 0) magacin_->dugme()->hide();
+    if (DajLogickoPolja(z.value(s("Zo_Proknjizeno_Rob")))) {
+        lager_->dugme()->hide();
+        magacin_->dugme()->hide();
+        if (komision_) komision_->dugme()->hide();
+    }
+}
+
+// ---- Choosers
+
+void F_Otpremnica_Det::cmdZlg_Click() { IzaberiLagerIMagacin(*lager_, *magacin_); }
+
+void F_Otpremnica_Det::cmdPL_Click() {
+    if (pl_->id() > 0) return pl_->obrisi();
+    if (!pl_->izaberi()) return;
+    fl_->obrisi();
+    pjKupca_->obrisi();
+}
+
+// The business unit goes with the legal person: it would be another partner's.
+void F_Otpremnica_Det::cmdFL_Click() {
+    if (fl_->id() > 0) return fl_->obrisi();
+    if (!fl_->izaberi()) return;
+    pl_->obrisi();
+    pjKupca_->obrisi();
+}
+
+void F_Otpremnica_Det::cmdPJKupca_Click() {
+    if (pl_->id() <= 0) return;
+    if (pjKupca_->id() > 0) return pjKupca_->obrisi();
+    pjKupca_->izaberi("Pl_Id", pl_->id());
+}
+
+void F_Otpremnica_Det::cmdPorudzbenica_Click() {
+    if (pl_->id() <= 0) return;
+    if (porudzbenica_->id() > 0) return porudzbenica_->obrisi();
+    porudzbenica_->izaberi("lngPlId", pl_->id());
+}
+
+void F_Otpremnica_Det::cmdTip_Click() {
+    if (tip_->id() > 0) return tip_->obrisi();
+    if (!tip_->izaberiSa([](QObject* f) {
+            f->setProperty("strImeKlase", s("clsTipoviOtpremnica"));
+            f->setProperty("strPK", s("Tot_Id"));
+        }))
+        return;
+    const QVariant naziv = Sql::skalar(
+        modBaza::cnBaza(), s("SELECT Tot_Naziv FROM Tipovi_Otpremnica WHERE Tot_Id = :Id"),
+        {{s("Id"), tip_->id()}});
+    tip_->postavi(tip_->id(), tip_->zaPrikaz(DajTekstPolja(naziv)));
+}
+
+void F_Otpremnica_Det::cmdVozac_Click() {
+    const auto f = modMetod::PrikaziIzbor(s("F_FL_Izbor"));
+    if (!f || f->property("Fl_Id").toInt() <= 0) return;
+    txtImeVozaca->setText(modFont::UnicodeUWin(f->property("Fl_Naziv").toString()));
+    txtBrojLK->setText(modFont::UnicodeUWin(f->property("Fl_Broj_LK").toString()));
+}
+
+void F_Otpremnica_Det::izaberiVrednost(int vrsta, QLineEdit* u) {
+    const auto f =
+        modMetod::PrikaziIzbor(s("Izb_Vozila"), {{"lngPlId", pl_->id()}, {"intVrsta", vrsta}});
+    if (!f) return;
+    const QString naziv = f->property("strNaziv").toString();
+    if (!naziv.isEmpty()) u->setText(modFont::UnicodeUWin(naziv));
+}
+
+void F_Otpremnica_Det::cmdBrojVozila_Click() { izaberiVrednost(1, txtBrojVozila); }
+void F_Otpremnica_Det::cmdMestoIsporuke_Click() { izaberiVrednost(2, txtMestoIsporuke); }
+
+// ---- Saving
+
+Otpremnica F_Otpremnica_Det::zaglavlje() const {
+    Otpremnica z;
+    z.id = EditMod == 2 ? 0 : Zo_Id;
+    z.zlgId = lager_->id();
+    z.magId = magacin_->id();
+    z.zlgIdKomision = komision_ ? komision_->id() : zlgIdKomisionUcitan_;
+    z.plId = pl_->id();
+    z.pjIdKupca = pjKupca_->id();
+    z.flId = fl_->id();
+    z.redBr = txtRbr->text().trimmed().toInt();
+    z.brDok = modFont::WinUUnicode(txtBrDok->text());
+    z.datum = QDateTime(dtpDatum->date(), QTime(0, 0));
+    z.napomena = modFont::WinUUnicode(txtNapomena->text());
+    if (komisiona_) return z;  // the time of each save, no vehicle, driver or place
+    z.plIdPrimalac = primalac_->id();
+    z.ziporId = porudzbenica_->id();
+    z.totId = tip_->id();
+    z.robuPrimio = modFont::WinUUnicode(txtRobuPrimio->text());
+    z.brojLK = modFont::WinUUnicode(txtBrojLK->text());
+    z.brojVozila = modFont::WinUUnicode(txtBrojVozila->text());
+    z.imeVozaca = modFont::WinUUnicode(txtImeVozaca->text());
+    z.mestoIsporuke = modFont::WinUUnicode(txtMestoIsporuke->text());
+    z.vreme = QDateTime(QDate(1899, 12, 30), dtpVreme->time());
+    return z;
+}
+
+void F_Otpremnica_Det::Snimi() {
+    if (EditMod == 0) return;
+    otp::UnosZaglavlja u{.redBr = txtRbr->text(),
+                         .brDok = txtBrDok->text(),
+                         .zlgId = lager_->id(),
+                         .magId = magacin_->id(),
+                         .zlgIdKomision = komision_ ? komision_->id() : 0,
+                         .plId = pl_->id(),
+                         .flId = fl_->id(),
+                         .magacinObavezan = !magacin_->dugme()->isHidden()};
+    if (const QString greska = otp::ProveriZaglavlje(u, komisiona_); !greska.isEmpty())
+        return modOpsti::PrikaziGresku(kNaslovOtpDet, greska);
+    const Otpremnica z = zaglavlje();
+    if (!komisiona_ && otp::BrojOtpremnicePostoji(z.brDok, z.datum, EditMod == 2 ? 0 : Zo_Id)) {
+        modOpsti::PrikaziPoruku(4, 4, kNaslovOtpDet, s("Broj dokumenta ve} postoji !"));
+        if (modOpsti::PrikaziPoruku(3, 3, kNaslovOtpDet, s("Ho}ete li da nastavite?")) ==
+            modOpsti::IzlazNe)
+            return;
+    }
+    clsOtpremnica cls;
+    const int id = EditMod == 2 ? cls.Dodaj(z) : (cls.Izmeni(Zo_Id, z) ? Zo_Id : -1);
+    if (id == -1) return modOpsti::PrikaziGresku(kNaslovOtpDet, s("Greska pri unosu"));
+    if (id < 1) return;
+    Zo_Id = id;
+    accept();
+}
+
+// ---- Presets of an opener
+
+void F_Otpremnica_Det::unapred(const QByteArray& ime, const QVariant& v) {
+    Ucitaj();
+    const int tacka = int(ime.indexOf('.'));
+    const QByteArray kontrola = tacka < 0 ? ime : ime.left(tacka);
+    const QByteArray svojstvo = tacka < 0 ? QByteArray() : ime.mid(tacka + 1);
+    if (kontrola == "dtpDatum") return dtpDatum->setDate(v.toDateTime().date());
+    if (kontrola == "cmdMagacin" && svojstvo == "Visible")
+        return magacin_->dugme()->setVisible(v.toBool());
+    VezaPolje* p = kontrola == "lblLag"        ? lager_
+                   : kontrola == "lblMagacin"  ? magacin_
+                   : kontrola == "lblPL"       ? pl_
+                   : kontrola == "lblKomision" ? komision_
+                                               : nullptr;
+    if (!p) return;
+    if (svojstvo == "Tag") p->postavi(v.toString().trimmed().toInt(), p->natpis()->text());
+    if (svojstvo == "Caption") p->postavi(p->id(), p->zaPrikaz(v.toString()));
+}
+
+bool F_Otpremnica_Det::event(QEvent* e) {
+    if (e->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray ime = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
+        if (ime.contains('.') || ime == "dtpDatum") {
+            const QVariant v = property(ime.constData());
+            if (v.isValid()) unapred(ime, v);
+        }
+    }
+    return Detalj::event(e);
+}
+
+}  // namespace zorel

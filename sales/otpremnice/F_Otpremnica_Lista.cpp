@@ -1,0 +1,442 @@
+#include "sales/otpremnice/F_Otpremnica_Lista.h"
+
+#include "core/Modalno.h"
+#include "core/Zaokruzi.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Tekst.h"
+#include "sales/otpremnice/F_Otpremnica_Det.h"
+#include "sales/otpremnice/F_Otpremnica_Sel.h"
+#include "sales/otpremnice/SelekcijaOtpremnica.h"
+#include "sales/otpremnice/StavkeOtpremnice.h"
+#include "stock/izbor/F_Slg_Izbor.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/StavkeRegistra.h"
+#include "ui/forma/modRs.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QTableView>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+namespace otp = sales::otpremnice;
+
+const QString kNaslovListeOtp = QStringLiteral("Otpremnica");
+const QString kIznosOtp = QStringLiteral("##,##0.00");
+
+modRs::KolonaGrida kolonaOtp(const char* polje, const char* naslov, int sirina,
+                             int poravnanje = modRs::Poravnanje::Opste,
+                             const QString& format = {}) {
+    modRs::KolonaGrida k;
+    k.polje = QLatin1String(polje);
+    k.naslov = QLatin1String(naslov);
+    k.sirina = sirina;
+    k.poravnanje = poravnanje;
+    k.format = format;
+    return k;
+}
+
+modRs::KoloneGrida koloneZaglavljaOtp() {
+    using namespace modRs::Poravnanje;
+    return {kolonaOtp("Zo_Red_Br", "Red br", 465, Centar),
+            kolonaOtp("Zo_Br_Dok", "Broj- oznaka", 825),
+            kolonaOtp("Zo_Datum", "Datum", 930, Centar, s("dd.mm.yyyy")),
+            kolonaOtp("Zlg_Naziv", "Lager", 990),
+            kolonaOtp("Kupac", "Kupac", 1290),
+            kolonaOtp("Pj_Kupca_Red_Br", "PJ rbr", 465, Centar),
+            kolonaOtp("Pj_Naziv", "PJ naziv", 765),
+            kolonaOtp("Primalac", "Primalac", 780),
+            kolonaOtp("Nabavna_Vrednost", "Nabavna vrednost", 945, Desno, kIznosOtp),
+            kolonaOtp("Zo_Vrednost", "Vrednost", 1020, Desno, kIznosOtp),
+            kolonaOtp("Zipor_Red_Br", "Poru d`ba", 495, Centar),
+            kolonaOtp("Zir_Red_Br", "Ra~un", 585, Centar),
+            kolonaOtp("Zo_Proknjizeno_Rob", "Knj. rob.", 390, Centar),
+            kolonaOtp("Zo_Proknjizeno_Fin", "Knj. fin.", 390, Centar),
+            kolonaOtp("Zo_Storno", "Storno", 600, Centar)};
+}
+
+modRs::KoloneGrida koloneStavkiOtp() {
+    using namespace modRs::Poravnanje;
+    return {kolonaOtp("So_Red_Br", "Rbr", 405, Centar),
+            kolonaOtp("Rob_Naziv", "Roba", 3675),
+            kolonaOtp("So_Kolicina", "Koli~ina", 1170, Desno, kIznosOtp),
+            kolonaOtp("Jm_Oznaka", "Jm", 600, Centar),
+            kolonaOtp("So_Prod_Cena", "Prod. cena", 1035, Desno, kIznosOtp),
+            kolonaOtp("So_Rabat", "Rabat", 750, Desno, kIznosOtp),
+            kolonaOtp("So_Vrednost", "Vrednost", 1335, Desno, kIznosOtp),
+            kolonaOtp("Sb_Broj", "Ser.", 825)};
+}
+enum StavkaOtp { kRbrOtp = 0, kRobaOtp = 1, kKolicinaOtp = 2, kRabatOtp = 5, kSerOtp = 7 };
+
+RegistarDokumenta::Dokument opisRegistraOtp() {
+    RegistarDokumenta::Dokument d;
+    d.kod = s("OTP");
+    d.tabela = s("Zi_Otp");
+    d.kljuc = s("Zo_Id");
+    d.tabelaStavki = s("Si_Otp");
+    d.kljucStavke = s("So_Id");
+    d.redBr = s("Zo_Red_Br");
+    d.redBrStavke = s("So_Red_Br");
+    d.brDok = s("Zo_Br_Dok");
+    d.datum = s("Zo_Datum");
+    d.proknjizenoRob = s("Zo_Proknjizeno_Rob");
+    d.proknjizenoFin = s("Zo_Proknjizeno_Fin");
+    d.storno = s("Zo_Storno");
+    d.kolicina = s("So_Kolicina");
+    d.zlgIzvor = s("Zlg_Id");
+    d.magIzvor = s("Mag_Id");
+    d.kopijaCisti = {{s("Zir_Id"), QVariant()}};
+    d.naslov = kNaslovListeOtp;
+    d.naslovListe = s("Lista otpremnica");
+    d.meniSvih = "Knjizenje SVIH otpremnica";
+    d.sumeListe = s("Nabavna_Vrednost,Zo_Vrednost");
+    d.oznakaLagera = s("Lager:");
+    d.oznakaMagacina = s("Magacin:");
+    d.poruke = {.vecProknjizen = s("Otpremnica je ve} proknji`ena"),
+                .nijeProknjizen = s("Otpremnica nije proknji`ena"),
+                .sve = s("ZOREL }e sada proknji`iti SVE otpremnice. Jeste li sigurni?"),
+                .naslovKnjizenja = kNaslovListeOtp};
+    return d;
+}
+
+bool serijskiOtp() {
+    return sesija().blnSerijskiBrojevi || sesija().strVrstaDelatnosti == QLatin1String("FARM");
+}
+
+}  // namespace
+
+F_Otpremnica_Lista::F_Otpremnica_Lista(QWidget* parent)
+    : RegistarDokumenta(
+          {.ime = s("F_Otpremnica_Lista"),
+           .naslov = kNaslovListeOtp,
+           .kolone = koloneZaglavljaOtp(),
+           .filteri = {s("Zo_Br_Dok"), s("Zlg_Naziv"), s("Kupac"), s("Pj_Naziv"), s("Primalac")},
+           .sume = s("Nabavna_Vrednost,Zo_Vrednost"),
+           .naslovExcela = s("Lista otpremnica"),
+           .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"), s("Filter"),
+                      s("Stavke"), s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")},
+           .stavke = true,
+           .koloneStavki = koloneStavkiOtp(),
+           .celijeStavki = {{s("So_Red_Br"), true},
+                            {s("Rob_Naziv"), false, true},
+                            {s("So_Kolicina"), true},
+                            {s("So_Prod_Cena"), true},
+                            {s("So_Rabat"), true},
+                            {s("Sb_Broj"), false, true}}},
+          opisRegistraOtp(), parent) {
+    napraviDugmadStavki({.selekcija = [this] { Selekcija(); },
+                         .dodajStavku = [this] { DodajStavku(); },
+                         .brisiStavku = [this] { BrisiStavku(); },
+                         .prikaziStavke = [this] { PrikaziStavke(); }});
+    napraviMenije();
+}
+
+F_Otpremnica_Lista::~F_Otpremnica_Lista() = default;
+
+void F_Otpremnica_Lista::napraviMenije() {
+    QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
+    stavkaMenija(stampa, "Lista", "1. Lista ", [this] { Stampaj(); });
+    stavkaMenija(stampa, "Jedna", "2. Jedna otpremnica");
+    stampa->addSeparator();
+    stavkaMenija(stampa, "tlbNalIsp", "3. Nalog za isporuku");
+
+    QMenu* m = meniDokumenta({"mnuOtpremnica", "Otpremnica..", "Dodaj", [this] { DodajStavku(); },
+                              [this] { BrisiStavku(); }, [this] { Kopiraj(); }});
+    if (QAction* k = findChild<QAction*>(s("mnuKopiranje"))) k->setText(s("Kopiranje otpremnice"));
+    QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
+    izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
+    QMenu* excel = izvoz->addMenu(s("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
+    excel->menuAction()->setObjectName(s("mnuExcel"));
+    stavkaMenija(excel, "mnuExcelLista", "Lista otpremnica", [this] { IzveziListu(); });
+    stavkaMenija(excel, "mnuExcelJedno", "Jedna otpremnica");
+    QMenu* st = m->addMenu(s("Stampa"));
+    postaviPravo(st, PravoKomande::Stampa);
+    st->menuAction()->setObjectName(s("mnuStampa"));
+    stavkaMenija(st, "mnuLista", "Lista", [this] { Stampaj(); });
+    stavkaMenija(st, "mnuPojedinacno", "Pojedinacno");
+    stavkaMenija(st, "mnuStampaSvihGrupno", "Stampa svih grupno");
+
+    napraviMeniKnjizenja();
+    QMenu* veza = meniNaTraci("mnuVeza", "Povezani dokumenti..", PravoKomande::Vidi);
+    stavkaMenija(veza, "mnuSerBr", "Serijski brojevi", [this] { SerijskiBrojevi(); });
+    QMenu* alati = meniNaTraci("mnuAlati", "Programski alati..");
+    stavkaMenija(alati, "mnuPravljenjeRacuna", "Pravljenje izlaznog racuna");
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
+    stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
+    izlazNaTraci();
+}
+
+void F_Otpremnica_Lista::Show() {
+    primeniRezim();
+    RegistarDokumenta::Show();
+    setWindowTitle(kNaslovListeOtp);
+    ucitajStavke();
+}
+
+void F_Otpremnica_Lista::closeEvent(QCloseEvent* e) {
+    RegistarDokumenta::closeEvent(e);
+    if (e->isAccepted()) lngZiporId = 0;
+}
+
+bool F_Otpremnica_Lista::NijeProknjizena() const {
+    return tekuciRed() >= 0 && !vrednost(s("Zo_Proknjizeno_Rob")).isNull() &&
+           !DajLogickoPolja(vrednost(s("Zo_Proknjizeno_Rob")));
+}
+
+RecordSet& F_Otpremnica_Lista::rsStavke() { return modRs::ModelGrida(gridStavki())->recordSet(); }
+
+// The class's list in the order of ordinals, through the register's row test.
+RecordSet F_Otpremnica_Lista::Lista() {
+    RecordSet iz = Izlistaj(selekcija);
+    RecordSet rs = NoviSkup();
+    const otp::SelekcijaOtpremnica sel{.zoId = lngId,
+                                       .ziporId = lngZiporId,
+                                       .zlgId = selekcija.zlgIdIzvor,
+                                       .magId = selekcija.magIdIzvor,
+                                       .od = selekcija.od,
+                                       .doDana = selekcija.doDana};
+    if (iz.IsOpen()) {
+        iz.setSort(s("Zo_Red_Br"));
+        for (; !iz.Eof(); iz.MoveNext()) {
+            const QDateTime d = DajDatumPolja(iz.value(s("Zo_Datum")));
+            const otp::RedOtpremnice red{
+                .zoId = iz.value(s("Zo_Id")).toInt(),
+                .ziporId = iz.value(s("Zipor_Id")).toInt(),
+                .zlgId = iz.value(s("Zlg_Id")).toInt(),
+                .magId = iz.value(s("Mag_Id")).toInt(),
+                .datum = iz.value(s("Zo_Datum")).isNull() ? QDate() : d.date()};
+            if (otp::ProveriSlog(sel, red)) DodajUSkup(iz, rs);
+        }
+    }
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+RecordSet F_Otpremnica_Lista::Izlistaj(const Uslovi&) {
+    cls_.rsZlista = RecordSet();
+    cls_.Izlistaj();
+    return cls_.rsZlista;
+}
+
+RecordSet F_Otpremnica_Lista::NoviSkup() const { return otp::NoviSkupZaglavlja(); }
+
+void F_Otpremnica_Lista::DodajUSkup(const RecordSet& iz, RecordSet& u) const {
+    otp::DodajZaglavlje(iz, u);
+}
+
+// The stored note as a list row, its invoice's ordinal with it.
+RecordSet F_Otpremnica_Lista::ProcitajJedan(int id) {
+    cls_.rsZJedno = RecordSet();
+    cls_.Vidi(id);
+    if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.Eof()) return RecordSet();
+    RecordSet red = NoviSkup();
+    DodajUSkup(cls_.rsZJedno, red);
+    red.zavrsiUcitavanje();
+    return red;
+}
+
+bool F_Otpremnica_Lista::Proknjizi(int id) { return cls_.Proknjizi(id); }
+bool F_Otpremnica_Lista::Rasknjizi(int id) { return cls_.Rasknjizi(id); }
+
+RecordSet F_Otpremnica_Lista::Stavke() {
+    RecordSet rs = otp::NoviSkupStavki();
+    const int id = tekuciId();
+    unosStavki(id > 0 && NijeProknjizena());
+    cls_.rsSlista = RecordSet();
+    if (id > 0) cls_.IzlistajStavke(id);
+    if (cls_.rsSlista.IsOpen())
+        for (RecordSet l = cls_.rsSlista.Clone(); !l.Eof(); l.MoveNext()) otp::DodajStavku(l, rs);
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+// ---- Notes
+
+void F_Otpremnica_Lista::Dodaj() {
+    DodajNov(F_Otpremnica_Det::Prikazi(false, 2, 0, this));
+    if (!StavkeRegistra::prikazane(this)) PrikaziStavke();
+}
+
+void F_Otpremnica_Lista::Izmeni() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    if (sesija().blnPotpunoZakljucavanje && zastavica(id, dokument().proknjizenoRob))
+        return modOpsti::PrikaziGresku(kNaslovListeOtp, s("Dokument je proknji`en"));
+    F_Otpremnica_Det::Prikazi(false, 1, id, this);
+    OsveziZaglavlje();
+}
+
+void F_Otpremnica_Lista::Vidi() {
+    if (tekuciId() > 0) F_Otpremnica_Det::Prikazi(false, 0, tekuciId(), this);
+}
+
+void F_Otpremnica_Lista::Brisi() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    if (zastavica(id, dokument().proknjizenoRob))
+        return modOpsti::PrikaziGresku(kNaslovListeOtp, s("Dokument je proknji`en"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovListeOtp, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
+        return;
+    cls_.rsSlista = RecordSet();
+    cls_.IzlistajStavke(id);
+    const bool imaStavke = cls_.rsSlista.IsOpen() && cls_.rsSlista.RecordCount() > 0;
+    if (imaStavke && (serijskiOtp() || sesija().strTipIR.toUpper() == QLatin1String("NORVO TIM")))
+        return modOpsti::PrikaziGresku(kNaslovListeOtp,
+                                       s("Dokument ima stavke. Obri{ite prvo stavke."));
+    if (!cls_.Brisi(id)) return modOpsti::PrikaziGresku(kNaslovListeOtp, s("Neuspe{no brisanje"));
+    UkloniRed();
+    ucitajStavke();
+}
+
+void F_Otpremnica_Lista::Selekcija() {
+    F_Otpremnica_Sel d(this);
+    d.lngZlgId = selekcija.zlgIdIzvor;
+    d.lngMagId = selekcija.magIdIzvor;
+    const auto dan = [](const QDate& x) { return x.isValid() ? x.startOfDay() : QDateTime(); };
+    d.dtOd = dan(selekcija.od);
+    d.dtDo = dan(selekcija.doDana);
+    Modalno::PrikaziModalno(&d);
+    if (!d.blnSelektovati) return;
+    selekcija.zlgIdIzvor = d.lngZlgId;
+    selekcija.magIdIzvor = d.lngMagId;
+    selekcija.od = d.dtOd.isValid() ? d.dtOd.date() : QDate();
+    selekcija.doDana = d.dtDo.isValid() ? d.dtDo.date() : QDate();
+    // A register opened for a customer order keeps listing that order's notes.
+    lngId = 0;
+    Ucitaj();
+    ucitajStavke();
+}
+
+// ---- Items
+
+void F_Otpremnica_Lista::DodajStavku() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    if (zastavica(id, dokument().proknjizenoRob))
+        return modOpsti::PrikaziGresku(kNaslovListeOtp, s("Otpremnica je proknji`eno!"));
+    F_Slg_Izbor::Ulaz u;
+    u.lngZlgId = vrednost(s("Zlg_ID")).toInt();
+    u.lngMagId = vrednost(s("Mag_ID")).toInt();
+    const F_Slg_Izbor::Rezultat r = F_Slg_Izbor::Izaberi(u);
+    if (r.Rob_Id < 1) return;
+    const otp::CenaStavkeOtpremnice c =
+        otp::CenaNoveStavke(u.lngZlgId, vrednost(s("Pl_ID")).toInt(), r.Rob_Id,
+                            DajLogickoPolja(vrednost(s("Zlg_Prod_Cen"))), r.Prod_Cen, r.Rob_Cena);
+    const int redBr = DajSledeciBroj(s("Si_Otp"), s("So_Red_Br"), {Uslov{s("Zo_Id"), id}}, true);
+    const int novi =
+        cls_.DodajStavku(id, r.Rob_Id, redBr, QString(), 0, r.Pros_cen, c.cena, c.rabat, 0);
+    if (novi > 0 && serijskiOtp())
+        modMetod::PrikaziIzbor(s("F_Serijski_Brojevi_Izbor"),
+                               {{"strDok", s("OTP")}, {"lngIdent", novi}, {"lngRobId", r.Rob_Id}});
+    ucitajStavke(novi);
+    // The quantity is typed next.
+    QTableView* g = gridStavki();
+    g->setFocus();
+    StavkeRegistra::urediPolje(g, "So_Kolicina");
+}
+
+void F_Otpremnica_Lista::BrisiStavku() {
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    if (!m || m->rowCount() == 0 || tekuciId() <= 0) return;
+    if (zastavica(tekuciId(), dokument().proknjizenoRob))
+        return modOpsti::PrikaziGresku(kNaslovListeOtp, s("Otpremnica je proknji`ena"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovListeOtp, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
+        return;
+    if (!cls_.BrisiStavku(StavkeRegistra::vrednost(gridStavki(), "So_ID").toInt()))
+        return modOpsti::PrikaziGresku(kNaslovListeOtp, s("Neuspe{no brisanje"));
+    OsveziZaglavlje();
+}
+
+// A typed value is saved with what the line stored of its description, work order and
+// density; the row shows the stored line, the header row follows unless the ordinal changed.
+void F_Otpremnica_Lista::StavkaIzmenjena(int kolona) {
+    RecordSet& l = rsStavke();
+    if (tekuciId() <= 0 || !l.IsOpen() || l.Eof() || l.BOF()) return;
+    const int so = l.value(s("So_ID")).toInt();
+    if (zastavica(tekuciId(), dokument().proknjizenoRob)) {
+        modOpsti::PrikaziGresku(kNaslovListeOtp, s("Otpremnica je proknji`ena"));
+        return ucitajStavke(so);
+    }
+    cls_.VidiStavku(so);
+    if (!cls_.rsSJedno.IsOpen() || cls_.rsSJedno.Eof()) return ucitajStavke(so);
+    const RecordSet& st = cls_.rsSJedno;
+    cls_.IzmeniStavku(
+        so, l.value(s("Rob_ID")).toInt(),
+        int(ZaokruziNaParno(DajBrojPolja(l.value(s("So_Red_Br"))), 0)),
+        DajTekstPolja(st.value(s("So_Opis"))), DajBrojPolja(l.value(s("So_Kolicina"))),
+        DajBrojPolja(l.value(s("So_Pros_Cena"))), DajBrojPolja(l.value(s("So_Prod_Cena"))),
+        DajBrojPolja(l.value(s("So_Rabat"))), st.value(s("Znl_Id")).toInt(),
+        DajBrojPolja(st.value(s("So_Gustina"))));
+    if (kolona != kRbrOtp) {
+        const RecordSet red = ProcitajJedan(tekuciId());
+        if (red.IsOpen()) OsveziRed(red);
+    }
+    ucitajStavke(so);
+    if (kolona == kKolicinaOtp) StavkeRegistra::urediPolje(gridStavki(), "So_Rabat");
+}
+
+void F_Otpremnica_Lista::DugmeStavke(int kolona) {
+    if (kolona == kSerOtp) return serijskiBrojeviStavke();
+    if (kolona == kRobaOtp) zameniRobu();
+}
+
+void F_Otpremnica_Lista::serijskiBrojeviStavke() {
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    if (tekuciId() <= 0 || !m || m->rowCount() == 0) return;
+    const auto vr = [this](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
+    const int so = vr("So_ID").toInt();
+    modMetod::PrikaziIzbor(s("F_Serijski_Brojevi_Izbor"),
+                           {{"strDok", s("OTP")},
+                            {"lngIdent", so},
+                            {"lngRobId", vr("Rob_ID").toInt()},
+                            {"dblKolicina", DajBrojPolja(vr("So_Kolicina"))}});
+    ucitajStavke(so);
+}
+
+// The article replaced keeping quantity and discount at the new article's price; never for an
+// item with a serial number.
+void F_Otpremnica_Lista::zameniRobu() {
+    const int id = tekuciId();
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    if (id <= 0 || !m || m->rowCount() == 0) return;
+    if (zastavica(id, dokument().proknjizenoRob))
+        return modOpsti::PrikaziGresku(kNaslovListeOtp, s("Dokument je proknji`en"));
+    const auto vr = [this](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
+    if (!DajTekstPolja(vr("Sb_Broj")).trimmed().isEmpty()) return;
+    F_Slg_Izbor::Ulaz u;
+    u.lngZlgId = vrednost(s("Zlg_ID")).toInt();
+    u.lngMagId = vrednost(s("Mag_ID")).toInt();
+    const F_Slg_Izbor::Rezultat r = F_Slg_Izbor::Izaberi(u);
+    if (r.Rob_Id < 1 || r.Rob_Id == vr("Rob_ID").toInt()) return;
+    const int so = vr("So_ID").toInt();
+    cls_.VidiStavku(so);
+    if (!cls_.rsSJedno.IsOpen() || cls_.rsSJedno.Eof()) return;
+    const RecordSet& st = cls_.rsSJedno;
+    cls_.IzmeniStavku(so, r.Rob_Id, vr("So_Red_Br").toInt(), DajTekstPolja(st.value(s("So_Opis"))),
+                      DajBrojPolja(vr("So_Kolicina")), r.Pros_cen, r.Rob_Cena,
+                      DajBrojPolja(vr("So_Rabat")), st.value(s("Znl_Id")).toInt(),
+                      DajBrojPolja(st.value(s("So_Gustina"))));
+    OsveziZaglavlje();
+}
+
+void F_Otpremnica_Lista::SerijskiBrojevi() {
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    if (tekuciId() <= 0 || !m || m->rowCount() == 0) return;
+    const auto vr = [this](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
+    modMetod::PrikaziIzbor(serijskiOtp() ? s("F_Serijski_Brojevi") : s("F_Serijski_Brojevi_Izbor"),
+                           {{"strDok", s("OTP")},
+                            {"lngIdent", vr("So_ID").toInt()},
+                            {"lngRobId", vr("Rob_ID").toInt()},
+                            {"strRoba", DajTekstPolja(vr("Rob_Naziv"))}});
+}
+
+void F_Otpremnica_Lista::GreskaStavke() { modOpsti::PrikaziGresku(kNaslovListeOtp, s("Greska")); }
+
+}  // namespace zorel

@@ -1,0 +1,61 @@
+// F_Otpremnica_Lista: the delivery note register ("Otpremnica") on the stock-document frame: the
+// notes of the selection (at opening the current year), the one note lngZoId names whatever its
+// date, or the notes of the customer order lngZiporId, with the items of the current note below.
+// Items are picked from the note's stock with quantity 0 and the price list's price, typed in
+// the grid and saved at once; a posted note takes no typing.
+#pragma once
+#include "sales/otpremnice/clsOtpremnica.h"
+#include "stock/dokumenti/RegistarDokumenta.h"
+
+namespace zorel {
+
+class F_Otpremnica_Lista : public RegistarDokumenta {
+    Q_OBJECT
+    Q_PROPERTY(int lngZoId READ zoId WRITE postaviZoId)
+    Q_PROPERTY(int lngZiporId MEMBER lngZiporId)
+  public:
+    explicit F_Otpremnica_Lista(QWidget* parent = nullptr);
+    ~F_Otpremnica_Lista() override;
+
+    int lngZiporId = 0;
+    int zoId() const { return lngId; }
+    void postaviZoId(int id) { lngId = id; }
+
+    Q_INVOKABLE void Show();
+    Q_INVOKABLE void Selekcija();
+    Q_INVOKABLE void DodajStavku();
+    Q_INVOKABLE void BrisiStavku();
+    Q_INVOKABLE void SerijskiBrojevi();
+    // True when the list has a current note not posted to stock.
+    bool NijeProknjizena() const;
+
+    // The current note's items as the grid shows them.
+    RecordSet& rsStavke();
+
+  protected:
+    RecordSet Lista() override;
+    RecordSet Izlistaj(const Uslovi& sel) override;
+    RecordSet NoviSkup() const override;
+    void DodajUSkup(const RecordSet& iz, RecordSet& u) const override;
+    RecordSet ProcitajJedan(int id) override;
+    bool Proknjizi(int id) override;
+    bool Rasknjizi(int id) override;
+    RecordSet Stavke() override;
+    void Dodaj() override;
+    void Izmeni() override;
+    void Brisi() override;
+    void Vidi() override;
+    void StavkaIzmenjena(int kolona) override;
+    void DugmeStavke(int kolona) override;
+    void GreskaStavke() override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void napraviMenije();
+    void zameniRobu();
+    void serijskiBrojeviStavke();
+
+    clsOtpremnica cls_;
+};
+
+}  // namespace zorel

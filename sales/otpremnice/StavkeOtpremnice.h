@@ -1,0 +1,27 @@
+// The delivery note register's item rules without widgets: the price and discount of a new
+// item, and the header and item rows of the register's lists.
+#pragma once
+#include "data/RecordSet.h"
+
+namespace zorel::sales::otpremnice {
+
+struct CenaStavkeOtpremnice {
+    double cena = 0, rabat = 0;
+};
+// The price list's line for the note's location, legal-person buyer (0 for a natural person)
+// and article; without one discount 0 and the position's selling price at a location keeping
+// selling prices, else the article's price.
+CenaStavkeOtpremnice CenaNoveStavke(int zlgId, int plId, int robId, bool zlgProdCen, double prodCen,
+                                    double robCena);
+
+// The register's header list: its shape and one row of the class's list (or of the one-note
+// read) appended; Kupac the legal person's name, else the natural person's.
+RecordSet NoviSkupZaglavlja();
+void DodajZaglavlje(const RecordSet& iz, RecordSet& u);
+// The item list: its shape and one class row appended; the article's name followed by ":" and
+// the supplier code when there is one (the name alone under "KRESIN"), Porez the value at the
+// rate, not rounded.
+RecordSet NoviSkupStavki();
+void DodajStavku(const RecordSet& iz, RecordSet& u);
+
+}  // namespace zorel::sales::otpremnice
