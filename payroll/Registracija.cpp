@@ -13,7 +13,8 @@ void Registruj() {
         QStringLiteral("clsStampa"),
         {[] { return new clsStampa; },
          {QStringLiteral("PrikaziInterniObracunKamata"),
-          QStringLiteral("PrikaziUsluzniObracunKamata"), QStringLiteral("PrikaziBlagajnuBonova")}});
+          QStringLiteral("PrikaziUsluzniObracunKamata"), QStringLiteral("PrikaziBlagajnuBonova"),
+          QStringLiteral("PrikaziMaloprodajnePredracune")}});
 }
 
 }  // namespace zorel::payroll

@@ -2,6 +2,7 @@
 
 #include "finance/blagajna/F_Blagajna_Lista.h"
 #include "finance/kamate/F_Obracun_Kamata_Lista.h"
+#include "sales/predracuni/F_Zipr_Lista.h"
 
 namespace zorel {
 
@@ -10,5 +11,7 @@ void clsStampa::PrikaziInterniObracunKamata() { F_Obracun_Kamata_Lista::Otvori(t
 void clsStampa::PrikaziUsluzniObracunKamata() { F_Obracun_Kamata_Lista::Otvori(false); }
 
 void clsStampa::PrikaziBlagajnuBonova() { F_Blagajna_Lista::Otvori(true); }
+
+void clsStampa::PrikaziMaloprodajnePredracune() { F_Zipr_Lista::Otvori(true); }
 
 }  // namespace zorel

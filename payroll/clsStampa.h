@@ -15,6 +15,8 @@ class clsStampa : public QObject {
     Q_INVOKABLE void PrikaziUsluzniObracunKamata();
     // The cash desk window (F_Blagajna_Lista) on the voucher cash desk, shown without waiting.
     Q_INVOKABLE void PrikaziBlagajnuBonova();
+    // The retail pre-invoice register (F_Zipr_Lista), shown without waiting.
+    Q_INVOKABLE void PrikaziMaloprodajnePredracune();
 };
 
 }  // namespace zorel

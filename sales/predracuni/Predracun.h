@@ -13,4 +13,7 @@ extern const dokument::Tabela kTabelaZipr;
 extern const std::span<const dokument::Polje<clsIzlazniPredracunStavke>> kSipr;
 extern const dokument::Tabela kTabelaSipr;
 
+// The pre-invoice as the program lists its declared documents: its dialog and its register.
+dokument::Opis opisPredracuna();
+
 }  // namespace zorel

@@ -1,12 +1,15 @@
 // Outgoing pre-invoices: the tables and the procedures of the header and its items, the
-// chooser, the header dialog, the pre-invoice as a payment target with its card lines, and the
-// stock its open items hold back.
+// chooser, the header dialog, the register, the declared document, the pre-invoice as a payment
+// target with its card lines, and the stock its open items hold back.
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 #include "sales/predracuni/F_Zipr_Det.h"
 #include "sales/predracuni/F_Zipr_Izbor.h"
+#include "sales/predracuni/F_Zipr_Lista.h"
+#include "sales/predracuni/Predracun.h"
+#include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/pozicije/Rezervacije.h"
 #include "ui/IzborOkvir.h"
 
@@ -23,6 +26,10 @@ void Registruj() {
     IzborOkvir::registruj(F_Zipr_Izbor, {QStringLiteral("Show")});
     modMetod::registruj(QStringLiteral("F_Zipr_Det"),
                         {[] { return new F_Zipr_Det; }, {QStringLiteral("Show")}});
+    // The menu's entry by name: the open wholesale window, else a new one.
+    modMetod::registruj(QStringLiteral("F_Zipr_Lista"),
+                        {[] { return new F_Zipr_Lista; }, {QStringLiteral("Show")}});
+    dokumenti::registruj({.kod = QStringLiteral("ZIPR"), .deklaracija = opisPredracuna()});
     CiljeviUplata::registruj({s("Zipr"),
                               s("Zi_Pred"),
                               s("Zipr_Id"),

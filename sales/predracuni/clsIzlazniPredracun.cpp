@@ -255,6 +255,12 @@ bool clsIzlazniPredracun::Brisi(int ziprId) {
     }
 }
 
+bool clsIzlazniPredracun::ImaRacun(int ziprId) {
+    return Sql::skalar(modBaza::cnBaza(), s("SELECT COUNT(*) FROM Zi_Rac WHERE Zipr_Id = :Id"),
+                       {{s("Id"), ziprId}})
+               .toInt() > 0;
+}
+
 bool clsIzlazniPredracun::ImaPorez(int ziprId) {
     try {
         return DajLogickoPolja(Sql::skalar(

@@ -76,6 +76,8 @@ class clsIzlazniPredracun {
     bool Brisi(int lngZiprId);
     // Zipr_Ima_Porez of the pre-invoice; false for Null or a missing row.
     static bool ImaPorez(int lngZiprId);
+    // Whether an outgoing invoice was made from the pre-invoice.
+    static bool ImaRacun(int lngZiprId);
 
     // ---- Invoices made of a pre-invoice, each whole or not at all.
     // An outgoing invoice in the series of the pre-invoice's foreign flag: the new Zir_Id; 0

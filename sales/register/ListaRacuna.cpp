@@ -301,12 +301,17 @@ RecordSet NoveStavke() {
 QString OpisStavke(const QString& naziv, const QString& sifraDob, const QString& staraSifra) {
     const bool kresin = sesija().strTipIR.toUpper() == QLatin1String("KRESIN");
     QString opis = naziv;
-    if (sesija().blnIRSifraDob && !kresin && !sifraDob.trimmed().isEmpty())
-        opis = naziv + s(":") + sifraDob.trimmed();
+    if (sesija().blnIRSifraDob) opis = NazivSaSifromDobavljaca(naziv, sifraDob);
     if (sesija().blnIRStaraSifra && !kresin)
         opis = staraSifra.trimmed().isEmpty() ? naziv
                                               : naziv + s(" (") + staraSifra.trimmed() + s(")");
     return opis;
+}
+
+QString NazivSaSifromDobavljaca(const QString& naziv, const QString& sifraDob) {
+    if (sesija().strTipIR.toUpper() == QLatin1String("KRESIN") || sifraDob.trimmed().isEmpty())
+        return naziv;
+    return naziv + s(":") + sifraDob.trimmed();
 }
 
 double CenaSaPDV(double cena, double rabat, double stopa, double kurs) {
@@ -537,7 +542,7 @@ Nivelacija NivelacijaRacuna(const RacunNivelacije& r) {
 
 namespace zorel::IrLista {
 
-void OpisFiltera(const SelekcijaRacuna& sel, RecordSet& labele) {
+void OpisFiltera(const SelekcijaRacuna& sel, RecordSet& labele, const QString& labelaKupca) {
     int rbr = 0;
     for (labele.MoveFirst(); !labele.Eof(); labele.MoveNext())
         rbr = std::max(rbr, int(DajBrojPolja(labele.value(s("Rbr")))));
@@ -559,7 +564,7 @@ void OpisFiltera(const SelekcijaRacuna& sel, RecordSet& labele) {
         const QString naziv = pl.rsJedno.IsOpen() && !pl.rsJedno.Eof()
                                   ? DajTekstPolja(pl.rsJedno.value(s("Pl_Naziv")))
                                   : QString();
-        dodaj(s("Kupac:"), modFont::WinUYu(modFont::UnicodeUWin(naziv)));
+        dodaj(labelaKupca, modFont::WinUYu(modFont::UnicodeUWin(naziv)));
     }
     if (sel.lngFlIdAkv > 0) dodaj(s("Prodavac:"), sel.strFl);
     if (sel.lngNplId > 0) {

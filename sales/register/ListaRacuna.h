@@ -52,6 +52,8 @@ RecordSet RedIzRacuna(const clsZir& z, bool devize, bool dodavanje);
 // The item record set: an empty one, the description of a line, the price with tax.
 RecordSet NoveStavke();
 QString OpisStavke(const QString& naziv, const QString& sifraDob, const QString& staraSifra);
+// The name, ":" and the supplier's code when there is one; the name alone under "KRESIN".
+QString NazivSaSifromDobavljaca(const QString& naziv, const QString& sifraDob);
 double CenaSaPDV(double cena, double rabat, double stopa, double kurs);
 // The lines of clsSir::rsLista from its current row on, amounts divided by `kurs`.
 RecordSet NapuniStavke(RecordSet& linije, double kurs);
@@ -59,9 +61,11 @@ RecordSet NapuniStavke(RecordSet& linije, double kurs);
 RecordSet RedStavke(const clsSir& s, double kurs);
 
 // The description lines of the selection (F_Ir_Lista.OpisFiltera), appended to `labele` (a
-// modStampa::NoviRsLabele set) numbered on from its last line: the location, the buyer, the
-// salesperson, the payment method, the period, the tax and the posted options that are set.
-void OpisFiltera(const SelekcijaRacuna& s, RecordSet& labele);
+// modStampa::NoviRsLabele set) numbered on from its last line: the location, the buyer (under
+// `labelaKupca`), the salesperson, the payment method, the period, the tax and the posted
+// options that are set.
+void OpisFiltera(const SelekcijaRacuna& s, RecordSet& labele,
+                 const QString& labelaKupca = QStringLiteral("Kupac:"));
 
 // Revenue by goods type of the firm's invoices dated od..doDatuma (both days in), narrowed by
 // the posted option (1 posted, 2 not posted, 3 all): "Naziv", "Vrednost".

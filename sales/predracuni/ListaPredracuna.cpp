@@ -1,0 +1,242 @@
+#include "sales/predracuni/ListaPredracuna.h"
+
+#include "core/Sat.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
+#include "sales/predracuni/clsIzlazniPredracun.h"
+#include "sales/predracuni/clsIzlazniPredracunStavke.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/pozicije/clsSLG.h"
+
+#include <cmath>
+#include "data/Tekst.h"
+
+namespace zorel::PredracunLista {
+namespace {
+
+using namespace modStandardneFunkcije;
+
+QVariant poljeListe(const RecordSet& rs, const char* polje) {
+    const int i = rs.indeksPolja(QLatin1String(polje));
+    return i < 0 ? QVariant() : rs.value(i);
+}
+int ceoListe(const RecordSet& rs, const char* polje) {
+    return int(DajBrojPolja(poljeListe(rs, polje)));
+}
+QVariant idListe(const QVariant& x) {
+    return x.isNull() || DajBrojPolja(x) <= 0 ? QVariant() : QVariant(int(DajBrojPolja(x)));
+}
+QVariant datumListe(const QVariant& x) {
+    const QDateTime d = DajDatumPolja(x);
+    return !d.isValid() || d.date() <= NultiDan() ? QVariant() : QVariant(d);
+}
+QVariant istinaListe(bool b) { return b ? -1 : 0; }
+QString kupacListe(const QString& pl, const QString& fl) { return pl.trimmed() + fl.trimmed(); }
+
+// The ordinal appended to a joined list when above 0 and not in it yet.
+void dodajRedniBroj(QString& lista, int rbr) {
+    if (rbr <= 0) return;
+    const QString t = QString::number(rbr);
+    if (lista.split(QLatin1Char(','), Qt::SkipEmptyParts).contains(t)) return;
+    if (!lista.isEmpty()) lista += QLatin1Char(',');
+    lista += t;
+}
+
+}  // namespace
+
+SelekcijaRacuna PocetnaSelekcija() {
+    SelekcijaRacuna sel;
+    const int godina = Sat::danas().year();
+    sel.dtOd = QDateTime(QDate(godina, 1, 1), QTime(0, 0));
+    sel.dtDo = QDateTime(QDate(godina, 12, 31), QTime(0, 0));
+    sel.bytPorez = 3;
+    return sel;
+}
+
+bool ZadovoljavaSelekciju(const RecordSet& red, const SelekcijaRacuna& sel) {
+    if (sel.lngPlId > 0 && ceoListe(red, "Pl_Id") != sel.lngPlId) return false;
+    if (sel.lngZlgId > 0 && ceoListe(red, "Zlg_Id") != sel.lngZlgId) return false;
+    if (sel.lngNplId > 0 && ceoListe(red, "Npl_Id") != sel.lngNplId) return false;
+    const QDate d = DajDatumPolja(poljeListe(red, "Zipr_Datum")).date();
+    if (sel.dtOd.isValid() && d < sel.dtOd.date()) return false;
+    if (sel.dtDo.isValid() && d > sel.dtDo.date()) return false;
+    const bool porez = DajLogickoPolja(poljeListe(red, "Zipr_Ima_Porez"));
+    if (sel.bytPorez == 1 && !porez) return false;
+    if (sel.bytPorez == 2 && porez) return false;
+    return true;
+}
+
+RecordSet NovaLista() {
+    return RecordSet::napravi({{s("Zipr_ID"), AdoTip::adInteger, 4},
+                               {s("Zlg_ID"), AdoTip::adInteger, 4},
+                               {s("Mag_ID"), AdoTip::adInteger, 4},
+                               {s("Pl_ID"), AdoTip::adInteger, 4},
+                               {s("Fl_ID"), AdoTip::adInteger, 4},
+                               {s("Npl_ID"), AdoTip::adInteger, 4},
+                               {s("Zipr_Red_Br"), AdoTip::adInteger, 4},
+                               {s("Zlg_Naziv"), AdoTip::adVarWChar, 100},
+                               {s("Mag_Naziv"), AdoTip::adVarWChar, 100},
+                               {s("Zipr_Br_Dok"), AdoTip::adVarWChar, 15},
+                               {s("Kupac"), AdoTip::adVarWChar, 100},
+                               {s("Zipr_Datum"), AdoTip::adDate, 8},
+                               {s("Zipr_Valuta"), AdoTip::adDate, 8},
+                               {s("Zipr_Vrednost"), AdoTip::adDouble, 8},
+                               {s("Zipr_Ima_Porez"), AdoTip::adBoolean, 1},
+                               {s("Zir_Br_Dok"), AdoTip::adVarWChar, 250},
+                               {s("Zim_Br_Dok"), AdoTip::adVarWChar, 250},
+                               {s("Zipr_Napomena"), AdoTip::adVarWChar, 250}});
+}
+
+RecordSet NapuniZaglavlja(RecordSet& upit, const SelekcijaRacuna& sel) {
+    RecordSet rs = NovaLista();
+    const int kZir = rs.indeksPolja(s("Zir_Br_Dok"));
+    const int kZim = rs.indeksPolja(s("Zim_Br_Dok"));
+    QVector<QVector<QVariant>> redovi;
+    QString zir, zim;
+    // The joined ordinals go into the last row once its pre-invoice's rows end.
+    const auto zavrsi = [&] {
+        if (redovi.isEmpty()) return;
+        redovi.last()[kZir] = zir.isEmpty() ? QVariant() : QVariant(zir);
+        redovi.last()[kZim] = zim.isEmpty() ? QVariant() : QVariant(zim);
+    };
+    if (upit.IsOpen() && upit.RecordCount() > 0) {
+        int poslednji = 0;
+        for (upit.MoveFirst(); !upit.Eof(); upit.MoveNext()) {
+            if (!ZadovoljavaSelekciju(upit, sel)) continue;
+            const int id = ceoListe(upit, "Zipr_Id");
+            if (id != poslednji) {
+                zavrsi();
+                poslednji = id;
+                zir.clear();
+                zim.clear();
+                redovi.push_back(
+                    {id, idListe(poljeListe(upit, "Zlg_Id")), idListe(poljeListe(upit, "Mag_Id")),
+                     idListe(poljeListe(upit, "Pl_Id")), idListe(poljeListe(upit, "Fl_Id")),
+                     idListe(poljeListe(upit, "Npl_Id")), poljeListe(upit, "Zipr_Red_Br"),
+                     DajTekstPolja(poljeListe(upit, "Zlg_Naziv")),
+                     DajTekstPolja(poljeListe(upit, "Mag_Naziv")),
+                     DajTekstPolja(poljeListe(upit, "Zipr_Br_Dok")),
+                     kupacListe(DajTekstPolja(poljeListe(upit, "Pl_Naziv")),
+                                DajTekstPolja(poljeListe(upit, "Fl_Naziv"))),
+                     datumListe(poljeListe(upit, "Zipr_Datum")),
+                     datumListe(poljeListe(upit, "Zipr_Valuta")),
+                     DajBrojPolja(poljeListe(upit, "Zipr_Vrednost")),
+                     istinaListe(DajLogickoPolja(poljeListe(upit, "Zipr_Ima_Porez"))), QVariant(),
+                     QVariant(), DajTekstPolja(poljeListe(upit, "Zipr_Napomena"))});
+            }
+            dodajRedniBroj(zim, ceoListe(upit, "Zim_Red_Br"));
+            dodajRedniBroj(zir, ceoListe(upit, "Zir_Red_Br"));
+        }
+        zavrsi();
+    }
+    for (QVector<QVariant>& r : redovi) rs.dodajRed(std::move(r));
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+RecordSet RedIzPredracuna(const clsIzlazniPredracun& z) {
+    // Without the invoice ordinals, so that a rewritten row keeps them.
+    auto polja = NovaLista().definicije();
+    polja.removeIf([](const PoljeDefinicija& d) {
+        return d.ime.compare(QLatin1String("Zir_Br_Dok"), Qt::CaseInsensitive) == 0 ||
+               d.ime.compare(QLatin1String("Zim_Br_Dok"), Qt::CaseInsensitive) == 0;
+    });
+    RecordSet rs = RecordSet::napravi(polja);
+    const auto datum = [](const QDateTime& d) {
+        return !d.isValid() || d.date() <= NultiDan() ? QVariant() : QVariant(d);
+    };
+    rs.dodajRed({z.lngZiprId, idListe(z.lngZlgId), idListe(z.lngMagId), idListe(z.lngPlId),
+                 idListe(z.lngFlId), idListe(z.lngNplId), z.lngRedBr, z.strLager, z.strMagacin,
+                 z.strBrdok, kupacListe(z.strPL, z.strFl), datum(z.datDatum), datum(z.datValuta),
+                 z.dblVrednost, istinaListe(z.blnImaPorez), modFont::WinUUnicode(z.strNapomena)});
+    rs.zavrsiUcitavanje();
+    rs.MoveFirst();
+    return rs;
+}
+
+RecordSet NoveStavke() {
+    return RecordSet::napravi({{s("Sipr_ID"), AdoTip::adInteger, 4},
+                               {s("Rob_ID"), AdoTip::adInteger, 4},
+                               {s("Por_ID"), AdoTip::adInteger, 4},
+                               {s("Sipr_Red_Br"), AdoTip::adInteger, 4},
+                               {s("Rob_Sifra"), AdoTip::adVarWChar, 10},
+                               {s("Rob_Naziv"), AdoTip::adVarWChar, 250},
+                               {s("Jm_Oznaka"), AdoTip::adVarWChar, 15},
+                               {s("Sipr_Kolicina"), AdoTip::adDouble, 8},
+                               {s("Sipr_Cena"), AdoTip::adDouble, 8},
+                               {s("Sipr_Rabat"), AdoTip::adDouble, 8},
+                               {s("Por_Stopa"), AdoTip::adInteger, 4},
+                               {s("Sipr_Porez"), AdoTip::adDouble, 8},
+                               {s("Sipr_Vrednost"), AdoTip::adDouble, 8},
+                               {s("Sipr_Cena_PDV"), AdoTip::adDouble, 8},
+                               {s("Rob_Ima_Porez"), AdoTip::adBoolean, 1},
+                               {s("Zlg_Naziv"), AdoTip::adVarWChar, 150}});
+}
+
+QString NazivStavke(const QString& naziv, const QString& sifraDob) {
+    return IrLista::NazivSaSifromDobavljaca(naziv, sifraDob);
+}
+
+RecordSet NapuniStavke(RecordSet& l) {
+    RecordSet rs = NoveStavke();
+    if (l.IsOpen() && l.RecordCount() > 0)
+        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
+            const double cena = DajBrojPolja(poljeListe(l, "Sipr_Cena"));
+            const double rabat = DajBrojPolja(poljeListe(l, "Sipr_Rabat"));
+            const double stopa = DajBrojPolja(poljeListe(l, "Por_Stopa"));
+            rs.dodajRed({poljeListe(l, "Sipr_Id"), poljeListe(l, "Rob_Id"),
+                         idListe(poljeListe(l, "Por_Id")), poljeListe(l, "Sipr_Red_Br"),
+                         DajTekstPolja(poljeListe(l, "Rob_Sifra")),
+                         NazivStavke(DajTekstPolja(poljeListe(l, "Rob_Naziv")),
+                                     DajTekstPolja(poljeListe(l, "Rob_Sifra_Dob"))),
+                         DajTekstPolja(poljeListe(l, "Jm_Oznaka")),
+                         DajBrojPolja(poljeListe(l, "Sipr_Kolicina")), cena, rabat, int(stopa),
+                         DajBrojPolja(poljeListe(l, "Sipr_Porez")),
+                         DajBrojPolja(poljeListe(l, "Sipr_Vrednost")),
+                         IrLista::CenaSaPDV(cena, rabat, stopa, 1),
+                         istinaListe(DajLogickoPolja(poljeListe(l, "Rob_Ima_Porez"))),
+                         DajTekstPolja(poljeListe(l, "Zlg_Naziv"))});
+        }
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+RecordSet RedStavke(const clsIzlazniPredracunStavke& st) {
+    RecordSet rs = NoveStavke();
+    rs.dodajRed({st.lngSiprId, st.lngRobId, idListe(st.lngPorId), st.lngRedBr, st.strSifra,
+                 NazivStavke(st.strRoba, st.strSifraDob), st.strJm, st.dblKolicina, st.dblCena,
+                 st.dblRabat, int(st.dblStopa), st.dblPorez, st.dblVrednost,
+                 IrLista::CenaSaPDV(st.dblCena, st.dblRabat, st.dblStopa, 1),
+                 istinaListe(st.blnImaPorez), st.strLager});
+    rs.zavrsiUcitavanje();
+    rs.MoveFirst();
+    return rs;
+}
+
+double PredlozenaCena(int zlgId, int robId, double cenaIzbora, double stopa) {
+    clsZLG zlg;
+    if (zlgId <= 0 || !zlg.PostaviSvojstva(zlgId) || !zlg.blnProdCen) return cenaIzbora;
+    clsSLG slg;
+    const int slgId = slg.DajSlgID(zlgId, robId);
+    if (slgId < 1 || !slg.PostaviSvojstva(slgId)) return cenaIzbora;
+    if (zlg.blnVeleprodaja) return slg.dblProdCen;
+    return slg.dblProdCen - stopa * slg.dblProdCen / (100 + stopa);
+}
+
+std::optional<double> CenaIzCeneSaPDV(double cenaSaPDV, double rabat, double stopa) {
+    if (std::fabs(100 - rabat) < 1e-9) return std::nullopt;
+    return cenaSaPDV * 100 / (100 + stopa) * 100 / (100 - rabat);
+}
+
+std::optional<std::vector<double>> PomereniRabati(const std::vector<double>& rabati,
+                                                  double razlika) {
+    std::vector<double> novi;
+    novi.reserve(rabati.size());
+    for (double r : rabati) {
+        if (r + razlika > 100 + 1e-9) return std::nullopt;
+        novi.push_back(r + razlika);
+    }
+    return novi;
+}
+
+}  // namespace zorel::PredracunLista

@@ -1,0 +1,297 @@
+// The pre-invoice register as the program starts it: each mode's entry finds its own window,
+// the lists of either mode with their "Lager" column, the items typed in place with the header's
+// total, the price with VAT typed, the discount shift whole or refused, the copy opened for a
+// change, the outgoing invoice refused when one was made and the retail invoices' ordinals.
+#include "core/Izbori.h"
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/modMetod.h"
+#include "sales/predracuni/F_Zipr_Det.h"
+#include "sales/predracuni/F_Zipr_Lista.h"
+#include "sales/predracuni/clsIzlazniPredracun.h"
+#include "sales/predracuni/clsIzlazniPredracunStavke.h"
+#include "stock/izbor/F_Slg_Izbor.h"
+#include "tests/program/Dokumenti.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/modRs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+#include <memory>
+#include "data/Tekst.h"
+
+using namespace zorel;
+
+namespace {
+
+class ProgramZiprListaDb : public test::ProgramDokumentiDb {
+  protected:
+    void SetUp() override {
+        ProgramDokumentiDb::SetUp();
+        sesija().lngKorId = 1;
+        Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
+        robaA = roba("A");
+    }
+    void TearDown() override {
+        std::vector<QPointer<QWidget>> prozori;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<F_Zipr_Lista*>(w)) prozori.emplace_back(w);
+        for (const QPointer<QWidget>& w : prozori) delete w.data();
+        Sat::postavi({});
+        ProgramDokumentiDb::TearDown();
+    }
+    int predracun(bool mlp, const QString& broj = QString()) {
+        clsIzlazniPredracun z;
+        EXPECT_TRUE(z.PostaviInicijalneVrednosti(mlp));
+        z.lngPlId = kupac;
+        if (!mlp) z.lngZlgId = lager;
+        if (!broj.isEmpty()) z.strBrdok = broj;
+        return z.Dodaj();
+    }
+    int stavka(int ziprId, double kolicina, double cena, double rabat = 0) {
+        clsIzlazniPredracunStavke st;
+        st.lngZiprId = ziprId;
+        EXPECT_TRUE(st.PostaviInicijalneVrednosti(ziprId));
+        st.lngRobId = robaA;
+        st.lngPorId = 4;  // 20 %
+        st.lngZlgId = lager;
+        st.dblKolicina = kolicina;
+        st.dblCena = cena;
+        st.dblRabat = rabat;
+        return st.Dodaj(ziprId);
+    }
+    std::unique_ptr<F_Zipr_Lista> otvori(bool mlp) {
+        auto f = std::make_unique<F_Zipr_Lista>();
+        f->blnMlp = mlp;
+        f->Show();
+        return f;
+    }
+    static bool vidljiva(const QTableView* g, const char* polje) {
+        for (const modRs::KolonaGrida& k : modRs::Kolone(g))
+            if (k.polje.compare(QLatin1String(polje), Qt::CaseInsensitive) == 0) return k.vidljiva;
+        return false;
+    }
+    // The typed value of an item field, as the grid hands it on.
+    static void upisi(F_Zipr_Lista& f, const char* polje, const QVariant& v) {
+        RecordSet& rs = f.rsStavke();
+        RecordSetModel* m = modRs::ModelGrida(f.gridStavki());
+        rs.setBookmark(m->bookmark(f.gridStavki()->currentIndex().row()));
+        rs.setValue(QLatin1String(polje), v);
+        rs.Update();
+        f.IzmenaCelije(f.kolonaStavke(polje));
+    }
+    double sipr(int siprId, const char* kolona) {
+        return Sql::skalar(db(),
+                           QStringLiteral("SELECT ") + QLatin1String(kolona) +
+                               QStringLiteral(" FROM Si_Pred WHERE Sipr_Id = :i"),
+                           {{QStringLiteral("i"), siprId}})
+            .toDouble();
+    }
+    int broj(const char* sql) { return id(sql); }
+
+    int robaA = 0;
+};
+
+// Each entry finds an open window of its own mode, else makes one; "Lager" is shown in the
+// header in wholesale and in the items in retail, each list of its own kind.
+TEST_F(ProgramZiprListaDb, ModoviIUlazi) {
+    const int vp = predracun(false);
+    predracun(false);
+    const int mp = predracun(true);
+    stavka(mp, 1, 10);
+    const auto prozori = [] {
+        std::vector<F_Zipr_Lista*> v;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<F_Zipr_Lista*>(w); r && r->isVisible()) v.push_back(r);
+        return v;
+    };
+    modMetod::PokreniMetod(s("clsStampa"), s("PrikaziMaloprodajnePredracune"), 0, 0);
+    ASSERT_EQ(prozori().size(), 1u);
+    F_Zipr_Lista* maloprodajna = prozori()[0];
+    EXPECT_TRUE(maloprodajna->blnMlp);
+    modMetod::PokreniMetod(s("F_Zipr_Lista"), s("Show"), 0, 0);
+    ASSERT_EQ(prozori().size(), 2u);
+    F_Zipr_Lista* veleprodajna = prozori()[0] == maloprodajna ? prozori()[1] : prozori()[0];
+    EXPECT_FALSE(veleprodajna->blnMlp);
+    // Again: the same two windows.
+    modMetod::PokreniMetod(s("F_Zipr_Lista"), s("Show"), 0, 0);
+    modMetod::PokreniMetod(s("clsStampa"), s("PrikaziMaloprodajnePredracune"), 0, 0);
+    EXPECT_EQ(prozori().size(), 2u);
+
+    EXPECT_EQ(veleprodajna->windowTitle(), s("Predracun"));
+    EXPECT_EQ(veleprodajna->brojRedova(), 2);
+    EXPECT_EQ(maloprodajna->brojRedova(), 1);
+    EXPECT_EQ(maloprodajna->vrednost(s("Zipr_ID")).toInt(), mp);
+    EXPECT_TRUE(vidljiva(veleprodajna->grid(), "Zlg_Naziv"));
+    EXPECT_FALSE(vidljiva(maloprodajna->grid(), "Zlg_Naziv"));
+    EXPECT_TRUE(vidljiva(maloprodajna->gridStavki(), "Zlg_Naziv"));
+    EXPECT_EQ(maloprodajna->rsStavke().value(s("Zlg_Naziv")).toString(), s("Magacin"));
+    EXPECT_TRUE(veleprodajna->findChild<QAction*>(s("mnuNapraviRacun"))->isEnabled());
+    EXPECT_FALSE(veleprodajna->findChild<QAction*>(s("mnuNapraviMLP"))->isEnabled());
+    EXPECT_FALSE(maloprodajna->findChild<QAction*>(s("mnuNapraviRacun"))->isEnabled());
+    EXPECT_TRUE(maloprodajna->findChild<QAction*>(s("mnuNapraviMLP"))->isEnabled());
+    veleprodajna->Prvi();
+    EXPECT_EQ(veleprodajna->vrednost(s("Zipr_ID")).toInt(), vp);
+    EXPECT_EQ(veleprodajna->vrednost(s("Kupac")).toString(), s("Kupac"));
+}
+
+// Typed cells save at once with the header's total: 3.333 x 99.99 at 20 %; the price with VAT
+// gives the price back through the discount, and is refused under a discount of 100 %.
+TEST_F(ProgramZiprListaDb, KucaneCelijeIZbirZaglavlja) {
+    const int z = predracun(false);
+    const int st = stavka(z, 1, 99.99);
+    auto f = otvori(false);
+    ASSERT_EQ(f->brojRedova(), 1);
+    f->gridStavki()->setCurrentIndex(f->gridStavki()->model()->index(0, 0));
+    upisi(*f, "Sipr_Kolicina", 3.333);
+    EXPECT_NEAR(sipr(st, "Sipr_Kolicina"), 3.333, 1e-12);
+    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 399.920004, 1e-6);
+    EXPECT_NEAR(f->rsStavke().value(s("Sipr_Vrednost")).toDouble(), 399.920004, 1e-6);
+
+    struct Slucaj {
+        double rabat, cenaSaPDV, cena;
+    } slucajevi[] = {{0, 120, 100}, {10, 108, 100}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.rabat);
+        upisi(*f, "Sipr_Rabat", c.rabat);
+        upisi(*f, "Sipr_Cena_PDV", c.cenaSaPDV);
+        EXPECT_NEAR(sipr(st, "Sipr_Cena"), c.cena, 1e-9);
+        EXPECT_NEAR(f->rsStavke().value(s("Sipr_Cena_PDV")).toDouble(), c.cenaSaPDV, 1e-9);
+    }
+    upisi(*f, "Sipr_Rabat", 100);
+    poruke.poruke.clear();
+    upisi(*f, "Sipr_Cena_PDV", 50);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Stavka predra~una"));
+    EXPECT_NEAR(sipr(st, "Sipr_Cena"), 100, 1e-9);
+    // An empty quantity saves 0.
+    upisi(*f, "Sipr_Kolicina", QVariant());
+    EXPECT_EQ(sipr(st, "Sipr_Kolicina"), 0);
+    EXPECT_EQ(f->vrednost(s("Zipr_Vrednost")).toDouble(), 0);
+}
+
+// The discount shift of -5 on 10 and 3 gives 5 and -2; one that takes a discount past 100 % is
+// refused whole.
+TEST_F(ProgramZiprListaDb, PomakRabata) {
+    const int z = predracun(false);
+    const int a = stavka(z, 1, 10, 10);
+    const int b = stavka(z, 2, 10, 3);
+    auto f = otvori(false);
+    double razlika = -5;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (o->objectName() == QLatin1String("Izb_Broj")) izbori::broj().dblBroj = razlika;
+        return 1;
+    });
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f->PromenaRabata();
+    EXPECT_DOUBLE_EQ(sipr(a, "Sipr_Rabat"), 5);
+    EXPECT_DOUBLE_EQ(sipr(b, "Sipr_Rabat"), -2);
+    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), (10 * 0.95 + 20 * 1.02) * 1.2, 1e-9);
+
+    razlika = 95.000001;
+    poruke.poruke.clear();
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f->PromenaRabata();
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poruke.poruke[1].tekst, s("Popust ne mo`e biti ve}i od 100 %!"));
+    EXPECT_DOUBLE_EQ(sipr(a, "Sipr_Rabat"), 5);
+    EXPECT_DOUBLE_EQ(sipr(b, "Sipr_Rabat"), -2);
+}
+
+// A copy keeps number and date with the next ordinal and its items, and opens for a change.
+TEST_F(ProgramZiprListaDb, KopijaPaIzmena) {
+    const int z = predracun(false, s("P-7"));
+    stavka(z, 3.333, 99.99);
+    auto f = otvori(false);
+    int izmena = 0, mod = -1;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* d = qobject_cast<F_Zipr_Det*>(o)) {
+            izmena = d->Zipr_Id;
+            mod = d->EditMod;
+        }
+        return 1;
+    });
+    f->Kopiranje();
+    const int kopija =
+        broj("SELECT Zipr_Id FROM Zi_Pred WHERE Zipr_Red_Br = 2 AND Zipr_Br_Dok = 'P-7'");
+    ASSERT_GT(kopija, 0);
+    EXPECT_EQ(izmena, kopija);
+    EXPECT_EQ(mod, 1);
+    EXPECT_EQ(f->brojRedova(), 2);
+    EXPECT_EQ(f->tekuciId(), kopija);
+    EXPECT_EQ(f->rsStavke().RecordCount(), 1);
+    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 399.920004, 1e-6);
+}
+
+// An outgoing invoice once: the second time "Ovaj predra~un je ve} fakturisan!" and nothing.
+TEST_F(ProgramZiprListaDb, RacunSamoJednom) {
+    const int z = predracun(false);
+    stavka(z, 1, 10);
+    auto f = otvori(false);
+    poruke.odgovori = {modOpsti::IzlazNe};
+    f->NapraviRacun();
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Zi_Rac"), 1);
+    poruke.poruke.clear();
+    f->NapraviRacun();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Fakturisanje"));
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Ovaj predra~un je ve} fakturisan!"));
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Zi_Rac"), 1);
+    f->OsveziListu();
+    EXPECT_EQ(f->vrednost(s("Zir_Br_Dok")).toString(),
+              QString::number(broj("SELECT Zir_Red_Br FROM Zi_Rac")));
+}
+
+// Two retail invoices of one pre-invoice: both ordinals in its row, which is current again.
+TEST_F(ProgramZiprListaDb, DvaMaloprodajnaRacuna) {
+    predracun(true);
+    const int z = predracun(true);
+    stavka(z, 1, 10);
+    auto f = otvori(true);
+    f->Zadnji();
+    ASSERT_EQ(f->tekuciId(), z);
+    poruke.odgovori = {modOpsti::IzlazNe, modOpsti::IzlazNe};
+    f->NapraviMaloprodajniRacun();
+    f->NapraviMaloprodajniRacun();
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Zim_Rac WHERE Zipr_Id IS NOT NULL"), 2);
+    EXPECT_EQ(f->tekuciId(), z);
+    EXPECT_EQ(f->vrednost(s("Zim_Br_Dok")).toString(), s("1,2"));
+}
+
+// A stored pre-invoice hidden by the filter boxes is shown as the last, current row; an item
+// added from the wholesale chooser at a retail location's selling price, the cursor in its
+// quantity.
+TEST_F(ProgramZiprListaDb, NoviRedIStavka) {
+    predracun(false, s("A-1"));
+    auto f = otvori(false);
+    f->PrikaziFilter(true);
+    f->txtFilter(0)->setText(s("A-"));
+    const int z = predracun(false, s("B-2"));
+    f->DodajPredracunUListu(z);
+    EXPECT_EQ(f->tekuciId(), z);
+    EXPECT_EQ(f->tekuciRed(), f->brojRedova() - 1);
+
+    Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Prod_Cen = -1, Zlg_Veleprodaja = 0"));
+    id("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Prod_Cen) VALUES (:l, :r, 120) RETURNING Slg_Id",
+       {{s("l"), lager}, {s("r"), robaA}});
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* izbor = qobject_cast<F_Slg_Izbor*>(o)) {
+            EXPECT_TRUE(izbor->ulaz.blnZaPredracun);
+            EXPECT_EQ(izbor->ulaz.lngZlgId, lager);
+            izbor->rez.Rob_Id = robaA;
+            izbor->rez.Por_Id = 4;
+            izbor->rez.Por_Stopa = 20;
+            izbor->rez.Rob_Cena = 99.99;
+        }
+        return 1;
+    });
+    f->DodajStavku();
+    ASSERT_EQ(f->rsStavke().RecordCount(), 1);
+    EXPECT_NEAR(f->rsStavke().value(s("Sipr_Cena")).toDouble(), 100, 1e-9);
+    const QModelIndex i = f->gridStavki()->currentIndex();
+    EXPECT_EQ(modRs::ModelGrida(f->gridStavki())->imePolja(i.column()), s("Sipr_Kolicina"));
+}
+
+}  // namespace
