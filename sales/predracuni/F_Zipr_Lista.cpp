@@ -120,14 +120,14 @@ void F_Zipr_Lista::napraviMenije() {
     const auto komanda = [this](const char* ime, void (F_Zipr_Lista::*m)()) {
         return [this, ime, m] { radnja(ime, [this, m] { (this->*m)(); }); };
     };
-    QMenu* racun = meniDokumenta({"mnuRacun", "Racun..", "Dodaj", [this] { DodajStavku(); },
-                                  [this] { BrisiStavku(); },
-                                  komanda("Kopiranje", &F_Zipr_Lista::Kopiranje)});
-    krajMenijaDokumenta(racun, {"mnuExcelLista", "Lista", "mnuExcelJedan", "Pojedinacno",
-                                "mnuLista", "mnuJedan",
-                                komanda("ExcelLista", &F_Zipr_Lista::ExcelLista),
-                                komanda("ExcelJedan", &F_Zipr_Lista::ExcelJedan),
-                                [] { modMetod::MeniNijeDefinisan(); }});
+    QMenu* racun =
+        meniDokumenta({"mnuRacun", "Racun..", "Dodaj", [this] { DodajStavku(); },
+                       [this] { BrisiStavku(); }, komanda("Kopiranje", &F_Zipr_Lista::Kopiranje)});
+    krajMenijaDokumenta(
+        racun,
+        {"mnuExcelLista", "Lista", "mnuExcelJedan", "Pojedinacno", "mnuLista", "mnuJedan",
+         komanda("ExcelLista", &F_Zipr_Lista::ExcelLista),
+         komanda("ExcelJedan", &F_Zipr_Lista::ExcelJedan), [] { modMetod::MeniNijeDefinisan(); }});
     if (QAction* a = findChild<QAction*>(s("mnuLista"))) a->setText(s("Lista izlaznih racuna"));
     if (QAction* a = findChild<QAction*>(s("mnuJedan"))) a->setText(s("Pojedinacna stampa"));
 

@@ -10,7 +10,11 @@
 #include "sales/predracuni/F_Zipr_Lista.h"
 #include "sales/predracuni/clsIzlazniPredracun.h"
 #include "sales/predracuni/clsIzlazniPredracunStavke.h"
+#include "masterdata/artikli/F_Roba_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor.h"
+#include "stock/izbor/F_Slg_Izbor_Za_Knjizaru.h"
+#include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
+#include "ui/forma/StavkeRegistra.h"
 #include "tests/program/Dokumenti.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
@@ -292,6 +296,117 @@ TEST_F(ProgramZiprListaDb, NoviRedIStavka) {
     EXPECT_NEAR(f->rsStavke().value(s("Sipr_Cena")).toDouble(), 100, 1e-9);
     const QModelIndex i = f->gridStavki()->currentIndex();
     EXPECT_EQ(modRs::ModelGrida(f->gridStavki())->imePolja(i.column()), s("Sipr_Kolicina"));
+}
+
+// The chooser by business kind and mode: the bookshop's with its price and discount (no
+// location preset in retail), the retail one with the item's own location, each item saved
+// with the header's total.
+TEST_F(ProgramZiprListaDb, DodavanjePoVrsti) {
+    struct Slucaj {
+        const char* opis;
+        bool mlp, knjizara;
+        int zlgStavke;  // 0: the item carries none
+        double cena, rabat;
+    } slucajevi[] = {{"retail", true, false, 1, 99.99, 0},
+                     {"bookshop, wholesale", false, true, 1, 50, 10},
+                     {"bookshop, retail", true, true, 1, 50, 10}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        sesija().strVrstaDelatnosti = c.knjizara ? s("KNJIZARA") : QString();
+        const int z = predracun(c.mlp);
+        auto f = otvori(c.mlp);
+        f->Zadnji();
+        ASSERT_EQ(f->tekuciId(), z);
+        QString izbor;
+        int predZlg = -1;
+        Modalno::postaviRukovaoca([&](QObject* o) {
+            izbor = o->metaObject()->className();
+            if (auto* k = qobject_cast<F_Slg_Izbor_Za_Knjizaru*>(o)) {
+                predZlg = k->ulaz.lngZlgId;
+                k->rez.Rob_Id = robaA;
+                k->rez.Por_Id = 4;
+                k->rez.lngZlgId = lager;
+                k->rez.Rob_Cena = 50;
+                k->rez.Popust = 10;
+            } else if (auto* m = qobject_cast<F_Slg_Izbor_Za_MLP*>(o)) {
+                m->rez.Rob_Id = robaA;
+                m->rez.Por_Id = 4;
+                m->rez.Por_Stopa = 20;
+                m->rez.lngZlgId = lager;
+                m->rez.Rob_Cena = 99.99;
+            }
+            return 1;
+        });
+        f->DodajStavku();
+        EXPECT_EQ(izbor, c.knjizara ? s("zorel::F_Slg_Izbor_Za_Knjizaru")
+                                    : s("zorel::F_Slg_Izbor_Za_MLP"));
+        if (c.knjizara) {
+            EXPECT_EQ(predZlg, c.mlp ? 0 : lager);
+        }
+        ASSERT_EQ(f->rsStavke().RecordCount(), 1);
+        const int st = f->rsStavke().value(s("Sipr_ID")).toInt();
+        EXPECT_NEAR(sipr(st, "Sipr_Cena"), c.cena, 1e-9);
+        EXPECT_NEAR(sipr(st, "Sipr_Rabat"), c.rabat, 1e-9);
+        EXPECT_EQ(int(sipr(st, "Zlg_Id")), lager);
+        EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 0, 1e-9);  // quantity 0
+        f->close();
+    }
+    sesija().strVrstaDelatnosti.clear();
+}
+
+// The goods and rate buttons change the item only for other goods or another rate; a delete
+// asks first and leaves the header's total of what is left.
+TEST_F(ProgramZiprListaDb, DugmadIBrisanjeStavke) {
+    const int z = predracun(false);
+    const int st = stavka(z, 2, 10);
+    const int drugaRoba = roba("B");
+    auto f = otvori(false);
+    f->gridStavki()->setCurrentIndex(f->gridStavki()->model()->index(0, 0));
+    int roba = robaA, por = 4, prikazano = 0;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        ++prikazano;
+        if (auto* r = qobject_cast<F_Roba_Izbor*>(o)) {
+            r->rez.Rob_Id = roba;
+            r->rez.Rob_Cena = 99.99;
+        } else {
+            o->setProperty("Por_Id", por);
+        }
+        return 1;
+    });
+    const int kRoba = f->kolonaStavke("Rob_Naziv"), kStopa = f->kolonaStavke("Por_Stopa");
+    f->DugmeCelije(kRoba);  // the same goods: nothing
+    EXPECT_NEAR(sipr(st, "Sipr_Cena"), 10, 1e-9);
+    roba = drugaRoba;
+    f->DugmeCelije(kRoba);
+    EXPECT_EQ(int(sipr(st, "Rob_Id")), drugaRoba);
+    EXPECT_NEAR(sipr(st, "Sipr_Cena"), 99.99, 1e-9);
+    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 2 * 99.99 * 1.2, 1e-9);
+    f->DugmeCelije(kStopa);  // the same rate: nothing
+    const int nula = id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('N0', 0, "
+                        "'0') RETURNING Por_Id");
+    por = nula;
+    f->DugmeCelije(kStopa);
+    EXPECT_EQ(int(sipr(st, "Por_Id")), nula);
+    EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 2 * 99.99, 1e-9);
+    EXPECT_EQ(prikazano, 4);
+
+    poruke.odgovori = {modOpsti::IzlazNe};
+    f->BrisiStavku();
+    EXPECT_EQ(f->rsStavke().RecordCount(), 1);
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f->BrisiStavku();
+    EXPECT_EQ(f->rsStavke().RecordCount(), 0);
+    EXPECT_EQ(f->vrednost(s("Zipr_Vrednost")).toDouble(), 0);
+}
+
+// A cancelled add still shows a hidden item frame.
+TEST_F(ProgramZiprListaDb, OdustanakOdDodavanja) {
+    auto f = otvori(false);
+    if (StavkeRegistra::prikazane(f.get())) StavkeRegistra::prebaci(f.get());
+    Modalno::postaviRukovaoca([](QObject*) { return 1; });
+    f->Komanda(s("Dodaj"));
+    EXPECT_TRUE(StavkeRegistra::prikazane(f.get()));
+    EXPECT_EQ(f->brojRedova(), 0);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The pre-invoice register's lists: the selection's row test, the ordinals of what was made of
 // a pre-invoice joined each once, the proposed price of a new item by location, the price from
 // a typed price with VAT and the discount shift with its bound.
+#include "sales/predracuni/ListaPredracuna.h"
 #include "core/Sat.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
-#include "sales/predracuni/ListaPredracuna.h"
 #include "tests/support/BazaTest.h"
 
 #include <functional>
@@ -94,12 +94,20 @@ TEST(ListaPredracuna, SpojeniRedniBrojevi) {
     EXPECT_TRUE(rs.value(s("Pl_ID")).isNull());
 }
 
+TEST(ListaPredracuna, NazivStavke) {
+    EXPECT_EQ(PredracunLista::NazivStavke(s("Vijak"), s("D-7")), s("Vijak:D-7"));
+    EXPECT_EQ(PredracunLista::NazivStavke(s("Vijak"), QString()), s("Vijak"));
+    sesija().strTipIR = s("KRESIN");
+    EXPECT_EQ(PredracunLista::NazivStavke(s("Vijak"), s("D-7")), s("Vijak"));
+    sesija().strTipIR.clear();
+}
+
 TEST(ListaPredracuna, CenaIzCeneSaPDVIPomakRabata) {
     struct Slucaj {
         double cenaSaPDV, rabat, stopa;
         std::optional<double> cena;
-    } slucajevi[] = {{120, 0, 20, 100}, {108, 10, 20, 100}, {99.99, 0, 0, 99.99},
-                     {50, 100, 20, std::nullopt}};
+    } slucajevi[] = {
+        {120, 0, 20, 100}, {108, 10, 20, 100}, {99.99, 0, 0, 99.99}, {50, 100, 20, std::nullopt}};
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.rabat);
         const auto cena = PredracunLista::CenaIzCeneSaPDV(c.cenaSaPDV, c.rabat, c.stopa);
@@ -121,12 +129,12 @@ TEST_F(ListaPredracunaDb, PredlozenaCena) {
     const auto id = [&](const char* sql) {
         return Sql::skalar(db(), QString::fromUtf8(sql)).toInt();
     };
-    const int roba = id(
-        "INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 13, 'A', 'A') "
-        "RETURNING Rob_Id");
-    const int bezPozicije = id(
-        "INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 13, 'B', 'B') "
-        "RETURNING Rob_Id");
+    const int roba =
+        id("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 13, 'A', 'A') "
+           "RETURNING Rob_Id");
+    const int bezPozicije =
+        id("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 13, 'B', 'B') "
+           "RETURNING Rob_Id");
     struct Slucaj {
         const char* opis;
         bool prodCen, veleprodaja, pozicija;
@@ -139,11 +147,11 @@ TEST_F(ListaPredracunaDb, PredlozenaCena) {
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         const int lager =
-            Sql::skalar(db(),
-                        s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
-                          "Zlg_Veleprodaja) VALUES (1, :r, 'L', :p, :v) RETURNING Zlg_Id"),
-                        {{s("r"), ++rbr}, {s("p"), c.prodCen ? -1 : 0},
-                         {s("v"), c.veleprodaja ? -1 : 0}})
+            Sql::skalar(
+                db(),
+                s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
+                  "Zlg_Veleprodaja) VALUES (1, :r, 'L', :p, :v) RETURNING Zlg_Id"),
+                {{s("r"), ++rbr}, {s("p"), c.prodCen ? -1 : 0}, {s("v"), c.veleprodaja ? -1 : 0}})
                 .toInt();
         Sql::skalar(db(),
                     s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Prod_Cen) VALUES (:l, :r, 120) "
