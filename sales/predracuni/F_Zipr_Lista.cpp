@@ -456,11 +456,8 @@ void F_Zipr_Lista::ExcelLista() {
     Prvi();
 }
 
-// The ordinal and the tax flag stay out of the description lines; the row shows them again.
-void F_Zipr_Lista::ExcelJedan() {
-    const int id = tekuciId();
-    if (id <= 0) return;
-    RecordSet jedan = RecordSet::napravi(rsZ().definicije());
+RecordSet F_Zipr_Lista::ZaglavljeZaIzvoz() const {
+    RecordSet jedan = RecordSet::napravi(model()->recordSet().definicije());
     jedan.AddNew();
     for (int i = 0; i < jedan.FieldCount(); ++i)
         jedan.setValue(i, vrednost(jedan.definicija(i).ime));
@@ -468,8 +465,14 @@ void F_Zipr_Lista::ExcelJedan() {
     jedan.setValue(s("Zipr_Ima_Porez"), QVariant());
     jedan.Update();
     jedan.MoveFirst();
+    return jedan;
+}
+
+void F_Zipr_Lista::ExcelJedan() {
+    const int id = tekuciId();
+    if (id <= 0) return;
     modExcel::NapuniLabeleFiltera(
-        jedan, grid(), gridStavki(),
+        ZaglavljeZaIzvoz(), grid(), gridStavki(),
         unicodeZiprLista("Predra~un br. ") + DajTekstPolja(vrednost(s("Zipr_Br_Dok"))));
     OsveziPredracun(id);
 }

@@ -57,6 +57,9 @@ class F_Zipr_Lista : public Registar {
     Q_INVOKABLE void StampajListu();
     // The description lines of the selection.
     RecordSet OpisFiltera() const;
+    // The current row as one pre-invoice's export takes it: without the ordinal and the tax
+    // flag, which stay out of its description lines.
+    RecordSet ZaglavljeZaIzvoz() const;
 
     int tekuciId() const;
     RecordSet& rsStavke();

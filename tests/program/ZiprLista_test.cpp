@@ -6,18 +6,19 @@
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/modMetod.h"
+#include "masterdata/artikli/F_Roba_Izbor.h"
 #include "sales/predracuni/F_Zipr_Det.h"
 #include "sales/predracuni/F_Zipr_Lista.h"
 #include "sales/predracuni/clsIzlazniPredracun.h"
 #include "sales/predracuni/clsIzlazniPredracunStavke.h"
-#include "masterdata/artikli/F_Roba_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor_Za_Knjizaru.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
-#include "ui/forma/StavkeRegistra.h"
 #include "tests/program/Dokumenti.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/modStampa.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -382,8 +383,9 @@ TEST_F(ProgramZiprListaDb, DugmadIBrisanjeStavke) {
     EXPECT_NEAR(sipr(st, "Sipr_Cena"), 99.99, 1e-9);
     EXPECT_NEAR(f->vrednost(s("Zipr_Vrednost")).toDouble(), 2 * 99.99 * 1.2, 1e-9);
     f->DugmeCelije(kStopa);  // the same rate: nothing
-    const int nula = id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('N0', 0, "
-                        "'0') RETURNING Por_Id");
+    const int nula =
+        id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('N0', 0, "
+           "'0') RETURNING Por_Id");
     por = nula;
     f->DugmeCelije(kStopa);
     EXPECT_EQ(int(sipr(st, "Por_Id")), nula);
@@ -397,6 +399,34 @@ TEST_F(ProgramZiprListaDb, DugmadIBrisanjeStavke) {
     f->BrisiStavku();
     EXPECT_EQ(f->rsStavke().RecordCount(), 0);
     EXPECT_EQ(f->vrednost(s("Zipr_Vrednost")).toDouble(), 0);
+}
+
+// One pre-invoice's export lists neither its ordinal nor its tax flag; the row shows both again.
+// The selection's description lines name the buyer "Pravno lice:".
+TEST_F(ProgramZiprListaDb, IzvozJednogIOpisSelekcije) {
+    predracun(false, s("P-9"));
+    auto f = otvori(false);
+    QStringList labele;
+    RecordSet l = modStampa::LabeleDokumenta(f->ZaglavljeZaIzvoz(), modRs::Kolone(f->grid()),
+                                             QString(), true);
+    for (l.MoveFirst(); !l.Eof(); l.MoveNext()) labele << l.value(s("Labela")).toString();
+    EXPECT_TRUE(labele.contains(s("Broj- oznaka"))) << labele.join(s("|")).toStdString();
+    EXPECT_FALSE(labele.contains(s("Rbr")));
+    EXPECT_FALSE(labele.contains(s("Porez")));
+    poruke.odgovori = {0};
+    f->ExcelJedan();
+    EXPECT_EQ(f->vrednost(s("Zipr_Red_Br")).toInt(), 1);
+    EXPECT_NE(f->vrednost(s("Zipr_Ima_Porez")).toInt(), 0);
+
+    f->selekcija.lngPlId = kupac;
+    f->selekcija.bytPorez = 2;
+    QStringList opis;
+    RecordSet o = f->OpisFiltera();
+    for (o.MoveFirst(); !o.Eof(); o.MoveNext())
+        opis << o.value(s("Labela")).toString() + o.value(s("Tekst")).toString();
+    EXPECT_EQ(opis, (QStringList{s("Pravno lice:Kupac"),
+                                 s("Za razdoblje:Od: 01.01.2026  Do: 31.12.2026"),
+                                 s("Bez poreza")}));
 }
 
 // A cancelled add still shows a hidden item frame.
