@@ -424,9 +424,9 @@ TEST_F(ProgramZiprListaDb, IzvozJednogIOpisSelekcije) {
     RecordSet o = f->OpisFiltera();
     for (o.MoveFirst(); !o.Eof(); o.MoveNext())
         opis << o.value(s("Labela")).toString() + o.value(s("Tekst")).toString();
-    EXPECT_EQ(opis, (QStringList{s("Pravno lice:Kupac"),
-                                 s("Za razdoblje:Od: 01.01.2026  Do: 31.12.2026"),
-                                 s("Bez poreza")}));
+    EXPECT_EQ(opis,
+              (QStringList{s("Pravno lice:Kupac"), s("Za razdoblje:Od: 01.01.2026  Do: 31.12.2026"),
+                           s("Bez poreza")}));
 }
 
 // A cancelled add still shows a hidden item frame.
