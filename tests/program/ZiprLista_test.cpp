@@ -235,9 +235,15 @@ TEST_F(ProgramZiprListaDb, RacunSamoJednom) {
     const int z = predracun(false);
     stavka(z, 1, 10);
     auto f = otvori(false);
-    poruke.odgovori = {modOpsti::IzlazNe};
+    poruke.odgovori = {modOpsti::IzlazDa};
     f->NapraviRacun();
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Zi_Rac"), 1);
+    // "Da": the invoice register opens on the new invoice alone.
+    QPointer<QWidget> racuni = modMetod::OtvorenaForma(s("F_Ir_Lista"));
+    ASSERT_NE(racuni, nullptr);
+    EXPECT_EQ(racuni->property("lngZirId").toInt(), broj("SELECT Zir_Id FROM Zi_Rac"));
+    racuni->close();
+    delete racuni.data();
     poruke.poruke.clear();
     f->NapraviRacun();
     ASSERT_EQ(poruke.poruke.size(), 1u);
