@@ -14,6 +14,7 @@
 #include "sales/pisma/IzvodiPisma.h"
 #include "sales/pisma/KnjigaPisama.h"
 #include "sales/pisma/Pismo.h"
+#include "sales/pisma/StampaKasse.h"
 #include "sales/pisma/rptKIR.h"
 #include "sales/pisma/rptKPR.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
@@ -195,8 +196,8 @@ void F_Pisma_Lista::napraviMenije() {
     QMenu* stampa = meniNaTraci("stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "tlbLista", "1. Lista", "Stampa");
     stampa->addSeparator();
-    stavkaMenija(stampa, "tlbJedan", "2. pojedinacno", [] { modMetod::MeniNijeDefinisan(); });
-    stavkaMenija(stampa, "tlbSve", "3. svi pojedinacno", [] { modMetod::MeniNijeDefinisan(); });
+    stavkaMenija(stampa, "tlbJedan", "2. pojedinacno", [this] { StampajPojedinacno(); });
+    stavkaMenija(stampa, "tlbSve", "3. svi pojedinacno", [this] { StampajSve(); });
     stampa->addSeparator();
     stavkaMenija(stampa, "tlbKIR", "4. Stampa u formi KIR", [this] { StampajKIR(); });
     stavkaMenija(stampa, "tlbKPR", "5. Stampa u formi KPR", [this] { StampajKPR(); });
@@ -268,6 +269,7 @@ RecordSet F_Pisma_Lista::Lista() {
 
 // The statement lines of the current letter; its goods are filled beside them.
 RecordSet F_Pisma_Lista::Stavke() {
+    if (!osvezavanjeStavki_) return modRs::ModelGrida(gridStavki())->recordSet();
     ucitajRobu();
     RecordSet rs = RecordSet::napravi({{s("Upl_ID"), AdoTip::adInteger, 4},
                                        {s("Ziz_Br_Dok"), AdoTip::adVarWChar, 15},
@@ -497,6 +499,37 @@ void F_Pisma_Lista::Stampaj() {
     Prvi();
 }
 
+namespace {
+
+bool saDelomZaPDV() {
+    return modOpsti::PrikaziPoruku(3, 3, kPismoListePisama,
+                                   s("@elite li da se prika`e i deo za PDV?")) == modOpsti::IzlazDa;
+}
+
+}  // namespace
+
+void F_Pisma_Lista::StampajPojedinacno() {
+    if (brojRedova() == 0 || tekuciId() <= 0) return;
+    const bool saPDV = saDelomZaPDV();
+    stampaKasse::Stampaj(tekuciId(), saPDV, true);
+}
+
+void F_Pisma_Lista::StampajSve() {
+    if (brojRedova() == 0) return;
+    const bool saPDV = saDelomZaPDV();
+    osvezavanjeStavki_ = false;
+    for (int r = std::max(tekuciRed(), 0); r < brojRedova(); ++r) {
+        PostaviRed(r);
+        const int odgovor = modOpsti::PrikaziPoruku(
+            5, 3, s("{tampa kasse izvoda"),
+            s("@elite li od{tampati kassu br. ") + DajTekstPolja(vrednost(s("Pis_Red_Br"))));
+        if (odgovor == modOpsti::IzlazOdustajem) break;
+        if (odgovor == modOpsti::IzlazDa) stampaKasse::Stampaj(tekuciId(), saPDV, false);
+    }
+    osvezavanjeStavki_ = true;
+    OsveziStavke();
+}
+
 // The letters of the selection (a typed filter dropped) with a debit amount, by the per-rate
 // lines of the booking period.
 void F_Pisma_Lista::StampajKIR() {
@@ -505,6 +538,8 @@ void F_Pisma_Lista::StampajKIR() {
     cls_.rsIrLista = RecordSet();
     cls_.IzlistajZaKIR(dtKnjOd.isValid() ? dtKnjOd : QDate(1900, 1, 1).startOfDay(),
                        dtKnjDo.isValid() ? dtKnjDo : QDate(9999, 12, 31).startOfDay());
+    // A failed read of the per-rate lines (reported by the data layer) prints nothing.
+    if (!cls_.rsIrLista.IsOpen()) return;
     const knjigaPisama::KIR kir = knjigaPisama::ZaKIR(lista, cls_.rsIrLista);
     report::Izvestaj r = rptKIR::napravi();
     const auto tekst = [&](const char* ime, const QString& t) {
@@ -526,6 +561,7 @@ void F_Pisma_Lista::StampajKPR() {
     cls_.rsUrLista = RecordSet();
     cls_.IzlistajZaKPR(dtKnjOd.isValid() ? dtKnjOd : QDate(1900, 1, 1).startOfDay(),
                        dtKnjDo.isValid() ? dtKnjDo : QDate(9999, 12, 31).startOfDay());
+    if (!cls_.rsUrLista.IsOpen()) return;
     report::Izvestaj r = rptKPR::napravi();
     const auto tekst = [&](const char* ime, const QString& t) {
         if (report::Objekat* o = r.objekat(QLatin1String(ime))) {

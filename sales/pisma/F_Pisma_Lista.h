@@ -41,6 +41,11 @@ class F_Pisma_Lista : public Registar {
     Q_INVOKABLE void ObracunKasse();
     Q_INVOKABLE void KarticaPartnera();
     Q_INVOKABLE void PrikaziStavke();
+    // The current letter's note, previewed: with the VAT part when asked for, else the short one.
+    Q_INVOKABLE void StampajPojedinacno();
+    // From the current letter to the end of the list, each note asked for and printed straight
+    // to the printer; "Odustajem" ends the walk on that letter.
+    Q_INVOKABLE void StampajSve();
     // The book of issued invoices of the letters (rptKIR).
     Q_INVOKABLE void StampajKIR();
     // The book of received invoices of the letters (rptKPR).
@@ -81,6 +86,7 @@ class F_Pisma_Lista : public Registar {
     QGroupBox* frmRoba_ = nullptr;
     QTableView* grdRoba_ = nullptr;
     QAction* mnuRasknjiziFin_ = nullptr;
+    bool osvezavanjeStavki_ = true;  // off while the print walks the list
 };
 
 }  // namespace zorel

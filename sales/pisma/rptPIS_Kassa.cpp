@@ -1,6 +1,10 @@
 #include "sales/pisma/rptPIS_Kassa.h"
 
 #include "data/Tekst.h"
+#include "sales/stampa/rptIR_Dorazo.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace zorel::rptPIS_Kassa {
 
@@ -25,6 +29,13 @@ void sakrijKasse(Izvestaj& r, const char* sekcija, bool da) {
     if (Sekcija* x = r.sekcija(s(sekcija))) x->vidljiva = !da;
 }
 
+// A line of the partner's part, centred over the width.
+Objekat& redDelaKasse(Sekcija& sek, const char* ime, int vrh, const char* tekst, const Font& f) {
+    Objekat& o = sek.tekst(s(ime), 0, vrh, kSirinaKasse, kRedKasse + 30, s(tekst), f);
+    o.poravnanje = Poravnanje::Centar;
+    return o;
+}
+
 }  // namespace
 
 Izvestaj napravi() {
@@ -33,21 +44,28 @@ Izvestaj napravi() {
     Font obican;
     Font naslov{.velicina = 14, .podebljan = true};
 
-    Sekcija& s7 = r.dodajSekciju(s("Section7"), Oblast::ZaglavljeIzvestaja, 2000);
-    s7.okvir(s("boxKupac"), 0, 0, 5000, 1900);
-    s7.tekst(s("lblKupac"), 100, 50, 4800, kRedKasse, s("Kupac:"), obican);
+    // The letterheads: the header picture, the small-logo and the tall-logo firm blocks.
+    rptIR_Dorazo::Memorandum(r);
+    r.sekcija(s("Section8"))->vidljiva = false;
+    Sekcija& doo = r.dodajSekciju(s("secDOO"), Oblast::ZaglavljeIzvestaja, 300);
+    doo.tekst(s("txtDOO"), 0, 30, kSirinaKasse, kRedKasse, QString(), Font{.velicina = 8});
+
+    Sekcija& s7 = r.dodajSekciju(s("Section7"), Oblast::ZaglavljeIzvestaja, 2100);
+    s7.slika(s("Picture3"), QString(), 0, 100, 5000, 1900);
+    s7.okvir(s("boxKupac"), 0, 100, 5000, 1900);
+    s7.tekst(s("lblKupac"), 100, 150, 4800, kRedKasse, s("Kupac:"), obican);
     const char* kupac[][2] = {{"txtNaziv", "Naziv"}, {"txtAdresa", "Adresa"},
                               {"txtMesto", "Mesto"}, {"txtTelefonKupca", "Telefon"},
                               {"txtOsoba", "Osoba"}, {"txtPIB", "PIB"}};
-    int vrh = 50 + kRedKasse;
+    int vrh = 150 + kRedKasse;
     for (const auto& k : kupac) {
         s7.tekst(QLatin1String(k[0]), 100, vrh, 4800, kRedKasse, QLatin1String(k[1]), obican);
         vrh += kRedKasse;
     }
-    s7.tekst(s("lblRacun"), 5400, 50, 5400, 400, s("RA^UN BR:"), naslov);
-    s7.tekst(s("lblDatum"), 5400, 550, 900, kRedKasse, s("Datum:"), obican);
-    s7.tekst(s("txtDatum"), 6300, 550, 2000, kRedKasse, QString(), obican);
-    s7.tekst(s("txtOsnov"), 5400, 900, 5400, kRedKasse, QString(), obican).mozeRasti = true;
+    s7.tekst(s("lblRacun"), 5400, 150, 5400, 400, s("RA^UN BR:"), naslov);
+    s7.tekst(s("lblDatum"), 5400, 650, 900, kRedKasse, s("Datum:"), obican);
+    s7.tekst(s("txtDatum"), 6300, 650, 2000, kRedKasse, QString(), obican);
+    s7.tekst(s("txtOsnov"), 5400, 1000, 5400, kRedKasse, QString(), obican).mozeRasti = true;
 
     Sekcija& s2 = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeIzvestaja, 350);
     s2.tekst(s("txtOpis"), 0, 50, kSirinaKasse, kRedKasse, QString(), obican).mozeRasti = true;
@@ -97,6 +115,25 @@ Izvestaj napravi() {
         Poravnanje::Centar;
     s6.tekst(s("txtDirektor"), 6300, 550, 4500, kRedKasse, s("Odgovorno lice"), obican).poravnanje =
         Poravnanje::Centar;
+
+    // The part the partner signs and returns.
+    Sekcija& deo = r.dodajSekciju(s("secDeoZaPartnera"), Oblast::PodnozjeIzvestaja, 2900);
+    deo.linija(s("linDeoZaPartnera"), 0, 100, kSirinaKasse, 0).debljina = 5;
+    const Font podebljan{.velicina = 11, .podebljan = true};
+    redDelaKasse(deo, "lblObavestenje1", 250, "O B A V E [ T E N J E  O", podebljan);
+    redDelaKasse(deo, "lblObavestenje2", 550, "KOREKCIJI ODBITKA PRETHODNOG PDV-a", podebljan);
+    redDelaKasse(deo, "lblObavestenje3", 900,
+                 "(u skladu sa ~l. 21. i 31. Zakona o PDV \"Sl. glasnik RS\" 84 i 86/04)", obican);
+    // Room for five lines of the text before the signatures.
+    deo.tekst(s("txtZaKupca"), 0, 1300, kSirinaKasse, kRedKasse, QString(), obican).mozeRasti =
+        true;
+    deo.tekst(s("lblDatumPoreskiPeriod"), 0, 2550, 4000, kRedKasse, s("Datum - poreski period"),
+              obican);
+    deo.tekst(s("txtNazivPartnera"), 6300, 2550, 4500, kRedKasse, QString(), obican).poravnanje =
+        Poravnanje::Centar;
+
+    Sekcija& futer = r.dodajSekciju(s("secFuterStranice"), Oblast::PodnozjeStrane, 1000);
+    futer.slika(s("pctFuter"), QString(), 0, 0, kSirinaKasse, 975);
     return r;
 }
 
@@ -116,7 +153,7 @@ RecordSet Primer() {
     return rs;
 }
 
-RecordSet Popuni(Izvestaj& r, const kassaPisma::Kassa& k, const QString& napomena) {
+void Tekstovi(Izvestaj& r, const kassaPisma::Kassa& k, const QString& napomena) {
     const auto tekst = [&r](const char* ime, const QString& t) {
         r.objekat(QLatin1String(ime))->tekst = t;
     };
@@ -131,6 +168,11 @@ RecordSet Popuni(Izvestaj& r, const kassaPisma::Kassa& k, const QString& napomen
     sakrijKasse(r, "Section2", k.opis.size() < 6);
     sakrijKasse(r, "secUkupnoTekstualno", k.ukupno.size() < 6);
     sakrijKasse(r, "Section4", napomena.size() < 6);
+    r.objekat(s("lblNapomena"))->vidljiv = napomena.size() >= 6;
+}
+
+RecordSet Popuni(Izvestaj& r, const kassaPisma::Kassa& k, const QString& napomena) {
+    Tekstovi(r, k, napomena);
     sakrijKasse(r, "secZaglavlje", !k.zaglavlje);
     sakrijKasse(r, "secUkupno", k.ukupno.isEmpty());
     RecordSet rs = NoviSkup();
@@ -143,6 +185,29 @@ RecordSet Popuni(Izvestaj& r, const kassaPisma::Kassa& k, const QString& napomen
     }
     rs.zavrsiUcitavanje();
     return rs;
+}
+
+namespace {
+
+// The first of the two files in the folder; empty when neither is there.
+QString slikaKasse(const QString& folder, const char* bmp, const char* jpg) {
+    for (const char* ime : {bmp, jpg}) {
+        const QString p = QDir(folder).filePath(s(ime));
+        if (QFileInfo(p).isFile()) return p;
+    }
+    return {};
+}
+
+}  // namespace
+
+void Slike(Izvestaj& r, const QString& folder) {
+    rptIR_Dorazo::Okruzenje o;
+    o.slike = folder;
+    rptIR_Dorazo::PripremiMemorandum(r, o);
+    r.objekat(s("Picture3"))->putanja = slikaKasse(folder, "Kvadrat.bmp", "Kvadrat.jpg");
+    const QString futer = slikaKasse(folder, "Futer.bmp", "Futer.jpg");
+    r.objekat(s("pctFuter"))->putanja = futer;
+    sakrijKasse(r, "secFuterStranice", futer.isEmpty());
 }
 
 }  // namespace zorel::rptPIS_Kassa

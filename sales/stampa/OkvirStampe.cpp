@@ -154,6 +154,7 @@ Kupac UcitajKupca(int plId, int flId, bool mestoSaPostom) {
         k.id = s("PIB: ") + Tekst(r, "Pl_PIB");
         k.telefoni = pl.DajTelefoneKaoString(plId, 0, 0);
         k.staraSifra = Tekst(r, "Pl_Stara_Sifra");
+        k.nazivMesta = UYu(Tekst(r, "MES_NAZIV"));
     }
     if (flId >= 1) {
         clsFizickaLica_BUS fl;
@@ -167,6 +168,8 @@ Kupac UcitajKupca(int plId, int flId, bool mestoSaPostom) {
         k.id = s("JMBG: ") + Tekst(r, "Fl_JMBG");
         k.telefoni = fl.DajTelefoneKaoString(flId);
         k.staraSifra.clear();
+        k.nazivMesta = UYu(Tekst(r, "MES_NAZIV"));
+        k.sifraFl = Tekst(r, "FL_Sifra");
     }
     return k;
 }

@@ -76,10 +76,12 @@ QString AdresaFirme(const Firma& f);
 // lblNapomena and txtNapomena shown with the note (CR LF as CR), or hidden with one blank.
 void UpisiNapomenu(report::Izvestaj& r, const QString& napomena);
 
-// The buyer's texts: name, place, address, "PIB: " or "JMBG: ", phones.
+// The buyer's texts: name, place, address, "PIB: " or "JMBG: ", phones; the place's name
+// alone and the natural person's own code, as stored.
 struct Kupac {
     bool ima = false;
     QString naziv, mesto, adresa, id, telefoni, staraSifra;
+    QString nazivMesta, sifraFl;
 };
 // Legal person then natural person (the natural person wins when both are set); mestoSaPostom:
 // the natural person's place with its postal code.

@@ -8,6 +8,11 @@
 #include "tests/program/Dokumenti.h"
 #include "tests/program/MeniProcesi.h"
 #include "ui/IzborOkvir.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/RegistarIzvestaja.h"
+#include "ui/report/StranicaModel.h"
+
+#include <QAction>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -74,6 +79,36 @@ TEST_F(ProgramKassaDb, PismoSeOtvaraZaPregled) {
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_EQ(brDok, s("KP-4"));
     EXPECT_FALSE(snimi);
+}
+
+// The letter register made by name prints a letter's note from "2. pojedinacno" on the layout
+// the start-up registered.
+TEST_F(ProgramKassaDb, StampaPismaIzRegistra) {
+    ASSERT_NE(report::nadjiIzvestaj(s("rptPIS_Kassa")), nullptr);
+    const int pis =
+        Sql::skalar(db(),
+                    s("INSERT INTO Pisma (Kom_Id, Pl_Id, Pis_Red_Br, Pis_Br_Dok, Pis_Datum, "
+                      "Pis_Duguje) VALUES (1, :p, 4, 'KP-4', :d, 99.99) RETURNING Pis_Id"),
+                    {{s("p"), kupac}, {s("d"), QDateTime(QDate(2026, 3, 2), QTime())}})
+            .toInt();
+    ASSERT_GT(pis, 0);
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Pisma_Lista")));
+    ASSERT_NE(f, nullptr);
+    f->setProperty("lngPisId", pis);
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    QMetaObject::invokeMethod(f.get(), "Show");
+    Izv_Opsti::instanca().rptIzvor = nullptr;
+    poruke.odgovori = {modOpsti::IzlazNe};
+    f->findChild<QAction*>(s("tlbJedan"))->trigger();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da se prika`e i deo za PDV?"));
+    const auto m = Izv_Opsti::instanca().rptIzvor;
+    ASSERT_NE(m, nullptr);
+    bool naslov = false;
+    for (const report::Stavka& x : m->stranica(0)->stavke)
+        naslov = naslov || m->tekst(x) == QString::fromUtf8("Knjižno odobrenje br. KP-4");
+    EXPECT_TRUE(naslov);
+    static_cast<QWidget*>(f.get())->close();
 }
 
 }  // namespace
