@@ -260,4 +260,27 @@ TEST_F(KnjigaPisamaDb, KPRIzRegistra) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// A failed read of the per-rate lines (reported by the data layer) prints neither book.
+TEST_F(KnjigaPisamaDb, NeuspeloCitanjeStopa) {
+    test::TestRukovalac poruke;
+    Sql::izvrsi(db(),
+                s("INSERT INTO Pisma (Kom_Id, Pl_Id, Por_Id, Pis_Red_Br, Pis_Br_Dok, Pis_Datum, "
+                  "Pis_Duguje, Pis_Potrazuje) VALUES (1, :p, 4, 1, 'KP', '2026-06-01 00:00:00', "
+                  "99.99, -333.27)"),
+                {{s("p"), kupac}});
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    F_Pisma_Lista f;
+    f.Ucitaj();
+    ASSERT_EQ(f.brojRedova(), 1);
+    Sql::izvrsi(db(), s("ALTER TABLE Porezi RENAME TO Porezi_Van"));
+    for (const auto stampaj : {&F_Pisma_Lista::StampajKIR, &F_Pisma_Lista::StampajKPR}) {
+        poruke.poruke.clear();
+        Izv_Opsti::instanca().rptIzvor = nullptr;
+        (f.*stampaj)();
+        EXPECT_EQ(Izv_Opsti::instanca().rptIzvor, nullptr);
+        EXPECT_FALSE(poruke.poruke.empty());
+    }
+    Sql::izvrsi(db(), s("ALTER TABLE Porezi_Van RENAME TO Porezi"));
+}
+
 }  // namespace
