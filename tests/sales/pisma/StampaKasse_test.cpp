@@ -357,6 +357,45 @@ TEST_F(StampaKasseDb, SlikeIFirma) {
     }
 }
 
+// The firm's phones: in "FARM" only those of the letter's responsible person on the small-logo
+// block, all on the tall one and on the short note; the partner's phones in its block.
+TEST_F(StampaKasseDb, TelefoniFirme) {
+    const int drugi =
+        id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Jovic', 'Ivo') RETURNING Fl_Id");
+    for (const auto& [pl, fl, broj] :
+         {std::tuple{1, osoba, "021 111"}, std::tuple{1, drugi, "021 222"},
+          std::tuple{kupac, 0, "011 333"}})
+        Sql::izvrsi(
+            db(),
+            s("INSERT INTO Telefoni (Tt_Id, Pl_Id, Fl_Id_Kontakt_Osoba, Tel_Broj, "
+              "Tel_Za_Stampu) VALUES (1, :p, :f, :b, -1)"),
+            {{s("p"), pl}, {s("f"), fl > 0 ? QVariant(fl) : QVariant()}, {s("b"), s(broj)}});
+    const int p = pismo({.pl = kupac, .duguje = 99.99, .dugujePorez = 16.67});
+    Sql::izvrsi(db(), s("UPDATE Pisma SET Fl_Id_Odgovorno_Lice = :f WHERE Pis_Id = :p"),
+                {{s("f"), osoba}, {s("p"), p}});
+    const struct {
+        const char* delatnost;
+        const char* tip;
+        bool saPDV, drugiTelefon;
+    } slucajevi[] = {{"FARM", "", true, false},
+                     {"", "", true, true},
+                     {"FARM", "TIP 1", true, true},
+                     {"FARM", "", false, true}};
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.delatnost) + "/" + c.tip + (c.saPDV ? "/PDV" : ""));
+        sesija().strVrstaDelatnosti = s(c.delatnost);
+        sesija().strTipIR = s(c.tip);
+        poruke.odgovori = {modOpsti::IzlazNe};
+        const auto m = stampaKasse::Slozi(p, c.saPDV);
+        ASSERT_NE(m, nullptr);
+        const Otisak o = otisak(*m);
+        EXPECT_TRUE(o.tekst.contains(s("021 111"))) << o.tekst.toStdString();
+        EXPECT_EQ(o.tekst.contains(s("021 222")), c.drugiTelefon);
+        EXPECT_TRUE(o.tekst.contains(s("011 333")));
+    }
+    sesija().strVrstaDelatnosti.clear();
+}
+
 // The short note: a credit note's title whatever the sign, the outgoing invoices in dinars, no
 // notice and no partner's part, the place without its postal code, the firm's contact person,
 // every account; a natural person prints as the note with the VAT part does.
