@@ -85,6 +85,7 @@ KlijentPodesavanja ProcitajKlijentIni(const QString& iniFajl, const QString& pro
     k.strTxtAlpha = citaj("Fiskal", "TxtAlpha", kNije);
     k.strFiskalOnline = citaj("Fiskal", "Online", kNije);
     k.strTipKase = citaj("Fiskal", "Tip_Kase", k.strTipKase);
+    k.strFiskalGalebFrom = citaj("Fiskal", "Galeb_From", k.strFiskalGalebFrom);
 
     if (k.strTipKase == u"SC") {
         for (QString* put : {&k.strFiskalTo, &k.strFiskalFrom, &k.strFiskalTemp})

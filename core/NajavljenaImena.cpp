@@ -136,9 +136,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("clsKasa.SC_PeriodicniPregled"),
         QStringLiteral("clsKasa.SC_Presek_Stanja"),
         QStringLiteral("clsKasa.SC_Zatvaranje_Dana"),
-        QStringLiteral("clsKasa.Wings_PeriodicniPregled"),
-        QStringLiteral("clsKasa.Wings_PresekStanja"),
-        QStringLiteral("clsKasa.Wings_ZatvaranjeDana"),
     };
     return imena;
 }

@@ -48,6 +48,8 @@ struct KlijentPodesavanja {
     QString strTxtAlpha = QStringLiteral("?");
     QString strFiskalOnline = QStringLiteral("?");
     QString strTipKase = QStringLiteral("GALEB");
+    // "Galeb_From": the folder the GALEB driver answers in, emptied before its receipts.
+    QString strFiskalGalebFrom = QStringLiteral("C:\\Metaline\\EXCH\\LNK\\FROM_FP\\");
 };
 
 struct Sesija : KlijentPodesavanja, SistemskiParametri {

@@ -11,7 +11,8 @@ void Registruj() {
           QStringLiteral("EPSON_Dnevni_Promet"), QStringLiteral("EPSON_Zatvaranje_Dana"),
           QStringLiteral("HCP_Dnevni_Izvestaj"), QStringLiteral("HCP_Presek_Stanja"),
           QStringLiteral("METALINK_PeriodicniPregled"), QStringLiteral("EPSON_PeriodicniPregled"),
-          QStringLiteral("HCP_PeriodicniPregled")}});
+          QStringLiteral("HCP_PeriodicniPregled"), QStringLiteral("Wings_PresekStanja"),
+          QStringLiteral("Wings_ZatvaranjeDana"), QStringLiteral("Wings_PeriodicniPregled")}});
 }
 
 }  // namespace zorel::retail::kasa

@@ -133,12 +133,13 @@ bool clsKasa::METALINK_Zatvaranje_Dana() {
     return true;
 }
 
-QString clsKasa::izaberiPeriod(QChar izmedju) {
+QString clsKasa::izaberiPeriod(QChar izmedju, const QString& format, bool* potvrdjen) {
     izbori::Dana& d = izbori::dana();
     d.strTip = QStringLiteral("11");
     d.blnIzbor = false;
     izbori::Prikazi(d);
-    return DanZaKasu(d.dtOd.date()) + izmedju + DanZaKasu(d.dtDo.date());
+    if (potvrdjen) *potvrdjen = d.blnIzbor;
+    return d.dtOd.date().toString(format) + izmedju + d.dtDo.date().toString(format);
 }
 
 bool clsKasa::METALINK_PeriodicniPregled() {

@@ -63,14 +63,52 @@ class clsKasa : public QObject {
     // A date as ddmmyy.
     static QString DanZaKasu(const QDate& dan);
 
+    // A number as the devices take it: the whole part (a minus in front for a negative number),
+    // ".", the decimal digits of DajDecimale to `mesta` places cut to `cifara` (all when 0);
+    // the whole part alone when `ceoNa` is set and the number rounded to that many places is
+    // whole.
+    static QString BrojZaKasu(double broj, int mesta, int cifara = 0, int ceoNa = 0);
+    // The leading digits of an article code as a number ("0012" is 12, "A12" is 0).
+    static QString BrojArtikla(const QString& sifra);
+
+    // The receipts: true when every file of the receipt was handed over; GALEB, EPSON and HCP
+    // then mark the receipt printed. A file not handed over shows "Greska!" and gives false.
+    bool METALINK_Odstampaj_Racun(int lngZimId);
+    bool EPSON_Odstampaj_Racun(int lngZimId);
+    bool HCP_Odstampaj_Racun(int lngZimId);
+    // Racun_<ordinal>.wng in Temp; false for another device type, a receipt without lines or
+    // without a non-zero payment, and when the file could not be written.
+    bool Wings_Fiskalni_Isecak(int lngZimId);
+
+    // fi<id><sufiks>.txt: the code immediately followed by the text; no pause.
+    void EPSON_NapraviFiFajl(const QString& strKomanda, const QString& strTekst,
+                             const QString& strSufiks);
+
+    // The WINGS files in Temp, of one kind replacing one another; "Greska!" for another device
+    // type or a file not written. The period report only after a confirmed chooser.
+    Q_INVOKABLE void Wings_PresekStanja();
+    Q_INVOKABLE void Wings_ZatvaranjeDana();
+    Q_INVOKABLE void Wings_PeriodicniPregled();
+    void Wings_Depozit(const QString& strDepozit);
+    void Wings_Displej(const QString& strTekst);
+
   private:
     bool jeEpson() const;
+    bool jeWings() const;
+    // A WINGS file written straight into Temp.
+    bool upisiWings(const QString& ime, const QString& tekst) const;
+    void wingsIzvestaj(const QString& ime, const QString& tekst);
+    // Hands one file of a receipt over and pauses; the counter advances when asked.
+    bool predajDeoRacuna(const QString& prefiks, const QString& nastavak, const QString& tekst,
+                         bool uvecaj);
     // Predaj and advance the counter; "Greska!" on a failure.
     bool predajKomandu(const QString& prefiks, const QString& nastavak, const QString& tekst);
     // 90, then after the day-end rounds 110, then 120; a failed command ends it.
     void zatvoriDan();
-    // The chooser's first and last day as ddmmyy, joined by the separator.
-    static QString izaberiPeriod(QChar izmedju);
+    // The chooser's first and last day in the format, joined by the separator; the answer in
+    // potvrdjen.
+    static QString izaberiPeriod(QChar izmedju, const QString& format = QStringLiteral("ddMMyy"),
+                                 bool* potvrdjen = nullptr);
 };
 
 }  // namespace zorel

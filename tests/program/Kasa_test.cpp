@@ -1,5 +1,6 @@
 // The fiscal device class in the assembled program: the menu's GALEB processes reach the shared
-// clsKasa, whose counter runs on between commands, and hand their files to To.
+// clsKasa, whose counter runs on between commands, and hand their files to To; the WINGS ones
+// write theirs into Temp.
 #include "core/Sat.h"
 #include "core/modMetod.h"
 #include "data/Sesija.h"
@@ -55,6 +56,24 @@ TEST_F(ProgramKasaDb, GalebIzMenija) {
     static_cast<KlijentPodesavanja&>(sesija()) = staro;
     Sat::postavi({});
     kasa::postaviCekanje({});
+}
+
+TEST_F(ProgramKasaDb, WingsIzMenija) {
+    const KlijentPodesavanja staro = sesija();
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    sesija().strFiskalTemp = temp.path();
+    sesija().strTipKase = QStringLiteral("WINGS");
+    test::TestRukovalac poruke;
+    ASSERT_TRUE(test::PokreniIzMenija(db(), s("WINGS - presek stanja")));
+    ASSERT_TRUE(test::PokreniIzMenija(db(), s("WINGS - zatvaranje dana")));
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{s("PresekStanja.wng"), s("ZatvaranjeDana.wng")}));
+    QFile f(QDir(temp.path()).filePath(s("ZatvaranjeDana.wng")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("#Z_IZVESTAJ"));
+    static_cast<KlijentPodesavanja&>(sesija()) = staro;
 }
 
 }  // namespace

@@ -1,0 +1,534 @@
+// The receipts of the fiscal devices byte for byte: GALEB, EPSON, HCP and WINGS from retail
+// invoices with cents and fractional quantities, the price check the receipts record, a file
+// that cannot be written leaving the receipt unprinted, the folders that may not be cleared, the
+// HCP re-pricing with a device that takes its files or never does, and the WINGS files. Temp, To
+// and From are temporary folders; the clock moves only when a wait steps it.
+#include "core/Izbori.h"
+#include "core/firme/clsKomitent.h"
+#include "retail/kasa/Cekanje.h"
+#include "retail/kasa/clsKasa.h"
+#include "tests/retail/racuni/Racun.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <vector>
+
+using namespace zorel;
+
+namespace {
+
+QString q(const char* t) { return QString::fromUtf8(t); }
+
+QByteArray sadrzajFajla(const QString& putanja) {
+    QFile f(putanja);
+    if (!f.open(QIODevice::ReadOnly)) return "<nema>";
+    return f.readAll();
+}
+
+using Fajlovi = std::map<QString, QByteArray>;
+
+Fajlovi fajlovi(const QString& folder) {
+    Fajlovi m;
+    for (const QString& f : QDir(folder).entryList(QDir::Files, QDir::Name))
+        m[f] = sadrzajFajla(QDir(folder).filePath(f));
+    return m;
+}
+
+void ocekujFajlove(const Fajlovi& stvarno, const std::vector<std::pair<const char*, QByteArray>>& o,
+                   const char* opis) {
+    Fajlovi ocekivano;
+    for (const auto& [ime, b] : o) ocekivano[q(ime)] = b;
+    EXPECT_EQ(stvarno.size(), ocekivano.size()) << opis;
+    for (const auto& [ime, b] : ocekivano) {
+        const auto i = stvarno.find(ime);
+        if (i == stvarno.end()) {
+            ADD_FAILURE() << opis << ": missing " << ime.toStdString();
+            continue;
+        }
+        EXPECT_EQ(i->second.toStdString(), b.toStdString()) << opis << ": " << ime.toStdString();
+    }
+    for (const auto& [ime, b] : stvarno)
+        if (!ocekivano.count(ime)) ADD_FAILURE() << opis << ": extra " << ime.toStdString();
+}
+
+// The period chooser: answers with a period, confirmed or cancelled.
+class OdgovorPerioda : public izbori::Prikaz {
+  public:
+    bool potvrdi = true;
+    void prikazi(izbori::Dana& s) override {
+        s.dtOd = QDateTime(QDate(2026, 2, 1), QTime());
+        s.dtDo = QDateTime(QDate(2026, 2, 28), QTime());
+        s.blnIzbor = potvrdi;
+    }
+    void prikazi(izbori::Godine&) override {}
+    void prikazi(izbori::Broj&) override {}
+    void prikazi(izbori::Opcije&) override {}
+    void prikazi(izbori::OpcijeChk&) override {}
+    void prikazi(izbori::Fajla&) override {}
+    void prikazi(izbori::FajlaNovog&) override {}
+};
+
+class KasaRacuniDb : public test::MaloprodajaDb {
+  protected:
+    void SetUp() override {
+        MaloprodajaDb::SetUp();
+        ASSERT_TRUE(koren.isValid());
+        for (const char* f : {"temp", "to", "from", "galeb"})
+            ASSERT_TRUE(QDir(koren.path()).mkpath(q(f)));
+        temp = koren.filePath(q("temp"));
+        to = koren.filePath(q("to"));
+        from = koren.filePath(q("from"));
+        galeb = koren.filePath(q("galeb"));
+        sesija().strFiskalTemp = temp;
+        sesija().strFiskalTo = to;
+        sesija().strFiskalFrom = from;
+        sesija().strFiskalGalebFrom = galeb;
+        sesija().lngFiskalLoop = 0;
+        sesija().lngFiskalSekundi = 0;
+        sesija().strKorisnickoIme = q("Admin");
+        Sat::postavi([this] { return sada().addMSecs(mikro / 1000); });
+        kasa::postaviCekanje({[this] { return mikro; },
+                              [this] {
+                                  mikro += 1000;
+                                  ++koraka;
+                                  if (uredjaj) uredjaj();
+                              }});
+        Sql::izvrsi(db(), q("UPDATE Pravna_Lica SET Pl_PDV = -1, Pl_Naziv = :n WHERE Pl_Id = 1"),
+                    {{q("n"), q("Prodavnica \"Đurđevac\" d.o.o., Beograd")}});
+        clsKomitent::deljeni().Vidi(1);
+        // The rates of 18 and 20 per cent carry their fiscal marks, 0 and 8 none.
+        Sql::izvrsi(db(), q("UPDATE Porezi SET Por_Fiskalna_Oznaka = '3' WHERE Por_Id = 3"));
+        Sql::izvrsi(db(), q("UPDATE Porezi SET Por_Fiskalna_Oznaka = '2' WHERE Por_Id = 4"));
+        mleko = artikal("0012", "Mleko 2.8% Šabac, tetrapak 1l", 750, 3, "8600001");
+        sir = artikal("A7", "Sir, tvrdi & zreli", 751, 2);
+        kesa = artikal("77", "Kesa", 750, 4);
+        hleb = artikal("5", "Hleb", 750, 1);
+    }
+    void TearDown() override {
+        clsKomitent::deljeni().rsJedno = RecordSet();
+        kasa::postaviCekanje({});
+        izbori::postaviPrikaz(nullptr);
+        static_cast<KlijentPodesavanja&>(sesija()) = staro;
+        sesija().lngSirinaFiskalnogIsecka = 0;
+        MaloprodajaDb::TearDown();
+    }
+
+    int artikal(const char* sifra, const char* naziv, int jm, int porId,
+                const char* barKod = nullptr) {
+        return id(
+            "INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, "
+            "Rob_Bar_Kod) VALUES (1, 13, :p, :j, :s, :n, :b) RETURNING Rob_Id",
+            {{q("p"), porId},
+             {q("j"), jm},
+             {q("s"), q(sifra)},
+             {q("n"), q(naziv)},
+             {q("b"), barKod ? QVariant(q(barKod)) : QVariant()}});
+    }
+    void plati(int zimId, int npl, double iznos) {
+        Sql::izvrsi(db(),
+                    q("UPDATE Zim_Rac_Placanja SET Zrp_Iznos = :i WHERE Zim_Id = :z AND Npl_Id = "
+                      ":n"),
+                    {{q("i"), iznos}, {q("z"), zimId}, {q("n"), npl}});
+    }
+    int porezRobe(int robId) {
+        return id("SELECT Por_Id FROM Roba WHERE Rob_Id = :r", {{q("r"), robId}});
+    }
+    // The receipt of the fixture: 2.5 at 120, 3.333 at 99.99 (kg), a return of `povracaj` at
+    // 50; 83.27 by cheques and 500 in cash.
+    int racunSaTriStavke(double povracaj = -1) {
+        const int z = racun();
+        for (const auto& [r, k, c] : {std::tuple{mleko, 2.5, 120.0}, std::tuple{sir, 3.333, 99.99},
+                                      std::tuple{kesa, povracaj, 50.0}})
+            stavka(z, r, porezRobe(r), k, c);
+        plati(z, 2, 83.27);
+        plati(z, 4, 500);
+        return z;
+    }
+    bool odstampan(int zimId) {
+        return vrednost("SELECT Zim_Odstampan FROM Zim_Rac WHERE Zim_Id = :z", {{q("z"), zimId}})
+                   .toInt() != 0;
+    }
+    void isprazni(const QString& folder) {
+        for (const QString& f : QDir(folder).entryList(QDir::Files))
+            QFile::remove(QDir(folder).filePath(f));
+    }
+
+    KlijentPodesavanja staro = sesija();
+    QTemporaryDir koren;
+    QString temp, to, from, galeb;
+    qint64 mikro = 0;
+    int koraka = 0;
+    std::function<void()> uredjaj;
+    int mleko = 0, sir = 0, kesa = 0, hleb = 0;
+};
+
+TEST(KasaBrojevi, BrojZaKasuIBrojArtikla) {
+    const struct {
+        double broj;
+        int mesta, cifara, ceoNa;
+        const char* tekst;
+    } slucajevi[] = {
+        {120, 7, 0, 0, "120.0"},      {120.5, 7, 0, 0, "120.5"},
+        {99.99, 7, 0, 0, "99.99"},    {83.27, 7, 0, 0, "83.27"},
+        {120.125, 7, 2, 0, "120.12"}, {2.5, 7, 0, 7, "2.5"},
+        {3.333, 7, 0, 7, "3.333"},    {2, 7, 0, 7, "2"},
+        {12, 2, 2, 0, "12.00"},       {12.5, 2, 2, 0, "12.5"},
+        {12.05, 2, 2, 0, "12.05"},    {1.999, 2, 0, 0, "2.00"},
+        {1.5, 3, 0, 3, "1.5"},        {1.25, 7, 3, 3, "1.25"},
+        {0.3333, 7, 3, 3, "0.333"},   {2.0004, 7, 3, 3, "2"},
+        {99.999, 7, 2, 2, "99.99"},   {12.5, 7, 2, 2, "12.5"},
+        {-50, 7, 2, 7, "-50"},        {-0.25, 7, 2, 7, "-0.25"},
+        {60, 2, 0, 0, "60.00"},       {40.1, 2, 0, 0, "40.1"},
+        {100, 7, 0, 7, "100"},        {433.27, 7, 0, 7, "433.27"},
+    };
+    for (const auto& c : slucajevi)
+        EXPECT_EQ(clsKasa::BrojZaKasu(c.broj, c.mesta, c.cifara, c.ceoNa), q(c.tekst))
+            << c.broj << " " << c.mesta << " " << c.cifara << " " << c.ceoNa;
+    for (const auto& [sifra, broj] :
+         {std::pair{"0012", "12"}, std::pair{"A12", "0"}, std::pair{"0", "0"},
+          std::pair{" 7 ", "7"}, std::pair{"12A", "12"}, std::pair{"", "0"}})
+        EXPECT_EQ(clsKasa::BrojArtikla(q(sifra)), q(broj)) << sifra;
+}
+
+// 9:30:15; with nothing taken from To, each file of the same kind waits a second for its name.
+TEST_F(KasaRacuniDb, GalebRacun) {
+    sesija().strTipKase = q("GALEB");
+    sesija().lngFiskalSekundi = 2;
+    {
+        QFile f(QDir(galeb).filePath(q("odgovor.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const int z = racunSaTriStavke();
+    clsKasa k;
+    EXPECT_TRUE(k.METALINK_Odstampaj_Racun(z));
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_TRUE(odstampan(z));
+    EXPECT_TRUE(QDir(galeb).isEmpty());
+    EXPECT_TRUE(QDir(temp).isEmpty());
+    ocekujFajlove(
+        fajlovi(to),
+        {{"ART_93015.csv", "0012,,1,3,\"Mleko 2.8% Sabac tetrapak 0012\",,120.0,0.00,N,N,N,,P"},
+         {"ART_93016.csv", "A7,,1,4,\"Sir tvrdi  zreli A7\",,99.99,0.00,N,D,N,,P"},
+         {"ART_93017.csv", "77,,1,2,\"Kesa 77\",,50.0,0.00,N,N,N,,P"},
+         {"PAY_93017.csv", "83.27,0.0,500.0\r\n"},
+         {"BON_93019.csv", "0012,2.5,120.0,0.00,01\r\nA7,3.333,99.99,0.00,01\r\n"},
+         {"CMD_93019.csv", "10,\"Hvala!\"\r\n"},
+         {"CMD_93020.csv", "10,\"Prodavnica Durdevac d.o.o. Beograd\"\r\n"},
+         {"CMD_93021.csv", "20,\"Dobar dan\"\r\n"}},
+        "GALEB");
+    // Three seconds of names taken, two of "Sekundi".
+    EXPECT_EQ(mikro, 6000000);
+    EXPECT_EQ(k.lngBrojKomande, 8);
+
+    // The prices were recorded: the same price again is no change. The firm now outside VAT
+    // gives group 0; cash 100 alone.
+    Sql::izvrsi(db(), q("UPDATE Pravna_Lica SET Pl_PDV = 0 WHERE Pl_Id = 1"));
+    clsKomitent::deljeni().Vidi(1);
+    const int z2 = racun();
+    stavka(z2, mleko, 3, 1, 120);
+    stavka(z2, hleb, 1, 2, 45.5);
+    plati(z2, 4, 100);
+    mikro = 0;
+    sesija().lngFiskalSekundi = 0;
+    EXPECT_TRUE(k.METALINK_Odstampaj_Racun(z2));
+    ocekujFajlove(
+        fajlovi(to),
+        {{"ART_93015.csv", "0012,,1,0,\"Mleko 2.8% Sabac tetrapak 0012\",,120.0,0.00,N,N,N,,N"},
+         {"ART_93016.csv", "5,,1,0,\"Hleb 5\",,45.5,0.00,N,N,N,,P"},
+         {"PAY_93016.csv", "0.0,0.0,100.0\r\n"},
+         {"BON_93016.csv", "0012,1,120.0,0.00,01\r\n5,2,45.5,0.00,01\r\n"},
+         {"CMD_93016.csv", "10,\"Hvala!\"\r\n"},
+         {"CMD_93017.csv", "10,\"Prodavnica Durdevac d.o.o. Beograd\"\r\n"},
+         {"CMD_93018.csv", "20,\"Dobar dan\"\r\n"}},
+        "GALEB outside VAT");
+}
+
+TEST_F(KasaRacuniDb, EpsonRacun) {
+    sesija().strTipKase = q("EPSON");
+    sesija().lngSirinaFiskalnogIsecka = 20;
+    sesija().lngFiskalLoop = 1000;
+    const int z = racunSaTriStavke();
+    clsKasa k;
+    EXPECT_TRUE(k.EPSON_Odstampaj_Racun(z));
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_TRUE(odstampan(z));
+    EXPECT_TRUE(QDir(temp).isEmpty());
+    ocekujFajlove(fajlovi(to),
+                  {{"DAT_0001.txt",
+                    "12    03120.00      Mleko 2.8% Sab 0012 komP1\r\n"
+                    "0     0099.99       Sir tvrdi  z A7     kg P1\r\n"
+                    "77    0250.00       Kesa 77             komP1\r\n"},
+                   {"fi0001.txt",
+                    "0481;0000,0\r\n052S+12*2.5#120.00\r\n052S+0*3.333#99.99\r\n053C83.27\r\n"
+                    "053P500.00\r\n"},
+                   {"fi0001a.txt", "056\r\n"},
+                   {"KOM_0003.txt", "002Hvala!\r\n"},
+                   {"KOM_0004.txt", "002Prodavnica Durdevac \r\n"},
+                   {"KOM_0005.txt", "003Dobar dan\r\n"}},
+                  "EPSON");
+    EXPECT_EQ(k.lngBrojKomande, 6);
+    // The pause after the article and the receipt file only.
+    EXPECT_EQ(mikro, 2000);
+
+    // The same prices again: "0"; 60 in cash and 40.10 by card (written 40.1) in the order of the
+    // list.
+    const int z2 = racun();
+    stavka(z2, mleko, 3, 1.5, 120);
+    plati(z2, 3, 40.1);
+    plati(z2, 4, 60);
+    EXPECT_TRUE(k.EPSON_Odstampaj_Racun(z2));
+    const Fajlovi drugi = fajlovi(to);
+    ASSERT_TRUE(drugi.count(q("DAT_0006.txt")));
+    EXPECT_EQ(drugi.at(q("DAT_0006.txt")).toStdString(),
+              "12    03120.00      Mleko 2.8% Sab 0012 komP0\r\n");
+    EXPECT_EQ(drugi.at(q("fi0006.txt")).toStdString(),
+              "0481;0000,0\r\n052S+12*1.5#120.00\r\n053D40.1\r\n053P60.00\r\n");
+}
+
+TEST_F(KasaRacuniDb, HcpRacun) {
+    sesija().strTipKase = q("HCP");
+    sesija().lngFiskalLoop = 1000;
+    {
+        QFile f(QDir(from).filePath(q("odgovor.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const int z = racunSaTriStavke(-2);
+    plati(z, 2, 0);
+    plati(z, 3, 433.27);
+    plati(z, 4, 100);
+    clsKasa k;
+    EXPECT_TRUE(k.HCP_Odstampaj_Racun(z));
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_TRUE(odstampan(z));
+    EXPECT_TRUE(QDir(from).isEmpty());
+    EXPECT_TRUE(QDir(temp).isEmpty());
+    ocekujFajlove(
+        fajlovi(to),
+        {{"ART_93015.DAT",
+          "\"ID\",\"8600001\",\"0012\",\"3\",\"Mleko 2.8% Sabac tetrapak 0012\",\"1\",\"120.0\",,"
+          "\"0\",\"N\",\"N\",\"N\",\"N\"\r\n"
+          "\"ID\",\"-1\",\"A7\",\"\",\"Sir tvrdi  zreli A7\",\"1\",\"99.99\",,\"0\",\"N\",\"N\","
+          "\"N\",\"N\"\r\n"
+          "\"ID\",\"-1\",\"77\",\"2\",\"Kesa "
+          "77\",\"1\",\"50.0\",,\"0\",\"N\",\"N\",\"N\",\"N\"\r\n"},
+         {"BON_93015.DAT",
+          "\"12\",\"2.5\",\"120\",,\r\n\"0\",\"3.333\",\"99.99\",,\r\n\"77\",\"2\",\"-50\",,\r\n"},
+         {"PAY_93015.DAT", "\"100\",\"433.27\",\"0\""}},
+        "HCP");
+    EXPECT_EQ(k.lngBrojKomande, 4);
+    EXPECT_EQ(mikro, 1000);
+}
+
+// A line sold below its stock price is defined again at that price once the device has taken
+// the first article file; a device that never takes it delays the re-pricing by 15,000 looks.
+TEST_F(KasaRacuniDb, HcpPonovnoDefinisanjeCena) {
+    sesija().strTipKase = q("HCP");
+    Sql::izvrsi(db(),
+                q("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Prod_Cen) VALUES (:l, :r, 129.99)"),
+                {{q("l"), lager}, {q("r"), mleko}});
+    const int z = racun();
+    stavka(z, mleko, 3, 3.333, 99.99);
+    plati(z, 4, 333.27);
+    const QByteArray cena =
+        "\"ID\",\"8600001\",\"0012\",\"3\",\"Mleko 2.8% Sabac tetrapak 0012\",\"1\",\"129.99\","
+        "\"0\",\"N\",\"N\",\"N\",\"P\"\r\n";
+    for (const bool uzima : {true, false}) {
+        isprazni(to);
+        mikro = 0;
+        koraka = 0;
+        Fajlovi uzeto;
+        uredjaj = [&] {
+            if (uzima && koraka == 3)
+                for (const auto& [ime, b] : fajlovi(to)) {
+                    uzeto[ime] = b;
+                    QFile::remove(QDir(to).filePath(ime));
+                }
+        };
+        clsKasa k;
+        EXPECT_TRUE(k.HCP_Odstampaj_Racun(z)) << uzima;
+        const Fajlovi u = fajlovi(to);
+        if (uzima) {
+            EXPECT_EQ(koraka, 3);
+            EXPECT_EQ(uzeto.size(), 3u);
+            EXPECT_TRUE(uzeto.count(q("ART_93015.DAT")));
+            ASSERT_EQ(u.size(), 1u);
+            EXPECT_EQ(u.at(q("ART_93015.DAT")), cena);
+        } else {
+            EXPECT_EQ(koraka, 15000);
+            ASSERT_EQ(u.size(), 4u);
+            EXPECT_NE(u.at(q("ART_93015.DAT")), cena);
+            EXPECT_EQ(u.at(q("ART_93030.DAT")), cena);
+        }
+        EXPECT_EQ(k.lngBrojKomande, 5) << uzima;
+    }
+    uredjaj = {};
+}
+
+// A file that cannot be written (a folder of its name lies in Temp) ends the receipt: false,
+// "Greska!" once, no closing texts, the receipt not printed.
+TEST_F(KasaRacuniDb, NepredatFajlOstavljaRacunNeodstampan) {
+    const struct {
+        const char* tip;
+        const char* zauzeto;
+        std::function<bool(clsKasa&, int)> stampaj;
+        int fajlovaUTo;
+    } slucajevi[] = {
+        {"GALEB", "PAY_93015.csv", [](clsKasa& k, int z) { return k.METALINK_Odstampaj_Racun(z); },
+         1},
+        {"GALEB", "ART_93015.csv", [](clsKasa& k, int z) { return k.METALINK_Odstampaj_Racun(z); },
+         0},
+        {"EPSON", "fi0001.txt", [](clsKasa& k, int z) { return k.EPSON_Odstampaj_Racun(z); }, 1},
+        {"EPSON", "fi0001a.txt", [](clsKasa& k, int z) { return k.EPSON_Odstampaj_Racun(z); }, 2},
+        {"HCP", "BON_93015.DAT", [](clsKasa& k, int z) { return k.HCP_Odstampaj_Racun(z); }, 1},
+        {"HCP", "PAY_93015.DAT", [](clsKasa& k, int z) { return k.HCP_Odstampaj_Racun(z); }, 2},
+        {"WINGS", "Racun_1.wng", [](clsKasa& k, int z) { return k.Wings_Fiskalni_Isecak(z); }, 0},
+    };
+    sesija().lngSirinaFiskalnogIsecka = 20;
+    const int z = racun();
+    stavka(z, mleko, 3, 3.333, 99.99);
+    plati(z, 4, 333.27);
+    for (const auto& c : slucajevi) {
+        sesija().strTipKase = q(c.tip);
+        isprazni(to);
+        ASSERT_TRUE(QDir(temp).mkdir(q(c.zauzeto)));
+        mikro = 0;
+        poruke.poruke.clear();
+        clsKasa k;
+        EXPECT_FALSE(c.stampaj(k, z)) << c.zauzeto;
+        EXPECT_FALSE(odstampan(z)) << c.zauzeto;
+        ASSERT_EQ(poruke.poruke.size(), 1u) << c.zauzeto;
+        EXPECT_EQ(poruke.poruke[0].naslov, q("Kasa"));
+        EXPECT_EQ(poruke.poruke[0].tekst, q("Greska!"));
+        EXPECT_EQ(int(fajlovi(to).size()), c.fajlovaUTo) << c.zauzeto;
+        ASSERT_TRUE(QDir(temp).rmdir(q(c.zauzeto)));
+    }
+}
+
+// A folder that may not be cleared ("?", empty or relative) stops the receipt before any file.
+TEST_F(KasaRacuniDb, FolderKojiSeNeCistiZaustavljaRacun) {
+    const int z = racun();
+    stavka(z, mleko, 3, 2.5, 120);
+    plati(z, 4, 300);
+    const struct {
+        const char* tip;
+        QString* folder;
+        const char* vrednost;
+    } slucajevi[] = {
+        {"GALEB", &sesija().strFiskalGalebFrom, "?"},
+        {"GALEB", &sesija().strFiskalGalebFrom, "C:\\Metaline\\EXCH\\LNK\\FROM_FP\\"},
+        {"GALEB", &sesija().strFiskalTo, ""},
+        {"EPSON", &sesija().strFiskalFrom, "from"},
+        {"HCP", &sesija().strFiskalFrom, "?"},
+    };
+    for (const auto& c : slucajevi) {
+        const QString staroF = *c.folder;
+        *c.folder = q(c.vrednost);
+        sesija().strTipKase = q(c.tip);
+        sesija().lngSirinaFiskalnogIsecka = 20;
+        poruke.poruke.clear();
+        clsKasa k;
+        const bool ok = c.tip == std::string("GALEB")   ? k.METALINK_Odstampaj_Racun(z)
+                        : c.tip == std::string("EPSON") ? k.EPSON_Odstampaj_Racun(z)
+                                                        : k.HCP_Odstampaj_Racun(z);
+        EXPECT_FALSE(ok) << c.tip << c.vrednost;
+        EXPECT_FALSE(odstampan(z));
+        ASSERT_EQ(poruke.poruke.size(), 1u) << c.tip << c.vrednost;
+        EXPECT_EQ(poruke.poruke[0].tekst, q("Greska!"));
+        EXPECT_TRUE(fajlovi(to).empty()) << c.tip << c.vrednost;
+        *c.folder = staroF;
+    }
+}
+
+TEST_F(KasaRacuniDb, WingsIsecak) {
+    sesija().strTipKase = q("wings");
+    sesija().lngSirinaFiskalnogIsecka = 0;
+    const int z = racun();
+    Sql::izvrsi(db(), q("UPDATE Zim_Rac SET Zim_Red_Br = 42 WHERE Zim_Id = :z"), {{q("z"), z}});
+    stavka(z, mleko, 3, 1.25, 12.5);
+    const int s2 = stavka(z, sir, 2, 2, 99.99);
+    Sql::izvrsi(db(), q("UPDATE Sim_Rac SET Sim_Prod_Cen = 99.999 WHERE Sim_Id = :s"),
+                {{q("s"), s2}});
+    stavka(z, kesa, 4, 0.3333, 120);
+    stavka(z, hleb, 1, 2.0004, 3.333);
+    clsKasa k;
+    // No payment yet: nothing written.
+    EXPECT_FALSE(k.Wings_Fiskalni_Isecak(z));
+    EXPECT_TRUE(QDir(temp).isEmpty());
+    plati(z, 3, 200);
+    plati(z, 4, 50.5);
+    EXPECT_TRUE(k.Wings_Fiskalni_Isecak(z));
+    EXPECT_TRUE(poruke.poruke.empty());
+    ocekujFajlove(fajlovi(temp),
+                  {{"Racun_42.wng",
+                    "#OPERATER\r\n0001\t0000\tAdmin\r\n#FISKALNI_ISECAK\r\n"
+                    "0012\tMleko 2 0012\tkom\t1.25\t12.5\t3\r\n"
+                    "A7\tSir tv A7\tkg\t2\t99.99\t\r\n"
+                    "77\tKesa 77\tkom\t0.333\t120\t2\r\n"
+                    "5\tHleb 5\tkom\t2\t3.33\t\r\n"
+                    "#PLACANJE\r\nKARTICA\t200\t\r\nGOTOVINA\t50.5\t\r\n"}},
+                  "WINGS");
+    EXPECT_TRUE(fajlovi(to).empty());
+    EXPECT_FALSE(odstampan(z));
+    // Outside VAT the labels are 0; another device type writes nothing.
+    Sql::izvrsi(db(), q("UPDATE Pravna_Lica SET Pl_PDV = 0 WHERE Pl_Id = 1"));
+    clsKomitent::deljeni().Vidi(1);
+    isprazni(temp);
+    EXPECT_TRUE(k.Wings_Fiskalni_Isecak(z));
+    EXPECT_TRUE(sadrzajFajla(QDir(temp).filePath(q("Racun_42.wng")))
+                    .contains("0012\tMleko 2 0012\tkom\t1.25\t12.5\t0\r\n"));
+    isprazni(temp);
+    sesija().strTipKase = q("GALEB");
+    EXPECT_FALSE(k.Wings_Fiskalni_Isecak(z));
+    EXPECT_TRUE(QDir(temp).isEmpty());
+    EXPECT_EQ(k.lngBrojKomande, 1);
+}
+
+TEST_F(KasaRacuniDb, WingsIzvestaji) {
+    OdgovorPerioda izbor;
+    izbori::postaviPrikaz(&izbor);
+    for (const char* tip : {"GALEB", "WINGS"}) {
+        sesija().strTipKase = q(tip);
+        isprazni(temp);
+        clsKasa k;
+        k.Wings_PresekStanja();
+        k.Wings_ZatvaranjeDana();
+        k.Wings_Displej(q("Dobar dan"));
+        izbor.potvrdi = true;
+        k.Wings_PeriodicniPregled();
+        if (tip == std::string("GALEB")) {
+            // Not this device: "Greska!" for each, nothing written.
+            EXPECT_TRUE(QDir(temp).isEmpty());
+            EXPECT_EQ(poruke.poruke.size(), 4u);
+            poruke.poruke.clear();
+            continue;
+        }
+        k.Wings_Depozit(q("150.50"));
+        ocekujFajlove(fajlovi(temp),
+                      {{"PresekStanja.wng", "#X_IZVESTAJ"},
+                       {"ZatvaranjeDana.wng", "#Z_IZVESTAJ"},
+                       {"Displej.wng", "#DISPLEJ\r\nDobar dan"},
+                       {"Depozit.wng", "#NOVAC\r\n150.50"},
+                       {"PeriodicniPregled.wng", "#PERIODICNI_IZVESTAJ\r\n01.02.26\t28.02.26"}},
+                      "WINGS");
+        // Files of one kind replace one another; a cancelled chooser writes nothing.
+        k.Wings_Depozit(q("0"));
+        EXPECT_EQ(sadrzajFajla(QDir(temp).filePath(q("Depozit.wng"))), "#NOVAC\r\n");
+        QFile::remove(QDir(temp).filePath(q("PeriodicniPregled.wng")));
+        izbor.potvrdi = false;
+        k.Wings_PeriodicniPregled();
+        EXPECT_FALSE(QFile::exists(QDir(temp).filePath(q("PeriodicniPregled.wng"))));
+        EXPECT_TRUE(poruke.poruke.empty());
+        // Without a Temp folder: "Greska!".
+        sesija().strFiskalTemp = q("?");
+        k.Wings_PresekStanja();
+        EXPECT_EQ(poruke.poruke.size(), 1u);
+    }
+    EXPECT_TRUE(fajlovi(to).empty());
+}
+
+}  // namespace
