@@ -324,6 +324,29 @@ TEST_F(KasaRacuniDb, HcpRacun) {
     EXPECT_EQ(mikro, 1000);
 }
 
+// A line with two serial numbers is one line to the device.
+TEST_F(KasaRacuniDb, StavkaSaSerijskimBrojevimaIdeJednom) {
+    sesija().strTipKase = q("HCP");
+    const int z = racun();
+    const int s = stavka(z, kesa, 4, 2, 1.05);
+    for (const char* broj : {"SN1", "SN2"}) {
+        const int sb =
+            id("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, :b) "
+               "RETURNING Sb_Id",
+               {{q("r"), kesa}, {q("b"), q(broj)}});
+        Sql::izvrsi(db(),
+                    q("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, Sbp_Izlaz) "
+                      "VALUES (:sb, 19, :s, 1)"),
+                    {{q("sb"), sb}, {q("s"), s}});
+    }
+    plati(z, 4, 2.1);
+    clsKasa k;
+    EXPECT_TRUE(k.HCP_Odstampaj_Racun(z));
+    const Fajlovi u = fajlovi(to);
+    EXPECT_EQ(u.at(q("BON_93015.DAT")).toStdString(), "\"77\",\"2\",\"1.05\",,\r\n");
+    EXPECT_EQ(u.at(q("PAY_93015.DAT")).toStdString(), "\"2.1\",\"0\",\"0\"");
+}
+
 // A line sold below its stock price is defined again at that price once the device has taken
 // the first article file; a device that never takes it delays the re-pricing by 15,000 looks.
 TEST_F(KasaRacuniDb, HcpPonovnoDefinisanjeCena) {
