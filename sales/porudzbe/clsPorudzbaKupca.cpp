@@ -1,7 +1,10 @@
 #include "sales/porudzbe/clsPorudzbaKupca.h"
 
+#include "sales/porudzbe/UpitiPorudzbe.h"
+
 #include "core/Parametri.h"
 #include "core/Sat.h"
+#include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -11,6 +14,13 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "masterdata/kontakti/clsTekuciRacun.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
+#include "stock/pozicije/clsSLG.h"
 
 namespace zorel {
 namespace {
@@ -50,33 +60,198 @@ bool imenovana(const QSqlDatabase& db, int ziporId) {
     return false;
 }
 
-// A line's value without and with tax, after its rebate.
-#define ZIPOR_OSNOVICA "s.Sipor_Kolicina * s.Sipor_Cena * (100 - COALESCE(s.Sipor_Rabat, 0)) / 100"
+// A list procedure's rows; a failed call leaves the recordset empty (reported by DBAccess).
+RecordSet lista(const char* procedura, const ListaParametara& l) {
+    try {
+        return DBAccess().RunSPReturnRS(QLatin1String(procedura), l);
+    } catch (const std::exception&) {
+        return RecordSet();
+    }
+}
 
-const char* const kListaPorudzbi =
-    "SELECT z.*, pl.Pl_Naziv, mpl.MES_NAZIV || ' ' || pl.Pl_Adresa AS Pl_Adresa, "
-    "fl.FL_PREZIME || ' ' || fl.FL_IME AS Fl_Naziv, mfl.MES_NAZIV || ' ' || fl.Fl_Adresa AS "
-    "Fl_Adresa, fl.Fl_Telefon, fl.Fl_Mobilni, pr.FL_PREZIME || ' ' || pr.FL_IME AS Prodavac, "
-    "(SELECT SUM(" ZIPOR_OSNOVICA
-    ") FROM Si_Por s WHERE s.Zipor_Id = z.Zipor_Id) AS "
-    "Vrednost_Bez_PDV, (SELECT SUM(" ZIPOR_OSNOVICA
-    " * (100 + COALESCE(p.Por_Stopa, 0)) / 100) FROM Si_Por s LEFT JOIN Porezi p ON p.Por_Id = "
-    "s.Por_Id WHERE s.Zipor_Id = z.Zipor_Id) AS Vrednost, CAST(NULL AS DOUBLE PRECISION) AS "
-    "Placeno, CAST(NULL AS DOUBLE PRECISION) AS Placeno_EUR, 0 AS Broj_Rata, mi.MES_NAZIV AS "
-    "Mesto_Istovara, vo.FL_PREZIME || ' ' || vo.FL_IME AS Vozac, pj.Pj_Red_Br, pj.Pj_Naziv, "
-    "va.Val_Naziv, va.Val_Oznaka, zim.Zim_Red_Br FROM Zi_Por z LEFT JOIN Pravna_Lica pl ON "
-    "pl.Pl_Id = z.Pl_Id LEFT JOIN Poslovne_Jedinice pj ON pj.Pj_Id = z.Pj_Id LEFT JOIN "
-    "Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id LEFT JOIN Fizicka_Lica pr ON pr.Fl_Id = "
-    "z.Fl_Id_Prodavac LEFT JOIN Mesta mpl ON mpl.Mes_Id = pl.Mes_Id LEFT JOIN Mesta mfl ON "
-    "mfl.Mes_Id = fl.Mes_Id LEFT JOIN Mesta mi ON mi.Mes_Id = z.Mes_Id_Istovara LEFT JOIN "
-    "Fizicka_Lica vo ON vo.Fl_Id = z.Fl_Id_Vozaca LEFT JOIN Valute va ON va.Val_Id = z.Val_Id "
-    "LEFT JOIN Zim_Rac zim ON zim.Zipor_Id = z.Zipor_Id WHERE z.Kom_Id = :Kom";
-#undef ZIPOR_OSNOVICA
+// A stop of a conversion: the error report carries no error text.
+[[noreturn]] void zastoj() { throw Greska(kIzvorPorudzbe, QString()); }
+
+// The own bank account with the lowest ordinal (then the lowest id) of the firm's legal
+// person; 0 when it has none.
+int prviTekuciRacunFirme() {
+    QVariant plId;
+    PravnoLiceAktivneFirme(&plId);
+    if (plId.toInt() <= 0) return 0;
+    clsTekuciRacun tr;
+    tr.Izlistaj(plId.toInt(), 0);
+    return UpitiPorudzbe::prviPoRedu(tr.rsLista, "Tr_Id", "Tr_Red_Br");
+}
+
+// A wholesale line's price: at a location at selling prices the article's one position's
+// selling price when above 0, else the ordered price; elsewhere the article's price.
+double veleprodajnaCena(const clsZLG& zlg, int robId, double cenaPorudzbe) {
+    if (zlg.blnProdCen) {
+        clsSLG slg;
+        const double prodCen =
+            slg.PostaviSvojstvaPozicije(zlg.lngZlgId, robId) > 0 ? slg.dblProdCen : 0.0;
+        return prodCen > 0 ? prodCen : cenaPorudzbe;
+    }
+    clsRoba roba;
+    if (!roba.PostaviSvojstva(robId)) zastoj();
+    return roba.dblCena;
+}
 
 }  // namespace
 
+namespace PorudzbeUMaloprodaju {
+namespace {
+Konverzije& postavljene() {
+    static Konverzije k;
+    return k;
+}
+}  // namespace
+void postavi(Konverzije k) { postavljene() = std::move(k); }
+const Konverzije& konverzije() { return postavljene(); }
+}  // namespace PorudzbeUMaloprodaju
+
+void clsPorudzbaKupca::Vidi(int ziporId) {
+    rsZJedno = lista("s_Zi_Por_Vidi", {parametri::ceo(s("@ZiporId"), ziporId)});
+}
+
+void clsPorudzbaKupca::IzlistajStavke(int ziporId) {
+    rsSlista = lista("s_Si_Por_Lista", {parametri::ceo(s("@ZiporId"), ziporId)});
+}
+
+void clsPorudzbaKupca::VidiStavku(int siporId) {
+    rsSJedno = lista("s_Si_Por_Vidi", {parametri::ceo(s("@SiporId"), siporId)});
+}
+
+void clsPorudzbaKupca::IzlistajZaPrenos() {
+    rsZlista = lista("s_Zi_Por_Lista_Za_Prenos", {parametri::firma()});
+}
+
+void clsPorudzbaKupca::IzlistajZaIsporuku(int, int) {
+    rsZlista = lista("s_Zi_Por_Lista_Za_Isporuku", {parametri::firma()});
+}
+
+void clsPorudzbaKupca::IzlistajPoslovneJediniceIzStavki(int ziporId) {
+    rsPJ = lista("s_Si_Por_Lista_PJ", {parametri::ceo(s("@ZiporId"), ziporId)});
+}
+
+int clsPorudzbaKupca::DajBrojPoslovnihJedinicaIzStavki(int ziporId) {
+    try {
+        return DBAccess().RunSPReturnInteger(s("s_Si_Por_Broj_PJ"),
+                                             {parametri::ceo(s("@ZiporId"), ziporId)});
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void clsPorudzbaKupca::Morik_RealizacijaPorudzbi(const QDateTime& od, const QDateTime& doDatuma,
+                                                 int zlgId, int robId) {
+    rsZlista = lista(
+        "s_Zi_Por_Morik_Realizacija",
+        {parametri::firma(), parametri::datum(s("@Od"), od), parametri::datum(s("@Do"), doDatuma),
+         parametri::ceo(s("@ZlgId"), zlgId), parametri::ceo(s("@RobId"), robId)});
+}
+
+int clsPorudzbaKupca::NadjiKupcaStana(int robId) {
+    return prijavljeno("NadjiKupcaStana", [&] {
+        return std::max(0, DBAccess().RunSPReturnInteger(
+                               s("s_Zi_Por_Nadji_Kupca_Stana"),
+                               {parametri::firma(), parametri::ceo(s("@RobId"), robId)}));
+    });
+}
+
+int clsPorudzbaKupca::NadjiPoRobi(int robId) {
+    return prijavljeno("NadjiPoRobi", [&] {
+        return std::max(0, DBAccess().RunSPReturnInteger(
+                               s("s_Zi_Por_Nadji_Po_Robi"),
+                               {parametri::firma(), parametri::ceo(s("@RobId"), robId)}));
+    });
+}
+
+double clsPorudzbaKupca::DajPorucenuKolicinu(int robId, bool stavkaSastavnice) {
+    try {
+        return DBAccess().RunSPReturnDouble(
+            s("s_Si_Por_Daj_Porucenu_Kolicinu"),
+            {parametri::ceo(s("@RobId"), robId),
+             parametri::logicki(s("@StavkaSastavnice"), stavkaSastavnice)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorPorudzbe, s("DajPorucenuKolicinu"));
+        return 0;
+    }
+}
+
+void clsPorudzbaKupca::OznaciRealizovanu(int ziporId) {
+    if (Sql::izvrsi(modBaza::cnBaza(),
+                    s("UPDATE Zi_Por SET Zipor_Realizovana = 1 WHERE Zipor_Id = :z"),
+                    {{s("z"), ziporId}}) != 1)
+        zastoj();
+}
+
+int clsPorudzbaKupca::NapraviRacun(int ziporId, int zimId, int korId) {
+    const auto& k = PorudzbeUMaloprodaju::konverzije().racun;
+    return k ? k(*this, ziporId, zimId, korId) : 0;
+}
+
+int clsPorudzbaKupca::NapraviMaloprodajniRacunZaKnjizare(int ziporId) {
+    const auto& k = PorudzbeUMaloprodaju::konverzije().zaKnjizare;
+    return k ? k(*this, ziporId) : 0;
+}
+
+int clsPorudzbaKupca::NapraviVeleprodajniRacun(int ziporId, const QString&, const QString&, int) {
+    try {
+        Transakcija t;
+        Vidi(ziporId);
+        IzlistajStavke(ziporId);
+        RecordSet& z = rsZJedno;
+        if (!z.IsOpen() || z.RecordCount() == 0 || !rsSlista.IsOpen()) zastoj();
+        z.MoveFirst();
+        const auto id = [](const RecordSet& rs, const char* k) {
+            return std::max(0, rs.value(QLatin1String(k)).toInt());
+        };
+        clsZir zir;
+        if (!zir.PostaviInicijalneVrednosti(false)) zastoj();
+        const int trId = prviTekuciRacunFirme();
+        if (trId <= 0) zastoj();
+        const QDateTime danas(Sat::danas(), QTime(0, 0));
+        const QDateTime valuta = z.value(s("Zipor_Valuta")).toDateTime();
+        zir.datDatum = danas;
+        zir.lngPlId = id(z, "Pl_Id");
+        zir.lngPjIdKupca = id(z, "Pj_Id");
+        zir.lngFlIdAkviziter = id(z, "Fl_Id_Prodavac");
+        zir.lngZiporId = ziporId;
+        zir.lngNplId = 1;
+        zir.lngTrId = trId;
+        zir.lngZlgId = modLager::DajPodrazumevaniZlgId({}, true).toInt();
+        zir.blnImaPorez = true;
+        zir.datDPO = danas;
+        zir.datValuta = valuta.isValid() ? QDateTime(valuta.date(), QTime(0, 0)) : QDateTime();
+        const int zirId = zir.Dodaj();
+        if (zirId <= 0) zastoj();
+        clsZLG zlg;
+        if (!zlg.PostaviSvojstva(zir.lngZlgId)) zastoj();
+        for (RecordSet& rs = rsSlista; !rs.Eof(); rs.MoveNext()) {
+            clsSir sir;
+            if (!sir.PostaviInicijalneVrednosti(zirId)) zastoj();
+            sir.lngZirId = zirId;
+            sir.dblKolicina = modStandardneFunkcije::DajBrojPolja(rs.value(s("Sipor_Kolicina")));
+            sir.dblRabat = modStandardneFunkcije::DajBrojPolja(rs.value(s("Sipor_Rabat")));
+            sir.lngPorId = rs.value(s("Por_Id")).isNull() ? -1 : rs.value(s("Por_Id")).toInt();
+            sir.lngRobId = id(rs, "Rob_Id");
+            sir.dblCena = veleprodajnaCena(
+                zlg, sir.lngRobId, modStandardneFunkcije::DajBrojPolja(rs.value(s("Sipor_Cena"))));
+            const int sirId = sir.Dodaj(zirId);
+            if (sirId <= 0 || sir.Izmeni(sirId) != sirId) zastoj();
+        }
+        OznaciRealizovanu(ziporId);
+        t.Potvrdi();
+        return zirId;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorPorudzbe, s("NapraviVeleprodajniRacun"));
+        return 0;
+    }
+}
+
 void clsPorudzbaKupca::Izlistaj(int robId, int plId) {
-    QString sql = QLatin1String(kListaPorudzbi);
+    QString sql = UpitiPorudzbe::lista() + s(" WHERE z.Kom_Id = :Kom");
     Sql::Vezivanja v{{s("Kom"), sesija().lngKomId}};
     if (robId > 0) {
         sql +=

@@ -1,16 +1,40 @@
 // clsPorudzbaKupca: the customer order (Zi_Por) and its lines (Si_Por). It proposes the ordinal
 // and number of a new order, adds and changes an order and its lines on the main database or
-// the transfer database, and deletes a line. Each call reports its own result: a refused or
-// failed data call is never taken for success.
+// the transfer database, deletes a line, reads and lists orders and lines, and turns an order
+// into a wholesale invoice or (through the retail folder) a retail invoice, each whole or not at
+// all. Each call reports its own result: a refused or failed data call is never taken for
+// success.
 #pragma once
 #include "data/RecordSet.h"
 #include "sales/porudzbe/Porudzba.h"
 
+#include <QDateTime>
+#include <functional>
+
 namespace zorel {
+
+class clsPorudzbaKupca;
+
+// The retail conversions, written by the retail folder and installed at its registration; until
+// then both give 0.
+namespace PorudzbeUMaloprodaju {
+struct Konverzije {
+    // NapraviRacun: the order into the retail invoice zimId (0: a new one), the operator korId
+    // (0: the order's user); the Zim_Id, 0 when nothing was made.
+    std::function<int(clsPorudzbaKupca&, int ziporId, int zimId, int korId)> racun;
+    // NapraviMaloprodajniRacunZaKnjizare: the new Zim_Id, 0 when nothing was made.
+    std::function<int(clsPorudzbaKupca&, int ziporId)> zaKnjizare;
+};
+void postavi(Konverzije k);
+const Konverzije& konverzije();
+}  // namespace PorudzbeUMaloprodaju
 
 class clsPorudzbaKupca {
   public:
-    RecordSet rsZlista;  // the last list of orders
+    RecordSet rsZlista;  // the last list of orders (or of lines due for delivery)
+    RecordSet rsZJedno;  // Vidi
+    RecordSet rsSlista;  // IzlistajStavke
+    RecordSet rsSJedno;  // VidiStavku
 
     // The firm's orders with the names they point to, Vrednost_Bez_PDV and Vrednost (both
     // after the line's rebate, Vrednost with tax; Null without lines), Placeno, Placeno_EUR
@@ -34,10 +58,52 @@ class clsPorudzbaKupca {
     // Whether the line's row was changed or removed.
     bool IzmeniStavku(int lngSiporId, const StavkaPorudzbe& st);
     bool BrisiStavku(int lngSiporId);
+    // One order as the list gives it, with Stol_Oznaka and Kor_Korisnicko_Ime.
+    void Vidi(int lngZiporId);
+    // The order's lines by line number with their names, tax, values (after the rebate),
+    // the quantity delivered on delivery notes of the order and the article's classification.
+    void IzlistajStavke(int lngZiporId);
+    void VidiStavku(int lngSiporId);
+    // The firm's active orders not yet realised, for the transfer.
+    void IzlistajZaPrenos();
+    // The lines of the firm's active unrealised orders not yet delivered in full; the article
+    // and buyer are accepted and not used.
+    void IzlistajZaIsporuku(int lngRobId, int lngPlId);
+    // The distinct customer business units of the order's lines (rsPJ) and their count.
+    void IzlistajPoslovneJediniceIzStavki(int lngZiporId);
+    int DajBrojPoslovnihJedinicaIzStavki(int lngZiporId);
+    // The firm's lines of orders dated in the period (the stock location is accepted and not
+    // used; an article above 0 narrows them), with their order's realised mark.
+    void Morik_RealizacijaPorudzbi(const QDateTime& datOd, const QDateTime& datDo, int lngZlgId,
+                                   int lngRobId);
+    // The buyer and the order of the firm's latest active order with a line of the article; 0
+    // when none.
+    int NadjiKupcaStana(int lngRobId);
+    int NadjiPoRobi(int lngRobId);
+    // The article's quantity on the lines of active unrealised orders; the bill-of-materials
+    // flag is accepted and not used.
+    double DajPorucenuKolicinu(int lngRobId, bool blnStavkaSastavnice);
+
+    // ---- Documents made of an order, each whole or not at all: a refused header or line
+    // makes nothing, the order stays unrealised and the error report says so (0).
+    // The retail invoice (the retail folder's conversion) with the order realised.
+    int NapraviRacun(int lngZiporId, int lngZimId, int lngKorId);
+    int NapraviMaloprodajniRacunZaKnjizare(int lngZiporId);
+    // A domestic invoice from the firm's first stock location and first own bank account, by
+    // transfer, due on the order's due date, each line priced by the location, the rebate
+    // carried; the order realised with it. The texts and number are accepted and not read.
+    int NapraviVeleprodajniRacun(int lngZiporId, const QString& strA = {}, const QString& strB = {},
+                                 int intC = 0);
+    // The mark "realised" on the order, inside the caller's transaction; Greska on an error.
+    static void OznaciRealizovanu(int lngZiporId);
+
     // The highest line number of the order plus one.
     static int SledeciRedBrStavke(int lngZiporId);
     // The next ordinal of the firm in the year on the transfer database; 0 on an error.
     int SledeciRbrNaServeruZaPrenos(int intGodina);
+
+  private:
+    RecordSet rsPJ;
 };
 
 }  // namespace zorel
