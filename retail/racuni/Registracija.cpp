@@ -1,11 +1,13 @@
 // Retail invoices at start-up: the schema, the procedures, and the sides other folders declare
-// for the retail invoice (the advances' closing, the stock choosers' retail line).
+// for the retail invoice (the advances' closing, the stock choosers' retail line, the customer
+// order's conversion).
 #include "data/Sesija.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
+#include "retail/racuni/PorudzbeKupaca.h"
 #include "retail/racuni/Racuni.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
@@ -209,6 +211,7 @@ void Registruj() {
                                      }});
     VisestrukiIzbor::registrujMaloprodajniRacun(std::make_shared<StraneMaloprodajnogRacuna>());
     registrujPredracune();
+    registrujPorudzbe();
 }
 
 }  // namespace zorel::retail::racuni

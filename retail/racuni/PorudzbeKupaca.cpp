@@ -1,0 +1,187 @@
+#include "retail/racuni/PorudzbeKupaca.h"
+
+#include "core/Sat.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "data/Transakcija.h"
+#include "data/Zaokruzi.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "retail/racuni/clsStavkeMLPracuna.h"
+#include "retail/racuni/clsZaglavljeMLPracuna.h"
+#include "retail/racuni/clsZimPlacanja.h"
+#include "sales/porudzbe/UpitiPorudzbe.h"
+#include "sales/porudzbe/clsPorudzbaKupca.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
+#include "stock/pozicije/clsSLG.h"
+
+namespace zorel::retail::racuni {
+namespace {
+
+const QString kIzvorPorudzbeMLP = QStringLiteral("BUS.Porudzbenica");
+
+// A stop: the error report without an error text.
+[[noreturn]] void zastojMLP() { throw Greska(kIzvorPorudzbeMLP, QString()); }
+// A stop whose message was shown instead of the error report.
+struct Prikazano : std::exception {};
+
+int idPorudzbe(const RecordSet& rs, const char* k) {
+    return std::max(0, rs.value(QLatin1String(k)).toInt());
+}
+
+// The selling price of the article's one position in the location; 0 with none or several.
+double prodajnaCena(int zlgId, int robId) {
+    clsSLG slg;
+    return slg.PostaviSvojstvaPozicije(zlgId, robId) > 0 ? slg.dblProdCen : 0.0;
+}
+
+// The first of the firm's retail discount stores, lowest ordinal first; 0 when none.
+int prviDiskont() {
+    clsZLG zlg;
+    UslovZLG u;
+    u.delovi = {UslovZLG::jeste(UslovZLG::Kolona::Maloprodaja),
+                UslovZLG::jeste(UslovZLG::Kolona::Diskont)};
+    if (!zlg.NapuniListu(u)) return 0;
+    return UpitiPorudzbe::prviPoRedu(zlg.rsLista, "Zlg_Id", "Zlg_Red_Br");
+}
+
+// The order's lines, first row current; Greska when they cannot be read.
+RecordSet& stavkePorudzbe(clsPorudzbaKupca& p, int ziporId) {
+    p.Vidi(ziporId);
+    p.IzlistajStavke(ziporId);
+    if (!p.rsZJedno.IsOpen() || p.rsZJedno.RecordCount() == 0 || !p.rsSlista.IsOpen()) zastojMLP();
+    p.rsZJedno.MoveFirst();
+    if (p.rsSlista.RecordCount() > 0) p.rsSlista.MoveFirst();
+    return p.rsSlista;
+}
+
+// The invoice's payment row of the method set to the invoice's whole value.
+void naplata(int zimId, int nplId) {
+    clsZaglavljeMLPracuna z;
+    if (!z.PostaviElementarnaSvojstva(zimId)) zastojMLP();
+    clsZimPlacanja pl;
+    pl.Izlistaj(zimId);
+    for (RecordSet& rs = pl.rsLista; rs.IsOpen() && !rs.Eof(); rs.MoveNext())
+        if (rs.value(s("Npl_Id")).toInt() == nplId) {
+            if (!pl.Izmeni(rs.value(s("Zrp_Id")).toInt(), z.dblVrednost)) zastojMLP();
+            return;
+        }
+}
+
+// The price and location of a new line (goods from the store or its discount store; services
+// and every line in catering at the article's price).
+void cenaILager(clsStavkeMLPracuna& st, const clsRoba& roba, const clsZLG& prodavnica,
+                int zlgPoRednomBroju, double stopa) {
+    const bool usluga = roba.strOznakaTipaRobe == QLatin1String("USL");
+    if (usluga || sesija().strVrstaDelatnosti == QLatin1String("UGOSTITELJ")) {
+        st.dblProdCen = roba.dblCena;
+        st.lngZlgId = zlgPoRednomBroju;
+        return;
+    }
+    if (prodavnica.blnMaloprodaja) {
+        st.lngZlgId = prodavnica.lngZlgId;
+        st.dblProdCen = prodajnaCena(prodavnica.lngZlgId, st.lngRobId);
+        return;
+    }
+    st.lngZlgIdVele = 0;
+    st.lngMagIdVele = 0;
+    if (prodavnica.lngZlgIdDiskont <= 0) {
+        modOpsti::PrikaziPoruku(
+            4, 4, s("Kasa"),
+            s("Odabrali ste robu sa veleprodaje za koju nije odre|en diskontni lager!!!"));
+        throw Prikazano();
+    }
+    st.lngZlgId = prodavnica.lngZlgIdDiskont;
+    clsSLG slg;
+    if (slg.PostaviSvojstvaPozicije(st.lngZlgId, st.lngRobId) > 0) {
+        st.dblProdCen = slg.dblProdCen;
+        return;
+    }
+    // No position in the discount store: the article's price with the line's tax, at a
+    // wholesale store rounded to whole units and then to the half unit.
+    const double cena = roba.dblCena * (100 + stopa) / 100;
+    st.dblProdCen =
+        prodavnica.blnVeleprodaja ? modLager::ZaokruziNaPola(ZaokruziNaParno(cena, 0)) : cena;
+}
+
+int racunIzPorudzbe(clsPorudzbaKupca& p, int ziporId, int zimId, int korId) {
+    const QString clan = s("NapraviRacun");
+    try {
+        Transakcija t;
+        RecordSet& rs = stavkePorudzbe(p, ziporId);
+        const RecordSet& zp = p.rsZJedno;
+        clsZaglavljeMLPracuna z;
+        int id = 0;
+        if (zimId > 0) {
+            if (!z.PostaviSvojstva(zimId)) zastojMLP();
+            id = z.Izmeni(zimId);
+            // The header's change keeps the order it was added with: the order set here.
+            if (id > 0 && Sql::izvrsi(modBaza::cnBaza(),
+                                      s("UPDATE Zim_Rac SET Zipor_Id = :p WHERE Zim_Id = :z"),
+                                      {{s("p"), ziporId}, {s("z"), id}}) != 1)
+                zastojMLP();
+        } else {
+            if (!z.PostaviInicijalneVrednosti()) zastojMLP();
+            const QDateTime sada = Sat::sada();
+            z.datDatum = QDateTime(sada.date(), QTime(0, 0));
+            z.datVreme = sada;
+            z.lngPlId = 0;
+            z.lngFlId = 0;
+            z.lngKorOprId = korId != 0 ? korId : idPorudzbe(zp, "Kor_Id");
+            z.lngStolId = idPorudzbe(zp, "Stol_Id");
+            z.lngZiporId = ziporId;
+            id = z.Dodaj();
+        }
+        if (id < 1) zastojMLP();
+        const int zlgRedBr = sesija().lngZlgRedBr;
+        clsZLG zlg;
+        const int poRednomBroju =
+            zlgRedBr >= 1 ? zlg.NadjiZlgIdPoRednomBroju(zlgRedBr, false, 0) : 0;
+        const int prodavnica = zlgRedBr >= 1 ? poRednomBroju : prviDiskont();
+        if (prodavnica <= 0 || !zlg.PostaviSvojstva(prodavnica)) zastojMLP();
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int robId = idPorudzbe(rs, "Rob_Id");
+            const double kolicina =
+                modStandardneFunkcije::DajBrojPolja(rs.value(s("Sipor_Kolicina")));
+            clsStavkeMLPracuna st;
+            int simId = st.DajIdPrebaceneRobe(id, robId);
+            if (simId > 0) {
+                if (!st.PostaviElementarnaSvojstva(simId)) zastojMLP();
+                st.dblKolicina += kolicina;
+            } else {
+                if (!st.PostaviInicijalneVrednosti(id)) zastojMLP();
+                st.lngZimId = id;
+                st.dblKolicina = kolicina;
+                st.lngPorId = idPorudzbe(rs, "Por_Id");
+                st.lngRobId = robId;
+                clsRoba roba;
+                if (!roba.PostaviSvojstva(robId)) zastojMLP();
+                cenaILager(st, roba, zlg, poRednomBroju,
+                           modStandardneFunkcije::DajBrojPolja(rs.value(s("Por_Stopa"))));
+                simId = st.Dodaj(id);
+                if (simId <= 0) zastojMLP();
+            }
+            if (st.Izmeni(simId) != simId) zastojMLP();
+        }
+        naplata(id, 4);
+        clsPorudzbaKupca::OznaciRealizovanu(ziporId);
+        t.Potvrdi();
+        return id;
+    } catch (const Prikazano&) {
+        return 0;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorPorudzbeMLP, clan);
+        return 0;
+    }
+}
+
+}  // namespace
+
+void registrujPorudzbe() { PorudzbeUMaloprodaju::postavi({.racun = racunIzPorudzbe}); }
+
+}  // namespace zorel::retail::racuni
