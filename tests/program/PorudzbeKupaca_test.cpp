@@ -1,6 +1,7 @@
 // The customer orders as the program registers them at start-up: the procedures of the order
-// and its lines, run through the class.
+// and its lines, run through the class, and the retail folder's conversion installed into it.
 #include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
 #include "data/Tekst.h"
 #include "sales/porudzbe/clsPorudzbaKupca.h"
 #include "tests/program/Dokumenti.h"
@@ -12,8 +13,12 @@ namespace {
 class ProgramPorudzbeKupacaDb : public test::ProgramDokumentiDb {};
 
 TEST_F(ProgramPorudzbeKupacaDb, ProcedurePorudzbe) {
-    for (const char* ime : {"s_Zi_Por_Dodaj", "s_Zi_Por_Izmeni", "s_Si_Por_Dodaj",
-                            "s_Si_Por_Izmeni", "s_Si_Por_Brisi", "s_Zi_Por_Sledeci_Red_Br"})
+    for (const char* ime :
+         {"s_Zi_Por_Dodaj", "s_Zi_Por_Izmeni", "s_Si_Por_Dodaj", "s_Si_Por_Izmeni",
+          "s_Si_Por_Brisi", "s_Zi_Por_Sledeci_Red_Br", "s_Zi_Por_Vidi", "s_Si_Por_Lista",
+          "s_Si_Por_Vidi", "s_Zi_Por_Lista_Za_Prenos", "s_Zi_Por_Lista_Za_Isporuku",
+          "s_Si_Por_Lista_PJ", "s_Si_Por_Broj_PJ", "s_Zi_Por_Nadji_Kupca_Stana",
+          "s_Zi_Por_Nadji_Po_Robi", "s_Si_Por_Daj_Porucenu_Kolicinu", "s_Zi_Por_Morik_Realizacija"})
         EXPECT_TRUE(KatalogProcedura::postoji(QLatin1String(ime))) << ime;
     clsPorudzbaKupca p;
     ZaglavljePorudzbe z;
@@ -31,6 +36,33 @@ TEST_F(ProgramPorudzbeKupacaDb, ProcedurePorudzbe) {
     EXPECT_NEAR(
         Sql::skalar(db(), s("SELECT SUM(Sipor_Kolicina * Sipor_Cena) FROM Si_Por")).toDouble(),
         333.26667, 1e-5);
+
+    // The retail conversion: the register's location at selling prices, the article at 120.50
+    // there; the line and the cash row, the order realised.
+    ASSERT_TRUE(PorudzbeUMaloprodaju::konverzije().racun);
+    Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Maloprodaja = -1, Zlg_Prod_Cen = -1"));
+    Sql::izvrsi(db(), s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Prod_Cen) VALUES "
+                        "(:z, :r, 10, 120.5)"),
+                {{s("z"), lager}, {s("r"), st.robId}});
+    sesija().lngKorId = 1;
+    sesija().lngKasId = id("INSERT INTO Kase (Kas_NAZIV) VALUES ('Kasa') RETURNING Kas_Id");
+    sesija().lngZlgRedBr = 1;
+    const int zimId = p.NapraviRacun(zipor, 0, 0);
+    sesija().lngZlgRedBr = 0;
+    sesija().lngKasId = 0;
+    ASSERT_GT(zimId, 0);
+    const Sql::Vezivanja z1{{s("z"), zimId}};
+    EXPECT_NEAR(Sql::skalar(db(), s("SELECT Sim_Prod_Cen FROM Sim_Rac WHERE Zim_Id = :z"), z1)
+                    .toDouble(),
+                120.5, 1e-9);
+    EXPECT_NEAR(Sql::skalar(db(), s("SELECT Zrp_Iznos FROM Zim_Rac_Placanja WHERE Zim_Id = :z "
+                                    "AND Npl_Id = 4"),
+                            z1)
+                    .toDouble(),
+                Sql::skalar(db(), s("SELECT Zim_Vrednost FROM Zim_Rac WHERE Zim_Id = :z"), z1)
+                    .toDouble(),
+                1e-9);
+    EXPECT_NE(Sql::skalar(db(), s("SELECT Zipor_Realizovana FROM Zi_Por")).toInt(), 0);
 }
 
 }  // namespace
