@@ -1,6 +1,7 @@
 #include "sales/porudzbe/UpitiPorudzbe.h"
 
 #include "data/RecordSet.h"
+#include "data/Sql.h"
 
 namespace zorel::UpitiPorudzbe {
 namespace {
@@ -16,8 +17,7 @@ const char* const kListaPorudzbi =
     ") FROM Si_Por s WHERE s.Zipor_Id = z.Zipor_Id) AS "
     "Vrednost_Bez_PDV, (SELECT SUM(" ZIPOR_OSNOVICA
     " * (100 + COALESCE(p.Por_Stopa, 0)) / 100) FROM Si_Por s LEFT JOIN Porezi p ON p.Por_Id = "
-    "s.Por_Id WHERE s.Zipor_Id = z.Zipor_Id) AS Vrednost, CAST(NULL AS DOUBLE PRECISION) AS "
-    "Placeno, CAST(NULL AS DOUBLE PRECISION) AS Placeno_EUR, 0 AS Broj_Rata, mi.MES_NAZIV AS "
+    "s.Por_Id WHERE s.Zipor_Id = z.Zipor_Id) AS Vrednost, %1, mi.MES_NAZIV AS "
     "Mesto_Istovara, vo.FL_PREZIME || ' ' || vo.FL_IME AS Vozac, pj.Pj_Red_Br, pj.Pj_Naziv, "
     "va.Val_Naziv, va.Val_Oznaka, zim.Zim_Red_Br, st.Stol_Oznaka, ko.Kor_Korisnicko_Ime FROM "
     "Zi_Por z LEFT JOIN Pravna_Lica pl ON "
@@ -30,9 +30,26 @@ const char* const kListaPorudzbi =
     "z.Stol_Id LEFT JOIN Korisnici ko ON ko.Kor_Id = z.Kor_Id";
 #undef ZIPOR_OSNOVICA
 
+const char* const kBezRata =
+    "CAST(NULL AS DOUBLE PRECISION) AS Placeno, CAST(NULL AS DOUBLE PRECISION) AS Placeno_EUR, 0 "
+    "AS Broj_Rata";
+// The payments linked to the order's instalments; in the currency through their statement's
+// rate.
+const char* const kSaRatama =
+    "(SELECT SUM(u.Upl_Potrazuje) FROM Uplate u JOIN Rate ra ON ra.Rata_Id = u.Rata_Id WHERE "
+    "ra.Zipor_Id = z.Zipor_Id) AS Placeno, (SELECT SUM(u.Upl_Potrazuje / zi.Ziz_Kurs) FROM Uplate "
+    "u JOIN Rate ra ON ra.Rata_Id = u.Rata_Id JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id JOIN Zag_Izv "
+    "zi ON zi.Ziz_Id = si.Ziz_Id WHERE ra.Zipor_Id = z.Zipor_Id AND zi.Ziz_Kurs <> 0) AS "
+    "Placeno_EUR, (SELECT COUNT(*) FROM Rate ra WHERE ra.Zipor_Id = z.Zipor_Id) AS Broj_Rata";
+
 }  // namespace
 
-QString lista() { return QLatin1String(kListaPorudzbi); }
+QString lista(const QSqlDatabase& db) {
+    const QStringList rate = Sql::kolone(db, QStringLiteral("Rate"));
+    const bool imaRate = rate.contains(QStringLiteral("Zipor_Id"), Qt::CaseInsensitive) &&
+                         rate.contains(QStringLiteral("Rata_Id"), Qt::CaseInsensitive);
+    return QString::fromLatin1(kListaPorudzbi).arg(QLatin1String(imaRate ? kSaRatama : kBezRata));
+}
 
 int prviPoRedu(RecordSet& rs, const char* kljuc, const char* redBr) {
     int prvi = 0, najmanji = 0;

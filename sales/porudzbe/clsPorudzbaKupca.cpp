@@ -251,7 +251,7 @@ int clsPorudzbaKupca::NapraviVeleprodajniRacun(int ziporId, const QString&, cons
 }
 
 void clsPorudzbaKupca::Izlistaj(int robId, int plId) {
-    QString sql = UpitiPorudzbe::lista() + s(" WHERE z.Kom_Id = :Kom");
+    QString sql = UpitiPorudzbe::lista(modBaza::cnBaza()) + s(" WHERE z.Kom_Id = :Kom");
     Sql::Vezivanja v{{s("Kom"), sesija().lngKomId}};
     if (robId > 0) {
         sql +=

@@ -62,8 +62,10 @@ void brojPorudzbe(const char* ime, const QString& sql, std::vector<const char*> 
 void registrujListe() {
     const QString stavke = QLatin1String(kStavkePorudzbe);
     const QString otvorene = QLatin1String(kOtvorenePorudzbe);
-    listaPorudzbe("s_Zi_Por_Vidi", UpitiPorudzbe::lista() + s(" WHERE z.Zipor_Id = :ZiporId"),
-                  {"ZiporId"});
+    regPorudzbe("s_Zi_Por_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(UpitiPorudzbe::lista(p.db()) + s(" WHERE z.Zipor_Id = :ZiporId"),
+                           {ceo(p, "ZiporId")}));
+    });
     listaPorudzbe("s_Si_Por_Lista",
                   stavke + s("WHERE s.Zipor_Id = :ZiporId ORDER BY s.Sipor_Red_Br, s.Sipor_Id"),
                   {"ZiporId"});

@@ -41,8 +41,9 @@ TEST_F(ProgramPorudzbeKupacaDb, ProcedurePorudzbe) {
     // there; the line and the cash row, the order realised.
     ASSERT_TRUE(PorudzbeUMaloprodaju::konverzije().racun);
     Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Maloprodaja = -1, Zlg_Prod_Cen = -1"));
-    Sql::izvrsi(db(), s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Prod_Cen) VALUES "
-                        "(:z, :r, 10, 120.5)"),
+    Sql::izvrsi(db(),
+                s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Prod_Cen) VALUES "
+                  "(:z, :r, 10, 120.5)"),
                 {{s("z"), lager}, {s("r"), st.robId}});
     sesija().lngKorId = 1;
     sesija().lngKasId = id("INSERT INTO Kase (Kas_NAZIV) VALUES ('Kasa') RETURNING Kas_Id");
@@ -52,16 +53,17 @@ TEST_F(ProgramPorudzbeKupacaDb, ProcedurePorudzbe) {
     sesija().lngKasId = 0;
     ASSERT_GT(zimId, 0);
     const Sql::Vezivanja z1{{s("z"), zimId}};
-    EXPECT_NEAR(Sql::skalar(db(), s("SELECT Sim_Prod_Cen FROM Sim_Rac WHERE Zim_Id = :z"), z1)
-                    .toDouble(),
-                120.5, 1e-9);
-    EXPECT_NEAR(Sql::skalar(db(), s("SELECT Zrp_Iznos FROM Zim_Rac_Placanja WHERE Zim_Id = :z "
-                                    "AND Npl_Id = 4"),
-                            z1)
-                    .toDouble(),
-                Sql::skalar(db(), s("SELECT Zim_Vrednost FROM Zim_Rac WHERE Zim_Id = :z"), z1)
-                    .toDouble(),
-                1e-9);
+    EXPECT_NEAR(
+        Sql::skalar(db(), s("SELECT Sim_Prod_Cen FROM Sim_Rac WHERE Zim_Id = :z"), z1).toDouble(),
+        120.5, 1e-9);
+    EXPECT_NEAR(
+        Sql::skalar(db(),
+                    s("SELECT Zrp_Iznos FROM Zim_Rac_Placanja WHERE Zim_Id = :z "
+                      "AND Npl_Id = 4"),
+                    z1)
+            .toDouble(),
+        Sql::skalar(db(), s("SELECT Zim_Vrednost FROM Zim_Rac WHERE Zim_Id = :z"), z1).toDouble(),
+        1e-9);
     EXPECT_NE(Sql::skalar(db(), s("SELECT Zipor_Realizovana FROM Zi_Por")).toInt(), 0);
 }
 

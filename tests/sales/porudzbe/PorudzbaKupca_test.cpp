@@ -6,6 +6,7 @@
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "data/Sesija.h"
+#include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "sales/porudzbe/clsPorudzbaKupca.h"
@@ -271,6 +272,60 @@ TEST_F(PorudzbaKupcaDb, DodajNaPrenosuPiseSamoTamo) {
     sesija().strKonekcijaZaPrenos.clear();
     prenos = QSqlDatabase();
     modBaza::zatvori(s("prenosPorudzbi"));
+}
+
+}  // namespace
+
+namespace {
+
+// With instalments kept (a stand-in Rate table), the list sums the payments linked to the
+// order's instalments, in the currency through each statement's rate; a statement at rate 0
+// leaves its payment out of the currency sum instead of failing the list.
+TEST_F(PorudzbaKupcaDb, PlacenoKrozRate) {
+    Shema::izvrsiDdl(db(), s("CREATE TABLE Rate (Rata_Id INTEGER PRIMARY KEY, Zipor_Id INTEGER, "
+                             "Zim_Id INTEGER);\n"));
+    Sql::zaboraviKatalog();
+    clsPorudzbaKupca p;
+    ZaglavljePorudzbe z;
+    z.plId = kupac;
+    const int zipor = p.Dodaj(z);
+    const int bez = p.Dodaj(z);
+    ASSERT_GT(zipor, 0);
+    Sql::izvrsi(db(), s("INSERT INTO Rate (Rata_Id, Zipor_Id) VALUES (1, :z), (2, :z), (3, :z)"),
+                {{s("z"), zipor}});
+    struct Uplata {
+        int rata;
+        double kurs;  // the statement's; 0 for a payment without a statement
+        double iznos;
+    };
+    const Uplata uplate[] = {{1, 117, 1170.35}, {2, 0, 99.99}, {2, -1, 0.01}};
+    for (const Uplata& u : uplate) {
+        QVariant siz;
+        if (u.kurs >= 0) {
+            const int ziz = broj("INSERT INTO Zag_Izv (Kom_Id, Ziz_Kurs) VALUES (1, :k) RETURNING "
+                                 "Ziz_Id",
+                                 {{s("k"), u.kurs}})
+                                .toInt();
+            siz = broj("INSERT INTO Stv_Izv (Ziz_Id) VALUES (:z) RETURNING Siz_Id", {{s("z"), ziz}});
+        }
+        Sql::izvrsi(db(), s("INSERT INTO Uplate (Siz_Id, Rata_Id, Upl_Potrazuje) VALUES (:s, :r, :i)"),
+                    {{s("s"), siz}, {s("r"), u.rata}, {s("i"), u.iznos}});
+    }
+    p.Izlistaj(0, kupac);
+    std::map<int, std::vector<QVariant>> redovi;
+    for (; !p.rsZlista.Eof(); p.rsZlista.MoveNext())
+        redovi[p.rsZlista.value(s("Zipor_Id")).toInt()] = {p.rsZlista.value(s("Placeno")),
+                                                          p.rsZlista.value(s("Placeno_EUR")),
+                                                          p.rsZlista.value(s("Broj_Rata"))};
+    Sql::izvrsi(db(), s("DROP TABLE Rate"));
+    Sql::zaboraviKatalog();
+    ASSERT_EQ(redovi.size(), 2u);
+    EXPECT_NEAR(redovi[zipor][0].toDouble(), 1270.35, 1e-9);
+    EXPECT_NEAR(redovi[zipor][1].toDouble(), 1170.35 / 117, 1e-9);
+    EXPECT_EQ(redovi[zipor][2].toInt(), 3);
+    EXPECT_TRUE(redovi[bez][0].isNull());
+    EXPECT_TRUE(redovi[bez][1].isNull());
+    EXPECT_EQ(redovi[bez][2].toInt(), 0);
 }
 
 }  // namespace
