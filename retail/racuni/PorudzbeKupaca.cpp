@@ -1,7 +1,9 @@
 #include "retail/racuni/PorudzbeKupaca.h"
 
+#include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
+#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
@@ -19,6 +21,8 @@
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/pozicije/clsSLG.h"
+
+#include <memory>
 
 namespace zorel::retail::racuni {
 namespace {
@@ -180,8 +184,89 @@ int racunIzPorudzbe(clsPorudzbaKupca& p, int ziporId, int zimId, int korId) {
     }
 }
 
+// The location the bookshop's goods come from: the first of the firm's positions of the article
+// with stock, at no consignment store and no natural person's location; else the location
+// chooser's answer (0 when left without one).
+int izvorKnjizare(int robId) {
+    clsSLG slg;
+    UslovSLG w;
+    w.i(s("Zag_Lag.Zlg_Komision"), 0).i(s("Zag_Lag.Fl_Id"), QVariant());
+    slg.NadjiGdjeIma(robId, w);
+    if (slg.rsIzbor.IsOpen() && slg.rsIzbor.RecordCount() > 0) {
+        slg.rsIzbor.MoveFirst();
+        return slg.rsIzbor.value(s("Zlg_Id")).toInt();
+    }
+    std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(s("F_Zlg_Izbor")));
+    if (!izbor) return 0;
+    Modalno::PrikaziModalno(izbor.get());
+    return std::max(0, izbor->property("Zlg_Id").toInt());
+}
+
+// The bookshop's retail invoice: the order's buyer, seller and user, every line (none merged)
+// in the first discount store from the source location at the ordered price with the article's
+// tax rounded to cents; the bank-transfer row holding the total and the order's instalments
+// moved to the invoice.
+int zaKnjizareIzPorudzbe(clsPorudzbaKupca& p, int ziporId) {
+    try {
+        Transakcija t;
+        RecordSet& rs = stavkePorudzbe(p, ziporId);
+        const RecordSet& zp = p.rsZJedno;
+        clsZaglavljeMLPracuna z;
+        if (!z.PostaviInicijalneVrednosti()) zastojMLP();
+        const QDateTime sada = Sat::sada();
+        z.datDatum = QDateTime(sada.date(), QTime(0, 0));
+        z.datVreme = sada;
+        z.lngPlId = idPorudzbe(zp, "Pl_Id");
+        z.lngFlId = idPorudzbe(zp, "Fl_Id");
+        z.lngFlIdProdavac = idPorudzbe(zp, "Fl_Id_Prodavac");
+        z.lngKorOprId = idPorudzbe(zp, "Kor_Id");
+        z.lngStolId = 0;
+        z.lngZiporId = ziporId;
+        const int id = z.Dodaj();
+        if (id < 1) zastojMLP();
+        const int diskontKnjizare = prviDiskont();
+        if (diskontKnjizare <= 0) zastojMLP();
+        int izvor = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int robId = idPorudzbe(rs, "Rob_Id");
+            if (izvor <= 0) izvor = izvorKnjizare(robId);
+            clsRoba roba;
+            if (!roba.PostaviSvojstva(robId)) zastojMLP();
+            clsStavkeMLPracuna st;
+            if (!st.PostaviInicijalneVrednosti(id)) zastojMLP();
+            st.lngZimId = id;
+            st.dblKolicina = modStandardneFunkcije::DajBrojPolja(rs.value(s("Sipor_Kolicina")));
+            st.lngPorId = idPorudzbe(rs, "Por_Id");
+            st.lngRobId = robId;
+            st.lngZlgId = diskontKnjizare;
+            st.lngZlgIdVele = izvor;
+            const double stopa = roba.dblStopa > 0 ? roba.dblStopa : 0;
+            st.dblProdCen = ZaokruziNaParno(
+                modStandardneFunkcije::DajBrojPolja(rs.value(s("Sipor_Cena"))) * (1 + stopa / 100),
+                2);
+            const int simId = st.Dodaj(id);
+            if (simId <= 0 || st.Izmeni(simId) != simId) zastojMLP();
+        }
+        naplata(id, 1);
+        const QStringList rate = Sql::kolone(modBaza::cnBaza(), s("Rate"));
+        if (rate.contains(s("Zim_Id"), Qt::CaseInsensitive) &&
+            rate.contains(s("Zipor_Id"), Qt::CaseInsensitive))
+            Sql::izvrsi(modBaza::cnBaza(),
+                        s("UPDATE Rate SET Zim_Id = :zim, Zipor_Id = NULL WHERE Zipor_Id = :p"),
+                        {{s("zim"), id}, {s("p"), ziporId}});
+        clsPorudzbaKupca::OznaciRealizovanu(ziporId);
+        t.Potvrdi();
+        return id;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorPorudzbeMLP, s("NapraviMaloprodajniRacunZaKnjizare"));
+        return 0;
+    }
+}
+
 }  // namespace
 
-void registrujPorudzbe() { PorudzbeUMaloprodaju::postavi({.racun = racunIzPorudzbe}); }
+void registrujPorudzbe() {
+    PorudzbeUMaloprodaju::postavi({.racun = racunIzPorudzbe, .zaKnjizare = zaKnjizareIzPorudzbe});
+}
 
 }  // namespace zorel::retail::racuni

@@ -2,6 +2,8 @@
 // first discount store, goods priced from the store's or its discount store's position, services
 // and catering at the article's price, equal articles merged, the cash row holding the total,
 // an existing invoice added to, and nothing made (the order unrealised) on any failure.
+#include "core/Modalno.h"
+#include "data/Shema.h"
 #include "sales/porudzbe/clsPorudzbaKupca.h"
 #include "tests/retail/racuni/Racun.h"
 
@@ -208,6 +210,60 @@ TEST_F(PorudzbaURacunDb, CeoIliNista) {
                                  [&] { return clsPorudzbaKupca().NapraviRacun(zipor, 0, 0) > 0; }),
               0);
     EXPECT_TRUE(realizovana(zipor));
+}
+
+}  // namespace
+
+namespace {
+
+// The bookshop's invoice: every line on its own in the first discount store, from the location
+// that has the first line's article in stock (the chooser's answer when none has), at the
+// ordered price with tax in cents; the bank-transfer row holds the total and the order's
+// instalments (a stand-in Rate table) move to the invoice.
+TEST_F(PorudzbaURacunDb, KnjizaraSaIzvornimLagerom) {
+    Shema::izvrsiDdl(db(), tMlp("CREATE TABLE Rate (Rata_Id INTEGER PRIMARY KEY, Zipor_Id "
+                                "INTEGER, Zim_Id INTEGER);\n"));
+    Sql::zaboraviKatalog();
+    const int k = artikal("K", 13, 1.0);
+    const int bezStanja = artikal("N", 13, 1.0);
+    Sql::izvrsi(db(),
+                tMlp("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES "
+                     "(:z, :r, 5, 2)"),
+                {{tMlp("z"), veleprodaja}, {tMlp("r"), k}});
+    struct Slucaj {
+        const char* opis;
+        int robId;
+        int izvor;  // the source location expected
+    };
+    const Slucaj slucajevi[] = {{"sa stanjem", k, veleprodaja},
+                                {"izbor lagera", bezStanja, bezDiskonta}};
+    Modalno::postaviRukovaoca([this](QObject* f) {
+        f->setProperty("Zlg_Id", bezDiskonta);
+        return 1;
+    });
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int zipor = porudzba({{c.robId, 3.333}, {c.robId, 1}});
+        Sql::izvrsi(db(), tMlp("INSERT INTO Rate (Zipor_Id) VALUES (:z)"), {{tMlp("z"), zipor}});
+        const int zimId = clsPorudzbaKupca().NapraviMaloprodajniRacunZaKnjizare(zipor);
+        ASSERT_GT(zimId, 0);
+        const Sql::Vezivanja z{{tMlp("z"), zimId}};
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Sim_Rac WHERE Zim_Id = :z AND Zlg_Id = :d AND "
+                     "Zlg_Id_Vele = :v AND ABS(Sim_Prod_Cen - 119.99) < 0.000001",
+                     {{tMlp("z"), zimId}, {tMlp("d"), diskont}, {tMlp("v"), c.izvor}}),
+                  2);
+        EXPECT_NEAR(vrednost("SELECT Zrp_Iznos FROM Zim_Rac_Placanja WHERE Zim_Id = :z AND "
+                             "Npl_Id = 1",
+                             z)
+                        .toDouble(),
+                    ukupno(zimId), 1e-9);
+        EXPECT_NEAR(ukupno(zimId), zbirStavki(zimId), 1e-9);
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Rate WHERE Zim_Id = :z AND Zipor_Id IS NULL", z), 1);
+        EXPECT_TRUE(realizovana(zipor));
+    }
+    Modalno::postaviRukovaoca({});
+    Sql::izvrsi(db(), tMlp("DROP TABLE Rate"));
+    Sql::zaboraviKatalog();
 }
 
 }  // namespace

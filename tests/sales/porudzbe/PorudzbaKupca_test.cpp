@@ -302,21 +302,24 @@ TEST_F(PorudzbaKupcaDb, PlacenoKrozRate) {
     for (const Uplata& u : uplate) {
         QVariant siz;
         if (u.kurs >= 0) {
-            const int ziz = broj("INSERT INTO Zag_Izv (Kom_Id, Ziz_Kurs) VALUES (1, :k) RETURNING "
-                                 "Ziz_Id",
-                                 {{s("k"), u.kurs}})
+            const int ziz = broj(
+                                "INSERT INTO Zag_Izv (Kom_Id, Ziz_Kurs) VALUES (1, :k) RETURNING "
+                                "Ziz_Id",
+                                {{s("k"), u.kurs}})
                                 .toInt();
-            siz = broj("INSERT INTO Stv_Izv (Ziz_Id) VALUES (:z) RETURNING Siz_Id", {{s("z"), ziz}});
+            siz =
+                broj("INSERT INTO Stv_Izv (Ziz_Id) VALUES (:z) RETURNING Siz_Id", {{s("z"), ziz}});
         }
-        Sql::izvrsi(db(), s("INSERT INTO Uplate (Siz_Id, Rata_Id, Upl_Potrazuje) VALUES (:s, :r, :i)"),
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Uplate (Siz_Id, Rata_Id, Upl_Potrazuje) VALUES (:s, :r, :i)"),
                     {{s("s"), siz}, {s("r"), u.rata}, {s("i"), u.iznos}});
     }
     p.Izlistaj(0, kupac);
     std::map<int, std::vector<QVariant>> redovi;
     for (; !p.rsZlista.Eof(); p.rsZlista.MoveNext())
         redovi[p.rsZlista.value(s("Zipor_Id")).toInt()] = {p.rsZlista.value(s("Placeno")),
-                                                          p.rsZlista.value(s("Placeno_EUR")),
-                                                          p.rsZlista.value(s("Broj_Rata"))};
+                                                           p.rsZlista.value(s("Placeno_EUR")),
+                                                           p.rsZlista.value(s("Broj_Rata"))};
     Sql::izvrsi(db(), s("DROP TABLE Rate"));
     Sql::zaboraviKatalog();
     ASSERT_EQ(redovi.size(), 2u);
