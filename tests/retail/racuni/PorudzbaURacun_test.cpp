@@ -221,7 +221,7 @@ namespace {
 // ordered price with tax in cents; the bank-transfer row holds the total and the order's
 // instalments (a stand-in Rate table) move to the invoice.
 TEST_F(PorudzbaURacunDb, KnjizaraSaIzvornimLagerom) {
-    Shema::izvrsiDdl(db(), tMlp("CREATE TABLE Rate (Rata_Id INTEGER PRIMARY KEY, Zipor_Id "
+    Shema::izvrsiDdl(db(), tMlp("CREATE TABLE Rate (Rata_Id @ID@, Zipor_Id "
                                 "INTEGER, Zim_Id INTEGER);\n"));
     Sql::zaboraviKatalog();
     const int k = artikal("K", 13, 1.0);

@@ -282,7 +282,7 @@ namespace {
 // order's instalments, in the currency through each statement's rate; a statement at rate 0
 // leaves its payment out of the currency sum instead of failing the list.
 TEST_F(PorudzbaKupcaDb, PlacenoKrozRate) {
-    Shema::izvrsiDdl(db(), s("CREATE TABLE Rate (Rata_Id INTEGER PRIMARY KEY, Zipor_Id INTEGER, "
+    Shema::izvrsiDdl(db(), s("CREATE TABLE Rate (Rata_Id @ID@, Zipor_Id INTEGER, "
                              "Zim_Id INTEGER);\n"));
     Sql::zaboraviKatalog();
     clsPorudzbaKupca p;
@@ -291,14 +291,17 @@ TEST_F(PorudzbaKupcaDb, PlacenoKrozRate) {
     const int zipor = p.Dodaj(z);
     const int bez = p.Dodaj(z);
     ASSERT_GT(zipor, 0);
-    Sql::izvrsi(db(), s("INSERT INTO Rate (Rata_Id, Zipor_Id) VALUES (1, :z), (2, :z), (3, :z)"),
-                {{s("z"), zipor}});
+    std::vector<int> rate;
+    for (int i = 0; i < 3; ++i)
+        rate.push_back(
+            broj("INSERT INTO Rate (Zipor_Id) VALUES (:z) RETURNING Rata_Id", {{s("z"), zipor}})
+                .toInt());
     struct Uplata {
-        int rata;
+        int rata;     // the index of the instalment
         double kurs;  // the statement's; 0 for a payment without a statement
         double iznos;
     };
-    const Uplata uplate[] = {{1, 117, 1170.35}, {2, 0, 99.99}, {2, -1, 0.01}};
+    const Uplata uplate[] = {{0, 117, 1170.35}, {1, 0, 99.99}, {1, -1, 0.01}};
     for (const Uplata& u : uplate) {
         QVariant siz;
         if (u.kurs >= 0) {
@@ -312,7 +315,7 @@ TEST_F(PorudzbaKupcaDb, PlacenoKrozRate) {
         }
         Sql::izvrsi(db(),
                     s("INSERT INTO Uplate (Siz_Id, Rata_Id, Upl_Potrazuje) VALUES (:s, :r, :i)"),
-                    {{s("s"), siz}, {s("r"), u.rata}, {s("i"), u.iznos}});
+                    {{s("s"), siz}, {s("r"), rate[u.rata]}, {s("i"), u.iznos}});
     }
     p.Izlistaj(0, kupac);
     std::map<int, std::vector<QVariant>> redovi;

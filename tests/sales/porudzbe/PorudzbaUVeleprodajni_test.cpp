@@ -42,7 +42,7 @@ class PorudzbaUVeleprodajniDb : public test::BazaTest {
             id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Petrovic', 'Ana') "
                "RETURNING Fl_Id");
         stopa =
-            id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('P20', 20, "
+            id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('T2', 20, "
                "'PDV') RETURNING Por_Id");
         prvi =
             id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
