@@ -101,9 +101,10 @@ void cenaILager(clsStavkeMLPracuna& st, const clsRoba& roba, const clsZLG& proda
         throw Prikazano();
     }
     st.lngZlgId = prodavnica.lngZlgIdDiskont;
+    // A repeated position counts as selling price 0.
     clsSLG slg;
-    if (slg.PostaviSvojstvaPozicije(st.lngZlgId, st.lngRobId) > 0) {
-        st.dblProdCen = slg.dblProdCen;
+    if (const int slgId = slg.PostaviSvojstvaPozicije(st.lngZlgId, st.lngRobId); slgId != 0) {
+        st.dblProdCen = slgId > 0 ? slg.dblProdCen : 0.0;
         return;
     }
     // No position in the discount store: the article's price with the line's tax, at a

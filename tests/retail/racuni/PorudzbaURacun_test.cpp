@@ -152,6 +152,17 @@ TEST_F(PorudzbaURacunDb, ProdavnicaICene) {
     }
 }
 
+// An article with two positions in the discount store counts as selling price 0 there.
+TEST_F(PorudzbaURacunDb, DvePozicijeCenaNula) {
+    sesija().lngZlgRedBr = 7;
+    pozicija(diskont, b, 20.0);
+    pozicija(diskont, b, 30.0);
+    const int zimId = clsPorudzbaKupca().NapraviRacun(porudzba({{b, 1.5}}), 0, 0);
+    ASSERT_GT(zimId, 0);
+    EXPECT_EQ(linija(zimId, b)->zlgId, diskont);
+    EXPECT_NEAR(linija(zimId, b)->cena, 0, 1e-12);
+}
+
 TEST_F(PorudzbaURacunDb, PostojeciRacunIPorudzbaBezStavki) {
     sesija().lngZlgRedBr = 1;
     const int zimId = racun();

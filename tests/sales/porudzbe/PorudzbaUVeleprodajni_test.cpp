@@ -161,13 +161,14 @@ TEST_F(PorudzbaUVeleprodajniDb, VeleprodajniRacunPoCeniLagera) {
         bool prodajneCene;  // the first location holds goods at selling prices
         double cene[3];     // the invoice's price of each line
     };
-    // A: a position at 120.50; B: no position; C: a position at selling price 0.
+    // A: a position at 120.50; B: two positions (counted as selling price 0); C: a position at
+    // selling price 0.
     const Slucaj slucajevi[] = {{"prodajne cene", true, {120.50, 12.34, 0.99}},
                                 {"bez prodajnih cena", false, {10.01, 10.02, 10.03}}};
     Sql::izvrsi(db(),
                 s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Prod_Cen) VALUES (:z, :a, "
-                  "120.5), (:z, :c, 0)"),
-                {{s("z"), prvi}, {s("a"), roba[0]}, {s("c"), roba[2]}});
+                  "120.5), (:z, :b, 130), (:z, :b, 140), (:z, :c, 0)"),
+                {{s("z"), prvi}, {s("a"), roba[0]}, {s("b"), roba[1]}, {s("c"), roba[2]}});
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Prod_Cen = :p WHERE Zlg_Id = :z"),
