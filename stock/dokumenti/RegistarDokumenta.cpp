@@ -460,8 +460,10 @@ void RegistarDokumenta::Stampaj() {
 }
 
 void RegistarDokumenta::IzveziListu() {
-    modExcel::IzveziListu(modRs::PrikazaniRedovi(grid()), modRs::Kolone(grid()), dok_.naslovListe,
-                          LinijeSelekcije());
+    modExcel::IzveziListu(
+        modRs::PrikazaniRedovi(grid()), modRs::Kolone(grid()),
+        dok_.naslovIzvozaListe.isEmpty() ? dok_.naslovListe : dok_.naslovIzvozaListe,
+        LinijeSelekcije());
     Prvi();
 }
 

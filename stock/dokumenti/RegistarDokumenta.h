@@ -73,6 +73,7 @@ class RegistarDokumenta : public Registar {
         bool nasilnoBezPrisutnog = false;   // the forced commands also while blnPrisutan is false
         QString naslov;                     // caption and title of the messages: "Prenosnica"
         QString naslovListe;                // "Lista prenosnica"
+        QString naslovIzvozaListe;          // the list export's title where it differs
         QByteArray meniSvih;                // the entry posting every listed document
         QString sumeListe;                  // totals of the list print
         QString izostaviListe;              // columns the list print leaves out

@@ -405,6 +405,7 @@ RegistarDokumenta::Dokument opisDokumentaTrebovanja(const RegistarVrste& r) {
     if (r.kod == KT::TREB) d.negiranoUStornu = {kolonaStavke(v, "_Skart")};
     d.naslov = QLatin1String(r.naslov);
     d.naslovListe = QLatin1String(r.naslovListe);
+    if (r.kod == KT::PRED) d.naslovIzvozaListe = s("Lista Predajnica");
     d.sumeListe = z("_Vrednost");
     d.meniSvih = "Proknjizi SVE u robno";
     d.poruke.vecProknjizen = QLatin1String(r.vecProknjizen);
@@ -569,12 +570,13 @@ void RegistarTrebovanja::napraviMenije() {
         if (brojRedova() > 0) Stampaj();
     });
     if (treb) st->addSeparator();
-    const auto jedan = [] { modMetod::MeniNijeDefinisan(); };
+    const auto jedan = [this] { StampajDokument(); };
     const char* natpisJednog = treb                 ? "2. Pojedinacno za arhivu"
                                : v_.kod == KT::PRED ? "2. Jedna predajnica"
                                : v_.kod == KT::INTR ? "2. Jedno trebovanje"
                                : v_.kod == KT::REV  ? "2. Jedan"
-                                                    : "2. Jedno razduzenje";
+                                                    : "2. Jedna prijemnica";
+    const bool trebovanja = treb || v_.kod == KT::INTR;
     stavkaMenija(st, treb ? "tlbArhiva" : "Jedna", natpisJednog, jedan);
 
     QMenu* m = meniDokumenta({v_.meni, v_.natpisMenija, v_.natpisNovog, [this] { DodajStavku(); },
@@ -582,14 +584,20 @@ void RegistarTrebovanja::napraviMenije() {
     if (QAction* a = findChild<QAction*>(s("mnuKopiranje")))
         a->setText(QLatin1String(v_.natpisKopije));
     krajMenijaDokumenta(m, {.excelLista = "mnuExcelLista",
-                            .natpisExcelListe = "Lista",
+                            .natpisExcelListe = trebovanja           ? "Lista trebovanja"
+                                                : v_.kod == KT::PRED ? "Lista predajnica"
+                                                                     : "Lista",
                             .excelJedan = "mnuExcelJedno",
-                            .natpisExcelJednog = "Pojedinacno",
+                            .natpisExcelJednog = trebovanja           ? "Jedno trebovanje"
+                                                 : v_.kod == KT::PRED ? "Jedna predajnica"
+                                                                      : "Pojedinacno",
                             .stampaLista = "mnuLista",
                             .stampaJedan = treb ? "mnuArhiva" : "mnuPojedinacno",
                             .izveziListu = [this] { IzveziListu(); },
-                            .izveziJedan = jedan,
+                            .izveziJedan = [this] { IzveziDokument(); },
                             .stampajJedan = jedan});
+    if (QAction* a = treb ? findChild<QAction*>(s("mnuArhiva")) : nullptr)
+        a->setText(s("Pojedinacno za arhivu"));
 
     napraviMeniKnjizenja();
     if (v_.serijski) {

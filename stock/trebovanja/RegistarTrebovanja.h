@@ -142,6 +142,12 @@ class RegistarTrebovanja : public RegistarDokumenta {
     // The current document's items as the grid shows them.
     RecordSet& rsStavke();
 
+    // The current document printed and exported: the header columns with a value as the
+    // description lines (the kind's columns blanked, the note of the kinds that keep one), the
+    // items as the table, the kind's signature boxes, logo and decimals; then the row read again.
+    Q_INVOKABLE void StampajDokument();
+    Q_INVOKABLE void IzveziDokument();
+
   protected:
     RecordSet Lista() override;
     RecordSet Izlistaj(const Uslovi& sel) override;
@@ -166,6 +172,8 @@ class RegistarTrebovanja : public RegistarDokumenta {
 
   private:
     void napraviMenije();
+    // The current row as a set of its own, the columns named blanked.
+    RecordSet zaglavljeIzlaza(const QStringList& prazne);
     int dijalog(int editMod, int id);
     bool nijeProknjizen();
     void dodajRed(const RecordSet& z, RecordSet& u, bool naslovNaloga) const;
