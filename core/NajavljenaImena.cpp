@@ -52,7 +52,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Radnici_List"),
         QStringLiteral("F_Rashod_Lista"),
         QStringLiteral("F_Rate_Izbor"),
-        QStringLiteral("F_Revers_Pregled"),
         QStringLiteral("F_Sheme_LD_List"),
         QStringLiteral("F_Skolska_Sprema_List"),
         QStringLiteral("F_Status_OS_List"),

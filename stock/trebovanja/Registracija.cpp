@@ -11,6 +11,7 @@
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
 #include "stock/trebovanja/F_Revers_Izbor.h"
+#include "stock/trebovanja/F_Revers_Pregled.h"
 #include "stock/trebovanja/F_Trebovanje_Det.h"
 #include "stock/trebovanja/F_Trebovanje_Sel.h"
 #include "stock/trebovanja/RegistarTrebovanja.h"
@@ -168,6 +169,7 @@ void Registruj() {
         modMetod::registruj(QLatin1String(ime),
                             {[ime] { return new SelekcijaTrebovanja(ime); }, {s("Show")}});
     IzborOkvir::registruj(F_Revers_Izbor, {s("Show")});
+    modMetod::registruj(s("F_Revers_Pregled"), {[] { return new F_Revers_Pregled; }, {s("Show")}});
     OdjavaKomisiona::registruj(
         {.vrsta = OdjavaKomisiona::Vrsta::Pozajmice,
          .naziv = s("REV"),

@@ -9,12 +9,14 @@
 #include "data/Sql.h"
 #include "sales/register/PredajnicaRacuna.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
+#include "stock/trebovanja/F_Revers_Pregled.h"
 #include "stock/trebovanja/F_Trebovanje_Det.h"
 #include "stock/trebovanja/F_Trebovanje_Sel.h"
 #include "stock/trebovanja/RegistarTrebovanja.h"
 #include "tests/program/Dokumenti.h"
 
 #include <QPushButton>
+#include <QTableView>
 #include <QWidget>
 #include <memory>
 #include "data/Tekst.h"
@@ -135,6 +137,27 @@ TEST_F(ProgramTrebovanjaDb, PredajnicaIzRacuna) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->tekuciId(), zpr);
     EXPECT_NEAR(f->vrednost(s("Zpr_Vrednost")).toDouble(), 3.333 * 99.99, 1e-9);
+    f->close();
+}
+
+// The goods-on-loan overview opens by name from the stock menu with a posted loan in its goods
+// list; it is no longer a name still to come.
+TEST_F(ProgramTrebovanjaDb, RobaNaReversu) {
+    EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("F_Revers_Pregled")));
+    const int rob = roba("A");
+    const int z = zaglavlje(KodTrebovanja::REV, "2026-05-01 00:00:00");
+    Sql::izvrsi(db(), s("UPDATE Zag_Rev SET Zrv_Proknjizeno_Rob = 1 WHERE Zrv_Id = :z"),
+                {{s("z"), z}});
+    id("INSERT INTO Stv_Rev (Zrv_Id, Rob_Id, Srv_Kolicina, Srv_Cena) VALUES (:z, :r, 3.333, "
+       "99.99) RETURNING Srv_Id",
+       {{s("z"), z}, {s("r"), rob}});
+    modMetod::OtvoriFormu(s("F_Revers_Pregled"), false);
+    auto* f = qobject_cast<F_Revers_Pregled*>(modMetod::OtvorenaForma(s("F_Revers_Pregled")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->windowTitle(), s("Roba na reversu"));
+    ASSERT_EQ(f->grdRoba()->model()->rowCount(), 1);
+    EXPECT_EQ(f->grdDokumenti()->model()->rowCount(), 1);
     f->close();
 }
 
