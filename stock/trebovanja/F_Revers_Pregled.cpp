@@ -289,7 +289,7 @@ void F_Revers_Pregled::Osvezi() {
         OsveziPoDuznicima();
     }
     spreman_ = true;
-    naRobu();
+    pozicija();
 }
 
 void F_Revers_Pregled::ucitajDokumente() {
@@ -336,6 +336,10 @@ void F_Revers_Pregled::OsveziPoDuznicima() {
 void F_Revers_Pregled::naRobu() {
     if (!spreman_) return;
     OsveziPoRobi();
+    pozicija();
+}
+
+void F_Revers_Pregled::pozicija() {
     const QModelIndex i = grdRoba_->currentIndex();
     panel1_->setText(i.isValid() ? lista::TekstPozicije(i.row(), redova(grdRoba_)) : QString());
 }

@@ -72,6 +72,8 @@ class F_Revers_Pregled : public QWidget {
     void OsveziPoDuznicima();
     void naRobu();
     void naDuznika();
+    // The goods list's position in the first panel of the status bar.
+    void pozicija();
     void postavi(QTableView* grid, RecordSetModel* model, const RecordSet& rs);
     void filtriraj(QLineEdit* txt, QLineEdit* drugi, const char* polje);
     void sortiraj(QTableView* grid, RecordSetModel* model, int kolona);
