@@ -50,6 +50,28 @@ RegistarDokumenta::RegistarDokumenta(Registar::Opis opis, Dokument dokument, QWi
     selekcija.doDana = QDate(danas.year(), 12, 31);
 }
 
+RegistarDokumenta::Dokument RegistarDokumenta::poPrefiksima(const char* kod, const char* zaglavlje,
+                                                            const char* zp, const char* stavke,
+                                                            const char* sp) {
+    const auto z = [&](const char* o) -> QString { return QLatin1String(zp) + QLatin1String(o); };
+    const auto st = [&](const char* o) -> QString { return QLatin1String(sp) + QLatin1String(o); };
+    Dokument d;
+    d.kod = QLatin1String(kod);
+    d.tabela = QLatin1String(zaglavlje);
+    d.kljuc = z("_Id");
+    d.tabelaStavki = QLatin1String(stavke);
+    d.kljucStavke = st("_Id");
+    d.redBr = z("_Red_Br");
+    d.redBrStavke = st("_Red_Br");
+    d.brDok = z("_Br_Dok");
+    d.datum = z("_Datum");
+    d.proknjizenoRob = z("_Proknjizeno_Rob");
+    d.proknjizenoFin = z("_Proknjizeno_Fin");
+    d.storno = z("_Storno");
+    d.kolicina = st("_Kolicina");
+    return d;
+}
+
 bool RegistarDokumenta::Prolazi(const Uslovi& sel, int lngId, int id, int zlgIzvor, int magIzvor,
                                 int zlgPonor, int magPonor, const QDate& datum) {
     if (lngId > 0) return id == lngId;
@@ -142,6 +164,27 @@ int RegistarDokumenta::brojKolone(int id, const QString& kolona) {
 
 bool RegistarDokumenta::zastavica(int id, const QString& kolona) {
     return brojKolone(id, kolona) != 0;
+}
+
+std::unique_ptr<QObject> RegistarDokumenta::PrikaziIzbor(
+    const char* forma, std::initializer_list<std::pair<const char*, QVariant>> p) {
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(forma)));
+    if (!f) {
+        modMetod::MeniNijeDefinisan();
+        return f;
+    }
+    for (const auto& [k, v] : p) f->setProperty(k, v);
+    Modalno::PrikaziModalno(f.get());
+    return f;
+}
+
+bool RegistarDokumenta::nijeProknjizen() {
+    const int id = tekuciId();
+    if (id <= 0) return false;
+    if (!zastavica(id, dok_.proknjizenoRob)) return true;
+    const RecordSet red = ProcitajJedan(id);
+    if (red.IsOpen()) OsveziRed(red);
+    return false;
 }
 
 QMenu* RegistarDokumenta::napraviMeniKnjizenja() {

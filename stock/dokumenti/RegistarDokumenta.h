@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -92,6 +93,11 @@ class RegistarDokumenta : public Registar {
     };
 
     RegistarDokumenta(Registar::Opis opis, Dokument dokument, QWidget* parent = nullptr);
+
+    // A document named by its prefixes: the header's `zp`_Id, _Red_Br, _Br_Dok, _Datum,
+    // _Proknjizeno_Rob, _Proknjizeno_Fin and _Storno, the lines' `sp`_Id, _Red_Br, _Kolicina.
+    static Dokument poPrefiksima(const char* kod, const char* zaglavlje, const char* zp,
+                                 const char* stavke, const char* sp);
 
     int lngId = 0;  // above 0: the list holds only this document, whatever the period
     Uslovi selekcija;
@@ -164,6 +170,14 @@ class RegistarDokumenta : public Registar {
     // A stored flag of the document; false when it is gone.
     bool zastavica(int id, const QString& kolona);
     int brojKolone(int id, const QString& kolona);
+
+    // A chooser by name with its presets, shown modally; null ("Meni nije definisan") when it
+    // is not built.
+    static std::unique_ptr<QObject> PrikaziIzbor(
+        const char* forma, std::initializer_list<std::pair<const char*, QVariant>> p);
+    // Whether the current document is there and not posted to stock; a posted one's row shows
+    // what was found.
+    bool nijeProknjizen();
 
     // The frame's menus: "Knjizenja.." with its entries (the service ones shown only in service
     // mode, the unposting ones disabled under "JEDNOSMERNO KNJIZENJE").

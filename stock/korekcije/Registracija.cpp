@@ -11,7 +11,10 @@
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/korekcije/DokumentKorekcije.h"
 #include "stock/korekcije/F_Korekcija_Det.h"
+#include "stock/korekcije/F_Upotreba_Izbor.h"
+#include "stock/korekcije/RegistarKorekcije.h"
 #include "stock/korekcije/VrednostiKorekcije.h"
+#include "ui/IzborOkvir.h"
 
 #include <optional>
 #include <string_view>
@@ -100,6 +103,14 @@ StavkeDokumenta::Izvor stavkeKorekcije(KodKorekcije k) {
     }};
 }
 
+// The stock card opens the register on the line's document.
+OtvaranjeDokumenta::Otvarac otvaranjeKorekcije(KodKorekcije k) {
+    return {.forma = QLatin1String(registarVrsteKorekcije(k).ime),
+            .svojstvo = QLatin1String(registarVrsteKorekcije(k).svojstvo),
+            .zaglavlje =
+                sqlKorekcije(vrstaKorekcije(k), s("SELECT {Z}_Id FROM {S} WHERE {P}_Id = :Id"))};
+}
+
 }  // namespace
 
 void Registruj() {
@@ -117,10 +128,15 @@ void Registruj() {
                                      int id) { return vrednostiKorekcije(k, db, id); },
              .kartica = karticaKorekcije(k),
              .stavke = stavkeKorekcije(k),
-             .pdv = pdv});
+             .pdv = pdv,
+             .otvaranje = otvaranjeKorekcije(k),
+             .deklaracija = deklaracijaKorekcije(k)});
+        modMetod::registruj(QLatin1String(registarVrsteKorekcije(k).ime),
+                            {[k] { return new RegistarKorekcije(k); }, {s("Show")}});
         modMetod::registruj(QLatin1String(dijalogKorekcije(k).ime),
                             {[k] { return new DetaljKorekcije(k); }, {s("Show")}});
     }
+    IzborOkvir::registruj(F_Upotreba_Izbor, {s("Show")});
 }
 
 }  // namespace zorel::stock::korekcije

@@ -332,35 +332,15 @@ QString saPrefiksima(const VrstaTrebovanja& v, const char* polje) {
     return t;
 }
 
-// The declared fields with the register's columns first, in their order: a column takes its
-// field (else it is one only the register's list gives), the other fields follow uncaptioned.
+// The declared fields with the register's columns first, in their order.
 std::vector<dokument::OpisPolja> saKolonama(const VrstaTrebovanja& v,
                                             std::vector<dokument::OpisPolja> polja,
                                             const std::vector<KolonaVrste>& kolone) {
-    std::vector<dokument::OpisPolja> r;
-    std::vector<bool> uzeto(polja.size(), false);
-    for (const KolonaVrste& k : kolone) {
-        const QString ime = saPrefiksima(v, k.polje);
-        dokument::OpisPolja f;
-        f.kolona = ime;
-        f.mesto = dokument::Mesto::Lista;
-        for (size_t i = 0; i < polja.size(); ++i)
-            if (!uzeto[i] && polja[i].kolona.compare(ime, Qt::CaseInsensitive) == 0) {
-                f = polja[i];
-                uzeto[i] = true;
-                break;
-            }
-        f.naslov = QLatin1String(k.naslov);
-        f.sirinaKolone = k.sirina;
-        f.format = k.format ? QString::fromLatin1(k.format) : QString();
-        r.push_back(f);
-    }
-    for (size_t i = 0; i < polja.size(); ++i)
-        if (!uzeto[i]) {
-            polja[i].naslov.clear();
-            r.push_back(polja[i]);
-        }
-    return r;
+    std::vector<forma::KolonaRegistra> k;
+    for (const KolonaVrste& c : kolone)
+        k.push_back({saPrefiksima(v, c.polje), QLatin1String(c.naslov), c.sirina,
+                     c.format ? QString::fromLatin1(c.format) : QString()});
+    return forma::saKolonama(std::move(polja), k);
 }
 
 QStringList filteriVrste(const VrstaTrebovanja& v) {
@@ -387,20 +367,8 @@ QVector<Registar::Opis::CelijaStavke> celijeVrste(const VrstaTrebovanja& v) {
 RegistarDokumenta::Dokument opisDokumentaTrebovanja(const RegistarVrste& r) {
     const VrstaTrebovanja& v = vrstaTrebovanja(r.kod);
     const auto z = [&](const char* o) { return kolonaZaglavlja(v, o); };
-    RegistarDokumenta::Dokument d;
-    d.kod = QLatin1String(v.kod);
-    d.tabela = QLatin1String(v.zaglavlje);
-    d.kljuc = z("_Id");
-    d.tabelaStavki = QLatin1String(v.stavke);
-    d.kljucStavke = kolonaStavke(v, "_Id");
-    d.redBr = z("_Red_Br");
-    d.redBrStavke = kolonaStavke(v, "_Red_Br");
-    d.brDok = z("_Br_Dok");
-    d.datum = z("_Datum");
-    d.proknjizenoRob = z("_Proknjizeno_Rob");
-    d.proknjizenoFin = z("_Proknjizeno_Fin");
-    d.storno = z("_Storno");
-    d.kolicina = kolonaStavke(v, "_Kolicina");
+    RegistarDokumenta::Dokument d =
+        RegistarDokumenta::poPrefiksima(v.kod, v.zaglavlje, v.z, v.stavke, v.s);
     // A requisition's reversal negates its scrap too; a handover's keeps it.
     if (r.kod == KT::TREB) d.negiranoUStornu = {kolonaStavke(v, "_Skart")};
     d.naslov = QLatin1String(r.naslov);
@@ -488,19 +456,6 @@ QVariant id0Treb(const QVariant& v) { return v.isNull() || v.toInt() == 0 ? QVar
 
 int celoTreb(const RecordSet& rs, const QString& polje) {
     return rs.indeksPolja(polje) < 0 ? 0 : int(DajBrojPolja(rs.value(polje)));
-}
-
-// A chooser by name with its presets, shown modally; null when it is not built.
-std::unique_ptr<QObject> prikaziIzbor(const char* forma,
-                                      std::initializer_list<std::pair<const char*, QVariant>> p) {
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(forma)));
-    if (!f) {
-        modMetod::MeniNijeDefinisan();
-        return f;
-    }
-    for (const auto& [k, v] : p) f->setProperty(k, v);
-    Modalno::PrikaziModalno(f.get());
-    return f;
 }
 
 }  // namespace
@@ -1002,16 +957,6 @@ void RegistarTrebovanja::Sume() {
 
 // ---- Items
 
-bool RegistarTrebovanja::nijeProknjizen() {
-    const int id = tekuciId();
-    if (id <= 0) return false;
-    if (!zastavica(id, dokument().proknjizenoRob)) return true;
-    // The row shows what was found.
-    const RecordSet red = ProcitajJedan(id);
-    if (red.IsOpen()) OsveziRed(red);
-    return false;
-}
-
 StavkaTrebovanja RegistarTrebovanja::tekucaStavka() {
     const auto p = [&](const char* o) { return kolonaStavke(vt_, o); };
     RecordSet& l = rsStavke();
@@ -1066,7 +1011,7 @@ void RegistarTrebovanja::DodajStavku() {
         if (vt_.prodCena) st.prodCena = r.Prod_Cen;
     } else if (v_.izbor == IS::Revers) {
         const std::unique_ptr<QObject> f =
-            prikaziIzbor("F_Revers_Izbor", {{"lngZlgId", zlg},
+            PrikaziIzbor("F_Revers_Izbor", {{"lngZlgId", zlg},
                                             {"lngOjId", vrednost(s("Oj_Id")).toInt()},
                                             {"lngFlId", vrednost(s("Fl_Id")).toInt()}});
         if (!f) return;
@@ -1089,7 +1034,7 @@ void RegistarTrebovanja::DodajStavku() {
     const QString delatnost = sesija().strVrstaDelatnosti;
     if (v_.serijski && (sesija().blnSerijskiBrojevi || delatnost == QLatin1String("FARM") ||
                         delatnost == QLatin1String("PROIZVODNJA")))
-        prikaziIzbor(
+        PrikaziIzbor(
             "F_Serijski_Brojevi_Izbor",
             {{"strDok", QLatin1String(vt_.kod)}, {"lngIdent", novi}, {"lngRobId", st.robId}});
     if (v_.osveziPosleDodavanja) {
@@ -1155,7 +1100,7 @@ void RegistarTrebovanja::DugmeStavke(int kolona) {
     if (v_.serijski && polje.compare(s("Sb_Broj"), Qt::CaseInsensitive) == 0) {
         if (m->rowCount() == 0) return;
         const int stavka = vr(kolonaStavke(vt_, "_ID")).toInt();
-        prikaziIzbor("F_Serijski_Brojevi_Izbor",
+        PrikaziIzbor("F_Serijski_Brojevi_Izbor",
                      {{"strDok", QLatin1String(vt_.kod)},
                       {"lngIdent", stavka},
                       {"lngRobId", vr(s("Rob_ID")).toInt()},
@@ -1210,14 +1155,14 @@ void RegistarTrebovanja::SerijskiBrojevi() {
     const int rob = vr(s("Rob_ID")).toInt();
     const QString roba = DajTekstPolja(vr(s("Rob_Naziv")));
     if (v_.kod == KT::TREB)
-        prikaziIzbor("F_Serijski_Brojevi_Izbor",
+        PrikaziIzbor("F_Serijski_Brojevi_Izbor",
                      {{"strDok", QLatin1String(vt_.kod)},
                       {"lngIdent", stavka},
                       {"lngRobId", rob},
                       {"strRoba", roba},
                       {"dblKolicina", DajBrojPolja(vr(kolonaStavke(vt_, "_Kolicina")))}});
     else
-        prikaziIzbor("F_Serijski_Brojevi", {{"strDok", QLatin1String(vt_.kod)},
+        PrikaziIzbor("F_Serijski_Brojevi", {{"strDok", QLatin1String(vt_.kod)},
                                             {"lngIdent", stavka},
                                             {"lngRobId", rob},
                                             {"strRoba", roba}});

@@ -175,7 +175,6 @@ class RegistarTrebovanja : public RegistarDokumenta {
     // The current row as a set of its own, the columns named blanked.
     RecordSet zaglavljeIzlaza(const QStringList& prazne);
     int dijalog(int editMod, int id);
-    bool nijeProknjizen();
     void dodajRed(const RecordSet& z, RecordSet& u, bool naslovNaloga) const;
     StavkaTrebovanja tekucaStavka();
     bool izmeniStavku(const StavkaTrebovanja& st);

@@ -93,9 +93,9 @@ TEST_F(DeklarisaniDokumentiDb, SemaKlasaDijalogIRegistarSeSlazu) {
     sesija().lngKomId = 1;
     QStringList kodovi;
     for (const dokument::Opis* o : dokument::prijavljeni()) kodovi << o->kod;
-    EXPECT_EQ(kodovi,
-              (QStringList{s("INTR"), s("IR"), s("ISPR"), s("PIS"), s("PON"), s("PRED"), s("PS"),
-                           s("RAZD"), s("REV"), s("TREB"), s("UR"), s("ZIPR"), s("ZU_POR")}));
+    EXPECT_EQ(kodovi, (QStringList{s("INTR"), s("IR"), s("ISPR"), s("MANJ"), s("PIS"), s("PON"),
+                                   s("PRED"), s("PS"), s("RASH"), s("RAZD"), s("REV"), s("TREB"),
+                                   s("UR"), s("VIS"), s("ZIPR"), s("ZU_POR")}));
     for (const dokument::Opis* o : dokument::prijavljeni()) {
         SCOPED_TRACE(o->kod.toStdString());
         proveriTabelu(o->zaglavlje, o->polja);

@@ -33,4 +33,31 @@ modRs::KoloneGrida koloneDokumenta(
     return k;
 }
 
+std::vector<dokument::OpisPolja> saKolonama(std::vector<dokument::OpisPolja> polja,
+                                            const std::vector<KolonaRegistra>& kolone) {
+    std::vector<dokument::OpisPolja> r;
+    std::vector<bool> uzeto(polja.size(), false);
+    for (const KolonaRegistra& k : kolone) {
+        dokument::OpisPolja f;
+        f.kolona = k.kolona;
+        f.mesto = dokument::Mesto::Lista;
+        for (size_t i = 0; i < polja.size(); ++i)
+            if (!uzeto[i] && polja[i].kolona.compare(k.kolona, Qt::CaseInsensitive) == 0) {
+                f = polja[i];
+                uzeto[i] = true;
+                break;
+            }
+        f.naslov = k.naslov;
+        f.sirinaKolone = k.sirina;
+        f.format = k.format;
+        r.push_back(f);
+    }
+    for (size_t i = 0; i < polja.size(); ++i)
+        if (!uzeto[i]) {
+            polja[i].naslov.clear();
+            r.push_back(polja[i]);
+        }
+    return r;
+}
+
 }  // namespace zorel::forma

@@ -16,6 +16,17 @@ modRs::KoloneGrida koloneDokumenta(
     std::span<const dokument::OpisPolja> polja,
     const std::function<void(const dokument::OpisPolja&, modRs::KolonaGrida&)>& podesi = {});
 
+// A register's column over a declared field: its caption, width and display format.
+struct KolonaRegistra {
+    QString kolona, naslov;
+    int sirina = 0;
+    QString format;
+};
+// The declared fields with the register's columns first, in their order: a column takes its
+// field (else it is one only the register's list gives), the other fields follow uncaptioned.
+std::vector<dokument::OpisPolja> saKolonama(std::vector<dokument::OpisPolja> polja,
+                                            const std::vector<KolonaRegistra>& kolone);
+
 template <class Z>
 PoljeForme poljeForme(const dokument::Polje<Z>& p) {
     return {p.kontrola, p.kolona,
