@@ -6,6 +6,8 @@
 #include "core/Modalno.h"
 #include "data/Sesija.h"
 #include "data/TestKuka.h"
+#include "ledger/konta/clsKonta.h"
+#include "ledger/sheme/clsShemeKnjizenja.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/korekcije/KnjigaKorekcija.h"
 #include "stock/trebovanja/F_Trebovanje_Sel.h"
@@ -437,6 +439,68 @@ TEST_F(KorekcijeRegistarDb, StorniranjeCeloIliNista) {
     }
     EXPECT_TRUE(prosla);
     EXPECT_GT(pale, 0);
+}
+
+// A shortage of 3.333 @ 99.99 and 7.5 @ 12.40 goes to the ledger as one voucher balanced at its
+// purchase value in cents, posted to stock or not; a second posting is refused.
+TEST_F(KorekcijeRegistarDb, KnjizenjeUFinansijsko) {
+    clsKonta konta;
+    const int manjak = konta.Dodaj(s("5790"), s("Manjkovi"), {}, false, false, false);
+    const int zaliha = konta.Dodaj(s("1320"), s("Roba"), {}, false, false, false);
+    const int dokId = id("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'MANJ'");
+    clsShemeKnjizenja sh;
+    const int zh = sh.Dodaj(dokId);
+    ASSERT_GT(zh, 0);
+    const int ke = id(s("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = "
+                        "'ROBA - NABAVNA VREDNOST'"),
+                      {{s("d"), dokId}});
+    ASSERT_GT(ke, 0);
+    for (const auto& [kon, dug] : {std::pair{manjak, true}, std::pair{zaliha, false}}) {
+        clsShemeKnjizenja::Stavka st;
+        st.Kon_Id = kon;
+        st.Ke_Id = ke;
+        st.Sh_Dugovna = dug;
+        st.Sh_Potrazna = !dug;
+        st.Sh_Predznak = s("+");
+        ASSERT_GT(sh.DodajStavku(zh, st), 0);
+    }
+    const int a = roba(s("A1")), b = roba(s("B2"));
+    pozicija(a, 100, 99.99, 120);
+    pozicija(b, 100, 12.40, 15);
+    for (const bool uRobno : {true, false}) {
+        SCOPED_TRACE(uRobno ? "proknjizeno u robno" : "samo u finansijsko");
+        Sql::izvrsi(db(), s("DELETE FROM Stv_Manjak"));
+        Sql::izvrsi(db(), s("DELETE FROM Zag_Manjak"));
+        const int z = zaglavlje(KK::MANJ, 1, nabavni);
+        Sql::izvrsi(db(), s("UPDATE Stv_Lag SET Zlg_Id = :l"), {{s("l"), nabavni}});
+        stavka(KK::MANJ, z, a, 3.333, 99.99, 120);
+        stavka(KK::MANJ, z, b, 7.5, 12.40, 15);
+        RegistarKorekcije f(KK::MANJ);
+        f.Show();
+        ASSERT_EQ(f.brojRedova(), 1);
+        if (uRobno) {
+            f.KnjizenjeURobno();
+            ASSERT_NE(id(s("SELECT Zma_Proknjizeno_Rob FROM Zag_Manjak WHERE Zma_Id = :z"),
+                         {{s("z"), z}}),
+                      0);
+        }
+        f.ProknjiziUFinansijsko();
+        EXPECT_NE(
+            id(s("SELECT Zma_Proknjizeno_Fin FROM Zag_Manjak WHERE Zma_Id = :z"), {{s("z"), z}}),
+            0);
+        const int zkn = id(s("SELECT Zkn_Id FROM Zag_Kn WHERE Dok_Ident = :z"), {{s("z"), z}});
+        ASSERT_GT(zkn, 0);
+        const auto zbir = [&](const char* sql) {
+            return Sql::skalar(db(), s(sql), {{s("z"), zkn}}).toDouble();
+        };
+        EXPECT_NEAR(zbir("SELECT SUM(Skn_Duguje) FROM Stv_Kn WHERE Zkn_Id = :z"), 426.27, 1e-9);
+        EXPECT_NEAR(zbir("SELECT SUM(Skn_Potrazuje) FROM Stv_Kn WHERE Zkn_Id = :z"), 426.27, 1e-9);
+        poruke.poruke.clear();
+        f.ProknjiziUFinansijsko();
+        EXPECT_EQ(poslednja(), s("Dokument je ve} proknji`en"));
+        Sql::izvrsi(db(), s("DELETE FROM Stv_Kn"));
+        Sql::izvrsi(db(), s("DELETE FROM Zag_Kn"));
+    }
 }
 
 // The list print with its title, the selection lines and totals in cents; one document's print
