@@ -46,6 +46,7 @@ bool meriKassu(const Motor& m);           // bench_Kassa.cpp
 bool meriPonude(const Motor& m);          // bench_Ponude.cpp
 bool meriPredracune(const Motor& m);      // bench_Predracuni.cpp
 bool meriOtpremnice(const Motor& m);      // bench_Otpremnice.cpp
+bool meriPorudzbe(const Motor& m);        // bench_Porudzbe.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -426,6 +427,7 @@ int main(int argc, char** argv) {
                deo("stampa", meriStampu) && deo("avansi", meriAvanse) &&
                deo("robni_avansi", meriRobneAvanse) && deo("periferija", meriPeriferiju) &&
                deo("pisma", meriPisma) && deo("kassa", meriKassu) && deo("ponude", meriPonude) &&
-               deo("predracuni", meriPredracune) && deo("otpremnice", meriOtpremnice);
+               deo("predracuni", meriPredracune) && deo("otpremnice", meriOtpremnice) &&
+               deo("porudzbe", meriPorudzbe);
     });
 }
