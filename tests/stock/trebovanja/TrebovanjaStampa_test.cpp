@@ -203,6 +203,40 @@ TEST_F(StampaTrebovanjaDb, StampaDokumenta) {
     }
 }
 
+// The list print on the page: the selection lines in their order (a period with only its end
+// begins with "Do: ", the work order after it), the value's total in cents, the Serbian form,
+// no text over another.
+TEST_F(StampaTrebovanjaDb, StampaListe) {
+    test::SrpskiLokalUTestu lokal;
+    sesija().strVrstaDelatnosti = s("TALVE");  // opened without the selection
+    const int nalog =
+        id("INSERT INTO Zag_Nal (Kom_Id, Znl_Br_Dok) VALUES (1, 'RN-3') RETURNING Znl_Id");
+    const int z = dokument(KT::TREB);
+    Sql::izvrsi(db(), s("UPDATE Zag_Treb SET Znl_Id = :n WHERE Ztr_Id = :z"),
+                {{s("n"), nalog}, {s("z"), z}});
+    RegistarTrebovanja f(KT::TREB);
+    f.sel = {.doDana = QDate(2026, 6, 30), .zlgId = lager, .znlId = nalog};
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 1);
+    Izv_Opsti::instanca().rptIzvor.reset();
+    test::ModalniOdgovori pregled;
+    f.findChild<QAction*>(s("mnuLista"))->trigger();
+    const auto model = Izv_Opsti::instanca().rptIzvor;
+    ASSERT_NE(model, nullptr);
+    const QStringList t = tekstovi(*model);
+    const QString sve = t.join(u'|');
+    EXPECT_TRUE(t.contains(s("Lista Trebovanja"))) << sve.toStdString();
+    const qsizetype lager = t.indexOf(s("Lager:")), period = t.indexOf(s("Za razdoblje:")),
+                    rn = t.indexOf(s("Radni nalog br:"));
+    EXPECT_TRUE(lager >= 0 && lager < period && period < rn) << sve.toStdString();
+    EXPECT_TRUE(t.contains(s("Do: 30.06.2026"))) << sve.toStdString();
+    EXPECT_TRUE(t.contains(s("RN-3"))) << sve.toStdString();
+    EXPECT_EQ(t.count(s("426,27")), 2) << sve.toStdString();  // the row and the total
+    test::StraneIzgleda strane(*model);
+    strane.SamoSrpskiBrojevi();
+    strane.BezPreklapanja();
+}
+
 // The export: titled by the ordinal, the ordinal and flags left out of its lines, then the items
 // with their captions; the row as it was afterwards. An empty register exports and prints
 // nothing.
