@@ -13,4 +13,8 @@ bool izmeriTrebovanja(const char* motor, const std::function<QString(const char*
 bool izmeriRegistarTrebovanja(const char* motor,
                               const std::function<QString(const char*)>& novaBaza);
 
+// The goods-on-loan overview's three lists over 100,000 loan and discharge lines against their
+// raw queries.
+bool izmeriPregledReversa(const char* motor, const std::function<QString(const char*)>& novaBaza);
+
 }  // namespace zorel::bench

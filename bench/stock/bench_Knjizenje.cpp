@@ -432,7 +432,7 @@ int main(int argc, char** argv) {
          samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false,
          samoOdjava = false, samoPrenosnice = false, samoZbirne = false, samoPocetno = false,
          samoTrebovanja = false, samoRegistarPrenosnica = false, samoRegistarTrebovanja = false,
-         samoManjak = false;
+         samoManjak = false, samoRevers = false;
     QString motor;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
@@ -453,6 +453,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-registar-prenosnica") == 0) samoRegistarPrenosnica = true;
         if (std::strcmp(argv[i], "--samo-registar-trebovanja") == 0) samoRegistarTrebovanja = true;
         if (std::strcmp(argv[i], "--samo-manjak") == 0) samoManjak = true;
+        if (std::strcmp(argv[i], "--samo-revers") == 0) samoRevers = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -472,7 +473,8 @@ int main(int argc, char** argv) {
         const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava &&
                          !samoPrenosnice && !samoZbirne && !samoPocetno && !samoTrebovanja &&
-                         !samoRegistarPrenosnica && !samoRegistarTrebovanja && !samoManjak;
+                         !samoRegistarPrenosnica && !samoRegistarTrebovanja && !samoManjak &&
+                         !samoRevers;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {
@@ -493,6 +495,7 @@ int main(int argc, char** argv) {
             if ((sve || samoRegistarTrebovanja) && !bench::izmeriRegistarTrebovanja(ime, baza))
                 ++greske;
             if ((sve || samoManjak) && !bench::izmeriManjak(ime, baza)) ++greske;
+            if ((sve || samoRevers) && !bench::izmeriPregledReversa(ime, baza)) ++greske;
         };
         if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");

@@ -3,17 +3,21 @@
 // written back, the posted flag), and the same rows written raw in turn, checked to add up
 // alike; then all unposted in reverse order against the raw reversal (goal: within 3 times; the
 // stock and card check is off on both sides). And 20 requisitions of 300 lines made from a bill
-// through NapraviStavkeTrebovanja against the same lines inserted raw.
+// through NapraviStavkeTrebovanja against the same lines inserted raw. Then "Proknjizi SVE u
+// robno" of the requisition register over the 500 from its first row, every question answered
+// "Da", against the same rows posted raw one transaction a document (goal: within 3 times).
 #include "bench/stock/Trebovanja.h"
 
 #include "bench/Merenja.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
+#include "data/Poruke.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
+#include "stock/trebovanja/RegistarTrebovanja.h"
 #include "stock/trebovanja/SastavniceTrebovanja.h"
 #include "stock/trebovanja/clsTrebovanje.h"
 
@@ -185,6 +189,44 @@ bool isteSumeTreb(const char* motor, const char* kada, const std::vector<double>
     return false;
 }
 
+// Every question answered "Da", nothing shown.
+class DaNaSvaPitanja : public Poruke::RukovalacPorukama {
+  public:
+    int poruka(int, int, const QString&, const QString&) override { return Poruke::IzlazDa; }
+    void obavestenje(const QString&, const QString&) override {}
+};
+
+// The register's walk over every listed requisition against the raw posting of the same.
+bool izmeriSveURobno(const char* motor, SirovaTrebovanja& sirovo, const QSqlDatabase& sirova) {
+    DaNaSvaPitanja da;
+    Poruke::postaviRukovaocaPorukama(&da);
+    const QString vrsta = sesija().strVrstaDelatnosti;
+    sesija().strVrstaDelatnosti = s("TALVE");  // opened without the selection
+    QElapsedTimer tm;
+    tm.start();
+    {
+        RegistarTrebovanja f(KodTrebovanja::TREB);
+        f.Show();
+        f.Prvi();
+        tm.restart();
+        f.KnjizenjeSvihURobno();
+    }
+    const double nase = double(tm.nsecsElapsed()) / 1e9;
+    sesija().strVrstaDelatnosti = vrsta;
+    Poruke::postaviRukovaocaPorukama(nullptr);
+    tm.restart();
+    for (int i = 0; i < kTrebovanja; ++i) sirovo.proknjizi(i);
+    const double sirovih = double(tm.nsecsElapsed()) / 1e9;
+    if (!isteSumeTreb(motor, "posle knjizenja svih", zbiroviTrebovanja(modBaza::cnBaza()),
+                      zbiroviTrebovanja(sirova)))
+        return false;
+    std::printf(
+        "  Proknjizi SVE u robno, %d x %d: registar %8.3f s, sirovo %8.3f s: odnos %.2f; "
+        "cilj <= 3\n",
+        kTrebovanja, kStavkiTrebovanja, nase, sirovih, nase / sirovih);
+    return true;
+}
+
 // The requisitions from a bill of 300 materials: ours through the procedure, raw the same rows
 // with their prices looked up.
 bool izmeriSastavnice(const char* motor, const LagerTreb& l, const QSqlDatabase& sirova) {
@@ -289,7 +331,7 @@ bool izmeriTrebovanja(const char* motor, const std::function<QString(const char*
                                .nasa = modBaza::cnBaza(),
                                .sirova = sirova},
                               "500 trebovanja x 20 stavki (zbirovi isti)") &&
-             izmeriSastavnice(motor, l, sirova);
+             izmeriSveURobno(motor, *sirovo, sirova) && izmeriSastavnice(motor, l, sirova);
         sirovo.reset();
         sirova = QSqlDatabase();
     } catch (const std::exception& e) {
