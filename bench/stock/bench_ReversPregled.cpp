@@ -138,7 +138,7 @@ bool izmeriPregledReversa(const char* motor, const std::function<QString(const c
         sesija().lngKomId = 1;
         sesija().lngKorId = 1;
         const int godina = QDate::currentDate().year();
-        const QSqlDatabase db = modBaza::cnBaza();
+        QSqlDatabase db = modBaza::cnBaza();
         napuniReverse(db, godina);
         const auto m = Dijalekt::motor(db);
         const QDateTime od(QDate(godina, 1, 1), QTime(0, 0)), d(QDate(godina, 12, 31), QTime(0, 0));
@@ -232,6 +232,7 @@ bool izmeriPregledReversa(const char* motor, const std::function<QString(const c
         red("duznici", sDuznici, nDuznici, sDuzniciT);
         red("dokumenti", sDokumenti, nDokumenti, sDokumentiT);
         std::printf("  otvaranje pregleda %8.3f s\n", otvaranje);
+        db = QSqlDatabase();
         modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
         return true;
     } catch (const std::exception& e) {
