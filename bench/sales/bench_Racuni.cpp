@@ -33,20 +33,21 @@
 #include <optional>
 
 namespace zorel::bench {
-bool meriUgovore(const Motor& m);         // bench_Ugovori.cpp
-bool meriRegistar(const Motor& m);        // bench_Registar.cpp
-bool meriFakturisanje(const Motor& m);    // bench_Fakturisanje.cpp
-bool meriStavkeRegistra(const Motor& m);  // bench_StavkeIR.cpp
-bool meriStampu(const Motor& m);          // bench_Stampa.cpp
-bool meriAvanse(const Motor& m);          // bench_Avansi.cpp
-bool meriRobneAvanse(const Motor& m);     // bench_RobniAvansi.cpp
-bool meriPeriferiju(const Motor& m);      // bench_Periferija.cpp
-bool meriPisma(const Motor& m);           // bench_Pisma.cpp
-bool meriKassu(const Motor& m);           // bench_Kassa.cpp
-bool meriPonude(const Motor& m);          // bench_Ponude.cpp
-bool meriPredracune(const Motor& m);      // bench_Predracuni.cpp
-bool meriOtpremnice(const Motor& m);      // bench_Otpremnice.cpp
-bool meriPorudzbe(const Motor& m);        // bench_Porudzbe.cpp
+bool meriUgovore(const Motor& m);             // bench_Ugovori.cpp
+bool meriRegistar(const Motor& m);            // bench_Registar.cpp
+bool meriFakturisanje(const Motor& m);        // bench_Fakturisanje.cpp
+bool meriStavkeRegistra(const Motor& m);      // bench_StavkeIR.cpp
+bool meriStampu(const Motor& m);              // bench_Stampa.cpp
+bool meriAvanse(const Motor& m);              // bench_Avansi.cpp
+bool meriRobneAvanse(const Motor& m);         // bench_RobniAvansi.cpp
+bool meriPeriferiju(const Motor& m);          // bench_Periferija.cpp
+bool meriPisma(const Motor& m);               // bench_Pisma.cpp
+bool meriKassu(const Motor& m);               // bench_Kassa.cpp
+bool meriPonude(const Motor& m);              // bench_Ponude.cpp
+bool meriPredracune(const Motor& m);          // bench_Predracuni.cpp
+bool meriRegistarPredracuna(const Motor& m);  // bench_RegistarPredracuna.cpp
+bool meriOtpremnice(const Motor& m);          // bench_Otpremnice.cpp
+bool meriPorudzbe(const Motor& m);            // bench_Porudzbe.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -427,7 +428,8 @@ int main(int argc, char** argv) {
                deo("stampa", meriStampu) && deo("avansi", meriAvanse) &&
                deo("robni_avansi", meriRobneAvanse) && deo("periferija", meriPeriferiju) &&
                deo("pisma", meriPisma) && deo("kassa", meriKassu) && deo("ponude", meriPonude) &&
-               deo("predracuni", meriPredracune) && deo("otpremnice", meriOtpremnice) &&
-               deo("porudzbe", meriPorudzbe);
+               deo("predracuni", meriPredracune) &&
+               deo("registar_predracuna", meriRegistarPredracuna) &&
+               deo("otpremnice", meriOtpremnice) && deo("porudzbe", meriPorudzbe);
     });
 }

@@ -100,32 +100,36 @@ RecordSet NapuniZaglavlja(RecordSet& upit, const SelekcijaRacuna& sel) {
         redovi.last()[kZim] = zim.isEmpty() ? QVariant() : QVariant(zim);
     };
     if (upit.IsOpen() && upit.RecordCount() > 0) {
+        // The query's fields looked up once; one it lacks reads as empty.
+        const auto k = [&](const char* polje) { return upit.indeksPolja(QLatin1String(polje)); };
+        const int iId = k("Zipr_Id"), iZlg = k("Zlg_Id"), iMag = k("Mag_Id"), iPl = k("Pl_Id"),
+                  iFl = k("Fl_Id"), iNpl = k("Npl_Id"), iRbr = k("Zipr_Red_Br"),
+                  iZlgNaziv = k("Zlg_Naziv"), iMagNaziv = k("Mag_Naziv"), iBr = k("Zipr_Br_Dok"),
+                  iPlNaziv = k("Pl_Naziv"), iFlNaziv = k("Fl_Naziv"), iDatum = k("Zipr_Datum"),
+                  iValuta = k("Zipr_Valuta"), iVrednost = k("Zipr_Vrednost"),
+                  iPorez = k("Zipr_Ima_Porez"), iNapomena = k("Zipr_Napomena"),
+                  iZir = k("Zir_Red_Br"), iZim = k("Zim_Red_Br");
+        const auto v = [&](int i) { return i < 0 ? QVariant() : upit.value(i); };
         int poslednji = 0;
         for (upit.MoveFirst(); !upit.Eof(); upit.MoveNext()) {
             if (!ZadovoljavaSelekciju(upit, sel)) continue;
-            const int id = ceoListe(upit, "Zipr_Id");
+            const int id = int(DajBrojPolja(v(iId)));
             if (id != poslednji) {
                 zavrsi();
                 poslednji = id;
                 zir.clear();
                 zim.clear();
                 redovi.push_back(
-                    {id, idListe(poljeListe(upit, "Zlg_Id")), idListe(poljeListe(upit, "Mag_Id")),
-                     idListe(poljeListe(upit, "Pl_Id")), idListe(poljeListe(upit, "Fl_Id")),
-                     idListe(poljeListe(upit, "Npl_Id")), poljeListe(upit, "Zipr_Red_Br"),
-                     DajTekstPolja(poljeListe(upit, "Zlg_Naziv")),
-                     DajTekstPolja(poljeListe(upit, "Mag_Naziv")),
-                     DajTekstPolja(poljeListe(upit, "Zipr_Br_Dok")),
-                     kupacListe(DajTekstPolja(poljeListe(upit, "Pl_Naziv")),
-                                DajTekstPolja(poljeListe(upit, "Fl_Naziv"))),
-                     datumListe(poljeListe(upit, "Zipr_Datum")),
-                     datumListe(poljeListe(upit, "Zipr_Valuta")),
-                     DajBrojPolja(poljeListe(upit, "Zipr_Vrednost")),
-                     istinaListe(DajLogickoPolja(poljeListe(upit, "Zipr_Ima_Porez"))), QVariant(),
-                     QVariant(), DajTekstPolja(poljeListe(upit, "Zipr_Napomena"))});
+                    {id, idListe(v(iZlg)), idListe(v(iMag)), idListe(v(iPl)), idListe(v(iFl)),
+                     idListe(v(iNpl)), v(iRbr), DajTekstPolja(v(iZlgNaziv)),
+                     DajTekstPolja(v(iMagNaziv)), DajTekstPolja(v(iBr)),
+                     kupacListe(DajTekstPolja(v(iPlNaziv)), DajTekstPolja(v(iFlNaziv))),
+                     datumListe(v(iDatum)), datumListe(v(iValuta)), DajBrojPolja(v(iVrednost)),
+                     istinaListe(DajLogickoPolja(v(iPorez))), QVariant(), QVariant(),
+                     DajTekstPolja(v(iNapomena))});
             }
-            dodajRedniBroj(zim, ceoListe(upit, "Zim_Red_Br"));
-            dodajRedniBroj(zir, ceoListe(upit, "Zir_Red_Br"));
+            dodajRedniBroj(zim, int(DajBrojPolja(v(iZim))));
+            dodajRedniBroj(zir, int(DajBrojPolja(v(iZir))));
         }
         zavrsi();
     }

@@ -1,0 +1,115 @@
+// The pre-invoice register over a year of 20,000 wholesale pre-invoices with 40,000 invoices
+// pointing to them: the window opened (the list read, the header rows built with their joined
+// ordinals, bound and shown) against the raw query of the same rows; a keystroke in the buyer's
+// filter box against a plain pass over the texts of that column.
+#include "bench/ledger/Priprema.h"
+#include "core/Sat.h"
+#include "data/Transakcija.h"
+#include "sales/predracuni/F_Zipr_Lista.h"
+
+#include <QLineEdit>
+#include <cstdio>
+
+namespace zorel::bench {
+namespace {
+
+constexpr int kPredracunaRegistra = 20000, kRacunaPoPredracunuRegistra = 2;
+
+int mnogoPredracunaRegistra(const QSqlDatabase& db) {
+    Transakcija t(db);
+    const int zlg = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
+                                      "Zlg_Aktivan) VALUES (1, 1, 'Veleprodaja', -1) RETURNING "
+                                      "Zlg_Id"))
+                        .toInt();
+    {
+        VisestrukiUpis k(db, s("Pravna_Lica"), {s("Pl_Sifra"), s("Pl_Naziv")});
+        for (int i = 0; i < 100; ++i) k.dodaj({s("K%1").arg(i), s("Kupac %1").arg(i)});
+        k.zavrsi();
+    }
+    std::vector<int> kupci;
+    for (RecordSet rs = Sql::upit(db, s("SELECT Pl_Id FROM Pravna_Lica ORDER BY Pl_Id")); !rs.Eof();
+         rs.MoveNext())
+        kupci.push_back(rs.value(0).toInt());
+    const QDateTime dan(QDate(Sat::danas().year(), 2, 1), QTime(0, 0));
+    {
+        VisestrukiUpis u(db, s("Zi_Pred"),
+                         {s("Kom_Id"), s("Zlg_Id"), s("Pl_Id"), s("Zipr_Red_Br"), s("Zipr_Br_Dok"),
+                          s("Zipr_Datum"), s("Zipr_Vrednost"), s("Zipr_Ima_Porez")});
+        for (int i = 0; i < kPredracunaRegistra; ++i)
+            u.dodaj({1, zlg, kupci[std::size_t(i) % kupci.size()], i + 1, QString::number(i + 1),
+                     dan.addSecs(i * 60), 1000.0 + i / 100.0, -1});
+        u.zavrsi();
+    }
+    VisestrukiUpis r(db, s("Zi_Rac"),
+                     {s("Kom_Id"), s("Zlg_Id"), s("Pl_Id"), s("Zipr_Id"), s("Zir_Red_Br"),
+                      s("Zir_Datum"), s("Zir_Vrednost")});
+    int n = 0;
+    for (RecordSet rs = Sql::upit(db, s("SELECT Zipr_Id, Pl_Id FROM Zi_Pred ORDER BY Zipr_Id"));
+         !rs.Eof(); rs.MoveNext())
+        for (int k = 0; k < kRacunaPoPredracunuRegistra; ++k, ++n)
+            r.dodaj({1, zlg, rs.value(1), rs.value(0), n + 1, dan, 100.0});
+    r.zavrsi();
+    t.Potvrdi();
+    return n;
+}
+
+// The rows the register reads, raw.
+double sirovaListaPredracuna(const QSqlDatabase& db, int& redova) {
+    QElapsedTimer tm;
+    tm.start();
+    const RecordSet rs = Sql::upit(
+        db, s("SELECT z.*, pl.Pl_Naziv, l.Zlg_Naziv, r.Zir_Red_Br FROM Zi_Pred z LEFT JOIN "
+              "Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+              "LEFT JOIN Zi_Rac r ON r.Zipr_Id = z.Zipr_Id WHERE z.Kom_Id = 1 AND "
+              "COALESCE(z.Zlg_Id, 0) > 0 ORDER BY z.Zipr_Datum, z.Zipr_Red_Br, z.Zipr_Id"));
+    redova = rs.RecordCount();
+    return sekundi(tm);
+}
+
+}  // namespace
+
+bool meriRegistarPredracuna(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "registar_predracuna");
+    BrojacPoruka poruke;
+    const int racuna = mnogoPredracunaRegistra(db);
+    std::vector<double> otvaranje, sirovo, kucanje, prolaz;
+    int redova = 0, sirovih = 0, prikazanih = 0, nadjenih = 0;
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        F_Zipr_Lista f;
+        f.Show();
+        otvaranje.push_back(sekundi(tm));
+        redova = f.brojRedova();
+        sirovo.push_back(sirovaListaPredracuna(db, sirovih));
+
+        f.PrikaziFilter(true);
+        tm.restart();
+        f.txtFilter(2)->setText(s("Kupac 7"));
+        kucanje.push_back(sekundi(tm));
+        prikazanih = f.brojRedova();
+        tm.restart();
+        nadjenih = 0;
+        RecordSet& rs = f.rsZ();
+        const int kupac = rs.indeksPolja(s("Kupac"));
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            if (rs.value(kupac).toString().contains(s("Kupac 7"), Qt::CaseInsensitive)) ++nadjenih;
+        prolaz.push_back(sekundi(tm));
+        f.close();
+    }
+    std::printf(
+        "%s: registar predracuna, %d predracuna i %d racuna: otvaranje %.3f s; sirovo %.3f s: "
+        "odnos %.2f (cilj <= 2)\n",
+        m.ime, redova, racuna, medijana(otvaranje), medijana(sirovo),
+        medijana(otvaranje) / medijana(sirovo));
+    std::printf(
+        "%s: registar predracuna, slovo u filteru kupca (%d redova): %.4f s; prolaz kroz tekstove "
+        "%.4f s: odnos %.2f (cilj <= 2)\n",
+        m.ime, prikazanih, medijana(kucanje), medijana(prolaz),
+        medijana(kucanje) / medijana(prolaz));
+    zatvoriGlavnu(db);
+    return redova == kPredracunaRegistra && sirovih == racuna && prikazanih == nadjenih &&
+           prikazanih > 0 && poruke.broj == 0;
+}
+
+}  // namespace zorel::bench
