@@ -430,6 +430,18 @@ TEST_F(KasaRacuniDb, NepredatFajlOstavljaRacunNeodstampan) {
         EXPECT_EQ(int(fajlovi(to).size()), c.fajlovaUTo) << c.zauzeto;
         ASSERT_TRUE(QDir(temp).rmdir(q(c.zauzeto)));
     }
+    // A closing text that fails only says so: a receipt without lines sends just the closing
+    // texts and is printed.
+    sesija().strTipKase = q("GALEB");
+    isprazni(to);
+    ASSERT_TRUE(QDir(temp).mkdir(q("CMD_93015.csv")));
+    poruke.poruke.clear();
+    const int prazan = racun();
+    clsKasa k;
+    EXPECT_TRUE(k.METALINK_Odstampaj_Racun(prazan));
+    EXPECT_TRUE(odstampan(prazan));
+    EXPECT_EQ(poruke.poruke.size(), 3u);
+    EXPECT_TRUE(fajlovi(to).empty());
 }
 
 // A folder that may not be cleared ("?", empty or relative) stops the receipt before any file.
@@ -465,11 +477,22 @@ TEST_F(KasaRacuniDb, FolderKojiSeNeCistiZaustavljaRacun) {
         EXPECT_TRUE(fajlovi(to).empty()) << c.tip << c.vrednost;
         *c.folder = staroF;
     }
+    // An EPSON receipt width below 6 leaves no room for the article file's name.
+    sesija().strTipKase = q("EPSON");
+    sesija().lngSirinaFiskalnogIsecka = 5;
+    poruke.poruke.clear();
+    clsKasa k;
+    EXPECT_FALSE(k.EPSON_Odstampaj_Racun(z));
+    EXPECT_FALSE(odstampan(z));
+    EXPECT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_TRUE(fajlovi(to).empty());
 }
 
 TEST_F(KasaRacuniDb, WingsIsecak) {
     sesija().strTipKase = q("wings");
     sesija().lngSirinaFiskalnogIsecka = 0;
+    // The operator's name goes as it is, in code page 1250.
+    sesija().strKorisnickoIme = q("Šef");
     const int z = racun();
     Sql::izvrsi(db(), q("UPDATE Zim_Rac SET Zim_Red_Br = 42 WHERE Zim_Id = :z"), {{q("z"), z}});
     stavka(z, mleko, 3, 1.25, 12.5);
@@ -488,7 +511,8 @@ TEST_F(KasaRacuniDb, WingsIsecak) {
     EXPECT_TRUE(poruke.poruke.empty());
     ocekujFajlove(fajlovi(temp),
                   {{"Racun_42.wng",
-                    "#OPERATER\r\n0001\t0000\tAdmin\r\n#FISKALNI_ISECAK\r\n"
+                    "#OPERATER\r\n0001\t0000\t\x8A"
+                    "ef\r\n#FISKALNI_ISECAK\r\n"
                     "0012\tMleko 2 0012\tkom\t1.25\t12.5\t3\r\n"
                     "A7\tSir tv A7\tkg\t2\t99.99\t\r\n"
                     "77\tKesa 77\tkom\t0.333\t120\t2\r\n"
