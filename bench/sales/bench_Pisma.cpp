@@ -2,8 +2,12 @@
 // (each line a value-only receipt and the value it booked), against the same position writes
 // done raw in one transaction. The letter register over 10,000 letters (half with a line and a
 // payment on a statement, each on an incoming invoice of 5 goods lines): opened, against the raw
-// list query, and moved row by row, against the raw reads of the two panes per row.
+// list query, and moved row by row, against the raw reads of the two panes per row. The two VAT
+// books over 10,000 letters (half with a debit amount and three outgoing-invoice lines, half with
+// a credit amount and three incoming-invoice lines, at 20, 10 and 0 %: 30,000 per-rate rows),
+// printed from the register, against the raw list query and the raw per-rate rows.
 #include "bench/ledger/Priprema.h"
+#include "core/Modalno.h"
 #include "core/Sat.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -13,6 +17,8 @@
 #include "sales/pisma/clsPismo.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -259,6 +265,118 @@ bool meriRegistarPisama(const Motor& m) {
     return redova == kPisamaRegistra && roba == 5 && poruke.broj == 0;
 }
 
+constexpr int kPisamaKnjiga = 10000;
+
+// 100 partners; the first half of the letters debit (KIR) with three outgoing-invoice lines, the
+// second half credit (KPR) with three incoming-invoice lines, each line at its own rate.
+void podaciKnjigaPisama(const QSqlDatabase& db) {
+    Transakcija t(db);
+    const int godina = Sat::danas().year();
+    std::vector<int> partneri;
+    for (int i = 0; i < 100; ++i)
+        partneri.push_back(Sql::skalar(db,
+                                       s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
+                                         "(:s, :s) RETURNING Pl_Id"),
+                                       {{s("s"), s("K%1").arg(i)}})
+                               .toInt());
+    const int pola = kPisamaKnjiga / 2;
+    {
+        VisestrukiUpis p(db, s("Pisma"),
+                         {s("Kom_Id"), s("Pl_Id"), s("Pis_Red_Br"), s("Pis_Br_Dok"), s("Pis_Datum"),
+                          s("Pis_Datum_Knjizenja"), s("Pis_Duguje"), s("Pis_Duguje_Porez"),
+                          s("Pis_Potrazuje"), s("Pis_Potrazuje_Porez")});
+        for (int i = 0; i < kPisamaKnjiga; ++i) {
+            const QDateTime d(QDate(godina, 1, 1).addDays(i % 360), QTime(0, 0));
+            const bool duguje = i < pola;
+            p.dodaj({1, partneri[size_t(i % 100)], i + 1, s("KP-%1").arg(i + 1), d, d,
+                     duguje ? 1667.83 : 0.0, duguje ? 236.06 : 0.0, duguje ? 0.0 : -1667.83,
+                     duguje ? 0.0 : -236.06});
+        }
+        p.zavrsi();
+    }
+    const int prvo = Sql::skalar(db, s("SELECT MIN(Pis_Id) FROM Pisma")).toInt();
+    // 1,234.56 at 20 %, 333.27 (3.333 x 99.99) at 10 %, 100.00 at 0 %.
+    const struct {
+        int porId;
+        double iznos, porez;
+    } stope[] = {{4, 1234.56, 205.76}, {5, 333.27, 30.30}, {1, 100.0, 0.0}};
+    {
+        VisestrukiUpis ir(db, s("Pisma_Ir"),
+                          {s("Pis_Id"), s("Por_Id"), s("Pir_Iznos"), s("Pir_Porez")});
+        VisestrukiUpis ur(db, s("Pisma_Ur"),
+                          {s("Pis_Id"), s("Por_Id"), s("Pur_Iznos"), s("Pur_Porez")});
+        for (int i = 0; i < kPisamaKnjiga; ++i)
+            for (const auto& st : stope) {
+                if (i < pola)
+                    ir.dodaj({prvo + i, st.porId, st.iznos, st.porez});
+                else
+                    ur.dodaj({prvo + i, st.porId, -st.iznos, -st.porez});
+            }
+        ir.zavrsi();
+        ur.zavrsi();
+    }
+    t.Potvrdi();
+    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
+        for (const char* a : {"ANALYZE Pisma", "ANALYZE Pisma_Ir", "ANALYZE Pisma_Ur"})
+            Sql::izvrsi(db, s(a));
+}
+
+// The per-rate rows as the books need them: a letter's lines by rate, a letter without lines of
+// its side by its own amount.
+const char* const kSiroveStopeKIR =
+    "SELECT p.Pis_Id, po.Por_Stopa, po.Por_Pozicija, SUM(l.Pir_Iznos), SUM(l.Pir_Porez) FROM "
+    "Pisma p JOIN Pisma_Ir l ON l.Pis_Id = p.Pis_Id LEFT JOIN Porezi po ON po.Por_Id = l.Por_Id "
+    "WHERE p.Kom_Id = :k GROUP BY p.Pis_Id, po.Por_Stopa, po.Por_Pozicija UNION ALL SELECT "
+    "p.Pis_Id, po.Por_Stopa, po.Por_Pozicija, p.Pis_Duguje, p.Pis_Duguje_Porez FROM Pisma p LEFT "
+    "JOIN Porezi po ON po.Por_Id = p.Por_Id WHERE p.Kom_Id = :k AND p.Pis_Duguje <> 0 AND NOT "
+    "EXISTS (SELECT 1 FROM Pisma_Ir l WHERE l.Pis_Id = p.Pis_Id) ORDER BY 1, 2";
+const char* const kSiroveStopeKPR =
+    "SELECT p.Pis_Id, l.Tr_Id, tu.Tur_Odbija_PDV, po.Por_Stopa, SUM(l.Pur_Iznos), "
+    "SUM(l.Pur_Porez) FROM Pisma p JOIN Pisma_Ur l ON l.Pis_Id = p.Pis_Id LEFT JOIN "
+    "Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = l.Tur_Id LEFT JOIN Porezi po ON po.Por_Id = "
+    "l.Por_Id WHERE p.Kom_Id = :k GROUP BY p.Pis_Id, l.Tr_Id, tu.Tur_Odbija_PDV, po.Por_Stopa "
+    "UNION ALL SELECT p.Pis_Id, p.Tr_Id, tu.Tur_Odbija_PDV, po.Por_Stopa, p.Pis_Potrazuje, "
+    "p.Pis_Potrazuje_Porez FROM Pisma p LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = "
+    "p.Tur_Id LEFT JOIN Porezi po ON po.Por_Id = p.Por_Id WHERE p.Kom_Id = :k AND "
+    "p.Pis_Potrazuje <> 0 AND NOT EXISTS (SELECT 1 FROM Pisma_Ur l WHERE l.Pis_Id = p.Pis_Id) "
+    "ORDER BY 1, 4";
+
+// Each book printed from the register (into the viewer, answered unseen) against the raw list
+// query and the raw per-rate rows; the per-rate rows are one read, not one per letter.
+bool meriKnjigePisama(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "pisma_knjige");
+    BrojacPoruka poruke;
+    podaciKnjigaPisama(db);
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    F_Pisma_Lista f;
+    f.Ucitaj();
+    const int redova = f.brojRedova();
+    bool uspeh = redova == kPisamaKnjiga;
+    for (const bool kir : {true, false}) {
+        std::vector<double> nasa, sirova;
+        for (int k = 0; k < 3; ++k) {
+            Izv_Opsti::instanca().rptIzvor = nullptr;
+            QElapsedTimer tm;
+            tm.start();
+            kir ? f.StampajKIR() : f.StampajKPR();
+            nasa.push_back(sekundi(tm));
+            uspeh = uspeh && Izv_Opsti::instanca().rptIzvor != nullptr;
+            tm.restart();
+            sirovUpit(db, s(kSirovaListaPisama), {{s("k"), 1}});
+            sirovUpit(db, s(kir ? kSiroveStopeKIR : kSiroveStopeKPR), {{s("k"), 1}});
+            sirova.push_back(sekundi(tm));
+        }
+        std::printf(
+            "  %s pisama (%d pisama, %d redova po stopama): %.3f s, sirovo %.3f s: "
+            "odnos %.2f (cilj <= 2)\n",
+            kir ? "KIR" : "KPR", redova, kPisamaKnjiga / 2 * 3, medijana(nasa), medijana(sirova),
+            medijana(nasa) / medijana(sirova));
+    }
+    Modalno::postaviRukovaoca({});
+    zatvoriGlavnu(db);
+    return uspeh && poruke.broj == 0;
+}
+
 }  // namespace
 
 bool meriPisma(const Motor& m) {
@@ -286,7 +404,8 @@ bool meriPisma(const Motor& m) {
         "%.3f s: odnos %.2f (cilj <= 3)\n",
         m.ime, kLinijaPisma, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
     zatvoriGlavnu(db);
-    return uspeh && std::fabs(posle - pre) < 1e-6 && poruke.broj == 0 && meriRegistarPisama(m);
+    return uspeh && std::fabs(posle - pre) < 1e-6 && poruke.broj == 0 && meriRegistarPisama(m) &&
+           meriKnjigePisama(m);
 }
 
 }  // namespace zorel::bench
