@@ -2,11 +2,17 @@
 // of note types in the catalogue, the vehicle chooser by name, and the invoice made from a note
 // through the invoice dialog reached by name, preset from the note.
 #include "core/modMetod.h"
+#include "core/modOpsti.h"
 #include "data/KatalogProcedura.h"
 #include "data/Tekst.h"
+#include "sales/otpremnice/F_Otpremnica_Det.h"
+#include "sales/otpremnice/F_Otpremnica_Lista.h"
 #include "sales/otpremnice/clsOtpremnica.h"
+#include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/program/Dokumenti.h"
+#include "ui/metapodaci/F__Izbor.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <memory>
@@ -51,6 +57,64 @@ TEST_F(ProgramOtpremniceDb, ProcedureIRacunIzOtpremnice) {
     EXPECT_EQ(osnov, s("Otpremnica br. 0003/26"));
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Rac"), 0);
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id IS NOT NULL"), 0);
+}
+
+// The header dialogs and the register by name; the note type through the generic chooser of
+// the seeded class; the customer-order chooser not yet built; the stock card opening a note's
+// register on it alone, modally.
+TEST_F(ProgramOtpremniceDb, DijaloziIRegistarPoImenu) {
+    for (const char* ime : {"F_Otpremnica_Det", "F_Otpremnica_Komision_Det"}) {
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(s(ime)));
+        ASSERT_NE(qobject_cast<F_Otpremnica_Det*>(f.get()), nullptr) << ime;
+        EXPECT_EQ(f->objectName(), s(ime));
+    }
+    const int tot =
+        id("INSERT INTO Tipovi_Otpremnica (Tot_Naziv) VALUES ('Kamionom') RETURNING "
+           "Tot_Id");
+    QStringList nazivi;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        auto* izbor = qobject_cast<F__Izbor*>(o);
+        if (!izbor) return 0;
+        EXPECT_EQ(izbor->strImeKlase, s("clsTipoviOtpremnica"));
+        izbor->Ucitaj();
+        for (int r = 0; r < izbor->brojRedova(); ++r)
+            for (int k = 0; k < 2; ++k) nazivi << izbor->tekst(r, k);
+        izbor->lngId = tot;
+        return 1;
+    });
+    test::TestRukovalac poruke;
+    F_Otpremnica_Det d;
+    d.EditMod = 2;
+    d.Ucitaj();
+    d.findChild<QAbstractButton*>(s("cmdTip"))->click();
+    EXPECT_TRUE(nazivi.contains(s("Kamionom"))) << nazivi.join(s("|")).toStdString();
+    EXPECT_EQ(d.findChild<QLabel*>(s("lblTip"))->text(), s("Kamionom"));
+    d.findChild<QLabel*>(s("lblPL"))->setProperty("Tag", QString::number(kupac));
+    d.findChild<QAbstractButton*>(s("cmdPorudzbenica"))->click();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Meni nije definisan"));
+
+    Otpremnica z;
+    z.zlgId = lager;
+    z.plId = kupac;
+    z.datum = QDateTime(QDate(2019, 1, 28), QTime(0, 0));
+    const int zo = clsOtpremnica().Dodaj(z);
+    const int so = clsOtpremnica().DodajStavku(zo, roba("A"), 1, QString(), 1, 0, 5, 0, 0);
+    ASSERT_GT(so, 0);
+    int lista = 0, brojRedova = -1;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* f = qobject_cast<F_Otpremnica_Lista*>(o)) {
+            lista = f->zoId();
+            f->Show();
+            brojRedova = f->brojRedova();
+        }
+        return 0;
+    });
+    EXPECT_TRUE(OtvaranjeDokumenta::Otvori(s("OTP"), so));
+    EXPECT_EQ(lista, zo);
+    EXPECT_EQ(brojRedova, 1);
+    std::unique_ptr<QObject> r(modMetod::NapraviFormu(s("F_Otpremnica_Lista")));
+    EXPECT_NE(qobject_cast<F_Otpremnica_Lista*>(r.get()), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // description read from the metadata on every showing. The caller sets strImeKlase (the class's
 // Kls_Ime) and strPK (the key column of its rows), shows the chooser modally (Modalno) and reads
 // lngId (above 0 after a choice), blnIzabrano and rsDet (the chosen row read through the
-// class's one-object SQL) afterwards.
+// class's one-object SQL) afterwards; reached by name (F__Izbor), the inputs and results are
+// its properties.
 //
 // The rows come from the class's chooser SQL (view kind 8); the columns are every field, the
 // properties standing in the first chooser view shown, each with its share of their widths;
@@ -21,6 +22,10 @@ class clsKlase;
 
 class F__Izbor : public IzborOkvir {
     Q_OBJECT
+    Q_PROPERTY(QString strImeKlase MEMBER strImeKlase)
+    Q_PROPERTY(QString strPK MEMBER strPK)
+    Q_PROPERTY(int lngId MEMBER lngId)
+    Q_PROPERTY(bool blnIzabrano MEMBER blnIzabrano)
   public:
     explicit F__Izbor(QWidget* parent = nullptr);
     ~F__Izbor() override;

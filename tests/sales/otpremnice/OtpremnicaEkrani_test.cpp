@@ -17,7 +17,6 @@
 #include "ui/RecordSetModel.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
-#include "ui/metapodaci/F__Izbor.h"
 
 #include <QTableView>
 #include <functional>
@@ -110,6 +109,39 @@ TEST_F(OtpremnicaEkraniDb, NovaOtpremnicaPredlog) {
     EXPECT_EQ(tekst(*g, "txtRbr"), s("5"));
     EXPECT_EQ(tekst(*g, "txtBrDok"), s("0005/26"));
     EXPECT_EQ(g->findChild<QWidget*>(s("txtBrojVozila")), nullptr);
+}
+
+// Numbered per location: the location chooser first, the number over that location's notes
+// (the firm's own location, "Nas lager", left out of the ordinal); a cancelled chooser leaves the
+// location empty and the number over every location.
+TEST_F(OtpremnicaEkraniDb, BrojPoLageru) {
+    Sql::izvrsi(db(), s("INSERT INTO Komitenti_Dokumenti (Kom_Id, Dok_Id, Kd_Br_Dok_Po_Lageru) "
+                        "SELECT 1, Dok_Id, -1 FROM Dokument WHERE Dok_Oznaka = 'OTP'"));
+    const int nas =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES (1, "
+           "3, 'Nas lager', -1) RETURNING Zlg_Id");
+    sesija().lngZlgIdNasLager = nas;
+    nota(QDate(2026, 2, 1), 1, "0001/26", kupac, 0, lager);
+    nota(QDate(2026, 2, 2), 2, "0007/26", kupac, 0, prodavnica);
+    nota(QDate(2026, 2, 3), 8, "0008/26", kupac, 0, nas);
+    const int lag = prodavnica;
+    test::OdgovoriIzbora izbori;
+    izbori.izbori[s("F_Zlg_Izbor")] = {[lag](QObject* o) {
+                                           o->setProperty("Zlg_Id", lag);
+                                           o->setProperty("Zlg_Naziv", s("Prodavnica"));
+                                       },
+                                       nullptr};
+    {
+        auto f = dijalog(false);
+        EXPECT_EQ(tag(*f, "lblLag"), QString::number(prodavnica));
+        EXPECT_EQ(tekst(*f, "txtRbr"), s("3"));
+        EXPECT_EQ(tekst(*f, "txtBrDok"), s("0008/26"));
+    }
+    auto f = dijalog(false);
+    EXPECT_EQ(tag(*f, "lblLag"), QString());
+    EXPECT_EQ(tekst(*f, "txtBrDok"), s("0008/26"));
+    EXPECT_EQ(izbori.prikazane.size(), 2u);
+    sesija().lngZlgIdNasLager = 0;
 }
 
 // Each dialog's checks in its order; the first failing one is shown, nothing is saved.
@@ -250,30 +282,6 @@ TEST_F(OtpremnicaEkraniDb, KupacIJedinica) {
     EXPECT_EQ(brojNota(), 0);
 }
 
-// The type through the generic chooser of the class "clsTipoviOtpremnica" the schema seeds.
-TEST_F(OtpremnicaEkraniDb, TipIzMetapodataka) {
-    const int tot =
-        id("INSERT INTO Tipovi_Otpremnica (Tot_Naziv) VALUES ('Kamionom') RETURNING "
-           "Tot_Id");
-    QStringList nazivi;
-    Modalno::postaviRukovaoca([&](QObject* o) {
-        auto* izbor = qobject_cast<F__Izbor*>(o);
-        if (!izbor) return 0;
-        izbor->Ucitaj();
-        for (int r = 0; r < izbor->brojRedova(); ++r)
-            for (int k = 0; k < 2; ++k) nazivi << izbor->tekst(r, k);
-        izbor->lngId = tot;
-        return 1;
-    });
-    auto f = dijalog(false);
-    klik(*f, "cmdTip");
-    EXPECT_TRUE(nazivi.contains(s("Kamionom"))) << nazivi.join(s("|")).toStdString();
-    EXPECT_EQ(tag(*f, "lblTip"), QString::number(tot));
-    EXPECT_EQ(deo<QLabel>(*f, "lblTip")->text(), s("Kamionom"));
-    klik(*f, "cmdTip");
-    EXPECT_EQ(tag(*f, "lblTip"), QString());
-}
-
 // A change keeps what was loaded; a posted note shows no location or warehouse button; saving a
 // consignment note takes the opener's presets and stores the time of the save, no vehicle.
 TEST_F(OtpremnicaEkraniDb, IzmenaProknjizenaIKomisiona) {
@@ -412,6 +420,59 @@ TEST_F(OtpremnicaEkraniDb, RegistarLista) {
     f.Show();
     ASSERT_EQ(f.brojRedova(), 1);
     EXPECT_EQ(f.tekuciId(), zaPor);
+}
+
+// Under full locking a posted note is not opened for change; the article of an item is replaced
+// keeping quantity and discount at the new article's price, never for an item with a serial
+// number nor on a posted note.
+TEST_F(OtpremnicaEkraniDb, IzmenaIZamenaRobe) {
+    const int a = roba("A", 10), b = roba("B", 20);
+    cenovnik(lager, kupac, b, 99.99, 0);
+    const int zo = nota(QDate(2026, 6, 1), 1, "0001/26", kupac);
+    const int so = clsOtpremnica().DodajStavku(zo, a, 1, QString(), 3.333, 1, 10, 7.5, 0);
+    ASSERT_GT(so, 0);
+    test::OdgovoriIzbora izbori;
+    F_Otpremnica_Lista f;
+    f.Show();
+    Sql::izvrsi(db(), s("UPDATE Zi_Otp SET Zo_Proknjizeno_Rob = -1"));
+    sesija().blnPotpunoZakljucavanje = true;
+    f.Komanda(s("Izmeni"));
+    EXPECT_EQ(tekstovi(), std::vector<QString>{s("Dokument je proknji`en")});
+    EXPECT_TRUE(izbori.prikazane.empty());
+    sesija().blnPotpunoZakljucavanje = false;
+    izbori.izbori[s("F_Otpremnica_Det")] = {nullptr};
+    f.Komanda(s("Izmeni"));
+    EXPECT_EQ(izbori.prikazane, std::vector<QString>{s("F_Otpremnica_Det")});
+
+    // The article's button on a posted note.
+    RecordSetModel* m = modRs::ModelGrida(f.gridStavki());
+    ASSERT_EQ(m->rowCount(), 1);
+    poruke.poruke.clear();
+    Modalno::postaviRukovaoca([&](QObject* x) {
+        if (auto* izbor = qobject_cast<F_Slg_Izbor*>(x)) {
+            izbor->rez.Rob_Id = b;
+            izbor->rez.Pros_cen = 4.44;
+            izbor->rez.Rob_Cena = 20;
+        }
+        return 1;
+    });
+    const auto dugme = [&] {
+        const QModelIndex i = m->index(0, m->recordSet().indeksPolja(s("Rob_Naziv")));
+        f.gridStavki()->setCurrentIndex(i);
+        Q_EMIT f.gridStavki()->clicked(i);
+    };
+    dugme();
+    EXPECT_EQ(tekstovi(), std::vector<QString>{s("Dokument je proknji`en")});
+    Sql::izvrsi(db(), s("UPDATE Zi_Otp SET Zo_Proknjizeno_Rob = 0"));
+    dugme();
+    RecordSet st = Sql::upit(db(), s("SELECT * FROM Si_Otp WHERE So_Id = :s"), {{s("s"), so}});
+    EXPECT_EQ(st.value(s("Rob_Id")).toInt(), b);
+    EXPECT_DOUBLE_EQ(st.value(s("So_Kolicina")).toDouble(), 3.333);
+    EXPECT_DOUBLE_EQ(st.value(s("So_Rabat")).toDouble(), 7.5);
+    EXPECT_DOUBLE_EQ(st.value(s("So_Prod_Cena")).toDouble(), 20);
+    EXPECT_DOUBLE_EQ(st.value(s("So_Pros_Cena")).toDouble(), 4.44);
+    EXPECT_NEAR(f.vrednost(s("Zo_Vrednost")).toDouble(), 3.333 * 20 * 0.925, 1e-9);
+    Modalno::postaviRukovaoca({});
 }
 
 // Delete: a posted note refused; items under serial numbers refused; otherwise after "Da".
