@@ -33,7 +33,7 @@ class OtpremnicaEkraniDb : public test::DijaloziRacunaDb {
     void SetUp() override {
         DijaloziRacunaDb::SetUp();
         porez20 =
-            id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('O20', 20, 'P') "
+            id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('O2', 20, 'P') "
                "RETURNING Por_Id");
         prodavnica =
             id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, Zlg_Aktivan) "
