@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QTableView>
+#include <functional>
 #include <memory>
 
 namespace zorel {
@@ -140,11 +141,13 @@ F_Otpremnica_Lista::F_Otpremnica_Lista(QWidget* parent)
 F_Otpremnica_Lista::~F_Otpremnica_Lista() = default;
 
 void F_Otpremnica_Lista::napraviMenije() {
+    // The register's document commands that come later.
+    const std::function<void()> kasnije = [] { modMetod::MeniNijeDefinisan(); };
     QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "Lista", "1. Lista ", [this] { Stampaj(); });
-    stavkaMenija(stampa, "Jedna", "2. Jedna otpremnica");
+    stavkaMenija(stampa, "Jedna", "2. Jedna otpremnica", kasnije);
     stampa->addSeparator();
-    stavkaMenija(stampa, "tlbNalIsp", "3. Nalog za isporuku");
+    stavkaMenija(stampa, "tlbNalIsp", "3. Nalog za isporuku", kasnije);
 
     QMenu* m = meniDokumenta({"mnuOtpremnica", "Otpremnica..", "Dodaj", [this] { DodajStavku(); },
                               [this] { BrisiStavku(); }, [this] { Kopiraj(); }});
@@ -155,19 +158,19 @@ void F_Otpremnica_Lista::napraviMenije() {
     postaviPravo(excel, PravoKomande::Slobodno);
     excel->menuAction()->setObjectName(s("mnuExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Lista otpremnica", [this] { IzveziListu(); });
-    stavkaMenija(excel, "mnuExcelJedno", "Jedna otpremnica");
+    stavkaMenija(excel, "mnuExcelJedno", "Jedna otpremnica", kasnije);
     QMenu* st = m->addMenu(s("Stampa"));
     postaviPravo(st, PravoKomande::Stampa);
     st->menuAction()->setObjectName(s("mnuStampa"));
     stavkaMenija(st, "mnuLista", "Lista", [this] { Stampaj(); });
-    stavkaMenija(st, "mnuPojedinacno", "Pojedinacno");
-    stavkaMenija(st, "mnuStampaSvihGrupno", "Stampa svih grupno");
+    stavkaMenija(st, "mnuPojedinacno", "Pojedinacno", kasnije);
+    stavkaMenija(st, "mnuStampaSvihGrupno", "Stampa svih grupno", kasnije);
 
     napraviMeniKnjizenja();
     QMenu* veza = meniNaTraci("mnuVeza", "Povezani dokumenti..", PravoKomande::Vidi);
     stavkaMenija(veza, "mnuSerBr", "Serijski brojevi", [this] { SerijskiBrojevi(); });
     QMenu* alati = meniNaTraci("mnuAlati", "Programski alati..");
-    stavkaMenija(alati, "mnuPravljenjeRacuna", "Pravljenje izlaznog racuna");
+    stavkaMenija(alati, "mnuPravljenjeRacuna", "Pravljenje izlaznog racuna", kasnije);
     QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
     izlazNaTraci();

@@ -18,6 +18,7 @@
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
 
+#include <QAction>
 #include <QTableView>
 #include <functional>
 
@@ -420,6 +421,13 @@ TEST_F(OtpremnicaEkraniDb, RegistarLista) {
     f.Show();
     ASSERT_EQ(f.brojRedova(), 1);
     EXPECT_EQ(f.tekuciId(), zaPor);
+    // The document commands that come later answer before doing anything.
+    for (const char* ime : {"mnuPravljenjeRacuna", "mnuPojedinacno", "tlbNalIsp"}) {
+        SCOPED_TRACE(ime);
+        poruke.poruke.clear();
+        EXPECT_TRUE(f.Pokreni(f.findChild<QAction*>(QLatin1String(ime))));
+        EXPECT_EQ(tekstovi(), std::vector<QString>{s("Meni nije definisan")});
+    }
 }
 
 // Under full locking a posted note is not opened for change; the article of an item is replaced
@@ -472,6 +480,47 @@ TEST_F(OtpremnicaEkraniDb, IzmenaIZamenaRobe) {
     EXPECT_DOUBLE_EQ(st.value(s("So_Prod_Cena")).toDouble(), 20);
     EXPECT_DOUBLE_EQ(st.value(s("So_Pros_Cena")).toDouble(), 4.44);
     EXPECT_NEAR(f.vrednost(s("Zo_Vrednost")).toDouble(), 3.333 * 20 * 0.925, 1e-9);
+    Modalno::postaviRukovaoca({});
+}
+
+// Under serial numbers a new item opens the serial-number chooser at once; the "Ser." button
+// opens it even on a posted note; "Serijski brojevi" opens the screen there, else the chooser.
+TEST_F(OtpremnicaEkraniDb, SerijskiBrojevi) {
+    const int a = roba("A", 10);
+    const int zo = nota(QDate(2026, 6, 1), 1, "0001/26", kupac);
+    sesija().blnSerijskiBrojevi = true;
+    std::vector<std::pair<QString, int>> prikazane;  // the form and its lngIdent
+    Modalno::postaviRukovaoca([&](QObject* x) {
+        if (auto* izbor = qobject_cast<F_Slg_Izbor*>(x)) {
+            izbor->rez.Rob_Id = a;
+            return 1;
+        }
+        prikazane.emplace_back(x->objectName(), x->property("lngIdent").toInt());
+        EXPECT_EQ(x->property("strDok").toString(), s("OTP"));
+        EXPECT_EQ(x->property("lngRobId").toInt(), a);
+        return 0;
+    });
+    F_Otpremnica_Lista f;
+    f.Show();
+    f.DodajStavku();
+    const int so = id("SELECT MAX(So_Id) FROM Si_Otp");
+    ASSERT_GT(so, 0);
+    EXPECT_EQ(prikazane,
+              (std::vector<std::pair<QString, int>>{{s("F_Serijski_Brojevi_Izbor"), so}}));
+    Sql::izvrsi(db(), s("UPDATE Zi_Otp SET Zo_Proknjizeno_Rob = -1 WHERE Zo_Id = :z"),
+                {{s("z"), zo}});
+    RecordSetModel* m = modRs::ModelGrida(f.gridStavki());
+    const QModelIndex i = m->index(0, m->recordSet().indeksPolja(s("Sb_Broj")));
+    f.gridStavki()->setCurrentIndex(i);
+    Q_EMIT f.gridStavki()->clicked(i);
+    f.SerijskiBrojevi();
+    sesija().blnSerijskiBrojevi = false;
+    f.SerijskiBrojevi();
+    EXPECT_EQ(prikazane,
+              (std::vector<std::pair<QString, int>>{{s("F_Serijski_Brojevi_Izbor"), so},
+                                                    {s("F_Serijski_Brojevi_Izbor"), so},
+                                                    {s("F_Serijski_Brojevi"), so},
+                                                    {s("F_Serijski_Brojevi_Izbor"), so}}));
     Modalno::postaviRukovaoca({});
 }
 
