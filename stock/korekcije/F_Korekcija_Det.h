@@ -4,17 +4,12 @@
 // Zrh_Id), shows it modally and reads the id back: the saved header, unchanged when the user gave
 // up. A write-off adds "Sa reversa:" and "Sa upotrebe:", exclusive, either clearing the lager.
 #pragma once
+#include "stock/dokumenti/DetaljZaglavlja.h"
 #include "stock/korekcije/DokumentKorekcije.h"
-#include "ui/forma/Detalj.h"
 
 class QCheckBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
 
 namespace zorel {
-
-class VezaPolje;
 
 struct DijalogKorekcije {
     KodKorekcije kod;
@@ -27,38 +22,28 @@ struct DijalogKorekcije {
 
 const DijalogKorekcije& dijalogKorekcije(KodKorekcije k);
 
-class DetaljKorekcije : public Detalj {
+class DetaljKorekcije : public DetaljZaglavlja {
     Q_OBJECT
   public:
     explicit DetaljKorekcije(KodKorekcije kod, QWidget* parent = nullptr);
 
     const DijalogKorekcije& dijalog() const { return d_; }
-    int id() const;
 
     // The first failed check's message (empty: the header may be saved), in the fixed order.
     QString ProveriUnos() const;
 
-    Q_INVOKABLE void cmdZlg_Click();
-
   protected:
     void Procitaj() override;
     void Snimi() override;
+    void izaberiLager() override;
 
   private:
-    void novo();
-    void postaviId(int id);
     void oznaceno(QCheckBox* kliknut, QCheckBox* drugi);
 
     const DijalogKorekcije& d_;
     DokumentKorekcije cls_;
-    QLineEdit* txtRbr;
-    QLineEdit* txtBrDok;
-    QDateEdit* dtpDatum;
-    QLineEdit* txtNapomena;
-    QLabel* lblVrednost;
     QCheckBox* chkSaReversa = nullptr;
     QCheckBox* chkSaUpotrebe = nullptr;
-    VezaPolje *lager_, *magacin_;
 };
 
 }  // namespace zorel

@@ -12,6 +12,7 @@
 #include "stock/korekcije/KnjigaKorekcija.h"
 #include "stock/pozicije/clsSLG.h"
 #include "stock/trebovanja/F_Trebovanje_Sel.h"
+#include "stock/trebovanja/Trebovanja.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/DokumentKolone.h"
 #include "ui/forma/StavkeRegistra.h"

@@ -1,7 +1,6 @@
 #include "stock/trebovanja/F_Trebovanje_Det.h"
 
 #include "core/Modalno.h"
-#include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -18,7 +17,6 @@
 #include <QDateEdit>
 #include <QDynamicPropertyChangeEvent>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,22 +58,10 @@ const DijalogTrebovanja& dijalogTrebovanja(KodTrebovanja k) {
 }
 
 DetaljTrebovanja::DetaljTrebovanja(KodTrebovanja kod, QWidget* parent)
-    : Detalj(QLatin1String(dijalogTrebovanja(kod).ime),
-             QLatin1String(dijalogTrebovanja(kod).natpis), parent),
+    : DetaljZaglavlja(dijalogTrebovanja(kod).ime, dijalogTrebovanja(kod).natpis,
+                      dijalogTrebovanja(kod).idDokumenta, parent),
       d_(dijalogTrebovanja(kod)),
       cls_(kod) {
-    setProperty(d_.idDokumenta, 0);
-    txtRbr = polje("txtRbr", 10);
-    txtBrDok = polje("txtBrDok", 20);
-    txtNapomena = polje("txtNapomena", 250);
-    dtpDatum = poljeDatuma("dtpDatum");
-    lblVrednost = new QLabel;
-    lblVrednost->setObjectName(s("lblVrednost"));
-    lager_ = new VezaPolje("lblLag", "cmdZlg", {s("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
-    lager_->naKlik(this, [this] { cmdZlg_Click(); });
-    magacin_ =
-        new VezaPolje("lblMagacin", "cmdMagacin", {s("F_Magacin_Izbor"), "Mag_Id", "Mag_NAZIV"});
-    magacin_->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
     oj_ = new VezaPolje("lblOJ", "cmdOJ", {s("F_OJ_Izbor"), "Oj_Id", "Oj_Naziv"});
     oj_->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
     fl_ = new VezaPolje("lblFL", "cldFL", {QLatin1String(d_.radnici), "Fl_Id", "Fl_Naziv"});
@@ -103,38 +89,21 @@ DetaljTrebovanja::DetaljTrebovanja(KodTrebovanja kod, QWidget* parent)
         chkNaUpotrebu->setObjectName(s("chkNaUpotrebu"));
         f->addRow(s("Na upotrebu:"), chkNaUpotrebu);
     }
-    auto* vrednost = new QWidget;
-    auto* h = new QHBoxLayout(vrednost);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(lblVrednost);
-    h->addWidget(new QLabel(s("din")));
-    f->addRow(s("Vrednost:"), vrednost);
-    f->addRow(s("Napomena:"), txtNapomena);
+    dodajVrednostINapomenu(f);
     postaviTelo(frmOsn);
     if (d_.enterSnima) snimiNaEnter(txtNapomena);
 }
 
-int DetaljTrebovanja::id() const { return property(d_.idDokumenta).toInt(); }
-void DetaljTrebovanja::postaviId(int id) { setProperty(d_.idDokumenta, id); }
-
 // The firm's next ordinal and number of today's year ("0001/26", "001/26"), whatever date is
 // chosen; TREB and PRED preset the lager.
 void DetaljTrebovanja::novo() {
-    for (VezaPolje* v : {lager_, magacin_, oj_, fl_, rn_})
+    for (VezaPolje* v : {oj_, fl_, rn_})
         if (v) v->obrisi();
     if (lblOpisNaloga) lblOpisNaloga->clear();
     if (chkNaUpotrebu) chkNaUpotrebu->setChecked(false);
-    lblVrednost->clear();
-    txtNapomena->clear();
     const VrstaTrebovanja& v = cls_.vrsta();
-    const QString tabela = QLatin1String(v.zaglavlje);
-    const std::vector<Uslov> firma{Uslov{s("Kom_Id"), sesija().lngKomId}};
-    txtRbr->setText(QString::number(DajSledeciBroj(tabela, kolonaZaglavlja(v, "_Red_Br"), firma)));
-    txtBrDok->setText(
-        modFont::WinUUnicode(DajSledecuSifru(tabela, kolonaZaglavlja(v, "_Br_Dok"), firma,
-                                             v.sirinaBroja, QString(), SufiksGodine(), s("0"))));
-    dtpDatum->setDate(Sat::danas());
-    magacin_->dugme()->setVisible(true);
+    predlozi(QLatin1String(v.zaglavlje), kolonaZaglavlja(v, "_Red_Br"),
+             kolonaZaglavlja(v, "_Br_Dok"), v.sirinaBroja);
     if (d_.lagerUnapred) {
         lager_->postavi(modLager::DajPodrazumevaniZlgId({}, false).toInt(),
                         lager_->zaPrikaz(modLager::DajPodrazumevaniNazivLagera({})));
@@ -149,8 +118,7 @@ void DetaljTrebovanja::Procitaj() {
     if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
     cls_.rsZJedno.MoveFirst();
     const Trebovanje z = cls_.Zaglavlje();
-    lager_->postavi(z.zlgId, lager_->zaPrikaz(z.zlgNaziv));
-    magacin_->postavi(z.magId, magacin_->zaPrikaz(z.magNaziv));
+    prikaziZapis(z);
     oj_->postavi(z.ojId, oj_->zaPrikaz(z.ojNaziv));
     fl_->postavi(z.flId, fl_->zaPrikaz(z.radnik));
     if (rn_) {
@@ -169,21 +137,12 @@ void DetaljTrebovanja::Procitaj() {
         }
     }
     if (chkNaUpotrebu) chkNaUpotrebu->setChecked(z.naUpotrebu);
-    txtRbr->setText(QString::number(z.redBr));
-    txtBrDok->setText(modFont::UnicodeUWin(z.brDok));
-    dtpDatum->setDate(z.datum.date());
-    txtNapomena->setText(modFont::UnicodeUWin(z.napomena));
     lblVrednost->setText(QString::number(z.vrednost));
-    if (z.magId <= 0) magacin_->dugme()->hide();
-    if (z.proknjizenoRob) {
-        lager_->dugme()->hide();
-        magacin_->dugme()->hide();
-    }
 }
 
 // Always the chooser (TREB and PRED: restricted lagers); a lager without warehouses empties and
 // hides the warehouse.
-void DetaljTrebovanja::cmdZlg_Click() {
+void DetaljTrebovanja::izaberiLager() {
     IzaberiLagerIMagacin(*lager_, *magacin_,
                          d_.lagerUnapred ? lageriTrebovanja() : QVector<UslovZLG::Deo>());
 }
@@ -220,11 +179,7 @@ void DetaljTrebovanja::izaberiNalog() {
 QString DetaljTrebovanja::ProveriUnos() const {
     const KodTrebovanja k = d_.kod;
     const bool bezLagera = k == KodTrebovanja::REV || k == KodTrebovanja::RAZD;
-    const QString rbr = txtRbr->text().trimmed();
-    if (rbr.isEmpty()) return s("Redni broj je obavezan za unos!");
-    if (!JeCeoBroj(rbr)) return s("Redni broj je neispravno une{en!");
-    if (k != KodTrebovanja::RAZD && txtBrDok->text().trimmed().isEmpty())
-        return s("Broj dokumenta je obavezan za unos!");
+    if (const QString g = proveriRedniIBroj(k != KodTrebovanja::RAZD); !g.isEmpty()) return g;
     if (!bezLagera && lager_->id() <= 0) return s("Lager je obavezan za unos !");
     if (oj_->id() <= 0 && fl_->id() <= 0) return s("Obavezno je uneti ili Org.jed. ili radnika!");
     if (d_.nalog == N::Obavezan && rn_->id() <= 0) return s("Radni nalog je obavezan za unos !");
@@ -242,17 +197,8 @@ void DetaljTrebovanja::Snimi() {
         rn_ ? rn_->id() : 0, txtRbr->text().trimmed().toInt(),
         modFont::WinUUnicode(txtBrDok->text()), QDateTime(dtpDatum->date(), QTime(0, 0)),
         modFont::WinUUnicode(txtNapomena->text()), chkNaUpotrebu && chkNaUpotrebu->isChecked());
-    int rezultat = 0;
-    if (EditMod == 2)
-        rezultat = cls_.Dodaj(z);
-    else if (EditMod == 1)
-        rezultat = cls_.Izmeni(z) ? id() : -1;
-    else
-        return;
-    if (rezultat == -1) return modOpsti::PrikaziGresku(naslov, s("Greska pri unosu"));
-    if (rezultat < 1) return;
-    postaviId(rezultat);
-    accept();
+    snimiZaglavlje(
+        naslov, [&] { return cls_.Dodaj(z); }, [&] { return cls_.Izmeni(z); });
 }
 
 // A field filled in by the opener: after the load, so the add-mode defaults give way.

@@ -7,13 +7,11 @@
 // "cmdMagacin.Visible", "lblOJ.Tag"/".Caption", "lblRN.Tag"/".Caption", "dtpDatum" and
 // "txtBrDok": the dialog loads first, then takes them.
 #pragma once
+#include "stock/dokumenti/DetaljZaglavlja.h"
 #include "stock/trebovanja/DokumentTrebovanja.h"
-#include "ui/forma/Detalj.h"
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
 
 namespace zorel {
 
@@ -33,41 +31,33 @@ struct DijalogTrebovanja {
 
 const DijalogTrebovanja& dijalogTrebovanja(KodTrebovanja k);
 
-class DetaljTrebovanja : public Detalj {
+class DetaljTrebovanja : public DetaljZaglavlja {
     Q_OBJECT
   public:
     explicit DetaljTrebovanja(KodTrebovanja kod, QWidget* parent = nullptr);
 
     const DijalogTrebovanja& dijalog() const { return d_; }
-    int id() const;
 
     // The first failed check's message (empty: the header may be saved), in the fixed order.
     QString ProveriUnos() const;
-
-    Q_INVOKABLE void cmdZlg_Click();
 
   protected:
     void Procitaj() override;
     void Snimi() override;
     bool event(QEvent* e) override;
+    void izaberiLager() override;
 
   private:
     void novo();
-    void postaviId(int id);
     void izaberiRadnika();
     void izaberiNalog();
     void unapred(const QByteArray& ime, const QVariant& v);
 
     const DijalogTrebovanja& d_;
     DokumentTrebovanja cls_;
-    QLineEdit* txtRbr;
-    QLineEdit* txtBrDok;
-    QDateEdit* dtpDatum;
-    QLineEdit* txtNapomena;
-    QLabel* lblVrednost;
     QLabel* lblOpisNaloga = nullptr;
     QCheckBox* chkNaUpotrebu = nullptr;
-    VezaPolje *lager_, *magacin_, *oj_, *fl_, *rn_ = nullptr;
+    VezaPolje *oj_, *fl_, *rn_ = nullptr;
 };
 
 }  // namespace zorel
