@@ -43,29 +43,13 @@ QDateTime granicaKir(const QDateTime& d, int godina) {
 }  // namespace
 
 DokumentKorekcije::DokumentKorekcije(KodKorekcije kod)
-    : DokumentLagera({vrstaKorekcije(kod).kod,
-                      trajnoIme(kolonaKorekcije(vrstaKorekcije(kod), "_Red_Br")),
-                      trajnoIme(kolonaKorekcije(vrstaKorekcije(kod), "_Datum")),
-                      trajnoIme(kolonaKorekcije(vrstaKorekcije(kod), "_Proknjizeno_Rob"))}),
+    : DokumentVrste(
+          {vrstaKorekcije(kod).kod, trajnoIme(kolonaKorekcije(vrstaKorekcije(kod), "_Red_Br")),
+           trajnoIme(kolonaKorekcije(vrstaKorekcije(kod), "_Datum")),
+           trajnoIme(kolonaKorekcije(vrstaKorekcije(kod), "_Proknjizeno_Rob"))},
+          imenaVrste(vrstaKorekcije(kod))),
       vrsta_(vrstaKorekcije(kod)),
       kod_(kod) {}
-
-QString DokumentKorekcije::procedura(bool stavke, const char* radnja) const {
-    return s("s_") + QLatin1String(stavke ? vrsta_.stavke : vrsta_.zaglavlje) + QLatin1Char('_') +
-           QLatin1String(radnja);
-}
-
-modOpsti::Parametar DokumentKorekcije::kljuc(bool stavke, int id) const {
-    return ceo(QLatin1Char('@') +
-                   (stavke ? kolonaStavkeKorekcije(vrsta_, "Id") : kolonaKorekcije(vrsta_, "Id")),
-               id);
-}
-
-bool DokumentKorekcije::jeProknjizen(int zId) const {
-    return modLager::JeProknjizen(QLatin1String(vrsta_.naziv), QLatin1String(vrsta_.zaglavlje),
-                                  kolonaKorekcije(vrsta_, "_Proknjizeno_Rob"),
-                                  kolonaKorekcije(vrsta_, "_Id"), zId);
-}
 
 // ---- Headers
 
@@ -180,16 +164,7 @@ bool DokumentKorekcije::izmeniStavkuUKnjizenju(const StavkaKorekcije& st) {
 
 // The line's one serial-number movement carries its quantity: in for a surplus, out otherwise.
 void DokumentKorekcije::uskladiSerijskeBrojeve(const StavkaKorekcije& st) {
-    if (!sesija().blnSerijskiBrojevi && sesija().strVrstaDelatnosti != s("FARM")) return;
-    clsSerijskiBrojevi sb;
-    const QString kod = QLatin1String(vrsta_.kod);
-    if (sb.ImaPromena(kod, st.id) != 1) return;
-    const int dokId = clsDokument().NadjiPoOznaci(kod);
-    const int sbpId = sb.DajIdStavke(0, dokId, st.id);
-    if (sbpId <= 0) return;
-    if (!sb.IzmeniStavku(sbpId, dokId, st.id, vrsta_.ulaz ? st.kolicina : 0,
-                         vrsta_.ulaz ? 0 : st.kolicina))
-        throw Greska(QLatin1String(vrsta_.izvor), s("IzmeniStavku"));
+    uskladiSerijskiBroj(st.id, st.kolicina, vrsta_.ulaz);
 }
 
 bool DokumentKorekcije::BrisiStavku(int id) {

@@ -5,7 +5,7 @@
 // runs on cnBaza and joins the caller's transaction.
 #pragma once
 #include "data/DBAccess.h"
-#include "stock/dnevnik/DokumentLagera.h"
+#include "stock/dokumenti/DokumentVrste.h"
 #include "stock/korekcije/Korekcije.h"
 
 #include <QDateTime>
@@ -14,7 +14,7 @@
 
 namespace zorel {
 
-class DokumentKorekcije : public DokumentLagera {
+class DokumentKorekcije : public DokumentVrste {
   public:
     explicit DokumentKorekcije(KodKorekcije kod);
 
@@ -62,12 +62,9 @@ class DokumentKorekcije : public DokumentLagera {
     bool rasknjiziStavke(int id);
     bool nivelisi(const Korekcija& z, const std::vector<StavkaKorekcije>& stavke);
     bool ucitaj(int id, Korekcija& z);
-    bool jeProknjizen(int zId) const;
     bool izmeniStavkuUKnjizenju(const StavkaKorekcije& s);
     void uskladiSerijskeBrojeve(const StavkaKorekcije& s);
     void odbijenaStavka(const StavkaKorekcije& s) const;
-    QString procedura(bool stavke, const char* radnja) const;
-    modOpsti::Parametar kljuc(bool stavke, int id) const;
 
     DBAccess dba_;
     const VrstaKorekcije& vrsta_;

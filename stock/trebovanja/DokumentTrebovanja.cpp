@@ -30,32 +30,18 @@ int zaglavljeStavke(const RecordSet& rs, const VrstaTrebovanja& v) {
 }  // namespace
 
 DokumentTrebovanja::DokumentTrebovanja(KodTrebovanja kod)
-    : DokumentLagera({vrstaTrebovanja(kod).kod,
-                      trajnoIme(kolonaZaglavlja(vrstaTrebovanja(kod), "_Red_Br")),
-                      trajnoIme(kolonaZaglavlja(vrstaTrebovanja(kod), "_Datum")),
-                      trajnoIme(kolonaZaglavlja(vrstaTrebovanja(kod), "_Proknjizeno_Rob"))}),
+    : DokumentVrste(
+          {vrstaTrebovanja(kod).kod, trajnoIme(kolonaZaglavlja(vrstaTrebovanja(kod), "_Red_Br")),
+           trajnoIme(kolonaZaglavlja(vrstaTrebovanja(kod), "_Datum")),
+           trajnoIme(kolonaZaglavlja(vrstaTrebovanja(kod), "_Proknjizeno_Rob"))},
+          {vrstaTrebovanja(kod).zaglavlje, vrstaTrebovanja(kod).z, vrstaTrebovanja(kod).stavke,
+           vrstaTrebovanja(kod).s, vrstaTrebovanja(kod).naziv, vrstaTrebovanja(kod).izvor,
+           vrstaTrebovanja(kod).kod}),
       vrsta_(vrstaTrebovanja(kod)),
       kod_(kod) {}
 
-QString DokumentTrebovanja::procedura(bool stavke, const char* radnja) const {
-    return s("s_") + QLatin1String(stavke ? vrsta_.stavke : vrsta_.zaglavlje) + QLatin1Char('_') +
-           QLatin1String(radnja);
-}
-
-modOpsti::Parametar DokumentTrebovanja::kljuc(bool stavke, int id) const {
-    return ceo(
-        QLatin1Char('@') + (stavke ? kolonaStavke(vrsta_, "Id") : kolonaZaglavlja(vrsta_, "Id")),
-        id);
-}
-
 void DokumentTrebovanja::prijavi(const std::exception& e, const char* clan) const {
     modOpsti::PrijaviGresku(e, QLatin1String(vrsta_.izvor), QLatin1String(clan));
-}
-
-bool DokumentTrebovanja::jeProknjizen(int zId) const {
-    return modLager::JeProknjizen(QLatin1String(vrsta_.naziv), QLatin1String(vrsta_.zaglavlje),
-                                  kolonaZaglavlja(vrsta_, "_Proknjizeno_Rob"),
-                                  kolonaZaglavlja(vrsta_, "_Id"), zId);
 }
 
 // ---- Headers
@@ -169,17 +155,7 @@ bool DokumentTrebovanja::izmeniStavkuUKnjizenju(const StavkaTrebovanja& st) {
 // Only an item with exactly one movement has it rewritten: after a distribution over several
 // serial numbers one movement taking the whole quantity would count it twice.
 void DokumentTrebovanja::uskladiSerijskeBrojeve(const StavkaTrebovanja& st) {
-    if (!vrsta_.serijski) return;
-    if (!sesija().blnSerijskiBrojevi && sesija().strVrstaDelatnosti != s("FARM")) return;
-    clsSerijskiBrojevi sb;
-    const QString kod = QLatin1String(vrsta_.kod);
-    if (sb.ImaPromena(kod, st.id) != 1) return;
-    const int dokId = clsDokument().NadjiPoOznaci(kod);
-    const int sbpId = sb.DajIdStavke(0, dokId, st.id);
-    if (sbpId <= 0) return;
-    if (!sb.IzmeniStavku(sbpId, dokId, st.id, vrsta_.serijskiUlaz ? st.kolicina : 0,
-                         vrsta_.serijskiUlaz ? 0 : st.kolicina))
-        throw Greska(QLatin1String(vrsta_.izvor), s("IzmeniStavku"));
+    if (vrsta_.serijski) uskladiSerijskiBroj(st.id, st.kolicina, vrsta_.serijskiUlaz);
 }
 
 bool DokumentTrebovanja::BrisiStavku(int id) {

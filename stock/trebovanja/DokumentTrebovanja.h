@@ -6,7 +6,7 @@
 // transaction.
 #pragma once
 #include "data/DBAccess.h"
-#include "stock/dnevnik/DokumentLagera.h"
+#include "stock/dokumenti/DokumentVrste.h"
 #include "stock/trebovanja/Trebovanja.h"
 
 #include <QDateTime>
@@ -15,7 +15,7 @@
 
 namespace zorel {
 
-class DokumentTrebovanja : public DokumentLagera {
+class DokumentTrebovanja : public DokumentVrste {
   public:
     explicit DokumentTrebovanja(KodTrebovanja kod);
 
@@ -72,13 +72,10 @@ class DokumentTrebovanja : public DokumentLagera {
     // commit and the check.
     virtual bool preStavki(int id);
     virtual void posleKnjizenja(int id);
-    bool jeProknjizen(int zId) const;
     // IzmeniStavku without the posted check, for the posting's own writes.
     bool izmeniStavkuUKnjizenju(const StavkaTrebovanja& s);
     // The line's serial-number movement brought to its quantity.
     void uskladiSerijskeBrojeve(const StavkaTrebovanja& s);
-    QString procedura(bool stavke, const char* radnja) const;
-    modOpsti::Parametar kljuc(bool stavke, int id) const;
     void prijavi(const std::exception& e, const char* clan) const;
 
     DBAccess dba_;
