@@ -17,6 +17,7 @@
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
+#include <QAction>
 #include <QTableView>
 #include <optional>
 #include "data/Tekst.h"
@@ -61,6 +62,9 @@ class KorekcijeRegistarDb : public test::LagerDb {
         sesija().blnSerijskiBrojevi = false;
         sesija().strTipIR.clear();
         sesija().strVrstaDelatnosti.clear();
+        sesija().blnPotpunoZakljucavanje = false;
+        sesija().blnJednosmernoKnjizenje = false;
+        sesija().blnServisniRezim = false;
         LagerDb::TearDown();
     }
     // A header of the kind (no lager when zlgId is 0).
@@ -439,6 +443,36 @@ TEST_F(KorekcijeRegistarDb, StorniranjeCeloIliNista) {
     }
     EXPECT_TRUE(prosla);
     EXPECT_GT(pale, 0);
+}
+
+// Under full locking a posted header is not changed; one-way posting disables the unposting
+// entries; the forced commands show and run only in service mode, setting the flag alone.
+TEST_F(KorekcijeRegistarDb, RezimiKnjizenja) {
+    const int z = zaglavlje(KK::RASH, 1, lager);
+    proknjizen(KK::RASH, z);
+    sesija().blnPotpunoZakljucavanje = true;
+    sesija().blnJednosmernoKnjizenje = true;
+    RegistarKorekcije f(KK::RASH);
+    f.postaviJedan(z);
+    f.Show();
+    ASSERT_EQ(f.tekuciId(), z);
+    izbori.clear();
+    f.Komanda(s("Izmeni"));
+    EXPECT_EQ(poslednja(), s("Dokument je proknji`en"));
+    EXPECT_EQ(poruke.poruke.back().naslov, s("Rashod"));
+    EXPECT_TRUE(izbori.isEmpty());
+    for (const char* ime : {"mnuRasknjizi", "mnuRasknjizavanjeFin"})
+        EXPECT_FALSE(f.findChild<QAction*>(QLatin1String(ime))->isEnabled()) << ime;
+    const auto knjizen = [&] {
+        return id(s("SELECT Zrh_Proknjizeno_Rob FROM Zag_Rash WHERE Zrh_Id = :z"), {{s("z"), z}});
+    };
+    EXPECT_FALSE(f.findChild<QAction*>(s("mnuNasilnoRasknjizavanje"))->isVisible());
+    f.NasilnoRasknjizavanje();
+    EXPECT_NE(knjizen(), 0);
+    sesija().blnServisniRezim = true;
+    f.NasilnoRasknjizavanje();
+    EXPECT_EQ(knjizen(), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'RASH'"), 0);
 }
 
 // A shortage of 3.333 @ 99.99 and 7.5 @ 12.40 goes to the ledger as one voucher balanced at its
