@@ -370,16 +370,23 @@ QObject* NapraviFormu(const QString& klasa) {
     return napravi(klasa);
 }
 
-std::unique_ptr<QObject> PrikaziIzbor(
-    const QString& klasa, std::initializer_list<std::pair<const char*, QVariant>> ulazi) {
+std::unique_ptr<QObject> PrikaziIzbor(const QString& klasa,
+                                      const std::function<void(QObject*)>& pripremi) {
     std::unique_ptr<QObject> f(OtvorenaForma(klasa) ? nullptr : napravi(klasa));
     if (!f) {
         MeniNijeDefinisan();
         return f;
     }
-    for (const auto& [ime, v] : ulazi) f->setProperty(ime, v);
+    if (pripremi) pripremi(f.get());
     Modalno::PrikaziModalno(f.get());
     return f;
+}
+
+std::unique_ptr<QObject> PrikaziIzbor(
+    const QString& klasa, std::initializer_list<std::pair<const char*, QVariant>> ulazi) {
+    return PrikaziIzbor(klasa, [ulazi](QObject* f) {
+        for (const auto& [ime, v] : ulazi) f->setProperty(ime, v);
+    });
 }
 
 QObject* OtvoriFormu(const QString& klasa, bool modalno) {

@@ -75,6 +75,9 @@ QObject* OtvoriFormu(const QString& klasa, bool modalno);
 // not supplied or a form of that name is open (someone else's, never borrowed).
 std::unique_ptr<QObject> PrikaziIzbor(
     const QString& klasa, std::initializer_list<std::pair<const char*, QVariant>> ulazi = {});
+// The same, its inputs set by `pripremi` before it is shown.
+std::unique_ptr<QObject> PrikaziIzbor(const QString& klasa,
+                                      const std::function<void(QObject*)>& pripremi);
 
 // The first open form of that name (objectName), nullptr when none.
 QWidget* OtvorenaForma(const QString& ime);

@@ -110,10 +110,8 @@ void F_Zatvaranja_Det::racun(VezaPolje* polje, VezaPolje* drugi, const char* for
                              const char* brDok) {
     if (pl_->id() <= 0) return;
     if (polje->id() > 0) return polje->obrisi();
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(forma)));
-    if (!f) return modMetod::MeniNijeDefinisan();
-    f->setProperty("lngPlId", pl_->id());
-    Modalno::PrikaziModalno(f.get());
+    const auto f = modMetod::PrikaziIzbor(QLatin1String(forma), {{"lngPlId", pl_->id()}});
+    if (!f) return;
     const int izabran = f->property(id).toInt();
     if (izabran <= 0) return;
     polje->postavi(izabran, modFont::UnicodeUWin(f->property(brDok).toString()));

@@ -12,14 +12,7 @@ namespace zorel::avansi {
 
 std::unique_ptr<QObject> PrikaziIzbor(const char* ime,
                                       const std::function<void(QObject*)>& pripremi) {
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(ime)));
-    if (!f) {
-        modMetod::MeniNijeDefinisan();
-        return f;
-    }
-    if (pripremi) pripremi(f.get());
-    Modalno::PrikaziModalno(f.get());
-    return f;
+    return modMetod::PrikaziIzbor(QLatin1String(ime), pripremi);
 }
 
 void IzaberiIliObrisi(QLabel* l, const char* forma, const char* id, const char* naziv, bool uWin) {

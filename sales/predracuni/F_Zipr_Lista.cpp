@@ -60,10 +60,7 @@ modRs::KoloneGrida sKolonom(modRs::KoloneGrida k, const char* polje, bool vidlji
 // A form of another folder by name, shown modally with its properties; "Meni nije definisan"
 // when it is not supplied.
 void modalnaFormaZipr(const char* ime, const std::function<void(QObject*)>& pripremi) {
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s(ime)));
-    if (!f) return modMetod::MeniNijeDefinisan();
-    pripremi(f.get());
-    Modalno::PrikaziModalno(f.get());
+    modMetod::PrikaziIzbor(s(ime), pripremi);
 }
 
 }  // namespace

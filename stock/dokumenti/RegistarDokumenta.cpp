@@ -168,14 +168,7 @@ bool RegistarDokumenta::zastavica(int id, const QString& kolona) {
 
 std::unique_ptr<QObject> RegistarDokumenta::PrikaziIzbor(
     const char* forma, std::initializer_list<std::pair<const char*, QVariant>> p) {
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(forma)));
-    if (!f) {
-        modMetod::MeniNijeDefinisan();
-        return f;
-    }
-    for (const auto& [k, v] : p) f->setProperty(k, v);
-    Modalno::PrikaziModalno(f.get());
-    return f;
+    return modMetod::PrikaziIzbor(QLatin1String(forma), p);
 }
 
 bool RegistarDokumenta::nijeProknjizen() {

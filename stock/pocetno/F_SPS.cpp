@@ -50,15 +50,10 @@ bool istoPoljeSPS(const QString& a, const char* b) {
 // The chooser of that name shown modally with the properties given; nullptr when the program
 // has none (the message shown).
 std::unique_ptr<QObject> prikaziIzborSPS(const char* ime, const QVariantMap& ulaz = {}) {
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(ime)));
-    if (!f) {
-        modMetod::MeniNijeDefinisan();
-        return f;
-    }
-    for (auto it = ulaz.begin(); it != ulaz.end(); ++it)
-        f->setProperty(it.key().toUtf8().constData(), it.value());
-    Modalno::PrikaziModalno(f.get());
-    return f;
+    return modMetod::PrikaziIzbor(QLatin1String(ime), [&ulaz](QObject* f) {
+        for (auto it = ulaz.begin(); it != ulaz.end(); ++it)
+            f->setProperty(it.key().toUtf8().constData(), it.value());
+    });
 }
 
 }  // namespace
