@@ -40,7 +40,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Otpremnica_Komision_Lista"),
         QStringLiteral("F_Pazar"),
         QStringLiteral("F_Plate_List"),
-        QStringLiteral("F_Porudzba_Kupca_Lista"),
         QStringLiteral("F_Porudzbenica_Zatvaranje"),
         QStringLiteral("F_Povratnica_Dobavljacu_Lista"),
         QStringLiteral("F_Povratnica_Kupcu_Lista"),

@@ -1,6 +1,11 @@
-// Customer orders: their tables, the goods their active unrealised lines reserve, and the order
-// printout that the purchase orders and the customer orders share.
+// Customer orders: their tables, the goods their active unrealised lines reserve, the order
+// printout that the purchase orders and the customer orders share, the header dialog, the
+// chooser and the register.
+#include "core/modMetod.h"
 #include "data/Shema.h"
+#include "sales/porudzbe/F_Porudzba_Kupca_Det.h"
+#include "sales/porudzbe/F_Porudzba_Kupca_Izbor.h"
+#include "sales/porudzbe/F_Porudzba_Kupca_Lista.h"
 #include "sales/porudzbe/rptPorudzbenica_Ramin.h"
 #include "stock/pozicije/Rezervacije.h"
 
@@ -13,6 +18,11 @@ void Registruj() {
         {QStringLiteral("sales.porudzbe"), 58, QStringLiteral(":/sales/porudzbe/schema.sql"), {}});
     registrujProcedure();
     rptPorudzbenica_Ramin::registruj();
+    IzborOkvir::registruj(F_Porudzba_Kupca_Izbor, {QStringLiteral("Show")});
+    modMetod::registruj(QStringLiteral("F_Porudzba_Kupca_Det"),
+                        {[] { return new F_Porudzba_Kupca_Det; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Porudzba_Kupca_Lista"),
+                        {[] { return new F_Porudzba_Kupca_Lista; }, {QStringLiteral("Show")}});
     // The lines of active orders not yet realised, at no stock location; the reserve-goods flag
     // is not tested.
     Rezervacije::registruj(

@@ -1,10 +1,18 @@
 // The customer orders as the program registers them at start-up: the procedures of the order
 // and its lines, run through the class, and the retail folder's conversion installed into it.
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/modMetod.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
+#include "sales/porudzbe/F_Porudzba_Kupca_Lista.h"
 #include "sales/porudzbe/clsPorudzbaKupca.h"
 #include "tests/program/Dokumenti.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <memory>
 
 using namespace zorel;
 
@@ -65,6 +73,61 @@ TEST_F(ProgramPorudzbeKupacaDb, ProcedurePorudzbe) {
         Sql::skalar(db(), s("SELECT Zim_Vrednost FROM Zim_Rac WHERE Zim_Id = :z"), z1).toDouble(),
         1e-9);
     EXPECT_NE(Sql::skalar(db(), s("SELECT Zipor_Realizovana FROM Zi_Por")).toInt(), 0);
+}
+
+// The screens by name: the register from its menu entry, its header dialog, and the chooser the
+// invoice and delivery-note dialogs open with the buyer; the register's selection through the
+// purchase orders' selection dialog, taken when confirmed.
+TEST_F(ProgramPorudzbeKupacaDb, EkraniPoImenu) {
+    Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
+    for (const char* ime :
+         {"F_Porudzba_Kupca_Lista", "F_Porudzba_Kupca_Det", "F_Porudzba_Kupca_Izbor"}) {
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(ime)));
+        EXPECT_NE(f, nullptr) << ime;
+        EXPECT_FALSE(modMetod::NajavljenaImena().contains(QLatin1String(ime))) << ime;
+    }
+    clsPorudzbaKupca p;
+    ZaglavljePorudzbe z;
+    clsPorudzbaKupca::PostaviInicijalneVrednosti(z);
+    z.plId = kupac;
+    const int zipor = p.Dodaj(z);
+    ASSERT_GT(zipor, 0);
+    z.plId = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Drugi') RETURNING Pl_Id");
+    z.redBr = 2;
+    ASSERT_GT(p.Dodaj(z), 0);
+
+    std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(s("F_Porudzba_Kupca_Izbor")));
+    izbor->setProperty("lngPlId", kupac);
+    Modalno::postaviRukovaoca([](QObject* o) {
+        QMetaObject::invokeMethod(o, "Ucitaj");
+        QMetaObject::invokeMethod(o, "cmdOdaberi_Click");
+        return 1;
+    });
+    Modalno::PrikaziModalno(izbor.get());
+    EXPECT_EQ(izbor->property("Zipor_Id").toInt(), zipor);
+
+    modMetod::PokreniMetod(s("F_Porudzba_Kupca_Lista"), s("Show"), 0, 0);
+    F_Porudzba_Kupca_Lista* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = qobject_cast<F_Porudzba_Kupca_Lista*>(w); r && r->isVisible()) f = r;
+    ASSERT_NE(f, nullptr);
+    const QPointer<F_Porudzba_Kupca_Lista> prozor(f);
+    EXPECT_EQ(f->brojRedova(), 2);
+    EXPECT_EQ(f->windowTitle(), s("Porudzbenica"));
+    const int plId = kupac;
+    Modalno::postaviRukovaoca([plId](QObject* o) {
+        EXPECT_EQ(o->objectName(), s("F_Porudzbenica_Sel"));
+        o->setProperty("lngPlId", plId);
+        o->setProperty("blnSelektovati", true);
+        return 1;
+    });
+    f->Selekcija();
+    Modalno::postaviRukovaoca({});
+    EXPECT_EQ(f->selekcija.lngPlId, kupac);
+    EXPECT_EQ(f->brojRedova(), 1);
+    EXPECT_EQ(f->tekuciId(), zipor);
+    delete prozor.data();
+    Sat::postavi({});
 }
 
 }  // namespace

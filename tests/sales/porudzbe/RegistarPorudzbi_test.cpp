@@ -1,0 +1,365 @@
+// The customer order register and its dialogs: the buyer as shown, the note cut, the order by
+// ordinal, the selection, the filters and the delete of inactive orders only; the header
+// dialog's checks in order and a refused add; the chooser by buyer; lines refused on a
+// realised order (both cell buttons too), the stock checks, the split over batches and both
+// discount tools, with cents and fractional quantities.
+#include "core/Modalno.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "sales/porudzbe/F_Porudzba_Kupca_Det.h"
+#include "sales/porudzbe/F_Porudzba_Kupca_Izbor.h"
+#include "sales/porudzbe/F_Porudzba_Kupca_Lista.h"
+#include "sales/porudzbe/ListaPorudzbi.h"
+#include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/SrpskiLokal.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/modRs.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+using namespace zorel;
+
+namespace {
+
+TEST(PorudzbaLista, RasporedPoSerijama) {
+    struct Slucaj {
+        double nova, stara, stanje;
+        std::vector<PorudzbaLista::Serija> ostale;
+        double kolicina;
+        std::vector<double> nove;
+        double ostatak;
+    } slucajevi[] = {
+        {10, 0, 3, {{2, 4}, {3, 5}}, 3, {4, 3}, 0},
+        {10, 0, 3, {{2, 4}}, 3, {4}, 3},
+        // The line keeps its batch's balance and its old quantity.
+        {10, 2, 3, {{2, 3}, {3, 4}}, 5, {3, 2}, 0},
+        {7.5, 0, 2.25, {{2, 3.333}}, 2.25, {3.333}, 1.917},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.nova * 100 + c.stara);
+        const PorudzbaLista::Raspored r =
+            PorudzbaLista::RasporediPoSerijama(c.nova, c.stara, c.stanje, c.ostale);
+        EXPECT_DOUBLE_EQ(r.kolicina, c.kolicina);
+        ASSERT_EQ(r.nove.size(), c.nove.size());
+        for (size_t i = 0; i < c.nove.size(); ++i) {
+            EXPECT_DOUBLE_EQ(r.nove[i].stanje, c.nove[i]);
+            EXPECT_EQ(r.nove[i].sbId, c.ostale[i].sbId);
+        }
+        EXPECT_NEAR(r.ostatak, c.ostatak, 1e-9);
+    }
+}
+
+TEST(PorudzbaLista, KupacIProveraKolicine) {
+    EXPECT_EQ(PorudzbaLista::Kupac(s("Firma"), QString()), s("Firma"));
+    EXPECT_EQ(PorudzbaLista::Kupac(QString(), s("Petrovic Ana")), s("Petrovic Ana"));
+    EXPECT_EQ(PorudzbaLista::Kupac(s("Firma"), s("Petrovic Ana")), s("Firma; Petrovic Ana"));
+    EXPECT_EQ(PorudzbaLista::Kupac(QString(), QString()), QString());
+    test::SrpskiLokalUTestu lokal;
+    struct Slucaj {
+        std::optional<double> raspolozivo;
+        bool farm;
+        double nova, stara;
+        const char* poruka;
+    } slucajevi[] = {
+        {std::nullopt, false, 1, 0, "Robe uop{te nema na lageru!"},
+        {std::nullopt, true, 0, 0, "Robe uop{te nema na lageru!"},
+        {3.333, true, 5.333, 2, ""},
+        {3.333, true, 5.334, 2, "Trenutna raspolo`iva koli~ina: 5,33"},
+        {3.333, false, 1000, 0, ""},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.nova);
+        EXPECT_EQ(PorudzbaLista::ProveraKolicine(c.raspolozivo, c.farm, c.nova, c.stara),
+                  s(c.poruka));
+    }
+}
+
+class RegistarPorudzbiDb : public test::LagerDb {
+  protected:
+    void SetUp() override {
+        LagerDb::SetUp();
+        sesija().lngKomId = 1;
+        kupac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_Rabat) VALUES ('K1', 'Kupac', "
+               "7.5) RETURNING Pl_Id");
+        fl =
+            id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Petrovic', 'Ana') "
+               "RETURNING Fl_Id");
+        a = roba(s("A"), 4, 99.99);
+        b = roba(s("B"), 4, 12.40);
+        c = roba(s("C"), 4, 1);
+        pozicija(a, 5, 80, 99.99);
+        pozicija(b, 100, 10, 12.40);
+        Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Rabat = 10 WHERE Rob_Id = :a"), {{s("a"), a}});
+        Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Rabat = 5.5 WHERE Rob_Id = :b"), {{s("b"), b}});
+    }
+    void TearDown() override {
+        sesija().strVrstaDelatnosti.clear();
+        LagerDb::TearDown();
+    }
+    int porudzba(int redBr, const QDateTime& datum, int plId, int flId = 0,
+                 const QString& napomena = {}, bool aktivna = true, bool realizovana = false) {
+        ZaglavljePorudzbe z;
+        z.plId = plId;
+        z.flId = flId;
+        z.redBr = redBr;
+        z.brDok = QStringLiteral("%1/26").arg(redBr, 4, 10, QChar('0'));
+        z.datum = datum;
+        z.napomena = napomena;
+        z.aktivna = aktivna;
+        z.realizovana = realizovana;
+        return cls.Dodaj(z);
+    }
+    int stavka(int ziporId, int robId, double kolicina, double cena, double rabat = 0,
+               int sbId = 0) {
+        StavkaPorudzbe st;
+        st.ziporId = ziporId;
+        st.robId = robId;
+        st.porId = 4;
+        st.redBr = clsPorudzbaKupca::SledeciRedBrStavke(ziporId);
+        st.kolicina = kolicina;
+        st.cena = cena;
+        st.rabat = rabat;
+        st.sbId = sbId;
+        return cls.DodajStavku(st);
+    }
+    static QDateTime dan(int m, int d, int g = 2026) { return QDateTime(QDate(g, m, d), QTime()); }
+    static RecordSetModel* stavke(F_Porudzba_Kupca_Lista& f) {
+        return modRs::ModelGrida(f.gridStavki());
+    }
+    static int kolona(F_Porudzba_Kupca_Lista& f, const char* polje) {
+        return f.rsStavke().indeksPolja(QLatin1String(polje));
+    }
+    double sipor(const char* kolona, int siporId) {
+        return broj(s("SELECT ") + QLatin1String(kolona) + s(" FROM Si_Por WHERE Sipor_Id = :i"),
+                    {{s("i"), siporId}});
+    }
+    std::vector<QString> tekstovi() const {
+        std::vector<QString> v;
+        for (const auto& p : poruke.poruke) v.push_back(p.tekst);
+        return v;
+    }
+
+    test::SrpskiLokalUTestu lokal;
+    clsPorudzbaKupca cls;
+    int kupac = 0, fl = 0, a = 0, b = 0, c = 0;
+};
+
+// This year's orders by ordinal, standing on the last; the buyer as shown and the note cut;
+// the selection's buyer and period; the buyer's filter box; an active order is not deleted.
+TEST_F(RegistarPorudzbiDb, ListaKupacIBrisanje) {
+    porudzba(7, dan(12, 30, 2025), kupac);
+    const int p3 = porudzba(3, dan(3, 1), kupac, fl, QString(250, QChar('x')));
+    const int p1 = porudzba(1, dan(1, 5), 0, fl);
+    const int p2 = porudzba(2, dan(2, 1), kupac, 0, QString(), false);
+    stavka(p3, a, 3.333, 99.99);
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    ASSERT_EQ(f.brojRedova(), 3);
+    EXPECT_EQ(f.tekuciId(), p3);
+    EXPECT_EQ(f.tekstStatusa(), s("3-i od 3"));
+    EXPECT_EQ(f.vrednost(s("Kupac")).toString(), s("Kupac; Petrovic Ana"));
+    EXPECT_EQ(f.vrednost(s("Zipor_Napomena")).toString().size(), 200);
+    // 3.333 x 99.99 = 333.26667 without, x 1.2 with tax.
+    EXPECT_NEAR(f.vrednost(s("Vrednost_Bez_PDV")).toDouble(), 333.26667, 1e-5);
+    EXPECT_NEAR(f.vrednost(s("Vrednost")).toDouble(), 399.92, 1e-5);
+    f.Prvi();
+    EXPECT_EQ(f.tekuciId(), p1);
+    EXPECT_EQ(f.vrednost(s("Kupac")).toString(), s("Petrovic Ana"));
+
+    f.PrikaziFilter(true);
+    f.txtFilter(1)->setText(s("kup"));
+    EXPECT_EQ(f.brojRedova(), 2);
+    f.PrikaziFilter(false);
+    EXPECT_EQ(f.brojRedova(), 3);
+
+    // Delete: the active order stays without a question, the inactive one goes after "Da".
+    f.Zadnji();
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f.Komanda(s("Brisi"));
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Zi_Por WHERE Zipor_Id = :i"), {{s("i"), p3}}), 1);
+    f.PostaviRed(1);
+    ASSERT_EQ(f.tekuciId(), p2);
+    f.Komanda(s("Brisi"));
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Jeste li sigurni?"));
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Porudzbenica"));
+    EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Zi_Por WHERE Zipor_Id = :i"), {{s("i"), p2}}), 0);
+    EXPECT_EQ(f.brojRedova(), 2);
+
+    f.selekcija.lngPlId = kupac;
+    f.selekcija.dtOd = QDateTime();
+    f.OsveziListu();
+    EXPECT_EQ(f.brojRedova(), 2);  // 7 of last year and 3
+    f.selekcija.dtDo = dan(12, 31, 2025);
+    f.OsveziListu();
+    EXPECT_EQ(f.brojRedova(), 1);
+}
+
+// The lines of a realised order take no add, change, delete nor either cell button.
+TEST_F(RegistarPorudzbiDb, RealizovanaOdbija) {
+    const int p = porudzba(1, dan(6, 1), kupac, 0, {}, true, true);
+    const int sa = stavka(p, a, 2.5, 99.99);
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    f.PrikaziStavke();
+    ASSERT_EQ(stavke(f)->rowCount(), 1);
+    f.gridStavki()->setCurrentIndex(stavke(f)->index(0, 0));
+    test::ModalniOdgovori modalni;
+    f.DodajStavku();
+    RecordSetModel* m = stavke(f);
+    ASSERT_TRUE(m->setData(m->index(0, kolona(f, "Sipor_Kolicina")), 1.0, Qt::EditRole));
+    f.gridStavki()->setCurrentIndex(stavke(f)->index(0, 0));
+    f.DugmeCelije(f.kolonaStavke("Sb_Broj"));
+    f.DugmeCelije(f.kolonaStavke("Pj_Naziv"));
+    f.BrisiStavku();
+    EXPECT_TRUE(modalni.prikazane.empty());
+    EXPECT_EQ(tekstovi(), std::vector<QString>(5, s("Porud`ba je realizovana!")));
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Kolicina", sa), 2.5);
+    EXPECT_DOUBLE_EQ(stavke(f)->index(0, kolona(f, "Sipor_Kolicina")).data(Qt::EditRole).toDouble(),
+                     2.5);
+    EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Si_Por")), 1);
+}
+
+// A quantity saved and the header's value following; an article without a position is
+// refused in every kind; in pharmacy the available quantity plus the old one is the limit.
+TEST_F(RegistarPorudzbiDb, ProveraKolicineStavke) {
+    const int p = porudzba(1, dan(6, 1), kupac);
+    const int sa = stavka(p, a, 0, 99.99);
+    const int sc = stavka(p, c, 0, 1);
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    f.PrikaziStavke();
+    const auto upisi = [&](int red, double k) {
+        f.gridStavki()->setCurrentIndex(stavke(f)->index(red, 0));
+        RecordSetModel* m = stavke(f);
+        return m->setData(m->index(red, kolona(f, "Sipor_Kolicina")), k, Qt::EditRole);
+    };
+    upisi(0, 3.333);
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Kolicina", sa), 3.333);
+    EXPECT_NEAR(f.vrednost(s("Vrednost")).toDouble(), 399.92, 1e-5);
+    EXPECT_TRUE(poruke.poruke.empty());
+    upisi(1, 2);
+    EXPECT_EQ(tekstovi(), (std::vector<QString>{s("Robe uop{te nema na lageru!")}));
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Kolicina", sc), 0);
+
+    // Pharmacy: 5 received, 3.333 on this order: 5 available to this line.
+    poruke.poruke.clear();
+    sesija().strVrstaDelatnosti = s("FARM");
+    test::ModalniOdgovori modalni;
+    upisi(0, 5.5);
+    EXPECT_EQ(tekstovi(), (std::vector<QString>{s("Trenutna raspolo`iva koli~ina: 5,00")}));
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Kolicina", sa), 3.333);
+    sesija().strVrstaDelatnosti.clear();
+    poruke.poruke.clear();
+    upisi(0, 5.5);
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Kolicina", sa), 5.5);
+}
+
+// Both tools on three lines: the article's own discounts, then the buyer's for every line; a
+// line failing the stock check keeps its stored discount.
+TEST_F(RegistarPorudzbiDb, RabatiPoRobiIKupcu) {
+    const int p = porudzba(1, dan(6, 1), kupac);
+    const int sa = stavka(p, a, 2.5, 99.99);
+    const int sb = stavka(p, b, 7.5, 12.40);
+    const int sc = stavka(p, c, 1, 1, 3);
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    f.PrikaziStavke();
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f.RabatiPoRobi();
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Rabat", sa), 10);
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Rabat", sb), 5.5);
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Rabat", sc), 3);
+    // 2.5 x 99.99 x 0.9 = 224.9775; 7.5 x 12.40 x 0.945 = 87.885; 1 x 1 x 0.97; with 20 %.
+    EXPECT_NEAR(f.vrednost(s("Vrednost_Bez_PDV")).toDouble(), 224.9775 + 87.885 + 0.97, 1e-9);
+    EXPECT_EQ(tekstovi(),
+              (std::vector<QString>{s("Jeste li sigurni?"), s("Robe uop{te nema na lageru!")}));
+    poruke.poruke.clear();
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f.RabatKupca();
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Rabat", sa), 7.5);
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Rabat", sb), 7.5);
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Rabat", sc), 3);
+    EXPECT_NEAR(f.vrednost(s("Vrednost")).toDouble(),
+                (2.5 * 99.99 * 0.925 + 7.5 * 12.40 * 0.925 + 0.97) * 1.2, 1e-9);
+    ASSERT_GT(stavke(f)->rowCount(), 0);
+    EXPECT_EQ(f.gridStavki()->currentIndex().row(), 0);
+}
+
+// The dialog's checks in their order under the title "Porud`ba"; a ordinal that is no whole
+// number; an add the class refuses keeps the dialog open.
+TEST_F(RegistarPorudzbiDb, DijalogProvereIOdbijenoDodavanje) {
+    F_Porudzba_Kupca_Det f;
+    f.EditMod = 2;
+    f.Ucitaj();
+    const auto tekst = [&](const char* ime) { return f.findChild<QLineEdit*>(QLatin1String(ime)); };
+    EXPECT_EQ(tekst("txtBrDok")->text(), s("0001/26"));
+    EXPECT_EQ(tekst("txtRbr")->text(), s("1"));
+    EXPECT_TRUE(f.findChild<QCheckBox*>(s("chkAktivna"))->isChecked());
+    EXPECT_TRUE(f.findChild<QCheckBox*>(s("chkRezervacija"))->isChecked());
+    EXPECT_FALSE(f.findChild<QCheckBox*>(s("chkRealizovana"))->isChecked());
+    auto* snimi = f.findChild<QAbstractButton*>(s("cmdSnimi"));
+    tekst("txtBrDok")->clear();
+    snimi->click();
+    tekst("txtBrDok")->setText(s("0001/26"));
+    snimi->click();
+    f.findChild<QLabel*>(s("lblPL"))->setProperty("Tag", QString::number(kupac));
+    tekst("txtRbr")->setText(s("1,5"));
+    snimi->click();
+    ASSERT_EQ(poruke.poruke.size(), 3u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Broj dokumenta niste uneli !"));
+    EXPECT_EQ(poruke.poruke[1].tekst, s("Kupca dokumenta niste uneli !"));
+    EXPECT_EQ(poruke.poruke[2].tekst, s("Redni broj je neispravno une{en!"));
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Porud`ba"));
+    EXPECT_EQ(f.property("Zipor_Id").toInt(), 0);
+
+    // A buyer that is not there: the class reports, the dialog stays open with nothing added.
+    tekst("txtRbr")->setText(s("1"));
+    f.findChild<QLabel*>(s("lblPL"))->setProperty("Tag", s("999999"));
+    snimi->click();
+    EXPECT_EQ(f.property("Zipor_Id").toInt(), 0);
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Zi_Por")), 0);
+
+    f.findChild<QLabel*>(s("lblPL"))->setProperty("Tag", QString::number(kupac));
+    snimi->click();
+    const int id = f.property("Zipor_Id").toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(broj(s("SELECT Pl_Id FROM Zi_Por WHERE Zipor_Id = :i"), {{s("i"), id}}), kupac);
+}
+
+// The chooser lists the buyer's orders; cancelled it gives 0.
+TEST_F(RegistarPorudzbiDb, IzborPoKupcu) {
+    const int drugi =
+        id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K2', 'Drugi') RETURNING Pl_Id");
+    const int p = porudzba(1, dan(6, 1), kupac);
+    porudzba(2, dan(6, 2), drugi);
+    stavka(p, a, 3.333, 99.99);
+    IzborOkvir f(F_Porudzba_Kupca_Izbor());
+    f.setProperty("lngPlId", kupac);
+    f.Ucitaj();
+    ASSERT_EQ(f.brojRedova(), 1);
+    f.cmdOdaberi_Click();
+    EXPECT_EQ(f.property("Zipor_Id").toInt(), p);
+    EXPECT_EQ(f.property("Zipor_Br_Dok").toString(), s("0001/26"));
+    EXPECT_EQ(f.property("Pl_Naziv").toString(), s("Kupac"));
+    EXPECT_NEAR(f.property("Zipor_Vrednost").toDouble(), 399.92, 1e-5);
+    IzborOkvir g(F_Porudzba_Kupca_Izbor());
+    g.setProperty("lngPlId", kupac);
+    g.Ucitaj();
+    g.cmdOdustani_Click();
+    EXPECT_EQ(g.property("Zipor_Id").toInt(), 0);
+}
+
+}  // namespace
