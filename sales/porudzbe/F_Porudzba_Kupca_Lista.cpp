@@ -379,7 +379,11 @@ bool F_Porudzba_Kupca_Lista::proveriSeriju(StavkaPorudzbe st, double nova, doubl
     if (rs.IsOpen())
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             const int id = rs.value(s("Sb_Id")).toInt();
-            const double k = DajBrojPolja(rs.value(s("Stanje")));
+            // The balance, or what came in less what went out.
+            const double k =
+                rs.indeksPolja(s("Stanje")) >= 0
+                    ? DajBrojPolja(rs.value(s("Stanje")))
+                    : DajBrojPolja(rs.value(s("Ulaz"))) - DajBrojPolja(rs.value(s("Izlaz")));
             if (id == st.sbId)
                 stanje = k;
             else if (k > 0)

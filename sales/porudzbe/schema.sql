@@ -42,3 +42,6 @@ CREATE TABLE Si_Por (
 );
 CREATE INDEX Si_Por_Zipor ON Si_Por (Zipor_Id);
 CREATE INDEX Si_Por_Rob ON Si_Por (Rob_Id);
+-- @verzija 3
+-- The document type of customer orders names their table.
+UPDATE Dokument SET Dok_Tabela = 'Zi_Por' WHERE Dok_Oznaka = 'IPOR' AND Dok_Tabela IS NULL;

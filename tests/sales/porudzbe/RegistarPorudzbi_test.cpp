@@ -8,10 +8,12 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "masterdata/artikli/F_Roba_Izbor.h"
 #include "sales/porudzbe/F_Porudzba_Kupca_Det.h"
 #include "sales/porudzbe/F_Porudzba_Kupca_Izbor.h"
 #include "sales/porudzbe/F_Porudzba_Kupca_Lista.h"
 #include "sales/porudzbe/ListaPorudzbi.h"
+#include "stock/izbor/F_Slg_Izbor.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/support/SrpskiLokal.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
@@ -360,6 +362,158 @@ TEST_F(RegistarPorudzbiDb, IzborPoKupcu) {
     g.Ucitaj();
     g.cmdOdustani_Click();
     EXPECT_EQ(g.property("Zipor_Id").toInt(), 0);
+}
+
+// A batch of 3 with the quantity changed to 10 and "Da": the line keeps 3, the batches of 4 and
+// 5 expiring next give lines of 4 and 3 numbered after the order's last line; with only the
+// batch of 4 the rest is reported; "Ne" keeps the old quantity.
+TEST_F(RegistarPorudzbiDb, RaspodelaPoSerijama) {
+    const auto serija = [&](const char* broj, const char* rok, double ulaz) {
+        const int sb = id(s("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj, Sb_Rok_Vazenja) VALUES "
+                            "(:r, :b, :d) RETURNING Sb_Id"),
+                          {{s("r"), a}, {s("b"), s(broj)}, {s("d"), s(rok)}});
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Sbp_Ulaz) VALUES (:s, :u)"),
+                    {{s("s"), sb}, {s("u"), ulaz}});
+        return sb;
+    };
+    const int s1 = serija("S1", "2026-08-01 00:00:00", 3);
+    const int s3 = serija("S3", "2026-10-01 00:00:00", 5);
+    const int s2 = serija("S2", "2026-09-01 00:00:00", 4);
+    EXPECT_EQ(Sql::skalar(db(), s("SELECT Dok_Tabela FROM Dokument WHERE Dok_Oznaka = 'IPOR'"))
+                  .toString(),
+              s("Zi_Por"));
+    const int p = porudzba(1, dan(6, 1), kupac);
+    const int linija = stavka(p, a, 0, 99.99, 2.5, s1);
+    stavka(p, b, 1, 12.40);
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    f.PrikaziStavke();
+    const auto upisi = [&](double k) {
+        RecordSetModel* m = stavke(f);
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, kolona(f, "Sipor_ID")).data(Qt::EditRole).toInt() == linija)
+                return m->setData(m->index(r, kolona(f, "Sipor_Kolicina")), k, Qt::EditRole);
+        return false;
+    };
+    poruke.odgovori = {0, modOpsti::IzlazNe};
+    upisi(10);
+    EXPECT_EQ(tekstovi(),
+              (std::vector<QString>{
+                  s("Trenutna raspolo`iva koli~ina po seriji: 3,00"),
+                  s("@elite li da program automatski rasporedi koli~inu po serijama?")}));
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Kolicina", linija), 0);
+
+    poruke.poruke.clear();
+    poruke.odgovori = {0, modOpsti::IzlazDa};
+    upisi(10);
+    EXPECT_EQ(poruke.poruke.size(), 2u);
+    const RecordSet rs = Sql::upit(
+        db(),
+        s("SELECT Sb_Id, Sipor_Kolicina, Sipor_Red_Br, Sipor_Rabat FROM Si_Por WHERE Rob_Id "
+          "= :a ORDER BY Sipor_Red_Br"),
+        {{s("a"), a}});
+    struct Red {
+        int sb;
+        double kolicina;
+        int redBr;
+    };
+    const std::vector<Red> ocekivano{{s1, 3, 1}, {s2, 4, 3}, {s3, 3, 4}};
+    RecordSet r = rs;
+    ASSERT_EQ(r.RecordCount(), 3);
+    r.MoveFirst();
+    for (const Red& o : ocekivano) {
+        EXPECT_EQ(r.value(s("Sb_Id")).toInt(), o.sb);
+        EXPECT_DOUBLE_EQ(r.value(s("Sipor_Kolicina")).toDouble(), o.kolicina);
+        EXPECT_EQ(r.value(s("Sipor_Red_Br")).toInt(), o.redBr);
+        EXPECT_DOUBLE_EQ(r.value(s("Sipor_Rabat")).toDouble(), 2.5);
+        r.MoveNext();
+    }
+    EXPECT_EQ(stavke(f)->rowCount(), 4);
+
+    // Only the batch of 4 beside the line's: 3 stay unplaced.
+    Sql::izvrsi(db(), s("DELETE FROM Si_Por WHERE Sb_Id <> :s AND Rob_Id = :a"),
+                {{s("s"), s1}, {s("a"), a}});
+    Sql::izvrsi(db(), s("DELETE FROM Serijski_Brojevi_Promene WHERE Sb_Id = :s"), {{s("s"), s3}});
+    Sql::izvrsi(db(), s("UPDATE Si_Por SET Sipor_Kolicina = 0 WHERE Sipor_Id = :i"),
+                {{s("i"), linija}});
+    f.OsveziListu();
+    poruke.poruke.clear();
+    poruke.odgovori = {0, modOpsti::IzlazDa};
+    upisi(10);
+    ASSERT_EQ(poruke.poruke.size(), 3u);
+    EXPECT_EQ(poruke.poruke[2].tekst,
+              s("Neraspore|ena koli~ina: 3,00. To je verovatno neki problem!"));
+    EXPECT_EQ(broj(s("SELECT SUM(Sipor_Kolicina) FROM Si_Por WHERE Rob_Id = :a"), {{s("a"), a}}),
+              7);
+}
+
+// One stock location presets the stock chooser for orders; with two the article chooser lists
+// active articles; the new line has quantity 0, the next ordinal and the chosen price.
+TEST_F(RegistarPorudzbiDb, DodavanjeStavkePoVarijanti) {
+    const int p = porudzba(1, dan(6, 1), kupac);
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    {
+        test::ModalniOdgovori modalni({[&](QWidget& w) {
+            auto& izbor = dynamic_cast<F_Slg_Izbor&>(w);
+            EXPECT_EQ(izbor.ulaz.lngZlgId, lager);
+            EXPECT_TRUE(izbor.ulaz.blnPorudzba);
+            izbor.rez.Rob_Id = a;
+            izbor.rez.Por_Id = 4;
+            izbor.rez.Prod_Cen = 99.99;
+            izbor.accept();
+        }});
+        f.DodajStavku();
+        EXPECT_EQ(modalni.prikazane, (std::vector<QString>{s("F_Slg_Izbor")}));
+    }
+    id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES (1, 2, 'Drugi', "
+       "-1) RETURNING Zlg_Id");
+    {
+        test::ModalniOdgovori modalni({[&](QWidget& w) {
+            auto& izbor = dynamic_cast<F_Roba_Izbor&>(w);
+            EXPECT_TRUE(izbor.ulaz.uslov.samoAktivne);
+            izbor.rez.Rob_Id = b;
+            izbor.rez.Por_Id = 4;
+            izbor.rez.Rob_Cena = 12.40;
+            izbor.accept();
+        }});
+        f.DodajStavku();
+        EXPECT_EQ(modalni.prikazane, (std::vector<QString>{s("F_Roba_Izbor")}));
+    }
+    const RecordSet rs = Sql::upit(db(),
+                                   s("SELECT Rob_Id, Sipor_Red_Br, Sipor_Kolicina, Sipor_Cena FROM "
+                                     "Si_Por WHERE Zipor_Id = :p ORDER BY Sipor_Red_Br"),
+                                   {{s("p"), p}});
+    RecordSet r = rs;
+    ASSERT_EQ(r.RecordCount(), 2);
+    r.MoveFirst();
+    EXPECT_EQ(r.value(s("Rob_Id")).toInt(), a);
+    EXPECT_DOUBLE_EQ(r.value(s("Sipor_Cena")).toDouble(), 99.99);
+    r.MoveNext();
+    EXPECT_EQ(r.value(s("Rob_Id")).toInt(), b);
+    EXPECT_EQ(r.value(s("Sipor_Red_Br")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(r.value(s("Sipor_Kolicina")).toDouble(), 0);
+    EXPECT_EQ(f.gridStavki()->currentIndex().column(), kolona(f, "Sipor_Kolicina"));
+}
+
+// In the delivery mode the buyer's open lines with their quantity.
+TEST_F(RegistarPorudzbiDb, IzborZaIsporuku) {
+    const int drugi =
+        id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K2', 'Drugi') RETURNING Pl_Id");
+    const int p = porudzba(1, dan(6, 1), kupac);
+    const int l = stavka(p, a, 3.333, 99.99);
+    stavka(porudzba(2, dan(6, 2), drugi), a, 1, 1);
+    IzborOkvir f(F_Porudzba_Kupca_Izbor());
+    f.setProperty("lngPlId", kupac);
+    f.setProperty("blnZaIsporuku", true);
+    f.Ucitaj();
+    ASSERT_EQ(f.brojRedova(), 1);
+    f.cmdOdaberi_Click();
+    EXPECT_EQ(f.property("Zipor_Id").toInt(), p);
+    EXPECT_EQ(f.property("Sipor_Id").toInt(), l);
+    EXPECT_DOUBLE_EQ(f.property("Sipor_Kolicina").toDouble(), 3.333);
+    EXPECT_FALSE(f.property("blnZaIsporuku").toBool());
 }
 
 }  // namespace
