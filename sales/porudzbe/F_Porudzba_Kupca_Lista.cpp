@@ -160,7 +160,8 @@ void F_Porudzba_Kupca_Lista::OsveziListu() {
 }
 
 RecordSet F_Porudzba_Kupca_Lista::Lista() {
-    por_.Izlistaj(selekcija.lngRobId, 0);
+    // Only the period's orders are read.
+    por_.Izlistaj(selekcija.lngRobId, 0, selekcija.dtOd, selekcija.dtDo);
     RecordSet rs = PorudzbaLista::NapuniZaglavlja(por_.rsZlista, selekcija);
     StavkeRegistra::visinaRedova(grid(), selekcija.blnPrikazatiAdrese ? 3 : 1);
     return rs;

@@ -250,7 +250,8 @@ int clsPorudzbaKupca::NapraviVeleprodajniRacun(int ziporId, const QString&, cons
     }
 }
 
-void clsPorudzbaKupca::Izlistaj(int robId, int plId) {
+void clsPorudzbaKupca::Izlistaj(int robId, int plId, const QDateTime& od,
+                                const QDateTime& doDatuma) {
     QString sql = UpitiPorudzbe::lista(modBaza::cnBaza()) + s(" WHERE z.Kom_Id = :Kom");
     Sql::Vezivanja v{{s("Kom"), sesija().lngKomId}};
     if (robId > 0) {
@@ -262,6 +263,14 @@ void clsPorudzbaKupca::Izlistaj(int robId, int plId) {
     if (plId > 0) {
         sql += s(" AND z.Pl_Id = :Pl");
         v.push_back({s("Pl"), plId});
+    }
+    if (od.isValid()) {
+        sql += s(" AND z.Zipor_Datum >= :Od");
+        v.push_back({s("Od"), od});
+    }
+    if (doDatuma.isValid()) {
+        sql += s(" AND z.Zipor_Datum <= :Do");
+        v.push_back({s("Do"), doDatuma});
     }
     rsZlista = RecordSet();
     try {

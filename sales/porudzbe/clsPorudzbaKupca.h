@@ -40,8 +40,10 @@ class clsPorudzbaKupca {
     // after the line's rebate, Vrednost with tax; Null without lines), Placeno, Placeno_EUR
     // (Null) and Broj_Rata (0) while there are no instalments, and the Zim_Red_Br of the retail
     // invoice made from it. An article above 0 keeps the orders with a line of it, a buyer
-    // above 0 that buyer's. A failed call leaves rsZlista empty.
-    void Izlistaj(int lngRobId, int lngPlId);
+    // above 0 that buyer's, valid dates the orders dated between them. A failed call leaves
+    // rsZlista empty.
+    void Izlistaj(int lngRobId, int lngPlId, const QDateTime& od = {},
+                  const QDateTime& doDatuma = {});
     // The next ordinal of the firm in today's year and the number "0001/26" of the same scope;
     // the rest as a new order has it (active, not realised, reserving goods, today's dates).
     static void PostaviInicijalneVrednosti(ZaglavljePorudzbe& z);
