@@ -339,8 +339,9 @@ void F_Porudzba_Kupca_Lista::DodajStavku() {
     if (farm) {
         const int pl = int(DajBrojPolja(vrednost(s("Pl_ID"))));
         clsPravnaLica_BUS pravno;
+        // The class's list call reports false whatever it read: its list says.
         if (DajBrojPolja(vrednost(s("Pj_ID"))) <= 0 && pl > 0 &&
-            pravno.IzlistajPoslovneJedinice(pl, false) && pravno.rsPJLista.IsOpen() &&
+            (pravno.IzlistajPoslovneJedinice(pl, false), pravno.rsPJLista.IsOpen()) &&
             pravno.rsPJLista.RecordCount() > 0) {
             auto pj = modMetod::PrikaziIzbor(s("F_PL_Izbor_PJ"), {{"Pl_Id", pl}});
             st.pjIdKupac = pj ? std::max(0, pj->property("Pj_Id").toInt()) : 0;

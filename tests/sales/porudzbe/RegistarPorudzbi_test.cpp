@@ -516,4 +516,44 @@ TEST_F(RegistarPorudzbiDb, IzborZaIsporuku) {
     EXPECT_FALSE(f.property("blnZaIsporuku").toBool());
 }
 
+// Pharmacy: the stock chooser without presets, then the buyer's unit (the order has none) and
+// the batch; the line keeps both.
+TEST_F(RegistarPorudzbiDb, DodavanjeUApoteci) {
+    sesija().strVrstaDelatnosti = s("FARM");
+    const int pj = id(s("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) VALUES (:p, 1, "
+                        "'Apoteka 1') RETURNING Pj_Id"),
+                      {{s("p"), kupac}});
+    const int sb = id(s("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, 'L1') "
+                        "RETURNING Sb_Id"),
+                      {{s("r"), a}});
+    const int p = porudzba(1, dan(6, 1), kupac);
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    test::ModalniOdgovori modalni({[&](QWidget& w) {
+                                       auto& izbor = dynamic_cast<F_Slg_Izbor&>(w);
+                                       EXPECT_EQ(izbor.ulaz.lngZlgId, 0);
+                                       izbor.rez.Rob_Id = a;
+                                       izbor.rez.Por_Id = 4;
+                                       izbor.rez.Prod_Cen = 99.99;
+                                       izbor.accept();
+                                   },
+                                   [&](QWidget& w) {
+                                       EXPECT_EQ(w.property("Pl_Id").toInt(), kupac);
+                                       w.setProperty("Pj_Id", pj);
+                                       dynamic_cast<QDialog&>(w).accept();
+                                   },
+                                   [&](QWidget& w) {
+                                       EXPECT_TRUE(w.property("blnCistIzbor").toBool());
+                                       EXPECT_EQ(w.property("strDok").toString(), s("IPOR"));
+                                       EXPECT_EQ(w.property("lngRobId").toInt(), a);
+                                       w.setProperty("lngSbId", sb);
+                                       dynamic_cast<QDialog&>(w).accept();
+                                   }});
+    f.DodajStavku();
+    EXPECT_EQ(modalni.prikazane, (std::vector<QString>{s("F_Slg_Izbor"), s("F_PL_Izbor_PJ"),
+                                                       s("F_Serijski_Brojevi_Izbor")}));
+    EXPECT_EQ(broj(s("SELECT Pj_Id_Kupac FROM Si_Por WHERE Zipor_Id = :p"), {{s("p"), p}}), pj);
+    EXPECT_EQ(broj(s("SELECT Sb_Id FROM Si_Por WHERE Zipor_Id = :p"), {{s("p"), p}}), sb);
+}
+
 }  // namespace
