@@ -31,7 +31,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_MLP_Ir_Lista"),
         QStringLiteral("F_Mesecni_Parametri_Obracuna_Zarada"),
         QStringLiteral("F_Mlp_Knjiga"),
-        QStringLiteral("F_Nivelacije_List"),
         QStringLiteral("F_OS_Kartica"),
         QStringLiteral("F_OS_List"),
         QStringLiteral("F_OS_Po_Grupama_List"),

@@ -336,6 +336,10 @@ void RegistarDokumenta::NasilnoRasknjizavanje() {
 void RegistarDokumenta::proknjiziFin(int id, bool pitati) {
     if (zastavica(id, dok_.proknjizenoFin))
         return void(modOpsti::PrikaziPoruku(2, 2, dok_.naslov, s("Dokument je ve} proknji`en")));
+    if (dok_.finTekPosleRobnog && sesija().blnJednosmernoKnjizenje &&
+        !zastavica(id, dok_.proknjizenoRob))
+        return void(
+            modOpsti::PrikaziPoruku(2, 2, dok_.naslov, s("Dokument nije proknji`en u robno")));
     // A summary's member is posted to the ledger with its summary.
     if (!dok_.zbirna.isEmpty() && brojKolone(id, dok_.zbirna) > 0)
         return void(modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.deoZbirne));
@@ -380,16 +384,27 @@ void RegistarDokumenta::RasknjiziIzFinansijskog() {
 
 void RegistarDokumenta::ProknjiziSveUFinansijsko() {
     if (!dok_.finansijsko) return;
-    odTekuceg(*this, dok_.poruke.proknjizitiBr, dok_.poruke.naslovKnjizenja,
-              [this](int id) { proknjiziFin(id, false); });
+    if (!dok_.poruke.sveFinBezPotvrde.isEmpty() &&
+        modOpsti::PrikaziPoruku(3, 3, dok_.naslov, dok_.poruke.sveFinBezPotvrde) ==
+            modOpsti::IzlazDa) {
+        for (const auto& r : redoviOdTekuceg(*this)) proknjiziFin(r.first, false);
+    } else {
+        odTekuceg(*this, dok_.poruke.proknjizitiBr, dok_.poruke.naslovKnjizenja,
+                  [this](int id) { proknjiziFin(id, false); });
+    }
     Ucitaj();
     ucitajStavke();
 }
 
 void RegistarDokumenta::RasknjiziSveIzFinansijskog() {
     if (sesija().blnJednosmernoKnjizenje || !dok_.finansijsko) return;
-    odTekuceg(*this, dok_.poruke.rasknjizitiBr, dok_.poruke.naslovKnjizenja,
-              [this](int id) { rasknjiziFin(id); });
+    if (dok_.rasknjiziSveFinTiho) {
+        for (const auto& r : redoviOdTekuceg(*this))
+            if (zastavica(r.first, dok_.proknjizenoFin)) rasknjiziFin(r.first);
+    } else {
+        odTekuceg(*this, dok_.poruke.rasknjizitiBr, dok_.poruke.naslovKnjizenja,
+                  [this](int id) { rasknjiziFin(id); });
+    }
     Ucitaj();
     ucitajStavke();
 }

@@ -72,17 +72,25 @@ class RegistarDokumenta : public Registar {
         bool finansijsko = true;            // false: the ledger entries do nothing
         bool kopijaCistiStorno = true;      // false: a copy of a reversal stays one
         bool nasilnoBezPrisutnog = false;   // the forced commands also while blnPrisutan is false
-        QString naslov;                     // caption and title of the messages: "Prenosnica"
-        QString naslovListe;                // "Lista prenosnica"
-        QString naslovIzvozaListe;          // the list export's title where it differs
-        QByteArray meniSvih;                // the entry posting every listed document
-        QString sumeListe;                  // totals of the list print
-        QString izostaviListe;              // columns the list print leaves out
+        // Under "JEDNOSMERNO KNJIZENJE" a document not posted to stock is refused for the ledger
+        // ("Dokument nije proknji`en u robno").
+        bool finTekPosleRobnog = false;
+        // "Rasknjizi SVE iz finansijskog" without questions, passing over those not posted there.
+        bool rasknjiziSveFinTiho = false;
+        QString naslov;             // caption and title of the messages: "Prenosnica"
+        QString naslovListe;        // "Lista prenosnica"
+        QString naslovIzvozaListe;  // the list export's title where it differs
+        QByteArray meniSvih;        // the entry posting every listed document
+        QString sumeListe;          // totals of the list print
+        QString izostaviListe;      // columns the list print leaves out
         struct Poruke {
             QString vecProknjizen;  // "Prenosnica je ve} proknji`ena"
             QString nijeProknjizen;
             QString sve;            // the question before posting every listed document
             QString proknjizitiBr;  // "@elite li proknji`iti prenosnicu br. "
+            // Asked first when posting every document to the ledger (empty: not asked): "Da"
+            // posts from the current row on without questions, else proknjizitiBr per row.
+            QString sveFinBezPotvrde;
             QString rasknjizitiBr;
             QString naslovKnjizenja;  // "Knji`enje prenosnice"
             QString vezanMlp;

@@ -1,10 +1,14 @@
 #include "stock/nivelacije/Registracija.h"
 
 #include "core/modBaza.h"
+#include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "masterdata/artikli/Etikete.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/nivelacije/F_Nivelacije_Det.h"
+#include "stock/nivelacije/F_Nivelacije_List.h"
+#include "stock/nivelacije/VrednostiNivelacije.h"
 #include "stock/nivelacije/clsNivelacija.h"
 
 namespace zorel::stock::nivelacije {
@@ -68,9 +72,19 @@ void Registruj() {
                       QStringLiteral(":/stock/nivelacije/schema.sql"),
                       {}});
     registrujProcedure();
-    zorel::dokumenti::registruj({.kod = QStringLiteral("NIV"),
-                                 .knjizenje = knjizenjeNivelacije(),
-                                 .kartica = izvorKarticeNivelacije()});
+    modMetod::registruj(QStringLiteral("F_Nivelacije_List"),
+                        {[] { return new F_Nivelacije_List; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Nivelacije_Det"),
+                        {[] { return new F_Nivelacije_Det; }, {QStringLiteral("Show")}});
+    zorel::dokumenti::registruj(
+        {.kod = QStringLiteral("NIV"),
+         .knjizenje = knjizenjeNivelacije(),
+         .knjizneVrednosti = vrednostiNivelacije,
+         .kartica = izvorKarticeNivelacije(),
+         .otvaranje = OtvaranjeDokumenta::Otvarac{
+             .forma = QStringLiteral("F_Nivelacije_List"),
+             .svojstvo = QStringLiteral("lngZnivId"),
+             .zaglavlje = QStringLiteral("SELECT Zniv_Id FROM Stv_Niv WHERE Sniv_Id = :Id")}});
     registrujEtikete();
 }
 
