@@ -15,6 +15,7 @@
 #include "stock/nivelacije/F_Nivelacije_Sel.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "ui/RecordSetModel.h"
+#include "ui/dijalozi/Izbori.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
@@ -75,6 +76,9 @@ class NivelacijeRegistarDb : public test::LagerDb {
                 izbor->rez.Prod_Cen = 80;
             } else if (auto* v = qobject_cast<Izv_Opsti*>(o)) {
                 modeli.push_back(v->rptIzvor);
+            } else if (o->objectName() == QLatin1String("Izb_Broj")) {
+                izbori::broj().dblBroj = procenat;
+                izbori::broj().Izbor = true;
             } else {
                 izbori << o->objectName();
             }
@@ -152,6 +156,7 @@ class NivelacijeRegistarDb : public test::LagerDb {
     int selekcija = 0;
     bool potvrditi = true;
     int izabrana = 0;
+    double procenat = 0;
     QStringList izbori;
     std::vector<std::shared_ptr<report::StranicaModel>> modeli;
 };
@@ -379,6 +384,32 @@ TEST_F(NivelacijeRegistarDb, AlatiOdgovorNe) {
     Sql::izvrsi(db(), s("UPDATE Zag_Niv SET Zniv_Proknjizeno_Rob = 0"));
     f.Gestra();
     EXPECT_EQ(poslednja(), s("Nivelacija treba da bude proknji`ena!"));
+}
+
+// The whole-lager tool answered "Da": the items go first, a percentage of 0 leaves none; on a
+// levelling without items it asks nothing and adds a line per position at the new price.
+TEST_F(NivelacijeRegistarDb, CeoLagerOdgovorDa) {
+    const int a = roba(s("A1"));
+    pozicija(a, 3.333, 60, 99.99);
+    const int z = zaglavlje(1);
+    stavka(z, a, 10, 80, 90);
+    stavka(z, a, 1, 80, 85);
+    F_Nivelacije_List f;
+    f.Show();
+    poruke.odgovori = {modOpsti::IzlazDa};
+    procenat = 0;
+    f.ProcentualnoCene();
+    EXPECT_EQ(poslednja(), s("Stare stavke }e biti obrisane. Jeste li sigurni?"));
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Niv"), 0);
+    EXPECT_EQ(modRs::ModelGrida(f.gridStavki())->rowCount(), 0);
+    poruke.poruke.clear();
+    procenat = 10;
+    f.ProcentualnoCene();
+    EXPECT_TRUE(poruke.poruke.empty());
+    ASSERT_EQ(id("SELECT COUNT(*) FROM Stv_Niv"), 1);
+    EXPECT_NEAR(broj(s("SELECT Sniv_Nova_Cena FROM Stv_Niv")), 109.99, 1e-9);
+    EXPECT_NEAR(broj(s("SELECT Sniv_Kolicina FROM Stv_Niv")), 3.333, 1e-9);
+    EXPECT_NEAR(f.vrednost(s("Zniv_Vrednost_18")).toDouble(), 33.33, 1e-9);  // 3.333 x 10
 }
 
 // The header dialog's checks in order; a copy of a levelling made for a document is one by
