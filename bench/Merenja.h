@@ -21,6 +21,26 @@ struct Merenja {
     double knjizenjeJedna = 0, sirovoJedna = 0;
 };
 
+// A register opened (its Show) and its list rebuilt (Ucitaj), each timed in seconds, with the
+// rows it then lists.
+struct OtvaranjeRegistra {
+    double otvaranje = 0, osvezavanje = 0;
+    int redova = 0;
+};
+template <class Registar>
+OtvaranjeRegistra otvoriRegistar(Registar& f) {
+    OtvaranjeRegistra o;
+    QElapsedTimer tm;
+    tm.start();
+    f.Show();
+    o.otvaranje = double(tm.nsecsElapsed()) / 1e9;
+    tm.restart();
+    f.Ucitaj();
+    o.osvezavanje = double(tm.nsecsElapsed()) / 1e9;
+    o.redova = f.brojRedova();
+    return o;
+}
+
 // Drops a benchmark's PostgreSQL database. An autovacuum worker in it makes FORCE fail for a
 // login that is not a superuser (PostgreSQL 15 takes it for another role's process); without
 // FORCE the server stops such a worker and waits for it.

@@ -23,6 +23,7 @@
 #include "bench/stock/Izbor.h"
 #include "bench/stock/Kartica.h"
 #include "bench/stock/Korekcije.h"
+#include "bench/stock/Nivelacije.h"
 #include "bench/stock/PocetnoStanje.h"
 #include "bench/stock/Prenosnice.h"
 #include "bench/stock/Trebovanja.h"
@@ -433,6 +434,7 @@ int main(int argc, char** argv) {
          samoOdjava = false, samoPrenosnice = false, samoZbirne = false, samoPocetno = false,
          samoTrebovanja = false, samoRegistarPrenosnica = false, samoRegistarTrebovanja = false,
          samoManjak = false, samoRevers = false;
+    bool samoRegistarNivelacija = false;
     QString motor;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
@@ -454,6 +456,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-registar-trebovanja") == 0) samoRegistarTrebovanja = true;
         if (std::strcmp(argv[i], "--samo-manjak") == 0) samoManjak = true;
         if (std::strcmp(argv[i], "--samo-revers") == 0) samoRevers = true;
+        if (std::strcmp(argv[i], "--samo-registar-nivelacija") == 0) samoRegistarNivelacija = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -474,7 +477,7 @@ int main(int argc, char** argv) {
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava &&
                          !samoPrenosnice && !samoZbirne && !samoPocetno && !samoTrebovanja &&
                          !samoRegistarPrenosnica && !samoRegistarTrebovanja && !samoManjak &&
-                         !samoRevers;
+                         !samoRevers && !samoRegistarNivelacija;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {
@@ -496,6 +499,8 @@ int main(int argc, char** argv) {
                 ++greske;
             if ((sve || samoManjak) && !bench::izmeriManjak(ime, baza)) ++greske;
             if ((sve || samoRevers) && !bench::izmeriPregledReversa(ime, baza)) ++greske;
+            if ((sve || samoRegistarNivelacija) && !bench::izmeriRegistarNivelacija(ime, baza))
+                ++greske;
         };
         if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
