@@ -15,7 +15,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Interna_Prijemnica_Lista"),
         QStringLiteral("F_Ir_Knjiga"),
         QStringLiteral("F_Ir_Knjiga_Det"),
-        QStringLiteral("F_Ir_Stampa_Lista"),
         QStringLiteral("F_Isplate_FL_Vrste_List"),
         QStringLiteral("F_Isplate_Fizickim_Licima_Kartica"),
         QStringLiteral("F_Isplate_Fizickim_Licima_List"),

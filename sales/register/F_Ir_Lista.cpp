@@ -55,29 +55,33 @@ const QString kRacun = QStringLiteral("Izlazni ra~un");
 
 }  // namespace
 
-F_Ir_Lista::F_Ir_Lista(QWidget* parent)
-    : Registar(
-          {.ime = s("F_Ir_Lista"),
-           .naslov = kNaslovIrLista,
-           .kolone = forma::koloneDokumenta(dokument::opisi(kZir)),
-           .filteri = {s("Pj_Kupca"), s("Kupac"), s("Mag_Naziv"), s("Zlg_Naziv"), s("Zir_Br_Dok")},
-           .sume = s("Nabavna_Vrednost,Vrednost_Bez_Poreza,Zir_Vrednost,Zir_Porez,RuC"),
-           .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),
-                      s("Filter"), s("Trazi"), s("Stavke"), s("Sum"), s("Prvi"), s("Prethodni"),
-                      s("Sledeci"), s("Zadnji")},
-           .stavke = true,
-           .koloneStavki = IrStavke::Kolone(),
-           .udeoZaglavlja = 2.1,
-           .celijeStavki = {{s("Sir_Red_Br"), true},
-                            {s("Sir_Kolicina"), true},
-                            {s("Sir_Cena"), true},
-                            {s("Sir_Rabat"), true},
-                            {s("Sir_Cena_PDV"), true},
-                            {s("Rob_Naziv"), false, true},
-                            {s("Por_Stopa"), false, true},
-                            {s("Sir_Poklon"), false, true},
-                            {s("Sb_Broj"), false, true}}},
-          parent) {
+Registar::Opis F_Ir_Lista::OpisRegistra() {
+    return {.ime = s("F_Ir_Lista"),
+            .naslov = kNaslovIrLista,
+            .kolone = forma::koloneDokumenta(dokument::opisi(kZir)),
+            .filteri = {s("Pj_Kupca"), s("Kupac"), s("Mag_Naziv"), s("Zlg_Naziv"), s("Zir_Br_Dok")},
+            .sume = s("Nabavna_Vrednost,Vrednost_Bez_Poreza,Zir_Vrednost,Zir_Porez,RuC"),
+            .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),
+                       s("Filter"), s("Trazi"), s("Stavke"), s("Sum"), s("Prvi"), s("Prethodni"),
+                       s("Sledeci"), s("Zadnji")},
+            .stavke = true,
+            .koloneStavki = IrStavke::Kolone(),
+            .udeoZaglavlja = 2.1,
+            .celijeStavki = {{s("Sir_Red_Br"), true},
+                             {s("Sir_Kolicina"), true},
+                             {s("Sir_Cena"), true},
+                             {s("Sir_Rabat"), true},
+                             {s("Sir_Cena_PDV"), true},
+                             {s("Rob_Naziv"), false, true},
+                             {s("Por_Stopa"), false, true},
+                             {s("Sir_Poklon"), false, true},
+                             {s("Sb_Broj"), false, true}}};
+}
+
+F_Ir_Lista::F_Ir_Lista(QWidget* parent) : F_Ir_Lista(OpisRegistra(), true, parent) {}
+
+F_Ir_Lista::F_Ir_Lista(Opis opis, bool meniji, QWidget* parent)
+    : Registar(std::move(opis), parent) {
     // The tooltips name F1-F4 as stored; the keys are F5-F8.
     const std::pair<const char*, const char*> savetnici[] = {{"Dodaj", "Novi dokument (F1)"},
                                                              {"Izmeni", "Izmeni (F2)"},
@@ -127,13 +131,29 @@ F_Ir_Lista::F_Ir_Lista(QWidget* parent)
     connect(optDinari, &QRadioButton::clicked, this,
             [this] { radnja("optDinari_Click", [this] { devizePromenjene(); }); });
     frmDevize_->hide();
-    napraviMenije();
+    if (meniji) napraviMenije();
 }
 
 F_Ir_Lista::~F_Ir_Lista() = default;
 
 void F_Ir_Lista::radnja(const char* ime, const std::function<void()>& f) {
     RadnjaKorisnika(opis().ime, s(ime), f);
+}
+
+void F_Ir_Lista::meniFinansijskog(QMenu* knj) {
+    stavkaMenija(knj, "mnuKnjizenjeFin", "Knjizenje u finansijsko",
+                 komanda("KnjizenjeUFinansijsko", &F_Ir_Lista::KnjizenjeUFinansijsko));
+    mnuRasknjFin = stavkaMenija(
+        knj, "mnuRasknjFin", "Rasknjizavanje iz finansijskog",
+        komanda("RasknjizavanjeIzFinansijskog", &F_Ir_Lista::RasknjizavanjeIzFinansijskog));
+    stavkaMenija(knj, "mnuStorno", "Storniranje", komanda("Storniranje", &F_Ir_Lista::Storniranje));
+    QAction* crta = knj->addSeparator();
+    crta->setObjectName(s("mnuNasilnaCrta"));
+    nasilne_ << crta;
+    nasilne_ << stavkaMenija(knj, "mnuNasilnoKnjizenje", "Nasilno knjizenje",
+                             komanda("NasilnoKnjizenje", &F_Ir_Lista::NasilnoKnjizenje));
+    nasilne_ << stavkaMenija(knj, "mnuNasilnoRasknjizavanje", "Nasilno rasknjizavanje",
+                             komanda("NasilnoRasknjizavanje", &F_Ir_Lista::NasilnoRasknjizavanje));
 }
 
 void F_Ir_Lista::napraviMenije() {
@@ -196,19 +216,7 @@ void F_Ir_Lista::napraviMenije() {
                  komanda("ProknjiziSve", &F_Ir_Lista::ProknjiziSve));
     mnuRasknjizi = stavkaMenija(knj, "mnuRasknjizi", "Rasknjizavanje iz robnog",
                                 komanda("RasknjiziRacun", &F_Ir_Lista::RasknjiziRacun));
-    stavkaMenija(knj, "mnuKnjizenjeFin", "Knjizenje u finansijsko",
-                 komanda("KnjizenjeUFinansijsko", &F_Ir_Lista::KnjizenjeUFinansijsko));
-    mnuRasknjFin = stavkaMenija(
-        knj, "mnuRasknjFin", "Rasknjizavanje iz finansijskog",
-        komanda("RasknjizavanjeIzFinansijskog", &F_Ir_Lista::RasknjizavanjeIzFinansijskog));
-    stavkaMenija(knj, "mnuStorno", "Storniranje", komanda("Storniranje", &F_Ir_Lista::Storniranje));
-    QAction* crta = knj->addSeparator();
-    crta->setObjectName(s("mnuNasilnaCrta"));
-    nasilne_ << crta;
-    nasilne_ << stavkaMenija(knj, "mnuNasilnoKnjizenje", "Nasilno knjizenje",
-                             komanda("NasilnoKnjizenje", &F_Ir_Lista::NasilnoKnjizenje));
-    nasilne_ << stavkaMenija(knj, "mnuNasilnoRasknjizavanje", "Nasilno rasknjizavanje",
-                             komanda("NasilnoRasknjizavanje", &F_Ir_Lista::NasilnoRasknjizavanje));
+    meniFinansijskog(knj);
 
     QMenu* veza = meniNaTraci("mnuVeza", "..Povezani dokumenti..");
     stavkaMenija(veza, "mnuOtpremnice", "Otpremnice po racunu",
@@ -267,9 +275,12 @@ void F_Ir_Lista::napraviMenije() {
 
 // ---- State
 
-bool F_Ir_Lista::inostrani() const { return IrLista::zapamcena().blnInostrani; }
-void F_Ir_Lista::postaviInostrani(bool da) { IrLista::zapamcena().blnInostrani = da; }
+bool F_Ir_Lista::inostrani() const {
+    return const_cast<F_Ir_Lista*>(this)->selekcija().blnInostrani;
+}
+void F_Ir_Lista::postaviInostrani(bool da) { selekcija().blnInostrani = da; }
 SelekcijaRacuna& F_Ir_Lista::selekcija() { return IrLista::zapamcena(); }
+void F_Ir_Lista::pocetnaSelekcija() { IrLista::PostaviPodrazumevanuSelekciju(selekcija()); }
 
 int F_Ir_Lista::tekuciId() const {
     return tekuciRed() < 0 ? 0 : int(DajBrojPolja(vrednost(s("Zir_ID"))));
@@ -294,8 +305,8 @@ void F_Ir_Lista::postaviUnos(bool otvoreno) { unosStavki(otvoreno); }
 void F_Ir_Lista::Show() {
     if (isVisible()) return Registar::Show();
     blnListaSpremna = false;
+    pocetnaSelekcija();
     SelekcijaRacuna& sel = selekcija();
-    IrLista::PostaviPodrazumevanuSelekciju(sel);
     for (QAction* a : nasilne_) a->setVisible(sesija().blnServisniRezim);
     mnuRasknjizi->setEnabled(!sesija().blnJednosmernoKnjizenje);
     mnuRasknjFin->setEnabled(!sesija().blnJednosmernoKnjizenje);
@@ -304,7 +315,7 @@ void F_Ir_Lista::Show() {
     // A selection cancelled at opening closes the register unseen.
     if (!jedan && !izaberi()) return void(close());
     Registar::Show();
-    setWindowTitle(QLatin1Char(' ') + kNaslovIrLista);
+    setWindowTitle(QLatin1Char(' ') + opis().naslov);
     blnListaSpremna = true;
     if (jedan && !StavkeRegistra::prikazane(this)) PrikaziSakrijStavke();
     if (sel.blnInostrani && !optDevize->isChecked()) {

@@ -14,10 +14,12 @@
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/ListaRacuna.h"
+#include "sales/register/PredajnicaRacuna.h"
 #include "sales/register/StavkeIR.h"
 #include "ui/forma/Registar.h"
 
 class QAction;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -33,6 +35,9 @@ class F_Ir_Lista : public Registar {
     explicit F_Ir_Lista(QWidget* parent = nullptr);
     ~F_Ir_Lista() override;
 
+    // This register's declaration; a second register declares its own over the same commands.
+    static Opis OpisRegistra();
+
     int lngZirId = 0;    // above 0: the register opens on that invoice alone
     int lngZiporId = 0;  // above 0: the invoices of that customer order
     QString strZiporBrDok;
@@ -40,7 +45,8 @@ class F_Ir_Lista : public Registar {
 
     bool inostrani() const;
     void postaviInostrani(bool da);
-    SelekcijaRacuna& selekcija();
+    // The remembered selection here; a register with a selection of its own answers with it.
+    virtual SelekcijaRacuna& selekcija();
 
     Q_INVOKABLE void Show();
     // Reloads the lines of the current invoice; nothing while the list is not ready.
@@ -77,7 +83,7 @@ class F_Ir_Lista : public Registar {
     Q_INVOKABLE void SerijskiBrojevi();
     Q_INVOKABLE void AvansniRacuni();
     Q_INVOKABLE void PravljenjeOtpremnice();
-    Q_INVOKABLE void Predajnica();
+    Q_INVOKABLE virtual void Predajnica();
     Q_INVOKABLE void KarticaPartnera();
     Q_INVOKABLE void IOSKupca();
     Q_INVOKABLE void KarticaRobe();
@@ -87,18 +93,18 @@ class F_Ir_Lista : public Registar {
     Q_INVOKABLE void StampajEvidenciju();
     Q_INVOKABLE void StampajNalogMagacinu();
     Q_INVOKABLE void ExcelLista();
-    Q_INVOKABLE void ExcelJedan();
+    Q_INVOKABLE virtual void ExcelJedan();
     Q_INVOKABLE void IzvozAccess();
     Q_INVOKABLE void UvozDbf();
     // The description lines of the selection appended to `labele`.
-    void OpisFiltera(RecordSet& labele);
+    virtual void OpisFiltera(RecordSet& labele);
     // Lines: the add of the business kind, the two ways of adding, the delete.
-    Q_INVOKABLE void DodajNovuStavku();
+    Q_INVOKABLE virtual void DodajNovuStavku();
     Q_INVOKABLE void DodajStavku();
     Q_INVOKABLE void DodajStavkuFarm();
-    Q_INVOKABLE void BrisiStavku();
+    Q_INVOKABLE virtual void BrisiStavku();
     Q_INVOKABLE void Kopiranje();
-    Q_INVOKABLE void Storniranje();
+    Q_INVOKABLE virtual void Storniranje();
     Q_INVOKABLE void PromenaRabata();
     Q_INVOKABLE void PredefinisaniRabati();
     Q_INVOKABLE void PredefinisaniRabatiPoKupcu();
@@ -115,7 +121,7 @@ class F_Ir_Lista : public Registar {
     // The cell change of the item grid for the column at `kolona`, the current line holding
     // the value.
     Q_INVOKABLE void IzmenaCelije(int kolona);
-    Q_INVOKABLE void DugmeCelije(int kolona);
+    Q_INVOKABLE virtual void DugmeCelije(int kolona);
 
     // The current line rewritten from the database; the header row's amounts; a new line
     // appended and made current.
@@ -138,6 +144,16 @@ class F_Ir_Lista : public Registar {
     bool devize() const;
 
   protected:
+    // A register over these commands: its declaration; `meniji` false leaves the menus to it
+    // (filling nasilne_, mnuRasknjizi and mnuRasknjFin).
+    F_Ir_Lista(Opis opis, bool meniji, QWidget* parent);
+    // The selection's starting values at every opening.
+    virtual void pocetnaSelekcija();
+    // A menu entry's command: `m` run as the user's action `ime`.
+    template <class T>
+    std::function<void()> komanda(const char* ime, void (T::*m)()) {
+        return [this, ime, m] { radnja(ime, [this, m] { (static_cast<T*>(this)->*m)(); }); };
+    }
     RecordSet Lista() override;
     RecordSet Stavke() override;
     void Dodaj() override { NoviRacun(); }
@@ -152,11 +168,30 @@ class F_Ir_Lista : public Registar {
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
+    void radnja(const char* ime, const std::function<void()>& f);
+    void idiNaRacun(int zirId);
+    // The postings menu from the ledger entries on: the ledger posting and unposting, the
+    // storno and the forced entries under their separator.
+    void meniFinansijskog(QMenu* knj);
+    // The current invoice with its lines to Excel under `naslov`, the fields `prazna` left out
+    // of its header lines; the row is read again afterwards.
+    void izveziJedan(const QString& naslov, const QStringList& prazna);
+    // The handover's invoice from the current row, and its lines in the grid's order.
+    PredajnicaRacuna::Racun racunPredajnice();
+    std::vector<int> stavkePredajnice();
+
+    clsZir zir_;
+    clsSir sir_;
+    QPushButton* cmdDodajStavku;
+    QPushButton* cmdBrisiStavku;
+    QAction* mnuRasknjizi = nullptr;
+    QAction* mnuRasknjFin = nullptr;
+    QList<QAction*> nasilne_;
+
   private:
     void napraviMenije();
     bool izaberi();
     void devizePromenjene();
-    void idiNaRacun(int zirId);
     void postaviUnos(bool otvoreno);
     double kursStavki() const;
     IrStavke::Osvezavanje osvezavanje();
@@ -164,21 +199,13 @@ class F_Ir_Lista : public Registar {
     void dodajStavku(bool farm);
     using Rabat = std::function<double(const RecordSet&)>;
     void rabati(bool kupac, const std::function<Rabat()>& pripremi);
-    void radnja(const char* ime, const std::function<void()>& f);
     bool imaStavki();
     void pokreniStampu(const QString& rutina, bool pregled, int jzId = 0);
 
-    clsZir zir_;
-    clsSir sir_;
     bool bezUslova_ = false;
     QRadioButton* optDevize;
     QRadioButton* optDinari;
     class QFrame* frmDevize_;
-    QPushButton* cmdDodajStavku;
-    QPushButton* cmdBrisiStavku;
-    QAction* mnuRasknjizi = nullptr;
-    QAction* mnuRasknjFin = nullptr;
-    QList<QAction*> nasilne_;
 };
 
 }  // namespace zorel

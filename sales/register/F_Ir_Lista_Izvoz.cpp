@@ -11,6 +11,7 @@
 #include "ui/izvoz/modExcel.h"
 
 #include <QTableView>
+#include <algorithm>
 #include "data/Tekst.h"
 
 namespace zorel {
@@ -61,18 +62,25 @@ void F_Ir_Lista::ExcelLista() {
 
 void F_Ir_Lista::ExcelJedan() {
     if (brojRedova() == 0 || tekuciRed() < 0) return;
+    izveziJedan(unicode("Izlazni ra~un br. ") + DajTekstPolja(vrednost(s("Zir_Br_Dok"))), {});
+}
+
+void F_Ir_Lista::izveziJedan(const QString& naslov, const QStringList& prazna) {
     const int id = tekuciId();
     // The current row alone, its fields by the header grid's columns.
     RecordSet jedan = RecordSet::napravi(rsZ().definicije());
     jedan.AddNew();
-    for (int i = 0; i < jedan.FieldCount(); ++i)
-        jedan.setValue(i, vrednost(jedan.definicija(i).ime));
+    for (int i = 0; i < jedan.FieldCount(); ++i) {
+        const QString ime = jedan.definicija(i).ime;
+        const bool prazno = std::any_of(prazna.cbegin(), prazna.cend(), [&](const QString& p) {
+            return p.compare(ime, Qt::CaseInsensitive) == 0;
+        });
+        jedan.setValue(i, prazno ? QVariant() : vrednost(ime));
+    }
     jedan.Update();
     jedan.MoveFirst();
     const RecordSet labele = StampaListe::LabeleRacuna(jedan, modRs::Kolone(grid()));
-    modExcel::IzveziListu(rsStavke(), modRs::Kolone(gridStavki()),
-                          unicode("Izlazni ra~un br. ") + DajTekstPolja(vrednost(s("Zir_Br_Dok"))),
-                          labele);
+    modExcel::IzveziListu(rsStavke(), modRs::Kolone(gridStavki()), naslov, labele);
     OsveziTekuciRed(id);
 }
 

@@ -102,7 +102,7 @@ void F_Ir_Lista::KopiranjeZaDrugogKomitenta() {
     const int komId = sesija().lngKomId;
     modOpsti::PromeniKomitenta();
     if (sesija().lngKomId == komId) return;
-    QObject* f = modMetod::NapraviFormu(s("F_Ir_Lista"));
+    QObject* f = modMetod::NapraviFormu(opis().ime);
     if (!f) return modMetod::MeniNijeDefinisan();
     f->setProperty("lngZirId", novi);
     QMetaObject::invokeMethod(f, "Show");
@@ -138,7 +138,10 @@ void F_Ir_Lista::AvansniRacuni() {
     f->setProperty("lngZirId", id);
     f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_Id")))));
     f->setProperty("lngFlId", int(DajBrojPolja(vrednost(s("Fl_Id")))));
-    f->setProperty("dblZirVrednost", DajBrojPolja(vrednost(s("Zir_Vrednost"))));
+    // The stored value in dinars, as the closing amounts are, whatever "Devize" shows.
+    f->setProperty("dblZirVrednost", zir_.PostaviSvojstva(id)
+                                         ? zir_.dblVrednost
+                                         : DajBrojPolja(vrednost(s("Zir_Vrednost"))));
     Modalno::PrikaziModalno(f.get());
     OsveziTekuciRed(id);
     PrikaziStavke();
@@ -158,22 +161,31 @@ void F_Ir_Lista::PravljenjeOtpremnice() {
         modMetod::MeniNijeDefinisan();
 }
 
-void F_Ir_Lista::Predajnica() {
-    if (brojRedova() == 0) return;
+PredajnicaRacuna::Racun F_Ir_Lista::racunPredajnice() {
     PredajnicaRacuna::Racun r;
     r.zirId = tekuciId();
     r.plId = int(DajBrojPolja(vrednost(s("Pl_Id"))));
     r.zlgId = int(DajBrojPolja(vrednost(s("Zlg_Id"))));
     r.zlgNaziv = DajTekstPolja(vrednost(s("Zlg_Naziv")));
     r.magNaziv = DajTekstPolja(vrednost(s("Mag_Naziv")));
+    r.brDok = DajTekstPolja(vrednost(s("Zir_Br_Dok")));
     r.datum = DajDatumPolja(vrednost(s("Zir_Datum")));
+    return r;
+}
+
+std::vector<int> F_Ir_Lista::stavkePredajnice() {
     // The lines in the grid's order.
     std::vector<int> stavke;
     RecordSetModel* m = modRs::ModelGrida(gridStavki());
     const int k = m->recordSet().indeksPolja(s("Sir_ID"));
     for (int red = 0; k >= 0 && red < m->rowCount(); ++red)
         stavke.push_back(int(DajBrojPolja(m->data(m->index(red, k), Qt::EditRole))));
-    PredajnicaRacuna::Napravi(r, stavke);
+    return stavke;
+}
+
+void F_Ir_Lista::Predajnica() {
+    if (brojRedova() == 0) return;
+    PredajnicaRacuna::Napravi(racunPredajnice(), stavkePredajnice());
     PrikaziStavke();
 }
 

@@ -14,6 +14,7 @@
 #include "stock/nivelacije/clsNivelacija.h"
 
 #include <algorithm>
+#include <functional>
 #include "data/Tekst.h"
 
 namespace zorel::IrLista {
@@ -295,7 +296,9 @@ RecordSet NoveStavke() {
                                {s("Rob_Bar_Kod"), AdoTip::adVarWChar, 30},
                                {s("Knj_ISBN"), AdoTip::adVarWChar, 30},
                                {s("Sir_Poklon"), AdoTip::adBoolean, 1},
-                               {s("Sb_Broj"), AdoTip::adVarWChar, 100}});
+                               {s("Sb_Broj"), AdoTip::adVarWChar, 100},
+                               {s("Sir_Opis"), AdoTip::adVarWChar, 500},
+                               {s("Rasporedjeno"), AdoTip::adDouble, 8}});
 }
 
 QString OpisStavke(const QString& naziv, const QString& sifraDob, const QString& staraSifra) {
@@ -347,7 +350,9 @@ RecordSet NapuniStavke(RecordSet& l, double kurs) {
              v(l, "Rob_Bar_Kod"),
              v(l, "Knj_ISBN"),
              istina(DajLogickoPolja(v(l, "Sir_Poklon"))),
-             v(l, "Sb_Broj")});
+             v(l, "Sb_Broj"),
+             DajTekstPolja(v(l, "Sir_Opis")),
+             DajBrojPolja(v(l, "Rasporedjeno"))});
     }
     rs.zavrsiUcitavanje();
     return rs;
@@ -376,7 +381,9 @@ RecordSet RedStavke(const clsSir& st, double kurs) {
                  st.strBarKod,
                  st.strISBN,
                  istina(st.blnPoklon),
-                 st.strSerBr});
+                 st.strSerBr,
+                 st.strOpis,
+                 st.dblRasporedjeno});
     rs.zavrsiUcitavanje();
     return rs;
 }
@@ -542,21 +549,26 @@ Nivelacija NivelacijaRacuna(const RacunNivelacije& r) {
 
 namespace zorel::IrLista {
 
-void OpisFiltera(const SelekcijaRacuna& sel, RecordSet& labele, const QString& labelaKupca) {
-    int rbr = 0;
-    for (labele.MoveFirst(); !labele.Eof(); labele.MoveNext())
-        rbr = std::max(rbr, int(DajBrojPolja(labele.value(s("Rbr")))));
-    const auto dodaj = [&](const QString& labela, const QString& tekst) {
-        labele.AddNew();
-        labele.setValue(s("Rbr"), ++rbr);
-        labele.setValue(s("Labela"), labela);
-        labele.setValue(s("Tekst"), tekst);
-        labele.Update();
-    };
+namespace {
+
+// A description line numbered `rbr`.
+void dodajLabelu(RecordSet& labele, int rbr, const QString& labela, const QString& tekst) {
+    labele.AddNew();
+    labele.setValue(s("Rbr"), rbr);
+    labele.setValue(s("Labela"), labela);
+    labele.setValue(s("Tekst"), tekst);
+    labele.Update();
+}
+
+// The selection's lines in their order, `broj` numbering each from its fixed number: the
+// location (1), the buyer (3), the salesperson (-1; left out when numbered 0 or below), the
+// payment method (4), the period (5), the tax (6).
+void opisSelekcije(const SelekcijaRacuna& sel, RecordSet& labele, const QString& labelaKupca,
+                   const std::function<int(int)>& broj) {
     if (sel.lngZlgId >= 1) {
         clsZLG zlg;
         zlg.PostaviSvojstva(sel.lngZlgId);
-        dodaj(s("Lager:"), zlg.strNaziv);
+        dodajLabelu(labele, broj(1), s("Lager:"), zlg.strNaziv);
     }
     if (sel.lngPlId > 0) {
         clsPravnaLica_BUS pl;
@@ -564,27 +576,52 @@ void OpisFiltera(const SelekcijaRacuna& sel, RecordSet& labele, const QString& l
         const QString naziv = pl.rsJedno.IsOpen() && !pl.rsJedno.Eof()
                                   ? DajTekstPolja(pl.rsJedno.value(s("Pl_Naziv")))
                                   : QString();
-        dodaj(labelaKupca, modFont::WinUYu(modFont::UnicodeUWin(naziv)));
+        dodajLabelu(labele, broj(3), labelaKupca, modFont::WinUYu(modFont::UnicodeUWin(naziv)));
     }
-    if (sel.lngFlIdAkv > 0) dodaj(s("Prodavac:"), sel.strFl);
+    if (sel.lngFlIdAkv > 0)
+        if (const int n = broj(-1); n > 0) dodajLabelu(labele, n, s("Prodavac:"), sel.strFl);
     if (sel.lngNplId > 0) {
         clsNacinPlacanja npl;
         npl.Vidi(sel.lngNplId);
         const QString naziv = npl.rsJedno.IsOpen() && !npl.rsJedno.Eof()
                                   ? DajTekstPolja(npl.rsJedno.value(s("Npl_NAZIV")))
                                   : QString();
-        dodaj(modFont::WinUUnicode(modFont::YuUWin(s("Na~in pla}anja:"))), naziv);
+        dodajLabelu(labele, broj(4), modFont::WinUUnicode(modFont::YuUWin(s("Na~in pla}anja:"))),
+                    naziv);
     }
     if (sel.dtOd.isValid() || sel.dtDo.isValid()) {
         QString t;
         if (sel.dtOd.isValid()) t += s(" Od: ") + sel.dtOd.date().toString(s("dd.MM.yyyy"));
         if (sel.dtDo.isValid()) t += s("  Do: ") + sel.dtDo.date().toString(s("dd.MM.yyyy"));
-        dodaj(s("Za razdoblje:"), t.trimmed());
+        dodajLabelu(labele, broj(5), s("Za razdoblje:"), t.trimmed());
     }
     if (sel.bytPorez == 1 || sel.bytPorez == 2)
-        dodaj(QString(), sel.bytPorez == 1 ? s("Sa porezom") : s("Bez poreza"));
+        dodajLabelu(labele, broj(6), QString(),
+                    sel.bytPorez == 1 ? s("Sa porezom") : s("Bez poreza"));
+}
+
+QString zaPrikazOpisa(const char* t) { return modFont::WinUUnicode(modFont::YuUWin(s(t))); }
+
+}  // namespace
+
+void OpisFiltera(const SelekcijaRacuna& sel, RecordSet& labele, const QString& labelaKupca) {
+    int rbr = 0;
+    for (labele.MoveFirst(); !labele.Eof(); labele.MoveNext())
+        rbr = std::max(rbr, int(DajBrojPolja(labele.value(s("Rbr")))));
+    // Numbered on from the last line, the salesperson included.
+    opisSelekcije(sel, labele, labelaKupca, [&rbr](int) { return ++rbr; });
     if (sel.bytProknjizeno == 1 || sel.bytProknjizeno == 2)
-        dodaj(s("Proknji`eno:"), sel.bytProknjizeno == 1 ? s("Da") : s("Ne"));
+        dodajLabelu(labele, ++rbr, s("Proknji`eno:"), sel.bytProknjizeno == 1 ? s("Da") : s("Ne"));
+    labele.MoveFirst();
+}
+
+void OpisFilteraUsluga(const SelekcijaRacuna& sel, RecordSet& labele) {
+    opisSelekcije(sel, labele, s("Pravno lice:"), [](int rbr) { return rbr; });
+    if (sel.bytProknjizeno == 1 || sel.bytProknjizeno == 2)
+        dodajLabelu(labele, 7, QString(),
+                    zaPrikazOpisa(sel.bytProknjizeno == 1 ? "Proknji`eno" : "Neproknji`eno"));
+    dodajLabelu(labele, 8, QString(),
+                zaPrikazOpisa(sel.blnInostrani ? "Inostrani ra~uni" : "Doma}i ra~uni"));
     labele.MoveFirst();
 }
 

@@ -66,6 +66,10 @@ RecordSet RedStavke(const clsSir& s, double kurs);
 // options that are set.
 void OpisFiltera(const SelekcijaRacuna& s, RecordSet& labele,
                  const QString& labelaKupca = QStringLiteral("Kupac:"));
+// The service-billing register's description lines, each with its own Rbr: the location (1),
+// the legal person (3), the payment method (4), the period (5), the tax (6), the posted option
+// (7) and the series (8, always).
+void OpisFilteraUsluga(const SelekcijaRacuna& s, RecordSet& labele);
 
 // Revenue by goods type of the firm's invoices dated od..doDatuma (both days in), narrowed by
 // the posted option (1 posted, 2 not posted, 3 all): "Naziv", "Vrednost".

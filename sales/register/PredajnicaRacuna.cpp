@@ -41,7 +41,7 @@ QString SledeciBrojNaloga() {
     return DajSledecuSifru(s("Zag_Nal"), s("Znl_Br_Dok"), {}, 6 + int(sufiks.size()), {}, sufiks);
 }
 
-void Napravi(const Racun& r, const std::vector<int>& stavke) {
+void Napravi(const Racun& r, const std::vector<int>& stavke, const Opcije& o) {
     const Usluge& u = usluge();
     // Nothing is written while the handover dialog or its lines are not there: the dialog is
     // made before the work order.
@@ -54,8 +54,9 @@ void Napravi(const Racun& r, const std::vector<int>& stavke) {
                                 s("@elite li napraviti novi radni nalog ?")) == modOpsti::IzlazDa) {
         if (!u.dodajRadniNalog) return modMetod::MeniNijeDefinisan();
         znlId = u.dodajRadniNalog(DajSledeciBroj(s("Zag_Nal"), s("Znl_Red_Br")),
-                                  SledeciBrojNaloga(), r.datum, QString(), r.plId, r.zirId);
-    } else {
+                                  o.nalogPoBrojuRacuna ? r.brDok : SledeciBrojNaloga(), r.datum,
+                                  QString(), r.plId, r.zirId);
+    } else if (!o.bezIzboraNaloga) {
         std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(s("F_Radni_Nalog_Izbor")));
         if (!izbor) return modMetod::MeniNijeDefinisan();
         izbor->setProperty("Pl_Id", r.plId);
@@ -65,8 +66,9 @@ void Napravi(const Racun& r, const std::vector<int>& stavke) {
             return void(modOpsti::PrikaziPoruku(4, 4, s("Pravljenje predajnice na osnovu ra~una"),
                                                 s("Niste izabrali radni nalog!")));
     }
-    if (znlId < 1) return;
-    const QString brNaloga = u.brojRadnogNaloga ? u.brojRadnogNaloga(znlId) : QString();
+    if (znlId < 1 && !o.bezIzboraNaloga) return;
+    const QString brNaloga =
+        u.brojRadnogNaloga && znlId > 0 ? u.brojRadnogNaloga(znlId) : QString();
 
     // A handover cancelled here leaves the work order made above.
     det->setProperty("EditMod", 2);
@@ -75,10 +77,16 @@ void Napravi(const Racun& r, const std::vector<int>& stavke) {
     det->setProperty("lblRN.Tag", znlId);
     det->setProperty("lblRN.Caption", brNaloga);
     det->setProperty("dtpDatum", r.datum);
+    if (o.nalogPoBrojuRacuna) det->setProperty("txtBrDok", r.brDok);
     clsOJ oj;
-    oj.Izlistaj();
+    if (o.ojId > 0) {
+        det->setProperty("lblOJ.Tag", o.ojId);
+        det->setProperty("lblOJ.Caption", s("Proizvodnja"));
+    } else {
+        oj.Izlistaj();
+    }
     RecordSet jedinice = oj.rsLista;
-    if (jedinice.IsOpen()) {
+    if (o.ojId < 1 && jedinice.IsOpen()) {
         jedinice.setFilter(s("Oj_Naziv = 'Proizvodnja'"));
         if (!jedinice.Eof()) {
             det->setProperty("lblOJ.Tag", jedinice.value(s("Oj_Id")));
@@ -99,7 +107,7 @@ void Napravi(const Racun& r, const std::vector<int>& stavke) {
         if (!sir.PostaviSvojstva(sirId)) continue;
         const int zsId = u.sastavnica ? u.sastavnica(sir.lngRobId) : 0;
         u.dodajStavku(zprId, zsId, sir.lngRobId, sir.lngRedBr, sir.dblKolicina,
-                      zsId > 0 ? 0 : sir.dblCena);
+                      zsId > 0 || o.cenaNula ? 0 : sir.dblCena);
     }
     modMetod::OtvoriFormu(s("F_Predajnica_Lista"), false);
 }

@@ -34,10 +34,20 @@ struct Racun {
     int zirId = 0, plId = 0, zlgId = 0;
     QString zlgNaziv, magNaziv;
     QDateTime datum;
+    QString brDok;  // the invoice's number
 };
 
-// The whole command for the invoice; `stavke` are its Sir_Id in the item grid's order. Each
-// handover line takes the line's stored price, or 0 with the article's bill of materials.
-void Napravi(const Racun& r, const std::vector<int>& stavke);
+// How a register makes its handover. By default the new work order takes the next number, "Ne"
+// opens the work order chooser, the unit is the one named "Proizvodnja" and a line takes the
+// line's stored price (0 with a bill of materials).
+struct Opcije {
+    bool nalogPoBrojuRacuna = false;  // the new work order's number is the invoice's
+    bool bezIzboraNaloga = false;     // "Ne": no work order (0), the handover still made
+    int ojId = 0;                     // above 0: this unit, captioned "Proizvodnja"
+    bool cenaNula = false;            // every line at price 0
+};
+
+// The whole command for the invoice; `stavke` are its Sir_Id in the item grid's order.
+void Napravi(const Racun& r, const std::vector<int>& stavke, const Opcije& o = {});
 
 }  // namespace zorel::PredajnicaRacuna

@@ -1,9 +1,10 @@
-// The outgoing invoice register: its form for the dispatcher, and the stock card's way to it
-// (in the invoice's descriptor).
+// The outgoing invoice register and the service-billing register: their forms for the dispatcher,
+// and the stock card's way to it (in the invoice's descriptor).
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "data/Sql.h"
 #include "sales/register/F_Ir_Lista.h"
+#include "sales/register/F_Ir_Stampa_Lista.h"
 #include "sales/register/Izb_IR_Otp.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 
@@ -12,6 +13,8 @@ namespace zorel::sales::registar {
 void Registruj() {
     modMetod::registruj(QStringLiteral("F_Ir_Lista"),
                         {[] { return new F_Ir_Lista; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Ir_Stampa_Lista"),
+                        {[] { return new F_Ir_Stampa_Lista; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("Izb_IR_Otp"),
                         {[] { return new Izb_IR_Otp; }, {QStringLiteral("Show")}});
 }

@@ -86,6 +86,13 @@ TEST_F(ProgramKomandeDb, NijeDefinisanPrePisanja) {
          "mnuPredajnica",
          "F_Predajnica_Det",
          {"Zag_Nal"}},
+        {"handover from a service invoice",
+         "F_Ir_Stampa_Lista",
+         "lngZirId",
+         [this] { return racun(); },
+         "mnuPredajnica",
+         "F_Predajnica_Det",
+         {"Zag_Nal"}},
         {"levelling from a posted incoming invoice",
          "F_Ur_Lista",
          "lngZurId",
@@ -132,19 +139,21 @@ TEST_F(ProgramKomandeDb, FakturisanjeMesecnimDuznicima) {
         const char* vrsta;
         const char* prviDijalog;
     };
-    for (const Slucaj& c : {Slucaj{"", "Izb_Dana"}, Slucaj{"BREM", "Izb_Opcije"}}) {
-        SCOPED_TRACE(c.vrsta);
-        sesija().strVrstaDelatnosti = s(c.vrsta);
-        auto f = registar("F_Ir_Lista", "lngZirId", z);
-        ASSERT_NE(f, nullptr);
-        dijalozi.clear();
-        poruke.poruke.clear();
-        pokreni(*f, "mnuFakturisanjeMesecnimDuznicima");
-        ASSERT_FALSE(dijalozi.isEmpty());
-        EXPECT_EQ(dijalozi.front(), s(c.prviDijalog));
-        EXPECT_TRUE(poruke.poruke.empty());
-        EXPECT_EQ(redova("Zi_Rac"), 1);
-    }
+    for (const char* ime : {"F_Ir_Lista", "F_Ir_Stampa_Lista"})
+        for (const Slucaj& c : {Slucaj{"", "Izb_Dana"}, Slucaj{"BREM", "Izb_Opcije"}}) {
+            SCOPED_TRACE(c.vrsta);
+            SCOPED_TRACE(ime);
+            sesija().strVrstaDelatnosti = s(c.vrsta);
+            auto f = registar(ime, "lngZirId", z);
+            ASSERT_NE(f, nullptr);
+            dijalozi.clear();
+            poruke.poruke.clear();
+            pokreni(*f, "mnuFakturisanjeMesecnimDuznicima");
+            ASSERT_FALSE(dijalozi.isEmpty());
+            EXPECT_EQ(dijalozi.front(), s(c.prviDijalog));
+            EXPECT_TRUE(poruke.poruke.empty());
+            EXPECT_EQ(redova("Zi_Rac"), 1);
+        }
 }
 
 // "Kopiranje za drugog komitenta" copies the current invoice into the chosen firm, says so and,
@@ -159,23 +168,28 @@ TEST_F(ProgramKomandeDb, KopiranjeZaDrugogKomitenta) {
         o->setProperty("Kom_Id", 2);
         return 1;
     };
-    auto f = registar("F_Ir_Lista", "lngZirId", z);
-    ASSERT_NE(f, nullptr);
-    poruke.poruke.clear();
-    poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazNe};
-    pokreni(*f, "mnuKopiranjeZaDrugogKomitenta");
-    ASSERT_EQ(poruke.poruke.size(), 2u);
-    EXPECT_EQ(poruke.poruke[0].tekst, s("Kopiranje je izvr{eno!"));
-    EXPECT_EQ(poruke.poruke[1].tekst, s("@elite li promeniti komitenta?"));
-    EXPECT_EQ(sesija().lngKomId, 1);
-    const int kopija = id("SELECT MAX(Zir_Id) FROM Zi_Rac WHERE Kom_Id = 2");
-    ASSERT_GT(kopija, z);
-    EXPECT_NEAR(Sql::skalar(db(),
-                            s("SELECT SUM(Sir_Kolicina * Sir_Cena) FROM Si_Rac WHERE "
-                              "Zir_Id = :z"),
-                            {{s("z"), kopija}})
-                    .toDouble(),
-                250.25, 0.005);
+    int prethodna = z;
+    for (const char* ime : {"F_Ir_Lista", "F_Ir_Stampa_Lista"}) {
+        SCOPED_TRACE(ime);
+        auto f = registar(ime, "lngZirId", z);
+        ASSERT_NE(f, nullptr);
+        poruke.poruke.clear();
+        poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazNe};
+        pokreni(*f, "mnuKopiranjeZaDrugogKomitenta");
+        ASSERT_EQ(poruke.poruke.size(), 2u);
+        EXPECT_EQ(poruke.poruke[0].tekst, s("Kopiranje je izvr{eno!"));
+        EXPECT_EQ(poruke.poruke[1].tekst, s("@elite li promeniti komitenta?"));
+        EXPECT_EQ(sesija().lngKomId, 1);
+        const int kopija = id("SELECT MAX(Zir_Id) FROM Zi_Rac WHERE Kom_Id = 2");
+        ASSERT_GT(kopija, prethodna);
+        prethodna = kopija;
+        EXPECT_NEAR(Sql::skalar(db(),
+                                s("SELECT SUM(Sir_Kolicina * Sir_Cena) FROM Si_Rac WHERE "
+                                  "Zir_Id = :z"),
+                                {{s("z"), kopija}})
+                        .toDouble(),
+                    250.25, 0.005);
+    }
 }
 
 // The transfer register opened by name on one transfer of another year, as the stock card
