@@ -369,4 +369,41 @@ TEST_F(PredajnicaRacunaDb, DialogNotBuiltWritesNothing) {
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Nal"), 0);
 }
 
+// The service register's handover: the new work order under the invoice's number, "Ne" going
+// on without one and without the chooser, unit 28 "Proizvodnja" and every line at price 0.
+TEST_F(PredajnicaRacunaDb, ServiceOptions) {
+    const int a = roba(s("A"), 3, 10), b = roba(s("B"), 3, 20);
+    const int z = racun();
+    const int sa = stavka(z, a, 3.333, 99.99), sb = stavka(z, b, 7.5, 12.40);
+    QVariantMap det;
+    odgovor = [&det](QObject* o) {
+        if (o->objectName() != QLatin1String("F_Predajnica_Det")) return 0;
+        for (const char* p : {"txtBrDok", "lblOJ.Tag", "lblOJ.Caption", "lblRN.Tag"})
+            det[s(p)] = o->property(p);
+        o->setProperty("Zpr_Id", 41);
+        return 1;
+    };
+    const PredajnicaRacuna::Opcije usluge{
+        .nalogPoBrojuRacuna = true, .bezIzboraNaloga = true, .ojId = 28, .cenaNula = true};
+    for (const int odgovorNaloga : {modOpsti::IzlazDa, modOpsti::IzlazNe}) {
+        SCOPED_TRACE(odgovorNaloga);
+        nalozi.clear();
+        linije.clear();
+        det.clear();
+        prikazane.clear();
+        poruke.odgovori = {odgovorNaloga};
+        PredajnicaRacuna::Racun r{z, kupac, lager, s("Prodavnica"), QString(), dan(10, 6, 2026)};
+        r.brDok = s("R-1");
+        PredajnicaRacuna::Napravi(r, {sa, sb}, usluge);
+        const bool noviNalog = odgovorNaloga == modOpsti::IzlazDa;
+        EXPECT_EQ(nalozi, noviNalog ? QStringList{s("R-1")} : QStringList());
+        EXPECT_FALSE(prikazane.contains(s("F_Radni_Nalog_Izbor")));
+        EXPECT_EQ(det.value(s("txtBrDok")).toString(), s("R-1"));
+        EXPECT_EQ(det.value(s("lblOJ.Tag")).toInt(), 28);
+        EXPECT_EQ(det.value(s("lblOJ.Caption")).toString(), s("Proizvodnja"));
+        EXPECT_EQ(det.value(s("lblRN.Tag")).toInt() > 0, noviNalog);
+        EXPECT_EQ(linije, (std::vector<Linija>{{41, 0, a, 3.333, 0}, {41, 0, b, 7.5, 0}}));
+    }
+}
+
 }  // namespace
