@@ -15,6 +15,7 @@
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/ListaRacuna.h"
 #include "sales/register/PredajnicaRacuna.h"
+#include "sales/register/StampaListe.h"
 #include "sales/register/StavkeIR.h"
 #include "ui/forma/Registar.h"
 
@@ -89,7 +90,7 @@ class F_Ir_Lista : public Registar {
     Q_INVOKABLE void KarticaRobe();
     Q_INVOKABLE void KupacDetaljno();
     // List printouts, exports and the dBASE import.
-    Q_INVOKABLE void StampajListuRacuna();
+    Q_INVOKABLE virtual void StampajListuRacuna();
     Q_INVOKABLE void StampajEvidenciju();
     Q_INVOKABLE void StampajNalogMagacinu();
     Q_INVOKABLE void ExcelLista();
@@ -173,6 +174,8 @@ class F_Ir_Lista : public Registar {
     // The postings menu from the ledger entries on: the ledger posting and unposting, the
     // storno and the forced entries under their separator.
     void meniFinansijskog(QMenu* knj);
+    // A list print of the header list as shown, then the first row.
+    void stampajZaglavlja(StampaListe::Vrsta v);
     // The current invoice with its lines to Excel under `naslov`, the fields `prazna` left out
     // of its header lines; the row is read again afterwards.
     void izveziJedan(const QString& naslov, const QStringList& prazna);

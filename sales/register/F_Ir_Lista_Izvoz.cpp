@@ -21,24 +21,24 @@ using namespace modStandardneFunkcije;
 
 QString unicode(const char* t) { return modFont::WinUUnicode(modFont::YuUWin(s(t))); }
 
-// The header list as shown, the lines kept still, then the first row.
-void stampajZaglavlja(F_Ir_Lista& f, StampaListe::Vrsta v) {
-    f.blnListaSpremna = false;
-    RecordSet rs = modRs::PrikazaniRedovi(f.grid());
-    modStampa::StampajListu(rs, modRs::Kolone(f.grid()),
-                            StampaListe::Parametri(v, f.selekcija(), QString()));
-    f.blnListaSpremna = true;
-    if (f.brojRedova() > 0) f.Prvi();
-    f.PrikaziStavke();
-}
-
 }  // namespace
+
+// The header list as shown, the lines kept still, then the first row.
+void F_Ir_Lista::stampajZaglavlja(StampaListe::Vrsta v) {
+    blnListaSpremna = false;
+    RecordSet rs = modRs::PrikazaniRedovi(grid());
+    modStampa::StampajListu(rs, modRs::Kolone(grid()),
+                            StampaListe::Parametri(v, selekcija(), QString()));
+    blnListaSpremna = true;
+    if (brojRedova() > 0) Prvi();
+    PrikaziStavke();
+}
 
 void F_Ir_Lista::OpisFiltera(RecordSet& labele) { IrLista::OpisFiltera(selekcija(), labele); }
 
-void F_Ir_Lista::StampajListuRacuna() { stampajZaglavlja(*this, StampaListe::Vrsta::ListaRacuna); }
+void F_Ir_Lista::StampajListuRacuna() { stampajZaglavlja(StampaListe::Vrsta::ListaRacuna); }
 
-void F_Ir_Lista::StampajEvidenciju() { stampajZaglavlja(*this, StampaListe::Vrsta::Evidencija); }
+void F_Ir_Lista::StampajEvidenciju() { stampajZaglavlja(StampaListe::Vrsta::Evidencija); }
 
 void F_Ir_Lista::StampajNalogMagacinu() {
     if (brojRedova() == 0 || tekuciRed() < 0) return;

@@ -315,6 +315,8 @@ void F_Ir_Stampa_Lista::OpisFiltera(RecordSet& labele) {
     IrLista::OpisFilteraUsluga(selekcija(), labele);
 }
 
+void F_Ir_Stampa_Lista::StampajListuRacuna() { stampajZaglavlja(StampaListe::Vrsta::ListaUsluga); }
+
 void F_Ir_Stampa_Lista::ExcelJedan() {
     if (brojRedova() == 0 || tekuciRed() < 0) return;
     izveziJedan(

@@ -28,6 +28,7 @@ class F_Ir_Stampa_Lista : public F_Ir_Lista {
     void Storniranje() override;
     void Predajnica() override;
     void OpisFiltera(RecordSet& labele) override;
+    void StampajListuRacuna() override;
     void ExcelJedan() override;
     // The invoice prints come with their layouts: until then "Meni nije definisan".
     Q_INVOKABLE void StampajRacunUsluga();

@@ -18,12 +18,20 @@ modStampa::ParametriListe Parametri(Vrsta v, const SelekcijaRacuna& sel, const Q
     p.logo = false;
     if (v != Vrsta::NalogMagacinu) {
         p.labele = modStampa::NoviRsLabele();
-        IrLista::OpisFiltera(sel, p.labele);
+        if (v == Vrsta::ListaUsluga)
+            IrLista::OpisFilteraUsluga(sel, p.labele);
+        else
+            IrLista::OpisFiltera(sel, p.labele);
     }
     switch (v) {
         case Vrsta::ListaRacuna:
             p.naslov = unicodeStampaListe("Lista izlaznih ra~una");
             p.sume = s("Nabavna_Vrednost,Zir_Vrednost_Zir_Porez");
+            p.orijentacija = 2;
+            break;
+        case Vrsta::ListaUsluga:
+            p.naslov = unicodeStampaListe("Lista izlaznih ra~una");
+            p.sume = s("Zir_Vrednost");
             p.orijentacija = 2;
             break;
         case Vrsta::Evidencija:

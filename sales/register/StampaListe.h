@@ -7,7 +7,9 @@
 
 namespace zorel::StampaListe {
 
-enum class Vrsta { ListaRacuna, Evidencija, NalogMagacinu };
+// ListaUsluga: the service-billing register's list, its own description lines and the value
+// summed.
+enum class Vrsta { ListaRacuna, Evidencija, NalogMagacinu, ListaUsluga };
 
 // Title, description lines, summed and left-out columns, orientation, signatures and font
 // size; `brDok` is the current invoice's number (the dispatch order's title).

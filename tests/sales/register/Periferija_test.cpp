@@ -119,6 +119,8 @@ TEST_F(PeriferijaIRDb, WhatTheListPrintoutsHandOver) {
          "Odgovorno lice"},
         {V::NalogMagacinu, "Nalog magacinu za isporuku po računu br. R-1", "Sir_Vrednost",
          "Por_Stopa, Sir_Cena_PDV, Sir_Porez, Sir_Poklon, Sir_Rabat", 1, 14, 0, "Robu izdao"},
+        // The buyer's line and the series.
+        {V::ListaUsluga, "Lista izlaznih računa", "Zir_Vrednost", "", 2, 0, 2, "x"},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naslov);
