@@ -296,4 +296,35 @@ TEST_F(IrStampaListaDb, OpisFiltera) {
     }
 }
 
+// Under "Devize" the advances get the invoice's value in dinars; the one-invoice export leaves
+// the row as stored, its flags shown again.
+TEST_F(IrStampaListaDb, AvansiUDinarimaIJedanRacun) {
+    const int rob = roba(s("A1"), 4, 100);
+    const int z = racun(veleprodaja, danIrLista(2026, 6, 11), 0, true, 117.5);
+    ASSERT_GT(stavka(z, rob, 3.333, 99.99), 0);
+    postavi(z, "Zir_Proknjizeno", -1);
+    auto f = usluge();
+    f->selekcija().blnInostrani = true;
+    f->OsveziListu();
+    f->findChild<QRadioButton*>(s("optDevize"))->click();
+    ASSERT_EQ(f->tekuciId(), z);
+    const double dinari = kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z);
+    ASSERT_NEAR(f->vrednost(s("Zir_Vrednost")).toDouble(), dinari / 117.5, 1e-9);
+    QVariant vrednost;
+    ostalo = [&](QObject* o) {
+        if (o->objectName() == QLatin1String("Izb_IR_Avansi"))
+            vrednost = o->property("dblZirVrednost");
+        return 0;
+    };
+    f->AvansniRacuni();
+    ASSERT_TRUE(vrednost.isValid());
+    EXPECT_NEAR(vrednost.toDouble(), dinari, 0.005);
+
+    poruke.odgovori = {0};
+    f->ExcelJedan();
+    EXPECT_NE(f->vrednost(s("Zir_Proknjizeno")).toInt(), 0);
+    EXPECT_EQ(f->vrednost(s("Zir_Red_Br")).toInt(),
+              id("SELECT Zir_Red_Br FROM Zi_Rac WHERE Zir_Id = :z", {{s("z"), z}}));
+}
+
 }  // namespace
