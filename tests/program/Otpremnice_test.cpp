@@ -60,7 +60,7 @@ TEST_F(ProgramOtpremniceDb, ProcedureIRacunIzOtpremnice) {
 }
 
 // The header dialogs and the register by name; the note type through the generic chooser of
-// the seeded class; the customer-order chooser not yet built; the stock card opening a note's
+// the seeded class; the customer-order chooser for the buyer; the stock card opening a note's
 // register on it alone, modally.
 TEST_F(ProgramOtpremniceDb, DijaloziIRegistarPoImenu) {
     for (const char* ime : {"F_Otpremnica_Det", "F_Otpremnica_Komision_Det"}) {
@@ -72,9 +72,15 @@ TEST_F(ProgramOtpremniceDb, DijaloziIRegistarPoImenu) {
         id("INSERT INTO Tipovi_Otpremnica (Tot_Naziv) VALUES ('Kamionom') RETURNING "
            "Tot_Id");
     QStringList nazivi;
+    QStringList drugi;
+    int kupacIzbora = 0;
     Modalno::postaviRukovaoca([&](QObject* o) {
         auto* izbor = qobject_cast<F__Izbor*>(o);
-        if (!izbor) return 0;
+        if (!izbor) {
+            drugi << o->objectName();
+            kupacIzbora = o->property("lngPlId").toInt();
+            return 0;
+        }
         EXPECT_EQ(izbor->strImeKlase, s("clsTipoviOtpremnica"));
         izbor->Ucitaj();
         for (int r = 0; r < izbor->brojRedova(); ++r)
@@ -91,8 +97,9 @@ TEST_F(ProgramOtpremniceDb, DijaloziIRegistarPoImenu) {
     EXPECT_EQ(d.findChild<QLabel*>(s("lblTip"))->text(), s("Kamionom"));
     d.findChild<QLabel*>(s("lblPL"))->setProperty("Tag", QString::number(kupac));
     d.findChild<QAbstractButton*>(s("cmdPorudzbenica"))->click();
-    ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, s("Meni nije definisan"));
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(drugi, QStringList{s("F_Porudzba_Kupca_Izbor")});
+    EXPECT_EQ(kupacIzbora, kupac);
 
     Otpremnica z;
     z.zlgId = lager;
