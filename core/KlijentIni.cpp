@@ -84,6 +84,8 @@ KlijentPodesavanja ProcitajKlijentIni(const QString& iniFajl, const QString& pro
     k.lngZlgRedBr = ceoBroj(citaj("Fiskal", "Lager", QStringLiteral("0")));
     k.strTxtAlpha = citaj("Fiskal", "TxtAlpha", kNije);
     k.strFiskalOnline = citaj("Fiskal", "Online", kNije);
+    k.strEuroPrenos = citaj("Fiskal", "EuroPrenos", k.strEuroPrenos);
+    k.strEuroPunjenje = citaj("Fiskal", "EuroPunjenje", k.strEuroPunjenje);
     k.strTipKase = citaj("Fiskal", "Tip_Kase", k.strTipKase);
     k.strFiskalGalebFrom = citaj("Fiskal", "Galeb_From", k.strFiskalGalebFrom);
 

@@ -113,22 +113,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("clsStampa.StampaM4Pomocni"),
         QStringLiteral("clsStampa.StampaM4PomocniZbirni"),
         QStringLiteral("clsStampa.StampaProsecnePlate"),
-        QStringLiteral("clsKasa.BMCP32_Automatsko_Zatvaranje"),
-        QStringLiteral("clsKasa.BMCP32_BrisiArtikle"),
-        QStringLiteral("clsKasa.BMCP32_Dnevni_Izvestaj"),
-        QStringLiteral("clsKasa.BMCP32_Dnevni_Promet"),
-        QStringLiteral("clsKasa.BMCP32_PeriodicniPregled"),
-        QStringLiteral("clsKasa.BMCP32_Presek_Stanja"),
-        QStringLiteral("clsKasa.BMCP32_Zatvaranje_Dana"),
-        QStringLiteral("clsKasa.Kolibri_Dnevni_Izvestaj"),
-        QStringLiteral("clsKasa.Kolibri_PeriodicniPregled"),
-        QStringLiteral("clsKasa.Kolibri_Presek_Stanja"),
-        QStringLiteral("clsKasa.NapuniKasuEuro"),
-        QStringLiteral("clsKasa.SC_BrisiSvuRobu"),
-        QStringLiteral("clsKasa.SC_DnevniPregled"),
-        QStringLiteral("clsKasa.SC_PeriodicniPregled"),
-        QStringLiteral("clsKasa.SC_Presek_Stanja"),
-        QStringLiteral("clsKasa.SC_Zatvaranje_Dana"),
     };
     return imena;
 }

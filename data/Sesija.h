@@ -47,6 +47,10 @@ struct KlijentPodesavanja {
     int lngZlgRedBr = 0;
     QString strTxtAlpha = QStringLiteral("?");
     QString strFiskalOnline = QStringLiteral("?");
+    // "EuroPrenos", "EuroPunjenje": the EURO transfer program (in the Online folder unless
+    // absolute) and the article loading program.
+    QString strEuroPrenos = QStringLiteral("comm2A.exe");
+    QString strEuroPunjenje = QStringLiteral("c:\\do.bat");
     QString strTipKase = QStringLiteral("GALEB");
     // "Galeb_From": the folder the GALEB driver answers in, emptied before its receipts.
     QString strFiskalGalebFrom = QStringLiteral("C:\\Metaline\\EXCH\\LNK\\FROM_FP\\");

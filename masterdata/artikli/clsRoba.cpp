@@ -88,6 +88,7 @@ QString uslovListe(const UslovRobe& u, Sql::Vezivanja& v, const QSqlDatabase& db
     else if (u.planTroskova == 1)
         w += s(" AND Roba.Rob_Id NOT IN (SELECT Rob_Id FROM Stv_Plan_Troskova)");
     if (u.samoAktivne) w += s(" AND Roba.Rob_Aktivna <> 0");
+    if (u.prikazNaKasi) w += s(" AND Roba.Rob_Prikaz_Na_Kasi <> 0");
     if (!u.tipOznaka.isEmpty()) {
         w += s(" AND Roba.Tr_Id IN (SELECT Tr_Id FROM Tipovi_Roba WHERE Tr_Oznaka = :TrOznaka)");
         v.push_back({s("TrOznaka"), u.tipOznaka});

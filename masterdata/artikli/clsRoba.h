@@ -25,12 +25,14 @@ struct UslovRobe {
     int trId = 0;
     int plIdProizvodjac = 0;
     int grpId = 0;
-    bool bezKnjiga = false;  // books of the book catalogue left out
-    int planTroskova = 2;    // 0 only articles of a cost plan, 1 only the others, 2 any
-    int komId = 0;           // the firm read; 0: the active firm
+    bool bezKnjiga = false;     // books of the book catalogue left out
+    int planTroskova = 2;       // 0 only articles of a cost plan, 1 only the others, 2 any
+    int komId = 0;              // the firm read; 0: the active firm
+    bool prikazNaKasi = false;  // Rob_Prikaz_Na_Kasi set
     bool prazan() const {
-        return !samoAktivne && tipOznaka.isEmpty() && tipOznakaIzuzeta.isEmpty() && trId == 0 &&
-               plIdProizvodjac == 0 && grpId == 0 && !bezKnjiga && planTroskova == 2 && komId == 0;
+        return !samoAktivne && !prikazNaKasi && tipOznaka.isEmpty() && tipOznakaIzuzeta.isEmpty() &&
+               trId == 0 && plIdProizvodjac == 0 && grpId == 0 && !bezKnjiga && planTroskova == 2 &&
+               komId == 0;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "data/Poruke.h"
 #include "data/Sesija.h"
 #include "retail/kasa/Cekanje.h"
+#include "retail/kasa/RacunKase.h"
 #include "retail/kasa/clsKasa.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
@@ -24,28 +25,17 @@
 namespace zorel {
 namespace {
 
+using kasa::oznaciOdstampan;
+using kasa::pocniRacun;
+using kasa::RacunKase;
+using kasa::sifraKorisnika;
+using kasa::StavkaKase;
+using kasa::ucitajRacun;
+
 // The HCP re-pricing looks for the first article file at most this often, one per millisecond.
 constexpr int kNajviseGledanja = 15000;
 constexpr qint64 kIzmedjuGledanja = 1000;
 const QString kKraj = QStringLiteral("\r\n");
-
-struct StavkaKase {
-    int robId = 0;
-    QString sifra, naziv, jm, jmOznaka, barKod, oznaka;
-    double kolicina = 0, cena = 0, stopa = 0;
-};
-
-struct RacunKase {
-    int redBr = 0;
-    std::vector<StavkaKase> stavke;
-    std::vector<std::pair<int, double>> placanja;  // Npl_Id and amount, in list order
-    double iznos(int npl) const {
-        double z = 0;
-        for (const auto& [n, i] : placanja)
-            if (n == npl) z += i;
-        return z;
-    }
-};
 
 QString tekstPolja(const RecordSet& rs, const char* polje) {
     return modStandardneFunkcije::DajTekstPolja(rs.value(QString::fromLatin1(polje))).trimmed();
@@ -54,12 +44,49 @@ double brojPolja(const RecordSet& rs, const char* polje) {
     return rs.value(QString::fromLatin1(polje)).toDouble();
 }
 
-// The header's ordinal, the lines (a line once, whatever its serial numbers) and the payments;
-// false when any of them could not be read.
+// The price an article was handed over at, for the next price check of this register.
+void zapamtiCenu(const StavkaKase& st) {
+    DBAccess().RunSP(QStringLiteral("s_Kase_Poslate_Cene_Upisi"),
+                     {parametri::ceo(QStringLiteral("@KasId"), sesija().lngKasId),
+                      parametri::ceo(QStringLiteral("@RobId"), st.robId),
+                      parametri::broj(QStringLiteral("@Cena"), st.cena),
+                      parametri::datum(QStringLiteral("@Datum"), Sat::danas())});
+}
+
+QString nazivFirme() {
+    return modStandardneFunkcije::DajTekstPolja(
+        clsKomitent::deljeni().rsJedno.value(QStringLiteral("Pl_Naziv")));
+}
+
+// The name as the devices print it: the device text of its first characters, a space, the code.
+QString nazivZaKasu(const StavkaKase& st, int znakova, const QString& sifra) {
+    return clsKasa::OcistiZaKasu(st.naziv.left(std::max(znakova, 0))) + u' ' + sifra;
+}
+
+// The GALEB tax group: the rate's own fiscal mark, else 1, 3 or 4 for 0, 18 and 8 per cent.
+QString poreskaGrupaGaleb(const StavkaKase& st, bool uPdv) {
+    if (!uPdv) return QStringLiteral("0");
+    if (!st.oznaka.isEmpty()) return st.oznaka;
+    if (st.stopa == 0) return QStringLiteral("1");
+    if (st.stopa == 18) return QStringLiteral("3");
+    if (st.stopa == 8) return QStringLiteral("4");
+    return QStringLiteral("0");
+}
+
+QString navodnici(const QString& t) { return u'"' + t + u'"'; }
+
+void greskaRacuna() { Poruke::PrikaziGresku(QStringLiteral("Kasa"), QStringLiteral("Greska!")); }
+
+}  // namespace
+
+namespace kasa {
+
+// A line once, whatever its serial numbers.
 bool ucitajRacun(int zimId, RacunKase& r) {
     clsZaglavljeMLPracuna z;
     if (!z.PostaviElementarnaSvojstva(zimId)) return false;
     r.redBr = z.lngRedBr;
+    r.vrednost = z.dblVrednost;
     clsStavkeMLPracuna s;
     s.NapuniListu(zimId);
     if (!s.rsLista.IsOpen()) return false;
@@ -96,47 +123,12 @@ bool oznaciOdstampan(int zimId) {
     return z.Izmeni(zimId) == zimId;
 }
 
-// The price an article was handed over at, for the next price check of this register.
-void zapamtiCenu(const StavkaKase& st) {
-    DBAccess().RunSP(QStringLiteral("s_Kase_Poslate_Cene_Upisi"),
-                     {parametri::ceo(QStringLiteral("@KasId"), sesija().lngKasId),
-                      parametri::ceo(QStringLiteral("@RobId"), st.robId),
-                      parametri::broj(QStringLiteral("@Cena"), st.cena),
-                      parametri::datum(QStringLiteral("@Datum"), Sat::danas())});
-}
-
-QString nazivFirme() {
-    return modStandardneFunkcije::DajTekstPolja(
-        clsKomitent::deljeni().rsJedno.value(QStringLiteral("Pl_Naziv")));
-}
-
 QString sifraKorisnika() {
     clsKorisnik_BUS k;
     if (!k.Vidi(sesija().lngKorId) || k.rsJedan.Eof()) return QString();
     return modStandardneFunkcije::DajTekstPolja(k.rsJedan.value(QStringLiteral("Kor_Sifra")));
 }
 
-// The name as the devices print it: the device text of its first characters, a space, the code.
-QString nazivZaKasu(const StavkaKase& st, int znakova, const QString& sifra) {
-    return clsKasa::OcistiZaKasu(st.naziv.left(std::max(znakova, 0))) + u' ' + sifra;
-}
-
-// The GALEB tax group: the rate's own fiscal mark, else 1, 3 or 4 for 0, 18 and 8 per cent.
-QString poreskaGrupaGaleb(const StavkaKase& st, bool uPdv) {
-    if (!uPdv) return QStringLiteral("0");
-    if (!st.oznaka.isEmpty()) return st.oznaka;
-    if (st.stopa == 0) return QStringLiteral("1");
-    if (st.stopa == 18) return QStringLiteral("3");
-    if (st.stopa == 8) return QStringLiteral("4");
-    return QStringLiteral("0");
-}
-
-QString navodnici(const QString& t) { return u'"' + t + u'"'; }
-
-void greskaRacuna() { Poruke::PrikaziGresku(QStringLiteral("Kasa"), QStringLiteral("Greska!")); }
-
-// Empties the folders a receipt starts with and loads it; "Greska!" when a folder may not be
-// cleared or the receipt not read.
 bool pocniRacun(std::initializer_list<QString> folderi, int zimId, RacunKase& r) {
     for (const QString& f : folderi)
         if (!clsKasa::OcistiFolder(f)) {
@@ -148,7 +140,7 @@ bool pocniRacun(std::initializer_list<QString> folderi, int zimId, RacunKase& r)
     return false;
 }
 
-}  // namespace
+}  // namespace kasa
 
 QString clsKasa::BrojZaKasu(double broj, int mesta, int cifara, int ceoNa) {
     const double a = std::fabs(broj);

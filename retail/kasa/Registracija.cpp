@@ -1,18 +1,44 @@
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "retail/kasa/clsKasa.h"
 
 namespace zorel::retail::kasa {
 
+void registrujProcedure();
+
 void Registruj() {
-    modMetod::registruj(
-        QStringLiteral("clsKasa"),
-        {[]() -> QObject* { return new clsKasa; },
-         {QStringLiteral("METALINK_Dnevni_Promet"), QStringLiteral("METALINK_Zatvaranje_Dana"),
-          QStringLiteral("EPSON_Dnevni_Promet"), QStringLiteral("EPSON_Zatvaranje_Dana"),
-          QStringLiteral("HCP_Dnevni_Izvestaj"), QStringLiteral("HCP_Presek_Stanja"),
-          QStringLiteral("METALINK_PeriodicniPregled"), QStringLiteral("EPSON_PeriodicniPregled"),
-          QStringLiteral("HCP_PeriodicniPregled"), QStringLiteral("Wings_PresekStanja"),
-          QStringLiteral("Wings_ZatvaranjeDana"), QStringLiteral("Wings_PeriodicniPregled")}});
+    Shema::registruj(
+        {QStringLiteral("retail.kasa"), 91, QStringLiteral(":/retail/kasa/schema.sql"), {}});
+    registrujProcedure();
+    modMetod::registruj(QStringLiteral("clsKasa"), {[]() -> QObject* { return new clsKasa; },
+                                                    {QStringLiteral("METALINK_Dnevni_Promet"),
+                                                     QStringLiteral("METALINK_Zatvaranje_Dana"),
+                                                     QStringLiteral("EPSON_Dnevni_Promet"),
+                                                     QStringLiteral("EPSON_Zatvaranje_Dana"),
+                                                     QStringLiteral("HCP_Dnevni_Izvestaj"),
+                                                     QStringLiteral("HCP_Presek_Stanja"),
+                                                     QStringLiteral("METALINK_PeriodicniPregled"),
+                                                     QStringLiteral("EPSON_PeriodicniPregled"),
+                                                     QStringLiteral("HCP_PeriodicniPregled"),
+                                                     QStringLiteral("Wings_PresekStanja"),
+                                                     QStringLiteral("Wings_ZatvaranjeDana"),
+                                                     QStringLiteral("Wings_PeriodicniPregled"),
+                                                     QStringLiteral("BMCP32_Dnevni_Izvestaj"),
+                                                     QStringLiteral("BMCP32_Presek_Stanja"),
+                                                     QStringLiteral("BMCP32_Dnevni_Promet"),
+                                                     QStringLiteral("BMCP32_Zatvaranje_Dana"),
+                                                     QStringLiteral("BMCP32_PeriodicniPregled"),
+                                                     QStringLiteral("BMCP32_Automatsko_Zatvaranje"),
+                                                     QStringLiteral("BMCP32_BrisiArtikle"),
+                                                     QStringLiteral("SC_Presek_Stanja"),
+                                                     QStringLiteral("SC_Zatvaranje_Dana"),
+                                                     QStringLiteral("SC_BrisiSvuRobu"),
+                                                     QStringLiteral("SC_DnevniPregled"),
+                                                     QStringLiteral("SC_PeriodicniPregled"),
+                                                     QStringLiteral("Kolibri_Presek_Stanja"),
+                                                     QStringLiteral("Kolibri_Dnevni_Izvestaj"),
+                                                     QStringLiteral("Kolibri_PeriodicniPregled"),
+                                                     QStringLiteral("NapuniKasuEuro")}});
 }
 
 }  // namespace zorel::retail::kasa

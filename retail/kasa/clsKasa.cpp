@@ -76,15 +76,23 @@ bool clsKasa::UpisiFajl(const QString& putanja, const QString& tekst) {
 }
 
 bool clsKasa::Predaj(const QString& prefiks, const QString& nastavak, const QString& tekst) {
+    return predajFajl([&]() -> QString { return prefiks + DajBrojKomande() + nastavak; }, tekst);
+}
+
+bool clsKasa::PredajKao(const QString& ime, const QString& tekst) {
+    return predajFajl([&] { return ime; }, tekst);
+}
+
+bool clsKasa::predajFajl(const std::function<QString()>& dajIme, const QString& tekst) {
     const Sesija& s = sesija();
     if (s.strFiskalTemp.isEmpty() || s.strFiskalTemp == u"?" || s.strFiskalTo.isEmpty() ||
         s.strFiskalTo == u"?")
         return false;
-    QString ime = prefiks + DajBrojKomande() + nastavak;
+    QString ime = dajIme();
     for (qint64 cekano = 0; QFileInfo::exists(Putanja(s.strFiskalTo, ime)); cekano += kKorakZaIme) {
         if (cekano >= kNajduzeZaIme) return false;
         kasa::Sacekaj(kKorakZaIme);
-        ime = prefiks + DajBrojKomande() + nastavak;
+        ime = dajIme();
     }
     const QString privremeni = Putanja(s.strFiskalTemp, ime);
     if (!UpisiFajl(privremeni, tekst)) {
@@ -93,6 +101,15 @@ bool clsKasa::Predaj(const QString& prefiks, const QString& nastavak, const QStr
     }
     const bool predat = QFile::copy(privremeni, Putanja(s.strFiskalTo, ime));
     return QFile::remove(privremeni) && predat;
+}
+
+bool clsKasa::sacekajPreuzimanje() {
+    const QDir to(sesija().strFiskalTo);
+    for (qint64 cekano = 0; !to.entryList(QDir::Files).isEmpty(); cekano += kKorakZaIme) {
+        if (cekano >= kNajduzeZaIme) return false;
+        kasa::Sacekaj(kKorakZaIme);
+    }
+    return true;
 }
 
 bool clsKasa::PosaljiKomandu(const QString& strKomanda, const QString& strTekst,

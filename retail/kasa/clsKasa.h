@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace zorel {
 
@@ -41,6 +43,62 @@ class clsKasa : public QObject {
     // Composes the file in Temp under the name prefix + id + extension and moves it to To; a
     // name still lying in To waits for a new id (or for the device) and else fails.
     bool Predaj(const QString& prefiks, const QString& nastavak, const QString& tekst);
+    // The same under a fixed name.
+    bool PredajKao(const QString& ime, const QString& tekst);
+
+    // The cash paid in and out at this register and the device's article codes.
+    // The new row's id; 0 after an error (reported).
+    int Dodaj(const QDate& dtDatum, double dblUplata, double dblIsplata);
+    // The balance up to and including the day; 0 on an error.
+    double Stanje(const QDate& dtDatum);
+    // The article's code at this register's device (a new one assigned when it has none); an
+    // empty text on an error.
+    QString NadjiSifruNaKasi(const QString& strRobSifra);
+
+    // ---- BMCP32: cmd, cmdZatvaranje, artbrisi and Racun files, by the time of day.
+    void BMCP32_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
+                               bool blnDrugiParametarNijeTekst = false);
+    Q_INVOKABLE bool BMCP32_Dnevni_Izvestaj();
+    Q_INVOKABLE bool BMCP32_Presek_Stanja();
+    Q_INVOKABLE bool BMCP32_Dnevni_Promet();
+    Q_INVOKABLE bool BMCP32_Zatvaranje_Dana();
+    // The period chooser, then 40 with dd/mm/yy;dd/mm/yy, also after a cancel.
+    Q_INVOKABLE bool BMCP32_PeriodicniPregled();
+    Q_INVOKABLE void BMCP32_Automatsko_Zatvaranje();
+    // Hands the deletion file over, then deletes this register's device codes.
+    Q_INVOKABLE void BMCP32_BrisiArtikle();
+    bool BMCP32_Odstampaj_Racun(int lngZimId);
+    // A payment amount raised by one hundredth (99.99 is 100, 12.34 is 12.35, 12.5 stays).
+    static QString BMCP32_Iznos(double iznos);
+
+    // ---- SC: CMD_, ART_ and Racun_ input files. A command first waits for the register to
+    // take what lies in To, then empties To, From and Temp.
+    bool SC_NapraviCmdFajl(const QString& strKomanda, const QString& strParametar1 = QString(),
+                           const QString& strParametar2 = QString(),
+                           const QString& strParametar3 = QString());
+    Q_INVOKABLE bool SC_Presek_Stanja();
+    Q_INVOKABLE bool SC_Zatvaranje_Dana();
+    Q_INVOKABLE bool SC_BrisiSvuRobu();
+    Q_INVOKABLE bool SC_DnevniPregled();
+    Q_INVOKABLE bool SC_PeriodicniPregled();
+    bool SC_Depozit(double dblIznos);
+    // The articles of one receipt's lines, or (0) every article shown at the register.
+    bool SC_NapraviArtFajl(int lngZimId);
+    bool SC_Odstampaj_Racun(int lngZimId);
+
+    // ---- Kolibri: <code>.sys commands into UKasu, receipts <ordinal>.bon into Bon.
+    bool Kolibri_NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
+                                bool blnDrugiParametarNijeTekst = false);
+    Q_INVOKABLE bool Kolibri_Presek_Stanja();
+    Q_INVOKABLE bool Kolibri_Dnevni_Izvestaj();
+    Q_INVOKABLE bool Kolibri_PeriodicniPregled();
+    bool Kolibri_Odstampaj_Racun(int lngZimId);
+
+    // ---- EURO: ITEMS.TXT through the transfer program, TPLU.PRS for the loading program.
+    bool Handy_PrebaciUFiskalniStampac(int lngZimId);
+    Q_INVOKABLE void NapuniKasuEuro();
+    // The transfer program's switches for the Online folder.
+    static QStringList ArgumentiPrenosa(const QString& strOnline);
 
     Q_INVOKABLE bool METALINK_Dnevni_Promet();
     Q_INVOKABLE bool METALINK_Zatvaranje_Dana();
@@ -93,6 +151,9 @@ class clsKasa : public QObject {
     void Wings_Displej(const QString& strTekst);
 
   private:
+    bool predajFajl(const std::function<QString()>& ime, const QString& tekst);
+    // Waits (bounded) until To holds no file; false when one is still there.
+    bool sacekajPreuzimanje();
     bool jeEpson() const;
     bool jeWings() const;
     // A WINGS file written straight into Temp.

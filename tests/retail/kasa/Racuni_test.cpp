@@ -579,3 +579,461 @@ TEST_F(KasaRacuniDb, WingsIzvestaji) {
 }
 
 }  // namespace
+
+namespace {
+
+// The article prices the BMCP32, SC, Kolibri and EURO tests read; registers 3 and 4 beside the
+// fixture's, this one register 3.
+class KasaUredjajiDb : public KasaRacuniDb {
+  protected:
+    void SetUp() override {
+        KasaRacuniDb::SetUp();
+        for (int k = kasa + 1; k <= 4; ++k)
+            Sql::izvrsi(db(), q("INSERT INTO Kase (Kas_Id, Kas_NAZIV) VALUES (:k, 'K')"),
+                        {{q("k"), k}});
+        sesija().lngKasId = 3;
+        for (const auto& [robId, cena] : {std::pair{mleko, 120.0}, std::pair{sir, 99.95},
+                                          std::pair{kesa, 12.5}, std::pair{hleb, 7.5}})
+            Sql::izvrsi(db(), q("UPDATE Roba SET Rob_Cena = :c WHERE Rob_Id = :r"),
+                        {{q("c"), cena}, {q("r"), robId}});
+    }
+    QString sifre(int kasId) {
+        QStringList l;
+        for (RecordSet rs = Sql::upit(db(),
+                                      q("SELECT Rob_Sifra, Snk_Sifra FROM Sifre_Na_Kasi WHERE "
+                                        "Kas_Id = :k ORDER BY Rob_Sifra"),
+                                      {{q("k"), kasId}});
+             !rs.Eof(); rs.MoveNext())
+            l << rs.value(0).toString() + u'=' + rs.value(1).toString();
+        return l.join(u',');
+    }
+};
+
+TEST(KasaBrojevi, Bmcp32UplataPodignutaZaStotinu) {
+    for (const auto& [iznos, tekst] :
+         {std::pair{100.0, "100"}, std::pair{99.99, "100"}, std::pair{12.5, "12.5"},
+          std::pair{12.34, "12.35"}, std::pair{100.25, "100.26"}, std::pair{100.05, "100.06"},
+          std::pair{83.27, "83.28"}, std::pair{433.99, "434"}, std::pair{0.5, "0.5"}})
+        EXPECT_EQ(clsKasa::BMCP32_Iznos(iznos), q(tekst)) << iznos;
+}
+
+// Codes by register: each article once, the next free number at its own register.
+TEST_F(KasaUredjajiDb, SifreNaKasiIStanjeKase) {
+    clsKasa k;
+    EXPECT_EQ(k.NadjiSifruNaKasi(q("0012")), q("1"));
+    EXPECT_EQ(k.NadjiSifruNaKasi(q("A7")), q("2"));
+    EXPECT_EQ(k.NadjiSifruNaKasi(q("0012")), q("1"));
+    sesija().lngKasId = 4;
+    EXPECT_EQ(k.NadjiSifruNaKasi(q("A7")), q("1"));
+    EXPECT_EQ(sifre(3), q("0012=1,A7=2"));
+    EXPECT_EQ(sifre(4), q("A7=1"));
+
+    // A withdrawal of 500 is a negative amount paid in; the balance is this firm's and this
+    // register's up to the end of the day.
+    sesija().lngKasId = 3;
+    const QDate d(2026, 6, 20);
+    EXPECT_GT(k.Dodaj(d.addDays(-1), 1000.55, 0), 0);
+    const int povlacenje = k.Dodaj(d, -500, 0);
+    EXPECT_GT(povlacenje, 0);
+    EXPECT_GT(k.Dodaj(d, 0, 0.3), povlacenje);
+    EXPECT_GT(k.Dodaj(d.addDays(1), 99.99, 0), 0);
+    sesija().lngKasId = 4;
+    EXPECT_GT(k.Dodaj(d, 3.33, 0), 0);
+    sesija().lngKasId = 3;
+    EXPECT_DOUBLE_EQ(
+        vrednost("SELECT Ksa_Uplata FROM Kasa WHERE Ksa_Id = :i", {{q("i"), povlacenje}})
+            .toDouble(),
+        -500);
+    EXPECT_NEAR(k.Stanje(d.addDays(-1)), 1000.55, 1e-9);
+    EXPECT_NEAR(k.Stanje(d), 500.25, 1e-9);
+    EXPECT_NEAR(k.Stanje(d.addDays(5)), 600.24, 1e-9);
+    EXPECT_DOUBLE_EQ(k.Stanje(d.addDays(-2)), 0);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// One line per non-zero quantity by its device code, the name without the D with stroke, each
+// line's own label, the return's price negative, then the payments raised by a hundredth.
+TEST_F(KasaUredjajiDb, Bmcp32Racun) {
+    sesija().strTipKase = q("BMCP32");
+    const int djak = artikal("9", "Đak Đorđe", 750, 1);
+    const int z = racunSaTriStavke();
+    stavka(z, hleb, 1, 0, 45.5);
+    stavka(z, djak, 1, 1, 0.01);
+    clsKasa k;
+    EXPECT_TRUE(k.BMCP32_Odstampaj_Racun(z));
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_TRUE(odstampan(z));
+    EXPECT_TRUE(QDir(temp).isEmpty());
+    ocekujFajlove(fajlovi(to),
+                  {{"Racun93015.txt",
+                    "1;Mleko 2.8% \x8a"
+                    "abac, tetrapak 1l;3;120;2.5\r\n"
+                    "2;Sir, tvrdi & zreli;;99.99;3.333\r\n"
+                    "3;Kesa;2;-50;1\r\n"
+                    "4;ak or\xf0"
+                    "e;;0.01;1\r\n"
+                    "\r\n"
+                    "G;500\r\n"
+                    "C;83.28\r\n"}},
+                  "BMCP32");
+    EXPECT_EQ(k.lngBrojKomande, 3);
+    EXPECT_EQ(sifre(3), q("0012=1,77=3,9=4,A7=2"));
+
+    // Outside VAT every label is 0; 99.99 in cash and 12.34 by card.
+    Sql::izvrsi(db(), q("UPDATE Pravna_Lica SET Pl_PDV = 0 WHERE Pl_Id = 1"));
+    clsKomitent::deljeni().Vidi(1);
+    const int z2 = racun();
+    stavka(z2, kesa, 4, 3.333, 99.99);
+    plati(z2, 4, 99.99);
+    plati(z2, 3, 12.34);
+    EXPECT_TRUE(k.BMCP32_Odstampaj_Racun(z2));
+    ocekujFajlove(fajlovi(to),
+                  {{"Racun93015.txt", "3;Kesa;0;99.99;3.333\r\n\r\nG;100\r\nK;12.35\r\n"}},
+                  "BMCP32 outside VAT");
+
+    // A receipt file To will not take: false, not printed.
+    const int z3 = racun();
+    stavka(z3, hleb, 1, 1, 10);
+    sesija().strFiskalTo = koren.filePath(q("nema"));
+    EXPECT_FALSE(k.BMCP32_Odstampaj_Racun(z3));
+    EXPECT_FALSE(odstampan(z3));
+}
+
+TEST_F(KasaUredjajiDb, Bmcp32Komande) {
+    sesija().strTipKase = q("BMCP32");
+    clsKasa k;
+    OdgovorPerioda period;
+    izbori::postaviPrikaz(&period);
+    const std::pair<std::function<void()>, QByteArray> slucajevi[] = {
+        {[&] { k.BMCP32_Dnevni_Izvestaj(); }, "10"},
+        {[&] { k.BMCP32_Presek_Stanja(); }, "20"},
+        {[&] { k.BMCP32_Dnevni_Promet(); }, "200"},
+        {[&] { k.BMCP32_PeriodicniPregled(); }, "40;01/02/26;28/02/26\r\n"},
+        {[&] {
+             period.potvrdi = false;
+             k.BMCP32_PeriodicniPregled();
+         },
+         "40;01/02/26;28/02/26\r\n"},
+        {[&] { k.BMCP32_NapraviCmdFajl(q("30"), q("Tekst")); }, "30;Tekst\r\n"},
+    };
+    for (const auto& [radnja, sadrzaj] : slucajevi) {
+        isprazni(to);
+        radnja();
+        ocekujFajlove(fajlovi(to), {{"cmd93015.txt", sadrzaj}}, sadrzaj.constData());
+    }
+    isprazni(to);
+    k.BMCP32_Automatsko_Zatvaranje();
+    ocekujFajlove(fajlovi(to), {{"cmdZatvaranje93015.txt", "80\r\n"}}, "closing");
+
+    // Register 3's codes go after the deletion file; register 4 keeps its own.
+    isprazni(to);
+    k.NadjiSifruNaKasi(q("0012"));
+    sesija().lngKasId = 4;
+    k.NadjiSifruNaKasi(q("A7"));
+    sesija().lngKasId = 3;
+    k.BMCP32_BrisiArtikle();
+    ocekujFajlove(fajlovi(to), {{"artbrisi93015.txt", "2;1000\r\n"}}, "delete");
+    EXPECT_EQ(sifre(3), QString());
+    EXPECT_EQ(sifre(4), q("A7=1"));
+    EXPECT_EQ(k.NadjiSifruNaKasi(q("77")), q("1"));
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// Each command waits for To to be taken, then empties the three folders.
+TEST_F(KasaUredjajiDb, ScKomande) {
+    sesija().strTipKase = q("SC");
+    clsKasa k;
+    OdgovorPerioda period;
+    izbori::postaviPrikaz(&period);
+    const QString danas = Sat::danas().toString(q("ddMMyy"));
+    const std::pair<std::function<void()>, QString> slucajevi[] = {
+        {[&] { k.SC_Presek_Stanja(); }, q("X,93015,______,_,__;")},
+        {[&] { k.SC_Zatvaranje_Dana(); }, q("Z,93015,______,_,__;")},
+        {[&] { k.SC_BrisiSvuRobu(); }, q("O,93015,______,_,__;ALL")},
+        {[&] { k.SC_DnevniPregled(); }, q("V,93015,______,_,__;O;") + danas + u',' + danas},
+        {[&] { k.SC_PeriodicniPregled(); }, q("V,93015,______,_,__;O;010226,280226")},
+        {[&] { k.SC_Depozit(-50); }, q("I,93015,______,_,__;1;50.0")},
+        {[&] { k.SC_Depozit(100.5); }, q("I,93015,______,_,__;0;100.5")},
+    };
+    for (const auto& [radnja, sadrzaj] : slucajevi) {
+        isprazni(to);
+        for (const QString& f : {from, temp}) {
+            QFile star(QDir(f).filePath(q("star.txt")));
+            ASSERT_TRUE(star.open(QIODevice::WriteOnly));
+        }
+        radnja();
+        ocekujFajlove(fajlovi(to), {{"CMD_93015.inp", sadrzaj.toLatin1()}}, qPrintable(sadrzaj));
+        EXPECT_TRUE(QDir(from).isEmpty());
+        EXPECT_TRUE(QDir(temp).isEmpty());
+    }
+    EXPECT_EQ(k.lngBrojKomande, 8);
+
+    // A file the register has not taken: the command waits, and when the register takes it in
+    // time the command goes.
+    int koraci = 0;
+    uredjaj = [&] {
+        if (++koraci == 500) isprazni(to);
+    };
+    mikro = 0;
+    EXPECT_TRUE(k.SC_Presek_Stanja());
+    ocekujFajlove(fajlovi(to), {{"CMD_93015.inp", "X,93015,______,_,__;"}}, "taken in time");
+    EXPECT_EQ(koraci, 500);
+    // Never taken: nothing cleared, nothing sent, the cashier told.
+    uredjaj = {};
+    mikro = 0;
+    {
+        QFile star(QDir(from).filePath(q("star.txt")));
+        ASSERT_TRUE(star.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(poruke.poruke.empty());
+    k.SC_Zatvaranje_Dana();
+    ocekujFajlove(fajlovi(to), {{"CMD_93015.inp", "X,93015,______,_,__;"}}, "never taken");
+    EXPECT_FALSE(QDir(from).isEmpty());
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, q("Kasa jo{ nije preuzela prethodni fajl."));
+    EXPECT_EQ(k.lngBrojKomande, 9);
+}
+
+TEST_F(KasaUredjajiDb, ScArtikliIRacun) {
+    sesija().strTipKase = q("SC");
+    sesija().lngSirinaFiskalnogIsecka = 10;
+    clsKasa k;
+    const int z = racunSaTriStavke();
+    ASSERT_TRUE(k.SC_NapraviArtFajl(z));
+    ocekujFajlove(fajlovi(to),
+                  {{"ART_1.inp",
+                    "U,1,______,_,__;Mleko 2.8%0012;120;10000;1;1;3;0;0012;\r\n"
+                    "U,1,______,_,__;Sir tvrdiA7;99.95;10000;1;1;;0;A7;\r\n"
+                    "U,1,______,_,__;Kesa77;12.5;10000;1;1;2;0;77;\r\n"}},
+                  "SC receipt's articles");
+    // Every article shown at the register; outside VAT the label is 0.
+    Sql::izvrsi(db(), q("UPDATE Roba SET Rob_Prikaz_Na_Kasi = -1 WHERE Rob_Id IN (:a, :b)"),
+                {{q("a"), hleb}, {q("b"), mleko}});
+    Sql::izvrsi(db(), q("UPDATE Pravna_Lica SET Pl_PDV = 0 WHERE Pl_Id = 1"));
+    clsKomitent::deljeni().Vidi(1);
+    isprazni(to);
+    ASSERT_TRUE(k.SC_NapraviArtFajl(0));
+    ocekujFajlove(fajlovi(to),
+                  {{"ART_2.inp",
+                    "U,2,______,_,__;Mleko 2.8%0012;120;10000;1;1;0;0;0012;\r\n"
+                    "U,2,______,_,__;Hleb5;7.5;10000;1;1;0;0;5;\r\n"}},
+                  "SC articles shown at the register");
+
+    // The receipt: S records, T records with the amount since neither is the whole total.
+    isprazni(to);
+    EXPECT_TRUE(k.SC_Odstampaj_Racun(z));
+    ocekujFajlove(fajlovi(to),
+                  {{"Racun_3.inp",
+                    "S,3,______,_,__;Mleko 2.8%0012;120;2.5;1;1;3;0;0012;\r\n"
+                    "S,3,______,_,__;Sir tvrdiA7;99.99;3.333;1;1;;0;A7;\r\n"
+                    "S,3,______,_,__;Kesa77;50;-1;1;1;2;0;77;\r\n"
+                    "T,3,______,_,__;2;83.27;\r\n"
+                    "T,3,______,_,__;0;500;\r\n"}},
+                  "SC receipt");
+    EXPECT_FALSE(odstampan(z));
+
+    // The 100th receipt is numbered 1; paid in full in cash, the T record has no amount.
+    isprazni(to);
+    const int z2 = racun();
+    stavka(z2, hleb, 1, 3.333, 99.99);
+    plati(z2, 4, 333.27);
+    k.lngBrojKomande = 100;
+    EXPECT_TRUE(k.SC_Odstampaj_Racun(z2));
+    ocekujFajlove(fajlovi(to),
+                  {{"Racun_1.inp",
+                    "S,1,______,_,__;Hleb5;99.99;3.333;1;1;;0;5;\r\n"
+                    "T,1,______,_,__;0;\r\n"}},
+                  "SC 100th receipt");
+    EXPECT_EQ(k.lngBrojKomande, 2);
+    // Without a non-zero payment, or without lines: false, nothing sent.
+    isprazni(to);
+    const int z3 = racun();
+    stavka(z3, hleb, 1, 1, 10);
+    EXPECT_FALSE(k.SC_Odstampaj_Racun(z3));
+    EXPECT_FALSE(k.SC_Odstampaj_Racun(racun()));
+    EXPECT_TRUE(QDir(to).isEmpty());
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+TEST_F(KasaUredjajiDb, KolibriRacunIKomande) {
+    sesija().strTipKase = q("Kolibri");
+    sesija().lngSirinaFiskalnogIsecka = 30;
+    const QString fiskal = koren.filePath(q("fiskal"));
+    for (const char* f : {"Temp", "Bon", "IzKase", "UKasu"}) ASSERT_TRUE(QDir(fiskal).mkpath(q(f)));
+    sesija().strFiskalPath = fiskal;
+    Sql::izvrsi(db(), q("UPDATE Roba SET Rob_Bar_Kod = '8600001234567' WHERE Rob_Id = :r"),
+                {{q("r"), mleko}});
+    const int djak = artikal("9", "Đak Đorđe", 750, 1);
+    const int z = racun();
+    stavka(z, mleko, 3, 1, 120);
+    stavka(z, sir, 2, 3.333, 99.99);
+    stavka(z, kesa, 4, -1, 50);
+    stavka(z, hleb, 1, 0, 12.5);
+    stavka(z, djak, 1, 2.5, 12.5);
+    plati(z, 3, 50);
+    plati(z, 4, 70.5);
+    Sql::izvrsi(db(), q("UPDATE Zim_Rac SET Zim_Red_Br = 42 WHERE Zim_Id = :z"), {{q("z"), z}});
+    {
+        QFile star(QDir(fiskal).filePath(q("IzKase/odgovor.txt")));
+        ASSERT_TRUE(star.open(QIODevice::WriteOnly));
+    }
+    clsKasa k;
+    EXPECT_TRUE(k.Kolibri_Odstampaj_Racun(z));
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_TRUE(odstampan(z));
+    EXPECT_EQ(k.lngBrojKomande, 3);
+    EXPECT_TRUE(QDir(fiskal + q("/Temp")).isEmpty());
+    EXPECT_TRUE(QDir(fiskal + q("/IzKase")).isEmpty());
+    // Name to 30, price 9, quantity 8, "00", barcode or code 13, label 2.
+    const auto red = [](const char* naziv, const char* cena, const char* kol, const char* kod,
+                        const char* oznaka) -> QByteArray {
+        return QByteArray("200") + QByteArray(naziv).leftJustified(30, ' ') + cena + kol + "00" +
+               QByteArray(kod).leftJustified(13, ' ') + oznaka + "\r\n";
+    };
+    ocekujFajlove(
+        fajlovi(fiskal + q("/Bon")),
+        {{"00042.bon",
+          QByteArray("100"
+                     "20062026"
+                     "093015"
+                     "00042"
+                     "01\r\n") +
+              red("Mleko 2.8% Sabac, tetrapa0012", "000012000", "00001000", "8600001234567", "03") +
+              red("Sir, tvrdi & zreliA7", "000009999", "00003333", "A7", "00") +
+              red("Kesa77", "-00005000", "00001000", "77", "02") +
+              red("Djak Djordje9", "000001250", "00002500", "9", "00") +
+              "300"
+              "00005000"
+              "02\r\n"
+              "300"
+              "00007050"
+              "00"}},
+        "Kolibri");
+
+    // Commands: two double quotes for an empty text, "ik" then "di"; the period not sent.
+    EXPECT_TRUE(k.Kolibri_Presek_Stanja());
+    EXPECT_TRUE(k.Kolibri_Dnevni_Izvestaj());
+    ocekujFajlove(fajlovi(fiskal + q("/UKasu")),
+                  {{"ps.sys", "\"\""}, {"ik.sys", "\"\""}, {"di.sys", "\"\""}}, "Kolibri commands");
+    EXPECT_TRUE(QDir(temp).isEmpty());
+    OdgovorPerioda period;
+    izbori::postaviPrikaz(&period);
+    EXPECT_TRUE(k.Kolibri_PeriodicniPregled());
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, q("Periodi~ni pregled nije podr`an za ovu kasu."));
+    EXPECT_EQ(fajlovi(fiskal + q("/UKasu")).size(), 3u);
+
+    // A receipt file not handed over: false, not printed.
+    const int z2 = racun();
+    stavka(z2, hleb, 1, 1, 10);
+    QDir(fiskal + q("/Bon")).removeRecursively();
+    EXPECT_FALSE(k.Kolibri_Odstampaj_Racun(z2));
+    EXPECT_FALSE(odstampan(z2));
+}
+
+// The transfer program is a script that only starts; the device's end file is made by the
+// simulated device while the receipt waits.
+TEST_F(KasaUredjajiDb, EuroPrenos) {
+    sesija().strTipKase = q("EURO");
+    const QString online = koren.filePath(q("online"));
+    ASSERT_TRUE(QDir(koren.path()).mkpath(q("online")));
+    sesija().strFiskalOnline = online;
+    {
+        QFile skripta(QDir(online).filePath(q("comm2A.exe")));
+        ASSERT_TRUE(skripta.open(QIODevice::WriteOnly));
+        skripta.write("#!/bin/sh\nexit 0\n");
+        skripta.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const int z = racun();
+    stavka(z, sir, 2, 2.5, 120);
+    stavka(z, mleko, 3, 3.333, 99.99);
+    stavka(z, kesa, 4, -1, 50);
+    stavka(z, hleb, 1, 1, 12.5);
+    plati(z, 4, 300);
+    plati(z, 3, 12.34);
+    const QString items = QDir(online).filePath(q("ITEMS.TXT"));
+    const QString kraj = QDir(online).filePath(q("Online.err"));
+    QByteArray poslato;
+    int koraci = 0;
+    uredjaj = [&] {
+        if (++koraci != 300) return;
+        poslato = sadrzajFajla(items);
+        QFile f(kraj);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    sesija().lngFiskalSekundi = 5;
+    clsKasa k;
+    EXPECT_TRUE(k.Handy_PrebaciUFiskalniStampac(z));
+    EXPECT_EQ(poslato.toStdString(),
+              "1;Sir, tvrdi & z;1;1;5;12000;2500;0\r\n"
+              "1;Mleko 2.8% \x8a"
+              "ab;1;1;3;9999;3333;0\r\n"
+              "1;Hleb;1;1;7;1250;1000;0\r\n"
+              "5;1234;2;0;0;\r\n"
+              "5;30000;0;0;0;\r\n");
+    EXPECT_TRUE(QDir(online).entryList(QDir::Files) == QStringList{q("comm2A.exe")});
+    EXPECT_FALSE(odstampan(z));
+    EXPECT_EQ(clsKasa::ArgumentiPrenosa(q("/x/online/")),
+              (QStringList{q("/SR"), q("/t"), q("/com:1"), q("/speed:38400"), q("/ecr:11"),
+                           q("/num:1"), q("/o:18"), q("/data_file:/x/online/ITEMS.TXT"),
+                           q("/err_file:/x/online/Online.err")}));
+
+    // No end file within "Sekundi": false, both files still deleted.
+    uredjaj = {};
+    mikro = 0;
+    EXPECT_FALSE(k.Handy_PrebaciUFiskalniStampac(z));
+    EXPECT_EQ(mikro, 5000000);
+    EXPECT_TRUE(QDir(online).entryList(QDir::Files) == QStringList{q("comm2A.exe")});
+    // "Sekundi" 0: not waited for.
+    sesija().lngFiskalSekundi = 0;
+    mikro = 0;
+    EXPECT_TRUE(k.Handy_PrebaciUFiskalniStampac(z));
+    EXPECT_EQ(mikro, 0);
+    // A missing program, an unset Online folder, a receipt without lines: false.
+    sesija().strEuroPrenos = q("nema.exe");
+    EXPECT_FALSE(k.Handy_PrebaciUFiskalniStampac(z));
+    EXPECT_TRUE(QDir(online).entryList(QDir::Files) == QStringList{q("comm2A.exe")});
+    EXPECT_FALSE(k.Handy_PrebaciUFiskalniStampac(racun()));
+    EXPECT_TRUE(poruke.poruke.empty());
+    sesija().strFiskalOnline = q("?");
+    EXPECT_FALSE(k.Handy_PrebaciUFiskalniStampac(z));
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, q("strEuroOnline:?"));
+}
+
+TEST_F(KasaUredjajiDb, EuroTabelaArtikala) {
+    const QString alfa = koren.filePath(q("alfa"));
+    ASSERT_TRUE(QDir(koren.path()).mkpath(q("alfa")));
+    sesija().strTxtAlpha = alfa;
+    sesija().strEuroPunjenje = koren.filePath(q("nema.bat"));
+    const QString tplu = QDir(alfa).filePath(q("TPLU.PRS"));
+    clsKasa k;
+    // Only for "EURO" exactly.
+    sesija().strTipKase = q("euro");
+    k.NapuniKasuEuro();
+    EXPECT_FALSE(QFileInfo::exists(tplu));
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, q("Punjenje kase postoji samo za kasu EURO."));
+    poruke.poruke.clear();
+
+    sesija().strTipKase = q("EURO");
+    poruke.odgovori = {7};
+    k.NapuniKasuEuro();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, q("Kasa"));
+    EXPECT_EQ(poruke.poruke[0].tekst, q("Da li je kasa zatvorena ?"));
+    const QByteArray tabela = sadrzajFajla(tplu);
+    for (const char* red : {"0012;Mleko 2.8% Sab;120.00;11110128300;8600001;0000;0000;0000\r\n",
+                            "A7;Sir tvrdi  z;99.95;11110128500;;0000;0000;0000\r\n",
+                            "77;Kesa;12.50;11110128200;;0000;0000;0000\r\n",
+                            "5;Hleb;7.50;11110128100;;0000;0000;0000\r\n"})
+        EXPECT_TRUE(tabela.contains(red)) << red << "\n" << tabela.toStdString();
+    // "Da": the loading program that is missing is reported.
+    poruke.poruke.clear();
+    poruke.odgovori = {6};
+    k.NapuniKasuEuro();
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poruke.poruke[1].tekst, q("Program za punjenje kase nije pokrenut."));
+}
+
+}  // namespace
