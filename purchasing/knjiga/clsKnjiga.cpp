@@ -2,6 +2,7 @@
 #include "core/Parametri.h"
 #include "data/KatalogProcedura.h"
 #include "data/RecordSet.h"
+#include "purchasing/knjiga/KnjigaUlaznih.h"
 #include "purchasing/knjiga/TipoviUlaznihRacuna.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
 #include "purchasing/ulazne/GrupeTroskova.h"
@@ -20,6 +21,7 @@ namespace purchasing::knjiga {
 
 void registrujProcedure() {
     sifarnici::registruj(TipoviUlaznihRacuna());
+    knjigaUlaznih::registrujListu();
     // The split's rows and the goods groups it lacks (non-deductible goods without a cost
     // type), which the invoice's value counts all the same.
     KatalogProcedura::registruj(s("s_Zu_Rac_Sabiranje_Troskova"), [](PozivProcedure& p) {

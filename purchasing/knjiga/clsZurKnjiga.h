@@ -84,6 +84,10 @@ class clsZurKnjiga {
     // The same with the value and the tax of the advance invoices closed against each entry
     // (Vrednost_Avansa, Porez_Po_Avansima; 0 while the database keeps no advances).
     void NapuniListuZaPoreskiIzvestaj(int lngPorId, const UslovZurKnjiga& uslov = {});
+    // The book rows (s_Zu_Rac_Knjiga_Lista) of the three date ranges, an invalid date open: one
+    // per entry without a split and one per cost row, the entry's columns on each.
+    void Izlistaj(const QDateTime& od, const QDateTime& do_, const QDateTime& odKnj,
+                  const QDateTime& doKnj, const QDateTime& odPDV, const QDateTime& doPDV);
     // The firm's entries for choosing an invoice, with the supplier's name and what is paid;
     // only that legal person's when lngPlId is above 0.
     void NapuniListuZaIzbor(int lngPlId, const UslovZurKnjiga& uslov = {});

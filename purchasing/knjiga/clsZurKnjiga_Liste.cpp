@@ -5,6 +5,7 @@
 #include "data/Dijalekt.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "purchasing/knjiga/KnjigaUlaznih.h"
 #include "purchasing/knjiga/UpitZurKnjiga.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
 
@@ -171,6 +172,19 @@ void clsZurKnjiga::NapuniListuZaIzbor(int plId, const UslovZurKnjiga& uslov) {
     } catch (const std::exception&) {
         greska("Knjiga Ulaznih ra~una");
     }
+}
+
+void clsZurKnjiga::Izlistaj(const QDateTime& od, const QDateTime& do_, const QDateTime& odKnj,
+                            const QDateTime& doKnj, const QDateTime& odPDV,
+                            const QDateTime& doPDV) {
+    SelekcijaKnjigeUR sel;
+    sel.dtOd = od;
+    sel.dtDo = do_;
+    sel.dtOdKnj = odKnj;
+    sel.dtDoKnj = doKnj;
+    sel.dtOdPDV = odPDV;
+    sel.dtDoPDV = doPDV;
+    rsLista = knjigaUlaznih::KnjigaLista(sel);
 }
 
 void clsZurKnjiga::NapuniListuZaIzborZaZavisneTroskove() { NapuniListuZaIzbor(0); }

@@ -10,7 +10,10 @@
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/artikli/Etikete.h"
 #include "masterdata/klasifikacija/clsPorez.h"
+#include "purchasing/knjiga/F_UR_Izbor.h"
+#include "purchasing/knjiga/F_Ur_Knjiga.h"
 #include "purchasing/knjiga/F_Ur_Knjiga_Det.h"
+#include "purchasing/knjiga/F_Ur_Knjiga_Sel1.h"
 #include "purchasing/ulazne/F_UR_Sel.h"
 #include "purchasing/ulazne/F_UR_Stavka_Det.h"
 #include "purchasing/ulazne/F_Ur_Det.h"
@@ -341,6 +344,9 @@ void Registruj() {
     modMetod::registruj(s("F_UR_Stavka_Det"), {[] { return new F_UR_Stavka_Det; }, {}});
     modMetod::registruj(s("Izb_UR_Pri"), {[] { return new Izb_UR_Pri; }, {}});
     modMetod::registruj(s("F_Ur_Knjiga_Det"), {[] { return new F_Ur_Knjiga_Det; }, {}});
+    modMetod::registruj(s("F_Ur_Knjiga"), {[] { return new F_Ur_Knjiga; }, {s("Show")}});
+    modMetod::registruj(s("F_Ur_Knjiga_Sel1"), {[] { return new F_Ur_Knjiga_Sel1; }, {}});
+    modMetod::registruj(s("F_UR_Izbor"), {[] { return new F_UR_Izbor; }, {}});
 }
 
 }  // namespace purchasing::ulazne

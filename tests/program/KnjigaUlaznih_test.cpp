@@ -13,6 +13,8 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QWidget>
 #include <memory>
 #include "data/Tekst.h"
@@ -78,6 +80,59 @@ TEST_F(KnjigaUlaznihProgramDb, TipoviTroskovaIZbirRaspodele) {
     EXPECT_EQ(z.lngBrojTroskova, 2);
     EXPECT_TRUE(PrenosPocetnogStanja::knjige().sadrzi(PrenosPocetnogStanja::kUlazne));
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The register, its selection and the invoice chooser by name: the list procedure in the
+// catalogue, a cancelled first selection closing the register unseen, a chosen one listing the
+// invoice, and the chooser cancelled answering none with its presets reset.
+TEST_F(KnjigaUlaznihProgramDb, KnjigaSelekcijaIIzborPoImenu) {
+    for (const char* ime : {"F_Ur_Knjiga", "F_Ur_Knjiga_Sel1", "F_UR_Izbor"})
+        EXPECT_TRUE(modMetod::jeRegistrovana(QLatin1String(ime))) << ime;
+    EXPECT_TRUE(KatalogProcedura::postoji(s("s_Zu_Rac_Knjiga_Lista")));
+    const int zurId =
+        Sql::skalar(db(),
+                    s("INSERT INTO Zu_Rac (Kom_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Vrednost, "
+                      "Zur_Datum_Knjizenja) VALUES (1, 1, 'K-1', 12.34, :d) RETURNING "
+                      "Zur_Id"),
+                    {{s("d"), QDateTime::currentDateTime()}})
+            .toInt();
+
+    bool izabrati = false;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (o->objectName() != QLatin1String("F_Ur_Knjiga_Sel1")) return 0;
+        o->setProperty("blnSelektovati", izabrati);
+        return izabrati ? 1 : 0;
+    });
+    {
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Ur_Knjiga")));
+        ASSERT_TRUE(f);
+        QMetaObject::invokeMethod(f.get(), "Show");
+        EXPECT_FALSE(qobject_cast<QWidget*>(f.get())->isVisible());
+    }
+    izabrati = true;
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Ur_Knjiga")));
+    auto* w = qobject_cast<QWidget*>(f.get());
+    f->setProperty("lngUgoId", 0);
+    QMetaObject::invokeMethod(f.get(), "Show");
+    EXPECT_TRUE(w->isVisible());
+    auto* grid = w->findChild<QTableView*>(s("Z_Grid"));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    w->close();
+
+    Modalno::postaviRukovaoca([](QObject* o) {
+        QMetaObject::invokeMethod(o, "cmdOdustani_Click");
+        return 0;
+    });
+    std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(s("F_UR_Izbor")));
+    ASSERT_TRUE(izbor);
+    izbor->setProperty("lngPlId", 5);
+    izbor->setProperty("strWhere", s("BezStavki"));
+    Modalno::PrikaziModalno(izbor.get());
+    EXPECT_EQ(izbor->property("Zur_Id").toInt(), 0);
+    EXPECT_EQ(izbor->property("lngPlId").toInt(), 0);
+    EXPECT_TRUE(izbor->property("strWhere").toString().isEmpty());
+    EXPECT_GT(zurId, 0);
 }
 
 }  // namespace
