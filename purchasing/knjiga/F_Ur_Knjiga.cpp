@@ -198,6 +198,7 @@ void F_Ur_Knjiga::Show() {
         otvaran_ = true;
         Registar::Show();
         if (ponovo) return OsveziListu();
+        PrikaziFilter(false);  // the frames are hidden at first
         Zadnji();
         blnSpreman = true;
         panelSerije();
