@@ -148,6 +148,32 @@ TEST_F(UrKnjigaRegistarDb, FilteriPrikaziIZatvaranje) {
     EXPECT_EQ(k.sel.lngUgoId, 0);
 }
 
+// An added invoice is appended whatever the selection and the filter; a changed one is read
+// again into its row, with cents.
+TEST_F(UrKnjigaRegistarDb, DodatIOsvezenRacun) {
+    racun(1, "A-1", "Petrovic", 100);
+    F_Ur_Knjiga k;
+    k.Show();
+    ASSERT_EQ(k.brojRedova(), 1);
+    k.PrikaziFilter(true);
+    k.txtFilter(0)->setText(s("999"));
+    ASSERT_EQ(k.brojRedova(), 0);
+    const int van = racun(2, "B-2", "Drugi", 50, true);  // the other series
+    k.DodajRacunUListu(van);
+    EXPECT_FALSE(k.filterPrikazan());
+    EXPECT_EQ(k.brojRedova(), 2);
+    EXPECT_EQ(k.vrednost(s("Zur_ID")).toInt(), van);
+    Sql::izvrsi(db(), s("UPDATE Zu_Rac SET Zur_Vrednost = 1234.56 WHERE Zur_Id = :z"),
+                {{s("z"), van}});
+    k.OsveziRacunUListi(van);
+    EXPECT_EQ(k.brojRedova(), 2);
+    EXPECT_NEAR(k.vrednost(s("Zur_Vrednost")).toDouble(), 1234.56, 1e-9);
+    EXPECT_NEAR(k.vrednost(s("Razlika")).toDouble(), 1234.56, 1e-9);
+    EXPECT_EQ(k.vrednost(s("Pl_Naziv")).toString(), s("Drugi\nPIB:\n"));
+    k.DodajRacunUListu(0);
+    EXPECT_EQ(k.brojRedova(), 2);
+}
+
 TEST_F(UrKnjigaRegistarDb, InostraniUValuti) {
     racun(5, "INO", "Strani", 1175, true);
     inostrani = true;
