@@ -8,6 +8,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/modFont.h"
+#include "purchasing/knjiga/F_UR_Izbor.h"
 #include "purchasing/knjiga/F_Ur_Knjiga.h"
 #include "purchasing/knjiga/F_Ur_Knjiga_Sel1.h"
 #include "tests/support/BazaTest.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <memory>
 #include "data/Tekst.h"
 
 using namespace zorel;
@@ -172,6 +174,43 @@ TEST_F(UrKnjigaRegistarDb, DodatIOsvezenRacun) {
     EXPECT_EQ(k.vrednost(s("Pl_Naziv")).toString(), s("Drugi\nPIB:\n"));
     k.DodajRacunUListu(0);
     EXPECT_EQ(k.brojRedova(), 2);
+}
+
+// The chooser: a supplier's invoices, the named condition "without goods lines" (any other
+// name lists nothing, the text never reaching the query), the two search boxes, and
+// "Odaberi" on an empty list answering none.
+TEST_F(UrKnjigaRegistarDb, IzborUlaznihRacuna) {
+    const int a = racun(1, "A-1", "Petrovic", 12.34);
+    const int b = racun(2, "B-2", "Petrovic d.o.o.", 3.33);
+    const int rob = Sql::skalar(db(), s("INSERT INTO Roba (Kom_Id, Rob_Sifra, Rob_NAZIV) VALUES "
+                                        "(1, 'R', 'Roba') RETURNING Rob_Id"))
+                        .toInt();
+    Sql::izvrsi(db(), s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Sur_Kolicina) VALUES (:z, :r, 3.333)"),
+                {{s("z"), b}, {s("r"), rob}});
+    const auto izbor = [&](const QString& uslov) {
+        auto f = std::make_unique<F_UR_Izbor>();
+        f->setProperty("strWhere", uslov);
+        f->Ucitaj();
+        return f;
+    };
+    EXPECT_EQ(izbor(QString())->brojRedova(), 2);
+    auto bez = izbor(s(F_UR_Izbor::kBezStavki));
+    ASSERT_EQ(bez->brojRedova(), 1);
+    EXPECT_EQ(bez->tekuci().value(s("Zur_Id")).toInt(), a);
+    EXPECT_EQ(izbor(s("1=1) OR (1=1"))->brojRedova(), 0);
+
+    auto f = izbor(QString());
+    f->polje(s("txtDobavljac"))->setText(s("d.o.o"));
+    ASSERT_EQ(f->brojRedova(), 1);
+    f->cmdOdaberi_Click();
+    EXPECT_EQ(f->property("Zur_Id").toInt(), b);
+    EXPECT_NEAR(f->property("Zur_Vrednost").toDouble(), 3.33, 1e-9);
+    EXPECT_EQ(f->property("Zur_Br_Dok").toString(), s("B-2"));
+    auto g = izbor(QString());
+    g->polje(s("txtbr_dok"))->setText(s("nema"));
+    g->cmdOdaberi_Click();
+    EXPECT_EQ(g->property("Zur_Id").toInt(), 0);
+    EXPECT_EQ(g->property("Zur_Red_Br").toInt(), 0);
 }
 
 TEST_F(UrKnjigaRegistarDb, InostraniUValuti) {
