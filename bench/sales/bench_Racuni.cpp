@@ -47,6 +47,7 @@ bool meriPonude(const Motor& m);              // bench_Ponude.cpp
 bool meriPredracune(const Motor& m);          // bench_Predracuni.cpp
 bool meriRegistarPredracuna(const Motor& m);  // bench_RegistarPredracuna.cpp
 bool meriOtpremnice(const Motor& m);          // bench_Otpremnice.cpp
+bool meriRegistarOtpremnica(const Motor& m);  // bench_RegistarOtpremnica.cpp
 bool meriPorudzbe(const Motor& m);            // bench_Porudzbe.cpp
 extern int gRegistar;
 extern int gStampa;
@@ -430,6 +431,7 @@ int main(int argc, char** argv) {
                deo("pisma", meriPisma) && deo("kassa", meriKassu) && deo("ponude", meriPonude) &&
                deo("predracuni", meriPredracune) &&
                deo("registar_predracuna", meriRegistarPredracuna) &&
-               deo("otpremnice", meriOtpremnice) && deo("porudzbe", meriPorudzbe);
+               deo("otpremnice", meriOtpremnice) &&
+               deo("registar_otpremnica", meriRegistarOtpremnica) && deo("porudzbe", meriPorudzbe);
     });
 }
