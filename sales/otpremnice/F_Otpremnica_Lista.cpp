@@ -222,9 +222,13 @@ RecordSet F_Otpremnica_Lista::Lista() {
     return rs;
 }
 
-RecordSet F_Otpremnica_Lista::Izlistaj(const Uslovi&) {
+RecordSet F_Otpremnica_Lista::Izlistaj(const Uslovi& sel) {
     cls_.rsZlista = RecordSet();
-    cls_.Izlistaj();
+    // One note or an order's notes whatever their dates; else the selection's period.
+    if (lngId > 0 || lngZiporId > 0)
+        cls_.Izlistaj();
+    else
+        cls_.Izlistaj(sel.od, sel.doDana);
     return cls_.rsZlista;
 }
 

@@ -104,11 +104,13 @@ bool clsOtpremnica::Izmeni(int lngZoId, const Otpremnica& z) {
     }
 }
 
-void clsOtpremnica::Izlistaj() {
+void clsOtpremnica::Izlistaj(const QDate& od, const QDate& doDana) {
     try {
-        rsZlista =
-            dba_.RunSPReturnRS(QStringLiteral("s_Zi_Otp_Lista"),
-                               {parametri::firma(), ceo("@ZlgId", sesija().lngZlgIdNasLager)});
+        rsZlista = dba_.RunSPReturnRS(
+            QStringLiteral("s_Zi_Otp_Lista"),
+            {parametri::firma(), ceo("@ZlgId", sesija().lngZlgIdNasLager),
+             datum("@Od", od.isValid() ? od.startOfDay() : QDateTime()),
+             datum("@Do", doDana.isValid() ? doDana.addDays(1).startOfDay() : QDateTime())});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvorOtpremnica, QStringLiteral("Izlistaj"));
         rsZlista = RecordSet();

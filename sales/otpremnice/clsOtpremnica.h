@@ -31,8 +31,9 @@ class clsOtpremnica {
     int Dodaj(const Otpremnica& z);
     // False (reported) when the note was not changed.
     bool Izmeni(int lngZoId, const Otpremnica& z);
-    // The firm's notes, without those of its own stock location, into rsZlista.
-    void Izlistaj();
+    // The firm's notes, without those of its own stock location, into rsZlista; dated od ..
+    // doDana (whole days) where those are valid.
+    void Izlistaj(const QDate& od = {}, const QDate& doDana = {});
     // The firm's notes dated od .. doDatuma (as given) from the location (0: any) with a line
     // of the article, into rsZlista.
     void Morik_Izlistaj_Otpreme(const QDateTime& od, const QDateTime& doDatuma, int lngZlgId,

@@ -128,8 +128,20 @@ void registrujZaglavlje() {
         p.izvrsi(s("UPDATE Zi_Otp SET Zo_Broj_Vozila = :Novi WHERE Zo_Broj_Vozila = :Broj"),
                  {{s("Novi"), QString(QLatin1Char('.') + broj).left(30)}, {s("Broj"), broj}});
     });
-    // The firm's notes, without those of the firm's own stock location ("@ZlgId" above 0).
+    // The firm's notes, without those of the firm's own stock location ("@ZlgId" above 0), dated
+    // from "@Od" and before "@Do" where those are given.
     regZ("s_Zi_Otp_Lista", [](PozivProcedure& p) {
+        Sql::Vezivanja v{
+            ceo(p, "KomId"), {s("ZlgId1"), p.pInt(s("ZlgId"))}, {s("ZlgId2"), p.pInt(s("ZlgId"))}};
+        QString period;
+        if (!p.pNull(s("Od")).isNull()) {
+            period += s(" AND z.Zo_Datum >= :Od");
+            v.push_back(datum(p, "Od"));
+        }
+        if (!p.pNull(s("Do")).isNull()) {
+            period += s(" AND z.Zo_Datum < :Do");
+            v.push_back(datum(p, "Do"));
+        }
         p.vratiSkup(
             p.upit(s("SELECT z.Zo_Id, z.Zo_Red_Br, z.Zo_Br_Dok, z.Zo_Datum, z.Zlg_Id, l.Zlg_Naziv, "
                      "l.Zlg_Prod_Cen, k.Zlg_Naziv AS Komision, z.Mag_Id, mg.Mag_Naziv AS "
@@ -142,10 +154,9 @@ void registrujZaglavlje() {
                        s(", z.Zo_Proknjizeno_Rob, z.Zo_Proknjizeno_Fin, z.Zo_Storno") +
                        QLatin1String(kSpojeviNote) + QLatin1String(kSpojeviImena) +
                        s(" WHERE z.Kom_Id = :KomId AND (:ZlgId1 <= 0 OR COALESCE(z.Zlg_Id, 0) <> "
-                         ":ZlgId2) ORDER BY z.Zo_Datum, z.Zo_Red_Br, z.Zo_Id"),
-                   {ceo(p, "KomId"),
-                    {s("ZlgId1"), p.pInt(s("ZlgId"))},
-                    {s("ZlgId2"), p.pInt(s("ZlgId"))}}));
+                         ":ZlgId2)") +
+                       period + s(" ORDER BY z.Zo_Datum, z.Zo_Red_Br, z.Zo_Id"),
+                   v));
     });
 }
 

@@ -64,6 +64,29 @@ TEST_F(OtpremnicaDb, ZaglavljeIVreme) {
     EXPECT_FALSE(poruke.poruke.empty());
 }
 
+// The list of a period holds the notes of its whole days; without one, every note.
+TEST_F(OtpremnicaDb, ListaPerioda) {
+    for (const QDateTime& d : {dan(2, 28), dan(3, 1), dan(3, 31), dan(4, 1)}) {
+        Otpremnica z;
+        z.zlgId = veleprodaja;
+        z.datum = d;
+        ASSERT_GT(clsOtpremnica().Dodaj(z), 0);
+    }
+    struct Slucaj {
+        QDate od, doDana;
+        int nota;
+    } const slucajevi[] = {{QDate(2026, 3, 1), QDate(2026, 3, 31), 2},
+                           {QDate(2026, 3, 1), QDate(), 3},
+                           {QDate(), QDate(2026, 2, 28), 1},
+                           {QDate(), QDate(), 4}};
+    for (const Slucaj& c : slucajevi) {
+        clsOtpremnica o;
+        o.Izlistaj(c.od, c.doDana);
+        EXPECT_EQ(o.rsZlista.RecordCount(), c.nota)
+            << c.od.toString().toStdString() << c.doDana.toString().toStdString();
+    }
+}
+
 // Lines: the article's rate, the value (3.333 @ 99.99 less 10 %) and the note's value after every
 // write; a posted note refuses new and deleted lines; a missing line's change fails.
 TEST_F(OtpremnicaDb, StavkeIVrednost) {
