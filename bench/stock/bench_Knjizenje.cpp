@@ -14,7 +14,7 @@
 //   bench_stock [--dokumenata=N] [--samo-knjizenje | --samo-izbor | --samo-dnevnik |
 //                --samo-kartica | --samo-rekonstrukcija | --samo-prenosnice | --samo-zbirne |
 //                --samo-pocetno | --samo-registar-trebovanja |
-//                --samo-manjak]
+//                --samo-manjak | --samo-registar-manjka]
 //               [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
@@ -433,7 +433,7 @@ int main(int argc, char** argv) {
          samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false,
          samoOdjava = false, samoPrenosnice = false, samoZbirne = false, samoPocetno = false,
          samoTrebovanja = false, samoRegistarPrenosnica = false, samoRegistarTrebovanja = false,
-         samoManjak = false, samoRevers = false;
+         samoManjak = false, samoRevers = false, samoRegistarManjka = false;
     bool samoRegistarNivelacija = false;
     QString motor;
     for (int i = 1; i < argc; ++i) {
@@ -457,6 +457,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-manjak") == 0) samoManjak = true;
         if (std::strcmp(argv[i], "--samo-revers") == 0) samoRevers = true;
         if (std::strcmp(argv[i], "--samo-registar-nivelacija") == 0) samoRegistarNivelacija = true;
+        if (std::strcmp(argv[i], "--samo-registar-manjka") == 0) samoRegistarManjka = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -477,7 +478,7 @@ int main(int argc, char** argv) {
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava &&
                          !samoPrenosnice && !samoZbirne && !samoPocetno && !samoTrebovanja &&
                          !samoRegistarPrenosnica && !samoRegistarTrebovanja && !samoManjak &&
-                         !samoRevers && !samoRegistarNivelacija;
+                         !samoRevers && !samoRegistarNivelacija && !samoRegistarManjka;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {
@@ -501,6 +502,8 @@ int main(int argc, char** argv) {
             if ((sve || samoRevers) && !bench::izmeriPregledReversa(ime, baza)) ++greske;
             if ((sve || samoRegistarNivelacija) && !bench::izmeriRegistarNivelacija(ime, baza))
                 ++greske;
+            if ((sve || samoRegistarManjka) && !bench::izmeriRegistarManjka(ime, baza)) ++greske;
+            if ((sve || samoRegistarManjka) && !bench::izmeriKIRManjka(ime, baza)) ++greske;
         };
         if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
