@@ -130,6 +130,15 @@ int siroveStopeManjkova(const QSqlDatabase& db, int godina) {
     return n;
 }
 
+// The program's database, new, of firm 1 and user 1, with `n` shortages of the year.
+void otvoriManjkove(const std::function<QString(const char*)>& novaBaza, const char* ime, int n,
+                    int godina) {
+    modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza(ime));
+    sesija().lngKomId = 1;
+    sesija().lngKorId = 1;
+    napuniManjkove(modBaza::cnBaza(), n, godina);
+}
+
 double sekundeRegistraManjka(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
 
 }  // namespace
@@ -137,11 +146,8 @@ double sekundeRegistraManjka(const QElapsedTimer& t) { return double(t.nsecsElap
 bool izmeriRegistarManjka(const char* motor, const std::function<QString(const char*)>& novaBaza) {
     constexpr int kManjkova = 50000;
     try {
-        modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza("registar_manjka"));
-        sesija().lngKomId = 1;
-        sesija().lngKorId = 1;
-        napuniManjkove(modBaza::cnBaza(), kManjkova, QDate::currentDate().year());
-        double otvaranje = 0, osvezavanje = 0, upit = 0;
+        otvoriManjkove(novaBaza, "registar_manjka", kManjkova, QDate::currentDate().year());
+        double otvaranje = 0, osvezavanje = 0, upit = 0, procedura = 0;
         int redova = 0, sirovih = 0;
         double zbir = 0;
         {
@@ -157,6 +163,11 @@ bool izmeriRegistarManjka(const char* motor, const std::function<QString(const c
             tm.restart();
             zbir = siroviSpisakManjkova(modBaza::cnBaza(), sirovih);
             upit = sekundeRegistraManjka(tm);
+            // The list's procedure alone: what of the register's time is the query's.
+            tm.restart();
+            DokumentKorekcije cls(KodKorekcije::MANJ);
+            cls.Izlistaj();
+            procedura = sekundeRegistraManjka(tm);
         }
         modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
         const double ocekivan = kManjkova * (3.333 * kProdRegistraManjka + 7.5 * 18.60);
@@ -168,6 +179,7 @@ bool izmeriRegistarManjka(const char* motor, const std::function<QString(const c
             "  otvaranje %8.3f s, osvezavanje %8.3f s, sirov upit %8.3f s: odnos %.2f i %.2f; "
             "cilj <= 2\n",
             otvaranje, osvezavanje, upit, otvaranje / upit, osvezavanje / upit);
+        std::printf("  od toga procedura liste %8.3f s: odnos %.2f\n", procedura, procedura / upit);
         return true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", motor, e.what());
@@ -178,11 +190,8 @@ bool izmeriRegistarManjka(const char* motor, const std::function<QString(const c
 bool izmeriKIRManjka(const char* motor, const std::function<QString(const char*)>& novaBaza) {
     constexpr int kManjkova = 10000;
     try {
-        modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza("kir_manjka"));
-        sesija().lngKomId = 1;
-        sesija().lngKorId = 1;
         const int godina = QDate::currentDate().year();
-        napuniManjkove(modBaza::cnBaza(), kManjkova, godina);
+        otvoriManjkove(novaBaza, "kir_manjka", kManjkova, godina);
         QElapsedTimer tm;
         tm.start();
         DokumentKorekcije cls(KodKorekcije::MANJ);
