@@ -25,36 +25,66 @@ const char* const kPorezStavkeKorekcije =
     "s.{P}_Kolicina * s.{P}_Prod_Cena * COALESCE(po.Por_Stopa, 0) / (100 + "
     "COALESCE(po.Por_Stopa, 0))";
 
-QString zbirStavki(const VrstaKorekcije& v, const QString& izraz, const QString& uslov = {}) {
-    return sqlKorekcije(v, s("COALESCE((SELECT SUM(") + izraz +
-                               s(") FROM {S} s LEFT JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN "
-                                 "Porezi po ON po.Por_Id = r.Por_Id WHERE s.{Z}_Id = z.{Z}_Id") +
-                               (uslov.isEmpty() ? QString() : s(" AND ") + uslov) + s("), 0)"));
-}
+// The totals of a header's lines: each a correlated sum (one header read), or all from one
+// grouped pass over the lines joined by the header's id (the list of every header).
+class ZbiroviStavki {
+  public:
+    ZbiroviStavki(const VrstaKorekcije& v, bool grupisano) : v_(v), grupisano_(grupisano) {}
+
+    QString zbir(const QString& izraz, const QString& uslov = {}) {
+        if (!grupisano_)
+            return sqlKorekcije(
+                v_, s("COALESCE((SELECT SUM(") + izraz +
+                        s(") FROM {S} s LEFT JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN "
+                          "Porezi po ON po.Por_Id = r.Por_Id WHERE s.{Z}_Id = z.{Z}_Id") +
+                        (uslov.isEmpty() ? QString() : s(" AND ") + uslov) + s("), 0)"));
+        const QString ime = s("K") + QString::number(zbirovi_.size());
+        zbirovi_ << s("SUM(") +
+                        (uslov.isEmpty()
+                             ? izraz
+                             : s("CASE WHEN ") + uslov + s(" THEN ") + izraz + s(" ELSE 0 END")) +
+                        s(") AS ") + ime;
+        return s("COALESCE(a.") + ime + s(", 0)");
+    }
+    // The join of the grouped pass; none for correlated sums.
+    QString spoj() const {
+        if (!grupisano_) return QString();
+        return sqlKorekcije(v_, s("LEFT JOIN (SELECT s.{Z}_Id, ") + zbirovi_.join(s(", ")) +
+                                    s(" FROM {S} s LEFT JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT "
+                                      "JOIN Porezi po ON po.Por_Id = r.Por_Id GROUP BY "
+                                      "s.{Z}_Id) a ON a.{Z}_Id = z.{Z}_Id "));
+    }
+
+  private:
+    const VrstaKorekcije& v_;
+    bool grupisano_;
+    QStringList zbirovi_;
+};
 
 // The header with its location, warehouse and the totals of its lines.
-QString zaglavljaKorekcije(const VrstaKorekcije& v) {
+QString zaglavljaKorekcije(const VrstaKorekcije& v, bool grupisano) {
     const QString nabavna = s("s.{P}_Kolicina * s.{P}_Cena");
     const QString prodajna = s("s.{P}_Kolicina * s.{P}_Prod_Cena");
     const QString porez = QLatin1String(kPorezStavkeKorekcije);
     const QString opsta = QLatin1String(kOpstaStopaKorekcije);
+    ZbiroviStavki z(v, grupisano);
     QString kolone;
     if (v.stavkeRashoda) {
-        kolone = zbirStavki(v, nabavna) + s(" AS {Z}_Vrednost, ") + zbirStavki(v, nabavna) +
-                 s(" AS Vrednost, ") + zbirStavki(v, porez) + s(" AS Porez, ") +
-                 zbirStavki(v, prodajna) + s(" AS Prodajna_Vrednost");
+        kolone = z.zbir(nabavna) + s(" AS {Z}_Vrednost, ") + z.zbir(nabavna) + s(" AS Vrednost, ") +
+                 z.zbir(porez) + s(" AS Porez, ") + z.zbir(prodajna) + s(" AS Prodajna_Vrednost");
     } else {
-        kolone = zbirStavki(v, nabavna) + s(" AS {Z}_Nabavna_Vrednost, ") +
-                 zbirStavki(v, prodajna) + s(" AS {Z}_Prodajna_Vrednost");
+        kolone = z.zbir(nabavna) + s(" AS {Z}_Nabavna_Vrednost, ") + z.zbir(prodajna) +
+                 s(" AS {Z}_Prodajna_Vrednost");
         if (v.kir)
-            kolone += s(", ") + zbirStavki(v, porez, opsta) + s(" AS Porez_18, ") +
-                      zbirStavki(v, porez, s("NOT (") + opsta + s(")")) + s(" AS Porez_8");
+            kolone += s(", ") + z.zbir(porez, opsta) + s(" AS Porez_18, ") +
+                      z.zbir(porez, s("NOT (") + opsta + s(")")) + s(" AS Porez_8");
     }
     return sqlKorekcije(v, s("SELECT z.*, zl.Zlg_Naziv, m.Mag_Naziv AS Mag_NAZIV, "
                              "zl.Zlg_Prod_Cen, zl.Zlg_Maloprodaja, ") +
                                kolone +
                                s(" FROM {H} z LEFT JOIN Zag_Lag zl ON zl.Zlg_Id = z.Zlg_Id LEFT "
-                                 "JOIN Magacini m ON m.Mag_Id = z.Mag_Id "));
+                                 "JOIN Magacini m ON m.Mag_Id = z.Mag_Id ") +
+                               z.spoj());
 }
 
 QString stavkeSqlKorekcije(const VrstaKorekcije& v) {
@@ -126,13 +156,13 @@ void registrujVrstuKorekcije(KodKorekcije k) {
     dokument::registrujIzmeni(imeProcedureKorekcije(v.zaglavlje, "Izmeni"), tz, polja);
     KatalogProcedura::registruj(imeProcedureKorekcije(v.zaglavlje, "Brisi"),
                                 [&v](PozivProcedure& p) { brisiKorekciju(p, v); });
-    const QString lista =
-        zaglavljaKorekcije(v) + sqlKorekcije(v, s("WHERE z.Kom_Id = :KomId ORDER BY z.{Z}_Datum, "
-                                                  "z.{Z}_Red_Br, z.{Z}_Id"));
+    const QString lista = zaglavljaKorekcije(v, true) +
+                          sqlKorekcije(v, s("WHERE z.Kom_Id = :KomId ORDER BY z.{Z}_Datum, "
+                                            "z.{Z}_Red_Br, z.{Z}_Id"));
     KatalogProcedura::registruj(
         imeProcedureKorekcije(v.zaglavlje, "Lista"),
         [lista](PozivProcedure& p) { p.vratiSkup(p.upit(lista, {ceo(p, "KomId")})); });
-    const QString vidi = zaglavljaKorekcije(v) + sqlKorekcije(v, s("WHERE z.{Z}_Id = :Id"));
+    const QString vidi = zaglavljaKorekcije(v, false) + sqlKorekcije(v, s("WHERE z.{Z}_Id = :Id"));
     const QString kljuc = tz.parametarKljuca;
     KatalogProcedura::registruj(imeProcedureKorekcije(v.zaglavlje, "Vidi"),
                                 [vidi, kljuc](PozivProcedure& p) {
