@@ -325,12 +325,16 @@ void F_Nivelacije_List::DodajStavku() {
     if (sniv <= 0) return;
     ucitajStavke(sniv);
     // Typing goes on in "Nova cena" (the quantity in a bookshop).
+    naKolonu(knjizara() ? s("Sniv_Kolicina") : s("Sniv_Nova_Cena"), false);
+}
+
+void F_Nivelacije_List::naKolonu(const QString& polje, bool uredi) {
     QTableView* g = gridStavki();
     g->setFocus();
-    const QModelIndex i = g->model()->index(
-        g->currentIndex().row(),
-        rsStavke().indeksPolja(knjizara() ? s("Sniv_Kolicina") : s("Sniv_Nova_Cena")));
-    if (i.isValid()) g->setCurrentIndex(i);
+    const QModelIndex i = g->model()->index(g->currentIndex().row(), rsStavke().indeksPolja(polje));
+    if (!i.isValid()) return;
+    g->setCurrentIndex(i);
+    if (uredi) g->edit(i);
 }
 
 void F_Nivelacije_List::BrisiStavku() {
@@ -382,6 +386,8 @@ void F_Nivelacije_List::StavkaIzmenjena(int kolona) {
                       DajBrojPolja(l.value(s("Sniv_Nab_Cena"))), false);
     if (je("Sniv_Red_Br")) return ucitajStavke(sniv);
     OsveziZaglavlje();
+    // A replaced article goes on in its old price.
+    if (je("Rob_Naziv")) naKolonu(s("Sniv_Stara_Cena"), true);
     if (je("Sniv_Nova_Cena") && sesija().strVrstaDelatnosti == QLatin1String("FARM")) DodajStavku();
 }
 

@@ -69,6 +69,8 @@ class F_Nivelacije_List : public RegistarDokumenta {
     void jedan(bool popis);
     // The current levelling when it is there and not posted to stock, else 0.
     int otvorena();
+    // The current item's cell of that field made current, opened for typing when asked.
+    void naKolonu(const QString& polje, bool uredi);
 
     clsNivelacija cls_;
     bool otvoren_ = false;

@@ -234,6 +234,32 @@ TEST_F(NivelacijeRegistarDb, StavkeIKnjizenjeURobno) {
     EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Niv"), 1);
 }
 
+// A changed article cell goes on in the line's old price, open for typing.
+TEST_F(NivelacijeRegistarDb, ZamenaRobeNaStaruCenu) {
+    struct Registar : F_Nivelacije_List {
+        using F_Nivelacije_List::StavkaIzmenjena;
+    };
+    izabrana = roba(s("A1"));
+    pozicija(izabrana, 3.333, 60, 80);
+    zaglavlje(1);
+    Registar f;
+    f.Show();
+    f.DodajStavku();
+    int kolona = -1;
+    for (int i = 0; i < f.opis().koloneStavki.size(); ++i)
+        if (f.opis().koloneStavki[i].polje == s("Rob_Naziv")) kolona = i;
+    ASSERT_GE(kolona, 0);
+    f.StavkaIzmenjena(kolona);
+    RecordSetModel* m = modRs::ModelGrida(f.gridStavki());
+    EXPECT_EQ(f.gridStavki()->currentIndex().column(),
+              m->recordSet().indeksPolja(s("Sniv_Stara_Cena")));
+    bool urednik = false;  // the cell's editor is open
+    for (const QWidget* w : f.gridStavki()->viewport()->findChildren<QWidget*>())
+        urednik = urednik || w->isVisible();
+    EXPECT_TRUE(urednik);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Niv"), 1);
+}
+
 // 7.5 @ 80.00 -> 92.40 and 3.333 @ 99.99 -> 105.50 at 18 % in a retail lager: posted to stock
 // and to the ledger as one voucher balanced at the value 93.00 + 18.36 = 111.36; a levelling
 // made for a document is refused for stock posting and unposting but posts to the ledger; under
