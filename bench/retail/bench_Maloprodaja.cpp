@@ -11,7 +11,11 @@
 // dishes of 15-material bills prepared (a work order per dish) and posted, against its rows
 // raw in one transaction (goal: within 3 times).
 //
-//   bench_retail [--stavki=N] [--racuna=N] [--motor=SQLite|PostgreSQL]
+// Fiscal devices: the SC article file and the EURO TPLU.PRS of 20,000 articles
+// (bench_KasaArtikli.cpp).
+//
+//   bench_retail [--stavki=N] [--racuna=N] [--motor=SQLite|PostgreSQL] [--delovi=a,b,...]
+//   parts: stavke, predlog, knjizenje, ugostitelj, kasa
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
@@ -41,6 +45,10 @@
 
 using namespace zorel;
 using namespace zorel::bench;
+
+namespace zorel::bench {
+bool meriArtikleKase(const Motor& m);  // bench_KasaArtikli.cpp
+}
 
 namespace {
 
@@ -638,6 +646,7 @@ bool ugostitelj(const Motor& mb) {
 
 int main(int argc, char** argv) {
     QString motor;
+    QStringList delovi{s("stavke"), s("predlog"), s("knjizenje"), s("ugostitelj"), s("kasa")};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1, std::atoi(argv[i] + 9));
@@ -645,11 +654,17 @@ int main(int argc, char** argv) {
             gRacuna = std::max(10, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
+        else if (std::strncmp(argv[i], "--delovi=", 9) == 0)
+            delovi = QString::fromLatin1(argv[i] + 9).split(QLatin1Char(','));
     }
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     RegistrujModule();
-    return izvrsiNaMotorima(motor, [](const Motor& m) {
-        return stavke(m) && predlog(m) && knjizenje(m) && ugostitelj(m);
+    return izvrsiNaMotorima(motor, [&](const Motor& m) {
+        const auto deo = [&](const char* d, bool (*f)(const Motor&)) {
+            return !delovi.contains(QLatin1String(d)) || f(m);
+        };
+        return deo("stavke", stavke) && deo("predlog", predlog) && deo("knjizenje", knjizenje) &&
+               deo("ugostitelj", ugostitelj) && deo("kasa", meriArtikleKase);
     });
 }

@@ -1,0 +1,164 @@
+// The fiscal devices' article files over 20,000 articles shown at the register: the SC article
+// file (ART_1.inp handed to To) and the EURO table TPLU.PRS, each through the register class,
+// against the same bytes composed from one raw query and written straight to a file (goal:
+// within 2 times). Both sides' files are compared byte for byte. The firm is in VAT; rates 3 and
+// 4 carry fiscal labels, the others fall back to the map. No wait runs on real time.
+#include "bench/ledger/Priprema.h"
+#include "core/Cp1250.h"
+#include "data/Sesija.h"
+#include "data/Transakcija.h"
+#include "retail/kasa/Cekanje.h"
+#include "retail/kasa/clsKasa.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+
+namespace zorel::bench {
+namespace {
+
+constexpr int kArtikalaKase = 20000;
+constexpr int kSirinaIsecka = 20;
+constexpr int kKrugovaKase = 5;
+
+void artikliKase(const QSqlDatabase& db) {
+    Transakcija t(db);
+    Sql::izvrsi(db, s("UPDATE Porezi SET Por_Fiskalna_Oznaka = '3' WHERE Por_Id = 3"));
+    Sql::izvrsi(db, s("UPDATE Porezi SET Por_Fiskalna_Oznaka = '2' WHERE Por_Id = 4"));
+    VisestrukiUpis u(db, s("Roba"),
+                     {s("Kom_Id"), s("Tr_Id"), s("Por_Id"), s("Jm_Id"), s("Rob_Sifra"),
+                      s("Rob_NAZIV"), s("Rob_Cena"), s("Rob_Bar_Kod"), s("Rob_Prikaz_Na_Kasi")});
+    for (int i = 0; i < kArtikalaKase; ++i)
+        u.dodaj({1, 13, 1 + i % 5, 750, s("%1").arg(i + 1, 6, 10, QLatin1Char('0')),
+                 s("Čokolada Đurđevac, \"šumska\" & zrela %1").arg(i),
+                 i % 7 == 0 ? 12.5 : 99.99 + (i % 300) / 100.0,
+                 i % 3 == 0 ? QVariant(s("860%1").arg(i, 10, 10, QLatin1Char('0'))) : QVariant(),
+                 -1});
+    u.zavrsi();
+    t.Potvrdi();
+}
+
+bool upisi(const QString& putanja, const QString& tekst) {
+    QFile f(putanja);
+    const QByteArray b = Cp1250::kodiraj(tekst);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(b) == b.size();
+}
+
+QByteArray procitaj(const QString& putanja) {
+    QFile f(putanja);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nema>");
+}
+
+QString tekstPolja(const QSqlQuery& q, int i) { return q.value(i).toString().trimmed(); }
+
+// The articles shown at the register raw; each row composed as `red` says.
+template <class Red>
+double sirovFajl(const QSqlDatabase& db, const QString& putanja, Red red) {
+    QElapsedTimer tm;
+    tm.start();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(
+        s("SELECT r.Rob_Sifra, r.Rob_NAZIV, r.Rob_Cena, p.Por_Stopa, p.Por_Fiskalna_Oznaka, "
+          "r.Rob_Bar_Kod FROM Roba r LEFT JOIN Porezi p ON p.Por_Id = r.Por_Id WHERE r.Kom_Id = "
+          "1 AND r.Rob_Prikaz_Na_Kasi <> 0 ORDER BY r.Rob_Sifra"));
+    if (!q.exec()) return -1;
+    QString t;
+    while (q.next()) red(q, t);
+    if (!upisi(putanja, t)) return -1;
+    return sekundi(tm);
+}
+
+}  // namespace
+
+bool meriArtikleKase(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "artikli_kase");
+    BrojacPoruka poruke;
+    artikliKase(db);
+    QTemporaryDir koren;
+    for (const char* f : {"temp", "to", "alfa", "sirovo"}) QDir(koren.path()).mkpath(s(f));
+    Sesija& ses = sesija();
+    ses.strFiskalTemp = koren.filePath(s("temp"));
+    ses.strFiskalTo = koren.filePath(s("to"));
+    ses.strTxtAlpha = koren.filePath(s("alfa"));
+    ses.strEuroPunjenje = koren.filePath(s("nema.bat"));
+    ses.lngSirinaFiskalnogIsecka = kSirinaIsecka;
+    qint64 mikro = 0;
+    kasa::postaviCekanje({[&] { return mikro; }, [&] { mikro += 1000; }});
+
+    const QString art = QDir(ses.strFiskalTo).filePath(s("ART_1.inp"));
+    const QString artSirovo = koren.filePath(s("sirovo/ART_1.inp"));
+    const QString tplu = QDir(ses.strTxtAlpha).filePath(s("TPLU.PRS"));
+    const QString tpluSirovo = koren.filePath(s("sirovo/TPLU.PRS"));
+    const auto scRed = [](const QSqlQuery& q, QString& t) {
+        const QString sifra = tekstPolja(q, 0);
+        t += s("U,1,______,_,__;") +
+             clsKasa::OcistiZaKasu(tekstPolja(q, 1).left(kSirinaIsecka) + sifra) + u';' +
+             clsKasa::BrojZaKasu(q.value(2).toDouble(), 7, 2, 2) + s(";10000;1;1;") +
+             tekstPolja(q, 4) + s(";0;") + clsKasa::OcistiZaKasu(sifra) + s(";\r\n");
+    };
+    const auto euroRed = [](const QSqlQuery& q, QString& t) {
+        const double stopa = q.value(3).toDouble();
+        const QString o = tekstPolja(q, 4);
+        const QString grupa = !o.isEmpty()  ? o
+                              : stopa == 0  ? s("1")
+                              : stopa == 18 ? s("4")
+                              : stopa == 8  ? s("5")
+                                            : s("0");
+        const QString c = clsKasa::BrojZaKasu(std::fabs(q.value(2).toDouble()), 7);
+        const qsizetype tacka = c.indexOf(u'.');
+        t += tekstPolja(q, 0) + u';' + clsKasa::OcistiZaKasu(tekstPolja(q, 1).left(14)) + u';' +
+             c.left(tacka) + u'.' + QString(c.mid(tacka + 1) + s("00")).left(2) + s(";11110128") +
+             grupa + s("00;") + tekstPolja(q, 5) + s(";0000;0000;0000\r\n");
+    };
+
+    std::vector<double> sc, scSirovo, euro, euroSirovo;
+    bool ok = true;
+    ses.strTipKase = s("SC");
+    for (int k = 0; k < kKrugovaKase && ok; ++k) {
+        QFile::remove(art);
+        clsKasa kasa;
+        QElapsedTimer tm;
+        tm.start();
+        ok = kasa.SC_NapraviArtFajl(0);
+        sc.push_back(sekundi(tm));
+        scSirovo.push_back(sirovFajl(db, artSirovo, scRed));
+    }
+    const QByteArray scNase = procitaj(art), scRaw = procitaj(artSirovo);
+    const int scPoruka = poruke.broj;
+    ses.strTipKase = s("EURO");
+    for (int k = 0; k < kKrugovaKase && ok; ++k) {
+        QFile::remove(tplu);
+        clsKasa kasa;
+        QElapsedTimer tm;
+        tm.start();
+        kasa.NapuniKasuEuro();  // "Da li je kasa zatvorena ?" answered "Ne"
+        euro.push_back(sekundi(tm));
+        euroSirovo.push_back(sirovFajl(db, tpluSirovo, euroRed));
+    }
+    const QByteArray euroNase = procitaj(tplu), euroRaw = procitaj(tpluSirovo);
+    kasa::postaviCekanje({});
+    ses.strTipKase.clear();
+    ses.lngSirinaFiskalnogIsecka = 0;
+    zatvoriGlavnu(db);
+
+    const bool scIsto = ok && scNase == scRaw && scNase.count('\n') == kArtikalaKase;
+    const bool euroIsto = ok && euroNase == euroRaw && euroNase.count('\n') == kArtikalaKase;
+    std::printf(
+        "%s: SC fajl artikala, %d artikala (%lld bajtova): %.3f s; sirovo %.3f s: odnos %.2f "
+        "(cilj <= 2)%s\n",
+        m.ime, kArtikalaKase, static_cast<long long>(scNase.size()), medijana(sc),
+        medijana(scSirovo), medijana(sc) / medijana(scSirovo), scIsto ? "" : " RAZLIKUJE SE");
+    std::printf(
+        "%s: EURO TPLU.PRS, %d artikala (%lld bajtova): %.3f s; sirovo %.3f s: odnos %.2f "
+        "(cilj <= 2)%s\n",
+        m.ime, kArtikalaKase, static_cast<long long>(euroNase.size()), medijana(euro),
+        medijana(euroSirovo), medijana(euro) / medijana(euroSirovo),
+        euroIsto ? "" : " RAZLIKUJE SE");
+    return scIsto && euroIsto && scPoruka == 0 && poruke.broj == kKrugovaKase;
+}
+
+}  // namespace zorel::bench
