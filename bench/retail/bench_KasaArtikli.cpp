@@ -2,11 +2,13 @@
 // file (ART_1.inp handed to To) and the EURO table TPLU.PRS, each through the register class,
 // against the same bytes composed from one raw query and written straight to a file (goal:
 // within 2 times). Both sides' files are compared byte for byte. The firm is in VAT; rates 3 and
-// 4 carry fiscal labels, the others fall back to the map. No wait runs on real time.
+// 4 carry fiscal labels, the others fall back to the map. The article list's own read is shown
+// apart. No wait runs on real time.
 #include "bench/ledger/Priprema.h"
 #include "core/Cp1250.h"
 #include "data/Sesija.h"
 #include "data/Transakcija.h"
+#include "masterdata/artikli/clsRoba.h"
 #include "retail/kasa/Cekanje.h"
 #include "retail/kasa/clsKasa.h"
 
@@ -115,7 +117,7 @@ bool meriArtikleKase(const Motor& m) {
              grupa + s("00;") + tekstPolja(q, 5) + s(";0000;0000;0000\r\n");
     };
 
-    std::vector<double> sc, scSirovo, euro, euroSirovo;
+    std::vector<double> sc, scSirovo, euro, euroSirovo, lista;
     bool ok = true;
     ses.strTipKase = s("SC");
     for (int k = 0; k < kKrugovaKase && ok; ++k) {
@@ -126,6 +128,13 @@ bool meriArtikleKase(const Motor& m) {
         ok = kasa.SC_NapraviArtFajl(0);
         sc.push_back(sekundi(tm));
         scSirovo.push_back(sirovFajl(db, artSirovo, scRed));
+        // The share of the article list both files read.
+        tm.restart();
+        clsRoba roba;
+        UslovRobe u;
+        u.prikazNaKasi = true;
+        roba.NapuniListu(u);
+        lista.push_back(sekundi(tm));
     }
     const QByteArray scNase = procitaj(art), scRaw = procitaj(artSirovo);
     const int scPoruka = poruke.broj;
@@ -158,6 +167,8 @@ bool meriArtikleKase(const Motor& m) {
         m.ime, kArtikalaKase, static_cast<long long>(euroNase.size()), medijana(euro),
         medijana(euroSirovo), medijana(euro) / medijana(euroSirovo),
         euroIsto ? "" : " RAZLIKUJE SE");
+    std::printf("%s: od toga lista artikala (clsRoba::NapuniListu): %.3f s\n", m.ime,
+                medijana(lista));
     return scIsto && euroIsto && scPoruka == 0 && poruke.broj == kKrugovaKase;
 }
 
