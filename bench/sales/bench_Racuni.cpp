@@ -49,6 +49,7 @@ bool meriRegistarPredracuna(const Motor& m);  // bench_RegistarPredracuna.cpp
 bool meriOtpremnice(const Motor& m);          // bench_Otpremnice.cpp
 bool meriRegistarOtpremnica(const Motor& m);  // bench_RegistarOtpremnica.cpp
 bool meriPorudzbe(const Motor& m);            // bench_Porudzbe.cpp
+bool meriRegistarPorudzbi(const Motor& m);    // bench_RegistarPorudzbi.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -432,6 +433,7 @@ int main(int argc, char** argv) {
                deo("predracuni", meriPredracune) &&
                deo("registar_predracuna", meriRegistarPredracuna) &&
                deo("otpremnice", meriOtpremnice) &&
-               deo("registar_otpremnica", meriRegistarOtpremnica) && deo("porudzbe", meriPorudzbe);
+               deo("registar_otpremnica", meriRegistarOtpremnica) &&
+               deo("porudzbe", meriPorudzbe) && deo("registar_porudzbi", meriRegistarPorudzbi);
     });
 }
