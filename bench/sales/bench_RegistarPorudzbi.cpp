@@ -3,6 +3,7 @@
 // list query of that period; the buyer's discount put into the 500 lines of the order it stands
 // on, through every line's checks and save, against raw updates of the same lines.
 #include "bench/ledger/Priprema.h"
+#include "bench/sales/Odgovori.h"
 #include "core/Sat.h"
 #include "data/Transakcija.h"
 #include "sales/porudzbe/F_Porudzba_Kupca_Lista.h"
@@ -15,23 +16,6 @@ namespace zorel::bench {
 namespace {
 
 constexpr int kPorudzbiRegistra = 50000, kGodinaRegistraPorudzbi = 5, kLinijaRabata = 500;
-
-// Answers the tool's question "Da" and counts every other message.
-class OdgovoriRabatPorudzbe : public modOpsti::RukovalacPorukama {
-  public:
-    OdgovoriRabatPorudzbe() { modOpsti::postaviRukovaocaPorukama(this); }
-    ~OdgovoriRabatPorudzbe() override { modOpsti::postaviRukovaocaPorukama(nullptr); }
-    int poruka(int tip, int, const QString& naslov, const QString& tekst) override {
-        if (tip == 3) return modOpsti::IzlazDa;
-        if (++ostalo <= 5)
-            std::fprintf(stderr, "poruka: %s: %s\n", qPrintable(naslov), qPrintable(tekst));
-        return modOpsti::IzlazNe;
-    }
-    void obavestenje(const QString& tekst, const QString&) override {
-        if (++ostalo <= 5) std::fprintf(stderr, "obavestenje: %s\n", qPrintable(tekst));
-    }
-    int ostalo = 0;
-};
 
 struct PodaciRegistraPorudzbi {
     int godisnje = 0;         // the current year's orders
@@ -135,7 +119,7 @@ double sirovRabat(const QSqlDatabase& db, const std::vector<int>& linije, double
 
 bool meriRegistarPorudzbi(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "registar_porudzbi");
-    OdgovoriRabatPorudzbe poruke;
+    OdgovorDa poruke(3);
     const PodaciRegistraPorudzbi p = mnogoPorudzbiRegistra(db);
     const int godina = Sat::danas().year();
     std::vector<double> otvaranje, sirovo, rabat, sirovoRabat;

@@ -4,6 +4,7 @@
 // memory high-water mark after the first hundred and at the end.
 #include "bench/Memorija.h"
 #include "bench/ledger/Priprema.h"
+#include "bench/sales/Odgovori.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "data/Dijalekt.h"
@@ -28,23 +29,6 @@ int gStampa = 1000;
 namespace {
 
 constexpr int kLinijaBenchStampa = 10;
-
-// Answers the print question "Da" and anything else "Ne".
-class OdgovoriBenchStampa : public modOpsti::RukovalacPorukama {
-  public:
-    OdgovoriBenchStampa() { modOpsti::postaviRukovaocaPorukama(this); }
-    ~OdgovoriBenchStampa() override { modOpsti::postaviRukovaocaPorukama(nullptr); }
-    int poruka(int tip, int, const QString& naslov, const QString& tekst) override {
-        if (tip == 5) return modOpsti::IzlazDa;
-        if (++ostalo <= 5)
-            std::fprintf(stderr, "poruka: %s: %s\n", qPrintable(naslov), qPrintable(tekst));
-        return modOpsti::IzlazNe;
-    }
-    void obavestenje(const QString& tekst, const QString&) override {
-        if (++ostalo <= 5) std::fprintf(stderr, "obavestenje: %s\n", qPrintable(tekst));
-    }
-    int ostalo = 0;
-};
 
 // A buyer, 100 articles and `racuna` invoices of this year with 10 lines each, written raw.
 int podaciBenchStampa(const QSqlDatabase& db, int racuna) {
@@ -161,7 +145,7 @@ bool meriStampuSvih(int prvi) {
         return 1;
     });
     ZadrziVrednost<QString> tip(sesija().strTipIR, s("TIP 1"));
-    OdgovoriBenchStampa odgovori;
+    OdgovorDa odgovori(5);
     {
         F_Ir_Lista f;
         f.Show();
