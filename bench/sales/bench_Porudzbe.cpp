@@ -3,6 +3,7 @@
 // the stock list that subtracts what open orders reserve, against a raw query of the positions
 // with the reserved sum per article.
 #include "bench/ledger/Priprema.h"
+#include "bench/sales/OsnovaPorudzbi.h"
 #include "core/Sat.h"
 #include "data/Sesija.h"
 #include "data/Transakcija.h"
@@ -21,32 +22,9 @@ constexpr int kArtikalaPorudzbi = 1000, kPorudzbiGodisnje = 2000, kGodinaPorudzb
 
 void podaciPorudzbi(const QSqlDatabase& db) {
     Transakcija t(db);
-    const int zlg = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
-                                      "Zlg_Aktivan, Zlg_Lokalni) VALUES (1, 1, 'Magacin', -1, -1) "
-                                      "RETURNING Zlg_Id"))
-                        .toInt();
-    const int pl = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K', "
-                                     "'Kupac') RETURNING Pl_Id"))
-                       .toInt();
-    const int por =
-        Sql::skalar(db, s("SELECT MIN(Por_Id) FROM Porezi WHERE Por_Stopa = 20")).toInt();
-    {
-        VisestrukiUpis u(db, s("Roba"),
-                         {s("Kom_Id"), s("Tr_Id"), s("Por_Id"), s("Rob_Sifra"), s("Rob_NAZIV"),
-                          s("Rob_Aktivna")});
-        for (int i = 0; i < kArtikalaPorudzbi; ++i)
-            u.dodaj({1, 13, por, QString::number(100000 + i), s("Artikal"), -1});
-        u.zavrsi();
-    }
-    std::vector<int> roba;
-    for (RecordSet rs = Sql::upit(db, s("SELECT Rob_Id FROM Roba ORDER BY Rob_Id")); !rs.Eof();
-         rs.MoveNext())
-        roba.push_back(rs.value(s("Rob_Id")).toInt());
-    {
-        VisestrukiUpis u(db, s("Stv_Lag"), {s("Zlg_Id"), s("Rob_Id"), s("Slg_Kol_Ul")});
-        for (const int r : roba) u.dodaj({zlg, r, 1000.0});
-        u.zavrsi();
-    }
+    const OsnovaPorudzbi o = osnovaPorudzbi(db, kArtikalaPorudzbi);
+    const int pl = o.pl, por = o.por;
+    const std::vector<int>& roba = o.roba;
     const int porudzbi = kPorudzbiGodisnje * kGodinaPorudzbi;
     const int godina = Sat::danas().year() - kGodinaPorudzbi + 1;
     {
