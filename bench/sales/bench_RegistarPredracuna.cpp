@@ -2,7 +2,7 @@
 // pointing to them: the window opened (the list read, the header rows built with their joined
 // ordinals, bound and shown) against the raw query of the same rows; a keystroke in the buyer's
 // filter box against a plain pass over the texts of that column.
-#include "bench/ledger/Priprema.h"
+#include "bench/sales/MerenjeRegistra.h"
 #include "core/Sat.h"
 #include "data/Transakcija.h"
 #include "sales/predracuni/F_Zipr_Lista.h"
@@ -72,44 +72,19 @@ bool meriRegistarPredracuna(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "registar_predracuna");
     BrojacPoruka poruke;
     const int racuna = mnogoPredracunaRegistra(db);
-    std::vector<double> otvaranje, sirovo, kucanje, prolaz;
-    int redova = 0, sirovih = 0, prikazanih = 0, nadjenih = 0;
-    for (int k = 0; k < 3; ++k) {
-        QElapsedTimer tm;
-        tm.start();
-        F_Zipr_Lista f;
-        f.Show();
-        otvaranje.push_back(sekundi(tm));
-        redova = f.brojRedova();
-        sirovo.push_back(sirovaListaPredracuna(db, sirovih));
-
-        f.PrikaziFilter(true);
-        tm.restart();
-        f.txtFilter(2)->setText(s("Kupac 7"));
-        kucanje.push_back(sekundi(tm));
-        prikazanih = f.brojRedova();
-        tm.restart();
-        nadjenih = 0;
-        RecordSet& rs = f.rsZ();
-        const int kupac = rs.indeksPolja(s("Kupac"));
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            if (rs.value(kupac).toString().contains(s("Kupac 7"), Qt::CaseInsensitive)) ++nadjenih;
-        prolaz.push_back(sekundi(tm));
-        f.close();
-    }
+    const MerenjeRegistra r =
+        meriRegistar<F_Zipr_Lista>([&](int& n) { return sirovaListaPredracuna(db, n); });
     std::printf(
         "%s: registar predracuna, %d predracuna i %d racuna: otvaranje %.3f s; sirovo %.3f s: "
         "odnos %.2f (cilj <= 2)\n",
-        m.ime, redova, racuna, medijana(otvaranje), medijana(sirovo),
-        medijana(otvaranje) / medijana(sirovo));
+        m.ime, r.redova, racuna, r.otvaranje, r.sirovo, r.otvaranje / r.sirovo);
     std::printf(
         "%s: registar predracuna, slovo u filteru kupca (%d redova): %.4f s; prolaz kroz tekstove "
         "%.4f s: odnos %.2f (cilj <= 2)\n",
-        m.ime, prikazanih, medijana(kucanje), medijana(prolaz),
-        medijana(kucanje) / medijana(prolaz));
+        m.ime, r.prikazanih, r.kucanje, r.prolaz, r.kucanje / r.prolaz);
     zatvoriGlavnu(db);
-    return redova == kPredracunaRegistra && sirovih == racuna && prikazanih == nadjenih &&
-           prikazanih > 0 && poruke.broj == 0;
+    return r.redova == kPredracunaRegistra && r.sirovih == racuna && r.prikazanih == r.nadjenih &&
+           r.prikazanih > 0 && poruke.broj == 0;
 }
 
 }  // namespace zorel::bench
