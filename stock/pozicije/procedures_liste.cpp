@@ -153,13 +153,14 @@ const char* const kSpojeviApoteke =
 struct Rezervisano {
     QString spojevi, zbir;
 };
-Rezervisano rezervacije(std::initializer_list<VrstaRezervacije> vrste) {
+// `uslov` narrows each kind's rows before they are summed (" AND rz.Rob_Id = :RobId", say).
+Rezervisano rezervacije(std::initializer_list<VrstaRezervacije> vrste, const QString& uslov = {}) {
     Rezervisano r;
     QStringList delovi;
     int i = 0;
     for (VrstaRezervacije v : vrste) {
         const QString a = s("rez") + QString::number(i++);
-        r.spojevi += s(" LEFT JOIN ") + rezervisano(v, a, false) + s(" ON ") + a +
+        r.spojevi += s(" LEFT JOIN ") + rezervisano(v, a, false, uslov) + s(" ON ") + a +
                      s(".Rob_Id = Roba.Rob_Id");
         delovi << s("COALESCE(") + a + s(".Kolicina, 0)");
     }
@@ -559,7 +560,8 @@ void registrujListeMaloprodajeIPlana() {
     // a delivery note hold back.
     regProceduresListe("s_Stv_Lag_Lista_Za_Proveru_Kolicina_FARM", [](PozivProcedure& p) {
         const Rezervisano r =
-            rezervacije({VrstaRezervacije::Porudzbine, VrstaRezervacije::RacuniBezOtpremnice});
+            rezervacije({VrstaRezervacije::Porudzbine, VrstaRezervacije::RacuniBezOtpremnice},
+                        s(" AND rz.Rob_Id = :RobId"));
         const QString stanje = s("Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl");
         lista(p,
               s("SELECT Stv_Lag.*, ") + koloneApoteke(stanje, r.zbir, stanje + s(" - ") + r.zbir) +
