@@ -207,7 +207,9 @@ void F_Ur_Knjiga::Show() {
     Registar::Show();
 }
 
-RecordSet F_Ur_Knjiga::Lista() { return knjigaUlaznih::Lista(sel); }
+RecordSet F_Ur_Knjiga::Lista() {
+    return izKnjige_ ? knjigaUlaznih::ListaIzKnjige(sel) : knjigaUlaznih::Lista(sel);
+}
 
 void F_Ur_Knjiga::panelSerije() {
     QLabel* p = findChild<QLabel*>(s("Panel2"));
@@ -262,9 +264,13 @@ void F_Ur_Knjiga::DodajRacunUListu(int zurId) {
     const RecordSet red = knjigaUlaznih::Red(zurId, sel);
     if (red.IsOpen() && red.RecordCount() > 0) {
         DodajRed(red);
-        // A filter that hides the new row gives way: every row shows, the last one current.
+        // With no row shown, the whole book is built again at the selection's rate; the
+        // filter goes with the list it was set on.
         if (brojRedova() == 0 || tekuciRed() < 0) {
             PrikaziFilter(false);
+            izKnjige_ = true;
+            Ucitaj();
+            izKnjige_ = false;
             Zadnji();
         }
     }

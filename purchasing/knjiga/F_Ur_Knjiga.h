@@ -53,7 +53,8 @@ class F_Ur_Knjiga : public Registar {
     void podesi();
 
     Prikaz prikaz_ = Prikaz::Standardni;
-    bool otvaran_ = false;  // the list was loaded at an earlier opening
+    bool otvaran_ = false;   // the list was loaded at an earlier opening
+    bool izKnjige_ = false;  // the next load builds from the whole book
 };
 
 }  // namespace zorel

@@ -9,11 +9,13 @@
 #include "data/Sql.h"
 #include "purchasing/knjiga/UpitZurKnjiga.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
+#include "purchasing/ulazne/clsTroskovi.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <vector>
 #include "data/Tekst.h"
 
@@ -21,10 +23,6 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-
-bool postojiTabelaKnjige(const QSqlDatabase& db, const char* tabela) {
-    return !Sql::kolone(db, QLatin1String(tabela)).isEmpty();
-}
 
 // The bounds of one date of the selection, as whole days.
 void granice(QString& gde, Sql::Vezivanja& v, const char* kolona, const char* ime,
@@ -52,20 +50,9 @@ RecordSet upitKnjige(PozivProcedure& p) {
     granice(gde, v, "z.Zur_Datum", "D", p.pDatum(s("@Od")), p.pDatum(s("@Do")));
     granice(gde, v, "z.Zur_Datum_Knjizenja", "K", p.pDatum(s("@OdKnj")), p.pDatum(s("@DoKnj")));
     granice(gde, v, "z.Zur_Datum_PDV", "P", p.pDatum(s("@OdPDV")), p.pDatum(s("@DoPDV")));
-    // A goods invoice has items, is posted to stock or has goods receipts.
-    const QString robni =
-        s("CASE WHEN EXISTS (SELECT 1 FROM Su_Rac si WHERE si.Zur_Id = z.Zur_Id)") +
-        (postojiTabelaKnjige(db, "Zu_Pri")
-             ? s(" OR EXISTS (SELECT 1 FROM Zu_Pri zp WHERE zp.Zur_Id = z.Zur_Id)")
-             : QString()) +
-        s(" OR z.Zur_Proknjizeno <> 0 THEN 1 ELSE 0 END");
-    // Zu_Rac keeps no responsible user: the user who added the invoice, from the activity log.
-    const QString korisnik = postojiTabelaKnjige(db, "Korisnicke_Aktivnosti")
-                                 ? s("(SELECT MIN(ka.Kor_Id) FROM Korisnicke_Aktivnosti ka "
-                                     "WHERE ka.Ka_Tabela = 'Zu_Rac' AND ka.Tka_Id = 1 AND "
-                                     "ka.Ka_Ident = z.Zur_Id)")
-                                 : s("NULL");
     using namespace purchasing::knjiga;
+    const QString robni = robniZur(db);
+    const QString korisnik = korisnikZur(db);
     return p.upit(
         s("SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Delovodni_Broj, ") +
             brojPredracuna(db) +
@@ -94,16 +81,25 @@ RecordSet upitKnjige(PozivProcedure& p) {
         v);
 }
 
-double brojKnjige(const RecordSet& r, const char* polje) {
-    return DajBrojPolja(r.value(QLatin1String(polje)));
-}
-bool istina(const RecordSet& r, const char* polje) {
-    return DajLogickoPolja(r.value(QLatin1String(polje)));
-}
-QString tekst(const RecordSet& r, const char* polje) {
-    return DajTekstPolja(r.value(QLatin1String(polje))).trimmed();
-}
-int ceo(const RecordSet& r, const char* polje) { return int(brojKnjige(r, polje)); }
+// A book row as the tests and builders read it: the list's row, a missing field read as empty,
+// with `zamene` standing in for fields the list lacks (the one cost row of an invoice).
+struct CitacKnjige {
+    CitacKnjige(const RecordSet& red, const QHash<QString, QVariant>* z = nullptr)
+        : r(red), zamene(z) {}
+    QVariant operator()(const char* polje) const {
+        const QString ime = QLatin1String(polje);
+        if (zamene)
+            if (auto it = zamene->constFind(ime.toLower()); it != zamene->cend()) return *it;
+        return r.indeksPolja(ime) < 0 ? QVariant() : r.value(ime);
+    }
+    const RecordSet& r;
+    const QHash<QString, QVariant>* zamene;
+};
+
+double brojKnjige(const CitacKnjige& r, const char* polje) { return DajBrojPolja(r(polje)); }
+bool istina(const CitacKnjige& r, const char* polje) { return DajLogickoPolja(r(polje)); }
+QString tekst(const CitacKnjige& r, const char* polje) { return DajTekstPolja(r(polje)).trimmed(); }
+int ceo(const CitacKnjige& r, const char* polje) { return int(brojKnjige(r, polje)); }
 
 // A date bound on a day: an empty date fails a set bound.
 bool uGranicama(const QVariant& datum, const QDateTime& od, const QDateTime& do_) {
@@ -122,13 +118,13 @@ bool daNe(const QString& izbor, bool vrednost) {
 
 bool bajt(int izbor, bool vrednost) { return izbor == 2 || (izbor == 1) == vrednost; }
 
-bool odbitanTrosak(const RecordSet& r) {
+bool odbitanTrosak(const CitacKnjige& r) {
     return istina(r, "tTur_Odbija_PDV") || ceo(r, "Tr_Id") > 0;
 }
 
 // The cost row (or, without a split, the invoice) is taken by the rate and deductibility
 // choices.
-bool uzet(const RecordSet& r, const SelekcijaKnjigeUR& sel) {
+bool uzet(const CitacKnjige& r, const SelekcijaKnjigeUR& sel) {
     const bool split = ceo(r, "Broj_Troskova") != 0;
     const int porId = ceo(r, split ? "tPor_Id" : "Por_Id");
     if (sel.lngPorId != 0 && porId != sel.lngPorId) return false;
@@ -152,13 +148,107 @@ struct RedKnjige {
     double vrednost = 0, porez = 0;
     QVariant placeno, odobreno, avansi, odbOsnovica, odbPorez, bezPoreza, pdv18, pdv8;
     QVariant vrDev, plDev, odDev, razDev;
+    QVariant znlId, znlBrDok;
     QString turOznaka, porStopa, odbija;
+    std::optional<double> vrednostRazlike;  // the remainder's value when not the shown one
     bool imaIznose = false;
     bool reeksport = false;
     double inoOsnovica = 0;
 };
 
 QVariant plus(const QVariant& a, double b) { return DajBrojPolja(a) + b; }
+
+// A register row's copied columns and the whole invoice's values in its currency.
+RedKnjige pocetakReda(const CitacKnjige& r) {
+    const int zurId = ceo(r, "Zur_Id");
+    const double ukupno = brojKnjige(r, "Zur_Vrednost");
+    RedKnjige n;
+    const int plId = ceo(r, "Pl_Id");
+    QString naziv = tekst(r, "Fl_Naziv");
+    if (plId > 0) {
+        naziv = tekst(r, "Pl_Naziv") + u'\n' + s("PIB:") + tekst(r, "Pl_PIB") + u'\n' +
+                tekst(r, "Mes_Naziv");
+    }
+    const auto v = [&](const char* p) { return r(p); };
+    n.prvi = {zurId,
+              v("Zur_Red_Br"),
+              v("Zur_Br_Dok"),
+              naziv,
+              v("Zur_Datum"),
+              v("Zur_Datum_Prijema"),
+              v("Zur_Valuta"),
+              v("Zupr_Br_Dok"),
+              v("Pl_Id"),
+              v("Fl_Id"),
+              v("Oj_Id"),
+              v("Oj_Oznaka"),
+              istina(r, "Zur_Proknjizeno_Fin"),
+              istina(r, "Zur_PDV"),
+              istina(r, "Zur_Obracunat_PDV"),
+              istina(r, "INOSTRANI"),
+              ceo(r, "Broj_Troskova"),
+              v("Zur_Datum_Knjizenja"),
+              v("Zur_Datum_PDV"),
+              v("Zur_Delovodni_Broj"),
+              v("Pj_Red_Br_Dobavljaca"),
+              v("Pj_Red_Br_Komitenta")};
+    n.prvi.push_back(istina(r, "Zur_Ino") ? QVariant(tekst(r, "Val_Oznaka")) : QVariant(s("rsd")));
+    // The whole invoice's values in its currency, even when only some rows are shown.
+    if (const double kurs = brojKnjige(r, "Zur_Kurs"); kurs != 0) {
+        n.vrDev = ukupno / kurs;
+        n.plDev = brojKnjige(r, "Zur_Placeno_Dev");
+        n.odDev = brojKnjige(r, "Odobreno") / kurs;
+        n.razDev = n.vrDev.toDouble() - n.plDev.toDouble() - n.odDev.toDouble();
+    }
+    n.znlId = r("Znl_Id");
+    n.znlBrDok = r("Znl_Br_Dok");
+    return n;
+}
+
+// The register's rows, in the order of PraznaKnjiga's columns; the list ends on its last row.
+void upisiRedove(RecordSet& rsZ, const std::vector<RedKnjige>& redovi) {
+    for (const RedKnjige& z : redovi) {
+        const QVariant nista;
+        QVariant razlika, avPorez, obrVr, obrPorez;
+        if (z.imaIznose) {
+            razlika = z.vrednostRazlike.value_or(z.vrednost) - DajBrojPolja(z.placeno) -
+                      DajBrojPolja(z.odobreno);
+            const double av = DajBrojPolja(z.avansi);
+            const double avp = z.vrednost == 0 ? 0 : z.porez * av / z.vrednost;
+            avPorez = avp;
+            obrVr = z.vrednost - av;
+            obrPorez = z.porez - avp;
+        }
+        const auto& p = z.prvi;
+        rsZ.dodajRed({p[0],          p[1],
+                      p[2],          p[3],
+                      p[4],          p[5],
+                      p[6],          z.vrednost,
+                      z.porez,       z.porStopa.isEmpty() ? nista : QVariant(z.porStopa),
+                      z.placeno,     nista,
+                      razlika,       z.odbija.isEmpty() ? nista : QVariant(z.odbija),
+                      z.odbOsnovica, z.odbPorez,
+                      z.bezPoreza,   z.pdv18,
+                      z.pdv8,        z.odobreno,
+                      p[7],          p[8],
+                      p[9],          p[10],
+                      p[11],         z.turOznaka.isEmpty() ? nista : QVariant(z.turOznaka),
+                      p[12],         p[13],
+                      p[14],         p[15],
+                      p[16],         p[17],
+                      z.avansi,      avPorez,
+                      obrVr,         obrPorez,
+                      p[22],         z.vrDev,
+                      z.odDev,       z.plDev,
+                      z.razDev,      p[18],
+                      p[19],         p[20],
+                      p[21],         nista,
+                      z.reeksport,   z.inoOsnovica,
+                      z.znlId,       z.znlBrDok});
+    }
+    rsZ.zavrsiUcitavanje();
+    if (rsZ.RecordCount() > 0) rsZ.MoveLast();
+}
 
 }  // namespace
 
@@ -218,10 +308,13 @@ RecordSet PraznaKnjiga() {
                                {s("Pj_Red_Br_Komitenta"), c, 4},
                                {s("Npl_Id"), c, 4},
                                {s("Zur_Reeksport"), b, 1},
-                               {s("Zur_Ino_Osnovica"), d, 8}});
+                               {s("Zur_Ino_Osnovica"), d, 8},
+                               {s("Znl_ID"), c, 4},
+                               {s("Znl_Br_Dok"), t, 20}});
 }
 
-bool ZadovoljavaSelekciju(const RecordSet& r, const SelekcijaKnjigeUR& sel) {
+namespace {
+bool prolaziSelekciju(const CitacKnjige& r, const SelekcijaKnjigeUR& sel) {
     const auto id = [&](int izbor, const char* polje) {
         return izbor == 0 || ceo(r, polje) == izbor;
     };
@@ -229,9 +322,9 @@ bool ZadovoljavaSelekciju(const RecordSet& r, const SelekcijaKnjigeUR& sel) {
         !id(sel.lngKorIdOdgLice, "Kor_Id") || !id(sel.lngUgoId, "Ugo_Id") ||
         !id(sel.lngNplId, "Npl_Id"))
         return false;
-    if (!uGranicama(r.value(s("Zur_Datum")), sel.dtOd, sel.dtDo) ||
-        !uGranicama(r.value(s("Zur_Datum_Knjizenja")), sel.dtOdKnj, sel.dtDoKnj) ||
-        !uGranicama(r.value(s("Zur_Datum_PDV")), sel.dtOdPDV, sel.dtDoPDV))
+    if (!uGranicama(r("Zur_Datum"), sel.dtOd, sel.dtDo) ||
+        !uGranicama(r("Zur_Datum_Knjizenja"), sel.dtOdKnj, sel.dtDoKnj) ||
+        !uGranicama(r("Zur_Datum_PDV"), sel.dtOdPDV, sel.dtDoPDV))
         return false;
     if (istina(r, "Zur_Ino") != sel.blnInostrani) return false;
     if (!id(sel.lngPodId, "Pod_Id")) return false;
@@ -257,6 +350,11 @@ bool ZadovoljavaSelekciju(const RecordSet& r, const SelekcijaKnjigeUR& sel) {
     return bajt(sel.bytReeksport, istina(r, "Zur_Reeksport")) &&
            bajt(sel.bytVrsta, istina(r, "Robni"));
 }
+}  // namespace
+
+bool ZadovoljavaSelekciju(const RecordSet& r, const SelekcijaKnjigeUR& sel) {
+    return prolaziSelekciju(CitacKnjige(r), sel);
+}
 
 RecordSet NapuniKnjigu(RecordSet lista, const SelekcijaKnjigeUR& sel, double opstaStopa,
                        bool test) {
@@ -274,48 +372,7 @@ RecordSet NapuniKnjigu(RecordSet lista, const SelekcijaKnjigeUR& sel, double ops
         const double ukupno = brojKnjige(r, "Zur_Vrednost");
         const double udeo = split && ukupno != 0 ? brojKnjige(r, "Ut_Iznos") / ukupno : 0;
         const bool novi = zurId != poslednji || redovi.empty();
-        if (novi) {
-            RedKnjige n;
-            const int plId = ceo(r, "Pl_Id");
-            QString naziv = tekst(r, "Fl_Naziv");
-            if (plId > 0) {
-                naziv = tekst(r, "Pl_Naziv") + u'\n' + s("PIB:") + tekst(r, "Pl_PIB") + u'\n' +
-                        tekst(r, "Mes_Naziv");
-            }
-            const auto v = [&](const char* p) { return r.value(QLatin1String(p)); };
-            n.prvi = {zurId,
-                      v("Zur_Red_Br"),
-                      v("Zur_Br_Dok"),
-                      naziv,
-                      v("Zur_Datum"),
-                      v("Zur_Datum_Prijema"),
-                      v("Zur_Valuta"),
-                      v("Zupr_Br_Dok"),
-                      v("Pl_Id"),
-                      v("Fl_Id"),
-                      v("Oj_Id"),
-                      v("Oj_Oznaka"),
-                      istina(r, "Zur_Proknjizeno_Fin"),
-                      istina(r, "Zur_PDV"),
-                      istina(r, "Zur_Obracunat_PDV"),
-                      istina(r, "INOSTRANI"),
-                      ceo(r, "Broj_Troskova"),
-                      v("Zur_Datum_Knjizenja"),
-                      v("Zur_Datum_PDV"),
-                      v("Zur_Delovodni_Broj"),
-                      v("Pj_Red_Br_Dobavljaca"),
-                      v("Pj_Red_Br_Komitenta")};
-            n.prvi.push_back(istina(r, "Zur_Ino") ? QVariant(tekst(r, "Val_Oznaka"))
-                                                  : QVariant(s("rsd")));
-            // The whole invoice's values in its currency, even when only some rows are shown.
-            if (const double kurs = brojKnjige(r, "Zur_Kurs"); kurs != 0) {
-                n.vrDev = ukupno / kurs;
-                n.plDev = brojKnjige(r, "Zur_Placeno_Dev");
-                n.odDev = brojKnjige(r, "Odobreno") / kurs;
-                n.razDev = n.vrDev.toDouble() - n.plDev.toDouble() - n.odDev.toDouble();
-            }
-            redovi.push_back(std::move(n));
-        }
+        if (novi) redovi.push_back(pocetakReda(r));
         RedKnjige& z = redovi.back();
         poslednji = zurId;
         z.reeksport = istina(r, "Zur_Reeksport");
@@ -378,46 +435,137 @@ RecordSet NapuniKnjigu(RecordSet lista, const SelekcijaKnjigeUR& sel, double ops
         else if (z.odbija != oznaka)
             z.odbija = s("x");
     }
-    for (const RedKnjige& z : redovi) {
-        const QVariant nista;
-        QVariant razlika, avPorez, obrVr, obrPorez;
-        if (z.imaIznose) {
-            razlika = z.vrednost - DajBrojPolja(z.placeno) - DajBrojPolja(z.odobreno);
-            const double av = DajBrojPolja(z.avansi);
-            const double avp = z.vrednost == 0 ? 0 : z.porez * av / z.vrednost;
-            avPorez = avp;
-            obrVr = z.vrednost - av;
-            obrPorez = z.porez - avp;
-        }
-        const auto& p = z.prvi;
-        rsZ.dodajRed({p[0],          p[1],
-                      p[2],          p[3],
-                      p[4],          p[5],
-                      p[6],          z.vrednost,
-                      z.porez,       z.porStopa.isEmpty() ? nista : QVariant(z.porStopa),
-                      z.placeno,     nista,
-                      razlika,       z.odbija.isEmpty() ? nista : QVariant(z.odbija),
-                      z.odbOsnovica, z.odbPorez,
-                      z.bezPoreza,   z.pdv18,
-                      z.pdv8,        z.odobreno,
-                      p[7],          p[8],
-                      p[9],          p[10],
-                      p[11],         z.turOznaka.isEmpty() ? nista : QVariant(z.turOznaka),
-                      p[12],         p[13],
-                      p[14],         p[15],
-                      p[16],         p[17],
-                      z.avansi,      avPorez,
-                      obrVr,         obrPorez,
-                      p[22],         z.vrDev,
-                      z.odDev,       z.plDev,
-                      z.razDev,      p[18],
-                      p[19],         p[20],
-                      p[21],         nista,
-                      z.reeksport,   z.inoOsnovica});
-    }
-    rsZ.zavrsiUcitavanje();
-    if (rsZ.RecordCount() > 0) rsZ.MoveLast();
+    upisiRedove(rsZ, redovi);
     return rsZ;
+}
+
+RecordSet NapuniKnjiguIzListe(RecordSet lista, const SelekcijaKnjigeUR& sel,
+                              const CitanjeTroskova& troskovi) {
+    RecordSet rsZ = PraznaKnjiga();
+    if (!lista.IsOpen()) return rsZ;
+    std::vector<RedKnjige> redovi;
+    for (lista.MoveFirst(); !lista.Eof(); lista.MoveNext()) {
+        const int troskova = ceo(lista, "Broj_Troskova");
+        TroskoviKnjige t;
+        if (troskova > 0 && troskovi) t = troskovi(ceo(lista, "Zur_Id"));
+        RecordSet& tr = t.troskovi;
+        const bool imaTroskove = tr.IsOpen() && tr.RecordCount() > 0;
+        // The row test reads the one cost row's rate and deductibility.
+        QHash<QString, QVariant> zamene;
+        if (troskova == 1 && imaTroskove) {
+            tr.MoveFirst();
+            zamene.insert(s("tpor_id"), tr.value(s("Por_Id")));
+            zamene.insert(s("ttur_odbija_pdv"), tr.value(s("Tur_Odbija_PDV")));
+            zamene.insert(s("tr_id"), tr.value(s("Tr_Id")));
+        }
+        const CitacKnjige r(lista, &zamene);
+        if (!prolaziSelekciju(r, sel)) continue;
+        RedKnjige z = pocetakReda(r);
+        z.imaIznose = true;
+        z.reeksport = istina(r, "Zur_Reeksport");
+        const double ukupno = brojKnjige(r, "Zur_Vrednost");
+        z.vrednost = ukupno;
+        z.vrednostRazlike = ukupno;
+        z.porez = brojKnjige(r, "Zur_Porez");
+        z.turOznaka = tekst(r, "Tur_Oznaka");
+        z.placeno = brojKnjige(r, "Zur_Placeno");
+        z.odobreno = brojKnjige(r, "Odobreno");
+        z.avansi = brojKnjige(r, "Zatvoreno");
+        if (troskova == 0) {
+            if (ceo(r, "Por_Id") != 0) z.porStopa = stopaTekst(r("Por_Stopa"));
+            const bool odbija = istina(r, "Tur_Odbija_PDV");
+            if (odbija) z.odbija = s("*");
+            const bool odbitno = z.porez != 0 && odbija;
+            z.odbOsnovica = odbitno ? ukupno : 0.0;
+            z.odbPorez = odbitno ? z.porez : 0.0;
+            if (z.porez == 0) z.bezPoreza = ukupno;
+        } else {
+            if (sel.lngPorId > 0) z.vrednost = z.porez = 0;
+            double osnovica = 0, odbitni = 0, bez = 0;
+            const auto uzetTrosak = [&] {
+                return sel.lngPorId == 0 || ceo(tr, "Por_Id") == sel.lngPorId;
+            };
+            const auto odbitan = [&](const CitacKnjige& c) {
+                return istina(c, "Tur_Odbija_PDV") || tekst(c, "Tur_NAZIV").isEmpty();
+            };
+            if (imaTroskove && tr.RecordCount() == 1) {
+                tr.MoveFirst();
+                z.turOznaka = tekst(tr, "Tur_Oznaka") + tekst(tr, "Tr_Oznaka");
+                if (uzetTrosak()) {
+                    const double iznos = brojKnjige(tr, "Ut_Iznos");
+                    const double pdv = brojKnjige(tr, "Ut_Porez");
+                    z.porStopa = stopaTekst(tr.value(s("Por_Stopa")));
+                    if (pdv > 0 && odbitan(tr)) {
+                        osnovica = iznos;
+                        odbitni = pdv;
+                    }
+                    if (pdv == 0) bez = iznos;
+                    z.vrednost = iznos;
+                    z.porez = pdv;
+                }
+            } else if (imaTroskove) {
+                z.turOznaka = OznakeTroskova(tr);
+                QString stope;
+                for (tr.MoveFirst(); !tr.Eof(); tr.MoveNext()) {
+                    if (!uzetTrosak()) continue;
+                    const double iznos = brojKnjige(tr, "Ut_Iznos");
+                    const double pdv = brojKnjige(tr, "Ut_Porez");
+                    if (pdv == 0) bez += iznos;
+                    if (pdv > 0 && odbitan(tr)) {
+                        osnovica += iznos;
+                        odbitni += pdv;
+                    }
+                    stope += s(",") + stopaTekst(tr.value(s("Por_Stopa")));
+                    if (sel.lngPorId > 0) {
+                        z.vrednost += iznos;
+                        z.porez += pdv;
+                    }
+                }
+                z.porStopa = stope.mid(1);
+            }
+            z.odbOsnovica = osnovica;
+            z.odbPorez = odbitni;
+            z.bezPoreza = bez;
+            // The deductibility mark of the cost-type groups.
+            RecordSet& g = t.grupe;
+            int odbijaju = 0, grupa = 0;
+            if (g.IsOpen())
+                for (g.MoveFirst(); !g.Eof(); g.MoveNext(), ++grupa)
+                    if (odbitan(g)) ++odbijaju;
+            if (grupa == 0)
+                z.odbija = s("*");
+            else if (grupa == 1)
+                z.odbija = odbijaju == 1 ? s("*") : QString();
+            else
+                z.odbija = odbijaju == 0 ? QString() : odbijaju == grupa ? s("*") : s("x");
+        }
+        if (z.vrednost == 0 && sel.lngPorId > 0) continue;
+        redovi.push_back(std::move(z));
+    }
+    upisiRedove(rsZ, redovi);
+    return rsZ;
+}
+
+RecordSet ListaIzKnjige(const SelekcijaKnjigeUR& sel) {
+    clsZurKnjiga k;
+    k.NapuniListu(sel.lngPorId);
+    return NapuniKnjiguIzListe(k.rsLista, sel, [](int zurId) {
+        clsTroskovi t;
+        t.Izlistaj(zurId, 0);
+        t.IzlistajGrupnoPoTipovima(zurId);
+        return TroskoviKnjige{t.rsLista, t.rsListaPoTipovima};
+    });
+}
+
+QString OznakeTroskova(RecordSet troskovi) {
+    QString oznaka;
+    if (!troskovi.IsOpen()) return oznaka;
+    for (troskovi.MoveFirst(); !troskovi.Eof(); troskovi.MoveNext()) {
+        const QString deo = tekst(troskovi, "Tur_Oznaka") + tekst(troskovi, "Tr_Oznaka");
+        const QString novi = oznaka.isEmpty() ? deo : oznaka + s(",") + deo;
+        if (oznaka.isEmpty() || novi.size() <= 49) oznaka = novi;
+    }
+    return oznaka;
 }
 
 RecordSet KnjigaLista(const SelekcijaKnjigeUR& sel, int zurId) {

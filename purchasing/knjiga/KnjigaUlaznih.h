@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace zorel {
 
@@ -39,6 +40,27 @@ bool ZadovoljavaSelekciju(const RecordSet& red, const SelekcijaKnjigeUR& sel);
 // `opstaStopa`: the general rate, whose deductible VAT goes to PDV_18.
 RecordSet NapuniKnjigu(RecordSet lista, const SelekcijaKnjigeUR& sel, double opstaStopa,
                        bool test = true);
+
+// One invoice's cost rows (clsTroskovi::Izlistaj) and cost-type groups
+// (clsTroskovi::IzlistajGrupnoPoTipovima).
+struct TroskoviKnjige {
+    RecordSet troskovi, grupe;
+};
+using CitanjeTroskova = std::function<TroskoviKnjige(int zurId)>;
+
+// The register's list from a list of one row per invoice (clsZurKnjiga::NapuniListu) whose
+// split invoices' cost rows `troskovi` reads: the rows passing the selection, one of value 0
+// dropped while a rate is chosen. PDV_18, PDV_8, the units' ordinals and Npl_Id stay empty;
+// Znl_ID and Znl_Br_Dok come from the list.
+RecordSet NapuniKnjiguIzListe(RecordSet lista, const SelekcijaKnjigeUR& sel,
+                              const CitanjeTroskova& troskovi);
+
+// The same over the firm's whole book at the selection's rate.
+RecordSet ListaIzKnjige(const SelekcijaKnjigeUR& sel);
+
+// The cost rows' marks (cost type, then goods type) joined by commas in list order; a piece
+// that would make the text longer than 49 characters is skipped, the first always taken.
+QString OznakeTroskova(RecordSet troskovi);
 
 // An empty list with the register's columns.
 RecordSet PraznaKnjiga();

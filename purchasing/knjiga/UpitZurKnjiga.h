@@ -36,4 +36,11 @@ QString izvorSaNazivima(bool mestoFizickog);
 // The natural person fl's name: surname, a blank, first name.
 QString nazivFizickog();
 
+// Whether entry z is a goods invoice (it has items, goods receipts or is posted to stock), as
+// 1 or 0.
+QString robniZur(const QSqlDatabase& db);
+
+// The user who added entry z (the activity log; Zu_Rac keeps no responsible user), or NULL.
+QString korisnikZur(const QSqlDatabase& db);
+
 }  // namespace zorel::purchasing::knjiga

@@ -68,6 +68,21 @@ QString izracunateKolone(const QSqlDatabase& db, Odobreno odobreno) {
 
 QString nazivFizickog() { return s("fl.FL_PREZIME || ' ' || fl.FL_IME"); }
 
+QString robniZur(const QSqlDatabase& db) {
+    return s("CASE WHEN EXISTS (SELECT 1 FROM Su_Rac si WHERE si.Zur_Id = z.Zur_Id)") +
+           (imaTabelu(db, "Zu_Pri")
+                ? s(" OR EXISTS (SELECT 1 FROM Zu_Pri zp WHERE zp.Zur_Id = z.Zur_Id)")
+                : QString()) +
+           s(" OR z.Zur_Proknjizeno <> 0 THEN 1 ELSE 0 END");
+}
+
+QString korisnikZur(const QSqlDatabase& db) {
+    return akoPostoji(db, "Korisnicke_Aktivnosti",
+                      "(SELECT MIN(ka.Kor_Id) FROM Korisnicke_Aktivnosti ka WHERE ka.Ka_Tabela = "
+                      "'Zu_Rac' AND ka.Tka_Id = 1 AND ka.Ka_Ident = z.Zur_Id)",
+                      "NULL");
+}
+
 QString izvorSaNazivima(bool mestoFizickog) {
     return s("FROM Zu_Rac z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN "
              "Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id LEFT JOIN Mesta m ON m.Mes_Id = ") +
@@ -130,9 +145,13 @@ void clsZurKnjiga::napuniKnjigu(int porId, const UslovZurKnjiga& uslov, bool ava
                   "tu.Tur_Oznaka, tu.Tur_NAZIV AS Tur_Naziv, tu.Tur_Odbija_PDV, por.Por_Stopa, "
                   "por.Por_Opis, v.Val_Oznaka, z.Zur_Ino AS Inostrani, ") +
                 brojPredracuna(db) + s(" AS Zupr_Br_Dok, ") +
-                izracunateKolone(db, Odobreno::PoPismu) + s(", oj.Oj_Oznaka, oj.Oj_Naziv") +
-                dodatne + u' ' + izvorSaNazivima(false) + gde + s(" ORDER BY ") +
-                Dijalekt::godina(Dijalekt::motor(db), s("z.Zur_Datum")) +
+                izracunateKolone(db, Odobreno::PoPismu) + s(", oj.Oj_Oznaka, oj.Oj_Naziv, ") +
+                robniZur(db) + s(" AS Robni, ") + korisnikZur(db) + s(" AS Kor_Id, ") +
+                akoPostoji(db, "Zag_Nal",
+                           "(SELECT zn.Znl_Br_Dok FROM Zag_Nal zn WHERE zn.Znl_Id = z.Znl_Id)",
+                           "NULL") +
+                s(" AS Znl_Br_Dok") + dodatne + u' ' + izvorSaNazivima(false) + gde +
+                s(" ORDER BY ") + Dijalekt::godina(Dijalekt::motor(db), s("z.Zur_Datum")) +
                 s(", z.Zur_Red_Br, z.Zur_Id"),
             v);
     } catch (const std::exception&) {

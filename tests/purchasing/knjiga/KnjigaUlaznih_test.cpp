@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 #include "data/Tekst.h"
 
@@ -314,6 +315,129 @@ TEST(KnjigaUlaznih, DvaRacunaIstogRednogBrojaSeNeMesaju) {
     EXPECT_EQ(redovi, (std::vector<std::pair<int, double>>{{12, 1}, {10, 300}, {11, 50.5}}));
 }
 
+// The second builder over a list of one row per invoice, its cost rows and cost-type groups
+// read per invoice: rates, marks, deductible amounts, the remainder from the invoice's whole
+// value, and an invoice left at 0 by the chosen rate dropped.
+RecordSet troskovi(const std::vector<std::tuple<int, const char*, const char*, double, double,
+                                                QVariant, bool, const char*>>& redovi) {
+    RecordSet rs = RecordSet::napravi({{s("Por_Id"), AdoTip::adInteger, 4},
+                                       {s("Tur_Oznaka"), AdoTip::adVarWChar, 30},
+                                       {s("Tr_Oznaka"), AdoTip::adVarWChar, 30},
+                                       {s("Ut_Iznos"), AdoTip::adDouble, 8},
+                                       {s("Ut_Porez"), AdoTip::adDouble, 8},
+                                       {s("Por_Stopa"), AdoTip::adDouble, 8},
+                                       {s("Tur_Odbija_PDV"), AdoTip::adBoolean, 1},
+                                       {s("Tur_NAZIV"), AdoTip::adVarWChar, 50},
+                                       {s("Tr_Id"), AdoTip::adInteger, 4}});
+    for (const auto& [por, tur, tr, iz, po, stopa, odbija, naziv] : redovi)
+        rs.dodajRed({por, QString::fromLatin1(tur), QString::fromLatin1(tr), iz, po, stopa, odbija,
+                     QString::fromLatin1(naziv), 0});
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+TEST(KnjigaUlaznih, DrugiGraditeljIzListeRacuna) {
+    RedKnjige bez = racun(1, 1, 1234.56, 205.76);
+    bez["Por_Id"] = 4;
+    bez["Por_Stopa"] = 20;
+    bez["Tur_Odbija_PDV"] = true;
+    bez["Tur_Oznaka"] = s("USL");
+    bez["Zur_Placeno"] = 617.29;
+    bez["Znl_Id"] = 9;
+    RedKnjige nula = racun(2, 2, 333.27, 0);  // 3.333 @ 99.99, no VAT, no rate
+    RedKnjige jedan = racun(3, 3, 120.5, 20.08, 1);
+    RedKnjige tri = racun(4, 4, 1000.01, 151.67, 3);
+    tri["Zur_Placeno"] = 100.01;
+    tri["Odobreno"] = 0.5;
+    RedKnjige van = racun(5, 5, 77, 0, 2);
+    RedKnjige ino = racun(6, 6, 10, 0);
+    ino["Zur_Ino"] = true;
+    const std::map<int, knjigaUlaznih::TroskoviKnjige> poRacunu{
+        {3,
+         {troskovi({{4, "A", "R", 120.5, 20.08, 20, false, ""}}),
+          troskovi({{0, "", "", 0, 0, {}, false, ""}})}},
+        {4,
+         {troskovi({{4, "A", "", 500.00, 100.00, 20, true, "Usluge"},
+                    {5, "B", "", 250.01, 25.00, 10, false, "Zakup"},
+                    {4, "A", "", 250.00, 26.67, 20, false, "Zakup"}}),
+          troskovi(
+              {{0, "", "", 0, 0, {}, true, "Usluge"}, {0, "", "", 0, 0, {}, false, "Zakup"}})}},
+        {5,
+         {troskovi(
+              {{5, "B", "", 70, 0, 10, false, "Zakup"}, {5, "B", "", 7, 0, 10, false, "Zakup"}}),
+          troskovi({{0, "", "", 0, 0, {}, false, "Zakup"}})}}};
+    const auto citaj = [&](int zurId) {
+        const auto it = poRacunu.find(zurId);
+        return it == poRacunu.end() ? knjigaUlaznih::TroskoviKnjige{} : it->second;
+    };
+    const RecordSet lista = knjiga({bez, nula, jedan, tri, van, ino});
+
+    struct Ocekivano {
+        int id;
+        double vrednost, porez, odbOsnovica, odbPorez, bezPoreza, razlika;
+        const char *stopa, *oznaka, *odbija;
+    };
+    const struct {
+        int porId;
+        std::vector<Ocekivano> redovi;
+    } slucajevi[] = {
+        {0,
+         {{1, 1234.56, 205.76, 1234.56, 205.76, 0, 617.27, "20", "USL", "*"},
+          {2, 333.27, 0, 0, 0, 333.27, 333.27, "", "", ""},
+          {3, 120.5, 20.08, 120.5, 20.08, 0, 120.5, "20", "AR", "*"},
+          {4, 1000.01, 151.67, 500, 100, 0, 899.5, "20,10,20", "A,B,A", "x"},
+          {5, 77, 0, 0, 0, 77, 77, "10,10", "B,B", ""}}},
+        // Rate 4 chosen: the invoice without a split passes by its own rate, the split ones
+        // keep that rate's rows, the one left at 0 goes.
+        {4,
+         {{1, 1234.56, 205.76, 1234.56, 205.76, 0, 617.27, "20", "USL", "*"},
+          {3, 120.5, 20.08, 120.5, 20.08, 0, 120.5, "20", "AR", "*"},
+          {4, 750, 126.67, 500, 100, 0, 899.5, "20,20", "A,B,A", "x"}}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.porId);
+        SelekcijaKnjigeUR sel;
+        sel.lngPorId = c.porId;
+        RecordSet z = knjigaUlaznih::NapuniKnjiguIzListe(lista, sel, citaj);
+        ASSERT_EQ(z.RecordCount(), int(c.redovi.size()));
+        EXPECT_EQ(polje(z, "Zur_ID").toInt(), c.redovi.back().id);  // ends on the last row
+        z.MoveFirst();
+        for (const Ocekivano& o : c.redovi) {
+            SCOPED_TRACE(o.id);
+            ASSERT_FALSE(z.Eof());
+            EXPECT_EQ(polje(z, "Zur_ID").toInt(), o.id);
+            EXPECT_NEAR(iznos(z, "Zur_Vrednost"), o.vrednost, 1e-9);
+            EXPECT_NEAR(iznos(z, "Zur_Porez"), o.porez, 1e-9);
+            EXPECT_NEAR(iznos(z, "Odbitna_Osnovica"), o.odbOsnovica, 1e-9);
+            EXPECT_NEAR(iznos(z, "Odbitni_Porez"), o.odbPorez, 1e-9);
+            EXPECT_NEAR(iznos(z, "Bez_Poreza"), o.bezPoreza, 1e-9);
+            EXPECT_NEAR(iznos(z, "Razlika"), o.razlika, 1e-9);
+            EXPECT_EQ(polje(z, "Por_Stopa").toString(), QLatin1String(o.stopa));
+            EXPECT_EQ(polje(z, "Tur_Oznaka").toString(), QLatin1String(o.oznaka));
+            EXPECT_EQ(polje(z, "Tur_Odbija_PDV").toString(), QLatin1String(o.odbija));
+            EXPECT_TRUE(polje(z, "PDV_18").isNull());
+            EXPECT_EQ(polje(z, "Val_Oznaka").toString(), s("rsd"));
+            z.MoveNext();
+        }
+    }
+    SelekcijaKnjigeUR sel;
+    RecordSet z = knjigaUlaznih::NapuniKnjiguIzListe(lista, sel, citaj);
+    z.MoveFirst();
+    EXPECT_EQ(polje(z, "Znl_ID").toInt(), 9);
+    EXPECT_EQ(polje(z, "Pl_Naziv").toString(), s("Dobavljac\nPIB:\n"));
+    sel.blnInostrani = true;
+    z = knjigaUlaznih::NapuniKnjiguIzListe(lista, sel, citaj);
+    ASSERT_EQ(z.RecordCount(), 1);
+    EXPECT_EQ(polje(z, "Zur_ID").toInt(), 6);
+
+    // Marks joined up to 49 characters: a piece that would pass it is skipped, the first kept.
+    const std::string dugo(30, 'X');
+    const RecordSet oznake = troskovi({{0, dugo.c_str(), "", 0, 0, {}, false, ""},
+                                       {0, dugo.c_str(), "", 0, 0, {}, false, ""},
+                                       {0, "K", "R", 0, 0, {}, false, ""}});
+    EXPECT_EQ(knjigaUlaznih::OznakeTroskova(oznake), QString::fromStdString(dugo) + s(",KR"));
+}
+
 // The row test, one case per condition: the row passes the empty selection, and fails the
 // selection changed as given.
 TEST(KnjigaUlaznih, TestRedaPoUslovima) {
@@ -504,6 +628,26 @@ TEST_F(KnjigaUlaznihDb, ListaKnjigeSaCentimaIRobnimRacunom) {
     z = knjigaUlaznih::Lista(sel);
     ASSERT_EQ(z.RecordCount(), 1);
     EXPECT_EQ(z.value(s("Zur_ID")).toInt(), split);
+
+    // The second builder over the firm's book at rate 4: the goods invoice and the split
+    // invoice's 20 % row, the remainder from the whole value.
+    sel.bytVrsta = 2;
+    sel.lngPorId = 4;
+    z = knjigaUlaznih::ListaIzKnjige(sel);
+    ASSERT_EQ(z.RecordCount(), 2);
+    z.MoveFirst();
+    EXPECT_EQ(z.value(s("Zur_ID")).toInt(), robni);
+    EXPECT_NEAR(z.value(s("Odbitni_Porez")).toDouble(), 66.65, 1e-9);
+    z.MoveNext();
+    EXPECT_NEAR(z.value(s("Zur_Vrednost")).toDouble(), 1000.00, 1e-9);
+    EXPECT_NEAR(z.value(s("Zur_Porez")).toDouble(), 166.67, 1e-9);
+    EXPECT_NEAR(z.value(s("Razlika")).toDouble(), 1234.56, 1e-9);
+    EXPECT_EQ(z.value(s("Tur_Odbija_PDV")).toString(), s("*"));
+    sel.bytVrsta = 1;  // Robni read from the list
+    z = knjigaUlaznih::ListaIzKnjige(sel);
+    ASSERT_EQ(z.RecordCount(), 1);
+    EXPECT_EQ(z.value(s("Zur_ID")).toInt(), robni);
+    sel = SelekcijaKnjigeUR{};
 
     // One invoice read again, whatever the selection.
     const RecordSet red = knjigaUlaznih::Red(split, SelekcijaKnjigeUR{});

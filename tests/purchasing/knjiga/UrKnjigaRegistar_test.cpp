@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 #include <memory>
 #include "data/Tekst.h"
 
@@ -141,6 +142,18 @@ TEST_F(UrKnjigaRegistarDb, FilteriPrikaziIZatvaranje) {
     EXPECT_TRUE(naslovi(k).contains(s("Preostalo za uplatu")));
     k.PrikaziTip(F_Ur_Knjiga::Prikaz::Poreski);
     EXPECT_TRUE(naslovi(k).contains(s("Iznos povezanih avansa")));
+    // The tax view's boxes filter it too; Up and Down in a box move one row.
+    k.PrikaziFilter(true);
+    k.txtFilter(1)->setText(s("-"));  // A-12, B-3
+    ASSERT_EQ(k.brojRedova(), 2);
+    k.Prvi();
+    QTest::keyClick(k.txtFilter(1), Qt::Key_Down);
+    EXPECT_EQ(k.tekstStatusa(), s("2-i od 2"));
+    QTest::keyClick(k.txtFilter(1), Qt::Key_Down);  // past the last row it steps back
+    EXPECT_EQ(k.tekstStatusa(), s("2-i od 2"));
+    QTest::keyClick(k.txtFilter(1), Qt::Key_Up);
+    EXPECT_EQ(k.tekstStatusa(), s("1-i od 2"));
+    k.txtFilter(1)->clear();
     k.OsveziListu();
     EXPECT_EQ(k.prikaz(), F_Ur_Knjiga::Prikaz::Standardni);
     EXPECT_TRUE(naslovi(k).contains(s("Saldo")));
@@ -150,7 +163,7 @@ TEST_F(UrKnjigaRegistarDb, FilteriPrikaziIZatvaranje) {
     EXPECT_EQ(k.sel.lngUgoId, 0);
 }
 
-// An added invoice is appended whatever the selection and the filter; a changed one is read
+// An added invoice that the filter hides has the whole book built again; a changed one is read
 // again into its row, with cents.
 TEST_F(UrKnjigaRegistarDb, DodatIOsvezenRacun) {
     racun(1, "A-1", "Petrovic", 100);
@@ -160,8 +173,8 @@ TEST_F(UrKnjigaRegistarDb, DodatIOsvezenRacun) {
     k.PrikaziFilter(true);
     k.txtFilter(0)->setText(s("999"));
     ASSERT_EQ(k.brojRedova(), 0);
-    const int van = racun(2, "B-2", "Drugi", 50, true);  // the other series
-    k.DodajRacunUListu(van);
+    const int van = racun(2, "B-2", "Drugi", 50);
+    k.DodajRacunUListu(van);  // hidden by the filter: the book is built again
     EXPECT_FALSE(k.filterPrikazan());
     EXPECT_EQ(k.brojRedova(), 2);
     EXPECT_EQ(k.vrednost(s("Zur_ID")).toInt(), van);
