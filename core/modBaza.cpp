@@ -131,10 +131,11 @@ QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniSh
             db.setPassword(k.lozinka);
             // The server chooses between a statement's generic plan and one for each run's
             // values; the connection's plans are made anew as its runs grow (see
-            // Sql::prebrojIzvrsenje), so that no plan of a small table stays.
+            // Sql::prebrojIzvrsenje), so that no plan of a small table stays. Compiling a plan
+            // (jit) costs more than the lists and look-ups it would speed up.
             db.setConnectOptions(
                 QStringLiteral("connect_timeout=10;options='-c client_min_messages=warning -c "
-                               "plan_cache_mode=auto'"));
+                               "plan_cache_mode=auto -c jit=off'"));
             break;
         case KonekcioniString::Vrsta::Nepoznata:
             throw Greska(QStringLiteral("Baza"), QStringLiteral("Neispravan konekcioni string."));

@@ -9,12 +9,14 @@
 // ratio; the purchase order register (Porudzbenice.h).
 //
 //   bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,
-//                    kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni]
+//                    kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,
+//                    knjiga]
 // --delovi runs only the named parts (every part by default).
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/purchasing/Kalkulacije.h"
+#include "bench/purchasing/KnjigaUR.h"
 #include "bench/purchasing/Porudzbenice.h"
 #include "bench/purchasing/Predracuni.h"
 #include "bench/purchasing/Prijemnice.h"
@@ -491,6 +493,7 @@ bool meri(const Motor& m) {
         if (deo("registar") && !meriRegistar(db)) ok = false;
         if (deo("porudzbenice") && !MeriPorudzbenice(db)) ok = false;
         if (deo("predracuni") && !MeriPredracune(db)) ok = false;
+        if (deo("knjiga") && !MeriKnjiguUR(db)) ok = false;
         if (deo("kalkulacije") && !MeriKalkulacije(db, pl)) ok = false;
         if (deo("prijemnice") && !MeriPrijemnice(db)) ok = false;
         // Dependent costs (two passes over the items) and a collective rebate (one pass).
@@ -567,7 +570,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::printf(
                 "bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,"
-                "kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni]\n"
+                "kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,knjiga]\n"
                 "  --motor   one engine only (PostgreSQL when ZOREL_TEST_PG names a server)\n"
                 "  --delovi  only the named parts (every part by default)\n");
             return 0;

@@ -90,3 +90,6 @@ CREATE TABLE Korisnici_Neuspele_Prijave (
     Kor_Id INTEGER REFERENCES Korisnici ON DELETE SET NULL,
     Knp_Datum_Vreme DATETIME
 );
+-- @verzija 3
+-- Who did what to one row: the logged actions by table and row.
+CREATE INDEX Korisnicke_Aktivnosti_Red ON Korisnicke_Aktivnosti (Ka_Tabela, Ka_Ident);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 #include "data/Tekst.h"
 
@@ -53,8 +54,10 @@ RecordSet upitKnjige(PozivProcedure& p) {
     using namespace purchasing::knjiga;
     const QString robni = robniZur(db);
     const QString korisnik = korisnikZur(db);
+    // The invoices' columns once per invoice, then one row per cost row.
     return p.upit(
-        s("SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Delovodni_Broj, ") +
+        s("WITH k AS MATERIALIZED (SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, "
+          "z.Zur_Delovodni_Broj, ") +
             brojPredracuna(db) +
             s(" AS Zupr_Br_Dok, z.Oj_Id, oj.Oj_Oznaka, z.Pl_Id, pl.Pl_Naziv, pl.Pl_PIB, "
               "m.MES_NAZIV AS Mes_Naziv, z.Fl_Id, ") +
@@ -68,32 +71,46 @@ RecordSet upitKnjige(PozivProcedure& p) {
             s(" AS Robni, z.Por_Id, por.Por_Stopa, tu.Tur_Oznaka, tu.Tur_Odbija_PDV, "
               "CASE WHEN tu.Tur_Odbija_PDV <> 0 THEN z.Zur_Vrednost ELSE 0 END AS "
               "Odbitna_Osnovica, CASE WHEN tu.Tur_Odbija_PDV <> 0 THEN z.Zur_Porez ELSE 0 END AS "
-              "Odbitni_Porez, t.Ut_Id, t.Por_Id AS tPor_Id, tp.Por_Stopa AS tPor_Stopa, "
-              "ttu.Tur_Odbija_PDV AS tTur_Odbija_PDV, ttu.Tur_Oznaka AS Ttur_Oznaka, t.Tr_Id, "
-              "tr.Tr_Oznaka, t.Ut_Iznos, t.Ut_Porez, z.Znl_Id, ") +
+              "Odbitni_Porez, z.Znl_Id, ") +
             korisnik + s(" AS Kor_Id, z.Ugo_Id, z.Npl_Id, m.Pod_Id ") + izvorSaNazivima(false) +
             s(" LEFT JOIN Poslovne_Jedinice pjd ON pjd.Pj_Id = z.Pj_Id_Dobavljaca LEFT JOIN "
-              "Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta LEFT JOIN UR_Troskovi t ON "
-              "t.Zur_Id = z.Zur_Id LEFT JOIN Porezi tp ON tp.Por_Id = t.Por_Id LEFT JOIN "
+              "Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta") +
+            gde +
+            s(") SELECT k.*, t.Ut_Id, t.Por_Id AS tPor_Id, tp.Por_Stopa AS tPor_Stopa, "
+              "ttu.Tur_Odbija_PDV AS tTur_Odbija_PDV, ttu.Tur_Oznaka AS Ttur_Oznaka, t.Tr_Id, "
+              "tr.Tr_Oznaka, t.Ut_Iznos, t.Ut_Porez FROM k LEFT JOIN UR_Troskovi t ON t.Zur_Id = "
+              "k.Zur_Id LEFT JOIN Porezi tp ON tp.Por_Id = t.Por_Id LEFT JOIN "
               "Tipovi_Ulaznih_Racuna ttu ON ttu.Tur_Id = t.Tur_Id LEFT JOIN Tipovi_Roba tr ON "
-              "tr.Tr_Id = t.Tr_Id") +
-            gde + s(" ORDER BY z.Zur_Red_Br, z.Zur_Id, t.Ut_Id"),
+              "tr.Tr_Id = t.Tr_Id ORDER BY k.Zur_Red_Br, k.Zur_Id, t.Ut_Id"),
         v);
 }
 
 // A book row as the tests and builders read it: the list's row, a missing field read as empty,
 // with `zamene` standing in for fields the list lacks (the one cost row of an invoice).
+// `indeksi` keeps each name's position in the list once found (names are the code's literals).
+using IndeksiKnjige = std::unordered_map<const char*, int>;
 struct CitacKnjige {
-    CitacKnjige(const RecordSet& red, const QHash<QString, QVariant>* z = nullptr)
-        : r(red), zamene(z) {}
+    CitacKnjige(const RecordSet& red, const QHash<QString, QVariant>* z = nullptr,
+                IndeksiKnjige* ind = nullptr)
+        : r(red), zamene(z), indeksi(ind) {}
     QVariant operator()(const char* polje) const {
-        const QString ime = QLatin1String(polje);
-        if (zamene)
-            if (auto it = zamene->constFind(ime.toLower()); it != zamene->cend()) return *it;
-        return r.indeksPolja(ime) < 0 ? QVariant() : r.value(ime);
+        if (zamene && !zamene->isEmpty())
+            if (auto it = zamene->constFind(QString::fromLatin1(polje).toLower());
+                it != zamene->cend())
+                return *it;
+        int i = -1;
+        if (indeksi) {
+            auto [it, nov] = indeksi->try_emplace(polje, -1);
+            if (nov) it->second = r.indeksPolja(QLatin1String(polje));
+            i = it->second;
+        } else {
+            i = r.indeksPolja(QLatin1String(polje));
+        }
+        return i < 0 ? QVariant() : r.value(i);
     }
     const RecordSet& r;
     const QHash<QString, QVariant>* zamene;
+    IndeksiKnjige* indeksi;
 };
 
 double brojKnjige(const CitacKnjige& r, const char* polje) { return DajBrojPolja(r(polje)); }
@@ -364,9 +381,10 @@ RecordSet NapuniKnjigu(RecordSet lista, const SelekcijaKnjigeUR& sel, double ops
     lista.setSort(s("Zur_Red_Br, Zur_Id"));
     std::vector<RedKnjige> redovi;
     int poslednji = 0;
+    IndeksiKnjige indeksi;
     for (lista.MoveFirst(); !lista.Eof(); lista.MoveNext()) {
-        const RecordSet& r = lista;
-        if (test && !ZadovoljavaSelekciju(r, sel)) continue;
+        const CitacKnjige r(lista, nullptr, &indeksi);
+        if (test && !prolaziSelekciju(r, sel)) continue;
         const int zurId = ceo(r, "Zur_Id");
         const bool split = ceo(r, "Broj_Troskova") != 0;
         const double ukupno = brojKnjige(r, "Zur_Vrednost");
@@ -390,7 +408,7 @@ RecordSet NapuniKnjigu(RecordSet lista, const SelekcijaKnjigeUR& sel, double ops
             if (odbPorez > 0 && odbija) {
                 z.odbOsnovica = brojKnjige(r, "Odbitna_Osnovica");
                 z.odbPorez = odbPorez;
-                const bool opsta = DajBrojPolja(r.value(s("Por_Stopa"))) == opstaStopa;
+                const bool opsta = DajBrojPolja(r("Por_Stopa")) == opstaStopa;
                 z.pdv18 = opsta ? odbPorez : 0.0;
                 z.pdv8 = opsta ? 0.0 : odbPorez;
             } else {
@@ -399,7 +417,7 @@ RecordSet NapuniKnjigu(RecordSet lista, const SelekcijaKnjigeUR& sel, double ops
             }
             if (z.porez == 0) z.bezPoreza = z.vrednost;
             z.turOznaka = tekst(r, "Tur_Oznaka");
-            z.porStopa = stopaTekst(r.value(s("Por_Stopa")));
+            z.porStopa = stopaTekst(r("Por_Stopa"));
             z.odbija = odbija ? s("*") : s("-");
             continue;
         }
@@ -414,8 +432,8 @@ RecordSet NapuniKnjigu(RecordSet lista, const SelekcijaKnjigeUR& sel, double ops
         if (porez > 0 && odbitan) {
             z.odbOsnovica = plus(z.odbOsnovica, iznos);
             z.odbPorez = plus(z.odbPorez, porez);
-            const bool opsta = DajBrojPolja(r.value(s("tPor_Stopa"))) == opstaStopa &&
-                               !DajTekstPolja(r.value(s("tPor_Stopa"))).trimmed().isEmpty();
+            const bool opsta = DajBrojPolja(r("tPor_Stopa")) == opstaStopa &&
+                               !DajTekstPolja(r("tPor_Stopa")).trimmed().isEmpty();
             z.pdv18 = plus(z.pdv18, opsta ? porez : 0.0);
             z.pdv8 = plus(z.pdv8, opsta ? 0.0 : porez);
         }
@@ -426,7 +444,7 @@ RecordSet NapuniKnjigu(RecordSet lista, const SelekcijaKnjigeUR& sel, double ops
             if (m.isEmpty() || z.turOznaka.contains(m)) continue;
             z.turOznaka += (z.turOznaka.isEmpty() ? QString() : s(",")) + m;
         }
-        const QString stopa = stopaTekst(r.value(s("tPor_Stopa")));
+        const QString stopa = stopaTekst(r("tPor_Stopa"));
         if (!z.porStopa.split(u',').contains(stopa))
             z.porStopa += (z.porStopa.isEmpty() ? QString() : s(",")) + stopa;
         const QString oznaka = odbitan ? s("*") : s("-");
@@ -444,10 +462,12 @@ RecordSet NapuniKnjiguIzListe(RecordSet lista, const SelekcijaKnjigeUR& sel,
     RecordSet rsZ = PraznaKnjiga();
     if (!lista.IsOpen()) return rsZ;
     std::vector<RedKnjige> redovi;
+    IndeksiKnjige indeksi;
     for (lista.MoveFirst(); !lista.Eof(); lista.MoveNext()) {
-        const int troskova = ceo(lista, "Broj_Troskova");
+        const int troskova = ceo(CitacKnjige(lista, nullptr, &indeksi), "Broj_Troskova");
         TroskoviKnjige t;
-        if (troskova > 0 && troskovi) t = troskovi(ceo(lista, "Zur_Id"));
+        if (troskova > 0 && troskovi)
+            t = troskovi(ceo(CitacKnjige(lista, nullptr, &indeksi), "Zur_Id"));
         RecordSet& tr = t.troskovi;
         const bool imaTroskove = tr.IsOpen() && tr.RecordCount() > 0;
         // The row test reads the one cost row's rate and deductibility.
@@ -458,7 +478,7 @@ RecordSet NapuniKnjiguIzListe(RecordSet lista, const SelekcijaKnjigeUR& sel,
             zamene.insert(s("ttur_odbija_pdv"), tr.value(s("Tur_Odbija_PDV")));
             zamene.insert(s("tr_id"), tr.value(s("Tr_Id")));
         }
-        const CitacKnjige r(lista, &zamene);
+        const CitacKnjige r(lista, &zamene, &indeksi);
         if (!prolaziSelekciju(r, sel)) continue;
         RedKnjige z = pocetakReda(r);
         z.imaIznose = true;

@@ -189,6 +189,13 @@ TEST_F(PovezivanjeDb, ImeIServerOtvarajuBazuNaServeru) {
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_EQ(KonekcioniString::parsiraj(sesija().strKonString).baza, k.baza);
     EXPECT_TRUE(imaZnak());
+    // The session's settings: no plan compiling, the server's plan choice, warnings only.
+    const QSqlDatabase veza = QSqlDatabase::database(QLatin1String(modBaza::kCnBaza));
+    for (const auto& [ime, vrednost] :
+         {std::pair{"jit", "off"}, {"plan_cache_mode", "auto"}, {"client_min_messages", "warning"}})
+        EXPECT_EQ(Sql::skalar(veza, s("SHOW ") + QLatin1String(ime)).toString(),
+                  QLatin1String(vrednost))
+            << ime;
 }
 
 TEST_F(PovezivanjeDb, PrebacivanjeNaBazuKojaOdbijaOstavljaPrethodnu) {

@@ -1,0 +1,122 @@
+#include "bench/purchasing/KnjigaUR.h"
+
+#include "bench/ledger/Priprema.h"
+#include "core/Sat.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "purchasing/knjiga/KnjigaUlaznih.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <vector>
+
+namespace zorel::bench {
+namespace {
+
+constexpr int kRacunaKnjige = 20000;
+constexpr int kTroskovaPoRacunu = 6;  // every second invoice is split
+
+void upisiUKnjigu(QSqlQuery& q, std::initializer_list<QVariant> v) {
+    const auto m = q.driver()->dbmsType() == QSqlDriver::PostgreSQL ? Dijalekt::Motor::PostgreSQL
+                                                                    : Dijalekt::Motor::SQLite;
+    int k = 0;
+    for (const QVariant& x : v) q.bindValue(k++, Dijalekt::zaVezivanje(m, x));
+    if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
+}
+
+// A year of invoices of 1,234.56 with VAT 205.76; the split ones in six cost rows of 205.76
+// (VAT 34.29, the last 34.31), each invoice paid 617.29 and every second one 0.01 more.
+void generisiKnjigu(const QSqlDatabase& db, int godina) {
+    Transakcija t(db);
+    const int pl = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES "
+                                     "('KUR', 'Dobavljac', '100200300') RETURNING Pl_Id"))
+                       .toInt();
+    const int tur =
+        Sql::skalar(db, s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka, "
+                          "Tur_Odbija_PDV) VALUES ('Usluge', 'U', -1) RETURNING Tur_Id"))
+            .toInt();
+    const int por = Sql::skalar(db, s("SELECT MAX(Por_Id) FROM Porezi")).toInt();
+    QSqlQuery z(db), tr(db), u(db);
+    z.prepare(
+        s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Tur_Id, Por_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
+          "Zur_Datum_Knjizenja, Zur_Datum_PDV, Zur_Vrednost, Zur_Porez, Zur_PDV) VALUES (1, ?, "
+          "?, ?, ?, ?, ?, ?, ?, 1234.56, 205.76, -1) RETURNING Zur_Id"));
+    tr.prepare(
+        s("INSERT INTO UR_Troskovi (Zur_Id, Tur_Id, Por_Id, Ut_Iznos, Ut_Porez) VALUES (?, ?, "
+          "?, 205.76, ?)"));
+    u.prepare(s("INSERT INTO Uplate (Zur_Id, Upl_Duguje) VALUES (?, ?)"));
+    for (int i = 1; i <= kRacunaKnjige; ++i) {
+        const QDateTime dan = QDate(godina, 1, 1).addDays(i % 365).startOfDay();
+        upisiUKnjigu(z, {pl, tur, por, i, s("UR-%1").arg(i), dan, dan, dan});
+        if (!z.next()) throw Greska(s("Bench"), s("Racun nije upisan"));
+        const int id = z.value(0).toInt();
+        z.finish();
+        if (i % 2 == 1)
+            for (int k = 0; k < kTroskovaPoRacunu; ++k)
+                upisiUKnjigu(tr, {id, tur, por, k + 1 < kTroskovaPoRacunu ? 34.29 : 34.31});
+        upisiUKnjigu(u, {id, 617.29});
+        if (i % 2 == 0) upisiUKnjigu(u, {id, 0.01});
+    }
+    t.Potvrdi();
+}
+
+// The raw side: the year's rows, one per invoice without a split and one per cost row, with
+// the supplier, the cost row's rate and type, and what is paid.
+const char* const kSirovaKnjigaUR =
+    "SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, pl.Pl_Naziv, pl.Pl_PIB, z.Zur_Datum, "
+    "z.Zur_Datum_Knjizenja, z.Zur_Vrednost, z.Zur_Porez, u.Placeno, tu.Tur_Oznaka, "
+    "tu.Tur_Odbija_PDV, t.Ut_Iznos, t.Ut_Porez, tp.Por_Stopa, ttu.Tur_Odbija_PDV "
+    "FROM Zu_Rac z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN "
+    "Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = z.Tur_Id LEFT JOIN (SELECT Zur_Id, "
+    "SUM(Upl_Duguje) AS Placeno FROM Uplate GROUP BY Zur_Id) u ON u.Zur_Id = z.Zur_Id LEFT JOIN "
+    "UR_Troskovi t ON t.Zur_Id = z.Zur_Id LEFT JOIN Porezi tp ON tp.Por_Id = t.Por_Id LEFT JOIN "
+    "Tipovi_Ulaznih_Racuna ttu ON ttu.Tur_Id = t.Tur_Id WHERE z.Kom_Id = :k AND "
+    "z.Zur_Datum_Knjizenja >= :od AND z.Zur_Datum_Knjizenja < :do ORDER BY z.Zur_Red_Br, "
+    "z.Zur_Id, t.Ut_Id";
+
+}  // namespace
+
+bool MeriKnjiguUR(const QSqlDatabase& db) {
+    const int godina = Sat::danas().year();
+    generisiKnjigu(db, godina);
+    Sql::izvrsi(db, s("ANALYZE"));
+    SelekcijaKnjigeUR sel;
+    sel.dtOdKnj = QDate(godina, 1, 1).startOfDay();
+    sel.dtDoKnj = QDate(godina, 12, 31).startOfDay();
+    std::vector<double> knjiga, sirovo;
+    int redova = 0, sirovih = 0;
+    double placeno = 0;
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        RecordSet z = knjigaUlaznih::Lista(sel);
+        knjiga.push_back(sekundi(tm));
+
+
+        redova = z.RecordCount();
+        placeno = 0;
+        for (z.MoveFirst(); !z.Eof(); z.MoveNext()) placeno += z.value(s("Zur_Placeno")).toDouble();
+        tm.restart();
+        sirovih = sirovUpit(db, s(kSirovaKnjigaUR),
+                            {{s("k"), 1},
+                             {s("od"), QDate(godina, 1, 1).startOfDay()},
+                             {s("do"), QDate(godina + 1, 1, 1).startOfDay()}});
+        sirovo.push_back(sekundi(tm));
+    }
+    const int ocekivano = kRacunaKnjige / 2 * (1 + kTroskovaPoRacunu);
+    std::printf(
+        "  knjiga ulaznih racuna, %d racuna iz %d redova (placeno %.2f): %.3f s, sirovo %.3f s: "
+        "odnos %.2f (cilj <= 2)\n",
+        redova, sirovih, placeno, medijana(knjiga), medijana(sirovo),
+        medijana(knjiga) / medijana(sirovo));
+    const bool ok = redova == kRacunaKnjige && sirovih == ocekivano;
+    if (!ok) std::printf("  pogresan broj redova: %d i %d\n", redova, sirovih);
+    return ok;
+}
+
+}  // namespace zorel::bench

@@ -1,0 +1,11 @@
+// The book of incoming invoices over a year of 20,000 invoices, 60,000 cost rows and 30,000
+// payment links: the book list with the build of the register's rows against the raw query of
+// the same rows.
+#pragma once
+#include <QSqlDatabase>
+
+namespace zorel::bench {
+
+bool MeriKnjiguUR(const QSqlDatabase& db);
+
+}  // namespace zorel::bench
