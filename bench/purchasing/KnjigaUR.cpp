@@ -97,7 +97,6 @@ bool MeriKnjiguUR(const QSqlDatabase& db) {
         RecordSet z = knjigaUlaznih::Lista(sel);
         knjiga.push_back(sekundi(tm));
 
-
         redova = z.RecordCount();
         placeno = 0;
         for (z.MoveFirst(); !z.Eof(); z.MoveNext()) placeno += z.value(s("Zur_Placeno")).toDouble();

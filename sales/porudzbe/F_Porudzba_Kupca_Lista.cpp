@@ -163,7 +163,8 @@ RecordSet F_Porudzba_Kupca_Lista::Lista() {
     // Only the period's orders are read.
     por_.Izlistaj(selekcija.lngRobId, 0, selekcija.dtOd, selekcija.dtDo);
     RecordSet rs = PorudzbaLista::NapuniZaglavlja(por_.rsZlista, selekcija);
-    StavkeRegistra::visinaRedova(grid(), selekcija.blnPrikazatiAdrese ? 3 : 1);
+    // Three lines (two breaks) with the addresses, else one.
+    StavkeRegistra::visinaRedova(grid(), selekcija.blnPrikazatiAdrese ? 2 : 0);
     return rs;
 }
 

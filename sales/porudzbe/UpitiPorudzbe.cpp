@@ -10,9 +10,11 @@ namespace {
 #define ZIPOR_OSNOVICA "s.Sipor_Kolicina * s.Sipor_Cena * (100 - COALESCE(s.Sipor_Rabat, 0)) / 100"
 
 const char* const kListaPorudzbi =
-    "SELECT z.*, pl.Pl_Naziv, mpl.MES_NAZIV || ' ' || pl.Pl_Adresa AS Pl_Adresa, "
-    "fl.FL_PREZIME || ' ' || fl.FL_IME AS Fl_Naziv, mfl.MES_NAZIV || ' ' || fl.Fl_Adresa AS "
-    "Fl_Adresa, fl.Fl_Telefon, fl.Fl_Mobilni, pr.FL_PREZIME || ' ' || pr.FL_IME AS Prodavac, "
+    "SELECT z.*, pl.Pl_Naziv, TRIM(COALESCE(mpl.MES_NAZIV, '') || ' ' || COALESCE(pl.Pl_Adresa, "
+    "'')) AS Pl_Adresa, fl.FL_PREZIME || ' ' || fl.FL_IME AS Fl_Naziv, "
+    "TRIM(COALESCE(mfl.MES_NAZIV, "
+    "'') || ' ' || COALESCE(fl.Fl_Adresa, '')) AS Fl_Adresa, fl.Fl_Telefon, fl.Fl_Mobilni, "
+    "pr.FL_PREZIME || ' ' || pr.FL_IME AS Prodavac, "
     "(SELECT SUM(" ZIPOR_OSNOVICA
     ") FROM Si_Por s WHERE s.Zipor_Id = z.Zipor_Id) AS "
     "Vrednost_Bez_PDV, (SELECT SUM(" ZIPOR_OSNOVICA

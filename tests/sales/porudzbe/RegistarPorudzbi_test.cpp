@@ -13,6 +13,7 @@
 #include "sales/porudzbe/F_Porudzba_Kupca_Izbor.h"
 #include "sales/porudzbe/F_Porudzba_Kupca_Lista.h"
 #include "sales/porudzbe/ListaPorudzbi.h"
+#include "stock/izbor/F_Knjige_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/support/SrpskiLokal.h"
@@ -22,9 +23,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
+#include <QTest>
 
 using namespace zorel;
 
@@ -204,6 +208,74 @@ TEST_F(RegistarPorudzbiDb, ListaKupacIBrisanje) {
     f.selekcija.dtDo = dan(12, 31, 2025);
     f.OsveziListu();
     EXPECT_EQ(f.brojRedova(), 1);
+}
+
+// Asked for, the buyer shows its addresses on three-line rows: the legal person with its
+// place and address, the natural person with address and phones (a missing address leaves
+// the place alone); otherwise one-line rows.
+TEST_F(RegistarPorudzbiDb, AdreseUTriReda) {
+    const int bg = id("INSERT INTO Mesta (MES_NAZIV) VALUES ('Beograd') RETURNING Mes_Id");
+    Sql::izvrsi(db(),
+                s("UPDATE Pravna_Lica SET Mes_Id = :m, Pl_Adresa = 'Knez Mihailova 1' "
+                  "WHERE Pl_Id = :p"),
+                {{s("m"), bg}, {s("p"), kupac}});
+    Sql::izvrsi(db(),
+                s("UPDATE Fizicka_Lica SET Mes_Id = :m, Fl_Telefon = '011 123', "
+                  "Fl_Mobilni = '064 456' WHERE Fl_Id = :f"),
+                {{s("m"), bg}, {s("f"), fl}});
+    porudzba(1, dan(2, 1), kupac, fl, s("prvi\r\ndrugi"));
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    ASSERT_EQ(f.brojRedova(), 1);
+    EXPECT_EQ(f.vrednost(s("Kupac")).toString(), s("Kupac; Petrovic Ana"));
+    EXPECT_LT(f.grid()->verticalHeader()->defaultSectionSize(), modRs::uPiksele(510));
+    f.selekcija.blnPrikazatiAdrese = true;
+    f.OsveziListu();
+    EXPECT_EQ(f.vrednost(s("Kupac")).toString(),
+              s("Kupac\nBeograd Knez Mihailova 1; Petrovic Ana\nBeograd\n011 123 064 456"));
+    EXPECT_EQ(f.vrednost(s("Zipor_Napomena")).toString(), s("prvi drugi"));
+    EXPECT_EQ(f.grid()->verticalHeader()->defaultSectionSize(), modRs::uPiksele(765));
+}
+
+// Enter saves the header from any box but the note, where it starts a new line.
+TEST_F(RegistarPorudzbiDb, EnterSnimaOsimUNapomeni) {
+    F_Porudzba_Kupca_Det f;
+    f.EditMod = 2;
+    f.Ucitaj();
+    f.findChild<QLabel*>(s("lblPL"))->setProperty("Tag", QString::number(kupac));
+    auto* napomena = f.findChild<QPlainTextEdit*>(s("txtNapomena"));
+    napomena->setPlainText(s("red"));
+    napomena->moveCursor(QTextCursor::End);
+    QTest::keyClick(napomena, Qt::Key_Return);
+    EXPECT_EQ(napomena->toPlainText(), s("red\n"));
+    EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Zi_Por")), 0);
+    QTest::keyClick(f.findChild<QLineEdit*>(s("txtBrDok")), Qt::Key_Return);
+    EXPECT_GT(f.property("Zipor_Id").toInt(), 0);
+    EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Zi_Por")), 1);
+}
+
+// The bookshop kinds add a line through the book chooser with the book's discount.
+TEST_F(RegistarPorudzbiDb, DodavanjeKnjige) {
+    const int p = porudzba(1, dan(6, 1), kupac);
+    sesija().strTipIR = s("BRENVIK");
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    test::ModalniOdgovori modalni({[&](QWidget& w) {
+        auto& izbor = dynamic_cast<F_Knjige_Izbor&>(w);
+        izbor.rez.Rob_Id = a;
+        izbor.rez.Por_Id = 4;
+        izbor.rez.Rob_Cena = 99.99;
+        izbor.rez.Knj_Rabat = 12.5;
+        izbor.accept();
+    }});
+    f.DodajStavku();
+    sesija().strTipIR.clear();
+    EXPECT_EQ(modalni.prikazane, (std::vector<QString>{s("F_Knjige_Izbor")}));
+    const int st = broj(s("SELECT MAX(Sipor_Id) FROM Si_Por WHERE Zipor_Id = :p"), {{s("p"), p}});
+    ASSERT_GT(st, 0);
+    EXPECT_EQ(int(sipor("Rob_Id", st)), a);
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Cena", st), 99.99);
+    EXPECT_DOUBLE_EQ(sipor("Sipor_Rabat", st), 12.5);
 }
 
 // The lines of a realised order take no add, change, delete nor either cell button.
