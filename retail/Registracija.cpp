@@ -1,5 +1,6 @@
 #include "retail/Registracija.h"
 
+#include "retail/pazari/Pazari.h"
 #include "retail/racuni/Racuni.h"
 
 namespace zorel::retail {
@@ -13,6 +14,7 @@ void Registruj() {
     registrujMeni();
     racuni::Registruj();
     kasa::Registruj();
+    Pazari::Registruj();
 }
 
 }  // namespace zorel::retail

@@ -147,8 +147,8 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
 // The documents a payment link closes: every owner that exists, each on its own table and key;
 // the link columns without one name tables still to come.
 TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
-    const QSet<QString> ocekivani{s("Zir"),  s("Zipr"), s("Zipor"), s("Zia"),  s("Zok"),
-                                  s("Zatv"), s("Zur"),  s("Pis"),   s("Zupr"), s("Zua")};
+    const QSet<QString> ocekivani{s("Zir"), s("Zipr"), s("Zipor"), s("Zia"), s("Zok"), s("Zatv"),
+                                  s("Zur"), s("Pis"),  s("Zupr"),  s("Zua"), s("Paz")};
     const QStringList registrovani = CiljeviUplata::registrovani();
     EXPECT_EQ(QSet<QString>(registrovani.begin(), registrovani.end()), ocekivani);
     QSet<QString> kljucevi;
@@ -161,7 +161,6 @@ TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
         kljucevi << c->kljuc.toLower();
     }
     const std::map<QString, Ceka> cekaju{
-        {s("paz_id"), {"PAZ", "Pazar"}},
         {s("zim_id"), {"MLP", ""}},
         {s("rata_id"), {"RATA", "Rate"}},
         {s("kre_id"), {"KRE", "Krediti"}},

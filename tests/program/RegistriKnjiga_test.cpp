@@ -76,10 +76,10 @@ class RegistriKnjigaDb : public test::BazaTest {
 // Booking values: the codes whose documents the program posts to the ledger, each with its
 // document type naming an existing header table and a values procedure that answers.
 TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
-    const QStringList ocekivano{s("AIR"),  s("B"),    s("I"),   s("INTR"), s("IR"),  s("KOMP"),
-                                s("MANJ"), s("NIV"),  s("OKR"), s("OTP"),  s("PDV"), s("PIS"),
-                                s("PRED"), s("PREN"), s("PRI"), s("RASH"), s("REV"), s("RN"),
-                                s("TREB"), s("UR"),   s("VIS"), s("ZP")};
+    const QStringList ocekivano{s("AIR"),  s("B"),    s("I"),    s("INTR"), s("IR"),   s("KOMP"),
+                                s("MANJ"), s("NIV"),  s("OKR"),  s("OTP"),  s("PAZ"),  s("PDV"),
+                                s("PIS"),  s("PRED"), s("PREN"), s("PRI"),  s("RASH"), s("REV"),
+                                s("RN"),   s("TREB"), s("UR"),   s("VIS"),  s("ZP")};
     EXPECT_EQ(spisak(KnjizneVrednosti::kodovi()), ocekivano);
     for (const QString& kod : ocekivano) {
         SCOPED_TRACE(kod.toStdString());
@@ -185,7 +185,8 @@ TEST_F(RegistriKnjigaDb, PdvKnjigeIPocetnoStanje) {
                                          {s("RASH"), V::Izlazni},
                                          {s("UR"), V::Ulazni}}));
 
-    EXPECT_EQ(IzvoriTK::brojevi(), (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 17, 18, 19}));
+    EXPECT_EQ(IzvoriTK::brojevi(),
+              (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 17, 18, 19, 20, 21}));
     const int zlg =
         id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Maloprodaja) VALUES (1, "
              "'Prodavnica', -1) RETURNING Zlg_Id"));

@@ -307,16 +307,16 @@ TEST_F(StavkeMLPDb, ListaZaPazar) {
 
     clsStavkeMLPracuna s;
     s.NapuniListuZaPazar(1, false, false, false, false);
-    ASSERT_EQ(poruke.poruke.size(), 1u);  // no takings table yet
+    ASSERT_EQ(poruke.poruke.size(), 1u);  // no takings row yet
     EXPECT_EQ(poruke.poruke[0].tekst, tMlp("Gre{ka pri osve`avanju."));
     EXPECT_EQ(poruke.poruke[0].naslov, tMlp("Stavke maloprodajnog ra~una"));
     EXPECT_EQ(s.rsLista.RecordCount(), 0);
 
-    ASSERT_TRUE(Sql::kolone(db(), tMlp("Pazar")).isEmpty()) << "the takings table stands: use it";
-    Sql::izvrsi(db(), tMlp("CREATE TABLE Pazar (Paz_Id INTEGER PRIMARY KEY, Paz_Datum TIMESTAMP, "
-                           "Zlg_Id INTEGER, Smr_Id INTEGER, Tr_Id INTEGER, Por_Id INTEGER)"));
-    Sql::izvrsi(db(), tMlp("INSERT INTO Pazar VALUES (1, :d, :l, 1, 13, 4)"),
-                {{tMlp("d"), dan}, {tMlp("l"), lager}});
+    const char* kPazar =
+        "INSERT INTO Pazar (Paz_Id, Kom_Id, Paz_Datum, Zlg_Id, Smr_Id, Tr_Id, Por_Id) VALUES (:i, "
+        ":k, :d, :l, 1, 13, 4)";
+    Sql::izvrsi(db(), tMlp(kPazar),
+                {{tMlp("i"), 1}, {tMlp("k"), 1}, {tMlp("d"), dan}, {tMlp("l"), lager}});
     struct Slucaj {
         bool lager, tip, stopa, status;
         int redova;
@@ -333,8 +333,8 @@ TEST_F(StavkeMLPDb, ListaZaPazar) {
     const int tudjiLager =
         id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) VALUES (2, 1, "
            "'Tudja') RETURNING Zlg_Id");
-    Sql::izvrsi(db(), tMlp("INSERT INTO Pazar VALUES (2, :d, :l, 1, 13, 4)"),
-                {{tMlp("d"), dan}, {tMlp("l"), tudjiLager}});
+    Sql::izvrsi(db(), tMlp(kPazar),
+                {{tMlp("i"), 2}, {tMlp("k"), 2}, {tMlp("d"), dan}, {tMlp("l"), tudjiLager}});
     s.NapuniListuZaPazar(2, false, false, false, false);
     EXPECT_EQ(s.rsLista.RecordCount(), 0);
     EXPECT_EQ(poruke.poruke.size(), 1u);

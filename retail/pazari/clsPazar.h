@@ -1,0 +1,92 @@
+// clsPazar: the daily takings (Pazar) of the active firm. A daily row states the takings of one
+// day for a stock location, business unit, payment method, card kind, article type, tax rate and
+// retail status; besides them one collecting row per year and key (Paz_Za_Uplatu) takes the bank
+// payments of takings. The record operations, the register's lists, and the builder that makes a
+// day's rows from the posted retail invoices (NapraviPazar).
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace zorel {
+
+// The typed filter of the takings list, in place of a condition text: each member set narrows
+// it. An id of 0 asks for a row without one (Null or 0).
+struct UslovPazara {
+    std::optional<int> zlgId, trId, porId, smrId, nplId, pjId, vpkId;
+    std::optional<QDate> dan;  // the rows of that whole day
+};
+
+class clsPazar {
+  public:
+    clsPazar();
+    ~clsPazar();
+    clsPazar(const clsPazar&) = delete;
+    clsPazar& operator=(const clsPazar&) = delete;
+
+    int lngPazId = 0;
+    int lngZlgId = 0;
+    QString strZlg;
+    int lngTrId = 0;
+    QString strTr, strTrOznaka;
+    int lngNplId = 0;
+    QString strNpl, strNplOznaka;
+    int lngVpkId = 0;
+    QString strVpk;
+    int lngPorId = 0;
+    double dblStopa = 0;
+    QString strPorPozicija;
+    int lngRbr = 0;
+    QDateTime datDatum;
+    double dblNabavnaVrednost = 0, dblVrednost = 0;
+    QDateTime datDatumUplate;
+    double dblIznosUplate = 0;
+    bool blnProknjizenoFin = false;
+    QString strKontrolniBroj;
+    int lngSmrId = 0;
+    QString strSmrNaziv, strSmrOznaka;
+    int lngPjId = 0;
+    QString strPjNaziv;
+    int lngPjRedBr = 0;
+
+    RecordSet rsLista;
+
+    // lngRbr := the next ordinal of the firm in today's year, datDatum := today; the location
+    // changes nothing. False when the numbering fails.
+    bool PostaviInicijalneVrednosti(int lngZlgId = 0);
+    // Loads the row with the names it points to and the sum and latest statement date of its
+    // payment links; false (no message) on an error or without such a row.
+    bool PostaviSvojstva(int lngPazId);
+    // rsLista := the firm's daily rows (collecting rows left out) of the location, every
+    // location for 0, within `uslov`; "Gre{ka pri osve`avanju." on a failure.
+    void NapuniListu(int lngZlgId, const UslovPazara& uslov = {});
+    // rsLista := one row per day of the location's rows in dtOd .. dtDo (whole days): Datum,
+    // Iznos, Virman, Cek, Kartica, Gotovina, Reprezentacija, Povrat, Fiskalni_Racun, Storno,
+    // Porez_18, Porez_8.
+    void NapuniListuZaRekapitulaciju(int lngZlgId, const QDate& dtOd, const QDate& dtDo);
+    // The row's id, 0 when the check refused, -1 on a database error (no message).
+    int Izmeni(int lngPazId);
+    // False on a database error (no message); any row, posted or not.
+    bool Brisi(int lngPazId);
+    // The new id with the collecting row of its key and year made when missing (none for an
+    // advance row, status 6), both or neither; 0 when the check refused, -1 after the error's
+    // message.
+    int Dodaj();
+
+    // Rebuilds the day's takings from the posted retail invoices of the active firm, in one
+    // transaction: false when the day was rebuilt, true when it was refused (a row of the day
+    // is posted to the ledger) or an error (reported with the day) left it as it was.
+    bool NapraviPazar(const QDate& dan);
+
+  private:
+    bool proveri() const;
+    int dodaj();
+    int izmeni(int pazId, bool izRacuna);
+    void brisi(int pazId);
+    bool napravi(const QDate& dan);
+};
+
+}  // namespace zorel
