@@ -74,7 +74,7 @@ QString izvorPazara(const IzvoriTK::Opcije& o) {
                s("' END");
     };
     const QString status =
-        s(" || CASE WHEN COALESCE(sm.Smr_Oznaka, '') = 'RDP' THEN '' ELSE ' ' || "
+        s(" || CASE WHEN COALESCE(sm.Smr_Oznaka, '') = 'RDP' THEN '' ELSE "
           "COALESCE(sm.Smr_Naziv, '') END");
     const auto red = [&](const QString& opis, const QString& uslov,
                          const QString& grupe) -> QString {

@@ -2,6 +2,7 @@
 // installed at start-up and answer from real invoices (the advances' closing reads the value
 // and the tax groups, the type-level lists the lines, the stock choosers add a line).
 #include "production/sastavnice/clsSastavnica.h"
+#include "retail/racuni/PazarMaloprodaje.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "sales/avansi/MaloprodajniRacuni.h"
@@ -125,6 +126,33 @@ TEST_F(ProgramMaloprodajaDb, KnjizenjeIzDnevnika) {
     EXPECT_EQ(broj("SELECT Zim_Proknjizeno FROM Zim_Rac WHERE Zim_Id = :i"), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Zag_Nal WHERE Zim_Id = :i"), 0);
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// With "OSVEZAVATI PAZARE" on, posting a receipt from the journal rebuilds its day's takings
+// through the hook the takings install: the cash it was paid, at the average it issued.
+TEST_F(ProgramMaloprodajaDb, KnjizenjeOsvezavaPazar) {
+    ASSERT_TRUE(PazarMaloprodaje::postavljen());
+    const int a = roba("A");
+    id("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+       "Slg_Nab_Vred_Ul) VALUES (:z, :r, 100, 0, 2.5, 250) RETURNING Slg_Id",
+       {{QStringLiteral("z"), lager}, {QStringLiteral("r"), a}});
+    int zimId = racunSaStavkom(a);
+    Sql::izvrsi(db(),
+                QStringLiteral("UPDATE Zim_Rac_Placanja SET Zrp_Iznos = 333.27 WHERE Zim_Id = "
+                               ":i AND Npl_Id = 4"),
+                {{QStringLiteral("i"), zimId}});
+    sesija().blnOsvezavatiPazare = true;
+    struct Vrati {
+        ~Vrati() { sesija().blnOsvezavatiPazare = false; }
+    } vrati;
+    QString kod = QStringLiteral("MPR");
+    ASSERT_TRUE(clsDnevnik().ProknjiziDokument(kod, zimId));
+    RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT * FROM Pazar WHERE Paz_Za_Uplatu = 0"));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.value(QStringLiteral("Npl_Id")).toInt(), 4);
+    EXPECT_EQ(rs.value(QStringLiteral("Zlg_Id")).toInt(), lager);
+    EXPECT_NEAR(rs.value(QStringLiteral("Paz_Vrednost")).toDouble(), 333.27, 1e-9);
+    EXPECT_NEAR(rs.value(QStringLiteral("Paz_Nabavna_Vrednost")).toDouble(), 8.33, 1e-9);
 }
 
 }  // namespace

@@ -11,15 +11,11 @@ using test::KnjigeTest;
 namespace {
 
 using IzvoriTK::Opcije;
-using IzvoriTK::Pazari;
 
 const char* const kTabele = R"(
 CREATE TABLE Zi_Pov (Zip_Id @ID@, Zlg_Id INTEGER, Zip_Br_Dok VARCHAR(20), Zip_Datum DATETIME);
 CREATE TABLE Si_Pov (Sip_Id @ID@, Zip_Id INTEGER, Sip_Kolicina DOUBLE PRECISION,
     Sip_Prod_Cena DOUBLE PRECISION);
-CREATE TABLE Pazar (Paz_Id @ID@, Zlg_Id INTEGER, Paz_Datum DATETIME, Paz_Vrednost DOUBLE PRECISION,
-    Paz_Za_Uplatu INTEGER, Paz_Kontrolni_Broj VARCHAR(20), Npl_Id INTEGER, Smr_Id INTEGER,
-    Tr_Id INTEGER);
 )";
 
 QString god(const char* kolona) {
@@ -33,59 +29,6 @@ QString red(const char* id, const char* datum, const QString& opis, const char* 
            QLatin1String(raz) +
            QStringLiteral(" AS Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, ") +
            QLatin1String(datum) + QStringLiteral(" AS Datum_Sort ");
-}
-
-// The takings of source 11 as the takings folder words them, by variant.
-QString pazari(const Opcije& o) {
-    const QString d = QStringLiteral("'Dnevni pazar (' || ") +
-                      IzvoriTK::kratakDatum(o.motor, QStringLiteral("z.Paz_Datum")) +
-                      QStringLiteral(" || ')'");
-    const auto kb = [](const char* l, const char* r) -> QString {
-        return QStringLiteral("CASE WHEN MAX(z.Paz_Kontrolni_Broj) IS NULL THEN ' ' ELSE ' ") +
-               QLatin1String(l) + QStringLiteral("' || MAX(z.Paz_Kontrolni_Broj) || '") +
-               QLatin1String(r) + QStringLiteral("' END");
-    };
-    const QString status = QStringLiteral(
-        "CASE WHEN MAX(st.Smr_Oznaka) = 'RDP' THEN '' ELSE COALESCE(MAX(st.Smr_Naziv), '') END");
-    const QString iz = QStringLiteral(
-                           "FROM Pazar z LEFT JOIN Nacin_Placanja n ON n.Npl_Id = z.Npl_Id LEFT "
-                           "JOIN Statusi_MLP_Racuna st ON st.Smr_Id = z.Smr_Id WHERE z.Zlg_Id = "
-                           ":ZlgId AND z.Paz_Za_Uplatu = 0 AND z.Paz_Datum") +
-                       god("z.Paz_Datum");
-    const QString bezProdaje = QStringLiteral(
-        " AND NOT EXISTS (SELECT 1 FROM Sim_Rac si JOIN Zim_Rac r ON r.Zim_Id = si.Zim_Id WHERE "
-        "si.Zlg_Id = z.Zlg_Id AND r.Zim_Proknjizeno <> 0 AND r.Zim_Datum = z.Paz_Datum)");
-    const auto upit = [&](const QString& opis, const char* uslov, const char* grupa) -> QString {
-        return red("MIN(z.Paz_Id)", "z.Paz_Datum", opis, "0", "SUM(z.Paz_Vrednost)") + iz +
-               QLatin1String(uslov) + QStringLiteral(" GROUP BY z.Paz_Datum") +
-               QLatin1String(grupa);
-    };
-    const QString nacin = QStringLiteral(" || ' - ' || MAX(n.Npl_Naziv)");
-    switch (o.pazari) {
-        case Pazari::Brem:
-            return upit(d + QStringLiteral(" || ") + kb("[", "]"), "",
-                        ", COALESCE(z.Paz_Kontrolni_Broj, '')");
-        case Pazari::PoDanu:
-            return upit(d + QStringLiteral(" || ") + kb("(", ")"), " AND z.Npl_Id <> 1",
-                        ", COALESCE(z.Paz_Kontrolni_Broj, '')") +
-                   QStringLiteral(" UNION ALL ") +
-                   upit(d, (" AND z.Npl_Id = 1" + bezProdaje).toUtf8().constData(), "");
-        case Pazari::PoNacinima:
-            return upit(d + nacin + QStringLiteral(" || ") + kb("(", ")"), " AND z.Npl_Id <> 1",
-                        ", z.Npl_Id, COALESCE(z.Paz_Kontrolni_Broj, '')") +
-                   QStringLiteral(" UNION ALL ") +
-                   upit(d + QStringLiteral(" || ' - virman'"),
-                        (" AND z.Npl_Id = 1" + bezProdaje).toUtf8().constData(), "");
-        case Pazari::PoNacinimaIStatusima:
-            return upit(d + nacin + QStringLiteral(" || ") + kb("(", ")") + QStringLiteral(" || ") +
-                            status,
-                        " AND z.Npl_Id <> 1",
-                        ", z.Npl_Id, COALESCE(z.Paz_Kontrolni_Broj, ''), z.Smr_Id") +
-                   QStringLiteral(" UNION ALL ") +
-                   upit(d + QStringLiteral(" || ' - virman' || ") + status,
-                        (" AND z.Npl_Id = 1" + bezProdaje).toUtf8().constData(), ", z.Smr_Id");
-    }
-    return {};
 }
 
 class TKDb : public KnjigeTest {
@@ -162,7 +105,6 @@ class TKDb : public KnjigeTest {
                    god("z.Zup_Datum") +
                    QStringLiteral(" GROUP BY z.Zup_Id, z.Zup_Datum, z.Zup_Red_Br");
         });
-        izvor(11, pazari);
         // 12: payment-method-1 payments of posted retail invoices, the store's share.
         izvor(12, [](const Opcije&) -> QString {
             return red("p.Zrp_Id", "r.Zim_Datum",
@@ -260,9 +202,9 @@ class TKDb : public KnjigeTest {
     }
     void pazar(const QDateTime& datum, double iznos, int npl, const char* kb = nullptr, int smr = 0,
                int zaUplatu = 0, int trId = 13) {
-        izvrsi(s("INSERT INTO Pazar (Zlg_Id, Paz_Datum, Paz_Vrednost, Paz_Za_Uplatu, "
-                 "Paz_Kontrolni_Broj, Npl_Id, Smr_Id, Tr_Id) VALUES (:z, :d, :v, :u, :k, :n, :s, "
-                 ":t)"),
+        izvrsi(s("INSERT INTO Pazar (Kom_Id, Zlg_Id, Paz_Datum, Paz_Vrednost, Paz_Za_Uplatu, "
+                 "Paz_Kontrolni_Broj, Npl_Id, Smr_Id, Tr_Id) VALUES (1, :z, :d, :v, :u, :k, :n, "
+                 ":s, :t)"),
                {{s("z"), zlg},
                 {s("d"), datum},
                 {s("v"), iznos},

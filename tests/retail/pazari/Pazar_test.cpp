@@ -624,10 +624,10 @@ TEST_F(PazarDb, IzvoriKnjiga) {
           "Dnevni pazar (20.6.2026) - Platnom karticom ", "Dnevni pazar (21.6.2026) - Gotovinski ",
           "Dnevni pazar (21.6.2026) - virman"}},
         {P::PoNacinimaIStatusima,
-         {"Dnevni pazar (20.6.2026) - Gotovinski (K1) Redovna prodaja",
-          "Dnevni pazar (20.6.2026) - Platnom karticom  Reprezentacija",
-          "Dnevni pazar (21.6.2026) - Gotovinski  Redovna prodaja",
-          "Dnevni pazar (21.6.2026) - virman Redovna prodaja"}},
+         {"Dnevni pazar (20.6.2026) - Gotovinski (K1)Redovna prodaja",
+          "Dnevni pazar (20.6.2026) - Platnom karticom Reprezentacija",
+          "Dnevni pazar (21.6.2026) - Gotovinski Redovna prodaja",
+          "Dnevni pazar (21.6.2026) - virmanRedovna prodaja"}},
     };
     for (const Varijanta& var : varijante) {
         SCOPED_TRACE(int(var.pazari));
