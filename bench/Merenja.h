@@ -2,10 +2,12 @@
 // commit per document and once with all documents in one transaction.
 #pragma once
 #include "data/Dijalekt.h"
+#include "data/Greska.h"
 #include "data/Sql.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <algorithm>
@@ -51,6 +53,12 @@ inline void obrisiBazu(const QSqlDatabase& admin, const QString& ime) {
     } catch (const std::exception&) {
         Sql::izvrsi(admin, drop);
     }
+}
+
+// One prepared statement run with its values in order; a failure stops the benchmark.
+inline void izvrsiPripremljen(QSqlQuery& q, const std::vector<QVariant>& v) {
+    for (size_t i = 0; i < v.size(); ++i) q.bindValue(int(i), v[i]);
+    if (!q.exec()) throw Greska(QStringLiteral("Bench"), q.lastError().text());
 }
 
 // Whether two sets of totals agree within rounding.

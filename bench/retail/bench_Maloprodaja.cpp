@@ -12,12 +12,13 @@
 // raw in one transaction (goal: within 3 times).
 //
 // Fiscal devices: the SC article file and the EURO TPLU.PRS of 20,000 articles
-// (bench_KasaArtikli.cpp).
+// (bench_KasaArtikli.cpp). Daily takings: a year's and a day's rebuild (bench_Pazar.cpp).
 //
 //   bench_retail [--stavki=N] [--racuna=N] [--motor=SQLite|PostgreSQL] [--delovi=a,b,...]
-//   parts: stavke, predlog, knjizenje, ugostitelj, kasa
+//   parts: stavke, predlog, knjizenje, ugostitelj, kasa, pazar
 
 #include "app/Moduli.h"
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
@@ -48,7 +49,8 @@ using namespace zorel::bench;
 
 namespace zorel::bench {
 bool meriArtikleKase(const Motor& m);  // bench_KasaArtikli.cpp
-}
+bool meriPazar(const Motor& m);        // bench_Pazar.cpp
+}  // namespace zorel::bench
 
 namespace {
 
@@ -354,11 +356,7 @@ int racunZaKnjizenje(const Knjizni& k, int dan) {
     return zimId;
 }
 
-// One prepared statement run with its values in order; a failure stops the benchmark.
-void izvrsi(QSqlQuery& q, const std::vector<QVariant>& v) {
-    for (size_t i = 0; i < v.size(); ++i) q.bindValue(int(i), v[i]);
-    if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
-}
+void izvrsi(QSqlQuery& q, const std::vector<QVariant>& v) { izvrsiPripremljen(q, v); }
 
 // The same stock rows raw, each way in one transaction: the levellings (headers, lines, the
 // positions' selling values, journal rows), the transfer (header, line, both positions), the
@@ -646,7 +644,8 @@ bool ugostitelj(const Motor& mb) {
 
 int main(int argc, char** argv) {
     QString motor;
-    QStringList delovi{s("stavke"), s("predlog"), s("knjizenje"), s("ugostitelj"), s("kasa")};
+    QStringList delovi{s("stavke"),     s("predlog"), s("knjizenje"),
+                       s("ugostitelj"), s("kasa"),    s("pazar")};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1, std::atoi(argv[i] + 9));
@@ -665,6 +664,7 @@ int main(int argc, char** argv) {
             return !delovi.contains(QLatin1String(d)) || f(m);
         };
         return deo("stavke", stavke) && deo("predlog", predlog) && deo("knjizenje", knjizenje) &&
-               deo("ugostitelj", ugostitelj) && deo("kasa", meriArtikleKase);
+               deo("ugostitelj", ugostitelj) && deo("kasa", meriArtikleKase) &&
+               deo("pazar", meriPazar);
     });
 }
