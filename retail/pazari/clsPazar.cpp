@@ -51,6 +51,9 @@ void aktivnostPaz(int vrsta, int id) {
                                                             id, QString());
 }
 
+// The control number as stored: a text, cut to its column's width.
+QString kontrolniBroj(const QString& k) { return k.isNull() ? s("") : k.left(50); }
+
 RecordSet praznaListaPazara() { return RecordSet::napravi({}); }
 
 }  // namespace
@@ -197,7 +200,7 @@ bool clsPazar::proveri() const {
 int clsPazar::dodaj() {
     const QSqlDatabase db = modBaza::cnBaza();
     const int komId = sesija().lngKomId;
-    const QString kontrolni = strKontrolniBroj.isNull() ? s("") : strKontrolniBroj;
+    const QString kontrolni = kontrolniBroj(strKontrolniBroj);
     const int id =
         Sql::skalar(db,
                     s("INSERT INTO Pazar (Kom_Id, Zlg_Id, Npl_Id, Tr_Id, Pj_Id, Vpk_Id, Por_Id, "
@@ -289,7 +292,7 @@ int clsPazar::izmeni(int pazId, bool izRacuna) {
          {s("Datum"), datDatum},
          {s("Nabavna"), ZaokruziNaParno(dblNabavnaVrednost, 2)},
          {s("Vrednost"), ZaokruziNaParno(dblVrednost, 2)},
-         {s("Kontrolni"), strKontrolniBroj.isNull() ? s("") : strKontrolniBroj},
+         {s("Kontrolni"), kontrolniBroj(strKontrolniBroj)},
          {s("Id"), pazId}});
     if (n != 1) throw Greska(kIzvorPaz, s("Izmeni"));
     aktivnostPaz(2, pazId);

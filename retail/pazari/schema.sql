@@ -26,6 +26,6 @@ CREATE TABLE Pazar (
 CREATE INDEX IX_Pazar_Datum ON Pazar (Kom_Id, Paz_Datum);
 CREATE INDEX IX_Pazar_Lager ON Pazar (Zlg_Id, Paz_Datum);
 CREATE INDEX IX_Pazar_Godina_Red_Br ON Pazar (Kom_Id, @GODINA(Paz_Datum)@, Paz_Red_Br);
-CREATE UNIQUE INDEX UX_Pazar_Za_Uplatu ON Pazar (Kom_Id, COALESCE(Zlg_Id, 0), COALESCE(Pj_Id, 0), Npl_Id, Tr_Id, Por_Id, @GODINA(Paz_Datum)@) WHERE Paz_Za_Uplatu <> 0;
+CREATE UNIQUE INDEX UX_Pazar_Za_Uplatu ON Pazar (Kom_Id, COALESCE(Zlg_Id, 0), COALESCE(Pj_Id, 0), COALESCE(Npl_Id, 0), COALESCE(Tr_Id, 0), Por_Id, @GODINA(Paz_Datum)@) WHERE Paz_Za_Uplatu <> 0;
 -- Status 6 marks the advances the day's retail invoices deducted (the ids 1 to 5 come before).
 INSERT INTO Statusi_MLP_Racuna (Smr_Oznaka, Smr_Naziv) VALUES ('A', 'Avansi');
