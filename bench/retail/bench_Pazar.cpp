@@ -53,8 +53,8 @@ void dodajRacune(const QSqlDatabase& db, PodaciPazara& p, const std::function<QD
         for (int k = 0; k < kStavkiRacuna; ++k) {
             const double kol = 1 + (i + k) % 7 * 0.333, cena = 10 + (i * 7 + k) % 90 + 0.99;
             vrednost += kol * cena;
-            stavke.push_back({zim, p.lager, p.artikli[k % 2], (k / 2) % 2 ? 5 : 4, kol,
-                              cena * 0.6, cena, kol * cena});
+            stavke.push_back({zim, p.lager, p.artikli[k % 2], (k / 2) % 2 ? 5 : 4, kol, cena * 0.6,
+                              cena, kol * cena});
         }
         z.dodaj({zim, 1, 1, p.redBr++, ponocPazara(dan(i)), vrednost, -1});
         placanja.push_back({zim, 4, vrednost * 0.6});
@@ -74,14 +74,16 @@ PodaciPazara pripremiPazar(const QSqlDatabase& db) {
                                 "Zlg_Aktivan) VALUES (1, 'Prodavnica', -1, -1) RETURNING Zlg_Id"))
                   .toInt();
     for (int k = 0; k < 2; ++k)
-        p.artikli[k] = Sql::skalar(db, s("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, "
-                                         "Rob_NAZIV) VALUES (1, 4, :t, :s, :s) RETURNING Rob_Id"),
+        p.artikli[k] = Sql::skalar(db,
+                                   s("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, "
+                                     "Rob_NAZIV) VALUES (1, 4, :t, :s, :s) RETURNING Rob_Id"),
                                    {{s("t"), k ? 1 : 13}, {s("s"), QString::number(k)}})
                            .toInt();
     Transakcija t(db);
     dodajRacune(
         db, p, [](int i) { return QDate(kGodinaPazara, 1, 1).addDays(i % 365); }, kRacunaGodine);
-    dodajRacune(db, p, [](int) { return kDanPazara; }, kRacunaDana);
+    dodajRacune(
+        db, p, [](int) { return kDanPazara; }, kRacunaDana);
     t.Potvrdi();
     return p;
 }
@@ -102,8 +104,9 @@ double sirovoPazar(const QSqlDatabase& db, const std::vector<QDate>& dani) {
     Transakcija t(db);
     QSqlQuery proknjizen(db), iznosi(db), redovi(db), maks(db), dodaj(db), zbirni(db),
         dodajZbirni(db), izmeni(db), avansi(db), racuniAvansa(db);
-    proknjizen.prepare(s("SELECT 1 FROM Pazar WHERE Kom_Id = 1 AND Paz_Proknjizeno_Fin <> 0 AND "
-                         "Paz_Datum >= ? AND Paz_Datum < ?"));
+    proknjizen.prepare(
+        s("SELECT 1 FROM Pazar WHERE Kom_Id = 1 AND Paz_Proknjizeno_Fin <> 0 AND "
+          "Paz_Datum >= ? AND Paz_Datum < ?"));
     iznosi.prepare(
         s("SELECT r.Tr_Id, s.Zlg_Id, s.Por_Id, z.Smr_Id, pl.Npl_Id, SUM(s.Sim_Vrednost * "
           "pl.Zrp_Iznos / z.Zim_Vrednost), SUM(s.Sim_Kolicina * s.Sim_Pros_Cen * pl.Zrp_Iznos / "
@@ -111,27 +114,35 @@ double sirovoPazar(const QSqlDatabase& db, const std::vector<QDate>& dani) {
           "r.Rob_Id = s.Rob_Id JOIN Zim_Rac_Placanja pl ON pl.Zim_Id = z.Zim_Id WHERE z.Kom_Id = "
           "1 AND z.Zim_Datum >= ? AND z.Zim_Datum < ? AND z.Zim_Proknjizeno <> 0 AND "
           "z.Zim_Vrednost <> 0 GROUP BY r.Tr_Id, s.Zlg_Id, s.Por_Id, z.Smr_Id, pl.Npl_Id"));
-    redovi.prepare(s("SELECT Paz_Id, Tr_Id, Zlg_Id, Por_Id, Smr_Id, Npl_Id FROM Pazar WHERE "
-                     "Kom_Id = 1 AND Paz_Za_Uplatu = 0 AND Paz_Datum >= ? AND Paz_Datum < ?"));
-    maks.prepare(s("SELECT MAX(Paz_Red_Br) FROM Pazar WHERE Kom_Id = 1 AND Paz_Datum >= ? AND "
-                   "Paz_Datum < ?"));
-    dodaj.prepare(s("INSERT INTO Pazar (Kom_Id, Zlg_Id, Npl_Id, Tr_Id, Por_Id, Smr_Id, "
-                    "Paz_Red_Br, Paz_Datum, Paz_Nabavna_Vrednost, Paz_Vrednost, "
-                    "Paz_Kontrolni_Broj, Paz_Iz_Racuna) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', "
-                    "-1)"));
-    zbirni.prepare(s("SELECT Paz_Id FROM Pazar WHERE Kom_Id = 1 AND Zlg_Id = ? AND Npl_Id = ? AND "
-                     "Tr_Id = ? AND Por_Id = ? AND Paz_Za_Uplatu <> 0 AND Paz_Datum >= ? AND "
-                     "Paz_Datum < ?"));
-    dodajZbirni.prepare(s("INSERT INTO Pazar (Kom_Id, Zlg_Id, Npl_Id, Tr_Id, Por_Id, Paz_Red_Br, "
-                          "Paz_Datum, Paz_Vrednost, Paz_Kontrolni_Broj, Paz_Za_Uplatu) VALUES (1, "
-                          "?, ?, ?, ?, 0, ?, 0, '', -1)"));
-    izmeni.prepare(s("UPDATE Pazar SET Paz_Nabavna_Vrednost = ?, Paz_Vrednost = ?, Paz_Iz_Racuna "
-                     "= -1 WHERE Paz_Id = ?"));
-    avansi.prepare(s("SELECT Paz_Id FROM Pazar WHERE Kom_Id = 1 AND Paz_Proknjizeno_Fin = 0 AND "
-                     "Smr_Id = 6 AND Paz_Datum >= ? AND Paz_Datum < ?"));
-    racuniAvansa.prepare(s("SELECT z.Zim_Id, a.Por_Id, SUM(a.Zima_Iznos) FROM Zim_Rac z JOIN "
-                           "Zim_Avansi a ON a.Zim_Id = z.Zim_Id WHERE z.Kom_Id = 1 AND "
-                           "z.Zim_Datum >= ? AND z.Zim_Datum < ? GROUP BY z.Zim_Id, a.Por_Id"));
+    redovi.prepare(
+        s("SELECT Paz_Id, Tr_Id, Zlg_Id, Por_Id, Smr_Id, Npl_Id FROM Pazar WHERE "
+          "Kom_Id = 1 AND Paz_Za_Uplatu = 0 AND Paz_Datum >= ? AND Paz_Datum < ?"));
+    maks.prepare(
+        s("SELECT MAX(Paz_Red_Br) FROM Pazar WHERE Kom_Id = 1 AND Paz_Datum >= ? AND "
+          "Paz_Datum < ?"));
+    dodaj.prepare(
+        s("INSERT INTO Pazar (Kom_Id, Zlg_Id, Npl_Id, Tr_Id, Por_Id, Smr_Id, "
+          "Paz_Red_Br, Paz_Datum, Paz_Nabavna_Vrednost, Paz_Vrednost, "
+          "Paz_Kontrolni_Broj, Paz_Iz_Racuna) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', "
+          "-1)"));
+    zbirni.prepare(
+        s("SELECT Paz_Id FROM Pazar WHERE Kom_Id = 1 AND Zlg_Id = ? AND Npl_Id = ? AND "
+          "Tr_Id = ? AND Por_Id = ? AND Paz_Za_Uplatu <> 0 AND Paz_Datum >= ? AND "
+          "Paz_Datum < ?"));
+    dodajZbirni.prepare(
+        s("INSERT INTO Pazar (Kom_Id, Zlg_Id, Npl_Id, Tr_Id, Por_Id, Paz_Red_Br, "
+          "Paz_Datum, Paz_Vrednost, Paz_Kontrolni_Broj, Paz_Za_Uplatu) VALUES (1, "
+          "?, ?, ?, ?, 0, ?, 0, '', -1)"));
+    izmeni.prepare(
+        s("UPDATE Pazar SET Paz_Nabavna_Vrednost = ?, Paz_Vrednost = ?, Paz_Iz_Racuna "
+          "= -1 WHERE Paz_Id = ?"));
+    avansi.prepare(
+        s("SELECT Paz_Id FROM Pazar WHERE Kom_Id = 1 AND Paz_Proknjizeno_Fin = 0 AND "
+          "Smr_Id = 6 AND Paz_Datum >= ? AND Paz_Datum < ?"));
+    racuniAvansa.prepare(
+        s("SELECT z.Zim_Id, a.Por_Id, SUM(a.Zima_Iznos) FROM Zim_Rac z JOIN "
+          "Zim_Avansi a ON a.Zim_Id = z.Zim_Id WHERE z.Kom_Id = 1 AND "
+          "z.Zim_Datum >= ? AND z.Zim_Datum < ? GROUP BY z.Zim_Id, a.Por_Id"));
     // Dates bound as the data layer stores them.
     const auto dan = [m = Dijalekt::motor(db)](const QDate& d) {
         return Dijalekt::zaVezivanje(m, ponocPazara(d));
@@ -154,9 +165,8 @@ double sirovoPazar(const QSqlDatabase& db, const std::vector<QDate>& dani) {
         };
         std::vector<Iznos> v;
         while (iznosi.next())
-            v.push_back({{iznosi.value(0).toInt(), iznosi.value(1).toInt(),
-                          iznosi.value(2).toInt(), iznosi.value(3).toInt(),
-                          iznosi.value(4).toInt()},
+            v.push_back({{iznosi.value(0).toInt(), iznosi.value(1).toInt(), iznosi.value(2).toInt(),
+                          iznosi.value(3).toInt(), iznosi.value(4).toInt()},
                          ZaokruziNaParno(iznosi.value(5).toDouble(), 2),
                          ZaokruziNaParno(iznosi.value(6).toDouble(), 2)});
         for (const Iznos& a : v) {
@@ -218,7 +228,8 @@ bool meriPazar(const Motor& m) {
     for (int krug = 0; krug < 5 && ok; ++krug) {
         {
             Transakcija t(db);
-            dodajRacune(db, p, [](int) { return kDanPazara; }, 1);
+            dodajRacune(
+                db, p, [](int) { return kDanPazara; }, 1);
             t.Potvrdi();
         }
         QElapsedTimer tm;
@@ -227,7 +238,8 @@ bool meriPazar(const Motor& m) {
         nasDan.push_back(sekundi(tm));
         {
             Transakcija t(db);
-            dodajRacune(db, p, [](int) { return kDanPazara; }, 1);
+            dodajRacune(
+                db, p, [](int) { return kDanPazara; }, 1);
             t.Potvrdi();
         }
         rawDan.push_back(sirovoPazar(db, {kDanPazara}));
@@ -238,8 +250,7 @@ bool meriPazar(const Motor& m) {
                      poruke.broj, zbirNas, zbirRaw);
         return false;
     }
-    const double a = medijana(nase), b = medijana(raw), c = medijana(nasDan),
-                 d = medijana(rawDan);
+    const double a = medijana(nase), b = medijana(raw), c = medijana(nasDan), d = medijana(rawDan);
     std::printf(
         "%s: osvezi pazar za godinu (365 dana, %d racuna, %d stavki): %.4f s, sirovo %.4f s, "
         "odnos %.2f (cilj <= 3)\n",
