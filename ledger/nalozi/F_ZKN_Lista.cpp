@@ -297,9 +297,10 @@ void F_ZKN_Lista::Show() {
     const int jedan = lngZknId;
     // Left without a selection: the screen closes without showing.
     if (jedan < 1 && !izaberi()) return void(close());
+    const bool ponovo = ucitan();  // the first Show reads the list itself
     Registar::Show();
     if (!isVisible()) return;
-    Ucitaj();
+    if (ponovo) Ucitaj();
     lngZknId = 0;
     if (jedan >= 1 && !StavkeRegistra::prikazane(this)) StavkeRegistra::prebaci(this);
     ucitajStavke();

@@ -439,9 +439,10 @@ void F_Ur_Lista::Show() {
     // Left without a selection: the register closes without showing.
     if (lngZurId < 1 && !izaberi()) return void(close());
     (blnInostrani ? optDevize : optDinari)->setChecked(true);
+    const bool ponovo = ucitan();  // the first Show reads the list itself
     Registar::Show();
     if (!isVisible()) return;
-    Ucitaj();
+    if (ponovo) Ucitaj();
     Pozic();
 }
 

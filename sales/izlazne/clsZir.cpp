@@ -308,7 +308,8 @@ bool clsZir::PostaviElementarnaSvojstva(int zirId) {
 
 void clsZir::NapuniListu(const UslovZir& u) {
     try {
-        QString sql =
+        // The chosen invoices first; their lines and delivery notes alone are summed.
+        const QString izbor =
             s("SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, fl.Fl_Adresa, fl.Fl_Telefon, "
               "fl.Fl_Mobilni, CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE "
               "COALESCE(fl.FL_PREZIME, '') || ' ' || COALESCE(fl.FL_IME, '') END AS Fl_Naziv, "
@@ -318,7 +319,7 @@ void clsZir::NapuniListu(const UslovZir& u) {
               "z.Zir_Ino AS Inostrani, st.Nabavna_Vrednost, st.RuC, ot.Otp, "
               "(CASE WHEN l.Zlg_Nas_Lager <> 0 THEN 1 ELSE 0 END + "
               "CASE WHEN l.Zlg_Tudja_Roba <> 0 THEN 1 ELSE 0 END) AS Komision "
-              "FROM Zi_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+              "FROM z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
               "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
               "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
               "LEFT JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta "
@@ -327,12 +328,13 @@ void clsZir::NapuniListu(const UslovZir& u) {
               "LEFT JOIN Tipovi_Izlaznih_Racuna ti ON ti.Tir_Id = z.Tir_Id "
               "LEFT JOIN Zi_Pred pr ON pr.Zipr_Id = z.Zipr_Id "
               "LEFT JOIN Zi_Por po ON po.Zipor_Id = z.Zipor_Id "
-              "LEFT JOIN (SELECT Zir_Id, SUM(Sir_Kolicina * Sir_Pros_Cen) AS Nabavna_Vrednost, "
-              "SUM(Sir_Kolicina * (Sir_Cena * (100 - Sir_Rabat) / 100 - Sir_Pros_Cen)) AS RuC "
-              "FROM Si_Rac GROUP BY Zir_Id) st ON st.Zir_Id = z.Zir_Id "
-              "LEFT JOIN (SELECT Zir_Id, COUNT(*) AS Otp FROM Zi_Otp WHERE Zir_Id IS NOT NULL "
-              "GROUP BY Zir_Id) ot ON ot.Zir_Id = z.Zir_Id "
-              "WHERE z.Kom_Id = :KomId");
+              "LEFT JOIN (SELECT s.Zir_Id, SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS "
+              "Nabavna_Vrednost, SUM(s.Sir_Kolicina * (s.Sir_Cena * (100 - s.Sir_Rabat) / 100 - "
+              "s.Sir_Pros_Cen)) AS RuC FROM Si_Rac s JOIN z zs ON zs.Zir_Id = s.Zir_Id GROUP BY "
+              "s.Zir_Id) st ON st.Zir_Id = z.Zir_Id "
+              "LEFT JOIN (SELECT o.Zir_Id, COUNT(*) AS Otp FROM Zi_Otp o JOIN z zo ON zo.Zir_Id = "
+              "o.Zir_Id GROUP BY o.Zir_Id) ot ON ot.Zir_Id = z.Zir_Id");
+        QString sql = s("WITH z AS MATERIALIZED (SELECT * FROM Zi_Rac z WHERE z.Kom_Id = :KomId");
         Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}};
         auto uslov = [&](const char* izraz, const char* ime, const QVariant& x) {
             sql += s(" AND ") + QLatin1String(izraz);
@@ -358,8 +360,8 @@ void clsZir::NapuniListu(const UslovZir& u) {
         if (u.proknjizeno) zastava("z.Zir_Proknjizeno", *u.proknjizeno);
         if (u.proknjizenoFin) zastava("z.Zir_Proknjizeno_Fin", *u.proknjizenoFin);
         if (u.storno) zastava("z.Zir_Storno", *u.storno);
-        sql += s(" ORDER BY ") + Dijalekt::godina(Dijalekt::motor(bazaZir()), s("z.Zir_Datum")) +
-               s(", z.Zir_Red_Br");
+        sql += s(") ") + izbor + s(" ORDER BY ") +
+               Dijalekt::godina(Dijalekt::motor(bazaZir()), s("z.Zir_Datum")) + s(", z.Zir_Red_Br");
         rsLista = Sql::upit(bazaZir(), sql, v);
     } catch (const std::exception&) {
         modOpsti::PrikaziGresku(kNaslovZir, s("Gre{ka pri osve`avanju."));

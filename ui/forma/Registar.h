@@ -171,6 +171,8 @@ class Registar : public QWidget {
 
   protected:
     virtual RecordSet Lista() = 0;
+    // The list was read: a later Show reads it only when asked (the first reads it itself).
+    bool ucitan() const { return ucitan_; }
     virtual void Dodaj() {}
     virtual void Izmeni() {}
     virtual void Brisi() {}

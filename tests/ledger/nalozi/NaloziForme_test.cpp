@@ -118,6 +118,25 @@ TEST_F(NaloziFormeDb, OtvaranjeListaIFilter) {
     EXPECT_EQ(jedan->lngZknId, 0);
 }
 
+// One read of the list per opening, and one per later Show.
+TEST_F(NaloziFormeDb, JednoCitanjeListePoOtvaranju) {
+    zag(2, QDate(2026, 2, 1), 1, "A-12");
+    struct BrojacCitanja : F_ZKN_Lista {
+        int citanja = 0;
+        RecordSet Lista() override {
+            ++citanja;
+            return F_ZKN_Lista::Lista();
+        }
+    } f;
+    ModalniOdgovori m({[](QWidget& s) { klikni(s, "cmdSelektuj"); },
+                       [](QWidget& s) { klikni(s, "cmdSelektuj"); }});
+    f.Show();
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_EQ(f.citanja, 1);
+    f.Show();
+    EXPECT_EQ(f.citanja, 2);
+}
+
 // The header dialog's checks in order, then a saved voucher; a cancelled add adds nothing and
 // starts no line entry.
 TEST_F(NaloziFormeDb, ZaglavljeProvereIDodavanje) {

@@ -395,10 +395,17 @@ TEST_F(UrDijaloziDb, FormuleCelija) {
     const int sur = s.Dodaj(z, true);
     ASSERT_GT(sur, 0);
     test::ModalniOdgovori modalni;
-    F_Ur_Lista f;
+    struct BrojacCitanja : F_Ur_Lista {
+        int citanja = 0;
+        RecordSet Lista() override {
+            ++citanja;
+            return F_Ur_Lista::Lista();
+        }
+    } f;
     f.lngZurId = z;
     f.Show();
     ASSERT_EQ(f.brojRedova(), 1);
+    EXPECT_EQ(f.citanja, 1);  // one read per opening
     const auto celija = [&](const char* polje, double v) {
         f.rsStavke().setValue(tUrDijalozi(polje), v);
         f.StavkaIzmenjena(tUrDijalozi(polje));
