@@ -124,6 +124,11 @@ QString godina(Motor m, const QString& izraz) {
     return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(izraz);
 }
 
+QString vremeDana(Motor m, const QString& izraz) {
+    if (m == Motor::PostgreSQL) return QStringLiteral("to_char(%1, 'HH24:MI:SS')").arg(izraz);
+    return QStringLiteral("strftime('%H:%M:%S', %1)").arg(izraz);
+}
+
 QString likeBezVelicine(Motor m) {
     return m == Motor::PostgreSQL ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
 }

@@ -19,6 +19,8 @@ QString ddl(Motor m, const QString& tekst);
 
 // Integer year of a date column or expression.
 QString godina(Motor m, const QString& izraz);
+// The time of day of a date-time column or expression as "HH:mm:ss" text (compares in order).
+QString vremeDana(Motor m, const QString& izraz);
 // The LIKE operator that ignores letter case.
 QString likeBezVelicine(Motor m);
 // The leading run of digits of a text expression as a 64-bit integer (Null when none).

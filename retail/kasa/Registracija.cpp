@@ -1,6 +1,11 @@
 #include "core/modMetod.h"
 #include "data/Shema.h"
+#include "data/Tekst.h"
+#include "retail/kasa/F_Kase_Izbor.h"
 #include "retail/kasa/clsKasa.h"
+#include "retail/kasa/clsKase.h"
+#include "retail/kasa/izb_PrijavaKonobara.h"
+#include "stock/modLager.h"
 
 namespace zorel::retail::kasa {
 
@@ -39,6 +44,18 @@ void Registruj() {
                                                      QStringLiteral("Kolibri_Dnevni_Izvestaj"),
                                                      QStringLiteral("Kolibri_PeriodicniPregled"),
                                                      QStringLiteral("NapuniKasuEuro")}});
+    IzborOkvir::registruj(F_Kase_Izbor);
+    modMetod::registruj(s("izb_PrijavaKonobara"),
+                        {[]() -> QObject* { return new izb_PrijavaKonobara; }, {}});
+    // The registers' ids, for the default register of the stock documents.
+    modLager::postaviListuKasa([] {
+        QList<int> kase;
+        clsKase k;
+        k.Izlistaj();
+        for (RecordSet& rs = k.rsLista; !rs.Eof(); rs.MoveNext())
+            kase << rs.value(s("Kas_Id")).toInt();
+        return kase;
+    });
 }
 
 }  // namespace zorel::retail::kasa

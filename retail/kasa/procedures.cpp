@@ -16,6 +16,10 @@ void registrujKasu(const char* ime, Procedura p) {
 }  // namespace
 
 void registrujProcedure() {
+    // Every register, by name.
+    registrujKasu("s_Kase_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT Kas_Id, Kas_NAZIV FROM Kase ORDER BY Kas_NAZIV, Kas_Id")));
+    });
     // The row of this register; a withdrawal comes as a negative amount paid in.
     registrujKasu("s_Kasa_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(

@@ -4,6 +4,8 @@
 namespace zorel::retail::racuni {
 
 void registrujProcedure();
+void registrujProcedurePrometa();
+void registrujIzbore();
 void Registruj();
 
 }  // namespace zorel::retail::racuni

@@ -182,6 +182,8 @@ IzvoriKartice::Izvor izvorKarticeMLP() {
 void Registruj() {
     Shema::registruj({s("retail.racuni"), 90, s(":/retail/racuni/schema.sql"), {}});
     registrujProcedure();
+    registrujProcedurePrometa();
+    registrujIzbore();
     dokumenti::registruj({.kod = s("MPR"),
                           .knjizenje = knjizenjeRacuna(),
                           .kartica = izvorKarticeMLP(),

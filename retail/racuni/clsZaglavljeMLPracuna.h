@@ -7,8 +7,19 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace zorel {
+
+// The criteria of the invoice lists, each bound as a value; an unset one does not narrow.
+struct UslovZim {
+    std::optional<QDateTime> od, doDatuma;  // Zim_Datum from, up to (both compared as given)
+    std::optional<int> zimId, plId, flId, flIdProdavac, kasId, korId;
+    std::optional<int> nplId;          // a payment row of that method with an amount above 0
+    std::optional<int> robId;          // a line of that article
+    std::optional<int> pjIdKomitenta;  // the issuing unit; 0: invoices without one
+    std::optional<bool> proknjizeno, odstampan;
+};
 
 class clsZaglavljeMLPracuna {
   public:
@@ -55,6 +66,36 @@ class clsZaglavljeMLPracuna {
     bool PostaviSvojstvaZaKasu(int lngZimId);
     bool PostaviElementarnaSvojstva(int lngZimId);
     bool PostaviSvojstvaZaProveruKnjizenja(int lngZimId);
+
+    // ---- Lists, each a disconnected set by year of Zim_Datum, then Zim_Red_Br, of the active
+    // firm's invoices that meet the criteria. A failing query raises its error.
+    // rsLista := Zim_Rac.* with Temp_Id, Kupac ("PL:name;" then "FL:name;"), the names of the
+    // buyers, seller and driver, card kind, purchase value, register, user, table, both units
+    // and the status.
+    void NapuniListu(const UslovZim& uslov = {});
+    // rsLista := the computer's year's invoices neither posted nor printed of a value above 0,
+    // Kupac the natural person's name when one is set, else the legal person's.
+    void NapuniListuZaIzborNaKasi(const UslovZim& uslov = {});
+    // rsLista := one row per bank-transfer payment row of an amount other than 0: Zim_Vrednost
+    // that amount, Placeno the payment links' sum.
+    void NapuniListuZaKnjigu(const UslovZim& uslov = {});
+    // One invoice of the book into the properties; false after an error (what was read stays)
+    // or when it is not in the book.
+    bool PostaviSvojstvaZaKnjigu(int lngZimId);
+    // rsStatusi := every status by Smr_Id.
+    void NapuniListuStatusa();
+    // rsLista := the turnover by article (s_MLP_Promet); rsNpl := by payment method. Errors are
+    // reported by the data access and leave the set empty; false in every case.
+    bool NapuniListuZaPromet(int lngZlgId, const QDateTime& dtOd, const QDateTime& dtDo,
+                             const QDateTime& dtVremeOd, const QDateTime& dtVremeDo, int lngKorId,
+                             int lngSmrId, bool blnUsluge);
+    bool NapuniListuZaPrometPoNacinimaPlacanja(int lngZlgId, const QDateTime& dtOd,
+                                               const QDateTime& dtDo, const QDateTime& dtVremeOd,
+                                               const QDateTime& dtVremeDo, int lngKorId,
+                                               int lngSmrId, bool blnUsluge, int lngMod);
+    // The value of the active firm's invoices printed on the fiscal device dated that day; 0
+    // when none and after an error.
+    static double DajVrednostDnevnogPrometa(const QDateTime& dtDatum);
 
     // The number of an ordinal as proposed: five digits at least, "-M/", the year's two digits.
     static QString BrojRacuna(int redBr, int godina);

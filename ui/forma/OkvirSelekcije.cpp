@@ -470,7 +470,9 @@ void OkvirSelekcije::cmdSelektuj_Click() {
     accept();
 }
 
-void OkvirSelekcije::cmdSve_Click() {
+void OkvirSelekcije::cmdSve_Click() { sve(); }
+
+void OkvirSelekcije::sve() {
     podrazumevane(false);
     if (opis_.sveSelektuje) cmdSelektuj_Click();
 }

@@ -175,6 +175,9 @@ class OkvirSelekcije : public QDialog {
     virtual void izKontrola(const RezultatSelekcije&) {}
     // The exit button's own work, before the dialog closes.
     virtual void odustani() {}
+    // "Osveži sve": the fields not remembered back to their defaults, then (sveSelektuje) the
+    // selection; a dialog whose button means something else overrides it.
+    virtual void sve();
     // A rule over several fields: the message, or empty.
     virtual QString pravilo(const RezultatSelekcije&) const { return {}; }
 
