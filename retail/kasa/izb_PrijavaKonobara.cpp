@@ -6,10 +6,10 @@
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Tekst.h"
 #include "data/modFont.h"
+#include "ui/forma/RedoviForme.h"
 #include "ui/forma/modRs.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,16 +36,18 @@ izb_PrijavaKonobara::izb_PrijavaKonobara(QWidget* parent) : QDialog(parent) {
     cmdCancel->setObjectName(s("cmdCancel"));
     cmdCancel->setAutoDefault(false);
 
-    auto* polja = new QFormLayout;
-    polja->addRow(s("Korisničko ime:"), cmbKorisnici);
-    polja->addRow(s("Lozinka:"), txtPassword);
-    polja->addRow(s("Bar-kod:"), txtBarKod);
+    auto* polja = new QWidget(this);
+    RedoviForme redovi(polja);
+    redovi.red(s("Korisničko ime:"), cmbKorisnici);
+    redovi.red(s("Lozinka:"), txtPassword);
+    redovi.red(s("Bar-kod:"), txtBarKod);
+    redovi.zavrsi();
     auto* dugmad = new QHBoxLayout;
     dugmad->addStretch();
     dugmad->addWidget(cmdOK);
     dugmad->addWidget(cmdCancel);
     auto* sve = new QVBoxLayout(this);
-    sve->addLayout(polja);
+    sve->addWidget(polja);
     sve->addLayout(dugmad);
 
     connect(cmdOK, &QPushButton::clicked, this, &izb_PrijavaKonobara::cmdOK_Click);

@@ -133,6 +133,8 @@ RecordSet listaZim(const QString& select, const UslovZim& u, const QString& doda
     return Sql::upit(modBaza::cnBaza(), sql, v);
 }
 
+RecordSet prazanPromet() { return RecordSet::napravi({}); }
+
 ListaParametara parametriPrometa(int zlgId, const QDateTime& od, const QDateTime& do_,
                                  const QDateTime& vremeOd, const QDateTime& vremeDo, int korId,
                                  int smrId, bool usluge) {
@@ -197,12 +199,10 @@ bool clsZaglavljeMLPracuna::NapuniListuZaPromet(int zlgId, const QDateTime& od,
                                                 const QDateTime& do_, const QDateTime& vremeOd,
                                                 const QDateTime& vremeDo, int korId, int smrId,
                                                 bool usluge) {
-    rsLista = RecordSet::napravi({});
-    modOpsti::Tiho(kIzvorListaZim, "NapuniListuZaPromet", false, [&] {
-        rsLista = DBAccess().RunSPReturnRS(
+    modOpsti::CitajTiho(kIzvorListaZim, "NapuniListuZaPromet", rsLista, prazanPromet, [&] {
+        return DBAccess().RunSPReturnRS(
             s("s_MLP_Promet"),
             parametriPrometa(zlgId, od, do_, vremeOd, vremeDo, korId, smrId, usluge));
-        return false;
     });
     return false;
 }
@@ -210,14 +210,13 @@ bool clsZaglavljeMLPracuna::NapuniListuZaPromet(int zlgId, const QDateTime& od,
 bool clsZaglavljeMLPracuna::NapuniListuZaPrometPoNacinimaPlacanja(
     int zlgId, const QDateTime& od, const QDateTime& do_, const QDateTime& vremeOd,
     const QDateTime& vremeDo, int korId, int smrId, bool usluge, int mod) {
-    rsNpl = RecordSet::napravi({});
-    modOpsti::Tiho(kIzvorListaZim, "NapuniListuZaPrometPoNacinimaPlacanja", false, [&] {
-        ListaParametara l =
-            parametriPrometa(zlgId, od, do_, vremeOd, vremeDo, korId, smrId, usluge);
-        l.push_back(parametri::ceo("@Mod", mod));
-        rsNpl = DBAccess().RunSPReturnRS(s("s_MLP_Promet_Po_Nacinima_Placanja"), l);
-        return false;
-    });
+    modOpsti::CitajTiho(
+        kIzvorListaZim, "NapuniListuZaPrometPoNacinimaPlacanja", rsNpl, prazanPromet, [&] {
+            ListaParametara l =
+                parametriPrometa(zlgId, od, do_, vremeOd, vremeDo, korId, smrId, usluge);
+            l.push_back(parametri::ceo("@Mod", mod));
+            return DBAccess().RunSPReturnRS(s("s_MLP_Promet_Po_Nacinima_Placanja"), l);
+        });
     return false;
 }
 

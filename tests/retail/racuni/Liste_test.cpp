@@ -1,7 +1,7 @@
 // The retail invoice lists: the register's with its buyer column and typed criteria, the cash
 // register's open invoices, the book of bank transfers and its one-invoice load, the statuses,
 // the tax breakdown and the day's printed value of the active firm.
-#include "tests/retail/racuni/Racun.h"
+#include "tests/retail/racuni/Kupci.h"
 
 #include <set>
 
@@ -11,14 +11,10 @@ namespace {
 
 QString tLis(const char* t) { return QString::fromUtf8(t); }
 
-class MlpListeDb : public test::MaloprodajaDb {
+class MlpListeDb : public test::MaloprodajaKupciDb {
   protected:
     void SetUp() override {
-        MaloprodajaDb::SetUp();
-        pl = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac doo') RETURNING Pl_Id");
-        fl =
-            id("INSERT INTO Fizicka_Lica (FL_PREZIME, Fl_Ime) VALUES ('Petrovic', 'Ana') "
-               "RETURNING Fl_Id");
+        MaloprodajaKupciDb::SetUp();
         prodavac =
             id("INSERT INTO Fizicka_Lica (FL_PREZIME, Fl_Ime) VALUES ('Maric', 'Jovan') "
                "RETURNING Fl_Id");
@@ -93,7 +89,7 @@ class MlpListeDb : public test::MaloprodajaDb {
         return rs;
     }
 
-    int pl = 0, fl = 0, prodavac = 0, pj = 0, a = 0, b = 0;
+    int prodavac = 0, pj = 0, a = 0, b = 0;
     int rOba = 0, rStampan = 0, rKnjizen = 0, rNula = 0, rProsla = 0, rDruga = 0;
 };
 

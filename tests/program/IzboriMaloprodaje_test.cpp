@@ -1,0 +1,78 @@
+// The assembled program and the retail choosers: the receipt, status and register choosers,
+// the register's selection and the waiter sign-in are made by name, the turnover and register
+// procedures are in the catalogue, and the stock documents' default register comes from the
+// registers' list.
+#include "core/Modalno.h"
+#include "core/modMetod.h"
+#include "data/KatalogProcedura.h"
+#include "data/Tekst.h"
+#include "retail/racuni/clsStavkeMLPracuna.h"
+#include "retail/racuni/clsZaglavljeMLPracuna.h"
+#include "sales/avansi/MaloprodajniRacuni.h"
+#include "stock/modLager.h"
+#include "tests/program/Dokumenti.h"
+
+#include <QDialog>
+#include <memory>
+
+using namespace zorel;
+
+namespace {
+
+class ProgramIzboriMaloprodajeDb : public test::ProgramDokumentiDb {};
+
+TEST_F(ProgramIzboriMaloprodajeDb, PoImenuIUKatalogu) {
+    for (const char* p : {"s_MLP_Promet", "s_MLP_Promet_Po_Nacinima_Placanja", "s_Kase_Lista"})
+        EXPECT_TRUE(KatalogProcedura::postoji(s(p))) << p;
+    EXPECT_TRUE(MaloprodajniRacuni::postoje());
+    for (const char* ime : {"F_MLP_IR_Izbor", "F_Status_MLP_Racuna_Izbor", "F_Kase_Izbor",
+                            "F_MLP_Sel", "izb_PrijavaKonobara"}) {
+        SCOPED_TRACE(ime);
+        EXPECT_FALSE(modMetod::NajavljenaImena().contains(s(ime)));
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(s(ime)));
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->objectName(), s(ime));
+        EXPECT_TRUE(qobject_cast<QDialog*>(f.get()));
+    }
+
+    // One register is the default; two are none.
+    EXPECT_EQ(modLager::DajPodrazumevaniKasId(), 0);
+    const int kasa = id("INSERT INTO Kase (Kas_NAZIV) VALUES ('Kasa') RETURNING Kas_Id");
+    EXPECT_EQ(modLager::DajPodrazumevaniKasId(), kasa);
+    id("INSERT INTO Kase (Kas_NAZIV) VALUES ('Druga') RETURNING Kas_Id");
+    EXPECT_EQ(modLager::DajPodrazumevaniKasId(), 0);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The receipt chooser opened by name offers an open receipt of 3.333 x 99.99 and gives it back.
+TEST_F(ProgramIzboriMaloprodajeDb, IzborRacunaPoImenu) {
+    sesija().lngKorId = 1;
+    clsZaglavljeMLPracuna z;
+    ASSERT_TRUE(z.PostaviInicijalneVrednosti());
+    const int zimId = z.Dodaj();
+    ASSERT_GT(zimId, 0);
+    clsStavkeMLPracuna st;
+    ASSERT_TRUE(st.PostaviInicijalneVrednosti(zimId));
+    st.lngRobId = roba("A");
+    st.lngPorId = 4;
+    st.lngZlgId = lager;
+    st.dblKolicina = 3.333;
+    st.dblProdCen = 99.99;
+    const int simId = st.Dodaj(zimId);
+    ASSERT_GT(simId, 0);
+    ASSERT_TRUE(st.PostaviElementarnaSvojstva(simId));
+    ASSERT_EQ(st.Izmeni(simId), simId);  // as the register saves a line: the total follows
+
+    Modalno::postaviRukovaoca([](QObject* o) {
+        QMetaObject::invokeMethod(o, "Ucitaj");
+        QMetaObject::invokeMethod(o, "cmdOdaberi_Click");
+        return 1;
+    });
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_MLP_IR_Izbor")));
+    ASSERT_TRUE(f);
+    Modalno::PrikaziModalno(f.get());
+    EXPECT_EQ(f->property("Zim_Id").toInt(), zimId);
+    EXPECT_EQ(f->property("Zim_Br_Dok").toString(), z.strBrdok.trimmed());
+}
+
+}  // namespace
