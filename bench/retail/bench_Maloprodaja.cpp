@@ -15,7 +15,9 @@
 // (bench_KasaArtikli.cpp). Daily takings: a year's and a day's rebuild (bench_Pazar.cpp).
 //
 //   bench_retail [--stavki=N] [--racuna=N] [--motor=SQLite|PostgreSQL] [--delovi=a,b,...]
-//   parts: stavke, predlog, knjizenje, ugostitelj, kasa, pazar
+//   parts: stavke, predlog, knjizenje, ugostitelj, kasa, pazar, liste
+//
+// Lists and turnover: bench_ListeMaloprodaje.cpp.
 
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
@@ -48,8 +50,9 @@ using namespace zorel;
 using namespace zorel::bench;
 
 namespace zorel::bench {
-bool meriArtikleKase(const Motor& m);  // bench_KasaArtikli.cpp
-bool meriPazar(const Motor& m);        // bench_Pazar.cpp
+bool meriArtikleKase(const Motor& m);                   // bench_KasaArtikli.cpp
+bool meriPazar(const Motor& m);                         // bench_Pazar.cpp
+bool meriListeMaloprodaje(const Motor& m, int racuna);  // bench_ListeMaloprodaje.cpp
 }  // namespace zorel::bench
 
 namespace {
@@ -645,7 +648,7 @@ bool ugostitelj(const Motor& mb) {
 int main(int argc, char** argv) {
     QString motor;
     QStringList delovi{s("stavke"),     s("predlog"), s("knjizenje"),
-                       s("ugostitelj"), s("kasa"),    s("pazar")};
+                       s("ugostitelj"), s("kasa"),    s("pazar"), s("liste")};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1, std::atoi(argv[i] + 9));
@@ -665,6 +668,7 @@ int main(int argc, char** argv) {
         };
         return deo("stavke", stavke) && deo("predlog", predlog) && deo("knjizenje", knjizenje) &&
                deo("ugostitelj", ugostitelj) && deo("kasa", meriArtikleKase) &&
-               deo("pazar", meriPazar);
+               deo("pazar", meriPazar) &&
+               (!delovi.contains(s("liste")) || meriListeMaloprodaje(m, gRacuna));
     });
 }

@@ -17,16 +17,21 @@ QString vremePrometa(const QDateTime& d, const char* inace) {
 
 // " WHERE" the invoices of the call (alias z), their values bound into `v`.
 QString racuniPrometa(const PozivProcedure& p, Sql::Vezivanja& v) {
-    const QString vreme = s("COALESCE(") +
-                          Dijalekt::vremeDana(Dijalekt::motor(p.db()), s("z.Zim_Vreme")) +
-                          s(", '00:00:00')");
-    QString w = s(" WHERE z.Kom_Id = :KomId AND z.Zim_Datum >= :Od AND z.Zim_Datum < :Do AND ") +
-                vreme + s(" >= :VremeOd AND ") + vreme + s(" <= :VremeDo");
+    QString w = s(" WHERE z.Kom_Id = :KomId AND z.Zim_Datum >= :Od AND z.Zim_Datum < :Do");
     v.push_back({s("KomId"), p.pInt("KomId")});
     v.push_back({s("Od"), QDateTime(p.pDatum("Od").date(), QTime(0, 0))});
     v.push_back({s("Do"), QDateTime(p.pDatum("Do").date().addDays(1), QTime(0, 0))});
-    v.push_back({s("VremeOd"), vremePrometa(p.pDatum("VremeOd"), "00:00:00")});
-    v.push_back({s("VremeDo"), vremePrometa(p.pDatum("VremeDo"), "23:59:59")});
+    // A window of the whole day narrows nothing.
+    const QString vremeOd = vremePrometa(p.pDatum("VremeOd"), "00:00:00");
+    const QString vremeDo = vremePrometa(p.pDatum("VremeDo"), "23:59:59");
+    if (vremeOd > s("00:00:00") || vremeDo < s("23:59:59")) {
+        const QString vreme = s("COALESCE(") +
+                              Dijalekt::vremeDana(Dijalekt::motor(p.db()), s("z.Zim_Vreme")) +
+                              s(", '00:00:00')");
+        w += s(" AND ") + vreme + s(" >= :VremeOd AND ") + vreme + s(" <= :VremeDo");
+        v.push_back({s("VremeOd"), vremeOd});
+        v.push_back({s("VremeDo"), vremeDo});
+    }
     if (const int kor = p.pInt("KorId"); kor != 0) {
         w += s(" AND z.Kor_Id = :KorId");
         v.push_back({s("KorId"), kor});

@@ -242,6 +242,7 @@ TEST_F(MlpSelDb, PoslovnaJedinicaIzdavanja) {
         zaSelekciju = o->property("blnZaSelekciju").toBool();
     });
     F_MLP_Sel f;
+    f.lngPlId = 0;  // whatever an earlier selection kept
     f.Ucitaj();
     klik(f, "cmdPJKomitenta");
     EXPECT_EQ(plFirme,
@@ -255,6 +256,7 @@ TEST_F(MlpSelDb, PoslovnaJedinicaIzdavanja) {
     EXPECT_EQ(f.uslov.pjIdKomitenta, 12);
 
     F_MLP_Sel g;
+    g.lngPlId = 0;
     g.Ucitaj();
     izbori.izbori[tIz("F_PL_Izbor_PJ")].push_back({});
     klik(g, "cmdPJKomitenta");

@@ -1,0 +1,194 @@
+// Retail lists on a year of generated receipts (--racuna, 50,000 by default) over two registers
+// and two users, two lines each of 200 articles and their payment rows: the turnover by article
+// and by payment method of one month through the header class (s_MLP_Promet and
+// s_MLP_Promet_Po_Nacinima_Placanja), each against the raw aggregate of the same rows (goal:
+// within 2 times); the register's list of the year through the class against its raw query
+// read whole (goal: within 2 times). The sums of both sides are compared.
+#include "bench/ledger/Priprema.h"
+#include "core/modBaza.h"
+#include "data/Dijalekt.h"
+#include "data/Sesija.h"
+#include "data/Transakcija.h"
+#include "retail/racuni/clsZaglavljeMLPracuna.h"
+
+#include <QSqlQuery>
+#include <cmath>
+#include <cstdio>
+
+namespace zorel::bench {
+namespace {
+
+constexpr int kArtikalaListe = 200;
+constexpr int kKrugovaListe = 5;
+
+// The receipts of the year `g`: an ordinal, a day and a time, a register and a user of two, every
+// 40th a return, every 7th not printed; lines of 3.333 and 1 piece; the cash row their value.
+void godinaRacuna(const QSqlDatabase& db, int racuna, int g) {
+    Transakcija t(db);
+    const auto m = Dijalekt::motor(db);
+    const int kasa2 =
+        Sql::skalar(db, s("INSERT INTO Kase (Kas_NAZIV) VALUES ('Kasa 2') RETURNING Kas_Id"))
+            .toInt();
+    const int kasa1 =
+        Sql::skalar(db, s("INSERT INTO Kase (Kas_NAZIV) VALUES ('Kasa 1') RETURNING Kas_Id"))
+            .toInt();
+    const int kor2 = Sql::skalar(db, s("INSERT INTO Korisnici (Kor_Korisnicko_Ime, Kor_Aktivan) "
+                                       "VALUES ('Konobar', -1) RETURNING Kor_Id"))
+                         .toInt();
+    const int zlg = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
+                                      "Zlg_Aktivan, Zlg_Maloprodaja) VALUES (1, 1, 'Prodavnica', "
+                                      "-1, -1) RETURNING Zlg_Id"))
+                        .toInt();
+    {
+        VisestrukiUpis r(
+            db, s("Roba"),
+            {s("Kom_Id"), s("Tr_Id"), s("Por_Id"), s("Jm_Id"), s("Rob_Sifra"), s("Rob_NAZIV")});
+        for (int i = 0; i < kArtikalaListe; ++i)
+            r.dodaj({1, i % 20 == 0 ? 1 : 13, 4, 750, s("R%1").arg(i, 4, 10, QLatin1Char('0')),
+                     s("Artikal %1").arg(i)});
+        r.zavrsi();
+    }
+    const int prvi = Sql::skalar(db, s("SELECT MIN(Rob_Id) FROM Roba")).toInt();
+    {
+        VisestrukiUpis z(
+            db, s("Zim_Rac"),
+            {s("Kom_Id"), s("Kas_Id"), s("Kor_Id"), s("Smr_Id"), s("Zim_Red_Br"), s("Zim_Br_Dok"),
+             s("Zim_Datum"), s("Zim_Vreme"), s("Zim_Vrednost"), s("Zim_Odstampan")});
+        for (int i = 0; i < racuna; ++i) {
+            const QDate d = QDate(g, 1, 1).addDays(i * 364 / racuna);
+            const QTime v = QTime(8, 0).addSecs((i * 37) % (14 * 3600));
+            const double vr = (i % 40 == 0 ? -1 : 1) * (3.333 * 99.99 + 12.5);
+            z.dodaj({1, i % 2 ? kasa1 : kasa2, i % 3 ? 1 : kor2, i % 40 == 0 ? 3 : 1, i + 1,
+                     clsZaglavljeMLPracuna::BrojRacuna(i + 1, g),
+                     Dijalekt::zaVezivanje(m, QDateTime(d, QTime(0, 0))),
+                     Dijalekt::zaVezivanje(m, QDateTime(d, v)), vr, i % 7 ? -1 : 0});
+        }
+        z.zavrsi();
+    }
+    const int prviZim = Sql::skalar(db, s("SELECT MIN(Zim_Id) FROM Zim_Rac")).toInt();
+    {
+        VisestrukiUpis st(db, s("Sim_Rac"),
+                          {s("Zim_Id"), s("Zlg_Id"), s("Rob_Id"), s("Por_Id"), s("Sim_Red_Br"),
+                           s("Sim_Kolicina"), s("Sim_Prod_Cen"), s("Sim_Vrednost")});
+        VisestrukiUpis pl(db, s("Zim_Rac_Placanja"), {s("Zim_Id"), s("Npl_Id"), s("Zrp_Iznos")});
+        for (int i = 0; i < racuna; ++i) {
+            const int zim = prviZim + i;
+            const double znak = i % 40 == 0 ? -1 : 1;
+            st.dodaj({zim, zlg, prvi + i % kArtikalaListe, 4, 1, znak * 3.333, 99.99,
+                      znak * 3.333 * 99.99});
+            st.dodaj(
+                {zim, zlg, prvi + (i * 7 + 3) % kArtikalaListe, 4, 2, znak, 12.5, znak * 12.5});
+            for (int n = 1; n <= 4; ++n)
+                pl.dodaj({zim, n, n == 4 - i % 2 ? znak * (3.333 * 99.99 + 12.5) : 0.0});
+        }
+        st.zavrsi();
+        pl.zavrsi();
+    }
+    t.Potvrdi();
+    if (m == Dijalekt::Motor::PostgreSQL)
+        for (const char* tab : {"Zim_Rac", "Sim_Rac", "Zim_Rac_Placanja", "Roba"})
+            Sql::izvrsi(db, s("ANALYZE ") + s(tab));
+}
+
+// The firm's receipts of March, all day, every user, status and location.
+const char* const kSirovPrometRobe =
+    "SELECT s.Rob_Id, SUM(s.Sim_Kolicina), SUM(s.Sim_Vrednost) FROM Sim_Rac s JOIN Zim_Rac z ON "
+    "z.Zim_Id = s.Zim_Id WHERE z.Kom_Id = 1 AND z.Zim_Datum >= :Od AND z.Zim_Datum < :Do GROUP "
+    "BY s.Rob_Id";
+const char* const kSirovPrometNacina =
+    "SELECT p.Npl_Id, SUM(p.Zrp_Iznos) FROM Zim_Rac_Placanja p JOIN Zim_Rac z ON z.Zim_Id = "
+    "p.Zim_Id WHERE z.Kom_Id = 1 AND z.Zim_Datum >= :Od AND z.Zim_Datum < :Do AND "
+    "COALESCE(z.Smr_Id, 0) <> 3 AND z.Zim_Odstampan <> 0 GROUP BY p.Npl_Id";
+// The register's list as its query reads it.
+const char* const kSirovaListaRacuna =
+    "SELECT z.*, z.Zim_Red_Br AS Temp_Id, pl.Pl_Naziv, fl.FL_PREZIME, fl.Fl_Ime, fp.FL_PREZIME, "
+    "fv.FL_PREZIME, v.Vpk_Naziv, v.Vpk_Procenat, (SELECT SUM(s.Sim_Kolicina * s.Sim_Pros_Cen) "
+    "FROM Sim_Rac s WHERE s.Zim_Id = z.Zim_Id), k.Kas_NAZIV, ko.Kor_Korisnicko_Ime, "
+    "st.Stol_Naziv, st.Stol_Oznaka, pju.Pj_Red_Br, pju.Pj_Naziv, pjk.Pj_Red_Br, pjk.Pj_Naziv, "
+    "sm.Smr_Naziv, sm.Smr_Oznaka FROM Zim_Rac z "
+    "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = "
+    "z.Pl_Id LEFT JOIN Fizicka_Lica fp ON fp.Fl_Id = z.Fl_Id_Prodavac LEFT JOIN Fizicka_Lica fv "
+    "ON fv.Fl_Id = z.Fl_Id_Vozac LEFT JOIN Vrste_Platnih_Kartica v ON v.Vpk_Id = z.Vpk_Id LEFT "
+    "JOIN Kase k ON k.Kas_Id = z.Kas_Id LEFT JOIN Korisnici ko ON ko.Kor_Id = z.Kor_Id LEFT JOIN "
+    "Stolovi st ON st.Stol_Id = z.Stol_Id LEFT JOIN Poslovne_Jedinice pju ON pju.Pj_Id = "
+    "z.Pj_Id_Kupca LEFT JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta LEFT JOIN "
+    "Statusi_MLP_Racuna sm ON sm.Smr_Id = z.Smr_Id WHERE z.Kom_Id = 1 AND z.Zim_Datum >= :Od "
+    "AND z.Zim_Datum <= :Do ORDER BY ";
+
+double zbirKolone(RecordSet& rs, const char* kolona) {
+    double z = 0;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) z += rs.value(s(kolona)).toDouble();
+    return z;
+}
+
+bool jednako(double a, double b) { return std::abs(a - b) < 0.005; }
+
+}  // namespace
+
+bool meriListeMaloprodaje(const Motor& m, int racuna) {
+    QSqlDatabase db = otvoriGlavnu(m, "liste_maloprodaje");
+    BrojacPoruka poruke;
+    const int g = QDate::currentDate().year();
+    godinaRacuna(db, racuna, g);
+    const QDateTime od(QDate(g, 3, 1), QTime(0, 0)), kraj(QDate(g, 3, 31), QTime(0, 0));
+    const Sql::Vezivanja mesec{{s("Od"), od}, {s("Do"), kraj.addDays(1)}};
+    std::vector<double> roba, robaSirovo, nacini, naciniSirovo, lista, listaSirovo;
+    double vr = 0, vrSirovo = 0, iznos = 0, iznosSirovo = 0;
+    int redova = 0, redovaSirovo = 0;
+    for (int k = 0; k < kKrugovaListe; ++k) {
+        clsZaglavljeMLPracuna z;
+        QElapsedTimer tm;
+        tm.start();
+        z.NapuniListuZaPromet(0, od, kraj, od, QDateTime(od.date(), QTime(23, 59, 59)), 0, 0, true);
+        roba.push_back(sekundi(tm));
+        vr = zbirKolone(z.rsLista, "PRODAJNA_VREDNOST");
+        std::vector<double> zbirovi;
+        tm.restart();
+        sirovUpit(db, s(kSirovPrometRobe), mesec, zbirovi);
+        robaSirovo.push_back(sekundi(tm));
+        vrSirovo = zbirovi.size() > 2 ? zbirovi[2] : -1;
+
+        tm.restart();
+        z.NapuniListuZaPrometPoNacinimaPlacanja(
+            0, od, kraj, od, QDateTime(od.date(), QTime(23, 59, 59)), 0, 0, true, 0);
+        nacini.push_back(sekundi(tm));
+        iznos = zbirKolone(z.rsNpl, "Iznos");
+        tm.restart();
+        sirovUpit(db, s(kSirovPrometNacina), mesec, 1, &iznosSirovo);
+        naciniSirovo.push_back(sekundi(tm));
+
+        const QDateTime pocetak(QDate(g, 1, 1), QTime(0, 0)), zadnji(QDate(g, 12, 31), QTime(0, 0));
+        tm.restart();
+        z.NapuniListu({.od = pocetak, .doDatuma = zadnji});
+        lista.push_back(sekundi(tm));
+        redova = z.rsLista.RecordCount();
+        tm.restart();
+        redovaSirovo = sirovUpit(db,
+                                 s(kSirovaListaRacuna) +
+                                     Dijalekt::godina(Dijalekt::motor(db), s("z.Zim_Datum")) +
+                                     s(", z.Zim_Red_Br"),
+                                 {{s("Od"), pocetak}, {s("Do"), zadnji}});
+        listaSirovo.push_back(sekundi(tm));
+    }
+    zatvoriGlavnu(db);
+    const bool ok = jednako(vr, vrSirovo) && jednako(iznos, iznosSirovo) && redova == racuna &&
+                    redovaSirovo == racuna && poruke.broj == 0;
+    std::printf(
+        "%s: promet po robi za mesec (godina od %d racuna): %.4f s, sirovo %.4f s, odnos "
+        "%.2f (cilj <= 2)%s\n",
+        m.ime, racuna, medijana(roba), medijana(robaSirovo), medijana(roba) / medijana(robaSirovo),
+        jednako(vr, vrSirovo) ? "" : " RAZLIKA");
+    std::printf(
+        "%s: promet po nacinima placanja za mesec: %.4f s, sirovo %.4f s, odnos %.2f "
+        "(cilj <= 2)%s\n",
+        m.ime, medijana(nacini), medijana(naciniSirovo), medijana(nacini) / medijana(naciniSirovo),
+        jednako(iznos, iznosSirovo) ? "" : " RAZLIKA");
+    std::printf(
+        "%s: lista racuna godine (%d redova): %.4f s, sirovo %.4f s, odnos %.2f (cilj <= "
+        "2)%s\n",
+        m.ime, redova, medijana(lista), medijana(listaSirovo),
+        medijana(lista) / medijana(listaSirovo), redova == redovaSirovo ? "" : " RAZLIKA");
+    return ok;
+}
+
+}  // namespace zorel::bench
