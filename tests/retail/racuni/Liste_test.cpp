@@ -121,7 +121,7 @@ TEST_F(MlpListeDb, ListaRegistra) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
-// Each criterion alone and a combination, every value bound: a text with a quote is a value.
+// Each criterion alone and a combination, every value bound.
 TEST_F(MlpListeDb, KriterijumiListe) {
     const QDateTime danas(sada().date(), QTime(0, 0));
     const int kasa2 = id("SELECT Kas_Id FROM Zim_Rac WHERE Zim_Id = :z", {{tLis("z"), rProsla}});
