@@ -647,8 +647,8 @@ bool ugostitelj(const Motor& mb) {
 
 int main(int argc, char** argv) {
     QString motor;
-    QStringList delovi{s("stavke"),     s("predlog"), s("knjizenje"),
-                       s("ugostitelj"), s("kasa"),    s("pazar"), s("liste")};
+    QStringList delovi{s("stavke"), s("predlog"), s("knjizenje"), s("ugostitelj"),
+                       s("kasa"),   s("pazar"),   s("liste")};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1, std::atoi(argv[i] + 9));

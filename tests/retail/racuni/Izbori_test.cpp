@@ -113,7 +113,7 @@ TEST_F(MlpIzboriDb, IzborStatusa) {
     {
         IzborOkvir f(F_Status_MLP_Racuna_Izbor());
         f.Ucitaj();
-        ASSERT_EQ(f.brojRedova(), 5);
+        ASSERT_EQ(f.brojRedova(), 6);  // the five sale statuses and the advances'
         EXPECT_EQ(f.tekst(0, 1), tIz("P"));
         f.pretraga()->setText(tIz("povra"));
         ASSERT_EQ(f.brojRedova(), 1);

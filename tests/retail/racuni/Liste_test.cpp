@@ -236,7 +236,8 @@ TEST_F(MlpListeDb, PoPorezimaIStatusi) {
     QStringList oznake;
     for (RecordSet& rs = z.rsStatusi; !rs.Eof(); rs.MoveNext())
         oznake << rs.value(tLis("Smr_Oznaka")).toString();
-    EXPECT_EQ(oznake, (QStringList{tLis("P"), tLis("R"), tLis("V"), tLis("F"), tLis("S")}));
+    EXPECT_EQ(oznake,
+              (QStringList{tLis("P"), tLis("R"), tLis("V"), tLis("F"), tLis("S"), tLis("A")}));
 }
 
 // The value printed on a day counts the active firm's printed invoices of that day only.

@@ -10,6 +10,7 @@
 #include <optional>
 
 using namespace zorel;
+using test::tMlp;
 
 namespace {
 
