@@ -57,7 +57,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Virmani_Samodoprinosi"),
         QStringLiteral("F_ZOOS_Lista"),
         QStringLiteral("F_ZOOS_Poreski_Lista"),
-        QStringLiteral("F_ZPopis_List"),
         QStringLiteral("F_ZPopis_OS_List"),
         QStringLiteral("F_Zak_Det"),
         QStringLiteral("F_Zak_Lista"),

@@ -40,6 +40,9 @@ void Registruj();
 namespace pocetno {
 void Registruj();
 }
+namespace popis {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -54,6 +57,7 @@ void Registruj() {
     ispravke::Registruj();
     prenosnice::Registruj();
     pocetno::Registruj();
+    popis::Registruj();
     trebovanja::Registruj();
     korekcije::Registruj();
     izbor::Registruj();

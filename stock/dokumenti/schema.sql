@@ -144,3 +144,8 @@ SELECT d.Dok_Id, e.column2, e.column3 FROM Dokument d JOIN (VALUES
     ('ZP', 'ROBA - NABAVNA VREDNOST', 'Nabavna vrednost prenete robe'),
     ('ZP', 'ROBA - PRODAJNA VREDNOST', 'Prodajna vrednost prenete robe')
 ) AS e ON d.Dok_Oznaka = e.column1;
+
+-- @verzija 3
+-- The stocktaking: serial numbers know it by its code.
+INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Opis, Dok_Oznaka, Dok_ISO_Oznaka, Dok_Tabela, Dok_Sys)
+VALUES ('37', 'Popis', 'Popis', 'POP', '', NULL, -1);

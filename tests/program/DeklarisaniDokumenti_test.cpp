@@ -94,8 +94,8 @@ TEST_F(DeklarisaniDokumentiDb, SemaKlasaDijalogIRegistarSeSlazu) {
     QStringList kodovi;
     for (const dokument::Opis* o : dokument::prijavljeni()) kodovi << o->kod;
     EXPECT_EQ(kodovi, (QStringList{s("INTR"), s("IR"), s("ISPR"), s("MANJ"), s("PIS"), s("PON"),
-                                   s("PRED"), s("PS"), s("RASH"), s("RAZD"), s("REV"), s("TREB"),
-                                   s("UR"), s("VIS"), s("ZIPR"), s("ZU_POR")}));
+                                   s("POP"), s("PRED"), s("PS"), s("RASH"), s("RAZD"), s("REV"),
+                                   s("TREB"), s("UR"), s("VIS"), s("ZIPR"), s("ZU_POR")}));
     for (const dokument::Opis* o : dokument::prijavljeni()) {
         SCOPED_TRACE(o->kod.toStdString());
         proveriTabelu(o->zaglavlje, o->polja);
