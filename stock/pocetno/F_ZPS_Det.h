@@ -3,17 +3,12 @@
 // saved header; unchanged when the user gave up). A new header proposes the firm's next ordinal
 // and 1 January with the firm's only lager preset; a posted header keeps its lager.
 #pragma once
+#include "stock/dokumenti/DetaljLagera.h"
 #include "stock/pocetno/clsZPS.h"
-#include "ui/forma/Detalj.h"
-
-class QLineEdit;
 
 namespace zorel {
 
-class DatumPolje;
-class VezaPolje;
-
-class F_ZPS_Det : public Detalj {
+class F_ZPS_Det : public DetaljLagera {
     Q_OBJECT
     Q_PROPERTY(int Zps_Id MEMBER Zps_Id)
   public:
@@ -24,7 +19,6 @@ class F_ZPS_Det : public Detalj {
     static int Prikazi(int editMod, int zpsId, QWidget* parent = nullptr);
 
     Q_INVOKABLE void cmdLager_Click();
-    Q_INVOKABLE void cmdMagacin_Click();
 
   protected:
     void Procitaj() override;
@@ -34,9 +28,6 @@ class F_ZPS_Det : public Detalj {
     void novo();
 
     clsZPS cls_;
-    QLineEdit* txtRbr;
-    DatumPolje* dtpDatum;
-    VezaPolje *lager_, *magacin_;
 };
 
 }  // namespace zorel

@@ -3,17 +3,12 @@
 // header; unchanged when the user gave up). A new header proposes the year's next ordinal and
 // 1 January with the firm's only location preset.
 #pragma once
+#include "stock/dokumenti/DetaljLagera.h"
 #include "stock/popis/clsZPopis.h"
-#include "ui/forma/Detalj.h"
-
-class QLineEdit;
 
 namespace zorel {
 
-class DatumPolje;
-class VezaPolje;
-
-class F_ZPopis_Det : public Detalj {
+class F_ZPopis_Det : public DetaljLagera {
     Q_OBJECT
     Q_PROPERTY(int Zpop_Id MEMBER Zpop_Id)
   public:
@@ -23,9 +18,8 @@ class F_ZPopis_Det : public Detalj {
 
     static int Prikazi(int editMod, int zpopId, QWidget* parent = nullptr);
 
-    // A shown location (warehouse) is cleared; otherwise its chooser.
+    // A shown location is cleared; otherwise its chooser.
     Q_INVOKABLE void cmdLager_Click();
-    Q_INVOKABLE void cmdMagacin_Click();
 
   protected:
     void Procitaj() override;
@@ -36,9 +30,6 @@ class F_ZPopis_Det : public Detalj {
     void PrikaziPopis();
 
     clsZPopis cls_;
-    QLineEdit* txtRbr;
-    DatumPolje* dtpDatum;
-    VezaPolje *lager_, *magacin_;
 };
 
 }  // namespace zorel
