@@ -25,6 +25,7 @@
 #include "bench/stock/Korekcije.h"
 #include "bench/stock/Nivelacije.h"
 #include "bench/stock/PocetnoStanje.h"
+#include "bench/stock/Popis.h"
 #include "bench/stock/Prenosnice.h"
 #include "bench/stock/Trebovanja.h"
 #include "bench/stock/Zalihe.h"
@@ -433,7 +434,7 @@ int main(int argc, char** argv) {
          samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false,
          samoOdjava = false, samoPrenosnice = false, samoZbirne = false, samoPocetno = false,
          samoTrebovanja = false, samoRegistarPrenosnica = false, samoRegistarTrebovanja = false,
-         samoManjak = false, samoRevers = false, samoRegistarManjka = false;
+         samoManjak = false, samoRevers = false, samoRegistarManjka = false, samoPopis = false;
     bool samoRegistarNivelacija = false;
     QString motor;
     for (int i = 1; i < argc; ++i) {
@@ -458,6 +459,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-revers") == 0) samoRevers = true;
         if (std::strcmp(argv[i], "--samo-registar-nivelacija") == 0) samoRegistarNivelacija = true;
         if (std::strcmp(argv[i], "--samo-registar-manjka") == 0) samoRegistarManjka = true;
+        if (std::strcmp(argv[i], "--samo-popis") == 0) samoPopis = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -478,7 +480,8 @@ int main(int argc, char** argv) {
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava &&
                          !samoPrenosnice && !samoZbirne && !samoPocetno && !samoTrebovanja &&
                          !samoRegistarPrenosnica && !samoRegistarTrebovanja && !samoManjak &&
-                         !samoRevers && !samoRegistarNivelacija && !samoRegistarManjka;
+                         !samoRevers && !samoRegistarNivelacija && !samoRegistarManjka &&
+                         !samoPopis;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {
@@ -504,6 +507,7 @@ int main(int argc, char** argv) {
                 ++greske;
             if ((sve || samoRegistarManjka) && !bench::izmeriRegistarManjka(ime, baza)) ++greske;
             if ((sve || samoRegistarManjka) && !bench::izmeriKIRManjka(ime, baza)) ++greske;
+            if ((sve || samoPopis) && !bench::izmeriPopis(ime, baza)) ++greske;
         };
         if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");

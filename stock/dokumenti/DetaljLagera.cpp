@@ -39,7 +39,9 @@ DetaljLagera::DetaljLagera(const QString& ime, const QString& natpis, bool lager
     postaviTelo(frmOsn);
 }
 
-void DetaljLagera::predloziLager() {
+void DetaljLagera::predlozi(int rbr, const QDateTime& datum) {
+    txtRbr->setText(QString::number(rbr));
+    dtpDatum->postavi(datum);
     magacin_->obrisi();
     const int zlg = modLager::DajPodrazumevaniZlgId().toInt();
     if (zlg > 0)
@@ -49,8 +51,10 @@ void DetaljLagera::predloziLager() {
     magacin_->dugme()->setVisible(modLager::ImaMagacine());
 }
 
-void DetaljLagera::prikaziLager(int zlgId, const QString& zlgNaziv, int magId,
-                                const QString& magNaziv) {
+void DetaljLagera::prikazi(int rbr, const QDateTime& datum, int zlgId, const QString& zlgNaziv,
+                           int magId, const QString& magNaziv) {
+    txtRbr->setText(QString::number(rbr));
+    dtpDatum->postavi(datum);
     if (zlgId > 0)
         lager_->postavi(zlgId, lager_->zaPrikaz(zlgNaziv));
     else

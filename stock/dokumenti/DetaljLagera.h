@@ -6,6 +6,7 @@
 #pragma once
 #include "ui/forma/Detalj.h"
 
+class QDateTime;
 class QLineEdit;
 
 namespace zorel {
@@ -23,11 +24,12 @@ class DetaljLagera : public Detalj {
     // else the ordinal and the date first.
     DetaljLagera(const QString& ime, const QString& natpis, bool lagerPrvi, QWidget* parent);
 
-    // No warehouse; the firm's only location preset, the warehouse's button as it keeps
-    // warehouses.
-    void predloziLager();
-    // A loaded header's location and warehouse; the warehouse's button only with one.
-    void prikaziLager(int zlgId, const QString& zlgNaziv, int magId, const QString& magNaziv);
+    // A new header's ordinal and date, no warehouse, the firm's only location preset and the
+    // warehouse's button as it keeps warehouses.
+    void predlozi(int rbr, const QDateTime& datum);
+    // A loaded header's fields; the warehouse's button only with a warehouse.
+    void prikazi(int rbr, const QDateTime& datum, int zlgId, const QString& zlgNaziv, int magId,
+                 const QString& magNaziv);
     // The location's chooser; a cancelled one changes nothing.
     void izaberiLager();
     // The warehouse's button is shown and no warehouse chosen.

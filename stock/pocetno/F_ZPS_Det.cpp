@@ -33,18 +33,14 @@ int F_ZPS_Det::Prikazi(int editMod, int zpsId, QWidget* parent) {
 // The ordinal and 1 January proposed with the firm's only lager.
 void F_ZPS_Det::novo() {
     cls_.PostaviInicSvojstva();
-    txtRbr->setText(QString::number(cls_.lngRbr));
-    dtpDatum->postavi(cls_.datDatum);
-    predloziLager();
+    predlozi(cls_.lngRbr, cls_.datDatum);
 }
 
 void F_ZPS_Det::Procitaj() {
     if (EditMod == 2 || Zps_Id == 0) return novo();
     if (!cls_.PostaviSvojstva(Zps_Id)) return;
-    prikaziLager(cls_.lngZlgId, cls_.ZlgNaziv, cls_.lngMagId, cls_.MagNaziv);
+    prikazi(cls_.lngRbr, cls_.datDatum, cls_.lngZlgId, cls_.ZlgNaziv, cls_.lngMagId, cls_.MagNaziv);
     if (cls_.blnKnj) lager_->dugme()->hide();
-    txtRbr->setText(QString::number(cls_.lngRbr));
-    dtpDatum->postavi(cls_.datDatum);
 }
 
 void F_ZPS_Det::cmdLager_Click() { izaberiLager(); }

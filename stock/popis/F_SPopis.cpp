@@ -211,36 +211,78 @@ void F_SPopis::Show() {
     if (QLabel* p = findChild<QLabel*>(s("Panel2"))) p->setText(strZlgNaziv.trimmed());
 }
 
-// The lines in article-code order that pass the selection, numbered as shown.
+// The lines in article-code order (as the class lists them) that pass the selection, numbered
+// as shown.
 RecordSet F_SPopis::Lista() {
     clsSPopis st;
     st.NapuniListu(lngZpopId);
     RecordSet u = noviSkupSPopis();
     RecordSet& rs = st.rsLista;
     if (rs.IsOpen()) {
-        rs.setSort(s("Rob_Sifra"));
+        // The fields by position, found once.
+        enum : int {
+            SpopId,
+            RobId,
+            SbId,
+            Sifra,
+            Stara,
+            Naziv,
+            Bar,
+            Jm,
+            Lager,
+            Popis,
+            Pros,
+            Prod,
+            PlIzd,
+            FlIzd,
+            SbBroj,
+            TrId,
+            GrpId,
+            PlId,
+            Broj
+        };
+        static constexpr const char* kPoljaSPopis[Broj] = {"Spop_Id",
+                                                           "Rob_Id",
+                                                           "Sb_Id",
+                                                           "Rob_Sifra",
+                                                           "Rob_Stara_Sifra",
+                                                           "Rob_Naziv",
+                                                           "Rob_Bar_Kod",
+                                                           "Jm_Oznaka",
+                                                           "Spop_Stanje_Lager",
+                                                           "Spop_Stanje_Popis",
+                                                           "Spop_Pros_Cen",
+                                                           "Spop_Prod_Cen",
+                                                           "Pl_Izdavac",
+                                                           "Fl_Izdavac",
+                                                           "Sb_Broj",
+                                                           "Tr_Id",
+                                                           "Grp_Id",
+                                                           "Pl_Id_Proizvodjac"};
+        int k[Broj];
+        for (int i = 0; i < Broj; ++i) k[i] = rs.indeksPolja(QLatin1String(kPoljaSPopis[i]));
+        const auto v = [&](int i) { return k[i] < 0 ? QVariant() : rs.value(k[i]); };
         int rbr = 0;
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            const auto v = [&](const char* p) { return rs.value(QLatin1String(p)); };
-            if (lngTrId > 0 && v("Tr_Id").toInt() != lngTrId) continue;
-            if (lngGrpId > 0 && v("Grp_Id").toInt() != lngGrpId) continue;
-            if (lngPlId > 0 && v("Pl_Id_Proizvodjac").toInt() != lngPlId) continue;
-            const QString bar = DajTekstPolja(v("Rob_Bar_Kod")).trimmed();
-            QString naziv = DajTekstPolja(v("Rob_Naziv"));
+            if (lngTrId > 0 && v(TrId).toInt() != lngTrId) continue;
+            if (lngGrpId > 0 && v(GrpId).toInt() != lngGrpId) continue;
+            if (lngPlId > 0 && v(PlId).toInt() != lngPlId) continue;
+            const QString bar = DajTekstPolja(v(Bar)).trimmed();
+            QString naziv = DajTekstPolja(v(Naziv));
             if (!bar.isEmpty()) naziv += s(" (") + bar + s(")");
-            const QString plIzdavac = DajTekstPolja(v("Pl_Izdavac"));
-            const RedPopisa r = Izracunaj(v("Spop_Stanje_Lager"), v("Spop_Stanje_Popis"),
-                                          v("Spop_Pros_Cen"), v("Spop_Prod_Cen"), blnProdCen);
-            u.dodajRed({v("Spop_Id"),
-                        v("Rob_Id"),
-                        idSPopis(v("Sb_Id").toInt()),
+            const QString plIzdavac = DajTekstPolja(v(PlIzd));
+            const QVariant lager = v(Lager), popis = v(Popis), pros = v(Pros), prod = v(Prod);
+            const RedPopisa r = Izracunaj(lager, popis, pros, prod, blnProdCen);
+            u.dodajRed({v(SpopId),
+                        v(RobId),
+                        idSPopis(v(SbId).toInt()),
                         ++rbr,
-                        v("Rob_Sifra"),
-                        DajTekstPolja(v("Rob_Stara_Sifra")).trimmed(),
+                        v(Sifra),
+                        DajTekstPolja(v(Stara)).trimmed(),
                         naziv,
-                        v("Jm_Oznaka"),
-                        v("Spop_Stanje_Lager"),
-                        v("Spop_Stanje_Popis"),
+                        v(Jm),
+                        lager,
+                        popis,
                         izOpcije(r.cena),
                         izOpcije(r.vrednostLager),
                         izOpcije(r.vrednostPopis),
@@ -248,10 +290,10 @@ RecordSet F_SPopis::Lista() {
                         r.vrednostVisak,
                         r.stanjeManjak,
                         r.vrednostManjak,
-                        v("Spop_Pros_Cen"),
-                        v("Spop_Prod_Cen"),
-                        plIzdavac.trimmed().isEmpty() ? DajTekstPolja(v("Fl_Izdavac")) : plIzdavac,
-                        DajTekstPolja(v("Sb_Broj")).trimmed()});
+                        pros,
+                        prod,
+                        plIzdavac.trimmed().isEmpty() ? DajTekstPolja(v(FlIzd)) : plIzdavac,
+                        DajTekstPolja(v(SbBroj)).trimmed()});
         }
     }
     u.zavrsiUcitavanje();

@@ -33,17 +33,13 @@ int F_ZPopis_Det::Prikazi(int editMod, int zpopId, QWidget* parent) {
 // The ordinal and 1 January proposed with the firm's only location.
 void F_ZPopis_Det::PostaviNovi() {
     cls_.PostaviInicSvojstva();
-    txtRbr->setText(QString::number(cls_.lngRbr));
-    dtpDatum->postavi(cls_.datDatum);
-    predloziLager();
+    predlozi(cls_.lngRbr, cls_.datDatum);
 }
 
 void F_ZPopis_Det::PrikaziPopis() {
     if (Zpop_Id == 0) return PostaviNovi();
     if (!cls_.PostaviSvojstva(Zpop_Id)) return;
-    txtRbr->setText(QString::number(cls_.lngRbr));
-    dtpDatum->postavi(cls_.datDatum);
-    prikaziLager(cls_.lngZlgId, cls_.ZlgNaziv, cls_.lngMagId, cls_.MagNaziv);
+    prikazi(cls_.lngRbr, cls_.datDatum, cls_.lngZlgId, cls_.ZlgNaziv, cls_.lngMagId, cls_.MagNaziv);
 }
 
 void F_ZPopis_Det::Procitaj() {

@@ -380,6 +380,18 @@ TEST_F(PopisEkraniDb, RegistarIStavke) {
     EXPECT_EQ(poruke.poruke.back().naslov, s("Manjak"));
     EXPECT_EQ(broj(s("SELECT Sma_Kolicina FROM Stv_Manjak")), 3);
 
+    // The filter by location; hidden, every row again.
+    r.PrikaziFilter(true);
+    r.txtFilter(0)->setText(s("Mag"));
+    EXPECT_EQ(r.brojRedova(), 1);
+    r.PrikaziFilter(false);
+    EXPECT_EQ(r.brojRedova(), 2);
+    hvataj();
+    r.Komanda(s("Stampa"));
+    EXPECT_TRUE(tekstovi.contains(s("Lista popisa")));
+    EXPECT_TRUE(tekstovi.contains(s("Prodavnica")));
+
+    r.PostaviRed(0);
     poruke.poruke.clear();
     poruke.odgovori = {modOpsti::IzlazNe};
     r.Komanda(s("Brisi"));
