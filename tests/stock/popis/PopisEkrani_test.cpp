@@ -8,7 +8,9 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/popis/F_SPopis.h"
+#include "stock/popis/F_SPopis_Sel.h"
 #include "stock/popis/F_ZPopis_Det.h"
 #include "stock/popis/F_ZPopis_List.h"
 #include "tests/stock/popis/PopisTest.h"
@@ -18,6 +20,7 @@
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -401,6 +404,62 @@ TEST_F(PopisEkraniDb, RegistarIStavke) {
     r.Komanda(s("Brisi"));
     EXPECT_EQ(r.brojRedova(), 1);
     EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Popis WHERE Zpop_Id = :z", {{s("z"), z1}}), 0);
+}
+
+// One article added from the position chooser of the location: the book quantity its
+// balance, counted 0, the position's prices; the row appended without a running number.
+TEST_F(PopisEkraniDb, DodajJedanArtikal) {
+    const int a = roba(s("A"));
+    pozicija(a, 3.333, 99.99, 120);
+    int z = zaglavljePopisa(lager);
+    F_SPopis f;
+    otvori(f, z, lager, true);
+    int lagerIzbora = 0;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* slg = qobject_cast<F_Slg_Izbor*>(o)) {
+            lagerIzbora = slg->ulaz.lngZlgId;
+            slg->rez.Rob_Id = a;
+        }
+        return 1;
+    });
+    f.Komanda(s("Dodaj"));
+    EXPECT_EQ(lagerIzbora, lager);
+    EXPECT_EQ(linije(z), QStringList{s("A|3.333|0|99.99|120")});
+    ASSERT_EQ(f.brojRedova(), 1);
+    EXPECT_TRUE(f.vrednost(s("Rbr")).isNull());
+    EXPECT_EQ(iznos(f.vrednost(s("Vrednost_Lager"))), s("399.96"));
+}
+
+// The selection dialog: "Poništi uslov" clears the type and the group and keeps the
+// supplier; the group's button does nothing once the type was cleared; "Izlaz" takes nothing.
+TEST_F(PopisEkraniDb, SelekcijaStavki) {
+    F_SPopis_Sel d;
+    d.lngTrId = 13;
+    d.strTr = s("Roba");
+    d.lngGrpId = 2;
+    d.strGrp = s("Grupa");
+    d.lngPlId = 5;
+    d.strPL = s("Dobavljac");
+    d.show();
+    d.findChild<QPushButton*>(s("cmdSve"))->click();
+    int izbora = 0;
+    Modalno::postaviRukovaoca([&](QObject*) { return ++izbora, 0; });
+    d.cmdGrupa_Click();
+    EXPECT_EQ(izbora, 0);
+    d.findChild<QPushButton*>(s("cmdSelektuj"))->click();
+    EXPECT_TRUE(d.blnSelektovati);
+    EXPECT_EQ(d.lngTrId, 0);
+    EXPECT_EQ(d.lngGrpId, 0);
+    EXPECT_EQ(d.lngPlId, 5);
+    EXPECT_EQ(d.strPL, s("Dobavljac"));
+
+    F_SPopis_Sel izlaz;
+    izlaz.lngTrId = 13;
+    izlaz.show();
+    izlaz.findChild<QPushButton*>(s("cmdSve"))->click();
+    izlaz.findChild<QPushButton*>(s("cmdIzlaz"))->click();
+    EXPECT_FALSE(izlaz.blnSelektovati);
+    EXPECT_EQ(izlaz.lngTrId, 13);
 }
 
 }  // namespace
