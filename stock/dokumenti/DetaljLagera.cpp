@@ -82,6 +82,8 @@ bool DetaljLagera::nedostajeMagacin() const {
     return !magacin_->dugme()->isHidden() && magacin_->id() <= 0;
 }
 
+void DetaljLagera::prikaziModalno(QObject* f) { Modalno::PrikaziModalno(f); }
+
 void DetaljLagera::cmdMagacin_Click() { magacin_->izaberiIliObrisi(); }
 
 }  // namespace zorel

@@ -20,6 +20,18 @@ class DetaljLagera : public Detalj {
     Q_INVOKABLE void cmdMagacin_Click();
 
   protected:
+    // A dialog of type F shown modally in that mode on the header `id` (its member `kljuc`);
+    // the header it holds afterwards.
+    template <class F>
+    static int prikaziNa(int editMod, int id, int F::*kljuc, QWidget* parent) {
+        F f(parent);
+        f.EditMod = editMod;
+        f.*kljuc = id;
+        prikaziModalno(&f);
+        return f.*kljuc;
+    }
+    static void prikaziModalno(QObject* f);
+
     // The fields in the order "Lager:", "Magacin:", "Redni broj:", "Datum:" when `lagerPrvi`,
     // else the ordinal and the date first.
     DetaljLagera(const QString& ime, const QString& natpis, bool lagerPrvi, QWidget* parent);

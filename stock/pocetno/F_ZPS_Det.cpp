@@ -1,6 +1,5 @@
 #include "stock/pocetno/F_ZPS_Det.h"
 
-#include "core/Modalno.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
@@ -23,11 +22,7 @@ F_ZPS_Det::F_ZPS_Det(QWidget* parent)
 }
 
 int F_ZPS_Det::Prikazi(int editMod, int zpsId, QWidget* parent) {
-    F_ZPS_Det f(parent);
-    f.EditMod = editMod;
-    f.Zps_Id = zpsId;
-    Modalno::PrikaziModalno(&f);
-    return f.Zps_Id;
+    return prikaziNa(editMod, zpsId, &F_ZPS_Det::Zps_Id, parent);
 }
 
 // The ordinal and 1 January proposed with the firm's only lager.

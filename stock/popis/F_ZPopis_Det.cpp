@@ -1,6 +1,5 @@
 #include "stock/popis/F_ZPopis_Det.h"
 
-#include "core/Modalno.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
@@ -23,11 +22,7 @@ F_ZPopis_Det::F_ZPopis_Det(QWidget* parent)
 }
 
 int F_ZPopis_Det::Prikazi(int editMod, int zpopId, QWidget* parent) {
-    F_ZPopis_Det f(parent);
-    f.EditMod = editMod;
-    f.Zpop_Id = zpopId;
-    Modalno::PrikaziModalno(&f);
-    return f.Zpop_Id;
+    return prikaziNa(editMod, zpopId, &F_ZPopis_Det::Zpop_Id, parent);
 }
 
 // The ordinal and 1 January proposed with the firm's only location.
