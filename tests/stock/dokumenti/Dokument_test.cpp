@@ -50,9 +50,10 @@ class DokumentDb : public test::BazaTest {
 TEST_F(DokumentDb, SistemskiTipoviILookup) {
     clsDokument d;
     EXPECT_EQ(d.NadjiPoOznaci(QStringLiteral("PS")), 1);
-    for (const char* kod : {"PRI",  "UR",    "OTP",  "IR",    "TREB", "PREN", "PRED", "RN",
-                            "INTR", "INOTP", "RASH", "INPRI", "REV",  "RAZD", "VIS",  "MANJ",
-                            "PIS",  "MPR",   "NIV",  "ULPOV", "ISPR", "IPOV", "IPOR", "ZG"})
+    for (const char* kod :
+         {"PRI",   "UR",    "OTP",   "IR",   "TREB", "PREN", "PRED", "RN",  "INTR",
+          "INOTP", "RASH",  "INPRI", "REV",  "RAZD", "VIS",  "MANJ", "PIS", "MPR",
+          "NIV",   "ULPOV", "ISPR",  "IPOV", "IPOR", "ZG",   "POP"})
         EXPECT_GT(d.NadjiPoOznaci(QLatin1String(kod)), 1) << kod;
     EXPECT_EQ(d.NadjiPoOznaci(QStringLiteral("ir")), -1);
     EXPECT_EQ(d.NadjiPoOznaci(QStringLiteral("ZKLJ")), -1);
