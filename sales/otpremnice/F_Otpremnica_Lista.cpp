@@ -2,19 +2,26 @@
 
 #include "core/Modalno.h"
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
+#include "data/Transakcija.h"
+#include "sales/izlazne/clsZir.h"
 #include "sales/otpremnice/F_Otpremnica_Det.h"
 #include "sales/otpremnice/F_Otpremnica_Sel.h"
 #include "sales/otpremnice/SelekcijaOtpremnica.h"
+#include "sales/otpremnice/StampaOtpremnice.h"
 #include "sales/otpremnice/StavkeOtpremnice.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
+#include "ui/izvoz/modExcel.h"
 
 #include <QCloseEvent>
 #include <QMenu>
@@ -141,13 +148,11 @@ F_Otpremnica_Lista::F_Otpremnica_Lista(QWidget* parent)
 F_Otpremnica_Lista::~F_Otpremnica_Lista() = default;
 
 void F_Otpremnica_Lista::napraviMenije() {
-    // The register's document commands that come later.
-    const std::function<void()> kasnije = [] { modMetod::MeniNijeDefinisan(); };
     QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "Lista", "1. Lista ", [this] { Stampaj(); });
-    stavkaMenija(stampa, "Jedna", "2. Jedna otpremnica", kasnije);
+    stavkaMenija(stampa, "Jedna", "2. Jedna otpremnica", [this] { StampajOtpremnicu(false); });
     stampa->addSeparator();
-    stavkaMenija(stampa, "tlbNalIsp", "3. Nalog za isporuku", kasnije);
+    stavkaMenija(stampa, "tlbNalIsp", "3. Nalog za isporuku", [this] { StampajOtpremnicu(true); });
 
     QMenu* m = meniDokumenta({"mnuOtpremnica", "Otpremnica..", "Dodaj", [this] { DodajStavku(); },
                               [this] { BrisiStavku(); }, [this] { Kopiraj(); }});
@@ -158,19 +163,25 @@ void F_Otpremnica_Lista::napraviMenije() {
     postaviPravo(excel, PravoKomande::Slobodno);
     excel->menuAction()->setObjectName(s("mnuExcel"));
     stavkaMenija(excel, "mnuExcelLista", "Lista otpremnica", [this] { IzveziListu(); });
-    stavkaMenija(excel, "mnuExcelJedno", "Jedna otpremnica", kasnije);
+    stavkaMenija(excel, "mnuExcelJedno", "Jedna otpremnica", [this] { IzveziJednu(); });
     QMenu* st = m->addMenu(s("Stampa"));
     postaviPravo(st, PravoKomande::Stampa);
     st->menuAction()->setObjectName(s("mnuStampa"));
     stavkaMenija(st, "mnuLista", "Lista", [this] { Stampaj(); });
-    stavkaMenija(st, "mnuPojedinacno", "Pojedinacno", kasnije);
-    stavkaMenija(st, "mnuStampaSvihGrupno", "Stampa svih grupno", kasnije);
+    stavkaMenija(st, "mnuPojedinacno", "Pojedinacno", [this] { StampajOtpremnicu(false); });
+    stavkaMenija(st, "mnuStampaSvihGrupno", "Stampa svih grupno", [this] { StampaSvihGrupno(); });
 
     napraviMeniKnjizenja();
+    // The note's ledger commands are the single ones.
+    if (QAction* a = findChild<QAction*>(s("mnuKnjizenjeFin")))
+        a->setText(s("Knjizenje u finansijsko"));
+    for (const char* ime : {"mnuProknjiziSveUFin", "mnuRasknjiziSveIzFin"})
+        if (QAction* a = findChild<QAction*>(QLatin1String(ime))) a->setVisible(false);
     QMenu* veza = meniNaTraci("mnuVeza", "Povezani dokumenti..", PravoKomande::Vidi);
     stavkaMenija(veza, "mnuSerBr", "Serijski brojevi", [this] { SerijskiBrojevi(); });
     QMenu* alati = meniNaTraci("mnuAlati", "Programski alati..");
-    stavkaMenija(alati, "mnuPravljenjeRacuna", "Pravljenje izlaznog racuna", kasnije);
+    stavkaMenija(alati, "mnuPravljenjeRacuna", "Pravljenje izlaznog racuna",
+                 [this] { PravljenjeRacuna(); });
     QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
     izlazNaTraci();
@@ -442,6 +453,94 @@ void F_Otpremnica_Lista::SerijskiBrojevi() {
                             {"lngIdent", vr("So_ID").toInt()},
                             {"lngRobId", vr("Rob_ID").toInt()},
                             {"strRoba", DajTekstPolja(vr("Rob_Naziv"))}});
+}
+
+// ---- Document commands
+
+void F_Otpremnica_Lista::Storniraj() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    cls_.rsZJedno = RecordSet();
+    cls_.Vidi(id);
+    if (!ImaTekuciSlog(cls_.rsZJedno)) return;
+    if (DajLogickoPolja(cls_.rsZJedno.value(s("Zo_Storno"))) ||
+        !DajLogickoPolja(cls_.rsZJedno.value(s("Zo_Proknjizeno_Rob"))))
+        return;
+    // Making, posting and marking stand or fall together.
+    int novi = 0;
+    bool uspeh = false;
+    try {
+        Transakcija t;
+        novi = cls_.Storniraj(id);
+        if (novi <= 0) {
+            t.Odbaci();
+            return;
+        }
+        int storno = novi;
+        if (!cls_.Proknjizi(storno)) throw Greska(kNaslovListeOtp, s("Proknjizi"));
+        if (Sql::izvrsi(modBaza::cnBaza(),
+                        s("UPDATE Zi_Otp SET Zo_Storno = 1 WHERE Zo_Id = :Id AND Zo_Storno = 0"),
+                        {{s(":Id"), id}}) != 1)
+            throw Greska(kNaslovListeOtp, s("Zo_Storno"));
+        t.Potvrdi();
+        uspeh = true;
+    } catch (const std::exception&) {
+        uspeh = false;
+    }
+    if (!uspeh) {
+        modOpsti::PrikaziPoruku(2, 2, kNaslovListeOtp, s("Storniranje neuspe{no!"));
+        Ucitaj();
+        return ucitajStavke();
+    }
+    OsveziZaglavlje();
+    DodajNov(novi);
+}
+
+void F_Otpremnica_Lista::PravljenjeRacuna() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    if (vrednost(s("Zir_Red_Br")).toInt() > 0)
+        return void(modOpsti::PrikaziPoruku(2, 2, s("Fakturisanje"),
+                                            s("Ova otpremnica je ve} fakturisana!")));
+    const int zir = cls_.NapraviRacun(id);
+    if (zir < 1) return;
+    OsveziZaglavlje();
+    clsZir().IzracunajPrihode(zir);
+}
+
+// The register's lines again, on the first row.
+void F_Otpremnica_Lista::posleStampe() { ucitajStavke(); }
+
+void F_Otpremnica_Lista::StampajOtpremnicu(bool nalog) {
+    if (tekuciId() <= 0) return;
+    stampaOtp::StampaOtpremnice({.zoId = tekuciId(), .stavke = rsStavke().Clone()}, nalog);
+    posleStampe();
+}
+
+void F_Otpremnica_Lista::StampaSvihGrupno() {
+    stampaOtp::Poziv p;
+    const RecordSet rs = modRs::PrikazaniRedovi(grid());
+    if (rs.IsOpen())
+        for (RecordSet z = rs.Clone(); !z.Eof(); z.MoveNext())
+            p.otpremnice.push_back(z.value(s("Zo_Id")).toInt());
+    const int red = stampaOtp::StampaOtpPekari(p, 0);
+    if (red >= 0) PostaviRed(red);
+    posleStampe();
+}
+
+// The ordinal goes into the title; the ordinal, the flags and storno stay out of the header lines.
+void F_Otpremnica_Lista::IzveziJednu() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    const QString naslov = s("Otpremnica br. ") + DajTekstPolja(vrednost(s("Zo_Red_Br")));
+    RecordSet z = ProcitajJedan(id);
+    if (!z.IsOpen()) return;
+    for (const char* p : {"Zo_Red_Br", "Zo_Proknjizeno_Rob", "Zo_Proknjizeno_Fin", "Zo_Storno"})
+        z.setValue(s(p), QVariant());
+    z.Update();
+    if (rsStavke().RecordCount() > 0)
+        modExcel::NapuniLabeleFiltera(z, grid(), gridStavki(), naslov);
+    OsveziZaglavlje();
 }
 
 void F_Otpremnica_Lista::GreskaStavke() { modOpsti::PrikaziGresku(kNaslovListeOtp, s("Greska")); }

@@ -26,6 +26,15 @@ class F_Otpremnica_Lista : public RegistarDokumenta {
     Q_INVOKABLE void DodajStavku();
     Q_INVOKABLE void BrisiStavku();
     Q_INVOKABLE void SerijskiBrojevi();
+    // The storno note made, posted and the note marked in one transaction; a note not posted
+    // or cancelled already is passed over silently.
+    void Storniraj() override;
+    Q_INVOKABLE void PravljenjeRacuna();
+    // The current note in the firm's layout (nalog: "3. Nalog za isporuku").
+    Q_INVOKABLE void StampajOtpremnicu(bool nalog);
+    // Every listed note in the bakery layout, one group per note.
+    Q_INVOKABLE void StampaSvihGrupno();
+    Q_INVOKABLE void IzveziJednu();
     // True when the list has a current note not posted to stock.
     bool NijeProknjizena() const;
 
@@ -54,6 +63,7 @@ class F_Otpremnica_Lista : public RegistarDokumenta {
     void napraviMenije();
     void zameniRobu();
     void serijskiBrojeviStavke();
+    void posleStampe();
 
     clsOtpremnica cls_;
 };

@@ -10,11 +10,14 @@
 #include "sales/otpremnice/F_Otpremnica_Sel.h"
 #include "sales/otpremnice/Izb_Vozila.h"
 #include "sales/otpremnice/clsOtpremnica.h"
+#include "sales/otpremnice/rptOtpremnica_Dorazo.h"
+#include "sales/otpremnice/rptOtpremnice.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "stock/pozicije/Rezervacije.h"
+#include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::sales::otpremnice {
 
@@ -105,6 +108,24 @@ StavkeDokumenta::Izvor linijeOtpZaListe() {
     }};
 }
 
+// The delivery note layouts with their sample rows.
+void registrujIzgledeOtp() {
+    namespace r = rptOtpremnice;
+    report::registrujIzvestaj({s("rptOtpremnica_Dorazo"),
+                               [] { return rptOtpremnica_Dorazo::napravi(); },
+                               &rptOtpremnica_Dorazo::Primer});
+    report::registrujIzvestaj(
+        {s("rpt_TIP_4_OTP"), [] { return r::Tip4::napravi(); }, &r::Tip4::Primer});
+    report::registrujIzvestaj(
+        {s("rpt_OTP_Brodan"), [] { return r::Brodan::napravi(); }, &r::Brodan::Primer});
+    report::registrujIzvestaj(
+        {s("rptOtpremnica_Pekari"), [] { return r::Pekari::napravi(); }, &r::Pekari::Primer});
+    report::registrujIzvestaj(
+        {s("rptOtpremnica_Komision"), [] { return r::Komision::napravi(); }, &r::Komision::Primer});
+    report::registrujIzvestaj(
+        {s("rptOtpremnica_Kolmar"), [] { return r::Kolmar::napravi(); }, &r::Kolmar::Primer});
+}
+
 }  // namespace
 
 void Registruj() {
@@ -114,6 +135,7 @@ void Registruj() {
                       {}});
     registrujProcedure();
     registrujTipoveOtpremnica();
+    registrujIzgledeOtp();
     IzborOkvir::registruj(Izb_Vozila, {s("Show")});
     modMetod::registruj(s("F_Otpremnica_Sel"), {[] { return new F_Otpremnica_Sel; }, {s("Show")}});
     modMetod::registruj(s("F_Otpremnica_Det"),

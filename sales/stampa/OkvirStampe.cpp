@@ -182,9 +182,9 @@ void UpisiKupca(report::Izvestaj& r, const Kupac& k) {
     Postavi(r, "txtTelefonKupca", k.telefoni);
 }
 
-QString SerijskiBrojevi(int robId, int sirId) {
+QString SerijskiBrojevi(int robId, int sirId, int vrstaDokumenta) {
     clsSerijskiBrojevi sb;
-    if (!sb.Izlistaj(robId, 5, sirId)) Neuspeh("Serijski brojevi");
+    if (!sb.Izlistaj(robId, vrstaDokumenta, sirId)) Neuspeh("Serijski brojevi");
     RecordSet& l = sb.rsZlista;
     if (!l.IsOpen() || l.RecordCount() == 0) return {};
     QString t = kCrLf + s("Ser.br. ");

@@ -92,8 +92,9 @@ void UpisiKupca(report::Izvestaj& r, const Kupac& k);
 
 // The natural person's name (Fl_Naziv, or surname and name).
 QString NazivFl(const RecordSet& fl);
-// CR LF, "Ser.br. " and the numbers that belong to the line; "" when none does.
-QString SerijskiBrojevi(int robId, int sirId);
+// CR LF, "Ser.br. " and the numbers that belong to the line of the document kind (5: an
+// invoice line, 4: a delivery note line); "" when none does.
+QString SerijskiBrojevi(int robId, int sirId, int vrstaDokumenta = 5);
 // "Odgovorno lice za fakturisanje: " with the person's data; "" without a person.
 // sveDelove: "JMBG: " always (TIP 2), else only with a value, with "Br.lk: " too.
 QString OdgovornoLice(int flId, bool sveDelove);

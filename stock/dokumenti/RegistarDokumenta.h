@@ -132,7 +132,8 @@ class RegistarDokumenta : public Registar {
     Q_INVOKABLE void ProknjiziSveUFinansijsko();
     Q_INVOKABLE void RasknjiziIzFinansijskog();
     Q_INVOKABLE void RasknjiziSveIzFinansijskog();
-    Q_INVOKABLE void Storniraj();
+    // A document whose storno is its own (not a marked copy) overrides it.
+    Q_INVOKABLE virtual void Storniraj();
     Q_INVOKABLE void Kopiraj();
     Q_INVOKABLE void NasilnoKnjizenje();
     Q_INVOKABLE void NasilnoRasknjizavanje();

@@ -421,13 +421,6 @@ TEST_F(OtpremnicaEkraniDb, RegistarLista) {
     f.Show();
     ASSERT_EQ(f.brojRedova(), 1);
     EXPECT_EQ(f.tekuciId(), zaPor);
-    // The document commands that come later answer before doing anything.
-    for (const char* ime : {"mnuPravljenjeRacuna", "mnuPojedinacno", "tlbNalIsp"}) {
-        SCOPED_TRACE(ime);
-        poruke.poruke.clear();
-        EXPECT_TRUE(f.Pokreni(f.findChild<QAction*>(QLatin1String(ime))));
-        EXPECT_EQ(tekstovi(), std::vector<QString>{s("Meni nije definisan")});
-    }
 }
 
 // Under full locking a posted note is not opened for change; the article of an item is replaced

@@ -1,0 +1,44 @@
+// The delivery note prints: the dispatcher by the business kind and the layout value, the
+// letterhead family on rptOtpremnica_Dorazo and the routines of the other layouts. A routine
+// prints the register's current note over its line list as the register shows it; one that
+// cannot print (no lines, no buyer, a value without a layout) ends quietly.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QString>
+#include <vector>
+
+namespace zorel::stampaOtp {
+
+// What a routine gets from the register.
+struct Poziv {
+    int zoId = 0;                 // the current note
+    RecordSet stavke;             // its lines (So_ID, Rob_ID, So_Red_Br, Rob_Sifra, Rob_Naziv, ...)
+    std::vector<int> otpremnice;  // the listed notes in the shown order (the grouped printout)
+};
+
+// The routine the dispatcher runs for the layout value (compared in capitals), with the flag it
+// passes on; empty when the value has none.
+struct Izbor {
+    QString rutina;
+    bool nalog = false;
+};
+Izbor IzborRutine(const QString& tipIR, bool blnNalogZaIsporuku);
+
+void StampaOtpremnice(const Poziv& p, bool blnNalogZaIsporuku);
+
+// The letterhead family.
+void StampaOtpDorazoTip1(const Poziv& p, bool blnNalogZaIsporuku);
+void StampaOtpDorazoTip2(const Poziv& p);
+void StampaOtpDorazoTornal(const Poziv& p);
+void StampaOtpDorazoQZ(const Poziv& p);
+// The other layouts.
+void StampaOtpTip4(const Poziv& p);
+void StampaOtpSerijskiBrojevi(const Poziv& p);
+void StampaOtpKomision(const Poziv& p);
+void StampaOtpKolmar(const Poziv& p);
+// One note (its id) or, with 0, every note of p.otpremnice; the index in p.otpremnice of the
+// last note reached (-1 when none).
+int StampaOtpPekari(const Poziv& p, int zoId);
+
+}  // namespace zorel::stampaOtp

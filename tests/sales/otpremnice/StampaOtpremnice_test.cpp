@@ -1,0 +1,438 @@
+// The delivery note prints from the register: the dispatch table, the letterhead family and its
+// questions, the other layouts' rules, the bakery's grouped print, and the drawn pages (totals,
+// amounts in the Serbian form, no text over another).
+#include "sales/otpremnice/StampaOtpremnice.h"
+#include "core/Modalno.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "sales/otpremnice/F_Otpremnica_Lista.h"
+#include "sales/otpremnice/clsOtpremnica.h"
+#include "sales/otpremnice/rptOtpremnice.h"
+#include "sales/stampa/RutineKlijenata.h"
+#include "sales/stampa/StampaRacuna.h"
+#include "tests/sales/izlazne/Dijalozi.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
+#include "ui/dijalozi/Izbori.h"
+#include "ui/report/StranicaModel.h"
+#include "ui/report/modStampa.h"
+
+#include <QAction>
+#include <memory>
+
+#include "data/Tekst.h"
+
+using namespace zorel;
+
+namespace {
+
+struct PredataOtp {
+    std::shared_ptr<report::StranicaModel> model;
+    QString operator[](const char* ime) const {
+        for (int i = 0; auto st = model->stranica(i); ++i)
+            if (const report::Stavka* x = st->prva(s(ime))) return model->tekst(*x);
+        return s("-");
+    }
+    const report::Stavka* stavka(const char* ime) const {
+        for (int i = 0; auto st = model->stranica(i); ++i)
+            if (const report::Stavka* x = st->prva(s(ime))) return x;
+        return nullptr;
+    }
+    int broj(const char* ime) const {
+        int n = 0;
+        for (int i = 0; auto st = model->stranica(i); ++i) n += int(st->objekta(s(ime)).size());
+        return n;
+    }
+};
+
+class StampaOtpremniceDb : public test::DijaloziRacunaDb {
+  protected:
+    void SetUp() override {
+        DijaloziRacunaDb::SetUp();
+        porez20 =
+            id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('O2', 20, 'P') "
+               "RETURNING Por_Id");
+        porez10 =
+            id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('O1', 10, 'P') "
+               "RETURNING Por_Id");
+        fizicko =
+            id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, FL_JMBG) VALUES ('Petrovic', "
+               "'Ana', '0101980710001') RETURNING Fl_Id");
+        Sql::izvrsi(db(),
+                    s("UPDATE Pravna_Lica SET Pl_PIB = '101', Pl_Adresa = 'Ulica 1' WHERE "
+                      "Pl_Id = :k"),
+                    {{s("k"), kupac}});
+        Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_EMail = 'firma@x.rs' WHERE Pl_Id = 1"));
+        a = roba("A1", "Vijak", porez20);
+        b = roba("B2", "Ekser", porez10);
+        Modalno::postaviRukovaoca([this](QObject* o) {
+            if (o->objectName() == QLatin1String("Izb_Opcije")) izbori::opcije().lngOpcija = opcija;
+            return 1;
+        });
+        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
+            predato.push_back({std::move(m)});
+        });
+        sesija().strTipIR = s("TIP 1");
+    }
+    void TearDown() override {
+        stampaIR::postaviPredaju({});
+        Sesija& se = sesija();
+        se.strTipIR.clear();
+        se.strPozicijaKupca.clear();
+        se.blnVisejezicnost = false;
+        DijaloziRacunaDb::TearDown();
+    }
+    int roba(const char* sifra, const char* naziv, int porId) {
+        return id(s("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, "
+                    ":p, 13, :s, :n) RETURNING Rob_Id"),
+                  {{s("p"), porId}, {s("s"), s(sifra)}, {s("n"), s(naziv)}});
+    }
+    // A note of 3.333 @ 99.99 less 10 % at 20 % and 7.5 @ 12.40 at 10 %.
+    int nota(int plId, int flId = 0, const char* broj = "0007/26", const char* napomena = "",
+             int redBr = 1) {
+        Otpremnica z;
+        z.zlgId = lager;
+        z.plId = plId;
+        z.flId = flId;
+        z.redBr = redBr;
+        z.brDok = s(broj);
+        z.datum = QDateTime(QDate(2026, 6, 15), QTime(0, 0));
+        z.valuta = QDateTime(QDate(2026, 6, 26), QTime(0, 0));
+        z.napomena = s(napomena);
+        z.brojVozila = s("BG-123");
+        const int zo = clsOtpremnica().Dodaj(z);
+        EXPECT_GT(zo, 0);
+        clsOtpremnica().DodajStavku(zo, a, 1, QString(), 3.333, 0, 99.99, 10, 0);
+        clsOtpremnica().DodajStavku(zo, b, 2, QString(), 7.5, 0, 12.40, 0, 0);
+        return zo;
+    }
+    // The note printed from its register with the questions answered in order.
+    PredataOtp stampaj(int zo, std::initializer_list<int> odgovori = {modOpsti::IzlazDa},
+                       bool nalog = false) {
+        poruke.odgovori.assign(odgovori);
+        predato.clear();
+        F_Otpremnica_Lista f;
+        f.postaviZoId(zo);
+        f.Show();
+        f.StampajOtpremnicu(nalog);
+        EXPECT_EQ(f.rsStavke().AbsolutePosition(), 1);
+        return predato.empty() ? PredataOtp{} : predato.back();
+    }
+    static constexpr double kV1 = 3.333 * 99.99 * 0.9, kV2 = 7.5 * 12.40;
+
+    int porez20 = 0, porez10 = 0, fizicko = 0;
+    int a = 0, b = 0;
+    int opcija = 1;
+    std::vector<PredataOtp> predato;
+    test::TestRukovalac poruke;
+};
+
+// The dispatch table: any letter case, the flag only under "TIP 1", values without a layout.
+TEST(StampaOtpremnice, IzborRutine) {
+    struct Slucaj {
+        const char* tip;
+        bool nalog;
+        const char* rutina;
+        bool prosledjen;
+    } const slucajevi[] = {
+        {"tip 1", true, "StampaOtpDorazoTip1", true},
+        {"ORBETA", true, "StampaOtpDorazoTip1", false},
+        {"Kliv", false, "StampaOtpDorazoTip1", false},
+        {"tip 2", true, "StampaOtpDorazoTip2", false},
+        {"FARM", false, "StampaOtpDorazoTip2", false},
+        {"TORNAL", false, "StampaOtpDorazoTornal", false},
+        {"morik", false, "StampaOtpDorazoQZ", false},
+        {"NORVO TIM", false, "StampaOtpSerijskiBrojevi", false},
+        {"tip 3", false, "StampaOtpSerijskiBrojevi", false},
+        {"RUDALOV", false, "StampaOtpTip4", false},
+        {"BRENVIK", false, "StampaOtpKomision", false},
+        {"sevra", false, "StampaOtpKolmar", false},
+        {"TIP 5", false, "", false},
+        {"TIP 6", false, "", false},
+        {"DORAZO", false, "", false},
+        {"FISKAL", false, "", false},
+        {"RAMIN", false, "", false},
+        {"VZN", false, "", false},
+        {"", false, "", false},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.tip);
+        const stampaOtp::Izbor i = stampaOtp::IzborRutine(s(c.tip), c.nalog);
+        EXPECT_EQ(i.rutina, s(c.rutina));
+        EXPECT_EQ(i.nalog, c.prosledjen);
+    }
+}
+
+TEST(StampaOtpremnice, RokPlacanja) {
+    const QDateTime d(QDate(2026, 6, 1), QTime(0, 0));
+    for (const auto& [dana, tekst] :
+         {std::pair{1, " 1 dan"}, std::pair{11, " 11 dan"}, std::pair{21, " 21 dan"},
+          std::pair{0, " 0 dana"}, std::pair{2, " 2 dana"}, std::pair{15, " 15 dana"}})
+        EXPECT_EQ(stampaIR::RokPlacanja(d, d.addDays(dana)), s(tekst)) << dana;
+}
+
+// TIP 1 with prices: the lines, the totals without and with the discount, the tall
+// letterhead, the vehicle; the drawn page in the Serbian form with no text over another.
+TEST_F(StampaOtpremniceDb, Tip1SaCenama) {
+    const int zo = nota(kupac, 0, "0007/26", "Prvi red\r\nDrugi red");
+    const PredataOtp p = stampaj(zo);
+    ASSERT_TRUE(p.model);
+    test::StraneIzgleda st(*p.model);
+    EXPECT_NEAR(st.Broj("fldUkupnaVrednost"), kV1 + kV2, 0.005);
+    EXPECT_NEAR(st.Broj("fldUkupnoBezRabata"), 3.333 * 99.99 + kV2, 0.005);
+    EXPECT_NEAR(st.Broj("fldUkupanRabat"), 3.333 * 99.99 * 0.1, 0.005);
+    EXPECT_NEAR(st.Zbir({"fldVrednost"}), kV1 + kV2, 0.01);
+    EXPECT_EQ(p["fldKolicina"], s("3,33"));
+    EXPECT_EQ(p["fldNaziv"], s("A1 Vijak"));
+    EXPECT_EQ(p["fldCena"], s("99,99"));
+    EXPECT_EQ(p["txtBrDok"], s("0007/26"));
+    EXPECT_EQ(p["lblRacun"], s("Otpremnica br:"));
+    EXPECT_EQ(p["txtNaziv"], s("Kupac"));
+    EXPECT_EQ(p["txtPIB"], s("PIB: 101"));
+    EXPECT_EQ(p["txtBrojVozila"], s("Broj vozila: BG-123"));
+    EXPECT_EQ(p["txtEmail1"], s("E-mail: firma@x.rs"));
+    EXPECT_EQ(p["lblTekRac1"], s("Tek.ra~.:160-1:").replace(u'~', QChar(0x010D)));
+    EXPECT_NE(p["txtNazivFirme"], s("-"));
+    EXPECT_EQ(p["txtAdresaFirme"], s("-"));  // the wide letterhead is hidden
+    EXPECT_EQ(p["txtNapomena"], s("Prvi red\rDrugi red"));
+    EXPECT_EQ(p.broj("txtPorez"), 0);
+    st.SamoSrpskiBrojevi();
+    st.BezPreklapanja();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Otpremnica"));
+    EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da se na {tampi vide cene?"));
+}
+
+// "Ne" to the price question: number, description, quantity and unit only, the description
+// 3000 wider; the order title under TIP 1; "DESNO" swaps the blocks; "ZALMO" strips zeros; a
+// short note hides its band.
+TEST_F(StampaOtpremniceDb, Tip1PitanjaIPravila) {
+    const int zo = nota(kupac, 0, "0007/26", "ab");
+    const PredataOtp sa = stampaj(zo);
+    const PredataOtp bez = stampaj(zo, {modOpsti::IzlazNe});
+    ASSERT_TRUE(sa.model && bez.model);
+    for (const char* ime : {"fldCena", "fldRabat", "fldVrednost", "fldUkupnaVrednost", "lblCena",
+                            "lblIznos", "lblUkupnoBezRabata"})
+        EXPECT_EQ(bez.broj(ime), 0) << ime;
+    EXPECT_EQ(bez.stavka("fldNaziv")->mesto.width(), sa.stavka("fldNaziv")->mesto.width() + 3000);
+    EXPECT_EQ(bez.stavka("fldKolicina")->mesto.left(),
+              sa.stavka("fldKolicina")->mesto.left() + 3000);
+    EXPECT_EQ(sa.broj("lblNapomena"), 0);
+    test::StraneIzgleda(*bez.model).BezPreklapanja();
+
+    const PredataOtp nalog = stampaj(zo, {modOpsti::IzlazDa}, true);
+    EXPECT_EQ(nalog["lblRacun"], s("Nalog za isporuku br. "));
+    EXPECT_EQ(nalog.stavka("txtBrDok")->mesto.left(), sa.stavka("txtBrDok")->mesto.left() + 100);
+    sesija().strTipIR = s("ORBETA");
+    EXPECT_EQ(stampaj(zo, {modOpsti::IzlazDa}, true)["lblRacun"], s("Otpremnica br:"));
+
+    sesija().strTipIR = s("TIP 1");
+    sesija().strPozicijaKupca = s("Desno");
+    sesija().strVrstaDelatnosti = s("ZALMO");
+    const PredataOtp desno = stampaj(zo);
+    const int levo = report::PodesavanjeStrane().levo;
+    EXPECT_EQ(desno.stavka("txtNaziv")->mesto.left(), levo + 5600);
+    EXPECT_EQ(desno.stavka("lblRacun")->mesto.left(), levo + 280);
+    EXPECT_EQ(desno["txtBrDok"], s("7/26"));
+    test::StraneIzgleda(*desno.model).BezPreklapanja();
+}
+
+// The script question: Cyrillic texts, the e-mail line in Latin with its at sign.
+TEST_F(StampaOtpremniceDb, Tip1Cirilica) {
+    const int zo = nota(kupac);
+    sesija().blnVisejezicnost = true;
+    opcija = 2;
+    const PredataOtp p = stampaj(zo);
+    ASSERT_TRUE(p.model);
+    EXPECT_EQ(p["lblKupac"], QString::fromUtf8("Купац:"));
+    EXPECT_EQ(p["txtEmail1"], s("E-mail: firma@x.rs"));
+    EXPECT_EQ(p.stavka("txtEmail1")->font.ime, s("ZurichCond"));
+    EXPECT_EQ(p["fldNaziv"].right(5), QString::fromUtf8("Вијак"));
+    opcija = 1;
+    EXPECT_EQ(stampaj(zo)["lblKupac"], s("Kupac:"));
+}
+
+// The other routines of the family and who gets a print: TIP 2 in small letters keeps the
+// layout's letterhead, a natural person's "JMBG: "; QZ needs a legal person; no buyer prints
+// nothing; neither does a value without a layout.
+TEST_F(StampaOtpremniceDb, PorodicaIKupci) {
+    const int pl = nota(kupac), fl = nota(0, fizicko), niko = nota(0);
+    sesija().strTipIR = s("tip 2");
+    const PredataOtp p = stampaj(fl);
+    ASSERT_TRUE(p.model);
+    EXPECT_EQ(p["txtPIB"], s("JMBG: 0101980710001"));
+    EXPECT_EQ(p["fldNaziv"], s("Vijak"));
+    EXPECT_EQ(p["txtDatum"], s("15.06.2026"));
+    EXPECT_EQ(p["txtRobuPrimio"],
+              s("Pe~at, broj li~ne karte ili JMBG:").replace(u'~', QChar(0x010D)));
+    EXPECT_EQ(p["txtDirektor"], s("Direktor"));
+    EXPECT_NE(p["lblTekRac"], s("-"));
+    EXPECT_EQ(p["txtNazivFirme"], s("-"));
+    test::StraneIzgleda(*p.model).BezPreklapanja();
+    for (const auto& [tip, zo, stampa] :
+         {std::tuple{"QZ", fl, false}, std::tuple{"QZ", pl, true}, std::tuple{"TIP 1", niko, false},
+          std::tuple{"TIP 5", pl, false}, std::tuple{"TORNAL", pl, true}}) {
+        SCOPED_TRACE(tip);
+        sesija().strTipIR = s(tip);
+        EXPECT_EQ(bool(stampaj(zo).model), stampa);
+    }
+}
+
+// TIP 4: no discount column, the same caption before a natural person's number; the drawn
+// total.
+TEST_F(StampaOtpremniceDb, Tip4) {
+    sesija().strTipIR = s("DERNA");
+    const PredataOtp p = stampaj(nota(0, fizicko), {});
+    ASSERT_TRUE(p.model);
+    EXPECT_EQ(p["txtPIB"], s("PIB: 0101980710001"));
+    EXPECT_EQ(p.broj("fldRabat"), 0);
+    EXPECT_EQ(p["fldOpis"], s("A1 Vijak"));
+    test::StraneIzgleda st(*p.model);
+    EXPECT_NEAR(st.Broj("fldUkupno"), kV1 + kV2, 0.005);
+    EXPECT_EQ(p["txtTR"], s("160-1 "));
+    EXPECT_EQ(p["txtTR2"], s("160-2, "));
+    st.SamoSrpskiBrojevi();
+    st.BezPreklapanja();
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The serial numbers of kind 4 that belong to the line after its name and an empty line.
+TEST_F(StampaOtpremniceDb, SerijskiBrojevi) {
+    const int zo = nota(kupac);
+    const int so =
+        id(s("SELECT So_Id FROM Si_Otp WHERE Zo_Id = :z AND So_Red_Br = 1"), {{s("z"), zo}});
+    const auto broj = [&](int r, const char* n, int dok, int ident) {
+        const int sb = id(s("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, :b) "
+                            "RETURNING Sb_Id"),
+                          {{s("r"), r}, {s("b"), s(n)}});
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, "
+                      "Sbp_Izlaz) VALUES (:s, :d, :i, 1)"),
+                    {{s("s"), sb}, {s("d"), dok}, {s("i"), ident}});
+    };
+    broj(a, "S-1", 4, so);
+    broj(a, "S-2", 4, so);
+    broj(a, "S-3", 5, so);
+    broj(b, "S-4", 4, so);
+    sesija().strTipIR = s("BRAVEN");
+    const PredataOtp p = stampaj(zo, {});
+    ASSERT_TRUE(p.model);
+    const auto nazivi = [&] {
+        std::vector<QString> v;
+        for (int i = 0; auto st = p.model->stranica(i); ++i)
+            for (const report::Stavka* x : st->objekta(s("fldOpis")))
+                v.push_back(p.model->tekst(*x));
+        return v;
+    }();
+    ASSERT_EQ(nazivi.size(), 2u);
+    EXPECT_EQ(nazivi[0], s("Vijak\r\n\r\nSer.br. S-1, S-2"));
+    EXPECT_EQ(nazivi[1], s("Ekser"));
+    EXPECT_EQ(p["txtPIBKupca"], s("PIB: 101"));
+    test::StraneIzgleda st(*p.model);
+    EXPECT_NEAR(st.Broj("fldUkupno"), kV1 + kV2, 0.005);
+    st.BezPreklapanja();
+}
+
+// KOLMAR: legal persons only; the tax lines at the lines' rates with the total after them, the
+// 10 % line in the first place when no line is at 20 %.
+TEST_F(StampaOtpremniceDb, KolmarStope) {
+    sesija().strTipIR = s("KOLMAR");
+    EXPECT_FALSE(stampaj(nota(0, fizicko), {}).model);
+    const int zo = nota(kupac, 0, "0007/26", "Napomena");
+    const PredataOtp p = stampaj(zo, {});
+    ASSERT_TRUE(p.model);
+    test::StraneIzgleda st(*p.model);
+    EXPECT_EQ(p["lblPorez18"], s("PDV 20%:"));
+    EXPECT_EQ(p["lblPorez8"], s("PDV 10%:"));
+    EXPECT_NEAR(st.Broj("fldPorez18"), kV1 * 0.2, 0.005);
+    EXPECT_NEAR(st.Broj("fldPorez8"), kV2 * 0.1, 0.005);
+    EXPECT_NEAR(st.Broj("txtUkupno"), kV1 * 1.2 + kV2 * 1.1, 0.005);
+    EXPECT_EQ(p["txtRokPlacanja"], s(" 11 dan"));
+    EXPECT_EQ(p.stavka("txtUkupno")->mesto.top() - p.stavka("fldUkupnoBezPDV")->mesto.top(), 900);
+    EXPECT_EQ(p.broj("Text29"), 0);
+    st.SamoSrpskiBrojevi();
+    st.BezPreklapanja();
+
+    // One rate: its line in the first place, the total under it.
+    Sql::izvrsi(db(), s("UPDATE Si_Otp SET Por_Id = :p"), {{s("p"), porez10}});
+    const PredataOtp deset = stampaj(zo, {});
+    ASSERT_TRUE(deset.model);
+    EXPECT_EQ(deset.broj("fldPorez8"), 0);
+    EXPECT_EQ(deset["lblPorez18"], s("PDV 10%:"));
+    const auto vrh = [](const PredataOtp& x, const char* ime) {
+        return x.stavka(ime)->mesto.top() - x.stavka("fldUkupnoBezPDV")->mesto.top();
+    };
+    EXPECT_EQ(vrh(deset, "fldPorez18"), 300);
+    EXPECT_EQ(vrh(deset, "txtUkupno"), 600);
+    test::StraneIzgleda(*deset.model).BezPreklapanja();
+    // The higher rate's tax 0: the lower rate's line moves up into its place.
+    Sql::izvrsi(db(), s("UPDATE Si_Otp SET Por_Id = :p, So_Kolicina = 0 WHERE Rob_Id = :r"),
+                {{s("p"), porez20}, {s("r"), a}});
+    const PredataOtp gore = stampaj(zo, {});
+    ASSERT_TRUE(gore.model);
+    EXPECT_EQ(gore.broj("fldPorez18"), 0);
+    EXPECT_EQ(gore["lblPorez8"], s("PDV 10%:"));
+    EXPECT_EQ(vrh(gore, "fldPorez8"), 300);
+    EXPECT_EQ(vrh(gore, "txtUkupno"), 600);
+    EXPECT_NEAR(test::StraneIzgleda(*gore.model).Broj("txtUkupno"), kV2 * 1.1, 0.005);
+    test::StraneIzgleda(*gore.model).BezPreklapanja();
+}
+
+// BRENVIK: the register's lines as they stand, the e-mail without its caption.
+TEST_F(StampaOtpremniceDb, Komision) {
+    sesija().strTipIR = s("BRENVIK");
+    const PredataOtp p = stampaj(nota(0, fizicko), {});
+    ASSERT_TRUE(p.model);
+    EXPECT_EQ(p["txtEmail"], s("firma@x.rs"));
+    EXPECT_EQ(p["txtPIB"], s("JMBG: 0101980710001"));
+    EXPECT_EQ(p["fldSifra"], s("A1"));
+    test::StraneIzgleda st(*p.model);
+    EXPECT_NEAR(st.Broj("fldUkupno"), kV1 + kV2, 0.005);
+    st.BezPreklapanja();
+}
+
+// The bakery: "PEKAR" whatever the layout value; every listed note one group in the shown
+// order with its fixed block; a note without a buyer ends the whole printout.
+TEST_F(StampaOtpremniceDb, Pekari) {
+    const int prva = nota(kupac, 0, "0001/26", "", 1);
+    const int druga = nota(kupac, 0, "0002/26", "", 2);
+    const int treca = nota(kupac, 0, "0003/26", "", 3);
+    sesija().strVrstaDelatnosti = s("PEKAR");
+    sesija().strTipIR = s("TIP 5");
+    const PredataOtp jedna = stampaj(druga, {});
+    ASSERT_TRUE(jedna.model);
+    EXPECT_EQ(jedna["fldBrDok"], s("0002/26"));
+    EXPECT_EQ(jedna.broj("fldBrDok"), 1);
+
+    F_Otpremnica_Lista f;
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 3);
+    predato.clear();
+    f.StampaSvihGrupno();
+    ASSERT_EQ(predato.size(), 1u);
+    const PredataOtp p = predato.back();
+    std::vector<QString> brojevi;
+    for (int i = 0; auto st = p.model->stranica(i); ++i)
+        for (const report::Stavka* x : st->objekta(s("fldBrDok")))
+            brojevi.push_back(p.model->tekst(*x));
+    EXPECT_EQ(brojevi, (std::vector<QString>{s("0001/26"), s("0002/26"), s("0003/26")}));
+    EXPECT_EQ(p["txtBrojVozila"], s("Broj vozila: BG-123"));
+    test::StraneIzgleda st(*p.model);
+    EXPECT_NEAR(st.Zbir({"fldUkupnoSaPDV"}), 3 * (kV1 * 1.2 + kV2 * 1.1), 0.02);
+    st.SamoSrpskiBrojevi();
+    st.BezPreklapanja();
+    EXPECT_EQ(f.tekuciId(), treca);
+    const report::Izvestaj r = rptOtpremnice::Pekari::napravi();
+    EXPECT_EQ(rptOtpremnice::Pekari::VisinaKraja(r, 2), 8630 - 3700 - 2 * 260 - 520);
+    EXPECT_EQ(rptOtpremnice::Pekari::VisinaKraja(r, 15), 1000);
+
+    Sql::izvrsi(db(), s("UPDATE Zi_Otp SET Pl_Id = NULL WHERE Zo_Id = :z"), {{s("z"), druga}});
+    f.Prvi();
+    predato.clear();
+    f.StampaSvihGrupno();
+    EXPECT_TRUE(predato.empty());
+    EXPECT_EQ(f.tekuciId(), druga);
+    EXPECT_EQ(prva, f.rsZ().Clone().value(s("Zo_Id")).toInt());
+}
+
+}  // namespace
