@@ -2,15 +2,11 @@
 
 #include "core/Modalno.h"
 #include "core/Zaokruzi.h"
-#include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "data/Greska.h"
 #include "data/Sesija.h"
-#include "data/Sql.h"
 #include "data/Tekst.h"
-#include "data/Transakcija.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/otpremnice/F_Otpremnica_Det.h"
 #include "sales/otpremnice/F_Otpremnica_Sel.h"
@@ -466,28 +462,9 @@ void F_Otpremnica_Lista::Storniraj() {
     if (DajLogickoPolja(cls_.rsZJedno.value(s("Zo_Storno"))) ||
         !DajLogickoPolja(cls_.rsZJedno.value(s("Zo_Proknjizeno_Rob"))))
         return;
-    // Making, posting and marking stand or fall together.
-    int novi = 0;
-    bool uspeh = false;
-    try {
-        Transakcija t;
-        novi = cls_.Storniraj(id);
-        if (novi <= 0) {
-            t.Odbaci();
-            return;
-        }
-        int storno = novi;
-        if (!cls_.Proknjizi(storno)) throw Greska(kNaslovListeOtp, s("Proknjizi"));
-        if (Sql::izvrsi(modBaza::cnBaza(),
-                        s("UPDATE Zi_Otp SET Zo_Storno = 1 WHERE Zo_Id = :Id AND Zo_Storno = 0"),
-                        {{s(":Id"), id}}) != 1)
-            throw Greska(kNaslovListeOtp, s("Zo_Storno"));
-        t.Potvrdi();
-        uspeh = true;
-    } catch (const std::exception&) {
-        uspeh = false;
-    }
-    if (!uspeh) {
+    const int novi = cls_.StornirajIProknjizi(id);
+    if (novi == 0) return;
+    if (novi < 0) {
         modOpsti::PrikaziPoruku(2, 2, kNaslovListeOtp, s("Storniranje neuspe{no!"));
         Ucitaj();
         return ucitajStavke();

@@ -66,6 +66,10 @@ class clsOtpremnica {
     // The storno copy dated today in one transaction (next ordinal, the source's number, the
     // quantities negated, unposted); its id, 0 after a reported error.
     int Storniraj(int lngZoId);
+    // The storno copy made, posted to stock and the note marked cancelled, in one transaction:
+    // the storno note's id; 0 when no copy was made (reported), -1 when its posting or the mark
+    // failed (nothing kept).
+    int StornirajIProknjizi(int lngZoId);
     // Posts to stock and back in the common stock frame (see clsOtpremnica_Knjizenje.cpp).
     bool Proknjizi(int& lngZoId);
     bool Rasknjizi(int& lngZoId);

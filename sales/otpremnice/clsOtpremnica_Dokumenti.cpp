@@ -201,4 +201,26 @@ int clsOtpremnica::IskopirajOtpremnicuUStornoPrijemnicu(int lngZoId) {
     }
 }
 
+int clsOtpremnica::StornirajIProknjizi(int lngZoId) {
+    bool napravljena = false;
+    try {
+        Transakcija t;
+        const int novi = Storniraj(lngZoId);
+        if (novi <= 0) throw Greska(kIzvorDokumentaOtp, tOtpDok("Storniraj"));
+        napravljena = true;
+        int storno = novi;
+        if (!Proknjizi(storno)) throw Greska(kIzvorDokumentaOtp, tOtpDok("Proknjizi"));
+        if (Sql::izvrsi(modBaza::cnBaza(),
+                        tOtpDok("UPDATE Zi_Otp SET Zo_Storno = 1 WHERE Zo_Id = :Zo AND "
+                                "COALESCE(Zo_Storno, 0) = 0"),
+                        {{tOtpDok("Zo"), lngZoId}}) != 1)
+            throw Greska(kIzvorDokumentaOtp, tOtpDok("Zo_Storno"));
+        t.Potvrdi();
+        return novi;
+    } catch (const std::exception&) {
+        // Each step reported its own failure.
+        return napravljena ? -1 : 0;
+    }
+}
+
 }  // namespace zorel

@@ -11,9 +11,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace zorel;
-using namespace zorel::kassaPisma;
-
+// Inside the namespace: a unity batch sharing this file sees no using-directive of it.
+namespace zorel::kassaPisma {
 namespace {
 
 struct SlucajKasse {
@@ -192,3 +191,5 @@ TEST(KassaPisma, BezPDV) {
         EXPECT_EQ(k.datum, s("03.06.2026"));
     }
 }
+
+}  // namespace zorel::kassaPisma
