@@ -2,8 +2,13 @@
 // each command, posting every shown note under a filter, the storno whole or nothing, the copy
 // that clears the flags and the invoice link, the single-note export.
 #include "core/Modalno.h"
+#include "core/Zaokruzi.h"
+#include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "ledger/konta/clsKonta.h"
+#include "ledger/sheme/clsShemeKnjizenja.h"
+#include "sales/izlazne/clsZir.h"
 #include "sales/otpremnice/F_Otpremnica_Det.h"
 #include "sales/otpremnice/F_Otpremnica_Lista.h"
 #include "sales/otpremnice/clsOtpremnica.h"
@@ -19,6 +24,16 @@ using namespace zorel;
 
 namespace {
 
+// The invoice dialog's stand-in: shown, it saves an invoice preset from the note.
+class RacunKomande : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int Zir_Id MEMBER Zir_Id)
+  public:
+    int Zir_Id = 0;
+    static inline QVariantMap unapred;
+    Q_INVOKABLE void PostaviUnapred(const QVariantMap& m) { unapred = m; }
+};
+
 class OtpremnicaKomandeDb : public test::PrijemnicaDb {
   protected:
     void SetUp() override {
@@ -30,14 +45,29 @@ class OtpremnicaKomandeDb : public test::PrijemnicaDb {
         b = roba(s("B"));
         pozicija(a, 100, 50.5, 0, veleprodaja);
         pozicija(b, 100, 10.25, 0, veleprodaja);
+        modMetod::zameni(s("F_Ir_Det"), {[] { return new RacunKomande; }, {}});
         Modalno::postaviRukovaoca([this](QObject* o) {
             if (auto* d = qobject_cast<F_Otpremnica_Det*>(o))
                 dijalozi.push_back({d->EditMod, d->Zo_Id});
+            if (auto* r = qobject_cast<RacunKomande*>(o)) {
+                const QVariantMap& m = RacunKomande::unapred;
+                clsZir z;
+                z.PostaviInicijalneVrednosti(false);
+                z.lngZlgId = m.value(s("lngZlgId")).toInt();
+                z.lngPlId = m.value(s("lngPlId")).toInt();
+                z.datDatum = m.value(s("datDatum")).toDateTime();
+                z.datValuta = m.value(s("datValuta")).toDateTime();
+                z.datDPO = m.value(s("datDPO")).toDateTime();
+                z.strOsnov = m.value(s("strOsnov")).toString();
+                r->Zir_Id = z.Dodaj();
+                return 1;
+            }
             return 0;
         });
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
+        modMetod::odjavi(s("F_Ir_Det"));
         sesija().blnServisniRezim = false;
         PrijemnicaDb::TearDown();
     }
@@ -277,4 +307,69 @@ TEST_F(OtpremnicaKomandeDb, NasilnoKnjizenje) {
     EXPECT_TRUE(f.NijeProknjizena());
 }
 
+// An invoice from the note: its lines and revenue lines made, the row showing its ordinal, and
+// the same command on the same note refused right after.
+TEST_F(OtpremnicaKomandeDb, PravljenjeRacuna) {
+    const int zo = nota("0001/26", 1);
+    F_Otpremnica_Lista f;
+    f.Show();
+    poruke.odgovori = {modOpsti::IzlazNe};  // the invoice register is not opened
+    EXPECT_TRUE(pokreni(f, "mnuPravljenjeRacuna"));
+    const int zir = kolona(zo, "Zir_Id");
+    ASSERT_GT(zir, 0);
+    EXPECT_EQ(id(s("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z"), {{s("z"), zir}}), 2);
+    EXPECT_GT(id(s("SELECT COUNT(*) FROM Ir_Prihodi WHERE Zir_Id = :z"), {{s("z"), zir}}), 0);
+    EXPECT_EQ(f.vrednost(s("Zir_Red_Br")).toInt(),
+              id(s("SELECT Zir_Red_Br FROM Zi_Rac WHERE Zir_Id = :z"), {{s("z"), zir}}));
+    EXPECT_GT(f.vrednost(s("Zir_Red_Br")).toInt(), 0);
+    poruke.poruke.clear();
+    EXPECT_TRUE(pokreni(f, "mnuPravljenjeRacuna"));
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Ova otpremnica je ve} fakturisana!"));
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Rac"), 1);
+}
+
+// Posting to the ledger under "OTP", not posted to stock first: a balanced voucher of the
+// rounded values with cents; unposted it leaves nothing.
+TEST_F(OtpremnicaKomandeDb, KnjizenjeUFinansijsko) {
+    clsKonta konta;
+    const int kupci = konta.Dodaj(s("2040"), s("K"), {}, false, false, false);
+    const int prihod = konta.Dodaj(s("6040"), s("P"), {}, false, false, false);
+    const int dokId = id("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'OTP'");
+    clsShemeKnjizenja sh;
+    const int zh = sh.Dodaj(dokId);
+    ASSERT_GT(zh, 0);
+    for (const auto& [kon, dug] : {std::pair{kupci, true}, std::pair{prihod, false}}) {
+        clsShemeKnjizenja::Stavka st;
+        st.Kon_Id = kon;
+        st.Ke_Id = id(s("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = "
+                        "'ROBA - PRODAJNA VREDNOST'"),
+                      {{s("d"), dokId}});
+        st.Sh_Dugovna = dug;
+        st.Sh_Potrazna = !dug;
+        st.Sh_Predznak = s("+");
+        ASSERT_GT(sh.DodajStavku(zh, st), 0);
+    }
+    const int zo = nota("0001/26", 1);
+    F_Otpremnica_Lista f;
+    f.Show();
+    EXPECT_TRUE(pokreni(f, "mnuKnjizenjeFin"));
+    EXPECT_TRUE(modStandardneFunkcije::DajLogickoPolja(f.vrednost(s("Zo_Proknjizeno_Fin"))));
+    EXPECT_EQ(kolona(zo, "Zo_Proknjizeno_Rob"), 0);
+    const int zkn = id(s("SELECT Zkn_Id FROM Zag_Kn WHERE Dok_Ident = :z"), {{s("z"), zo}});
+    ASSERT_GT(zkn, 0);
+    const auto zbir = [&](const char* kolona) {
+        return broj(s("SELECT SUM(") + QLatin1String(kolona) + s(") FROM Stv_Kn WHERE Zkn_Id = :z"),
+                    {{s("z"), zkn}});
+    };
+    const double vrednost = ZaokruziNaParno(3.333 * 99.99 * 0.9 + 7.5 * 12.40, 2);
+    EXPECT_NEAR(zbir("Skn_Duguje"), vrednost, 1e-9);
+    EXPECT_NEAR(zbir("Skn_Potrazuje"), vrednost, 1e-9);
+    EXPECT_TRUE(pokreni(f, "mnuRasknjizavanjeFin"));
+    EXPECT_EQ(kolona(zo, "Zo_Proknjizeno_Fin"), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Kn"), 0);
+}
+
 }  // namespace
+
+#include "OtpremnicaKomande_test.moc"
