@@ -8,11 +8,15 @@
 #include "sales/otpremnice/F_Otpremnica_Det.h"
 #include "sales/otpremnice/F_Otpremnica_Lista.h"
 #include "sales/otpremnice/clsOtpremnica.h"
+#include "sales/stampa/StampaRacuna.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/program/Dokumenti.h"
 #include "ui/metapodaci/F__Izbor.h"
+#include "ui/report/RegistarIzvestaja.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <memory>
@@ -122,6 +126,60 @@ TEST_F(ProgramOtpremniceDb, DijaloziIRegistarPoImenu) {
     EXPECT_EQ(brojRedova, 1);
     std::unique_ptr<QObject> r(modMetod::NapraviFormu(s("F_Otpremnica_Lista")));
     EXPECT_NE(qobject_cast<F_Otpremnica_Lista*>(r.get()), nullptr);
+}
+
+// The register's document commands in the assembled program: the layouts in the registry, the
+// print of a note in the firm's layout, the invoice through the program's invoice dialog, the
+// storno posted at the program's stock; none of them answers "Meni nije definisan".
+TEST_F(ProgramOtpremniceDb, KomandeIStampa) {
+    for (const char* ime :
+         {"rptOtpremnica_Dorazo", "rpt_TIP_4_OTP", "rpt_OTP_Brodan", "rptOtpremnica_Pekari",
+          "rptOtpremnica_Komision", "rptOtpremnica_Kolmar"}) {
+        EXPECT_NE(report::nadjiIzvestaj(QLatin1String(ime)), nullptr) << ime;
+        EXPECT_FALSE(modMetod::NajavljenaImena().contains(QLatin1String(ime))) << ime;
+    }
+    const int rob = roba("A");
+    id("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+       "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) "
+       "VALUES (:z, :r, 10, 0, 50, 0, 500, 0, 0, 0) RETURNING Slg_Id",
+       {{s("z"), lager}, {s("r"), rob}});
+    Otpremnica z;
+    z.zlgId = lager;
+    z.plId = kupac;
+    z.brDok = s("0004/26");
+    z.datum = QDateTime(QDate(2026, 1, 28), QTime(0, 0));
+    const int zo = clsOtpremnica().Dodaj(z);
+    ASSERT_GT(clsOtpremnica().DodajStavku(zo, rob, 1, QString(), 3.333, 0, 99.99, 10, 0), 0);
+
+    std::vector<std::shared_ptr<report::StranicaModel>> stampe;
+    stampaIR::postaviPredaju(
+        [&](std::shared_ptr<report::StranicaModel> m, bool) { stampe.push_back(std::move(m)); });
+    QStringList dijalozi;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        dijalozi << o->objectName();
+        return 0;
+    });
+    sesija().strTipIR = s("TIP 4");
+    test::TestRukovalac poruke;
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("F_Otpremnica_Lista")));
+    auto* f = qobject_cast<F_Otpremnica_Lista*>(o.get());
+    ASSERT_NE(f, nullptr);
+    f->postaviZoId(zo);
+    f->Show();
+    ASSERT_EQ(f->tekuciId(), zo);
+    for (const char* ime : {"mnuPojedinacno", "Jedna", "tlbNalIsp", "mnuPravljenjeRacuna",
+                            "mnuKnjizenje", "mnuStorniranje"}) {
+        SCOPED_TRACE(ime);
+        EXPECT_TRUE(f->Pokreni(f->findChild<QAction*>(QLatin1String(ime))));
+    }
+    EXPECT_EQ(stampe.size(), 3u);
+    EXPECT_EQ(dijalozi, QStringList{s("F_Ir_Det")});
+    for (const auto& p : poruke.poruke) EXPECT_NE(p.tekst, s("Meni nije definisan"));
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Rac"), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Otp"), 2);
+    EXPECT_NE(id(s("SELECT Zo_Storno FROM Zi_Otp WHERE Zo_Id = :z"), {{s("z"), zo}}), 0);
+    stampaIR::postaviPredaju({});
+    sesija().strTipIR.clear();
 }
 
 }  // namespace
