@@ -193,7 +193,7 @@ int StampaOtpPekari(const Poziv& p, int zoId) {
         Postavi(r, "txtTelefoni", f.telefoni);
         firmaRegistracija(r, f, "txtPoreskiBroj");
         const QString direktor = UYu(Tekst(f.pl, "Pl_Kontakt_Osoba"));
-        PostaviAkoPostoji(r, "txtDirektor", direktor.isEmpty() ? s("Direktor") : direktor);
+        Postavi(r, "txtDirektor", direktor.isEmpty() ? s("Direktor") : direktor);
         RecordSet tr = okvir::RacuniFirme(f.plId);
         if (tr.IsOpen() && tr.RecordCount() > 0)
             Postavi(r, "lblTekRac", s("Tek. ra~.:") + okvir::Racun(tr, s(":")));

@@ -6,6 +6,7 @@
 #include "sales/stampa/IzgledStampe.h"
 #include "ui/report/StranicaModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -83,6 +84,34 @@ void kratkaNapomenaOtpr(Izvestaj& r, int granica, std::initializer_list<const ch
     for (const char* ime : imena) r.objekat(s(ime))->vidljiv = false;
 }
 
+// The title with the number and date at the left, the buyer's box at the right.
+void naslovOtpr(Sekcija& z, const char* broj, const char* oznaka, const char* natpis,
+                std::initializer_list<const char*> kupac) {
+    tekstOtpr(z, "lblRacun", 0, 1900, 2900, "OTPREMNICA BR:", 14, true).visina = 380;
+    tekstOtpr(z, broj, 3000, 1900, 2400, "", 14, true).visina = 380;
+    tekstOtpr(z, "lblDatum", 0, 2400, 1200, "Datum:");
+    tekstOtpr(z, "txtDatum", 1250, 2400, 2000, "", 9, true);
+    z.okvir(s("boxKupac"), 5600, 1850, 5350, 1350);
+    tekstOtpr(z, oznaka, 5700, 1880, 2000, natpis, 8);
+    int y = 2130;
+    for (const char* ime : kupac) {
+        tekstOtpr(z, ime, 5700, y, 5150, "", y == 2130 ? 11 : 9, y == 2130);
+        y += y == 2130 ? 270 : 250;
+    }
+}
+
+// The total of the values, the note band Section4 and the signatures Section5.
+void krajOtpr(Izvestaj& r, const char* natpis, std::pair<const char*, const char*> levo,
+              std::pair<const char*, const char*> desno) {
+    Sekcija& u = r.dodajSekciju(s("secUkupno"), Oblast::PodnozjeIzvestaja, 400);
+    u.linija(s("linUkupno"), 5600, 20, kSirina, 20);
+    ukupnoOtpr(r, u, natpis, "Ukupno", "So_Vrednost", 80);
+    napomenaOtpr(r, "Section4");
+    Sekcija& p = r.dodajSekciju(s("Section5"), Oblast::PodnozjeIzvestaja, 1000);
+    potpisiOtpr(p, 300, {levo}, {desno});
+    p.linija(s("linLevo"), 0, 900, 4800, 900);
+    p.linija(s("linDesno"), 6000, 900, kSirina, 900);
+}
 }  // namespace
 
 // ---- rpt_TIP_4_OTP
@@ -107,30 +136,15 @@ Izvestaj napravi() {
                          {"Reg. broj:", "txtRegistarskiBroj"},
                          {"[ifra delatnosti:", "txtSifraDelatnosti"},
                          {"PIB:", "txtPoreskiBroj"}});
-    tekstOtpr(z, "lblRacun", 0, 1900, 2900, "OTPREMNICA BR:", 14, true).visina = 380;
-    tekstOtpr(z, "txtBrDok", 3000, 1900, 2400, "", 14, true).visina = 380;
-    tekstOtpr(z, "lblDatum", 0, 2400, 1200, "Datum:");
-    tekstOtpr(z, "txtDatum", 1250, 2400, 2000, "", 9, true);
-    z.okvir(s("boxKupac"), 5600, 1850, 5350, 1350);
-    tekstOtpr(z, "lblPrimalac", 5700, 1880, 2000, "Primalac:", 8);
-    tekstOtpr(z, "txtNaziv", 5700, 2130, 5150, "", 11, true);
-    tekstOtpr(z, "txtAdresa", 5700, 2400, 5150);
-    tekstOtpr(z, "txtMesto", 5700, 2650, 5150);
-    tekstOtpr(z, "txtPIB", 5700, 2900, 5150);
+    naslovOtpr(z, "txtBrDok", "lblPrimalac",
+               "Primalac:", {"txtNaziv", "txtAdresa", "txtMesto", "txtPIB"});
     tabelaOtpr(r, {{"Br.", "fldRbr", "So_Red_Br", 0, 500, "0"},
                    {"Roba", "fldOpis", "So_Opis", 0, 0, ""},
                    {"Koli~ina ", "fldKolicina", "So_Kolicina", 0, 1300, "##,##0.00"},
                    {"Jm", "fldJm", "JM_Oznaka", 0, 600, ""},
                    {"Cena", "fldCena", "So_Prod_Cena", 0, 1400, "##,##0.00"},
                    {"Iznos", "fldIznos", "So_Vrednost", 0, 1600, "##,##0.00"}});
-    Sekcija& u = r.dodajSekciju(s("secUkupno"), Oblast::PodnozjeIzvestaja, 400);
-    u.linija(s("linUkupno"), 5600, 20, kSirina, 20);
-    ukupnoOtpr(r, u, "Ukupno", "Ukupno", "So_Vrednost", 80);
-    napomenaOtpr(r, "Section4");
-    Sekcija& p = r.dodajSekciju(s("Section5"), Oblast::PodnozjeIzvestaja, 1000);
-    potpisiOtpr(p, 300, {{"txtZaFirmu", ""}}, {{"lblRobuPrimio", "Robu primio (ime, broj lk.)"}});
-    p.linija(s("linPrimio"), 6000, 900, kSirina, 900);
-    p.linija(s("linZaFirmu"), 0, 900, 4800, 900);
+    krajOtpr(r, "Ukupno", {"txtZaFirmu", ""}, {"lblRobuPrimio", "Robu primio (ime, broj lk.)"});
     return r;
 }
 
@@ -186,32 +200,17 @@ Izvestaj napravi() {
                          {"Reg. broj:", "txtRegistarskiBroj"},
                          {"[ifra delatnosti:", "txtSifraDelatnosti"},
                          {"PIB:", "txtPIB"}});
-    tekstOtpr(z, "lblRacun", 0, 1900, 2900, "OTPREMNICA BR:", 14, true).visina = 380;
-    tekstOtpr(z, "txtBroj", 3000, 1900, 2400, "", 14, true).visina = 380;
-    tekstOtpr(z, "lblDatum", 0, 2400, 1200, "Datum:");
-    tekstOtpr(z, "txtDatum", 1250, 2400, 2000, "", 9, true);
-    z.okvir(s("boxKupac"), 5600, 1850, 5350, 1350);
-    tekstOtpr(z, "lblKupac", 5700, 1880, 2000, "Kupac:", 8);
-    tekstOtpr(z, "txtPlNaziv", 5700, 2130, 5150, "", 11, true);
-    tekstOtpr(z, "txtAdresa", 5700, 2400, 5150);
-    tekstOtpr(z, "txtMesto", 5700, 2650, 5150);
-    tekstOtpr(z, "txtPIBKupca", 5700, 2900, 5150);
+    naslovOtpr(z, "txtBroj", "lblKupac",
+               "Kupac:", {"txtPlNaziv", "txtAdresa", "txtMesto", "txtPIBKupca"});
     tabelaOtpr(r, {{"Rbr", "fldRbr", "So_Red_Br", 0, 500, "0"},
                    {"Naziv", "fldOpis", "Rob_Naziv", 0, 0, ""},
                    {"Jm", "fldJm", "Jm_Oznaka", 0, 600, ""},
                    {"Koli~ina", "fldKolicina", "So_Kolicina", 0, 1300, "##,##0.00"},
                    {"Cena bez PDV", "fldCena", "So_Prod_Cena", 0, 1500, "##,##0.00"},
                    {"Vrednost bez PDV", "fldIznos", "So_Vrednost", 0, 1800, "##,##0.00"}});
-    Sekcija& u = r.dodajSekciju(s("secUkupno"), Oblast::PodnozjeIzvestaja, 400);
-    u.linija(s("linUkupno"), 5600, 20, kSirina, 20);
-    ukupnoOtpr(r, u, "Ukupno (bez PDV-a):", "Ukupno", "So_Vrednost", 80);
-    napomenaOtpr(r, "Section4");
+    krajOtpr(r, "Ukupno (bez PDV-a):", {"lblIzdao", "Izdao:"}, {"lblPrimio", "Primio:"});
     Sekcija& doo = r.dodajSekciju(s("secDOO"), Oblast::PodnozjeIzvestaja, 260);
     tekstOtpr(doo, "txtDOO", 0, 0, kSirina, "", 7);
-    Sekcija& p = r.dodajSekciju(s("Section5"), Oblast::PodnozjeIzvestaja, 1000);
-    potpisiOtpr(p, 300, {{"lblIzdao", "Izdao:"}}, {{"lblPrimio", "Primio:"}});
-    p.linija(s("linIzdao"), 0, 900, 4800, 900);
-    p.linija(s("linPrimio"), 6000, 900, kSirina, 900);
     return r;
 }
 
@@ -373,11 +372,16 @@ Izvestaj napravi() {
         o.format = kIznos;
         o.poravnanje = Poravnanje::Desno;
     }
-    kraj.polje(s("txtBrojVozila"), s("BrojVozila"), 0, 330, 5000, 250, font(8));
-    kraj.polje(s("fldBrojVozila"), s("Zo_Broj_Vozila"), 0, 330, 100, 250, font(8)).vidljiv = false;
-    kraj.polje(s("fldBrojStavki"), s("BrojStavki"), 0, 330, 100, 250, font(8)).vidljiv = false;
-    potpisiOtpr(kraj, 620, {{"lblRobuIzdao", "Robu izdao:"}, {"lblBrojLK", "Broj li~ne karte:"}},
-                {{"lblNazivFirme", "Naziv firme"}, {"lblRobuPrimio", "Robu primio:"}});
+    kraj.polje(s("txtBrojVozila"), s("BrojVozila"), 0, 300, 5000, 250, font(8));
+    kraj.polje(s("fldBrojVozila"), s("Zo_Broj_Vozila"), 0, 300, 100, 250, font(8)).vidljiv = false;
+    kraj.polje(s("fldBrojStavki"), s("BrojStavki"), 0, 300, 100, 250, font(8)).vidljiv = false;
+    // Within the band's least height.
+    tekstOtpr(kraj, "txtDirektor", 6000, 300, kSirina - 6000, "", 8);
+    tekstOtpr(kraj, "lblRobuIzdao", 0, 540, 4800, "Robu izdao:", 8);
+    tekstOtpr(kraj, "lblBrojLK", 0, 780, 4800, "Broj li~ne karte:", 8);
+    tekstOtpr(kraj, "lblNazivFirme", 6000, 540, kSirina - 6000, "Naziv firme", 8);
+    tekstOtpr(kraj, "lblRobuPrimio", 6000, 780, kSirina - 6000, "Robu primio:", 8);
+    for (Objekat& o : kraj.objekti) o.visina = std::min(o.visina, 220);
     return r;
 }
 
@@ -478,15 +482,8 @@ Izvestaj napravi() {
                          {"Reg. broj:", "txtRegistarskiBroj"},
                          {"[ifra delatnosti:", "txtSifraDelatnosti"},
                          {"PIB:", "txtPoreskiBroj"}});
-    tekstOtpr(z, "lblRacun", 0, 1900, 2900, "OTPREMNICA BR:", 14, true).visina = 380;
-    tekstOtpr(z, "txtBrDok", 3000, 1900, 2400, "", 14, true).visina = 380;
-    tekstOtpr(z, "lblDatum", 0, 2400, 1200, "Datum:");
-    tekstOtpr(z, "txtDatum", 1250, 2400, 2000, "", 9, true);
-    z.okvir(s("boxKupac"), 5600, 1850, 5350, 1350);
-    tekstOtpr(z, "txtNaziv", 5700, 1900, 5150, "", 11, true);
-    tekstOtpr(z, "txtAdresa", 5700, 2200, 5150);
-    tekstOtpr(z, "txtMesto", 5700, 2450, 5150);
-    tekstOtpr(z, "txtPIB", 5700, 2700, 5150);
+    naslovOtpr(z, "txtBrDok", "lblKupac",
+               "Kupac:", {"txtNaziv", "txtAdresa", "txtMesto", "txtPIB"});
     tabelaOtpr(r, {{"Br.", "fldRbr", "So_Red_Br", 0, 450, "0"},
                    {"Roba", "fldSifra", "Rob_Sifra", 0, 800, ""},
                    {"", "fldOpis", "Rob_Naziv", 0, 0, ""},
@@ -496,13 +493,7 @@ Izvestaj napravi() {
                    {"Rabat (%)", "fldRabat", "So_Rabat", 0, 900, "##,##0.00"},
                    {"Stopa PDV", "fldStopa", "Por_Stopa", 0, 950, "##,##0.00"},
                    {"Iznos", "fldIznos", "So_Vrednost", 0, 1400, "##,##0.00"}});
-    Sekcija& u = r.dodajSekciju(s("secUkupno"), Oblast::PodnozjeIzvestaja, 400);
-    u.linija(s("linUkupno"), 5600, 20, kSirina, 20);
-    ukupnoOtpr(r, u, "Ukupno", "Ukupno", "So_Vrednost", 80);
-    napomenaOtpr(r, "Section4");
-    Sekcija& p = r.dodajSekciju(s("Section5"), Oblast::PodnozjeIzvestaja, 1000);
-    potpisiOtpr(p, 300, {{"txtFirmaDole", ""}}, {{"lblRobuPrimio", "Robu primio"}});
-    p.linija(s("linPrimio"), 6000, 900, kSirina, 900);
+    krajOtpr(r, "Ukupno", {"txtFirmaDole", ""}, {"lblRobuPrimio", "Robu primio"});
     return r;
 }
 

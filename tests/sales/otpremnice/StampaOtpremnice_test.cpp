@@ -425,6 +425,15 @@ TEST_F(StampaOtpremniceDb, Pekari) {
     const report::Izvestaj r = rptOtpremnice::Pekari::napravi();
     EXPECT_EQ(rptOtpremnice::Pekari::VisinaKraja(r, 2), 8630 - 3700 - 2 * 260 - 520);
     EXPECT_EQ(rptOtpremnice::Pekari::VisinaKraja(r, 15), 1000);
+    // A note of many lines: its group end at the least height still holds its texts.
+    for (int i = 3; i <= 18; ++i)
+        clsOtpremnica().DodajStavku(prva, a, i, QString(), 1.5, 0, 10, 0, 0);
+    predato.clear();
+    f.Prvi();
+    f.StampaSvihGrupno();
+    ASSERT_EQ(predato.size(), 1u);
+    test::StraneIzgleda(*predato.back().model).BezPreklapanja();
+    EXPECT_EQ(predato.back()["txtDirektor"], s("Direktor"));
 
     Sql::izvrsi(db(), s("UPDATE Zi_Otp SET Pl_Id = NULL WHERE Zo_Id = :z"), {{s("z"), druga}});
     f.Prvi();
