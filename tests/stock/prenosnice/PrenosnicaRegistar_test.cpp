@@ -134,14 +134,17 @@ class PrenosnicaRegistarDb : public test::LagerDb {
         veleprodaja = lokacija("Veleprodaja", false);
         magacin = lokacija("Magacin", false);
         BrojKalkulacije::postavi([](int, int) { return 1; });
+        // A test's own ledger engine gives way to the program's again afterwards.
+        motor_ = FinansijskoKnjizenje::motor();
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
         BrojKalkulacije::postavi({});
-        FinansijskoKnjizenje::postavi({});
+        FinansijskoKnjizenje::postavi(motor_);
         F_Prenosnica_Lista::postaviIzvoz({}, {});
         LagerDb::TearDown();
     }
+    FinansijskoKnjizenje::Motor motor_;
     int lokacija(const char* naziv, bool prodCen) {
         return id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
                     "Zlg_Aktivan) VALUES (1, 9, :n, :p, -1) RETURNING Zlg_Id"),
