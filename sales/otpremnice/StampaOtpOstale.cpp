@@ -139,51 +139,57 @@ void StampaOtpSerijskiBrojevi(const Poziv& p) {
     });
 }
 
+PodaciPekari LinijePekari(const std::vector<int>& ids) {
+    PodaciPekari d;
+    d.linije = rptOtpremnice::Pekari::NoviSkup();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        d.dosao = int(i);
+        const okvir::Nota n = okvir::Procitaj(ids[i]);
+        clsOtpremnica o;
+        // One note without a buyer ends the whole printout.
+        if (!n.imaKupca() || !o.IzlistajStavke(ids[i])) {
+            d.potpuni = false;
+            break;
+        }
+        const QString pl[] = {UYu(n.tekst("Pl_Naziv")),    UYu(n.tekst("Pl_Adresa")),
+                              UYu(n.tekst("MES_NAZIV")),   UYu(n.tekst("Pl_PIB")),
+                              UYu(n.tekst("Pj_Naziv")),    UYu(n.tekst("Pj_Adresa")),
+                              UYu(n.tekst("Pj_Mes_Naziv"))};
+        const QDateTime datum = n.datum("Zo_Datum");
+        for (RecordSet l = o.rsSlista.Clone(); !l.Eof(); l.MoveNext())
+            d.linije.dodajRed({double(ids[i]),
+                               Broj(n.z, "Zo_Red_Br"),
+                               n.tekst("Zo_Br_Dok"),
+                               ImaDatum(datum) ? QVariant(datum) : QVariant(),
+                               n.tekst("Zo_Broj_Vozila"),
+                               pl[0],
+                               pl[1],
+                               pl[2],
+                               pl[3],
+                               pl[4],
+                               pl[5],
+                               pl[6],
+                               Broj(l, "So_Red_Br"),
+                               okvir::OpisRobe(l, true, "Rob_NAZIV"),
+                               Broj(l, "So_Kolicina"),
+                               UYu(Tekst(l, "Jm_Oznaka")),
+                               Broj(l, "So_Prod_Cena"),
+                               Broj(l, "So_Rabat"),
+                               Broj(l, "Por_Stopa"),
+                               Broj(l, "So_Vrednost")});
+    }
+    d.linije.zavrsiUcitavanje();
+    return d;
+}
+
 int StampaOtpPekari(const Poziv& p, int zoId) {
     int dosao = -1;
     tihoOtp([&] {
-        std::vector<int> ids;
-        if (zoId > 0)
-            ids = {zoId};
-        else
-            ids = p.otpremnice;
-        RecordSet linije = rptOtpremnice::Pekari::NoviSkup();
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            if (zoId <= 0) dosao = int(i);
-            const okvir::Nota n = okvir::Procitaj(ids[i]);
-            // One note without a buyer ends the whole printout.
-            if (!n.imaKupca()) return;
-            clsOtpremnica o;
-            if (!o.IzlistajStavke(ids[i])) return;
-            const QString pl[] = {UYu(n.tekst("Pl_Naziv")),    UYu(n.tekst("Pl_Adresa")),
-                                  UYu(n.tekst("MES_NAZIV")),   UYu(n.tekst("Pl_PIB")),
-                                  UYu(n.tekst("Pj_Naziv")),    UYu(n.tekst("Pj_Adresa")),
-                                  UYu(n.tekst("Pj_Mes_Naziv"))};
-            const QDateTime datum = n.datum("Zo_Datum");
-            for (RecordSet l = o.rsSlista.Clone(); !l.Eof(); l.MoveNext())
-                linije.dodajRed({double(ids[i]),
-                                 Broj(n.z, "Zo_Red_Br"),
-                                 n.tekst("Zo_Br_Dok"),
-                                 ImaDatum(datum) ? QVariant(datum) : QVariant(),
-                                 n.tekst("Zo_Broj_Vozila"),
-                                 pl[0],
-                                 pl[1],
-                                 pl[2],
-                                 pl[3],
-                                 pl[4],
-                                 pl[5],
-                                 pl[6],
-                                 Broj(l, "So_Red_Br"),
-                                 okvir::OpisRobe(l, true, "Rob_NAZIV"),
-                                 Broj(l, "So_Kolicina"),
-                                 UYu(Tekst(l, "Jm_Oznaka")),
-                                 Broj(l, "So_Prod_Cena"),
-                                 Broj(l, "So_Rabat"),
-                                 Broj(l, "Por_Stopa"),
-                                 Broj(l, "So_Vrednost")});
-        }
-        if (ids.empty()) return;
-        linije.zavrsiUcitavanje();
+        const std::vector<int> ids = zoId > 0 ? std::vector<int>{zoId} : p.otpremnice;
+        PodaciPekari d = LinijePekari(ids);
+        if (zoId <= 0) dosao = d.dosao;
+        if (!d.potpuni || ids.empty()) return;
+        RecordSet& linije = d.linije;
         report::Izvestaj r = rptOtpremnice::Pekari::napravi();
         const Firma f = UcitajFirmu();
         const QString naziv = UYu(Tekst(f.pl, "Pl_Naziv"));

@@ -40,5 +40,13 @@ void StampaOtpKolmar(const Poziv& p);
 // One note (its id) or, with 0, every note of p.otpremnice; the index in p.otpremnice of the
 // last note reached (-1 when none).
 int StampaOtpPekari(const Poziv& p, int zoId);
+// The bakery print's rows of the notes in their order, read up to the first note without a
+// buyer: the index of the last note read, and whether every note was read (no buyer missing).
+struct PodaciPekari {
+    RecordSet linije;
+    int dosao = -1;
+    bool potpuni = true;
+};
+PodaciPekari LinijePekari(const std::vector<int>& otpremnice);
 
 }  // namespace zorel::stampaOtp
