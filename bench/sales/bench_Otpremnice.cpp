@@ -5,6 +5,7 @@
 // counted on SQLite. Called from the invoices benchmark's main.
 
 #include "bench/ledger/Priprema.h"
+#include "bench/sales/OsnovaOtpremnica.h"
 #include "core/Sat.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -20,16 +21,6 @@ namespace zorel::bench {
 
 extern long gNaredbi;                       // bench_Racuni.cpp
 void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
-
-namespace {
-
-constexpr int kNota = 1000, kStavkiNote = 10, kNotaListe = 5000;
-constexpr double kKolicinaOtp = 3.333, kCenaOtp = 99.99, kNabavnaOtp = 50;
-
-struct OsnovaOtp {
-    int lager = 0, kupac = 0;
-    std::vector<int> robe;
-};
 
 // A wholesale location whose articles hold plenty at the average 50, and a buyer.
 OsnovaOtp osnovaOtp(const QSqlDatabase& db) {
@@ -121,6 +112,16 @@ void knjiziNotuSirovo(const QSqlDatabase& db, const OsnovaOtp& o, int zoId, int 
     t.Potvrdi();
 }
 
+void pripremiSirovo(QSqlQuery& p, QSqlQuery& sr) {
+    p.prepare(
+        s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
+          "Slg_Nab_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"));
+    sr.prepare(s("UPDATE Si_Otp SET So_Pros_Cena = ? WHERE Zo_Id = ? AND So_Red_Br = ?"));
+}
+
+namespace {
+
+constexpr int kNotaListe = 5000;
 constexpr int kStavkiKomisiona = 200;
 
 // A consignment note of 200 lines from a selling-price location (positions at 100) into the
@@ -309,10 +310,7 @@ bool meriOtpremnice(const Motor& m) {
 
     // ---- The same rows raw
     QSqlQuery p(db), sr(db);
-    p.prepare(
-        s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
-          "Slg_Nab_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"));
-    sr.prepare(s("UPDATE Si_Otp SET So_Pros_Cena = ? WHERE Zo_Id = ? AND So_Red_Br = ?"));
+    pripremiSirovo(p, sr);
     int brojDnevnika = 900000;
     tm.restart();
     for (int id : note) knjiziNotuSirovo(db, o, id, 1, p, sr, brojDnevnika);

@@ -48,6 +48,7 @@ bool meriPredracune(const Motor& m);          // bench_Predracuni.cpp
 bool meriRegistarPredracuna(const Motor& m);  // bench_RegistarPredracuna.cpp
 bool meriOtpremnice(const Motor& m);          // bench_Otpremnice.cpp
 bool meriRegistarOtpremnica(const Motor& m);  // bench_RegistarOtpremnica.cpp
+bool meriKomandeOtpremnica(const Motor& m);   // bench_KomandeOtpremnica.cpp
 bool meriPorudzbe(const Motor& m);            // bench_Porudzbe.cpp
 bool meriRegistarPorudzbi(const Motor& m);    // bench_RegistarPorudzbi.cpp
 extern int gRegistar;
@@ -434,6 +435,7 @@ int main(int argc, char** argv) {
                deo("registar_predracuna", meriRegistarPredracuna) &&
                deo("otpremnice", meriOtpremnice) &&
                deo("registar_otpremnica", meriRegistarOtpremnica) &&
-               deo("porudzbe", meriPorudzbe) && deo("registar_porudzbi", meriRegistarPorudzbi);
+               deo("komande_otpremnica", meriKomandeOtpremnica) && deo("porudzbe", meriPorudzbe) &&
+               deo("registar_porudzbi", meriRegistarPorudzbi);
     });
 }
