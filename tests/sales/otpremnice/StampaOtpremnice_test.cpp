@@ -115,7 +115,7 @@ class StampaOtpremniceDb : public test::DijaloziRacunaDb {
         f.postaviZoId(zo);
         f.Show();
         f.StampajOtpremnicu(nalog);
-        EXPECT_EQ(f.rsStavke().AbsolutePosition(), 1);
+        EXPECT_EQ(f.rsStavke().AbsolutePosition(), f.rsStavke().RecordCount() > 0 ? 1 : 0);
         return predato.empty() ? PredataOtp{} : predato.back();
     }
     static constexpr double kV1 = 3.333 * 99.99 * 0.9, kV2 = 7.5 * 12.40;
@@ -256,7 +256,8 @@ TEST_F(StampaOtpremniceDb, Tip1Cirilica) {
 // layout's letterhead, a natural person's "JMBG: "; QZ needs a legal person; no buyer prints
 // nothing; neither does a value without a layout.
 TEST_F(StampaOtpremniceDb, PorodicaIKupci) {
-    const int pl = nota(kupac), fl = nota(0, fizicko), niko = nota(0);
+    const int pl = nota(kupac), fl = nota(0, fizicko), niko = nota(0), prazna = nota(kupac);
+    Sql::izvrsi(db(), s("DELETE FROM Si_Otp WHERE Zo_Id = :z"), {{s("z"), prazna}});
     sesija().strTipIR = s("tip 2");
     const PredataOtp p = stampaj(fl);
     ASSERT_TRUE(p.model);
@@ -271,7 +272,8 @@ TEST_F(StampaOtpremniceDb, PorodicaIKupci) {
     test::StraneIzgleda(*p.model).BezPreklapanja();
     for (const auto& [tip, zo, stampa] :
          {std::tuple{"QZ", fl, false}, std::tuple{"QZ", pl, true}, std::tuple{"TIP 1", niko, false},
-          std::tuple{"TIP 5", pl, false}, std::tuple{"TORNAL", pl, true}}) {
+          std::tuple{"TIP 5", pl, false}, std::tuple{"TORNAL", pl, true},
+          std::tuple{"TIP 4", prazna, false}}) {
         SCOPED_TRACE(tip);
         sesija().strTipIR = s(tip);
         EXPECT_EQ(bool(stampaj(zo).model), stampa);
