@@ -10,6 +10,9 @@
 namespace zorel::report {
 class StranicaModel;
 }
+namespace zorel {
+class clsOtpremnica;
+}
 
 namespace zorel::stampaOtp::okvir {
 
@@ -22,6 +25,8 @@ struct Nota {
     QDateTime datum(const char* polje) const;
 };
 Nota Procitaj(int zoId);
+// The same through the class given (a walk over many notes).
+Nota Procitaj(clsOtpremnica& o, int zoId);
 
 // The firm's accounts as clsTekuciRacun.Izlistaj returns them.
 RecordSet RacuniFirme(int plId);

@@ -142,10 +142,10 @@ void StampaOtpSerijskiBrojevi(const Poziv& p) {
 PodaciPekari LinijePekari(const std::vector<int>& ids) {
     PodaciPekari d;
     d.linije = rptOtpremnice::Pekari::NoviSkup();
+    clsOtpremnica o;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         d.dosao = int(i);
-        const okvir::Nota n = okvir::Procitaj(ids[i]);
-        clsOtpremnica o;
+        const okvir::Nota n = okvir::Procitaj(o, ids[i]);
         // One note without a buyer ends the whole printout.
         if (!n.imaKupca() || !o.IzlistajStavke(ids[i])) {
             d.potpuni = false;

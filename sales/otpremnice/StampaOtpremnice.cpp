@@ -41,10 +41,15 @@ QDateTime Nota::datum(const char* polje) const {
 
 Nota Procitaj(int zoId) {
     clsOtpremnica o;
+    return Procitaj(o, zoId);
+}
+
+Nota Procitaj(clsOtpremnica& o, int zoId) {
+    o.rsZJedno = RecordSet();
     o.Vidi(zoId);
     Nota n;
     if (!o.rsZJedno.IsOpen() || o.rsZJedno.Eof()) return n;
-    n.z = o.rsZJedno.Clone();
+    n.z = std::move(o.rsZJedno);
     n.plId = int(Broj(n.z, "Pl_Id"));
     n.flId = int(Broj(n.z, "Fl_Id"));
     return n;
