@@ -40,7 +40,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Plate_List"),
         QStringLiteral("F_Porudzbenica_Zatvaranje"),
         QStringLiteral("F_Povratnica_Dobavljacu_Lista"),
-        QStringLiteral("F_Povratnica_Kupcu_Lista"),
         QStringLiteral("F_Promene_Lokacija_OS_Lista"),
         QStringLiteral("F_Radna_Mesta_List"),
         QStringLiteral("F_Radnici_Det"),

@@ -41,6 +41,9 @@ void Registruj();
 namespace ponude {
 void Registruj();
 }
+namespace povratnice {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -57,6 +60,7 @@ void Registruj() {
     stampa::Registruj();
     pisma::Registruj();
     ponude::Registruj();
+    povratnice::Registruj();
 }
 
 }  // namespace zorel::sales

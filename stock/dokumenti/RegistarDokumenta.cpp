@@ -277,8 +277,9 @@ void RegistarDokumenta::KnjizenjeSvihURobno() {
             PostaviRed(red);
         return ucitajStavke();
     }
-    // Only "Ne" stops it; the close box posts too.
-    if (modOpsti::PrikaziPoruku(3, 3, dok_.naslov, dok_.poruke.sve) == modOpsti::IzlazNe) return;
+    // Only "Ne" stops it (the close box posts too), or only "Da" goes on.
+    const int odgovor = modOpsti::PrikaziPoruku(3, 3, dok_.naslov, dok_.poruke.sve);
+    if (dok_.sviSamoNaDa ? odgovor != modOpsti::IzlazDa : odgovor == modOpsti::IzlazNe) return;
     const RecordSet rs = modRs::PrikazaniRedovi(grid());
     std::vector<int> ids;
     if (rs.IsOpen())

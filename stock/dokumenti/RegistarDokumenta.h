@@ -68,6 +68,7 @@ class RegistarDokumenta : public Registar {
         enum class SviURobno { JednoPitanje, PitanjePoDokumentu, BezPitanja };
         SviURobno sviURobno = SviURobno::JednoPitanje;
         bool posleSvihPrvi = false;
+        bool sviSamoNaDa = false;  // the one question goes on only on "Da" (else not on "Ne")
         bool storniranjeKnjiziSve = false;  // "Storniranje" posts every document, copies none
         bool finansijsko = true;            // false: the ledger entries do nothing
         bool kopijaCistiStorno = true;      // false: a copy of a reversal stays one

@@ -18,8 +18,9 @@ void regNivelacijeProcedures(const char* ime, Procedura p) {
 }
 
 // The source document's ordinal: the header of its code as the stock posting registry names it.
+// One flat CASE with a branch per code: nested ones overflow SQLite's parser with many codes.
 QString redBrOsnova(const PozivProcedure& p, Sql::Vezivanja& v) {
-    QString izraz = s("CAST(NULL AS INTEGER)");
+    QString grane;
     int n = 0;
     for (const QString& kod : Knjizenje::kodovi()) {
         const Knjizenje::Zaglavlje& z = Knjizenje::nadji(kod)->zaglavlje;
@@ -30,12 +31,12 @@ QString redBrOsnova(const PozivProcedure& p, Sql::Vezivanja& v) {
         const QString k = Dijalekt::navedi(Sql::proveriKolonu(p.db(), z.tabela, z.kljuc));
         const QString r = Dijalekt::navedi(Sql::proveriKolonu(p.db(), z.tabela, z.redBr));
         const QString ime = s("osn") + QString::number(++n);
-        izraz = s("CASE WHEN z.Zniv_Dok_Osnov = :") + ime + s(" THEN (SELECT o.") + r +
-                s(" FROM ") + t + s(" o WHERE o.") + k + s(" = z.Zniv_Ident) ELSE ") + izraz +
-                s(" END");
+        grane = s(" WHEN z.Zniv_Dok_Osnov = :") + ime + s(" THEN (SELECT o.") + r + s(" FROM ") +
+                t + s(" o WHERE o.") + k + s(" = z.Zniv_Ident)") + grane;
         v.push_back({ime, kod});
     }
-    return izraz;
+    return grane.isEmpty() ? s("CAST(NULL AS INTEGER)")
+                           : s("CASE") + grane + s(" ELSE CAST(NULL AS INTEGER) END");
 }
 
 // The header with its location and the totals of its lines: the value (new - old) x quantity,

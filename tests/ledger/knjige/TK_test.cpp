@@ -12,12 +12,6 @@ namespace {
 
 using IzvoriTK::Opcije;
 
-const char* const kTabele = R"(
-CREATE TABLE Zi_Pov (Zip_Id @ID@, Zlg_Id INTEGER, Zip_Br_Dok VARCHAR(20), Zip_Datum DATETIME);
-CREATE TABLE Si_Pov (Sip_Id @ID@, Zip_Id INTEGER, Sip_Kolicina DOUBLE PRECISION,
-    Sip_Prod_Cena DOUBLE PRECISION);
-)";
-
 QString god(const char* kolona) {
     return QStringLiteral(" >= :GodOd AND ") + QLatin1String(kolona) + QStringLiteral(" < :GodDo");
 }
@@ -35,7 +29,6 @@ class TKDb : public KnjigeTest {
   protected:
     void SetUp() override {
         KnjigeTest::SetUp();
-        ddl(kTabele);
         drugi = lager("Drugi lager", false);
         registrujFiksne();
     }
@@ -194,11 +187,12 @@ class TKDb : public KnjigeTest {
     }
     // A customer return "P1" to the store with one line.
     void povratnica(const QDateTime& datum, double kol, double cena) {
-        const int id = upisi(s("INSERT INTO Zi_Pov (Zlg_Id, Zip_Br_Dok, Zip_Datum) VALUES (:z, "
-                               "'P1', :d) RETURNING Zip_Id"),
+        const int id = upisi(s("INSERT INTO Zi_Pov (Kom_Id, Zlg_Id, Zip_Br_Dok, Zip_Datum) VALUES "
+                               "(1, :z, 'P1', :d) RETURNING Zip_Id"),
                              {{s("z"), zlg}, {s("d"), datum}});
-        izvrsi(s("INSERT INTO Si_Pov (Zip_Id, Sip_Kolicina, Sip_Prod_Cena) VALUES (:p, :k, :c)"),
-               {{s("p"), id}, {s("k"), kol}, {s("c"), cena}});
+        izvrsi(s("INSERT INTO Si_Pov (Zip_Id, Rob_Id, Sip_Kolicina, Sip_Prod_Cena) VALUES (:p, :r, "
+                 ":k, :c)"),
+               {{s("p"), id}, {s("r"), robId}, {s("k"), kol}, {s("c"), cena}});
     }
     void pazar(const QDateTime& datum, double iznos, int npl, const char* kb = nullptr, int smr = 0,
                int zaUplatu = 0, int trId = 13) {

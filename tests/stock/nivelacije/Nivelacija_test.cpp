@@ -475,4 +475,33 @@ TEST_F(NivelacijaDb, EtiketeNivelacije) {
     EXPECT_TRUE(tekstovi.contains(QStringLiteral("MPC:")));
 }
 
+// The basis document's ordinal comes from the header of its code whatever the number of codes
+// that post to stock (a nested expression per code overflowed the engine's parser).
+TEST_F(NivelacijaDb, RedniBrojOsnovaPrekoMnogoKodova) {
+    QStringList kodovi;
+    {
+        Zamene zamene;
+        for (int i = 0; i < 60; ++i) {
+            kodovi << QStringLiteral("PR%1").arg(i);
+            Knjizenje::registruj(
+                kodovi.back(),
+                {.Proknjizi = [](int&) { return true; },
+                 .Rasknjizi = [](int&) { return true; },
+                 .zaglavlje = {.tabela = QStringLiteral("Zag_Probe"),
+                               .kljuc = QStringLiteral("Zp_Id"),
+                               .proknjizenoRob = QStringLiteral("Zp_Proknjizeno_Rob"),
+                               .redBr = QStringLiteral("Zp_Red_Br")}});
+        }
+    }
+    dokument(17);
+    const int z = nivelacija(roba(QStringLiteral("MK")), 1, 10, 12, QStringLiteral("PR0"), 17);
+    clsNivelacija n;
+    n.Vidi(z);
+    for (const QString& k : kodovi) Knjizenje::odjavi(k);
+    ASSERT_TRUE(n.rsZJedno.IsOpen());
+    ASSERT_FALSE(n.rsZJedno.Eof());
+    EXPECT_EQ(n.rsZJedno.value(QStringLiteral("Red_Br_Osnov")).toInt(), 17);
+    EXPECT_DOUBLE_EQ(n.rsZJedno.value(QStringLiteral("Vrednost")).toDouble(), 2);
+}
+
 }  // namespace

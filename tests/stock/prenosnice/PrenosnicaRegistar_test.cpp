@@ -131,6 +131,7 @@ class PrenosnicaRegistarDb : public test::LagerDb {
   protected:
     void SetUp() override {
         LagerDb::SetUp();
+        motor_ = FinansijskoKnjizenje::motor();
         veleprodaja = lokacija("Veleprodaja", false);
         magacin = lokacija("Magacin", false);
         BrojKalkulacije::postavi([](int, int) { return 1; });
@@ -140,6 +141,7 @@ class PrenosnicaRegistarDb : public test::LagerDb {
     void TearDown() override {
         Modalno::postaviRukovaoca({});
         BrojKalkulacije::postavi({});
+        // The engine the program installed at start-up, for the tests that follow.
         FinansijskoKnjizenje::postavi(motor_);
         F_Prenosnica_Lista::postaviIzvoz({}, {});
         LagerDb::TearDown();
@@ -170,6 +172,7 @@ class PrenosnicaRegistarDb : public test::LagerDb {
         return f.findChild<QAction*>(QLatin1String(ime));
     }
     int veleprodaja = 0, magacin = 0;
+    FinansijskoKnjizenje::Motor motor_;
 };
 
 // Opened on a transfer of another year, the list holds that transfer; its purchase value keeps

@@ -1,0 +1,64 @@
+// F_Povratnica_Kupcu_Lista: the customer return register (" Povratnica kupca") on the
+// stock-document frame. From the menu it asks for the selection first (cancelled, it closes);
+// opened on lngZipId (the stock card) it lists that one return whatever its date. Lines are
+// picked from the invoice the return names (or the location's stock, or the retail chooser) at
+// quantity 0 and typed in the grid while the return is not posted.
+#pragma once
+#include "sales/povratnice/clsPovratnicaKupca.h"
+#include "stock/dokumenti/RegistarDokumenta.h"
+
+namespace zorel {
+
+class F_Povratnica_Kupcu_Lista : public RegistarDokumenta {
+    Q_OBJECT
+    Q_PROPERTY(int lngZipId READ zipId WRITE postaviZipId)
+  public:
+    explicit F_Povratnica_Kupcu_Lista(QWidget* parent = nullptr);
+    ~F_Povratnica_Kupcu_Lista() override;
+
+    int lngPlId = 0;  // the selection's buyer, 0: any
+    int zipId() const { return lngId; }
+    void postaviZipId(int id) { lngId = id; }
+
+    Q_INVOKABLE void Show();
+    // The selection dialog; false when it was cancelled (the list stays).
+    Q_INVOKABLE bool Selekcija();
+    Q_INVOKABLE void DodajStavku();
+    Q_INVOKABLE void BrisiStavku();
+    Q_INVOKABLE void SerijskiBrojevi();
+    Q_INVOKABLE void NapraviKnjiznoOdobrenje();
+    Q_INVOKABLE void StampajJednu();
+    Q_INVOKABLE void StampajZvanicno();
+    Q_INVOKABLE void IzveziJednu();
+
+    RecordSet LinijeSelekcije() const override;
+    RecordSet& rsStavke();
+
+  protected:
+    RecordSet Lista() override;
+    RecordSet Izlistaj(const Uslovi& sel) override;
+    RecordSet NoviSkup() const override;
+    void DodajUSkup(const RecordSet& iz, RecordSet& u) const override;
+    RecordSet ProcitajJedan(int id) override;
+    bool Proknjizi(int id) override;
+    bool Rasknjizi(int id) override;
+    RecordSet Stavke() override;
+    void Dodaj() override;
+    void Izmeni() override;
+    void Brisi() override;
+    void Vidi() override;
+    void StavkaIzmenjena(int kolona) override;
+    void DugmeStavke(int kolona) override;
+    void GreskaStavke() override;
+
+  private:
+    void napraviMenije();
+    void stampajJednu(bool zvanicno);
+    // The current row read afresh, without the fields a one-return print leaves out.
+    RecordSet zaStampu(bool nabavna);
+    void serijskiBrojeviStavke();
+
+    clsPovratnicaKupca cls_;
+};
+
+}  // namespace zorel
