@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -382,6 +383,42 @@ TEST_F(PovratnicaEkraniDb, UnosStavke) {
     f.DodajStavku();
     EXPECT_EQ(tekstovi(), std::vector<QString>{s("Povratnica je proknji`ena!")});
     Modalno::postaviRukovaoca({});
+}
+
+// "Post all" goes on only on "Da" (closing the question posts nothing), then posts every
+// unposted return the filter boxes leave visible and goes on after a failed one.
+TEST_F(PovratnicaEkraniDb, KnjizenjeSvih) {
+    const int rob = roba("R");
+    const int bez = roba("B");
+    const int a = povratnica(QDate(2026, 6, 1), 1, kupac);
+    const int b = povratnica(QDate(2026, 6, 2), 2, kupac);
+    const int c = povratnica(QDate(2026, 6, 3), 3, 0, fizicko);
+    for (int zip : {a, b, c}) clsPovratnicaKupca().DodajStavku(zip, rob, 1, 3.333, 99.99, 120.5);
+    // The first return's second article has no position and a negative quantity: refused.
+    clsPovratnicaKupca().DodajStavku(a, bez, 2, -1, 1, 1);
+    test::OdgovoriIzbora izbori;
+    izbori.izbori[s("F_Povratnica_Kupcu_Sel")] = {
+        [](QObject* o) { o->setProperty("blnSelektovati", true); }};
+    F_Povratnica_Kupcu_Lista f;
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 3);
+    const auto proknjizenih = [this] {
+        return id("SELECT COUNT(*) FROM Zi_Pov WHERE Zip_Proknjizeno_Rob <> 0");
+    };
+    poruke.odgovori = {2};
+    f.KnjizenjeSvihURobno();
+    EXPECT_EQ(proknjizenih(), 0);
+    f.PrikaziFilter(true);
+    f.txtFilter(1)->setText(s("Kupac"));
+    ASSERT_EQ(f.brojRedova(), 2);
+    poruke.poruke.clear();
+    poruke.odgovori = {6};
+    f.KnjizenjeSvihURobno();
+    EXPECT_EQ(poruke.poruke.front().tekst,
+              s("ZOREL }e sada proknji`iti SVE povratnice. Jeste li sigurni?"));
+    EXPECT_EQ(id(s("SELECT Zip_Proknjizeno_Rob FROM Zi_Pov WHERE Zip_Id = :i"), {{s("i"), a}}), 0);
+    EXPECT_NE(id(s("SELECT Zip_Proknjizeno_Rob FROM Zi_Pov WHERE Zip_Id = :i"), {{s("i"), b}}), 0);
+    EXPECT_EQ(id(s("SELECT Zip_Proknjizeno_Rob FROM Zi_Pov WHERE Zip_Id = :i"), {{s("i"), c}}), 0);
 }
 
 }  // namespace
