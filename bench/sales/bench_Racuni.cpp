@@ -8,7 +8,8 @@
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
 //               [--stampa=N]
 //               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke,stampa,avansi,
-//                         robni_avansi,periferija,pisma,kassa,predracuni,otpremnice]
+//                         robni_avansi,periferija,pisma,kassa,predracuni,otpremnice,
+//                         povratnice,registar_povratnica]
 //               (stavke: the register's storno and discount tool; --stavke-registra: those alone;
 //               stampa: "Stampa SVIH racuna" to PDF)
 
@@ -51,6 +52,8 @@ bool meriRegistarOtpremnica(const Motor& m);  // bench_RegistarOtpremnica.cpp
 bool meriKomandeOtpremnica(const Motor& m);   // bench_KomandeOtpremnica.cpp
 bool meriPorudzbe(const Motor& m);            // bench_Porudzbe.cpp
 bool meriRegistarPorudzbi(const Motor& m);    // bench_RegistarPorudzbi.cpp
+bool meriPovratnice(const Motor& m);          // bench_Povratnice.cpp
+bool meriRegistarPovratnica(const Motor& m);  // bench_Povratnice.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -436,6 +439,7 @@ int main(int argc, char** argv) {
                deo("otpremnice", meriOtpremnice) &&
                deo("registar_otpremnica", meriRegistarOtpremnica) &&
                deo("komande_otpremnica", meriKomandeOtpremnica) && deo("porudzbe", meriPorudzbe) &&
-               deo("registar_porudzbi", meriRegistarPorudzbi);
+               deo("registar_porudzbi", meriRegistarPorudzbi) && deo("povratnice", meriPovratnice) &&
+               deo("registar_povratnica", meriRegistarPovratnica);
     });
 }

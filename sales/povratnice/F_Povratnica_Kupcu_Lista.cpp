@@ -133,19 +133,6 @@ QVariant poljePov(const RecordSet& rs, const char* p) {
     return rs.indeksPolja(ime) < 0 ? QVariant() : rs.value(ime);
 }
 
-int logickoPov(const RecordSet& rs, const char* p) {
-    return DajLogickoPolja(poljePov(rs, p)) ? -1 : 0;
-}
-
-// "FL:" and the natural person, else the legal person with its old code in brackets.
-QString kupacPov(const RecordSet& z) {
-    const QString fl = DajTekstPolja(poljePov(z, "Fl_Naziv"));
-    if (!fl.trimmed().isEmpty()) return s("FL:") + fl;
-    const QString pl = DajTekstPolja(poljePov(z, "Pl_Naziv"));
-    const QString stara = DajTekstPolja(poljePov(z, "Pl_Stara_Sifra"));
-    return stara.trimmed().isEmpty() ? pl : pl + s(" (") + stara + s(")");
-}
-
 }  // namespace
 
 F_Povratnica_Kupcu_Lista::F_Povratnica_Kupcu_Lista(QWidget* parent)
@@ -241,26 +228,32 @@ bool F_Povratnica_Kupcu_Lista::Selekcija() {
     return true;
 }
 
-// The frame's selection (one return whatever its date, else locations and period), then the
-// buyer.
+// The frame's selection (one return whatever its date, else the location, warehouse and
+// period) and the buyer, over the class's rows by the places of their fields.
 RecordSet F_Povratnica_Kupcu_Lista::Lista() {
-    RecordSet sve = RegistarDokumenta::Lista();
-    if (lngPlId <= 0 || lngId > 0 || !sve.IsOpen()) return sve;
+    Uslovi sel = selekcija;
+    if (lngId > 0) sel.od = sel.doDana = QDate();
+    RecordSet iz = Izlistaj(sel);
     RecordSet rs = NoviSkup();
-    QVector<QVariant> red;
-    for (RecordSet z = sve.Clone(); !z.Eof(); z.MoveNext())
-        if (z.value(s("Pl_ID")).toInt() == lngPlId) {
-            z.uzmiRed(red);
-            rs.dodajRed(red);
+    if (iz.IsOpen()) {
+        rs.rezervisi(iz.RecordCount());
+        for (RecordSet z = iz; !z.Eof(); z.MoveNext()) {
+            const std::vector<int>& m = mestaSelekcije_.u(z);
+            const auto ceo = [&](size_t i) { return m[i] < 0 ? 0 : z.value(m[i]).toInt(); };
+            const QDate datum = m[3] < 0 ? QDate() : DajDatumPolja(z.value(m[3])).date();
+            if (!Prolazi(sel, lngId, ceo(0), ceo(1), ceo(2), 0, 0, datum)) continue;
+            if (lngId <= 0 && lngPlId > 0 && ceo(4) != lngPlId) continue;
+            DodajUSkup(z, rs);
         }
+    }
     rs.zavrsiUcitavanje();
     return rs;
 }
 
 RecordSet F_Povratnica_Kupcu_Lista::Izlistaj(const Uslovi&) {
     cls_.rsZlista = RecordSet();
+    // In the order of ordinals, as the procedure gives them.
     cls_.Izlistaj();
-    if (cls_.rsZlista.IsOpen()) cls_.rsZlista.setSort(s("Zip_Red_Br"));
     return cls_.rsZlista;
 }
 
@@ -286,15 +279,42 @@ RecordSet F_Povratnica_Kupcu_Lista::NoviSkup() const {
                                {s("Pl_ID"), AdoTip::adInteger, 4}});
 }
 
+// The class's row by the places of its fields, found once per list.
 void F_Povratnica_Kupcu_Lista::DodajUSkup(const RecordSet& z, RecordSet& u) const {
-    const auto v = [&](const char* p) { return poljePov(z, p); };
-    const auto t = [&](const char* p) { return DajTekstPolja(v(p)); };
-    u.dodajRed({v("Zip_Id"), v("Zlg_Id"), v("Mag_Id"), v("Zir_Id"), v("Zip_Red_Br"),
-                t("Zip_Br_Dok"), kupacPov(z), t("Pj_Naziv"), t("Zlg_Naziv"), t("Mag_NAZIV"),
-                v("Zip_Datum"), DajBrojPolja(v("Nabavna_Vrednost")),
-                DajBrojPolja(v("Prodajna_Vrednost")), logickoPov(z, "Zip_Proknjizeno_Rob"),
-                logickoPov(z, "Zip_Proknjizeno_Fin"), logickoPov(z, "Zip_Storno"), t("Zir_Br_Dok"),
-                v("Pl_Id")});
+    enum {
+        Zip,
+        Zlg,
+        Mag,
+        Zir,
+        RedBr,
+        BrDok,
+        Pj,
+        ZlgNaziv,
+        MagNaziv,
+        Datum,
+        Nabavna,
+        Prodajna,
+        Rob,
+        Fin,
+        Storno,
+        ZirBrDok,
+        Pl,
+        FlNaziv,
+        PlNaziv,
+        StaraSifra
+    };
+    const std::vector<int>& m = mesta_.u(z);
+    const auto v = [&](int i) { return m[size_t(i)] < 0 ? QVariant() : z.value(m[size_t(i)]); };
+    const auto t = [&](int i) { return DajTekstPolja(v(i)); };
+    const auto l = [&](int i) { return DajLogickoPolja(v(i)) ? -1 : 0; };
+    // "FL:" and the natural person, else the legal person with its old code in brackets.
+    const QString fl = t(FlNaziv), pl = t(PlNaziv), stara = t(StaraSifra);
+    const QString kupac = !fl.trimmed().isEmpty()     ? s("FL:") + fl
+                          : stara.trimmed().isEmpty() ? pl
+                                                      : pl + s(" (") + stara + s(")");
+    u.dodajRed({v(Zip), v(Zlg), v(Mag), v(Zir), v(RedBr), t(BrDok), kupac, t(Pj), t(ZlgNaziv),
+                t(MagNaziv), v(Datum), DajBrojPolja(v(Nabavna)), DajBrojPolja(v(Prodajna)), l(Rob),
+                l(Fin), l(Storno), t(ZirBrDok), v(Pl)});
 }
 
 RecordSet F_Povratnica_Kupcu_Lista::ProcitajJedan(int id) {

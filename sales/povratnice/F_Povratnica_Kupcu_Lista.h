@@ -59,6 +59,29 @@ class F_Povratnica_Kupcu_Lista : public RegistarDokumenta {
     void serijskiBrojeviStavke();
 
     clsPovratnicaKupca cls_;
+    MestaPolja mestaSelekcije_{{QStringLiteral("Zip_Id"), QStringLiteral("Zlg_Id"),
+                                QStringLiteral("Mag_Id"), QStringLiteral("Zip_Datum"),
+                                QStringLiteral("Pl_Id")}};
+    mutable MestaPolja mesta_{{QStringLiteral("Zip_Id"),
+                               QStringLiteral("Zlg_Id"),
+                               QStringLiteral("Mag_Id"),
+                               QStringLiteral("Zir_Id"),
+                               QStringLiteral("Zip_Red_Br"),
+                               QStringLiteral("Zip_Br_Dok"),
+                               QStringLiteral("Pj_Naziv"),
+                               QStringLiteral("Zlg_Naziv"),
+                               QStringLiteral("Mag_NAZIV"),
+                               QStringLiteral("Zip_Datum"),
+                               QStringLiteral("Nabavna_Vrednost"),
+                               QStringLiteral("Prodajna_Vrednost"),
+                               QStringLiteral("Zip_Proknjizeno_Rob"),
+                               QStringLiteral("Zip_Proknjizeno_Fin"),
+                               QStringLiteral("Zip_Storno"),
+                               QStringLiteral("Zir_Br_Dok"),
+                               QStringLiteral("Pl_Id"),
+                               QStringLiteral("Fl_Naziv"),
+                               QStringLiteral("Pl_Naziv"),
+                               QStringLiteral("Pl_Stara_Sifra")}};
 };
 
 }  // namespace zorel

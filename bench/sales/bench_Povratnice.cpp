@@ -1,0 +1,233 @@
+// Customer returns: 1,000 returns of 10 lines posted to stock through the register's "post all"
+// against the same rows written raw (a transaction per return on both sides), and the register
+// opened on 20,000 returns of the year against the raw query of its rows. Called from the
+// invoices benchmark's main.
+
+#include "bench/ledger/Priprema.h"
+#include "bench/sales/Odgovori.h"
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Transakcija.h"
+#include "sales/povratnice/F_Povratnica_Kupcu_Lista.h"
+
+#include <QElapsedTimer>
+#include <QSqlQuery>
+
+#include <cstdio>
+
+namespace zorel::bench {
+
+extern long gNaredbi;                       // bench_Racuni.cpp
+void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
+
+namespace {
+
+constexpr int kPovratnica = 1000, kStavkiPov = 10, kPovratnicaRegistra = 20000;
+constexpr double kKolicinaPov = 3.333, kCenaPov = 99.99, kNabavnaPov = 50;
+
+struct OsnovaPov {
+    int lager = 0, kupac = 0;
+    std::vector<int> robe;
+};
+
+// A wholesale location whose articles hold plenty at the average 50, and a buyer.
+OsnovaPov osnovaPov(const QSqlDatabase& db) {
+    OsnovaPov o;
+    Transakcija t(db);
+    o.lager = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+                                "Zlg_Prod_Cen) VALUES (1, 1, 'Veleprodaja', -1, 0) RETURNING "
+                                "Zlg_Id"))
+                  .toInt();
+    o.kupac = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K', "
+                                "'Kupac') RETURNING Pl_Id"))
+                  .toInt();
+    for (int i = 0; i < kStavkiPov; ++i)
+        o.robe.push_back(Sql::skalar(db,
+                                     s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, "
+                                       "Rob_NAZIV) VALUES (1, 13, 4, :s, :s) RETURNING Rob_Id"),
+                                     {{s("s"), s("P%1").arg(i)}})
+                             .toInt());
+    VisestrukiUpis p(db, s("Stv_Lag"),
+                     {s("Zlg_Id"), s("Rob_Id"), s("Slg_Kol_Ul"), s("Slg_Kol_Izl"),
+                      s("Slg_Pros_Cen"), s("Slg_Prod_Cen"), s("Slg_Nab_Vred_Ul"),
+                      s("Slg_Nab_Vred_Izl"), s("Slg_Prod_Vred_Ul"), s("Slg_Prod_Vred_Izl")});
+    for (int rob : o.robe)
+        p.dodaj({o.lager, rob, 1e7, 0.0, kNabavnaPov, 0.0, 1e7 * kNabavnaPov, 0.0, 0.0, 0.0});
+    p.zavrsi();
+    t.Potvrdi();
+    return o;
+}
+
+// `broj` returns of the buyer into the location dated this year, with `stavki` lines each.
+void napraviPovratnice(const QSqlDatabase& db, const OsnovaPov& o, int broj, int stavki) {
+    Transakcija t(db);
+    const int godina = Sat::danas().year();
+    {
+        VisestrukiUpis z(db, s("Zi_Pov"),
+                         {s("Kom_Id"), s("Zlg_Id"), s("Pl_Id"), s("Zip_Red_Br"), s("Zip_Br_Dok"),
+                          s("Zip_Datum")});
+        for (int i = 0; i < broj; ++i)
+            z.dodaj({1, o.lager, o.kupac, i + 1, s("%1/26").arg(i + 1),
+                     QDate(godina, 1, 1).startOfDay().addSecs(qint64(i) * 600)});
+        z.zavrsi();
+    }
+    VisestrukiUpis st(db, s("Si_Pov"),
+                      {s("Zip_Id"), s("Rob_Id"), s("Sip_Red_Br"), s("Sip_Kolicina"), s("Sip_Cena"),
+                       s("Sip_Prod_Cena")});
+    for (RecordSet rs = Sql::upit(db, s("SELECT Zip_Id FROM Zi_Pov ORDER BY Zip_Id")); !rs.Eof();
+         rs.MoveNext())
+        for (int k = 0; k < stavki; ++k)
+            st.dodaj({rs.value(0), o.robe[size_t(k % kStavkiPov)], k + 1, kKolicinaPov, kNabavnaPov,
+                      kCenaPov});
+    st.zavrsi();
+    t.Potvrdi();
+}
+
+// The register opened on the year's returns: the selection confirmed as it is proposed.
+std::unique_ptr<F_Povratnica_Kupcu_Lista> otvoriRegistarPov() {
+    Modalno::postaviRukovaoca([](QObject* o) {
+        o->setProperty("blnSelektovati", true);
+        return 1;
+    });
+    auto f = std::make_unique<F_Povratnica_Kupcu_Lista>();
+    f->Show();
+    Modalno::postaviRukovaoca({});
+    return f;
+}
+
+// The rows a posting of one return changes, raw in one transaction: every position's negative
+// issue, the line's average and selling price, the journal row and the header's flag.
+void knjiziPovratnicuSirovo(const QSqlDatabase& db, const OsnovaPov& o, int zipId, QSqlQuery& p,
+                            QSqlQuery& sr, QSqlQuery& d, int& brojDnevnika) {
+    Transakcija t(db);
+    d.bindValue(0, ++brojDnevnika);
+    d.bindValue(1, Dijalekt::zaVezivanje(Dijalekt::motor(db), Sat::danas().startOfDay()));
+    d.bindValue(2, zipId);
+    if (!d.exec()) throw Greska(s("bench"), s("dnevnik povratnice"));
+    for (int r = 0; r < kStavkiPov; ++r) {
+        p.bindValue(0, -kKolicinaPov);
+        p.bindValue(1, -kKolicinaPov * kNabavnaPov);
+        p.bindValue(2, o.lager);
+        p.bindValue(3, o.robe[size_t(r)]);
+        sr.bindValue(0, kNabavnaPov);
+        sr.bindValue(1, kCenaPov);
+        sr.bindValue(2, zipId);
+        sr.bindValue(3, r + 1);
+        if (!p.exec() || !sr.exec()) throw Greska(s("bench"), s("sirovo knjizenje povratnice"));
+    }
+    Sql::izvrsi(db, s("UPDATE Zi_Pov SET Zip_Proknjizeno_Rob = -1 WHERE Zip_Id = :i"),
+                {{s("i"), zipId}});
+    t.Potvrdi();
+}
+
+}  // namespace
+
+bool meriPovratnice(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "povratnice");
+    brojiNaredbe(db);
+    Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
+    std::printf("%s: povratnice kupaca\n", m.ime);
+    const OsnovaPov o = osnovaPov(db);
+    napraviPovratnice(db, o, kPovratnica, kStavkiPov);
+    bool dobro = true;
+
+    // ---- "Post all" through the register
+    double knjizenje = 0;
+    long naredbi = 0;
+    {
+        OdgovorDa da(3);
+        auto f = otvoriRegistarPov();
+        dobro = f->brojRedova() == kPovratnica && dobro;
+        gNaredbi = 0;
+        QElapsedTimer tm;
+        tm.start();
+        f->KnjizenjeSvihURobno();
+        knjizenje = sekundi(tm);
+        naredbi = gNaredbi;
+        f->close();
+        dobro = da.ostalo == 0 && dobro;
+    }
+    dobro =
+        dobro &&
+        Sql::skalar(db, s("SELECT COUNT(*) FROM Zi_Pov WHERE Zip_Proknjizeno_Rob = 0")).toInt() ==
+            0;
+
+    // ---- The same rows raw, for the same returns unposted by hand
+    Sql::izvrsi(db, s("UPDATE Zi_Pov SET Zip_Proknjizeno_Rob = 0"));
+    Sql::izvrsi(db, s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'IPOV'"));
+    QSqlQuery p(db), sr(db), d(db);
+    p.prepare(
+        s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
+          "Slg_Nab_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"));
+    sr.prepare(
+        s("UPDATE Si_Pov SET Sip_Cena = ?, Sip_Prod_Cena = ? WHERE Zip_Id = ? AND "
+          "Sip_Red_Br = ?"));
+    d.prepare(
+        s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+          "Dnev_Ident, Dnev_Knj) SELECT 1, Dok_Id, ?, ?, 'IPOV', ?, -1 FROM Dokument WHERE "
+          "Dok_Oznaka = 'IPOV'"));
+    std::vector<int> ids;
+    for (RecordSet rs = Sql::upit(db, s("SELECT Zip_Id FROM Zi_Pov ORDER BY Zip_Id")); !rs.Eof();
+         rs.MoveNext())
+        ids.push_back(rs.value(0).toInt());
+    int brojDnevnika = 900000;
+    QElapsedTimer tm;
+    tm.start();
+    for (int id : ids) knjiziPovratnicuSirovo(db, o, id, p, sr, d, brojDnevnika);
+    const double sirovo = sekundi(tm);
+    std::printf("  %-44s %8.3f s, sirovo %8.3f s: odnos %.2f (cilj <= 3)",
+                "knjizenje svih 1000 povratnica x 10:", knjizenje, sirovo, knjizenje / sirovo);
+    if (naredbi) std::printf(", %.1f naredbi/stavci", double(naredbi) / (kPovratnica * kStavkiPov));
+    std::printf("\n");
+    Sat::postavi({});
+    if (!dobro) std::fprintf(stderr, "povratnice: pogresno knjizenje\n");
+    zatvoriGlavnu(db);
+    return dobro;
+}
+
+bool meriRegistarPovratnica(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "registar_povratnica");
+    Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
+    BrojacPoruka poruke;
+    const OsnovaPov o = osnovaPov(db);
+    napraviPovratnice(db, o, kPovratnicaRegistra, 2);
+    std::vector<double> otvaranje, sirovo;
+    int redova = 0, sirovih = 0;
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        auto f = otvoriRegistarPov();
+        otvaranje.push_back(sekundi(tm));
+        redova = f->brojRedova();
+        f->close();
+        tm.restart();
+        sirovih = sirovUpit(
+            db,
+            s("SELECT z.Zip_Id, z.Pl_Id, pl.Pl_Naziv, pl.Pl_Stara_Sifra, z.Pj_Id_Kupca, "
+              "pj.Pj_Naziv, z.Fl_Id, fl.FL_PREZIME, fl.FL_IME, z.Fl_Id_Prodavac, pr.FL_PREZIME, "
+              "z.Zlg_Id, l.Zlg_Naziv, l.Zlg_Prod_Cen, z.Mag_Id, mg.Mag_Naziv, z.Zir_Id, "
+              "r.Zir_Br_Dok, z.Zip_Red_Br, z.Zip_Br_Dok, z.Zip_Datum, z.Zip_Napomena, (SELECT "
+              "SUM(x.Sip_Kolicina * x.Sip_Cena) FROM Si_Pov x WHERE x.Zip_Id = z.Zip_Id), (SELECT "
+              "SUM(x.Sip_Kolicina * x.Sip_Prod_Cena) FROM Si_Pov x WHERE x.Zip_Id = z.Zip_Id), "
+              "z.Zip_Proknjizeno_Rob, z.Zip_Proknjizeno_Fin, z.Zip_Storno FROM Zi_Pov z LEFT JOIN "
+              "Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN Poslovne_Jedinice pj ON pj.Pj_Id = "
+              "z.Pj_Id_Kupca LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id LEFT JOIN "
+              "Fizicka_Lica pr ON pr.Fl_Id = z.Fl_Id_Prodavac LEFT JOIN Zag_Lag l ON l.Zlg_Id = "
+              "z.Zlg_Id LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id LEFT JOIN Zi_Rac r ON "
+              "r.Zir_Id = z.Zir_Id WHERE z.Kom_Id = 1 ORDER BY z.Zip_Red_Br, z.Zip_Id"),
+            {});
+        sirovo.push_back(sekundi(tm));
+    }
+    const double o1 = medijana(otvaranje), s1 = medijana(sirovo);
+    std::printf(
+        "%s: registar povratnica, %d povratnica: otvaranje %.3f s; sirovo %.3f s: odnos "
+        "%.2f (cilj <= 2)\n",
+        m.ime, redova, o1, s1, o1 / s1);
+    Sat::postavi({});
+    zatvoriGlavnu(db);
+    return redova == kPovratnicaRegistra && sirovih == kPovratnicaRegistra && poruke.broj == 0;
+}
+
+}  // namespace zorel::bench
