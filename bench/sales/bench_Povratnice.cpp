@@ -5,6 +5,7 @@
 
 #include "bench/ledger/Priprema.h"
 #include "bench/sales/Odgovori.h"
+#include "bench/sales/OsnovaPorudzbi.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "data/Dijalekt.h"
@@ -25,40 +26,10 @@ void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
 namespace {
 
 constexpr int kPovratnica = 1000, kStavkiPov = 10, kPovratnicaRegistra = 20000;
-constexpr double kKolicinaPov = 3.333, kCenaPov = 99.99, kNabavnaPov = 50;
+constexpr double kKolicinaPov = 3.333, kCenaPov = 99.99, kNabavnaPov = 0;
 
-struct OsnovaPov {
-    int lager = 0, kupac = 0;
-    std::vector<int> robe;
-};
-
-// A wholesale location whose articles hold plenty at the average 50, and a buyer.
-OsnovaPov osnovaPov(const QSqlDatabase& db) {
-    OsnovaPov o;
-    Transakcija t(db);
-    o.lager = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
-                                "Zlg_Prod_Cen) VALUES (1, 1, 'Veleprodaja', -1, 0) RETURNING "
-                                "Zlg_Id"))
-                  .toInt();
-    o.kupac = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K', "
-                                "'Kupac') RETURNING Pl_Id"))
-                  .toInt();
-    for (int i = 0; i < kStavkiPov; ++i)
-        o.robe.push_back(Sql::skalar(db,
-                                     s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, "
-                                       "Rob_NAZIV) VALUES (1, 13, 4, :s, :s) RETURNING Rob_Id"),
-                                     {{s("s"), s("P%1").arg(i)}})
-                             .toInt());
-    VisestrukiUpis p(db, s("Stv_Lag"),
-                     {s("Zlg_Id"), s("Rob_Id"), s("Slg_Kol_Ul"), s("Slg_Kol_Izl"),
-                      s("Slg_Pros_Cen"), s("Slg_Prod_Cen"), s("Slg_Nab_Vred_Ul"),
-                      s("Slg_Nab_Vred_Izl"), s("Slg_Prod_Vred_Ul"), s("Slg_Prod_Vred_Izl")});
-    for (int rob : o.robe)
-        p.dodaj({o.lager, rob, 1e7, 0.0, kNabavnaPov, 0.0, 1e7 * kNabavnaPov, 0.0, 0.0, 0.0});
-    p.zavrsi();
-    t.Potvrdi();
-    return o;
-}
+// The ground: a location, a buyer and 10 articles holding 1,000 each at the average 0.
+using OsnovaPov = OsnovaPorudzbi;
 
 // `broj` returns of the buyer into the location dated this year, with `stavki` lines each.
 void napraviPovratnice(const QSqlDatabase& db, const OsnovaPov& o, int broj, int stavki) {
@@ -69,7 +40,7 @@ void napraviPovratnice(const QSqlDatabase& db, const OsnovaPov& o, int broj, int
                          {s("Kom_Id"), s("Zlg_Id"), s("Pl_Id"), s("Zip_Red_Br"), s("Zip_Br_Dok"),
                           s("Zip_Datum")});
         for (int i = 0; i < broj; ++i)
-            z.dodaj({1, o.lager, o.kupac, i + 1, s("%1/26").arg(i + 1),
+            z.dodaj({1, o.zlg, o.pl, i + 1, s("%1/26").arg(i + 1),
                      QDate(godina, 1, 1).startOfDay().addSecs(qint64(i) * 600)});
         z.zavrsi();
     }
@@ -79,7 +50,7 @@ void napraviPovratnice(const QSqlDatabase& db, const OsnovaPov& o, int broj, int
     for (RecordSet rs = Sql::upit(db, s("SELECT Zip_Id FROM Zi_Pov ORDER BY Zip_Id")); !rs.Eof();
          rs.MoveNext())
         for (int k = 0; k < stavki; ++k)
-            st.dodaj({rs.value(0), o.robe[size_t(k % kStavkiPov)], k + 1, kKolicinaPov, kNabavnaPov,
+            st.dodaj({rs.value(0), o.roba[size_t(k % kStavkiPov)], k + 1, kKolicinaPov, kNabavnaPov,
                       kCenaPov});
     st.zavrsi();
     t.Potvrdi();
@@ -109,8 +80,8 @@ void knjiziPovratnicuSirovo(const QSqlDatabase& db, const OsnovaPov& o, int zipI
     for (int r = 0; r < kStavkiPov; ++r) {
         p.bindValue(0, -kKolicinaPov);
         p.bindValue(1, -kKolicinaPov * kNabavnaPov);
-        p.bindValue(2, o.lager);
-        p.bindValue(3, o.robe[size_t(r)]);
+        p.bindValue(2, o.zlg);
+        p.bindValue(3, o.roba[size_t(r)]);
         sr.bindValue(0, kNabavnaPov);
         sr.bindValue(1, kCenaPov);
         sr.bindValue(2, zipId);
@@ -129,7 +100,7 @@ bool meriPovratnice(const Motor& m) {
     brojiNaredbe(db);
     Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
     std::printf("%s: povratnice kupaca\n", m.ime);
-    const OsnovaPov o = osnovaPov(db);
+    const OsnovaPov o = osnovaPorudzbi(db, kStavkiPov);
     napraviPovratnice(db, o, kPovratnica, kStavkiPov);
     bool dobro = true;
 
@@ -191,7 +162,7 @@ bool meriRegistarPovratnica(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "registar_povratnica");
     Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
     BrojacPoruka poruke;
-    const OsnovaPov o = osnovaPov(db);
+    const OsnovaPov o = osnovaPorudzbi(db, kStavkiPov);
     napraviPovratnice(db, o, kPovratnicaRegistra, 2);
     std::vector<double> otvaranje, sirovo;
     int redova = 0, sirovih = 0;
