@@ -40,10 +40,16 @@ ListaParametara stavkaPov(int robId, int redBr, double kolicina, double cena, do
 // A list or read into rs; a failure leaves rs as it was.
 void citajPov(DBAccess& dba, RecordSet& rs, const char* procedura, const ListaParametara& l) {
     try {
-        rs = dba.RunSPReturnRS(QLatin1String(procedura), l);
+        RecordSet novi = dba.RunSPReturnRS(QLatin1String(procedura), l);
+        if (novi.IsOpen()) rs = std::move(novi);
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvorPov, QLatin1String(procedura));
     }
+}
+
+// A procedure that must run; Greska (the call reported already) when it did not.
+void izvrsiPov(DBAccess& dba, const char* procedura, const ListaParametara& l) {
+    if (!dba.RunSP(QLatin1String(procedura), l)) throw Greska(kIzvorPov, QLatin1String(procedura));
 }
 
 }  // namespace
@@ -58,11 +64,12 @@ int clsPovratnicaKupca::Brisi(int lngZipId) {
         if (proknjizena(lngZipId)) return 0;
         Transakcija t;
         RecordSet st = dba_.RunSPReturnRS(s("s_Si_Pov_Lista"), {ceo(s("@ZipId"), lngZipId)});
-        for (; st.IsOpen() && !st.Eof(); st.MoveNext())
+        if (!st.IsOpen()) throw Greska(kIzvorPov, s("Brisi"));
+        for (; !st.Eof(); st.MoveNext())
             if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(s("IPOV"),
                                                              st.value(s("Sip_Id")).toInt()))
                 throw Greska(kIzvorPov, s("Brisi"));
-        dba_.RunSP(s("s_Zi_Pov_Brisi"), {ceo(s("@ZipId"), lngZipId)});
+        izvrsiPov(dba_, "s_Zi_Pov_Brisi", {ceo(s("@ZipId"), lngZipId)});
         t.Potvrdi();
         return -1;
     } catch (const std::exception&) {
@@ -84,9 +91,11 @@ int clsPovratnicaKupca::Dodaj(const PovratnicaKupca& z) {
 
 int clsPovratnicaKupca::Izmeni(int lngZipId, const PovratnicaKupca& z) {
     try {
-        dba_.RunSP(s("s_Zi_Pov_Izmeni"),
-                   ListaParametara{ceo(s("@ZipId"), lngZipId)} << zaglavljePov(z));
-        return -1;
+        // A failed call reports itself.
+        return dba_.RunSP(s("s_Zi_Pov_Izmeni"),
+                          ListaParametara{ceo(s("@ZipId"), lngZipId)} << zaglavljePov(z))
+                   ? -1
+                   : 0;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorPov, s("Izmeni"));
         return 0;
@@ -125,7 +134,7 @@ int clsPovratnicaKupca::BrisiStavku(int lngSipId) {
         if (!rsSJedno.IsOpen() || rsSJedno.Eof()) return 0;
         if (proknjizena(rsSJedno.value(s("Zip_Id")).toInt())) return 0;
         Transakcija t;
-        dba_.RunSP(s("s_Si_Pov_Brisi"), {ceo(s("@SipId"), lngSipId)});
+        izvrsiPov(dba_, "s_Si_Pov_Brisi", {ceo(s("@SipId"), lngSipId)});
         if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(s("IPOV"), lngSipId))
             throw Greska(kIzvorPov, s("BrisiStavku"));
         t.Potvrdi();
@@ -151,8 +160,9 @@ int clsPovratnicaKupca::DodajStavku(int lngZipId, int lngRobId, int lngRedBr, do
 
 void clsPovratnicaKupca::upisiStavku(int lngSipId, int lngRobId, int lngRedBr, double dblKolicina,
                                      double dblCena, double dblProdCena) {
-    dba_.RunSP(s("s_Si_Pov_Izmeni"), ListaParametara{ceo(s("@SipId"), lngSipId)} << stavkaPov(
-                                         lngRobId, lngRedBr, dblKolicina, dblCena, dblProdCena));
+    izvrsiPov(dba_, "s_Si_Pov_Izmeni",
+              ListaParametara{ceo(s("@SipId"), lngSipId)}
+                  << stavkaPov(lngRobId, lngRedBr, dblKolicina, dblCena, dblProdCena));
     if (!sesija().blnSerijskiBrojevi && sesija().strVrstaDelatnosti != QLatin1String("FARM"))
         return;
     const int dokId = clsDokument().NadjiPoOznaci(s("IPOV"));

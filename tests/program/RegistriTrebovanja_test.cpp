@@ -63,6 +63,8 @@ TEST_F(ProgramTrebovanjaDb, KarticaOtvaraDokument) {
         EXPECT_EQ(f->tekuciId(), z);
         EXPECT_EQ(f->property(r.svojstvo).toInt(), z);
         f->close();
+        // A register left hidden would be the one the next opening by name finds.
+        delete f;
     }
     EXPECT_EQ(dijalozi, 0);
 }
