@@ -12,7 +12,11 @@
 
 namespace zorel {
 
-using namespace parametri;
+using parametri::broj;
+using parametri::ceo;
+using parametri::datum;
+using parametri::firma;
+using parametri::tekst;
 
 namespace {
 

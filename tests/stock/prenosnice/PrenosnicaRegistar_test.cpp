@@ -131,7 +131,6 @@ class PrenosnicaRegistarDb : public test::LagerDb {
   protected:
     void SetUp() override {
         LagerDb::SetUp();
-        motor_ = FinansijskoKnjizenje::motor();
         veleprodaja = lokacija("Veleprodaja", false);
         magacin = lokacija("Magacin", false);
         BrojKalkulacije::postavi([](int, int) { return 1; });
@@ -146,7 +145,6 @@ class PrenosnicaRegistarDb : public test::LagerDb {
         F_Prenosnica_Lista::postaviIzvoz({}, {});
         LagerDb::TearDown();
     }
-    FinansijskoKnjizenje::Motor motor_;
     int lokacija(const char* naziv, bool prodCen) {
         return id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
                     "Zlg_Aktivan) VALUES (1, 9, :n, :p, -1) RETURNING Zlg_Id"),
