@@ -14,7 +14,8 @@ void Registruj() {
         {[] { return new clsStampa; },
          {QStringLiteral("PrikaziInterniObracunKamata"),
           QStringLiteral("PrikaziUsluzniObracunKamata"), QStringLiteral("PrikaziBlagajnuBonova"),
-          QStringLiteral("PrikaziMaloprodajnePredracune")}});
+          QStringLiteral("PrikaziMaloprodajnePredracune"),
+          QStringLiteral("PrikaziPrijemnicuZaMagacionera")}});
 }
 
 }  // namespace zorel::payroll

@@ -3,6 +3,7 @@
 #include "finance/blagajna/F_Blagajna_Lista.h"
 #include "finance/kamate/F_Obracun_Kamata_Lista.h"
 #include "sales/predracuni/F_Zipr_Lista.h"
+#include "sales/prijemnice/F_Zak_Lista.h"
 
 namespace zorel {
 
@@ -13,5 +14,11 @@ void clsStampa::PrikaziUsluzniObracunKamata() { F_Obracun_Kamata_Lista::Otvori(f
 void clsStampa::PrikaziBlagajnuBonova() { F_Blagajna_Lista::Otvori(true); }
 
 void clsStampa::PrikaziMaloprodajnePredracune() { F_Zipr_Lista::Otvori(true); }
+
+}  // namespace zorel
+
+namespace zorel {
+
+void clsStampa::PrikaziPrijemnicuZaMagacionera() { F_Zak_Lista::Otvori(true); }
 
 }  // namespace zorel

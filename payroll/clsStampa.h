@@ -17,6 +17,8 @@ class clsStampa : public QObject {
     Q_INVOKABLE void PrikaziBlagajnuBonova();
     // The retail pre-invoice register (F_Zipr_Lista), shown without waiting.
     Q_INVOKABLE void PrikaziMaloprodajnePredracune();
+    // The goods receipt register (F_Zak_Lista) with prices hidden, shown without waiting.
+    Q_INVOKABLE void PrikaziPrijemnicuZaMagacionera();
 };
 
 }  // namespace zorel

@@ -2,12 +2,18 @@
 // folder's registries (code "PRI").
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
+#include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "ledger/knjige/IzvoriTK.h"
 #include "masterdata/klasifikacija/clsPorez.h"
+#include "sales/prijemnice/F_Zak_Det.h"
+#include "sales/prijemnice/F_Zak_Izbor.h"
+#include "sales/prijemnice/F_Zak_Lista.h"
+#include "sales/prijemnice/F_Zak_Sel.h"
 #include "sales/prijemnice/clsZak.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/kartica/OtvaranjeDokumenta.h"
 
 #include <map>
 #include "data/Tekst.h"
@@ -189,6 +195,10 @@ void Registruj() {
                       {}});
     registrujIzvorTK();
     registrujVrsteNabavki();
+    modMetod::registruj(s("F_Zak_Det"), {[] { return new F_Zak_Det; }, {s("Show")}});
+    modMetod::registruj(s("F_Zak_Izbor"), {[] { return new F_Zak_Izbor; }, {s("Show")}});
+    modMetod::registruj(s("F_Zak_Sel"), {[] { return new F_Zak_Sel; }, {s("Show")}});
+    modMetod::registruj(s("F_Zak_Lista"), {[] { return new F_Zak_Lista; }, {s("Show")}});
     dokumenti::registruj(
         {.kod = s("PRI"),
          .knjizenje = knjizenjePrijemnice(),
@@ -196,7 +206,16 @@ void Registruj() {
          .kartica = izvorKarticePri(),
          .popravka = popravkaPri(),
          .stavke = StavkeDokumenta::Izvor{.stavke = stavkePri, .poStopama = poStopamaPri},
-         .specifikacijaPDV = specifikacijaPri});
+         .specifikacijaPDV = specifikacijaPri,
+         // The stock card opens the register on the receipt, in its series.
+         .otvaranje = OtvaranjeDokumenta::Otvarac{
+             .forma = s("F_Zak_Lista"),
+             .svojstvo = s("lngZupId"),
+             .zaglavlje = s("SELECT Zup_Id FROM Su_Pri WHERE Sup_Id = :Id"),
+             .pripremi = [](QObject* forma, int zupId) {
+                 clsZak z;
+                 if (z.PostaviSvojstva(zupId)) forma->setProperty("blnInostrana", z.blnInostrana);
+             }}});
 }
 
 }  // namespace zorel::sales::prijemnice

@@ -136,6 +136,14 @@ void clsZak::NapuniListu(const UslovZak& u) {
             sql += s(" AND z.Zlg_Id = :Zlg");
             v.push_back({s("Zlg"), *u.zlgId});
         }
+        if (u.plId) {
+            sql += s(" AND z.Pl_Id = :PlU");
+            v.push_back({s("PlU"), *u.plId});
+        }
+        if (u.flId) {
+            sql += s(" AND z.Fl_Id = :FlU");
+            v.push_back({s("FlU"), *u.flId});
+        }
         if (u.inostrana) {
             sql += *u.inostrana ? s(" AND z.Zup_Inostrana <> 0") : s(" AND z.Zup_Inostrana = 0");
         }

@@ -17,6 +17,7 @@ namespace zorel {
 // The list's criteria, in place of a condition text; each one set narrows the list.
 struct UslovZak {
     std::optional<int> zlgId;       // the stock location
+    std::optional<int> plId, flId;  // the supplier, legal or natural person
     std::optional<bool> inostrana;  // the series
     QList<int> zupIds;              // these receipts only (empty: any)
     std::optional<int> trId;        // receipts with a line of that goods type

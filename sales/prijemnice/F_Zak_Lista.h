@@ -1,0 +1,80 @@
+// F_Zak_Lista: the goods receipt register ("Prijemnica") on the stock-document frame: the
+// receipts of the selection (at opening the current year, the selection asked at once; its
+// cancel closes the register), or the one receipt lngZupId names whatever its period and series,
+// with the lines of the current receipt below, typed into only while it is not posted. The
+// selling-price line columns are wide only for a location kept at selling prices; with
+// blnSakritiCene every value, tax and price column is hidden at every reload. The lines' entry
+// and the posting, copy and document print commands answer "Meni nije definisan".
+#pragma once
+#include "sales/prijemnice/SelekcijaPrijemnica.h"
+#include "sales/prijemnice/clsZak.h"
+#include "stock/dokumenti/RegistarDokumenta.h"
+
+namespace zorel {
+
+class F_Zak_Lista : public RegistarDokumenta {
+    Q_OBJECT
+    Q_PROPERTY(int lngZupId READ zupId WRITE postaviZupId)
+    Q_PROPERTY(bool blnInostrana READ inostrana WRITE postaviInostrana)
+    Q_PROPERTY(bool blnSakritiCene MEMBER blnSakritiCene)
+    Q_PROPERTY(QString strTip READ tip WRITE postaviTip)
+  public:
+    explicit F_Zak_Lista(QWidget* parent = nullptr);
+    ~F_Zak_Lista() override;
+
+    // Opened from the menu, or with prices hidden for the warehouse keeper.
+    static void Otvori(bool sakritiCene);
+
+    sales::prijemnice::SelekcijaPrijemnica sel;
+    bool blnSakritiCene = false;
+
+    int zupId() const { return lngId; }
+    void postaviZupId(int id) { lngId = id; }
+    bool inostrana() const { return sel.inostrana; }
+    void postaviInostrana(bool d) { sel.inostrana = d; }
+    QString tip() const { return sel.tip; }
+    void postaviTip(const QString& t) { sel.tip = t; }
+
+    Q_INVOKABLE void Show();
+    // The selection dialog; false when it was cancelled (the list stays as it was).
+    Q_INVOKABLE bool Selekcija();
+    // True when the list has a current receipt not posted to stock.
+    bool MozeIzmena() const;
+    Q_INVOKABLE void StampajPrijemnicu();
+    Q_INVOKABLE void StampajSve();
+    Q_INVOKABLE void KarticaPartnera();
+    Q_INVOKABLE void SerijskiBrojevi();
+
+    // The current receipt's lines as the grid shows them.
+    RecordSet& rsStavke();
+
+  protected:
+    RecordSet Lista() override;
+    RecordSet Izlistaj(const Uslovi& sel) override;
+    RecordSet NoviSkup() const override;
+    void DodajUSkup(const RecordSet& iz, RecordSet& u) const override;
+    RecordSet ProcitajJedan(int id) override;
+    bool Proknjizi(int id) override;
+    bool Rasknjizi(int id) override;
+    RecordSet Stavke() override;
+    void StavkePrikazane() override;
+    void Dodaj() override;
+    void Izmeni() override;
+    void Brisi() override;
+    void Vidi() override;
+    void StavkaIzmenjena(int kolona) override;
+    void DugmeStavke(int kolona) override;
+    RecordSet LinijeSelekcije() const override;
+
+  private:
+    void napraviMenije();
+    void ucitajSve();
+    void sakrijCene();
+    void jedna(bool pojedinacno);
+
+    clsZak cls_;
+    QList<QAction*> servisne_, rasknjizavanja_;
+    QAction* kopiranjeRabata_ = nullptr;
+};
+
+}  // namespace zorel
