@@ -44,7 +44,8 @@ RecordSet redPrijemnice(QVariant zlg, QVariant mag, QVariant pl, QVariant fl, QV
 TEST(SelekcijaPrijemnica, PravilaReda) {
     const QVariant dan = QDateTime(QDate(2026, 6, 10), QTime(0, 0));
     const RecordSet pravno = redPrijemnice(1, 2, 3, QVariant(), 4, dan, 7);
-    const RecordSet fizicko = redPrijemnice(1, QVariant(), QVariant(), 5, QVariant(), QVariant(), 7);
+    const RecordSet fizicko =
+        redPrijemnice(1, QVariant(), QVariant(), 5, QVariant(), QVariant(), 7);
     struct Slucaj {
         const char* opis;
         std::function<void(SelekcijaPrijemnica&)> postavi;
@@ -90,8 +91,9 @@ class PrijemnicaRegistarDb : public test::PrijemnicaDb {
   protected:
     void SetUp() override {
         PrijemnicaDb::SetUp();
-        dobavljac = id(s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', "
-                         "'Dobavljac') RETURNING Pl_Id"));
+        dobavljac =
+            id(s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', "
+                 "'Dobavljac') RETURNING Pl_Id"));
         Modalno::postaviRukovaoca([this](QObject* o) {
             dijalozi << o->objectName();
             if (auto* sel = qobject_cast<F_Zak_Sel*>(o)) {
@@ -222,13 +224,13 @@ TEST_F(PrijemnicaRegistarDb, SkriveneCene) {
     f.Show();
     ASSERT_EQ(f.brojRedova(), 1);
     const auto proveri = [&] {
-        for (const char* p : {"Zup_Vrednost", "Porez", "Nabavna_Vrednost_Sa_PDV",
-                              "Prodajna_Vrednost"})
+        for (const char* p :
+             {"Zup_Vrednost", "Porez", "Nabavna_Vrednost_Sa_PDV", "Prodajna_Vrednost"})
             EXPECT_TRUE(skrivena(f.grid(), p)) << p;
         EXPECT_FALSE(skrivena(f.grid(), "Zup_BR_DOK"));
-        for (const char* p : {"Sup_Nab_Cen", "Sup_Neto_Cen", "Sup_Porez", "Nab_Cena_Sa_PDV",
-                              "Sup_Vrednost", "Sup_Prod_Cen", "Sup_Prodajna_Vrednost",
-                              "Sup_Odbija_PDV"})
+        for (const char* p :
+             {"Sup_Nab_Cen", "Sup_Neto_Cen", "Sup_Porez", "Nab_Cena_Sa_PDV", "Sup_Vrednost",
+              "Sup_Prod_Cen", "Sup_Prodajna_Vrednost", "Sup_Odbija_PDV"})
             EXPECT_TRUE(skrivena(f.gridStavki(), p)) << p;
         EXPECT_FALSE(skrivena(f.gridStavki(), "Sup_Rabat"));
         EXPECT_FALSE(skrivena(f.gridStavki(), "Por_Stopa"));

@@ -1,0 +1,143 @@
+// Goods receipts as the program registers them at start-up: the header dialog, chooser,
+// selection and register by name (no longer names still to come); the menu entry asking the
+// selection first; the warehouse keeper's entry with prices hidden; the stock card opening the
+// register on the receipt of a line in its series; the header dialog's invoice chooser offering
+// the supplier's invoices without goods lines.
+#include "core/modMetod.h"
+#include "data/Tekst.h"
+#include "sales/prijemnice/F_Zak_Det.h"
+#include "sales/prijemnice/F_Zak_Izbor.h"
+#include "sales/prijemnice/F_Zak_Lista.h"
+#include "sales/prijemnice/F_Zak_Sel.h"
+#include "stock/kartica/OtvaranjeDokumenta.h"
+#include "tests/program/Dokumenti.h"
+#include "tests/program/MeniProcesi.h"
+#include "ui/IzborOkvir.h"
+#include "ui/forma/modRs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTableView>
+#include <memory>
+
+using namespace zorel;
+
+namespace {
+
+class ProgramPrijemniceDb : public test::ProgramDokumentiDb {
+  protected:
+    void TearDown() override {
+        test::ZatvoriProzore();
+        ProgramDokumentiDb::TearDown();
+    }
+    int prijemnica(bool inostrana, const char* datum) {
+        return id(s("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Pl_Id, Zup_Red_Br, Zup_Br_Dok, Zup_Datum, "
+                    "Zup_Inostrana) VALUES (1, :l, :p, 1, 'P-1', :d, :i) RETURNING Zup_Id"),
+                  {{s("l"), lager},
+                   {s("p"), kupac},
+                   {s("d"), QLatin1String(datum)},
+                   {s("i"), inostrana ? -1 : 0}});
+    }
+    static std::vector<F_Zak_Lista*> prozori() {
+        std::vector<F_Zak_Lista*> v;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<F_Zak_Lista*>(w); r && r->isVisible()) v.push_back(r);
+        return v;
+    }
+};
+
+TEST_F(ProgramPrijemniceDb, ImenaIMeni) {
+    const std::pair<const char*, bool (*)(QObject*)> imena[] = {
+        {"F_Zak_Det", [](QObject* o) { return qobject_cast<F_Zak_Det*>(o) != nullptr; }},
+        {"F_Zak_Izbor", [](QObject* o) { return qobject_cast<F_Zak_Izbor*>(o) != nullptr; }},
+        {"F_Zak_Sel", [](QObject* o) { return qobject_cast<F_Zak_Sel*>(o) != nullptr; }},
+        {"F_Zak_Lista", [](QObject* o) { return qobject_cast<F_Zak_Lista*>(o) != nullptr; }}};
+    for (const auto& [ime, jeste] : imena) {
+        SCOPED_TRACE(ime);
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(s(ime)));
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(jeste(f.get()));
+        EXPECT_EQ(f->objectName(), s(ime));
+        EXPECT_FALSE(modMetod::NajavljenaImena().contains(s(ime)));
+    }
+    EXPECT_FALSE(
+        modMetod::NajavljenaImena().contains(s("clsStampa.PrikaziPrijemnicuZaMagacionera")));
+
+    const int z = prijemnica(false, "2026-03-02 00:00:00");
+    // The menu entry: the selection first, cancelled, no register left open.
+    QStringList dijalozi;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        dijalozi << o->objectName();
+        return 0;
+    });
+    ASSERT_TRUE(test::PokreniIzMenija(db(), s("Prijemnica")));
+    EXPECT_EQ(dijalozi, QStringList{s("F_Zak_Sel")});
+    EXPECT_TRUE(prozori().empty());
+    // The warehouse keeper's entry, the selection confirmed: the list without prices.
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        o->setProperty("blnSelektovati", true);
+        return 1;
+    });
+    modMetod::PokreniMetod(s("clsStampa"), s("PrikaziPrijemnicuZaMagacionera"), 0, 0);
+    ASSERT_EQ(prozori().size(), 1u);
+    F_Zak_Lista* f = prozori()[0];
+    EXPECT_TRUE(f->blnSakritiCene);
+    EXPECT_EQ(f->tekuciId(), z);
+    for (const modRs::KolonaGrida& k : modRs::Kolone(f->grid()))
+        if (k.polje == s("Zup_Vrednost")) EXPECT_FALSE(k.vidljiva);
+}
+
+// The stock card's "Otvori dokument" on a line of a foreign receipt of another year: the
+// register on that receipt in the foreign series, not modal, no selection asked.
+TEST_F(ProgramPrijemniceDb, KarticaOtvaraPrijemnicu) {
+    const int z = prijemnica(true, "2019-03-02 00:00:00");
+    const int sup = id(s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Sup_Red_Br, Sup_Kolicina) VALUES "
+                         "(:z, :r, 1, 1) RETURNING Sup_Id"),
+                       {{s("z"), z}, {s("r"), roba("A")}});
+    int dijalozi = 0;
+    Modalno::postaviRukovaoca([&](QObject*) { return ++dijalozi, 0; });
+    EXPECT_TRUE(OtvaranjeDokumenta::Otvori(s("PRI"), sup));
+    ASSERT_EQ(prozori().size(), 1u);
+    F_Zak_Lista* f = prozori()[0];
+    EXPECT_EQ(f->zupId(), z);
+    EXPECT_TRUE(f->inostrana());
+    EXPECT_EQ(f->brojRedova(), 1);
+    EXPECT_EQ(f->tekuciId(), z);
+    EXPECT_EQ(dijalozi, 0);
+}
+
+// The invoice chooser of the header dialog, as the program builds it: the supplier's invoices
+// without goods lines only.
+TEST_F(ProgramPrijemniceDb, RacunBezStavki) {
+    const auto racun = [&](int redBr) {
+        return id(s("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, "
+                    "Zur_Datum) VALUES (1, :l, :p, :r, :b, '2026-03-02 00:00:00') RETURNING "
+                    "Zur_Id"),
+                  {{s("l"), lager}, {s("p"), kupac}, {s("r"), redBr}, {s("b"), s("F-%1").arg(redBr)}});
+    };
+    const int prazan = racun(1);
+    const int saRobom = racun(2);
+    id(s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Sur_Red_Br) VALUES (:z, :r, 1) RETURNING Sur_Id"),
+       {{s("z"), saRobom}, {s("r"), roba("A")}});
+    QStringList ponudjeni;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        auto* izbor = qobject_cast<IzborOkvir*>(o);
+        if (!izbor) return 0;
+        izbor->Ucitaj();
+        for (int r = 0; r < izbor->brojRedova(); ++r) ponudjeni << izbor->tekst(r, 1);
+        izbor->cmdOdaberi_Click();
+        return 1;
+    });
+    F_Zak_Det d;
+    d.EditMod = 2;
+    d.Ucitaj();
+    d.findChild<QLabel*>(s("lblPL"))->setProperty("Tag", QString::number(kupac));
+    d.findChild<QAbstractButton*>(s("cmdRacun"))->click();
+    EXPECT_EQ(ponudjeni, QStringList{s("F-1")});
+    EXPECT_EQ(d.findChild<QLabel*>(s("lblRacun"))->property("Tag").toString(),
+              QString::number(prazan));
+    EXPECT_EQ(d.findChild<QLabel*>(s("lblRacun"))->text(), s("Rbr. 1, br. dok. F-1"));
+}
+
+}  // namespace
