@@ -111,10 +111,11 @@ TEST_F(ProgramPrijemniceDb, KarticaOtvaraPrijemnicu) {
 // without goods lines only.
 TEST_F(ProgramPrijemniceDb, RacunBezStavki) {
     const auto racun = [&](int redBr) {
-        return id(s("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, "
-                    "Zur_Datum) VALUES (1, :l, :p, :r, :b, '2026-03-02 00:00:00') RETURNING "
-                    "Zur_Id"),
-                  {{s("l"), lager}, {s("p"), kupac}, {s("r"), redBr}, {s("b"), s("F-%1").arg(redBr)}});
+        return id(
+            s("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, "
+              "Zur_Datum) VALUES (1, :l, :p, :r, :b, '2026-03-02 00:00:00') RETURNING "
+              "Zur_Id"),
+            {{s("l"), lager}, {s("p"), kupac}, {s("r"), redBr}, {s("b"), s("F-%1").arg(redBr)}});
     };
     const int prazan = racun(1);
     const int saRobom = racun(2);

@@ -5,6 +5,7 @@
 // "BREM" form with cents and a fractional quantity.
 #include "core/Modalno.h"
 #include "data/Sesija.h"
+#include "sales/prijemnice/F_Zak_Det.h"
 #include "sales/prijemnice/F_Zak_Lista.h"
 #include "sales/prijemnice/F_Zak_Sel.h"
 #include "sales/prijemnice/SelekcijaPrijemnica.h"
@@ -12,6 +13,7 @@
 #include "ui/RecordSetModel.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
+#include "ui/izvoz/Pre_Sume.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
@@ -179,7 +181,6 @@ TEST_F(PrijemnicaRegistarDb, IzmenaIBrisanje) {
     Sql::izvrsi(db(), s("UPDATE Zu_Pri SET Zup_Proknjizeno = -1 WHERE Zup_Id = :z"),
                 {{s("z"), zup}});
     f.Ucitaj();
-    f.Komanda(s("Stavke"));
     EXPECT_FALSE(f.MozeIzmena());
     EXPECT_EQ(f.gridStavki()->editTriggers(), QAbstractItemView::NoEditTriggers);
 
@@ -292,6 +293,51 @@ TEST_F(PrijemnicaRegistarDb, StampaJednePrijemnice) {
     ASSERT_EQ(modeli.size(), 4u);
     EXPECT_TRUE(tekst(3).contains(s("Lista prijemnica"))) << tekst(3).toStdString();
     EXPECT_FALSE(tekst(3).contains(s("Od: "))) << tekst(3).toStdString();
+}
+
+// "Novi dokument": the saved receipt joins the list as the current row and the lines area is
+// shown; a cancelled entry adds nothing. "Sum" totals the four value columns with cents.
+TEST_F(PrijemnicaRegistarDb, NovaISume) {
+    const int prva = prijemnica(lager);
+    stavka(prva, roba(s("A1")), 3.333, 99.99);
+    F_Zak_Lista f;
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 1);
+    f.PrikaziStavke();
+    EXPECT_FALSE(StavkeRegistra::prikazane(&f));
+    int nova = 0;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* d = qobject_cast<F_Zak_Det*>(o)) {
+            EXPECT_EQ(d->EditMod, 2);
+            d->Zup_Id = nova;
+        }
+        return nova > 0 ? 1 : 0;
+    });
+    f.Komanda(s("Dodaj"));
+    EXPECT_EQ(f.brojRedova(), 1);
+    EXPECT_TRUE(StavkeRegistra::prikazane(&f));
+    nova = prijemnica(lager);
+    f.Komanda(s("Dodaj"));
+    ASSERT_EQ(f.brojRedova(), 2);
+    EXPECT_EQ(f.tekuciId(), nova);
+
+    RecordSet zbir;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* p = qobject_cast<Pre_Sume*>(o)) zbir = p->rsZbir.Clone();
+        return 0;
+    });
+    f.Komanda(s("Sum"));
+    ASSERT_TRUE(zbir.IsOpen());
+    QStringList polja;
+    double vrednost = 0;
+    for (RecordSet z = zbir; !z.Eof(); z.MoveNext()) {
+        polja << z.value(s("Naziv")).toString();
+        if (z.value(s("Naziv")).toString() == s("Zup_Vrednost"))
+            vrednost = z.value(s("Vrednost")).toDouble();
+    }
+    EXPECT_EQ(polja, (QStringList{s("Zup_Vrednost"), s("Porez"), s("Nabavna_Vrednost_Sa_PDV"),
+                                  s("Prodajna_Vrednost")}));
+    EXPECT_NEAR(vrednost, 333.26667, 1e-6);
 }
 
 }  // namespace
