@@ -364,4 +364,19 @@ TEST_F(PrijemnicaUnosDb, SelekcijaTamoINazad) {
     EXPECT_EQ(d.sel.vn, s("Uvoz"));
 }
 
+// The next KEPU ordinal: the rows of the location's trade book of the receipt's year, plus one.
+TEST_F(PrijemnicaUnosDb, SledeciRedniBrojKEPU) {
+    F_Zak_Det d;
+    popuni(d, 1);
+    dugme(d, "cmdRedniBroj")->click();
+    EXPECT_EQ(tekst(d, "txtKepoRedBr")->text(), s("1"));
+    const int zup = prijemnica(lager);
+    stavka(zup, roba(s("K1")), 3.333, 99.99, 0, 120);
+    const int drugaGodina = prijemnica(lager, false, false, QDateTime(QDate(2025, 5, 5), QTime()));
+    stavka(drugaGodina, roba(s("K2")), 1, 1, 0, 2);
+    dugme(d, "cmdRedniBroj")->click();
+    EXPECT_EQ(tekst(d, "txtKepoRedBr")->text(), s("2"));
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 }  // namespace
