@@ -5,6 +5,7 @@
 #include "data/Greska.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "sales/prijemnice/F_Zak_Lista.h"
 #include "sales/prijemnice/clsZak.h"
 
 #include <QElapsedTimer>
@@ -289,6 +290,41 @@ bool meriKnjizenjePri(const QSqlDatabase& db) {
     return ok;
 }
 
+// Moving through the register of that year: each move reloads the current receipt's lines,
+// against the raw query of the same lines.
+bool meriPomeranjePri(const QSqlDatabase& db, int zlg) {
+    constexpr int kPomeranja = 300;
+    // Loaded as the selection loads it, the window not drawn (as the other register benches).
+    F_Zak_Lista f;
+    f.sel.zlgId = zlg;
+    f.Ucitaj();
+    const int redova = f.brojRedova();
+    const QString raw =
+        s("SELECT s.*, r.Rob_Sifra, r.Rob_NAZIV, r.Tr_Id, j.Jm_Oznaka, p.Por_Stopa FROM Su_Pri s "
+          "JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id "
+          "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE s.Zup_Id = :z ORDER BY s.Sup_Red_Br");
+    std::vector<double> nase, sirovo;
+    int stavki = 0, sirovih = 0;
+    for (int k = 0; k < 3; ++k) {
+        f.Prvi();
+        QElapsedTimer tm;
+        tm.start();
+        for (int i = 0; i < kPomeranja; ++i) f.Sledeci();
+        nase.push_back(sekundi(tm));
+        stavki = f.rsStavke().RecordCount();
+        const int zup = f.tekuciId();
+        tm.restart();
+        for (int i = 0; i < kPomeranja; ++i) sirovih = sirovUpit(db, raw, {{s("z"), zup}});
+        sirovo.push_back(sekundi(tm));
+    }
+    f.close();
+    std::printf(
+        "  registar, %d pomeranja kroz %d prijemnica: %.4f s, sirovo %.4f s: odnos %.2f "
+        "(cilj <= 2)\n",
+        kPomeranja, redova, medijana(nase), medijana(sirovo), medijana(nase) / medijana(sirovo));
+    return redova >= 5000 && stavki == sirovih && stavki == 10;
+}
+
 // A year's list: 5,000 receipts of 10 lines each in one location.
 bool meriListuPri(const QSqlDatabase& db) {
     int zlg = 0;
@@ -349,7 +385,7 @@ bool meriListuPri(const QSqlDatabase& db) {
     }
     std::printf("  lista godine, %d prijemnica: %.4f s, sirovo %.4f s: odnos %.2f (cilj <= 2)\n",
                 redova, medijana(nase), medijana(sirovo), medijana(nase) / medijana(sirovo));
-    return redova == sirovih && redova >= 5000;
+    return redova == sirovih && redova >= 5000 && meriPomeranjePri(db, zlg);
 }
 
 }  // namespace
