@@ -340,4 +340,64 @@ TEST_F(PrijemnicaRegistarDb, NovaISume) {
     EXPECT_NEAR(vrednost, 333.26667, 1e-6);
 }
 
+// Service mode shows the forced commands and the renumbering, the bookshop kind the rebate copy,
+// one-way posting disables unposting; "BREM" gives quantity and purchase value four decimals.
+TEST_F(PrijemnicaRegistarDb, MeniPoRezimu) {
+    prijemnica(lager);
+    struct Slucaj {
+        bool servis, jednosmerno;
+        const char* vrsta;
+    } const slucajevi[] = {{false, false, ""}, {true, true, "KNJIZARA"}, {false, true, "BREM"}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.vrsta);
+        sesija().blnServisniRezim = c.servis;
+        sesija().blnJednosmernoKnjizenje = c.jednosmerno;
+        sesija().strVrstaDelatnosti = QLatin1String(c.vrsta);
+        F_Zak_Lista f;
+        f.Show();
+        const auto akcija = [&](const char* ime) {
+            QAction* a = f.findChild<QAction*>(QLatin1String(ime));
+            EXPECT_NE(a, nullptr) << ime;
+            return a;
+        };
+        for (const char* ime : {"mnuNasilnaCrta", "mnuNasilnoKnjizenje", "mnuNasilnoRasknjizavanje",
+                                "mnuRenumeracija"})
+            EXPECT_EQ(akcija(ime)->isVisible(), c.servis) << ime;
+        EXPECT_EQ(akcija("mnuKopiranjeRabata")->isVisible(), QLatin1String(c.vrsta) == "KNJIZARA");
+        EXPECT_EQ(akcija("mnuRasknjizi")->isEnabled(), !c.jednosmerno);
+        EXPECT_EQ(akcija("mnuRasknjizavanjeIzFinansijskog")->isEnabled(), !c.jednosmerno);
+        EXPECT_TRUE(akcija("mnuKnjizenje")->isEnabled());
+        const QString cetiri = QLatin1String(c.vrsta) == "BREM" ? s("##,##0.0000") : s("##,##0.00");
+        for (const modRs::KolonaGrida& k : f.opis().koloneStavki)
+            if (k.polje == s("Sup_Kolicina") || k.polje == s("Sup_Vrednost"))
+                EXPECT_EQ(k.format, cetiri) << k.polje.toStdString();
+        // A command of the later line and posting work says so and writes nothing.
+        poruke.poruke.clear();
+        akcija("mnuKnjizenje")->trigger();
+        EXPECT_EQ(poslednja(), s("Meni nije definisan"));
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Pri WHERE Zup_Proknjizeno <> 0"), 0);
+    }
+    sesija().blnServisniRezim = false;
+    sesija().blnJednosmernoKnjizenje = false;
+}
+
+// The serial numbers of the current line, modally, with the document code and the line.
+TEST_F(PrijemnicaRegistarDb, SerijskiBrojeviStavke) {
+    const int zup = prijemnica(lager);
+    const int sup = stavka(zup, roba(s("A1")), 1, 2);
+    F_Zak_Lista f;
+    f.Show();
+    QString dok;
+    int ident = 0;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (o->objectName() != s("F_Serijski_Brojevi")) return 0;
+        dok = o->property("strDok").toString();
+        ident = o->property("lngIdent").toInt();
+        return 0;
+    });
+    f.findChild<QAction*>(s("mnuSerijskiBrojevi"))->trigger();
+    EXPECT_EQ(dok, s("PRI"));
+    EXPECT_EQ(ident, sup);
+}
+
 }  // namespace
