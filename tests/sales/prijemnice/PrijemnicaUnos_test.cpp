@@ -379,4 +379,20 @@ TEST_F(PrijemnicaUnosDb, SledeciRedniBrojKEPU) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// A save the database refuses shows "Greska pri unosu" and keeps the dialog and nothing.
+TEST_F(PrijemnicaUnosDb, GreskaPriUnosu) {
+    sesija().strVrstaDelatnosti = s("BREM");
+    F_Zak_Det d;
+    popuni(d, 1);
+    TestKuka::postavi(1);
+    snimi(d);
+    TestKuka::resetuj();
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poslednja(), s("Greska pri unosu"));
+    EXPECT_EQ(d.Zup_Id, 0);
+    EXPECT_EQ(brojPrijemnica(), 0);
+    snimi(d);
+    EXPECT_GT(d.Zup_Id, 0);
+}
+
 }  // namespace
