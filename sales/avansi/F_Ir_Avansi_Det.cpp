@@ -50,31 +50,8 @@ bool prazanTag(const QLabel* l) {
     return tagIrAvansiDet(l).isEmpty() || tagIrAvansiDet(l) == QLatin1String("0");
 }
 
-// A number as typed into a box: no grouping, as few decimals as it needs.
-QString obicanBroj(double v) {
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(v, 'f', QLocale::FloatingPointShortest);
-}
-
-double broj(const QLineEdit* e) { return JeBroj(e->text()) ? TekstUBroj(e->text()) : 0; }
-
-RecordSet noviPrihodi() {
-    return RecordSet::napravi({{S("Iap_Id"), AdoTip::adInteger, 4},
-                               {S("Tr_Id"), AdoTip::adInteger, 4},
-                               {S("Por_Id"), AdoTip::adInteger, 4},
-                               {S("Tr_Naziv"), AdoTip::adVarWChar, 70},
-                               {S("Por_Stopa"), AdoTip::adDouble, 8},
-                               {S("Iap_Iznos"), AdoTip::adDouble, 8},
-                               {S("Iap_Porez"), AdoTip::adDouble, 8}});
-}
-
-QPushButton* dugmeIrAvansiDet(const char* ime, const QString& natpis) {
-    auto* b = new QPushButton(natpis);
-    b->setObjectName(QLatin1String(ime));
-    b->setAutoDefault(false);
-    return b;
-}
+using unosPoVrednosti::Broj;
+using unosPoVrednosti::ObicanBroj;
 
 }  // namespace
 
@@ -106,27 +83,32 @@ F_Ir_Avansi_Det::F_Ir_Avansi_Det(QWidget* parent)
     osn.red(S("Ima porez ?:"), chkImaPorez);
     osn.red(S("Napomena:"), txtNapomena);
 
-    frmPrihodi = new QGroupBox;
-    frmPrihodi->setObjectName(S("frmPrihodi"));
-    grdPrihodi = new QTableView;
-    grdPrihodi->setObjectName(S("grdPrihodi"));
-    grdPrihodi->verticalHeader()->hide();
-    grdPrihodi->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdPrihodi->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                QAbstractItemView::EditKeyPressed |
-                                QAbstractItemView::AnyKeyPressed);
-    model_ = new RecordSetModel(this);
-    grdPrihodi->setModel(model_);
-    UrednikCelija::postavi(grdPrihodi);
-    cmdDodaj = dugmeIrAvansiDet("cmdDodaj", S("Dodaj"));
-    cmdBrisi = dugmeIrAvansiDet("cmdBrisi", S("Briši"));
-    auto* dugmad = new QHBoxLayout;
-    dugmad->addStretch();
-    dugmad->addWidget(cmdDodaj);
-    dugmad->addWidget(cmdBrisi);
-    auto* pl = new QVBoxLayout(frmPrihodi);
-    pl->addWidget(grdPrihodi);
-    pl->addLayout(dugmad);
+    frmPrihodi = new OkvirPrihoda(
+        {.id = "Iap_Id",
+         .iznos = "Iap_Iznos",
+         .porez = "Iap_Porez",
+         .natpisIznosa = S("Iznos sa PDV")},
+        {.izlistaj =
+             [this] {
+                 prihodi_.Izlistaj(Zia_Id);
+                 return prihodi_.rsLista;
+             },
+         .dodaj =
+             [this] {
+                 const auto tip = avansi::PrikaziIzbor("F_Tip_Robe_Izbor");
+                 const int trId = tip ? tip->property("Tr_Id").toInt() : 0;
+                 const auto por = avansi::PrikaziIzbor("F_Porez_Izbor");
+                 const int porId = por ? por->property("Por_Id").toInt() : 0;
+                 prihodi_.Dodaj(Zia_Id, trId, porId, 0, 0);
+                 return true;
+             },
+         .izmeni = [this](int id, int trId, int porId, double iznos, double porez,
+                          double) { prihodi_.Izmeni(id, trId, porId, iznos, porez); },
+         .brisi = [this](int id) { prihodi_.Brisi(id); },
+         .saberi = [this] { ukupno(true); }});
+    grdPrihodi = frmPrihodi->grdPrihodi;
+    cmdDodaj = frmPrihodi->cmdDodaj;
+    cmdBrisi = frmPrihodi->cmdBrisi;
 
     SSTab = new QTabWidget;
     SSTab->setObjectName(S("SSTab"));
@@ -137,20 +119,6 @@ F_Ir_Avansi_Det::F_Ir_Avansi_Det(QWidget* parent)
 
     connect(cmdPL, &QPushButton::clicked, this, &F_Ir_Avansi_Det::cmdPL_Click);
     connect(cmdPorez, &QPushButton::clicked, this, &F_Ir_Avansi_Det::cmdPorez_Click);
-    connect(cmdDodaj, &QPushButton::clicked, this, &F_Ir_Avansi_Det::cmdDodaj_Click);
-    connect(cmdBrisi, &QPushButton::clicked, this, &F_Ir_Avansi_Det::cmdBrisi_Click);
-    connect(model_, &RecordSetModel::izmenjeno, this, [this](int red, int) {
-        rsPrihodi_.setBookmark(model_->bookmark(red));
-        PostaviPrihod(red);
-        PrihodIzmenjen();
-    });
-    connect(grdPrihodi, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
-        const QString polje = model_->imePolja(i.column());
-        if (polje == QLatin1String("Tr_Naziv") || polje == QLatin1String("Por_Stopa")) {
-            PostaviPrihod(i.row());
-            polje == QLatin1String("Tr_Naziv") ? TipRobe_Click() : Stopa_Click();
-        }
-    });
 }
 
 F_Ir_Avansi_Det::~F_Ir_Avansi_Det() = default;
@@ -185,7 +153,7 @@ void F_Ir_Avansi_Det::otvori() {
     cmdPorez->setVisible(!robni);
     if (robni) frmPrihodi->setEnabled(false);
     if (EditMod != 2) {
-        napuniPrihode();
+        frmPrihodi->Napuni();
         ukupno(false);
     }
     if (pregled) {
@@ -225,8 +193,8 @@ void F_Ir_Avansi_Det::procitaj() {
     txtRbr->setText(QString::number(cls_.lngRedBr));
     txtBrDok->setText(cls_.strBrdok);
     dtpDatum->postavi(cls_.datDatum);
-    txtVrednost->setText(obicanBroj(cls_.dblVrednost));
-    txtPorez->setText(obicanBroj(cls_.dblPorez));
+    txtVrednost->setText(ObicanBroj(cls_.dblVrednost));
+    txtPorez->setText(ObicanBroj(cls_.dblPorez));
     txtNapomena->setPlainText(modFont::UnicodeUWin(cls_.strNapomena));
     chkImaPorez->setChecked(cls_.blnImaPorez);
 }
@@ -254,10 +222,8 @@ void F_Ir_Avansi_Det::cmdPorez_Click() {
     if (!f || f->property("Por_Id").toInt() <= 0) return;
     const double stopa = DajBrojPolja(f->property("Por_Stopa"));
     lblPorez->setProperty(kTag, QString::number(f->property("Por_Id").toInt()));
-    lblPorez->setText(obicanBroj(stopa) + S("%:") + f->property("Por_Opis").toString());
-    if (broj(txtPorez) == 0 && stopa != -100)
-        txtPorez->setText(
-            obicanBroj(ZaokruziNaParno(broj(txtVrednost) * stopa / (100 + stopa), 2)));
+    lblPorez->setText(ObicanBroj(stopa) + S("%:") + f->property("Por_Opis").toString());
+    unosPoVrednosti::PredloziPorez(txtVrednost, txtPorez, stopa);
 }
 
 bool F_Ir_Avansi_Det::proveriRedniBroj(int redBr) {
@@ -273,18 +239,12 @@ bool F_Ir_Avansi_Det::proveriRedniBroj(int redBr) {
                    {S("Id"), Zia_Id > 0 ? Zia_Id : 0}});
     cls_.blnPonovljenRedniBroj = false;
     if (rs.Eof()) return true;
-    modOpsti::PrikaziGresku(kNaslovIrAvansiDet, S("Redni broj ve} postoji !"));
-    switch (modOpsti::PrikaziPoruku(5, 3, kNaslovIrAvansiDet,
-                                    S("Ho}ete li da program izgeneri{e slede}i redni broj?"))) {
-        case modOpsti::IzlazDa:
-            txtRbr->setText(QString::number(DajSledeciBroj(S("Zia_Rac"), S("Zia_Red_Br"))));
-            return false;
-        case modOpsti::IzlazNe:
-            cls_.blnPonovljenRedniBroj = true;
-            return true;
-        default:
-            return false;
-    }
+    if (unosPoVrednosti::PitajZaRedniBroj(kNaslovIrAvansiDet, txtRbr, [] {
+            return DajSledeciBroj(S("Zia_Rac"), S("Zia_Red_Br"));
+        }) == unosPoVrednosti::RedniBrojZauzet::Stani)
+        return false;
+    cls_.blnPonovljenRedniBroj = true;
+    return true;
 }
 
 void F_Ir_Avansi_Det::Snimi() {
@@ -308,9 +268,9 @@ void F_Ir_Avansi_Det::Snimi() {
     cls_.lngRedBr = redBr;
     cls_.strBrdok = txtBrDok->text();
     cls_.datDatum = dtpDatum->vrednost();
-    cls_.dblVrednost = broj(txtVrednost);
+    cls_.dblVrednost = Broj(txtVrednost);
     cls_.blnImaPorez = chkImaPorez->isChecked();
-    cls_.dblPorez = broj(txtPorez);
+    cls_.dblPorez = Broj(txtPorez);
     cls_.strNapomena = modFont::WinUUnicode(txtNapomena->toPlainText());
 
     if (EditMod == 2) {
@@ -332,128 +292,22 @@ void F_Ir_Avansi_Det::Snimi() {
 
 // ---- Revenue lines
 
-void F_Ir_Avansi_Det::napuniPrihode() {
-    prihodi_.Izlistaj(Zia_Id);
-    RecordSet rs = noviPrihodi();
-    if (prihodi_.rsLista.IsOpen())
-        for (RecordSet l = prihodi_.rsLista.Clone(); !l.Eof(); l.MoveNext()) {
-            rs.AddNew();
-            for (const char* p :
-                 {"Iap_Id", "Tr_Id", "Por_Id", "Por_Stopa", "Iap_Iznos", "Iap_Porez"})
-                rs.setValue(QLatin1String(p), l.value(QLatin1String(p)));
-            rs.setValue(S("Tr_Naziv"), l.value(S("Tr_NAZIV")));
-            rs.Update();
-        }
-    if (rs.RecordCount() > 0) rs.MoveFirst();
-    rsPrihodi_ = rs;
-    model_->postavi(rsPrihodi_);
-    const int d = modRs::Poravnanje::Desno;
-    modRs::PostaviKolone(grdPrihodi,
-                         {{S("Tr_Naziv"), S("Tip robe"), 2500},
-                          {S("Por_Stopa"), S("Stopa"), 900},
-                          {S("Iap_Iznos"), S("Iznos sa PDV"), 1500, true, d, kFormatIrAvansiDet},
-                          {S("Iap_Porez"), S("   PDV"), 1500, true, d, kFormatIrAvansiDet}});
-    model_->setIzmenljivaPolja({S("Iap_Iznos"), S("Iap_Porez")});
-    PostaviPrihod(0);
-}
-
-void F_Ir_Avansi_Det::PostaviPrihod(int red) {
-    if (red < 0 || red >= model_->rowCount()) return;
-    grdPrihodi->setCurrentIndex(model_->index(
-        red, grdPrihodi->currentIndex().isValid() ? grdPrihodi->currentIndex().column() : 0));
-    rsPrihodi_.setBookmark(model_->bookmark(red));
-}
-
-int F_Ir_Avansi_Det::tekuciPrihod() const {
-    const QModelIndex i = grdPrihodi->currentIndex();
-    return i.isValid() ? i.row() : (model_->rowCount() > 0 ? 0 : -1);
-}
-
 void F_Ir_Avansi_Det::ukupno(bool snimi) {
     clsAvansniPrihodi p;
     p.Izlistaj(Zia_Id);
-    if (!p.rsLista.IsOpen() || p.rsLista.RecordCount() == 0) return;
-    double vrednost = 0, porez = 0;
-    bool razlicite = false;
-    QStringList stope;
-    RecordSet l = p.rsLista.Clone();
-    const QVariant prva = l.value(S("Por_Id"));
-    for (; !l.Eof(); l.MoveNext()) {
-        vrednost += DajBrojPolja(l.value(S("Iap_Iznos")));
-        porez += DajBrojPolja(l.value(S("Iap_Porez")));
-        if (DajBrojPolja(l.value(S("Por_Id"))) != DajBrojPolja(prva)) razlicite = true;
-        stope << QString::number(DajBrojPolja(l.value(S("Por_Stopa"))));
-    }
+    const unosPoVrednosti::Zbir z = unosPoVrednosti::Saberi(p.rsLista, "Iap_Iznos", "Iap_Porez");
+    if (z.broj == 0) return;
     if (snimi && cls_.PostaviSvojstva(Zia_Id)) {
-        cls_.lngPorId = razlicite ? 0 : int(DajBrojPolja(prva));
-        cls_.dblVrednost = vrednost;
-        cls_.dblPorez = porez;
+        cls_.lngPorId = z.porId;
+        cls_.dblVrednost = z.vrednost;
+        cls_.dblPorez = z.porez;
         cls_.Izmeni(Zia_Id);
     }
     cls_.PostaviSvojstva(Zia_Id);
-    lblPorez->setText(cls_.lngPorId > 0 ? modFont::UnicodeUWin(cls_.strPorez) : stope.join(S(",")));
-    txtVrednost->setText(modRs::Formatiraj(vrednost, kFormatIrAvansiDet));
-    txtPorez->setText(modRs::Formatiraj(porez, kFormatIrAvansiDet));
+    lblPorez->setText(cls_.lngPorId > 0 ? modFont::UnicodeUWin(cls_.strPorez) : z.stope);
+    txtVrednost->setText(modRs::Formatiraj(z.vrednost, kFormatIrAvansiDet));
+    txtPorez->setText(modRs::Formatiraj(z.porez, kFormatIrAvansiDet));
     cmdPorez->hide();
-}
-
-void F_Ir_Avansi_Det::cmdDodaj_Click() {
-    const auto tip = avansi::PrikaziIzbor("F_Tip_Robe_Izbor");
-    const int trId = tip ? tip->property("Tr_Id").toInt() : 0;
-    const auto por = avansi::PrikaziIzbor("F_Porez_Izbor");
-    const int porId = por ? por->property("Por_Id").toInt() : 0;
-    prihodi_.Dodaj(Zia_Id, trId, porId, 0, 0);
-    napuniPrihode();
-    ukupno(true);
-}
-
-void F_Ir_Avansi_Det::cmdBrisi_Click() {
-    const int red = tekuciPrihod();
-    if (red < 0) return;
-    rsPrihodi_.setBookmark(model_->bookmark(red));
-    prihodi_.Brisi(rsPrihodi_.value(S("Iap_Id")).toInt());
-    napuniPrihode();
-    ukupno(true);
-}
-
-void F_Ir_Avansi_Det::sacuvajPrihod(int trId, int porId) {
-    const int iapId = rsPrihodi_.value(S("Iap_Id")).toInt();
-    prihodi_.Izmeni(iapId, trId, porId, DajBrojPolja(rsPrihodi_.value(S("Iap_Iznos"))),
-                    DajBrojPolja(rsPrihodi_.value(S("Iap_Porez"))));
-    ukupno(true);
-    napuniPrihode();
-    for (int r = 0; r < model_->rowCount(); ++r) {
-        RecordSet red = rsPrihodi_;
-        red.setBookmark(model_->bookmark(r));
-        if (red.value(S("Iap_Id")).toInt() == iapId) return PostaviPrihod(r);
-    }
-}
-
-void F_Ir_Avansi_Det::PrihodIzmenjen() {
-    if (tekuciPrihod() < 0) return;
-    sacuvajPrihod(rsPrihodi_.value(S("Tr_Id")).toInt(), rsPrihodi_.value(S("Por_Id")).toInt());
-}
-
-void F_Ir_Avansi_Det::TipRobe_Click() {
-    const int red = tekuciPrihod();
-    if (red < 0) return;
-    rsPrihodi_.setBookmark(model_->bookmark(red));
-    const auto f = avansi::PrikaziIzbor("F_Tip_Robe_Izbor");
-    const int trId = f ? f->property("Tr_Id").toInt() : 0;
-    if (trId <= 0) return;
-    sacuvajPrihod(trId, rsPrihodi_.value(S("Por_Id")).toInt());
-}
-
-void F_Ir_Avansi_Det::Stopa_Click() {
-    const int red = tekuciPrihod();
-    if (red < 0) return;
-    rsPrihodi_.setBookmark(model_->bookmark(red));
-    const int trId = rsPrihodi_.value(S("Tr_Id")).toInt();
-    int porId = rsPrihodi_.value(S("Por_Id")).toInt();
-    const auto f = avansi::PrikaziIzbor("F_Porez_Izbor");
-    if (f && f->property("Por_Id").toInt() > 0) porId = f->property("Por_Id").toInt();
-    // A cancelled chooser saves the line as it is.
-    sacuvajPrihod(trId, porId);
 }
 
 }  // namespace zorel

@@ -8,10 +8,10 @@
 #include "data/RecordSet.h"
 #include "sales/avansi/clsAvansniPrihodi.h"
 #include "sales/avansi/clsZirAvansi.h"
+#include "sales/knjiga/UnosPoVrednosti.h"
 #include "ui/forma/Detalj.h"
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
@@ -20,7 +20,6 @@ class QTableView;
 namespace zorel {
 
 class DatumPolje;
-class RecordSetModel;
 
 class F_Ir_Avansi_Det : public Detalj {
     Q_OBJECT
@@ -39,19 +38,17 @@ class F_Ir_Avansi_Det : public Detalj {
 
     void cmdPL_Click();
     void cmdPorez_Click();
-    void cmdDodaj_Click();
-    void cmdBrisi_Click();
-    // The cell buttons of the current revenue line: its goods type, its rate.
-    void TipRobe_Click();
-    void Stopa_Click();
-    // The current revenue line saved as the grid shows it (after a typed amount or tax).
-    void PrihodIzmenjen();
-    RecordSet& rsPrihodi() { return rsPrihodi_; }
-    // Makes that revenue line current.
-    void PostaviPrihod(int red);
+    // The revenue lines (frmPrihodi).
+    void cmdDodaj_Click() { frmPrihodi->cmdDodaj_Click(); }
+    void cmdBrisi_Click() { frmPrihodi->cmdBrisi_Click(); }
+    void TipRobe_Click() { frmPrihodi->TipRobe_Click(); }
+    void Stopa_Click() { frmPrihodi->Stopa_Click(); }
+    void PrihodIzmenjen() { frmPrihodi->PrihodIzmenjen(); }
+    RecordSet& rsPrihodi() { return frmPrihodi->rs(); }
+    void PostaviPrihod(int red) { frmPrihodi->PostaviPrihod(red); }
 
     QTabWidget* SSTab;
-    QGroupBox* frmPrihodi;
+    OkvirPrihoda* frmPrihodi;
     QLineEdit *txtRbr, *txtBrDok, *txtVrednost, *txtPorez;
     DatumPolje* dtpDatum;
     QLabel *lblPL, *lblPorez;
@@ -68,21 +65,14 @@ class F_Ir_Avansi_Det : public Detalj {
     void otvori();
     void novi();
     void procitaj();
-    void napuniPrihode();
     // The totals of the revenue lines: saved into the header when `snimi`, then shown; nothing
     // without lines.
     void ukupno(bool snimi);
-    // Saves the current line with its values, keeps it current and saves the totals.
-    void sacuvajPrihod(int trId, int porId);
-    int tekuciPrihod() const;
-    // "Da" asks for the next ordinal; true when the save may go on.
+    // True when the save may go on (the ordinal is free, or "Ne" keeps it).
     bool proveriRedniBroj(int redBr);
 
     clsZirAvansi cls_;
     clsAvansniPrihodi prihodi_;
-    RecordSet rsPrihodi_;
-    RecordSetModel* model_;
-    bool otvaranje_ = false;
 };
 
 }  // namespace zorel

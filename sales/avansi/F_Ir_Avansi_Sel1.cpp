@@ -64,9 +64,7 @@ void F_Ir_Avansi_Sel1::uKontrole() {
 }
 
 void F_Ir_Avansi_Sel1::pdvPromenjen() {
-    const bool sa = optPDVsa->isChecked();
-    if (!sa) PoljaSelekcije::postavi(lblPorez, 0, QString());
-    cmdPorez->setVisible(sa);
+    avansi::PdvSelekcijePromenjen(optPDVsa->isChecked(), lblPorez, cmdPorez);
 }
 
 void F_Ir_Avansi_Sel1::cmdPL_Click() {
@@ -78,17 +76,7 @@ void F_Ir_Avansi_Sel1::cmdPodrucje_Click() {
 }
 
 void F_Ir_Avansi_Sel1::cmdPorez_Click() {
-    if (PoljaSelekcije::idIz(lblPorez) != 0) {
-        PoljaSelekcije::postavi(lblPorez, 0, QString());
-        sel.dblStopa = 0;
-        return;
-    }
-    const auto f = avansi::PrikaziIzbor("F_Porez_Izbor");
-    if (!f || f->property("Por_Id").toInt() <= 0) return;
-    const double stopa = modStandardneFunkcije::DajBrojPolja(f->property("Por_Stopa"));
-    PoljaSelekcije::postavi(lblPorez, f->property("Por_Id").toInt(),
-                            QString::number(stopa) + S("%:") + f->property("Por_Opis").toString());
-    sel.dblStopa = int(ZaokruziNaParno(stopa, 0));
+    sel.dblStopa = avansi::StopaSelekcije(lblPorez, sel.dblStopa);
 }
 
 void F_Ir_Avansi_Sel1::izKontrola(const RezultatSelekcije& r) {

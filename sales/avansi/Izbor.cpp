@@ -1,11 +1,14 @@
 #include "sales/avansi/Izbor.h"
 
 #include "core/Modalno.h"
+#include "core/Zaokruzi.h"
 #include "core/modMetod.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
 #include "ui/forma/PoljaSelekcije.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace zorel::avansi {
@@ -15,12 +18,32 @@ std::unique_ptr<QObject> PrikaziIzbor(const char* ime,
     return modMetod::PrikaziIzbor(QLatin1String(ime), pripremi);
 }
 
-void IzaberiIliObrisi(QLabel* l, const char* forma, const char* id, const char* naziv, bool uWin) {
+void IzaberiIliObrisi(QLabel* l, const char* forma, const char* id, const char* naziv, bool uWin,
+                      const std::function<void(QObject*)>& pripremi) {
     if (PoljaSelekcije::idIz(l) != 0) return PoljaSelekcije::postavi(l, 0, QString());
-    const auto f = PrikaziIzbor(forma);
+    const auto f = PrikaziIzbor(forma, pripremi);
     if (!f || f->property(id).toInt() <= 0) return;
     const QString n = f->property(naziv).toString();
     PoljaSelekcije::postavi(l, f->property(id).toInt(), uWin ? modFont::UnicodeUWin(n) : n);
+}
+
+void PdvSelekcijePromenjen(bool saPdv, QLabel* lblPorez, QPushButton* cmdPorez) {
+    if (!saPdv) PoljaSelekcije::postavi(lblPorez, 0, QString());
+    cmdPorez->setVisible(saPdv);
+}
+
+int StopaSelekcije(QLabel* lblPorez, int dosadasnja) {
+    if (PoljaSelekcije::idIz(lblPorez) != 0) {
+        PoljaSelekcije::postavi(lblPorez, 0, QString());
+        return 0;
+    }
+    const auto f = PrikaziIzbor("F_Porez_Izbor");
+    if (!f || f->property("Por_Id").toInt() <= 0) return dosadasnja;
+    const double stopa = modStandardneFunkcije::DajBrojPolja(f->property("Por_Stopa"));
+    PoljaSelekcije::postavi(
+        lblPorez, f->property("Por_Id").toInt(),
+        QString::number(stopa) + QStringLiteral("%:") + f->property("Por_Opis").toString());
+    return int(ZaokruziNaParno(stopa, 0));
 }
 
 PoljeSelekcije pdvSelekcije() {

@@ -30,14 +30,7 @@ PoljeSelekcije vezaIRSel(const char* ime, const char* dugme, const char* natpis,
 // Yes, no or either: 1, 0, any other value.
 PoljeSelekcije trojeIRSel(const char* ime, const char* da, const char* ne, const char* nebitno,
                           const char* naslov) {
-    PoljeSelekcije p{VrstaSelekcije::Opcije, ime, nullptr, QString::fromUtf8(naslov)};
-    p.opcije = {{da, QStringLiteral("Da"), 1},
-                {ne, QStringLiteral("Ne"), 0},
-                {nebitno, QStringLiteral("Nebitno"), 2}};
-    p.podrazumevano = 2;
-    p.inace = 2;
-    p.zapamceno = true;
-    return p;
+    return trojnaSelekcije(ime, da, ne, nebitno, QString::fromUtf8(naslov));
 }
 
 OpisSelekcije opisIRSel() {

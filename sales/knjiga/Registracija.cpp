@@ -1,9 +1,12 @@
-// The outgoing invoice book: the revenue lines of the invoices, the invoice chooser, the book
-// layout and the book's entry of an opening balance.
+// The outgoing invoice book: the revenue lines of the invoices, the book entry dialog, the book's
+// selection, the invoice chooser, the book layout and the book's entry of an opening balance.
+#include "core/modMetod.h"
 #include "data/Greska.h"
 #include "data/Shema.h"
 #include "ledger/nalozi/PrenosPocetnogStanja.h"
 #include "sales/knjiga/F_IR_Izbor.h"
+#include "sales/knjiga/F_IR_Knjiga_Sel.h"
+#include "sales/knjiga/F_Ir_Knjiga_Det.h"
 #include "sales/knjiga/clsZirKnjiga.h"
 #include "sales/knjiga/rptKnjigaIR.h"
 #include "ui/IzborOkvir.h"
@@ -37,6 +40,10 @@ void Registruj() {
         {QStringLiteral("sales.knjiga"), 61, QStringLiteral(":/sales/knjiga/schema.sql"), {}});
     registrujProcedure();
     IzborOkvir::registruj(F_IR_Izbor, {QStringLiteral("Show")});
+    modMetod::registruj(QStringLiteral("F_Ir_Knjiga_Det"),
+                        {[] { return new F_Ir_Knjiga_Det; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_IR_Knjiga_Sel"),
+                        {[] { return new F_IR_Knjiga_Sel; }, {QStringLiteral("Show")}});
     report::registrujIzvestaj(
         {QStringLiteral("rptKnjigaIR"), &rptKnjigaIR::napravi, &rptKnjigaIR::Primer});
     PrenosPocetnogStanja::knjige().registruj(PrenosPocetnogStanja::kIzlazne, unosPocetnogStanja);

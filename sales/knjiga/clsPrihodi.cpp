@@ -3,6 +3,7 @@
 #include "core/Parametri.h"
 #include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/Sql.h"
 
 #include <exception>
@@ -12,10 +13,16 @@ namespace {
 
 using parametri::broj;
 using parametri::ceo;
+using parametri::datum;
+using parametri::logicki;
 
 const QString kIzvorPrihodi = QStringLiteral("BUS.IR Prihodi");
 
 }  // namespace
+
+clsPrihodi::~clsPrihodi() {
+    for (RecordSet* rs : {&rsLista, &rsJedan, &rsRacuni}) modStandardneFunkcije::ZatvoriRs(*rs);
+}
 
 int clsPrihodi::Izlistaj(int zirId) {
     try {
@@ -37,6 +44,99 @@ int clsPrihodi::Dodaj(int zirId, int trId, int porId, double iznos, double porez
         modOpsti::PrijaviGresku(e, kIzvorPrihodi, QStringLiteral("Dodaj"));
         return 0;
     }
+}
+
+int clsPrihodi::Vidi(int ipId) {
+    try {
+        rsJedan = dba_.RunSPReturnRS(QStringLiteral("s_IR_Prihodi_Vidi"), {ceo("@IpId", ipId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorPrihodi, QStringLiteral("Vidi"));
+    }
+    return 0;
+}
+
+int clsPrihodi::DodajUServer(int zirId, int trId, int porId, double iznos, double porez,
+                             double nabavnaVrednost, const QSqlDatabase& veza) {
+    const auto id = [](int v) { return v > 0 ? QVariant(v) : QVariant(); };
+    try {
+        Sql::izvrsi(veza,
+                    QStringLiteral("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, "
+                                   "Ip_Porez, Ip_Nabavna_Vrednost) VALUES (:ZirId, :TrId, "
+                                   ":PorId, :Iznos, :Porez, :Nab)"),
+                    {{QStringLiteral("ZirId"), zirId},
+                     {QStringLiteral("TrId"), id(trId)},
+                     {QStringLiteral("PorId"), id(porId)},
+                     {QStringLiteral("Iznos"), iznos},
+                     {QStringLiteral("Porez"), porez},
+                     {QStringLiteral("Nab"), nabavnaVrednost}});
+        return zirId;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsPrihodi::Izmeni(int ipId, int trId, int porId, double iznos, double porez,
+                        double nabavnaVrednost) {
+    try {
+        return dba_.RunSP(
+            QStringLiteral("s_IR_Prihodi_Izmeni"),
+            {ceo("@IpId", ipId), ceo("@TrId", trId), ceo("@PorId", porId), broj("@Iznos", iznos),
+             broj("@Porez", porez), broj("@NabavnaVrednost", nabavnaVrednost)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorPrihodi, QStringLiteral("Izmeni"));
+        return false;
+    }
+}
+
+bool clsPrihodi::Brisi(int ipId) {
+    try {
+        return dba_.RunSP(QStringLiteral("s_IR_Prihodi_Brisi"), {ceo("@IpId", ipId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorPrihodi, QStringLiteral("Brisi"));
+        return false;
+    }
+}
+
+namespace {
+
+// One salesperson report: the period, the series as a flag and the active firm.
+RecordSet izvestajPrihoda(DBAccess& dba, const char* procedura, ListaParametara l,
+                          const QDateTime& od, const QDateTime& do_, bool ino) {
+    l << datum("@Od", od) << datum("@Do", do_) << logicki("@Ino", ino) << parametri::firma();
+    return dba.RunSPReturnRS(QLatin1String(procedura), l);
+}
+
+}  // namespace
+
+int clsPrihodi::IzlistajStanjeProdavaca(const QDateTime& od, const QDateTime& do_, bool ino) {
+    try {
+        rsLista = izvestajPrihoda(dba_, "s_IR_Prihodi_Stanje_Prodavaca", {}, od, do_, ino);
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorPrihodi, QStringLiteral("IzlistajStanjeProdavaca"));
+    }
+    return 0;
+}
+
+int clsPrihodi::IzlistajRacunePoProdavacu(int flId, const QDateTime& od, const QDateTime& do_,
+                                          bool ino) {
+    try {
+        rsRacuni = izvestajPrihoda(dba_, "s_IR_Prihodi_Racuni_Po_Prodavcu", {ceo("@FlId", flId)},
+                                   od, do_, ino);
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorPrihodi, QStringLiteral("IzlistajRacunePoProdavacu"));
+    }
+    return 0;
+}
+
+int clsPrihodi::IzlistajProdavaceZaGrupniIzvestaj(const QDateTime& od, const QDateTime& do_,
+                                                  bool ino) {
+    try {
+        rsLista = izvestajPrihoda(dba_, "s_IR_Prihodi_Prodavci_Grupno", {}, od, do_, ino);
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorPrihodi,
+                                 QStringLiteral("IzlistajProdavaceZaGrupniIzvestaj"));
+    }
+    return 0;
 }
 
 int clsPrihodi::FormirajIzRobnog(int sirId, int zirId, int trId, int porId) {
@@ -93,6 +193,46 @@ std::vector<Grupa> grupe(const QSqlDatabase& db, int zirId, int trId, int porId)
                      ZaokruziNaParno(rs.value(QStringLiteral("Nabavna_Vrednost")).toDouble(), 5)});
     }
     return g;
+}
+
+Zbir saberi(const QSqlDatabase& db, int zirId) {
+    RecordSet rs = Sql::upit(db,
+                             QStringLiteral("SELECT Por_Id, Ip_Iznos, Ip_Porez FROM Ir_Prihodi "
+                                            "WHERE Zir_Id = :ZirId ORDER BY Ip_Id"),
+                             {{QStringLiteral("ZirId"), zirId}});
+    Zbir z;
+    bool razlicite = false;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int porId = rs.value(QStringLiteral("Por_Id")).toInt();
+        if (z.broj == 0)
+            z.porId = porId;
+        else if (porId != z.porId)
+            razlicite = true;
+        ++z.broj;
+        z.iznos += ZaokruziNaParno(rs.value(QStringLiteral("Ip_Iznos")).toDouble(), 2);
+        z.porez += ZaokruziNaParno(rs.value(QStringLiteral("Ip_Porez")).toDouble(), 2);
+    }
+    if (razlicite) z.porId = 0;
+    z.iznos = ZaokruziNaParno(z.iznos, 2);
+    z.porez = ZaokruziNaParno(z.porez, 2);
+    return z;
+}
+
+bool upisiZbir(const QSqlDatabase& db, int zirId) {
+    if (Sql::skalar(db, QStringLiteral("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :Id"),
+                    {{QStringLiteral("Id"), zirId}})
+            .toInt() > 0)
+        return false;
+    const Zbir z = saberi(db, zirId);
+    if (z.broj == 0) return false;
+    Sql::izvrsi(db,
+                QStringLiteral("UPDATE Zi_Rac SET Zir_Vrednost = :Iznos, Zir_Porez = :Porez, "
+                               "Por_Id = :Por WHERE Zir_Id = :Id"),
+                {{QStringLiteral("Iznos"), z.iznos},
+                 {QStringLiteral("Porez"), z.porez},
+                 {QStringLiteral("Por"), z.porId > 0 ? QVariant(z.porId) : QVariant()},
+                 {QStringLiteral("Id"), zirId}});
+    return true;
 }
 
 }  // namespace prihodi

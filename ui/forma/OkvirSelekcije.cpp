@@ -85,6 +85,18 @@ PoljeSelekcije vezaSelekcije(const char* ime, const char* dugme, const QString& 
     return p;
 }
 
+PoljeSelekcije trojnaSelekcije(const char* ime, const char* da, const char* ne, const char* nebitno,
+                               const QString& naslov) {
+    PoljeSelekcije p{VrstaSelekcije::Opcije, ime, nullptr, naslov};
+    p.opcije = {{da, QStringLiteral("Da"), 1},
+                {ne, QStringLiteral("Ne"), 0},
+                {nebitno, QStringLiteral("Nebitno"), 2}};
+    p.podrazumevano = 2;
+    p.inace = 2;
+    p.zapamceno = true;
+    return p;
+}
+
 OpisSelekcije kratkaSelekcija(const char* ime, std::vector<PoljeSelekcije> polja) {
     OpisSelekcije o{ime};
     o.polja = std::move(polja);

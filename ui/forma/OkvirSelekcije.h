@@ -109,6 +109,10 @@ std::function<void(VezaPolje*)> klikDijaloga(void (Dijalog::*f)(), const char* c
         radnjaSelekcije(d, clan, [d, f] { (d->*f)(); });
     };
 }
+// "Da" (1), "Ne" (0) and "Nebitno" (2) in a frame titled `naslov`, their options named by
+// `da`, `ne` and `nebitno`; "Nebitno" at first and for any other value; kept by "Osveži sve".
+PoljeSelekcije trojnaSelekcije(const char* ime, const char* da, const char* ne, const char* nebitno,
+                               const QString& naslov);
 // A short selection: "Selektuj" and "Izađi", no standard look, the set-up on every load.
 OpisSelekcije kratkaSelekcija(const char* ime, std::vector<PoljeSelekcije> polja);
 
