@@ -4,6 +4,7 @@
 #pragma once
 #include "data/Sql.h"
 #include "tests/sales/avansi/KnjigaAvansa.h"
+#include "tests/support/SrpskiLokal.h"
 
 #include <tuple>
 #include <vector>
@@ -12,6 +13,11 @@ namespace zorel::test {
 
 class KnjigaIRDb : public KnjigaAvansaDb {
   protected:
+    void SetUp() override {
+        KnjigaAvansaDb::SetUp();
+        // The home country as the partner lists read it.
+        Sql::izvrsi(db(), t("UPDATE Drzave SET Drz_Maticna = 1 WHERE Drz_Maticna = -1"));
+    }
     // An invoice as stored: buyer pl or fl, rate porId (0 none), revenue lines
     // {rate, amount, tax, purchase value}.
     struct Racun {
@@ -76,6 +82,7 @@ class KnjigaIRDb : public KnjigaAvansaDb {
         Sql::zaboraviKatalog();
         KnjigaAvansaDb::TearDown();
     }
+    SrpskiLokalUTestu lokal_;
 };
 
 }  // namespace zorel::test

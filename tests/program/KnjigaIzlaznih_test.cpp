@@ -1,0 +1,85 @@
+// The outgoing invoice book as the program starts it: the entry dialog and the book's selection
+// are built and reached by name, off the list of names still to come; the procedures of the
+// book and of the revenue lines are in the catalogue; the entry dialog opened by name as the
+// partner cards open it shows the invoice, and the value-only invoice keeps its header at the
+// sums of its revenue lines to the cent.
+#include "core/Modalno.h"
+#include "core/modMetod.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "sales/knjiga/clsPrihodi.h"
+#include "sales/knjiga/clsZirKnjiga.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+#include "ui/IzborOkvir.h"
+
+#include <QLineEdit>
+#include <QWidget>
+#include <memory>
+#include "data/Tekst.h"
+
+using namespace zorel;
+
+namespace {
+
+class KnjigaIzlaznihProgramDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        sesija().lngKomId = 1;
+    }
+    void TearDown() override {
+        Modalno::postaviRukovaoca({});
+        sesija().lngKomId = 0;
+        BazaTest::TearDown();
+    }
+    test::TestRukovalac poruke;
+};
+
+TEST_F(KnjigaIzlaznihProgramDb, DijaloziIProcedure) {
+    for (const char* ime : {"F_Ir_Knjiga_Det", "F_IR_Knjiga_Sel", "F_IR_Izbor"}) {
+        EXPECT_TRUE(modMetod::jeRegistrovana(QLatin1String(ime))) << ime;
+        EXPECT_FALSE(modMetod::NajavljenaImena().contains(QLatin1String(ime))) << ime;
+    }
+    for (const char* ime :
+         {"s_Zi_Rac_Knjiga_Lista", "s_Zi_Rac_Sabiranje_Prihoda", "s_IR_Prihodi_Lista",
+          "s_IR_Prihodi_Vidi", "s_IR_Prihodi_Dodaj", "s_IR_Prihodi_Izmeni", "s_IR_Prihodi_Brisi",
+          "s_IR_Prihodi_Stanje_Prodavaca", "s_IR_Prihodi_Racuni_Po_Prodavcu",
+          "s_IR_Prihodi_Prodavci_Grupno", "s_IR_Prihodi_Lista_Grupno_Po_Porezima",
+          "s_IR_Prihodi_Formiraj"})
+        EXPECT_TRUE(KatalogProcedura::postoji(QLatin1String(ime))) << ime;
+
+    // A value-only invoice with revenue lines of two rates, 3.333 at 99.99 among them.
+    const int pl = Sql::skalar(db(), s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
+                                       "('K1', 'Kupac') RETURNING Pl_Id"))
+                       .toInt();
+    clsZirKnjiga k;
+    bool ino = false;
+    ASSERT_TRUE(k.PostaviInicijalneVrednosti(ino));
+    k.lngPlId = pl;
+    const int zirId = k.Dodaj();
+    ASSERT_GT(zirId, 0);
+    clsPrihodi p;
+    ASSERT_GT(p.Dodaj(zirId, 1, 4, 399.92, 66.65, 3.333 * 99.99), 0);
+    ASSERT_GT(p.Dodaj(zirId, 2, 2, 108.00, 8.00, 0), 0);
+    ASSERT_TRUE(k.PostaviSvojstva(zirId));
+    EXPECT_NEAR(k.dblVrednost, 507.92, 1e-9);
+    EXPECT_NEAR(k.dblPorez, 74.65, 1e-9);
+    EXPECT_EQ(k.lngPorId, -1);
+    EXPECT_EQ(k.lngBrojPrihoda, 2);
+
+    // Opened by name in view mode, as the partner cards open it.
+    QString broj;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        QMetaObject::invokeMethod(o, "Ucitaj");
+        if (auto* e = qobject_cast<QWidget*>(o)->findChild<QLineEdit*>(s("txtBrDok")))
+            broj = e->text();
+        return 0;
+    });
+    EXPECT_EQ(IzborOkvir::prikaziKarticu(s("F_Ir_Knjiga_Det"), "Zir_Id", 0, zirId), zirId);
+    EXPECT_EQ(broj, k.strBrdok);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+}  // namespace
