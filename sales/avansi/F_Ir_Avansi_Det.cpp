@@ -135,23 +135,12 @@ int F_Ir_Avansi_Det::Prikazi(int editMod, int ziaId, bool inostrani, QWidget* pa
 void F_Ir_Avansi_Det::Procitaj() { otvori(); }
 
 void F_Ir_Avansi_Det::otvori() {
-    SSTab->setTabEnabled(0, true);
-    SSTab->setTabEnabled(kTabPrihodi, true);
-    SSTab->setCurrentIndex(0);
-    if (EditMod == 2) {
-        novi();
-        SSTab->setTabEnabled(kTabPrihodi, false);
-    } else {
-        procitaj();
-    }
+    unosPoVrednosti::Otvori(
+        SSTab, EditMod, [this] { novi(); }, [this] { procitaj(); });
     const bool pregled = EditMod == 0;
     frmPrihodi->setEnabled(!pregled);
-    const bool robni = EditMod != 2 && cls_.DaLiJeRacunRobni(Zia_Id);
-    txtVrednost->setEnabled(!robni);
-    txtPorez->setEnabled(!robni);
-    chkImaPorez->setEnabled(!robni);
-    cmdPorez->setVisible(!robni);
-    if (robni) frmPrihodi->setEnabled(false);
+    unosPoVrednosti::ZakljucajRobni(EditMod != 2 && cls_.DaLiJeRacunRobni(Zia_Id), txtVrednost,
+                                    txtPorez, chkImaPorez, cmdPorez, frmPrihodi);
     if (EditMod != 2) {
         frmPrihodi->Napuni();
         ukupno(false);

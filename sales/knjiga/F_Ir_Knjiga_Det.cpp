@@ -192,25 +192,14 @@ F_Ir_Knjiga_Det::~F_Ir_Knjiga_Det() = default;
 void F_Ir_Knjiga_Det::Procitaj() { Inicijalizuj(); }
 
 void F_Ir_Knjiga_Det::Inicijalizuj() {
-    SSTab->setTabEnabled(0, true);
-    SSTab->setTabEnabled(kTabPrihodiKnjige, true);
-    SSTab->setCurrentIndex(0);
-    if (EditMod == 2) {
-        PostaviNoviRacun();
-        SSTab->setTabEnabled(kTabPrihodiKnjige, false);
-    } else {
-        PrikaziRacun();
-    }
+    unosPoVrednosti::Otvori(
+        SSTab, EditMod, [this] { PostaviNoviRacun(); }, [this] { PrikaziRacun(); });
     const bool pregled = EditMod == 0;
     for (QWidget* w : {static_cast<QWidget*>(frmOsn), static_cast<QWidget*>(frmPrihodi),
                        static_cast<QWidget*>(frmLager), static_cast<QWidget*>(frmDevizniDeo)})
         w->setEnabled(!pregled);
-    const bool robni = EditMod != 2 && cls_.DaLiJeRacunRobni(Zir_Id);
-    txtVrednost->setEnabled(!robni);
-    txtPorez->setEnabled(!robni);
-    chkImaPorez->setEnabled(!robni);
-    cmdPorez->setVisible(!robni);
-    if (robni) frmPrihodi->setEnabled(false);
+    unosPoVrednosti::ZakljucajRobni(EditMod != 2 && cls_.DaLiJeRacunRobni(Zir_Id), txtVrednost,
+                                    txtPorez, chkImaPorez, cmdPorez, frmPrihodi);
     if (EditMod != 2) {
         frmPrihodi->Napuni();
         SumirajPrihode(false, true, true);

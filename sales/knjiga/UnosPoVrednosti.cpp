@@ -8,12 +8,14 @@
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modRs.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -202,6 +204,28 @@ Zbir Saberi(const RecordSet& linije, const char* iznos, const char* porez) {
     if (razlicite) z.porId = 0;
     z.stope = stope.join(QLatin1Char(','));
     return z;
+}
+
+void Otvori(QTabWidget* tabovi, int editMod, const std::function<void()>& novi,
+            const std::function<void()>& prikazi) {
+    tabovi->setTabEnabled(0, true);
+    tabovi->setTabEnabled(1, true);
+    tabovi->setCurrentIndex(0);
+    if (editMod == 2) {
+        novi();
+        tabovi->setTabEnabled(1, false);
+    } else {
+        prikazi();
+    }
+}
+
+void ZakljucajRobni(bool robni, QLineEdit* vrednost, QLineEdit* porez, QCheckBox* imaPorez,
+                    QPushButton* cmdPorez, QWidget* frmPrihodi) {
+    vrednost->setEnabled(!robni);
+    porez->setEnabled(!robni);
+    imaPorez->setEnabled(!robni);
+    cmdPorez->setVisible(!robni);
+    if (robni) frmPrihodi->setEnabled(false);
 }
 
 QString ObicanBroj(double v) {

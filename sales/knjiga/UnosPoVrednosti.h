@@ -8,9 +8,11 @@
 #include <QString>
 #include <functional>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTabWidget;
 
 namespace zorel {
 
@@ -79,6 +81,16 @@ struct Zbir {
     QString stope;
 };
 Zbir Saberi(const RecordSet& linije, const char* iznos, const char* porez);
+
+// The opening of a value dialog by its mode: tabs 1 and 2 enabled and tab 1 shown; adding sets
+// the defaults (`novi`) with tab 2 disabled, so that lines come only after the first save;
+// otherwise the entry is shown (`prikazi`).
+void Otvori(QTabWidget* tabovi, int editMod, const std::function<void()>& novi,
+            const std::function<void()>& prikazi);
+// A goods entry keeps its value, tax, tax flag and revenue lines locked and its rate button
+// hidden.
+void ZakljucajRobni(bool robni, QLineEdit* vrednost, QLineEdit* porez, QCheckBox* imaPorez,
+                    QPushButton* cmdPorez, QWidget* frmPrihodi);
 
 // A number as typed into a box: no grouping, as few decimals as it needs.
 QString ObicanBroj(double v);

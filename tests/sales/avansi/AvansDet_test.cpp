@@ -20,33 +20,9 @@ namespace {
 
 class AvansDetDb : public test::KnjigaAvansaDb {
   protected:
-    void izaberiKupca(int pl, int fl = 0) {
-        izbori[t("F_PLFL_Izbor")].push_back([=](QObject* f) {
-            auto* i = qobject_cast<F_PLFL_Izbor*>(f);
-            ASSERT_TRUE(i);
-            EXPECT_EQ(f->property("bytIno").toInt(), 2);
-            i->rez.Pl_Id = pl;
-            i->rez.Fl_Id = fl;
-            i->rez.Naziv = t("Kupac");
-        });
-    }
-    void izaberiStopu(int porId, double s) {
-        izbori[t("F_Porez_Izbor")].push_back([=](QObject* f) {
-            f->setProperty("Por_Id", porId);
-            f->setProperty("Por_Stopa", s);
-            f->setProperty("Por_Opis", t("Opis"));
-        });
-    }
-    void izaberiTip(int trId) {
-        izbori[t("F_Tip_Robe_Izbor")].push_back([=](QObject* f) { f->setProperty("Tr_Id", trId); });
-    }
-    void snimi(F_Ir_Avansi_Det& d) { d.findChild<QPushButton*>(t("cmdSnimi"))->click(); }
-    // Types an amount into the current revenue line's cell as the grid's editor does.
+    void snimi(F_Ir_Avansi_Det& d) { test::KnjigaAvansaDb::snimi(d); }
     void upisi(F_Ir_Avansi_Det& d, int red, const char* polje, double v) {
-        auto* m = qobject_cast<RecordSetModel*>(d.grdPrihodi->model());
-        int k = 0;
-        while (m->imePolja(k) != t(polje)) ++k;
-        ASSERT_TRUE(m->setData(m->index(red, k), v, Qt::EditRole));
+        test::KnjigaAvansaDb::upisi(d.grdPrihodi, red, polje, v);
     }
 };
 

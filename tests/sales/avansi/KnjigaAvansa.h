@@ -10,7 +10,12 @@
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/TestRukovalac.h"
 
+#include "masterdata/osobe/F_PLFL_Izbor.h"
+#include "ui/RecordSetModel.h"
+
 #include <QDateTime>
+#include <QPushButton>
+#include <QTableView>
 #include <functional>
 #include <map>
 #include <vector>
@@ -113,6 +118,37 @@ class KnjigaAvansaDb : public BazaTest {
             "INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis, Por_Pozicija) VALUES "
             "(:s, :v, 'P', :poz) RETURNING Por_Id",
             {{t("s"), QString::number(80 + ++stopa_)}, {t("v"), s}, {t("poz"), t(pozicija)}});
+    }
+
+    // The answers of the buyer, rate and goods-type choosers of the value dialogs; the buyer
+    // chooser is expected with its series `ino`.
+    void izaberiKupca(int pl, int fl = 0, int ino = 2) {
+        izbori[t("F_PLFL_Izbor")].push_back([=](QObject* f) {
+            auto* i = qobject_cast<F_PLFL_Izbor*>(f);
+            ASSERT_TRUE(i);
+            EXPECT_EQ(f->property("bytIno").toInt(), ino);
+            i->rez.Pl_Id = pl;
+            i->rez.Fl_Id = fl;
+            i->rez.Naziv = t("Kupac");
+        });
+    }
+    void izaberiStopu(int porId, double s) {
+        izbori[t("F_Porez_Izbor")].push_back([=](QObject* f) {
+            f->setProperty("Por_Id", porId);
+            f->setProperty("Por_Stopa", s);
+            f->setProperty("Por_Opis", t("Opis"));
+        });
+    }
+    void izaberiTip(int trId) {
+        izbori[t("F_Tip_Robe_Izbor")].push_back([=](QObject* f) { f->setProperty("Tr_Id", trId); });
+    }
+    static void snimi(QWidget& d) { d.findChild<QPushButton*>(t("cmdSnimi"))->click(); }
+    // Types an amount into a line's cell as the grid's editor does.
+    static void upisi(QTableView* grid, int red, const char* polje, double v) {
+        auto* m = qobject_cast<RecordSetModel*>(grid->model());
+        int k = 0;
+        while (m->imePolja(k) != t(polje)) ++k;
+        ASSERT_TRUE(m->setData(m->index(red, k), v, Qt::EditRole));
     }
 
     // Answers of the choosers by form name, one per showing, in order; an empty one cancels.

@@ -22,33 +22,9 @@ namespace {
 
 class IrKnjigaDetDb : public test::KnjigaIRDb {
   protected:
-    void izaberiKupca(int pl, int fl = 0, int ino = 0) {
-        izbori[t("F_PLFL_Izbor")].push_back([=](QObject* f) {
-            auto* i = qobject_cast<F_PLFL_Izbor*>(f);
-            ASSERT_TRUE(i);
-            EXPECT_EQ(f->property("bytIno").toInt(), ino);
-            i->rez.Pl_Id = pl;
-            i->rez.Fl_Id = fl;
-            i->rez.Naziv = t("Kupac");
-        });
-    }
-    void izaberiStopu(int porId, double s) {
-        izbori[t("F_Porez_Izbor")].push_back([=](QObject* f) {
-            f->setProperty("Por_Id", porId);
-            f->setProperty("Por_Stopa", s);
-            f->setProperty("Por_Opis", t("Opis"));
-        });
-    }
-    void izaberiTip(int trId) {
-        izbori[t("F_Tip_Robe_Izbor")].push_back([=](QObject* f) { f->setProperty("Tr_Id", trId); });
-    }
-    void snimi(F_Ir_Knjiga_Det& d) { d.findChild<QPushButton*>(t("cmdSnimi"))->click(); }
-    // Types an amount into a revenue line's cell as the grid's editor does.
+    void snimi(F_Ir_Knjiga_Det& d) { test::KnjigaAvansaDb::snimi(d); }
     void upisi(F_Ir_Knjiga_Det& d, int red, const char* polje, double v) {
-        auto* m = qobject_cast<RecordSetModel*>(d.grdPrihodi->model());
-        int k = 0;
-        while (m->imePolja(k) != t(polje)) ++k;
-        ASSERT_TRUE(m->setData(m->index(red, k), v, Qt::EditRole));
+        test::KnjigaAvansaDb::upisi(d.grdPrihodi, red, polje, v);
     }
 };
 
@@ -69,7 +45,7 @@ TEST_F(IrKnjigaDetDb, ProvereUnosa) {
     } koraci[] = {
         {[&] { d.txtBrDok->clear(); }, "Kupca niste uneli !"},
         {[&] {
-             izaberiKupca(stranac);
+             izaberiKupca(stranac, 0, 0);
              d.cmdPL_Click();
          },
          "Broj dokumenta niste uneli !"},
@@ -108,7 +84,7 @@ TEST_F(IrKnjigaDetDb, ProvereUnosa) {
     izbori[t("F_PLFL_Izbor")].push_back({});
     d.cmdPL_Click();
     EXPECT_EQ(d.lblPL->property("Tag").toString(), t("PL") + QString::number(stranac));
-    izaberiKupca(kupac);
+    izaberiKupca(kupac, 0, 0);
     d.cmdPL_Click();
 
     // 1,200 at 20 into an empty tax box: 200.00; a second click removes the rate and the tax;
@@ -193,7 +169,7 @@ TEST_F(IrKnjigaDetDb, RedniBrojVecPostoji) {
     F_Ir_Knjiga_Det d;
     d.EditMod = 2;
     d.Ucitaj();
-    izaberiKupca(kupac);
+    izaberiKupca(kupac, 0, 0);
     d.cmdPL_Click();
     d.dtpDatum->postavi(dan(2025, 5, 1));
     d.txtRbr->setText(t("5"));

@@ -577,7 +577,7 @@ TEST_F(ZirKnjigaPrenosDb, BezKopije) {
     EXPECT_FALSE(fin(zirId));
     Sql::izvrsi(cilj(), t("DROP TRIGGER odbij"));
     // A failure at any data call there leaves nothing there and the flag unset.
-    const auto otisak = [&] {
+    const auto otisak = [&]() -> QString {
         return QString::number(kopija()) + t("/") +
                Sql::skalar(cilj(), t("SELECT COUNT(*) FROM Ir_Prihodi")).toString() + t("/") +
                QString::number(fin(zirId));
