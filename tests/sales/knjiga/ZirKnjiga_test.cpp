@@ -414,6 +414,48 @@ TEST_F(ZirKnjigaDb, ListaKnjige) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// The invoices a legal person may pledge: of the period, on no pledge line; kind 1 of type
+// "REC" or none without a goods line off the positive list, kind 0 of type "PROD" or with such
+// a line, kind 2 all.
+TEST_F(ZirKnjigaDb, ListaZaZaloge) {
+    const int rec =
+        id("INSERT INTO Tipovi_Izlaznih_Racuna (Tir_Oznaka, Tir_Naziv) VALUES "
+           "('REC', 'Recepti') RETURNING Tir_Id");
+    const int prod =
+        id("INSERT INTO Tipovi_Izlaznih_Racuna (Tir_Oznaka, Tir_Naziv) VALUES "
+           "('PROD', 'Prodaja') RETURNING Tir_Id");
+    const int bezTipa = racun({.redBr = 1, .pl = kupac});
+    const int recept = racun({.redBr = 2, .pl = kupac});
+    const int prodaja = racun({.redBr = 3, .pl = kupac});
+    const int vanListe = racun({.redBr = 4, .pl = kupac});
+    const int zalozen = racun({.redBr = 5, .pl = kupac});
+    racun({.redBr = 6, .datum = dan(2026, 5, 1), .pl = kupac});
+    racun({.redBr = 7, .pl = drugi});
+    for (const auto& [z, tip] :
+         {std::pair{recept, rec}, std::pair{prodaja, prod}, std::pair{vanListe, rec}})
+        Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Tir_Id = :t WHERE Zir_Id = :z"),
+                    {{t("t"), tip}, {t("z"), z}});
+    const int rob =
+        id("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, "
+           "Rob_Pozitivna_Lista) VALUES (1, 4, 1, 'R1', 'Roba', 0) RETURNING Rob_Id");
+    Sql::izvrsi(db(),
+                t("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Sir_Kolicina, Sir_Cena) VALUES (:z, "
+                  ":r, 3.333, 99.99)"),
+                {{t("z"), vanListe}, {t("r"), rob}});
+    uZalogu(zalozen, drugi);
+    const auto lista = [&](int vrsta) {
+        clsZirKnjiga k;
+        k.NapuniListuZaIzborZaZaloge(kupac, dan(2026, 3, 1), dan(2026, 3, 1), vrsta);
+        std::vector<int> ids;
+        for (RecordSet r = k.rsLista; !r.Eof(); r.MoveNext()) ids.push_back(r.value(0).toInt());
+        return ids;
+    };
+    EXPECT_EQ(lista(1), (std::vector<int>{bezTipa, recept}));
+    EXPECT_EQ(lista(0), (std::vector<int>{prodaja, vanListe}));
+    EXPECT_EQ(lista(2), (std::vector<int>{bezTipa, recept, prodaja, vanListe}));
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 // The salesperson reports over the revenue lines of the period and series.
 TEST_F(ZirKnjigaDb, IzvestajiProdavaca) {
     const int prvi =
