@@ -6,6 +6,8 @@
 #include "data/Greska.h"
 #include "data/Sesija.h"
 
+#include <exception>
+
 namespace zorel {
 namespace {
 
@@ -124,6 +126,19 @@ RecordSet PravnoLiceAktivneFirme(QVariant* plId) {
     if (!r.IsOpen() || r.RecordCount() == 0) return {};
     r.MoveFirst();
     return r;
+}
+
+int PlIdAktivneFirme() {
+    try {
+        DBAccess dba;
+        RecordSet k = dba.RunSPReturnRS(QStringLiteral("s_Komitenti_Vidi"), {parametri::firma()});
+        if (!k.IsOpen() || k.RecordCount() == 0 || k.indeksPolja(QStringLiteral("Pl_Id")) < 0)
+            return 0;
+        k.MoveFirst();
+        return k.value(QStringLiteral("Pl_Id")).toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 }  // namespace zorel

@@ -59,5 +59,7 @@ class clsKomitent {
 // plId when asked), or a closed set when the firm or its legal person has no row. Errors of the
 // procedures go to the caller.
 RecordSet PravnoLiceAktivneFirme(QVariant* plId = nullptr);
+// The Pl_Id of the active firm's own legal person; 0 when it has none or cannot be read.
+int PlIdAktivneFirme();
 
 }  // namespace zorel

@@ -65,16 +65,6 @@ OpisSelekcije opisKnjigeSel() {
     return o;
 }
 
-int plIdFirmeKnjigeSel() {
-    try {
-        QVariant pl;
-        PravnoLiceAktivneFirme(&pl);
-        return pl.toInt();
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 }  // namespace
 
 F_IR_Knjiga_Sel::F_IR_Knjiga_Sel(QWidget* parent) : OkvirSelekcije(opisKnjigeSel(), parent) {
@@ -125,7 +115,7 @@ void F_IR_Knjiga_Sel::cmdPJKomitenta_Click() {
     const QString oznaka = veza("lblPJKomitenta")->natpis()->property("Tag").toString().trimmed();
     if (!oznaka.isEmpty() && oznaka != QLatin1String("0"))
         return postaviOznaku("lblPJKomitenta", QString(), QString());
-    const int pl = plIdFirmeKnjigeSel();
+    const int pl = PlIdAktivneFirme();
     const auto f = modMetod::PrikaziIzbor(S("F_PL_Izbor_PJ"), [pl](QObject* o) {
         o->setProperty("blnZaSelekciju", true);
         o->setProperty("Pl_Id", pl);

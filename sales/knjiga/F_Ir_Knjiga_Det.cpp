@@ -57,15 +57,6 @@ QCheckBox* potvrdaKnjige(const char* ime) {
     c->setObjectName(QLatin1String(ime));
     return c;
 }
-int plIdFirmeKnjige() {
-    try {
-        QVariant pl;
-        PravnoLiceAktivneFirme(&pl);
-        return pl.toInt();
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
 // A box that is blank or a number.
 bool praznoIliBroj(const QLineEdit* e) {
     return e->text().trimmed().isEmpty() || JeBroj(e->text().trimmed());
@@ -303,7 +294,7 @@ void F_Ir_Knjiga_Det::cmdOJ_Click() {
 }
 
 void F_Ir_Knjiga_Det::cmdPJKomitenta_Click() {
-    const int pl = PoljaSelekcije::idIz(lblPJKomitenta) != 0 ? 0 : plIdFirmeKnjige();
+    const int pl = PoljaSelekcije::idIz(lblPJKomitenta) != 0 ? 0 : PlIdAktivneFirme();
     avansi::IzaberiIliObrisi(lblPJKomitenta, "F_PL_Izbor_PJ", "Pj_Id", "Pj_Naziv", false,
                              [pl](QObject* o) { o->setProperty("Pl_Id", pl); });
 }
@@ -315,7 +306,7 @@ void F_Ir_Knjiga_Det::cmdNacinPlacanja_Click() {
 void F_Ir_Knjiga_Det::cmdTR_Click() {
     // Never emptied: only a choice replaces the account.
     const F_Tekuci_Racun_Izbor::Rezultat r =
-        F_Tekuci_Racun_Izbor::Izaberi({.Pl_Id = plIdFirmeKnjige()});
+        F_Tekuci_Racun_Izbor::Izaberi({.Pl_Id = PlIdAktivneFirme()});
     if (r.Tr_Id > 0)
         postaviTagKnjige(lblTR, QString::number(r.Tr_Id), r.Banka + S(":") + r.Tr_Broj);
 }

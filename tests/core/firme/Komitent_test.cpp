@@ -182,4 +182,20 @@ TEST_F(KomitentDb, EvidentirajOdabir) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// The active firm's own legal person's id: the seeded firm's, another firm's, none.
+TEST_F(KomitentDb, PlIdAktivneFirme) {
+    const int stara = sesija().lngKomId;
+    sesija().lngKomId = 1;
+    const int pl =
+        Sql::skalar(db(), QStringLiteral("SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1")).toInt();
+    EXPECT_EQ(PlIdAktivneFirme(), pl);
+    const int druga = dodaj(QStringLiteral("00002"));
+    sesija().lngKomId = druga;
+    EXPECT_EQ(PlIdAktivneFirme(), 1);
+    sesija().lngKomId = druga + 100;
+    EXPECT_EQ(PlIdAktivneFirme(), 0);
+    sesija().lngKomId = stara;
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 }  // namespace
