@@ -54,6 +54,7 @@ bool meriPorudzbe(const Motor& m);            // bench_Porudzbe.cpp
 bool meriRegistarPorudzbi(const Motor& m);    // bench_RegistarPorudzbi.cpp
 bool meriPovratnice(const Motor& m);          // bench_Povratnice.cpp
 bool meriRegistarPovratnica(const Motor& m);  // bench_Povratnice.cpp
+bool meriKnjiguIR(const Motor& m);            // bench_KnjigaIR.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -439,8 +440,7 @@ int main(int argc, char** argv) {
                deo("otpremnice", meriOtpremnice) &&
                deo("registar_otpremnica", meriRegistarOtpremnica) &&
                deo("komande_otpremnica", meriKomandeOtpremnica) && deo("porudzbe", meriPorudzbe) &&
-               deo("registar_porudzbi", meriRegistarPorudzbi) &&
-               deo("povratnice", meriPovratnice) &&
-               deo("registar_povratnica", meriRegistarPovratnica);
+               deo("registar_porudzbi", meriRegistarPorudzbi) && deo("povratnice", meriPovratnice) &&
+               deo("registar_povratnica", meriRegistarPovratnica) && deo("knjiga_ir", meriKnjiguIR);
     });
 }
