@@ -21,6 +21,9 @@ void Registruj();
 namespace avansi {
 void Registruj();
 }
+namespace povratnice {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -28,6 +31,7 @@ void Registruj() {
     porudzbenice::Registruj();
     predracuni::Registruj();
     avansi::Registruj();
+    povratnice::Registruj();
     rptKalkulacije::registruj();
     modMetod::registruj(QStringLiteral("F_Ulazna_Kalkulacija"),
                         {[] { return new F_Ulazna_Kalkulacija; }, {QStringLiteral("Show")}});

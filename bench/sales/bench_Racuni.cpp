@@ -440,7 +440,8 @@ int main(int argc, char** argv) {
                deo("otpremnice", meriOtpremnice) &&
                deo("registar_otpremnica", meriRegistarOtpremnica) &&
                deo("komande_otpremnica", meriKomandeOtpremnica) && deo("porudzbe", meriPorudzbe) &&
-               deo("registar_porudzbi", meriRegistarPorudzbi) && deo("povratnice", meriPovratnice) &&
+               deo("registar_porudzbi", meriRegistarPorudzbi) &&
+               deo("povratnice", meriPovratnice) &&
                deo("registar_povratnica", meriRegistarPovratnica) && deo("knjiga_ir", meriKnjiguIR);
     });
 }

@@ -97,10 +97,10 @@ TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
 // column in the table of its document type; the card's sources of the same codes with the
 // line columns the reconstruction rewrites, and the views made of them.
 TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
-    const QStringList kodovi{s("INTR"), s("IPOV"), s("IR"),   s("ISPR"), s("MANJ"),
-                             s("MPR"),  s("NIV"),  s("OTP"),  s("PIS"),  s("PRED"),
-                             s("PREN"), s("PRI"),  s("PS"),   s("RASH"), s("RAZD"),
-                             s("REV"),  s("RN"),   s("TREB"), s("UR"),   s("VIS")};
+    const QStringList kodovi{s("INTR"),  s("IPOV"), s("IR"),   s("ISPR"), s("MANJ"), s("MPR"),
+                             s("NIV"),   s("OTP"),  s("PIS"),  s("PRED"), s("PREN"), s("PRI"),
+                             s("PS"),    s("RASH"), s("RAZD"), s("REV"),  s("RN"),   s("TREB"),
+                             s("ULPOV"), s("UR"),   s("VIS")};
     EXPECT_EQ(spisak(Knjizenje::kodovi()), kodovi);
     for (const QString& kod : kodovi) {
         SCOPED_TRACE(kod.toStdString());
@@ -136,6 +136,7 @@ TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
         {s("REV"), {"Stv_Rev", "Srv_Id", "Srv_Cena", "", ""}},
         {s("RN"), {"Stv_Nal", "Snl_Id", "Snl_Cena", "", ""}},
         {s("TREB"), {"Stv_Treb", "Str_Id", "Str_Cena", "", ""}},
+        {s("ULPOV"), {"Su_Pov", "Sup_Id", "", "Sup_Cena", ""}},
         {s("UR"), {"Su_Rac", "Sur_Id", "", "", "Sur_Neto_Cen"}},
     };
     EXPECT_EQ(spisak(IzvoriKartice::kodovi()), kodovi);
@@ -187,7 +188,7 @@ TEST_F(RegistriKnjigaDb, PdvKnjigeIPocetnoStanje) {
                                          {s("UR"), V::Ulazni}}));
 
     EXPECT_EQ(IzvoriTK::brojevi(),
-              (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21}));
+              (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 15, 16, 17, 18, 19, 20, 21}));
     const int zlg =
         id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Maloprodaja) VALUES (1, "
              "'Prodavnica', -1) RETURNING Zlg_Id"));

@@ -1,0 +1,94 @@
+// Returns to suppliers: the tables, the procedures, the header dialog and the return's entries
+// in the stock folder's registries (code "ULPOV"): its posting, its stock-card movements, its
+// lines for the stock lists, what its items take from goods-receipt lines, its trade-book row.
+#include "core/modMetod.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "ledger/knjige/IzvoriTK.h"
+#include "purchasing/povratnice/F_Povratnica_Dobavljacu_Det.h"
+#include "purchasing/povratnice/PovratnicaDobavljacu.h"
+#include "purchasing/povratnice/PovratnicaInterno.h"
+#include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
+#include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/pozicije/UmanjenjaStavki.h"
+
+namespace zorel::purchasing::povratnice {
+
+void registrujProcedure();
+
+namespace {
+
+Knjizenje::Klasa knjizenjePovratnice() {
+    return {.Proknjizi = [](int& id) { return clsPovratnicaDobavljacu().Proknjizi(id); },
+            .Rasknjizi = [](int& id) { return clsPovratnicaDobavljacu().Rasknjizi(id); },
+            .zaglavlje = {.tabela = s("Zu_Pov"),
+                          .kljuc = s("Zup_Id"),
+                          .proknjizenoRob = s("Zup_Proknjizeno_Rob"),
+                          .oznakaOpisa = s("Povratnica br. "),
+                          .redBr = s("Zup_Red_Br")}};
+}
+
+// The posted items as negative receipts at the price their goods left at.
+IzvoriKartice::Izvor izvorKarticePov() {
+    return {.upit = s("SELECT z.Zlg_Id, z.Mag_Id, s.Rob_Id, s.Sup_Id AS ID, d.Dnev_Dok, "
+                      "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, z.Pl_Id, z.Zup_Datum AS Datum, "
+                      "z.Zup_Br_Dok AS Br_Dok, -s.Sup_Kolicina AS Kol_Ul, 0 AS Kol_Izl, "
+                      "s.Sup_Cena AS Pros_cen, -s.Sup_Kolicina * s.Sup_Cena AS Nab_Vred_Ul, 0 AS "
+                      "Nab_Vred_Izl, s.Sup_Prod_Cena AS Prod_Cen, CASE WHEN l.Zlg_Prod_Cen <> 0 "
+                      "THEN -s.Sup_Kolicina * s.Sup_Prod_Cena ELSE 0 END AS Prod_Vred_Ul, 0 AS "
+                      "Prod_Vred_Izl FROM Su_Pov s JOIN Zu_Pov z ON z.Zup_Id = s.Zup_Id JOIN "
+                      "Zag_Lag l ON l.Zlg_Id = z.Zlg_Id JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND "
+                      "d.Dnev_Dok = 'ULPOV' AND d.Dnev_Ident = z.Zup_Id WHERE "
+                      "z.Zup_Proknjizeno_Rob <> 0"),
+            .vrsta = IzvoriKartice::Vrsta::Prijem,
+            .rekonstrukcija = {
+                .tabela = s("Su_Pov"), .kljuc = s("Sup_Id"), .cenaUlaza = s("Sup_Cena")}};
+}
+
+RecordSet stavkePov(const QSqlDatabase& db, int komId, int zupId) {
+    return Sql::upit(db,
+                     s("SELECT r.Rob_Sifra AS Sifra, -s.Sup_Kolicina AS Kol_Ul, 0.0 AS Kol_Izl, "
+                       "s.Sup_Cena AS Pros_Cena, s.Sup_Prod_Cena AS Prod_Cena FROM Su_Pov s JOIN "
+                       "Zu_Pov z ON z.Zup_Id = s.Zup_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE "
+                       "z.Zup_Id = :ZupId AND (:KomId1 <= 0 OR z.Kom_Id = :KomId2) ORDER BY "
+                       "s.Sup_Red_Br, s.Sup_Id"),
+                     {{s("ZupId"), zupId}, {s("KomId1"), komId}, {s("KomId2"), komId}});
+}
+
+// The trade book's row of a posted return of the store, on its date, charged with minus its
+// items' selling value.
+void registrujIzvorTKPov() {
+    IzvoriTK::registruj(15, [](const IzvoriTK::Opcije&) -> QString {
+        return s("SELECT 0 AS Tk_Id, z.Zup_Id AS Id, z.Zup_Datum AS Datum, 'Povratnica br. ' || ") +
+               IzvoriTK::tekst(s("z.Zup_Br_Dok")) +
+               s(" AS Opis, -SUM(COALESCE(st.Sup_Kolicina, 0) * COALESCE(st.Sup_Prod_Cena, 0)) AS "
+                 "Zaduzenje, 0 AS Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, "
+                 "z.Zup_Datum AS Datum_Sort FROM Zu_Pov z JOIN Su_Pov st ON st.Zup_Id = z.Zup_Id "
+                 "WHERE z.Zlg_Id = :ZlgId AND z.Zup_Proknjizeno_Rob <> 0 AND z.Zup_Datum >= "
+                 ":GodOd AND z.Zup_Datum < :GodDo GROUP BY z.Zup_Id, z.Zup_Datum, z.Zup_Br_Dok");
+    });
+}
+
+}  // namespace
+
+void Registruj() {
+    Shema::registruj({s("purchasing.povratnice"), 68, s(":/purchasing/povratnice/schema.sql"), {}});
+    registrujProcedure();
+    modMetod::registruj(s("F_Povratnica_Dobavljacu_Det"),
+                        {[] { return new F_Povratnica_Dobavljacu_Det; }, {s("Show")}});
+    registrujIzvorTKPov();
+    UmanjenjaStavki::izvori().registruj(
+        {.vrsta = UmanjenjaStavki::Vrsta::PovratiPrijemnice,
+         .naziv = zorel::povratnice::kKod,
+         .upit = s("SELECT s.Sup_Id_Pri AS Stavka_Id, s.Sup_Kolicina AS Kolicina FROM Su_Pov s "
+                   "JOIN Zu_Pov z ON z.Zup_Id = s.Zup_Id WHERE z.Zup_Proknjizeno_Rob <> 0 AND "
+                   "s.Sup_Id_Pri IS NOT NULL")});
+    dokumenti::registruj({.kod = zorel::povratnice::kKod,
+                          .knjizenje = knjizenjePovratnice(),
+                          .kartica = izvorKarticePov(),
+                          .stavke = StavkeDokumenta::Izvor{.stavke = stavkePov},
+                          .deklaracija = opisPovratniceDobavljacu()});
+}
+
+}  // namespace zorel::purchasing::povratnice

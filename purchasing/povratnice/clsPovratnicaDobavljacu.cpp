@@ -1,0 +1,249 @@
+#include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
+
+#include "core/PoziviClana.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Tekst.h"
+#include "data/Transakcija.h"
+#include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "masterdata/klasifikacija/Clanovi.h"
+#include "purchasing/povratnice/PovratnicaDobavljacu.h"
+#include "purchasing/povratnice/PovratnicaInterno.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/modLager.h"
+
+namespace zorel {
+namespace {
+using klasifikacija::broj;
+using klasifikacija::ceo;
+
+const QString kIzvorPovratnice = QStringLiteral("BUS.PovratnicaDobavljacu");
+
+PovratnicaDobavljacu zaglavljePov(int id, int plId, int flId, int zlgId, int magId, int zurId,
+                                  int redBr, const QString& brDok, const QDateTime& datum,
+                                  const QString& napomena, bool potvrdjeno) {
+    PovratnicaDobavljacu z;
+    z.lngZupId = id;
+    z.lngKomId = sesija().lngKomId;
+    z.lngPlId = plId;
+    z.lngFlId = flId;
+    z.lngZlgId = zlgId;
+    z.lngMagId = magId;
+    z.lngZurId = zurId;
+    z.lngRedBr = redBr;
+    z.strBrdok = brDok;
+    z.dtDatum = datum;
+    z.strNapomena = napomena;
+    z.blnPotvrdjeno = potvrdjeno;
+    return z;
+}
+
+StavkaPovratniceDobavljacu stavkaPov(int supId, int zupId, int robId, int supIdPri, int redBr,
+                                     double kolicina, double cena, double prodCena) {
+    StavkaPovratniceDobavljacu l;
+    l.lngSupId = supId;
+    l.lngZupId = zupId;
+    l.lngRobId = robId;
+    l.lngSupIdPri = supIdPri;
+    l.lngRedBr = redBr;
+    l.dblKolicina = kolicina;
+    l.dblCena = cena;
+    l.dblProdCena = prodCena;
+    return l;
+}
+
+// The refusal of a posted return's item: the standard error box with an empty description.
+void odbijProknjizenu(const char* clan) {
+    modOpsti::PrijaviGresku(Greska(kIzvorPovratnice, QString()), kIzvorPovratnice,
+                            QLatin1String(clan));
+}
+
+// The return of an item; 0 when the item cannot be read.
+int povratnicaStavke(DBAccess& dba, int supId) {
+    const RecordSet rs = dba.RunSPReturnRS(s("s_Su_Pov_Vidi"), {ceo("@SioId", supId)});
+    return klasifikacija::imaRedova(rs) ? klasifikacija::ceoPolja(rs, "Zup_Id") : 0;
+}
+
+// The item's serial-number movement follows its quantity, as a receipt of minus the quantity.
+void izmeniSerijskiBroj(int supId, double kolicina) {
+    const Sesija& ss = sesija();
+    if (!ss.blnSerijskiBrojevi && ss.strVrstaDelatnosti != QLatin1String("FARM")) return;
+    const int dokId = clsDokument().NadjiPoOznaci(povratnice::kKod);
+    clsSerijskiBrojevi sb;
+    const int sbpId = sb.DajIdStavke(0, dokId, supId);
+    if (sbpId > 0 && !sb.IzmeniStavku(sbpId, dokId, supId, -kolicina, 0))
+        throw Greska(kIzvorPovratnice, s("IzmeniStavku"));
+}
+
+}  // namespace
+
+namespace povratnice {
+
+int dodajStavku(DBAccess& dba, int zupId, int robId, int supIdPri, int redBr, double kolicina,
+                double cena, double prodCena) {
+    const StavkaPovratniceDobavljacu l =
+        stavkaPov(0, zupId, robId, supIdPri, redBr, kolicina, cena, prodCena);
+    const int id = dba.RunSPReturnInteger(
+        s("s_Su_Pov_Dodaj"), dokument::parametri(l, kStavkaPovratniceDobavljacu, true));
+    if (id <= 0) throw Greska(kIzvorPovratnice, s("DodajStavku"));
+    return id;
+}
+
+void izmeniStavku(DBAccess& dba, int supId, int robId, int supIdPri, int redBr, double kolicina,
+                  double cena, double prodCena) {
+    const StavkaPovratniceDobavljacu l =
+        stavkaPov(supId, 0, robId, supIdPri, redBr, kolicina, cena, prodCena);
+    if (dba.RunSPReturnInteger(
+            s("s_Su_Pov_Izmeni"),
+            dokument::parametriIzmene(l, kStavkaPovratniceDobavljacu, ceo("@SupId", supId))) != 1)
+        throw Greska(kIzvorPovratnice, s("IzmeniStavku"));
+    izmeniSerijskiBroj(supId, kolicina);
+}
+
+int dodajPovratnicu(DBAccess& dba, const PovratnicaDobavljacu& z) {
+    ListaParametara l{ceo("@LogId", sesija().lngLogId)};
+    l << dokument::parametri(z, kPovratnicaDobavljacu, true);
+    return dba.RunSPReturnInteger(s("s_Zu_Pov_Dodaj"), l);
+}
+
+}  // namespace povratnice
+
+int clsPovratnicaDobavljacu::Brisi(int id) {
+    return modOpsti::Tiho(kIzvorPovratnice, "Brisi", 0, [&] {
+        if (JeProknjizena(id)) return 0;
+        Transakcija t;
+        dba_.RunSP(s("s_Zu_Pov_Brisi"), {ceo("@ZupId", id)});
+        t.Potvrdi();
+        return -1;
+    });
+}
+
+int clsPovratnicaDobavljacu::Dodaj(int plId, int flId, int zlgId, int magId, int zurId, int redBr,
+                                   const QString& brDok, const QDateTime& datum,
+                                   const QString& napomena, bool potvrdjeno) {
+    const PovratnicaDobavljacu z =
+        zaglavljePov(0, plId, flId, zlgId, magId, zurId, redBr, brDok, datum, napomena, potvrdjeno);
+    return modOpsti::Prijavljeno(kIzvorPovratnice, "Dodaj", 0, [&] {
+        const int id = povratnice::dodajPovratnicu(dba_, z);
+        return id > 0 ? id : -1;
+    });
+}
+
+int clsPovratnicaDobavljacu::Izmeni(int id, int plId, int flId, int zlgId, int magId, int zurId,
+                                    int redBr, const QString& brDok, const QDateTime& datum,
+                                    const QString& napomena, bool potvrdjeno) {
+    const PovratnicaDobavljacu z = zaglavljePov(id, plId, flId, zlgId, magId, zurId, redBr, brDok,
+                                                datum, napomena, potvrdjeno);
+    return modOpsti::Prijavljeno(kIzvorPovratnice, "Izmeni", 0, [&] {
+        ListaParametara l{ceo("@ZupId", id), ceo("@LogId", sesija().lngLogId)};
+        l << dokument::parametri(z, kPovratnicaDobavljacu, false);
+        return dba_.RunSPReturnInteger(s("s_Zu_Pov_Izmeni"), l) == 1 ? id : -1;
+    });
+}
+
+void clsPovratnicaDobavljacu::Izlistaj() {
+    rsZlista = modOpsti::Tiho(kIzvorPovratnice, "Izlistaj", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Zu_Pov_Lista"), {ceo("@KomId", sesija().lngKomId)});
+    });
+}
+
+void clsPovratnicaDobavljacu::Vidi(int id) {
+    rsZJedno = modOpsti::Tiho(kIzvorPovratnice, "Vidi", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Zu_Pov_Vidi"), {ceo("@ZupId", id)});
+    });
+}
+
+PovratnicaDobavljacu clsPovratnicaDobavljacu::Zaglavlje() const {
+    return zapis::izReda(rsZJedno, kPovratnicaDobavljacu);
+}
+
+int clsPovratnicaDobavljacu::BrisiStavku(int supId) {
+    return modOpsti::Tiho(kIzvorPovratnice, "BrisiStavku", 0, [&] {
+        if (JeProknjizena(povratnicaStavke(dba_, supId))) return 0;
+        Transakcija t;
+        dba_.RunSP(s("s_Su_Pov_Brisi"), {ceo("@SupId", supId)});
+        if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(povratnice::kKod, supId))
+            throw Greska(kIzvorPovratnice, s("BrisiStavku"));
+        t.Potvrdi();
+        return -1;
+    });
+}
+
+int clsPovratnicaDobavljacu::DodajStavku(int zupId, int robId, int supIdPri, int redBr,
+                                         double kolicina, double cena, double prodCena) {
+    return modOpsti::Prijavljeno(kIzvorPovratnice, "DodajStavku", 0, [&] {
+        if (JeProknjizena(zupId)) {
+            odbijProknjizenu("DodajStavku");
+            return 0;
+        }
+        return povratnice::dodajStavku(dba_, zupId, robId, supIdPri, redBr, kolicina, cena,
+                                       prodCena);
+    });
+}
+
+int clsPovratnicaDobavljacu::IzmeniStavku(int supId, int robId, int supIdPri, int redBr,
+                                          double kolicina, double cena, double prodCena) {
+    return modOpsti::Prijavljeno(kIzvorPovratnice, "IzmeniStavku", 0, [&] {
+        if (JeProknjizena(povratnicaStavke(dba_, supId))) {
+            odbijProknjizenu("IzmeniStavku");
+            return 0;
+        }
+        Transakcija t;
+        povratnice::izmeniStavku(dba_, supId, robId, supIdPri, redBr, kolicina, cena, prodCena);
+        t.Potvrdi();
+        return -1;
+    });
+}
+
+void clsPovratnicaDobavljacu::IzlistajStavke(int zupId) {
+    rsSlista = modOpsti::Tiho(kIzvorPovratnice, "IzlistajStavke", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Su_Pov_Lista"), {ceo("@ZupId", zupId)});
+    });
+}
+
+void clsPovratnicaDobavljacu::IzlistajStavkeZaOdobrenje(int zupId) {
+    rsSlista = modOpsti::Tiho(kIzvorPovratnice, "IzlistajStavkeZaOdobrenje", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Su_Pov_Lista_Za_Odobrenje"), {ceo("@ZupId", zupId)});
+    });
+}
+
+void clsPovratnicaDobavljacu::VidiStavku(int supId) {
+    rsSJedno = modOpsti::Tiho(kIzvorPovratnice, "VidiStavku", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Su_Pov_Vidi"), {ceo("@SioId", supId)});
+    });
+}
+
+StavkaPovratniceDobavljacu clsPovratnicaDobavljacu::Stavka() const {
+    return zapis::izReda(rsSJedno, kStavkaPovratniceDobavljacu);
+}
+
+int clsPovratnicaDobavljacu::SledeciRedniBroj(int godina) {
+    using namespace modStandardneFunkcije;
+    if (godina <= 0) return DajSledeciBroj(s("Zu_Pov"), s("Zup_Red_Br"));
+    return DajSledeciBroj(s("Zu_Pov"), s("Zup_Red_Br"),
+                          {Uslov{.kolona = s("Zup_Datum"), .vrednost = godina, .godina = true}},
+                          true);
+}
+
+QString clsPovratnicaDobavljacu::SledeciBrojDokumenta(int godina) {
+    using namespace modStandardneFunkcije;
+    if (godina <= 0)
+        return DajSledecuSifru(s("Zu_Pov"), s("Zup_Br_Dok"), {}, 6, QString(), SufiksGodine());
+    return DajSledecuSifru(
+        s("Zu_Pov"), s("Zup_Br_Dok"),
+        {Uslov{.kolona = s("Zup_Datum"), .vrednost = godina, .godina = true}}, 6, QString(),
+        s("/") + QString::number(godina % 100).rightJustified(2, QLatin1Char('0')), s("0"), true);
+}
+
+int clsPovratnicaDobavljacu::SledeciRedniBrojStavke(int zupId) {
+    return modStandardneFunkcije::DajSledeciBroj(
+        s("Su_Pov"), s("Sup_Red_Br"), {modStandardneFunkcije::Uslov{s("Zup_Id"), zupId}}, true);
+}
+
+bool clsPovratnicaDobavljacu::JeProknjizena(int zupId) {
+    return modLager::JeProknjizen(s("Povratnica"), s("Zu_Pov"), s("Zup_Proknjizeno_Rob"),
+                                  s("Zup_Id"), zupId);
+}
+
+}  // namespace zorel

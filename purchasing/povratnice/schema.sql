@@ -1,0 +1,35 @@
+-- @verzija 1
+-- Returns to suppliers: the header of the firm and its items, each item naming the goods-receipt
+-- line whose goods it sends back. Deleting a return takes its items with it.
+CREATE TABLE Zu_Pov (
+    Zup_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
+    Fl_Id INTEGER REFERENCES Fizicka_Lica,
+    Zlg_Id INTEGER NOT NULL REFERENCES Zag_Lag,
+    Mag_Id INTEGER REFERENCES Magacini,
+    Zur_Id INTEGER REFERENCES Zu_Rac,
+    Zup_Red_Br INTEGER,
+    Zup_Br_Dok VARCHAR(20),
+    Zup_Datum DATETIME,
+    Zup_Napomena VARCHAR(250),
+    Zup_Potvrdjeno LOGICKI DEFAULT 0 NOT NULL,
+    Zup_Proknjizeno_Rob LOGICKI DEFAULT 0 NOT NULL,
+    Zup_Proknjizeno_Fin LOGICKI DEFAULT 0 NOT NULL,
+    Zup_Storno LOGICKI DEFAULT 0 NOT NULL
+);
+CREATE INDEX IX_Zu_Pov_Kom ON Zu_Pov (Kom_Id, Zup_Datum);
+CREATE INDEX IX_Zu_Pov_Zlg ON Zu_Pov (Zlg_Id);
+CREATE TABLE Su_Pov (
+    Sup_Id @ID@,
+    Zup_Id INTEGER NOT NULL REFERENCES Zu_Pov ON DELETE CASCADE,
+    Rob_Id INTEGER NOT NULL REFERENCES Roba,
+    Sup_Id_Pri INTEGER REFERENCES Su_Pri,
+    Sup_Red_Br INTEGER,
+    Sup_Kolicina DOUBLE PRECISION DEFAULT 0,
+    Sup_Cena DOUBLE PRECISION DEFAULT 0,
+    Sup_Prod_Cena DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX IX_Su_Pov_Zup ON Su_Pov (Zup_Id, Sup_Red_Br);
+CREATE INDEX IX_Su_Pov_Pri ON Su_Pov (Sup_Id_Pri);
+UPDATE Dokument SET Dok_Tabela = 'Zu_Pov' WHERE Dok_Oznaka = 'ULPOV' AND Dok_Tabela IS NULL;
