@@ -46,7 +46,7 @@ IzvoriKartice::Izvor izvorKarticePov() {
                 .tabela = s("Su_Pov"), .kljuc = s("Sup_Id"), .cenaUlaza = s("Sup_Cena")}};
 }
 
-RecordSet stavkePov(const QSqlDatabase& db, int komId, int zupId) {
+RecordSet stavkeZaListePov(const QSqlDatabase& db, int komId, int zupId) {
     return Sql::upit(db,
                      s("SELECT r.Rob_Sifra AS Sifra, -s.Sup_Kolicina AS Kol_Ul, 0.0 AS Kol_Izl, "
                        "s.Sup_Cena AS Pros_Cena, s.Sup_Prod_Cena AS Prod_Cena FROM Su_Pov s JOIN "
@@ -87,7 +87,7 @@ void Registruj() {
     dokumenti::registruj({.kod = zorel::povratnice::kKod,
                           .knjizenje = knjizenjePovratnice(),
                           .kartica = izvorKarticePov(),
-                          .stavke = StavkeDokumenta::Izvor{.stavke = stavkePov},
+                          .stavke = StavkeDokumenta::Izvor{.stavke = stavkeZaListePov},
                           .deklaracija = opisPovratniceDobavljacu()});
 }
 

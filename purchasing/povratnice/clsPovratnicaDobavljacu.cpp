@@ -59,9 +59,10 @@ void odbijProknjizenu(const char* clan) {
                             QLatin1String(clan));
 }
 
-// The return of an item; 0 when the item cannot be read.
+// The return of an item; 0 when there is no such item; a failed read raises.
 int povratnicaStavke(DBAccess& dba, int supId) {
     const RecordSet rs = dba.RunSPReturnRS(s("s_Su_Pov_Vidi"), {ceo("@SioId", supId)});
+    if (!rs.IsOpen()) throw Greska(kIzvorPovratnice, s("VidiStavku"));
     return klasifikacija::imaRedova(rs) ? klasifikacija::ceoPolja(rs, "Zup_Id") : 0;
 }
 
@@ -113,7 +114,7 @@ int clsPovratnicaDobavljacu::Brisi(int id) {
     return modOpsti::Tiho(kIzvorPovratnice, "Brisi", 0, [&] {
         if (JeProknjizena(id)) return 0;
         Transakcija t;
-        dba_.RunSP(s("s_Zu_Pov_Brisi"), {ceo("@ZupId", id)});
+        if (!dba_.RunSP(s("s_Zu_Pov_Brisi"), {ceo("@ZupId", id)})) return 0;
         t.Potvrdi();
         return -1;
     });
@@ -162,7 +163,7 @@ int clsPovratnicaDobavljacu::BrisiStavku(int supId) {
     return modOpsti::Tiho(kIzvorPovratnice, "BrisiStavku", 0, [&] {
         if (JeProknjizena(povratnicaStavke(dba_, supId))) return 0;
         Transakcija t;
-        dba_.RunSP(s("s_Su_Pov_Brisi"), {ceo("@SupId", supId)});
+        if (!dba_.RunSP(s("s_Su_Pov_Brisi"), {ceo("@SupId", supId)})) return 0;
         if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(povratnice::kKod, supId))
             throw Greska(kIzvorPovratnice, s("BrisiStavku"));
         t.Potvrdi();

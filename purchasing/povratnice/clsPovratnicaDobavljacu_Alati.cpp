@@ -43,8 +43,9 @@ QList<int> komisionari(DBAccess& dba, int zlgId, int godina, bool fizicka) {
         s("s_Zu_Pov_Komisionari"),
         {ceo("@KomId", sesija().lngKomId), ceo("@ZlgId", zlgId), datum("@Od", danPov(godina, 1, 1)),
          datum("@Do", danPov(godina + 1, 1, 1)), ceo("@Fizicka", fizicka ? 1 : 0)});
+    if (!rs.IsOpen()) neuspeh("PravljenjePovratnicaZaSveKomisionare");
     QList<int> l;
-    for (; rs.IsOpen() && !rs.Eof(); rs.MoveNext()) l << rs.value(s("Id")).toInt();
+    for (; !rs.Eof(); rs.MoveNext()) l << rs.value(s("Id")).toInt();
     return l;
 }
 
@@ -53,10 +54,10 @@ QList<int> komisionari(DBAccess& dba, int zlgId, int godina, bool fizicka) {
 int clsPovratnicaDobavljacu::IskopirajPovratnicuUPrijemnicu(int zupId) {
     if (zupId == 0) return 0;
     return modOpsti::Prijavljeno(kIzvorAlata, "IskopirajPovratnicuUPrijemnicu", 0, [&] {
+        Transakcija t;
         Vidi(zupId);
         if (!klasifikacija::imaRedova(rsZJedno)) neuspeh("IskopirajPovratnicuUPrijemnicu");
         const PovratnicaDobavljacu z = Zaglavlje();
-        Transakcija t;
         clsZak zak;
         bool inostrana = false;
         if (!zak.PostaviInicijalneVrednosti(inostrana)) neuspeh("PostaviInicijalneVrednosti");
@@ -185,6 +186,7 @@ int clsPovratnicaDobavljacu::PravljenjePovratnicaZaSveKomisionare(int zlgId, int
 
 int clsPovratnicaDobavljacu::NapraviKnjiznoOdobrenje(int zupId) {
     const int pisId = modOpsti::Prijavljeno(kIzvorAlata, "NapraviKnjiznoOdobrenje", 0, [&] {
+        Transakcija t;
         Vidi(zupId);
         if (!klasifikacija::imaRedova(rsZJedno)) neuspeh("Vidi");
         const PovratnicaDobavljacu z = Zaglavlje();
@@ -202,7 +204,6 @@ int clsPovratnicaDobavljacu::NapraviKnjiznoOdobrenje(int zupId) {
         const QString brDok =
             QString::number(redBr) + s("/") + QString::number(Sat::danas().year());
         const QDateTime danas(Sat::danas(), QTime(0, 0));
-        Transakcija t;
         // A natural-person supplier is the letter's natural person.
         const int id = pismo.Dodaj(sesija().lngKomId, z.lngPlId, z.lngPlId > 0 ? 0 : z.lngFlId, 0,
                                    0, 0, 0, 0, vrsta, odgovorno, redBr, brDok, danas, danas, danas,

@@ -36,7 +36,7 @@ std::optional<PovratnicaDobavljacu> ucitajPov(clsPovratnicaDobavljacu& p, int id
 }
 
 // The items in their order; a failed read raises, so that nothing posts on a partial list.
-std::vector<StavkaPovratniceDobavljacu> stavkePov(clsPovratnicaDobavljacu& p, int id) {
+std::vector<StavkaPovratniceDobavljacu> ucitajStavkePov(clsPovratnicaDobavljacu& p, int id) {
     p.IzlistajStavke(id);
     if (!p.rsSlista.IsOpen()) throw Greska(s("BUS.PovratnicaDobavljacu"), s("IzlistajStavke"));
     std::vector<StavkaPovratniceDobavljacu> v;
@@ -77,7 +77,7 @@ int najstarijaPrijemnica(int zlgId, int robId) {
 }
 
 bool knjiziStavkePov(clsPovratnicaDobavljacu& p, const PovratnicaDobavljacu& z) {
-    const std::vector<StavkaPovratniceDobavljacu> stavke = stavkePov(p, z.lngZupId);
+    const std::vector<StavkaPovratniceDobavljacu> stavke = ucitajStavkePov(p, z.lngZupId);
     clsZLG zlg;
     if (!zlg.PostaviSvojstva(z.lngZlgId)) return false;
     const PozicijeZaKnjizenje pozicije(z.lngZlgId, s("Su_Pov"), s("Zup_Id"), z.lngZupId);
@@ -102,7 +102,7 @@ bool knjiziStavkePov(clsPovratnicaDobavljacu& p, const PovratnicaDobavljacu& z) 
 }
 
 bool rasknjiziStavkePov(clsPovratnicaDobavljacu& p, const PovratnicaDobavljacu& z) {
-    const std::vector<StavkaPovratniceDobavljacu> stavke = stavkePov(p, z.lngZupId);
+    const std::vector<StavkaPovratniceDobavljacu> stavke = ucitajStavkePov(p, z.lngZupId);
     const PozicijeZaKnjizenje pozicije(z.lngZlgId, s("Su_Pov"), s("Zup_Id"), z.lngZupId);
     for (const StavkaPovratniceDobavljacu& st : stavke) {
         clsSLG slg;

@@ -41,7 +41,7 @@ QString zaglavljaPov(const char* uslov) {
 }
 
 // The items with the article, its rate, the item's values and its serial number.
-QString stavkePov() {
+QString sqlStavkiPov() {
     return s("SELECT s.Sup_Id, s.Zup_Id, s.Rob_Id, s.Sup_Id_Pri, s.Sup_Red_Br, s.Sup_Kolicina, "
              "s.Sup_Cena, s.Sup_Prod_Cena, r.Rob_Sifra, r.Rob_NAZIV, jm.Jm_Oznaka, r.Por_Id, "
              "p.Por_Stopa, ") +
@@ -89,13 +89,13 @@ void registrujStavkePov() {
     });
     regPovratnice("s_Su_Pov_Lista", [](PozivProcedure& p) {
         p.vratiSkup(
-            p.upit(stavkePov() + s("WHERE s.Zup_Id = :ZupId ORDER BY s.Sup_Red_Br, s.Sup_Id"),
+            p.upit(sqlStavkiPov() + s("WHERE s.Zup_Id = :ZupId ORDER BY s.Sup_Red_Br, s.Sup_Id"),
                    {ceo(p, "ZupId")}));
     });
     // The item by @SioId, or by @SupId as the kit names the key.
     regPovratnice("s_Su_Pov_Vidi", [](PozivProcedure& p) {
         const QVariant sio = p.p(s("@SioId"));
-        p.vratiSkup(p.upit(stavkePov() + s("WHERE s.Sup_Id = :SupId"),
+        p.vratiSkup(p.upit(sqlStavkiPov() + s("WHERE s.Sup_Id = :SupId"),
                            {{s("SupId"), sio.isNull() ? p.pInt(s("@SupId")) : sio.toInt()}}));
     });
     // One row per article type and tax rate: the value before tax at the purchase price and its
