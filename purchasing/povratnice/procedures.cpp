@@ -60,8 +60,11 @@ void registrujZaglavljaPov() {
     const std::vector<dokument::OpisPolja> zaglavlje = dokument::opisi(kPovratnicaDobavljacu);
     dokument::registrujDodaj(s("s_Zu_Pov_Dodaj"), kTabelaPovratnice, zaglavlje);
     dokument::registrujIzmeni(s("s_Zu_Pov_Izmeni"), kTabelaPovratnice, zaglavlje);
-    // The return goes with its items and their serial-number movements.
+    // The return goes with its items, their serial-number movements and its cleared journal
+    // row (which would hold up the next posting of the year).
     regPovratnice("s_Zu_Pov_Brisi", [](PozivProcedure& p) {
+        p.izvrsi(s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'ULPOV' AND Dnev_Ident = :ZupId"),
+                 {ceo(p, "ZupId")});
         p.izvrsi(s("DELETE FROM Serijski_Brojevi_Promene WHERE Dok_Id IN (SELECT Dok_Id FROM "
                    "Dokument WHERE Dok_Oznaka = 'ULPOV') AND Sbp_Ident IN (SELECT Sup_Id FROM "
                    "Su_Pov WHERE Zup_Id = :ZupId)"),

@@ -505,3 +505,29 @@ TEST_F(NivelacijaDb, RedniBrojOsnovaPrekoMnogoKodova) {
 }
 
 }  // namespace
+
+// The basis document's ordinal by the code of any registered posting class, however many codes
+// there are.
+TEST_F(NivelacijaDb, RedniBrojOsnovaMnogihKodova) {
+    dokument(7);
+    const int r = roba(QStringLiteral("A1"));
+    QStringList kodovi;
+    {
+        Zamene zamene;
+        for (int i = 0; i < 120; ++i) {
+            const QString kod = QStringLiteral("PRB%1").arg(i);
+            kodovi << kod;
+            Knjizenje::registruj(kod, {.Proknjizi = [](int&) { return true; },
+                                       .Rasknjizi = [](int&) { return true; },
+                                       .zaglavlje = {.tabela = QStringLiteral("Zag_Probe"),
+                                                     .kljuc = QStringLiteral("Zp_Id"),
+                                                     .redBr = QStringLiteral("Zp_Red_Br")}});
+        }
+    }
+    const int z = nivelacija(r, 1, 100, 110, kodovi.last(), 7);
+    clsNivelacija n;
+    n.Vidi(z);
+    for (const QString& kod : kodovi) Knjizenje::odjavi(kod);
+    ASSERT_EQ(n.rsZJedno.RecordCount(), 1);
+    EXPECT_EQ(n.rsZJedno.value(QStringLiteral("Red_Br_Osnov")).toInt(), 7);
+}
