@@ -1,0 +1,64 @@
+// Returns to suppliers in the assembled program: the header dialog opens by name while the
+// register is still announced; a return posted through the journal's dispatch by its code shows
+// on the stock card as a negative receipt and in the store's trade book at minus its selling
+// value.
+#include "core/modMetod.h"
+#include "ledger/knjige/clsTK.h"
+#include "purchasing/povratnice/F_Povratnica_Dobavljacu_Det.h"
+#include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
+#include "stock/dnevnik/clsDnevnik.h"
+#include "tests/program/Dokumenti.h"
+
+#include <memory>
+#include "data/Tekst.h"
+
+using namespace zorel;
+
+namespace {
+
+class ProgramPovratniceDb : public test::ProgramDokumentiDb {};
+
+TEST_F(ProgramPovratniceDb, FormePoImenu) {
+    EXPECT_TRUE(modMetod::jeRegistrovana(s("F_Povratnica_Dobavljacu_Det")));
+    EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("F_Povratnica_Dobavljacu_Det")));
+    EXPECT_TRUE(modMetod::NajavljenaImena().contains(s("F_Povratnica_Dobavljacu_Lista")));
+    std::unique_ptr<QObject> d(modMetod::NapraviFormu(s("F_Povratnica_Dobavljacu_Det")));
+    EXPECT_NE(qobject_cast<F_Povratnica_Dobavljacu_Det*>(d.get()), nullptr);
+}
+
+TEST_F(ProgramPovratniceDb, KarticaIKnjigaTrgovine) {
+    Sql::izvrsi(db(),
+                s("UPDATE Zag_Lag SET Zlg_Prod_Cen = -1, Zlg_Maloprodaja = -1 WHERE "
+                  "Zlg_Id = :l"),
+                {{s("l"), lager}});
+    const int rob = roba("A");
+    Sql::izvrsi(db(),
+                s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+                  "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
+                  "Slg_Prod_Vred_Izl) VALUES (:l, :r, 10, 0, 12.34, 20, 123.4, 0, 200, 0)"),
+                {{s("l"), lager}, {s("r"), rob}});
+    clsPovratnicaDobavljacu p;
+    int z = p.Dodaj(kupac, 0, lager, 0, 0, 1, s("001/26"), QDateTime(QDate(2026, 3, 2), QTime()),
+                    QString(), false);
+    ASSERT_GT(z, 0);
+    ASSERT_GT(p.DodajStavku(z, rob, 0, 1, 3.333, 1, 1), 0);
+    QString kod = s("ULPOV");
+    ASSERT_TRUE(clsDnevnik().ProknjiziDokument(kod, z));
+    RecordSet k = Sql::upit(db(), s("SELECT Kol_Ul, Nab_Vred_Ul, Prod_Vred_Ul FROM Q_Kartica "
+                                    "WHERE Dnev_Dok = 'ULPOV'"));
+    ASSERT_EQ(k.RecordCount(), 1);
+    EXPECT_NEAR(k.value(s("Kol_Ul")).toDouble(), -3.333, 1e-9);
+    EXPECT_NEAR(k.value(s("Nab_Vred_Ul")).toDouble(), -3.333 * 12.34, 1e-9);
+    EXPECT_NEAR(k.value(s("Prod_Vred_Ul")).toDouble(), -3.333 * 20, 1e-9);
+    clsTK tk;
+    tk.NapuniListu(lager, QDate(2026, 1, 1), QDate(2026, 12, 31), false);
+    bool nadjen = false;
+    for (RecordSet& r = tk.rsLista; r.IsOpen() && !r.Eof(); r.MoveNext())
+        if (r.value(s("Opis")).toString() == s("Povratnica br. 001/26")) {
+            nadjen = true;
+            EXPECT_NEAR(r.value(s("Zaduzenje")).toDouble(), -3.333 * 20, 1e-9);
+        }
+    EXPECT_TRUE(nadjen);
+}
+
+}  // namespace
