@@ -254,3 +254,59 @@ TEST_F(PovratnicaDobavljacuDb, KnjiznoOdobrenje) {
 }
 
 }  // namespace
+
+namespace {
+
+class PovratnicaSerijskiDb : public test::PovratnicaDb {
+  protected:
+    void TearDown() override {
+        sesija().blnSerijskiBrojevi = false;
+        PovratnicaDb::TearDown();
+    }
+};
+
+// With serial numbers kept, a change of the quantity moves the item's serial movement to a
+// receipt of minus the quantity; deleting the item removes its movements.
+TEST_F(PovratnicaSerijskiDb, SerijskiBrojeviStavke) {
+    sesija().blnSerijskiBrojevi = true;
+    const int a = roba(s("A1"));
+    const int z = povratnica(veleprodaja);
+    const int sup = stavkaPov(z, a, 1, 5, 0);
+    const int sb = id(QStringLiteral("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, "
+                                     "'SB-1') RETURNING Sb_Id"),
+                      {{s("r"), a}});
+    const int dok = id("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'ULPOV'");
+    const int sbp = id(QStringLiteral("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, "
+                                      "Sbp_Ident, Sbp_Ulaz, Sbp_Izlaz) VALUES (:b, :d, :s, -1, 0) "
+                                      "RETURNING Sbp_Id"),
+                       {{s("b"), sb}, {s("d"), dok}, {s("s"), sup}});
+    ASSERT_EQ(cls.IzmeniStavku(sup, a, 0, 1, 3.333, 5, 0), -1);
+    EXPECT_DOUBLE_EQ(kolonaPov("Serijski_Brojevi_Promene", "Sbp_Ulaz", "Sbp_Id", sbp), -3.333);
+    cls.VidiStavku(sup);
+    EXPECT_EQ(cls.Stavka().strSbBroj, s("SB-1"));
+    ASSERT_EQ(cls.BrisiStavku(sup), -1);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Serijski_Brojevi_Promene"), 0);
+}
+
+// The copy and the credit note, whole or nothing at every data call.
+TEST_F(PovratnicaSerijskiDb, AlatiUSvakojTacki) {
+    const int a = roba(s("A1")), b = roba(s("B1"), 2);
+    const int z = povratnica(veleprodaja, racun);
+    stavkaPov(z, a, 3.333, 99.99, 120);
+    stavkaPov(z, b, 2.5, 12.34, 20);
+    test::uSvakojTacki([&] { return svePov(); },
+                       [&] { return cls.IskopirajPovratnicuUPrijemnicu(z) > 0; });
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Su_Pri"), 2);
+    poruke.odgovori.assign(400, 7);
+    test::uSvakojTacki([&] { return svePov(); },
+                       [&] { return cls.NapraviKnjiznoOdobrenje(z) > 0; });
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Pisma_Ur"), 2);
+    const int prazna = povratnica(veleprodaja);
+    pozicija(a, 4, 10, 0, veleprodaja);
+    test::uSvakojTacki([&] { return svePov(); },
+                       [&] { return cls.PrebacivanjeCelogLageraNaStavke(prazna); });
+    EXPECT_EQ(
+        id(QStringLiteral("SELECT COUNT(*) FROM Su_Pov WHERE Zup_Id = :z"), {{s("z"), prazna}}), 1);
+}
+
+}  // namespace
