@@ -6,11 +6,11 @@
 // raw list query; the dependent costs and a collective rebate over 1,000 and 2,000 items against
 // the same item updates run raw in one transaction; the first numbering of 50,000 documents against
 // the same UPDATEs run raw; the purchase calculations (Kalkulacije.h). Prints each pair and its
-// ratio; the purchase order register (Porudzbenice.h).
+// ratio; the purchase order register (Porudzbenice.h); the returns to suppliers (Povratnice.h).
 //
 //   bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,
 //                    kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,
-//                    knjiga]
+//                    knjiga,povratnice]
 // --delovi runs only the named parts (every part by default).
 
 #include "app/Moduli.h"
@@ -18,6 +18,7 @@
 #include "bench/purchasing/Kalkulacije.h"
 #include "bench/purchasing/KnjigaUR.h"
 #include "bench/purchasing/Porudzbenice.h"
+#include "bench/purchasing/Povratnice.h"
 #include "bench/purchasing/Predracuni.h"
 #include "bench/purchasing/Prijemnice.h"
 #include "core/modBaza.h"
@@ -492,6 +493,7 @@ bool meri(const Motor& m) {
         }
         if (deo("registar") && !meriRegistar(db)) ok = false;
         if (deo("porudzbenice") && !MeriPorudzbenice(db)) ok = false;
+        if (deo("povratnice") && !MeriPovratnice(db)) ok = false;
         if (deo("predracuni") && !MeriPredracune(db)) ok = false;
         if (deo("knjiga") && !MeriKnjiguUR(db)) ok = false;
         if (deo("kalkulacije") && !MeriKalkulacije(db, pl)) ok = false;
@@ -570,7 +572,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--help") == 0) {
             std::printf(
                 "bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,"
-                "kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,knjiga]\n"
+                "kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,knjiga,"
+                "povratnice]\n"
                 "  --motor   one engine only (PostgreSQL when ZOREL_TEST_PG names a server)\n"
                 "  --delovi  only the named parts (every part by default)\n");
             return 0;
