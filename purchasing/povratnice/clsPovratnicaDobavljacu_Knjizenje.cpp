@@ -57,10 +57,9 @@ bool nivelisiPov(const PovratnicaDobavljacu& z, const clsZLG& zlg,
     std::vector<PromeneZaDokument::Linija> linije;
     for (const StavkaPovratniceDobavljacu& st : stavke) {
         clsSLG slg;
-        const int slgId = slg.DajSlgID(z.lngZlgId, st.lngRobId);
-        if (slgId <= 0) continue;
-        if (!slg.PostaviSvojstva(slgId)) return false;
-        if (slg.dblProdCen == 0) continue;
+        const int slgId = slg.PostaviSvojstvaPozicije(z.lngZlgId, st.lngRobId);
+        if (slgId < 0) return false;
+        if (slgId == 0 || slg.dblProdCen == 0) continue;
         linije.push_back(
             {.robId = st.lngRobId, .kolicina = st.dblKolicina, .prodCena = st.dblProdCena});
     }
@@ -85,9 +84,7 @@ bool knjiziStavkePov(clsPovratnicaDobavljacu& p, const PovratnicaDobavljacu& z) 
     DBAccess dba;
     for (const StavkaPovratniceDobavljacu& st : stavke) {
         clsSLG slg;
-        const int slgId = slg.DajSlgID(z.lngZlgId, st.lngRobId);
-        if (slgId < 0) return false;
-        if (slgId > 0 && !slg.PostaviSvojstva(slgId)) return false;
+        if (slg.PostaviSvojstvaPozicije(z.lngZlgId, st.lngRobId) < 0) return false;
         const double prodCena = z.lngZurId > 0 ? st.dblProdCena : slg.dblProdCen;
         if (slg.ProknjiziUlaz(z.lngZlgId, z.lngMagId, st.lngRobId, -st.dblKolicina, slg.dblProsCen,
                               prodCena, 0, true, true, 0) == -1)
