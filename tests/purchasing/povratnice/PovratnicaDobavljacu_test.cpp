@@ -310,3 +310,24 @@ TEST_F(PovratnicaSerijskiDb, AlatiUSvakojTacki) {
 }
 
 }  // namespace
+
+namespace {
+
+class PovratnicaFizickomLicuDb : public test::PovratnicaDb {};
+
+// A natural-person supplier's credit note names the natural person; a return without an
+// invoice gives lines without one.
+TEST_F(PovratnicaFizickomLicuDb, OdobrenjeFizickomLicu) {
+    const int a = roba(s("A1"));
+    const int z = povratnica(veleprodaja, 0, 0, fizicko);
+    stavkaPov(z, a, 3.333, 99.99, 0);
+    poruke.odgovori.push_back(7);
+    const int pis = cls.NapraviKnjiznoOdobrenje(z);
+    ASSERT_GT(pis, 0);
+    EXPECT_EQ(kolonaPov("Pisma", "Fl_Id", "Pis_Id", pis), fizicko);
+    EXPECT_EQ(kolonaPov("Pisma", "COALESCE(Pl_Id, 0)", "Pis_Id", pis), 0);
+    EXPECT_EQ(kolonaPov("Pisma_Ur", "COALESCE(Zur_Id, 0)", "Pis_Id", pis), 0);
+    EXPECT_DOUBLE_EQ(kolonaPov("Pisma_Ur", "Pur_Iznos", "Pis_Id", pis), -(333.27 + 59.99));
+}
+
+}  // namespace
