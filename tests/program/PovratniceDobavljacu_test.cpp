@@ -16,9 +16,9 @@ using namespace zorel;
 
 namespace {
 
-class ProgramPovratniceDb : public test::ProgramDokumentiDb {};
+class ProgramPovratniceDobavljacuDb : public test::ProgramDokumentiDb {};
 
-TEST_F(ProgramPovratniceDb, FormePoImenu) {
+TEST_F(ProgramPovratniceDobavljacuDb, FormePoImenu) {
     EXPECT_TRUE(modMetod::jeRegistrovana(s("F_Povratnica_Dobavljacu_Det")));
     EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("F_Povratnica_Dobavljacu_Det")));
     EXPECT_TRUE(modMetod::NajavljenaImena().contains(s("F_Povratnica_Dobavljacu_Lista")));
@@ -26,7 +26,7 @@ TEST_F(ProgramPovratniceDb, FormePoImenu) {
     EXPECT_NE(qobject_cast<F_Povratnica_Dobavljacu_Det*>(d.get()), nullptr);
 }
 
-TEST_F(ProgramPovratniceDb, KarticaIKnjigaTrgovine) {
+TEST_F(ProgramPovratniceDobavljacuDb, KarticaIKnjigaTrgovine) {
     Sql::izvrsi(db(),
                 s("UPDATE Zag_Lag SET Zlg_Prod_Cen = -1, Zlg_Maloprodaja = -1 WHERE "
                   "Zlg_Id = :l"),
