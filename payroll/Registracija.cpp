@@ -1,13 +1,48 @@
 #include "payroll/Registracija.h"
 
 #include "core/modMetod.h"
+#include "data/Shema.h"
+#include "data/Tekst.h"
+#include "payroll/clsRata.h"
 #include "payroll/clsStampa.h"
+#include "retail/racuni/RateRacuna.h"
 
 namespace zorel::payroll {
 
 void registrujMeni();
 
+namespace {
+
+// A retail invoice's instalments through clsRata, the invoice as their owner.
+void registrujRateRacuna() {
+    RateRacuna::postavi(
+        {.izlistaj =
+             [](int zimId) {
+                 clsRata r;
+                 r.Izlistaj(0, 0, zimId, 0);
+                 return r.rsLista;
+             },
+         .dodaj =
+             [](int zimId, int redBr, const QDateTime& datum, double iznos, double iznosDev,
+                double kamata, double kamataDev, const QString& napomena) {
+                 return clsRata().Dodaj(0, 0, zimId, 0, redBr, datum, iznos, iznosDev, kamata,
+                                        kamataDev, napomena);
+             },
+         .izmeni =
+             [](int rataId, int redBr, const QDateTime& datum, double iznos, double iznosDev,
+                double kamata, double kamataDev, const QString& napomena) {
+                 return clsRata().Izmeni(rataId, redBr, datum, iznos, iznosDev, kamata, kamataDev,
+                                         napomena);
+             },
+         .brisi = [](int rataId) { return clsRata().Brisi(rataId); }});
+}
+
+}  // namespace
+
 void Registruj() {
+    Shema::registruj({s("payroll"), 95, s(":/payroll/schema.sql"), {}});
+    registrujProcedureRata();
+    registrujRateRacuna();
     registrujMeni();
     modMetod::registruj(
         QStringLiteral("clsStampa"),

@@ -2,4 +2,5 @@
 
 namespace zorel::payroll {
 void Registruj();
-}
+void registrujProcedureRata();
+}  // namespace zorel::payroll
