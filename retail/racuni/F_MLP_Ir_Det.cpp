@@ -424,6 +424,8 @@ void F_MLP_Ir_Det::cmdPlanOtplate_Click() {
     p.labele = labele;
     p.sume = s("Rata_Iznos,Placeno,Neplaceno");
     p.potpisDesno1 = s("Brenvik");
+    // The amounts as generated, so that the printed plan adds up to the invoice.
+    p.decimala = 4;
     if (sesija().strTipIR == QLatin1String("BRENVIK")) p.napomena = napomenaBrenvik(z_->strBrdok);
     modStampa::StampajListu(rsRate_, grdRate, p);
     if (model_->rowCount() > 0)
