@@ -3,6 +3,7 @@
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
+#include "masterdata/placanja/CiljeviUplata.h"
 #include "payroll/clsRata.h"
 #include "payroll/clsStampa.h"
 #include "retail/racuni/RateRacuna.h"
@@ -43,6 +44,10 @@ void Registruj() {
     Shema::registruj({s("payroll"), 95, s(":/payroll/schema.sql"), {}});
     registrujProcedureRata();
     registrujRateRacuna();
+    // An instalment closed by payment links; its owners (orders, closing notes, retail invoices)
+    // are reached through it. Its card lines are a loan's, which come with the loans.
+    CiljeviUplata::registruj(
+        {s("Rata"), s("Rate"), s("Rata_Id"), s("Rata_Red_Br"), s("Rata_Datum"), {}, {}});
     registrujMeni();
     modMetod::registruj(
         QStringLiteral("clsStampa"),

@@ -118,7 +118,8 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
           "SELECT MAX(Zok_Id), 1, 12.34 FROM Zaglavlja_Obracuna_Kamata"}},
     };
     // Their tables stand (the pre-invoice's without its amount) or are still to come.
-    const Ceka cekaju[] = {{"KRE", "Krediti"}, {"RATA", "Rate"}};
+    // The card's instalments are a loan's.
+    const Ceka cekaju[] = {{"KRE", "Krediti"}, {"RATA", "Krediti"}};
     // The retail invoice stands; its card lines come with it as a payment target.
     EXPECT_EQ(CiljeviUplata::cilj(s("Zim")), nullptr) << "MLP: register its card lines here";
     for (const Ceka& c : cekaju)
@@ -148,7 +149,7 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
 // the link columns without one name tables still to come.
 TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
     const QSet<QString> ocekivani{s("Zir"), s("Zipr"), s("Zipor"), s("Zia"), s("Zok"), s("Zatv"),
-                                  s("Zur"), s("Pis"),  s("Zupr"),  s("Zua"), s("Paz")};
+                                  s("Zur"), s("Pis"),  s("Zupr"),  s("Zua"), s("Paz"), s("Rata")};
     const QStringList registrovani = CiljeviUplata::registrovani();
     EXPECT_EQ(QSet<QString>(registrovani.begin(), registrovani.end()), ocekivani);
     QSet<QString> kljucevi;
@@ -162,7 +163,6 @@ TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
     }
     const std::map<QString, Ceka> cekaju{
         {s("zim_id"), {"MLP", ""}},
-        {s("rata_id"), {"RATA", "Rate"}},
         {s("kre_id"), {"KRE", "Krediti"}},
     };
     // The money lines and the link's own key are no targets.

@@ -16,6 +16,7 @@
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "tests/finance/PodaciUplata.h"
+#include "tests/support/TekstoviStrana.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
@@ -702,12 +703,7 @@ TEST_F(BlagajnaRegistarDb, KnjizenjeStranaBlagajneSaCentima) {
 namespace {
 
 QString sviTekstovi(const std::shared_ptr<report::StranicaModel>& m) {
-    QStringList l;
-    if (m)
-        for (int i = 0; auto p = m->stranica(i); ++i)
-            for (const report::Stavka& s : p->stavke)
-                if (s.vrsta == report::Stavka::Tekst) l << m->tekst(s);
-    return l.join(u'|');
+    return test::tekstoviStrana(m).join(u'|');
 }
 
 // The vouchers take the lines of their side and their signatures, the list print its period

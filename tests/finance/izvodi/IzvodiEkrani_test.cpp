@@ -12,6 +12,7 @@
 #include "finance/izvodi/PravilaStavki.h"
 #include "ledger/nalozi/F_ZKN_Lista.h"
 #include "tests/finance/izvodi/IzvodiTest.h"
+#include "tests/support/TekstoviStrana.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "tests/ui/izvoz/RadnaSveska.h"
 #include "ui/DatumPolje.h"
@@ -602,15 +603,7 @@ TEST_F(IzvodiEkraniDb, IzvodIzPocetnogStanja) {
 
 namespace {
 
-QStringList tekstoviStampe() {
-    QStringList l;
-    const std::shared_ptr<report::StranicaModel> m = Izv_Opsti::instanca().rptIzvor;
-    if (m)
-        for (int i = 0; auto p = m->stranica(i); ++i)
-            for (const report::Stavka& s : p->stavke)
-                if (s.vrsta == report::Stavka::Tekst) l << m->tekst(s);
-    return l;
-}
+QStringList tekstoviStampe() { return test::tekstoviStrana(Izv_Opsti::instanca().rptIzvor); }
 
 // One statement printed and exported with its lines, in both registers: the print titled by
 // the ordinal with the note (line feeds removed) at home and by the number without a note in

@@ -427,8 +427,6 @@ TEST_F(ObracunKamataDb, KvarUToku) {
 // An instalment's opening line names the loan and counts from the calculation's invoice date.
 TEST_F(ObracunKamataDb, OtvaranjeRate) {
     Shema::izvrsiDdl(db(), s("CREATE TABLE Krediti (Kre_Id @ID@, Kre_Partija VARCHAR(30))"));
-    Shema::izvrsiDdl(db(), s("CREATE TABLE Rate (Rata_Id @ID@, Kre_Id INTEGER, Rata_Datum "
-                             "DATETIME)"));
     Sql::zaboraviKatalog();
     const int kre = id("INSERT INTO Krediti (Kre_Partija) VALUES ('P-77') RETURNING Kre_Id");
     const int rata = id("INSERT INTO Rate (Kre_Id, Rata_Datum) VALUES (:k, :d) RETURNING Rata_Id",

@@ -3,7 +3,6 @@
 // and catering at the article's price, equal articles merged, the cash row holding the total,
 // an existing invoice added to, and nothing made (the order unrealised) on any failure.
 #include "core/Modalno.h"
-#include "data/Shema.h"
 #include "sales/porudzbe/clsPorudzbaKupca.h"
 #include "tests/retail/racuni/Racun.h"
 
@@ -231,11 +230,8 @@ namespace {
 // The bookshop's invoice: every line on its own in the first discount store, from the location
 // that has the first line's article in stock (the chooser's answer when none has), at the
 // ordered price with tax in cents; the bank-transfer row holds the total and the order's
-// instalments (a stand-in Rate table) move to the invoice.
+// instalments move to the invoice.
 TEST_F(PorudzbaURacunDb, KnjizaraSaIzvornimLagerom) {
-    Shema::izvrsiDdl(db(), tMlp("CREATE TABLE Rate (Rata_Id @ID@, Zipor_Id "
-                                "INTEGER, Zim_Id INTEGER);\n"));
-    Sql::zaboraviKatalog();
     const int k = artikal("K", 13, 1.0);
     const int bezStanja = artikal("N", 13, 1.0);
     Sql::izvrsi(db(),
@@ -274,8 +270,6 @@ TEST_F(PorudzbaURacunDb, KnjizaraSaIzvornimLagerom) {
         EXPECT_TRUE(realizovana(zipor));
     }
     Modalno::postaviRukovaoca({});
-    Sql::izvrsi(db(), tMlp("DROP TABLE Rate"));
-    Sql::zaboraviKatalog();
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include "tests/retail/racuni/Kupci.h"
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/SrpskiLokal.h"
+#include "tests/support/TekstoviStrana.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
 #include "ui/report/Izv_Opsti.h"
-#include "ui/report/StranicaModel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -455,15 +455,7 @@ TEST_F(MlpIrDetDb, PregledIPravo) {
     }
 }
 
-QString tekstoviPlana() {
-    const auto m = Izv_Opsti::instanca().rptIzvor;
-    QStringList l;
-    if (m)
-        for (int i = 0; auto p = m->stranica(i); ++i)
-            for (const report::Stavka& s : p->stavke)
-                if (s.vrsta == report::Stavka::Tekst) l << m->tekst(s);
-    return l.join(u'|');
-}
+QString tekstoviPlana() { return test::tekstoviStrana(Izv_Opsti::instanca().rptIzvor).join(u'|'); }
 
 // The plan: the borrower, the articles and the number as label lines, the title, the totals of
 // the three amounts with cents, "Brenvik" signing; under "BRENVIK" the closing note.

@@ -6,7 +6,6 @@
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "data/Sesija.h"
-#include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "sales/porudzbe/clsPorudzbaKupca.h"
@@ -278,13 +277,10 @@ TEST_F(PorudzbaKupcaDb, DodajNaPrenosuPiseSamoTamo) {
 
 namespace {
 
-// With instalments kept (a stand-in Rate table), the list sums the payments linked to the
+// With instalments kept, the list sums the payments linked to the
 // order's instalments, in the currency through each statement's rate; a statement at rate 0
 // leaves its payment out of the currency sum instead of failing the list.
 TEST_F(PorudzbaKupcaDb, PlacenoKrozRate) {
-    Shema::izvrsiDdl(db(), s("CREATE TABLE Rate (Rata_Id @ID@, Zipor_Id INTEGER, "
-                             "Zim_Id INTEGER);\n"));
-    Sql::zaboraviKatalog();
     clsPorudzbaKupca p;
     ZaglavljePorudzbe z;
     z.plId = kupac;
@@ -323,8 +319,6 @@ TEST_F(PorudzbaKupcaDb, PlacenoKrozRate) {
         redovi[p.rsZlista.value(s("Zipor_Id")).toInt()] = {p.rsZlista.value(s("Placeno")),
                                                            p.rsZlista.value(s("Placeno_EUR")),
                                                            p.rsZlista.value(s("Broj_Rata"))};
-    Sql::izvrsi(db(), s("DROP TABLE Rate"));
-    Sql::zaboraviKatalog();
     ASSERT_EQ(redovi.size(), 2u);
     EXPECT_NEAR(redovi[zipor][0].toDouble(), 1270.35, 1e-9);
     EXPECT_NEAR(redovi[zipor][1].toDouble(), 1170.35 / 117, 1e-9);
