@@ -422,6 +422,10 @@ TEST_F(MlpIrDetDb, KomandeRata) {
 // the change right of the process, else the user is told and nothing is written.
 TEST_F(MlpIrDetDb, PregledIPravo) {
     const int zim = racun();
+    Sql::izvrsi(db(),
+                tDet("INSERT INTO Rate (Zim_Id, Rata_Red_Br, Rata_Iznos) VALUES (:z, 1, "
+                     "5.55)"),
+                {{tDet("z"), zim}});
     PravaSesije::Ponisti();
     PodaciProcesa proces;
     proces.naziv = proces.sistemskoIme = tDet("Maloprodajni racuni");
@@ -446,12 +450,12 @@ TEST_F(MlpIrDetDb, PregledIPravo) {
         poruke.poruke.clear();
         d.cmdDodaj_Click();
         d.cmdAlat_Click();
-        EXPECT_EQ(brojRataDet(), izmeni ? 3 : 0);
+        EXPECT_EQ(brojRataDet(), izmeni ? 4 : 1);
         EXPECT_EQ(poruke.poruke.size(), izmeni ? 0u : 2u);
         for (const auto& p : poruke.poruke) EXPECT_EQ(p.tekst, tDet("Nemate pravo na ovu opciju!"));
         auto* model = d.grid()->model();
-        if (model->rowCount() > 0)
-            EXPECT_TRUE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
+        ASSERT_GT(model->rowCount(), 0);
+        EXPECT_EQ(bool(model->flags(model->index(0, 1)) & Qt::ItemIsEditable), izmeni);
     }
 }
 
