@@ -396,11 +396,11 @@ void F_MLP_Ir_Det::cmdAlat_Click() {
         dospece = dtpDatum->date().addMonths(1);
     if (!dospece.isValid())
         return modOpsti::PrikaziGresku(kNaslovMlpIrDet, s("Datum niste uneli !"));
-    // The value as loaded, in equal parts to 4 decimals; the last takes what the others leave,
+    // The value as loaded, in equal parts to the cent; the last takes what the others leave,
     // so the plan adds up to the invoice.
-    const double rata = ZaokruziNaParno(ucitanaVrednost_ / n, 4);
+    const double rata = ZaokruziNaParno(ucitanaVrednost_ / n, 2);
     for (int i = 1; i <= n; ++i) {
-        const double iznos = i < n ? rata : ZaokruziNaParno(ucitanaVrednost_ - rata * (n - 1), 4);
+        const double iznos = i < n ? rata : ZaokruziNaParno(ucitanaVrednost_ - rata * (n - 1), 2);
         RateRacuna::Dodaj(Zim_Id, i, QDateTime(dospece, QTime(0, 0)), iznos);
         dospece = dospece.addMonths(1);
     }
@@ -424,8 +424,6 @@ void F_MLP_Ir_Det::cmdPlanOtplate_Click() {
     p.labele = labele;
     p.sume = s("Rata_Iznos,Placeno,Neplaceno");
     p.potpisDesno1 = s("Brenvik");
-    // The amounts as generated, so that the printed plan adds up to the invoice.
-    p.decimala = 4;
     if (sesija().strTipIR == QLatin1String("BRENVIK")) p.napomena = napomenaBrenvik(z_->strBrdok);
     modStampa::StampajListu(rsRate_, grdRate, p);
     if (model_->rowCount() > 0)

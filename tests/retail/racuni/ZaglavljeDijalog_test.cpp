@@ -283,7 +283,7 @@ TEST_F(MlpIrDetDb, PravilaIzbora) {
               2);
 }
 
-// Generating: the loaded value (not the typed one) in n parts to 4 decimals, the last taking the
+// Generating: the loaded value (not the typed one) in n parts to the cent, the last taking the
 // rest; from the payment date, else a month after the invoice date, month by month from the
 // previous date; an empty answer or 0 adds nothing; no date at all says so; earlier
 // instalments stay.
@@ -303,19 +303,19 @@ TEST_F(MlpIrDetDb, GenerisanjeRata) {
          {},
          100,
          3,
-         {{33.3333, {2026, 7, 20}}, {33.3333, {2026, 8, 20}}, {33.3334, {2026, 9, 20}}}},
+         {{33.33, {2026, 7, 20}}, {33.33, {2026, 8, 20}}, {33.34, {2026, 9, 20}}}},
         {"3 of 100 from the payment date",
          dan(2026, 6, 20),
          dan(2026, 7, 5),
          100,
          2.6,
-         {{33.3333, {2026, 7, 5}}, {33.3333, {2026, 8, 5}}, {33.3334, {2026, 9, 5}}}},
+         {{33.33, {2026, 7, 5}}, {33.33, {2026, 8, 5}}, {33.34, {2026, 9, 5}}}},
         {"3 of 100.15 with cents",
          dan(2026, 6, 20),
          {},
          -1,
          3,
-         {{33.3833, {2026, 7, 20}}, {33.3833, {2026, 8, 20}}, {33.3834, {2026, 9, 20}}}},
+         {{33.38, {2026, 7, 20}}, {33.38, {2026, 8, 20}}, {33.39, {2026, 9, 20}}}},
         {"31 January",
          dan(2026, 1, 31),
          {},
@@ -488,7 +488,7 @@ TEST_F(MlpIrDetDb, PlanOtplate) {
     for (const QString& ocekivano :
          {tDet("Plan otplate kredita"), tDet("Korisnik kredita:"),
           tDet("Ana Petrovic, Glavna 1, , 011/123"), tDet("Predmet kredita:"), tDet("Frizider"),
-          tDet("Broj dokumenta:"), brDok, tDet("Brenvik"), tDet("33,3834"), tDet("100,15"),
+          tDet("Broj dokumenta:"), brDok, tDet("Brenvik"), tDet("33,39"), tDet("100,15"),
           tDet("10,01"), tDet("90,14")})
         EXPECT_TRUE(t.contains(ocekivano)) << ocekivano.toStdString() << "\n" << t.toStdString();
     EXPECT_FALSE(t.contains(tDet("Unapred hvala")));
