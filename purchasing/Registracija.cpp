@@ -24,6 +24,9 @@ void Registruj();
 namespace povratnice {
 void Registruj();
 }
+namespace odjave {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -32,6 +35,7 @@ void Registruj() {
     predracuni::Registruj();
     avansi::Registruj();
     povratnice::Registruj();
+    odjave::Registruj();
     rptKalkulacije::registruj();
     modMetod::registruj(QStringLiteral("F_Ulazna_Kalkulacija"),
                         {[] { return new F_Ulazna_Kalkulacija; }, {QStringLiteral("Show")}});

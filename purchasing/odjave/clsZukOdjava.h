@@ -1,0 +1,52 @@
+// clsZukOdjava: the consignment sign-off header (Zuk_Odjava), the firm's report to a consignor
+// of the consigned goods sold from a consignment location. It proposes the ordinal and number of
+// a new sign-off, loads one with its derived sums, lists the firm's sign-offs and saves and
+// deletes one (its items with it). A sign-off posts nothing.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+class clsZukOdjava {
+  public:
+    int lngZuoID = 0;
+    int lngZlgId = -1;
+    int lngPlId = -1;  // the consignor: a legal person (0 or less: none)
+    int lngFlId = -1;  // or a natural person
+    QString strLager;  // loaded only
+    int lngRedBr = 0;
+    QString strBrdok;
+    QString strPL, strFl;  // loaded only
+    QDateTime datDatum;    // invalid: none
+    double dblVrednost = 0;
+    double dblRabat = 0;         // loaded only
+    double dblProdVrednost = 0;  // loaded only
+    QString strNapomena;
+    bool blnRate = false;
+
+    // The firm's sign-offs by the year of their date and ordinal, with Zlg_Naziv, Fl_Naziv,
+    // Pl_Naziv and the three sums (Null without items).
+    RecordSet rsLista;
+
+    // The next ordinal and number of the firm in today's year ("0001/26K"); ids -1, today's
+    // date, no value, note or instalments. False on an error.
+    bool PostaviInicijalneVrednosti();
+    // False when the row is missing or on an error (no message).
+    bool PostaviSvojstva(int lngZuoID);
+    // A failure shows "Gre{ka pri osve`avanju." and keeps the list.
+    void NapuniListu();
+    // The new Zuo_Id; 0 refused (no stock location, after its message); -1 on an error.
+    int Dodaj();
+    // The id; 0 refused; -1 on an error or a missing row.
+    int Izmeni(int lngZuoID);
+    // The sign-off with its items; false on an error.
+    bool Brisi(int lngZuoID);
+
+  private:
+    bool ProveriPodatke() const;
+};
+
+}  // namespace zorel
