@@ -11,10 +11,13 @@ namespace zorel::purchasing::odjave {
     "WHERE s.Zuo_Id = z.Zuo_Id) AS Rabat, (SELECT SUM(s.Suo_Kolicina * s.Suo_Prod_Cen) FROM " \
     "Suk_Odjava s WHERE s.Zuo_Id = z.Zuo_Id) AS Zuo_Prodajna_Vrednost"
 
-// Every column of the header with the names it points to and its sums.
+// Every column of the header with the names it points to, the consignor as the register
+// shows it ("PL:" or "FL:" and the name) and its sums.
 inline constexpr const char* kZaglavljeOdjave =
     "SELECT z.*, l.Zlg_Naziv, l.Kom_Id, p.Pl_Naziv, TRIM(COALESCE(f.Fl_Prezime, '') || ' ' || "
-    "COALESCE(f.Fl_Ime, '')) AS Fl_Naziv, " ZOREL_SUME_ODJAVE
+    "COALESCE(f.Fl_Ime, '')) AS Fl_Naziv, CASE WHEN COALESCE(z.Pl_Id, 0) > 0 THEN 'PL:' || "
+    "COALESCE(p.Pl_Naziv, '') ELSE 'FL:' || TRIM(COALESCE(f.Fl_Prezime, '') || ' ' || "
+    "COALESCE(f.Fl_Ime, '')) END AS Dobavljac, " ZOREL_SUME_ODJAVE
     " FROM Zuk_Odjava z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id LEFT JOIN Pravna_Lica p ON "
     "p.Pl_Id = z.Pl_Id LEFT JOIN Fizicka_Lica f ON f.Fl_Id = z.Fl_Id";
 

@@ -138,6 +138,16 @@ void clsZukOdjava::NapuniListu() {
     }
 }
 
+RecordSet clsZukOdjava::RedListe(int zuoId) {
+    try {
+        return Sql::upit(modBaza::cnBaza(),
+                         QLatin1String(kZaglavljeOdjave) + s(" WHERE z.Zuo_Id = :Id"),
+                         {{s("Id"), zuoId}});
+    } catch (const std::exception&) {
+        return RecordSet();
+    }
+}
+
 bool clsZukOdjava::ProveriPodatke() const {
     if (lngZlgId > 0) return true;
     Poruke::PrikaziPoruku(4, 4, s("Odjava"), s("Dobavlja~ je obavezan za unos!"));

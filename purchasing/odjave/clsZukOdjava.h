@@ -28,7 +28,7 @@ class clsZukOdjava {
     bool blnRate = false;
 
     // The firm's sign-offs by the year of their date and ordinal, with Zlg_Naziv, Fl_Naziv,
-    // Pl_Naziv and the three sums (Null without items).
+    // Pl_Naziv, Dobavljac and the three sums (Null without items).
     RecordSet rsLista;
 
     // The next ordinal and number of the firm in today's year ("0001/26K"); ids -1, today's
@@ -38,6 +38,9 @@ class clsZukOdjava {
     bool PostaviSvojstva(int lngZuoID);
     // A failure shows "Gre{ka pri osve`avanju." and keeps the list.
     void NapuniListu();
+    // The list's row of one sign-off (with Dobavljac: "PL:" or "FL:" and the name); empty
+    // when it is missing or on an error.
+    static RecordSet RedListe(int lngZuoID);
     // The new Zuo_Id; 0 refused (no stock location, after its message); -1 on an error.
     int Dodaj();
     // The id; 0 refused; -1 on an error or a missing row.
