@@ -91,6 +91,10 @@ void F_Zuk_Odjava_Lista::napraviMenije() {
                                    [this] { BrisiStavku(); }, nullptr});
     if (QAction* k = findChild<QAction*>(s("mnuKopiranje"))) k->setVisible(false);
     if (QAction* i = findChild<QAction*>(s("mnuIzmena"))) i->setText(s("Izmena "));
+    stavkaMenija(
+        odjava, "mnuListaOdjava", "Lista odjava", [this] { StampajListu(); }, PravoKomande::Stampa);
+    stavkaMenija(
+        odjava, "mnuJednaOdjava", "Jedna odjava", [this] { StampajJednu(); }, PravoKomande::Stampa);
     krajMenija(odjava, false);
     QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarPar", "Kartica (finansijska) partnera", [this] { KarticaPartnera(); });
