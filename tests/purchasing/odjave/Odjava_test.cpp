@@ -1,10 +1,13 @@
 // Consignment sign-offs: the three derived sums, the item's value in cents and the header's
 // value after every item writer (whole or nothing), numbering per firm and year, the delete
 // with items, the consignor's names, and the side the sign-off chooser adds through.
+#include "data/Shema.h"
 #include "purchasing/odjave/clsSukOdjava.h"
 #include "purchasing/odjave/clsZukOdjava.h"
 #include "stock/izbor/DokumentiIzbora.h"
+#include "stock/kartica/IzvoriKartice.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
+#include "stock/pozicije/clsSLG.h"
 #include "tests/purchasing/odjave/OdjaveDb.h"
 
 #include <cmath>
@@ -227,6 +230,45 @@ TEST_F(OdjavaDb, StranaIzboraIOdjavljeno) {
     EXPECT_EQ(r.value(s("Zlg_Id")).toInt(), lager);
     EXPECT_NEAR(r.value(s("Kolicina")).toDouble(), 3.333, 1e-9);
     EXPECT_EQ(r.value(s("Rate")).toInt(), 1);
+}
+
+// The sold goods the chooser offers for a sign-off: what the card issued from the consignment
+// location up to the day, less what the sign-offs of that location already reported.
+TEST_F(OdjavaDb, IzborBezOdjavljenog) {
+    Shema::izvrsiDdl(db(), s("CREATE TABLE Test_Prodaja (Id INTEGER, Zlg_Id INTEGER, Rob_Id "
+                             "INTEGER, Datum DATETIME, Kol_Izl DOUBLE PRECISION);\n"));
+    Sql::zaboraviKatalog();
+    const QString kod = s("TPRO");
+    IzvoriKartice::registruj(
+        kod, {.upit = s("SELECT Zlg_Id, NULL AS Mag_Id, Rob_Id, Id AS ID, 'TPRO' AS Dnev_Dok, Id "
+                        "AS Dnev_Red_Br, 'Proba' AS Dnev_Opis, NULL AS Dok_Id, NULL AS Pl_Id, "
+                        "Datum, '1' AS Br_Dok, 0 AS Kol_Ul, Kol_Izl, 0 AS Pros_cen, 0 AS "
+                        "Nab_Vred_Ul, 0 AS Nab_Vred_Izl, 0 AS Prod_Cen, 0 AS Prod_Vred_Ul, 0 AS "
+                        "Prod_Vred_Izl FROM Test_Prodaja"),
+              .vrsta = IzvoriKartice::Vrsta::Izdavanje});
+    IzvoriKartice::obnovi(db());
+    const int komision =
+        id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Komision, Zlg_Aktivan) "
+             "VALUES (1, 2, 'Komision', -1, -1) RETURNING Zlg_Id"));
+    const int r = roba(s("K1"), 4, 100, pl);
+    pozicija(r, 0, 10, 12, komision);
+    Sql::izvrsi(db(), s("INSERT INTO Test_Prodaja VALUES (1, :z, :r, :d, 10)"),
+                {{s("z"), komision}, {s("r"), r}, {s("d"), test::danOdjave(2026, 5, 2)}});
+    const auto ostalo = [&] {
+        clsSLG slg;
+        slg.NapuniListuZaOdjavu(komision, pl, 0, test::danOdjave(2026, 5, 31), {}, s("SVE"));
+        return slg.rsLista.RecordCount() ? slg.rsLista.value(s("Stanje")).toDouble() : 0.0;
+    };
+    EXPECT_NEAR(ostalo(), 10, 1e-9);
+    const int zuo = odjava(1, s("1"), test::danOdjave(2026, 5, 31), false, komision);
+    ASSERT_GT(stavka(zuo, r, 3.333, 99.99), 0);
+    // A sign-off of another location reports nothing of this one.
+    ASSERT_GT(stavka(odjava(2, s("2")), r, 5, 1), 0);
+    EXPECT_NEAR(ostalo(), 10 - 3.333, 1e-9);
+    IzvoriKartice::odjavi(kod);
+    IzvoriKartice::obnovi(db());
+    Sql::izvrsi(db(), s("DROP TABLE Test_Prodaja"));
+    Sql::zaboraviKatalog();
 }
 
 }  // namespace
