@@ -15,6 +15,7 @@
 #include "sales/predracuni/F_Zipr_Det.h"
 #include "sales/predracuni/ListaPredracuna.h"
 #include "sales/predracuni/Predracun.h"
+#include "sales/predracuni/StampaPredracuna.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor_Za_Knjizaru.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
@@ -110,9 +111,8 @@ void F_Zipr_Lista::radnja(const char* ime, const std::function<void()>& f) {
 void F_Zipr_Lista::napraviMenije() {
     QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "Lista", "1. Lista izlaznih racuna", [this] { StampajListu(); });
-    // The single prints come with the pre-invoice's layouts.
-    stavkaMenija(stampa, "Jedan", "2. Pojedinacna stampa", [] { modMetod::MeniNijeDefinisan(); });
-    stavkaMenija(stampa, "tlbINO", "3. INO predracun", [] { modMetod::MeniNijeDefinisan(); });
+    stavkaMenija(stampa, "Jedan", "2. Pojedinacna stampa", [this] { StampajPredracun(); });
+    stavkaMenija(stampa, "tlbINO", "3. INO predracun", [this] { StampajPredracunIno(); });
 
     const auto komanda = [this](const char* ime, void (F_Zipr_Lista::*m)()) {
         return [this, ime, m] { radnja(ime, [this, m] { (this->*m)(); }); };
@@ -121,10 +121,9 @@ void F_Zipr_Lista::napraviMenije() {
         meniDokumenta({"mnuRacun", "Racun..", "Dodaj", [this] { DodajStavku(); },
                        [this] { BrisiStavku(); }, komanda("Kopiranje", &F_Zipr_Lista::Kopiranje)});
     krajMenijaDokumenta(
-        racun,
-        {"mnuExcelLista", "Lista", "mnuExcelJedan", "Pojedinacno", "mnuLista", "mnuJedan",
-         komanda("ExcelLista", &F_Zipr_Lista::ExcelLista),
-         komanda("ExcelJedan", &F_Zipr_Lista::ExcelJedan), [] { modMetod::MeniNijeDefinisan(); }});
+        racun, {"mnuExcelLista", "Lista", "mnuExcelJedan", "Pojedinacno", "mnuLista", "mnuJedan",
+                komanda("ExcelLista", &F_Zipr_Lista::ExcelLista),
+                komanda("ExcelJedan", &F_Zipr_Lista::ExcelJedan), [this] { StampajPredracun(); }});
     if (QAction* a = findChild<QAction*>(s("mnuLista"))) a->setText(s("Lista izlaznih racuna"));
     if (QAction* a = findChild<QAction*>(s("mnuJedan"))) a->setText(s("Pojedinacna stampa"));
 
@@ -472,6 +471,31 @@ void F_Zipr_Lista::ExcelJedan() {
         ZaglavljeZaIzvoz(), grid(), gridStavki(),
         unicodeZiprLista("Predra~un br. ") + DajTekstPolja(vrednost(s("Zipr_Br_Dok"))));
     OsveziPredracun(id);
+}
+
+stampaZipr::Poziv F_Zipr_Lista::pozivStampe() {
+    stampaZipr::Poziv p;
+    if (brojRedova() == 0) return p;
+    p.ziprId = tekuciId();
+    p.plId = int(DajBrojPolja(vrednost(s("Pl_Id"))));
+    p.flId = int(DajBrojPolja(vrednost(s("Fl_Id"))));
+    if (modRs::ModelGrida(gridStavki())) p.stavke = rsStavke();
+    p.osveziStavke = [this] { OsveziStavke(); };
+    return p;
+}
+
+void F_Zipr_Lista::StampajPredracun() {
+    const stampaZipr::Poziv p = pozivStampe();
+    if (p.ziprId <= 0) return;
+    radnja("StampajPredracun", [&] { stampaZipr::StampajPredracun(p); });
+    if (rsStavke().IsOpen() && rsStavke().RecordCount() > 0) rsStavke().MoveFirst();
+}
+
+void F_Zipr_Lista::StampajPredracunIno() {
+    const stampaZipr::Poziv p = pozivStampe();
+    if (p.ziprId <= 0) return;
+    radnja("StampajPredracunIno", [&] { stampaZipr::StampajPredracunIno(p); });
+    if (rsStavke().IsOpen() && rsStavke().RecordCount() > 0) rsStavke().MoveFirst();
 }
 
 void F_Zipr_Lista::StampajListu() {

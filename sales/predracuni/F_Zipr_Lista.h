@@ -8,6 +8,7 @@
 // invoice made from a pre-invoice; the discount shift; the buyer's data and card, the stock
 // card; the list printed and exported, one pre-invoice exported.
 #pragma once
+#include "sales/predracuni/StampaPredracuna.h"
 #include "sales/predracuni/clsIzlazniPredracun.h"
 #include "sales/predracuni/clsIzlazniPredracunStavke.h"
 #include "sales/register/ListaRacuna.h"
@@ -55,6 +56,9 @@ class F_Zipr_Lista : public Registar {
     Q_INVOKABLE void ExcelLista();
     Q_INVOKABLE void ExcelJedan();
     Q_INVOKABLE void StampajListu();
+    // The current pre-invoice in the layout of the layout value: domestic, foreign.
+    Q_INVOKABLE void StampajPredracun();
+    Q_INVOKABLE void StampajPredracunIno();
     // The description lines of the selection.
     RecordSet OpisFiltera() const;
     // The current row as one pre-invoice's export takes it: without the ordinal and the tax
@@ -82,6 +86,7 @@ class F_Zipr_Lista : public Registar {
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    stampaZipr::Poziv pozivStampe();
     void napraviMenije();
     void radnja(const char* ime, const std::function<void()>& f);
     void naStavku(int siprId);

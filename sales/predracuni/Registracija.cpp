@@ -9,6 +9,7 @@
 #include "sales/predracuni/F_Zipr_Izbor.h"
 #include "sales/predracuni/F_Zipr_Lista.h"
 #include "sales/predracuni/Predracun.h"
+#include "sales/predracuni/rptZIPR.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/pozicije/Rezervacije.h"
 #include "ui/IzborOkvir.h"
@@ -23,6 +24,7 @@ void Registruj() {
                       QStringLiteral(":/sales/predracuni/schema.sql"),
                       {}});
     registrujProcedure();
+    rptZIPR::Registruj();
     IzborOkvir::registruj(F_Zipr_Izbor, {QStringLiteral("Show")});
     modMetod::registruj(QStringLiteral("F_Zipr_Det"),
                         {[] { return new F_Zipr_Det; }, {QStringLiteral("Show")}});

@@ -1,0 +1,317 @@
+// The pre-invoice prints: both tables of layout values, the print row's rules, and every layout
+// value's routine over one pre-invoice with cents and a fractional quantity: the drawn page
+// shows the stored total in figures and words in the Serbian form, and no text over another.
+#include "sales/predracuni/StampaPredracuna.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
+#include "sales/predracuni/ListaPredracuna.h"
+#include "sales/predracuni/clsIzlazniPredracun.h"
+#include "sales/predracuni/clsIzlazniPredracunStavke.h"
+#include "sales/predracuni/rptZIPR.h"
+#include "tests/sales/stampa/StampaIRDb.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
+#include "ui/report/Izvestaj.h"
+#include "ui/report/RegistarIzvestaja.h"
+
+#include <gtest/gtest.h>
+
+namespace zorel {
+namespace {
+
+using stampaZipr::Osnova;
+
+TEST(StampaPredracuna, TabeleVrednosti) {
+    struct Slucaj {
+        const char* vrednost;
+        const char* domaca;
+        const char* ino;
+    };
+    const Slucaj slucajevi[] = {
+        {"ABREL", "StampaPDVAbrel", ""},
+        {"TISEN", "StampaPDVAbrel", ""},
+        {"TIP 5", "StampaPDVMarvok", ""},
+        {"KRESIN", "StampaKreSin", "StampaKreSinIno"},
+        {"KOLMAR", "StampaKolmar", ""},
+        {"BRAVEN", "StampaNorvo", ""},
+        {"TIP 3", "StampaNorvo", "StampaTip3Ino"},
+        {"tip 1", "StampaDorazoTip1", "StampaQZIno"},
+        {"TORNAL", "StampaDorazoTip1", ""},
+        {"TIP 2", "StampaDorazo", "StampaQZIno"},
+        {"PLEVA", "StampaDorazo", "StampaQZIno"},
+        {"MORIK", "StampaDorazoQZ", "StampaQZIno"},
+        {"ZEMBA", "StampaDorazoZemba", ""},
+        {"FISKAL", "StampaTip4", ""},
+        {"TIP 4", "StampaTip4", "StampaTip4Ino"},
+        {"FIDRA", "StampajZIPR_Fidra", ""},
+        {"SALTENA", "StampajZIPR_Saltena", ""},
+        {"SEVRA", "StampajZIPR_Sevra", ""},
+        {"BRODAN", "StampajZIPR_Brodan", ""},
+        {"RUDALOV", "", ""},
+        {"VZN", "", ""},
+        {"DORAZO", "", ""},
+        {"TIP 6", "", ""},
+        {"FARM", "", ""},
+        {"", "", ""},
+        {" TIP 1", "", ""},
+    };
+    for (const Slucaj& c : slucajevi) {
+        EXPECT_EQ(stampaZipr::RutinaPredracuna(s(c.vrednost)), s(c.domaca)) << c.vrednost;
+        EXPECT_EQ(stampaZipr::RutinaPredracunaIno(s(c.vrednost)), s(c.ino)) << c.vrednost;
+    }
+    // Every routine of the tables is built.
+    for (const QStringList& l :
+         {stampaZipr::VrednostiPredracuna(), stampaZipr::VrednostiPredracunaIno()})
+        for (const QString& v : l) {
+            for (const QString& r :
+                 {stampaZipr::RutinaPredracuna(v), stampaZipr::RutinaPredracunaIno(v)})
+                if (!r.isEmpty()) EXPECT_TRUE(stampaZipr::Rutine().contains(r)) << r.toStdString();
+        }
+}
+
+RecordSet linija(double kolicina, double cena, double rabat, double stopa, double porez,
+                 double vrednost) {
+    RecordSet rs = PredracunLista::NoveStavke();
+    rs.dodajRed({1, 1, 1, 3, s("A1"), s("Vijak"), s("kom"), kolicina, cena, rabat, int(stopa),
+                 porez, vrednost, 0.0, -1, QString()});
+    rs.zavrsiUcitavanje();
+    rs.MoveFirst();
+    return rs;
+}
+
+TEST(StampaPredracuna, PravilaReda) {
+    struct Slucaj {
+        double kolicina, cena, rabat, stopa, porez, vrednost;
+        Osnova osnova;
+        double k;
+        double ocekivanaCena, ocekivanaOsnovica;
+    };
+    const Slucaj slucajevi[] = {
+        {2, 150, 10, 10, 27, 297, Osnova::Domaca, 1, 150, 270},
+        {2, 100, 10, 20, 36, 216, Osnova::SaPorezom, 1, 100, 240},
+        {2, 100, 10, 20, 36, 216, Osnova::VrednostBezPoreza, 1, 100, 180},
+        {3, 1000, 10, 10, 270, 2970, Osnova::Domaca, 100, 10, 27},
+        {3.333, 99.99, 0, 20, 66.653, 399.920, Osnova::Domaca, 1, 99.99, 3.333 * 99.99},
+        {7.5, 12.40, 0, 20, 18.60, 111.60, Osnova::Domaca, 1, 12.40, 93},
+    };
+    for (const Slucaj& c : slucajevi) {
+        const stampaIR::Red r = stampaZipr::RedPredracuna(
+            linija(c.kolicina, c.cena, c.rabat, c.stopa, c.porez, c.vrednost), true, c.osnova, c.k);
+        EXPECT_NEAR(r.cena.toDouble(), c.ocekivanaCena, 1e-9);
+        EXPECT_NEAR(r.osnovica, c.ocekivanaOsnovica, 1e-9);
+        EXPECT_NEAR(r.porez, c.porez / c.k, 1e-9);
+        EXPECT_NEAR(r.vrednost, c.vrednost / c.k, 1e-9);
+        EXPECT_EQ(r.opis, s("A1 Vijak"));
+        EXPECT_EQ(r.stopa, c.stopa);
+    }
+    EXPECT_EQ(stampaZipr::RedPredracuna(linija(1, 1, 0, 20, 0, 1), false).opis, s("Vijak"));
+}
+
+TEST(StampaPredracuna, IzgledaJeCetrnaest) {
+    const QStringList imena = rptZIPR::Imena();
+    EXPECT_EQ(imena.size(), 14);
+    for (const QString& ime : imena) {
+        const report::Izvestaj r = rptZIPR::Napravi(ime, {18, 8, {}});
+        EXPECT_EQ(r.ime, ime);
+        EXPECT_FALSE(r.sekcije().empty()) << ime.toStdString();
+    }
+    report::Izvestaj d = rptZIPR::Napravi(s("rptZIPR_Dorazo"), {18, 8, {}});
+    EXPECT_EQ(d.objekat(s("lblRacun"))->tekst, s("PREDRA^UN BR:"));
+    EXPECT_EQ(d.objekat(s("lblRokVazenja"))->tekst, s("Rok va`enja:"));
+}
+
+class StampaPredracunaDb : public StampaIRDb {
+  protected:
+    int predracun(int plId, int flId = -1, double kurs = 1) {
+        clsIzlazniPredracun z;
+        EXPECT_TRUE(z.PostaviInicijalneVrednosti(false));
+        z.lngZlgId = magacin;
+        z.lngPlId = plId;
+        z.lngFlId = flId;
+        z.datDatum = dan(2026, 6, 10);
+        z.datValuta = dan(2026, 7, 10);
+        z.datRokVazenja = dan(2026, 6, 30);
+        z.dblKurs = kurs;
+        z.strNapomena = s("Prvi red\r\nDrugi red");
+        return z.Dodaj();
+    }
+    void stavkaPredracuna(int ziprId, int robId, double kolicina, double cena, int porId) {
+        clsIzlazniPredracunStavke st;
+        st.lngZiprId = ziprId;
+        EXPECT_TRUE(st.PostaviInicijalneVrednosti(ziprId));
+        st.lngRobId = robId;
+        st.lngPorId = porId;
+        st.lngZlgId = magacin;
+        st.dblKolicina = kolicina;
+        st.dblCena = cena;
+        EXPECT_GT(st.Dodaj(ziprId), 0);
+    }
+    stampaZipr::Poziv pozivPredracuna(int ziprId) {
+        clsIzlazniPredracunStavke st;
+        st.NapuniListu(ziprId);
+        stampaZipr::Poziv p;
+        p.ziprId = ziprId;
+        p.plId = kupac;
+        p.stavke = PredracunLista::NapuniStavke(st.rsLista);
+        return p;
+    }
+    double vrednostPredracuna(int ziprId) {
+        return modStandardneFunkcije::DajBrojPolja(Sql::skalar(
+            db(), s("SELECT Zipr_Vrednost FROM Zi_Pred WHERE Zipr_Id = :z"), {{s("z"), ziprId}}));
+    }
+    // A pre-invoice of 7.5 @ 12.40 at 20 % and 3.333 @ 99.99 at 10 %.
+    int primer(int plId, int flId = -1, double kurs = 1) {
+        const int z = predracun(plId, flId, kurs);
+        if (robaA == 0) {
+            robaA = artikal("A1", "Vijak");
+            robaB = artikal("B2", "Matica");
+        }
+        stavkaPredracuna(z, robaA, 7.5, 12.40, 4);
+        stavkaPredracuna(z, robaB, 3.333, 99.99, 5);
+        return z;
+    }
+    int robaA = 0, robaB = 0;
+};
+
+TEST_F(StampaPredracunaDb, SvakaVrednostCrtaIznose) {
+    const int z = primer(kupac);
+    const double vrednost = vrednostPredracuna(z);
+    EXPECT_NEAR(vrednost, 7.5 * 12.40 * 1.2 + 3.333 * 99.99 * 1.1, 0.006);
+    for (const QString& tip : stampaZipr::VrednostiPredracuna()) {
+        SCOPED_TRACE(tip.toStdString());
+        predato.clear();
+        sesija().strTipIR = tip;
+        stampaZipr::StampajPredracun(pozivPredracuna(z));
+        if (stampaZipr::RutinaPredracuna(tip).isEmpty() ||
+            !stampaZipr::Rutine().contains(stampaZipr::RutinaPredracuna(tip))) {
+            EXPECT_TRUE(predato.empty());
+            continue;
+        }
+        ASSERT_EQ(predato.size(), 1u);
+        test::StraneIzgleda strane(*predato[0].model);
+        strane.SamoSrpskiBrojevi();
+        strane.BezPreklapanja();
+        const bool saPorezom = tip == s("FIDRA") || tip == s("SALTENA");
+        EXPECT_TRUE(strane.Ima(saPorezom ? 111.6 : 93)) << "the line's base";
+        const QString slovima = predato[0]["txtSlovima"];
+        if (slovima != s("-") && !slovima.isEmpty())
+            EXPECT_EQ(slovima, modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(
+                                   vrednost, s("dinara"), s("para"))));
+    }
+    // MORIK's question and the two PDV members' preview question alone.
+    for (const auto& m : poruke.poruke)
+        EXPECT_TRUE(m.tekst == s("@elite li da se od{tampaju i op{ti uslovi poslovanja?") ||
+                    m.tekst == s("@elite li da vidite kako izgleda {tampa pre {tampanja ?"))
+            << m.tekst.toStdString();
+}
+
+TEST_F(StampaPredracunaDb, KupciPoClanu) {
+    const int pravno = primer(kupac);
+    // Buyers changed after the lines, as the header dialog refuses a pre-invoice without one.
+    const auto kupci = [this](int plId, int flId) {
+        const int z = primer(kupac);
+        Sql::izvrsi(db(), s("UPDATE Zi_Pred SET Pl_Id = :p, Fl_Id = :f WHERE Zipr_Id = :z"),
+                    {{s("p"), plId > 0 ? QVariant(plId) : QVariant()},
+                     {s("f"), flId > 0 ? QVariant(flId) : QVariant()},
+                     {s("z"), z}});
+        return z;
+    };
+    const int fizicko_ = kupci(0, fizicko);
+    const int bez = kupci(0, 0);
+    struct Slucaj {
+        const char* tip;
+        int ziprId;
+        bool stampa;
+    };
+    const Slucaj slucajevi[] = {
+        {"TIP 1", pravno, true}, {"TIP 1", fizicko_, true},  {"TIP 1", bez, false},
+        {"TIP 4", bez, true},    {"FIDRA", fizicko_, false}, {"SEVRA", pravno, true},
+        {"BRODAN", bez, false},  {"QZ", fizicko_, true},
+    };
+    for (const Slucaj& c : slucajevi) {
+        predato.clear();
+        sesija().strTipIR = s(c.tip);
+        stampaZipr::StampajPredracun(pozivPredracuna(c.ziprId));
+        EXPECT_EQ(predato.size(), c.stampa ? 1u : 0u) << c.tip << " " << c.ziprId;
+    }
+}
+
+TEST_F(StampaPredracunaDb, Tip1Tekstovi) {
+    const int z = primer(kupac);
+    Sql::izvrsi(db(), s("UPDATE Zi_Pred SET Zipr_Br_Dok = '0045/11' WHERE Zipr_Id = :z"),
+                {{s("z"), z}});
+    sesija().strTipIR = s("TIP 1");
+    sesija().strVrstaDelatnosti = s("ZALMO");
+    stampaZipr::StampajPredracun(pozivPredracuna(z));
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_EQ(predato[0]["txtBrDok"], s("45/11"));
+    EXPECT_EQ(predato[0]["txtDatum"], s("10.06.2026"));
+    EXPECT_EQ(predato[0]["txtRokVazenja"], s("30.06.2026"));
+    EXPECT_EQ(predato[0]["txtNapomena"], s("Prvi red\rDrugi red"));
+}
+
+TEST_F(StampaPredracunaDb, QZDatumi) {
+    struct Slucaj {
+        bool valuta, rok;
+        const char* txtValuta;
+        const char* lblValuta;
+    };
+    const Slucaj slucajevi[] = {
+        {true, true, "10.07.2026", "Valuta:"},
+        {true, false, "10.07.2026", "Valuta:"},
+        {false, true, "30.06.2026", "Rok va`enja:"},
+    };
+    sesija().strTipIR = s("QZ");
+    for (const Slucaj& c : slucajevi) {
+        const int z = primer(kupac);
+        Sql::izvrsi(db(),
+                    s("UPDATE Zi_Pred SET Zipr_Valuta = :v, Zipr_Rok_Vazenja = :r WHERE "
+                      "Zipr_Id = :z"),
+                    {{s("v"), c.valuta ? QVariant(dan(2026, 7, 10)) : QVariant()},
+                     {s("r"), c.rok ? QVariant(dan(2026, 6, 30)) : QVariant()},
+                     {s("z"), z}});
+        predato.clear();
+        stampaZipr::StampajPredracun(pozivPredracuna(z));
+        ASSERT_EQ(predato.size(), 1u);
+        EXPECT_EQ(predato[0]["txtValuta"], s(c.txtValuta));
+        EXPECT_EQ(predato[0]["lblValuta"], modFont::ZaPrikaz(s(c.lblValuta)));
+        EXPECT_EQ(predato[0]["lblRokVazenja"] != s("-"), c.valuta && c.rok);
+    }
+}
+
+TEST_F(StampaPredracunaDb, InoKursevi) {
+    struct Slucaj {
+        const char* tip;
+        double kurs;
+        bool stampa;
+        bool poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {"TIP 3", 117.5, true, false},
+        {"TIP 3", 0, false, true},
+        {"TIP 4", 117.5, true, false},
+        {"TIP 4", 0, false, true},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.tip) + " " + std::to_string(c.kurs));
+        const int z = primer(kupac, -1, c.kurs);
+        Sql::izvrsi(db(), s("UPDATE Zi_Pred SET Zipr_Kurs = :k WHERE Zipr_Id = :z"),
+                    {{s("k"), c.kurs}, {s("z"), z}});
+        predato.clear();
+        poruke.poruke.clear();
+        sesija().strTipIR = s(c.tip);
+        stampaZipr::StampajPredracunIno(pozivPredracuna(z));
+        ASSERT_EQ(predato.size(), c.stampa ? 1u : 0u);
+        EXPECT_EQ(!poruke.poruke.empty(), c.poruka);
+        if (c.poruka) {
+            EXPECT_EQ(poruke.poruke[0].tekst, s("Kurs za ra~un niste uneli!"));
+        }
+        if (c.stampa) {
+            test::StraneIzgleda strane(*predato[0].model);
+            strane.SamoSrpskiBrojevi();
+            EXPECT_TRUE(strane.Ima(93 / 117.5)) << "the line's base in the currency";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zorel
