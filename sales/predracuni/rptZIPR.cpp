@@ -139,8 +139,16 @@ std::shared_ptr<StranicaModel> SloziDorazo(Izvestaj& r, const RecordSet& linije,
         kratkoSakriva(r, sek, obj, 5);
     if (r.objekat(s("txtValuta"))->tekst.isEmpty()) r.objekat(s("lblValuta"))->vidljiv = false;
     if (o.pozicijaKupca.toUpper() == s("DESNO")) {
-        for (const char* ime : {"lblValuta", "lblRokVazenja"}) r.objekat(s(ime))->levo = 180;
-        for (const char* ime : {"txtValuta", "txtRokVazenja"}) r.objekat(s(ime))->levo = 2400;
+        for (const char* ime : {"lblMesto", "lblDatumIzdavanja", "lblValuta", "lblRokVazenja"}) {
+            Objekat* x = r.objekat(s(ime));
+            x->levo = 180;
+            x->sirina = 2200;
+        }
+        for (const char* ime : {"txtMestoRacuna", "txtDatum", "txtValuta", "txtRokVazenja"}) {
+            Objekat* x = r.objekat(s(ime));
+            x->levo = 2400;
+            x->sirina = std::min(x->sirina, 5400 - 2400);
+        }
         Objekat* racun = r.objekat(s("lblRacun"));
         racun->levo = 180;
         Objekat* broj = r.objekat(s("txtBrDok"));

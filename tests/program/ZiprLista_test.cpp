@@ -11,6 +11,8 @@
 #include "sales/predracuni/F_Zipr_Lista.h"
 #include "sales/predracuni/clsIzlazniPredracun.h"
 #include "sales/predracuni/clsIzlazniPredracunStavke.h"
+#include "sales/predracuni/rptZIPR.h"
+#include "sales/stampa/StampaRacuna.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor_Za_Knjizaru.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
@@ -18,8 +20,11 @@
 #include "ui/RecordSetModel.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/RegistarIzvestaja.h"
+#include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -446,3 +451,51 @@ TEST_F(ProgramZiprListaDb, OdustanakOdDodavanja) {
 }
 
 }  // namespace
+
+// The print entries of the assembled register: the fourteen layouts registered, "Jedan" prints
+// the current pre-invoice in the layout value's layout, "tlbINO" the foreign one at the
+// pre-invoice's rate; an empty register prints nothing and asks no language.
+TEST_F(ProgramZiprListaDb, PojedinacnaIInoStampa) {
+    for (const QString& ime : rptZIPR::Imena()) {
+        EXPECT_NE(report::nadjiIzvestaj(ime), nullptr) << ime.toStdString();
+        EXPECT_FALSE(modMetod::NajavljenaImena().contains(ime)) << ime.toStdString();
+    }
+    std::vector<std::shared_ptr<report::StranicaModel>> predato;
+    stampaIR::postaviPredaju(
+        [&](std::shared_ptr<report::StranicaModel> m, bool) { predato.push_back(std::move(m)); });
+    int modalnih = 0;
+    Modalno::postaviRukovaoca([&](QObject*) { return ++modalnih, 0; });
+    sesija().blnVisejezicnost = true;
+    const auto okidac = [](F_Zipr_Lista& f, const char* kljuc) {
+        QAction* a = f.findChild<QAction*>(s(kljuc));
+        EXPECT_NE(a, nullptr) << kljuc;
+        if (a) a->trigger();
+    };
+    {
+        auto prazan = otvori(false);
+        sesija().strTipIR = s("TIP 1");
+        okidac(*prazan, "Jedan");
+        okidac(*prazan, "tlbINO");
+        EXPECT_TRUE(predato.empty());
+        EXPECT_EQ(modalnih, 0);
+    }
+    const int z = predracun(false, s("P-1"));
+    stavka(z, 7.5, 12.40);
+    stavka(z, 3.333, 99.99);
+    Sql::izvrsi(db(), s("UPDATE Zi_Pred SET Zipr_Kurs = 117.5 WHERE Zipr_Id = :z"), {{s("z"), z}});
+    auto f = otvori(false);
+    f->PrikaziStavke();
+    okidac(*f, "Jedan");
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_FALSE(predato[0]->stranica(0)->objekta(s("txtSlovima")).empty());
+    EXPECT_EQ(modalnih, 1) << "the script question of TIP 1";
+    modalnih = 0;
+    sesija().strTipIR = s("TIP 4");
+    okidac(*f, "tlbINO");
+    EXPECT_EQ(modalnih, 1) << "the language chooser";
+    ASSERT_EQ(predato.size(), 2u);
+    stampaIR::postaviPredaju({});
+    Modalno::postaviRukovaoca({});
+    sesija().blnVisejezicnost = false;
+    sesija().strTipIR.clear();
+}

@@ -10,8 +10,12 @@
 #include "sales/predracuni/rptZIPR.h"
 #include "tests/sales/stampa/StampaIRDb.h"
 #include "tests/sales/stampa/StraneIzgleda.h"
+#include "ui/report/Crtac.h"
 #include "ui/report/Izvestaj.h"
 #include "ui/report/RegistarIzvestaja.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,52 @@ TEST(StampaPredracuna, IzgledaJeCetrnaest) {
     report::Izvestaj d = rptZIPR::Napravi(s("rptZIPR_Dorazo"), {18, 8, {}});
     EXPECT_EQ(d.objekat(s("lblRacun"))->tekst, s("PREDRA^UN BR:"));
     EXPECT_EQ(d.objekat(s("lblRokVazenja"))->tekst, s("Rok va`enja:"));
+}
+
+// Every layout lays out and draws from its sample rows: Serbian numbers, no text over another.
+TEST(StampaPredracuna, IzglediSeCrtaju) {
+    rptZIPR::Registruj();
+    QTemporaryDir dir;
+    for (const QString& ime : rptZIPR::Imena()) {
+        SCOPED_TRACE(ime.toStdString());
+        const report::PrijavaIzvestaja* p = report::nadjiIzvestaj(ime);
+        ASSERT_NE(p, nullptr);
+        const auto m = p->napravi().slozi(p->primer());
+        EXPECT_GE(m->brojStrana(), 1);
+        test::StraneIzgleda strane(*m);
+        strane.SamoSrpskiBrojevi();
+        strane.BezPreklapanja();
+        const QString pdf = dir.filePath(ime + s(".pdf"));
+        EXPECT_TRUE(report::Crtac::izveziPdf(*m, pdf));
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+    }
+}
+
+// rptZIPR_Dorazo's own rules: the three one-line texts hide under 5 characters, the due-date
+// label only with a date, the validity date moving with the "DESNO" buyer block.
+TEST(StampaPredracuna, PravilaDorazoa) {
+    struct Slucaj {
+        const char* mestoIsporuke;
+        bool prikazano;
+    };
+    for (const Slucaj& c : {Slucaj{"Novi ", true}, Slucaj{"Novi", false}, Slucaj{"", false}}) {
+        report::Izvestaj r = rptZIPR::Dorazo({18, 8, {}});
+        r.objekat(s("txtMestoIsporuke"))->tekst = s(c.mestoIsporuke);
+        rptZIPR::SloziDorazo(r, rptIR_Dorazo::Primer(), {});
+        EXPECT_EQ(r.sekcija(s("secMestoIsporuke"))->vidljiva, c.prikazano) << c.mestoIsporuke;
+        EXPECT_FALSE(r.objekat(s("lblValuta"))->vidljiv);
+    }
+    report::Izvestaj r = rptZIPR::Dorazo({18, 8, {}});
+    r.objekat(s("txtValuta"))->tekst = s("10.07.2026");
+    r.objekat(s("lblValuta"))->vidljiv = true;
+    rptIR_Dorazo::Okruzenje o;
+    o.pozicijaKupca = s("desno");
+    const auto m = rptZIPR::SloziDorazo(r, rptIR_Dorazo::Primer(), o);
+    EXPECT_TRUE(r.objekat(s("lblValuta"))->vidljiv);
+    EXPECT_EQ(r.objekat(s("txtRokVazenja"))->levo, 2400);
+    EXPECT_EQ(r.objekat(s("lblRokVazenja"))->levo, 180);
+    EXPECT_EQ(r.objekat(s("txtNaziv"))->levo, 5600);
+    test::StraneIzgleda(*m).BezPreklapanja();
 }
 
 class StampaPredracunaDb : public StampaIRDb {
@@ -232,6 +282,34 @@ TEST_F(StampaPredracunaDb, KupciPoClanu) {
         sesija().strTipIR = s(c.tip);
         stampaZipr::StampajPredracun(pozivPredracuna(c.ziprId));
         EXPECT_EQ(predato.size(), c.stampa ? 1u : 0u) << c.tip << " " << c.ziprId;
+    }
+}
+
+// One line of 2 @ 100 less 10 % at 20 %: SEVRA prints the value less the tax (180) as its base,
+// FIDRA (whose base carries the tax, 240) prints no base; SEVRA's e-mail keeps its at sign.
+TEST_F(StampaPredracunaDb, OsnovicaFidreISevre) {
+    const int z = predracun(kupac);
+    const int r = artikal("C3", "Ekser");
+    clsIzlazniPredracunStavke st;
+    st.lngZiprId = z;
+    ASSERT_TRUE(st.PostaviInicijalneVrednosti(z));
+    st.lngRobId = r;
+    st.lngPorId = 4;
+    st.lngZlgId = magacin;
+    st.dblKolicina = 2;
+    st.dblCena = 100;
+    st.dblRabat = 10;
+    ASSERT_GT(st.Dodaj(z), 0);
+    Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_EMail = 'a@b.rs' WHERE Pl_Id = 1"));
+    for (const auto& [tip, osnovica] : {std::pair{"FIDRA", 240.0}, std::pair{"SEVRA", 180.0}}) {
+        predato.clear();
+        sesija().strTipIR = s(tip);
+        stampaZipr::StampajPredracun(pozivPredracuna(z));
+        ASSERT_EQ(predato.size(), 1u) << tip;
+        const test::StraneIzgleda strane(*predato[0].model);
+        EXPECT_EQ(strane.Ima(osnovica), s(tip) == s("SEVRA")) << tip;
+        // The at sign survives the layouts' 7-bit texts.
+        if (s(tip) == s("SEVRA")) EXPECT_EQ(predato[0]["txtEmail"], s("E-mail: a@b.rs"));
     }
 }
 
