@@ -25,6 +25,7 @@
 #include "sales/stampa/rpt_IR_Fidra.h"
 #include "sales/stampa/rpt_IR_Norvo.h"
 #include "sales/stampa/rpt_TIP_4_IR.h"
+#include "stock/dokumenti/clsDokument.h"
 #include "ui/IzborOkvir.h"
 #include "ui/admin/jezici/F_Jezici_Izbor.h"
 #include "ui/klase/clsKlase.h"
@@ -330,6 +331,7 @@ void dorazoZipr(const Poziv& p, Clan c) {
             }
     }
     rptIR_Dorazo::Okruzenje o = rptIR_Dorazo::IzSesije();
+    o.isoOznaka = clsDokument().NadjiISOOznaku(s("ZIPR"));
     o.blnCirilica = cirilica;
     Predaj(rptZIPR::SloziDorazo(r, linije, o), true);
 }

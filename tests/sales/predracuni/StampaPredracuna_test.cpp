@@ -118,6 +118,16 @@ TEST(StampaPredracuna, IzgledaJeCetrnaest) {
         EXPECT_EQ(r.ime, ime);
         EXPECT_FALSE(r.sekcije().empty()) << ime.toStdString();
     }
+    // Each carries the pre-invoice's title.
+    for (const QString& ime : imena) {
+        report::Izvestaj r = rptZIPR::Napravi(ime, {18, 8, {}});
+        const report::Objekat* naslov = r.objekatAkoPostoji(s("lblRacun"));
+        if (!naslov) naslov = r.objekatAkoPostoji(s("lblBroj"));
+        ASSERT_NE(naslov, nullptr) << ime.toStdString();
+        EXPECT_TRUE(naslov->tekst.startsWith(s("PREDRA^UN")) ||
+                    naslov->tekst.startsWith(s("Predra~un")))
+            << ime.toStdString() << " " << naslov->tekst.toStdString();
+    }
     report::Izvestaj d = rptZIPR::Napravi(s("rptZIPR_Dorazo"), {18, 8, {}});
     EXPECT_EQ(d.objekat(s("lblRacun"))->tekst, s("PREDRA^UN BR:"));
     EXPECT_EQ(d.objekat(s("lblRokVazenja"))->tekst, s("Rok va`enja:"));
@@ -155,6 +165,12 @@ TEST(StampaPredracuna, PravilaDorazoa) {
         rptZIPR::SloziDorazo(r, rptIR_Dorazo::Primer(), {});
         EXPECT_EQ(r.sekcija(s("secMestoIsporuke"))->vidljiva, c.prikazano) << c.mestoIsporuke;
         EXPECT_FALSE(r.objekat(s("lblValuta"))->vidljiv);
+    }
+    // The price less its discount: 100 less 12.5 % is 87.50.
+    {
+        report::Izvestaj r = rptZIPR::Dorazo({18, 8, {}});
+        const auto m = rptZIPR::SloziDorazo(r, rptIR_Dorazo::Primer(), {});
+        EXPECT_TRUE(test::StraneIzgleda(*m).Objekti(87.5).contains(s("fldNetoCena")));
     }
     report::Izvestaj r = rptZIPR::Dorazo({18, 8, {}});
     r.objekat(s("txtValuta"))->tekst = s("10.07.2026");
