@@ -373,13 +373,13 @@ void tip4Zipr(const Poziv& p, bool ino) {
     PostaviAkoPostoji(r, "txtTR", z.strTrBroj + s(", ") + UYu(z.strBanka));
     PostaviAkoPostoji(r, "txtTR2", drugiRacunZipr(st.f, z.lngTrId));
     if (ino) {
-        if (report::Objekat* l = r.objekatAkoPostoji(s("lblZaUplatu")))
+        if (report::Objekat* l = r.objekat(s("lblZaUplatu")))
             l->tekst += s("(") + z.strValOznaka + s(")");
-        for (const char* o : {"lblPorezNaProizvode", "lblPorezNaUsluge", "lblPorezPoPosebnojStopi",
-                              "fldOsnovica", "fldOpstaStopa", "fldPosebnaStopa"})
-            if (report::Objekat* x = r.objekatAkoPostoji(s(o))) x->vidljiv = false;
-        if (!z.blnImaPorez)
-            if (report::Objekat* x = r.objekatAkoPostoji(s("txtNapomenaOPO"))) x->vidljiv = true;
+        // The VAT recapitulation hidden.
+        for (const char* o : {"lblOsnovicaZaUplatu", "fldOsnovicaZaUplatu", "lblPorez18",
+                              "fldPorez18", "lblPorez8", "fldPorez8"})
+            Prikazi(r, o, false);
+        if (!z.blnImaPorez) Prikazi(r, "txtNapomenaOPO", true);
     }
     Predaj(rpt_TIP_4_IR::Slozi(r, linije, rptIR_Dorazo::IzSesije()), true);
 }

@@ -388,7 +388,9 @@ TEST_F(StampaPredracunaDb, InoKursevi) {
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(std::string(c.tip) + " " + std::to_string(c.kurs));
         const int z = primer(kupac, -1, c.kurs);
-        Sql::izvrsi(db(), s("UPDATE Zi_Pred SET Zipr_Kurs = :k WHERE Zipr_Id = :z"),
+        Sql::izvrsi(db(),
+                    s("UPDATE Zi_Pred SET Zipr_Kurs = :k, Val_Id = (SELECT Val_Id FROM Valute "
+                      "WHERE Val_Oznaka = 'EUR') WHERE Zipr_Id = :z"),
                     {{s("k"), c.kurs}, {s("z"), z}});
         predato.clear();
         poruke.poruke.clear();
@@ -403,6 +405,11 @@ TEST_F(StampaPredracunaDb, InoKursevi) {
             test::StraneIzgleda strane(*predato[0].model);
             strane.SamoSrpskiBrojevi();
             EXPECT_TRUE(strane.Ima(93 / 117.5)) << "the line's base in the currency";
+            if (s(c.tip) == s("TIP 4")) {
+                EXPECT_TRUE(predato[0]["lblZaUplatu"].endsWith(s("(EUR)")))
+                    << predato[0]["lblZaUplatu"].toStdString();
+                EXPECT_EQ(predato[0]["lblPorez18"], s("-"));
+            }
         }
     }
 }
