@@ -52,7 +52,7 @@ Izvestaj predracun(Izvestaj r) {
 
 // TIP 4's twin: the amount due under lblZaUplatu (the foreign print adds its currency) and the
 // VAT-free note, hidden until a print without VAT shows it.
-Izvestaj tip4Zipr(const Stope& st) {
+Izvestaj tip4Predracuna(const Stope& st) {
     Izvestaj r = predracun(rpt_TIP_4_IR::napravi(st));
     stampaIR::izgled::Preimenuj(r, {{"lblVrednost", "lblZaUplatu"}});
     Objekat* opo = r.objekat(s("txtNapomenaOPO"));
@@ -78,7 +78,7 @@ const std::vector<Prijava>& prijave() {
         {"rptZIPR_Dorazo", &Dorazo, &rptIR_Dorazo::Primer},
         {"rptZipr_PDV", pdv, &rptIR_PDV::Primer},
         {"rptZipr_Palmet_Ino", ino(I::Palmet), inoPrimer(I::Palmet)},
-        {"rpt_TIP_4_ZIPR", &tip4Zipr, &rpt_TIP_4_IR::Primer},
+        {"rpt_TIP_4_ZIPR", &tip4Predracuna, &rpt_TIP_4_IR::Primer},
         {"rptZIPR_KreSin", klijent(K::KreSin), &rptIR_Klijent::Primer},
         {"rptZIPR_KreSin_Ino", ino(I::KreSin), inoPrimer(I::KreSin)},
         {"rptZIPR_QZ_Ino", ino(I::QZ), inoPrimer(I::QZ)},

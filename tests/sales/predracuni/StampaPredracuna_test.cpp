@@ -200,7 +200,8 @@ class StampaPredracunaDb : public StampaIRDb {
         z.strNapomena = s("Prvi red\r\nDrugi red");
         return z.Dodaj();
     }
-    void stavkaPredracuna(int ziprId, int robId, double kolicina, double cena, int porId) {
+    void stavkaPredracuna(int ziprId, int robId, double kolicina, double cena, int porId,
+                          double rabat = 0) {
         clsIzlazniPredracunStavke st;
         st.lngZiprId = ziprId;
         EXPECT_TRUE(st.PostaviInicijalneVrednosti(ziprId));
@@ -209,6 +210,7 @@ class StampaPredracunaDb : public StampaIRDb {
         st.lngZlgId = magacin;
         st.dblKolicina = kolicina;
         st.dblCena = cena;
+        st.dblRabat = rabat;
         EXPECT_GT(st.Dodaj(ziprId), 0);
     }
     stampaZipr::Poziv pozivPredracuna(int ziprId) {
@@ -305,17 +307,7 @@ TEST_F(StampaPredracunaDb, KupciPoClanu) {
 // FIDRA (whose base carries the tax, 240) prints no base; SEVRA's e-mail keeps its at sign.
 TEST_F(StampaPredracunaDb, OsnovicaFidreISevre) {
     const int z = predracun(kupac);
-    const int r = artikal("C3", "Ekser");
-    clsIzlazniPredracunStavke st;
-    st.lngZiprId = z;
-    ASSERT_TRUE(st.PostaviInicijalneVrednosti(z));
-    st.lngRobId = r;
-    st.lngPorId = 4;
-    st.lngZlgId = magacin;
-    st.dblKolicina = 2;
-    st.dblCena = 100;
-    st.dblRabat = 10;
-    ASSERT_GT(st.Dodaj(z), 0);
+    stavkaPredracuna(z, artikal("C3", "Ekser"), 2, 100, 4, 10);
     Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_EMail = 'a@b.rs' WHERE Pl_Id = 1"));
     for (const auto& [tip, osnovica] : {std::pair{"FIDRA", 240.0}, std::pair{"SEVRA", 180.0}}) {
         predato.clear();
