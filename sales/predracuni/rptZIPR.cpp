@@ -61,6 +61,14 @@ Izvestaj tip4Predracuna(const Stope& st) {
     return r;
 }
 
+// KOLMAR's twin: the firm's business unit and place under its letterhead.
+Izvestaj kolmarPredracuna(const Stope& st) {
+    Izvestaj r = predracun(rptIR_Klijent::napravi(rptIR_Klijent::Vrsta::Kolmar, st));
+    stampaIR::izgled::Dodaj(r, {{"Section1", "txtPjNaziv", 0, 1500, 5400},
+                                {"Section1", "txtMestoFirme", 0, 1750, 5400}});
+    return r;
+}
+
 const std::vector<Prijava>& prijave() {
     using I = rptIR_Ino::Vrsta;
     using K = rptIR_Klijent::Vrsta;
@@ -89,7 +97,7 @@ const std::vector<Prijava>& prijave() {
         {"rpt_TIP_3_ZIPR_Ino", ino(I::Norvo), inoPrimer(I::Norvo)},
         {"rpt_ZIPR_Norvo", [](const Stope&) { return predracun(rpt_IR_Norvo::napravi()); },
          &rpt_IR_Norvo::Primer},
-        {"rpt_ZIPR_Kolmar", klijent(K::Kolmar), &rptIR_Klijent::Primer},
+        {"rpt_ZIPR_Kolmar", &kolmarPredracuna, &rptIR_Klijent::Primer},
         {"rpt_ZIPR_Fidra", [](const Stope& st) { return predracun(rpt_IR_Fidra::napravi(st)); },
          &rpt_IR_Fidra::Primer},
         {"rpt_ZIPR_Saltena", klijent(K::Saltena), &rptIR_Klijent::Primer},

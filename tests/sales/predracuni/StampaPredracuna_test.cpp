@@ -2,6 +2,7 @@
 // value's routine over one pre-invoice with cents and a fractional quantity: the drawn page
 // shows the stored total in figures and words in the Serbian form, and no text over another.
 #include "sales/predracuni/StampaPredracuna.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
 #include "sales/predracuni/ListaPredracuna.h"
@@ -404,6 +405,81 @@ TEST_F(StampaPredracunaDb, InoKursevi) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace zorel
+
+namespace zorel {
+namespace {
+
+// What single members set: TIP 1 in Cyrillic with its addresses kept Latin, MORIK's conditions
+// on "Da", ZEMBA under a pre-printed letterhead, KOLMAR's one business unit as the place of
+// issue, the PDV members' preview answer and the line list reloaded.
+TEST_F(StampaPredracunaDb, TekstoviClanova) {
+    const int z = primer(kupac);
+    Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_EMail = 'a@b.rs', Pl_Web = 'b.rs' WHERE "
+                        "Pl_Id = 1"));
+    Sesija& se = sesija();
+    {
+        se.blnVisejezicnost = true;
+        opcija = 2;
+        se.strTipIR = s("TIP 1");
+        stampaZipr::StampajPredracun(pozivPredracuna(z));
+        se.blnVisejezicnost = false;
+        ASSERT_EQ(predato.size(), 1u);
+        EXPECT_EQ(predato[0]["txtEmail1"], s("E-mail: a@b.rs"));
+        EXPECT_EQ(predato[0]["txtWeb"], s("Web: b.rs"));
+        const std::vector<QString> opisi = predato[0].sve("fldOpis");
+        ASSERT_FALSE(opisi.empty());
+        EXPECT_TRUE(opisi[0].contains(QString::fromUtf8("Вијак"))) << opisi[0].toStdString();
+        EXPECT_EQ(
+            predato[0]["txtSlovima"],
+            modFont::LatinicaUCirilicuUnicode(modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(
+                vrednostPredracuna(z), s("dinara"), s("para")))));
+    }
+    for (const int odgovor : {modOpsti::IzlazDa, modOpsti::IzlazNe}) {
+        predato.clear();
+        poruke.odgovori = {odgovor};
+        se.strTipIR = s("MORIK");
+        stampaZipr::StampajPredracun(pozivPredracuna(z));
+        ASSERT_EQ(predato.size(), 1u);
+        EXPECT_EQ(predato[0]["txtUsloviPoslovanja"] != s("-"), odgovor == modOpsti::IzlazDa);
+    }
+    {
+        predato.clear();
+        se.lngVisinaZaglavlja = 1500;
+        se.strTipIR = s("ZEMBA");
+        stampaZipr::StampajPredracun(pozivPredracuna(z));
+        se.lngVisinaZaglavlja = 0;
+        ASSERT_EQ(predato.size(), 1u);
+        EXPECT_EQ(predato[0]["txtNazivMaticneFirme"], s("-"));
+        EXPECT_EQ(predato[0]["lblTekRac1"], s("-"));
+    }
+    {
+        id(
+            s("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Naziv, Pj_Adresa) VALUES (1, 'Radnja', "
+              "'Glavna 1') RETURNING Pj_Id"));
+        predato.clear();
+        se.strTipIR = s("KOLMAR");
+        stampaZipr::StampajPredracun(pozivPredracuna(z));
+        ASSERT_EQ(predato.size(), 1u);
+        EXPECT_EQ(predato[0]["txtPjNaziv"], s("Radnja"));
+        test::StraneIzgleda(*predato[0].model).BezPreklapanja();
+    }
+    for (const char* tip : {"ABREL", "MARVOK"})
+        for (const int odgovor : {modOpsti::IzlazDa, modOpsti::IzlazNe}) {
+            predato.clear();
+            poruke.odgovori = {odgovor};
+            int osvezeno = 0;
+            stampaZipr::Poziv p = pozivPredracuna(z);
+            p.osveziStavke = [&] { ++osvezeno; };
+            se.strTipIR = s(tip);
+            stampaZipr::StampajPredracun(p);
+            ASSERT_EQ(predato.size(), 1u) << tip;
+            EXPECT_EQ(predato[0].pregled, odgovor == modOpsti::IzlazDa) << tip;
+            EXPECT_EQ(osvezeno, 1) << tip;
+        }
 }
 
 }  // namespace
