@@ -61,11 +61,12 @@ Izvestaj tip4Predracuna(const Stope& st) {
     return r;
 }
 
-// KOLMAR's twin: the firm's business unit and place under its letterhead.
+// KOLMAR's twin: the firm's business unit and place below the place of issue.
 Izvestaj kolmarPredracuna(const Stope& st) {
     Izvestaj r = predracun(rptIR_Klijent::napravi(rptIR_Klijent::Vrsta::Kolmar, st));
-    stampaIR::izgled::Dodaj(r, {{"Section1", "txtPjNaziv", 0, 1500, 5400},
-                                {"Section1", "txtMestoFirme", 0, 1750, 5400}});
+    r.sekcija(s("Section1"))->visina += 250;
+    stampaIR::izgled::Dodaj(r, {{"Section1", "txtPjNaziv", 0, 3560, 2650},
+                                {"Section1", "txtMestoFirme", 2700, 3560, 2700}});
     return r;
 }
 
