@@ -467,6 +467,15 @@ TEST_F(StampaPredracunaDb, TekstoviClanova) {
         EXPECT_EQ(predato[0]["txtPjNaziv"], s("Radnja"));
         test::StraneIzgleda(*predato[0].model).BezPreklapanja();
     }
+    {
+        predato.clear();
+        se.strTipIR = s("DERNA");
+        stampaZipr::StampajPredracun(pozivPredracuna(z));
+        ASSERT_EQ(predato.size(), 1u);
+        clsIzlazniPredracun zp;
+        ASSERT_TRUE(zp.PostaviSvojstva(z));
+        EXPECT_EQ(predato[0]["lblRacun"], modFont::ZaPrikaz(s("Predra~un br. ") + zp.strBrdok));
+    }
     for (const char* tip : {"ABREL", "MARVOK"})
         for (const int odgovor : {modOpsti::IzlazDa, modOpsti::IzlazNe}) {
             predato.clear();
