@@ -100,6 +100,8 @@ RegistarDokumenta::Dokument opisRegistraZak() {
     d.sumeListe = s("Zup_Vrednost,Porez");
     d.oznakaLagera = s("Lager:");
     d.oznakaMagacina = s("Magacin:");
+    d.poruke.vecProknjizen = s("Prijemnica je ve} proknji`ena");
+    d.poruke.nijeProknjizen = s("Prijemnica nije proknji`ena");
     return d;
 }
 
@@ -138,8 +140,8 @@ F_Zak_Lista::F_Zak_Lista(QWidget* parent)
                             {s("Sb_Broj"), false, true}}},
           opisRegistraZak(), parent) {
     napraviDugmadStavki({.selekcija = [this] { Selekcija(); },
-                         .dodajStavku = [] { modMetod::MeniNijeDefinisan(); },
-                         .brisiStavku = [] { modMetod::MeniNijeDefinisan(); },
+                         .dodajStavku = [this] { DodajStavkuKomanda(); },
+                         .brisiStavku = [this] { BrisiStavku(); },
                          .prikaziStavke = [this] { PrikaziStavke(); }});
     napraviMenije();
     // The tool tips as stored.
@@ -176,8 +178,9 @@ void F_Zak_Lista::napraviMenije() {
     stavkaMenija(stampa, "tlbUlKalk", "4. Ulazna kalkulacija", [this] { StampajKalkulaciju(); });
     stavkaMenija(stampa, "tlbOtkupniList", "5. Otkupni list", kasnije);
 
-    QMenu* m = meniDokumenta(
-        {"mnuPrijemnica", "Prijemnica..", "Novi dokument", kasnije, kasnije, kasnije});
+    QMenu* m =
+        meniDokumenta({"mnuPrijemnica", "Prijemnica..", "Novi dokument",
+                       [this] { DodajStavkuKomanda(); }, [this] { BrisiStavku(); }, kasnije});
     if (QAction* k = findChild<QAction*>(s("mnuKopiranje"))) k->setText(s("Kopiranje prijemnice"));
     QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
@@ -198,36 +201,46 @@ void F_Zak_Lista::napraviMenije() {
         m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
     QMenu* knj = meniNaTraci("mnuKnjizenja", "..Knjizenja..");
-    stavkaMenija(knj, "mnuKnjizenje", "Knjizenje u robno", kasnije);
-    stavkaMenija(knj, "mnuProknjiziSVE", "Proknjizi SVE u robno", kasnije);
-    rasknjizavanja_ << stavkaMenija(knj, "mnuRasknjizi", "Rasknjizavanje iz robnog", kasnije);
-    stavkaMenija(knj, "mnuKnjizenjeUFinansijsko", "Knjizenje u finansijsko ", kasnije);
+    stavkaMenija(knj, "mnuKnjizenje", "Knjizenje u robno", [this] { KnjizenjeURobno(); });
+    stavkaMenija(knj, "mnuProknjiziSVE", "Proknjizi SVE u robno", [this] { ProknjiziSveURobno(); });
+    rasknjizavanja_ << stavkaMenija(knj, "mnuRasknjizi", "Rasknjizavanje iz robnog",
+                                    [this] { RasknjiziIzRobnog(); });
+    stavkaMenija(knj, "mnuKnjizenjeUFinansijsko", "Knjizenje u finansijsko ",
+                 [this] { ProknjiziUFinansijsko(true); });
     rasknjizavanja_ << stavkaMenija(knj, "mnuRasknjizavanjeIzFinansijskog",
-                                    "Rasknjizavanje iz finansijskog", kasnije);
-    stavkaMenija(knj, "mnuStorniranje", "Storniraj", kasnije);
+                                    "Rasknjizavanje iz finansijskog",
+                                    [this] { RegistarDokumenta::RasknjiziIzFinansijskog(); });
+    stavkaMenija(knj, "mnuStorniranje", "Storniraj", [this] { Storniraj(); });
     QAction* crta = knj->addSeparator();
     crta->setObjectName(s("mnuNasilnaCrta"));
     servisne_ << crta;
-    servisne_ << stavkaMenija(knj, "mnuNasilnoKnjizenje", "Nasilno knjizenje", kasnije);
-    servisne_ << stavkaMenija(knj, "mnuNasilnoRasknjizavanje", "Nasilno rasknjizavanje", kasnije);
+    servisne_ << stavkaMenija(knj, "mnuNasilnoKnjizenje", "Nasilno knjizenje",
+                              [this] { NasilnoKnjizenje(); });
+    servisne_ << stavkaMenija(knj, "mnuNasilnoRasknjizavanje", "Nasilno rasknjizavanje",
+                              [this] { NasilnoRasknjizavanje(); });
 
     QMenu* veza = meniNaTraci("mnuVeza", "..Povezani dokumenti..", PravoKomande::Vidi);
     stavkaMenija(veza, "mnuSerijskiBrojevi", "Serijski brojevi", [this] { SerijskiBrojevi(); });
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
-    stavkaMenija(alati, "mnuPromenaRabata", "Povecanje/smanjenje rabata", kasnije);
+    stavkaMenija(alati, "mnuPromenaRabata", "Povecanje/smanjenje rabata",
+                 [this] { PromenaRabata(); });
     kopiranjeRabata_ =
-        stavkaMenija(alati, "mnuKopiranjeRabata", "Kopiranje rabata u sifarnik knjiga", kasnije);
+        stavkaMenija(alati, "mnuKopiranjeRabata", "Kopiranje rabata u sifarnik knjiga",
+                     [this] { KopiranjeRabata(); });
     stavkaMenija(alati, "mnuKopiUDruguBazu", "Iskopiraj prijemnicu u drugu bazu", kasnije);
     stavkaMenija(alati, "mnuInternaOtpremnica", "Interna otpremnica", kasnije);
     stavkaMenija(alati, "mnuKopiPruuIntPri", "Kopiranje u internu prijemnicu", kasnije);
     stavkaMenija(alati, "mnuKopiPriUPren", "Kopiranje u prenosnicu", kasnije);
     stavkaMenija(alati, "mnuKopirajUTrebovanje", "Kopiranje u trebovanje", kasnije);
-    stavkaMenija(alati, "mnuIskopirajUOtp", "Kopiranje u otpremnicu", kasnije);
-    stavkaMenija(alati, "mnuKopirajUKomision", "Kopiranje u komision", kasnije);
+    stavkaMenija(alati, "mnuIskopirajUOtp", "Kopiranje u otpremnicu",
+                 [this] { KopirajUOtpremnicu(); });
+    stavkaMenija(alati, "mnuKopirajUKomision", "Kopiranje u komision",
+                 [this] { KopirajUKomision(); });
     stavkaMenija(alati, "mnuKopirajUOtpremnicuDrugogKomitenta",
-                 "Kopiranje u otpremnicu drugog komitenta", kasnije);
+                 "Kopiranje u otpremnicu drugog komitenta",
+                 [this] { KopirajUOtpremnicuDrugogKomitenta(); });
     stavkaMenija(alati, "mnuNapraviRacun", "Pravljenje racuna", kasnije);
-    servisne_ << stavkaMenija(alati, "mnuRenumeracija", "Renumeracija", kasnije);
+    servisne_ << stavkaMenija(alati, "mnuRenumeracija", "Renumeracija", [this] { Renumeracija(); });
     QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarPar", "Kartica (finansijska) partnera", [this] { KarticaPartnera(); });
     stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
@@ -509,15 +522,6 @@ void F_Zak_Lista::Brisi() {
     UkloniRed();
     ucitajStavke();
 }
-
-// ---- Lines: their entry comes with the line commands; a typed value is not kept.
-
-void F_Zak_Lista::StavkaIzmenjena(int) {
-    modMetod::MeniNijeDefinisan();
-    ucitajStavke(StavkeRegistra::vrednost(gridStavki(), "Sup_ID").toInt());
-}
-
-void F_Zak_Lista::DugmeStavke(int) { modMetod::MeniNijeDefinisan(); }
 
 // ---- Related screens
 

@@ -3,8 +3,9 @@
 // cancel closes the register), or the one receipt lngZupId names whatever its period and series,
 // with the lines of the current receipt below, typed into only while it is not posted. The
 // selling-price line columns are wide only for a location kept at selling prices; with
-// blnSakritiCene every value, tax and price column is hidden at every reload. The lines' entry
-// and the posting, copy and document print commands answer "Meni nije definisan".
+// blnSakritiCene every value, tax and price column is hidden at every reload. The lines are
+// entered and typed in place; the posting commands, storno and the copies into delivery notes
+// run here; the other copies and document prints answer "Meni nije definisan".
 #pragma once
 #include "sales/prijemnice/SelekcijaPrijemnica.h"
 #include "sales/prijemnice/clsZak.h"
@@ -45,6 +46,32 @@ class F_Zak_Lista : public RegistarDokumenta {
     Q_INVOKABLE void KarticaPartnera();
     Q_INVOKABLE void SerijskiBrojevi();
 
+    // The lines: a new one by the business kind's entry, then the quantity typed; each entry
+    // returns the new line's id (0: none).
+    Q_INVOKABLE void DodajStavkuKomanda();
+    Q_INVOKABLE int DodajStavku();
+    Q_INVOKABLE int DodajStavkuSaSerijskimBrojem();
+    Q_INVOKABLE int DodajStavkuIzStanja();
+    Q_INVOKABLE int DodajStavkuKnjige();
+    Q_INVOKABLE void BrisiStavku();
+    Q_INVOKABLE void PromenaRabata();
+    // The bookshop's selling price: the list price less the discount, with VAT outside
+    // wholesale, to the nearest half at a location kept at selling prices.
+    static double CenaKnjige(bool prodCen, bool veleprodaja, double robCena, double popust,
+                             double stopa);
+
+    // Posting commands.
+    Q_INVOKABLE void ProknjiziSveURobno();
+    Q_INVOKABLE void RasknjiziIzRobnog();
+    Q_INVOKABLE void ProknjiziUFinansijsko(bool blnOtvoriti = true);
+    Q_INVOKABLE void Storniraj() override;
+    Q_INVOKABLE void Renumeracija();
+    Q_INVOKABLE void KopiranjeRabata();
+    // Copies into delivery notes.
+    Q_INVOKABLE void KopirajUOtpremnicu();
+    Q_INVOKABLE void KopirajUKomision();
+    Q_INVOKABLE void KopirajUOtpremnicuDrugogKomitenta();
+
     // The current receipt's lines as the grid shows them.
     RecordSet& rsStavke();
 
@@ -64,6 +91,7 @@ class F_Zak_Lista : public RegistarDokumenta {
     void Vidi() override;
     void StavkaIzmenjena(int kolona) override;
     void DugmeStavke(int kolona) override;
+    void GreskaStavke() override;
     RecordSet LinijeSelekcije() const override;
 
   private:
@@ -71,6 +99,11 @@ class F_Zak_Lista : public RegistarDokumenta {
     void ucitajSve();
     void sakrijCene();
     void jedna(bool pojedinacno);
+    bool proknjizenaZak(const char* poruka);
+    int dodajOpstuStavku(int robId, int porId, double robCena);
+    int dodajSak(clsSak& sak);
+    void sacuvajCeliju(int sup, const QString& polje, double v);
+    QList<int> prikazaniIds() const;
 
     clsZak cls_;
     QList<QAction*> servisne_, rasknjizavanja_;

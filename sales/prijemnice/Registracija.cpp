@@ -22,6 +22,7 @@ namespace zorel::sales::prijemnice {
 
 void registrujKopijuPrenosnice();
 void registrujVrsteNabavki();
+void registrujStornoPrijemnice();
 
 namespace {
 
@@ -195,6 +196,7 @@ void Registruj() {
                       {}});
     registrujIzvorTK();
     registrujVrsteNabavki();
+    registrujStornoPrijemnice();
     modMetod::registruj(s("F_Zak_Det"), {[] { return new F_Zak_Det; }, {s("Show")}});
     modMetod::registruj(s("F_Zak_Izbor"), {[] { return new F_Zak_Izbor; }, {s("Show")}});
     modMetod::registruj(s("F_Zak_Sel"), {[] { return new F_Zak_Sel; }, {s("Show")}});

@@ -49,6 +49,22 @@ class clsZak : public Prijemnica {
     bool Proknjizi(int& lngZupId);
     bool Rasknjizi(int& lngZupId);
 
+    // The storno receipt (s_Zu_Pri_Storniranje): a new unposted receipt of today with the
+    // trade-book line, its lines' quantities negated; its id, -1 when none was made, 0 on an
+    // error (reported).
+    int Storniraj(int lngZupId, int lngRedBrKepo);
+    // Storniraj, the storno receipt posted and the cancelled one marked, in one transaction:
+    // the new id; 0 when none was made; -1 when the posting failed (nothing is left).
+    int StornirajIProknjizi(int lngZupId, int lngRedBrKepo);
+    // The receipts given the ordinals 1, 2, ... in their order, in one transaction; false
+    // (nothing changed) on an error, reported.
+    static bool Renumerisi(const QList<int>& zupIds);
+    // Copies into a new delivery note (one transaction each; an error leaves no note): its id,
+    // 0 for id 0 or a cancelled header, -1 on an error.
+    int IskopirajPrijemnicuUOtpremnicu(int lngZupId);
+    int IskopirajPrijemnicuUKomisionuOtpremnicu(int lngZupId);
+    int IskopirajPrijemnicuUKomisionuOtpremnicuDrugogKomitenta(int lngZupId);
+
     // Zup_Vrednost from the lines (the only writer of the stored value), on cnBaza.
     static void ObnoviVrednost(int lngZupId);
 

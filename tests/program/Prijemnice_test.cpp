@@ -4,6 +4,7 @@
 // register on the receipt of a line in its series; the header dialog's invoice chooser offering
 // the supplier's invoices without goods lines.
 #include "core/modMetod.h"
+#include "data/KatalogProcedura.h"
 #include "data/Tekst.h"
 #include "sales/prijemnice/F_Zak_Det.h"
 #include "sales/prijemnice/F_Zak_Izbor.h"
@@ -16,6 +17,7 @@
 #include "ui/forma/modRs.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTableView>
@@ -142,3 +144,43 @@ TEST_F(ProgramPrijemniceDb, RacunBezStavki) {
 }
 
 }  // namespace
+
+// The posting menu as the program builds it: "Knjizenje u robno" posts the receipt of cents and
+// a fractional quantity, "Storniraj" makes the storno receipt through the procedure registered
+// at start-up, and no entry of the lines or postings answers "Meni nije definisan".
+TEST_F(ProgramPrijemniceDb, KnjizenjeIStornoIzMenija) {
+    EXPECT_TRUE(KatalogProcedura::postoji(s("s_Zu_Pri_Storniranje")));
+    const int z = prijemnica(false, "2026-03-02 00:00:00");
+    id(s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Red_Br, Sup_Kolicina, Sup_Nab_Cen, "
+         "Sup_Neto_Cen, Sup_Vrednost, Sup_Prod_Cen) VALUES (:z, :r, 4, 1, 3.333, 99.99, 99.99, "
+         "333.26667, 150) RETURNING Sup_Id"),
+       {{s("z"), z}, {s("r"), roba("A")}});
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        o->setProperty("blnSelektovati", true);
+        return 1;
+    });
+    F_Zak_Lista f;
+    f.sel.od = QDate(2026, 1, 1);
+    f.sel.doDana = QDate(2026, 12, 31);
+    f.postaviZupId(z);
+    f.Show();
+    ASSERT_EQ(f.tekuciId(), z);
+    const auto okidac = [&](const char* ime) {
+        QAction* a = f.findChild<QAction*>(s(ime));
+        EXPECT_NE(a, nullptr) << ime;
+        if (a) a->trigger();
+    };
+    poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazDa, modOpsti::IzlazDa};
+    okidac("mnuKnjizenje");
+    EXPECT_NE(
+        Sql::skalar(db(), s("SELECT Zup_Proknjizeno FROM Zu_Pri WHERE Zup_Id = :z"), {{s("z"), z}})
+            .toInt(),
+        0);
+    okidac("mnuStorniranje");
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Pri WHERE Zup_Proknjizeno <> 0"), 2);
+    EXPECT_NEAR(Sql::skalar(db(), s("SELECT SUM(Sup_Kolicina) FROM Su_Pri")).toDouble(), 0, 1e-12);
+    for (const char* ime : {"mnuProknjiziSVE", "mnuRasknjizi", "mnuKnjizenjeUFinansijsko",
+                            "mnuPromenaRabata", "mnuIskopirajUOtp"})
+        okidac(ime);
+    for (const auto& p : poruke.poruke) EXPECT_NE(p.tekst, s("Meni nije definisan"));
+}

@@ -60,6 +60,16 @@ class PrijemnicaDb : public LagerDb {
                         QStringLiteral(" FROM Su_Pri WHERE Sup_Id = :i"),
                     {{QStringLiteral("i"), sup}});
     }
+    // A legal-person supplier, and a receipt given it.
+    int dodajDobavljaca(const char* sifra = "D1") {
+        return id(QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES (:s, "
+                                 "'Dobavljac') RETURNING Pl_Id"),
+                  {{QStringLiteral("s"), QLatin1String(sifra)}});
+    }
+    void postaviDobavljaca(int zup, int pl) {
+        Sql::izvrsi(db(), QStringLiteral("UPDATE Zu_Pri SET Pl_Id = :p WHERE Zup_Id = :z"),
+                    {{QStringLiteral("p"), pl}, {QStringLiteral("z"), zup}});
+    }
     QString sve() { return otisak({QStringLiteral("Zu_Pri"), QStringLiteral("Su_Pri")}); }
 
     int veleprodaja = 0;

@@ -371,9 +371,9 @@ TEST_F(PrijemnicaRegistarDb, MeniPoRezimu) {
         for (const modRs::KolonaGrida& k : f.opis().koloneStavki)
             if (k.polje == s("Sup_Kolicina") || k.polje == s("Sup_Vrednost"))
                 EXPECT_EQ(k.format, cetiri) << k.polje.toStdString();
-        // A command of the later line and posting work says so and writes nothing.
+        // A command of the later copy work says so and writes nothing.
         poruke.poruke.clear();
-        akcija("mnuKnjizenje")->trigger();
+        akcija("mnuKopiPriUPren")->trigger();
         EXPECT_EQ(poslednja(), s("Meni nije definisan"));
         EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Pri WHERE Zup_Proknjizeno <> 0"), 0);
     }
