@@ -10,6 +10,7 @@
 #include "sales/prijemnice/F_Zak_Lista.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
+#include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 
 #include <QTableView>
@@ -118,7 +119,11 @@ void F_Zak_Lista::KopiranjeRabata() {
     if (modOpsti::PrikaziPoruku(3, 2, s("Pocetno stanje"), s("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;
-    Sortiraj(s("Zup_Datum"));
+    // By date, ascending whatever the list's sort was.
+    if (RecordSetModel* m = modRs::ModelGrida(grid())) {
+        m->recordSet().setSort(s("Zup_Datum"));
+        m->osvezi();
+    }
     clsZak::Renumerisi(prikazaniIds());
     Ucitaj();
     Prvi();

@@ -272,3 +272,39 @@ TEST_F(PrijemnicaKomandeDb, KomisionaDrugogKomitenta) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Kopiranje rabata u sifarnik knjiga" renumbers the listed receipts by date after its
+// question; the forced flags in service mode set the flag alone and the lines follow it.
+TEST_F(PrijemnicaKomandeDb, KopiranjeRabataINasilnoKnjizenje) {
+    const int rob = roba(s("A1"), 4);
+    const int kasnija = prijemnica(veleprodaja, false, false, dan(6, 20));
+    const int ranija = prijemnica(veleprodaja, false, false, dan(6, 2));
+    stavka(kasnija, rob, 3.333, 99.99, 0, 0, 4);
+    F_Zak_Lista f;
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 2);
+    poruke.odgovori = {modOpsti::IzlazNe};
+    f.KopiranjeRabata();
+    EXPECT_EQ(poruke.poruke.back().naslov, s("Pocetno stanje"));
+    EXPECT_EQ(rbr(kasnija), 1);
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f.KopiranjeRabata();
+    EXPECT_EQ(rbr(ranija), 1);
+    EXPECT_EQ(rbr(kasnija), 2);
+
+    sesija().blnServisniRezim = true;
+    f.PostaviRed(1);
+    ASSERT_EQ(f.tekuciId(), kasnija);
+    const QString stanje = otisak({s("Stv_Lag"), s("Dnevnik")});
+    f.NasilnoKnjizenje();
+    EXPECT_TRUE(proknjizena(kasnija));
+    EXPECT_FALSE(f.MozeIzmena());
+    EXPECT_EQ(otisak({s("Stv_Lag"), s("Dnevnik")}), stanje);
+    f.NasilnoRasknjizavanje();
+    EXPECT_FALSE(proknjizena(kasnija));
+    EXPECT_TRUE(f.MozeIzmena());
+}
+
+}  // namespace
