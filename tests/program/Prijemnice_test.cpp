@@ -6,10 +6,13 @@
 #include "core/modMetod.h"
 #include "data/KatalogProcedura.h"
 #include "data/Tekst.h"
+#include "ledger/konta/clsKonta.h"
+#include "ledger/sheme/clsShemeKnjizenja.h"
 #include "sales/prijemnice/F_Zak_Det.h"
 #include "sales/prijemnice/F_Zak_Izbor.h"
 #include "sales/prijemnice/F_Zak_Lista.h"
 #include "sales/prijemnice/F_Zak_Sel.h"
+#include "sales/prijemnice/clsZak.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/program/Dokumenti.h"
 #include "tests/program/MeniProcesi.h"
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <memory>
+#include <tuple>
 
 using namespace zorel;
 
@@ -183,4 +187,64 @@ TEST_F(ProgramPrijemniceDb, KnjizenjeIStornoIzMenija) {
                             "mnuPromenaRabata", "mnuIskopirajUOtp"})
         okidac(ime);
     for (const auto& p : poruke.poruke) EXPECT_NE(p.tekst, s("Meni nije definisan"));
+}
+
+// The ledger posting through the engine the program installs: a scheme for "PRI" over the
+// receipt's booking values (cents and a fractional quantity, VAT deducted) gives a voucher that
+// balances, the receipt flagged; the ordinal is the voucher's document number.
+TEST_F(ProgramPrijemniceDb, NalogSaCentimaJeUravnotezen) {
+    clsKonta konta;
+    const int roba1320 = konta.Dodaj(s("1320"), s("Roba"), {}, false, false, false);
+    const int pdv2700 = konta.Dodaj(s("2700"), s("PDV"), {}, false, false, false);
+    const int dob4350 = konta.Dodaj(s("4350"), s("Dobavljaci"), {}, false, false, false);
+    const int dokId = id("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'PRI'");
+    clsShemeKnjizenja sh;
+    const int zh = sh.Dodaj(dokId);
+    ASSERT_GT(zh, 0);
+    const std::tuple<const char*, int, bool> linije[] = {
+        {"ROBA - NABAVNA VREDNOST", roba1320, true},
+        {"PDV", pdv2700, true},
+        {"DOBAVLJAC", dob4350, false}};
+    for (const auto& [element, konto, dug] : linije) {
+        clsShemeKnjizenja::Stavka st;
+        st.Kon_Id = konto;
+        st.Sh_Dugovna = dug;
+        st.Sh_Potrazna = !dug;
+        st.Ke_Id = id(s("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n"),
+                      {{s("d"), dokId}, {s("n"), QLatin1String(element)}});
+        ASSERT_GT(st.Ke_Id, 0) << element;
+        ASSERT_GT(sh.DodajStavku(zh, st), 0);
+    }
+    const int z = prijemnica(false, "2026-03-02 00:00:00");
+    Sql::izvrsi(db(), s("UPDATE Zu_Pri SET Zup_PDV = -1, Zup_Red_Br = 7 WHERE Zup_Id = :z"),
+                {{s("z"), z}});
+    clsSak sak;
+    int zz = z;
+    ASSERT_TRUE(sak.PostaviInicijalneVrednosti(zz));
+    sak.lngRobId = roba("A");
+    sak.lngPorId = 3;
+    sak.dblKolicina = 3.333;
+    sak.dblNabCen = 99.99;
+    sak.dblProdCen = 150;
+    const int sup = sak.Dodaj(zz);
+    ASSERT_EQ(sak.Izmeni(sup), sup);
+    ASSERT_TRUE(clsZak().Proknjizi(zz));
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        o->setProperty("blnSelektovati", true);
+        return 1;
+    });
+    F_Zak_Lista f;
+    f.postaviZupId(z);
+    f.Show();
+    f.ProknjiziUFinansijsko(false);
+    EXPECT_NE(Sql::skalar(db(), s("SELECT Zup_Proknjizeno_Fin FROM Zu_Pri WHERE Zup_Id = :z"),
+                          {{s("z"), z}})
+                  .toInt(),
+              0);
+    const RecordSet n =
+        Sql::upit(db(), s("SELECT SUM(Skn_Duguje), SUM(Skn_Potrazuje), COUNT(*) FROM Stv_Kn"));
+    ASSERT_FALSE(n.Eof());
+    EXPECT_EQ(n.value(2).toInt(), 3);
+    EXPECT_NEAR(n.value(0).toDouble(), 393.26, 1e-9);
+    EXPECT_NEAR(n.value(1).toDouble(), 393.26, 1e-9);
 }
