@@ -3,6 +3,7 @@
 // posting under the ordinal with the voucher question, storno whole or nothing, the copies into
 // delivery notes whole or nothing.
 #include "core/Modalno.h"
+#include "core/firme/clsKomitent.h"
 #include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
@@ -249,6 +250,7 @@ TEST_F(PrijemnicaKomandeDb, KomisionaDrugogKomitenta) {
     komisiona = id(s("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Zo_Red_Br, Zo_Datum) VALUES (:k, :l, 1, "
                      "'2026-06-10 00:00:00') RETURNING Zo_Id"),
                    {{s("k"), firma}, {s("l"), veleprodaja}});
+    const RecordSet firmaPre = clsKomitent::deljeni().rsJedno;
     // The header form stands in by name: the handler gives the note it "saved".
     modMetod::zameni(s("F_Otpremnica_Komision_Det"),
                      {[] {
@@ -269,6 +271,8 @@ TEST_F(PrijemnicaKomandeDb, KomisionaDrugogKomitenta) {
     komisiona = 0;
     EXPECT_EQ(clsZak().IskopirajPrijemnicuUKomisionuOtpremnicu(z), 0);
     modMetod::odjavi(s("F_Otpremnica_Komision_Det"));
+    // The shared firm record as the other tests found it.
+    clsKomitent::deljeni().rsJedno = firmaPre;
 }
 
 }  // namespace
