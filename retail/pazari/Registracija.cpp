@@ -1,11 +1,16 @@
-// The daily takings at start-up: the schema, the rebuild the retail posting calls, the ledger's
-// booking values of "PAZ", the payment links' target "Paz" (bank payments of takings go to the
-// collecting rows), the trade book's takings sources and the flat-rate turnover book's source.
+// The daily takings at start-up: the schema, the register and its dialogs, the rebuild the retail
+// posting calls, the ledger's booking values of "PAZ", the payment links' target "Paz" (bank
+// payments of takings go to the collecting rows), the trade book's takings sources and the
+// flat-rate turnover book's source.
 #include "core/Zaokruzi.h"
+#include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "ledger/knjige/IzvoriTK.h"
+#include "retail/pazari/F_Pazar.h"
+#include "retail/pazari/F_Pazar_Det.h"
+#include "retail/pazari/F_Pazar_Sel.h"
 #include "retail/pazari/Pazari.h"
 #include "retail/pazari/clsPazar.h"
 #include "retail/racuni/PazarMaloprodaje.h"
@@ -160,6 +165,9 @@ void Registruj() {
     IzvoriTK::registruj(20, [](const IzvoriTK::Opcije& o) { return izvorUplata(o, true); });
     IzvoriTK::registruj(21, [](const IzvoriTK::Opcije& o) { return izvorUplata(o, false); });
     IzvoriTK::registrujKPO(11, izvorKPO);
+    modMetod::registruj(s("F_Pazar"), {[]() -> QObject* { return new F_Pazar; }, {s("Show")}});
+    modMetod::registruj(s("F_Pazar_Det"), {[]() -> QObject* { return new F_Pazar_Det; }, {}});
+    modMetod::registruj(s("F_Pazar_Sel"), {[]() -> QObject* { return new F_Pazar_Sel; }, {}});
 }
 
 }  // namespace zorel::Pazari

@@ -145,6 +145,7 @@ bool clsPazar::PostaviSvojstva(int pazId) {
         lngPjId = ceo("Pj_Id");
         strPjNaziv = DajTekstPolja(polje("Pj_Naziv"));
         lngPjRedBr = ceo("Pj_Red_Br");
+        strNapomena = DajTekstPolja(polje("Paz_Napomena"));
         return true;
     });
 }
@@ -259,11 +260,19 @@ int clsPazar::dodaj() {
     return id;
 }
 
-int clsPazar::Dodaj() {
+void clsPazar::upisiNapomenu(int pazId, const std::optional<QString>& napomena) {
+    if (!napomena) return;
+    Sql::izvrsi(modBaza::cnBaza(), s("UPDATE Pazar SET Paz_Napomena = :N WHERE Paz_Id = :Id"),
+                {{s("N"), napomena->isEmpty() ? QVariant() : QVariant(napomena->left(250))},
+                 {s("Id"), pazId}});
+}
+
+int clsPazar::Dodaj(const std::optional<QString>& napomena) {
     if (!proveri()) return 0;
     try {
         Transakcija t;
         const int id = dodaj();
+        upisiNapomenu(id, napomena);
         t.Potvrdi();
         lngPazId = id;
         return id;
@@ -299,11 +308,12 @@ int clsPazar::izmeni(int pazId, bool izRacuna) {
     return pazId;
 }
 
-int clsPazar::Izmeni(int pazId) {
+int clsPazar::Izmeni(int pazId, const std::optional<QString>& napomena) {
     if (!proveri()) return 0;
     return modOpsti::Tiho(kIzvorPaz, "Izmeni", -1, [&] {
         Transakcija t;
         const int id = izmeni(pazId, false);
+        upisiNapomenu(id, napomena);
         t.Potvrdi();
         return id;
     });

@@ -51,6 +51,7 @@ class clsPazar {
     int lngPjId = 0;
     QString strPjNaziv;
     int lngPjRedBr = 0;
+    QString strNapomena;  // the note, read by PostaviSvojstva
 
     RecordSet rsLista;
 
@@ -68,13 +69,14 @@ class clsPazar {
     // Porez_18, Porez_8.
     void NapuniListuZaRekapitulaciju(int lngZlgId, const QDate& dtOd, const QDate& dtDo);
     // The row's id, 0 when the check refused, -1 on a database error (no message).
-    int Izmeni(int lngPazId);
+    // `napomena` set: the note written too (otherwise it stays as it is).
+    int Izmeni(int lngPazId, const std::optional<QString>& napomena = std::nullopt);
     // False on a database error (no message); any row, posted or not.
     bool Brisi(int lngPazId);
     // The new id with the collecting row of its key and year made when missing (none for an
     // advance row, status 6), both or neither; 0 when the check refused, -1 after the error's
     // message.
-    int Dodaj();
+    int Dodaj(const std::optional<QString>& napomena = std::nullopt);
 
     // Rebuilds the day's takings from the posted retail invoices of the active firm, in one
     // transaction: false when the day was rebuilt, true when it was refused (a row of the day
@@ -86,6 +88,7 @@ class clsPazar {
     int dodaj();
     int izmeni(int pazId, bool izRacuna);
     void brisi(int pazId);
+    static void upisiNapomenu(int pazId, const std::optional<QString>& napomena);
     bool napravi(const QDate& dan);
 };
 
