@@ -52,7 +52,7 @@ Registar::Opis opisPazara() {
     };
     return {
         .ime = s("F_Pazar"),
-        .naslov = kDnevniPazar,
+        .naslov = s("Dnevni pazari"),  // the list print's title; the caption is set apart
         .kolone = {{s("Paz_Red_Br"), s("Rbr"), 600},
                    {s("Paz_Datum"), s("Datum"), 1000, true, modRs::Poravnanje::Opste, kDatumPaz},
                    iznos("Osnovica", "Osnovica"),
@@ -71,8 +71,8 @@ Registar::Opis opisPazara() {
         .filteri = {s("Zlg_Naziv"), s("Pj_Red_Br"), s("Tr_Naziv"), s("Npl_Naziv"), s("Smr_Oznaka")},
         .sume = kSumeListe,
         .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),
-                   s("Filter"), s("Trazi"), s("Stavke"), s("Sum"), s("Stampa"), s("Prvi"),
-                   s("Prethodni"), s("Sledeci"), s("Zadnji")},
+                   s("Filter"), s("Trazi"), s("Stavke"), s("Sum"), s("Stampa"), s("Excel"),
+                   s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")},
         .stavke = true,
         .koloneStavki = {{s("Sim_Red_Br"), s("Rbr"), 500},
                          {s("Rob_Sifra"), s("[ifra"), 800},
@@ -205,6 +205,7 @@ void F_Pazar::Show() {
     }
     blnUcitano = false;
     Registar::Show();
+    setWindowTitle(kDnevniPazar);
     blnUcitano = true;
     OsveziStavke();
 }
@@ -406,8 +407,7 @@ void F_Pazar::obidji(bool proknjiziti) {
                                                  : s("@elite li rasknji`iti pazar br. ")) +
                                         DajTekstPolja(vrednost(s("Paz_Red_Br"))));
         if (odgovor == modOpsti::IzlazDa) {
-            const bool proknjizen = DajLogickoPolja(vrednost(s("Paz_Proknjizeno_Fin")));
-            if (proknjiziti != proknjizen) knjizi(proknjiziti, false);
+            knjizi(proknjiziti, false);
         } else if (odgovor != modOpsti::IzlazNe) {
             break;
         }
@@ -445,7 +445,9 @@ void F_Pazar::SloziPoDatumu() {
     UcitajListu();
 }
 
-void F_Pazar::StampaListe() {
+void F_Pazar::StampaListe() { Stampaj(); }
+
+void F_Pazar::Stampaj() {
     blnUcitano = false;
     Registar::Stampaj();
     Prvi();

@@ -57,6 +57,8 @@ class F_Pazar : public Registar {
     void Brisi() override;
     void Vidi() override;
     void Sume() override;
+    // The list with the selection's description lines, then the first row current.
+    void Stampaj() override;
     void resizeEvent(QResizeEvent* e) override;
 
   private:

@@ -16,10 +16,14 @@
 #include "retail/pazari/clsPazar.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/OdgovoriIzbora.h"
+#include "tests/support/SrpskiLokal.h"
 #include "tests/support/SvakaTacka.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/DatumPolje.h"
 #include "ui/forma/VezaPolje.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StopePdv.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -594,6 +598,49 @@ TEST_F(RegistarPazaraKnjizenjeDb, ProknjiziSveOdTreceg) {
         2);
     EXPECT_EQ(f.tekuciRed(), 0);
     EXPECT_NEAR(strana("Skn_Duguje"), 2 * 333.27, 0.001);
+}
+
+// The VAT book from the register prints every row of the selection (the quick filter dropped)
+// with its title, period and the rated slots' real rates; the list print hands on the
+// selection's description lines and the totals.
+TEST_F(RegistarPazaraKnjizenjeDb, StampeIzRegistra) {
+    test::SrpskiLokalUTestu lokal;
+    dodaj({.zlgId = lager, .rbr = 1, .vrednost = 333.27});
+    dodaj({.nplId = kNacinKartica, .porId = kStopa10, .rbr = 2, .vrednost = 110});
+    F_Pazar f;
+    f.sel.zlgId = 0;
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 2);
+    f.PrikaziFilter(true);
+    f.txtFilter(0)->setText(t("Prod"));
+    ASSERT_EQ(f.brojRedova(), 1);
+    f.StampaPDV();
+    const auto model = Izv_Opsti::instanca().rptIzvor;
+    ASSERT_NE(model, nullptr);
+    QStringList tekstovi;
+    for (int i = 0; auto st = model->stranica(i); ++i)
+        for (const report::Stavka& x : st->stavke)
+            if (x.vrsta == report::Stavka::Tekst) tekstovi << model->tekst(x);
+    const QString sve = tekstovi.join(u'|');
+    EXPECT_TRUE(sve.contains(t("Knjiga izdatih računa - dnevni pazari"))) << sve.toStdString();
+    EXPECT_TRUE(sve.contains(t("Od: 01.01.2026, do: 31.12.2026"))) << sve.toStdString();
+    EXPECT_TRUE(sve.contains(t("277,72"))) << sve.toStdString();  // 277.725 to even
+    EXPECT_TRUE(sve.contains(t("Status:P, PDV:10,00 %"))) << sve.toStdString();
+    EXPECT_GE(sve.indexOf(report::NaslovStope(10)), 0) << sve.toStdString();
+
+    Registar::IzlazListe izlaz;
+    Registar::postaviStampu([&](const Registar::IzlazListe& i) { izlaz = i; });
+    f.sel.strZlg = t("Prodavnica");
+    f.sel.zlgId = lager;
+    f.StampaListe();
+    Registar::postaviStampu({});
+    EXPECT_EQ(izlaz.naslov, t("Dnevni pazari"));
+    EXPECT_EQ(f.windowTitle(), t("Dnevni pazar"));
+    EXPECT_EQ(izlaz.sume, t("Paz_Vrednost,Paz_Porez,Siz_Potrazuje"));
+    ASSERT_TRUE(izlaz.labele.IsOpen());
+    izlaz.labele.MoveFirst();
+    EXPECT_EQ(izlaz.labele.value(t("Labela")).toString(), t("Lager:"));
+    EXPECT_EQ(izlaz.labele.value(t("Tekst")).toString(), t("Prodavnica"));
 }
 
 // The register opens on the selection; cancelled, it closes.
