@@ -193,11 +193,8 @@ void F_Pazar::Show() {
         sel = knjigaPazara::Selekcija::Pocetna();
         sesija().blnOdustao = false;
         Selekcija();
-        if (sesija().blnOdustao) {
-            close();
-            deleteLater();
-            return;
-        }
+        // A selection cancelled at opening closes the register unseen.
+        if (sesija().blnOdustao) return void(close());
         otvoren_ = true;
         const bool dvosmerno = !sesija().blnJednosmernoKnjizenje;
         mnuRasknjiziFin->setEnabled(dvosmerno);

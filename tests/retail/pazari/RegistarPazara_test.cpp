@@ -561,6 +561,15 @@ TEST_F(RegistarPazaraKnjizenjeDb, ProknjiziIRasknjizi) {
     f.Komanda(t("Brisi"));
     ASSERT_FALSE(poruke.poruke.empty());
     EXPECT_EQ(poruke.poruke.back().tekst, t("Pazar je proknji`en!"));
+    EXPECT_EQ(poruke.poruke.back().naslov, t("Pazari"));
+    // Changing one is refused only under full locking.
+    sesija().blnPotpunoZakljucavanje = true;
+    poruke.poruke.clear();
+    f.Komanda(t("Izmeni"));
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, t("Pazar je proknji`en!"));
+    EXPECT_EQ(poruke.poruke[0].naslov, t("Pazar"));
+    sesija().blnPotpunoZakljucavanje = false;
     f.RasknjiziFin();
     EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Stv_Kn")).toInt(), 0);
     EXPECT_EQ(Sql::skalar(db(), t("SELECT Paz_Proknjizeno_Fin FROM Pazar WHERE Paz_Id = :i"),
@@ -641,6 +650,50 @@ TEST_F(RegistarPazaraKnjizenjeDb, StampeIzRegistra) {
     izlaz.labele.MoveFirst();
     EXPECT_EQ(izlaz.labele.value(t("Labela")).toString(), t("Lager:"));
     EXPECT_EQ(izlaz.labele.value(t("Tekst")).toString(), t("Prodavnica"));
+}
+
+// "Osvezi pazar" builds every day of the period chosen (offered from today) and lists it;
+// "Slozi po datumu" numbers the rows shown by date.
+TEST_F(RegistarPazaraKnjizenjeDb, OsveziISlozi) {
+    const int rob = Sql::skalar(db(), t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, "
+                                        "Rob_Sifra, Rob_NAZIV) VALUES (1, 13, 4, 750, 'A', 'A') "
+                                        "RETURNING Rob_Id"))
+                        .toInt();
+    for (const int d : {19, 20}) {
+        const int z = Sql::skalar(db(),
+                                  t("INSERT INTO Zim_Rac (Kom_Id, Smr_Id, Zim_Red_Br, "
+                                    "Zim_Datum, Zim_Vrednost, Zim_Proknjizeno) VALUES (1, "
+                                    "1, :d, :dan, 333.27, -1) RETURNING Zim_Id"),
+                                  {{t("d"), d}, {t("dan"), QDate(2026, 6, d).startOfDay()}})
+                          .toInt();
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Sim_Rac (Zim_Id, Zlg_Id, Rob_Id, Por_Id, Sim_Kolicina, "
+                      "Sim_Pros_Cen, Sim_Prod_Cen, Sim_Vrednost) VALUES (:z, :l, :r, 4, "
+                      "3.333, 50, 99.99, 333.27)"),
+                    {{t("z"), z}, {t("l"), lager}, {t("r"), rob}});
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Zim_Rac_Placanja (Zim_Id, Npl_Id, Zrp_Iznos) VALUES "
+                      "(:z, 4, 333.27)"),
+                    {{t("z"), z}});
+    }
+    const int rucni = dodaj({.zlgId = lager, .rbr = 40, .vrednost = 1, .dan = QDate(2026, 6, 1)});
+    F_Pazar f;
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 1);
+    odgovori.period = false;
+    f.OsveziPazar();
+    EXPECT_EQ(f.brojRedova(), 1);
+    odgovori.period = true;
+    f.OsveziPazar();
+    ASSERT_EQ(f.brojRedova(), 3);
+    f.Zadnji();
+    EXPECT_NEAR(f.vrednost(t("Paz_Vrednost")).toDouble(), 333.27, 1e-9);
+    f.SloziPoDatumu();
+    std::vector<int> redni;
+    for (RecordSet r = knjigaPazara::Lista(sve()); !r.Eof(); r.MoveNext())
+        redni.push_back(r.value(t("Paz_Red_Br")).toInt());
+    EXPECT_EQ(redni, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(rbr(rucni), 1);
 }
 
 // The register opens on the selection; cancelled, it closes.
