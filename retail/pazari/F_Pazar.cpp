@@ -484,9 +484,9 @@ void F_Pazar::StampaPDV() {
     const auto tekst = [&](const char* ime, const QString& t) {
         if (report::Objekat* o = r.objekat(QLatin1String(ime))) o->tekst = t;
     };
+    // An unset day prints as the zero date.
     const auto dan = [](const QDateTime& d) {
-        return d.isValid() && d.date() > NultiDan() ? d.date().toString(s("dd.MM.yyyy"))
-                                                    : QString();
+        return (d.isValid() ? d.date() : NultiDan()).toString(s("dd.MM.yyyy"));
     };
     tekst("txtNaslov", s("Knjiga izdatih ra~una - dnevni pazari"));
     tekst("txtInostrani", sel.zlgId > 0 ? sel.strZlg : QString());

@@ -4,6 +4,7 @@
 #include "core/firme/clsKomitent.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/TehnickaGreska.h"
 #include "data/Tekst.h"
@@ -236,10 +237,10 @@ bool Slozi(const std::vector<int>& ids) {
         for (const int id : ids) {
             ++rbr;
             clsPazar p;
-            if (!p.PostaviSvojstva(id)) throw std::runtime_error("PostaviSvojstva");
+            if (!p.PostaviSvojstva(id)) throw Greska(s("BUS.Pazar"), s("Slozi"));
             if (p.blnProknjizenoFin && sesija().blnPotpunoZakljucavanje) continue;
             p.lngRbr = rbr;
-            if (p.Izmeni(id) <= 0) throw std::runtime_error("Izmeni");
+            if (p.Izmeni(id) <= 0) throw Greska(s("BUS.Pazar"), s("Slozi"));
         }
         t.Potvrdi();
         return true;
