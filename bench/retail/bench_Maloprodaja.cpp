@@ -52,6 +52,7 @@ using namespace zorel::bench;
 namespace zorel::bench {
 bool meriArtikleKase(const Motor& m);                   // bench_KasaArtikli.cpp
 bool meriPazar(const Motor& m);                         // bench_Pazar.cpp
+bool meriRegistarPazara(const Motor& m);                // bench_RegistarPazara.cpp
 bool meriListeMaloprodaje(const Motor& m, int racuna);  // bench_ListeMaloprodaje.cpp
 }  // namespace zorel::bench
 
@@ -668,7 +669,7 @@ int main(int argc, char** argv) {
         };
         return deo("stavke", stavke) && deo("predlog", predlog) && deo("knjizenje", knjizenje) &&
                deo("ugostitelj", ugostitelj) && deo("kasa", meriArtikleKase) &&
-               deo("pazar", meriPazar) &&
+               deo("pazar", meriPazar) && deo("registar_pazara", meriRegistarPazara) &&
                (!delovi.contains(s("liste")) || meriListeMaloprodaje(m, gRacuna));
     });
 }

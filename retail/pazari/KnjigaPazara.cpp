@@ -2,10 +2,12 @@
 
 #include "core/Sat.h"
 #include "core/firme/clsKomitent.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/TehnickaGreska.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
@@ -16,6 +18,7 @@
 #include "ui/report/Izvestaj.h"
 #include "ui/report/modStampa.h"
 
+#include <QHash>
 #include <cmath>
 
 namespace zorel::knjigaPazara {
@@ -233,14 +236,30 @@ RecordSet Labele(const Selekcija& sel) {
 bool Slozi(const std::vector<int>& ids) {
     try {
         Transakcija t;
+        // The rows' posted flags and days, read once.
+        QHash<int, std::pair<bool, QDate>> redovi;
+        for (RecordSet r = Sql::upit(modBaza::cnBaza(),
+                                     s("SELECT Paz_Id, Paz_Proknjizeno_Fin, Paz_Datum FROM Pazar "
+                                       "WHERE Kom_Id = :KomId AND Paz_Za_Uplatu = 0"),
+                                     {{s("KomId"), sesija().lngKomId}});
+             !r.Eof(); r.MoveNext())
+            redovi.insert(r.value(0).toInt(),
+                          {DajLogickoPolja(r.value(1)), DajDatumPolja(r.value(2)).date()});
         int rbr = 0;
         for (const int id : ids) {
             ++rbr;
-            clsPazar p;
-            if (!p.PostaviSvojstva(id)) throw Greska(s("BUS.Pazar"), s("Slozi"));
-            if (p.blnProknjizenoFin && sesija().blnPotpunoZakljucavanje) continue;
-            p.lngRbr = rbr;
-            if (p.Izmeni(id) <= 0) throw Greska(s("BUS.Pazar"), s("Slozi"));
+            const auto red = redovi.constFind(id);
+            if (red == redovi.constEnd()) throw Greska(s("BUS.Pazar"), s("Slozi"));
+            if (red->first && sesija().blnPotpunoZakljucavanje) continue;
+            // A row without its day is refused as its change would be.
+            if (!red->second.isValid() || red->second <= NultiDan()) {
+                clsPazar p;
+                if (!p.PostaviSvojstva(id)) throw Greska(s("BUS.Pazar"), s("Slozi"));
+                p.lngRbr = rbr;
+                if (p.Izmeni(id) <= 0) throw Greska(s("BUS.Pazar"), s("Slozi"));
+                continue;
+            }
+            clsPazar().IzmeniRedniBroj(id, rbr);
         }
         t.Potvrdi();
         return true;

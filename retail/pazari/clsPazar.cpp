@@ -319,6 +319,14 @@ int clsPazar::Izmeni(int pazId, const std::optional<QString>& napomena) {
     });
 }
 
+void clsPazar::IzmeniRedniBroj(int pazId, int rbr) {
+    const int n =
+        Sql::izvrsi(modBaza::cnBaza(), s("UPDATE Pazar SET Paz_Red_Br = :RedBr WHERE Paz_Id = :Id"),
+                    {{s("RedBr"), rbr}, {s("Id"), pazId}});
+    if (n != 1) throw Greska(kIzvorPaz, s("IzmeniRedniBroj"));
+    aktivnostPaz(2, pazId);
+}
+
 void clsPazar::brisi(int pazId) {
     Sql::izvrsi(modBaza::cnBaza(), s("DELETE FROM Pazar WHERE Paz_Id = :Id"), {{s("Id"), pazId}});
     aktivnostPaz(3, pazId);

@@ -71,6 +71,9 @@ class clsPazar {
     // The row's id, 0 when the check refused, -1 on a database error (no message).
     // `napomena` set: the note written too (otherwise it stays as it is).
     int Izmeni(int lngPazId, const std::optional<QString>& napomena = std::nullopt);
+    // Renumbering: only the row's ordinal written (as Izmeni would write it with the loaded
+    // row), logged as a change; a database error reaches the caller.
+    void IzmeniRedniBroj(int lngPazId, int lngRbr);
     // False on a database error (no message); any row, posted or not.
     bool Brisi(int lngPazId);
     // The new id with the collecting row of its key and year made when missing (none for an
