@@ -11,6 +11,7 @@
 #include "data/TehnickaGreska.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
+#include "data/Zaokruzi.h"
 #include "data/modFont.h"
 #include "retail/pazari/Pazari.h"
 #include "retail/pazari/clsPazar.h"
@@ -38,14 +39,15 @@ struct Izracunato {
     QString nacin;
 };
 
-// Base and tax from the value and the rate (no tax outside the VAT system); an advance row
-// shows no value of its own.
+// Base and tax from the value and the rate (no tax outside the VAT system), the tax to the
+// cent and the base the rest, as the row is booked; an advance row shows no value of its own.
 Izracunato izracunaj(const Izvor& i, bool pdv) {
     const double st = DajBrojPolja(i.stopa);
-    const double porez = pdv ? i.vrednost * st / (100 + st) : 0;
+    const double porez = pdv ? ZaokruziNaParno(i.vrednost * st / (100 + st), 2) : 0;
     QString nacin = i.nplOznaka;
     if (nacin == QLatin1String("KAR") && !i.vpkNaziv.isEmpty()) nacin += s(":") + i.vpkNaziv;
-    return {i.vrednost - porez, i.smrId == Pazari::kStatusAvansa ? 0.0 : i.vrednost, porez, nacin};
+    return {ZaokruziNaParno(i.vrednost - porez, 2),
+            i.smrId == Pazari::kStatusAvansa ? 0.0 : i.vrednost, porez, nacin};
 }
 
 bool firmaUPDV() {

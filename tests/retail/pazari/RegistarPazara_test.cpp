@@ -160,9 +160,10 @@ TEST_F(RegistarPazaraDb, KoloneListe) {
         const char* nacin;
         int rbr;
     };
-    const Slucaj slucajevi[] = {{gotovina, 277.725, 55.545, 333.27, "GOT", 7},
-                                {kartica, 100 - 100.0 / 6, 100.0 / 6, 100, "KAR:Visa", 7},
-                                {karBez, 50.5 - 50.5 / 6, 50.5 / 6, 50.5, "KAR", 9},
+    // The tax to the cent, the base the rest: they add up to the value.
+    const Slucaj slucajevi[] = {{gotovina, 277.73, 55.54, 333.27, "GOT", 7},
+                                {kartica, 83.33, 16.67, 100, "KAR:Visa", 7},
+                                {karBez, 42.08, 8.42, 50.5, "KAR", 9},
                                 {avans, -100, -20, 0, "", 9}};
     for (const bool uPdv : {true, false}) {
         pdv(uPdv);
@@ -247,8 +248,8 @@ TEST_F(RegistarPazaraDb, KnjigaIzdatihRacuna) {
     };
     const QVariant n;
     const Ocekivano o[] = {
-        {"Prodavnica, KAR:Visa, Status:P, PDV:20,00 %", 333.27, n, n, 277.725, 55.545, n, n,
-         277.725, 277.725},
+        {"Prodavnica, KAR:Visa, Status:P, PDV:20,00 %", 333.27, n, n, 277.73, 55.54, n, n, 277.73,
+         277.73},
         {"Prodavnica, GOT, Status:P, PDV:10,00 %", 110.0, n, n, n, n, 100.0, 10.0, 100, 100},
         {"Prodavnica, GOT, Status:P, PDV:0,00 %", 40.0, 40.0, n, n, n, n, n, 40, 40},
         {"Prodavnica, GOT, Status:P, PDV:0,00 %", 15.0, n, 15.0, n, n, n, n, 15, 0},
@@ -633,7 +634,7 @@ TEST_F(RegistarPazaraKnjizenjeDb, StampeIzRegistra) {
     const QString sve = tekstovi.join(u'|');
     EXPECT_TRUE(sve.contains(t("Knjiga izdatih računa - dnevni pazari"))) << sve.toStdString();
     EXPECT_TRUE(sve.contains(t("Od: 01.01.2026, do: 31.12.2026"))) << sve.toStdString();
-    EXPECT_TRUE(sve.contains(t("277,72"))) << sve.toStdString();  // 277.725 to even
+    EXPECT_TRUE(sve.contains(t("277,73"))) << sve.toStdString();  // 333.27 less 55.54
     EXPECT_TRUE(sve.contains(t("Status:P, PDV:10,00 %"))) << sve.toStdString();
     EXPECT_GE(sve.indexOf(report::NaslovStope(10)), 0) << sve.toStdString();
 
