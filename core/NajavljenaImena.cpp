@@ -34,7 +34,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_OS_Po_Grupama_List"),
         QStringLiteral("F_OS_Po_Kontima_List"),
         QStringLiteral("F_Obracuni_Plata_List"),
-        QStringLiteral("F_Otpremnica_Komision_Lista"),
         QStringLiteral("F_Plate_List"),
         QStringLiteral("F_Porudzbenica_Zatvaranje"),
         QStringLiteral("F_Povratnica_Dobavljacu_Lista"),

@@ -76,7 +76,6 @@ modRs::KoloneGrida koloneStavkiOtp() {
             kolonaOtp("So_Vrednost", "Vrednost", 1335, Desno, kIznosOtp),
             kolonaOtp("Sb_Broj", "Ser.", 825)};
 }
-enum StavkaOtp { kRbrOtp = 0, kRobaOtp = 1, kKolicinaOtp = 2, kRabatOtp = 5, kSerOtp = 7 };
 
 RegistarDokumenta::Dokument opisRegistraOtp() {
     RegistarDokumenta::Dokument d;
@@ -95,7 +94,7 @@ RegistarDokumenta::Dokument opisRegistraOtp() {
     d.kolicina = s("So_Kolicina");
     d.zlgIzvor = s("Zlg_Id");
     d.magIzvor = s("Mag_Id");
-    d.kopijaCisti = {{s("Zir_Id"), QVariant()}};
+    d.kopijaCisti = {{s("Zir_Id"), QVariant()}, {s("Zo_Id_Storniran"), QVariant()}};
     d.naslov = kNaslovListeOtp;
     d.naslovListe = s("Lista otpremnica");
     d.meniSvih = "Knjizenje SVIH otpremnica";
@@ -116,7 +115,7 @@ bool serijskiOtp() {
 }  // namespace
 
 F_Otpremnica_Lista::F_Otpremnica_Lista(QWidget* parent)
-    : RegistarDokumenta(
+    : F_Otpremnica_Lista(
           {.ime = s("F_Otpremnica_Lista"),
            .naslov = kNaslovListeOtp,
            .kolone = koloneZaglavljaOtp(),
@@ -134,21 +133,28 @@ F_Otpremnica_Lista::F_Otpremnica_Lista(QWidget* parent)
                             {s("So_Rabat"), true},
                             {s("Sb_Broj"), false, true}}},
           opisRegistraOtp(), parent) {
+    napraviMenije(false);
+}
+
+F_Otpremnica_Lista::F_Otpremnica_Lista(Registar::Opis opis, Dokument dokument, QWidget* parent)
+    : RegistarDokumenta(std::move(opis), std::move(dokument), parent) {
     napraviDugmadStavki({.selekcija = [this] { Selekcija(); },
                          .dodajStavku = [this] { DodajStavku(); },
                          .brisiStavku = [this] { BrisiStavku(); },
                          .prikaziStavke = [this] { PrikaziStavke(); }});
-    napraviMenije();
 }
 
 F_Otpremnica_Lista::~F_Otpremnica_Lista() = default;
 
-void F_Otpremnica_Lista::napraviMenije() {
+void F_Otpremnica_Lista::napraviMenije(bool komisiona) {
     QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "Lista", "1. Lista ", [this] { Stampaj(); });
     stavkaMenija(stampa, "Jedna", "2. Jedna otpremnica", [this] { StampajOtpremnicu(false); });
-    stampa->addSeparator();
-    stavkaMenija(stampa, "tlbNalIsp", "3. Nalog za isporuku", [this] { StampajOtpremnicu(true); });
+    if (!komisiona) {
+        stampa->addSeparator();
+        stavkaMenija(stampa, "tlbNalIsp", "3. Nalog za isporuku",
+                     [this] { StampajOtpremnicu(true); });
+    }
 
     QMenu* m = meniDokumenta({"mnuOtpremnica", "Otpremnica..", "Dodaj", [this] { DodajStavku(); },
                               [this] { BrisiStavku(); }, [this] { Kopiraj(); }});
@@ -165,7 +171,9 @@ void F_Otpremnica_Lista::napraviMenije() {
     st->menuAction()->setObjectName(s("mnuStampa"));
     stavkaMenija(st, "mnuLista", "Lista", [this] { Stampaj(); });
     stavkaMenija(st, "mnuPojedinacno", "Pojedinacno", [this] { StampajOtpremnicu(false); });
-    stavkaMenija(st, "mnuStampaSvihGrupno", "Stampa svih grupno", [this] { StampaSvihGrupno(); });
+    if (!komisiona)
+        stavkaMenija(st, "mnuStampaSvihGrupno", "Stampa svih grupno",
+                     [this] { StampaSvihGrupno(); });
 
     napraviMeniKnjizenja();
     // The note's ledger commands are the single ones.
@@ -176,8 +184,19 @@ void F_Otpremnica_Lista::napraviMenije() {
     QMenu* veza = meniNaTraci("mnuVeza", "Povezani dokumenti..", PravoKomande::Vidi);
     stavkaMenija(veza, "mnuSerBr", "Serijski brojevi", [this] { SerijskiBrojevi(); });
     QMenu* alati = meniNaTraci("mnuAlati", "Programski alati..");
-    stavkaMenija(alati, "mnuPravljenjeRacuna", "Pravljenje izlaznog racuna",
+    stavkaMenija(alati, "mnuPravljenjeRacuna",
+                 komisiona ? "Pravljenje racuna" : "Pravljenje izlaznog racuna",
                  [this] { PravljenjeRacuna(); });
+    if (komisiona) {
+        const auto komanda = [this](const char* ime) {
+            return [this, ime] { QMetaObject::invokeMethod(this, ime); };
+        };
+        stavkaMenija(alati, "mnuRabatPoKupcu", "Ubacivanje rabata kupca", komanda("RabatKupca"));
+        stavkaMenija(alati, "mnuDodeljivanjeRabata", "Dodeljivanje rabata",
+                     komanda("DodeljivanjeRabata"));
+        stavkaMenija(alati, "mnuPravljenjeStornoPrijemnice", "Pravljenje storno prijemnice",
+                     komanda("StornoPrijemnica"));
+    }
     QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
     izlazNaTraci();
@@ -349,7 +368,7 @@ void F_Otpremnica_Lista::DodajStavku() {
     if (novi > 0 && serijskiOtp())
         modMetod::PrikaziIzbor(s("F_Serijski_Brojevi_Izbor"),
                                {{"strDok", s("OTP")}, {"lngIdent", novi}, {"lngRobId", r.Rob_Id}});
-    ucitajStavke(novi);
+    osveziStavku(novi);
     // The quantity is typed next.
     QTableView* g = gridStavki();
     g->setFocus();
@@ -368,6 +387,26 @@ void F_Otpremnica_Lista::BrisiStavku() {
     OsveziZaglavlje();
 }
 
+bool F_Otpremnica_Lista::sacuvajLiniju(const RecordSet& l, std::optional<double> rabat) {
+    const int so = l.value(s("So_ID")).toInt();
+    cls_.VidiStavku(so);
+    if (!cls_.rsSJedno.IsOpen() || cls_.rsSJedno.Eof()) return false;
+    const RecordSet& st = cls_.rsSJedno;
+    return cls_.IzmeniStavku(
+        so, l.value(s("Rob_ID")).toInt(),
+        int(ZaokruziNaParno(DajBrojPolja(l.value(s("So_Red_Br"))), 0)),
+        DajTekstPolja(st.value(s("So_Opis"))), DajBrojPolja(l.value(s("So_Kolicina"))),
+        DajBrojPolja(l.value(s("So_Pros_Cena"))), DajBrojPolja(l.value(s("So_Prod_Cena"))),
+        rabat ? *rabat : DajBrojPolja(l.value(s("So_Rabat"))), st.value(s("Znl_Id")).toInt(),
+        DajBrojPolja(st.value(s("So_Gustina"))));
+}
+
+void F_Otpremnica_Lista::osveziStavku(int so) {
+    jednaStavka_ = so;
+    ucitajStavke(so);
+    jednaStavka_ = 0;
+}
+
 // A typed value is saved with what the line stored of its description, work order and
 // density; the row shows the stored line, the header row follows unless the ordinal changed.
 void F_Otpremnica_Lista::StavkaIzmenjena(int kolona) {
@@ -376,29 +415,21 @@ void F_Otpremnica_Lista::StavkaIzmenjena(int kolona) {
     const int so = l.value(s("So_ID")).toInt();
     if (zastavica(tekuciId(), dokument().proknjizenoRob)) {
         modOpsti::PrikaziGresku(kNaslovListeOtp, s("Otpremnica je proknji`ena"));
-        return ucitajStavke(so);
+        return osveziStavku(so);
     }
-    cls_.VidiStavku(so);
-    if (!cls_.rsSJedno.IsOpen() || cls_.rsSJedno.Eof()) return ucitajStavke(so);
-    const RecordSet& st = cls_.rsSJedno;
-    cls_.IzmeniStavku(
-        so, l.value(s("Rob_ID")).toInt(),
-        int(ZaokruziNaParno(DajBrojPolja(l.value(s("So_Red_Br"))), 0)),
-        DajTekstPolja(st.value(s("So_Opis"))), DajBrojPolja(l.value(s("So_Kolicina"))),
-        DajBrojPolja(l.value(s("So_Pros_Cena"))), DajBrojPolja(l.value(s("So_Prod_Cena"))),
-        DajBrojPolja(l.value(s("So_Rabat"))), st.value(s("Znl_Id")).toInt(),
-        DajBrojPolja(st.value(s("So_Gustina"))));
-    if (kolona != kRbrOtp) {
+    if (!sacuvajLiniju(l)) return osveziStavku(so);
+    if (kolona != pozicijaStavke(s("So_Red_Br"))) {
         const RecordSet red = ProcitajJedan(tekuciId());
         if (red.IsOpen()) OsveziRed(red);
     }
-    ucitajStavke(so);
-    if (kolona == kKolicinaOtp) StavkeRegistra::urediPolje(gridStavki(), "So_Rabat");
+    osveziStavku(so);
+    if (kolona == pozicijaStavke(s("So_Kolicina")))
+        StavkeRegistra::urediPolje(gridStavki(), "So_Rabat");
 }
 
 void F_Otpremnica_Lista::DugmeStavke(int kolona) {
-    if (kolona == kSerOtp) return serijskiBrojeviStavke();
-    if (kolona == kRobaOtp) zameniRobu();
+    if (kolona == pozicijaStavke(s("Sb_Broj"))) return serijskiBrojeviStavke();
+    if (kolona == pozicijaStavke(s("Rob_Naziv"))) zameniRobu();
 }
 
 void F_Otpremnica_Lista::serijskiBrojeviStavke() {
@@ -437,7 +468,9 @@ void F_Otpremnica_Lista::zameniRobu() {
                       DajBrojPolja(vr("So_Kolicina")), r.Pros_cen, r.Rob_Cena,
                       DajBrojPolja(vr("So_Rabat")), st.value(s("Znl_Id")).toInt(),
                       DajBrojPolja(st.value(s("So_Gustina"))));
+    jednaStavka_ = so;
     OsveziZaglavlje();
+    jednaStavka_ = 0;
 }
 
 void F_Otpremnica_Lista::SerijskiBrojevi() {

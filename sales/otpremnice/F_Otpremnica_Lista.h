@@ -7,6 +7,8 @@
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "stock/dokumenti/RegistarDokumenta.h"
 
+#include <optional>
+
 namespace zorel {
 
 class F_Otpremnica_Lista : public RegistarDokumenta {
@@ -23,15 +25,15 @@ class F_Otpremnica_Lista : public RegistarDokumenta {
 
     Q_INVOKABLE void Show();
     Q_INVOKABLE void Selekcija();
-    Q_INVOKABLE void DodajStavku();
+    Q_INVOKABLE virtual void DodajStavku();
     Q_INVOKABLE void BrisiStavku();
     Q_INVOKABLE void SerijskiBrojevi();
     // The storno note made, posted and the note marked in one transaction; a note not posted
     // or cancelled already is passed over silently.
     void Storniraj() override;
-    Q_INVOKABLE void PravljenjeRacuna();
+    Q_INVOKABLE virtual void PravljenjeRacuna();
     // The current note in the firm's layout (nalog: "3. Nalog za isporuku").
-    Q_INVOKABLE void StampajOtpremnicu(bool nalog);
+    Q_INVOKABLE virtual void StampajOtpremnicu(bool nalog);
     // Every listed note in the bakery layout, one group per note.
     Q_INVOKABLE void StampaSvihGrupno();
     Q_INVOKABLE void IzveziJednu();
@@ -42,6 +44,18 @@ class F_Otpremnica_Lista : public RegistarDokumenta {
     RecordSet& rsStavke();
 
   protected:
+    // A sibling register of the notes: its own columns and declaration, the item buttons; the
+    // menus are its own (napraviMenije).
+    F_Otpremnica_Lista(Registar::Opis opis, Dokument dokument, QWidget* parent);
+    // The register's menus; komisiona: the consignment register's entries.
+    void napraviMenije(bool komisiona);
+    // The line saved with what it stored of description, work order and density, at the
+    // discount given (else its own); false when it was not saved.
+    bool sacuvajLiniju(const RecordSet& l, std::optional<double> rabat = std::nullopt);
+    // The items again standing on the line `so` just written (jednaStavka() tells Stavke()).
+    void osveziStavku(int so);
+    int jednaStavka() const { return jednaStavka_; }
+
     RecordSet Lista() override;
     RecordSet Izlistaj(const Uslovi& sel) override;
     RecordSet NoviSkup() const override;
@@ -59,13 +73,14 @@ class F_Otpremnica_Lista : public RegistarDokumenta {
     void GreskaStavke() override;
     void closeEvent(QCloseEvent* e) override;
 
+    clsOtpremnica cls_;
+
   private:
-    void napraviMenije();
     void zameniRobu();
     void serijskiBrojeviStavke();
     void posleStampe();
 
-    clsOtpremnica cls_;
+    int jednaStavka_ = 0;
 };
 
 }  // namespace zorel

@@ -6,6 +6,7 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "sales/otpremnice/F_Otpremnica_Det.h"
+#include "sales/otpremnice/F_Otpremnica_Komision_Lista.h"
 #include "sales/otpremnice/F_Otpremnica_Lista.h"
 #include "sales/otpremnice/F_Otpremnica_Sel.h"
 #include "sales/otpremnice/Izb_Vozila.h"
@@ -144,6 +145,8 @@ void Registruj() {
                         {[] { return new F_Otpremnica_Det(true); }, {s("Show")}});
     modMetod::registruj(s("F_Otpremnica_Lista"),
                         {[] { return new F_Otpremnica_Lista; }, {s("Show")}});
+    modMetod::registruj(s("F_Otpremnica_Komision_Lista"),
+                        {[] { return new F_Otpremnica_Komision_Lista; }, {s("Show")}});
     // The lines of the notes not posted to stock, from the note's location.
     Rezervacije::registruj(
         {Rezervacije::Vrsta::NeproknjizeneOtpremnice, QStringLiteral("Otpremnice"),

@@ -2,6 +2,7 @@
 // customer order, or those of the selection's location, warehouse and period.
 #pragma once
 #include <QDate>
+#include <QString>
 
 namespace zorel::sales::otpremnice {
 
@@ -10,6 +11,9 @@ struct SelekcijaOtpremnica {
     int ziporId = 0;  // the notes of this customer order
     int zlgId = 0, magId = 0;
     QDate od, doDana;  // invalid: no bound
+    // Consignment notes only (a consignment store named); a note without a date passes the
+    // period.
+    bool komisione = false;
 };
 
 // A note's row: its ids (0 when missing) and its date (invalid: a note without a date, taken
@@ -17,6 +21,7 @@ struct SelekcijaOtpremnica {
 struct RedOtpremnice {
     int zoId = 0, ziporId = 0, zlgId = 0, magId = 0;
     QDate datum;
+    QString komision;  // the consignment store's name
 };
 
 bool ProveriSlog(const SelekcijaOtpremnica& sel, const RedOtpremnice& red);

@@ -93,8 +93,14 @@ void StampaOtpTip4(const Poziv& p) {
     });
 }
 
-void StampaOtpSerijskiBrojevi(const Poziv& p) {
+namespace {
+
+// The serial-number layout; komisiona: the consignment note's (a legal-person buyer only, the
+// first account whatever its print mark, the note text alone hidden when empty).
+void serijskaOtpStampa(const Poziv& p, bool komisiona) {
     tihoOtp([&] {
+        const okvir::Nota n = okvir::Procitaj(p.zoId);
+        if (komisiona && n.plId <= 0) return;
         RecordSet linije = rptOtpremnice::Brodan::NoviSkup();
         for (RecordSet l = p.stavke.Clone(); !l.Eof(); l.MoveNext()) {
             const QString naziv = Tekst(l, "Rob_Naziv");
@@ -106,19 +112,24 @@ void StampaOtpSerijskiBrojevi(const Poziv& p) {
                              Broj(l, "So_Prod_Cena"), Broj(l, "So_Vrednost")});
         }
         linije.zavrsiUcitavanje();
-        const okvir::Nota n = okvir::Procitaj(p.zoId);
         report::Izvestaj r = rptOtpremnice::Brodan::napravi();
         Postavi(r, "txtBroj", n.tekst("Zo_Br_Dok"));
         Postavi(r, "txtDatum", KratakDatum(n.datum("Zo_Datum")));
         if (n.imaKupca()) {
             const Kupac k = okvir::KupacNote(n);
-            Postavi(r, "txtPlNaziv", k.naziv);
+            Postavi(r, "txtPlNaziv", komisiona ? n.tekst("Pl_Naziv") : k.naziv);
             Postavi(r, "txtMesto", k.nazivMesta);
-            Postavi(r, "txtAdresa", k.adresa);
+            Postavi(r, "txtAdresa", komisiona ? n.tekst("Pl_Adresa").trimmed() : k.adresa);
             Postavi(r, "txtPIBKupca", k.id);
         }
-        Postavi(r, "txtNapomena", n.tekst("Zo_Napomena"));
-        if (n.tekst("Zo_Napomena").isEmpty()) Prikazi(r, "lblNapomena", false);
+        const QString napomena = n.tekst("Zo_Napomena");
+        if (komisiona) {
+            Prikazi(r, "txtNapomena", !napomena.isEmpty());
+            Postavi(r, "txtNapomena", JedanRed(napomena));
+        } else {
+            Postavi(r, "txtNapomena", napomena);
+            if (napomena.isEmpty()) Prikazi(r, "lblNapomena", false);
+        }
         const Firma f = UcitajFirmu();
         const QString naziv = UYu(Tekst(f.pl, "Pl_Naziv"));
         Postavi(r, "txtNaziv", naziv);
@@ -127,17 +138,63 @@ void StampaOtpSerijskiBrojevi(const Poziv& p) {
                     UYu(Tekst(f.pl, "MES_NAZIV")));
         firmaRegistracija(r, f, "txtPIB");
         Postavi(r, "txtTelefonFirme", f.telefoni);
-        RecordSet tr = racuniPoRedu(f.plId, s("Tr_Za_Stampu = 1 And Tr_Red_Br > 0"));
-        if (tr.IsOpen() && tr.RecordCount() == 0) tr.setFilter(s("Tr_Red_Br > 0"));
+        RecordSet tr = komisiona ? okvir::RacuniFirme(f.plId)
+                                 : racuniPoRedu(f.plId, s("Tr_Za_Stampu = 1 And Tr_Red_Br > 0"));
+        if (!komisiona && tr.IsOpen() && tr.RecordCount() == 0) tr.setFilter(s("Tr_Red_Br > 0"));
         if (tr.IsOpen() && tr.RecordCount() > 0) {
             tr.MoveFirst();
             Postavi(r, "txtTR", okvir::Racun(tr, s(", ")));
         }
-        Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
-        Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
+        if (!komisiona) {
+            Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
+            Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
+        }
         okvir::Prikazi(rptOtpremnice::Brodan::Slozi(r, linije, slikeOtp()));
     });
 }
+
+// The consignment layout; komisiona: the consignment note's (a legal-person buyer only, its
+// unit, the consignment title).
+void komisionOtp(const Poziv& p, bool komisiona) {
+    tihoOtp([&] {
+        const okvir::Nota n = okvir::Procitaj(p.zoId);
+        if (komisiona && n.plId <= 0) return;
+        const RecordSet linije = modRs::KopirajRsUYu(p.stavke);
+        report::Izvestaj r = rptOtpremnice::Komision::napravi();
+        Postavi(r, "txtBrDok", n.tekst("Zo_Br_Dok"));
+        Postavi(r, "txtDatum", KratakDatum(n.datum("Zo_Datum")));
+        if (n.imaKupca()) {
+            const Kupac k =
+                n.plId > 0 ? UcitajKupca(n.plId, 0, false) : UcitajKupca(0, n.flId, true);
+            Postavi(r, "txtNaziv", k.naziv);
+            Postavi(r, "txtMesto", komisiona ? k.nazivMesta : k.mesto);
+            Postavi(r, "txtAdresa", k.adresa);
+            Postavi(r, "txtPIB", k.id);
+        }
+        UpisiNapomenu(r, n.tekst("Zo_Napomena"));
+        if (komisiona && !n.tekst("Pj_Naziv").trimmed().isEmpty())
+            Postavi(r, "txtPjKupca",
+                    s("Posl. jed. ") + UYu(n.tekst("Pj_Naziv")) + s(", ") +
+                        UYu(n.tekst("Pj_Adresa")) + s(", ") + UYu(n.tekst("Pj_Mes_Naziv")));
+        const Firma f = UcitajFirmu();
+        const QString naziv = UYu(Tekst(f.pl, "Pl_Naziv"));
+        Postavi(r, "txtFirma", naziv);
+        Postavi(r, "txtFirmaDole", naziv);
+        Postavi(r, "txtAdresaFirme", UYu(Tekst(f.pl, "Pl_Adresa")));
+        Postavi(r, "txtEmail", Adresa(Tekst(f.pl, "Pl_EMail")));
+        Postavi(r, "txtTelefoni", f.telefoni);
+        firmaRegistracija(r, f, "txtPoreskiBroj");
+        if (komisiona) Postavi(r, "lblRacun", s("Komisiona otpremnica br."));
+        Postavi(r, "txtTR", QString());
+        Postavi(r, "txtBanka", QString());
+        okvir::Prikazi(rptOtpremnice::Komision::Slozi(r, linije));
+    });
+}
+
+}  // namespace
+
+void StampaOtpSerijskiBrojevi(const Poziv& p) { serijskaOtpStampa(p, false); }
+void StampaKomOtpSerijskiBrojevi(const Poziv& p) { serijskaOtpStampa(p, true); }
 
 PodaciPekari LinijePekari(const std::vector<int>& ids) {
     PodaciPekari d;
@@ -208,35 +265,8 @@ int StampaOtpPekari(const Poziv& p, int zoId) {
     return dosao;
 }
 
-void StampaOtpKomision(const Poziv& p) {
-    tihoOtp([&] {
-        const okvir::Nota n = okvir::Procitaj(p.zoId);
-        const RecordSet linije = modRs::KopirajRsUYu(p.stavke);
-        report::Izvestaj r = rptOtpremnice::Komision::napravi();
-        Postavi(r, "txtBrDok", n.tekst("Zo_Br_Dok"));
-        Postavi(r, "txtDatum", KratakDatum(n.datum("Zo_Datum")));
-        if (n.imaKupca()) {
-            const Kupac k =
-                n.plId > 0 ? UcitajKupca(n.plId, 0, false) : UcitajKupca(0, n.flId, true);
-            Postavi(r, "txtNaziv", k.naziv);
-            Postavi(r, "txtMesto", k.mesto);
-            Postavi(r, "txtAdresa", k.adresa);
-            Postavi(r, "txtPIB", k.id);
-        }
-        UpisiNapomenu(r, n.tekst("Zo_Napomena"));
-        const Firma f = UcitajFirmu();
-        const QString naziv = UYu(Tekst(f.pl, "Pl_Naziv"));
-        Postavi(r, "txtFirma", naziv);
-        Postavi(r, "txtFirmaDole", naziv);
-        Postavi(r, "txtAdresaFirme", UYu(Tekst(f.pl, "Pl_Adresa")));
-        Postavi(r, "txtEmail", Adresa(Tekst(f.pl, "Pl_EMail")));
-        Postavi(r, "txtTelefoni", f.telefoni);
-        firmaRegistracija(r, f, "txtPoreskiBroj");
-        Postavi(r, "txtTR", QString());
-        Postavi(r, "txtBanka", QString());
-        okvir::Prikazi(rptOtpremnice::Komision::Slozi(r, linije));
-    });
-}
+void StampaOtpKomision(const Poziv& p) { komisionOtp(p, false); }
+void StampaKomOtpKomision(const Poziv& p) { komisionOtp(p, true); }
 
 void StampaOtpKolmar(const Poziv& p) {
     tihoOtp([&] {

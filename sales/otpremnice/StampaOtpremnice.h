@@ -15,6 +15,7 @@ struct Poziv {
     int zoId = 0;                 // the current note
     RecordSet stavke;             // its lines (So_ID, Rob_ID, So_Red_Br, Rob_Sifra, Rob_Naziv, ...)
     std::vector<int> otpremnice;  // the listed notes in the shown order (the grouped printout)
+    QString komision;             // the header row's consignment store
 };
 
 // The routine the dispatcher runs for the layout value (compared in capitals), with the flag it
@@ -48,5 +49,17 @@ struct PodaciPekari {
     bool potpuni = true;
 };
 PodaciPekari LinijePekari(const std::vector<int>& otpremnice);
+
+// The consignment note prints: the routine for the layout value (compared in capitals; empty
+// when none prints), the dispatcher and its four routines. Each needs a legal-person buyer.
+QString IzborKomisioneRutine(const QString& tipIR);
+void StampaKomisionuOtpremnicu(const Poziv& p);
+void StampaKomOtpKomision(const Poziv& p);
+void StampaKomOtpSerijskiBrojevi(const Poziv& p);
+void StampaKomOtpDorazoTip2(const Poziv& p);
+void StampaKomOtpDorazo(const Poziv& p);
+// The tax StampaKomOtpDorazo prints: price x quantity x (100 - discount) % x rate %, summed
+// unrounded over the lines.
+double PorezKomisione(const RecordSet& stavke);
 
 }  // namespace zorel::stampaOtp

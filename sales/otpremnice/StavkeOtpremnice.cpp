@@ -57,7 +57,8 @@ RecordSet NoviSkupZaglavlja() {
                                {s("Zo_Storno"), AdoTip::adBoolean, 1},
                                {s("Zlg_Prod_Cen"), AdoTip::adBoolean, 1},
                                {s("Pj_Kupca_Red_Br"), AdoTip::adInteger, 4},
-                               {s("Pj_Naziv"), AdoTip::adVarWChar, 150}});
+                               {s("Pj_Naziv"), AdoTip::adVarWChar, 150},
+                               {s("Komision"), AdoTip::adVarWChar, 70}});
 }
 
 void DodajZaglavlje(const RecordSet& z, RecordSet& u) {
@@ -89,7 +90,8 @@ void DodajZaglavlje(const RecordSet& z, RecordSet& u) {
                 logickoOtp(z, "Zo_Storno"),
                 logickoOtp(z, "Zlg_Prod_Cen"),
                 v("Pj_Red_Br"),
-                t("Pj_Naziv")});
+                t("Pj_Naziv"),
+                t("Komision")});
 }
 
 RecordSet NoviSkupStavki() {
@@ -109,12 +111,26 @@ RecordSet NoviSkupStavki() {
                                {s("Sb_Broj"), AdoTip::adVarWChar, 100}});
 }
 
-void DodajStavku(const RecordSet& l, RecordSet& u) {
+QString NazivSaBarKodom(const QString& naziv, const QString& barKod, const QString& isbn,
+                        bool izmena) {
+    QString n = naziv;
+    if (!barKod.trimmed().isEmpty())
+        n += (izmena ? s(" (Bar-kod:") : s(" (")) + barKod + QLatin1Char(')');
+    if (!isbn.trimmed().isEmpty())
+        n += izmena ? QString(s(", (ISBN:") + isbn + QLatin1Char(')'))
+                    : QString(s(", ISBN:") + isbn);
+    return n;
+}
+
+void DodajStavku(const RecordSet& l, RecordSet& u, NazivRobe vrsta) {
     const auto v = [&](const char* p) { return poljeOtp(l, p); };
     const auto b = [&](const char* p) { return DajBrojPolja(v(p)); };
     QString naziv = DajTekstPolja(v("Rob_NAZIV"));
     const QString dob = tekstOtpStavke(l, "Rob_Sifra_Dob");
-    if (!dob.isEmpty() && sesija().strTipIR.toUpper() != QLatin1String("KRESIN"))
+    if (vrsta != NazivRobe::Dobavljac)
+        naziv = NazivSaBarKodom(naziv, DajTekstPolja(v("Rob_Bar_Kod")),
+                                DajTekstPolja(v("Knj_ISBN")), vrsta == NazivRobe::BarKodIzmena);
+    else if (!dob.isEmpty() && sesija().strTipIR.toUpper() != QLatin1String("KRESIN"))
         naziv += QLatin1Char(':') + dob;
     u.dodajRed({v("So_Id"), v("Rob_Id"), v("So_Red_Br"), DajTekstPolja(v("Rob_Sifra")), naziv,
                 DajTekstPolja(v("Jm_Oznaka")), b("So_Kolicina"), b("So_Pros_Cena"),

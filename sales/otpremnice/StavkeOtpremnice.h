@@ -15,13 +15,18 @@ CenaStavkeOtpremnice CenaNoveStavke(int zlgId, int plId, int robId, bool zlgProd
                                     double robCena);
 
 // The register's header list: its shape and one row of the class's list (or of the one-note
-// read) appended; Kupac the legal person's name, else the natural person's.
+// read) appended; Kupac the legal person's name, else the natural person's, Komision the
+// consignment store's name.
 RecordSet NoviSkupZaglavlja();
 void DodajZaglavlje(const RecordSet& iz, RecordSet& u);
 // The item list: its shape and one class row appended; the article's name followed by ":" and
 // the supplier code when there is one (the name alone under "KRESIN"), Porez the value at the
-// rate, not rounded.
+// rate, not rounded. The consignment register names the article by its bar code and ISBN: after
+// a reload "Naziv (bk), ISBN:isbn", on a line changed since "Naziv (Bar-kod:bk), (ISBN:isbn)".
+enum class NazivRobe { Dobavljac, BarKod, BarKodIzmena };
 RecordSet NoviSkupStavki();
-void DodajStavku(const RecordSet& iz, RecordSet& u);
+void DodajStavku(const RecordSet& iz, RecordSet& u, NazivRobe naziv = NazivRobe::Dobavljac);
+QString NazivSaBarKodom(const QString& naziv, const QString& barKod, const QString& isbn,
+                        bool izmena);
 
 }  // namespace zorel::sales::otpremnice

@@ -70,6 +70,13 @@ class clsOtpremnica {
     // the storno note's id; 0 when no copy was made (reported), -1 when its posting or the mark
     // failed (nothing kept).
     int StornirajIProknjizi(int lngZoId);
+    // The storno copy of a consignment note in one transaction: every header value kept but the
+    // next ordinal, storno set, unposted and the source recorded (Zo_Id_Storniran), the lines
+    // renumbered at negated quantities, the value recomputed. Its id; 0 after a reported error,
+    // -1 when the note has a storno copy already (nothing written).
+    int StornirajKomisionu(int lngZoId);
+    // Whether a storno copy of the note exists.
+    bool ImaStorno(int lngZoId);
     // Posts to stock and back in the common stock frame (see clsOtpremnica_Knjizenje.cpp).
     bool Proknjizi(int& lngZoId);
     bool Rasknjizi(int& lngZoId);

@@ -484,6 +484,8 @@ Izvestaj napravi() {
                          {"PIB:", "txtPoreskiBroj"}});
     naslovOtpr(z, "txtBrDok", "lblKupac",
                "Kupac:", {"txtNaziv", "txtAdresa", "txtMesto", "txtPIB"});
+    // The buyer's business unit (consignment notes).
+    tekstOtpr(z, "txtPjKupca", 0, 2750, 5400, "", 8);
     tabelaOtpr(r, {{"Br.", "fldRbr", "So_Red_Br", 0, 450, "0"},
                    {"Roba", "fldSifra", "Rob_Sifra", 0, 800, ""},
                    {"", "fldOpis", "Rob_Naziv", 0, 0, ""},

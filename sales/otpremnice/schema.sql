@@ -89,3 +89,7 @@ INSERT INTO Prikaz_Svojstva (Svoj_Id, Vp_Id, Pri_Id, Psv_Red_Br, Psv_Labela, Psv
     JOIN Klase k ON k.Kls_Id = s.Kls_Id
     JOIN Prikazi p ON p.Kls_Id = k.Kls_Id AND p.Vp_Id = 8
     WHERE k.Kls_Ime = 'clsTipoviOtpremnica';
+-- @verzija 5
+-- The note a storno copy reverses: one storno copy per note.
+ALTER TABLE Zi_Otp ADD COLUMN Zo_Id_Storniran INTEGER REFERENCES Zi_Otp ON DELETE SET NULL;
+CREATE UNIQUE INDEX UX_Zi_Otp_Storniran ON Zi_Otp (Zo_Id_Storniran);
