@@ -1,7 +1,6 @@
 // The consignment note prints: the dispatcher by the layout value and the two routines on the
 // letterhead layout rptOtpremnica_Dorazo (the other two share the delivery note routines).
 #include "core/modOpsti.h"
-#include "data/Formatiranje.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
 #include "sales/otpremnice/OkvirStampeOtp.h"
@@ -15,6 +14,7 @@
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 
@@ -163,8 +163,8 @@ void StampaKomOtpDorazo(const Poziv& p) {
             modOpsti::IzlazDa) {
             Prikazi(r, "secPorez", true);
             Postavi(r, "txtUkupnoSaPDV",
-                    formatiranje::Formatiraj(Broj(n.z, "Vrednost") + porez, s("##,##0.00")));
-            Postavi(r, "txtPorez", formatiranje::Formatiraj(porez, s("##,##0.00")));
+                    report::formatirajBroj(Broj(n.z, "Vrednost") + porez, s("##,##0.00")));
+            Postavi(r, "txtPorez", report::formatirajBroj(porez, s("##,##0.00")));
         }
         const bool visoko = sesija().strTipIR == s("TIP 1");
         Prikazi(r, "Section8", visoko);
@@ -176,7 +176,10 @@ void StampaKomOtpDorazo(const Poziv& p) {
         naslov->font.velicina = 16;
         naslov->sirina = 4219;
         naslov->tekst = s("Komisiona otpremnica br.");
-        r.objekat(s("txtBrDok"))->font.velicina = 16;
+        // The wider title keeps the number beside it.
+        report::Objekat* broj = r.objekat(s("txtBrDok"));
+        broj->font.velicina = 16;
+        broj->levo = std::max(broj->levo, naslov->levo + naslov->sirina + 100);
         Postavi(r, "txtBrDok", n.tekst("Zo_Br_Dok"));
         Postavi(r, "txtDatum", KratakDatum(n.datum("Zo_Datum")));
         kupacKom(r, n);

@@ -6,6 +6,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Tekst.h"
 #include "sales/otpremnice/F_Otpremnica_Det.h"
+#include "sales/otpremnice/F_Otpremnica_Komision_Lista.h"
 #include "sales/otpremnice/F_Otpremnica_Lista.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "sales/stampa/StampaRacuna.h"
@@ -178,6 +179,62 @@ TEST_F(ProgramOtpremniceDb, KomandeIStampa) {
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Rac"), 0);
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Otp"), 2);
     EXPECT_NE(id(s("SELECT Zo_Storno FROM Zi_Otp WHERE Zo_Id = :z"), {{s("z"), zo}}), 0);
+    stampaIR::postaviPredaju({});
+    sesija().strTipIR.clear();
+}
+
+// The consignment register in the assembled program: opened by name, it lists the consignment
+// note, prints it, makes the storno copy unposted and opens the goods-receipt register on the
+// storno receipt; nothing answers "Meni nije definisan".
+TEST_F(ProgramOtpremniceDb, KomisioneOtpremnice) {
+    EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("F_Otpremnica_Komision_Lista")));
+    const int rob = roba("A");
+    id("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+       "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) "
+       "VALUES (:z, :r, 10, 0, 50, 0, 500, 0, 0, 0) RETURNING Slg_Id",
+       {{s("z"), lager}, {s("r"), rob}});
+    Otpremnica z;
+    z.zlgId = lager;
+    z.zlgIdKomision =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+           "VALUES (1, 9, 'Komision K', -1) RETURNING Zlg_Id");
+    z.plId = kupac;
+    z.brDok = s("0005/26");
+    z.datum = QDateTime(QDate(2026, 1, 28), QTime(0, 0));
+    int zo = clsOtpremnica().Dodaj(z);
+    ASSERT_GT(clsOtpremnica().DodajStavku(zo, rob, 1, QString(), 3.333, 0, 99.99, 10, 0), 0);
+    z.zlgIdKomision = 0;
+    ASSERT_GT(clsOtpremnica().Dodaj(z), 0);
+
+    std::vector<std::shared_ptr<report::StranicaModel>> stampe;
+    stampaIR::postaviPredaju(
+        [&](std::shared_ptr<report::StranicaModel> m, bool) { stampe.push_back(std::move(m)); });
+    sesija().strTipIR = s("TIP 3");
+    test::TestRukovalac poruke;
+    poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazDa, modOpsti::IzlazDa};
+    auto* f = qobject_cast<F_Otpremnica_Komision_Lista*>(
+        modMetod::DajObjekat(s("F_Otpremnica_Komision_Lista")));
+    ASSERT_NE(f, nullptr);
+    modMetod::Prikazi(f);
+    ASSERT_EQ(f->brojRedova(), 1);
+    ASSERT_EQ(f->tekuciId(), zo);
+    EXPECT_TRUE(f->Pokreni(f->findChild<QAction*>(s("Jedna"))));
+    EXPECT_EQ(stampe.size(), 1u);
+    EXPECT_TRUE(clsOtpremnica().Proknjizi(zo));
+    EXPECT_TRUE(f->Pokreni(f->findChild<QAction*>(s("mnuStorniranje"))));
+    EXPECT_EQ(f->brojRedova(), 2);
+    EXPECT_NE(f->tekuciId(), zo);
+    EXPECT_EQ(
+        id(s("SELECT Zo_Proknjizeno_Rob FROM Zi_Otp WHERE Zo_Id = :z"), {{s("z"), f->tekuciId()}}),
+        0);
+    f->Prvi();
+    EXPECT_TRUE(f->Pokreni(f->findChild<QAction*>(s("mnuPravljenjeStornoPrijemnice"))));
+    auto* zak = modMetod::OtvorenaForma(s("F_Zak_Lista"));
+    ASSERT_NE(zak, nullptr);
+    EXPECT_EQ(zak->property("lngZupId").toInt(), id("SELECT MAX(Zup_Id) FROM Zu_Pri"));
+    zak->close();
+    for (const auto& p : poruke.poruke) EXPECT_NE(p.tekst, s("Meni nije definisan"));
+    f->close();
     stampaIR::postaviPredaju({});
     sesija().strTipIR.clear();
 }

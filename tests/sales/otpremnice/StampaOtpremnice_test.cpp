@@ -6,6 +6,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "sales/otpremnice/F_Otpremnica_Komision_Lista.h"
 #include "sales/otpremnice/F_Otpremnica_Lista.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "sales/otpremnice/rptOtpremnice.h"
@@ -447,3 +448,198 @@ TEST_F(StampaOtpremniceDb, Pekari) {
 }
 
 }  // namespace
+
+// ---- The consignment note prints
+
+namespace {
+
+class StampaKomisioneDb : public StampaOtpremniceDb {
+  protected:
+    // The note made a consignment note into "Komision K" for the buyer's business unit.
+    int komisiona(int plId, int flId = 0) {
+        const int zo = nota(plId, flId, "0009/26", "Napomena");
+        const int kl =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+               "VALUES (1, 5, 'Komision K', -1) RETURNING Zlg_Id");
+        const int pj = plId > 0 ? id(s("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, "
+                                       "Pj_Naziv, Pj_Adresa) VALUES (:p, 1, 'Radnja', 'Trg 2') "
+                                       "RETURNING Pj_Id"),
+                                     {{s("p"), plId}})
+                                : 0;
+        Sql::izvrsi(db(),
+                    s("UPDATE Zi_Otp SET Zlg_Id_Komision = :k, Pj_Id_Kupca = :pj WHERE "
+                      "Zo_Id = :z"),
+                    {{s("k"), kl}, {s("pj"), pj > 0 ? QVariant(pj) : QVariant()}, {s("z"), zo}});
+        Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Bar_Kod = '860' WHERE Rob_Id = :r"),
+                    {{s("r"), a}});
+        return zo;
+    }
+    PredataOtp stampajKom(const char* tip, std::initializer_list<int> odgovori) {
+        sesija().strTipIR = s(tip);
+        poruke.odgovori.assign(odgovori);
+        poruke.poruke.clear();
+        predato.clear();
+        F_Otpremnica_Komision_Lista f;
+        f.Show();
+        EXPECT_EQ(f.brojRedova(), 1);
+        f.StampajOtpremnicu(false);
+        EXPECT_EQ(f.rsStavke().AbsolutePosition(), 1);
+        return predato.empty() ? PredataOtp{} : predato.back();
+    }
+    std::vector<QString> opisi(const PredataOtp& p, const char* polje) {
+        std::vector<QString> v;
+        for (int i = 0; auto st = p.model->stranica(i); ++i)
+            for (const report::Stavka* x : st->objekta(s(polje))) v.push_back(p.model->tekst(*x));
+        return v;
+    }
+};
+
+}  // namespace
+
+// The dispatch table in capitals; the values without a routine print nothing.
+TEST(StampaKomisione, IzborRutine) {
+    const std::pair<const char*, const char*> slucajevi[] = {
+        {"tip 1", "StampaKomOtpDorazo"},
+        {"dorazo", "StampaKomOtpDorazo"},
+        {"TIP 2", "StampaKomOtpDorazoTip2"},
+        {"Kresin", "StampaKomOtpDorazoTip2"},
+        {"TAMBERA", "StampaKomOtpDorazoTip2"},
+        {"TIP 3", "StampaKomOtpKomision"},
+        {"BRENVIK", "StampaKomOtpKomision"},
+        {"abrel", "StampaKomOtpKomision"},
+        {"HOLMI", "StampaKomOtpKomision"},
+        {"TIP 4", "StampaKomOtpSerijskiBrojevi"},
+        {"BRODAN", "StampaKomOtpSerijskiBrojevi"},
+        {"norvo tim", "StampaKomOtpSerijskiBrojevi"},
+        {"ORBETA", "StampaKomOtpSerijskiBrojevi"},
+        {"RUDALOV", ""},
+        {"DERNA", ""},
+        {"RAMIN", ""},
+        {"KOLMAR", ""},
+        {"", ""},
+    };
+    for (const auto& [tip, rutina] : slucajevi)
+        EXPECT_EQ(stampaOtp::IzborKomisioneRutine(s(tip)), s(rutina)) << tip;
+}
+
+// The tax: price x quantity less the discount at the rate, unrounded, summed over the lines.
+TEST(StampaKomisione, Porez) {
+    RecordSet rs = RecordSet::napravi({{s("So_Prod_Cena"), AdoTip::adDouble, 8},
+                                       {s("So_Kolicina"), AdoTip::adDouble, 8},
+                                       {s("So_Rabat"), AdoTip::adDouble, 8},
+                                       {s("Por_Stopa"), AdoTip::adDouble, 8}});
+    rs.dodajRed({100.0, 2.0, 10.0, 20.0});
+    rs.zavrsiUcitavanje();
+    EXPECT_NEAR(stampaOtp::PorezKomisione(rs), 36, 1e-9);
+    rs.dodajRed({99.99, 3.333, 0.0, 10.0});
+    rs.zavrsiUcitavanje();
+    EXPECT_NEAR(stampaOtp::PorezKomisione(rs), 36 + 3.333 * 99.99 * 0.1, 1e-9);
+}
+
+// TIP 1: the tax question then the price question; the tax and the total with it, the tall
+// letterhead, the consignment title, the buyer's unit after "PJ: ", no buyer's tax number.
+TEST_F(StampaKomisioneDb, DorazoSaPorezom) {
+    komisiona(kupac);
+    const PredataOtp p = stampajKom("TIP 1", {modOpsti::IzlazDa, modOpsti::IzlazDa});
+    ASSERT_TRUE(p.model);
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da se na {tampi vidi i porez?"));
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Komisiona otpremnica"));
+    EXPECT_EQ(poruke.poruke[1].tekst, s("@elite li da se na {tampi vide cene?"));
+    test::StraneIzgleda st(*p.model);
+    const double porez = kV1 * 0.2 + kV2 * 0.1;
+    EXPECT_NEAR(st.Broj("txtPorez"), porez, 0.005);
+    EXPECT_NEAR(st.Broj("txtUkupnoSaPDV"), kV1 + kV2 + porez, 0.005);
+    EXPECT_NEAR(st.Broj("fldUkupnaVrednost"), kV1 + kV2, 0.005);
+    EXPECT_EQ(p["lblRacun"], s("Komisiona otpremnica br."));
+    EXPECT_EQ(p["txtBrDok"], s("0009/26"));
+    EXPECT_EQ(p["txtMestoIstovara"], s("PJ: Radnja; Trg 2"));
+    EXPECT_EQ(p["fldNaziv"].left(3), s("A1:"));
+    EXPECT_EQ(p["txtPIB"], s(""));
+    EXPECT_NE(p["txtNazivFirme"], s("-"));
+    EXPECT_EQ(p["txtAdresaFirme"], s("-"));
+    st.SamoSrpskiBrojevi();
+    st.BezPreklapanja();
+}
+
+// DORAZO with "Ne" to both: no tax section, no price, value or total value; the wide
+// letterhead. A natural-person buyer and a value without a routine print nothing.
+TEST_F(StampaKomisioneDb, DorazoBezPorezaICena) {
+    const int zo = komisiona(kupac);
+    const PredataOtp p = stampajKom("dorazo", {modOpsti::IzlazNe, modOpsti::IzlazNe});
+    ASSERT_TRUE(p.model);
+    EXPECT_EQ(p.broj("txtPorez"), 0);
+    EXPECT_EQ(p.broj("fldCena"), 0);
+    EXPECT_EQ(p.broj("fldVrednost"), 0);
+    EXPECT_EQ(p.broj("fldUkupnaVrednost"), 0);
+    EXPECT_NE(p["txtAdresaFirme"], s("-"));
+    test::StraneIzgleda(*p.model).BezPreklapanja();
+
+    EXPECT_FALSE(stampajKom("RAMIN", {}).model);
+    EXPECT_TRUE(poruke.poruke.empty());
+    Sql::izvrsi(db(), s("UPDATE Zi_Otp SET Pl_Id = NULL, Fl_Id = :f WHERE Zo_Id = :z"),
+                {{s("f"), fizicko}, {s("z"), zo}});
+    for (const char* tip : {"TIP 1", "TIP 2", "TIP 3", "TIP 4"}) {
+        EXPECT_FALSE(stampajKom(tip, {}).model) << tip;
+        EXPECT_TRUE(poruke.poruke.empty()) << tip;
+    }
+}
+
+// TIP 2: the lines from the class, " : " and the bar code; "Komision: " with the store; the
+// layout's own title; no question.
+TEST_F(StampaKomisioneDb, DorazoTip2) {
+    komisiona(kupac);
+    const PredataOtp p = stampajKom("TIP 2", {});
+    ASSERT_TRUE(p.model);
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(opisi(p, "fldNaziv"),
+              (std::vector<QString>{s("A1 : Vijak (bk: 860)"), s("B2 : Ekser")}));
+    EXPECT_EQ(p["txtLager"], s("Komision: Komision K"));
+    EXPECT_NE(p["lblRacun"], s("Komisiona otpremnica br."));
+    EXPECT_EQ(p["txtPIB"], s("PIB: 101"));
+    EXPECT_EQ(p["txtRobuPrimio"],
+              s("Pe~at, broj li~ne karte ili JMBG:").replace(u'~', QChar(0x010D)));
+    test::StraneIzgleda st(*p.model);
+    EXPECT_NEAR(st.Broj("fldUkupnaVrednost"), kV1 + kV2, 0.005);
+    st.SamoSrpskiBrojevi();
+    st.BezPreklapanja();
+}
+
+// TIP 3: the consignment title, the buyer's unit after "Posl. jed. ", no bank account.
+TEST_F(StampaKomisioneDb, Komision) {
+    komisiona(kupac);
+    const PredataOtp p = stampajKom("HOLMI", {});
+    ASSERT_TRUE(p.model);
+    EXPECT_EQ(p["lblRacun"], s("Komisiona otpremnica br."));
+    EXPECT_EQ(p["txtPjKupca"].left(24), s("Posl. jed. Radnja, Trg 2"));
+    EXPECT_EQ(p["txtTR"], s(""));
+    EXPECT_EQ(p["txtPIB"], s("PIB: 101"));
+    test::StraneIzgleda st(*p.model);
+    EXPECT_NEAR(st.Broj("fldUkupno"), kV1 + kV2, 0.005);
+    st.SamoSrpskiBrojevi();
+    st.BezPreklapanja();
+}
+
+// TIP 4: the register's article text with the line's serial numbers below it.
+TEST_F(StampaKomisioneDb, SerijskiBrojevi) {
+    const int zo = komisiona(kupac);
+    const int so =
+        id(s("SELECT So_Id FROM Si_Otp WHERE Zo_Id = :z AND So_Red_Br = 1"), {{s("z"), zo}});
+    for (const char* n : {"S-1", "S-2"}) {
+        const int sb = id(s("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, :b) "
+                            "RETURNING Sb_Id"),
+                          {{s("r"), a}, {s("b"), s(n)}});
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, "
+                      "Sbp_Izlaz) VALUES (:s, 4, :i, 1)"),
+                    {{s("s"), sb}, {s("i"), so}});
+    }
+    const PredataOtp p = stampajKom("NORVO TIM", {});
+    ASSERT_TRUE(p.model);
+    EXPECT_EQ(opisi(p, "fldOpis"),
+              (std::vector<QString>{s("Vijak (860)\r\n\r\nSer.br. S-1, S-2"), s("Ekser")}));
+    EXPECT_EQ(p["txtPIBKupca"], s("PIB: 101"));
+    test::StraneIzgleda st(*p.model);
+    EXPECT_NEAR(st.Broj("fldUkupno"), kV1 + kV2, 0.005);
+    st.BezPreklapanja();
+}
