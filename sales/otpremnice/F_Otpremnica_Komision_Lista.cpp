@@ -31,44 +31,34 @@ namespace otp = sales::otpremnice;
 const QString kNaslovKom = QStringLiteral("Otpremnica");
 const QString kIznosKom = QStringLiteral("##,##0.00");
 
-modRs::KolonaGrida kolonaKom(const char* polje, const char* naslov, int sirina,
-                             int poravnanje = modRs::Poravnanje::Opste,
-                             const QString& format = {}) {
-    modRs::KolonaGrida k;
-    k.polje = QLatin1String(polje);
-    k.naslov = QLatin1String(naslov);
-    k.sirina = sirina;
-    k.poravnanje = poravnanje;
-    k.format = format;
-    return k;
-}
+using otp::KolonaOtp;
 
 modRs::KoloneGrida koloneZaglavljaKom() {
     using namespace modRs::Poravnanje;
-    return {kolonaKom("Zo_Red_Br", "Red br", 420, Centar),
-            kolonaKom("Zo_Br_Dok", "Broj- oznaka", 900),
-            kolonaKom("Zo_Datum", "Datum", 945, Centar, s("dd.mm.yyyy")),
-            kolonaKom("Zlg_Naziv", "Lager (izlazni)", 1440),
-            kolonaKom("Komision", "Komisioni lager", 1635),
-            kolonaKom("Pl_Naziv", "Pravno lice", 1440),
-            kolonaKom("Nabavna_Vrednost", "Nabavna vrednost", 1080, Desno, kIznosKom),
-            kolonaKom("Zo_Vrednost", "Vrednost", 1080, Desno, kIznosKom),
-            kolonaKom("Zir_Red_Br", "Ra~un", 645, Centar),
-            kolonaKom("Zo_Proknjizeno_Rob", "Knj. rob.", 405, Centar),
-            kolonaKom("Zo_Proknjizeno_Fin", "Knj. fin.", 405, Centar),
-            kolonaKom("Zo_Storno", "Stor no", 375, Centar)};
+    return {KolonaOtp("Zo_Red_Br", "Red br", 420, Centar),
+            KolonaOtp("Zo_Br_Dok", "Broj- oznaka", 900),
+            KolonaOtp("Zo_Datum", "Datum", 945, Centar, s("dd.mm.yyyy")),
+            KolonaOtp("Zlg_Naziv", "Lager (izlazni)", 1440),
+            KolonaOtp("Komision", "Komisioni lager", 1635),
+            KolonaOtp("Pl_Naziv", "Pravno lice", 1440),
+            KolonaOtp("Nabavna_Vrednost", "Nabavna vrednost", 1080, Desno, kIznosKom),
+            KolonaOtp("Zo_Vrednost", "Vrednost", 1080, Desno, kIznosKom),
+            KolonaOtp("Zir_Red_Br", "Ra~un", 645, Centar),
+            KolonaOtp("Zo_Proknjizeno_Rob", "Knj. rob.", 405, Centar),
+            KolonaOtp("Zo_Proknjizeno_Fin", "Knj. fin.", 405, Centar),
+            KolonaOtp("Zo_Storno", "Stor no", 375, Centar)};
 }
 
 modRs::KoloneGrida koloneStavkiKom() {
     using namespace modRs::Poravnanje;
-    return {kolonaKom("So_Red_Br", "Rbr", 405, Centar),
-            kolonaKom("Rob_Sifra", "[ifra", 735, Centar),
-            kolonaKom("Rob_Naziv", "Roba", 3675),
-            kolonaKom("So_Kolicina", "Koli~ina", 1005, Desno, kIznosKom),
-            kolonaKom("Jm_Oznaka", "Jm", 600, Centar),
-            kolonaKom("So_Prod_Cena", "Prod. cena", 1035, Desno, kIznosKom),
-            kolonaKom("So_Rabat", "Rabat", 645, Desno, kIznosKom),
-            kolonaKom("So_Vrednost", "Vrednost", 1335, Desno, kIznosKom)};
+    return {KolonaOtp("So_Red_Br", "Rbr", 405, Centar),
+            KolonaOtp("Rob_Sifra", "[ifra", 735, Centar),
+            KolonaOtp("Rob_Naziv", "Roba", 3675),
+            KolonaOtp("So_Kolicina", "Koli~ina", 1005, Desno, kIznosKom),
+            KolonaOtp("Jm_Oznaka", "Jm", 600, Centar),
+            KolonaOtp("So_Prod_Cena", "Prod. cena", 1035, Desno, kIznosKom),
+            KolonaOtp("So_Rabat", "Rabat", 645, Desno, kIznosKom),
+            KolonaOtp("So_Vrednost", "Vrednost", 1335, Desno, kIznosKom)};
 }
 
 RegistarDokumenta::Dokument opisKomisione() {
@@ -179,19 +169,11 @@ RecordSet F_Otpremnica_Komision_Lista::Stavke() {
         izmenjene_.insert(jednaStavka());
     else
         izmenjene_.clear();
-    RecordSet rs = otp::NoviSkupStavki();
-    const int id = tekuciId();
-    unosStavki(id > 0 && NijeProknjizena());
-    cls_.rsSlista = RecordSet();
-    if (id > 0) cls_.IzlistajStavke(id);
-    if (cls_.rsSlista.IsOpen())
-        for (RecordSet l = cls_.rsSlista.Clone(); !l.Eof(); l.MoveNext())
-            otp::DodajStavku(l, rs,
-                             izmenjene_.count(l.value(s("So_Id")).toInt())
-                                 ? otp::NazivRobe::BarKodIzmena
-                                 : otp::NazivRobe::BarKod);
-    rs.zavrsiUcitavanje();
-    return rs;
+    return F_Otpremnica_Lista::Stavke();
+}
+
+otp::NazivRobe F_Otpremnica_Komision_Lista::nazivRobe(int so) const {
+    return izmenjene_.count(so) ? otp::NazivRobe::BarKodIzmena : otp::NazivRobe::BarKod;
 }
 
 // ---- Notes
@@ -230,26 +212,13 @@ void F_Otpremnica_Komision_Lista::Brisi() {
 
 // ---- Items
 
-// From the issuing location at its selling price where it keeps them, else the article's.
-void F_Otpremnica_Komision_Lista::DodajStavku() {
-    const int id = tekuciId();
-    if (id <= 0) return;
-    if (!NijeProknjizena() || zastavica(id, dokument().proknjizenoRob))
-        return modOpsti::PrikaziGresku(kNaslovKom, s("Otpremnica je proknji`eno!"));
-    F_Slg_Izbor::Ulaz u;
-    u.lngZlgId = vrednost(s("Zlg_ID")).toInt();
-    u.lngMagId = vrednost(s("Mag_ID")).toInt();
-    const F_Slg_Izbor::Rezultat r = F_Slg_Izbor::Izaberi(u);
-    if (r.Rob_Id < 1) return;
+// From the issuing location at its selling price where it keeps them, else the article's;
+// no price list, no discount.
+otp::CenaStavkeOtpremnice F_Otpremnica_Komision_Lista::cenaNoveStavke(int, double prodCen,
+                                                                      double robCena) {
     clsZLG lager;
-    lager.PostaviSvojstva(u.lngZlgId);
-    const double cena = lager.blnProdCen ? r.Prod_Cen : r.Rob_Cena;
-    const int redBr = DajSledeciBroj(s("Si_Otp"), s("So_Red_Br"), {Uslov{s("Zo_Id"), id}}, true);
-    const int novi = cls_.DodajStavku(id, r.Rob_Id, redBr, QString(), 0, r.Pros_cen, cena, 0, 0);
-    if (novi > 0) osveziStavku(novi);
-    QTableView* g = gridStavki();
-    g->setFocus();
-    StavkeRegistra::urediPolje(g, "So_Kolicina");
+    lager.PostaviSvojstva(vrednost(s("Zlg_ID")).toInt());
+    return {lager.blnProdCen ? prodCen : robCena, 0};
 }
 
 // ---- Commands

@@ -17,7 +17,6 @@ class F_Otpremnica_Komision_Lista : public F_Otpremnica_Lista {
     explicit F_Otpremnica_Komision_Lista(QWidget* parent = nullptr);
 
     Q_INVOKABLE void Show();
-    void DodajStavku() override;
     // A copy of the posted note at negated quantities, not posted, current; a note already
     // stornoed is refused.
     void Storniraj() override;
@@ -36,6 +35,10 @@ class F_Otpremnica_Komision_Lista : public F_Otpremnica_Lista {
     void Izmeni() override;
     void Brisi() override;
     void Vidi() override;
+    sales::otpremnice::NazivRobe nazivRobe(int so) const override;
+    sales::otpremnice::CenaStavkeOtpremnice cenaNoveStavke(int robId, double prodCen,
+                                                           double robCena) override;
+    bool serijskiNoveStavke() const override { return false; }
 
   private:
     // The discount commands' checks and question; true to go on.

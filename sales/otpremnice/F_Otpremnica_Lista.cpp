@@ -34,47 +34,37 @@ namespace otp = sales::otpremnice;
 const QString kNaslovListeOtp = QStringLiteral("Otpremnica");
 const QString kIznosOtp = QStringLiteral("##,##0.00");
 
-modRs::KolonaGrida kolonaOtp(const char* polje, const char* naslov, int sirina,
-                             int poravnanje = modRs::Poravnanje::Opste,
-                             const QString& format = {}) {
-    modRs::KolonaGrida k;
-    k.polje = QLatin1String(polje);
-    k.naslov = QLatin1String(naslov);
-    k.sirina = sirina;
-    k.poravnanje = poravnanje;
-    k.format = format;
-    return k;
-}
+using otp::KolonaOtp;
 
 modRs::KoloneGrida koloneZaglavljaOtp() {
     using namespace modRs::Poravnanje;
-    return {kolonaOtp("Zo_Red_Br", "Red br", 465, Centar),
-            kolonaOtp("Zo_Br_Dok", "Broj- oznaka", 825),
-            kolonaOtp("Zo_Datum", "Datum", 930, Centar, s("dd.mm.yyyy")),
-            kolonaOtp("Zlg_Naziv", "Lager", 990),
-            kolonaOtp("Kupac", "Kupac", 1290),
-            kolonaOtp("Pj_Kupca_Red_Br", "PJ rbr", 465, Centar),
-            kolonaOtp("Pj_Naziv", "PJ naziv", 765),
-            kolonaOtp("Primalac", "Primalac", 780),
-            kolonaOtp("Nabavna_Vrednost", "Nabavna vrednost", 945, Desno, kIznosOtp),
-            kolonaOtp("Zo_Vrednost", "Vrednost", 1020, Desno, kIznosOtp),
-            kolonaOtp("Zipor_Red_Br", "Poru d`ba", 495, Centar),
-            kolonaOtp("Zir_Red_Br", "Ra~un", 585, Centar),
-            kolonaOtp("Zo_Proknjizeno_Rob", "Knj. rob.", 390, Centar),
-            kolonaOtp("Zo_Proknjizeno_Fin", "Knj. fin.", 390, Centar),
-            kolonaOtp("Zo_Storno", "Storno", 600, Centar)};
+    return {KolonaOtp("Zo_Red_Br", "Red br", 465, Centar),
+            KolonaOtp("Zo_Br_Dok", "Broj- oznaka", 825),
+            KolonaOtp("Zo_Datum", "Datum", 930, Centar, s("dd.mm.yyyy")),
+            KolonaOtp("Zlg_Naziv", "Lager", 990),
+            KolonaOtp("Kupac", "Kupac", 1290),
+            KolonaOtp("Pj_Kupca_Red_Br", "PJ rbr", 465, Centar),
+            KolonaOtp("Pj_Naziv", "PJ naziv", 765),
+            KolonaOtp("Primalac", "Primalac", 780),
+            KolonaOtp("Nabavna_Vrednost", "Nabavna vrednost", 945, Desno, kIznosOtp),
+            KolonaOtp("Zo_Vrednost", "Vrednost", 1020, Desno, kIznosOtp),
+            KolonaOtp("Zipor_Red_Br", "Poru d`ba", 495, Centar),
+            KolonaOtp("Zir_Red_Br", "Ra~un", 585, Centar),
+            KolonaOtp("Zo_Proknjizeno_Rob", "Knj. rob.", 390, Centar),
+            KolonaOtp("Zo_Proknjizeno_Fin", "Knj. fin.", 390, Centar),
+            KolonaOtp("Zo_Storno", "Storno", 600, Centar)};
 }
 
 modRs::KoloneGrida koloneStavkiOtp() {
     using namespace modRs::Poravnanje;
-    return {kolonaOtp("So_Red_Br", "Rbr", 405, Centar),
-            kolonaOtp("Rob_Naziv", "Roba", 3675),
-            kolonaOtp("So_Kolicina", "Koli~ina", 1170, Desno, kIznosOtp),
-            kolonaOtp("Jm_Oznaka", "Jm", 600, Centar),
-            kolonaOtp("So_Prod_Cena", "Prod. cena", 1035, Desno, kIznosOtp),
-            kolonaOtp("So_Rabat", "Rabat", 750, Desno, kIznosOtp),
-            kolonaOtp("So_Vrednost", "Vrednost", 1335, Desno, kIznosOtp),
-            kolonaOtp("Sb_Broj", "Ser.", 825)};
+    return {KolonaOtp("So_Red_Br", "Rbr", 405, Centar),
+            KolonaOtp("Rob_Naziv", "Roba", 3675),
+            KolonaOtp("So_Kolicina", "Koli~ina", 1170, Desno, kIznosOtp),
+            KolonaOtp("Jm_Oznaka", "Jm", 600, Centar),
+            KolonaOtp("So_Prod_Cena", "Prod. cena", 1035, Desno, kIznosOtp),
+            KolonaOtp("So_Rabat", "Rabat", 750, Desno, kIznosOtp),
+            KolonaOtp("So_Vrednost", "Vrednost", 1335, Desno, kIznosOtp),
+            KolonaOtp("Sb_Broj", "Ser.", 825)};
 }
 
 RegistarDokumenta::Dokument opisRegistraOtp() {
@@ -285,7 +275,8 @@ RecordSet F_Otpremnica_Lista::Stavke() {
     cls_.rsSlista = RecordSet();
     if (id > 0) cls_.IzlistajStavke(id);
     if (cls_.rsSlista.IsOpen())
-        for (RecordSet l = cls_.rsSlista.Clone(); !l.Eof(); l.MoveNext()) otp::DodajStavku(l, rs);
+        for (RecordSet l = cls_.rsSlista.Clone(); !l.Eof(); l.MoveNext())
+            otp::DodajStavku(l, rs, nazivRobe(l.value(s("So_Id")).toInt()));
     rs.zavrsiUcitavanje();
     return rs;
 }
@@ -359,13 +350,11 @@ void F_Otpremnica_Lista::DodajStavku() {
     u.lngMagId = vrednost(s("Mag_ID")).toInt();
     const F_Slg_Izbor::Rezultat r = F_Slg_Izbor::Izaberi(u);
     if (r.Rob_Id < 1) return;
-    const otp::CenaStavkeOtpremnice c =
-        otp::CenaNoveStavke(u.lngZlgId, vrednost(s("Pl_ID")).toInt(), r.Rob_Id,
-                            DajLogickoPolja(vrednost(s("Zlg_Prod_Cen"))), r.Prod_Cen, r.Rob_Cena);
+    const otp::CenaStavkeOtpremnice c = cenaNoveStavke(r.Rob_Id, r.Prod_Cen, r.Rob_Cena);
     const int redBr = DajSledeciBroj(s("Si_Otp"), s("So_Red_Br"), {Uslov{s("Zo_Id"), id}}, true);
     const int novi =
         cls_.DodajStavku(id, r.Rob_Id, redBr, QString(), 0, r.Pros_cen, c.cena, c.rabat, 0);
-    if (novi > 0 && serijskiOtp())
+    if (novi > 0 && serijskiNoveStavke())
         modMetod::PrikaziIzbor(s("F_Serijski_Brojevi_Izbor"),
                                {{"strDok", s("OTP")}, {"lngIdent", novi}, {"lngRobId", r.Rob_Id}});
     osveziStavku(novi);
@@ -374,6 +363,14 @@ void F_Otpremnica_Lista::DodajStavku() {
     g->setFocus();
     StavkeRegistra::urediPolje(g, "So_Kolicina");
 }
+
+otp::CenaStavkeOtpremnice F_Otpremnica_Lista::cenaNoveStavke(int robId, double prodCen,
+                                                             double robCena) {
+    return otp::CenaNoveStavke(vrednost(s("Zlg_ID")).toInt(), vrednost(s("Pl_ID")).toInt(), robId,
+                               DajLogickoPolja(vrednost(s("Zlg_Prod_Cen"))), prodCen, robCena);
+}
+
+bool F_Otpremnica_Lista::serijskiNoveStavke() const { return serijskiOtp(); }
 
 void F_Otpremnica_Lista::BrisiStavku() {
     RecordSetModel* m = modRs::ModelGrida(gridStavki());

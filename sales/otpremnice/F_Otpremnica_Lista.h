@@ -4,6 +4,7 @@
 // Items are picked from the note's stock with quantity 0 and the price list's price, typed in
 // the grid and saved at once; a posted note takes no typing.
 #pragma once
+#include "sales/otpremnice/StavkeOtpremnice.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "stock/dokumenti/RegistarDokumenta.h"
 
@@ -55,6 +56,15 @@ class F_Otpremnica_Lista : public RegistarDokumenta {
     // The items again standing on the line `so` just written (jednaStavka() tells Stavke()).
     void osveziStavku(int so);
     int jednaStavka() const { return jednaStavka_; }
+    // How a line's article is named in the items (the supplier's code by default).
+    virtual sales::otpremnice::NazivRobe nazivRobe(int /*so*/) const {
+        return sales::otpremnice::NazivRobe::Dobavljac;
+    }
+    // A new line's price and discount from the chooser's position (the price list's line by
+    // default), and whether its serial numbers are chosen at once.
+    virtual sales::otpremnice::CenaStavkeOtpremnice cenaNoveStavke(int robId, double prodCen,
+                                                                   double robCena);
+    virtual bool serijskiNoveStavke() const;
 
     RecordSet Lista() override;
     RecordSet Izlistaj(const Uslovi& sel) override;

@@ -22,6 +22,17 @@ int logickoOtp(const RecordSet& rs, const char* p) {
 }
 }  // namespace
 
+modRs::KolonaGrida KolonaOtp(const char* polje, const char* naslov, int sirina, int poravnanje,
+                             const QString& format) {
+    modRs::KolonaGrida k;
+    k.polje = QLatin1String(polje);
+    k.naslov = QLatin1String(naslov);
+    k.sirina = sirina;
+    k.poravnanje = poravnanje;
+    k.format = format;
+    return k;
+}
+
 CenaStavkeOtpremnice CenaNoveStavke(int zlgId, int plId, int robId, bool zlgProdCen, double prodCen,
                                     double robCena) {
     clsCenovnik c;

@@ -2,6 +2,7 @@
 // item, and the header and item rows of the register's lists.
 #pragma once
 #include "data/RecordSet.h"
+#include "ui/forma/modRs.h"
 
 namespace zorel::sales::otpremnice {
 
@@ -13,6 +14,10 @@ struct CenaStavkeOtpremnice {
 // selling prices, else the article's price.
 CenaStavkeOtpremnice CenaNoveStavke(int zlgId, int plId, int robId, bool zlgProdCen, double prodCen,
                                     double robCena);
+
+// A column of the notes' registers ("##,##0.00" and the like as format).
+modRs::KolonaGrida KolonaOtp(const char* polje, const char* naslov, int sirina,
+                             int poravnanje = modRs::Poravnanje::Opste, const QString& format = {});
 
 // The register's header list: its shape and one row of the class's list (or of the one-note
 // read) appended; Kupac the legal person's name, else the natural person's, Komision the

@@ -12,6 +12,7 @@
 #include "sales/otpremnice/SelekcijaOtpremnica.h"
 #include "sales/otpremnice/StavkeOtpremnice.h"
 #include "sales/otpremnice/clsOtpremnica.h"
+#include "stock/izbor/F_Slg_Izbor.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/StavkeRegistra.h"
@@ -299,6 +300,46 @@ TEST_F(KomisioneOtpremniceDb, StavkeProknjizeneINorvoTim) {
     pokreni(f, "mnuBrisi");
     EXPECT_EQ(tekstovi(), std::vector<QString>{s("Jeste li sigurni?")});
     EXPECT_EQ(kolona(druga, "Zo_Id"), druga);
+}
+
+// An item from the issuing location: the article's price there, the stock position's selling
+// price at a location keeping them; the quantity typed first, then the discount; the article
+// text behind "Bar-kod:" on the changed line until the items are reloaded.
+TEST_F(KomisioneOtpremniceDb, DodavanjeStavke) {
+    const int zo = nota(1);
+    Sql::izvrsi(db(), s("DELETE FROM Si_Otp"));
+    F_Otpremnica_Komision_Lista f;
+    f.Show();
+    Modalno::postaviRukovaoca([&](QObject* x) {
+        if (auto* izbor = qobject_cast<F_Slg_Izbor*>(x)) {
+            EXPECT_EQ(izbor->ulaz.lngZlgId, veleprodaja);
+            izbor->rez.Rob_Id = a;
+            izbor->rez.Pros_cen = 50.5;
+            izbor->rez.Prod_Cen = 120;
+            izbor->rez.Rob_Cena = 99.99;
+        }
+        return 1;
+    });
+    f.DodajStavku();
+    RecordSetModel* m = modRs::ModelGrida(f.gridStavki());
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(StavkeRegistra::vrednost(f.gridStavki(), "Rob_Naziv").toString(),
+              s("A (Bar-kod:860)"));
+    const int kol = m->recordSet().indeksPolja(s("So_Kolicina"));
+    EXPECT_EQ(f.gridStavki()->currentIndex().column(), kol);
+    ASSERT_TRUE(m->setData(m->index(0, kol), 3.333));
+    EXPECT_EQ(f.gridStavki()->currentIndex().column(), m->recordSet().indeksPolja(s("So_Rabat")));
+    EXPECT_NEAR(f.vrednost(s("Zo_Vrednost")).toDouble(), 3.333 * 99.99, 1e-9);
+    EXPECT_NEAR(kolona(zo, "Zo_Vrednost"), 3.333 * 99.99, 1e-9);
+    EXPECT_EQ(rabati(zo), std::vector<double>{0});
+    f.PrikaziStavke();
+    EXPECT_EQ(StavkeRegistra::vrednost(f.gridStavki(), "Rob_Naziv").toString(), s("A (860)"));
+
+    Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Prod_Cen = -1 WHERE Zlg_Id = :l"),
+                {{s("l"), veleprodaja}});
+    f.DodajStavku();
+    EXPECT_NEAR(broj(s("SELECT So_Prod_Cena FROM Si_Otp WHERE So_Red_Br = 2")), 120, 1e-12);
+    Modalno::postaviRukovaoca({});
 }
 
 // Storno: the copy current, unposted, marked, of the source's number, at negated quantities and
