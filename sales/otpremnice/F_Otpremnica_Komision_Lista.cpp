@@ -1,6 +1,7 @@
 #include "sales/otpremnice/F_Otpremnica_Komision_Lista.h"
 
 #include "core/Izbori.h"
+#include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -13,6 +14,7 @@
 #include "sales/otpremnice/SelekcijaOtpremnica.h"
 #include "sales/otpremnice/StampaOtpremnice.h"
 #include "sales/otpremnice/StavkeOtpremnice.h"
+#include "sales/otpremnice/StornoKomisione.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/lokacije/clsZLG.h"
 #include "ui/forma/StavkeRegistra.h"
@@ -124,7 +126,20 @@ void F_Otpremnica_Komision_Lista::Show() {
     const bool prvi = !isVisible();
     if (prvi)
         if (QAction* a = findChild<QAction*>(s("mnuSerBr"))) a->setVisible(norvoTim());
+    // Opened again after it was closed: the default period, listed afresh.
+    const bool ponovo = prvi && otvaran_;
+    if (ponovo) {
+        const QDate danas = Sat::danas();
+        selekcija = Uslovi{};
+        selekcija.od = QDate(danas.year(), 1, 1);
+        selekcija.doDana = QDate(danas.year(), 12, 31);
+    }
+    otvaran_ = true;
     F_Otpremnica_Lista::Show();
+    if (ponovo) {
+        Ucitaj();
+        ucitajStavke();
+    }
     // Opened, the register shows neither its filter boxes nor its items.
     if (prvi) {
         PrikaziFilter(false);
@@ -230,7 +245,7 @@ void F_Otpremnica_Komision_Lista::Storniraj() {
     if (cls_.ImaStorno(id))
         return void(modOpsti::PrikaziPoruku(2, 2, kNaslovKom, s("Otpremnica je ve} stornirana!")));
     if (!pitajKom(s("Storniranje"), s("Jeste li sigurni da `elite stornirati dokument?"))) return;
-    const int novi = cls_.StornirajKomisionu(id);
+    const int novi = otp::StornirajKomisionu(id);
     if (novi == -1)
         return void(modOpsti::PrikaziPoruku(2, 2, kNaslovKom, s("Otpremnica je ve} stornirana!")));
     if (novi < 1) return;
@@ -256,8 +271,7 @@ void F_Otpremnica_Komision_Lista::StornoPrijemnica() {
         return;
     // A register that is open is closed first, so it opens on the new receipt.
     if (QWidget* otvorena = modMetod::OtvorenaForma(s("F_Zak_Lista"))) otvorena->close();
-    QObject* f = modMetod::DajObjekat(s("F_Zak_Lista"));
-    auto* w = qobject_cast<QWidget*>(f);
+    auto* w = qobject_cast<QWidget*>(modMetod::NapraviFormu(s("F_Zak_Lista")));
     if (!w) return modMetod::MeniNijeDefinisan();
     w->setProperty("lngZupId", zup);
     modMetod::Prikazi(w);
@@ -269,7 +283,7 @@ void F_Otpremnica_Komision_Lista::PravljenjeRacuna() {
     const int zir = cls_.NapraviRacunZaKomisionara(id);
     if (zir < 1) return;
     if (pitajKom(s("Ra~un"), s("@elite li otvoriti novi ra~un?"))) {
-        auto* w = qobject_cast<QWidget*>(modMetod::DajObjekat(s("F_Ir_Lista")));
+        auto* w = qobject_cast<QWidget*>(modMetod::NapraviFormu(s("F_Ir_Lista")));
         if (!w) {
             modMetod::MeniNijeDefinisan();
         } else {

@@ -48,6 +48,7 @@ class F_Otpremnica_Komision_Lista : public F_Otpremnica_Lista {
 
     // Lines added or changed since the last full reload (their other article text).
     std::set<int> izmenjene_;
+    bool otvaran_ = false;
 };
 
 }  // namespace zorel

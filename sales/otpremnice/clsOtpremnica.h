@@ -70,13 +70,11 @@ class clsOtpremnica {
     // the storno note's id; 0 when no copy was made (reported), -1 when its posting or the mark
     // failed (nothing kept).
     int StornirajIProknjizi(int lngZoId);
-    // The storno copy of a consignment note in one transaction: every header value kept but the
-    // next ordinal, storno set, unposted and the source recorded (Zo_Id_Storniran), the lines
-    // renumbered at negated quantities, the value recomputed. Its id; 0 after a reported error,
-    // -1 when the note has a storno copy already (nothing written).
-    int StornirajKomisionu(int lngZoId);
-    // Whether a storno copy of the note exists.
+    // Whether a storno copy of the note exists (Zo_Id_Storniran names it).
     bool ImaStorno(int lngZoId);
+    // Zo_Vrednost as the sum of the lines' values; Greska on an error (inside the caller's
+    // transaction).
+    void ObnoviVrednost(int lngZoId) { obnoviVrednost(lngZoId); }
     // Posts to stock and back in the common stock frame (see clsOtpremnica_Knjizenje.cpp).
     bool Proknjizi(int& lngZoId);
     bool Rasknjizi(int& lngZoId);

@@ -17,7 +17,6 @@
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/prijemnice/clsZak.h"
-#include "ui/forma/modRs.h"
 
 #include <QVariantMap>
 #include <memory>
@@ -229,30 +228,6 @@ bool clsOtpremnica::ImaStorno(int lngZoId) {
                        tOtpDok("SELECT COUNT(*) FROM Zi_Otp WHERE Zo_Id_Storniran = :Zo"),
                        {{tOtpDok("Zo"), lngZoId}})
                .toInt() > 0;
-}
-
-int clsOtpremnica::StornirajKomisionu(int lngZoId) {
-    try {
-        Transakcija t;
-        if (ImaStorno(lngZoId)) return -1;
-        modRs::KopijaDokumenta k{.kljuc = tOtpDok("Zo_Id"),
-                                 .kljucStavke = tOtpDok("So_Id"),
-                                 .zaglavlje = tOtpDok("Zi_Otp"),
-                                 .stavke = tOtpDok("Si_Otp"),
-                                 .rbrZaglavlja = tOtpDok("Zo_Red_Br"),
-                                 .rbrStavke = tOtpDok("So_Red_Br"),
-                                 .oznaka = tOtpDok("Zo_Storno"),
-                                 .proknjizeno = tOtpDok("Zo_Proknjizeno_Rob"),
-                                 .negiranaStavka = tOtpDok("So_Kolicina")};
-        k.ocisti = {{tOtpDok("Zo_Id_Storniran"), lngZoId}};
-        const int novi = modRs::KopirajDokument(k, lngZoId);
-        obnoviVrednost(novi);
-        t.Potvrdi();
-        return novi;
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvorDokumentaOtp, tOtpDok("StornirajKomisionu"));
-        return 0;
-    }
 }
 
 }  // namespace zorel

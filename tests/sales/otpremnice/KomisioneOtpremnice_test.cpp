@@ -11,6 +11,7 @@
 #include "sales/otpremnice/F_Otpremnica_Komision_Lista.h"
 #include "sales/otpremnice/SelekcijaOtpremnica.h"
 #include "sales/otpremnice/StavkeOtpremnice.h"
+#include "sales/otpremnice/StornoKomisione.h"
 #include "sales/otpremnice/clsOtpremnica.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
@@ -402,12 +403,11 @@ TEST_F(KomisioneOtpremniceDb, Storniranje) {
 TEST_F(KomisioneOtpremniceDb, StorniranjeCeloIliNista) {
     int zo = nota(1);
     ASSERT_TRUE(clsOtpremnica().Proknjizi(zo));
-    uSvakojTacki([&] { return clsOtpremnica().StornirajKomisionu(zo) > 0; },
-                 {s("Zi_Otp"), s("Si_Otp")});
+    uSvakojTacki([&] { return otp::StornirajKomisionu(zo) > 0; }, {s("Zi_Otp"), s("Si_Otp")});
     const int storno = id("SELECT MAX(Zo_Id) FROM Zi_Otp");
     EXPECT_NEAR(broj(s("SELECT SUM(So_Kolicina) FROM Si_Otp WHERE Zo_Id = :z"), {{s("z"), storno}}),
                 -10.833, 1e-9);
-    EXPECT_EQ(clsOtpremnica().StornirajKomisionu(zo), -1);
+    EXPECT_EQ(otp::StornirajKomisionu(zo), -1);
 }
 
 // The walk from the current note: "Da" posts, "Ne" skips, "Odustajem" ends it; the notes
