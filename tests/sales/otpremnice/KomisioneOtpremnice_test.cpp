@@ -46,8 +46,7 @@ class RegistarKomisione : public QWidget {
     Q_PROPERTY(int lngZirId MEMBER id)
   public:
     int id = 0;
-    static inline std::vector<std::pair<QString, int>> otvoreni;
-    Q_INVOKABLE void Show() { otvoreni.push_back({objectName(), id}); }
+    Q_INVOKABLE void Show() { show(); }
 };
 
 class KomisioneOtpremniceDb : public test::PrijemnicaDb {
@@ -66,7 +65,6 @@ class KomisioneOtpremniceDb : public test::PrijemnicaDb {
                     {{s("r"), a}});
         pozicija(a, 100, 50.5, 0, veleprodaja);
         pozicija(b, 100, 10.25, 0, veleprodaja);
-        RegistarKomisione::otvoreni.clear();
         for (const char* ime : {"F_Zak_Lista", "F_Ir_Lista"})
             modMetod::zameni(s(ime), {[ime] {
                                           auto* w = new RegistarKomisione;
@@ -548,8 +546,14 @@ TEST_F(KomisioneOtpremniceDb, RacunIStornoPrijemnica) {
     ASSERT_GT(zir, 0);
     EXPECT_EQ(tekstovi().back(), s("@elite li otvoriti novi ra~un?"));
     EXPECT_EQ(poruke.poruke.back().naslov, s("Ra~un"));
-    ASSERT_EQ(RegistarKomisione::otvoreni.size(), 1u);
-    EXPECT_EQ(RegistarKomisione::otvoreni[0], std::make_pair(s("F_Ir_Lista"), zir));
+    // The register shown on the invoice (one left loaded by an earlier use is reused).
+    const auto otvoren = [](const char* ime) {
+        QWidget* w = modMetod::OtvorenaForma(s(ime));
+        return w && w->isVisible() ? w : nullptr;
+    };
+    QWidget* ir = otvoren("F_Ir_Lista");
+    ASSERT_NE(ir, nullptr);
+    EXPECT_EQ(ir->property("lngZirId").toInt(), zir);
     EXPECT_EQ(kolona(zo, "Zir_Id"), 0);
 
     poruke.poruke.clear();
@@ -557,12 +561,15 @@ TEST_F(KomisioneOtpremniceDb, RacunIStornoPrijemnica) {
     pokreni(f, "mnuPravljenjeStornoPrijemnice");
     EXPECT_EQ(tekstovi(),
               std::vector<QString>{s("Kopiranje je gotovo. @elite li otvoriti novu prijemnicu?")});
-    EXPECT_EQ(RegistarKomisione::otvoreni.size(), 1u);
+    EXPECT_EQ(otvoren("F_Zak_Lista"), nullptr);
     poruke.odgovori = {modOpsti::IzlazDa};
     pokreni(f, "mnuPravljenjeStornoPrijemnice");
     const int zup = id("SELECT MAX(Zup_Id) FROM Zu_Pri");
-    ASSERT_EQ(RegistarKomisione::otvoreni.size(), 2u);
-    EXPECT_EQ(RegistarKomisione::otvoreni[1], std::make_pair(s("F_Zak_Lista"), zup));
+    QWidget* zak = otvoren("F_Zak_Lista");
+    ASSERT_NE(zak, nullptr);
+    EXPECT_EQ(zak->property("lngZupId").toInt(), zup);
+    zak->close();
+    ir->close();
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Pri"), 2);
     EXPECT_NEAR(broj(s("SELECT SUM(Sup_Kolicina) FROM Su_Pri WHERE Zup_Id = :z"), {{s("z"), zup}}),
                 -10.833, 1e-9);
