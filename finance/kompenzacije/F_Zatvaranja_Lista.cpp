@@ -8,6 +8,7 @@
 #include "data/Sesija.h"
 #include "finance/kompenzacije/F_Zatvaranja_Det.h"
 #include "finance/kompenzacije/F_Zatvaranja_Sel.h"
+#include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
 
 #include <QAction>
@@ -218,11 +219,8 @@ void F_Zatvaranja_Lista::Brisi() {
 
 void F_Zatvaranja_Lista::KarticaPartnera() {
     if (tekuciId() <= 0) return;
-    QObject* k = modMetod::NapraviFormu(s("F_PL_Kartica"));
-    if (!k) return modMetod::MeniNijeDefinisan();
-    k->setProperty("lngPlId", vrednost(s("Pl_ID")).toInt());
-    k->setProperty("strPlNaziv", DajTekstPolja(vrednost(s("Pl_Naziv"))));
-    if (auto* w = qobject_cast<QWidget*>(k)) modMetod::Prikazi(w);
+    StavkeRegistra::KarticaPartnera(vrednost(s("Pl_ID")).toInt(),
+                                    DajTekstPolja(vrednost(s("Pl_Naziv"))));
 }
 
 }  // namespace zorel

@@ -323,11 +323,8 @@ void F_Zuk_Odjava_Lista::DugmeCelije(int kolona) {
 // A natural-person consignor has no financial card to open.
 void F_Zuk_Odjava_Lista::KarticaPartnera() {
     if (tekuciRed() < 0 || DajBrojPolja(vrednost(s("Pl_Id"))) <= 0) return;
-    QObject* f = modMetod::NapraviFormu(s("F_PL_Kartica"));
-    if (!f) return modMetod::MeniNijeDefinisan();
-    f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_Id")))));
-    f->setProperty("strPlNaziv", DajTekstPolja(vrednost(s("Pl_Naziv"))));
-    if (auto* w = qobject_cast<QWidget*>(f)) modMetod::Prikazi(w);
+    StavkeRegistra::KarticaPartnera(int(DajBrojPolja(vrednost(s("Pl_Id")))),
+                                    DajTekstPolja(vrednost(s("Pl_Naziv"))));
 }
 
 void F_Zuk_Odjava_Lista::KarticaRobe() {

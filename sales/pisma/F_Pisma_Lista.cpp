@@ -485,11 +485,7 @@ void F_Pisma_Lista::ObracunKasse() {
 void F_Pisma_Lista::KarticaPartnera() {
     const int plId = tekuciRed() < 0 ? 0 : vrednost(s("Pl_ID")).toInt();
     if (plId <= 0) return;
-    QObject* k = modMetod::NapraviFormu(s("F_PL_Kartica"));
-    if (!k) return modMetod::MeniNijeDefinisan();
-    k->setProperty("lngPlId", plId);
-    k->setProperty("strPlNaziv", DajTekstPolja(vrednost(s("Naziv"))));
-    if (auto* w = qobject_cast<QWidget*>(k)) modMetod::Prikazi(w);
+    StavkeRegistra::KarticaPartnera(plId, DajTekstPolja(vrednost(s("Naziv"))));
 }
 
 void F_Pisma_Lista::Stampaj() {

@@ -432,11 +432,8 @@ void F_Zipr_Lista::KupacDetaljno() {
 // A pre-invoice to a natural person opens no card.
 void F_Zipr_Lista::KarticaPartnera() {
     if (tekuciRed() < 0 || vrednost(s("Pl_ID")).isNull()) return;
-    QObject* f = modMetod::NapraviFormu(s("F_PL_Kartica"));
-    if (!f) return modMetod::MeniNijeDefinisan();
-    f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_ID")))));
-    f->setProperty("strPlNaziv", DajTekstPolja(vrednost(s("Kupac"))));
-    if (auto* w = qobject_cast<QWidget*>(f)) modMetod::Prikazi(w);
+    StavkeRegistra::KarticaPartnera(int(DajBrojPolja(vrednost(s("Pl_ID")))),
+                                    DajTekstPolja(vrednost(s("Kupac"))));
 }
 
 void F_Zipr_Lista::KarticaRobe() {

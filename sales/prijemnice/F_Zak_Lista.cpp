@@ -527,11 +527,8 @@ void F_Zak_Lista::Brisi() {
 
 void F_Zak_Lista::KarticaPartnera() {
     if (tekuciRed() < 0 || vrednost(s("Pl_ID")).isNull()) return;
-    QObject* f = modMetod::NapraviFormu(s("F_PL_Kartica"));
-    if (!f) return modMetod::MeniNijeDefinisan();
-    f->setProperty("lngPlId", vrednost(s("Pl_ID")).toInt());
-    f->setProperty("strPlNaziv", DajTekstPolja(vrednost(s("Pl_Naziv"))));
-    if (auto* w = qobject_cast<QWidget*>(f)) modMetod::Prikazi(w);
+    StavkeRegistra::KarticaPartnera(vrednost(s("Pl_ID")).toInt(),
+                                    DajTekstPolja(vrednost(s("Pl_Naziv"))));
 }
 
 void F_Zak_Lista::SerijskiBrojevi() {

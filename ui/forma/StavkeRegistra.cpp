@@ -147,4 +147,12 @@ void KarticaRobe(const QTableView* grid, const char* poljeRobe, int zlgId) {
     if (!otvorena) kartica->deleteLater();
 }
 
+void KarticaPartnera(int plId, const QString& naziv) {
+    QObject* f = modMetod::NapraviFormu(QStringLiteral("F_PL_Kartica"));
+    if (!f) return modMetod::MeniNijeDefinisan();
+    f->setProperty("lngPlId", plId);
+    f->setProperty("strPlNaziv", naziv);
+    if (auto* w = qobject_cast<QWidget*>(f)) modMetod::Prikazi(w);
+}
+
 }  // namespace zorel::StavkeRegistra

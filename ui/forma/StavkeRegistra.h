@@ -49,5 +49,8 @@ void visinaRedova(QTableView* grid, int prelomi);
 // The stock card (F_Kartica, by name) of the current line's article `poljeRobe` at the stock
 // location `zlgId`, modally; nothing without a line, "Meni nije definisan" without the card.
 void KarticaRobe(const QTableView* grid, const char* poljeRobe, int zlgId);
+// The financial card (F_PL_Kartica, by name) of legal person `plId` titled `naziv`, not modal;
+// "Meni nije definisan" without the card.
+void KarticaPartnera(int plId, const QString& naziv);
 
 }  // namespace zorel::StavkeRegistra
