@@ -227,7 +227,8 @@ void F_Zak_Lista::napraviMenije() {
     kopiranjeRabata_ =
         stavkaMenija(alati, "mnuKopiranjeRabata", "Kopiranje rabata u sifarnik knjiga",
                      [this] { KopiranjeRabata(); });
-    stavkaMenija(alati, "mnuKopiUDruguBazu", "Iskopiraj prijemnicu u drugu bazu", kasnije);
+    stavkaMenija(alati, "mnuKopiUDruguBazu", "Iskopiraj prijemnicu u drugu bazu",
+                 [this] { KopirajUDruguBazu(); });
     stavkaMenija(alati, "mnuInternaOtpremnica", "Interna otpremnica", kasnije);
     stavkaMenija(alati, "mnuKopiPruuIntPri", "Kopiranje u internu prijemnicu", kasnije);
     stavkaMenija(alati, "mnuKopiPriUPren", "Kopiranje u prenosnicu", kasnije);

@@ -71,6 +71,8 @@ class F_Zak_Lista : public RegistarDokumenta {
     Q_INVOKABLE void KopirajUOtpremnicu();
     Q_INVOKABLE void KopirajUKomision();
     Q_INVOKABLE void KopirajUOtpremnicuDrugogKomitenta();
+    // The current receipt into the second database, with the result shown.
+    Q_INVOKABLE void KopirajUDruguBazu();
 
     // The current receipt's lines as the grid shows them.
     RecordSet& rsStavke();

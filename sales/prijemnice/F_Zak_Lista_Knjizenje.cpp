@@ -153,4 +153,12 @@ void F_Zak_Lista::KopirajUOtpremnicuDrugogKomitenta() {
         modOpsti::PrikaziPoruku(1, 1, kNaslovKnjizenjaZak, s("Kopiranje je izvr{eno!"));
 }
 
+void F_Zak_Lista::KopirajUDruguBazu() {
+    if (tekuciId() <= 0) return;
+    const bool uspeh = clsZak().IskopirajPrijemnicuUDruguBazu(tekuciId()) > 0;
+    modOpsti::PrikaziPoruku(
+        2, 2, kNaslovKnjizenjaZak,
+        uspeh ? s("Prijemnica je uspe{no iskopirana.") : s("Prijemnica nije uspe{no iskopirana."));
+}
+
 }  // namespace zorel

@@ -65,6 +65,21 @@ class clsZak : public Prijemnica {
     int IskopirajPrijemnicuUKomisionuOtpremnicu(int lngZupId);
     int IskopirajPrijemnicuUKomisionuOtpremnicuDrugogKomitenta(int lngZupId);
 
+    // The second database and what the copy gives its receipt there: the settings file's
+    // section "Prijemnica u drugu bazu" (Konekcija, Kom_Id, Zlg_Id, Pomak_Rednog_Broja), by
+    // default the main connection string with "Holmo" replaced by "Brenvik", firm 1, location
+    // 31 and the ordinal + 25.
+    struct DrugaBaza {
+        QString konekcija;
+        int komId = 1, zlgId = 31, pomakRednogBroja = 25;
+    };
+    static DrugaBaza PodesavanjaDrugeBaze();
+    // The receipt with its supplier, articles (code "1" + the code from its second character,
+    // the code kept as the old one; an article of that code there is reused), book rows and
+    // lines copied there in one transaction: the new id; 0 for id 0; -1 on an error or when
+    // the setting names this very database (nothing written there).
+    int IskopirajPrijemnicuUDruguBazu(int lngZupId);
+
     // Zup_Vrednost from the lines (the only writer of the stored value), on cnBaza.
     static void ObnoviVrednost(int lngZupId);
 
