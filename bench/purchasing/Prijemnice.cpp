@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <array>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -388,11 +389,165 @@ bool meriListuPri(const QSqlDatabase& db) {
     return redova == sirovih && redova >= 5000 && meriPomeranjePri(db, zlg);
 }
 
+// "Proknjizi SVE u robno" in the register over a year's 5,000 receipts of two lines of
+// 3.333 @ 99.99 into a location at purchase prices: the listed receipts numbered 1..n, then each
+// posted; against the same rows written raw, a transaction per receipt (the ordinals, each
+// position's quantity, value and average, the journal row, the flag and calculation number).
+bool meriSvePri(const QSqlDatabase& db) {
+    constexpr int kPrijemnica = 5000, kRobe = 200;
+    int zlg = 0;
+    {
+        Transakcija t(db);
+        zlg = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
+                                "Zlg_Aktivan, Zlg_Prod_Cen) VALUES (1, 9, 'Sve', -1, 0) "
+                                "RETURNING Zlg_Id"))
+                  .toInt();
+        QSqlQuery r(db), p(db), z(db), st(db);
+        r.prepare(
+            s("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 3, 13, "
+              "?, ?) RETURNING Rob_Id"));
+        p.prepare(
+            s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+              "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
+              "Slg_Prod_Vred_Izl) VALUES (?, ?, 10, 0, 50, 0, 500, 0, 0, 0)"));
+        std::vector<int> robe;
+        for (int i = 0; i < kRobe; ++i) {
+            const QString sifra = s("S%1").arg(i, 5, 10, QLatin1Char('0'));
+            izvrsiPri(r, {sifra, sifra});
+            r.next();
+            robe.push_back(r.value(0).toInt());
+            r.finish();
+            izvrsiPri(p, {zlg, robe.back()});
+        }
+        z.prepare(
+            s("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok, Zup_Datum, "
+              "Zup_Datum_Prijema) VALUES (1, ?, ?, 'D', ?, ?) RETURNING Zup_Id"));
+        st.prepare(
+            s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Red_Br, Sup_Kolicina, "
+              "Sup_Nab_Cen, Sup_Neto_Cen, Sup_Vrednost) VALUES (?, ?, 3, ?, 3.333, 99.99, 99.99, "
+              "333.27)"));
+        const QDateTime d = danasPri();
+        for (int i = 0; i < kPrijemnica; ++i) {
+            izvrsiPri(z, {zlg, kPrijemnica - i, d, d});
+            z.next();
+            const int zup = z.value(0).toInt();
+            z.finish();
+            for (int k = 0; k < 2; ++k) izvrsiPri(st, {zup, robe[size_t((i + k) % kRobe)], k + 1});
+        }
+        t.Potvrdi();
+    }
+    Sql::izvrsi(db, Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL ? s("ANALYZE Su_Pri")
+                                                                       : s("ANALYZE"));
+    const auto ponisti = [&] {
+        Transakcija t(db);
+        Sql::izvrsi(db,
+                    s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'PRI' AND Dnev_Ident IN (SELECT "
+                      "Zup_Id FROM Zu_Pri WHERE Zlg_Id = :z)"),
+                    {{s("z"), zlg}});
+        Sql::izvrsi(
+            db,
+            s("UPDATE Stv_Lag SET Slg_Kol_Ul = 10, Slg_Nab_Vred_Ul = 500, Slg_Pros_Cen = 50 "
+              "WHERE Zlg_Id = :z"),
+            {{s("z"), zlg}});
+        Sql::izvrsi(db,
+                    s("UPDATE Zu_Pri SET Zup_Proknjizeno = 0, Zup_Rbr_Kalk = 0, Zup_Red_Br = 0 "
+                      "WHERE Zlg_Id = :z"),
+                    {{s("z"), zlg}});
+        t.Potvrdi();
+    };
+    const auto stanje = [&]() -> QString {
+        return stanjePri(db, zlg) + s(" ") +
+               Sql::skalar(db,
+                           s("SELECT COUNT(*) FROM Zu_Pri WHERE Zlg_Id = :z AND Zup_Proknjizeno "
+                             "<> 0"),
+                           {{s("z"), zlg}})
+                   .toString();
+    };
+
+    QElapsedTimer tm;
+    F_Zak_Lista f;
+    f.sel.zlgId = zlg;
+    f.Ucitaj();
+    const int redova = f.brojRedova();
+    tm.start();
+    f.ProknjiziSveURobno();
+    const double nase = sekundi(tm);
+    f.close();
+    const QString posle = stanje();
+    ponisti();
+
+    // Raw: the list's order, the ordinals, then a transaction per receipt.
+    tm.restart();
+    const Dijalekt::Motor m = Dijalekt::motor(db);
+    const int dokPri =
+        Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'PRI'")).toInt();
+    std::vector<int> ids;
+    {
+        QSqlQuery c(db);
+        c.setForwardOnly(true);
+        c.prepare(s("SELECT Zup_Id FROM Zu_Pri WHERE Zlg_Id = ? ORDER BY Zup_Id"));
+        izvrsiPri(c, {zlg});
+        while (c.next()) ids.push_back(c.value(0).toInt());
+    }
+    {
+        Transakcija t(db);
+        QSqlQuery u(db);
+        u.prepare(s("UPDATE Zu_Pri SET Zup_Red_Br = ? WHERE Zup_Id = ?"));
+        int rb = 0;
+        for (int id : ids) izvrsiPri(u, {++rb, id});
+        t.Potvrdi();
+    }
+    QSqlQuery c(db), u(db), d(db), h(db);
+    c.setForwardOnly(true);
+    c.prepare(
+        s("SELECT l.Slg_Id, l.Slg_Kol_Ul, l.Slg_Kol_Izl, l.Slg_Nab_Vred_Ul, l.Slg_Nab_Vred_Izl, "
+          "s.Sup_Kolicina, s.Sup_Neto_Cen FROM Su_Pri s JOIN Stv_Lag l ON l.Zlg_Id = ? AND "
+          "l.Rob_Id = s.Rob_Id WHERE s.Zup_Id = ? ORDER BY s.Sup_Red_Br"));
+    u.prepare(
+        s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ? WHERE "
+          "Slg_Id = ?"));
+    d.prepare(s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin) SELECT 1, ?, "
+                "COALESCE(MAX(Dnev_Red_Br), 0) + 1, ?, 'PRI', ?, 'PRI', -1, 0 FROM Dnevnik "
+                "WHERE Kom_Id = 1 AND ") +
+              Dijalekt::godina(m, s("Dnev_Datum")) + s(" = ?"));
+    h.prepare(s("UPDATE Zu_Pri SET Zup_Proknjizeno = -1, Zup_Rbr_Kalk = ? WHERE Zup_Id = ?"));
+    const QDateTime dan = danasPri();
+    int kalk = 0;
+    for (int id : ids) {
+        Transakcija t(db);
+        izvrsiPri(c, {zlg, id});
+        std::vector<std::array<QVariant, 4>> redovi;
+        while (c.next()) {
+            const double ku = c.value(1).toDouble() + c.value(5).toDouble();
+            const double nu = c.value(3).toDouble() + c.value(5).toDouble() * c.value(6).toDouble();
+            const double ost = ku - c.value(2).toDouble();
+            redovi.push_back(
+                {ku, nu, ost != 0 ? (nu - c.value(4).toDouble()) / ost : 0.0, c.value(0)});
+        }
+        c.finish();
+        for (const auto& r : redovi) izvrsiPri(u, {r[0], r[1], r[2], r[3]});
+        izvrsiPri(d, {dokPri, dan, id, dan.date().year()});
+        izvrsiPri(h, {++kalk, id});
+        t.Potvrdi();
+    }
+    const double sirovo = sekundi(tm);
+    const QString sirovoPosle = stanje();
+    std::printf(
+        "  Proknjizi SVE u robno, %d prijemnica: %.4f s, sirovo %.4f s: odnos %.2f (cilj "
+        "<= 3)\n",
+        redova, nase, sirovo, sirovo > 0 ? nase / sirovo : 0.0);
+    if (posle != sirovoPosle)
+        std::printf("  razlicito stanje: %s i %s\n", qPrintable(posle), qPrintable(sirovoPosle));
+    return redova == kPrijemnica && posle == sirovoPosle;
+}
+
 }  // namespace
 
 bool MeriPrijemnice(const QSqlDatabase& db) {
     const bool knjizenje = meriKnjizenjePri(db);
-    return meriListuPri(db) && knjizenje;
+    const bool sve = meriSvePri(db);
+    return meriListuPri(db) && knjizenje && sve;
 }
 
 }  // namespace zorel::bench

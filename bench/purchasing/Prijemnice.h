@@ -3,7 +3,8 @@
 // levelled), against the same rows written raw (the medians of three rounds; target 3 times);
 // a year's list of 5,000 receipts of 50,000 lines against its raw query (target 2 times), and
 // moving through that year's register, each move reloading the lines, against the raw line
-// query (target 2 times).
+// query (target 2 times); "Proknjizi SVE u robno" over 5,000 receipts against the stock rows
+// written raw (target 3 times).
 #pragma once
 #include <QSqlDatabase>
 

@@ -58,3 +58,6 @@ ALTER TABLE Zu_Pri ADD COLUMN Zup_Storno LOGICKI DEFAULT 0 NOT NULL;
 ALTER TABLE Zu_Pri ADD COLUMN Zup_Proknjizeno_Fin LOGICKI DEFAULT 0 NOT NULL;
 CREATE INDEX IX_Zu_Pri_Vn ON Zu_Pri (Vn_Id);
 CREATE INDEX IX_Zu_Pri_Datum ON Zu_Pri (Kom_Id, Zup_Datum);
+-- @verzija 3
+-- The next calculation number of a location's year: one seek.
+CREATE INDEX IX_Zu_Pri_Zlg_Godina_Kalk ON Zu_Pri (Zlg_Id, @GODINA(Zup_Datum)@, Zup_Rbr_Kalk);
