@@ -343,7 +343,7 @@ void clsZir::NapuniListu(const UslovZir& u) {
               "pjk.Pj_Red_Br AS Pj_Komitenta_Red_Br, pju.Pj_Red_Br AS Pj_Kupca_Red_Br, "
               "pju.Pj_Naziv AS Pj_Kupca, l.Zlg_Naziv, l.Zlg_Prod_Cen, l.Zlg_Finansijski, "
               "mg.Mag_Naziv, ti.Tir_Naziv, ti.Tir_Oznaka, pr.Zipr_Red_Br, po.Zipor_Red_Br, "
-              "z.Zir_Ino AS Inostrani, st.Nabavna_Vrednost, st.RuC, ot.Otp, "
+              "z.Zir_Ino AS Inostrani, va.Val_Oznaka, st.Nabavna_Vrednost, st.RuC, ot.Otp, "
               "(CASE WHEN l.Zlg_Nas_Lager <> 0 THEN 1 ELSE 0 END + "
               "CASE WHEN l.Zlg_Tudja_Roba <> 0 THEN 1 ELSE 0 END) AS Komision "
               "FROM Zi_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
@@ -355,6 +355,7 @@ void clsZir::NapuniListu(const UslovZir& u) {
               "LEFT JOIN Tipovi_Izlaznih_Racuna ti ON ti.Tir_Id = z.Tir_Id "
               "LEFT JOIN Zi_Pred pr ON pr.Zipr_Id = z.Zipr_Id "
               "LEFT JOIN Zi_Por po ON po.Zipor_Id = z.Zipor_Id "
+              "LEFT JOIN Valute va ON va.Val_Id = z.Val_Id "
               "LEFT JOIN (SELECT s.Zir_Id, SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS "
               "Nabavna_Vrednost, SUM(s.Sir_Kolicina * (s.Sir_Cena * (100 - s.Sir_Rabat) / 100 - "
               "s.Sir_Pros_Cen)) AS RuC FROM Si_Rac s WHERE s.Zir_Id IN ") +

@@ -497,7 +497,9 @@ void F_Ir_Lista::PrikaziZbirove() {
     if (brojRedova() == 0) return;
     const int id = tekuciId();
     blnListaSpremna = false;
-    modRs::PrikaziSume(modRs::PrikazaniRedovi(grid()), grid(), opis().sume, false);
+    // Under "Devize" each currency has its own totals.
+    modRs::PrikaziSume(modRs::PrikazaniRedovi(grid()), grid(), opis().sume, false, RecordSet(),
+                       inostrani() && devize() ? s("Val_Oznaka") : QString());
     blnListaSpremna = true;
     idiNaRacun(id);
     PrikaziStavke();

@@ -105,7 +105,8 @@ RecordSet NovaLista() {
                                zastava("Zlg_Finansijski"),
                                broj("Zir_Kurs"),
                                ceoBroj("Pj_Kupca_Red_Br"),
-                               tekst("Pj_Kupca", 150)});
+                               tekst("Pj_Kupca", 150),
+                               tekst("Val_Oznaka", 10)});
 }
 
 bool RacunUSelekciji(const RecordSet& r, const SelekcijaRacuna& sel, int lngZirId, int lngZiporId) {
@@ -200,7 +201,8 @@ RecordSet NapuniListu(RecordSet& upit, const SelekcijaRacuna& sel, int lngZirId,
                         istina(DajLogickoPolja(v(upit, "Zlg_Finansijski"))),
                         v(upit, "Zir_Kurs"),
                         v(upit, "Pj_Kupca_Red_Br"),
-                        DajTekstPolja(v(upit, "Pj_Kupca"))});
+                        DajTekstPolja(v(upit, "Pj_Kupca")),
+                        DajTekstPolja(v(upit, "Val_Oznaka"))});
     }
     lista.zavrsiUcitavanje();
     if (lista.RecordCount() > 0) lista.MoveLast();
@@ -236,7 +238,8 @@ RecordSet RedIzRacuna(const clsZir& z, bool devize, bool dodavanje) {
                                         {s("Zlg_Finansijski"), AdoTip::adBoolean, 1},
                                         {s("Zir_Kurs"), AdoTip::adDouble, 8},
                                         {s("Pj_Kupca_Red_Br"), AdoTip::adInteger, 4},
-                                        {s("Pj_Kupca"), AdoTip::adVarWChar, 150}});
+                                        {s("Pj_Kupca"), AdoTip::adVarWChar, 150},
+                                        {s("Val_Oznaka"), AdoTip::adVarWChar, 10}});
     const double kurs = devize ? Kurs(z.dblKurs) : 1;
     const auto id = [&](int x) { return dodavanje ? QVariant(x) : iznad0(x); };
     const double vrednost = z.dblVrednost / kurs, porez = z.dblPorez / kurs;
@@ -270,7 +273,8 @@ RecordSet RedIzRacuna(const clsZir& z, bool devize, bool dodavanje) {
                   istina(z.blnZlgFinansijski),
                   z.dblKurs,
                   iznad0(z.lngPjKupcaRedBr),
-                  z.strPjKupca});
+                  z.strPjKupca,
+                  z.strValutaOznaka});
     red.zavrsiUcitavanje();
     return red;
 }

@@ -451,7 +451,8 @@ RecordSet NapraviRsIzGrida(const RecordSet& rs, const QTableView* grid, bool nul
 
 // ---- Totals
 
-RecordSet NapraviSume(const RecordSet& izvor, const KoloneGrida& kolone, const QString& lista) {
+RecordSet NapraviSume(const RecordSet& izvor, const KoloneGrida& kolone, const QString& lista,
+                      const QString& grupa) {
     RecordSet zbir = RecordSet::napravi({{QStringLiteral("Naziv"), AdoTip::adVarWChar, 70},
                                          {QStringLiteral("Vrednost"), AdoTip::adDouble, 8}});
     QStringList stavke;
@@ -463,20 +464,41 @@ RecordSet NapraviSume(const RecordSet& izvor, const KoloneGrida& kolone, const Q
         polja << k.polje;
         indeksi.push_back(izvor.IsOpen() ? izvor.indeksPolja(k.polje) : -1);
     }
-    std::vector<double> sume(indeksi.size(), 0.0);
+    const int poGrupi = grupa.isEmpty() || !izvor.IsOpen() ? -1 : izvor.indeksPolja(grupa);
+    // The groups in the order they first appear; without a group, one.
+    QStringList grupe;
+    std::vector<std::vector<double>> sume;
+    if (poGrupi < 0) sume.emplace_back(indeksi.size(), 0.0);
     if (izvor.IsOpen()) {
         RecordSet rs = izvor;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            qsizetype g = 0;
+            if (poGrupi >= 0) {
+                const QString vrednost = msf::DajTekstPolja(rs.value(poGrupi));
+                g = grupe.indexOf(vrednost);
+                if (g < 0) {
+                    g = grupe.size();
+                    grupe << vrednost;
+                    sume.emplace_back(indeksi.size(), 0.0);
+                }
+            }
             for (size_t i = 0; i < indeksi.size(); ++i)
-                if (indeksi[i] >= 0) sume[i] += msf::DajBrojPolja(rs.value(indeksi[i]));
+                if (indeksi[i] >= 0) sume[size_t(g)][i] += msf::DajBrojPolja(rs.value(indeksi[i]));
+        }
     }
-    for (int i = 0; i < polja.size(); ++i) zbir.dodajRed({polja[i], sume[size_t(i)]});
+    for (size_t g = 0; g < sume.size(); ++g)
+        for (int i = 0; i < polja.size(); ++i)
+            zbir.dodajRed({poGrupi < 0 || grupe[qsizetype(g)].isEmpty()
+                               ? polja[i]
+                               : polja[i] + u' ' + grupe[qsizetype(g)],
+                           sume[g][size_t(i)]});
     zbir.zavrsiUcitavanje();
     return zbir;
 }
 
-RecordSet NapraviSume(const RecordSet& rs, const QTableView* grid, const QString& lista) {
-    return NapraviSume(rs, Kolone(grid), lista);
+RecordSet NapraviSume(const RecordSet& rs, const QTableView* grid, const QString& lista,
+                      const QString& grupa) {
+    return NapraviSume(rs, Kolone(grid), lista, grupa);
 }
 
 namespace {
@@ -489,8 +511,8 @@ PrikazSuma& prikazSuma() {
 PrikazSuma postaviPrikazSuma(PrikazSuma f) { return std::exchange(prikazSuma(), std::move(f)); }
 
 void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lista,
-                 bool sakritiSumu, const RecordSet& labele) {
-    PrikaziZbir(NapraviSume(rs, grid, lista), sakritiSumu, labele);
+                 bool sakritiSumu, const RecordSet& labele, const QString& grupa) {
+    PrikaziZbir(NapraviSume(rs, grid, lista, grupa), sakritiSumu, labele);
 }
 
 void PrikaziZbir(const RecordSet& zbir, bool sakritiSumu, const RecordSet& labele,

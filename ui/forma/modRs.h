@@ -190,8 +190,13 @@ QString FormatirajBroj(double vrednost, int decimala, bool nule);
 // The totals set: "Naziv" (text 70, the field) and "Vrednost" (double, its sum over every row
 // of `rs`), one row per column whose field is an item of the comma-separated list (letter case
 // ignored), in column order. A list item that no column has gives no row.
-RecordSet NapraviSume(const RecordSet& rs, const KoloneGrida& kolone, const QString& lista);
-RecordSet NapraviSume(const RecordSet& rs, const QTableView* grid, const QString& lista);
+// With `grupa` (a field of `rs`) the rows go by its values instead, in the order they first
+// appear: each column's total per value, "Naziv" the field, a space and the value ("Zir_Vrednost
+// EUR"; the field alone for an empty value), so amounts of two currencies are never added.
+RecordSet NapraviSume(const RecordSet& rs, const KoloneGrida& kolone, const QString& lista,
+                      const QString& grupa = QString());
+RecordSet NapraviSume(const RecordSet& rs, const QTableView* grid, const QString& lista,
+                      const QString& grupa = QString());
 
 // The totals window: the list's totals, whether its print hides the total line, and the
 // description lines (an empty set when none). Installed by the export topic; until then
@@ -200,7 +205,8 @@ using PrikazSuma = std::function<void(const RecordSet& zbir, bool sakritiSumu,
                                       const RecordSet& labele, const QString& naslov)>;
 PrikazSuma postaviPrikazSuma(PrikazSuma f);
 void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lista,
-                 bool sakritiSumu, const RecordSet& labele = RecordSet());
+                 bool sakritiSumu, const RecordSet& labele = RecordSet(),
+                 const QString& grupa = QString());
 // The totals window over a totals set made elsewhere ("Naziv", "Vrednost"), with its own
 // caption when one is given.
 void PrikaziZbir(const RecordSet& zbir, bool sakritiSumu = false,

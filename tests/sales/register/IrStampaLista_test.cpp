@@ -108,6 +108,27 @@ TEST_F(IrStampaListaDb, DevizeINulaKurs) {
     ASSERT_TRUE(zbir.Find(s("Naziv = 'Zir_Vrednost'")));
     const double ukupno = kolona("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", nula);
     EXPECT_NEAR(zbir.value(s("Vrednost")).toDouble(), ukupno + ukupno / 117.5, 0.005);
+
+    // An invoice in euros: under "Devize" its currency has totals of its own, under "Dinari"
+    // one total in dinars.
+    Sql::izvrsi(db(),
+                s("UPDATE Zi_Rac SET Val_Id = (SELECT Val_Id FROM Valute WHERE Val_Oznaka = 'EUR') "
+                  "WHERE Zir_Id = :z"),
+                {{s("z"), kurs}});
+    f->OsveziListu();
+    const auto suma = [&](const char* naziv) {
+        zbir = RecordSet();
+        f->PrikaziZbirove();
+        EXPECT_TRUE(zbir.IsOpen());
+        return zbir.Find(s("Naziv = '") + QLatin1String(naziv) + s("'"))
+                   ? zbir.value(s("Vrednost")).toDouble()
+                   : -1.0;
+    };
+    EXPECT_NEAR(suma("Zir_Vrednost"), ukupno, 0.005);
+    EXPECT_NEAR(suma("Zir_Vrednost EUR"), ukupno / 117.5, 0.005);
+    f->findChild<QRadioButton*>(s("optDinari"))->click();
+    EXPECT_NEAR(suma("Zir_Vrednost"), 2 * ukupno, 0.005);
+    EXPECT_EQ(suma("Zir_Vrednost EUR"), -1.0);
 }
 
 // The lines only through the dialog, preset by the invoice (0 for what it lacks); a posted
