@@ -9,7 +9,7 @@
 //               [--stampa=N]
 //               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke,stampa,avansi,
 //                         robni_avansi,periferija,pisma,kassa,predracuni,otpremnice,
-//                         povratnice,registar_povratnica]
+//                         povratnice,registar_povratnica,registar_usluga]
 //               (stavke: the register's storno and discount tool; --stavke-registra: those alone;
 //               stampa: "Stampa SVIH racuna" to PDF)
 
@@ -36,6 +36,7 @@
 namespace zorel::bench {
 bool meriUgovore(const Motor& m);             // bench_Ugovori.cpp
 bool meriRegistar(const Motor& m);            // bench_Registar.cpp
+bool meriRegistarUsluga(const Motor& m);      // bench_RegistarUsluga.cpp
 bool meriFakturisanje(const Motor& m);        // bench_Fakturisanje.cpp
 bool meriStavkeRegistra(const Motor& m);      // bench_StavkeIR.cpp
 bool meriStampu(const Motor& m);              // bench_Stampa.cpp
@@ -431,6 +432,7 @@ int main(int argc, char** argv) {
         };
         return deo("racun", meriStavkeIKnjizenje) && deo("lista", meriListu) &&
                deo("ugovori", meriUgovore) && deo("registar", meriRegistar) &&
+               deo("registar_usluga", meriRegistarUsluga) &&
                deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra) &&
                deo("stampa", meriStampu) && deo("avansi", meriAvanse) &&
                deo("robni_avansi", meriRobneAvanse) && deo("periferija", meriPeriferiju) &&

@@ -4,6 +4,7 @@
 // to stock one by one with the row rewrite, as "Proknjizi SVE" does, against the rows written
 // raw; the revenue lines rebuilt for 10,000 invoices against the raw rebuild.
 #include "bench/ledger/Priprema.h"
+#include "bench/sales/PodaciRegistra.h"
 #include "core/Sat.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -20,18 +21,7 @@ namespace zorel::bench {
 
 int gRegistar = 100000;
 
-namespace {
-
-constexpr int kLinija = 10;
-
-struct Podaci {
-    int lager = 0, kupac = 0, prviRacun = 0;
-    std::vector<int> robe;
-};
-
-// A cost-price location holding plenty of 100 articles, a buyer, and `racuna` unposted
-// invoices of this year with 10 lines each (the last one with `linijaPoslednjeg`), written raw.
-Podaci podaciBenchRegistar(const QSqlDatabase& db, int racuna, int linijaPoslednjeg = kLinija) {
+Podaci podaciBenchRegistar(const QSqlDatabase& db, int racuna, int linijaPoslednjeg) {
     Podaci p;
     Transakcija t(db);
     p.lager = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
@@ -72,7 +62,7 @@ Podaci podaciBenchRegistar(const QSqlDatabase& db, int racuna, int linijaPosledn
         {s("Zir_Id"), s("Rob_Id"), s("Por_Id"), s("Sir_Red_Br"), s("Sir_Kolicina"), s("Sir_Cena"),
          s("Sir_Rabat"), s("Sir_Porez"), s("Sir_Vrednost"), s("Sir_Pros_Cen")});
     for (int i = 0; i < racuna; ++i) {
-        const int n = i == racuna - 1 ? linijaPoslednjeg : kLinija;
+        const int n = i == racuna - 1 ? linijaPoslednjeg : kLinijaRacuna;
         for (int k = 0; k < n; ++k)
             l.dodaj({p.prviRacun + i, p.robe[size_t((i + k) % 100)], 4, k + 1, 1.0, 100.0, 0.0,
                      20.0, 120.0, 50.0});
@@ -86,6 +76,8 @@ Podaci podaciBenchRegistar(const QSqlDatabase& db, int racuna, int linijaPosledn
             Sql::izvrsi(db, s(a));
     return p;
 }
+
+namespace {
 
 const char* const kSirovaLista =
     "SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, l.Zlg_Naziv, l.Zlg_Prod_Cen, "
@@ -130,8 +122,8 @@ bool meriListuBenchRegistar(const Motor& m) {
     std::printf(
         "%s: registar, %d racuna po %d stavki\n  otvaranje (%d redova): upit %.3f s, lista "
         "%.3f s, vezivanje %.3f s; sirovo %.3f s: odnos %.2f (cilj <= 2)\n",
-        m.ime, gRegistar, kLinija, redova, medijana(upit), medijana(gradnja), medijana(vezivanje),
-        medijana(sirovo), ukupno / medijana(sirovo));
+        m.ime, gRegistar, kLinijaRacuna, redova, medijana(upit), medijana(gradnja),
+        medijana(vezivanje), medijana(sirovo), ukupno / medijana(sirovo));
 
     // The lines of the last invoice (100 lines).
     const int veliki = p.prviRacun + gRegistar - 1;
@@ -191,7 +183,7 @@ bool meriKnjizenje(const Motor& m) {
     for (int i = 0; i < kRacuna; ++i) {
         const int id = p.prviRacun + kRacuna + i;
         Transakcija t(db);
-        for (int k = 0; k < kLinija; ++k) {
+        for (int k = 0; k < kLinijaRacuna; ++k) {
             const QVariant sv[] = {1.0, 50.0, p.lager, p.robe[size_t((kRacuna + i + k) % 100)]};
             for (int j = 0; j < 4; ++j) slg.bindValue(j, sv[j]);
             sir.bindValue(0, 50.0);

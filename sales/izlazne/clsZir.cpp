@@ -498,8 +498,15 @@ int clsZir::izmeniIznose(int zirId) {
 
 bool clsZir::IzracunajPrihode(int zirId) {
     try {
-        if (!PostaviSvojstva(zirId)) return false;
-        return lngBrojStavki == 0 || obnoviPrihode(zirId);
+        // The invoice's line count alone (no row: no such invoice); a value-only invoice keeps
+        // the revenue lines entered by hand.
+        const RecordSet rs =
+            Sql::upit(bazaZir(),
+                      s("SELECT COUNT(s.Sir_Id) FROM Zi_Rac z LEFT JOIN Si_Rac s "
+                        "ON s.Zir_Id = z.Zir_Id WHERE z.Zir_Id = :Id GROUP BY z.Zir_Id"),
+                      {{s("Id"), zirId}});
+        if (rs.Eof()) return false;
+        return rs.value(0).toInt() == 0 || obnoviPrihode(zirId);
     } catch (const std::exception&) {
         return false;
     }
