@@ -16,5 +16,8 @@ struct Podaci {
 // invoices of this year with 10 lines each (the last one with `linijaPoslednjeg`), written raw.
 Podaci podaciBenchRegistar(const QSqlDatabase& db, int racuna,
                            int linijaPoslednjeg = kLinijaRacuna);
+// The revenue lines of `racuna` invoices from prviRacun on rebuilt raw, a transaction each:
+// the seconds it took.
+double sirovaObnovaPrihoda(const QSqlDatabase& db, int prviRacun, int racuna);
 
 }  // namespace zorel::bench

@@ -77,6 +77,26 @@ Podaci podaciBenchRegistar(const QSqlDatabase& db, int racuna, int linijaPosledn
     return p;
 }
 
+double sirovaObnovaPrihoda(const QSqlDatabase& db, int prviRacun, int racuna) {
+    QElapsedTimer tm;
+    tm.start();
+    QSqlQuery b(db), u(db);
+    b.prepare(s("DELETE FROM Ir_Prihodi WHERE Zir_Id = ?"));
+    u.prepare(
+        s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
+          "Ip_Nabavna_Vrednost) SELECT s.Zir_Id, r.Tr_Id, s.Por_Id, SUM(s.Sir_Vrednost), "
+          "SUM(s.Sir_Porez), SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) FROM Si_Rac s JOIN Roba r ON "
+          "r.Rob_Id = s.Rob_Id WHERE s.Zir_Id = ? GROUP BY s.Zir_Id, r.Tr_Id, s.Por_Id"));
+    for (int i = 0; i < racuna; ++i) {
+        Transakcija t(db);
+        b.bindValue(0, prviRacun + i);
+        u.bindValue(0, prviRacun + i);
+        if (!b.exec() || !u.exec()) throw Greska(s("Bench"), s("sirovi prihodi"));
+        t.Potvrdi();
+    }
+    return sekundi(tm);
+}
+
 namespace {
 
 const char* const kSirovaLista =
@@ -216,22 +236,7 @@ bool meriPrihode(const Motor& m) {
     clsZir z;
     for (int i = 0; i < kRacuna; ++i) z.IzracunajPrihode(p.prviRacun + i);
     const double nasa = sekundi(tm);
-    tm.restart();
-    QSqlQuery b(db), u(db);
-    b.prepare(s("DELETE FROM Ir_Prihodi WHERE Zir_Id = ?"));
-    u.prepare(
-        s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
-          "Ip_Nabavna_Vrednost) SELECT s.Zir_Id, r.Tr_Id, s.Por_Id, SUM(s.Sir_Vrednost), "
-          "SUM(s.Sir_Porez), SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) FROM Si_Rac s JOIN Roba r ON "
-          "r.Rob_Id = s.Rob_Id WHERE s.Zir_Id = ? GROUP BY s.Zir_Id, r.Tr_Id, s.Por_Id"));
-    for (int i = 0; i < kRacuna; ++i) {
-        Transakcija t(db);
-        b.bindValue(0, p.prviRacun + i);
-        u.bindValue(0, p.prviRacun + i);
-        if (!b.exec() || !u.exec()) throw Greska(s("Bench"), s("sirovi prihodi"));
-        t.Potvrdi();
-    }
-    const double sirovo = sekundi(tm);
+    const double sirovo = sirovaObnovaPrihoda(db, p.prviRacun, kRacuna);
     std::printf("  formiranje prihoda (%d racuna): %.3f s, sirovo %.3f s: odnos %.2f\n", kRacuna,
                 nasa, sirovo, nasa / sirovo);
     zatvoriGlavnu(db);

@@ -6,11 +6,9 @@
 #include "bench/sales/PodaciRegistra.h"
 #include "core/Modalno.h"
 #include "data/Greska.h"
-#include "data/Transakcija.h"
 #include "sales/register/F_Ir_Stampa_Lista.h"
 #include "sales/register/ListaRacuna.h"
 
-#include <QSqlQuery>
 #include <cstdio>
 
 namespace zorel::bench {
@@ -101,22 +99,7 @@ bool meriPravljenjePrihoda(const Motor& m) {
     const double nasa = sekundi(tm);
     Modalno::postaviRukovaoca({});
     const int prihoda = Sql::skalar(db, s("SELECT COUNT(*) FROM Ir_Prihodi")).toInt();
-    tm.restart();
-    QSqlQuery b(db), u(db);
-    b.prepare(s("DELETE FROM Ir_Prihodi WHERE Zir_Id = ?"));
-    u.prepare(
-        s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
-          "Ip_Nabavna_Vrednost) SELECT s.Zir_Id, r.Tr_Id, s.Por_Id, SUM(s.Sir_Vrednost), "
-          "SUM(s.Sir_Porez), SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) FROM Si_Rac s JOIN Roba r ON "
-          "r.Rob_Id = s.Rob_Id WHERE s.Zir_Id = ? GROUP BY s.Zir_Id, r.Tr_Id, s.Por_Id"));
-    for (int i = 0; i < kRacuna; ++i) {
-        Transakcija t(db);
-        b.bindValue(0, p.prviRacun + i);
-        u.bindValue(0, p.prviRacun + i);
-        if (!b.exec() || !u.exec()) throw Greska(s("Bench"), s("sirovi prihodi"));
-        t.Potvrdi();
-    }
-    const double sirovo = sekundi(tm);
+    const double sirovo = sirovaObnovaPrihoda(db, p.prviRacun, kRacuna);
     std::printf("  pravljenje prihoda (%d racuna): %.3f s, sirovo %.3f s: odnos %.2f (cilj <= 3)\n",
                 kRacuna, nasa, sirovo, nasa / sirovo);
     zatvoriGlavnu(db);
