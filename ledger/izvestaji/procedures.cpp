@@ -73,18 +73,22 @@ void bilans() {
     // lines in it, in number order.
     reg("s_Fin_Bruto_Bilans", [](PozivProcedure& p) {
         const QString d = kolonaDatuma(p);
+        // The firm's vouchers of the period by their firm and date index, their lines summed
+        // per account id (a narrow grouping), then joined to the chart: other firms' vouchers
+        // are never read.
         p.vratiSkup(p.upit(
-            QStringLiteral("SELECT k.Kon_Konto, k.Kon_Naziv, "
-                           "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje END) AS PS_Duguje, "
-                           "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Potrazuje END) AS PS_Potrazuje, "
-                           "SUM(s.Skn_Duguje) AS Uku_Duguje, SUM(s.Skn_Potrazuje) AS Uku_Potrazuje "
-                           "FROM Konta k JOIN Stv_Kn s ON s.Kon_Id = k.Kon_Id JOIN Zag_Kn z ON "
-                           "z.Zkn_Id = s.Zkn_Id "
-                           "WHERE k.Kom_Id = :KomId AND ") +
+            QStringLiteral(
+                "SELECT k.Kon_Konto, k.Kon_Naziv, x.PS_Duguje, x.PS_Potrazuje, x.Uku_Duguje, "
+                "x.Uku_Potrazuje FROM Konta k JOIN (SELECT s.Kon_Id, "
+                "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje END) AS PS_Duguje, "
+                "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Potrazuje END) AS PS_Potrazuje, "
+                "SUM(s.Skn_Duguje) AS Uku_Duguje, SUM(s.Skn_Potrazuje) AS Uku_Potrazuje "
+                "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id WHERE z.Kom_Id = :KomZ AND ") +
                 d + QStringLiteral(" >= :Od AND ") + d +
-                QStringLiteral(
-                    " < :Do GROUP BY k.Kon_Id, k.Kon_Konto, k.Kon_Naziv ORDER BY k.Kon_Konto"),
+                QStringLiteral(" < :Do GROUP BY s.Kon_Id) x ON x.Kon_Id = k.Kon_Id WHERE k.Kom_Id "
+                               "= :KomId ORDER BY k.Kon_Konto"),
             {ceo(p, "KomId"),
+             {QStringLiteral("KomZ"), p.pInt(QStringLiteral("@KomId"))},
              {QStringLiteral("Od"), od(p, "Od")},
              {QStringLiteral("Do"), posle(p, "Do")}}));
     });
