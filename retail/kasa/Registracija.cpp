@@ -1,10 +1,12 @@
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
+#include "retail/kasa/F_Kasa_Placanje.h"
 #include "retail/kasa/F_Kase_Izbor.h"
 #include "retail/kasa/clsKasa.h"
 #include "retail/kasa/clsKase.h"
 #include "retail/kasa/izb_PrijavaKonobara.h"
+#include "retail/kasa/rptPorudzbaZaUgostitelje.h"
 #include "stock/modLager.h"
 
 namespace zorel::retail::kasa {
@@ -47,6 +49,9 @@ void Registruj() {
     IzborOkvir::registruj(F_Kase_Izbor);
     modMetod::registruj(s("izb_PrijavaKonobara"),
                         {[]() -> QObject* { return new izb_PrijavaKonobara; }, {}});
+    modMetod::registruj(s("F_Kasa_Placanje"),
+                        {[]() -> QObject* { return new F_Kasa_Placanje; }, {}});
+    rptPorudzbaZaUgostitelje::registruj();
     // The registers' ids, for the default register of the stock documents.
     modLager::postaviListuKasa([] {
         QList<int> kase;

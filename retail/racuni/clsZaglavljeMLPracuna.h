@@ -129,6 +129,11 @@ class clsZaglavljeMLPracuna {
     // nothing.
     bool ProknjiziUgostiteljskiRacun(int lngZimId);
 
+    // The catering bill on rptPorudzbaZaUgostitelje, straight to the current printer: true when
+    // the printer took it; false for an id below 1 or an invoice that does not load. A failed
+    // read of the lines or the firm raises its error.
+    bool OdstampajRacunZaMiksa(int lngZimId);
+
   private:
     bool ucitaj(const char* clan, const QString& sql, int zimId, bool zaokruzi);
 };

@@ -188,6 +188,14 @@ void Predaj(std::shared_ptr<report::StranicaModel> model, bool pregled) {
     modStampa::StampajBezDijaloga(*model, modStampa::TrenutniStampac());
 }
 
+bool PredajStampacu(std::shared_ptr<report::StranicaModel> model) {
+    if (predaja()) {
+        predaja()(std::move(model), false);
+        return true;
+    }
+    return modStampa::StampajBezDijaloga(*model, modStampa::TrenutniStampac());
+}
+
 bool PitajZaPregled() {
     return modOpsti::PrikaziPoruku(3, 3, s("[tampa"),
                                    s("@elite li da vidite kako izgleda {tampa pre {tampanja ?")) ==

@@ -72,6 +72,9 @@ const Rutina* nadjiRutinu(const QString& ime);
 using Predaja = std::function<void(std::shared_ptr<report::StranicaModel>, bool pregled)>;
 void Predaj(std::shared_ptr<report::StranicaModel> model, bool pregled);
 void postaviPredaju(Predaja p);  // empty: the viewer and the printer
+// The report straight to the current printer: false when the printer did not take it (an
+// installed hand-over always takes it).
+bool PredajStampacu(std::shared_ptr<report::StranicaModel> model);
 // The preview question of the layouts that ask it: "Da" the viewer, else the direct print.
 void PredajPoPitanju(std::shared_ptr<report::StranicaModel> model);
 // The question alone, for a routine that asks it before its other questions: true on "Da".

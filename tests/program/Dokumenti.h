@@ -4,6 +4,8 @@
 #include "core/Modalno.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "retail/racuni/clsStavkeMLPracuna.h"
+#include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
@@ -48,6 +50,29 @@ class ProgramDokumentiDb : public BazaTest {
             {{QStringLiteral("l"), lager},
              {QStringLiteral("p"), kupac},
              {QStringLiteral("v"), vrednost}});
+    }
+
+    // A retail invoice of user 1 with one line of 3.333 x 99.99 of the article, saved as the
+    // register saves a line (the total follows); its id, and its number in `brojRacuna`.
+    int maloprodajniRacun(int robId, QString* brojRacuna = nullptr) {
+        sesija().lngKorId = 1;
+        clsZaglavljeMLPracuna z;
+        EXPECT_TRUE(z.PostaviInicijalneVrednosti());
+        const int zimId = z.Dodaj();
+        EXPECT_GT(zimId, 0);
+        if (brojRacuna) *brojRacuna = z.strBrdok;
+        clsStavkeMLPracuna st;
+        EXPECT_TRUE(st.PostaviInicijalneVrednosti(zimId));
+        st.lngRobId = robId;
+        st.lngPorId = 4;
+        st.lngZlgId = lager;
+        st.dblKolicina = 3.333;
+        st.dblProdCen = 99.99;
+        const int simId = st.Dodaj(zimId);
+        EXPECT_GT(simId, 0);
+        EXPECT_TRUE(st.PostaviElementarnaSvojstva(simId));
+        EXPECT_EQ(st.Izmeni(simId), simId);
+        return zimId;
     }
 
     int kupac = 0, lager = 0;

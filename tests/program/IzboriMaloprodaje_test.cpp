@@ -51,22 +51,8 @@ TEST_F(ProgramIzboriMaloprodajeDb, PoImenuIUKatalogu) {
 
 // The receipt chooser opened by name offers an open receipt of 3.333 x 99.99 and gives it back.
 TEST_F(ProgramIzboriMaloprodajeDb, IzborRacunaPoImenu) {
-    sesija().lngKorId = 1;
-    clsZaglavljeMLPracuna z;
-    ASSERT_TRUE(z.PostaviInicijalneVrednosti());
-    const int zimId = z.Dodaj();
-    ASSERT_GT(zimId, 0);
-    clsStavkeMLPracuna st;
-    ASSERT_TRUE(st.PostaviInicijalneVrednosti(zimId));
-    st.lngRobId = roba("A");
-    st.lngPorId = 4;
-    st.lngZlgId = lager;
-    st.dblKolicina = 3.333;
-    st.dblProdCen = 99.99;
-    const int simId = st.Dodaj(zimId);
-    ASSERT_GT(simId, 0);
-    ASSERT_TRUE(st.PostaviElementarnaSvojstva(simId));
-    ASSERT_EQ(st.Izmeni(simId), simId);  // as the register saves a line: the total follows
+    QString broj;
+    const int zimId = maloprodajniRacun(roba("A"), &broj);
 
     Modalno::postaviRukovaoca([](QObject* o) {
         QMetaObject::invokeMethod(o, "Ucitaj");
@@ -77,7 +63,7 @@ TEST_F(ProgramIzboriMaloprodajeDb, IzborRacunaPoImenu) {
     ASSERT_TRUE(f);
     Modalno::PrikaziModalno(f.get());
     EXPECT_EQ(f->property("Zim_Id").toInt(), zimId);
-    EXPECT_EQ(f->property("Zim_Br_Dok").toString(), z.strBrdok.trimmed());
+    EXPECT_EQ(f->property("Zim_Br_Dok").toString(), broj.trimmed());
 }
 
 // The header dialog opened by name on an invoice of 1,234.56 writes its plan through the
