@@ -5,6 +5,7 @@
 // device types compared exactly or upper-cased; posting alone; catering whole or nothing at
 // every data call; the catering bill's page model.
 #include "core/Izbori.h"
+#include "core/Promasaji.h"
 #include "data/modFont.h"
 #include "masterdata/osobe/F_PLFL_Izbor.h"
 #include "production/sastavnice/clsSastavnica.h"
@@ -602,6 +603,7 @@ TEST_F(KasaPlacanjeDb, RacunZaMiksa) {
                 {{tPlac("p"), pl}, {tPlac("f"), fl}, {tPlac("z"), z}});
     Sat::postavi([] { return QDateTime(QDate(2026, 6, 21), QTime(22, 5, 9)); });
     clsZaglavljeMLPracuna r;
+    promasaji::ocisti();
     ASSERT_TRUE(r.OdstampajRacunZaMiksa(z));
     QStringList t = test::tekstoviStrana(strana);
     for (const QString& o : {prikazKp("Ra~un br. "), r.strBrdok, tPlac("20.06.2026, 22:05:09"),
@@ -629,6 +631,8 @@ TEST_F(KasaPlacanjeDb, RacunZaMiksa) {
     EXPECT_FALSE(t.contains(tPlac("Gost:")));
     EXPECT_FALSE(t.contains(tPlac("3,33")));
     EXPECT_FALSE(r.OdstampajRacunZaMiksa(0));
+    // Every object and section the bill names is in the layout.
+    EXPECT_TRUE(promasaji::opis().isEmpty()) << promasaji::opis().toStdString();
 }
 
 // "MIKSO": F9 prints the bill and marks the invoice printed; F11 prints it and leaves the flag.

@@ -102,6 +102,16 @@ TEST(StampaIR, Pakovanja) {
     EXPECT_EQ(stampaIR::PakTip1(25, 0), QString());
 }
 
+// Straight to the printer: an installed hand-over takes the report as a direct print.
+TEST(StampaIR, PredajStampacu) {
+    std::vector<bool> pregledi;
+    stampaIR::postaviPredaju(
+        [&](std::shared_ptr<report::StranicaModel>, bool pregled) { pregledi.push_back(pregled); });
+    EXPECT_TRUE(stampaIR::PredajStampacu(nullptr));
+    stampaIR::postaviPredaju({});
+    EXPECT_EQ(pregledi, std::vector<bool>{false});
+}
+
 // The invoicing limit counts the buyer's unpaid invoices of the active firm only; a natural
 // person is never asked about; "Ne" prints nothing, "Da" prints.
 TEST_F(StampaIRDb, NeplaceniRacuni) {
