@@ -655,4 +655,29 @@ TEST_F(KasaPlacanjeDb, MiksoIzDijaloga) {
     EXPECT_EQ(stampano, 2);
 }
 
+// "Proknji`i": the amount check, then a card amount without a card kind asks for one; no
+// choice says it can be chosen later and posts without one, a choice is stored.
+TEST_F(KasaPlacanjeDb, KarticaPreKnjizenja) {
+    const int visa = id("SELECT MIN(Vpk_Id) FROM Vrste_Platnih_Kartica");
+    izbori.izbori[tPlac("F_Vrste_Platnih_Kartica_Izbor")] = {
+        nullptr, [visa](QObject* f) { f->setProperty("Vpk_Id", visa); }};
+    for (const bool bira : {false, true}) {
+        SCOPED_TRACE(bira);
+        poruke.poruke.clear();
+        const int z = racunKp(3.333, 99.99);
+        F_Kasa_Placanje d;
+        otvori(d, z);
+        d.show();
+        kutijaKp(d, "txtKarticom")->setText(tPlac("100,27"));
+        deoKp<QPushButton>(d, tPlac("cmdProknjizi"))->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(polje(z, "Vpk_Id"), bira ? visa : 0);
+        EXPECT_EQ(poruka("Platnu karticu mo`ete odabrati i kasnije..."), !bira);
+        EXPECT_EQ(polje(z, "Zim_Proknjizeno"), -1);
+        EXPECT_NEAR(placanje(z, 3), 100.27, 1e-9);
+        EXPECT_NEAR(placanje(z, 4), 233, 1e-9);
+        d.hide();
+    }
+}
+
 }  // namespace
