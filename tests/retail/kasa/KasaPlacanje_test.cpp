@@ -122,6 +122,29 @@ class KasaPlacanjeDb : public test::MaloprodajaKupciDb {
                         {{tPlac("z"), zimId}})
             .toInt();
     }
+    // Catering: an invoice of 3.333 x 99.99 of a product made of half a unit of the article,
+    // known at the bar that the shop supplies.
+    int ugostiteljskiRacun() {
+        sesija().strVrstaDelatnosti = tPlac("UGOSTITELJ");
+        const int sklad =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+               "Zlg_Id_Diskont) VALUES (1, 5, 'Sank', -1, :d) RETURNING Zlg_Id",
+               {{tPlac("d"), lager}});
+        const int proizvod = roba("J", 2);
+        Sql::izvrsi(
+            db(),
+            tPlac("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+                  "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
+                  "Slg_Prod_Vred_Izl) VALUES (:z, :r, 0, 0, 0, 0, 0, 0, 0, 0)"),
+            {{tPlac("z"), sklad}, {tPlac("r"), proizvod}});
+        clsSastavnica sast;
+        const int zs = sast.Dodaj(proizvod, 1, 1, tPlac("J"), QString(), false);
+        EXPECT_GT(zs, 0);
+        EXPECT_GT(sast.DodajStavku(zs, artikal, 0, 1, 0.5, 0), 0);
+        const int z = racun();
+        stavka(z, proizvod, 4, 3.333, 99.99);
+        return z;
+    }
     static void otvori(F_Kasa_Placanje& d, int zimId) {
         d.lngZimId = zimId;
         d.Ucitaj();
@@ -532,23 +555,7 @@ TEST_F(KasaPlacanjeDb, KnjizenjeIzNaplate) {
 // Catering: the preparation and the posting are one unit whichever data call fails: the
 // invoice stays unposted with no work order and the stock untouched, the cashier told.
 TEST_F(KasaPlacanjeDb, UgostiteljCeloIliNista) {
-    sesija().strVrstaDelatnosti = tPlac("UGOSTITELJ");
-    const int sklad =
-        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
-           "Zlg_Id_Diskont) VALUES (1, 5, 'Sank', -1, :d) RETURNING Zlg_Id",
-           {{tPlac("d"), lager}});
-    const int proizvod = roba("J", 2);
-    Sql::izvrsi(db(),
-                tPlac("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
-                      "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
-                      "Slg_Prod_Vred_Izl) VALUES (:z, :r, 0, 0, 0, 0, 0, 0, 0, 0)"),
-                {{tPlac("z"), sklad}, {tPlac("r"), proizvod}});
-    clsSastavnica sast;
-    const int zs = sast.Dodaj(proizvod, 1, 1, tPlac("J"), QString(), false);
-    ASSERT_GT(zs, 0);
-    ASSERT_GT(sast.DodajStavku(zs, artikal, 0, 1, 0.5, 0), 0);
-    const int z = racun();
-    stavka(z, proizvod, 4, 3.333, 99.99);
+    const int z = ugostiteljskiRacun();
     const auto stanje = [&] {
         return test::otisakTabela(db(), {tPlac("Stv_Lag"), tPlac("Zag_Nal"), tPlac("Stv_Nal")});
     };
@@ -678,6 +685,22 @@ TEST_F(KasaPlacanjeDb, KarticaPreKnjizenja) {
         EXPECT_NEAR(placanje(z, 4), 233, 1e-9);
         d.hide();
     }
+}
+
+// Catering fiscalising: the work order and the posting go first, the WINGS receipt is marked
+// printed without its message.
+TEST_F(KasaPlacanjeDb, UgostiteljFiskalizacija) {
+    const int z = ugostiteljskiRacun();
+    F_Kasa_Placanje d;
+    otvori(d, z);
+    d.show();
+    QTest::keyClick(kutijaKp(d, "txtGotovina"), Qt::Key_F9);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(polje(z, "Zim_Proknjizeno"), -1);
+    EXPECT_EQ(polje(z, "Zim_Odstampan"), -1);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Nal WHERE Zim_Id = :z", {{tPlac("z"), z}}), 1);
+    EXPECT_EQ(fajloviKp().size(), 1);
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace
