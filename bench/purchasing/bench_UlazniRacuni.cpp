@@ -42,6 +42,7 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -479,12 +480,32 @@ bool meri(const Motor& m) {
                     clsUlaznaKalkulacija().NadjiSledeciRedniBroj(zlg, QDate::currentDate().year());
             const double k = sekundi(tm);
             tm.restart();
+            // As the class reads it: the top number of the location's year of each numbered
+            // kind, one seek each.
+            const Dijalekt::Motor motorBroja = Dijalekt::motor(db);
+            QStringList vrste;
+            for (const auto& [tabela, broj, datum, lager] :
+                 {std::array<const char*, 4>{"Zu_Rac", "Zur_Rbr_Kalk", "Zur_Datum_Knjizenja",
+                                             "Zlg_Id"},
+                  std::array<const char*, 4>{"Zu_Pri", "Zup_Rbr_Kalk", "Zup_Datum", "Zlg_Id"},
+                  std::array<const char*, 4>{"Zag_Pren", "Zpren_Rbr_Kalk", "Zpren_Datum",
+                                             "Zlg_Id_Ponor"},
+                  std::array<const char*, 4>{"Zbirna_Prenosnica", "Zp_Rbr_Kalk", "Zp_Datum",
+                                             "Zlg_Id_Ponor"}})
+                vrste << s("(SELECT %2 FROM %1 WHERE %4 = :z AND %3 = :g AND %2 > 0 ORDER BY %2 "
+                           "DESC LIMIT 1)")
+                             .arg(QLatin1String(tabela), QLatin1String(broj),
+                                  Dijalekt::godina(motorBroja, QLatin1String(datum)),
+                                  QLatin1String(lager));
+            const QString sirovBroj = s("SELECT ") + vrste.join(s(", "));
             int raw = 0;
-            for (int i = 0; i < kPuta; ++i)
-                raw = Sql::skalar(db, s("SELECT MAX(Zur_Rbr_Kalk) FROM Zu_Rac WHERE Zlg_Id = :z"),
-                                  {{s("z"), zlg}})
-                          .toInt() +
-                      1;
+            for (int i = 0; i < kPuta; ++i) {
+                const RecordSet r = Sql::upit(
+                    db, sirovBroj, {{s("z"), zlg}, {s("g"), QDate::currentDate().year()}});
+                int n = 0;
+                for (int k = 0; k < vrste.size(); ++k) n = std::max(n, r.value(k).toInt());
+                raw = n + 1;
+            }
             ispisi(s("sledeci broj kalkulacije (%1 puta):").arg(kPuta), k, sekundi(tm));
             if (sledeci != raw) {
                 std::printf("  razliciti brojevi: %d i %d\n", sledeci, raw);
