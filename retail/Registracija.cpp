@@ -1,5 +1,6 @@
 #include "retail/Registracija.h"
 
+#include "retail/kepu/clsKEPO.h"
 #include "retail/pazari/Pazari.h"
 #include "retail/racuni/Racuni.h"
 
@@ -15,6 +16,7 @@ void Registruj() {
     racuni::Registruj();
     kasa::Registruj();
     Pazari::Registruj();
+    kepu::Registruj();
 }
 
 }  // namespace zorel::retail

@@ -10,9 +10,9 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/modFont.h"
-#include "ledger/knjige/clsTK.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "sales/prijemnice/clsZak.h"
+#include "stock/dokumenti/RedBrKEPU.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/modLager.h"
 #include "ui/forma/RedoviForme.h"
@@ -276,13 +276,11 @@ void F_Zak_Det::cmdRacun_Click() {
     racun_->postavi(zur, natpis);
 }
 
-// The next row of the location's trade book of the receipt's year.
+// The next ordinal of the location's KEPU book of the receipt's year; the field stays when the
+// book cannot be read.
 void F_Zak_Det::cmdRedniBroj_Click() {
-    const int g = godina();
-    clsTK tk;
-    tk.NapuniListu(lager_->id(), QDate(g, 1, 1), QDate(g, 12, 31), true);
-    const int redova = tk.rsLista.IsOpen() ? tk.rsLista.RecordCount() : 0;
-    txtKepoRedBr->setText(QString::number(redova + 1));
+    const int redBr = dokumenti::sledeciRedBrKEPU(lager_->id(), QDate(godina(), 1, 1));
+    if (redBr > 0) txtKepoRedBr->setText(QString::number(redBr));
 }
 
 // ---- Saving

@@ -6,9 +6,9 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
-#include "ledger/knjige/clsTK.h"
 #include "sales/prijemnice/F_Zak_Lista.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
+#include "stock/dokumenti/RedBrKEPU.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
@@ -83,13 +83,12 @@ void F_Zak_Lista::Storniraj() {
     if (id <= 0) return;
     clsZak z;
     if (!z.PostaviSvojstva(id) || !z.blnKnj || z.blnStorno) return;
-    // The storno's trade-book line: the next one of the receipt's year, when it has one.
+    // The storno's KEPU ordinal: the next one of the receipt's year, when it has one; none is
+    // taken from a book that could not be read.
     int kepo = 0;
     if (z.lngKepoRedBr >= 1) {
-        const int g = z.datDatum.date().year();
-        clsTK tk;
-        tk.NapuniListu(z.lngZlgId, QDate(g, 1, 1), QDate(g, 12, 31), true);
-        kepo = (tk.rsLista.IsOpen() ? tk.rsLista.RecordCount() : 0) + 1;
+        kepo = dokumenti::sledeciRedBrKEPU(z.lngZlgId, z.datDatum.date());
+        if (kepo <= 0) return;
     }
     const int novi = z.StornirajIProknjizi(id, kepo);
     if (novi == 0) return;

@@ -7,10 +7,10 @@
 #include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
-#include "ledger/knjige/clsTK.h"
 #include "sales/prijemnice/F_Zak_Lista.h"
 #include "sales/prijemnice/F_Zak_Sel.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
+#include "stock/dokumenti/RedBrKEPU.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
 #include "tests/support/SvakaTacka.h"
 
@@ -176,19 +176,30 @@ TEST_F(PrijemnicaKomandeDb, StornoIRedKnjige) {
     f.Storniraj();
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Pri"), 2);
 
-    // With a trade-book line: the rows of the receipt's year plus one.
+    // With a KEPU ordinal: the next one of the location's book of the receipt's year; none
+    // when the book cannot be read, and then no storno either.
     const int k = sLinijom(rob);
     Sql::izvrsi(db(), s("UPDATE Zu_Pri SET Zup_Kepo_Red_Br = 5 WHERE Zup_Id = :z"), {{s("z"), k}});
     int kk = k;
     ASSERT_TRUE(clsZak().Proknjizi(kk));
-    clsTK tk;
-    tk.NapuniListu(veleprodaja, QDate(2026, 1, 1), QDate(2026, 12, 31), true);
-    const int redova = tk.rsLista.IsOpen() ? tk.rsLista.RecordCount() : 0;
+    std::vector<std::pair<int, int>> pitanja;
+    int sledeci = 0;
+    dokumenti::registrujSledeciRedBrKEPU([&](int zlgId, const QDate& d) {
+        pitanja.push_back({zlgId, d.year()});
+        return sledeci;
+    });
     F_Zak_Lista g;
     g.postaviZupId(k);
     g.Show();
+    const int pre = id("SELECT COUNT(*) FROM Zu_Pri");
     g.Storniraj();
-    EXPECT_EQ(zaglavlje(id("SELECT MAX(Zup_Id) FROM Zu_Pri"), "Zup_Kepo_Red_Br"), redova + 1);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Pri"), pre);
+    sledeci = 12;
+    g.Storniraj();
+    dokumenti::registrujSledeciRedBrKEPU({});
+    EXPECT_EQ(zaglavlje(id("SELECT MAX(Zup_Id) FROM Zu_Pri"), "Zup_Kepo_Red_Br"), 12);
+    EXPECT_EQ(pitanja,
+              (std::vector<std::pair<int, int>>{{veleprodaja, 2026}, {veleprodaja, 2026}}));
 }
 
 // A storno whose posting or mark fails at any data call leaves no storno receipt.

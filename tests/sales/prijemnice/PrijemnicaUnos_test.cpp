@@ -9,6 +9,7 @@
 #include "sales/prijemnice/F_Zak_Det.h"
 #include "sales/prijemnice/F_Zak_Izbor.h"
 #include "sales/prijemnice/F_Zak_Sel.h"
+#include "stock/dokumenti/RedBrKEPU.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
 
 #include <QCheckBox>
@@ -364,18 +365,26 @@ TEST_F(PrijemnicaUnosDb, SelekcijaTamoINazad) {
     EXPECT_EQ(d.sel.vn, s("Uvoz"));
 }
 
-// The next KEPU ordinal: the rows of the location's trade book of the receipt's year, plus one.
+// The next KEPU ordinal: what the book's hook gives for the location and the receipt's year; a
+// book that cannot be read (0) leaves the field as it is.
 TEST_F(PrijemnicaUnosDb, SledeciRedniBrojKEPU) {
+    std::vector<std::pair<int, QDate>> pitanja;
+    int odgovor = 7;
+    dokumenti::registrujSledeciRedBrKEPU([&](int zlgId, const QDate& d) {
+        pitanja.push_back({zlgId, d});
+        return odgovor;
+    });
     F_Zak_Det d;
     popuni(d, 1);
     dugme(d, "cmdRedniBroj")->click();
-    EXPECT_EQ(tekst(d, "txtKepoRedBr")->text(), s("1"));
-    const int zup = prijemnica(lager);
-    stavka(zup, roba(s("K1")), 3.333, 99.99, 0, 120);
-    const int drugaGodina = prijemnica(lager, false, false, QDateTime(QDate(2025, 5, 5), QTime()));
-    stavka(drugaGodina, roba(s("K2")), 1, 1, 0, 2);
+    EXPECT_EQ(tekst(d, "txtKepoRedBr")->text(), s("7"));
+    odgovor = 0;
     dugme(d, "cmdRedniBroj")->click();
-    EXPECT_EQ(tekst(d, "txtKepoRedBr")->text(), s("2"));
+    EXPECT_EQ(tekst(d, "txtKepoRedBr")->text(), s("7"));
+    dokumenti::registrujSledeciRedBrKEPU({});
+    ASSERT_EQ(pitanja.size(), 2u);
+    EXPECT_EQ(pitanja[0].first, lager);
+    EXPECT_EQ(pitanja[0].second.year(), 2026);
     EXPECT_TRUE(poruke.poruke.empty());
 }
 

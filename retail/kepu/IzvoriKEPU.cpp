@@ -1,0 +1,549 @@
+#include "retail/kepu/IzvoriKEPU.h"
+
+#include "data/UnijaPogleda.h"
+#include "ledger/knjige/IzvoriTK.h"
+
+namespace zorel::IzvoriKEPU {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QString tekstK(const char* izraz) { return IzvoriTK::tekst(s(izraz)); }
+// d(X): the short date, empty text for an empty date.
+QString d(const Opcije& o, const char* izraz) {
+    return s("COALESCE(") + IzvoriTK::kratakDatum(o.motor, s(izraz)) + s(", '')");
+}
+QString n(const char* x) { return s("COALESCE(") + s(x) + s(", 0)"); }
+// The price column by the location's pricing.
+QString p(const Opcije& o, const char* prodajna, const char* druga) {
+    return n(o.prodCen ? prodajna : druga);
+}
+// Σ quantity × price.
+QString zbir(const QString& kolicina, const QString& cena, bool minus = false) {
+    return (minus ? s("-") : QString()) + s("SUM(COALESCE(") + kolicina + s(", 0) * ") + cena +
+           s(")");
+}
+QString zbir(const char* kolicina, const QString& cena, bool minus = false) {
+    return zbir(s(kolicina), cena, minus);
+}
+
+using UnijaPogleda::Kolona;
+const Kolona kKolone[] = {
+    {"Kepu_Id", "INTEGER"},
+    {"Zup_Id", "INTEGER"},
+    {"Zur_Id", "INTEGER"},
+    {"Zir_Id", "INTEGER"},
+    {"Zip_Id", "INTEGER"},
+    {"Datum", "DATETIME"},
+    {"Opis", "VARCHAR(5000)"},
+    {"Zaduzenje", "DOUBLE PRECISION"},
+    {"Razduzenje", "DOUBLE PRECISION"},
+    {"Datum_Uplate", "DATETIME"},
+    {"Iznos_Uplate", "DOUBLE PRECISION"},
+    {"RuC", "DOUBLE PRECISION"},
+    {"Nivelacija", "INTEGER"},
+    {"Id", "INTEGER"},
+    {"Datum_Sort", "DATETIME"},
+    {"Izvor", "INTEGER"},  // the source's number, which orders the rows of one day last
+};
+constexpr std::size_t kRadnih = std::size(kKolone) - 1;
+
+// A source of one row per document: the items summed in an inner query of the filters, the
+// texts read from the header `h` joined to its key.
+struct Dok {
+    QString unutra;    // the items' FROM: aliases z (header), s (items), r (Roba)
+    QString kljuc;     // the key the items are summed by
+    QString lok;       // the location column
+    QString period;    // the column of the period test
+    QString knjizeno;  // posted by this flag (or the location kept only in value); "" none
+    bool finansijski = true;
+    QString tipKolona = s("r.Tr_Id");  // "" no type filter
+    bool tipSamoZadat = false;         // only a given type filters
+    QString uslov;                     // further filters, " AND ..."
+    QString zad = s("0"), raz = s("0"), ruc = s("0");
+    QString zaglavlje;  // the header `h` joined on a.Kljuc, and its partners
+    QString opis, datum;
+    QString zup = s("0"), zur = s("0"), zir = s("0"), zip = s("0"), id = s("a.Kljuc");
+    QString rucSpolja = s("a.RuC");
+};
+
+QString tip(const Opcije& o, const QString& kolona, bool samoZadat) {
+    if (kolona.isEmpty()) return {};
+    if (o.tipZadat) return s(" AND ") + kolona + s(" = :TrId");
+    return samoZadat ? QString() : s(" AND ") + kolona + s(" <> :TipUsluga");
+}
+
+QString dokument(const Opcije& o, const Dok& k) {
+    QString knj;
+    if (!k.knjizeno.isEmpty())
+        knj = k.finansijski ? s(" AND (COALESCE(") + k.knjizeno +
+                                  s(", 0) <> 0 OR COALESCE(lg.Zlg_Finansijski, 0) <> 0)")
+                            : s(" AND COALESCE(") + k.knjizeno + s(", 0) <> 0");
+    return s("SELECT 0 AS Kepu_Id, ") + k.zup + s(" AS Zup_Id, ") + k.zur + s(" AS Zur_Id, ") +
+           k.zir + s(" AS Zir_Id, ") + k.zip + s(" AS Zip_Id, ") + k.datum + s(" AS Datum, ") +
+           k.opis +
+           s(" AS Opis, a.Zaduzenje, a.Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, ") +
+           k.rucSpolja + s(" AS RuC, 0 AS Nivelacija, ") + k.id + s(" AS Id, ") + k.datum +
+           s(" AS Datum_Sort FROM (SELECT ") + k.kljuc + s(" AS Kljuc, ") + k.zad +
+           s(" AS Zaduzenje, ") + k.raz + s(" AS Razduzenje, ") + k.ruc + s(" AS RuC FROM ") +
+           k.unutra + s(" LEFT JOIN Zag_Lag lg ON lg.Zlg_Id = ") + k.lok + s(" WHERE ") + k.lok +
+           s(" = :ZlgId AND ") + k.period + s(" >= :Od AND ") + k.period + s(" < :Do") + knj +
+           tip(o, k.tipKolona, k.tipSamoZadat) + k.uslov + s(" GROUP BY ") + k.kljuc +
+           s(") a JOIN ") + k.zaglavlje;
+}
+
+// Σ quantity × price × (100 − discount)/100.
+QString sRabatom(const char* kolicina, const char* cena, const char* rabat) {
+    return s("COALESCE(") + s(kolicina) + s(", 0) * COALESCE(") + s(cena) +
+           s(", 0) * (100 - COALESCE(") + s(rabat) + s(", 0)) / 100");
+}
+
+// A stock document of one header and its items (opening stock, handover, write-off, ...).
+Dok jednostavan(const char* zag, const char* stv, const char* kljuc, const char* datum,
+                const char* knjizeno, const QString& zad, const QString& opis) {
+    const QString k = s(kljuc);
+    Dok d;
+    d.unutra = s(zag) + s(" z JOIN ") + s(stv) + s(" s ON s.") + k + s(" = z.") + k +
+               s(" JOIN Roba r ON r.Rob_Id = s.Rob_Id");
+    d.kljuc = s("z.") + k;
+    d.lok = s("z.Zlg_Id");
+    d.period = s("z.") + s(datum);
+    d.knjizeno = knjizeno ? s("z.") + s(knjizeno) : QString();
+    d.zad = zad;
+    d.zaglavlje = s(zag) + s(" h ON h.") + k + s(" = a.Kljuc");
+    d.opis = opis;
+    d.datum = s("h.") + s(datum);
+    return d;
+}
+
+const char* const kKupac = " JOIN Pravna_Lica pl ON pl.Pl_Id = h.Pl_Id";
+
+// The supplier of a goods receipt, with its date.
+QString dobavljac(const Opcije& o) {
+    return s("CASE WHEN COALESCE(h.Pl_Id, 0) > 0 THEN ") + tekstK("pl.Pl_Naziv") +
+           s(" || ';' || ") + tekstK("mp.MES_NAZIV") + s(" ELSE ") + tekstK("fl.FL_PREZIME") +
+           s(" || ' ' || ") + tekstK("fl.FL_IME") + s(" || ';' || ") + tekstK("mf.MES_NAZIV") +
+           s(" END || ' (' || ") + d(o, "h.Zup_Datum") + s(" || ')'");
+}
+
+// The buyer of a retail invoice.
+QString kupacMaloprodaje() {
+    return s("CASE WHEN COALESCE(h.Fl_Id, 0) = 0 THEN CASE WHEN pl.Pl_Id IS NOT NULL THEN ") +
+           tekstK("pl.Pl_Naziv") + s(" || ', ' || ") + tekstK("pl.Pl_Adresa") + s(" || ', ' || ") +
+           tekstK("mp.MES_NAZIV") + s(" ELSE ' Virman ' END ELSE ") + tekstK("fl.FL_PREZIME") +
+           s(" || ' ' || ") + tekstK("fl.FL_IME") + s(" || ', ' || ") + tekstK("fl.Fl_Adresa") +
+           s(" || ', ' || ") + tekstK("mf.MES_NAZIV") + s(" END");
+}
+const char* const kPartneri =
+    " LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = h.Pl_Id LEFT JOIN Mesta mp ON mp.Mes_Id = "
+    "pl.Mes_Id LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = h.Fl_Id LEFT JOIN Mesta mf ON mf.Mes_Id = "
+    "fl.Mes_Id";
+
+// A payment row: no charge or discharge, the statement's date and the amount paid.
+QString uplata(const QString& zupZir, const QString& datum, const QString& opis,
+               const QString& iznos, const QString& zadRaz, const QString& id,
+               const QString& datumSort, const QString& from) {
+    return s("SELECT 0 AS Kepu_Id, 0 AS Zup_Id, 0 AS Zur_Id, ") + zupZir +
+           s(" AS Zir_Id, 0 AS Zip_Id, ") + datum + s(" AS Datum, ") + opis + s(" AS Opis, ") +
+           zadRaz + s(" AS Zaduzenje, ") + zadRaz +
+           s(" AS Razduzenje, zi.Ziz_Datum AS Datum_Uplate, ") + iznos +
+           s(" AS Iznos_Uplate, 0 AS RuC, 0 AS Nivelacija, ") + id + s(" AS Id, ") + datumSort +
+           s(" AS Datum_Sort FROM ") + from;
+}
+const char* const kIzvod =
+    " JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id JOIN Zag_Izv zi ON zi.Ziz_Id = si.Ziz_Id";
+
+}  // namespace
+
+std::vector<Izvor> izvori(const Opcije& o) {
+    std::vector<Izvor> r;
+    const auto dodaj = [&](int broj, QStringList tabele, QString sql) {
+        r.push_back({broj, std::move(tabele), std::move(sql)});
+    };
+    const QString sve = s("Roba");
+
+    dodaj(1, {s("KEPU")},
+          s("SELECT k.Kepu_Id, 0 AS Zup_Id, 0 AS Zur_Id, 0 AS Zir_Id, 0 AS Zip_Id, k.Kepu_Datum "
+            "AS Datum, k.Kepu_Opis AS Opis, k.Kepu_Zaduzenje AS Zaduzenje, k.Kepu_Razduzenje AS "
+            "Razduzenje, k.Kepu_Datum_Uplate AS Datum_Uplate, k.Kepu_Iznos_Uplate AS "
+            "Iznos_Uplate, 0 AS RuC, 0 AS Nivelacija, k.Kepu_Id AS Id, k.Kepu_Datum AS "
+            "Datum_Sort FROM KEPU k WHERE k.Zlg_Id = :ZlgId AND k.Kepu_Datum >= :GodOd AND "
+            "k.Kepu_Datum < :GodDo"));
+    dodaj(2, {s("Zag_Ispravka"), s("Stv_Ispravka")},
+          s("SELECT 0 AS Kepu_Id, 0 AS Zup_Id, 0 AS Zur_Id, 0 AS Zir_Id, 0 AS Zip_Id, "
+            "MAX(z.Zispr_Datum) AS Datum, 'Ispravka br. ' || ") +
+              tekstK("MAX(z.Zispr_Br_Dok)") +
+              s(" AS Opis, SUM(COALESCE(s.Sispr_Prod_Vred_Ul, 0)) AS Zaduzenje, "
+                "SUM(COALESCE(s.Sispr_Prod_Vred_Izl, 0)) AS Razduzenje, NULL AS Datum_Uplate, "
+                "NULL AS Iznos_Uplate, 0 AS RuC, 0 AS Nivelacija, z.Zispr_Id AS Id, "
+                "MAX(z.Zispr_Datum) AS Datum_Sort FROM Zag_Ispravka z JOIN Stv_Ispravka s ON "
+                "s.Zispr_Id = z.Zispr_Id WHERE z.Zlg_Id = :ZlgId AND z.Zispr_Datum >= :GodOd AND "
+                "z.Zispr_Datum < :GodDo GROUP BY z.Zispr_Id"));
+    dodaj(3, {s("Zag_Ps"), s("Stv_Ps"), sve},
+          dokument(o, jednostavan("Zag_Ps", "Stv_Ps", "Zps_Id", "Zps_Datum", "Zps_Knj",
+                                  zbir("s.Sps_Kolicina", p(o, "s.Sps_Prod_Cen", "s.Sps_Pros_Cen")),
+                                  s("'Po~etno stanje '"))));
+    {
+        Dok k = jednostavan("Zu_Pri", "Su_Pri", "Zup_Id", "Zup_Datum_Prijema", "Zup_Proknjizeno",
+                            zbir("s.Sup_Kolicina", p(o, "s.Sup_Prod_Cen", "s.Sup_Neto_Cen")), {});
+        k.zaglavlje += s(kPartneri);
+        k.opis =
+            o.komision
+                ? QString(s("'Prij. evi. list br.' || ") +
+                          tekstK("CASE WHEN COALESCE(h.Zup_Rbr_Kalk, 0) = 0 THEN h.Zup_Red_Br ELSE "
+                                 "h.Zup_Rbr_Kalk END") +
+                          s(" || ', ' || ") + dobavljac(o))
+                : s("'Prijemnica br. ' || ") + tekstK("h.Zup_Red_Br") + s(" || '; Br. dok. ' || ") +
+                      tekstK("h.Zup_Br_Dok") +
+                      s(" || CASE WHEN COALESCE(h.Zup_Rbr_Kalk, 0) <> 0 THEN '; Kalk. br. ' "
+                        "|| ") +
+                      tekstK("h.Zup_Rbr_Kalk") + s(" ELSE '' END || ', ' || ") + dobavljac(o);
+        k.zup = s("h.Zup_Id");
+        dodaj(4, {s("Zu_Pri"), s("Su_Pri"), sve}, dokument(o, k));
+    }
+    dodaj(5, {s("Zag_Pred"), s("Stv_Pred"), sve},
+          dokument(o, jednostavan("Zag_Pred", "Stv_Pred", "Zpr_Id", "Zpr_Datum",
+                                  "Zpr_Proknjizeno_Rob", zbir("s.Spr_Kolicina", n("s.Spr_Cena")),
+                                  s("'Predajnica br. ' || ") + tekstK("h.Zpr_Red_Br"))));
+    {
+        Dok k = jednostavan("Zag_Nal", "Stv_Nal", "Znl_Id", "Znl_Datum", "Znl_Proknjizeno_Rob",
+                            zbir("z.Znl_Kolicina", n("z.Znl_Cena")),
+                            s("'Radni nalog br. ' || ") + tekstK("h.Znl_Red_Br"));
+        k.unutra = s("Zag_Nal z JOIN Roba r ON r.Rob_Id = z.Rob_Id");
+        dodaj(6, {s("Zag_Nal"), sve}, dokument(o, k));
+        k = jednostavan("Zag_Nal", "Stv_Nal", "Znl_Id", "Znl_Datum", "Znl_Proknjizeno_Rob",
+                        zbir("s.Snl_Kolicina", n("s.Snl_Cena"), true), k.opis);
+        k.lok = s("s.Zlg_Id");
+        dodaj(7, {s("Zag_Nal"), s("Stv_Nal"), sve}, dokument(o, k));
+    }
+    if (!o.knjigaKR1) {
+        Dok k = jednostavan(
+            "Zu_Pov", "Su_Pov", "Zup_Id", "Zup_Datum", "Zup_Proknjizeno_Rob",
+            zbir("s.Sup_Kolicina",
+                 s("CASE WHEN COALESCE(lg.Zlg_Prod_Cen, 0) <> 0 THEN COALESCE(s.Sup_Prod_Cena, 0) "
+                   "ELSE COALESCE(s.Sup_Cena, 0) END"),
+                 true),
+            s("'Povratnica br. ' || ") + tekstK("h.Zup_Br_Dok"));
+        dodaj(8, {s("Zu_Pov"), s("Su_Pov"), sve}, dokument(o, k));
+    }
+    {
+        const QString cena =
+            o.prodCen     ? n("s.Sur_Prod_Cen")
+            : o.firmaUPdv ? n("s.Sur_Neto_Cen")
+                          : n("s.Sur_Neto_Cen") + s(" * (1 + COALESCE(po.Por_Stopa, 0) / 100.0)");
+        Dok k = jednostavan("Zu_Rac", "Su_Rac", "Zur_Id", "Zur_Datum_Knjizenja", "Zur_Proknjizeno",
+                            zbir("s.Sur_Kolicina", cena), {});
+        k.unutra += s(" LEFT JOIN Porezi po ON po.Por_Id = s.Por_Id");
+        k.zaglavlje +=
+            s(" LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = h.Pl_Id LEFT JOIN Mesta m ON "
+              "m.Mes_Id = pl.Mes_Id");
+        k.opis = s("'Ulazni racun br. ' || ") + tekstK("h.Zur_Br_Dok") + s(" || '; ' || ") +
+                 tekstK("pl.Pl_Naziv") + s(" || '; ' || ") + tekstK("m.MES_NAZIV") +
+                 s(" || CASE WHEN h.Zur_Datum IS NULL THEN '' ELSE ';(' || ") +
+                 d(o, "h.Zur_Datum") + s(" || ')' END");
+        k.zur = s("h.Zur_Id");
+        dodaj(9, {s("Zu_Rac"), s("Su_Rac"), sve}, dokument(o, k));
+    }
+    dodaj(10, {s("Zag_Rash"), s("Stv_Rash"), sve},
+          dokument(o,
+                   jednostavan("Zag_Rash", "Stv_Rash", "Zrh_Id", "Zrh_Datum", "Zrh_Proknjizeno_Rob",
+                               zbir("s.Srh_Kolicina", p(o, "s.Srh_Prod_Cena", "s.Srh_Cena"), true),
+                               s("'Rashod br. ' || ") + tekstK("h.Zrh_Br_Dok"))));
+    dodaj(11, {s("Zag_Niv"), s("Stv_Niv"), sve},
+          dokument(o, jednostavan("Zag_Niv", "Stv_Niv", "Zniv_Id", "Zniv_Datum_Knjizenja",
+                                  "Zniv_Proknjizeno_Rob",
+                                  zbir("s.Sniv_Kolicina", s("(COALESCE(s.Sniv_Nova_Cena, 0) - "
+                                                            "COALESCE(s.Sniv_Stara_Cena, 0))")),
+                                  s("'Nivelacija br. ' || ") + tekstK("h.Zniv_Br_Dok"))));
+    const QString opisIR = s("'Izlazni racun br. ' || ") + tekstK("h.Zir_Br_Dok") +
+                           s(" || '; ' || ") + tekstK("pl.Pl_Naziv");
+    {
+        Dok k = jednostavan(
+            "Zi_Rac", "Si_Rac", "Zir_Id", "Zir_Datum", "Zir_Proknjizeno",
+            s("SUM(") + sRabatom("s.Sir_Kolicina", "s.Sir_Cena", "s.Sir_Rabat") + s(")"), opisIR);
+        std::swap(k.zad, k.raz);
+        k.finansijski = !o.prodCen;
+        k.zaglavlje += s(kKupac);
+        k.zir = s("h.Zir_Id");
+        if (!o.prodCen) {
+            k.ruc =
+                s("SUM(COALESCE(s.Sir_Kolicina, 0) * (COALESCE(s.Sir_Cena, 0) * (100 - "
+                  "COALESCE(s.Sir_Rabat, 0)) / 100 - COALESCE(s.Sir_Pros_Cen, 0)))");
+            k.rucSpolja =
+                s("a.RuC - COALESCE((SELECT SUM(COALESCE(ip.Ip_Iznos, 0) - COALESCE(ip.Ip_Porez, "
+                  "0)) FROM Ir_Prihodi ip JOIN Tipovi_Roba tu ON tu.Tr_Id = ip.Tr_Id WHERE "
+                  "ip.Zir_Id = h.Zir_Id AND tu.Tr_Oznaka = 'USL'") +
+                (o.tipZadat ? s(" AND ip.Tr_Id = :TrId") : QString()) + s("), 0)");
+        }
+        dodaj(12, {s("Zi_Rac"), s("Si_Rac"), s("Ir_Prihodi"), sve}, dokument(o, k));
+    }
+    if (o.prodCen) {
+        Dok k;
+        k.unutra =
+            s("Zi_Rac z JOIN Ir_Prihodi s ON s.Zir_Id = z.Zir_Id JOIN Tipovi_Roba tp ON "
+              "tp.Tr_Id = s.Tr_Id");
+        k.kljuc = s("z.Zir_Id");
+        k.lok = s("z.Zlg_Id");
+        k.period = s("z.Zir_Datum");
+        k.tipKolona = s("s.Tr_Id");
+        k.uslov = s(" AND COALESCE(z.Zir_Proknjizeno, 0) = 0");
+        k.raz = s("SUM(COALESCE(s.Ip_Iznos, 0) - COALESCE(s.Ip_Porez, 0))");
+        k.zaglavlje = s("Zi_Rac h ON h.Zir_Id = a.Kljuc") + s(kKupac);
+        k.opis = opisIR;
+        k.datum = s("h.Zir_Datum");
+        k.zir = s("h.Zir_Id");
+        dodaj(13, {s("Zi_Rac"), s("Ir_Prihodi")}, dokument(o, k));
+    }
+    const QString otpremnice =
+        s("Zi_Otp z JOIN Si_Otp s ON s.Zo_Id = z.Zo_Id JOIN Roba r ON "
+          "r.Rob_Id = s.Rob_Id");
+    const QStringList tabeleOtp{s("Zi_Otp"), s("Si_Otp"), sve};
+    {
+        Dok k;
+        k.unutra = otpremnice + s(" JOIN Zi_Rac ir ON ir.Zir_Id = z.Zir_Id");
+        k.kljuc = s("z.Zir_Id");
+        k.lok = s("z.Zlg_Id");
+        k.period = s("ir.Zir_Datum");
+        k.knjizeno = s("z.Zo_Proknjizeno_Rob");
+        k.raz = s("SUM(") + sRabatom("s.So_Kolicina", "s.So_Prod_Cena", "s.So_Rabat") + s(")");
+        if (!o.prodCen)
+            k.ruc =
+                s("SUM(COALESCE(s.So_Kolicina, 0) * (COALESCE(s.So_Prod_Cena, 0) * (100 - "
+                  "COALESCE(s.So_Rabat, 0)) / 100 - COALESCE(r.Rob_Cena, 0)))");
+        k.zaglavlje = s("Zi_Rac h ON h.Zir_Id = a.Kljuc") + s(kKupac);
+        k.opis = opisIR;
+        k.datum = s("h.Zir_Datum");
+        k.zir = s("h.Zir_Id");
+        dodaj(14, tabeleOtp + QStringList{s("Zi_Rac")}, dokument(o, k));
+    }
+    const auto otpremnica = [&](const char* lok, const QString& opis, const QString& uslov,
+                                const QString& zad, const QString& raz, const char* knjizeno) {
+        Dok k;
+        k.unutra = otpremnice;
+        k.kljuc = s("z.Zo_Id");
+        k.lok = s(lok);
+        k.period = s("z.Zo_Datum");
+        k.knjizeno = knjizeno ? s(knjizeno) : QString();
+        k.uslov = uslov;
+        k.zad = zad;
+        k.raz = raz;
+        k.zaglavlje = s("Zi_Otp h ON h.Zo_Id = a.Kljuc") + s(kKupac);
+        k.opis = opis + tekstK("h.Zo_Br_Dok") + s(" || '; ' || ") + tekstK("pl.Pl_Naziv");
+        k.datum = s("h.Zo_Datum");
+        return dokument(o, k);
+    };
+    dodaj(
+        15, tabeleOtp,
+        otpremnica(
+            "z.Zlg_Id", s("'Otpremnica br. ' || "),
+            s(" AND COALESCE(z.Zir_Id, 0) = 0 AND COALESCE(z.Zlg_Id_Komision, 0) = 0 AND "
+              "COALESCE(z.Zo_Proknjizeno_Rob, 0) <> 0 AND COALESCE(lg.Zlg_Tudja_Roba, 0) <> 0"),
+            s("0"), s("SUM(") + sRabatom("s.So_Kolicina", "s.So_Prod_Cena", "s.So_Rabat") + s(")"),
+            nullptr));
+    dodaj(16, tabeleOtp,
+          otpremnica("z.Zlg_Id", s("'Komisiona otpremnica br. ' || "),
+                     s(" AND COALESCE(z.Zlg_Id_Komision, 0) > 0"),
+                     zbir("s.So_Kolicina", n("s.So_Prod_Cena"), true), s("0"),
+                     "z.Zo_Proknjizeno_Rob"));
+    dodaj(17, tabeleOtp,
+          otpremnica("z.Zlg_Id_Komision", s("'Komisiona otpremnica br. ' || "), {},
+                     zbir("s.So_Kolicina", n("s.So_Prod_Cena")), s("0"), "z.Zo_Proknjizeno_Rob"));
+    {
+        Dok k = jednostavan("Zi_Pov", "Si_Pov", "Zip_Id", "Zip_Datum", "Zip_Proknjizeno_Rob",
+                            zbir("s.Sip_Kolicina", p(o, "s.Sip_Prod_Cena", "s.Sip_Cena"), true),
+                            s("'Povratnica br. ' || ") + tekstK("h.Zip_Br_Dok") +
+                                s(" || '; ' || ") + tekstK("pl.Pl_Naziv"));
+        std::swap(k.zad, k.raz);
+        k.zaglavlje += s(kKupac);
+        dodaj(18, {s("Zi_Pov"), s("Si_Pov"), sve}, dokument(o, k));
+    }
+    if (o.knjigaKR1) {
+        // Each item's article levelled before the document, anywhere.
+        Dok k;
+        k.unutra =
+            s("Zag_Kr1 z JOIN Stv_Kr1 s ON s.Zkr_Id = z.Zkr_Id LEFT JOIN Su_Pri sp ON "
+              "sp.Sup_Id = s.Sup_Id");
+        k.kljuc = s("z.Zkr_Id");
+        k.lok = s("z.Zlg_Id");
+        k.period = s("z.Zkr_Datum");
+        k.tipKolona.clear();
+        k.raz =
+            s("SUM(COALESCE(s.Skr_Isplacena_Kolicina, 0) * COALESCE(sp.Sup_Prod_Cen, 0) + "
+              "COALESCE(s.Skr_Prodajna_Vrednost_Povrata, 0) + COALESCE((SELECT "
+              "SUM(COALESCE(sn.Sniv_Kolicina, 0) * (COALESCE(sn.Sniv_Nova_Cena, 0) - "
+              "COALESCE(sn.Sniv_Stara_Cena, 0))) FROM Stv_Niv sn JOIN Zag_Niv zn ON "
+              "zn.Zniv_Id = sn.Zniv_Id WHERE sn.Rob_Id = sp.Rob_Id AND "
+              "zn.Zniv_Datum_Knjizenja < z.Zkr_Datum), 0))");
+        k.zaglavlje = s("Zag_Kr1 h ON h.Zkr_Id = a.Kljuc") + s(kPartneri);
+        k.opis = s("'KR1 br. ' || ") + tekstK("h.Zkr_Br_Dok") + s(" || '; ' || ") +
+                 tekstK("pl.Pl_Naziv") + s(" || ") + tekstK("fl.FL_PREZIME") + s(" || ' ' || ") +
+                 tekstK("fl.FL_IME");
+        k.datum = s("h.Zkr_Datum");
+        dodaj(19, {s("Zag_Kr1"), s("Stv_Kr1"), s("Su_Pri"), s("Zag_Niv"), s("Stv_Niv")},
+              dokument(o, k));
+    } else {
+        const auto pazar = [&](const QString& uslov, const QString& opis) {
+            Dok k;
+            k.unutra = s("Pazar z");
+            k.kljuc = s("z.Paz_Id");
+            k.lok = s("z.Zlg_Id");
+            k.period = s("z.Paz_Datum");
+            k.tipKolona = s("z.Tr_Id");
+            k.tipSamoZadat = true;
+            k.uslov = s(" AND COALESCE(z.Paz_Za_Uplatu, 0) = 0") + uslov;
+            k.raz = s("SUM(COALESCE(z.Paz_Vrednost, 0))");
+            k.zaglavlje = s("Pazar h ON h.Paz_Id = a.Kljuc");
+            k.opis = s("'Dnevni pazar (' || ") + d(o, "h.Paz_Datum") + s(" || ')'") + opis;
+            k.datum = s("h.Paz_Datum");
+            return dokument(o, k);
+        };
+        dodaj(20, {s("Pazar")},
+              pazar(s(" AND COALESCE(z.Npl_Id, 0) <> 1"),
+                    s(" || CASE WHEN COALESCE(h.Paz_Kontrolni_Broj, '') = '' THEN ' ' ELSE ' [' "
+                      "|| h.Paz_Kontrolni_Broj || ']' END")));
+        dodaj(21, {s("Pazar"), s("Zim_Rac"), s("Sim_Rac")},
+              pazar(s(" AND z.Npl_Id = 1 AND NOT EXISTS (SELECT 1 FROM Sim_Rac xs JOIN Zim_Rac xz "
+                      "ON xz.Zim_Id = xs.Zim_Id WHERE xs.Zlg_Id = z.Zlg_Id AND "
+                      "COALESCE(xz.Zim_Proknjizeno, 0) <> 0 AND xz.Zim_Datum = z.Paz_Datum)"),
+                    {}));
+        const QString udeo =
+            s("(SELECT SUM(COALESCE(xs.Sim_Vrednost, 0)) FROM Sim_Rac xs WHERE "
+              "xs.Zim_Id = h.Zim_Id AND xs.Zlg_Id = :ZlgId)");
+        dodaj(22, {s("Zim_Rac"), s("Zim_Rac_Placanja"), s("Sim_Rac")},
+              s("SELECT 0 AS Kepu_Id, 0 AS Zup_Id, 0 AS Zur_Id, 0 AS Zir_Id, 0 AS Zip_Id, "
+                "h.Zim_Datum AS Datum, 'Ra~un br.' || ") +
+                  tekstK("h.Zim_Br_Dok") + s(" || '; ' || ") + kupacMaloprodaje() +
+                  s(" AS Opis, 0 AS Zaduzenje, ") + udeo +
+                  s(" * zp.Zrp_Iznos / NULLIF(h.Zim_Vrednost, 0) AS Razduzenje, NULL AS "
+                    "Datum_Uplate, NULL AS Iznos_Uplate, 0 AS RuC, 0 AS Nivelacija, h.Zim_Id AS "
+                    "Id, h.Zim_Datum AS Datum_Sort FROM Zim_Rac h JOIN Zim_Rac_Placanja zp ON "
+                    "zp.Zim_Id = h.Zim_Id") +
+                  s(kPartneri) +
+                  s(" WHERE h.Zim_Datum >= :Od AND h.Zim_Datum < :Do AND h.Kom_Id = :KomId AND "
+                    "zp.Npl_Id = 1 AND COALESCE(h.Zim_Proknjizeno, 0) <> 0 AND "
+                    "COALESCE(zp.Zrp_Iznos, 0) <> 0 AND COALESCE(") +
+                  udeo + s(", 0) <> 0"));
+        const auto uplataPazara = [&](const QString& opis, bool zbirni) {
+            return uplata(
+                s("0"), s("NULL"), opis, s("u.Upl_Potrazuje"), s("NULL"), s("0"), s("zi.Ziz_Datum"),
+                s("Pazar p JOIN Uplate u ON u.Paz_Id = p.Paz_Id") + s(kIzvod) +
+                    s(" WHERE p.Zlg_Id = :ZlgId AND zi.Ziz_Datum >= :Od AND "
+                      "zi.Ziz_Datum < :Do AND COALESCE(p.Paz_Za_Uplatu, 0) ") +
+                    (zbirni
+                         ? QString(s("<> 0") + (o.tipZadat ? s(" AND p.Tr_Id = :TrId") : QString()))
+                         : s("= 0")));
+        };
+        const QStringList tabeleUplata{s("Uplate"), s("Stv_Izv"), s("Zag_Izv")};
+        dodaj(23, tabeleUplata + QStringList{s("Pazar")},
+              uplataPazara(s("'Uplata pazara, izv.br. ' || ") + tekstK("zi.Ziz_Br_Dok") +
+                               s(" || ', ' || ") + tekstK("si.Siz_Napomena"),
+                           true));
+        dodaj(24, tabeleUplata + QStringList{s("Pazar")},
+              uplataPazara(s("'Uplata pazara od: ' || ") + d(o, "p.Paz_Datum") +
+                               s(" || '.g.; izv.br. ' || ") + tekstK("zi.Ziz_Br_Dok") +
+                               s(" || ', ' || ") + tekstK("si.Siz_Napomena"),
+                           false));
+        dodaj(25, tabeleUplata + QStringList{s("Zim_Rac"), s("Sim_Rac")},
+              uplata(s("0"), s("zi.Ziz_Datum"),
+                     s("'Uplata po ra~unu br. ' || ") + tekstK("h.Zim_Br_Dok") +
+                         s(" || ', izvod br. ' || ") + tekstK("zi.Ziz_Br_Dok") + s(" || ' ' || ") +
+                         tekstK("si.Siz_Napomena"),
+                     s("u.Upl_Potrazuje * (SELECT SUM(COALESCE(xs.Sim_Kolicina, 0) * "
+                       "COALESCE(xs.Sim_Prod_Cen, 0)) FROM Sim_Rac xs WHERE xs.Zim_Id = h.Zim_Id "
+                       "AND xs.Zlg_Id = :ZlgId) / NULLIF(h.Zim_Vrednost, 0)"),
+                     s("NULL"), s("0"), s("zi.Ziz_Datum"),
+                     s("Uplate u") + s(kIzvod) +
+                         s(" JOIN Zim_Rac h ON h.Zim_Id = u.Zim_Id WHERE h.Zim_Datum >= :Od AND "
+                           "h.Zim_Datum < :Do AND h.Kom_Id = :KomId AND EXISTS (SELECT 1 FROM "
+                           "Sim_Rac xs WHERE xs.Zim_Id = h.Zim_Id AND xs.Zlg_Id = :ZlgId)")));
+    }
+    {
+        const QString izlaz = p(o, "s.Spren_Prod_Cena_VP", "s.Spren_Pros_Cena");
+        Dok k = jednostavan("Zag_Pren", "Stv_Pren", "Zpren_Id", "Zpren_Datum", nullptr,
+                            zbir("s.Spren_Kolicina", izlaz, true), {});
+        k.unutra += s(" JOIN Zbirna_Prenosnica zp ON zp.Zp_Id = z.Zp_Id");
+        k.kljuc = s("zp.Zp_Id");
+        k.lok = s("z.Zlg_Id_Izvor");
+        k.period = s("zp.Zp_Datum");
+        k.rucSpolja = s("NULL");
+        k.zaglavlje = s("Zbirna_Prenosnica h ON h.Zp_Id = a.Kljuc");
+        k.opis = s("'Zbirna prenosnica br. ' || ") + tekstK("h.Zp_Br_Dok");
+        k.datum = s("h.Zp_Datum");
+        dodaj(26, {s("Zag_Pren"), s("Stv_Pren"), s("Zbirna_Prenosnica"), sve}, dokument(o, k));
+        k = jednostavan("Zag_Pren", "Stv_Pren", "Zpren_Id", "Zpren_Datum", nullptr,
+                        zbir("s.Spren_Kolicina", izlaz, true),
+                        s("'Prenosnica br. ' || ") + tekstK("h.Zpren_Br_Dok"));
+        k.lok = s("z.Zlg_Id_Izvor");
+        k.uslov = s(" AND COALESCE(z.Zp_Id, 0) = 0");
+        k.rucSpolja = s("NULL");
+        dodaj(27, {s("Zag_Pren"), s("Stv_Pren"), sve}, dokument(o, k));
+        k.lok = s("z.Zlg_Id_Ponor");
+        k.zad = zbir("s.Spren_Kolicina", p(o, "s.Spren_Prod_Cena", "s.Spren_Pros_Cena"));
+        dodaj(28, {s("Zag_Pren"), s("Stv_Pren"), sve}, dokument(o, k));
+    }
+    {
+        const QString vrednost = zbir("s.Sip_Kolicina", p(o, "s.Sip_Prod_Cena", "s.Sip_Cena"));
+        const QString opis = s("'Interna prijemnica br. ' || ") + tekstK("h.Zip_Br_Dok");
+        Dok k = jednostavan("Zint_Pri", "Sint_Pri", "Zip_Id", "Zip_Datum", "Zip_Proknjizeno_Rob",
+                            vrednost, opis);
+        k.zup = k.zip = s("h.Zip_Id");
+        const QStringList tabele{s("Zint_Pri"), s("Sint_Pri"), sve};
+        dodaj(29, tabele, dokument(o, k));
+        // The issuing location's flag stands for the posting.
+        k.zip = s("0");
+        std::swap(k.zad, k.raz);
+        k.knjizeno.clear();
+        k.unutra += s(" LEFT JOIN Zag_Lag li ON li.Zlg_Id = z.Zlg_Id_Izlaz");
+        k.uslov =
+            s(" AND (COALESCE(z.Zip_Proknjizeno_Rob, 0) <> 0 OR "
+              "COALESCE(li.Zlg_Finansijski, 0) <> 0)");
+        dodaj(30, tabele, dokument(o, k));
+        Dok i = jednostavan("Zint_Otp", "Sint_Otp", "Zio_Id", "Zio_Datum", "Zio_Proknjizeno_Rob",
+                            zbir("s.Sio_Kolicina", p(o, "s.Sio_Prod_Cena", "s.Sio_Cena"), true),
+                            s("'Interna otpremnica br. ' || ") + tekstK("h.Zio_Br_Dok"));
+        const QStringList tabeleOtpI{s("Zint_Otp"), s("Sint_Otp"), sve};
+        dodaj(31, tabeleOtpI, dokument(o, i));
+        i.lok = s("z.Zlg_Id_Ulaz");
+        i.zad = zbir("s.Sio_Kolicina", p(o, "s.Sio_Prod_Cena", "s.Sio_Cena"));
+        dodaj(32, tabeleOtpI, dokument(o, i));
+    }
+    dodaj(33, {s("Zag_Manjak"), s("Stv_Manjak"), sve},
+          dokument(o, jednostavan(
+                          "Zag_Manjak", "Stv_Manjak", "Zma_Id", "Zma_Datum", "Zma_Proknjizeno_Rob",
+                          zbir("s.Sma_Kolicina", p(o, "s.Sma_Prod_Cena", "s.Sma_Cena"), true),
+                          s("'Manjak br. ' || ") + tekstK("h.Zma_Br_Dok"))));
+    dodaj(34, {s("Zag_Visak"), s("Stv_Visak"), sve},
+          dokument(
+              o, jednostavan("Zag_Visak", "Stv_Visak", "Zvi_Id", "Zvi_Datum", "Zvi_Proknjizeno_Rob",
+                             zbir("s.Svi_Kolicina", p(o, "s.Svi_Prod_Cena", "s.Svi_Cena")),
+                             s("'Vi{ak br. ' || ") + tekstK("h.Zvi_Br_Dok"))));
+    dodaj(35, {s("Uplate"), s("Stv_Izv"), s("Zag_Izv"), s("Zi_Rac"), s("Ir_Prihodi")},
+          uplata(
+              s("0"), s("zi.Ziz_Datum"),
+              s("'Izvod br. ' || ") + tekstK("zi.Ziz_Red_Br") + s(" || '; Uplata za IR br. ' || ") +
+                  tekstK("h.Zir_Br_Dok") + s(" || '; ' || ") + tekstK("pl.Pl_Naziv"),
+              o.tipZadat ? s("u.Upl_Potrazuje * COALESCE((SELECT SUM(COALESCE(ip.Ip_Iznos, "
+                             "0)) FROM Ir_Prihodi ip WHERE ip.Zir_Id = h.Zir_Id AND ip.Tr_Id = "
+                             ":TrId), 0) / CASE WHEN COALESCE(h.Zir_Vrednost, 0) = 0 THEN 1 "
+                             "ELSE h.Zir_Vrednost END")
+                         : s("u.Upl_Potrazuje"),
+              s("0"), s("u.Upl_Id"), s("zi.Ziz_Datum"),
+              s("Uplate u") + s(kIzvod) + s(" JOIN Zi_Rac h ON h.Zir_Id = u.Zir_Id") + s(kKupac) +
+                  s(" LEFT JOIN Zag_Lag lg ON lg.Zlg_Id = h.Zlg_Id WHERE h.Zlg_Id = :ZlgId AND "
+                    "h.Zir_Datum >= :Od AND h.Zir_Datum < :Do AND (COALESCE(h.Zir_Proknjizeno, "
+                    "0) <> 0 OR COALESCE(lg.Zlg_Finansijski, 0) <> 0)")));
+    return r;
+}
+
+QString unija(const Opcije& o, const std::vector<Izvor>& izvori) {
+    const QString spisak = UnijaPogleda::spisak(o.motor, std::span<const Kolona>(kKolone, kRadnih));
+    QStringList delovi;
+    for (const Izvor& i : izvori)
+        delovi << s("SELECT ") + spisak + s(", ") + QString::number(i.broj) +
+                      s(" AS Izvor FROM (") + i.sql + s(") i") + QString::number(i.broj);
+    return s("SELECT * FROM (") + UnijaPogleda::unija(o.motor, kKolone, delovi) +
+           s(") k ORDER BY Datum_Sort, CASE WHEN Iznos_Uplate IS NULL THEN 0 ELSE 1 END, "
+             "Iznos_Uplate, CASE WHEN Razduzenje IS NULL THEN 0 ELSE 1 END, Razduzenje, Izvor, "
+             "Id");
+}
+
+}  // namespace zorel::IzvoriKEPU

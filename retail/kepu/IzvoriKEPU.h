@@ -1,0 +1,46 @@
+// The sources of the trade record book (KEPU): one SELECT per kind of document, united in the
+// order of their numbers. A source names the tables it reads; the book leaves out a source
+// whose tables the database lacks.
+//
+// Every source yields the working columns Kepu_Id, Zup_Id, Zur_Id, Zir_Id, Zip_Id, Datum, Opis,
+// Zaduzenje, Razduzenje, Datum_Uplate, Iznos_Uplate, RuC, Nivelacija, Id, Datum_Sort and binds
+// only these parameters:
+//   :ZlgId           the location
+//   :KomId           the active firm
+//   :Od, :Do         the period's first day and the day after its last (whole days)
+//   :GodOd, :GodDo   1 January of the year of the period's start and of the next year
+//   :TrId            the article type asked for (0: none)
+//   :TipUsluga       the services article type (0 when there is none)
+// Its text is chosen by the program alone (the options below).
+#pragma once
+#include "data/Dijalekt.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace zorel::IzvoriKEPU {
+
+struct Opcije {
+    Dijalekt::Motor motor = Dijalekt::Motor::SQLite;
+    bool prodCen = false;    // the location is kept at selling prices
+    bool komision = false;   // a consignment location
+    bool knjigaKR1 = false;  // consignment location with "KR1 U KEPU"
+    bool tipZadat = false;   // an article type was given (:TrId)
+    bool firmaUPdv = true;   // the active firm is a VAT payer
+};
+
+struct Izvor {
+    int broj;
+    QStringList tabele;  // the tables it reads
+    QString sql;
+};
+
+// The sources of the options, in their order (those of another kind of book left out).
+std::vector<Izvor> izvori(const Opcije& o);
+
+// The union of the given sources in the book's order: Datum_Sort, then the rows without a
+// payment amount by discharge (empty first), then the payments by amount.
+QString unija(const Opcije& o, const std::vector<Izvor>& izvori);
+
+}  // namespace zorel::IzvoriKEPU

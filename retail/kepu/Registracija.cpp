@@ -1,0 +1,39 @@
+// The trade record book at start-up: the table of manual rows and its procedures, the class,
+// the manual-row book of the row dialog and the next ordinal of the entry dialogs.
+#include "core/modMetod.h"
+#include "data/Shema.h"
+#include "data/Tekst.h"
+#include "ledger/knjige/KnjigaKEPU.h"
+#include "retail/kepu/clsKEPO.h"
+#include "stock/dokumenti/RedBrKEPU.h"
+
+namespace zorel::kepu {
+
+void registrujProcedure();
+
+void Registruj() {
+    Shema::registruj({s("retail.kepu"), 93, s(":/retail/kepu/schema.sql"), {}});
+    registrujProcedure();
+    modMetod::registruj(s("clsKEPO"), {[]() -> QObject* { return new clsKEPO; }, {}});
+    knjigaKEPU::registruj({.Vidi =
+                               [](int kepuId) {
+                                   clsKEPO k;
+                                   k.KEPU_Vidi(kepuId);
+                                   return k.rsJedno;
+                               },
+                           .Dodaj =
+                               [](const knjigaKEPU::Red& r) {
+                                   return clsKEPO().Kepu_Dodaj(r.zlgId, r.redBr, r.datum, r.opis,
+                                                               r.zaduzenje, r.razduzenje,
+                                                               r.datumUplate, r.iznosUplate);
+                               },
+                           .Izmeni =
+                               [](int kepuId, const knjigaKEPU::Red& r) {
+                                   return clsKEPO().Kepu_Izmeni(kepuId, r.zlgId, r.redBr, r.datum,
+                                                                r.opis, r.zaduzenje, r.razduzenje,
+                                                                r.datumUplate, r.iznosUplate);
+                               }});
+    dokumenti::registrujSledeciRedBrKEPU(&clsKEPO::SledeciRedniBroj);
+}
+
+}  // namespace zorel::kepu

@@ -1,0 +1,64 @@
+// The assembled program and the trade record book: the class is made by name, the row dialog's
+// manual-row book and the entry dialogs' next ordinal are the book's own, and a receipt that
+// reserved ordinal 1 keeps it while a manual row takes 2.
+#include "core/modMetod.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "ledger/knjige/KnjigaKEPU.h"
+#include "retail/kepu/clsKEPO.h"
+#include "stock/dokumenti/RedBrKEPU.h"
+#include "tests/program/Dokumenti.h"
+
+#include <memory>
+
+using namespace zorel;
+
+namespace {
+
+class ProgramKEPUDb : public test::ProgramDokumentiDb {};
+
+TEST_F(ProgramKEPUDb, KnjigaIRedniBroj) {
+    EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("clsKEPO")));
+    ASSERT_TRUE(modMetod::jeRegistrovana(s("clsKEPO")));
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("clsKEPO")));
+    ASSERT_TRUE(qobject_cast<clsKEPO*>(o.get()));
+    ASSERT_TRUE(dokumenti::imaSledeciRedBrKEPU());
+    EXPECT_EQ(dokumenti::sledeciRedBrKEPU(lager, QDate(2026, 3, 1)), 1);
+
+    const knjigaKEPU::Knjiga* k = knjigaKEPU::knjiga();
+    ASSERT_NE(k, nullptr);
+    knjigaKEPU::Red r{.zlgId = lager,
+                      .redBr = 9,
+                      .datum = QDate(2026, 3, 1).startOfDay(),
+                      .opis = s("Rucni"),
+                      .zaduzenje = 333.26667};
+    const int kepu = k->Dodaj(r);
+    ASSERT_GT(kepu, 0);
+    r.opis = s("Rucni red");
+    EXPECT_TRUE(k->Izmeni(kepu, r));
+    RecordSet jedan = k->Vidi(kepu);
+    ASSERT_EQ(jedan.RecordCount(), 1);
+    EXPECT_EQ(jedan.value(s("Kepu_Opis")).toString(), s("Rucni red"));
+
+    const int zup =
+        id("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok, Zup_Datum, "
+           "Zup_Datum_Prijema, Zup_Proknjizeno, Zup_Kepo_Red_Br) VALUES (1, :z, 3, "
+           "'D-3', :d, :d, -1, 1) RETURNING Zup_Id",
+           {{s("z"), lager}, {s("d"), QDate(2026, 3, 2).startOfDay()}});
+    Sql::izvrsi(db(),
+                s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Sup_Kolicina, Sup_Neto_Cen) VALUES (:z, "
+                  ":r, 3.333, 99.99)"),
+                {{s("z"), zup}, {s("r"), roba("R1")}});
+    clsKEPO knjiga;
+    ASSERT_TRUE(knjiga.NapuniListu(lager, 0, QDate(2026, 1, 1), QDate(2026, 12, 31)));
+    ASSERT_EQ(knjiga.rsLista.RecordCount(), 2);
+    knjiga.rsLista.MoveFirst();
+    EXPECT_TRUE(knjiga.rsLista.value(s("Opis")).toString().startsWith(s("Prijemnica br. 3")));
+    EXPECT_NEAR(knjiga.rsLista.value(s("Zaduzenje")).toDouble(), 333.26667, 1e-9);
+    knjiga.rsLista.MoveNext();
+    EXPECT_EQ(knjiga.rsLista.value(s("Red_Br")).toInt(), 2);
+    EXPECT_EQ(knjiga.rsLista.value(s("Kepu_Id")).toInt(), kepu);
+    EXPECT_EQ(dokumenti::sledeciRedBrKEPU(lager, QDate(2026, 12, 31)), 3);
+}
+
+}  // namespace
