@@ -12,6 +12,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "ledger/knjige/IzvoriTK.h"
+#include "ledger/knjige/RucniRedovi.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
 
 namespace zorel {
@@ -43,19 +44,6 @@ int tipUsluga() {
     return t.rsLista.RecordCount() > 0 ? t.rsLista.value(QStringLiteral("Tr_Id")).toInt() : 0;
 }
 
-modOpsti::ListaParametara vrednostiReda(int lngZlgId, int lngRedBr, const QDateTime& dtDatum,
-                                        const QString& strOpis, double dblZaduzenje,
-                                        double dblRazduzenje, const QDateTime& dtDatumUplate,
-                                        double dblIznosUplate) {
-    return {ceo("@ZlgId", lngZlgId),
-            ceo("@RedBR", lngRedBr),
-            datum("@Datum", dtDatum),
-            tekst("@Opis", 500, strOpis),
-            broj("@Zaduzenje", dblZaduzenje),
-            broj("@Razduzenje", dblRazduzenje),
-            datum("@DatumUplate", dtDatumUplate),
-            broj("@IznosUplate", dblIznosUplate)};
-}
 }  // namespace
 
 clsTK::clsTK(QObject* parent)
@@ -196,8 +184,8 @@ int clsTK::TK_Dodaj(int lngZlgId, int lngRedBr, const QDateTime& dtDatum, const 
         DBAccess dba;
         return dba.RunSPReturnInteger(
             QStringLiteral("s_TK_Dodaj"),
-            vrednostiReda(lngZlgId, lngRedBr, dtDatum, strOpis, dblZaduzenje, dblRazduzenje,
-                          dtDatumUplate, dblIznosUplate));
+            rucniRedovi::parametri(lngZlgId, lngRedBr, dtDatum, strOpis, dblZaduzenje,
+                                   dblRazduzenje, dtDatumUplate, dblIznosUplate));
     });
 }
 
@@ -206,10 +194,11 @@ bool clsTK::TK_Izmeni(int lngTkId, int lngZlgId, int lngRedBr, const QDateTime& 
                       const QDateTime& dtDatumUplate, double dblIznosUplate) {
     return modOpsti::Prijavljeno(kIzvorTK, "Izmeni", false, [&] {
         DBAccess dba;
-        return dba.RunSP(QStringLiteral("s_TK_Izmeni"),
-                         ListaParametara{ceo("@TkId", lngTkId)} +
-                             vrednostiReda(lngZlgId, lngRedBr, dtDatum, strOpis, dblZaduzenje,
-                                           dblRazduzenje, dtDatumUplate, dblIznosUplate));
+        return dba.RunSP(
+            QStringLiteral("s_TK_Izmeni"),
+            ListaParametara{ceo("@TkId", lngTkId)} +
+                rucniRedovi::parametri(lngZlgId, lngRedBr, dtDatum, strOpis, dblZaduzenje,
+                                       dblRazduzenje, dtDatumUplate, dblIznosUplate));
     });
 }
 

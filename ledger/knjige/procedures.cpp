@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 #include "ledger/knjige/IzvoriTK.h"
 #include "ledger/knjige/KolonePK.h"
+#include "ledger/knjige/RucniRedovi.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -39,16 +40,6 @@ Sql::Vezivanja vezi(const QString& sql, const QHash<QString, QVariant>& vrednost
     return v;
 }
 
-const char* const kRedTK =
-    "INTO TK (Zlg_Id, Tk_Red_Br, Tk_Datum, Tk_Opis, Tk_Zaduzenje, Tk_Razduzenje, "
-    "Tk_Datum_Uplate, Tk_Iznos_Uplate) ";
-
-Sql::Vezivanja redTK(const PozivProcedure& p) {
-    return {ceo(p, "ZlgId"),         ceo(p, "RedBR"),       datum(p, "Datum"),
-            tekst(p, "Opis", 500),   broj(p, "Zaduzenje"),  broj(p, "Razduzenje"),
-            datum(p, "DatumUplate"), broj(p, "IznosUplate")};
-}
-
 // The PK row's columns and parameters in the form's order: Pk_1, Pk_2, Pk_3, the amounts.
 QStringList kolonePK() {
     QStringList k{s("Pk_1"), s("Pk_2"), s("Pk_3")};
@@ -70,29 +61,8 @@ QString parametriPK() {
 }
 
 void registrujTK() {
-    regKnjigeProcedures("s_TK_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("INSERT ") + QLatin1String(kRedTK) +
-                                    s("VALUES (:ZlgId, :RedBR, :Datum, :Opis, :Zaduzenje, "
-                                      ":Razduzenje, :DatumUplate, :IznosUplate) RETURNING Tk_Id"),
-                                redTK(p)));
-    });
-    regKnjigeProcedures("s_TK_Izmeni", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.izvrsi(
-            s("UPDATE TK SET Zlg_Id = :ZlgId, Tk_Red_Br = :RedBR, Tk_Datum = :Datum, Tk_Opis = "
-              ":Opis, Tk_Zaduzenje = :Zaduzenje, Tk_Razduzenje = :Razduzenje, Tk_Datum_Uplate = "
-              ":DatumUplate, Tk_Iznos_Uplate = :IznosUplate WHERE Tk_Id = :TkId"),
-            redTK(p) + Sql::Vezivanja{ceo(p, "TkId")}));
-    });
-    regKnjigeProcedures("s_Tk_Brisi", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.izvrsi(s("DELETE FROM TK WHERE Tk_Id = :TkId"), {ceo(p, "TkId")}));
-    });
-    regKnjigeProcedures("s_TK_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            s("SELECT t.Tk_Id, t.Zlg_Id, z.Zlg_Naziv, t.Tk_Red_Br, t.Tk_Datum, t.Tk_Opis, "
-              "t.Tk_Zaduzenje, t.Tk_Razduzenje, t.Tk_Datum_Uplate, t.Tk_Iznos_Uplate FROM TK t "
-              "LEFT JOIN Zag_Lag z ON z.Zlg_Id = t.Zlg_Id WHERE t.Tk_Id = :TkId"),
-            {ceo(p, "TkId")}));
-    });
+    rucniRedovi::registrujProcedure(
+        {"TK", "Tk", "s_TK_Dodaj", "s_TK_Izmeni", "s_Tk_Brisi", "s_TK_Vidi"});
     // The place in its year's book of the first row of one day whose description begins with
     // the prefix: that day's rows numbered and the rows before that day counted, in one
     // statement; 0 when none.

@@ -4,16 +4,16 @@
 #include "data/Shema.h"
 #include "data/Tekst.h"
 #include "ledger/knjige/KnjigaKEPU.h"
+#include "ledger/knjige/RucniRedovi.h"
 #include "retail/kepu/clsKEPO.h"
 #include "stock/dokumenti/RedBrKEPU.h"
 
 namespace zorel::kepu {
 
-void registrujProcedure();
-
 void Registruj() {
     Shema::registruj({s("retail.kepu"), 93, s(":/retail/kepu/schema.sql"), {}});
-    registrujProcedure();
+    rucniRedovi::registrujProcedure(
+        {"KEPU", "Kepu", "s_Kepu_Dodaj", "s_KEPU_Izmeni", "s_KEPU_Brisi", "s_KEPU_Vidi"});
     modMetod::registruj(s("clsKEPO"), {[]() -> QObject* { return new clsKEPO; }, {}});
     knjigaKEPU::registruj({.Vidi =
                                [](int kepuId) {

@@ -11,6 +11,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "ledger/knjige/IzvoriTK.h"
+#include "ledger/knjige/RucniRedovi.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "retail/kepu/IzvoriKEPU.h"
 #include "sales/stampa/OkvirStampe.h"
@@ -66,20 +67,6 @@ QHash<int, int> nosiociKEPO(const QSqlDatabase& db, const char* tabela, const ch
         {{kepoS("ZlgId"), zlgId}});
     for (; !rs.Eof(); rs.MoveNext()) r.insert(rs.value(0).toInt(), rs.value(1).toInt());
     return r;
-}
-
-modOpsti::ListaParametara vrednostiKEPU(int lngZlgId, int lngRedBr, const QDateTime& dtDatum,
-                                        const QString& strOpis, double dblZaduzenje,
-                                        double dblRazduzenje, const QDateTime& dtDatumUplate,
-                                        double dblIznosUplate) {
-    return {parametri::ceo("@ZlgId", lngZlgId),
-            parametri::ceo("@RedBR", lngRedBr),
-            parametri::datum("@Datum", dtDatum),
-            parametri::tekst("@Opis", 500, strOpis),
-            parametri::broj("@Zaduzenje", dblZaduzenje),
-            parametri::broj("@Razduzenje", dblRazduzenje),
-            parametri::datum("@DatumUplate", dtDatumUplate),
-            parametri::broj("@IznosUplate", dblIznosUplate)};
 }
 
 struct RedKEPO {
@@ -238,8 +225,9 @@ int clsKEPO::Kepu_Dodaj(int lngZlgId, int lngRedBr, const QDateTime& dtDatum,
     return modOpsti::Prijavljeno(kIzvorKEPO, "Dodaj", 0, [&] {
         DBAccess dba;
         return dba.RunSPReturnInteger(
-            kepoS("s_Kepu_Dodaj"), vrednostiKEPU(lngZlgId, lngRedBr, dtDatum, strOpis, dblZaduzenje,
-                                                 dblRazduzenje, dtDatumUplate, dblIznosUplate));
+            kepoS("s_Kepu_Dodaj"),
+            rucniRedovi::parametri(lngZlgId, lngRedBr, dtDatum, strOpis, dblZaduzenje,
+                                   dblRazduzenje, dtDatumUplate, dblIznosUplate));
     });
 }
 
@@ -248,10 +236,11 @@ bool clsKEPO::Kepu_Izmeni(int lngKepuId, int lngZlgId, int lngRedBr, const QDate
                           const QDateTime& dtDatumUplate, double dblIznosUplate) {
     return modOpsti::Prijavljeno(kIzvorKEPO, "Izmeni", false, [&] {
         DBAccess dba;
-        return dba.RunSP(kepoS("s_KEPU_Izmeni"),
-                         modOpsti::ListaParametara{parametri::ceo("@KepuId", lngKepuId)} +
-                             vrednostiKEPU(lngZlgId, lngRedBr, dtDatum, strOpis, dblZaduzenje,
-                                           dblRazduzenje, dtDatumUplate, dblIznosUplate));
+        return dba.RunSP(
+            kepoS("s_KEPU_Izmeni"),
+            modOpsti::ListaParametara{parametri::ceo("@KepuId", lngKepuId)} +
+                rucniRedovi::parametri(lngZlgId, lngRedBr, dtDatum, strOpis, dblZaduzenje,
+                                       dblRazduzenje, dtDatumUplate, dblIznosUplate));
     });
 }
 
