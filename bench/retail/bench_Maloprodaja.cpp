@@ -54,6 +54,7 @@ bool meriArtikleKase(const Motor& m);                   // bench_KasaArtikli.cpp
 bool meriPazar(const Motor& m);                         // bench_Pazar.cpp
 bool meriRegistarPazara(const Motor& m);                // bench_RegistarPazara.cpp
 bool meriListeMaloprodaje(const Motor& m, int racuna);  // bench_ListeMaloprodaje.cpp
+bool meriKEPU(const Motor& m);                          // bench_KEPU.cpp
 }  // namespace zorel::bench
 
 namespace {
@@ -649,7 +650,7 @@ bool ugostitelj(const Motor& mb) {
 int main(int argc, char** argv) {
     QString motor;
     QStringList delovi{s("stavke"), s("predlog"), s("knjizenje"), s("ugostitelj"),
-                       s("kasa"),   s("pazar"),   s("liste")};
+                       s("kasa"),   s("pazar"),   s("liste"),     s("kepu")};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1, std::atoi(argv[i] + 9));
@@ -670,6 +671,7 @@ int main(int argc, char** argv) {
         return deo("stavke", stavke) && deo("predlog", predlog) && deo("knjizenje", knjizenje) &&
                deo("ugostitelj", ugostitelj) && deo("kasa", meriArtikleKase) &&
                deo("pazar", meriPazar) && deo("registar_pazara", meriRegistarPazara) &&
-               (!delovi.contains(s("liste")) || meriListeMaloprodaje(m, gRacuna));
+               (!delovi.contains(s("liste")) || meriListeMaloprodaje(m, gRacuna)) &&
+               deo("kepu", meriKEPU);
     });
 }

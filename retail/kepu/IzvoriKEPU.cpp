@@ -154,13 +154,14 @@ const char* const kIzvod =
 
 }  // namespace
 
-std::vector<Izvor> izvori(const Opcije& o) {
-    std::vector<Izvor> r;
+namespace {
+
+// Sources: the manual rows, corrections and the stock documents of receipt (1-11).
+void izvoriZalihaKEPU(const Opcije& o, std::vector<Izvor>& r) {
     const auto dodaj = [&](int broj, QStringList tabele, QString sql) {
         r.push_back({broj, std::move(tabele), std::move(sql)});
     };
-    const QString sve = s("Roba");
-
+    [[maybe_unused]] const QString sve = s("Roba");
     dodaj(1, {s("KEPU")},
           s("SELECT k.Kepu_Id, 0 AS Zup_Id, 0 AS Zur_Id, 0 AS Zir_Id, 0 AS Zip_Id, k.Kepu_Datum "
             "AS Datum, k.Kepu_Opis AS Opis, k.Kepu_Zaduzenje AS Zaduzenje, k.Kepu_Razduzenje AS "
@@ -254,6 +255,14 @@ std::vector<Izvor> izvori(const Opcije& o) {
                                   zbir("s.Sniv_Kolicina", s("(COALESCE(s.Sniv_Nova_Cena, 0) - "
                                                             "COALESCE(s.Sniv_Stara_Cena, 0))")),
                                   s("'Nivelacija br. ' || ") + tekstK("h.Zniv_Br_Dok"))));
+}
+
+// Sources: the invoices, delivery notes and customer returns (12-18).
+void izvoriProdajeKEPU(const Opcije& o, std::vector<Izvor>& r) {
+    const auto dodaj = [&](int broj, QStringList tabele, QString sql) {
+        r.push_back({broj, std::move(tabele), std::move(sql)});
+    };
+    [[maybe_unused]] const QString sve = s("Roba");
     const QString opisIR = s("'Izlazni racun br. ' || ") + tekstK("h.Zir_Br_Dok") +
                            s(" || '; ' || ") + tekstK("pl.Pl_Naziv");
     {
@@ -356,6 +365,14 @@ std::vector<Izvor> izvori(const Opcije& o) {
         k.zaglavlje += s(kKupac);
         dodaj(18, {s("Zi_Pov"), s("Si_Pov"), sve}, dokument(o, k));
     }
+}
+
+// Sources: the KR1 documents, or the takings, retail invoices and their payments (19-25).
+void izvoriMaloprodajeKEPU(const Opcije& o, std::vector<Izvor>& r) {
+    const auto dodaj = [&](int broj, QStringList tabele, QString sql) {
+        r.push_back({broj, std::move(tabele), std::move(sql)});
+    };
+    [[maybe_unused]] const QString sve = s("Roba");
     if (o.knjigaKR1) {
         // Each item's article levelled before the document, anywhere.
         Dok k;
@@ -456,6 +473,14 @@ std::vector<Izvor> izvori(const Opcije& o) {
                            "h.Zim_Datum < :Do AND h.Kom_Id = :KomId AND EXISTS (SELECT 1 FROM "
                            "Sim_Rac xs WHERE xs.Zim_Id = h.Zim_Id AND xs.Zlg_Id = :ZlgId)")));
     }
+}
+
+// Sources: the transfers, internal documents, shortages, surpluses and invoice payments (26-35).
+void izvoriPrenosaKEPU(const Opcije& o, std::vector<Izvor>& r) {
+    const auto dodaj = [&](int broj, QStringList tabele, QString sql) {
+        r.push_back({broj, std::move(tabele), std::move(sql)});
+    };
+    [[maybe_unused]] const QString sve = s("Roba");
     {
         const QString izlaz = p(o, "s.Spren_Prod_Cena_VP", "s.Spren_Pros_Cena");
         Dok k = jednostavan("Zag_Pren", "Stv_Pren", "Zpren_Id", "Zpren_Datum", nullptr,
@@ -531,6 +556,16 @@ std::vector<Izvor> izvori(const Opcije& o) {
                   s(" LEFT JOIN Zag_Lag lg ON lg.Zlg_Id = h.Zlg_Id WHERE h.Zlg_Id = :ZlgId AND "
                     "h.Zir_Datum >= :Od AND h.Zir_Datum < :Do AND (COALESCE(h.Zir_Proknjizeno, "
                     "0) <> 0 OR COALESCE(lg.Zlg_Finansijski, 0) <> 0)")));
+}
+
+}  // namespace
+
+std::vector<Izvor> izvori(const Opcije& o) {
+    std::vector<Izvor> r;
+    izvoriZalihaKEPU(o, r);
+    izvoriProdajeKEPU(o, r);
+    izvoriMaloprodajeKEPU(o, r);
+    izvoriPrenosaKEPU(o, r);
     return r;
 }
 

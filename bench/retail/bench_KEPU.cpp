@@ -1,0 +1,202 @@
+// The trade record book of one location at selling prices for a year: 20,000 documents over
+// the sources (5,000 manual rows, 6,000 posted goods receipts of two lines, 100 of them holding
+// a reserved ordinal, 5,000 outgoing invoices of a legal-person customer, 4,000 shortages), 365
+// days of takings and 2,000 invoice payments, built through clsKEPO::NapuniListu (the union,
+// the numbering pass with its reserved ordinals, the sort) against the raw union of the same
+// sources on a bare prepared QSqlQuery; and the next ordinal of a receipt of that location
+// against the raw count of the union's rows. The median of five runs each (goal within 2 times).
+#include "bench/Merenja.h"
+#include "bench/ledger/Priprema.h"
+#include "data/Dijalekt.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "ledger/knjige/IzvoriTK.h"
+#include "retail/kepu/IzvoriKEPU.h"
+#include "retail/kepu/clsKEPO.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+namespace zorel::bench {
+namespace {
+
+constexpr int kGodinaKEPU = 2025, kPonavljanjaKEPU = 5;
+constexpr int kRucnihKEPU = 5000, kPrijemaKEPU = 6000, kRacunaKEPU = 5000, kManjkovaKEPU = 4000;
+constexpr int kUplataKEPU = 2000, kRezervisanihKEPU = 100;
+
+QDateTime danKEPU(std::mt19937& g) {
+    return QDate(kGodinaKEPU, 1, 1).addDays(int(g() % 365)).startOfDay();
+}
+
+void generisiKEPU(const QSqlDatabase& db, int zlg) {
+    std::mt19937 g(20250601u);
+    const auto iznos = [&] { return 1 + double(g() % 100000) / 100.0; };
+    const int rob = Sql::skalar(db, s("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, "
+                                      "Rob_NAZIV) VALUES (1, 4, 13, 'K1', 'Roba') RETURNING "
+                                      "Rob_Id"))
+                        .toInt();
+    const int pl = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') "
+                                     "RETURNING Pl_Id"))
+                       .toInt();
+    Transakcija t(db);
+    {
+        VisestrukiUpis u(db, s("KEPU"),
+                         {s("Zlg_Id"), s("Kepu_Datum"), s("Kepu_Opis"), s("Kepu_Zaduzenje")});
+        for (int i = 0; i < kRucnihKEPU; ++i)
+            u.dodaj({zlg, danKEPU(g), s("Rucni red %1").arg(i), iznos()});
+        u.zavrsi();
+    }
+    {
+        VisestrukiUpis z(db, s("Zu_Pri"),
+                         {s("Zup_Id"), s("Kom_Id"), s("Pl_Id"), s("Zlg_Id"), s("Zup_Red_Br"),
+                          s("Zup_Br_Dok"), s("Zup_Datum"), s("Zup_Datum_Prijema"),
+                          s("Zup_Proknjizeno"), s("Zup_Kepo_Red_Br")});
+        VisestrukiUpis st(db, s("Su_Pri"),
+                          {s("Zup_Id"), s("Rob_Id"), s("Sup_Kolicina"), s("Sup_Prod_Cen")});
+        const int korak = kPrijemaKEPU / kRezervisanihKEPU;
+        for (int i = 1; i <= kPrijemaKEPU; ++i) {
+            const QDateTime d = danKEPU(g);
+            // Every korak-th receipt holds an ordinal of the year's first rows.
+            const int kepo = i % korak == 0 ? (i / korak) * 37 : 0;
+            z.dodaj({i, 1, pl, zlg, i, s("D-%1").arg(i), d, d, -1, kepo});
+            for (int k = 0; k < 2; ++k) st.dodaj({i, rob, 3.333, iznos()});
+        }
+        z.zavrsi();
+        st.zavrsi();
+    }
+    {
+        VisestrukiUpis z(db, s("Zi_Rac"),
+                         {s("Zir_Id"), s("Kom_Id"), s("Zlg_Id"), s("Pl_Id"), s("Zir_Br_Dok"),
+                          s("Zir_Datum"), s("Zir_Vrednost"), s("Zir_Proknjizeno")});
+        VisestrukiUpis st(db, s("Si_Rac"),
+                          {s("Zir_Id"), s("Rob_Id"), s("Sir_Kolicina"), s("Sir_Cena")});
+        for (int i = 1; i <= kRacunaKEPU; ++i) {
+            const double c = iznos();
+            z.dodaj({i, 1, zlg, pl, s("IR-%1").arg(i), danKEPU(g), 3.333 * c, -1});
+            st.dodaj({i, rob, 3.333, c});
+        }
+        z.zavrsi();
+        st.zavrsi();
+        VisestrukiUpis iz(db, s("Zag_Izv"),
+                          {s("Ziz_Id"), s("Kom_Id"), s("Ziz_Red_Br"), s("Ziz_Datum")});
+        iz.dodaj({1, 1, 1, QDate(kGodinaKEPU, 12, 31).startOfDay()});
+        iz.zavrsi();
+        VisestrukiUpis si(db, s("Stv_Izv"), {s("Siz_Id"), s("Ziz_Id"), s("Siz_Potrazuje")});
+        VisestrukiUpis up(db, s("Uplate"),
+                          {s("Siz_Id"), s("Zir_Id"), s("Upl_Potrazuje"), s("Upl_Glavnica"),
+                           s("Upl_Kamata")});
+        for (int i = 1; i <= kUplataKEPU; ++i) {
+            const double v = iznos();
+            si.dodaj({i, 1, v});
+            up.dodaj({i, i, v, 0, 0});
+        }
+        si.zavrsi();
+        up.zavrsi();
+    }
+    {
+        VisestrukiUpis z(db, s("Zag_Manjak"),
+                         {s("Zma_Id"), s("Kom_Id"), s("Zlg_Id"), s("Zma_Br_Dok"), s("Zma_Datum"),
+                          s("Zma_Proknjizeno_Rob")});
+        VisestrukiUpis st(db, s("Stv_Manjak"),
+                          {s("Zma_Id"), s("Rob_Id"), s("Sma_Kolicina"), s("Sma_Prod_Cena")});
+        for (int i = 1; i <= kManjkovaKEPU; ++i) {
+            z.dodaj({i, 1, zlg, s("M-%1").arg(i), danKEPU(g), -1});
+            st.dodaj({i, rob, 1, iznos()});
+        }
+        z.zavrsi();
+        st.zavrsi();
+        VisestrukiUpis pz(db, s("Pazar"),
+                          {s("Kom_Id"), s("Zlg_Id"), s("Npl_Id"), s("Tr_Id"), s("Paz_Datum"),
+                           s("Paz_Vrednost"), s("Paz_Za_Uplatu")});
+        for (int d = 0; d < 365; ++d)
+            pz.dodaj({1, zlg, 4, 13, QDate(kGodinaKEPU, 1, 1).addDays(d).startOfDay(),
+                      iznos() * 10, 0});
+        pz.zavrsi();
+    }
+    for (const auto& [tabela, kljuc] : {std::pair{"Zu_Pri", "Zup_Id"}, std::pair{"Zi_Rac", "Zir_Id"},
+                                        std::pair{"Zag_Izv", "Ziz_Id"}, std::pair{"Stv_Izv", "Siz_Id"},
+                                        std::pair{"Zag_Manjak", "Zma_Id"}})
+        Dijalekt::uskladiIdentitet(db, QLatin1String(tabela), QLatin1String(kljuc));
+    t.Potvrdi();
+}
+
+}  // namespace
+
+bool meriKEPU(const Motor& m) {
+    BrojacPoruka poruke;
+    QSqlDatabase db = otvoriGlavnu(m, "kepu");
+    QElapsedTimer tm;
+    tm.start();
+    const int zlg = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Maloprodaja, "
+                                      "Zlg_Prod_Cen, Zlg_Aktivan) VALUES (1, 'Prodavnica', -1, "
+                                      "-1, -1) RETURNING Zlg_Id"))
+                        .toInt();
+    generisiKEPU(db, zlg);
+    const double generisano = sekundi(tm);
+    bench::analiziraj(db);
+    // The raw side: the same sources with their tables, the same bound values.
+    IzvoriKEPU::Opcije o;
+    o.motor = Dijalekt::motor(db);
+    o.prodCen = true;
+    std::vector<IzvoriKEPU::Izvor> izvori;
+    for (IzvoriKEPU::Izvor& i : IzvoriKEPU::izvori(o))
+        if (std::all_of(i.tabele.cbegin(), i.tabele.cend(),
+                        [&](const QString& t) { return !Sql::kolone(db, t).isEmpty(); }))
+            izvori.push_back(std::move(i));
+    const QString sql = IzvoriKEPU::unija(o, izvori);
+    const QDate od(kGodinaKEPU, 1, 1), doDana(kGodinaKEPU, 12, 31);
+    const Sql::Vezivanja sve{{s("ZlgId"), zlg},
+                             {s("KomId"), 1},
+                             {s("Od"), od.startOfDay()},
+                             {s("Do"), doDana.addDays(1).startOfDay()},
+                             {s("GodOd"), od.startOfDay()},
+                             {s("GodDo"), doDana.addDays(1).startOfDay()},
+                             {s("TrId"), 0},
+                             {s("TipUsluga"), 1}};
+    Sql::Vezivanja v;
+    for (const auto& par : sve)
+        if (IzvoriTK::imenaParametara(sql).contains(par.ime)) v.push_back(par);
+    const QString brojanje = s("SELECT COUNT(*) FROM (") + sql + s(") b");
+    std::vector<double> sloj, goli, sledeci, prebroj;
+    int redovaSloj = 0, redovaGoli = 0, sledeciRb = 0, prebrojano = 0;
+    for (int i = 0; i < kPonavljanjaKEPU; ++i) {
+        tm.restart();
+        redovaGoli = sirovUpit(db, sql, v);
+        goli.push_back(sekundi(tm));
+        tm.restart();
+        clsKEPO k;
+        k.NapuniListu(zlg, 0, od, doDana);
+        sloj.push_back(sekundi(tm));
+        redovaSloj = k.rsLista.RecordCount();
+        tm.restart();
+        sledeciRb = clsKEPO::SledeciRedniBroj(zlg, QDate(kGodinaKEPU, 6, 1));
+        sledeci.push_back(sekundi(tm));
+        tm.restart();
+        prebrojano = Sql::skalar(db, brojanje, v).toInt();
+        prebroj.push_back(sekundi(tm));
+    }
+    zatvoriGlavnu(db);
+    const double a = medijana(sloj), b = medijana(goli), c = medijana(sledeci),
+                 d = medijana(prebroj);
+    std::printf("%s: KEPU knjiga jednog lagera za godinu, %d dokumenata, 365 dana pazara, %d "
+                "uplata, %d rezervisanih rednih brojeva, %d redova (generisanje %.3f s)\n",
+                m.ime, kRucnihKEPU + kPrijemaKEPU + kRacunaKEPU + kManjkovaKEPU, kUplataKEPU,
+                kRezervisanihKEPU, redovaGoli, generisano);
+    std::printf("  NapuniListu:            %8.3f s  (medijana od %d)\n", a, kPonavljanjaKEPU);
+    std::printf("  sirov upit unije:       %8.3f s\n", b);
+    std::printf("  odnos: %.2f; cilj <= 2\n", b > 0 ? a / b : 0.0);
+    std::printf("  sledeci redni broj:     %8.3f s\n", c);
+    std::printf("  sirovo prebrojavanje:   %8.3f s\n", d);
+    std::printf("  odnos: %.2f; cilj <= 2\n", d > 0 ? c / d : 0.0);
+    const bool slaze = redovaSloj == redovaGoli && sledeciRb == prebrojano + 1 && poruke.broj == 0;
+    if (!slaze)
+        std::fprintf(stderr, "%s: KEPU se ne slaze (redova %d / %d, sledeci %d / %d)\n", m.ime,
+                     redovaSloj, redovaGoli, sledeciRb, prebrojano + 1);
+    return slaze;
+}
+
+}  // namespace zorel::bench
