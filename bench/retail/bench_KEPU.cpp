@@ -32,6 +32,17 @@ QDateTime danKEPU(std::mt19937& g) {
     return QDate(kGodinaKEPU, 1, 1).addDays(int(g() % 365)).startOfDay();
 }
 
+// Rows of a table that refers to rows written before it.
+void upisiStavkeKEPU(const QSqlDatabase& db, const char* tabela,
+                     std::initializer_list<const char*> kolone,
+                     const std::vector<std::vector<QVariant>>& redovi) {
+    QStringList k;
+    for (const char* i : kolone) k << QLatin1String(i);
+    VisestrukiUpis u(db, QLatin1String(tabela), k);
+    for (const auto& r : redovi) u.dodaj(r);
+    u.zavrsi();
+}
+
 void generisiKEPU(const QSqlDatabase& db, int zlg) {
     std::mt19937 g(20250601u);
     const auto iznos = [&] { return 1 + double(g() % 100000) / 100.0; };
@@ -51,75 +62,73 @@ void generisiKEPU(const QSqlDatabase& db, int zlg) {
         u.zavrsi();
     }
     {
-        VisestrukiUpis z(db, s("Zu_Pri"),
-                         {s("Zup_Id"), s("Kom_Id"), s("Pl_Id"), s("Zlg_Id"), s("Zup_Red_Br"),
-                          s("Zup_Br_Dok"), s("Zup_Datum"), s("Zup_Datum_Prijema"),
-                          s("Zup_Proknjizeno"), s("Zup_Kepo_Red_Br")});
-        VisestrukiUpis st(db, s("Su_Pri"),
-                          {s("Zup_Id"), s("Rob_Id"), s("Sup_Kolicina"), s("Sup_Prod_Cen")});
+        VisestrukiUpis z(
+            db, s("Zu_Pri"),
+            {s("Zup_Id"), s("Kom_Id"), s("Pl_Id"), s("Zlg_Id"), s("Zup_Red_Br"), s("Zup_Br_Dok"),
+             s("Zup_Datum"), s("Zup_Datum_Prijema"), s("Zup_Proknjizeno"), s("Zup_Kepo_Red_Br")});
+        std::vector<std::vector<QVariant>> stavke;
         const int korak = kPrijemaKEPU / kRezervisanihKEPU;
         for (int i = 1; i <= kPrijemaKEPU; ++i) {
             const QDateTime d = danKEPU(g);
             // Every korak-th receipt holds an ordinal of the year's first rows.
             const int kepo = i % korak == 0 ? (i / korak) * 37 : 0;
             z.dodaj({i, 1, pl, zlg, i, s("D-%1").arg(i), d, d, -1, kepo});
-            for (int k = 0; k < 2; ++k) st.dodaj({i, rob, 3.333, iznos()});
+            for (int k = 0; k < 2; ++k) stavke.push_back({i, rob, 3.333, iznos()});
         }
         z.zavrsi();
-        st.zavrsi();
+        upisiStavkeKEPU(db, "Su_Pri", {"Zup_Id", "Rob_Id", "Sup_Kolicina", "Sup_Prod_Cen"}, stavke);
     }
     {
         VisestrukiUpis z(db, s("Zi_Rac"),
                          {s("Zir_Id"), s("Kom_Id"), s("Zlg_Id"), s("Pl_Id"), s("Zir_Br_Dok"),
                           s("Zir_Datum"), s("Zir_Vrednost"), s("Zir_Proknjizeno")});
-        VisestrukiUpis st(db, s("Si_Rac"),
-                          {s("Zir_Id"), s("Rob_Id"), s("Sir_Kolicina"), s("Sir_Cena")});
+        std::vector<std::vector<QVariant>> stavke;
         for (int i = 1; i <= kRacunaKEPU; ++i) {
             const double c = iznos();
             z.dodaj({i, 1, zlg, pl, s("IR-%1").arg(i), danKEPU(g), 3.333 * c, -1});
-            st.dodaj({i, rob, 3.333, c});
+            stavke.push_back({i, rob, 3.333, c});
         }
         z.zavrsi();
-        st.zavrsi();
+        upisiStavkeKEPU(db, "Si_Rac", {"Zir_Id", "Rob_Id", "Sir_Kolicina", "Sir_Cena"}, stavke);
         VisestrukiUpis iz(db, s("Zag_Izv"),
                           {s("Ziz_Id"), s("Kom_Id"), s("Ziz_Red_Br"), s("Ziz_Datum")});
         iz.dodaj({1, 1, 1, QDate(kGodinaKEPU, 12, 31).startOfDay()});
         iz.zavrsi();
-        VisestrukiUpis si(db, s("Stv_Izv"), {s("Siz_Id"), s("Ziz_Id"), s("Siz_Potrazuje")});
-        VisestrukiUpis up(db, s("Uplate"),
-                          {s("Siz_Id"), s("Zir_Id"), s("Upl_Potrazuje"), s("Upl_Glavnica"),
-                           s("Upl_Kamata")});
+        std::vector<std::vector<QVariant>> izvod, uplate;
         for (int i = 1; i <= kUplataKEPU; ++i) {
             const double v = iznos();
-            si.dodaj({i, 1, v});
-            up.dodaj({i, i, v, 0, 0});
+            izvod.push_back({i, 1, v});
+            uplate.push_back({i, i, v, 0, 0});
         }
-        si.zavrsi();
-        up.zavrsi();
+        upisiStavkeKEPU(db, "Stv_Izv", {"Siz_Id", "Ziz_Id", "Siz_Potrazuje"}, izvod);
+        upisiStavkeKEPU(db, "Uplate",
+                        {"Siz_Id", "Zir_Id", "Upl_Potrazuje", "Upl_Glavnica", "Upl_Kamata"},
+                        uplate);
     }
     {
         VisestrukiUpis z(db, s("Zag_Manjak"),
                          {s("Zma_Id"), s("Kom_Id"), s("Zlg_Id"), s("Zma_Br_Dok"), s("Zma_Datum"),
                           s("Zma_Proknjizeno_Rob")});
-        VisestrukiUpis st(db, s("Stv_Manjak"),
-                          {s("Zma_Id"), s("Rob_Id"), s("Sma_Kolicina"), s("Sma_Prod_Cena")});
+        std::vector<std::vector<QVariant>> stavke;
         for (int i = 1; i <= kManjkovaKEPU; ++i) {
             z.dodaj({i, 1, zlg, s("M-%1").arg(i), danKEPU(g), -1});
-            st.dodaj({i, rob, 1, iznos()});
+            stavke.push_back({i, rob, 1, iznos()});
         }
         z.zavrsi();
-        st.zavrsi();
+        upisiStavkeKEPU(db, "Stv_Manjak", {"Zma_Id", "Rob_Id", "Sma_Kolicina", "Sma_Prod_Cena"},
+                        stavke);
         VisestrukiUpis pz(db, s("Pazar"),
                           {s("Kom_Id"), s("Zlg_Id"), s("Npl_Id"), s("Tr_Id"), s("Paz_Datum"),
                            s("Paz_Vrednost"), s("Paz_Za_Uplatu")});
         for (int d = 0; d < 365; ++d)
-            pz.dodaj({1, zlg, 4, 13, QDate(kGodinaKEPU, 1, 1).addDays(d).startOfDay(),
-                      iznos() * 10, 0});
+            pz.dodaj(
+                {1, zlg, 4, 13, QDate(kGodinaKEPU, 1, 1).addDays(d).startOfDay(), iznos() * 10, 0});
         pz.zavrsi();
     }
-    for (const auto& [tabela, kljuc] : {std::pair{"Zu_Pri", "Zup_Id"}, std::pair{"Zi_Rac", "Zir_Id"},
-                                        std::pair{"Zag_Izv", "Ziz_Id"}, std::pair{"Stv_Izv", "Siz_Id"},
-                                        std::pair{"Zag_Manjak", "Zma_Id"}})
+    for (const auto& [tabela, kljuc] :
+         {std::pair{"Zu_Pri", "Zup_Id"}, std::pair{"Zi_Rac", "Zir_Id"},
+          std::pair{"Zag_Izv", "Ziz_Id"}, std::pair{"Stv_Izv", "Siz_Id"},
+          std::pair{"Zag_Manjak", "Zma_Id"}})
         Dijalekt::uskladiIdentitet(db, QLatin1String(tabela), QLatin1String(kljuc));
     t.Potvrdi();
 }
@@ -182,10 +191,11 @@ bool meriKEPU(const Motor& m) {
     zatvoriGlavnu(db);
     const double a = medijana(sloj), b = medijana(goli), c = medijana(sledeci),
                  d = medijana(prebroj);
-    std::printf("%s: KEPU knjiga jednog lagera za godinu, %d dokumenata, 365 dana pazara, %d "
-                "uplata, %d rezervisanih rednih brojeva, %d redova (generisanje %.3f s)\n",
-                m.ime, kRucnihKEPU + kPrijemaKEPU + kRacunaKEPU + kManjkovaKEPU, kUplataKEPU,
-                kRezervisanihKEPU, redovaGoli, generisano);
+    std::printf(
+        "%s: KEPU knjiga jednog lagera za godinu, %d dokumenata, 365 dana pazara, %d "
+        "uplata, %d rezervisanih rednih brojeva, %d redova (generisanje %.3f s)\n",
+        m.ime, kRucnihKEPU + kPrijemaKEPU + kRacunaKEPU + kManjkovaKEPU, kUplataKEPU,
+        kRezervisanihKEPU, redovaGoli, generisano);
     std::printf("  NapuniListu:            %8.3f s  (medijana od %d)\n", a, kPonavljanjaKEPU);
     std::printf("  sirov upit unije:       %8.3f s\n", b);
     std::printf("  odnos: %.2f; cilj <= 2\n", b > 0 ? a / b : 0.0);
