@@ -11,7 +11,6 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
-#include "ledger/knjige/IzvoriTK.h"
 #include "retail/kepu/IzvoriKEPU.h"
 #include "retail/kepu/clsKEPO.h"
 
@@ -151,24 +150,11 @@ bool meriKEPU(const Motor& m) {
     IzvoriKEPU::Opcije o;
     o.motor = Dijalekt::motor(db);
     o.prodCen = true;
-    std::vector<IzvoriKEPU::Izvor> izvori;
-    for (IzvoriKEPU::Izvor& i : IzvoriKEPU::izvori(o))
-        if (std::all_of(i.tabele.cbegin(), i.tabele.cend(),
-                        [&](const QString& t) { return !Sql::kolone(db, t).isEmpty(); }))
-            izvori.push_back(std::move(i));
-    const QString sql = IzvoriKEPU::unija(o, izvori);
     const QDate od(kGodinaKEPU, 1, 1), doDana(kGodinaKEPU, 12, 31);
-    const Sql::Vezivanja sve{{s("ZlgId"), zlg},
-                             {s("KomId"), 1},
-                             {s("Od"), od.startOfDay()},
-                             {s("Do"), doDana.addDays(1).startOfDay()},
-                             {s("GodOd"), od.startOfDay()},
-                             {s("GodDo"), doDana.addDays(1).startOfDay()},
-                             {s("TrId"), 0},
-                             {s("TipUsluga"), 1}};
-    Sql::Vezivanja v;
-    for (const auto& par : sve)
-        if (IzvoriTK::imenaParametara(sql).contains(par.ime)) v.push_back(par);
+    const IzvoriKEPU::Upit u = IzvoriKEPU::knjiga(
+        db, o, {.zlgId = zlg, .komId = 1, .tipUsluga = 1, .od = od, .doDana = doDana});
+    const QString& sql = u.sql;
+    const Sql::Vezivanja& v = u.vezivanja;
     const QString brojanje = s("SELECT COUNT(*) FROM (") + sql + s(") b");
     std::vector<double> sloj, goli, sledeci, prebroj;
     int redovaSloj = 0, redovaGoli = 0, sledeciRb = 0, prebrojano = 0;

@@ -3,6 +3,8 @@
 #include "data/UnijaPogleda.h"
 #include "ledger/knjige/IzvoriTK.h"
 
+#include <algorithm>
+
 namespace zorel::IzvoriKEPU {
 namespace {
 
@@ -579,6 +581,49 @@ QString unija(const Opcije& o, const std::vector<Izvor>& izvori) {
            s(") k ORDER BY Datum_Sort, CASE WHEN Iznos_Uplate IS NULL THEN 0 ELSE 1 END, "
              "Iznos_Uplate, CASE WHEN Razduzenje IS NULL THEN 0 ELSE 1 END, Razduzenje, Izvor, "
              "Id");
+}
+
+namespace {
+// The sources whose tables are all there, united, and the values their text names.
+Upit vezaniKEPU(const QSqlDatabase& db, const Opcije& o, const Vrednosti& v, bool redosled) {
+    std::vector<Izvor> sa;
+    for (Izvor& i : izvori(o))
+        if (std::all_of(i.tabele.cbegin(), i.tabele.cend(),
+                        [&](const QString& t) { return !Sql::kolone(db, t).isEmpty(); }))
+            sa.push_back(std::move(i));
+    Upit u;
+    u.sql = unija(o, sa);
+    if (!redosled) u.sql.truncate(u.sql.lastIndexOf(s(" ORDER BY ")));
+    const Sql::Vezivanja sve{{s("ZlgId"), v.zlgId},
+                             {s("KomId"), v.komId},
+                             {s("Od"), v.od.startOfDay()},
+                             {s("Do"), v.doDana.addDays(1).startOfDay()},
+                             {s("GodOd"), QDate(v.od.year(), 1, 1).startOfDay()},
+                             {s("GodDo"), QDate(v.od.year() + 1, 1, 1).startOfDay()},
+                             {s("TrId"), std::max(v.trId, 0)},
+                             {s("TipUsluga"), v.tipUsluga}};
+    const QStringList imena = IzvoriTK::imenaParametara(u.sql);
+    for (const auto& par : sve)
+        if (imena.contains(par.ime)) u.vezivanja.push_back(par);
+    return u;
+}
+}  // namespace
+
+Upit knjiga(const QSqlDatabase& db, const Opcije& o, const Vrednosti& v) {
+    return vezaniKEPU(db, o, v, true);
+}
+
+Upit brojRedova(const QSqlDatabase& db, const Opcije& o, const Vrednosti& v) {
+    Upit u = vezaniKEPU(db, o, v, false);
+    const Sql::Vezivanja granice{{s("PrviDan"), v.od.startOfDay()},
+                                 {s("PosleDana"), v.doDana.addDays(1).startOfDay()}};
+    u.sql = s("SELECT COUNT(*) + SUM(CASE WHEN COALESCE(RuC, 0) <> 0 THEN 1 ELSE 0 END) FROM (") +
+            u.sql +
+            s(") k WHERE COALESCE(Datum, Datum_Uplate) >= :PrviDan AND COALESCE(Datum, "
+              "Datum_Uplate) < :PosleDana AND (COALESCE(Zaduzenje, 0) <> 0 OR COALESCE(Razduzenje, "
+              "0) <> 0 OR COALESCE(Iznos_Uplate, 0) <> 0 OR COALESCE(Zir_Id, 0) > 0)");
+    u.vezivanja += granice;
+    return u;
 }
 
 }  // namespace zorel::IzvoriKEPU

@@ -14,6 +14,9 @@
 // Its text is chosen by the program alone (the options below).
 #pragma once
 #include "data/Dijalekt.h"
+#include "data/Sql.h"
+
+#include <QDate>
 
 #include <QString>
 #include <QStringList>
@@ -42,5 +45,20 @@ std::vector<Izvor> izvori(const Opcije& o);
 // The union of the given sources in the book's order: Datum_Sort, then the rows without a
 // payment amount by discharge (empty first), then the payments by amount.
 QString unija(const Opcije& o, const std::vector<Izvor>& izvori);
+
+// The values a build binds.
+struct Vrednosti {
+    int zlgId = 0, komId = 0, trId = 0, tipUsluga = 0;
+    QDate od, doDana;  // whole days
+};
+struct Upit {
+    QString sql;
+    Sql::Vezivanja vezivanja;
+};
+// The union of the sources whose tables the database has, with the values it names.
+Upit knjiga(const QSqlDatabase& db, const Opcije& o, const Vrednosti& v);
+// The number of the book's rows without building them: the rows of the period that carry an
+// amount or an outgoing invoice, and a margin row for each that carries a margin.
+Upit brojRedova(const QSqlDatabase& db, const Opcije& o, const Vrednosti& v);
 
 }  // namespace zorel::IzvoriKEPU

@@ -69,6 +69,27 @@ QHash<int, int> nosiociKEPO(const QSqlDatabase& db, const char* tabela, const ch
     return r;
 }
 
+IzvoriKEPU::Opcije opcijeKEPO(const QSqlDatabase& db, const clsZLG& zlg, int lngTrId) {
+    IzvoriKEPU::Opcije o;
+    o.motor = Dijalekt::motor(db);
+    o.prodCen = zlg.blnProdCen;
+    o.komision = zlg.blnKomision;
+    o.knjigaKR1 = zlg.blnKomision && sesija().blnKR1UKEPU;
+    o.tipZadat = lngTrId >= 1;
+    o.firmaUPdv = stampaIR::FirmaUPDV();
+    return o;
+}
+
+IzvoriKEPU::Vrednosti vrednostiKEPO(const IzvoriKEPU::Opcije& o, int lngZlgId, int lngTrId,
+                                    const QDate& dtOd, const QDate& dtDo) {
+    return {.zlgId = lngZlgId,
+            .komId = sesija().lngKomId,
+            .trId = lngTrId,
+            .tipUsluga = o.tipZadat ? 0 : std::max(clsTipRobe().DajId(kepoS("USL")), 0),
+            .od = dtOd,
+            .doDana = dtDo};
+}
+
 struct RedKEPO {
     int redBr;
     QVector<QVariant> vrednosti;
@@ -102,34 +123,10 @@ bool clsKEPO::NapuniListu(int lngZlgId, int lngTrId, const QDate& dtOd, const QD
         const QSqlDatabase db = modBaza::cnBaza();
         clsZLG zlg;
         if (!zlg.PostaviSvojstva(lngZlgId)) throw std::runtime_error("KEPO: nema lagera");
-        IzvoriKEPU::Opcije o;
-        o.motor = Dijalekt::motor(db);
-        o.prodCen = zlg.blnProdCen;
-        o.komision = zlg.blnKomision;
-        o.knjigaKR1 = zlg.blnKomision && sesija().blnKR1UKEPU;
-        o.tipZadat = lngTrId >= 1;
-        o.firmaUPdv = stampaIR::FirmaUPDV();
-        // The sources whose tables are all there.
-        std::vector<IzvoriKEPU::Izvor> izvori;
-        for (IzvoriKEPU::Izvor& i : IzvoriKEPU::izvori(o))
-            if (std::all_of(i.tabele.cbegin(), i.tabele.cend(),
-                            [&](const QString& t) { return !Sql::kolone(db, t).isEmpty(); }))
-                izvori.push_back(std::move(i));
-        const QString sql = IzvoriKEPU::unija(o, izvori);
-        int usluge = 0;
-        if (!o.tipZadat) usluge = std::max(clsTipRobe().DajId(kepoS("USL")), 0);
-        const Sql::Vezivanja sve{{kepoS("ZlgId"), lngZlgId},
-                                 {kepoS("KomId"), sesija().lngKomId},
-                                 {kepoS("Od"), dtOd.startOfDay()},
-                                 {kepoS("Do"), dtDo.addDays(1).startOfDay()},
-                                 {kepoS("GodOd"), QDate(dtOd.year(), 1, 1).startOfDay()},
-                                 {kepoS("GodDo"), QDate(dtOd.year() + 1, 1, 1).startOfDay()},
-                                 {kepoS("TrId"), std::max(lngTrId, 0)},
-                                 {kepoS("TipUsluga"), usluge}};
-        Sql::Vezivanja v;
-        for (const auto& par : sve)
-            if (IzvoriTK::imenaParametara(sql).contains(par.ime)) v.push_back(par);
-        RecordSet rs = Sql::upit(db, sql, v);
+        const IzvoriKEPU::Opcije o = opcijeKEPO(db, zlg, lngTrId);
+        const IzvoriKEPU::Upit u =
+            IzvoriKEPU::knjiga(db, o, vrednostiKEPO(o, lngZlgId, lngTrId, dtOd, dtDo));
+        RecordSet rs = Sql::upit(db, u.sql, u.vezivanja);
 
         // Reserved ordinals of the year of dtDo, and the ordinal each carrier holds.
         const int godina = dtDo.year();
@@ -213,10 +210,20 @@ bool clsKEPO::NapuniListu(int lngZlgId, int lngTrId, const QDate& dtOd, const QD
 }
 
 int clsKEPO::SledeciRedniBroj(int lngZlgId, const QDate& dtDatum) {
-    clsKEPO k;
-    const int g = dtDatum.year();
-    if (!k.NapuniListu(lngZlgId, 0, QDate(g, 1, 1), QDate(g, 12, 31))) return 0;
-    return k.rsLista.RecordCount() + 1;
+    // The book's rows counted, not built: every row and margin row takes one ordinal.
+    try {
+        const QSqlDatabase db = modBaza::cnBaza();
+        clsZLG zlg;
+        if (!zlg.PostaviSvojstva(lngZlgId)) throw std::runtime_error("KEPO: nema lagera");
+        const IzvoriKEPU::Opcije o = opcijeKEPO(db, zlg, 0);
+        const int g = dtDatum.year();
+        const IzvoriKEPU::Upit u = IzvoriKEPU::brojRedova(
+            db, o, vrednostiKEPO(o, lngZlgId, 0, QDate(g, 1, 1), QDate(g, 12, 31)));
+        return Sql::skalar(db, u.sql, u.vezivanja).toInt() + 1;
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslovKEPO, kepoS("Gre{ka pri osve`avanju."));
+        return 0;
+    }
 }
 
 int clsKEPO::Kepu_Dodaj(int lngZlgId, int lngRedBr, const QDateTime& dtDatum,

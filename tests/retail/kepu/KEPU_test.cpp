@@ -237,15 +237,20 @@ TEST_F(KEPUDb, KnjigaNabavnihCenaSaNivelacijom) {
                   s("5 | 4.2.2026 | Izlazni racun br. IR-9; Kupac doo |  | 10.00000 |  | "),
                   s("6 | 4.2.2026 | Nivelacija br. 3 | 2.00000 |  |  | "),
               }));
+    // The next ordinal counts the margin rows.
+    EXPECT_EQ(clsKEPO::SledeciRedniBroj(veleprodaja, QDate(2026, 5, 5)), 7);
 }
 
-// A receipt that reserved 5 keeps it among seven other rows; the next row takes 9, the next
-// ordinal 10, and a zero-valued invoice keeps its row.
+// A receipt that reserved 5 keeps it among seven other rows; the next row takes 9. Zero-valued
+// invoices keep their rows, a row of no amount has none, and the next ordinal counts the same.
 TEST_F(KEPUDb, RezervisaniRedniBroj) {
     for (int d = 1; d <= 6; ++d) rucni(prodavnica, dan(3, d), "Red", d + 0.01);
     racun(prodavnica, dan(3, 7), "IR-0", kupac, 1, 0, 0, 0);
     prijemnica(prodavnica, dan(3, 20), 9, 1, 99.99, 1, true, 5);
     rucni(prodavnica, dan(3, 25), "Posle", 1);
+    rucni(prodavnica, dan(3, 26), "Nula", 0);  // no amount: no row
+    uplata(izvod(dan(2027, 1, 5), 4), "Zir_Id",
+           racun(prodavnica, dan(12, 30), "IR-D", kupac, 0, 0, 0, 0), 1);
     clsKEPO k;
     ASSERT_TRUE(k.NapuniListu(prodavnica, 0, QDate(2026, 1, 1), QDate(2026, 12, 31)));
     QStringList opisi;
@@ -254,10 +259,11 @@ TEST_F(KEPUDb, RezervisaniRedniBroj) {
         redovi << k.rsLista.value(s("Red_Br")).toInt();
         opisi << k.rsLista.value(s("Opis")).toString().left(6);
     }
-    EXPECT_EQ(redovi, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(redovi, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(opisi, (QStringList{s("Red"), s("Red"), s("Red"), s("Red"), s("Prijem"), s("Red"),
-                                  s("Red"), s("Izlazn"), s("Posle")}));
-    EXPECT_EQ(clsKEPO::SledeciRedniBroj(prodavnica, QDate(2026, 8, 8)), 10);
+                                  s("Red"), s("Izlazn"), s("Posle"), s("Izlazn")}));
+    // The next year's payment of the December invoice is not in the book.
+    EXPECT_EQ(clsKEPO::SledeciRedniBroj(prodavnica, QDate(2026, 8, 8)), 11);
     EXPECT_EQ(clsKEPO::SledeciRedniBroj(prodavnica, QDate(2025, 8, 8)), 1);
     EXPECT_EQ(clsKEPO::SledeciRedniBroj(drugi, QDate(2026, 8, 8)), 1);
 }
