@@ -7,6 +7,7 @@
 #include "purchasing/porudzbenice/F_Porudzbenica_Lista.h"
 #include "purchasing/porudzbenice/F_Porudzbenica_Sel.h"
 #include "purchasing/porudzbenice/F_Porudzbenica_Stavka_Det.h"
+#include "purchasing/porudzbenice/F_Porudzbenica_Zatvaranje.h"
 #include "purchasing/porudzbenice/Porudzbenica.h"
 #include "purchasing/porudzbenice/clsPorudzbenica.h"
 #include "stock/dokumenti/OpisDokumenta.h"
@@ -43,6 +44,7 @@ void Registruj() {
     formaPorudzbenice<F_Porudzbenica_Det>("F_Porudzbenica_Det");
     formaPorudzbenice<F_Porudzbenica_Stavka_Det>("F_Porudzbenica_Stavka_Det");
     formaPorudzbenice<F_Porudzbenica_Sel>("F_Porudzbenica_Sel");
+    formaPorudzbenice<F_Porudzbenica_Zatvaranje>("F_Porudzbenica_Zatvaranje");
     DokumentiIzbora::registrujPorudzbenicu(std::make_shared<StranaPorudzbenice>());
     dokumenti::registruj({.kod = s("ZU_POR"), .deklaracija = opisPorudzbenice()});
 }

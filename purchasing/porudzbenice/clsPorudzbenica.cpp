@@ -192,7 +192,7 @@ void clsPorudzbenica::VidiZatvaranje(int ppId) {
 }
 
 bool clsPorudzbenica::BrisiZatvaranje(int ppId) {
-    return tihoPorudzbenice("BrisiZatvaranje", [&] {
+    return prijavljenoPorudzbenice("BrisiZatvaranje", [&] {
         return dba_.RunSP(s("s_Poruceno_Primljeno_Brisi"), {ceo("@PpId", ppId)});
     });
 }

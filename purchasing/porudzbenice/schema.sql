@@ -36,3 +36,6 @@ CREATE TABLE Poruceno_Primljeno (
 );
 CREATE INDEX IX_Poruceno_Primljeno_Supor ON Poruceno_Primljeno (Supor_Id);
 CREATE INDEX IX_Poruceno_Primljeno_Sur ON Poruceno_Primljeno (Sur_Id);
+-- @verzija 2
+-- The order items of an article, for the closing screen's candidates.
+CREATE INDEX IX_Su_Por_Rob ON Su_Por (Rob_Id);
