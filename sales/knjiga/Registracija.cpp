@@ -1,13 +1,16 @@
-// The outgoing invoice book: the revenue lines of the invoices, the book entry dialog, the book's
-// selection, the invoice chooser, the book layout and the book's entry of an opening balance.
+// The outgoing invoice book: its screen, the revenue lines of the invoices, the book entry dialog,
+// the book's selection, the invoice chooser, the book layouts and the book's entry of an opening
+// balance.
 #include "core/modMetod.h"
 #include "data/Greska.h"
 #include "data/Shema.h"
 #include "ledger/nalozi/PrenosPocetnogStanja.h"
 #include "sales/knjiga/F_IR_Izbor.h"
 #include "sales/knjiga/F_IR_Knjiga_Sel.h"
+#include "sales/knjiga/F_Ir_Knjiga.h"
 #include "sales/knjiga/F_Ir_Knjiga_Det.h"
 #include "sales/knjiga/clsZirKnjiga.h"
+#include "sales/knjiga/rptKIR_Likvi.h"
 #include "sales/knjiga/rptKnjigaIR.h"
 #include "ui/IzborOkvir.h"
 #include "ui/report/RegistarIzvestaja.h"
@@ -46,6 +49,10 @@ void Registruj() {
                         {[] { return new F_IR_Knjiga_Sel; }, {QStringLiteral("Show")}});
     report::registrujIzvestaj(
         {QStringLiteral("rptKnjigaIR"), &rptKnjigaIR::napravi, &rptKnjigaIR::Primer});
+    report::registrujIzvestaj(
+        {QStringLiteral("rptKIR_Likvi"), &rptKIR_Likvi::napravi, &rptKIR_Likvi::Primer});
+    modMetod::registruj(QStringLiteral("F_Ir_Knjiga"),
+                        {[] { return new F_Ir_Knjiga; }, {QStringLiteral("Show")}});
     PrenosPocetnogStanja::knjige().registruj(PrenosPocetnogStanja::kIzlazne, unosPocetnogStanja);
 }
 

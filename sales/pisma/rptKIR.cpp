@@ -94,7 +94,8 @@ Izvestaj napravi() {
     for (const KolonaRptKIR& k : kKoloneRptKIR) {
         const QString p = QLatin1String(k.polje);
         Objekat& o = d.polje(s("fld") + p, p, k.levo, 10, k.sirina, 220, obican);
-        if (p == s("P2") || p == s("P4")) o.format = s("dd.MM.yyyy");
+        // The dates take the short year: the whole one does not fit the narrow columns.
+        if (p == s("P2") || p == s("P4")) o.format = s("dd.MM.yy");
         if (p.mid(1).toInt() >= 7) knjigaPDV::iznos(r, o, p);
     }
 

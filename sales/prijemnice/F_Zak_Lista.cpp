@@ -145,18 +145,9 @@ F_Zak_Lista::F_Zak_Lista(QWidget* parent)
                          .prikaziStavke = [this] { PrikaziStavke(); }});
     napraviMenije();
     // The tool tips as stored.
-    const std::pair<const char*, const char*> savete[] = {{"Dodaj", "Novi dokument (F1)"},
-                                                          {"Izmeni", "Izmeni (F2)"},
-                                                          {"Brisi", "Brisi (F3)"},
-                                                          {"Vidi", "Vidi (F4)"},
-                                                          {"Sort", "Sortiranje (F5)"},
-                                                          {"Selekcija", "Selekcija (F6)"},
-                                                          {"Filter", "Filter (F7)"},
-                                                          {"Trazi", "Trazi (F8)"},
-                                                          {"Stavke", "Stavke"},
-                                                          {"Printer2", "Stampa"}};
-    for (const auto& [ime, savet] : savete)
-        for (QAction* a : findChildren<QAction*>(QLatin1String(ime))) a->setToolTip(s(savet));
+    Saveti saveti = sacuvaniSaveti(s("Novi dokument"));
+    saveti.push_back({s("Printer2"), s("Stampa")});
+    postaviSavete(std::move(saveti));
 }
 
 F_Zak_Lista::~F_Zak_Lista() { lngId = 0; }

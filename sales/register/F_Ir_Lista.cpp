@@ -83,18 +83,9 @@ F_Ir_Lista::F_Ir_Lista(QWidget* parent) : F_Ir_Lista(OpisRegistra(), true, paren
 F_Ir_Lista::F_Ir_Lista(Opis opis, bool meniji, QWidget* parent)
     : Registar(std::move(opis), parent) {
     // The tooltips name F1-F4 as stored; the keys are F5-F8.
-    const std::pair<const char*, const char*> savetnici[] = {{"Dodaj", "Novi dokument (F1)"},
-                                                             {"Izmeni", "Izmeni (F2)"},
-                                                             {"Brisi", "Brisi (F3)"},
-                                                             {"Vidi", "Vidi (F4)"},
-                                                             {"Sort", "Sortiranje (F5)"},
-                                                             {"Selekcija", "Selekcija (F6)"},
-                                                             {"Filter", "Filter (F7)"},
-                                                             {"Trazi", "Trazi (F8)"},
-                                                             {"Stavke", "Stavke"},
-                                                             {"Sum", "Sum"}};
-    for (const auto& [kljuc, savet] : savetnici)
-        if (QAction* a = findChild<QAction*>(s(kljuc))) a->setToolTip(s(savet));
+    Saveti saveti = sacuvaniSaveti(s("Novi dokument"));
+    saveti.push_back({s("Sum"), s("Sum")});
+    postaviSavete(std::move(saveti));
     if (QAction* a = findChild<QAction*>(s("Stavke")))
         connect(a, &QAction::triggered, this,
                 [this] { radnja("PrikaziSakrijStavke", [this] { PrikaziSakrijStavke(); }); });

@@ -1,5 +1,7 @@
-// The outgoing invoice book as the program starts it: the entry dialog and the book's selection
-// are built and reached by name, off the list of names still to come; the procedures of the
+// The outgoing invoice book as the program starts it: the book screen, the entry dialog and the
+// book's selection are built and reached by name, off the list of names still to come, the
+// screen opened by name from its menu entry as the program opens it, its two layouts in the
+// report registry; the procedures of the
 // book and of the revenue lines are in the catalogue; the entry dialog opened by name as the
 // partner cards open it shows the invoice, and the value-only invoice keeps its header at the
 // sums of its revenue lines to the cent.
@@ -13,8 +15,10 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/IzborOkvir.h"
+#include "ui/report/RegistarIzvestaja.h"
 
 #include <QLineEdit>
+#include <QTableView>
 #include <QWidget>
 #include <memory>
 #include "data/Tekst.h"
@@ -38,7 +42,7 @@ class KnjigaIzlaznihProgramDb : public test::BazaTest {
 };
 
 TEST_F(KnjigaIzlaznihProgramDb, DijaloziIProcedure) {
-    for (const char* ime : {"F_Ir_Knjiga_Det", "F_IR_Knjiga_Sel", "F_IR_Izbor"}) {
+    for (const char* ime : {"F_Ir_Knjiga", "F_Ir_Knjiga_Det", "F_IR_Knjiga_Sel", "F_IR_Izbor"}) {
         EXPECT_TRUE(modMetod::jeRegistrovana(QLatin1String(ime))) << ime;
         EXPECT_FALSE(modMetod::NajavljenaImena().contains(QLatin1String(ime))) << ime;
     }
@@ -79,6 +83,48 @@ TEST_F(KnjigaIzlaznihProgramDb, DijaloziIProcedure) {
     });
     EXPECT_EQ(IzborOkvir::prikaziKarticu(s("F_Ir_Knjiga_Det"), "Zir_Id", 0, zirId), zirId);
     EXPECT_EQ(broj, k.strBrdok);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The screen by name (its selection first; cancelled, it stays unseen), then with the selection
+// answered over an invoice with cents; the book's layouts in the registry.
+TEST_F(KnjigaIzlaznihProgramDb, KnjigaPoImenu) {
+    for (const char* ime : {"rptKnjigaIR", "rptKIR_Likvi"})
+        EXPECT_TRUE(report::nadjiIzvestaj(QLatin1String(ime))) << ime;
+    const int pl = Sql::skalar(db(), s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
+                                       "('K1', 'Kupac') RETURNING Pl_Id"))
+                       .toInt();
+    clsZirKnjiga k;
+    bool ino = false;
+    ASSERT_TRUE(k.PostaviInicijalneVrednosti(ino));
+    k.lngPlId = pl;
+    k.dblVrednost = 333.27;
+    k.dblPorez = 55.55;
+    ASSERT_GT(k.Dodaj(), 0);
+
+    QStringList prikazane;
+    bool izabrati = false;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        prikazane << o->objectName();
+        if (izabrati && o->objectName() == s("F_IR_Knjiga_Sel"))
+            o->setProperty("blnSelektovati", true);
+        return 0;
+    });
+    QObject* f = modMetod::DajObjekat(s("F_Ir_Knjiga"));
+    ASSERT_TRUE(f);
+    auto* w = qobject_cast<QWidget*>(f);
+    modMetod::Prikazi(w);
+    EXPECT_EQ(prikazane, QStringList{s("F_IR_Knjiga_Sel")});
+    EXPECT_FALSE(w->isVisible());
+    izabrati = true;
+    f = modMetod::DajObjekat(s("F_Ir_Knjiga"));
+    w = qobject_cast<QWidget*>(f);
+    modMetod::Prikazi(w);
+    ASSERT_TRUE(w->isVisible());
+    auto* grid = w->findChild<QTableView*>(s("Z_Grid"));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    w->close();
     EXPECT_TRUE(poruke.poruke.empty());
 }
 

@@ -294,9 +294,28 @@ void Registar::postaviKolone(const modRs::KoloneGrida& kolone) {
 
 void Registar::postaviZbirnaPolja(const QString& polja) { opis_.sume = polja; }
 
+void Registar::postaviSavete(Saveti saveti) {
+    saveti_ = std::move(saveti);
+    for (const auto& [kljuc, savet] : saveti_)
+        for (QAction* a : findChildren<QAction*>(kljuc)) a->setToolTip(savet);
+}
+
+Registar::Saveti Registar::sacuvaniSaveti(const QString& dodaj) {
+    return {{QStringLiteral("Dodaj"), dodaj + QStringLiteral(" (F1)")},
+            {QStringLiteral("Izmeni"), QStringLiteral("Izmeni (F2)")},
+            {QStringLiteral("Brisi"), QStringLiteral("Brisi (F3)")},
+            {QStringLiteral("Vidi"), QStringLiteral("Vidi (F4)")},
+            {QStringLiteral("Sort"), QStringLiteral("Sortiranje (F5)")},
+            {QStringLiteral("Selekcija"), QStringLiteral("Selekcija (F6)")},
+            {QStringLiteral("Filter"), QStringLiteral("Filter (F7)")},
+            {QStringLiteral("Trazi"), QStringLiteral("Trazi (F8)")},
+            {QStringLiteral("Stavke"), QStringLiteral("Stavke")}};
+}
+
 void Registar::Show() {
     if (!ucitan_) {
         modForm::PodesiIzgled(this, true);
+        postaviSavete(std::move(saveti_));
         Ucitaj();
         if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
     }

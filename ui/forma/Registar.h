@@ -217,6 +217,13 @@ class Registar : public QWidget {
     // Runs `f` as the user's action `clan` once the right `pravo` is held; otherwise the rights
     // message. False when it did not run or failed.
     bool izvrsi(PravoKomande pravo, const QString& clan, const std::function<void()>& f);
+    // Toolbar tooltips (key, text) where a register's own differ from the standard look's; they
+    // hold from now on, the first Show's standard look included.
+    using Saveti = std::vector<std::pair<QString, QString>>;
+    void postaviSavete(Saveti saveti);
+    // The tooltips as the old registers stored them: "Dodaj" as `dodaj` with "(F1)", then
+    // "Izmeni (F2)" ... "Trazi (F8)" and "Stavke", though the keys that act are F5 to F8.
+    static Saveti sacuvaniSaveti(const QString& dodaj);
     // A further panel of StatusBar1 named `ime` ("Panel3"), after those there are.
     QLabel* panelStatusa(const char* ime);
     // The button "Izlaz.." (mnuIzlaz) on Toolbar1 that closes the register.
@@ -290,6 +297,7 @@ class Registar : public QWidget {
 
     Opis opis_;
     KomandeStavki komandeStavki_;
+    Saveti saveti_;
     bool ucitan_ = false;
     bool noveKolone_ = false;
     bool sakriven_ = false;  // the frame was hidden since the last load

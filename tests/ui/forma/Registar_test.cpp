@@ -36,6 +36,7 @@ class F_Proba_Lista : public Registar {
           redova_(redova) {}
 
     std::vector<QString> komande;
+    void saveti() { postaviSavete(sacuvaniSaveti(QStringLiteral("Novi dokument"))); }
 
   protected:
     RecordSet Lista() override {
@@ -96,6 +97,21 @@ TEST(Registar, IzgledIStatus) {
     r.txtFilter(0)->setText(QStringLiteral("Red 1"));
     r.Sortiraj(QStringLiteral("Pr_Iznos"));
     r.Ucitaj();
+}
+
+// A register's own tooltips stand after the standard look of the first Show; the others keep
+// the standard ones.
+TEST(Registar, SopstveniSaveti) {
+    F_Proba_Lista r(3);
+    r.saveti();
+    r.Show();
+    const auto savet = [&](const char* kljuc) {
+        return r.findChild<QAction*>(QLatin1String(kljuc))->toolTip();
+    };
+    EXPECT_EQ(savet("Dodaj"), QStringLiteral("Novi dokument (F1)"));
+    EXPECT_EQ(savet("Vidi"), QStringLiteral("Vidi (F4)"));
+    EXPECT_EQ(savet("Filter"), QStringLiteral("Filter (F7)"));
+    EXPECT_EQ(savet("Prvi"), QStringLiteral("Prvi"));
 }
 
 TEST(Registar, TasteriIKomande) {

@@ -1,0 +1,437 @@
+#include "sales/knjiga/F_Ir_Knjiga.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/modMetod.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
+#include "sales/avansi/StampaKnjigeAvansa.h"
+#include "sales/knjiga/F_IR_Knjiga_Sel.h"
+#include "sales/knjiga/F_Ir_Knjiga_Det.h"
+#include "sales/knjiga/StampaKnjigeIR.h"
+#include "sales/knjiga/clsZirKnjiga.h"
+#include "sales/knjiga/rptKnjigaIR.h"
+#include "sales/pisma/rptKIR.h"
+#include "ui/Aplikacija.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
+#include "ui/report/modStampa.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace zorel {
+namespace {
+
+#define S QStringLiteral
+
+const QString kNaslovKnjigeIR = S("Knjiga izlaznih racuna");
+const QString kNaslovStampeIR = S("Knjiga izlaznih ra~una");
+const QString kIznosKnjigeIR = S("##,##0.00");
+const QString kDatumKnjigeIR = S("dd.mm.yy");
+
+// A column: field, caption, width; `iznos` a right-aligned amount, `datum` a short date.
+enum class VrstaKoloneIR { Tekst, Iznos, Datum };
+modRs::KolonaGrida kolonaIR(const char* polje, const char* naslov, int sirina,
+                            VrstaKoloneIR v = VrstaKoloneIR::Tekst) {
+    modRs::KolonaGrida k{QLatin1String(polje), QLatin1String(naslov), sirina};
+    if (v == VrstaKoloneIR::Iznos) {
+        k.poravnanje = modRs::Poravnanje::Desno;
+        k.format = kIznosKnjigeIR;
+    } else if (v == VrstaKoloneIR::Datum) {
+        k.format = kDatumKnjigeIR;
+    }
+    return k;
+}
+
+void tekstStampeIR(report::Izvestaj& r, const char* ime, const QString& t) {
+    if (report::Objekat* o = r.objekat(QLatin1String(ime))) o->tekst = t;
+}
+
+Registar::Opis opisKnjigeIR() {
+    return {.ime = S("F_Ir_Knjiga"),
+            .naslov = kNaslovKnjigeIR,
+            .kolone = F_Ir_Knjiga::kolone(F_Ir_Knjiga::Prikaz::Standardni, false),
+            .filteri = F_Ir_Knjiga::filteri(F_Ir_Knjiga::Prikaz::Standardni),
+            .sume = S("Zir_Vrednost,Zir_Porez,Zir_Placeno,Razlika,Iznos_Avansnog_Poreza,"
+                      "Obracunska_Vrednost_Poreza"),
+            .dugmad = {S("Dodaj"), S("Izmeni"), S("Brisi"), S("Vidi"), S("Sort"), S("Selekcija"),
+                       S("Filter"), S("Trazi"), S("Stavke"), S("stampa"), S("Sum"), S("Prvi"),
+                       S("Prethodni"), S("Sledeci"), S("Zadnji")},
+            .izborKolona = false};
+}
+
+}  // namespace
+
+modRs::KoloneGrida F_Ir_Knjiga::kolone(Prikaz p, bool inostrani) {
+    using V = VrstaKoloneIR;
+    const V i = V::Iznos, d = V::Datum;
+    if (p == Prikaz::Likvidatura) {
+        const auto dev = [&](const char* dom, const char* ino) { return inostrani ? ino : dom; };
+        return {kolonaIR("Zir_Red_Br", "Rbr", 600),
+                kolonaIR("Zir_BR_DOK", "Broj - oznaka", 1300),
+                kolonaIR("Zir_DATum", "Datum", 900, d),
+                kolonaIR("Zir_Valuta", "Valuta", 900, d),
+                kolonaIR("Pl_NAZIV", "Kupac", 2800),
+                kolonaIR("Val_Oznaka", "Val", 500),
+                kolonaIR(dev("Vrednost_Bez_Poreza", "Zir_Vrednost_Dev"), "Vrednost bez poreza",
+                         1300, i),
+                kolonaIR(dev("Zir_Vrednost", "Zir_Vrednost_Dev"), "Vrednost sa porezom", 1300, i),
+                kolonaIR(dev("Zir_Placeno", "Zir_Placeno_Dev"), "Upla}eno po ra~unu", 1300, i),
+                kolonaIR(dev("Odobreno", "Odobreno_Dev"), "Iznos knji`nih odobrenja", 1300, i),
+                kolonaIR(dev("Razlika", "Razlika_Dev"), "Preostalo za uplatu", 1300, i),
+                kolonaIR("Oj_Oznaka", "OJ", 600),
+                kolonaIR("Sr_Oznaka", "Status", 600),
+                kolonaIR("Zir_Proknjizeno_Fin", "Knj. fin", 600)};
+    }
+    if (p == Prikaz::Poreski)
+        return {kolonaIR("Zir_Red_Br", "Rbr", 600),
+                kolonaIR("Zir_BR_DOK", "Broj - oznaka", 1300),
+                kolonaIR("Zir_DATum", "Datum", 900, d),
+                kolonaIR("Pl_NAZIV", "Kupac", 2800),
+                kolonaIR("Zir_Vrednost", "Vrednost sa porezom", 1300, i),
+                kolonaIR("Por_Stopa", "PDV stopa", 800),
+                kolonaIR("Zir_Porez", "Iznos PDV-a", 1200, i),
+                kolonaIR("Iznos_Avansa", "Iznos povezanih avansa", 1300, i),
+                kolonaIR("Iznos_Avansnog_Poreza", "Iznos  poreza po avansima", 1300, i),
+                kolonaIR("Obracunska_Vrednost", "Obra~unska vrednost bez avansa", 1300, i),
+                kolonaIR("Obracunska_Vrednost_Poreza", "Obra~unska vrednost poreza", 1300, i),
+                kolonaIR("Zir_Proknjizeno_Fin", "Knj. fin", 600)};
+    return {kolonaIR("Zir_Red_Br", "Rbr", 600),
+            kolonaIR("Zir_BR_DOK", "Broj - oznaka", 1300),
+            kolonaIR("Zir_DATum", "Datum", 900, d),
+            kolonaIR("Pl_NAZIV", "Kupac", 2800),
+            kolonaIR("Vrednost_Bez_Poreza", "Vrednost bez poreza", 1300, i),
+            kolonaIR("Por_Stopa", "PDV stopa", 800),
+            kolonaIR("Zir_Porez", "PDV", 1100, i),
+            kolonaIR("Zir_Vrednost", "Vrednost sa porezom", 1300, i),
+            kolonaIR("Zir_Placeno", "Upla}eno po ra~unu", 1300, i),
+            kolonaIR("Razlika", "Saldo", 1200, i),
+            kolonaIR("Oj_Oznaka", "OJ", 600),
+            kolonaIR("Pj_Red_Br", "PJ", 400),
+            kolonaIR("Sr_Oznaka", "Sts", 500),
+            kolonaIR("Zir_Proknjizeno_Fin", "Knj. fin", 600),
+            kolonaIR("Tir_Oznaka", "Tip", 700),
+            kolonaIR("Deponent", "Zalog", 1500)};
+}
+
+QStringList F_Ir_Knjiga::filteri(Prikaz p) {
+    if (p == Prikaz::Likvidatura)
+        return {S("Zir_Red_Br"), S("ZIR_BR_DOK"), S("PL_NAZIV"), S("OJ_OZNAKA"), S("SR_OZNAKA")};
+    if (p == Prikaz::Poreski) return {S("Zir_Red_Br"), S("ZIR_BR_DOK"), S("PL_NAZIV")};
+    return {S("Zir_Red_Br"), S("ZIR_BR_DOK"), S("PL_NAZIV"),   S("OJ_OZNAKA"),
+            S("Pj_Red_Br"),  S("SR_OZNAKA"),  S("Tir_Oznaka"), S("Deponent")};
+}
+
+F_Ir_Knjiga::F_Ir_Knjiga(QWidget* parent) : Registar(opisKnjigeIR(), parent) { napraviMenije(); }
+
+void F_Ir_Knjiga::napraviMenije() {
+    const auto nedefinisano = [] { modMetod::MeniNijeDefinisan(); };
+    QMenu* racun = meniRegistra("mnuRacun", "..Racun..", "mnuIzmeni", true);
+    racun->addSeparator();
+    krajMenija(racun);
+    QMenu* knjizenja = meniNaTraci("mnuKnjizenja", "..Knjizenja..");
+    stavkaMenija(knjizenja, "mnuKnjizi", "Knjizenje u finansijsko", nedefinisano);
+    stavkaMenija(knjizenja, "mnuRasknjizavanje", "Rasknjizavanje iz finansijskog", nedefinisano);
+    knjizenja->addSeparator();
+    stavkaMenija(knjizenja, "mnuProknjiziSve", "Proknjizi sve", nedefinisano);
+    stavkaMenija(knjizenja, "mnuRasknjiziSve", "Rasknjizi sve", nedefinisano);
+    QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
+    stavkaMenija(alati, "mnuSabiranjePrihoda", "Sabiranje prihoda", [this] {
+        RadnjaKorisnika(opis().ime, S("SabiranjePrihoda"), [this] { SabiranjePrihoda(); });
+    });
+    alati->addSeparator();
+    stavkaMenija(alati, "mnuProvera", "Provera unosa", nedefinisano);
+    alati->addSeparator();
+    stavkaMenija(alati, "mnuRenumeracija", "Renumeracija", nedefinisano);
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
+    stavkaMenija(izvestaji, "mnuKarPar", "Kartica (finansijska) partnera", nedefinisano);
+    stavkaMenija(izvestaji, "mnuIOS", "IOS", nedefinisano);
+    izvestaji->addSeparator();
+    stavkaMenija(izvestaji, "mnuPoslovnaKorespodencija", "Poslovna korespodencija", nedefinisano);
+    izlazNaTraci();
+
+    QToolBar* traka = findChild<QToolBar*>(S("Toolbar1"));
+    // The tooltips name the keys F1 to F8 as the screen always did.
+    Saveti saveti = sacuvaniSaveti(S("Dodaj"));
+    saveti.push_back({S("stampa"), S("Stampa")});
+    saveti.push_back({S("Sum"), S("Sum")});
+    saveti.push_back({S("Pregled"), S("Vrsta prikaza")});
+    postaviSavete(std::move(saveti));
+    for (QAction* a : traka->actions()) {
+        if (a->objectName() == QLatin1String("Selekcija"))
+            connect(a, &QAction::triggered, this, [this] {
+                RadnjaKorisnika(opis().ime, S("Selekcija"), [this] { IzvrsiSelekciju(); });
+            });
+        else if (a->objectName() == QLatin1String("Stavke"))
+            connect(a, &QAction::triggered, this, nedefinisano);
+        else if (a->objectName() == QLatin1String("stampa")) {
+            auto* meni = new QMenu(this);
+            meni->setObjectName(S("mnuStampaKnjige"));
+            postaviPravo(meni, PravoKomande::Stampa);
+            stavkaMenija(meni, "tlbLikvi", "1. KIR - za likvidaturu", nedefinisano);
+            stavkaMenija(meni, "tlbStandard", "2. KIR za poreski obracun", [this] {
+                RadnjaKorisnika(opis().ime, S("StampajKIRPoreski"),
+                                [this] { StampajKIRPoreski(); });
+            });
+            stavkaMenija(meni, "tlbProsireni",
+                         "3. KIR - za poreski obracun - po Privrednom savetniku", [this] {
+                             RadnjaKorisnika(opis().ime, S("StampajKIRProsirenu"),
+                                             [this] { StampajKIRProsirenu(); });
+                         });
+            meni->addSeparator();
+            stavkaMenija(meni, "tlbOpomena", "4. Opomena", nedefinisano);
+            stavkaMenija(meni, "tlbObavestenje", "5. Obavestenje", nedefinisano);
+            a->setMenu(meni);
+            if (auto* b = qobject_cast<QToolButton*>(traka->widgetForAction(a)))
+                b->setPopupMode(QToolButton::MenuButtonPopup);
+            connect(a, &QAction::triggered, this, [this] { Komanda(S("Stampa")); });
+        }
+    }
+    QMenu* pregled = meniNaTraci("Pregled", "Tip", PravoKomande::Slobodno);
+    stavkaMenija(
+        pregled, "tlbStandardniPrikaz", "1. Standardan prikaz",
+        [this] { PrikaziTip(Prikaz::Standardni); }, PravoKomande::Slobodno);
+    stavkaMenija(
+        pregled, "tlbLikvidaturniPrikaz", "2. Prikaz za likvidaturu",
+        [this] { PrikaziTip(Prikaz::Likvidatura); }, PravoKomande::Slobodno);
+    stavkaMenija(
+        pregled, "tlbPoreskiPrikaz", "3. Prikaz za obracun poreza",
+        [this] { PrikaziTip(Prikaz::Poreski); }, PravoKomande::Slobodno);
+    postaviKomandeStavki({[this] { IzvrsiSelekciju(); }, {}, {}});
+}
+
+void F_Ir_Knjiga::Show() {
+    if (isVisible()) return Registar::Show();
+    setWindowTitle(kNaslovKnjigeIR);
+    blnUcitano = false;
+    blnOtkazano = false;
+    sel.postaviPocetne(Sat::danas());
+    if (!selekcija()) {
+        blnOtkazano = true;
+        return void(close());
+    }
+    if (auto* a = findChild<QAction*>(S("mnuRenumeracija")))
+        a->setVisible(sesija().blnServisniRezim);
+    const bool ponovo = otvoren_;
+    otvoren_ = true;
+    lista_ = RecordSet();
+    Registar::Show();
+    if (ponovo) return UcitajKnjigu();
+    PrikaziFilter(false);
+    Zadnji();
+    blnUcitano = true;
+    panelSerije();
+}
+
+bool F_Ir_Knjiga::selekcija() {
+    F_IR_Knjiga_Sel d(this);
+    d.dtOd = sel.dtOd;
+    d.dtDo = sel.dtDo;
+    d.lngPlId = sel.lngPlId;
+    d.lngOjId = sel.lngOjId;
+    d.lngSrId = sel.lngSrId;
+    d.lngUgoId = sel.lngUgoId;
+    d.lngTirId = sel.lngTirId;
+    d.lngPodId = sel.lngPodId;
+    d.lngFlIdProdavca = sel.lngFlIdProdavca;
+    d.lngNplId = sel.lngNplId;
+    d.lngPorId = sel.lngPorId;
+    d.lngPjKomitentaId = sel.lngPjKomitentaId;
+    d.strPlNaziv = sel.strPlNaziv;
+    d.strOjNaziv = sel.strOjNaziv;
+    d.strSrNaziv = sel.strSrNaziv;
+    d.strUgo = sel.strUgo;
+    d.strTir = sel.strTir;
+    d.strPodrucje = sel.strPodrucje;
+    d.strProdavac = sel.strProdavac;
+    d.strNpl = sel.strNpl;
+    d.strPorez = sel.strPorez;
+    d.strPjKomitentaNaziv = sel.strPjKomitentaNaziv;
+    d.blnStatus = sel.blnStatus;
+    d.strPDV = sel.strPDV;
+    d.bytKomisionaRoba = sel.bytKomisionaRoba;
+    d.bytPokloni = sel.bytPokloni;
+    d.bytPlaceno = sel.bytPlaceno;
+    d.bytReeksport = sel.bytReeksport;
+    d.bytZalog = sel.bytZalog;
+    d.blnInostrani = sel.blnInostrani;
+    Modalno::PrikaziModalno(&d);
+    if (!d.blnSelektovati) return false;
+    sel.dtOd = d.dtOd;
+    sel.dtDo = d.dtDo;
+    sel.lngPlId = d.lngPlId;
+    sel.lngOjId = d.lngOjId;
+    sel.lngSrId = d.lngSrId;
+    sel.lngUgoId = d.lngUgoId;
+    sel.lngTirId = d.lngTirId;
+    sel.lngPodId = d.lngPodId;
+    sel.lngFlIdProdavca = d.lngFlIdProdavca;
+    sel.lngNplId = d.lngNplId;
+    sel.lngPorId = d.lngPorId;
+    sel.lngPjKomitentaId = d.lngPjKomitentaId;
+    sel.strPlNaziv = d.strPlNaziv;
+    sel.strOjNaziv = d.strOjNaziv;
+    sel.strSrNaziv = d.strSrNaziv;
+    sel.strUgo = d.strUgo;
+    sel.strTir = d.strTir;
+    sel.strPodrucje = d.strPodrucje;
+    sel.strProdavac = d.strProdavac;
+    sel.strNpl = d.strNpl;
+    sel.strPorez = d.strPorez;
+    sel.strPjKomitentaNaziv = d.strPjKomitentaNaziv;
+    sel.blnStatus = d.blnStatus;
+    sel.strPDV = d.strPDV;
+    sel.bytKomisionaRoba = d.bytKomisionaRoba;
+    sel.bytPokloni = d.bytPokloni;
+    sel.bytPlaceno = d.bytPlaceno;
+    sel.bytReeksport = d.bytReeksport;
+    sel.bytZalog = d.bytZalog;
+    sel.blnInostrani = d.blnInostrani;
+    sel.dblStopa = d.dblStopa;
+    return true;
+}
+
+void F_Ir_Knjiga::IzvrsiSelekciju() {
+    if (selekcija()) UcitajKnjigu();
+}
+
+RecordSet F_Ir_Knjiga::Lista() {
+    if (!lista_.IsOpen()) {
+        clsZirKnjiga k;
+        k.Izlistaj(sel.dtOd, sel.dtDo);
+        lista_ = k.rsLista;
+    }
+    return knjigaIzlaznih::NapuniKnjigu(lista_, sel);
+}
+
+void F_Ir_Knjiga::UcitajKnjigu() {
+    blnUcitano = false;
+    lista_ = RecordSet();
+    PrikaziTip(Prikaz::Standardni);
+    Ucitaj();
+    Zadnji();
+    blnUcitano = true;
+    panelSerije();
+}
+
+void F_Ir_Knjiga::panelSerije() {
+    QLabel* p = findChild<QLabel*>(S("Panel2"));
+    if (!p) p = panelStatusa("Panel2");
+    p->setText(modFont::ZaPrikaz(sel.blnInostrani ? S("INOSTRANI RA^UNI") : S("DOMA]I RA^UNI")));
+}
+
+void F_Ir_Knjiga::PrikaziTip(Prikaz p) {
+    PrikaziFilter(false);  // the filter in force stays
+    if (p == prikaz_) return;
+    prikaz_ = p;
+    const int red = tekuciRed();
+    postaviFiltere(filteri(p));
+    postaviKolone(kolone(p, sel.blnInostrani));
+    modRs::PostaviKolone(grid(), kolone(p, sel.blnInostrani));
+    if (red >= 0) PostaviRed(red);
+}
+
+int F_Ir_Knjiga::tekuciId() const { return tekuciRed() < 0 ? 0 : vrednost(S("Zir_ID")).toInt(); }
+
+void F_Ir_Knjiga::OsveziRed(int zirId) {
+    if (zirId < 1 || tekuciRed() < 0) return;
+    blnUcitano = false;
+    RecordSet stari = rsZ().Clone();
+    stari.Find(S("Zir_ID = ") + QString::number(tekuciId()));
+    const RecordSet red = knjigaIzlaznih::Red(zirId, sel.blnInostrani, stari);
+    if (red.IsOpen() && red.RecordCount() > 0) Registar::OsveziRed(red);
+    blnUcitano = true;
+}
+
+void F_Ir_Knjiga::DodajRed(int zirId) {
+    if (zirId < 1) return;
+    blnUcitano = false;
+    const RecordSet red = knjigaIzlaznih::Red(zirId, sel.blnInostrani);
+    if (red.IsOpen() && red.RecordCount() > 0) Registar::DodajRed(red);
+    blnUcitano = true;
+}
+
+void F_Ir_Knjiga::SabiranjePrihoda() {
+    const int id = tekuciId();
+    if (id < 1) return;
+    clsZirKnjiga k;
+    k.SabiranjePrihoda(id);
+    OsveziRed(id);
+}
+
+void F_Ir_Knjiga::Dodaj() { modMetod::MeniNijeDefinisan(); }
+void F_Ir_Knjiga::Izmeni() { modMetod::MeniNijeDefinisan(); }
+void F_Ir_Knjiga::Brisi() { modMetod::MeniNijeDefinisan(); }
+void F_Ir_Knjiga::UExcel() { modMetod::MeniNijeDefinisan(); }
+void F_Ir_Knjiga::Stampaj() { modMetod::MeniNijeDefinisan(); }
+
+void F_Ir_Knjiga::Vidi() {
+    const int id = tekuciId();
+    if (id < 1) return;
+    F_Ir_Knjiga_Det d(this);
+    d.blnInostrani = sel.blnInostrani;
+    d.EditMod = 0;
+    d.Zir_Id = id;
+    Modalno::PrikaziModalno(&d);
+}
+
+void F_Ir_Knjiga::closeEvent(QCloseEvent* e) {
+    // The contract a caller preset holds for that opening only.
+    blnUcitano = false;
+    sel.lngUgoId = 0;
+    sel.strUgo.clear();
+    Registar::closeEvent(e);
+}
+
+void F_Ir_Knjiga::Sume() {
+    // The currency view has no totals; every view returns to the invoice it stood on.
+    const int id = tekuciId();
+    blnUcitano = false;
+    if (!(prikaz_ == Prikaz::Likvidatura && sel.blnInostrani)) Registar::Sume();
+    blnUcitano = true;
+    if (id < 1) return;
+    RecordSet rs = modRs::PrikazaniRedovi(grid());
+    int red = 0;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++red)
+        if (rs.value(S("Zir_ID")).toInt() == id) return PostaviRed(red);
+}
+
+void F_Ir_Knjiga::StampajKIRProsirenu() {
+    if (brojRedova() == 0) return;
+    UcitajKnjigu();
+    blnUcitano = false;
+    const knjigaIzlaznih::KIR kir =
+        knjigaIzlaznih::ZaKIR(rsZ(), sel.blnInostrani, sesija().blnPovezaniAvansiUKIR,
+                              knjigaIzlaznih::PrihodiIzListe(lista_));
+    report::Izvestaj r = rptKIR::napravi();
+    tekstStampeIR(r, "txtNaslov", kNaslovStampeIR);
+    tekstStampeIR(r, "txtInostrani", knjigaIzlaznih::SerijaKIR(sel.bytPokloni, sel.blnInostrani));
+    tekstStampeIR(r, "txtRazdoblje", knjigaAvansa::Razdoblje(sel.dtOd, sel.dtDo));
+    rptKIR::PostaviStope(r, kir.stope);
+    Izv_Opsti::PrikaziIzvestaj(r.slozi(kir.redovi), modStampa::TrenutniStampac());
+    blnUcitano = true;
+    Prvi();
+}
+
+void F_Ir_Knjiga::StampajKIRPoreski() {
+    if (brojRedova() == 0) return;
+    blnUcitano = false;
+    report::Izvestaj r = rptKnjigaIR::napravi();
+    tekstStampeIR(r, "txtNaslov", kNaslovStampeIR);
+    tekstStampeIR(r, "txtRazdoblje", knjigaAvansa::Razdoblje(sel.dtOd, sel.dtDo));
+    tekstStampeIR(r, "txtInostrani", sel.blnInostrani ? S("Inostrani ra~uni") : S("Doma}i ra~uni"));
+    // The view as shown: its sort and filter.
+    Izv_Opsti::PrikaziIzvestaj(r.slozi(knjigaIzlaznih::ZaKnjiguIR(modRs::PrikazaniRedovi(grid()))),
+                               modStampa::TrenutniStampac());
+    blnUcitano = true;
+    Prvi();
+}
+
+}  // namespace zorel
+
+#undef S
