@@ -48,6 +48,41 @@ modRs::KolonaGrida kolonaIR(const char* polje, const char* naslov, int sirina,
     return k;
 }
 
+// The selection's fields between the screen and its dialog, which name them alike.
+template <class Iz, class U>
+void prenesiSelekcijuIR(const Iz& iz, U& u) {
+    u.dtOd = iz.dtOd;
+    u.dtDo = iz.dtDo;
+    u.lngPlId = iz.lngPlId;
+    u.lngOjId = iz.lngOjId;
+    u.lngSrId = iz.lngSrId;
+    u.lngUgoId = iz.lngUgoId;
+    u.lngTirId = iz.lngTirId;
+    u.lngPodId = iz.lngPodId;
+    u.lngFlIdProdavca = iz.lngFlIdProdavca;
+    u.lngNplId = iz.lngNplId;
+    u.lngPorId = iz.lngPorId;
+    u.lngPjKomitentaId = iz.lngPjKomitentaId;
+    u.strPlNaziv = iz.strPlNaziv;
+    u.strOjNaziv = iz.strOjNaziv;
+    u.strSrNaziv = iz.strSrNaziv;
+    u.strUgo = iz.strUgo;
+    u.strTir = iz.strTir;
+    u.strPodrucje = iz.strPodrucje;
+    u.strProdavac = iz.strProdavac;
+    u.strNpl = iz.strNpl;
+    u.strPorez = iz.strPorez;
+    u.strPjKomitentaNaziv = iz.strPjKomitentaNaziv;
+    u.blnStatus = iz.blnStatus;
+    u.strPDV = iz.strPDV;
+    u.bytKomisionaRoba = iz.bytKomisionaRoba;
+    u.bytPokloni = iz.bytPokloni;
+    u.bytPlaceno = iz.bytPlaceno;
+    u.bytReeksport = iz.bytReeksport;
+    u.bytZalog = iz.bytZalog;
+    u.blnInostrani = iz.blnInostrani;
+}
+
 void tekstStampeIR(report::Izvestaj& r, const char* ime, const QString& t) {
     if (report::Objekat* o = r.objekat(QLatin1String(ime))) o->tekst = t;
 }
@@ -230,68 +265,10 @@ void F_Ir_Knjiga::Show() {
 
 bool F_Ir_Knjiga::selekcija() {
     F_IR_Knjiga_Sel d(this);
-    d.dtOd = sel.dtOd;
-    d.dtDo = sel.dtDo;
-    d.lngPlId = sel.lngPlId;
-    d.lngOjId = sel.lngOjId;
-    d.lngSrId = sel.lngSrId;
-    d.lngUgoId = sel.lngUgoId;
-    d.lngTirId = sel.lngTirId;
-    d.lngPodId = sel.lngPodId;
-    d.lngFlIdProdavca = sel.lngFlIdProdavca;
-    d.lngNplId = sel.lngNplId;
-    d.lngPorId = sel.lngPorId;
-    d.lngPjKomitentaId = sel.lngPjKomitentaId;
-    d.strPlNaziv = sel.strPlNaziv;
-    d.strOjNaziv = sel.strOjNaziv;
-    d.strSrNaziv = sel.strSrNaziv;
-    d.strUgo = sel.strUgo;
-    d.strTir = sel.strTir;
-    d.strPodrucje = sel.strPodrucje;
-    d.strProdavac = sel.strProdavac;
-    d.strNpl = sel.strNpl;
-    d.strPorez = sel.strPorez;
-    d.strPjKomitentaNaziv = sel.strPjKomitentaNaziv;
-    d.blnStatus = sel.blnStatus;
-    d.strPDV = sel.strPDV;
-    d.bytKomisionaRoba = sel.bytKomisionaRoba;
-    d.bytPokloni = sel.bytPokloni;
-    d.bytPlaceno = sel.bytPlaceno;
-    d.bytReeksport = sel.bytReeksport;
-    d.bytZalog = sel.bytZalog;
-    d.blnInostrani = sel.blnInostrani;
+    prenesiSelekcijuIR(sel, d);
     Modalno::PrikaziModalno(&d);
     if (!d.blnSelektovati) return false;
-    sel.dtOd = d.dtOd;
-    sel.dtDo = d.dtDo;
-    sel.lngPlId = d.lngPlId;
-    sel.lngOjId = d.lngOjId;
-    sel.lngSrId = d.lngSrId;
-    sel.lngUgoId = d.lngUgoId;
-    sel.lngTirId = d.lngTirId;
-    sel.lngPodId = d.lngPodId;
-    sel.lngFlIdProdavca = d.lngFlIdProdavca;
-    sel.lngNplId = d.lngNplId;
-    sel.lngPorId = d.lngPorId;
-    sel.lngPjKomitentaId = d.lngPjKomitentaId;
-    sel.strPlNaziv = d.strPlNaziv;
-    sel.strOjNaziv = d.strOjNaziv;
-    sel.strSrNaziv = d.strSrNaziv;
-    sel.strUgo = d.strUgo;
-    sel.strTir = d.strTir;
-    sel.strPodrucje = d.strPodrucje;
-    sel.strProdavac = d.strProdavac;
-    sel.strNpl = d.strNpl;
-    sel.strPorez = d.strPorez;
-    sel.strPjKomitentaNaziv = d.strPjKomitentaNaziv;
-    sel.blnStatus = d.blnStatus;
-    sel.strPDV = d.strPDV;
-    sel.bytKomisionaRoba = d.bytKomisionaRoba;
-    sel.bytPokloni = d.bytPokloni;
-    sel.bytPlaceno = d.bytPlaceno;
-    sel.bytReeksport = d.bytReeksport;
-    sel.bytZalog = d.bytZalog;
-    sel.blnInostrani = d.blnInostrani;
+    prenesiSelekcijuIR(d, sel);
     sel.dblStopa = d.dblStopa;
     return true;
 }

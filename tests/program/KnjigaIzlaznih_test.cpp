@@ -38,6 +38,18 @@ class KnjigaIzlaznihProgramDb : public test::BazaTest {
         sesija().lngKomId = 0;
         BazaTest::TearDown();
     }
+    // A value-only invoice of a new buyer in the domestic series.
+    int racun(clsZirKnjiga& k, double vrednost = 0, double porez = 0) {
+        const int pl = Sql::skalar(db(), s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
+                                           "('K1', 'Kupac') RETURNING Pl_Id"))
+                           .toInt();
+        bool ino = false;
+        if (!k.PostaviInicijalneVrednosti(ino)) return 0;
+        k.lngPlId = pl;
+        k.dblVrednost = vrednost;
+        k.dblPorez = porez;
+        return k.Dodaj();
+    }
     test::TestRukovalac poruke;
 };
 
@@ -55,14 +67,8 @@ TEST_F(KnjigaIzlaznihProgramDb, DijaloziIProcedure) {
         EXPECT_TRUE(KatalogProcedura::postoji(QLatin1String(ime))) << ime;
 
     // A value-only invoice with revenue lines of two rates, 3.333 at 99.99 among them.
-    const int pl = Sql::skalar(db(), s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
-                                       "('K1', 'Kupac') RETURNING Pl_Id"))
-                       .toInt();
     clsZirKnjiga k;
-    bool ino = false;
-    ASSERT_TRUE(k.PostaviInicijalneVrednosti(ino));
-    k.lngPlId = pl;
-    const int zirId = k.Dodaj();
+    const int zirId = racun(k);
     ASSERT_GT(zirId, 0);
     clsPrihodi p;
     ASSERT_GT(p.Dodaj(zirId, 1, 4, 399.92, 66.65, 3.333 * 99.99), 0);
@@ -91,16 +97,8 @@ TEST_F(KnjigaIzlaznihProgramDb, DijaloziIProcedure) {
 TEST_F(KnjigaIzlaznihProgramDb, KnjigaPoImenu) {
     for (const char* ime : {"rptKnjigaIR", "rptKIR_Likvi"})
         EXPECT_TRUE(report::nadjiIzvestaj(QLatin1String(ime))) << ime;
-    const int pl = Sql::skalar(db(), s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
-                                       "('K1', 'Kupac') RETURNING Pl_Id"))
-                       .toInt();
     clsZirKnjiga k;
-    bool ino = false;
-    ASSERT_TRUE(k.PostaviInicijalneVrednosti(ino));
-    k.lngPlId = pl;
-    k.dblVrednost = 333.27;
-    k.dblPorez = 55.55;
-    ASSERT_GT(k.Dodaj(), 0);
+    ASSERT_GT(racun(k, 333.27, 55.55), 0);
 
     QStringList prikazane;
     bool izabrati = false;
