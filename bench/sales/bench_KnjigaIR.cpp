@@ -1,10 +1,14 @@
 // The list of the outgoing invoice book over 50,000 invoices of this year with two revenue lines
 // each (100,000 rows) and 20,000 payment links: the class's list through its procedure against
-// the raw query of the same rows.
+// the raw query of the same rows; the book screen's view built from that list, with and without
+// a tax filter, and the statutory book's rows P1 to P17 from the view, each with the list read
+// (the revenue lines come from the list, not per invoice).
 #include "bench/ledger/Priprema.h"
 #include "core/Sat.h"
 #include "data/Dijalekt.h"
 #include "data/Transakcija.h"
+#include "sales/knjiga/KnjigaIzlaznih.h"
+#include "sales/knjiga/StampaKnjigeIR.h"
 #include "sales/knjiga/clsZirKnjiga.h"
 
 #include <cstdio>
@@ -95,8 +99,37 @@ bool meriKnjiguIR(const Motor& m) {
         "sirovo %.3f s: odnos %.2f (cilj <= 2)\n",
         m.ime, kRacunaKnjige, 2 * kRacunaKnjige, redova, medijana(nasa), medijana(sirova),
         medijana(nasa) / medijana(sirova));
+    // The screen's view and the statutory book, each with the list read.
+    bool ispravno = redova == 2 * kRacunaKnjige;
+    const struct {
+        const char* ime;
+        int porId;
+        bool kir;
+    } koraci[] = {{"pregled", 0, false}, {"pregled uz stopu 8", 2, false}, {"P1-P17", 0, true}};
+    for (const auto& k : koraci) {
+        std::vector<double> vreme;
+        int prikaz = 0;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer tm;
+            tm.start();
+            clsZirKnjiga z;
+            z.Izlistaj(QDateTime(), QDateTime());
+            SelekcijaKnjigeIR sel;
+            sel.lngPorId = k.porId;
+            const RecordSet v = knjigaIzlaznih::NapuniKnjigu(z.rsLista, sel);
+            prikaz = v.RecordCount();
+            if (k.kir)
+                prikaz = knjigaIzlaznih::ZaKIR(v, false, false,
+                                               knjigaIzlaznih::PrihodiIzListe(z.rsLista))
+                             .redovi.RecordCount();
+            vreme.push_back(sekundi(tm));
+        }
+        ispravno = ispravno && prikaz == kRacunaKnjige;
+        std::printf("  %s (%d redova): %.3f s, sirovo %.3f s: odnos %.2f (cilj <= 2)\n", k.ime,
+                    prikaz, medijana(vreme), medijana(sirova), medijana(vreme) / medijana(sirova));
+    }
     zatvoriGlavnu(db);
-    return redova == 2 * kRacunaKnjige && poruke.broj == 0;
+    return ispravno && poruke.broj == 0;
 }
 
 }  // namespace zorel::bench
