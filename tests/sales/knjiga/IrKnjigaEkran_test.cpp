@@ -237,6 +237,22 @@ TEST_F(IrKnjigaEkranDb, OsvezavanjeReda) {
     EXPECT_EQ(k.vrednost(t("Por_Stopa")).toString(), t("20,8"));
     EXPECT_EQ(k.vrednost(t("Val_Oznaka")).toString(), t("rsd"));
     EXPECT_EQ(k.brojRedova(), 2);
+
+    // A new invoice is appended and made current; an id below 1 does nothing.
+    k.DodajRed(0);
+    EXPECT_EQ(k.brojRedova(), 2);
+    const int novi = racun({.redBr = 40,
+                            .brDok = "0040/26",
+                            .pl = kupac,
+                            .porId = test::kPor20,
+                            .vrednost = 399.92,
+                            .porez = 66.65});
+    k.DodajRed(novi);
+    ASSERT_EQ(k.brojRedova(), 3);
+    EXPECT_EQ(k.vrednost(t("Zir_ID")).toInt(), novi);
+    EXPECT_EQ(k.vrednost(t("Por_Stopa")).toString(), t("20"));
+    EXPECT_NEAR(k.vrednost(t("Vrednost_Bez_Poreza")).toDouble(), 333.27, 1e-9);
+    EXPECT_TRUE(k.vrednost(t("Tir_Oznaka")).toString().isEmpty());
     k.close();
 }
 
