@@ -52,7 +52,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_ZOOS_Lista"),
         QStringLiteral("F_ZOOS_Poreski_Lista"),
         QStringLiteral("F_ZPopis_OS_List"),
-        QStringLiteral("F_Zipr_Stampa_Lista"),
         QStringLiteral("Pre_DPU"),
         QStringLiteral("Pre_Dnevni_Intenzitet"),
         QStringLiteral("Pre_Dnevni_Pazari"),

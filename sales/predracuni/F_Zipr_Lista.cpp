@@ -66,29 +66,34 @@ void modalnaFormaZipr(const char* ime, const std::function<void(QObject*)>& prip
 
 }  // namespace
 
-F_Zipr_Lista::F_Zipr_Lista(QWidget* parent)
-    : Registar({.ime = s("F_Zipr_Lista"),
-                .naslov = kNaslovZiprLista,
-                .kolone = forma::koloneDokumenta(dokument::opisi(kZipr)),
-                .filteri = {s("ZIPR_BR_DOK"), s("ZLG_NAZIV"), s("Kupac"), s("ZIR_BR_DOK"),
-                            s("Zim_Br_Dok"), s("Zipr_Napomena")},
-                .bezPraznog = s("Zipr_Br_Dok"),
-                .sume = s("Zipr_Vrednost"),
-                .naslovExcela = unicodeZiprLista("Lista predra~una"),
-                .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
-                           s("Selekcija"), s("Filter"), s("Trazi"), s("Stavke"), s("Prvi"),
-                           s("Prethodni"), s("Sledeci"), s("Zadnji")},
-                .stavke = true,
-                .koloneStavki = forma::koloneDokumenta(dokument::opisi(kSipr)),
-                .udeoZaglavlja = 2,
-                .celijeStavki = {{s("Sipr_Red_Br"), true},
-                                 {s("Sipr_Kolicina"), true},
-                                 {s("Sipr_Cena"), true},
-                                 {s("Sipr_Rabat"), true},
-                                 {s("Sipr_Cena_PDV"), true},
-                                 {s("Rob_Naziv"), false, true},
-                                 {s("Por_Stopa"), false, true}}},
-               parent) {
+Registar::Opis F_Zipr_Lista::OpisRegistra() {
+    return {.ime = s("F_Zipr_Lista"),
+            .naslov = kNaslovZiprLista,
+            .kolone = forma::koloneDokumenta(dokument::opisi(kZipr)),
+            .filteri = {s("ZIPR_BR_DOK"), s("ZLG_NAZIV"), s("Kupac"), s("ZIR_BR_DOK"),
+                        s("Zim_Br_Dok"), s("Zipr_Napomena")},
+            .bezPraznog = s("Zipr_Br_Dok"),
+            .sume = s("Zipr_Vrednost"),
+            .naslovExcela = unicodeZiprLista("Lista predra~una"),
+            .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),
+                       s("Filter"), s("Trazi"), s("Stavke"), s("Prvi"), s("Prethodni"),
+                       s("Sledeci"), s("Zadnji")},
+            .stavke = true,
+            .koloneStavki = forma::koloneDokumenta(dokument::opisi(kSipr)),
+            .udeoZaglavlja = 2,
+            .celijeStavki = {{s("Sipr_Red_Br"), true},
+                             {s("Sipr_Kolicina"), true},
+                             {s("Sipr_Cena"), true},
+                             {s("Sipr_Rabat"), true},
+                             {s("Sipr_Cena_PDV"), true},
+                             {s("Rob_Naziv"), false, true},
+                             {s("Por_Stopa"), false, true}}};
+}
+
+F_Zipr_Lista::F_Zipr_Lista(QWidget* parent) : F_Zipr_Lista(OpisRegistra(), true, parent) {}
+
+F_Zipr_Lista::F_Zipr_Lista(Opis opis, bool meniji, QWidget* parent)
+    : Registar(std::move(opis), parent) {
     const std::pair<const char*, const char*> savetnici[] = {
         {"Dodaj", "Dodaj (F1)"},   {"Izmeni", "Izmeni (F2)"},   {"Brisi", "Brisi (F3)"},
         {"Vidi", "Vidi (F4)"},     {"Sort", "Sortiranje (F5)"}, {"Selekcija", "Selekcija (F6)"},
@@ -99,7 +104,7 @@ F_Zipr_Lista::F_Zipr_Lista(QWidget* parent)
                          [this] { BrisiStavku(); }, [this] { PrikaziStavke(); }});
     StavkeRegistra::sortiranjeKlikom(gridStavki());
     selekcija = PredracunLista::PocetnaSelekcija();
-    napraviMenije();
+    if (meniji) napraviMenije();
 }
 
 F_Zipr_Lista::~F_Zipr_Lista() = default;
@@ -150,7 +155,7 @@ F_Zipr_Lista* F_Zipr_Lista::Otvori(bool mlp) {
     F_Zipr_Lista* f = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* r = qobject_cast<F_Zipr_Lista*>(w);
-        if (r && r->isVisible() && r->blnMlp == mlp) f = r;
+        if (r && r->metaObject() == &staticMetaObject && r->isVisible() && r->blnMlp == mlp) f = r;
     }
     if (!f) {
         f = new F_Zipr_Lista;
@@ -208,14 +213,18 @@ RecordSet& F_Zipr_Lista::rsStavke() { return modRs::ModelGrida(gridStavki())->re
 void F_Zipr_Lista::OsveziPredracun(int ziprId) {
     clsIzlazniPredracun z;
     if (!z.PostaviSvojstva(ziprId)) return;
-    OsveziRed(PredracunLista::RedIzPredracuna(z));
+    OsveziRed(redPredracuna(z));
+}
+
+RecordSet F_Zipr_Lista::redPredracuna(const clsIzlazniPredracun& z) {
+    return PredracunLista::RedIzPredracuna(z);
 }
 
 void F_Zipr_Lista::DodajPredracunUListu(int ziprId) {
     if (ziprId < 1) return;
     clsIzlazniPredracun z;
     if (!z.PostaviSvojstva(ziprId)) return;
-    DodajRed(PredracunLista::RedIzPredracuna(z));
+    DodajRed(redPredracuna(z));
     // A text filter that hides it gives way; it is the last row.
     if (tekuciId() != ziprId) {
         if (filterPrikazan()) PrikaziFilter(false);
@@ -331,7 +340,7 @@ void F_Zipr_Lista::NapraviRacun() {
     if (zirId < 1) return;
     if (modOpsti::PrikaziPoruku(3, 3, s("Racun"), s("Hocete li da otvorite novi ra~un?")) ==
         modOpsti::IzlazDa) {
-        QObject* f = modMetod::NapraviFormu(s("F_Ir_Lista"));
+        QObject* f = modMetod::NapraviFormu(registarRacuna());
         if (!f) {
             modMetod::MeniNijeDefinisan();
         } else {

@@ -25,13 +25,15 @@ class F_Zipr_Lista : public Registar {
     explicit F_Zipr_Lista(QWidget* parent = nullptr);
     ~F_Zipr_Lista() override;
 
+    static Opis OpisRegistra();
+
     bool blnMlp = false;  // set before the window is shown
     SelekcijaRacuna selekcija;
 
     // The open window of the mode, else a new one; shown without waiting.
     static F_Zipr_Lista* Otvori(bool mlp);
 
-    Q_INVOKABLE void Show();
+    Q_INVOKABLE virtual void Show();
     Q_INVOKABLE void OsveziListu();
     Q_INVOKABLE void Selekcija();
     Q_INVOKABLE void PrikaziStavke();
@@ -40,8 +42,8 @@ class F_Zipr_Lista : public Registar {
     void OsveziPredracun(int ziprId);
     void DodajPredracunUListu(int ziprId);
 
-    Q_INVOKABLE void DodajStavku();
-    Q_INVOKABLE void BrisiStavku();
+    Q_INVOKABLE virtual void DodajStavku();
+    Q_INVOKABLE virtual void BrisiStavku();
     // The typed cell of the item grid at `kolona` saved; a cell button.
     Q_INVOKABLE void IzmenaCelije(int kolona);
     Q_INVOKABLE void DugmeCelije(int kolona);
@@ -71,6 +73,16 @@ class F_Zipr_Lista : public Registar {
     int kolonaStavke(const char* polje) const { return pozicijaStavke(QLatin1String(polje)); }
 
   protected:
+    // A second register over these commands: its own declaration, without these menus.
+    F_Zipr_Lista(Opis opis, bool meniji, QWidget* parent);
+    // The list's row of a loaded pre-invoice.
+    virtual RecordSet redPredracuna(const clsIzlazniPredracun& z);
+    // The register that opens a made invoice.
+    virtual QString registarRacuna() const { return QStringLiteral("F_Ir_Lista"); }
+    void radnja(const char* ime, const std::function<void()>& f);
+    bool tekucaStavka(int& siprId);
+    void naStavku(int siprId);
+
     RecordSet Lista() override;
     RecordSet Stavke() override;
     void Dodaj() override;
@@ -88,15 +100,15 @@ class F_Zipr_Lista : public Registar {
   private:
     stampaZipr::Poziv pozivStampe();
     void napraviMenije();
-    void radnja(const char* ime, const std::function<void()>& f);
-    void naStavku(int siprId);
     void osveziStavku(int siprId, bool ucitati);
     void kursorUKolicinu();
-    bool tekucaStavka(int& siprId);
     void idiNaPredracun(int ziprId);
 
+  protected:
     clsIzlazniPredracun zipr_;
     clsIzlazniPredracunStavke sipr_;
+
+  private:
     QAction* mnuNapraviRacun_ = nullptr;
     QAction* mnuNapraviMLP_ = nullptr;
 };

@@ -7,7 +7,10 @@
 #include "sales/predracuni/clsIzlazniPredracunStavke.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/pozicije/clsSLG.h"
+#include "ui/forma/StavkeRegistra.h"
 
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 #include "data/Tekst.h"
 
@@ -241,6 +244,135 @@ std::optional<std::vector<double>> PomereniRabati(const std::vector<double>& rab
         novi.push_back(r + razlika);
     }
     return novi;
+}
+
+// ---- The register with dinar and currency views
+
+double KursPrikaza(const QVariant& kurs) {
+    const double k = DajBrojPolja(kurs);
+    return k > 0 ? k : 1;
+}
+
+// The wholesale list's fields without the payment method, the retail ordinals and the note,
+// with the currency's.
+RecordSet NovaListaDevize() {
+    QVector<PoljeDefinicija> polja;
+    for (const PoljeDefinicija& d : NovaLista().definicije()) {
+        const QString i = d.ime.toUpper();
+        if (i == QLatin1String("NPL_ID") || i == QLatin1String("ZIM_BR_DOK") ||
+            i == QLatin1String("ZIPR_NAPOMENA"))
+            continue;
+        if (i == QLatin1String("ZIR_BR_DOK"))
+            polja.push_back({s("Zuo_Br_Dok"), AdoTip::adVarWChar, 15});
+        polja.push_back(d);
+    }
+    polja.push_back({s("Val_Oznaka"), AdoTip::adVarWChar, 15});
+    polja.push_back({s("Zipr_Kurs"), AdoTip::adDouble, 8});
+    return RecordSet::napravi(polja);
+}
+
+RecordSet NapuniZaglavljaDevize(RecordSet& upit, const SelekcijaRacuna& sel, bool devize) {
+    RecordSet rs = NovaListaDevize();
+    if (upit.IsOpen() && upit.RecordCount() > 0)
+        for (upit.MoveFirst(); !upit.Eof(); upit.MoveNext()) {
+            if (!ZadovoljavaSelekciju(upit, sel)) continue;
+            const auto v = [&](const char* p) { return poljeListe(upit, p); };
+            const double kurs = DajBrojPolja(v("Zipr_Kurs"));
+            const double vrednost =
+                DajBrojPolja(v("Zipr_Vrednost")) / (devize ? KursPrikaza(kurs) : 1);
+            // The invoice's number, else the retail invoice's that the row links.
+            QString racun = DajTekstPolja(v("Zir_Br_Dok"));
+            if (racun.isEmpty()) racun = DajTekstPolja(v("Zim_Br_Dok"));
+            rs.dodajRed({int(DajBrojPolja(v("Zipr_Id"))),
+                         int(std::max(0.0, DajBrojPolja(v("Zlg_Id")))), idListe(v("Mag_Id")),
+                         idListe(v("Pl_Id")), idListe(v("Fl_Id")), v("Zipr_Red_Br"),
+                         DajTekstPolja(v("Zlg_Naziv")), DajTekstPolja(v("Mag_Naziv")),
+                         DajTekstPolja(v("Zipr_Br_Dok")),
+                         QString(DajTekstPolja(v("Pl_Naziv")).trimmed() +
+                                 DajTekstPolja(v("Fl_Naziv")).trimmed()),
+                         datumListe(v("Zipr_Datum")), datumListe(v("Zipr_Valuta")), vrednost,
+                         DajLogickoPolja(v("Zipr_Ima_Porez")) ? -1 : 0, QVariant(),
+                         racun.isEmpty() ? QVariant() : QVariant(racun),
+                         DajTekstPolja(v("Val_Oznaka")), kurs});
+        }
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+RecordSet RedIzPredracunaDevize(const clsIzlazniPredracun& z, bool devize) {
+    RecordSet rs = NovaListaDevize();
+    const auto datum = [](const QDateTime& d) {
+        return datumListe(d.isValid() ? QVariant(d) : QVariant());
+    };
+    rs.dodajRed({z.lngZiprId, std::max(0, z.lngZlgId), idListe(z.lngMagId), idListe(z.lngPlId),
+                 idListe(z.lngFlId), z.lngRedBr, z.strLager, z.strMagacin, z.strBrdok,
+                 QString(z.strPL.trimmed() + z.strFl.trimmed()), datum(z.datDatum),
+                 datum(z.datValuta), z.dblVrednost / (devize ? KursPrikaza(z.dblKurs) : 1),
+                 z.blnImaPorez ? -1 : 0, QVariant(),
+                 z.strBrDokRacuna.isEmpty() ? QVariant() : QVariant(z.strBrDokRacuna),
+                 z.strValOznaka, z.dblKurs});
+    rs.zavrsiUcitavanje();
+    rs.MoveFirst();
+    return rs;
+}
+
+RecordSet NoveStavkeDevize() {
+    return RecordSet::napravi({{s("Sipr_Red_Br"), AdoTip::adInteger, 4},
+                               {s("Sipr_Opis"), AdoTip::adVarWChar, 300},
+                               {s("Jm_Oznaka"), AdoTip::adVarWChar, 15},
+                               {s("Sipr_Kolicina"), AdoTip::adDouble, 8},
+                               {s("Sipr_Cena"), AdoTip::adDouble, 8},
+                               {s("Por_Stopa"), AdoTip::adDouble, 8},
+                               {s("Sipr_Porez"), AdoTip::adDouble, 8},
+                               {s("Sipr_Vrednost"), AdoTip::adDouble, 8},
+                               {s("Rob_Ima_Porez"), AdoTip::adBoolean, 1},
+                               {s("Sipr_ID"), AdoTip::adInteger, 4},
+                               {s("Rob_ID"), AdoTip::adInteger, 4},
+                               {s("Por_ID"), AdoTip::adInteger, 4},
+                               {s("Rob_Naziv"), AdoTip::adVarWChar, 250},
+                               {s("Sipr_Rabat"), AdoTip::adDouble, 8},
+                               {s("Rob_Sifra"), AdoTip::adVarWChar, 10}});
+}
+
+RecordSet NapuniStavkeDevize(RecordSet& l, double kurs, int* prelomi) {
+    RecordSet rs = NoveStavkeDevize();
+    int najvise = 0;
+    if (l.IsOpen() && l.RecordCount() > 0)
+        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
+            const auto v = [&](const char* p) { return poljeListe(l, p); };
+            const QString opis = DajTekstPolja(v("Sipr_Opis"));
+            najvise = std::max(najvise, StavkeRegistra::prelomi(opis));
+            rs.dodajRed({v("Sipr_Red_Br"), opis, DajTekstPolja(v("Jm_Oznaka")),
+                         DajBrojPolja(v("Sipr_Kolicina")), DajBrojPolja(v("Sipr_Cena")) / kurs,
+                         DajBrojPolja(v("Por_Stopa")), DajBrojPolja(v("Sipr_Porez")) / kurs,
+                         DajBrojPolja(v("Sipr_Vrednost")) / kurs,
+                         DajLogickoPolja(v("Rob_Ima_Porez")) ? -1 : 0, v("Sipr_Id"), v("Rob_Id"),
+                         idListe(v("Por_Id")), DajTekstPolja(v("Rob_Naziv")),
+                         DajBrojPolja(v("Sipr_Rabat")), DajTekstPolja(v("Rob_Sifra"))});
+        }
+    rs.zavrsiUcitavanje();
+    if (prelomi) *prelomi = najvise;
+    return rs;
+}
+
+std::vector<std::pair<QString, double>> SumePoValutama(const RecordSet& redovi) {
+    std::vector<std::pair<QString, double>> sume;
+    if (!redovi.IsOpen()) return sume;
+    QSet<int> vidjeni;
+    for (RecordSet r = redovi.Clone(); !r.Eof(); r.MoveNext()) {
+        const int id = int(DajBrojPolja(poljeListe(r, "Zipr_ID")));
+        if (vidjeni.contains(id)) continue;
+        vidjeni.insert(id);
+        const QString valuta = DajTekstPolja(poljeListe(r, "Val_Oznaka"));
+        const double v = DajBrojPolja(poljeListe(r, "Zipr_Vrednost"));
+        auto it = std::find_if(sume.begin(), sume.end(),
+                               [&](const auto& p) { return p.first == valuta; });
+        if (it == sume.end())
+            sume.emplace_back(valuta, v);
+        else
+            it->second += v;
+    }
+    return sume;
 }
 
 }  // namespace zorel::PredracunLista

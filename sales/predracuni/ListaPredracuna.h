@@ -7,7 +7,9 @@
 #include "sales/register/ListaRacuna.h"
 
 #include <QString>
+#include <QVariant>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zorel {
@@ -48,6 +50,27 @@ std::optional<double> CenaIzCeneSaPDV(double cenaSaPDV, double rabat, double sto
 // The discounts after a shift by `razlika`; none when one of them would exceed 100 %.
 std::optional<std::vector<double>> PomereniRabati(const std::vector<double>& rabati,
                                                   double razlika);
+
+// ---- The register with dinar and currency views: every query row one header row (one per
+// linked invoice), the currency view's amounts divided by the pre-invoice's rate.
+
+// The rate amounts are divided by: a stored rate above 0, else 1.
+double KursPrikaza(const QVariant& kurs);
+
+RecordSet NovaListaDevize();
+// The passing rows of `upit` from its first on; `devize`: values divided by Zipr_Kurs.
+RecordSet NapuniZaglavljaDevize(RecordSet& upit, const SelekcijaRacuna& s, bool devize);
+// One row from the loaded pre-invoice, as a rebuild would give it.
+RecordSet RedIzPredracunaDevize(const clsIzlazniPredracun& z, bool devize);
+
+RecordSet NoveStavkeDevize();
+// The items of clsIzlazniPredracunStavke::rsLista, price, tax and value divided by `kurs`; the
+// deepest description's line breaks into `prelomi`.
+RecordSet NapuniStavkeDevize(RecordSet& linije, double kurs, int* prelomi = nullptr);
+
+// The shown rows' Zipr_Vrednost summed per Val_Oznaka in the order the currencies first
+// appear, each Zipr_ID once.
+std::vector<std::pair<QString, double>> SumePoValutama(const RecordSet& redovi);
 
 }  // namespace PredracunLista
 }  // namespace zorel

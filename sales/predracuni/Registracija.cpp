@@ -1,6 +1,6 @@
 // Outgoing pre-invoices: the tables and the procedures of the header and its items, the
-// chooser, the header dialog, the register, the declared document, the pre-invoice as a payment
-// target with its card lines, and the stock its open items hold back.
+// chooser, the header and item dialogs, the two registers, the declared document, the pre-invoice
+// as a payment target with its card lines, and the stock its open items hold back.
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
@@ -8,6 +8,8 @@
 #include "sales/predracuni/F_Zipr_Det.h"
 #include "sales/predracuni/F_Zipr_Izbor.h"
 #include "sales/predracuni/F_Zipr_Lista.h"
+#include "sales/predracuni/F_Zipr_Stampa_Lista.h"
+#include "sales/predracuni/F_Zipr_Stavka_Det.h"
 #include "sales/predracuni/Predracun.h"
 #include "sales/predracuni/rptZIPR.h"
 #include "stock/dokumenti/OpisDokumenta.h"
@@ -31,6 +33,10 @@ void Registruj() {
     // The menu's entry by name: the open wholesale window, else a new one.
     modMetod::registruj(QStringLiteral("F_Zipr_Lista"),
                         {[] { return new F_Zipr_Lista; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Zipr_Stampa_Lista"),
+                        {[] { return new F_Zipr_Stampa_Lista; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Zipr_Stavka_Det"),
+                        {[] { return new F_Zipr_Stavka_Det; }, {QStringLiteral("Show")}});
     dokumenti::registruj({.kod = QStringLiteral("ZIPR"), .deklaracija = opisPredracuna()});
     CiljeviUplata::registruj({s("Zipr"),
                               s("Zi_Pred"),

@@ -12,7 +12,9 @@
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "masterdata/valute/clsKurs.h"
 #include "masterdata/valute/clsValuta.h"
+#include "sales/izlazne/clsZir.h"
 #include "sales/predracuni/clsIzlazniPredracun.h"
+#include "sales/predracuni/clsIzlazniPredracunStavke.h"
 #include "sales/predracuni/rptZIPR.h"
 #include "sales/stampa/OkvirStampe.h"
 #include "sales/stampa/StampaIR_Ino.h"
@@ -28,6 +30,7 @@
 #include "stock/dokumenti/clsDokument.h"
 #include "ui/IzborOkvir.h"
 #include "ui/admin/jezici/F_Jezici_Izbor.h"
+#include "ui/forma/modRs.h"
 #include "ui/klase/clsKlase.h"
 #include "ui/report/Izvestaj.h"
 #include "ui/report/PrevodIzvestaja.h"
@@ -73,6 +76,27 @@ const RedTabele kIno[] = {
     {{"TIP 4"}, "StampaTip4Ino"},
 };
 
+// The second register's entries.
+const RedTabele kTrakaListe[] = {
+    {{"PELIKA"}, "StampaPDV"},
+    {{"PASOR", "FISKAL", "TIP 4", "TIP 6"}, "StampaTip4"},
+    {{"DORAZO", "TIP 2", "PALMET"}, "StampaDorazo"},
+    {{"ZEMBA"}, "StampaDorazoZemba"},
+    {{"QZ", "MORIK", "SELVAR"}, "StampaDorazoQZ"},
+    {{"TIP 1", "ORBETA", "KLIV"}, "StampaDorazoTip1"},
+    {{"BRODAN", "TIP 3"}, "StampajZIPR_Norvo"},
+    {{"RAMIN"}, ""},
+};
+const RedTabele kMeniListe[] = {
+    {{"PELIKA"}, "StampaPDV"},
+    {{"BRODAN"}, "StampajZIPR_Norvo"},
+    {{"PASOR", "RAMIN"}, ""},
+};
+const RedTabele kInoListe[] = {
+    {{"PALMET"}, "StampaPalmetIno"},
+    {{"PELIKA"}, "StampaPDVIno"},
+};
+
 template <std::size_t N>
 QString izTabele(const RedTabele (&t)[N], const QString& tipIR) {
     const QString tip = tipIR.toUpper();
@@ -96,13 +120,29 @@ QString RutinaPredracunaIno(const QString& tipIR) { return izTabele(kIno, tipIR)
 QStringList VrednostiPredracuna() { return vrednostiZipr(kDomaci); }
 QStringList VrednostiPredracunaIno() { return vrednostiZipr(kIno); }
 
+QString RutinaStampeListe(Ulaz u, const QString& tipIR) {
+    return u == Ulaz::Traka  ? izTabele(kTrakaListe, tipIR)
+           : u == Ulaz::Meni ? izTabele(kMeniListe, tipIR)
+                             : izTabele(kInoListe, tipIR);
+}
+QStringList VrednostiStampeListe(Ulaz u) {
+    return u == Ulaz::Traka  ? vrednostiZipr(kTrakaListe)
+           : u == Ulaz::Meni ? vrednostiZipr(kMeniListe)
+                             : vrednostiZipr(kInoListe);
+}
+
 // ---- Print rows
 
 Red RedPredracuna(const RecordSet& l, bool saSifrom, Osnova o, double k) {
     Red r;
     r.redBr = Broj(l, "Sipr_Red_Br");
     const QString naziv = UYu(Tekst(l, "Rob_Naziv"));
-    r.opis = saSifrom ? Tekst(l, "Rob_Sifra") + u' ' + naziv : naziv;
+    if (l.indeksPolja(QStringLiteral("Sipr_Opis")) >= 0) {
+        const QString opis = Tekst(l, "Sipr_Opis");
+        r.opis = opis.trimmed().isEmpty() ? naziv : UYu(opis);
+    } else {
+        r.opis = saSifrom ? Tekst(l, "Rob_Sifra") + u' ' + naziv : naziv;
+    }
     r.kolicina = Broj(l, "Sipr_Kolicina");
     r.jm = UYu(Tekst(l, "Jm_Oznaka"));
     const double cena = Broj(l, "Sipr_Cena") / k;
@@ -122,6 +162,10 @@ Red RedPredracuna(const RecordSet& l, bool saSifrom, Osnova o, double k) {
         case Osnova::VrednostBezPoreza:
             r.osnovica = r.vrednost - r.porez;
             break;
+        case Osnova::BezRabata:
+            r.rabat = 0;
+            r.osnovica = cena * r.kolicina;
+            break;
     }
     return r;
 }
@@ -139,6 +183,19 @@ RecordSet LinijePredracuna(const RecordSet& stavke, bool saSifrom, Osnova o, dou
             t.Dodaj(r);
         }
     return t.skup();
+}
+
+QString RasporedPlacanja(int ziprId, double vrednost, double kurs) {
+    clsZir zir;
+    zir.IzlistajVremenskeOdrednicePlacanja(0, ziprId);
+    QString t;
+    RecordSet& rs = zir.rsVOPs;
+    if (!rs.IsOpen()) return t;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        t += Tekst(rs, "Vop_Opis") + QString(15, u' ') +
+             modRs::Formatiraj(vrednost * Broj(rs, "Vop_Procenat") * 0.01 / kurs, s("##,##0.00")) +
+             kCrLf;
+    return t;
 }
 
 // ---- The routines
@@ -230,7 +287,8 @@ void dorazoZipr(const Poziv& p, Clan c) {
     };
     if (c == Clan::Tip1) zaglavlja(false, true);
     if (c == Clan::QZ) zaglavlja(true, false);
-    if (c == Clan::Dorazo && (se.strTipIR == s("TIP 2") || se.strTipIR == s("PALMET")))
+    if (c == Clan::Dorazo && (se.strTipIR == s("TIP 2") || se.strTipIR == s("PALMET") ||
+                              se.strTipIR.toUpper() == s("DORAZO")))
         zaglavlja(true, false);
     if (c == Clan::Zemba) {
         zaglavlja(false, false);
@@ -726,6 +784,137 @@ void norvoZipr(const Poziv& p) {
     Predaj(rpt_IR_Norvo::Slozi(r, linije, rpt_IR_Norvo::IzSesije()), true);
 }
 
+// PELIKA on rptZipr_PDV: the buyer of the register's row, no discount; the foreign one in the
+// pre-invoice's currency and translated. The register's lines reloaded afterwards.
+void pdvListe(const Poziv& p, bool ino, int jzId) {
+    Stampa st;
+    st.ucitaj(p.ziprId);
+    clsIzlazniPredracun& z = st.z;
+    // A foreign print needs a rate: dinars under a currency's name would be wrong.
+    if (ino && z.dblKurs <= 0) {
+        modOpsti::PrikaziPoruku(2, 2, s("Predra~un"), s("Kurs za predra~un niste uneli!"));
+        return;
+    }
+    const double k = ino ? z.dblKurs : 1;
+    RecordSet linije = LinijePredracuna(p.stavke, false, Osnova::BezRabata, k);
+    const bool pregled = PitajZaPregled();
+    st.k = UcitajKupca(p.plId > 0 ? p.plId : 0, 0, true);
+    report::Izvestaj r = rptZIPR::Napravi(s("rptZipr_PDV"), report::StopeIzTabele(linije));
+    st.f = UcitajFirmu();
+    PostaviAkoPostoji(r, "txtKomitentAdresa",
+                      st.yu("Pl_Adresa") + s(", ") + st.tekst("Mes_Postanski_Broj") + u' ' +
+                          st.yu("MES_NAZIV") + s(", ") + st.yu("Drz_NAZIV"));
+    const QString email = st.tekst("Pl_EMail");
+    const int et = email.indexOf(u'@');
+    PostaviAkoPostoji(r, "lblKomitentEmail", s("E-mail:") + (et < 0 ? email : email.left(et)));
+    PostaviAkoPostoji(r, "txtKomitentEmail", et < 0 ? QString() : email.mid(et + 1));
+    PostaviAkoPostoji(r, "txtKomitentMaticniBroj", st.tekst("Pl_Maticni_Broj"));
+    PostaviAkoPostoji(r, "txtKomitentPIB", st.tekst("Pl_PIB"));
+    PostaviAkoPostoji(r, "txtKomitentRegistarskiBroj", st.tekst("Pl_Registarski_Broj"));
+    PostaviAkoPostoji(r, "txtKomitentSifraDelatnosti", st.tekst("Pl_Sifra_Delatnosti"));
+    PostaviAkoPostoji(r, "txtKomitentTelefoni", st.f.telefoni);
+    PostaviAkoPostoji(r, "txtTekuci", z.strTrBroj);
+    PostaviAkoPostoji(r, "txtBanka", UYu(z.strBanka));
+    const auto prevod = [&](const char* t) {
+        return ino ? modMultiKulti::PrevediTekst(s(t), jzId) : s(t);
+    };
+    PostaviAkoPostoji(r, "txtFirmaZaPotpis", prevod("Za") + u' ' + st.yu("Pl_Naziv"));
+    if (ino) {
+        PostaviAkoPostoji(r, "txtSlovima",
+                          modStandardneFunkcije::IznosSlovima(z.dblVrednost / k,
+                                                              u' ' + z.strValOznaka, QString()));
+        PostaviAkoPostoji(
+            r, "txtNapomena",
+            z.strNapomena.isEmpty() ? s(" ") : UYu(QString(z.strNapomena).remove(u'\n')));
+    }
+    const QString pib = st.k.ima ? st.k.id.mid(st.k.id.indexOf(u' ') + 1).trimmed() : QString();
+    PostaviAkoPostoji(r, "txtPIB", pib.isEmpty() ? QString() : prevod("PIB:") + pib);
+    PostaviAkoPostoji(r, "txtNaziv", st.k.naziv);
+    PostaviAkoPostoji(r, "txtMesto", st.k.mesto);
+    PostaviAkoPostoji(r, "txtAdresa", st.k.adresa);
+    PostaviAkoPostoji(r, "txtOsoba", UYu(z.strOsoba));
+    PostaviAkoPostoji(r, "txtOsnov", UYu(z.strOsnov));
+    PostaviAkoPostoji(r, "txtBrDok", z.strBrdok);
+    PostaviAkoPostoji(r, "txtDatum", Datum(z.datDatum));
+    if (ino) modMultiKulti::PrevediIzvestaj(r, jzId, false, QString());
+    Predaj(rptIR_PDV::Slozi(rptIR_PDV::Vrsta::PDV, r, linije, rptIR_Dorazo::IzSesije()), pregled);
+    if (p.osveziStavke) p.osveziStavke();
+}
+
+// The print rows with the goods' code (Sifra) of their source lines in front.
+RecordSet saSiframaZipr(const RecordSet& linije, const RecordSet& izvor) {
+    auto polja = linije.definicije();
+    polja.prepend({s("Sifra"), AdoTip::adVarChar, 15});
+    RecordSet rs = RecordSet::napravi(polja);
+    RecordSet i = izvor.IsOpen() ? izvor.Clone() : RecordSet();
+    for (RecordSet l = linije.Clone(); !l.Eof(); l.MoveNext()) {
+        QVector<QVariant> red{i.IsOpen() && !i.Eof() ? QVariant(Tekst(i, "Rob_Sifra"))
+                                                     : QVariant()};
+        for (int c = 0; c < l.FieldCount(); ++c) red << l.value(c);
+        rs.dodajRed(std::move(red));
+        if (i.IsOpen() && !i.Eof()) i.MoveNext();
+    }
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+// PALMET's foreign print: legal buyers, a rate required, the lines read afresh in dinars and
+// converted, the payment schedule, the invoice look chosen.
+void palmetIno(const Poziv& p, int jzId) {
+    Stampa st;
+    clsPravnaLica_BUS pl;
+    if (!st.pravniKupac(p.ziprId, pl)) return;
+    clsIzlazniPredracun& z = st.z;
+    if (z.dblKurs <= 0) {
+        modOpsti::PrikaziPoruku(2, 2, s("Predra~un"), s("Kurs za predra~un niste uneli!"));
+        return;
+    }
+    const double k = z.dblKurs;
+    clsIzlazniPredracunStavke sp;
+    sp.NapuniListu(p.ziprId);
+    RecordSet linije =
+        saSiframaZipr(LinijePredracuna(sp.rsLista, false, Osnova::BezRabata, k), sp.rsLista);
+    report::Izvestaj r = rptZIPR::Napravi(s("rptZipr_Palmet_Ino"), report::StopeIzTabele(linije));
+    if (jzId > 0) modMultiKulti::PrevediIzvestaj(r, jzId, true, s("ZurichCond"));
+    const RecordSet& b = pl.rsJedno;
+    PostaviAkoPostoji(r, "txtDeviza", z.strValOznaka);
+    PostaviAkoPostoji(r, "txtDatum", KratakDatum(z.datDatum));
+    Prikazi(r, "secValuta", ImaDatum(z.datValuta));
+    if (ImaDatum(z.datValuta)) PostaviAkoPostoji(r, "txtValuta", Datum(z.datValuta));
+    PostaviAkoPostoji(r, "txtNaziv", UYu(Tekst(b, "Pl_Naziv")));
+    PostaviAkoPostoji(r, "txtMesto",
+                      Tekst(b, "Mes_Postanski_Broj") + u' ' + UYu(Tekst(b, "MES_NAZIV")) + s(", ") +
+                          UYu(Tekst(b, "Drz_NAZIV")));
+    PostaviAkoPostoji(r, "txtAdresa", UYu(Tekst(b, "Pl_Adresa")));
+    PostaviAkoPostoji(
+        r, "txtPIB",
+        modMultiKulti::PrevediTekst(s("PIB"), jzId) + s("/PIB: ") + Tekst(b, "Pl_PIB"));
+    PostaviAkoPostoji(r, "txtTelefonKupca", UcitajKupca(z.lngPlId, 0, false).telefoni);
+    const bool racun =
+        DveOpcije(s("Redovan predra~un"), s("Sa izgledom kao ra~un (za Nemce)")) == 2;
+    PostaviAkoPostoji(r, "lblRacun",
+                      (racun ? s("Invoice no. ") : s("Proforma invoice no. ")) + z.strBrdok);
+    PostaviAkoPostoji(r, "txtOsoba", UYu(z.strOsoba));
+    PostaviAkoPostoji(r, "txtNacinIsporuke", UYu(z.strNacinIsporuke));
+    PostaviAkoPostoji(r, "txtMestoIsporuke", UYu(z.strMestoIsporuke));
+    napomenaZipr(r, z.strNapomena);
+    st.f = UcitajFirmu();
+    PostaviAkoPostoji(r, "txtNazivKomitenta", st.yu("Pl_Naziv"));
+    PostaviAkoPostoji(r, "txtAdresaFirme", adresaMestoPrvo(st));
+    PostaviAkoPostoji(r, "txtMestoRacuna", st.yu("MES_NAZIV"));
+    PostaviAkoPostoji(r, "txtPDVBroj", st.tekst("Pl_PDV_Broj"));
+    firmaBrojevi(r, st, "txtPoreskiBroj");
+    PostaviAkoPostoji(r, "txtTelefoni", st.f.telefoni);
+    PostaviAkoPostoji(r, "txtEmail", s("E-mail: ") + Adresa(st.tekst("Pl_EMail")));
+    const QString vops = RasporedPlacanja(p.ziprId, z.dblVrednost, k);
+    if (!vops.isEmpty()) PostaviAkoPostoji(r, "txtVops", vops);
+    PostaviAkoPostoji(r, "txtNazivZaInstrukciju", st.yu("Pl_Naziv"));
+    PostaviAkoPostoji(r, "txtAdresaZaInstrukciju", st.yu("Pl_Adresa"));
+    PostaviAkoPostoji(r, "txtMestoZaInstrukciju",
+                      st.yu("MES_NAZIV") + s(", ") + st.yu("Drz_NAZIV"));
+    Predaj(rptIR_Ino::Slozi(rptIR_Ino::Vrsta::Palmet, r, linije, rptIR_Dorazo::IzSesije()), true);
+}
+
 // A layout value's routine that prints nothing.
 void nista(const Poziv&) {}
 
@@ -744,6 +933,10 @@ const std::vector<Rutina>& rutineZipr() {
         {"StampajZIPR_Saltena", [](const Poziv& p, int) { klijent(p, Klijent::Saltena); }},
         {"StampajZIPR_Sevra", [](const Poziv& p, int) { klijent(p, Klijent::Sevra); }},
         {"StampajZIPR_Brodan", [](const Poziv& p, int) { brodan(p); }},
+        {"StampajZIPR_Norvo", [](const Poziv& p, int) { brodan(p); }},
+        {"StampaPDV", [](const Poziv& p, int) { pdvListe(p, false, 1); }},
+        {"StampaPDVIno", [](const Poziv& p, int jz) { pdvListe(p, true, jz); }},
+        {"StampaPalmetIno", [](const Poziv& p, int jz) { palmetIno(p, jz); }},
         {"StampaPDVAbrel", [](const Poziv& p, int) { pdvZipr(p, false); }},
         {"StampaPDVMarvok", [](const Poziv& p, int) { pdvZipr(p, true); }},
         {"StampaKreSin", [](const Poziv& p, int) { kresinZipr(p, false); }},
@@ -786,15 +979,29 @@ void StampajPredracun(const Poziv& p) {
     if (!rutina.isEmpty()) Pokreni(rutina, p);
 }
 
+namespace {
+
+// The language of a foreign print: 1, or the chooser's under "VISEJEZICNOST" (0 cancelled).
+int jezikStampe() {
+    if (!sesija().blnVisejezicnost) return 1;
+    IzborOkvir izbor(F_Jezici_Izbor());
+    Modalno::PrikaziModalno(&izbor);
+    return izbor.property("Jz_Id").toInt();
+}
+
+}  // namespace
+
 void StampajPredracunIno(const Poziv& p) {
     if (p.ziprId <= 0) return;
-    int jzId = 1;
-    if (sesija().blnVisejezicnost) {
-        IzborOkvir izbor(F_Jezici_Izbor());
-        Modalno::PrikaziModalno(&izbor);
-        jzId = izbor.property("Jz_Id").toInt();
-    }
+    const int jzId = jezikStampe();
     const QString rutina = RutinaPredracunaIno(sesija().strTipIR);
+    if (!rutina.isEmpty()) Pokreni(rutina, p, jzId);
+}
+
+void StampajIzListe(Ulaz u, const Poziv& p) {
+    if (p.ziprId <= 0) return;
+    const int jzId = u == Ulaz::Ino ? jezikStampe() : 1;
+    const QString rutina = RutinaStampeListe(u, sesija().strTipIR);
     if (!rutina.isEmpty()) Pokreni(rutina, p, jzId);
 }
 

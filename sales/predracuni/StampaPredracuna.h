@@ -21,6 +21,19 @@ struct Poziv {
     std::function<void()> osveziStavke;  // the register's line list reloaded
 };
 
+// The payment schedule's lines: the description, 15 blanks, its share of `vrednost` divided
+// by `kurs` ("##,##0.00"), CR LF; empty without lines.
+QString RasporedPlacanja(int ziprId, double vrednost, double kurs);
+
+// The second register's three entries: the toolbar's single print, the menu's and the foreign
+// one; the routine of the layout value (compared in capitals), empty: nothing prints.
+enum class Ulaz { Traka, Meni, Ino };
+QString RutinaStampeListe(Ulaz u, const QString& tipIR);
+QStringList VrednostiStampeListe(Ulaz u);
+// The entry's print of the current pre-invoice; the foreign one asks the language under
+// "VISEJEZICNOST" whatever the layout value.
+void StampajIzListe(Ulaz u, const Poziv& p);
+
 // The routine of the layout value (compared in capitals); empty: nothing prints.
 QString RutinaPredracuna(const QString& tipIR);
 QString RutinaPredracunaIno(const QString& tipIR);
@@ -34,9 +47,11 @@ QStringList Rutine();
 bool Pokreni(const QString& rutina, const Poziv& p, int jzId = 1);
 
 // How a row's base is computed: the domestic rule, FIDRA's price with VAT, the value less VAT.
-enum class Osnova { Domaca, SaPorezom, VrednostBezPoreza };
+// BezRabata: no discount, the price times the quantity.
+enum class Osnova { Domaca, SaPorezom, VrednostBezPoreza, BezRabata };
 // One print row of the line: Opis the print form of the name (after the code and a blank with
-// saSifrom); the amounts divided by k (1: in dinars).
+// saSifrom), or of a line list's own description (Sipr_Opis; the name when it is blank); the
+// amounts divided by k (1: in dinars).
 stampaIR::Red RedPredracuna(const RecordSet& linija, bool saSifrom, Osnova o = Osnova::Domaca,
                             double k = 1);
 // Every line of the list, in its order; cirilica: Opis and JM transliterated.

@@ -28,65 +28,42 @@ using namespace modStandardneFunkcije;
 const QString kNaslovUsluga = QStringLiteral("Izlazni racun");
 const QString kRacunUsluga = QStringLiteral("Izlazni ra~un");
 
-struct KolonaUsluga {
-    const char* polje;
-    const char* naslov;
-    const char* format = nullptr;
-};
-
-// The declared columns of `sve` in this order under these captions; a field `sve` lacks gets a
-// column of its own.
-modRs::KoloneGrida koloneUsluga(const modRs::KoloneGrida& sve,
-                                std::initializer_list<KolonaUsluga> kolone) {
-    modRs::KoloneGrida k;
-    for (const KolonaUsluga& c : kolone) {
-        modRs::KolonaGrida g;
-        for (const modRs::KolonaGrida& d : sve)
-            if (d.polje.compare(QLatin1String(c.polje), Qt::CaseInsensitive) == 0) g = d;
-        g.polje = s(c.polje);
-        g.naslov = modFont::ZaPrikaz(s(c.naslov));
-        g.vidljiva = true;
-        if (c.format) g.format = s(c.format);
-        k << g;
-    }
-    return k;
-}
-
 }  // namespace
 
 Registar::Opis F_Ir_Stampa_Lista::OpisRegistra() {
     Opis o = F_Ir_Lista::OpisRegistra();
     o.ime = s("F_Ir_Stampa_Lista");
     o.naslov = kNaslovUsluga;
-    o.kolone = koloneUsluga(o.kolone, {{"Zir_Red_Br", "Rbr"},
-                                       {"Zir_Br_Dok", "Broj- oznaka"},
-                                       {"Zlg_Naziv", "Izlazni lager"},
-                                       {"Zir_Datum", "Datum", "dd.mm.yyyy"},
-                                       {"Zir_Valuta", "Valuta", "dd.mm.yyyy"},
-                                       {"Kupac", "Kupac"},
-                                       {"Zir_Vrednost", "Vrednost", "##,##0.00"},
-                                       {"Zir_Ima_Porez", "Por ez"},
-                                       {"Zir_Proknjizeno", "Knj.  rob. "},
-                                       {"Zir_Proknjizeno_Fin", "Knj.  fin. "},
-                                       {"Otp", "Otp"},
-                                       {"Zipr_Red_Br", "Pr ed"}});
+    o.kolone = forma::izabraneKolone(o.kolone, {{"Zir_Red_Br", "Rbr"},
+                                                {"Zir_Br_Dok", "Broj- oznaka"},
+                                                {"Zlg_Naziv", "Izlazni lager"},
+                                                {"Zir_Datum", "Datum", "dd.mm.yyyy"},
+                                                {"Zir_Valuta", "Valuta", "dd.mm.yyyy"},
+                                                {"Kupac", "Kupac"},
+                                                {"Zir_Vrednost", "Vrednost", "##,##0.00"},
+                                                {"Zir_Ima_Porez", "Por ez"},
+                                                {"Zir_Proknjizeno", "Knj.  rob. "},
+                                                {"Zir_Proknjizeno_Fin", "Knj.  fin. "},
+                                                {"Otp", "Otp"},
+                                                {"Zipr_Red_Br", "Pr ed"}});
     o.filteri = {s("Zir_Br_Dok"), s("Zlg_Naziv"), s("Kupac")};
     // A hidden filter frame shows only invoices with a buyer.
     o.bezPraznog = s("Kupac");
     o.bezPraznogPosleSkrivanja = true;
     o.sume = s("Nabavna_Vrednost,Zir_Vrednost,Zir_Porez");
     o.naslovExcela = modFont::ZaPrikaz(s("Lista izlaznih ra~una"));
-    o.koloneStavki = koloneUsluga(o.koloneStavki, {{"Sir_Red_Br", "Rbr"},
-                                                   {"Rob_Naziv", "Proizvod / usluga"},
-                                                   {"Sir_Opis", "Opis"},
-                                                   {"Jm_Oznaka", "Jm"},
-                                                   {"Sir_Kolicina", "Koli~ina", "##,##0.00"},
-                                                   {"Sir_Cena", "Cena", "##,##0.0000"},
-                                                   {"Sir_Rabat", "Rab   % "},
-                                                   {"Por_Stopa", "Stopa   %"},
-                                                   {"Sir_Porez", "Porez", "##,##0.00"},
-                                                   {"Sir_Vrednost", "Vrednost", "##,##0.00"},
-                                                   {"Rasporedjeno", "Nalozi"}});
+    o.koloneStavki =
+        forma::izabraneKolone(o.koloneStavki, {{"Sir_Red_Br", "Rbr"},
+                                               {"Rob_Naziv", "Proizvod / usluga"},
+                                               {"Sir_Opis", "Opis"},
+                                               {"Jm_Oznaka", "Jm"},
+                                               {"Sir_Kolicina", "Koli~ina", "##,##0.00"},
+                                               {"Sir_Cena", "Cena", "##,##0.0000"},
+                                               {"Sir_Rabat", "Rab   % "},
+                                               {"Por_Stopa", "Stopa   %"},
+                                               {"Sir_Porez", "Porez", "##,##0.00"},
+                                               {"Sir_Vrednost", "Vrednost", "##,##0.00"},
+                                               {"Rasporedjeno", "Nalozi"}});
     // Nothing is typed into the lines; the "Nalozi" cell opens the spreading.
     o.celijeStavki = {{s("Rasporedjeno"), false, true}};
     return o;

@@ -1,5 +1,7 @@
 #include "ui/forma/DokumentKolone.h"
 
+#include "data/modFont.h"
+
 namespace zorel::forma {
 namespace {
 
@@ -58,6 +60,22 @@ std::vector<dokument::OpisPolja> saKolonama(std::vector<dokument::OpisPolja> pol
             r.push_back(polja[i]);
         }
     return r;
+}
+
+modRs::KoloneGrida izabraneKolone(const modRs::KoloneGrida& sve,
+                                  std::initializer_list<IzabranaKolona> kolone) {
+    modRs::KoloneGrida k;
+    for (const IzabranaKolona& c : kolone) {
+        modRs::KolonaGrida g;
+        for (const modRs::KolonaGrida& d : sve)
+            if (d.polje.compare(QLatin1String(c.polje), Qt::CaseInsensitive) == 0) g = d;
+        g.polje = QString::fromLatin1(c.polje);
+        g.naslov = modFont::ZaPrikaz(QString::fromLatin1(c.naslov));
+        g.vidljiva = true;
+        if (c.format) g.format = QString::fromLatin1(c.format);
+        k << g;
+    }
+    return k;
 }
 
 }  // namespace zorel::forma

@@ -16,6 +16,17 @@ modRs::KoloneGrida koloneDokumenta(
     std::span<const dokument::OpisPolja> polja,
     const std::function<void(const dokument::OpisPolja&, modRs::KolonaGrida&)>& podesi = {});
 
+// A register's own column: its field, caption (shown as the display form) and format.
+struct IzabranaKolona {
+    const char* polje;
+    const char* naslov;
+    const char* format = nullptr;
+};
+// The declared columns of `sve` in this order under these captions; a field `sve` lacks gets a
+// column of its own.
+modRs::KoloneGrida izabraneKolone(const modRs::KoloneGrida& sve,
+                                  std::initializer_list<IzabranaKolona> kolone);
+
 // A register's column over a declared field: its caption, width and display format.
 struct KolonaRegistra {
     QString kolona, naslov;
