@@ -879,8 +879,8 @@ void palmetIno(const Poziv& p, int jzId) {
     const RecordSet& b = pl.rsJedno;
     PostaviAkoPostoji(r, "txtDeviza", z.strValOznaka);
     PostaviAkoPostoji(r, "txtDatum", KratakDatum(z.datDatum));
-    Prikazi(r, "secValuta", ImaDatum(z.datValuta));
-    if (ImaDatum(z.datValuta)) PostaviAkoPostoji(r, "txtValuta", Datum(z.datValuta));
+    if (r.sekcijaAkoPostoji(s("secValuta"))) Prikazi(r, "secValuta", ImaDatum(z.datValuta));
+    PostaviAkoPostoji(r, "txtValuta", ImaDatum(z.datValuta) ? Datum(z.datValuta) : QString());
     PostaviAkoPostoji(r, "txtNaziv", UYu(Tekst(b, "Pl_Naziv")));
     PostaviAkoPostoji(r, "txtMesto",
                       Tekst(b, "Mes_Postanski_Broj") + u' ' + UYu(Tekst(b, "MES_NAZIV")) + s(", ") +
@@ -892,8 +892,17 @@ void palmetIno(const Poziv& p, int jzId) {
     PostaviAkoPostoji(r, "txtTelefonKupca", UcitajKupca(z.lngPlId, 0, false).telefoni);
     const bool racun =
         DveOpcije(s("Redovan predra~un"), s("Sa izgledom kao ra~un (za Nemce)")) == 2;
-    PostaviAkoPostoji(r, "lblRacun",
-                      (racun ? s("Invoice no. ") : s("Proforma invoice no. ")) + z.strBrdok);
+    // The heading with its number in the layout's title object.
+    const QString naslov = (racun ? s("Invoice no. ") : s("Proforma invoice no. ")) + z.strBrdok;
+    if (r.objekatAkoPostoji(s("lblRacun"))) {
+        Postavi(r, "lblRacun", naslov);
+    } else {
+        PostaviAkoPostoji(r, "lblBroj", naslov);
+        PostaviAkoPostoji(r, "txtBroj", QString());
+    }
+    // A pre-invoice carries no tax-exemption note.
+    for (const char* o : {"lblNapomenaOPO", "txtNapomenaOPO"})
+        if (r.objekatAkoPostoji(s(o))) Prikazi(r, o, false);
     PostaviAkoPostoji(r, "txtOsoba", UYu(z.strOsoba));
     PostaviAkoPostoji(r, "txtNacinIsporuke", UYu(z.strNacinIsporuke));
     PostaviAkoPostoji(r, "txtMestoIsporuke", UYu(z.strMestoIsporuke));

@@ -1,16 +1,19 @@
-// The pre-invoice prints: both tables of layout values, the print row's rules, and every layout
-// value's routine over one pre-invoice with cents and a fractional quantity: the drawn page
-// shows the stored total in figures and words in the Serbian form, and no text over another.
+// The pre-invoice prints: the tables of layout values of both registers, the print row's rules, and
+// every layout value's routine over one pre-invoice with cents and a fractional quantity: the drawn
+// page shows the stored total in figures and words in the Serbian form, and no text over another.
 #include "sales/predracuni/StampaPredracuna.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
+#include "sales/izlazne/clsZir.h"
 #include "sales/predracuni/ListaPredracuna.h"
 #include "sales/predracuni/clsIzlazniPredracun.h"
 #include "sales/predracuni/clsIzlazniPredracunStavke.h"
 #include "sales/predracuni/rptZIPR.h"
+#include "sales/stampa/OkvirStampe.h"
 #include "tests/sales/stampa/StampaIRDb.h"
 #include "tests/sales/stampa/StraneIzgleda.h"
+#include "ui/forma/modRs.h"
 #include "ui/report/Crtac.h"
 #include "ui/report/Izvestaj.h"
 #include "ui/report/RegistarIzvestaja.h"
@@ -474,7 +477,9 @@ TEST_F(StampaPredracunaDb, TekstoviClanova) {
         ASSERT_EQ(predato.size(), 1u);
         clsIzlazniPredracun zp;
         ASSERT_TRUE(zp.PostaviSvojstva(z));
-        EXPECT_EQ(predato[0]["lblRacun"], modFont::ZaPrikaz(s("Predra~un br. ") + zp.strBrdok));
+        const QString naslov =
+            predato[0]["lblRacun"] != s("-") ? predato[0]["lblRacun"] : predato[0]["lblBroj"];
+        EXPECT_EQ(naslov, modFont::ZaPrikaz(s("Predra~un br. ") + zp.strBrdok));
     }
     for (const char* tip : {"ABREL", "MARVOK"})
         for (const int odgovor : {modOpsti::IzlazDa, modOpsti::IzlazNe}) {
@@ -489,6 +494,183 @@ TEST_F(StampaPredracunaDb, TekstoviClanova) {
             EXPECT_EQ(predato[0].pregled, odgovor == modOpsti::IzlazDa) << tip;
             EXPECT_EQ(osvezeno, 1) << tip;
         }
+}
+
+}  // namespace
+}  // namespace zorel
+
+namespace zorel {
+namespace {
+
+// The second register's three entries, each value compared in capitals on its own.
+TEST(StampaPredracuna, TabeleDrugogRegistra) {
+    using stampaZipr::Ulaz;
+    struct Slucaj {
+        const char* vrednost;
+        const char* traka;
+        const char* meni;
+        const char* ino;
+    };
+    const Slucaj slucajevi[] = {
+        {"PELIKA", "StampaPDV", "StampaPDV", "StampaPDVIno"},
+        {"pasor", "StampaTip4", "", ""},
+        {"FISKAL", "StampaTip4", "", ""},
+        {"TIP 6", "StampaTip4", "", ""},
+        {"Dorazo", "StampaDorazo", "", ""},
+        {"PALMET", "StampaDorazo", "", "StampaPalmetIno"},
+        {"ZEMBA", "StampaDorazoZemba", "", ""},
+        {"SELVAR", "StampaDorazoQZ", "", ""},
+        {"KLIV", "StampaDorazoTip1", "", ""},
+        {"BRODAN", "StampajZIPR_Norvo", "StampajZIPR_Norvo", ""},
+        {"tip 3", "StampajZIPR_Norvo", "", ""},
+        {"RAMIN", "", "", ""},
+        {"TIP 5", "", "", ""},
+        {"ABREL", "", "", ""},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.vrednost);
+        EXPECT_EQ(stampaZipr::RutinaStampeListe(Ulaz::Traka, s(c.vrednost)), s(c.traka));
+        EXPECT_EQ(stampaZipr::RutinaStampeListe(Ulaz::Meni, s(c.vrednost)), s(c.meni));
+        EXPECT_EQ(stampaZipr::RutinaStampeListe(Ulaz::Ino, s(c.vrednost)), s(c.ino));
+    }
+    for (Ulaz u : {Ulaz::Traka, Ulaz::Meni, Ulaz::Ino})
+        for (const QString& v : stampaZipr::VrednostiStampeListe(u)) {
+            const QString r = stampaZipr::RutinaStampeListe(u, v);
+            if (!r.isEmpty()) EXPECT_TRUE(stampaZipr::Rutine().contains(r)) << r.toStdString();
+        }
+}
+
+// A line list carrying descriptions prints them (the goods' name for a blank one), without the
+// code; without a discount the base is the price times the quantity.
+TEST(StampaPredracuna, OpisIBezRabata) {
+    RecordSet rs = PredracunLista::NoveStavkeDevize();
+    rs.dodajRed({1, s("Montaža"), s("kom"), 3.333, 99.99, 20.0, 66.65, 399.92, -1, 1, 1, 4,
+                 s("Vijak"), 12.5, s("A1")});
+    rs.dodajRed(
+        {2, s("  "), s("kom"), 1.0, 10.0, 20.0, 2.0, 12.0, -1, 2, 1, 4, s("Vijak"), 0.0, s("A1")});
+    rs.zavrsiUcitavanje();
+    rs.MoveFirst();
+    const stampaIR::Red a = stampaZipr::RedPredracuna(rs, true, Osnova::BezRabata);
+    EXPECT_EQ(a.opis, stampaIR::UYu(s("Montaža")));
+    EXPECT_EQ(a.rabat.toDouble(), 0);
+    EXPECT_NEAR(a.osnovica, 3.333 * 99.99, 1e-9);
+    const stampaIR::Red d = stampaZipr::RedPredracuna(rs, true, Osnova::Domaca);
+    EXPECT_EQ(d.rabat.toDouble(), 12.5);
+    EXPECT_NEAR(d.osnovica, 3.333 * 99.99 * 0.875, 1e-9);
+    rs.MoveNext();
+    EXPECT_EQ(stampaZipr::RedPredracuna(rs, true).opis, s("Vijak"));
+}
+
+class StampaListePredracunaDb : public StampaPredracunaDb {
+  protected:
+    // The second register's call: its line list in dinars.
+    stampaZipr::Poziv pozivListe(int ziprId) {
+        clsIzlazniPredracunStavke st;
+        st.NapuniListu(ziprId);
+        stampaZipr::Poziv p;
+        p.ziprId = ziprId;
+        p.plId = kupac;
+        p.stavke = PredracunLista::NapuniStavkeDevize(st.rsLista, 1);
+        return p;
+    }
+};
+
+// Every toolbar value over 7.5 @ 12.40 and 3.333 @ 99.99: a drawn page with the first line's
+// base and the total in words in dinars, no text over another; TIP 4 one empty row more.
+TEST_F(StampaListePredracunaDb, SvakaVrednostTrake) {
+    const int z = primer(kupac);
+    const double vrednost = vrednostPredracuna(z);
+    for (const QString& tip : stampaZipr::VrednostiStampeListe(stampaZipr::Ulaz::Traka)) {
+        SCOPED_TRACE(tip.toStdString());
+        predato.clear();
+        sesija().strTipIR = tip;
+        stampaZipr::StampajIzListe(stampaZipr::Ulaz::Traka, pozivListe(z));
+        if (stampaZipr::RutinaStampeListe(stampaZipr::Ulaz::Traka, tip).isEmpty()) {
+            EXPECT_TRUE(predato.empty());
+            continue;
+        }
+        ASSERT_EQ(predato.size(), 1u);
+        test::StraneIzgleda strane(*predato[0].model);
+        strane.SamoSrpskiBrojevi();
+        strane.BezPreklapanja();
+        EXPECT_TRUE(strane.Ima(93)) << "the line's base";
+        EXPECT_TRUE(strane.Ima(3.333 * 99.99)) << "the second line's base";
+        const QString slovima = predato[0]["txtSlovima"];
+        if (slovima != s("-") && !slovima.isEmpty())
+            EXPECT_EQ(slovima, modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(
+                                   vrednost, s("dinara"), s("para"))));
+    }
+    // The menu entry: PASOR prints nothing, PELIKA on rptZipr_PDV.
+    predato.clear();
+    sesija().strTipIR = s("PASOR");
+    stampaZipr::StampajIzListe(stampaZipr::Ulaz::Meni, pozivListe(z));
+    EXPECT_TRUE(predato.empty());
+    sesija().strTipIR = s("pelika");
+    stampaZipr::StampajIzListe(stampaZipr::Ulaz::Meni, pozivListe(z));
+    ASSERT_EQ(predato.size(), 1u);
+    clsIzlazniPredracun zp;
+    ASSERT_TRUE(zp.PostaviSvojstva(z));
+    EXPECT_EQ(predato[0]["txtBrDok"], zp.strBrdok);
+}
+
+// The foreign prints: 2 @ 235 at 117.5 prints the price 2 and the base 4; without a rate both
+// refuse with their message and print nothing; PALMET's look and its schedule.
+TEST_F(StampaListePredracunaDb, InoKurseviIOdbijanja) {
+    const auto napravi = [this](double kurs) {
+        const int z = predracun(kupac, -1, kurs);
+        if (robaA == 0) robaA = artikal("A1", "Vijak");
+        stavkaPredracuna(z, robaA, 2, 235, 4);
+        Sql::izvrsi(db(), s("UPDATE Zi_Pred SET Zipr_Kurs = :k WHERE Zipr_Id = :z"),
+                    {{s("k"), kurs}, {s("z"), z}});
+        return z;
+    };
+    const int sa = napravi(117.5);
+    const int bez = napravi(0);
+    for (const char* tip : {"PELIKA", "PALMET"}) {
+        SCOPED_TRACE(tip);
+        sesija().strTipIR = s(tip);
+        predato.clear();
+        poruke.poruke.clear();
+        stampaZipr::StampajIzListe(stampaZipr::Ulaz::Ino, pozivListe(bez));
+        EXPECT_TRUE(predato.empty());
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst, s("Kurs za predra~un niste uneli!"));
+        stampaZipr::StampajIzListe(stampaZipr::Ulaz::Ino, pozivListe(sa));
+        ASSERT_EQ(predato.size(), 1u);
+        test::StraneIzgleda strane(*predato[0].model);
+        strane.BezPreklapanja();
+        EXPECT_TRUE(strane.Ima(2)) << "the price";
+        // 2 x 235 with 20 % VAT: 564 dinars, 4.80 in the currency.
+        EXPECT_TRUE(strane.Ima(tip == std::string("PELIKA") ? 4 : 4.8)) << "the base or value";
+    }
+    clsIzlazniPredracun z;
+    ASSERT_TRUE(z.PostaviSvojstva(sa));
+    sesija().strTipIR = s("PALMET");
+    for (int izbor : {0, 1, 2}) {
+        SCOPED_TRACE(izbor);
+        opcija = izbor;
+        predato.clear();
+        stampaZipr::StampajIzListe(stampaZipr::Ulaz::Ino, pozivListe(sa));
+        ASSERT_EQ(predato.size(), 1u);
+        const QString naslov =
+            predato[0]["lblRacun"] != s("-") ? predato[0]["lblRacun"] : predato[0]["lblBroj"];
+        EXPECT_EQ(naslov,
+                  (izbor == 2 ? s("Invoice no. ") : s("Proforma invoice no. ")) + z.strBrdok);
+    }
+    opcija = 0;
+}
+
+// 30 % of 1,000 at rate 100: the description, 15 blanks, 3.00 and CR LF.
+TEST_F(StampaListePredracunaDb, RasporedPlacanja) {
+    const int z = predracun(kupac);
+    EXPECT_TRUE(stampaZipr::RasporedPlacanja(z, 1000, 100).isEmpty());
+    clsZir zir;
+    ASSERT_GT(zir.DodajVremenskuOdrednicuPlacanja(0, z, s("Avans"), 30), 0);
+    ASSERT_GT(zir.DodajVremenskuOdrednicuPlacanja(0, z, s("Ostatak"), 70), 0);
+    EXPECT_EQ(stampaZipr::RasporedPlacanja(z, 1000.5, 100),
+              s("Avans") + QString(15, u' ') + modRs::Formatiraj(3.0015, s("##,##0.00")) +
+                  s("\r\n") + s("Ostatak") + QString(15, u' ') +
+                  modRs::Formatiraj(7.0035, s("##,##0.00")) + s("\r\n"));
 }
 
 }  // namespace
