@@ -8,6 +8,7 @@
 #include "tests/support/BazaTest.h"
 
 #include <functional>
+#include <tuple>
 #include "data/Tekst.h"
 
 using namespace zorel;
@@ -160,6 +161,111 @@ TEST_F(ListaPredracunaDb, PredlozenaCena) {
         EXPECT_NEAR(
             PredracunLista::PredlozenaCena(lager, c.pozicija ? roba : bezPozicije, 99.99, 20),
             c.cena, 1e-9);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Query rows of the register with views: id, value, rate, currency, linked invoice number.
+RecordSet upitDevize(
+    std::initializer_list<std::tuple<int, double, QVariant, const char*, const char*>> r) {
+    RecordSet rs = RecordSet::napravi({{s("Zipr_Id"), AdoTip::adInteger, 4},
+                                       {s("Zlg_Id"), AdoTip::adInteger, 4},
+                                       {s("Pl_Naziv"), AdoTip::adVarWChar, 100},
+                                       {s("Fl_Naziv"), AdoTip::adVarWChar, 100},
+                                       {s("Zipr_Vrednost"), AdoTip::adDouble, 8},
+                                       {s("Zipr_Kurs"), AdoTip::adDouble, 8},
+                                       {s("Val_Oznaka"), AdoTip::adVarWChar, 15},
+                                       {s("Zir_Br_Dok"), AdoTip::adVarWChar, 15},
+                                       {s("Zim_Br_Dok"), AdoTip::adVarWChar, 15}});
+    for (const auto& [id, vrednost, kurs, valuta, racun] : r)
+        rs.dodajRed({id, QVariant(), s(" Kupac "), QVariant(), vrednost, kurs, s(valuta),
+                     *racun ? QVariant(s(racun)) : QVariant(), QVariant()});
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+// 11,750.00 at 117.5 shows 100.00 in the currency view; a rate of 0, -1 or none leaves dinars;
+// every linked invoice is a row of its own.
+TEST(ListaPredracuna, PrikazUValuti) {
+    RecordSet upit = upitDevize({{1, 11750, 117.5, "EUR", "R-1"},
+                                 {1, 11750, 117.5, "EUR", "R-2"},
+                                 {2, 999.99, 0.0, "USD", ""},
+                                 {3, 1000.01, -1.0, "EUR", ""},
+                                 {4, 50.5, QVariant(), "", ""}});
+    SelekcijaRacuna sve;
+    sve.bytPorez = 3;
+    struct Slucaj {
+        bool devize;
+        double vrednosti[5];
+    } slucajevi[] = {{false, {11750, 11750, 999.99, 1000.01, 50.5}},
+                     {true, {100, 100, 999.99, 1000.01, 50.5}}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.devize);
+        RecordSet rs = PredracunLista::NapuniZaglavljaDevize(upit, sve, c.devize);
+        ASSERT_EQ(rs.RecordCount(), 5);
+        int i = 0;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++i)
+            EXPECT_NEAR(rs.value(s("Zipr_Vrednost")).toDouble(), c.vrednosti[i], 1e-9) << i;
+        rs.MoveFirst();
+        EXPECT_EQ(rs.value(s("Zir_Br_Dok")).toString(), s("R-1"));
+        EXPECT_EQ(rs.value(s("Zlg_ID")).toInt(), 0);
+        EXPECT_EQ(rs.value(s("Kupac")).toString(), s("Kupac"));
+        rs.MoveNext();
+        EXPECT_EQ(rs.value(s("Zir_Br_Dok")).toString(), s("R-2"));
+    }
+    for (const auto& [kurs, k] : {std::pair{QVariant(117.5), 117.5},
+                                  {QVariant(0.0), 1.0},
+                                  {QVariant(-1.0), 1.0},
+                                  {QVariant(), 1.0}})
+        EXPECT_EQ(PredracunLista::KursPrikaza(kurs), k);
+}
+
+// One total per currency, each pre-invoice once however many rows it has.
+TEST(ListaPredracuna, SumePoValutama) {
+    RecordSet upit = upitDevize({{1, 11750.25, 117.5, "EUR", "R-1"},
+                                 {1, 11750.25, 117.5, "EUR", "R-2"},
+                                 {2, 999.99, 100.0, "USD", ""},
+                                 {3, 117.5, 117.5, "EUR", ""}});
+    SelekcijaRacuna sve;
+    sve.bytPorez = 3;
+    RecordSet rs = PredracunLista::NapuniZaglavljaDevize(upit, sve, true);
+    const auto sume = PredracunLista::SumePoValutama(rs);
+    ASSERT_EQ(sume.size(), 2u);
+    EXPECT_EQ(sume[0].first, s("EUR"));
+    EXPECT_NEAR(sume[0].second, 11750.25 / 117.5 + 1, 1e-9);
+    EXPECT_EQ(sume[1].first, s("USD"));
+    EXPECT_NEAR(sume[1].second, 9.9999, 1e-9);
+}
+
+// Price, tax and value divided by the view's rate (2,350.00 at 117.5 is 20.000); the deepest
+// description's line breaks.
+TEST(ListaPredracuna, StavkeUValuti) {
+    RecordSet l = RecordSet::napravi({{s("Sipr_Id"), AdoTip::adInteger, 4},
+                                      {s("Sipr_Red_Br"), AdoTip::adInteger, 4},
+                                      {s("Sipr_Opis"), AdoTip::adVarWChar, 300},
+                                      {s("Sipr_Kolicina"), AdoTip::adDouble, 8},
+                                      {s("Sipr_Cena"), AdoTip::adDouble, 8},
+                                      {s("Sipr_Rabat"), AdoTip::adDouble, 8},
+                                      {s("Por_Stopa"), AdoTip::adDouble, 8},
+                                      {s("Sipr_Porez"), AdoTip::adDouble, 8},
+                                      {s("Sipr_Vrednost"), AdoTip::adDouble, 8}});
+    l.dodajRed({1, 1, s("a\r\nb\r\nc\r\nd"), 3.333, 2350.0, 12.5, 20.0, 470.0, 2820.0});
+    l.dodajRed({2, 2, s("x"), 1.0, 99.99, 0.0, 20.0, 20.0, 119.99});
+    l.zavrsiUcitavanje();
+    for (double k : {1.0, 117.5}) {
+        SCOPED_TRACE(k);
+        int prelomi = -1;
+        RecordSet rs = PredracunLista::NapuniStavkeDevize(l, k, &prelomi);
+        EXPECT_EQ(prelomi, 3);
+        rs.MoveFirst();
+        EXPECT_NEAR(rs.value(s("Sipr_Cena")).toDouble(), 2350 / k, 1e-9);
+        EXPECT_NEAR(rs.value(s("Sipr_Porez")).toDouble(), 470 / k, 1e-9);
+        EXPECT_NEAR(rs.value(s("Sipr_Vrednost")).toDouble(), 2820 / k, 1e-9);
+        EXPECT_EQ(rs.value(s("Sipr_Kolicina")).toDouble(), 3.333);
+        EXPECT_EQ(rs.value(s("Sipr_Rabat")).toDouble(), 12.5) << "held as stored";
     }
 }
 
