@@ -298,6 +298,8 @@ void F_Zipr_Stampa_Lista::stampaj(int ulaz) {
     p.flId = int(DajBrojPolja(vrednost(s("Fl_ID"))));
     p.stavke = dinarskeStavke();
     p.osveziStavke = [this] { OsveziStavke(); };
+    p.prazanRedTip4 = true;
+    p.rokUDorazu = true;
     stampaZipr::StampajIzListe(stampaZipr::Ulaz(ulaz), p);
     RecordSet& st = rsStavke();
     if (st.IsOpen() && st.RecordCount() > 0) st.MoveFirst();

@@ -316,6 +316,10 @@ void dorazoZipr(const Poziv& p, Clan c) {
             Prikazi(r, "lblValuta", false);
             Postavi(r, "lblValuta", s("Valuta:"));
         }
+    } else if (c == Clan::Dorazo && p.rokUDorazu) {
+        Postavi(r, "txtValuta", valuta ? KratakDatum(z.datValuta) : QString());
+        Prikazi(r, "txtValuta", valuta);
+        Prikazi(r, "lblValuta", valuta);
     } else if (c == Clan::Tip1) {
         if (valuta) {
             Postavi(r, "txtValuta", Datum(z.datValuta));
@@ -408,6 +412,11 @@ void tip4Zipr(const Poziv& p, bool ino) {
     st.k = UcitajKupca(z.lngPlId, ino ? 0 : z.lngFlId, true);
     const double k = ino ? z.dblKurs : 1;
     RecordSet linije = LinijePredracuna(p.stavke, false, Osnova::Domaca, k);
+    if (p.prazanRedTip4) {
+        linije.AddNew();
+        linije.Update();
+        linije.MoveFirst();
+    }
     report::Izvestaj r = rptZIPR::Napravi(s("rpt_TIP_4_ZIPR"), report::StopeIzTabele(linije));
     Postavi(r, "lblRacun", s("Predra~un br. ") + z.strBrdok);
     Postavi(r, "txtDatum", KratakDatum(z.datDatum));

@@ -19,6 +19,10 @@ struct Poziv {
     int plId = 0, flId = 0;  // the current row's buyers
     RecordSet stavke;        // the register's line list (Sipr_Red_Br, Rob_Sifra, Rob_Naziv, ...)
     std::function<void()> osveziStavke;  // the register's line list reloaded
+    // The second register's differences: TIP 4 one empty row after the lines, StampaDorazo
+    // the due date (hidden without one).
+    bool prazanRedTip4 = false;
+    bool rokUDorazu = false;
 };
 
 // The payment schedule's lines: the description, 15 blanks, its share of `vrednost` divided

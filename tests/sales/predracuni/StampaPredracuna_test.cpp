@@ -571,6 +571,8 @@ class StampaListePredracunaDb : public StampaPredracunaDb {
         p.ziprId = ziprId;
         p.plId = kupac;
         p.stavke = PredracunLista::NapuniStavkeDevize(st.rsLista, 1);
+        p.prazanRedTip4 = true;
+        p.rokUDorazu = true;
         return p;
     }
 };
@@ -595,6 +597,11 @@ TEST_F(StampaListePredracunaDb, SvakaVrednostTrake) {
         strane.BezPreklapanja();
         EXPECT_TRUE(strane.Ima(93)) << "the line's base";
         EXPECT_TRUE(strane.Ima(3.333 * 99.99)) << "the second line's base";
+        const QString rutina = stampaZipr::RutinaStampeListe(stampaZipr::Ulaz::Traka, tip);
+        if (rutina == s("StampaTip4"))
+            EXPECT_EQ(predato[0].sve("fldKolicina").size(), 3u) << "one empty row after two";
+        if (rutina == s("StampaDorazo"))
+            EXPECT_EQ(predato[0]["txtValuta"], stampaIR::KratakDatum(dan(2026, 7, 10)));
         const QString slovima = predato[0]["txtSlovima"];
         if (slovima != s("-") && !slovima.isEmpty())
             EXPECT_EQ(slovima, modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(
