@@ -34,28 +34,29 @@
 #include <optional>
 
 namespace zorel::bench {
-bool meriUgovore(const Motor& m);             // bench_Ugovori.cpp
-bool meriRegistar(const Motor& m);            // bench_Registar.cpp
-bool meriRegistarUsluga(const Motor& m);      // bench_RegistarUsluga.cpp
-bool meriFakturisanje(const Motor& m);        // bench_Fakturisanje.cpp
-bool meriStavkeRegistra(const Motor& m);      // bench_StavkeIR.cpp
-bool meriStampu(const Motor& m);              // bench_Stampa.cpp
-bool meriAvanse(const Motor& m);              // bench_Avansi.cpp
-bool meriRobneAvanse(const Motor& m);         // bench_RobniAvansi.cpp
-bool meriPeriferiju(const Motor& m);          // bench_Periferija.cpp
-bool meriPisma(const Motor& m);               // bench_Pisma.cpp
-bool meriKassu(const Motor& m);               // bench_Kassa.cpp
-bool meriPonude(const Motor& m);              // bench_Ponude.cpp
-bool meriPredracune(const Motor& m);          // bench_Predracuni.cpp
-bool meriRegistarPredracuna(const Motor& m);  // bench_RegistarPredracuna.cpp
-bool meriOtpremnice(const Motor& m);          // bench_Otpremnice.cpp
-bool meriRegistarOtpremnica(const Motor& m);  // bench_RegistarOtpremnica.cpp
-bool meriKomandeOtpremnica(const Motor& m);   // bench_KomandeOtpremnica.cpp
-bool meriPorudzbe(const Motor& m);            // bench_Porudzbe.cpp
-bool meriRegistarPorudzbi(const Motor& m);    // bench_RegistarPorudzbi.cpp
-bool meriPovratnice(const Motor& m);          // bench_Povratnice.cpp
-bool meriRegistarPovratnica(const Motor& m);  // bench_Povratnice.cpp
-bool meriKnjiguIR(const Motor& m);            // bench_KnjigaIR.cpp
+bool meriUgovore(const Motor& m);                   // bench_Ugovori.cpp
+bool meriRegistar(const Motor& m);                  // bench_Registar.cpp
+bool meriRegistarUsluga(const Motor& m);            // bench_RegistarUsluga.cpp
+bool meriFakturisanje(const Motor& m);              // bench_Fakturisanje.cpp
+bool meriStavkeRegistra(const Motor& m);            // bench_StavkeIR.cpp
+bool meriStampu(const Motor& m);                    // bench_Stampa.cpp
+bool meriAvanse(const Motor& m);                    // bench_Avansi.cpp
+bool meriRobneAvanse(const Motor& m);               // bench_RobniAvansi.cpp
+bool meriPeriferiju(const Motor& m);                // bench_Periferija.cpp
+bool meriPisma(const Motor& m);                     // bench_Pisma.cpp
+bool meriKassu(const Motor& m);                     // bench_Kassa.cpp
+bool meriPonude(const Motor& m);                    // bench_Ponude.cpp
+bool meriPredracune(const Motor& m);                // bench_Predracuni.cpp
+bool meriRegistarPredracuna(const Motor& m);        // bench_RegistarPredracuna.cpp
+bool meriOtpremnice(const Motor& m);                // bench_Otpremnice.cpp
+bool meriRegistarOtpremnica(const Motor& m);        // bench_RegistarOtpremnica.cpp
+bool meriKomandeOtpremnica(const Motor& m);         // bench_KomandeOtpremnica.cpp
+bool meriPorudzbe(const Motor& m);                  // bench_Porudzbe.cpp
+bool meriRegistarPorudzbi(const Motor& m);          // bench_RegistarPorudzbi.cpp
+bool meriPovratnice(const Motor& m);                // bench_Povratnice.cpp
+bool meriRegistarPovratnica(const Motor& m);        // bench_Povratnice.cpp
+bool meriKnjiguIR(const Motor& m);                  // bench_KnjigaIR.cpp
+bool meriRegistarPredracunaDevize(const Motor& m);  // bench_RegistarPredracuna.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -439,6 +440,7 @@ int main(int argc, char** argv) {
                deo("pisma", meriPisma) && deo("kassa", meriKassu) && deo("ponude", meriPonude) &&
                deo("predracuni", meriPredracune) &&
                deo("registar_predracuna", meriRegistarPredracuna) &&
+               deo("registar_predracuna_devize", meriRegistarPredracunaDevize) &&
                deo("otpremnice", meriOtpremnice) &&
                deo("registar_otpremnica", meriRegistarOtpremnica) &&
                deo("komande_otpremnica", meriKomandeOtpremnica) && deo("porudzbe", meriPorudzbe) &&

@@ -1,11 +1,13 @@
 // The pre-invoice register over a year of 20,000 wholesale pre-invoices with 40,000 invoices
 // pointing to them: the window opened (the list read, the header rows built with their joined
 // ordinals, bound and shown) against the raw query of the same rows; a keystroke in the buyer's
-// filter box against a plain pass over the texts of that column.
+// filter box against a plain pass over the texts of that column. The second register over the
+// same rows in EUR at 117.5, opened and turned to the currency view, against its raw query.
 #include "bench/sales/MerenjeRegistra.h"
 #include "core/Sat.h"
 #include "data/Transakcija.h"
 #include "sales/predracuni/F_Zipr_Lista.h"
+#include "sales/predracuni/F_Zipr_Stampa_Lista.h"
 
 #include <QLineEdit>
 #include <cstdio>
@@ -85,6 +87,45 @@ bool meriRegistarPredracuna(const Motor& m) {
     zatvoriGlavnu(db);
     return r.redova == kPredracunaRegistra && r.sirovih == racuna && r.prikazanih == r.nadjenih &&
            r.prikazanih > 0 && poruke.broj == 0;
+}
+
+bool meriRegistarPredracunaDevize(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "registar_predracuna_devize");
+    BrojacPoruka poruke;
+    const int racuna = mnogoPredracunaRegistra(db);
+    Sql::izvrsi(db, s("INSERT INTO Valute (Val_Naziv, Val_Oznaka) VALUES ('Evro', 'BEU')"));
+    Sql::izvrsi(db, s("UPDATE Zi_Pred SET Zipr_Kurs = 117.5, Val_Id = (SELECT MAX(Val_Id) FROM "
+                      "Valute WHERE Val_Oznaka = 'BEU')"));
+    std::vector<double> otvaranje, devize, sirovo;
+    int redova = 0, sirovih = 0;
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        F_Zipr_Stampa_Lista f;
+        f.Show();
+        otvaranje.push_back(sekundi(tm));
+        tm.restart();
+        f.PostaviDevize(true);
+        devize.push_back(sekundi(tm));
+        redova = f.brojRedova();
+        tm.restart();
+        const RecordSet rs = Sql::upit(
+            db, s("SELECT z.*, pl.Pl_Naziv, l.Zlg_Naziv, r.Zir_Br_Dok, v.Val_Oznaka FROM Zi_Pred "
+                  "z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN Zag_Lag l ON "
+                  "l.Zlg_Id = z.Zlg_Id LEFT JOIN Zi_Rac r ON r.Zipr_Id = z.Zipr_Id LEFT JOIN "
+                  "Valute v ON v.Val_Id = z.Val_Id WHERE z.Kom_Id = 1 ORDER BY z.Zipr_Datum, "
+                  "z.Zipr_Red_Br, z.Zipr_Id"));
+        sirovih = rs.RecordCount();
+        sirovo.push_back(sekundi(tm));
+        f.close();
+    }
+    const double o = medijana(otvaranje), d = medijana(devize), r = medijana(sirovo);
+    std::printf(
+        "%s: registar predracuna, %d redova (%d racuna): otvaranje %.3f s, prikaz u devizama "
+        "%.3f s; sirovo %.3f s: odnos %.2f (cilj <= 2)\n",
+        m.ime, redova, racuna, o, d, r, d / r);
+    zatvoriGlavnu(db);
+    return redova == racuna && sirovih == racuna && poruke.broj == 0;
 }
 
 }  // namespace zorel::bench

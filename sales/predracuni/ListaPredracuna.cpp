@@ -9,6 +9,7 @@
 #include "stock/pozicije/clsSLG.h"
 #include "ui/forma/StavkeRegistra.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -273,10 +274,21 @@ RecordSet NovaListaDevize() {
 
 RecordSet NapuniZaglavljaDevize(RecordSet& upit, const SelekcijaRacuna& sel, bool devize) {
     RecordSet rs = NovaListaDevize();
-    if (upit.IsOpen() && upit.RecordCount() > 0)
+    if (upit.IsOpen() && upit.RecordCount() > 0) {
+        // The query's fields looked up once; one it lacks reads as empty.
+        const char* imena[] = {"Zipr_Kurs",   "Zipr_Vrednost",  "Zir_Br_Dok", "Zim_Br_Dok",
+                               "Zipr_Id",     "Zlg_Id",         "Mag_Id",     "Pl_Id",
+                               "Fl_Id",       "Zipr_Red_Br",    "Zlg_Naziv",  "Mag_Naziv",
+                               "Zipr_Br_Dok", "Pl_Naziv",       "Fl_Naziv",   "Zipr_Datum",
+                               "Zipr_Valuta", "Zipr_Ima_Porez", "Val_Oznaka"};
+        QHash<QByteArray, int> indeksi;
+        for (const char* i : imena) indeksi.insert(i, upit.indeksPolja(QLatin1String(i)));
         for (upit.MoveFirst(); !upit.Eof(); upit.MoveNext()) {
             if (!ZadovoljavaSelekciju(upit, sel)) continue;
-            const auto v = [&](const char* p) { return poljeListe(upit, p); };
+            const auto v = [&](const char* p) {
+                const int i = indeksi.value(p, -1);
+                return i < 0 ? QVariant() : upit.value(i);
+            };
             const double kurs = DajBrojPolja(v("Zipr_Kurs"));
             const double vrednost =
                 DajBrojPolja(v("Zipr_Vrednost")) / (devize ? KursPrikaza(kurs) : 1);
@@ -295,6 +307,7 @@ RecordSet NapuniZaglavljaDevize(RecordSet& upit, const SelekcijaRacuna& sel, boo
                          racun.isEmpty() ? QVariant() : QVariant(racun),
                          DajTekstPolja(v("Val_Oznaka")), kurs});
         }
+    }
     rs.zavrsiUcitavanje();
     return rs;
 }
