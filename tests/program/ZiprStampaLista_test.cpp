@@ -13,6 +13,7 @@
 #include "sales/predracuni/clsIzlazniPredracunStavke.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "tests/program/Dokumenti.h"
+#include "tests/sales/stampa/StraneIzgleda.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/StranicaModel.h"
@@ -279,6 +280,18 @@ TEST_F(ProgramZiprStampaListaDb, TriUlazaStampe) {
     poruke.odgovori = {modOpsti::IzlazNe};
     okidac(*f, "tlbIno");
     ASSERT_EQ(predato.size(), 2u);
+    // Either view prints the dinar lines: 3.333 @ 99.99 is 333.27 dinars on both pages.
+    sesija().strTipIR = s("TIP 4");
+    for (bool devize : {false, true}) {
+        SCOPED_TRACE(devize);
+        f->PostaviDevize(devize);
+        predato.clear();
+        okidac(*f, "tlbPDV");
+        ASSERT_EQ(predato.size(), 1u);
+        test::StraneIzgleda strane(*predato[0]);
+        EXPECT_TRUE(strane.Ima(3.333 * 99.99));
+        EXPECT_FALSE(strane.Ima(3.333 * 99.99 / 117.5));
+    }
     stampaIR::postaviPredaju({});
     sesija().strTipIR.clear();
 }
