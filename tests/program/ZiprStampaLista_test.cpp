@@ -115,6 +115,19 @@ TEST_F(ProgramZiprStampaListaDb, OtvaranjeISvi) {
     EXPECT_EQ(f->windowTitle(), s("Predracun"));
     EXPECT_EQ(f->brojRedova(), 2);
     EXPECT_EQ(otvori(), f);
+    // The first register's window is another one.
+    F_Zipr_Lista* prvi = F_Zipr_Lista::Otvori(false);
+    EXPECT_NE(prvi, f);
+    EXPECT_EQ(prvi->metaObject(), &F_Zipr_Lista::staticMetaObject);
+    // Five filter boxes; the currency's keeps its rows.
+    f->PrikaziFilter(true);
+    ASSERT_NE(f->txtFilter(4), nullptr);
+    f->txtFilter(3)->setText(s("XYZ"));
+    EXPECT_EQ(f->brojRedova(), 0);
+    f->txtFilter(3)->clear();
+    f->txtFilter(0)->setText(s("M-"));
+    EXPECT_EQ(f->brojRedova(), 1);
+    f->txtFilter(0)->clear();
     // The item grid takes no typing.
     const int z = f->tekuciId();
     stavka(z, 1, 10);
