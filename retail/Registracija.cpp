@@ -3,6 +3,7 @@
 #include "retail/kepu/clsKEPO.h"
 #include "retail/pazari/Pazari.h"
 #include "retail/racuni/Racuni.h"
+#include "retail/stampa/Registracija.h"
 
 namespace zorel::retail {
 
@@ -17,6 +18,7 @@ void Registruj() {
     kasa::Registruj();
     Pazari::Registruj();
     kepu::Registruj();
+    stampa::RegistrujIzglede();
 }
 
 }  // namespace zorel::retail

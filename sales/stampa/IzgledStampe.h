@@ -44,6 +44,25 @@ inline report::Objekat& TekstObjekta(report::Sekcija& sek, const char* ime, int 
     return sek.tekst(s(ime), levo, vrh, sirina, 250, s(tekst), formule::font(velicina, podebljan));
 }
 
+// Text objects of a section declared as a table: name, place, width, text, size, bold.
+struct TekstIzgleda {
+    const char* ime;
+    int levo, vrh, sirina;
+    const char* tekst = "";
+    double velicina = 9;
+    bool podebljan = false;
+};
+inline void Tekstovi(report::Sekcija& sek, std::initializer_list<TekstIzgleda> tekstovi) {
+    for (const TekstIzgleda& x : tekstovi)
+        TekstObjekta(sek, x.ime, x.levo, x.vrh, x.sirina, x.tekst, x.velicina, x.podebljan);
+}
+// A signature: its line from levo to the right margin and its caption centred under it.
+inline void Potpis(report::Sekcija& sek, const char* ime, int levo, int vrh, const char* natpis) {
+    sek.linija(s("lin") + s(ime).mid(3), levo, vrh - 20, kSirina, vrh - 20);
+    TekstObjekta(sek, ime, levo, vrh, kSirina - levo, natpis, 8).poravnanje =
+        report::Poravnanje::Centar;
+}
+
 // A total of the column or formula by name, made once.
 inline void Zbir(report::Izvestaj& r, const QString& ime, const QString& izvor) {
     for (const report::Zbir& z : r.zbirovi())

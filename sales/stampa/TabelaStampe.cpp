@@ -139,6 +139,8 @@ void TabelaStampe::DopuniPoslednji(const QString& tekst) {
 
 double TabelaStampe::DodajAvanse(RecordSet& avansi, bool saDatumom, const DoradaAvansa& dorada) {
     const bool imaZastavicu = avansi.indeksPolja(s("Zia_Ima_Porez")) >= 0;
+    // The amount closed: of an outgoing invoice Zira_Iznos, of a retail invoice Zima_Iznos.
+    const char* zatvoreno = avansi.indeksPolja(s("Zira_Iznos")) >= 0 ? "Zira_Iznos" : "Zima_Iznos";
     double suma = 0;
     if (!avansi.IsOpen()) return suma;
     for (avansi.MoveFirst(); !avansi.Eof(); avansi.MoveNext()) {
@@ -155,7 +157,7 @@ double TabelaStampe::DodajAvanse(RecordSet& avansi, bool saDatumom, const Dorada
         r.osnovica = r.vrednost - r.porez;
         if (dorada) dorada(r, avansi);
         Dodaj(r);
-        suma += DajBrojPolja(poljeTabelaStampe(avansi, "Zira_Iznos"));
+        suma += DajBrojPolja(poljeTabelaStampe(avansi, zatvoreno));
     }
     return suma;
 }

@@ -64,10 +64,10 @@ class TabelaStampe {
 
     // One row per advance of the list (Zia_Br_Dok, Zia_Vrednost the amount closed, Por_Stopa,
     // Zira_Iznos), in list order: Vrednost −amount, Porez from the rate, Osnovica the rest.
-    // Returns the sum of the closed amounts (Zira_Iznos). An advance without tax (Zia_Ima_Porez
-    // not set, when the list has it) has Porez 0: no tax is taken out of it on any layout.
-    // saDatumom: ", Datum: " and Zia_Datum after the number.
-    // dorada: a layout's own advance row, given the row as computed and the list on its advance.
+    // Returns the sum of the closed amounts (Zira_Iznos, or a retail list's Zima_Iznos). An advance
+    // without tax (Zia_Ima_Porez not set, when the list has it) has Porez 0: no tax is taken out of
+    // it on any layout. saDatumom: ", Datum: " and Zia_Datum after the number. dorada: a layout's
+    // own advance row, given the row as computed and the list on its advance.
     using DoradaAvansa = std::function<void(Red&, const RecordSet&)>;
     double DodajAvanse(RecordSet& avansi, bool saDatumom = false, const DoradaAvansa& dorada = {});
 

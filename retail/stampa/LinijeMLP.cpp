@@ -1,0 +1,103 @@
+#include "retail/stampa/LinijeMLP.h"
+
+#include "core/modStandardneFunkcije.h"
+#include "data/Tekst.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "retail/racuni/clsStavkeMLPracuna.h"
+#include "sales/avansi/clsZirAvansi.h"
+#include "sales/stampa/OkvirStampe.h"
+
+#include <QHash>
+
+namespace zorel::stampaMLP {
+
+using stampaIR::Broj;
+using stampaIR::Red;
+using stampaIR::Tekst;
+
+namespace {
+
+// The margin flag of each article once per print.
+bool porezNaRucLinijeMLP(int robId, QHash<int, bool>& poznate) {
+    const auto it = poznate.constFind(robId);
+    if (it != poznate.constEnd()) return *it;
+    clsRoba roba;
+    const bool naRuc = roba.PostaviSvojstva(robId) && roba.blnPorezNaRuc;
+    poznate.insert(robId, naRuc);
+    return naRuc;
+}
+
+// The row's fields that every rule shares.
+Red osnovaLinijeMLP(const RecordSet& st) {
+    Red r;
+    r.redBr = Broj(st, "Sim_Red_Br");
+    r.opis = stampaIR::UYu(Tekst(st, "Rob_NAZIV"));
+    r.kolicina = Broj(st, "Sim_Kolicina");
+    r.jm = stampaIR::UYu(Tekst(st, "Rob_Jm"));
+    r.stopa = Broj(st, "Por_Stopa");
+    r.vrednost = Broj(st, "Sim_Vrednost");
+    return r;
+}
+
+}  // namespace
+
+void DodajStavke(LinijeMLP& l, RecordSet& stavke, PoreskoPravilo pravilo) {
+    if (!stavke.IsOpen()) return;
+    QHash<int, bool> naRuc;
+    for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
+        Red r = osnovaLinijeMLP(stavke);
+        const double cena = Broj(stavke, "Sim_Prod_Cen");
+        r.cena = cena;
+        r.rabat = 0.0;
+        if (pravilo == PoreskoPravilo::BezPDV) {
+            r.osnovica = r.vrednost;
+            r.porez = 0;
+        } else if (pravilo == PoreskoPravilo::Marza &&
+                   porezNaRucLinijeMLP(int(Broj(stavke, "Rob_Id")), naRuc)) {
+            r.osnovica = (cena - Broj(stavke, "Sim_Pros_Cen")) * r.kolicina;
+            r.porez = r.stopa / 100 * r.osnovica;
+        } else {
+            r.osnovica = r.vrednost * 100 / (100 + r.stopa);
+            r.porez = r.vrednost - r.osnovica;
+        }
+        l.tabela.Dodaj(r);
+    }
+    stavke.MoveFirst();
+}
+
+void DodajAvanse(LinijeMLP& l, int zimId) {
+    clsZirAvansi av;
+    av.NapuniListuPoMaloprodajnomRacunuZaStampu(zimId);
+    RecordSet& a = av.rsLista;
+    if (!a.IsOpen()) stampaIR::Neuspeh("Avansi");
+    if (a.RecordCount() == 0) return;
+    l.tabela.DopuniPoslednji(stampaIR::kCrLf + stampaIR::kCrLf + stampaIR::kAvansnoPlaceno +
+                             stampaIR::kCrLf);
+    l.avansi = l.tabela.DodajAvanse(a);
+    l.brojAvansa = a.RecordCount();
+}
+
+void DodajStavkeMarvok(LinijeMLP& l, int zimId) {
+    clsStavkeMLPracuna sim;
+    sim.NapuniListu(zimId);
+    RecordSet& st = sim.rsLista;
+    if (!st.IsOpen()) stampaIR::Neuspeh("Stavke ra~una");
+    for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
+        Red r = osnovaLinijeMLP(st);
+        const double popust = Broj(st, "Sim_Popust");
+        // At 100 % the division has no value: the price before the discount (as stored, else
+        // the price) without VAT stands.
+        const double pre = Broj(st, "Sim_Prod_Cen_Bez_Popusta");
+        const double cena =
+            popust < 100 - 1e-9
+                ? Broj(st, "Sim_Prod_Cen") * 100 / (100 + r.stopa) / ((100 - popust) / 100)
+                : (pre > 0 ? pre : Broj(st, "Sim_Prod_Cen")) * 100 / (100 + r.stopa);
+        r.cena = cena;
+        r.rabat = popust;
+        r.osnovica = (100 - popust) * (cena * r.kolicina) / 100;
+        r.porez = r.stopa * r.osnovica / 100;
+        l.tabela.Dodaj(r);
+    }
+}
+
+}  // namespace zorel::stampaMLP
