@@ -2,6 +2,9 @@
 // by each printout's rule with its messages, the screens' differences, the printouts that
 // print nothing, and the drawn pages (Serbian numbers, no text over another).
 #include "tests/retail/stampa/StampaMLP.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include "core/modStandardneFunkcije.h"
 #include "retail/racuni/RateRacuna.h"
 
@@ -295,6 +298,50 @@ TEST(IzborRacunaMLP, PoTipu) {
         EXPECT_EQ(stampaMLP::IzborRacuna(tMlp(c.tip), c.komision, tMlp(c.delatnost), c.ekran),
                   c.racun)
             << c.tip << " " << c.komision;
+}
+
+}  // namespace
+
+namespace {
+
+// "Logo.jpg" in the pictures folder puts the letterhead at 3465 twips, without it at 500, the
+// account 50 twips after its label; the remark on two lines (CR LF as CR), an empty one hidden;
+// the tax breakdown hides a remark under 6 characters.
+TEST_F(StampaMLPRacunaDb, LogoINapomena) {
+    racunFirme("160-1", 1);
+    const int z = racunSa(kupac, 0, {{roba("A"), 4, 3.333, 99.99, 0, 333.26667}});
+    QTemporaryDir slike;
+    const QString staro = sesija().strSlikePath;
+    sesija().strSlikePath = slike.path();
+    const auto levo = [](const test::PredatoMLP& p, const char* ime) {
+        const report::Stavka* x = p.model->stranica(0)->prva(tMlp(ime));
+        return x ? x->mesto.left() : -1;
+    };
+    const test::PredatoMLP bez = stampaj(Racun::Standardni, z);
+    QFile(slike.filePath(tMlp("Logo.jpg"))).open(QIODevice::WriteOnly);
+    const test::PredatoMLP sa = stampaj(Racun::Komisioni, z);
+    sesija().strSlikePath = staro;
+    EXPECT_EQ(levo(sa, "lblTr") - levo(bez, "lblTr"), 3465 - 500);
+    for (const test::PredatoMLP* p : {&bez, &sa}) {
+        EXPECT_EQ(levo(*p, "txtTR") - levo(*p, "lblTr"), 1250 + 50);
+        EXPECT_EQ(levo(*p, "txtNaziv"), levo(*p, "lblTr"));
+    }
+    EXPECT_EQ(bez["lblNapomena"], s("-"));
+
+    const struct {
+        const char* napomena;
+        Racun racun;
+        const char* tekst;
+    } slucajevi[] = {{"Prvi\r\nDrugi", Racun::Standardni, "Prvi\rDrugi"},
+                     {"Kratk", Racun::SaPorezima, "-"},
+                     {"Dovoljno", Racun::SaPorezima, "Dovoljno"}};
+    for (const auto& c : slucajevi) {
+        Sql::izvrsi(db(), tMlp("UPDATE Zim_Rac SET Zim_Napomena = :n WHERE Zim_Id = :z"),
+                    {{tMlp("n"), tMlp(c.napomena)}, {tMlp("z"), z}});
+        const test::PredatoMLP p = stampaj(c.racun, z);
+        EXPECT_EQ(p["txtNapomena"], tMlp(c.tekst)) << c.napomena;
+        EXPECT_EQ(p["lblNapomena"] != s("-"), c.tekst[0] != '-') << c.napomena;
+    }
 }
 
 }  // namespace
