@@ -21,6 +21,7 @@
 #include "retail/stampa/rptIR_Dorazo_MLP.h"
 #include "retail/stampa/rptMLP_Abrel.h"
 #include "retail/stampa/rpt_IR_MLP.h"
+#include "sales/stampa/FormuleStampe.h"
 #include "sales/stampa/OkvirStampe.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "sales/stampa/rptIR_PDV_Marvok.h"
@@ -247,6 +248,12 @@ bool standardniStampaMLP(const Poziv& p, bool komisioni) {
         Prikazi(r, "txtUkupnaVrednost", avansi);
         Prikazi(r, "lblPoreskaOsnovica", uPDV);
         Prikazi(r, "fldPoreskaOsnovica", uPDV);
+        // Outside VAT an item line prints no rate and no VAT; the advance lines keep theirs.
+        if (!uPDV)
+            for (const char* o : {"fldStopa", "fldPorez"})
+                r.objekat(s(o))->uslov = [](const report::Kontekst& k) {
+                    return formule::nula(formule::broj(k, "Kolicina"));
+                };
     }
     Predaj(rpt_IR_MLP::Slozi(r, linije, sesija().strSlikePath), true);
     return true;

@@ -98,8 +98,8 @@ TEST_F(StampaMLPRacunaDb, StandardniVanPDV) {
     vanPDV();
     const int z = racunSa(kupac, 0, {{roba("A"), 4, 3.333, 99.99, 0, 333.26667}});
     const test::PredatoMLP p = stampaj(Racun::Standardni, z);
-    EXPECT_EQ(p["fldPoreskaOsnovica"], s("-"));
-    EXPECT_EQ(p["fldPorez18"], s("-"));
+    for (const char* o : {"fldPoreskaOsnovica", "fldPorez18", "fldStopa", "fldPorez"})
+        EXPECT_EQ(p[o], s("-")) << o;
     EXPECT_NEAR(p.strane().Broj("fldOsnovica"), 333.27, 0.006);
 }
 
