@@ -3,8 +3,10 @@
 #include "core/firme/UslugeFirme.h"
 #include "core/modMetod.h"
 #include "purchasing/kalkulacije/F_Ulazna_Kalkulacija.h"
+#include "purchasing/kalkulacije/StampaKalkulacije.h"
 #include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
 #include "purchasing/kalkulacije/rptKalkulacije.h"
+#include "stock/dokumenti/RegistarDokumenta.h"
 
 namespace zorel::purchasing {
 
@@ -39,6 +41,9 @@ void Registruj() {
     rptKalkulacije::registruj();
     modMetod::registruj(QStringLiteral("F_Ulazna_Kalkulacija"),
                         {[] { return new F_Ulazna_Kalkulacija; }, {QStringLiteral("Show")}});
+    // The goods receipt register's calculation print.
+    RegistarDokumenta::registrujKalkulaciju(QStringLiteral("PRI"),
+                                            kalkulacijaUR::KalkulacijaPrijemnice);
     UslugeFirme::Usluge u;
     u.napuniRbrAkoTreba = [] { clsUlaznaKalkulacija().NapuniRbrAkoTreba(); };
     UslugeFirme::postavi(u);

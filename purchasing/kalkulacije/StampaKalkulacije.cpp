@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 #include "ledger/knjige/clsTK.h"
 #include "masterdata/klasifikacija/clsPorez.h"
+#include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "purchasing/Opcije.h"
 #include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
@@ -14,8 +15,10 @@
 #include "purchasing/ulazne/clsSur.h"
 #include "purchasing/ulazne/clsTroskovi.h"
 #include "purchasing/ulazne/clsZur.h"
+#include "sales/prijemnice/clsZak.h"
 #include "sales/stampa/OkvirStampe.h"
 #include "sales/stampa/StampaRacuna.h"
+#include "stock/lokacije/clsZLG.h"
 #include "stock/prenosnice/rptPrenosnica.h"
 #include "ui/report/StranicaModel.h"
 
@@ -67,6 +70,22 @@ Dobavljac dobavljac(int plId) {
     d.staraSifra = UYu(Tekst(pl.rsJedno, "Pl_Stara_Sifra"));
     d.mesto = UYu(Tekst(pl.rsJedno, "MES_NAZIV"));
     return d;
+}
+
+// A receipt's supplier: the legal person, or the natural person's place without an old code.
+Dobavljac dobavljacPrijemnice(const clsZak& z) {
+    if (z.lngPlId > 0) return dobavljac(z.lngPlId);
+    Dobavljac d;
+    clsFizickaLica_BUS fl;
+    if (z.lngFlId > 0 && fl.Vidi(z.lngFlId) && fl.rsJedno.RecordCount() > 0) {
+        fl.rsJedno.MoveFirst();
+        d.mesto = UYu(Tekst(fl.rsJedno, "MES_NAZIV"));
+    }
+    return d;
+}
+// The receipt's supplier as the register lists it, with its kind.
+QString nazivDobavljacaPrijemnice(const clsZak& z) {
+    return z.lngPlId > 0 ? s("PL:") + z.strPL : s("FL:") + z.strFl;
 }
 
 QString pibFirme() {
@@ -344,6 +363,110 @@ void Maloprodajna(int zurId) {
     clsPorez porez;
     porez.SpecifikacijaPoDokumentu(s("UR"), zurId);
     r.postaviPodatke(s("Subreport1"), porez.rsLista);
+    stampaIR::Predaj(r.slozi(linije), true);
+}
+
+RecordSet LinijeMaloprodajePrijemnice(const RecordSet& kalkulacija, const UsloviMP& u) {
+    RecordSet t = RecordSet::napravi(rptPrenosnica::PoljaLinije());
+    RecordSet k = kalkulacija.Clone();
+    int rb = 0;
+    for (k.MoveFirst(); k.IsOpen() && !k.Eof(); k.MoveNext()) {
+        const Br stopa = broj(k, "Por_Stopa"), pros = broj(k, "Pros_Cena"),
+                 nab = broj(k, "Nabavna_Vrednost");
+        Br ruc = broj(k, "RuC"), porez = broj(k, "Porez"), cena = broj(k, "Prod_Cena"),
+           vred = broj(k, "Prodajna_Vrednost");
+        if (u.prodajneCene) {
+            if (!u.maloprodaja && u.od2010) {
+                cena = saPDV(stopa) * cena;
+                vred = saPDV(stopa) * vred;
+            }
+        } else {
+            cena = u.firmaUPDV ? saPDV(stopa) * pros : pros;
+            vred = u.firmaUPDV ? saPDV(stopa) * nab : nab;
+            ruc = 0.0;
+            porez = u.firmaUPDV ? stopa * nab / 100 : Br(0.0);
+        }
+        t.dodajRed({++rb, Tekst(k, "Rob_Sifra").left(5), Tekst(k, "Rob_NAZIV").left(250),
+                    Tekst(k, "Jm_Oznaka").left(15), k.value(s("Kolicina")), v(pros), v(nab), v(ruc),
+                    v(stopa), v(porez), v(cena), v(vred)});
+    }
+    t.zavrsiUcitavanje();
+    return t;
+}
+
+void KalkulacijaPrijemnice(int zupId) {
+    clsZak z;
+    if (zupId < 1 || !z.PostaviSvojstva(zupId)) return;
+    if (z.blnVeleprodaja)
+        VeleprodajnaPrijemnice(zupId);
+    else
+        MaloprodajnaPrijemnice(zupId);
+}
+
+void VeleprodajnaPrijemnice(int zupId) {
+    clsZak z;
+    if (zupId < 1 || !z.PostaviSvojstva(zupId)) return;
+    Uslovi u;
+    u.firmaUPDV = stampaIR::FirmaUPDV();
+    u.racunPDV = z.blnPDV;
+    u.prodajneCene = z.blnProdajnaCena;
+    const Dobavljac d = dobavljacPrijemnice(z);
+
+    // The costs are asked for invoice 0: a receipt has no cost invoices of its own.
+    clsZavisniTroskovi zt;
+    zt.IzlistajZaStampu(0);
+    const RecordSet troskovi = LinijeTroskova(zt.rsLista, true);
+    clsSak sak;
+    sak.NapuniListuZaKalkulaciju(zupId);
+    const RecordSet linije = LinijeVeleprodaje(sak.rsLista, u);
+
+    report::Izvestaj r = rptKalkulacije::rptUlaznaVLPKalkulacija();
+    Prikazi(r, "secZavisniTroskovi", troskovi.RecordCount() > 0);
+    Postavi(r, "txtLager", UYu(z.strLager));
+    const QString pib = pibSaRbr();
+    const bool uvekRbr = !pib.isEmpty() && pib == pibFirme();
+    Postavi(r, "txtBroj",
+            QString::number(z.lngRbrKalk > 0 && !uvekRbr ? z.lngRbrKalk : z.lngRedBr));
+    Postavi(r, "txtDatum", stampaIR::KratakDatum(Sat::sada()));
+    Postavi(r, "txtDatDok", Datum(z.datDatumPrijema));
+    QString osnov = s("Prijemnica rbr. ") + QString::number(z.lngRedBr) + s(", br.dok. ") +
+                    z.strBrdok + s(", Datum: ") + Datum(z.datDatum) + s(", ") +
+                    UYu(nazivDobavljacaPrijemnice(z));
+    if (!d.staraSifra.isEmpty()) osnov += s(" (") + d.staraSifra + u')';
+    Postavi(r, "txtOsnov", osnov + s(", ") + d.mesto);
+    r.postaviPodatke(s("Subreport1"), troskovi);
+    clsPorez porez;
+    porez.SpecifikacijaPoDokumentu(s("PRI"), zupId);
+    r.postaviPodatke(s("Subreport2"), porez.rsLista);
+    stampaIR::Predaj(r.slozi(linije), true);
+}
+
+void MaloprodajnaPrijemnice(int zupId) {
+    clsZak z;
+    if (zupId < 1 || !z.PostaviSvojstva(zupId)) return;
+    clsZLG zlg;
+    zlg.PostaviSvojstva(z.lngZlgId);
+    clsUlaznaKalkulacija k;
+    k.IzlistajStavke(0, 0, 0, 0, zupId);
+    const RecordSet linije =
+        LinijeMaloprodajePrijemnice(k.rsSlista, {.prodajneCene = zlg.blnProdCen,
+                                                 .maloprodaja = zlg.blnMaloprodaja,
+                                                 .od2010 = z.datDatum.date().year() >= 2010,
+                                                 .firmaUPDV = stampaIR::FirmaUPDV()});
+
+    report::Izvestaj r = rptPrenosnica::napravi();
+    Postavi(r, "txtLager", z.strLager);
+    Postavi(r, "txtBroj", QString::number(z.lngRbrKalk));
+    Postavi(r, "txtDatum", Datum(Sat::sada()));
+    Postavi(r, "txtDatDok", Datum(z.datDatumPrijema));
+    Postavi(r, "txtOsnov",
+            s("Prijemnica rbr. ") + QString::number(z.lngRedBr) + s(", br.dok. ") + z.strBrdok +
+                s(", ") + UYu(nazivDobavljacaPrijemnice(z)) + s(", datum: ") + Datum(z.datDatum));
+    // The retail calculation prints no tax breakdown.
+    clsPorez porez;
+    porez.SpecifikacijaPoDokumentu(s("PRI"), 0);
+    r.postaviPodatke(s("Subreport1"), porez.rsLista);
+    Prikazi(r, "secPorezi", false);
     stampaIR::Predaj(r.slozi(linije), true);
 }
 

@@ -38,10 +38,26 @@ RecordSet LinijeUvoza(const RecordSet& stavke, double delilac);
 // saSiframa: the name with the old or the supplier's code by the two settings (the browser).
 RecordSet LinijeMaloprodaje(const RecordSet& kalkulacija, bool saSiframa = false);
 
+// What a goods receipt's retail line depends on besides the item.
+struct UsloviMP {
+    bool prodajneCene = true;  // the location keeps selling prices
+    bool maloprodaja = false;  // a retail location
+    bool od2010 = true;        // the receipt is dated 2010 or later
+    bool firmaUPDV = true;
+};
+// A goods receipt's retail lines from clsUlaznaKalkulacija.IzlistajStavke, names as stored:
+// selling prices with VAT outside retail from 2010, without selling prices the purchase values
+// (with VAT for a VAT payer) and no margin.
+RecordSet LinijeMaloprodajePrijemnice(const RecordSet& kalkulacija, const UsloviMP& u);
+
 // The printouts; an invoice that cannot be read prints nothing.
 void Veleprodajna(int zurId);
 void Uvozna(int zurId);
 void Maloprodajna(int zurId);
+// A goods receipt's calculation: the wholesale one at a wholesale location, else the retail one.
+void KalkulacijaPrijemnice(int zupId);
+void VeleprodajnaPrijemnice(int zupId);
+void MaloprodajnaPrijemnice(int zupId);
 
 // The setting whose value is the tax number of the firm that always prints the invoice ordinal
 // as the wholesale calculation's number (empty: none).

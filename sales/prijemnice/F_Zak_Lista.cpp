@@ -9,6 +9,7 @@
 #include "data/Tekst.h"
 #include "sales/prijemnice/F_Zak_Det.h"
 #include "sales/prijemnice/F_Zak_Sel.h"
+#include "sales/prijemnice/StampaPrijemnice.h"
 #include "ui/RecordSetModel.h"
 #include "ui/SakrijKolone.h"
 #include "ui/forma/StavkeRegistra.h"
@@ -165,9 +166,10 @@ void F_Zak_Lista::napraviMenije() {
     QMenu* stampa = meniNaTraci("Printer2", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "Lista", "1. Lista ", [this] { Stampaj(); });
     stavkaMenija(stampa, "Jedna", "2. Jedna prijemnica", [this] { StampajPrijemnicu(); });
-    stavkaMenija(stampa, "tlbEviList", "3. Prijemni evidencioni list", kasnije);
+    stavkaMenija(stampa, "tlbEviList", "3. Prijemni evidencioni list",
+                 [this] { StampajEvidencioniList(); });
     stavkaMenija(stampa, "tlbUlKalk", "4. Ulazna kalkulacija", [this] { StampajKalkulaciju(); });
-    stavkaMenija(stampa, "tlbOtkupniList", "5. Otkupni list", kasnije);
+    stavkaMenija(stampa, "tlbOtkupniList", "5. Otkupni list", [this] { StampajOtkupniList(); });
 
     QMenu* m =
         meniDokumenta({"mnuPrijemnica", "Prijemnica..", "Novi dokument",
@@ -566,6 +568,25 @@ void F_Zak_Lista::jedna(bool pojedinacno) {
 }
 
 void F_Zak_Lista::StampajPrijemnicu() { jedna(true); }
+
+bool F_Zak_Lista::ucitajZaStampu(clsZak& z) {
+    const int id = tekuciId();
+    return id > 0 && z.PostaviSvojstva(id);
+}
+
+void F_Zak_Lista::StampajEvidencioniList() {
+    clsZak z;
+    if (brojRedova() == 0 || !ucitajZaStampu(z)) return;
+    stampaZak::EvidencioniList(z, rsStavke());
+    ucitajStavke();
+}
+
+void F_Zak_Lista::StampajOtkupniList() {
+    clsZak z;
+    if (brojRedova() == 0 || !ucitajZaStampu(z)) return;
+    stampaZak::OtkupniList(z);
+    ucitajStavke();
+}
 
 void F_Zak_Lista::StampajSve() {
     const int n = brojRedova();

@@ -5,7 +5,7 @@
 // selling-price line columns are wide only for a location kept at selling prices; with
 // blnSakritiCene every value, tax and price column is hidden at every reload. The lines are
 // entered and typed in place; the posting commands, storno and the copies into delivery notes
-// run here; the other copies and document prints answer "Meni nije definisan".
+// run here with the document prints; the other copies answer "Meni nije definisan".
 #pragma once
 #include "sales/prijemnice/SelekcijaPrijemnica.h"
 #include "sales/prijemnice/clsZak.h"
@@ -43,6 +43,10 @@ class F_Zak_Lista : public RegistarDokumenta {
     bool MozeIzmena() const;
     Q_INVOKABLE void StampajPrijemnicu();
     Q_INVOKABLE void StampajSve();
+    // The receiving record sheet and the purchase receipt of the current receipt; the lines
+    // are reloaded afterwards.
+    Q_INVOKABLE void StampajEvidencioniList();
+    Q_INVOKABLE void StampajOtkupniList();
     Q_INVOKABLE void KarticaPartnera();
     Q_INVOKABLE void SerijskiBrojevi();
 
@@ -101,6 +105,7 @@ class F_Zak_Lista : public RegistarDokumenta {
     void ucitajSve();
     void sakrijCene();
     void jedna(bool pojedinacno);
+    bool ucitajZaStampu(clsZak& z);
     bool proknjizenaZak(const char* poruka);
     int dodajOpstuStavku(int robId, int porId, double robCena);
     int dodajSak(clsSak& sak);

@@ -12,6 +12,8 @@
 #include "sales/prijemnice/F_Zak_Lista.h"
 #include "sales/prijemnice/F_Zak_Sel.h"
 #include "sales/prijemnice/clsZak.h"
+#include "sales/prijemnice/rptEviList.h"
+#include "sales/prijemnice/rptOtkupniList.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 
@@ -23,6 +25,7 @@ namespace zorel::sales::prijemnice {
 void registrujKopijuPrenosnice();
 void registrujVrsteNabavki();
 void registrujStornoPrijemnice();
+void registrujListeOtpada();
 
 namespace {
 
@@ -197,6 +200,9 @@ void Registruj() {
     registrujIzvorTK();
     registrujVrsteNabavki();
     registrujStornoPrijemnice();
+    registrujListeOtpada();
+    rptEviList::registruj();
+    rptOtkupniList::registruj();
     modMetod::registruj(s("F_Zak_Det"), {[] { return new F_Zak_Det; }, {s("Show")}});
     modMetod::registruj(s("F_Zak_Izbor"), {[] { return new F_Zak_Izbor; }, {s("Show")}});
     modMetod::registruj(s("F_Zak_Sel"), {[] { return new F_Zak_Sel; }, {s("Show")}});

@@ -94,6 +94,17 @@ class clsZak : public Prijemnica {
     // (made once, "<mark> - <article code>"); false without a kind's mark or on an error.
     bool UpisiSerijskeBrojevePoVrstiNabavke(int lngZupId);
     bool ObrisiPromenePoSerijskimBrojevima(int lngZupId);
+
+    // The waste record lists into rsLista (read-only). The catalogue mark is a line's serial
+    // number, the treatment procedure the article's supplier code (Postupak); Stanje is the
+    // running balance of the year. A failure shows "Gre{ka pri osve`avanju.".
+    void NapuniListuOtpadaPoKataloskojOznaci(const QString& strKataloskaOznaka, int intGodina,
+                                             int intMesec);
+    void NapuniListuOtpadaPoKataloskimOznakama(const QDate& datOd, const QDate& datDo, int lngTrId);
+    void NapuniMesecnuListuOtpadaPoRobi(int lngRobId, int intGodina, int intMesec);
+    void NapuniPeriodicnuListuOtpadaPoRobi(int lngRobId, const QDate& datOd, const QDate& datDo);
+    void NapuniPeriodicnuListuProizvedenogOtpadaPoRobi(int lngRobId, const QDate& datOd,
+                                                       const QDate& datDo);
 };
 
 class clsSak : public StavkaPrijemnice {

@@ -61,3 +61,7 @@ CREATE INDEX IX_Zu_Pri_Datum ON Zu_Pri (Kom_Id, Zup_Datum);
 -- @verzija 3
 -- The next calculation number of a location's year: one seek.
 CREATE INDEX IX_Zu_Pri_Zlg_Godina_Kalk ON Zu_Pri (Zlg_Id, @GODINA(Zup_Datum)@, Zup_Rbr_Kalk);
+-- The code of a delivery note's kind, which the waste lists split the issues by; the sheet's
+-- number counts a location's receipts of a year by ordinal.
+ALTER TABLE Tipovi_Otpremnica ADD COLUMN Tot_Oznaka VARCHAR(10);
+CREATE INDEX IX_Zu_Pri_Zlg_Datum ON Zu_Pri (Zlg_Id, Zup_Datum, Zup_Red_Br);

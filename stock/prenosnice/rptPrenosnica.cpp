@@ -47,9 +47,6 @@ Izvestaj izgled() {
         const QVariant v = k.vrednostAkoPostoji(s("Pros_Cena"));
         return v.isValid() ? v : k.vrednost(s("PROS_CEN"));
     });
-    r.formula(s("ProdVredBezPP"), [](const Kontekst& k) {
-        return QVariant(b(k, "KOLICINA") * b(k, "PROS_CEN") + b(k, "RUC"));
-    });
     r.formula(s("GrupaPoreza"),
               [](const Kontekst& k) { return QVariant(b(k, "POREZ") > 0 ? 1 : 0); });
     r.formula(s("ProdCenBezPDV"), [](const Kontekst& k) {
@@ -65,47 +62,18 @@ Izvestaj izgled() {
     z.tekst(s("txtOsnov"), 1750, 1900, sirina - 1750, 260, QString(), fRptPrenosnica(9, true))
         .mozeRasti = true;
 
-    Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 980);
-    Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 240);
-    Sekcija& u = r.dodajSekciju(s("Section4"), Oblast::PodnozjeIzvestaja, 380);
-    u.linija(s("linUkupno"), 0, 20, sirina, 20);
-    u.tekst(s("lblUkupno"), 400, 60, 3500, 260, s("U K U P N O :"), fRptPrenosnica(9, true));
-    ph.tekst(s("lblPoFakturi"), 5100, 30, 2200, 220, s("Po fakturi dobavlja~a"),
-             fRptPrenosnica(6.5, true))
-        .poravnanje = Poravnanje::Centar;
-    DodajTabelu(r, ph, d, &u,
-                {{{"Rbr", "", ""}, "RED_BR", 0, 450},
-                 {{"Naziv robe", "", ""}, "ROB_SIFRA", 450, 800, false, true, 4000},
-                 {{"", "", ""}, "ROB_NAZIV", 1250, 3200, false, true, 0, true},
-                 {{"Jm", "", ""}, "JM_OZNAKA", 4450, 500, false, true},
-                 {{"Koli~ina", "", ""}, "KOLICINA", 4950, 950},
-                 {{"", "Cena", ""}, "PROS_CEN", 5900, 1050},
-                 {{"", "Vrednost", ""}, "NABAVNA_VREDNOST", 6950, 1200, true},
-                 {{"RuC", "", ""}, "RUC", 8150, 1100, true},
-                 {{"Poreska", "stopa", ""}, "POR_STOPA", 9250, 750},
-                 {{"Iznos PDV", "", ""}, "POREZ", 10000, 1150, true},
-                 {{"", "", ""}, "", 11150, 1250},
-                 {{"Prodajna", "cena sa PDV", ""}, "PROD_CENA", 12400, 1200},
-                 {{"Prodajna", "vrednost", ""}, "PRODAJNA_VREDNOST", 13600, 1300, true}});
-    // The column of the value (or, hidden by default, the price) without tax.
-    ph.tekst(s("txtProdVred"), 11160, 30, 1230, 660, s("Prod.vred bez PDV"),
-             fRptPrenosnica(6.5, true))
-        .poravnanje = Poravnanje::Centar;
-    ph.objekat(s("txtProdVred"))->mozeRasti = true;
-    Objekat& vred =
-        d.polje(s("fldProdVredBezPDV"), s("ProdVredBezPP"), 11170, 0, 1210, 230, fRptPrenosnica(8));
-    vred.poravnanje = Poravnanje::Desno;
-    vred.format = s("##,##0.00");
-    Objekat cena = vred;
+    kalkulacije::TabelaProdajneVrednosti(r, sirina,
+                                         {"Po fakturi dobavlja~a",
+                                          {"RuC", ""},
+                                          "Iznos PDV",
+                                          {"Prodajna", "cena sa PDV"},
+                                          {"Prodajna", "vrednost"}});
+    // Hidden by default: the price without tax in place of the value.
+    Objekat cena = *r.objekat(s("fldProdVredBezPDV"));
     cena.ime = s("fldProdCenBezPDV");
     cena.izvor = s("ProdCenBezPDV");
     cena.vidljiv = false;
-    d.objekti.push_back(cena);
-    r.zbir(s("Suma_ProdVredBezPP"), s("ProdVredBezPP"));
-    Objekat& suma = u.polje(s("fldProdVredBezPDVSum"), s("Suma_ProdVredBezPP"), 11170, 60, 1210,
-                            260, fRptPrenosnica(8, true));
-    suma.poravnanje = Poravnanje::Desno;
-    suma.format = s("##,##0.00");
+    r.sekcija(s("Section3"))->objekti.push_back(cena);
 
     Sekcija& p = r.dodajSekciju(s("secPorezi"), Oblast::PodnozjeIzvestaja, 300);
     p.podizvestaj(s("Subreport1"), 0, 200, porezi());
