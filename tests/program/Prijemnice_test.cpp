@@ -2,7 +2,7 @@
 // selection and register by name (no longer names still to come); the menu entry asking the
 // selection first; the warehouse keeper's entry with prices hidden; the stock card opening the
 // register on the receipt of a line in its series; the header dialog's invoice chooser offering
-// the supplier's invoices without goods lines.
+// the supplier's invoices without goods lines; the register's document prints.
 #include "core/modMetod.h"
 #include "data/KatalogProcedura.h"
 #include "data/Tekst.h"
@@ -13,11 +13,14 @@
 #include "sales/prijemnice/F_Zak_Lista.h"
 #include "sales/prijemnice/F_Zak_Sel.h"
 #include "sales/prijemnice/clsZak.h"
+#include "sales/stampa/StampaRacuna.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/program/Dokumenti.h"
 #include "tests/program/MeniProcesi.h"
 #include "ui/IzborOkvir.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/RegistarIzvestaja.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -247,4 +250,53 @@ TEST_F(ProgramPrijemniceDb, NalogSaCentimaJeUravnotezen) {
     EXPECT_EQ(n.value(2).toInt(), 3);
     EXPECT_NEAR(n.value(0).toDouble(), 393.26, 1e-9);
     EXPECT_NEAR(n.value(1).toDouble(), 393.26, 1e-9);
+}
+
+// The register's document prints as the program registers them: the record sheet and the
+// purchase receipt by name in the report registry, the calculation of a receipt at a wholesale
+// location and at a store through "4. Ulazna kalkulacija", the waste overview's procedure.
+TEST_F(ProgramPrijemniceDb, StampeRegistra) {
+    for (const char* ime :
+         {"rptEviList", "rptOtkupniList", "rptPrenosnica", "rptUlaznaVLPKalkulacija"})
+        EXPECT_NE(report::nadjiIzvestaj(s(ime)), nullptr) << ime;
+    EXPECT_TRUE(KatalogProcedura::postoji(s("s_Serijski_Brojevi_Pregled_Po_Kataloskim_Oznakama")));
+
+    std::vector<std::shared_ptr<report::StranicaModel>> predato;
+    stampaIR::postaviPredaju(
+        [&](std::shared_ptr<report::StranicaModel> m, bool) { predato.push_back(std::move(m)); });
+    const int z = prijemnica(false, "2026-03-02 00:00:00");
+    clsSak sak;
+    int zz = z;
+    ASSERT_TRUE(sak.PostaviInicijalneVrednosti(zz));
+    sak.lngRobId = roba("A");
+    sak.lngPorId = 4;
+    sak.dblKolicina = 3.333;
+    sak.dblNabCen = 99.99;
+    sak.dblProdCen = 150;
+    ASSERT_EQ(sak.Izmeni(sak.Dodaj(zz)), sak.lngSakId);
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    const auto tekst = [&](const char* ime) {
+        const report::Stavka* x = predato.back()->stranica(0)->prva(s(ime));
+        return x ? x->tekst : QString();
+    };
+    for (const bool veleprodaja : {true, false}) {
+        SCOPED_TRACE(veleprodaja);
+        Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Veleprodaja = :v WHERE Zlg_Id = :l"),
+                    {{s("v"), veleprodaja ? -1 : 0}, {s("l"), lager}});
+        F_Zak_Lista f;
+        f.postaviZupId(z);
+        f.Show();
+        const std::size_t pre = predato.size();
+        for (const char* ime : {"tlbEviList", "tlbUlKalk", "tlbOtkupniList"}) {
+            QAction* a = f.findChild<QAction*>(s(ime));
+            ASSERT_NE(a, nullptr) << ime;
+            a->trigger();
+        }
+        ASSERT_EQ(predato.size(), pre + 3);
+        // The calculation is the wholesale one only at a wholesale location.
+        const report::Stavka* neto = predato[pre + 1]->stranica(0)->prva(s("fldNETO_CENA"));
+        EXPECT_EQ(neto != nullptr, veleprodaja);
+        EXPECT_EQ(tekst("txtBroj"), s("P-1"));
+    }
+    stampaIR::postaviPredaju({});
 }

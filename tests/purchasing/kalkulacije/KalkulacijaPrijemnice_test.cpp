@@ -18,33 +18,12 @@ using namespace zorel;
 
 namespace {
 
-QString naKalkulaciji(const report::Stranica& p, const char* ime) {
-    const report::Stavka* x = p.prva(s(ime));
-    return x ? x->tekst : QString();
-}
-
-class KalkulacijaPrijemniceDb : public test::PrijemnicaDb {
+class KalkulacijaPrijemniceDb : public test::StampaPrijemnicaDb {
   protected:
-    std::vector<std::shared_ptr<report::StranicaModel>> predato;
-    int firmaPl = 0;
-
-    void SetUp() override {
-        PrijemnicaDb::SetUp();
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
-            predato.push_back(std::move(m));
-        });
-        firmaPl = id(s("SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1"));
-        mesto = id(s("INSERT INTO Mesta (MES_NAZIV) VALUES ('Čačak') RETURNING Mes_Id"));
-    }
     void TearDown() override {
-        stampaIR::postaviPredaju({});
         firmaUPDV(true);
         sesija().blnIRStaraSifra = sesija().blnIRSifraDob = false;
-        PrijemnicaDb::TearDown();
-    }
-    QString tekst(const char* ime) {
-        EXPECT_FALSE(predato.empty());
-        return predato.empty() ? QString() : naKalkulaciji(*predato.back()->stranica(0), ime);
+        StampaPrijemnicaDb::TearDown();
     }
     void firmaUPDV(bool da) {
         Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_PDV = :d WHERE Pl_Id = :p"),
@@ -55,7 +34,6 @@ class KalkulacijaPrijemniceDb : public test::PrijemnicaDb {
         Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Prod_Cen = :d WHERE Zlg_Id = :z"),
                     {{s("d"), da ? -1 : 0}, {s("z"), zlg}});
     }
-    int mesto = 0;
 };
 
 struct SlucajPri {

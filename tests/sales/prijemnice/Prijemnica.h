@@ -2,7 +2,12 @@
 // wholesale one, receipts and lines made through clsZak and clsSak.
 #pragma once
 #include "sales/prijemnice/clsZak.h"
+#include "sales/stampa/StampaRacuna.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "ui/report/StranicaModel.h"
+
+#include <memory>
+#include <vector>
 
 namespace zorel::test {
 
@@ -73,6 +78,35 @@ class PrijemnicaDb : public LagerDb {
     QString sve() { return otisak({QStringLiteral("Zu_Pri"), QStringLiteral("Su_Pri")}); }
 
     int veleprodaja = 0;
+};
+
+// The same with the prints handed over kept, the firm's legal person and a place.
+class StampaPrijemnicaDb : public PrijemnicaDb {
+  protected:
+    void SetUp() override {
+        PrijemnicaDb::SetUp();
+        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
+            predato.push_back(std::move(m));
+        });
+        firmaPl = id(QStringLiteral("SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1"));
+        mesto =
+            id(QStringLiteral("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) VALUES "
+                              "('Čačak', '32000') RETURNING Mes_Id"));
+    }
+    void TearDown() override {
+        stampaIR::postaviPredaju({});
+        PrijemnicaDb::TearDown();
+    }
+    // The first text of the object on the first page of the last print ("" when none).
+    QString tekst(const char* ime) {
+        EXPECT_FALSE(predato.empty());
+        if (predato.empty()) return {};
+        const report::Stavka* x = predato.back()->stranica(0)->prva(QString::fromLatin1(ime));
+        return x ? x->tekst : QString();
+    }
+
+    std::vector<std::shared_ptr<report::StranicaModel>> predato;
+    int firmaPl = 0, mesto = 0;
 };
 
 }  // namespace zorel::test

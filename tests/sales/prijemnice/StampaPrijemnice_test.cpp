@@ -93,39 +93,20 @@ TEST(OtkupniList, NadoknadaPDV) {
     EXPECT_NEAR(l.value(s("RUC")).toDouble(), 359.93067 - 333.26667 - 26.661333, 1e-5);
 }
 
-class StampaPrijemniceDb : public test::PrijemnicaDb {
+class StampaPrijemniceDb : public test::StampaPrijemnicaDb {
   protected:
-    std::vector<std::shared_ptr<report::StranicaModel>> predato;
-    int firmaPl = 0;
-
     void SetUp() override {
-        PrijemnicaDb::SetUp();
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
-            predato.push_back(std::move(m));
-        });
-        firmaPl = id(s("SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1"));
-        const int mesto =
-            id(s("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) VALUES ('Čačak', '32000') "
-                 "RETURNING Mes_Id"));
+        StampaPrijemnicaDb::SetUp();
         Sql::izvrsi(db(),
                     s("UPDATE Pravna_Lica SET Pl_Naziv = 'Žitoprodukt', Pl_Adresa = 'Glavna 1', "
                       "Pl_PIB = '100200300', Mes_Id = :m WHERE Pl_Id = :p"),
                     {{s("m"), mesto}, {s("p"), firmaPl}});
-        mesto_ = mesto;
-    }
-    void TearDown() override {
-        stampaIR::postaviPredaju({});
-        PrijemnicaDb::TearDown();
-    }
-    QString tekst(const char* ime) {
-        EXPECT_FALSE(predato.empty());
-        return predato.empty() ? QString() : naStrani(*predato.back()->stranica(0), ime);
     }
     int osoba(const char* ime, const char* prezime, const char* email = "") {
         return id(s("INSERT INTO Fizicka_Lica (FL_IME, FL_PREZIME, Fl_Adresa, Mes_Id, Fl_JMBG, "
                     "Fl_Broj_LK, Fl_Telefon, Fl_Email) VALUES (:i, :p, 'Seoska 5', :m, "
                     "'0101990710011', 'LK-7', '032/111', :e) RETURNING Fl_Id"),
-                  {{s("i"), s(ime)}, {s("p"), s(prezime)}, {s("m"), mesto_}, {s("e"), s(email)}});
+                  {{s("i"), s(ime)}, {s("p"), s(prezime)}, {s("m"), mesto}, {s("e"), s(email)}});
     }
     clsZak ucitaj(int zup) {
         clsZak z;
@@ -139,7 +120,6 @@ class StampaPrijemniceDb : public test::PrijemnicaDb {
         f.Show();
         f.StampajEvidencioniList();
     }
-    int mesto_ = 0;
 };
 
 // The sheet's number: the receipt's place among its location's receipts of the year, by
@@ -174,7 +154,7 @@ TEST_F(StampaPrijemniceDb, EvidencioniListTekstovi) {
     Sql::izvrsi(db(),
                 s("UPDATE Pravna_Lica SET Pl_PIB = '555', Pl_Adresa = 'Put 2', Mes_Id = :m WHERE "
                   "Pl_Id = :p"),
-                {{s("m"), mesto_}, {s("p"), dob}});
+                {{s("m"), mesto}, {s("p"), dob}});
     evidencioniList(zup);
     EXPECT_EQ(tekst("txtKomitent"), s("Dobavljac, PIB: 555"));
     EXPECT_EQ(tekst("txtAdresaKomitenta"), s("Put 2, Čačak"));
