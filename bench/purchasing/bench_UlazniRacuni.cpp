@@ -17,6 +17,7 @@
 #include "bench/ledger/Priprema.h"
 #include "bench/purchasing/Kalkulacije.h"
 #include "bench/purchasing/KnjigaUR.h"
+#include "bench/purchasing/ListeOtpada.h"
 #include "bench/purchasing/Porudzbenice.h"
 #include "bench/purchasing/Povratnice.h"
 #include "bench/purchasing/Predracuni.h"
@@ -519,6 +520,7 @@ bool meri(const Motor& m) {
         if (deo("knjiga") && !MeriKnjiguUR(db)) ok = false;
         if (deo("kalkulacije") && !MeriKalkulacije(db, pl)) ok = false;
         if (deo("prijemnice") && !MeriPrijemnice(db)) ok = false;
+        if (deo("otpad") && !MeriListeOtpada(db)) ok = false;
         // Dependent costs (two passes over the items) and a collective rebate (one pass).
         const int tur =
             Sql::skalar(db, s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka) "

@@ -104,6 +104,21 @@ QString pibSaRbr() {
     }
 }
 
+// The wholesale layout with its dependent costs (their section hidden without rows), location
+// and number: the calculation number when above 0, else the ordinal; saPravilom: the ordinal
+// always for the firm whose tax number the setting holds.
+report::Izvestaj izgledVeleprodaje(const RecordSet& troskovi, const QString& lager, int rbrKalk,
+                                   int redBr, bool saPravilom) {
+    report::Izvestaj r = rptKalkulacije::rptUlaznaVLPKalkulacija();
+    Prikazi(r, "secZavisniTroskovi", troskovi.RecordCount() > 0);
+    Postavi(r, "txtLager", UYu(lager));
+    const QString pib = saPravilom ? pibSaRbr() : QString();
+    const bool uvekRbr = !pib.isEmpty() && pib == pibFirme();
+    Postavi(r, "txtBroj", QString::number(rbrKalk > 0 && !uvekRbr ? rbrKalk : redBr));
+    r.postaviPodatke(s("Subreport1"), troskovi);
+    return r;
+}
+
 QString broj4(double d) { return report::formatirajBroj(d, s("##,##0.0000")); }
 QString broj2(double d) { return report::formatirajBroj(d, s("##,##0.00")); }
 
@@ -277,13 +292,7 @@ void Veleprodajna(int zurId) {
     sur.NapuniListuZaKalkulaciju(zurId);
     const RecordSet linije = LinijeVeleprodaje(sur.rsLista, u);
 
-    report::Izvestaj r = rptKalkulacije::rptUlaznaVLPKalkulacija();
-    Prikazi(r, "secZavisniTroskovi", troskovi.RecordCount() > 0);
-    Postavi(r, "txtLager", UYu(z.strLager));
-    const QString pib = pibSaRbr();
-    const bool uvekRbr = !stara && !pib.isEmpty() && pib == pibFirme();
-    Postavi(r, "txtBroj",
-            QString::number(z.lngRbrKalk > 0 && !uvekRbr ? z.lngRbrKalk : z.lngRedBr));
+    report::Izvestaj r = izgledVeleprodaje(troskovi, z.strLager, z.lngRbrKalk, z.lngRedBr, !stara);
     Postavi(r, "txtDatum", Datum(Sat::sada()));
     Postavi(r, "txtDatDok", Datum(z.datDatumKnjizenja));
     QString osnov = s("Ulazni ra~un rbr. ") + QString::number(z.lngRedBr) + s(", br.dok. ") +
@@ -291,7 +300,6 @@ void Veleprodajna(int zurId) {
                     s(", ") + d.naziv;
     if (!d.staraSifra.isEmpty()) osnov += s(" (") + d.staraSifra + u')';
     Postavi(r, "txtOsnov", osnov + s(", ") + d.mesto);
-    r.postaviPodatke(s("Subreport1"), troskovi);
     clsPorez porez;
     if (!stara) porez.SpecifikacijaPoDokumentu(s("UR"), zurId);
     r.postaviPodatke(s("Subreport2"), stara ? RecordSet() : porez.rsLista);
@@ -420,13 +428,7 @@ void VeleprodajnaPrijemnice(int zupId) {
     sak.NapuniListuZaKalkulaciju(zupId);
     const RecordSet linije = LinijeVeleprodaje(sak.rsLista, u);
 
-    report::Izvestaj r = rptKalkulacije::rptUlaznaVLPKalkulacija();
-    Prikazi(r, "secZavisniTroskovi", troskovi.RecordCount() > 0);
-    Postavi(r, "txtLager", UYu(z.strLager));
-    const QString pib = pibSaRbr();
-    const bool uvekRbr = !pib.isEmpty() && pib == pibFirme();
-    Postavi(r, "txtBroj",
-            QString::number(z.lngRbrKalk > 0 && !uvekRbr ? z.lngRbrKalk : z.lngRedBr));
+    report::Izvestaj r = izgledVeleprodaje(troskovi, z.strLager, z.lngRbrKalk, z.lngRedBr, true);
     Postavi(r, "txtDatum", stampaIR::KratakDatum(Sat::sada()));
     Postavi(r, "txtDatDok", Datum(z.datDatumPrijema));
     QString osnov = s("Prijemnica rbr. ") + QString::number(z.lngRedBr) + s(", br.dok. ") +
@@ -434,7 +436,6 @@ void VeleprodajnaPrijemnice(int zupId) {
                     UYu(nazivDobavljacaPrijemnice(z));
     if (!d.staraSifra.isEmpty()) osnov += s(" (") + d.staraSifra + u')';
     Postavi(r, "txtOsnov", osnov + s(", ") + d.mesto);
-    r.postaviPodatke(s("Subreport1"), troskovi);
     clsPorez porez;
     porez.SpecifikacijaPoDokumentu(s("PRI"), zupId);
     r.postaviPodatke(s("Subreport2"), porez.rsLista);

@@ -29,7 +29,7 @@ double brojStampaZak(const RecordSet& rs, const char* polje) {
     return modStandardneFunkcije::DajBrojPolja(rs.value(s(polje)));
 }
 
-// The first bank account of the list (filtered when a filter is given); "" without one.
+// The partner's or person's bank accounts (filtered when a filter is given), on the first.
 RecordSet racuniStampaZak(int plId, int flId, const QString& filter) {
     clsTekuciRacun tr;
     tr.Izlistaj(plId, flId);
@@ -194,7 +194,8 @@ void OtkupniList(const clsZak& z) {
         Postavi(r, "txtOLEmail", stampaIR::Adresa(Tekst(osoba, "Fl_Email")));
     }
 
-    // The farmer: the legal person with its first owner, or the natural person.
+    // The farmer: the legal person with its first owner, or the natural person; a legal person
+    // without owners leaves the farmer's person blank (not the purchaser's owner).
     const bool pravno = z.lngPlId > 0;
     if (pravno) {
         clsPravnaLica_BUS pl;

@@ -26,8 +26,9 @@ QDateTime ponocOtpada(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 // Stanje the running balance of the movements from :GodOd on: earlier date, or the same date
 // and a journal ordinal not greater. The outer query keeps the rows from :Od on.
 QString karticaOtpada(const QString& dodatneKolone, const QString& spojevi) {
-    return s("SELECT k.Datum, k.Dnev_Dok, k.Dnev_Red_Br, k.ID, k.Pl_Id, k.Kol_Ul, k.Kol_Izl, "
-             "k.Dnev_Opis, SUM(COALESCE(k.Kol_Ul, 0) - COALESCE(k.Kol_Izl, 0)) OVER (ORDER BY "
+    return s("SELECT k.Datum, k.Dnev_Dok, k.Dnev_Red_Br, k.ID, k.Pl_Id, k.Br_Dok, k.Kol_Ul, "
+             "k.Kol_Izl, k.Dnev_Opis, SUM(COALESCE(k.Kol_Ul, 0) - COALESCE(k.Kol_Izl, 0)) OVER "
+             "(ORDER BY "
              "k.Datum, "
              "COALESCE(k.Dnev_Red_Br, 0)) AS Stanje") +
            dodatneKolone + s(" FROM Q_Kartica k ") + spojevi +
@@ -47,14 +48,13 @@ Sql::Vezivanja vezeOtpada(int robId, const QDate& godOd, const QDate& od, const 
 const char* const kOpisOtpada =
     "CASE WHEN m.Pl_Id IS NULL OR m.Pl_Id = 0 THEN m.Dnev_Opis ELSE pl.Pl_Naziv END AS Opis";
 
-// The movements of an article with the receipt's or the requisition's number; bezPocetnog: the
+// The movements of an article with the receipt's or the requisition's number (the card's
+// document number of those two kinds); bezPocetnog: the
 // opening stock not listed (it still counts in the balance).
 QString listaPoRobiOtpada(bool bezPocetnog) {
     return s("SELECT m.Datum, ") + s(kOpisOtpada) +
-           s(", CASE WHEN m.Dnev_Dok = 'PRI' THEN (SELECT z.Zup_Br_Dok FROM Su_Pri sp JOIN "
-             "Zu_Pri z ON z.Zup_Id = sp.Zup_Id WHERE sp.Sup_Id = m.ID) WHEN m.Dnev_Dok = 'TREB' "
-             "THEN (SELECT t.Ztr_Br_Dok FROM Stv_Treb st JOIN Zag_Treb t ON t.Ztr_Id = st.Ztr_Id "
-             "WHERE st.Str_Id = m.ID) ELSE '' END AS Br_Dok, m.Kol_Ul, m.Kol_Izl, "
+           s(", CASE WHEN m.Dnev_Dok IN ('PRI', 'TREB') THEN m.Br_Dok ELSE '' END AS Br_Dok, "
+             "m.Kol_Ul, m.Kol_Izl, "
              "r.Rob_Sifra_Dob AS Postupak, m.Stanje FROM (") +
            karticaOtpada(QString(), QString()) +
            s(") m JOIN Roba r ON r.Rob_Id = :Rob2 LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = m.Pl_Id "

@@ -228,6 +228,12 @@ TEST_F(StampaPrijemniceDb, OtkupniListKupacIProizvodjac) {
     EXPECT_EQ(tekst("txtSeljakBrojGazdinstva"), s("777"));
     // The legal person has no account marked for print and the person's account is not read.
     EXPECT_EQ(tekst("txtSeljakTekuciRacun"), QString());
+    // A legal-person farmer without owners: no person, not the purchaser's owner.
+    Sql::izvrsi(db(), s("DELETE FROM Vlasnici WHERE Pl_Id = :p"), {{s("p"), dob}});
+    stampaZak::OtkupniList(ucitaj(zup));
+    EXPECT_EQ(tekst("txtOLImePrezime"), s("Ana Anić"));
+    EXPECT_EQ(tekst("txtSeljakImePrezime"), QString());
+    EXPECT_EQ(tekst("txtSeljakBrojGazdinstva"), s("777"));
 }
 
 // The register's menu: nothing on an empty list; each print on the current receipt.
