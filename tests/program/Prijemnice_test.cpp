@@ -48,6 +48,19 @@ class ProgramPrijemniceDb : public test::ProgramDokumentiDb {
                    {s("d"), QLatin1String(datum)},
                    {s("i"), inostrana ? -1 : 0}});
     }
+    // A line of 3.333 of a new article at 99.99, selling at 150, saved as the entry does; its id.
+    int stavkaZak(int z, int porId) {
+        clsSak sak;
+        int zz = z;
+        if (!sak.PostaviInicijalneVrednosti(zz)) return 0;
+        sak.lngRobId = roba("A");
+        sak.lngPorId = porId;
+        sak.dblKolicina = 3.333;
+        sak.dblNabCen = 99.99;
+        sak.dblProdCen = 150;
+        const int sup = sak.Dodaj(zz);
+        return sak.Izmeni(sup) == sup ? sup : 0;
+    }
     static std::vector<F_Zak_Lista*> prozori() {
         std::vector<F_Zak_Lista*> v;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -221,16 +234,8 @@ TEST_F(ProgramPrijemniceDb, NalogSaCentimaJeUravnotezen) {
     const int z = prijemnica(false, "2026-03-02 00:00:00");
     Sql::izvrsi(db(), s("UPDATE Zu_Pri SET Zup_PDV = -1, Zup_Red_Br = 7 WHERE Zup_Id = :z"),
                 {{s("z"), z}});
-    clsSak sak;
+    ASSERT_GT(stavkaZak(z, 3), 0);
     int zz = z;
-    ASSERT_TRUE(sak.PostaviInicijalneVrednosti(zz));
-    sak.lngRobId = roba("A");
-    sak.lngPorId = 3;
-    sak.dblKolicina = 3.333;
-    sak.dblNabCen = 99.99;
-    sak.dblProdCen = 150;
-    const int sup = sak.Dodaj(zz);
-    ASSERT_EQ(sak.Izmeni(sup), sup);
     ASSERT_TRUE(clsZak().Proknjizi(zz));
     Modalno::postaviRukovaoca([&](QObject* o) {
         o->setProperty("blnSelektovati", true);
@@ -265,15 +270,7 @@ TEST_F(ProgramPrijemniceDb, StampeRegistra) {
     stampaIR::postaviPredaju(
         [&](std::shared_ptr<report::StranicaModel> m, bool) { predato.push_back(std::move(m)); });
     const int z = prijemnica(false, "2026-03-02 00:00:00");
-    clsSak sak;
-    int zz = z;
-    ASSERT_TRUE(sak.PostaviInicijalneVrednosti(zz));
-    sak.lngRobId = roba("A");
-    sak.lngPorId = 4;
-    sak.dblKolicina = 3.333;
-    sak.dblNabCen = 99.99;
-    sak.dblProdCen = 150;
-    ASSERT_EQ(sak.Izmeni(sak.Dodaj(zz)), sak.lngSakId);
+    ASSERT_GT(stavkaZak(z, 4), 0);
     Modalno::postaviRukovaoca([](QObject*) { return 0; });
     const auto tekst = [&](const char* ime) {
         const report::Stavka* x = predato.back()->stranica(0)->prva(s(ime));
