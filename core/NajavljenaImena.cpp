@@ -25,7 +25,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Krediti_Radnika_List"),
         QStringLiteral("F_Lokacije_OS_List"),
         QStringLiteral("F_M4_List"),
-        QStringLiteral("F_MLP_Ir_Lista"),
         QStringLiteral("F_Mesecni_Parametri_Obracuna_Zarada"),
         QStringLiteral("F_Mlp_Knjiga"),
         QStringLiteral("F_OS_Kartica"),

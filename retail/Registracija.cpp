@@ -11,6 +11,9 @@ void registrujMeni();
 namespace kasa {
 void Registruj();
 }
+namespace registar {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -19,6 +22,7 @@ void Registruj() {
     Pazari::Registruj();
     kepu::Registruj();
     stampa::RegistrujIzglede();
+    registar::Registruj();
 }
 
 }  // namespace zorel::retail

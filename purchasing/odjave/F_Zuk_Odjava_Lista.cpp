@@ -205,13 +205,7 @@ void F_Zuk_Odjava_Lista::Brisi() {
 // ---- Items
 
 bool F_Zuk_Odjava_Lista::tekucaStavka(int& suoId) {
-    RecordSet& rs = rsStavke();
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    if (const QModelIndex i = gridStavki()->currentIndex(); i.isValid())
-        rs.setBookmark(m->bookmark(i.row()));
-    if (tekuciRed() < 0 || !rs.IsOpen() || rs.RecordCount() == 0 || rs.Eof() || rs.BOF())
-        return false;
-    suoId = int(DajBrojPolja(rs.value(s("Suo_Id"))));
+    suoId = tekuciRed() < 0 ? 0 : StavkeRegistra::tekuca(gridStavki(), "Suo_Id");
     return suoId > 0;
 }
 

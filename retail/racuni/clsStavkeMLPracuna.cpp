@@ -354,6 +354,8 @@ bool clsStavkeMLPracuna::Brisi(int simId) {
     });
 }
 
+void clsStavkeMLPracuna::OsveziUkupno(int zimId) { osveziUkupno(zimId); }
+
 int clsStavkeMLPracuna::DajZimID(int simId) {
     const RecordSet rs = Sql::upit(
         modBaza::cnBaza(), s("SELECT Zim_Id FROM Sim_Rac WHERE Sim_Id = :Id"), {{s("Id"), simId}});

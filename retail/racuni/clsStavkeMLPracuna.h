@@ -59,6 +59,8 @@ class clsStavkeMLPracuna {
     bool RobaVecPostojiNaRacunu(int lngZimId, int lngRobId);
     // The lowest Sim_Id of the invoice's lines of the article; 0 when none or on an error.
     int DajIdPrebaceneRobe(int lngZimId, int lngRobId);
+    // The invoice's total made the sum of its lines again (for writers of lines outside it).
+    static void OsveziUkupno(int lngZimId);
 
   private:
     void napuni(RecordSet& cilj, const QString& sql, const Sql::Vezivanja& v);

@@ -515,13 +515,7 @@ void F_Zipr_Lista::StampajListu() {
 // ---- Items
 
 bool F_Zipr_Lista::tekucaStavka(int& siprId) {
-    RecordSet& rs = rsStavke();
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    if (const QModelIndex i = gridStavki()->currentIndex(); i.isValid())
-        rs.setBookmark(m->bookmark(i.row()));
-    if (tekuciRed() < 0 || !rs.IsOpen() || rs.RecordCount() == 0 || rs.Eof() || rs.BOF())
-        return false;
-    siprId = int(DajBrojPolja(rs.value(s("Sipr_ID"))));
+    siprId = tekuciRed() < 0 ? 0 : StavkeRegistra::tekuca(gridStavki(), "Sipr_ID");
     return siprId > 0;
 }
 

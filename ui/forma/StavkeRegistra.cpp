@@ -95,6 +95,28 @@ QVariant vrednost(const QTableView* grid, const char* polje) {
     return k < 0 ? QVariant() : m->index(i.row(), k).data(Qt::EditRole);
 }
 
+int tekuca(const QTableView* grid, const char* kljuc) {
+    RecordSetModel* m = modRs::ModelGrida(grid);
+    if (!m) return 0;
+    RecordSet& rs = m->recordSet();
+    if (!rs.IsOpen() || rs.RecordCount() == 0) return 0;
+    if (const QModelIndex i = grid->currentIndex(); i.isValid())
+        rs.setBookmark(m->bookmark(i.row()));
+    if (rs.Eof() || rs.BOF()) return 0;
+    const QVariant id = rs.value(QLatin1String(kljuc));
+    return id.isNull() ? 0 : id.toInt();
+}
+
+void naLiniju(QTableView* grid, const char* kljuc, int id) {
+    RecordSetModel* m = modRs::ModelGrida(grid);
+    if (!m) return;
+    m->osvezi();
+    const int k = m->recordSet().indeksPolja(QLatin1String(kljuc));
+    for (int r = 0; k >= 0 && r < m->rowCount(); ++r)
+        if (m->data(m->index(r, k), Qt::EditRole).toInt() == id)
+            return grid->setCurrentIndex(grid->model()->index(r, 0));
+}
+
 int prelomi(QString opis) {
     opis.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));

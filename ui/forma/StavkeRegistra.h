@@ -41,6 +41,11 @@ void kucanje(QTableView* grid, const QString& ime, const QStringList& polja,
 void urediPolje(QTableView* grid, const char* polje);
 // The current line's field; a null value when there is none.
 QVariant vrednost(const QTableView* grid, const char* polje);
+// The lines' set made to stand on the grid's current line; that line's `kljuc` as an id, 0
+// when there is no line (an empty or closed set, or one before the first or past the last).
+int tekuca(const QTableView* grid, const char* kljuc);
+// The grid shown again from its set, the line whose `kljuc` is `id` made current.
+void naLiniju(QTableView* grid, const char* kljuc, int id);
 // The line breaks of a description (CR LF, CR or LF each one).
 int prelomi(QString opis);
 // The lines grid's rows as high as a description of `prelomi` line breaks needs, 255 twips a
