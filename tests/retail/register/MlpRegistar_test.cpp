@@ -221,10 +221,9 @@ TEST_F(MlpRegistarDb, BrisanjeRedomProvera) {
         EXPECT_EQ(id("SELECT COUNT(*) FROM Zim_Rac WHERE Zim_Id = :z", {{tReg("z"), z}}),
                   c.obrisan ? 0 : 1);
         EXPECT_EQ(f->brojRedova(), c.obrisan ? 0 : 1);
-        // The row posted meanwhile now reads posted.
-        if (!c.obrisan && c.pripremi && !c.servis && c.poruke.front().endsWith(QLatin1Char('!')) &&
-            c.poruke.front().contains(tReg("proknji")))
-            EXPECT_TRUE(f->proknjizen());
+        // The row of a receipt posted meanwhile reads it posted now.
+        EXPECT_EQ(f->brojRedova() > 0 && f->proknjizen(),
+                  c.proknjizenURedu || c.poruke.front() == tReg("Dokument je proknji`en!"));
         sesija().blnServisniRezim = false;
         proknjizi(z, false);
         f->close();
