@@ -1,6 +1,10 @@
 // The assembled program and the retail invoice: the sides earlier folders declare for it are
 // installed at start-up and answer from real invoices (the advances' closing reads the value
-// and the tax groups, the type-level lists the lines, the stock choosers add a line).
+// and the tax groups, the type-level lists the lines, the stock choosers add a line), and the
+// back-office register of receipts opens by name.
+#include "core/Modalno.h"
+#include "core/modMetod.h"
+#include "data/Tekst.h"
 #include "production/sastavnice/clsSastavnica.h"
 #include "retail/racuni/PazarMaloprodaje.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
@@ -13,6 +17,13 @@
 #include "stock/pozicije/OdjavaKomisiona.h"
 #include "stock/pozicije/UmanjenjaStavki.h"
 #include "tests/program/Dokumenti.h"
+#include "tests/support/SrpskiLokal.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/modRs.h"
+
+#include <QAction>
+#include <QTableView>
+#include <memory>
 
 using namespace zorel;
 
@@ -153,6 +164,49 @@ TEST_F(ProgramMaloprodajaDb, KnjizenjeOsvezavaPazar) {
     EXPECT_EQ(rs.value(QStringLiteral("Zlg_Id")).toInt(), lager);
     EXPECT_NEAR(rs.value(QStringLiteral("Paz_Vrednost")).toDouble(), 333.27, 1e-9);
     EXPECT_NEAR(rs.value(QStringLiteral("Paz_Nabavna_Vrednost")).toDouble(), 8.33, 1e-9);
+}
+
+// The back-office register made by name (no longer announced), opened on one receipt as the
+// customer orders and pre-invoices open it; its posting, printing and tools entries answer
+// "Meni nije definisan" without writing.
+TEST_F(ProgramMaloprodajaDb, RegistarRacunaPoImenu) {
+    QStringList dijalozi;
+    Modalno::postaviRukovaoca([&dijalozi](QObject* o) {
+        dijalozi << o->objectName();
+        return 0;
+    });
+    test::SrpskiLokalUTestu lokal;
+    EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("F_MLP_Ir_Lista")));
+    const int zimId = racunSaStavkom(roba("A"));
+
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_MLP_Ir_Lista")));
+    ASSERT_TRUE(f);
+    f->setProperty("lngZimId", zimId);
+    QMetaObject::invokeMethod(f.get(), "Show");
+    auto* w = qobject_cast<QWidget*>(f.get());
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_FALSE(dijalozi.contains(s("F_MLP_Sel")));
+    auto* g = f->findChild<QTableView*>(s("Z_Grid"));
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    const int k = modRs::ModelGrida(g)->recordSet().indeksPolja(s("Zim_Vrednost"));
+    EXPECT_EQ(g->model()->index(0, k).data().toString(), s("333,27"));
+
+    const QStringList tabele{s("Zim_Rac"), s("Sim_Rac"), s("Zim_Rac_Placanja"), s("Dnevnik")};
+    for (const char* ime : {"mnuKnjizenje", "mnuRasknjizavanje", "mnuKnjizenjeSvih", "mnuAvansi",
+                            "mnuKontrolaPlacanja", "mnuKarPar", "mnuKarRob", "mnuJedan",
+                            "mnuExcelLista", "tlbLista", "tlbKupac"}) {
+        SCOPED_TRACE(ime);
+        auto* a = f->findChild<QAction*>(s(ime));
+        ASSERT_NE(a, nullptr);
+        const QString pre = test::otisakTabela(db(), tabele);
+        poruke.poruke.clear();
+        a->trigger();
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke.back().tekst, s("Meni nije definisan"));
+        EXPECT_EQ(test::otisakTabela(db(), tabele), pre);
+    }
+    w->close();
 }
 
 }  // namespace
