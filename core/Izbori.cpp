@@ -62,6 +62,13 @@ FajlaNovog& fajlaNovog() {
 void Prikazi(Dana& s) { prikaziIzbor(s); }
 void Prikazi(Godine& s) { prikaziIzbor(s); }
 void Prikazi(Broj& s) { prikaziIzbor(s); }
+double Razlika() {
+    Broj& b = broj();
+    b.strLabela = QStringLiteral("Razlika:");
+    b.dblBroj = 0;
+    Prikazi(b);
+    return b.dblBroj;
+}
 void Prikazi(Opcije& s) { prikaziIzbor(s); }
 void Prikazi(OpcijeChk& s) { prikaziIzbor(s); }
 void Prikazi(Fajla& s) { prikaziIzbor(s); }

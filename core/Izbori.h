@@ -92,6 +92,8 @@ FajlaNovog& fajlaNovog();
 void Prikazi(Dana& s);
 void Prikazi(Godine& s);
 void Prikazi(Broj& s);
+// The number dialog labelled "Razlika:" from 0: the difference typed, 0 when it was closed.
+double Razlika();
 void Prikazi(Opcije& s);
 void Prikazi(OpcijeChk& s);
 void Prikazi(Fajla& s);

@@ -551,11 +551,7 @@ void F_MLP_Ir_Lista::PromenaPopusta() {
     // Only "Da" goes on: a closed question shifts nothing.
     if (modOpsti::PrikaziPoruku(3, 3, s("Ra~un"), s("Jeste li sigurni?")) != modOpsti::IzlazDa)
         return;
-    izbori::Broj& b = izbori::broj();
-    b.strLabela = s("Razlika:");
-    b.dblBroj = 0;
-    izbori::Prikazi(b);
-    const double razlika = b.dblBroj;
+    const double razlika = izbori::Razlika();
     MlpLista::PomeriPopuste(rsStavke(), razlika);
     OsveziTekuciRed();
     JavniPozic();

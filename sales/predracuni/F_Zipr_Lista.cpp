@@ -391,11 +391,7 @@ void F_Zipr_Lista::PromenaRabata() {
     if (id <= 0 || !st.IsOpen() || st.RecordCount() == 0) return;
     if (modOpsti::PrikaziPoruku(3, 3, s("Ra~un"), s("Jeste li sigurni?")) != modOpsti::IzlazDa)
         return;
-    izbori::Broj& b = izbori::broj();
-    b.strLabela = s("Razlika:");
-    b.dblBroj = 0;
-    izbori::Prikazi(b);
-    const double razlika = b.dblBroj;
+    const double razlika = izbori::Razlika();
     std::vector<int> stavke;
     std::vector<double> rabati;
     for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {

@@ -290,11 +290,7 @@ void F_Zak_Lista::PromenaRabata() {
     if (modOpsti::PrikaziPoruku(3, 3, kNaslovStavkeZak, s("Jeste li sigurni?")) ==
         modOpsti::IzlazNe)
         return;
-    izbori::Broj& b = izbori::broj();
-    b.strLabela = s("Razlika:");
-    b.dblBroj = 0;
-    izbori::Prikazi(b);
-    const double razlika = b.dblBroj;
+    const double razlika = izbori::Razlika();
     clsSak lista;
     lista.NapuniListu(tekuciId());
     if (!lista.rsLista.IsOpen()) return;

@@ -941,12 +941,8 @@ void F_Ir_Lista::rabati(bool kupac, const std::function<Rabat()>& pripremi) {
 
 void F_Ir_Lista::PromenaRabata() {
     rabati(false, [] {
-        izbori::Broj& b = izbori::broj();
-        b.strLabela = s("Razlika:");
-        b.dblBroj = 0;
-        izbori::Prikazi(b);
         // Cancelled, the dialog gives 0: every line saved again as it is.
-        const double razlika = b.dblBroj;
+        const double razlika = izbori::Razlika();
         return [razlika](const RecordSet& red) {
             return DajBrojPolja(red.value(s("Sir_Rabat"))) + razlika;
         };
