@@ -518,4 +518,53 @@ TEST_F(MlpRegistarDb, KarticaPrebacuje) {
     EXPECT_TRUE(izbori.prikazane.empty());
 }
 
+// The details' commands: a payment amount written at once, the cell buttons on a posted
+// receipt (only the serial numbers open), an item deleted after its question, and the items'
+// column choice listing every receipt of the firm.
+TEST_F(MlpRegistarDb, KomandeDetalja) {
+    const int z = racunSaStavkom();
+    const int drugi = racunSaStavkom(QDateTime(QDate(2025, 1, 10), QTime(0, 0)));
+    auto f = otvori(z);
+    f->PrikaziSakrijStavke();
+    ASSERT_EQ(f->brojRedova(), 1);
+
+    auto* grd = f->findChild<QTableView*>(tReg("grdPlacanja"));
+    ASSERT_NE(grd, nullptr);
+    ASSERT_GT(grd->model()->rowCount(), 0);
+    const int zrp = f->rsPlacanja().value(tReg("Zrp_Id")).toInt();
+    const int k = f->rsPlacanja().indeksPolja(tReg("Zrp_Iznos"));
+    EXPECT_TRUE(grd->model()->setData(grd->model()->index(0, k), 333.27));
+    EXPECT_DOUBLE_EQ(
+        vrednost("SELECT Zrp_Iznos FROM Zim_Rac_Placanja WHERE Zrp_Id = :z", {{tReg("z"), zrp}})
+            .toDouble(),
+        333.27);
+
+    proknjizi(z);
+    f->OsveziTekuciRed();
+    f->gridStavki()->setCurrentIndex(f->gridStavki()->model()->index(0, 0));
+    izbori.prikazane.clear();
+    poruke.poruke.clear();
+    f->DugmeCelije(2);   // Roba
+    f->DugmeCelije(11);  // Ser.
+    EXPECT_EQ(tekstovi(), QStringList{tReg("Dokument je proknji`en")});
+    EXPECT_EQ(izbori.prikazane, std::vector<QString>{tReg("F_Serijski_Brojevi_Izbor")});
+    proknjizi(z, false);
+    f->OsveziTekuciRed();
+
+    for (const int odgovor : {modOpsti::IzlazNe, modOpsti::IzlazDa}) {
+        poruke.poruke.clear();
+        poruke.odgovori = {odgovor};
+        f->gridStavki()->setCurrentIndex(f->gridStavki()->model()->index(0, 0));
+        f->BrisiStavku();
+        EXPECT_EQ(tekstovi(), QStringList{tReg("Jeste li sigurni?")});
+    }
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Sim_Rac WHERE Zim_Id = :z", {{tReg("z"), z}}), 0);
+    EXPECT_EQ(f->rsStavke().RecordCount(), 0);
+    EXPECT_DOUBLE_EQ(f->vrednost(tReg("Zim_Vrednost")).toDouble(), 0);
+
+    f->KoloneStavki();
+    EXPECT_EQ(f->brojRedova(), 2);
+    EXPECT_GT(drugi, 0);
+}
+
 }  // namespace
