@@ -157,6 +157,29 @@ TEST_F(MlpRegistarDb, RedoviIPrazanSpisak) {
     EXPECT_EQ(rs.value(tReg("Kupac")).toString(), tReg(",FL:Pera"));
     EXPECT_EQ(rs.value(tReg("Pj_Red_Br")).toInt(), 3);
 
+    // A rewritten row: "FL:" replaces "PL:", no buyer keeps the text; only an append has the time.
+    struct Kupac {
+        const char* pl;
+        const char* fl;
+        bool novi;
+        const char* kupac;  // nullptr: not rewritten
+    };
+    for (const Kupac& c :
+         {Kupac{"Firma", "Pera", false, "FL:Pera"}, Kupac{"Firma", "", false, "PL:Firma"},
+          Kupac{"", "", false, nullptr}, Kupac{"", "", true, nullptr}}) {
+        clsZaglavljeMLPracuna zag;
+        zag.lngZimId = z;
+        zag.strPL = tReg(c.pl);
+        zag.strFl = tReg(c.fl);
+        zag.datVreme = sada();
+        const RecordSet red = MlpLista::Red(zag, c.novi);
+        EXPECT_EQ(red.indeksPolja(tReg("Kupac")) >= 0, c.kupac != nullptr) << c.pl << c.fl;
+        if (c.kupac) {
+            EXPECT_EQ(red.value(tReg("Kupac")).toString(), tReg(c.kupac));
+        }
+        EXPECT_EQ(red.indeksPolja(tReg("Zim_Vreme")) >= 0, c.novi);
+    }
+
     auto prazan = otvori(0, [](F_MLP_Sel& d) {
         osveziSve(d);
         d.dtOd = d.dtDo = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
