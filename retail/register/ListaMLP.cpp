@@ -69,47 +69,47 @@ const QVector<PoljeDefinicija>& poljaStavkiMlp() {
     return p;
 }
 
-modRs::KolonaGrida kolonaMlpLista(const char* polje, const char* naslov, int sirina,
-                                  const char* format = "") {
-    modRs::KolonaGrida k;
-    k.polje = s(polje);
-    k.naslov = s(naslov);
-    k.sirina = sirina;
-    k.format = s(format);
-    return k;
-}
-
 }  // namespace
 
 modRs::KoloneGrida Kolone() {
-    return {kolonaMlpLista("ZIM_Red_Br", "Rbr", 600),
-            kolonaMlpLista("ZIM_BR_DOK", "Broj oznaka", 1400),
-            kolonaMlpLista("ZIM_DATUM", "Datum", 900, "dd.mm.yy"),
-            kolonaMlpLista("ZIM_Vreme", "Vreme", 900, "hh:mm:ss"),
-            kolonaMlpLista("Kupac", "Kupac", 2600),
-            kolonaMlpLista("Prodavac", "Prodavac", 1800),
-            kolonaMlpLista("Nabavna_Vrednost", "Nabavna vrednost ", 1400, "##,##0.00"),
-            kolonaMlpLista("Zim_Vrednost", "Prodajna vrednost", 1400, "##,##0.00"),
-            kolonaMlpLista("ZIM_PROKNJIZENO", "Knj", 450),
-            kolonaMlpLista("Zim_Odstampan", "Fisk", 450),
-            kolonaMlpLista("Kas_Naziv", "Kasa", 1200),
-            kolonaMlpLista("Smr_Oznaka", "Sts", 500),
-            kolonaMlpLista("Pj_Red_Br", "PJ", 500)};
+    return {modRs::KolonaGrida{s("ZIM_Red_Br"), s("Rbr"), 600},
+            modRs::KolonaGrida{s("ZIM_BR_DOK"), s("Broj oznaka"), 1400},
+            modRs::KolonaGrida{s("ZIM_DATUM"), s("Datum"), 900, true, modRs::Poravnanje::Opste,
+                               s("dd.mm.yy")},
+            modRs::KolonaGrida{s("ZIM_Vreme"), s("Vreme"), 900, true, modRs::Poravnanje::Opste,
+                               s("hh:mm:ss")},
+            modRs::KolonaGrida{s("Kupac"), s("Kupac"), 2600},
+            modRs::KolonaGrida{s("Prodavac"), s("Prodavac"), 1800},
+            modRs::KolonaGrida{s("Nabavna_Vrednost"), s("Nabavna vrednost "), 1400, true,
+                               modRs::Poravnanje::Opste, s("##,##0.00")},
+            modRs::KolonaGrida{s("Zim_Vrednost"), s("Prodajna vrednost"), 1400, true,
+                               modRs::Poravnanje::Opste, s("##,##0.00")},
+            modRs::KolonaGrida{s("ZIM_PROKNJIZENO"), s("Knj"), 450},
+            modRs::KolonaGrida{s("Zim_Odstampan"), s("Fisk"), 450},
+            modRs::KolonaGrida{s("Kas_Naziv"), s("Kasa"), 1200},
+            modRs::KolonaGrida{s("Smr_Oznaka"), s("Sts"), 500},
+            modRs::KolonaGrida{s("Pj_Red_Br"), s("PJ"), 500}};
 }
 
 modRs::KoloneGrida KoloneStavki() {
-    return {kolonaMlpLista("Sim_Red_Br", "Rbr", 500),
-            kolonaMlpLista("Rob_Sifra", "[ifra", 800),
-            kolonaMlpLista("Rob_Naziv", "Roba", 3000),
-            kolonaMlpLista("Zlg_Naziv", "Lager", 2000),
-            kolonaMlpLista("Rob_Jm", "Jm", 500),
-            kolonaMlpLista("Sim_Kolicina", "Koli~ina", 1000, "##,##0.00"),
-            kolonaMlpLista("Sim_Prod_Cen", "Cena", 1100, "##,##0.00"),
-            kolonaMlpLista("Sim_Popust", "Popust", 800, "##,##0.00"),
-            kolonaMlpLista("Sim_Vrednost", "Vrednost", 1200, "##,##0.00"),
-            kolonaMlpLista("Por_Stopa", "Stopa PDV", 900, "##,##0.00"),
-            kolonaMlpLista("Sim_Porez", "Iznos PDV", 1000, "##,##0.00"),
-            kolonaMlpLista("Sb_Broj", "Ser.", 1200)};
+    return {modRs::KolonaGrida{s("Sim_Red_Br"), s("Rbr"), 500},
+            modRs::KolonaGrida{s("Rob_Sifra"), s("[ifra"), 800},
+            modRs::KolonaGrida{s("Rob_Naziv"), s("Roba"), 3000},
+            modRs::KolonaGrida{s("Zlg_Naziv"), s("Lager"), 2000},
+            modRs::KolonaGrida{s("Rob_Jm"), s("Jm"), 500},
+            modRs::KolonaGrida{s("Sim_Kolicina"), s("Koli~ina"), 1000, true,
+                               modRs::Poravnanje::Opste, s("##,##0.00")},
+            modRs::KolonaGrida{s("Sim_Prod_Cen"), s("Cena"), 1100, true, modRs::Poravnanje::Opste,
+                               s("##,##0.00")},
+            modRs::KolonaGrida{s("Sim_Popust"), s("Popust"), 800, true, modRs::Poravnanje::Opste,
+                               s("##,##0.00")},
+            modRs::KolonaGrida{s("Sim_Vrednost"), s("Vrednost"), 1200, true,
+                               modRs::Poravnanje::Opste, s("##,##0.00")},
+            modRs::KolonaGrida{s("Por_Stopa"), s("Stopa PDV"), 900, true, modRs::Poravnanje::Opste,
+                               s("##,##0.00")},
+            modRs::KolonaGrida{s("Sim_Porez"), s("Iznos PDV"), 1000, true, modRs::Poravnanje::Opste,
+                               s("##,##0.00")},
+            modRs::KolonaGrida{s("Sb_Broj"), s("Ser."), 1200}};
 }
 
 // ---- The list
