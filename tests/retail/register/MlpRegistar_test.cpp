@@ -262,7 +262,7 @@ TEST_F(MlpRegistarDb, IzmenaIPregled) {
     std::vector<int> modovi;
     const auto det = [&modovi, z](QObject* o) {
         auto* d = static_cast<F_MLP_Ir_Det*>(o);
-        EXPECT_EQ(d->Zim_Id, z);
+        EXPECT_EQ(d->Zim_Id, d->EditMod == 2 ? 0 : z);
         modovi.push_back(d->EditMod);
     };
     izbori.izbori[tReg("F_MLP_Ir_Det")] = {det, det, det};
@@ -276,6 +276,13 @@ TEST_F(MlpRegistarDb, IzmenaIPregled) {
     f->IzmeniRacun();
     EXPECT_EQ(modovi, (std::vector<int>{0, 1}));
     EXPECT_EQ(f->vrednost(tReg("Zim_Br_Dok")).toString(), tReg("NOVI"));
+
+    // Add, cancelled: nothing appended, the items shown all the same.
+    ASSERT_FALSE(f->findChild<QFrame*>(tReg("frmStavke"))->isVisible());
+    f->NoviRacun();
+    EXPECT_EQ(modovi, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(f->brojRedova(), 1);
+    EXPECT_TRUE(f->findChild<QFrame*>(tReg("frmStavke"))->isVisible());
 }
 
 // The copy: lines and payment rows, unposted, unprinted, out of the takings and not sent, its
