@@ -33,7 +33,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_OS_Po_Kontima_List"),
         QStringLiteral("F_Obracuni_Plata_List"),
         QStringLiteral("F_Plate_List"),
-        QStringLiteral("F_Povratnica_Dobavljacu_Lista"),
         QStringLiteral("F_Promene_Lokacija_OS_Lista"),
         QStringLiteral("F_Radna_Mesta_List"),
         QStringLiteral("F_Radnici_Det"),

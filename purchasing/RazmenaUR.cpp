@@ -20,5 +20,11 @@ int UveziUlazniRacun(const QString& fajl, int rbrLagera) {
 int UveziIzlazniRacun(const QString& fajl, int rbrLagera) {
     return u().uveziIzlazniRacun ? u().uveziIzlazniRacun(fajl, rbrLagera) : 0;
 }
+QString IzveziPovratnicuDobavljacu(int zupId) {
+    return u().izveziPovratnicuDobavljacu ? u().izveziPovratnicuDobavljacu(zupId) : QString();
+}
+int UveziPovratnicuDobavljacu(const QString& fajl) {
+    return u().uveziPovratnicuDobavljacu ? u().uveziPovratnicuDobavljacu(fajl) : 0;
+}
 
 }  // namespace zorel::RazmenaUR

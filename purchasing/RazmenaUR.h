@@ -1,6 +1,7 @@
-// What purchasing calls in the exchange folder: single incoming invoices to and from exchange
-// files (SQLite files standing in for the Access ones). The exchange folder installs the calls
-// at registration; until then the export writes nothing ("") and the imports give 0.
+// What purchasing calls in the exchange folder: single incoming invoices and returns to
+// suppliers to and from exchange files (SQLite files standing in for the Access ones). The
+// exchange folder installs the calls at registration; until then the export writes nothing ("")
+// and the imports give 0.
 #pragma once
 #include <QString>
 #include <functional>
@@ -14,6 +15,10 @@ struct Usluge {
     // database open now; the stock location by its ordinal (0: the only one, else chosen).
     std::function<int(const QString& fajl, int rbrLagera)> uveziUlazniRacun;
     std::function<int(const QString& fajl, int rbrLagera)> uveziIzlazniRacun;
+    // clsIzvoz.Access_IzveziPovratnicuDobavljacu: the file written, "" when cancelled;
+    // clsUvoz.Access_UveziPovratnicuDobavljacu: the new unposted Zup_Id.
+    std::function<QString(int zupId)> izveziPovratnicuDobavljacu;
+    std::function<int(const QString& fajl)> uveziPovratnicuDobavljacu;
 };
 
 void postavi(Usluge u);
@@ -22,5 +27,7 @@ const Usluge& usluge();
 QString IzveziUlazniRacun(int zurId);
 int UveziUlazniRacun(const QString& fajl, int rbrLagera);
 int UveziIzlazniRacun(const QString& fajl, int rbrLagera);
+QString IzveziPovratnicuDobavljacu(int zupId);
+int UveziPovratnicuDobavljacu(const QString& fajl);
 
 }  // namespace zorel::RazmenaUR

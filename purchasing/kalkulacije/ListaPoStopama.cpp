@@ -47,7 +47,7 @@ RecordSet ListaPoStopama(const RecordSet& poStopama, int godina, const QDate& od
                               r.value(s("Nabavna_Vrednost")), r.value(s("RuC")), prodajna - porez,
                               r.value(s("Por_Stopa")), porez, prodajna});
         }
-        if (d.year() == godina) ++redBr;
+        if (godina <= 0 || d.year() == godina) ++redBr;
     }
     std::stable_sort(redovi.begin(), redovi.end(), [](const auto& a, const auto& b) {
         return msf::DajBrojPolja(a[6]) < msf::DajBrojPolja(b[6]);

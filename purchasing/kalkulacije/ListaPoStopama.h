@@ -12,7 +12,8 @@ namespace zorel::kalkulacijaUR {
 // The report's rows (RedBr, Datum, Osnov, Nabavna_Vrednost, RuC, Prodajna_Vrednost_Bez_PDV,
 // Poreska_Stopa, Iznos_Poreza, Prodajna_Vrednost) from IzlistajPoStopama's rows that `prolazi`
 // keeps, those dated in the period; the running number counts every row of the browser's year
-// (in the period or not); grouped by rate, in the list's order within a rate.
+// (in the period or not; godina 0: every row kept); grouped by rate, in the list's order within
+// a rate.
 RecordSet ListaPoStopama(const RecordSet& poStopama, int godina, const QDate& od,
                          const QDate& doDana,
                          const std::function<bool(const RecordSet&)>& prolazi = {});

@@ -1,12 +1,14 @@
-// Returns to suppliers: the tables, the procedures, the header dialog and the return's entries
-// in the stock folder's registries (code "ULPOV"): its posting, its stock-card movements, its
-// lines for the stock lists, what its items take from goods-receipt lines, its trade-book row.
+// Returns to suppliers: the tables, the procedures, the header dialog, the register and the
+// return's entries in the stock folder's registries (code "ULPOV"): its posting, its stock-card
+// movements and opening, its lines and rows by tax rate for the stock lists, what its items take
+// from goods-receipt lines, its trade-book row.
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "ledger/knjige/IzvoriTK.h"
 #include "purchasing/povratnice/F_Povratnica_Dobavljacu_Det.h"
+#include "purchasing/povratnice/F_Povratnica_Dobavljacu_Lista.h"
 #include "purchasing/povratnice/PovratnicaDobavljacu.h"
 #include "purchasing/povratnice/PovratnicaInterno.h"
 #include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
@@ -56,6 +58,43 @@ RecordSet stavkeZaListePov(const QSqlDatabase& db, int komId, int zupId) {
                      {{s("ZupId"), zupId}, {s("KomId1"), komId}, {s("KomId2"), komId}});
 }
 
+// One row per return of the location (0: every location) in the period and tax rate of its
+// items, with the register's filter columns: the selling value with its tax, the purchase
+// value and the margin.
+RecordSet poStopamaPov(const QSqlDatabase& db, int komId, int zlgId, const QDateTime& od,
+                       const QDateTime& doDatuma) {
+    const QString prodajna = s("SUM(COALESCE(s.Sup_Kolicina, 0) * COALESCE(s.Sup_Prod_Cena, 0))");
+    const QString porez =
+        s("SUM(COALESCE(s.Sup_Kolicina, 0) * COALESCE(s.Sup_Prod_Cena, 0) * "
+          "COALESCE(p.Por_Stopa, 0) / (100 + COALESCE(p.Por_Stopa, 0)))");
+    const QString nabavna = s("SUM(COALESCE(s.Sup_Kolicina, 0) * COALESCE(s.Sup_Cena, 0))");
+    return Sql::upit(
+        db,
+        s("SELECT z.Zup_Datum AS Datum, 'Povratnica br. ' || COALESCE(z.Zup_Br_Dok, '') AS "
+          "Osnov, ") +
+            nabavna + s(" AS Nabavna_Vrednost, ") + prodajna + s(" - ") + porez + s(" - ") +
+            nabavna + s(" AS RuC, ") + prodajna + s(" - ") + porez +
+            s(" AS Prodajna_Vrednost_Bez_PDV, COALESCE(p.Por_Stopa, 0) AS Por_Stopa, "
+              "COALESCE(p.Por_Stopa, 0) AS Poreska_Stopa, ") +
+            porez + s(" AS Porez, ") + porez + s(" AS Iznos_Poreza, ") + prodajna +
+            s(" AS Prodajna_Vrednost, z.Zup_Br_Dok, CASE WHEN COALESCE(fl.Fl_Prezime, '') || "
+              "COALESCE(fl.Fl_Ime, '') <> '' THEN 'FL:' || COALESCE(fl.Fl_Prezime, '') || ' ' || "
+              "COALESCE(fl.Fl_Ime, '') ELSE 'PL:' || COALESCE(pl.Pl_Naziv, '') END AS Dobavljac, "
+              "zl.Zlg_Naziv FROM Zu_Pov z JOIN Su_Pov s ON s.Zup_Id = z.Zup_Id JOIN Roba r ON "
+              "r.Rob_Id = s.Rob_Id LEFT JOIN Porezi p ON p.Por_Id = r.Por_Id LEFT JOIN "
+              "Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = "
+              "z.Fl_Id LEFT JOIN Zag_Lag zl ON zl.Zlg_Id = z.Zlg_Id WHERE z.Kom_Id = :KomId AND "
+              "(:ZlgId1 <= 0 OR z.Zlg_Id = :ZlgId2) AND z.Zup_Datum >= :Od AND z.Zup_Datum < "
+              ":Posle GROUP BY z.Zup_Id, z.Zup_Datum, z.Zup_Red_Br, z.Zup_Br_Dok, fl.Fl_Prezime, "
+              "fl.Fl_Ime, pl.Pl_Naziv, zl.Zlg_Naziv, p.Por_Stopa ORDER BY z.Zup_Datum, "
+              "z.Zup_Red_Br, z.Zup_Id, COALESCE(p.Por_Stopa, 0)"),
+        {{s("KomId"), komId},
+         {s("ZlgId1"), zlgId},
+         {s("ZlgId2"), zlgId},
+         {s("Od"), od.date().startOfDay()},
+         {s("Posle"), doDatuma.date().addDays(1).startOfDay()}});
+}
+
 // The trade book's row of a posted return of the store, on its date, charged with minus its
 // items' selling value.
 void registrujIzvorTKPov() {
@@ -77,6 +116,8 @@ void Registruj() {
     registrujProcedure();
     modMetod::registruj(s("F_Povratnica_Dobavljacu_Det"),
                         {[] { return new F_Povratnica_Dobavljacu_Det; }, {s("Show")}});
+    modMetod::registruj(s("F_Povratnica_Dobavljacu_Lista"),
+                        {[] { return new F_Povratnica_Dobavljacu_Lista; }, {s("Show")}});
     registrujIzvorTKPov();
     UmanjenjaStavki::izvori().registruj(
         {.vrsta = UmanjenjaStavki::Vrsta::PovratiPrijemnice,
@@ -84,11 +125,18 @@ void Registruj() {
          .upit = s("SELECT s.Sup_Id_Pri AS Stavka_Id, s.Sup_Kolicina AS Kolicina FROM Su_Pov s "
                    "JOIN Zu_Pov z ON z.Zup_Id = s.Zup_Id WHERE z.Zup_Proknjizeno_Rob <> 0 AND "
                    "s.Sup_Id_Pri IS NOT NULL")});
-    dokumenti::registruj({.kod = zorel::povratnice::kKod,
-                          .knjizenje = knjizenjePovratnice(),
-                          .kartica = izvorKarticePov(),
-                          .stavke = StavkeDokumenta::Izvor{.stavke = stavkeZaListePov},
-                          .deklaracija = opisPovratniceDobavljacu()});
+    dokumenti::registruj(
+        {.kod = zorel::povratnice::kKod,
+         .knjizenje = knjizenjePovratnice(),
+         .kartica = izvorKarticePov(),
+         .stavke = StavkeDokumenta::Izvor{.stavke = stavkeZaListePov, .poStopama = poStopamaPov},
+         .otvaranje =
+             OtvaranjeDokumenta::Otvarac{
+                 .forma = s("F_Povratnica_Dobavljacu_Lista"),
+                 .svojstvo = s("lngZupId"),
+                 .zaglavlje = s("SELECT Zup_Id FROM Su_Pov WHERE Sup_Id = :Id"),
+                 .modalno = false},
+         .deklaracija = opisPovratniceDobavljacu()});
 }
 
 }  // namespace zorel::purchasing::povratnice

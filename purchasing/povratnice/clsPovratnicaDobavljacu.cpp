@@ -17,6 +17,7 @@ namespace zorel {
 namespace {
 using klasifikacija::broj;
 using klasifikacija::ceo;
+using klasifikacija::datum;
 
 const QString kIzvorPovratnice = QStringLiteral("BUS.PovratnicaDobavljacu");
 
@@ -146,6 +147,15 @@ int clsPovratnicaDobavljacu::Izmeni(int id, int plId, int flId, int zlgId, int m
 void clsPovratnicaDobavljacu::Izlistaj() {
     rsZlista = modOpsti::Tiho(kIzvorPovratnice, "Izlistaj", RecordSet(), [&] {
         return dba_.RunSPReturnRS(s("s_Zu_Pov_Lista"), {ceo("@KomId", sesija().lngKomId)});
+    });
+}
+
+void clsPovratnicaDobavljacu::Izlistaj(const QDate& od, const QDate& doDana, int zupId) {
+    const auto dan = [](const QDate& d) { return d.isValid() ? d.startOfDay() : QDateTime(); };
+    rsZlista = modOpsti::Tiho(kIzvorPovratnice, "Izlistaj", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Zu_Pov_Lista"),
+                                  {ceo("@KomId", sesija().lngKomId), ceo("@ZupId", zupId),
+                                   datum(s("@Od"), dan(od)), datum(s("@Do"), dan(doDana))});
     });
 }
 

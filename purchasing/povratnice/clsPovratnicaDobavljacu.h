@@ -39,6 +39,8 @@ class clsPovratnicaDobavljacu {
                int lngRedBr, const QString& strBrdok, const QDateTime& dtDatum,
                const QString& strNapomena, bool blnPotvrdjeno);
     void Izlistaj();
+    // The returns dated od .. doDana (an invalid end: no bound), or only lngZupId (above 0).
+    void Izlistaj(const QDate& od, const QDate& doDana, int lngZupId = 0);
     void Vidi(int lngZupId);
     // The return of rsZJedno's current row.
     PovratnicaDobavljacu Zaglavlje() const;

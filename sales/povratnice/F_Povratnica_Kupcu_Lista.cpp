@@ -1,16 +1,12 @@
 #include "sales/povratnice/F_Povratnica_Kupcu_Lista.h"
 
-#include "core/Modalno.h"
-#include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
-#include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/povratnice/F_Povratnica_Kupcu_Det.h"
-#include "sales/povratnice/F_Povratnica_Kupcu_Sel.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
 #include "stock/lokacije/clsZLG.h"
@@ -136,7 +132,7 @@ QVariant poljePov(const RecordSet& rs, const char* p) {
 }  // namespace
 
 F_Povratnica_Kupcu_Lista::F_Povratnica_Kupcu_Lista(QWidget* parent)
-    : RegistarDokumenta(
+    : RegistarPovratnica(
           {.ime = s("F_Povratnica_Kupcu_Lista"),
            .naslov = kNaslovPovLista,
            .kolone = koloneZaglavljaPov(),
@@ -152,7 +148,7 @@ F_Povratnica_Kupcu_Lista::F_Povratnica_Kupcu_Lista(QWidget* parent)
                             {s("Sip_Cena"), true},
                             {s("Sip_Prod_Cena"), true},
                             {s("Sb_Broj"), false, true}}},
-          opisRegistraPov(), parent) {
+          opisRegistraPov(), {QString(), s("Kupac:")}, parent) {
     napraviDugmadStavki({.selekcija = [this] { Selekcija(); },
                          .dodajStavku = [this] { DodajStavku(); },
                          .brisiStavku = [this] { BrisiStavku(); },
@@ -177,55 +173,7 @@ void F_Povratnica_Kupcu_Lista::napraviMenije() {
     QMenu* alati = meniNaTraci("mnuProgramskiAlati", "Programski alati");
     stavkaMenija(alati, "mnuNapraviKnjiznoOdobrenje", "Pravljenje knjiznog odobrenja",
                  [this] { NapraviKnjiznoOdobrenje(); });
-    QMenu* veza = meniNaTraci("mnuPovezaniDokumenti", "Povezani dokumenti", PravoKomande::Vidi);
-    stavkaMenija(veza, "mnuSerijskiBrojevi", "Serijski brojevi", [this] { SerijskiBrojevi(); });
-    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
-    stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
-    izlazNaTraci();
-}
-
-void F_Povratnica_Kupcu_Lista::Show() {
-    if (isVisible()) return RegistarDokumenta::Show();
-    primeniRezim();
-    // A selection cancelled at opening closes the register unseen.
-    if (lngId <= 0 && !Selekcija()) return void(close());
-    RegistarDokumenta::Show();
-    setWindowTitle(kNaslovPovLista);
-    Zadnji();
-    ucitajStavke();
-}
-
-RecordSet& F_Povratnica_Kupcu_Lista::rsStavke() {
-    return modRs::ModelGrida(gridStavki())->recordSet();
-}
-
-bool F_Povratnica_Kupcu_Lista::Selekcija() {
-    F_Povratnica_Kupcu_Sel d(this);
-    const bool otvaranje = !isVisible();
-    if (otvaranje && !selekcija.od.isValid() && !selekcija.doDana.isValid()) {
-        const int god = Sat::danas().year();
-        selekcija.od = QDate(god, 1, 1);
-        selekcija.doDana = QDate(god, 12, 31);
-    }
-    d.lngPlId = lngPlId;
-    d.lngZlgId = selekcija.zlgIdIzvor;
-    d.lngMagId = selekcija.magIdIzvor;
-    const auto dan = [](const QDate& x) { return x.isValid() ? x.startOfDay() : QDateTime(); };
-    d.dtOd = dan(selekcija.od);
-    d.dtDo = dan(selekcija.doDana);
-    Modalno::PrikaziModalno(&d);
-    if (!d.blnSelektovati) return false;
-    lngPlId = d.lngPlId;
-    selekcija.zlgIdIzvor = d.lngZlgId;
-    selekcija.magIdIzvor = d.lngMagId;
-    selekcija.od = d.dtOd.isValid() ? d.dtOd.date() : QDate();
-    selekcija.doDana = d.dtDo.isValid() ? d.dtDo.date() : QDate();
-    lngId = 0;
-    if (otvaranje) return true;
-    Ucitaj();
-    Zadnji();
-    ucitajStavke();
-    return true;
+    krajMenijaPovratnice([this] { SerijskiBrojevi(); });
 }
 
 // The frame's selection (one return whatever its date, else the location, warehouse and
@@ -361,26 +309,6 @@ RecordSet F_Povratnica_Kupcu_Lista::Stavke() {
         }
     rs.zavrsiUcitavanje();
     return rs;
-}
-
-RecordSet F_Povratnica_Kupcu_Lista::LinijeSelekcije() const {
-    const RecordSet osnovne = RegistarDokumenta::LinijeSelekcije();
-    if (lngPlId <= 0) return osnovne;
-    RecordSet l = modStampa::NoviRsLabele();
-    int rbr = 0;
-    clsPravnaLica_BUS pl;
-    const QString naziv = pl.Vidi(lngPlId) && pl.rsJedno.IsOpen() && !pl.rsJedno.Eof()
-                              ? DajTekstPolja(pl.rsJedno.value(s("Pl_Naziv")))
-                              : QString();
-    l.dodajRed({++rbr, s("Kupac:"), naziv});
-    QVector<QVariant> red;
-    for (RecordSet o = osnovne.Clone(); o.IsOpen() && !o.Eof(); o.MoveNext()) {
-        o.uzmiRed(red);
-        red[0] = ++rbr;
-        l.dodajRed(red);
-    }
-    l.zavrsiUcitavanje();
-    return l;
 }
 
 // ---- Returns
@@ -534,13 +462,10 @@ void F_Povratnica_Kupcu_Lista::GreskaStavke() {
 // ---- One return printed and exported
 
 RecordSet F_Povratnica_Kupcu_Lista::zaStampu(bool nabavna) {
-    RecordSet z = ProcitajJedan(tekuciId());
-    if (!z.IsOpen()) return z;
-    for (const char* p : {"Zip_Red_Br", "Zip_Proknjizeno_Rob", "Zip_Proknjizeno_Fin", "Zip_Storno"})
-        z.setValue(QLatin1String(p), QVariant());
-    if (nabavna) z.setValue(s("Zip_Nabavna_Vrednost"), QVariant());
-    z.Update();
-    return z;
+    QStringList prazna{s("Zip_Red_Br"), s("Zip_Proknjizeno_Rob"), s("Zip_Proknjizeno_Fin"),
+                       s("Zip_Storno")};
+    if (nabavna) prazna << s("Zip_Nabavna_Vrednost");
+    return bezPolja(prazna);
 }
 
 void F_Povratnica_Kupcu_Lista::stampajJednu(bool zvanicno) {

@@ -4,25 +4,21 @@
 // picked from the invoice the return names (or the location's stock, or the retail chooser) at
 // quantity 0 and typed in the grid while the return is not posted.
 #pragma once
+#include "sales/povratnice/RegistarPovratnica.h"
 #include "sales/povratnice/clsPovratnicaKupca.h"
-#include "stock/dokumenti/RegistarDokumenta.h"
 
 namespace zorel {
 
-class F_Povratnica_Kupcu_Lista : public RegistarDokumenta {
+class F_Povratnica_Kupcu_Lista : public RegistarPovratnica {
     Q_OBJECT
     Q_PROPERTY(int lngZipId READ zipId WRITE postaviZipId)
   public:
     explicit F_Povratnica_Kupcu_Lista(QWidget* parent = nullptr);
     ~F_Povratnica_Kupcu_Lista() override;
 
-    int lngPlId = 0;  // the selection's buyer, 0: any
     int zipId() const { return lngId; }
     void postaviZipId(int id) { lngId = id; }
 
-    Q_INVOKABLE void Show();
-    // The selection dialog; false when it was cancelled (the list stays).
-    Q_INVOKABLE bool Selekcija();
     Q_INVOKABLE void DodajStavku();
     Q_INVOKABLE void BrisiStavku();
     Q_INVOKABLE void SerijskiBrojevi();
@@ -30,9 +26,6 @@ class F_Povratnica_Kupcu_Lista : public RegistarDokumenta {
     Q_INVOKABLE void StampajJednu();
     Q_INVOKABLE void StampajZvanicno();
     Q_INVOKABLE void IzveziJednu();
-
-    RecordSet LinijeSelekcije() const override;
-    RecordSet& rsStavke();
 
   protected:
     RecordSet Lista() override;

@@ -1,5 +1,6 @@
-// Customer returns: the tables and procedures, the dialogs and the register, and the return's
-// entries in the stock folder's registries and the trade book (code "IPOV").
+// Customer returns: the tables and procedures, the dialogs and the register, the formal return
+// layout, and the return's entries in the stock folder's registries and the trade book (code
+// "IPOV").
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
@@ -9,7 +10,9 @@
 #include "sales/povratnice/F_Povratnica_Kupcu_Lista.h"
 #include "sales/povratnice/F_Povratnica_Kupcu_Sel.h"
 #include "sales/povratnice/clsPovratnicaKupca.h"
+#include "sales/povratnice/rptPovratnica_Dorazo.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::sales::povratnice {
 
@@ -88,6 +91,8 @@ void Registruj() {
     modMetod::registruj(s("F_Povratnica_Kupcu_Lista"),
                         {[] { return new F_Povratnica_Kupcu_Lista; }, {s("Show")}});
     registrujIzvorTKPov();
+    report::registrujIzvestaj(
+        {s("rptPovratnica_Dorazo"), &rptPovratnica_Dorazo::napravi, &rptPovratnica_Dorazo::Primer});
     dokumenti::registruj(
         {.kod = s("IPOV"),
          .knjizenje = knjizenjePovratnice(),

@@ -217,9 +217,15 @@ void RegistarDokumenta::primeniRezim() {
 
 // ---- Stock posting
 
+namespace {
+const QString& naslovStanjaDokumenta(const RegistarDokumenta::Dokument& d) {
+    return d.poruke.naslovStanja.isEmpty() ? d.naslov : d.poruke.naslovStanja;
+}
+}  // namespace
+
 bool RegistarDokumenta::ProknjiziURobno(int id) {
     if (zastavica(id, dok_.proknjizenoRob)) {
-        modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.vecProknjizen);
+        modOpsti::PrikaziPoruku(2, 2, naslovStanjaDokumenta(dok_), dok_.poruke.vecProknjizen);
         return false;
     }
     return Proknjizi(id);
@@ -298,7 +304,7 @@ void RegistarDokumenta::RasknjizavanjeIzRobnog() {
     const int id = tekuciId();
     if (id <= 0) return;
     if (!zastavica(id, dok_.proknjizenoRob)) {
-        modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.nijeProknjizen);
+        modOpsti::PrikaziPoruku(2, 2, naslovStanjaDokumenta(dok_), dok_.poruke.nijeProknjizen);
         return OsveziZaglavlje();
     }
     if (!dok_.poruke.proknjizenFin.isEmpty() && zastavica(id, dok_.proknjizenoFin))

@@ -94,6 +94,8 @@ class RegistarDokumenta : public Registar {
             QString sveFinBezPotvrde;
             QString rasknjizitiBr;
             QString naslovKnjizenja;  // "Knji`enje prenosnice"
+            // The title of "posted already" and "not posted" (empty: naslov).
+            QString naslovStanja;
             QString vezanMlp;
             QString deoZbirne;
             // Refuses unposting from stock a document posted to the ledger (empty: no test).

@@ -127,6 +127,20 @@ RecordSet NoviRsLabele() {
                                {QStringLiteral("Tekst"), AdoTip::adVarWChar, 170}});
 }
 
+RecordSet SaPrvomLinijom(const RecordSet& linije, const QString& labela, const QString& tekst) {
+    RecordSet l = NoviRsLabele();
+    int rbr = 0;
+    l.dodajRed({++rbr, labela, tekst});
+    QVector<QVariant> red;
+    for (RecordSet o = linije.Clone(); o.IsOpen() && !o.Eof(); o.MoveNext()) {
+        o.uzmiRed(red);
+        red[0] = ++rbr;
+        l.dodajRed(red);
+    }
+    l.zavrsiUcitavanje();
+    return l;
+}
+
 RecordSet LinijeSelekcije(const QString& labela, const QString& naziv, const QDate& od,
                           const QDate& do_) {
     RecordSet labele = NoviRsLabele();

@@ -25,6 +25,8 @@ inline QString strPodnozjeFirme;
 
 // The empty description-line set: Rbr (32-bit integer), Labela (text 150), Tekst (text 170).
 RecordSet NoviRsLabele();
+// The description lines with (labela, tekst) put first and every line numbered again from 1.
+RecordSet SaPrvomLinijom(const RecordSet& linije, const QString& labela, const QString& tekst);
 // The description lines of a register's selection: row 1 `labela` with the partner's name when
 // one is chosen (`naziv` not empty), row 2 "Za razdoblje:" with " Od: " and "  Do: " and each
 // date set ("dd.mm.yyyy"), when either is.
