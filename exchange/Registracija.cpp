@@ -21,10 +21,12 @@ void Registruj() {
         {.izveziUlazniRacun = [](int zurId) { return clsIzvoz().Access_IzveziUlazniRacun(zurId); },
          .uveziUlazniRacun = [](const QString& fajl,
                                 int rbr) { return clsUvoz().Access_UveziUlazniRacun(fajl, rbr); },
-         .uveziIzlazniRacun =
-             [](const QString& fajl, int rbr) {
-                 return clsUvoz().Access_UveziIzlazniRacun(fajl, rbr);
-             }});
+         .uveziIzlazniRacun = [](const QString& fajl,
+                                 int rbr) { return clsUvoz().Access_UveziIzlazniRacun(fajl, rbr); },
+         .izveziPovratnicuDobavljacu =
+             [](int zupId) { return clsIzvoz().Access_IzveziPovratnicuDobavljacu(zupId); },
+         .uveziPovratnicuDobavljacu =
+             [](const QString& fajl) { return clsUvoz().Access_UveziPovratnicuDobavljacu(fajl); }});
 }
 
 }  // namespace zorel::exchange

@@ -119,31 +119,49 @@ QString clsIzvoz::Access_IzveziUlazniRacun(int lngZurId) {
                  s("Fajl za ovaj ulazni ra~un ve} postoji. Ho}ete li da obri{ete postoje}i fajl?"));
     if (fajl.isEmpty()) return QString();
     conAccess.DodajRed(citaj("SELECT * FROM Zu_Rac WHERE Zur_Id = :Id", lngZurId), s("Zu_Rac"));
-    const auto jednom = [this](const RecordSet& rs, const char* tabela, const char* k) {
-        conAccess.UpisiRedAkoNema(rs, s(tabela), s(k), kljuc(rs, k));
-    };
-    jednom(citaj("SELECT p.* FROM Pravna_Lica p JOIN Zu_Rac z ON z.Pl_Id = p.Pl_Id "
-                 "WHERE z.Zur_Id = :Id",
-                 lngZurId),
-           "Pravna_Lica", "Pl_Id");
-    // A natural-person supplier goes with the invoice as well.
-    jednom(citaj("SELECT f.* FROM Fizicka_Lica f JOIN Zu_Rac z ON z.Fl_Id = f.Fl_Id "
-                 "WHERE z.Zur_Id = :Id",
-                 lngZurId),
-           "Fizicka_Lica", "Fl_Id");
-    jednom(citaj("SELECT m.* FROM Mesta m JOIN Pravna_Lica p ON p.Mes_Id = m.Mes_Id "
-                 "JOIN Zu_Rac z ON z.Pl_Id = p.Pl_Id WHERE z.Zur_Id = :Id",
-                 lngZurId),
-           "Mesta", "Mes_Id");
-    jednom(citaj("SELECT d.* FROM Drzave d JOIN Mesta m ON m.Drz_Id = d.Drz_Id "
-                 "JOIN Pravna_Lica p ON p.Mes_Id = m.Mes_Id JOIN Zu_Rac z ON z.Pl_Id = p.Pl_Id "
-                 "WHERE z.Zur_Id = :Id",
-                 lngZurId),
-           "Drzave", "Drz_Id");
+    upisiPartnera(s("Zu_Rac"), s("Zur_Id"), lngZurId);
     RecordSet stavke =
         citaj("SELECT * FROM Su_Rac WHERE Zur_Id = :Id ORDER BY Sur_Red_Br, Sur_Id", lngZurId);
     for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
         conAccess.DodajRed(stavke, s("Su_Rac"));
+        upisiRobuJednom(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
+    }
+    return fajl;
+}
+
+void clsIzvoz::upisiPartnera(const QString& zaglavlje, const QString& kljucZaglavlja, int id) {
+    const auto jednom = [&](const QString& sql, const char* tabela, const char* k) {
+        const RecordSet rs = Sql::upit(modBaza::cnBaza(), sql, {{s("Id"), id}});
+        conAccess.UpisiRedAkoNema(rs, s(tabela), s(k), kljuc(rs, k));
+    };
+    // The names are the callers' own tables, never outside input.
+    const QString uz = s(" JOIN Pravna_Lica p ON p.Mes_Id = m.Mes_Id JOIN ") + zaglavlje +
+                       s(" z ON z.Pl_Id = p.Pl_Id WHERE z.") + kljucZaglavlja + s(" = :Id");
+    jednom(s("SELECT p.* FROM Pravna_Lica p JOIN ") + zaglavlje +
+               s(" z ON z.Pl_Id = p.Pl_Id WHERE z.") + kljucZaglavlja + s(" = :Id"),
+           "Pravna_Lica", "Pl_Id");
+    // A natural-person partner goes with the document as well.
+    jednom(s("SELECT f.* FROM Fizicka_Lica f JOIN ") + zaglavlje +
+               s(" z ON z.Fl_Id = f.Fl_Id WHERE z.") + kljucZaglavlja + s(" = :Id"),
+           "Fizicka_Lica", "Fl_Id");
+    jednom(s("SELECT m.* FROM Mesta m") + uz, "Mesta", "Mes_Id");
+    jednom(s("SELECT d.* FROM Drzave d JOIN Mesta m ON m.Drz_Id = d.Drz_Id") + uz, "Drzave",
+           "Drz_Id");
+}
+
+QString clsIzvoz::Access_IzveziPovratnicuDobavljacu(int lngZupId) {
+    const RecordSet z = citaj("SELECT * FROM Zu_Pov WHERE Zup_Id = :Id", lngZupId);
+    if (z.RecordCount() == 0) throw Greska(s("Access"), s("Povratnica ne postoji."));
+    const QString fajl = noviFajl(
+        s("Povratnica_Dobavljacu_"), int(kljuc(z, "Zup_Red_Br")), s("Povratnica dobavlja~u"),
+        s("Fajl za ovu povratnicu ve} postoji. Ho}ete li da obri{ete postoje}i fajl?"));
+    if (fajl.isEmpty()) return QString();
+    conAccess.DodajRed(z, s("Zu_Pov"));
+    upisiPartnera(s("Zu_Pov"), s("Zup_Id"), lngZupId);
+    RecordSet stavke =
+        citaj("SELECT * FROM Su_Pov WHERE Zup_Id = :Id ORDER BY Sup_Red_Br, Sup_Id", lngZupId);
+    for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
+        conAccess.DodajRed(stavke, s("Su_Pov"));
         upisiRobuJednom(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
     }
     return fajl;

@@ -27,6 +27,9 @@ class clsIzvoz {
     // their publishers and code lists.
     QString Access_IzveziPrenosnicu(int lngZprenId);
     QString Access_IzveziPrenosnicuZaKnjizare(int lngZprenId);
+    // The return to a supplier into "Povratnica_Dobavljacu_<ordinal>.mdb" the same way: header,
+    // supplier with its place and country, items with their articles, groups and units.
+    QString Access_IzveziPovratnicuDobavljacu(int lngZupId);
 
   protected:
     // The kind's file after the overwrite question: "" when declined, else the path of a new
@@ -37,6 +40,9 @@ class clsIzvoz {
     void upisiRobu(int robId);
     // The line's article, its group and its unit, each written once per file.
     void upisiRobuJednom(int robId);
+    // The legal person of the header row `zaglavlje`.`kljuc` = id with its place and country,
+    // and its natural person, each written once per file.
+    void upisiPartnera(const QString& zaglavlje, const QString& kljuc, int id);
     QString prenosnica(int lngZprenId, bool knjige);
 };
 

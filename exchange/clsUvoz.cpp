@@ -11,6 +11,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
 #include "purchasing/ulazne/clsZur.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
@@ -125,6 +126,19 @@ int fizickoLice(const QSqlDatabase& fajl, int id) {
                       "AND COALESCE(FL_IME, '') = :i"),
                     {{s("p"), tekst(r, "FL_PREZIME")}, {s("i"), tekst(r, "FL_IME")}});
     return lok > 0 ? lok : upisi(r, s("Fizicka_Lica"), s("Fl_Id"), {}, 0);
+}
+
+// Greska unless the file has every table with every column named.
+void proveriFajlUvoza(const QSqlDatabase& fajl,
+                      std::initializer_list<std::pair<const char*, QStringList>> tabele,
+                      const QString& opis) {
+    for (const auto& [tabela, kolone] : tabele) {
+        const QStringList ima = Sql::kolone(fajl, s(tabela));
+        for (const QString& k : kolone)
+            if (!ima.contains(k, Qt::CaseInsensitive))
+                throw Greska(kIzvorUvoz,
+                             s("Fajl nije ") + opis + s(": nema ") + s(tabela) + u'.' + k + u'.');
+    }
 }
 
 }  // namespace
@@ -337,6 +351,48 @@ int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
     t.Potvrdi();
     conAccess.Zatvori();
     return zurId;
+}
+
+int clsUvoz::Access_UveziPovratnicuDobavljacu(const QString& fajl) {
+    if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
+    conAccess.Otvori(fajl);
+    preslikano_.clear();
+    proveriFajlUvoza(conAccess.db(),
+                     {{"Zu_Pov", {s("Zup_Id"), s("Pl_Id"), s("Zup_Br_Dok"), s("Zup_Datum")}},
+                      {"Su_Pov",
+                       {s("Zup_Id"), s("Rob_Id"), s("Sup_Red_Br"), s("Sup_Kolicina"), s("Sup_Cena"),
+                        s("Sup_Prod_Cena")}},
+                      {"Pravna_Lica", {s("Pl_Id"), s("Pl_Naziv"), s("Pl_PIB")}},
+                      {"Roba", {s("Rob_Id"), s("Rob_Sifra")}}},
+                     s("povratnica dobavlja~u"));
+    const RecordSet z = izFajla(s("SELECT * FROM Zu_Pov ORDER BY Zup_Id"), QVariant());
+    if (z.Eof()) throw Greska(kIzvorUvoz, s("U fajlu nema povratnice."));
+    const int zlg = lager(0);
+    // One transaction: a refused number of any line leaves nothing behind.
+    Transakcija t;
+    red_ = 0;
+    const int pl = partner(z.value(s("Pl_Id")).toInt());
+    if (pl <= 0) throw Greska(kIzvorUvoz, s("Dobavlja~ povratnice nije u fajlu."));
+    const QDateTime datum = z.value(s("Zup_Datum")).isNull() ? Sat::danas().startOfDay()
+                                                             : z.value(s("Zup_Datum")).toDateTime();
+    clsPovratnicaDobavljacu p;
+    const int zup =
+        p.Dodaj(pl, 0, zlg, 0, 0, clsPovratnicaDobavljacu::SledeciRedniBroj(datum.date().year()),
+                tekst(z, "Zup_Br_Dok"), datum, tekst(z, "Zup_Napomena"), false);
+    if (zup <= 0) throw Greska(kIzvorUvoz, s("Povratnica nije upisana."));
+    RecordSet st = izFajla(s("SELECT * FROM Su_Pov WHERE Zup_Id = :Id ORDER BY Sup_Red_Br, Sup_Id"),
+                           z.value(s("Zup_Id")));
+    for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
+        const BrojeviStavke b = brojeviStavke(st, red_, "Sup_Kolicina", {"Sup_Cena"}, "");
+        const double prodajna = ProveraUvoza::Broj(red_, s("cena"), st.value(s("Sup_Prod_Cena")),
+                                                   ProveraUvoza::Opseg::NeNegativan);
+        if (p.DodajStavku(zup, roba(st.value(s("Rob_Id")).toInt()), 0, red_, b.kolicina, b.cena,
+                          prodajna) <= 0)
+            throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
+    }
+    t.Potvrdi();
+    conAccess.Zatvori();
+    return zup;
 }
 
 }  // namespace zorel

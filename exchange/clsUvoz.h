@@ -24,6 +24,11 @@ class clsUvoz {
     // An incoming invoice from a supplier's outgoing-invoice file: the issuing firm becomes the
     // supplier, its lines the items.
     int Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera);
+    // A return to a supplier from a return file: the new unposted Zup_Id with the file's number,
+    // date, note, quantities and prices, the supplier found by tax number (else by name, else
+    // made), the location chosen. Greska when the file lacks the tables and columns read or on
+    // a failure (nothing written).
+    int Access_UveziPovratnicuDobavljacu(const QString& fajl);
 
   private:
     int lager(int rbr);

@@ -123,14 +123,14 @@ F_Povratnica_Dobavljacu_Lista::F_Povratnica_Dobavljacu_Lista(QWidget* parent)
     : RegistarPovratnica(
           {.ime = s("F_Povratnica_Dobavljacu_Lista"),
            .naslov = kNaslovPovDob,
-           .kolone = koloneZaglavljaPovDob(),
+           .kolone = KoloneZaglavlja(),
            .filteri = {s("Zup_BR_DOK"), s("Dobavljac"), s("Zlg_NAZIV")},
            .sume = s("Zup_Nabavna_Vrednost,Porez,Zup_Prodajna_Vrednost"),
            .naslovExcela = s("Lista Povratnica"),
            .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"), s("Filter"),
                       s("Stavke"), s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji"), s("Sum")},
            .stavke = true,
-           .koloneStavki = koloneStavkiPovDob(),
+           .koloneStavki = KoloneStavki(),
            .celijeStavki = {{s("Sup_Red_Br"), true},
                             {s("Sup_Kolicina"), true},
                             {s("Sup_Cena"), true},
@@ -145,6 +145,11 @@ F_Povratnica_Dobavljacu_Lista::F_Povratnica_Dobavljacu_Lista(QWidget* parent)
 }
 
 F_Povratnica_Dobavljacu_Lista::~F_Povratnica_Dobavljacu_Lista() = default;
+
+modRs::KoloneGrida F_Povratnica_Dobavljacu_Lista::KoloneZaglavlja() {
+    return koloneZaglavljaPovDob();
+}
+modRs::KoloneGrida F_Povratnica_Dobavljacu_Lista::KoloneStavki() { return koloneStavkiPovDob(); }
 
 void F_Povratnica_Dobavljacu_Lista::napraviMenije() {
     QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);

@@ -29,6 +29,10 @@ class F_Povratnica_Dobavljacu_Lista : public RegistarPovratnica {
     static bool ProlaziSelekciju(const UslovPovratnice& u, int zupId, int plId, int zlgId,
                                  int magId, const QDate& datum);
 
+    // The register's columns, which the return's declaration takes as its captions.
+    static modRs::KoloneGrida KoloneZaglavlja();
+    static modRs::KoloneGrida KoloneStavki();
+
     Q_INVOKABLE void DodajStavku();
     Q_INVOKABLE void BrisiStavku();
     Q_INVOKABLE void SerijskiBrojevi();

@@ -14,6 +14,7 @@
 #include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/pozicije/UmanjenjaStavki.h"
+#include "ui/forma/DokumentKolone.h"
 
 namespace zorel::purchasing::povratnice {
 
@@ -95,6 +96,21 @@ RecordSet poStopamaPov(const QSqlDatabase& db, int komId, int zlgId, const QDate
          {s("Posle"), doDatuma.date().addDays(1).startOfDay()}});
 }
 
+// The declaration with the register's columns as its captions.
+dokument::Opis deklaracijaPov() {
+    const auto kolone = [](const modRs::KoloneGrida& k) {
+        std::vector<forma::KolonaRegistra> v;
+        for (const modRs::KolonaGrida& c : k) v.push_back({c.polje, c.naslov, c.sirina, c.format});
+        return v;
+    };
+    dokument::Opis o = opisPovratniceDobavljacu();
+    o.polja = forma::saKolonama(std::move(o.polja),
+                                kolone(F_Povratnica_Dobavljacu_Lista::KoloneZaglavlja()));
+    o.poljaStavki = forma::saKolonama(std::move(o.poljaStavki),
+                                      kolone(F_Povratnica_Dobavljacu_Lista::KoloneStavki()));
+    return o;
+}
+
 // The trade book's row of a posted return of the store, on its date, charged with minus its
 // items' selling value.
 void registrujIzvorTKPov() {
@@ -136,7 +152,7 @@ void Registruj() {
                  .svojstvo = s("lngZupId"),
                  .zaglavlje = s("SELECT Zup_Id FROM Su_Pov WHERE Sup_Id = :Id"),
                  .modalno = false},
-         .deklaracija = opisPovratniceDobavljacu()});
+         .deklaracija = deklaracijaPov()});
 }
 
 }  // namespace zorel::purchasing::povratnice
