@@ -178,7 +178,7 @@ void F_Povratnica_Dobavljacu_Lista::napraviMenije() {
                  [this] { SvePovratnice(); });
     stavkaMenija(alati, "mnuPravljenjeKnjiznogOdobrenja", "Pravljenje knjiznog odobrenja",
                  [this] { NapraviKnjiznoOdobrenje(); });
-    krajMenijaPovratnice([this] { SerijskiBrojevi(); });
+    krajMenijaPovratnice([this] { SerijskiBrojevi(); }, true);
 }
 
 bool F_Povratnica_Dobavljacu_Lista::ProlaziSelekciju(const UslovPovratnice& u, int zupId, int plId,

@@ -81,11 +81,25 @@ RecordSet RegistarPovratnica::bezPolja(const QStringList& polja) {
     return z;
 }
 
-void RegistarPovratnica::krajMenijaPovratnice(std::function<void()> serijskiBrojevi) {
+void RegistarPovratnica::krajMenijaPovratnice(std::function<void()> serijskiBrojevi,
+                                              bool postavka) {
     QMenu* veza = meniNaTraci("mnuPovezaniDokumenti", "Povezani dokumenti", PravoKomande::Vidi);
     stavkaMenija(veza, "mnuSerijskiBrojevi", "Serijski brojevi", std::move(serijskiBrojevi));
     QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
+    if (postavka) {
+        QMenu* p = meniNaTraci("mnuPostavka", "Postavka", PravoKomande::Slobodno);
+        const auto kolone = [this](const char* komanda) {
+            return [this, komanda] {
+                Komanda(QLatin1String(komanda));
+                Ucitaj();
+                Zadnji();
+                ucitajStavke();
+            };
+        };
+        stavkaMenija(p, "mnuKoloneZaglavlja", "Kolone zaglavlja", kolone("KoloneZaglavlja"));
+        stavkaMenija(p, "mnuKoloneStavki", "Kolone stavki", kolone("KoloneStavki"));
+    }
     izlazNaTraci();
 }
 

@@ -29,8 +29,9 @@ class RegistarPovratnica : public RegistarDokumenta {
   protected:
     // The current row read afresh with these fields emptied; closed when it is gone.
     RecordSet bezPolja(const QStringList& polja);
-    // "Povezani dokumenti" with "Serijski brojevi", "Izvestaji.." with "Kartica robe", the exit.
-    void krajMenijaPovratnice(std::function<void()> serijskiBrojevi);
+    // "Povezani dokumenti" with "Serijski brojevi", "Izvestaji.." with "Kartica robe", with
+    // `postavka` "Postavka" (the visible columns of either grid, then the list again), the exit.
+    void krajMenijaPovratnice(std::function<void()> serijskiBrojevi, bool postavka = false);
 
   private:
     Partner partner_;

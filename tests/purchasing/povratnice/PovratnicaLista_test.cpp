@@ -20,6 +20,7 @@
 #include "ui/forma/modRs.h"
 #include "ui/report/StranicaModel.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -293,6 +294,47 @@ TEST_F(PovratnicaListaDb, KnjizenjeOdTrecegReda) {
     f.RasknjizavanjeIzRobnog();
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, s("Povratnica nije proknji`ena"));
+}
+
+// "Sum" totals the three values of the rows the filter shows and keeps the current return; the
+// selection lines open with the supplier; "Postavka" offers the columns of either grid.
+TEST_F(PovratnicaListaDb, SumeIKolone) {
+    const int rob = roba(s("A1"));
+    const int a = povratnica(lager);
+    stavkaPov(a, rob, 2.5, 12.34, 15);
+    const int b = povratnica(lager, 0, 0, fizicko);
+    stavkaPov(b, rob, 3.333, 99.99, 120.5);
+    Registar::IzlazListe izlaz;
+    Registar::postaviSume([&](const Registar::IzlazListe& l) { izlaz = l; });
+    test::OdgovoriIzbora o;
+    selekcija(o, dobavljac);
+    Lista f;
+    f.Show();
+    EXPECT_EQ(f.brojRedova(), 1);
+    const RecordSet linije = f.LinijeSelekcije();
+    ASSERT_GE(linije.RecordCount(), 2);
+    RecordSet prva = linije.Clone();
+    prva.MoveFirst();
+    EXPECT_EQ(prva.value(s("Labela")).toString(), s("Dobavljac:"));
+    EXPECT_EQ(prva.value(s("Tekst")).toString(), s("Dobavljac"));
+    f.close();
+    test::OdgovoriIzbora o2;
+    selekcija(o2);
+    Lista g;
+    g.Show();
+    ASSERT_EQ(g.brojRedova(), 2);
+    g.PrikaziFilter(true);
+    g.txtFilter(1)->setText(s("FL:"));
+    ASSERT_EQ(g.tekuciId(), b);
+    g.Komanda(s("Sum"));
+    EXPECT_EQ(izlaz.sume, s("Zup_Nabavna_Vrednost,Porez,Zup_Prodajna_Vrednost"));
+    EXPECT_EQ(izlaz.redovi.RecordCount(), 1);
+    EXPECT_NEAR(izlaz.redovi.value(s("Zup_Nabavna_Vrednost")).toDouble(), 3.333 * 99.99, 1e-9);
+    EXPECT_EQ(g.tekuciId(), b);
+    for (const char* ime : {"mnuKoloneZaglavlja", "mnuKoloneStavki"})
+        EXPECT_NE(g.findChild<QAction*>(QLatin1String(ime)), nullptr) << ime;
+    Registar::postaviSume({});
+    g.close();
 }
 
 // Export only for a legal person with a tax number; import only of a file ending in "mdb" in
