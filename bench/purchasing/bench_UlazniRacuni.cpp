@@ -6,7 +6,8 @@
 // raw list query; the dependent costs and a collective rebate over 1,000 and 2,000 items against
 // the same item updates run raw in one transaction; the first numbering of 50,000 documents against
 // the same UPDATEs run raw; the purchase calculations (Kalkulacije.h). Prints each pair and its
-// ratio; the purchase order register (Porudzbenice.h); the returns to suppliers (Povratnice.h).
+// ratio; the purchase order register (Porudzbenice.h); the returns to suppliers (Povratnice.h)
+// and their register (RegistarPovratnica.h).
 //
 //   bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,
 //                    kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,
@@ -22,6 +23,7 @@
 #include "bench/purchasing/Povratnice.h"
 #include "bench/purchasing/Predracuni.h"
 #include "bench/purchasing/Prijemnice.h"
+#include "bench/purchasing/RegistarPovratnica.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -516,6 +518,7 @@ bool meri(const Motor& m) {
         if (deo("registar") && !meriRegistar(db)) ok = false;
         if (deo("porudzbenice") && !MeriPorudzbenice(db)) ok = false;
         if (deo("povratnice") && !MeriPovratnice(db)) ok = false;
+        if (deo("registarpovratnica") && !MeriRegistarPovratnica(db)) ok = false;
         if (deo("predracuni") && !MeriPredracune(db)) ok = false;
         if (deo("knjiga") && !MeriKnjiguUR(db)) ok = false;
         if (deo("kalkulacije") && !MeriKalkulacije(db, pl)) ok = false;
@@ -596,7 +599,7 @@ int main(int argc, char** argv) {
             std::printf(
                 "bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,"
                 "kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,knjiga,"
-                "povratnice]\n"
+                "povratnice,registarpovratnica]\n"
                 "  --motor   one engine only (PostgreSQL when ZOREL_TEST_PG names a server)\n"
                 "  --delovi  only the named parts (every part by default)\n");
             return 0;

@@ -75,23 +75,26 @@ void registrujZaglavljaPov() {
     // The firm's returns; @ZupId (above 0) one of them, @Od and @Do (each when set) their
     // period by day.
     regPovratnice("s_Zu_Pov_Lista", [](PozivProcedure& p) {
-        QString uslov = s("WHERE z.Kom_Id = :KomId");
+        // The same bounds for the headers and for the items their totals read.
+        QString uslov = s(" AND %1.Kom_Id = :KomId");
         Sql::Vezivanja v{ceo(p, "KomId")};
         if (p.pInt(s("@ZupId")) > 0) {
-            uslov += s(" AND z.Zup_Id = :ZupId");
+            uslov += s(" AND %1.Zup_Id = :ZupId");
             v.push_back(ceo(p, "ZupId"));
         }
         const QVariant od = p.pNull(s("@Od")), doDana = p.pNull(s("@Do"));
         if (!od.isNull()) {
-            uslov += s(" AND z.Zup_Datum >= :Od");
+            uslov += s(" AND %1.Zup_Datum >= :Od");
             v.push_back({s("Od"), od.toDate().startOfDay()});
         }
         if (!doDana.isNull()) {
-            uslov += s(" AND z.Zup_Datum < :DoSledeceg");
+            uslov += s(" AND %1.Zup_Datum < :DoSledeceg");
             v.push_back({s("DoSledeceg"), doDana.toDate().addDays(1).startOfDay()});
         }
-        p.vratiSkup(p.upit(
-            zaglavljaPov("zz.Kom_Id = :KomId") + uslov + s(" ORDER BY z.Zup_Red_Br, z.Zup_Id"), v));
+        const QByteArray stavke = (s("1 = 1") + uslov.arg(s("zz"))).toLatin1();
+        p.vratiSkup(p.upit(zaglavljaPov(stavke.constData()) + s("WHERE 1 = 1") + uslov.arg(s("z")) +
+                               s(" ORDER BY z.Zup_Red_Br, z.Zup_Id"),
+                           v));
     });
     regPovratnice("s_Zu_Pov_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(zaglavljaPov("zz.Zup_Id = :ZupId") + s("WHERE z.Zup_Id = :ZupId"),
