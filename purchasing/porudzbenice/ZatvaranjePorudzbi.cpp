@@ -32,13 +32,13 @@ QString uslovStanja(Stanje st, const char* zatvoreno) {
                                    : s(" WHERE NOT ") + QLatin1String(zatvoreno);
 }
 
-Sql::Vezivanja period(const QDate& od, const QDate& doDana) {
+Sql::Vezivanja periodZatvaranja(const QDate& od, const QDate& doDana) {
     return {{s("Kom"), sesija().lngKomId},
             {s("Od"), od.startOfDay()},
             {s("Posle"), doDana.addDays(1).startOfDay()}};
 }
 
-RecordSet citaj(const QString& sql, const Sql::Vezivanja& v) {
+RecordSet citajZatvaranje(const QString& sql, const Sql::Vezivanja& v) {
     try {
         return Sql::upit(modBaza::cnBaza(), sql, v);
     } catch (const std::exception&) {
@@ -86,7 +86,7 @@ bool StavkaRacunaZatvorena(double kolicina, double zatvoreno) {
 }
 
 RecordSet StavkePorudzbi(const QDate& od, const QDate& doDana, Stanje stanje) {
-    return citaj(
+    return citajZatvaranje(
         s("SELECT q.Zupor_Id, q.Supor_Id, q.Pl_Id, q.Zupor_Red_Br, q.Zupor_Datum, q.Pl_Naziv, "
           "q.Rob_Sifra, q.Rob_Naziv, q.Supor_Kolicina, q.Zatvoreno FROM (SELECT z.Zupor_Id, "
           "s.Supor_Id, z.Pl_Id, z.Zupor_Red_Br, z.Zupor_Datum, z.Zupor_Zatvorena, pl.Pl_Naziv, "
@@ -97,17 +97,17 @@ RecordSet StavkePorudzbi(const QDate& od, const QDate& doDana, Stanje stanje) {
           "AND z.Zupor_Datum < :Posle) q") +
             uslovStanja(stanje, kZatvorenaPorudzba) +
             s(" ORDER BY q.Zupor_Datum, q.Zupor_Red_Br, q.Supor_Id"),
-        period(od, doDana));
+        periodZatvaranja(od, doDana));
 }
 
 RecordSet StavkeRacuna(const QDate& od, const QDate& doDana, Stanje stanje, int zurId) {
-    Sql::Vezivanja v = period(od, doDana);
+    Sql::Vezivanja v = periodZatvaranja(od, doDana);
     QString jedan;
     if (zurId > 0) {
         jedan = s(" AND z.Zur_Id = :Zur");
         v.push_back({s("Zur"), zurId});
     }
-    return citaj(
+    return citajZatvaranje(
         s("SELECT q.* FROM (SELECT z.Zur_Id, s.Sur_Id, z.Pl_Id, z.Zur_Red_Br, z.Zur_Datum, "
           "pl.Pl_Naziv, s.Rob_Id, r.Rob_Sifra, r.Rob_NAZIV AS Rob_Naziv, s.Sur_Kolicina, (SELECT "
           "SUM(pp.Pp_Kolicina) FROM Poruceno_Primljeno pp WHERE pp.Sur_Id = s.Sur_Id) AS "
@@ -122,7 +122,7 @@ RecordSet StavkeRacuna(const QDate& od, const QDate& doDana, Stanje stanje, int 
 RecordSet KandidatiStavkeRacuna(int surId, int robId) {
     RecordSet lista =
         noviZavisni("Zupor_Id", "Supor_Id", "Zupor_Red_Br", "Zupor_Datum", "Supor_Kolicina");
-    const RecordSet rs = citaj(
+    const RecordSet rs = citajZatvaranje(
         s("SELECT z.Zupor_Id, s.Supor_Id, pp.Pp_Id, z.Zupor_Red_Br, z.Zupor_Datum, pl.Pl_Naziv, "
           "r.Rob_Sifra, r.Rob_NAZIV AS Rob_Naziv, s.Supor_Kolicina, (SELECT SUM(x.Pp_Kolicina) "
           "FROM Poruceno_Primljeno x WHERE x.Supor_Id = s.Supor_Id) AS Zatvoreno, pp.Pp_Kolicina "
@@ -143,7 +143,7 @@ RecordSet KandidatiStavkeRacuna(int surId, int robId) {
 
 RecordSet VezeStavkePorudzbe(int suporId) {
     RecordSet lista = noviZavisni("Zur_Id", "Sur_Id", "Zur_Red_Br", "Zur_Datum", "Sur_Kolicina");
-    const RecordSet rs = citaj(
+    const RecordSet rs = citajZatvaranje(
         s("SELECT z.Zur_Id, s.Sur_Id, pp.Pp_Id, z.Zur_Red_Br, z.Zur_Datum, pl.Pl_Naziv, "
           "r.Rob_Sifra, r.Rob_NAZIV AS Rob_Naziv, s.Sur_Kolicina, (SELECT SUM(x.Pp_Kolicina) FROM "
           "Poruceno_Primljeno x WHERE x.Sur_Id = s.Sur_Id) AS Zatvoreno, pp.Pp_Kolicina FROM "
