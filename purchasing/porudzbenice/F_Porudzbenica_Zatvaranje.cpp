@@ -73,6 +73,13 @@ QTableView* gridZatvaranja(const char* ime, RecordSetModel*& model, ListaProxy*&
     return g;
 }
 
+// The model column of a field; -1 when the list lacks it.
+int kolonaZatvaranja(const RecordSetModel* m, const char* polje) {
+    for (int i = 0; i < m->columnCount(); ++i)
+        if (m->imePolja(i).compare(QLatin1String(polje), Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
 QRadioButton* opcijaZatvaranja(const char* ime, const char* tekst, QLayout* l) {
     auto* o = new QRadioButton(modFont::ZaPrikaz(s(tekst)));
     o->setObjectName(QLatin1String(ime));
@@ -292,13 +299,9 @@ void F_Porudzbenica_Zatvaranje::napuniPorudzbe() {
     modelPorudzbe_->postavi(rsPorudzbe_);
     modRs::PostaviKolone(
         grdPorudzbe_, koloneZatvaranja("Zupor_Red_Br", "Zupor_Datum", "Supor_Kolicina", "Zatv UR"));
-    for (int k = 0; k < rsPorudzbe_.FieldCount(); ++k) {
-        const QString polje = rsPorudzbe_.definicija(k).ime;
-        const bool vidljiva = modRs::DajIndeksKolone(grdPorudzbe_, polje) == k &&
-                              polje != s("Zupor_Id") && polje != s("Supor_Id") &&
-                              polje != s("Pl_Id") && polje != s("Pp_Id");
-        grdPorudzbe_->setColumnHidden(k, !vidljiva || (master && polje == s("Pp_Kolicina")));
-    }
+    // "Zatv UR" only while the order list is the dependent one.
+    if (const int k = kolonaZatvaranja(modelPorudzbe_, "Pp_Kolicina"); k >= 0)
+        grdPorudzbe_->setColumnHidden(k, master);
     if (udeliPorudzbi_.empty()) udeliPorudzbi_ = modForm::UdeliKolona(grdPorudzbe_);
     filtriraj(true);
     rasporedi();
@@ -326,13 +329,8 @@ void F_Porudzbenica_Zatvaranje::napuniRacune(bool bezPorudzbi) {
     modelRacuni_->postavi(rsRacuni_);
     modRs::PostaviKolone(grdRacuni_,
                          koloneZatvaranja("Zur_Red_Br", "Zur_Datum", "Sur_Kolicina", "Zatv POR"));
-    for (int k = 0; k < rsRacuni_.FieldCount(); ++k) {
-        const QString polje = rsRacuni_.definicija(k).ime;
-        const bool vidljiva = modRs::DajIndeksKolone(grdRacuni_, polje) == k &&
-                              polje != s("Zur_Id") && polje != s("Sur_Id") && polje != s("Pl_Id") &&
-                              polje != s("Pp_Id") && polje != s("Rob_Id");
-        grdRacuni_->setColumnHidden(k, !vidljiva || (master && polje == s("Pp_Kolicina")));
-    }
+    if (const int k = kolonaZatvaranja(modelRacuni_, "Pp_Kolicina"); k >= 0)
+        grdRacuni_->setColumnHidden(k, master);
     if (udeliRacuna_.empty()) udeliRacuna_ = modForm::UdeliKolona(grdRacuni_);
     filtriraj(false);
     rasporedi();
@@ -349,12 +347,13 @@ void F_Porudzbenica_Zatvaranje::PostaviRed(QTableView* grid, int r) {
 }
 
 bool F_Porudzbenica_Zatvaranje::Upisi(int r, const QVariant& kolicina) {
-    QTableView* g = poPorudzbama() ? grdRacuni_ : grdPorudzbe_;
     auto* proxy = poPorudzbama() ? proxyRacuni_ : proxyPorudzbe_;
-    const int k = modRs::DajIndeksKolone(g, s("Pp_Kolicina"));
-    const QModelIndex i = proxy->index(r, k);
+    const QModelIndex i = proxy->index(
+        r, kolonaZatvaranja(poPorudzbama() ? modelRacuni_ : modelPorudzbe_, "Pp_Kolicina"));
     if (!i.isValid()) return false;
-    return proxy->setData(i, kolicina.isNull() ? QVariant(QString()) : kolicina, Qt::EditRole);
+    // As the cell's editor hands it over: the text typed.
+    return proxy->setData(i, kolicina.isNull() ? QString() : unos::ZaUredjivanje(kolicina),
+                          Qt::EditRole);
 }
 
 void F_Porudzbenica_Zatvaranje::posleIzmene(bool porudzbe, int r) {
@@ -435,6 +434,7 @@ void F_Porudzbenica_Zatvaranje::StampajRacune() {
         poPor, por.IsOpen() ? DajTekstPolja(por.value(s("Pl_Naziv"))) : QString(), dtpOd_->date(),
         dtpDo_->date());
     p.sume = s("Sur_Kolicina,Zatvoreno");
+    p.decimala = 3;  // kilograms and metres
     RecordSet rs = modRs::PrikazaniRedovi(grdRacuni_);
     modStampa::StampajListu(rs, grdRacuni_, p);
     if (proxyRacuni_->rowCount() > 0) lista::PostaviRed(grdRacuni_, 0);
@@ -451,6 +451,7 @@ void F_Porudzbenica_Zatvaranje::StampajPorudzbe() {
     p.labele = zp::OpisListePorudzbi(poRac, rac.IsOpen() ? rac.value(s("Zur_Red_Br")) : QVariant(),
                                      dtpOd_->date(), dtpDo_->date());
     p.sume = s("Supor_Kolicina,Zatvoreno");
+    p.decimala = 3;
     RecordSet rs = modRs::PrikazaniRedovi(grdPorudzbe_);
     modStampa::StampajListu(rs, grdPorudzbe_, p);
     if (proxyPorudzbe_->rowCount() > 0) lista::PostaviRed(grdPorudzbe_, 0);
@@ -465,14 +466,16 @@ void F_Porudzbenica_Zatvaranje::resizeEvent(QResizeEvent* e) {
 // The columns at their shares of the grid's width; each filter box over its column.
 void F_Porudzbenica_Zatvaranje::rasporedi() {
     const auto jedna = [](QTableView* g, const std::vector<double>& udeli, QLineEdit** boxes) {
+        const auto* m =
+            static_cast<RecordSetModel*>(static_cast<ListaProxy*>(g->model())->sourceModel());
         if (!udeli.empty()) {
             const QSignalBlocker b(g->horizontalHeader());
             modForm::RasporediPoUdelima(g, udeli);
         }
         QHeaderView* h = g->horizontalHeader();
         for (int i = 0; i < 3; ++i) {
-            const int k = modRs::DajIndeksKolone(g, s(kPoljaFilteraZatvaranja[i]));
-            if (g->isColumnHidden(k)) {
+            const int k = kolonaZatvaranja(m, kPoljaFilteraZatvaranja[i]);
+            if (k < 0 || g->isColumnHidden(k)) {
                 boxes[i]->hide();
                 continue;
             }

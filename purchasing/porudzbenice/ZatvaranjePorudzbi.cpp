@@ -77,14 +77,6 @@ QString tekstPerioda(const QDate& od, const QDate& doDana) {
 
 }  // namespace
 
-bool StavkaPorudzbeZatvorena(bool zatvorenaPorudzba, double kolicina, double zatvoreno) {
-    return zatvorenaPorudzba || jednako(kolicina, zatvoreno);
-}
-
-bool StavkaRacunaZatvorena(double kolicina, double zatvoreno) {
-    return jednako(kolicina, zatvoreno);
-}
-
 RecordSet StavkePorudzbi(const QDate& od, const QDate& doDana, Stanje stanje) {
     return citajZatvaranje(
         s("SELECT q.Zupor_Id, q.Supor_Id, q.Pl_Id, q.Zupor_Red_Br, q.Zupor_Datum, q.Pl_Naziv, "

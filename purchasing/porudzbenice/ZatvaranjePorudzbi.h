@@ -17,13 +17,10 @@ namespace zatvaranjePorudzbi {
 
 enum class Stanje { Sve, Nezatvoreno, Zatvoreno };
 
-// An order item is closed when its order is closed by its header flag or its quantity equals
-// what its links closed (no link counting as 0); an invoice item when its quantity equals its
-// links' sum. Over-linked items are open. Equality within a millionth.
-bool StavkaPorudzbeZatvorena(bool zatvorenaPorudzba, double kolicina, double zatvoreno);
-bool StavkaRacunaZatvorena(double kolicina, double zatvoreno);
-
-// The master lists of the active firm, dated od..doDana inclusive: the order items
+// The master lists of the active firm, dated od..doDana inclusive, all, open or closed items
+// (an order item is closed when its order is closed by its header flag or its quantity equals
+// what its links closed, no link counting as 0; an invoice item when its quantity equals its
+// links' sum; over-linked items are open; equal within a millionth): the order items
 // (Zupor_Id, Supor_Id, Pl_Id, Zupor_Red_Br, Zupor_Datum, Pl_Naziv, Rob_Sifra, Rob_Naziv,
 // Supor_Kolicina, Zatvoreno) and the invoice items (Zur_Id, Sur_Id, Pl_Id, Zur_Red_Br,
 // Zur_Datum, Pl_Naziv, Rob_Id, Rob_Sifra, Rob_Naziv, Sur_Kolicina, Zatvoreno), those of one

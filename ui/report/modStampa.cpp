@@ -341,6 +341,9 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
                 }
                 krajSume = o.levo + o.sirina;
                 o.poravnanje = Poravnanje::Desno;
+                // The totals with the decimals the rows print (kilograms to the gram).
+                if (p.decimala > 2)
+                    o.format = QStringLiteral("##,##0.") + QString(p.decimala, u'0');
             }
         }
     }

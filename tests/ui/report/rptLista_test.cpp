@@ -196,6 +196,19 @@ TEST(rptLista, ZbiroviITekstovi) {
     EXPECT_EQ(s->prva(QStringLiteral("dtDatumStampe"))->mesto.right() + 1 - m->podesavanje().levo,
               10950);
     EXPECT_EQ(modStampa::NapraviListu(listaRptLista(0), {kolonaRptLista("A", 2000)}, p), nullptr);
+
+    // Three decimals: rows and totals of fractional quantities in full (2.5 + 0.125).
+    RecordSet kg = RecordSet::napravi({{QStringLiteral("A"), AdoTip::adVarWChar, 20},
+                                       {QStringLiteral("B"), AdoTip::adDouble, 8}});
+    kg.dodajRed({QStringLiteral("a"), 2.5});
+    kg.dodajRed({QStringLiteral("b"), 0.125});
+    kg.zavrsiUcitavanje();
+    p.sume = QStringLiteral("B");
+    p.decimala = 3;
+    const auto t =
+        modStampa::NapraviListu(kg, {kolonaRptLista("A", 2000), kolonaRptLista("B", 3000)}, p);
+    EXPECT_EQ(t->stranica(0)->objekta(QStringLiteral("Polje2"))[1]->tekst, QStringLiteral("0,125"));
+    EXPECT_EQ(t->stranica(0)->prva(QStringLiteral("Suma2"))->tekst, QStringLiteral("2,625"));
 }
 
 TEST(rptLista, NajviseDvadesetSestKolona) {
