@@ -11,7 +11,7 @@
 //
 //   bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,
 //                    kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,
-//                    knjiga,povratnice]
+//                    knjiga,povratnice,registarpovratnica,otpad,zatvaranje]
 // --delovi runs only the named parts (every part by default).
 
 #include "app/Moduli.h"
@@ -24,6 +24,7 @@
 #include "bench/purchasing/Predracuni.h"
 #include "bench/purchasing/Prijemnice.h"
 #include "bench/purchasing/RegistarPovratnica.h"
+#include "bench/purchasing/Zatvaranje.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -518,6 +519,7 @@ bool meri(const Motor& m) {
         if (deo("registar") && !meriRegistar(db)) ok = false;
         if (deo("porudzbenice") && !MeriPorudzbenice(db)) ok = false;
         if (deo("povratnice") && !MeriPovratnice(db)) ok = false;
+        if (deo("zatvaranje") && !MeriZatvaranjePorudzbi(db)) ok = false;
         if (deo("registarpovratnica") && !MeriRegistarPovratnica(db)) ok = false;
         if (deo("predracuni") && !MeriPredracune(db)) ok = false;
         if (deo("knjiga") && !MeriKnjiguUR(db)) ok = false;
@@ -599,7 +601,7 @@ int main(int argc, char** argv) {
             std::printf(
                 "bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,"
                 "kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,knjiga,"
-                "povratnice,registarpovratnica]\n"
+                "povratnice,registarpovratnica,otpad,zatvaranje]\n"
                 "  --motor   one engine only (PostgreSQL when ZOREL_TEST_PG names a server)\n"
                 "  --delovi  only the named parts (every part by default)\n");
             return 0;
