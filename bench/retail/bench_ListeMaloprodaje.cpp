@@ -5,11 +5,13 @@
 // within 2 times); the register's list of the year through the class against its raw query
 // read whole (goal: within 2 times). The sums of both sides are compared.
 #include "bench/ledger/Priprema.h"
+#include "core/Modalno.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Sesija.h"
 #include "data/Transakcija.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
+#include "retail/register/F_MLP_Ir_Lista.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -26,20 +28,25 @@ constexpr int kKrugovaListe = 5;
 void godinaRacuna(const QSqlDatabase& db, int racuna, int g) {
     Transakcija t(db);
     const auto m = Dijalekt::motor(db);
-    const int kasa2 =
-        Sql::skalar(db, s("INSERT INTO Kase (Kas_NAZIV) VALUES ('Kasa 2') RETURNING Kas_Id"))
-            .toInt();
-    const int kasa1 =
-        Sql::skalar(db, s("INSERT INTO Kase (Kas_NAZIV) VALUES ('Kasa 1') RETURNING Kas_Id"))
-            .toInt();
-    const int kor2 = Sql::skalar(db, s("INSERT INTO Korisnici (Kor_Korisnicko_Ime, Kor_Aktivan) "
-                                       "VALUES ('Konobar', -1) RETURNING Kor_Id"))
-                         .toInt();
-    const int zlg = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
-                                      "Zlg_Aktivan, Zlg_Maloprodaja) VALUES (1, 1, 'Prodavnica', "
-                                      "-1, -1) RETURNING Zlg_Id"))
-                        .toInt();
-    {
+    // The registers, the second user, the shop and the articles once, for every year.
+    const bool prva =
+        Sql::skalar(db, s("SELECT COUNT(*) FROM Kase WHERE Kas_NAZIV = 'Kasa 1'")).toInt() == 0;
+    const auto jedan = [&](const char* upis, const char* citanje) {
+        return (prva ? Sql::skalar(db, s(upis)) : Sql::skalar(db, s(citanje))).toInt();
+    };
+    const int kasa2 = jedan("INSERT INTO Kase (Kas_NAZIV) VALUES ('Kasa 2') RETURNING Kas_Id",
+                            "SELECT Kas_Id FROM Kase WHERE Kas_NAZIV = 'Kasa 2'");
+    const int kasa1 = jedan("INSERT INTO Kase (Kas_NAZIV) VALUES ('Kasa 1') RETURNING Kas_Id",
+                            "SELECT Kas_Id FROM Kase WHERE Kas_NAZIV = 'Kasa 1'");
+    const int kor2 = jedan(
+        "INSERT INTO Korisnici (Kor_Korisnicko_Ime, Kor_Aktivan) VALUES "
+        "('Konobar', -1) RETURNING Kor_Id",
+        "SELECT Kor_Id FROM Korisnici WHERE Kor_Korisnicko_Ime = 'Konobar'");
+    const int zlg = jedan(
+        "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+        "Zlg_Maloprodaja) VALUES (1, 1, 'Prodavnica', -1, -1) RETURNING Zlg_Id",
+        "SELECT Zlg_Id FROM Zag_Lag WHERE Zlg_Naziv = 'Prodavnica'");
+    if (prva) {
         VisestrukiUpis r(
             db, s("Roba"),
             {s("Kom_Id"), s("Tr_Id"), s("Por_Id"), s("Jm_Id"), s("Rob_Sifra"), s("Rob_NAZIV")});
@@ -48,7 +55,8 @@ void godinaRacuna(const QSqlDatabase& db, int racuna, int g) {
                      s("Artikal %1").arg(i)});
         r.zavrsi();
     }
-    const int prvi = Sql::skalar(db, s("SELECT MIN(Rob_Id) FROM Roba")).toInt();
+    const int prvi =
+        Sql::skalar(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Rob_Sifra LIKE 'R%'")).toInt();
     {
         VisestrukiUpis z(
             db, s("Zim_Rac"),
@@ -65,7 +73,9 @@ void godinaRacuna(const QSqlDatabase& db, int racuna, int g) {
         }
         z.zavrsi();
     }
-    const int prviZim = Sql::skalar(db, s("SELECT MIN(Zim_Id) FROM Zim_Rac")).toInt();
+    const int prviZim = Sql::skalar(db, s("SELECT MIN(Zim_Id) FROM Zim_Rac WHERE Zim_Datum >= :Od"),
+                                    {{s("Od"), QDateTime(QDate(g, 1, 1), QTime(0, 0))}})
+                            .toInt();
     {
         VisestrukiUpis st(db, s("Sim_Rac"),
                           {s("Zim_Id"), s("Zlg_Id"), s("Rob_Id"), s("Por_Id"), s("Sim_Red_Br"),
@@ -189,6 +199,58 @@ bool meriListeMaloprodaje(const Motor& m, int racuna) {
         m.ime, redova, medijana(lista), medijana(listaSirovo),
         medijana(lista) / medijana(listaSirovo), redova == redovaSirovo ? "" : " RAZLIKA");
     return ok;
+}
+
+// The back-office register over five years of receipts: the year's list with the purchase
+// value as the register loads it (query, rows and the grid's model, the window not drawn), and
+// "Kolone stavki", which lists every receipt of the firm, each against the raw query of the same
+// rows read whole (goal within 2 times).
+bool meriRegistarMaloprodaje(const Motor& m, int racuna) {
+    QSqlDatabase db = otvoriGlavnu(m, "registar_maloprodaje");
+    BrojacPoruka poruke;
+    const int g = QDate::currentDate().year();
+    for (int godina = g - 4; godina <= g; ++godina) godinaRacuna(db, racuna, godina);
+    const QDateTime pocetak(QDate(g, 1, 1), QTime(0, 0)), zadnji(QDate(g, 12, 31), QTime(0, 0));
+    const QString poredak =
+        Dijalekt::godina(Dijalekt::motor(db), s("z.Zim_Datum")) + s(", z.Zim_Red_Br");
+    // The column chooser of "Kolone stavki" answers at once.
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    std::vector<double> lista, listaSirovo, sve, sveSirovo;
+    int redova = 0, redovaSirovo = 0, svih = 0, svihSirovo = 0;
+    for (int k = 0; k < 3; ++k) {
+        F_MLP_Ir_Lista f;
+        f.dtOd = pocetak;
+        f.dtDo = zadnji;
+        QElapsedTimer tm;
+        tm.start();
+        f.Ucitaj();
+        lista.push_back(sekundi(tm));
+        redova = f.brojRedova();
+        tm.restart();
+        redovaSirovo =
+            sirovUpit(db, s(kSirovaListaRacuna) + poredak, {{s("Od"), pocetak}, {s("Do"), zadnji}});
+        listaSirovo.push_back(sekundi(tm));
+        tm.restart();
+        f.KoloneStavki();
+        sve.push_back(sekundi(tm));
+        svih = f.brojRedova();
+        tm.restart();
+        svihSirovo = sirovUpit(db, s(kSirovaListaRacuna) + poredak,
+                               {{s("Od"), QDateTime(QDate(1900, 1, 1), QTime(0, 0))},
+                                {s("Do"), QDateTime(QDate(2999, 12, 31), QTime(0, 0))}});
+        sveSirovo.push_back(sekundi(tm));
+    }
+    Modalno::postaviRukovaoca({});
+    zatvoriGlavnu(db);
+    std::printf(
+        "%s: registar racuna, godina (%d redova): %.4f s, sirovo %.4f s, odnos %.2f (cilj <= 2)\n"
+        "%s: registar racuna, kolone stavki (%d redova): %.4f s, sirovo %.4f s, odnos %.2f "
+        "(cilj <= 2)\n",
+        m.ime, redova, medijana(lista), medijana(listaSirovo),
+        medijana(lista) / medijana(listaSirovo), m.ime, svih, medijana(sve), medijana(sveSirovo),
+        medijana(sve) / medijana(sveSirovo));
+    return redova == racuna && redovaSirovo == racuna && svih == 5 * racuna && svihSirovo == svih &&
+           poruke.broj == 0;
 }
 
 }  // namespace zorel::bench

@@ -15,9 +15,9 @@
 // (bench_KasaArtikli.cpp). Daily takings: a year's and a day's rebuild (bench_Pazar.cpp).
 //
 //   bench_retail [--stavki=N] [--racuna=N] [--motor=SQLite|PostgreSQL] [--delovi=a,b,...]
-//   parts: stavke, predlog, knjizenje, ugostitelj, kasa, pazar, liste
+//   parts: stavke, predlog, knjizenje, ugostitelj, kasa, pazar, liste, registar, kepu
 //
-// Lists and turnover: bench_ListeMaloprodaje.cpp.
+// Lists and turnover, the receipt register: bench_ListeMaloprodaje.cpp.
 
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
@@ -34,7 +34,7 @@
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,11 +50,12 @@ using namespace zorel;
 using namespace zorel::bench;
 
 namespace zorel::bench {
-bool meriArtikleKase(const Motor& m);                   // bench_KasaArtikli.cpp
-bool meriPazar(const Motor& m);                         // bench_Pazar.cpp
-bool meriRegistarPazara(const Motor& m);                // bench_RegistarPazara.cpp
-bool meriListeMaloprodaje(const Motor& m, int racuna);  // bench_ListeMaloprodaje.cpp
-bool meriKEPU(const Motor& m);                          // bench_KEPU.cpp
+bool meriArtikleKase(const Motor& m);                      // bench_KasaArtikli.cpp
+bool meriPazar(const Motor& m);                            // bench_Pazar.cpp
+bool meriRegistarPazara(const Motor& m);                   // bench_RegistarPazara.cpp
+bool meriListeMaloprodaje(const Motor& m, int racuna);     // bench_ListeMaloprodaje.cpp
+bool meriRegistarMaloprodaje(const Motor& m, int racuna);  // bench_ListeMaloprodaje.cpp
+bool meriKEPU(const Motor& m);                             // bench_KEPU.cpp
 }  // namespace zorel::bench
 
 namespace {
@@ -649,8 +650,8 @@ bool ugostitelj(const Motor& mb) {
 
 int main(int argc, char** argv) {
     QString motor;
-    QStringList delovi{s("stavke"), s("predlog"), s("knjizenje"), s("ugostitelj"),
-                       s("kasa"),   s("pazar"),   s("liste"),     s("kepu")};
+    QStringList delovi{s("stavke"), s("predlog"), s("knjizenje"), s("ugostitelj"), s("kasa"),
+                       s("pazar"),  s("liste"),   s("registar"),  s("kepu")};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1, std::atoi(argv[i] + 9));
@@ -662,7 +663,9 @@ int main(int argc, char** argv) {
             delovi = QString::fromLatin1(argv[i] + 9).split(QLatin1Char(','));
     }
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
+    // The register is measured as a window that is not drawn.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     RegistrujModule();
     return izvrsiNaMotorima(motor, [&](const Motor& m) {
         const auto deo = [&](const char* d, bool (*f)(const Motor&)) {
@@ -672,6 +675,7 @@ int main(int argc, char** argv) {
                deo("ugostitelj", ugostitelj) && deo("kasa", meriArtikleKase) &&
                deo("pazar", meriPazar) && deo("registar_pazara", meriRegistarPazara) &&
                (!delovi.contains(s("liste")) || meriListeMaloprodaje(m, gRacuna)) &&
+               (!delovi.contains(s("registar")) || meriRegistarMaloprodaje(m, gRacuna)) &&
                deo("kepu", meriKEPU);
     });
 }
