@@ -55,15 +55,23 @@ int mnogoPredracunaRegistra(const QSqlDatabase& db) {
     return n;
 }
 
-// The rows the register reads, raw.
-double sirovaListaPredracuna(const QSqlDatabase& db, int& redova) {
+// The rows the register reads, raw: the names, the invoices made from each pre-invoice (outgoing
+// and retail), the currency and what was paid, as the class reads them.
+double sirovaListaPredracuna(const QSqlDatabase& db, int& redova, bool samoSaLagerom = true) {
     QElapsedTimer tm;
     tm.start();
     const RecordSet rs = Sql::upit(
-        db, s("SELECT z.*, pl.Pl_Naziv, l.Zlg_Naziv, r.Zir_Red_Br FROM Zi_Pred z LEFT JOIN "
-              "Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
-              "LEFT JOIN Zi_Rac r ON r.Zipr_Id = z.Zipr_Id WHERE z.Kom_Id = 1 AND "
-              "COALESCE(z.Zlg_Id, 0) > 0 ORDER BY z.Zipr_Datum, z.Zipr_Red_Br, z.Zipr_Id"));
+        db, s("SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, fl.FL_PREZIME, fl.FL_IME, l.Zlg_Naziv, "
+              "mg.Mag_Naziv, np.Npl_Naziv, r.Zir_Red_Br, r.Zir_Br_Dok, v.Val_Naziv, v.Val_Oznaka, "
+              "m.Zim_Red_Br, m.Zim_Br_Dok, (SELECT SUM(u.Upl_Potrazuje) FROM Uplate u WHERE "
+              "u.Zipr_Id = z.Zipr_Id) FROM Zi_Pred z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+              "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN Fizicka_Lica fl ON "
+              "fl.Fl_Id = z.Fl_Id LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id LEFT JOIN "
+              "Nacin_Placanja np ON np.Npl_Id = z.Npl_Id LEFT JOIN Zi_Rac r ON r.Zipr_Id = "
+              "z.Zipr_Id LEFT JOIN Valute v ON v.Val_Id = z.Val_Id LEFT JOIN Zim_Rac m ON "
+              "m.Zipr_Id = z.Zipr_Id WHERE z.Kom_Id = 1") +
+                (samoSaLagerom ? s(" AND COALESCE(z.Zlg_Id, 0) > 0") : QString()) +
+                s(" ORDER BY z.Zipr_Datum, z.Zipr_Red_Br, z.Zipr_Id"));
     redova = rs.RecordCount();
     return sekundi(tm);
 }
@@ -108,15 +116,7 @@ bool meriRegistarPredracunaDevize(const Motor& m) {
         f.PostaviDevize(true);
         devize.push_back(sekundi(tm));
         redova = f.brojRedova();
-        tm.restart();
-        const RecordSet rs = Sql::upit(
-            db, s("SELECT z.*, pl.Pl_Naziv, l.Zlg_Naziv, r.Zir_Br_Dok, v.Val_Oznaka FROM Zi_Pred "
-                  "z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN Zag_Lag l ON "
-                  "l.Zlg_Id = z.Zlg_Id LEFT JOIN Zi_Rac r ON r.Zipr_Id = z.Zipr_Id LEFT JOIN "
-                  "Valute v ON v.Val_Id = z.Val_Id WHERE z.Kom_Id = 1 ORDER BY z.Zipr_Datum, "
-                  "z.Zipr_Red_Br, z.Zipr_Id"));
-        sirovih = rs.RecordCount();
-        sirovo.push_back(sekundi(tm));
+        sirovo.push_back(sirovaListaPredracuna(db, sirovih, false));
         f.close();
     }
     const double o = medijana(otvaranje), d = medijana(devize), r = medijana(sirovo);
