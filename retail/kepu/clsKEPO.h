@@ -28,6 +28,21 @@ class clsKEPO : public QObject {
     // (0: every type but services). A failure shows "Gre{ka pri osve`avanju.", leaves the book
     // empty and returns false.
     bool NapuniListu(int lngZlgId, int lngTrId, const QDate& dtOd, const QDate& dtDo);
+    // The same from 2010, at selling prices: a location not at selling prices has the warning
+    // and an empty book; any but a retail location asks whether the amounts carry VAT.
+    bool NapuniListu2010(int lngZlgId, int lngTrId, const QDate& dtOd, const QDate& dtDo);
+    // The book of a location not at selling prices, at purchase values, sales at their value
+    // with VAT and their margin charged ("KEPU - IR U DVA REDA": the margin in a row of its
+    // own); a location at selling prices has an empty book.
+    bool NapuniListu2010_NabavnaCena(int lngZlgId, int lngTrId, const QDate& dtOd,
+                                     const QDate& dtDo);
+    // The services sold in retail by the firm (lngPjId 0) or its business unit: the first seven
+    // columns of the book.
+    bool NapuniListuZaUslugeUMaloprodaji(const QDate& dtOd, const QDate& dtDo, int lngPjId);
+    // The stock card's purchase values of the location (lngTrId below 1: every type) for the
+    // period, one row per journal entry after one row of the year's movement before it:
+    // Red_Br (empty), Datum, Opis, Zaduzenje, Razduzenje. A failure shows "Sravnjivanje".
+    bool NapuniListuZaSravnjivanje(int lngZlgId, int lngTrId, const QDate& dtOd, const QDate& dtDo);
 
     // The next ordinal of the location's book of the year of dtDatum (every type, margin rows
     // counted); 0 when the book could not be built.
@@ -48,8 +63,8 @@ class clsKEPO : public QObject {
     // service article; a failing query reaches the caller.
     static bool ImaViseTipovaULageru(int lngZlgId);
 
-    // The empty book, with its columns.
-    static RecordSet praznaLista();
+    // The empty book, with its first `kolona` columns.
+    static RecordSet praznaLista(int kolona = 8);
 };
 
 namespace kepu {

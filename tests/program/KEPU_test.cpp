@@ -8,6 +8,7 @@
 #include "retail/kepu/clsKEPO.h"
 #include "stock/dokumenti/RedBrKEPU.h"
 #include "tests/program/Dokumenti.h"
+#include "tests/support/TestRukovalac.h"
 
 #include <memory>
 
@@ -59,6 +60,34 @@ TEST_F(ProgramKEPUDb, KnjigaIRedniBroj) {
     EXPECT_EQ(knjiga.rsLista.value(s("Red_Br")).toInt(), 2);
     EXPECT_EQ(knjiga.rsLista.value(s("Kepu_Id")).toInt(), kepu);
     EXPECT_EQ(dokumenti::sledeciRedBrKEPU(lager, QDate(2026, 12, 31)), 3);
+}
+
+// The other builders read the whole program's schema: the book at purchase prices of the
+// location, the 2010 book of a retail location, the services book and the card reconciliation.
+TEST_F(ProgramKEPUDb, OstaleKnjige) {
+    test::TestRukovalac poruke;
+    const int zup =
+        id("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok, Zup_Datum, "
+           "Zup_Datum_Prijema, Zup_Proknjizeno) VALUES (1, :z, 3, 'D-3', :d, :d, -1) "
+           "RETURNING Zup_Id",
+           {{s("z"), lager}, {s("d"), QDate(2026, 3, 2).startOfDay()}});
+    Sql::izvrsi(db(),
+                s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Sup_Kolicina, Sup_Neto_Cen) VALUES (:z, "
+                  ":r, 3.333, 99.99)"),
+                {{s("z"), zup}, {s("r"), roba("R1")}});
+    const int prodavnica =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, Zlg_Prod_Cen, "
+           "Zlg_Maloprodaja) VALUES (1, 2, 'Prodavnica', -1, -1, -1) RETURNING Zlg_Id");
+    const QDate od(2026, 1, 1), doDana(2026, 12, 31);
+    clsKEPO k;
+    ASSERT_TRUE(k.NapuniListu2010_NabavnaCena(lager, 0, od, doDana));
+    ASSERT_EQ(k.rsLista.RecordCount(), 1);
+    EXPECT_NEAR(k.rsLista.value(s("Zaduzenje")).toDouble(), 333.26667, 1e-9);
+    EXPECT_TRUE(k.NapuniListu2010(prodavnica, 0, od, doDana));
+    EXPECT_EQ(k.rsLista.RecordCount(), 0);
+    EXPECT_TRUE(k.NapuniListuZaUslugeUMaloprodaji(od, doDana, 0));
+    EXPECT_TRUE(k.NapuniListuZaSravnjivanje(lager, 0, QDate(2026, 3, 1), doDana));
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace
