@@ -62,6 +62,26 @@ class KEPU2010Db : public KEPUDb {
                 {s("c"), cena}});
         return zag;
     }
+    // An invoice of the customer sold through one delivery note of one line.
+    void otpremnicaRacuna(int zlg, const QDateTime& d, const char* brDok, double kolicina,
+                          double cena, double rabat, double prosCena) {
+        const int ir =
+            id("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Br_Dok, Zir_Datum, "
+               "Zir_Proknjizeno) VALUES (1, :z, :p, :b, :d, -1) RETURNING Zir_Id",
+               {{s("z"), zlg}, {s("p"), kupac}, {s("b"), QString::fromUtf8(brDok)}, {s("d"), d}});
+        const int zo =
+            id("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Pl_Id, Zir_Id, Zo_Br_Dok, Zo_Datum, "
+               "Zo_Proknjizeno_Rob) VALUES (1, :z, :p, :i, 'O-1', :d, -1) RETURNING Zo_Id",
+               {{s("z"), zlg}, {s("p"), kupac}, {s("i"), ir}, {s("d"), d}});
+        izvrsi(s("INSERT INTO Si_Otp (Zo_Id, Rob_Id, Por_Id, So_Kolicina, So_Prod_Cena, So_Rabat, "
+                 "So_Pros_Cena) VALUES (:z, :r, 4, :k, :c, :ra, :pc)"),
+               {{s("z"), zo},
+                {s("r"), roba},
+                {s("k"), kolicina},
+                {s("c"), cena},
+                {s("ra"), rabat},
+                {s("pc"), prosCena}});
+    }
     QStringList knjiga2010(int zlg, QDate od, QDate doDana) {
         clsKEPO k;
         EXPECT_TRUE(k.NapuniListu2010(zlg, 0, od, doDana));
@@ -115,6 +135,7 @@ TEST_F(KEPU2010Db, IzborPdv) {
     prijemnica(drugi, dan(5, 4), 8, 3.333, 99.99, 50);
     racun(drugi, dan(5, 5), "IR-5", kupac, 2.5, 99.99, 0, 80.05);
     rucni(drugi, dan(5, 6), "Rucni", 10.01);
+    otpremnicaRacuna(drugi, dan(5, 7), "IR-6", 3.333, 99.99, 10, 1);  // valued without its rebate
     const struct {
         int odgovor;
         QStringList knjiga;
@@ -123,11 +144,13 @@ TEST_F(KEPU2010Db, IzborPdv) {
          {s("1 | 4.5.2026 | Prijemnica br. 8; Br. dok. D-7, Kupac doo;Novi Sad (4.5.2026) | "
             "399.92000 |  |  | "),
           s("2 | 5.5.2026 | Izlazni racun br. IR-5; Kupac doo |  | 299.97000 |  | "),
-          s("3 | 6.5.2026 | Rucni | 10.01000 |  |  | ")}},
+          s("3 | 6.5.2026 | Rucni | 10.01000 |  |  | "),
+          s("4 | 7.5.2026 | Izlazni racun br. IR-6; Kupac doo |  | 399.92000 |  | ")}},
         {0,
          {s("1 | 4.5.2026 | Prijemnica br. 8; Br. dok. D-7, Kupac doo;Novi Sad (4.5.2026) | "
             "333.26667 |  |  | "),
-          s("2 | 5.5.2026 | Izlazni racun br. IR-5; Kupac doo |  | 249.97500 |  | ")}},
+          s("2 | 5.5.2026 | Izlazni racun br. IR-5; Kupac doo |  | 249.97500 |  | "),
+          s("3 | 7.5.2026 | Izlazni racun br. IR-6; Kupac doo |  | 333.26667 |  | ")}},
     };
     for (const auto& c : slucajevi) {
         OdgovorPdvKEPU pdv(c.odgovor);
@@ -158,6 +181,8 @@ TEST_F(KEPU2010Db, KnjigaNabavnihCena) {
     const int ir = racun(veleprodaja, dan(6, 2), "IR-A", kupac, 1, 100, 0, 80);
     racun(veleprodaja, dan(6, 3), "IR-B", kupac, 2.5, 99.99, 0, 80.05);
     racun(veleprodaja, dan(6, 3), "IR-C", 0, 1, 1, 0, 0);  // no legal-person customer
+    // Sold through a delivery note: its margin in its own row whatever the parameter says.
+    otpremnicaRacuna(veleprodaja, dan(6, 3), "IR-D", 1, 50, 10, 30);
     korekcija("Manjak", "ma", veleprodaja, dan(6, 4), "M-1", 1, 9, 3.33);
     uplata(izvod(dan(6, 5), 7), "Zir_Id", ir, 120);
     rucni(veleprodaja, dan(6, 6), "Nula", 0);
@@ -177,22 +202,26 @@ TEST_F(KEPU2010Db, KnjigaNabavnihCena) {
         return redovi;
     };
     EXPECT_EQ(nabavna(veleprodaja, QDate(2026, 6, 1), QDate(2026, 6, 30)),
-              uz(4, {prijem,
+              uz(5, {prijem,
                      s("2 | 2.6.2026 | Izlazni racun br. IR-A; Kupac doo | 40.00000 | 120.00000 | "
                        " | "),
-                     s("3 | 3.6.2026 | Izlazni racun br. IR-B; Kupac doo | 99.84500 | 299.97000 | "
+                     s("3 | 3.6.2026 | Izlazni racun br. IR-D; Kupac doo | 30.00000 | 60.00000 | "
+                       " | "),
+                     s("4 | 3.6.2026 | Izlazni racun br. IR-B; Kupac doo | 99.84500 | 299.97000 | "
                        " | ")}));
     sesija().blnKEPUIRUDvaReda = true;
     const QStringList dvaReda = nabavna(veleprodaja, QDate(2026, 6, 1), QDate(2026, 6, 30));
     sesija().blnKEPUIRUDvaReda = false;
     EXPECT_EQ(dvaReda,
-              uz(6, {prijem,
+              uz(7, {prijem,
                      s("2 | 2.6.2026 | Izlazni racun br. IR-A; Kupac doo (RuC) | 40.00000 |  |  "
                        "| "),
                      s("3 | 2.6.2026 | Izlazni racun br. IR-A; Kupac doo |  | 120.00000 |  | "),
                      s("4 | 3.6.2026 | Izlazni racun br. IR-B; Kupac doo (RuC) | 99.84500 |  |  "
                        "| "),
-                     s("5 | 3.6.2026 | Izlazni racun br. IR-B; Kupac doo |  | 299.97000 |  | ")}));
+                     s("5 | 3.6.2026 | Izlazni racun br. IR-D; Kupac doo | 30.00000 | 60.00000 | "
+                       " | "),
+                     s("6 | 3.6.2026 | Izlazni racun br. IR-B; Kupac doo |  | 299.97000 |  | ")}));
     // A location at selling prices: an empty book without a message.
     prijemnica(prodavnica, dan(6, 1), 1, 1, 1, 1);
     EXPECT_TRUE(nabavna(prodavnica, QDate(2026, 1, 1), QDate(2026, 12, 31)).isEmpty());
