@@ -4,7 +4,12 @@
 // days of takings and 2,000 invoice payments, built through clsKEPO::NapuniListu (the union,
 // the numbering pass with its reserved ordinals, the sort) against the raw union of the same
 // sources on a bare prepared QSqlQuery; and the next ordinal of a receipt of that location
-// against the raw count of the union's rows. The median of five runs each (goal within 2 times).
+// against the raw count of the union's rows. On a second database of the same documents: the
+// 2010 book of that location, the retail services book of the firm over 50,000 retail invoices
+// of three lines (150,000), the stock card reconciliation from 1 March of a location with
+// 10,000 posted shortages of ten lines (100,000 card rows), and the location turned to purchase
+// prices for the book at purchase prices, each against the raw read of its union. The median of
+// five runs each (goal within 2 times).
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Dijalekt.h"
@@ -18,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <random>
 
 namespace zorel::bench {
@@ -40,6 +46,14 @@ void upisiStavkeKEPU(const QSqlDatabase& db, const char* tabela,
     VisestrukiUpis u(db, QLatin1String(tabela), k);
     for (const auto& r : redovi) u.dodaj(r);
     u.zavrsi();
+}
+
+// A retail location at selling prices.
+int prodavnicaKEPU(const QSqlDatabase& db) {
+    return Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Maloprodaja, "
+                             "Zlg_Prod_Cen, Zlg_Aktivan) VALUES (1, 'Prodavnica', -1, "
+                             "-1, -1) RETURNING Zlg_Id"))
+        .toInt();
 }
 
 void generisiKEPU(const QSqlDatabase& db, int zlg) {
@@ -72,10 +86,15 @@ void generisiKEPU(const QSqlDatabase& db, int zlg) {
             // Every korak-th receipt holds an ordinal of the year's first rows.
             const int kepo = i % korak == 0 ? (i / korak) * 37 : 0;
             z.dodaj({i, 1, pl, zlg, i, s("D-%1").arg(i), d, d, -1, kepo});
-            for (int k = 0; k < 2; ++k) stavke.push_back({i, rob, 3.333, iznos()});
+            for (int k = 0; k < 2; ++k) {
+                const double c = iznos();
+                stavke.push_back({i, rob, 3.333, c, c * 0.8});
+            }
         }
         z.zavrsi();
-        upisiStavkeKEPU(db, "Su_Pri", {"Zup_Id", "Rob_Id", "Sup_Kolicina", "Sup_Prod_Cen"}, stavke);
+        upisiStavkeKEPU(db, "Su_Pri",
+                        {"Zup_Id", "Rob_Id", "Sup_Kolicina", "Sup_Prod_Cen", "Sup_Neto_Cen"},
+                        stavke);
     }
     {
         VisestrukiUpis z(db, s("Zi_Rac"),
@@ -111,11 +130,12 @@ void generisiKEPU(const QSqlDatabase& db, int zlg) {
         std::vector<std::vector<QVariant>> stavke;
         for (int i = 1; i <= kManjkovaKEPU; ++i) {
             z.dodaj({i, 1, zlg, s("M-%1").arg(i), danKEPU(g), -1});
-            stavke.push_back({i, rob, 1, iznos()});
+            const double c = iznos();
+            stavke.push_back({i, rob, 1, c, c * 0.8});
         }
         z.zavrsi();
-        upisiStavkeKEPU(db, "Stv_Manjak", {"Zma_Id", "Rob_Id", "Sma_Kolicina", "Sma_Prod_Cena"},
-                        stavke);
+        upisiStavkeKEPU(db, "Stv_Manjak",
+                        {"Zma_Id", "Rob_Id", "Sma_Kolicina", "Sma_Prod_Cena", "Sma_Cena"}, stavke);
         VisestrukiUpis pz(db, s("Pazar"),
                           {s("Kom_Id"), s("Zlg_Id"), s("Npl_Id"), s("Tr_Id"), s("Paz_Datum"),
                            s("Paz_Vrednost"), s("Paz_Za_Uplatu")});
@@ -139,10 +159,7 @@ bool meriKEPU(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "kepu");
     QElapsedTimer tm;
     tm.start();
-    const int zlg = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Maloprodaja, "
-                                      "Zlg_Prod_Cen, Zlg_Aktivan) VALUES (1, 'Prodavnica', -1, "
-                                      "-1, -1) RETURNING Zlg_Id"))
-                        .toInt();
+    const int zlg = prodavnicaKEPU(db);
     generisiKEPU(db, zlg);
     const double generisano = sekundi(tm);
     bench::analiziraj(db);
@@ -193,6 +210,200 @@ bool meriKEPU(const Motor& m) {
         std::fprintf(stderr, "%s: KEPU se ne slaze (redova %d / %d, sledeci %d / %d)\n", m.ime,
                      redovaSloj, redovaGoli, sledeciRb, prebrojano + 1);
     return slaze;
+}
+
+namespace {
+
+constexpr int kMaloprodajnihKEPU = 50000, kStavkiMaloprodajeKEPU = 3;
+constexpr int kManjkovaKarticeKEPU = 10000, kStavkiManjkaKEPU = 10;
+
+// The firm's retail invoices of the year with their lines (two of goods, one service) and
+// transfer payments, and a day's takings of services.
+void generisiUslugeKEPU(const QSqlDatabase& db, int zlg) {
+    std::mt19937 g(20250602u);
+    const auto iznos = [&] { return 1 + double(g() % 100000) / 100.0; };
+    const int usluga = Sql::skalar(db, s("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, "
+                                         "Rob_NAZIV) VALUES (1, 4, 1, 'U1', 'Usluga') RETURNING "
+                                         "Rob_Id"))
+                           .toInt();
+    const int roba = Sql::skalar(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Tr_Id = 13")).toInt();
+    Transakcija t(db);
+    VisestrukiUpis z(db, s("Zim_Rac"),
+                     {s("Zim_Id"), s("Kom_Id"), s("Zim_Br_Dok"), s("Zim_Datum"), s("Zim_Vrednost"),
+                      s("Zim_Proknjizeno")});
+    std::vector<std::vector<QVariant>> stavke, placanja;
+    for (int i = 1; i <= kMaloprodajnihKEPU; ++i) {
+        double ukupno = 0;
+        for (int k = 0; k < kStavkiMaloprodajeKEPU; ++k) {
+            const double v = iznos();
+            ukupno += v;
+            stavke.push_back(
+                {i, k == 0 ? usluga : roba, k == 0 ? QVariant() : QVariant(zlg), v, 1, v});
+        }
+        z.dodaj({i, 1, s("MR-%1").arg(i), danKEPU(g), ukupno, -1});
+        placanja.push_back({i, i % 3 == 0 ? 1 : 4, ukupno});
+    }
+    z.zavrsi();
+    upisiStavkeKEPU(db, "Sim_Rac",
+                    {"Zim_Id", "Rob_Id", "Zlg_Id", "Sim_Vrednost", "Sim_Kolicina", "Sim_Prod_Cen"},
+                    stavke);
+    upisiStavkeKEPU(db, "Zim_Rac_Placanja", {"Zim_Id", "Npl_Id", "Zrp_Iznos"}, placanja);
+    VisestrukiUpis pz(db, s("Pazar"),
+                      {s("Kom_Id"), s("Npl_Id"), s("Tr_Id"), s("Paz_Datum"), s("Paz_Vrednost"),
+                       s("Paz_Za_Uplatu")});
+    for (int d = 0; d < 365; ++d)
+        pz.dodaj({1, 4, 1, QDate(kGodinaKEPU, 1, 1).addDays(d).startOfDay(), iznos() * 10, 0});
+    pz.zavrsi();
+    Dijalekt::uskladiIdentitet(db, s("Zim_Rac"), s("Zim_Id"));
+    t.Potvrdi();
+}
+
+// Posted shortages of a location, each with its journal entry, whose lines make the stock card's
+// rows.
+void generisiKarticuKEPU(const QSqlDatabase& db, int zlg) {
+    std::mt19937 g(20250603u);
+    const int rob = Sql::skalar(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Tr_Id = 13")).toInt();
+    const int prvi = Sql::skalar(db, s("SELECT COALESCE(MAX(Zma_Id), 0) FROM Zag_Manjak")).toInt();
+    Transakcija t(db);
+    VisestrukiUpis z(db, s("Zag_Manjak"),
+                     {s("Zma_Id"), s("Kom_Id"), s("Zlg_Id"), s("Zma_Br_Dok"), s("Zma_Datum"),
+                      s("Zma_Proknjizeno_Rob")});
+    const int dok = Sql::skalar(db, s("SELECT MIN(Dok_Id) FROM Dokument")).toInt();
+    std::vector<std::vector<QVariant>> stavke, dnevnik;
+    for (int i = prvi + 1; i <= prvi + kManjkovaKarticeKEPU; ++i) {
+        const QDateTime d = danKEPU(g);
+        z.dodaj({i, 1, zlg, s("K-%1").arg(i), d, -1});
+        dnevnik.push_back({1, dok, i, d, s("MANJ"), i, s("Manjak K-%1").arg(i)});
+        for (int k = 0; k < kStavkiManjkaKEPU; ++k)
+            stavke.push_back({i, rob, 3.333, 99.99, 1 + double(g() % 10000) / 100.0});
+    }
+    z.zavrsi();
+    upisiStavkeKEPU(db, "Stv_Manjak",
+                    {"Zma_Id", "Rob_Id", "Sma_Kolicina", "Sma_Prod_Cena", "Sma_Cena"}, stavke);
+    upisiStavkeKEPU(
+        db, "Dnevnik",
+        {"Kom_Id", "Dok_Id", "Dnev_Red_Br", "Dnev_Datum", "Dnev_Dok", "Dnev_Ident", "Dnev_Opis"},
+        dnevnik);
+    Dijalekt::uskladiIdentitet(db, s("Zag_Manjak"), s("Zma_Id"));
+    t.Potvrdi();
+}
+
+// A builder against the raw read of its rows: the medians of five runs each. The builder has
+// `manje` rows fewer than the raw read.
+struct MerenjeKEPU {
+    const char* naziv;
+    std::function<int()> sloj, goli;
+    int manje = 0;
+};
+
+bool uporediKEPU(const Motor& m, const std::vector<MerenjeKEPU>& merenja) {
+    bool sve = true;
+    QElapsedTimer tm;
+    for (const MerenjeKEPU& mr : merenja) {
+        std::vector<double> a, b;
+        int redovaSloj = 0, redovaGoli = 0;
+        for (int i = 0; i < kPonavljanjaKEPU; ++i) {
+            tm.restart();
+            redovaGoli = mr.goli();
+            b.push_back(sekundi(tm));
+            tm.restart();
+            redovaSloj = mr.sloj();
+            a.push_back(sekundi(tm));
+        }
+        const double x = medijana(a), y = medijana(b);
+        std::printf("  %-28s %8.3f s, sirovo %8.3f s, %d redova; odnos %.2f; cilj <= 2\n", mr.naziv,
+                    x, y, redovaGoli, y > 0 ? x / y : 0.0);
+        if (redovaSloj != redovaGoli - mr.manje) {
+            std::fprintf(stderr, "%s: %s se ne slaze (redova %d / %d)\n", m.ime, mr.naziv,
+                         redovaSloj, redovaGoli);
+            sve = false;
+        }
+    }
+    return sve;
+}
+
+}  // namespace
+
+bool meriOstaleKEPU(const Motor& m) {
+    BrojacPoruka poruke;
+    QSqlDatabase db = otvoriGlavnu(m, "kepu2010");
+    QElapsedTimer tm;
+    tm.start();
+    const int zlg = prodavnicaKEPU(db);
+    const int magacin = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Aktivan) "
+                                          "VALUES (1, 'Magacin', -1) RETURNING Zlg_Id"))
+                            .toInt();
+    generisiKEPU(db, zlg);
+    generisiUslugeKEPU(db, zlg);
+    generisiKarticuKEPU(db, magacin);
+    const double generisano = sekundi(tm);
+    bench::analiziraj(db);
+    const QDate od(kGodinaKEPU, 1, 1), doDana(kGodinaKEPU, 12, 31);
+    const IzvoriKEPU::Vrednosti vr{
+        .zlgId = zlg, .komId = 1, .tipUsluga = 1, .od = od, .doDana = doDana};
+    const auto knjiga = [&](IzvoriKEPU::Raspored r) {
+        IzvoriKEPU::Opcije o;
+        o.motor = Dijalekt::motor(db);
+        o.raspored = r;
+        o.prodCen = r == IzvoriKEPU::Raspored::Od2010;
+        o.veleprodaja = !o.prodCen;
+        return IzvoriKEPU::knjiga(db, o, vr);
+    };
+    const IzvoriKEPU::Upit u2010 = knjiga(IzvoriKEPU::Raspored::Od2010);
+    const IzvoriKEPU::Upit usl = IzvoriKEPU::usluge(db, vr);
+    const QDate mart(kGodinaKEPU, 3, 1);
+    const IzvoriKEPU::Upit kart =
+        IzvoriKEPU::kartica(db, {.zlgId = magacin, .od = mart, .doDana = doDana});
+    // The entries before March stand in one opening row.
+    const int pre =
+        Sql::skalar(db, s("SELECT COUNT(*) FROM (") + kart.sql + s(") x WHERE x.Datum < :Mart"),
+                    kart.vezivanja + Sql::Vezivanja{{s("Mart"), mart.startOfDay()}})
+            .toInt();
+    std::printf(
+        "%s: KEPU knjige jednog lagera za godinu (%d dokumenata), usluge u maloprodaji "
+        "(%d stavki racuna), sravnjivanje (%d stavki kartice); generisanje %.3f s\n",
+        m.ime, kRucnihKEPU + kPrijemaKEPU + kRacunaKEPU + kManjkovaKEPU,
+        kMaloprodajnihKEPU * kStavkiMaloprodajeKEPU, kManjkovaKarticeKEPU * kStavkiManjkaKEPU,
+        generisano);
+    bool slaze =
+        uporediKEPU(m, {{"NapuniListu2010",
+                         [&] {
+                             clsKEPO k;
+                             k.NapuniListu2010(zlg, 0, od, doDana);
+                             return k.rsLista.RecordCount();
+                         },
+                         [&] { return sirovUpit(db, u2010.sql, u2010.vezivanja); }},
+                        {"NapuniListuZaUsluge...",
+                         [&] {
+                             clsKEPO k;
+                             k.NapuniListuZaUslugeUMaloprodaji(od, doDana, 0);
+                             return k.rsLista.RecordCount();
+                         },
+                         [&] { return sirovUpit(db, usl.sql, usl.vezivanja); }},
+                        {"NapuniListuZaSravnjivanje",
+                         [&] {
+                             clsKEPO k;
+                             k.NapuniListuZaSravnjivanje(magacin, 0, mart, doDana);
+                             return k.rsLista.RecordCount();
+                         },
+                         [&] { return sirovUpit(db, kart.sql, kart.vezivanja); }, pre - 1}});
+    // The same documents at purchase prices.
+    Sql::izvrsi(db,
+                s("UPDATE Zag_Lag SET Zlg_Prod_Cen = 0, Zlg_Maloprodaja = 0, "
+                  "Zlg_Veleprodaja = -1 WHERE Zlg_Id = :z"),
+                {{s("z"), zlg}});
+    const IzvoriKEPU::Upit nab = knjiga(IzvoriKEPU::Raspored::NabavnaCena);
+    slaze = uporediKEPU(m, {{"NapuniListu2010_NabavnaCena",
+                             [&] {
+                                 clsKEPO k;
+                                 k.NapuniListu2010_NabavnaCena(zlg, 0, od, doDana);
+                                 return k.rsLista.RecordCount();
+                             },
+                             [&] { return sirovUpit(db, nab.sql, nab.vezivanja); }}}) &&
+            slaze;
+    zatvoriGlavnu(db);
+    if (poruke.broj != 0) std::fprintf(stderr, "%s: KEPU poruke: %d\n", m.ime, poruke.broj);
+    return slaze && poruke.broj == 0;
 }
 
 }  // namespace zorel::bench

@@ -56,6 +56,7 @@ bool meriRegistarPazara(const Motor& m);                   // bench_RegistarPaza
 bool meriListeMaloprodaje(const Motor& m, int racuna);     // bench_ListeMaloprodaje.cpp
 bool meriRegistarMaloprodaje(const Motor& m, int racuna);  // bench_ListeMaloprodaje.cpp
 bool meriKEPU(const Motor& m);                             // bench_KEPU.cpp
+bool meriOstaleKEPU(const Motor& m);                       // bench_KEPU.cpp
 }  // namespace zorel::bench
 
 namespace {
@@ -651,7 +652,7 @@ bool ugostitelj(const Motor& mb) {
 int main(int argc, char** argv) {
     QString motor;
     QStringList delovi{s("stavke"), s("predlog"), s("knjizenje"), s("ugostitelj"), s("kasa"),
-                       s("pazar"),  s("liste"),   s("registar"),  s("kepu")};
+                       s("pazar"),  s("liste"),   s("registar"),  s("kepu"),       s("kepu2010")};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1, std::atoi(argv[i] + 9));
@@ -676,6 +677,6 @@ int main(int argc, char** argv) {
                deo("pazar", meriPazar) && deo("registar_pazara", meriRegistarPazara) &&
                (!delovi.contains(s("liste")) || meriListeMaloprodaje(m, gRacuna)) &&
                (!delovi.contains(s("registar")) || meriRegistarMaloprodaje(m, gRacuna)) &&
-               deo("kepu", meriKEPU);
+               deo("kepu", meriKEPU) && deo("kepu2010", meriOstaleKEPU);
     });
 }
