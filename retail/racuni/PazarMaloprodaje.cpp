@@ -1,5 +1,7 @@
 #include "retail/racuni/PazarMaloprodaje.h"
 
+#include <utility>
+
 namespace zorel::PazarMaloprodaje {
 namespace {
 
@@ -10,7 +12,7 @@ Napravi& ugradjen() {
 
 }  // namespace
 
-void postavi(Napravi f) { ugradjen() = std::move(f); }
+Napravi postavi(Napravi f) { return std::exchange(ugradjen(), std::move(f)); }
 bool postavljen() { return bool(ugradjen()); }
 void napravi(const QDate& dan) {
     if (ugradjen()) ugradjen()(dan);

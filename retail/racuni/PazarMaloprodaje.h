@@ -7,8 +7,8 @@
 namespace zorel::PazarMaloprodaje {
 
 using Napravi = std::function<void(const QDate& dan)>;
-// Installs (an empty one removes) the rebuild.
-void postavi(Napravi f);
+// Installs (an empty one removes) the rebuild; the one it replaces.
+Napravi postavi(Napravi f);
 bool postavljen();
 // Rebuilds the takings of the day; nothing when none is installed.
 void napravi(const QDate& dan);

@@ -24,11 +24,12 @@ class KnjizenjeMLPDb : public test::MaloprodajaDb {
         veleprodaja = lokacija("Veleprodaja", false);
         drugi = lokacija("Prodavnica 2", true);
         BrojKalkulacije::postavi([](int, int godina) { return godina - 2000; });
-        PazarMaloprodaje::postavi([this](const QDate& d) { pazari.push_back(d); });
+        pazarPre = PazarMaloprodaje::postavi([this](const QDate& d) { pazari.push_back(d); });
     }
     void TearDown() override {
         BrojKalkulacije::postavi({});
-        PazarMaloprodaje::postavi({});
+        // The program's rebuild goes back for the tests that follow.
+        PazarMaloprodaje::postavi(std::exchange(pazarPre, {}));
         sesija().blnOsvezavatiPazare = false;
         sesija().blnProveravatiLager = false;
         MaloprodajaDb::TearDown();
@@ -111,6 +112,7 @@ class KnjizenjeMLPDb : public test::MaloprodajaDb {
 
     int veleprodaja = 0, drugi = 0;
     std::vector<QDate> pazari;
+    PazarMaloprodaje::Napravi pazarPre;
 };
 
 // Both warnings, each when its rule holds, the result true only without them.
