@@ -261,6 +261,22 @@ TEST_F(KEPU2010Db, UslugeUMaloprodaji) {
         izvrsi(s("INSERT INTO Zim_Rac_Placanja (Zim_Id, Npl_Id, Zrp_Iznos) VALUES (:z, :n, :i)"),
                {{s("z"), mr}, {s("n"), npl}, {s("i"), iznos}});
     uplata(izvod(dan(4, 6), 5), "Paz_Id", takings, 33.33);
+    // An advance of 250.00 closed in it: its services share, 100.00.
+    const int av =
+        id("INSERT INTO Zia_Rac (Kom_Id, Zia_Br_Dok, Zia_Datum) VALUES (1, 'AV-1', "
+           ":d) RETURNING Zia_Id",
+           {{s("d"), dan(3, 20)}});
+    izvrsi(s("INSERT INTO Zim_Avansi (Zia_Id, Zim_Id, Zima_Iznos) VALUES (:a, :z, 250)"),
+           {{s("a"), av}, {s("z"), mr}});
+    // A payment of 150.00 of an invoice of 200.00 to the unit's buyer whose services without a
+    // location are 100.00.
+    const int mr2 = maloprodajni(dan(4, 5), "MR-2", QVariant());
+    izvrsi(s("UPDATE Zim_Rac SET Zim_Vrednost = 200, Pj_Id_Kupca = :j WHERE Zim_Id = :z"),
+           {{s("j"), pj}, {s("z"), mr2}});
+    izvrsi(s("INSERT INTO Sim_Rac (Zim_Id, Rob_Id, Sim_Vrednost, Sim_Kolicina, Sim_Prod_Cen) "
+             "VALUES (:z, :r, 100, 2, 50)"),
+           {{s("z"), mr2}, {s("r"), usluga}});
+    uplata(izvod(dan(4, 7), 6), "Zim_Id", mr2, 150);
 
     clsKEPO k;
     ASSERT_TRUE(k.NapuniListuZaUslugeUMaloprodaji(QDate(2026, 4, 1), QDate(2026, 4, 30), pj));
@@ -270,14 +286,20 @@ TEST_F(KEPU2010Db, UslugeUMaloprodaji) {
                   s("1 | 2.4.2026 | Dnevni pazar (2.4.2026) |  | 33.33000 |  | "),
                   s("2 | 3.4.2026 | Ra~un br.MR-1; Kupac doo, Glavna 1, Novi Sad |  | 240.00000 "
                     "|  | "),
-                  s("3 | 4.4.2026 | Dnevni pazar (4.4.2026) |  | 12.50000 |  | "),
-                  s("4 |  | Uplata pazara od: 2.4.2026.g.; izv.br. I-5, upl |  |  | 6.4.2026 | "
+                  s("3 | 3.4.2026 | Avasni ra~un br.AV-1; Kupac doo, Glavna 1, Novi Sad |  |  | "
+                    "20.3.2026 | 100.00000"),
+                  s("4 | 4.4.2026 | Dnevni pazar (4.4.2026) |  | 12.50000 |  | "),
+                  s("5 |  | Uplata pazara od: 2.4.2026.g.; izv.br. I-5, upl |  |  | 6.4.2026 | "
                     "33.33000"),
+                  s("6 | 7.4.2026 | Uplata po ra~unu br. MR-2, izvod br. I-6 upl |  |  | "
+                    "7.4.2026 | 75.00000"),
               }));
-    // The firm without a unit.
+    // The firm without a unit; an advance has no unit test.
     ASSERT_TRUE(k.NapuniListuZaUslugeUMaloprodaji(QDate(2026, 4, 1), QDate(2026, 4, 30), 0));
     EXPECT_EQ(knjiga(k),
-              QStringList{s("1 | 2.4.2026 | Dnevni pazar (2.4.2026) |  | 8.00000 |  | ")});
+              (QStringList{s("1 | 2.4.2026 | Dnevni pazar (2.4.2026) |  | 8.00000 |  | "),
+                           s("2 | 3.4.2026 | Avasni ra~un br.AV-1; Kupac doo, Glavna 1, Novi Sad "
+                             "|  |  | 20.3.2026 | 100.00000")}));
 }
 
 // The stock card of a fixture source: purchase values by journal entry.
