@@ -150,6 +150,7 @@ F_Ur_Knjiga::F_Ur_Knjiga(QWidget* parent) : Registar(opisKnjigeUR(), parent) {
         tip, "tlbPoreskiPrikaz", "3. Prikaz za poreski obracun",
         [this] { PrikaziTip(Prikaz::Poreski); }, PravoKomande::Slobodno);
     izlazNaTraci();
+    meniStampe();
     for (QAction* a : findChildren<QAction*>())
         if (a->objectName() == QLatin1String("Selekcija"))
             connect(a, &QAction::triggered, this, [this] { PrikaziSelekciju(); });

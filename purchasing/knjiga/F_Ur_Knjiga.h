@@ -11,6 +11,8 @@
 #include "purchasing/knjiga/KnjigaUlaznih.h"
 #include "ui/forma/Registar.h"
 
+#include <functional>
+
 namespace zorel {
 
 class F_Ur_Knjiga : public Registar {
@@ -42,14 +44,26 @@ class F_Ur_Knjiga : public Registar {
 
     static modRs::KoloneGrida kolone(Prikaz p, bool inostrani);
 
+    // The book's three prints (the print button's menu; mnuStampa prints the first): the
+    // verification list of the rows as shown; the tax-calculation book of the list reloaded;
+    // the statutory book of the list reloaded without its rate and VAT-kind filters. Each
+    // comes back on the first row in the list's sort order.
+    void StampajListuZaLikvidaturu();
+    void StampajKnjiguZaPoreskiObracun();
+    void StampajKnjiguPrimljenihRacuna();
+
   protected:
     RecordSet Lista() override;
     void Dodaj() override;
     void Vidi() override;
     void closeEvent(QCloseEvent* e) override;
+    void Stampaj() override;
 
   private:
     void panelSerije();
+    void meniStampe();
+    void stampajKnjigu(const std::function<void()>& stampa);
+    void ucitajUPoretku();
     void podesi();
 
     Prikaz prikaz_ = Prikaz::Standardni;

@@ -32,6 +32,7 @@ namespace zorel {
 namespace purchasing::knjiga {
 void registrujProcedure();
 void registrujPocetnoStanje();
+void registrujStampu();
 }  // namespace purchasing::knjiga
 namespace purchasing::kalkulacije {
 void registrujProcedure();
@@ -320,6 +321,7 @@ void Registruj() {
                       {}});
     knjiga::registrujProcedure();
     knjiga::registrujPocetnoStanje();
+    knjiga::registrujStampu();
     kalkulacije::registrujProcedure();
     registrujProcedure();
     dokumenti::registruj(

@@ -16,15 +16,15 @@ const Fontovi& fontovi() {
     return f;
 }
 
-void naslov(Sekcija& z, const QString& tekst) {
+void naslov(Sekcija& z, const QString& tekst, int sirina) {
     const Fontovi& f = fontovi();
     z.tekst(s("txtNaziv"), 0, 0, 5000, 240, QString(), f.podebljan);
     z.tekst(s("txtAdresa"), 0, 250, 5000, 240, QString(), f.obican);
-    z.tekst(s("lblDatumStampe"), 12500, 0, 1300, 240, s("Datum {tampe:"), f.obican);
-    z.polje(s("fldDatumStampe"), Izvor::DatumStampe, 13850, 0, 1300, 240, f.obican);
-    z.tekst(s("txtNaslov"), 0, 500, kKraj, 320, tekst, {s("Arial"), 11, true}).poravnanje =
+    z.tekst(s("lblDatumStampe"), sirina - 2725, 0, 1300, 240, s("Datum {tampe:"), f.obican);
+    z.polje(s("fldDatumStampe"), Izvor::DatumStampe, sirina - 1375, 0, 1300, 240, f.obican);
+    z.tekst(s("txtNaslov"), 0, 500, sirina, 320, tekst, {s("Arial"), 11, true}).poravnanje =
         Poravnanje::Centar;
-    z.tekst(s("txtInostrani"), 0, 850, kKraj, 220, s("Dobavlja~"), f.obican).poravnanje =
+    z.tekst(s("txtInostrani"), 0, 850, sirina, 220, s("Dobavlja~"), f.obican).poravnanje =
         Poravnanje::Centar;
 }
 

@@ -14,8 +14,9 @@ struct Fontovi {
 };
 const Fontovi& fontovi();
 
-// The title block at the top of `sekcija`, titled `naslov` (7-bit).
-void naslov(report::Sekcija& sekcija, const QString& naslov);
+// The title block at the top of `sekcija`, titled `naslov` (7-bit), across `sirina` (the print
+// date at its right end).
+void naslov(report::Sekcija& sekcija, const QString& naslov, int sirina = kKraj);
 // The detail line with its rule and running number.
 report::Sekcija& detalji(report::Izvestaj& r);
 // An amount cell of field p in the detail line, totalled as Suma_<p>.

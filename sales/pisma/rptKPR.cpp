@@ -57,11 +57,14 @@ Izvestaj napravi() {
     } redovi[] = {{"secRazdoblje", "txtRazdoblje", "Razdoblje"},
                   {"secRazdobljeKnjizenja", "txtRazdobljeKnjizenja", "Razdoblje knjizenja"},
                   {"secSelekcija", "txtSelekcija", ""}};
-    for (const auto& red : redovi)
-        r.dodajSekciju(QLatin1String(red.sekcija), Oblast::ZaglavljeStrane, 240)
-            .tekst(QLatin1String(red.ime), 0, 10, kKrajRptKPR, 220, QLatin1String(red.tekst),
-                   obican)
-            .poravnanje = Poravnanje::Centar;
+    for (const auto& red : redovi) {
+        // A caller's text may take a second line (the booking and the VAT periods).
+        Objekat& o = r.dodajSekciju(QLatin1String(red.sekcija), Oblast::ZaglavljeStrane, 240)
+                         .tekst(QLatin1String(red.ime), 0, 10, kKrajRptKPR, 220,
+                                QLatin1String(red.tekst), obican);
+        o.poravnanje = Poravnanje::Centar;
+        o.mozeRasti = true;
+    }
 
     Sekcija& zk = r.dodajSekciju(s("ZaglavljeKolona"), Oblast::ZaglavljeStrane, 1260);
     zk.okvir(s("boxKolone"), 0, 0, kKrajRptKPR, 1240);
@@ -92,6 +95,8 @@ Izvestaj napravi() {
         const QString p = QLatin1String(k.polje);
         Objekat& o = d.polje(s("fld") + p, p, k.levo, 10, k.sirina, 220, obican);
         if (p == s("P2") || p == s("P3") || p == s("P5")) o.format = s("dd.MM.yyyy");
+        // The supplier with its seat and tax number on lines of their own.
+        if (p == s("P6")) o.mozeRasti = true;
         if (k.redZbira > 0) knjigaPDV::iznos(r, o, p);
     }
 
