@@ -12,8 +12,10 @@
 #include "purchasing/knjiga/clsZurKnjiga.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/report/RegistarIzvestaja.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QTableView>
 #include <QWidget>
 #include <memory>
@@ -89,6 +91,10 @@ TEST_F(KnjigaUlaznihProgramDb, KnjigaSelekcijaIIzborPoImenu) {
     for (const char* ime : {"F_Ur_Knjiga", "F_Ur_Knjiga_Sel1", "F_UR_Izbor"})
         EXPECT_TRUE(modMetod::jeRegistrovana(QLatin1String(ime))) << ime;
     EXPECT_TRUE(KatalogProcedura::postoji(s("s_Zu_Rac_Knjiga_Lista")));
+    // The book's prints: its layouts and the cost rows' read.
+    for (const char* ime : {"rptKnjigaUR", "rptKPR_Likvi", "rptKPR"})
+        EXPECT_TRUE(report::nadjiIzvestaj(QLatin1String(ime))) << ime;
+    EXPECT_TRUE(KatalogProcedura::postoji(s("s_UR_Troskovi_Lista_Za_Knjigu")));
     const int zurId =
         Sql::skalar(db(),
                     s("INSERT INTO Zu_Rac (Kom_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Vrednost, "
@@ -118,6 +124,18 @@ TEST_F(KnjigaUlaznihProgramDb, KnjigaSelekcijaIIzborPoImenu) {
     auto* grid = w->findChild<QTableView*>(s("Z_Grid"));
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->model()->rowCount(), 1);
+    // The print menu's entries print into the viewer, "Stampa" the first.
+    QStringList viewer;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        viewer << o->objectName();
+        return 0;
+    });
+    for (const char* ime : {"tlbLikvi", "tlbStandard", "tlbProsireno", "mnuStampa"}) {
+        auto* a = w->findChild<QAction*>(QLatin1String(ime));
+        ASSERT_TRUE(a) << ime;
+        a->trigger();
+    }
+    EXPECT_EQ(viewer, QStringList(4, s("Izv_Opsti")));
     w->close();
 
     Modalno::postaviRukovaoca([](QObject* o) {

@@ -20,7 +20,8 @@ TEST_F(RegistarIzvestajaDb, SviSeCrtaju) {
     ASSERT_FALSE(lista.empty());
     for (const char* ime :
          {"RPTLISTA", "rptIR_Dorazo", "rpt_IR_Fidra", "rptKompenzacija", "rptRadniNalog_Braven",
-          "rptCenovnik", "rptKnjigaIR", "rptKIR", "rptKPR", "rptEviList", "rptOtkupniList"})
+          "rptCenovnik", "rptKnjigaIR", "rptKIR", "rptKPR", "rptEviList", "rptOtkupniList",
+          "rptKnjigaUR", "rptKPR_Likvi"})
         EXPECT_NE(report::nadjiIzvestaj(QString::fromLatin1(ime)), nullptr) << ime;
     QTemporaryDir dir;
     for (const report::PrijavaIzvestaja& p : lista) {
