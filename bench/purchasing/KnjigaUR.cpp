@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "purchasing/knjiga/KnjigaUlaznih.h"
+#include "purchasing/knjiga/StampaKnjigeUR.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -107,13 +108,32 @@ bool MeriKnjiguUR(const QSqlDatabase& db) {
                              {s("do"), QDate(godina + 1, 1, 1).startOfDay()}});
         sirovo.push_back(sekundi(tm));
     }
+    // The statutory book of the same year: the list, its cost rows read once and the columns,
+    // against the same raw rows.
+    std::vector<double> kpr;
+    int kprRedova = 0;
+    double p11a = 0;
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        const RecordSet z = knjigaUlaznih::Lista(sel);
+        RecordSet p = knjigaUlaznih::ZaKPR(z, false, false, knjigaUlaznih::TroskoviZaKPR(sel));
+        kpr.push_back(sekundi(tm));
+        kprRedova = p.RecordCount();
+        p11a = 0;
+        for (p.MoveFirst(); !p.Eof(); p.MoveNext()) p11a += p.value(s("P11a")).toDouble();
+    }
+    std::printf(
+        "  knjiga primljenih racuna, %d redova (osnovica %.2f): %.3f s, sirovo %.3f s: "
+        "odnos %.2f (cilj <= 2)\n",
+        kprRedova, p11a, medijana(kpr), medijana(sirovo), medijana(kpr) / medijana(sirovo));
     const int ocekivano = kRacunaKnjige / 2 * (1 + kTroskovaPoRacunu);
     std::printf(
         "  knjiga ulaznih racuna, %d racuna iz %d redova (placeno %.2f): %.3f s, sirovo %.3f s: "
         "odnos %.2f (cilj <= 2)\n",
         redova, sirovih, placeno, medijana(knjiga), medijana(sirovo),
         medijana(knjiga) / medijana(sirovo));
-    const bool ok = redova == kRacunaKnjige && sirovih == ocekivano;
+    const bool ok = redova == kRacunaKnjige && sirovih == ocekivano && kprRedova == kRacunaKnjige;
     if (!ok) std::printf("  pogresan broj redova: %d i %d\n", redova, sirovih);
     return ok;
 }

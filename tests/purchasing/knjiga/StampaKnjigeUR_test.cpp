@@ -61,6 +61,18 @@ RecordSet listaStampeUR(const std::vector<RacunStampeUR>& racuni) {
     return rs;
 }
 
+// The list's further columns, row by row.
+void dopuniStampeUR(RecordSet& lista, const std::vector<const char*>& polja,
+                    const std::vector<std::vector<double>>& redovi) {
+    std::size_t i = 0;
+    for (lista.MoveFirst(); !lista.Eof(); lista.MoveNext(), ++i) {
+        for (std::size_t j = 0; j < polja.size(); ++j)
+            lista.setValue(QLatin1String(polja[j]), redovi[i][j]);
+        lista.Update();
+    }
+    lista.MoveFirst();
+}
+
 using KoloneStampeUR = std::map<std::string, double>;  // the columns that are not Null
 
 void proveriKoloneStampeUR(const RecordSet& kpr, const KoloneStampeUR& ocekivano) {
@@ -321,15 +333,8 @@ TEST_F(StampaKnjigeURDb, TroskoviSelekcije) {
 TEST_F(StampaKnjigeURDb, ListaZaLikvidaturuUValuti) {
     RecordSet lista =
         listaStampeUR({{.id = 1, .vrednost = 117500}, {.id = 2, .vrednost = 39159.75}});
-    const double dev[][3] = {{1234.56, 100.01, 1000}, {333.27, 0, 33.33}};
-    int i = 0;
-    for (lista.MoveFirst(); !lista.Eof(); lista.MoveNext(), ++i) {
-        lista.setValue(s("Zur_Vrednost_Dev"), dev[i][0]);
-        lista.setValue(s("Odobreno_Dev"), dev[i][1]);
-        lista.setValue(s("Zur_Placeno_Dev"), dev[i][2]);
-        lista.setValue(s("Odobreno"), 5.0);
-        lista.Update();
-    }
+    dopuniStampeUR(lista, {"Zur_Vrednost_Dev", "Odobreno_Dev", "Zur_Placeno_Dev", "Odobreno"},
+                   {{1234.56, 100.01, 1000, 5}, {333.27, 0, 33.33, 5}});
     RecordSet rs = knjigaUlaznih::ZaLikvidaturu(lista, true);
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_NEAR(rs.value(s("Vrednost")).toDouble(), 1234.56, 1e-9);
@@ -358,15 +363,8 @@ TEST_F(StampaKnjigeURDb, KnjigaZaPoreskiObracun) {
     RecordSet lista = listaStampeUR({{.id = 1, .vrednost = 1234.56, .porez = 205.76},
                                      {.id = 2, .vrednost = 399.92, .porez = 66.65, .odbija = "-"},
                                      {.id = 3, .vrednost = 99.99, .stopa = "-", .pdv = false}});
-    const double odbitno[][5] = {
-        {1234.56, 205.76, 0, 205.76, 0}, {0, 0, 0, 0, 0}, {0, 0, 99.99, 0, 0}};
-    int i = 0;
-    for (lista.MoveFirst(); !lista.Eof(); lista.MoveNext(), ++i) {
-        int j = 0;
-        for (const char* p : {"Odbitna_Osnovica", "Odbitni_Porez", "Bez_Poreza", "PDV_18", "PDV_8"})
-            lista.setValue(QLatin1String(p), odbitno[i][j++]);
-        lista.Update();
-    }
+    dopuniStampeUR(lista, {"Odbitna_Osnovica", "Odbitni_Porez", "Bez_Poreza", "PDV_18", "PDV_8"},
+                   {{1234.56, 205.76, 0, 205.76, 0}, {0, 0, 0, 0, 0}, {0, 0, 99.99, 0, 0}});
     const RecordSet rs = knjigaUlaznih::ZaKnjiguUR(lista);
     ASSERT_EQ(rs.RecordCount(), 3);
     EXPECT_EQ(rs.value(s("ZUR_BR_DOK")).toString(), s("UR-1"));
