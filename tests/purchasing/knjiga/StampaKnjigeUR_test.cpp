@@ -73,6 +73,12 @@ void dopuniStampeUR(RecordSet& lista, const std::vector<const char*>& polja,
     lista.MoveFirst();
 }
 
+// The amounts the drawn pages print in the named objects.
+void proveriIzneseStampeUR(const test::StraneIzgleda& strane,
+                           const std::vector<std::pair<const char*, double>>& iznosi) {
+    for (const auto& [ime, iznos] : iznosi) EXPECT_NEAR(strane.Broj(ime), iznos, 0.005) << ime;
+}
+
 using KoloneStampeUR = std::map<std::string, double>;  // the columns that are not Null
 
 void proveriKoloneStampeUR(const RecordSet& kpr, const KoloneStampeUR& ocekivano) {
@@ -346,10 +352,10 @@ TEST_F(StampaKnjigeURDb, ListaZaLikvidaturuUValuti) {
     r.objekat(s("txtSelekcija"))->tekst = s("Datum ra~una:  Od: 01.01.2026  \nOJ: Magacin");
     const auto m = r.slozi(rs);
     test::StraneIzgleda strane(*m);
-    EXPECT_NEAR(strane.Broj("fldSuma_Vrednost"), 1567.83, 0.005);
-    EXPECT_NEAR(strane.Broj("fldSuma_Odobreno"), 100.01, 0.005);
-    EXPECT_NEAR(strane.Broj("fldSuma_Placeno"), 1033.33, 0.005);
-    EXPECT_NEAR(strane.Broj("fldSuma_Saldo"), 434.49, 0.005);
+    proveriIzneseStampeUR(strane, {{"fldSuma_Vrednost", 1567.83},
+                                   {"fldSuma_Odobreno", 100.01},
+                                   {"fldSuma_Placeno", 1033.33},
+                                   {"fldSuma_Saldo", 434.49}});
     const auto st = m->stranica(0);
     EXPECT_EQ(st->prva(s("lblSveUkupno"))->tekst, s("Sve ukupno:"));
     EXPECT_EQ(st->prva(s("fldDobavljac"))->tekst, s("Dobavljač d.o.o.\nPIB:100200300\nBeograd"));
@@ -373,15 +379,15 @@ TEST_F(StampaKnjigeURDb, KnjigaZaPoreskiObracun) {
     const report::Izvestaj r = rptKnjigaUR::napravi();
     const auto m = r.slozi(rs);
     test::StraneIzgleda strane(*m);
-    EXPECT_NEAR(strane.Broj("fldSuma_Vrednost"), 1734.47, 0.005);
-    EXPECT_NEAR(strane.Broj("fldSuma_Osnovica"), 1362.07, 0.005);
-    EXPECT_NEAR(strane.Broj("fldSuma_Porez"), 272.41, 0.005);
-    EXPECT_NEAR(strane.Broj("txtOdbitnaOsnovica"), 1028.80, 0.005);
-    EXPECT_NEAR(strane.Broj("txtVred"), 399.92, 0.005);
-    EXPECT_NEAR(strane.Broj("txtOsn"), 333.27, 0.005);
-    EXPECT_NEAR(strane.Broj("txtPor"), 66.65, 0.005);
-    EXPECT_NEAR(strane.Broj("fldSuma_Bez_Poreza"), 99.99, 0.005);
-    EXPECT_NEAR(strane.Broj("fldSuma_PDV_18"), 205.76, 0.005);
+    proveriIzneseStampeUR(strane, {{"fldSuma_Vrednost", 1734.47},
+                                   {"fldSuma_Osnovica", 1362.07},
+                                   {"fldSuma_Porez", 272.41},
+                                   {"txtOdbitnaOsnovica", 1028.80},
+                                   {"txtVred", 399.92},
+                                   {"txtOsn", 333.27},
+                                   {"txtPor", 66.65},
+                                   {"fldSuma_Bez_Poreza", 99.99},
+                                   {"fldSuma_PDV_18", 205.76}});
     const auto st = m->stranica(0);
     EXPECT_EQ(st->prva(s("lblOpstaStopa"))->tekst, s("Ukupno sa pravom na odbitak 20%:"));
     EXPECT_EQ(st->prva(s("lblOstaleStope"))->tekst, s("Ukupno sa pravom na odbitak 18%, 10%, 8%:"));
