@@ -203,4 +203,39 @@ TEST_F(UrKnjigaStampaDb, InostraniNeplaceni) {
     k.close();
 }
 
+// A split invoice in the statutory book: its cost rows read with the selection, the goods row
+// (3.333 @ 99.99 with 20 % VAT) deductible, the cost type's row not.
+TEST_F(UrKnjigaStampaDb, PodeljenRacun) {
+    const int zurId = racunStampeUR(3, 519.92, 86.65, 0);
+    const int neodbitni =
+        Sql::skalar(db(), s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka, "
+                            "Tur_Odbija_PDV) VALUES ('Reprezentacija', 'REP', 0) RETURNING Tur_Id"))
+            .toInt();
+    const struct {
+        QVariant tur, tr;
+        double iznos, porez;
+    } redovi[] = {{QVariant(), 13, 399.92, 66.65}, {neodbitni, QVariant(), 120, 20}};
+    for (const auto& r : redovi)
+        Sql::izvrsi(db(),
+                    s("INSERT INTO UR_Troskovi (Zur_Id, Tur_Id, Tr_Id, Por_Id, Ut_Iznos, "
+                      "Ut_Porez) VALUES (:z, :t, :r, 4, :i, :p)"),
+                    {{s("z"), zurId},
+                     {s("t"), r.tur},
+                     {s("r"), r.tr},
+                     {s("i"), r.iznos},
+                     {s("p"), r.porez}});
+    F_Ur_Knjiga k;
+    k.Show();
+    ASSERT_EQ(k.brojRedova(), 1);
+    k.StampajKnjiguPrimljenihRacuna();
+    ASSERT_EQ(modeli.size(), 1u);
+    test::StraneIzgleda strane(*poslednji());
+    EXPECT_NEAR(strane.Broj("fldSumaP8"), 519.92, 0.005);
+    EXPECT_NEAR(strane.Broj("fldSumaP11a"), 333.27, 0.005);
+    EXPECT_NEAR(strane.Broj("fldSumaP12"), 86.65, 0.005);
+    EXPECT_NEAR(strane.Broj("fldSumaP13"), 66.65, 0.005);
+    EXPECT_NEAR(strane.Broj("fldSumaP14"), 20, 0.005);
+    k.close();
+}
+
 }  // namespace
