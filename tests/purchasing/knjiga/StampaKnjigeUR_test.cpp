@@ -402,4 +402,28 @@ TEST_F(StampaKnjigeURDb, KnjigaZaPoreskiObracun) {
     strane.BezPreklapanja();
 }
 
+// The statutory book drawn: the supplier on its three lines grows the row, the totals in the
+// Serbian form under "Sve ukupno:", no text over another.
+TEST_F(StampaKnjigeURDb, KnjigaPrimljenihRacunaNaStrani) {
+    const RecordSet kpr = knjigaUlaznih::ZaKPR(
+        listaStampeUR({{.id = 1, .vrednost = 1234.56, .porez = 205.76, .avans = 617.28},
+                       {.id = 2, .vrednost = 399.92, .porez = 66.65}}),
+        false, false, {});
+    const report::Izvestaj r = rptKPR::napravi();
+    const auto m = r.slozi(kpr);
+    test::StraneIzgleda strane(*m);
+    proveriIzneseStampeUR(strane, {{"fldSumaP8", 1634.48},
+                                   {"fldSumaP11a", 1362.07},
+                                   {"fldSumaP12", 169.53},
+                                   {"fldSumaP13", 169.53}});
+    const auto st = m->stranica(0);
+    const auto p6 = st->objekta(s("fldP6"));
+    ASSERT_EQ(p6.size(), 2u);
+    EXPECT_EQ(p6[0]->tekst, s("Dobavljač d.o.o.\nPIB:100200300\nBeograd"));
+    EXPECT_GE(p6[1]->mesto.top(), p6[0]->mesto.bottom());
+    EXPECT_EQ(st->prva(s("lblSveUkupno"))->tekst, s("Sve ukupno:"));
+    strane.SamoSrpskiBrojevi();
+    strane.BezPreklapanja();
+}
+
 }  // namespace
