@@ -88,6 +88,7 @@ KlijentPodesavanja ProcitajKlijentIni(const QString& iniFajl, const QString& pro
     k.strEuroPunjenje = citaj("Fiskal", "EuroPunjenje", k.strEuroPunjenje);
     k.strTipKase = citaj("Fiskal", "Tip_Kase", k.strTipKase);
     k.strFiskalGalebFrom = citaj("Fiskal", "Galeb_From", k.strFiskalGalebFrom);
+    k.strSkenerPort = citaj("Fiskal", "Skener", QString());
 
     if (k.strTipKase == u"SC") {
         for (QString* put : {&k.strFiskalTo, &k.strFiskalFrom, &k.strFiskalTemp})

@@ -17,7 +17,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Isplate_Fizickim_Licima_Kartica"),
         QStringLiteral("F_Isplate_Fizickim_Licima_List"),
         QStringLiteral("F_KR1_Lista"),
-        QStringLiteral("F_Kasa_Bar_Kod"),
         QStringLiteral("F_Kategorije_OS_List"),
         QStringLiteral("F_Komore"),
         QStringLiteral("F_Krediti_Grupni_List"),

@@ -54,6 +54,8 @@ struct KlijentPodesavanja {
     QString strTipKase = QStringLiteral("GALEB");
     // "Galeb_From": the folder the GALEB driver answers in, emptied before its receipts.
     QString strFiskalGalebFrom = QStringLiteral("C:\\Metaline\\EXCH\\LNK\\FROM_FP\\");
+    // "Skener": the serial port of the cash register's barcode scanner; empty: no scanner.
+    QString strSkenerPort;
 };
 
 struct Sesija : KlijentPodesavanja, SistemskiParametri {

@@ -128,6 +128,12 @@ RecordSet PravnoLiceAktivneFirme(QVariant* plId) {
     return r;
 }
 
+bool AktivnaFirmaUPDV() {
+    const RecordSet pl = PravnoLiceAktivneFirme();
+    return pl.IsOpen() && !pl.Eof() &&
+           modStandardneFunkcije::DajLogickoPolja(pl.value(QStringLiteral("Pl_PDV")));
+}
+
 int PlIdAktivneFirme() {
     try {
         DBAccess dba;

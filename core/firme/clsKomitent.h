@@ -61,5 +61,8 @@ class clsKomitent {
 RecordSet PravnoLiceAktivneFirme(QVariant* plId = nullptr);
 // The Pl_Id of the active firm's own legal person; 0 when it has none or cannot be read.
 int PlIdAktivneFirme();
+// Whether the active firm's legal person is in VAT (Pl_PDV); false when it has none. Errors of
+// the procedures go to the caller.
+bool AktivnaFirmaUPDV();
 
 }  // namespace zorel

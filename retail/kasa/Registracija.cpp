@@ -1,6 +1,7 @@
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
+#include "retail/kasa/F_Kasa_Bar_Kod.h"
 #include "retail/kasa/F_Kasa_Placanje.h"
 #include "retail/kasa/F_Kase_Izbor.h"
 #include "retail/kasa/clsKasa.h"
@@ -51,6 +52,8 @@ void Registruj() {
                         {[]() -> QObject* { return new izb_PrijavaKonobara; }, {}});
     modMetod::registruj(s("F_Kasa_Placanje"),
                         {[]() -> QObject* { return new F_Kasa_Placanje; }, {}});
+    modMetod::registruj(s("F_Kasa_Bar_Kod"),
+                        {[]() -> QObject* { return new F_Kasa_Bar_Kod; }, {s("Show")}});
     rptPorudzbaZaUgostitelje::registruj();
     // The registers' ids, for the default register of the stock documents.
     modLager::postaviListuKasa([] {

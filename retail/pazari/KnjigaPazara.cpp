@@ -50,11 +50,6 @@ Izracunato izracunaj(const Izvor& i, bool pdv) {
             i.smrId == Pazari::kStatusAvansa ? 0.0 : i.vrednost, porez, nacin};
 }
 
-bool firmaUPDV() {
-    const RecordSet pl = PravnoLiceAktivneFirme();
-    return pl.IsOpen() && !pl.Eof() && DajLogickoPolja(pl.value(s("Pl_PDV")));
-}
-
 QVariant tekstIliNull(const QVariant& v) { return v.isNull() ? QVariant(s("")) : v; }
 
 }  // namespace
@@ -111,7 +106,7 @@ RecordSet Lista(const Selekcija& sel) {
               iPp = k("Por_Pozicija"), iNas = k("Zlg_Nas_Lager"), iVn = k("Vpk_Naziv"),
               iSn = k("Smr_Naziv"), iSo = k("Smr_Oznaka"), iPj = k("Pj_Red_Br"),
               iKnj = k("Paz_Proknjizeno_Fin");
-    const bool pdv = firmaUPDV();
+    const bool pdv = AktivnaFirmaUPDV();
     const QDate od = sel.dtOd.isValid() && sel.dtOd.date() > NultiDan() ? sel.dtOd.date() : QDate();
     const QDate do_ =
         sel.dtDo.isValid() && sel.dtDo.date() > NultiDan() ? sel.dtDo.date() : QDate();
@@ -165,7 +160,7 @@ RecordSet Red(int pazId) {
     if (!p.PostaviSvojstva(pazId)) return RecordSet();
     const QVariant stopa = p.lngPorId > 0 ? QVariant(p.dblStopa) : QVariant();
     const Izracunato r =
-        izracunaj({p.dblVrednost, stopa, p.lngSmrId, p.strNplOznaka, p.strVpk}, firmaUPDV());
+        izracunaj({p.dblVrednost, stopa, p.lngSmrId, p.strNplOznaka, p.strVpk}, AktivnaFirmaUPDV());
     const auto id = [](int x) { return x > 0 ? QVariant(x) : QVariant(); };
     RecordSet rs = NoviSkup();
     rs.dodajRed({p.lngPazId,
