@@ -474,7 +474,8 @@ TEST_F(KasaBarKodDb, PorukeLagera) {
     pozicija(lager, rob, 10, 10);
     Rezervacije::registruj(
         {Rezervacije::Vrsta::Predracuni, tKbk("test kase"),
-         QStringLiteral("SELECT Zlg_Id, Rob_Id, NULL AS Datum, NULL AS Vazi_Do, 4 AS Kolicina "
+         QStringLiteral("SELECT Zlg_Id, Rob_Id, CAST(NULL AS TIMESTAMP) AS Datum, CAST(NULL AS "
+                        "TIMESTAMP) AS Vazi_Do, 4.0 AS Kolicina "
                         "FROM Stv_Lag WHERE Rob_Id = %1")
              .arg(rob)});
     sesija().blnPredracunskeKolicine = true;
