@@ -51,6 +51,7 @@ using namespace zorel::bench;
 
 namespace zorel::bench {
 bool meriArtikleKase(const Motor& m);                      // bench_KasaArtikli.cpp
+bool meriKasuBarKod(const Motor& m);                       // bench_KasaBarKod.cpp
 bool meriPazar(const Motor& m);                            // bench_Pazar.cpp
 bool meriRegistarPazara(const Motor& m);                   // bench_RegistarPazara.cpp
 bool meriListeMaloprodaje(const Motor& m, int racuna);     // bench_ListeMaloprodaje.cpp
@@ -651,8 +652,9 @@ bool ugostitelj(const Motor& mb) {
 
 int main(int argc, char** argv) {
     QString motor;
-    QStringList delovi{s("stavke"), s("predlog"), s("knjizenje"), s("ugostitelj"), s("kasa"),
-                       s("pazar"),  s("liste"),   s("registar"),  s("kepu"),       s("kepu2010")};
+    QStringList delovi{s("stavke"), s("predlog"),  s("knjizenje"),   s("ugostitelj"),
+                       s("kasa"),   s("pazar"),    s("liste"),       s("registar"),
+                       s("kepu"),   s("kepu2010"), s("kasa_bar_kod")};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1, std::atoi(argv[i] + 9));
@@ -664,7 +666,7 @@ int main(int argc, char** argv) {
             delovi = QString::fromLatin1(argv[i] + 9).split(QLatin1Char(','));
     }
     QStandardPaths::setTestModeEnabled(true);
-    // The register is measured as a window that is not drawn.
+    // The registers and the cash-register screen are measured as windows that are not drawn.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RegistrujModule();
@@ -675,6 +677,7 @@ int main(int argc, char** argv) {
         return deo("stavke", stavke) && deo("predlog", predlog) && deo("knjizenje", knjizenje) &&
                deo("ugostitelj", ugostitelj) && deo("kasa", meriArtikleKase) &&
                deo("pazar", meriPazar) && deo("registar_pazara", meriRegistarPazara) &&
+               deo("kasa_bar_kod", meriKasuBarKod) &&
                (!delovi.contains(s("liste")) || meriListeMaloprodaje(m, gRacuna)) &&
                (!delovi.contains(s("registar")) || meriRegistarMaloprodaje(m, gRacuna)) &&
                deo("kepu", meriKEPU) && deo("kepu2010", meriOstaleKEPU);
