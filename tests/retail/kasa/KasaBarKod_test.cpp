@@ -666,6 +666,35 @@ TEST_F(KasaBarKodDb, Pozdrav) {
     EXPECT_TRUE(tekstovi().isEmpty());
 }
 
+// A failing opening step (a scanner port that does not open) is reported once and the steps
+// after it still run; the screen opens.
+TEST_F(KasaBarKodDb, GreskaPriOtvaranju) {
+    sesija().strSkenerPort = tKbk("/nema/porta/kbk");
+    sesija().blnKasaUnosCene = true;
+    auto f = otvori();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_TRUE(poruke.poruke[0].obavestenje);
+    EXPECT_TRUE(poruke.poruke[0].tekst.contains(tKbk("/nema/porta/kbk")));
+    EXPECT_TRUE(f->kutija(3)->isVisible());
+    EXPECT_TRUE(f->isVisible());
+}
+
+// The status bar names the buyer: the legal person, the natural person in its place.
+TEST_F(KasaBarKodDb, Kupac) {
+    auto f = otvori();
+    unesi(*f, 0, "12");
+    EXPECT_EQ(panel(*f, 2), QString());
+    const char* izmene[] = {"UPDATE Zim_Rac SET Pl_Id = :pl WHERE Zim_Id = :z",
+                            "UPDATE Zim_Rac SET Fl_Id = :fl WHERE Zim_Id = :z"};
+    const char* ocekivano[] = {"PL: Kupac doo", "FL: Petrovic Ana"};
+    for (int i = 0; i < 2; ++i) {
+        Sql::izvrsi(db(), tKbk(izmene[i]),
+                    {{tKbk("pl"), pl}, {tKbk("fl"), fl}, {tKbk("z"), f->Zim_Id}});
+        f->PrikaziZaglavlje();
+        EXPECT_EQ(panel(*f, 2), tKbk(ocekivano[i]));
+    }
+}
+
 // The opening by the parameters: the tab order, the price box, the accounting reports' menu,
 // the minimum size and the columns' and boxes' shares at two sizes.
 TEST_F(KasaBarKodDb, IzgledIRaspored) {
