@@ -150,8 +150,9 @@ bool F_Kasa_Bar_Kod::upisiNovuStavku(NovaStavka& n, bool serijski) {
     st.lngSupId = n.supId;
     const int simId = st.Dodaj(Zim_Id);
     if (simId <= 0) return false;
-    // The change works out the price, the tax and the value from the stored line.
-    if (st.PostaviElementarnaSvojstva(simId)) st.Izmeni(simId);
+    // The change works out the price, the tax and the value; the properties are the stored
+    // line's (the add writes its discount, rebate and tax as 0, as set here).
+    st.Izmeni(simId);
     DodajRedStavke(simId);
     if (serijski) serijskiBrojevi(simId, n.robId);
     return true;
