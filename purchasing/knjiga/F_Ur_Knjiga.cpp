@@ -23,13 +23,7 @@ const QString kDatumKnjigeUR = QStringLiteral("dd.mm.yy");
 
 modRs::KolonaGrida kolonaUR(const char* polje, const char* naslov, int sirina,
                             const QString& format = {}) {
-    const bool broj = format == kIznosKnjigeUR;
-    return {QLatin1String(polje),
-            QLatin1String(naslov),
-            sirina,
-            true,
-            broj ? int(modRs::Poravnanje::Desno) : int(modRs::Poravnanje::Opste),
-            format};
+    return F_Ur_Knjiga::kolonaKnjige(polje, naslov, sirina, format);
 }
 
 QStringList filteriPrikaza(F_Ur_Knjiga::Prikaz p) {
@@ -48,13 +42,26 @@ Registar::Opis opisKnjigeUR() {
             .filteri = filteriPrikaza(F_Ur_Knjiga::Prikaz::Standardni),
             .bezPraznog = s("Zur_Br_Dok"),
             .sume = s("Zur_Vrednost,Zur_Porez,Zur_Placeno,Razlika"),
+            .naslovExcela = QString::fromUtf8("Knjiga ulaznih računa"),
             .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),
                        s("Filter"), s("Trazi"), s("Stavke"), s("stampa"), s("Sum"), s("Prvi"),
                        s("Prethodni"), s("Sledeci"), s("Zadnji")},
+            .stavke = true,
             .izborKolona = false};
 }
 
 }  // namespace
+
+modRs::KolonaGrida F_Ur_Knjiga::kolonaKnjige(const char* polje, const char* naslov, int sirina,
+                                             const QString& format) {
+    const bool broj = format == kIznosKnjigeUR;
+    return {QLatin1String(polje),
+            QLatin1String(naslov),
+            sirina,
+            true,
+            broj ? int(modRs::Poravnanje::Desno) : int(modRs::Poravnanje::Opste),
+            format};
+}
 
 modRs::KoloneGrida F_Ur_Knjiga::kolone(Prikaz p, bool inostrani) {
     const QString& f = kIznosKnjigeUR;
@@ -121,24 +128,35 @@ F_Ur_Knjiga::F_Ur_Knjiga(QWidget* parent) : Registar(opisKnjigeUR(), parent) {
             for (const auto& [ime, tekst] : {std::pair{"mnuHTML", "U HTML"}, {"mnuXML", "U XML"}})
                 stavkaMenija(izvoz, ime, tekst)->setEnabled(false);
     }
-    // The entries whose work comes later answer "Meni nije definisan".
-    const auto nedefinisano = [] { modMetod::MeniNijeDefinisan(); };
+    const auto komanda = [this](const char* ime, std::function<void()> f) {
+        return [this, ime, f = std::move(f)] { radnja(ime, f); };
+    };
     QMenu* knjizenja = meniNaTraci("mnuKnjizenja", "..Knjizenja..");
-    stavkaMenija(knjizenja, "mnuProknjizi", "Proknjizi u finansijsko", nedefinisano);
-    stavkaMenija(knjizenja, "mnuRasknjizi", "Rasknjizi iz finansijskog", nedefinisano);
+    stavkaMenija(knjizenja, "mnuProknjizi", "Proknjizi u finansijsko",
+                 komanda("ProknjiziRacun", [this] { ProknjiziRacun(true); }));
+    stavkaMenija(knjizenja, "mnuRasknjizi", "Rasknjizi iz finansijskog",
+                 komanda("RasknjiziRacun", [this] { RasknjiziRacun(); }));
     knjizenja->addSeparator();
-    stavkaMenija(knjizenja, "mnuProknjiziSve", "Proknjizi sve", nedefinisano);
-    stavkaMenija(knjizenja, "mnuRasknjiziSve", "Rasknjizi sve", nedefinisano);
+    stavkaMenija(knjizenja, "mnuProknjiziSve", "Proknjizi sve",
+                 komanda("ProknjiziSve", [this] { ProknjiziSve(); }));
+    stavkaMenija(knjizenja, "mnuRasknjiziSve", "Rasknjizi sve",
+                 komanda("RasknjiziSve", [this] { RasknjiziSve(); }));
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
-    stavkaMenija(alati, "mnuKontrola", "Kontrola unosa", nedefinisano);
+    stavkaMenija(alati, "mnuSabiranjeTroskova", "Sabiranje troskova",
+                 komanda("SabiranjeTroskova", [this] { SabiranjeTroskova(); }));
+    stavkaMenija(alati, "mnuKontrola", "Kontrola unosa",
+                 komanda("Kontrola", [this] { Kontrola(); }));
     alati->addSeparator();
-    stavkaMenija(alati, "mnuVirmanisanje", "Popunjavanje virmana", nedefinisano);
+    stavkaMenija(alati, "mnuVirmanisanje", "Popunjavanje virmana",
+                 komanda("Virmanisanje", [this] { Virmanisanje(); }));
     alati->addSeparator();
     stavkaMenija(alati, "mnuRenumeracija", "Slaganje knjige po datumu (renumeracija)",
-                 nedefinisano);
+                 komanda("Renumeracija", [this] { Renumeracija(); }));
     QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
-    stavkaMenija(izvestaji, "mnuKarPar", "Kartica (finansijska) partnera", nedefinisano);
-    stavkaMenija(izvestaji, "mnuKontaPoTroskovima", "Konta po tipovima troskova", nedefinisano);
+    stavkaMenija(izvestaji, "mnuKarPar", "Kartica (finansijska) partnera",
+                 komanda("KarticaPartnera", [this] { KarticaPartnera(); }));
+    stavkaMenija(izvestaji, "mnuKontaPoTroskovima", "Konta po tipovima troskova",
+                 komanda("KontaPoTroskovima", [this] { KontaPoTroskovima(); }));
     QMenu* tip = meniNaTraci("Tip", "Tip", PravoKomande::Slobodno);
     stavkaMenija(
         tip, "tlbStandardniPrikaz", "1. Prikaz standardan",
@@ -155,6 +173,7 @@ F_Ur_Knjiga::F_Ur_Knjiga(QWidget* parent) : Registar(opisKnjigeUR(), parent) {
         if (a->objectName() == QLatin1String("Selekcija"))
             connect(a, &QAction::triggered, this, [this] { PrikaziSelekciju(); });
     postaviKomandeStavki({[this] { PrikaziSelekciju(); }, {}, {}});
+    napraviPanel();
 }
 
 void F_Ur_Knjiga::podesi() {
@@ -202,6 +221,7 @@ void F_Ur_Knjiga::Show() {
         PrikaziFilter(false);  // the frames are hidden at first
         Zadnji();
         blnSpreman = true;
+        OsveziStavke();
         panelSerije();
         return;
     }
@@ -236,6 +256,7 @@ void F_Ur_Knjiga::OsveziListu() {
     Ucitaj();
     Zadnji();
     blnSpreman = true;
+    OsveziStavke();
     panelSerije();
 }
 

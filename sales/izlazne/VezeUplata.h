@@ -36,4 +36,16 @@ const UslugeVeza& uslugeVeza();
 // The document's links; an empty set without the payment folder.
 RecordSet VezeDokumenta(const DokumentVeze& d);
 
+// A payment order filled for a document: the boxes of the payment-order form, the texts as
+// shown. An empty `racunDuznika` leaves that box as the form has it.
+struct NalogVirmana {
+    int plIdPrimaoca = 0;
+    QString duznik, primalac, svrha, sifra, valuta, iznos, racunDuznika, pozivDuznika,
+        racunPrimaoca, pozivPrimaoca;
+};
+// The print of two payment orders (the form shown with the order filled, then "Dva virmana ?"),
+// supplied by the payment-order folder; "Meni nije definisan" without it.
+void postaviStampuVirmana(std::function<void(const NalogVirmana&)> f);
+void StampajDvaVirmana(const NalogVirmana& n);
+
 }  // namespace zorel::sales::izlazne

@@ -101,12 +101,17 @@ void registrujPisma() {
                   "p.Pis_Id = :PisId"),
             {ceo(p, "PisId")}));
     });
-    // The letters of one invoice: by their header or by a line.
+    // The letters of one invoice: by their header or by a line; Pur_Iznos and Pir_Iznos what
+    // their lines give that invoice.
     regPisma("s_Pisma_Lista_Po_Racunu", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             s("SELECT p.Pis_Id, p.Pis_Br_Dok, p.Pis_Datum, p.Pis_Duguje, p.Pis_Potrazuje, ") +
                 uplate(p, "Upl_Duguje") + s(" AS Upl_Duguje, ") + uplate(p, "Upl_Potrazuje") +
-                s(" AS Upl_Potrazuje FROM Pisma p WHERE p.Kom_Id = :KomId AND ((:Zur > 0 AND "
+                s(" AS Upl_Potrazuje, COALESCE((SELECT SUM(x.Pur_Iznos) FROM Pisma_Ur x WHERE "
+                  "x.Pis_Id = p.Pis_Id AND x.Zur_Id = :ZurId), 0) AS Pur_Iznos, "
+                  "COALESCE((SELECT SUM(x.Pir_Iznos) FROM Pisma_Ir x WHERE x.Pis_Id = p.Pis_Id "
+                  "AND x.Zir_Id = :ZirId), 0) AS Pir_Iznos FROM Pisma p WHERE p.Kom_Id = :KomId "
+                  "AND ((:Zur > 0 AND "
                   "(p.Zur_Id = :ZurId OR EXISTS (SELECT 1 FROM Pisma_Ur x WHERE x.Pis_Id = "
                   "p.Pis_Id AND x.Zur_Id = :ZurId))) OR (:Zir > 0 AND (p.Zir_Id = :ZirId OR "
                   "EXISTS (SELECT 1 FROM Pisma_Ir x WHERE x.Pis_Id = p.Pis_Id AND x.Zir_Id = "

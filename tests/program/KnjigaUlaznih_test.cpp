@@ -9,13 +9,16 @@
 #include "data/Sql.h"
 #include "ledger/nalozi/PrenosPocetnogStanja.h"
 #include "masterdata/sifarnici/Sifarnik.h"
+#include "purchasing/knjiga/F_Ur_Knjiga.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
+#include "sales/knjiga/PanelKnjige.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/report/RegistarIzvestaja.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QLineEdit>
 #include <QTableView>
 #include <QWidget>
 #include <memory>
@@ -151,6 +154,84 @@ TEST_F(KnjigaUlaznihProgramDb, KnjigaSelekcijaIIzborPoImenu) {
     EXPECT_EQ(izbor->property("lngPlId").toInt(), 0);
     EXPECT_TRUE(izbor->property("strWhere").toString().isEmpty());
     EXPECT_GT(zurId, 0);
+}
+
+// The book's commands and tools in the assembled program: the forms they open by name are
+// registered, no entry answers "Meni nije definisan" on an empty list, the panel lists a
+// statement payment through the bank folder's links, and the payment order reaches the
+// payment-order form filled for the invoice (the supplier without an account reported).
+TEST_F(KnjigaUlaznihProgramDb, KomandePanelIVirman) {
+    for (const char* ime :
+         {"F_Pl_Avansne_Uplate", "F_IOS_Izbor", "F_UR_Avansi_Izbor", "F_PL_Kartica",
+          "F_PL_Devizna_Kartica", "F_ZKN_Lista", "F_Ur_Knjiga_Det"})
+        EXPECT_TRUE(modMetod::jeRegistrovana(QLatin1String(ime))) << ime;
+    QStringList virman;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (o->objectName() == QLatin1String("F_Ur_Knjiga_Sel1")) {
+            o->setProperty("blnSelektovati", true);
+            return 1;
+        }
+        if (o->objectName() == QLatin1String("F_Virman")) {
+            for (const char* polje :
+                 {"txtSifraPlacanja", "txtValuta", "txtIznos", "txtSvrhaPlacanja",
+                  "txtPozivNaBrojDuznika", "txtRacunPrimaoca", "txtPozivNaBrojPrimaoca"})
+                virman << o->findChild<QLineEdit*>(QLatin1String(polje))->text();
+            o->setProperty("blnOdabrano", false);
+        }
+        return 0;
+    });
+    {
+        F_Ur_Knjiga prazna;
+        prazna.Show();
+        ASSERT_EQ(prazna.brojRedova(), 0);
+        poruke.poruke.clear();
+        for (const char* ime :
+             {"mnuProknjizi", "mnuRasknjizi", "mnuProknjiziSve", "mnuRasknjiziSve", "mnuKontrola",
+              "mnuVirmanisanje", "mnuKarPar", "mnuKontaPoTroskovima", "mnuSabiranjeTroskova"})
+            prazna.findChild<QAction*>(QLatin1String(ime))->trigger();
+        EXPECT_TRUE(poruke.poruke.empty());
+        prazna.close();
+    }
+    const int pl = Sql::skalar(db(), s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
+                                       "('D', 'Dobavljac') RETURNING Pl_Id"))
+                       .toInt();
+    const int zurId =
+        Sql::skalar(db(),
+                    s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Vrednost, "
+                      "Zur_Datum_Knjizenja) VALUES (1, :p, 7, 'K-7', 333.27, :d) RETURNING "
+                      "Zur_Id"),
+                    {{s("p"), pl}, {s("d"), QDateTime::currentDateTime()}})
+            .toInt();
+    const int ziz = Sql::skalar(db(), s("INSERT INTO Zag_Izv (Kom_Id, Ziz_Red_Br, Ziz_Br_Dok, "
+                                        "Ziz_Datum) VALUES (1, 1, 'I1', '2027-02-02') "
+                                        "RETURNING Ziz_Id"))
+                        .toInt();
+    const int siz = Sql::skalar(db(),
+                                s("INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Duguje) "
+                                  "VALUES (:z, :p, 1, 100.55) RETURNING Siz_Id"),
+                                {{s("z"), ziz}, {s("p"), pl}})
+                        .toInt();
+    Sql::izvrsi(db(), s("INSERT INTO Uplate (Siz_Id, Zur_Id, Upl_Duguje) VALUES (:s, :z, 100.55)"),
+                {{s("s"), siz}, {s("z"), zurId}});
+    F_Ur_Knjiga k;
+    k.Show();
+    ASSERT_EQ(k.brojRedova(), 1);
+    RecordSet u = k.panel()->rsUplate().Clone();
+    ASSERT_EQ(u.RecordCount(), 1);
+    EXPECT_EQ(u.value(s("Br_Dok")).toString(), s("(i)I1"));
+    poruke.poruke.clear();
+    k.findChild<QAction*>(s("mnuVirmanisanje"))->trigger();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Dobavlja~ nema teku}i ra~un!"));
+    ASSERT_EQ(virman.size(), 7);
+    EXPECT_EQ(virman[0], s("220"));
+    EXPECT_EQ(virman[1], s("rsd"));
+    EXPECT_TRUE(virman[2].startsWith(s("232"))) << virman[2].toStdString();  // 333.27 - 100.55
+    EXPECT_EQ(virman[3], s("Pla}anje po ra~unu broj K-7"));
+    EXPECT_EQ(virman[4], s("7"));
+    EXPECT_TRUE(virman[5].isEmpty());
+    EXPECT_EQ(virman[6], s("K-7"));
+    k.close();
 }
 
 }  // namespace

@@ -147,6 +147,9 @@ TEST_F(PismoDb, StavkeIKnjige) {
     EXPECT_EQ(c.rsLista.value(s("Broj_IR")).toInt(), 1);
     c.IzlistajPoRacunu(1, zur, 0);
     EXPECT_EQ(c.rsLista.RecordCount(), 1);
+    // What the letter gives that invoice: its one line there, not the line without an invoice.
+    EXPECT_NEAR(c.rsLista.value(s("Pur_Iznos")).toDouble(), -100.55, 1e-9);
+    EXPECT_NEAR(c.rsLista.value(s("Pir_Iznos")).toDouble(), 0, 1e-9);
     c.IzlistajPoRacunu(1, 0, zur);
     EXPECT_EQ(c.rsLista.RecordCount(), 0);
 
