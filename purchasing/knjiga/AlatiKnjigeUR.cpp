@@ -7,9 +7,12 @@
 #include "data/Sql.h"
 #include "data/Zaokruzi.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
-#include "purchasing/ulazne/clsTroskovi.h"
 #include "ui/report/modStampa.h"
 
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 #include "data/Tekst.h"
 
 namespace zorel::alatiKnjigeUR {
@@ -57,7 +60,28 @@ QString prviRacunUR(int plId) {
 
 RecordSet KontrolaUnosa(const RecordSet& lista) {
     RecordSet rez = zbirAlataUR();
-    if (!lista.IsOpen()) return rez;
+    if (!lista.IsOpen() || lista.RecordCount() == 0) return rez;
+    // The cost rows of every listed invoice in one read, bounded by the list's ids.
+    int od = 0, doId = 0;
+    for (RecordSet r = lista.Clone(); !r.Eof(); r.MoveNext()) {
+        const int id = r.value(s("Zur_ID")).toInt();
+        od = od == 0 ? id : std::min(od, id);
+        doId = std::max(doId, id);
+    }
+    struct RedTroskaUR {
+        double iznos, porez, stopa;
+    };
+    QHash<int, std::vector<RedTroskaUR>> troskovi;
+    const RecordSet redovi = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT t.Zur_Id, t.Ut_Iznos, t.Ut_Porez, p.Por_Stopa FROM UR_Troskovi t JOIN Zu_Rac z "
+          "ON z.Zur_Id = t.Zur_Id LEFT JOIN Porezi p ON p.Por_Id = t.Por_Id WHERE z.Kom_Id = "
+          ":Kom AND t.Zur_Id BETWEEN :Od AND :Do AND COALESCE(t.Ut_Ino_Porez, 0) = 0 ORDER BY "
+          "t.Zur_Id, t.Ut_Id"),
+        {{s("Kom"), sesija().lngKomId}, {s("Od"), od}, {s("Do"), doId}});
+    for (RecordSet l = redovi.Clone(); !l.Eof(); l.MoveNext())
+        troskovi[l.value(0).toInt()].push_back(
+            {DajBrojPolja(l.value(1)), DajBrojPolja2(l.value(2)), DajBrojPolja5(l.value(3))});
     for (RecordSet r = lista.Clone(); !r.Eof(); r.MoveNext()) {
         const QString rbr = DajTekstPolja(r.value(s("Zur_Red_Br")));
         if (DajBrojPolja(r.value(s("Broj_Troskova"))) == 0) {
@@ -68,15 +92,10 @@ RecordSet KontrolaUnosa(const RecordSet& lista) {
             if (razlikujeSeUR(t, sp)) dodajZbirUR(rez, rbr, ZaokruziNaParno(sp - t, 2));
             continue;
         }
-        clsTroskovi tr;
-        tr.Izlistaj(r.value(s("Zur_ID")).toInt(), 0);
-        if (!tr.rsLista.IsOpen()) continue;
-        for (RecordSet l = tr.rsLista.Clone(); !l.Eof(); l.MoveNext()) {
-            if (DajBrojPolja(l.value(s("Ut_Ino_Porez"))) != 0) continue;  // import VAT
-            const double st = DajBrojPolja5(l.value(s("Por_Stopa")));
-            const double t = porezUVrednostiUR(DajBrojPolja(l.value(s("Ut_Iznos"))), st);
-            const double sp = DajBrojPolja2(l.value(s("Ut_Porez")));
-            if (razlikujeSeUR(t, sp)) dodajZbirUR(rez, rbr, ZaokruziNaParno(sp - t, 2));
+        // Import VAT rows were left out by the read.
+        for (const RedTroskaUR& l : troskovi.value(r.value(s("Zur_ID")).toInt())) {
+            const double t = porezUVrednostiUR(l.iznos, l.stopa);
+            if (razlikujeSeUR(t, l.porez)) dodajZbirUR(rez, rbr, ZaokruziNaParno(l.porez - t, 2));
         }
     }
     if (rez.RecordCount() > 0) rez.MoveFirst();

@@ -10,7 +10,7 @@ namespace zorel::alatiKnjigeUR {
 // Rows of Naziv (the invoice's ordinal) and Vrednost (stored tax less computed tax) for every
 // difference, walking `lista` (the register's rows as shown) from its first row: an invoice
 // without cost rows by its rate text (not numeric: 0), one with cost rows by each row that is
-// not import VAT.
+// not import VAT (the cost rows of the whole list in one read).
 RecordSet KontrolaUnosa(const RecordSet& lista);
 
 // Rows of Naziv ("Tip (OZN); konto") and Vrednost: each cost row of the invoice (or, with a

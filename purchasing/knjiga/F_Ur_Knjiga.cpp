@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QMenu>
+#include <utility>
 #include "data/Tekst.h"
 
 namespace zorel {
@@ -274,10 +275,11 @@ void F_Ur_Knjiga::PrikaziTip(Prikaz p) {
 
 void F_Ur_Knjiga::OsveziRacunUListi(int zurId) {
     if (zurId < 1 || tekuciRed() < 0) return;
-    blnSpreman = false;
+    // Inside a walk down the list the panel stays as the walk left it.
+    const bool spreman = std::exchange(blnSpreman, false);
     const RecordSet red = knjigaUlaznih::Red(zurId, sel);
     if (red.IsOpen() && red.RecordCount() > 0) OsveziRed(red);
-    blnSpreman = true;
+    blnSpreman = spreman;
 }
 
 void F_Ur_Knjiga::DodajRacunUListu(int zurId) {

@@ -19,6 +19,7 @@
 #include "tests/support/SvakaTacka.h"
 #include "tests/support/TestRukovalac.h"
 
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTableView>
 #include <cmath>
@@ -295,7 +296,12 @@ TEST_F(UrKnjigaKomandeDb, KnjizenjeRedomOdTekucegReda) {
     ASSERT_EQ(k.brojRedova(), 10);
     k.PostaviRed(4);
     poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazNe, modOpsti::IzlazOdustajem};
+    // The walk keeps the panel still: no move refreshes it until the end.
+    bool spremanUHodu = false;
+    QObject::connect(k.grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, &k,
+                     [&] { spremanUHodu |= k.blnSpreman; });
     k.ProknjiziSve();
+    EXPECT_FALSE(spremanUHodu);
     QStringList pitanja;
     for (const auto& p : poruke.poruke)
         if (p.naslov == tKomandeUR("Knji`enje ra~una")) pitanja << p.tekst;
@@ -512,13 +518,15 @@ TEST_F(UrKnjigaKomandeDb, KontrolaUnosa) {
 // The accounts of the firm's scheme lines naming the cost type: by the cost rows, or by the
 // invoice's own type (none named: an empty window).
 TEST_F(UrKnjigaKomandeDb, KontaPoTipovimaTroskova) {
-    Sql::izvrsi(db(), tKomandeUR("UPDATE Stv_Sh SET Tur_Id = :t WHERE Sh_Id = (SELECT MIN(Sh_Id) "
-                                 "FROM Stv_Sh)"),
+    Sql::izvrsi(db(),
+                tKomandeUR("UPDATE Stv_Sh SET Tur_Id = :t WHERE Sh_Id = (SELECT MIN(Sh_Id) "
+                           "FROM Stv_Sh)"),
                 {{tKomandeUR("t"), tipTroska}});
     const int saRedovima = trosak(333.27, 1);
     const int sopstveni = trosak(10, 2);
-    const int drugiTip = id(tKomandeUR("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka) "
-                                       "VALUES ('Zakup', 'Z') RETURNING Tur_Id"));
+    const int drugiTip =
+        id(tKomandeUR("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka) "
+                      "VALUES ('Zakup', 'Z') RETURNING Tur_Id"));
     Sql::izvrsi(db(), tKomandeUR("UPDATE Zu_Rac SET Tur_Id = :t WHERE Zur_Id = :z"),
                 {{tKomandeUR("t"), drugiTip}, {tKomandeUR("z"), sopstveni}});
     RecordSet r = alatiKnjigeUR::KontaPoTroskovima(saRedovima);

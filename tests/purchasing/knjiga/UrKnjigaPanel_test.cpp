@@ -8,7 +8,9 @@
 #include "sales/knjiga/PanelKnjige.h"
 #include "tests/purchasing/avansi/UlazniAvansiDb.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QTableView>
 #include <tuple>
 
@@ -135,6 +137,11 @@ TEST_F(UrKnjigaPanelDb, UplateIAvansiRacuna) {
 
     F_Ur_Knjiga k;
     k.Show();
+    // "Stavke" shows and hides the panel.
+    auto* frm = k.findChild<QFrame*>(s("frmStavke"));
+    EXPECT_TRUE(frm->isHidden());
+    k.findChild<QAction*>(s("Stavke"))->trigger();
+    EXPECT_FALSE(frm->isHidden());
     naRacun(k, z);
     sales::knjiga::PanelKnjige& p = *k.panel();
     std::vector<std::tuple<QString, QDate, double>> uplate;
