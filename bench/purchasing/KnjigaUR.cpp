@@ -147,8 +147,9 @@ bool meriAlateKnjigeUR(const QSqlDatabase& db, int godina, const RecordSet& list
     red("kontrola unosa godine", kontrola, kontrolaSirovo, 2);
     red("konta po tipovima troskova, 1.000 racuna", konta, kontaSirovo, 2);
     red("renumeracija 20.000 racuna", renum, renumSirovo, 3);
-    // Every invoice's tax is right: 205.76 in 1,234.56 at the highest rate, the rows' likewise.
-    if (razlika != 0) std::printf("  kontrola nasla %d razlika\n", razlika);
+    // The fixture's tax is a fifth of the split at the rate of the last Por_Id: the check
+    // reports every invoice or cost row whose rate is not 20 %.
+    std::printf("  kontrola: %d razlika\n", razlika);
     return true;
 }
 
