@@ -6,18 +6,20 @@
 // raw list query; the dependent costs and a collective rebate over 1,000 and 2,000 items against
 // the same item updates run raw in one transaction; the first numbering of 50,000 documents against
 // the same UPDATEs run raw; the purchase calculations (Kalkulacije.h). Prints each pair and its
-// ratio; the purchase order register (Porudzbenice.h); the returns to suppliers (Povratnice.h)
+// ratio; the purchase order register (Porudzbenice.h); posting from the book of incoming
+// invoices (KnjizenjeKnjigeUR.h); the returns to suppliers (Povratnice.h)
 // and their register (RegistarPovratnica.h).
 //
 //   bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,
 //                    kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,
-//                    knjiga,povratnice,registarpovratnica,otpad,zatvaranje]
+//                    knjiga,knjizenjeknjige,povratnice,registarpovratnica,otpad,zatvaranje]
 // --delovi runs only the named parts (every part by default).
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/purchasing/Kalkulacije.h"
 #include "bench/purchasing/KnjigaUR.h"
+#include "bench/purchasing/KnjizenjeKnjigeUR.h"
 #include "bench/purchasing/ListeOtpada.h"
 #include "bench/purchasing/Porudzbenice.h"
 #include "bench/purchasing/Povratnice.h"
@@ -523,6 +525,7 @@ bool meri(const Motor& m) {
         if (deo("registarpovratnica") && !MeriRegistarPovratnica(db)) ok = false;
         if (deo("predracuni") && !MeriPredracune(db)) ok = false;
         if (deo("knjiga") && !MeriKnjiguUR(db)) ok = false;
+        if (deo("knjizenjeknjige") && !MeriKnjizenjeKnjigeUR(db)) ok = false;
         if (deo("kalkulacije") && !MeriKalkulacije(db, pl)) ok = false;
         if (deo("prijemnice") && !MeriPrijemnice(db)) ok = false;
         if (deo("otpad") && !MeriListeOtpada(db)) ok = false;
@@ -601,7 +604,7 @@ int main(int argc, char** argv) {
             std::printf(
                 "bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,"
                 "kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,knjiga,"
-                "povratnice,registarpovratnica,otpad,zatvaranje]\n"
+                "knjizenjeknjige,povratnice,registarpovratnica,otpad,zatvaranje]\n"
                 "  --motor   one engine only (PostgreSQL when ZOREL_TEST_PG names a server)\n"
                 "  --delovi  only the named parts (every part by default)\n");
             return 0;
