@@ -544,6 +544,20 @@ TEST_F(UrKnjigaKomandeDb, KontaPoTipovimaTroskova) {
     EXPECT_EQ(alatiKnjigeUR::KontaPoTroskovima(saRedovima).RecordCount(), 0);
     sesija().lngKomId = 1;
 
+    // "Sabiranje troskova" totals the current invoice's cost rows into it and its row.
+    Sql::izvrsi(db(),
+                tKomandeUR("INSERT INTO UR_Troskovi (Zur_Id, Por_Id, Ut_Iznos, Ut_Porez) "
+                           "VALUES (:z, 4, 66.65, 11.11)"),
+                {{tKomandeUR("z"), saRedovima}});
+    {
+        F_Ur_Knjiga s;
+        s.Show();
+        naRacun(s, saRedovima);
+        s.SabiranjeTroskova();
+        EXPECT_NEAR(s.vrednost(tKomandeUR("Zur_Vrednost")).toDouble(), 399.92, 1e-9);
+        EXPECT_NEAR(s.vrednost(tKomandeUR("Zur_Porez")).toDouble(), 11.11, 1e-9);
+        EXPECT_EQ(s.vrednost(tKomandeUR("Broj_Troskova")).toInt(), 2);
+    }
     // "Sum" comes back on the same invoice.
     F_Ur_Knjiga k;
     k.Show();
