@@ -113,7 +113,7 @@ class F_Ir_Lista : public Registar {
     // The VAT invoice of the current row after its checks (the flag: the viewer; false sends
     // "TIP 1" straight to the printer), the single print, and every invoice from the current
     // row on, each after its question.
-    Q_INVOKABLE void StampajRacun(bool blnPregled);
+    Q_INVOKABLE virtual void StampajRacun(bool blnPregled);
     Q_INVOKABLE void StampajPojedinacno();
     Q_INVOKABLE void StampaSvihRacuna();
     // The current invoice in its currency: the language under "VISEJEZICNOST", the posted
@@ -183,6 +183,12 @@ class F_Ir_Lista : public Registar {
     PredajnicaRacuna::Racun racunPredajnice();
     std::vector<int> stavkePredajnice();
 
+    // A current invoice with lines; the unpaid-invoice question under "FAKTURNO OGRANICENJE"
+    // for a legal-person buyer (false on "Ne"); the routine run on the current invoice.
+    bool imaStavki();
+    bool NeplaceniPotvrdjeni();
+    void pokreniStampu(const QString& rutina, bool pregled, int jzId = 0);
+
     clsZir zir_;
     clsSir sir_;
     QPushButton* cmdDodajStavku;
@@ -202,8 +208,6 @@ class F_Ir_Lista : public Registar {
     void dodajStavku(bool farm);
     using Rabat = std::function<double(const RecordSet&)>;
     void rabati(bool kupac, const std::function<Rabat()>& pripremi);
-    bool imaStavki();
-    void pokreniStampu(const QString& rutina, bool pregled, int jzId = 0);
 
     bool bezUslova_ = false;
     QRadioButton* optDevize;

@@ -53,23 +53,25 @@ void F_Ir_Lista::pokreniStampu(const QString& rutina, bool pregled, int jzId) {
     (*r)(p);
 }
 
+bool F_Ir_Lista::NeplaceniPotvrdjeni() {
+    int plId = int(DajBrojPolja(vrednost(s("Pl_Id"))));
+    if (sesija().lngFakturnoOgranicenje <= 0 || plId <= 0) return true;
+    clsZirKnjiga knjiga;
+    if (knjiga.DajNeplaceneRacune(plId) != 0) return false;
+    const int broj = knjiga.rsLista.RecordCount();
+    return broj <= sesija().lngFakturnoOgranicenje ||
+           modOpsti::PrikaziPoruku(3, 2, s("Fakturisanje"),
+                                   s("Kupac ima nepla}enih ra~una: ") + QString::number(broj) +
+                                       s(". Jeste li sigurni da `elite od{tampati ra~un?")) !=
+               modOpsti::IzlazNe;
+}
+
 void F_Ir_Lista::StampajRacun(bool blnPregled) {
     if (!imaStavki() || !imaTipRacuna()) return;
     // Under full locking only an invoice posted to stock is printed.
     if (sesija().blnPotpunoZakljucavanje && !DajLogickoPolja(vrednost(s("Zir_Proknjizeno"))))
         return;
-    int plId = int(DajBrojPolja(vrednost(s("Pl_Id"))));
-    if (sesija().lngFakturnoOgranicenje > 0 && plId > 0) {
-        clsZirKnjiga knjiga;
-        if (knjiga.DajNeplaceneRacune(plId) != 0) return;
-        const int broj = knjiga.rsLista.RecordCount();
-        if (broj > sesija().lngFakturnoOgranicenje &&
-            modOpsti::PrikaziPoruku(3, 2, s("Fakturisanje"),
-                                    s("Kupac ima nepla}enih ra~una: ") + QString::number(broj) +
-                                        s(". Jeste li sigurni da `elite od{tampati ra~un?")) ==
-                modOpsti::IzlazNe)
-            return;
-    }
+    if (!NeplaceniPotvrdjeni()) return;
     const auto izbor = stampaIR::RutinaRacuna(sesija().strTipIR);
     if (izbor) pokreniStampu(izbor->rutina, izbor->zastavicaKomande ? blnPregled : true);
 }

@@ -4,10 +4,14 @@
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 #include "data/modFont.h"
 #include "sales/izlazne/F_IR_Stavka_Det.h"
 #include "sales/izlazne/F_Nalozi_Po_IR_Izbor.h"
+#include "sales/stampa/StampaRacuna.h"
+#include "ui/IzborOkvir.h"
 #include "ui/RecordSetModel.h"
+#include "ui/admin/jezici/F_Jezici_Izbor.h"
 #include "ui/forma/DokumentKolone.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
@@ -90,9 +94,9 @@ void F_Ir_Stampa_Lista::napraviMenije() {
     stavkaMenija(stampa, "Lista", "1. Lista izlaznih racuna",
                  komanda("StampajListuRacuna", &F::StampajListuRacuna));
     stavkaMenija(stampa, "tlbPDV", "2. Pojedinacna Stampa",
-                 komanda("StampajRacunUsluga", &F::StampajRacunUsluga));
+                 [this] { radnja("StampajRacun", [this] { StampajRacun(true); }); });
     stavkaMenija(stampa, "tlbDevizni", "3. Devizni racun",
-                 komanda("StampajRacunUsluga", &F::StampajRacunUsluga));
+                 komanda("StampajRacunIno", &F::StampajRacunIno));
 
     QMenu* racun = meniNaTraci("mnuRacun", "Racun..");
     stavkaMenija(racun, "mnuNova", "Dodaj", "Dodaj");
@@ -118,7 +122,7 @@ void F_Ir_Stampa_Lista::napraviMenije() {
                  komanda("StampajListuRacuna", &F::StampajListuRacuna));
     stavkaMenija(st, "mnuJedan", "Pojedinacna stampa");
     stavkaMenija(st, "mnuStampaSvih", "Stampa svih racuna",
-                 komanda("StampaSvihRacuna", &F::StampajRacunUsluga));
+                 komanda("StampaSvihRacuna", &F::StampaSvihRacuna));
     stavkaMenija(racun, "mnuIzlaz1", "Izlaz");
 
     QMenu* knj = meniNaTraci("mnuKnjizenja", "..Knjizenja..");
@@ -301,9 +305,28 @@ void F_Ir_Stampa_Lista::ExcelJedan() {
         {s("Zir_Red_Br"), s("Zir_Proknjizeno"), s("Zir_Proknjizeno_Fin"), s("Zir_Storno")});
 }
 
-void F_Ir_Stampa_Lista::StampajRacunUsluga() {
-    if (brojRedova() == 0 || tekuciRed() < 0) return;
-    modMetod::MeniNijeDefinisan();
+void F_Ir_Stampa_Lista::pokreniUslugu(const QString& rutina, bool pregled, int jzId) {
+    if (!stampaIR::nadjiRutinu(rutina)) return modMetod::MeniNijeDefinisan();
+    pokreniStampu(rutina, pregled, jzId);
+}
+
+void F_Ir_Stampa_Lista::StampajRacun(bool blnPregled) {
+    if (!imaStavki() || !NeplaceniPotvrdjeni()) return;
+    if (const auto izbor = stampaIR::RutinaUsluga(sesija().strTipIR))
+        pokreniUslugu(izbor->rutina, izbor->zastavicaKomande ? blnPregled : true);
+}
+
+void F_Ir_Stampa_Lista::StampajRacunIno() {
+    int jzId = 1;
+    if (sesija().blnVisejezicnost) {
+        IzborOkvir izbor(F_Jezici_Izbor(), this);
+        Modalno::PrikaziModalno(&izbor);
+        jzId = izbor.property("Jz_Id").toInt();
+    }
+    const auto izbor = stampaIR::RutinaUslugaIno(sesija().strTipIR);
+    // The foreign prints stop without a word on an empty list.
+    if (!izbor || brojRedova() == 0 || tekuciRed() < 0) return;
+    pokreniUslugu(izbor->rutina, true, izbor->jezik == stampaIR::JezikRutine::Izabrani ? jzId : 0);
 }
 
 }  // namespace zorel

@@ -30,8 +30,11 @@ class F_Ir_Stampa_Lista : public F_Ir_Lista {
     void OpisFiltera(RecordSet& labele) override;
     void StampajListuRacuna() override;
     void ExcelJedan() override;
-    // The invoice prints come with their layouts: until then "Meni nije definisan".
-    Q_INVOKABLE void StampajRacunUsluga();
+    // The current invoice by this register's tables: the domestic print (after the unpaid-
+    // invoice question) and the foreign one (the language under "VISEJEZICNOST"); a routine
+    // not built yet answers "Meni nije definisan".
+    Q_INVOKABLE void StampajRacun(bool blnPregled) override;
+    Q_INVOKABLE void StampajRacunIno();
 
   protected:
     void pocetnaSelekcija() override;
@@ -41,6 +44,7 @@ class F_Ir_Stampa_Lista : public F_Ir_Lista {
     void napraviMenije();
     void otvoriStavku(int editMod, int sirId);
     void idiNaStavku(int sirId);
+    void pokreniUslugu(const QString& rutina, bool pregled, int jzId = 0);
 
     SelekcijaRacuna sel_;
     QPushButton* cmdIzmeniStavku;

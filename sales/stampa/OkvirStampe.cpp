@@ -91,6 +91,7 @@ Firma UcitajFirmu() {
     if (k.IsOpen() && k.RecordCount() > 0) {
         k.MoveFirst();
         f.opstina = Tekst(k, "Ops_NAZIV");
+        f.mesto = Tekst(k, "MES_NAZIV");
     }
     return f;
 }

@@ -56,12 +56,13 @@ void PrijaviNeuspeh(const QString& brojRacuna, const std::exception& e);
 int DveOpcije(const QString& prva, const QString& druga);
 
 // The active firm's legal person (s_PL_Vidi row on its first row), its id, phones and the
-// municipality of the firm's row.
+// municipality and town of the firm's row.
 struct Firma {
     RecordSet pl;
     int plId = 0;
     QString telefoni;
     QString opstina;
+    QString mesto;
 };
 Firma UcitajFirmu();
 // The firm's place, name, registration data, address, phones and e-mail into the letterhead

@@ -3,6 +3,7 @@
 #include "sales/stampa/RutineIR.h"
 #include "sales/stampa/RutineKlijenata.h"
 #include "sales/stampa/StampaIR_Ino.h"
+#include "sales/stampa/StampaUsluga.h"
 #include "sales/stampa/rptIR_Dorazo.h"
 #include "sales/stampa/rptIR_PDV_Marvok.h"
 #include "sales/stampa/rptIzlaznaVLPKalkulacija.h"
@@ -35,6 +36,7 @@ void Registruj() {
     stampaIR::RegistrujRutine();
     stampaIR::RegistrujRutineKlijenata();
     stampaIR::RegistrujRutineIno();
+    stampaIR::RegistrujRutineUsluga();
     RegistrujIzglede();
 }
 

@@ -27,9 +27,11 @@ void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNas
                  bool saDatumom = false, const TabelaStampe::DoradaAvansa& dorada = {});
 
 // One row per line of the invoice's line list (TabelaStampe::IzStavke), each reworked by
-// izmena with the list on its line.
+// izmena with the list on its line; in the grid's sort when the list has every column it
+// names, else in Sir_Red_Br order.
 using IzmenaStavke = std::function<void(Red&, const RecordSet&, LinijeRacuna&)>;
-LinijeRacuna LinijeIzStavki(int zirId, const IzmenaStavke& izmena = {});
+LinijeRacuna LinijeIzStavki(int zirId, const IzmenaStavke& izmena = {},
+                            const QString& sortStavki = {});
 LinijeRacuna LinijeFidra(int zirId);
 // In the item grid's order when it is one of the nine sorts, numbered from 1.
 LinijeRacuna LinijeTip1(int zirId, const QString& sortStavki);
@@ -49,6 +51,13 @@ QString PakTip1(double kolicina, double komadaUSetu);
 void FirmaNorvo(report::Izvestaj& r, const clsZir& z, const Firma& f);
 // Its firm's name, registration data, address and phones.
 void PodaciFirmeNorvo(report::Izvestaj& r, const Firma& f);
+
+// rpt_IR_Norvo's title: "Ra~un br. " with delivery notes, else the four kinds to choose from (a
+// closed dialog keeps the design's); its buyer block (a legal person quoted, with its old code).
+void NaslovTip3(report::Izvestaj& r, int otp);
+void KupacTip3(report::Izvestaj& r, const clsZir& z);
+// rpt_TIP_4_IR's firm block: names, address, e-mail, phones and registration data.
+void FirmaTip4(report::Izvestaj& r, const Firma& f);
 
 bool StampajIR_Fidra(const Poziv& p);
 bool StampajIR_Tip1(const Poziv& p);

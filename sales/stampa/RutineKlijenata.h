@@ -9,7 +9,18 @@ namespace zorel::stampaIR {
 
 // Descriptions by the settings. TORNAL: the line's own text or the article's name, with the old
 // code as " :old:" after it (code setting on) or "old : " before it, then code and supplier code.
-QString OpisTornal(const RecordSet& stavka);
+// staraIza: the old code always after the text.
+QString OpisTornal(const RecordSet& stavka, bool staraIza = false);
+// "VREDNOST FAKTURE: " the value less the advances in EUR at the invoice day's middle rate, then
+// dodatak; nothing when the rate is 1 or less.
+void IznosUEvrima(report::Izvestaj& r, const clsZir& z, double avansi, const QString& dodatak = {});
+// The tall letterhead's e-mail and web lines in ZurichCond (kept Latin after a translation).
+void AdreseLatinicom(report::Izvestaj& r, const Firma& f);
+// The value exactly "TORNAL": no letterhead, no tax-exemption note or complaints line, the
+// payment kind as stored.
+void BezMemorandumaTornal(report::Izvestaj& r, const clsZir& z);
+// Whether the pictures folder has the page footer "Futer.bmp" or "Futer.jpg".
+bool ImaFuter();
 // TORNAL's txtBrDok: for the business kind "ZALMO" without its leading zeros.
 QString BrojTornal(const QString& brDok);
 

@@ -25,12 +25,16 @@ void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNas
     l.avansi = l.tabela.DodajAvanse(av.rsLista, saDatumom, dorada);
 }
 
-LinijeRacuna LinijeIzStavki(int zirId, const IzmenaStavke& izmena) {
+LinijeRacuna LinijeIzStavki(int zirId, const IzmenaStavke& izmena, const QString& sortStavki) {
     LinijeRacuna l;
     clsSir sir;
     sir.NapuniListu(zirId);
     RecordSet& st = sir.rsLista;
     if (!st.IsOpen()) Neuspeh("Stavke ra~una");
+    bool sort = !sortStavki.trimmed().isEmpty();
+    for (const QString& deo : sortStavki.split(u',', Qt::SkipEmptyParts))
+        sort = sort && st.indeksPolja(deo.trimmed().section(u' ', 0, 0)) >= 0;
+    if (sort) st.setSort(sortStavki);
     for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
         Red red = TabelaStampe::IzStavke(st);
         if (izmena) izmena(red, st, l);

@@ -27,8 +27,9 @@ QString racunStampaIRTip3(const RecordSet& tr) {
     return Tekst(tr, "Tr_Broj") + s(", ") + UYu(Tekst(tr, "Banka")) + s("; ");
 }
 
-// The title from the delivery notes or the four kinds; a closed dialog keeps the design's.
-void naslovStampaIRTip3(report::Izvestaj& r, int otp) {
+}  // namespace
+
+void NaslovTip3(report::Izvestaj& r, int otp) {
     if (otp > 0) return Postavi(r, "lblBroj", s("Ra~un br. "));
     izbori::Opcije& o = izbori::opcije();
     o.lngBrojOpcija = 4;
@@ -45,7 +46,18 @@ void naslovStampaIRTip3(report::Izvestaj& r, int otp) {
     Prikazi(r, "txtPrimio", o.lngOpcija != 1);
 }
 
-}  // namespace
+void KupacTip3(report::Izvestaj& r, const clsZir& z) {
+    const Kupac k = UcitajKupca(z.lngPlId, z.lngFlId, false);
+    QString naziv = k.naziv;
+    if (z.lngPlId >= 1 && z.lngFlId < 1) {
+        naziv = u'"' + naziv + u'"';
+        if (!k.staraSifra.isEmpty()) naziv += s("  (") + UYu(k.staraSifra) + u')';
+    }
+    Postavi(r, "txtPlNaziv", naziv);
+    Postavi(r, "txtMesto", k.mesto);
+    Postavi(r, "txtAdresa", k.adresa);
+    Postavi(r, "txtPIBKupca", k.id);
+}
 
 void PodaciFirmeNorvo(report::Izvestaj& r, const Firma& f) {
     Postavi(r, "txtNaziv", UYu(Tekst(f.pl, "Pl_Naziv")));
@@ -121,19 +133,10 @@ bool StampajIR_Tip3(const Poziv& p) {
         Postavi(r, "txtBroj", z.strBrdok);
         Postavi(r, "txtDatum", KratakDatum(z.datDatum));
         Postavi(r, "txtValuta", KratakDatum(z.datValuta));
-        const Kupac k = UcitajKupca(z.lngPlId, z.lngFlId, false);
-        QString naziv = k.naziv;
-        if (z.lngPlId >= 1 && z.lngFlId < 1) {
-            naziv = u'"' + naziv + u'"';
-            if (!k.staraSifra.isEmpty()) naziv += s("  (") + UYu(k.staraSifra) + u')';
-        }
-        Postavi(r, "txtPlNaziv", naziv);
-        Postavi(r, "txtMesto", k.mesto);
-        Postavi(r, "txtAdresa", k.adresa);
-        Postavi(r, "txtPIBKupca", k.id);
+        KupacTip3(r, z);
         Postavi(r, "txtDatumPrometa", Datum(z.datDPO));
         Postavi(r, "txtBroj1", z.strBrdok);
-        naslovStampaIRTip3(r, p.otp);
+        NaslovTip3(r, p.otp);
         Postavi(r, "txtSlovima", SlovimaZaUplatu(z.dblVrednost, l.avansi));
         Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
         Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));

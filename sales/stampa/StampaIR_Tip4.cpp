@@ -44,6 +44,20 @@ void naslovStampaIRTip4(report::Izvestaj& r, int otp, bool uvekPreuzeo) {
 
 }  // namespace
 
+void FirmaTip4(report::Izvestaj& r, const Firma& f) {
+    const QString naziv = UYu(Tekst(f.pl, "Pl_Naziv"));
+    Postavi(r, "txtFirma", naziv);
+    Postavi(r, "txtFirma2", naziv);
+    Postavi(r, "txtAdresaFirme", AdresaFirme(f));
+    Postavi(r, "txtEmail", Adresa(Tekst(f.pl, "Pl_EMail")));
+    Postavi(r, "txtTelefoni", f.telefoni);
+    Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
+    Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
+    Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
+    Postavi(r, "txtPoreskiBroj", Tekst(f.pl, "Pl_PIB"));
+    Postavi(r, "txtPDV", Tekst(f.pl, "Pl_PDV_Broj"));
+}
+
 LinijeRacuna LinijeTip4(int zirId) {
     LinijeRacuna l;
     clsSir sir;
@@ -87,24 +101,14 @@ bool StampajIR_Tip4(const Poziv& p) {
         UpisiNapomenu(r, z.strNapomena);
 
         const Firma f = UcitajFirmu();
-        const QString naziv = UYu(Tekst(f.pl, "Pl_Naziv"));
         const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
-        Postavi(r, "txtFirma", naziv);
-        Postavi(r, "txtFirma2", naziv);
-        Postavi(r, "txtAdresaFirme", AdresaFirme(f));
-        Postavi(r, "txtEmail", Adresa(Tekst(f.pl, "Pl_EMail")));
-        Postavi(r, "txtTelefoni", f.telefoni);
+        FirmaTip4(r, f);
         Postavi(r, "txtMestoRacuna",
                 !z.strMestoLagera.isEmpty() ? UYu(z.strMestoLagera)
                 : !dpo.trimmed().isEmpty()  ? mesto
                                             : QString());
         const QString mestoJedinice = MestoJedinice(z.lngPjIdKomitenta);
         Postavi(r, "txtMestoIzdavanja", mestoJedinice.isEmpty() ? mesto : mestoJedinice);
-        Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
-        Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
-        Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
-        Postavi(r, "txtPoreskiBroj", Tekst(f.pl, "Pl_PIB"));
-        Postavi(r, "txtPDV", Tekst(f.pl, "Pl_PDV_Broj"));
         Postavi(r, "txtOsoba", UYu(z.strOsoba));
         Postavi(r, "txtOdgovornoLice",
                 s("ODGOVORNO LICE ZA FAKTURISANJE: ") + UYu(z.strFlOdgovornoLice));

@@ -52,8 +52,9 @@ void robaIliUsluge(report::Izvestaj& r, const LinijeRacuna& l) {
     }
 }
 
-// The value less the advances in EUR when the day has a rate above 1.
-void uEvrima(report::Izvestaj& r, const clsZir& z, double avansi) {
+}  // namespace
+
+void IznosUEvrima(report::Izvestaj& r, const clsZir& z, double avansi, const QString& dodatak) {
     const double kurs =
         clsKurs().DajKursPoOznaci(s("EUR"), QDateTime(z.datDatum.date(), QTime(0, 0)));
     if (!(kurs > 1)) return;
@@ -61,20 +62,41 @@ void uEvrima(report::Izvestaj& r, const clsZir& z, double avansi) {
             s("VREDNOST FAKTURE: ") +
                 report::formatirajBroj((z.dblVrednost - avansi) / kurs, kIznosStampaIRTornal) +
                 s(" EUR prera~unato po srednjem kursu NBS 1 EUR = ") +
-                report::formatirajBroj(kurs, s("##,##0.0000")) + s(" RSD."));
+                report::formatirajBroj(kurs, s("##,##0.0000")) + s(" RSD.") + dodatak);
     Prikazi(r, "secIznosUEvrima", true);
 }
 
-}  // namespace
+void AdreseLatinicom(report::Izvestaj& r, const Firma& f) {
+    const QString email = s("E-mail: ") + Adresa(Tekst(f.pl, "Pl_EMail"));
+    const QString web = s("Web: ") + Adresa(Tekst(f.pl, "Pl_Web"));
+    for (const auto& [ime, tekst] : {std::pair{"txtEmail1", email}, std::pair{"txtWeb", web}})
+        if (report::Objekat* o = r.objekat(s(ime))) {
+            o->font.ime = s("ZurichCond");
+            o->tekst = tekst;
+        }
+}
 
-QString OpisTornal(const RecordSet& st) {
+void BezMemorandumaTornal(report::Izvestaj& r, const clsZir& z) {
+    for (const char* o : {"Section1", "Section8", "secTR3", "secTR4", "secVisina", "lblNapomenaOPO",
+                          "txtNapomenaOPO", "lblReklamacije"})
+        Prikazi(r, o, false);
+    Postavi(r, "txtNacinPlacanja", s("Na~in pla}anja: ") + z.strNacinPlacanja);
+}
+
+bool ImaFuter() {
+    const QDir slike(sesija().strSlikePath);
+    return QFileInfo(slike.filePath(s("Futer.bmp"))).isFile() ||
+           QFileInfo(slike.filePath(s("Futer.jpg"))).isFile();
+}
+
+QString OpisTornal(const RecordSet& st, bool staraIza) {
     const Sesija& se = sesija();
     QString opis = UYu(Tekst(st, "Sir_Opis"));
     if (opis.isEmpty()) opis = UYu(Tekst(st, "Rob_NAZIV"));
     const QString stara = Tekst(st, "Rob_Stara_Sifra");
     if (se.blnIRStaraSifra && !stara.isEmpty())
-        opis = se.blnIRSifra ? QString(opis + s(" :") + stara + u':')
-                             : QString(stara + s(" : ") + opis);
+        opis = staraIza || se.blnIRSifra ? QString(opis + s(" :") + stara + u':')
+                                         : QString(stara + s(" : ") + opis);
     if (se.blnIRSifra) opis = Tekst(st, "Rob_Sifra") + u' ' + opis;
     const QString dob = Tekst(st, "Rob_Sifra_Dob");
     if (se.blnIRSifraDob && !dob.isEmpty()) opis += s(" (") + dob + u')';
@@ -172,31 +194,17 @@ bool StampajIR_Tornal(const Poziv& p) {
             modMultiKulti::PrevediIzvestaj(r, modMultiKulti::DajIdJezika(s("Srpski_Cirilica")),
                                            false, QString());
         // The addresses stay Latin on a Cyrillic print.
-        const QString email = s("E-mail: ") + Adresa(Tekst(f.pl, "Pl_EMail"));
-        const QString web = s("Web: ") + Adresa(Tekst(f.pl, "Pl_Web"));
-        for (const auto& [ime, tekst] : {std::pair{"txtEmail1", email}, std::pair{"txtWeb", web}})
-            if (report::Objekat* o = r.objekat(s(ime))) {
-                o->font.ime = s("ZurichCond");
-                o->tekst = tekst;
-            }
+        AdreseLatinicom(r, f);
 
         // From here on the texts stay Latin.
         robaIliUsluge(r, l);
         Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, kIznosStampaIRTornal));
-        if (se.strTipIR == s("TORNAL")) {
-            for (const char* o : {"Section1", "Section8", "secTR3", "secTR4", "secVisina",
-                                  "lblNapomenaOPO", "txtNapomenaOPO", "lblReklamacije"})
-                Prikazi(r, o, false);
-            Postavi(r, "txtNacinPlacanja", s("Na~in pla}anja: ") + z.strNacinPlacanja);
-        }
-        uEvrima(r, z, l.avansi);
+        if (se.strTipIR == s("TORNAL")) BezMemorandumaTornal(r, z);
+        IznosUEvrima(r, z, l.avansi);
         const QString kamata =
             clsKlase().DajSadrzajParametra(s("clsZir"), s("NEBLAGOVREMENO_PLACANJE"));
         if (!kamata.isEmpty()) Postavi(r, "lblZateznaKamata", UYu(QString(kamata).remove(u'\n')));
-        const QDir slike(se.strSlikePath);
-        Prikazi(r, "secPageFooter",
-                QFileInfo(slike.filePath(s("Futer.bmp"))).isFile() ||
-                    QFileInfo(slike.filePath(s("Futer.jpg"))).isFile());
+        Prikazi(r, "secPageFooter", ImaFuter());
 
         rptIR_Dorazo::Okruzenje o = rptIR_Dorazo::IzSesije();
         o.blnCirilica = cirilica;

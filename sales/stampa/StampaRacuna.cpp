@@ -109,6 +109,63 @@ const RedDeviznog kDevizni[] = {
     {{"TIP 4"}, "StampajIR_Tip4Ino", JezikRutine::Izabrani},
 };
 
+// The service-billing register's tables: one row per value, in the order they are compared
+// ("PASOR" twice); "" prints nothing. All but "ZEMBA" take the command's preview flag.
+const RedRutine kRutineUsluga[] = {
+    {{"BRODAN"}, "StampajIR_Norvo", true},
+    {{"PASOR"}, "", true},
+    {{"RUDALOV"}, "", true},
+    {{"PELIKA"}, "StampajIR_Pelika", true},
+    {{"RAMIN"}, "", true},
+    {{"PASOR"}, "", true},
+    {{"FISKAL"}, "StampajIR_Fiskal", true},
+    {{"STOLAN"}, "", true},
+    {{"SALTENA"}, "StampajIR_Saltena", true},
+    {{"VELMARTA"}, "StampajIR_Velmarta", true},
+    {{"KOLMAR"}, "StampajIR_Kolmar", true},
+    {{"SEVRA"}, "StampajIR_Sevra", true},
+    {{"DORAZO"}, "StampajIR_Dorazo", true},
+    {{"KLIV"}, "StampajIR_Tip1", true},
+    {{"QZ"}, "StampajIR_QZ", true},
+    {{"MORIK"}, "StampajIR_Morik", true},
+    {{"SELVAR"}, "StampajIR_QZ", true},
+    {{"NORVO TIM"}, "StampajIR_Norvo", true},
+    {{"BRENVIK"}, "StampajIR_Tip4", true},
+    {{"DERNA"}, "StampajIR_Tip4", true},
+    {{"BRAVEN"}, "StampajIR_Tip3", true},
+    {{"DUV"}, "", true},
+    {{"ZEMBA"}, "StampajIR_Zemba", false},
+    {{"BREM"}, "StampajIR_Brem", true},
+    {{"PALMET"}, "StampajIR_Tip2", true},
+    {{"ORBETA"}, "StampajIR_Tip1", true},
+    {{"TORNAL"}, "StampajIR_Tip1", true},
+    {{"TIP 1"}, "StampajIR_Tip1", true},
+    {{"TIP 2"}, "StampajIR_Tip2", true},
+    {{"TIP 3"}, "StampajIR_Tip3", true},
+    {{"TIP 4"}, "StampajIR_Tip4", true},
+    {{"TIP 5"}, "StampajIR_Tip5", true},
+    {{"TIP 6"}, "StampajIR_Tip6", true},
+};
+const RedDeviznog kDevizniUsluga[] = {
+    {{"KRESIN"}, "StampajIR_KreSin_Ino", JezikRutine::Nema},
+    {{"BRAVEN"}, "StampajIR_Tip3_Ino", JezikRutine::Interfejs},
+    {{"ORBETA"}, "StampajIR_Tip1_Ino", JezikRutine::Nema},
+    {{"QZ"}, "StampajIR_Tip2_Ino", JezikRutine::Interfejs},
+    {{"DORAZO"}, "StampajIR_Tip2_Ino", JezikRutine::Interfejs},
+    {{"MORIK"}, "StampajIR_Tip2_Ino", JezikRutine::Interfejs},
+    {{"SELVAR"}, "StampajIR_Tip2_Ino", JezikRutine::Interfejs},
+    {{"KLIV"}, "StampajIR_Tip1_Ino", JezikRutine::Nema},
+    {{"RAMIN"}, "StampajIR_Tip2_Ino", JezikRutine::Interfejs},
+    {{"PALMET"}, "StampajIR_Palmet_Ino", JezikRutine::Izabrani},
+    {{"PELIKA"}, "StampajIR_Pelika_Ino", JezikRutine::Nema},
+    {{"KOLMAR"}, "StampajIR_Kolmar_Ino", JezikRutine::Nema},
+    {{"TORNAL"}, "StampajIR_Tip1_Ino", JezikRutine::Nema},
+    {{"TIP 1"}, "StampajIR_Tip1_Ino", JezikRutine::Nema},
+    {{"TIP 2"}, "StampajIR_Tip2_Ino", JezikRutine::Izabrani},
+    {{"TIP 3"}, "StampajIR_Tip3_Ino", JezikRutine::Izabrani},
+    {{"TIP 4"}, "StampajIR_Tip4_Ino", JezikRutine::Nema},
+};
+
 template <class Red, std::size_t N>
 const Red* nadjiStampaRacuna(const Red (&tabela)[N], const QString& tipIR) {
     const QString tip = tipIR.toUpper();
@@ -148,6 +205,28 @@ std::optional<Izbor> RutinaRacuna(const QString& tipIR) {
 }
 std::optional<Izbor> RutinaPojedinacno(const QString& tipIR) {
     return izbor(nadjiStampaRacuna(kPojedinacno, tipIR));
+}
+
+std::optional<Izbor> RutinaUsluga(const QString& tipIR) {
+    const RedRutine* r = nadjiStampaRacuna(kRutineUsluga, tipIR);
+    if (!r || !*r->rutina) return std::nullopt;
+    return Izbor{kUsluge + s(r->rutina), r->zastavica};
+}
+
+std::optional<IzborDeviznog> RutinaUslugaIno(const QString& tipIR) {
+    const RedDeviznog* r = nadjiStampaRacuna(kDevizniUsluga, tipIR);
+    if (!r) return std::nullopt;
+    return IzborDeviznog{kUsluge + s(r->rutina), r->jezik};
+}
+
+QStringList RutineUsluga() {
+    QStringList l;
+    const auto dodaj = [&l](const char* ime) {
+        if (*ime && !l.contains(kUsluge + s(ime))) l << kUsluge + s(ime);
+    };
+    for (const RedRutine& r : kRutineUsluga) dodaj(r.rutina);
+    for (const RedDeviznog& r : kDevizniUsluga) dodaj(r.rutina);
+    return l;
 }
 
 std::optional<IzborDeviznog> RutinaDeviznog(const QString& tipIR) {

@@ -41,6 +41,14 @@ struct IzborDeviznog {
     JezikRutine jezik = JezikRutine::Nema;
 };
 std::optional<IzborDeviznog> RutinaDeviznog(const QString& tipIR);
+// The service-billing register's dispatch (F_Ir_Stampa_Lista.StampajRacun and StampajRacunIno):
+// its routines stand under its own keys (kUsluge + name), as their names repeat those of the
+// invoice register's. A value in no row, or in a row that prints nothing, gives no value.
+inline const QString kUsluge = QStringLiteral("F_Ir_Stampa_Lista.");
+std::optional<Izbor> RutinaUsluga(const QString& tipIR);
+std::optional<IzborDeviznog> RutinaUslugaIno(const QString& tipIR);
+// Every routine the two tables name, each once (with kUsluge).
+QStringList RutineUsluga();
 // Every layout value of StampajDevizniRacun's table, each once, in order.
 QStringList VrednostiDeviznog();
 // Every layout value of StampajRacun's and StampajPojedinacno's tables, each once, in order.
