@@ -168,14 +168,16 @@ bool clsSir::PostaviElementarnaSvojstva(int sirId) {
                           [&] { return ucitaj(sirId, false); });
 }
 
-void clsSir::NapuniListu(int zirId, const QString&) {
+bool clsSir::NapuniListu(int zirId, const QString&) {
     try {
         RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Si_Rac_Lista"), {ceo("@ZirId", zirId)});
         if (!rs.IsOpen()) throw Greska(kIzvorSir, QStringLiteral("NapuniListu"));
         rsLista = rs;
+        return true;
     } catch (const std::exception&) {
         modOpsti::PrikaziGresku(QStringLiteral("Izlazni ra~un"),
                                 QStringLiteral("Gre{ka pri osve`avanju."));
+        return false;
     }
 }
 

@@ -51,7 +51,8 @@ class clsSir {
     bool PostaviElementarnaSvojstva(int lngSirId);
     // The invoice's lines by ordinal into rsLista; strUslov does not narrow them. A failure
     // shows "Gre{ka pri osve`avanju." and keeps the list.
-    void NapuniListu(int lngZirId, const QString& strUslov = {});
+    // False when the list could not be read (reported; rsLista keeps what it held).
+    bool NapuniListu(int lngZirId, const QString& strUslov = {});
     // Reads every line of the invoice at once (on PostgreSQL locked for the caller's
     // transaction); until ZaboraviProcitane, PostaviSvojstva of those lines answers from it. A
     // line's entry goes when the line is changed or deleted. False on an error (nothing kept);

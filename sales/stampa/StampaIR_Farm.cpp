@@ -82,9 +82,9 @@ LinijeRacuna LinijeFarm(int zirId) {
     LinijeRacuna l;
     l.tabela = TabelaStampe(false, true);
     clsSir sir;
-    sir.NapuniListu(zirId);
+    const bool procitano = sir.NapuniListu(zirId);
     RecordSet& st = sir.rsLista;
-    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
+    if (!procitano || !st.IsOpen()) Neuspeh("Stavke ra~una");
     for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
         Red red = TabelaStampe::IzStavke(st);
         red.opis += s(" : ") + UYu(Tekst(st, "Oznaka_Proizvodjaca"));

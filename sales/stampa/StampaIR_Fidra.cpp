@@ -28,9 +28,9 @@ void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNas
 LinijeRacuna LinijeIzStavki(int zirId, const IzmenaStavke& izmena, const QString& sortStavki) {
     LinijeRacuna l;
     clsSir sir;
-    sir.NapuniListu(zirId);
+    const bool procitano = sir.NapuniListu(zirId);
     RecordSet& st = sir.rsLista;
-    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
+    if (!procitano || !st.IsOpen()) Neuspeh("Stavke ra~una");
     bool sort = !sortStavki.trimmed().isEmpty();
     for (const QString& deo : sortStavki.split(u',', Qt::SkipEmptyParts))
         sort = sort && st.indeksPolja(deo.trimmed().section(u' ', 0, 0)) >= 0;

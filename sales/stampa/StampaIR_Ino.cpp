@@ -48,9 +48,9 @@ TabelaStampe LinijeIzStavki(const Poziv& p, double kurs, bool neto, bool praznaL
         st = *p.stavke;  // the grid's order
         if (p.devize) delilac = 1;
     } else {
-        sir.NapuniListu(p.zirId);
+        const bool procitano = sir.NapuniListu(p.zirId);
         st = sir.rsLista;
-        if (!st.IsOpen()) Neuspeh("Stavke ra~una");
+        if (!procitano || !st.IsOpen()) Neuspeh("Stavke ra~una");
     }
     for (st.MoveFirst(); !st.Eof(); st.MoveNext())
         t.Dodaj(TabelaStampe::IzStavkeUValuti(st, delilac, neto));
@@ -61,9 +61,9 @@ TabelaStampe LinijeIzStavki(const Poziv& p, double kurs, bool neto, bool praznaL
 TabelaStampe LinijeSveze(int zirId, double kurs, bool neto) {
     TabelaStampe t;
     clsSir sir;
-    sir.NapuniListu(zirId);
+    const bool procitano = sir.NapuniListu(zirId);
     RecordSet& st = sir.rsLista;
-    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
+    if (!procitano || !st.IsOpen()) Neuspeh("Stavke ra~una");
     for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
         Red red = TabelaStampe::IzStavkeUValuti(st, kurs, neto);
         const double paketa = Broj(st, "Rob_Broj_Kesa_U_Setu");

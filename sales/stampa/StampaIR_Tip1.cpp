@@ -147,9 +147,9 @@ void PoklonIPak(Red& red, const RecordSet& st, LinijeRacuna& l) {
 LinijeRacuna LinijeTip1(int zirId, const QString& sortStavki) {
     LinijeRacuna l;
     clsSir sir;
-    sir.NapuniListu(zirId);
+    const bool procitano = sir.NapuniListu(zirId);
     RecordSet& st = sir.rsLista;
-    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
+    if (!procitano || !st.IsOpen()) Neuspeh("Stavke ra~una");
     if (sortIzGrida(sortStavki)) st.setSort(sortStavki);
     const QSet<int> saBrojevima = linijeSaBrojevima(zirId);
     int rb = 0;

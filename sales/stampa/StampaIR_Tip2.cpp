@@ -29,9 +29,9 @@ const QString kIznosStampaIRTip2 = QStringLiteral("##,##0.00");
 LinijeRacuna LinijeTip2(int zirId) {
     LinijeRacuna l(LinijeRacuna{TabelaStampe(true)});
     clsSir sir;
-    sir.NapuniListu(zirId);
+    const bool procitano = sir.NapuniListu(zirId);
     RecordSet& st = sir.rsLista;
-    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
+    if (!procitano || !st.IsOpen()) Neuspeh("Stavke ra~una");
     const Sesija& se = sesija();
     for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
         Red red = TabelaStampe::IzStavke(st);

@@ -104,9 +104,9 @@ void FirmaNorvo(report::Izvestaj& r, const clsZir& z, const Firma& f) {
 LinijeRacuna LinijeTip3(int zirId) {
     LinijeRacuna l;
     clsSir sir;
-    sir.NapuniListu(zirId);
+    const bool procitano = sir.NapuniListu(zirId);
     RecordSet& st = sir.rsLista;
-    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
+    if (!procitano || !st.IsOpen()) Neuspeh("Stavke ra~una");
     const bool sifra = sesija().blnIRSifra;
     for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
         Red red = TabelaStampe::IzStavke(st);

@@ -61,9 +61,9 @@ void FirmaTip4(report::Izvestaj& r, const Firma& f) {
 LinijeRacuna LinijeTip4(int zirId) {
     LinijeRacuna l;
     clsSir sir;
-    sir.NapuniListu(zirId);
+    const bool procitano = sir.NapuniListu(zirId);
     RecordSet& st = sir.rsLista;
-    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
+    if (!procitano || !st.IsOpen()) Neuspeh("Stavke ra~una");
     const bool barKod = sesija().blnIRBarKod;
     for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
         Red red = TabelaStampe::IzStavke(st);

@@ -20,9 +20,9 @@ namespace {}  // namespace
 LinijeRacuna LinijeTip5(int zirId) {
     LinijeRacuna l;
     clsSir sir;
-    sir.NapuniListu(zirId);
+    const bool procitano = sir.NapuniListu(zirId);
     RecordSet& st = sir.rsLista;
-    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
+    if (!procitano || !st.IsOpen()) Neuspeh("Stavke ra~una");
     for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
         Red red = TabelaStampe::IzStavke(st);
         red.redBr = Broj(st, "Sir_Red_Br");

@@ -68,8 +68,7 @@ void clsZir::StampaKalkulacije(int lngZirId) {
         if (!PostaviSvojstva(lngZirId)) Neuspeh("Ra~un");
         const Kupac k = UcitajKupca(lngPlId, lngFlId, false);
         clsSir sir;
-        sir.NapuniListu(lngZirId);
-        if (!sir.rsLista.IsOpen()) Neuspeh("Stavke ra~una");
+        if (!sir.NapuniListu(lngZirId) || !sir.rsLista.IsOpen()) Neuspeh("Stavke ra~una");
         const RecordSet tabela = TabelaKalkulacije(sir.rsLista, FirmaUPDV());
 
         report::Izvestaj r = rptIzlaznaVLPKalkulacija::napravi();

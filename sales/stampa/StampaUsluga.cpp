@@ -152,7 +152,7 @@ void tekstoviTip4Usluge(report::Izvestaj& r, clsZir& z, const Poziv& p, double a
                                                     modFont::YuUWin(s("Racun-otpremnica"))) == 2;
     Postavi(r, "lblRacun", otpremnica ? s("RA^UN-OTPREMNICA BR:") : s("RA^UN BR:"));
     Prikazi(r, "txtRobuPreuzeo", otpremnica);
-    Prikazi(r, "txtDOO", !modStampa::strPodnozjeFirme.isEmpty());
+    Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
     Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
     // The cash discount comes off the amount due: the value less the advances.
     KasaJednoPravilo(r, z, p.zirId, z.dblVrednost - avansi, u'}');

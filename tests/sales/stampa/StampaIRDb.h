@@ -132,6 +132,32 @@ class StampaIRDb : public test::LagerDb {
                     s("UPDATE Zi_Rac SET Pj_Id_Kupca = :k, Pj_Id_Komitenta = :f WHERE Zir_Id = :z"),
                     {{s("k"), pjKupca}, {s("f"), pjFirme}, {s("z"), zirId}});
     }
+    // An advance of `iznos` at 20 % closed in full by the invoice.
+    void avans(int zirId, const char* broj, double iznos, bool saPorezom) {
+        const int zia =
+            id(s("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
+                 "Zia_Vrednost, Zia_Porez, Zia_Ima_Porez) VALUES (1, :p, 4, 1, :b, :v, :t, :i) "
+                 "RETURNING Zia_Id"),
+               {{s("p"), kupac},
+                {s("b"), s(broj)},
+                {s("v"), iznos},
+                {s("t"), saPorezom ? iznos / 6 : 0.0},
+                {s("i"), saPorezom ? -1 : 0}});
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
+                      ":z, 4, :v)"),
+                    {{s("a"), zia}, {s("z"), zirId}, {s("v"), iznos}});
+    }
+    // A serial number of the article that went out on the invoice line `sirId`.
+    void serijskiBroj(int robId, const char* broj, int sirId) {
+        const int sb = id(s("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, :b) "
+                            "RETURNING Sb_Id"),
+                          {{s("r"), robId}, {s("b"), s(broj)}});
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, "
+                      "Sbp_Izlaz) VALUES (:s, 5, :i, 1)"),
+                    {{s("s"), sb}, {s("i"), sirId}});
+    }
     stampaIR::Poziv poziv(int zirId, const QString& sort = {}) {
         stampaIR::Poziv p;
         p.zirId = zirId;

@@ -312,15 +312,7 @@ TEST_F(StampaIRDb, SerijskiBrojeviTip1) {
     const int z = racun(kupac);
     const int sir = stavka(z, rob, 2, 100);
     stavka(z, drugi, 1, 100);
-    const auto broj = [&](int r, const char* b, int ident) {
-        const int sb = id(s("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, :b) "
-                            "RETURNING Sb_Id"),
-                          {{s("r"), r}, {s("b"), s(b)}});
-        Sql::izvrsi(db(),
-                    s("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, "
-                      "Sbp_Izlaz) VALUES (:s, 5, :i, 1)"),
-                    {{s("s"), sb}, {s("i"), ident}});
-    };
+    const auto broj = [&](int r, const char* b, int ident) { serijskiBroj(r, b, ident); };
     broj(rob, "A", sir);
     broj(rob, "B", sir);
     broj(rob, "C", sir + 1000);

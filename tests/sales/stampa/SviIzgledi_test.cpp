@@ -18,22 +18,6 @@ namespace {
 
 class SviIzglediDb : public StampaIRDb, public ::testing::WithParamInterface<QString> {
   protected:
-    // An advance of `iznos` at 20 % closed in full by the invoice.
-    void avans(int zirId, const char* broj, double iznos, bool saPorezom) {
-        const int zia =
-            id(s("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
-                 "Zia_Vrednost, Zia_Porez, Zia_Ima_Porez) VALUES (1, :p, 4, 1, :b, :v, :t, :i) "
-                 "RETURNING Zia_Id"),
-               {{s("p"), kupac},
-                {s("b"), s(broj)},
-                {s("v"), iznos},
-                {s("t"), saPorezom ? iznos / 6 : 0.0},
-                {s("i"), saPorezom ? -1 : 0}});
-        Sql::izvrsi(db(),
-                    s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
-                      ":z, 4, :v)"),
-                    {{s("a"), zia}, {s("z"), zirId}, {s("v"), iznos}});
-    }
     // The invoice printed by the layout value's routine: its stored value, the amount due
     // (less the advances when the page shows them) and the page handed over.
     struct Odstampano {
