@@ -59,6 +59,7 @@ bool meriKnjiguIR(const Motor& m);                  // bench_KnjigaIR.cpp
 bool meriRegistarPredracunaDevize(const Motor& m);  // bench_RegistarPredracuna.cpp
 extern int gRegistar;
 extern int gStampa;
+bool meriStampuUsluga(const Motor& m);  // bench_Stampa.cpp
 
 // Statements the engine runs (SQLite), for the per-line counts; with ZOREL_BENCH_SQL set each
 // one is also written to the error output.
@@ -401,12 +402,12 @@ bool meriListu(const Motor& m) {
 
 int main(int argc, char** argv) {
     QString motor;
-    QStringList delovi{QStringLiteral("racun"),        QStringLiteral("lista"),
-                       QStringLiteral("ugovori"),      QStringLiteral("registar"),
-                       QStringLiteral("fakturisanje"), QStringLiteral("stavke"),
-                       QStringLiteral("stampa"),       QStringLiteral("avansi"),
-                       QStringLiteral("robni_avansi"), QStringLiteral("periferija"),
-                       QStringLiteral("pisma"),        QStringLiteral("otpremnice")};
+    QStringList delovi{
+        QStringLiteral("racun"),        QStringLiteral("lista"),         QStringLiteral("ugovori"),
+        QStringLiteral("registar"),     QStringLiteral("fakturisanje"),  QStringLiteral("stavke"),
+        QStringLiteral("stampa"),       QStringLiteral("stampa_usluga"), QStringLiteral("avansi"),
+        QStringLiteral("robni_avansi"), QStringLiteral("periferija"),    QStringLiteral("pisma"),
+        QStringLiteral("otpremnice")};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stavke-registra") == 0) delovi = {QStringLiteral("stavke")};
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
@@ -435,9 +436,10 @@ int main(int argc, char** argv) {
                deo("ugovori", meriUgovore) && deo("registar", meriRegistar) &&
                deo("registar_usluga", meriRegistarUsluga) &&
                deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra) &&
-               deo("stampa", meriStampu) && deo("avansi", meriAvanse) &&
-               deo("robni_avansi", meriRobneAvanse) && deo("periferija", meriPeriferiju) &&
-               deo("pisma", meriPisma) && deo("kassa", meriKassu) && deo("ponude", meriPonude) &&
+               deo("stampa", meriStampu) && deo("stampa_usluga", meriStampuUsluga) &&
+               deo("avansi", meriAvanse) && deo("robni_avansi", meriRobneAvanse) &&
+               deo("periferija", meriPeriferiju) && deo("pisma", meriPisma) &&
+               deo("kassa", meriKassu) && deo("ponude", meriPonude) &&
                deo("predracuni", meriPredracune) &&
                deo("registar_predracuna", meriRegistarPredracuna) &&
                deo("registar_predracuna_devize", meriRegistarPredracunaDevize) &&

@@ -1,4 +1,5 @@
 // "Stampa SVIH racuna" of 1,000 invoices of 10 lines through the register and the TIP 1 print,
+// and of 500 invoices of 20 lines through the service-billing register and its TIP 1 print,
 // every report written to a PDF: the data reads and line tables of the print against raw
 // queries of the same rows, the time per invoice of the first and of the last hundred, and the
 // memory high-water mark after the first hundred and at the end.
@@ -12,6 +13,7 @@
 #include "data/Transakcija.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/F_Ir_Lista.h"
+#include "sales/register/F_Ir_Stampa_Lista.h"
 #include "sales/register/ListaRacuna.h"
 #include "sales/stampa/RutineIR.h"
 #include "sales/stampa/StampaRacuna.h"
@@ -25,13 +27,14 @@
 namespace zorel::bench {
 
 int gStampa = 1000;
+int gStampaUsluga = 500;
 
 namespace {
 
 constexpr int kLinijaBenchStampa = 10;
 
-// A buyer, 100 articles and `racuna` invoices of this year with 10 lines each, written raw.
-int podaciBenchStampa(const QSqlDatabase& db, int racuna) {
+// A buyer, 100 articles and `racuna` invoices of this year with `linija` lines each, written raw.
+int podaciBenchStampa(const QSqlDatabase& db, int racuna, int linija) {
     Transakcija t(db);
     const int lager = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
                                         "Zlg_Aktivan) VALUES (1, 1, 'Magacin', -1) "
@@ -69,7 +72,7 @@ int podaciBenchStampa(const QSqlDatabase& db, int racuna) {
                      {s("Zir_Id"), s("Rob_Id"), s("Por_Id"), s("Sir_Red_Br"), s("Sir_Kolicina"),
                       s("Sir_Cena"), s("Sir_Rabat"), s("Sir_Porez"), s("Sir_Vrednost")});
     for (int i = 0; i < racuna; ++i)
-        for (int k = 0; k < kLinijaBenchStampa; ++k)
+        for (int k = 0; k < linija; ++k)
             l.dodaj(
                 {prvi + i, robe[size_t((i + k) % 100)], 4, k + 1, 1.0, 100.0, 0.0, 20.0, 120.0});
     l.zavrsi();
@@ -99,20 +102,23 @@ const char* const kSiroviAvansiBenchStampa =
     "SELECT z.Zia_Br_Dok, a.Zira_Iznos, p.Por_Stopa FROM Zir_Avansi a JOIN Zia_Rac z ON "
     "z.Zia_Id = a.Zia_Id JOIN Porezi p ON p.Por_Id = a.Por_Id WHERE a.Zir_Id = :z";
 
-bool meriCitanja(const QSqlDatabase& db, int prvi) {
+// The print's reads of one invoice: its line table's rows.
+using CitanjaStampe = int (*)(int zirId);
+
+bool meriCitanja(const QSqlDatabase& db, int prvi, int racuna, int linija, CitanjaStampe citanja) {
     std::vector<double> nasa, sirova;
     int redova = 0;
     for (int k = 0; k < 3; ++k) {
         QElapsedTimer tm;
         tm.start();
-        for (int i = 0; i < gStampa; ++i) {
+        for (int i = 0; i < racuna; ++i) {
             clsZir z;
             if (!z.PostaviSvojstva(prvi + i)) return false;
-            redova += stampaIR::LinijeTip1(prvi + i, QString()).tabela.brojRedova();
+            redova += citanja(prvi + i);
         }
         nasa.push_back(sekundi(tm));
         tm.restart();
-        for (int i = 0; i < gStampa; ++i) {
+        for (int i = 0; i < racuna; ++i) {
             const Sql::Vezivanja v{{s("z"), prvi + i}};
             sirovUpit(db, s(kSirovZaglavlje), v);
             sirovUpit(db, s(kSiroveStavke), v);
@@ -122,11 +128,11 @@ bool meriCitanja(const QSqlDatabase& db, int prvi) {
         sirova.push_back(sekundi(tm));
     }
     std::printf("  citanja i linije %d racuna: %.3f s, sirovo %.3f s: odnos %.2f (cilj <= 2)\n",
-                gStampa, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
-    return redova == 3 * gStampa * kLinijaBenchStampa;
+                racuna, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
+    return redova == 3 * racuna * linija;
 }
 
-bool meriStampuSvih(int prvi) {
+bool meriStampuSvih(F_Ir_Lista& f, int racuna) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(s("racun.pdf"));
     std::vector<double> vremena;
@@ -147,9 +153,8 @@ bool meriStampuSvih(int prvi) {
     ZadrziVrednost<QString> tip(sesija().strTipIR, s("TIP 1"));
     OdgovorDa odgovori(5);
     {
-        F_Ir_Lista f;
         f.Show();
-        if (f.brojRedova() != gStampa) {
+        if (f.brojRedova() != racuna) {
             std::fprintf(stderr, "lista: %d racuna\n", f.brojRedova());
             return false;
         }
@@ -161,8 +166,8 @@ bool meriStampuSvih(int prvi) {
     const double vrh = statusKb("VmHWM:");
     stampaIR::postaviPredaju({});
     Modalno::postaviRukovaoca({});
-    if (int(vremena.size()) != gStampa || !pisano) {
-        std::fprintf(stderr, "odstampano %zu od %d\n", vremena.size(), gStampa);
+    if (int(vremena.size()) != racuna || !pisano) {
+        std::fprintf(stderr, "odstampano %zu od %d\n", vremena.size(), racuna);
         return false;
     }
     // The median of a hundred: a busy machine's stray pauses do not count.
@@ -176,7 +181,7 @@ bool meriStampuSvih(int prvi) {
     std::printf(
         "  stampa SVIH %d racuna u PDF: %.3f s, %.2f ms po racunu; medijana prvih 100 %.2f "
         "ms, zadnjih 100 %.2f ms: odnos %.2f (cilj <= 1.2)\n",
-        gStampa, ukupno, 1000 * ukupno / gStampa, 1000 * prva, 1000 * zadnja, zadnja / prva);
+        racuna, ukupno, 1000 * ukupno / racuna, 1000 * prva, 1000 * zadnja, zadnja / prva);
     std::printf("  memorija (vrh): posle 100 racuna %.1f MB, na kraju %.1f MB: odnos %.2f\n",
                 vrhPosle100 / 1024, vrh / 1024, vrh / vrhPosle100);
     return odgovori.ostalo == 0;
@@ -186,8 +191,32 @@ bool meriStampuSvih(int prvi) {
 
 bool meriStampu(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "stampa");
-    const int prvi = podaciBenchStampa(db, gStampa);
-    const bool ok = meriCitanja(db, prvi) && meriStampuSvih(prvi);
+    const int prvi = podaciBenchStampa(db, gStampa, kLinijaBenchStampa);
+    bool ok = meriCitanja(db, prvi, gStampa, kLinijaBenchStampa, [](int z) {
+        return stampaIR::LinijeTip1(z, QString()).tabela.brojRedova();
+    });
+    if (ok) {
+        F_Ir_Lista f;
+        ok = meriStampuSvih(f, gStampa);
+    }
+    zatvoriGlavnu(db);
+    return ok;
+}
+
+bool meriStampuUsluga(const Motor& m) {
+    constexpr int kLinijaUsluga = 20;
+    QSqlDatabase db = otvoriGlavnu(m, "stampa_usluga");
+    const int prvi = podaciBenchStampa(db, gStampaUsluga, kLinijaUsluga);
+    // The service print reads the stored lines and the advances they close.
+    bool ok = meriCitanja(db, prvi, gStampaUsluga, kLinijaUsluga, [](int z) {
+        stampaIR::LinijeRacuna l = stampaIR::LinijeIzStavki(z);
+        stampaIR::DodajAvanse(l, z, QString());
+        return l.tabela.brojRedova();
+    });
+    if (ok) {
+        F_Ir_Stampa_Lista f;
+        ok = meriStampuSvih(f, gStampaUsluga);
+    }
     zatvoriGlavnu(db);
     return ok;
 }

@@ -376,6 +376,60 @@ TEST_F(StampaUslugaDb, ZakupBrem) {
     EXPECT_TRUE(cirilicom[3].startsWith(QString::fromUtf8("Закуп"))) << cirilicom[3].toStdString();
 }
 
+// Members' own points: QZ and MORIK print the prices with their most decimals (12.5 and 3.125:
+// three), DORAZO with the layout's two; TIP 1 labels the supply by what the lines are; TIP 2
+// asks whether the invoice is valid without stamp and signature.
+TEST_F(StampaUslugaDb, DodaciClanova) {
+    const int a = artikal("A1", "Prevoz"), b = artikal("B1", "Vijak");
+    const int z = racun(kupac);
+    stavka(z, a, 3.333, 12.5);
+    stavka(z, b, 7.5, 3.125);
+    const std::pair<const char*, std::vector<QString>> cene[] = {
+        {"StampajIR_QZ", {s("12,500"), s("3,125")}},
+        {"StampajIR_Morik", {s("12,500"), s("3,125")}},
+        {"StampajIR_Dorazo", {s("12,50"), s("3,12")}}};  // half to even
+    for (const auto& [ime, ocekivano] : cene) {
+        const auto p = stampaj(ime, z);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->sve("fldCena"), ocekivano) << ime;
+    }
+
+    struct Promet {
+        const char *trA, *trB;
+        const char *lblDPO, *lblMesto;
+        bool reklamacije;
+    };
+    const Promet prometi[] = {
+        {"1", "1", "Datum prometa usluga:", "Mesto prometa usluga:", false},
+        {"13", "13", "Datum prometa dobara:", "Mesto prometa dobara:", true},
+        {"1", "13", "Dat.prom. dobara i usluga:", "Mesto prom. dobara i usluga:", true},
+    };
+    for (const Promet& c : prometi) {
+        SCOPED_TRACE(c.lblDPO);
+        for (const auto& [rob, tr] : {std::pair{a, c.trA}, std::pair{b, c.trB}})
+            Sql::izvrsi(db(), s("UPDATE Roba SET Tr_Id = ") + s(tr) + s(" WHERE Rob_Id = :r"),
+                        {{s("r"), rob}});
+        const auto p = stampaj("StampajIR_Tip1", z);
+        ASSERT_TRUE(p);
+        EXPECT_EQ((*p)["lblDPO"], s(c.lblDPO));
+        EXPECT_EQ((*p)["lblMestoPrometaDobara"], s(c.lblMesto));
+        EXPECT_EQ((*p)["lblReklamacije"] != s("-"), c.reklamacije);
+    }
+
+    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Odgovorno_Lice = 'Ana' WHERE Zir_Id = :z"),
+                {{s("z"), z}});
+    for (const int odgovor : {modOpsti::IzlazDa, modOpsti::IzlazNe}) {
+        poruke.poruke.clear();
+        poruke.odgovori = {odgovor};
+        const auto p = stampaj("StampajIR_Tip2", z);
+        ASSERT_TRUE(p);
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst, s("Ra~un je punova`an bez pe~ata i potpisa ?"));
+        EXPECT_EQ((*p)["txtOdgovornoLice"],
+                  odgovor == modOpsti::IzlazDa ? s("ODGOVORNO LICE ZA FAKTURISANJE: Ana") : s("-"));
+    }
+}
+
 // TIP 3: serial numbers under their line, the amount due in words and the cash discount taken
 // off the value less the advances; Norvo prints only legal persons, without discount.
 TEST_F(StampaUslugaDb, Tip3INorvo) {
