@@ -430,6 +430,31 @@ TEST_F(StampaUslugaDb, DodaciClanova) {
     }
 }
 
+// TIP 1 under the value exactly "TORNAL": no letterhead, the payment kind as stored; under the
+// business kind "ZALMO": no court clause, and the script question ("]irilica" prints the lines in
+// Cyrillic, the e-mail line stays Latin).
+TEST_F(StampaUslugaDb, Tip1TornalIZalmo) {
+    const int z = racunUsluge(kupac);
+    Sql::izvrsi(db(),
+                s("UPDATE Zi_Rac SET Zir_Br_Dok = '00123/11', Npl_Id = (SELECT Npl_Id FROM "
+                  "Nacin_Placanja WHERE Npl_Oznaka = 'V') WHERE Zir_Id = :z"),
+                {{s("z"), z}});
+    sesija().strTipIR = s("TORNAL");
+    const auto t = stampaj("StampajIR_Tip1", z);
+    ASSERT_TRUE(t);
+    EXPECT_EQ((*t)["txtNacinPlacanja"], prikazUsluga("Na~in pla}anja: Virmanski"));
+    EXPECT_EQ((*t)["txtEmail1"], s("-"));
+
+    sesija().strTipIR = s("TIP 1");
+    sesija().strVrstaDelatnosti = s("ZALMO");
+    opcija = 2;
+    const auto c = stampaj("StampajIR_Tip1", z);
+    ASSERT_TRUE(c);
+    EXPECT_EQ((*c)["txtNadlezniSud"].trimmed(), QString());
+    EXPECT_EQ(c->sve("fldOpis").front(), QString::fromUtf8("Услуга"));
+    EXPECT_TRUE((*c)["txtEmail1"].startsWith(s("E-mail: ")));
+}
+
 // TIP 3: serial numbers under their line, the amount due in words and the cash discount taken
 // off the value less the advances; Norvo prints only legal persons, without discount.
 TEST_F(StampaUslugaDb, Tip3INorvo) {
