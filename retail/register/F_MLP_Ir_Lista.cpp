@@ -47,8 +47,6 @@ bool prazanUslovMlp(const UslovZim& u) {
            !u.korId && !u.nplId && !u.robId && !u.pjIdKomitenta && !u.proknjizeno && !u.odstampan;
 }
 
-void meniNijeDefinisanMlp() { modMetod::MeniNijeDefinisan(); }
-
 }  // namespace
 
 F_MLP_Ir_Lista::F_MLP_Ir_Lista(QWidget* parent)
@@ -126,10 +124,12 @@ void F_MLP_Ir_Lista::napraviMenije() {
         return [this, ime, m] { radnja(ime, [this, m] { (this->*m)(); }); };
     };
     QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
-    stavkaMenija(stampa, "tlbLista", "1. Lista racuna", meniNijeDefinisanMlp);
-    stavkaMenija(stampa, "tlbKupac", "2. Pojedinacna stampa za kupca", meniNijeDefinisanMlp);
+    stavkaMenija(stampa, "tlbLista", "1. Lista racuna",
+                 komanda("StampajListuRacuna", &F_MLP_Ir_Lista::StampajListuRacuna));
+    stavkaMenija(stampa, "tlbKupac", "2. Pojedinacna stampa za kupca",
+                 komanda("StampajZaKupca", &F_MLP_Ir_Lista::StampajZaKupca));
     stavkaMenija(stampa, "tlbKnjigovodstvo", "3. Pojedinacno za knjigovodstvo",
-                 meniNijeDefinisanMlp);
+                 komanda("StampajZaKnjigovodstvo", &F_MLP_Ir_Lista::StampajZaKnjigovodstvo));
 
     QMenu* racun = meniNaTraci("mnuRacun", "Racun..");
     stavkaMenija(racun, "mnuNova", "Novi", "Dodaj");
@@ -143,37 +143,48 @@ void F_MLP_Ir_Lista::napraviMenije() {
     postaviPravo(st, PravoKomande::Stampa);
     st->menuAction()->setObjectName(s("mnuStampa"));
     stavkaMenija(st, "mnuLista", "Lista racuna");
-    stavkaMenija(st, "mnuJedan", "Pojedinacna stampa", meniNijeDefinisanMlp);
+    stavkaMenija(st, "mnuJedan", "Pojedinacna stampa",
+                 komanda("StampajZaKupca", &F_MLP_Ir_Lista::StampajZaKupca));
     QMenu* izvoz = racun->addMenu(s("Izvoz"));
     postaviPravo(izvoz, PravoKomande::Slobodno);
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
     QMenu* excel = izvoz->addMenu(s("U Excel"));
     excel->menuAction()->setObjectName(s("mnuExcel"));
-    stavkaMenija(excel, "mnuExcelLista", "Lista", meniNijeDefinisanMlp);
+    stavkaMenija(excel, "mnuExcelLista", "Lista",
+                 komanda("ExcelLista", &F_MLP_Ir_Lista::ExcelLista));
     stavkaMenija(excel, "mnuExcelJedan", "Jedan");
     stavkaMenija(
         racun, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
 
     QMenu* knj = meniNaTraci("mnuKnjizenja", "Knjizenja..");
-    stavkaMenija(knj, "mnuKnjizenje", "Knjizenje", meniNijeDefinisanMlp);
-    stavkaMenija(knj, "mnuRasknjizavanje", "Rasknjizavanje", meniNijeDefinisanMlp);
+    stavkaMenija(knj, "mnuKnjizenje", "Knjizenje",
+                 komanda("ProknjiziRacun", &F_MLP_Ir_Lista::ProknjiziRacun));
+    stavkaMenija(knj, "mnuRasknjizavanje", "Rasknjizavanje",
+                 komanda("RasknjiziRacun", &F_MLP_Ir_Lista::RasknjiziRacun));
     QAction* crta = knj->addSeparator();
     crta->setObjectName(s("mnuNasilnaCrta"));
-    stavkaMenija(knj, "mnuKnjizenjeSvih", "Knjizenje svih racuna", meniNijeDefinisanMlp);
-    stavkaMenija(knj, "mnuNasilnoKnjizenje", "Nasilno knjizenje", meniNijeDefinisanMlp);
-    stavkaMenija(knj, "mnuNasilnoRasknjizavanje", "Nasilno rasknjizavanje", meniNijeDefinisanMlp);
+    stavkaMenija(knj, "mnuKnjizenjeSvih", "Knjizenje svih racuna",
+                 komanda("ProknjiziSve", &F_MLP_Ir_Lista::ProknjiziSve));
+    stavkaMenija(knj, "mnuNasilnoKnjizenje", "Nasilno knjizenje",
+                 komanda("NasilnoKnjizenje", &F_MLP_Ir_Lista::NasilnoKnjizenje));
+    stavkaMenija(knj, "mnuNasilnoRasknjizavanje", "Nasilno rasknjizavanje",
+                 komanda("NasilnoRasknjizavanje", &F_MLP_Ir_Lista::NasilnoRasknjizavanje));
 
     QMenu* veza = meniNaTraci("mnuVeza", "..Povezani dokumenti..");
-    stavkaMenija(veza, "mnuAvansi", "Avansni racuni", meniNijeDefinisanMlp);
+    stavkaMenija(veza, "mnuAvansi", "Avansni racuni",
+                 komanda("AvansniRacuni", &F_MLP_Ir_Lista::AvansniRacuni));
 
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
     stavkaMenija(alati, "mnuPopust", "Povecanje/smanjenje popusta",
                  komanda("PromenaPopusta", &F_MLP_Ir_Lista::PromenaPopusta));
-    stavkaMenija(alati, "mnuKontrolaPlacanja", "Kontrola placanja", meniNijeDefinisanMlp);
+    stavkaMenija(alati, "mnuKontrolaPlacanja", "Kontrola placanja",
+                 komanda("KontrolaPlacanja", &F_MLP_Ir_Lista::KontrolaPlacanja));
 
     QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
-    stavkaMenija(izv, "mnuKarPar", "Kartica (finansijska) partnera", meniNijeDefinisanMlp);
-    stavkaMenija(izv, "mnuKarRob", "Kartica robe", meniNijeDefinisanMlp);
+    stavkaMenija(izv, "mnuKarPar", "Kartica (finansijska) partnera",
+                 komanda("KarticaPartnera", &F_MLP_Ir_Lista::KarticaPartnera));
+    stavkaMenija(izv, "mnuKarRob", "Kartica robe",
+                 komanda("KarticaRobe", &F_MLP_Ir_Lista::KarticaRobe));
 
     QMenu* postavka = meniNaTraci("mnuPostavka", "Postavka", PravoKomande::Slobodno);
     stavkaMenija(postavka, "mnuKoloneZaglavlja", "Kolone zaglavlja", "KoloneZaglavlja");
@@ -424,11 +435,6 @@ void F_MLP_Ir_Lista::Kopiranje() {
     }
     IzmeniRacun();
 }
-
-// Posting, printing, export and totals come with their own commands.
-void F_MLP_Ir_Lista::Stampaj() { modMetod::MeniNijeDefinisan(); }
-void F_MLP_Ir_Lista::UExcel() { modMetod::MeniNijeDefinisan(); }
-void F_MLP_Ir_Lista::Sume() { modMetod::MeniNijeDefinisan(); }
 
 // ---- Items
 

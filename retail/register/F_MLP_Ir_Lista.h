@@ -49,6 +49,25 @@ class F_MLP_Ir_Lista : public Registar {
     Q_INVOKABLE void IzmenaCelije(int kolona);
     Q_INVOKABLE void DugmeCelije(int kolona);
     Q_INVOKABLE void cmdKartica_Click();
+    // Posting to stock: the current receipt after its payment check, every receipt from the
+    // current row on, the reversal, and the flag alone in service mode.
+    Q_INVOKABLE void ProknjiziRacun();
+    Q_INVOKABLE void ProknjiziSve();
+    Q_INVOKABLE void RasknjiziRacun();
+    Q_INVOKABLE void NasilnoKnjizenje();
+    Q_INVOKABLE void NasilnoRasknjizavanje();
+    // The receipt for the buyer on the printout of its layout value, the receipt for the books,
+    // the list printed and exported, the list's totals.
+    Q_INVOKABLE void StampajZaKupca();
+    Q_INVOKABLE void StampajZaKnjigovodstvo();
+    Q_INVOKABLE void StampajListuRacuna();
+    Q_INVOKABLE void ExcelLista();
+    Q_INVOKABLE void SumeListe();
+    // The period's receipts whose payments do not match their value, in the totals window.
+    Q_INVOKABLE void KontrolaPlacanja();
+    Q_INVOKABLE void AvansniRacuni();
+    Q_INVOKABLE void KarticaPartnera();
+    Q_INVOKABLE void KarticaRobe();
     // The amount of the payment row `red` of grdPlacanja as it now stands, written.
     void IznosPlacanja(int red);
 
@@ -70,9 +89,9 @@ class F_MLP_Ir_Lista : public Registar {
     void Izmeni() override { IzmeniRacun(); }
     void Brisi() override { BrisiRacun(); }
     void Vidi() override { VidiRacun(); }
-    void Stampaj() override;
-    void UExcel() override;
-    void Sume() override;
+    void Stampaj() override { StampajListuRacuna(); }
+    void UExcel() override { ExcelLista(); }
+    void Sume() override { SumeListe(); }
     void StavkaIzmenjena(int kolona) override { IzmenaCelije(kolona); }
     void DugmeStavke(int kolona) override { DugmeCelije(kolona); }
     void GreskaStavke() override;
@@ -91,6 +110,7 @@ class F_MLP_Ir_Lista : public Registar {
     void rasporediDetalje();
     bool tekucaStavka(int& simId);
     void naStavku(int simId);
+    void naRacun(int zimId);
 
     clsZaglavljeMLPracuna zim_;
     clsStavkeMLPracuna sim_;

@@ -456,15 +456,18 @@ bool Stampaj(Racun racun, const Poziv& p) {
 
 Racun IzborRacuna(const QString& tipIR, bool komisionaStavka, const QString& vrstaDelatnosti,
                   Ekran ekran) {
+    // "TIP n" and "MARVOK" in any case, the clients' names exactly.
+    const QString gore = tipIR.toUpper();
+    const auto je = [&tipIR](const char* x) { return tipIR == QLatin1String(x); };
+    if (gore == QLatin1String("MARVOK") ||
+        (ekran == Ekran::Lista && gore == QLatin1String("TIP 5")))
+        return Racun::Marvok;
     if (komisionaStavka && vrstaDelatnosti.trimmed().toUpper() != QLatin1String("KNJIZARA"))
         return Racun::Komisioni;
-    const QString t = tipIR.toUpper();
-    if (t == QLatin1String("KLIV") || t == QLatin1String("TIP 1")) return Racun::SaPorezima;
-    if (t == QLatin1String("TAMBERA")) return Racun::Tambera;
-    for (const char* x : {"ABREL", "HOLMI", "BRENVIK", "TIP 2"})
-        if (t == QLatin1String(x)) return Racun::Abrel;
-    if (t == QLatin1String("MARVOK") || (ekran == Ekran::Lista && t == QLatin1String("TIP 5")))
-        return Racun::Marvok;
+    if (je("ABREL") || je("HOLMI") || je("BRENVIK") || gore == QLatin1String("TIP 2"))
+        return Racun::Abrel;
+    if (je("TAMBERA")) return Racun::Tambera;
+    if (je("KLIV") || gore == QLatin1String("TIP 1")) return Racun::SaPorezima;
     return Racun::Standardni;
 }
 

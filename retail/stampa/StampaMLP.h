@@ -30,8 +30,9 @@ struct Poziv {
 // Prints the invoice on the printout; false when it ended on a failure (reported).
 bool Stampaj(Racun racun, const Poziv& poziv);
 
-// The printout of the layout value: an item from a consignment location outside "KNJIZARA"
-// gives the consignment invoice; "TIP 5" is MARVOK only at the register.
+// The printout of the layout value: "MARVOK" (and at the register "TIP 5") first, then an item
+// from a consignment location outside "KNJIZARA" gives the consignment invoice; "TIP n" and
+// "MARVOK" compare in any case, the other values exactly.
 Racun IzborRacuna(const QString& tipIR, bool komisionaStavka, const QString& vrstaDelatnosti,
                   Ekran ekran);
 
