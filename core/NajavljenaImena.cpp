@@ -25,7 +25,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Lokacije_OS_List"),
         QStringLiteral("F_M4_List"),
         QStringLiteral("F_Mesecni_Parametri_Obracuna_Zarada"),
-        QStringLiteral("F_Mlp_Knjiga"),
         QStringLiteral("F_OS_Kartica"),
         QStringLiteral("F_OS_List"),
         QStringLiteral("F_OS_Po_Grupama_List"),

@@ -14,6 +14,9 @@ void Registruj();
 namespace registar {
 void Registruj();
 }
+namespace knjiga {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -23,6 +26,7 @@ void Registruj() {
     kepu::Registruj();
     stampa::RegistrujIzglede();
     registar::Registruj();
+    knjiga::Registruj();
 }
 
 }  // namespace zorel::retail

@@ -175,7 +175,7 @@ Izvestaj napravi(const report::Stope& st) {
     kolone(ph, det, kKoloneRptIRDorazoMLP);
     for (Objekat& o : ph.objekti)
         if (o.vrsta == VrstaObjekta::Tekst) o.visina = 480, o.mozeRasti = true;
-    const Uslov roba = [](const Kontekst& k) { return !nula(broj(k, "Kolicina")); };
+    const report::Uslov roba = [](const Kontekst& k) { return !nula(broj(k, "Kolicina")); };
     for (const char* ime : {"fldKolicina", "fldJm"}) det.objekat(s(ime))->uslov = roba;
     ukupnoRptIRDorazoMLP(r, st);
     r.dodajSekciju(s("Section5"), Oblast::PodnozjeStrane, 0);

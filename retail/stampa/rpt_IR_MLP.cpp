@@ -106,7 +106,7 @@ void linijeRptIRMLP(Izvestaj& r, Vrsta v) {
             o.mozeRasti = true;
         }
     // An advance row (quantity 0) prints no quantity or unit.
-    const Uslov roba = [](const Kontekst& k) { return !nula(broj(k, "Kolicina")); };
+    const report::Uslov roba = [](const Kontekst& k) { return !nula(broj(k, "Kolicina")); };
     for (const char* ime : {"fldKolicina", "fldJm"}) det.objekat(s(ime))->uslov = roba;
 }
 

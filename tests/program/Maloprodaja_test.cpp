@@ -167,8 +167,8 @@ TEST_F(ProgramMaloprodajaDb, KnjizenjeOsvezavaPazar) {
 }
 
 // The back-office register made by name (no longer announced), opened on one receipt as the
-// customer orders and pre-invoices open it; its posting, printing and tools entries answer
-// "Meni nije definisan" without writing.
+// customer orders and pre-invoices open it; its posting, printing and tools entries act: the
+// payment check, the stock card and (once the receipt is posted) the advances open by name.
 TEST_F(ProgramMaloprodajaDb, RegistarRacunaPoImenu) {
     QStringList dijalozi;
     Modalno::postaviRukovaoca([&dijalozi](QObject* o) {
@@ -192,20 +192,37 @@ TEST_F(ProgramMaloprodajaDb, RegistarRacunaPoImenu) {
     const int k = modRs::ModelGrida(g)->recordSet().indeksPolja(s("Zim_Vrednost"));
     EXPECT_EQ(g->model()->index(0, k).data().toString(), s("333,27"));
 
-    const QStringList tabele{s("Zim_Rac"), s("Sim_Rac"), s("Zim_Rac_Placanja"), s("Dnevnik")};
-    for (const char* ime : {"mnuKnjizenje", "mnuRasknjizavanje", "mnuKnjizenjeSvih", "mnuAvansi",
-                            "mnuKontrolaPlacanja", "mnuKarPar", "mnuKarRob", "mnuJedan",
-                            "mnuExcelLista", "tlbLista", "tlbKupac"}) {
-        SCOPED_TRACE(ime);
+    QStringList klase;
+    Modalno::postaviRukovaoca([&dijalozi, &klase](QObject* o) {
+        dijalozi << o->objectName();
+        klase << QString::fromLatin1(o->metaObject()->className());
+        return 0;
+    });
+    const auto okida = [&](const char* ime) {
         auto* a = f->findChild<QAction*>(s(ime));
-        ASSERT_NE(a, nullptr);
-        const QString pre = test::otisakTabela(db(), tabele);
+        EXPECT_NE(a, nullptr) << ime;
+        if (a) a->trigger();
+    };
+    for (const char* ime : {"mnuAvansi", "mnuKontrolaPlacanja", "mnuKarRob", "mnuJedan",
+                            "mnuExcelLista", "tlbLista", "tlbKupac", "tlbKnjigovodstvo"}) {
+        SCOPED_TRACE(ime);
         poruke.poruke.clear();
-        a->trigger();
-        ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_EQ(poruke.poruke.back().tekst, s("Meni nije definisan"));
-        EXPECT_EQ(test::otisakTabela(db(), tabele), pre);
+        okida(ime);
+        for (const auto& p : poruke.poruke) EXPECT_NE(p.tekst, s("Meni nije definisan"));
     }
+    EXPECT_TRUE(dijalozi.contains(s("Pre_Sume")));
+    EXPECT_TRUE(klase.contains(s("zorel::F_Kartica")));
+    EXPECT_FALSE(dijalozi.contains(s("Izb_IR_Avansi")));
+
+    // Posted by force in service mode (no stock moves), the advances open by name.
+    sesija().blnServisniRezim = true;
+    const QString stanje = test::otisakTabela(db(), {s("Stv_Lag"), s("Dnevnik")});
+    okida("mnuNasilnoKnjizenje");
+    sesija().blnServisniRezim = false;
+    EXPECT_EQ(test::otisakTabela(db(), {s("Stv_Lag"), s("Dnevnik")}), stanje);
+    dijalozi.clear();
+    okida("mnuAvansi");
+    EXPECT_TRUE(dijalozi.contains(s("Izb_IR_Avansi")));
     w->close();
 }
 
