@@ -108,10 +108,16 @@ QString ili(const QString& kolonaIzvoriPlKartice, const char* inace = "NULL") {
     return kolonaIzvoriPlKartice.isEmpty() ? s(inace) : s("t.") + kolonaIzvoriPlKartice;
 }
 
-// The SELECT of a link target's card lines, from its registered columns.
-Izvor izCilja(const CiljeviUplata::Cilj& c) {
+// The SELECT of a link target's card lines, from its registered columns: its column list and
+// its FROM part apart (the amount or the condition may hold subqueries of their own).
+struct DeloviCilja {
+    QString kolone, iz;
+};
+DeloviCilja deloviCilja(const CiljeviUplata::Cilj& c) {
     const CiljeviUplata::KarticaCilja& k = c.kartica;
-    const QString iznos = QStringLiteral("COALESCE(t.%1, 0)").arg(k.iznos);
+    const QString iznos = k.iznosIzraz.isEmpty()
+                              ? QStringLiteral("COALESCE(t.%1, 0)").arg(k.iznos)
+                              : QStringLiteral("COALESCE(%1, 0)").arg(k.iznosIzraz);
     const QString dev =
         c.kurs.isEmpty()
             ? s("0")
@@ -130,8 +136,14 @@ Izvor izCilja(const CiljeviUplata::Cilj& c) {
          (k.napomena.isEmpty() ? s("''") : s("SUBSTR(t.") + k.napomena + s(", 1, 550)")) +
          s(" AS Napomena, ") + ili(k.valId) + s(" AS Val_Id, ") + ili(c.kurs) + s(" AS Kurs, ");
     u += strane(dev, k.dobavljac, "Duguje_Dev", "Potrazuje_Dev");
-    return {u + s(" FROM ") + c.tabela + s(" t"), k.dobavljac ? Strana::Dobavljac : Strana::Kupac,
-            k.predracun};
+    return {u, s(" FROM ") + c.tabela + s(" t") +
+                   (k.uslov.isEmpty() ? QString() : s(" WHERE ") + k.uslov)};
+}
+
+Izvor izCilja(const CiljeviUplata::Cilj& c) {
+    const DeloviCilja d = deloviCilja(c);
+    return {d.kolone + d.iz, c.kartica.dobavljac ? Strana::Dobavljac : Strana::Kupac,
+            c.kartica.predracun};
 }
 
 const Kolona* kolonaIzvoriPlKartice(const QString& ime) {
@@ -271,9 +283,8 @@ const QStringList& kolone() {
 }
 
 QString upitCilja(const CiljeviUplata::Cilj& c) {
-    const Izvor i = izCilja(c);
-    const qsizetype od = i.upit.lastIndexOf(s(" FROM "));
-    return i.upit.left(od) + (i.predracun ? s(", 1") : s(", 0")) + s(" AS Pred") + i.upit.mid(od);
+    const DeloviCilja d = deloviCilja(c);
+    return d.kolone + (c.kartica.predracun ? s(", 1") : s(", 0")) + s(" AS Pred") + d.iz;
 }
 
 QString tipizovano(Dijalekt::Motor m, const QString& upit, const QStringList& imena) {

@@ -16,6 +16,11 @@ struct KarticaCilja {
     bool dobavljac = false;  // a credit on the supplier card; else a debit on the customer card
     bool predracun = false;  // only in the card variants with pre-invoices
     QString iznos;           // the amount in dinars: "Zir_Vrednost"
+    // Where the amount is not a column of the table: an SQL expression over its row (alias t),
+    // fixed in code by the owner, in place of iznos; and the rows that have a card line (an SQL
+    // condition over t; empty: every row).
+    QString iznosIzraz;
+    QString uslov;
     QString valuta;          // the due date; empty: none
     QString datumKnjizenja;  // the posting date; empty: the document date
     QString napomena;        // empty: none

@@ -90,6 +90,16 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
          0,
          {"INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Zia_Red_Br, Zia_Datum, "
           "Zia_Vrednost) VALUES (1, :p, 1, '2026-03-04 00:00:00', 300.25)"}},
+        // A retail receipt's transfer payment rows, not its cash.
+        {"MLP",
+         333.27,
+         0,
+         {"INSERT INTO Zim_Rac (Kom_Id, Pl_Id, Zim_Red_Br, Zim_Br_Dok, Zim_Datum, Zim_Vrednost) "
+          "VALUES (1, :p, 1, '1-M/26', '2026-03-04 00:00:00', 666.54)",
+          "INSERT INTO Zim_Rac_Placanja (Zim_Id, Npl_Id, Zrp_Iznos) SELECT MAX(Zim_Id), 1, "
+          "333.27 FROM Zim_Rac",
+          "INSERT INTO Zim_Rac_Placanja (Zim_Id, Npl_Id, Zrp_Iznos) SELECT MAX(Zim_Id), 2, "
+          "333.27 FROM Zim_Rac"}},
         {"Izvod",
          0,
          150.75,
@@ -120,8 +130,6 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
     // Their tables stand (the pre-invoice's without its amount) or are still to come.
     // The card's instalments are a loan's.
     const Ceka cekaju[] = {{"KRE", "Krediti"}, {"RATA", "Krediti"}};
-    // The retail invoice stands; its card lines come with it as a payment target.
-    EXPECT_EQ(CiljeviUplata::cilj(s("Zim")), nullptr) << "MLP: register its card lines here";
     for (const Ceka& c : cekaju)
         EXPECT_FALSE(postoji(c)) << c.vrsta << ": its owner is there, register its card lines";
 
@@ -148,8 +156,9 @@ TEST_F(ProgramRegistriDb, KarticaPartneraImaSveVrste) {
 // The documents a payment link closes: every owner that exists, each on its own table and key;
 // the link columns without one name tables still to come.
 TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
-    const QSet<QString> ocekivani{s("Zir"), s("Zipr"), s("Zipor"), s("Zia"), s("Zok"), s("Zatv"),
-                                  s("Zur"), s("Pis"),  s("Zupr"),  s("Zua"), s("Paz"), s("Rata")};
+    const QSet<QString> ocekivani{s("Zir"),  s("Zipr"), s("Zipor"), s("Zia"),  s("Zok"),
+                                  s("Zatv"), s("Zur"),  s("Pis"),   s("Zupr"), s("Zua"),
+                                  s("Paz"),  s("Rata"), s("Zim")};
     const QStringList registrovani = CiljeviUplata::registrovani();
     EXPECT_EQ(QSet<QString>(registrovani.begin(), registrovani.end()), ocekivani);
     QSet<QString> kljucevi;
@@ -162,7 +171,6 @@ TEST_F(ProgramRegistriDb, CiljeviUplataSvihVlasnika) {
         kljucevi << c->kljuc.toLower();
     }
     const std::map<QString, Ceka> cekaju{
-        {s("zim_id"), {"MLP", ""}},
         {s("kre_id"), {"KRE", "Krediti"}},
     };
     // The money lines and the link's own key are no targets.
