@@ -312,10 +312,7 @@ void F_UP_Knjiga::UExcel() {
 
 void F_UP_Knjiga::DodajUplatu() {
     if (tekuciRed() < 0) return;
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Pl_Avansne_Uplate")));
-    if (!f) return modMetod::MeniNijeDefinisan();
-    f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_ID")))));
-    Modalno::PrikaziModalno(f.get());
+    AvansneUplatePartnera(int(DajBrojPolja(vrednost(s("Pl_ID")))));
     OsveziPanele();
     OsveziTekuciRed();
 }
@@ -334,11 +331,8 @@ void F_UP_Knjiga::IzmeniUplatu() {
 
 void F_UP_Knjiga::KarticaPartnera() {
     if (tekuciRed() < 0) return;
-    QObject* k = modMetod::NapraviFormu(s("F_PL_Kartica"));
-    if (!k) return modMetod::MeniNijeDefinisan();
-    k->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_ID")))));
-    k->setProperty("strPlNaziv", DajTekstPolja(vrednost(s("Pl_Naziv"))));
-    if (auto* w = qobject_cast<QWidget*>(k)) modMetod::Prikazi(w);
+    sales::izlazne::KarticaPartnera(int(DajBrojPolja(vrednost(s("Pl_ID")))),
+                                    DajTekstPolja(vrednost(s("Pl_Naziv"))));
 }
 
 }  // namespace zorel

@@ -17,6 +17,7 @@
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"
+#include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
 #include "ui/izvoz/modExcel.h"
 #include "ui/report/Izv_Opsti.h"
@@ -288,11 +289,8 @@ void F_Mlp_Knjiga::Selekcija() {
 }
 
 void F_Mlp_Knjiga::PrikaziStavke() {
-    auto* frmStavke = findChild<QFrame*>(s("frmStavke"));
     const int red = tekuciRed();
-    frmStavke->setVisible(frmStavke->isHidden());
-    QResizeEvent e(size(), size());
-    resizeEvent(&e);
+    StavkeRegistra::prebaci(this);
     PostaviRed(red);
     OsveziUplate();
 }
@@ -380,10 +378,7 @@ void F_Mlp_Knjiga::Sume() {
 
 void F_Mlp_Knjiga::DodajUplatu() {
     if (tekuciRed() < 0 || DajBrojPolja(vrednost(s("Pl_ID"))) < 1) return;
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Pl_Avansne_Uplate")));
-    if (!f) return modMetod::MeniNijeDefinisan();
-    f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_ID")))));
-    Modalno::PrikaziModalno(f.get());
+    uplateKnjigeMlp::AvansneUplatePartnera(int(DajBrojPolja(vrednost(s("Pl_ID")))));
     OsveziUplate();
     OsveziTekuciRed();
 }
@@ -402,11 +397,8 @@ void F_Mlp_Knjiga::IzmeniUplatu() {
 
 void F_Mlp_Knjiga::KarticaPartnera() {
     if (tekuciRed() < 0 || DajBrojPolja(vrednost(s("Pl_ID"))) < 1) return;
-    QObject* k = modMetod::NapraviFormu(s("F_PL_Kartica"));
-    if (!k) return modMetod::MeniNijeDefinisan();
-    k->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_ID")))));
-    k->setProperty("strPlNaziv", DajTekstPolja(vrednost(s("Kupac"))));
-    if (auto* w = qobject_cast<QWidget*>(k)) modMetod::Prikazi(w);
+    uplateKnjigeMlp::KarticaPartnera(int(DajBrojPolja(vrednost(s("Pl_ID")))),
+                                     DajTekstPolja(vrednost(s("Kupac"))));
 }
 
 }  // namespace zorel

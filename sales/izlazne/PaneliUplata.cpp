@@ -97,4 +97,19 @@ bool RaspodeliStavkuIzvoda(int sizId, int plId, int flId) {
     return f->property("blnBiloIzmena").toBool();
 }
 
+void AvansneUplatePartnera(int plId) {
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(QStringLiteral("F_Pl_Avansne_Uplate")));
+    if (!f) return modMetod::MeniNijeDefinisan();
+    f->setProperty("lngPlId", plId);
+    Modalno::PrikaziModalno(f.get());
+}
+
+void KarticaPartnera(int plId, const QString& naziv) {
+    QObject* k = modMetod::NapraviFormu(QStringLiteral("F_PL_Kartica"));
+    if (!k) return modMetod::MeniNijeDefinisan();
+    k->setProperty("lngPlId", plId);
+    k->setProperty("strPlNaziv", naziv);
+    if (auto* w = qobject_cast<QWidget*>(k)) modMetod::Prikazi(w);
+}
+
 }  // namespace zorel::sales::izlazne

@@ -27,5 +27,11 @@ int tekuciRedPanela(const QTableView* g);
 // shown modally; whether it changed anything (blnBiloIzmena). Nothing for a line that is not
 // a statement's (a cash-desk payment) or is missing; "Meni nije definisan" without the form.
 bool RaspodeliStavkuIzvoda(int sizId, int plId, int flId);
+// The partner's advance and unlinked payments (F_Pl_Avansne_Uplate), shown modally, to link
+// one; "Meni nije definisan" without the form.
+void AvansneUplatePartnera(int plId);
+// The partner's financial card (F_PL_Kartica), shown beside the caller; "Meni nije definisan"
+// without the form.
+void KarticaPartnera(int plId, const QString& naziv);
 
 }  // namespace zorel::sales::izlazne
