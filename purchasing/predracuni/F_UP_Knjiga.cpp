@@ -69,15 +69,6 @@ Registar::Opis opisKnjigePredracuna() {
         .izborKolona = false};
 }
 
-RecordSet skupUplataPredracuna() {
-    return RecordSet::napravi({{s("Upl_ID"), AdoTip::adInteger, 4},
-                               {s("Siz_ID"), AdoTip::adInteger, 4},
-                               {s("Ziz_Br_Dok"), AdoTip::adVarWChar, 15},
-                               {s("Ziz_Datum"), AdoTip::adDate, 8},
-                               {s("Upl_Duguje"), AdoTip::adDouble, 8},
-                               {s("Upl_Potrazuje"), AdoTip::adDouble, 8}});
-}
-
 RecordSet skupRacunaPredracuna() {
     return RecordSet::napravi({{s("Zur_ID"), AdoTip::adInteger, 4},
                                {s("Zur_Br_Dok"), AdoTip::adVarWChar, 50},
@@ -196,7 +187,7 @@ void F_UP_Knjiga::OsveziPanele() {
     if (!blnSpremno) return;
     // With no row both lists are emptied.
     const int id = tekuciId();
-    RecordSet u = skupUplataPredracuna();
+    RecordSet u = SkupUplataPanela();
     if (id > 0) prepisiRedove(u, VezeDokumenta({s("Zupr_Id"), id}));
     modelUplata_->postavi(u);
     const int d = modRs::Poravnanje::Desno;

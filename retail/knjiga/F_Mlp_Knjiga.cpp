@@ -73,15 +73,6 @@ Registar::Opis opisKnjigeMlp() {
             .izborKolona = false};
 }
 
-RecordSet skupUplataKnjigeMlp() {
-    return RecordSet::napravi({{s("Upl_ID"), AdoTip::adInteger, 4},
-                               {s("Siz_ID"), AdoTip::adInteger, 4},
-                               {s("Ziz_Br_Dok"), AdoTip::adVarWChar, 15},
-                               {s("Ziz_Datum"), AdoTip::adDate, 8},
-                               {s("Upl_Duguje"), AdoTip::adDouble, 8},
-                               {s("Upl_Potrazuje"), AdoTip::adDouble, 8}});
-}
-
 // A frame's grid columns: "Br.dok.", "Datum", "Duguje", "Potra`uje" over these fields.
 modRs::KoloneGrida kolonePanelaKnjigeMlp(const char* brDok, const char* datum, const char* duguje,
                                          const char* potrazuje) {
@@ -250,7 +241,7 @@ RecordSet& F_Mlp_Knjiga::rsUplate() { return modelUplata_->recordSet(); }
 void F_Mlp_Knjiga::OsveziUplate() {
     if (!blnDetalji) return;
     const int id = tekuciId();
-    RecordSet u = skupUplataKnjigeMlp();
+    RecordSet u = uplateKnjigeMlp::SkupUplataPanela();
     if (id > 0)
         uplateKnjigeMlp::prepisiRedove(u, uplateKnjigeMlp::VezeDokumenta({s("Zim_Id"), id}));
     modelUplata_->postavi(u);

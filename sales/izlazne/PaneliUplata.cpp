@@ -97,6 +97,16 @@ bool RaspodeliStavkuIzvoda(int sizId, int plId, int flId) {
     return f->property("blnBiloIzmena").toBool();
 }
 
+RecordSet SkupUplataPanela() {
+    const auto S = [](const char* t) { return QString::fromLatin1(t); };
+    return RecordSet::napravi({{S("Upl_ID"), AdoTip::adInteger, 4},
+                               {S("Siz_ID"), AdoTip::adInteger, 4},
+                               {S("Ziz_Br_Dok"), AdoTip::adVarWChar, 15},
+                               {S("Ziz_Datum"), AdoTip::adDate, 8},
+                               {S("Upl_Duguje"), AdoTip::adDouble, 8},
+                               {S("Upl_Potrazuje"), AdoTip::adDouble, 8}});
+}
+
 void AvansneUplatePartnera(int plId) {
     std::unique_ptr<QObject> f(modMetod::NapraviFormu(QStringLiteral("F_Pl_Avansne_Uplate")));
     if (!f) return modMetod::MeniNijeDefinisan();

@@ -19,6 +19,9 @@ QPushButton* dugmePanela(const char* ime, const char* natpis);
 // buttons from the top.
 QGroupBox* panelGrida(const char* ime, const char* naslov, QTableView* grid,
                       std::initializer_list<QPushButton*> dugmad);
+// The empty payment rows of a panel: Upl_ID, Siz_ID, Ziz_Br_Dok, Ziz_Datum, Upl_Duguje,
+// Upl_Potrazuje.
+RecordSet SkupUplataPanela();
 // The rows of `izvor` appended to `cilj` field by field (by name); `cilj` on its first row.
 void prepisiRedove(RecordSet& cilj, const RecordSet& izvor);
 // The grid's current row; its first when none is current; -1 when it is empty.
