@@ -3,15 +3,20 @@
 // and by payment method of one month through the header class (s_MLP_Promet and
 // s_MLP_Promet_Po_Nacinima_Placanja), each against the raw aggregate of the same rows (goal:
 // within 2 times); the register's list of the year through the class against its raw query
-// read whole (goal: within 2 times). The sums of both sides are compared.
+// read whole (goal: within 2 times). The sums of both sides are compared. The book of receipts
+// paid by transfer (every third receipt, a transfer row) over five years ending with the
+// generated one, and "Kontrola placanja" of the year (every tenth receipt short of its value),
+// each against its raw query (goal: within 2 times).
 #include "bench/ledger/Priprema.h"
 #include "core/Modalno.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Sesija.h"
 #include "data/Transakcija.h"
+#include "retail/knjiga/KnjigaMLP.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "retail/register/F_MLP_Ir_Lista.h"
+#include "retail/register/KomandeMLP.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -250,6 +255,65 @@ bool meriRegistarMaloprodaje(const Motor& m, int racuna) {
         medijana(lista) / medijana(listaSirovo), m.ime, svih, medijana(sve), medijana(sveSirovo),
         medijana(sve) / medijana(sveSirovo));
     return redova == racuna && redovaSirovo == racuna && svih == 5 * racuna && svihSirovo == svih &&
+           poruke.broj == 0;
+}
+
+// The book's rows as its query reads them; the payment check's receipts.
+const char* const kSirovaKnjigaMlp =
+    "SELECT z.Zim_Id, z.Zim_Red_Br, z.Zim_Br_Dok, z.Zim_Datum, z.Zim_Valuta, p.Zrp_Iznos, "
+    "pl.Pl_Naziv, fl.FL_PREZIME, (SELECT SUM(u.Upl_Potrazuje) FROM Uplate u WHERE u.Zim_Id = "
+    "z.Zim_Id) FROM Zim_Rac z JOIN Zim_Rac_Placanja p ON p.Zim_Id = z.Zim_Id AND p.Npl_Id = 1 "
+    "AND p.Zrp_Iznos <> 0 LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id LEFT JOIN Pravna_Lica "
+    "pl ON pl.Pl_Id = z.Pl_Id WHERE z.Kom_Id = 1 AND z.Zim_Datum >= :Od AND z.Zim_Datum <= :Do "
+    "ORDER BY z.Zim_Red_Br";
+const char* const kSirovaKontrolaMlp =
+    "SELECT z.Zim_Id, z.Zim_Vrednost - SUM(p.Zrp_Iznos) FROM Zim_Rac z JOIN Zim_Rac_Placanja p "
+    "ON p.Zim_Id = z.Zim_Id WHERE z.Kom_Id = 1 AND z.Zim_Datum >= :Od AND z.Zim_Datum <= :Do "
+    "GROUP BY z.Zim_Id, z.Zim_Vrednost HAVING ABS(z.Zim_Vrednost - SUM(p.Zrp_Iznos)) >= 0.005";
+
+bool meriKnjiguMaloprodaje(const Motor& m, int racuna) {
+    QSqlDatabase db = otvoriGlavnu(m, "knjiga_maloprodaje");
+    BrojacPoruka poruke;
+    const int g = QDate::currentDate().year();
+    godinaRacuna(db, racuna, g);
+    Sql::izvrsi(db, s("UPDATE Zim_Rac_Placanja SET Zrp_Iznos = 100.01 WHERE Npl_Id = 1 AND "
+                      "Zim_Id % 3 = 0"));
+    Sql::izvrsi(db, s("UPDATE Zim_Rac_Placanja SET Zrp_Iznos = Zrp_Iznos - 0.5 WHERE Npl_Id > 2 "
+                      "AND Zrp_Iznos <> 0 AND Zim_Id % 10 = 0"));
+    sesija().lngKomId = 1;
+    const QDateTime od5(QDate(g - 4, 1, 1), QTime(0, 0)), od(QDate(g, 1, 1), QTime(0, 0)),
+        kraj(QDate(g, 12, 31), QTime(0, 0));
+    std::vector<double> knjiga, knjigaSirovo, kontrola, kontrolaSirovo;
+    int redova = 0, redovaSirovo = 0, razlika = 0, razlikaSirovo = 0;
+    for (int k = 0; k < kKrugovaListe; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        redova = MlpKnjiga::Lista({od5, kraj, 0}).RecordCount();
+        knjiga.push_back(sekundi(tm));
+        tm.restart();
+        redovaSirovo =
+            sirovUpit(db, s(kSirovaKnjigaMlp),
+                      {{s("Od"), od5}, {s("Do"), QDateTime(kraj.date(), QTime(23, 59))}});
+        knjigaSirovo.push_back(sekundi(tm));
+        tm.restart();
+        razlika = MlpKomande::KontrolaPlacanja(od, kraj).RecordCount();
+        kontrola.push_back(sekundi(tm));
+        tm.restart();
+        razlikaSirovo = sirovUpit(db, s(kSirovaKontrolaMlp), {{s("Od"), od}, {s("Do"), kraj}});
+        kontrolaSirovo.push_back(sekundi(tm));
+    }
+    zatvoriGlavnu(db);
+    std::printf(
+        "%s: knjiga MLP za pet godina (%d redova): %.4f s, sirovo %.4f s, odnos %.2f "
+        "(cilj <= 2)%s\n",
+        m.ime, redova, medijana(knjiga), medijana(knjigaSirovo),
+        medijana(knjiga) / medijana(knjigaSirovo), redova == redovaSirovo ? "" : " RAZLIKA");
+    std::printf(
+        "%s: kontrola placanja godine (%d racuna): %.4f s, sirovo %.4f s, odnos %.2f "
+        "(cilj <= 2)%s\n",
+        m.ime, razlika, medijana(kontrola), medijana(kontrolaSirovo),
+        medijana(kontrola) / medijana(kontrolaSirovo), razlika == razlikaSirovo ? "" : " RAZLIKA");
+    return redova == redovaSirovo && razlika == razlikaSirovo && redova > 0 && razlika > 0 &&
            poruke.broj == 0;
 }
 

@@ -56,6 +56,7 @@ bool meriPazar(const Motor& m);                            // bench_Pazar.cpp
 bool meriRegistarPazara(const Motor& m);                   // bench_RegistarPazara.cpp
 bool meriListeMaloprodaje(const Motor& m, int racuna);     // bench_ListeMaloprodaje.cpp
 bool meriRegistarMaloprodaje(const Motor& m, int racuna);  // bench_ListeMaloprodaje.cpp
+bool meriKnjiguMaloprodaje(const Motor& m, int racuna);    // bench_ListeMaloprodaje.cpp
 bool meriKEPU(const Motor& m);                             // bench_KEPU.cpp
 bool meriOstaleKEPU(const Motor& m);                       // bench_KEPU.cpp
 }  // namespace zorel::bench
@@ -680,6 +681,7 @@ int main(int argc, char** argv) {
                deo("kasa_bar_kod", meriKasuBarKod) &&
                (!delovi.contains(s("liste")) || meriListeMaloprodaje(m, gRacuna)) &&
                (!delovi.contains(s("registar")) || meriRegistarMaloprodaje(m, gRacuna)) &&
+               (!delovi.contains(s("knjiga")) || meriKnjiguMaloprodaje(m, gRacuna)) &&
                deo("kepu", meriKEPU) && deo("kepu2010", meriOstaleKEPU);
     });
 }

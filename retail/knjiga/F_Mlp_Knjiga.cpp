@@ -342,7 +342,8 @@ void F_Mlp_Knjiga::Stampaj() {
     tekst("txtNaslov", s("Knjiga izlaznih maloprodajnih ra~una"));
     tekst("txtRazdoblje", knjigaAvansa::Razdoblje(sel.dtOd, sel.dtDo));
     tekst("txtInostrani", QString());
-    Izv_Opsti::PrikaziIzvestaj(r.slozi(MlpKnjiga::ZaStampu(rsZ())), modStampa::TrenutniStampac());
+    Izv_Opsti::PrikaziIzvestaj(r.slozi(MlpKnjiga::ZaStampu(modRs::PrikazaniRedovi(grid()))),
+                               modStampa::TrenutniStampac());
     raise();
     blnDetalji = true;
     Prvi();
