@@ -29,7 +29,8 @@ QTableView* noviGridPanela(const char* ime) {
 }
 
 QPushButton* dugmePanela(const char* ime, const char* natpis) {
-    auto* b = new QPushButton(QLatin1String(natpis));
+    // Captions are written in the 7-bit code ("Bri{i") and shown in display letters.
+    auto* b = new QPushButton(modFont::ZaPrikaz(QLatin1String(natpis)));
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
     return b;
