@@ -1,5 +1,7 @@
 #include "retail/racuni/RateRacuna.h"
 
+#include <utility>
+
 namespace zorel::RateRacuna {
 namespace {
 
@@ -10,7 +12,7 @@ Usluge& usluge() {
 
 }  // namespace
 
-void postavi(Usluge u) { usluge() = std::move(u); }
+Usluge postavi(Usluge u) { return std::exchange(usluge(), std::move(u)); }
 
 bool postoje() { return bool(usluge().izlistaj); }
 

@@ -26,7 +26,8 @@ struct Usluge {
     std::function<bool(int rataId)> brisi;
 };
 
-void postavi(Usluge u);
+// Installs the services; the ones installed before.
+Usluge postavi(Usluge u);
 bool postoje();
 RecordSet Izlistaj(int lngZimId);
 int Dodaj(int lngZimId, int redBr, const QDateTime& datum, double iznos);

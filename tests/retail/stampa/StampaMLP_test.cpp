@@ -18,10 +18,17 @@ namespace {
 
 class StampaMLPRacunaDb : public test::StampaMLPDb {
   protected:
+    void SetUp() override {
+        StampaMLPDb::SetUp();
+        ranijeRate_ = RateRacuna::postavi({});
+        RateRacuna::postavi(ranijeRate_);
+    }
     void TearDown() override {
-        RateRacuna::postavi({});
+        // The program's instalments come back for the tests that follow.
+        RateRacuna::postavi(std::move(ranijeRate_));
         StampaMLPDb::TearDown();
     }
+    RateRacuna::Usluge ranijeRate_;
     static QString slovima(double x) {
         return naPapiru(modStandardneFunkcije::IznosSlovima(x, tMlp("dinara"), tMlp("para")));
     }
