@@ -128,15 +128,7 @@ report::Izvestaj Ramin(int zuporId, bool knjizara) {
 
     const stampaIR::Firma f = stampaIR::UcitajFirmu();
     Postavi(r, "txtFirma", UYu(Tekst(f.pl, "Pl_Naziv")));
-    Postavi(r, "txtAdresaFirme",
-            UYu(Tekst(f.pl, "Pl_Adresa") + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + s(" ") +
-                Tekst(f.pl, "MES_NAZIV")));
-    Postavi(r, "txtEmail", s("E-mail: ") + stampaIR::Adresa(Tekst(f.pl, "Pl_EMail")));
-    Postavi(r, "txtTelefoni", f.telefoni);
-    Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
-    Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
-    Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
-    Postavi(r, "txtPoreskiBroj", Tekst(f.pl, "Pl_PIB"));
+    rptPorudzbenica_Ramin::UpisiFirmu(r);
     if (const QString racun = racunFirme(f.plId, knjizara); !racun.isEmpty())
         Postavi(r, "lblTekRac", racun);
 

@@ -109,30 +109,41 @@ F_Porudzba_Kupca_Lista::F_Porudzba_Kupca_Lista(QWidget* parent)
 F_Porudzba_Kupca_Lista::~F_Porudzba_Kupca_Lista() = default;
 
 void F_Porudzba_Kupca_Lista::napraviMenije() {
-    const auto nije = [] { modMetod::MeniNijeDefinisan(); };
-    // The prints, exports, copies and documents come with the order's documents.
+    const auto radnja = [this](const char* clan, void (F_Porudzba_Kupca_Lista::*f)()) {
+        return [this, clan, f] {
+            RadnjaKorisnika(opis().ime, QLatin1String(clan), [this, f] { (this->*f)(); });
+        };
+    };
     QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
-    stavkaMenija(stampa, "Lista", "1. Lista ", nije);
-    stavkaMenija(stampa, "Jedna", "2. Jedna porudzbenica", nije);
+    stavkaMenija(stampa, "Lista", "1. Lista ", radnja("Stampaj", &F_Porudzba_Kupca_Lista::Stampaj));
+    stavkaMenija(stampa, "Jedna", "2. Jedna porudzbenica",
+                 radnja("StampajJednu", &F_Porudzba_Kupca_Lista::StampajJednu));
     QMenu* m = meniDokumenta({"mnuPorudzba", "Porudzba..", "Dodaj", [this] { DodajStavku(); },
-                              [this] { BrisiStavku(); }, nije});
-    krajMenijaDokumenta(m, {"mnuExcelLista", "Lista ", "mnuExcelJedno", "Pojedinacno", "mnuLista",
-                            "mnuPojedinacno", nije, nije, nije});
+                              [this] { BrisiStavku(); },
+                              radnja("KopirajPorudzbu", &F_Porudzba_Kupca_Lista::KopirajPorudzbu)});
+    krajMenijaDokumenta(
+        m, {"mnuExcelLista", "Lista ", "mnuExcelJedno", "Pojedinacno", "mnuLista", "mnuPojedinacno",
+            radnja("IzveziListu", &F_Porudzba_Kupca_Lista::IzveziListu),
+            radnja("IzveziJednu", &F_Porudzba_Kupca_Lista::IzveziJednu),
+            radnja("StampajJednu", &F_Porudzba_Kupca_Lista::StampajJednu)});
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
-    stavkaMenija(alati, "mnuRabatiRobe", "Ubacivanje predefinisanih rabata po robi", [this] {
-        RadnjaKorisnika(opis().ime, s("RabatiPoRobi"), [this] { RabatiPoRobi(); });
-    });
-    stavkaMenija(alati, "mnuRabatKupca", "Ubacivanje rabata definisanog za kupca", [this] {
-        RadnjaKorisnika(opis().ime, s("RabatKupca"), [this] { RabatKupca(); });
-    });
+    stavkaMenija(alati, "mnuRabatiRobe", "Ubacivanje predefinisanih rabata po robi",
+                 radnja("RabatiPoRobi", &F_Porudzba_Kupca_Lista::RabatiPoRobi));
+    stavkaMenija(alati, "mnuRabatKupca", "Ubacivanje rabata definisanog za kupca",
+                 radnja("RabatKupca", &F_Porudzba_Kupca_Lista::RabatKupca));
     stavkaMenija(
         alati, "mnuVeleprodajniRacun",
         farmacijaPorudzbe() ? "Pravljenje veleprodajnih racuna" : "Pravljenje veleprodajnog racuna",
-        nije);
-    stavkaMenija(alati, "mnuOtpremnice", "Pravljenje otpremnica", nije);
+        radnja("NapraviVeleprodajniRacun", &F_Porudzba_Kupca_Lista::NapraviVeleprodajniRacun));
+    stavkaMenija(alati, "mnuOtpremnice", "Pravljenje otpremnica",
+                 radnja("NapraviOtpremnice", &F_Porudzba_Kupca_Lista::NapraviOtpremnice));
     if (!farmacijaPorudzbe())
-        stavkaMenija(alati, "mnuSviVeleprodajni", "Pravljenje SVIH veleprodajnih racuna", nije);
-    stavkaMenija(alati, "mnuMaloprodajniRacun", "Pravljenje maloprodajnog racuna", nije);
+        stavkaMenija(alati, "mnuSviVeleprodajni", "Pravljenje SVIH veleprodajnih racuna",
+                     radnja("NapraviSveVeleprodajneRacune",
+                            &F_Porudzba_Kupca_Lista::NapraviSveVeleprodajneRacune));
+    stavkaMenija(
+        alati, "mnuMaloprodajniRacun", "Pravljenje maloprodajnog racuna",
+        radnja("NapraviMaloprodajniRacun", &F_Porudzba_Kupca_Lista::NapraviMaloprodajniRacun));
     izlazNaTraci();
 }
 
@@ -213,20 +224,22 @@ void F_Porudzba_Kupca_Lista::PrikaziStavke() {
 
 // ---- The order commands
 
+void F_Porudzba_Kupca_Lista::dodajNovu(int id) {
+    por_.Vidi(id);
+    if (por_.rsZJedno.IsOpen() && por_.rsZJedno.RecordCount() > 0) {
+        por_.rsZJedno.MoveFirst();
+        DodajRed(PorudzbaLista::RedZaglavlja(por_.rsZJedno, selekcija.blnPrikazatiAdrese));
+    }
+    // A text filter that hides it gives way; it is the last row.
+    if (tekuciId() != id) {
+        if (filterPrikazan()) PrikaziFilter(false);
+        Zadnji();
+    }
+}
+
 void F_Porudzba_Kupca_Lista::Dodaj() {
     const int id = F_Porudzba_Kupca_Det::Prikazi(2, 0, this);
-    if (id > 0) {
-        por_.Vidi(id);
-        if (por_.rsZJedno.IsOpen() && por_.rsZJedno.RecordCount() > 0) {
-            por_.rsZJedno.MoveFirst();
-            DodajRed(PorudzbaLista::RedZaglavlja(por_.rsZJedno, selekcija.blnPrikazatiAdrese));
-        }
-        // A text filter that hides it gives way; it is the last row.
-        if (tekuciId() != id) {
-            if (filterPrikazan()) PrikaziFilter(false);
-            Zadnji();
-        }
-    }
+    if (id > 0) dodajNovu(id);
     if (!StavkeRegistra::prikazane(this)) StavkeRegistra::prebaci(this);
     OsveziStavke();
 }

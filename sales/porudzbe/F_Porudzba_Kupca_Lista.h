@@ -35,6 +35,20 @@ class F_Porudzba_Kupca_Lista : public Registar {
     Q_INVOKABLE void RabatiPoRobi();
     Q_INVOKABLE void RabatKupca();
 
+    // The documents of the current order (nothing on a realised one), each offering its
+    // register; the wholesale invoices of every unrealised order shown; the copy of the order
+    // (not realised, not printed) opened in the header dialog.
+    Q_INVOKABLE void NapraviVeleprodajniRacun();
+    Q_INVOKABLE void NapraviSveVeleprodajneRacune();
+    Q_INVOKABLE void NapraviOtpremnice();
+    Q_INVOKABLE void NapraviMaloprodajniRacun();
+    Q_INVOKABLE void KopirajPorudzbu();
+    // The current order printed (rptPorudzbenica_Ramin under "RAMIN", else the common form)
+    // and exported; the list exported (its print is Stampaj).
+    Q_INVOKABLE void StampajJednu();
+    Q_INVOKABLE void IzveziListu();
+    Q_INVOKABLE void IzveziJednu();
+
     int tekuciId() const;
     RecordSet& rsStavke();
     // The position of a line field in the lines grid's columns.
@@ -43,6 +57,7 @@ class F_Porudzba_Kupca_Lista : public Registar {
     void OsveziZaglavlje();
 
   protected:
+    void Stampaj() override;
     RecordSet Lista() override;
     RecordSet Stavke() override;
     void Dodaj() override;
@@ -67,6 +82,11 @@ class F_Porudzba_Kupca_Lista : public Registar {
     // The line with the value of `kolona` taken from the grid row, through every check.
     bool snimiStavku(int siporId, int kolona);
     void rabati(const std::function<double(const RecordSet&)>& rabat);
+    // The wholesale conversion of one order; whether a document was made.
+    bool veleprodajniIzPorudzbe(int ziporId, bool pitati);
+    // A new order appended as the current row (a text filter hiding it gives way).
+    void dodajNovu(int id);
+    void stampajRamin();
 
     clsPorudzbaKupca por_;
     bool prikazan_ = false;

@@ -5,6 +5,7 @@
 #include "data/Formatiranje.h"
 #include "data/Tekst.h"
 #include "stock/pozicije/clsSLG.h"
+#include "ui/report/modStampa.h"
 
 #include <algorithm>
 
@@ -223,6 +224,17 @@ Raspored RasporediPoSerijama(double nova, double stara, double stanje,
     }
     r.ostatak = ostatak > 1e-9 ? ostatak : 0;
     return r;
+}
+
+RecordSet LabeleSelekcije(const Selekcija& sel) {
+    RecordSet l = modStampa::NoviRsLabele();
+    if (sel.lngPlId > 0) l.dodajRed({1, s("Kupac:"), sel.strPL});
+    if (sel.lngRobId > 0) l.dodajRed({1, s("Roba:"), sel.strRob});
+    for (RecordSet p = modStampa::LinijeSelekcije({}, {}, sel.dtOd.date(), sel.dtDo.date());
+         p.IsOpen() && !p.Eof(); p.MoveNext())
+        l.dodajRed({p.value(s("Rbr")), p.value(s("Labela")), p.value(s("Tekst"))});
+    l.zavrsiUcitavanje();
+    return l;
 }
 
 }  // namespace zorel::PorudzbaLista

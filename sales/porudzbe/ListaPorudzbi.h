@@ -23,6 +23,10 @@ struct Selekcija {
 // From 1 January of today's year, open to the end.
 Selekcija PocetnaSelekcija();
 
+// The description lines of the selection for the list's print and export: "Kupac:" and
+// "Roba:" (row 1) when chosen, then "Za razdoblje:" (row 2) when a date is set.
+RecordSet LabeleSelekcije(const Selekcija& s);
+
 // The legal person's name, the natural person's, both joined by "; " (legal first), or empty.
 QString Kupac(const QString& pravnoLice, const QString& fizickoLice);
 

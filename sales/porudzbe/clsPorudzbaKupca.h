@@ -99,12 +99,50 @@ class clsPorudzbaKupca {
     // The mark "realised" on the order, inside the caller's transaction; Greska on an error.
     static void OznaciRealizovanu(int lngZiporId);
 
+    // ---- The pharmacy split (PodelaFarm.cpp). The options are asked ("Podela na:"), then every
+    // document of the split and the realised mark are made in one transaction: a document that
+    // fails makes nothing of the split and leaves the order unrealised (reported, false). Then
+    // the question whether to see the documents, asked even when none was made. False too when
+    // no own bank account or active stock location is found or the options are cancelled.
+    // Option 5 (the producer) is offered only when the system parameter "PIB PROIZVODJACA"
+    // names one.
+    bool NapraviIzlazneRacune_FARM(int lngZiporId);
+    bool NapraviOtpremnice_FARM(int lngZiporId);
+    // One document of the order's lines that pass the values ("da", "ne" or empty: any), the
+    // unit (0: the lines without a unit, when the order names units) and the tax rate (below 0:
+    // any); in its own transaction. The new id; 0 when no line passes or on a reported error.
+    int NapraviJedanVeleprodajniRacun_FARM(int lngZiporId, int lngZlgId, int lngTrId, int lngPjId,
+                                           const QString& strDomaca, const QString& strLek,
+                                           const QString& strPozitivna, double dblStopa);
+    int NapraviJednuOtpremnicu_FARM(int lngZiporId, int lngZlgId, int lngTrId, int lngPjId,
+                                    const QString& strDomaca, const QString& strLek,
+                                    const QString& strPozitivna, double dblStopa);
+
+    // ---- Catering (UgostiteljskePorudzbe.cpp).
+    // The order's lines (only those of the article type when strTrOznaka is set) on the ticket
+    // rptPorudzbaZaUgostitelje, straight to the printer "MALI PRINTER" (the current one when
+    // empty), then the order marked printed. Nothing without a line; a print failure is
+    // raised to the caller and leaves the order unmarked.
+    void OdstampajJednuPorudzbu(int lngZiporId, const QString& strTrOznaka = {});
+    // Izlistaj's orders with Stol_Oznaka and Kor_Korisnicko_Ime, read-only.
+    void IzlistajZaUgostitelje(int lngRobId, int lngPlId);
+    // The table's and the waiter's active orders (0: any) without an invoice / not realised.
+    void IzlistajNefakturisane(int lngStolId, int lngKorId);
+    void IzlistajNerealizovane(int lngStolId, int lngKorId);
+
+    // The producer of split option 5 and the pass (1 others, 2 the producer's), as the split
+    // left them.
+    int lngPlIdProizvodjac = 0;
+    int intProlaz = 1;
+
     // The highest line number of the order plus one.
     static int SledeciRedBrStavke(int lngZiporId);
     // The next ordinal of the firm in the year on the transfer database; 0 on an error.
     int SledeciRbrNaServeruZaPrenos(int intGodina);
 
   private:
+    bool podelaFarm(int lngZiporId, bool otpremnice);
+
     RecordSet rsPJ;
 };
 

@@ -107,6 +107,27 @@ void registrujListe() {
                                   "AND z.Zipor_Aktivna <> 0 AND z.Zipor_Realizovana = 0"),
                                 {ceo(p, "RobId")}));
     });
+    // The firm's active orders of the table and the waiter (0: any), without an invoice or
+    // not realised.
+    const auto poStoluIKonobaru = [](const char* uslov) {
+        return [uslov](PozivProcedure& p) {
+            QString sql = UpitiPorudzbe::lista(p.db()) +
+                          s(" WHERE z.Kom_Id = :KomId AND z.Zipor_Aktivna <> 0 AND ") +
+                          QLatin1String(uslov);
+            Sql::Vezivanja v{ceo(p, "KomId")};
+            for (const auto& [param, kolona] :
+                 {std::pair{"StolId", "Stol_Id"}, std::pair{"KorId", "Kor_Id"}})
+                if (p.pInt(s("@") + QLatin1String(param)) > 0) {
+                    sql += s(" AND z.") + QLatin1String(kolona) + s(" = :") + QLatin1String(param);
+                    v.push_back(ceo(p, param));
+                }
+            p.vratiSkup(p.upit(sql + s(" ORDER BY z.Zipor_Datum, z.Zipor_Id"), v));
+        };
+    };
+    regPorudzbe("s_Zi_Por_Nefakturisane",
+                poStoluIKonobaru("NOT EXISTS (SELECT 1 FROM Zi_Rac r WHERE r.Zipor_Id = "
+                                 "z.Zipor_Id) AND zim.Zim_Id IS NULL"));
+    regPorudzbe("s_Zi_Por_Nerealizovane", poStoluIKonobaru("z.Zipor_Realizovana = 0"));
     regPorudzbe("s_Zi_Por_Morik_Realizacija", [stavke](PozivProcedure& p) {
         Sql::Vezivanja v{ceo(p, "KomId"), datum(p, "Od"), datum(p, "Do")};
         QString sql = s("SELECT z.Zipor_Br_Dok, z.Zipor_Datum, z.Pl_Id, z.Zipor_Realizovana, "

@@ -2,6 +2,7 @@
 
 #include "data/Sesija.h"
 #include "data/Tekst.h"
+#include "sales/stampa/OkvirStampe.h"
 #include "ui/report/RegistarIzvestaja.h"
 
 #include <QDir>
@@ -142,6 +143,21 @@ void PrimeniObradu(Izvestaj& r, bool knjizara) {
         !r.objekat(s("txtOpisDelatnosti"))->tekst.isEmpty();
     r.objekat(s("Field3"))->format = knjizara ? s("##,##0") : kIznosPorudzbenice;
     if (r.objekat(s("txtNapomena"))->tekst == u"\r") r.objekat(s("lblNapomena"))->vidljiv = false;
+}
+
+void UpisiFirmu(Izvestaj& r) {
+    using stampaIR::Postavi;
+    using stampaIR::Tekst;
+    const stampaIR::Firma f = stampaIR::UcitajFirmu();
+    Postavi(r, "txtAdresaFirme",
+            stampaIR::UYu(Tekst(f.pl, "Pl_Adresa") + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") +
+                          s(" ") + Tekst(f.pl, "MES_NAZIV")));
+    Postavi(r, "txtEmail", s("E-mail: ") + stampaIR::Adresa(Tekst(f.pl, "Pl_EMail")));
+    Postavi(r, "txtTelefoni", f.telefoni);
+    Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
+    Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
+    Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
+    Postavi(r, "txtPoreskiBroj", Tekst(f.pl, "Pl_PIB"));
 }
 
 void registruj() { registrujIzvestaj({s("rptPorudzbenica_Ramin"), napravi, primerPorudzbenice}); }

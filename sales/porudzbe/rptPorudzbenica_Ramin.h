@@ -20,6 +20,10 @@ QVector<PoljeDefinicija> PoljaStampe();
 // hidden with the design's single carriage return.
 void PrimeniObradu(report::Izvestaj& r, bool knjizara);
 
+// The active firm's letterhead texts: the address line, the e-mail, the phones and the
+// registration numbers (the address as print text).
+void UpisiFirmu(report::Izvestaj& r);
+
 void registruj();
 
 }  // namespace zorel::rptPorudzbenica_Ramin

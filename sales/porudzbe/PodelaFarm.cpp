@@ -1,0 +1,397 @@
+// The pharmacy split of a customer order into wholesale invoices or delivery notes: by the
+// buyer's business units of the lines, then by the dimensions the user chooses (domestic goods,
+// drugs, the positive list, the tax rates, one producer's goods apart). Every document of one
+// split and the order's realised mark are one transaction.
+#include "sales/porudzbe/clsPorudzbaKupca.h"
+
+#include "core/Izbori.h"
+#include "core/Sat.h"
+#include "core/firme/clsKomitent.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "data/Transakcija.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "masterdata/kontakti/clsTekuciRacun.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/otpremnice/clsOtpremnica.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
+#include "stock/pozicije/clsSLG.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace zorel {
+namespace {
+
+using modStandardneFunkcije::DajBrojPolja;
+
+const QString kIzvorPodeleFarm = QStringLiteral("BUS.Porudzbenica");
+
+[[noreturn]] void zastojPodeleFarm(const char* sta) {
+    throw Greska(kIzvorPodeleFarm, QLatin1String(sta));
+}
+
+int idPodeleFarm(const RecordSet& rs, const char* polje) {
+    return std::max(0, int(DajBrojPolja(rs.value(QLatin1String(polje)))));
+}
+
+// One combination of the split: an empty value, a unit of 0 with no unit named and a rate below
+// 0 let every line through.
+struct KombinacijaFarm {
+    bool poJedinici = false;
+    int pjId = 0;
+    QString domaca, lek, pozitivna;
+    double stopa = -1;
+    int proizvodjac = 0;  // 0: not split by producer
+    int prolaz = 1;
+};
+
+bool daNeFarm(const QString& vrednost, const RecordSet& l, const char* polje) {
+    if (vrednost.isEmpty()) return true;
+    const bool jeste = DajBrojPolja(l.value(QLatin1String(polje))) != 0;
+    return jeste == (vrednost == QLatin1String("da"));
+}
+
+// Lines without a producer belong to the others (pass 1); lines without a unit to unit 0.
+bool prolaziFarm(const KombinacijaFarm& k, const RecordSet& l) {
+    if (k.poJedinici && idPodeleFarm(l, "Pj_Id_Kupac") != k.pjId) return false;
+    if (!daNeFarm(k.domaca, l, "Domaca_Roba") || !daNeFarm(k.lek, l, "Rob_Lek") ||
+        !daNeFarm(k.pozitivna, l, "Rob_Pozitivna_Lista"))
+        return false;
+    if (k.stopa >= 0 && std::abs(DajBrojPolja(l.value(s("Por_Stopa"))) - k.stopa) > 1e-9)
+        return false;
+    if (k.proizvodjac > 0) {
+        const bool njegova = idPodeleFarm(l, "Pl_Id_Proizvodjac") == k.proizvodjac;
+        if (njegova != (k.prolaz == 2)) return false;
+    }
+    return true;
+}
+
+// The order's lines of the combination, by article name.
+std::vector<RecordSet> linijeFarm(const RecordSet& stavke, const KombinacijaFarm& k) {
+    std::vector<RecordSet> v;
+    for (RecordSet l = stavke.Clone(); l.IsOpen() && !l.Eof(); l.MoveNext())
+        if (prolaziFarm(k, l)) {
+            RecordSet red = l.Clone();
+            red.setBookmark(l.bookmark());
+            v.push_back(red);
+        }
+    std::stable_sort(v.begin(), v.end(), [](const RecordSet& a, const RecordSet& b) {
+        return a.value(s("Rob_Naziv"))
+                   .toString()
+                   .localeAwareCompare(b.value(s("Rob_Naziv")).toString()) < 0;
+    });
+    return v;
+}
+
+// The own bank account of the split: the firm's accounts for print by ordinal (the invoices;
+// the delivery notes take the first as listed), else the chooser; 0 when none.
+int racunPodeleFarm(bool poRedu) {
+    const int plId = PlIdAktivneFirme();
+    if (plId <= 0) return 0;
+    clsTekuciRacun tr;
+    tr.Izlistaj(plId, 0);
+    int izabran = 0, najmanji = 0;
+    for (RecordSet rs = tr.rsLista; rs.IsOpen() && !rs.Eof(); rs.MoveNext()) {
+        if (!modStandardneFunkcije::DajLogickoPolja(rs.value(s("Tr_Za_Stampu")))) continue;
+        const int rbr = int(DajBrojPolja(rs.value(s("Tr_Red_Br"))));
+        if (izabran > 0 && (!poRedu || rbr >= najmanji)) continue;
+        izabran = idPodeleFarm(rs, "Tr_Id");
+        najmanji = rbr;
+    }
+    if (izabran > 0) return izabran;
+    auto f = modMetod::PrikaziIzbor(s("F_Tekuci_Racun_Izbor"), {{"Pl_Id", plId}});
+    return f ? std::max(0, f->property("Tr_Id").toInt()) : 0;
+}
+
+// The producer whose tax number the system parameter names; 0 when none.
+int proizvodjacFarm() {
+    const QString pib =
+        Sql::skalar(modBaza::cnBaza(), s("SELECT Par_Vrednost FROM Parametri WHERE Par_Naziv = :n"),
+                    {{s("n"), s("PIB PROIZVODJACA")}})
+            .toString()
+            .trimmed();
+    if (pib.isEmpty()) return 0;
+    return std::max(0, clsPravnaLica_BUS().DajIDPoPIBu(pib));
+}
+
+// The article's one position at the location; none (both prices 0) when it has none or
+// several.
+struct PozicijaFarm {
+    double prodCen = 0, prosCen = 0;
+};
+PozicijaFarm pozicijaFarm(int zlgId, int robId) {
+    clsSLG slg;
+    if (slg.PostaviSvojstvaPozicije(zlgId, robId) <= 0) return {};
+    return {slg.dblProdCen, slg.dblProsCen};
+}
+
+// A line's selling price at the location: its position's when the location holds goods at
+// selling prices and that price is above 0, else the ordered price; elsewhere the article's.
+double cenaFarm(const clsZLG& zlg, const PozicijaFarm& poz, int robId, double cenaPorudzbe) {
+    if (zlg.blnProdCen) return poz.prodCen > 0 ? poz.prodCen : cenaPorudzbe;
+    clsRoba roba;
+    if (!roba.PostaviSvojstva(robId)) zastojPodeleFarm("Roba");
+    return roba.dblCena;
+}
+
+void serijaFarm(const RecordSet& l, const QString& dok, int ident) {
+    const int sbId = idPodeleFarm(l, "Sb_Id");
+    if (sbId <= 0) return;
+    const int dokId = clsDokument().NadjiPoOznaci(dok);
+    if (clsSerijskiBrojevi().DodajStavku(sbId, dokId, ident, 0,
+                                         DajBrojPolja(l.value(s("Sipor_Kolicina")))) <= 0)
+        zastojPodeleFarm("Serijski broj");
+}
+
+// The order's header row; Greska when it cannot be read.
+const RecordSet& zaglavljeFarm(clsPorudzbaKupca& p, int ziporId) {
+    p.Vidi(ziporId);
+    p.IzlistajStavke(ziporId);
+    if (!p.rsZJedno.IsOpen() || p.rsZJedno.RecordCount() == 0 || !p.rsSlista.IsOpen())
+        zastojPodeleFarm("Porudzba");
+    p.rsZJedno.MoveFirst();
+    return p.rsZJedno;
+}
+
+// The invoice of the combination inside the caller's transaction; 0 when no line passes.
+int racunFarm(clsPorudzbaKupca& p, int ziporId, int zlgId, int trId, const KombinacijaFarm& k) {
+    const RecordSet& z = zaglavljeFarm(p, ziporId);
+    const std::vector<RecordSet> linije = linijeFarm(p.rsSlista, k);
+    if (linije.empty()) return 0;
+    clsZLG zlg;
+    if (!zlg.PostaviSvojstva(zlgId)) zastojPodeleFarm("Lager");
+    const int plId = idPodeleFarm(z, "Pl_Id");
+    int rok = 0;
+    clsPravnaLica_BUS kupac;
+    if (plId > 0 && kupac.Vidi(plId) && kupac.rsJedno.IsOpen() && kupac.rsJedno.RecordCount() > 0) {
+        kupac.rsJedno.MoveFirst();
+        rok = int(DajBrojPolja(kupac.rsJedno.value(s("Pl_Rok_Placanja"))));
+    }
+    clsZir zir;
+    if (!zir.PostaviInicijalneVrednosti(false)) zastojPodeleFarm("Racun");
+    const QDateTime danas(Sat::danas(), QTime(0, 0));
+    zir.datDatum = zir.datDPO = danas;
+    zir.lngPlId = plId;
+    zir.lngPjIdKupca = k.pjId > 0 ? k.pjId : idPodeleFarm(z, "Pj_Id");
+    zir.lngFlIdAkviziter = idPodeleFarm(z, "Fl_Id_Prodavac");
+    zir.lngFlIdFakturisao = std::max(
+        0, Sql::skalar(modBaza::cnBaza(), s("SELECT Fl_Id FROM Korisnici WHERE Kor_Id = :k"),
+                       {{s("k"), sesija().lngKorId}})
+               .toInt());
+    zir.lngZiporId = ziporId;
+    zir.lngNplId = 1;
+    zir.lngTrId = trId;
+    zir.lngZlgId = zlgId;
+    zir.blnImaPorez = true;
+    zir.datValuta = danas.addDays(rok);
+    const int zirId = zir.Dodaj();
+    if (zirId <= 0) zastojPodeleFarm("Racun");
+    for (const RecordSet& l : linije) {
+        const int robId = idPodeleFarm(l, "Rob_Id");
+        const PozicijaFarm poz = pozicijaFarm(zlgId, robId);
+        clsSir sir;
+        if (!sir.PostaviInicijalneVrednosti(zirId)) zastojPodeleFarm("Stavka");
+        sir.lngZirId = zirId;
+        sir.dblKolicina = DajBrojPolja(l.value(s("Sipor_Kolicina")));
+        sir.dblRabat = 0;
+        sir.lngPorId = l.value(s("Por_Id")).isNull() ? -1 : l.value(s("Por_Id")).toInt();
+        sir.lngRobId = robId;
+        sir.dblCena = cenaFarm(zlg, poz, robId, DajBrojPolja(l.value(s("Sipor_Cena"))));
+        const int sirId = sir.Dodaj(zirId);
+        if (sirId <= 0 || sir.Izmeni(sirId) != sirId) zastojPodeleFarm("Stavka");
+        serijaFarm(l, s("IR"), sirId);
+    }
+    // The buyer's cash-discount rules, again for this invoice.
+    zir.IzlistajKasse(sesija().lngKomId, plId, 0);
+    for (RecordSet r = zir.rsKasse; r.IsOpen() && !r.Eof(); r.MoveNext())
+        if (zir.DodajKassu(0, zirId, idPodeleFarm(r, "Grp_Id"), idPodeleFarm(r, "Rob_Id"),
+                           modStandardneFunkcije::DajLogickoPolja(r.value(s("Ksk_Za_Valutu"))),
+                           int(DajBrojPolja(r.value(s("Ksk_Rok_Od")))),
+                           int(DajBrojPolja(r.value(s("Ksk_Rok_Do")))),
+                           DajBrojPolja(r.value(s("Ksk_Procenat")))) <= 0)
+            zastojPodeleFarm("Kasa skonto");
+    return zirId;
+}
+
+// The delivery note of the combination inside the caller's transaction; 0 when no line passes.
+int otpremnicaFarm(clsPorudzbaKupca& p, int ziporId, int zlgId, int trId,
+                   const KombinacijaFarm& k) {
+    const RecordSet& z = zaglavljeFarm(p, ziporId);
+    const std::vector<RecordSet> linije = linijeFarm(p.rsSlista, k);
+    if (linije.empty()) return 0;
+    clsZLG zlg;
+    if (!zlg.PostaviSvojstva(zlgId)) zastojPodeleFarm("Lager");
+    Otpremnica o;
+    o.zlgId = zlgId;
+    o.plId = idPodeleFarm(z, "Pl_Id");
+    o.pjIdKupca = k.pjId > 0 ? k.pjId : idPodeleFarm(z, "Pj_Id");
+    o.ziporId = ziporId;
+    o.redBr = modStandardneFunkcije::DajSledeciBroj(s("Zi_Otp"), s("Zo_Red_Br"));
+    o.brDok = modStandardneFunkcije::DajSledecuSifru(s("Zi_Otp"), s("Zo_Br_Dok"), {}, 7, QString(),
+                                                     modStandardneFunkcije::SufiksGodine());
+    o.datum = QDateTime(Sat::danas(), QTime(0, 0));
+    o.trId = trId;
+    o.vreme = Sat::sada();
+    clsOtpremnica otp;
+    const int zoId = otp.Dodaj(o);
+    if (zoId <= 0) zastojPodeleFarm("Otpremnica");
+    int redBr = 0;
+    for (const RecordSet& l : linije) {
+        const int robId = idPodeleFarm(l, "Rob_Id");
+        const PozicijaFarm poz = pozicijaFarm(zlgId, robId);
+        const int soId = otp.DodajStavku(
+            zoId, robId, ++redBr, QString(), DajBrojPolja(l.value(s("Sipor_Kolicina"))),
+            poz.prosCen, cenaFarm(zlg, poz, robId, DajBrojPolja(l.value(s("Sipor_Cena")))), 0, 0);
+        if (soId <= 0) zastojPodeleFarm("Stavka otpremnice");
+        serijaFarm(l, s("OTP"), soId);
+    }
+    return zoId;
+}
+
+// The values of one dimension: both when chosen, else only "any".
+std::vector<QString> daNeVrednostiFarm(bool izabrana) {
+    return izabrana ? std::vector<QString>{s("da"), s("ne")} : std::vector<QString>{QString()};
+}
+
+// The distinct tax rates of the order's lines, highest first.
+std::vector<double> stopeFarm(const RecordSet& stavke) {
+    std::set<double, std::greater<>> st;
+    for (RecordSet l = stavke.Clone(); l.IsOpen() && !l.Eof(); l.MoveNext())
+        st.insert(DajBrojPolja(l.value(s("Por_Stopa"))));
+    return {st.begin(), st.end()};
+}
+
+}  // namespace
+
+bool clsPorudzbaKupca::NapraviIzlazneRacune_FARM(int ziporId) { return podelaFarm(ziporId, false); }
+
+bool clsPorudzbaKupca::NapraviOtpremnice_FARM(int ziporId) { return podelaFarm(ziporId, true); }
+
+bool clsPorudzbaKupca::podelaFarm(int ziporId, bool otpremnice) {
+    const int trId = racunPodeleFarm(!otpremnice);
+    if (trId <= 0) return false;
+    const int zlgId =
+        modLager::DajPodrazumevaniZlgId({UslovZLG::jeste(UslovZLG::Kolona::Aktivan)}, true).toInt();
+    if (zlgId <= 0) return false;
+    const int proizvodjac = otpremnice ? 0 : proizvodjacFarm();
+    izbori::OpcijeChk& o = izbori::opcijeChk();
+    o = izbori::OpcijeChk{};
+    o.Caption = s("Podela na:");
+    o.strNaziv1 = s("Doma}a - inostrana roba");
+    o.strNaziv2 = s("Lekovi - nelekovi");
+    o.strNaziv3 = s("Pozitivna - negativna lista");
+    o.strNaziv4 = s("Poreske stope");
+    if (otpremnice) {
+        o.lngBrojOpcija = 4;
+        o.blnOpcija1 = o.blnOpcija2 = o.blnOpcija3 = true;
+    } else {
+        o.lngBrojOpcija = proizvodjac > 0 ? 5 : 4;
+        o.strNaziv5 = s("Dadezari AD - ostali proizvodjaci");
+        o.blnOpcija5 = proizvodjac > 0;
+    }
+    izbori::Prikazi(o);
+    if (o.blnOdustani) return false;
+    lngPlIdProizvodjac = !otpremnice && o.blnOpcija5 ? proizvodjac : 0;
+    const char* clan = otpremnice ? "NapraviOtpremnice_FARM" : "NapraviIzlazneRacune_FARM";
+    try {
+        Transakcija t;
+        zaglavljeFarm(*this, ziporId);
+        IzlistajPoslovneJediniceIzStavki(ziporId);
+        std::vector<int> jedinice;
+        for (RecordSet r = rsPJ; r.IsOpen() && !r.Eof(); r.MoveNext())
+            jedinice.push_back(idPodeleFarm(r, "Pj_Id_Kupac"));
+        // Lines without a unit first, then the units by id; with no unit named the whole order
+        // is one group.
+        std::sort(jedinice.begin(), jedinice.end());
+        const bool poJedinici =
+            std::any_of(jedinice.begin(), jedinice.end(), [](int j) { return j > 0; });
+        if (!poJedinici) jedinice = {0};
+        const std::vector<double> stope =
+            o.blnOpcija4 ? stopeFarm(rsSlista) : std::vector<double>{-1};
+        for (const int pj : jedinice) {
+            intProlaz = 1;
+            for (int prolaz = 1; prolaz <= (lngPlIdProizvodjac > 0 ? 2 : 1); ++prolaz) {
+                intProlaz = prolaz;
+                for (const QString& domaca : daNeVrednostiFarm(o.blnOpcija1))
+                    for (const QString& lek : daNeVrednostiFarm(o.blnOpcija2))
+                        for (const QString& pozitivna : daNeVrednostiFarm(o.blnOpcija3))
+                            for (const double stopa : stope) {
+                                const KombinacijaFarm k{
+                                    poJedinici,         pj,    domaca, lek, pozitivna, stopa,
+                                    lngPlIdProizvodjac, prolaz};
+                                if (otpremnice)
+                                    otpremnicaFarm(*this, ziporId, zlgId, trId, k);
+                                else
+                                    racunFarm(*this, ziporId, zlgId, trId, k);
+                            }
+            }
+        }
+        OznaciRealizovanu(ziporId);
+        t.Potvrdi();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorPodeleFarm, QLatin1String(clan));
+        return false;
+    }
+    if (modOpsti::PrikaziPoruku(3, 3, otpremnice ? s("Otpremnice") : s("Ra~uni"),
+                                otpremnice ? s("@elite li da vidite novoformirane otpremnice?")
+                                           : s("@elite li da vidite novoformirane ra~une?")) ==
+        modOpsti::IzlazDa) {
+        // The register shows this order's documents: an open one is closed and shown again.
+        const QString ime = otpremnice ? s("F_Otpremnica_Lista") : s("F_Ir_Lista");
+        if (QWidget* otvorena = modMetod::OtvorenaForma(ime)) otvorena->close();
+        if (QObject* f = modMetod::NapraviFormu(ime)) {
+            f->setProperty("lngZiporId", ziporId);
+            QMetaObject::invokeMethod(f, "Show");
+        } else {
+            modMetod::MeniNijeDefinisan();
+        }
+    }
+    return true;
+}
+
+int clsPorudzbaKupca::NapraviJedanVeleprodajniRacun_FARM(int ziporId, int zlgId, int trId, int pjId,
+                                                         const QString& domaca, const QString& lek,
+                                                         const QString& pozitivna, double stopa) {
+    try {
+        Transakcija t;
+        const int id = racunFarm(
+            *this, ziporId, zlgId, trId,
+            {pjId > 0, pjId, domaca, lek, pozitivna, stopa, lngPlIdProizvodjac, intProlaz});
+        t.Potvrdi();
+        return id;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorPodeleFarm, s("NapraviJedanVeleprodajniRacun_FARM"));
+        return 0;
+    }
+}
+
+int clsPorudzbaKupca::NapraviJednuOtpremnicu_FARM(int ziporId, int zlgId, int trId, int pjId,
+                                                  const QString& domaca, const QString& lek,
+                                                  const QString& pozitivna, double stopa) {
+    try {
+        Transakcija t;
+        const int id = otpremnicaFarm(*this, ziporId, zlgId, trId,
+                                      {pjId > 0, pjId, domaca, lek, pozitivna, stopa, 0, 1});
+        t.Potvrdi();
+        return id;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorPodeleFarm, s("NapraviJednuOtpremnicu_FARM"));
+        return 0;
+    }
+}
+
+}  // namespace zorel
