@@ -85,5 +85,6 @@ QString IzaberiPostojeciFajl(const QString& folder, const QString& nastavak) {
 }
 
 void postaviPrikaz(Prikaz* p) { prikazIzbora() = p; }
+Prikaz* trenutniPrikaz() { return prikazIzbora(); }
 
 }  // namespace zorel::izbori

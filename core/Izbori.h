@@ -115,7 +115,9 @@ class Prikaz {
     virtual void prikazi(Fajla& s) = 0;
     virtual void prikazi(FajlaNovog& s) = 0;
 };
-// Installs the windows; nullptr removes them.
+// Installs the windows; nullptr removes them. The installed ones (nullptr: none), for a caller
+// that puts them back.
 void postaviPrikaz(Prikaz* p);
+Prikaz* trenutniPrikaz();
 
 }  // namespace zorel::izbori

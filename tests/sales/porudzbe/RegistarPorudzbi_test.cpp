@@ -3,7 +3,9 @@
 // dialog's checks in order and a refused add; the chooser by buyer; lines refused on a
 // realised order (both cell buttons too), the stock checks, the split over batches and both
 // discount tools, with cents and fractional quantities.
+#include <QAction>
 #include "core/Modalno.h"
+#include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -17,9 +19,11 @@
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/support/SrpskiLokal.h"
+#include "tests/support/TekstoviStrana.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
+#include "ui/report/Izv_Opsti.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -626,6 +630,180 @@ TEST_F(RegistarPorudzbiDb, DodavanjeUApoteci) {
                                                        s("F_Serijski_Brojevi_Izbor")}));
     EXPECT_EQ(broj(s("SELECT Pj_Id_Kupac FROM Si_Por WHERE Zipor_Id = :p"), {{s("p"), p}}), pj);
     EXPECT_EQ(broj(s("SELECT Sb_Id FROM Si_Por WHERE Zipor_Id = :p"), {{s("p"), p}}), sb);
+}
+
+// The selection's description lines in their order; the period's text trimmed when only one
+// end is set.
+TEST(PorudzbaLista, LabeleSelekcije) {
+    PorudzbaLista::Selekcija sel;
+    struct Slucaj {
+        int pl, rob;
+        QDate od, do_;
+        std::vector<QString> linije;
+    } slucajevi[] = {
+        {0, 0, {}, {}, {}},
+        {3,
+         5,
+         QDate(2026, 1, 1),
+         QDate(2026, 6, 30),
+         {s("1|Kupac:|Kupac"), s("1|Roba:|Roba"),
+          s("2|Za razdoblje:|Od: 01.01.2026  Do: 30.06.2026")}},
+        {0, 5, QDate(2026, 2, 3), {}, {s("1|Roba:|Roba"), s("2|Za razdoblje:|Od: 03.02.2026")}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        sel.lngPlId = c.pl;
+        sel.strPL = s("Kupac");
+        sel.lngRobId = c.rob;
+        sel.strRob = s("Roba");
+        sel.dtOd = c.od.isValid() ? QDateTime(c.od, QTime()) : QDateTime();
+        sel.dtDo = c.do_.isValid() ? QDateTime(c.do_, QTime()) : QDateTime();
+        std::vector<QString> v;
+        for (RecordSet l = PorudzbaLista::LabeleSelekcije(sel); !l.Eof(); l.MoveNext())
+            v.push_back(l.value(s("Rbr")).toString() + u'|' + l.value(s("Labela")).toString() +
+                        u'|' + l.value(s("Tekst")).toString());
+        EXPECT_EQ(v, c.linije);
+    }
+}
+
+class DokumentiRegistraPorudzbiDb : public RegistarPorudzbiDb {
+  protected:
+    void SetUp() override {
+        RegistarPorudzbiDb::SetUp();
+        const int plFirme = id("SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1");
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Tekuci_Racuni (Pl_Id, Tr_Broj, Tr_Red_Br) VALUES (:p, '160-1', "
+                      "1)"),
+                    {{s("p"), plFirme}});
+        Modalno::postaviRukovaoca([this](QObject* o) {
+            prikazane << o->objectName();
+            if (auto* v = o->findChild<CRViewer*>())
+                strane << test::tekstoviStrana(v->ReportSource()).join(u'|');
+            if (o->objectName() == QLatin1String("F_Porudzba_Kupca_Det"))
+                dijalog = o->property("Zipor_Id").toInt();
+            return 0;
+        });
+    }
+    void TearDown() override {
+        Modalno::postaviRukovaoca({});
+        sesija().strTipIR.clear();
+        RegistarPorudzbiDb::TearDown();
+    }
+    int brojRacuna(int zipor) {
+        return int(broj(s("SELECT COUNT(*) FROM Zi_Rac WHERE Zipor_Id = :z"), {{s("z"), zipor}}));
+    }
+    QStringList prikazane, strane;
+    int dijalog = 0;
+};
+
+// The walk over the orders as shown: the text filter's rows only, a realised one passed over,
+// then "Gotovo" on the refreshed list standing on its last row; a realised order converts to
+// nothing.
+TEST_F(DokumentiRegistraPorudzbiDb, SviVeleprodajniRacuni) {
+    const int drugi = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Drugi') RETURNING Pl_Id");
+    const int p1 = porudzba(1, dan(2, 1), kupac);
+    const int p2 = porudzba(2, dan(2, 2), kupac, 0, {}, true, true);
+    const int p3 = porudzba(3, dan(2, 3), drugi);
+    const int p4 = porudzba(4, dan(2, 4), kupac);
+    for (int p : {p1, p2, p3, p4}) stavka(p, a, 3.333, 99.99);
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    f.PrikaziFilter(true);
+    f.txtFilter(1)->setText(s("kup"));
+    ASSERT_EQ(f.brojRedova(), 3);
+    f.NapraviSveVeleprodajneRacune();
+    EXPECT_EQ(brojRacuna(p1), 1);
+    EXPECT_EQ(brojRacuna(p2), 0);
+    EXPECT_EQ(brojRacuna(p3), 0);
+    EXPECT_EQ(brojRacuna(p4), 1);
+    EXPECT_EQ(tekstovi(), std::vector<QString>{s("Gotovo")});
+    EXPECT_EQ(f.tekuciId(), p4);
+    EXPECT_TRUE(modStandardneFunkcije::DajLogickoPolja(f.vrednost(s("Zipor_Realizovana"))));
+    EXPECT_NEAR(broj(s("SELECT SUM(Sir_Kolicina * Sir_Cena) FROM Si_Rac")), 2 * 3.333 * 99.99,
+                1e-6);
+
+    // Realised: nothing is made or asked, and the retail invoice neither.
+    poruke.poruke.clear();
+    f.NapraviVeleprodajniRacun();
+    f.NapraviMaloprodajniRacun();
+    EXPECT_EQ(brojRacuna(p4), 1);
+    EXPECT_TRUE(poruke.poruke.empty());
+    // Outside the pharmacy the delivery notes change nothing.
+    f.PrikaziFilter(false);
+    f.PostaviRed(2);
+    ASSERT_EQ(f.tekuciId(), p3);
+    f.NapraviOtpremnice();
+    EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Zi_Otp")), 0);
+    EXPECT_FALSE(modStandardneFunkcije::DajLogickoPolja(f.vrednost(s("Zipor_Realizovana"))));
+    // One order answered "Ne": the invoice made, the order realised, no register opened.
+    poruke.odgovori = {modOpsti::IzlazNe};
+    const QWidget* registarPre = modMetod::OtvorenaForma(s("F_Ir_Lista"));
+    f.NapraviVeleprodajniRacun();
+    EXPECT_EQ(brojRacuna(p3), 1);
+    EXPECT_TRUE(modStandardneFunkcije::DajLogickoPolja(f.vrednost(s("Zipor_Realizovana"))));
+    EXPECT_EQ(tekstovi(), std::vector<QString>{s("@elite li da vidite novoformirani ra~un?")});
+    EXPECT_EQ(modMetod::OtvorenaForma(s("F_Ir_Lista")), registarPre);
+}
+
+// The copy of a realised, printed order is neither: it takes the firm's next ordinal and the
+// lines, and the header dialog opens on it.
+TEST_F(DokumentiRegistraPorudzbiDb, KopijaNijeRealizovana) {
+    const int p1 = porudzba(5, dan(3, 1), kupac, 0, s("napomena"), true, true);
+    Sql::izvrsi(db(), s("UPDATE Zi_Por SET Zipor_Odstampano = 1"));
+    stavka(p1, a, 3.333, 99.99, 2.5);
+    stavka(p1, b, 2.5, 12.40);
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    f.KopirajPorudzbu();
+    const int kopija = f.tekuciId();
+    ASSERT_NE(kopija, p1);
+    EXPECT_EQ(dijalog, kopija);
+    EXPECT_EQ(f.brojRedova(), 2);
+    const Sql::Vezivanja k{{s("k"), kopija}};
+    EXPECT_EQ(broj(s("SELECT Zipor_Realizovana FROM Zi_Por WHERE Zipor_Id = :k"), k), 0);
+    EXPECT_EQ(broj(s("SELECT Zipor_Odstampano FROM Zi_Por WHERE Zipor_Id = :k"), k), 0);
+    EXPECT_EQ(broj(s("SELECT Zipor_Red_Br FROM Zi_Por WHERE Zipor_Id = :k"), k), 6);
+    EXPECT_NEAR(
+        broj(s("SELECT SUM(Sipor_Kolicina * Sipor_Cena) FROM Si_Por WHERE Zipor_Id = :k"), k),
+        3.333 * 99.99 + 2.5 * 12.40, 1e-9);
+    // The copy converts.
+    f.NapraviVeleprodajniRacun();
+    EXPECT_EQ(brojRacuna(kopija), 1);
+}
+
+// The list print sums value and paid only, with cents; one order in the common form with the
+// signature, or under "RAMIN" (any case) the order layout with the buyer and the firm; an
+// order without a legal-person buyer prints nothing there.
+TEST_F(DokumentiRegistraPorudzbiDb, StampaListeIJedne) {
+    test::SrpskiLokalUTestu lokal;
+    const int p1 = porudzba(1, dan(2, 1), kupac, 0, s("prvi\r\ndrugi"));
+    const int p2 = porudzba(2, dan(2, 2), 0, fl);
+    stavka(p1, a, 2.5, 99.99);
+    stavka(p2, a, 3.333, 99.99);
+    F_Porudzba_Kupca_Lista f;
+    f.OsveziListu();
+    f.findChild<QAction*>(s("Lista"))->trigger();
+    ASSERT_EQ(strane.size(), 1);
+    // 2.5 x 99.99 x 1.2 = 299.97 and 3.333 x 99.99 x 1.2 = 399.92.
+    EXPECT_TRUE(strane[0].contains(s("699,89"))) << strane[0].toStdString();
+    EXPECT_TRUE(strane[0].contains(s("Lista Porudzbenica")));
+    EXPECT_EQ(f.tekuciRed(), 0);
+
+    f.PostaviRed(0);
+    f.StampajJednu();
+    ASSERT_EQ(strane.size(), 2);
+    EXPECT_TRUE(strane[1].contains(s("Potpis")));
+    EXPECT_TRUE(strane[1].contains(s("299,97"))) << strane[1].toStdString();
+
+    sesija().strTipIR = s("Ramin");
+    f.StampajJednu();
+    ASSERT_EQ(strane.size(), 3);
+    EXPECT_TRUE(strane[2].contains(s("Kupac")));
+    EXPECT_TRUE(strane[2].contains(s("0001/26")));
+    EXPECT_TRUE(strane[2].contains(s("299,97"))) << strane[2].toStdString();
+    f.PostaviRed(1);
+    ASSERT_EQ(f.tekuciId(), p2);
+    f.StampajJednu();
+    EXPECT_EQ(strane.size(), 3);
 }
 
 }  // namespace
