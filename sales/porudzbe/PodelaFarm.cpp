@@ -83,17 +83,15 @@ bool prolaziFarm(const KombinacijaFarm& k, const RecordSet& l) {
 // The order's lines of the combination, by article name.
 std::vector<RecordSet> linijeFarm(const RecordSet& stavke, const KombinacijaFarm& k) {
     std::vector<RecordSet> v;
-    for (RecordSet l = stavke.Clone(); l.IsOpen() && !l.Eof(); l.MoveNext())
+    RecordSet l = stavke.Clone();
+    if (!l.IsOpen()) return v;
+    l.setSort(s("Rob_Naziv"));
+    for (l.MoveFirst(); !l.Eof(); l.MoveNext())
         if (prolaziFarm(k, l)) {
             RecordSet red = l.Clone();
             red.setBookmark(l.bookmark());
             v.push_back(red);
         }
-    std::stable_sort(v.begin(), v.end(), [](const RecordSet& a, const RecordSet& b) {
-        return a.value(s("Rob_Naziv"))
-                   .toString()
-                   .localeAwareCompare(b.value(s("Rob_Naziv")).toString()) < 0;
-    });
     return v;
 }
 
