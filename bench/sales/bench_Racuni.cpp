@@ -52,6 +52,7 @@ bool meriOtpremnice(const Motor& m);                // bench_Otpremnice.cpp
 bool meriRegistarOtpremnica(const Motor& m);        // bench_RegistarOtpremnica.cpp
 bool meriKomandeOtpremnica(const Motor& m);         // bench_KomandeOtpremnica.cpp
 bool meriPorudzbe(const Motor& m);                  // bench_Porudzbe.cpp
+bool meriPodeluFarm(const Motor& m);                // bench_PodelaFarm.cpp
 bool meriRegistarPorudzbi(const Motor& m);          // bench_RegistarPorudzbi.cpp
 bool meriPovratnice(const Motor& m);                // bench_Povratnice.cpp
 bool meriRegistarPovratnica(const Motor& m);        // bench_Povratnice.cpp
@@ -446,6 +447,7 @@ int main(int argc, char** argv) {
                deo("otpremnice", meriOtpremnice) &&
                deo("registar_otpremnica", meriRegistarOtpremnica) &&
                deo("komande_otpremnica", meriKomandeOtpremnica) && deo("porudzbe", meriPorudzbe) &&
+               deo("podela_farm", meriPodeluFarm) &&
                deo("registar_porudzbi", meriRegistarPorudzbi) &&
                deo("povratnice", meriPovratnice) &&
                deo("registar_povratnica", meriRegistarPovratnica) && deo("knjiga_ir", meriKnjiguIR);

@@ -165,9 +165,11 @@ const RecordSet& zaglavljeFarm(clsPorudzbaKupca& p, int ziporId) {
     return p.rsZJedno;
 }
 
-// The invoice of the combination inside the caller's transaction; 0 when no line passes.
-int racunFarm(clsPorudzbaKupca& p, int ziporId, int zlgId, int trId, const KombinacijaFarm& k) {
-    const RecordSet& z = zaglavljeFarm(p, ziporId);
+// The invoice of the combination (the order's header and lines as read) inside the caller's
+// transaction; 0 when no line passes.
+int racunFarm(const clsPorudzbaKupca& p, int ziporId, int zlgId, int trId,
+              const KombinacijaFarm& k) {
+    const RecordSet& z = p.rsZJedno;
     const std::vector<RecordSet> linije = linijeFarm(p.rsSlista, k);
     if (linije.empty()) return 0;
     clsZLG zlg;
@@ -226,9 +228,9 @@ int racunFarm(clsPorudzbaKupca& p, int ziporId, int zlgId, int trId, const Kombi
 }
 
 // The delivery note of the combination inside the caller's transaction; 0 when no line passes.
-int otpremnicaFarm(clsPorudzbaKupca& p, int ziporId, int zlgId, int trId,
+int otpremnicaFarm(const clsPorudzbaKupca& p, int ziporId, int zlgId, int trId,
                    const KombinacijaFarm& k) {
-    const RecordSet& z = zaglavljeFarm(p, ziporId);
+    const RecordSet& z = p.rsZJedno;
     const std::vector<RecordSet> linije = linijeFarm(p.rsSlista, k);
     if (linije.empty()) return 0;
     clsZLG zlg;
@@ -366,6 +368,7 @@ int clsPorudzbaKupca::NapraviJedanVeleprodajniRacun_FARM(int ziporId, int zlgId,
                                                          const QString& pozitivna, double stopa) {
     try {
         Transakcija t;
+        zaglavljeFarm(*this, ziporId);
         const int id = racunFarm(
             *this, ziporId, zlgId, trId,
             {pjId > 0, pjId, domaca, lek, pozitivna, stopa, lngPlIdProizvodjac, intProlaz});
@@ -382,6 +385,7 @@ int clsPorudzbaKupca::NapraviJednuOtpremnicu_FARM(int ziporId, int zlgId, int tr
                                                   const QString& pozitivna, double stopa) {
     try {
         Transakcija t;
+        zaglavljeFarm(*this, ziporId);
         const int id = otpremnicaFarm(*this, ziporId, zlgId, trId,
                                       {pjId > 0, pjId, domaca, lek, pozitivna, stopa, 0, 1});
         t.Potvrdi();
