@@ -279,6 +279,8 @@ TEST_F(KasaTest, IzvestajiEpsonIHcp) {
         // The chooser answers February, and is cancelled: the report goes all the same.
         izbori::dana().dtOd = QDateTime(QDate(2026, 2, 1), QTime());
         izbori::dana().dtDo = QDateTime(QDate(2026, 2, 28), QTime());
+        // Whatever an earlier test chose, this chooser starts unanswered.
+        izbori::dana().blnIzbor = false;
         test::TestRukovalac poruke;
         clsKasa k;
         c.operacija(k);
