@@ -43,6 +43,9 @@ void Registruj();
 namespace popis {
 void Registruj();
 }
+namespace interne {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -56,6 +59,7 @@ void Registruj() {
     nivelacije::Registruj();
     ispravke::Registruj();
     prenosnice::Registruj();
+    interne::Registruj();
     pocetno::Registruj();
     popis::Registruj();
     trebovanja::Registruj();

@@ -381,7 +381,7 @@ void registrujListeDnevnika() {
     reg("s_Dnevnik_Lista", [](PozivProcedure& p) {
         Sql::Vezivanja v{ceo(p, "KomId"), ceo(p, "Godina")};
         QString opis = QStringLiteral("Dnevnik.Dnev_Opis");
-        QString spojevi_, iskljuci;
+        QString spojevi_, iskljuci, grane;
         int n = 0;
         for (const Spoj& s : spojevi(p.db())) {
             const QString a = QStringLiteral("h") + QString::number(++n);
@@ -391,18 +391,22 @@ void registrujListeDnevnika() {
                         QStringLiteral(" ON ") + a + QLatin1Char('.') + s.kljuc +
                         QStringLiteral(" = Dnevnik.Dnev_Ident AND Dnevnik.Dnev_Dok = :") + kod;
             v.push_back({kod, s.kod});
+            // One branch per document of one flat CASE (a row joins at most one header):
+            // nested CASEs, one per code, outgrow SQLite's parser stack.
             if (!s.redBr.isEmpty() && !s.oznaka.isEmpty()) {
-                opis = QStringLiteral("CASE WHEN ") + a + QLatin1Char('.') + s.kljuc +
-                       QStringLiteral(" IS NOT NULL THEN CAST(:") + oz +
-                       QStringLiteral(" AS VARCHAR(50)) || CAST(") + a + QLatin1Char('.') +
-                       s.redBr + QStringLiteral(" AS VARCHAR(10)) ELSE ") + opis +
-                       QStringLiteral(" END");
+                grane += QStringLiteral(" WHEN ") + a + QLatin1Char('.') + s.kljuc +
+                         QStringLiteral(" IS NOT NULL THEN CAST(:") + oz +
+                         QStringLiteral(" AS VARCHAR(50)) || CAST(") + a + QLatin1Char('.') +
+                         s.redBr + QStringLiteral(" AS VARCHAR(10))");
                 v.push_back({oz, s.oznaka});
             }
             if (!s.izvor.isEmpty() && !s.izvorNaListi)
                 iskljuci += QStringLiteral(" AND COALESCE(") + a + QLatin1Char('.') + s.izvor +
                             QStringLiteral(", 0) = 0");
         }
+        if (!grane.isEmpty())
+            opis = QStringLiteral("CASE") + grane + QStringLiteral(" ELSE ") + opis +
+                   QStringLiteral(" END");
         const QString sql = QStringLiteral(
                                 "SELECT Dnevnik.*, CASE WHEN Dokument.Dok_Oznaka IN ('PS', 'UR', "
                                 "'PRED', 'INPRI', 'VIS', "

@@ -53,7 +53,13 @@ bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, Obuhvat obuh
         if (!slg.PostaviSvojstva(slgId)) return false;
         if (std::fabs(slg.dblProdCen - st.prodCena) < 0.005) continue;
         const bool izdavanje = obuhvat == Obuhvat::Izdavanje;
-        if (!izdavanje && obuhvat != Obuhvat::Sve && !(slg.dblKolUl > slg.dblKolIzl)) continue;
+        if (obuhvat == Obuhvat::StanjeSCenom) {
+            if (ZaokruziNaParno(slg.dblKolUl - slg.dblKolIzl, 2) == 0 ||
+                std::fabs(slg.dblProdCen) < 0.005)
+                continue;
+        } else if (!izdavanje && obuhvat != Obuhvat::Sve && !(slg.dblKolUl > slg.dblKolIzl)) {
+            continue;
+        }
         if (obuhvat == Obuhvat::ZaliheSKolicinom && st.kolicina == 0) continue;
         if (znivId == 0) {
             znivId = novaNivelacija(niv, d);
@@ -71,7 +77,7 @@ bool nivelisi(const Dokument& d, const std::vector<Linija>& linije, Obuhvat obuh
         klasifikacija::imaRedova(niv.rsZJedno)
             ? modStandardneFunkcije::DajBrojPolja(niv.rsZJedno.value(s("Vrednost")))
             : 0;
-    if (std::fabs(vrednost) < 0.005) return niv.Brisi(znivId);
+    if (std::fabs(vrednost) < 0.005) return obuhvat == Obuhvat::StanjeSCenom || niv.Brisi(znivId);
     return niv.Proknjizi(znivId, obuhvat != Obuhvat::Izdavanje, brojIspodDokumenta(d));
 }
 

@@ -28,8 +28,10 @@ struct Dokument {
 // Which positions a levelling takes: every one at another price, those holding stock, or
 // those holding stock that a line of a quantity other than 0 enters; or (Izdavanje, goods that
 // leave at the line's selling price) every one at another price for the line's own quantity,
-// posted without changing the position's price.
-enum class Obuhvat { Sve, Zalihe, ZaliheSKolicinom, Izdavanje };
+// posted without changing the position's price; or (StanjeSCenom) every one at another price
+// whose balance to two decimals is not 0 (short of stock too) and whose own price is not 0,
+// where a levelling that comes to 0 stays as an unposted levelling document.
+enum class Obuhvat { Sve, Zalihe, ZaliheSKolicinom, Izdavanje, StanjeSCenom };
 
 struct Linija {
     int robId = 0;

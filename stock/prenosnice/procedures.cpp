@@ -5,6 +5,7 @@
 #include "data/ParametriProcedure.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
+#include "stock/dokumenti/PeriodListe.h"
 #include "stock/modLager.h"
 #include "stock/prenosnice/Prenosnica.h"
 
@@ -52,17 +53,6 @@ const char* const kStavkePrenosnice =
     "FROM Stv_Pren s LEFT JOIN Roba r ON r.Rob_Id = s.Rob_Id "
     "LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = r.Jm_Id LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id ";
 
-// A period's bounds: a missing start is 1 January 1900, a missing end 1 January 2900; the end
-// day counts whole.
-Sql::Vezivanja periodPrenosnica(const PozivProcedure& p) {
-    const QDateTime od = modStandardneFunkcije::DajDatumPolja(p.pNull(s("Od")));
-    const QDateTime doD = modStandardneFunkcije::DajDatumPolja(p.pNull(s("Do")));
-    const bool imaOd = od.isValid() && od.date() > modStandardneFunkcije::NultiDan();
-    const bool imaDo = doD.isValid() && doD.date() > modStandardneFunkcije::NultiDan();
-    return {{s("Od"), imaOd ? od.date().startOfDay() : QDate(1900, 1, 1).startOfDay()},
-            {s("Posle"), (imaDo ? doD.date() : QDate(2900, 1, 1)).addDays(1).startOfDay()}};
-}
-
 dokument::OpisPolja parametarPrenosnice(const char* ime) {
     dokument::OpisPolja f;
     f.parametar = QLatin1String(ime);
@@ -100,7 +90,7 @@ void registrujProcedure() {
     });
     // The firm's transfers of a period; with an article type, those carrying such an article.
     regPrenosniceProcedures("s_Zag_Pren_Lista", [](PozivProcedure& p) {
-        Sql::Vezivanja v = periodPrenosnica(p);
+        Sql::Vezivanja v = zorel::dokumenti::periodListe(p);
         v.push_back(ceo(p, "KomId"));
         v.push_back({s("ImaTip"), p.pInt(s("TrId"))});
         v.push_back(ceo(p, "TrId"));
@@ -121,7 +111,7 @@ void registrujProcedure() {
                            {ceo(p, "ZimId")}));
     });
     regPrenosniceProcedures("s_Zag_Pren_Lista_Za_Prenos", [](PozivProcedure& p) {
-        Sql::Vezivanja v = periodPrenosnica(p);
+        Sql::Vezivanja v = zorel::dokumenti::periodListe(p);
         v.push_back(ceo(p, "KomId"));
         p.vratiSkup(p.upit(s("SELECT Zpren_Id, Zpren_Red_Br, Zpren_Br_Dok, Zpren_Datum FROM "
                              "Zag_Pren WHERE Kom_Id = :KomId AND Zpren_Datum >= :Od AND "

@@ -92,6 +92,14 @@ class LagerDb : public BazaTest {
         return Sql::skalar(db(), sql, v).toDouble();
     }
 
+    // One more active stock location of firm 1, at selling or purchase prices.
+    int lokacija(const char* naziv, bool prodCen) {
+        return id(
+            QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
+                           "Zlg_Aktivan) VALUES (1, 9, :n, :p, -1) RETURNING Zlg_Id"),
+            {{QStringLiteral("n"), QLatin1String(naziv)}, {QStringLiteral("p"), prodCen ? -1 : 0}});
+    }
+
     // An article of firm 1 at the tax rate por (Porezi id), optionally supplied by a legal person.
     int roba(const QString& sifra, int porId = 3, double cena = 0, int dobavljac = 0) {
         return id(QStringLiteral(

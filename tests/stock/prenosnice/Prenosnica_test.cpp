@@ -38,12 +38,6 @@ class PrenosnicaDb : public test::LagerDb {
         LagerDb::TearDown();
     }
 
-    int lokacija(const char* naziv, bool prodCen) {
-        return id(
-            QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
-                           "Zlg_Aktivan) VALUES (1, 9, :n, :p, -1) RETURNING Zlg_Id"),
-            {{QStringLiteral("n"), QLatin1String(naziv)}, {QStringLiteral("p"), prodCen ? -1 : 0}});
-    }
     int prenosnica(int izvor, int ponor, int redBr = 1, int zpId = 0) {
         const int z =
             clsPrenosnica().Dodaj(izvor, 0, ponor, 0, redBr, QStringLiteral("%1/26").arg(redBr),
