@@ -49,13 +49,17 @@ void DetaljZaglavlja::dodajVrednostINapomenu(QFormLayout* f) {
 }
 
 void DetaljZaglavlja::predlozi(const QString& tabela, const QString& kolonaRbr,
-                               const QString& kolonaBroja, int sirinaBroja) {
+                               const QString& kolonaBroja, int sirinaBroja,
+                               const std::vector<Uslov>& uslov,
+                               const std::vector<Uslov>& uslovBroja) {
     lager_->obrisi();
     magacin_->obrisi();
     lblVrednost->clear();
     txtNapomena->clear();
-    const std::vector<Uslov> firma{Uslov{s("Kom_Id"), sesija().lngKomId}};
+    std::vector<Uslov> firma{Uslov{s("Kom_Id"), sesija().lngKomId}};
+    firma.insert(firma.end(), uslov.begin(), uslov.end());
     txtRbr->setText(QString::number(DajSledeciBroj(tabela, kolonaRbr, firma)));
+    firma.insert(firma.end(), uslovBroja.begin(), uslovBroja.end());
     txtBrDok->setText(modFont::WinUUnicode(DajSledecuSifru(tabela, kolonaBroja, firma, sirinaBroja,
                                                            QString(), SufiksGodine(), s("0"))));
     dtpDatum->setDate(Sat::danas());

@@ -5,6 +5,7 @@
 // tail. The kind lays its form out (its own order, its own fields) and says how its lager is
 // chosen.
 #pragma once
+#include "core/modStandardneFunkcije.h"
 #include "ui/forma/Detalj.h"
 
 #include <QDateTime>
@@ -46,8 +47,11 @@ class DetaljZaglavlja : public Detalj {
     // A new header: lager and warehouse emptied (the warehouse's button shown), value and note
     // cleared, the firm's next ordinal and number of today's year ("001/26" for width 6),
     // today, whatever date is chosen later.
+    // `uslov` narrows the firm's headers both proposals count (the number's further by
+    // `uslovBroja`).
     void predlozi(const QString& tabela, const QString& kolonaRbr, const QString& kolonaBroja,
-                  int sirinaBroja);
+                  int sirinaBroja, const std::vector<modStandardneFunkcije::Uslov>& uslov = {},
+                  const std::vector<modStandardneFunkcije::Uslov>& uslovBroja = {});
     // The loaded header's shared fields: the warehouse's button only with a warehouse, neither
     // choosing button on a posted document.
     void prikazi(const Zaglavlje& z);

@@ -347,6 +347,8 @@ void RegistarDokumenta::proknjiziFin(int id, bool pitati) {
         !zastavica(id, dok_.proknjizenoRob))
         return void(
             modOpsti::PrikaziPoruku(2, 2, dok_.naslov, s("Dokument nije proknji`en u robno")));
+    if (!dok_.poruke.nijeURobnom.isEmpty() && !zastavica(id, dok_.proknjizenoRob))
+        return void(modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.nijeURobnom));
     // A summary's member is posted to the ledger with its summary.
     if (!dok_.zbirna.isEmpty() && brojKolone(id, dok_.zbirna) > 0)
         return void(modOpsti::PrikaziPoruku(2, 2, dok_.naslov, dok_.poruke.deoZbirne));
@@ -355,8 +357,11 @@ void RegistarDokumenta::proknjiziFin(int id, bool pitati) {
     clsDokument d;
     const int zkn = d.Proknjizi_U_Finansijsko(
         dok_.kod, id, DajTekstPolja(red.value(dok_.brDok)), dok_.kljuc, dok_.proknjizenoFin,
-        DajDatumPolja(red.value(dok_.datum)), 0, false, SufiksKonta(id), QDateTime(), QString());
-    if (zkn <= 0 || !pitati || sesija().strKonekcija != sesija().strKonekcijaPocetna) return;
+        DajDatumPolja(red.value(dok_.datum)), 0, false, SufiksKonta(id), QDateTime(),
+        dok_.opisFin.isEmpty() ? QString() : DajTekstPolja(red.value(dok_.opisFin)));
+    if (zkn <= 0 || !pitati || dok_.finBezPitanja ||
+        sesija().strKonekcija != sesija().strKonekcijaPocetna)
+        return;
     FinansijskoKnjizenje::Odluka o;
     o.naslov = dok_.kod;
     o.zknId = zkn;

@@ -100,7 +100,14 @@ class RegistarDokumenta : public Registar {
             QString deoZbirne;
             // Refuses unposting from stock a document posted to the ledger (empty: no test).
             QString proknjizenFin;
+            // Refuses the ledger a document not posted to stock, whatever the posting mode
+            // (empty: no test).
+            QString nijeURobnom;
         } poruke;
+        // The header column whose text describes the ledger posting (empty: none), and no
+        // question about the voucher afterwards.
+        QString opisFin;
+        bool finBezPitanja = false;
     };
 
     RegistarDokumenta(Registar::Opis opis, Dokument dokument, QWidget* parent = nullptr);

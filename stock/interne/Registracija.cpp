@@ -8,6 +8,9 @@
 #include "data/Tekst.h"
 #include "masterdata/artikli/Etikete.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/interne/F_Interna_Prijemnica_Det.h"
+#include "stock/interne/F_Interna_Prijemnica_Izbor.h"
+#include "stock/interne/F_Interna_Prijemnica_Lista.h"
 #include "stock/interne/clsInternaPrijemnica.h"
 
 namespace zorel::stock::interne {
@@ -125,6 +128,12 @@ void Registruj() {
              .svojstvo = s("lngZipId"),
              .zaglavlje = s("SELECT Zip_Id FROM Sint_Pri WHERE Sip_Id = :Id")}});
     registrujEtiketeInterne();
+    modMetod::registruj(s("F_Interna_Prijemnica_Lista"),
+                        {[] { return new F_Interna_Prijemnica_Lista; }, {s("Show")}});
+    modMetod::registruj(s("F_Interna_Prijemnica_Det"),
+                        {[] { return new F_Interna_Prijemnica_Det; }, {s("Show")}});
+    modMetod::registruj(s("F_Interna_Prijemnica_Izbor"),
+                        {[] { return new F_Interna_Prijemnica_Izbor; }, {s("Show")}});
 }
 
 }  // namespace zorel::stock::interne

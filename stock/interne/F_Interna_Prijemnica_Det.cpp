@@ -1,0 +1,155 @@
+#include "stock/interne/F_Interna_Prijemnica_Det.h"
+
+#include "core/Modalno.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Tekst.h"
+#include "data/modFont.h"
+#include "stock/interne/InternaPrijemnica.h"
+#include "stock/lokacije/F_Zlg_Izbor.h"
+#include "stock/modLager.h"
+#include "ui/forma/VezaPolje.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+const QString kNaslovInterneDet = QStringLiteral("Interna Prijemnica");
+
+bool izlazniLagerSeBira() {
+    return sesija().strTipIR == QLatin1String("BRENVIK") ||
+           sesija().strVrstaDelatnosti.compare(s("BREM"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+F_Interna_Prijemnica_Det::F_Interna_Prijemnica_Det(QWidget* parent)
+    : DetaljZaglavlja("F_Interna_Prijemnica_Det", " Interna prijemnica", "Zip_Id", parent) {
+    lagerIzlaz_ =
+        new VezaPolje("lblLagIzlaz", "cmdLagIzlaz", {s("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
+    fl_ = new VezaPolje("lblFL", "cmdFL", {s("F_FL_Izbor"), "Fl_Id", "Fl_Naziv"});
+    lagerIzlaz_->naKlik(this, [this] { cmdLagIzlaz_Click(); });
+    fl_->naKlik(this, [this] { cmdFL_Click(); });
+    txtKepoRedBr = polje("txtKepoRedBr", 10);
+    auto* f = new QFormLayout(frmOsn);
+    f->addRow(s("Redni broj:"), txtRbr);
+    f->addRow(s("Broj dokumenta:"), txtBrDok);
+    f->addRow(s("Datum:"), dtpDatum);
+    f->addRow(s("Lager:"), lager_);
+    f->addRow(s("Magacin:"), magacin_);
+    auto* natpisIzlaza = new QLabel(s("Lager (izlazni):"));
+    natpisIzlaza->setObjectName(s("lblIzlazniLager"));
+    f->addRow(natpisIzlaza, lagerIzlaz_);
+    f->addRow(s("Prodavac (FL):"), fl_);
+    f->addRow(s("Red.br. u KEPO:"), txtKepoRedBr);
+    dodajVrednostINapomenu(f);
+    postaviTelo(frmOsn);
+    const bool izlaz = izlazniLagerSeBira();
+    natpisIzlaza->setVisible(izlaz);
+    lagerIzlaz_->setVisible(izlaz);
+}
+
+int F_Interna_Prijemnica_Det::Prikazi(int editMod, int zipId, QWidget* parent) {
+    F_Interna_Prijemnica_Det f(parent);
+    f.EditMod = editMod;
+    f.postaviId(zipId);
+    Modalno::PrikaziModalno(&f);
+    return f.id();
+}
+
+// The receiving location first (the chooser at once under per-location numbering, else the
+// default one), then the firm's next ordinal and number outside its own location.
+void F_Interna_Prijemnica_Det::novo() {
+    std::vector<Uslov> izvan{
+        Uslov{.kolona = s("Zlg_Id"), .vrednost = sesija().lngZlgIdNasLager, .razlicito = true}};
+    std::vector<Uslov> poLageru;
+    int zlgId = 0;
+    QString naziv;
+    if (modLager::BrDokPoLageru(s("INPRI"))) {
+        VezaPolje lager("lblLagPredlog", "cmdZlgPredlog",
+                        {s("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
+        if (lager.izaberi()) {
+            zlgId = lager.id();
+            naziv = modLager::DajNazivLagera(zlgId);
+            poLageru.push_back(Uslov{s("Zlg_Id"), zlgId});
+        }
+    } else {
+        zlgId = modLager::DajPodrazumevaniZlgId().toInt();
+        if (zlgId > 0) naziv = modLager::DajNazivLagera(zlgId);
+    }
+    predlozi(s("Zint_Pri"), s("Zip_Red_Br"), s("Zip_Br_Dok"), 7, izvan, poLageru);
+    if (zlgId > 0) lager_->postavi(zlgId, lager_->zaPrikaz(naziv));
+    magacin_->dugme()->setVisible(modLager::ImaMagacine());
+    lagerIzlaz_->obrisi();
+    fl_->obrisi();
+    txtKepoRedBr->setText(s("0"));
+}
+
+void F_Interna_Prijemnica_Det::Procitaj() {
+    if (EditMod == 2 || id() == 0) return novo();
+    cls_.rsZJedno = RecordSet();
+    cls_.Vidi(id());
+    if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
+    cls_.rsZJedno.MoveFirst();
+    const RecordSet& r = cls_.rsZJedno;
+    const InternaPrijemnica z = cls_.Zaglavlje();
+    const auto tekst = [&](const char* p) { return DajTekstPolja(r.value(QLatin1String(p))); };
+    prikazi({.zlgId = z.zlgId,
+             .magId = z.magId,
+             .redBr = z.redBr,
+             .zlgNaziv = tekst("Zlg_Naziv"),
+             .magNaziv = tekst("Mag_NAZIV"),
+             .brDok = z.brDok,
+             .napomena = z.napomena,
+             .datum = z.datum,
+             .proknjizeno = z.proknjizenoRob});
+    lagerIzlaz_->postavi(z.zlgIdIzlaz, lagerIzlaz_->zaPrikaz(tekst("Izlazni_Lager")));
+    fl_->postavi(z.flIdAkviziter, fl_->zaPrikaz(tekst("Fl_Naziv")));
+    if (z.proknjizenoRob) lagerIzlaz_->dugme()->hide();
+    txtKepoRedBr->setText(QString::number(z.kepoRedBr));
+    lblVrednost->setText(QString::number(DajBrojPolja(r.value(s("Vrednost"))), 'g', 15));
+}
+
+// A chosen location keeps warehouses or loses its warehouse and the warehouse's button.
+void F_Interna_Prijemnica_Det::izaberiLager() { IzaberiLagerIMagacin(*lager_, *magacin_); }
+void F_Interna_Prijemnica_Det::cmdMagacin_Click() { magacin_->izaberiIliObrisi(); }
+void F_Interna_Prijemnica_Det::cmdLagIzlaz_Click() { lagerIzlaz_->izaberiIliObrisi(); }
+void F_Interna_Prijemnica_Det::cmdFL_Click() { fl_->izaberiIliObrisi(); }
+
+QString F_Interna_Prijemnica_Det::ProveriUnos() const {
+    if (const QString g = proveriRedniIBroj(false); !g.isEmpty()) return g;
+    const QString kepo = txtKepoRedBr->text().trimmed();
+    if (!kepo.isEmpty() && !JeCeoBroj(kepo)) return s("Redni broj u KEPO je neispravno une{en!");
+    if (txtBrDok->text().trimmed().isEmpty()) return s("Broj dokumenta je obavezan za unos!");
+    if (lager_->id() <= 0) return s("Lager je obavezan za unos !");
+    if (!magacin_->dugme()->isHidden() && magacin_->id() <= 0)
+        return s("Obavezno je uneti magacin!");
+    return {};
+}
+
+void F_Interna_Prijemnica_Det::Snimi() {
+    if (const QString greska = ProveriUnos(); !greska.isEmpty())
+        return modOpsti::PrikaziGresku(kNaslovInterneDet, greska);
+    InternaPrijemnica z;
+    z.id = EditMod == 2 ? 0 : id();
+    z.zlgId = lager_->id();
+    z.magId = magacin_->id();
+    z.zlgIdIzlaz = lagerIzlaz_->id();
+    z.flIdAkviziter = fl_->id();
+    z.redBr = txtRbr->text().trimmed().toInt();
+    z.brDok = modFont::WinUUnicode(txtBrDok->text());
+    z.datum = QDateTime(dtpDatum->date(), QTime(0, 0));
+    z.napomena = modFont::WinUUnicode(txtNapomena->text());
+    z.kepoRedBr = txtKepoRedBr->text().trimmed().toInt();
+    snimiZaglavlje(
+        kNaslovInterneDet, [&] { return cls_.Dodaj(z); }, [&] { return cls_.Izmeni(z); });
+}
+
+}  // namespace zorel

@@ -1,0 +1,88 @@
+// F_Interna_Prijemnica_Lista: the internal receipt register (" Interna prijemnica") on the
+// stock-document frame: the receipts of the selection (or the one lngZipId names, whatever its
+// date) with the lines of the current one below. Lines come from the issuing location's stock,
+// the article chooser or, in a bookshop, the book chooser (with serial numbers from the
+// receiving location's stock and then the serial-number chooser); a deleted line renumbers the
+// rest. Beside the frame's commands: the evidence list, one receipt's print, shelf labels,
+// serial numbers, a requisition made of the lines, and the Access exchange through hooks.
+#pragma once
+#include "stock/dokumenti/RegistarDokumenta.h"
+#include "stock/interne/clsInternaPrijemnica.h"
+
+namespace zorel {
+
+class F_Interna_Prijemnica_Lista : public RegistarDokumenta {
+    Q_OBJECT
+    Q_PROPERTY(int lngZipId READ zipId WRITE postaviZipId)
+  public:
+    explicit F_Interna_Prijemnica_Lista(QWidget* parent = nullptr);
+    ~F_Interna_Prijemnica_Lista() override;
+
+    int zipId() const { return lngId; }
+    void postaviZipId(int id) { lngId = id; }
+    // The selection's unit and person (0: any), beside the frame's.
+    int lngOjId = 0, lngFlId = 0;
+
+    Q_INVOKABLE void Show();
+    Q_INVOKABLE void Selekcija();
+    Q_INVOKABLE void DodajStavku();
+    Q_INVOKABLE void BrisiStavku();
+    Q_INVOKABLE void StampajJednu();
+    Q_INVOKABLE void EvidencioniList();
+    Q_INVOKABLE void Etikete();
+    Q_INVOKABLE void SerijskiBrojevi();
+    Q_INVOKABLE void PravljenjeTrebovanja();
+    Q_INVOKABLE void UvozAccess();
+    Q_INVOKABLE void IzvozAccess();
+
+    RecordSet& rsStavke();
+
+    // The exchange with Access files, installed by the exchange folder. The export writes the
+    // receipt; the import of a file of a dispatch, a transfer or a receipt note makes a receipt.
+    using Izvoz = std::function<void(int zipId)>;
+    using Uvoz = std::function<void(const QString& fajl)>;
+    struct Razmena {
+        Izvoz izvoz;
+        Uvoz prenosnica, prenosnicaZaKnjizaru, otpremnica, prijemnica;
+    };
+    static void postaviRazmenu(Razmena r);
+
+  protected:
+    RecordSet Izlistaj(const Uslovi& sel) override;
+    RecordSet NoviSkup() const override;
+    void DodajUSkup(const RecordSet& iz, RecordSet& u) const override;
+    RecordSet ProcitajJedan(int id) override;
+    bool Proknjizi(int id) override;
+    bool Rasknjizi(int id) override;
+    RecordSet Stavke() override;
+    void Dodaj() override;
+    void Izmeni() override;
+    void Brisi() override;
+    void Vidi() override;
+    void StavkaIzmenjena(int kolona) override;
+    void DugmeStavke(int kolona) override;
+    void GreskaStavke() override;
+    void StavkePrikazane() override;
+
+  private:
+    void napraviMenije();
+    bool procitaj(int id);
+    // The new line, the grid on its quantity.
+    void naKolicinu(int sipId);
+
+    clsInternaPrijemnica cls_;
+};
+
+// The kind of an exchange file, read from its tables: a transfer note (Zag_Pren), an internal
+// dispatch (Zint_Otp) or an internal receipt (Zint_Pri); Nepoznata when it holds none of them
+// or is not a database at all.
+enum class VrstaUvoza { Nepoznata, Prenosnica, Otpremnica, Prijemnica };
+VrstaUvoza VrstaFajlaZaUvoz(const QString& fajl);
+
+// The evidence list's lines of a receipt's lines (Sip_Red_Br, Rob_Sifra, Rob_NAZIV, Jm_Oznaka,
+// Sip_Kolicina, Sip_Cena, Sip_Vrednost, Por_Stopa, Sip_Prod_Cena, Sip_Prodajna_Vrednost): the tax
+// taken out of the selling value, or out of the margin for an article taxed on the margin.
+RecordSet LinijeEvidencionogListaInterne(const RecordSet& stavke,
+                                         const std::function<bool(int robId)>& porezNaRuc);
+
+}  // namespace zorel

@@ -1,0 +1,105 @@
+// The internal receipt register in the assembled program: opened by name on one receipt of
+// another year, it lists that receipt; the ledger takes it only once it is posted to stock, and
+// a receipt in the ledger is not unposted from stock; a deleted line renumbers the rest.
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "tests/program/Dokumenti.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTableView>
+#include <memory>
+#include "data/Tekst.h"
+
+using namespace zorel;
+
+namespace {
+
+class ProgramInterneDb : public test::ProgramDokumentiDb {
+  protected:
+    void SetUp() override {
+        ProgramDokumentiDb::SetUp();
+        // A register of the name left behind, closed, by an earlier test of the whole menu.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == s("F_Interna_Prijemnica_Lista")) delete w;
+    }
+    int prijemnica() {
+        return id(s("INSERT INTO Zint_Pri (Kom_Id, Zlg_Id, Zip_Red_Br, Zip_Br_Dok, Zip_Datum) "
+                    "VALUES (1, :l, 1, '0001/19', '2019-03-02 00:00:00') RETURNING Zip_Id"),
+                  {{s("l"), lager}});
+    }
+    int stavka(int z, int rob, int redBr) {
+        return id(s("INSERT INTO Sint_Pri (Zip_Id, Rob_Id, Por_Id, Sip_Red_Br, Sip_Kolicina, "
+                    "Sip_Cena, Sip_Prod_Cena) VALUES (:z, :r, 4, :b, 3.333, 99.99, 0) "
+                    "RETURNING Sip_Id"),
+                  {{s("z"), z}, {s("r"), rob}, {s("b"), redBr}});
+    }
+    std::unique_ptr<QObject> registar(int z) {
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Interna_Prijemnica_Lista")));
+        if (!f) return f;
+        f->setProperty("lngZipId", z);
+        QMetaObject::invokeMethod(f.get(), "Show");
+        return f;
+    }
+    static void pokreni(QObject& f, const char* akcija) {
+        auto* a = f.findChild<QAction*>(s(akcija));
+        ASSERT_NE(a, nullptr) << akcija;
+        a->trigger();
+    }
+    int zastavica(const char* kolona, int z) {
+        return id(s("SELECT ") + QLatin1String(kolona) + s(" FROM Zint_Pri WHERE Zip_Id = :z"),
+                  {{s("z"), z}});
+    }
+};
+
+// Deleting the second of three lines leaves lines numbered 1 and 2, in their order.
+TEST_F(ProgramInterneDb, BrisanjeStavkePrenumerise) {
+    const int z = prijemnica();
+    const int rob = roba("A");
+    const int prva = stavka(z, rob, 1);
+    const int druga = stavka(z, rob, 2);
+    const int treca = stavka(z, rob, 3);
+    auto f = registar(z);
+    ASSERT_NE(f, nullptr);
+    auto* s_grid = f->findChild<QTableView*>(s("S_Grid"));
+    ASSERT_NE(s_grid, nullptr);
+    ASSERT_EQ(s_grid->model()->rowCount(), 3);
+    s_grid->setCurrentIndex(s_grid->model()->index(1, 0));
+    poruke.odgovori = {modOpsti::IzlazDa};
+    QMetaObject::invokeMethod(f.get(), "BrisiStavku");
+    EXPECT_EQ(id(s("SELECT COUNT(*) FROM Sint_Pri WHERE Sip_Id = :s"), {{s("s"), druga}}), 0);
+    EXPECT_EQ(id(s("SELECT Sip_Red_Br FROM Sint_Pri WHERE Sip_Id = :s"), {{s("s"), prva}}), 1);
+    EXPECT_EQ(id(s("SELECT Sip_Red_Br FROM Sint_Pri WHERE Sip_Id = :s"), {{s("s"), treca}}), 2);
+}
+
+TEST_F(ProgramInterneDb, KnjizenjaRedomIzRegistra) {
+    const int z = prijemnica();
+    stavka(z, roba("A"), 1);
+    auto f = registar(z);
+    ASSERT_NE(f, nullptr);
+    auto* grid = f->findChild<QTableView*>(s("S_Grid"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+
+    poruke.poruke.clear();
+    pokreni(*f, "mnuKnjizenjeFin");
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poruke.poruke.back().tekst, s("Prijemnica nije proknji`ena u robno"));
+    EXPECT_EQ(zastavica("Zip_Proknjizeno_Fin", z), 0);
+
+    pokreni(*f, "mnuKnjizenje");
+    EXPECT_NE(zastavica("Zip_Proknjizeno_Rob", z), 0);
+    EXPECT_EQ(zastavica("Zip_Rbr_Kalk", z), 1);
+    pokreni(*f, "mnuKnjizenje");
+    EXPECT_EQ(poruke.poruke.back().tekst, s("Prijemnica je ve} proknji`ena"));
+
+    Sql::izvrsi(db(), s("UPDATE Zint_Pri SET Zip_Proknjizeno_Fin = -1 WHERE Zip_Id = :z"),
+                {{s("z"), z}});
+    pokreni(*f, "mnuRasknjizi");
+    EXPECT_EQ(poruke.poruke.back().tekst, s("Prijemnica je proknji`ena u finansijsko"));
+    EXPECT_NE(zastavica("Zip_Proknjizeno_Rob", z), 0);
+}
+
+}  // namespace
