@@ -414,6 +414,7 @@ TEST_F(SravnjivanjeKEPUDb, Sravnjivanje) {
 // A build that fails clears the rows and reports under "KEPO".
 TEST_F(KEPU2010Db, NeuspelaGradnja) {
     // Internal receipts whose lines lack both prices, and advance links without their amount.
+    bezInternihPrijemnica();
     izvrsi(
         s("CREATE TABLE Zint_Pri (Zip_Id INTEGER PRIMARY KEY, Kom_Id INTEGER, Zlg_Id INTEGER, "
           "Zip_Br_Dok VARCHAR(20), Zip_Datum TIMESTAMP, Zip_Proknjizeno_Rob INTEGER, "

@@ -1,6 +1,7 @@
 // The trade record book's fixture: locations of each kind, two articles (goods and a service),
 // a legal-person customer and the documents the books are built from.
 #pragma once
+#include "data/Dijalekt.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
@@ -47,6 +48,24 @@ class KEPUDb : public test::BazaTest {
         return Sql::skalar(db(), QString::fromUtf8(sql), v).toInt();
     }
     void izvrsi(const QString& sql, const Sql::Vezivanja& v = {}) { Sql::izvrsi(db(), sql, v); }
+    // A database without the internal receipts' tables, for the tests of a source whose owner's
+    // tables are missing or differ.
+    void bezInternihPrijemnica() {
+        const QString kaskadno = Dijalekt::motor(db()) == Dijalekt::Motor::PostgreSQL
+                                     ? QStringLiteral(" CASCADE")
+                                     : QString();
+        // The stock card's views of this connection read them (SQLite checks its views on a
+        // change of their tables).
+        if (kaskadno.isEmpty())
+            for (const char* pogled : {"Q_Testiranje_Kartica", "q_kar_ps", "Q_Komitent_Kartica",
+                                       "Q_Kartica_Magacina", "Q_Kartica_Eksterna_Realna",
+                                       "Q_Kartica_Realna", "Q_Kartica_Eksterna", "Q_Kartica"})
+                izvrsi(QStringLiteral("DROP VIEW IF EXISTS ") + QLatin1String(pogled));
+        for (const char* tabela : {"Sint_Pri", "Zint_Pri"})
+            if (!Sql::kolone(db(), QLatin1String(tabela)).isEmpty())
+                izvrsi(QStringLiteral("DROP TABLE ") + QLatin1String(tabela) + kaskadno);
+        Sql::zaboraviKatalog();
+    }
     int lager(const char* naziv, const char* zastave) {
         const int z =
             id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Aktivan) VALUES (1, :n, -1) "

@@ -168,6 +168,7 @@ TEST_F(KEPUDb, KnjigaKR1) {
 // A source counts once its owner's tables are there; a failing build shows the error, leaves
 // the book empty and gives no next ordinal.
 TEST_F(KEPUDb, IzvorBezTabelaIGreska) {
+    bezInternihPrijemnica();
     rucni(prodavnica, dan(7, 1), "Rucni", 1);
     ASSERT_TRUE(Sql::kolone(db(), s("Zint_Pri")).isEmpty());
     EXPECT_EQ(knjiga(prodavnica, 0, QDate(2026, 1, 1), QDate(2026, 12, 31)).size(), 1);
