@@ -2,10 +2,12 @@
 // rate, the rewritten row's rate text, the deduction mark, the VAT control check, the list
 // print's fields and the statutory book's columns.
 #include "purchasing/avansi/KnjigaUlaznihAvansa.h"
+#include "purchasing/avansi/KnjizenjeUlaznihAvansa.h"
 #include "tests/purchasing/avansi/UlazniAvansiDb.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <set>
 
 using namespace zorel;
 namespace kua = zorel::knjigaUlaznihAvansa;
@@ -226,6 +228,67 @@ TEST_F(KnjigaUlaznihAvansaDb, KnjigaPrimljenihAvansa) {
     EXPECT_EQ(l.value(s("POR_STOPA")).toString(), s("20"));
     EXPECT_NEAR(l.value(s("Odbitna_Osnovica")).toDouble(), 1000, 1e-9);
     EXPECT_TRUE(l.value(s("ZUR_VALUTA")).isNull());
+}
+
+// The values name only the seeded elements; every row is in cents and the supplier's total is
+// the sum of the others, the cents the rounding leaves going to the largest base.
+TEST_F(KnjigaUlaznihAvansaDb, KnjizneVrednostiAUR) {
+    std::set<QString> elementi;
+    for (RecordSet e = Sql::upit(db(), s("SELECT k.Ke_Naziv FROM Knjizni_Elementi k JOIN Dokument "
+                                         "d ON d.Dok_Id = k.Dok_Id WHERE d.Dok_Oznaka = 'AUR'"));
+         !e.Eof(); e.MoveNext())
+        elementi.insert(e.value(0).toString().trimmed());
+    ASSERT_EQ(elementi, (std::set<QString>{s("UKUPNO"), s("OSNOVICA"), s("PDV")}));
+
+    using Red = std::tuple<QString, double, int, int, int>;  // element, amount, Tur, Tr, Por
+    const struct {
+        const char* opis;
+        int zua;
+        std::vector<Red> redovi;
+    } slucajevi[] = {
+        {"header",
+         avans(1, 1000.01, 166.67, kPor20, odbitni),
+         {{s("UKUPNO"), 1000.01, 0, 0, 0},
+          {s("OSNOVICA"), 833.34, odbitni, 0, kPor20},
+          {s("PDV"), 166.67, 0, 0, kPor20}}},
+        // 3.333 @ 99.99 and a row that leaves the header's cent: 277.72 + 555.61 + 166.67 leave
+        // it for the larger base.
+        {"two cost rows",
+         avans(2, 1000.01, 166.67, 0, 0, true,
+               {{odbitni, 0, kPor20, kIznos, kPorez}, {0, roba, kPor20, 666.73, 111.12}}),
+         {{s("UKUPNO"), 1000.01, 0, 0, 0},
+          {s("OSNOVICA"), 277.72, odbitni, 0, kPor20},
+          {s("OSNOVICA"), 555.62, 0, roba, kPor20},
+          {s("PDV"), 166.67, 0, 0, kPor20}}},
+        {"rows at two rates",
+         avans(3, 1149.27, 171.55, 0, 0, true,
+               {{odbitni, 0, kPor20, 933.27, 155.55}, {neodbitni, 0, kPor8, 216, 16}}),
+         {{s("UKUPNO"), 1149.27, 0, 0, 0},
+          {s("OSNOVICA"), 777.72, odbitni, 0, kPor20},
+          {s("OSNOVICA"), 200, neodbitni, 0, kPor8},
+          {s("PDV"), 16, 0, 0, kPor8},
+          {s("PDV"), 155.55, 0, 0, kPor20}}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const auto v = kua::KnjizneVrednostiAvansa(db(), c.zua);
+        ASSERT_EQ(v.size(), c.redovi.size());
+        double duguje = 0;
+        for (size_t i = 0; i < v.size(); ++i) {
+            const auto& [e, iznos, tur, tr, por] = c.redovi[i];
+            EXPECT_TRUE(elementi.count(v[i].element));
+            EXPECT_EQ(v[i].element, e);
+            EXPECT_NEAR(v[i].vrednost, iznos, 1e-9) << i;
+            EXPECT_EQ(v[i].turId, tur);
+            EXPECT_EQ(v[i].trId, tr);
+            EXPECT_EQ(v[i].porId, por);
+            EXPECT_EQ(std::round(v[i].vrednost * 100) / 100, v[i].vrednost);
+            if (i > 0) duguje += v[i].vrednost;
+        }
+        EXPECT_NEAR(duguje, v[0].vrednost, 1e-9);
+        EXPECT_EQ(v[0].plId, domaci);
+    }
+    EXPECT_TRUE(kua::KnjizneVrednostiAvansa(db(), 999).empty());
 }
 
 }  // namespace
