@@ -18,11 +18,12 @@ dokumenti::VrednostiDokumenta KnjizneVrednostiAvansa(const QSqlDatabase& db, int
                               "WHERE Zua_Id = :Id"),
                             {{s("Id"), zuaId}});
     if (z.Eof()) return v;
-    RecordSet t = Sql::upit(db,
-                            s("SELECT Tur_Id, Tr_Id, Por_Id, Uat_Iznos AS Iznos, COALESCE(Uat_Porez, "
-                              "0) AS Porez FROM UR_Avansni_Troskovi WHERE Zua_Id = :Id ORDER BY "
-                              "Uat_Id"),
-                            {{s("Id"), zuaId}});
+    RecordSet t =
+        Sql::upit(db,
+                  s("SELECT Tur_Id, Tr_Id, Por_Id, Uat_Iznos AS Iznos, COALESCE(Uat_Porez, "
+                    "0) AS Porez FROM UR_Avansni_Troskovi WHERE Zua_Id = :Id ORDER BY "
+                    "Uat_Id"),
+                  {{s("Id"), zuaId}});
     if (t.Eof())
         t = Sql::upit(db,
                       s("SELECT Tur_Id, NULL AS Tr_Id, Por_Id, Zua_Vrednost AS Iznos, "
@@ -54,9 +55,8 @@ dokumenti::VrednostiDokumenta KnjizneVrednostiAvansa(const QSqlDatabase& db, int
     std::vector<KnjizneVrednosti::Vrednost*> redovi;
     for (auto& o : osnovice) redovi.push_back(&o);
     KnjizneVrednosti::dodajRazlikuNajvecem(redovi, ZaokruziNaParno(ukupno - zbir, 2));
-    KnjizneVrednosti::dodaj(v, {.element = s("UKUPNO"),
-                                .vrednost = ukupno,
-                                .plId = z.value(s("Pl_Id")).toInt()});
+    KnjizneVrednosti::dodaj(
+        v, {.element = s("UKUPNO"), .vrednost = ukupno, .plId = z.value(s("Pl_Id")).toInt()});
     for (const auto& o : osnovice) KnjizneVrednosti::dodaj(v, o);
     for (const auto& p : pdv) KnjizneVrednosti::dodaj(v, p);
     return v;
