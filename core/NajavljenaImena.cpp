@@ -39,7 +39,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Sheme_LD_List"),
         QStringLiteral("F_Skolska_Sprema_List"),
         QStringLiteral("F_Status_OS_List"),
-        QStringLiteral("F_Ur_Avansi"),
         QStringLiteral("F_Virmani_Doprinosi"),
         QStringLiteral("F_Virmani_Krediti"),
         QStringLiteral("F_Virmani_Plate"),

@@ -1,4 +1,5 @@
-// Incoming advance invoices at start-up: the booking values under "AUR", the payment-link target
+// Incoming advance invoices at start-up: the book (F_Ur_Avansi), the booking values under "AUR",
+// the payment-link target
 // ("AUR-" in the closing text, the supplier card's "AUR" lines), the advance dialog and chooser by
 // name, and "Sredjivanje avansa" repairing the incoming links, then the outgoing ones (this folder
 // registers after the outgoing advances, whose hook it takes over).
@@ -6,6 +7,7 @@
 #include "core/modMetod.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 #include "purchasing/avansi/F_UR_Avansi_Izbor.h"
+#include "purchasing/avansi/F_Ur_Avansi.h"
 #include "purchasing/avansi/F_Ur_Avansi_Det.h"
 #include "purchasing/avansi/KnjizenjeUlaznihAvansa.h"
 #include "purchasing/avansi/SredjivanjeUlaznih.h"
@@ -32,6 +34,7 @@ void Registruj() {
                                                              .iznos = s("Zua_Vrednost"),
                                                              .napomena = s("Zua_Napomena"),
                                                              .flId = {}}}});
+    modMetod::registruj(s("F_Ur_Avansi"), {[] { return new F_Ur_Avansi; }, {s("Show")}});
     modMetod::registruj(s("F_Ur_Avansi_Det"), {[] { return new F_Ur_Avansi_Det; }, {s("Show")}});
     modMetod::registruj(s("F_UR_Avansi_Izbor"),
                         {[] { return new F_UR_Avansi_Izbor; }, {s("Show")}});

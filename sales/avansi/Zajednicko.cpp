@@ -68,14 +68,14 @@ void DodajUslov(QString& sql, Sql::Vezivanja& v, const UslovZia& u) {
     }
 }
 
-RecordSet ListaUplata(int ziaId) {
+RecordSet ListaUplata(int ziaId) { return ListaUplataPo("@ZiaId", ziaId); }
+
+RecordSet ListaUplataPo(const char* parametar, int id) {
     using parametri::ceo;
     ListaParametara p;
-    for (const char* ime : {"@ZurId", "@PisId", "@ZirId", "@ZuprId", "@ZiprId", "@ZuaId"})
-        p.push_back(ceo(ime, 0));
-    p.push_back(ceo("@ZiaId", ziaId));
-    for (const char* ime : {"@ZimId", "@KreId", "@RataId", "@ZokId", "@ZatvId"})
-        p.push_back(ceo(ime, 0));
+    for (const char* ime : {"@ZurId", "@PisId", "@ZirId", "@ZuprId", "@ZiprId", "@ZuaId", "@ZiaId",
+                            "@ZimId", "@KreId", "@RataId", "@ZokId", "@ZatvId"})
+        p.push_back(ceo(ime, qstrcmp(ime, parametar) == 0 ? id : 0));
     try {
         return DBAccess().RunSPReturnRS(s("s_Uplate_Lista_Po_Racunu"), p);
     } catch (const std::exception&) {

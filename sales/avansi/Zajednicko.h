@@ -33,6 +33,8 @@ void DodajUslov(QString& sql, Sql::Vezivanja& v, const UslovZia& u);
 // The payment links that name the advance, through the payments' own procedure; a closed set
 // when the procedure fails.
 RecordSet ListaUplata(int ziaId);
+// The same for the document named by one of the procedure's ids ("@ZuaId").
+RecordSet ListaUplataPo(const char* parametar, int id);
 
 // Posts the advance to the ledger under "AIR" (or unposts it), after the warning titled
 // "Izlazni avansni ra~un" when it already is (is not) posted.

@@ -4,9 +4,12 @@
 #include "core/Modalno.h"
 #include "core/glavni/UslugeGlavnog.h"
 #include "core/modMetod.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 #include "tests/program/Dokumenti.h"
+#include "ui/forma/Registar.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <memory>
 #include "data/Tekst.h"
@@ -73,6 +76,53 @@ TEST_F(UlazniAvansiProgramDb, FormeCiljISredjivanje) {
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_EQ(id("SELECT Por_Id FROM Zur_Avansi"), 4);
     EXPECT_EQ(id("SELECT Por_Id FROM Zir_Avansi"), 3);
+}
+
+// The book from its menu's name: the selection first (cancelled, it closes unseen), then this
+// year's advances with their rate and paid amounts; "AUR" has its booking values.
+TEST_F(UlazniAvansiProgramDb, KnjigaUlaznihAvansa) {
+    EXPECT_TRUE(modMetod::jeRegistrovana(s("F_Ur_Avansi")));
+    EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("F_Ur_Avansi")));
+    EXPECT_TRUE(KnjizneVrednosti::jeRegistrovan(s("AUR")));
+    const int godina = QDate::currentDate().year();
+    const int zua =
+        id("INSERT INTO Zua_Rac (Kom_Id, Pl_Id, Por_Id, Zua_Red_Br, Zua_Br_Dok, "
+           "Zua_Datum, Zua_Vrednost, Zua_Porez, Zua_PDV) VALUES (1, :p, 4, 7, 'AV-7', "
+           ":d, 333.27, 55.55, -1) RETURNING Zua_Id",
+           {{s("p"), kupac}, {s("d"), QDate(godina, 3, 1).startOfDay()}});
+    id("INSERT INTO Zua_Rac (Kom_Id, Pl_Id, Zua_Red_Br, Zua_Br_Dok, Zua_Datum, Zua_Vrednost) "
+       "VALUES (1, :p, 8, 'AV-8', :d, 10) RETURNING Zua_Id",
+       {{s("p"), kupac}, {s("d"), QDate(godina - 1, 3, 1).startOfDay()}});
+
+    bool prihvati = false;
+    QString izbor;
+    Modalno::postaviRukovaoca([&](QObject* d) {
+        izbor = d->metaObject()->className();
+        d->setProperty("blnSelektovati", prihvati);
+        return 0;
+    });
+    {
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Ur_Avansi")));
+        ASSERT_TRUE(f);
+        QMetaObject::invokeMethod(f.get(), "Show");
+        EXPECT_EQ(izbor, s("zorel::F_Ur_Knjiga_Sel1"));
+        EXPECT_FALSE(qobject_cast<QWidget*>(f.get())->isVisible());
+    }
+    prihvati = true;
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Ur_Avansi")));
+    auto* r = qobject_cast<Registar*>(f.get());
+    ASSERT_TRUE(r);
+    QMetaObject::invokeMethod(f.get(), "Show");
+    EXPECT_EQ(r->windowTitle(), s("Knjiga ulaznih avansnih racuna"));
+    ASSERT_EQ(r->brojRedova(), 1);
+    EXPECT_EQ(r->vrednost(s("Zua_ID")).toInt(), zua);
+    EXPECT_EQ(r->vrednost(s("Por_Stopa")).toString(), s("20"));
+    EXPECT_NEAR(r->vrednost(s("Razlika")).toDouble(), 333.27, 1e-9);
+    EXPECT_EQ(r->tekstStatusa(), s("1-i od 1"));
+    for (const char* ime : {"mnuProknjiziFin", "mnuRasknjiziFin", "mnuKontrola", "mnuKarPar",
+                            "tlbLikvi", "tlbProsireno"})
+        EXPECT_TRUE(r->findChild<QAction*>(QLatin1String(ime))) << ime;
+    r->close();
 }
 
 }  // namespace

@@ -1,0 +1,507 @@
+#include "purchasing/avansi/F_Ur_Avansi.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "purchasing/avansi/F_Ur_Avansi_Det.h"
+#include "purchasing/knjiga/F_Ur_Knjiga_Sel1.h"
+#include "purchasing/knjiga/clsZurKnjiga.h"
+#include "purchasing/knjiga/rptKnjigaUR.h"
+#include "sales/avansi/Zajednicko.h"
+#include "sales/izlazne/PaneliUplata.h"
+#include "sales/pisma/rptKPR.h"
+#include "stock/dokumenti/FinansijskoKnjizenje.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "ui/Aplikacija.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/UrednikCelija.h"
+#include "ui/forma/modRs.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/modStampa.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <memory>
+#include "data/Tekst.h"
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+namespace kua = knjigaUlaznihAvansa;
+
+const QString kKnjigaUrAvansa = s("Knjiga ulaznih avansnih racuna");
+const QString kAvansUr = s("Ulazni avansni ra~un");
+const QString kFormatUrAvansa = s("##,##0.00");
+const QString kDatumUrAvansa = s("dd.mm.yyyy");
+
+Registar::Opis opisUrAvansa() {
+    const int d = modRs::Poravnanje::Desno;
+    const QString f = kFormatUrAvansa;
+    return {.ime = s("F_Ur_Avansi"),
+            .naslov = kKnjigaUrAvansa,
+            .kolone = {{s("Zua_Red_Br"), s("Rbr"), 600},
+                       {s("Zua_Br_Dok"), s("Broj - oznaka"), 1200},
+                       {s("Ugo_Br_Dok"), s("Broj ugovora"), 1200},
+                       {s("Pl_Naziv"), s("Dobavlja~"), 2800},
+                       {s("Zua_Datum"), s("Datum"), 1000, true, modRs::Poravnanje::Opste,
+                        kDatumUrAvansa},
+                       {s("Zua_Vrednost"), s("Vrednost sa PDV-om"), 1300, true, d, f},
+                       {s("Zua_PDV"), s("pdv"), 500},
+                       {s("Por_Stopa"), s("Stopa"), 700},
+                       {s("Zua_Porez"), s("Porez"), 1100, true, d, f},
+                       {s("Tur_Odbija_PDV"), s("Mo`e se odbiti"), 600},
+                       {s("Zua_Placeno"), s("Upla}eno po ra~unu"), 1300, true, d, f},
+                       {s("Razlika"), s("Saldo"), 1200, true, d, f},
+                       {s("Zatvoreno"), s("Zatvoreno kona~nim ra~unom"), 1300, true, d, f},
+                       {s("Tur_Oznaka"), s("Tip"), 800},
+                       {s("Zua_Proknjizeno_Fin"), s("Knj fin"), 600}},
+            .filteri = {s("Zua_Red_Br"), s("Zua_Br_Dok"), s("Ugo_Br_Dok"), s("PL_NAZIV"),
+                        s("Tur_Oznaka")},
+            .bezPraznog = s("Pl_Naziv"),
+            .sume = s("Zua_Vrednost,Zua_Porez,Zua_Placeno,Razlika,Zatvoreno"),
+            .naslovExcela = modFont::WinUUnicode(s("Knjiga ulaznih avansnih računa")),
+            .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),
+                       s("Filter"), s("Trazi"), s("Stavke"), s("stampa"), s("Sum"), s("Prvi"),
+                       s("Prethodni"), s("Sledeci"), s("Zadnji")},
+            .stavke = true,
+            .udeoZaglavlja = 1.9,
+            .izborKolona = false};
+}
+
+RecordSet skupUplataUr() {
+    return RecordSet::napravi({{s("Upl_ID"), AdoTip::adInteger, 4},
+                               {s("Siz_ID"), AdoTip::adInteger, 4},
+                               {s("Ziz_Br_Dok"), AdoTip::adVarWChar, 15},
+                               {s("Ziz_Datum"), AdoTip::adDate, 8},
+                               {s("Upl_Duguje"), AdoTip::adDouble, 8},
+                               {s("Upl_Potrazuje"), AdoTip::adDouble, 8}});
+}
+
+RecordSet skupRacunaUr() {
+    return RecordSet::napravi({{s("Zura_ID"), AdoTip::adInteger, 4},
+                               {s("Zur_ID"), AdoTip::adInteger, 4},
+                               {s("Zur_Red_Br"), AdoTip::adInteger, 4},
+                               {s("Zur_Datum"), AdoTip::adDate, 8},
+                               {s("Zur_Vrednost"), AdoTip::adDouble, 8},
+                               {s("Zur_Placeno"), AdoTip::adDouble, 8},
+                               {s("Zura_Iznos"), AdoTip::adDouble, 8},
+                               {s("Por_Stopa"), AdoTip::adDouble, 8}});
+}
+
+void tekstUrAvansa(report::Izvestaj& r, const char* ime, const QString& t, bool vidljiv = true) {
+    if (report::Objekat* o = r.objekat(QLatin1String(ime))) {
+        o->tekst = t;
+        o->vidljiv = vidljiv;
+    }
+}
+
+// The advance dialog shown modally; the Zua_Id it ends on.
+int otvoriDetUr(int editMod, int zuaId, bool knjizen, QWidget* roditelj) {
+    F_Ur_Avansi_Det d(roditelj);
+    d.EditMod = editMod;
+    d.Zua_Id = zuaId;
+    d.blnKnjFin = knjizen;
+    Modalno::PrikaziModalno(&d);
+    return d.Zua_Id;
+}
+
+}  // namespace
+
+F_Ur_Avansi::F_Ur_Avansi(QWidget* parent) : Registar(opisUrAvansa(), parent) {
+    QMenu* racun = meniRegistra("mnuRacun", "Racun..", "mnuIzmeni", false);
+    stavkaMenija(racun, "mnuVidi", "Vidi");  // no action here: the button and F8 view
+    krajMenija(racun);
+    QMenu* knjizenja = meniNaTraci("mnuKnjizenja", "..Knjizenja..");
+    stavkaMenija(knjizenja, "mnuProknjiziFin", "Proknjizi u finansijsko",
+                 [this] { radnja("ProknjiziAvans", [this] { ProknjiziAvans(); }); });
+    mnuRasknjiziFin =
+        stavkaMenija(knjizenja, "mnuRasknjiziFin", "Rasknjizi iz finansijskog",
+                     [this] { radnja("RasknjiziAvans", [this] { RasknjiziAvans(); }); });
+    QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
+    stavkaMenija(alati, "mnuSabiranje", "Sabiranje troskova")->setEnabled(false);
+    stavkaMenija(
+        alati, "mnuKontrola", "Kontrola unosa",
+        [this] { radnja("KontrolaUnosa", [this] { KontrolaUnosa(); }); }, PravoKomande::Vidi);
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
+    stavkaMenija(izvestaji, "mnuKarPar", "Kartica (finansijska) partnera",
+                 [this] { radnja("KarticaPartnera", [this] { KarticaPartnera(); }); });
+    izlazNaTraci();
+    auto* traka = findChild<QToolBar*>(s("Toolbar1"));
+    for (QAction* a : traka->actions()) {
+        const QString k = a->objectName();
+        if (k == QLatin1String("Selekcija"))
+            connect(a, &QAction::triggered, this,
+                    [this] { radnja("OtvoriSelekciju", [this] { OtvoriSelekciju(); }); });
+        else if (k == QLatin1String("Stavke"))
+            connect(a, &QAction::triggered, this, [this] { PrikaziStavke(); });
+        else if (k == QLatin1String("stampa")) {
+            auto* meni = new QMenu(this);
+            stavkaMenija(
+                meni, "tlbLikvi", "1. Lista",
+                [this] { radnja("StampaListe", [this] { StampaListe(); }); }, PravoKomande::Stampa);
+            stavkaMenija(
+                meni, "tlbProsireno", "3. KPR - za poreski obracun - po privrednom savetniku",
+                [this] { radnja("StampaKPR", [this] { StampaKPR(); }); }, PravoKomande::Stampa);
+            a->setMenu(meni);
+            if (auto* b = qobject_cast<QToolButton*>(traka->widgetForAction(a)))
+                b->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
+
+    auto* frmStavke = findChild<QFrame*>(s("frmStavke"));
+    findChild<QTableView*>(s("S_Grid"))->hide();
+    grdUplate = sales::izlazne::noviGridPanela("grdUplate");
+    grdKonacniRacuni = sales::izlazne::noviGridPanela("grdKonacniRacuni");
+    modelUplata_ = new RecordSetModel(this);
+    modelRacuna_ = new RecordSetModel(this);
+    grdUplate->setModel(modelUplata_);
+    grdKonacniRacuni->setModel(modelRacuna_);
+    UrednikCelija::postavi(grdKonacniRacuni);
+    grdKonacniRacuni->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                      QAbstractItemView::EditKeyPressed |
+                                      QAbstractItemView::AnyKeyPressed);
+    auto* cmdDodajUplatu = sales::izlazne::dugmePanela("cmdDodajUplatu", "Nepovezane uplate");
+    auto* cmdIzmeniUplatu = sales::izlazne::dugmePanela("cmdIzmeniUplatu", "Otvori uplatu");
+    postaviPravo(cmdIzmeniUplatu, PravoKomande::Vidi);
+    auto* cmdDodajRacun = sales::izlazne::dugmePanela("cmdDodajRacun", "Ubaci ulazni racun");
+    auto* cmdBrisiRacun = sales::izlazne::dugmePanela("cmdBrisiRacun", "Izbaci ulazni racun");
+    auto* l = new QHBoxLayout(frmStavke);
+    l->addWidget(sales::izlazne::panelGrida("frmUplate", "Uplate po avansnom racunu", grdUplate,
+                                            {cmdDodajUplatu, cmdIzmeniUplatu}),
+                 4);
+    l->addWidget(sales::izlazne::panelGrida("frmKonacniRacuni", "Ulazni racuni po avansnom racunu",
+                                            grdKonacniRacuni, {cmdDodajRacun, cmdBrisiRacun}),
+                 6);
+    frmStavke->hide();
+    connect(cmdDodajUplatu, &QPushButton::clicked, this,
+            [this] { radnja("NepovezaneUplate", [this] { NepovezaneUplate(); }); });
+    connect(cmdIzmeniUplatu, &QPushButton::clicked, this,
+            [this] { radnja("OtvoriUplatu", [this] { OtvoriUplatu(); }); });
+    connect(cmdDodajRacun, &QPushButton::clicked, this,
+            [this] { radnja("UbaciRacun", [this] { UbaciRacun(); }); });
+    connect(cmdBrisiRacun, &QPushButton::clicked, this,
+            [this] { radnja("IzbaciRacun", [this] { IzbaciRacun(); }); });
+    connect(modelRacuna_, &RecordSetModel::izmenjeno, this, [this](int red, int) {
+        grdKonacniRacuni->setCurrentIndex(modelRacuna_->index(red, 0));
+        if (!izvrsi(PravoKomande::Izmeni, s("ZatvoriIznos"), [this] { ZatvoriIznos(); }))
+            OsveziPanele();
+    });
+    connect(grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (blnSpremno) OsveziPanele();
+    });
+}
+
+F_Ur_Avansi::~F_Ur_Avansi() = default;
+
+void F_Ur_Avansi::radnja(const char* ime, const std::function<void()>& f) {
+    RadnjaKorisnika(opis().ime, QLatin1String(ime), f);
+}
+
+void F_Ur_Avansi::Show() {
+    if (!otvoren_) {
+        otvoren_ = true;
+        setWindowTitle(kKnjigaUrAvansa);
+        const int godina = Sat::danas().year();
+        sel.dtOd = QDate(godina, 1, 1).startOfDay();
+        sel.dtDo = QDate(godina, 12, 31).startOfDay();
+        sel.lngPlId = 0;
+        sel.strPlNaziv.clear();
+        OtvoriSelekciju();
+        if (blnOdustao) return void(close());
+        if (mnuRasknjiziFin) mnuRasknjiziFin->setEnabled(!sesija().blnJednosmernoKnjizenje);
+    }
+    Registar::Show();
+    if (!prava().izmeni) grdKonacniRacuni->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (!blnSpremno) {
+        Zadnji();
+        blnSpremno = true;
+        OsveziPanele();
+    }
+}
+
+RecordSet F_Ur_Avansi::Lista() { return kua::NapuniPregled(sel, &troskovi_); }
+
+void F_Ur_Avansi::OtvoriSelekciju() {
+    F_Ur_Knjiga_Sel1 d(this);
+    d.sel = sel;
+    for (const char* ime : {"frmIno", "frmObracunat", "frmObracunatPDV", "lblKnj", "lblKnjDo",
+                            "lblObracunat", "dtpOdKnj", "dtpDoKnj"})
+        if (auto* w = d.findChild<QWidget*>(QLatin1String(ime))) w->hide();
+    Modalno::PrikaziModalno(&d);
+    blnOdustao = !d.blnSelektovati;
+    if (blnOdustao) return;
+    sel = d.sel;
+    if (otvoren_ && ucitan()) NapuniPregled();
+}
+
+void F_Ur_Avansi::NapuniPregled() {
+    blnSpremno = false;
+    Ucitaj();
+    Zadnji();
+    blnSpremno = true;
+    OsveziPanele();
+}
+
+int F_Ur_Avansi::tekuciId() const { return tekuciRed() < 0 ? 0 : vrednost(s("Zua_ID")).toInt(); }
+
+RecordSet& F_Ur_Avansi::rsUplate() { return modelUplata_->recordSet(); }
+RecordSet& F_Ur_Avansi::rsRacuni() { return modelRacuna_->recordSet(); }
+
+void F_Ur_Avansi::OsveziPanele() {
+    if (!blnSpremno || brojRedova() == 0) return;
+    if (tekuciRed() < 0) Prvi();
+    const int id = tekuciId();
+    RecordSet u = skupUplataUr();
+    sales::izlazne::prepisiRedove(u, avansi::ListaUplataPo("@ZuaId", id));
+    modelUplata_->postavi(u);
+    const int d = modRs::Poravnanje::Desno;
+    modRs::PostaviKolone(
+        grdUplate,
+        {{s("Ziz_Br_Dok"), s("Br.dok."), 1000},
+         {s("Ziz_Datum"), s("Datum"), 1000, true, modRs::Poravnanje::Opste, kDatumUrAvansa},
+         {s("Upl_Duguje"), s("Iznos uplate"), 1200, true, d, kFormatUrAvansa}});
+    clsZurKnjiga k;
+    k.NapuniListuPoAvansnomRacunu(id);
+    RecordSet r = skupRacunaUr();
+    sales::izlazne::prepisiRedove(r, k.rsLista);
+    modelRacuna_->postavi(r);
+    const QString f = kFormatUrAvansa;
+    modRs::PostaviKolone(
+        grdKonacniRacuni,
+        {{s("Zur_Red_Br"), s("Br.dok."), 800},
+         {s("Zur_Datum"), s("Datum"), 1000, true, modRs::Poravnanje::Opste, kDatumUrAvansa},
+         {s("Zur_Vrednost"), s("Vrednost ra~una"), 1200, true, d, f},
+         {s("Zur_Placeno"), s("Upla}eno po ra~unu"), 1200, true, d, f},
+         {s("Zura_Iznos"), s("Avansno pla}eno"), 1200, true, d, f},
+         {s("Por_Stopa"), s("Stopa"), 700}});
+    modelRacuna_->setIzmenljivaPolja({s("Zura_Iznos")});
+}
+
+void F_Ur_Avansi::OsveziTekuciRed() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    blnSpremno = false;
+    RecordSet red = kua::Red(id);
+    if (red.IsOpen()) {
+        // The deductible amounts keep what the view computed.
+        for (const char* p : {"Odbitna_Osnovica", "Odbitni_Porez", "Bez_Poreza"})
+            red.setValue(QLatin1String(p), vrednost(QLatin1String(p)));
+        red.Update();
+        OsveziRed(red);
+    }
+    troskovi_[id] = kua::ProcitajTroskove(id).value(id);
+    blnSpremno = true;
+}
+
+// ---- Commands
+
+void F_Ur_Avansi::PrikaziStavke() {
+    auto* frmStavke = findChild<QFrame*>(s("frmStavke"));
+    const int red = tekuciRed();
+    frmStavke->setVisible(frmStavke->isHidden());
+    QResizeEvent e(size(), size());
+    resizeEvent(&e);
+    PostaviRed(red);
+    OsveziPanele();
+}
+
+void F_Ur_Avansi::Dodaj() {
+    const int id = otvoriDetUr(2, 0, false, this);
+    if (id <= 0) return;
+    blnSpremno = false;
+    DodajRed(kua::Red(id));
+    troskovi_[id] = kua::ProcitajTroskove(id).value(id);
+    blnSpremno = true;
+    OsveziPanele();
+}
+
+void F_Ur_Avansi::Izmeni() {
+    if (tekuciRed() < 0) return;
+    const bool knjizen = DajLogickoPolja(vrednost(s("Zua_Proknjizeno_Fin")));
+    if (knjizen && sesija().blnPotpunoZakljucavanje)
+        return void(modOpsti::PrikaziPoruku(4, 4, s("UR"), s("Ra~un je proknji`en!")));
+    otvoriDetUr(1, tekuciId(), knjizen, this);
+    OsveziTekuciRed();
+    OsveziPanele();
+}
+
+void F_Ur_Avansi::Vidi() {
+    if (tekuciRed() < 0) return;
+    otvoriDetUr(0, tekuciId(), false, this);
+}
+
+void F_Ur_Avansi::Brisi() {
+    if (tekuciRed() < 0) return;
+    clsZurAvansi a;
+    // A posted advance is left as it is, without a word.
+    if (a.PostaviSvojstva(tekuciId()) && a.blnProknjizenoFin) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kAvansUr, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
+        return;
+    if (!cls_.Brisi(tekuciId()))
+        return void(modOpsti::PrikaziGresku(kAvansUr, s("Neuspe{no brisanje")));
+    blnSpremno = false;
+    UkloniRed();
+    blnSpremno = true;
+    OsveziPanele();
+}
+
+void F_Ur_Avansi::UbaciRacun() {
+    if (tekuciRed() < 0) return;
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_UR_Izbor")));
+    if (!f) return modMetod::MeniNijeDefinisan();
+    f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_ID")))));
+    Modalno::PrikaziModalno(f.get());
+    const int zurId = f->property("Zur_Id").toInt();
+    if (zurId <= 0) return;
+    cls_.PoveziSaRedovnimRacunom(tekuciId(), zurId,
+                                 Manji(DajBrojPolja(vrednost(s("Zua_Vrednost"))),
+                                       DajBrojPolja(f->property("Zur_Vrednost"))));
+    OsveziTekuciRed();
+    OsveziPanele();
+}
+
+void F_Ur_Avansi::IzbaciRacun() {
+    const int red = sales::izlazne::tekuciRedPanela(grdKonacniRacuni);
+    if (tekuciRed() < 0 || red < 0) return;
+    RecordSet r = rsRacuni();
+    r.setBookmark(modelRacuna_->bookmark(red));
+    cls_.RazveziSaRedovnimRacunom(tekuciId(), r.value(s("Zur_ID")).toInt());
+    OsveziTekuciRed();
+    OsveziPanele();
+}
+
+void F_Ur_Avansi::ZatvoriIznos() {
+    const int red = sales::izlazne::tekuciRedPanela(grdKonacniRacuni);
+    if (tekuciRed() < 0 || red < 0) return;
+    RecordSet r = rsRacuni();
+    r.setBookmark(modelRacuna_->bookmark(red));
+    // Beyond what the advance or the invoice leave open the amount is refused: said, and the
+    // grid shows the stored one again.
+    if (!cls_.ZatvoriAvans(r.value(s("Zura_ID")).toInt(), DajBrojPolja(r.value(s("Zura_Iznos")))))
+        modOpsti::PrikaziPoruku(2, 2, kAvansUr, s("Iznos nije prihva}en."));
+    OsveziTekuciRed();
+    OsveziPanele();
+}
+
+void F_Ur_Avansi::NepovezaneUplate() {
+    if (tekuciRed() < 0) return;
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Pl_Avansne_Uplate")));
+    if (!f) return modMetod::MeniNijeDefinisan();
+    f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_ID")))));
+    Modalno::PrikaziModalno(f.get());
+    OsveziPanele();
+    OsveziTekuciRed();
+}
+
+void F_Ur_Avansi::OtvoriUplatu() {
+    const int red = sales::izlazne::tekuciRedPanela(grdUplate);
+    if (tekuciRed() < 0 || red < 0) return;
+    RecordSet u = rsUplate();
+    u.setBookmark(modelUplata_->bookmark(red));
+    if (!sales::izlazne::RaspodeliStavkuIzvoda(u.value(s("Siz_ID")).toInt(),
+                                               int(DajBrojPolja(vrednost(s("Pl_ID")))), 0))
+        return;
+    OsveziPanele();
+    OsveziTekuciRed();
+}
+
+void F_Ur_Avansi::ProknjiziAvans() {
+    if (tekuciRed() < 0) return;
+    if (DajLogickoPolja(vrednost(s("Zua_Proknjizeno_Fin"))))
+        return void(modOpsti::PrikaziPoruku(2, 2, kAvansUr, s("Dokument je ve} proknji`en")));
+    if (!KnjizneVrednosti::imaIznos(s("AUR"), tekuciId()))
+        return void(
+            modOpsti::PrikaziPoruku(2, 2, kAvansUr, s("Dokument nema iznosa za knji`enje.")));
+    clsDokument d;
+    const int zkn = d.Proknjizi_U_Finansijsko(
+        s("AUR"), tekuciId(), DajTekstPolja(vrednost(s("Zua_Red_Br"))), s("Zua_Id"),
+        s("Zua_Proknjizeno_Fin"), DajDatumPolja(vrednost(s("Zua_Datum"))), 0, false, QString(),
+        QDateTime(), QString());
+    OsveziTekuciRed();
+    if (zkn > 0)
+        FinansijskoKnjizenje::Odluci({.naslov = s("UAR"), .zknId = zkn, .zatvoriOtvoreni = true});
+}
+
+void F_Ur_Avansi::RasknjiziAvans() {
+    if (tekuciRed() < 0 || !mnuRasknjiziFin->isEnabled()) return;
+    if (!DajLogickoPolja(vrednost(s("Zua_Proknjizeno_Fin"))))
+        return void(modOpsti::PrikaziPoruku(2, 2, kAvansUr, s("Dokument nije proknji`en")));
+    clsDokument d;
+    d.Rasknjizi_Iz_Finansijskog(s("AUR"), tekuciId(), DajTekstPolja(vrednost(s("Zua_Br_Dok"))),
+                                s("Zua_Id"), s("Zua_Proknjizeno_Fin"));
+    FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
+    OsveziTekuciRed();
+}
+
+void F_Ur_Avansi::KontrolaUnosa() {
+    if (brojRedova() == 0) return;
+    rsKontrola = kua::KontrolaUnosa(rsZ(), troskovi_);
+    Prvi();
+    modRs::PrikaziZbir(rsKontrola);
+}
+
+void F_Ur_Avansi::KarticaPartnera() {
+    if (tekuciRed() < 0) return;
+    QObject* k = modMetod::NapraviFormu(s("F_PL_Kartica"));
+    if (!k) return modMetod::MeniNijeDefinisan();
+    k->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_ID")))));
+    k->setProperty("strPlNaziv", DajTekstPolja(vrednost(s("Pl_Naziv"))));
+    k->setProperty("lngFlId", 0);
+    k->setProperty("strFlNaziv", DajTekstPolja(vrednost(s("Pl_Naziv"))));
+    if (auto* w = qobject_cast<QWidget*>(k)) modMetod::Prikazi(w);
+}
+
+void F_Ur_Avansi::UExcel() {
+    blnSpremno = false;
+    Registar::UExcel();
+    blnSpremno = true;
+    OsveziPanele();
+}
+
+void F_Ur_Avansi::StampaListe() {
+    if (brojRedova() == 0) return;
+    blnSpremno = false;
+    report::Izvestaj r = rptKnjigaUR::napravi();
+    tekstUrAvansa(r, "txtNaslov", s("Knjiga ulaznih avansnih ra~una"));
+    tekstUrAvansa(r, "txtInostrani", QString());
+    Izv_Opsti::PrikaziIzvestaj(r.slozi(kua::ZaListu(modRs::PrikazaniRedovi(grid()))),
+                               modStampa::TrenutniStampac());
+    blnSpremno = true;
+    Prvi();
+}
+
+void F_Ur_Avansi::StampaKPR() {
+    if (brojRedova() == 0) return;
+    // The rate and both VAT options go for good; the view is rebuilt without them.
+    sel.lngPorId = 0;
+    sel.strPDV.clear();
+    sel.strPDVIznos.clear();
+    NapuniPregled();
+    blnSpremno = false;
+    report::Izvestaj r = rptKPR::napravi();
+    tekstUrAvansa(r, "txtInostrani", QString());
+    const QString razdoblje = kua::Razdoblje(sel);
+    tekstUrAvansa(r, "txtRazdoblje", razdoblje, !razdoblje.isEmpty());
+    tekstUrAvansa(r, "txtNaslov", s("Knjiga primljenih avansnih ra~una"));
+    tekstUrAvansa(r, "txtRazdobljeKnjizenja", QString(), false);
+    Izv_Opsti::PrikaziIzvestaj(r.slozi(kua::ZaKPR(modRs::PrikazaniRedovi(grid()), troskovi_)),
+                               modStampa::TrenutniStampac());
+    blnSpremno = true;
+    Prvi();
+}
+
+}  // namespace zorel
