@@ -19,15 +19,12 @@
 #include "stock/dokumenti/clsDokument.h"
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
-#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/modStampa.h"
 
 #include <QAction>
 #include <QFrame>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -162,31 +159,16 @@ F_Ur_Avansi::F_Ur_Avansi(QWidget* parent) : Registar(opisUrAvansa(), parent) {
         }
     }
 
-    auto* frmStavke = findChild<QFrame*>(s("frmStavke"));
-    findChild<QTableView*>(s("S_Grid"))->hide();
-    grdUplate = sales::izlazne::noviGridPanela("grdUplate");
-    grdKonacniRacuni = sales::izlazne::noviGridPanela("grdKonacniRacuni");
-    modelUplata_ = new RecordSetModel(this);
-    modelRacuna_ = new RecordSetModel(this);
-    grdUplate->setModel(modelUplata_);
-    grdKonacniRacuni->setModel(modelRacuna_);
-    UrednikCelija::postavi(grdKonacniRacuni);
-    grdKonacniRacuni->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                      QAbstractItemView::EditKeyPressed |
-                                      QAbstractItemView::AnyKeyPressed);
-    auto* cmdDodajUplatu = sales::izlazne::dugmePanela("cmdDodajUplatu", "Nepovezane uplate");
-    auto* cmdIzmeniUplatu = sales::izlazne::dugmePanela("cmdIzmeniUplatu", "Otvori uplatu");
-    postaviPravo(cmdIzmeniUplatu, PravoKomande::Vidi);
-    auto* cmdDodajRacun = sales::izlazne::dugmePanela("cmdDodajRacun", "Ubaci ulazni racun");
-    auto* cmdBrisiRacun = sales::izlazne::dugmePanela("cmdBrisiRacun", "Izbaci ulazni racun");
-    auto* l = new QHBoxLayout(frmStavke);
-    l->addWidget(sales::izlazne::panelGrida("frmUplate", "Uplate po avansnom racunu", grdUplate,
-                                            {cmdDodajUplatu, cmdIzmeniUplatu}),
-                 4);
-    l->addWidget(sales::izlazne::panelGrida("frmKonacniRacuni", "Ulazni racuni po avansnom racunu",
-                                            grdKonacniRacuni, {cmdDodajRacun, cmdBrisiRacun}),
-                 6);
-    frmStavke->hide();
+    const sales::izlazne::PaneliAvansa p = sales::izlazne::PaneliAvansnogRacuna(
+        this,
+        {"grdKonacniRacuni", "Uplate po avansnom racunu", "frmKonacniRacuni",
+         "Ulazni racuni po avansnom racunu", "Ubaci ulazni racun", "Izbaci ulazni racun", 4, 6});
+    grdUplate = p.grdUplate;
+    grdKonacniRacuni = p.grdRacuni;
+    modelUplata_ = p.modelUplata;
+    modelRacuna_ = p.modelRacuna;
+    auto *cmdDodajUplatu = p.cmdDodajUplatu, *cmdIzmeniUplatu = p.cmdIzmeniUplatu,
+         *cmdDodajRacun = p.cmdDodajRacun, *cmdBrisiRacun = p.cmdBrisiRacun;
     connect(cmdDodajUplatu, &QPushButton::clicked, this,
             [this] { radnja("NepovezaneUplate", [this] { NepovezaneUplate(); }); });
     connect(cmdIzmeniUplatu, &QPushButton::clicked, this,

@@ -122,31 +122,15 @@ F_Ir_Avansi::F_Ir_Avansi(QWidget* parent) : Registar(opisKnjige(), parent) {
     napraviStampu();
 
     // The two panels in the items frame, in place of its own grid.
-    auto* frmStavke = findChild<QFrame*>(S("frmStavke"));
-    findChild<QTableView*>(S("S_Grid"))->hide();
-    grdUplate = sales::izlazne::noviGridPanela("grdUplate");
-    grdRacuni = sales::izlazne::noviGridPanela("grdRacuni");
-    modelUplata_ = new RecordSetModel(this);
-    modelRacuna_ = new RecordSetModel(this);
-    grdUplate->setModel(modelUplata_);
-    grdRacuni->setModel(modelRacuna_);
-    UrednikCelija::postavi(grdRacuni);
-    grdRacuni->setEditTriggers(QAbstractItemView::DoubleClicked |
-                               QAbstractItemView::EditKeyPressed |
-                               QAbstractItemView::AnyKeyPressed);
-    auto* cmdDodajUplatu = sales::izlazne::dugmePanela("cmdDodajUplatu", "Nepovezane uplate");
-    auto* cmdIzmeniUplatu = sales::izlazne::dugmePanela("cmdIzmeniUplatu", "Otvori uplatu");
-    postaviPravo(cmdIzmeniUplatu, PravoKomande::Vidi);  // opens the payment's own document
-    auto* cmdDodajRacun = sales::izlazne::dugmePanela("cmdDodajRacun", "Ubaci izlazni racun");
-    auto* cmdBrisiRacun = sales::izlazne::dugmePanela("cmdBrisiRacun", "Izbaci izlazni racun");
-    auto* l = new QHBoxLayout(frmStavke);
-    l->addWidget(sales::izlazne::panelGrida("frmUplate", "Uplate po ra~unu", grdUplate,
-                                            {cmdDodajUplatu, cmdIzmeniUplatu}),
-                 11);
-    l->addWidget(sales::izlazne::panelGrida("frmPisma", "Ra~uni po avansnom ra~unu", grdRacuni,
-                                            {cmdDodajRacun, cmdBrisiRacun}),
-                 19);
-    frmStavke->hide();
+    const sales::izlazne::PaneliAvansa p = sales::izlazne::PaneliAvansnogRacuna(
+        this, {"grdRacuni", "Uplate po ra~unu", "frmPisma", "Ra~uni po avansnom ra~unu",
+               "Ubaci izlazni racun", "Izbaci izlazni racun", 11, 19});
+    grdUplate = p.grdUplate;
+    grdRacuni = p.grdRacuni;
+    modelUplata_ = p.modelUplata;
+    modelRacuna_ = p.modelRacuna;
+    auto *cmdDodajUplatu = p.cmdDodajUplatu, *cmdIzmeniUplatu = p.cmdIzmeniUplatu,
+         *cmdDodajRacun = p.cmdDodajRacun, *cmdBrisiRacun = p.cmdBrisiRacun;
     connect(cmdDodajUplatu, &QPushButton::clicked, this,
             [this] { radnja("NepovezaneUplate", [this] { NepovezaneUplate(); }); });
     connect(cmdIzmeniUplatu, &QPushButton::clicked, this,

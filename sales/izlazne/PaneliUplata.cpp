@@ -6,7 +6,11 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sql.h"
 #include "data/modFont.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/Registar.h"
+#include "ui/forma/UrednikCelija.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -121,6 +125,35 @@ void KarticaPartnera(int plId, const QString& naziv) {
     k->setProperty("lngPlId", plId);
     k->setProperty("strPlNaziv", naziv);
     if (auto* w = qobject_cast<QWidget*>(k)) modMetod::Prikazi(w);
+}
+
+PaneliAvansa PaneliAvansnogRacuna(QWidget* registar, const OpisPanelaAvansa& o) {
+    auto* frmStavke = registar->findChild<QFrame*>(s("frmStavke"));
+    registar->findChild<QTableView*>(s("S_Grid"))->hide();
+    PaneliAvansa p{noviGridPanela("grdUplate"),
+                   noviGridPanela(o.gridRacuna),
+                   new RecordSetModel(registar),
+                   new RecordSetModel(registar),
+                   dugmePanela("cmdDodajUplatu", "Nepovezane uplate"),
+                   dugmePanela("cmdIzmeniUplatu", "Otvori uplatu"),
+                   dugmePanela("cmdDodajRacun", o.dodajRacun),
+                   dugmePanela("cmdBrisiRacun", o.brisiRacun)};
+    p.grdUplate->setModel(p.modelUplata);
+    p.grdRacuni->setModel(p.modelRacuna);
+    UrednikCelija::postavi(p.grdRacuni);
+    p.grdRacuni->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+    Registar::postaviPravo(p.cmdIzmeniUplatu, PravoKomande::Vidi);  // opens its own document
+    auto* l = new QHBoxLayout(frmStavke);
+    l->addWidget(
+        panelGrida("frmUplate", o.naslovUplata, p.grdUplate, {p.cmdDodajUplatu, p.cmdIzmeniUplatu}),
+        o.udeoUplata);
+    l->addWidget(
+        panelGrida(o.okvirRacuna, o.naslovRacuna, p.grdRacuni, {p.cmdDodajRacun, p.cmdBrisiRacun}),
+        o.udeoRacuna);
+    frmStavke->hide();
+    return p;
 }
 
 }  // namespace zorel::sales::izlazne

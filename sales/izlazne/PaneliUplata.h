@@ -9,6 +9,7 @@
 class QGroupBox;
 class QPushButton;
 class QTableView;
+class QWidget;
 
 namespace zorel::sales::izlazne {
 
@@ -36,5 +37,19 @@ void AvansneUplatePartnera(int plId);
 // The partner's financial card (F_PL_Kartica), shown beside the caller; "Meni nije definisan"
 // without the form.
 void KarticaPartnera(int plId, const QString& naziv);
+
+// The lower panels of an advance book in the register's frmStavke (its own grid hidden): the
+// payments grid with "Nepovezane uplate" and "Otvori uplatu" (the view right), and the closing
+// invoices' grid, typed into through the cell editor, with its two buttons; the frame hidden.
+struct OpisPanelaAvansa {
+    const char *gridRacuna, *naslovUplata, *okvirRacuna, *naslovRacuna, *dodajRacun, *brisiRacun;
+    int udeoUplata, udeoRacuna;  // the two frames' shares of the width
+};
+struct PaneliAvansa {
+    QTableView *grdUplate, *grdRacuni;
+    class RecordSetModel *modelUplata, *modelRacuna;
+    QPushButton *cmdDodajUplatu, *cmdIzmeniUplatu, *cmdDodajRacun, *cmdBrisiRacun;
+};
+PaneliAvansa PaneliAvansnogRacuna(QWidget* registar, const OpisPanelaAvansa& o);
 
 }  // namespace zorel::sales::izlazne
