@@ -29,10 +29,11 @@ class UrAvansiRegistarDb : public test::UlazniAvansiDb {
 };
 
 TEST_F(UrAvansiRegistarDb, KomandeNaRedu) {
-    const int a = id("INSERT INTO Zua_Rac (Kom_Id, Pl_Id, Por_Id, Zua_Red_Br, Zua_Br_Dok, "
-                     "Zua_Datum, Zua_Vrednost, Zua_Porez, Zua_PDV, Zua_Proknjizeno_Fin) VALUES (1, "
-                     ":p, 4, 1, 'A', '2027-01-10', 1200, 199.99, -1, -1) RETURNING Zua_Id",
-                     {{s("p"), domaci}});
+    const int a =
+        id("INSERT INTO Zua_Rac (Kom_Id, Pl_Id, Por_Id, Zua_Red_Br, Zua_Br_Dok, "
+           "Zua_Datum, Zua_Vrednost, Zua_Porez, Zua_PDV, Zua_Proknjizeno_Fin) VALUES (1, "
+           ":p, 4, 1, 'A', '2027-01-10', 1200, 199.99, -1, -1) RETURNING Zua_Id",
+           {{s("p"), domaci}});
     auto f = otvori();
     ASSERT_EQ(f->brojRedova(), 1);
     poruke.poruke.clear();
