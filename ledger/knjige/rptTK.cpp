@@ -1,6 +1,7 @@
 #include "ledger/knjige/rptTK.h"
 
 #include "data/RecordSet.h"
+#include "ledger/knjige/PrenosKnjige.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
@@ -11,27 +12,13 @@ using namespace report;
 using ledger::izvestaji::uYu;
 
 namespace {
-const QString kIznosRptTK = QStringLiteral("##,##0.00");
-// The three amounts: field, the total's name, the left edge.
-struct Iznos {
-    const char* polje;
-    int levo;
-};
-constexpr Iznos kIznosiRptTK[] = {
-    {"Zaduzenje", 6700}, {"Razduzenje", 8100}, {"Iznos_Uplate", 9500}};
-constexpr int kSirina = 1350;
 constexpr int kKrajRptTK = 10900;
 
-Objekat& iznosRptTK(Sekcija& s, const QString& ime, const QString& izvor, int levo, int vrh,
-                    const Font& f) {
-    Objekat& o = s.polje(ime, izvor, levo, vrh, kSirina, 220, f);
-    o.format = kIznosRptTK;
-    o.poravnanje = Poravnanje::Desno;
-    return o;
-}
-
-bool poslednjaStrana(const Kontekst& k) {
-    return k.strana() >= k.vrednost(Izvor::UkupnoStrana).toInt();
+knjige::Prenosi prenosiRptTK() {
+    return {.kolone = {{QStringLiteral("Zaduzenje"), 6700},
+                       {QStringLiteral("Razduzenje"), 8100},
+                       {QStringLiteral("Iznos_Uplate"), 9500}},
+            .kraj = kKrajRptTK};
 }
 }  // namespace
 
@@ -39,17 +26,7 @@ Izvestaj napravi(const Postavke& p) {
     Izvestaj r;
     const Font obican{QStringLiteral("Arial"), 7};
     const Font podebljan{QStringLiteral("Arial"), 8, true};
-    for (const Iznos& i : kIznosiRptTK) {
-        const QString polje = QLatin1String(i.polje);
-        r.zbir(QStringLiteral("Suma_") + polje, polje);
-        // Brought to the page: the row's carried sum less its own amount, which holds for every
-        // row (the book's last row carries the totals in its DONOS_ columns).
-        r.formula(QStringLiteral("Donos_") + polje, [polje](const Kontekst& k) -> QVariant {
-            return k.vrednost(QStringLiteral("PRENOS_") + polje).toDouble() -
-                   k.vrednost(polje).toDouble();
-        });
-    }
-
+    const knjige::Prenosi prenosi = prenosiRptTK();
     QString naslov = QStringLiteral("TRGOVA^KA KNJIGA");
     if (p.dtDo.isValid() && p.dtDo.year() >= 2010) naslov = QStringLiteral("KEPU knjiga");
     if (!p.strNaslov.isEmpty()) naslov = uYu(p.strNaslov).remove(QLatin1Char('\n'));
@@ -81,24 +58,17 @@ Izvestaj napravi(const Postavke& p) {
         {"lblKnjizenja", 550, 1700, 900, "knji`enja"},
         {"lblOpis", 1500, 1500, 5100, "Opis knji`enja"},
         {"lblIznosDinara", 6700, 1450, 2750, "Iznos dinara"},
-        {"lblZaduzenje", 6700, 1650, kSirina, "Zadu`enje"},
-        {"lblRazduzenje", 8100, 1650, kSirina, "Razdu`enje"},
-        {"lblUplaceno", 9500, 1450, kSirina, "Upla}eno na"},
-        {"lblZiro", 9500, 1650, kSirina, "`iro-ra~un"},
+        {"lblZaduzenje", 6700, 1650, 1350, "Zadu`enje"},
+        {"lblRazduzenje", 8100, 1650, 1350, "Razdu`enje"},
+        {"lblUplaceno", 9500, 1450, 1350, "Upla}eno na"},
+        {"lblZiro", 9500, 1650, 1350, "`iro-ra~un"},
     };
     for (const auto& n : naslovi)
         zs.tekst(QLatin1String(n.ime), n.levo, n.vrh, n.sirina, 220, QLatin1String(n.tekst),
                  podebljan);
     zs.linija(QStringLiteral("linZaglavlje"), 0, 1890, kKrajRptTK, 1890);
 
-    Sekcija& donos =
-        r.dodajSekciju(QStringLiteral("ZaglavljeStrane2"), Oblast::ZaglavljeStrane, 260);
-    donos.uslov = [](const Kontekst& k) { return k.strana() > 1; };
-    donos.tekst(QStringLiteral("lblDonos"), 1500, 20, 2000, 220, QStringLiteral("DONOS:"),
-                podebljan);
-    for (const Iznos& i : kIznosiRptTK)
-        iznosRptTK(donos, QStringLiteral("fldDonos") + QLatin1String(i.polje),
-                   QStringLiteral("Donos_") + QLatin1String(i.polje), i.levo, 20, podebljan);
+    knjige::dodajDonos(r, prenosi);
 
     Sekcija& d = r.dodajSekciju(QStringLiteral("Detalji"), Oblast::Detalji, 230);
     d.polje(QStringLiteral("fldRbr"), QStringLiteral("Red_Br"), 0, 0, 450, 220, obican).poravnanje =
@@ -107,27 +77,8 @@ Izvestaj napravi(const Postavke& p) {
         QStringLiteral("dd.MM.yyyy");
     d.polje(QStringLiteral("fldOpis"), QStringLiteral("Opis"), 1500, 0, 5100, 220, obican)
         .mozeRasti = true;
-    for (const Iznos& i : kIznosiRptTK)
-        iznosRptTK(d, QStringLiteral("fld") + QLatin1String(i.polje), QLatin1String(i.polje),
-                   i.levo, 0, obican);
-
-    Sekcija& pi =
-        r.dodajSekciju(QStringLiteral("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 320);
-    pi.linija(QStringLiteral("linUkupno"), 0, 10, kKrajRptTK, 10);
-    pi.tekst(QStringLiteral("lblUkupno"), 1500, 40, 2000, 240, QStringLiteral("UKUPNO:"),
-             podebljan);
-    for (const Iznos& i : kIznosiRptTK)
-        iznosRptTK(pi, QStringLiteral("fldUkupno") + QLatin1String(i.polje),
-                   QStringLiteral("Suma_") + QLatin1String(i.polje), i.levo, 40, podebljan);
-
-    Sekcija& prenos = r.dodajSekciju(QStringLiteral("PodnozjeStrane"), Oblast::PodnozjeStrane, 300);
-    prenos.uslov = [](const Kontekst& k) { return !poslednjaStrana(k); };
-    prenos.linija(QStringLiteral("linPrenos"), 0, 10, kKrajRptTK, 10);
-    prenos.tekst(QStringLiteral("lblPrenos"), 1500, 40, 2000, 220, QStringLiteral("PRENOS:"),
-                 podebljan);
-    for (const Iznos& i : kIznosiRptTK)
-        iznosRptTK(prenos, QStringLiteral("fldPrenos") + QLatin1String(i.polje),
-                   QStringLiteral("PRENOS_") + QLatin1String(i.polje), i.levo, 40, podebljan);
+    knjige::dodajIznose(d, prenosi, obican);
+    knjige::dodajUkupnoIPrenos(r, prenosi);
     Sekcija& potpis =
         r.dodajSekciju(QStringLiteral("PodnozjeStrane2"), Oblast::PodnozjeStrane, 300);
     potpis.tekst(QStringLiteral("lblOdgovorno"), 7600, 40, 2000, 220,

@@ -24,7 +24,7 @@ modOpsti::ListaParametara podaci(const QString& konto, const QString& naziv, con
 }
 
 // A list member: the set the procedure returns, open, or false.
-bool lista(RecordSet& cilj, const QString& ime, const modOpsti::ListaParametara& l) {
+bool listaKonta(RecordSet& cilj, const QString& ime, const modOpsti::ListaParametara& l) {
     DBAccess dba;
     cilj = dba.RunSPReturnRS(ime, l);
     return cilj.IsOpen();
@@ -45,18 +45,19 @@ clsKonta::~clsKonta() {
 
 bool clsKonta::Izlistaj() {
     return tiho(kIzvorKonta, "Izlistaj", false,
-                [&] { return lista(rsLista, QStringLiteral("s_Konta_Lista"), {firma()}); });
+                [&] { return listaKonta(rsLista, QStringLiteral("s_Konta_Lista"), {firma()}); });
 }
 
 bool clsKonta::IzlistajVezanaKonta(int lngKonId) {
     return tiho(kIzvorKonta, "IzlistajVezanaKonta", false, [&] {
-        return lista(rsLista, QStringLiteral("s_Konta_Vezana_Lista"), {ceo("@KonId", lngKonId)});
+        return listaKonta(rsLista, QStringLiteral("s_Konta_Vezana_Lista"),
+                          {ceo("@KonId", lngKonId)});
     });
 }
 
 bool clsKonta::Vidi(int lngKonId) {
     return tiho(kIzvorKonta, "Vidi", false, [&] {
-        return lista(rsJedno, QStringLiteral("s_Konta_Vidi"), {ceo("@KonId", lngKonId)});
+        return listaKonta(rsJedno, QStringLiteral("s_Konta_Vidi"), {ceo("@KonId", lngKonId)});
     });
 }
 
@@ -149,8 +150,8 @@ double clsKonta::DajVrednostKontaPoPrefiksu(const QString& strKonto, int lngGodi
 
 bool clsKonta::DajVrednostiZaPS(int lngKonId, int lngGodina) {
     return tiho(kIzvorKonta, "DajVrednostiZaPS", false, [&] {
-        return lista(rsPS, QStringLiteral("s_Konta_Daj_Vrednost_Za_PS"),
-                     {ceo("@KonId", lngKonId), ceo("@Godina", lngGodina)});
+        return listaKonta(rsPS, QStringLiteral("s_Konta_Daj_Vrednost_Za_PS"),
+                          {ceo("@KonId", lngKonId), ceo("@Godina", lngGodina)});
     });
 }
 
@@ -164,8 +165,8 @@ double clsKonta::DajVrednostKontaZaGodinu(int lngKonId, int lngGodina) {
 
 bool clsKonta::IzlistajPoPrefiksu(const QString& strPrefiksKonta) {
     return tiho(kIzvorKonta, "IzlistajPoPrefiksu", false, [&] {
-        return lista(rsLista, QStringLiteral("s_Konta_Lista_Po_Prefiksu"),
-                     {firma(), tekst("@PrefiksKonta", 8, strPrefiksKonta)});
+        return listaKonta(rsLista, QStringLiteral("s_Konta_Lista_Po_Prefiksu"),
+                          {firma(), tekst("@PrefiksKonta", 8, strPrefiksKonta)});
     });
 }
 

@@ -1,12 +1,17 @@
 // The trade record book at start-up: the table of manual rows and its procedures, the class,
+// its screen and layout,
 // the manual-row book of the row dialog and the next ordinal of the entry dialogs.
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
 #include "ledger/knjige/KnjigaKEPU.h"
 #include "ledger/knjige/RucniRedovi.h"
+#include "retail/kepu/Pre_KEPO.h"
 #include "retail/kepu/clsKEPO.h"
+#include "retail/kepu/rptKEPO.h"
 #include "stock/dokumenti/RedBrKEPU.h"
+#include "ui/report/Izvestaj.h"
+#include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::kepu {
 
@@ -34,6 +39,8 @@ void Registruj() {
                                                                 r.datumUplate, r.iznosUplate);
                                }});
     dokumenti::registrujSledeciRedBrKEPU(&clsKEPO::SledeciRedniBroj);
+    modMetod::registruj(s("Pre_KEPO"), {[]() -> QObject* { return new Pre_KEPO; }, {s("Show")}});
+    report::registrujIzvestaj({s("rptKEPO"), [] { return rptKEPO::napravi({}); }, {}});
 }
 
 }  // namespace zorel::kepu

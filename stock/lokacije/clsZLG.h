@@ -49,6 +49,9 @@ struct UslovZLG {
         // Not one column: not a consignment store, or a wholesale one as well (Zlg_Komision = 0
         // OR Zlg_Veleprodaja <> 0); neither the operator nor the value is read.
         NijeKomisionIliVeleprodaja,
+        // Not one column: a consignment store or not a retail one (Zlg_Komision <> 0 OR
+        // Zlg_Maloprodaja = 0); neither the operator nor the value is read.
+        KomisionIliNijeMaloprodaja,
     };
     enum class Op { Jednako, Razlicito, Vece, Manje };
     // One condition. A truth column compares with true or false (stored -1/0; true is any
@@ -66,6 +69,7 @@ struct UslovZLG {
     static Deo nije(Kolona k) { return {k, Op::Jednako, false}; }
     static Deo lagerIliDiskont(int zlgId) { return {Kolona::LagerIliDiskont, Op::Jednako, zlgId}; }
     static Deo nijeKomisionIliVeleprodaja() { return {Kolona::NijeKomisionIliVeleprodaja}; }
+    static Deo komisionIliNijeMaloprodaja() { return {Kolona::KomisionIliNijeMaloprodaja}; }
 };
 
 class clsZLG {

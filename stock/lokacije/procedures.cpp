@@ -108,6 +108,10 @@ void dodajUsloveLokacijeProcedures(const PozivProcedure& p, QStringList& uslovi,
             uslovi << QStringLiteral("(Zag_Lag.Zlg_Komision = 0 OR Zag_Lag.Zlg_Veleprodaja <> 0)");
             continue;
         }
+        if (k == int(UslovZLG::Kolona::KomisionIliNijeMaloprodaja)) {
+            uslovi << QStringLiteral("(Zag_Lag.Zlg_Komision <> 0 OR Zag_Lag.Zlg_Maloprodaja = 0)");
+            continue;
+        }
         if (k < 0 || k >= kBrojKolona || op < 0 || op > 3)
             throw Greska(kIzvorLokacijeProcedures, QStringLiteral("Nepoznat uslov lagera."));
         const QString kolona =

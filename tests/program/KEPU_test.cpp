@@ -5,10 +5,14 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "ledger/knjige/KnjigaKEPU.h"
+#include "retail/kepu/Pre_KEPO.h"
 #include "retail/kepu/clsKEPO.h"
 #include "stock/dokumenti/RedBrKEPU.h"
 #include "tests/program/Dokumenti.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/report/Izvestaj.h"
+#include "ui/report/RegistarIzvestaja.h"
+#include "ui/report/StranicaModel.h"
 
 #include <memory>
 
@@ -88,6 +92,26 @@ TEST_F(ProgramKEPUDb, OstaleKnjige) {
     EXPECT_TRUE(k.NapuniListuZaUslugeUMaloprodaji(od, doDana, 0));
     EXPECT_TRUE(k.NapuniListuZaSravnjivanje(lager, 0, QDate(2026, 3, 1), doDana));
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The book's screen opens by its name with its services mode set as a property, and its layout
+// is in the registry.
+TEST_F(ProgramKEPUDb, EkranIIzgled) {
+    EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("Pre_KEPO")));
+    ASSERT_TRUE(modMetod::jeRegistrovana(s("Pre_KEPO")));
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("Pre_KEPO")));
+    auto* f = qobject_cast<Pre_KEPO*>(o.get());
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(o->setProperty("blnUslugeUMaloprodaji", true));
+    EXPECT_TRUE(f->blnUslugeUMaloprodaji);
+    const report::PrijavaIzvestaja* r = report::nadjiIzvestaj(s("rptKEPO"));
+    ASSERT_NE(r, nullptr);
+    const RecordSet primer = report::PrimerIzIzgleda(r->napravi());
+    EXPECT_GE(r->napravi().slozi(primer)->brojStrana(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,282 @@
+#include "retail/kepu/Pre_KEPO.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/firme/clsKomitent.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
+#include "data/Tekst.h"
+#include "ledger/izvestaji/Firma.h"
+#include "ledger/knjige/Pre_TK_Det.h"
+#include "ledger/knjige/PrenosKnjige.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "retail/kepu/rptKEPO.h"
+#include "stock/lokacije/F_Zlg_Izbor.h"
+#include "stock/lokacije/clsZLG.h"
+#include "ui/dijalozi/Izbori.h"
+#include "ui/forma/modRs.h"
+#include "ui/izvoz/modExcel.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+
+namespace zorel {
+namespace {
+const QString kNaslovPreKEPO = QStringLiteral("KEPU");
+const QString kIznosPreKEPO = QStringLiteral("##,##0.00");
+const QString kDatumPreKEPO = QStringLiteral("dd.MM.yy");
+const QStringList kIznosiPreKEPO = {QStringLiteral("Zaduzenje"), QStringLiteral("Razduzenje"),
+                                    QStringLiteral("Iznos_Uplate")};
+
+modRs::KolonaGrida iznosPreKEPO(const char* polje, const char* naslov) {
+    return {s(polje), s(naslov), 1400, true, modRs::Poravnanje::Desno, kIznosPreKEPO};
+}
+}  // namespace
+
+Pre_KEPO::Pre_KEPO(QWidget* parent)
+    : Registar(
+          {.ime = s("Pre_KEPO"),
+           .naslov = s("KEPU knjiga"),
+           .kolone = {{s("Red_Br"), s("Rbr."), 600},
+                      {s("Datum"), s("Datum"), 1000, true, modRs::Poravnanje::Opste, kDatumPreKEPO},
+                      {s("Opis"), s("Opis knji`enja"), 4500},
+                      iznosPreKEPO("Zaduzenje", "Zadu`enje"),
+                      iznosPreKEPO("Razduzenje", "Razdu`enje"),
+                      {s("Datum_Uplate"), s("Datum uplate"), 1000, true, modRs::Poravnanje::Opste,
+                       kDatumPreKEPO},
+                      iznosPreKEPO("Iznos_Uplate", "Iznos uplate"),
+                      iznosPreKEPO("Saldo", "Saldo")},
+           .filteri = {s("Opis")},
+           .sume = s("Zaduzenje,Razduzenje,Iznos_Uplate"),
+           .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),
+                      s("Filter"), s("Trazi"), s("Stampa"), s("Sum"), s("Prvi"), s("Prethodni"),
+                      s("Sledeci"), s("Zadnji")},
+           .izborKolona = false},
+          parent) {
+    const int g = Sat::danas().year();
+    dtOd = QDate(g, 1, 1);
+    dtDo = QDate(g, 12, 31);
+    grid()->horizontalHeader()->setSectionsClickable(false);
+    if (QAction* a = findChild<QAction*>(s("Selekcija")))
+        connect(a, &QAction::triggered, this, &Pre_KEPO::Selekcija);
+    QMenu* m = meniNaTraci("mnuTK", "KEPU..");
+    stavkaMenija(m, "mnuDodaj", "Dodaj", "Dodaj");
+    stavkaMenija(m, "mnuIzmena", "Izmena ", "Izmeni");
+    stavkaMenija(m, "mnuBrisi", "Brisanje", "Brisi");
+    QMenu* izvoz = m->addMenu(s("Izvoz"));
+    izvoz->setObjectName(s("mnuIzvoz"));
+    stavkaMenija(izvoz, "mnuExcel", "U Excel", "Excel");
+    stavkaMenija(m, "mnuStampa", "Stampa", "Stampa");
+    stavkaMenija(
+        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
+    izlazNaTraci();
+}
+
+Pre_KEPO::~Pre_KEPO() {
+    blnUslugeUVeleprodaji = false;
+    blnUslugeUMaloprodaji = false;
+}
+
+void Pre_KEPO::Show() {
+    if (!izabrano_) {
+        izabrano_ = true;
+        sesija().blnOdustao = false;
+        Selekcija();
+        if (sesija().blnOdustao) {
+            close();
+            return;
+        }
+    }
+    Registar::Show();
+    setWindowTitle(s("KEPU knjiga"));
+}
+
+void Pre_KEPO::Selekcija() {
+    Sesija& ses = sesija();
+    if (blnUslugeUMaloprodaji) {
+        const int pl = PlIdAktivneFirme();
+        clsPravnaLica_BUS pravna;
+        lngPjId = 0;
+        strPJ.clear();
+        if (pravna.IzlistajPoslovneJedinice(pl) && pravna.rsPJLista.RecordCount() > 0) {
+            const auto f = modMetod::PrikaziIzbor(s("F_PL_Izbor_PJ"), {{"Pl_Id", pl}});
+            const int pj = f ? f->property("Pj_Id").toInt() : 0;
+            if (pj > 0) {
+                lngPjId = pj;
+                strPJ = f->property("Pj_Naziv").toString();
+            }
+        }
+    } else {
+        F_Zlg_Izbor izbor(this);
+        izbor.strWhere = {UslovZLG::komisionIliNijeMaloprodaja()};
+        Modalno::PrikaziModalno(&izbor);
+        if (!izbor.blnIzbor || izbor.Zlg_Id <= 0) {
+            lngZlgId = 0;
+            strLager.clear();
+            if (!ucitan()) ses.blnOdustao = true;
+            return;
+        }
+        lngZlgId = izbor.Zlg_Id;
+        strLager = izbor.Zlg_Naziv;
+        lngTrId = 0;
+        if (clsKEPO::ImaViseTipovaULageru(lngZlgId)) {
+            const auto tip = modMetod::PrikaziIzbor(s("F_Tip_Robe_Izbor"));
+            lngTrId = tip ? std::max(0, tip->property("Tr_Id").toInt()) : 0;
+        }
+    }
+    izbori::Dana& d = izbori::dana();
+    d.strTip = s("11");
+    d.dtOd = dtOd.startOfDay();
+    d.dtDo = dtDo.startOfDay();
+    d.blnIzbor = false;
+    izbori::Prikazi(d);
+    if (!d.blnIzbor) {
+        if (!ucitan()) ses.blnOdustao = true;
+        return;
+    }
+    dtOd = d.dtOd.date();
+    dtDo = d.dtDo.date();
+    if (ucitan()) Ucitaj();
+}
+
+void Pre_KEPO::napuni() {
+    if (blnUslugeUMaloprodaji) {
+        kepo_.NapuniListuZaUslugeUMaloprodaji(dtOd, dtDo, lngPjId);
+        return;
+    }
+    if (lngZlgId <= 0 || !dtOd.isValid() || !dtDo.isValid()) {
+        kepo_.rsLista = clsKEPO::praznaLista();
+        return;
+    }
+    if (dtDo.year() < 2010) {
+        kepo_.NapuniListu(lngZlgId, lngTrId, dtOd, dtDo);
+        return;
+    }
+    clsZLG zlg;
+    zlg.PostaviSvojstva(lngZlgId);
+    if (zlg.blnProdCen)
+        kepo_.NapuniListu2010(lngZlgId, lngTrId, dtOd, dtDo);
+    else
+        kepo_.NapuniListu2010_NabavnaCena(lngZlgId, lngTrId, dtOd, dtDo);
+}
+
+RecordSet Pre_KEPO::ListaEkrana(const RecordSet& knjiga, bool usluge) {
+    using namespace AdoTip;
+    QVector<PoljeDefinicija> polja = {
+        {s("Red_Br"), adInteger, 4}, {s("Datum"), adDBTimeStamp, 8}, {s("Opis"), adVarWChar, 400}};
+    for (const QString& p : kIznosiPreKEPO.mid(0, 2)) polja.push_back({p, adDouble, 8});
+    polja.push_back({s("Datum_Uplate"), adDBTimeStamp, 8});
+    polja.push_back({s("Iznos_Uplate"), adDouble, 8});
+    for (const char* pre : {"DONOS_", "PRENOS_"})
+        for (const QString& p : kIznosiPreKEPO)
+            polja.push_back({QLatin1String(pre) + p, adDouble, 8});
+    polja.push_back({s("Saldo"), adDouble, 8});
+    polja.push_back({s("Kepu_Id"), adInteger, 4});
+    RecordSet z = RecordSet::napravi(polja);
+    RecordSet k = knjiga;
+    knjige::TekuciZbirovi zbirovi(kIznosiPreKEPO);
+    double saldo = 0;
+    for (k.MoveFirst(); !k.BOF() && !k.Eof(); k.MoveNext()) {
+        z.AddNew();
+        if (!usluge) z.setValue(s("Kepu_Id"), k.value(s("Kepu_Id")));
+        for (const char* p :
+             {"Red_Br", "Datum", "Opis", "Zaduzenje", "Razduzenje", "Datum_Uplate", "Iznos_Uplate"})
+            z.setValue(QLatin1String(p), k.value(QLatin1String(p)));
+        zbirovi.upisi(z, k);
+        saldo += k.value(s("Zaduzenje")).toDouble() - k.value(s("Razduzenje")).toDouble();
+        z.setValue(s("Saldo"), saldo);
+        z.Update();
+    }
+    if (z.RecordCount() > 0) z.MoveFirst();
+    return z;
+}
+
+RecordSet Pre_KEPO::Lista() {
+    napuni();
+    RecordSet z = ListaEkrana(kepo_.rsLista, blnUslugeUMaloprodaji);
+    panelStatusa("Panel2")->setText(blnUslugeUMaloprodaji ? s("Usluge u maloprodaji") : strLager);
+    return z;
+}
+
+int Pre_KEPO::tekuciKepuId() const {
+    if (blnUslugeUMaloprodaji || tekuciRed() < 0) return 0;
+    return vrednost(s("Kepu_Id")).toInt();
+}
+
+int Pre_KEPO::dijalog(int editMod, int kepuId) {
+    Pre_TK_Det f(this);
+    f.blnKepu = true;
+    f.blnTK = false;
+    f.TK_Id = 0;
+    f.EditMod = editMod;
+    f.Kepu_Id = kepuId;
+    Modalno::PrikaziModalno(&f);
+    return f.Kepu_Id;
+}
+
+void Pre_KEPO::Dodaj() {
+    if (dijalog(2, 0) > 0) Ucitaj();
+}
+
+void Pre_KEPO::Izmeni() {
+    const int id = tekuciKepuId();
+    if (id == 0) return;
+    dijalog(1, id);
+    Ucitaj();
+}
+
+void Pre_KEPO::Vidi() {
+    if (const int id = tekuciKepuId(); id != 0) dijalog(0, id);
+}
+
+void Pre_KEPO::Brisi() {
+    const int id = tekuciKepuId();
+    if (id == 0) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovPreKEPO, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
+        return;
+    if (kepo_.KEPU_Brisi(id))
+        Ucitaj();
+    else
+        modOpsti::PrikaziGresku(kNaslovPreKEPO, s("Neuspe{no brisanje"));
+}
+
+void Pre_KEPO::Stampaj() {
+    if (brojRedova() == 0) return;
+    rptKEPO::Postavke p;
+    p.firma = ledger::izvestaji::DajPodatkeFirme();
+    clsZLG zlg;
+    if (lngZlgId > 0) zlg.PostaviSvojstva(lngZlgId);
+    p.txtNaslov = rptKEPO::Naslov(zlg);
+    if (blnUslugeUMaloprodaji) {
+        p.txtLager = s("Usluge u maloprodaji");
+        clsPravnaLica_BUS pravna;
+        if (lngPjId > 0 && pravna.VidiPoslovnuJedinicu(lngPjId) &&
+            pravna.rsPJJedna.RecordCount() > 0) {
+            p.txtAdresaLagera = s("Poslovna jedinica: ") + strPJ;
+            p.txtOJ = s("Adresa: ") + pravna.rsPJJedna.value(s("Pj_Adresa")).toString();
+        }
+    } else {
+        p.txtLager = s("Lager: ") + strLager;
+        p.txtOJ = zlg.strOj;
+        if (!zlg.strAdresa.isEmpty()) p.txtAdresaLagera = zlg.strAdresa + s(", ") + zlg.strMesto;
+    }
+    rptKEPO::Prikazi(p, modRs::PrikazaniRedovi(grid()));
+    activateWindow();
+}
+
+void Pre_KEPO::UExcel() {
+    IzlazListe izlaz = zaIzlaz();
+    modExcel::IzveziListu(izlaz.redovi, izlaz.kolone, s("KEPO knjiga:") + strLager);
+}
+
+void Pre_KEPO::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F10) return Selekcija();
+    Registar::keyPressEvent(e);
+}
+
+}  // namespace zorel
