@@ -50,7 +50,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("Pre_Dnevni_Intenzitet"),
         QStringLiteral("Pre_Dnevni_Pazari"),
         QStringLiteral("Pre_Dnevni_Promet_Maloprodaje"),
-        QStringLiteral("Pre_KPO"),
         QStringLiteral("Pre_Nabavka"),
         QStringLiteral("Pre_Najbolji_Partneri"),
         QStringLiteral("Pre_OS"),

@@ -181,7 +181,8 @@ RecordSet Pre_KEPO::ListaEkrana(const RecordSet& knjiga, bool usluge) {
     RecordSet k = knjiga;
     knjige::TekuciZbirovi zbirovi(kIznosiPreKEPO);
     double saldo = 0;
-    for (k.MoveFirst(); !k.BOF() && !k.Eof(); k.MoveNext()) {
+    if (k.IsOpen()) k.MoveFirst();
+    for (; k.IsOpen() && !k.BOF() && !k.Eof(); k.MoveNext()) {
         z.AddNew();
         if (!usluge) z.setValue(s("Kepu_Id"), k.value(s("Kepu_Id")));
         for (const char* p :

@@ -1,5 +1,5 @@
 // The trade record book at start-up: the table of manual rows and its procedures, the class,
-// its screen and layout,
+// the screens and layouts of the book and of the flat-rate turnover book,
 // the manual-row book of the row dialog and the next ordinal of the entry dialogs.
 #include "core/modMetod.h"
 #include "data/Shema.h"
@@ -7,8 +7,10 @@
 #include "ledger/knjige/KnjigaKEPU.h"
 #include "ledger/knjige/RucniRedovi.h"
 #include "retail/kepu/Pre_KEPO.h"
+#include "retail/kepu/Pre_KPO.h"
 #include "retail/kepu/clsKEPO.h"
 #include "retail/kepu/rptKEPO.h"
+#include "retail/kepu/rptKPO.h"
 #include "stock/dokumenti/RedBrKEPU.h"
 #include "ui/report/Izvestaj.h"
 #include "ui/report/RegistarIzvestaja.h"
@@ -41,6 +43,8 @@ void Registruj() {
     dokumenti::registrujSledeciRedBrKEPU(&clsKEPO::SledeciRedniBroj);
     modMetod::registruj(s("Pre_KEPO"), {[]() -> QObject* { return new Pre_KEPO; }, {s("Show")}});
     report::registrujIzvestaj({s("rptKEPO"), [] { return rptKEPO::napravi({}); }, {}});
+    modMetod::registruj(s("Pre_KPO"), {[]() -> QObject* { return new Pre_KPO; }, {s("Show")}});
+    report::registrujIzvestaj({s("rptKPO"), [] { return rptKPO::napravi({}); }, {}});
 }
 
 }  // namespace zorel::kepu

@@ -5,7 +5,9 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "ledger/knjige/KnjigaKEPU.h"
+#include "ledger/nalozi/clsFin.h"
 #include "retail/kepu/Pre_KEPO.h"
+#include "retail/kepu/Pre_KPO.h"
 #include "retail/kepu/clsKEPO.h"
 #include "stock/dokumenti/RedBrKEPU.h"
 #include "tests/program/Dokumenti.h"
@@ -112,6 +114,26 @@ TEST_F(ProgramKEPUDb, EkranIIzgled) {
     ASSERT_NE(r, nullptr);
     const RecordSet primer = report::PrimerIzIzgleda(r->napravi());
     EXPECT_GE(r->napravi().slozi(primer)->brojStrana(), 1);
+}
+
+// The flat-rate turnover book's screen by its name and its layout, over the takings' source.
+TEST_F(ProgramKEPUDb, KnjigaKPO) {
+    EXPECT_FALSE(modMetod::NajavljenaImena().contains(s("Pre_KPO")));
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("Pre_KPO")));
+    ASSERT_TRUE(qobject_cast<Pre_KPO*>(o.get()));
+    const report::PrijavaIzvestaja* r = report::nadjiIzvestaj(s("rptKPO"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_GE(r->napravi().slozi(report::PrimerIzIzgleda(r->napravi()))->brojStrana(), 1);
+    Sql::izvrsi(db(),
+                s("INSERT INTO Pazar (Kom_Id, Zlg_Id, Npl_Id, Tr_Id, Paz_Datum, Paz_Vrednost, "
+                  "Paz_Za_Uplatu) VALUES (1, :z, 4, 13, :d, 333.27, 0)"),
+                {{s("z"), lager}, {s("d"), QDate(2026, 3, 2).startOfDay()}});
+    clsFin fin;
+    ASSERT_TRUE(fin.Izlistaj_KPO(QDate(2026, 1, 1).startOfDay(), QDate(2026, 12, 31).startOfDay()));
+    RecordSet z = Pre_KPO::ListaEkrana(fin.rsLista);
+    ASSERT_EQ(z.RecordCount(), 1);
+    EXPECT_EQ(z.value(s("Red_Br")).toInt(), 1);
+    EXPECT_NEAR(z.value(s("PRENOS_Prihod_Proizvodi")).toDouble(), 333.27, 1e-9);
 }
 
 }  // namespace
