@@ -1,5 +1,7 @@
 #include "core/Izbori.h"
 
+#include <utility>
+
 namespace zorel::izbori {
 namespace {
 
@@ -84,7 +86,7 @@ QString IzaberiPostojeciFajl(const QString& folder, const QString& nastavak) {
     return f.blnIzbor ? f.Path.trimmed() : QString();
 }
 
-void postaviPrikaz(Prikaz* p) { prikazIzbora() = p; }
+Prikaz* postaviPrikaz(Prikaz* p) { return std::exchange(prikazIzbora(), p); }
 Prikaz* trenutniPrikaz() { return prikazIzbora(); }
 
 }  // namespace zorel::izbori

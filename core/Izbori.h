@@ -115,9 +115,9 @@ class Prikaz {
     virtual void prikazi(Fajla& s) = 0;
     virtual void prikazi(FajlaNovog& s) = 0;
 };
-// Installs the windows; nullptr removes them. The installed ones (nullptr: none), for a caller
-// that puts them back.
-void postaviPrikaz(Prikaz* p);
+// Installs the windows (nullptr removes them); the ones installed before, for a stand-in to
+// put back. The installed ones (nullptr: none).
+Prikaz* postaviPrikaz(Prikaz* p);
 Prikaz* trenutniPrikaz();
 
 }  // namespace zorel::izbori

@@ -63,6 +63,21 @@ void dodajUkupnoIPrenos(Izvestaj& r, const Prenosi& p) {
                     QStringLiteral("PRENOS_") + i.polje, i.levo, 40, p.sirina, p.font);
 }
 
+void dodajTeloKnjige(Izvestaj& r, const Prenosi& p, int sirinaOpisa, const Font& f) {
+    dodajDonos(r, p);
+    r.sekcija(QStringLiteral("ZaglavljeStrane2"))
+        ->polje(QStringLiteral("fldDonosStrana"), Izvor::Strana, 0, 20, 500, 220, f);
+    Sekcija& d = r.dodajSekciju(QStringLiteral("Detalji"), Oblast::Detalji, 230);
+    d.polje(QStringLiteral("fldRbr"), QStringLiteral("Red_Br"), 0, 0, 450, 220, f).poravnanje =
+        Poravnanje::Desno;
+    d.polje(QStringLiteral("fldDatum"), QStringLiteral("Datum"), 550, 0, 900, 220, f).format =
+        QStringLiteral("dd.MM.yyyy");
+    d.polje(QStringLiteral("fldOpis"), QStringLiteral("Opis"), 1500, 0, sirinaOpisa, 220, f)
+        .mozeRasti = true;
+    dodajIznose(d, p, f);
+    dodajUkupnoIPrenos(r, p);
+}
+
 TekuciZbirovi::TekuciZbirovi(QStringList polja)
     : polja_(std::move(polja)), zbir_(polja_.size(), 0.0) {}
 

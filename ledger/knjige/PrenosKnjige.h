@@ -39,6 +39,11 @@ void dodajIznose(report::Sekcija& detalji, const Prenosi& p, const report::Font&
 // "UKUPNO:" in the report footer and "PRENOS:" in a page footer hidden on the last page.
 void dodajUkupnoIPrenos(report::Izvestaj& r, const Prenosi& p);
 
+// The book's body after its page header: dodajDonos with the page number fldDonosStrana, the
+// detail's Red_Br, Datum and Opis (`sirinaOpisa` wide, from x 1500) with the amounts, then
+// dodajUkupnoIPrenos.
+void dodajTeloKnjige(report::Izvestaj& r, const Prenosi& p, int sirinaOpisa, const report::Font& f);
+
 bool poslednjaStrana(const report::Kontekst& k);
 
 // The screens' running columns: for each field, DONOS_<field> the sum of the rows before the

@@ -76,19 +76,7 @@ Izvestaj napravi(const Postavke& p) {
                  podebljan);
     zs.linija(QStringLiteral("linZaglavlje"), 0, 2120, kKrajRptKEPO, 2120);
 
-    knjige::dodajDonos(r, prenosi);
-    r.sekcija(QStringLiteral("ZaglavljeStrane2"))
-        ->polje(QStringLiteral("fldDonosStrana"), Izvor::Strana, 0, 20, 500, 220, obican);
-
-    Sekcija& d = r.dodajSekciju(QStringLiteral("Detalji"), Oblast::Detalji, 230);
-    d.polje(QStringLiteral("fldRbr"), QStringLiteral("Red_Br"), 0, 0, 450, 220, obican).poravnanje =
-        Poravnanje::Desno;
-    d.polje(QStringLiteral("fldDatum"), QStringLiteral("Datum"), 550, 0, 900, 220, obican).format =
-        QStringLiteral("dd.MM.yyyy");
-    d.polje(QStringLiteral("fldOpis"), QStringLiteral("Opis"), 1500, 0, 5100, 220, obican)
-        .mozeRasti = true;
-    knjige::dodajIznose(d, prenosi, obican);
-    knjige::dodajUkupnoIPrenos(r, prenosi);
+    knjige::dodajTeloKnjige(r, prenosi, 5100, obican);
 
     Sekcija& potpis = *r.sekcija(QStringLiteral("PodnozjeIzvestaja"));
     potpis.visina = 1100;

@@ -66,19 +66,7 @@ Izvestaj napravi(const ledger::izvestaji::PodaciFirme& firma) {
             .poravnanje = n.levo >= 5800 ? Poravnanje::Centar : Poravnanje::Levo;
     zs.linija(QStringLiteral("linZaglavlje"), 0, 2070, kKrajRptKPO, 2070);
 
-    knjige::dodajDonos(r, prenosi);
-    r.sekcija(QStringLiteral("ZaglavljeStrane2"))
-        ->polje(QStringLiteral("fldDonosStrana"), Izvor::Strana, 0, 20, 500, 220, obican);
-
-    Sekcija& d = r.dodajSekciju(QStringLiteral("Detalji"), Oblast::Detalji, 230);
-    d.polje(QStringLiteral("fldRbr"), QStringLiteral("Red_Br"), 0, 0, 450, 220, obican).poravnanje =
-        Poravnanje::Desno;
-    d.polje(QStringLiteral("fldDatum"), QStringLiteral("Datum"), 550, 0, 900, 220, obican).format =
-        QStringLiteral("dd.MM.yyyy");
-    d.polje(QStringLiteral("fldOpis"), QStringLiteral("Opis"), 1500, 0, 4200, 220, obican)
-        .mozeRasti = true;
-    knjige::dodajIznose(d, prenosi, obican);
-    knjige::dodajUkupnoIPrenos(r, prenosi);
+    knjige::dodajTeloKnjige(r, prenosi, 4200, obican);
 
     Sekcija& prenos = *r.sekcija(QStringLiteral("PodnozjeStrane"));
     prenos.tekst(QStringLiteral("lblStr"), 0, 40, 300, 220, QStringLiteral("str."), obican);

@@ -17,8 +17,8 @@ namespace testKEPU {
 // Answers the VAT question with `opcija` and records each question asked.
 class OdgovorPdvKEPU : public izbori::Prikaz {
   public:
-    explicit OdgovorPdvKEPU(int o) : opcija(o) { izbori::postaviPrikaz(this); }
-    ~OdgovorPdvKEPU() override { izbori::postaviPrikaz(nullptr); }
+    explicit OdgovorPdvKEPU(int o) : opcija(o), prethodni(izbori::postaviPrikaz(this)) {}
+    ~OdgovorPdvKEPU() override { izbori::postaviPrikaz(prethodni); }
     void prikazi(izbori::Opcije& o) override {
         pitanja << o.Caption + s(": ") + o.strNaziv1 + s(" / ") + o.strNaziv2 + s(" (") +
                        QString::number(o.lngBrojOpcija) + s(")");
@@ -31,6 +31,7 @@ class OdgovorPdvKEPU : public izbori::Prikaz {
     void prikazi(izbori::Fajla&) override {}
     void prikazi(izbori::FajlaNovog&) override {}
     int opcija;
+    izbori::Prikaz* prethodni;
     QStringList pitanja;
 };
 

@@ -8,6 +8,7 @@
 #include "retail/kepu/clsKEPO.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QDateTime>
 
@@ -19,6 +20,19 @@ constexpr int kRobaKEPU = 13, kUslugeKEPU = 1;  // article types
 
 inline QDateTime dan(int g, int m, int d) { return QDate(g, m, d).startOfDay(); }
 inline QDateTime dan(int m, int d) { return dan(2026, m, d); }
+
+// Every page of a printed book as its texts joined by "|" (the page count where it stands).
+inline QStringList straneKnjige(report::StranicaModel& m) {
+    QStringList r;
+    const int n = m.brojStrana();
+    for (int i = 0; i < n; ++i) {
+        QStringList t;
+        for (const report::Stavka& x : m.stranica(i)->stavke)
+            t << (x.ukupnoStrana ? QString::number(n) : x.tekst);
+        r << t.join(u'|');
+    }
+    return r;
+}
 
 class KEPUDb : public test::BazaTest {
   protected:

@@ -41,19 +41,6 @@ RecordSet knjigaIzRedova(const std::vector<RedKnjige>& redovi) {
     return r;
 }
 
-// Every page's texts joined by "|".
-QStringList straneKEPO(report::StranicaModel& m) {
-    QStringList r;
-    const int n = m.brojStrana();
-    for (int i = 0; i < n; ++i) {
-        QStringList t;
-        for (const report::Stavka& x : m.stranica(i)->stavke)
-            t << (x.ukupnoStrana ? QString::number(n) : x.tekst);
-        r << t.join(u'|');
-    }
-    return r;
-}
-
 // First row: DONOS_ 0, PRENOS_ its own amounts; then the running sums; Saldo charges less
 // discharges, payments leave it; the services book has no Kepu_Id.
 TEST(Pre_KEPO, TekuceKolone) {
@@ -97,7 +84,7 @@ TEST(Pre_KEPO, StampaPoStranama) {
     rptKEPO::Postavke p;
     p.txtLager = s("Lager: Prodavnica");
     auto model = rptKEPO::napravi(p).slozi(z);
-    const QStringList st = straneKEPO(*model);
+    const QStringList st = straneKnjige(*model);
     ASSERT_EQ(st.size(), 3);
     QStringList prenosi;
     for (int i = 0; i < 3; ++i) {
@@ -126,6 +113,7 @@ class Pre_KEPODb : public KEPUDb {
   protected:
     void SetUp() override {
         KEPUDb::SetUp();
+        izbori::InstalirajPrikaz();
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 1), QTime(10, 0)); });
         Modalno::postaviRukovaoca([this](QObject* f) {
             if (qobject_cast<Izb_Dana*>(f)) {
@@ -147,6 +135,7 @@ class Pre_KEPODb : public KEPUDb {
         });
     }
     void TearDown() override {
+        izbori::dana().blnIzbor = false;
         Modalno::postaviRukovaoca({});
         Sat::postavi({});
         KEPUDb::TearDown();
@@ -259,7 +248,7 @@ TEST_F(Pre_KEPODb, RucniRedovi) {
     // The print of the location's book.
     QString stampa;
     modalno = [&](QObject* o) {
-        if (auto* v = qobject_cast<Izv_Opsti*>(o)) stampa = straneKEPO(*v->rptIzvor).join(u'#');
+        if (auto* v = qobject_cast<Izv_Opsti*>(o)) stampa = straneKnjige(*v->rptIzvor).join(u'#');
         return 0;
     };
     f.Komanda(s("Stampa"));

@@ -31,18 +31,6 @@ RecordSet izvorKPO(int n, double proizvodi, double usluge, bool sveUsluge = fals
     return r;
 }
 
-QStringList straneKPO(report::StranicaModel& m) {
-    QStringList r;
-    const int n = m.brojStrana();
-    for (int i = 0; i < n; ++i) {
-        QStringList t;
-        for (const report::Stavka& x : m.stranica(i)->stavke)
-            t << (x.ukupnoStrana ? QString::number(n) : x.tekst);
-        r << t.join(u'|');
-    }
-    return r;
-}
-
 // Ordinals 1, 2, 3 in the rows' order whatever their dates; DONOS_ 0 on the first row, then
 // the sums before each row; an empty revenue counts as 0; the last PRENOS_ are the totals.
 TEST(Pre_KPO, RedniBrojeviIPrenosi) {
@@ -75,7 +63,7 @@ TEST(Pre_KPO, RedniBrojeviIPrenosi) {
 TEST(Pre_KPO, Stampa) {
     {
         auto m = rptKPO::napravi({}).slozi(Pre_KPO::ListaEkrana(izvorKPO(2, 1.5, 2.25)));
-        const QStringList st = straneKPO(*m);
+        const QStringList st = straneKnjige(*m);
         ASSERT_EQ(st.size(), 1);
         EXPECT_TRUE(
             st[0].startsWith(s("KNJIGA O OSTVARENOM PROMETU| PAUŠALNO OPOREZOVANIH OBVEZNIKA|")));
@@ -85,7 +73,7 @@ TEST(Pre_KPO, Stampa) {
     }
     auto m = rptKPO::napravi({}).slozi(
         Pre_KPO::ListaEkrana(izvorKPO(130, 3.333 * 99.99, 0.5 * 12.35, true)));
-    const QStringList st = straneKPO(*m);
+    const QStringList st = straneKnjige(*m);
     ASSERT_EQ(st.size(), 3);
     for (int i = 1; i < 3; ++i) {
         const int pr = st[i - 1].indexOf(s("|PRENOS:|"));
@@ -103,6 +91,7 @@ class Pre_KPODb : public KEPUDb {
   protected:
     void SetUp() override {
         KEPUDb::SetUp();
+        izbori::InstalirajPrikaz();
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 1), QTime(10, 0)); });
         Modalno::postaviRukovaoca([this](QObject* f) {
             if (qobject_cast<Izb_Dana*>(f)) {
@@ -112,11 +101,13 @@ class Pre_KPODb : public KEPUDb {
                 d.dtOd = QDate(2026, 1, 1).startOfDay();
                 d.dtDo = QDate(2026, 12, 31).startOfDay();
             }
-            if (auto* v = qobject_cast<Izv_Opsti*>(f)) stampa = straneKPO(*v->rptIzvor).join(u'#');
+            if (auto* v = qobject_cast<Izv_Opsti*>(f))
+                stampa = straneKnjige(*v->rptIzvor).join(u'#');
             return 0;
         });
     }
     void TearDown() override {
+        izbori::dana().blnIzbor = false;
         Modalno::postaviRukovaoca({});
         Sat::postavi({});
         KEPUDb::TearDown();
