@@ -268,8 +268,7 @@ void F_Ur_Knjiga::PrikaziTip(Prikaz p) {
     if (!menja) return;
     const int red = tekuciRed();
     postaviFiltere(filteriPrikaza(p));
-    postaviKolone(kolone(p, sel.blnInostrani));
-    modRs::PostaviKolone(grid(), kolone(p, sel.blnInostrani));
+    prikaziKolone(kolone(p, sel.blnInostrani));
     if (red >= 0) PostaviRed(red);
 }
 

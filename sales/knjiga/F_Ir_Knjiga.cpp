@@ -308,8 +308,7 @@ void F_Ir_Knjiga::PrikaziTip(Prikaz p) {
     prikaz_ = p;
     const int red = tekuciRed();
     postaviFiltere(filteri(p));
-    postaviKolone(kolone(p, sel.blnInostrani));
-    modRs::PostaviKolone(grid(), kolone(p, sel.blnInostrani));
+    prikaziKolone(kolone(p, sel.blnInostrani));
     if (red >= 0) PostaviRed(red);
 }
 

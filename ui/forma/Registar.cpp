@@ -292,6 +292,16 @@ void Registar::postaviKolone(const modRs::KoloneGrida& kolone) {
     noveKolone_ = true;
 }
 
+void Registar::prikaziKolone(const modRs::KoloneGrida& kolone) {
+    postaviKolone(kolone);
+    modRs::PostaviKolone(zGrid_, kolone);
+    zapamtiUdele();
+    if (ucitan_) {
+        rasporediKolone();
+        modForm::PoravnajFiltere(this, zGrid_);
+    }
+}
+
 void Registar::postaviZbirnaPolja(const QString& polja) { opis_.sume = polja; }
 
 void Registar::postaviSavete(Saveti saveti) {

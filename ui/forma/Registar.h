@@ -139,6 +139,9 @@ class Registar : public QWidget {
     // every bound column as the model gives it). Columns apply at the next Ucitaj.
     void postaviFiltere(const QStringList& polja);
     void postaviKolone(const modRs::KoloneGrida& kolone);
+    // Another view of the same rows: the columns set now, their shares measured again and laid
+    // out, the list not read again.
+    void prikaziKolone(const modRs::KoloneGrida& kolone);
     // The items grid's declared columns, applied at its next fill.
     void postaviKoloneStavki(const modRs::KoloneGrida& kolone) { opis_.koloneStavki = kolone; }
     // The totalled fields ("A,B,"), for lists whose totals come from metadata.

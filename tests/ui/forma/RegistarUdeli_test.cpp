@@ -69,6 +69,28 @@ TEST(RegistarUdeli, KoloneZadrzavajuUdeoIFilteriPrate) {
     }
 }
 
+// Another view of the same rows shares the width by its own columns, at once and at every
+// later size; a column the view leaves out gets no share.
+TEST(RegistarUdeli, DrugiPrikazDeliSirinuPoSvojimKolonama) {
+    F_Udeli_Lista r(false);
+    r.Show();
+    r.resize(900, 500);
+    r.prikaziKolone({{"Ud_A", "A", 3000}, {"Ud_C", "C", 1000}});
+    QTableView* g = r.grid();
+    ASSERT_TRUE(g->isColumnHidden(1));
+    for (int sirina : {900, 1300}) {
+        r.resize(sirina, 500);
+        const int mesta = g->width() * 15 - 650;
+        const int prve[] = {(3000 + 7) / 15, (1000 + 7) / 15};
+        const double ukupno = prve[0] + prve[1];
+        EXPECT_EQ(g->columnWidth(0), (int(std::lround(mesta * (prve[0] / ukupno))) + 7) / 15)
+            << sirina;
+        EXPECT_EQ(g->columnWidth(2), (int(std::lround(mesta * (prve[1] / ukupno))) + 7) / 15)
+            << sirina;
+        EXPECT_EQ(r.txtFilter(0)->width(), g->columnWidth(2)) << sirina;
+    }
+}
+
 // A register whose captions and data outgrow their shares, with its columns declared or as the
 // list gives them: at every size each shown column is at least as wide as its caption and
 // data need (up to the cap), the shares deciding only above that.
