@@ -9,6 +9,7 @@
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/SqliteVeza.h"
 #include "data/Transakcija.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <random>
 
 namespace zorel::bench {
@@ -113,9 +115,69 @@ const char* const kSirovBrutoBilans =
 
 namespace {
 
+// A value bound as the program binds it (the engine's own form of dates and truth).
+int veziSqlite(sqlite3_stmt* st, int i, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return sqlite3_bind_null(st, i);
+    switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::Bool:
+            return sqlite3_bind_int(st, i, v.toInt());
+        case QMetaType::Double:
+            return sqlite3_bind_double(st, i, v.toDouble());
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(st, i, v.toLongLong());
+        default: {
+            const QByteArray u = v.toString().toUtf8();
+            return sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        }
+    }
+}
+
+// On SQLite the raw side runs on the library itself, as the program does (Qt's driver costs
+// a multiple of that per statement): prepared, bound, stepped, every value read.
+template <class F>
+int citajSqlite(sqlite3* h, const QString& sql, const Sql::Vezivanja& v, F&& naRed) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray tekst = sql.toUtf8();
+    if (sqlite3_prepare_v2(h, tekst.constData(), int(tekst.size()), &st, nullptr) != SQLITE_OK)
+        throw Greska(s("Bench"), QString::fromUtf8(sqlite3_errmsg(h)));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> cuvar(st, sqlite3_finalize);
+    for (const Sql::Vez& x : v) {
+        const QByteArray ime = (QLatin1Char(':') + x.ime).toUtf8();
+        const int i = sqlite3_bind_parameter_index(st, ime.constData());
+        if (i > 0) veziSqlite(st, i, Dijalekt::zaVezivanje(Dijalekt::Motor::SQLite, x.vrednost));
+    }
+    std::vector<QVector<QVariant>> rez;
+    const int n = sqlite3_column_count(st);
+    int korak;
+    while ((korak = sqlite3_step(st)) == SQLITE_ROW) {
+        QVector<QVariant> red(n);
+        for (int i = 0; i < n; ++i) switch (sqlite3_column_type(st, i)) {
+                case SQLITE_INTEGER:
+                    red[i] = QVariant(qlonglong(sqlite3_column_int64(st, i)));
+                    break;
+                case SQLITE_FLOAT:
+                    red[i] = QVariant(sqlite3_column_double(st, i));
+                    break;
+                case SQLITE_NULL:
+                    break;
+                default:
+                    red[i] = QVariant(
+                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                          sqlite3_column_bytes(st, i)));
+            }
+        naRed(red);
+        rez.push_back(std::move(red));
+    }
+    if (korak != SQLITE_DONE) throw Greska(s("Bench"), QString::fromUtf8(sqlite3_errmsg(h)));
+    return int(rez.size());
+}
+
 // The rows of one prepared query, each read whole and kept; `naRed` sees each row.
 template <class F>
 int citaj(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v, F&& naRed) {
+    if (sqlite3* h = sqliteVeza(db)) return citajSqlite(h, sql, v, std::forward<F>(naRed));
     const auto m = Dijalekt::motor(db);
     QSqlQuery q(db);
     q.setForwardOnly(true);

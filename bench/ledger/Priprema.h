@@ -49,8 +49,9 @@ double GenerisiGodinu(const QSqlDatabase& db, int stavki, const std::vector<int>
 // Seconds since the timer started.
 inline double sekundi(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
 
-// One prepared query on a bare QSqlQuery, every value of every row read and kept: the raw side
-// of a read's ratio. The row count; `zbir`, when given, gets the sum of that column.
+// One prepared query, every value of every row read and kept: the raw side of a read's ratio.
+// On SQLite it runs on the library's own interface, on PostgreSQL on a bare QSqlQuery. The row
+// count; `zbir`, when given, gets the sum of that column.
 int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v,
               int zbirKolone = -1, double* zbir = nullptr);
 // The same, with `zbirovi` getting the sum of every column.

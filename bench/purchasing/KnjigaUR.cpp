@@ -69,18 +69,42 @@ void generisiKnjigu(const QSqlDatabase& db, int godina) {
 }
 
 // The raw side: the year's rows, one per invoice without a split and one per cost row, with
-// the supplier, the cost row's rate and type, and what is paid.
+// every column the book shows: the supplier and its place, the units, the pre-invoice, what is
+// paid (also in currency), approved by letters and closed by advances, the goods mark, the
+// user, and the cost row's rate, type and kind. The invoice's sums are read once per invoice
+// (grouped joins over the whole tables, or the same reads repeated on each cost row, are
+// slower).
 const char* const kSirovaKnjigaUR =
-    "SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, pl.Pl_Naziv, pl.Pl_PIB, z.Zur_Datum, "
-    "z.Zur_Datum_Knjizenja, z.Zur_Vrednost, z.Zur_Porez, u.Placeno, tu.Tur_Oznaka, "
-    "tu.Tur_Odbija_PDV, t.Ut_Iznos, t.Ut_Porez, tp.Por_Stopa, ttu.Tur_Odbija_PDV "
-    "FROM Zu_Rac z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN "
-    "Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = z.Tur_Id LEFT JOIN (SELECT Zur_Id, "
-    "SUM(Upl_Duguje) AS Placeno FROM Uplate GROUP BY Zur_Id) u ON u.Zur_Id = z.Zur_Id LEFT JOIN "
-    "UR_Troskovi t ON t.Zur_Id = z.Zur_Id LEFT JOIN Porezi tp ON tp.Por_Id = t.Por_Id LEFT JOIN "
-    "Tipovi_Ulaznih_Racuna ttu ON ttu.Tur_Id = t.Tur_Id WHERE z.Kom_Id = :k AND "
-    "z.Zur_Datum_Knjizenja >= :od AND z.Zur_Datum_Knjizenja < :do ORDER BY z.Zur_Red_Br, "
-    "z.Zur_Id, t.Ut_Id";
+    "WITH k AS MATERIALIZED (SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Delovodni_Broj, "
+    "(SELECT zp.Zupr_Br_Dok FROM Zu_Pred zp WHERE zp.Zupr_Id = z.Zupr_Id), z.Oj_Id, "
+    "oj.Oj_Oznaka, z.Pl_Id, pl.Pl_Naziv, pl.Pl_PIB, m.MES_NAZIV, z.Fl_Id, fl.FL_PREZIME || ' ' || "
+    "fl.FL_IME, pjd.Pj_Red_Br AS Pjd, pjk.Pj_Red_Br AS Pjk, z.Zur_Datum, z.Zur_Datum_Prijema, "
+    "z.Zur_Valuta, z.Zur_Datum_Knjizenja, z.Zur_Datum_PDV, z.Zur_Proknjizeno_Fin, z.Zur_PDV, "
+    "z.Zur_Obracunat_PDV, z.Zur_Reeksport, z.Zur_Ino, v.Val_Oznaka, z.Zur_Kurs, z.Zur_Vrednost, "
+    "z.Zur_Porez, (SELECT SUM(u.Upl_Duguje) FROM Uplate u WHERE u.Zur_Id = z.Zur_Id) AS P, "
+    "CASE WHEN z.Zur_Ino = 0 THEN 0 ELSE (SELECT SUM(u.Upl_Duguje / zi.Ziz_Kurs) FROM Uplate u "
+    "JOIN Stv_Izv st ON st.Siz_Id = u.Siz_Id JOIN Zag_Izv zi ON zi.Ziz_Id = st.Ziz_Id WHERE "
+    "u.Zur_Id = z.Zur_Id AND zi.Ziz_Kurs > 0) END AS PD, (SELECT SUM(ABS(l.Pur_Iznos)) FROM "
+    "Pisma_Ur l JOIN Pisma p ON p.Pis_Id = l.Pis_Id WHERE l.Zur_Id = z.Zur_Id AND "
+    "p.Pis_Potrazuje < 0) AS O, (SELECT COUNT(*) FROM UR_Troskovi b WHERE b.Zur_Id = z.Zur_Id) "
+    "AS B, (SELECT SUM(a.Zura_Iznos) FROM Zur_Avansi a WHERE a.Zur_Id = z.Zur_Id) AS A, "
+    "z.Zur_Ino_Osnovica, CASE WHEN EXISTS (SELECT 1 FROM Su_Rac si WHERE si.Zur_Id = z.Zur_Id) "
+    "OR EXISTS (SELECT 1 FROM Zu_Pri zr WHERE zr.Zur_Id = z.Zur_Id) OR z.Zur_Proknjizeno <> 0 "
+    "THEN 1 ELSE 0 END AS R, z.Por_Id, por.Por_Stopa, tu.Tur_Oznaka, tu.Tur_Odbija_PDV, z.Znl_Id, "
+    "(SELECT MIN(ka.Kor_Id) FROM Korisnicke_Aktivnosti ka WHERE ka.Ka_Tabela = 'Zu_Rac' AND "
+    "ka.Tka_Id = 1 AND ka.Ka_Ident = z.Zur_Id) AS Kor, z.Ugo_Id, z.Npl_Id, m.Pod_Id "
+    "FROM Zu_Rac z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN Fizicka_Lica fl ON "
+    "fl.Fl_Id = z.Fl_Id LEFT JOIN Mesta m ON m.Mes_Id = pl.Mes_Id LEFT JOIN "
+    "Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = z.Tur_Id LEFT JOIN Porezi por ON por.Por_Id = "
+    "z.Por_Id LEFT JOIN Valute v ON v.Val_Id = z.Val_Id LEFT JOIN Organizacione_Jedinice oj ON "
+    "oj.Oj_Id = z.Oj_Id LEFT JOIN Poslovne_Jedinice pjd ON pjd.Pj_Id = z.Pj_Id_Dobavljaca LEFT "
+    "JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta WHERE z.Kom_Id = :k AND "
+    "z.Zur_Datum_Knjizenja >= :od AND z.Zur_Datum_Knjizenja < :do) "
+    "SELECT k.*, t.Ut_Id, t.Por_Id, tp.Por_Stopa, ttu.Tur_Odbija_PDV, ttu.Tur_Oznaka, t.Tr_Id, "
+    "tr.Tr_Oznaka, t.Ut_Iznos, t.Ut_Porez FROM k LEFT JOIN UR_Troskovi t ON t.Zur_Id = k.Zur_Id "
+    "LEFT JOIN Porezi tp ON tp.Por_Id = t.Por_Id LEFT JOIN Tipovi_Ulaznih_Racuna ttu ON "
+    "ttu.Tur_Id = t.Tur_Id LEFT JOIN Tipovi_Roba tr ON tr.Tr_Id = t.Tr_Id ORDER BY k.Zur_Red_Br, "
+    "k.Zur_Id, t.Ut_Id";
 
 // The raw side of the check: the invoices of the year and their cost rows, in one read.
 const char* const kSirovaKontrolaUR =

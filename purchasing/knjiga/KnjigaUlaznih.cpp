@@ -152,6 +152,12 @@ bool uzet(const CitacKnjige& r, const SelekcijaKnjigeUR& sel) {
 double dveDecimale(double x) { return std::round(x * 100) / 100; }
 
 QString stopaTekst(const QVariant& v) {
+    // A whole rate reads back as the number it is; only other values go through their text.
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong ||
+        v.typeId() == QMetaType::Int) {
+        const double d = v.toDouble();
+        if (d == std::trunc(d) && std::abs(d) < 1e15) return QString::number(d);
+    }
     const QString t = DajTekstPolja(v).trimmed();
     if (t.isEmpty()) return s("-");
     bool ok = false;
@@ -381,11 +387,21 @@ RecordSet NapuniKnjigu(RecordSet lista, const SelekcijaKnjigeUR& sel, double ops
     lista.setSort(s("Zur_Red_Br, Zur_Id"));
     std::vector<RedKnjige> redovi;
     int poslednji = 0;
+    // The row test reads only the invoice's columns (the cost row's when it is the only one):
+    // the rows of one invoice share its answer.
+    int testiran = 0;
+    bool prolazi = true;
     IndeksiKnjige indeksi;
     for (lista.MoveFirst(); !lista.Eof(); lista.MoveNext()) {
         const CitacKnjige r(lista, nullptr, &indeksi);
-        if (test && !prolaziSelekciju(r, sel)) continue;
         const int zurId = ceo(r, "Zur_Id");
+        if (test) {
+            if (zurId != testiran || zurId == 0) {
+                prolazi = prolaziSelekciju(r, sel);
+                testiran = zurId;
+            }
+            if (!prolazi) continue;
+        }
         const bool split = ceo(r, "Broj_Troskova") != 0;
         const double ukupno = brojKnjige(r, "Zur_Vrednost");
         const double udeo = split && ukupno != 0 ? brojKnjige(r, "Ut_Iznos") / ukupno : 0;
