@@ -12,6 +12,8 @@
 #include <cstdio>
 
 namespace zorel::bench {
+extern long gNaredbi;                       // bench_Racuni.cpp
+void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
 namespace {
 
 constexpr int kStavkiPodele = 500, kJedinicaPodele = 30, kArtikalaPodele = 200;
@@ -116,17 +118,23 @@ bool meriPodeluFarm(const Motor& m) {
     izbori::postaviPrikaz(&opcije);
     std::vector<double> nasa, sirova;
     int racuna = 0, sirovihRacuna = 0;
+    long naredbi = 0, sirovihNaredbi = 0;
     bool uspeh = true;
+    brojiNaredbe(db);
     for (int k = 0; k < 3; ++k) {
         Sql::izvrsi(db, s("UPDATE Zi_Por SET Zipor_Realizovana = 0"));
         const int pre_ = Sql::skalar(db, s("SELECT COUNT(*) FROM Zi_Rac")).toInt();
         QElapsedTimer tm;
         tm.start();
+        gNaredbi = 0;
         clsPorudzbaKupca p;
         uspeh = p.NapraviIzlazneRacune_FARM(zipor) && uspeh;
         nasa.push_back(sekundi(tm));
+        naredbi = gNaredbi;
         racuna = Sql::skalar(db, s("SELECT COUNT(*) FROM Zi_Rac")).toInt() - pre_;
+        gNaredbi = 0;
         sirova.push_back(siroviUpisPodele(db, zipor, o.zlg, &sirovihRacuna));
+        sirovihNaredbi = gNaredbi;
     }
     izbori::postaviPrikaz(pre);
     std::printf(
@@ -134,6 +142,9 @@ bool meriPodeluFarm(const Motor& m) {
         "odnos %.2f (cilj <= 3)\n",
         m.ime, kStavkiPodele, kJedinicaPodele, racuna, medijana(nasa), medijana(sirova),
         medijana(nasa) / medijana(sirova));
+    if (naredbi)
+        std::printf("  naredbi po stavci: %.1f, sirovo %.1f\n", double(naredbi) / kStavkiPodele,
+                    double(sirovihNaredbi) / kStavkiPodele);
     zatvoriGlavnu(db);
     // The final question ("Ne") is the one message expected per run.
     uspeh = uspeh && racuna == sirovihRacuna && racuna > kJedinicaPodele && poruke.broj == 3;

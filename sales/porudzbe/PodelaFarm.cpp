@@ -16,10 +16,10 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
-#include "masterdata/artikli/clsRoba.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "sales/izlazne/FakturisanjeRacuna.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/otpremnice/clsOtpremnica.h"
@@ -31,6 +31,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace zorel {
@@ -80,12 +81,11 @@ bool prolaziFarm(const KombinacijaFarm& k, const RecordSet& l) {
     return true;
 }
 
-// The order's lines of the combination, by article name.
-std::vector<RecordSet> linijeFarm(const RecordSet& stavke, const KombinacijaFarm& k) {
+// The order's lines of the combination, from the lines sorted by article name.
+std::vector<RecordSet> linijeFarm(const RecordSet& poImenu, const KombinacijaFarm& k) {
     std::vector<RecordSet> v;
-    RecordSet l = stavke.Clone();
-    if (!l.IsOpen()) return v;
-    l.setSort(s("Rob_Naziv"));
+    if (!poImenu.IsOpen()) return v;
+    RecordSet l = poImenu;
     for (l.MoveFirst(); !l.Eof(); l.MoveNext())
         if (prolaziFarm(k, l)) {
             RecordSet red = l.Clone();
@@ -131,20 +131,60 @@ int proizvodjacFarm() {
 struct PozicijaFarm {
     double prodCen = 0, prosCen = 0;
 };
-PozicijaFarm pozicijaFarm(int zlgId, int robId) {
-    clsSLG slg;
-    if (slg.PostaviSvojstvaPozicije(zlgId, robId) <= 0) return {};
-    return {slg.dblProdCen, slg.dblProsCen};
-}
 
-// A line's selling price at the location: its position's when the location holds goods at
-// selling prices and that price is above 0, else the ordered price; elsewhere the article's.
-double cenaFarm(const clsZLG& zlg, const PozicijaFarm& poz, int robId, double cenaPorudzbe) {
-    if (zlg.blnProdCen) return poz.prodCen > 0 ? poz.prodCen : cenaPorudzbe;
-    clsRoba roba;
-    if (!roba.PostaviSvojstva(robId)) zastojPodeleFarm("Roba");
-    return roba.dblCena;
-}
+// What the documents of one split read of the location, the articles and their positions, the
+// buyer (its payment days and cash-discount rules) and the invoicing user, each once: nothing
+// of it changes while the split runs.
+struct ProcitanoFarm {
+    int zlgId = 0;
+    clsZLG zlg;
+    RecordSet poImenu;  // the order's lines by article name
+    fakturisanje::Artikli artikli;
+    std::map<int, PozicijaFarm> pozicije;
+    bool kupacProcitan = false;
+    int rok = 0, fakturisao = 0;
+    RecordSet kasse;
+
+    ProcitanoFarm(int zlgId_, const RecordSet& stavke) : zlgId(zlgId_) {
+        if (!zlg.PostaviSvojstva(zlgId)) zastojPodeleFarm("Lager");
+        if (!stavke.IsOpen()) return;
+        poImenu = stavke.Clone();
+        poImenu.setSort(s("Rob_Naziv"));
+    }
+    const PozicijaFarm& pozicija(int robId) {
+        const auto i = pozicije.find(robId);
+        if (i != pozicije.end()) return i->second;
+        clsSLG slg;
+        PozicijaFarm p;
+        if (slg.PostaviSvojstvaPozicije(zlgId, robId) > 0) p = {slg.dblProdCen, slg.dblProsCen};
+        return pozicije.emplace(robId, p).first->second;
+    }
+    // A line's selling price at the location: its position's when the location holds goods at
+    // selling prices and that price is above 0, else the ordered price; elsewhere the
+    // article's.
+    double cena(int robId, double cenaPorudzbe) {
+        if (!zlg.blnProdCen) return artikli.daj(robId).cena;
+        const double prodCen = pozicija(robId).prodCen;
+        return prodCen > 0 ? prodCen : cenaPorudzbe;
+    }
+    void procitajKupca(int plId) {
+        if (kupacProcitan) return;
+        clsPravnaLica_BUS kupac;
+        if (plId > 0 && kupac.Vidi(plId) && kupac.rsJedno.IsOpen() &&
+            kupac.rsJedno.RecordCount() > 0) {
+            kupac.rsJedno.MoveFirst();
+            rok = int(DajBrojPolja(kupac.rsJedno.value(s("Pl_Rok_Placanja"))));
+        }
+        fakturisao = std::max(
+            0, Sql::skalar(modBaza::cnBaza(), s("SELECT Fl_Id FROM Korisnici WHERE Kor_Id = :k"),
+                           {{s("k"), sesija().lngKorId}})
+                   .toInt());
+        clsZir zir;
+        zir.IzlistajKasse(sesija().lngKomId, plId, 0);
+        kasse = zir.rsKasse;
+        kupacProcitan = true;
+    }
+};
 
 void serijaFarm(const RecordSet& l, const QString& dok, int ident) {
     const int sbId = idPodeleFarm(l, "Sb_Id");
@@ -167,20 +207,13 @@ const RecordSet& zaglavljeFarm(clsPorudzbaKupca& p, int ziporId) {
 
 // The invoice of the combination (the order's header and lines as read) inside the caller's
 // transaction; 0 when no line passes.
-int racunFarm(const clsPorudzbaKupca& p, int ziporId, int zlgId, int trId,
+int racunFarm(const clsPorudzbaKupca& p, int ziporId, ProcitanoFarm& c, int trId,
               const KombinacijaFarm& k) {
     const RecordSet& z = p.rsZJedno;
-    const std::vector<RecordSet> linije = linijeFarm(p.rsSlista, k);
+    const std::vector<RecordSet> linije = linijeFarm(c.poImenu, k);
     if (linije.empty()) return 0;
-    clsZLG zlg;
-    if (!zlg.PostaviSvojstva(zlgId)) zastojPodeleFarm("Lager");
     const int plId = idPodeleFarm(z, "Pl_Id");
-    int rok = 0;
-    clsPravnaLica_BUS kupac;
-    if (plId > 0 && kupac.Vidi(plId) && kupac.rsJedno.IsOpen() && kupac.rsJedno.RecordCount() > 0) {
-        kupac.rsJedno.MoveFirst();
-        rok = int(DajBrojPolja(kupac.rsJedno.value(s("Pl_Rok_Placanja"))));
-    }
+    c.procitajKupca(plId);
     clsZir zir;
     if (!zir.PostaviInicijalneVrednosti(false)) zastojPodeleFarm("Racun");
     const QDateTime danas(Sat::danas(), QTime(0, 0));
@@ -188,36 +221,33 @@ int racunFarm(const clsPorudzbaKupca& p, int ziporId, int zlgId, int trId,
     zir.lngPlId = plId;
     zir.lngPjIdKupca = k.pjId > 0 ? k.pjId : idPodeleFarm(z, "Pj_Id");
     zir.lngFlIdAkviziter = idPodeleFarm(z, "Fl_Id_Prodavac");
-    zir.lngFlIdFakturisao = std::max(
-        0, Sql::skalar(modBaza::cnBaza(), s("SELECT Fl_Id FROM Korisnici WHERE Kor_Id = :k"),
-                       {{s("k"), sesija().lngKorId}})
-               .toInt());
+    zir.lngFlIdFakturisao = c.fakturisao;
     zir.lngZiporId = ziporId;
     zir.lngNplId = 1;
     zir.lngTrId = trId;
-    zir.lngZlgId = zlgId;
+    zir.lngZlgId = c.zlgId;
     zir.blnImaPorez = true;
-    zir.datValuta = danas.addDays(rok);
-    const int zirId = zir.Dodaj();
+    zir.datValuta = danas.addDays(c.rok);
+    // Each line is written once with its final values, numbered from 1; the invoice's revenue
+    // lines and stored totals are rebuilt once, before the header and lines are committed.
+    const int zirId = fakturisanje::upisiRacun(zir, [&](int id, clsSir& sir) {
+        int redBr = 0;
+        for (const RecordSet& l : linije) {
+            const int robId = idPodeleFarm(l, "Rob_Id");
+            // The line's own rate, with the article's goods type.
+            fakturisanje::ArtikalRacuna a = c.artikli.daj(robId);
+            a.porId = l.value(s("Por_Id")).isNull() ? -1 : l.value(s("Por_Id")).toInt();
+            a.porStopa = l.value(s("Por_Stopa"));
+            fakturisanje::dodajStavku(sir, id, a, ++redBr, QString(),
+                                      DajBrojPolja(l.value(s("Sipor_Kolicina"))),
+                                      c.cena(robId, DajBrojPolja(l.value(s("Sipor_Cena")))), 0);
+            serijaFarm(l, s("IR"), sir.lngSirId);
+        }
+    });
     if (zirId <= 0) zastojPodeleFarm("Racun");
-    for (const RecordSet& l : linije) {
-        const int robId = idPodeleFarm(l, "Rob_Id");
-        const PozicijaFarm poz = pozicijaFarm(zlgId, robId);
-        clsSir sir;
-        if (!sir.PostaviInicijalneVrednosti(zirId)) zastojPodeleFarm("Stavka");
-        sir.lngZirId = zirId;
-        sir.dblKolicina = DajBrojPolja(l.value(s("Sipor_Kolicina")));
-        sir.dblRabat = 0;
-        sir.lngPorId = l.value(s("Por_Id")).isNull() ? -1 : l.value(s("Por_Id")).toInt();
-        sir.lngRobId = robId;
-        sir.dblCena = cenaFarm(zlg, poz, robId, DajBrojPolja(l.value(s("Sipor_Cena"))));
-        const int sirId = sir.Dodaj(zirId);
-        if (sirId <= 0 || sir.Izmeni(sirId) != sirId) zastojPodeleFarm("Stavka");
-        serijaFarm(l, s("IR"), sirId);
-    }
     // The buyer's cash-discount rules, again for this invoice.
-    zir.IzlistajKasse(sesija().lngKomId, plId, 0);
-    for (RecordSet r = zir.rsKasse; r.IsOpen() && !r.Eof(); r.MoveNext())
+    for (RecordSet r = c.kasse.IsOpen() ? c.kasse.Clone() : RecordSet(); r.IsOpen() && !r.Eof();
+         r.MoveNext())
         if (zir.DodajKassu(0, zirId, idPodeleFarm(r, "Grp_Id"), idPodeleFarm(r, "Rob_Id"),
                            modStandardneFunkcije::DajLogickoPolja(r.value(s("Ksk_Za_Valutu"))),
                            int(DajBrojPolja(r.value(s("Ksk_Rok_Od")))),
@@ -228,15 +258,13 @@ int racunFarm(const clsPorudzbaKupca& p, int ziporId, int zlgId, int trId,
 }
 
 // The delivery note of the combination inside the caller's transaction; 0 when no line passes.
-int otpremnicaFarm(const clsPorudzbaKupca& p, int ziporId, int zlgId, int trId,
+int otpremnicaFarm(const clsPorudzbaKupca& p, int ziporId, ProcitanoFarm& c, int trId,
                    const KombinacijaFarm& k) {
     const RecordSet& z = p.rsZJedno;
-    const std::vector<RecordSet> linije = linijeFarm(p.rsSlista, k);
+    const std::vector<RecordSet> linije = linijeFarm(c.poImenu, k);
     if (linije.empty()) return 0;
-    clsZLG zlg;
-    if (!zlg.PostaviSvojstva(zlgId)) zastojPodeleFarm("Lager");
     Otpremnica o;
-    o.zlgId = zlgId;
+    o.zlgId = c.zlgId;
     o.plId = idPodeleFarm(z, "Pl_Id");
     o.pjIdKupca = k.pjId > 0 ? k.pjId : idPodeleFarm(z, "Pj_Id");
     o.ziporId = ziporId;
@@ -252,10 +280,9 @@ int otpremnicaFarm(const clsPorudzbaKupca& p, int ziporId, int zlgId, int trId,
     int redBr = 0;
     for (const RecordSet& l : linije) {
         const int robId = idPodeleFarm(l, "Rob_Id");
-        const PozicijaFarm poz = pozicijaFarm(zlgId, robId);
         const int soId = otp.DodajStavku(
             zoId, robId, ++redBr, QString(), DajBrojPolja(l.value(s("Sipor_Kolicina"))),
-            poz.prosCen, cenaFarm(zlg, poz, robId, DajBrojPolja(l.value(s("Sipor_Cena")))), 0, 0);
+            c.pozicija(robId).prosCen, c.cena(robId, DajBrojPolja(l.value(s("Sipor_Cena")))), 0, 0);
         if (soId <= 0) zastojPodeleFarm("Stavka otpremnice");
         serijaFarm(l, s("OTP"), soId);
     }
@@ -310,6 +337,7 @@ bool clsPorudzbaKupca::podelaFarm(int ziporId, bool otpremnice) {
     try {
         Transakcija t;
         zaglavljeFarm(*this, ziporId);
+        ProcitanoFarm c(zlgId, rsSlista);
         IzlistajPoslovneJediniceIzStavki(ziporId);
         std::vector<int> jedinice;
         for (RecordSet r = rsPJ; r.IsOpen() && !r.Eof(); r.MoveNext())
@@ -334,9 +362,9 @@ bool clsPorudzbaKupca::podelaFarm(int ziporId, bool otpremnice) {
                                     poJedinici,         pj,    domaca, lek, pozitivna, stopa,
                                     lngPlIdProizvodjac, prolaz};
                                 if (otpremnice)
-                                    otpremnicaFarm(*this, ziporId, zlgId, trId, k);
+                                    otpremnicaFarm(*this, ziporId, c, trId, k);
                                 else
-                                    racunFarm(*this, ziporId, zlgId, trId, k);
+                                    racunFarm(*this, ziporId, c, trId, k);
                             }
             }
         }
@@ -369,8 +397,9 @@ int clsPorudzbaKupca::NapraviJedanVeleprodajniRacun_FARM(int ziporId, int zlgId,
     try {
         Transakcija t;
         zaglavljeFarm(*this, ziporId);
+        ProcitanoFarm c(zlgId, rsSlista);
         const int id = racunFarm(
-            *this, ziporId, zlgId, trId,
+            *this, ziporId, c, trId,
             {pjId > 0, pjId, domaca, lek, pozitivna, stopa, lngPlIdProizvodjac, intProlaz});
         t.Potvrdi();
         return id;
@@ -386,7 +415,8 @@ int clsPorudzbaKupca::NapraviJednuOtpremnicu_FARM(int ziporId, int zlgId, int tr
     try {
         Transakcija t;
         zaglavljeFarm(*this, ziporId);
-        const int id = otpremnicaFarm(*this, ziporId, zlgId, trId,
+        ProcitanoFarm c(zlgId, rsSlista);
+        const int id = otpremnicaFarm(*this, ziporId, c, trId,
                                       {pjId > 0, pjId, domaca, lek, pozitivna, stopa, 0, 1});
         t.Potvrdi();
         return id;
