@@ -53,6 +53,7 @@ bool meriRegistarOtpremnica(const Motor& m);        // bench_RegistarOtpremnica.
 bool meriKomandeOtpremnica(const Motor& m);         // bench_KomandeOtpremnica.cpp
 bool meriPorudzbe(const Motor& m);                  // bench_Porudzbe.cpp
 bool meriPodeluFarm(const Motor& m);                // bench_PodelaFarm.cpp
+bool meriSvePorudzbe(const Motor& m);               // bench_PorudzbeSve.cpp
 bool meriRegistarPorudzbi(const Motor& m);          // bench_RegistarPorudzbi.cpp
 bool meriPovratnice(const Motor& m);                // bench_Povratnice.cpp
 bool meriRegistarPovratnica(const Motor& m);        // bench_Povratnice.cpp
@@ -447,7 +448,7 @@ int main(int argc, char** argv) {
                deo("otpremnice", meriOtpremnice) &&
                deo("registar_otpremnica", meriRegistarOtpremnica) &&
                deo("komande_otpremnica", meriKomandeOtpremnica) && deo("porudzbe", meriPorudzbe) &&
-               deo("podela_farm", meriPodeluFarm) &&
+               deo("podela_farm", meriPodeluFarm) && deo("porudzbe_sve", meriSvePorudzbe) &&
                deo("registar_porudzbi", meriRegistarPorudzbi) &&
                deo("povratnice", meriPovratnice) &&
                deo("registar_povratnica", meriRegistarPovratnica) && deo("knjiga_ir", meriKnjiguIR);

@@ -14,8 +14,8 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Transakcija.h"
-#include "masterdata/artikli/clsRoba.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
+#include "sales/izlazne/FakturisanjeRacuna.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "stock/lokacije/clsZLG.h"
@@ -85,16 +85,15 @@ int prviTekuciRacunFirme() {
 
 // A wholesale line's price: at a location at selling prices the article's one position's
 // selling price when above 0, else the ordered price; elsewhere the article's price.
-double veleprodajnaCena(const clsZLG& zlg, int robId, double cenaPorudzbe) {
+double veleprodajnaCena(const clsZLG& zlg, const fakturisanje::ArtikalRacuna& a,
+                        double cenaPorudzbe) {
     if (zlg.blnProdCen) {
         clsSLG slg;
         const double prodCen =
-            slg.PostaviSvojstvaPozicije(zlg.lngZlgId, robId) > 0 ? slg.dblProdCen : 0.0;
+            slg.PostaviSvojstvaPozicije(zlg.lngZlgId, a.robId) > 0 ? slg.dblProdCen : 0.0;
         return prodCen > 0 ? prodCen : cenaPorudzbe;
     }
-    clsRoba roba;
-    if (!roba.PostaviSvojstva(robId)) zastoj();
-    return roba.dblCena;
+    return a.cena;
 }
 
 }  // namespace
@@ -224,23 +223,27 @@ int clsPorudzbaKupca::NapraviVeleprodajniRacun(int ziporId, const QString&, cons
         zir.blnImaPorez = true;
         zir.datDPO = danas;
         zir.datValuta = valuta.isValid() ? QDateTime(valuta.date(), QTime(0, 0)) : QDateTime();
-        const int zirId = zir.Dodaj();
-        if (zirId <= 0) zastoj();
         clsZLG zlg;
         if (!zlg.PostaviSvojstva(zir.lngZlgId)) zastoj();
-        for (RecordSet& rs = rsSlista; !rs.Eof(); rs.MoveNext()) {
-            clsSir sir;
-            if (!sir.PostaviInicijalneVrednosti(zirId)) zastoj();
-            sir.lngZirId = zirId;
-            sir.dblKolicina = modStandardneFunkcije::DajBrojPolja(rs.value(s("Sipor_Kolicina")));
-            sir.dblRabat = modStandardneFunkcije::DajBrojPolja(rs.value(s("Sipor_Rabat")));
-            sir.lngPorId = rs.value(s("Por_Id")).isNull() ? -1 : rs.value(s("Por_Id")).toInt();
-            sir.lngRobId = id(rs, "Rob_Id");
-            sir.dblCena = veleprodajnaCena(
-                zlg, sir.lngRobId, modStandardneFunkcije::DajBrojPolja(rs.value(s("Sipor_Cena"))));
-            const int sirId = sir.Dodaj(zirId);
-            if (sirId <= 0 || sir.Izmeni(sirId) != sirId) zastoj();
-        }
+        // Each line is written once with its final values, numbered from 1; the revenue lines
+        // and the stored totals are rebuilt once, before the commit.
+        fakturisanje::Artikli artikli;
+        const int zirId = fakturisanje::upisiRacun(zir, [&](int noviId, clsSir& sir) {
+            int redBr = 0;
+            for (RecordSet& rs = rsSlista; !rs.Eof(); rs.MoveNext()) {
+                // The line's own rate, with the article's goods type.
+                fakturisanje::ArtikalRacuna a = artikli.daj(id(rs, "Rob_Id"));
+                a.porId = rs.value(s("Por_Id")).isNull() ? -1 : rs.value(s("Por_Id")).toInt();
+                a.porStopa = rs.value(s("Por_Stopa"));
+                fakturisanje::dodajStavku(
+                    sir, noviId, a, ++redBr, QString(),
+                    modStandardneFunkcije::DajBrojPolja(rs.value(s("Sipor_Kolicina"))),
+                    veleprodajnaCena(
+                        zlg, a, modStandardneFunkcije::DajBrojPolja(rs.value(s("Sipor_Cena")))),
+                    modStandardneFunkcije::DajBrojPolja(rs.value(s("Sipor_Rabat"))));
+            }
+        });
+        if (zirId <= 0) zastoj();
         OznaciRealizovanu(ziporId);
         t.Potvrdi();
         return zirId;
