@@ -15,7 +15,8 @@
 // (bench_KasaArtikli.cpp). Daily takings: a year's and a day's rebuild (bench_Pazar.cpp).
 //
 //   bench_retail [--stavki=N] [--racuna=N] [--motor=SQLite|PostgreSQL] [--delovi=a,b,...]
-//   parts: stavke, predlog, knjizenje, ugostitelj, kasa, pazar, liste, registar, kepu
+//   parts: stavke, predlog, knjizenje, ugostitelj, kasa, pazar, liste, registar, kepu,
+//   knjizenje_svih (bench_KnjizenjeSvih.cpp)
 //
 // Lists and turnover, the receipt register: bench_ListeMaloprodaje.cpp.
 
@@ -59,6 +60,7 @@ bool meriRegistarMaloprodaje(const Motor& m, int racuna);  // bench_ListeMalopro
 bool meriKnjiguMaloprodaje(const Motor& m, int racuna);    // bench_ListeMaloprodaje.cpp
 bool meriKEPU(const Motor& m);                             // bench_KEPU.cpp
 bool meriOstaleKEPU(const Motor& m);                       // bench_KEPU.cpp
+bool meriKnjizenjeSvih(const Motor& m);                    // bench_KnjizenjeSvih.cpp
 }  // namespace zorel::bench
 
 namespace {
@@ -682,6 +684,7 @@ int main(int argc, char** argv) {
                (!delovi.contains(s("liste")) || meriListeMaloprodaje(m, gRacuna)) &&
                (!delovi.contains(s("registar")) || meriRegistarMaloprodaje(m, gRacuna)) &&
                (!delovi.contains(s("knjiga")) || meriKnjiguMaloprodaje(m, gRacuna)) &&
-               deo("kepu", meriKEPU) && deo("kepu2010", meriOstaleKEPU);
+               deo("kepu", meriKEPU) && deo("kepu2010", meriOstaleKEPU) &&
+               deo("knjizenje_svih", meriKnjizenjeSvih);
     });
 }

@@ -1,0 +1,243 @@
+// "Knjizenje svih racuna" in the back-office register over 1,000 receipts of this year, two
+// lines each (3.333 at 99.99 and 1 at 12.50, at their positions' selling prices) paid in cash:
+// every receipt posted to stock (payments checked, the issues, the lines' averages, the journal
+// row, the header), a transaction each, against the same stock rows written raw through
+// prepared statements, a transaction per receipt. Each side posts the last hundred receipts
+// first and then the other 900, so that the time per receipt of both parts shows whether it
+// stays flat; between rounds everything is unposted, untimed (goal: within 3 times).
+#include "bench/Merenja.h"
+#include "bench/ledger/Priprema.h"
+#include "core/Modalno.h"
+#include "data/Sesija.h"
+#include "data/Transakcija.h"
+#include "retail/racuni/clsStavkeMLPracuna.h"
+#include "retail/racuni/clsZaglavljeMLPracuna.h"
+#include "retail/register/F_MLP_Ir_Lista.h"
+
+#include <QSqlQuery>
+#include <cmath>
+#include <cstdio>
+
+namespace zorel::bench {
+namespace {
+
+constexpr int kRacunaSvih = 1000, kArtikalaSvih = 100, kPoslednjih = 100;
+
+struct KnjizenjeSvih {
+    int zlg = 0, dok = 0;
+    std::vector<int> racuni;  // in the register's order
+};
+
+// The shop at selling prices, its articles' positions, and the receipts through the classes.
+KnjizenjeSvih racuniZaKnjizenjeSvih(const QSqlDatabase& db) {
+    KnjizenjeSvih k;
+    Transakcija t(db);
+    k.zlg = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+                              "Zlg_Maloprodaja, Zlg_Prod_Cen) VALUES (1, 1, 'Prodavnica', -1, "
+                              "-1, -1) RETURNING Zlg_Id"))
+                .toInt();
+    k.dok = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'MPR'")).toInt();
+    {
+        VisestrukiUpis u(
+            db, s("Roba"),
+            {s("Kom_Id"), s("Tr_Id"), s("Por_Id"), s("Jm_Id"), s("Rob_Sifra"), s("Rob_NAZIV")});
+        for (int i = 0; i < 2 * kArtikalaSvih; ++i)
+            u.dodaj({1, 13, 4, 750, s("S%1").arg(i), s("Artikal %1").arg(i)});
+        u.zavrsi();
+    }
+    std::vector<int> roba;
+    for (RecordSet r = Sql::upit(db, s("SELECT Rob_Id FROM Roba WHERE Rob_Sifra LIKE 'S%' ORDER "
+                                       "BY Rob_Id"));
+         !r.Eof(); r.MoveNext())
+        roba.push_back(r.value(0).toInt());
+    {
+        VisestrukiUpis u(db, s("Stv_Lag"),
+                         {s("Zlg_Id"), s("Rob_Id"), s("Slg_Kol_Ul"), s("Slg_Kol_Izl"),
+                          s("Slg_Pros_Cen"), s("Slg_Prod_Cen"), s("Slg_Nab_Vred_Ul"),
+                          s("Slg_Nab_Vred_Izl"), s("Slg_Prod_Vred_Ul"), s("Slg_Prod_Vred_Izl")});
+        for (size_t i = 0; i < roba.size(); ++i) {
+            const double cena = i < kArtikalaSvih ? 99.99 : 12.5;
+            u.dodaj({k.zlg, roba[i], 100000, 0, 50, cena, 5000000, 0, 100000 * cena, 0});
+        }
+        u.zavrsi();
+    }
+    for (int i = 0; i < kRacunaSvih; ++i) {
+        clsZaglavljeMLPracuna z;
+        if (!z.PostaviInicijalneVrednosti()) return {};
+        const int zimId = z.Dodaj();
+        if (zimId <= 0) return {};
+        const struct {
+            int rob;
+            double kol, cena;
+        } linije[] = {{roba[size_t(i % kArtikalaSvih)], 3.333, 99.99},
+                      {roba[size_t(kArtikalaSvih + i * 7 % kArtikalaSvih)], 1, 12.5}};
+        for (const auto& l : linije) {
+            clsStavkeMLPracuna st;
+            st.PostaviInicijalneVrednosti(zimId);
+            st.lngRobId = l.rob;
+            st.lngPorId = 4;
+            st.lngZlgId = k.zlg;
+            st.dblKolicina = l.kol;
+            st.dblProdCen = l.cena;
+            // Saved again, as the entry screen does: the line's value and the receipt's total.
+            const int simId = st.Dodaj(zimId);
+            if (simId <= 0 || !st.PostaviElementarnaSvojstva(simId) || st.Izmeni(simId) != simId)
+                return {};
+        }
+        // Paid in cash.
+        Sql::izvrsi(db,
+                    s("UPDATE Zim_Rac_Placanja SET Zrp_Iznos = (SELECT Zim_Vrednost FROM Zim_Rac "
+                      "WHERE Zim_Id = :z) WHERE Zim_Id = :z AND Npl_Id = 4"),
+                    {{s("z"), zimId}});
+        k.racuni.push_back(zimId);
+    }
+    t.Potvrdi();
+    analiziraj(db);
+    return k;
+}
+
+// The receipts from `od` to `do_` posted raw, a transaction each: the lines with their positions
+// read, each line's issue and average, the journal row and the header's flag.
+double sirovoKnjizenjeSvih(const QSqlDatabase& db, const KnjizenjeSvih& k, size_t od, size_t do_) {
+    QElapsedTimer tm;
+    tm.start();
+    QSqlQuery linije(db), poz(db), sim(db), rbr(db), dn(db), zim(db);
+    linije.prepare(
+        s("SELECT s.Sim_Id, s.Rob_Id, s.Sim_Kolicina, s.Sim_Prod_Cen, l.Slg_Pros_Cen FROM Sim_Rac "
+          "s JOIN Stv_Lag l ON l.Zlg_Id = s.Zlg_Id AND l.Rob_Id = s.Rob_Id WHERE s.Zim_Id = ? "
+          "ORDER BY s.Sim_Red_Br"));
+    poz.prepare(
+        s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = Slg_Nab_Vred_Izl "
+          "+ ?, Slg_Prod_Vred_Izl = Slg_Prod_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"));
+    sim.prepare(s("UPDATE Sim_Rac SET Sim_Pros_Cen = ? WHERE Sim_Id = ?"));
+    rbr.prepare(s("SELECT COALESCE(MAX(Dnev_Red_Br), 0) + 1 FROM Dnevnik WHERE Kom_Id = 1"));
+    dn.prepare(
+        s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Ident, "
+          "Dnev_Knj) VALUES (1, ?, ?, ?, 'MPR', ?, -1)"));
+    zim.prepare(s("UPDATE Zim_Rac SET Zim_Proknjizeno = -1 WHERE Zim_Id = ?"));
+    const QDateTime danas(QDate::currentDate(), QTime());
+    for (size_t i = od; i < do_; ++i) {
+        const int z = k.racuni[i];
+        Transakcija t(db);
+        izvrsiPripremljen(linije, {z});
+        std::vector<std::vector<QVariant>> l;
+        while (linije.next())
+            l.push_back({linije.value(0), linije.value(1), linije.value(2).toDouble(),
+                         linije.value(3).toDouble(), linije.value(4).toDouble()});
+        linije.finish();
+        for (const auto& x : l) {
+            const double kol = x[2].toDouble(), pros = x[4].toDouble();
+            izvrsiPripremljen(poz, {kol, kol * pros, kol * x[3].toDouble(), k.zlg, x[1]});
+            izvrsiPripremljen(sim, {pros, x[0]});
+        }
+        izvrsiPripremljen(rbr, {});
+        rbr.next();
+        const int redBr = rbr.value(0).toInt();
+        rbr.finish();
+        izvrsiPripremljen(dn, {k.dok, redBr, danas, z});
+        izvrsiPripremljen(zim, {z});
+        t.Potvrdi();
+    }
+    return sekundi(tm);
+}
+
+// What the raw posting wrote, undone.
+void sirovoRasknjiziSve(const QSqlDatabase& db, const KnjizenjeSvih& k) {
+    Transakcija t(db);
+    Sql::izvrsi(db,
+                s("UPDATE Stv_Lag SET Slg_Kol_Izl = 0, Slg_Nab_Vred_Izl = 0, "
+                  "Slg_Prod_Vred_Izl = 0 WHERE Zlg_Id = :z"),
+                {{s("z"), k.zlg}});
+    Sql::izvrsi(db, s("UPDATE Sim_Rac SET Sim_Pros_Cen = 0"));
+    Sql::izvrsi(db, s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'MPR'"));
+    Sql::izvrsi(db, s("UPDATE Zim_Rac SET Zim_Proknjizeno = 0"));
+    t.Potvrdi();
+}
+
+// Posted receipts, the quantity and selling value issued at the shop.
+struct StanjeSvih {
+    int proknjizenih = 0;
+    double kolicina = 0, vrednost = 0;
+};
+StanjeSvih stanjeSvih(const QSqlDatabase& db, int zlg) {
+    RecordSet r = Sql::upit(db,
+                            s("SELECT (SELECT COUNT(*) FROM Zim_Rac WHERE Zim_Proknjizeno <> 0), "
+                              "SUM(Slg_Kol_Izl), SUM(Slg_Prod_Vred_Izl) FROM Stv_Lag WHERE "
+                              "Zlg_Id = :z"),
+                            {{s("z"), zlg}});
+    return {r.value(0).toInt(), r.value(1).toDouble(), r.value(2).toDouble()};
+}
+
+}  // namespace
+
+bool meriKnjizenjeSvih(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "knjizenje_svih");
+    sesija().lngKomId = 1;
+    BrojacPoruka poruke;
+    const KnjizenjeSvih k = racuniZaKnjizenjeSvih(db);
+    if (int(k.racuni.size()) != kRacunaSvih) {
+        std::fprintf(stderr, "knjizenje svih: racuni nisu napravljeni\n");
+        return false;
+    }
+    const int g = QDate::currentDate().year();
+    const int prvih = kRacunaSvih - kPoslednjih;
+    std::vector<double> nasa, sirova, nasaPoslednjih, sirovaPoslednjih, nasaPrvih, sirovaPrvih;
+    StanjeSvih nase, sirovo;
+    bool ok = true;
+    const auto unposti = [](int z) { return clsZaglavljeMLPracuna().Rasknjizi(z); };
+    for (int krug = 0; krug < 3 && ok; ++krug) {
+        {
+            F_MLP_Ir_Lista f;
+            f.dtOd = QDateTime(QDate(g, 1, 1), QTime());
+            f.dtDo = QDateTime(QDate(g, 12, 31), QTime());
+            f.Ucitaj();
+            ok = f.brojRedova() == kRacunaSvih;
+            QElapsedTimer tm;
+            tm.start();
+            f.PostaviRed(prvih);
+            f.ProknjiziSve();
+            nasaPoslednjih.push_back(sekundi(tm));
+            tm.restart();
+            f.PostaviRed(0);
+            f.ProknjiziSve();
+            nasaPrvih.push_back(sekundi(tm));
+            nasa.push_back(nasaPoslednjih.back() + nasaPrvih.back());
+        }
+        nase = stanjeSvih(db, k.zlg);
+        // Unposted in the reverse order of the journal: the first 900, then the last hundred.
+        for (int i = prvih - 1; i >= 0; --i) ok = unposti(k.racuni[size_t(i)]) && ok;
+        for (int i = kRacunaSvih - 1; i >= prvih; --i) ok = unposti(k.racuni[size_t(i)]) && ok;
+        sirovaPoslednjih.push_back(sirovoKnjizenjeSvih(db, k, prvih, kRacunaSvih));
+        sirovaPrvih.push_back(sirovoKnjizenjeSvih(db, k, 0, prvih));
+        sirova.push_back(sirovaPoslednjih.back() + sirovaPrvih.back());
+        sirovo = stanjeSvih(db, k.zlg);
+        sirovoRasknjiziSve(db, k);
+    }
+    zatvoriGlavnu(db);
+    const auto minimum = [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+    };
+    const double a = medijana(nasa), b = medijana(sirova);
+    std::printf(
+        "%s: knjizenje svih racuna (%d racuna po 2 stavke): min %.3f / medijana %.3f s; sirovo "
+        "min %.3f / medijana %.3f s: odnos %.2f (cilj <= 3)\n",
+        m.ime, kRacunaSvih, minimum(nasa), a, minimum(sirova), b, a / b);
+    std::printf("  po racunu: poslednjih %d %.2f ms, ostalih %d %.2f ms; sirovo %.2f / %.2f ms\n",
+                kPoslednjih, medijana(nasaPoslednjih) / kPoslednjih * 1e3, prvih,
+                medijana(nasaPrvih) / prvih * 1e3, medijana(sirovaPoslednjih) / kPoslednjih * 1e3,
+                medijana(sirovaPrvih) / prvih * 1e3);
+    // The second pass finds the last hundred posted: one message each, every round.
+    const bool isto = nase.proknjizenih == kRacunaSvih && sirovo.proknjizenih == kRacunaSvih &&
+                      std::abs(nase.kolicina - sirovo.kolicina) < 1e-6 &&
+                      std::abs(nase.vrednost - sirovo.vrednost) < 0.005;
+    ok = ok && isto && poruke.broj == 3 * kPoslednjih;
+    if (!ok)
+        std::fprintf(stderr,
+                     "knjizenje svih: %d/%d proknjizenih, kolicina %.3f/%.3f, vrednost "
+                     "%.2f/%.2f, %d poruka\n",
+                     nase.proknjizenih, sirovo.proknjizenih, nase.kolicina, sirovo.kolicina,
+                     nase.vrednost, sirovo.vrednost, poruke.broj);
+    return ok;
+}
+
+}  // namespace zorel::bench
