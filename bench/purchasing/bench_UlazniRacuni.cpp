@@ -12,7 +12,8 @@
 //
 //   bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,
 //                    kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,
-//                    knjiga,knjizenjeknjige,povratnice,registarpovratnica,otpad,zatvaranje]
+//                    knjiga,knjizenjeknjige,povratnice,registarpovratnica,otpad,zatvaranje,
+//                    avansi]
 // --delovi runs only the named parts (every part by default).
 
 #include "app/Moduli.h"
@@ -26,6 +27,7 @@
 #include "bench/purchasing/Predracuni.h"
 #include "bench/purchasing/Prijemnice.h"
 #include "bench/purchasing/RegistarPovratnica.h"
+#include "bench/purchasing/UlazniAvansi.h"
 #include "bench/purchasing/Zatvaranje.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
@@ -525,6 +527,7 @@ bool meri(const Motor& m) {
         if (deo("registarpovratnica") && !MeriRegistarPovratnica(db)) ok = false;
         if (deo("predracuni") && !MeriPredracune(db)) ok = false;
         if (deo("knjiga") && !MeriKnjiguUR(db)) ok = false;
+        if (deo("avansi") && !MeriUlazneAvanse(db)) ok = false;
         if (deo("knjizenjeknjige") && !MeriKnjizenjeKnjigeUR(db)) ok = false;
         if (deo("kalkulacije") && !MeriKalkulacije(db, pl)) ok = false;
         if (deo("prijemnice") && !MeriPrijemnice(db)) ok = false;
