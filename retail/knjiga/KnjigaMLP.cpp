@@ -52,27 +52,24 @@ RecordSet IzListe(const RecordSet& lista) {
     if (!lista.IsOpen()) return rs;
     RecordSet l = lista;
     l.setSort(s("Zim_Red_Br"));
+    // The list's columns found once; the rows appended in NoviSkup's order.
+    const auto k = [&l](const char* ime) { return l.indeksPolja(QLatin1String(ime)); };
+    const int kId = k("Zim_Id"), kPl = k("Pl_Id"), kFl = k("Fl_Id"), kRbr = k("Zim_Red_Br"),
+              kKif = k("Zim_Red_Br_KIF"), kBr = k("Zim_Br_Dok"), kDatum = k("Zim_Datum"),
+              kValuta = k("Zim_Valuta"), kPlNaziv = k("Pl_Naziv"), kFlNaziv = k("Fl_Naziv"),
+              kVrednost = k("Zim_Vrednost"), kPlaceno = k("Placeno");
+    const auto v = [&l](int i) { return i < 0 ? QVariant() : l.value(i); };
+    rs.rezervisi(l.RecordCount());
     for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
-        const auto v = [&l](const char* ime) { return l.value(s(ime)); };
-        const QString pl = DajTekstPolja(v("Pl_Naziv")).trimmed();
-        const double vrednost = ZaokruziNaParno(DajBrojPolja(v("Zim_Vrednost")), 11);
-        const double placeno = ZaokruziNaParno(DajBrojPolja(v("Placeno")), 11);
-        rs.AddNew();
-        rs.setValue(s("Zim_ID"), v("Zim_Id"));
-        rs.setValue(s("Pl_ID"), v("Pl_Id"));
-        rs.setValue(s("Fl_ID"), v("Fl_Id"));
-        rs.setValue(s("Zim_Red_Br"), v("Zim_Red_Br"));
-        rs.setValue(s("Zim_Red_Br_KIF"), v("Zim_Red_Br_KIF"));
-        rs.setValue(s("Zim_Br_Dok"), v("Zim_Br_Dok"));
-        rs.setValue(s("Zim_Datum"), v("Zim_Datum"));
-        rs.setValue(s("Zim_Valuta"), v("Zim_Valuta"));
-        rs.setValue(s("Kupac"), pl.isEmpty() ? DajTekstPolja(v("Fl_Naziv")).trimmed() : pl);
-        rs.setValue(s("Zim_Vrednost"), vrednost);
-        rs.setValue(s("Placeno"), placeno);
-        rs.setValue(s("Razlika"), vrednost - placeno);
-        rs.Update();
+        const QString pl = DajTekstPolja(v(kPlNaziv)).trimmed();
+        const double vrednost = ZaokruziNaParno(DajBrojPolja(v(kVrednost)), 11);
+        const double placeno = ZaokruziNaParno(DajBrojPolja(v(kPlaceno)), 11);
+        rs.dodajRed({v(kRbr), v(kBr), v(kDatum), v(kValuta),
+                     pl.isEmpty() ? DajTekstPolja(v(kFlNaziv)).trimmed() : pl, vrednost, QVariant(),
+                     placeno, vrednost - placeno, QVariant(), QVariant(), QVariant(), v(kPl),
+                     v(kFl), v(kKif), v(kId)});
     }
-    if (rs.RecordCount() > 0) rs.MoveFirst();
+    rs.zavrsiUcitavanje();
     return rs;
 }
 

@@ -60,38 +60,50 @@ struct KombinacijaFarm {
     int prolaz = 1;
 };
 
-bool daNeFarm(const QString& vrednost, const RecordSet& l, const char* polje) {
-    if (vrednost.isEmpty()) return true;
-    const bool jeste = DajBrojPolja(l.value(QLatin1String(polje))) != 0;
-    return jeste == (vrednost == QLatin1String("da"));
+// What the combinations test of an order's line, read once; the row for the rest.
+struct LinijaFarm {
+    int pjId = 0, proizvodjac = 0;
+    bool domaca = false, lek = false, pozitivna = false;
+    double stopa = 0;
+    RecordSet red;
+};
+
+LinijaFarm linijaFarm(const RecordSet& l) {
+    const auto da = [&l](const char* polje) {
+        return DajBrojPolja(l.value(QLatin1String(polje))) != 0;
+    };
+    LinijaFarm x{idPodeleFarm(l, "Pj_Id_Kupac"),
+                 idPodeleFarm(l, "Pl_Id_Proizvodjac"),
+                 da("Domaca_Roba"),
+                 da("Rob_Lek"),
+                 da("Rob_Pozitivna_Lista"),
+                 DajBrojPolja(l.value(s("Por_Stopa"))),
+                 l.Clone()};
+    x.red.setBookmark(l.bookmark());
+    return x;
+}
+
+bool daNeFarm(const QString& vrednost, bool jeste) {
+    return vrednost.isEmpty() || jeste == (vrednost == QLatin1String("da"));
 }
 
 // Lines without a producer belong to the others (pass 1); lines without a unit to unit 0.
-bool prolaziFarm(const KombinacijaFarm& k, const RecordSet& l) {
-    if (k.poJedinici && idPodeleFarm(l, "Pj_Id_Kupac") != k.pjId) return false;
-    if (!daNeFarm(k.domaca, l, "Domaca_Roba") || !daNeFarm(k.lek, l, "Rob_Lek") ||
-        !daNeFarm(k.pozitivna, l, "Rob_Pozitivna_Lista"))
+bool prolaziFarm(const KombinacijaFarm& k, const LinijaFarm& l) {
+    if (k.poJedinici && l.pjId != k.pjId) return false;
+    if (!daNeFarm(k.domaca, l.domaca) || !daNeFarm(k.lek, l.lek) ||
+        !daNeFarm(k.pozitivna, l.pozitivna))
         return false;
-    if (k.stopa >= 0 && std::abs(DajBrojPolja(l.value(s("Por_Stopa"))) - k.stopa) > 1e-9)
-        return false;
-    if (k.proizvodjac > 0) {
-        const bool njegova = idPodeleFarm(l, "Pl_Id_Proizvodjac") == k.proizvodjac;
-        if (njegova != (k.prolaz == 2)) return false;
-    }
+    if (k.stopa >= 0 && std::abs(l.stopa - k.stopa) > 1e-9) return false;
+    if (k.proizvodjac > 0 && (l.proizvodjac == k.proizvodjac) != (k.prolaz == 2)) return false;
     return true;
 }
 
-// The order's lines of the combination, from the lines sorted by article name.
-std::vector<RecordSet> linijeFarm(const RecordSet& poImenu, const KombinacijaFarm& k) {
+// The order's lines of the combination, from the lines in article-name order.
+std::vector<RecordSet> linijeFarm(const std::vector<LinijaFarm>& poImenu,
+                                  const KombinacijaFarm& k) {
     std::vector<RecordSet> v;
-    if (!poImenu.IsOpen()) return v;
-    RecordSet l = poImenu;
-    for (l.MoveFirst(); !l.Eof(); l.MoveNext())
-        if (prolaziFarm(k, l)) {
-            RecordSet red = l.Clone();
-            red.setBookmark(l.bookmark());
-            v.push_back(red);
-        }
+    for (const LinijaFarm& l : poImenu)
+        if (prolaziFarm(k, l)) v.push_back(l.red);
     return v;
 }
 
@@ -138,7 +150,7 @@ struct PozicijaFarm {
 struct ProcitanoFarm {
     int zlgId = 0;
     clsZLG zlg;
-    RecordSet poImenu;  // the order's lines by article name
+    std::vector<LinijaFarm> poImenu;  // the order's lines by article name
     fakturisanje::Artikli artikli;
     std::map<int, PozicijaFarm> pozicije;
     bool kupacProcitan = false;
@@ -148,8 +160,9 @@ struct ProcitanoFarm {
     ProcitanoFarm(int zlgId_, const RecordSet& stavke) : zlgId(zlgId_) {
         if (!zlg.PostaviSvojstva(zlgId)) zastojPodeleFarm("Lager");
         if (!stavke.IsOpen()) return;
-        poImenu = stavke.Clone();
-        poImenu.setSort(s("Rob_Naziv"));
+        RecordSet l = stavke.Clone();
+        l.setSort(s("Rob_Naziv"));
+        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) poImenu.push_back(linijaFarm(l));
     }
     const PozicijaFarm& pozicija(int robId) {
         const auto i = pozicije.find(robId);
