@@ -17,6 +17,8 @@
 #include <map>
 
 namespace zorel::bench {
+extern long gNaredbi;                       // bench_Racuni.cpp
+void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
 namespace {
 
 constexpr int kPorudzbiSvih = 500, kStavkiSvih = 10, kArtikalaSvih = 200;
@@ -144,6 +146,8 @@ bool meriSvePorudzbe(const Motor& m) {
     std::vector<double> nasa, sirova;
     std::pair<double, int> nase{}, sirove{};
     int prikazano = 0;
+    long naredbi = 0, sirovihNaredbi = 0;
+    brojiNaredbe(db);
     for (int k = 0; k < 3; ++k) {
         Sql::izvrsi(db, s("UPDATE Zi_Por SET Zipor_Realizovana = 0"));
         int pre = Sql::skalar(db, s("SELECT COALESCE(MAX(Zir_Id), 0) FROM Zi_Rac")).toInt();
@@ -153,14 +157,18 @@ bool meriSvePorudzbe(const Motor& m) {
             prikazano = f.brojRedova();
             QElapsedTimer tm;
             tm.start();
+            gNaredbi = 0;
             f.NapraviSveVeleprodajneRacune();
             nasa.push_back(sekundi(tm));
+            naredbi = gNaredbi;
             f.close();
         }
         nase = racuniPosle(db, pre);
         Sql::izvrsi(db, s("UPDATE Zi_Por SET Zipor_Realizovana = 0"));
         pre = Sql::skalar(db, s("SELECT COALESCE(MAX(Zir_Id), 0) FROM Zi_Rac")).toInt();
+        gNaredbi = 0;
         sirova.push_back(sveSirovo(db, ids, o.zlg, o.pl, tr));
+        sirovihNaredbi = gNaredbi;
         sirove = racuniPosle(db, pre);
     }
     zatvoriGlavnu(db);
@@ -170,6 +178,9 @@ bool meriSvePorudzbe(const Motor& m) {
         "sirovo min %.3f / medijana %.3f s: odnos %.2f (cilj <= 3)\n",
         m.ime, kPorudzbiSvih, kStavkiSvih, *std::min_element(nasa.begin(), nasa.end()), a,
         *std::min_element(sirova.begin(), sirova.end()), b, a / b);
+    if (naredbi)
+        std::printf("  naredbi po porudzbi: %.1f, sirovo %.1f\n", double(naredbi) / kPorudzbiSvih,
+                    double(sirovihNaredbi) / kPorudzbiSvih);
     // "Gotovo" once a round.
     const bool uspeh = prikazano == kPorudzbiSvih && nase.second == kPorudzbiSvih &&
                        sirove.second == kPorudzbiSvih &&

@@ -23,6 +23,7 @@
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/otpremnice/clsOtpremnica.h"
+#include "sales/porudzbe/UpitiPorudzbe.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
@@ -144,14 +145,13 @@ struct PozicijaFarm {
     double prodCen = 0, prosCen = 0;
 };
 
-// What the documents of one split read of the location, the articles and their positions, the
+// What the documents of one split read of the location, the articles' positions, the
 // buyer (its payment days and cash-discount rules) and the invoicing user, each once: nothing
 // of it changes while the split runs.
 struct ProcitanoFarm {
     int zlgId = 0;
     clsZLG zlg;
     std::vector<LinijaFarm> poImenu;  // the order's lines by article name
-    fakturisanje::Artikli artikli;
     std::map<int, PozicijaFarm> pozicije;
     bool kupacProcitan = false;
     int rok = 0, fakturisao = 0;
@@ -175,9 +175,10 @@ struct ProcitanoFarm {
     // A line's selling price at the location: its position's when the location holds goods at
     // selling prices and that price is above 0, else the ordered price; elsewhere the
     // article's.
-    double cena(int robId, double cenaPorudzbe) {
-        if (!zlg.blnProdCen) return artikli.daj(robId).cena;
-        const double prodCen = pozicija(robId).prodCen;
+    double cena(const RecordSet& l) {
+        if (!zlg.blnProdCen) return DajBrojPolja(l.value(s("Rob_Cena")));
+        const double cenaPorudzbe = DajBrojPolja(l.value(s("Sipor_Cena")));
+        const double prodCen = pozicija(idPodeleFarm(l, "Rob_Id")).prodCen;
         return prodCen > 0 ? prodCen : cenaPorudzbe;
     }
     void procitajKupca(int plId) {
@@ -246,14 +247,8 @@ int racunFarm(const clsPorudzbaKupca& p, int ziporId, ProcitanoFarm& c, int trId
     const int zirId = fakturisanje::upisiRacun(zir, [&](int id, clsSir& sir) {
         int redBr = 0;
         for (const RecordSet& l : linije) {
-            const int robId = idPodeleFarm(l, "Rob_Id");
-            // The line's own rate, with the article's goods type.
-            fakturisanje::ArtikalRacuna a = c.artikli.daj(robId);
-            a.porId = l.value(s("Por_Id")).isNull() ? -1 : l.value(s("Por_Id")).toInt();
-            a.porStopa = l.value(s("Por_Stopa"));
-            fakturisanje::dodajStavku(sir, id, a, ++redBr, QString(),
-                                      DajBrojPolja(l.value(s("Sipor_Kolicina"))),
-                                      c.cena(robId, DajBrojPolja(l.value(s("Sipor_Cena")))), 0);
+            fakturisanje::dodajStavku(sir, id, UpitiPorudzbe::artikalStavke(l), ++redBr, QString(),
+                                      DajBrojPolja(l.value(s("Sipor_Kolicina"))), c.cena(l), 0);
             serijaFarm(l, s("IR"), sir.lngSirId);
         }
     });
@@ -293,9 +288,9 @@ int otpremnicaFarm(const clsPorudzbaKupca& p, int ziporId, ProcitanoFarm& c, int
     int redBr = 0;
     for (const RecordSet& l : linije) {
         const int robId = idPodeleFarm(l, "Rob_Id");
-        const int soId = otp.DodajStavku(
-            zoId, robId, ++redBr, QString(), DajBrojPolja(l.value(s("Sipor_Kolicina"))),
-            c.pozicija(robId).prosCen, c.cena(robId, DajBrojPolja(l.value(s("Sipor_Cena")))), 0, 0);
+        const int soId = otp.DodajStavku(zoId, robId, ++redBr, QString(),
+                                         DajBrojPolja(l.value(s("Sipor_Kolicina"))),
+                                         c.pozicija(robId).prosCen, c.cena(l), 0, 0);
         if (soId <= 0) zastojPodeleFarm("Stavka otpremnice");
         serijaFarm(l, s("OTP"), soId);
     }

@@ -1,7 +1,11 @@
 #include "sales/porudzbe/UpitiPorudzbe.h"
 
+#include "core/modStandardneFunkcije.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
+#include "sales/izlazne/FakturisanjeRacuna.h"
+
+#include <algorithm>
 
 namespace zorel::UpitiPorudzbe {
 namespace {
@@ -51,6 +55,19 @@ QString lista(const QSqlDatabase& db) {
     const bool imaRate = rate.contains(QStringLiteral("Zipor_Id"), Qt::CaseInsensitive) &&
                          rate.contains(QStringLiteral("Rata_Id"), Qt::CaseInsensitive);
     return QString::fromLatin1(kListaPorudzbi).arg(QLatin1String(imaRate ? kSaRatama : kBezRata));
+}
+
+fakturisanje::ArtikalRacuna artikalStavke(const RecordSet& l) {
+    fakturisanje::ArtikalRacuna a;
+    a.robId = std::max(0, l.value(QStringLiteral("Rob_Id")).toInt());
+    a.porId =
+        l.value(QStringLiteral("Por_Id")).isNull() ? -1 : l.value(QStringLiteral("Por_Id")).toInt();
+    a.porStopa = l.value(QStringLiteral("Por_Stopa"));
+    a.stopa = std::max(0.0, modStandardneFunkcije::DajBrojPolja(a.porStopa));
+    a.trId = l.value(QStringLiteral("Tr_Id"));
+    a.cena = modStandardneFunkcije::DajBrojPolja(l.value(QStringLiteral("Rob_Cena")));
+    a.naziv = modStandardneFunkcije::DajTekstPolja(l.value(QStringLiteral("Rob_NAZIV")));
+    return a;
 }
 
 int prviPoRedu(RecordSet& rs, const char* kljuc, const char* redBr) {

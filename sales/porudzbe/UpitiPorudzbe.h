@@ -7,7 +7,10 @@
 
 namespace zorel {
 class RecordSet;
+namespace fakturisanje {
+struct ArtikalRacuna;
 }
+}  // namespace zorel
 
 namespace zorel::UpitiPorudzbe {
 
@@ -18,5 +21,8 @@ namespace zorel::UpitiPorudzbe {
 QString lista(const QSqlDatabase& db);
 // The key of the row with the lowest ordinal (then the lowest key); 0 for no rows.
 int prviPoRedu(RecordSet& rs, const char* kljuc, const char* redBr);
+// The article of an order's line (s_Si_Por_Lista) as an invoice line takes it: the line's rate,
+// the article's goods type and price.
+fakturisanje::ArtikalRacuna artikalStavke(const RecordSet& l);
 
 }  // namespace zorel::UpitiPorudzbe

@@ -227,14 +227,10 @@ int clsPorudzbaKupca::NapraviVeleprodajniRacun(int ziporId, const QString&, cons
         if (!zlg.PostaviSvojstva(zir.lngZlgId)) zastoj();
         // Each line is written once with its final values, numbered from 1; the revenue lines
         // and the stored totals are rebuilt once, before the commit.
-        fakturisanje::Artikli artikli;
         const int zirId = fakturisanje::upisiRacun(zir, [&](int noviId, clsSir& sir) {
             int redBr = 0;
             for (RecordSet& rs = rsSlista; !rs.Eof(); rs.MoveNext()) {
-                // The line's own rate, with the article's goods type.
-                fakturisanje::ArtikalRacuna a = artikli.daj(id(rs, "Rob_Id"));
-                a.porId = rs.value(s("Por_Id")).isNull() ? -1 : rs.value(s("Por_Id")).toInt();
-                a.porStopa = rs.value(s("Por_Stopa"));
+                const fakturisanje::ArtikalRacuna a = UpitiPorudzbe::artikalStavke(rs);
                 fakturisanje::dodajStavku(
                     sir, noviId, a, ++redBr, QString(),
                     modStandardneFunkcije::DajBrojPolja(rs.value(s("Sipor_Kolicina"))),

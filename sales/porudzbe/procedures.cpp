@@ -18,8 +18,8 @@ void regPorudzbe(const char* ime, Procedura p) {
 }
 
 // The lines with their names, tax and values after the rebate, the quantity delivered on the
-// order's delivery notes and the article's classification; domestic goods have no country of
-// origin.
+// order's delivery notes and the article's classification, goods type and price; domestic goods
+// have no country of origin.
 const char* const kStavkePorudzbe =
     "SELECT s.Sipor_Id, s.Zipor_Id, s.Rob_Id, r.Rob_Sifra, r.Rob_NAZIV, jm.Jm_Oznaka, s.Por_Id, "
     "p.Por_Stopa, s.Sipor_Kolicina * s.Sipor_Cena * (100 - COALESCE(s.Sipor_Rabat, 0)) / 100 * "
@@ -33,7 +33,8 @@ const char* const kStavkePorudzbe =
     "sb.Sb_Broj, tr.Tr_Oznaka, CASE WHEN r.Drz_Id_Porekla IS NULL THEN 1 ELSE 0 END AS "
     "Domaca_Roba, CASE WHEN COALESCE(r.Rob_Lek, 0) <> 0 THEN 1 ELSE 0 END AS Rob_Lek, CASE WHEN "
     "COALESCE(r.Rob_Pozitivna_Lista, 0) <> 0 THEN 1 ELSE 0 END AS Rob_Pozitivna_Lista, "
-    "r.Pl_Id_Proizvodjac FROM Si_Por s LEFT JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN "
+    "r.Pl_Id_Proizvodjac, r.Tr_Id, r.Rob_Cena FROM Si_Por s LEFT JOIN Roba r ON r.Rob_Id = "
+    "s.Rob_Id LEFT JOIN "
     "Jedinice_Mere jm ON jm.Jm_Id = r.Jm_Id LEFT JOIN Tipovi_Roba tr ON tr.Tr_Id = r.Tr_Id LEFT "
     "JOIN Porezi p ON p.Por_Id = s.Por_Id LEFT JOIN Poslovne_Jedinice pj ON pj.Pj_Id = "
     "s.Pj_Id_Kupac LEFT JOIN Serijski_Brojevi sb ON sb.Sb_Id = s.Sb_Id ";
