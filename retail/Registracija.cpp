@@ -17,6 +17,9 @@ void Registruj();
 namespace knjiga {
 void Registruj();
 }
+namespace promet {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -27,6 +30,7 @@ void Registruj() {
     stampa::RegistrujIzglede();
     registar::Registruj();
     knjiga::Registruj();
+    promet::Registruj();
 }
 
 }  // namespace zorel::retail

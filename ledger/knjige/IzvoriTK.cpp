@@ -151,7 +151,7 @@ QString unijaKPO(const Opcije& o) {
     return QStringLiteral(
                "SELECT Datum, Opis, Prihod_Proizvodi, Prihod_Usluge, COALESCE(Prihod_Proizvodi, "
                "0) + COALESCE(Prihod_Usluge, 0) AS Prihod_Ukupno FROM (") +
-           spoj(o, kKPO, kpo()) + QStringLiteral(") k ORDER BY Datum");
+           spoj(o, kKPO, kpo()) + QStringLiteral(") k ORDER BY Datum, Opis");
 }
 
 QString kratakDatum(Dijalekt::Motor m, const QString& izraz) {

@@ -16,7 +16,8 @@
 // The same registry holds the sources of the flat-rate turnover book (s_KPO_Lista): a SELECT of
 // the rows Datum, Opis, Prihod_Proizvodi, Prihod_Usluge of the firm :KomId in the whole days
 // :Od .. :Do (:Do is the day after the last), in any order; the list is their union by date
-// with Prihod_Ukupno = Prihod_Proizvodi + Prihod_Usluge.
+// with Prihod_Ukupno = Prihod_Proizvodi + Prihod_Usluge (one day's rows by Opis, so the numbering
+// holds from run to run).
 #pragma once
 #include "data/Dijalekt.h"
 

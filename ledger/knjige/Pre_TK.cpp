@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QTableView>
 #include "data/Tekst.h"
+#include "ui/forma/SelekcijaOtvaranja.h"
 
 namespace zorel {
 namespace {
@@ -67,16 +68,7 @@ Pre_TK::Pre_TK(QWidget* parent)
 }
 
 void Pre_TK::Show() {
-    if (!izabrano_) {
-        izabrano_ = true;
-        sesija().blnOdustao = false;
-        Selekcija();
-        if (sesija().blnOdustao) {
-            close();
-            return;
-        }
-    }
-    Registar::Show();
+    if (!OtvoriPoSelekciji(*this, izabrano_, [this] { Selekcija(); })) return;
     setWindowTitle(s("Trgovacka knjiga - (KEPU od 2010.g.)"));
 }
 

@@ -15,6 +15,7 @@
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/lokacije/clsZLG.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/SelekcijaOtvaranja.h"
 #include "ui/forma/modRs.h"
 #include "ui/izvoz/modExcel.h"
 
@@ -83,16 +84,7 @@ Pre_KEPO::~Pre_KEPO() {
 }
 
 void Pre_KEPO::Show() {
-    if (!izabrano_) {
-        izabrano_ = true;
-        sesija().blnOdustao = false;
-        Selekcija();
-        if (sesija().blnOdustao) {
-            close();
-            return;
-        }
-    }
-    Registar::Show();
+    if (!OtvoriPoSelekciji(*this, izabrano_, [this] { Selekcija(); })) return;
     setWindowTitle(s("KEPU knjiga"));
 }
 

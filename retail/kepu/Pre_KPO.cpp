@@ -8,6 +8,7 @@
 #include "ledger/nalozi/clsFin.h"
 #include "retail/kepu/rptKPO.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/SelekcijaOtvaranja.h"
 #include "ui/forma/modRs.h"
 
 #include <QAction>
@@ -67,16 +68,7 @@ Pre_KPO::Pre_KPO(QWidget* parent)
 }
 
 void Pre_KPO::Show() {
-    if (!izabrano_) {
-        izabrano_ = true;
-        sesija().blnOdustao = false;
-        Selekcija();
-        if (sesija().blnOdustao) {
-            close();
-            return;
-        }
-    }
-    Registar::Show();
+    if (!OtvoriPoSelekciji(*this, izabrano_, [this] { Selekcija(); })) return;
     setWindowTitle(s("KPO knjiga"));
 }
 

@@ -23,7 +23,9 @@ QString racuniPrometa(const PozivProcedure& p, Sql::Vezivanja& v) {
     v.push_back({s("Do"), QDateTime(p.pDatum("Do").date().addDays(1), QTime(0, 0))});
     // A window of the whole day narrows nothing.
     const QString vremeOd = vremePrometa(p.pDatum("VremeOd"), "00:00:00");
-    const QString vremeDo = vremePrometa(p.pDatum("VremeDo"), "23:59:59");
+    // A window ending at 00:00:00 runs to the end of the day (the selection's start values).
+    QString vremeDo = vremePrometa(p.pDatum("VremeDo"), "23:59:59");
+    if (vremeDo == s("00:00:00")) vremeDo = s("23:59:59");
     if (vremeOd > s("00:00:00") || vremeDo < s("23:59:59")) {
         const QString vreme = s("COALESCE(") +
                               Dijalekt::vremeDana(Dijalekt::motor(p.db()), s("z.Zim_Vreme")) +

@@ -3,6 +3,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "ledger/knjige/IzvoriTK.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/klasifikacija/clsPorez.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
@@ -176,6 +177,20 @@ const QString kPdvPoPerioduIzlazneRegistracija = QStringLiteral(
     "JOIN Zi_Rac z ON z.Zir_Id = p.Zir_Id WHERE z.Kom_Id = :KomId AND z.Zir_Datum >= :Od "
     "AND z.Zir_Datum < :Do");
 
+// The flat-rate turnover book: one row per invoice of the firm, its revenue lines (amounts
+// with tax) of the services type apart from the products and goods.
+QString izvorKPOIzlazneRegistracija(const IzvoriTK::Opcije&) {
+    const QString usluga = clsTipRobe::UslovUsluge(s("t"));
+    return s("SELECT z.Zir_Datum AS Datum, 'IR br. ' || ") + IzvoriTK::tekst(s("z.Zir_Br_Dok")) +
+           s(" AS Opis, SUM(CASE WHEN ") + usluga +
+           s(" THEN 0 ELSE COALESCE(i.Ip_Iznos, 0) END) AS Prihod_Proizvodi, SUM(CASE WHEN ") +
+           usluga +
+           s(" THEN COALESCE(i.Ip_Iznos, 0) ELSE 0 END) AS Prihod_Usluge FROM Zi_Rac z JOIN "
+             "Ir_Prihodi i ON i.Zir_Id = z.Zir_Id LEFT JOIN Tipovi_Roba t ON t.Tr_Id = i.Tr_Id "
+             "WHERE z.Kom_Id = :KomId AND z.Zir_Datum >= :Od AND z.Zir_Datum < :Do GROUP BY "
+             "z.Zir_Id, z.Zir_Datum, z.Zir_Br_Dok");
+}
+
 }  // namespace
 
 void Registruj() {
@@ -197,6 +212,8 @@ void Registruj() {
                           .ciljUplate = ciljRacuna(),
                           .otvaranje = registar::otvaranjeRacuna(),
                           .deklaracija = opisIzlaznogRacuna()});
+
+    IzvoriTK::registrujKPO(12, izvorKPOIzlazneRegistracija);
 
     // The partner card keeps a buyer's rules through these members.
     UslugeKasse::Usluge u;

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
@@ -122,6 +123,7 @@ RezultatSelekcije::Brojevi RezultatSelekcije::brojevi(const char* ime) const {
     return {deo(ime, 0).toInt(), deo(ime, 1).toInt()};
 }
 QString RezultatSelekcije::tekst(const char* ime) const { return deo(ime, 0).toString(); }
+QTime RezultatSelekcije::vreme(const char* ime) const { return deo(ime, 0).toTime(); }
 
 OkvirSelekcije::OkvirSelekcije(OpisSelekcije opis, QWidget* parent)
     : QDialog(parent), opis_(std::move(opis)) {
@@ -221,6 +223,12 @@ OkvirSelekcije::OkvirSelekcije(OpisSelekcije opis, QWidget* parent)
                 k.lista->addItems(p.stavke);
                 r->red(p.natpis, k.lista);
                 break;
+            case VrstaSelekcije::Vreme:
+                k.vreme = new QTimeEdit;
+                k.vreme->setObjectName(QLatin1String(p.ime));
+                k.vreme->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+                r->red(p.natpis, k.vreme);
+                break;
             case VrstaSelekcije::Opcije:
                 break;
         }
@@ -301,6 +309,9 @@ void OkvirSelekcije::podrazumevane(bool i_zapamcene) {
             case VrstaSelekcije::Lista:
                 k.lista->setCurrentIndex(k.lista->count() > 0 ? 0 : -1);
                 break;
+            case VrstaSelekcije::Vreme:
+                k.vreme->setTime(QTime(0, 0));
+                break;
         }
     }
 }
@@ -363,6 +374,10 @@ void OkvirSelekcije::postaviTekst(const char* ime, const QString& t) {
     if (Kontrole* k = nadji(ime); k && k->tekstOd) k->tekstOd->setText(t);
 }
 
+void OkvirSelekcije::postaviVreme(const char* ime, const QTime& t) {
+    if (Kontrole* k = nadji(ime); k && k->vreme) k->vreme->setTime(t.isValid() ? t : QTime(0, 0));
+}
+
 void OkvirSelekcije::postaviListu(const char* ime, const QStringList& stavke,
                                   const QString& tekuca) {
     Kontrole* k = nadji(ime);
@@ -409,6 +424,9 @@ RezultatSelekcije OkvirSelekcije::rezultat() const {
             case VrstaSelekcije::Lista:
                 v = {k.lista->currentText(), k.lista->currentIndex()};
                 break;
+            case VrstaSelekcije::Vreme:
+                v = {k.vreme->time()};
+                break;
         }
         r.vrednosti[QLatin1String(k.polje->ime)] = v;
     }
@@ -441,6 +459,8 @@ QString OkvirSelekcije::provera(const RezultatSelekcije& r) const {
                 break;
             case VrstaSelekcije::Brojevi:
                 prazno = k.tekstOd->text().trimmed().isEmpty();
+                break;
+            case VrstaSelekcije::Vreme:
                 break;
         }
         if (prazno) return p.obavezno;

@@ -24,6 +24,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimeEdit;
 
 namespace zorel {
 
@@ -47,6 +48,7 @@ struct PoljeSelekcije {
         // connects the button (dugme) to its own chooser.
         TekstVeza,
         Lista,  // a drop-down list of `stavke` (the dialog may fill it on load); first by default
+        Vreme,  // a time of day "hh:mm:ss", 00:00:00 by default
     };
     Vrsta vrsta;
     const char* ime;  // the key of the result and the (first) control's name
@@ -133,6 +135,7 @@ class RezultatSelekcije {
     bool potvrda(const char* ime) const;
     Brojevi brojevi(const char* ime) const;
     QString tekst(const char* ime) const;  // a text box's text, a list's current item
+    QTime vreme(const char* ime) const;
 
     std::map<QString, QVariantList> vrednosti;
 
@@ -168,6 +171,7 @@ class OkvirSelekcije : public QDialog {
     void postaviPotvrdu(const char* ime, bool da);
     void postaviBrojeve(const char* ime, int od, int do_);
     void postaviTekst(const char* ime, const QString& t);
+    void postaviVreme(const char* ime, const QTime& t);
     // A list's items, the one of text `tekuca` current (else the first).
     void postaviListu(const char* ime, const QStringList& stavke, const QString& tekuca);
     VezaPolje* veza(const char* ime) const;
@@ -198,6 +202,7 @@ class OkvirSelekcije : public QDialog {
         QLineEdit* tekstDo = nullptr;
         QPushButton* dugme = nullptr;
         QComboBox* lista = nullptr;
+        QTimeEdit* vreme = nullptr;
     };
     Kontrole* nadji(const char* ime) const;
     void podrazumevane(bool i_zapamcene);

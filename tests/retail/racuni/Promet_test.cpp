@@ -158,6 +158,22 @@ TEST_F(MlpPrometDb, PoRobi) {
         {"returns", 0, pocetak, kraj, 0, 3, true, {{tPr("A"), -1}}},
         {"10:00 to 11:30", 0, QTime(10, 0), QTime(11, 30), 0, 0, true, {{tPr("A"), 2.333}}},
         {"after 15:00", 0, QTime(15, 0, 1), kraj, 0, 0, true, {}},
+        {"00:00 to 00:00: the whole day",
+         0,
+         pocetak,
+         pocetak,
+         0,
+         0,
+         true,
+         {{tPr("A"), 4.333}, {tPr("B"), 1.5}, {tPr("U"), 1}}},
+        {"10:30 to 00:00: to the end of the day",
+         0,
+         QTime(10, 30),
+         pocetak,
+         0,
+         0,
+         true,
+         {{tPr("A"), 1}, {tPr("B"), 1.5}, {tPr("U"), 1}}},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
