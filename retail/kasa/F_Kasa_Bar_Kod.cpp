@@ -251,7 +251,11 @@ void F_Kasa_Bar_Kod::napraviMenije() {
          {std::pair{"mnuStanjeZaliha", "Stanje zaliha"}, std::pair{"mnuStanjeKase", "Stanje kase"},
           std::pair{"mnuDnevniPromet", "Dnevni promet"}, std::pair{"mnuKartica", "Kartica robe"},
           std::pair{"mnuRobDet", "Roba - maticni podaci"}})
-        dodaj(mnuKnjigovodstveniIzvestaji, ime, natpis, PravoKomande::Slobodno, ime, nije);
+        dodaj(mnuKnjigovodstveniIzvestaji, ime, natpis, PravoKomande::Slobodno, ime,
+              qstrcmp(ime, "mnuDnevniPromet") == 0 ? std::function<void()>([] {
+                  modMetod::OtvoriFormu(s("Pre_Dnevni_Promet_Maloprodaje"), true);
+              })
+                                                   : std::function<void()>(nije));
 
     QMenu* povezani = meni("mnuPovezaniDokumenti", "..Povezani dokumenti..");
     dodaj(povezani, "mnuAvansniRacuni", "Avansni racuni", PravoKomande::Slobodno, "AvansniRacuni",

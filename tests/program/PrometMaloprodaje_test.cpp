@@ -11,9 +11,13 @@
 #include "retail/promet/Pre_Dnevni_Promet_Maloprodaje.h"
 #include "retail/promet/Pre_Dnevni_Promet_Maloprodaje_Sel.h"
 #include "tests/program/Dokumenti.h"
+#include "tests/program/MeniProcesi.h"
 #include "ui/report/RegistarIzvestaja.h"
 #include "ui/report/StranicaModel.h"
 
+#include <QAction>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -21,7 +25,13 @@ using namespace zorel;
 
 namespace {
 
-class ProgramPrometMlpDb : public test::ProgramDokumentiDb {};
+class ProgramPrometMlpDb : public test::ProgramDokumentiDb {
+  protected:
+    void TearDown() override {
+        test::ZatvoriProzore();
+        ProgramDokumentiDb::TearDown();
+    }
+};
 
 TEST_F(ProgramPrometMlpDb, EkraniPoImenu) {
     const struct {
@@ -95,6 +105,25 @@ TEST_F(ProgramPrometMlpDb, KPOIzIzlaznihRacuna) {
         EXPECT_NEAR(z.value(s("Prihod_Usluge")).toDouble(), redovi[i].usluge, 1e-9);
         EXPECT_NEAR(z.value(s("PRENOS_Prihod_Ukupno")).toDouble(), redovi[i].prenos, 1e-9);
     }
+}
+
+// The cash-register screen's "Dnevni promet" opens the turnover report modally.
+TEST_F(ProgramPrometMlpDb, DnevniPrometSaKase) {
+    Sql::izvrsi(db(),
+                s("UPDATE Zag_Lag SET Zlg_Lokalni = -1, Zlg_Maloprodaja = -1 WHERE Zlg_Id = :z"),
+                {{s("z"), lager}});
+    QStringList modalni;
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        modalni << f->objectName();
+        return 0;
+    });
+    EXPECT_EQ(modMetod::PokreniMetod(s("F_Kasa_Bar_Kod"), s("Show"), 0, 0), 0);
+    QPointer<QWidget> kasa = modMetod::OtvorenaForma(s("F_Kasa_Bar_Kod"));
+    ASSERT_TRUE(kasa);
+    auto* a = kasa->findChild<QAction*>(s("mnuDnevniPromet"));
+    ASSERT_TRUE(a);
+    a->trigger();
+    EXPECT_EQ(modalni, QStringList{s("Pre_Dnevni_Promet_Maloprodaje")});
 }
 
 }  // namespace
