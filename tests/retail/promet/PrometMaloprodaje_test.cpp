@@ -19,6 +19,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStatusBar>
@@ -265,6 +266,18 @@ TEST_F(PrometMlpDb, Stampa) {
         EXPECT_TRUE(stampa.contains(QString::fromUtf8(t))) << t << "\n" << stampa.toStdString();
     EXPECT_LT(stampa.indexOf(tMlp("|Pice|")), stampa.indexOf(tMlp("|Hrana|")));
     EXPECT_FALSE(stampa.contains(tMlp("Status:")));
+
+    // The filter boxes by group and article name take their texts literally.
+    f.PrikaziFilter(true);
+    const struct {
+        const char *grupa, *roba;
+        int redova;
+    } filteri[] = {{"hra", "", 1}, {"Pice", "B", 1}, {"", "", 3}, {"' OR 1=1 --", "", 0}};
+    for (const auto& c : filteri) {
+        f.txtFilter(0)->setText(tMlp(c.grupa));
+        f.txtFilter(1)->setText(tMlp(c.roba));
+        EXPECT_EQ(f.brojRedova(), c.redova) << c.grupa << "/" << c.roba;
+    }
 }
 
 class GrafikoniDb : public test::MaloprodajaDb {
