@@ -8,8 +8,9 @@
 // 2010 book of that location, the retail services book of the firm over 50,000 retail invoices
 // of three lines (150,000), the stock card reconciliation from 1 March of a location with
 // 10,000 posted shortages of ten lines (100,000 card rows), and the location turned to purchase
-// prices for the book at purchase prices, each against the raw read of its union. The median of
-// five runs each (goal within 2 times).
+// prices for the book at purchase prices, each against the raw read of its union; the book
+// screen's list (Pre_KEPO::ListaEkrana over the builder's rows) against the builder alone. The
+// median of five runs each (goal within 2 times).
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Dijalekt.h"
@@ -17,6 +18,7 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "retail/kepu/IzvoriKEPU.h"
+#include "retail/kepu/Pre_KEPO.h"
 #include "retail/kepu/clsKEPO.h"
 
 #include <QDateTime>
@@ -173,8 +175,8 @@ bool meriKEPU(const Motor& m) {
     const QString& sql = u.sql;
     const Sql::Vezivanja& v = u.vezivanja;
     const QString brojanje = s("SELECT COUNT(*) FROM (") + sql + s(") b");
-    std::vector<double> sloj, goli, sledeci, prebroj;
-    int redovaSloj = 0, redovaGoli = 0, sledeciRb = 0, prebrojano = 0;
+    std::vector<double> sloj, goli, sledeci, prebroj, ekran;
+    int redovaSloj = 0, redovaGoli = 0, sledeciRb = 0, prebrojano = 0, redovaEkrana = 0;
     for (int i = 0; i < kPonavljanjaKEPU; ++i) {
         tm.restart();
         redovaGoli = sirovUpit(db, sql, v);
@@ -184,6 +186,12 @@ bool meriKEPU(const Motor& m) {
         k.NapuniListu(zlg, 0, od, doDana);
         sloj.push_back(sekundi(tm));
         redovaSloj = k.rsLista.RecordCount();
+        // The screen's list: the builder's rows with the balance and the carry columns.
+        tm.restart();
+        clsKEPO ke;
+        ke.NapuniListu(zlg, 0, od, doDana);
+        redovaEkrana = Pre_KEPO::ListaEkrana(ke.rsLista, false).RecordCount();
+        ekran.push_back(sekundi(tm));
         tm.restart();
         sledeciRb = clsKEPO::SledeciRedniBroj(zlg, QDate(kGodinaKEPU, 6, 1));
         sledeci.push_back(sekundi(tm));
@@ -202,10 +210,14 @@ bool meriKEPU(const Motor& m) {
     std::printf("  NapuniListu:            %8.3f s  (medijana od %d)\n", a, kPonavljanjaKEPU);
     std::printf("  sirov upit unije:       %8.3f s\n", b);
     std::printf("  odnos: %.2f; cilj <= 2\n", b > 0 ? a / b : 0.0);
+    const double e = medijana(ekran);
+    std::printf("  lista ekrana Pre_KEPO:  %8.3f s\n", e);
+    std::printf("  odnos prema NapuniListu: %.2f; cilj <= 2\n", a > 0 ? e / a : 0.0);
     std::printf("  sledeci redni broj:     %8.3f s\n", c);
     std::printf("  sirovo prebrojavanje:   %8.3f s\n", d);
     std::printf("  odnos: %.2f; cilj <= 2\n", d > 0 ? c / d : 0.0);
-    const bool slaze = redovaSloj == redovaGoli && sledeciRb == prebrojano + 1 && poruke.broj == 0;
+    const bool slaze = redovaSloj == redovaGoli && redovaEkrana == redovaSloj &&
+                       sledeciRb == prebrojano + 1 && poruke.broj == 0;
     if (!slaze)
         std::fprintf(stderr, "%s: KEPU se ne slaze (redova %d / %d, sledeci %d / %d)\n", m.ime,
                      redovaSloj, redovaGoli, sledeciRb, prebrojano + 1);

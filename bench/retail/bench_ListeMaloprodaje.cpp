@@ -6,7 +6,8 @@
 // read whole (goal: within 2 times). The sums of both sides are compared. The book of receipts
 // paid by transfer (every third receipt, a transfer row) over five years ending with the
 // generated one, and "Kontrola placanja" of the year (every tenth receipt short of its value),
-// each against its raw query (goal: within 2 times).
+// each against its raw query (goal: within 2 times). The turnover report and the two sales
+// charts over a year of 100,000 receipts against their raw aggregates (goal: within 2 times).
 #include "bench/ledger/Priprema.h"
 #include "core/Modalno.h"
 #include "core/modBaza.h"
@@ -14,6 +15,8 @@
 #include "data/Sesija.h"
 #include "data/Transakcija.h"
 #include "retail/knjiga/KnjigaMLP.h"
+#include "retail/promet/GrafikoniPrometa.h"
+#include "retail/promet/Pre_Dnevni_Promet_Maloprodaje.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "retail/register/F_MLP_Ir_Lista.h"
 #include "retail/register/KomandeMLP.h"
@@ -314,6 +317,81 @@ bool meriKnjiguMaloprodaje(const Motor& m, int racuna) {
         m.ime, razlika, medijana(kontrola), medijana(kontrolaSirovo),
         medijana(kontrola) / medijana(kontrolaSirovo), razlika == razlikaSirovo ? "" : " RAZLIKA");
     return redova == redovaSirovo && razlika == razlikaSirovo && redova > 0 && razlika > 0 &&
+           poruke.broj == 0;
+}
+
+// The retail reports over a year of 100,000 receipts: the turnover report screen's list of the
+// year (the selection's call and the grid's model) against the raw aggregate by article, the
+// sales by day of March and by hour of the year against their raw aggregates (goal: within 2
+// times). The sums of both sides are compared.
+bool meriIzvestajeMaloprodaje(const Motor& m) {
+    constexpr int kRacunaIzvestaja = 100000;
+    QSqlDatabase db = otvoriGlavnu(m, "izvestaji_maloprodaje");
+    BrojacPoruka poruke;
+    const int g = QDate::currentDate().year();
+    godinaRacuna(db, kRacunaIzvestaja, g);
+    const QDateTime pocetak(QDate(g, 1, 1), QTime(0, 0)), zadnji(QDate(g, 12, 31), QTime(0, 0));
+    const Sql::Vezivanja godina{{s("Od"), pocetak}, {s("Do"), zadnji.addDays(1)}};
+    const QString sat = s("CAST(SUBSTR(") +
+                        Dijalekt::vremeDana(Dijalekt::motor(db), s("z.Zim_Vreme")) +
+                        s(", 1, 2) AS INTEGER)");
+    const QString poSatu = s("SELECT ") + sat +
+                           s(", SUM(z.Zim_Vrednost) FROM Zim_Rac z WHERE z.Kom_Id = 1 AND "
+                             "z.Zim_Datum >= :Od AND z.Zim_Datum < :Do GROUP BY ") +
+                           sat;
+    const QString poDanu =
+        s("SELECT z.Zim_Datum, SUM(s.Sim_Vrednost) FROM Zim_Rac z JOIN Sim_Rac s ON s.Zim_Id = "
+          "z.Zim_Id WHERE z.Kom_Id = 1 AND z.Zim_Datum >= :Od AND z.Zim_Datum < :Do AND "
+          "(z.Zim_Proknjizeno <> 0 OR z.Zim_Odstampan <> 0) GROUP BY z.Zim_Datum");
+    const Sql::Vezivanja mart{{s("Od"), QDateTime(QDate(g, 3, 1), QTime(0, 0))},
+                              {s("Do"), QDateTime(QDate(g, 4, 1), QTime(0, 0))}};
+    const auto zbir = [](const std::vector<GrafikoniPrometa::Tacka>& t) {
+        double z = 0;
+        for (const auto& x : t) z += x.vrednost;
+        return z;
+    };
+    std::vector<double> ekran, ekranSirovo, dani, daniSirovo, sati, satiSirovo;
+    double vr = 0, vrSirovo = 0, dan = 0, danSirovo = 0, satZbir = 0, satSirovo = 0;
+    for (int k = 0; k < kKrugovaListe; ++k) {
+        Pre_Dnevni_Promet_Maloprodaje f;
+        f.sel.dtOd = pocetak;
+        f.sel.dtDo = zadnji;
+        QElapsedTimer tm;
+        tm.start();
+        f.Ucitaj();
+        ekran.push_back(sekundi(tm));
+        vr = zbirKolone(f.rsZ(), "PRODAJNA_VREDNOST");
+        std::vector<double> zbirovi;
+        tm.restart();
+        sirovUpit(db, s(kSirovPrometRobe), godina, zbirovi);
+        ekranSirovo.push_back(sekundi(tm));
+        vrSirovo = zbirovi.size() > 2 ? zbirovi[2] : -1;
+
+        tm.restart();
+        dan = zbir(GrafikoniPrometa::PoDanima(g, 3, 0));
+        dani.push_back(sekundi(tm));
+        tm.restart();
+        sirovUpit(db, poDanu, mart, 1, &danSirovo);
+        daniSirovo.push_back(sekundi(tm));
+
+        tm.restart();
+        satZbir = zbir(GrafikoniPrometa::PoSatima(pocetak.date(), zadnji.date()));
+        sati.push_back(sekundi(tm));
+        tm.restart();
+        sirovUpit(db, poSatu, godina, 1, &satSirovo);
+        satiSirovo.push_back(sekundi(tm));
+    }
+    zatvoriGlavnu(db);
+    const auto red = [&](const char* sta, const std::vector<double>& a,
+                         const std::vector<double>& b, bool isto) {
+        std::printf("%s: %s (%d racuna): %.4f s, sirovo %.4f s, odnos %.2f (cilj <= 2)%s\n", m.ime,
+                    sta, kRacunaIzvestaja, medijana(a), medijana(b), medijana(a) / medijana(b),
+                    isto ? "" : " RAZLIKA");
+    };
+    red("periodicni izvestaj maloprodaje za godinu", ekran, ekranSirovo, jednako(vr, vrSirovo));
+    red("promet po danima, mart", dani, daniSirovo, jednako(dan, danSirovo));
+    red("intenzitet prometa, godina", sati, satiSirovo, jednako(satZbir, satSirovo));
+    return jednako(vr, vrSirovo) && jednako(dan, danSirovo) && jednako(satZbir, satSirovo) &&
            poruke.broj == 0;
 }
 

@@ -16,9 +16,10 @@
 //
 //   bench_retail [--stavki=N] [--racuna=N] [--motor=SQLite|PostgreSQL] [--delovi=a,b,...]
 //   parts: stavke, predlog, knjizenje, ugostitelj, kasa, pazar, liste, registar, kepu,
-//   knjizenje_svih (bench_KnjizenjeSvih.cpp)
+//   izvestaji, knjizenje_svih (bench_KnjizenjeSvih.cpp)
 //
-// Lists and turnover, the receipt register: bench_ListeMaloprodaje.cpp.
+// Lists and turnover, the receipt register, the turnover report and the sales charts:
+// bench_ListeMaloprodaje.cpp.
 
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
@@ -59,6 +60,7 @@ bool meriListeMaloprodaje(const Motor& m, int racuna);     // bench_ListeMalopro
 bool meriRegistarMaloprodaje(const Motor& m, int racuna);  // bench_ListeMaloprodaje.cpp
 bool meriKnjiguMaloprodaje(const Motor& m, int racuna);    // bench_ListeMaloprodaje.cpp
 bool meriKEPU(const Motor& m);                             // bench_KEPU.cpp
+bool meriIzvestajeMaloprodaje(const Motor& m);             // bench_ListeMaloprodaje.cpp
 bool meriOstaleKEPU(const Motor& m);                       // bench_KEPU.cpp
 bool meriKnjizenjeSvih(const Motor& m);                    // bench_KnjizenjeSvih.cpp
 }  // namespace zorel::bench
@@ -655,9 +657,9 @@ bool ugostitelj(const Motor& mb) {
 
 int main(int argc, char** argv) {
     QString motor;
-    QStringList delovi{s("stavke"), s("predlog"),  s("knjizenje"),   s("ugostitelj"),
-                       s("kasa"),   s("pazar"),    s("liste"),       s("registar"),
-                       s("kepu"),   s("kepu2010"), s("kasa_bar_kod")};
+    QStringList delovi{s("stavke"), s("predlog"),  s("knjizenje"),    s("ugostitelj"),
+                       s("kasa"),   s("pazar"),    s("liste"),        s("registar"),
+                       s("kepu"),   s("kepu2010"), s("kasa_bar_kod"), s("izvestaji")};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1, std::atoi(argv[i] + 9));
@@ -685,6 +687,7 @@ int main(int argc, char** argv) {
                (!delovi.contains(s("registar")) || meriRegistarMaloprodaje(m, gRacuna)) &&
                (!delovi.contains(s("knjiga")) || meriKnjiguMaloprodaje(m, gRacuna)) &&
                deo("kepu", meriKEPU) && deo("kepu2010", meriOstaleKEPU) &&
+               deo("izvestaji", meriIzvestajeMaloprodaje) &&
                deo("knjizenje_svih", meriKnjizenjeSvih);
     });
 }
