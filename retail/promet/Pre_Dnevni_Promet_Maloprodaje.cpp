@@ -66,12 +66,7 @@ Pre_Dnevni_Promet_Maloprodaje::Pre_Dnevni_Promet_Maloprodaje(QWidget* parent)
     stavkaMenija(m, "mnuDodaj", "Dodaj");
     stavkaMenija(m, "mnuIzmena", "Izmena ");
     stavkaMenija(m, "mnuBrisanje", "Brisanje");
-    QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
-    izvoz->setObjectName(s("mnuIzvoz"));
-    stavkaMenija(izvoz, "mnuExcel", "U Excel", "Excel");
-    stavkaMenija(m, "mnuStampa", "Stampa", "Stampa");
-    stavkaMenija(
-        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
+    krajMenija(m, false);
     izlazNaTraci();
     for (const char* p : {"Panel2", "Panel3", "Panel4"}) panelStatusa(p);
 }
