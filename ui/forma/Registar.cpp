@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <cmath>
+#include <utility>
 
 namespace zorel {
 
@@ -132,9 +133,9 @@ std::optional<PravoKomande> pravoMenija(const QMenu* m, int dubina = 0) {
 
 }  // namespace
 
-void Registar::postaviStampu(Kuka k) { stampa() = std::move(k); }
-void Registar::postaviExcel(Kuka k) { excel() = std::move(k); }
-void Registar::postaviSume(Kuka k) { sume() = std::move(k); }
+Registar::Kuka Registar::postaviStampu(Kuka k) { return std::exchange(stampa(), std::move(k)); }
+Registar::Kuka Registar::postaviExcel(Kuka k) { return std::exchange(excel(), std::move(k)); }
+Registar::Kuka Registar::postaviSume(Kuka k) { return std::exchange(sume(), std::move(k)); }
 
 Registar::Registar(Opis opis, QWidget* parent) : QWidget(parent), opis_(std::move(opis)) {
     setObjectName(opis_.ime);

@@ -97,9 +97,10 @@ class Registar : public QWidget {
         RecordSet labele;  // description lines (Rbr, Labela, Tekst), or a closed set
     };
     using Kuka = std::function<void(const IzlazListe&)>;
-    static void postaviStampu(Kuka k);
-    static void postaviExcel(Kuka k);
-    static void postaviSume(Kuka k);
+    // Each returns the hook it replaces, for whoever sets one for a while to put it back.
+    static Kuka postaviStampu(Kuka k);
+    static Kuka postaviExcel(Kuka k);
+    static Kuka postaviSume(Kuka k);
 
     explicit Registar(Opis opis, QWidget* parent = nullptr);
     ~Registar() override;

@@ -12,6 +12,7 @@
 #include "production/sifarnici/clsOperacije.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "tests/ui/forma/KukeRegistra.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -218,6 +219,7 @@ TEST_F(ProizvodnjaSifarniciDb, IzborPoFaziIUnosNove) {
 // Machines and phases through the declared registers: the checks, the add, and a refused
 // delete keeping the row.
 TEST_F(ProizvodnjaSifarniciDb, RegistriMasinaIFaza) {
+    test::KukeRegistra kuke;
     F_Sifarnik_Lista masine(production::sifarnici::Masine());
     masine.Show();
     {

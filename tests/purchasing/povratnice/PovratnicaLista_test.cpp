@@ -17,6 +17,7 @@
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/TekstoviStrana.h"
+#include "tests/ui/forma/KukeRegistra.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/StranicaModel.h"
 
@@ -299,6 +300,7 @@ TEST_F(PovratnicaListaDb, KnjizenjeOdTrecegReda) {
 // "Sum" totals the three values of the rows the filter shows and keeps the current return; the
 // selection lines open with the supplier; "Postavka" offers the columns of either grid.
 TEST_F(PovratnicaListaDb, SumeIKolone) {
+    test::KukeRegistra kuke;
     const int rob = roba(s("A1"));
     const int a = povratnica(lager);
     stavkaPov(a, rob, 2.5, 12.34, 15);

@@ -19,6 +19,7 @@
 #include "tests/support/SrpskiLokal.h"
 #include "tests/support/SvakaTacka.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/ui/forma/KukeRegistra.h"
 #include "ui/DatumPolje.h"
 #include "ui/forma/VezaPolje.h"
 #include "ui/report/Izv_Opsti.h"
@@ -614,6 +615,7 @@ TEST_F(RegistarPazaraKnjizenjeDb, ProknjiziSveOdTreceg) {
 // with its title, period and the rated slots' real rates; the list print hands on the
 // selection's description lines and the totals.
 TEST_F(RegistarPazaraKnjizenjeDb, StampeIzRegistra) {
+    test::KukeRegistra kuke;
     test::SrpskiLokalUTestu lokal;
     dodaj({.zlgId = lager, .rbr = 1, .vrednost = 333.27});
     dodaj({.nplId = kNacinKartica, .porId = kStopa10, .rbr = 2, .vrednost = 110});

@@ -11,6 +11,7 @@
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/ui/forma/KukeRegistra.h"
 #include "ui/dijalozi/Izb_Dana.h"
 #include "ui/dijalozi/Izbori.h"
 
@@ -77,6 +78,7 @@ class RekapitulacijaDb : public test::BazaTest {
 };
 
 TEST_F(RekapitulacijaDb, DaniZbiroviIStampa) {
+    test::KukeRegistra kuke;
     // 3.333 x 99.99 in cash and 0.5 x 12.35 by card on the 2nd; cash only on the 3rd; a return
     // on the 4th; another month's day is outside.
     pazar(QDate(2026, 6, 2), 4, 1, 333.27);

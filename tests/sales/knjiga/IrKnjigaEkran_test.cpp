@@ -9,6 +9,7 @@
 #include "sales/knjiga/F_IR_Knjiga_Sel.h"
 #include "sales/knjiga/F_Ir_Knjiga.h"
 #include "tests/sales/knjiga/KnjigaIR.h"
+#include "tests/ui/forma/KukeRegistra.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
@@ -89,6 +90,7 @@ class IrKnjigaEkranDb : public test::KnjigaIRDb {
 };
 
 TEST_F(IrKnjigaEkranDb, OtvaranjePogledi) {
+    test::KukeRegistra kuke;
     sesija().blnServisniRezim = true;
     selekcija([](F_IR_Knjiga_Sel&) {});
     F_Ir_Knjiga k;
@@ -186,6 +188,7 @@ TEST_F(IrKnjigaEkranDb, KomandeIMeniji) {
 
 // The foreign book's settlement view is in the currency and has no totals.
 TEST_F(IrKnjigaEkranDb, InostranaKnjiga) {
+    test::KukeRegistra kuke;
     selekcija([](F_IR_Knjiga_Sel& d) { d.blnInostrani = true; });
     F_Ir_Knjiga k;
     k.Show();

@@ -11,6 +11,7 @@
 #include "stock/lokacije/clsZLG.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/ui/forma/KukeRegistra.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -384,6 +385,7 @@ namespace {
 // The register's titles and its "Stavke": the positions screen on the current location by
 // name, "Meni nije definisan" while no folder supplies it.
 TEST_F(LagerDb, RegistarNasloviIStavke) {
+    test::KukeRegistra kuke;
     const int id = lager(1, "Prvi");
     F_ZLG_List f;
     f.Ucitaj();

@@ -17,6 +17,7 @@
 
 #include <QTableView>
 #include "data/Tekst.h"
+#include "tests/ui/forma/KukeRegistra.h"
 
 using namespace zorel;
 
@@ -170,6 +171,7 @@ TEST_F(TrebovanjaRegistarDb, SelekcijaNaOtvaranju) {
 // Sorted by ordinal with the last row current; the work order's number and title, a row read
 // again its number alone; the totals of the shown rows keep the current requisition.
 TEST_F(TrebovanjaRegistarDb, RedosledNalogISume) {
+    test::KukeRegistra kuke;
     const int nalog =
         id("INSERT INTO Zag_Nal (Kom_Id, Znl_Br_Dok, Znl_Naslov) VALUES (1, 'RN-7', 'Ograda') "
            "RETURNING Znl_Id");

@@ -1,6 +1,7 @@
 #include "ui/forma/Registar.h"
 
 #include "data/Sesija.h"
+#include "tests/ui/forma/KukeRegistra.h"
 #include "ui/RecordSetModel.h"
 #include "ui/izvoz/Registracija.h"
 #include "ui/report/Registracija.h"
@@ -220,6 +221,7 @@ TEST(Registar, SortiranjeNaslovom) {
 }
 
 TEST(Registar, StampaIzvozISumeKrozKuke) {
+    test::KukeRegistra kuke;
     std::vector<Registar::IzlazListe> primljeno;
     Registar::postaviStampu([&](const Registar::IzlazListe& l) { primljeno.push_back(l); });
     Registar::postaviSume([&](const Registar::IzlazListe& l) { primljeno.push_back(l); });

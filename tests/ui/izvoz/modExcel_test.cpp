@@ -4,6 +4,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "tests/ui/forma/KukeRegistra.h"
 #include "tests/ui/izvoz/RadnaSveska.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
@@ -409,6 +410,7 @@ class F_Izvoz_Lista : public Registar {
 };
 
 TEST_F(Izvoz, RegistarSumeIExcel) {
+    test::KukeRegistra kuke;
     F_Izvoz_Lista r;
     r.Show();
     ui::izvoz::PoveziIzvozRegistara();

@@ -3,6 +3,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "tests/core/firme/FirmeFormeTest.h"
+#include "tests/ui/forma/KukeRegistra.h"
 #include "ui/RecordSetModel.h"
 #include "ui/admin/korisnici/F_Korisnici_Det.h"
 #include "ui/admin/korisnici/F_Korisnici_Lista.h"
@@ -341,6 +342,7 @@ TEST_F(KorisniciFormeDb, TabeleUpisujuRedOdmah) {
 }
 
 TEST_F(KorisniciFormeDb, TabeleStampaIVracaNaPrvi) {
+    test::KukeRegistra kuke;
     std::vector<Registar::IzlazListe> primljeno;
     Registar::postaviStampu([&](const Registar::IzlazListe& l) { primljeno.push_back(l); });
     F_Tabele_Lista f;

@@ -3,6 +3,7 @@
 #include "core/modOpsti.h"
 #include "data/Sesija.h"
 #include "tests/core/firme/FirmeFormeTest.h"
+#include "tests/ui/forma/KukeRegistra.h"
 #include "ui/admin/racunari/F_Racunari_Det.h"
 #include "ui/admin/racunari/F_Racunari_Izbor.h"
 #include "ui/admin/racunari/F_Racunari_Lista.h"
@@ -88,6 +89,7 @@ class RacunariFormeDb : public test::FirmeFormeTest {
 // the string matches the masked text, never the password; print and export go back to the
 // first row.
 TEST_F(RacunariFormeDb, RegistarMaskiraPrikazStampuIIzvoz) {
+    test::KukeRegistra kuke;
     std::vector<Registar::IzlazListe> izlaz;
     Registar::postaviStampu([&](const Registar::IzlazListe& l) { izlaz.push_back(l); });
     Registar::postaviExcel([&](const Registar::IzlazListe& l) { izlaz.push_back(l); });
