@@ -54,7 +54,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("Pre_Prodavci"),
         QStringLiteral("Pre_Struktura_Rashoda"),
         QStringLiteral("Pre_Zarada"),
-        QStringLiteral("clsKomision"),
         QStringLiteral("clsPrenos"),
         // Methods of supplied classes.
         QStringLiteral("clsStampa.NapraviIzvestajZaIMS_Kupci"),

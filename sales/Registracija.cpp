@@ -44,6 +44,9 @@ void Registruj();
 namespace povratnice {
 void Registruj();
 }
+namespace komision {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -61,6 +64,7 @@ void Registruj() {
     pisma::Registruj();
     ponude::Registruj();
     povratnice::Registruj();
+    komision::Registruj();
 }
 
 }  // namespace zorel::sales

@@ -116,8 +116,8 @@ bool izmeriOdjavu(const char* motor, const std::function<QString(const char*)>& 
             for (Vrsta v : vrste)
                 OdjavaKomisiona::registruj(
                     {v, s("bench"),
-                     s("SELECT Zlg_Id, Rob_Id, Kolicina, Rate FROM Bench_Umanjenja WHERE Vrsta "
-                       "= ") +
+                     s("SELECT Zlg_Id, Rob_Id, Kolicina, Rate, CAST(NULL AS TIMESTAMP) AS Datum "
+                       "FROM Bench_Umanjenja WHERE Vrsta = ") +
                          QString::number(int(v))});
         }
         IzvoriKartice::obnovi(db);

@@ -51,8 +51,8 @@ void Registruj() {
         {.vrsta = OdjavaKomisiona::Vrsta::Odjave,
          .naziv = s("ODJ"),
          .upit = s("SELECT z.Zlg_Id, s.Rob_Id, s.Suo_Kolicina AS Kolicina, CASE WHEN "
-                   "z.Zuo_Rate <> 0 THEN 1 ELSE 0 END AS Rate FROM Suk_Odjava s JOIN Zuk_Odjava "
-                   "z ON z.Zuo_Id = s.Zuo_Id")});
+                   "z.Zuo_Rate <> 0 THEN 1 ELSE 0 END AS Rate, z.Zuo_Dat_Dok AS Datum FROM "
+                   "Suk_Odjava s JOIN Zuk_Odjava z ON z.Zuo_Id = s.Zuo_Id")});
     registrujEkrane();
 }
 

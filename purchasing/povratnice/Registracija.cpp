@@ -12,7 +12,9 @@
 #include "purchasing/povratnice/PovratnicaDobavljacu.h"
 #include "purchasing/povratnice/PovratnicaInterno.h"
 #include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
+#include "sales/komision/PovratniceKomisiona.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/pozicije/OdjavaKomisiona.h"
 #include "stock/pozicije/UmanjenjaStavki.h"
 #include "ui/forma/DokumentKolone.h"
 
@@ -130,6 +132,23 @@ void registrujIzvorTKPov() {
 void Registruj() {
     Shema::registruj({s("purchasing.povratnice"), 68, s(":/purchasing/povratnice/schema.sql"), {}});
     registrujProcedure();
+    // The consignment book's returns and its year-end closing.
+    OdjavaKomisiona::registruj(
+        {.vrsta = OdjavaKomisiona::Vrsta::PovratiDobavljacu,
+         .naziv = zorel::povratnice::kKod,
+         .upit = s("SELECT z.Zlg_Id, s.Rob_Id, s.Sup_Kolicina AS Kolicina, 0 AS Rate, z.Zup_Datum "
+                   "AS Datum FROM Su_Pov s JOIN Zu_Pov z ON z.Zup_Id = s.Zup_Id")});
+    PovratniceKomisiona::postavi(
+        {.napravi =
+             [](int zlgId, int godina) {
+                 clsPovratnicaDobavljacu p;
+                 p.PravljenjePovratnicaZaSveKomisionare(zlgId, godina);
+                 return p.napravljene;
+             },
+         .uPrijemnicu =
+             [](int zupId) {
+                 return clsPovratnicaDobavljacu().IskopirajPovratnicuUPrijemnicu(zupId);
+             }});
     modMetod::registruj(s("F_Povratnica_Dobavljacu_Det"),
                         {[] { return new F_Povratnica_Dobavljacu_Det; }, {s("Show")}});
     modMetod::registruj(s("F_Povratnica_Dobavljacu_Lista"),

@@ -198,7 +198,7 @@ void Registruj() {
     OdjavaKomisiona::registruj({.vrsta = OdjavaKomisiona::Vrsta::Maloprodaja,
                                 .naziv = s("MPR"),
                                 .upit = s("SELECT s.Zlg_Id, s.Rob_Id, s.Sim_Kolicina AS "
-                                          "Kolicina, 0 AS Rate") +
+                                          "Kolicina, 0 AS Rate, z.Zim_Datum AS Datum") +
                                         QLatin1String(kRobneStavkeMLP) + proknjizeneRobneStavke()});
     MaloprodajniRacuni::postavi({.vrednost = [](int zimId) -> std::optional<double> {
                                      clsZaglavljeMLPracuna z;

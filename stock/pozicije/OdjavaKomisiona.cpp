@@ -18,9 +18,10 @@ QString upit(Vrsta vrsta) {
     return registar().unija(
         vrsta,
         {QStringLiteral("Zlg_Id"), QStringLiteral("Rob_Id"), QStringLiteral("Kolicina"),
-         QStringLiteral("Rate")},
+         QStringLiteral("Rate"), QStringLiteral("Datum")},
         QStringLiteral("SELECT CAST(NULL AS INTEGER) AS Zlg_Id, CAST(NULL AS INTEGER) AS Rob_Id, "
-                       "CAST(0 AS DOUBLE PRECISION) AS Kolicina, 0 AS Rate WHERE 1 = 0"));
+                       "CAST(0 AS DOUBLE PRECISION) AS Kolicina, 0 AS Rate, CAST(NULL AS "
+                       "TIMESTAMP) AS Datum WHERE 1 = 0"));
 }
 
 }  // namespace zorel::OdjavaKomisiona

@@ -13,6 +13,7 @@ enum class Vrsta {
     Pozajmice,          // lines of posted loans of goods
     Odjave,             // lines of sign-offs already made to the consignor
     Maloprodaja,        // lines of posted retail invoices
+    PovratiDobavljacu,  // lines of returns to suppliers
 };
 
 // One source: a SELECT written by the owning folder (never built from data or input) with one
@@ -20,7 +21,8 @@ enum class Vrsta {
 //   Zlg_Id   the document's stock location,
 //   Rob_Id   the article,
 //   Kolicina the quantity,
-//   Rate     1 for a sign-off of instalment sales or a retail invoice with instalments, else 0.
+//   Rate     1 for a sign-off of instalment sales or a retail invoice with instalments, else 0,
+//   Datum    the document's date.
 // It binds no parameters of its own.
 struct Izvor {
     Vrsta vrsta;
@@ -32,7 +34,7 @@ struct Izvor {
 void registruj(const Izvor& izvor);
 void odjavi(Vrsta vrsta, const QString& naziv);
 
-// A SELECT of Zlg_Id, Rob_Id, Kolicina and Rate over every source of the kind.
+// A SELECT of Zlg_Id, Rob_Id, Kolicina, Rate and Datum over every source of the kind.
 QString upit(Vrsta vrsta);
 
 }  // namespace zorel::OdjavaKomisiona

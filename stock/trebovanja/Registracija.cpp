@@ -173,7 +173,8 @@ void Registruj() {
     OdjavaKomisiona::registruj(
         {.vrsta = OdjavaKomisiona::Vrsta::Pozajmice,
          .naziv = s("REV"),
-         .upit = s("SELECT z.Zlg_Id, s.Rob_Id, s.Srv_Kolicina AS Kolicina, 0 AS Rate FROM "
+         .upit = s("SELECT z.Zlg_Id, s.Rob_Id, s.Srv_Kolicina AS Kolicina, 0 AS Rate, z.Zrv_Datum "
+                   "AS Datum FROM "
                    "Stv_Rev s JOIN Zag_Rev z ON z.Zrv_Id = s.Zrv_Id WHERE z.Zrv_Proknjizeno_Rob "
                    "<> 0 AND z.Zlg_Id IS NOT NULL")});
 }

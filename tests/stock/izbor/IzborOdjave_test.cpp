@@ -124,7 +124,8 @@ class IzborOdjaveDb : public test::LagerDb {
         for (VrstaOdjavaKomisiona v : kVrste)
             OdjavaKomisiona::registruj(
                 {v, t("test"),
-                 t("SELECT Zlg_Id, Rob_Id, Kolicina, Rate FROM Test_Umanjenja WHERE Vrsta = ") +
+                 t("SELECT Zlg_Id, Rob_Id, Kolicina, Rate, CAST(NULL AS TIMESTAMP) AS Datum FROM "
+                   "Test_Umanjenja WHERE Vrsta = ") +
                      QString::number(int(v))});
         dokumenti = std::make_shared<Dokumenti>(db());
         DokumentiIzbora::registrujOdjavu(dokumenti);

@@ -1,0 +1,227 @@
+#include "sales/komision/clsKomision.h"
+
+#include "core/Parametri.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Tekst.h"
+#include "data/Transakcija.h"
+
+namespace zorel {
+
+using parametri::broj;
+using parametri::ceo;
+using parametri::datum;
+using parametri::firma;
+using parametri::tekst;
+
+namespace {
+
+const QString kIzvorKr1 = QStringLiteral("BUS.Zag_Kr1");
+
+// Quantities closer to 0 than this are float noise of the sums, not outstanding goods.
+constexpr double kNulaKr1 = 1e-9;
+
+ListaParametara zaglavljeKr1(int plId, int flId, int zlgId, int zupId, int redBr,
+                             const QString& brDok, const QDateTime& d, int kepoRedBr,
+                             const QString& napomena) {
+    return {ceo("@PlId", plId),    ceo("@FlId", flId),           ceo("@ZlgId", zlgId),
+            ceo("@ZupId", zupId),  ceo("@RedBr", redBr),         tekst("@BrDok", 20, brDok),
+            datum(s("@Datum"), d), ceo("@KepoRedBr", kepoRedBr), tekst("@Napomena", 250, napomena)};
+}
+
+ListaParametara vrednostiStavkeKr1(int redBr, const QDateTime& datumIsplate, double isplaceno,
+                                   double iznos, const QDateTime& datumPovrata, double vraceno,
+                                   double vrednost) {
+    return {ceo("@RedBr", redBr),
+            datum(s("@DatumIsplate"), datumIsplate),
+            broj("@IsplacenaKolicina", isplaceno),
+            broj("@IznosIsplate", iznos),
+            datum(s("@DatumPovrata"), datumPovrata),
+            broj("@KolicinaPovrata", vraceno),
+            broj("@ProdajnaVrednostPovrata", vrednost)};
+}
+
+// A list or read; a failure (silent) leaves no record set.
+RecordSet citajKr1(DBAccess& dba, const char* procedura, const ListaParametara& l) {
+    try {
+        return dba.RunSPReturnRS(QLatin1String(procedura), l);
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorKr1, QLatin1String(procedura));
+        return RecordSet();
+    }
+}
+
+// A read that the filling needs: Greska when it failed (DBAccess reported it).
+RecordSet potrebanKr1(DBAccess& dba, const char* procedura, const ListaParametara& l) {
+    RecordSet rs = dba.RunSPReturnRS(QLatin1String(procedura), l);
+    if (!rs.IsOpen()) throw Greska(kIzvorKr1, QLatin1String(procedura));
+    return rs;
+}
+
+double brojKr1(const RecordSet& rs, const char* polje) {
+    return modStandardneFunkcije::DajBrojPolja(rs.value(QLatin1String(polje)));
+}
+
+}  // namespace
+
+bool clsKomision::Brisi(int lngZkrId) {
+    try {
+        Transakcija t;
+        if (!dba_.RunSP(s("s_Zag_Kr1_Brisi"), {ceo("@ZkrId", lngZkrId)}))
+            throw Greska(kIzvorKr1, s("Brisi"));
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorKr1, s("Brisi"));
+        return false;
+    }
+}
+
+int clsKomision::Dodaj(int lngPlId, int lngFlId, int lngZlgId, int lngZupId, int lngRedBr,
+                       const QString& strBrDok, const QDateTime& dtDatum, int lngKepoRedBr,
+                       const QString& strNapomena) {
+    try {
+        const int id = dba_.RunSPReturnInteger(
+            s("s_Zag_Kr1_Dodaj"),
+            ListaParametara{firma()} << zaglavljeKr1(lngPlId, lngFlId, lngZlgId, lngZupId, lngRedBr,
+                                                     strBrDok, dtDatum, lngKepoRedBr, strNapomena));
+        return id > 0 ? id : -1;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorKr1, s("Dodaj"));
+        return 0;
+    }
+}
+
+bool clsKomision::Izmeni(int lngZkrId, int lngPlId, int lngFlId, int lngZlgId, int lngZupId,
+                         int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
+                         int lngKepoRedBr, const QString& strNapomena) {
+    try {
+        return dba_.RunSP(s("s_Zag_Kr1_Izmeni"),
+                          ListaParametara{ceo("@ZkrId", lngZkrId)}
+                              << zaglavljeKr1(lngPlId, lngFlId, lngZlgId, lngZupId, lngRedBr,
+                                              strBrDok, dtDatum, lngKepoRedBr, strNapomena));
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorKr1, s("Izmeni"));
+        return false;
+    }
+}
+
+void clsKomision::Izlistaj() { rsZlista = citajKr1(dba_, "s_Zag_Kr1_Lista", {firma()}); }
+
+void clsKomision::Vidi(int lngZkrId) {
+    rsZJedno = citajKr1(dba_, "s_Zag_Kr1_Vidi", {ceo("@ZkrId", lngZkrId)});
+}
+
+void clsKomision::IzlistajStavke(int lngZkrId) {
+    rsSlista = citajKr1(dba_, "s_Stv_Kr1_Lista", {ceo("@ZkrId", lngZkrId)});
+}
+
+void clsKomision::VidiStavku(int lngSkrId) {
+    rsSJedno = citajKr1(dba_, "s_Stv_Kr1_Vidi", {ceo("@SkrId", lngSkrId)});
+}
+
+bool clsKomision::BrisiStavku(int lngSkrId) {
+    try {
+        VidiStavku(lngSkrId);
+        return dba_.RunSP(s("s_Stv_Kr1_Brisi"), {ceo("@SkrId", lngSkrId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvorKr1, s("BrisiStavku"));
+        return false;
+    }
+}
+
+int clsKomision::DodajStavku(int lngZkrId, int lngRobId, int lngSupId, int lngRedBr,
+                             const QDateTime& dtDatumIsplate, double dblIsplacenaKolicina,
+                             double dblIznosIsplate, const QDateTime& dtDatumPovrata,
+                             double dblKolicinaPovrata, double dblProdajnaVrednostPovrata) {
+    try {
+        const int id = dba_.RunSPReturnInteger(
+            s("s_Stv_Kr1_Dodaj"),
+            ListaParametara{ceo("@ZkrId", lngZkrId), ceo("@RobId", lngRobId),
+                            ceo("@SupId", lngSupId)}
+                << vrednostiStavkeKr1(lngRedBr, dtDatumIsplate, dblIsplacenaKolicina,
+                                      dblIznosIsplate, dtDatumPovrata, dblKolicinaPovrata,
+                                      dblProdajnaVrednostPovrata));
+        return id > 0 ? id : -1;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorKr1, s("Dodaj"));
+        return 0;
+    }
+}
+
+bool clsKomision::IzmeniStavku(int lngSkrId, int /*lngRobId*/, int /*lngSupId*/, int lngRedBr,
+                               const QDateTime& dtDatumIsplate, double dblIsplacenaKolicina,
+                               double dblIznosIsplate, const QDateTime& dtDatumPovrata,
+                               double dblKolicinaPovrata, double dblProdajnaVrednostPovrata) {
+    try {
+        return dba_.RunSP(s("s_Stv_Kr1_Izmeni"),
+                          ListaParametara{ceo("@SkrId", lngSkrId)} << vrednostiStavkeKr1(
+                              lngRedBr, dtDatumIsplate, dblIsplacenaKolicina, dblIznosIsplate,
+                              dtDatumPovrata, dblKolicinaPovrata, dblProdajnaVrednostPovrata));
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorKr1, s("IzmeniStavku"));
+        return false;
+    }
+}
+
+// Per receipt line of the location's year: what was signed off and returned up to the cut-off
+// day, less what the book's documents of those days already hold (each added line counts at
+// once, so an article's whole outstanding quantity goes to its first receipt line).
+void clsKomision::NapuniKR1(int lngZkrId, int lngPlId, int lngFlId, int lngZlgId, int lngZupId,
+                            const QDateTime& dtDo) {
+    const int godina = dtDo.date().year();
+    const QDateTime od(QDate(godina, 1, 1), QTime(0, 0));
+    const QDateTime doKraja(dtDo.date().addDays(1), QTime(0, 0));
+    Transakcija t;
+    RecordSet pri =
+        potrebanKr1(dba_, "s_Stv_Kr1_Prijemnice",
+                    {ceo("@ZlgId", lngZlgId), datum(s("@Od"), od),
+                     datum(s("@Do"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))),
+                     ceo("@PlId", lngPlId), ceo("@FlId", lngFlId), ceo("@ZupId", lngZupId)});
+    int redBr = 1;
+    for (; !pri.Eof(); pri.MoveNext()) {
+        const int robId = int(brojKr1(pri, "Rob_Id"));
+        const RecordSet st = potrebanKr1(dba_, "s_Stv_Kr1_Stanje",
+                                         {ceo("@ZlgId", lngZlgId), ceo("@RobId", robId),
+                                          datum(s("@Od"), od), datum(s("@Do"), doKraja)});
+        const double q1 = brojKr1(st, "Odjavljeno") - brojKr1(st, "Isplaceno_U_Knjizi");
+        const double q2 = brojKr1(st, "Vraceno") - brojKr1(st, "Vraceno_U_Knjizi");
+        if (q1 <= kNulaKr1 && q2 <= kNulaKr1) continue;
+        const QDateTime datumIsplate =
+            q1 > kNulaKr1 ? modStandardneFunkcije::DajDatumPolja(st.value(s("Datum_Odjave")))
+                          : QDateTime();
+        const QDateTime datumPovrata =
+            q2 > kNulaKr1 ? modStandardneFunkcije::DajDatumPolja(st.value(s("Datum_Povrata")))
+                          : QDateTime();
+        if (DodajStavku(lngZkrId, robId, int(brojKr1(pri, "Sup_Id")), redBr++, datumIsplate, q1,
+                        brojKr1(pri, "Sup_Nab_Cen") * q1, datumPovrata, q2,
+                        brojKr1(pri, "Sup_Prod_Cen") * q2) <= 0)
+            throw Greska(kIzvorKr1, s("NapuniKR1"));
+    }
+    t.Potvrdi();
+}
+
+bool clsKomision::IzracunajStavke(int lngZkrId) {
+    try {
+        Vidi(lngZkrId);
+        if (!rsZJedno.IsOpen() || rsZJedno.RecordCount() == 0)
+            throw Greska(kIzvorKr1, s("IzracunajStavke"));
+        const RecordSet z = rsZJedno;
+        const auto idPolja = [&z](const char* polje) {
+            return std::max(0, int(brojKr1(z, polje)));
+        };
+        Transakcija t;
+        if (!dba_.RunSP(s("s_Stv_Kr1_Brisi_Dokument"), {ceo("@ZkrId", lngZkrId)}))
+            throw Greska(kIzvorKr1, s("IzracunajStavke"));
+        NapuniKR1(lngZkrId, idPolja("Pl_Id"), idPolja("Fl_Id"), idPolja("Zlg_Id"),
+                  idPolja("Zup_Id"), modStandardneFunkcije::DajDatumPolja(z.value(s("Zkr_Datum"))));
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorKr1, s("NapuniKR1"));
+        return false;
+    }
+}
+
+}  // namespace zorel

@@ -1,0 +1,69 @@
+// clsKomision: the consignment book KR1: its documents (Zag_Kr1) and lines (Stv_Kr1), the
+// filling of a document from the goods receipts, consignment sign-offs and returns to suppliers
+// of its location, the year-end closing of a consignment location, and the consignment report
+// lists. Sign-offs and returns are read through the sources their folders register
+// (OdjavaKomisiona); the closing's returns go through PovratniceKomisiona.
+#pragma once
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+namespace zorel {
+
+class clsKomision : public QObject {
+    Q_OBJECT
+  public:
+    RecordSet rsZlista, rsZJedno, rsSlista, rsSJedno, rsLista;
+
+    // True when the document went with its lines; false (silent) on an error.
+    bool Brisi(int lngZkrId);
+    // The new Zkr_Id of the active firm's document; -1 when the procedure gave none, 0 after a
+    // reported error.
+    int Dodaj(int lngPlId, int lngFlId, int lngZlgId, int lngZupId, int lngRedBr,
+              const QString& strBrDok, const QDateTime& dtDatum, int lngKepoRedBr,
+              const QString& strNapomena);
+    // False after a reported error.
+    bool Izmeni(int lngZkrId, int lngPlId, int lngFlId, int lngZlgId, int lngZupId, int lngRedBr,
+                const QString& strBrDok, const QDateTime& dtDatum, int lngKepoRedBr,
+                const QString& strNapomena);
+    // The reads; a failure (silent) leaves no record set.
+    void Izlistaj();
+    void Vidi(int lngZkrId);
+    void IzlistajStavke(int lngZkrId);
+    void VidiStavku(int lngSkrId);
+    // The line read into rsSJedno, then deleted; false (silent) on an error.
+    bool BrisiStavku(int lngSkrId);
+    // The new Skr_Id; -1 when the procedure gave none, 0 after a reported error. An invalid
+    // date is none.
+    int DodajStavku(int lngZkrId, int lngRobId, int lngSupId, int lngRedBr,
+                    const QDateTime& dtDatumIsplate, double dblIsplacenaKolicina,
+                    double dblIznosIsplate, const QDateTime& dtDatumPovrata,
+                    double dblKolicinaPovrata, double dblProdajnaVrednostPovrata);
+    // Article and receipt line are not written; false after a reported error.
+    bool IzmeniStavku(int lngSkrId, int lngRobId, int lngSupId, int lngRedBr,
+                      const QDateTime& dtDatumIsplate, double dblIsplacenaKolicina,
+                      double dblIznosIsplate, const QDateTime& dtDatumPovrata,
+                      double dblKolicinaPovrata, double dblProdajnaVrednostPovrata);
+
+    // The document's lines computed up to dtDo in its year and added, in one transaction;
+    // Greska on a failure (nothing added).
+    void NapuniKR1(int lngZkrId, int lngPlId, int lngFlId, int lngZlgId, int lngZupId,
+                   const QDateTime& dtDo);
+    // "Izracunaj stavke": the stored document's lines deleted and computed again from its
+    // header, whole or nothing; false after a reported error (the old lines stay).
+    bool IzracunajStavke(int lngZkrId);
+    int NapuniListu(int /*lngZlgId*/, int /*lngZupId*/) { return 0; }
+
+    // The year-end closing of one consignment location held by the firm (asks the year and
+    // the location): its unsold stock returned to the consignors on 31 December of the old
+    // year and received back on 1 January of the new one, whole or nothing.
+    Q_INVOKABLE void ZatvaranjeKomisiona();
+
+  private:
+    DBAccess dba_;
+};
+
+}  // namespace zorel
