@@ -15,7 +15,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Isplate_FL_Vrste_List"),
         QStringLiteral("F_Isplate_Fizickim_Licima_Kartica"),
         QStringLiteral("F_Isplate_Fizickim_Licima_List"),
-        QStringLiteral("F_KR1_Lista"),
         QStringLiteral("F_Kategorije_OS_List"),
         QStringLiteral("F_Komore"),
         QStringLiteral("F_Krediti_Grupni_List"),

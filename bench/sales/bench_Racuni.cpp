@@ -58,6 +58,7 @@ bool meriRegistarPorudzbi(const Motor& m);          // bench_RegistarPorudzbi.cp
 bool meriPovratnice(const Motor& m);                // bench_Povratnice.cpp
 bool meriRegistarPovratnica(const Motor& m);        // bench_Povratnice.cpp
 bool meriKnjiguIR(const Motor& m);                  // bench_KnjigaIR.cpp
+bool meriKR1(const Motor& m);                       // bench_KR1.cpp
 bool meriRegistarPredracunaDevize(const Motor& m);  // bench_RegistarPredracuna.cpp
 extern int gRegistar;
 extern int gStampa;
@@ -451,6 +452,7 @@ int main(int argc, char** argv) {
                deo("podela_farm", meriPodeluFarm) && deo("porudzbe_sve", meriSvePorudzbe) &&
                deo("registar_porudzbi", meriRegistarPorudzbi) &&
                deo("povratnice", meriPovratnice) &&
-               deo("registar_povratnica", meriRegistarPovratnica) && deo("knjiga_ir", meriKnjiguIR);
+               deo("registar_povratnica", meriRegistarPovratnica) &&
+               deo("knjiga_ir", meriKnjiguIR) && deo("kr1", meriKR1);
     });
 }

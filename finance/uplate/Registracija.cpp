@@ -5,6 +5,7 @@
 #include "finance/uplate/clsUplate.h"
 #include "sales/izlazne/RegistracijaUplata.h"
 #include "sales/izlazne/VezeUplata.h"
+#include "sales/komision/IzvoriKomisiona.h"
 
 #include "data/Tekst.h"
 
@@ -70,6 +71,21 @@ void Registruj() {
         {QStringLiteral("finance.uplate"), 78, QStringLiteral(":/finance/uplate/schema.sql"), {}});
     registrujProcedure();
     uslugeVezaUplata();
+    // The consignment collection list: payments of invoices and the statement lines.
+    IzvoriKomisiona::registruj(
+        {.vrsta = IzvoriKomisiona::Vrsta::UplateRacuna,
+         .naziv = QStringLiteral("UPL"),
+         .upit = QStringLiteral(
+             "SELECT u.Zir_Id, u.Upl_Potrazuje AS Iznos, zi.Ziz_Datum AS Datum_Izvoda FROM "
+             "Uplate u LEFT JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id LEFT JOIN Zag_Izv zi ON "
+             "zi.Ziz_Id = si.Ziz_Id WHERE u.Zir_Id IS NOT NULL")});
+    IzvoriKomisiona::registruj(
+        {.vrsta = IzvoriKomisiona::Vrsta::StavkeIzvoda,
+         .naziv = QStringLiteral("IZV"),
+         .upit = QStringLiteral(
+             "SELECT zi.Kom_Id, si.Pl_Id, si.Siz_Potrazuje AS Iznos, COALESCE((SELECT "
+             "SUM(u.Upl_Potrazuje) FROM Uplate u WHERE u.Siz_Id = si.Siz_Id), 0) AS Povezano "
+             "FROM Stv_Izv si JOIN Zag_Izv zi ON zi.Ziz_Id = si.Ziz_Id")});
     sales::izlazne::postaviUslugeUplata({
         .nepovezanIznosKupca =
             [](int plId, int flId) {

@@ -14,6 +14,7 @@
 #include "retail/pazari/Pazari.h"
 #include "retail/pazari/clsPazar.h"
 #include "retail/racuni/PazarMaloprodaje.h"
+#include "sales/komision/IzvoriKomisiona.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 
 namespace zorel::Pazari {
@@ -159,6 +160,13 @@ QString izvorKPO(const IzvoriTK::Opcije& o) {
 void Registruj() {
     Shema::registruj({s("retail.pazari"), 92, s(":/retail/pazari/schema.sql"), {}});
     PazarMaloprodaje::postavi([](const QDate& dan) { clsPazar().NapraviPazar(dan); });
+    // The consignment lists' payments of takings from bank statements.
+    IzvoriKomisiona::registruj(
+        {.vrsta = IzvoriKomisiona::Vrsta::UplatePazara,
+         .naziv = s("PAZ"),
+         .upit = s("SELECT p.Zlg_Id, zi.Ziz_Datum AS Datum, u.Upl_Duguje AS Iznos FROM Uplate u "
+                   "JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id JOIN Zag_Izv zi ON zi.Ziz_Id = "
+                   "si.Ziz_Id JOIN Pazar p ON p.Paz_Id = u.Paz_Id")});
     dokumenti::registruj(
         {.kod = s("PAZ"), .knjizneVrednosti = knjizneVrednostiPaz, .ciljUplate = ciljPazara()});
     IzvoriTK::registruj(11, izvorPazara);

@@ -13,6 +13,7 @@
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "retail/racuni/clsZimPlacanja.h"
 #include "sales/avansi/MaloprodajniRacuni.h"
+#include "sales/komision/IzvoriKomisiona.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/izbor/VisestrukiIzbor.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
@@ -199,6 +200,12 @@ void Registruj() {
                                 .naziv = s("MPR"),
                                 .upit = s("SELECT s.Zlg_Id, s.Rob_Id, s.Sim_Kolicina AS "
                                           "Kolicina, 0 AS Rate, z.Zim_Datum AS Datum") +
+                                        QLatin1String(kRobneStavkeMLP) + proknjizeneRobneStavke()});
+    IzvoriKomisiona::registruj({.vrsta = IzvoriKomisiona::Vrsta::Maloprodaja,
+                                .naziv = s("MPR"),
+                                .upit = s("SELECT s.Zlg_Id, s.Rob_Id, z.Zim_Datum AS Datum, "
+                                          "s.Sim_Kolicina AS Kolicina, s.Sim_Prod_Cen AS "
+                                          "Prod_Cen, s.Sim_Pros_Cen AS Pros_Cen") +
                                         QLatin1String(kRobneStavkeMLP) + proknjizeneRobneStavke()});
     MaloprodajniRacuni::postavi({.vrednost = [](int zimId) -> std::optional<double> {
                                      clsZaglavljeMLPracuna z;

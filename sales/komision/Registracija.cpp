@@ -3,17 +3,26 @@
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Tekst.h"
+#include "sales/komision/F_KR1_Det.h"
+#include "sales/komision/F_KR1_Lista.h"
 #include "sales/komision/clsKomision.h"
+#include "sales/komision/rptKomision.h"
+#include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::sales::komision {
 
 void registrujProcedure();
+void registrujProcedureListi();
 
 void Registruj() {
     Shema::registruj({s("sales.komision"), 71, s(":/sales/komision/schema.sql"), {}});
     registrujProcedure();
+    registrujProcedureListi();
     modMetod::registruj(s("clsKomision"),
                         {[]() -> QObject* { return new clsKomision; }, {s("ZatvaranjeKomisiona")}});
+    modMetod::registruj(s("F_KR1_Lista"), {[] { return new F_KR1_Lista; }, {s("Show")}});
+    modMetod::registruj(s("F_KR1_Det"), {[] { return new F_KR1_Det; }, {s("Show")}});
+    report::registrujIzvestaj({s("rptKomision"), &rptKomision::napravi, &rptKomision::Primer});
 }
 
 }  // namespace zorel::sales::komision

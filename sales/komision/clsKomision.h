@@ -57,6 +57,20 @@ class clsKomision : public QObject {
     bool IzracunajStavke(int lngZkrId);
     int NapuniListu(int /*lngZlgId*/, int /*lngZupId*/) { return 0; }
 
+    // The report lists into rsLista; a failure reaches the caller (Greska), rsLista holding
+    // what was built. Sales and returns of the location's articles by day (a business unit's
+    // from retail invoices and internal dispatches, else from outgoing invoices and returns
+    // to suppliers), a running number and the description on each article's first row:
+    void NapuniListuPoDatumima(int lngZlgId, const QDateTime& dtOd, const QDateTime& dtDo);
+    // the same for one producer's articles (the natural person wins when both are given);
+    void NapuniListuPoDobavljacu(int lngZlgId, int lngPlId, int lngFlId, const QDateTime& dtOd,
+                                 const QDateTime& dtDo);
+    // each statement date's payments of the location's takings spread over the retail goods
+    // sold before it, the excess as "Preplaceno";
+    void NapuniListu_Stara(int lngZlgId, int lngZupId);
+    // per consignment of the firm held at a customer, what was invoiced, paid and is owed.
+    void NaplataPoKomisionima(const QDateTime& dtOd, const QDateTime& dtDo);
+
     // The year-end closing of one consignment location held by the firm (asks the year and
     // the location): its unsold stock returned to the consignors on 31 December of the old
     // year and received back on 1 January of the new one, whole or nothing.
