@@ -284,12 +284,7 @@ bool pdv(const clsZirAvansniRob& z, const Ulaz& u) {
     const auto [pre, posle] = robniAvansi::PodeliEmail(Tekst(f.pl, "Pl_EMail"));
     Postavi(r, "lblKomitentEmail", s("E-mail:") + pre);
     Postavi(r, "txtKomitentEmail", posle);
-    Postavi(r, "txtKomitentMaticniBroj", UYu(Tekst(f.pl, "Pl_Maticni_Broj")));
-    Postavi(r, "txtKomitentPIB", UYu(Tekst(f.pl, "Pl_PIB")));
-    Postavi(r, "txtKomitentRegistarskiBroj", UYu(Tekst(f.pl, "Pl_Registarski_Broj")));
-    Postavi(r, "txtKomitentSifraDelatnosti", UYu(Tekst(f.pl, "Pl_Sifra_Delatnosti")));
-    Postavi(r, "txtKomitentTelefoni", f.telefoni);
-    Postavi(r, "txtFirmaZaPotpis", s("Za ") + UYu(Tekst(f.pl, "Pl_Naziv")));
+    FirmaKomitent(r, f);
     Postavi(r, "txtTekuci", z.strTrBroj);
     Postavi(r, "txtBanka", UYu(z.strBanka));
     napomenaAvansa(r, z, false);  // this layout has no payment summary

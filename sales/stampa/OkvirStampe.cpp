@@ -6,6 +6,7 @@
 #include "data/Sesija.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "masterdata/kontakti/clsTekuciRacun.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/izlazne/clsZir.h"
@@ -102,6 +103,24 @@ bool FirmaUPDV() {
     k.MoveFirst();
     const int i = k.indeksPolja(s("Pl_PDV"));
     return i < 0 || modStandardneFunkcije::DajLogickoPolja(k.value(i));
+}
+
+void FirmaKomitent(report::Izvestaj& r, const Firma& f) {
+    Postavi(r, "txtKomitentMaticniBroj", UYu(Tekst(f.pl, "Pl_Maticni_Broj")));
+    Postavi(r, "txtKomitentPIB", UYu(Tekst(f.pl, "Pl_PIB")));
+    Postavi(r, "txtKomitentRegistarskiBroj", UYu(Tekst(f.pl, "Pl_Registarski_Broj")));
+    Postavi(r, "txtKomitentSifraDelatnosti", UYu(Tekst(f.pl, "Pl_Sifra_Delatnosti")));
+    Postavi(r, "txtKomitentTelefoni", f.telefoni);
+    Postavi(r, "txtFirmaZaPotpis", s("Za ") + UYu(Tekst(f.pl, "Pl_Naziv")));
+}
+
+void RacuniFirme(int plId, int najvise, const std::function<void(const RecordSet&, int)>& upisi) {
+    clsTekuciRacun tr;
+    tr.Izlistaj(plId, 0);
+    RecordSet& rac = tr.rsLista;
+    if (!rac.IsOpen()) Neuspeh("Teku}i ra~uni firme");
+    rac.MoveFirst();
+    for (int i = 0; i < najvise && !rac.Eof(); ++i, rac.MoveNext()) upisi(rac, i);
 }
 
 QString AdresaFirme(const Firma& f) {

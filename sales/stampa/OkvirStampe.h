@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -68,6 +69,14 @@ Firma UcitajFirmu();
 // The firm's place, name, registration data, address, phones and e-mail into the letterhead
 // of rptIR_Dorazo (sufiks "1": the tall one).
 void UpisiFirmu(report::Izvestaj& r, const Firma& f, const QString& sufiks);
+
+// The firm's registration numbers, phones and signature line under the "Komitent" names of the
+// VAT layouts (txtKomitentMaticniBroj, ...PIB, ...RegistarskiBroj, ...SifraDelatnosti,
+// txtKomitentTelefoni, txtFirmaZaPotpis "Za " and the name).
+void FirmaKomitent(report::Izvestaj& r, const Firma& f);
+// The firm's first `najvise` bank accounts in their list order, each handed to `upisi` with its
+// place (0, 1, ...); a failed read ends the print.
+void RacuniFirme(int plId, int najvise, const std::function<void(const RecordSet&, int)>& upisi);
 
 // Whether the active firm is in the VAT system (Pl_PDV; a firm row without it counts as in).
 bool FirmaUPDV();

@@ -65,6 +65,9 @@ bool StampajIR_Tip2(const Poziv& p);
 bool StampajIR_Tip3(const Poziv& p);
 bool StampajIR_Tip4(const Poziv& p);
 bool StampajIR_Tip5(const Poziv& p);
+// usluge: the service-billing register's print: its lines in the grid's order without advances,
+// a natural-person buyer, the person and basis as stored.
+bool Tip5(const Poziv& p, bool usluge);
 
 // The three in the registry of routines.
 void RegistrujRutine();

@@ -38,6 +38,9 @@ QString RokPlacanja(const QDateTime& datum, const QDateTime& valuta);
 void AvansBrodan(Red& r, bool saPorezom = true);
 void AvansKolmar(Red& r, double ziaVrednost, double ziaPorez, double ziraIznos);
 void AvansKresin(Red& r);
+// KOLMAR's title by the invoice's delivery notes: with some "Ra~un br. " and the number 1500
+// further left, else "Ra~un-otpremnica br." with the goods-received line.
+void NaslovKolmara(report::Izvestaj& r, int otp);
 
 // cirilica: descriptions and units in Cyrillic; the heading row stays Latin.
 LinijeRacuna LinijeTornal(int zirId, bool cirilica);

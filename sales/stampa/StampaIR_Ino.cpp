@@ -39,8 +39,15 @@ bool UcitajIno(RacunIno& r, int zirId, const QString& porukaKursa) {
     return true;
 }
 
-TabelaStampe LinijeIzStavki(const Poziv& p, double kurs, bool neto, bool praznaLinija) {
-    TabelaStampe t;
+void OpisIliNaziv(Red& red, const RecordSet& st) {
+    if (const QString opis = UYu(Tekst(st, "Sir_Opis")); !opis.isEmpty()) red.opis = opis;
+}
+
+void SamoOpis(Red& red, const RecordSet& st) { red.opis = UYu(Tekst(st, "Sir_Opis")); }
+
+TabelaStampe LinijeIzStavki(const Poziv& p, double kurs, bool neto, bool praznaLinija,
+                            const OpisIno& opis, bool sifra) {
+    TabelaStampe t(false, false, sifra);
     RecordSet st;
     double delilac = kurs;
     clsSir sir;
@@ -52,13 +59,16 @@ TabelaStampe LinijeIzStavki(const Poziv& p, double kurs, bool neto, bool praznaL
         st = sir.rsLista;
         if (!procitano || !st.IsOpen()) Neuspeh("Stavke ra~una");
     }
-    for (st.MoveFirst(); !st.Eof(); st.MoveNext())
-        t.Dodaj(TabelaStampe::IzStavkeUValuti(st, delilac, neto));
+    for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
+        Red red = TabelaStampe::IzStavkeUValuti(st, delilac, neto);
+        if (opis) opis(red, st);
+        t.Dodaj(red);
+    }
     if (praznaLinija && t.brojRedova() == 0) t.DodajPrazan();
     return t;
 }
 
-TabelaStampe LinijeSveze(int zirId, double kurs, bool neto) {
+TabelaStampe LinijeSveze(int zirId, double kurs, bool neto, const OpisIno& opis) {
     TabelaStampe t;
     clsSir sir;
     const bool procitano = sir.NapuniListu(zirId);
@@ -66,6 +76,11 @@ TabelaStampe LinijeSveze(int zirId, double kurs, bool neto) {
     if (!procitano || !st.IsOpen()) Neuspeh("Stavke ra~una");
     for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
         Red red = TabelaStampe::IzStavkeUValuti(st, kurs, neto);
+        if (opis) {
+            opis(red, st);
+            t.Dodaj(red);
+            continue;
+        }
         const double paketa = Broj(st, "Rob_Broj_Kesa_U_Setu");
         if (paketa > 1) red.opis += s(", Pak.") + report::formatirajBroj(paketa, QString());
         t.Dodaj(red);
@@ -92,15 +107,19 @@ void NapomenaIno(report::Izvestaj& r, const QString& napomena, bool uYu) {
     if (ima) Postavi(r, "txtNapomena", uYu ? UYu(JedanRed(napomena)) : JedanRed(napomena));
 }
 
-void UputstvoZaPlacanje(report::Izvestaj& r, const clsZir& z, bool tip3, const Firma* firma) {
-    if (z.lngBankIdPosrednik < 1) return Prikazi(r, "secTekuciRacuni", false);
-    Prikazi(r, "secTekuciRacuni", true);
+QString KorisnikUplate(const Firma& f, const QString& red) {
+    return UYu(Tekst(f.pl, "Pl_Naziv")) + s(", ") + red + UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") +
+           red + UYu(Tekst(f.pl, "MES_NAZIV")) + s(", ") + s("Republic of Serbia");
+}
+
+void UputstvoZaPlacanje(report::Izvestaj& r, const clsZir& z, bool tip3, const Firma* firma,
+                        bool uvek) {
+    if (!uvek) {
+        if (z.lngBankIdPosrednik < 1) return Prikazi(r, "secTekuciRacuni", false);
+        Prikazi(r, "secTekuciRacuni", true);
+    }
     const QString red = tip3 ? s("\r") : s("\n");
-    if (tip3 && firma)
-        Postavi(r, "txtKomitentInostraniNaziv",
-                UYu(Tekst(firma->pl, "Pl_Naziv")) + s(", ") + red +
-                    UYu(Tekst(firma->pl, "Pl_Adresa")) + s(", ") + red +
-                    UYu(Tekst(firma->pl, "MES_NAZIV")) + s(", ") + s("Republic of Serbia"));
+    if (tip3 && firma) Postavi(r, "txtKomitentInostraniNaziv", KorisnikUplate(*firma, red));
     clsTekuciRacun tr;
     tr.Vidi(z.lngTrId);
     RecordSet& racun = tr.rsJedan;

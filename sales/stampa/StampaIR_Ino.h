@@ -25,10 +25,18 @@ bool UcitajIno(RacunIno& r, int zirId, const QString& porukaKursa = kKursNijeUne
 // The item grid's lines in the invoice's currency: divided by 1 while the grid shows the
 // currency ("Devize"), else by the rate (without the grid: the invoice's lines by the rate).
 // neto: Cena less the discount; praznaLinija: one row of Nulls for an invoice without lines.
-TabelaStampe LinijeIzStavki(const Poziv& p, double kurs, bool neto, bool praznaLinija = false);
+// opis: a register's own description of the line (the row as computed, the line).
+using OpisIno = std::function<void(Red&, const RecordSet&)>;
+// sifra: the table with the Sifra column.
+TabelaStampe LinijeIzStavki(const Poziv& p, double kurs, bool neto, bool praznaLinija = false,
+                            const OpisIno& opis = {}, bool sifra = false);
 // The invoice's lines read afresh (home currency) divided by the rate, ", Pak." and the count
-// of packages per set above 1 after the name.
-TabelaStampe LinijeSveze(int zirId, double kurs, bool neto);
+// of packages per set above 1 after the name (without `opis`, which words the line instead).
+TabelaStampe LinijeSveze(int zirId, double kurs, bool neto, const OpisIno& opis = {});
+// The descriptions of the service-billing register: Sir_Opis, else the article's name; Sir_Opis
+// alone (empty stays empty); both as print texts.
+void OpisIliNaziv(Red& red, const RecordSet& stavka);
+void SamoOpis(Red& red, const RecordSet& stavka);
 
 // The general date format of the locale: the short date, with the time when it has one; ""
 // for a date that is not set.
@@ -38,8 +46,13 @@ QString AdresaFirmeIno(const Firma& f);
 // txtNapomena shown with the note (CR LF as CR; print text when `uYu`), hidden when empty.
 void NapomenaIno(report::Izvestaj& r, const QString& napomena, bool uYu = true);
 // secTekuciRacuni: hidden without a correspondent bank; else the own account's IBAN, its bank
-// and the correspondent bank; tip3: CR line breaks and the beneficiary from `firma`.
-void UputstvoZaPlacanje(report::Izvestaj& r, const clsZir& z, bool tip3, const Firma* firma);
+// and the correspondent bank; tip3: CR line breaks and the beneficiary from `firma`. uvek: the
+// texts also without a correspondent bank, the section left as it is.
+void UputstvoZaPlacanje(report::Izvestaj& r, const clsZir& z, bool tip3, const Firma* firma,
+                        bool uvek = false);
+// The beneficiary: the firm's name, address and town, each line ending ", " and `red`, then
+// "Republic of Serbia".
+QString KorisnikUplate(const Firma& f, const QString& red);
 
 // KOLMAR: the days from the date to the due date with " dan" after a number ending in 1, else
 // " dana", without the domestic print's leading blank; "" without either date.
@@ -56,6 +69,19 @@ ValutaKolmar ValutaKolmara(const QString& oznaka, const QString& naziv);
 bool UStampi(const RacunIno& r, const std::function<void()>& telo);
 // The layout filled, laid out and handed to the viewer; the item grid back on its first row.
 void PredajIno(const Poziv& p, rptIR_Ino::Vrsta v, report::Izvestaj& r, const RecordSet& linije);
+
+// The service-billing register's differences from the invoice register's prints: its own
+// description rule (`opis`), the net price (TIP 3), the grid's lines in place of the stored and
+// no translation (TIP 4).
+struct OpcijeIno {
+    OpisIno opis;
+    bool neto = false;
+    bool usluge = false;
+};
+bool Tip1Ino(const Poziv& p, const OpcijeIno& o);
+bool Tip3Ino(const Poziv& p, const OpcijeIno& o);
+bool Tip4Ino(const Poziv& p, const OpcijeIno& o);
+bool KolmarIno(const Poziv& p, const OpcijeIno& o);
 
 bool StampajIR_Tip1Ino(const Poziv& p);
 bool StampajIR_Tip3Ino(const Poziv& p);

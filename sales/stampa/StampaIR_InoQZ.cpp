@@ -77,12 +77,14 @@ bool StampajIR_QZIno(const Poziv& p) {
 
 bool StampajIR_KresinIno(const Poziv& p) { return qz(p, true); }
 
-bool StampajIR_KolmarIno(const Poziv& p) {
+bool StampajIR_KolmarIno(const Poziv& p) { return KolmarIno(p, {}); }
+
+bool KolmarIno(const Poziv& p, const OpcijeIno& o) {
     RacunIno ri;
     return UStampi(ri, [&] {
         if (!UcitajIno(ri, p.zirId)) return;
         clsZir& z = ri.z;
-        TabelaStampe t = LinijeIzStavki(p, z.dblKurs, true);
+        TabelaStampe t = LinijeIzStavki(p, z.dblKurs, true, false, o.opis);
         RecordSet& linije = t.skup();
         report::Izvestaj r =
             rptIR_Ino::napravi(VrstaRptIRIno::Kolmar, report::StopeIzTabele(linije));

@@ -43,12 +43,16 @@ void napomenaOpo(report::Izvestaj& r, const clsZir& z) {
 
 }  // namespace
 
-bool StampajIR_Tip1Ino(const Poziv& p) {
+bool StampajIR_Tip1Ino(const Poziv& p) { return Tip1Ino(p, {}); }
+bool StampajIR_Tip3Ino(const Poziv& p) { return Tip3Ino(p, {}); }
+bool StampajIR_Tip4Ino(const Poziv& p) { return Tip4Ino(p, {}); }
+
+bool Tip1Ino(const Poziv& p, const OpcijeIno& o) {
     RacunIno ri;
     return UStampi(ri, [&] {
         if (!UcitajIno(ri, p.zirId)) return;
         clsZir& z = ri.z;
-        TabelaStampe t = LinijeSveze(p.zirId, z.dblKurs, true);
+        TabelaStampe t = LinijeSveze(p.zirId, z.dblKurs, true, o.opis);
         RecordSet& linije = t.skup();
         report::Izvestaj r =
             rptIR_Ino::napravi(VrstaRptIRIno::Dorazo, report::StopeIzTabele(linije));
@@ -92,12 +96,12 @@ bool StampajIR_Tip1Ino(const Poziv& p) {
     });
 }
 
-bool StampajIR_Tip3Ino(const Poziv& p) {
+bool Tip3Ino(const Poziv& p, const OpcijeIno& o) {
     RacunIno ri;
     return UStampi(ri, [&] {
         if (!UcitajIno(ri, p.zirId)) return;
         clsZir& z = ri.z;
-        TabelaStampe t = LinijeIzStavki(p, z.dblKurs, false);
+        TabelaStampe t = LinijeIzStavki(p, z.dblKurs, o.neto, false, o.opis);
         RecordSet& linije = t.skup();
         report::Izvestaj r =
             rptIR_Ino::napravi(VrstaRptIRIno::Norvo, report::StopeIzTabele(linije));
@@ -138,12 +142,13 @@ bool StampajIR_Tip3Ino(const Poziv& p) {
     });
 }
 
-bool StampajIR_Tip4Ino(const Poziv& p) {
+bool Tip4Ino(const Poziv& p, const OpcijeIno& o) {
     RacunIno ri;
     return UStampi(ri, [&] {
         if (!UcitajIno(ri, p.zirId)) return;
         clsZir& z = ri.z;
-        TabelaStampe t = LinijeSveze(p.zirId, z.dblKurs, false);
+        TabelaStampe t = o.usluge ? LinijeIzStavki(p, z.dblKurs, false, false, o.opis)
+                                  : LinijeSveze(p.zirId, z.dblKurs, false);
         RecordSet& linije = t.skup();
         report::Izvestaj r = rptIR_Ino::napravi(VrstaRptIRIno::Tip4, report::StopeIzTabele(linije));
         Postavi(r, "txtMoneta", z.strValutaOznaka);
@@ -186,7 +191,7 @@ bool StampajIR_Tip4Ino(const Poziv& p) {
             Postavi(r, "txtMestoIsporuke", s("Mesto isporuke: ") + UYu(z.strMestoIsporuke));
         }
         isporuka(r, z, false);
-        modMultiKulti::PrevediIzvestaj(r, p.jzId, false, QString());
+        if (!o.usluge) modMultiKulti::PrevediIzvestaj(r, p.jzId, false, QString());
         PredajIno(p, VrstaRptIRIno::Tip4, r, linije);
     });
 }

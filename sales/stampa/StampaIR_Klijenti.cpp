@@ -2,7 +2,6 @@
 // descriptions, KRESIN's advance rows with their rates, KOLMAR's advance rows from their own tax
 // and "Nije bilo avansnih uplata.", the payment period in days, the system's date form.
 #include "core/modStandardneFunkcije.h"
-#include "masterdata/kontakti/clsTekuciRacun.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/izlazne/clsZir.h"
@@ -74,6 +73,16 @@ void AvansKolmar(Red& r, double ziaVrednost, double ziaPorez, double ziraIznos) 
     r.rabat = 0.0;
 }
 
+void NaslovKolmara(report::Izvestaj& r, int otp) {
+    if (otp != 0) {
+        Postavi(r, "lblBroj", s("Ra~un br. "));
+        if (report::Objekat* broj = r.objekat(s("txtBroj"))) broj->levo -= 1500;
+    } else {
+        Postavi(r, "lblBroj", s("Ra~un-otpremnica br."));
+    }
+    Prikazi(r, "txtPrimioRobu", otp == 0);
+}
+
 void AvansKresin(Red& r) { r.opis += s(", PDV ") + BrojTekst(r.stopa) + s(" % "); }
 
 LinijeRacuna LinijeSaltena(int zirId) {
@@ -139,16 +148,10 @@ bool StampajIR_Saltena(const Poziv& p) {
         Postavi(r, "txtTelefonFirme", f.telefoni);
         Postavi(r, "txtMestoRacuna", UYu(Tekst(f.pl, "MES_NAZIV")));
         Postavi(r, "txtPrimio", UYu(Tekst(f.pl, "Pl_Naziv")));
-        clsTekuciRacun tr;
-        tr.Izlistaj(f.plId, 0);
-        RecordSet& rac = tr.rsLista;
-        if (!rac.IsOpen()) Neuspeh("Teku}i ra~uni firme");
-        rac.MoveFirst();
-        for (const char* ime : {"txtTR", "txtTR2"}) {
-            if (rac.Eof()) break;
-            Postavi(r, ime, Tekst(rac, "Tr_Broj") + u':' + UYu(Tekst(rac, "Banka")));
-            rac.MoveNext();
-        }
+        RacuniFirme(f.plId, 2, [&r](const RecordSet& rac, int i) {
+            Postavi(r, i == 0 ? "txtTR" : "txtTR2",
+                    Tekst(rac, "Tr_Broj") + u':' + UYu(Tekst(rac, "Banka")));
+        });
         const QString adresa = AdresaIsporuke(z.lngPjIdKupca);
         Prikazi(r, "txtMestoIsporuke", !adresa.isEmpty());
         if (!adresa.isEmpty()) Postavi(r, "txtMestoIsporuke", adresa);
@@ -248,13 +251,7 @@ bool StampajIR_Kolmar(const Poziv& p) {
         Postavi(r, "txtMesto", mestoKupca(k));
         Postavi(r, "txtAdresa", UYu(Tekst(k, "Pl_Adresa")));
         Postavi(r, "txtPIBKupca", s("PIB: ") + Tekst(k, "Pl_PIB"));
-        if (p.otp != 0) {
-            Postavi(r, "lblBroj", s("Ra~un br. "));
-            if (report::Objekat* broj = r.objekat(s("txtBroj"))) broj->levo -= 1500;
-        } else {
-            Postavi(r, "lblBroj", s("Ra~un-otpremnica br."));
-        }
-        Prikazi(r, "txtPrimioRobu", p.otp == 0);
+        NaslovKolmara(r, p.otp);
         Postavi(r, "txtTelefoniKupca", s("Tel: ") + u.kupac.DajTelefoneKaoString(z.lngPlId, 0, 0));
         Postavi(r, "txtNacinIsporuke", UYu(z.strNacinIsporuke));
         Postavi(r, "txtMestoPrometa", UYu(z.strMestoIsporuke));

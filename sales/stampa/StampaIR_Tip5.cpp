@@ -3,12 +3,12 @@
 // the business units' places; the item grid reloaded after.
 #include "core/modStandardneFunkcije.h"
 #include "data/Tekst.h"
-#include "masterdata/kontakti/clsTekuciRacun.h"
 #include "sales/avansi/clsZirAvansi.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/stampa/OkvirStampe.h"
 #include "sales/stampa/RutineIR.h"
+#include "sales/stampa/StampaUsluga.h"
 #include "sales/stampa/rptIR_PDV_Marvok.h"
 #include "ui/report/Izvestaj.h"
 #include "ui/report/StranicaModel.h"
@@ -46,21 +46,25 @@ LinijeRacuna LinijeTip5(int zirId) {
     return l;
 }
 
-bool StampajIR_Tip5(const Poziv& p) {
+bool StampajIR_Tip5(const Poziv& p) { return Tip5(p, false); }
+
+bool Tip5(const Poziv& p, bool usluge) {
     clsZir z;
     try {
         if (!z.PostaviSvojstva(p.zirId)) Neuspeh("Ra~un");
-        LinijeRacuna l = LinijeTip5(p.zirId);
+        LinijeRacuna l = usluge ? LinijeUsluga(p, IzgledUsluge::Tip5) : LinijeTip5(p.zirId);
         RecordSet& linije = l.tabela.skup();
-        const bool pregled = PitajZaPregled();
+        // This register's flag: printing all invoices asks nothing.
+        const bool pregled = (!usluge || p.pregled) && PitajZaPregled();
         report::Izvestaj r = rptIR_PDV_Marvok::napravi(report::StopeIzTabele(linije));
 
         Postavi(r, "txtBrDok", z.strBrdok);
         Postavi(r, "txtBrDok1", z.strBrdok);
         Postavi(r, "txtDatum", Datum(z.datDatum));
-        // Without a legal-person buyer the buyer's texts stay as designed.
-        if (z.lngPlId >= 1) {
-            const Kupac k = UcitajKupca(z.lngPlId, 0, false);
+        // Without a buyer the buyer's texts stay as designed.
+        if (z.lngPlId >= 1 || (usluge && z.lngFlId >= 1)) {
+            const Kupac k =
+                UcitajKupca(z.lngPlId, z.lngPlId >= 1 || !usluge ? 0 : z.lngFlId, false);
             Postavi(r, "txtNaziv", k.naziv);
             Postavi(r, "txtMesto", k.mesto);
             Postavi(r, "txtAdresa", k.adresa);
@@ -83,22 +87,14 @@ bool StampajIR_Tip5(const Poziv& p) {
         Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
         Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
         Postavi(r, "txtPoreskiBroj", Tekst(f.pl, "Pl_PIB"));
-        Postavi(r, "txtOsoba", UYu(z.strOsoba));
-        Postavi(r, "txtOsnov", UYu(z.strOsnov));
+        Postavi(r, "txtOsoba", usluge ? z.strOsoba : UYu(z.strOsoba));
+        Postavi(r, "txtOsnov", usluge ? z.strOsnov : UYu(z.strOsnov));
         Postavi(r, "txtNapomenaOPO", UYu(z.strNapomenaOpo));
 
-        clsTekuciRacun tr;
-        tr.Izlistaj(f.plId, 0);
-        RecordSet& rac = tr.rsLista;
-        if (!rac.IsOpen()) Neuspeh("Teku}i ra~uni firme");
-        rac.MoveFirst();
-        for (const auto& [broj, banka] :
-             {std::pair{"txtTR", "txtBanka"}, std::pair{"txtTR2", "txtBanka2"}}) {
-            if (rac.Eof()) break;
-            Postavi(r, broj, Tekst(rac, "Tr_Broj"));
-            Postavi(r, banka, UYu(Tekst(rac, "Banka")));
-            rac.MoveNext();
-        }
+        RacuniFirme(f.plId, 2, [&r](const RecordSet& rac, int i) {
+            Postavi(r, i == 0 ? "txtTR" : "txtTR2", Tekst(rac, "Tr_Broj"));
+            Postavi(r, i == 0 ? "txtBanka" : "txtBanka2", UYu(Tekst(rac, "Banka")));
+        });
         Postavi(r, "lblRacun", p.otp != 0 ? s("RA^UN BR:") : s("RA^UN OTPREMNICA BR:"));
         if (const QString m = MestoJedinice(z.lngPjIdKomitenta); !m.isEmpty())
             Postavi(r, "txtMestoRacuna", m);

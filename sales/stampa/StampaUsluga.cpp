@@ -123,7 +123,9 @@ bool stampajNorvoUsluge(const Poziv& p, bool norvo) {
     }
 }
 
-void tekstoviTip4Usluge(report::Izvestaj& r, clsZir& z, const Poziv& p, double avansi) {
+}  // namespace
+
+void ZaglavljeTip4Usluga(report::Izvestaj& r, clsZir& z, int zirId) {
     Postavi(r, "txtBrDok", z.strBrdok);
     Postavi(r, "txtBrDok1", z.strBrdok);
     Postavi(r, "txtDatum", Datum(z.datDatum));
@@ -133,14 +135,10 @@ void tekstoviTip4Usluge(report::Izvestaj& r, clsZir& z, const Poziv& p, double a
         Postavi(r, "txtAdresa", k.adresa);
         Postavi(r, "txtPIB", k.id);
     }
-    Postavi(r, "txtDatumPrometa", z.DajDatumPrometa(p.zirId, false));
-    UpisiNapomenu(r, z.strNapomena);
-    const Firma f = UcitajFirmu();
-    const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
-    FirmaTip4(r, f);
-    Postavi(r, "txtMestoRacuna", mesto);
-    Postavi(r, "txtValuta", Datum(z.datValuta));
-    Postavi(r, "txtOsoba", UYu(z.strOsoba));
+    Postavi(r, "txtDatumPrometa", z.DajDatumPrometa(zirId, false));
+}
+
+void PunovazanBezPecata(report::Izvestaj& r, const clsZir& z) {
     Postavi(r, "txtOdgovornoLice",
             s("ODGOVORNO LICE ZA FAKTURISANJE: ") + UYu(z.strFlOdgovornoLice));
     const bool bezPecata =
@@ -148,6 +146,20 @@ void tekstoviTip4Usluge(report::Izvestaj& r, clsZir& z, const Poziv& p, double a
             3, 3, s("[tampa"), s("Ra~un je punova`an bez pe~ata i potpisa ?")) == modOpsti::IzlazDa;
     Prikazi(r, "txtRacunJePunovazan", bezPecata);
     Prikazi(r, "txtOdgovornoLice", bezPecata);
+}
+
+namespace {
+
+void tekstoviTip4Usluge(report::Izvestaj& r, clsZir& z, const Poziv& p, double avansi) {
+    ZaglavljeTip4Usluga(r, z, p.zirId);
+    UpisiNapomenu(r, z.strNapomena);
+    const Firma f = UcitajFirmu();
+    const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
+    FirmaTip4(r, f);
+    Postavi(r, "txtMestoRacuna", mesto);
+    Postavi(r, "txtValuta", Datum(z.datValuta));
+    Postavi(r, "txtOsoba", UYu(z.strOsoba));
+    PunovazanBezPecata(r, z);
     const bool otpremnica = p.otp <= 0 && DveOpcije(modFont::YuUWin(s("Racun")),
                                                     modFont::YuUWin(s("Racun-otpremnica"))) == 2;
     Postavi(r, "lblRacun", otpremnica ? s("RA^UN-OTPREMNICA BR:") : s("RA^UN BR:"));
@@ -229,6 +241,8 @@ bool stampajPelikuUsluge(const Poziv& p) {
 
 void RegistrujRutineUsluga() {
     RegistrujClanoveDorazo();
+    RegistrujRutineUslugaPDV();
+    RegistrujRutineUslugaIno();
     registrujRutinu(kUsluge + s("StampajIR_Tip3"),
                     [](const Poziv& p) { return stampajNorvoUsluge(p, false); });
     registrujRutinu(kUsluge + s("StampajIR_Norvo"),

@@ -28,7 +28,8 @@ double Osnovica(double cena, double kolicina, double rabat) {
     return (100 - rabat) * (cena * kolicina) / 100;
 }
 
-TabelaStampe::TabelaStampe(bool redBrCeo, bool serije) : serije_(serije) {
+TabelaStampe::TabelaStampe(bool redBrCeo, bool serije, bool sifra)
+    : serije_(serije), sifra_(sifra) {
     using namespace AdoTip;
     QVector<PoljeDefinicija> polja{{s("Red_Br"), redBrCeo ? adInteger : adDouble, redBrCeo ? 4 : 8},
                                    {s("Opis"), adVarChar, 500},
@@ -46,6 +47,7 @@ TabelaStampe::TabelaStampe(bool redBrCeo, bool serije) : serije_(serije) {
                                          PoljeDefinicija{s("Sb_Rok_Vazenja"), adDate, 8},
                                          PoljeDefinicija{s("Sb_Broj_Certifikata"), adVarChar, 50}})
             polja.append(p);
+    if (sifra) polja.append({s("Sifra"), adVarChar, 15});
     rs_ = RecordSet::napravi(polja);
 }
 
@@ -123,6 +125,7 @@ void TabelaStampe::Dodaj(const Red& r) {
     if (serije_)
         redovi_.back() << (r.sbBroj.isEmpty() ? QVariant() : QVariant(r.sbBroj.left(50))) << r.sbRok
                        << QVariant();
+    if (sifra_) redovi_.back() << QVariant(r.sifra.left(15));
 }
 
 void TabelaStampe::DodajPrazan() {

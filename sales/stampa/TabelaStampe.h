@@ -30,6 +30,7 @@ struct Red {
     // The batch columns (the pharmacy layout): serial number with its certificate, expiry.
     QString sbBroj;
     QVariant sbRok;
+    QString sifra;  // the article's code (PALMET's Sifra column)
 };
 
 // The goods row of the layouts' samples: 10 kom at 100 less 10 %, at 20 %.
@@ -43,8 +44,8 @@ double Osnovica(double cena, double kolicina, double rabat);
 class TabelaStampe {
   public:
     // Red_Br as a 32-bit integer (the layouts that print the stored line number) or a double;
-    // serije: Sb_Broj, Sb_Rok_Vazenja and Sb_Broj_Certifikata after Pak.
-    explicit TabelaStampe(bool redBrCeo = false, bool serije = false);
+    // serije: Sb_Broj, Sb_Rok_Vazenja and Sb_Broj_Certifikata after Pak; sifra: Sifra last.
+    explicit TabelaStampe(bool redBrCeo = false, bool serije = false, bool sifra = false);
 
     // The table with the rows added so far, its cursor on the first row.
     RecordSet& skup();
@@ -74,6 +75,7 @@ class TabelaStampe {
   private:
     RecordSet rs_;
     bool serije_ = false;
+    bool sifra_ = false;
     std::vector<QVector<QVariant>> redovi_;
     std::size_t uSkupu_ = 0;  // rows already in rs_
 };

@@ -103,7 +103,7 @@ const Varijanta& varijanta(Vrsta v) {
         true};
     static const Varijanta ino{{kOpis, kKolicina, kJm, kCenaRptIRIno, kVrednost},
                                {{"Za uplatu :", "ZaUplatu", ""}},
-                               Instrukcija::Nema,
+                               Instrukcija::Domaca,
                                false};
     switch (v) {
         case Vrsta::Dorazo:
@@ -163,12 +163,17 @@ void instrukcija(Sekcija& sek, Instrukcija vrsta) {
         {"lblRacunKorisnikaNP", "Ra~un korisnika / Account:", "lblTekuciRacun"},
         {"lblKorisnikNP", "Korisnik / Beneficiary:", "txtKomitentInostraniNaziv"}};
     const std::vector<Red> engleska = {
-        {"lblSwiftNP", "SWIFT - BIC:", "txtBankaPosrednik"},
-        {"lblNameNP", "Name:", "txtDomacaBanka"},
-        {"lblStreetNP", "Street:", "txtUlicaBanke"},
-        {"lblCityNP", "City, Country:", "txtMestoBanke"},
-        {"lblIbanNP", "IBAN/Account Number", "lblTekuciRacun"},
-        {"lblBeneficiaryNP", "Beneficiary", "txtKomitentInostraniNaziv"}};
+        {"lblBeneficiaryNP", "Beneficiary", "txtNazivZaInstrukcijuNP"},
+        {"lblAddressNP", "Address:", "txtAdresaZaInstrukcijuNP"},
+        {"lblCityNP", "City, Country:", "txtMestoZaInstrukcijuNP"},
+        {"lblIbanNP", "IBAN/Account Number", "txtTekuciRacunIBANNP"},
+        {"lblBankNP", "Beneficiary's bank:", "txtDomacaBankaNazivNP"},
+        {"lblSwiftNP", "SWIFT - BIC:", "txtDomacaBankaSWIFTNP"},
+        {"lblStreetNP", "Street:", "txtDomacaBankaAdresaNP"},
+        {"lblBankCityNP", "City, Country:", "txtDomacaBankaMestoNP"},
+        {"lblIntermediaryNP", "Intermediary bank:", "txtBankaPosrednikNazivNP"},
+        {"lblIntermediarySwiftNP", "SWIFT - BIC:", "txtBankaPosrednikSWIFTNP"},
+        {"lblIntermediaryCityNP", "City, Country:", "txtBankaPosrednikMestoNP"}};
     const bool en = vrsta == Instrukcija::Engleska;
     sek.tekst(s("lblInstrukcijaNP"), 0, 20, kSirina, 250,
               s(en ? "INSTRUCTIONS FOR CUSTOMER TRANSFERS IN EUR"
@@ -207,6 +212,19 @@ void preimenuj(Izvestaj& r, std::initializer_list<std::pair<const char*, const c
     for (auto& [o, ime] : v) o->ime = ime;
 }
 
+// The QZ family's names of the buyer, the firm's numbers and phones, the date of supply, the
+// place and the title (the firm's name already renamed).
+void imenaQZ(Izvestaj& r) {
+    preimenuj(r, {{"txtPlNaziv", "txtNaziv"},
+                  {"txtPIB", "txtPoreskiBroj"},
+                  {"txtPIBKupca", "txtPIB"},
+                  {"txtTelefonFirme", "txtTelefoni"},
+                  {"txtDatumPrometa", "txtDPO"},
+                  {"txtMestoFakture", "txtMestoRacuna"},
+                  {"txtPDV", "txtPDVBroj"},
+                  {"lblBroj", "lblRacun"}});
+}
+
 // The header of the QZ family: the firm's lines under its own names, the buyer's under the
 // layout's, the phones, the person and the foreign-currency account.
 void zaglavljeQZ(Izvestaj& r, Vrsta vrsta) {
@@ -215,26 +233,56 @@ void zaglavljeQZ(Izvestaj& r, Vrsta vrsta) {
         std::erase_if(z.objekti, [](const Objekat& o) { return o.ime == s("txtBroj"); });
         z.objekat(s("lblBroj"))->sirina = 5500;
     }
-    preimenuj(r, {{"txtNaziv", "txtFirma"},
-                  {"txtPlNaziv", "txtNaziv"},
-                  {"txtPIB", "txtPoreskiBroj"},
-                  {"txtPIBKupca", "txtPIB"},
-                  {"txtTelefonFirme", "txtTelefoni"},
-                  {"txtDatumPrometa", "txtDPO"},
-                  {"txtMestoFakture", "txtMestoRacuna"},
-                  {"lblTR", "lblTekRac"},
-                  {"txtPDV", "txtPDVBroj"},
-                  {"lblBroj", "lblRacun"}});
+    preimenuj(r, {{"txtNaziv", "txtFirma"}, {"lblTR", "lblTekRac"}});
+    imenaQZ(r);
     if (vrsta != Vrsta::QZ) preimenuj(r, {{"txtBroj", "txtBrDok"}});
     z.objekat(s("lblTekRac"))->sirina = 7300;
     for (const char* ime : {"txtTR", "txtTR2"}) z.objekat(s(ime))->vidljiv = false;
     // The buyer's phones: the last row of the buyer's box, above the dates.
     z.tekst(s("txtTelefonKupca"), 5700, kVrhTelefonaKupca, 5050, 200, QString(), font(9));
     z.tekst(s("txtOsoba"), 5600, 3380, 5250, 250, QString(), font(8));
-    if (vrsta == Vrsta::QZ)
+    if (vrsta == Vrsta::QZ) {
         z.tekst(s("txtEmail"), 3465, 1130, 7300, 250, QString(), font(9));
-    else
+        r.sekcija(s("secPotpis"))
+            ->tekst(s("txtNazivKomitenta"), 6000, 20, 4850, 240, QString(), font(8));
+    } else
         z.tekst(s("txtDelatnost"), 3465, 1130, 7300, 250, s("Trgovina na veliko i malo"), font(9));
+}
+
+// PALMET's header: the QZ family's names, the buyer's phones, the person and the e-mail.
+void zaglavljePalmet(Izvestaj& r) {
+    Sekcija& z = *r.sekcija(s("Section1"));
+    std::erase_if(z.objekti, [](const Objekat& o) { return o.ime == s("txtBroj"); });
+    preimenuj(r, {{"txtNaziv", "txtNazivKomitenta"}});
+    imenaQZ(r);
+    z.objekat(s("lblRacun"))->sirina = 5500;
+    z.tekst(s("txtTelefonKupca"), 5700, kVrhTelefonaKupca, 5050, 200, QString(), font(9));
+    z.tekst(s("txtOsoba"), 5600, 3380, 5250, 250, QString(), font(8));
+    z.tekst(s("txtEmail"), 3465, 1130, 7300, 250, QString(), font(9));
+}
+
+// rptIRIno's header: the firm's lines under their "Komitent" names, its e-mail in three parts
+// (the at sign's object between them), the buyer under the layout's names, the person, and the
+// firm's name over the signature.
+void zaglavljeIno(Izvestaj& r) {
+    Sekcija& z = *r.sekcija(s("Section1"));
+    preimenuj(r, {{"txtNaziv", "txtKomitentNaziv"},
+                  {"txtPlNaziv", "txtNaziv"},
+                  {"txtAdresaFirme", "txtKomitentAdresa"},
+                  {"txtMaticniBroj", "txtKomitentMaticniBroj"},
+                  {"txtPIB", "txtKomitentPIB"},
+                  {"txtRegistarskiBroj", "txtKomitentRegistarskiBroj"},
+                  {"txtSifraDelatnosti", "txtKomitentSifraDelatnosti"},
+                  {"txtTelefonFirme", "txtKomitentTelefoni"},
+                  {"txtBroj", "txtBrDok"},
+                  {"txtDatumPrometa", "txtDPO"}});
+    // The at sign and the domain may close up 350 to the label.
+    z.tekst(s("lblKomitentEmail"), 3465, 1130, 1600, 250, s("E-mail:"), font(9));
+    z.tekst(s("txtMajmun"), 5415, 1130, 150, 250, QString(), font(9));
+    z.tekst(s("txtKomitentEmail"), 5565, 1130, 3000, 250, QString(), font(9));
+    z.tekst(s("txtOsoba"), 5600, 3380, 5250, 250, QString(), font(8));
+    r.sekcija(s("secPotpis"))
+        ->tekst(s("txtFirmaZaPotpis"), 6000, 20, 4850, 240, QString(), font(8));
 }
 
 // rptIR_Dorazo without its VAT totals and amount in words: the foreign columns, "Za uplatu :"
@@ -381,6 +429,12 @@ Izvestaj naNorvu(Vrsta vrsta, const Varijanta& v, const report::Stope& st) {
             u.visina = std::max(u.visina, 1500);
             break;
         }
+        case Vrsta::Palmet:
+            zaglavljePalmet(r);
+            break;
+        case Vrsta::Ino:
+            zaglavljeIno(r);
+            break;
         default:
             break;
     }
@@ -460,6 +514,11 @@ std::shared_ptr<StranicaModel> Slozi(Vrsta vrsta, Izvestaj& r, const RecordSet& 
         r.objekat(s("lblRacunPrimio"))->vidljiv = o.tipIR.toUpper() == s("BRENVIK");
         return r.slozi(linije);
     }
+    // PALMET's total is a text: the sum of the line values.
+    if (vrsta == Vrsta::Palmet)
+        r.objekat(s("txtUkupanIznos"))->tekst = formatirajBroj(
+            zbirRptIRIno(linije, [](const RecordSet& l) { return stampaIR::Broj(l, "Vrednost"); }),
+            kIznos);
     rpt_IR_Norvo::Okruzenje n;
     n.slike = o.slike;
     if (vrsta == Vrsta::QZ || vrsta == Vrsta::KreSin)
@@ -467,6 +526,10 @@ std::shared_ptr<StranicaModel> Slozi(Vrsta vrsta, Izvestaj& r, const RecordSet& 
                          vrsta == Vrsta::QZ ? "txtEmail" : "txtDelatnost", "lblTekRac"};
     else if (vrsta == Vrsta::Norvo || vrsta == Vrsta::Kolmar)
         n.redoviFirme = {"txtNaziv", "txtAdresaFirme", "txtTelefonFirme", "txtEmail", "lblTR"};
+    else if (vrsta == Vrsta::Palmet)
+        n.redoviFirme = {"txtNazivKomitenta", "txtAdresaFirme", "txtTelefoni", "txtEmail", "lblTR"};
+    else if (vrsta == Vrsta::Ino)
+        n.redoviFirme = {"txtKomitentNaziv", "txtKomitentAdresa", "txtKomitentTelefoni", "lblTR"};
     switch (vrsta) {
         case Vrsta::QZ:
             n.logo = rptIR_Dorazo::Logo(o, "Logo.bmp", "Logo.jpg");

@@ -1,5 +1,7 @@
 #include "sales/stampa/rpt_IR_Norvo.h"
 
+#include <algorithm>
+
 #include "core/firme/clsKomitent.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -210,7 +212,8 @@ void Pripremi(Izvestaj& r, const Okruzenje& o) {
                 }
             if (!x.pdv) y += kKorak;
         }
-        u->visina = 400;
+        // Tall enough for the rows left, so that the next section starts below them.
+        u->visina = std::max(400, y + 20);
         u->objekat(s("txtIznosUDevizama"))->vidljiv = false;
         u->objekat(s("txtSlovima"))->vrh = 60;
         u->objekat(s("txtSlovima"))->levo = 950;

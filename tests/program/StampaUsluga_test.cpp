@@ -1,9 +1,10 @@
 // The service-billing register's prints in the assembled program: the register opened by name
 // prints its invoice through its own dispatch under every layout value whose routine is built
-// (the stored total on the page, in the Serbian form); a routine not built yet answers "Meni
-// nije definisan".
+// (the stored total on the page, in the Serbian form), and its foreign-currency print under
+// every value of that table.
 #include "core/Modalno.h"
 #include "core/firme/clsKomitent.h"
+#include "core/jezici/modMultiKulti.h"
 #include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -35,6 +36,7 @@ class ProgramStampaUslugaDb : public test::ProgramDokumentiDb {
     void TearDown() override {
         stampaIR::postaviPredaju({});
         sesija().strTipIR.clear();
+        modMultiKulti::PonistiPrevode();  // the foreign prints' translations of this database
         ProgramDokumentiDb::TearDown();
     }
     // An invoice of the buyer with one line of 3.333 @ 99.99 at 20 %, its total recomputed.
@@ -69,8 +71,10 @@ TEST_F(ProgramStampaUslugaDb, StampaPoTabeliRegistra) {
     QMetaObject::invokeMethod(f.get(), "Show");
     auto* stampa = f->findChild<QAction*>(s("tlbPDV"));
     ASSERT_NE(stampa, nullptr);
-    for (const char* tip : {"DORAZO", "PALMET", "QZ", "SELVAR", "MORIK", "ZEMBA", "TIP 1", "KLIV",
-                            "BREM", "TIP 3", "BRODAN", "TIP 4", "DERNA"}) {
+    for (const char* tip :
+         {"DORAZO", "PALMET", "QZ",    "SELVAR",   "MORIK",  "ZEMBA", "TIP 1",
+          "KLIV",   "BREM",   "TIP 3", "BRODAN",   "TIP 4",  "DERNA", "PELIKA",
+          "FISKAL", "TIP 5",  "TIP 6", "VELMARTA", "KOLMAR", "SEVRA", "SALTENA"}) {
         SCOPED_TRACE(tip);
         sesija().strTipIR = s(tip);
         predato.clear();
@@ -81,16 +85,25 @@ TEST_F(ProgramStampaUslugaDb, StampaPoTabeliRegistra) {
         test::StraneIzgleda strane(*predato[0]);
         EXPECT_TRUE(strane.Ima(v));
         strane.SamoSrpskiBrojevi();
+        strane.BezPreklapanja();
     }
-    // A routine not built yet (TIP 5; PELIKA's VAT print) answers for the print.
-    for (const char* tip : {"TIP 5", "PELIKA"}) {
+    // The foreign-currency print of the invoice at the rate 117 under every value of its table:
+    // the total in the currency on the page.
+    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Kurs = 117 WHERE Zir_Id = :z"), {{s("z"), z}});
+    auto* devizni = f->findChild<QAction*>(s("tlbDevizni"));
+    ASSERT_NE(devizni, nullptr);
+    for (const char* tip : {"KRESIN", "BRAVEN", "ORBETA", "QZ", "DORAZO", "PALMET", "PELIKA",
+                            "KOLMAR", "TORNAL", "TIP 2", "TIP 3", "TIP 4"}) {
+        SCOPED_TRACE(tip);
         sesija().strTipIR = s(tip);
-        poruke.poruke.clear();
         predato.clear();
-        stampa->trigger();
-        EXPECT_TRUE(predato.empty()) << tip;
-        ASSERT_EQ(poruke.poruke.size(), 1u) << tip;
-        EXPECT_EQ(poruke.poruke[0].tekst, s("Meni nije definisan"));
+        poruke.poruke.clear();
+        devizni->trigger();
+        ASSERT_EQ(predato.size(), 1u);
+        test::StraneIzgleda strane(*predato[0]);
+        EXPECT_TRUE(strane.Ima(v / 117));
+        strane.SamoSrpskiBrojevi();
+        strane.BezPreklapanja();
     }
 }
 

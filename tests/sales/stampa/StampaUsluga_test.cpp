@@ -1,17 +1,24 @@
 // The service-billing register's prints: its two dispatch tables, the register's print entries
 // (the unpaid-invoice question, print all), the members on rptIR_Dorazo point by point over one
-// invoice, the euro line, the rent split, TIP 3's serial lines and cash discount, Norvo, and
-// TIP 4 under failing reads.
+// invoice, the euro line, the rent split, TIP 3's serial lines and cash discount, Norvo, TIP 4
+// and TIP 6 under failing reads; the VAT and client layouts' line sets and pages, the e-mail in
+// three parts, KOLMAR's period and due date, the payment schedule, and the foreign prints under
+// "Devize" and "Dinari", at rate 0 and for a natural-person buyer.
 #include "sales/stampa/StampaUsluga.h"
+#include "core/firme/clsKomitent.h"
+#include "core/jezici/modMultiKulti.h"
 #include "core/modMetod.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/TestKuka.h"
 #include "data/modFont.h"
 #include "sales/register/F_Ir_Stampa_Lista.h"
+#include "sales/stampa/rptIR_Ino.h"
 #include "tests/sales/stampa/StampaIRDb.h"
 #include "tests/sales/stampa/StraneIzgleda.h"
 
 #include <QAction>
+#include <QRadioButton>
 #include <optional>
 
 namespace zorel {
@@ -118,7 +125,9 @@ TEST(StampaUsluga, TabeleRutina) {
         EXPECT_TRUE(sve.contains(kUsluge + s(ime))) << ime;
         EXPECT_NE(stampaIR::nadjiRutinu(kUsluge + s(ime)), nullptr) << ime;
     }
-    EXPECT_EQ(stampaIR::nadjiRutinu(kUsluge + s("StampajIR_Tip5")), nullptr);
+    // Every routine the two tables name is built.
+    for (const QString& ime : sve)
+        EXPECT_NE(stampaIR::nadjiRutinu(ime), nullptr) << ime.toStdString();
     double zbir = 0;
     for (const stampaIR::DeoZakupa& d : stampaIR::kDeloviZakupa) zbir += d.udeo;
     EXPECT_NEAR(zbir, 1, 1e-12);
@@ -129,6 +138,7 @@ class StampaUslugaDb : public StampaIRDb {
     void TearDown() override {
         TestKuka::postavi(0);
         sesija().blnVisejezicnost = false;
+        modMultiKulti::PonistiPrevode();  // the foreign prints' translations of this database
         StampaIRDb::TearDown();
     }
     // The fixture invoice: "Usluga" 7.5 @ 12.40 at 20 % without a text of its own (93,00 +
@@ -497,43 +507,47 @@ TEST_F(StampaUslugaDb, Tip4NeuspeliCitanje) {
     const int z = racunUsluge(kupac);
     avans(z, "7/26", 120, true);
     const double v = vrednostRacuna(z);
-    int celih = 0;
-    for (int n = 1; n < 200 && celih == 0; ++n) {
-        SCOPED_TRACE(n);
-        poruke.poruke.clear();
-        prikazano = 0;
-        const std::size_t pre = predato.size();
-        const stampaIR::Rutina* r = stampaIR::nadjiRutinu(kUsluge + s("StampajIR_Tip4"));
-        ASSERT_NE(r, nullptr);
-        stampaIR::Poziv p = poziv(z);
-        p.pregled = false;
-        p.prikaziStavke = [this] { ++prikazano; };
-        TestKuka::resetuj();
-        TestKuka::postavi(n);
-        const bool ok = (*r)(p);
-        const bool pukao = TestKuka::brojTacaka() >= n;
-        TestKuka::postavi(0);
-        EXPECT_EQ(prikazano, 1);
-        bool poruka = false;
-        for (const auto& m : poruke.poruke)
-            if (m.tekst.contains(s("nije od{tampan"))) poruka = true;
-        if (predato.size() == pre) {
-            EXPECT_TRUE(poruka);
-            EXPECT_FALSE(ok);
-            continue;
+    for (const char* rutina : {"StampajIR_Tip4", "StampajIR_Tip6"}) {
+        SCOPED_TRACE(rutina);
+        // TIP 6 prints the stored total (no advance rows).
+        const double zaUplatu = s(rutina) == s("StampajIR_Tip6") ? v + 120 : v;
+        int celih = 0;
+        for (int n = 1; n < 200 && celih == 0; ++n) {
+            SCOPED_TRACE(n);
+            poruke.poruke.clear();
+            prikazano = 0;
+            const std::size_t pre = predato.size();
+            const stampaIR::Rutina* r = stampaIR::nadjiRutinu(kUsluge + s(rutina));
+            ASSERT_NE(r, nullptr);
+            stampaIR::Poziv p = poziv(z);
+            p.pregled = false;
+            p.prikaziStavke = [this] { ++prikazano; };
+            TestKuka::resetuj();
+            TestKuka::postavi(n);
+            const bool ok = (*r)(p);
+            const bool pukao = TestKuka::brojTacaka() >= n;
+            TestKuka::postavi(0);
+            EXPECT_EQ(prikazano, 1);
+            bool poruka = false;
+            for (const auto& m : poruke.poruke)
+                if (m.tekst.contains(s("nije od{tampan"))) poruka = true;
+            if (predato.size() == pre) {
+                EXPECT_TRUE(poruka);
+                EXPECT_FALSE(ok);
+                continue;
+            }
+            EXPECT_FALSE(poruka);
+            EXPECT_TRUE(ok);
+            EXPECT_TRUE(test::StraneIzgleda(*predato.back().model).Ima(zaUplatu - 120));
+            if (!pukao) ++celih;
         }
-        EXPECT_FALSE(poruka);
-        EXPECT_TRUE(ok);
-        EXPECT_TRUE(test::StraneIzgleda(*predato.back().model).Ima(v - 120));
-        if (!pukao) ++celih;
+        EXPECT_EQ(celih, 1);
     }
-    EXPECT_EQ(celih, 1);
 }
 
 // The register's entries: an empty register prints nothing; the unpaid-invoice question over
-// "FAKTURNO OGRANICENJE" (two unpaid: none, three: asked); a value whose routine is not built
-// says "Meni nije definisan"; a value that prints nothing says nothing; the foreign print takes
-// the language chooser under "VISEJEZICNOST".
+// "FAKTURNO OGRANICENJE" (two unpaid: none, three: asked); a value that prints nothing says
+// nothing; the foreign print takes the language chooser under "VISEJEZICNOST".
 TEST_F(StampaUslugaDb, UlaziRegistra) {
     const int z = racunUsluge(kupac);
     sesija().strTipIR = s("dorazo");
@@ -555,23 +569,26 @@ TEST_F(StampaUslugaDb, UlaziRegistra) {
     EXPECT_EQ(predato.size(), 1u);
     sesija().lngFakturnoOgranicenje = 0;
 
-    const std::pair<const char*, bool> vrednosti[] = {{"PASOR", false}, {"TIP 5", true}};
+    // PASOR prints nothing and says nothing; TIP 5 asks its preview question and prints.
+    const std::pair<const char*, const char*> vrednosti[] = {
+        {"PASOR", nullptr}, {"TIP 5", "@elite li da vidite kako izgleda {tampa pre {tampanja ?"}};
     for (const auto& [tip, poruka] : vrednosti) {
         poruke.poruke.clear();
         sesija().strTipIR = s(tip);
         f->StampajRacun(true);
         ASSERT_EQ(poruke.poruke.size(), poruka ? 1u : 0u) << tip;
-        if (poruka) EXPECT_EQ(poruke.poruke[0].tekst, s("Meni nije definisan"));
+        if (poruka) EXPECT_EQ(poruke.poruke[0].tekst, s(poruka));
     }
-    EXPECT_EQ(predato.size(), 1u);
+    EXPECT_EQ(predato.size(), 2u);
 
+    // The foreign print of a home-currency invoice (rate 0) stops on the rate's warning.
     poruke.poruke.clear();
     sesija().strTipIR = s("TIP 1");
     sesija().blnVisejezicnost = true;
     f->findChild<QAction*>(s("tlbDevizni"))->trigger();
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, s("Meni nije definisan"));
-    EXPECT_EQ(predato.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Kurs za ra~un niste uneli!"));
+    EXPECT_EQ(predato.size(), 2u);
 }
 
 // Print all from the current invoice: "Da" prints straight to the printer (ZEMBA still in the
@@ -599,6 +616,303 @@ TEST_F(StampaUslugaDb, StampaSvih) {
     ASSERT_EQ(predato.size(), 3u);
     EXPECT_TRUE(predato[2].pregled);
     EXPECT_EQ(f->tekuciRed(), 2);
+}
+
+// The VAT and client layouts' line sets over one invoice: "Usluga" 7.5 @ 12.40 less 10 % at 20 %
+// without a text of its own (base 83,70, tax 16,74), "Vijak" 3.333 @ 99.99 with "Opis dva", a line
+// of quantity 0, and an advance of 120 at 20 %; the heading and the advance rows by layout.
+TEST_F(StampaUslugaDb, LinijeUsluga) {
+    using stampaIR::IzgledUsluge;
+    const int bez = racunUsluge(kupac);
+    const int z = racun(kupac);
+    clsSir st;
+    ASSERT_TRUE(st.PostaviInicijalneVrednosti(z));
+    st.lngRobId = usluga;
+    st.lngPorId = 4;
+    st.dblKolicina = 7.5;
+    st.dblCena = 12.40;
+    st.dblRabat = 10;
+    ASSERT_GT(st.Dodaj(z), 0);
+    const int opis = stavka(z, vijak, 3.333, 99.99);
+    Sql::izvrsi(db(), s("UPDATE Si_Rac SET Sir_Opis = 'Opis dva' WHERE Sir_Id = :s"),
+                {{s("s"), opis}});
+    const int nula = stavka(z, vijak, 1, 5.55);
+    Sql::izvrsi(db(), s("UPDATE Si_Rac SET Sir_Kolicina = 0 WHERE Sir_Id = :s"), {{s("s"), nula}});
+    clsSir().SumirajVrednosti(z);
+    avans(z, "7/26", 120, true);
+
+    struct Slucaj {
+        IzgledUsluge v;
+        bool opisIliNaziv;  // the article's name for a line without a text of its own
+        bool bezRabata;     // discount 0, base price × quantity
+        int redovaSaAvansom, redovaBez;
+        bool naslovDopisan;  // the heading ends the last item's text
+    };
+    const Slucaj slucajevi[] = {
+        {IzgledUsluge::PDV, true, false, 4, 2, true},
+        {IzgledUsluge::Fiskal, false, true, 5, 3, false},
+        {IzgledUsluge::Velmarta, false, true, 3, 2, false},
+        {IzgledUsluge::Tip6, true, false, 3, 2, false},
+        {IzgledUsluge::Kolmar, false, false, 4, 2, true},
+        {IzgledUsluge::Sevra, false, false, 4, 2, true},
+        {IzgledUsluge::Saltena, true, false, 3, 2, false},
+        {IzgledUsluge::Tip5, false, false, 3, 2, false},
+    };
+    const QString naslov = s("Avansno pla}eno:");
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(int(c.v));
+        stampaIR::LinijeRacuna l = stampaIR::LinijeUsluga(poziv(z), c.v);
+        RecordSet& r = l.tabela.skup();
+        ASSERT_EQ(r.RecordCount(), c.redovaSaAvansom);
+        r.MoveFirst();
+        EXPECT_EQ(r.value(s("Opis")).toString(), c.opisIliNaziv ? s("Usluga") : QString());
+        EXPECT_NEAR(r.value(s("Rabat")).toDouble(), c.bezRabata ? 0 : 10, 1e-9);
+        EXPECT_NEAR(r.value(s("Osnovica")).toDouble(), c.bezRabata ? 93.00 : 83.70, 0.005);
+        EXPECT_NEAR(r.value(s("Porez")).toDouble(), 16.74, 0.005);
+        EXPECT_NEAR(r.value(s("Stopa")).toDouble(), 20, 1e-9);
+        r.MoveNext();
+        EXPECT_EQ(r.value(s("Opis")).toString().startsWith(s("Opis dva")), true);
+        r.MoveNext();
+        EXPECT_NEAR(r.value(s("Kolicina")).toDouble(), 0, 1e-9);
+        EXPECT_EQ(r.value(s("Opis")).toString().contains(naslov), c.naslovDopisan);
+        if (c.redovaSaAvansom > 3) {
+            r.MoveLast();
+            EXPECT_EQ(r.value(s("Opis")).toString(), s("Avansni ra~un br. 7/26"));
+            EXPECT_NEAR(r.value(s("Vrednost")).toDouble(), -120, 0.005);
+            EXPECT_NEAR(r.value(s("Porez")).toDouble(), -20, 0.005);
+            EXPECT_NEAR(r.value(s("Osnovica")).toDouble(), -100, 0.005);
+            EXPECT_TRUE(r.value(s("Jm")).toString().isEmpty());
+            const bool nule = c.v == IzgledUsluge::Kolmar || c.v == IzgledUsluge::Sevra;
+            EXPECT_EQ(r.value(s("Cena")).isNull(), !nule);
+            if (c.v == IzgledUsluge::Fiskal) {
+                r.MovePrevious();  // the heading's row of its own, every other field empty
+                EXPECT_EQ(
+                    r.value(s("Opis")).toString(),
+                    stampaIR::kCrLf + stampaIR::kCrLf + naslov + stampaIR::kCrLf + stampaIR::kCrLf);
+                EXPECT_TRUE(r.value(s("Kolicina")).isNull());
+                EXPECT_TRUE(r.value(s("Vrednost")).isNull());
+            }
+        }
+        // Without advances: PDV's heading still, Fiskal's row of its own still, KOLMAR's none.
+        stampaIR::LinijeRacuna b = stampaIR::LinijeUsluga(poziv(bez), c.v);
+        RecordSet& rb = b.tabela.skup();
+        EXPECT_EQ(rb.RecordCount(), c.redovaBez);
+        rb.MoveLast();
+        EXPECT_EQ(rb.value(s("Opis")).toString().contains(naslov),
+                  c.v == IzgledUsluge::PDV || c.v == IzgledUsluge::Fiskal);
+    }
+}
+
+// Each VAT and client print over an invoice with an advance: the amount due on the page in the
+// Serbian form, no text over another, and each layout's own texts.
+TEST_F(StampaUslugaDb, StraneUsluga) {
+    const int z = racunUsluge(kupac);
+    avans(z, "7/26", 120, true);
+    const double v = vrednostRacuna(z);
+    struct Slucaj {
+        const char* rutina;
+        double zaUplatu;
+        std::vector<std::pair<const char*, const char*>> tekstovi;
+    };
+    const Slucaj slucajevi[] = {
+        {"StampajIR_PDV",
+         v - 120,
+         {{"lblRacun", "RA^UN OTPREMNICA BR:"},
+          {"lblUkupnoSaPDV", "Ukupan iznos sa PDV-om"},
+          {"txtRobuPrimio", "Robu primio"},
+          {"txtPIB", "PIB:101"}}},
+        {"StampajIR_Fiskal", v - 120, {{"txtPIB", "PIB:101"}}},
+        {"StampajIR_Velmarta", v, {{"lblPorezNaUsluge", "Iznos PDV-a po posebnoj stopi 8%"}}},
+        {"StampajIR_Tip6", v, {{"txtPIB", "PIB: 101"}, {"txtRacunJePunovazan", "-"}}},
+        {"StampajIR_Kolmar", v - 120, {{"txtNijeBiloAvansa", "-"}, {"txtPIBKupca", "PIB: 101"}}},
+        {"StampajIR_Sevra", v - 120, {{"txtNijeBiloAvansa", "-"}}},
+        {"StampajIR_Saltena", v, {{"txtNapomenaOPO", "nema"}}},
+        {"StampajIR_Tip5", v, {{"lblRacun", "RA^UN OTPREMNICA BR:"}, {"txtPIB", "PIB: 101"}}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.rutina);
+        const auto p = stampaj(c.rutina, z);
+        ASSERT_TRUE(p);
+        test::StraneIzgleda strane(*p->model);
+        EXPECT_TRUE(strane.Ima(c.zaUplatu));
+        strane.SamoSrpskiBrojevi();
+        strane.BezPreklapanja();
+        EXPECT_FALSE((*p)["txtSlovima"].trimmed().isEmpty());
+        EXPECT_NE((*p)["txtSlovima"], s("-"));
+        for (const auto& [ime, tekst] : c.tekstovi)
+            EXPECT_EQ((*p)[ime], QString::fromUtf8(tekst) == s("-") ? s("-") : prikazUsluga(tekst))
+                << ime;
+    }
+    // With delivery notes and without an advance: "RA^UN BR:", no delivery lines, no total with
+    // tax apart; KOLMAR's note of no advances.
+    const int bez = racunUsluge(kupac);
+    const auto pdv = stampaj("StampajIR_PDV", bez, 1);
+    ASSERT_TRUE(pdv);
+    EXPECT_EQ((*pdv)["lblRacun"], prikazUsluga("RA^UN BR:"));
+    EXPECT_EQ((*pdv)["txtMajmun"], s("@"));  // the character 170 of the layouts' fonts
+    EXPECT_EQ((*pdv)["txtRobuPrimio"], s("-"));
+    EXPECT_EQ((*pdv)["lblUkupnoSaPDV"], s("-"));
+    EXPECT_NE(stampaj("StampajIR_Kolmar", bez)->operator[]("txtNijeBiloAvansa"), s("-"));
+    // A natural-person buyer: nothing on KOLMAR, the person with "JMBG: " on the VAT layouts.
+    const int fl = racunUsluge(0, fizicko);
+    EXPECT_FALSE(stampaj("StampajIR_Kolmar", fl));
+    for (const char* rutina : {"StampajIR_PDV", "StampajIR_Tip6"}) {
+        const auto f = stampaj(rutina, fl);
+        ASSERT_TRUE(f) << rutina;
+        EXPECT_EQ((*f)["txtPIB"], s("JMBG: 0101")) << rutina;
+        EXPECT_EQ((*f)["txtNaziv"], prikazUsluga("Petrovi} Ana")) << rutina;
+    }
+    // A firm outside the VAT system: VELMARTA hides the tax labels and sums and says so; PDV's
+    // exemption note names the firm.
+    const int firma = stampaIR::UcitajFirmu().plId;
+    Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_PDV = 0 WHERE Pl_Id = :p"), {{s("p"), firma}});
+    clsKomitent::deljeni().Vidi(1);
+    ASSERT_FALSE(stampaIR::FirmaUPDV());
+    const auto vel = stampaj("StampajIR_Velmarta", z);
+    ASSERT_TRUE(vel);
+    EXPECT_TRUE((*vel)["lblPorezNaUsluge"].endsWith(s(" nije obveznik PDV-a.")));
+    EXPECT_EQ((*vel)["fldSumPorez18"], s("-"));
+    EXPECT_TRUE(stampaj("StampajIR_PDV", z)
+                    ->
+                    operator[]("txtNapomenaOPO")
+                    .endsWith(s(" NIJE OBVEZNIK PDV-a. ")));
+    Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_PDV = -1 WHERE Pl_Id = :p"), {{s("p"), firma}});
+    clsKomitent::deljeni().Vidi(1);
+
+    // TIP 6's validity question: "Da" shows the text and the responsible person.
+    poruke.odgovori = {modOpsti::IzlazDa};
+    const auto t6 = stampaj("StampajIR_Tip6", z);
+    ASSERT_TRUE(t6);
+    EXPECT_NE((*t6)["txtRacunJePunovazan"], s("-"));
+    EXPECT_TRUE((*t6)["txtOdgovornoLice"].startsWith(s("ODGOVORNO LICE ZA FAKTURISANJE: ")));
+}
+
+// The firm's e-mail in three objects, as rptIR_PDV and rptIRIno show it.
+TEST(StampaUsluga, EmailUTriDela) {
+    struct Slucaj {
+        const char* email;
+        bool pelika;
+        const char* natpis;
+        const char* domen;
+        bool majmun;
+        bool pomeren;
+    };
+    const Slucaj slucajevi[] = {
+        {"ana@firma.rs", false, "E-mail:ana", "firma.rs", true, false},
+        {"bez.znaka", false, "E-mail: - ", "bez.znaka", true, false},
+        {"ana@firma.rs", true, "E-mail:ana", "firma.rs", true, true},
+        {"prodaja.1@firma.rs", true, "E-mail:prodaja.1", "firma.rs", true, false},
+        {"bez.znaka", true, "", "bez.znaka", false, true},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.email);
+        report::Izvestaj r = rptIR_Ino::napravi(rptIR_Ino::Vrsta::Ino);
+        const int levo = r.objekat(s("txtKomitentEmail"))->levo;
+        stampaIR::EmailUTriDela(r, s(c.email), c.pelika);
+        EXPECT_EQ(r.objekat(s("lblKomitentEmail"))->tekst, s(c.natpis));
+        EXPECT_EQ(r.objekat(s("txtKomitentEmail"))->tekst, s(c.domen));
+        EXPECT_EQ(r.objekat(s("txtMajmun"))->tekst, QString(QChar(170)));
+        EXPECT_EQ(r.objekat(s("txtMajmun"))->vidljiv, c.majmun);
+        EXPECT_EQ(r.objekat(s("txtKomitentEmail"))->levo, c.pomeren ? levo - 350 : levo);
+    }
+}
+
+// KOLMAR's period and due date: " dan" after a number ending in 1, nothing on the invoice day;
+// "Uplatom dnevnog pazara" only for the firm's own PIB (trimmed) due on the invoice day.
+TEST(StampaUsluga, RokIValutaKolmara) {
+    const QDateTime d = dan(2026, 6, 10);
+    const std::pair<int, const char*> rokovi[] = {{0, ""},        {1, "1 dan"},   {2, "2 dana"},
+                                                  {11, "11 dan"}, {21, "21 dan"}, {30, "30 dana"}};
+    for (const auto& [dani, tekst] : rokovi)
+        EXPECT_EQ(stampaIR::RokPlacanjaUsluge(d, d.addDays(dani)), s(tekst)) << dani;
+    struct Slucaj {
+        const char* pibKupca;
+        int dani;
+        const char* tekst;
+    };
+    const Slucaj slucajevi[] = {
+        {" 100 ", 0, "Uplatom dnevnog pazara"}, {"100", 3, "13.06.2026"}, {"101", 0, "10.06.2026"}};
+    for (const Slucaj& c : slucajevi) {
+        clsZir z;
+        z.datDatum = d;
+        z.datValuta = d.addDays(c.dani);
+        EXPECT_EQ(stampaIR::ValutaKolmarUsluge(z, s(c.pibKupca), s("100")), s(c.tekst))
+            << c.pibKupca;
+    }
+}
+
+// The payment schedule: each line's share of the invoice's value at its rate, after 3 or 15
+// blanks, each line ending in CR LF.
+TEST(StampaUsluga, RasporedPlacanja) {
+    using namespace AdoTip;
+    RecordSet v =
+        RecordSet::napravi({{s("Vop_Opis"), adVarChar, 50}, {s("Vop_Procenat"), adDouble, 8}});
+    v.dodajRed({s("Avans"), 50.0});
+    v.dodajRed({s("Ostatak"), 50.0});
+    v.zavrsiUcitavanje();
+    clsZir z;
+    z.dblVrednost = 234.02;
+    z.dblKurs = 117.01;
+    EXPECT_EQ(stampaIR::RasporedPlacanja(z, v, 3), s("Avans   1,00\r\nOstatak   1,00\r\n"));
+    EXPECT_EQ(stampaIR::RasporedPlacanja(z, v, 15).count(u' '), 30);
+    EXPECT_TRUE(stampaIR::RasporedPlacanja(z, RecordSet(), 3).isEmpty());
+}
+
+// The foreign prints of an invoice at the rate 117: the same pages under "Devize" and "Dinari";
+// the total in the currency; rate 0 stops with each member's warning; a natural-person buyer
+// prints only on PELIKA.
+TEST_F(StampaUslugaDb, InoUsluga) {
+    if (usluga == 0) {
+        usluga = artikal("U1", "Usluga");
+        vijak = artikal("R1", "Vijak");
+    }
+    const int z = racun(kupac, 0, 117, true);
+    stavka(z, usluga, 7.5, 12.40);
+    stavka(z, vijak, 3.333, 99.99);
+    const double v = vrednostRacuna(z);
+    auto f = otvoriUsluge(z);
+    const char* tipovi[] = {"KRESIN", "TIP 3",  "TIP 1",  "TIP 2",
+                            "PALMET", "PELIKA", "KOLMAR", "TIP 4"};
+    std::vector<std::vector<QString>> strane[2];
+    for (int o = 0; o < 2; ++o) {
+        f->findChild<QRadioButton*>(s(o == 0 ? "optDevize" : "optDinari"))->click();
+        for (const char* tip : tipovi) {
+            SCOPED_TRACE(tip);
+            sesija().strTipIR = s(tip);
+            const std::size_t pre = predato.size();
+            f->StampajRacunIno();
+            ASSERT_EQ(predato.size(), pre + 1);
+            test::StraneIzgleda str(*predato.back().model);
+            EXPECT_TRUE(str.Ima(v / 117));
+            str.SamoSrpskiBrojevi();
+            str.BezPreklapanja();
+            strane[o].push_back(predato.back().sve("fldVrednost"));
+        }
+    }
+    EXPECT_EQ(strane[0], strane[1]);
+
+    struct Kurs {
+        const char* rutina;
+        const char* poruka;
+    };
+    const Kurs kursevi[] = {{"StampajIR_Tip2_Ino", "Kurs za ra~un niste uneli!"},
+                            {"StampajIR_Palmet_Ino", "Kurs za ra~un niste uneli!"},
+                            {"StampajIR_KreSin_Ino", "Kurs za ra~una niste uneli!"},
+                            {"StampajIR_Pelika_Ino", "Kurs je nula"}};
+    const int nula = racunUsluge(kupac);
+    for (const Kurs& c : kursevi) {
+        poruke.poruke.clear();
+        EXPECT_FALSE(stampaj(c.rutina, nula)) << c.rutina;
+        ASSERT_EQ(poruke.poruke.size(), 1u) << c.rutina;
+        EXPECT_EQ(poruke.poruke[0].tekst, s(c.poruka));
+    }
+    const int fl = racun(0, fizicko, 117, true);
+    stavka(fl, usluga, 7.5, 12.40);
+    for (const char* rutina : {"StampajIR_Tip2_Ino", "StampajIR_Palmet_Ino", "StampajIR_Tip4_Ino"})
+        EXPECT_FALSE(stampaj(rutina, fl)) << rutina;
+    const auto pelika = stampaj("StampajIR_Pelika_Ino", fl);
+    ASSERT_TRUE(pelika);
+    EXPECT_EQ((*pelika)["txtNaziv"], prikazUsluga("Petrovi} Ana"));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(rptIR_Ino, SadrzajVrsta) {
         {VrstaRptIRIno::KreSin, "fldZaUplatu", "900,00", false},
         {VrstaRptIRIno::Kolmar, "fldZaUplatu", "900,00", false},
         {VrstaRptIRIno::Palmet, "txtUkupanIznos", "1.000,00", true},
-        {VrstaRptIRIno::Ino, "txtZaUplatu", "1.000,00", false},
+        {VrstaRptIRIno::Ino, "txtZaUplatu", "1.000,00", true},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(int(c.v));
