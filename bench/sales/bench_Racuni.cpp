@@ -62,7 +62,8 @@ bool meriKR1(const Motor& m);                       // bench_KR1.cpp
 bool meriRegistarPredracunaDevize(const Motor& m);  // bench_RegistarPredracuna.cpp
 extern int gRegistar;
 extern int gStampa;
-bool meriStampuUsluga(const Motor& m);  // bench_Stampa.cpp
+bool meriStampuUsluga(const Motor& m);     // bench_Stampa.cpp
+bool meriStampuUslugaIno(const Motor& m);  // bench_Stampa.cpp
 
 // Statements the engine runs (SQLite), for the per-line counts; with ZOREL_BENCH_SQL set each
 // one is also written to the error output.
@@ -405,12 +406,20 @@ bool meriListu(const Motor& m) {
 
 int main(int argc, char** argv) {
     QString motor;
-    QStringList delovi{
-        QStringLiteral("racun"),        QStringLiteral("lista"),         QStringLiteral("ugovori"),
-        QStringLiteral("registar"),     QStringLiteral("fakturisanje"),  QStringLiteral("stavke"),
-        QStringLiteral("stampa"),       QStringLiteral("stampa_usluga"), QStringLiteral("avansi"),
-        QStringLiteral("robni_avansi"), QStringLiteral("periferija"),    QStringLiteral("pisma"),
-        QStringLiteral("otpremnice")};
+    QStringList delovi{QStringLiteral("racun"),
+                       QStringLiteral("lista"),
+                       QStringLiteral("ugovori"),
+                       QStringLiteral("registar"),
+                       QStringLiteral("fakturisanje"),
+                       QStringLiteral("stavke"),
+                       QStringLiteral("stampa"),
+                       QStringLiteral("stampa_usluga"),
+                       QStringLiteral("stampa_usluga_ino"),
+                       QStringLiteral("avansi"),
+                       QStringLiteral("robni_avansi"),
+                       QStringLiteral("periferija"),
+                       QStringLiteral("pisma"),
+                       QStringLiteral("otpremnice")};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stavke-registra") == 0) delovi = {QStringLiteral("stavke")};
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
@@ -440,9 +449,9 @@ int main(int argc, char** argv) {
                deo("registar_usluga", meriRegistarUsluga) &&
                deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra) &&
                deo("stampa", meriStampu) && deo("stampa_usluga", meriStampuUsluga) &&
-               deo("avansi", meriAvanse) && deo("robni_avansi", meriRobneAvanse) &&
-               deo("periferija", meriPeriferiju) && deo("pisma", meriPisma) &&
-               deo("kassa", meriKassu) && deo("ponude", meriPonude) &&
+               deo("stampa_usluga_ino", meriStampuUslugaIno) && deo("avansi", meriAvanse) &&
+               deo("robni_avansi", meriRobneAvanse) && deo("periferija", meriPeriferiju) &&
+               deo("pisma", meriPisma) && deo("kassa", meriKassu) && deo("ponude", meriPonude) &&
                deo("predracuni", meriPredracune) &&
                deo("registar_predracuna", meriRegistarPredracuna) &&
                deo("registar_predracuna_devize", meriRegistarPredracunaDevize) &&

@@ -2,7 +2,9 @@
 // and of 500 invoices of 20 lines through the service-billing register and its TIP 1 print,
 // every report written to a PDF: the data reads and line tables of the print against raw
 // queries of the same rows, the time per invoice of the first and of the last hundred, and the
-// memory high-water mark after the first hundred and at the end.
+// memory high-water mark after the first hundred and at the end; the service-billing register's
+// foreign-currency TIP 2 print of one invoice of 2,000 lines: its reads and line table against
+// the raw queries of the same rows, and the whole print laid out.
 #include "bench/Memorija.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/sales/Odgovori.h"
@@ -11,11 +13,13 @@
 #include "data/Dijalekt.h"
 #include "data/Sesija.h"
 #include "data/Transakcija.h"
+#include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/F_Ir_Lista.h"
 #include "sales/register/F_Ir_Stampa_Lista.h"
 #include "sales/register/ListaRacuna.h"
 #include "sales/stampa/RutineIR.h"
+#include "sales/stampa/StampaIR_Ino.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/report/Crtac.h"
@@ -102,6 +106,10 @@ const char* const kSiroviAvansiBenchStampa =
     "SELECT z.Zia_Br_Dok, a.Zira_Iznos, p.Por_Stopa FROM Zir_Avansi a JOIN Zia_Rac z ON "
     "z.Zia_Id = a.Zia_Id JOIN Porezi p ON p.Por_Id = a.Por_Id WHERE a.Zir_Id = :z";
 
+const char* const kSiroviNaloziBenchStampa =
+    "SELECT a.Sir_Id, SUM(a.Sirn_Kolicina) FROM Si_Rac_Nalozi a JOIN Si_Rac s ON s.Sir_Id = "
+    "a.Sir_Id WHERE s.Zir_Id = :z GROUP BY a.Sir_Id";
+
 // The print's reads of one invoice: its line table's rows.
 using CitanjaStampe = int (*)(int zirId);
 
@@ -187,6 +195,55 @@ bool meriStampuSvih(F_Ir_Lista& f, int racuna) {
     return odgovori.ostalo == 0;
 }
 
+// The foreign print of one invoice of `linija` lines at the rate 117 in the register's grid
+// order (the lines read as the grid reads them).
+bool meriInoUsluga(const QSqlDatabase& db, int linija) {
+    const int z = podaciBenchStampa(db, 1, linija);
+    Sql::izvrsi(db, s("UPDATE Zi_Rac SET Zir_Kurs = 117, Zir_Ino = -1 WHERE Zir_Id = :z"),
+                {{s("z"), z}});
+    std::vector<double> nasa, sirova;
+    int redova = 0;
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        {
+            clsZir zir;
+            clsSir sir;
+            if (!zir.PostaviSvojstva(z) || !sir.NapuniListu(z)) return false;
+            stampaIR::Poziv p;
+            p.zirId = z;
+            p.stavke = &sir.rsLista;
+            redova = stampaIR::LinijeIzStavki(p, zir.dblKurs, false, false, &stampaIR::OpisIliNaziv)
+                         .brojRedova();
+        }
+        nasa.push_back(sekundi(tm));
+        tm.restart();
+        // The grid's lines carry their serial numbers and work-order allotments too.
+        const Sql::Vezivanja v{{s("z"), z}};
+        sirovUpit(db, s(kSirovZaglavlje), v);
+        sirovUpit(db, s(kSiroveStavke), v);
+        sirovUpit(db, s(kSiroviBrojevi), v);
+        sirovUpit(db, s(kSiroviNaloziBenchStampa), v);
+        sirova.push_back(sekundi(tm));
+    }
+    std::printf(
+        "  devizni TIP 2, %d stavki: citanja i linije %.3f s, sirovo %.3f s: odnos %.2f "
+        "(cilj <= 2)\n",
+        linija, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
+    int strana = 0;
+    stampaIR::postaviPredaju(
+        [&strana](std::shared_ptr<report::StranicaModel> m, bool) { strana = m->brojStrana(); });
+    const stampaIR::Rutina* r = stampaIR::nadjiRutinu(stampaIR::kUsluge + s("StampajIR_Tip2_Ino"));
+    QElapsedTimer tm;
+    tm.start();
+    stampaIR::Poziv p;
+    p.zirId = z;
+    const bool ok = r && (*r)(p);
+    std::printf("  devizni TIP 2 slozen: %.3f s, %d strana\n", sekundi(tm), strana);
+    stampaIR::postaviPredaju({});
+    return ok && strana > 1 && redova == linija;
+}
+
 }  // namespace
 
 bool meriStampu(const Motor& m) {
@@ -217,6 +274,13 @@ bool meriStampuUsluga(const Motor& m) {
         F_Ir_Stampa_Lista f;
         ok = meriStampuSvih(f, gStampaUsluga);
     }
+    zatvoriGlavnu(db);
+    return ok;
+}
+
+bool meriStampuUslugaIno(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "stampa_usluga_ino");
+    const bool ok = meriInoUsluga(db, 2000);
     zatvoriGlavnu(db);
     return ok;
 }
