@@ -13,6 +13,7 @@
 #include "data/TestKuka.h"
 #include "data/modFont.h"
 #include "sales/register/F_Ir_Stampa_Lista.h"
+#include "sales/stampa/StampaIR_Ino.h"
 #include "sales/stampa/rptIR_Ino.h"
 #include "tests/sales/stampa/StampaIRDb.h"
 #include "tests/sales/stampa/StraneIzgleda.h"
@@ -913,6 +914,52 @@ TEST_F(StampaUslugaDb, InoUsluga) {
     const auto pelika = stampaj("StampajIR_Pelika_Ino", fl);
     ASSERT_TRUE(pelika);
     EXPECT_EQ((*pelika)["txtNaziv"], prikazUsluga("Petrovi} Ana"));
+}
+
+// The foreign members' line values at the rate 2 for 7.5 @ 12.40 less 10 % at 20 % (dinars):
+// the gross price 6,20 or the net 5,58, the base after the discount 41,85 either way, the tax as
+// stored (8,37, never reduced by the discount again), and each member's description.
+TEST_F(StampaUslugaDb, LinijeInoUsluga) {
+    if (usluga == 0) usluga = artikal("U1", "Usluga");
+    const int z = racun(kupac, 0, 2, true);
+    clsSir st;
+    ASSERT_TRUE(st.PostaviInicijalneVrednosti(z));
+    st.lngRobId = usluga;
+    st.lngPorId = 4;
+    st.dblKolicina = 7.5;
+    st.dblCena = 12.40;
+    st.dblRabat = 10;
+    ASSERT_GT(st.Dodaj(z), 0);
+    clsSir().SumirajVrednosti(z);
+    struct Slucaj {
+        bool neto;
+        stampaIR::OpisIno opis;
+        const char* tekst;
+        double cena;
+    };
+    const Slucaj slucajevi[] = {{false, &stampaIR::OpisIliNaziv, "Usluga", 6.20},
+                                {true, &stampaIR::SamoOpis, "", 5.58},
+                                {true, {}, "Usluga", 5.58}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.tekst);
+        stampaIR::TabelaStampe t = stampaIR::LinijeIzStavki(poziv(z), 2, c.neto, false, c.opis);
+        RecordSet& r = t.skup();
+        ASSERT_EQ(r.RecordCount(), 1);
+        EXPECT_EQ(r.value(s("Opis")).toString(), s(c.tekst));
+        EXPECT_NEAR(r.value(s("Cena")).toDouble(), c.cena, 1e-9);
+        EXPECT_NEAR(r.value(s("Rabat")).toDouble(), 10, 1e-9);
+        EXPECT_NEAR(r.value(s("Osnovica")).toDouble(), 41.85, 1e-9);
+        EXPECT_NEAR(r.value(s("Porez")).toDouble(), 8.37, 0.005);
+        EXPECT_NEAR(r.value(s("Vrednost")).toDouble(), 50.22, 0.005);
+    }
+    // PALMET's table carries the article's code.
+    stampaIR::TabelaStampe palmet = stampaIR::LinijeIzStavki(
+        poziv(z), 2, false, false,
+        [](stampaIR::Red& red, const RecordSet& st) {
+            red.sifra = stampaIR::Tekst(st, "Rob_Sifra");
+        },
+        true);
+    EXPECT_EQ(palmet.skup().value(s("Sifra")).toString(), s("U1"));
 }
 
 }  // namespace
