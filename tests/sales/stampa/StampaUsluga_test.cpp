@@ -193,6 +193,18 @@ class StampaUslugaDb : public StampaIRDb {
         f->Show();
         return f;
     }
+    // "Usluga" 7.5 @ 12.40 less 10 % at 20 %: base 83,70, tax 16,74.
+    void stavkaSaRabatom(int z) {
+        if (usluga == 0) usluga = artikal("U1", "Usluga");
+        clsSir st;
+        ASSERT_TRUE(st.PostaviInicijalneVrednosti(z));
+        st.lngRobId = usluga;
+        st.lngPorId = 4;
+        st.dblKolicina = 7.5;
+        st.dblCena = 12.40;
+        st.dblRabat = 10;
+        ASSERT_GT(st.Dodaj(z), 0);
+    }
     int usluga = 0, vijak = 0, prikazano = 0;
 };
 
@@ -626,14 +638,7 @@ TEST_F(StampaUslugaDb, LinijeUsluga) {
     using stampaIR::IzgledUsluge;
     const int bez = racunUsluge(kupac);
     const int z = racun(kupac);
-    clsSir st;
-    ASSERT_TRUE(st.PostaviInicijalneVrednosti(z));
-    st.lngRobId = usluga;
-    st.lngPorId = 4;
-    st.dblKolicina = 7.5;
-    st.dblCena = 12.40;
-    st.dblRabat = 10;
-    ASSERT_GT(st.Dodaj(z), 0);
+    stavkaSaRabatom(z);
     const int opis = stavka(z, vijak, 3.333, 99.99);
     Sql::izvrsi(db(), s("UPDATE Si_Rac SET Sir_Opis = 'Opis dva' WHERE Sir_Id = :s"),
                 {{s("s"), opis}});
@@ -920,16 +925,8 @@ TEST_F(StampaUslugaDb, InoUsluga) {
 // the gross price 6,20 or the net 5,58, the base after the discount 41,85 either way, the tax as
 // stored (8,37, never reduced by the discount again), and each member's description.
 TEST_F(StampaUslugaDb, LinijeInoUsluga) {
-    if (usluga == 0) usluga = artikal("U1", "Usluga");
     const int z = racun(kupac, 0, 2, true);
-    clsSir st;
-    ASSERT_TRUE(st.PostaviInicijalneVrednosti(z));
-    st.lngRobId = usluga;
-    st.lngPorId = 4;
-    st.dblKolicina = 7.5;
-    st.dblCena = 12.40;
-    st.dblRabat = 10;
-    ASSERT_GT(st.Dodaj(z), 0);
+    stavkaSaRabatom(z);
     clsSir().SumirajVrednosti(z);
     struct Slucaj {
         bool neto;
