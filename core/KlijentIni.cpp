@@ -3,6 +3,7 @@
 #include "core/modOpsti.h"
 #include "data/RecordSet.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace zorel {
@@ -89,6 +90,10 @@ KlijentPodesavanja ProcitajKlijentIni(const QString& iniFajl, const QString& pro
     k.strTipKase = citaj("Fiskal", "Tip_Kase", k.strTipKase);
     k.strFiskalGalebFrom = citaj("Fiskal", "Galeb_From", k.strFiskalGalebFrom);
     k.strSkenerPort = citaj("Fiskal", "Skener", QString());
+    k.strFiskalLozinka = citaj("Fiskal", "Lozinka", QString());
+    k.strFiskalOperater = citaj("Fiskal", "Operater", QString());
+    k.strKasaUvozAccess =
+        QDir::toNativeSeparators(citaj("Fiskal", "Uvoz_Access", k.strKasaUvozAccess));
 
     if (k.strTipKase == u"SC") {
         for (QString* put : {&k.strFiskalTo, &k.strFiskalFrom, &k.strFiskalTemp})

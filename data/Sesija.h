@@ -54,6 +54,12 @@ struct KlijentPodesavanja {
     QString strTipKase = QStringLiteral("GALEB");
     // "Galeb_From": the folder the GALEB driver answers in, emptied before its receipts.
     QString strFiskalGalebFrom = QStringLiteral("C:\\Metaline\\EXCH\\LNK\\FROM_FP\\");
+    // "Lozinka", "Operater": the BMCP32 operator's password (no default: unset, no sign-on;
+    // never shown or logged) and name (empty: the firm's name).
+    QString strFiskalLozinka;
+    QString strFiskalOperater;
+    // "Uvoz_Access": the exchange file of the cash register's import.
+    QString strKasaUvozAccess = QStringLiteral("C:/Kofila/tm/Export.mdb");
     // "Skener": the serial port of the cash register's barcode scanner; empty: no scanner.
     QString strSkenerPort;
 };

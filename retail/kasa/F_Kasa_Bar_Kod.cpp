@@ -198,7 +198,6 @@ F_Kasa_Bar_Kod::F_Kasa_Bar_Kod(QWidget* parent)
 F_Kasa_Bar_Kod::~F_Kasa_Bar_Kod() = default;
 
 void F_Kasa_Bar_Kod::napraviMenije() {
-    const auto nije = [] { modMetod::MeniNijeDefinisan(); };
     const auto veza = [this](QAction* a, const char* ime, std::function<void()> radnja) {
         connect(a, &QAction::triggered, this, [this, ime, radnja] { komanda(ime, radnja); });
     };
@@ -226,40 +225,99 @@ void F_Kasa_Bar_Kod::napraviMenije() {
           [this] { DodajStavku(); });
     dodaj(kasa, "mnuBrisiStavku", "Obrisi stavku", PravoKomande::Brisi, "BrisiStavku",
           [this] { BrisiStavku(); });
-    dodaj(kasa, "mnuUvozIzAccessa", "Uvoz - Access", PravoKomande::Dodaj, "Uvoz", nije);
-    dodaj(kasa, "mnuStampa", "Stampa racuna za firme", PravoKomande::Stampa, "Stampa", nije);
+    dodaj(kasa, "mnuUvozIzAccessa", "Uvoz - Access", PravoKomande::Dodaj, "UvozIzAccessa",
+          [this] { UvozIzAccessa(); });
+    dodaj(kasa, "mnuStampa", "Stampa racuna za firme", PravoKomande::Stampa,
+          "StampajRacunPoIzgledu", [this] { StampajRacunPoIzgledu(); });
 
     QMenu* knjizenja = meni("mnuKnjizenja", "..Knjizenje..");
-    dodaj(knjizenja, "mnuProknjizi", "Proknjizi racun", PravoKomande::Izmeni, "Proknjizi", nije);
-    dodaj(knjizenja, "mnuRasknjizi", "Rasknjizi racun", PravoKomande::Izmeni, "Rasknjizi", nije);
+    dodaj(knjizenja, "mnuProknjizi", "Proknjizi racun", PravoKomande::Izmeni, "ProknjiziRacun",
+          [this] { ProknjiziRacun(); });
+    dodaj(knjizenja, "mnuRasknjizi", "Rasknjizi racun", PravoKomande::Izmeni, "RasknjiziRacun",
+          [this] { RasknjiziRacun(); });
 
     QMenu* alati = meni("mnuAlati", "..Programski alati..");
     dodaj(alati, "mnuIzborAktivnih", "Izbor sa liste aktivnih racuna", PravoKomande::Slobodno,
-          "IzborAktivnih", nije);
+          "IzborAktivnih", [this] { IzborAktivnih(); });
     dodaj(alati, "mnuOtvoriStariRacun", "Otvaranje starog racuna - po rednom broju",
-          PravoKomande::Slobodno, "OtvoriStariRacun", nije);
+          PravoKomande::Slobodno, "OtvoriStariRacun", [this] { OtvoriStariRacun(); });
     dodaj(alati, "mnuPrebacivanjePredracuna", "Prebacivanje predracuna", PravoKomande::Dodaj,
-          "PrebacivanjePredracuna", nije);
+          "PrebacivanjePredracuna", [this] { PrebacivanjePredracuna(); });
 
     QMenu* fiskalni = meni("mnuFiskalniIzvestaji", "..Fiskalni uredjaj..");
     dodaj(fiskalni, "mnuFpFiskalniIsecak", "Izdavanje fiskalnog isecka", PravoKomande::Slobodno,
           "Naplati", [this] { Naplati(); });
+    mnuFpAlati = fiskalni->addMenu(s("Alati"));
+    mnuFpAlati->setObjectName(s("mnuFpAlati"));
+    dodaj(mnuFpAlati, "mnuFpDepozit", "Depozit", PravoKomande::Slobodno, "Depozit",
+          [this] { Depozit(); });
+    dodaj(mnuFpAlati, "mnuFpZatvaranjeDana", "Zatvaranje dana", PravoKomande::Slobodno,
+          "ZatvaranjeDana", [this] { ZatvaranjeDana(); });
+    dodaj(mnuFpAlati, "mnuSCPunjenjeKase", "Punjenje Super Cash kase artiklima",
+          PravoKomande::Slobodno, "SC_NapraviArtFajl", [this] { kasa_->SC_NapraviArtFajl(0); });
+    dodaj(mnuFpAlati, "mnuPracnjenjeSCKase", "Praznjenje Super Cash kase", PravoKomande::Slobodno,
+          "SC_BrisiSvuRobu", [this] { kasa_->SC_BrisiSvuRobu(); });
+    mnuFpIzvestaji = fiskalni->addMenu(s("Izvestaji"));
+    mnuFpIzvestaji->setObjectName(s("mnuFpIzvestaji"));
+    dodaj(mnuFpIzvestaji, "mnuFpPresekStanja", "Presek stanja", PravoKomande::Slobodno,
+          "PresekStanja", [this] { PresekStanja(); });
+    dodaj(mnuFpIzvestaji, "mnuFpDnevniPromet", "Dnevni promet", PravoKomande::Slobodno,
+          "DnevniPromet", [this] { DnevniPromet(); });
+    dodaj(mnuFpIzvestaji, "mnuFpPeriodicniPregled", "Periodicni pregled", PravoKomande::Slobodno,
+          "PeriodicniPregled", [this] { PeriodicniPregled(); });
+    // The BMCP32 entries: each asks first.
+    const auto velmon = [&](const char* ime, const char* natpis, const char* pitanje,
+                            std::function<void()> radnja) {
+        velmon_.push_back(dodaj(fiskalni, ime, natpis, PravoKomande::Slobodno, ime,
+                                [pitanje, radnja = std::move(radnja)] {
+                                    if (pitajVelmon(pitanje)) radnja();
+                                }));
+    };
+    velmon("mnuVelmonOtvaranje", "Otvaranje fiskalnog stampaca", "Zorel }e sada otvoriti kasu?",
+           [this] { OtvoriKasu(); });
+    velmon("mnuVelmonDepozit", "Depozit (uplata/isplata)", "Zorel }e izvr{iti uplatu / isplatu?",
+           [this] { Depozit(); });
+    velmon("mnuVelmonResetovanje", "Resetovanje stampaca", "Zorel }e sada resetovati {tampa~?",
+           [this] { kasa_->BMCP32_NapraviCmdFajl(s("120"), QString()); });
+    velmon("mnuVelmonZatvaranje", "Zatvaranje stampaca", "Zorel }e sada zatvoriti kasu?",
+           [this] { ZatvoriKasu(); });
+    velmon("mnuVelmonBrisanjeArtikala", "Brisanje svih artikala",
+           "Zorel }e sada obrisati sve artikle iz kase?", [this] { kasa_->BMCP32_BrisiArtikle(); });
+    velmon("mnuVelmonOdglavljivanje", "Automatsko zatvaranje racuna",
+           "Zorel }e sada automatski zatvoriti ra~un?",
+           [this] { kasa_->BMCP32_Automatsko_Zatvaranje(); });
+    QAction* crta = fiskalni->addSeparator();
+    crta->setObjectName(s("mnuVelmonCrta"));
+    crta->setProperty(kSvojstvoPrava, int(PravoKomande::Slobodno));
+    velmon_.push_back(crta);
+    velmon("mnuVelmonPresekStanja", "Presek stanja", "Zorel }e sada izlistati presek stanja?",
+           [this] { kasa_->BMCP32_NapraviCmdFajl(s("20"), QString()); });
+    velmon("mnuVelmonDnevniIzvestaj", "Dnevni izvestaj", "Zorel }e sada uraditi dnevni izve{taj?",
+           [this] { kasa_->BMCP32_NapraviCmdFajl(s("10"), QString()); });
+    velmon("mnuVelmonPeriodicniPregled", "Periodicni pregled",
+           "Zorel }e sada izlistati periodi~ni pregled?", [this] { PeriodicniPregled(); });
+    velmon("mnuVelmonArtikli", "Artikli u kasi",
+           "Zorel }e sada izlistati artikle u fiskalnoj kasi?",
+           [this] { kasa_->BMCP32_NapraviCmdFajl(s("30"), QString()); });
 
     mnuKnjigovodstveniIzvestaji =
         meni("mnuKnjigovodstveniIzvestaji", "..Knjigovodstveni izvestaji..");
-    for (const auto& [ime, natpis] :
-         {std::pair{"mnuStanjeZaliha", "Stanje zaliha"}, std::pair{"mnuStanjeKase", "Stanje kase"},
-          std::pair{"mnuDnevniPromet", "Dnevni promet"}, std::pair{"mnuKartica", "Kartica robe"},
-          std::pair{"mnuRobDet", "Roba - maticni podaci"}})
-        dodaj(mnuKnjigovodstveniIzvestaji, ime, natpis, PravoKomande::Slobodno, ime,
-              qstrcmp(ime, "mnuDnevniPromet") == 0 ? std::function<void()>([] {
-                  modMetod::OtvoriFormu(s("Pre_Dnevni_Promet_Maloprodaje"), true);
-              })
-                                                   : std::function<void()>(nije));
+    const struct {
+        const char* ime;
+        const char* natpis;
+        void (F_Kasa_Bar_Kod::*radnja)();
+    } pregledi[] = {{"mnuStanjeZaliha", "Stanje zaliha", &F_Kasa_Bar_Kod::StanjeZaliha},
+                    {"mnuStanjeKase", "Stanje kase", &F_Kasa_Bar_Kod::StanjeKase},
+                    {"mnuDnevniPromet", "Dnevni promet", &F_Kasa_Bar_Kod::DnevniPrometMaloprodaje},
+                    {"mnuKartica", "Kartica robe", &F_Kasa_Bar_Kod::KarticaRobe},
+                    {"mnuRobDet", "Roba - maticni podaci", &F_Kasa_Bar_Kod::RobaMaticniPodaci}};
+    for (const auto& p : pregledi)
+        dodaj(mnuKnjigovodstveniIzvestaji, p.ime, p.natpis, PravoKomande::Slobodno, p.ime,
+              [this, r = p.radnja] { (this->*r)(); });
 
     QMenu* povezani = meni("mnuPovezaniDokumenti", "..Povezani dokumenti..");
     dodaj(povezani, "mnuAvansniRacuni", "Avansni racuni", PravoKomande::Slobodno, "AvansniRacuni",
-          nije);
+          [this] { AvansniRacuni(); });
 
     QAction* izlaz = menuBar_->addAction(s("..Izlaz"));
     izlaz->setObjectName(s("mnuIzlaz"));
@@ -283,7 +341,8 @@ void F_Kasa_Bar_Kod::napraviMenije() {
          [this] { BrisiStavku(); }},
         {nullptr, nullptr, nullptr, PravoKomande::Slobodno, {}},
         {"FP", "Fiskalna stampa (F9)", "", PravoKomande::Slobodno, [this] { Naplati(); }},
-        {"Stampa", "Obicna stampa (F10)", "Stampa <F9>", PravoKomande::Stampa, nije},
+        {"Stampa", "Obicna stampa (F10)", "Stampa <F9>", PravoKomande::Stampa,
+         [this] { StampajRacunPoIzgledu(); }},
     };
     for (const auto& d : dugmad) {
         if (!d.kljuc) {
@@ -332,6 +391,10 @@ void F_Kasa_Bar_Kod::Ucitaj() {
         setTabOrder(txtFilter[kKutijaPopusta], txtFilter[kKutijaCene]);
         txtFilter[kKutijaCene]->setVisible(sesija().blnKasaUnosCene);
         mnuKnjigovodstveniIzvestaji->menuAction()->setVisible(sesija().blnPrikazatiKolicineNaKasi);
+        prikaziMeniUredjaja();
+    });
+    komanda("OtvoriKasu", [this] {
+        if (sesija().strTipKase == u"BMCP32") OtvoriKasu();
     });
     // The process rights: add for invoices, lines and the boxes, change for the header, delete
     // for deletions.
@@ -735,7 +798,8 @@ bool F_Kasa_Bar_Kod::kljuc(int taster, QObject* izvor) {
             komanda("Naplati", [this] { Naplati(); });
             return true;
         case Qt::Key_F10:
-            if (modOpsti::ProveriPravo(prava_, PravoKomande::Stampa)) modMetod::MeniNijeDefinisan();
+            if (modOpsti::ProveriPravo(prava_, PravoKomande::Stampa))
+                komanda("StampajRacunPoIzgledu", [this] { StampajRacunPoIzgledu(); });
             return true;
         default:
             break;

@@ -78,6 +78,37 @@ class F_Kasa_Bar_Kod : public QWidget {
     void NapraviCmdFajl(const QString& strKomanda, const QString& strTekst,
                         bool blnDrugiParametarNijeTekst = false);
 
+    // ---- The fiscal device's menu: the deposit (a negative amount is a withdrawal), the day
+    // closing and the reports by device type; the BMCP32 device's opening and closing.
+    Q_INVOKABLE void Depozit();
+    Q_INVOKABLE void ZatvaranjeDana();
+    Q_INVOKABLE void PresekStanja();
+    Q_INVOKABLE void DnevniPromet();
+    Q_INVOKABLE void PeriodicniPregled();
+    // Nothing while the marker file lies in Temp; else 140, the marker and the sign-on 90.
+    Q_INVOKABLE void OtvoriKasu();
+    // With the marker: it is deleted and 110 sent.
+    Q_INVOKABLE void ZatvoriKasu();
+
+    // ---- The invoice's commands, the views and the import.
+    Q_INVOKABLE void ProknjiziRacun();
+    // The instalments of the posted invoice, from a month after its date.
+    void NapraviRate();
+    Q_INVOKABLE void RasknjiziRacun();
+    bool ImaNula();
+    Q_INVOKABLE void IzborAktivnih();
+    Q_INVOKABLE void OtvoriStariRacun();
+    Q_INVOKABLE void PrebacivanjePredracuna();
+    Q_INVOKABLE void AvansniRacuni();
+    Q_INVOKABLE void StampajRacunPoIzgledu();
+    Q_INVOKABLE void StanjeZaliha();
+    Q_INVOKABLE void StanjeKase();
+    Q_INVOKABLE void DnevniPrometMaloprodaje();
+    Q_INVOKABLE void KarticaRobe();
+    Q_INVOKABLE void RobaMaticniPodaci();
+    // The sale in the exchange file (a SQLite file in place of the Access one).
+    Q_INVOKABLE void UvozIzAccessa();
+
     // The scanner: a blank row opened for typing, the port read up to the carriage return and
     // only its digits written into the barcode cell.
     void OcitajSkener(QIODevice& port);
@@ -108,6 +139,12 @@ class F_Kasa_Bar_Kod : public QWidget {
     // A command's errors reported once; the screen goes on.
     void komanda(const char* ime, const std::function<void()>& radnja);
     void prikaziNaDispleju(const QString& naziv);
+    // The device menu's entries shown by the device type.
+    void prikaziMeniUredjaja();
+    // A BMCP32 entry's question ("Kasa"); true on "Da".
+    static bool pitajVelmon(const char* pitanje);
+    // The invoice made current and shown.
+    void postaviRacun(int zimId);
     // The current row's field; the row of the current line updated in place.
     QVariant polje(const char* ime) const;
     void upisiURed(const std::vector<std::pair<const char*, QVariant>>& vrednosti);
@@ -136,6 +173,9 @@ class F_Kasa_Bar_Kod : public QWidget {
     QStatusBar* StatusBar1;
     std::array<QLabel*, 3> panel_;
     QMenu* mnuKnjigovodstveniIzvestaji;
+    QMenu* mnuFpAlati = nullptr;
+    QMenu* mnuFpIzvestaji = nullptr;
+    std::vector<QAction*> velmon_;  // the BMCP32 entries
     QIODevice* port_ = nullptr;
     std::vector<double> udeli_;  // each shown column's share of the shown columns' width
     bool ucitan_ = false;

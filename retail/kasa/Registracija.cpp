@@ -3,6 +3,7 @@
 #include "data/Tekst.h"
 #include "retail/kasa/F_Kasa_Bar_Kod.h"
 #include "retail/kasa/F_Kasa_Placanje.h"
+#include "retail/kasa/F_Kasa_Stanje.h"
 #include "retail/kasa/F_Kase_Izbor.h"
 #include "retail/kasa/clsKasa.h"
 #include "retail/kasa/clsKase.h"
@@ -52,6 +53,7 @@ void Registruj() {
                         {[]() -> QObject* { return new izb_PrijavaKonobara; }, {}});
     modMetod::registruj(s("F_Kasa_Placanje"),
                         {[]() -> QObject* { return new F_Kasa_Placanje; }, {}});
+    modMetod::registruj(s("F_Kasa_Stanje"), {[]() -> QObject* { return new F_Kasa_Stanje; }, {}});
     modMetod::registruj(s("F_Kasa_Bar_Kod"),
                         {[]() -> QObject* { return new F_Kasa_Bar_Kod; }, {s("Show")}});
     rptPorudzbaZaUgostitelje::registruj();

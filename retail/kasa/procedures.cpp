@@ -42,6 +42,18 @@ void registrujProcedure() {
                       {s("Do"), QDateTime(p.pDatum("Datum").date().addDays(1), QTime(0, 0))}})
                 .toDouble());
     });
+    // The active firm's invoice of that ordinal dated in the year; 0 when there is none.
+    registrujKasu("s_Zim_Rac_Po_Rednom_Broju", [](PozivProcedure& p) {
+        const int godina = p.pInt("Godina");
+        const RecordSet rs =
+            p.upit(s("SELECT Zim_Id FROM Zim_Rac WHERE Kom_Id = :KomId AND Zim_Red_Br = :RedBr "
+                     "AND Zim_Datum >= :Od AND Zim_Datum < :Do ORDER BY Zim_Id"),
+                   {{s("KomId"), sesija().lngKomId},
+                    {s("RedBr"), p.pInt("RedBr")},
+                    {s("Od"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))},
+                    {s("Do"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))}});
+        p.postaviIzlaz(rs.Eof() ? 0 : rs.value(0).toInt());
+    });
     // The article's code at the register; one without a code gets the register's next free
     // number, stored.
     registrujKasu("s_Sifre_Na_Kasi_Nadji", [](PozivProcedure& p) {

@@ -14,6 +14,7 @@
 #include "stock/izbor/F_Slg_Izbor_Za_Knjizaru.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
 #include "stock/pozicije/Rezervacije.h"
+#include "tests/retail/kasa/OtvorenaKasa.h"
 #include "tests/retail/racuni/Kupci.h"
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/SrpskiLokal.h"
@@ -120,15 +121,7 @@ class KasaBarKodDb : public test::MaloprodajaKupciDb {
              {tKbk("d"), diskont ? -1 : 0},
              {tKbk("zd"), zlgDiskont > 0 ? QVariant(zlgDiskont) : QVariant()}});
     }
-    std::unique_ptr<F_Kasa_Bar_Kod> otvori() {
-        auto f = std::make_unique<F_Kasa_Bar_Kod>();
-        f->setAttribute(Qt::WA_DeleteOnClose, false);
-        f->Ucitaj();
-        f->show();
-        f->activateWindow();
-        QApplication::setActiveWindow(f.get());
-        return f;
-    }
+    static std::unique_ptr<F_Kasa_Bar_Kod> otvori() { return test::OtvorenaKasa(); }
     static void unesi(F_Kasa_Bar_Kod& f, int kutija, const char* tekst) {
         QLineEdit* t = f.kutija(kutija);
         t->setFocus();
