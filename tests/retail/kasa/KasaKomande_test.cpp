@@ -5,15 +5,18 @@
 // exchange file. The devices' folders are temporary; the clocks and the dialogs are the test's.
 #include "core/Izbori.h"
 #include "core/Sat.h"
+#include "data/modFont.h"
 #include "retail/kasa/Cekanje.h"
 #include "retail/kasa/F_Kasa_Bar_Kod.h"
 #include "retail/kasa/F_Kasa_Stanje.h"
 #include "retail/kasa/clsKasa.h"
 #include "retail/racuni/RateRacuna.h"
+#include "sales/stampa/StampaRacuna.h"
 #include "tests/retail/kasa/OtvorenaKasa.h"
 #include "tests/retail/racuni/Kupci.h"
 #include "tests/support/OdgovoriIzbora.h"
 #include "tests/support/SrpskiLokal.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +29,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <optional>
 
@@ -588,6 +592,74 @@ TEST_F(KasaKomandeDb, StanjeKase) {
     EXPECT_EQ(f.windowTitle(), tMlp("Stanje kase"));
     EXPECT_EQ(f.findChild<QLabel*>(tMlp("lblDepozit"))->text(), tMlp("1.299,75"));
     EXPECT_EQ(f.findChild<QLabel*>(tMlp("lblPromet"))->text(), tMlp("333,27"));
+}
+
+// Printing by the layout value: "TIP n" in any case, the others exactly; a line from a
+// consignment location prints the consignment invoice outside "KNJIZARA"; F10 prints as the
+// menu does; an empty list prints nothing.
+TEST_F(KasaKomandeDb, StampaPoIzgledu) {
+    std::vector<std::shared_ptr<report::StranicaModel>> predati;
+    stampaIR::postaviPredaju(
+        [&](std::shared_ptr<report::StranicaModel> m, bool) { predati.push_back(std::move(m)); });
+    // The printout by its title.
+    const auto vrsta = [](report::StranicaModel& m) {
+        const auto ima = [&m](const char* t) {
+            const QString tekst = modFont::ZaPrikaz(tMlp(t));
+            for (const report::Stavka& st : m.stranica(0)->stavke)
+                if (st.tekst == tekst) return true;
+            return false;
+        };
+        if (ima("Maloprodajni ra~un br:")) return "abrel";
+        if (ima("Komisioni ra~un broj:")) return "komisioni";
+        if (ima("Maloprodajni ra~un broj:")) return "standardni";
+        return "drugi";
+    };
+    const int komisija = id(
+        "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, Zlg_Maloprodaja, "
+        "Zlg_Prod_Cen, Zlg_Komision) VALUES (1, 7, 'Komision', -1, -1, -1, -1) RETURNING Zlg_Id");
+    const int drugiArtikal = roba("00013");
+    const struct Slucaj {
+        const char* tip;
+        bool komision;
+        const char* delatnost;
+        bool f10;
+        const char* stampano;
+    } slucajevi[] = {
+        {"TIP 2", false, "", false, "abrel"},         {"tip 2", false, "", true, "abrel"},
+        {"tip 1", false, "", false, "drugi"},         {"ABREL", false, "", false, "abrel"},
+        {"abrel", false, "", false, "standardni"},    {"ABREL", true, "", false, "komisioni"},
+        {"ABREL", true, "KNJIZARA", false, "abrel"},  {"Tip 3", false, "", true, "standardni"},
+        {"NEPOZNAT", false, "", false, "standardni"}, {"NEPOZNAT", true, "", false, "komisioni"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.tip) + (c.komision ? " komision" : "") + c.delatnost);
+        sesija().strTipIR = tMlp(c.tip);
+        sesija().strVrstaDelatnosti = tMlp(c.delatnost);
+        const int z = racun();
+        stavka(z, artikal, 4, 3.333, 99.99);
+        const int druga = stavka(z, drugiArtikal, 4, 2.5, 40.06);
+        if (c.komision)
+            Sql::izvrsi(db(), tMlp("UPDATE Sim_Rac SET Zlg_Id = :z WHERE Sim_Id = :s"),
+                        {{tMlp("z"), komisija}, {tMlp("s"), druga}});
+        Sql::izvrsi(db(), tMlp("UPDATE Zim_Rac SET Pl_Id = :p WHERE Zim_Id = :z"),
+                    {{tMlp("p"), pl}, {tMlp("z"), z}});
+        auto f = otvori();
+        f->Zim_Id = z;
+        f->NapuniStavke();
+        predati.clear();
+        if (c.f10)
+            QTest::keyClick(f->kutija(0), Qt::Key_F10);
+        else
+            f->findChild<QAction*>(tMlp("mnuStampa"))->trigger();
+        ASSERT_EQ(predati.size(), 1u);
+        EXPECT_STREQ(vrsta(*predati.front()), c.stampano);
+        f->close();
+    }
+    auto f = otvori();
+    predati.clear();
+    f->StampajRacunPoIzgledu();
+    EXPECT_TRUE(predati.empty());
+    stampaIR::postaviPredaju({});
 }
 
 // The import: the exchange file's sale rung up on the invoice within the firm's first location
