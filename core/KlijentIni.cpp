@@ -3,7 +3,6 @@
 #include "core/modOpsti.h"
 #include "data/RecordSet.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace zorel {
@@ -92,8 +91,9 @@ KlijentPodesavanja ProcitajKlijentIni(const QString& iniFajl, const QString& pro
     k.strSkenerPort = citaj("Fiskal", "Skener", QString());
     k.strFiskalLozinka = citaj("Fiskal", "Lozinka", QString());
     k.strFiskalOperater = citaj("Fiskal", "Operater", QString());
-    k.strKasaUvozAccess =
-        QDir::toNativeSeparators(citaj("Fiskal", "Uvoz_Access", k.strKasaUvozAccess));
+    // The cash register's exchange file, with the native separator.
+    k.strKasaUvozAccess = citaj("Fiskal", "Uvoz_Access", k.strKasaUvozAccess);
+    k.strKasaUvozAccess.replace(u'\\', separator).replace(u'/', separator);
 
     if (k.strTipKase == u"SC") {
         for (QString* put : {&k.strFiskalTo, &k.strFiskalFrom, &k.strFiskalTemp})

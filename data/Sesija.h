@@ -58,8 +58,8 @@ struct KlijentPodesavanja {
     // never shown or logged) and name (empty: the firm's name).
     QString strFiskalLozinka;
     QString strFiskalOperater;
-    // "Uvoz_Access": the exchange file of the cash register's import.
-    QString strKasaUvozAccess = QStringLiteral("C:/Kofila/tm/Export.mdb");
+    // "Uvoz_Access": the exchange file of the cash register's import (native separators).
+    QString strKasaUvozAccess = QStringLiteral("C:\\Kofila\\tm\\Export.mdb");
     // "Skener": the serial port of the cash register's barcode scanner; empty: no scanner.
     QString strSkenerPort;
 };

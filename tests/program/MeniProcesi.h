@@ -6,6 +6,8 @@
 #include "data/Sql.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
@@ -85,6 +87,8 @@ inline void ZatvoriProzore() {
         w->close();
         if (p && p->isVisible()) p->hide();
     }
+    // Windows that delete themselves on closing go now, so no later test finds them by name.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace zorel::test
