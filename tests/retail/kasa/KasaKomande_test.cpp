@@ -577,6 +577,24 @@ TEST_F(KasaKomandeDb, OtvaranjePoRednomBroju) {
     EXPECT_TRUE(tekstovi().isEmpty());
 }
 
+// Choosing from the list makes the chosen invoice current and shows it; a cancel keeps the one
+// shown.
+TEST_F(KasaKomandeDb, IzborSaListe) {
+    const int z = racun();
+    stavka(z, artikal, 4, 3.333, 99.99);
+    auto f = otvori();
+    for (const int izabran : {z, 0}) {
+        izbori.izbori[tMlp("F_MLP_IR_Izbor")] = {
+            [izabran](QObject* o) { o->setProperty("Zim_Id", izabran); }};
+        f->findChild<QAction*>(tMlp("mnuIzborAktivnih"))->trigger();
+        EXPECT_EQ(f->Zim_Id, z);
+        EXPECT_EQ(f->grid()->model()->rowCount(), 1);
+        EXPECT_EQ(f->findChild<QLabel*>(tMlp("lblVrednost"))->text(), tMlp("333,27"));
+    }
+    EXPECT_EQ(izbori.prikazane,
+              (std::vector<QString>{tMlp("F_MLP_IR_Izbor"), tMlp("F_MLP_IR_Izbor")}));
+}
+
 // The register state: today's cash balance and today's printed turnover.
 TEST_F(KasaKomandeDb, StanjeKase) {
     clsKasa k;
