@@ -166,12 +166,13 @@ TEST_F(ProgramKasaBarKodDb, KomandeKase) {
     EXPECT_EQ(prikazane, std::vector<QString>{s("F_Zlg_Izbor")});
     lagerReda(lager);
 
-    // Not built yet: the turnover screen answers; the bookshop's stock view opens nothing.
+    // The turnover screen opens; the bookshop's stock view opens nothing.
     prikazane.clear();
     f->findChild<QAction*>(s("mnuDnevniPromet"))->trigger();
-    ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, s("Meni nije definisan"));
-    poruke.poruke.clear();
+    EXPECT_TRUE(poruke.poruke.empty());
+    ASSERT_FALSE(prikazane.empty());
+    EXPECT_EQ(prikazane.front(), s("Pre_Dnevni_Promet_Maloprodaje"));
+    prikazane.clear();
     sesija().strVrstaDelatnosti = s("KNJIZARA");
     f->findChild<QAction*>(s("mnuStanjeZaliha"))->trigger();
     EXPECT_TRUE(prikazane.empty());
