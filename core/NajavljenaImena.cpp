@@ -11,7 +11,6 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_Amortizacione_Grupe_List"),
         QStringLiteral("F_Amortizacione_Poreske_Grupe_List"),
         QStringLiteral("F_Cene_Za_Vuleka"),
-        QStringLiteral("F_Interna_Otpremnica_Lista"),
         QStringLiteral("F_Isplate_FL_Vrste_List"),
         QStringLiteral("F_Isplate_Fizickim_Licima_Kartica"),
         QStringLiteral("F_Isplate_Fizickim_Licima_List"),

@@ -46,6 +46,9 @@ void Registruj();
 namespace interne {
 void Registruj();
 }
+namespace interneotpremnice {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -60,6 +63,7 @@ void Registruj() {
     ispravke::Registruj();
     prenosnice::Registruj();
     interne::Registruj();
+    interneotpremnice::Registruj();
     pocetno::Registruj();
     popis::Registruj();
     trebovanja::Registruj();

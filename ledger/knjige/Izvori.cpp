@@ -1,7 +1,7 @@
 // The trade-book sources over this folder's and the stock folder's tables: the manual rows
 // (1), the summary transfers received (3), the transfers in no summary transfer received (4) and
-// sent (5), the posted stock value corrections (7), the price levellings (8), the write-offs
-// (17), the shortages (18) and the surpluses (19).
+// sent (5), the posted stock value corrections (7), the price levellings (8), the internal
+// dispatches (14), the write-offs (17), the shortages (18) and the surpluses (19).
 #include "ledger/knjige/IzvoriTK.h"
 
 namespace zorel::ledger::knjige {
@@ -103,6 +103,21 @@ void registrujIzvore() {
                    "z.Zniv_Datum >= :GodOd AND z.Zniv_Datum < :GodDo AND (:SveNivelacije <> 0 OR "
                    "COALESCE(z.Zniv_Ident, 0) = 0) GROUP BY z.Zniv_Id, z.Zniv_Datum, "
                    "z.Zniv_Br_Dok");
+    });
+    // An internal dispatch takes the selling value of its lines off the store, on its booking
+    // date.
+    IzvoriTK::registruj(14, [](const IzvoriTK::Opcije&) -> QString {
+        return QStringLiteral(
+                   "SELECT 0 AS Tk_Id, z.Zio_Id AS Id, z.Zio_Datum_Knjizenja AS Datum, 'Interna "
+                   "otpremnica br. ' || ") +
+               IzvoriTK::tekst(QStringLiteral("z.Zio_Br_Dok")) +
+               QStringLiteral(
+                   " AS Opis, -SUM(COALESCE(s.Sio_Kolicina, 0) * COALESCE(s.Sio_Prod_Cena, 0)) "
+                   "AS Zaduzenje, 0 AS Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, "
+                   "z.Zio_Datum_Knjizenja AS Datum_Sort FROM Zint_Otp z JOIN Sint_Otp s ON "
+                   "s.Zio_Id = z.Zio_Id WHERE z.Zlg_Id = :ZlgId AND z.Zio_Datum_Knjizenja >= "
+                   ":GodOd AND z.Zio_Datum_Knjizenja < :GodDo GROUP BY z.Zio_Id, "
+                   "z.Zio_Datum_Knjizenja, z.Zio_Br_Dok");
     });
     // A write-off takes its selling value off the store.
     IzvoriTK::registruj(17, [](const IzvoriTK::Opcije&) -> QString {

@@ -23,6 +23,7 @@
 namespace zorel::sales::prijemnice {
 
 void registrujKopijuPrenosnice();
+void registrujKopijuInterneOtpremnice();
 void registrujVrsteNabavki();
 void registrujStornoPrijemnice();
 void registrujListeOtpada();
@@ -193,6 +194,7 @@ RecordSet specifikacijaPri(const QSqlDatabase& db, int zupId) {
 
 void Registruj() {
     registrujKopijuPrenosnice();
+    registrujKopijuInterneOtpremnice();
     Shema::registruj({QStringLiteral("sales.prijemnice"),
                       65,
                       QStringLiteral(":/sales/prijemnice/schema.sql"),

@@ -76,11 +76,11 @@ class RegistriKnjigaDb : public test::BazaTest {
 // Booking values: the codes whose documents the program posts to the ledger, each with its
 // document type naming an existing header table and a values procedure that answers.
 TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
-    const QStringList ocekivano{s("AIR"),  s("AUR"),  s("B"),    s("I"),    s("INPRI"),
-                                s("INTR"), s("IR"),   s("KOMP"), s("MANJ"), s("NIV"),
-                                s("OKR"),  s("OTP"),  s("PAZ"),  s("PDV"),  s("PIS"),
-                                s("PRED"), s("PREN"), s("PRI"),  s("RASH"), s("REV"),
-                                s("RN"),   s("TREB"), s("UR"),   s("VIS"),  s("ZP")};
+    const QStringList ocekivano{s("AIR"),  s("AUR"),  s("B"),    s("I"),    s("INOTP"), s("INPRI"),
+                                s("INTR"), s("IR"),   s("KOMP"), s("MANJ"), s("NIV"),   s("OKR"),
+                                s("OTP"),  s("PAZ"),  s("PDV"),  s("PIS"),  s("PRED"),  s("PREN"),
+                                s("PRI"),  s("RASH"), s("REV"),  s("RN"),   s("TREB"),  s("UR"),
+                                s("VIS"),  s("ZP")};
     EXPECT_EQ(spisak(KnjizneVrednosti::kodovi()), ocekivano);
     for (const QString& kod : ocekivano) {
         SCOPED_TRACE(kod.toStdString());
@@ -98,10 +98,10 @@ TEST_F(RegistriKnjigaDb, KnjizneVrednosti) {
 // column in the table of its document type; the card's sources of the same codes with the
 // line columns the reconstruction rewrites, and the views made of them.
 TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
-    const QStringList kodovi{s("INPRI"), s("INTR"),  s("IPOV"), s("IR"),   s("ISPR"), s("MANJ"),
-                             s("MPR"),   s("NIV"),   s("OTP"),  s("PIS"),  s("PRED"), s("PREN"),
-                             s("PRI"),   s("PS"),    s("RASH"), s("RAZD"), s("REV"),  s("RN"),
-                             s("TREB"),  s("ULPOV"), s("UR"),   s("VIS")};
+    const QStringList kodovi{s("INOTP"), s("INPRI"), s("INTR"),  s("IPOV"), s("IR"),   s("ISPR"),
+                             s("MANJ"),  s("MPR"),   s("NIV"),   s("OTP"),  s("PIS"),  s("PRED"),
+                             s("PREN"),  s("PRI"),   s("PS"),    s("RASH"), s("RAZD"), s("REV"),
+                             s("RN"),    s("TREB"),  s("ULPOV"), s("UR"),   s("VIS")};
     EXPECT_EQ(spisak(Knjizenje::kodovi()), kodovi);
     for (const QString& kod : kodovi) {
         SCOPED_TRACE(kod.toStdString());
@@ -117,6 +117,7 @@ TEST_F(RegistriKnjigaDb, DnevnikIKartica) {
         const char *tabela, *kljuc, *izlaz, *ulaz, *bezKolicine;
     };
     const std::map<QString, Rekonstrukcija> ocekivano{
+        {s("INOTP"), {"Sint_Otp", "Sio_Id", "Sio_Cena", "", ""}},
         {s("INPRI"), {"Sint_Pri", "Sip_Id", "Sip_Cena_Izlaz", "", ""}},
         {s("INTR"), {"Sint_Treb", "Sit_Id", "Sit_Cena", "", ""}},
         {s("IPOV"), {"Si_Pov", "Sip_Id", "Sip_Cena", "", ""}},
@@ -190,7 +191,7 @@ TEST_F(RegistriKnjigaDb, PdvKnjigeIPocetnoStanje) {
                                          {s("UR"), V::Ulazni}}));
 
     EXPECT_EQ(IzvoriTK::brojevi(),
-              (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 15, 16, 17, 18, 19, 20, 21}));
+              (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21}));
     const int zlg =
         id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Maloprodaja) VALUES (1, "
              "'Prodavnica', -1) RETURNING Zlg_Id"));

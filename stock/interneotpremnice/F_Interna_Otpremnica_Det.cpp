@@ -1,0 +1,167 @@
+#include "stock/interneotpremnice/F_Interna_Otpremnica_Det.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Tekst.h"
+#include "data/modFont.h"
+#include "stock/interneotpremnice/InternaOtpremnica.h"
+#include "stock/lokacije/F_Zlg_Izbor.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
+#include "ui/forma/VezaPolje.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+const QString kNaslovOtpremniceDet = QStringLiteral("Interna otpremnica");
+
+bool ulazniLagerSeBira() {
+    return sesija().strVrstaDelatnosti.compare(s("BREM"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+F_Interna_Otpremnica_Det::F_Interna_Otpremnica_Det(QWidget* parent)
+    : DetaljZaglavlja("F_Interna_Otpremnica_Det", " Interna otpremnica", "Zio_Id", parent) {
+    lagerUlaz_ =
+        new VezaPolje("lblLagUlaz", "cmdLagUlaz", {s("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
+    fl_ = new VezaPolje("lblFL", "cmdFL", {s("F_FL_Izbor"), "Fl_Id", "Fl_Naziv"});
+    prijemnica_ = new VezaPolje("lblInternaPrijemnica", "cmdInternaPrijemnica",
+                                {s("F_Interna_Prijemnica_Izbor"), "Zip_Id", "Zip_Br_Dok"});
+    lagerUlaz_->naKlik(this, [this] { cmdLagUlaz_Click(); });
+    fl_->naKlik(this, [this] { cmdFL_Click(); });
+    prijemnica_->naKlik(this, [this] { cmdInternaPrijemnica_Click(); });
+    dtpDatumKnjizenja = new QDateEdit;
+    dtpDatumKnjizenja->setObjectName(s("dtpDatumKnjizenja"));
+    dtpDatumKnjizenja->setCalendarPopup(true);
+    auto* f = new QFormLayout(frmOsn);
+    f->addRow(s("Lager:"), lager_);
+    f->addRow(s("Magacin:"), magacin_);
+    auto* natpisUlaza = new QLabel(s("Lager (ulazni):"));
+    natpisUlaza->setObjectName(s("lblUlazniLager"));
+    f->addRow(natpisUlaza, lagerUlaz_);
+    f->addRow(s("Prodavac (FL):"), fl_);
+    f->addRow(s("Interna prijemnica:"), prijemnica_);
+    f->addRow(s("Redni broj:"), txtRbr);
+    f->addRow(s("Broj dokumenta:"), txtBrDok);
+    f->addRow(s("Datum:"), dtpDatum);
+    f->addRow(s("Datum knji`enja:"), dtpDatumKnjizenja);
+    dodajVrednostINapomenu(f);
+    postaviTelo(frmOsn);
+    const bool ulaz = ulazniLagerSeBira();
+    natpisUlaza->setVisible(ulaz);
+    lagerUlaz_->setVisible(ulaz);
+}
+
+int F_Interna_Otpremnica_Det::Prikazi(int editMod, int zioId, QWidget* parent) {
+    F_Interna_Otpremnica_Det f(parent);
+    f.EditMod = editMod;
+    f.postaviId(zioId);
+    Modalno::PrikaziModalno(&f);
+    return f.id();
+}
+
+// The sending location first (the chooser at once under per-location numbering, else the
+// default one), then the firm's next ordinal and number outside its own location.
+void F_Interna_Otpremnica_Det::novo() {
+    std::vector<Uslov> izvan{
+        Uslov{.kolona = s("Zlg_Id"), .vrednost = sesija().lngZlgIdNasLager, .razlicito = true}};
+    std::vector<Uslov> poLageru;
+    int zlgId = 0;
+    QString naziv;
+    if (modLager::BrDokPoLageru(s("INOTP"))) {
+        VezaPolje lager("lblLagPredlog", "cmdZlgPredlog",
+                        {s("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
+        if (lager.izaberi()) {
+            zlgId = lager.id();
+            naziv = modLager::DajNazivLagera(zlgId);
+            poLageru.push_back(Uslov{s("Zlg_Id"), zlgId});
+        }
+    } else {
+        zlgId = modLager::DajPodrazumevaniZlgId().toInt();
+        if (zlgId > 0) naziv = modLager::DajNazivLagera(zlgId);
+    }
+    predlozi(s("Zint_Otp"), s("Zio_Red_Br"), s("Zio_Br_Dok"), 7, izvan, poLageru);
+    if (zlgId > 0) {
+        lager_->postavi(zlgId, lager_->zaPrikaz(naziv));
+        clsZLG zlg;
+        magacin_->dugme()->setVisible(zlg.PostaviSvojstva(zlgId) && zlg.blnMagacini);
+    }
+    lagerUlaz_->obrisi();
+    fl_->obrisi();
+    prijemnica_->obrisi();
+    dtpDatumKnjizenja->setDate(Sat::danas());
+}
+
+void F_Interna_Otpremnica_Det::Procitaj() {
+    if (EditMod == 2 || id() == 0) return novo();
+    cls_.rsZJedno = RecordSet();
+    cls_.Vidi(id());
+    if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return;
+    cls_.rsZJedno.MoveFirst();
+    const RecordSet& r = cls_.rsZJedno;
+    const InternaOtpremnica z = cls_.Zaglavlje();
+    const auto tekst = [&](const char* p) { return DajTekstPolja(r.value(QLatin1String(p))); };
+    prikazi({.zlgId = z.zlgId,
+             .magId = z.magId,
+             .redBr = z.redBr,
+             .zlgNaziv = tekst("Zlg_Naziv"),
+             .magNaziv = tekst("Mag_NAZIV"),
+             .brDok = z.brDok,
+             .napomena = z.napomena,
+             .datum = z.datum,
+             .proknjizeno = z.proknjizenoRob});
+    lagerUlaz_->postavi(z.zlgIdUlaz, lagerUlaz_->zaPrikaz(tekst("Ulazni_Lager")));
+    fl_->postavi(z.flIdAkviziter, fl_->zaPrikaz(tekst("Fl_Naziv")));
+    prijemnica_->postavi(z.zipId, tekst("Zip_Br_Dok"));
+    if (z.proknjizenoRob) lagerUlaz_->dugme()->hide();
+    dtpDatumKnjizenja->setDate(z.datumKnjizenja.isValid() ? z.datumKnjizenja.date()
+                                                          : z.datum.date());
+    lblVrednost->setText(QString::number(DajBrojPolja(r.value(s("Vrednost"))), 'g', 15));
+}
+
+// A chosen location keeps warehouses or loses its warehouse and the warehouse's button.
+void F_Interna_Otpremnica_Det::izaberiLager() { IzaberiLagerIMagacin(*lager_, *magacin_); }
+void F_Interna_Otpremnica_Det::cmdMagacin_Click() { magacin_->izaberiIliObrisi(); }
+void F_Interna_Otpremnica_Det::cmdLagUlaz_Click() { lagerUlaz_->izaberiIliObrisi(); }
+void F_Interna_Otpremnica_Det::cmdFL_Click() { fl_->izaberiIliObrisi(); }
+void F_Interna_Otpremnica_Det::cmdInternaPrijemnica_Click() { prijemnica_->izaberiIliObrisi(); }
+
+QString F_Interna_Otpremnica_Det::ProveriUnos() const {
+    if (const QString g = proveriRedniIBroj(true); !g.isEmpty()) return g;
+    if (lager_->id() <= 0) return s("Lager je obavezan za unos !");
+    if (!magacin_->dugme()->isHidden() && magacin_->id() <= 0)
+        return s("Obavezno je uneti magacin!");
+    return {};
+}
+
+void F_Interna_Otpremnica_Det::Snimi() {
+    if (const QString greska = ProveriUnos(); !greska.isEmpty())
+        return modOpsti::PrikaziGresku(kNaslovOtpremniceDet, greska);
+    InternaOtpremnica z;
+    z.id = EditMod == 2 ? 0 : id();
+    z.zlgId = lager_->id();
+    z.magId = magacin_->id();
+    z.zlgIdUlaz = lagerUlaz_->id();
+    z.flIdAkviziter = fl_->id();
+    z.zipId = prijemnica_->id();
+    z.redBr = txtRbr->text().trimmed().toInt();
+    z.brDok = modFont::WinUUnicode(txtBrDok->text());
+    z.datum = QDateTime(dtpDatum->date(), QTime(0, 0));
+    z.datumKnjizenja = QDateTime(dtpDatumKnjizenja->date(), QTime(0, 0));
+    z.napomena = modFont::WinUUnicode(txtNapomena->text());
+    snimiZaglavlje(
+        kNaslovOtpremniceDet, [&] { return cls_.Dodaj(z); }, [&] { return cls_.Izmeni(z); });
+}
+
+}  // namespace zorel

@@ -1,0 +1,785 @@
+#include "stock/interneotpremnice/F_Interna_Otpremnica_Lista.h"
+
+#include "core/Izbori.h"
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/firme/clsKomitent.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "data/Transakcija.h"
+#include "data/modFont.h"
+#include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "masterdata/knjige/clsKnjige.h"
+#include "stock/interne/F_Interna_Prijemnica_Det.h"
+#include "stock/interne/clsInternaPrijemnica.h"
+#include "stock/interneotpremnice/F_Interna_Otpremnica_Det.h"
+#include "stock/interneotpremnice/F_Interna_Otpremnica_Sel.h"
+#include "stock/interneotpremnice/InternaOtpremnica.h"
+#include "stock/izbor/F_Slg_Izbor.h"
+#include "stock/izbor/F_Slg_Izbor_Za_Knjizaru.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/pozicije/clsSLG.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/StavkeRegistra.h"
+#include "ui/forma/modForm.h"
+#include "ui/forma/modRs.h"
+#include "ui/izvoz/modExcel.h"
+#include "ui/report/modStampa.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTableView>
+#include <set>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+const QString kNaslovOtpremnice = QStringLiteral("Interna otpremnica");
+const QString kIznosOtpremnice = QStringLiteral("##,##0.00");
+
+F_Interna_Otpremnica_Lista::Izvoz& izvozOtpremnice() {
+    static F_Interna_Otpremnica_Lista::Izvoz i;
+    return i;
+}
+
+bool vrstaOtpremnice(const char* vrsta) {
+    return sesija().strVrstaDelatnosti.compare(QLatin1String(vrsta), Qt::CaseInsensitive) == 0;
+}
+bool otpremnicaSaSerijskimBrojevima() {
+    return sesija().blnSerijskiBrojevi || vrstaOtpremnice("FARM");
+}
+
+modRs::KolonaGrida kolonaOtpremnice(const char* polje, const char* naslov, int sirina,
+                                    const QString& format = {}) {
+    modRs::KolonaGrida k;
+    k.polje = QLatin1String(polje);
+    k.naslov = QLatin1String(naslov);
+    k.sirina = sirina;
+    k.format = format;
+    return k;
+}
+
+modRs::KoloneGrida koloneZaglavljaOtpremnice() {
+    return {kolonaOtpremnice("Zio_Red_Br", "Red br", 700),
+            kolonaOtpremnice("Zio_Br_Dok", "Broj- oznaka", 1200),
+            kolonaOtpremnice("Zio_Datum", "Datum", 1100, s("dd.mm.yyyy")),
+            kolonaOtpremnice("Zio_Datum_Knjizenja", "Datum knji`enja", 1100, s("dd.mm.yyyy")),
+            kolonaOtpremnice("Zlg_Naziv", "Lager", 2200),
+            kolonaOtpremnice("Ulazni_Lager", "Ulazni lager", 2200),
+            kolonaOtpremnice("Zio_Vrednost", "Nabavna vrednost", 1500, kIznosOtpremnice),
+            kolonaOtpremnice("Zio_Rabat", "Rabat", 1200, kIznosOtpremnice),
+            kolonaOtpremnice("Zio_Prodajna_Vrednost", "Prodajna vrednost", 1500, kIznosOtpremnice),
+            kolonaOtpremnice("Zip_Br_Dok", "Int. pri.", 1000),
+            kolonaOtpremnice("Zio_Proknjizeno_Rob", "Knj. rob.", 700),
+            kolonaOtpremnice("Zio_Proknjizeno_Fin", "Knj. fin.", 700),
+            kolonaOtpremnice("Zio_Napomena", "Napomena", 2500)};
+}
+
+modRs::KoloneGrida koloneStavkiOtpremnice() {
+    const QString kol = vrstaOtpremnice("BREM") ? s("##,##0.0000") : kIznosOtpremnice;
+    return {kolonaOtpremnice("Sio_Red_Br", "Rbr", 500),
+            kolonaOtpremnice("Rob_Sifra", "[ifra", 800),
+            kolonaOtpremnice("Rob_Naziv", "Roba", 3000),
+            kolonaOtpremnice("Sio_Kolicina", "Koli~ina", 1000, kol),
+            kolonaOtpremnice("Jm_Oznaka", "Jm", 500),
+            kolonaOtpremnice("Sio_Cena", "Cena", 1200, kol),
+            kolonaOtpremnice("Sio_Rabat", "Rabat (%)", 900, kIznosOtpremnice),
+            kolonaOtpremnice("Nabavna_Vrednost", "Nabavna vrednost", 1400, kol),
+            kolonaOtpremnice("Prodajna_Cena_Bez_PDV", "Prod. cena bez PDV", 1300, kIznosOtpremnice),
+            kolonaOtpremnice("Prodajna_Vrednost_Bez_PDV", "Prod. vrednost bez PDV", 1400,
+                             kIznosOtpremnice),
+            kolonaOtpremnice("Por_Stopa", "Pdv", 600, s("##,##0")),
+            kolonaOtpremnice("Prodajna_Cena_Sa_PDV", "Prod.  cena sa PDV", 1300, kIznosOtpremnice),
+            kolonaOtpremnice("Prodajna_Vrednost_Sa_PDV", "Prod. vrednost sa PDV", 1400,
+                             kIznosOtpremnice),
+            kolonaOtpremnice("Sb_Broj", "Ser.", 900)};
+}
+
+RegistarDokumenta::Dokument opisRegistraOtpremnice() {
+    RegistarDokumenta::Dokument d =
+        RegistarDokumenta::poPrefiksima("INOTP", "Zint_Otp", "Zio", "Sint_Otp", "Sio");
+    d.zlgIzvor = s("Zlg_Id");
+    d.magIzvor = s("Mag_Id");
+    d.oznakaLagera = s("Lager:");
+    d.oznakaMagacina = s("Magacin:");
+    // A copy points at no internal receipt and has received nowhere.
+    d.kopijaCisti = {{s("Zip_Id"), QVariant()}, {s("Zio_Ulaz_Knjizen"), 0}};
+    d.naslov = kNaslovOtpremnice;
+    d.naslovListe = s("Lista internih otpremnica");
+    d.sumeListe = s("Zio_Vrednost,Zio_Rabat,Zio_Prodajna_Vrednost");
+    d.opisFin = s("Zio_Napomena");
+    d.finBezPitanja = true;
+    d.sviURobno = RegistarDokumenta::Dokument::SviURobno::PitanjePoDokumentu;
+    d.poruke = {.vecProknjizen = s("Otpremnica je ve} proknji`ena"),
+                .nijeProknjizen = s("Otpremnica nije proknji`ena"),
+                .proknjizitiBr = s("@elite li proknji`iti internu otpremnicu br. "),
+                .rasknjizitiBr = s("@elite li rasknji`iti internu otpremnicu br. "),
+                .naslovKnjizenja = s("Knji`enje interne otpremnice"),
+                .naslovStanja = s("Otpremnica"),
+                .proknjizenFin = s("Otpremnica je proknji`ena u finansijsko")};
+    return d;
+}
+
+QVariant id0Otpremnice(const QVariant& v) { return v.isNull() || v.toInt() == 0 ? QVariant() : v; }
+
+}  // namespace
+
+void F_Interna_Otpremnica_Lista::postaviIzvoz(Izvoz izvoz) { izvozOtpremnice() = std::move(izvoz); }
+
+F_Interna_Otpremnica_Lista::F_Interna_Otpremnica_Lista(QWidget* parent)
+    : RegistarDokumenta({.ime = s("F_Interna_Otpremnica_Lista"),
+                         .naslov = kNaslovOtpremnice,
+                         .kolone = koloneZaglavljaOtpremnice(),
+                         .filteri = {s("Zio_Br_Dok"), s("Zlg_Naziv"), s("Ulazni_Lager"),
+                                     s("Zip_Br_Dok"), s("Zio_Napomena")},
+                         .sume = s("Zio_Vrednost,Zio_Rabat,Zio_Prodajna_Vrednost"),
+                         .naslovExcela = s("Lista internih otpremnica"),
+                         .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
+                                    s("Selekcija"), s("Filter"), s("Trazi"), s("Stavke"), s("Prvi"),
+                                    s("Prethodni"), s("Sledeci"), s("Zadnji"), s("Sum")},
+                         .stavke = true,
+                         .koloneStavki = koloneStavkiOtpremnice(),
+                         .celijeStavki = {{s("Sio_Red_Br"), true},
+                                          {s("Rob_Naziv"), false, true},
+                                          {s("Sio_Kolicina"), true},
+                                          {s("Sio_Cena"), true},
+                                          {s("Sio_Rabat"), true},
+                                          {s("Sio_Prod_Cena"), true},
+                                          {s("Sb_Broj"), false, true}}},
+                        opisRegistraOtpremnice(), parent) {
+    napraviDugmadStavki({.selekcija = [this] { Selekcija(); },
+                         .dodajStavku = [this] { DodajStavku(); },
+                         .brisiStavku = [this] { BrisiStavku(); },
+                         .prikaziStavke = [this] { PrikaziStavke(); }});
+    napraviMenije();
+    const QDate danas = Sat::danas();
+    selekcija.od = QDate(danas.year(), 1, 1);
+    selekcija.doDana = QDate(danas.year(), 12, 31);
+}
+
+F_Interna_Otpremnica_Lista::~F_Interna_Otpremnica_Lista() { lngId = 0; }
+
+void F_Interna_Otpremnica_Lista::napraviMenije() {
+    QMenu* stampa = meniNaTraci("Stampa", "Stampa", PravoKomande::Stampa);
+    stavkaMenija(stampa, "Lista", "1. Lista ", [this] { Stampaj(); });
+    stavkaMenija(stampa, "Jedna", "2. Jedna otpremnica", [this] { StampajJednu(); });
+    stavkaMenija(stampa, "tlbKalkulacija", "3. Kalkulacija", [this] { StampajKalkulaciju(); });
+    stavkaMenija(stampa, "tlbEksterno", "4. Pojedinacna stampa - eksterno",
+                 [this] { StampajEksterno(); });
+
+    QMenu* m =
+        meniDokumenta({"mnuOtpremnica", "Otpremnica..", "Novi dokument", [this] { DodajStavku(); },
+                       [this] { BrisiStavku(); }, [this] { Kopiraj(); }});
+    QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
+    stavkaMenija(izvoz, "mnuIzvozAccess", "U Access", [this] { IzvozAccess(); });
+    QMenu* excel = izvoz->addMenu(s("U Excel"));
+    postaviPravo(excel, PravoKomande::Slobodno);
+    stavkaMenija(excel, "mnuExcelLista", "Lista", [this] { IzveziListu(); });
+    stavkaMenija(excel, "mnuExcelJedno", "Jedna", [this] {
+        const int id = tekuciId();
+        if (id <= 0) return;
+        const QString naslov =
+            s("Interna otpremnica br. ") + DajTekstPolja(vrednost(s("Zio_Red_Br")));
+        RecordSet z = ProcitajJedan(id);
+        if (!z.IsOpen()) return;
+        for (const char* p :
+             {"Zio_Red_Br", "Zio_Proknjizeno_Rob", "Zio_Proknjizeno_Fin", "Zio_Storno"})
+            z.setValue(QLatin1String(p), QVariant());
+        z.Update();
+        modExcel::NapuniLabeleFiltera(z, grid(), gridStavki(), naslov);
+        OsveziZaglavlje();
+    });
+    stavkaMenija(izvoz, "mnuWord", "U Word");
+    QMenu* st = m->addMenu(s("Stampa"));
+    postaviPravo(st, PravoKomande::Stampa);
+    stavkaMenija(st, "mnuLista", "Lista", [this] { Stampaj(); });
+    stavkaMenija(st, "mnuPojedinacno", "Pojedinacno", [this] { StampajJednu(); });
+    stavkaMenija(m, "mnuIzlaz1", "Izlaz");
+
+    QMenu* knj = napraviMeniKnjizenja();
+    // Every listed dispatch is never posted to stock at once.
+    if (auto* svi = findChild<QAction*>(s("mnuProknjiziSveURobno"))) {
+        svi->setVisible(false);
+        knj->removeAction(svi);
+    }
+    QMenu* povezani = meniNaTraci("mnuPovezaniDokumenti", "Povezani dokumenti ..");
+    stavkaMenija(povezani, "mnuSerBr", "Serijski brojevi", [this] { SerijskiBrojevi(); });
+    povezani->menuAction()->setVisible(sesija().strTipIR == QLatin1String("NORVO TIM"));
+    QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
+    stavkaMenija(alati, "mnuRabati", "Povecanje/smanjenje rabata", [this] { PromenaRabata(); });
+    stavkaMenija(alati, "mnuNapraviIntPri", "Napravi internu prijemnicu",
+                 [this] { NapraviInternuPrijemnicu(); });
+    stavkaMenija(alati, "mnuNapraviPrijemnicu", "Napravi prijemnicu",
+                 [this] { NapraviPrijemnicu(); });
+    stavkaMenija(alati, "mnuPrebacivanjeLagera", "Prebaci ceo lager u internu otpremnicu",
+                 [this] { PrebaciCeoLager(); });
+    QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
+    stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
+    QMenu* postavka = meniNaTraci("mnuPostavka", "Postavka", PravoKomande::Slobodno);
+    const auto kolone = [this](const QString& ime, QTableView* g) {
+        modForm::PrikaziAktivneKolone(ime, g);
+        Ucitaj();
+        ucitajStavke();
+    };
+    stavkaMenija(postavka, "mnuKoloneZaglavlja", "Kolone zaglavlja",
+                 [this, kolone] { kolone(s("F_Interna_Otpremnica_Lista"), grid()); });
+    stavkaMenija(postavka, "mnuKoloneStavki", "Kolone stavki",
+                 [this, kolone] { kolone(s("F_Interna_Otpremnica_Lista_Stavke"), gridStavki()); });
+    izlazNaTraci();
+}
+
+void F_Interna_Otpremnica_Lista::Show() {
+    primeniRezim();
+    // Under one-way posting the walk unposting from the ledger stays.
+    if (auto* a = findChild<QAction*>(s("mnuRasknjiziSveIzFin"))) a->setEnabled(true);
+    RegistarDokumenta::Show();
+    setWindowTitle(kNaslovOtpremnice);
+    modForm::PodesiKoloneGrida(s("F_Interna_Otpremnica_Lista"), grid());
+    modForm::PodesiKoloneGrida(s("F_Interna_Otpremnica_Lista_Stavke"), gridStavki());
+    ucitajStavke();
+}
+
+RecordSet& F_Interna_Otpremnica_Lista::rsStavke() {
+    return modRs::ModelGrida(gridStavki())->recordSet();
+}
+
+RecordSet F_Interna_Otpremnica_Lista::Izlistaj(const Uslovi& sel) {
+    const auto dan = [](const QDate& d) {
+        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+    };
+    cls_.rsZlista = RecordSet();
+    cls_.Izlistaj(dan(sel.od), dan(sel.doDana), sel.trId);
+    return cls_.rsZlista;
+}
+
+RecordSet F_Interna_Otpremnica_Lista::NoviSkup() const {
+    using namespace AdoTip;
+    return RecordSet::napravi({{s("Zio_ID"), adInteger, 4},
+                               {s("Zlg_ID"), adInteger, 4},
+                               {s("Mag_ID"), adInteger, 4},
+                               {s("Zio_Red_Br"), adInteger, 4},
+                               {s("Zio_Br_Dok"), adVarWChar, 15},
+                               {s("Zlg_Naziv"), adVarWChar, 70},
+                               {s("Mag_Naziv"), adVarWChar, 70},
+                               {s("Ulazni_Lager"), adVarWChar, 70},
+                               {s("Fl_Naziv"), adVarWChar, 100},
+                               {s("Zio_Datum"), adDate, 8},
+                               {s("Zio_Datum_Knjizenja"), adDate, 8},
+                               {s("Zio_Vrednost"), adDouble, 8},
+                               {s("Zio_Rabat"), adDouble, 8},
+                               {s("Zio_Prodajna_Vrednost"), adDouble, 8},
+                               {s("Zio_Proknjizeno_Rob"), adBoolean, 1},
+                               {s("Zio_Proknjizeno_Fin"), adBoolean, 1},
+                               {s("Zio_Storno"), adBoolean, 1},
+                               {s("Zip_Br_Dok"), adVarWChar, 15},
+                               {s("Zio_Napomena"), adVarWChar, 250}});
+}
+
+void F_Interna_Otpremnica_Lista::DodajUSkup(const RecordSet& z, RecordSet& u) const {
+    const auto logicko = [&](const char* p) {
+        return DajLogickoPolja(z.value(QLatin1String(p))) ? -1 : 0;
+    };
+    const auto tekst = [&](const char* p) { return DajTekstPolja(z.value(QLatin1String(p))); };
+    u.dodajRed({z.value(s("Zio_Id")), z.value(s("Zlg_Id")), id0Otpremnice(z.value(s("Mag_Id"))),
+                z.value(s("Zio_Red_Br")), tekst("Zio_Br_Dok"), tekst("Zlg_Naziv"),
+                tekst("Mag_NAZIV"), tekst("Ulazni_Lager"), tekst("Fl_Naziv"),
+                z.value(s("Zio_Datum")), z.value(s("Zio_Datum_Knjizenja")),
+                DajBrojPolja(z.value(s("Vrednost"))), DajBrojPolja(z.value(s("Rabat"))),
+                DajBrojPolja(z.value(s("Prodajna_Vrednost"))), logicko("Zio_Proknjizeno_Rob"),
+                logicko("Zio_Proknjizeno_Fin"), logicko("Zio_Storno"), tekst("Zip_Br_Dok"),
+                tekst("Zio_Napomena")});
+}
+
+bool F_Interna_Otpremnica_Lista::procitaj(int id) {
+    cls_.rsZJedno = RecordSet();
+    cls_.Vidi(id);
+    if (!cls_.rsZJedno.IsOpen() || cls_.rsZJedno.RecordCount() == 0) return false;
+    cls_.rsZJedno.MoveFirst();
+    return true;
+}
+
+RecordSet F_Interna_Otpremnica_Lista::ProcitajJedan(int id) {
+    if (!procitaj(id)) return RecordSet();
+    RecordSet red = NoviSkup();
+    DodajUSkup(cls_.rsZJedno, red);
+    red.zavrsiUcitavanje();
+    return red;
+}
+
+bool F_Interna_Otpremnica_Lista::Proknjizi(int id) { return cls_.Proknjizi(id); }
+bool F_Interna_Otpremnica_Lista::Rasknjizi(int id) { return cls_.Rasknjizi(id); }
+
+// The current dispatch's lines of the selection's article type; typed into while unposted.
+RecordSet F_Interna_Otpremnica_Lista::Stavke() {
+    using namespace AdoTip;
+    RecordSet rs = RecordSet::napravi({{s("Sio_ID"), adInteger, 4},
+                                       {s("Rob_ID"), adInteger, 4},
+                                       {s("Sio_Red_Br"), adInteger, 4},
+                                       {s("Rob_Sifra"), adVarWChar, 5},
+                                       {s("Rob_Naziv"), adVarWChar, 250},
+                                       {s("Jm_Oznaka"), adVarWChar, 15},
+                                       {s("Sio_Kolicina"), adDouble, 8},
+                                       {s("Sio_Cena"), adDouble, 8},
+                                       {s("Sio_Rabat"), adDouble, 8},
+                                       {s("Sio_Prod_Cena"), adDouble, 8},
+                                       {s("Nabavna_Vrednost"), adDouble, 8},
+                                       {s("Prodajna_Cena_Bez_PDV"), adDouble, 8},
+                                       {s("Prodajna_Vrednost_Bez_PDV"), adDouble, 8},
+                                       {s("Por_Stopa"), adDouble, 8},
+                                       {s("Prodajna_Cena_Sa_PDV"), adDouble, 8},
+                                       {s("Prodajna_Vrednost_Sa_PDV"), adDouble, 8},
+                                       {s("Sb_Broj"), adVarWChar, 100}});
+    const int id = tekuciId();
+    unosStavki(id > 0 && !DajLogickoPolja(vrednost(s("Zio_Proknjizeno_Rob"))));
+    cls_.rsSlista = RecordSet();
+    cls_.IzlistajStavke(id);
+    const bool staraSifra = sesija().blnIRStaraSifra;
+    if (cls_.rsSlista.IsOpen())
+        for (RecordSet l = cls_.rsSlista.Clone(); !l.Eof(); l.MoveNext()) {
+            const auto v = [&](const char* p) { return l.value(QLatin1String(p)); };
+            const auto b = [&](const char* p) { return DajBrojPolja(v(p)); };
+            if (selekcija.trId > 0 && v("Tr_Id").toInt() != selekcija.trId) continue;
+            QString naziv = DajTekstPolja(v("Rob_NAZIV"));
+            if (staraSifra) naziv += s(" (") + DajTekstPolja(v("Rob_Stara_Sifra")) + s(")");
+            rs.dodajRed({v("Sio_Id"), v("Rob_Id"), v("Sio_Red_Br"), DajTekstPolja(v("Rob_Sifra")),
+                         naziv, DajTekstPolja(v("Jm_Oznaka")), b("Sio_Kolicina"), b("Sio_Cena"),
+                         b("Sio_Rabat"), b("Sio_Prod_Cena"), b("Nabavna_Vrednost"),
+                         b("Prodajna_Cena_Bez_PDV"), b("Prodajna_Vrednost_Bez_PDV"), b("Por_Stopa"),
+                         b("Prodajna_Cena_Sa_PDV"), b("Prodajna_Vrednost_Sa_PDV"),
+                         DajTekstPolja(v("Sb_Broj"))});
+        }
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+// ---- Header
+
+void F_Interna_Otpremnica_Lista::Dodaj() {
+    DodajNov(F_Interna_Otpremnica_Det::Prikazi(2, 0, this));
+    if (!StavkeRegistra::prikazane(this)) PrikaziStavke();
+}
+
+void F_Interna_Otpremnica_Lista::Izmeni() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    if (sesija().blnPotpunoZakljucavanje && zastavica(id, dokument().proknjizenoRob))
+        return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Dokument je proknji`en"));
+    F_Interna_Otpremnica_Det::Prikazi(1, id, this);
+    OsveziZaglavlje();
+}
+
+void F_Interna_Otpremnica_Lista::Vidi() {
+    if (tekuciId() > 0) F_Interna_Otpremnica_Det::Prikazi(0, tekuciId(), this);
+}
+
+void F_Interna_Otpremnica_Lista::Brisi() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    if (zastavica(id, dokument().proknjizenoRob))
+        return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Dokument je proknji`en"));
+    const bool imaStavki =
+        Sql::skalar(modBaza::cnBaza(), s("SELECT COUNT(*) FROM Sint_Otp WHERE Zio_Id = :Id"),
+                    {{s("Id"), id}})
+            .toInt() > 0;
+    if (imaStavki &&
+        (otpremnicaSaSerijskimBrojevima() || sesija().strTipIR == QLatin1String("NORVO TIM")))
+        return modOpsti::PrikaziGresku(kNaslovOtpremnice,
+                                       s("Dokument ima stavke. Obri{ite prvo stavke."));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovOtpremnice, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!cls_.Brisi(id)) return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Neuspe{no brisanje"));
+    UkloniRed();
+    ucitajStavke();
+}
+
+void F_Interna_Otpremnica_Lista::Selekcija() {
+    F_Interna_Otpremnica_Sel d(this);
+    d.sel = selekcija;
+    Modalno::PrikaziModalno(&d);
+    if (!d.blnSelektovati) return;
+    selekcija = d.sel;
+    lngId = 0;
+    Ucitaj();
+    ucitajStavke();
+}
+
+// ---- Lines
+
+void F_Interna_Otpremnica_Lista::DodajStavku() {
+    const int id = tekuciId();
+    if (id <= 0 || !procitaj(id)) return;
+    const int zlgId = cls_.rsZJedno.value(s("Zlg_Id")).toInt();
+    const int magId = cls_.rsZJedno.value(s("Mag_Id")).toInt();
+    const bool proknjizena = zastavica(id, dokument().proknjizenoRob);
+    const auto redBr = [id] {
+        return DajSledeciBroj(s("Sint_Otp"), s("Sio_Red_Br"), {Uslov{s("Zio_Id"), id}}, true);
+    };
+    if (vrstaOtpremnice("KNJIZARA")) {
+        if (proknjizena)
+            return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Otpremnica je proknji`ena!"));
+        F_Slg_Izbor_Za_Knjizaru::Ulaz u;
+        u.lngZlgId = zlgId;
+        u.lngMagId = magId;
+        const F_Slg_Izbor_Za_Knjizaru::Rezultat r = F_Slg_Izbor_Za_Knjizaru::Izaberi(u);
+        if (r.Rob_Id <= 0) return;
+        double rabat = 0;
+        clsKnjige knjiga;
+        knjiga.Vidi(r.Rob_Id);
+        if (!r.Zlg_Maloprodaja && knjiga.rsJedno.IsOpen() && knjiga.rsJedno.RecordCount() > 0) {
+            knjiga.rsJedno.MoveFirst();
+            rabat = DajBrojPolja(knjiga.rsJedno.value(s("Knj_Rabat")));
+        }
+        const int novi = cls_.DodajStavku(id, r.Rob_Id, redBr(), 0, r.Pros_cen, rabat, r.Prod_Cen);
+        return ucitajStavke(novi);
+    }
+    if (proknjizena)
+        return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Otpremnica je proknji`eno!"));
+    F_Slg_Izbor::Ulaz u;
+    u.lngZlgId = zlgId;
+    u.lngMagId = magId;
+    const F_Slg_Izbor::Rezultat r = F_Slg_Izbor::Izaberi(u);
+    if (r.Rob_Id <= 0) return;
+    const double cena = sesija().strTipIR == QLatin1String("BRENVIK") ? r.Rob_Cena : r.Pros_cen;
+    const int novi = cls_.DodajStavku(id, r.Rob_Id, redBr(), 0, cena, 0, r.Prod_Cen);
+    if (novi <= 0) return ucitajStavke();
+    if (otpremnicaSaSerijskimBrojevima())
+        PrikaziIzbor("F_Serijski_Brojevi_Izbor",
+                     {{"strDok", s("INOTP")}, {"lngIdent", novi}, {"lngRobId", r.Rob_Id}});
+    ucitajStavke(novi);
+    QTableView* g = gridStavki();
+    g->setFocus();
+    const QModelIndex i =
+        g->model()->index(g->currentIndex().row(), rsStavke().indeksPolja(s("Sio_Kolicina")));
+    if (i.isValid()) {
+        g->setCurrentIndex(i);
+        g->edit(i);
+    }
+}
+
+void F_Interna_Otpremnica_Lista::BrisiStavku() {
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    const int id = tekuciId();
+    if (!m || m->rowCount() == 0 || id <= 0) return;
+    if (zastavica(id, dokument().proknjizenoRob))
+        return modOpsti::PrikaziGresku(s("Otpremnica"), s("Otpremnica je proknji`ena"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovOtpremnice, s("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    const int sioId = StavkeRegistra::vrednost(gridStavki(), "Sio_ID").toInt();
+    if (!cls_.BrisiStavku(sioId))
+        return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Neuspe{no brisanje"));
+    modRs::PrenumerisiStavke(s("Sint_Otp"), s("Sio_Red_Br"), s("Zio_Id"), id);
+    OsveziZaglavlje();
+}
+
+void F_Interna_Otpremnica_Lista::sacuvajStavku(int kolona) {
+    RecordSet& l = rsStavke();
+    const int sio = l.value(s("Sio_ID")).toInt();
+    cls_.IzmeniStavku(
+        sio, l.value(s("Rob_ID")).toInt(), int(DajBrojPolja(l.value(s("Sio_Red_Br")))),
+        DajBrojPolja(l.value(s("Sio_Kolicina"))), DajBrojPolja(l.value(s("Sio_Cena"))),
+        DajBrojPolja(l.value(s("Sio_Rabat"))), DajBrojPolja(l.value(s("Sio_Prod_Cena"))));
+    if (kolona > 0) {
+        const RecordSet red = ProcitajJedan(tekuciId());
+        if (red.IsOpen()) OsveziRed(red);
+    }
+}
+
+void F_Interna_Otpremnica_Lista::StavkaIzmenjena(int kolona) {
+    RecordSet& l = rsStavke();
+    const int id = tekuciId();
+    if (id <= 0 || !l.IsOpen() || l.Eof() || l.BOF()) return;
+    const int sio = l.value(s("Sio_ID")).toInt();
+    const QString ime = opis().koloneStavki.value(kolona).polje;
+    if (ime.compare(s("Sio_Kolicina"), Qt::CaseInsensitive) == 0 && procitaj(id)) {
+        // No more than the sending location holds.
+        const double stanje = clsSLG().DajStanje(cls_.rsZJedno.value(s("Zlg_Id")).toInt(),
+                                                 cls_.rsZJedno.value(s("Mag_Id")).toInt(),
+                                                 l.value(s("Rob_ID")).toInt());
+        if (stanje < DajBrojPolja(l.value(s("Sio_Kolicina")))) {
+            modOpsti::PrikaziPoruku(4, 4, kNaslovOtpremnice,
+                                    s("Na lageru imate ") + QString::number(stanje) + s(" ") +
+                                        DajTekstPolja(l.value(s("Jm_Oznaka"))));
+            return ucitajStavke(sio);
+        }
+    }
+    sacuvajStavku(kolona);
+    ucitajStavke(sio);
+}
+
+void F_Interna_Otpremnica_Lista::DugmeStavke(int kolona) {
+    const int id = tekuciId();
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    if (id <= 0 || !m || m->rowCount() == 0) return;
+    if (zastavica(id, dokument().proknjizenoRob))
+        return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Dokument je proknji`en"));
+    const auto polje = [this](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
+    const QString ime = opis().koloneStavki.value(kolona).polje;
+    const int sio = polje("Sio_ID").toInt();
+    if (ime.compare(s("Sb_Broj"), Qt::CaseInsensitive) == 0) {
+        PrikaziIzbor("F_Serijski_Brojevi_Izbor", {{"strDok", s("INOTP")},
+                                                  {"lngIdent", sio},
+                                                  {"lngRobId", polje("Rob_ID").toInt()},
+                                                  {"dblKolicina", polje("Sio_Kolicina")}});
+        return ucitajStavke(sio);
+    }
+    if (!DajTekstPolja(polje("Sb_Broj")).trimmed().isEmpty() || !procitaj(id)) return;
+    F_Slg_Izbor::Ulaz u;
+    u.lngZlgId = cls_.rsZJedno.value(s("Zlg_Id")).toInt();
+    u.lngMagId = cls_.rsZJedno.value(s("Mag_Id")).toInt();
+    const F_Slg_Izbor::Rezultat r = F_Slg_Izbor::Izaberi(u);
+    if (r.Rob_Id < 1 || r.Rob_Id == polje("Rob_ID").toInt()) return;
+    cls_.IzmeniStavku(sio, r.Rob_Id, polje("Sio_Red_Br").toInt(), polje("Sio_Kolicina").toDouble(),
+                      r.Pros_cen, polje("Sio_Rabat").toDouble(), r.Prod_Cen);
+    OsveziZaglavlje();
+}
+
+void F_Interna_Otpremnica_Lista::GreskaStavke() {
+    modOpsti::PrikaziGresku(s("Stavka interne otpremnice"), s("Greska"));
+}
+
+void F_Interna_Otpremnica_Lista::SerijskiBrojevi() {
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    if (tekuciId() <= 0 || !m || m->rowCount() == 0) return;
+    const auto polje = [this](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
+    PrikaziIzbor("F_Serijski_Brojevi", {{"strDok", s("INOTP")},
+                                        {"lngIdent", polje("Sio_ID")},
+                                        {"lngRobId", polje("Rob_ID")},
+                                        {"strRoba", polje("Rob_Naziv")}});
+}
+
+// ---- Reversal, tools, prints
+
+// The frame's marked copy with negated quantities; its lines then take, as selling price, the
+// selling price without VAT of the lines they reverse.
+void F_Interna_Otpremnica_Lista::Storniraj() {
+    const int staro = tekuciId();
+    RegistarDokumenta::Storniraj();
+    const int novo = tekuciId();
+    if (novo <= 0 || novo == staro || !zastavica(novo, dokument().storno)) return;
+    cls_.IzlistajStavke(novo);
+    RecordSet l = cls_.rsSlista.Clone();
+    for (l.MoveFirst(); l.IsOpen() && !l.Eof(); l.MoveNext())
+        cls_.IzmeniStavku(
+            l.value(s("Sio_Id")).toInt(), l.value(s("Rob_Id")).toInt(),
+            l.value(s("Sio_Red_Br")).toInt(), DajBrojPolja(l.value(s("Sio_Kolicina"))),
+            DajBrojPolja(l.value(s("Sio_Cena"))), DajBrojPolja(l.value(s("Sio_Rabat"))),
+            DajBrojPolja(l.value(s("Prodajna_Cena_Bez_PDV"))));
+    OsveziZaglavlje();
+}
+
+void F_Interna_Otpremnica_Lista::PromenaRabata() {
+    const int id = tekuciId();
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    if (id <= 0 || !m || m->rowCount() == 0) return;
+    if (zastavica(id, dokument().proknjizenoRob))
+        return void(modOpsti::PrikaziPoruku(2, 2, s("Otpremnica"), s("Otpremnica je proknji`ena")));
+    if (modOpsti::PrikaziPoruku(3, 3, s("Otpremnica"), s("Jeste li sigurni?")) != modOpsti::IzlazDa)
+        return;
+    izbori::Broj& b = izbori::broj();
+    b.strLabela = s("Razlika:");
+    izbori::Prikazi(b);
+    if (!b.Izbor) return;
+    const double razlika = b.dblBroj;
+    cls_.IzlistajStavke(id);
+    RecordSet l = cls_.rsSlista.Clone();
+    for (l.MoveFirst(); l.IsOpen() && !l.Eof(); l.MoveNext())
+        cls_.IzmeniStavku(
+            l.value(s("Sio_Id")).toInt(), l.value(s("Rob_Id")).toInt(),
+            l.value(s("Sio_Red_Br")).toInt(), DajBrojPolja(l.value(s("Sio_Kolicina"))),
+            DajBrojPolja(l.value(s("Sio_Cena"))), DajBrojPolja(l.value(s("Sio_Rabat"))) + razlika,
+            DajBrojPolja(l.value(s("Sio_Prod_Cena"))));
+    OsveziZaglavlje();
+}
+
+// A new internal receipt of the dispatch's lines at the receiving positions' selling prices,
+// linked to the dispatch; the lines and the link whole or not at all (then no receipt).
+void F_Interna_Otpremnica_Lista::NapraviInternuPrijemnicu() {
+    const int id = tekuciId();
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    if (id <= 0 || !m || m->rowCount() == 0) return;
+    const int zipId = F_Interna_Prijemnica_Det::Prikazi(2, 0, this);
+    if (zipId <= 0) return;
+    clsInternaPrijemnica prijemnica;
+    bool ok = false;
+    try {
+        Transakcija t;
+        prijemnica.Vidi(zipId);
+        ok = prijemnica.rsZJedno.IsOpen() && prijemnica.rsZJedno.RecordCount() > 0;
+        if (ok) {
+            prijemnica.rsZJedno.MoveFirst();
+            clsSLG slg;
+            slg.NapuniListu(prijemnica.rsZJedno.value(s("Zlg_Id")).toInt());
+            std::map<int, double> prodajne;
+            for (RecordSet p = slg.rsLista.Clone(); p.IsOpen() && !p.Eof(); p.MoveNext())
+                prodajne.emplace(p.value(s("Rob_Id")).toInt(),
+                                 DajBrojPolja(p.value(s("Slg_Prod_Cen"))));
+            cls_.IzlistajStavke(id);
+            for (const StavkaInterneOtpremnice& st : cls_.Stavke()) {
+                const auto n = prodajne.find(st.robId);
+                const int redBr = DajSledeciBroj(s("Sint_Pri"), s("Sip_Red_Br"),
+                                                 {Uslov{s("Zip_Id"), zipId}}, true);
+                if (!(ok = prijemnica.DodajStavku(zipId, st.robId, redBr, st.kolicina, st.cena,
+                                                  n == prodajne.end() ? 0 : n->second) > 0))
+                    break;
+            }
+            ok = ok && Sql::izvrsi(modBaza::cnBaza(),
+                                   s("UPDATE Zint_Otp SET Zip_Id = :Zip WHERE Zio_Id = :Id"),
+                                   {{s("Zip"), zipId}, {s("Id"), id}}) == 1;
+        }
+        if (ok)
+            t.Potvrdi();
+        else
+            t.Odbaci();
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) {
+        prijemnica.Brisi(zipId);
+        return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Greska pri unosu"));
+    }
+    OsveziZaglavlje();
+    if (modOpsti::PrikaziPoruku(3, 3, s("Interna otpremnica!"),
+                                s("@elite li otvoriti novu internu prijemnicu ?")) ==
+        modOpsti::IzlazDa)
+        modMetod::OtvoriFormu(s("F_Interna_Prijemnica_Lista"), false);
+}
+
+void F_Interna_Otpremnica_Lista::NapraviPrijemnicu() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    if (!cls_.IskopirajInternuOtpremnicuUPrijemnicu(id))
+        modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Greska pri unosu"));
+}
+
+// A new dispatch of the sending location's whole positive stock, at each position's average
+// purchase and selling value per unit; made whole or not at all.
+void F_Interna_Otpremnica_Lista::PrebaciCeoLager() {
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    if (tekuciId() <= 0 || !m || m->rowCount() == 0) return;
+    const int novi = F_Interna_Otpremnica_Det::Prikazi(2, 0, this);
+    if (novi <= 0) return;
+    clsInternaOtpremnica otp;
+    bool ok = false;
+    try {
+        Transakcija t;
+        otp.Vidi(novi);
+        ok = otp.rsZJedno.IsOpen() && otp.rsZJedno.RecordCount() > 0;
+        if (ok) {
+            otp.rsZJedno.MoveFirst();
+            const int zlgId = otp.rsZJedno.value(s("Zlg_Id")).toInt();
+            const int godina = DajDatumPolja(otp.rsZJedno.value(s("Zio_Datum"))).date().year();
+            clsZLG zlg;
+            ok = zlg.PostaviSvojstva(zlgId);
+            UslovSLG uslov;
+            std::set<int> iskljuceni;
+            bool poFizickim = false;
+            if (ok && zlg.blnKomision) {
+                if (modOpsti::PrikaziPoruku(3, 3, s("Otpremnica"), s("Prastara fizi~ka lica?")) ==
+                    modOpsti::IzlazDa) {
+                    // Consignors who are no receipt's natural person in the dispatch's year.
+                    poFizickim = true;
+                    uslov.i(s("Roba.Fl_Id_Proizvodjac"), UslovSLG::Op::Vece, 0);
+                    RecordSet fl =
+                        Sql::upit(modBaza::cnBaza(),
+                                  s("SELECT DISTINCT COALESCE(Fl_Id, 0) FROM Zu_Pri WHERE "
+                                    "Zup_Datum_Prijema >= :Od AND Zup_Datum_Prijema < :Do"),
+                                  {{s("Od"), QDate(godina, 1, 1).startOfDay()},
+                                   {s("Do"), QDate(godina + 1, 1, 1).startOfDay()}});
+                    for (; fl.IsOpen() && !fl.Eof(); fl.MoveNext())
+                        iskljuceni.insert(fl.value(0).toInt());
+                } else {
+                    uslov.i(s("Roba.Pl_Id_Proizvodjac"), PlIdAktivneFirme());
+                }
+            }
+            clsSLG slg;
+            if (ok) slg.NapuniListu(zlgId, uslov);
+            std::map<int, int> fizickaLica;
+            if (poFizickim) {
+                RecordSet r = Sql::upit(modBaza::cnBaza(),
+                                        s("SELECT Rob_Id, Fl_Id_Proizvodjac FROM Roba WHERE "
+                                          "Fl_Id_Proizvodjac IS NOT NULL"));
+                for (; r.IsOpen() && !r.Eof(); r.MoveNext())
+                    fizickaLica.emplace(r.value(0).toInt(), r.value(1).toInt());
+            }
+            for (RecordSet p = slg.rsLista.Clone(); ok && p.IsOpen() && !p.Eof(); p.MoveNext()) {
+                const double stanje = DajBrojPolja(p.value(s("Stanje")));
+                const int robId = p.value(s("Rob_Id")).toInt();
+                if (stanje <= 0) continue;
+                if (poFizickim && iskljuceni.count(fizickaLica[robId])) continue;
+                const int redBr = DajSledeciBroj(s("Sint_Otp"), s("Sio_Red_Br"),
+                                                 {Uslov{s("Zio_Id"), novi}}, true);
+                ok = otp.DodajStavku(novi, robId, redBr, stanje,
+                                     DajBrojPolja(p.value(s("NabVred"))) / stanje, 0,
+                                     DajBrojPolja(p.value(s("ProdVred"))) / stanje) > 0;
+            }
+        }
+        if (ok)
+            t.Potvrdi();
+        else
+            t.Odbaci();
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) {
+        otp.Brisi(novi);
+        modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Greska pri unosu"));
+    }
+}
+
+void F_Interna_Otpremnica_Lista::stampaj(bool eksterno) {
+    const int id = tekuciId();
+    if (id <= 0 || !procitaj(id)) return;
+    QString napomena = modFont::WinUYu(
+        modFont::UnicodeUWin(DajTekstPolja(cls_.rsZJedno.value(s("Zio_Napomena")))));
+    napomena.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    const QString brDok = DajTekstPolja(cls_.rsZJedno.value(s("Zio_Br_Dok")));
+    const QString agent = DajTekstPolja(cls_.rsZJedno.value(s("Fl_Naziv"))).trimmed();
+    RecordSet z = ProcitajJedan(id);
+    for (const char* p : {"Zio_Red_Br", "Zio_Proknjizeno_Rob", "Zio_Proknjizeno_Fin", "Zio_Storno"})
+        z.setValue(QLatin1String(p), QVariant());
+    if (eksterno) {
+        z.setValue(s("Zio_Vrednost"), QVariant());
+        z.setValue(s("Zio_Napomena"), napomena);
+    }
+    z.Update();
+    RecordSet stavke = modRs::PrikazaniRedovi(gridStavki());
+    const QString naslov = s("Interna otpremnica br. ") + brDok;
+    if (eksterno) {
+        modStampa::NapuniLabeleFiltera(z, stavke, grid(), gridStavki(), naslov, QString(),
+                                       s("Sio_Cena,Nabavna_Vrednost"), true, QString(), s("x"),
+                                       s("x"), false, s("x"), 2, true, s("x"));
+    } else if (vrstaOtpremnice("BREM")) {
+        const QString primio = agent.isEmpty()
+                                   ? s("Primio")
+                                   : s("Primio: ") + modFont::WinUYu(modFont::UnicodeUWin(agent));
+        modStampa::NapuniLabeleFiltera(z, stavke, grid(), gridStavki(), naslov, QString(),
+                                       QString(), true, napomena, primio, s("Izdao"), false, s("x"),
+                                       2, true, s("x"));
+    } else {
+        modStampa::NapuniLabeleFiltera(z, stavke, grid(), gridStavki(), naslov, QString(),
+                                       QString(), true, napomena, s("Primio"), s("Predao"), false,
+                                       s("Odobrio"), 4, true, s("x"));
+    }
+    OsveziZaglavlje();
+}
+
+void F_Interna_Otpremnica_Lista::StampajJednu() { stampaj(false); }
+void F_Interna_Otpremnica_Lista::StampajEksterno() { stampaj(true); }
+
+void F_Interna_Otpremnica_Lista::IzvozAccess() {
+    const int id = tekuciId();
+    if (id <= 0 || vrstaOtpremnice("KNJIZARA")) return;
+    if (!izvozOtpremnice()) return modMetod::MeniNijeDefinisan();
+    izvozOtpremnice()(id);
+    OsveziZaglavlje();
+}
+
+}  // namespace zorel

@@ -1,0 +1,71 @@
+// F_Interna_Otpremnica_Lista: the internal dispatch register ("Interna otpremnica") on the
+// stock-document frame: the dispatches of the selection (or the one lngZioId names, whatever
+// its date) with the lines of the current one below. Lines come from the sending location's
+// stock (the book chooser in a bookshop, with the book's discount); a quantity above the
+// sending balance is refused; a deleted line renumbers the rest. Beside the frame's commands:
+// one dispatch's prints, the internal receipt and the goods receipt made of a dispatch, the
+// whole location into a new dispatch, the discount change, serial numbers, the visible columns
+// and the Access export through a hook.
+#pragma once
+#include "stock/dokumenti/RegistarDokumenta.h"
+#include "stock/interneotpremnice/clsInternaOtpremnica.h"
+
+namespace zorel {
+
+class F_Interna_Otpremnica_Lista : public RegistarDokumenta {
+    Q_OBJECT
+    Q_PROPERTY(int lngZioId READ zioId WRITE postaviZioId)
+  public:
+    explicit F_Interna_Otpremnica_Lista(QWidget* parent = nullptr);
+    ~F_Interna_Otpremnica_Lista() override;
+
+    int zioId() const { return lngId; }
+    void postaviZioId(int id) { lngId = id; }
+
+    Q_INVOKABLE void Show();
+    Q_INVOKABLE void Selekcija();
+    Q_INVOKABLE void DodajStavku();
+    Q_INVOKABLE void BrisiStavku();
+    Q_INVOKABLE void StampajJednu();
+    Q_INVOKABLE void StampajEksterno();
+    Q_INVOKABLE void SerijskiBrojevi();
+    Q_INVOKABLE void PromenaRabata();
+    Q_INVOKABLE void NapraviInternuPrijemnicu();
+    Q_INVOKABLE void NapraviPrijemnicu();
+    Q_INVOKABLE void PrebaciCeoLager();
+    Q_INVOKABLE void IzvozAccess();
+    void Storniraj() override;
+
+    RecordSet& rsStavke();
+
+    // The export of a dispatch to an Access file, installed by the exchange folder.
+    using Izvoz = std::function<void(int zioId)>;
+    static void postaviIzvoz(Izvoz izvoz);
+
+  protected:
+    RecordSet Izlistaj(const Uslovi& sel) override;
+    RecordSet NoviSkup() const override;
+    void DodajUSkup(const RecordSet& iz, RecordSet& u) const override;
+    RecordSet ProcitajJedan(int id) override;
+    bool Proknjizi(int id) override;
+    bool Rasknjizi(int id) override;
+    RecordSet Stavke() override;
+    void Dodaj() override;
+    void Izmeni() override;
+    void Brisi() override;
+    void Vidi() override;
+    void StavkaIzmenjena(int kolona) override;
+    void DugmeStavke(int kolona) override;
+    void GreskaStavke() override;
+
+  private:
+    void napraviMenije();
+    bool procitaj(int id);
+    // The line saved from its row of the grid, both rows then read again.
+    void sacuvajStavku(int kolona);
+    void stampaj(bool eksterno);
+
+    clsInternaOtpremnica cls_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,131 @@
+// Internal dispatch notes: the tables, the procedures, the dispatch's entries in the stock
+// registries (code "INOTP") and its screens, kept together.
+#include "core/Zaokruzi.h"
+#include "core/modMetod.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/interneotpremnice/F_Interna_Otpremnica_Det.h"
+#include "stock/interneotpremnice/F_Interna_Otpremnica_Lista.h"
+#include "stock/interneotpremnice/F_Interna_Otpremnica_Sel.h"
+#include "stock/interneotpremnice/clsInternaOtpremnica.h"
+#include "stock/pozicije/OdjavaKomisiona.h"
+
+namespace zorel::stock::interneotpremnice {
+
+void registrujProcedure();
+
+// The booking values of a dispatch: the purchase value (quantity x Sio_Cena) and the selling
+// value at which the goods left the stock (quantity x Sio_Prod_Cena), each the sum of its
+// lines rounded to the cent, booked to the sending location; a scheme that books the two
+// against each other with the margin between them balances by construction.
+zorel::dokumenti::VrednostiDokumenta vrednostiInterneOtpremnice(const QSqlDatabase& db, int id) {
+    zorel::dokumenti::VrednostiDokumenta v;
+    RecordSet zag =
+        Sql::upit(db, s("SELECT Zlg_Id FROM Zint_Otp WHERE Zio_Id = :Id"), {{s("Id"), id}});
+    if (zag.Eof()) return v;
+    double nabavna = 0, prodajna = 0;
+    for (RecordSet rs = Sql::upit(db,
+                                  s("SELECT Sio_Kolicina, Sio_Cena, Sio_Prod_Cena FROM Sint_Otp "
+                                    "WHERE Zio_Id = :Id ORDER BY Sio_Red_Br, Sio_Id"),
+                                  {{s("Id"), id}});
+         !rs.Eof(); rs.MoveNext()) {
+        const double q = rs.value(0).toDouble();
+        nabavna += ZaokruziNaParno(q * rs.value(1).toDouble(), 2);
+        prodajna += ZaokruziNaParno(q * rs.value(2).toDouble(), 2);
+    }
+    const int zlgId = zag.value(0).toInt();
+    v.push_back({.element = s("ROBA - NABAVNA VREDNOST"),
+                 .vrednost = ZaokruziNaParno(nabavna, 2),
+                 .zlgId = zlgId});
+    v.push_back({.element = s("ROBA - PRODAJNA VREDNOST"),
+                 .vrednost = ZaokruziNaParno(prodajna, 2),
+                 .zlgId = zlgId});
+    return v;
+}
+
+namespace {
+
+Knjizenje::Klasa knjizenjeInterneOtpremnice() {
+    return {.Proknjizi = [](int& id) { return clsInternaOtpremnica().Proknjizi(id); },
+            .Rasknjizi = [](int& id) { return clsInternaOtpremnica().Rasknjizi(id); },
+            .zaglavlje = {.tabela = s("Zint_Otp"),
+                          .kljuc = s("Zio_Id"),
+                          .proknjizenoRob = s("Zio_Proknjizeno_Rob"),
+                          .oznakaOpisa = s("INOTP br. "),
+                          .redBr = s("Zio_Red_Br")}};
+}
+
+// Each posted line leaves the sending location at Sio_Cena and, where the posting received it,
+// enters the receiving location at the same price and the selling price kept for it.
+IzvoriKartice::Izvor izvorKarticeOtpremnice() {
+    const char* spojevi =
+        " FROM Sint_Otp s JOIN Zint_Otp z ON z.Zio_Id = s.Zio_Id "
+        "JOIN Zag_Lag l ON l.Zlg_Id = z.%1 "
+        "LEFT JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'INOTP' AND d.Dnev_Ident = "
+        "z.Zio_Id LEFT JOIN Dokument dk ON dk.Dok_Oznaka = 'INOTP' "
+        "WHERE z.Zio_Proknjizeno_Rob <> 0";
+    const QString zajednicko =
+        s("s.Rob_Id, s.Sio_Id AS ID, 'INOTP' AS Dnev_Dok, d.Dnev_Red_Br, d.Dnev_Opis, "
+          "COALESCE(d.Dok_Id, dk.Dok_Id) AS Dok_Id, NULL AS Pl_Id, z.Zio_Datum AS Datum, "
+          "z.Zio_Br_Dok AS Br_Dok, ");
+    return {.upit = s("SELECT z.Zlg_Id AS Zlg_Id, z.Mag_Id AS Mag_Id, ") + zajednicko +
+                    s("0 AS Kol_Ul, s.Sio_Kolicina AS Kol_Izl, s.Sio_Cena AS Pros_cen, 0 AS "
+                      "Nab_Vred_Ul, s.Sio_Kolicina * s.Sio_Cena AS Nab_Vred_Izl, "
+                      "s.Sio_Prod_Cena_Izlaz AS Prod_Cen, 0 AS Prod_Vred_Ul, CASE WHEN "
+                      "l.Zlg_Prod_Cen <> 0 THEN s.Sio_Kolicina * s.Sio_Prod_Cena_Izlaz ELSE 0 END "
+                      "AS Prod_Vred_Izl") +
+                    QLatin1String(spojevi).arg(s("Zlg_Id")) +
+                    s(" UNION ALL SELECT z.Zio_Ulaz_Knjizen, NULL, ") + zajednicko +
+                    s("s.Sio_Kolicina, 0, s.Sio_Cena, s.Sio_Kolicina * s.Sio_Cena, 0, "
+                      "s.Sio_Prod_Cena_Ulaz, CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sio_Kolicina * "
+                      "s.Sio_Prod_Cena_Ulaz ELSE 0 END, 0") +
+                    QLatin1String(spojevi).arg(s("Zio_Ulaz_Knjizen")),
+            .vrsta = IzvoriKartice::Vrsta::Prenos,
+            .rekonstrukcija = {
+                .tabela = s("Sint_Otp"), .kljuc = s("Sio_Id"), .cenaIzlaza = s("Sio_Cena")}};
+}
+
+RecordSet stavkeInterneOtpremnice(const QSqlDatabase& db, int komId, int zioId) {
+    return Sql::upit(db,
+                     s("SELECT r.Rob_Sifra AS Sifra, 0 AS Kol_Ul, s.Sio_Kolicina AS Kol_Izl, "
+                       "s.Sio_Cena AS Pros_Cena, s.Sio_Prod_Cena AS Prod_Cena FROM Sint_Otp s "
+                       "JOIN Zint_Otp z ON z.Zio_Id = s.Zio_Id JOIN Roba r ON r.Rob_Id = "
+                       "s.Rob_Id WHERE z.Zio_Id = :ZioId") +
+                         (komId > 0 ? s(" AND z.Kom_Id = :KomId") : QString()) +
+                         s(" ORDER BY s.Sio_Red_Br, s.Sio_Id"),
+                     komId > 0 ? Sql::Vezivanja{{s("ZioId"), zioId}, {s("KomId"), komId}}
+                               : Sql::Vezivanja{{s("ZioId"), zioId}});
+}
+
+}  // namespace
+
+void Registruj() {
+    Shema::registruj(
+        {s("stock.interneotpremnice"), 50, s(":/stock/interneotpremnice/schema.sql"), {}});
+    registrujProcedure();
+    zorel::dokumenti::registruj(
+        {.kod = s("INOTP"),
+         .knjizenje = knjizenjeInterneOtpremnice(),
+         .knjizneVrednosti = vrednostiInterneOtpremnice,
+         .kartica = izvorKarticeOtpremnice(),
+         .stavke = StavkeDokumenta::Izvor{.stavke = stavkeInterneOtpremnice},
+         .otvaranje = OtvaranjeDokumenta::Otvarac{
+             .forma = s("F_Interna_Otpremnica_Lista"),
+             .svojstvo = s("lngZioId"),
+             .zaglavlje = s("SELECT Zio_Id FROM Sint_Otp WHERE Sio_Id = :Id")}});
+    // Goods dispatched from a consignment location count as returned to the consignor.
+    OdjavaKomisiona::registruj(
+        {OdjavaKomisiona::Vrsta::InterneOtpremnice, s("Zint_Otp"),
+         s("SELECT z.Zlg_Id, s.Rob_Id, s.Sio_Kolicina AS Kolicina, 0 AS Rate FROM Sint_Otp s "
+           "JOIN Zint_Otp z ON z.Zio_Id = s.Zio_Id WHERE z.Zio_Proknjizeno_Rob <> 0")});
+    modMetod::registruj(s("F_Interna_Otpremnica_Lista"),
+                        {[] { return new F_Interna_Otpremnica_Lista; }, {s("Show")}});
+    modMetod::registruj(s("F_Interna_Otpremnica_Det"),
+                        {[] { return new F_Interna_Otpremnica_Det; }, {s("Show")}});
+    modMetod::registruj(s("F_Interna_Otpremnica_Sel"),
+                        {[] { return new F_Interna_Otpremnica_Sel; }, {s("Show")}});
+}
+
+}  // namespace zorel::stock::interneotpremnice

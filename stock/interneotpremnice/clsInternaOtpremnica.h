@@ -1,0 +1,78 @@
+// clsInternaOtpremnica: the internal dispatch notes (Zint_Otp, Sint_Otp): header and line
+// maintenance through the procedures, the lists the register reads, the posting to stock (the
+// issue from the sending location and, outside "BREM", the receipt into the receiving one) and
+// its reversal, and the goods receipt made of a dispatch. Every member runs on cnBaza and joins
+// the caller's transaction.
+#pragma once
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+namespace zorel {
+
+struct InternaOtpremnica;
+struct StavkaInterneOtpremnice;
+
+class clsInternaOtpremnica {
+  public:
+    // ---- Headers. Dodaj: the new Zio_Id; -1 when the procedure gave none; 0 after a reported
+    // error.
+    int Dodaj(int lngZlgId, int lngMagId, int lngZlgIdUlaz, int lngFlIdAkviziter, int lngZipId,
+              int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
+              const QDateTime& dtDatumKnjizenja, const QString& strNapomena);
+    int Dodaj(const InternaOtpremnica& z);
+    // True when the header was written (a failed procedure is false).
+    bool Izmeni(int lngZioId, int lngZlgId, int lngMagId, int lngZlgIdUlaz, int lngFlIdAkviziter,
+                int lngZipId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
+                const QDateTime& dtDatumKnjizenja, const QString& strNapomena);
+    bool Izmeni(const InternaOtpremnica& z);
+    // The header with its lines and their serial numbers; a posted dispatch is refused without
+    // a message.
+    bool Brisi(int lngZioId);
+    int Izlistaj(const QDateTime& dtOd, const QDateTime& dtDo, int lngTrId);
+    int Vidi(int lngZioId);
+    int VidiElementarno(int lngZioId);
+    // The header of rsZJedno's current row.
+    InternaOtpremnica Zaglavlje() const;
+    int IzlistajZaPrenosNaServerZaPrenos(const QDateTime& dtOd, const QDateTime& dtDo);
+
+    // ---- Lines. A dispatch posted to stock takes no new line, loses none and changes none.
+    bool BrisiStavku(int lngSioId);
+    int DodajStavku(int lngZioId, int lngRobId, int lngRedBr, double dblKolicina, double dblCena,
+                    double dblRabat, double dblProdCena);
+    bool IzmeniStavku(int lngSioId, int lngRobId, int lngRedBr, double dblKolicina, double dblCena,
+                      double dblRabat, double dblProdCena);
+    int IzlistajStavke(int lngZioId);
+    int VidiStavku(int lngSioId);
+    std::vector<StavkaInterneOtpremnice> Stavke();
+
+    // ---- Posting to stock in the common frame: the journal row first, then per line the issue
+    // from the sending position (exactly one, else the whole posting fails), the line rewritten
+    // with the position's average and selling price, and outside "BREM" the receipt into the
+    // receiving location; the flag; whole or nothing. Then the stock and card check (a warning).
+    bool Proknjizi(int& lngZioId);
+    // The issue and the receipt reversed at the prices the posting kept on the line.
+    bool Rasknjizi(int& lngZioId);
+
+    // A goods receipt from the firm's own legal person into the sending location, one unposted
+    // line per dispatch line, made whole or not at all; false when nothing was made.
+    bool IskopirajInternuOtpremnicuUPrijemnicu(int lngZioId);
+
+    RecordSet rsZlista;
+    RecordSet rsZJedno;
+    RecordSet rsSlista;
+    RecordSet rsSJedno;
+
+  private:
+    bool knjiziStavke(const InternaOtpremnica& z);
+    bool rasknjiziStavke(const InternaOtpremnica& z);
+    // The header of a line, read with the line; 0 when the line is gone.
+    int zaglavljeStavke(int sioId);
+
+    DBAccess dba_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,247 @@
+// The internal dispatch register in the assembled program: opened by name on one dispatch of
+// another year and from the stock card; posted from its menu, refused for unposting while in
+// the ledger; the delete rule; the internal receipt, the goods receipt and the whole location
+// made of a dispatch; the discount change.
+#include "core/Izbori.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Tekst.h"
+#include "stock/interne/F_Interna_Prijemnica_Det.h"
+#include "stock/interneotpremnice/F_Interna_Otpremnica_Det.h"
+#include "stock/kartica/OtvaranjeDokumenta.h"
+#include "tests/program/Dokumenti.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTableView>
+#include <memory>
+
+using namespace zorel;
+
+namespace {
+
+class ProgramInterneOtpremniceDb : public test::ProgramDokumentiDb {
+  protected:
+    void SetUp() override {
+        ProgramDokumentiDb::SetUp();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == s("F_Interna_Otpremnica_Lista") ||
+                w->objectName() == s("F_Interna_Prijemnica_Lista"))
+                delete w;
+        // A header dialog opened by a command is saved as proposed (the only location).
+        Modalno::postaviRukovaoca([this](QObject* o) {
+            if (qobject_cast<F_Interna_Otpremnica_Det*>(o) ||
+                qobject_cast<F_Interna_Prijemnica_Det*>(o)) {
+                auto* d = static_cast<Detalj*>(o);
+                d->Ucitaj();
+                if (snimiti) d->findChild<QPushButton*>(s("cmdSnimi"))->click();
+            } else if (o->objectName() == QLatin1String("Izb_Broj")) {
+                izbori::broj().dblBroj = razlika;
+                izbori::broj().Izbor = true;
+            }
+            return 1;
+        });
+    }
+    void TearDown() override {
+        sesija().blnSerijskiBrojevi = false;
+        sesija().strTipIR.clear();
+        sesija().strVrstaDelatnosti.clear();
+        ProgramDokumentiDb::TearDown();
+    }
+    int otpremnica(const char* datum = "2026-03-02 00:00:00") {
+        return id(s("INSERT INTO Zint_Otp (Kom_Id, Zlg_Id, Zio_Red_Br, Zio_Br_Dok, Zio_Datum, "
+                    "Zio_Datum_Knjizenja) VALUES (1, :l, 1, '0001/19', :d, :d) RETURNING Zio_Id"),
+                  {{s("l"), lager}, {s("d"), QLatin1String(datum)}});
+    }
+    int stavka(int z, int rob, int redBr, double kolicina = 1.75, double cena = 49.99) {
+        return id(
+            s("INSERT INTO Sint_Otp (Zio_Id, Rob_Id, Por_Id, Sio_Red_Br, Sio_Kolicina, "
+              "Sio_Cena, Sio_Rabat, Sio_Prod_Cena) VALUES (:z, :r, 4, :b, :q, :c, 1.25, "
+              "59.99) RETURNING Sio_Id"),
+            {{s("z"), z}, {s("r"), rob}, {s("b"), redBr}, {s("q"), kolicina}, {s("c"), cena}});
+    }
+    int pozicija(int rob, double kolicina, double pros, double prod) {
+        return id(s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+                    "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
+                    "Slg_Prod_Vred_Izl) VALUES (:z, :r, :q, 0, :pc, :pp, :nv, 0, :pv, 0) "
+                    "RETURNING Slg_Id"),
+                  {{s("z"), lager},
+                   {s("r"), rob},
+                   {s("q"), kolicina},
+                   {s("pc"), pros},
+                   {s("pp"), prod},
+                   {s("nv"), kolicina * pros},
+                   {s("pv"), kolicina * prod}});
+    }
+    std::unique_ptr<QObject> registar(int z) {
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Interna_Otpremnica_Lista")));
+        if (!f) return f;
+        f->setProperty("lngZioId", z);
+        QMetaObject::invokeMethod(f.get(), "Show");
+        return f;
+    }
+    static void pokreni(QObject& f, const char* akcija) {
+        auto* a = f.findChild<QAction*>(s(akcija));
+        ASSERT_NE(a, nullptr) << akcija;
+        a->trigger();
+    }
+    double broj(const QString& sql, const Sql::Vezivanja& v) {
+        return Sql::skalar(db(), sql, v).toDouble();
+    }
+    int zastavica(const char* kolona, int z) {
+        return id(s("SELECT ") + QLatin1String(kolona) + s(" FROM Zint_Otp WHERE Zio_Id = :z"),
+                  {{s("z"), z}});
+    }
+    QString poslednja() const {
+        return poruke.poruke.empty() ? QString() : poruke.poruke.back().tekst;
+    }
+
+    bool snimiti = true;
+    double razlika = 0;
+};
+
+// Opened on a dispatch of another year it lists that one; the stock card opens it by a line.
+TEST_F(ProgramInterneOtpremniceDb, OtvaranjePoIdu) {
+    const int z = otpremnica("2019-03-02 00:00:00");
+    const int st = stavka(z, roba("A"), 1);
+    otpremnica();
+    auto f = registar(z);
+    ASSERT_NE(f, nullptr);
+    auto* grid = f->findChild<QTableView*>(s("Z_Grid"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(f->findChild<QTableView*>(s("S_Grid"))->model()->rowCount(), 1);
+    EXPECT_TRUE(OtvaranjeDokumenta::Otvori(s("INOTP"), st));
+}
+
+TEST_F(ProgramInterneOtpremniceDb, KnjizenjaIzMenija) {
+    const int rob = roba("A");
+    const int slg = pozicija(rob, 10, 41.37, 55.55);
+    const int z = otpremnica();
+    stavka(z, rob, 1);
+    auto f = registar(z);
+    ASSERT_NE(f, nullptr);
+    pokreni(*f, "mnuKnjizenje");
+    EXPECT_NE(zastavica("Zio_Proknjizeno_Rob", z), 0) << poslednja().toStdString();
+    EXPECT_NEAR(broj(s("SELECT Slg_Kol_Izl FROM Stv_Lag WHERE Slg_Id = :s"), {{s("s"), slg}}), 1.75,
+                1e-9);
+    pokreni(*f, "mnuKnjizenje");
+    EXPECT_EQ(poslednja(), s("Otpremnica je ve} proknji`ena"));
+    Sql::izvrsi(db(), s("UPDATE Zint_Otp SET Zio_Proknjizeno_Fin = -1 WHERE Zio_Id = :z"),
+                {{s("z"), z}});
+    pokreni(*f, "mnuRasknjizi");
+    EXPECT_EQ(poslednja(), s("Otpremnica je proknji`ena u finansijsko"));
+    EXPECT_NE(zastavica("Zio_Proknjizeno_Rob", z), 0);
+    // Nothing posts every listed dispatch to stock.
+    auto* svi = f->findChild<QAction*>(s("mnuProknjiziSveURobno"));
+    EXPECT_TRUE(!svi || !svi->isVisible());
+}
+
+// A dispatch with lines is deleted after the question unless serial numbers, "NORVO TIM" or
+// "FARM" apply; one without lines always.
+TEST_F(ProgramInterneOtpremniceDb, BrisanjeDokumenta) {
+    struct Slucaj {
+        const char* opis;
+        bool stavke, serijski;
+        const char *tipIR, *vrsta;
+        bool obrisan;
+    };
+    const Slucaj slucajevi[] = {
+        {"sa stavkama", true, false, "", "", true},
+        {"serijski brojevi", true, true, "", "", false},
+        {"NORVO TIM", true, false, "NORVO TIM", "", false},
+        {"FARM", true, false, "", "FARM", false},
+        {"FARM bez stavki", false, false, "", "FARM", true},
+    };
+    const int rob = roba("A");
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        sesija().blnSerijskiBrojevi = c.serijski;
+        sesija().strTipIR = QLatin1String(c.tipIR);
+        sesija().strVrstaDelatnosti = QLatin1String(c.vrsta);
+        const int z = otpremnica();
+        if (c.stavke) stavka(z, rob, 1);
+        auto f = registar(z);
+        ASSERT_NE(f, nullptr);
+        poruke.poruke.clear();
+        poruke.odgovori = {modOpsti::IzlazDa};
+        pokreni(*f, "mnuBrisi");
+        EXPECT_EQ(id(s("SELECT COUNT(*) FROM Zint_Otp WHERE Zio_Id = :z"), {{s("z"), z}}),
+                  c.obrisan ? 0 : 1);
+        if (!c.obrisan) EXPECT_EQ(poslednja(), s("Dokument ima stavke. Obri{ite prvo stavke."));
+        poruke.odgovori.clear();
+    }
+}
+
+// The receipt's lines at the selling prices of the receiving positions (0 without one), the
+// dispatch linked to it; the whole location's positive balances into a new dispatch; the
+// discount of every line moved by the difference.
+TEST_F(ProgramInterneOtpremniceDb, AlatiIzDokumenta) {
+    const int a = roba("A"), b = roba("B"), c = roba("C");
+    pozicija(a, 2.5, 41.37, 77.77);
+    pozicija(c, -1, 3, 4);
+    const int z = otpremnica();
+    stavka(z, a, 1);
+    stavka(z, b, 2, 0.5, 3.33);
+    auto f = registar(z);
+    ASSERT_NE(f, nullptr);
+
+    poruke.odgovori = {modOpsti::IzlazNe};
+    pokreni(*f, "mnuNapraviIntPri");
+    const int zip = zastavica("Zip_Id", z);
+    ASSERT_GT(zip, 0) << poslednja().toStdString();
+    RecordSet st = Sql::upit(db(),
+                             s("SELECT Rob_Id, Sip_Kolicina, Sip_Cena, Sip_Prod_Cena FROM Sint_Pri "
+                               "WHERE Zip_Id = :z ORDER BY Sip_Red_Br"),
+                             {{s("z"), zip}});
+    ASSERT_EQ(st.RecordCount(), 2);
+    st.MoveFirst();
+    EXPECT_NEAR(st.value(3).toDouble(), 77.77, 1e-9);
+    EXPECT_NEAR(st.value(1).toDouble(), 1.75, 1e-9);
+    EXPECT_NEAR(st.value(2).toDouble(), 49.99, 1e-9);
+    st.MoveNext();
+    EXPECT_NEAR(st.value(3).toDouble(), 0, 1e-9);
+
+    const int pre = id(s("SELECT MAX(Zio_Id) FROM Zint_Otp"));
+    pokreni(*f, "mnuPrebacivanjeLagera");
+    const int novi = id(s("SELECT MAX(Zio_Id) FROM Zint_Otp"));
+    ASSERT_GT(novi, pre) << poslednja().toStdString();
+    RecordSet nove = Sql::upit(db(),
+                               s("SELECT Rob_Id, Sio_Kolicina, Sio_Cena, Sio_Prod_Cena FROM "
+                                 "Sint_Otp WHERE Zio_Id = :z"),
+                               {{s("z"), novi}});
+    ASSERT_EQ(nove.RecordCount(), 1);
+    nove.MoveFirst();
+    EXPECT_EQ(nove.value(0).toInt(), a);
+    EXPECT_NEAR(nove.value(1).toDouble(), 2.5, 1e-9);
+    EXPECT_NEAR(nove.value(2).toDouble(), 41.37, 1e-9);
+    EXPECT_NEAR(nove.value(3).toDouble(), 77.77, 1e-9);
+
+    razlika = 2.5;
+    poruke.odgovori = {modOpsti::IzlazDa};
+    pokreni(*f, "mnuRabati");
+    EXPECT_NEAR(broj(s("SELECT SUM(Sio_Rabat) FROM Sint_Otp WHERE Zio_Id = :z"), {{s("z"), z}}),
+                2 * 3.75, 1e-9);
+}
+
+// "Napravi prijemnicu": an unposted goods receipt into the sending location, a line per line.
+TEST_F(ProgramInterneOtpremniceDb, PrijemnicaIzOtpremnice) {
+    const int z = otpremnica();
+    stavka(z, roba("A"), 1);
+    stavka(z, roba("B"), 2, 0.5, 3.33);
+    auto f = registar(z);
+    ASSERT_NE(f, nullptr);
+    pokreni(*f, "mnuNapraviPrijemnicu");
+    const int zup = id(s("SELECT MAX(Zup_Id) FROM Zu_Pri"));
+    ASSERT_GT(zup, 0) << poslednja().toStdString();
+    EXPECT_EQ(id(s("SELECT Zlg_Id FROM Zu_Pri WHERE Zup_Id = :z"), {{s("z"), zup}}), lager);
+    EXPECT_EQ(id(s("SELECT Zup_Proknjizeno FROM Zu_Pri WHERE Zup_Id = :z"), {{s("z"), zup}}), 0);
+    EXPECT_NEAR(broj(s("SELECT SUM(Sup_Kolicina * Sup_Nab_Cen) FROM Su_Pri WHERE Zup_Id = :z"),
+                     {{s("z"), zup}}),
+                1.75 * 49.99 + 0.5 * 3.33, 1e-9);
+}
+
+}  // namespace
