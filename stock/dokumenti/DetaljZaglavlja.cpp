@@ -7,6 +7,7 @@
 #include "data/Tekst.h"
 #include "data/modFont.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
+#include "stock/modLager.h"
 #include "ui/forma/VezaPolje.h"
 
 #include <QDateEdit>
@@ -46,6 +47,27 @@ void DetaljZaglavlja::dodajVrednostINapomenu(QFormLayout* f) {
     h->addWidget(new QLabel(s("din")));
     f->addRow(s("Vrednost:"), vrednost);
     f->addRow(s("Napomena:"), txtNapomena);
+}
+
+int DetaljZaglavlja::predloziPoLageru(const QString& kod, const QString& tabela,
+                                      const QString& kolonaRbr, const QString& kolonaBroja) {
+    std::vector<Uslov> izvan{
+        Uslov{.kolona = s("Zlg_Id"), .vrednost = sesija().lngZlgIdNasLager, .razlicito = true}};
+    std::vector<Uslov> poLageru;
+    int zlgId = 0;
+    if (modLager::BrDokPoLageru(kod)) {
+        VezaPolje lager("lblLagPredlog", "cmdZlgPredlog",
+                        {s("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
+        if (lager.izaberi()) {
+            zlgId = lager.id();
+            poLageru.push_back(Uslov{s("Zlg_Id"), zlgId});
+        }
+    } else {
+        zlgId = modLager::DajPodrazumevaniZlgId().toInt();
+    }
+    predlozi(tabela, kolonaRbr, kolonaBroja, 7, izvan, poLageru);
+    if (zlgId > 0) lager_->postavi(zlgId, lager_->zaPrikaz(modLager::DajNazivLagera(zlgId)));
+    return zlgId;
 }
 
 void DetaljZaglavlja::predlozi(const QString& tabela, const QString& kolonaRbr,

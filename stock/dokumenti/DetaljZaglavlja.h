@@ -52,6 +52,13 @@ class DetaljZaglavlja : public Detalj {
     void predlozi(const QString& tabela, const QString& kolonaRbr, const QString& kolonaBroja,
                   int sirinaBroja, const std::vector<modStandardneFunkcije::Uslov>& uslov = {},
                   const std::vector<modStandardneFunkcije::Uslov>& uslovBroja = {});
+    // A new header of a document kept outside the firm's own location ("Nas lager"): under
+    // per-location numbering of the code the location chooser opens at once and a chosen
+    // location counts its own numbers, else the default location is proposed; then predlozi
+    // (number width 7) over the firm's headers outside its own location. The proposed
+    // location's id, 0 when none.
+    int predloziPoLageru(const QString& kod, const QString& tabela, const QString& kolonaRbr,
+                         const QString& kolonaBroja);
     // The loaded header's shared fields: the warehouse's button only with a warehouse, neither
     // choosing button on a posted document.
     void prikazi(const Zaglavlje& z);

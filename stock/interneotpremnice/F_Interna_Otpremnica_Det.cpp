@@ -71,29 +71,11 @@ int F_Interna_Otpremnica_Det::Prikazi(int editMod, int zioId, QWidget* parent) {
     return f.id();
 }
 
-// The sending location first (the chooser at once under per-location numbering, else the
-// default one), then the firm's next ordinal and number outside its own location.
+// The sending location and the numbers proposed; the warehouse only where the location keeps
+// warehouses.
 void F_Interna_Otpremnica_Det::novo() {
-    std::vector<Uslov> izvan{
-        Uslov{.kolona = s("Zlg_Id"), .vrednost = sesija().lngZlgIdNasLager, .razlicito = true}};
-    std::vector<Uslov> poLageru;
-    int zlgId = 0;
-    QString naziv;
-    if (modLager::BrDokPoLageru(s("INOTP"))) {
-        VezaPolje lager("lblLagPredlog", "cmdZlgPredlog",
-                        {s("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
-        if (lager.izaberi()) {
-            zlgId = lager.id();
-            naziv = modLager::DajNazivLagera(zlgId);
-            poLageru.push_back(Uslov{s("Zlg_Id"), zlgId});
-        }
-    } else {
-        zlgId = modLager::DajPodrazumevaniZlgId().toInt();
-        if (zlgId > 0) naziv = modLager::DajNazivLagera(zlgId);
-    }
-    predlozi(s("Zint_Otp"), s("Zio_Red_Br"), s("Zio_Br_Dok"), 7, izvan, poLageru);
+    const int zlgId = predloziPoLageru(s("INOTP"), s("Zint_Otp"), s("Zio_Red_Br"), s("Zio_Br_Dok"));
     if (zlgId > 0) {
-        lager_->postavi(zlgId, lager_->zaPrikaz(naziv));
         clsZLG zlg;
         magacin_->dugme()->setVisible(zlg.PostaviSvojstva(zlgId) && zlg.blnMagacini);
     }

@@ -126,6 +126,21 @@ RegistarDokumenta::Dokument opisRegistraOtpremnice() {
     return d;
 }
 
+// `korak` in one transaction: committed when it answers true, else rolled back; an error is
+// a failure too.
+bool celoIliNistaOtpremnice(const std::function<bool()>& korak) {
+    try {
+        Transakcija t;
+        if (korak()) {
+            t.Potvrdi();
+            return true;
+        }
+        t.Odbaci();
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
 QVariant id0Otpremnice(const QVariant& v) { return v.isNull() || v.toInt() == 0 ? QVariant() : v; }
 
 }  // namespace
@@ -608,39 +623,29 @@ void F_Interna_Otpremnica_Lista::NapraviInternuPrijemnicu() {
     const int zipId = F_Interna_Prijemnica_Det::Prikazi(2, 0, this);
     if (zipId <= 0) return;
     clsInternaPrijemnica prijemnica;
-    bool ok = false;
-    try {
-        Transakcija t;
+    const bool ok = celoIliNistaOtpremnice([&] {
         prijemnica.Vidi(zipId);
-        ok = prijemnica.rsZJedno.IsOpen() && prijemnica.rsZJedno.RecordCount() > 0;
-        if (ok) {
-            prijemnica.rsZJedno.MoveFirst();
-            clsSLG slg;
-            slg.NapuniListu(prijemnica.rsZJedno.value(s("Zlg_Id")).toInt());
-            std::map<int, double> prodajne;
-            for (RecordSet p = slg.rsLista.Clone(); p.IsOpen() && !p.Eof(); p.MoveNext())
-                prodajne.emplace(p.value(s("Rob_Id")).toInt(),
-                                 DajBrojPolja(p.value(s("Slg_Prod_Cen"))));
-            cls_.IzlistajStavke(id);
-            for (const StavkaInterneOtpremnice& st : cls_.Stavke()) {
-                const auto n = prodajne.find(st.robId);
-                const int redBr = DajSledeciBroj(s("Sint_Pri"), s("Sip_Red_Br"),
-                                                 {Uslov{s("Zip_Id"), zipId}}, true);
-                if (!(ok = prijemnica.DodajStavku(zipId, st.robId, redBr, st.kolicina, st.cena,
-                                                  n == prodajne.end() ? 0 : n->second) > 0))
-                    break;
-            }
-            ok = ok && Sql::izvrsi(modBaza::cnBaza(),
-                                   s("UPDATE Zint_Otp SET Zip_Id = :Zip WHERE Zio_Id = :Id"),
-                                   {{s("Zip"), zipId}, {s("Id"), id}}) == 1;
+        if (!prijemnica.rsZJedno.IsOpen() || prijemnica.rsZJedno.RecordCount() == 0) return false;
+        prijemnica.rsZJedno.MoveFirst();
+        clsSLG slg;
+        slg.NapuniListu(prijemnica.rsZJedno.value(s("Zlg_Id")).toInt());
+        std::map<int, double> prodajne;
+        for (RecordSet p = slg.rsLista.Clone(); p.IsOpen() && !p.Eof(); p.MoveNext())
+            prodajne.emplace(p.value(s("Rob_Id")).toInt(),
+                             DajBrojPolja(p.value(s("Slg_Prod_Cen"))));
+        cls_.IzlistajStavke(id);
+        for (const StavkaInterneOtpremnice& st : cls_.Stavke()) {
+            const auto n = prodajne.find(st.robId);
+            const int redBr =
+                DajSledeciBroj(s("Sint_Pri"), s("Sip_Red_Br"), {Uslov{s("Zip_Id"), zipId}}, true);
+            if (prijemnica.DodajStavku(zipId, st.robId, redBr, st.kolicina, st.cena,
+                                       n == prodajne.end() ? 0 : n->second) <= 0)
+                return false;
         }
-        if (ok)
-            t.Potvrdi();
-        else
-            t.Odbaci();
-    } catch (const std::exception&) {
-        ok = false;
-    }
+        return Sql::izvrsi(modBaza::cnBaza(),
+                           s("UPDATE Zint_Otp SET Zip_Id = :Zip WHERE Zio_Id = :Id"),
+                           {{s("Zip"), zipId}, {s("Id"), id}}) == 1;
+    });
     if (!ok) {
         prijemnica.Brisi(zipId);
         return modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Greska pri unosu"));
@@ -667,9 +672,8 @@ void F_Interna_Otpremnica_Lista::PrebaciCeoLager() {
     const int novi = F_Interna_Otpremnica_Det::Prikazi(2, 0, this);
     if (novi <= 0) return;
     clsInternaOtpremnica otp;
-    bool ok = false;
-    try {
-        Transakcija t;
+    const bool napravljena = celoIliNistaOtpremnice([&] {
+        bool ok = false;
         otp.Vidi(novi);
         ok = otp.rsZJedno.IsOpen() && otp.rsZJedno.RecordCount() > 0;
         if (ok) {
@@ -721,14 +725,9 @@ void F_Interna_Otpremnica_Lista::PrebaciCeoLager() {
                                      DajBrojPolja(p.value(s("ProdVred"))) / stanje) > 0;
             }
         }
-        if (ok)
-            t.Potvrdi();
-        else
-            t.Odbaci();
-    } catch (const std::exception&) {
-        ok = false;
-    }
-    if (!ok) {
+        return ok;
+    });
+    if (!napravljena) {
         otp.Brisi(novi);
         modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Greska pri unosu"));
     }

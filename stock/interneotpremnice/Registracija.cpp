@@ -1,11 +1,11 @@
 // Internal dispatch notes: the tables, the procedures, the dispatch's entries in the stock
 // registries (code "INOTP") and its screens, kept together.
-#include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "stock/dokumenti/OpisDokumenta.h"
+#include "stock/dokumenti/VrednostiRobe.h"
 #include "stock/interneotpremnice/F_Interna_Otpremnica_Det.h"
 #include "stock/interneotpremnice/F_Interna_Otpremnica_Lista.h"
 #include "stock/interneotpremnice/F_Interna_Otpremnica_Sel.h"
@@ -16,33 +16,13 @@ namespace zorel::stock::interneotpremnice {
 
 void registrujProcedure();
 
-// The booking values of a dispatch: the purchase value (quantity x Sio_Cena) and the selling
-// value at which the goods left the stock (quantity x Sio_Prod_Cena), each the sum of its
-// lines rounded to the cent, booked to the sending location; a scheme that books the two
-// against each other with the margin between them balances by construction.
+// The booking values of a dispatch: its purchase value (quantity x Sio_Cena) and the selling
+// value at which the goods left the stock (quantity x Sio_Prod_Cena), on the sending location.
 zorel::dokumenti::VrednostiDokumenta vrednostiInterneOtpremnice(const QSqlDatabase& db, int id) {
-    zorel::dokumenti::VrednostiDokumenta v;
-    RecordSet zag =
-        Sql::upit(db, s("SELECT Zlg_Id FROM Zint_Otp WHERE Zio_Id = :Id"), {{s("Id"), id}});
-    if (zag.Eof()) return v;
-    double nabavna = 0, prodajna = 0;
-    for (RecordSet rs = Sql::upit(db,
-                                  s("SELECT Sio_Kolicina, Sio_Cena, Sio_Prod_Cena FROM Sint_Otp "
-                                    "WHERE Zio_Id = :Id ORDER BY Sio_Red_Br, Sio_Id"),
-                                  {{s("Id"), id}});
-         !rs.Eof(); rs.MoveNext()) {
-        const double q = rs.value(0).toDouble();
-        nabavna += ZaokruziNaParno(q * rs.value(1).toDouble(), 2);
-        prodajna += ZaokruziNaParno(q * rs.value(2).toDouble(), 2);
-    }
-    const int zlgId = zag.value(0).toInt();
-    v.push_back({.element = s("ROBA - NABAVNA VREDNOST"),
-                 .vrednost = ZaokruziNaParno(nabavna, 2),
-                 .zlgId = zlgId});
-    v.push_back({.element = s("ROBA - PRODAJNA VREDNOST"),
-                 .vrednost = ZaokruziNaParno(prodajna, 2),
-                 .zlgId = zlgId});
-    return v;
+    return zorel::dokumenti::vrednostiRobe(
+        db, id, s("SELECT Zlg_Id FROM Zint_Otp WHERE Zio_Id = :Id"),
+        s("SELECT Sio_Kolicina, Sio_Cena, Sio_Prod_Cena FROM Sint_Otp WHERE Zio_Id = :Id ORDER "
+          "BY Sio_Red_Br, Sio_Id"));
 }
 
 namespace {

@@ -171,7 +171,9 @@ TEST_F(ProgramInterneOtpremniceDb, BrisanjeDokumenta) {
         pokreni(*f, "mnuBrisi");
         EXPECT_EQ(id(s("SELECT COUNT(*) FROM Zint_Otp WHERE Zio_Id = :z"), {{s("z"), z}}),
                   c.obrisan ? 0 : 1);
-        if (!c.obrisan) EXPECT_EQ(poslednja(), s("Dokument ima stavke. Obri{ite prvo stavke."));
+        if (!c.obrisan) {
+            EXPECT_EQ(poslednja(), s("Dokument ima stavke. Obri{ite prvo stavke."));
+        }
         poruke.odgovori.clear();
     }
 }
