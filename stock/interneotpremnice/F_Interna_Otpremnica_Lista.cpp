@@ -672,62 +672,39 @@ void F_Interna_Otpremnica_Lista::PrebaciCeoLager() {
     const int novi = F_Interna_Otpremnica_Det::Prikazi(2, 0, this);
     if (novi <= 0) return;
     clsInternaOtpremnica otp;
-    const bool napravljena = celoIliNistaOtpremnice([&] {
-        bool ok = false;
-        otp.Vidi(novi);
-        ok = otp.rsZJedno.IsOpen() && otp.rsZJedno.RecordCount() > 0;
-        if (ok) {
-            otp.rsZJedno.MoveFirst();
-            const int zlgId = otp.rsZJedno.value(s("Zlg_Id")).toInt();
-            const int godina = DajDatumPolja(otp.rsZJedno.value(s("Zio_Datum"))).date().year();
-            clsZLG zlg;
-            ok = zlg.PostaviSvojstva(zlgId);
-            UslovSLG uslov;
-            std::set<int> iskljuceni;
-            bool poFizickim = false;
-            if (ok && zlg.blnKomision) {
-                if (modOpsti::PrikaziPoruku(3, 3, s("Otpremnica"), s("Prastara fizi~ka lica?")) ==
-                    modOpsti::IzlazDa) {
-                    // Consignors who are no receipt's natural person in the dispatch's year.
-                    poFizickim = true;
-                    uslov.i(s("Roba.Fl_Id_Proizvodjac"), UslovSLG::Op::Vece, 0);
-                    RecordSet fl =
-                        Sql::upit(modBaza::cnBaza(),
-                                  s("SELECT DISTINCT COALESCE(Fl_Id, 0) FROM Zu_Pri WHERE "
-                                    "Zup_Datum_Prijema >= :Od AND Zup_Datum_Prijema < :Do"),
-                                  {{s("Od"), QDate(godina, 1, 1).startOfDay()},
-                                   {s("Do"), QDate(godina + 1, 1, 1).startOfDay()}});
-                    for (; fl.IsOpen() && !fl.Eof(); fl.MoveNext())
-                        iskljuceni.insert(fl.value(0).toInt());
-                } else {
-                    uslov.i(s("Roba.Pl_Id_Proizvodjac"), PlIdAktivneFirme());
-                }
-            }
-            clsSLG slg;
-            if (ok) slg.NapuniListu(zlgId, uslov);
-            std::map<int, int> fizickaLica;
-            if (poFizickim) {
-                RecordSet r = Sql::upit(modBaza::cnBaza(),
-                                        s("SELECT Rob_Id, Fl_Id_Proizvodjac FROM Roba WHERE "
-                                          "Fl_Id_Proizvodjac IS NOT NULL"));
-                for (; r.IsOpen() && !r.Eof(); r.MoveNext())
-                    fizickaLica.emplace(r.value(0).toInt(), r.value(1).toInt());
-            }
-            for (RecordSet p = slg.rsLista.Clone(); ok && p.IsOpen() && !p.Eof(); p.MoveNext()) {
-                const double stanje = DajBrojPolja(p.value(s("Stanje")));
-                const int robId = p.value(s("Rob_Id")).toInt();
-                if (stanje <= 0) continue;
-                if (poFizickim && iskljuceni.count(fizickaLica[robId])) continue;
-                const int redBr = DajSledeciBroj(s("Sint_Otp"), s("Sio_Red_Br"),
-                                                 {Uslov{s("Zio_Id"), novi}}, true);
-                ok = otp.DodajStavku(novi, robId, redBr, stanje,
-                                     DajBrojPolja(p.value(s("NabVred"))) / stanje, 0,
-                                     DajBrojPolja(p.value(s("ProdVred"))) / stanje) > 0;
-            }
+    otp.Vidi(novi);
+    if (!otp.rsZJedno.IsOpen() || otp.rsZJedno.RecordCount() == 0) return;
+    otp.rsZJedno.MoveFirst();
+    const int zlgId = otp.rsZJedno.value(s("Zlg_Id")).toInt();
+    const int godina = DajDatumPolja(otp.rsZJedno.value(s("Zio_Datum"))).date().year();
+    clsZLG zlg;
+    UslovSLG uslov;
+    std::function<bool(int)> uzeti;
+    std::set<int> iskljuceni;
+    std::map<int, int> fizickaLica;
+    if (zlg.PostaviSvojstva(zlgId) && zlg.blnKomision) {
+        if (modOpsti::PrikaziPoruku(3, 3, s("Otpremnica"), s("Prastara fizi~ka lica?")) ==
+            modOpsti::IzlazDa) {
+            // Consignors who are no goods receipt's natural person in the dispatch's year.
+            uslov.i(s("Roba.Fl_Id_Proizvodjac"), UslovSLG::Op::Vece, 0);
+            for (RecordSet fl = Sql::upit(modBaza::cnBaza(),
+                                          s("SELECT DISTINCT COALESCE(Fl_Id, 0) FROM Zu_Pri WHERE "
+                                            "Zup_Datum_Prijema >= :Od AND Zup_Datum_Prijema < :Do"),
+                                          {{s("Od"), QDate(godina, 1, 1).startOfDay()},
+                                           {s("Do"), QDate(godina + 1, 1, 1).startOfDay()}});
+                 fl.IsOpen() && !fl.Eof(); fl.MoveNext())
+                iskljuceni.insert(fl.value(0).toInt());
+            for (RecordSet r = Sql::upit(modBaza::cnBaza(),
+                                         s("SELECT Rob_Id, Fl_Id_Proizvodjac FROM Roba WHERE "
+                                           "Fl_Id_Proizvodjac IS NOT NULL"));
+                 r.IsOpen() && !r.Eof(); r.MoveNext())
+                fizickaLica.emplace(r.value(0).toInt(), r.value(1).toInt());
+            uzeti = [&](int robId) { return iskljuceni.count(fizickaLica[robId]) == 0; };
+        } else {
+            uslov.i(s("Roba.Pl_Id_Proizvodjac"), PlIdAktivneFirme());
         }
-        return ok;
-    });
-    if (!napravljena) {
+    }
+    if (otp.DodajCeoLager(novi, zlgId, uslov, uzeti) < 0) {
         otp.Brisi(novi);
         modOpsti::PrikaziGresku(kNaslovOtpremnice, s("Greska pri unosu"));
     }

@@ -13,6 +13,7 @@
 #include "stock/interneotpremnice/InternaOtpremnica.h"
 #include "stock/interneotpremnice/PrijemnicaIzOtpremnice.h"
 #include "stock/modLager.h"
+#include "stock/pozicije/clsSLG.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 
 namespace zorel {
@@ -298,6 +299,39 @@ bool clsInternaOtpremnica::IskopirajInternuOtpremnicuUPrijemnicu(int zioId) {
         modOpsti::PrijaviGresku(e, kIzvorInterneOtpremnice,
                                 QStringLiteral("IskopirajInternuOtpremnicuUPrijemnicu"));
         return false;
+    }
+}
+
+int clsInternaOtpremnica::DodajCeoLager(int zioId, int zlgId, const UslovSLG& uslov,
+                                        const std::function<bool(int robId)>& uzeti) {
+    try {
+        Transakcija t;
+        clsSLG slg;
+        slg.NapuniListu(zlgId, uslov);
+        int redBr = modStandardneFunkcije::DajSledeciBroj(
+            s("Sint_Otp"), s("Sio_Red_Br"), {modStandardneFunkcije::Uslov{s("Zio_Id"), zioId}},
+            true);
+        int dodato = 0;
+        for (RecordSet p = slg.rsLista.Clone(); p.IsOpen() && !p.Eof(); p.MoveNext()) {
+            const double stanje = modStandardneFunkcije::DajBrojPolja(p.value(s("Stanje")));
+            const int robId = p.value(s("Rob_Id")).toInt();
+            if (stanje <= 0 || (uzeti && !uzeti(robId))) continue;
+            const auto poJedinici = [&](const char* vrednost) {
+                return modStandardneFunkcije::DajBrojPolja(p.value(QLatin1String(vrednost))) /
+                       stanje;
+            };
+            if (DodajStavku(zioId, robId, redBr++, stanje, poJedinici("NabVred"), 0,
+                            poJedinici("ProdVred")) <= 0) {
+                t.Odbaci();
+                return -1;
+            }
+            ++dodato;
+        }
+        t.Potvrdi();
+        return dodato;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvorInterneOtpremnice, QStringLiteral("DodajCeoLager"));
+        return -1;
     }
 }
 

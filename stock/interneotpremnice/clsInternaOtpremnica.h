@@ -6,9 +6,11 @@
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
+#include "stock/pozicije/UslovSLG.h"
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace zorel {
@@ -60,6 +62,13 @@ class clsInternaOtpremnica {
     // A goods receipt from the firm's own legal person into the sending location, one unposted
     // line per dispatch line, made whole or not at all; false when nothing was made.
     bool IskopirajInternuOtpremnicuUPrijemnicu(int lngZioId);
+
+    // Every position of the location under the condition whose balance is above 0 (and that
+    // `uzeti` takes, given its article), each a line after the dispatch's last one: the balance
+    // at the average purchase and selling value per unit, no discount; whole or nothing. The
+    // lines added, -1 on a failure.
+    int DodajCeoLager(int lngZioId, int lngZlgId, const UslovSLG& uslov,
+                      const std::function<bool(int robId)>& uzeti = {});
 
     RecordSet rsZlista;
     RecordSet rsZJedno;

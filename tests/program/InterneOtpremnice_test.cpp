@@ -229,6 +229,61 @@ TEST_F(ProgramInterneOtpremniceDb, AlatiIzDokumenta) {
                 2 * 3.75, 1e-9);
 }
 
+// The whole stock of a consignment location: "Da" takes the articles of natural-person
+// consignors who are no goods receipt's person this year, any other answer those the firm
+// itself consigns.
+TEST_F(ProgramInterneOtpremniceDb, CeoKomisioniLager) {
+    Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Komision = -1 WHERE Zlg_Id = :z"),
+                {{s("z"), lager}});
+    const int plFirme = id(s("SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1"));
+    const auto osoba = [this](const char* ime) {
+        return id(s("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES (:i, 'X') RETURNING "
+                    "Fl_Id"),
+                  {{s("i"), QLatin1String(ime)}});
+    };
+    const int stara = osoba("Stara"), nova = osoba("Nova");
+    id(s("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Fl_Id, Zup_Red_Br, Zup_Datum, Zup_Datum_Prijema) "
+         "VALUES (1, :l, :f, 1, '2026-02-01 00:00:00', '2026-02-01 00:00:00') RETURNING Zup_Id"),
+       {{s("l"), lager}, {s("f"), nova}});
+    const auto artikal = [&](const char* sifra, const char* kolona, int vlasnik, double stanje) {
+        const int r = roba(sifra);
+        Sql::izvrsi(db(),
+                    s("UPDATE Roba SET ") + QLatin1String(kolona) + s(" = :v WHERE Rob_Id = :r"),
+                    {{s("v"), vlasnik}, {s("r"), r}});
+        pozicija(r, stanje, 10.01, 12.5);
+        return r;
+    };
+    const int firme = artikal("F", "Pl_Id_Proizvodjac", plFirme, 2.5);
+    artikal("P", "Pl_Id_Proizvodjac", kupac, 3);
+    const int staraRoba = artikal("S", "Fl_Id_Proizvodjac", stara, 1.5);
+    artikal("N", "Fl_Id_Proizvodjac", nova, 1);
+    const int z = otpremnica();
+    stavka(z, firme, 1);
+    auto f = registar(z);
+    ASSERT_NE(f, nullptr);
+    struct Slucaj {
+        const char* opis;
+        int odgovor, roba;
+        double kolicina;
+    };
+    for (const Slucaj& c : {Slucaj{"Ne", modOpsti::IzlazNe, firme, 2.5},
+                            Slucaj{"Da", modOpsti::IzlazDa, staraRoba, 1.5}}) {
+        SCOPED_TRACE(c.opis);
+        poruke.odgovori = {c.odgovor};
+        const int pre = id(s("SELECT MAX(Zio_Id) FROM Zint_Otp"));
+        pokreni(*f, "mnuPrebacivanjeLagera");
+        const int novi = id(s("SELECT MAX(Zio_Id) FROM Zint_Otp"));
+        ASSERT_GT(novi, pre) << poslednja().toStdString();
+        RecordSet l =
+            Sql::upit(db(), s("SELECT Rob_Id, Sio_Kolicina FROM Sint_Otp WHERE Zio_Id = :z"),
+                      {{s("z"), novi}});
+        ASSERT_EQ(l.RecordCount(), 1);
+        l.MoveFirst();
+        EXPECT_EQ(l.value(0).toInt(), c.roba);
+        EXPECT_NEAR(l.value(1).toDouble(), c.kolicina, 1e-9);
+    }
+}
+
 // "Napravi prijemnicu": an unposted goods receipt into the sending location, a line per line.
 TEST_F(ProgramInterneOtpremniceDb, PrijemnicaIzOtpremnice) {
     const int z = otpremnica();
