@@ -20,6 +20,7 @@
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
 #include "bench/stock/Dnevnik.h"
+#include "bench/stock/InterneOtpremnice.h"
 #include "bench/stock/Izbor.h"
 #include "bench/stock/Kartica.h"
 #include "bench/stock/Korekcije.h"
@@ -435,7 +436,7 @@ int main(int argc, char** argv) {
          samoOdjava = false, samoPrenosnice = false, samoZbirne = false, samoPocetno = false,
          samoTrebovanja = false, samoRegistarPrenosnica = false, samoRegistarTrebovanja = false,
          samoManjak = false, samoRevers = false, samoRegistarManjka = false, samoPopis = false;
-    bool samoRegistarNivelacija = false;
+    bool samoRegistarNivelacija = false, samoInterneOtpremnice = false;
     QString motor;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
@@ -460,6 +461,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-registar-nivelacija") == 0) samoRegistarNivelacija = true;
         if (std::strcmp(argv[i], "--samo-registar-manjka") == 0) samoRegistarManjka = true;
         if (std::strcmp(argv[i], "--samo-popis") == 0) samoPopis = true;
+        if (std::strcmp(argv[i], "--samo-interne-otpremnice") == 0) samoInterneOtpremnice = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -481,7 +483,7 @@ int main(int argc, char** argv) {
                          !samoPrenosnice && !samoZbirne && !samoPocetno && !samoTrebovanja &&
                          !samoRegistarPrenosnica && !samoRegistarTrebovanja && !samoManjak &&
                          !samoRevers && !samoRegistarNivelacija && !samoRegistarManjka &&
-                         !samoPopis;
+                         !samoPopis && !samoInterneOtpremnice;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {
@@ -508,6 +510,10 @@ int main(int argc, char** argv) {
             if ((sve || samoRegistarManjka) && !bench::izmeriRegistarManjka(ime, baza)) ++greske;
             if ((sve || samoRegistarManjka) && !bench::izmeriKIRManjka(ime, baza)) ++greske;
             if ((sve || samoPopis) && !bench::izmeriPopis(ime, baza)) ++greske;
+            if ((sve || samoInterneOtpremnice) && !bench::izmeriCeoLagerUOtpremnicu(ime, baza))
+                ++greske;
+            if ((sve || samoInterneOtpremnice) && !bench::izmeriInterneOtpremnice(ime, baza))
+                ++greske;
         };
         if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");

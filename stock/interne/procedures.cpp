@@ -19,12 +19,12 @@ void regInternePrijemniceProc(const char* ime, Procedura p) {
 }
 
 // The header with its names, values and flags; Oj_Id is the receiving location's unit and Fl_Id
-// the sales agent. No internal dispatch points at a receipt here yet: Zio_Br_Dok stays empty.
+// the sales agent; Zio_Br_Dok the number of the internal dispatch linked to the receipt.
 const char* const kZaglavljeInternePrijemnice =
     "SELECT z.*, l.Zlg_Naziv, m.Mag_Naziv AS Mag_NAZIV, li.Zlg_Naziv AS Izlazni_Lager, "
     "CASE WHEN f.Fl_Id IS NULL THEN NULL ELSE COALESCE(f.FL_PREZIME, '') || ' ' || "
     "COALESCE(f.FL_IME, '') END AS Fl_Naziv, l.Zlg_Prod_Cen, l.Oj_Id, z.Fl_Id_Akviziter AS Fl_Id, "
-    "NULL AS Zio_Br_Dok, "
+    "(SELECT MIN(o.Zio_Br_Dok) FROM Zint_Otp o WHERE o.Zip_Id = z.Zip_Id) AS Zio_Br_Dok, "
     "COALESCE((SELECT SUM(s.Sip_Kolicina * s.Sip_Cena) FROM Sint_Pri s WHERE s.Zip_Id = "
     "z.Zip_Id), 0) AS Vrednost, "
     "COALESCE((SELECT SUM(s.Sip_Kolicina * s.Sip_Prod_Cena) FROM Sint_Pri s WHERE s.Zip_Id = "

@@ -9,6 +9,7 @@
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "stock/interne/F_Interna_Prijemnica_Det.h"
+#include "stock/interne/clsInternaPrijemnica.h"
 #include "stock/interneotpremnice/F_Interna_Otpremnica_Det.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/program/Dokumenti.h"
@@ -206,6 +207,12 @@ TEST_F(ProgramInterneOtpremniceDb, AlatiIzDokumenta) {
     EXPECT_NEAR(st.value(2).toDouble(), 49.99, 1e-9);
     st.MoveNext();
     EXPECT_NEAR(st.value(3).toDouble(), 0, 1e-9);
+    // The receipt shows the dispatch it was made of.
+    clsInternaPrijemnica prijemnica;
+    prijemnica.Vidi(zip);
+    ASSERT_EQ(prijemnica.rsZJedno.RecordCount(), 1);
+    prijemnica.rsZJedno.MoveFirst();
+    EXPECT_EQ(prijemnica.rsZJedno.value(s("Zio_Br_Dok")).toString(), s("0001/19"));
 
     const int pre = id(s("SELECT MAX(Zio_Id) FROM Zint_Otp"));
     pokreni(*f, "mnuPrebacivanjeLagera");
