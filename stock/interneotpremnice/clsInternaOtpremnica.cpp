@@ -184,6 +184,11 @@ bool clsInternaOtpremnica::BrisiStavku(int sioId) {
     }
 }
 
+int clsInternaOtpremnica::dodajStavku(const StavkaInterneOtpremnice& st) {
+    return dba_.RunSPReturnInteger(QStringLiteral("s_Sint_Otp_Dodaj"),
+                                   dokument::parametri(st, kStavkaInterneOtpremnice, true));
+}
+
 int clsInternaOtpremnica::DodajStavku(int zioId, int robId, int redBr, double kolicina, double cena,
                                       double rabat, double prodCena) {
     try {
@@ -191,15 +196,13 @@ int clsInternaOtpremnica::DodajStavku(int zioId, int robId, int redBr, double ko
             odbijenaStavkaOtpremnice("Dodaj");
             return 0;
         }
-        const StavkaInterneOtpremnice st{.zioId = zioId,
-                                         .robId = robId,
-                                         .redBr = redBr,
-                                         .kolicina = kolicina,
-                                         .cena = cena,
-                                         .rabat = rabat,
-                                         .prodCena = prodCena};
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Sint_Otp_Dodaj"),
-                                       dokument::parametri(st, kStavkaInterneOtpremnice, true));
+        return dodajStavku({.zioId = zioId,
+                            .robId = robId,
+                            .redBr = redBr,
+                            .kolicina = kolicina,
+                            .cena = cena,
+                            .rabat = rabat,
+                            .prodCena = prodCena});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvorInterneOtpremnice, QStringLiteral("Dodaj"));
         return 0;
@@ -305,6 +308,10 @@ bool clsInternaOtpremnica::IskopirajInternuOtpremnicuUPrijemnicu(int zioId) {
 int clsInternaOtpremnica::DodajCeoLager(int zioId, int zlgId, const UslovSLG& uslov,
                                         const std::function<bool(int robId)>& uzeti) {
     try {
+        if (proknjizenaOtpremnica(zioId)) {
+            odbijenaStavkaOtpremnice("Dodaj");
+            return -1;
+        }
         Transakcija t;
         clsSLG slg;
         slg.NapuniListu(zlgId, uslov);
@@ -320,8 +327,12 @@ int clsInternaOtpremnica::DodajCeoLager(int zioId, int zlgId, const UslovSLG& us
                 return modStandardneFunkcije::DajBrojPolja(p.value(QLatin1String(vrednost))) /
                        stanje;
             };
-            if (DodajStavku(zioId, robId, redBr++, stanje, poJedinici("NabVred"), 0,
-                            poJedinici("ProdVred")) <= 0) {
+            if (dodajStavku({.zioId = zioId,
+                             .robId = robId,
+                             .redBr = redBr++,
+                             .kolicina = stanje,
+                             .cena = poJedinici("NabVred"),
+                             .prodCena = poJedinici("ProdVred")}) <= 0) {
                 t.Odbaci();
                 return -1;
             }

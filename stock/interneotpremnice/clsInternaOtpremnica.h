@@ -80,6 +80,8 @@ class clsInternaOtpremnica {
     bool rasknjiziStavke(const InternaOtpremnica& z);
     // The header of a line, read with the line; 0 when the line is gone.
     int zaglavljeStavke(int sioId);
+    // The line added without the posted check; its id.
+    int dodajStavku(const StavkaInterneOtpremnice& st);
 
     DBAccess dba_;
 };

@@ -66,15 +66,15 @@ bool clsInternaOtpremnica::knjiziStavke(const InternaOtpremnica& z) {
     for (StavkaInterneOtpremnice st : Stavke()) {
         // Exactly one sending position: none or several fail the whole posting.
         clsSLG izvor;
-        const int slgId = izvor.DajSlgID(z.zlgId, st.robId);
-        if (slgId < 1 || !izvor.PostaviSvojstva(slgId)) return false;
+        if (izvor.PostaviSvojstvaPozicije(z.zlgId, st.robId) < 1) return false;
         const double prodIzlaza = izvor.dblProdCen;
-        clsSLG izlaz;
+        // After the issue the object holds the position as written (a service moves nothing:
+        // the position as loaded).
+        clsSLG izdato;
         const int posle =
-            izlaz.ProknjiziIzlaz(z.zlgId, z.magId, st.robId, st.kolicina, prodIzlaza, 0, 0);
+            izdato.ProknjiziIzlaz(z.zlgId, z.magId, st.robId, st.kolicina, prodIzlaza, 0, 0);
         if (posle == -1) return false;
-        clsSLG pozicija;
-        if (!pozicija.PostaviSvojstva(posle > 0 ? posle : slgId)) return false;
+        const clsSLG& pozicija = posle > 0 ? izdato : izvor;
         const double prodUlaza = st.prodCena;
         st.cena = pozicija.dblProsCen;
         if (!(brenvik && z.zlgIdUlaz > 0 && pozicija.dblProdCen == 0))
