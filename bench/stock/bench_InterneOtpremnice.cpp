@@ -147,7 +147,6 @@ bool izmeriCeoLagerUOtpremnicu(const char* motor,
         {
             Transakcija t(sirova);
             QSqlQuery p(sirova), st(sirova);
-            p.setForwardOnly(true);
             if (!p.exec(s("SELECT l.Rob_Id, r.Por_Id, l.Slg_Kol_Ul - l.Slg_Kol_Izl, "
                           "l.Slg_Nab_Vred_Ul - l.Slg_Nab_Vred_Izl, (l.Slg_Kol_Ul - "
                           "l.Slg_Kol_Izl) * l.Slg_Prod_Cen FROM Stv_Lag l JOIN Roba r ON "
