@@ -291,6 +291,38 @@ TEST_F(ProgramInterneOtpremniceDb, CeoKomisioniLager) {
     }
 }
 
+// A reversal copies the posted dispatch with negated quantities at the selling price without
+// VAT of the lines it reverses; a copy points at no internal receipt.
+TEST_F(ProgramInterneOtpremniceDb, StornoIKopija) {
+    const int rob = roba("A");
+    pozicija(rob, 10, 41.37, 55.55);
+    const int z = otpremnica();
+    stavka(z, rob, 1);
+    const int zip = id(s("INSERT INTO Zint_Pri (Kom_Id, Zlg_Id, Zip_Red_Br, Zip_Br_Dok, Zip_Datum) "
+                         "VALUES (1, :l, 1, '0001/26', '2026-03-02 00:00:00') RETURNING Zip_Id"),
+                       {{s("l"), lager}});
+    Sql::izvrsi(db(), s("UPDATE Zint_Otp SET Zip_Id = :p WHERE Zio_Id = :z"),
+                {{s("p"), zip}, {s("z"), z}});
+    auto f = registar(z);
+    ASSERT_NE(f, nullptr);
+    pokreni(*f, "mnuKnjizenje");
+    ASSERT_NE(zastavica("Zio_Proknjizeno_Rob", z), 0) << poslednja().toStdString();
+    poruke.odgovori = {modOpsti::IzlazDa};
+    pokreni(*f, "mnuStorniranje");
+    const int storno = id(s("SELECT MAX(Zio_Id) FROM Zint_Otp"));
+    ASSERT_GT(storno, z);
+    EXPECT_NE(zastavica("Zio_Storno", storno), 0);
+    EXPECT_EQ(zastavica("Zip_Id", storno), 0);
+    RecordSet l =
+        Sql::upit(db(), s("SELECT Sio_Kolicina, Sio_Prod_Cena FROM Sint_Otp WHERE Zio_Id = :z"),
+                  {{s("z"), storno}});
+    ASSERT_EQ(l.RecordCount(), 1);
+    l.MoveFirst();
+    EXPECT_NEAR(l.value(0).toDouble(), -1.75, 1e-9);
+    // Posted at the sending position's 55.55, less the line's discount of 1.25 %.
+    EXPECT_NEAR(l.value(1).toDouble(), 55.55 * (1 - 0.0125), 1e-9);
+}
+
 // "Napravi prijemnicu": an unposted goods receipt into the sending location, a line per line.
 TEST_F(ProgramInterneOtpremniceDb, PrijemnicaIzOtpremnice) {
     const int z = otpremnica();
