@@ -98,7 +98,8 @@ void Registruj() {
     // Goods dispatched from a consignment location count as returned to the consignor.
     OdjavaKomisiona::registruj(
         {OdjavaKomisiona::Vrsta::InterneOtpremnice, s("Zint_Otp"),
-         s("SELECT z.Zlg_Id, s.Rob_Id, s.Sio_Kolicina AS Kolicina, 0 AS Rate FROM Sint_Otp s "
+         s("SELECT z.Zlg_Id, s.Rob_Id, s.Sio_Kolicina AS Kolicina, 0 AS Rate, z.Zio_Datum AS Datum "
+           "FROM Sint_Otp s "
            "JOIN Zint_Otp z ON z.Zio_Id = s.Zio_Id WHERE z.Zio_Proknjizeno_Rob <> 0")});
     modMetod::registruj(s("F_Interna_Otpremnica_Lista"),
                         {[] { return new F_Interna_Otpremnica_Lista; }, {s("Show")}});
