@@ -1,5 +1,7 @@
 #include "core/Izbori.h"
 
+#include "data/Sesija.h"
+
 #include <utility>
 
 namespace zorel::izbori {
@@ -84,6 +86,15 @@ QString IzaberiPostojeciFajl(const QString& folder, const QString& nastavak) {
     f.blnIzbor = false;
     Prikazi(f);
     return f.blnIzbor ? f.Path.trimmed() : QString();
+}
+
+QString IzaberiAccessFajl() {
+    Fajla& f = fajla();
+    f.IniPath = sesija().strAccessPath;
+    f.strNastavak = QStringLiteral("*.mdb");
+    f.Path.clear();
+    Prikazi(f);
+    return f.Path.endsWith(QLatin1String("MDB"), Qt::CaseInsensitive) ? f.Path : QString();
 }
 
 Prikaz* postaviPrikaz(Prikaz* p) { return std::exchange(prikazIzbora(), p); }

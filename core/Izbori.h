@@ -102,6 +102,9 @@ void Prikazi(FajlaNovog& s);
 // stood) with the pattern `nastavak`; empty when none was chosen (an earlier choice does not
 // count when the window is closed).
 QString IzaberiPostojeciFajl(const QString& folder, const QString& nastavak);
+// An exchange file through Izb_Fajla, opened on the Access folder with "*.mdb": the path when
+// it ends in "MDB" (any case), else empty.
+QString IzaberiAccessFajl();
 
 // The windows of the dialogs, one member a kind.
 class Prikaz {

@@ -4,6 +4,7 @@
 #include "exchange/clsUvoz.h"
 #include "purchasing/RazmenaUR.h"
 #include "sales/register/IzvozUAccess.h"
+#include "stock/interne/F_Interna_Prijemnica_Lista.h"
 #include "stock/prenosnice/F_Prenosnica_Lista.h"
 
 namespace zorel::exchange {
@@ -27,6 +28,10 @@ void Registruj() {
              [](int zupId) { return clsIzvoz().Access_IzveziPovratnicuDobavljacu(zupId); },
          .uveziPovratnicuDobavljacu =
              [](const QString& fajl) { return clsUvoz().Access_UveziPovratnicuDobavljacu(fajl); }});
+    F_Interna_Prijemnica_Lista::postaviRazmenu(
+        {.izvoz = [](int zipId) { return clsIzvoz().Access_IzveziInternuPrijemnicu(zipId); },
+         .prijemnica =
+             [](const QString& fajl) { return clsUvoz().Access_UveziInternuPrijemnicu(fajl); }});
 }
 
 }  // namespace zorel::exchange

@@ -8,6 +8,7 @@
 #include "data/Sql.h"
 #include "purchasing/ulazne/clsZur.h"
 #include "sales/izlazne/clsZir.h"
+#include "stock/interne/clsInternaPrijemnica.h"
 
 #include <QFileInfo>
 #include "data/Tekst.h"
@@ -162,6 +163,25 @@ QString clsIzvoz::Access_IzveziPovratnicuDobavljacu(int lngZupId) {
         citaj("SELECT * FROM Su_Pov WHERE Zup_Id = :Id ORDER BY Sup_Red_Br, Sup_Id", lngZupId);
     for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
         conAccess.DodajRed(stavke, s("Su_Pov"));
+        upisiRobuJednom(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
+    }
+    return fajl;
+}
+
+QString clsIzvoz::Access_IzveziInternuPrijemnicu(int lngZipId) {
+    clsInternaPrijemnica cls;
+    cls.Vidi(lngZipId);
+    if (!cls.rsZJedno.IsOpen() || cls.rsZJedno.Eof())
+        throw Greska(s("Access"), s("Interna prijemnica ne postoji."));
+    const QString fajl = noviFajl(
+        s("Interna_Prijemnica_"), int(kljuc(cls.rsZJedno, "Zip_Red_Br")), s("Interna_Prijemnica"),
+        s("Fajl za ovu internu prijemnicu ve} postoji. Ho}ete li da obri{ete postoje}i fajl?"));
+    if (fajl.isEmpty()) return QString();
+    conAccess.DodajRed(citaj("SELECT * FROM Zint_Pri WHERE Zip_Id = :Id", lngZipId), s("Zint_Pri"));
+    RecordSet stavke =
+        citaj("SELECT * FROM Sint_Pri WHERE Zip_Id = :Id ORDER BY Sip_Red_Br, Sip_Id", lngZipId);
+    for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
+        conAccess.DodajRed(stavke, s("Sint_Pri"));
         upisiRobuJednom(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
     }
     return fajl;

@@ -30,6 +30,9 @@ class clsIzvoz {
     // The return to a supplier into "Povratnica_Dobavljacu_<ordinal>.mdb" the same way: header,
     // supplier with its place and country, items with their articles, groups and units.
     QString Access_IzveziPovratnicuDobavljacu(int lngZupId);
+    // The internal receipt into "Interna_Prijemnica_<ordinal>.mdb" the same way: header, lines
+    // with their articles, groups and units, each code-list row once.
+    QString Access_IzveziInternuPrijemnicu(int lngZipId);
 
   protected:
     // The kind's file after the overwrite question: "" when declined, else the path of a new

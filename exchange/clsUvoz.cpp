@@ -11,12 +11,16 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "data/modFont.h"
+#include "masterdata/klasifikacija/clsJM.h"
 #include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
 #include "purchasing/ulazne/clsZur.h"
+#include "stock/interne/clsInternaPrijemnica.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 
 #include <QFileInfo>
+#include <memory>
 #include "data/Tekst.h"
 
 namespace zorel {
@@ -247,15 +251,18 @@ int clsUvoz::lager(int rbr) {
         if (id > 0) return id;
         throw Greska(kIzvorUvoz, s("Nema lagera rednog broja ") + QString::number(rbr) + u'.');
     }
-    const QString jedini = modLager::DajPodrazumevaniZlgId();
-    if (!jedini.isEmpty()) return jedini.toInt();
-    QObject* f = modMetod::NapraviFormu(s("F_Zlg_Izbor"));
-    if (!f) throw Greska(kIzvorUvoz, s("Lager nije izabran."));
-    Modalno::PrikaziModalno(f);
-    const int id = f->property("Zlg_Id").toInt();
-    delete f;
+    const int id = podrazumevaniLager();
     if (id <= 0) throw Greska(kIzvorUvoz, s("Lager nije izabran."));
     return id;
+}
+
+int clsUvoz::podrazumevaniLager() {
+    const QString jedini = modLager::DajPodrazumevaniZlgId();
+    if (!jedini.isEmpty()) return jedini.toInt();
+    const std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Zlg_Izbor")));
+    if (!f) return 0;
+    Modalno::PrikaziModalno(f.get());
+    return f->property("Zlg_Id").toInt();
 }
 
 int clsUvoz::Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera) {
@@ -393,6 +400,128 @@ int clsUvoz::Access_UveziPovratnicuDobavljacu(const QString& fajl) {
     t.Potvrdi();
     conAccess.Zatvori();
     return zup;
+}
+
+// The local group of the file's group: the firm's group of the same ordinal, else a new one of
+// the article's type; 0 when the file has no such group or the new one has no name.
+int clsUvoz::grupaPrenosa(int id, const QVariant& trId) {
+    if (id <= 0 || !conAccess.db().tables().contains(s("Grupe_Roba"), Qt::CaseInsensitive))
+        return 0;
+    const QString k = s("Grupe_Roba:") + QString::number(id);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    RecordSet g = izFajla(s("SELECT * FROM Grupe_Roba WHERE Grp_Id = :Id"), id);
+    if (g.Eof()) return preslikano_[k] = 0;
+    const QVariant redBr = g.value(s("Grp_Red_Br"));
+    int lok = redBr.isNull() ? 0
+                             : nadji(s("SELECT MIN(Grp_Id) FROM Grupe_Roba WHERE Kom_Id = :k AND "
+                                       "Grp_Red_Br = :r"),
+                                     {{s("k"), sesija().lngKomId}, {s("r"), redBr.toInt()}});
+    const QString naziv = modFont::WinUUnicode(tekst(g, "Grp_NAZIV"));
+    if (lok <= 0 && !naziv.isEmpty()) {
+        RecordSet prazno = RecordSet::napravi({{s("x"), AdoTip::adInteger, 4}});
+        lok = upisi(prazno, s("Grupe_Roba"), s("Grp_Id"),
+                    {{s("Kom_Id"), sesija().lngKomId},
+                     {s("Tr_Id"), trId.isNull() ? QVariant() : QVariant(trId.toInt())},
+                     {s("Grp_Red_Br"), redBr.isNull() ? QVariant() : QVariant(redBr.toInt())},
+                     {s("Grp_Naziv"), naziv},
+                     {s("Grp_Opis"), tekst(g, "Grp_Opis")},
+                     {s("Grp_Oznaka"), tekst(g, "Grp_Oznaka")}},
+                    red_);
+    }
+    return preslikano_[k] = std::max(lok, 0);
+}
+
+int clsUvoz::robaPrenosa(int id) {
+    const QString k = s("Roba:") + QString::number(id);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    RecordSet r = izFajla(s("SELECT * FROM Roba WHERE Rob_Id = :Id"), id);
+    if (r.Eof())
+        throw Greska(kIzvorUvoz,
+                     s("Artikal stavke ") + QString::number(red_) + s(" nije u fajlu."));
+    const int grp = grupaPrenosa(r.value(s("Grp_Id")).toInt(), r.value(s("Tr_Id")));
+    const QVariant grpV = grp > 0 ? QVariant(grp) : QVariant();
+    const RecordSet lokalna =
+        Sql::upit(baza(),
+                  s("SELECT Rob_Id, Grp_Id FROM Roba WHERE Kom_Id = :k AND Rob_Sifra = :s "
+                    "ORDER BY Rob_Id"),
+                  {{s("k"), sesija().lngKomId}, {s("s"), tekst(r, "Rob_Sifra")}});
+    int lok = 0;
+    if (!lokalna.Eof()) {
+        lok = lokalna.value(0).toInt();
+        // An article of another group takes the file's group, barcode and name.
+        if (lokalna.value(1).toInt() != grp)
+            Sql::izvrsi(baza(),
+                        s("UPDATE Roba SET Grp_Id = :g, Rob_Bar_Kod = :b, Rob_NAZIV = :n WHERE "
+                          "Rob_Id = :Id"),
+                        {{s("g"), grpV},
+                         {s("b"), tekst(r, "Rob_Bar_Kod")},
+                         {s("n"), tekst(r, "Rob_NAZIV")},
+                         {s("Id"), lok}});
+    } else {
+        // A new article's unit: the local one of the file unit's name (made when missing).
+        int jm = 0;
+        if (conAccess.db().tables().contains(s("Jedinice_Mere"), Qt::CaseInsensitive)) {
+            const RecordSet j = izFajla(s("SELECT * FROM Jedinice_Mere WHERE Jm_Id = :Id"),
+                                        r.value(s("Jm_Id")).toInt());
+            const QString naziv = j.Eof() ? QString() : tekst(j, "Jm_NAZIV");
+            if (!naziv.isEmpty()) jm = clsJM().NadjiPoNazivu(naziv, QString());
+        }
+        lok = upisi(
+            r, s("Roba"), s("Rob_Id"),
+            {{s("Kom_Id"), sesija().lngKomId},
+             {s("Jm_Id"), jm > 0 ? QVariant(jm) : QVariant()},
+             {s("Grp_Id"), grpV},
+             {s("Rob_Cena"), 0.0},
+             {s("Rob_Ima_Porez"), msf::DajLogickoPolja(r.value(s("Rob_Ima_Porez"))) ? -1 : 0}},
+            red_);
+    }
+    return preslikano_[k] = lok;
+}
+
+int clsUvoz::Access_UveziInternuPrijemnicu(const QString& fajl) {
+    if (fajl.isEmpty() || !fajl.right(3).toUpper().endsWith(s("MDB"))) return 0;
+    if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
+    conAccess.Otvori(fajl);
+    preslikano_.clear();
+    proveriFajlUvoza(conAccess.db(),
+                     {{"Zint_Pri", {s("Zip_Id"), s("Zip_Br_Dok"), s("Zip_Datum")}},
+                      {"Sint_Pri",
+                       {s("Zip_Id"), s("Rob_Id"), s("Sip_Red_Br"), s("Sip_Kolicina"), s("Sip_Cena"),
+                        s("Sip_Prod_Cena")}},
+                      {"Roba", {s("Rob_Id"), s("Rob_Sifra"), s("Grp_Id"), s("Jm_Id")}}},
+                     s("interna prijemnica"));
+    const RecordSet z = izFajla(s("SELECT * FROM Zint_Pri ORDER BY Zip_Id"), QVariant());
+    if (z.Eof()) throw Greska(kIzvorUvoz, s("U fajlu nema interne prijemnice."));
+    const int zlg = podrazumevaniLager();
+    if (zlg <= 0) return 0;
+    // One transaction: a refused number of any line leaves nothing behind.
+    Transakcija t;
+    red_ = 0;
+    const QDateTime datum = z.value(s("Zip_Datum")).isNull() ? Sat::danas().startOfDay()
+                                                             : z.value(s("Zip_Datum")).toDateTime();
+    clsInternaPrijemnica p;
+    const int zip = p.Dodaj(zlg, 0, 0, 0, msf::DajSledeciBroj(s("Zint_Pri"), s("Zip_Red_Br")),
+                            tekst(z, "Zip_Br_Dok"), datum, QString(), 0);
+    if (zip <= 0) throw Greska(kIzvorUvoz, s("Interna prijemnica nije upisana."));
+    RecordSet st =
+        izFajla(s("SELECT * FROM Sint_Pri WHERE Zip_Id = :Id ORDER BY Sip_Red_Br, Sip_Id"),
+                z.value(s("Zip_Id")));
+    using ProveraUvoza::Opseg;
+    for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
+        // Quantities may be negative (a storno, a return to the issuing location).
+        const double kolicina =
+            ProveraUvoza::Broj(red_, s("koli~ina"), st.value(s("Sip_Kolicina")), Opseg::Konacan);
+        const double cena =
+            ProveraUvoza::Broj(red_, s("cena"), st.value(s("Sip_Cena")), Opseg::NeNegativan);
+        const double prodajna =
+            ProveraUvoza::Broj(red_, s("cena"), st.value(s("Sip_Prod_Cena")), Opseg::NeNegativan);
+        if (p.DodajStavku(zip, robaPrenosa(st.value(s("Rob_Id")).toInt()), red_, kolicina, cena,
+                          prodajna) <= 0)
+            throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
+    }
+    t.Potvrdi();
+    conAccess.Zatvori();
+    return zip;
 }
 
 }  // namespace zorel

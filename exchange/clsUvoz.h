@@ -29,9 +29,22 @@ class clsUvoz {
     // made), the location chosen. Greska when the file lacks the tables and columns read or on
     // a failure (nothing written).
     int Access_UveziPovratnicuDobavljacu(const QString& fajl);
+    // An internal receipt from an internal-receipt file: the new unposted Zip_Id in the firm's
+    // default location (else the one chosen; 0 and nothing written when none is), with the next
+    // ordinal, the file's number and date and one line per line of the file, numbered anew.
+    // Articles are found by code (one in another group takes the file's group, barcode and
+    // name), groups by their ordinal, a new article's unit by name; missing ones are made. 0 for
+    // a path that is empty or not an ".mdb" file. Greska when the file lacks the tables and
+    // columns read or on a failure (nothing written).
+    int Access_UveziInternuPrijemnicu(const QString& fajl);
 
   private:
     int lager(int rbr);
+    // The default location, else the chooser's; 0 when none was chosen.
+    int podrazumevaniLager();
+    // The file article of an internal-receipt file here, by the transfer files' rules.
+    int robaPrenosa(int robIdUFajlu);
+    int grupaPrenosa(int grpIdUFajlu, const QVariant& trId);
     int partner(int plIdUFajlu);
     int roba(int robIdUFajlu);
     int jedinica(int jmIdUFajlu);

@@ -460,13 +460,8 @@ void F_Povratnica_Dobavljacu_Lista::IzvozAccess() {
 }
 
 void F_Povratnica_Dobavljacu_Lista::UvozAccess() {
-    izbori::Fajla& f = izbori::fajla();
-    f.IniPath = sesija().strAccessPath;
-    f.strNastavak = s("*.mdb");
-    f.Path.clear();
-    izbori::Prikazi(f);
-    const QString fajl = f.Path;
-    if (fajl.isEmpty() || !fajl.toUpper().endsWith(QLatin1String("MDB"))) return;
+    const QString fajl = izbori::IzaberiAccessFajl();
+    if (fajl.isEmpty()) return;
     try {
         RazmenaUR::UveziPovratnicuDobavljacu(fajl);
     } catch (const std::exception& e) {

@@ -84,10 +84,14 @@ bool RegistarDokumenta::Prolazi(const Uslovi& sel, int lngId, int id, int zlgIzv
     return true;
 }
 
-void RegistarDokumenta::registrujKalkulaciju(const QString& kod, Kalkulacija k) {
-    kalkulacije().insert(kod, std::move(k));
+// A kind's print is kept under the code, a tab and the kind.
+void RegistarDokumenta::registrujKalkulaciju(const QString& kod, Kalkulacija k,
+                                             const QString& vrsta) {
+    kalkulacije().insert(vrsta.isEmpty() ? kod : kod + u'\t' + vrsta, std::move(k));
 }
-void RegistarDokumenta::odjaviKalkulaciju(const QString& kod) { kalkulacije().remove(kod); }
+void RegistarDokumenta::odjaviKalkulaciju(const QString& kod, const QString& vrsta) {
+    kalkulacije().remove(vrsta.isEmpty() ? kod : kod + u'\t' + vrsta);
+}
 
 int RegistarDokumenta::tekuciId() const {
     return tekuciRed() < 0 ? 0 : vrednost(dok_.kljuc).toInt();
@@ -530,10 +534,12 @@ void RegistarDokumenta::IzveziListu() {
     Prvi();
 }
 
-void RegistarDokumenta::StampajKalkulaciju() {
+void RegistarDokumenta::StampajKalkulaciju() { StampajKalkulaciju(QString()); }
+
+void RegistarDokumenta::StampajKalkulaciju(const QString& vrsta) {
     const int id = tekuciId();
     if (id <= 0) return;
-    const auto k = kalkulacije().constFind(dok_.kod);
+    const auto k = kalkulacije().constFind(vrsta.isEmpty() ? dok_.kod : dok_.kod + u'\t' + vrsta);
     if (k == kalkulacije().constEnd() || !*k) return modMetod::MeniNijeDefinisan();
     (*k)(id);
 }

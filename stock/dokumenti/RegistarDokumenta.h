@@ -125,10 +125,11 @@ class RegistarDokumenta : public Registar {
     static bool Prolazi(const Uslovi& sel, int lngId, int id, int zlgIzvor, int magIzvor,
                         int zlgPonor, int magPonor, const QDate& datum);
 
-    // The calculation print of a code, registered by the folder that owns the prints.
+    // The calculation print of a code, registered by the folder that owns the prints; a
+    // document with several calculation prints has each under its kind ("": the only one).
     using Kalkulacija = std::function<void(int id)>;
-    static void registrujKalkulaciju(const QString& kod, Kalkulacija k);
-    static void odjaviKalkulaciju(const QString& kod);
+    static void registrujKalkulaciju(const QString& kod, Kalkulacija k, const QString& vrsta = {});
+    static void odjaviKalkulaciju(const QString& kod, const QString& vrsta = {});
 
     const Dokument& dokument() const { return dok_; }
     int tekuciId() const;
@@ -149,6 +150,9 @@ class RegistarDokumenta : public Registar {
     Q_INVOKABLE void NasilnoRasknjizavanje();
     Q_INVOKABLE void KarticaRobe();
     Q_INVOKABLE void StampajKalkulaciju();
+    // The current document's calculation print of that kind ("Meni nije definisan" until one is
+    // registered).
+    void StampajKalkulaciju(const QString& vrsta);
     Q_INVOKABLE void IzveziListu();
     // The list print with the selection lines (nothing on an empty list).
     void Stampaj() override;

@@ -1,5 +1,6 @@
 #include "stock/interne/F_Interna_Prijemnica_Lista.h"
 
+#include "core/Izbori.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
@@ -8,6 +9,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/TehnickaGreska.h"
 #include "data/Tekst.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/Etikete.h"
@@ -24,7 +26,6 @@
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
 #include "ui/izvoz/modExcel.h"
-#include "ui/office/IzborFajla.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/Izvestaj.h"
 #include "ui/report/RegistarIzvestaja.h"
@@ -224,9 +225,9 @@ void F_Interna_Prijemnica_Lista::napraviMenije() {
     stavkaMenija(stampa, "tlbEviList", "3. Prijemni evidencioni list",
                  [this] { EvidencioniList(); });
     stavkaMenija(stampa, "tlbVeleKalk", "4. Veleprodajna kalkulacija",
-                 [this] { StampajKalkulaciju(); });
+                 [this] { VeleprodajnaKalkulacija(); });
     stavkaMenija(stampa, "tlbMLPKalkulacija", "5. Maloprodajna kalkulacija",
-                 [this] { StampajKalkulaciju(); });
+                 [this] { MaloprodajnaKalkulacija(); });
 
     QMenu* m = meniDokumenta({"mnuInterna", "Interna prijemnica..", "Novi dokument",
                               [this] { DodajStavku(); }, [this] { BrisiStavku(); },
@@ -257,20 +258,27 @@ void F_Interna_Prijemnica_Lista::napraviMenije() {
     postaviPravo(st, PravoKomande::Stampa);
     stavkaMenija(st, "mnuLista", "Lista", [this] { Stampaj(); });
     stavkaMenija(st, "mnuPojedinacno", "Pojedinacno", [this] { StampajJednu(); });
-    stavkaMenija(m, "mnuSerBr", "Serijski brojevi", [this] { SerijskiBrojevi(); });
     stavkaMenija(m, "mnuPravljenjeTrebovanja", "Pravljenje trebovanja",
                  [this] { PravljenjeTrebovanja(); });
     stavkaMenija(m, "mnuGestra", "Gestra", [this] { Etikete(); });
     stavkaMenija(m, "mnuIzlaz", "Izlaz..", [this] { close(); });
 
     napraviMeniKnjizenja();
+    // The linked documents' menu is shown for one layout only (Show).
+    QMenu* povezani = meniNaTraci("mnuPovezani", "Povezani dokumenti ..", PravoKomande::Vidi);
+    stavkaMenija(povezani, "mnuSerBr", "Serijski brojevi", [this] { SerijskiBrojevi(); });
     QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
+    QMenu* kolone = meniNaTraci("mnuPostavka", "Postavka", PravoKomande::Slobodno);
+    stavkaMenija(kolone, "mnuKoloneZaglavlja", "Kolone zaglavlja", "KoloneZaglavlja");
+    stavkaMenija(kolone, "mnuKoloneStavki", "Kolone stavki", "KoloneStavki");
     izlazNaTraci();
 }
 
 void F_Interna_Prijemnica_Lista::Show() {
     primeniRezim();
+    if (QAction* p = findChild<QAction*>(s("mnuPovezani")))
+        p->setVisible(sesija().strTipIR == QLatin1String("NORVO TIM"));
     RegistarDokumenta::Show();
     setWindowTitle(kNaslovInterneListe);
     ucitajStavke();
@@ -671,6 +679,17 @@ void F_Interna_Prijemnica_Lista::EvidencioniList() {
     ucitajStavke();
 }
 
+void F_Interna_Prijemnica_Lista::VeleprodajnaKalkulacija() {
+    if (tekuciId() <= 0) return;
+    const bool stara = DajDatumPolja(vrednost(s("Zip_Datum"))).date().year() < 2010;
+    StampajKalkulaciju(
+        QLatin1String(stara ? kKalkulacijaVeleprodajnaStara : kKalkulacijaVeleprodajna));
+}
+
+void F_Interna_Prijemnica_Lista::MaloprodajnaKalkulacija() {
+    StampajKalkulaciju(QLatin1String(kKalkulacijaMaloprodajna));
+}
+
 void F_Interna_Prijemnica_Lista::Etikete() {
     const int id = tekuciId();
     RecordSetModel* m = modRs::ModelGrida(gridStavki());
@@ -712,8 +731,8 @@ void F_Interna_Prijemnica_Lista::PravljenjeTrebovanja() {
 
 // One import per file, its kind read from its tables.
 void F_Interna_Prijemnica_Lista::UvozAccess() {
-    const QString fajl = office::IzaberiPostojeciFajl(s("*.mdb"));
-    if (fajl.isEmpty() || !fajl.endsWith(s("MDB"), Qt::CaseInsensitive)) return;
+    const QString fajl = izbori::IzaberiAccessFajl();
+    if (fajl.isEmpty()) return;
     const Razmena& r = razmenaInterne();
     Uvoz u;
     switch (VrstaFajlaZaUvoz(fajl)) {
@@ -732,7 +751,12 @@ void F_Interna_Prijemnica_Lista::UvozAccess() {
             return;
     }
     if (!u) return modMetod::MeniNijeDefinisan();
-    u(fajl);
+    try {
+        u(fajl);
+    } catch (const std::exception& e) {
+        // The import wrote nothing; its reason is shown.
+        modOpsti::PrikaziOpisGreske(e);
+    }
     Ucitaj();
     ucitajStavke();
 }
@@ -741,7 +765,12 @@ void F_Interna_Prijemnica_Lista::IzvozAccess() {
     const int id = tekuciId();
     if (id <= 0) return;
     if (!razmenaInterne().izvoz) return modMetod::MeniNijeDefinisan();
-    razmenaInterne().izvoz(id);
+    try {
+        if (!razmenaInterne().izvoz(id).isEmpty())
+            modOpsti::PrikaziPoruku(1, 1, s("Interna_Prijemnica"), s("Gotovo."));
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, opis().ime, s("IzvozAccess"));
+    }
     OsveziZaglavlje();
 }
 

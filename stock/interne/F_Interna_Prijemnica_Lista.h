@@ -37,10 +37,20 @@ class F_Interna_Prijemnica_Lista : public RegistarDokumenta {
 
     RecordSet& rsStavke();
 
+    // The kinds of calculation print the register asks the frame's print registry for under
+    // "INPRI": the wholesale one (the older one for a receipt dated before 2010) and the retail
+    // one.
+    static constexpr const char* kKalkulacijaVeleprodajna = "Veleprodajna";
+    static constexpr const char* kKalkulacijaVeleprodajnaStara = "VeleprodajnaStara";
+    static constexpr const char* kKalkulacijaMaloprodajna = "Maloprodajna";
+    Q_INVOKABLE void VeleprodajnaKalkulacija();
+    Q_INVOKABLE void MaloprodajnaKalkulacija();
+
     // The exchange with Access files, installed by the exchange folder. The export writes the
-    // receipt; the import of a file of a dispatch, a transfer or a receipt note makes a receipt.
-    using Izvoz = std::function<void(int zipId)>;
-    using Uvoz = std::function<void(const QString& fajl)>;
+    // receipt (the file's path; "" when the user kept an existing file); the import of a file of
+    // a dispatch, a transfer or a receipt note makes a receipt (its id; 0 when none was made).
+    using Izvoz = std::function<QString(int zipId)>;
+    using Uvoz = std::function<int(const QString& fajl)>;
     struct Razmena {
         Izvoz izvoz;
         Uvoz prenosnica, prenosnicaZaKnjizaru, otpremnica, prijemnica;

@@ -9,7 +9,7 @@
 #include "exchange/clsUvoz.h"
 #include "purchasing/povratnice/PovratnicaDobavljacu.h"
 #include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
-#include "tests/stock/nivelacije/Lager.h"
+#include "tests/exchange/AccessDb.h"
 
 #include <gtest/gtest.h>
 #include <QFileInfo>
@@ -19,13 +19,10 @@ using namespace zorel;
 
 namespace {
 
-class PovratnicaAccessDb : public test::LagerDb {
+class PovratnicaAccessDb : public test::AccessDb {
   protected:
     void SetUp() override {
-        LagerDb::SetUp();
-        staroAccess = sesija().strAccessPath;
-        sesija().strAccessPath = folder() + s("/");
-        sesija().lngKomId = 1;
+        AccessDb::SetUp();
         dobavljac =
             id(s("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB) VALUES ('Dobavljac', '202') "
                  "RETURNING Pl_Id"));
@@ -36,11 +33,6 @@ class PovratnicaAccessDb : public test::LagerDb {
         EXPECT_GT(cls.DodajStavku(zup, artikal, 0, 1, 3.333, 99.99, 120.5), 0);
         EXPECT_GT(cls.DodajStavku(zup, artikal, 0, 2, 2.5, 12.34, 15), 0);
     }
-    void TearDown() override {
-        sesija().strAccessPath = staroAccess;
-        sesija().lngKomId = 0;
-        LagerDb::TearDown();
-    }
     int broj(const char* sql) { return Sql::skalar(db(), s(sql)).toInt(); }
     QString stanje() {
         QStringList l;
@@ -49,7 +41,6 @@ class PovratnicaAccessDb : public test::LagerDb {
         return l.join(u'/');
     }
     clsPovratnicaDobavljacu cls;
-    QString staroAccess;
     int dobavljac = 0, artikal = 0, zup = 0;
 };
 

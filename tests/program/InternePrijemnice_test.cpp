@@ -1,6 +1,8 @@
 // The internal receipt register in the assembled program: opened by name on one receipt of
 // another year, it lists that receipt; the ledger takes it only once it is posted to stock, and
-// a receipt in the ledger is not unposted from stock; a deleted line renumbers the rest.
+// a receipt in the ledger is not unposted from stock; a deleted line renumbers the rest; the
+// receipt travels through an exchange file and back; the calculations are not defined yet.
+#include "core/Izbori.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "data/Sesija.h"
@@ -9,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QTableView>
 #include <memory>
 #include "data/Tekst.h"
@@ -100,6 +103,44 @@ TEST_F(ProgramInterneDb, KnjizenjaRedomIzRegistra) {
     pokreni(*f, "mnuRasknjizi");
     EXPECT_EQ(poruke.poruke.back().tekst, s("Prijemnica je proknji`ena u finansijsko"));
     EXPECT_NE(zastavica("Zip_Proknjizeno_Rob", z), 0);
+}
+
+// The exchange that the program installs: the receipt written to its file ("Gotovo."), that file
+// chosen in the import makes a new receipt of its lines in the firm's only location.
+TEST_F(ProgramInterneDb, AccessIKalkulacije) {
+    const QString staro = sesija().strAccessPath;
+    sesija().strAccessPath = folder() + s("/");
+    const int z = prijemnica();
+    stavka(z, roba("A"), 1);
+    auto f = registar(z);
+    ASSERT_NE(f, nullptr);
+    poruke.poruke.clear();
+    pokreni(*f, "mnuIzvozAccess");
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Gotovo."));
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Interna_Prijemnica"));
+    const QString fajl = folder() + s("/Interna_Prijemnica_1.mdb");
+    ASSERT_TRUE(QFileInfo::exists(fajl));
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (o->objectName() == s("Izb_Fajla")) izbori::fajla().Path = fajl;
+        return 0;
+    });
+    pokreni(*f, "mnuUvozAccess");
+    const int novi = id(s("SELECT MAX(Zip_Id) FROM Zint_Pri"));
+    ASSERT_GT(novi, z);
+    EXPECT_EQ(id(s("SELECT Zlg_Id FROM Zint_Pri WHERE Zip_Id = :z"), {{s("z"), novi}}), lager);
+    EXPECT_NEAR(
+        Sql::skalar(db(), s("SELECT SUM(Sip_Kolicina * Sip_Cena) FROM Sint_Pri WHERE Zip_Id = :z"),
+                    {{s("z"), novi}})
+            .toDouble(),
+        3.333 * 99.99, 1e-9);
+    for (const char* meni : {"tlbVeleKalk", "tlbMLPKalkulacija"}) {
+        poruke.poruke.clear();
+        pokreni(*f, meni);
+        ASSERT_EQ(poruke.poruke.size(), 1u) << meni;
+        EXPECT_EQ(poruke.poruke[0].tekst, s("Meni nije definisan")) << meni;
+    }
+    sesija().strAccessPath = staro;
 }
 
 }  // namespace

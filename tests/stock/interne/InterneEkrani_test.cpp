@@ -4,10 +4,12 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
+#include "stock/dokumenti/RegistarDokumenta.h"
 #include "stock/interne/F_Interna_Prijemnica_Det.h"
 #include "stock/interne/F_Interna_Prijemnica_Lista.h"
 #include "tests/stock/nivelacije/Lager.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
@@ -29,10 +31,11 @@ class InterneEkraniDb : public test::LagerDb {
         sesija().lngKomId = 0;
         LagerDb::TearDown();
     }
-    void prijemnica(int zlgId, int redBr, const QString& brDok, const char* datum) {
-        id(s("INSERT INTO Zint_Pri (Kom_Id, Zlg_Id, Zip_Red_Br, Zip_Br_Dok, Zip_Datum) VALUES (1, "
-             ":l, :r, :b, :d) RETURNING Zip_Id"),
-           {{s("l"), zlgId}, {s("r"), redBr}, {s("b"), brDok}, {s("d"), QLatin1String(datum)}});
+    int prijemnica(int zlgId, int redBr, const QString& brDok, const char* datum) {
+        return id(
+            s("INSERT INTO Zint_Pri (Kom_Id, Zlg_Id, Zip_Red_Br, Zip_Br_Dok, Zip_Datum) VALUES (1, "
+              ":l, :r, :b, :d) RETURNING Zip_Id"),
+            {{s("l"), zlgId}, {s("r"), redBr}, {s("b"), brDok}, {s("d"), QLatin1String(datum)}});
     }
     static QLineEdit* tekst(QWidget& f, const char* ime) {
         return f.findChild<QLineEdit*>(QLatin1String(ime));
@@ -114,6 +117,59 @@ TEST_F(InterneEkraniDb, EvidencioniListPorezNaRazliku) {
     EXPECT_NEAR(l.value(s("Porez")).toDouble(), (prod - nab) * 20 / 120, 1e-9);
     EXPECT_NEAR(l.value(s("RUC")).toDouble(), (prod - nab) * 100 / 120, 1e-9);
     EXPECT_NEAR(l.value(s("Prodajna_Vrednost")).toDouble(), prod, 1e-9);
+}
+
+// The two calculation entries ask the frame's print registry for their kinds ("Meni nije
+// definisan" until one is there); the wholesale one takes the older print for a receipt dated
+// before 2010. The linked documents' menu is shown for its layout only.
+TEST_F(InterneEkraniDb, KalkulacijeIMeniji) {
+    using F = F_Interna_Prijemnica_Lista;
+    const int stara = prijemnica(lager, 1, s("0001/09"), "2009-12-31 00:00:00");
+    const int nova = prijemnica(lager, 2, s("0002/10"), "2010-01-01 00:00:00");
+    struct Slucaj {
+        int zip;
+        const char* meni;
+        const char* vrsta;  // the kind printed once registered
+    } const slucajevi[] = {
+        {stara, "tlbVeleKalk", F::kKalkulacijaVeleprodajnaStara},
+        {nova, "tlbVeleKalk", F::kKalkulacijaVeleprodajna},
+        {stara, "tlbMLPKalkulacija", F::kKalkulacijaMaloprodajna},
+        {nova, "tlbMLPKalkulacija", F::kKalkulacijaMaloprodajna},
+    };
+    const char* vrste[] = {F::kKalkulacijaVeleprodajna, F::kKalkulacijaVeleprodajnaStara,
+                           F::kKalkulacijaMaloprodajna};
+    for (const char* tip : {"", "NORVO TIM"}) {
+        sesija().strTipIR = QLatin1String(tip);
+        for (const Slucaj& c : slucajevi) {
+            SCOPED_TRACE(std::string(c.meni) + " " + std::to_string(c.zip) + " " + tip);
+            F f;
+            f.lngId = c.zip;
+            f.Show();
+            ASSERT_EQ(f.tekuciId(), c.zip);
+            EXPECT_EQ(f.findChild<QAction*>(s("mnuPovezani"))->isVisible(), *tip != 0);
+            for (const char* k : {"mnuKoloneZaglavlja", "mnuKoloneStavki", "mnuSerBr"})
+                EXPECT_NE(f.findChild<QAction*>(QLatin1String(k)), nullptr) << k;
+            poruke.poruke.clear();
+            f.findChild<QAction*>(QLatin1String(c.meni))->trigger();
+            ASSERT_EQ(poruke.poruke.size(), 1u);
+            EXPECT_EQ(poruke.poruke[0].tekst, s("Meni nije definisan"));
+            std::vector<std::pair<QString, int>> stampano;
+            for (const char* v : vrste)
+                RegistarDokumenta::registrujKalkulaciju(
+                    s("INPRI"),
+                    [&stampano, v](int id) {
+                        stampano.push_back({QLatin1String(v), id});
+                    },
+                    QLatin1String(v));
+            f.findChild<QAction*>(QLatin1String(c.meni))->trigger();
+            for (const char* v : vrste)
+                RegistarDokumenta::odjaviKalkulaciju(s("INPRI"), QLatin1String(v));
+            const std::vector<std::pair<QString, int>> ocekivano{{QLatin1String(c.vrsta), c.zip}};
+            EXPECT_EQ(stampano, ocekivano);
+            f.close();
+        }
+    }
+    sesija().strTipIR.clear();
 }
 
 // The kind comes from the file's tables: a name that speaks of two kinds is one import.

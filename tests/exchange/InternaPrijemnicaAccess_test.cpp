@@ -1,0 +1,266 @@
+// Internal receipts through exchange files: a receipt written (each article, group and unit once)
+// and read back as a new unposted receipt in the default location, its lines numbered anew with
+// their quantities and prices of cents; articles found by code (one of another group takes the
+// file's group, barcode and name), groups by ordinal, a new article's unit by name; a refused
+// file, a cancelled location chooser or a path that is no ".mdb" writes nothing.
+#include "core/Modalno.h"
+#include "data/RecordSet.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "exchange/AccessFajl.h"
+#include "exchange/clsIzvoz.h"
+#include "exchange/clsUvoz.h"
+#include "stock/interne/clsInternaPrijemnica.h"
+#include "tests/exchange/AccessDb.h"
+
+#include <gtest/gtest.h>
+#include <QFileInfo>
+#include "data/Tekst.h"
+
+using namespace zorel;
+
+namespace {
+
+class InternaPrijemnicaAccessDb : public test::AccessDb {
+  protected:
+    void SetUp() override {
+        AccessDb::SetUp();
+        jm =
+            id(s("INSERT INTO Jedinice_Mere (Jm_Naziv, Jm_Oznaka) VALUES ('litar', 'l') "
+                 "RETURNING Jm_Id"));
+        grupa =
+            id(s("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Red_Br, Grp_Naziv) VALUES (1, 13, "
+                 "4, 'Pica') RETURNING Grp_Id"));
+        artikal = roba(s("A1"), 3, 100);
+        Sql::izvrsi(db(),
+                    s("UPDATE Roba SET Jm_Id = :j, Grp_Id = :g, Rob_Bar_Kod = '860' WHERE "
+                      "Rob_Id = :r"),
+                    {{s("j"), jm}, {s("g"), grupa}, {s("r"), artikal}});
+        drugi = roba(s("B2"), 3, 10);
+        zip = cls.Dodaj(lager, 0, 0, 0, 7, s("0007/26"), QDate(2026, 5, 4).startOfDay(),
+                        s("napomena"), 3);
+        EXPECT_GT(zip, 0);
+        // Ordinals with gaps: the import numbers its lines anew.
+        EXPECT_GT(cls.DodajStavku(zip, artikal, 5, 3.333, 99.99, 120.55), 0);
+        EXPECT_GT(cls.DodajStavku(zip, drugi, 7, 2.5, 12.34, 15.01), 0);
+        EXPECT_GT(cls.DodajStavku(zip, artikal, 9, -1.25, 99.99, 120.55), 0);
+    }
+    void TearDown() override {
+        Modalno::postaviRukovaoca({});
+        AccessDb::TearDown();
+    }
+    int broj(const char* sql) { return Sql::skalar(db(), s(sql)).toInt(); }
+    static int uFajlu(const QString& fajl, const char* sql) {
+        access::Veza v;
+        v.Otvori(fajl);
+        return Sql::skalar(v.db(), s(sql)).toInt();
+    }
+    static void uFajl(const QString& fajl, const char* sql) {
+        access::Veza v;
+        v.Otvori(fajl);
+        Sql::izvrsi(v.db(), s(sql));
+    }
+    QString stanje() {
+        QStringList l;
+        for (const char* t : {"Zint_Pri", "Sint_Pri", "Roba", "Grupe_Roba", "Jedinice_Mere"})
+            l << QString::number(broj(("SELECT COUNT(*) FROM " + std::string(t)).c_str()));
+        l << Sql::skalar(db(), s("SELECT Rob_NAZIV FROM Roba WHERE Rob_Sifra = 'A1'")).toString();
+        return l.join(u'/');
+    }
+    QString izvezi() {
+        const QString fajl = clsIzvoz().Access_IzveziInternuPrijemnicu(zip);
+        EXPECT_EQ(QFileInfo(fajl).fileName(), s("Interna_Prijemnica_7.mdb"));
+        return fajl;
+    }
+    clsInternaPrijemnica cls;
+    int jm = 0, grupa = 0, artikal = 0, drugi = 0, zip = 0;
+};
+
+TEST_F(InternaPrijemnicaAccessDb, IzvozIUvoz) {
+    const QString fajl = izvezi();
+    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Zint_Pri"), 1);
+    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Sint_Pri"), 3);
+    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Roba"), 2);
+    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Grupe_Roba"), 1);
+    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Jedinice_Mere WHERE Jm_Naziv = 'litar'"), 1);
+
+    const QString pre = stanje();
+    const int novi = clsUvoz().Access_UveziInternuPrijemnicu(fajl);
+    ASSERT_GT(novi, zip);
+    // The same database: every article, group and unit is found, none made or changed.
+    EXPECT_EQ(stanje().section(u'/', 2), pre.section(u'/', 2));
+    const RecordSet z =
+        Sql::upit(db(),
+                  s("SELECT Zlg_Id, Mag_Id, Zlg_Id_Izlaz, Fl_Id_Akviziter, Zip_Red_Br, Zip_Br_Dok, "
+                    "Zip_Datum, Zip_Napomena, Zip_Kepo_Red_Br, Zip_Proknjizeno_Rob, Zip_Rbr_Kalk "
+                    "FROM Zint_Pri WHERE Zip_Id = :z"),
+                  {{s("z"), novi}});
+    ASSERT_FALSE(z.Eof());
+    EXPECT_EQ(z.value(0).toInt(), lager);
+    for (int k : {1, 2, 3}) EXPECT_EQ(z.value(k).toInt(), 0) << k;
+    EXPECT_EQ(z.value(4).toInt(), 8);
+    EXPECT_EQ(z.value(5).toString(), s("0007/26"));
+    EXPECT_EQ(z.value(6).toDateTime().date(), QDate(2026, 5, 4));
+    EXPECT_TRUE(z.value(7).toString().isEmpty());
+    for (int k : {8, 9, 10}) EXPECT_EQ(z.value(k).toInt(), 0) << k;
+
+    RecordSet st = Sql::upit(db(),
+                             s("SELECT Sip_Red_Br, Rob_Id, Sip_Kolicina, Sip_Cena, Sip_Prod_Cena "
+                               "FROM Sint_Pri WHERE Zip_Id = :z ORDER BY Sip_Red_Br"),
+                             {{s("z"), novi}});
+    struct Red {
+        int redBr, rob;
+        double kolicina, cena, prodajna;
+    } const ocekivano[] = {{1, artikal, 3.333, 99.99, 120.55},
+                           {2, drugi, 2.5, 12.34, 15.01},
+                           {3, artikal, -1.25, 99.99, 120.55}};
+    for (const Red& r : ocekivano) {
+        ASSERT_FALSE(st.Eof()) << r.redBr;
+        EXPECT_EQ(st.value(0).toInt(), r.redBr);
+        EXPECT_EQ(st.value(1).toInt(), r.rob);
+        EXPECT_DOUBLE_EQ(st.value(2).toDouble(), r.kolicina);
+        EXPECT_DOUBLE_EQ(st.value(3).toDouble(), r.cena);
+        EXPECT_DOUBLE_EQ(st.value(4).toDouble(), r.prodajna);
+        st.MoveNext();
+    }
+    EXPECT_TRUE(st.Eof());
+}
+
+// The articles of the file against the local ones.
+TEST_F(InternaPrijemnicaAccessDb, ArtikliGrupeIJedinice) {
+    const QString fajl = izvezi();
+    struct Slucaj {
+        const char* naziv;
+        std::vector<const char*> fajl;  // changes of the file
+        const char* lokalno;            // a change here first (or none)
+        // A1 afterwards: its name, barcode, the ordinal and name of its group (0: none), unit.
+        const char *robNaziv, *barKod;
+        int grpRedBr;
+        const char *grpNaziv, *jedinica;
+        int novihRoba, novihGrupa, novihJedinica;
+    } const slucajevi[] = {
+        {"isti artikal u istoj grupi ostaje",
+         {"UPDATE Roba SET Rob_NAZIV = 'Drugo ime', Rob_Bar_Kod = '999'"},
+         nullptr,
+         "A1",
+         "860",
+         4,
+         "Pica",
+         "litar",
+         0,
+         0,
+         0},
+        {"artikal druge grupe uzima grupu, bar-kod i naziv iz fajla",
+         {"UPDATE Roba SET Rob_NAZIV = 'Sok', Rob_Bar_Kod = ' 861 ' WHERE Rob_Sifra = 'A1'"},
+         "UPDATE Roba SET Grp_Id = NULL WHERE Rob_Sifra = 'A1'",
+         "Sok",
+         "861",
+         4,
+         "Pica",
+         "litar",
+         0,
+         0,
+         0},
+        {"artikal bez grupe u fajlu gubi svoju",
+         {"UPDATE Roba SET Grp_Id = NULL, Rob_NAZIV = 'Bez grupe' WHERE Rob_Sifra = 'A1'"},
+         nullptr,
+         "Bez grupe",
+         "860",
+         0,
+         "",
+         "litar",
+         0,
+         0,
+         0},
+        {"nov artikal, nova grupa po rednom broju, jedinica po nazivu",
+         {"UPDATE Roba SET Rob_Sifra = 'N1' WHERE Rob_Sifra = 'A1'",
+          "UPDATE Grupe_Roba SET Grp_Red_Br = 40, Grp_Naziv = 'Sokovi'",
+          "UPDATE Jedinice_Mere SET Jm_Naziv = 'Bure' WHERE Jm_Naziv = 'litar'"},
+         nullptr,
+         nullptr,
+         nullptr,
+         40,
+         "Sokovi",
+         "Bure",
+         1,
+         1,
+         1},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        const QString kopija = folder() + s("/slucaj.mdb");
+        QFile::remove(kopija);
+        ASSERT_TRUE(QFile::copy(fajl, kopija));
+        for (const char* sql : c.fajl) uFajl(kopija, sql);
+        if (c.lokalno) Sql::izvrsi(db(), s(c.lokalno));
+        const int roba = broj("SELECT COUNT(*) FROM Roba");
+        const int grupe = broj("SELECT COUNT(*) FROM Grupe_Roba");
+        const int jedinice = broj("SELECT COUNT(*) FROM Jedinice_Mere");
+        const int novi = clsUvoz().Access_UveziInternuPrijemnicu(kopija);
+        ASSERT_GT(novi, 0);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba") - roba, c.novihRoba);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Grupe_Roba") - grupe, c.novihGrupa);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Jedinice_Mere") - jedinice, c.novihJedinica);
+        // The article of the receipt's first line (two lines of a new article make it once).
+        const RecordSet r = Sql::upit(
+            db(),
+            s("SELECT r.Rob_NAZIV, r.Rob_Bar_Kod, COALESCE(g.Grp_Red_Br, 0), "
+              "COALESCE(g.Grp_Naziv, ''), j.Jm_Naziv, r.Rob_Cena, r.Rob_Id, "
+              "(SELECT COUNT(DISTINCT Rob_Id) FROM Sint_Pri WHERE Zip_Id = :z) FROM Sint_Pri s "
+              "JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Grupe_Roba g ON g.Grp_Id = r.Grp_Id "
+              "LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id WHERE s.Zip_Id = :z AND "
+              "s.Sip_Red_Br = 1"),
+            {{s("z"), novi}});
+        ASSERT_FALSE(r.Eof());
+        if (c.robNaziv) {
+            EXPECT_EQ(r.value(0).toString(), s(c.robNaziv));
+            EXPECT_EQ(r.value(1).toString(), s(c.barKod));
+            EXPECT_EQ(r.value(6).toInt(), artikal);
+        } else {
+            EXPECT_NE(r.value(6).toInt(), artikal);
+            EXPECT_DOUBLE_EQ(r.value(5).toDouble(), 0);
+        }
+        EXPECT_EQ(r.value(2).toInt(), c.grpRedBr);
+        EXPECT_EQ(r.value(3).toString(), s(c.grpNaziv));
+        EXPECT_EQ(r.value(4).toString(), s(c.jedinica));
+        EXPECT_EQ(r.value(7).toInt(), 2);
+    }
+}
+
+// Refused files, a cancelled chooser and paths that are no ".mdb" leave the database as it was.
+TEST_F(InternaPrijemnicaAccessDb, OdbijeniFajl) {
+    const QString fajl = izvezi();
+    const QString pre = stanje();
+    struct Slucaj {
+        const char* naziv;
+        const char* sql;
+    } const slucajevi[] = {
+        {"negativna cena poslednje stavke",
+         "UPDATE Sint_Pri SET Sip_Cena = -0.01 WHERE Sip_Kolicina < 0"},
+        {"artikal poslednje stavke nije u fajlu",
+         "UPDATE Sint_Pri SET Rob_Id = 999999 WHERE Sip_Kolicina < 0"},
+        {"bez kolone prodajne cene", "ALTER TABLE Sint_Pri DROP COLUMN Sip_Prod_Cena"},
+        {"bez stavki", "DROP TABLE Sint_Pri"},
+        {"bez zaglavlja", "DELETE FROM Zint_Pri"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        const QString kopija = folder() + s("/odbijen.mdb");
+        QFile::remove(kopija);
+        ASSERT_TRUE(QFile::copy(fajl, kopija));
+        uFajl(kopija, c.sql);
+        EXPECT_THROW(clsUvoz().Access_UveziInternuPrijemnicu(kopija), std::exception);
+        EXPECT_EQ(stanje(), pre);
+    }
+    EXPECT_THROW(clsUvoz().Access_UveziInternuPrijemnicu(folder() + s("/nema.mdb")),
+                 std::exception);
+    for (const char* put : {"", "prijemnica.txt", "Interna_Prijemnica_7.mdb.bak"})
+        EXPECT_EQ(clsUvoz().Access_UveziInternuPrijemnicu(folder() + u'/' + s(put)), 0) << put;
+    // Several locations and the chooser left without a choice: nothing is made.
+    lokacija("Magacin", false);
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    EXPECT_EQ(clsUvoz().Access_UveziInternuPrijemnicu(fajl), 0);
+    EXPECT_EQ(stanje(), pre);
+}
+
+}  // namespace
