@@ -4,6 +4,7 @@
 // file's group, barcode and name), groups by ordinal, a new article's unit by name; a refused
 // file, a cancelled location chooser or a path that is no ".mdb" writes nothing.
 #include "core/Modalno.h"
+#include "core/modOpsti.h"
 #include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -83,6 +84,18 @@ TEST_F(InternaPrijemnicaAccessDb, IzvozIUvoz) {
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Roba"), 2);
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Grupe_Roba"), 1);
     EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Jedinice_Mere WHERE Jm_Naziv = 'litar'"), 1);
+
+    // The file is there: "Ne" keeps it as it is and writes nothing.
+    uFajl(fajl, "DELETE FROM Sint_Pri WHERE Sip_Kolicina < 0");
+    poruke.poruke.clear();
+    poruke.odgovori = {modOpsti::IzlazNe};
+    EXPECT_TRUE(clsIzvoz().Access_IzveziInternuPrijemnicu(zip).isEmpty());
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Interna_Prijemnica"));
+    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Sint_Pri"), 2);
+    poruke.odgovori = {modOpsti::IzlazDa};
+    EXPECT_EQ(clsIzvoz().Access_IzveziInternuPrijemnicu(zip), fajl);
+    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Sint_Pri"), 3);
 
     const QString pre = stanje();
     const int novi = clsUvoz().Access_UveziInternuPrijemnicu(fajl);
