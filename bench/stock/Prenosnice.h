@@ -1,4 +1,5 @@
-// Transfer notes at size: posting and unposting through clsPrenosnica against the same rows
+// Transfer notes at size: posting and unposting through clsPrenosnica (and internal receipts
+// through clsInternaPrijemnica) against the same rows
 // written raw, and a year's summary transfers listed through clsZbirnaPrenosnica against one
 // raw query.
 #pragma once
@@ -10,6 +11,9 @@ namespace zorel::bench {
 // 1,000 transfers of 20 lines into a location at selling prices, each levelling the stock held
 // there, posted and unposted one by one. False after a failure (on stderr).
 bool izmeriPrenosnice(const char* motor, const std::function<QString(const char*)>& novaBaza);
+// The same with 1,000 internal receipts of 20 lines issued from the location at purchase prices.
+bool izmeriInternePrijemnice(const char* motor,
+                             const std::function<QString(const char*)>& novaBaza);
 // A year of summaries (four pairs of locations a day) over their transfers' lines.
 bool izmeriZbirnePrenosnice(const char* motor, const std::function<QString(const char*)>& novaBaza);
 

@@ -12,7 +12,8 @@
 // transfer notes (bench/stock/bench_Prenosnice.cpp) on both engines.
 //
 //   bench_stock [--dokumenata=N] [--samo-knjizenje | --samo-izbor | --samo-dnevnik |
-//                --samo-kartica | --samo-rekonstrukcija | --samo-prenosnice | --samo-zbirne |
+//                --samo-kartica | --samo-rekonstrukcija | --samo-prenosnice | --samo-interne |
+//                --samo-zbirne |
 //                --samo-pocetno | --samo-registar-trebovanja |
 //                --samo-manjak | --samo-registar-manjka]
 //               [--motor=SQLite|PostgreSQL]
@@ -433,9 +434,10 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
 int main(int argc, char** argv) {
     bool samoKnjizenje = false, samoIzbor = false, samoDnevnik = false, samoKartica = false,
          samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false,
-         samoOdjava = false, samoPrenosnice = false, samoZbirne = false, samoPocetno = false,
-         samoTrebovanja = false, samoRegistarPrenosnica = false, samoRegistarTrebovanja = false,
-         samoManjak = false, samoRevers = false, samoRegistarManjka = false, samoPopis = false;
+         samoOdjava = false, samoPrenosnice = false, samoInterne = false, samoZbirne = false,
+         samoPocetno = false, samoTrebovanja = false, samoRegistarPrenosnica = false,
+         samoRegistarTrebovanja = false, samoManjak = false, samoRevers = false,
+         samoRegistarManjka = false, samoPopis = false;
     bool samoRegistarNivelacija = false, samoInterneOtpremnice = false;
     QString motor;
     for (int i = 1; i < argc; ++i) {
@@ -451,6 +453,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-zalihe") == 0) samoZalihe = true;
         if (std::strcmp(argv[i], "--samo-odjava") == 0) samoOdjava = true;
         if (std::strcmp(argv[i], "--samo-prenosnice") == 0) samoPrenosnice = true;
+        if (std::strcmp(argv[i], "--samo-interne") == 0) samoInterne = true;
         if (std::strcmp(argv[i], "--samo-zbirne") == 0) samoZbirne = true;
         if (std::strcmp(argv[i], "--samo-pocetno") == 0) samoPocetno = true;
         if (std::strcmp(argv[i], "--samo-trebovanja") == 0) samoTrebovanja = true;
@@ -480,10 +483,10 @@ int main(int argc, char** argv) {
         };
         const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava &&
-                         !samoPrenosnice && !samoZbirne && !samoPocetno && !samoTrebovanja &&
-                         !samoRegistarPrenosnica && !samoRegistarTrebovanja && !samoManjak &&
-                         !samoRevers && !samoRegistarNivelacija && !samoRegistarManjka &&
-                         !samoPopis && !samoInterneOtpremnice;
+                         !samoPrenosnice && !samoInterne && !samoZbirne && !samoPocetno &&
+                         !samoTrebovanja && !samoRegistarPrenosnica && !samoRegistarTrebovanja &&
+                         !samoManjak && !samoRevers && !samoRegistarNivelacija &&
+                         !samoRegistarManjka && !samoPopis && !samoInterneOtpremnice;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {
@@ -496,6 +499,7 @@ int main(int argc, char** argv) {
             if ((sve || samoOdjava) && !bench::izmeriOdjavu(ime, baza)) ++greske;
             if ((sve || samoZalihe) && !bench::izmeriZalihe(ime, baza)) ++greske;
             if ((sve || samoPrenosnice) && !bench::izmeriPrenosnice(ime, baza)) ++greske;
+            if ((sve || samoInterne) && !bench::izmeriInternePrijemnice(ime, baza)) ++greske;
             if ((sve || samoZbirne) && !bench::izmeriZbirnePrenosnice(ime, baza)) ++greske;
             if ((sve || samoPocetno) && !bench::izmeriPocetnoStanje(ime, baza)) ++greske;
             if ((sve || samoTrebovanja) && !bench::izmeriTrebovanja(ime, baza)) ++greske;

@@ -1,11 +1,12 @@
-// Transfer notes at size. 1,000 transfers of 20 lines from a location at purchase prices into
-// one at selling prices, each line at a new selling price so that the stock held at the
-// destination is levelled first; each posted through clsPrenosnica in its own transaction, and
-// the same rows written raw in turn (the levelling's header, lines and journal row, the
-// positions of both locations, the lines' prices, the posted flag and the transfer's journal
-// row), checked to add up alike; then all unposted in reverse order, against the raw
-// reversal (goal: within 3 times). And a year's summary transfers listed through
-// clsZbirnaPrenosnica against one raw query of the same columns (goal: within 2 times).
+// Transfer notes and internal receipts at size. 1,000 transfers (or internal receipts with an
+// issuing location) of 20 lines from a location at purchase prices into one at selling prices,
+// each line at a new selling price so that the stock held at the destination is levelled first;
+// each posted through its class in its own transaction, and the same rows written raw in turn
+// (the levelling's header, lines and journal row, the positions of both locations, the lines'
+// prices, the posted flag and the document's journal row), checked to add up alike; then all
+// unposted in reverse order, against the raw reversal (goal: within 3 times). And a year's
+// summary transfers listed through clsZbirnaPrenosnica against one raw query of the same
+// columns (goal: within 2 times).
 #include "bench/stock/Prenosnice.h"
 
 #include "bench/Merenja.h"
@@ -15,6 +16,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "stock/interne/clsInternaPrijemnica.h"
 #include "stock/prenosnice/clsPrenosnica.h"
 #include "stock/prenosnice/clsZbirnaPrenosnica.h"
 
@@ -41,6 +43,73 @@ struct Lageri {
     std::vector<int> robe;
 };
 
+// What a transfer and an internal receipt with an issuing location differ in: their code and
+// journal kind, the statements on their tables (the header's columns: firm, source,
+// destination, ordinal, number, date; a line's: header, article, ordinal, quantity, selling
+// price) and their class.
+struct VrstaPrenosa {
+    const char* kod;
+    int dokId;  // the seeded kind of the journal row
+    const char *dokumenti, *klasa;
+    const char *zaglavlje, *kljuc, *stavka;
+    // A line's prices: the source's average and selling price (the average twice when
+    // `prosekDvaput`), then its id.
+    const char* ceneStavke;
+    bool prosekDvaput;
+    const char* proknjizeno;  // the header's flag, calculation number, id
+    const char *zbirStavki, *zbirZaglavlja;
+    std::function<bool(int)> proknjizi, rasknjizi;
+};
+
+const VrstaPrenosa kVrstaPrenosnica{
+    .kod = "PREN",
+    .dokId = 7,
+    .dokumenti = "prenosnica",
+    .klasa = "clsPrenosnica",
+    .zaglavlje =
+        "INSERT INTO Zag_Pren (Kom_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, Zpren_Red_Br, "
+        "Zpren_Br_Dok, Zpren_Datum) VALUES (1, ?, ?, ?, ?, ?)",
+    .kljuc = " RETURNING Zpren_Id",
+    .stavka =
+        "INSERT INTO Stv_Pren (Zpren_Id, Rob_Id, Por_Id, Spren_Red_Br, Spren_Kolicina, "
+        "Spren_Pros_Cena, Spren_Prod_Cena, Spren_Prod_Cena_VP) VALUES (?, ?, 4, ?, ?, 0, "
+        "?, 0)",
+    .ceneStavke =
+        "UPDATE Stv_Pren SET Spren_Pros_Cena = ?, Spren_Prod_Cena_VP = ? WHERE "
+        "Spren_Id = ?",
+    .prosekDvaput = false,
+    .proknjizeno =
+        "UPDATE Zag_Pren SET Zpren_Proknjizeno_Rob = ?, Zpren_Rbr_Kalk = ? WHERE "
+        "Zpren_Id = ?",
+    .zbirStavki = "SELECT SUM(Spren_Kolicina * Spren_Pros_Cena) FROM Stv_Pren",
+    .zbirZaglavlja = "SELECT SUM(Zpren_Proknjizeno_Rob) FROM Zag_Pren",
+    .proknjizi = [](int id) { return clsPrenosnica().Proknjizi(id, true, true); },
+    .rasknjizi = [](int id) { return clsPrenosnica().Rasknjizi(id); }};
+
+const VrstaPrenosa kVrstaInternePrijemnice{
+    .kod = "INPRI",
+    .dokId = 13,
+    .dokumenti = "interna prijemnica",
+    .klasa = "clsInternaPrijemnica",
+    .zaglavlje =
+        "INSERT INTO Zint_Pri (Kom_Id, Zlg_Id_Izlaz, Zlg_Id, Zip_Red_Br, Zip_Br_Dok, "
+        "Zip_Datum) VALUES (1, ?, ?, ?, ?, ?)",
+    .kljuc = " RETURNING Zip_Id",
+    .stavka =
+        "INSERT INTO Sint_Pri (Zip_Id, Rob_Id, Por_Id, Sip_Red_Br, Sip_Kolicina, Sip_Cena, "
+        "Sip_Prod_Cena, Sip_Cena_Izlaz) VALUES (?, ?, 4, ?, ?, 0, ?, 0)",
+    .ceneStavke =
+        "UPDATE Sint_Pri SET Sip_Cena = ?, Sip_Prod_Cena_Izlaz = ?, Sip_Cena_Izlaz = ? "
+        "WHERE Sip_Id = ?",
+    .prosekDvaput = true,
+    .proknjizeno =
+        "UPDATE Zint_Pri SET Zip_Proknjizeno_Rob = ?, Zip_Rbr_Kalk = ? WHERE "
+        "Zip_Id = ?",
+    .zbirStavki = "SELECT SUM(Sip_Kolicina * Sip_Cena) FROM Sint_Pri",
+    .zbirZaglavlja = "SELECT SUM(Zip_Proknjizeno_Rob) FROM Zint_Pri",
+    .proknjizi = [](int id) { return clsInternaPrijemnica().Proknjizi(id); },
+    .rasknjizi = [](int id) { return clsInternaPrijemnica().Rasknjizi(id); }};
+
 double naCente(double x) { return std::round(x * 100.0) / 100.0; }
 
 int noviId(QSqlQuery& q, bool pg, const char* sta) {
@@ -60,8 +129,8 @@ QDateTime danPrenosa(int godina, int i) {
 }
 
 // Both locations, the articles with their positions (cents, fractional quantities) and the
-// transfers with their lines, unposted; the same ids in either database.
-Lageri napuniPrenosnice(const QSqlDatabase& db, int godina) {
+// documents with their lines, unposted; the same ids in either database.
+Lageri napuniPrenosnice(const QSqlDatabase& db, int godina, const VrstaPrenosa& v) {
     const bool pg = Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL;
     Lageri l;
     Transakcija t(db);
@@ -104,18 +173,13 @@ Lageri napuniPrenosnice(const QSqlDatabase& db, int godina) {
         }
     }
     QSqlQuery z(db), st(db);
-    z.prepare(s("INSERT INTO Zag_Pren (Kom_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, Zpren_Red_Br, "
-                "Zpren_Br_Dok, Zpren_Datum) VALUES (1, ?, ?, ?, ?, ?)") +
-              (pg ? s(" RETURNING Zpren_Id") : QString()));
-    st.prepare(
-        s("INSERT INTO Stv_Pren (Zpren_Id, Rob_Id, Por_Id, Spren_Red_Br, Spren_Kolicina, "
-          "Spren_Pros_Cena, Spren_Prod_Cena, Spren_Prod_Cena_VP) VALUES (?, ?, 4, ?, ?, "
-          "0, ?, 0)"));
+    z.prepare(QLatin1String(v.zaglavlje) + (pg ? QLatin1String(v.kljuc) : QString()));
+    st.prepare(QLatin1String(v.stavka));
     const QString yy = QString::number(godina % 100);
     for (int i = 0; i < kPrenosnica; ++i) {
-        const QVariant v[] = {l.izvor, l.ponor, i + 1, s("%1/%2").arg(i + 1).arg(yy),
-                              Dijalekt::zaVezivanje(Dijalekt::motor(db), danPrenosa(godina, i))};
-        for (int k = 0; k < 5; ++k) z.bindValue(k, v[k]);
+        const QVariant zv[] = {l.izvor, l.ponor, i + 1, s("%1/%2").arg(i + 1).arg(yy),
+                               Dijalekt::zaVezivanje(Dijalekt::motor(db), danPrenosa(godina, i))};
+        for (int k = 0; k < 5; ++k) z.bindValue(k, zv[k]);
         const int id = noviId(z, pg, "INSERT prenosnice nije uspeo");
         if (id != i + 1) throw Greska(s("Bench"), s("sifre prenosnica se razlikuju"));
         for (int k = 0; k < kStavkiPrenosnice; ++k) {
@@ -133,8 +197,9 @@ Lageri napuniPrenosnice(const QSqlDatabase& db, int godina) {
 // positions kept in memory, each posting's previous values kept for its reversal.
 class SirovePrenosnice {
   public:
-    SirovePrenosnice(QSqlDatabase db, const Lageri& l, int godina)
+    SirovePrenosnice(QSqlDatabase db, const Lageri& l, int godina, const VrstaPrenosa& v)
         : db_(db),
+          v_(v),
           l_(l),
           godina_(godina),
           pg_(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL),
@@ -154,7 +219,7 @@ class SirovePrenosnice {
               "Slg_Prod_Vred_Ul = ?, Slg_Prod_Vred_Izl = ? WHERE Slg_Id = ?"));
         zniv_.prepare(s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, Zniv_Br_Dok, "
                         "Zniv_Datum, Zniv_Datum_Knjizenja, Zniv_Dok_Osnov, Zniv_Ident, "
-                        "Zniv_Proknjizeno_Rob) VALUES (1, ?, ?, ?, ?, ?, 'PREN', ?, -1)") +
+                        "Zniv_Proknjizeno_Rob) VALUES (1, ?, ?, ?, ?, ?, ?, ?, -1)") +
                       (pg_ ? s(" RETURNING Zniv_Id") : QString()));
         sniv_.prepare(
             s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, "
@@ -164,17 +229,13 @@ class SirovePrenosnice {
             s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
               "Dnev_Ident, Dnev_Opis, Dnev_Knj, Kor_Id, Dnev_Datum_Sys, "
               "Dnev_Vreme_Sys) VALUES (1, ?, ?, ?, ?, ?, ?, -1, 1, ?, ?)"));
-        spren_.prepare(
-            s("UPDATE Stv_Pren SET Spren_Pros_Cena = ?, Spren_Prod_Cena_VP = ? WHERE "
-              "Spren_Id = ?"));
-        zpren_.prepare(
-            s("UPDATE Zag_Pren SET Zpren_Proknjizeno_Rob = ?, Zpren_Rbr_Kalk = ? "
-              "WHERE Zpren_Id = ?"));
+        spren_.prepare(QLatin1String(v.ceneStavke));
+        zpren_.prepare(QLatin1String(v.proknjizeno));
         brisiSniv_.prepare(s("DELETE FROM Stv_Niv WHERE Zniv_Id = ?"));
         brisiZniv_.prepare(s("DELETE FROM Zag_Niv WHERE Zniv_Id = ?"));
         brisiDnev_.prepare(s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'NIV' AND Dnev_Ident = ?"));
         ponistiDnev_.prepare(
-            s("UPDATE Dnevnik SET Dnev_Knj = 0 WHERE Dnev_Dok = 'PREN' AND Dnev_Ident = ?"));
+            s("UPDATE Dnevnik SET Dnev_Knj = 0 WHERE Dnev_Dok = ? AND Dnev_Ident = ?"));
         sad_ = Dijalekt::zaVezivanje(Dijalekt::motor(db), QDateTime::currentDateTime());
         RecordSet rs = Sql::upit(db, s("SELECT Slg_Id, Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
                                        "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, "
@@ -197,8 +258,9 @@ class SirovePrenosnice {
         // The levelling of the stock held at the destination, posted with its journal row.
         const QVariant z[] = {
             l_.ponor, i + 1, s("%1/%2").arg(i + 1, 4, 10, QLatin1Char('0')).arg(godina_ % 100),
-            dan,      dan,   i + 1};
-        for (int k = 0; k < 6; ++k) zniv_.bindValue(k, z[k]);
+            dan,      dan,   QLatin1String(v_.kod),
+            i + 1};
+        for (int k = 0; k < 7; ++k) zniv_.bindValue(k, z[k]);
         const int zniv = noviId(zniv_, pg_, "INSERT nivelacije nije uspeo");
         znivId_[size_t(i)] = zniv;
         for (int k = 0; k < kStavkiPrenosnice; ++k) {
@@ -224,8 +286,10 @@ class SirovePrenosnice {
             iz.nabIzl += q * pros;
             iz.prodIzl += q * iz.prod;
             upisi(iz);
-            const QVariant v[] = {pros, iz.prod, i * kStavkiPrenosnice + k + 1};
-            for (int c = 0; c < 3; ++c) spren_.bindValue(c, v[c]);
+            std::vector<QVariant> v{pros, iz.prod};
+            if (v_.prosekDvaput) v.push_back(pros);
+            v.push_back(i * kStavkiPrenosnice + k + 1);
+            for (size_t c = 0; c < v.size(); ++c) spren_.bindValue(int(c), v[c]);
             izvrsi(spren_, "UPDATE stavke nije uspeo");
             Pozicija& d = pozicije_[{l_.ponor, rob}];
             d.kolUl += q;
@@ -235,7 +299,7 @@ class SirovePrenosnice {
             upisi(d);
         }
         zaglavlje(-1, i + 1, i + 1);
-        dnevnik(7, 2 * i + 2, dan, s("PREN"), i + 1);
+        dnevnik(v_.dokId, 2 * i + 2, dan, QLatin1String(v_.kod), i + 1);
         t.Potvrdi();
     }
 
@@ -251,7 +315,8 @@ class SirovePrenosnice {
             q->bindValue(0, znivId_[size_t(i)]);
             izvrsi(*q, "DELETE nivelacije nije uspeo");
         }
-        ponistiDnev_.bindValue(0, i + 1);
+        ponistiDnev_.bindValue(0, QLatin1String(v_.kod));
+        ponistiDnev_.bindValue(1, i + 1);
         izvrsi(ponistiDnev_, "dnevnik nije izmenjen");
         zaglavlje(0, 0, i + 1);
         t.Potvrdi();
@@ -287,6 +352,7 @@ class SirovePrenosnice {
     }
 
     QSqlDatabase db_;
+    const VrstaPrenosa& v_;
     Lageri l_;
     int godina_;
     bool pg_;
@@ -300,14 +366,14 @@ class SirovePrenosnice {
 
 // What the rows add up to: the positions' quantities and values, the levellings and their
 // lines, the posted journal rows and the lines' prices.
-std::vector<double> zbiroviPrenosnica(const QSqlDatabase& db) {
+std::vector<double> zbiroviPrenosnica(const QSqlDatabase& db, const VrstaPrenosa& v) {
     QSqlQuery q(db);
     if (!q.exec(s("SELECT SUM(Slg_Kol_Ul), SUM(Slg_Kol_Izl), SUM(Slg_Nab_Vred_Ul), "
                   "SUM(Slg_Nab_Vred_Izl), SUM(Slg_Prod_Cen), SUM(Slg_Prod_Vred_Ul), "
                   "(SELECT COUNT(*) FROM Zag_Niv), (SELECT COUNT(*) FROM Stv_Niv), "
-                  "(SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Knj <> 0), "
-                  "(SELECT SUM(Spren_Kolicina * Spren_Pros_Cena) FROM Stv_Pren), "
-                  "(SELECT SUM(Zpren_Proknjizeno_Rob) FROM Zag_Pren) FROM Stv_Lag")) ||
+                  "(SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Knj <> 0), (") +
+                QLatin1String(v.zbirStavki) + s("), (") + QLatin1String(v.zbirZaglavlja) +
+                s(") FROM Stv_Lag")) ||
         !q.next())
         throw Greska(s("Bench"), s("zbirovi nisu procitani"));
     std::vector<double> r;
@@ -318,24 +384,25 @@ std::vector<double> zbiroviPrenosnica(const QSqlDatabase& db) {
 bool isteSume(const char* motor, const char* kada, const std::vector<double>& a,
               const std::vector<double>& b) {
     if (isti(a, b)) return true;
-    std::fprintf(stderr, "%s: prenosnice i sirov upis se ne slazu %s:\n", motor, kada);
+    std::fprintf(stderr, "%s: dokumenti i sirov upis se ne slazu %s:\n", motor, kada);
     for (size_t k = 0; k < a.size(); ++k)
         std::fprintf(stderr, "  %zu: %.6f / %.6f\n", k, a[k], b[k]);
     return false;
 }
 
-}  // namespace
-
-bool izmeriPrenosnice(const char* motor, const std::function<QString(const char*)>& novaBaza) {
+bool izmeriVrstu(const char* motor, const std::function<QString(const char*)>& novaBaza,
+                 const VrstaPrenosa& v) {
     bool ok = true;
     try {
-        modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza("prenosnice"));
+        const std::string ime = std::string(v.kod) + "_dokumenti";
+        modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza(ime.c_str()));
         sesija().lngKomId = 1;
         sesija().lngKorId = 1;
         const int godina = QDate::currentDate().year();
-        const Lageri l = napuniPrenosnice(modBaza::cnBaza(), godina);
-        QSqlDatabase sirova = modBaza::otvori(s("bench_sirovo"), novaBaza("prenosnice_sirovo"));
-        const Lageri ls = napuniPrenosnice(sirova, godina);
+        const Lageri l = napuniPrenosnice(modBaza::cnBaza(), godina, v);
+        QSqlDatabase sirova =
+            modBaza::otvori(s("bench_sirovo"), novaBaza((ime + "_sirovo").c_str()));
+        const Lageri ls = napuniPrenosnice(sirova, godina, v);
         if (ls.robe != l.robe || ls.izvor != l.izvor || ls.ponor != l.ponor)
             throw Greska(s("Bench"), s("sifre se razlikuju"));
         // The lines keep the prices they posted at; the rest comes back to where it began.
@@ -343,38 +410,39 @@ bool izmeriPrenosnice(const char* motor, const std::function<QString(const char*
             z.erase(z.begin() + 9);
             return z;
         };
-        const std::vector<double> pocetak = bezCena(zbiroviPrenosnica(sirova));
+        const std::vector<double> pocetak = bezCena(zbiroviPrenosnica(sirova, v));
         std::optional<SirovePrenosnice> sirovo;
-        sirovo.emplace(sirova, ls, godina);
-        ok = knjiziIRasknjizi(
-            {.motor = motor,
-             .dokumenti = "prenosnica",
-             .klasa = "clsPrenosnica",
-             .n = kPrenosnica,
-             .proknjizi = [](int id) { return clsPrenosnica().Proknjizi(id, true, true); },
-             .rasknjizi = [](int id) { return clsPrenosnica().Rasknjizi(id); },
-             .sirovoProknjizi = [&](int i) { sirovo->proknjizi(i); },
-             .sirovoRasknjizi = [&](int i) { sirovo->rasknjizi(i); },
-             .poKnjizenju =
-                 [&] {
-                     return isteSume(motor, "posle knjizenja", zbiroviPrenosnica(modBaza::cnBaza()),
-                                     zbiroviPrenosnica(sirova));
-                 },
-             .poRasknjizavanju =
-                 [&] {
-                     return isteSume(motor, "posle rasknjizavanja",
-                                     zbiroviPrenosnica(modBaza::cnBaza()),
-                                     zbiroviPrenosnica(sirova)) &&
-                            isteSume(motor, "prema pocetku", pocetak,
-                                     bezCena(zbiroviPrenosnica(sirova)));
-                 },
-             .nasa = modBaza::cnBaza(),
-             .sirova = sirova},
-            QStringLiteral("%1 prenosnica x %2 stavki sa nivelacijom (zbirovi isti)")
-                .arg(kPrenosnica)
-                .arg(kStavkiPrenosnice)
-                .toLatin1()
-                .constData());
+        sirovo.emplace(sirova, ls, godina, v);
+        ok = knjiziIRasknjizi({.motor = motor,
+                               .dokumenti = v.dokumenti,
+                               .klasa = v.klasa,
+                               .n = kPrenosnica,
+                               .proknjizi = v.proknjizi,
+                               .rasknjizi = v.rasknjizi,
+                               .sirovoProknjizi = [&](int i) { sirovo->proknjizi(i); },
+                               .sirovoRasknjizi = [&](int i) { sirovo->rasknjizi(i); },
+                               .poKnjizenju =
+                                   [&] {
+                                       return isteSume(motor, "posle knjizenja",
+                                                       zbiroviPrenosnica(modBaza::cnBaza(), v),
+                                                       zbiroviPrenosnica(sirova, v));
+                                   },
+                               .poRasknjizavanju =
+                                   [&] {
+                                       return isteSume(motor, "posle rasknjizavanja",
+                                                       zbiroviPrenosnica(modBaza::cnBaza(), v),
+                                                       zbiroviPrenosnica(sirova, v)) &&
+                                              isteSume(motor, "prema pocetku", pocetak,
+                                                       bezCena(zbiroviPrenosnica(sirova, v)));
+                                   },
+                               .nasa = modBaza::cnBaza(),
+                               .sirova = sirova},
+                              QStringLiteral("%1 %2 x %3 stavki sa nivelacijom (zbirovi isti)")
+                                  .arg(kPrenosnica)
+                                  .arg(QLatin1String(v.dokumenti))
+                                  .arg(kStavkiPrenosnice)
+                                  .toLatin1()
+                                  .constData());
         sirovo.reset();
         sirova = QSqlDatabase();
     } catch (const std::exception& e) {
@@ -384,6 +452,17 @@ bool izmeriPrenosnice(const char* motor, const std::function<QString(const char*
     modBaza::zatvori(s("bench_sirovo"));
     modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
     return ok;
+}
+
+}  // namespace
+
+bool izmeriPrenosnice(const char* motor, const std::function<QString(const char*)>& novaBaza) {
+    return izmeriVrstu(motor, novaBaza, kVrstaPrenosnica);
+}
+
+bool izmeriInternePrijemnice(const char* motor,
+                             const std::function<QString(const char*)>& novaBaza) {
+    return izmeriVrstu(motor, novaBaza, kVrstaInternePrijemnice);
 }
 
 namespace {

@@ -18,10 +18,12 @@
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/nivelacije/PromeneZaDokument.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 
 #include <cmath>
+#include <optional>
 
 namespace zorel {
 namespace {
@@ -75,8 +77,14 @@ bool clsInternaPrijemnica::knjiziStavke(const InternaPrijemnica& z) {
     IzlistajStavke(z.id);
     if (!rsSlista.IsOpen()) return false;
     const std::vector<StavkaInternePrijemnice> linije = Stavke();
-    if (!nivelisiInternu(z, linije)) return false;
     const int izlaz = izlazniLager(z);
+    // The lines' positions in both locations read at once for the levelling, the issues and the
+    // receipts; their postings keep the read current.
+    const PozicijeZaKnjizenje citanjePonora(z.zlgId, s("Sint_Pri"), s("Zip_Id"), z.id);
+    std::optional<PozicijeZaKnjizenje> citanjeIzvora;
+    if (izlaz > 0 && izlaz != z.zlgId)
+        citanjeIzvora.emplace(izlaz, s("Sint_Pri"), s("Zip_Id"), z.id);
+    if (!nivelisiInternu(z, linije)) return false;
     for (StavkaInternePrijemnice st : linije) {
         if (izlaz > 0) {
             // Issued at the issuing position's own selling price, which the line keeps.
@@ -129,6 +137,10 @@ bool clsInternaPrijemnica::rasknjiziStavke(const InternaPrijemnica& z) {
     IzlistajStavke(z.id);
     if (!rsSlista.IsOpen()) return false;
     const int izlaz = izlazniLager(z);
+    const PozicijeZaKnjizenje citanjePonora(z.zlgId, s("Sint_Pri"), s("Zip_Id"), z.id);
+    std::optional<PozicijeZaKnjizenje> citanjeIzvora;
+    if (izlaz > 0 && izlaz != z.zlgId)
+        citanjeIzvora.emplace(izlaz, s("Sint_Pri"), s("Zip_Id"), z.id);
     for (const StavkaInternePrijemnice& st : Stavke()) {
         clsSLG slg;
         if (slg.RasknjiziUlaz(z.zlgId, z.magId, st.robId, st.kolicina, st.cena, st.prodCena,
