@@ -30,6 +30,9 @@ void Registruj() {
              [](const QString& fajl) { return clsUvoz().Access_UveziPovratnicuDobavljacu(fajl); }});
     F_Interna_Prijemnica_Lista::postaviRazmenu(
         {.izvoz = [](int zipId) { return clsIzvoz().Access_IzveziInternuPrijemnicu(zipId); },
+         .prenosnica = [](const QString& fajl) { return clsUvoz().Access_UveziPrenosnicu(fajl); },
+         .otpremnica =
+             [](const QString& fajl) { return clsUvoz().Access_UveziInternuOtpremnicu(fajl); },
          .prijemnica =
              [](const QString& fajl) { return clsUvoz().Access_UveziInternuPrijemnicu(fajl); }});
 }

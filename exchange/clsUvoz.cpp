@@ -431,7 +431,64 @@ int clsUvoz::grupaPrenosa(int id, const QVariant& trId) {
     return preslikano_[k] = std::max(lok, 0);
 }
 
-int clsUvoz::robaPrenosa(int id) {
+// What the files that become an internal receipt differ in: their tables and columns (fixed in
+// code) and a new article's unit and price.
+struct clsUvoz::FajlUInternu {
+    const char *zaglavlje, *kljuc, *brDok, *datum;
+    const char *stavke, *redBr, *kljucStavke, *kolicina, *cena, *prodCena;
+    const char *opis, *nema;
+    bool jedinicaPoNazivu;  // else the local unit of the file's id, then of its name
+    bool cenaRobe;          // a new article takes the file's Rob_Cena
+};
+
+namespace {
+
+const clsUvoz::FajlUInternu kFajlInternePrijemnice{"Zint_Pri",
+                                                   "Zip_Id",
+                                                   "Zip_Br_Dok",
+                                                   "Zip_Datum",
+                                                   "Sint_Pri",
+                                                   "Sip_Red_Br",
+                                                   "Sip_Id",
+                                                   "Sip_Kolicina",
+                                                   "Sip_Cena",
+                                                   "Sip_Prod_Cena",
+                                                   "interna prijemnica",
+                                                   "U fajlu nema interne prijemnice.",
+                                                   true,
+                                                   false};
+const clsUvoz::FajlUInternu kFajlPrenosnice{"Zag_Pren",
+                                            "Zpren_Id",
+                                            "Zpren_Br_Dok",
+                                            "Zpren_Datum",
+                                            "Stv_Pren",
+                                            "Spren_Red_Br",
+                                            "Spren_Id",
+                                            "Spren_Kolicina",
+                                            "Spren_Pros_Cena",
+                                            "Spren_Prod_Cena",
+                                            "prenosnica",
+                                            "U fajlu nema prenosnice.",
+                                            false,
+                                            true};
+const clsUvoz::FajlUInternu kFajlInterneOtpremnice{"Zint_Otp",
+                                                   "Zio_Id",
+                                                   "Zio_Br_Dok",
+                                                   "Zio_Datum",
+                                                   "Sint_Otp",
+                                                   "Sio_Red_Br",
+                                                   "Sio_Id",
+                                                   "Sio_Kolicina",
+                                                   "Sio_Cena",
+                                                   "Sio_Prod_Cena",
+                                                   "interna otpremnica",
+                                                   "U fajlu nema interne otpremnice.",
+                                                   false,
+                                                   false};
+
+}  // namespace
+
+int clsUvoz::robaPrenosa(int id, const FajlUInternu& v) {
     const QString k = s("Roba:") + QString::number(id);
     if (preslikano_.contains(k)) return preslikano_[k];
     RecordSet r = izFajla(s("SELECT * FROM Roba WHERE Rob_Id = :Id"), id);
@@ -458,64 +515,88 @@ int clsUvoz::robaPrenosa(int id) {
                          {s("n"), tekst(r, "Rob_NAZIV")},
                          {s("Id"), lok}});
     } else {
-        // A new article's unit: the local one of the file unit's name (made when missing).
-        int jm = 0;
-        if (conAccess.db().tables().contains(s("Jedinice_Mere"), Qt::CaseInsensitive)) {
+        // A new article's unit: the local one of the file's id, else of the file unit's name
+        // (made when missing).
+        const int jmUFajlu = r.value(s("Jm_Id")).toInt();
+        int jm = v.jedinicaPoNazivu || jmUFajlu <= 0
+                     ? 0
+                     : nadji(s("SELECT MIN(Jm_Id) FROM Jedinice_Mere WHERE Jm_Id = :j"),
+                             {{s("j"), jmUFajlu}});
+        if (jm <= 0 && conAccess.db().tables().contains(s("Jedinice_Mere"), Qt::CaseInsensitive)) {
             const RecordSet j = izFajla(s("SELECT * FROM Jedinice_Mere WHERE Jm_Id = :Id"),
                                         r.value(s("Jm_Id")).toInt());
             const QString naziv = j.Eof() ? QString() : tekst(j, "Jm_NAZIV");
             if (!naziv.isEmpty()) jm = clsJM().NadjiPoNazivu(naziv, QString());
         }
-        lok = upisi(
-            r, s("Roba"), s("Rob_Id"),
-            {{s("Kom_Id"), sesija().lngKomId},
-             {s("Jm_Id"), jm > 0 ? QVariant(jm) : QVariant()},
-             {s("Grp_Id"), grpV},
-             {s("Rob_Cena"), 0.0},
-             {s("Rob_Ima_Porez"), msf::DajLogickoPolja(r.value(s("Rob_Ima_Porez"))) ? -1 : 0}},
-            red_);
+        lok =
+            upisi(r, s("Roba"), s("Rob_Id"),
+                  {{s("Kom_Id"), sesija().lngKomId},
+                   {s("Jm_Id"), jm > 0 ? QVariant(jm) : QVariant()},
+                   {s("Grp_Id"), grpV},
+                   {s("Rob_Cena"), v.cenaRobe && r.indeksPolja(s("Rob_Cena")) >= 0
+                                       ? ProveraUvoza::Broj(red_, s("cena"), r.value(s("Rob_Cena")),
+                                                            ProveraUvoza::Opseg::NeNegativan)
+                                       : 0.0},
+                   {s("Rob_Ima_Porez"), r.indeksPolja(s("Rob_Ima_Porez")) >= 0 &&
+                                                msf::DajLogickoPolja(r.value(s("Rob_Ima_Porez")))
+                                            ? -1
+                                            : 0}},
+                  red_);
     }
     return preslikano_[k] = lok;
 }
 
 int clsUvoz::Access_UveziInternuPrijemnicu(const QString& fajl) {
+    return uInternu(fajl, kFajlInternePrijemnice);
+}
+
+int clsUvoz::Access_UveziPrenosnicu(const QString& fajl) { return uInternu(fajl, kFajlPrenosnice); }
+
+int clsUvoz::Access_UveziInternuOtpremnicu(const QString& fajl) {
+    return uInternu(fajl, kFajlInterneOtpremnice);
+}
+
+int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
     if (fajl.isEmpty() || !fajl.right(3).toUpper().endsWith(s("MDB"))) return 0;
     if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
     conAccess.Otvori(fajl);
     preslikano_.clear();
+    const auto k = [](const char* c) { return QLatin1String(c); };
     proveriFajlUvoza(conAccess.db(),
-                     {{"Zint_Pri", {s("Zip_Id"), s("Zip_Br_Dok"), s("Zip_Datum")}},
-                      {"Sint_Pri",
-                       {s("Zip_Id"), s("Rob_Id"), s("Sip_Red_Br"), s("Sip_Kolicina"), s("Sip_Cena"),
-                        s("Sip_Prod_Cena")}},
+                     {{v.zaglavlje, {k(v.kljuc), k(v.brDok), k(v.datum)}},
+                      {v.stavke,
+                       {k(v.kljuc), s("Rob_Id"), k(v.redBr), k(v.kljucStavke), k(v.kolicina),
+                        k(v.cena), k(v.prodCena)}},
                       {"Roba", {s("Rob_Id"), s("Rob_Sifra"), s("Grp_Id"), s("Jm_Id")}}},
-                     s("interna prijemnica"));
-    const RecordSet z = izFajla(s("SELECT * FROM Zint_Pri ORDER BY Zip_Id"), QVariant());
-    if (z.Eof()) throw Greska(kIzvorUvoz, s("U fajlu nema interne prijemnice."));
+                     k(v.opis));
+    // The tables and columns are this class's own, checked above: never outside input.
+    const RecordSet z =
+        izFajla(s("SELECT * FROM ") + k(v.zaglavlje) + s(" ORDER BY ") + k(v.kljuc), QVariant());
+    if (z.Eof()) throw Greska(kIzvorUvoz, k(v.nema));
     const int zlg = podrazumevaniLager();
     if (zlg <= 0) return 0;
     // One transaction: a refused number of any line leaves nothing behind.
     Transakcija t;
     red_ = 0;
-    const QDateTime datum = z.value(s("Zip_Datum")).isNull() ? Sat::danas().startOfDay()
-                                                             : z.value(s("Zip_Datum")).toDateTime();
+    const QDateTime datum =
+        z.value(k(v.datum)).isNull() ? Sat::danas().startOfDay() : z.value(k(v.datum)).toDateTime();
     clsInternaPrijemnica p;
     const int zip = p.Dodaj(zlg, 0, 0, 0, msf::DajSledeciBroj(s("Zint_Pri"), s("Zip_Red_Br")),
-                            tekst(z, "Zip_Br_Dok"), datum, QString(), 0);
+                            tekst(z, v.brDok), datum, QString(), 0);
     if (zip <= 0) throw Greska(kIzvorUvoz, s("Interna prijemnica nije upisana."));
-    RecordSet st =
-        izFajla(s("SELECT * FROM Sint_Pri WHERE Zip_Id = :Id ORDER BY Sip_Red_Br, Sip_Id"),
-                z.value(s("Zip_Id")));
+    RecordSet st = izFajla(s("SELECT * FROM ") + k(v.stavke) + s(" WHERE ") + k(v.kljuc) +
+                               s(" = :Id ORDER BY ") + k(v.redBr) + s(", ") + k(v.kljucStavke),
+                           z.value(k(v.kljuc)));
     using ProveraUvoza::Opseg;
     for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
         // Quantities may be negative (a storno, a return to the issuing location).
         const double kolicina =
-            ProveraUvoza::Broj(red_, s("koli~ina"), st.value(s("Sip_Kolicina")), Opseg::Konacan);
+            ProveraUvoza::Broj(red_, s("koli~ina"), st.value(k(v.kolicina)), Opseg::Konacan);
         const double cena =
-            ProveraUvoza::Broj(red_, s("cena"), st.value(s("Sip_Cena")), Opseg::NeNegativan);
+            ProveraUvoza::Broj(red_, s("cena"), st.value(k(v.cena)), Opseg::NeNegativan);
         const double prodajna =
-            ProveraUvoza::Broj(red_, s("cena"), st.value(s("Sip_Prod_Cena")), Opseg::NeNegativan);
-        if (p.DodajStavku(zip, robaPrenosa(st.value(s("Rob_Id")).toInt()), red_, kolicina, cena,
+            ProveraUvoza::Broj(red_, s("cena"), st.value(k(v.prodCena)), Opseg::NeNegativan);
+        if (p.DodajStavku(zip, robaPrenosa(st.value(s("Rob_Id")).toInt(), v), red_, kolicina, cena,
                           prodajna) <= 0)
             throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
     }

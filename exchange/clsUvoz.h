@@ -37,13 +37,22 @@ class clsUvoz {
     // a path that is empty or not an ".mdb" file. Greska when the file lacks the tables and
     // columns read or on a failure (nothing written).
     int Access_UveziInternuPrijemnicu(const QString& fajl);
+    // The same from a transfer file (quantity, average and selling price of its lines) and from
+    // an internal dispatch file; a new article's unit is the local one of the file's id (else of
+    // its name), and from a transfer it takes the file's price.
+    int Access_UveziPrenosnicu(const QString& fajl);
+    int Access_UveziInternuOtpremnicu(const QString& fajl);
+
+    // The tables and columns of a file that becomes an internal receipt.
+    struct FajlUInternu;
 
   private:
     int lager(int rbr);
     // The default location, else the chooser's; 0 when none was chosen.
     int podrazumevaniLager();
-    // The file article of an internal-receipt file here, by the transfer files' rules.
-    int robaPrenosa(int robIdUFajlu);
+    int uInternu(const QString& fajl, const FajlUInternu& v);
+    // The file article of a transfer, dispatch or receipt file here, by those files' rules.
+    int robaPrenosa(int robIdUFajlu, const FajlUInternu& v);
     int grupaPrenosa(int grpIdUFajlu, const QVariant& trId);
     int partner(int plIdUFajlu);
     int roba(int robIdUFajlu);

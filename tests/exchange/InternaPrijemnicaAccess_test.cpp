@@ -12,6 +12,7 @@
 #include "exchange/clsIzvoz.h"
 #include "exchange/clsUvoz.h"
 #include "stock/interne/clsInternaPrijemnica.h"
+#include "stock/prenosnice/clsPrenosnica.h"
 #include "tests/exchange/AccessDb.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,98 @@ TEST_F(InternaPrijemnicaAccessDb, ArtikliGrupeIJedinice) {
         EXPECT_EQ(r.value(3).toString(), s(c.grpNaziv));
         EXPECT_EQ(r.value(4).toString(), s(c.jedinica));
         EXPECT_EQ(r.value(7).toInt(), 2);
+    }
+}
+
+// A transfer file and an internal dispatch file make a receipt too: their lines' quantities and
+// prices; a new article takes the local unit of the file's id (none when there is no such unit)
+// and, from a transfer, the file's price.
+TEST_F(InternaPrijemnicaAccessDb, IzPrenosniceIOtpremnice) {
+    const int zpren = clsPrenosnica().Dodaj(lager, 0, lokacija("Ponor", true), 0, 4, s("0004/26"),
+                                            QDate(2026, 6, 1).startOfDay(), QString(), 0);
+    // Two locations now: the receipt goes to the one chosen.
+    std::vector<QString> izbori;
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        izbori.push_back(f->objectName());
+        f->setProperty("Zlg_Id", lager);
+        return 0;
+    });
+    ASSERT_GT(clsPrenosnica().DodajStavku(zpren, artikal, 3, 1, 2.5, 99.99, 120.55, 0), 0);
+    ASSERT_GT(clsPrenosnica().DodajStavku(zpren, drugi, 3, 2, 1.333, 12.34, 15.01, 0), 0);
+    const QString prenosnica = clsIzvoz().Access_IzveziPrenosnicu(zpren);
+    uFajl(prenosnica, "UPDATE Roba SET Rob_Sifra = 'T1', Rob_Cena = 45.5 WHERE Rob_Sifra = 'A1'");
+    uFajl(prenosnica, "UPDATE Stv_Pren SET Spren_Pros_Cena = Spren_Prod_Cena - 10");
+
+    const QString otpremnica = folder() + s("/Interna_Otpremnica_3.mdb");
+    for (const char* sql :
+         {"CREATE TABLE Zint_Otp (Zio_Id INTEGER, Zio_Br_Dok TEXT, Zio_Datum DATETIME)",
+          "INSERT INTO Zint_Otp VALUES (5, ' 0003/26 ', '2026-04-01 00:00:00')",
+          "CREATE TABLE Sint_Otp (Sio_Id INTEGER, Zio_Id INTEGER, Rob_Id INTEGER, Sio_Red_Br "
+          "INTEGER, Sio_Kolicina DOUBLE PRECISION, Sio_Cena DOUBLE PRECISION, Sio_Prod_Cena "
+          "DOUBLE PRECISION)",
+          "INSERT INTO Sint_Otp VALUES (1, 5, 70, 4, 2.5, 99.99, 120.55)",
+          "INSERT INTO Sint_Otp VALUES (2, 5, 70, 8, 1.333, 12.34, 15.01)",
+          "CREATE TABLE Roba (Rob_Id INTEGER, Tr_Id INTEGER, Por_Id INTEGER, Grp_Id INTEGER, Jm_Id "
+          "INTEGER, Rob_Sifra TEXT, Rob_NAZIV TEXT, Rob_Cena DOUBLE PRECISION)",
+          "INSERT INTO Roba VALUES (70, 13, 3, NULL, 999999, 'D1', 'Otpremljeno', 7)"})
+        uFajl(otpremnica, sql);
+
+    struct Slucaj {
+        const char* naziv;
+        std::function<int()> uvoz;
+        const char *brDok, *sifra;
+        QDate datum;
+        double cenaRobe;
+        int jedinica;  // of the new article
+        double cene[2];
+    } const slucajevi[] = {
+        {"prenosnica",
+         [&] { return clsUvoz().Access_UveziPrenosnicu(prenosnica); },
+         "0004/26",
+         "T1",
+         QDate(2026, 6, 1),
+         45.5,
+         jm,
+         {110.55, 5.01}},
+        {"otpremnica",
+         [&] { return clsUvoz().Access_UveziInternuOtpremnicu(otpremnica); },
+         "0003/26",
+         "D1",
+         QDate(2026, 4, 1),
+         0,
+         0,
+         {99.99, 12.34}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        const int novi = c.uvoz();
+        ASSERT_GT(novi, 0);
+        const RecordSet z = Sql::upit(
+            db(), s("SELECT Zip_Br_Dok, Zip_Datum, Zlg_Id FROM Zint_Pri WHERE Zip_Id = :z"),
+            {{s("z"), novi}});
+        EXPECT_EQ(z.value(0).toString(), s(c.brDok));
+        EXPECT_EQ(z.value(1).toDateTime().date(), c.datum);
+        EXPECT_EQ(z.value(2).toInt(), lager);
+        EXPECT_EQ(izbori, std::vector<QString>{s("F_Zlg_Izbor")});
+        izbori.clear();
+        RecordSet st = Sql::upit(
+            db(),
+            s("SELECT s.Sip_Red_Br, s.Sip_Kolicina, s.Sip_Cena, s.Sip_Prod_Cena, r.Rob_Sifra, "
+              "r.Rob_Cena, COALESCE(r.Jm_Id, 0) FROM Sint_Pri s JOIN Roba r ON r.Rob_Id = "
+              "s.Rob_Id WHERE s.Zip_Id = :z ORDER BY s.Sip_Red_Br"),
+            {{s("z"), novi}});
+        ASSERT_EQ(st.RecordCount(), 2);
+        const double kolicine[] = {2.5, 1.333}, prodajne[] = {120.55, 15.01};
+        for (int k = 0; k < 2; ++k, st.MoveNext()) {
+            EXPECT_EQ(st.value(0).toInt(), k + 1);
+            EXPECT_DOUBLE_EQ(st.value(1).toDouble(), kolicine[k]);
+            EXPECT_NEAR(st.value(2).toDouble(), c.cene[k], 1e-9);
+            EXPECT_DOUBLE_EQ(st.value(3).toDouble(), prodajne[k]);
+        }
+        st.MoveFirst();
+        EXPECT_EQ(st.value(4).toString(), s(c.sifra));
+        EXPECT_DOUBLE_EQ(st.value(5).toDouble(), c.cenaRobe);
+        EXPECT_EQ(st.value(6).toInt(), c.jedinica);
     }
 }
 
