@@ -28,6 +28,8 @@ const QStringList& NajavljenaImena() {
         QStringLiteral("F_OS_Po_Kontima_List"),
         QStringLiteral("F_Obracuni_Plata_List"),
         QStringLiteral("F_Plate_List"),
+        // Asked for by the outgoing invoice book's correspondence entry; no subsystem brings it.
+        QStringLiteral("F_Predmeti_Lista"),
         QStringLiteral("F_Promene_Lokacija_OS_Lista"),
         QStringLiteral("F_Radna_Mesta_List"),
         QStringLiteral("F_Radnici_Det"),

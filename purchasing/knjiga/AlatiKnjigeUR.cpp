@@ -7,6 +7,7 @@
 #include "data/Sql.h"
 #include "data/Zaokruzi.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
+#include "sales/knjiga/AlatiKnjiga.h"
 #include "ui/report/modStampa.h"
 
 #include <QHash>
@@ -20,21 +21,12 @@ namespace {
 
 using namespace modStandardneFunkcije;
 
-RecordSet zbirAlataUR() {
-    return RecordSet::napravi(
-        {{s("Naziv"), AdoTip::adVarWChar, 200}, {s("Vrednost"), AdoTip::adDouble, 8}});
-}
-
-void dodajZbirUR(RecordSet& rs, const QString& naziv, double vrednost) {
-    rs.AddNew();
-    rs.setValue(s("Naziv"), naziv);
-    rs.setValue(s("Vrednost"), vrednost);
-    rs.Update();
-}
+using sales::knjiga::DodajRazliku;
+using sales::knjiga::SkupRazlika;
 
 // Tax included in `vrednost` at rate r, to 2 decimals.
 double porezUVrednostiUR(double vrednost, double r) {
-    return ZaokruziNaParno(vrednost * r / (100 + r), 2);
+    return sales::knjiga::PorezUVrednosti(vrednost, r, 2);
 }
 
 bool razlikujeSeUR(double a, double b) { return std::abs(a - b) >= 0.005; }
@@ -59,15 +51,10 @@ QString prviRacunUR(int plId) {
 }  // namespace
 
 RecordSet KontrolaUnosa(const RecordSet& lista) {
-    RecordSet rez = zbirAlataUR();
+    RecordSet rez = SkupRazlika();
     if (!lista.IsOpen() || lista.RecordCount() == 0) return rez;
     // The cost rows of every listed invoice in one read, bounded by the list's ids.
-    int od = 0, doId = 0;
-    for (RecordSet r = lista.Clone(); !r.Eof(); r.MoveNext()) {
-        const int id = r.value(s("Zur_ID")).toInt();
-        od = od == 0 ? id : std::min(od, id);
-        doId = std::max(doId, id);
-    }
+    const auto [od, doId] = sales::knjiga::OpsegIdova(lista, s("Zur_ID"));
     struct RedTroskaUR {
         double iznos, porez, stopa;
     };
@@ -89,13 +76,13 @@ RecordSet KontrolaUnosa(const RecordSet& lista) {
             const double st = !stopa.isEmpty() && JeBroj(stopa) ? TekstUBroj(stopa) : 0;
             const double t = porezUVrednostiUR(DajBrojPolja(r.value(s("Zur_Vrednost"))), st);
             const double sp = DajBrojPolja2(r.value(s("Zur_Porez")));
-            if (razlikujeSeUR(t, sp)) dodajZbirUR(rez, rbr, ZaokruziNaParno(sp - t, 2));
+            if (razlikujeSeUR(t, sp)) DodajRazliku(rez, rbr, ZaokruziNaParno(sp - t, 2));
             continue;
         }
         // Import VAT rows were left out by the read.
         for (const RedTroskaUR& l : troskovi.value(r.value(s("Zur_ID")).toInt())) {
             const double t = porezUVrednostiUR(l.iznos, l.stopa);
-            if (razlikujeSeUR(t, l.porez)) dodajZbirUR(rez, rbr, ZaokruziNaParno(l.porez - t, 2));
+            if (razlikujeSeUR(t, l.porez)) DodajRazliku(rez, rbr, ZaokruziNaParno(l.porez - t, 2));
         }
     }
     if (rez.RecordCount() > 0) rez.MoveFirst();
@@ -114,13 +101,13 @@ RecordSet KontaPoTroskovima(int zurId) {
           "x.Tur_Id JOIN Zag_Sh zh ON zh.Zh_Id = sh.Zh_Id AND zh.Kom_Id = :Kom JOIN Konta k ON "
           "k.Kon_Id = sh.Kon_Id ORDER BY x.Red, sh.Sh_Id"),
         {{s("Zur"), zurId}, {s("Kom"), sesija().lngKomId}});
-    RecordSet rez = zbirAlataUR();
+    RecordSet rez = SkupRazlika();
     for (RecordSet r = rs.Clone(); !r.Eof(); r.MoveNext())
-        dodajZbirUR(rez,
-                    DajTekstPolja(r.value(s("Tur_NAZIV"))) + s(" (") +
-                        DajTekstPolja(r.value(s("Tur_Oznaka"))) + s(")") + s("; ") +
-                        DajTekstPolja(r.value(s("Kon_Konto"))),
-                    DajBrojPolja(r.value(s("Vrednost"))));
+        DodajRazliku(rez,
+                     DajTekstPolja(r.value(s("Tur_NAZIV"))) + s(" (") +
+                         DajTekstPolja(r.value(s("Tur_Oznaka"))) + s(")") + s("; ") +
+                         DajTekstPolja(r.value(s("Kon_Konto"))),
+                     DajBrojPolja(r.value(s("Vrednost"))));
     if (rez.RecordCount() > 0) rez.MoveFirst();
     return rez;
 }

@@ -15,16 +15,12 @@
 #include "sales/izlazne/PaneliUplata.h"
 #include "sales/knjiga/PanelKnjige.h"
 #include "sales/knjiga/RenumeracijaKnjige.h"
-#include "sales/pisma/clsPismo.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "ui/Aplikacija.h"
 #include "ui/forma/modRs.h"
 #include "ui/izvoz/Pre_Sume.h"
 
 #include <QAction>
-#include <QFrame>
-#include <QResizeEvent>
-#include <QTableView>
 #include "data/Tekst.h"
 
 namespace zorel {
@@ -44,29 +40,6 @@ void upozorenjeKnjigeUR(const char* tekst) {
 modRs::KolonaGrida kolonaPanelaUR(const char* polje, const char* naslov, int sirina,
                                   const QString& format = {}) {
     return F_Ur_Knjiga::kolonaKnjige(polje, naslov, sirina, format);
-}
-
-RecordSet pismaKnjigeUR(int zurId) {
-    RecordSet rs = RecordSet::napravi({{s("Pis_ID"), AdoTip::adInteger, 4},
-                                       {s("Pis_Br_Dok"), AdoTip::adVarWChar, 15},
-                                       {s("Pis_Datum"), AdoTip::adDate, 8},
-                                       {s("Upl_Duguje"), AdoTip::adDouble, 8},
-                                       {s("Pis_Potrazuje"), AdoTip::adDouble, 8}});
-    if (zurId <= 0) return rs;
-    clsPismo p;
-    p.IzlistajPoRacunu(sesija().lngKomId, zurId, 0);
-    if (!p.rsLista.IsOpen()) return rs;
-    for (RecordSet l = p.rsLista.Clone(); !l.Eof(); l.MoveNext()) {
-        rs.AddNew();
-        rs.setValue(s("Pis_ID"), l.value(s("Pis_Id")));
-        rs.setValue(s("Pis_Br_Dok"), DajTekstPolja(l.value(s("Pis_Br_Dok"))).left(15));
-        rs.setValue(s("Pis_Datum"), l.value(s("Pis_Datum")));
-        rs.setValue(s("Upl_Duguje"), 0.0);
-        rs.setValue(s("Pis_Potrazuje"), l.value(s("Pur_Iznos")));
-        rs.Update();
-    }
-    if (rs.RecordCount() > 0) rs.MoveFirst();
-    return rs;
 }
 
 RecordSet avansiKnjigeUR(int zurId) {
@@ -104,7 +77,7 @@ sales::knjiga::StranaKnjige stranaKnjigeUR() {
                          kolonaPanelaUR("Zua_Placeno", "Pla}eno", 1100, f),
                          kolonaPanelaUR("Zura_Iznos", "Zatvoreno", 1100, f),
                          kolonaPanelaUR("Por_Stopa", "Stopa", 700, f)},
-        .pisma = pismaKnjigeUR,
+        .pisma = [](int zurId) { return sales::knjiga::PanelKnjige::NapuniPisma(zurId, 0); },
         .avansi = avansiKnjigeUR,
         .kljucZatvaranja = s("Zura_ID"),
         .kljucAvansa = s("Zua_ID"),
@@ -137,32 +110,12 @@ int F_Ur_Knjiga::tekuciId() const {
 }
 
 void F_Ur_Knjiga::napraviPanel() {
-    auto* frmStavke = findChild<QFrame*>(s("frmStavke"));
-    panel_ = new sales::knjiga::PanelKnjige(
-        frmStavke, stranaKnjigeUR(),
+    panel_ = sales::knjiga::PanelKnjige::UgradiURegistar(
+        this, stranaKnjigeUR(), s("Zur_ID"), s("Zur_Vrednost"),
+        [this] { OsveziRacunUListi(tekuciId()); },
         [this] {
-            sales::knjiga::RacunPanela r;
-            if (tekuciRed() < 0) return r;
-            r.id = tekuciId();
-            r.plId = int(DajBrojPolja(vrednost(s("Pl_Id"))));
-            r.flId = int(DajBrojPolja(vrednost(s("Fl_Id"))));
-            r.vrednost = DajBrojPolja(vrednost(s("Zur_Vrednost")));
-            return r;
-        },
-        [this] { OsveziRacunUListi(tekuciId()); }, this);
-    frmStavke->hide();
-    for (QAction* a : findChildren<QAction*>())
-        if (a->objectName() == QLatin1String("Stavke"))
-            connect(a, &QAction::triggered, this, [this, frmStavke] {
-                const int red = tekuciRed();
-                frmStavke->setVisible(frmStavke->isHidden());
-                QResizeEvent e(size(), size());
-                resizeEvent(&e);
-                if (red >= 0) PostaviRed(red);
-            });
-    connect(grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (blnSpreman) OsveziStavke();
-    });
+            if (blnSpreman) OsveziStavke();
+        });
 }
 
 void F_Ur_Knjiga::OsveziStavke() {

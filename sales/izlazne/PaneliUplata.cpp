@@ -73,33 +73,79 @@ int tekuciRedPanela(const QTableView* g) {
     return g->model() && g->model()->rowCount() > 0 ? 0 : -1;
 }
 
+namespace {
+
+// F_IOS_Izbor for one payment's source, shown modally: whether it changed anything.
+struct IzvorRaspodele {
+    int sizId = 0, sblgId = 0, plId = 0, flId = 0;
+    QString brojIzvoda;
+    QVariant datum;
+    double duguje = 0, potrazuje = 0, uplDuguje = 0, uplPotrazuje = 0;
+};
+
+bool raspodeliIzvor(const IzvorRaspodele& i) {
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_IOS_Izbor")));
+    if (!f) {
+        modMetod::MeniNijeDefinisan();
+        return false;
+    }
+    f->setProperty("strBrojIzvoda", i.brojIzvoda);
+    f->setProperty("lngSizId", i.sizId);
+    f->setProperty("lngSblgId", i.sblgId);
+    f->setProperty("lngPlId", i.plId);
+    f->setProperty("lngFlId", i.flId);
+    f->setProperty("dblDuguje", i.duguje);
+    f->setProperty("dblPotrazuje", i.potrazuje);
+    f->setProperty("dblUplDuguje", i.uplDuguje);
+    f->setProperty("dblUplPotrazuje", i.uplPotrazuje);
+    if (!i.datum.isNull()) f->setProperty("dtDatumIzvoda", i.datum.toDateTime());
+    Modalno::PrikaziModalno(f.get());
+    return f->property("blnBiloIzmena").toBool();
+}
+
+}  // namespace
+
 bool RaspodeliStavkuIzvoda(int sizId, int plId, int flId) {
     using namespace modStandardneFunkcije;
     if (sizId <= 0) return false;
     const RecordSet st = Sql::upit(
         modBaza::cnBaza(),
-        s("SELECT si.Siz_Duguje, si.Siz_Potrazuje, zi.Ziz_Br_Dok, "
+        s("SELECT si.Siz_Duguje, si.Siz_Potrazuje, zi.Ziz_Br_Dok, zi.Ziz_Datum, "
           "(SELECT SUM(u.Upl_Duguje) FROM Uplate u WHERE u.Siz_Id = si.Siz_Id) AS Upl_Duguje, "
           "(SELECT SUM(u.Upl_Potrazuje) FROM Uplate u WHERE u.Siz_Id = si.Siz_Id) AS "
           "Upl_Potrazuje FROM Stv_Izv si JOIN Zag_Izv zi ON zi.Ziz_Id = si.Ziz_Id "
           "WHERE si.Siz_Id = :Id"),
         {{s("Id"), sizId}});
     if (st.Eof()) return false;
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_IOS_Izbor")));
-    if (!f) {
-        modMetod::MeniNijeDefinisan();
-        return false;
-    }
-    f->setProperty("strBrojIzvoda", DajTekstPolja(st.value(s("Ziz_Br_Dok"))));
-    f->setProperty("lngSizId", sizId);
-    f->setProperty("lngPlId", plId);
-    f->setProperty("lngFlId", flId);
-    f->setProperty("dblDuguje", DajBrojPolja(st.value(s("Siz_Duguje"))));
-    f->setProperty("dblPotrazuje", DajBrojPolja(st.value(s("Siz_Potrazuje"))));
-    f->setProperty("dblUplDuguje", DajBrojPolja(st.value(s("Upl_Duguje"))));
-    f->setProperty("dblUplPotrazuje", DajBrojPolja(st.value(s("Upl_Potrazuje"))));
-    Modalno::PrikaziModalno(f.get());
-    return f->property("blnBiloIzmena").toBool();
+    return raspodeliIzvor({.sizId = sizId,
+                           .plId = plId,
+                           .flId = flId,
+                           .brojIzvoda = DajTekstPolja(st.value(s("Ziz_Br_Dok"))),
+                           .datum = st.value(s("Ziz_Datum")),
+                           .duguje = DajBrojPolja(st.value(s("Siz_Duguje"))),
+                           .potrazuje = DajBrojPolja(st.value(s("Siz_Potrazuje"))),
+                           .uplDuguje = DajBrojPolja(st.value(s("Upl_Duguje"))),
+                           .uplPotrazuje = DajBrojPolja(st.value(s("Upl_Potrazuje")))});
+}
+
+bool RaspodeliStavkuBlagajne(int sblgId, double uplDuguje, double uplPotrazuje, int plId,
+                             int flId) {
+    using namespace modStandardneFunkcije;
+    if (sblgId <= 0) return false;
+    const RecordSet st = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT sb.Sblg_Uplata, sb.Sblg_Isplata, zb.Zblg_Datum FROM Stv_Blag sb JOIN Zag_Blag "
+          "zb ON zb.Zblg_Id = sb.Zblg_Id WHERE sb.Sblg_Id = :Id"),
+        {{s("Id"), sblgId}});
+    if (st.Eof()) return false;
+    return raspodeliIzvor({.sblgId = sblgId,
+                           .plId = plId,
+                           .flId = flId,
+                           .datum = st.value(s("Zblg_Datum")),
+                           .duguje = DajBrojPolja(st.value(s("Sblg_Isplata"))),
+                           .potrazuje = DajBrojPolja(st.value(s("Sblg_Uplata"))),
+                           .uplDuguje = uplDuguje,
+                           .uplPotrazuje = uplPotrazuje});
 }
 
 RecordSet SkupUplataPanela() {

@@ -28,9 +28,13 @@ void prepisiRedove(RecordSet& cilj, const RecordSet& izvor);
 // The grid's current row; its first when none is current; -1 when it is empty.
 int tekuciRedPanela(const QTableView* g);
 // The statement line `sizId` allocated to the open items of the partner through F_IOS_Izbor,
-// shown modally; whether it changed anything (blnBiloIzmena). Nothing for a line that is not
-// a statement's (a cash-desk payment) or is missing; "Meni nije definisan" without the form.
+// shown modally with the statement's number and date; whether it changed anything
+// (blnBiloIzmena). Nothing for a line that is not a statement's (a cash-desk payment) or is
+// missing; "Meni nije definisan" without the form.
 bool RaspodeliStavkuIzvoda(int sizId, int plId, int flId);
+// The cash-desk line `sblgId` the same way: its payout and receipt, the link's own amounts and
+// the cash document's date; nothing for a missing line.
+bool RaspodeliStavkuBlagajne(int sblgId, double uplDuguje, double uplPotrazuje, int plId, int flId);
 // The partner's advance and unlinked payments (F_Pl_Avansne_Uplate), shown modally, to link
 // one; "Meni nije definisan" without the form.
 void AvansneUplatePartnera(int plId);

@@ -3,13 +3,18 @@
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/modMetod.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
+#include "masterdata/kontakti/clsTelefoni.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/avansi/StampaKnjigeAvansa.h"
+#include "sales/knjiga/AlatiKnjigeIR.h"
 #include "sales/knjiga/F_IR_Knjiga_Sel.h"
 #include "sales/knjiga/F_Ir_Knjiga_Det.h"
 #include "sales/knjiga/StampaKnjigeIR.h"
 #include "sales/knjiga/clsZirKnjiga.h"
+#include "sales/knjiga/rptKIR_Likvi.h"
 #include "sales/knjiga/rptKnjigaIR.h"
 #include "sales/pisma/rptKIR.h"
 #include "ui/Aplikacija.h"
@@ -23,6 +28,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 namespace zorel {
 namespace {
@@ -94,9 +100,11 @@ Registar::Opis opisKnjigeIR() {
             .filteri = F_Ir_Knjiga::filteri(F_Ir_Knjiga::Prikaz::Standardni),
             .sume = S("Zir_Vrednost,Zir_Porez,Zir_Placeno,Razlika,Iznos_Avansnog_Poreza,"
                       "Obracunska_Vrednost_Poreza"),
+            .naslovExcela = QString::fromUtf8("Knjiga izlaznih računa"),
             .dugmad = {S("Dodaj"), S("Izmeni"), S("Brisi"), S("Vidi"), S("Sort"), S("Selekcija"),
                        S("Filter"), S("Trazi"), S("Stavke"), S("stampa"), S("Sum"), S("Prvi"),
                        S("Prethodni"), S("Sledeci"), S("Zadnji")},
+            .stavke = true,
             .izborKolona = false};
 }
 
@@ -162,32 +170,45 @@ QStringList F_Ir_Knjiga::filteri(Prikaz p) {
             S("Pj_Red_Br"),  S("SR_OZNAKA"),  S("Tir_Oznaka"), S("Deponent")};
 }
 
-F_Ir_Knjiga::F_Ir_Knjiga(QWidget* parent) : Registar(opisKnjigeIR(), parent) { napraviMenije(); }
+F_Ir_Knjiga::F_Ir_Knjiga(QWidget* parent) : Registar(opisKnjigeIR(), parent) {
+    napraviMenije();
+    napraviPanel();
+}
 
 void F_Ir_Knjiga::napraviMenije() {
-    const auto nedefinisano = [] { modMetod::MeniNijeDefinisan(); };
+    const auto komanda = [this](const char* ime, std::function<void()> f) {
+        return
+            [this, ime, f = std::move(f)] { RadnjaKorisnika(opis().ime, QLatin1String(ime), f); };
+    };
     QMenu* racun = meniRegistra("mnuRacun", "..Racun..", "mnuIzmeni", true);
     racun->addSeparator();
     krajMenija(racun);
     QMenu* knjizenja = meniNaTraci("mnuKnjizenja", "..Knjizenja..");
-    stavkaMenija(knjizenja, "mnuKnjizi", "Knjizenje u finansijsko", nedefinisano);
-    stavkaMenija(knjizenja, "mnuRasknjizavanje", "Rasknjizavanje iz finansijskog", nedefinisano);
+    stavkaMenija(knjizenja, "mnuKnjizi", "Knjizenje u finansijsko",
+                 komanda("ProknjiziRed", [this] { ProknjiziRed(true); }));
+    stavkaMenija(knjizenja, "mnuRasknjizavanje", "Rasknjizavanje iz finansijskog",
+                 komanda("RasknjiziRed", [this] { RasknjiziRed(); }));
     knjizenja->addSeparator();
-    stavkaMenija(knjizenja, "mnuProknjiziSve", "Proknjizi sve", nedefinisano);
-    stavkaMenija(knjizenja, "mnuRasknjiziSve", "Rasknjizi sve", nedefinisano);
+    stavkaMenija(knjizenja, "mnuProknjiziSve", "Proknjizi sve",
+                 komanda("ProknjiziSve", [this] { ProknjiziSve(); }));
+    stavkaMenija(knjizenja, "mnuRasknjiziSve", "Rasknjizi sve",
+                 komanda("RasknjiziSve", [this] { RasknjiziSve(); }));
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
-    stavkaMenija(alati, "mnuSabiranjePrihoda", "Sabiranje prihoda", [this] {
-        RadnjaKorisnika(opis().ime, S("SabiranjePrihoda"), [this] { SabiranjePrihoda(); });
-    });
+    stavkaMenija(alati, "mnuSabiranjePrihoda", "Sabiranje prihoda",
+                 komanda("SabiranjePrihoda", [this] { SabiranjePrihoda(); }));
     alati->addSeparator();
-    stavkaMenija(alati, "mnuProvera", "Provera unosa", nedefinisano);
+    stavkaMenija(alati, "mnuProvera", "Provera unosa",
+                 komanda("ProveraUnosa", [this] { ProveraUnosa(); }));
     alati->addSeparator();
-    stavkaMenija(alati, "mnuRenumeracija", "Renumeracija", nedefinisano);
+    stavkaMenija(alati, "mnuRenumeracija", "Renumeracija",
+                 komanda("Renumeracija", [this] { Renumeracija(); }));
     QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
-    stavkaMenija(izvestaji, "mnuKarPar", "Kartica (finansijska) partnera", nedefinisano);
-    stavkaMenija(izvestaji, "mnuIOS", "IOS", nedefinisano);
+    stavkaMenija(izvestaji, "mnuKarPar", "Kartica (finansijska) partnera",
+                 komanda("KarticaPartnera", [this] { KarticaPartnera(); }));
+    stavkaMenija(izvestaji, "mnuIOS", "IOS", komanda("IOS", [this] { IOS(); }));
     izvestaji->addSeparator();
-    stavkaMenija(izvestaji, "mnuPoslovnaKorespodencija", "Poslovna korespodencija", nedefinisano);
+    stavkaMenija(izvestaji, "mnuPoslovnaKorespodencija", "Poslovna korespodencija",
+                 komanda("PoslovnaKorespodencija", [this] { PoslovnaKorespodencija(); }));
     izlazNaTraci();
 
     QToolBar* traka = findChild<QToolBar*>(S("Toolbar1"));
@@ -202,25 +223,22 @@ void F_Ir_Knjiga::napraviMenije() {
             connect(a, &QAction::triggered, this, [this] {
                 RadnjaKorisnika(opis().ime, S("Selekcija"), [this] { IzvrsiSelekciju(); });
             });
-        else if (a->objectName() == QLatin1String("Stavke"))
-            connect(a, &QAction::triggered, this, nedefinisano);
         else if (a->objectName() == QLatin1String("stampa")) {
             auto* meni = new QMenu(this);
             meni->setObjectName(S("mnuStampaKnjige"));
             postaviPravo(meni, PravoKomande::Stampa);
-            stavkaMenija(meni, "tlbLikvi", "1. KIR - za likvidaturu", nedefinisano);
-            stavkaMenija(meni, "tlbStandard", "2. KIR za poreski obracun", [this] {
-                RadnjaKorisnika(opis().ime, S("StampajKIRPoreski"),
-                                [this] { StampajKIRPoreski(); });
-            });
+            stavkaMenija(meni, "tlbLikvi", "1. KIR - za likvidaturu",
+                         komanda("StampajKIRLikvidatura", [this] { StampajKIRLikvidatura(); }));
+            stavkaMenija(meni, "tlbStandard", "2. KIR za poreski obracun",
+                         komanda("StampajKIRPoreski", [this] { StampajKIRPoreski(); }));
             stavkaMenija(meni, "tlbProsireni",
-                         "3. KIR - za poreski obracun - po Privrednom savetniku", [this] {
-                             RadnjaKorisnika(opis().ime, S("StampajKIRProsirenu"),
-                                             [this] { StampajKIRProsirenu(); });
-                         });
+                         "3. KIR - za poreski obracun - po Privrednom savetniku",
+                         komanda("StampajKIRProsirenu", [this] { StampajKIRProsirenu(); }));
             meni->addSeparator();
-            stavkaMenija(meni, "tlbOpomena", "4. Opomena", nedefinisano);
-            stavkaMenija(meni, "tlbObavestenje", "5. Obavestenje", nedefinisano);
+            stavkaMenija(meni, "tlbOpomena", "4. Opomena",
+                         komanda("StampajOpomenu", [this] { StampajOpomenu(); }));
+            stavkaMenija(meni, "tlbObavestenje", "5. Obavestenje",
+                         komanda("StampajObavestenje", [this] { StampajObavestenje(); }));
             a->setMenu(meni);
             if (auto* b = qobject_cast<QToolButton*>(traka->widgetForAction(a)))
                 b->setPopupMode(QToolButton::MenuButtonPopup);
@@ -260,6 +278,7 @@ void F_Ir_Knjiga::Show() {
     PrikaziFilter(false);
     Zadnji();
     blnUcitano = true;
+    PrikaziStavke();
     panelSerije();
 }
 
@@ -293,6 +312,7 @@ void F_Ir_Knjiga::UcitajKnjigu() {
     Ucitaj();
     Zadnji();
     blnUcitano = true;
+    PrikaziStavke();
     panelSerije();
 }
 
@@ -316,20 +336,21 @@ int F_Ir_Knjiga::tekuciId() const { return tekuciRed() < 0 ? 0 : vrednost(S("Zir
 
 void F_Ir_Knjiga::OsveziRed(int zirId) {
     if (zirId < 1 || tekuciRed() < 0) return;
-    blnUcitano = false;
+    // Inside a walk down the view the panel stays as the walk left it.
+    const bool ucitano = std::exchange(blnUcitano, false);
     RecordSet stari = rsZ().Clone();
     stari.Find(S("Zir_ID = ") + QString::number(tekuciId()));
     const RecordSet red = knjigaIzlaznih::Red(zirId, sel.blnInostrani, stari);
     if (red.IsOpen() && red.RecordCount() > 0) Registar::OsveziRed(red);
-    blnUcitano = true;
+    blnUcitano = ucitano;
 }
 
 void F_Ir_Knjiga::DodajRed(int zirId) {
     if (zirId < 1) return;
-    blnUcitano = false;
+    const bool ucitano = std::exchange(blnUcitano, false);
     const RecordSet red = knjigaIzlaznih::Red(zirId, sel.blnInostrani);
     if (red.IsOpen() && red.RecordCount() > 0) Registar::DodajRed(red);
-    blnUcitano = true;
+    blnUcitano = ucitano;
 }
 
 void F_Ir_Knjiga::SabiranjePrihoda() {
@@ -339,12 +360,6 @@ void F_Ir_Knjiga::SabiranjePrihoda() {
     k.SabiranjePrihoda(id);
     OsveziRed(id);
 }
-
-void F_Ir_Knjiga::Dodaj() { modMetod::MeniNijeDefinisan(); }
-void F_Ir_Knjiga::Izmeni() { modMetod::MeniNijeDefinisan(); }
-void F_Ir_Knjiga::Brisi() { modMetod::MeniNijeDefinisan(); }
-void F_Ir_Knjiga::UExcel() { modMetod::MeniNijeDefinisan(); }
-void F_Ir_Knjiga::Stampaj() { modMetod::MeniNijeDefinisan(); }
 
 void F_Ir_Knjiga::Vidi() {
     const int id = tekuciId();
@@ -404,6 +419,82 @@ void F_Ir_Knjiga::StampajKIRPoreski() {
     // The view as shown: its sort and filter.
     Izv_Opsti::PrikaziIzvestaj(r.slozi(knjigaIzlaznih::ZaKnjiguIR(modRs::PrikazaniRedovi(grid()))),
                                modStampa::TrenutniStampac());
+    blnUcitano = true;
+    Prvi();
+}
+
+void F_Ir_Knjiga::Stampaj() { StampajKIRLikvidatura(); }
+void F_Ir_Knjiga::StampajKIRLikvidatura() { stampajLikvidaturu(Likvidatura::Knjiga); }
+void F_Ir_Knjiga::StampajOpomenu() { stampajLikvidaturu(Likvidatura::Opomena); }
+void F_Ir_Knjiga::StampajObavestenje() { stampajLikvidaturu(Likvidatura::Obavestenje); }
+
+void F_Ir_Knjiga::stampajLikvidaturu(Likvidatura v) {
+    if (brojRedova() == 0) return;
+    blnUcitano = false;
+    // Every row of the view in its order.
+    const RecordSet podaci = alatiKnjigeIR::PodaciLikvidature(
+        modRs::PrikazaniRedovi(grid()), sel.blnInostrani, v != Likvidatura::Knjiga);
+    report::Izvestaj r = rptKIR_Likvi::napravi();
+    tekstStampeIR(r, "txtNaslov",
+                  v == Likvidatura::Knjiga ? kNaslovStampeIR
+                  : v == Likvidatura::Opomena
+                      ? S("Opomena pred tu`bu. Datum: ") + Sat::danas().toString(S("dd.MM.yyyy"))
+                      : S("Obave{tenje"));
+    tekstStampeIR(r, "txtRazdoblje",
+                  S("Od: ") + sel.dtOd.toString(S("dd.MM.yyyy")) + S(", do: ") +
+                      sel.dtDo.toString(S("dd.MM.yyyy")));
+    tekstStampeIR(r, "txtInostrani", sel.blnInostrani ? S("Inostrani ra~uni") : S("Doma}i ra~uni"));
+    if (v != Likvidatura::Knjiga) {
+        const auto sekcija = [&r](const char* ime, bool vidljiva) {
+            if (report::Sekcija* x = r.sekcija(QLatin1String(ime))) x->vidljiva = vidljiva;
+        };
+        sekcija("SectionUvod", true);
+        tekstStampeIR(r, "txtUvodnaNapomena",
+                      S("Na osnovu knjigovodstvenih isprava utvrdili smo da va{a firma ima "
+                        "neizmirene obaveze prema dole navedenim ra~unima:"));
+        const bool duznik = !sel.strPlNaziv.isEmpty();
+        sekcija("SectionDuznik", duznik);
+        if (report::Objekat* o = r.objekat(S("txtDuznik"))) {
+            o->vidljiv = duznik;
+            o->tekst = duznik ? S("Du`nik: ") + sel.strPlNaziv : QString();
+        }
+        sekcija("SectionZaglavlje", true);
+        clsPravnaLica_BUS firma;
+        RecordSet pl = modStampa::PravnoLiceFirme();
+        const int plId = pl.IsOpen() && !pl.Eof() ? pl.value(S("Pl_Id")).toInt() : 0;
+        QString naziv, kontakt;
+        if (plId > 0 && firma.Vidi(plId) && !firma.rsJedno.Eof()) {
+            naziv = modFont::WinUYu(modFont::UnicodeUWin(
+                modStandardneFunkcije::DajTekstPolja(firma.rsJedno.value(S("Pl_Naziv")))));
+            kontakt = modFont::WinUYu(modFont::UnicodeUWin(
+                modStandardneFunkcije::DajTekstPolja(firma.rsJedno.value(S("Pl_Kontakt_Osoba")))));
+        }
+        if (v == Likvidatura::Opomena) {
+            tekstStampeIR(
+                r, "txtNapomena",
+                S("Ukoliko ne izvr{ite placanje u roku od 10 dana od datuma navedenog na ovoj "
+                  "opomeni, ") +
+                    S("ili ne pru`ite dokaze da ste regulisali va{e neizmirene obaveze preme "
+                      "na{oj ") +
+                    S(" firmi, podnecemo tu`bu,  nadle`nom sudu za prinudnu naplatu. "));
+        } else {
+            // The phones not marked for printing, as the notice always named them.
+            QStringList telefoni;
+            clsTelefoni tel;
+            if (plId > 0) tel.Izlistaj(plId, 0);
+            if (tel.rsLista.IsOpen())
+                for (RecordSet t = tel.rsLista.Clone(); !t.Eof(); t.MoveNext())
+                    if (modStandardneFunkcije::DajBrojPolja(t.value(S("Tel_Za_Stampu"))) == 0)
+                        telefoni << modStandardneFunkcije::DajTekstPolja(t.value(S("Tel_Broj")));
+            tekstStampeIR(r, "txtNapomena",
+                          alatiKnjigeIR::TekstObavestenja(telefoni, naziv, kontakt));
+        }
+        if (report::Objekat* o = r.objekat(S("txtFirma"))) {
+            o->vidljiv = true;
+            o->tekst = naziv;
+        }
+    }
+    Izv_Opsti::PrikaziIzvestaj(r.slozi(podaci), modStampa::TrenutniStampac());
     blnUcitano = true;
     Prvi();
 }

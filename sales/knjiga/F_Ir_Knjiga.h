@@ -3,14 +3,23 @@
 // F_IR_Knjiga_Sel, one row per invoice (knjigaIzlaznih), in four views of the same list
 // ("Pregled": standard, settlement in the home or, for the foreign series, the invoice's
 // currency, tax). A cancelled first selection closes the screen unseen; a caller may preset the
-// contract (lngUgoId, strUgo). Every load shows the standard view. The statutory book and the
-// tax-calculation book print from here; the commands on an invoice, its panels and the tools
-// that come later answer "Meni nije definisan".
+// contract (lngUgoId, strUgo). Every load shows the standard view. Below the list the invoice
+// books' shared panel shows the current invoice's payments, letters and advances (loaded after
+// every move while blnUcitano, shown or not). The commands add, view, change and delete an
+// entry, post it to the ledger under "IR" and back (one or the rest of the view), open the
+// buyer's card and IOS and export the view; the tools check the entered tax amounts and, in
+// service mode, renumber the view; the statutory book, the tax-calculation book, the
+// receivables list, the reminder and the notice print from here.
 #pragma once
 #include "sales/knjiga/KnjigaIzlaznih.h"
 #include "ui/forma/Registar.h"
 
+#include <functional>
+
 namespace zorel {
+namespace sales::knjiga {
+class PanelKnjige;
+}
 
 class F_Ir_Knjiga : public Registar {
     Q_OBJECT
@@ -40,6 +49,27 @@ class F_Ir_Knjiga : public Registar {
     Q_INVOKABLE void SabiranjePrihoda();
     Q_INVOKABLE void StampajKIRProsirenu();
     Q_INVOKABLE void StampajKIRPoreski();
+    // The receivables list, the reminder before legal action and the notice of open invoices
+    // over the view in its order (rptKIR_Likvi); each comes back on the first row.
+    Q_INVOKABLE void StampajKIRLikvidatura();
+    Q_INVOKABLE void StampajOpomenu();
+    Q_INVOKABLE void StampajObavestenje();
+
+    // The panel for the current row (only while blnUcitano and the view has rows).
+    void PrikaziStavke();
+    sales::knjiga::PanelKnjige* panel() const { return panel_; }
+
+    // The commands on the current row; the runs from the current row to the last.
+    void ProknjiziRed(bool blnPitajZaNalog);
+    void RasknjiziRed();
+    void ProknjiziSve();
+    void RasknjiziSve();
+    void KarticaPartnera();
+    void IOS();
+    void PoslovnaKorespodencija();
+    // The tools.
+    void ProveraUnosa();
+    void Renumeracija();
 
     int ugoId() const { return sel.lngUgoId; }
     void postaviUgoId(int id) { sel.lngUgoId = id; }
@@ -61,11 +91,18 @@ class F_Ir_Knjiga : public Registar {
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    enum class Likvidatura { Knjiga, Opomena, Obavestenje };
+    void stampajLikvidaturu(Likvidatura v);
     bool selekcija();
+    void napraviPanel();
+    // The invoice is posted to the ledger: the two errors titled "IR" shown (full locking).
+    bool proknjizenZaIzmenu(int zirId);
+    void odTekuceg(const std::function<void()>& radnja);
     void panelSerije();
     void napraviMenije();
     int tekuciId() const;
 
+    sales::knjiga::PanelKnjige* panel_ = nullptr;
     Prikaz prikaz_ = Prikaz::Standardni;
     bool otvoren_ = false;
     RecordSet lista_;  // the book list the view was built from

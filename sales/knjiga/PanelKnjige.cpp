@@ -4,15 +4,22 @@
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 #include "sales/izlazne/PaneliUplata.h"
 #include "sales/izlazne/VezeUplata.h"
+#include "sales/pisma/clsPismo.h"
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/Registar.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTableView>
 #include <algorithm>
 #include <memory>
@@ -99,6 +106,37 @@ PanelKnjige::PanelKnjige(QFrame* frmStavke, StranaKnjige strana,
 
 PanelKnjige::~PanelKnjige() = default;
 
+PanelKnjige* PanelKnjige::UgradiURegistar(Registar* r, StranaKnjige strana, const QString& kljuc,
+                                          const QString& vrednost, std::function<void()> osveziRed,
+                                          std::function<void()> posleKretanja) {
+    auto* frmStavke = r->findChild<QFrame*>(s("frmStavke"));
+    auto* p = new PanelKnjige(
+        frmStavke, std::move(strana),
+        [r, kljuc, vrednost] {
+            RacunPanela racun;
+            if (r->tekuciRed() < 0) return racun;
+            racun.id = int(DajBrojPolja(r->vrednost(kljuc)));
+            racun.plId = int(DajBrojPolja(r->vrednost(s("Pl_Id"))));
+            racun.flId = int(DajBrojPolja(r->vrednost(s("Fl_Id"))));
+            racun.vrednost = DajBrojPolja(r->vrednost(vrednost));
+            return racun;
+        },
+        std::move(osveziRed), r);
+    frmStavke->hide();
+    for (QAction* a : r->findChildren<QAction*>())
+        if (a->objectName() == QLatin1String("Stavke"))
+            connect(a, &QAction::triggered, r, [r, frmStavke] {
+                const int red = r->tekuciRed();
+                frmStavke->setVisible(frmStavke->isHidden());
+                QResizeEvent e(r->size(), r->size());
+                QCoreApplication::sendEvent(r, &e);
+                if (red >= 0) r->PostaviRed(red);
+            });
+    connect(r->grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, r,
+            std::move(posleKretanja));
+    return p;
+}
+
 RecordSet& PanelKnjige::rsUplate() { return modelUplata_->recordSet(); }
 RecordSet& PanelKnjige::rsPisma() { return modelPisama_->recordSet(); }
 RecordSet& PanelKnjige::rsAvansi() { return modelAvansa_->recordSet(); }
@@ -145,6 +183,33 @@ RecordSet PanelKnjige::NapuniUplate(const RecordSet& veze) {
     return u;
 }
 
+RecordSet PanelKnjige::NapuniPisma(int zurId, int zirId) {
+    const bool ulazna = zurId > 0;
+    const QString duguje = ulazna ? s("Upl_Duguje") : s("Pis_Duguje");
+    const QString potrazuje = ulazna ? s("Pis_Potrazuje") : s("Upl_Potrazuje");
+    RecordSet rs = RecordSet::napravi({{s("Pis_ID"), AdoTip::adInteger, 4},
+                                       {s("Pis_Br_Dok"), AdoTip::adVarWChar, 15},
+                                       {s("Pis_Datum"), AdoTip::adDate, 8},
+                                       {duguje, AdoTip::adDouble, 8},
+                                       {potrazuje, AdoTip::adDouble, 8}});
+    if (zurId <= 0 && zirId <= 0) return rs;
+    clsPismo p;
+    p.IzlistajPoRacunu(sesija().lngKomId, std::max(zurId, 0), ulazna ? 0 : zirId);
+    if (!p.rsLista.IsOpen()) return rs;
+    const QString iznos = ulazna ? s("Pur_Iznos") : s("Pir_Iznos");
+    for (RecordSet l = p.rsLista.Clone(); !l.Eof(); l.MoveNext()) {
+        rs.AddNew();
+        rs.setValue(s("Pis_ID"), l.value(s("Pis_Id")));
+        rs.setValue(s("Pis_Br_Dok"), DajTekstPolja(l.value(s("Pis_Br_Dok"))).left(15));
+        rs.setValue(s("Pis_Datum"), l.value(s("Pis_Datum")));
+        rs.setValue(ulazna ? duguje : potrazuje, 0.0);
+        rs.setValue(ulazna ? potrazuje : duguje, l.value(iznos));
+        rs.Update();
+    }
+    if (rs.RecordCount() > 0) rs.MoveFirst();
+    return rs;
+}
+
 void PanelKnjige::Osvezi() {
     const int id = tekuci_().id;
     RecordSet veze;
@@ -181,8 +246,17 @@ void PanelKnjige::IzmeniUplatu() {
     if (r.id <= 0 || red < 0) return;
     RecordSet u = rsUplate();
     u.setBookmark(modelUplata_->bookmark(red));
-    // A cash-desk or set-off link has no statement line to allocate: nothing happens.
-    if (!RaspodeliStavkuIzvoda(u.value(s("Siz_ID")).toInt(), r.plId, r.flId)) return;
+    // A set-off link (and, unless the book allocates them, a cash-desk one) has nothing to
+    // allocate: nothing happens.
+    const int sizId = u.value(s("Siz_ID")).toInt();
+    const bool izmena =
+        sizId > 0 ? RaspodeliStavkuIzvoda(sizId, r.plId, r.flId)
+        : strana_.raspodelaBlagajne
+            ? RaspodeliStavkuBlagajne(u.value(s("Sblg_ID")).toInt(),
+                                      DajBrojPolja(u.value(s("Upl_Duguje"))),
+                                      DajBrojPolja(u.value(s("Upl_Potrazuje"))), r.plId, r.flId)
+            : false;
+    if (!izmena) return;
     Osvezi();
     osveziRed_();
 }

@@ -17,7 +17,8 @@ class QTableView;
 
 namespace zorel {
 class RecordSetModel;
-}
+class Registar;
+}  // namespace zorel
 
 namespace zorel::sales::knjiga {
 
@@ -42,6 +43,8 @@ struct StranaKnjige {
     std::function<bool(const RecordSet& red, int racunId)> razvezi;
     // The closing row's amount; false when refused (reported by the callee).
     std::function<bool(int zatvaranjeId, double iznos)> zatvori;
+    // A cash-desk payment's allocation opens F_IOS_Izbor too (else only a statement's does).
+    bool raspodelaBlagajne = false;
 };
 
 class PanelKnjige : public QObject {
@@ -51,6 +54,12 @@ class PanelKnjige : public QObject {
     PanelKnjige(QFrame* frmStavke, StranaKnjige strana, std::function<RacunPanela()> tekuci,
                 std::function<void()> osveziRed, QObject* parent = nullptr);
     ~PanelKnjige() override;
+    // The panel built into the book register's frmStavke, hidden at first: "Stavke" shows and
+    // hides it on the same row; the invoice is the current row's (its `kljuc`, Pl_Id, Fl_Id and
+    // `vrednost`); `posleKretanja` runs after every move of the register's row.
+    static PanelKnjige* UgradiURegistar(Registar* r, StranaKnjige strana, const QString& kljuc,
+                                        const QString& vrednost, std::function<void()> osveziRed,
+                                        std::function<void()> posleKretanja);
 
     // The three grids for the current invoice (emptied without one).
     void Osvezi();
@@ -74,6 +83,11 @@ class PanelKnjige : public QObject {
     // documents' numbers and dates): "(i)" statement, "(b)" cash desk, "(k)" set-off, a later
     // source replacing an earlier one.
     static RecordSet NapuniUplate(const RecordSet& veze);
+    // The letters grid's rows of the active firm's letters on an incoming (zurId) or an
+    // outgoing (zirId) invoice: Pis_ID, Pis_Br_Dok, Pis_Datum and the letter's amount for the
+    // invoice on the book's side (incoming: Pis_Potrazuje, Upl_Duguje 0; outgoing: Pis_Duguje,
+    // Upl_Potrazuje 0).
+    static RecordSet NapuniPisma(int zurId, int zirId);
 
   private:
     void radnja(const char* ime, const std::function<void()>& f);

@@ -16,8 +16,13 @@ bool Renumerisi(KnjigaRenumeracije knjiga, const QList<int>& ids) {
                              : s("UPDATE Zi_Rac SET Zir_Red_Br = :Rbr WHERE Zir_Id = :Id");
     try {
         Transakcija t;
-        int n = 0;
-        for (int id : ids) Sql::izvrsi(modBaza::cnBaza(), upit, {{s("Rbr"), ++n}, {s("Id"), id}});
+        // First below zero, outside the unique ordinals, so that an invoice may take the ordinal
+        // another listed one still holds; then the ordinals.
+        for (int znak : {-1, 1}) {
+            int n = 0;
+            for (int id : ids)
+                Sql::izvrsi(modBaza::cnBaza(), upit, {{s("Rbr"), znak * ++n}, {s("Id"), id}});
+        }
         t.Potvrdi();
         return true;
     } catch (const std::exception& e) {
@@ -26,10 +31,12 @@ bool Renumerisi(KnjigaRenumeracije knjiga, const QList<int>& ids) {
     }
 }
 
-bool PitajZaRenumeraciju(const QString& naslov) {
-    return modOpsti::PrikaziPoruku(3, 3, naslov,
-                                   s("Program }e sada ra~unima dodeliti nove redne brojeve. ") +
-                                       s(" ") + s("Jeste li sigurni ?")) != modOpsti::IzlazNe;
+bool PitajZaRenumeraciju(const QString& naslov, bool samoDa) {
+    const int odgovor =
+        modOpsti::PrikaziPoruku(3, 3, naslov,
+                                s("Program }e sada ra~unima dodeliti nove redne brojeve. ") +
+                                    s(" ") + s("Jeste li sigurni ?"));
+    return samoDa ? odgovor == modOpsti::IzlazDa : odgovor != modOpsti::IzlazNe;
 }
 
 }  // namespace zorel::sales::knjiga

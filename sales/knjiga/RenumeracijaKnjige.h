@@ -1,6 +1,7 @@
 // Renumbering of an invoice book in the order its register shows: the question, then every
 // listed invoice's ordinal from 1 in one transaction (a failure, reported, leaves every ordinal
-// as it was). Invoices outside the list keep theirs, so ordinals may repeat.
+// as it was). Invoices outside the list keep theirs; where the book's unique ordinals forbid
+// the repeat that makes, the renumbering fails so.
 #pragma once
 #include <QList>
 #include <QString>
@@ -13,7 +14,7 @@ enum class KnjigaRenumeracije { Ulazna, Izlazna };
 bool Renumerisi(KnjigaRenumeracije knjiga, const QList<int>& ids);
 
 // "Program }e sada ra~unima dodeliti nove redne brojeve.  Jeste li sigurni ?" under `naslov`:
-// "Ne" stops (false), any other answer goes on.
-bool PitajZaRenumeraciju(const QString& naslov);
+// "Ne" stops (false), any other answer goes on; with `samoDa` only "Da" goes on.
+bool PitajZaRenumeraciju(const QString& naslov, bool samoDa = false);
 
 }  // namespace zorel::sales::knjiga

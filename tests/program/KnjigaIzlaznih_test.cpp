@@ -12,11 +12,13 @@
 #include "data/Sql.h"
 #include "sales/knjiga/clsPrihodi.h"
 #include "sales/knjiga/clsZirKnjiga.h"
+#include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/IzborOkvir.h"
 #include "ui/report/RegistarIzvestaja.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QTableView>
 #include <QWidget>
@@ -124,6 +126,41 @@ TEST_F(KnjigaIzlaznihProgramDb, KnjigaPoImenu) {
     EXPECT_EQ(grid->model()->rowCount(), 1);
     w->close();
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// What the book's commands, panel and prints open by name is in the program; the
+// correspondence form is not, and its entry does nothing; the ledger engine is installed; the
+// tax check of a row opens the totals window.
+TEST_F(KnjigaIzlaznihProgramDb, KomandeKnjigePoImenu) {
+    for (const char* ime : {"F_Pl_Avansne_Uplate", "F_IOS_Izbor", "F_IR_Avansi_Izbor",
+                            "F_PL_Kartica", "F_PL_Devizna_Kartica", "F_PL_IOS"})
+        EXPECT_TRUE(modMetod::jeRegistrovana(QLatin1String(ime))) << ime;
+    EXPECT_FALSE(modMetod::jeRegistrovana(s("F_Predmeti_Lista")));
+    EXPECT_TRUE(FinansijskoKnjizenje::motor().Proknjizi);
+    clsZirKnjiga k;
+    const int zirId = racun(k, 1234.56, 205.76);
+    ASSERT_GT(zirId, 0);
+    QStringList prikazane;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        prikazane << o->objectName();
+        if (o->objectName() == s("F_IR_Knjiga_Sel")) o->setProperty("blnSelektovati", true);
+        return 0;
+    });
+    auto* w = qobject_cast<QWidget*>(modMetod::DajObjekat(s("F_Ir_Knjiga")));
+    ASSERT_TRUE(w);
+    modMetod::Prikazi(w);
+    ASSERT_TRUE(w->isVisible());
+    // The panel's frames are there; the correspondence entry says nothing.
+    for (const char* okvir : {"frmUplate", "frmPisma", "frmAvansi"})
+        EXPECT_TRUE(w->findChild<QWidget*>(QLatin1String(okvir))) << okvir;
+    poruke.poruke.clear();
+    w->findChild<QAction*>(s("mnuPoslovnaKorespodencija"))->trigger();
+    EXPECT_TRUE(poruke.poruke.empty());
+    // The tax check of the row (1,234.56 at no rate holds no tax: 205.76 too much).
+    prikazane.clear();
+    w->findChild<QAction*>(s("mnuProvera"))->trigger();
+    EXPECT_EQ(prikazane, QStringList{s("Pre_Sume")});
+    w->close();
 }
 
 }  // namespace

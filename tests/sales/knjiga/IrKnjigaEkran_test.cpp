@@ -167,19 +167,14 @@ TEST_F(IrKnjigaEkranDb, KomandeIMeniji) {
     EXPECT_EQ(akcija("tlbProsireni")->text(),
               t("3. KIR - za poreski obracun - po Privrednom savetniku"));
     EXPECT_EQ(akcija("tlbPoreskiPrikaz")->text(), t("3. Prikaz za obracun poreza"));
-    for (const char* ime :
-         {"mnuDodaj", "mnuKnjizi", "mnuProvera", "mnuIOS", "tlbLikvi", "tlbOpomena", "mnuExcel"}) {
-        SCOPED_TRACE(ime);
-        poruke.poruke.clear();
-        ASSERT_TRUE(akcija(ime));
-        akcija(ime)->trigger();
-        ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_EQ(poruke.poruke[0].tekst, t("Meni nije definisan"));
-    }
+    // The correspondence entry has no form to open: nothing happens, nothing is said.
     poruke.poruke.clear();
+    akcija("mnuPoslovnaKorespodencija")->trigger();
+    EXPECT_TRUE(poruke.poruke.empty());
+    prikazane.clear();
     QTest::keyClick(k.grid(), Qt::Key_F5);
-    ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, t("Meni nije definisan"));
+    ASSERT_FALSE(prikazane.empty());
+    EXPECT_EQ(prikazane.back(), t("F_Ir_Knjiga_Det"));
     QTest::keyClick(k.grid(), Qt::Key_F8);
     ASSERT_FALSE(prikazane.empty());
     EXPECT_EQ(prikazane.back(), t("F_Ir_Knjiga_Det"));

@@ -3,6 +3,8 @@
 // keeps yet, made where a test needs them.
 #pragma once
 #include "data/Sql.h"
+#include "sales/knjiga/F_IR_Knjiga_Sel.h"
+#include "sales/knjiga/F_Ir_Knjiga.h"
 #include "tests/sales/avansi/KnjigaAvansa.h"
 #include "tests/support/SrpskiLokal.h"
 
@@ -81,6 +83,24 @@ class KnjigaIRDb : public KnjigaAvansaDb {
                 Sql::izvrsi(db(), t("DROP TABLE ") + t(tabela));
         Sql::zaboraviKatalog();
         KnjigaAvansaDb::TearDown();
+    }
+    // The book screen opened on this year's invoices (`izmena` edits the selection first).
+    void otvoriKnjigu(F_Ir_Knjiga& k, std::function<void(F_IR_Knjiga_Sel&)> izmena = {}) {
+        izbori[t("F_IR_Knjiga_Sel")].push_back([izmena](QObject* o) {
+            auto* d = qobject_cast<F_IR_Knjiga_Sel*>(o);
+            ASSERT_TRUE(d);
+            if (izmena) izmena(*d);
+            d->blnSelektovati = true;
+        });
+        k.Show();
+        ASSERT_TRUE(k.isVisible());
+    }
+    static void naRacun(F_Ir_Knjiga& k, int zirId) {
+        for (int r = 0; r < k.brojRedova(); ++r) {
+            k.PostaviRed(r);
+            if (k.vrednost(t("Zir_ID")).toInt() == zirId) return;
+        }
+        ADD_FAILURE() << "no row of " << zirId;
     }
     SrpskiLokalUTestu lokal_;
 };
