@@ -11,6 +11,7 @@
 #include "sales/knjiga/PanelKnjige.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "tests/sales/knjiga/KnjigaIR.h"
+#include "ui/izvoz/Registracija.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,6 +162,69 @@ TEST_F(IrKnjigaKomandeDb, BrisanjeRedomOdbijanja) {
         EXPECT_EQ(k.brojRedova(), c.obrisan ? redova - 1 : redova);
         k.close();
     }
+}
+
+// Adding works on an empty view; a new invoice the column filter hides clears the filter and
+// becomes current; a cancelled entry adds nothing.
+TEST_F(IrKnjigaKomandeDb, Dodavanje) {
+    F_Ir_Knjiga k;
+    otvoriKnjigu(k);
+    ASSERT_EQ(k.brojRedova(), 0);
+    int novi = 0;
+    const auto unos = [&](int pl, int rbr) {
+        izbori[t("F_Ir_Knjiga_Det")].push_back([=, &novi](QObject* o) {
+            EXPECT_EQ(o->property("EditMod").toInt(), 2);
+            EXPECT_EQ(o->property("Zir_Id").toInt(), 0);
+            EXPECT_FALSE(o->property("blnInostrani").toBool());
+            if (pl == 0) return;
+            novi = racun({.redBr = rbr, .pl = pl, .vrednost = 333.27, .porez = 55.55});
+            o->setProperty("Zir_Id", novi);
+        });
+    };
+    unos(kupac, 1);
+    k.Komanda(t("Dodaj"));
+    ASSERT_EQ(k.brojRedova(), 1);
+    EXPECT_EQ(k.vrednost(t("Zir_ID")).toInt(), novi);
+    unos(0, 0);
+    k.Komanda(t("Dodaj"));
+    EXPECT_EQ(k.brojRedova(), 1);
+    // Filtered to another buyer: nothing shows; the new invoice is shown with the filter gone.
+    k.PrikaziFilter(true);
+    k.txtFilter(2)->setText(t("Drugi"));
+    ASSERT_EQ(k.brojRedova(), 0);
+    unos(kupac, 2);
+    k.Komanda(t("Dodaj"));
+    EXPECT_FALSE(k.filterPrikazan());
+    ASSERT_EQ(k.brojRedova(), 2);
+    EXPECT_EQ(k.vrednost(t("Zir_ID")).toInt(), novi);
+    EXPECT_NEAR(k.vrednost(t("Zir_Vrednost")).toDouble(), 333.27, 1e-9);
+    k.close();
+}
+
+// The export takes the standard view's columns whichever view is shown, under its title.
+TEST_F(IrKnjigaKomandeDb, IzvozUExcel) {
+    racun({.pl = kupac, .vrednost = 333.27, .porez = 55.55});
+    std::vector<Registar::IzlazListe> izlaz;
+    Registar::postaviExcel([&](const Registar::IzlazListe& l) { izlaz.push_back(l); });
+    F_Ir_Knjiga k;
+    otvoriKnjigu(k);
+    k.PrikaziTip(F_Ir_Knjiga::Prikaz::Poreski);
+    const auto polja = [](const modRs::KoloneGrida& kolone) {
+        QStringList l;
+        for (const modRs::KolonaGrida& c : kolone)
+            if (c.vidljiva) l << c.polje.toLower();  // the grid spells them as the model does
+        return l;
+    };
+    const QStringList poreski = polja(modRs::Kolone(k.grid()));
+    k.findChild<QAction*>(t("mnuExcel"))->trigger();
+    ui::izvoz::PoveziIzvozRegistara();
+    ASSERT_EQ(izlaz.size(), 1u);
+    EXPECT_EQ(izlaz[0].naslov, t("Knjiga izlaznih računa"));
+    EXPECT_EQ(polja(izlaz[0].kolone),
+              polja(F_Ir_Knjiga::kolone(F_Ir_Knjiga::Prikaz::Standardni, false)));
+    EXPECT_EQ(izlaz[0].redovi.RecordCount(), 1);
+    EXPECT_EQ(polja(modRs::Kolone(k.grid())), poreski);
+    k.close();
 }
 
 // Full locking refuses a posted invoice with two errors and opens nothing; without it the entry
