@@ -172,7 +172,7 @@ TEST_F(IrKnjigaKomandeDb, Dodavanje) {
     ASSERT_EQ(k.brojRedova(), 0);
     int novi = 0;
     const auto unos = [&](int pl, int rbr) {
-        izbori[t("F_Ir_Knjiga_Det")].push_back([=, &novi](QObject* o) {
+        izbori[t("F_Ir_Knjiga_Det")].push_back([this, pl, rbr, &novi](QObject* o) {
             EXPECT_EQ(o->property("EditMod").toInt(), 2);
             EXPECT_EQ(o->property("Zir_Id").toInt(), 0);
             EXPECT_FALSE(o->property("blnInostrani").toBool());

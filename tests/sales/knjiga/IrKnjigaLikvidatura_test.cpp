@@ -158,15 +158,17 @@ TEST_F(IrKnjigaLikvidaturaDb, TriStampe) {
         EXPECT_EQ(tekst(s, "txtRazdoblje"), t("Od: 01.01.2026, do: 31.12.2026"));
         EXPECT_EQ(tekst(s, "txtInostrani"), t("Domaći računi"));
         EXPECT_EQ(tekst(s, "txtDuznik"), t(c.duznik));
-        if (c.napomenaPocinje)
+        if (c.napomenaPocinje) {
             EXPECT_TRUE(tekst(s, "txtNapomena").startsWith(t(c.napomenaPocinje)))
                 << tekst(s, "txtNapomena").toStdString();
+        }
         if (c.uvod) {
             EXPECT_TRUE(tekst(s, "txtUvodnaNapomena").startsWith(t("Na osnovu knjigovodstvenih")));
             EXPECT_EQ(tekst(s, "txtFirma"), t("Moja firma"));
         }
-        if (c.stampa == &F_Ir_Knjiga::StampajObavestenje)
+        if (c.stampa == &F_Ir_Knjiga::StampajObavestenje) {
             EXPECT_TRUE(tekst(s, "txtNapomena").endsWith(t("Za Moja firma, Pera Perić")));
+        }
         // Every row of the view, its balance 100 and 1,234.56 less nothing paid.
         EXPECT_EQ(s->objekta(t("Field9")).size(), 2u);
         EXPECT_EQ(k.tekuciRed(), 0);

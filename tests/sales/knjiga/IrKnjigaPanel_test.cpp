@@ -45,7 +45,7 @@ class IrKnjigaPanelDb : public test::KnjigaIRDb {
     }
     // An advance answered by the chooser.
     void izaberiAvans(int ziaId, double vrednost) {
-        izbori[t("F_IR_Avansi_Izbor")].push_back([=](QObject* o) {
+        izbori[t("F_IR_Avansi_Izbor")].push_back([this, ziaId, vrednost](QObject* o) {
             EXPECT_EQ(o->property("lngPlId").toInt(), kupac);
             o->setProperty("Zia_Id", ziaId);
             o->setProperty("Zia_Vrednost", QString::number(vrednost));
