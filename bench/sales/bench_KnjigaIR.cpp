@@ -2,12 +2,15 @@
 // each (100,000 rows) and 20,000 payment links: the class's list through its procedure against
 // the raw query of the same rows; the book screen's view built from that list, with and without
 // a tax filter, and the statutory book's rows P1 to P17 from the view, each with the list read
-// (the revenue lines come from the list, not per invoice).
+// (the revenue lines come from the list, not per invoice); the tax check and the renumbering of
+// that view against their raw read and updates.
 #include "bench/ledger/Priprema.h"
 #include "core/Sat.h"
 #include "data/Dijalekt.h"
 #include "data/Transakcija.h"
+#include "sales/knjiga/AlatiKnjigeIR.h"
 #include "sales/knjiga/KnjigaIzlaznih.h"
+#include "sales/knjiga/RenumeracijaKnjige.h"
 #include "sales/knjiga/StampaKnjigeIR.h"
 #include "sales/knjiga/clsZirKnjiga.h"
 
@@ -75,6 +78,53 @@ const char* const kSirovaKnjiga =
     "LEFT JOIN Ir_Prihodi i ON i.Zir_Id = r.Zir_Id LEFT JOIN Porezi ip ON ip.Por_Id = i.Por_Id "
     "WHERE r.Kom_Id = :k ORDER BY r.Zir_Id, i.Ip_Id";
 
+// The raw side of the check: every listed invoice's revenue lines with their rates.
+const char* const kSirovaProveraIR =
+    "SELECT i.Zir_Id, i.Ip_Iznos, i.Ip_Porez, p.Por_Stopa FROM Ir_Prihodi i JOIN Zi_Rac z ON "
+    "z.Zir_Id = i.Zir_Id LEFT JOIN Porezi p ON p.Por_Id = i.Por_Id WHERE z.Kom_Id = :k "
+    "ORDER BY i.Zir_Id, i.Ip_Id";
+
+// The book's tools over the view of every invoice: the tax check (the revenue lines read once)
+// against their raw read, the renumbering against the raw updates in one transaction.
+bool meriAlateKnjigeIR(const QSqlDatabase& db) {
+    clsZirKnjiga z;
+    z.Izlistaj(QDateTime(), QDateTime());
+    const RecordSet v = knjigaIzlaznih::NapuniKnjigu(z.rsLista, SelekcijaKnjigeIR());
+    QList<int> ids;
+    for (RecordSet r = v.Clone(); !r.Eof(); r.MoveNext()) ids << r.value(s("Zir_ID")).toInt();
+    std::vector<double> provera, proveraSirovo, renum, renumSirovo;
+    int razlika = 0;
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        razlika = alatiKnjigeIR::ProveraUnosa(v).RecordCount();
+        provera.push_back(sekundi(tm));
+        tm.restart();
+        sirovUpit(db, s(kSirovaProveraIR), {{s("k"), 1}});
+        proveraSirovo.push_back(sekundi(tm));
+        tm.restart();
+        if (!sales::knjiga::Renumerisi(sales::knjiga::KnjigaRenumeracije::Izlazna, ids))
+            return false;
+        renum.push_back(sekundi(tm));
+        tm.restart();
+        {
+            Transakcija t(db);
+            for (int n = 0; n < ids.size(); ++n)
+                Sql::izvrsi(db, s("UPDATE Zi_Rac SET Zir_Red_Br = :r WHERE Zir_Id = :z"),
+                            {{s("r"), n + 1}, {s("z"), ids[n]}});
+            t.Potvrdi();
+        }
+        renumSirovo.push_back(sekundi(tm));
+    }
+    std::printf("  provera unosa (%d razlika): %.3f s, sirovo %.3f s: odnos %.2f (cilj <= 2)\n",
+                razlika, medijana(provera), medijana(proveraSirovo),
+                medijana(provera) / medijana(proveraSirovo));
+    std::printf("  renumeracija %lld racuna: %.3f s, sirovo %.3f s: odnos %.2f (cilj <= 2)\n",
+                static_cast<long long>(ids.size()), medijana(renum), medijana(renumSirovo),
+                medijana(renum) / medijana(renumSirovo));
+    return ids.size() == kRacunaKnjige;
+}
+
 }  // namespace
 
 bool meriKnjiguIR(const Motor& m) {
@@ -128,6 +178,7 @@ bool meriKnjiguIR(const Motor& m) {
         std::printf("  %s (%d redova): %.3f s, sirovo %.3f s: odnos %.2f (cilj <= 2)\n", k.ime,
                     prikaz, medijana(vreme), medijana(sirova), medijana(vreme) / medijana(sirova));
     }
+    ispravno = meriAlateKnjigeIR(db) && ispravno;
     zatvoriGlavnu(db);
     return ispravno && poruke.broj == 0;
 }
