@@ -5,6 +5,7 @@
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "sales/avansi/clsZirAvansi.h"
 #include "sales/izlazne/PaneliUplata.h"
 #include "sales/knjiga/AlatiKnjigeIR.h"
@@ -189,6 +190,10 @@ void F_Ir_Knjiga::ProknjiziRed(bool blnPitajZaNalog) {
     if (id < 1) return;
     if (DajLogickoPolja(vrednost(s("Zir_Proknjizeno_Fin"))))
         return porukaKomandeIR(2, kRacunKomandeIR, "Dokument je ve} proknji`en");
+    // A voucher that would post nothing (the invoice's booking values come from its goods
+    // lines) is refused before anything is written.
+    if (!KnjizneVrednosti::imaIznos(s("IR"), id))
+        return porukaKomandeIR(2, kRacunKomandeIR, "Dokument nema iznosa za knji`enje.");
     clsDokument d;
     d.Proknjizi_U_Finansijsko(s("IR"), id, DajTekstPolja(vrednost(s("Zir_Br_Dok"))), s("Zir_Id"),
                               s("Zir_Proknjizeno_Fin"), DajDatumPolja(vrednost(s("Zir_Datum"))), 0,

@@ -1,6 +1,6 @@
 // A goods invoice posted to the ledger from the outgoing invoice book through the program's
 // engine and "IR" scheme: one voucher that balances to the cent (3.333 at 99.99), the row shown
-// posted, and unposting takes the voucher back.
+// posted, and unposting takes the voucher back; without goods lines nothing is posted.
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Zaokruzi.h"
@@ -80,6 +80,14 @@ TEST_F(IrKnjigaKnjizenjeDb, RobniRacunUravnotezen) {
     EXPECT_TRUE(modStandardneFunkcije::DajLogickoPolja(k.vrednost(s("Zir_Proknjizeno_Fin"))));
     k.RasknjiziRed();
     EXPECT_EQ(zastava(z, "Zir_Proknjizeno_Fin"), 0);
+    // An entry of value only has no booking values: refused, nothing written.
+    Sql::izvrsi(db(), s("DELETE FROM Si_Rac WHERE Zir_Id = :z"), {{s("z"), z}});
+    const int naloga = id(s("SELECT COUNT(*) FROM Zag_Kn"));
+    poruke.poruke.clear();
+    k.ProknjiziRed(true);
+    EXPECT_EQ(tekstovi(), std::vector<QString>{s("Dokument nema iznosa za knji`enje.")});
+    EXPECT_EQ(zastava(z, "Zir_Proknjizeno_Fin"), 0);
+    EXPECT_EQ(id(s("SELECT COUNT(*) FROM Zag_Kn")), naloga);
     EXPECT_EQ(id(s("SELECT COUNT(*) FROM Stv_Kn WHERE Zkn_Id = :z"), {{s("z"), zkn}}), 0);
     EXPECT_FALSE(modStandardneFunkcije::DajLogickoPolja(k.vrednost(s("Zir_Proknjizeno_Fin"))));
     k.close();

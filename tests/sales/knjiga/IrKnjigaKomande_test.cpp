@@ -274,6 +274,15 @@ TEST_F(IrKnjigaKomandeDb, KnjizenjeOdTekucegReda) {
     for (int i = 1; i <= 10; ++i)
         ids.push_back(racun(
             {.redBr = i, .brDok = "R", .pl = kupac, .vrednost = 100.01 * i, .porez = 16.67 * i}));
+    // Each with a goods line to post (3.333 at 99.99).
+    const int rob =
+        id("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 4, "
+           "1, 'A', 'A') RETURNING Rob_Id");
+    for (int z : ids)
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Kolicina, Sir_Cena, "
+                      "Sir_Porez, Sir_Vrednost) VALUES (:z, :r, 4, 3.333, 99.99, 66.65, 399.92)"),
+                    {{t("z"), z}, {t("r"), rob}});
     postavi(ids[6], "Zir_Proknjizeno_Fin", -1);
     postavi(ids[8], "Zir_Proknjizeno_Fin", -1);
     const FinansijskoKnjizenje::Motor pravi = FinansijskoKnjizenje::motor();
