@@ -5,6 +5,7 @@
 #include "purchasing/RazmenaUR.h"
 #include "sales/register/IzvozUAccess.h"
 #include "stock/interne/F_Interna_Prijemnica_Lista.h"
+#include "stock/interneotpremnice/F_Interna_Otpremnica_Lista.h"
 #include "stock/prenosnice/F_Prenosnica_Lista.h"
 
 namespace zorel::exchange {
@@ -31,10 +32,14 @@ void Registruj() {
     F_Interna_Prijemnica_Lista::postaviRazmenu(
         {.izvoz = [](int zipId) { return clsIzvoz().Access_IzveziInternuPrijemnicu(zipId); },
          .prenosnica = [](const QString& fajl) { return clsUvoz().Access_UveziPrenosnicu(fajl); },
+         .prenosnicaZaKnjizaru =
+             [](const QString& fajl) { return clsUvoz().Access_UveziPrenosnicu_Za_Knjizaru(fajl); },
          .otpremnica =
              [](const QString& fajl) { return clsUvoz().Access_UveziInternuOtpremnicu(fajl); },
          .prijemnica =
              [](const QString& fajl) { return clsUvoz().Access_UveziInternuPrijemnicu(fajl); }});
+    F_Interna_Otpremnica_Lista::postaviIzvoz(
+        [](int zioId) { return clsIzvoz().Access_IzveziInternuOtpremnicu(zioId); });
 }
 
 }  // namespace zorel::exchange

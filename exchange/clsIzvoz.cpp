@@ -9,6 +9,7 @@
 #include "purchasing/ulazne/clsZur.h"
 #include "sales/izlazne/clsZir.h"
 #include "stock/interne/clsInternaPrijemnica.h"
+#include "stock/interneotpremnice/clsInternaOtpremnica.h"
 
 #include <QFileInfo>
 #include "data/Tekst.h"
@@ -168,23 +169,55 @@ QString clsIzvoz::Access_IzveziPovratnicuDobavljacu(int lngZupId) {
     return fajl;
 }
 
-QString clsIzvoz::Access_IzveziInternuPrijemnicu(int lngZipId) {
-    clsInternaPrijemnica cls;
-    cls.Vidi(lngZipId);
-    if (!cls.rsZJedno.IsOpen() || cls.rsZJedno.Eof())
-        throw Greska(s("Access"), s("Interna prijemnica ne postoji."));
-    const QString fajl = noviFajl(
-        s("Interna_Prijemnica_"), int(kljuc(cls.rsZJedno, "Zip_Red_Br")), s("Interna_Prijemnica"),
-        s("Fajl za ovu internu prijemnicu ve} postoji. Ho}ete li da obri{ete postoje}i fajl?"));
+// An internal document's file: its header row, its line rows in their order, and each line's
+// article, group and unit once. The tables and columns are this class's own.
+struct clsIzvoz::InterniDokument {
+    const char *zaglavlje, *kljuc, *redBr, *stavke, *redBrStavke, *kljucStavke;
+    const char *prefiks, *naslov, *pitanje, *nema;
+};
+
+QString clsIzvoz::interniDokument(int id, const RecordSet& zaglavlje, const InterniDokument& v) {
+    if (!zaglavlje.IsOpen() || zaglavlje.Eof()) throw Greska(s("Access"), s(v.nema));
+    const QString fajl =
+        noviFajl(s(v.prefiks), int(kljuc(zaglavlje, v.redBr)), s(v.naslov), s(v.pitanje));
     if (fajl.isEmpty()) return QString();
-    conAccess.DodajRed(citaj("SELECT * FROM Zint_Pri WHERE Zip_Id = :Id", lngZipId), s("Zint_Pri"));
-    RecordSet stavke =
-        citaj("SELECT * FROM Sint_Pri WHERE Zip_Id = :Id ORDER BY Sip_Red_Br, Sip_Id", lngZipId);
+    const QString z = QLatin1String(v.zaglavlje), k = QLatin1String(v.kljuc);
+    conAccess.DodajRed(
+        Sql::upit(modBaza::cnBaza(), s("SELECT * FROM ") + z + s(" WHERE ") + k + s(" = :Id"),
+                  {{s("Id"), id}}),
+        z);
+    RecordSet stavke = Sql::upit(modBaza::cnBaza(),
+                                 s("SELECT * FROM ") + QLatin1String(v.stavke) + s(" WHERE ") + k +
+                                     s(" = :Id ORDER BY ") + QLatin1String(v.redBrStavke) +
+                                     s(", ") + QLatin1String(v.kljucStavke),
+                                 {{s("Id"), id}});
     for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
-        conAccess.DodajRed(stavke, s("Sint_Pri"));
+        conAccess.DodajRed(stavke, QLatin1String(v.stavke));
         upisiRobuJednom(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
     }
     return fajl;
+}
+
+QString clsIzvoz::Access_IzveziInternuPrijemnicu(int lngZipId) {
+    clsInternaPrijemnica cls;
+    cls.Vidi(lngZipId);
+    return interniDokument(
+        lngZipId, cls.rsZJedno,
+        {"Zint_Pri", "Zip_Id", "Zip_Red_Br", "Sint_Pri", "Sip_Red_Br", "Sip_Id",
+         "Interna_Prijemnica_", "Interna_Prijemnica",
+         "Fajl za ovu internu prijemnicu ve} postoji. Ho}ete li da obri{ete postoje}i fajl?",
+         "Interna prijemnica ne postoji."});
+}
+
+QString clsIzvoz::Access_IzveziInternuOtpremnicu(int lngZioId) {
+    clsInternaOtpremnica cls;
+    cls.Vidi(lngZioId);
+    return interniDokument(
+        lngZioId, cls.rsZJedno,
+        {"Zint_Otp", "Zio_Id", "Zio_Red_Br", "Sint_Otp", "Sio_Red_Br", "Sio_Id",
+         "Interna_Otpremnica_", "Interna_Otpremnica",
+         "Fajl za ovu internu otpremnicu ve} postoji. Ho}ete li da obri{ete postoje}i fajl?",
+         "Interna otpremnica ne postoji."});
 }
 
 void clsIzvoz::upisiRobuJednom(int robId) {
@@ -242,6 +275,26 @@ QString clsIzvoz::prenosnica(int lngZprenId, bool knjige) {
                      "WHERE k.Knj_Id = :Id",
                      robId),
                "Oprema", "Opr_Id");
+        // The article's producer and the book's publisher with their places and countries.
+        for (const char* osoba : {"JOIN Roba r ON r.Pl_Id_Proizvodjac = p.Pl_Id WHERE r.Rob_Id",
+                                  "JOIN Knjige k ON k.Pl_Id_Izdavac = p.Pl_Id WHERE k.Knj_Id"}) {
+            const QString uz = QLatin1String(osoba) + s(" = :Id");
+            jednom(Sql::upit(modBaza::cnBaza(), s("SELECT p.* FROM Pravna_Lica p ") + uz,
+                             {{s("Id"), robId}}),
+                   "Pravna_Lica", "Pl_Id");
+            jednom(Sql::upit(modBaza::cnBaza(),
+                             s("SELECT m.* FROM Mesta m JOIN Pravna_Lica p ON p.Mes_Id = "
+                               "m.Mes_Id ") +
+                                 uz,
+                             {{s("Id"), robId}}),
+                   "Mesta", "Mes_Id");
+            jednom(Sql::upit(modBaza::cnBaza(),
+                             s("SELECT d.* FROM Drzave d JOIN Mesta m ON m.Drz_Id = d.Drz_Id "
+                               "JOIN Pravna_Lica p ON p.Mes_Id = m.Mes_Id ") +
+                                 uz,
+                             {{s("Id"), robId}}),
+                   "Drzave", "Drz_Id");
+        }
     }
     return fajl;
 }

@@ -33,6 +33,8 @@ class clsIzvoz {
     // The internal receipt into "Interna_Prijemnica_<ordinal>.mdb" the same way: header, lines
     // with their articles, groups and units, each code-list row once.
     QString Access_IzveziInternuPrijemnicu(int lngZipId);
+    // The internal dispatch into "Interna_Otpremnica_<ordinal>.mdb" the same way.
+    QString Access_IzveziInternuOtpremnicu(int lngZioId);
 
   protected:
     // The kind's file after the overwrite question: "" when declined, else the path of a new
@@ -47,6 +49,9 @@ class clsIzvoz {
     // and its natural person, each written once per file.
     void upisiPartnera(const QString& zaglavlje, const QString& kljuc, int id);
     QString prenosnica(int lngZprenId, bool knjige);
+    struct InterniDokument;
+    // The internal document `id` (its header loaded in `zaglavlje`) into its file.
+    QString interniDokument(int id, const RecordSet& zaglavlje, const InterniDokument& v);
 };
 
 }  // namespace zorel

@@ -34,8 +34,8 @@ const QString kIzvorUvoz = QStringLiteral("Access");
 const QStringList kIstiIdovi{s("Por_Id"), s("Tr_Id"), s("Npl_Id"), s("Tur_Id")};
 
 // The file's row written into the local table: the columns both have, the key left to the
-// database, the given values in place of the file's, other references emptied; texts without
-// control characters, numbers finite (Greska naming `brReda`, the document's line, 0 its
+// database unless given, the given values in place of the file's, other references emptied; texts
+// without control characters, numbers finite (Greska naming `brReda`, the document's line, 0 its
 // header). The new key.
 int upisi(const RecordSet& red, const QString& tabela, const QString& kljuc,
           const QHash<QString, QVariant>& zamene, int brReda) {
@@ -43,7 +43,6 @@ int upisi(const RecordSet& red, const QString& tabela, const QString& kljuc,
     QStringList imena, mesta;
     Sql::Vezivanja v;
     for (const QString& k : lokalne) {
-        if (k.compare(kljuc, Qt::CaseInsensitive) == 0) continue;
         QVariant vrednost;
         bool ima = false;
         for (auto it = zamene.constBegin(); it != zamene.constEnd(); ++it)
@@ -51,6 +50,8 @@ int upisi(const RecordSet& red, const QString& tabela, const QString& kljuc,
                 vrednost = it.value();
                 ima = true;
             }
+        // The key is the database's unless given.
+        if (!ima && k.compare(kljuc, Qt::CaseInsensitive) == 0) continue;
         if (!ima) {
             if (red.indeksPolja(k) < 0) continue;
             const bool referenca = k.endsWith(s("_Id"), Qt::CaseInsensitive) &&
@@ -72,6 +73,13 @@ int upisi(const RecordSet& red, const QString& tabela, const QString& kljuc,
                        v)
         .toInt();
 }
+
+// The file row's value; Null when its table lacks the column.
+QVariant polje(const RecordSet& r, const char* kolona) {
+    const int i = r.indeksPolja(s(kolona));
+    return i < 0 ? QVariant() : r.value(i);
+}
+QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
 
 int nadji(const QString& sql, const Sql::Vezivanja& v) {
     const QVariant id = Sql::skalar(baza(), sql, v);
@@ -147,29 +155,39 @@ void proveriFajlUvoza(const QSqlDatabase& fajl,
 
 }  // namespace
 
+bool clsUvoz::uFajlu(const char* tabela) {
+    return conAccess.db().tables().contains(QLatin1String(tabela), Qt::CaseInsensitive);
+}
+
 RecordSet clsUvoz::izFajla(const QString& sql, const QVariant& id) {
     return Sql::upit(conAccess.db(), sql, {{s("Id"), id}});
 }
 
 int clsUvoz::drzava(int id) {
-    if (id <= 0) return 0;
+    if (id <= 0 || !uFajlu("Drzave")) return 0;
     const QString k = s("Drzave:") + QString::number(id);
     if (preslikano_.contains(k)) return preslikano_[k];
     RecordSet r = izFajla(s("SELECT * FROM Drzave WHERE Drz_Id = :Id"), id);
     if (r.Eof()) return 0;
-    int lok = nadji(s("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_Oznaka = :o"),
-                    {{s("o"), tekst(r, "Drz_Oznaka")}});
+    int lok = poNazivu_ ? nadji(s("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_NAZIV = :n"),
+                                {{s("n"), tekst(r, "Drz_NAZIV")}})
+                        : nadji(s("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_Oznaka = :o"),
+                                {{s("o"), tekst(r, "Drz_Oznaka")}});
     if (lok <= 0) lok = upisi(r, s("Drzave"), s("Drz_Id"), {}, red_);
     return preslikano_[k] = lok;
 }
 
 int clsUvoz::mesto(int id) {
-    if (id <= 0) return 0;
+    if (id <= 0 || !uFajlu("Mesta")) return 0;
     const QString k = s("Mesta:") + QString::number(id);
     if (preslikano_.contains(k)) return preslikano_[k];
     RecordSet r = izFajla(s("SELECT * FROM Mesta WHERE Mes_Id = :Id"), id);
     if (r.Eof()) return 0;
-    int lok = nadji(s("SELECT MIN(Mes_Id) FROM Mesta WHERE MES_NAZIV = :n AND "
+    int lok =
+        poNazivu_
+            ? nadji(s("SELECT MIN(Mes_Id) FROM Mesta WHERE MES_NAZIV = :n"),
+                    {{s("n"), tekst(r, "MES_NAZIV")}})
+            : nadji(s("SELECT MIN(Mes_Id) FROM Mesta WHERE MES_NAZIV = :n AND "
                       "COALESCE(Mes_Postanski_Broj, '') = :p"),
                     {{s("n"), tekst(r, "MES_NAZIV")}, {s("p"), tekst(r, "Mes_Postanski_Broj")}});
     if (lok <= 0) {
@@ -181,12 +199,12 @@ int clsUvoz::mesto(int id) {
 }
 
 int clsUvoz::partner(int id) {
-    if (id <= 0) return 0;
+    if (id <= 0 || !uFajlu("Pravna_Lica")) return 0;
     const QString k = s("Pravna_Lica:") + QString::number(id);
     if (preslikano_.contains(k)) return preslikano_[k];
     RecordSet r = izFajla(s("SELECT * FROM Pravna_Lica WHERE Pl_Id = :Id"), id);
     if (r.Eof()) return 0;
-    const QString pib = tekst(r, "Pl_PIB");
+    const QString pib = poNazivu_ ? QString() : tekst(r, "Pl_PIB");
     int lok = pib.isEmpty() ? 0
                             : nadji(s("SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_PIB = :p"),
                                     {{s("p"), pib}});
@@ -195,8 +213,20 @@ int clsUvoz::partner(int id) {
                     {{s("n"), tekst(r, "Pl_Naziv")}});
     if (lok <= 0) {
         const int mes = mesto(r.value(s("Mes_Id")).toInt());
-        lok = upisi(r, s("Pravna_Lica"), s("Pl_Id"),
-                    {{s("Mes_Id"), mes > 0 ? QVariant(mes) : QVariant()}}, red_);
+        QHash<QString, QVariant> zamene{{s("Mes_Id"), idIliNull(mes)}};
+        // A code that is empty or taken here gives way to the next free one (codes are unique).
+        const QString sifra = tekst(r, "Pl_Sifra");
+        if (sifra.isEmpty() || nadji(s("SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_Sifra = :s"),
+                                     {{s("s"), sifra}}) > 0)
+            zamene[s("Pl_Sifra")] = msf::DajSledecuSifru(s("Pravna_Lica"), s("Pl_Sifra"), {}, 5,
+                                                         QString(), QString(), s("0"), true);
+        // The subkind is taken over where this database has it.
+        const int vpr = polje(r, "Vpr_Id").toInt();
+        if (poNazivu_ && vpr > 0)
+            zamene[s("Vpr_Id")] = idIliNull(
+                nadji(s("SELECT MIN(Vpr_Id) FROM Podvrste_Pravnih_Lica WHERE Vpr_Id = :v"),
+                      {{s("v"), vpr}}));
+        lok = upisi(r, s("Pravna_Lica"), s("Pl_Id"), zamene, red_);
     }
     return preslikano_[k] = lok;
 }
@@ -405,18 +435,28 @@ int clsUvoz::Access_UveziPovratnicuDobavljacu(const QString& fajl) {
 // The local group of the file's group: the firm's group of the same ordinal, else a new one of
 // the article's type; 0 when the file has no such group or the new one has no name.
 int clsUvoz::grupaPrenosa(int id, const QVariant& trId) {
-    if (id <= 0 || !conAccess.db().tables().contains(s("Grupe_Roba"), Qt::CaseInsensitive))
-        return 0;
+    if (id <= 0 || !uFajlu("Grupe_Roba")) return 0;
     const QString k = s("Grupe_Roba:") + QString::number(id);
     if (preslikano_.contains(k)) return preslikano_[k];
     RecordSet g = izFajla(s("SELECT * FROM Grupe_Roba WHERE Grp_Id = :Id"), id);
     if (g.Eof()) return preslikano_[k] = 0;
-    const QVariant redBr = g.value(s("Grp_Red_Br"));
-    int lok = redBr.isNull() ? 0
+    QVariant redBr = polje(g, "Grp_Red_Br");
+    QString naziv = tekst(g, "Grp_NAZIV");
+    int lok = 0;
+    if (poNazivu_) {
+        // By name; a new group takes the next ordinal here.
+        lok = naziv.isEmpty() ? 0
+                              : nadji(s("SELECT MIN(Grp_Id) FROM Grupe_Roba WHERE Kom_Id = :k "
+                                        "AND Grp_Naziv = :n"),
+                                      {{s("k"), sesija().lngKomId}, {s("n"), naziv}});
+        if (lok <= 0) redBr = msf::DajSledeciBroj(s("Grupe_Roba"), s("Grp_Red_Br"), {}, true);
+    } else {
+        lok = redBr.isNull() ? 0
                              : nadji(s("SELECT MIN(Grp_Id) FROM Grupe_Roba WHERE Kom_Id = :k AND "
                                        "Grp_Red_Br = :r"),
                                      {{s("k"), sesija().lngKomId}, {s("r"), redBr.toInt()}});
-    const QString naziv = modFont::WinUUnicode(tekst(g, "Grp_NAZIV"));
+        naziv = modFont::WinUUnicode(naziv);
+    }
     if (lok <= 0 && !naziv.isEmpty()) {
         RecordSet prazno = RecordSet::napravi({{s("x"), AdoTip::adInteger, 4}});
         lok = upisi(prazno, s("Grupe_Roba"), s("Grp_Id"),
@@ -439,6 +479,9 @@ struct clsUvoz::FajlUInternu {
     const char *opis, *nema;
     bool jedinicaPoNazivu;  // else the local unit of the file's id, then of its name
     bool cenaRobe;          // a new article takes the file's Rob_Cena
+    // A bookshop's transfer: groups, legal persons, places and countries matched by name, a new
+    // article with its producer and its book row.
+    bool knjige = false;
 };
 
 namespace {
@@ -471,6 +514,22 @@ const clsUvoz::FajlUInternu kFajlPrenosnice{"Zag_Pren",
                                             "U fajlu nema prenosnice.",
                                             false,
                                             true};
+const clsUvoz::FajlUInternu kFajlPrenosniceZaKnjizaru = [] {
+    clsUvoz::FajlUInternu v = kFajlPrenosnice;
+    v.knjige = true;
+    return v;
+}();
+
+// The columns read from the bookshop file's code-list tables, checked when the file has them.
+const std::pair<const char*, QStringList> kKnjizarskeTabele[]{
+    {"Knjige", {s("Knj_Id"), s("Kpis_Id"), s("Jz_Id"), s("Opr_Id"), s("Pl_Id_Izdavac")}},
+    {"Jezici", {s("Jz_Id"), s("Jz_Naziv")}},
+    {"Knjizevna_Pisma", {s("Kpis_Id"), s("Kpis_NAZIV")}},
+    {"Oprema", {s("Opr_Id"), s("Opr_NAZIV")}},
+    {"Pravna_Lica", {s("Pl_Id"), s("Pl_Naziv"), s("Mes_Id")}},
+    {"Mesta", {s("Mes_Id"), s("MES_NAZIV"), s("Drz_Id")}},
+    {"Drzave", {s("Drz_Id"), s("Drz_NAZIV")}},
+    {"Grupe_Roba", {s("Grp_Id"), s("Grp_NAZIV")}}};
 const clsUvoz::FajlUInternu kFajlInterneOtpremnice{"Zint_Otp",
                                                    "Zio_Id",
                                                    "Zio_Br_Dok",
@@ -540,10 +599,51 @@ int clsUvoz::robaPrenosa(int id, const FajlUInternu& v) {
                    {s("Rob_Ima_Porez"), r.indeksPolja(s("Rob_Ima_Porez")) >= 0 &&
                                                 msf::DajLogickoPolja(r.value(s("Rob_Ima_Porez")))
                                             ? -1
-                                            : 0}},
+                                            : 0},
+                   {s("Pl_Id_Proizvodjac"),
+                    idIliNull(v.knjige ? partner(polje(r, "Pl_Id_Proizvodjac").toInt()) : 0)}},
                   red_);
+        if (v.knjige) knjigaPrenosa(id, lok);
     }
     return preslikano_[k] = lok;
+}
+
+int clsUvoz::poNazivu(const char* tabela, const char* kljuc, const char* naziv, int id) {
+    if (id <= 0 || !uFajlu(tabela)) return 0;
+    const QString k = QLatin1String(tabela) + u':' + QString::number(id);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    // The tables and columns are this class's own, checked with the file: never outside input.
+    const QString t = QLatin1String(tabela), kl = QLatin1String(kljuc), n = QLatin1String(naziv);
+    RecordSet r = izFajla(s("SELECT * FROM ") + t + s(" WHERE ") + kl + s(" = :Id"), id);
+    if (r.Eof()) return preslikano_[k] = 0;
+    int lok = nadji(s("SELECT MIN(") + kl + s(") FROM ") + t + s(" WHERE ") + n + s(" = :n"),
+                    {{s("n"), tekst(r, naziv)}});
+    if (lok <= 0) lok = upisi(r, t, kl, {}, red_);
+    return preslikano_[k] = lok;
+}
+
+void clsUvoz::knjigaPrenosa(int robIdUFajlu, int robId) {
+    if (!uFajlu("Knjige")) return;
+    const RecordSet b = izFajla(s("SELECT * FROM Knjige WHERE Knj_Id = :Id"), robIdUFajlu);
+    // An article that is no book comes without book data.
+    if (b.Eof()) return;
+    const QDateTime promena = polje(b, "Knj_Datum_Promene").toDateTime();
+    upisi(b, s("Knjige"), s("Knj_Id"),
+          {{s("Knj_Id"), robId},
+           {s("Kpis_Id"), idIliNull(poNazivu("Knjizevna_Pisma", "Kpis_Id", "Kpis_NAZIV",
+                                             polje(b, "Kpis_Id").toInt()))},
+           {s("Jz_Id"),
+            idIliNull(poNazivu("Jezici", "Jz_Id", "Jz_Naziv", polje(b, "Jz_Id").toInt()))},
+           {s("Opr_Id"),
+            idIliNull(poNazivu("Oprema", "Opr_Id", "Opr_NAZIV", polje(b, "Opr_Id").toInt()))},
+           {s("Pl_Id_Izdavac"), idIliNull(partner(polje(b, "Pl_Id_Izdavac").toInt()))},
+           {s("Fl_Id_Izdavac"), QVariant()},
+           {s("Knj_Autor"), tekst(b, "Knj_Autor").left(150)},
+           {s("Knj_Lokacija"), tekst(b, "Knj_Lokacija")},
+           {s("Knj_Datum_Promene"), promena.isValid() && promena.date().year() >= 1900
+                                        ? promena
+                                        : Sat::danas().startOfDay()}},
+          red_);
 }
 
 int clsUvoz::Access_UveziInternuPrijemnicu(const QString& fajl) {
@@ -554,6 +654,10 @@ int clsUvoz::Access_UveziPrenosnicu(const QString& fajl) { return uInternu(fajl,
 
 int clsUvoz::Access_UveziInternuOtpremnicu(const QString& fajl) {
     return uInternu(fajl, kFajlInterneOtpremnice);
+}
+
+int clsUvoz::Access_UveziPrenosnicu_Za_Knjizaru(const QString& fajl) {
+    return uInternu(fajl, kFajlPrenosniceZaKnjizaru);
 }
 
 int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
@@ -569,6 +673,10 @@ int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
                         k(v.cena), k(v.prodCena)}},
                       {"Roba", {s("Rob_Id"), s("Rob_Sifra"), s("Grp_Id"), s("Jm_Id")}}},
                      k(v.opis));
+    poNazivu_ = v.knjige;
+    if (v.knjige)
+        for (const auto& [tabela, kolone] : kKnjizarskeTabele)
+            if (uFajlu(tabela)) proveriFajlUvoza(conAccess.db(), {{tabela, kolone}}, k(v.opis));
     // The tables and columns are this class's own, checked above: never outside input.
     const RecordSet z =
         izFajla(s("SELECT * FROM ") + k(v.zaglavlje) + s(" ORDER BY ") + k(v.kljuc), QVariant());

@@ -42,6 +42,10 @@ class clsUvoz {
     // its name), and from a transfer it takes the file's price.
     int Access_UveziPrenosnicu(const QString& fajl);
     int Access_UveziInternuOtpremnicu(const QString& fajl);
+    // The same from a bookshop's transfer file: groups, languages, scripts, equipment, legal
+    // persons (the articles' producers, the books' publishers), places and countries are found
+    // by name or made; a new article (by code) takes its producer and the file's book row.
+    int Access_UveziPrenosnicu_Za_Knjizaru(const QString& fajl);
 
     // The tables and columns of a file that becomes an internal receipt.
     struct FajlUInternu;
@@ -60,9 +64,16 @@ class clsUvoz {
     int grupa(int grpIdUFajlu);
     int mesto(int mesIdUFajlu);
     int drzava(int drzIdUFajlu);
+    // The file's code-list row `id` here: the local row of the same name, else one made of the
+    // file's; 0 when the file lacks it.
+    int poNazivu(const char* tabela, const char* kljuc, const char* naziv, int id);
+    // The file's book row of the article as the book of the new article `robId`.
+    void knjigaPrenosa(int robIdUFajlu, int robId);
+    bool uFajlu(const char* tabela);
     RecordSet izFajla(const QString& sql, const QVariant& id);
     QHash<QString, int> preslikano_;  // "table:id in the file" -> id here
     int red_ = 0;                     // the line being imported (0: the header), for messages
+    bool poNazivu_ = false;           // code lists matched by name (a bookshop's transfer)
 };
 
 }  // namespace zorel

@@ -759,7 +759,12 @@ void F_Interna_Otpremnica_Lista::IzvozAccess() {
     const int id = tekuciId();
     if (id <= 0 || vrstaOtpremnice("KNJIZARA")) return;
     if (!izvozOtpremnice()) return modMetod::MeniNijeDefinisan();
-    izvozOtpremnice()(id);
+    try {
+        if (!izvozOtpremnice()(id).isEmpty())
+            modOpsti::PrikaziPoruku(1, 1, s("Interna_Otpremnica"), s("Gotovo."));
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, opis().ime, s("IzvozAccess"));
+    }
     OsveziZaglavlje();
 }
 

@@ -38,8 +38,9 @@ class F_Interna_Otpremnica_Lista : public RegistarDokumenta {
 
     RecordSet& rsStavke();
 
-    // The export of a dispatch to an Access file, installed by the exchange folder.
-    using Izvoz = std::function<void(int zioId)>;
+    // The export of a dispatch to an Access file, installed by the exchange folder: the file's
+    // path; "" when the user kept an existing file.
+    using Izvoz = std::function<QString(int zioId)>;
     static void postaviIzvoz(Izvoz izvoz);
 
   protected:

@@ -52,6 +52,9 @@ class InternaPrijemnicaAccessDb : public test::AccessDb {
         AccessDb::TearDown();
     }
     int broj(const char* sql) { return Sql::skalar(db(), s(sql)).toInt(); }
+    double broj(const std::string& sql) {
+        return Sql::skalar(db(), QString::fromStdString(sql)).toDouble();
+    }
     static int uFajlu(const QString& fajl, const char* sql) {
         access::Veza v;
         v.Otvori(fajl);
@@ -330,6 +333,108 @@ TEST_F(InternaPrijemnicaAccessDb, IzPrenosniceIOtpremnice) {
         EXPECT_EQ(st.value(4).toString(), s(c.sifra));
         EXPECT_DOUBLE_EQ(st.value(5).toDouble(), c.cenaRobe);
         EXPECT_EQ(st.value(6).toInt(), c.jedinica);
+    }
+}
+
+// An internal dispatch written to its file (header, lines, each article, group and unit once)
+// and read back by the dispatch import as a receipt with the same quantities and prices; a new
+// article of a unit this database lacks by id finds it by the file unit's name.
+TEST_F(InternaPrijemnicaAccessDb, OtpremnicaTamoINazad) {
+    const int zio =
+        id(s("INSERT INTO Zint_Otp (Kom_Id, Zlg_Id, Zio_Red_Br, Zio_Br_Dok, Zio_Datum, "
+             "Zio_Datum_Knjizenja) VALUES (1, :l, 12, '0012/26', '2026-07-03 00:00:00', "
+             "'2026-07-03 00:00:00') RETURNING Zio_Id"),
+           {{s("l"), lager}});
+    struct Linija {
+        int rob, redBr;
+        double kolicina, cena, prodajna;
+    } const linije[] = {{artikal, 4, 3.333, 99.99, 120.55},
+                        {drugi, 6, 2.5, 12.34, 15.01},
+                        {artikal, 9, 0.125, 99.99, 120.55}};
+    for (const Linija& l : linije)
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Sint_Otp (Zio_Id, Rob_Id, Por_Id, Sio_Red_Br, Sio_Kolicina, "
+                      "Sio_Cena, Sio_Rabat, Sio_Prod_Cena) VALUES (:z, :r, 3, :b, :q, :c, 0, :p)"),
+                    {{s("z"), zio},
+                     {s("r"), l.rob},
+                     {s("b"), l.redBr},
+                     {s("q"), l.kolicina},
+                     {s("c"), l.cena},
+                     {s("p"), l.prodajna}});
+    const QString fajl = clsIzvoz().Access_IzveziInternuOtpremnicu(zio);
+    EXPECT_EQ(QFileInfo(fajl).fileName(), s("Interna_Otpremnica_12.mdb"));
+    for (const auto& [sql, n] : {std::pair{"SELECT COUNT(*) FROM Zint_Otp", 1},
+                                 {"SELECT COUNT(*) FROM Sint_Otp", 3},
+                                 {"SELECT COUNT(*) FROM Roba", 2},
+                                 {"SELECT COUNT(*) FROM Grupe_Roba", 1},
+                                 {"SELECT COUNT(*) FROM Jedinice_Mere", 1}})
+        EXPECT_EQ(uFajlu(fajl, sql), n) << sql;
+    // The file is there: "Ne" keeps it, "" back and nothing written.
+    uFajl(fajl, "DELETE FROM Sint_Otp WHERE Sio_Kolicina < 1");
+    poruke.poruke.clear();
+    poruke.odgovori = {modOpsti::IzlazNe};
+    EXPECT_TRUE(clsIzvoz().Access_IzveziInternuOtpremnicu(zio).isEmpty());
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Interna_Otpremnica"));
+    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Sint_Otp"), 2);
+    poruke.odgovori = {modOpsti::IzlazDa};
+    EXPECT_EQ(clsIzvoz().Access_IzveziInternuOtpremnicu(zio), fajl);
+    EXPECT_EQ(uFajlu(fajl, "SELECT COUNT(*) FROM Sint_Otp"), 3);
+    EXPECT_THROW(clsIzvoz().Access_IzveziInternuOtpremnicu(999999), std::exception);
+
+    struct Slucaj {
+        const char* naziv;
+        std::vector<const char*> fajl;  // changes of the file
+        int novihRoba, novihJedinica;
+        const char* jedinica;  // of the first line's article
+    } const slucajevi[] = {
+        {"ista baza: sve nadjeno", {}, 0, 0, "litar"},
+        {"nov artikal, jedinica kojoj ovde nema id-a po nazivu iz fajla",
+         {"UPDATE Roba SET Rob_Sifra = 'N1', Jm_Id = 999999 WHERE Rob_Sifra = 'A1'",
+          "UPDATE Jedinice_Mere SET Jm_Id = 999999, Jm_Naziv = 'Bure'"},
+         1,
+         1,
+         "Bure"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        const QString kopija = folder() + s("/Interna_Otpremnica_kopija.mdb");
+        QFile::remove(kopija);
+        ASSERT_TRUE(QFile::copy(fajl, kopija));
+        for (const char* sql : c.fajl) uFajl(kopija, sql);
+        const int roba = broj("SELECT COUNT(*) FROM Roba");
+        const int jedinice = broj("SELECT COUNT(*) FROM Jedinice_Mere");
+        const int novi = clsUvoz().Access_UveziInternuOtpremnicu(kopija);
+        ASSERT_GT(novi, 0);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba") - roba, c.novihRoba);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Jedinice_Mere") - jedinice, c.novihJedinica);
+        const RecordSet z =
+            Sql::upit(db(),
+                      s("SELECT Zip_Br_Dok, Zip_Datum, Zlg_Id, Zip_Proknjizeno_Rob FROM Zint_Pri "
+                        "WHERE Zip_Id = :z"),
+                      {{s("z"), novi}});
+        EXPECT_EQ(z.value(0).toString(), s("0012/26"));
+        EXPECT_EQ(z.value(1).toDateTime().date(), QDate(2026, 7, 3));
+        EXPECT_EQ(z.value(2).toInt(), lager);
+        EXPECT_EQ(z.value(3).toInt(), 0);
+        RecordSet st = Sql::upit(
+            db(),
+            s("SELECT s.Sip_Red_Br, s.Sip_Kolicina, s.Sip_Cena, s.Sip_Prod_Cena, j.Jm_Naziv "
+              "FROM Sint_Pri s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Jedinice_Mere j ON "
+              "j.Jm_Id = r.Jm_Id WHERE s.Zip_Id = :z ORDER BY s.Sip_Red_Br"),
+            {{s("z"), novi}});
+        ASSERT_EQ(st.RecordCount(), 3);
+        for (int k = 0; k < 3; ++k, st.MoveNext()) {
+            EXPECT_EQ(st.value(0).toInt(), k + 1);
+            EXPECT_DOUBLE_EQ(st.value(1).toDouble(), linije[k].kolicina);
+            EXPECT_DOUBLE_EQ(st.value(2).toDouble(), linije[k].cena);
+            EXPECT_DOUBLE_EQ(st.value(3).toDouble(), linije[k].prodajna);
+        }
+        st.MoveFirst();
+        EXPECT_EQ(st.value(4).toString(), s(c.jedinica));
+        EXPECT_NEAR(broj("SELECT SUM(Sip_Kolicina * Sip_Cena) FROM Sint_Pri WHERE Zip_Id = " +
+                         std::to_string(novi)),
+                    3.333 * 99.99 + 2.5 * 12.34 + 0.125 * 99.99, 1e-9);
     }
 }
 

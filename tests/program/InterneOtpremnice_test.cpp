@@ -1,7 +1,7 @@
 // The internal dispatch register in the assembled program: opened by name on one dispatch of
 // another year and from the stock card; posted from its menu, refused for unposting while in
 // the ledger; the delete rule; the internal receipt, the goods receipt and the whole location
-// made of a dispatch; the discount change.
+// made of a dispatch; the discount change; the Access export read back by the receipt import.
 #include "core/Izbori.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTableView>
 #include <memory>
@@ -341,3 +342,44 @@ TEST_F(ProgramInterneOtpremniceDb, PrijemnicaIzOtpremnice) {
 }
 
 }  // namespace
+
+// "U Access" writes the dispatch to its file ("Gotovo."), which the internal receipt register's
+// import reads back as a receipt of the same lines; the bookshop kind exports nothing.
+TEST_F(ProgramInterneOtpremniceDb, IzvozUAccess) {
+    const QString staro = sesija().strAccessPath;
+    sesija().strAccessPath = folder() + s("/");
+    const int z = otpremnica();
+    stavka(z, roba("A"), 1, 3.333, 99.99);
+    auto f = registar(z);
+    ASSERT_NE(f, nullptr);
+    const QString fajl = folder() + s("/Interna_Otpremnica_1.mdb");
+    sesija().strVrstaDelatnosti = s("KNJIZARA");
+    poruke.poruke.clear();
+    pokreni(*f, "mnuIzvozAccess");
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_FALSE(QFileInfo::exists(fajl));
+    sesija().strVrstaDelatnosti.clear();
+    pokreni(*f, "mnuIzvozAccess");
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Gotovo."));
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Interna_Otpremnica"));
+    ASSERT_TRUE(QFileInfo::exists(fajl));
+
+    std::unique_ptr<QObject> p(modMetod::NapraviFormu(s("F_Interna_Prijemnica_Lista")));
+    ASSERT_NE(p, nullptr);
+    QMetaObject::invokeMethod(p.get(), "Show");
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (o->objectName() == s("Izb_Fajla")) izbori::fajla().Path = fajl;
+        return 0;
+    });
+    const int pre = id(s("SELECT COALESCE(MAX(Zip_Id), 0) FROM Zint_Pri"));
+    pokreni(*p, "mnuUvozAccess");
+    const int novi = id(s("SELECT COALESCE(MAX(Zip_Id), 0) FROM Zint_Pri"));
+    ASSERT_GT(novi, pre);
+    EXPECT_NEAR(broj(s("SELECT SUM(Sip_Kolicina * Sip_Cena) FROM Sint_Pri WHERE Zip_Id = :z"),
+                     {{s("z"), novi}}),
+                3.333 * 99.99, 1e-9);
+    EXPECT_DOUBLE_EQ(
+        broj(s("SELECT Sip_Prod_Cena FROM Sint_Pri WHERE Zip_Id = :z"), {{s("z"), novi}}), 59.99);
+    sesija().strAccessPath = staro;
+}

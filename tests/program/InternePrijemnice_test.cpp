@@ -1,12 +1,14 @@
 // The internal receipt register in the assembled program: opened by name on one receipt of
 // another year, it lists that receipt; the ledger takes it only once it is posted to stock, and
 // a receipt in the ledger is not unposted from stock; a deleted line renumbers the rest; the
-// receipt travels through an exchange file and back; the calculations are not defined yet.
+// receipt travels through an exchange file and back, a bookshop's transfer file makes one; the
+// calculations are not defined yet.
 #include "core/Izbori.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "exchange/AccessFajl.h"
 #include "tests/program/Dokumenti.h"
 
 #include <QAction>
@@ -144,3 +146,53 @@ TEST_F(ProgramInterneDb, AccessIKalkulacije) {
 }
 
 }  // namespace
+
+// In the bookshop kind a transfer file chosen in the import makes a receipt of its lines, a new
+// article with its book row.
+TEST_F(ProgramInterneDb, UvozKnjizarskePrenosnice) {
+    const QString fajl = folder() + s("/Prenosnica_3.mdb");
+    {
+        access::Veza v;
+        v.Otvori(fajl);
+        for (const char* sql :
+             {"CREATE TABLE Zag_Pren (Zpren_Id INTEGER, Zpren_Br_Dok TEXT, Zpren_Datum DATETIME)",
+              "INSERT INTO Zag_Pren VALUES (8, '0003/26', '2026-09-01 00:00:00')",
+              "CREATE TABLE Stv_Pren (Spren_Id INTEGER, Zpren_Id INTEGER, Rob_Id INTEGER, "
+              "Spren_Red_Br INTEGER, Spren_Kolicina DOUBLE PRECISION, Spren_Pros_Cena DOUBLE "
+              "PRECISION, Spren_Prod_Cena DOUBLE PRECISION)",
+              "INSERT INTO Stv_Pren VALUES (1, 8, 70, 1, 3.333, 99.99, 120.55)",
+              "CREATE TABLE Roba (Rob_Id INTEGER, Tr_Id INTEGER, Por_Id INTEGER, Grp_Id INTEGER, "
+              "Jm_Id INTEGER, Rob_Sifra TEXT, Rob_NAZIV TEXT, Rob_Cena DOUBLE PRECISION)",
+              "INSERT INTO Roba VALUES (70, 13, 4, NULL, NULL, 'KNJ70', 'Roman', 150.25)",
+              "CREATE TABLE Knjige (Knj_Id INTEGER, Kpis_Id INTEGER, Jz_Id INTEGER, Opr_Id "
+              "INTEGER, Pl_Id_Izdavac INTEGER, Knj_Naziv TEXT)",
+              "INSERT INTO Knjige VALUES (70, NULL, NULL, NULL, NULL, 'Na Drini cuprija')"})
+            Sql::izvrsi(v.db(), s(sql));
+    }
+    const int z = prijemnica();
+    auto f = registar(z);
+    ASSERT_NE(f, nullptr);
+    sesija().strVrstaDelatnosti = s("KNJIZARA");
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (o->objectName() == s("Izb_Fajla")) izbori::fajla().Path = fajl;
+        return 0;
+    });
+    poruke.poruke.clear();
+    pokreni(*f, "mnuUvozAccess");
+    sesija().strVrstaDelatnosti.clear();
+    for (const auto& p : poruke.poruke) EXPECT_NE(p.tekst, s("Meni nije definisan"));
+    const int novi = id(s("SELECT MAX(Zip_Id) FROM Zint_Pri"));
+    ASSERT_GT(novi, z);
+    EXPECT_EQ(Sql::skalar(db(),
+                          s("SELECT k.Knj_Naziv FROM Sint_Pri s JOIN Roba r ON r.Rob_Id = "
+                            "s.Rob_Id JOIN Knjige k ON k.Knj_Id = r.Rob_Id WHERE s.Zip_Id "
+                            "= :z AND r.Rob_Sifra = 'KNJ70'"),
+                          {{s("z"), novi}})
+                  .toString(),
+              s("Na Drini cuprija"));
+    EXPECT_NEAR(
+        Sql::skalar(db(), s("SELECT SUM(Sip_Kolicina * Sip_Cena) FROM Sint_Pri WHERE Zip_Id = :z"),
+                    {{s("z"), novi}})
+            .toDouble(),
+        3.333 * 99.99, 1e-9);
+}
