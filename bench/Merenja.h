@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace zorel::bench {
@@ -124,6 +125,64 @@ class Desetine {
     size_t dokumenata_, desetina_;
     long long prva_[2][2] = {}, poslednja_[2][2] = {};
 };
+
+// Per pass (a commit per document, one transaction) the documents in a few rounds of
+// consecutive documents, ours and raw timed in turn within each: the min and the median over
+// the rounds of each side and of their ratio, so that one slow stretch of the machine's load
+// does not make the figure.
+class Krugovi {
+  public:
+    explicit Krugovi(size_t dokumenata, int krugova = 8)
+        : dokumenata_(std::max<size_t>(1, dokumenata)),
+          krugova_(int(std::min<size_t>(size_t(krugova), dokumenata_))) {
+        for (auto& p : k_) p.assign(size_t(krugova_), {0, 0});
+    }
+    void dodaj(int prolaz, size_t i, long long nase, long long sirovo) {
+        auto& k =
+            k_[prolaz][std::min<size_t>(i * size_t(krugova_) / dokumenata_, size_t(krugova_ - 1))];
+        k.first += nase;
+        k.second += sirovo;
+    }
+    void ispisi(int stavkiPoDokumentu) const {
+        const double us = double(dokumenata_) / krugova_ * stavkiPoDokumentu * 1e3;
+        for (int p = 0; p < 2; ++p) {
+            std::vector<double> n, r, o;
+            for (const auto& [a, b] : k_[p]) {
+                n.push_back(double(a) / us);
+                r.push_back(double(b) / us);
+                o.push_back(double(a) / double(std::max(1LL, b)));
+            }
+            const auto mm = [](std::vector<double> v) {
+                std::sort(v.begin(), v.end());
+                const size_t h = v.size() / 2;
+                return std::pair(v.front(), v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2);
+            };
+            const auto [nMin, nMed] = mm(n);
+            const auto [rMin, rMed] = mm(r);
+            const auto [oMin, oMed] = mm(o);
+            std::printf(
+                "  %-37s %d krugova, min / medijana: knjizenje %.1f / %.1f, sirovo %.1f / %.1f "
+                "us/stavci, odnos %.2f / %.2f\n",
+                p == 0 ? "dokument po transakciji," : "sve u jednoj transakciji,", krugova_, nMin,
+                nMed, rMin, rMed, oMin, oMed);
+        }
+    }
+
+  private:
+    size_t dokumenata_;
+    int krugova_;
+    std::vector<std::pair<long long, long long>> k_[2];
+};
+
+// The statements each side ran a line (SQLite counts them; nothing elsewhere), per pass.
+inline void ispisiNaredbe(const long naredbi[2][2], double stavki) {
+    if (naredbi[0][0] + naredbi[1][0] == 0) return;
+    std::printf(
+        "  naredbi po stavci: knjizenje %.2f / %.2f, sirovo %.2f / %.2f (dokument po "
+        "transakciji / jedna transakcija)\n",
+        double(naredbi[0][0]) / stavki, double(naredbi[1][0]) / stavki,
+        double(naredbi[0][1]) / stavki, double(naredbi[1][1]) / stavki);
+}
 
 inline void ispisi(const Merenja& m, double dokumenata, double stavki) {
     const auto red = [&](const char* sta, double sek) {

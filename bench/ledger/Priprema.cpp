@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace zorel::bench {
@@ -214,6 +216,72 @@ int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& 
         zbirovi.resize(red.size());
         for (int i = 0; i < red.size(); ++i) zbirovi[i] += red[i].toDouble();
     });
+}
+
+struct SirovUpis::Stanje {
+    sqlite3_stmt* lite = nullptr;
+    std::optional<QSqlQuery> q;
+    Dijalekt::Motor motor = Dijalekt::Motor::SQLite;
+};
+
+SirovUpis::SirovUpis(const QSqlDatabase& db, const QString& sql)
+    : db_(db), st_(std::make_unique<Stanje>()) {
+    st_->motor = Dijalekt::motor(db);
+    if (sqlite3* h = sqliteVeza(db)) {
+        const QByteArray tekst = sql.toUtf8();
+        if (sqlite3_prepare_v3(h, tekst.constData(), int(tekst.size()), SQLITE_PREPARE_PERSISTENT,
+                               &st_->lite, nullptr) != SQLITE_OK)
+            throw Greska(s("Bench"), QString::fromUtf8(sqlite3_errmsg(h)));
+        return;
+    }
+    st_->q.emplace(db);
+    st_->q->setForwardOnly(true);
+    if (!st_->q->prepare(sql)) throw Greska(s("Bench"), st_->q->lastError().text());
+}
+
+SirovUpis::~SirovUpis() {
+    if (st_->lite) sqlite3_finalize(st_->lite);
+}
+
+qint64 SirovUpis::izvrsi(std::initializer_list<QVariant> v) {
+    Sql::prebrojIzvrsenje(db_);
+    if (sqlite3_stmt* st = st_->lite) {
+        int i = 0;
+        for (const QVariant& x : v) veziSqlite(st, ++i, Dijalekt::zaVezivanje(st_->motor, x));
+        const int korak = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3* h = sqlite3_db_handle(st);
+        if (korak != SQLITE_DONE && korak != SQLITE_ROW)
+            throw Greska(s("Bench"), QString::fromUtf8(sqlite3_errmsg(h)));
+        return sqlite3_last_insert_rowid(h);
+    }
+    QSqlQuery& q = *st_->q;
+    int i = 0;
+    for (const QVariant& x : v) q.bindValue(i++, Dijalekt::zaVezivanje(st_->motor, x));
+    if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
+    const qint64 id = q.next() ? q.value(0).toLongLong() : 0;
+    q.finish();
+    return id;
+}
+
+// Statements the engine runs (SQLite), for the per-line counts; with ZOREL_BENCH_SQL set each
+// one is also written to the error output.
+long gNaredbi = 0;
+void brojiNaredbe(const QSqlDatabase& db) {
+    static const bool ispis = qEnvironmentVariableIsSet("ZOREL_BENCH_SQL");
+    if (sqlite3* h = sqliteVeza(db))
+        sqlite3_trace_v2(
+            h, SQLITE_TRACE_STMT,
+            [](unsigned, void*, void*, void* x) {
+                // A trigger's statements come as comments; only top-level ones count.
+                const char* sql = static_cast<const char*>(x);
+                if (sql && std::strncmp(sql, "--", 2) != 0) {
+                    ++gNaredbi;
+                    if (ispis) std::fprintf(stderr, "SQL %s\n", sql);
+                }
+                return 0;
+            },
+            nullptr);
 }
 
 // Ten lines a voucher; amounts and accounts from a fixed seed.

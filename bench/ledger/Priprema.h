@@ -12,6 +12,8 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 #include "data/Tekst.h"
 
@@ -57,6 +59,33 @@ int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& 
 // The same, with `zbirovi` getting the sum of every column.
 int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v,
               std::vector<double>& zbirovi);
+
+// One statement prepared once and run again and again with its values in order (`?` places):
+// the raw side of a write's ratio. On SQLite it runs on the library's own interface (bound,
+// stepped, reset), as the program does; on PostgreSQL on a prepared QSqlQuery. Each run is
+// counted on the connection as the data layer counts its own, so that the plans follow the
+// tables on both sides. A failure throws Greska.
+class SirovUpis {
+  public:
+    SirovUpis(const QSqlDatabase& db, const QString& sql);
+    ~SirovUpis();
+    SirovUpis(const SirovUpis&) = delete;
+    SirovUpis& operator=(const SirovUpis&) = delete;
+    // Runs the statement once. The new row's id: SQLite's last rowid, elsewhere the first
+    // column of the first row returned (0 when none).
+    qint64 izvrsi(std::initializer_list<QVariant> v);
+
+  private:
+    QSqlDatabase db_;
+    struct Stanje;
+    std::unique_ptr<Stanje> st_;
+};
+
+// Statements the engine runs on connections passed to brojiNaredbe (SQLite; a trigger's own
+// not counted), for the per-line counts; with ZOREL_BENCH_SQL set each one is also written to
+// the error output.
+extern long gNaredbi;
+void brojiNaredbe(const QSqlDatabase& db);
 
 // The raw side of the trial balance: the firm's (:KomId) lines of :Od..:Do summed per account,
 // the opening balance (document type 1) apart; debit in column 4.

@@ -250,33 +250,28 @@ bool proknjizi(const Dok& d) {
 }
 
 // The rows a posting leaves, written raw: a header per document, its ten lines and its flag,
-// each statement prepared once; a commit per document as the posting makes them, or one for
-// all. Each run is counted on the connection as the data layer counts its own, so that the
-// plans follow the tables on both sides.
+// each statement prepared once (bench/ledger/Priprema.h); a commit per document as the posting
+// makes them, or one for all.
 class Sirovo {
   public:
     Sirovo(const QSqlDatabase& db, const Sifre& sf, bool poDokumentu)
         : db_(db),
           sf_(sf),
           poDokumentu_(poDokumentu),
-          pg_(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL),
-          z_(db),
-          st_(db),
-          f_(db) {
+          // The new header's id as each engine gives it fastest: SQLite keeps a statement
+          // journal for an INSERT with RETURNING, so there the connection's last rowid is read.
+          z_(db, s("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, "
+                   "Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES (1, ?, ?, "
+                   "?, ?, ?, NULL, ?, NULL, 0)") +
+                     (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL ? s(" RETURNING Zkn_Id")
+                                                                         : QString())),
+          st_(db, s("INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, "
+                    "Skn_Duguje, Skn_Potrazuje, Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) "
+                    "VALUES (?, ?, ?, ?, NULL, NULL, ?, ?, NULL, NULL, NULL, NULL)")),
+          f_(db, s("UPDATE Bench_Dokumenti SET Bd_Proknjizeno_Fin = 1 WHERE Bd_Id = ?")) {
         dokId_ = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"),
                              {{s("k"), s(kKod)}})
                      .toInt();
-        // The new header's id as each engine gives it fastest: SQLite keeps a statement journal
-        // for an INSERT with RETURNING, so there the connection's last rowid is read.
-        z_.prepare(s("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, "
-                     "Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES (1, ?, ?, "
-                     "?, ?, ?, NULL, ?, NULL, 0)") +
-                   (pg_ ? s(" RETURNING Zkn_Id") : QString()));
-        st_.prepare(
-            s("INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
-              "Skn_Potrazuje, Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) VALUES (?, ?, ?, ?, "
-              "NULL, NULL, ?, ?, NULL, NULL, NULL, NULL)"));
-        f_.prepare(s("UPDATE Bench_Dokumenti SET Bd_Proknjizeno_Fin = 1 WHERE Bd_Id = ?"));
     }
 
     // The pass's transaction when all documents go in one.
@@ -291,27 +286,13 @@ class Sirovo {
     void dokument(const Dok& d) {
         std::optional<Transakcija> t;
         if (poDokumentu_) t.emplace(db_);
-        const QVariant datum = Dijalekt::zaVezivanje(Dijalekt::motor(db_), d.datum);
-        const QVariant v[] = {dokId_, d.broj, QString::number(d.broj), datum, datum, d.broj};
-        for (int k = 0; k < 6; ++k) z_.bindValue(k, v[k]);
-        Sql::prebrojIzvrsenje(db_);
-        if (!z_.exec() || (pg_ && !z_.next()))
-            throw Greska(s("Bench"), s("INSERT naloga: ") + z_.lastError().text());
-        const int zknId = pg_ ? z_.value(0).toInt() : z_.lastInsertId().toInt();
-        z_.finish();
+        const qint64 zknId =
+            z_.izvrsi({dokId_, d.broj, QString::number(d.broj), d.datum, d.datum, d.broj});
         int rb = 0;
-        for (const Linija& l : linijeDokumenta(d, sf_)) {
-            const QVariant w[] = {zknId,    ++rb,
-                                  l.konto,  l.plId > 0 ? QVariant(l.plId) : QVariant(),
-                                  l.duguje, l.potrazuje};
-            for (int k = 0; k < 6; ++k) st_.bindValue(k, w[k]);
-            Sql::prebrojIzvrsenje(db_);
-            if (!st_.exec())
-                throw Greska(s("Bench"), s("INSERT stavke: ") + st_.lastError().text());
-        }
-        f_.bindValue(0, d.broj);
-        Sql::prebrojIzvrsenje(db_);
-        if (!f_.exec()) throw Greska(s("Bench"), s("UPDATE dokumenta: ") + f_.lastError().text());
+        for (const Linija& l : linijeDokumenta(d, sf_))
+            st_.izvrsi({zknId, ++rb, l.konto, l.plId > 0 ? QVariant(l.plId) : QVariant(), l.duguje,
+                        l.potrazuje});
+        f_.izvrsi({d.broj});
         if (t) t->Potvrdi();
     }
 
@@ -319,9 +300,8 @@ class Sirovo {
     QSqlDatabase db_;
     const Sifre& sf_;
     bool poDokumentu_;
-    bool pg_;
     int dokId_ = 0;
-    QSqlQuery z_, st_, f_;
+    SirovUpis z_, st_, f_;
     std::optional<Transakcija> sve_;
 };
 
@@ -364,8 +344,10 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
     BrojacPoruka poruke;
     double poDokumentu = 0, jedna = 0, rawPoDokumentu = 0, raw = 0, rasknjizeno = 0;
     bench::Desetine desetine(docs.size());
+    bench::Krugovi krugovi(docs.size());
     const int vracenih = std::min<int>(1000, int(docs.size()));
     Stanje posle[2], sirovoStanje[2];
+    long naredbi[2][2] = {};  // per pass, ours and raw
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
         // Ours and raw in turn, a document each: a change in the machine's load (a commit's
         // sync above all) moves both sides of a ratio alike. The raw database opens first: an
@@ -382,6 +364,8 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
         };
         std::optional<Sirovo> sirovo;
         sirovo.emplace(sdb, sf, prolaz == 0);
+        brojiNaredbe(db);
+        brojiNaredbe(sdb);
         qint64 nase = 0, sirove = 0;
         QElapsedTimer tm;
         {
@@ -394,9 +378,11 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
             sirove += tm.nsecsElapsed();
             for (size_t i = 0; i < docs.size(); ++i) {
                 const Dok& d = docs[i];
+                const long pre = gNaredbi;
                 tm.start();
                 const bool ok = proknjizi(d);
                 const qint64 n = tm.nsecsElapsed();
+                naredbi[prolaz][0] += gNaredbi - pre;
                 nase += n;
                 if (!ok) {
                     std::fprintf(stderr, "%s: dokument %d nije proknjizen\n", m.ime, d.broj);
@@ -405,12 +391,15 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
                     zatvori();
                     return false;
                 }
+                const long izmedju = gNaredbi;
                 tm.start();
                 sirovo->dokument(d);
                 const qint64 r = tm.nsecsElapsed();
+                naredbi[prolaz][1] += gNaredbi - izmedju;
                 sirove += r;
                 bench::osveziStatistiku(i + 1, db, sdb);
                 desetine.dodaj(prolaz, i, n, r);
+                krugovi.dodaj(prolaz, i, n, r);
             }
             tm.start();
             if (t) t->Potvrdi();
@@ -457,6 +446,8 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
     const double dok = double(docs.size());
     bench::ispisi({poDokumentu, rawPoDokumentu, jedna, raw}, dok, linija);
     desetine.ispisi(kLinija);
+    krugovi.ispisi(kLinija);
+    ispisiNaredbe(naredbi, linija);
     std::printf(
         "  rasknjizavanje poslednjih %d:     %8.3f s  (%6.1f us/stavci, %.2f x knjizenja po "
         "dokumentu); cilj <= 1.5\n",

@@ -65,25 +65,6 @@ extern int gStampa;
 bool meriStampuUsluga(const Motor& m);     // bench_Stampa.cpp
 bool meriStampuUslugaIno(const Motor& m);  // bench_Stampa.cpp
 
-// Statements the engine runs (SQLite), for the per-line counts; with ZOREL_BENCH_SQL set each
-// one is also written to the error output.
-long gNaredbi = 0;
-void brojiNaredbe(const QSqlDatabase& db) {
-    static const bool ispis = qEnvironmentVariableIsSet("ZOREL_BENCH_SQL");
-    if (sqlite3* h = sqliteVeza(db))
-        sqlite3_trace_v2(
-            h, SQLITE_TRACE_STMT,
-            [](unsigned, void*, void*, void* x) {
-                // A trigger's statements come as comments; only top-level ones count.
-                const char* sql = static_cast<const char*>(x);
-                if (sql && std::strncmp(sql, "--", 2) != 0) {
-                    ++gNaredbi;
-                    if (ispis) std::fprintf(stderr, "SQL %s\n", sql);
-                }
-                return 0;
-            },
-            nullptr);
-}
 }  // namespace zorel::bench
 
 using namespace zorel;

@@ -20,6 +20,7 @@
 
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
+#include "bench/ledger/Priprema.h"
 #include "bench/stock/Dnevnik.h"
 #include "bench/stock/InterneOtpremnice.h"
 #include "bench/stock/Izbor.h"
@@ -154,6 +155,23 @@ std::vector<Dok> dokumenti(const std::vector<int>& lageri, const std::vector<int
     return r;
 }
 
+// Each document's header, in the table of its kind (receipts, dispatches) with the id the
+// posting is given: the posting sets its posted flag.
+void zaglavljaBenchKnjizenje(const QSqlDatabase& db, const std::vector<Dok>& docs) {
+    Transakcija t(db);
+    {
+        bench::VisestrukiUpis pri(db, s("Zu_Pri"), {s("Zup_Id"), s("Kom_Id"), s("Zlg_Id")});
+        bench::VisestrukiUpis otp(db, s("Zi_Otp"), {s("Zo_Id"), s("Kom_Id"), s("Zlg_Id")});
+        for (size_t i = 0; i < docs.size(); ++i)
+            (docs[i].izlaz ? otp : pri).dodaj({int(i + 1), 1, docs[i].zlg});
+        pri.zavrsi();
+        otp.zavrsi();
+    }
+    Dijalekt::uskladiIdentitet(db, s("Zu_Pri"), s("Zup_Id"));
+    Dijalekt::uskladiIdentitet(db, s("Zi_Otp"), s("Zo_Id"));
+    t.Potvrdi();
+}
+
 // The document's articles, read at once as a document's postings read them.
 QList<int> robe(const Dok& d) {
     QList<int> r;
@@ -205,38 +223,35 @@ bool rasknjizi(const Dok& d, int i, const std::vector<double>& cene) {
     });
 }
 
-// The rows a posting leaves, written raw with statements prepared once: per line the
-// location's position of the article updated (or added when it has none) with the quantities
-// and the purchase value at the average, kept in memory; per document a journal row; a commit
-// per document as the posting makes them, or one for all. Each run is counted on the connection
-// as the data layer counts its own, so that the plans follow the tables on both sides.
+// The rows a posting leaves, written raw with statements prepared once (bench/ledger/Priprema.h):
+// per line the location's position of the article updated (or added when it has none) with the
+// quantities and the purchase value at the average, kept in memory; per document a journal row
+// and the header's posted flag; a commit per document as the posting makes them, or one for all.
 class Sirovo {
   public:
     Sirovo(QSqlDatabase db, bool poDokumentu)
-        : db_(db), m_(Dijalekt::motor(db)), p_(db), u_(db), j_(db), poDokumentu_(poDokumentu) {
+        : db_(db),
+          // The new row's id as each engine gives it fastest: SQLite keeps a statement journal
+          // for an INSERT with RETURNING, so there the connection's last rowid is read.
+          p_(db, s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+                   "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
+                   "Slg_Prod_Vred_Izl) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") +
+                     (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL ? s(" RETURNING Slg_Id")
+                                                                         : QString())),
+          u_(db, s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Kol_Izl = ?, Slg_Pros_Cen = ?, "
+                   "Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ? WHERE Slg_Id = ?")),
+          j_(db, s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                   "Dnev_Ident, Dnev_Opis, Dnev_Knj, Kor_Id, Dnev_Datum_Sys, Dnev_Vreme_Sys) "
+                   "VALUES (1, ?, ?, ?, ?, ?, ?, -1, 1, ?, ?)")),
+          pri_(db, s("UPDATE Zu_Pri SET Zup_Proknjizeno = -1 WHERE Zup_Id = ?")),
+          otp_(db, s("UPDATE Zi_Otp SET Zo_Proknjizeno_Rob = -1 WHERE Zo_Id = ?")),
+          sad_(Dijalekt::zaVezivanje(Dijalekt::motor(db), QDateTime::currentDateTime())),
+          poDokumentu_(poDokumentu) {
         if (!poDokumentu_) sve_.emplace(db_);
-        // The new row's id as each engine gives it fastest: SQLite keeps a statement journal
-        // for an INSERT with RETURNING, so there the connection's last rowid is read.
-        const bool pg = m_ == Dijalekt::Motor::PostgreSQL;
-        p_.prepare(s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
-                     "Slg_Prod_Cen, "
-                     "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") +
-                   (pg ? s(" RETURNING Slg_Id") : QString()));
-        u_.prepare(
-            s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Kol_Izl = ?, Slg_Pros_Cen = ?, "
-              "Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ? WHERE Slg_Id = ?"));
-        j_.prepare(
-            s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-              "Dnev_Ident, Dnev_Opis, "
-              "Dnev_Knj, Kor_Id, Dnev_Datum_Sys, Dnev_Vreme_Sys) VALUES (1, ?, ?, ?, ?, ?, ?, -1, "
-              "1, ?, ?)"));
-        sad_ = Dijalekt::zaVezivanje(m_, QDateTime::currentDateTime());
     }
 
     // The document i's rows, committed when each document has its own transaction.
     void dokument(const Dok& d, size_t i) {
-        const bool pg = m_ == Dijalekt::Motor::PostgreSQL;
         std::optional<Transakcija> t;
         if (poDokumentu_) t.emplace(db_);
         for (const Stavka& st : d.stavke) {
@@ -249,33 +264,15 @@ class Sirovo {
                 z.nabUl += st.kolicina * st.cena;
             }
             if (z.kolUl - z.kolIzl > 0) z.prosCen = (z.nabUl - z.nabIzl) / (z.kolUl - z.kolIzl);
-            if (z.id == 0) {
-                const QVariant v[] = {d.zlg,   st.rob,  z.kolUl,  z.kolIzl, z.prosCen,
-                                      st.cena, z.nabUl, z.nabIzl, 0.0,      0.0};
-                for (int k = 0; k < 10; ++k) p_.bindValue(k, v[k]);
-                Sql::prebrojIzvrsenje(db_);
-                if (!p_.exec() || (pg && !p_.next()))
-                    throw Greska(s("Bench"), s("INSERT pozicije nije uspeo"));
-                z.id = pg ? p_.value(0).toInt() : p_.lastInsertId().toInt();
-                p_.finish();
-            } else {
-                const QVariant v[] = {z.kolUl, z.kolIzl, z.prosCen, z.nabUl, z.nabIzl, z.id};
-                for (int k = 0; k < 6; ++k) u_.bindValue(k, v[k]);
-                Sql::prebrojIzvrsenje(db_);
-                if (!u_.exec()) throw Greska(s("Bench"), s("UPDATE pozicije nije uspeo"));
-            }
+            if (z.id == 0)
+                z.id = p_.izvrsi({d.zlg, st.rob, z.kolUl, z.kolIzl, z.prosCen, st.cena, z.nabUl,
+                                  z.nabIzl, 0.0, 0.0});
+            else
+                u_.izvrsi({z.kolUl, z.kolIzl, z.prosCen, z.nabUl, z.nabIzl, z.id});
         }
-        const QVariant v[] = {d.izlaz ? 4 : 2,
-                              int(i + 1),
-                              Dijalekt::zaVezivanje(m_, d.datum),
-                              d.izlaz ? s("OTP") : s("PRI"),
-                              int(i + 1),
-                              s("Dokument br. %1").arg(i + 1),
-                              sad_,
-                              sad_};
-        for (int k = 0; k < 8; ++k) j_.bindValue(k, v[k]);
-        Sql::prebrojIzvrsenje(db_);
-        if (!j_.exec()) throw Greska(s("Bench"), s("INSERT dnevnika nije uspeo"));
+        j_.izvrsi({d.izlaz ? 4 : 2, int(i + 1), d.datum, d.izlaz ? s("OTP") : s("PRI"), int(i + 1),
+                   s("Dokument br. %1").arg(i + 1), sad_, sad_});
+        (d.izlaz ? otp_ : pri_).izvrsi({int(i + 1)});
         if (t) t->Potvrdi();
     }
 
@@ -287,12 +284,11 @@ class Sirovo {
 
   private:
     struct Pozicija {
-        int id = 0;
+        qint64 id = 0;
         double kolUl = 0, kolIzl = 0, nabUl = 0, nabIzl = 0, prosCen = 0;
     };
     QSqlDatabase db_;
-    Dijalekt::Motor m_;
-    QSqlQuery p_, u_, j_;
+    bench::SirovUpis p_, u_, j_, pri_, otp_;
     QVariant sad_;
     bool poDokumentu_;
     std::optional<Transakcija> sve_;
@@ -303,11 +299,13 @@ class Sirovo {
 std::vector<double> zbiroviBenchKnjizenje(const QSqlDatabase& db) {
     QSqlQuery q(db);
     if (!q.exec(s("SELECT COUNT(*), SUM(Slg_Kol_Ul), SUM(Slg_Kol_Izl), SUM(Slg_Nab_Vred_Ul), "
-                  "SUM(Slg_Nab_Vred_Izl), (SELECT COUNT(*) FROM Dnevnik) FROM Stv_Lag")) ||
+                  "SUM(Slg_Nab_Vred_Izl), (SELECT COUNT(*) FROM Dnevnik), (SELECT COUNT(*) FROM "
+                  "Zu_Pri WHERE Zup_Proknjizeno <> 0) + (SELECT COUNT(*) FROM Zi_Otp WHERE "
+                  "Zo_Proknjizeno_Rob <> 0) FROM Stv_Lag")) ||
         !q.next())
         throw Greska(s("Bench"), s("zbirovi nisu procitani"));
     std::vector<double> r;
-    for (int k = 0; k < 6; ++k) r.push_back(q.value(k).toDouble());
+    for (int k = 0; k < 7; ++k) r.push_back(q.value(k).toDouble());
     return r;
 }
 
@@ -331,8 +329,9 @@ bool istiZbirovi(const std::vector<double>& n, const std::vector<double>& z, con
     std::fprintf(stderr,
                  "%s: knjizenje i sirov upis se ne slazu: pozicija %.0f/%.0f, "
                  "ulaz %.6f/%.6f, izlaz %.6f/%.6f, nabavna ulaza %.4f/%.4f, "
-                 "izlaza %.4f/%.4f, dnevnik %.0f/%.0f\n",
-                 motor, n[0], z[0], n[1], z[1], n[2], z[2], n[3], z[3], n[4], z[4], n[5], z[5]);
+                 "izlaza %.4f/%.4f, dnevnik %.0f/%.0f, proknjizenih %.0f/%.0f\n",
+                 motor, n[0], z[0], n[1], z[1], n[2], z[2], n[3], z[3], n[4], z[4], n[5], z[5],
+                 n[6], z[6]);
     return false;
 }
 
@@ -348,6 +347,8 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
     std::vector<std::vector<double>> cene;
     std::vector<double> nasi[2];
     std::optional<bench::Desetine> desetine;
+    std::optional<bench::Krugovi> krugovi;
+    long naredbi[2][2] = {};  // per pass, ours and raw
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
         modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza),
                         novaBaza(prolaz == 0 ? "knjizenje" : "jedna"));
@@ -357,14 +358,19 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
         robe.clear();
         maticni(modBaza::cnBaza(), lageri, robe);
         if (docs.empty()) docs = dokumenti(lageri, robe);
+        zaglavljaBenchKnjizenje(modBaza::cnBaza(), docs);
         if (!desetine) desetine.emplace(docs.size());
+        if (!krugovi) krugovi.emplace(docs.size());
         cene.assign(docs.size(), {});
         const size_t od = docs.size() - size_t(std::min<int>(1000, int(docs.size())));
         QSqlDatabase sirova = otvoriSirovu(novaBaza, prolaz == 0 ? "sirovo_po_dokumentu" : "sirovo",
                                            lageri, robe, motor);
         if (!sirova.isValid()) return false;
+        zaglavljaBenchKnjizenje(sirova, docs);
         std::optional<Sirovo> sirovi;
         sirovi.emplace(sirova, prolaz == 0);
+        bench::brojiNaredbe(modBaza::cnBaza());
+        bench::brojiNaredbe(sirova);
         qint64 nase = 0, sirovih = 0, doPoslednjih = 0;
         QElapsedTimer tm;
         tm.start();
@@ -373,6 +379,7 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
             if (prolaz == 1) t.emplace();
             for (size_t i = 0; i < docs.size(); ++i) {
                 if (i == od) doPoslednjih = nase;
+                const long g0 = bench::gNaredbi;
                 const qint64 pre = tm.nsecsElapsed();
                 if (!proknjizi(docs[i], int(i), cene[i])) {
                     std::fprintf(stderr, "%s: dokument %zu nije proknjizen\n", motor, i + 1);
@@ -380,10 +387,14 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
                 }
                 const qint64 posle = tm.nsecsElapsed();
                 nase += posle - pre;
+                const long g1 = bench::gNaredbi;
                 sirovi->dokument(docs[i], i);
                 const qint64 kraj = tm.nsecsElapsed();
+                naredbi[prolaz][0] += g1 - g0;
+                naredbi[prolaz][1] += bench::gNaredbi - g1;
                 sirovih += kraj - posle;
                 desetine->dodaj(prolaz, i, posle - pre, kraj - posle);
+                krugovi->dodaj(prolaz, i, posle - pre, kraj - posle);
                 bench::osveziStatistiku(i + 1, modBaza::cnBaza(), sirova);
             }
             // The one transaction of each side, committed and timed with its own.
@@ -421,6 +432,8 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
                 docs.size(), kStavkiBenchKnjizenje);
     bench::ispisi({uOkviru, rawPoDokumentu, jednaTransakcija, raw}, dok, linija);
     desetine->ispisi(kStavkiBenchKnjizenje);
+    krugovi->ispisi(kStavkiBenchKnjizenje);
+    bench::ispisiNaredbe(naredbi, linija);
     std::printf(
         "  rasknjizavanje poslednjih %d:     %8.3f s  (%6.1f us/stavci, %.2f x knjizenja po "
         "dokumentu, %.2f x knjizenja istih dokumenata); cilj <= 1.5\n",
