@@ -24,8 +24,7 @@ class PozicijeZaKnjizenje {
     // lines: `tabela` and `kljuc` name the lines' table and its header key, fixed in code
     // ("Si_Rac", "Zir_Id"), `id` the header. A database failure or an unknown name raises.
     PozicijeZaKnjizenje(int zlgId, const QString& tabela, const QString& kljuc, int id);
-    // The same for the articles of lines kept in memory (on PostgreSQL; on SQLite each line
-    // reads on its own).
+    // The same for the articles of lines kept in memory.
     PozicijeZaKnjizenje(int zlgId, const QList<int>& robe);
     ~PozicijeZaKnjizenje();
     PozicijeZaKnjizenje(const PozicijeZaKnjizenje&) = delete;

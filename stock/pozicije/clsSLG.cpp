@@ -128,12 +128,6 @@ PozicijeZaKnjizenje::PozicijeZaKnjizenje(int zlgId, const QString& tabela, const
 
 PozicijeZaKnjizenje::PozicijeZaKnjizenje(int zlgId, const QList<int>& robe)
     : zlgId_(zlgId), prethodne_(tekucePozicije) {
-    // SQLite reads in-process: each line's own keyed read costs less than one joined read of
-    // the list, so there nothing is read ahead.
-    if (Dijalekt::motor(modBaza::cnBaza()) != Dijalekt::Motor::PostgreSQL) {
-        tekucePozicije = this;
-        return;
-    }
     QStringList l;
     for (const int r : robe) l << QString::number(r);
     ucitaj(citajPozicijeSLG(s("s_Stv_Lag_Za_Knjizenje_Robe"),
