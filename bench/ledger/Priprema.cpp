@@ -136,6 +136,27 @@ int veziSqlite(sqlite3_stmt* st, int i, const QVariant& v) {
     }
 }
 
+// The current row, every value read.
+QVector<QVariant> redSqlite(sqlite3_stmt* st) {
+    const int n = sqlite3_column_count(st);
+    QVector<QVariant> red(n);
+    for (int i = 0; i < n; ++i) switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                red[i] = QVariant(qlonglong(sqlite3_column_int64(st, i)));
+                break;
+            case SQLITE_FLOAT:
+                red[i] = QVariant(sqlite3_column_double(st, i));
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                red[i] = QVariant(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                      sqlite3_column_bytes(st, i)));
+        }
+    return red;
+}
+
 // On SQLite the raw side runs on the library itself, as the program does (Qt's driver costs
 // a multiple of that per statement): prepared, bound, stepped, every value read.
 template <class F>
@@ -151,24 +172,9 @@ int citajSqlite(sqlite3* h, const QString& sql, const Sql::Vezivanja& v, F&& naR
         if (i > 0) veziSqlite(st, i, Dijalekt::zaVezivanje(Dijalekt::Motor::SQLite, x.vrednost));
     }
     std::vector<QVector<QVariant>> rez;
-    const int n = sqlite3_column_count(st);
     int korak;
     while ((korak = sqlite3_step(st)) == SQLITE_ROW) {
-        QVector<QVariant> red(n);
-        for (int i = 0; i < n; ++i) switch (sqlite3_column_type(st, i)) {
-                case SQLITE_INTEGER:
-                    red[i] = QVariant(qlonglong(sqlite3_column_int64(st, i)));
-                    break;
-                case SQLITE_FLOAT:
-                    red[i] = QVariant(sqlite3_column_double(st, i));
-                    break;
-                case SQLITE_NULL:
-                    break;
-                default:
-                    red[i] = QVariant(
-                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                          sqlite3_column_bytes(st, i)));
-            }
+        QVector<QVariant> red = redSqlite(st);
         naRed(red);
         rez.push_back(std::move(red));
     }
@@ -241,6 +247,33 @@ SirovUpis::SirovUpis(const QSqlDatabase& db, const QString& sql)
 
 SirovUpis::~SirovUpis() {
     if (st_->lite) sqlite3_finalize(st_->lite);
+}
+
+std::vector<QVector<QVariant>> SirovUpis::redovi(std::initializer_list<QVariant> v) {
+    Sql::prebrojIzvrsenje(db_);
+    std::vector<QVector<QVariant>> r;
+    if (sqlite3_stmt* st = st_->lite) {
+        int i = 0;
+        for (const QVariant& x : v) veziSqlite(st, ++i, Dijalekt::zaVezivanje(st_->motor, x));
+        int korak;
+        while ((korak = sqlite3_step(st)) == SQLITE_ROW) r.push_back(redSqlite(st));
+        sqlite3_reset(st);
+        if (korak != SQLITE_DONE)
+            throw Greska(s("Bench"), QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st))));
+        return r;
+    }
+    QSqlQuery& q = *st_->q;
+    int i = 0;
+    for (const QVariant& x : v) q.bindValue(i++, Dijalekt::zaVezivanje(st_->motor, x));
+    if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
+    const int n = q.record().count();
+    while (q.next()) {
+        QVector<QVariant> red(n);
+        for (int k = 0; k < n; ++k) red[k] = q.value(k);
+        r.push_back(std::move(red));
+    }
+    q.finish();
+    return r;
 }
 
 qint64 SirovUpis::izvrsi(std::initializer_list<QVariant> v) {

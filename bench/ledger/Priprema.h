@@ -6,6 +6,7 @@
 #include "data/Sql.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -61,10 +62,10 @@ int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& 
               std::vector<double>& zbirovi);
 
 // One statement prepared once and run again and again with its values in order (`?` places):
-// the raw side of a write's ratio. On SQLite it runs on the library's own interface (bound,
-// stepped, reset), as the program does; on PostgreSQL on a prepared QSqlQuery. Each run is
-// counted on the connection as the data layer counts its own, so that the plans follow the
-// tables on both sides. A failure throws Greska.
+// the raw side of a write's ratio, and of the reads the write needs. On SQLite it runs on the
+// library's own interface (bound, stepped, reset), as the program does; on PostgreSQL on a prepared
+// QSqlQuery. Each run is counted on the connection as the data layer counts its own, so that the
+// plans follow the tables on both sides. A failure throws Greska.
 class SirovUpis {
   public:
     SirovUpis(const QSqlDatabase& db, const QString& sql);
@@ -74,6 +75,8 @@ class SirovUpis {
     // Runs the statement once. The new row's id: SQLite's last rowid, elsewhere the first
     // column of the first row returned (0 when none).
     qint64 izvrsi(std::initializer_list<QVariant> v);
+    // Runs a read once: its rows, every value read and kept.
+    std::vector<QVector<QVariant>> redovi(std::initializer_list<QVariant> v);
 
   private:
     QSqlDatabase db_;

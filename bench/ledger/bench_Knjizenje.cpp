@@ -249,9 +249,10 @@ bool proknjizi(const Dok& d) {
                                        s("Bd_Proknjizeno_Fin"), d.datum) > 0;
 }
 
-// The rows a posting leaves, written raw: a header per document, its ten lines and its flag,
-// each statement prepared once (bench/ledger/Priprema.h); a commit per document as the posting
-// makes them, or one for all.
+// The rows a posting leaves, written raw, with the reads the posting needs: per document its
+// values and the year's last voucher number read, a header, its ten lines (from the values
+// read) and its flag, each statement prepared once (bench/ledger/Priprema.h); a commit per
+// document as the posting makes them, or one for all.
 class Sirovo {
   public:
     Sirovo(const QSqlDatabase& db, const Sifre& sf, bool poDokumentu)
@@ -268,7 +269,11 @@ class Sirovo {
           st_(db, s("INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, "
                     "Skn_Duguje, Skn_Potrazuje, Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) "
                     "VALUES (?, ?, ?, ?, NULL, NULL, ?, ?, NULL, NULL, NULL, NULL)")),
-          f_(db, s("UPDATE Bench_Dokumenti SET Bd_Proknjizeno_Fin = 1 WHERE Bd_Id = ?")) {
+          f_(db, s("UPDATE Bench_Dokumenti SET Bd_Proknjizeno_Fin = 1 WHERE Bd_Id = ?")),
+          v_(db, s("SELECT Bv_Element, Bv_Vrednost, Pl_Id FROM Bench_Vrednosti WHERE Bd_Id = ? "
+                   "ORDER BY Bv_Id")),
+          r_(db, s("SELECT MAX(Zkn_Red_Br) FROM Zag_Kn WHERE Kom_Id = 1 AND ") +
+                     Dijalekt::godina(Dijalekt::motor(db), s("Zkn_Dat_Dok")) + s(" = ?")) {
         dokId_ = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"),
                              {{s("k"), s(kKod)}})
                      .toInt();
@@ -286,10 +291,23 @@ class Sirovo {
     void dokument(const Dok& d) {
         std::optional<Transakcija> t;
         if (poDokumentu_) t.emplace(db_);
+        // The values read back into the document's form: the scheme's line by its element,
+        // the partner by its id.
+        Dok procitan{d.broj, d.datum, {}};
+        for (const QVector<QVariant>& red : v_.redovi({d.broj})) {
+            int linija = 0;
+            while (red[0].toString() != QLatin1String(kShema[linija].element)) ++linija;
+            const auto p = std::find(sf_.partneri.begin(), sf_.partneri.end(), red[2].toInt());
+            procitan.vrednosti.push_back(
+                {linija, red[1].toDouble(),
+                 red[2].isNull() ? -1 : int(std::distance(sf_.partneri.begin(), p))});
+        }
+        const auto poslednji = r_.redovi({d.datum.date().year()});
+        const int redBr = (poslednji.empty() ? 0 : poslednji[0][0].toInt()) + 1;
         const qint64 zknId =
-            z_.izvrsi({dokId_, d.broj, QString::number(d.broj), d.datum, d.datum, d.broj});
+            z_.izvrsi({dokId_, redBr, QString::number(d.broj), d.datum, d.datum, d.broj});
         int rb = 0;
-        for (const Linija& l : linijeDokumenta(d, sf_))
+        for (const Linija& l : linijeDokumenta(procitan, sf_))
             st_.izvrsi({zknId, ++rb, l.konto, l.plId > 0 ? QVariant(l.plId) : QVariant(), l.duguje,
                         l.potrazuje});
         f_.izvrsi({d.broj});
@@ -301,7 +319,7 @@ class Sirovo {
     const Sifre& sf_;
     bool poDokumentu_;
     int dokId_ = 0;
-    SirovUpis z_, st_, f_;
+    SirovUpis z_, st_, f_, v_, r_;
     std::optional<Transakcija> sve_;
 };
 

@@ -223,21 +223,30 @@ bool rasknjizi(const Dok& d, int i, const std::vector<double>& cene) {
     });
 }
 
-// The rows a posting leaves, written raw with statements prepared once (bench/ledger/Priprema.h):
-// per line the location's position of the article updated (or added when it has none) with the
-// quantities and the purchase value at the average, kept in memory; per document a journal row
-// and the header's posted flag; a commit per document as the posting makes them, or one for all.
+// The rows a posting leaves, written raw with statements prepared once (bench/ledger/Priprema.h),
+// doing the reads the posting needs: per document the location's positions of its articles in
+// one read and the year's last journal number; per line the position updated (or added when it
+// has none) with the quantities and the purchase value at the average; per document a journal
+// row and the header's posted flag; a commit per document as the posting makes them, or one for
+// all.
 class Sirovo {
   public:
     Sirovo(QSqlDatabase db, bool poDokumentu)
         : db_(db),
+          pg_(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL),
+          c_(db, s("SELECT Rob_Id, Slg_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Nab_Vred_Ul, "
+                   "Slg_Nab_Vred_Izl FROM Stv_Lag WHERE Zlg_Id = ? AND Rob_Id ") +
+                     (pg_ ? s("= ANY(CAST(? AS integer[]))")
+                          : s("IN (SELECT value FROM json_each(?))"))),
+          r_(db, s("SELECT Dnev_Red_Br FROM Dnevnik WHERE Kom_Id = 1 AND ") +
+                     Dijalekt::godina(Dijalekt::motor(db), s("Dnev_Datum")) +
+                     s(" = ? ORDER BY Dnev_Red_Br DESC LIMIT 1")),
           // The new row's id as each engine gives it fastest: SQLite keeps a statement journal
           // for an INSERT with RETURNING, so there the connection's last rowid is read.
           p_(db, s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
                    "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
                    "Slg_Prod_Vred_Izl) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") +
-                     (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL ? s(" RETURNING Slg_Id")
-                                                                         : QString())),
+                     (pg_ ? s(" RETURNING Slg_Id") : QString())),
           u_(db, s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Kol_Izl = ?, Slg_Pros_Cen = ?, "
                    "Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ? WHERE Slg_Id = ?")),
           j_(db, s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
@@ -254,8 +263,17 @@ class Sirovo {
     void dokument(const Dok& d, size_t i) {
         std::optional<Transakcija> t;
         if (poDokumentu_) t.emplace(db_);
+        QStringList robe;
+        for (const Stavka& st : d.stavke) robe << QString::number(st.rob);
+        const QString lista = robe.join(QLatin1Char(','));
+        std::map<int, Pozicija> pozicije;
+        for (const QVector<QVariant>& red :
+             c_.redovi({d.zlg, QVariant(pg_ ? QLatin1Char('{') + lista + QLatin1Char('}')
+                                            : QLatin1Char('[') + lista + QLatin1Char(']'))}))
+            pozicije[red[0].toInt()] = {red[1].toLongLong(), red[2].toDouble(), red[3].toDouble(),
+                                        red[5].toDouble(),   red[6].toDouble(), red[4].toDouble()};
         for (const Stavka& st : d.stavke) {
-            Pozicija& z = pozicije_[{d.zlg, st.rob}];
+            Pozicija& z = pozicije[st.rob];
             if (d.izlaz) {
                 z.kolIzl += st.kolicina;
                 z.nabIzl += st.kolicina * z.prosCen;
@@ -270,7 +288,9 @@ class Sirovo {
             else
                 u_.izvrsi({z.kolUl, z.kolIzl, z.prosCen, z.nabUl, z.nabIzl, z.id});
         }
-        j_.izvrsi({d.izlaz ? 4 : 2, int(i + 1), d.datum, d.izlaz ? s("OTP") : s("PRI"), int(i + 1),
+        const auto poslednji = r_.redovi({d.datum.date().year()});
+        const int redBr = (poslednji.empty() ? 0 : poslednji[0][0].toInt()) + 1;
+        j_.izvrsi({d.izlaz ? 4 : 2, redBr, d.datum, d.izlaz ? s("OTP") : s("PRI"), int(i + 1),
                    s("Dokument br. %1").arg(i + 1), sad_, sad_});
         (d.izlaz ? otp_ : pri_).izvrsi({int(i + 1)});
         if (t) t->Potvrdi();
@@ -288,11 +308,11 @@ class Sirovo {
         double kolUl = 0, kolIzl = 0, nabUl = 0, nabIzl = 0, prosCen = 0;
     };
     QSqlDatabase db_;
-    bench::SirovUpis p_, u_, j_, pri_, otp_;
+    bool pg_;
+    bench::SirovUpis c_, r_, p_, u_, j_, pri_, otp_;
     QVariant sad_;
     bool poDokumentu_;
     std::optional<Transakcija> sve_;
-    std::map<std::pair<int, int>, Pozicija> pozicije_;
 };
 
 // What the rows add up to: positions, journal rows, quantities and purchase values.
