@@ -1,5 +1,5 @@
-// The articles of the masterdata benchmarks: 50,000 rows of firm 1 written once per run, on
-// the database the folder's benchmark main opens.
+// The articles of the masterdata benchmarks: 50,000 rows of firm 1 (--artikala=N for another
+// count) written once per run, on the database the folder's benchmark main opens.
 #pragma once
 #include "core/modBaza.h"
 #include "data/Greska.h"
@@ -13,7 +13,7 @@
 
 namespace zorel::bench {
 
-inline constexpr int kArtikala = 50000;
+inline int kArtikala = 50000;  // set by --artikala=N before the run
 
 inline QString dodatniBarKod(int r) {
     return QStringLiteral("99%1").arg(r, 11, 10, QLatin1Char('0'));

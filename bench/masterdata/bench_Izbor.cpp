@@ -5,6 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen bench_masterdata [benchmark flags] [--partnera=N]
 
 #include "app/Moduli.h"
+#include "bench/masterdata/Roba.h"
 #include "core/modBaza.h"
 #include "data/Greska.h"
 #include "data/Transakcija.h"
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--partnera=", 11) == 0)
             gPartnera = std::max(1, std::atoi(argv[i] + 11));
+        else if (std::strncmp(argv[i], "--artikala=", 11) == 0)
+            bench::kArtikala = std::max(10, std::atoi(argv[i] + 11));
 
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);  // the chooser windows, offscreen

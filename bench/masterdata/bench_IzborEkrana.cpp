@@ -1,8 +1,9 @@
-// The real chooser windows, offscreen, on 50,000 articles and the folder's 50,000 partners:
-// the opening (list read, bound, shown and painted) and a keystroke in each search box, timed
-// from the key to the repainted grid. The text is typed letter by letter from an empty box,
-// so every cycle holds the first keystroke over the whole list. Goals: a keystroke under
-// 50 ms, the opening under 0.3 s.
+// The real chooser windows, offscreen, on the folder's articles (50,000; --artikala=N) and
+// partners: the opening (list read, bound, shown and painted) and the first key typed in each
+// search box of a freshly opened chooser, sent as a real key event and timed from the key to
+// the repainted grid, so that it holds building the box's search texts over the whole list;
+// the keys after it are kept apart (counter sledeci_ms, the slowest). Goals: the first key
+// under 50 ms, the opening under 0.3 s.
 
 #include "bench/masterdata/Roba.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -42,27 +44,41 @@ void BM_Otvaranje(benchmark::State& state) {
     }
 }
 
-// One key per step: the box shows the next prefix of `kucano`, from empty to whole and over.
+// Each step a fresh chooser: the first key of `kucano` in the box is timed, the keys after it
+// (to the whole text) are measured apart.
 template <class Forma>
 void kucaj(benchmark::State& state, int polje, const char* kucano) {
     if (!bench::pripremi(state)) return;
-    const auto f = otvori<Forma>();
-    QLineEdit* box = f->txtFilter(polje);
-    if (!box) {
-        state.SkipWithError("nema polja");
-        return;
-    }
     const QString tekst = QString::fromLatin1(kucano);
-    int i = 0;
-    double najvise = 0;
+    double sledeci = 0;
     QElapsedTimer tm;
     for (auto _ : state) {
-        tm.restart();
-        box->setText(tekst.left(i++ % int(tekst.size() + 1)));
+        state.PauseTiming();
+        auto f = otvori<Forma>();
+        QLineEdit* box = f->txtFilter(polje);
+        if (!box) {
+            state.SkipWithError("nema polja");
+            return;
+        }
+        box->setFocus();
+        state.ResumeTiming();
+        QTest::keyClick(box, tekst.at(0).toLatin1());
         f->grid()->viewport()->repaint();
-        najvise = std::max(najvise, double(tm.nsecsElapsed()) / 1e6);
+        state.PauseTiming();
+        for (qsizetype i = 1; i < tekst.size(); ++i) {
+            tm.restart();
+            QTest::keyClick(box, tekst.at(i).toLatin1());
+            f->grid()->viewport()->repaint();
+            sledeci = std::max(sledeci, double(tm.nsecsElapsed()) / 1e6);
+        }
+        if (box->text() != tekst) {
+            state.SkipWithError("polje ne pokazuje otkucano");
+            return;
+        }
+        f.reset();
+        state.ResumeTiming();
     }
-    state.counters["najvise_ms"] = najvise;
+    state.counters["sledeci_ms"] = sledeci;
 }
 
 void BM_RobaTaster(benchmark::State& state, int polje, const char* kucano) {
