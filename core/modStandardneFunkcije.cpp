@@ -91,7 +91,6 @@ QString tekstBroja(double broj) {
 }
 
 QString tekstVrednosti(const QVariant& v) {
-    const QLocale lokal;
     switch (v.typeId()) {
         case QMetaType::Double:
         case QMetaType::Float:
@@ -99,10 +98,10 @@ QString tekstVrednosti(const QVariant& v) {
         case QMetaType::Bool:
             return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         case QMetaType::QDate:
-            return lokal.toString(v.toDate(), QLocale::ShortFormat);
+            return QLocale().toString(v.toDate(), QLocale::ShortFormat);
         case QMetaType::QDateTime: {
             const QDateTime dt = v.toDateTime();
-            const QString dan = lokal.toString(dt.date(), QLocale::ShortFormat);
+            const QString dan = QLocale().toString(dt.date(), QLocale::ShortFormat);
             if (dt.time() == QTime(0, 0)) return dan;
             return dan + QChar(u' ') + dt.time().toString(u"HH:mm:ss");
         }

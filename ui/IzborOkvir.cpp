@@ -50,6 +50,26 @@ bool sadrzi(const QString& tekst, const QStringList& delovi, bool pocetak) {
     return true;
 }
 
+// The text case-folded as QString::toCaseFolded() folds it; ASCII text (the usual list) is
+// folded here, where the general fold costs a table look-up a letter, and a text with nothing
+// to fold is shared rather than copied.
+QString slozeno(const QString& tekst) {
+    const QChar* zn = tekst.constData();
+    const auto* z = reinterpret_cast<const char16_t*>(zn);
+    const qsizetype n = tekst.size();
+    qsizetype i = 0;
+    for (; i < n && z[i] < 0x80 && !(z[i] >= u'A' && z[i] <= u'Z'); ++i) {
+    }
+    if (i == n) return tekst;
+    for (qsizetype j = i; j < n; ++j)
+        if (z[j] >= 0x80) return tekst.toCaseFolded();
+    QString r(n, Qt::Uninitialized);
+    char16_t* u = reinterpret_cast<char16_t*>(r.data());
+    for (qsizetype j = 0; j < n; ++j)
+        u[j] = z[j] >= u'A' && z[j] <= u'Z' ? char16_t(z[j] + (u'a' - u'A')) : z[j];
+    return r;
+}
+
 // The row has a value in the field: its text sorts after a carriage return.
 bool imaVrednost(const QString& tekst) { return tekst > QStringLiteral("\r"); }
 
@@ -267,9 +287,8 @@ class TekstoviPretrage {
             for (auto& [p, t] : nova) {
                 if (b >= t->size()) t->resize(b + 1);
                 const QVariant v = rs_.value(p.first);
-                (*t)[b] = (p.second ? (v.isNull() ? QString() : modRs::tekstZaPretragu(v))
-                                    : DajTekstPolja(v))
-                              .toCaseFolded();
+                (*t)[b] = slozeno(p.second ? (v.isNull() ? QString() : modRs::tekstZaPretragu(v))
+                                           : DajTekstPolja(v));
             }
         }
     }

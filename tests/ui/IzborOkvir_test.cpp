@@ -135,6 +135,39 @@ TEST(IzborOkvir, Pretraga) {
     EXPECT_EQ(uklonjeni.count(), 0);
 }
 
+// Letter case is ignored in plain, upper-case and mixed texts, with letters beyond ASCII in the
+// field, in the search or in both; leading and trailing spaces of the field do not count.
+TEST(IzborOkvir, PretragaBezObziraNaVelicinuSlova) {
+    struct Slucaj {
+        const char* tekst;
+        QStringList redovi;
+    };
+    const Slucaj slucajevi[] = {
+        {"kafa", {"KAFA MLEKO", "kafa", "Kafa Čaj"}},
+        {"AFA M", {"KAFA MLEKO"}},
+        {"čaj", {"Kafa Čaj", "ČAJ DOMAĆI"}},
+        {"AJ", {"Kafa Čaj", "ČAJ DOMAĆI"}},
+        {"domaći", {"ČAJ DOMAĆI"}},
+        {"ŠKOL", {"škola"}},
+        {"a ", {"KAFA MLEKO", "Kafa Čaj"}},
+        {"o ", {}},
+        {"12", {"  X12  "}},
+    };
+    Proba p;
+    p.redovi.clear();
+    for (const char* t : {"KAFA MLEKO", "kafa", "Kafa Čaj", "ČAJ DOMAĆI", "škola", "  X12  "})
+        p.redovi.push_back({QString::fromUtf8(t), 0});
+    IzborOkvir f(p.opis());
+    f.Ucitaj();
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.tekst);
+        f.pretraga()->setText(QString::fromUtf8(s.tekst));
+        QStringList ocekivano;
+        for (const QString& r : s.redovi) ocekivano << r.trimmed();
+        EXPECT_EQ(prikazani(f), ocekivano);
+    }
+}
+
 // Up and Down from the box stop at either end; the current row keeps its place through a
 // narrower search when it is still shown; a heading click sorts descending, then ascending.
 TEST(IzborOkvir, KretanjeISortiranje) {
