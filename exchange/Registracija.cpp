@@ -3,6 +3,7 @@
 #include "exchange/clsIzvoz.h"
 #include "exchange/clsUvoz.h"
 #include "purchasing/RazmenaUR.h"
+#include "sales/prijemnice/KopijePrijemnice.h"
 #include "sales/register/IzvozUAccess.h"
 #include "stock/interne/F_Interna_Prijemnica_Lista.h"
 #include "stock/interneotpremnice/F_Interna_Otpremnica_Lista.h"
@@ -19,6 +20,9 @@ void Registruj() {
     F_Prenosnica_Lista::postaviIzvoz(
         [](int id) { return clsIzvoz().Access_IzveziPrenosnicu(id); },
         [](int id) { return clsIzvoz().Access_IzveziPrenosnicuZaKnjizare(id); });
+    kopijePrijemnice::postaviRazmenu(
+        [](int zupId) { return clsIzvoz().Access_IzveziPrijemnicu(zupId); },
+        [](const QString& fajl, int rbr) { return clsUvoz().Access_UveziPrijemnicu(fajl, rbr); });
     RazmenaUR::postavi(
         {.izveziUlazniRacun = [](int zurId) { return clsIzvoz().Access_IzveziUlazniRacun(zurId); },
          .uveziUlazniRacun = [](const QString& fajl,

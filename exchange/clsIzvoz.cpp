@@ -198,6 +198,24 @@ QString clsIzvoz::interniDokument(int id, const RecordSet& zaglavlje, const Inte
     return fajl;
 }
 
+QString clsIzvoz::Access_IzveziPrijemnicu(int lngZupId) {
+    const RecordSet z = citaj("SELECT * FROM Zu_Pri WHERE Zup_Id = :Id", lngZupId);
+    if (z.RecordCount() == 0) throw Greska(s("Access"), s("Prijemnica ne postoji."));
+    const QString fajl =
+        noviFajl(s("Prijemnica_"), int(kljuc(z, "Zup_Red_Br")), s("Prijemnica"),
+                 s("Fajl za ovu prijemnicu ve} postoji. Ho}ete li da obri{ete postoje}i fajl?"));
+    if (fajl.isEmpty()) return QString();
+    conAccess.DodajRed(z, s("Zu_Pri"));
+    upisiPartnera(s("Zu_Pri"), s("Zup_Id"), lngZupId);
+    RecordSet stavke =
+        citaj("SELECT * FROM Su_Pri WHERE Zup_Id = :Id ORDER BY Sup_Red_Br, Sup_Id", lngZupId);
+    for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
+        conAccess.DodajRed(stavke, s("Su_Pri"));
+        upisiRobuJednom(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
+    }
+    return fajl;
+}
+
 QString clsIzvoz::Access_IzveziInternuPrijemnicu(int lngZipId) {
     clsInternaPrijemnica cls;
     cls.Vidi(lngZipId);

@@ -35,6 +35,9 @@ class clsIzvoz {
     QString Access_IzveziInternuPrijemnicu(int lngZipId);
     // The internal dispatch into "Interna_Otpremnica_<ordinal>.mdb" the same way.
     QString Access_IzveziInternuOtpremnicu(int lngZioId);
+    // The goods receipt into "Prijemnica_<ordinal>.mdb" the same way: header, supplier with
+    // its place and country, lines with their articles, groups and units.
+    QString Access_IzveziPrijemnicu(int lngZupId);
 
   protected:
     // The kind's file after the overwrite question: "" when declined, else the path of a new

@@ -12,9 +12,11 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "data/modFont.h"
+#include "masterdata/artikli/clsRoba.h"
 #include "masterdata/klasifikacija/clsJM.h"
 #include "purchasing/povratnice/clsPovratnicaDobavljacu.h"
 #include "purchasing/ulazne/clsZur.h"
+#include "sales/prijemnice/clsZak.h"
 #include "stock/interne/clsInternaPrijemnica.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
@@ -711,6 +713,89 @@ int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
     t.Potvrdi();
     conAccess.Zatvori();
     return zip;
+}
+
+int clsUvoz::Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr) {
+    if (fajl.isEmpty()) return 0;
+    if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
+    conAccess.Otvori(fajl);
+    preslikano_.clear();
+    proveriFajlUvoza(conAccess.db(),
+                     {{"Zu_Pri",
+                       {s("Zup_Id"), s("Pl_Id"), s("Zup_Red_Br"), s("Zup_Br_Dok"), s("Zup_Datum"),
+                        s("Zup_Datum_Prijema"), s("Zup_PDV"), s("Zup_Napomena")}},
+                      {"Su_Pri",
+                       {s("Zup_Id"), s("Rob_Id"), s("Sup_Kolicina"), s("Sup_Nab_Cen"),
+                        s("Sup_Prod_Cen"), s("Sup_Rabat"), s("Sup_Odbija_PDV")}},
+                      {"Roba", {s("Rob_Id"), s("Rob_Sifra")}}},
+                     s("prijemnica"));
+    const RecordSet z = izFajla(s("SELECT * FROM Zu_Pri ORDER BY Zup_Id"), QVariant());
+    if (z.Eof()) throw Greska(kIzvorUvoz, s("U fajlu nema prijemnice."));
+    int zlg = 0;
+    try {
+        zlg = lager(lngZlgRedBr);
+    } catch (const Greska&) {
+        // No location chosen: nothing is made, nothing said.
+        if (lngZlgRedBr == 0) return 0;
+        throw;
+    }
+    // One transaction: a refused number of the header or of any line leaves nothing behind.
+    Transakcija t;
+    red_ = 0;
+    const int pl = partner(z.value(s("Pl_Id")).toInt());
+    const auto datum = [&](const char* p) {
+        const QVariant v = z.value(s(p));
+        return v.isNull() ? QDateTime() : v.toDateTime();
+    };
+    clsZak zak;
+    bool ino = false;
+    if (!zak.PostaviInicijalneVrednosti(ino))
+        throw Greska(kIzvorUvoz, s("Prijemnica nije pripremljena."));
+    zak.lngZlgId = zlg;
+    zak.lngPlId = pl;
+    zak.lngFlId = 0;
+    zak.lngMagId = 0;
+    zak.lngRedBr = int(ProveraUvoza::Broj(0, s("redni broj"), z.value(s("Zup_Red_Br")),
+                                          ProveraUvoza::Opseg::NeNegativan));
+    zak.strBrdok = tekst(z, "Zup_Br_Dok");
+    zak.datDatum = datum("Zup_Datum");
+    zak.datDatumPrijema = datum("Zup_Datum_Prijema");
+    zak.blnPDV = msf::DajLogickoPolja(z.value(s("Zup_PDV")));
+    zak.strNapomena = tekst(z, "Zup_Napomena");
+    const int zupId = zak.Dodaj();
+    if (zupId <= 0) throw Greska(kIzvorUvoz, s("Prijemnica nije upisana."));
+    RecordSet st = izFajla(s("SELECT * FROM Su_Pri WHERE Zup_Id = :Id ORDER BY Sup_Red_Br, Sup_Id"),
+                           z.value(s("Zup_Id")));
+    clsRoba artikal;
+    for (red_ = 1; !st.Eof(); st.MoveNext(), ++red_) {
+        using ProveraUvoza::Opseg;
+        const auto broj = [&](const char* polje, const char* naziv, Opseg o) {
+            return ProveraUvoza::Broj(red_, s(naziv), st.value(s(polje)), o);
+        };
+        const int robId = roba(st.value(s("Rob_Id")).toInt());
+        if (!artikal.PostaviSvojstva(robId))
+            throw Greska(kIzvorUvoz,
+                         s("Artikal stavke ") + QString::number(red_) + s(" nije na|en."));
+        clsSak sak;
+        int zup = zupId;
+        if (!sak.PostaviInicijalneVrednosti(zup))
+            throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
+        sak.lngRobId = robId;
+        sak.lngPorId = artikal.lngPorId;
+        sak.blnOdbijaPDV = msf::DajLogickoPolja(st.value(s("Sup_Odbija_PDV")));
+        // A storno receipt's quantities are negative.
+        sak.dblKolicina = broj("Sup_Kolicina", "koli~ina", Opseg::Konacan);
+        sak.dblNabCen = broj("Sup_Nab_Cen", "cena", Opseg::NeNegativan);
+        sak.dblProdCen = broj("Sup_Prod_Cen", "cena", Opseg::NeNegativan);
+        sak.dblRabat = broj("Sup_Rabat", "rabat", Opseg::Procenat);
+        sak.dblNetoCen = sak.dblNabCen * (100 - sak.dblRabat) / 100;
+        const int supId = sak.Dodaj(zup);
+        if (supId <= 0 || sak.Izmeni(supId) != supId)
+            throw Greska(kIzvorUvoz, s("Stavka ") + QString::number(red_) + s(" nije upisana."));
+    }
+    t.Potvrdi();
+    conAccess.Zatvori();
+    return zupId;
 }
 
 }  // namespace zorel

@@ -49,6 +49,13 @@ class clsUvoz {
 
     // The tables and columns of a file that becomes an internal receipt.
     struct FajlUInternu;
+    // A goods receipt from a receipt file: the new unposted Zup_Id with the file's ordinal,
+    // number, dates, VAT flag and note, the supplier found by tax number (else by name, else
+    // made), the location by its ordinal (0: the only one, else chosen; none chosen gives 0),
+    // each line at the local article's rate, its net price and value saved again. 0 for an
+    // empty path. Greska when the file lacks the tables and columns read or on a failure
+    // (nothing written).
+    int Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr);
 
   private:
     int lager(int rbr);

@@ -1,18 +1,15 @@
 #include "purchasing/ulazne/DokumentiIzUR.h"
 
 #include "core/Modalno.h"
-#include "core/NaBazi.h"
 #include "core/Sat.h"
-#include "core/Tajne.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "core/racunari/clsRacunari.h"
+#include "core/racunari/PrenosNaPoslovnuJedinicu.h"
 #include "data/Greska.h"
 #include "data/Sql.h"
-#include "data/TehnickaGreska.h"
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/knjige/clsKnjige.h"
@@ -26,7 +23,6 @@
 #include "stock/pozicije/clsSLG.h"
 #include "stock/prenosnice/clsPrenosnica.h"
 
-#include <QDebug>
 #include <cmath>
 #include <memory>
 #include "data/Tekst.h"
@@ -204,36 +200,15 @@ bool PrenosNaPoslovnuJedinicu(int zurId) {
     if (zurId < 1 || !zur.PostaviSvojstva(zurId)) return false;
     clsZLG zlg;
     if (!zlg.PostaviSvojstva(zur.lngZlgId)) return false;
-    const int rbr = zlg.lngRbr;
-    const QString fajl = RazmenaUR::IzveziUlazniRacun(zurId);
-    if (fajl.isEmpty()) return false;
-    clsRacunari racunari;
-    racunari.Izlistaj();
-    QString kon;
-    for (RecordSet r = racunari.rsLista.Clone(); r.IsOpen() && !r.Eof(); r.MoveNext())
-        if (r.value(s("Pj_Red_Br")).toInt() == rbr) {
-            kon = msf::DajTekstPolja(r.value(s("Rac_ConnectionString")));
-            break;
-        }
-    if (kon.isEmpty()) return false;
-    const QString maskiran = Tajne::MaskirajLozinku(kon);
-    try {
-        const NaBazi jedinica(s("cnPoslovnaJedinica"), kon, s("Prenos"),
-                              s("Veza sa bazom poslovne jedinice nije uspostavljena."), true);
-        qInfo().noquote() << "Prenos ulaznog racuna na poslovnu jedinicu:" << maskiran;
-        int novi = RazmenaUR::UveziUlazniRacun(fajl, rbr);
-        if (novi <= 0) throw Greska(s("Prenos"), s("Ra~un nije prenet."));
-        if (modOpsti::PrikaziPoruku(3, 3, s("Prenos"),
-                                    s("Gotovo. @elite li odmah i proknji`iti ra~un?")) ==
-                modOpsti::IzlazDa &&
-            clsZur().Proknjizi(novi))
-            modOpsti::PrikaziPoruku(1, 1, s("Prenos"), s("Ra~un proknji`en!"));
-        return true;
-    } catch (const std::exception& e) {
-        modOpsti::PrikaziGresku(s("Prenos"), s("Prenos na poslovnu jedinicu nije uspeo: "),
-                                OpisZaPrikaz(e) + s(" (") + maskiran + u')');
-        return false;
-    }
+    return racunari::PrenesiNaPoslovnuJedinicu(
+        {.rbrLagera = zlg.lngRbr,
+         .izvezi = [zurId] { return RazmenaUR::IzveziUlazniRacun(zurId); },
+         .uvezi = RazmenaUR::UveziUlazniRacun,
+         .proknjizi = [](int id) { return clsZur().Proknjizi(id); },
+         .opis = s("ulaznog racuna"),
+         .pitanje = s("Gotovo. @elite li odmah i proknji`iti ra~un?"),
+         .proknjizen = s("Ra~un proknji`en!"),
+         .nijePrenet = s("Ra~un nije prenet.")});
 }
 
 }  // namespace zorel::dokumentiIzUR

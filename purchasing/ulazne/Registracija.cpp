@@ -20,6 +20,7 @@
 #include "purchasing/ulazne/F_Ur_Lista.h"
 #include "purchasing/ulazne/GrupeTroskova.h"
 #include "purchasing/ulazne/Izb_UR_Pri.h"
+#include "purchasing/ulazne/UlazniRacunIzPrijemnice.h"
 #include "purchasing/ulazne/clsZur.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 
@@ -340,6 +341,7 @@ void Registruj() {
     registrujEtikete();
     registrujIzvorTK();
     registrujFakturuZaIzbor();
+    ulazniRacunIzPrijemnice::Registruj();
     modMetod::registruj(s("F_Ur_Lista"), {[] { return new F_Ur_Lista; }, {s("Show")}});
     modMetod::registruj(s("F_Ur_Det"), {[] { return new F_Ur_Det; }, {}});
     modMetod::registruj(s("F_UR_Sel"), {[] { return new F_UR_Sel; }, {}});

@@ -2,6 +2,7 @@
 
 #include "core/Modalno.h"
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -162,7 +163,6 @@ void F_Zak_Lista::Otvori(bool sakritiCene) {
 
 void F_Zak_Lista::napraviMenije() {
     // Commands that come with the lines, posting, copies and document prints.
-    const std::function<void()> kasnije = [] { modMetod::MeniNijeDefinisan(); };
     QMenu* stampa = meniNaTraci("Printer2", "Stampa", PravoKomande::Stampa);
     stavkaMenija(stampa, "Lista", "1. Lista ", [this] { Stampaj(); });
     stavkaMenija(stampa, "Jedna", "2. Jedna prijemnica", [this] { StampajPrijemnicu(); });
@@ -171,19 +171,19 @@ void F_Zak_Lista::napraviMenije() {
     stavkaMenija(stampa, "tlbUlKalk", "4. Ulazna kalkulacija", [this] { StampajKalkulaciju(); });
     stavkaMenija(stampa, "tlbOtkupniList", "5. Otkupni list", [this] { StampajOtkupniList(); });
 
-    QMenu* m =
-        meniDokumenta({"mnuPrijemnica", "Prijemnica..", "Novi dokument",
-                       [this] { DodajStavkuKomanda(); }, [this] { BrisiStavku(); }, kasnije});
+    QMenu* m = meniDokumenta({"mnuPrijemnica", "Prijemnica..", "Novi dokument",
+                              [this] { DodajStavkuKomanda(); }, [this] { BrisiStavku(); },
+                              [this] { Kopiranje(); }});
     if (QAction* k = findChild<QAction*>(s("mnuKopiranje"))) k->setText(s("Kopiranje prijemnice"));
     QMenu* izvoz = m->addMenu(s("Izvoz podataka"));
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
-    stavkaMenija(izvoz, "mnuIzvozAccess", "U Access - za prenos", kasnije);
+    stavkaMenija(izvoz, "mnuIzvozAccess", "U Access - za prenos", [this] { IzvozUAccess(); });
     stavkaMenija(
         izvoz, "mnuExcel", "U Excel", [this] { IzveziListu(); }, PravoKomande::Slobodno);
     stavkaMenija(izvoz, "mnuWord", "U Word");
     QMenu* uvoz = m->addMenu(s("Uvoz podataka"));
     uvoz->menuAction()->setObjectName(s("mnuUvoz"));
-    stavkaMenija(uvoz, "mnuUvozAccess", "Iz Access fajla", kasnije);
+    stavkaMenija(uvoz, "mnuUvozAccess", "Iz Access fajla", [this] { UvozIzAccessa(); });
     QMenu* st = m->addMenu(s("Stampa"));
     postaviPravo(st, PravoKomande::Stampa);
     st->menuAction()->setObjectName(s("mnuStampa"));
@@ -220,27 +220,33 @@ void F_Zak_Lista::napraviMenije() {
     kopiranjeRabata_ =
         stavkaMenija(alati, "mnuKopiranjeRabata", "Kopiranje rabata u sifarnik knjiga",
                      [this] { KopiranjeRabata(); });
-    stavkaMenija(alati, "mnuKopiUDruguBazu", "Iskopiraj prijemnicu u drugu bazu",
-                 [this] { KopirajUDruguBazu(); });
-    stavkaMenija(alati, "mnuInternaOtpremnica", "Interna otpremnica", kasnije);
-    stavkaMenija(alati, "mnuKopiPruuIntPri", "Kopiranje u internu prijemnicu", kasnije);
-    stavkaMenija(alati, "mnuKopiPriUPren", "Kopiranje u prenosnicu", kasnije);
-    stavkaMenija(alati, "mnuKopirajUTrebovanje", "Kopiranje u trebovanje", kasnije);
-    stavkaMenija(alati, "mnuIskopirajUOtp", "Kopiranje u otpremnicu",
+    drugaBaza_ = stavkaMenija(alati, "mnuKopiUDruguBazu", "Iskopiraj prijemnicu u drugu bazu",
+                              [this] { KopirajUDruguBazu(); });
+    stavkaMenija(alati, "mnuInternaOtpremnica", "Iskopiraj prijemnicu u internu otpremnicu",
+                 [this] { KopirajUInternuOtpremnicu(); });
+    stavkaMenija(alati, "mnuKopiPruuIntPri", "Iskopiraj prijemnicu u internu prijemnicu",
+                 [this] { KopirajUInternuPrijemnicu(); });
+    stavkaMenija(alati, "mnuKopiPriUPren", "Iskopiraj prijemnicu u prenosnicu",
+                 [this] { KopirajUPrenosnicu(); });
+    stavkaMenija(alati, "mnuKopirajUTrebovanje", "Iskopiraj prijemnicu u trebovanje",
+                 [this] { KopirajUTrebovanje(); });
+    stavkaMenija(alati, "mnuIskopirajUOtp", "Iskopiraj prijemnicu u otpremnicu",
                  [this] { KopirajUOtpremnicu(); });
-    stavkaMenija(alati, "mnuKopirajUKomision", "Kopiranje u komision",
+    stavkaMenija(alati, "mnuKopirajUKomision", "Iskopiraj prijemnicu u komisionu otpremnicu",
                  [this] { KopirajUKomision(); });
     stavkaMenija(alati, "mnuKopirajUOtpremnicuDrugogKomitenta",
-                 "Kopiranje u otpremnicu drugog komitenta",
+                 "Iskopiraj prijemnicu u komisionu otpremnicu drugog komitenta",
                  [this] { KopirajUOtpremnicuDrugogKomitenta(); });
-    stavkaMenija(alati, "mnuNapraviRacun", "Pravljenje racuna", kasnije);
+    stavkaMenija(alati, "mnuNapraviRacun", "Napravi ulazni racun",
+                 [this] { NapraviUlazniRacun(); });
     servisne_ << stavkaMenija(alati, "mnuRenumeracija", "Renumeracija", [this] { Renumeracija(); });
     QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..", PravoKomande::Vidi);
     stavkaMenija(izv, "mnuKarPar", "Kartica (finansijska) partnera", [this] { KarticaPartnera(); });
     stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
-    stavkaMenija(izv, "mnuOtvoriUR", "Otvori ulazni racun", kasnije);
+    stavkaMenija(izv, "mnuOtvoriUR", "Otvori ulazni racun", [this] { OtvoriUlazniRacun(); });
     QMenu* dist = meniNaTraci("mnuDistribuiranaObrada", "Distribuirana obrada");
-    stavkaMenija(dist, "mnuPrenosNaPJ", "Prenos prijemnice na poslovnu jedinicu", kasnije);
+    stavkaMenija(dist, "mnuPrenosNaPJ", "Prenos prijemnice na poslovnu jedinicu",
+                 [this] { PrenosNaPoslovnuJedinicu(); });
     QMenu* postavka = meniNaTraci("mnuPostavka", "Postavka", PravoKomande::Slobodno);
     stavkaMenija(postavka, "mnuKoloneZaglavlja", "Kolone zaglavlja", [this] {
         Komanda(s("KoloneZaglavlja"));
@@ -259,6 +265,10 @@ void F_Zak_Lista::Show() {
     for (QAction* a : servisne_) a->setVisible(sesija().blnServisniRezim);
     for (QAction* a : rasknjizavanja_) a->setEnabled(!sesija().blnJednosmernoKnjizenje);
     kopiranjeRabata_->setVisible(sesija().strVrstaDelatnosti == QLatin1String("KNJIZARA"));
+    // The copy into the second database only when its setting names another database.
+    const QString druga = clsZak::PodesavanjaDrugeBaze().konekcija.trimmed();
+    drugaBaza_->setEnabled(!druga.isEmpty() &&
+                           druga != modBaza::izvorVeze(QLatin1String(modBaza::kCnBaza)));
     // Left without a selection at opening: the register closes without showing.
     if (!isVisible() && lngId == 0 && !Selekcija()) return void(close());
     RegistarDokumenta::Show();

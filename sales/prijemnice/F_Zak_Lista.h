@@ -4,12 +4,15 @@
 // with the lines of the current receipt below, typed into only while it is not posted. The
 // selling-price line columns are wide only for a location kept at selling prices; with
 // blnSakritiCene every value, tax and price column is hidden at every reload. The lines are
-// entered and typed in place; the posting commands, storno and the copies into delivery notes
-// run here with the document prints; the other copies answer "Meni nije definisan".
+// entered and typed in place; the posting commands, storno, the copies into other documents,
+// the incoming invoice, the exchange file and the move to a business unit run here with the
+// document prints.
 #pragma once
 #include "sales/prijemnice/SelekcijaPrijemnica.h"
 #include "sales/prijemnice/clsZak.h"
 #include "stock/dokumenti/RegistarDokumenta.h"
+
+#include <functional>
 
 namespace zorel {
 
@@ -77,6 +80,22 @@ class F_Zak_Lista : public RegistarDokumenta {
     Q_INVOKABLE void KopirajUOtpremnicuDrugogKomitenta();
     // The current receipt into the second database, with the result shown.
     Q_INVOKABLE void KopirajUDruguBazu();
+    // A copy of the current receipt, then the change dialog on the current one.
+    Q_INVOKABLE void Kopiranje();
+    // The current receipt's lines into a transfer, internal dispatch or requisition whose
+    // header the user enters, or into a new internal receipt; nothing without a line shown.
+    Q_INVOKABLE void KopirajUPrenosnicu();
+    Q_INVOKABLE void KopirajUInternuOtpremnicu();
+    Q_INVOKABLE void KopirajUInternuPrijemnicu();
+    Q_INVOKABLE void KopirajUTrebovanje();
+    // The incoming invoice of a receipt that has none; the linked one opened.
+    Q_INVOKABLE void NapraviUlazniRacun();
+    Q_INVOKABLE void OtvoriUlazniRacun();
+    // The exchange file of the current receipt, a receipt read from one, and the receipt sent
+    // to its business unit's database.
+    Q_INVOKABLE void IzvozUAccess();
+    Q_INVOKABLE void UvozIzAccessa();
+    Q_INVOKABLE void PrenosNaPoslovnuJedinicu();
 
     // The current receipt's lines as the grid shows them.
     RecordSet& rsStavke();
@@ -102,6 +121,11 @@ class F_Zak_Lista : public RegistarDokumenta {
 
   private:
     void napraviMenije();
+    // The header dialog by name in add mode (`pripremi` presets it), shown modally: the id it
+    // saved under `kljuc`, 0 when cancelled or not built.
+    int noviUDijalogu(const char* forma, const char* kljuc,
+                      const std::function<void(QObject*)>& pripremi = {});
+    bool imaStavki() const;
     void ucitajSve();
     void sakrijCene();
     void jedna(bool pojedinacno);
@@ -115,6 +139,7 @@ class F_Zak_Lista : public RegistarDokumenta {
     clsZak cls_;
     QList<QAction*> servisne_, rasknjizavanja_;
     QAction* kopiranjeRabata_ = nullptr;
+    QAction* drugaBaza_ = nullptr;
 };
 
 }  // namespace zorel

@@ -14,6 +14,7 @@
 #include "ui/forma/modRs.h"
 
 #include <QTableView>
+#include <memory>
 
 namespace zorel {
 namespace {
@@ -136,14 +137,27 @@ void F_Zak_Lista::KopirajUOtpremnicu() {
 }
 
 void F_Zak_Lista::KopirajUKomision() {
-    if (tekuciId() <= 0 || clsZak().IskopirajPrijemnicuUKomisionuOtpremnicu(tekuciId()) <= 0)
-        return;
+    if (tekuciId() <= 0) return;
+    // The consignment register is found by name first: without it nothing is copied.
+    const QString ime = s("F_Otpremnica_Komision_Lista");
+    std::unique_ptr<QObject> nov;
+    QObject* f = modMetod::OtvorenaForma(ime);
+    if (!f) {
+        nov.reset(modMetod::DajObjekat(ime));
+        f = nov.get();
+    }
+    if (!f) return modMetod::MeniNijeDefinisan();
+    if (clsZak().IskopirajPrijemnicuUKomisionuOtpremnicu(tekuciId()) <= 0) return;
     if (modOpsti::PrikaziPoruku(3, 3, kNaslovKnjizenjaZak,
                                 s("@elite li otvoriti komisionu otpremnicu?")) != modOpsti::IzlazDa)
         return;
-    QObject* f = modMetod::NapraviFormu(s("F_Otpremnica_Komision_Lista"));
-    if (!f) return modMetod::MeniNijeDefinisan();
-    if (auto* w = qobject_cast<QWidget*>(f)) modMetod::Prikazi(w);
+    if (auto* w = qobject_cast<QWidget*>(f)) {
+        if (nov) {
+            nov.release();
+            w->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        modMetod::Prikazi(w);
+    }
 }
 
 void F_Zak_Lista::KopirajUOtpremnicuDrugogKomitenta() {

@@ -2,7 +2,8 @@
 // selection and register by name (no longer names still to come); the menu entry asking the
 // selection first; the warehouse keeper's entry with prices hidden; the stock card opening the
 // register on the receipt of a line in its series; the header dialog's invoice chooser offering
-// the supplier's invoices without goods lines; the register's document prints.
+// the supplier's invoices without goods lines; the register's document prints; the copy and
+// transfer commands with the forms and services they reach.
 #include "core/modMetod.h"
 #include "data/KatalogProcedura.h"
 #include "data/Tekst.h"
@@ -12,6 +13,7 @@
 #include "sales/prijemnice/F_Zak_Izbor.h"
 #include "sales/prijemnice/F_Zak_Lista.h"
 #include "sales/prijemnice/F_Zak_Sel.h"
+#include "sales/prijemnice/KopijePrijemnice.h"
 #include "sales/prijemnice/clsZak.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
@@ -297,3 +299,79 @@ TEST_F(ProgramPrijemniceDb, StampeRegistra) {
     }
     stampaIR::postaviPredaju({});
 }
+
+namespace {
+
+// The copy and transfer commands as the program builds them: each of the fourteen entries
+// under its caption; the target dialogs, registers and exchange services supplied at start-up,
+// so with a line every copy opens its real dialog by name (cancelled here: nothing written) and
+// none answers "Meni nije definisan"; the invoice made from the receipt and linked to it.
+TEST_F(ProgramPrijemniceDb, KopijeIzMenija) {
+    const kopijePrijemnice::Usluge& u = kopijePrijemnice::usluge();
+    EXPECT_TRUE(u.izvezi && u.uvezi && u.ulazniRacun);
+    for (const char* ime :
+         {"F_Prenosnica_Det", "F_Prenosnica_Lista", "F_Interna_Otpremnica_Det", "F_Trebovanje_Det",
+          "F_Trebovanje_Lista", "F_Otpremnica_Komision_Lista", "F_Ur_Knjiga_Det"}) {
+        EXPECT_TRUE(modMetod::jeRegistrovana(s(ime))) << ime;
+        EXPECT_FALSE(modMetod::NajavljenaImena().contains(s(ime))) << ime;
+    }
+    const int z = prijemnica(false, "2026-03-02 00:00:00");
+    ASSERT_GT(stavkaZak(z, 4), 0);
+    Sql::izvrsi(db(), s("UPDATE Zu_Pri SET Pl_Id = :p WHERE Zup_Id = :z"),
+                {{s("p"), kupac}, {s("z"), z}});
+    QStringList dijalozi;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        dijalozi << o->objectName();
+        o->setProperty("blnSelektovati", true);
+        return 0;
+    });
+    F_Zak_Lista f;
+    f.sel.od = QDate(2026, 1, 1);
+    f.sel.doDana = QDate(2026, 12, 31);
+    f.postaviZupId(z);
+    f.Show();
+    ASSERT_EQ(f.tekuciId(), z);
+    const std::pair<const char*, const char*> komande[] = {
+        {"mnuKopiranje", "Kopiranje prijemnice"},
+        {"mnuKopiPriUPren", "Iskopiraj prijemnicu u prenosnicu"},
+        {"mnuInternaOtpremnica", "Iskopiraj prijemnicu u internu otpremnicu"},
+        {"mnuKopiPruuIntPri", "Iskopiraj prijemnicu u internu prijemnicu"},
+        {"mnuKopirajUTrebovanje", "Iskopiraj prijemnicu u trebovanje"},
+        {"mnuIskopirajUOtp", "Iskopiraj prijemnicu u otpremnicu"},
+        {"mnuKopirajUKomision", "Iskopiraj prijemnicu u komisionu otpremnicu"},
+        {"mnuKopirajUOtpremnicuDrugogKomitenta",
+         "Iskopiraj prijemnicu u komisionu otpremnicu drugog komitenta"},
+        {"mnuNapraviRacun", "Napravi ulazni racun"},
+        {"mnuOtvoriUR", "Otvori ulazni racun"},
+        {"mnuIzvozAccess", "U Access - za prenos"},
+        {"mnuUvozAccess", "Iz Access fajla"},
+        {"mnuPrenosNaPJ", "Prenos prijemnice na poslovnu jedinicu"},
+        {"mnuKopiUDruguBazu", "Iskopiraj prijemnicu u drugu bazu"}};
+    for (const auto& [ime, natpis] : komande) {
+        QAction* a = f.findChild<QAction*>(s(ime));
+        ASSERT_NE(a, nullptr) << ime;
+        EXPECT_EQ(a->text(), s(natpis)) << ime;
+    }
+    const auto okidac = [&](const char* ime) {
+        dijalozi.clear();
+        f.findChild<QAction*>(s(ime))->trigger();
+        return dijalozi;
+    };
+    poruke.poruke.clear();
+    EXPECT_EQ(okidac("mnuKopiPriUPren"), QStringList{s("F_Prenosnica_Det")});
+    EXPECT_EQ(okidac("mnuInternaOtpremnica"), QStringList{s("F_Interna_Otpremnica_Det")});
+    EXPECT_EQ(okidac("mnuKopirajUTrebovanje"), QStringList{s("F_Trebovanje_Det")});
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Pren") + id("SELECT COUNT(*) FROM Sint_Otp") +
+                  id("SELECT COUNT(*) FROM Stv_Treb"),
+              0);
+    okidac("mnuKopiPruuIntPri");
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Sint_Pri"), 1);
+    poruke.odgovori = {modOpsti::IzlazNe};
+    okidac("mnuNapraviRacun");
+    const int zur = id("SELECT Zur_Id FROM Zu_Pri WHERE Zup_Id = :z", {{s("z"), z}});
+    EXPECT_GT(zur, 0);
+    EXPECT_EQ(okidac("mnuOtvoriUR"), QStringList{s("F_Ur_Knjiga_Det")});
+    for (const auto& p : poruke.poruke) EXPECT_NE(p.tekst, s("Meni nije definisan"));
+}
+
+}  // namespace

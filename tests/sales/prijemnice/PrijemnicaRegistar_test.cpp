@@ -371,10 +371,11 @@ TEST_F(PrijemnicaRegistarDb, MeniPoRezimu) {
         for (const modRs::KolonaGrida& k : f.opis().koloneStavki)
             if (k.polje == s("Sup_Kolicina") || k.polje == s("Sup_Vrednost"))
                 EXPECT_EQ(k.format, cetiri) << k.polje.toStdString();
-        // A command of the later copy work says so and writes nothing.
+        // The copy into a transfer of a receipt without lines: nothing asked, nothing written.
         poruke.poruke.clear();
         akcija("mnuKopiPriUPren")->trigger();
-        EXPECT_EQ(poslednja(), s("Meni nije definisan"));
+        EXPECT_TRUE(poruke.poruke.empty());
+        EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Pren"), 0);
         EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Pri WHERE Zup_Proknjizeno <> 0"), 0);
     }
     sesija().blnServisniRezim = false;
