@@ -211,7 +211,18 @@ QString clsIzvoz::Access_IzveziPrijemnicu(int lngZupId) {
         citaj("SELECT * FROM Su_Pri WHERE Zup_Id = :Id ORDER BY Sup_Red_Br, Sup_Id", lngZupId);
     for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
         conAccess.DodajRed(stavke, s("Su_Pri"));
-        upisiRobuJednom(int(DajBrojPolja(stavke.value(s("Rob_Id")))));
+        const int robId = int(DajBrojPolja(stavke.value(s("Rob_Id"))));
+        upisiRobuJednom(robId);
+        // A book goes with its record, code lists and publisher.
+        const RecordSet knjiga = citaj("SELECT * FROM Knjige WHERE Knj_Id = :Id", robId);
+        if (knjiga.RecordCount() == 0) continue;
+        conAccess.UpisiRedAkoNema(knjiga, s("Knjige"), s("Knj_Id"), robId);
+        upisiSifarnikeKnjige(robId);
+        const RecordSet izdavac = citaj(
+            "SELECT p.* FROM Pravna_Lica p JOIN Knjige k ON k.Pl_Id_Izdavac = p.Pl_Id WHERE "
+            "k.Knj_Id = :Id",
+            robId);
+        conAccess.UpisiRedAkoNema(izdavac, s("Pravna_Lica"), s("Pl_Id"), kljuc(izdavac, "Pl_Id"));
     }
     return fajl;
 }
@@ -236,6 +247,24 @@ QString clsIzvoz::Access_IzveziInternuOtpremnicu(int lngZioId) {
          "Interna_Otpremnica_", "Interna_Otpremnica",
          "Fajl za ovu internu otpremnicu ve} postoji. Ho}ete li da obri{ete postoje}i fajl?",
          "Interna otpremnica ne postoji."});
+}
+
+void clsIzvoz::upisiSifarnikeKnjige(int robId) {
+    const auto jednom = [this](const RecordSet& rs, const char* tabela, const char* k) {
+        conAccess.UpisiRedAkoNema(rs, s(tabela), s(k), kljuc(rs, k));
+    };
+    jednom(citaj("SELECT p.* FROM Knjizevna_Pisma p JOIN Knjige k ON k.Kpis_Id = p.Kpis_Id "
+                 "WHERE k.Knj_Id = :Id",
+                 robId),
+           "Knjizevna_Pisma", "Kpis_Id");
+    jednom(citaj("SELECT j.* FROM Jezici j JOIN Knjige k ON k.Jz_Id = j.Jz_Id "
+                 "WHERE k.Knj_Id = :Id",
+                 robId),
+           "Jezici", "Jz_Id");
+    jednom(citaj("SELECT o.* FROM Oprema o JOIN Knjige k ON k.Opr_Id = o.Opr_Id "
+                 "WHERE k.Knj_Id = :Id",
+                 robId),
+           "Oprema", "Opr_Id");
 }
 
 void clsIzvoz::upisiRobuJednom(int robId) {
@@ -281,18 +310,7 @@ QString clsIzvoz::prenosnica(int lngZprenId, bool knjige) {
         RecordSet izdavaci = citaj("SELECT * FROM Izdavaci WHERE Knj_Id = :Id", robId);
         for (izdavaci.MoveFirst(); !izdavaci.Eof(); izdavaci.MoveNext())
             conAccess.DodajRed(izdavaci, s("Izdavaci"));
-        jednom(citaj("SELECT p.* FROM Knjizevna_Pisma p JOIN Knjige k ON k.Kpis_Id = p.Kpis_Id "
-                     "WHERE k.Knj_Id = :Id",
-                     robId),
-               "Knjizevna_Pisma", "Kpis_Id");
-        jednom(citaj("SELECT j.* FROM Jezici j JOIN Knjige k ON k.Jz_Id = j.Jz_Id "
-                     "WHERE k.Knj_Id = :Id",
-                     robId),
-               "Jezici", "Jz_Id");
-        jednom(citaj("SELECT o.* FROM Oprema o JOIN Knjige k ON k.Opr_Id = o.Opr_Id "
-                     "WHERE k.Knj_Id = :Id",
-                     robId),
-               "Oprema", "Opr_Id");
+        upisiSifarnikeKnjige(robId);
         // The article's producer and the book's publisher with their places and countries.
         for (const char* osoba : {"JOIN Roba r ON r.Pl_Id_Proizvodjac = p.Pl_Id WHERE r.Rob_Id",
                                   "JOIN Knjige k ON k.Pl_Id_Izdavac = p.Pl_Id WHERE k.Knj_Id"}) {

@@ -36,7 +36,8 @@ class clsIzvoz {
     // The internal dispatch into "Interna_Otpremnica_<ordinal>.mdb" the same way.
     QString Access_IzveziInternuOtpremnicu(int lngZioId);
     // The goods receipt into "Prijemnica_<ordinal>.mdb" the same way: header, supplier with
-    // its place and country, lines with their articles, groups and units.
+    // its place and country, lines with their articles, groups and units, a book's record with
+    // its script, language, equipment and publisher.
     QString Access_IzveziPrijemnicu(int lngZupId);
 
   protected:
@@ -55,6 +56,8 @@ class clsIzvoz {
     struct InterniDokument;
     // The internal document `id` (its header loaded in `zaglavlje`) into its file.
     QString interniDokument(int id, const RecordSet& zaglavlje, const InterniDokument& v);
+    // The script, language and equipment of the article's book, each once per file.
+    void upisiSifarnikeKnjige(int robId);
 };
 
 }  // namespace zorel

@@ -715,6 +715,62 @@ int clsUvoz::uInternu(const QString& fajl, const FajlUInternu& v) {
     return zip;
 }
 
+int clsUvoz::sifarnikKnjige(const char* tabela, const char* kljucK, const char* naziv,
+                            const QVariant& id) {
+    if (id.toInt() <= 0 || !conAccess.db().tables().contains(s(tabela), Qt::CaseInsensitive))
+        return 0;
+    const QString k = s(tabela) + u':' + id.toString();
+    if (preslikano_.contains(k)) return preslikano_[k];
+    const RecordSet r =
+        izFajla(s("SELECT * FROM ") + s(tabela) + s(" WHERE ") + s(kljucK) + s(" = :Id"), id);
+    if (r.Eof()) return 0;
+    int lok = nadji(s("SELECT MIN(") + s(kljucK) + s(") FROM ") + s(tabela) + s(" WHERE ") +
+                        s(naziv) + s(" = :n"),
+                    {{s("n"), tekst(r, naziv)}});
+    if (lok <= 0) lok = upisi(r, s(tabela), s(kljucK), {}, red_);
+    return preslikano_[k] = lok;
+}
+
+void clsUvoz::knjiga(int robIdUFajlu, int robId) {
+    if (!conAccess.db().tables().contains(s("Knjige"), Qt::CaseInsensitive)) return;
+    const RecordSet r = izFajla(s("SELECT * FROM Knjige WHERE Knj_Id = :Id"), robIdUFajlu);
+    if (r.Eof()) return;
+    const auto id = [](int v) { return v > 0 ? QVariant(v) : QVariant(); };
+    const auto polje = [&](const char* p) {
+        return r.indeksPolja(s(p)) < 0 ? QVariant() : ProveraUvoza::Tekst(r.value(s(p)));
+    };
+    const auto broj = [&](const char* p) {
+        return ProveraUvoza::Broj(red_, s(p), polje(p), ProveraUvoza::Opseg::Konacan);
+    };
+    Sql::izvrsi(
+        baza(),
+        s("INSERT INTO Knjige (Knj_Id, Kpis_Id, Jz_Id, Opr_Id, Pl_Id_Izdavac, Knj_Naziv, "
+          "Knj_Autor, Knj_Godina, Knj_ISBN, Knj_Datum_Promene, Knj_Rabat, Knj_Popust, "
+          "Knj_Broj_Strana, Knj_Dimenzija, Knj_Opis, Knj_Web, Knj_Lokacija, Knj_Internet_Cena) "
+          "VALUES (:Knj, :Kpis, :Jz, :Opr, :Izd, :Naziv, :Autor, :Godina, :ISBN, :Datum, :Rabat, "
+          ":Popust, :Strana, :Dim, :Opis, :Web, :Lok, :Cena)"),
+        {{s("Knj"), robId},
+         {s("Kpis"),
+          id(sifarnikKnjige("Knjizevna_Pisma", "Kpis_Id", "Kpis_Naziv", r.value(s("Kpis_Id"))))},
+         {s("Jz"), id(sifarnikKnjige("Jezici", "Jz_Id", "Jz_Naziv", r.value(s("Jz_Id"))))},
+         {s("Opr"), id(sifarnikKnjige("Oprema", "Opr_Id", "Opr_Naziv", r.value(s("Opr_Id"))))},
+         {s("Izd"), id(partner(r.value(s("Pl_Id_Izdavac")).toInt()))},
+         {s("Naziv"), tekst(r, "Knj_Naziv")},
+         {s("Autor"), tekst(r, "Knj_Autor")},
+         {s("Godina"), int(broj("Knj_Godina"))},
+         {s("ISBN"), tekst(r, "Knj_ISBN")},
+         {s("Datum"), polje("Knj_Datum_Promene")},
+         {s("Rabat"), broj("Knj_Rabat")},
+         {s("Popust"), ProveraUvoza::Broj(red_, s("popust"), polje("Knj_Popust"),
+                                          ProveraUvoza::Opseg::Procenat)},
+         {s("Strana"), int(broj("Knj_Broj_Strana"))},
+         {s("Dim"), int(broj("Knj_Dimenzija"))},
+         {s("Opis"), tekst(r, "Knj_Opis")},
+         {s("Web"), msf::DajLogickoPolja(polje("Knj_Web")) ? -1 : 0},
+         {s("Lok"), tekst(r, "Knj_Lokacija")},
+         {s("Cena"), broj("Knj_Internet_Cena")}});
+}
+
 int clsUvoz::Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr) {
     if (fajl.isEmpty()) return 0;
     if (!QFileInfo::exists(fajl)) throw Greska(kIzvorUvoz, s("Fajl ne postoji: ") + fajl);
@@ -772,7 +828,16 @@ int clsUvoz::Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr) {
         const auto broj = [&](const char* polje, const char* naziv, Opseg o) {
             return ProveraUvoza::Broj(red_, s(naziv), st.value(s(polje)), o);
         };
-        const int robId = roba(st.value(s("Rob_Id")).toInt());
+        const int uFajlu = st.value(s("Rob_Id")).toInt();
+        const RecordSet izFajlaRoba =
+            izFajla(s("SELECT Rob_Sifra FROM Roba WHERE Rob_Id = :Id"), uFajlu);
+        const bool novaRoba =
+            !izFajlaRoba.Eof() && !preslikano_.contains(s("Roba:") + QString::number(uFajlu)) &&
+            nadji(s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :k AND Rob_Sifra = :s"),
+                  {{s("k"), sesija().lngKomId}, {s("s"), tekst(izFajlaRoba, "Rob_Sifra")}}) <= 0;
+        const int robId = roba(uFajlu);
+        // An article that was here already gets no book record from the file.
+        if (novaRoba) knjiga(uFajlu, robId);
         if (!artikal.PostaviSvojstva(robId))
             throw Greska(kIzvorUvoz,
                          s("Artikal stavke ") + QString::number(red_) + s(" nije na|en."));

@@ -52,7 +52,8 @@ class clsUvoz {
     // A goods receipt from a receipt file: the new unposted Zup_Id with the file's ordinal,
     // number, dates, VAT flag and note, the supplier found by tax number (else by name, else
     // made), the location by its ordinal (0: the only one, else chosen; none chosen gives 0),
-    // each line at the local article's rate, its net price and value saved again. 0 for an
+    // each line at the local article's rate, its net price and value saved again; a new
+    // article gets the file's book record. 0 for an
     // empty path. Greska when the file lacks the tables and columns read or on a failure
     // (nothing written).
     int Access_UveziPrijemnicu(const QString& fajl, int lngZlgRedBr);
@@ -78,6 +79,11 @@ class clsUvoz {
     void knjigaPrenosa(int robIdUFajlu, int robId);
     bool uFajlu(const char* tabela);
     RecordSet izFajla(const QString& sql, const QVariant& id);
+    // The file's book record of the article written for the new article here: its script,
+    // language and equipment found by name or made, its publisher as a supplier is.
+    void knjiga(int robIdUFajlu, int robId);
+    int sifarnikKnjige(const char* tabela, const char* kljuc, const char* naziv,
+                       const QVariant& id);
     QHash<QString, int> preslikano_;  // "table:id in the file" -> id here
     int red_ = 0;                     // the line being imported (0: the header), for messages
     bool poNazivu_ = false;           // code lists matched by name (a bookshop's transfer)

@@ -139,6 +139,26 @@ class PrijemnicaAccessDb : public test::LagerDb {
 // Written to "Prijemnica_12.mdb" and read into the second database: the same header (ordinal,
 // number, dates, VAT flag, note, value, supplier by tax number) and lines, unposted.
 TEST_F(PrijemnicaAccessDb, IzvozIUvozUDruguBazu) {
+    // The article is a book: its record comes along with its script, language, equipment and
+    // publisher, found there by name or made.
+    const int izdavac =
+        id(s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('I1', "
+             "'Izdavac', '303') RETURNING Pl_Id"));
+    const int jezik =
+        id(s("INSERT INTO Jezici (Jz_Naziv, Jz_Oznaka) VALUES ('Srpski', 'sr') "
+             "RETURNING Jz_Id"));
+    const int pismo =
+        id(s("INSERT INTO Knjizevna_Pisma (Kpis_Naziv, Kpis_Oznaka) VALUES "
+             "('Cirilica', 'C') RETURNING Kpis_Id"));
+    const int oprema =
+        id(s("INSERT INTO Oprema (Opr_Naziv, Opr_Oznaka) VALUES ('Tvrdi povez', "
+             "'T') RETURNING Opr_Id"));
+    Sql::izvrsi(
+        db(),
+        s("INSERT INTO Knjige (Knj_Id, Kpis_Id, Jz_Id, Opr_Id, Pl_Id_Izdavac, Knj_Naziv, "
+          "Knj_Autor, Knj_Godina, Knj_Popust) VALUES (:r, :k, :j, :o, :i, 'Na Drini "
+          "cuprija', 'Andric', 1945, 12.5)"),
+        {{s("r"), artikal}, {s("k"), pismo}, {s("j"), jezik}, {s("o"), oprema}, {s("i"), izdavac}});
     const QString fajl = clsIzvoz().Access_IzveziPrijemnicu(zup);
     EXPECT_EQ(QFileInfo(fajl).fileName(), s("Prijemnica_12.mdb"));
     const QStringList ovde = prijemnicaUBazi(zup);
@@ -147,6 +167,26 @@ TEST_F(PrijemnicaAccessDb, IzvozIUvozUDruguBazu) {
     const int novi = clsUvoz().Access_UveziPrijemnicu(fajl, 1);
     ASSERT_GT(novi, 0);
     EXPECT_EQ(prijemnicaUBazi(novi), ovde);
+    const RecordSet k = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT k.Knj_Naziv, k.Knj_Autor, k.Knj_Godina, k.Knj_Popust, j.Jz_Naziv, p.Kpis_Naziv, "
+          "o.Opr_Naziv, i.Pl_PIB FROM Knjige k JOIN Roba r ON r.Rob_Id = k.Knj_Id JOIN Jezici j "
+          "ON j.Jz_Id = k.Jz_Id JOIN Knjizevna_Pisma p ON p.Kpis_Id = k.Kpis_Id JOIN Oprema o ON "
+          "o.Opr_Id = k.Opr_Id JOIN Pravna_Lica i ON i.Pl_Id = k.Pl_Id_Izdavac WHERE r.Rob_Sifra "
+          "= 'A1'"));
+    ASSERT_EQ(k.RecordCount(), 1);
+    EXPECT_EQ(k.value(0).toString(), s("Na Drini cuprija"));
+    EXPECT_EQ(k.value(1).toString(), s("Andric"));
+    EXPECT_EQ(k.value(2).toInt(), 1945);
+    EXPECT_NEAR(k.value(3).toDouble(), 12.5, 1e-12);
+    EXPECT_EQ(k.value(4).toString(), s("Srpski"));
+    EXPECT_EQ(k.value(5).toString(), s("Cirilica"));
+    EXPECT_EQ(k.value(6).toString(), s("Tvrdi povez"));
+    EXPECT_EQ(k.value(7).toString(), s("303"));
+    // Read again: the article is there, so no second book record.
+    const int drugi = clsUvoz().Access_UveziPrijemnicu(fajl, 1);
+    EXPECT_GT(drugi, novi);
+    EXPECT_EQ(Sql::skalar(modBaza::cnBaza(), s("SELECT COUNT(*) FROM Knjige")).toInt(), 1);
     EXPECT_EQ(clsUvoz().Access_UveziPrijemnicu(QString(), 1), 0);
 }
 
