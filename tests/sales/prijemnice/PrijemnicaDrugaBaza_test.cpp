@@ -2,12 +2,15 @@
 // by name (places by postal code) or added, articles under "1" + the code from its second
 // character with the code kept as the old one and reused on a later copy, the book row with its
 // author in Unicode, the lines as they stand; all or nothing there.
+#include "core/Modalno.h"
 #include "core/modBaza.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
+#include "sales/prijemnice/F_Zak_Lista.h"
 #include "sales/prijemnice/clsZak.h"
 #include "tests/sales/prijemnice/Prijemnica.h"
 
+#include <QAction>
 #include <QFile>
 
 using namespace zorel;
@@ -184,6 +187,27 @@ TEST_F(PrijemnicaDrugaBazaDb, SveIliNista) {
     EXPECT_EQ(clsZak().IskopirajPrijemnicuUDruguBazu(z), -1);
     for (const auto& m : poruke.poruke) EXPECT_FALSE(m.tekst.contains(s("tajna9")));
     EXPECT_EQ(ciljSve(), pre);
+}
+
+// The register's "Iskopiraj prijemnicu u drugu bazu" is there only while the setting names
+// another database: with the section it runs, without it (the default is this database) it is
+// disabled.
+TEST_F(PrijemnicaDrugaBazaDb, KomandaSamoSaPodesavanjem) {
+    prijemnica(veleprodaja);
+    Modalno::postaviRukovaoca([](QObject* o) {
+        o->setProperty("blnSelektovati", true);
+        return 1;
+    });
+    for (const bool podeseno : {true, false}) {
+        SCOPED_TRACE(podeseno);
+        podesi(podeseno ? cilj_ : QString());
+        F_Zak_Lista f;
+        f.Show();
+        QAction* a = f.findChild<QAction*>(s("mnuKopiUDruguBazu"));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->isEnabled(), podeseno);
+    }
+    Modalno::postaviRukovaoca({});
 }
 
 }  // namespace
