@@ -132,6 +132,7 @@ void F_Zak_Lista::IzvozUAccess() {
 }
 
 void F_Zak_Lista::UvozIzAccessa() {
+    if (brojRedova() == 0) return;
     if (!kp::usluge().uvezi) return modMetod::MeniNijeDefinisan();
     const QString put = izbori::IzaberiPostojeciFajl(sesija().strAccessPath, s("*.mdb"));
     if (put.isEmpty() || put.right(3).toUpper() != QLatin1String("MDB")) return;

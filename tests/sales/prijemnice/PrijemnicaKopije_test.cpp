@@ -356,12 +356,21 @@ TEST_F(PrijemnicaKopijeDb, RedniBrojeviIOtkazano) {
     ASSERT_EQ(h.brojRedova(), 0);
     const int zupPre = id("SELECT COUNT(*) FROM Zu_Pri");
     dijalozi.clear();
+    poruke.poruke.clear();
     h.Kopiranje();
     h.KopirajUPrenosnicu();
+    h.KopirajUInternuOtpremnicu();
     h.KopirajUInternuPrijemnicu();
+    h.KopirajUTrebovanje();
+    h.KopirajUOtpremnicu();
+    h.KopirajUKomision();
+    h.KopirajUOtpremnicuDrugogKomitenta();
     h.NapraviUlazniRacun();
+    h.OtvoriUlazniRacun();
     h.IzvozUAccess();
+    h.UvozIzAccessa();
     h.PrenosNaPoslovnuJedinicu();
+    EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_EQ(dijalozi, QStringList{});
     EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Pri"), zupPre);
 }
