@@ -17,7 +17,7 @@
 #include "sales/prijemnice/F_Zak_Sel.h"
 #include "sales/prijemnice/KopijePrijemnice.h"
 #include "sales/prijemnice/clsZak.h"
-#include "tests/stock/nivelacije/Lager.h"
+#include "tests/exchange/AccessDb.h"
 #include "ui/dijalozi/Izbori.h"
 
 #include <gtest/gtest.h>
@@ -39,13 +39,10 @@ void beleziPrijemnice(QtMsgType, const QMessageLogContext&, const QString& poruk
     zapisnikPrijemnice() << poruka;
 }
 
-class PrijemnicaAccessDb : public test::LagerDb {
+class PrijemnicaAccessDb : public test::AccessDb {
   protected:
     void SetUp() override {
-        LagerDb::SetUp();
-        staroAccess = sesija().strAccessPath;
-        sesija().strAccessPath = folder() + s("/");
-        sesija().lngKomId = 1;
+        AccessDb::SetUp();
         dobavljac =
             id(s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('D1', "
                  "'Dobavljac', '202') RETURNING Pl_Id"));
@@ -90,9 +87,7 @@ class PrijemnicaAccessDb : public test::LagerDb {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
-        sesija().strAccessPath = staroAccess;
-        sesija().lngKomId = 0;
-        LagerDb::TearDown();
+        AccessDb::TearDown();
     }
     // The receipt's header and lines as they travel (ids and ordinals within it left out).
     static QStringList prijemnicaUBazi(int zupId) {
@@ -132,7 +127,7 @@ class PrijemnicaAccessDb : public test::LagerDb {
     }
 
     QTemporaryDir dir;
-    QString staroAccess, jedinica;
+    QString jedinica;
     int dobavljac = 0, artikal = 0, zup = 0;
 };
 

@@ -63,6 +63,13 @@ class ProgramPrijemniceDb : public test::ProgramDokumentiDb {
         const int sup = sak.Dodaj(zz);
         return sak.Izmeni(sup) == sup ? sup : 0;
     }
+    // The register on the receipt, the selection of its year.
+    static void naPrijemnici(F_Zak_Lista& f, int z) {
+        f.sel.od = QDate(2026, 1, 1);
+        f.sel.doDana = QDate(2026, 12, 31);
+        f.postaviZupId(z);
+        f.Show();
+    }
     static std::vector<F_Zak_Lista*> prozori() {
         std::vector<F_Zak_Lista*> v;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -182,10 +189,7 @@ TEST_F(ProgramPrijemniceDb, KnjizenjeIStornoIzMenija) {
         return 1;
     });
     F_Zak_Lista f;
-    f.sel.od = QDate(2026, 1, 1);
-    f.sel.doDana = QDate(2026, 12, 31);
-    f.postaviZupId(z);
-    f.Show();
+    naPrijemnici(f, z);
     ASSERT_EQ(f.tekuciId(), z);
     const auto okidac = [&](const char* ime) {
         QAction* a = f.findChild<QAction*>(s(ime));
@@ -326,10 +330,7 @@ TEST_F(ProgramPrijemniceDb, KopijeIzMenija) {
         return 0;
     });
     F_Zak_Lista f;
-    f.sel.od = QDate(2026, 1, 1);
-    f.sel.doDana = QDate(2026, 12, 31);
-    f.postaviZupId(z);
-    f.Show();
+    naPrijemnici(f, z);
     ASSERT_EQ(f.tekuciId(), z);
     const std::pair<const char*, const char*> komande[] = {
         {"mnuKopiranje", "Kopiranje prijemnice"},
