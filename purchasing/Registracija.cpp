@@ -4,6 +4,7 @@
 #include "core/modMetod.h"
 #include "purchasing/kalkulacije/F_Ulazna_Kalkulacija.h"
 #include "purchasing/kalkulacije/StampaKalkulacije.h"
+#include "purchasing/kalkulacije/StampaPrenosa.h"
 #include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
 #include "purchasing/kalkulacije/rptKalkulacije.h"
 #include "stock/dokumenti/RegistarDokumenta.h"
@@ -44,6 +45,8 @@ void Registruj() {
     // The goods receipt register's calculation print.
     RegistarDokumenta::registrujKalkulaciju(QStringLiteral("PRI"),
                                             kalkulacijaUR::KalkulacijaPrijemnice);
+    // The transfers', internal dispatches' and internal receipts' calculation prints.
+    kalkulacijaPrenosa::Registruj();
     UslugeFirme::Usluge u;
     u.napuniRbrAkoTreba = [] { clsUlaznaKalkulacija().NapuniRbrAkoTreba(); };
     UslugeFirme::postavi(u);

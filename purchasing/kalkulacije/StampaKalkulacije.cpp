@@ -104,10 +104,12 @@ QString pibSaRbr() {
     }
 }
 
-// The wholesale layout with its dependent costs (their section hidden without rows), location
-// and number: the calculation number when above 0, else the ordinal; saPravilom: the ordinal
-// always for the firm whose tax number the setting holds.
-report::Izvestaj izgledVeleprodaje(const RecordSet& troskovi, const QString& lager, int rbrKalk,
+QString broj4(double d) { return report::formatirajBroj(d, s("##,##0.0000")); }
+QString broj2(double d) { return report::formatirajBroj(d, s("##,##0.00")); }
+
+}  // namespace
+
+report::Izvestaj IzgledVeleprodaje(const RecordSet& troskovi, const QString& lager, int rbrKalk,
                                    int redBr, bool saPravilom) {
     report::Izvestaj r = rptKalkulacije::rptUlaznaVLPKalkulacija();
     Prikazi(r, "secZavisniTroskovi", troskovi.RecordCount() > 0);
@@ -118,11 +120,6 @@ report::Izvestaj izgledVeleprodaje(const RecordSet& troskovi, const QString& lag
     r.postaviPodatke(s("Subreport1"), troskovi);
     return r;
 }
-
-QString broj4(double d) { return report::formatirajBroj(d, s("##,##0.0000")); }
-QString broj2(double d) { return report::formatirajBroj(d, s("##,##0.00")); }
-
-}  // namespace
 
 bool StaraVarijanta(const QDateTime& datumKnjizenja) { return datumKnjizenja.date().year() < 2010; }
 
@@ -179,11 +176,12 @@ RecordSet LinijeVeleprodaje(const RecordSet& stavke, const Uslovi& u) {
             prodVredBez = netoVred;
             ruc = 0.0;
         }
-        t.dodajRed({++rb, Tekst(st, "Rob_Sifra").left(25), nazivRobe(st).left(250),
-                    UYu(Tekst(st, "Jm_Oznaka")).left(15), v(kol), st.value(s("Nab_Cen")),
-                    v(broj(st, "Nab_Cen") * kol), st.value(s("Rabat")), st.value(s("Zav_Tr")),
-                    v(netoCena), v(netoVred), v(ruc), v(prodCena), v(prodVred), v(prodBez),
-                    v(prodVredBez)});
+        const QString naziv = u.unicode ? Tekst(st, "Rob_Naziv") : nazivRobe(st),
+                      jm = u.unicode ? Tekst(st, "Jm_Oznaka") : UYu(Tekst(st, "Jm_Oznaka"));
+        t.dodajRed({++rb, Tekst(st, "Rob_Sifra").left(25), naziv.left(250), jm.left(15), v(kol),
+                    st.value(s("Nab_Cen")), v(broj(st, "Nab_Cen") * kol), st.value(s("Rabat")),
+                    st.value(s("Zav_Tr")), v(netoCena), v(netoVred), v(ruc), v(prodCena),
+                    v(prodVred), v(prodBez), v(prodVredBez)});
     }
     t.zavrsiUcitavanje();
     return t;
@@ -256,19 +254,35 @@ RecordSet LinijeUvoza(const RecordSet& stavke, double delilac) {
     return t;
 }
 
-RecordSet LinijeMaloprodaje(const RecordSet& kalkulacija, bool saSiframa) {
+namespace {
+RecordSet linijeMaloprodaje(const RecordSet& kalkulacija, const NazivLinije& naziv, bool jmUYu) {
     RecordSet t = RecordSet::napravi(rptPrenosnica::PoljaLinije());
     RecordSet k = kalkulacija.Clone();
     int rb = 0;
-    for (k.MoveFirst(); k.IsOpen() && !k.Eof(); k.MoveNext())
-        t.dodajRed({++rb, Tekst(k, "Rob_Sifra").left(5),
-                    (saSiframa ? nazivRobe(k) : UYu(Tekst(k, "Rob_NAZIV"))).left(250),
-                    UYu(Tekst(k, "Jm_Oznaka")).left(15), k.value(s("Kolicina")),
+    for (k.MoveFirst(); k.IsOpen() && !k.Eof(); k.MoveNext()) {
+        const QString jm = Tekst(k, "Jm_Oznaka");
+        t.dodajRed({++rb, Tekst(k, "Rob_Sifra").left(5), naziv(k).left(250),
+                    (jmUYu ? UYu(jm) : jm).left(15), k.value(s("Kolicina")),
                     k.value(s("Pros_Cena")), k.value(s("Nabavna_Vrednost")), k.value(s("RuC")),
                     k.value(s("Por_Stopa")), k.value(s("Porez")), k.value(s("Prod_Cena")),
                     k.value(s("Prodajna_Vrednost"))});
+    }
     t.zavrsiUcitavanje();
     return t;
+}
+}  // namespace
+
+RecordSet LinijeMaloprodaje(const RecordSet& kalkulacija, bool saSiframa) {
+    return linijeMaloprodaje(
+        kalkulacija,
+        [saSiframa](const RecordSet& k) {
+            return saSiframa ? nazivRobe(k) : UYu(Tekst(k, "Rob_NAZIV"));
+        },
+        true);
+}
+
+RecordSet LinijeMaloprodajeNazvane(const RecordSet& kalkulacija, const NazivLinije& naziv) {
+    return linijeMaloprodaje(kalkulacija, naziv, false);
 }
 
 void Veleprodajna(int zurId) {
@@ -292,7 +306,7 @@ void Veleprodajna(int zurId) {
     sur.NapuniListuZaKalkulaciju(zurId);
     const RecordSet linije = LinijeVeleprodaje(sur.rsLista, u);
 
-    report::Izvestaj r = izgledVeleprodaje(troskovi, z.strLager, z.lngRbrKalk, z.lngRedBr, !stara);
+    report::Izvestaj r = IzgledVeleprodaje(troskovi, z.strLager, z.lngRbrKalk, z.lngRedBr, !stara);
     Postavi(r, "txtDatum", Datum(Sat::sada()));
     Postavi(r, "txtDatDok", Datum(z.datDatumKnjizenja));
     QString osnov = s("Ulazni ra~un rbr. ") + QString::number(z.lngRedBr) + s(", br.dok. ") +
@@ -428,7 +442,7 @@ void VeleprodajnaPrijemnice(int zupId) {
     sak.NapuniListuZaKalkulaciju(zupId);
     const RecordSet linije = LinijeVeleprodaje(sak.rsLista, u);
 
-    report::Izvestaj r = izgledVeleprodaje(troskovi, z.strLager, z.lngRbrKalk, z.lngRedBr, true);
+    report::Izvestaj r = IzgledVeleprodaje(troskovi, z.strLager, z.lngRbrKalk, z.lngRedBr, true);
     Postavi(r, "txtDatum", stampaIR::KratakDatum(Sat::sada()));
     Postavi(r, "txtDatDok", Datum(z.datDatumPrijema));
     QString osnov = s("Prijemnica rbr. ") + QString::number(z.lngRedBr) + s(", br.dok. ") +

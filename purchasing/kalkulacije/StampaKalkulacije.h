@@ -7,6 +7,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
+
+namespace zorel::report {
+class Izvestaj;
+}
 
 namespace zorel::kalkulacijaUR {
 
@@ -17,6 +22,7 @@ struct Uslovi {
     bool prodajneCene = true;  // the location keeps selling prices
     bool stara = false;        // the older variant (posting year before 2010)
     bool cenovnik = false;     // the older variant at a purchase-price location: price-list prices
+    bool unicode = false;      // names and units as stored, for a layout fed in Unicode
 };
 
 // The older variant for a posting date before 2010.
@@ -37,6 +43,15 @@ RecordSet LinijeUvoza(const RecordSet& stavke, double delilac);
 // Retail lines from clsUlaznaKalkulacija.IzlistajStavke, names and units in the 7-bit form;
 // saSiframa: the name with the old or the supplier's code by the two settings (the browser).
 RecordSet LinijeMaloprodaje(const RecordSet& kalkulacija, bool saSiframa = false);
+// The same lines with the name the caller makes of a calculation row and the unit as stored.
+using NazivLinije = std::function<QString(const RecordSet& kalkulacija)>;
+RecordSet LinijeMaloprodajeNazvane(const RecordSet& kalkulacija, const NazivLinije& naziv);
+
+// The wholesale layout with the dependent costs (their section hidden without rows), the
+// location (a database text) and the number: the calculation number when above 0, else the
+// ordinal; saPravilom: the ordinal always for the firm whose tax number the setting holds.
+report::Izvestaj IzgledVeleprodaje(const RecordSet& troskovi, const QString& lager, int rbrKalk,
+                                   int redBr, bool saPravilom);
 
 // What a goods receipt's retail line depends on besides the item.
 struct UsloviMP {

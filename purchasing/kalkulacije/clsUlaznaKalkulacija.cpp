@@ -188,40 +188,62 @@ void poStopama(PozivProcedure& p) {
         v));
 }
 
+// The lines of one document's calculation: the line's columns (prefix x: x_Kolicina, its
+// purchase and selling price), its header and the header's location column; uzPDV: a firm
+// outside the VAT system carries the input VAT in the purchase price (invoices and receipts; the
+// stock documents carry their cost as it is).
+struct IzvorStavkiKalkulacije {
+    const char *st, *nabavna, *prodajna, *tabela, *kljuc, *zaglavlje, *lager;
+    bool uzPDV;
+};
+
 void stavke(PozivProcedure& p) {
     const bool pdv = p.p(s("@PDV")).toBool();
-    const auto deo = [&](const char* st, const char* tabela, const char* kljuc, const char* zag,
-                         int id) {
-        const QString x = QLatin1String(st);
-        const QString kol = s("s.") + x + s("_Kolicina"), neto = s("s.") + x + s("_Neto_Cen"),
-                      prod = s("s.") + x + s("_Prod_Cen");
+    const auto deo = [&](const IzvorStavkiKalkulacije& i, int id) {
+        const QString x = QLatin1String(i.st);
+        const QString kol = s("s.") + x + s("_Kolicina"),
+                      neto = s("s.") + x + QLatin1String(i.nabavna),
+                      prod = s("s.") + x + QLatin1String(i.prodajna);
         const QString cena = s("CASE WHEN l.Zlg_Prod_Cen <> 0 THEN ") + prod + s(" ELSE ") + neto +
                              s(" * (100 + COALESCE(p.Por_Stopa, 0)) / 100 END");
         const QString porez = s("(") + kol + s(" * ") + cena +
                               s(") * COALESCE(p.Por_Stopa, 0) / (100 + COALESCE(p.Por_Stopa, 0))");
-        // A firm outside the VAT system carries the input VAT in its purchase price.
-        const QString nab = pdv ? neto : neto + s(" * (100 + COALESCE(p.Por_Stopa, 0)) / 100");
+        const QString nab =
+            pdv || !i.uzPDV ? neto : neto + s(" * (100 + COALESCE(p.Por_Stopa, 0)) / 100");
         return p.upit(
-            s("SELECT r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_Sifra_Dob, r.Rob_NAZIV, "
+            s("SELECT r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_Sifra_Dob, r.Rob_NAZIV, g.Grp_Naziv AS "
+              "Grp_NAZIV, "
               "j.Jm_Oznaka, ") +
                 kol + s(" AS Kolicina, ") + nab + s(" AS Pros_Cena, ") + kol + s(" * ") + nab +
                 s(" AS Nabavna_Vrednost, ") + kol + s(" * ") + cena + s(" - ") + porez + s(" - ") +
                 kol + s(" * ") + nab + s(" AS RuC, COALESCE(p.Por_Stopa, 0) AS Por_Stopa, ") +
                 porez + s(" AS Porez, ") + cena + s(" AS Prod_Cena, ") + kol + s(" * ") + cena +
-                s(" AS Prodajna_Vrednost FROM ") + QLatin1String(tabela) + s(" s JOIN ") +
-                QLatin1String(zag) + s(" z ON z.") + QLatin1String(kljuc) + s(" = s.") +
-                QLatin1String(kljuc) +
-                s(" JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+                s(" AS Prodajna_Vrednost FROM ") + QLatin1String(i.tabela) + s(" s JOIN ") +
+                QLatin1String(i.zaglavlje) + s(" z ON z.") + QLatin1String(i.kljuc) + s(" = s.") +
+                QLatin1String(i.kljuc) + s(" JOIN Zag_Lag l ON l.Zlg_Id = z.") +
+                QLatin1String(i.lager) +
+                s(" JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Grupe_Roba g ON g.Grp_Id = "
+                  "r.Grp_Id "
                   "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id LEFT JOIN Jedinice_Mere j ON "
                   "j.Jm_Id = r.Jm_Id WHERE s.") +
-                QLatin1String(kljuc) + s(" = :Id ORDER BY s.") + x + s("_Red_Br, s.") + x +
+                QLatin1String(i.kljuc) + s(" = :Id ORDER BY s.") + x + s("_Red_Br, s.") + x +
                 s("_Id"),
             {{s("Id"), id}});
     };
     if (const int zur = p.pInt(s("@ZurId")); zur > 0)
-        p.vratiSkup(deo("Sur", "Su_Rac", "Zur_Id", "Zu_Rac", zur));
+        p.vratiSkup(deo(
+            {"Sur", "_Neto_Cen", "_Prod_Cen", "Su_Rac", "Zur_Id", "Zu_Rac", "Zlg_Id", true}, zur));
+    else if (const int zpren = p.pInt(s("@ZprenId")); zpren > 0)
+        p.vratiSkup(deo({"Spren", "_Pros_Cena", "_Prod_Cena", "Stv_Pren", "Zpren_Id", "Zag_Pren",
+                         "Zlg_Id_Ponor", false},
+                        zpren));
+    else if (const int zip = p.pInt(s("@ZipId")); zip > 0)
+        p.vratiSkup(
+            deo({"Sip", "_Cena", "_Prod_Cena", "Sint_Pri", "Zip_Id", "Zint_Pri", "Zlg_Id", false},
+                zip));
     else if (const int zup = p.pInt(s("@ZupId")); zup > 0)
-        p.vratiSkup(deo("Sup", "Su_Pri", "Zup_Id", "Zu_Pri", zup));
+        p.vratiSkup(deo(
+            {"Sup", "_Neto_Cen", "_Prod_Cen", "Su_Pri", "Zup_Id", "Zu_Pri", "Zlg_Id", true}, zup));
     else
         p.vratiSkup(RecordSet::napravi({}));
 }

@@ -5,6 +5,7 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 #include "data/Tekst.h"
 #include "data/Upisnik.h"
 
@@ -175,6 +176,18 @@ std::optional<VrednostiDokumenta> citajKnjizneVrednosti(const QString& kod, int 
                                       [&](const QSqlDatabase& db) { v = izvor(db, id); }))
         return std::nullopt;
     return v;
+}
+
+clsPorez::IzvorSpecifikacije specifikacijaStavki(const SpecifikacijaStavki& sp) {
+    const QString sql =
+        s("SELECT p.Por_Id, p.Por_Opis, p.Por_Stopa, SUM(") + QLatin1String(sp.osnovica) +
+        s(") AS Osnovica, SUM(") + QLatin1String(sp.iznos) + s(") AS Iznos FROM ") +
+        QLatin1String(sp.stavke) + s(" s JOIN ") + QLatin1String(sp.zaglavlje) + s(" z ON z.") +
+        QLatin1String(sp.kljuc) + s(" = s.") + QLatin1String(sp.kljuc) +
+        s(" LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.") + QLatin1String(sp.lager) +
+        s(" JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE s.") + QLatin1String(sp.kljuc) +
+        s(" = :Id GROUP BY p.Por_Id, p.Por_Opis, p.Por_Stopa ORDER BY p.Por_Stopa");
+    return [sql](const QSqlDatabase& db, int id) { return Sql::upit(db, sql, {{s("Id"), id}}); };
 }
 
 }  // namespace zorel::dokumenti

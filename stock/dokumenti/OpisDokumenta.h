@@ -97,4 +97,13 @@ VrednostiDokumenta izSkupa(RecordSet rs);
 // or when they fail, which is reported as a failed procedure call is.
 std::optional<VrednostiDokumenta> citajKnjizneVrednosti(const QString& kod, int id);
 
+// A tax summary made of one document's lines (Por_Id, Por_Opis, Por_Stopa, Osnovica, Iznos per
+// rate, by rate): the line table (alias s) with the header's key column, the header table (z)
+// with its location column (the location as l, the line's rate as p), and the base and the tax
+// of a line as SQL over them.
+struct SpecifikacijaStavki {
+    const char *stavke, *kljuc, *zaglavlje, *lager, *osnovica, *iznos;
+};
+clsPorez::IzvorSpecifikacije specifikacijaStavki(const SpecifikacijaStavki& sp);
+
 }  // namespace zorel::dokumenti

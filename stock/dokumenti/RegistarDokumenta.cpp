@@ -32,8 +32,9 @@ namespace {
 
 using namespace modStandardneFunkcije;
 
-QHash<QString, RegistarDokumenta::Kalkulacija>& kalkulacije() {
-    static QHash<QString, RegistarDokumenta::Kalkulacija> k;
+// By document code and kind.
+QHash<QPair<QString, QString>, RegistarDokumenta::Kalkulacija>& kalkulacije() {
+    static QHash<QPair<QString, QString>, RegistarDokumenta::Kalkulacija> k;
     return k;
 }
 
@@ -84,13 +85,16 @@ bool RegistarDokumenta::Prolazi(const Uslovi& sel, int lngId, int id, int zlgIzv
     return true;
 }
 
-// A kind's print is kept under the code, a tab and the kind.
 void RegistarDokumenta::registrujKalkulaciju(const QString& kod, Kalkulacija k,
                                              const QString& vrsta) {
-    kalkulacije().insert(vrsta.isEmpty() ? kod : kod + u'\t' + vrsta, std::move(k));
+    kalkulacije().insert({kod, vrsta}, std::move(k));
 }
 void RegistarDokumenta::odjaviKalkulaciju(const QString& kod, const QString& vrsta) {
-    kalkulacije().remove(vrsta.isEmpty() ? kod : kod + u'\t' + vrsta);
+    kalkulacije().remove({kod, vrsta});
+}
+bool RegistarDokumenta::imaKalkulaciju(const QString& kod, const QString& vrsta) {
+    const auto k = kalkulacije().constFind({kod, vrsta});
+    return k != kalkulacije().constEnd() && *k;
 }
 
 int RegistarDokumenta::tekuciId() const {
@@ -539,7 +543,7 @@ void RegistarDokumenta::StampajKalkulaciju() { StampajKalkulaciju(QString()); }
 void RegistarDokumenta::StampajKalkulaciju(const QString& vrsta) {
     const int id = tekuciId();
     if (id <= 0) return;
-    const auto k = kalkulacije().constFind(vrsta.isEmpty() ? dok_.kod : dok_.kod + u'\t' + vrsta);
+    const auto k = kalkulacije().constFind({dok_.kod, vrsta});
     if (k == kalkulacije().constEnd() || !*k) return modMetod::MeniNijeDefinisan();
     (*k)(id);
 }

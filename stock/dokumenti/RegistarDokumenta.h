@@ -126,10 +126,13 @@ class RegistarDokumenta : public Registar {
                         int zlgPonor, int magPonor, const QDate& datum);
 
     // The calculation print of a code, registered by the folder that owns the prints; a
-    // document with several calculation prints has each under its kind ("": the only one).
+    // register with more than one calculation names each by its kind (empty: the only one).
     using Kalkulacija = std::function<void(int id)>;
     static void registrujKalkulaciju(const QString& kod, Kalkulacija k, const QString& vrsta = {});
     static void odjaviKalkulaciju(const QString& kod, const QString& vrsta = {});
+    static bool imaKalkulaciju(const QString& kod, const QString& vrsta = {});
+    // The kind of the wholesale calculation beside a register's retail one.
+    static inline const QString kVeleprodajnaKalkulacija = QStringLiteral("VP");
 
     const Dokument& dokument() const { return dok_; }
     int tekuciId() const;
@@ -150,8 +153,7 @@ class RegistarDokumenta : public Registar {
     Q_INVOKABLE void NasilnoRasknjizavanje();
     Q_INVOKABLE void KarticaRobe();
     Q_INVOKABLE void StampajKalkulaciju();
-    // The current document's calculation print of that kind ("Meni nije definisan" until one is
-    // registered).
+    // The calculation of that kind; "Meni nije definisan" when none is registered.
     void StampajKalkulaciju(const QString& vrsta);
     Q_INVOKABLE void IzveziListu();
     // The list print with the selection lines (nothing on an empty list).

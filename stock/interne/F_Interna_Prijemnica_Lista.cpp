@@ -680,15 +680,10 @@ void F_Interna_Prijemnica_Lista::EvidencioniList() {
 }
 
 void F_Interna_Prijemnica_Lista::VeleprodajnaKalkulacija() {
-    if (tekuciId() <= 0) return;
-    const bool stara = DajDatumPolja(vrednost(s("Zip_Datum"))).date().year() < 2010;
-    StampajKalkulaciju(
-        QLatin1String(stara ? kKalkulacijaVeleprodajnaStara : kKalkulacijaVeleprodajna));
+    StampajKalkulaciju(kVeleprodajnaKalkulacija);
 }
 
-void F_Interna_Prijemnica_Lista::MaloprodajnaKalkulacija() {
-    StampajKalkulaciju(QLatin1String(kKalkulacijaMaloprodajna));
-}
+void F_Interna_Prijemnica_Lista::MaloprodajnaKalkulacija() { StampajKalkulaciju(QString()); }
 
 void F_Interna_Prijemnica_Lista::Etikete() {
     const int id = tekuciId();

@@ -37,12 +37,9 @@ class F_Interna_Prijemnica_Lista : public RegistarDokumenta {
 
     RecordSet& rsStavke();
 
-    // The kinds of calculation print the register asks the frame's print registry for under
-    // "INPRI": the wholesale one (the older one for a receipt dated before 2010) and the retail
-    // one.
-    static constexpr const char* kKalkulacijaVeleprodajna = "Veleprodajna";
-    static constexpr const char* kKalkulacijaVeleprodajnaStara = "VeleprodajnaStara";
-    static constexpr const char* kKalkulacijaMaloprodajna = "Maloprodajna";
+    // The calculation prints the register asks the frame's print registry for under "INPRI":
+    // the wholesale one (which takes the older form for a receipt dated before 2010) and the
+    // retail one.
     Q_INVOKABLE void VeleprodajnaKalkulacija();
     Q_INVOKABLE void MaloprodajnaKalkulacija();
 

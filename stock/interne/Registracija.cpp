@@ -123,6 +123,13 @@ void Registruj() {
          .knjizneVrednosti = vrednostiInternePrijemnice,
          .kartica = izvorKarticeInterne(),
          .stavke = StavkeDokumenta::Izvor{.stavke = stavkeInternePrijemnice},
+         // The tax on top of the selling price (the purchase price outside selling prices).
+         .specifikacijaPDV = dokumenti::specifikacijaStavki(
+             {"Sint_Pri", "Zip_Id", "Zint_Pri", "Zlg_Id",
+              "s.Sip_Kolicina * CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sip_Prod_Cena ELSE "
+              "s.Sip_Cena END",
+              "s.Sip_Kolicina * CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sip_Prod_Cena ELSE "
+              "s.Sip_Cena END * COALESCE(p.Por_Stopa, 0) / 100"}),
          .otvaranje = OtvaranjeDokumenta::Otvarac{
              .forma = s("F_Interna_Prijemnica_Lista"),
              .svojstvo = s("lngZipId"),

@@ -91,6 +91,12 @@ void Registruj() {
          .knjizneVrednosti = vrednostiInterneOtpremnice,
          .kartica = izvorKarticeOtpremnice(),
          .stavke = StavkeDokumenta::Izvor{.stavke = stavkeInterneOtpremnice},
+         // The tax on top of the rebated selling price.
+         .specifikacijaPDV = dokumenti::specifikacijaStavki(
+             {"Sint_Otp", "Zio_Id", "Zint_Otp", "Zlg_Id",
+              "s.Sio_Kolicina * s.Sio_Prod_Cena * (1 - COALESCE(s.Sio_Rabat, 0) / 100)",
+              "s.Sio_Kolicina * s.Sio_Prod_Cena * (1 - COALESCE(s.Sio_Rabat, 0) / 100) * "
+              "COALESCE(p.Por_Stopa, 0) / 100"}),
          .otvaranje = OtvaranjeDokumenta::Otvarac{
              .forma = s("F_Interna_Otpremnica_Lista"),
              .svojstvo = s("lngZioId"),

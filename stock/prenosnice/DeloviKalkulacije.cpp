@@ -40,7 +40,8 @@ void TabelaProdajneVrednosti(Izvestaj& r, int sirina, const NasloviProdajneTabel
     Sekcija& u = r.dodajSekciju(s("Section4"), Oblast::PodnozjeIzvestaja, 380);
     u.linija(s("linUkupno"), 0, 20, sirina, 20);
     u.tekst(s("lblUkupno"), 400, 60, 3500, 260, s("U K U P N O :"), f(9, true));
-    ph.tekst(s("lblPoFakturi"), 5100, 30, 2200, 220, s(n.nadCenom), f(6.5, true)).poravnanje =
+    // Over the purchase price and value columns only (clear of "Koli~ina").
+    ph.tekst(s("lblPoFakturi"), 5910, 30, 2230, 220, s(n.nadCenom), f(6.5, true)).poravnanje =
         Poravnanje::Centar;
     DodajTabelu(
         r, ph, d, &u,

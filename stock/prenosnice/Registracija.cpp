@@ -6,6 +6,7 @@
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "stock/dnevnik/Knjizenje.h"
+#include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
 #include "stock/izbor/VisestrukiIzbor.h"
 #include "stock/kartica/IzvoriKartice.h"
@@ -115,16 +116,24 @@ void Registruj() {
                       {}});
     registrujProcedure();
     VisestrukiIzbor::registrujPrenosnicu(std::make_shared<Prenosnica>());
-    zorel::dokumenti::registruj({.kod = s("PREN"),
-                                 .knjizenje = knjizenjePrenosnice(),
-                                 .knjizneVrednosti = vrednostiPrenosnice,
-                                 .kartica = izvorKartice(),
-                                 .stavke = StavkeDokumenta::Izvor{.stavke = stavkePrenosnice},
-                                 .otvaranje = OtvaranjeDokumenta::Otvarac{
-                                     .forma = s("F_Prenosnica_Lista"),
-                                     .svojstvo = s("lngZprenId"),
-                                     .zaglavlje = s("SELECT Zpren_Id FROM Stv_Pren WHERE "
-                                                    "Spren_Id = :Id")}});
+    zorel::dokumenti::registruj(
+        {.kod = s("PREN"),
+         .knjizenje = knjizenjePrenosnice(),
+         .knjizneVrednosti = vrednostiPrenosnice,
+         .kartica = izvorKartice(),
+         .stavke = StavkeDokumenta::Izvor{.stavke = stavkePrenosnice},
+         // The retail value's tax within the selling price.
+         .specifikacijaPDV = dokumenti::specifikacijaStavki(
+             {"Stv_Pren", "Zpren_Id", "Zag_Pren", "Zlg_Id_Ponor",
+              "s.Spren_Kolicina * s.Spren_Prod_Cena * 100 / (100 + "
+              "COALESCE(p.Por_Stopa, 0))",
+              "s.Spren_Kolicina * s.Spren_Prod_Cena * COALESCE(p.Por_Stopa, "
+              "0) / (100 + COALESCE(p.Por_Stopa, 0))"}),
+         .otvaranje =
+             OtvaranjeDokumenta::Otvarac{.forma = s("F_Prenosnica_Lista"),
+                                         .svojstvo = s("lngZprenId"),
+                                         .zaglavlje = s("SELECT Zpren_Id FROM Stv_Pren WHERE "
+                                                        "Spren_Id = :Id")}});
     zorel::dokumenti::registruj({.kod = s("ZP"), .knjizneVrednosti = vrednostiZbirnePrenosnice});
     modMetod::registruj(s("F_Prenosnica_Lista"),
                         {[] { return new F_Prenosnica_Lista; }, {s("Show")}});

@@ -6,6 +6,7 @@
 #include "data/Tekst.h"
 #include "stock/dokumenti/RegistarDokumenta.h"
 #include "stock/interne/F_Interna_Prijemnica_Det.h"
+#include "purchasing/kalkulacije/StampaPrenosa.h"
 #include "stock/interne/F_Interna_Prijemnica_Lista.h"
 #include "tests/stock/nivelacije/Lager.h"
 
@@ -119,25 +120,26 @@ TEST_F(InterneEkraniDb, EvidencioniListPorezNaRazliku) {
     EXPECT_NEAR(l.value(s("Prodajna_Vrednost")).toDouble(), prod, 1e-9);
 }
 
-// The two calculation entries ask the frame's print registry for their kinds ("Meni nije
-// definisan" until one is there); the wholesale one takes the older print for a receipt dated
-// before 2010. The linked documents' menu is shown for its layout only.
+// The two calculation entries ask the frame's print registry for their kinds under "INPRI"
+// ("Meni nije definisan" without one): the wholesale kind for "4.", the retail one for "5.", a
+// receipt of 2009 as one of 2010 (the wholesale print itself takes the older form). The linked
+// documents' menu is shown for its layout only. The program's prints are put back at the end.
 TEST_F(InterneEkraniDb, KalkulacijeIMeniji) {
     using F = F_Interna_Prijemnica_Lista;
+    const QString vp = RegistarDokumenta::kVeleprodajnaKalkulacija;
     const int stara = prijemnica(lager, 1, s("0001/09"), "2009-12-31 00:00:00");
     const int nova = prijemnica(lager, 2, s("0002/10"), "2010-01-01 00:00:00");
     struct Slucaj {
         int zip;
         const char* meni;
-        const char* vrsta;  // the kind printed once registered
+        QString vrsta;  // the kind printed once registered
     } const slucajevi[] = {
-        {stara, "tlbVeleKalk", F::kKalkulacijaVeleprodajnaStara},
-        {nova, "tlbVeleKalk", F::kKalkulacijaVeleprodajna},
-        {stara, "tlbMLPKalkulacija", F::kKalkulacijaMaloprodajna},
-        {nova, "tlbMLPKalkulacija", F::kKalkulacijaMaloprodajna},
+        {stara, "tlbVeleKalk", vp},
+        {nova, "tlbVeleKalk", vp},
+        {stara, "tlbMLPKalkulacija", QString()},
+        {nova, "tlbMLPKalkulacija", QString()},
     };
-    const char* vrste[] = {F::kKalkulacijaVeleprodajna, F::kKalkulacijaVeleprodajnaStara,
-                           F::kKalkulacijaMaloprodajna};
+    const QString vrste[] = {vp, QString()};
     for (const char* tip : {"", "NORVO TIM"}) {
         sesija().strTipIR = QLatin1String(tip);
         for (const Slucaj& c : slucajevi) {
@@ -149,27 +151,24 @@ TEST_F(InterneEkraniDb, KalkulacijeIMeniji) {
             EXPECT_EQ(f.findChild<QAction*>(s("mnuPovezani"))->isVisible(), *tip != 0);
             for (const char* k : {"mnuKoloneZaglavlja", "mnuKoloneStavki", "mnuSerBr"})
                 EXPECT_NE(f.findChild<QAction*>(QLatin1String(k)), nullptr) << k;
+            for (const QString& v : vrste) RegistarDokumenta::odjaviKalkulaciju(s("INPRI"), v);
             poruke.poruke.clear();
             f.findChild<QAction*>(QLatin1String(c.meni))->trigger();
             ASSERT_EQ(poruke.poruke.size(), 1u);
             EXPECT_EQ(poruke.poruke[0].tekst, s("Meni nije definisan"));
             std::vector<std::pair<QString, int>> stampano;
-            for (const char* v : vrste)
+            for (const QString& v : vrste)
                 RegistarDokumenta::registrujKalkulaciju(
-                    s("INPRI"),
-                    [&stampano, v](int id) {
-                        stampano.push_back({QLatin1String(v), id});
-                    },
-                    QLatin1String(v));
+                    s("INPRI"), [&stampano, v](int id) { stampano.push_back({v, id}); }, v);
             f.findChild<QAction*>(QLatin1String(c.meni))->trigger();
-            for (const char* v : vrste)
-                RegistarDokumenta::odjaviKalkulaciju(s("INPRI"), QLatin1String(v));
-            const std::vector<std::pair<QString, int>> ocekivano{{QLatin1String(c.vrsta), c.zip}};
+            for (const QString& v : vrste) RegistarDokumenta::odjaviKalkulaciju(s("INPRI"), v);
+            const std::vector<std::pair<QString, int>> ocekivano{{c.vrsta, c.zip}};
             EXPECT_EQ(stampano, ocekivano);
             f.close();
         }
     }
     sesija().strTipIR.clear();
+    kalkulacijaPrenosa::Registruj();
 }
 
 // The kind comes from the file's tables: a name that speaks of two kinds is one import.
