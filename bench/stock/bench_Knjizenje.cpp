@@ -24,6 +24,7 @@
 #include "bench/stock/Dnevnik.h"
 #include "bench/stock/InterneOtpremnice.h"
 #include "bench/stock/Izbor.h"
+#include "bench/stock/KalkulacijaPrenosnice.h"
 #include "bench/stock/Kartica.h"
 #include "bench/stock/Korekcije.h"
 #include "bench/stock/Nivelacije.h"
@@ -472,6 +473,7 @@ int main(int argc, char** argv) {
          samoRegistarTrebovanja = false, samoManjak = false, samoRevers = false,
          samoRegistarManjka = false, samoPopis = false;
     bool samoRegistarNivelacija = false, samoInterneOtpremnice = false;
+    bool samoKalkulacijaPrenosnice = false;
     QString motor;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
@@ -498,6 +500,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-registar-manjka") == 0) samoRegistarManjka = true;
         if (std::strcmp(argv[i], "--samo-popis") == 0) samoPopis = true;
         if (std::strcmp(argv[i], "--samo-interne-otpremnice") == 0) samoInterneOtpremnice = true;
+        if (std::strcmp(argv[i], "--samo-kalkulacija-prenosnice") == 0)
+            samoKalkulacijaPrenosnice = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -519,7 +523,8 @@ int main(int argc, char** argv) {
                          !samoPrenosnice && !samoInterne && !samoZbirne && !samoPocetno &&
                          !samoTrebovanja && !samoRegistarPrenosnica && !samoRegistarTrebovanja &&
                          !samoManjak && !samoRevers && !samoRegistarNivelacija &&
-                         !samoRegistarManjka && !samoPopis && !samoInterneOtpremnice;
+                         !samoRegistarManjka && !samoPopis && !samoInterneOtpremnice &&
+                         !samoKalkulacijaPrenosnice;
         // Every part asked for, on one engine.
         const auto naMotoru = [&](const char* ime,
                                   const std::function<QString(const char*)>& baza) {
@@ -550,6 +555,9 @@ int main(int argc, char** argv) {
             if ((sve || samoInterneOtpremnice) && !bench::izmeriCeoLagerUOtpremnicu(ime, baza))
                 ++greske;
             if ((sve || samoInterneOtpremnice) && !bench::izmeriInterneOtpremnice(ime, baza))
+                ++greske;
+            if ((sve || samoKalkulacijaPrenosnice) &&
+                !bench::izmeriKalkulacijuPrenosnice(ime, baza))
                 ++greske;
         };
         if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);

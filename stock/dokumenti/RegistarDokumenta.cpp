@@ -92,9 +92,9 @@ void RegistarDokumenta::registrujKalkulaciju(const QString& kod, Kalkulacija k,
 void RegistarDokumenta::odjaviKalkulaciju(const QString& kod, const QString& vrsta) {
     kalkulacije().remove({kod, vrsta});
 }
-bool RegistarDokumenta::imaKalkulaciju(const QString& kod, const QString& vrsta) {
-    const auto k = kalkulacije().constFind({kod, vrsta});
-    return k != kalkulacije().constEnd() && *k;
+RegistarDokumenta::Kalkulacija RegistarDokumenta::kalkulacija(const QString& kod,
+                                                              const QString& vrsta) {
+    return kalkulacije().value({kod, vrsta});
 }
 
 int RegistarDokumenta::tekuciId() const {
@@ -543,9 +543,9 @@ void RegistarDokumenta::StampajKalkulaciju() { StampajKalkulaciju(QString()); }
 void RegistarDokumenta::StampajKalkulaciju(const QString& vrsta) {
     const int id = tekuciId();
     if (id <= 0) return;
-    const auto k = kalkulacije().constFind({dok_.kod, vrsta});
-    if (k == kalkulacije().constEnd() || !*k) return modMetod::MeniNijeDefinisan();
-    (*k)(id);
+    const Kalkulacija k = kalkulacija(dok_.kod, vrsta);
+    if (!k) return modMetod::MeniNijeDefinisan();
+    k(id);
 }
 
 int RegistarDokumenta::LagerKartice() const { return vrednost(dok_.zlgIzvor).toInt(); }

@@ -130,7 +130,8 @@ class RegistarDokumenta : public Registar {
     using Kalkulacija = std::function<void(int id)>;
     static void registrujKalkulaciju(const QString& kod, Kalkulacija k, const QString& vrsta = {});
     static void odjaviKalkulaciju(const QString& kod, const QString& vrsta = {});
-    static bool imaKalkulaciju(const QString& kod, const QString& vrsta = {});
+    // The registered print (empty when none).
+    static Kalkulacija kalkulacija(const QString& kod, const QString& vrsta = {});
     // The kind of the wholesale calculation beside a register's retail one.
     static inline const QString kVeleprodajnaKalkulacija = QStringLiteral("VP");
 

@@ -110,8 +110,8 @@ TEST_F(ProgramKalkulacijePrenosaDb, StampeRegistara) {
     }
     for (const char* kod : {"PREN", "INOTP", "INPRI"})
         EXPECT_TRUE(clsPorez::kodoviSpecifikacija().contains(s(kod))) << kod;
-    EXPECT_TRUE(
-        RegistarDokumenta::imaKalkulaciju(s("INPRI"), RegistarDokumenta::kVeleprodajnaKalkulacija));
+    EXPECT_TRUE(bool(
+        RegistarDokumenta::kalkulacija(s("INPRI"), RegistarDokumenta::kVeleprodajnaKalkulacija)));
 }
 
 }  // namespace

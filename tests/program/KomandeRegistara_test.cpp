@@ -7,6 +7,7 @@
 #include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "sales/stampa/StampaRacuna.h"
 #include "tests/program/Dokumenti.h"
 
 #include <QAction>
@@ -193,8 +194,9 @@ TEST_F(ProgramKomandeDb, KopiranjeZaDrugogKomitenta) {
 }
 
 // The transfer register opened by name on one transfer of another year, as the stock card
-// opens it: its calculation print comes with a later folder and says so, writing nothing; its
-// Access export is the exchange folder's and marks the transfer posted to the ledger.
+// opens it: its calculation print is the purchasing folder's, handed over without a message and
+// writing nothing; its Access export is the exchange folder's and marks the transfer posted to
+// the ledger.
 TEST_F(ProgramKomandeDb, PrenosnicaKalkulacijaIAccess) {
     const int ponor =
         id(s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
@@ -207,10 +209,14 @@ TEST_F(ProgramKomandeDb, PrenosnicaKalkulacijaIAccess) {
     ASSERT_NE(f, nullptr);
     const QString pre = test::otisakTabela(db(), {s("Zag_Pren")});
     poruke.poruke.clear();
+    int predato = 0;
+    stampaIR::postaviPredaju([&](std::shared_ptr<report::StranicaModel>, bool) { ++predato; });
     pokreni(*f, "tlbKalkulacija");
-    ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke.back().tekst, s("Meni nije definisan"));
+    stampaIR::postaviPredaju({});
+    EXPECT_EQ(predato, 1);
+    EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_EQ(test::otisakTabela(db(), {s("Zag_Pren")}), pre);
+    poruke.poruke.clear();
 
     const QString staro = sesija().strAccessPath;
     sesija().strAccessPath = folder() + s("/");

@@ -512,14 +512,17 @@ TEST_F(PrenosnicaRegistarDb, StampaListeIJedne) {
     EXPECT_TRUE(tekst(2).contains(s("Zadu`enje br. 1/26")) ||
                 tekst(2).contains(s("Zaduženje br. 1/26")))
         << tekst(2).toStdString();
-    // Until the calculations' folder registers its print, it is not defined.
+    // Without a print registered for the code it is not defined; the registered one (the
+    // calculations' folder's, stood in for here) gets the current transfer.
+    const RegistarDokumenta::Kalkulacija prava = RegistarDokumenta::kalkulacija(s("PREN"));
+    RegistarDokumenta::odjaviKalkulaciju(s("PREN"));
     poruke.poruke.clear();
     f.StampajKalkulaciju();
     EXPECT_EQ(poslednja(), s("Meni nije definisan"));
     int kalkulacija = 0;
     RegistarDokumenta::registrujKalkulaciju(s("PREN"), [&](int id) { kalkulacija = id; });
     f.StampajKalkulaciju();
-    RegistarDokumenta::odjaviKalkulaciju(s("PREN"));
+    RegistarDokumenta::registrujKalkulaciju(s("PREN"), prava);
     EXPECT_EQ(kalkulacija, z);
 }
 
