@@ -152,7 +152,8 @@ OtpremnicaPrijemnice otpremnicaPrijemnice(int zipId) {
 QString NazivPrenosa(const RecordSet& k, const QString& tipIR) {
     const QString naziv = Tekst(k, "Rob_NAZIV");
     if (tipIR.compare(s("MARVOK"), Qt::CaseInsensitive) == 0)
-        return Tekst(k, "Grp_NAZIV") + s("; \r") + naziv;
+        // The line break as the engine draws one (a carriage return draws as a blank).
+        return Tekst(k, "Grp_NAZIV") + s("; \n") + naziv;
     const QString stara = Tekst(k, "Rob_Stara_Sifra");
     return stara.isEmpty() ? naziv : naziv + u':' + stara;
 }

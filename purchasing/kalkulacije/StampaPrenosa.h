@@ -24,7 +24,7 @@ void MaloprodajnaInternePrijemnice(int zipId);
 void VeleprodajnaInternePrijemnice(int zipId);
 
 // A transfer's line name: the name with ":" and the old code when it has one; under the layout
-// value "MARVOK" the group, "; ", a line break and the name.
+// value "MARVOK" the group, "; ", a line break (drawn as one) and the name.
 QString NazivPrenosa(const RecordSet& kalkulacija, const QString& tipIR);
 // The retail lines of a dispatch's items (clsInternaOtpremnica::IzlistajStavke): the selling
 // price with tax from the price without it at the line's rate, the value at that price, the tax

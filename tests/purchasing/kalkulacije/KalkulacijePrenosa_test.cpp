@@ -181,9 +181,10 @@ TEST_F(KalkulacijePrenosaDb, NazivRobePrenosa) {
     struct Slucaj {
         const char *opis, *tip, *stara, *naziv;
     };
+    std::vector<int> visine;
     for (const Slucaj& c : {Slucaj{"bez stare sifre", "", "", "Čekić"},
                             Slucaj{"sa starom sifrom", "TIP 1", "S-9", "Čekić:S-9"},
-                            Slucaj{"MARVOK", "MARVOK", "S-9", "Alati; \rČekić"}}) {
+                            Slucaj{"MARVOK", "MARVOK", "S-9", "Alati; \nČekić"}}) {
         SCOPED_TRACE(c.opis);
         predato.clear();
         Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Stara_Sifra = :s WHERE Rob_Id = :r"),
@@ -191,7 +192,10 @@ TEST_F(KalkulacijePrenosaDb, NazivRobePrenosa) {
         sesija().strTipIR = s(c.tip);
         kalkulacijaPrenosa::MaloprodajnaPrenosnice(prenosnica(lager, 1.5, 99.99, 139.99));
         EXPECT_EQ(tekst("fldROB_NAZIV"), s(c.naziv));
+        visine.push_back(predato.back()->stranica(0)->prva(s("fldROB_NAZIV"))->mesto.height());
     }
+    // The group's line stands above the name's on the page.
+    EXPECT_GT(visine[2], visine[1] * 3 / 2);
 }
 
 // 1.5 at 99.99 without VAT at 20 %: 179.98 with tax 30.00, the same at a location at selling
