@@ -102,13 +102,20 @@ int sirovaKalkulacija(const QSqlDatabase& db, const PodaciKalkulacije& p, double
     if (!q.exec()) throw Greska(s("Bench"), s("linije"));
     zbir = 0;
     while (q.next()) zbir += q.value(5).toDouble() * q.value(7).toDouble();
+    // The book of the year to the day: the store's transfers in (ahead of a day's manual rows)
+    // and its manual rows.
     QSqlQuery tk(db);
     tk.prepare(
-        s("SELECT Tk_Opis FROM TK WHERE Zlg_Id = ? AND Tk_Datum >= ? AND Tk_Datum < ? "
-          "ORDER BY Tk_Datum, Tk_Id"));
-    tk.addBindValue(p.ponor);
-    tk.addBindValue(QDate(p.dan.year(), 1, 1).startOfDay());
-    tk.addBindValue(p.dan.addDays(1).startOfDay());
+        s("SELECT Opis FROM (SELECT Zpren_Datum AS Datum, 0 AS Vrsta, Zpren_Id AS Id, "
+          "'Kalkulacija' AS Opis FROM Zag_Pren WHERE Zlg_Id_Ponor = ? AND Zpren_Datum >= "
+          "? AND Zpren_Datum < ? UNION ALL SELECT Tk_Datum, 1, Tk_Id, Tk_Opis FROM TK "
+          "WHERE Zlg_Id = ? AND Tk_Datum >= ? AND Tk_Datum < ?) k ORDER BY Datum, Vrsta, "
+          "Id"));
+    for (int i = 0; i < 2; ++i) {
+        tk.addBindValue(p.ponor);
+        tk.addBindValue(QDate(p.dan.year(), 1, 1).startOfDay());
+        tk.addBindValue(p.dan.addDays(1).startOfDay());
+    }
     if (!tk.exec()) throw Greska(s("Bench"), s("TK"));
     for (int n = 1; tk.next(); ++n)
         if (tk.value(0).toString().startsWith(s("Pren. br. 17"))) return n;
