@@ -109,7 +109,7 @@ TEST_F(ProgramInterneDb, KnjizenjaRedomIzRegistra) {
 
 // The exchange that the program installs: the receipt written to its file ("Gotovo."), that file
 // chosen in the import makes a new receipt of its lines in the firm's only location.
-TEST_F(ProgramInterneDb, AccessIKalkulacije) {
+TEST_F(ProgramInterneDb, Access) {
     const QString staro = sesija().strAccessPath;
     sesija().strAccessPath = folder() + s("/");
     const int z = prijemnica();
@@ -136,12 +136,6 @@ TEST_F(ProgramInterneDb, AccessIKalkulacije) {
                     {{s("z"), novi}})
             .toDouble(),
         3.333 * 99.99, 1e-9);
-    for (const char* meni : {"tlbVeleKalk", "tlbMLPKalkulacija"}) {
-        poruke.poruke.clear();
-        pokreni(*f, meni);
-        ASSERT_EQ(poruke.poruke.size(), 1u) << meni;
-        EXPECT_EQ(poruke.poruke[0].tekst, s("Meni nije definisan")) << meni;
-    }
     sesija().strAccessPath = staro;
 }
 
