@@ -136,24 +136,26 @@ int veziSqlite(sqlite3_stmt* st, int i, const QVariant& v) {
     }
 }
 
+// The column's value as the engine holds it.
+QVariant kolonaSqlite(sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(st, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(st, i));
+        case SQLITE_NULL:
+            return {};
+        default:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                     sqlite3_column_bytes(st, i));
+    }
+}
+
 // The current row, every value read.
 QVector<QVariant> redSqlite(sqlite3_stmt* st) {
     const int n = sqlite3_column_count(st);
     QVector<QVariant> red(n);
-    for (int i = 0; i < n; ++i) switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER:
-                red[i] = QVariant(qlonglong(sqlite3_column_int64(st, i)));
-                break;
-            case SQLITE_FLOAT:
-                red[i] = QVariant(sqlite3_column_double(st, i));
-                break;
-            case SQLITE_NULL:
-                break;
-            default:
-                red[i] = QVariant(
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                      sqlite3_column_bytes(st, i)));
-        }
+    for (int i = 0; i < n; ++i) red[i] = kolonaSqlite(st, i);
     return red;
 }
 
@@ -315,6 +317,101 @@ void brojiNaredbe(const QSqlDatabase& db) {
                 return 0;
             },
             nullptr);
+}
+
+SirovaNaredba::SirovaNaredba(const QSqlDatabase& db, const QString& sql)
+    : h_(sqliteVeza(db)), q_(h_ ? QSqlQuery() : QSqlQuery(db)) {
+    if (h_) {
+        const QByteArray tekst = sql.toUtf8();
+        if (sqlite3_prepare_v2(h_, tekst.constData(), int(tekst.size()), &st_, nullptr) !=
+            SQLITE_OK)
+            throw Greska(s("Bench"), QString::fromUtf8(sqlite3_errmsg(h_)));
+        return;
+    }
+    q_.setForwardOnly(true);
+    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
+        q_.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!q_.prepare(sql)) throw Greska(s("Bench"), q_.lastError().text());
+}
+
+SirovaNaredba::~SirovaNaredba() {
+    if (st_) sqlite3_finalize(st_);
+}
+
+void SirovaNaredba::izvrsi(const std::vector<QVariant>& v) {
+    if (!st_) return izvrsiPripremljen(q_, v);
+    sqlite3_reset(st_);
+    for (size_t i = 0; i < v.size(); ++i)
+        veziSqlite(st_, int(i) + 1, Dijalekt::zaVezivanje(Dijalekt::Motor::SQLite, v[i]));
+    const int korak = sqlite3_step(st_);
+    if (korak != SQLITE_ROW && korak != SQLITE_DONE)
+        throw Greska(s("Bench"), QString::fromUtf8(sqlite3_errmsg(h_)));
+    red_ = korak == SQLITE_ROW;
+    prvi_ = true;
+}
+
+bool SirovaNaredba::sledeci() {
+    if (!st_) return q_.next();
+    if (prvi_) {
+        prvi_ = false;
+        return red_;
+    }
+    if (!red_) return false;
+    const int korak = sqlite3_step(st_);
+    if (korak != SQLITE_ROW && korak != SQLITE_DONE)
+        throw Greska(s("Bench"), QString::fromUtf8(sqlite3_errmsg(h_)));
+    red_ = korak == SQLITE_ROW;
+    return red_;
+}
+
+QVariant SirovaNaredba::vrednost(int i) const { return st_ ? kolonaSqlite(st_, i) : q_.value(i); }
+
+void SirovaNaredba::zavrsi() {
+    if (!st_) return q_.finish();
+    sqlite3_reset(st_);
+    red_ = prvi_ = false;
+}
+
+SirovaTransakcija::SirovaTransakcija(const QSqlDatabase& db) : h_(sqliteVeza(db)) {
+    if (!h_) {
+        t_ = std::make_unique<Transakcija>(db);
+        return;
+    }
+    if (sqlite3_exec(h_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw Greska(s("Bench"), QString::fromUtf8(sqlite3_errmsg(h_)));
+    otvorena_ = true;
+}
+
+SirovaTransakcija::~SirovaTransakcija() {
+    if (otvorena_) sqlite3_exec(h_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SirovaTransakcija::Potvrdi() {
+    if (t_) return t_->Potvrdi();
+    if (sqlite3_exec(h_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw Greska(s("Bench"), QString::fromUtf8(sqlite3_errmsg(h_)));
+    otvorena_ = false;
+}
+
+BrojacNaredbi::BrojacNaredbi(const QSqlDatabase& db) : h_(sqliteVeza(db)) {
+    if (!h_) return;
+    sqlite3_trace_v2(
+        h_, SQLITE_TRACE_STMT,
+        [](unsigned, void* brojac, void*, void* x) {
+            // A trigger's statements come as comments; only top-level ones count.
+            const char* sql = static_cast<const char*>(x);
+            if (sql && std::strncmp(sql, "--", 2) != 0) {
+                ++static_cast<BrojacNaredbi*>(brojac)->broj;
+                static const bool ispis = qEnvironmentVariableIsSet("ZOREL_BENCH_SQL");
+                if (ispis) std::fprintf(stderr, "SQL %s\n", sql);
+            }
+            return 0;
+        },
+        this);
+}
+
+BrojacNaredbi::~BrojacNaredbi() {
+    if (h_) sqlite3_trace_v2(h_, 0, nullptr, nullptr);
 }
 
 // Ten lines a voucher; amounts and accounts from a fixed seed.

@@ -18,6 +18,13 @@
 #include <vector>
 #include "data/Tekst.h"
 
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zorel {
+class Transakcija;
+}
+
 namespace zorel::bench {
 
 // One engine: its name and a function that makes a new, empty database and returns its
@@ -126,6 +133,59 @@ class BrojacPoruka : public modOpsti::RukovalacPorukama {
     int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) override;
     void obavestenje(const QString& tekst, const QString& naslov) override;
     int broj = 0;
+};
+
+// One statement prepared once and run many times with its values bound in order: the raw side
+// of a write's ratio. On SQLite it runs on the library's own interface (as the program's
+// statements do), elsewhere on a bare QSqlQuery; a failure stops the benchmark.
+class SirovaNaredba {
+  public:
+    SirovaNaredba(const QSqlDatabase& db, const QString& sql);
+    ~SirovaNaredba();
+    SirovaNaredba(const SirovaNaredba&) = delete;
+    SirovaNaredba& operator=(const SirovaNaredba&) = delete;
+    // Runs it; its rows are then read with sledeci and vrednost.
+    void izvrsi(const std::vector<QVariant>& v);
+    bool sledeci();
+    QVariant vrednost(int i) const;
+    // Its rows let go of before they are all read.
+    void zavrsi();
+
+  private:
+    sqlite3* h_ = nullptr;
+    sqlite3_stmt* st_ = nullptr;
+    QSqlQuery q_;
+    bool prvi_ = false, red_ = false;
+};
+
+// A raw transaction: on SQLite BEGIN IMMEDIATE and COMMIT on the library itself, elsewhere the
+// program's guard. Rolled back unless confirmed.
+class SirovaTransakcija {
+  public:
+    explicit SirovaTransakcija(const QSqlDatabase& db);
+    ~SirovaTransakcija();
+    SirovaTransakcija(const SirovaTransakcija&) = delete;
+    SirovaTransakcija& operator=(const SirovaTransakcija&) = delete;
+    void Potvrdi();
+
+  private:
+    sqlite3* h_ = nullptr;
+    bool otvorena_ = false;
+    std::unique_ptr<Transakcija> t_;
+};
+
+// Counts the top-level statements SQLite runs on the connection while it lives (nothing on
+// another engine); with ZOREL_BENCH_SQL set each one is also written to the error output.
+class BrojacNaredbi {
+  public:
+    explicit BrojacNaredbi(const QSqlDatabase& db);
+    ~BrojacNaredbi();
+    BrojacNaredbi(const BrojacNaredbi&) = delete;
+    BrojacNaredbi& operator=(const BrojacNaredbi&) = delete;
+    long broj = 0;
+
+  private:
+    sqlite3* h_ = nullptr;
 };
 
 // The measurements of the ledger benchmark; false after a failure (reported on stderr).

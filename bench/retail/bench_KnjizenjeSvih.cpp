@@ -2,9 +2,10 @@
 // lines each (3.333 at 99.99 and 1 at 12.50, at their positions' selling prices) paid in cash:
 // every receipt posted to stock (payments checked, the issues, the lines' averages, the journal
 // row, the header), a transaction each, against the same stock rows written raw through
-// prepared statements, a transaction per receipt. Each side posts the last hundred receipts
-// first and then the other 900, so that the time per receipt of both parts shows whether it
-// stays flat; between rounds everything is unposted, untimed (goal: within 3 times).
+// prepared statements (on SQLite on the library's own interface), a transaction per receipt.
+// Each side posts the last hundred receipts first and then the other 900, so that the time per
+// receipt of both parts shows whether it stays flat; between rounds everything is unposted, untimed
+// (goal: within 3 times).
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Modalno.h"
@@ -101,41 +102,42 @@ KnjizenjeSvih racuniZaKnjizenjeSvih(const QSqlDatabase& db) {
 double sirovoKnjizenjeSvih(const QSqlDatabase& db, const KnjizenjeSvih& k, size_t od, size_t do_) {
     QElapsedTimer tm;
     tm.start();
-    QSqlQuery linije(db), poz(db), sim(db), rbr(db), dn(db), zim(db);
-    linije.prepare(
-        s("SELECT s.Sim_Id, s.Rob_Id, s.Sim_Kolicina, s.Sim_Prod_Cen, l.Slg_Pros_Cen FROM Sim_Rac "
-          "s JOIN Stv_Lag l ON l.Zlg_Id = s.Zlg_Id AND l.Rob_Id = s.Rob_Id WHERE s.Zim_Id = ? "
-          "ORDER BY s.Sim_Red_Br"));
-    poz.prepare(
-        s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = Slg_Nab_Vred_Izl "
-          "+ ?, Slg_Prod_Vred_Izl = Slg_Prod_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"));
-    sim.prepare(s("UPDATE Sim_Rac SET Sim_Pros_Cen = ? WHERE Sim_Id = ?"));
-    rbr.prepare(s("SELECT COALESCE(MAX(Dnev_Red_Br), 0) + 1 FROM Dnevnik WHERE Kom_Id = 1"));
-    dn.prepare(
-        s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Ident, "
-          "Dnev_Knj) VALUES (1, ?, ?, ?, 'MPR', ?, -1)"));
-    zim.prepare(s("UPDATE Zim_Rac SET Zim_Proknjizeno = -1 WHERE Zim_Id = ?"));
+    SirovaNaredba linije(
+        db, s("SELECT s.Sim_Id, s.Rob_Id, s.Sim_Kolicina, s.Sim_Prod_Cen, l.Slg_Pros_Cen FROM "
+              "Sim_Rac s JOIN Stv_Lag l ON l.Zlg_Id = s.Zlg_Id AND l.Rob_Id = s.Rob_Id WHERE "
+              "s.Zim_Id = ? ORDER BY s.Sim_Red_Br"));
+    SirovaNaredba poz(
+        db, s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
+              "Slg_Nab_Vred_Izl + ?, Slg_Prod_Vred_Izl = Slg_Prod_Vred_Izl + ? WHERE Zlg_Id = ? "
+              "AND Rob_Id = ?"));
+    SirovaNaredba sim(db, s("UPDATE Sim_Rac SET Sim_Pros_Cen = ? WHERE Sim_Id = ?"));
+    SirovaNaredba rbr(db,
+                      s("SELECT COALESCE(MAX(Dnev_Red_Br), 0) + 1 FROM Dnevnik WHERE Kom_Id = 1"));
+    SirovaNaredba dn(db,
+                     s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                       "Dnev_Ident, Dnev_Knj) VALUES (1, ?, ?, ?, 'MPR', ?, -1)"));
+    SirovaNaredba zim(db, s("UPDATE Zim_Rac SET Zim_Proknjizeno = -1 WHERE Zim_Id = ?"));
     const QDateTime danas(QDate::currentDate(), QTime());
     for (size_t i = od; i < do_; ++i) {
         const int z = k.racuni[i];
-        Transakcija t(db);
-        izvrsiPripremljen(linije, {z});
+        SirovaTransakcija t(db);
+        linije.izvrsi({z});
         std::vector<std::vector<QVariant>> l;
-        while (linije.next())
-            l.push_back({linije.value(0), linije.value(1), linije.value(2).toDouble(),
-                         linije.value(3).toDouble(), linije.value(4).toDouble()});
-        linije.finish();
+        while (linije.sledeci())
+            l.push_back({linije.vrednost(0), linije.vrednost(1), linije.vrednost(2).toDouble(),
+                         linije.vrednost(3).toDouble(), linije.vrednost(4).toDouble()});
+        linije.zavrsi();
         for (const auto& x : l) {
             const double kol = x[2].toDouble(), pros = x[4].toDouble();
-            izvrsiPripremljen(poz, {kol, kol * pros, kol * x[3].toDouble(), k.zlg, x[1]});
-            izvrsiPripremljen(sim, {pros, x[0]});
+            poz.izvrsi({kol, kol * pros, kol * x[3].toDouble(), k.zlg, x[1]});
+            sim.izvrsi({pros, x[0]});
         }
-        izvrsiPripremljen(rbr, {});
-        rbr.next();
-        const int redBr = rbr.value(0).toInt();
-        rbr.finish();
-        izvrsiPripremljen(dn, {k.dok, redBr, danas, z});
-        izvrsiPripremljen(zim, {z});
+        rbr.izvrsi({});
+        rbr.sledeci();
+        const int redBr = rbr.vrednost(0).toInt();
+        rbr.zavrsi();
+        dn.izvrsi({k.dok, redBr, danas, z});
+        zim.izvrsi({z});
         t.Potvrdi();
     }
     return sekundi(tm);
@@ -183,6 +185,7 @@ bool meriKnjizenjeSvih(const Motor& m) {
     const int prvih = kRacunaSvih - kPoslednjih;
     std::vector<double> nasa, sirova, nasaPoslednjih, sirovaPoslednjih, nasaPrvih, sirovaPrvih;
     StanjeSvih nase, sirovo;
+    long naredbiNase = 0, naredbiSirove = 0;
     bool ok = true;
     const auto unposti = [](int z) { return clsZaglavljeMLPracuna().Rasknjizi(z); };
     for (int krug = 0; krug < 3 && ok; ++krug) {
@@ -192,6 +195,7 @@ bool meriKnjizenjeSvih(const Motor& m) {
             f.dtDo = QDateTime(QDate(g, 12, 31), QTime());
             f.Ucitaj();
             ok = f.brojRedova() == kRacunaSvih;
+            const BrojacNaredbi brojac(db);
             QElapsedTimer tm;
             tm.start();
             f.PostaviRed(prvih);
@@ -202,13 +206,18 @@ bool meriKnjizenjeSvih(const Motor& m) {
             f.ProknjiziSve();
             nasaPrvih.push_back(sekundi(tm));
             nasa.push_back(nasaPoslednjih.back() + nasaPrvih.back());
+            naredbiNase = brojac.broj;
         }
         nase = stanjeSvih(db, k.zlg);
         // Unposted in the reverse order of the journal: the first 900, then the last hundred.
         for (int i = prvih - 1; i >= 0; --i) ok = unposti(k.racuni[size_t(i)]) && ok;
         for (int i = kRacunaSvih - 1; i >= prvih; --i) ok = unposti(k.racuni[size_t(i)]) && ok;
-        sirovaPoslednjih.push_back(sirovoKnjizenjeSvih(db, k, prvih, kRacunaSvih));
-        sirovaPrvih.push_back(sirovoKnjizenjeSvih(db, k, 0, prvih));
+        {
+            const BrojacNaredbi brojac(db);
+            sirovaPoslednjih.push_back(sirovoKnjizenjeSvih(db, k, prvih, kRacunaSvih));
+            sirovaPrvih.push_back(sirovoKnjizenjeSvih(db, k, 0, prvih));
+            naredbiSirove = brojac.broj;
+        }
         sirova.push_back(sirovaPoslednjih.back() + sirovaPrvih.back());
         sirovo = stanjeSvih(db, k.zlg);
         sirovoRasknjiziSve(db, k);
@@ -226,6 +235,10 @@ bool meriKnjizenjeSvih(const Motor& m) {
                 kPoslednjih, medijana(nasaPoslednjih) / kPoslednjih * 1e3, prvih,
                 medijana(nasaPrvih) / prvih * 1e3, medijana(sirovaPoslednjih) / kPoslednjih * 1e3,
                 medijana(sirovaPrvih) / prvih * 1e3);
+    // SQLite's statements; the second pass over the last hundred posts none of them.
+    if (naredbiNase > 0)
+        std::printf("  naredbi po racunu: %.1f, sirovo %.1f\n", double(naredbiNase) / kRacunaSvih,
+                    double(naredbiSirove) / kRacunaSvih);
     // The second pass finds the last hundred posted: one message each, every round.
     const bool isto = nase.proknjizenih == kRacunaSvih && sirovo.proknjizenih == kRacunaSvih &&
                       std::abs(nase.kolicina - sirovo.kolicina) < 1e-6 &&

@@ -18,9 +18,13 @@ std::vector<StavkaKnjizenjaMLP> stavkeZaKnjizenje(int zimId) {
     const RecordSet rs = Sql::upit(
         modBaza::cnBaza(),
         s("SELECT s.Sim_Id, s.Zlg_Id, s.Zlg_Id_Vele, s.Rob_Id, s.Por_Id, s.Sim_Kolicina, "
-          "s.Sim_Prod_Cen, s.Sim_Pros_Cen, p.Por_Stopa, t.Tr_Oznaka, t.Tr_Naziv, r.Rob_NAZIV "
+          "s.Sim_Prod_Cen, s.Sim_Pros_Cen, p.Por_Stopa, t.Tr_Oznaka, t.Tr_Naziv, r.Rob_NAZIV, "
+          "zl.Zlg_Prod_Cen, zl.Zlg_Komision, sl.Slg_Id, sl.Slg_Prod_Cen, sl.Slg_Pros_Cen, "
+          "(SELECT COUNT(*) FROM Stv_Lag l WHERE l.Zlg_Id = s.Zlg_Id AND l.Rob_Id = s.Rob_Id) "
           "FROM Sim_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi p ON p.Por_Id = "
-          "s.Por_Id LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id WHERE s.Zim_Id = :Id "
+          "s.Por_Id LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id LEFT JOIN Zag_Lag zl ON "
+          "zl.Zlg_Id = s.Zlg_Id LEFT JOIN Stv_Lag sl ON sl.Slg_Id = (SELECT MIN(l.Slg_Id) FROM "
+          "Stv_Lag l WHERE l.Zlg_Id = s.Zlg_Id AND l.Rob_Id = s.Rob_Id) WHERE s.Zim_Id = :Id "
           "ORDER BY s.Sim_Red_Br, s.Sim_Id"),
         {{s("Id"), zimId}});
     using modStandardneFunkcije::DajBrojPolja;
@@ -40,6 +44,12 @@ std::vector<StavkaKnjizenjaMLP> stavkeZaKnjizenje(int zimId) {
         st.trOznaka = DajTekstPolja(r.value(9));
         st.usluga = clsTipRobe::JeUsluga(DajTekstPolja(r.value(10)), st.trOznaka);
         st.naziv = DajTekstPolja(r.value(11));
+        st.zlgProdCen = modStandardneFunkcije::DajLogickoPolja(r.value(12));
+        st.zlgKomision = modStandardneFunkcije::DajLogickoPolja(r.value(13));
+        st.pozicija = r.value(14).toInt();
+        st.slgProdCen = DajBrojPolja(r.value(15));
+        st.slgProsCen = DajBrojPolja(r.value(16));
+        st.brojPozicija = r.value(17).toInt();
         v.push_back(st);
     }
     return v;

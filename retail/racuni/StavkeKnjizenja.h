@@ -13,6 +13,12 @@ struct StavkaKnjizenjaMLP {
     double kolicina = 0, prodCen = 0, prosCen = 0, porStopa = 0;
     QString trOznaka, naziv;
     bool usluga = false;  // an article type of services: no stock moves
+    // The line's location: at selling prices, on consignment.
+    bool zlgProdCen = false, zlgKomision = false;
+    // The article's positions in the line's location, and the first one's selling price and
+    // average.
+    int pozicija = 0, brojPozicija = 0;
+    double slgProdCen = 0, slgProsCen = 0;
 };
 
 // A failing read raises its error.

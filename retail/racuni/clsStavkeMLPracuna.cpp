@@ -8,6 +8,8 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Cevovod.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
@@ -332,8 +334,17 @@ int clsStavkeMLPracuna::IzmeniProsecnuCenu(int simId, double prosecnaCena, int s
             sql += s(", Sup_Id = :SupId");
             v.push_back({s("SupId"), supIdNovi});
         }
-        const int n = Sql::izvrsi(modBaza::cnBaza(), sql + s(" WHERE Sim_Id = :Id"), v);
-        return n > 0 ? simId : -1;
+        sql += s(" WHERE Sim_Id = :Id");
+        const QSqlDatabase db = modBaza::cnBaza();
+        if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL && Transakcija::uToku(db)) {
+            // Sent with the next statement that is waited for; a line gone fails the
+            // transaction there.
+            const Cevovod::Ocekivano jedna{1, kIzvorSim, s("IzmeniProsecnuCenu"), false};
+            Sql::posalji(db, s("WITH u AS (") + sql + s(" RETURNING 1) SELECT COUNT(*) FROM u"), v,
+                         &jedna);
+            return simId;
+        }
+        return Sql::izvrsi(db, sql, v) > 0 ? simId : -1;
     });
 }
 

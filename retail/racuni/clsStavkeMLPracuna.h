@@ -48,6 +48,9 @@ class clsStavkeMLPracuna {
     void NapuniListuZaPazar(int lngPazId, bool blnLager, bool blnTipRobe, bool blnStopaPDV,
                             bool blnStatus);
     int Izmeni(int lngSimId);
+    // The line's average (and, above 0, its goods-receipt line); -1 when there is no such line.
+    // On PostgreSQL in a transaction the write goes with the next statement that is waited
+    // for, and a missing line fails the transaction there.
     int IzmeniProsecnuCenu(int lngSimId, double dblProsecnaCena, int lngSupIdNovi);
     bool Brisi(int lngSimId);
     int Dodaj(int lngZimId);

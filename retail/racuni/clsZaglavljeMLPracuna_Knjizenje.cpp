@@ -20,7 +20,6 @@
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "retail/racuni/clsZaglavljeMLPracuna.h"
 #include "stock/dnevnik/Knjizenje.h"
-#include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/nivelacije/PromeneZaDokument.h"
 #include "stock/pozicije/PozicijeZaKnjizenje.h"
@@ -90,27 +89,17 @@ bool ukloniPrenosnice(int zimId) {
 
 // The levellings of the lines sold at another selling price than the card's, one per
 // selling-price location, posted under the journal number below the invoice's, without a
-// change of the position's price. Lines are taken in ascending location.
+// change of the position's price. Lines are taken in ascending location; the location's flag
+// and the article's position come with the lines.
 bool nivelisiRacun(const clsZaglavljeMLPracuna& z, const std::vector<StavkaKnjizenjaMLP>& linije) {
     std::map<int, std::vector<clsNivelacija::NovaStavka>> poLageru;
-    std::map<int, bool> prodajneCene;
     for (const StavkaKnjizenjaMLP& st : linije) {
-        if (st.zlgId <= 0 || st.kolicina == 0 || st.zlgIdVele > 0) continue;
-        auto pc = prodajneCene.find(st.zlgId);
-        if (pc == prodajneCene.end()) {
-            clsZLG zlg;
-            if (!zlg.PostaviSvojstva(st.zlgId)) return false;
-            pc = prodajneCene.emplace(st.zlgId, zlg.blnProdCen).first;
-        }
-        if (!pc->second) continue;
-        clsSLG slg;
-        const int slgId = slg.DajSlgID(st.zlgId, st.robId);
-        if (slgId < 0) return false;
-        if (slgId == 0) continue;
-        if (!slg.PostaviSvojstva(slgId)) return false;
-        if (slg.dblProdCen == st.prodCen) continue;
+        if (st.zlgId <= 0 || st.kolicina == 0 || st.zlgIdVele > 0 || !st.zlgProdCen) continue;
+        // More than one position of the article: it cannot be told which to level.
+        if (st.brojPozicija > 1) return false;
+        if (st.brojPozicija == 0 || st.slgProdCen == st.prodCen) continue;
         poLageru[st.zlgId].push_back(
-            {st.robId, st.kolicina, slg.dblProdCen, st.prodCen, slg.dblProsCen});
+            {st.robId, st.kolicina, st.slgProdCen, st.prodCen, st.slgProsCen});
     }
     for (const auto& [zlgId, stavke] : poLageru) {
         const PromeneZaDokument::Dokument d{kMpr, z.lngZimId, z.lngRedBr, zlgId, z.datDatum};
@@ -122,7 +111,6 @@ bool nivelisiRacun(const clsZaglavljeMLPracuna& z, const std::vector<StavkaKnjiz
 // The issues of the lines that name a location, at 5 decimals, each line keeping the average it
 // left at and, on a consignment location, the oldest open goods-receipt line of the article.
 bool izdajStavke(const std::vector<StavkaKnjizenjaMLP>& linije) {
-    std::map<int, bool> komision;
     for (const StavkaKnjizenjaMLP& st : linije) {
         if (st.zlgId <= 0) continue;
         clsSLG slg;
@@ -130,14 +118,8 @@ bool izdajStavke(const std::vector<StavkaKnjizenjaMLP>& linije) {
             slg.ProknjiziIzlaz(st.zlgId, 0, st.robId, kolicinaIzdavanja(st), st.prodCen, 0, 0);
         if (slgId < 0) return false;
         if (slgId == 0) continue;
-        auto k = komision.find(st.zlgId);
-        if (k == komision.end()) {
-            clsZLG zlg;
-            if (!zlg.PostaviSvojstva(st.zlgId)) return false;
-            k = komision.emplace(st.zlgId, zlg.blnKomision).first;
-        }
         int supId = 0;
-        if (k->second) {
+        if (st.zlgKomision) {
             clsSLG otvorene;
             otvorene.NapuniListuOtvorenihStavkiPrijemnice(st.zlgId, st.robId);
             if (otvorene.rsLista.IsOpen() && !otvorene.rsLista.Eof())
@@ -171,22 +153,33 @@ class CitanjePozicija {
     std::vector<std::unique_ptr<PozicijeZaKnjizenje>> citanja_;
 };
 
-// The header refreshed and saved as posted: its value the sum of its lines; moved to today
-// (whole seconds) with its number rebuilt when asked.
-bool sacuvajZaglavlje(clsZaglavljeMLPracuna& z, int zimId, bool promeniDatum) {
-    if (!z.PostaviElementarnaSvojstva(zimId)) return false;
-    z.dblVrednost =
-        modStandardneFunkcije::DajSumu(s("Sim_Rac"), s("Sim_Vrednost"), s("Zim_Id"), zimId);
+}  // namespace
+
+// The header saved as posted in one statement that gives back the row as written: its value the
+// sum of its lines; moved to today (whole seconds) with its number rebuilt when asked.
+bool clsZaglavljeMLPracuna::sacuvajProknjizen(int zimId, bool promeniDatum) {
+    QString sql =
+        s("UPDATE Zim_Rac SET Zim_Vrednost = COALESCE((SELECT SUM(Sim_Vrednost) FROM "
+          "Sim_Rac WHERE Zim_Id = :Id), 0), Zim_Proknjizeno = -1");
+    Sql::Vezivanja v{{s("Id"), zimId}};
     if (promeniDatum) {
         const QDateTime sada = Sat::sada();
-        z.datDatum = QDateTime(sada.date(), QTime(0, 0));
-        z.datVreme = QDateTime(
-            sada.date(), QTime(sada.time().hour(), sada.time().minute(), sada.time().second()));
-        z.strBrdok = clsZaglavljeMLPracuna::BrojRacuna(z.lngRedBr, sada.date().year());
+        sql += s(", Zim_Datum = :Datum, Zim_Vreme = :Vreme, Zim_Br_Dok = :BrDok");
+        v.push_back({s("Datum"), QDateTime(sada.date(), QTime(0, 0))});
+        v.push_back(
+            {s("Vreme"), QDateTime(sada.date(), QTime(sada.time().hour(), sada.time().minute(),
+                                                      sada.time().second()))});
+        v.push_back({s("BrDok"), BrojRacuna(lngRedBr, sada.date().year())});
     }
-    z.blnProknjizeno = true;
-    return z.Izmeni(zimId) == zimId;
+    if (!ucitaj("Proknjizi", sql + s(" WHERE Zim_Id = :Id RETURNING *"), v, false)) return false;
+    if (lngFlIdVozaca == 0) lngFlIdVozaca = -1;
+    if (lngVpkId == 0) lngVpkId = -1;
+    clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(s("Zim_Rac"), 2, sesija().lngKorId, zimId,
+                                                        QString());
+    return true;
 }
+
+namespace {
 
 Knjizenje::Dokument dokumentRacuna(const clsZaglavljeMLPracuna& z) {
     Knjizenje::Dokument d{kMpr, z.lngZimId, z.lngRedBr, z.datDatum, z.blnProknjizeno};
@@ -223,8 +216,14 @@ bool clsZaglavljeMLPracuna::Proknjizi(int& zimId, bool& zaposniTransakciju, bool
     const int id = zimId;
     const bool promeni = promeniDatum;
     const bool uUgostiteljstvu = ugostitelj();
+    bool sacuvano = false;
+    Knjizenje::Dokument d = dokumentRacuna(*this);
+    d.unapred = [id] {
+        stavkeZaKnjizenje(id);
+        prenosniceRacuna(id);
+    };
     const bool ok = Knjizenje::ProknjiziUOkviru(
-        dokumentRacuna(*this),
+        d,
         [&] {
             std::vector<StavkaKnjizenjaMLP> linije = stavkeZaKnjizenje(id);
             if (!uUgostiteljstvu) {
@@ -235,27 +234,32 @@ bool clsZaglavljeMLPracuna::Proknjizi(int& zimId, bool& zaposniTransakciju, bool
                 if (!nivelisiRacun(*this, linije)) return false;
             }
             // Transfers left unposted by an earlier attempt go; each wholesale line gets its own.
+            // Only those are left unposted, so without a wholesale line there is none to post.
             for (const PrenosnicaRacuna& p : prenosniceRacuna(id))
                 if (!p.proknjizena && !clsPrenosnica().Brisi(p.id)) return false;
-            for (const StavkaKnjizenjaMLP& st : linije)
-                if (st.zlgIdVele > 0 && NapraviPrenosnicu(id, st.simId) <= 0) return false;
+            bool prenosi = false;
+            for (const StavkaKnjizenjaMLP& st : linije) {
+                if (st.zlgIdVele <= 0) continue;
+                if (NapraviPrenosnicu(id, st.simId) <= 0) return false;
+                prenosi = true;
+            }
             // The goods a sale draws from wholesale reach the retail location before they are
             // issued from it; a return's go back once they came in.
             const bool povrat = dblVrednost < 0;
-            if (!povrat && !proknjiziPrenosnice(id)) return false;
+            if (prenosi && !povrat && !proknjiziPrenosnice(id)) return false;
             {
                 const CitanjePozicija citanje(linije);
                 if (!izdajStavke(linije)) return false;
             }
-            if (povrat && !proknjiziPrenosnice(id)) return false;
+            if (prenosi && povrat && !proknjiziPrenosnice(id)) return false;
             if (uUgostiteljstvu) {
                 for (const auto& [znlId, proknjizen] : naloziRacuna(id)) {
                     int i = znlId;
                     if (!proknjizen && !clsRadniNalogKratki().Proknjizi(i)) return false;
                 }
             }
-            clsZaglavljeMLPracuna z;
-            return sacuvajZaglavlje(z, id, promeni);
+            sacuvano = sacuvajProknjizen(id, promeni);
+            return sacuvano;
         },
         Knjizenje::RedDnevnika::PosleStavki,
         [&] {
@@ -266,10 +270,9 @@ bool clsZaglavljeMLPracuna::Proknjizi(int& zimId, bool& zaposniTransakciju, bool
                 if (z.PostaviElementarnaSvojstva(id)) PazarMaloprodaje::napravi(z.datDatum.date());
             }
         });
-    if (ok) {
-        PostaviElementarnaSvojstva(id);
-        return true;
-    }
+    // The saved row is the posted header; a posting undone after it leaves the one read first.
+    if (ok) return true;
+    if (sacuvano) PostaviElementarnaSvojstva(id);
     if (uUgostiteljstvu) {
         // The work orders the catering preparation committed before go with the failed posting.
         zaposniTransakciju = false;

@@ -118,6 +118,7 @@ class F_MLP_Ir_Lista : public Registar {
     UslovZim uslov_;
     bool otkazano_ = false;
     bool bezUslova_ = false;
+    int proknjizenihUSeriji_ = -1;  // while all are posted: how many were, else -1
     bool rasporedjuje_ = false;
     class QTableView* grdPlacanja_ = nullptr;
     class RecordSetModel* modelPlacanja_ = nullptr;

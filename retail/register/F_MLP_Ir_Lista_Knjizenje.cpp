@@ -56,9 +56,8 @@ void F_MLP_Ir_Lista::ProknjiziRacun() {
         return void(modOpsti::PrikaziPoruku(2, 2, kMlpKnjizenjeRacun,
                                             s("Maloprodajni ra~un je ve} proknji`en")));
     int id = tekuciId();
-    clsZimPlacanja placanja;
-    placanja.Izlistaj(id);
-    if (!MlpKomande::PlacanjaSlazu(DajBrojPolja(vrednost(s("Zim_Vrednost"))), placanja.rsLista) &&
+    if (!MlpKomande::PlacanjaSlazu(DajBrojPolja(vrednost(s("Zim_Vrednost"))),
+                                   MlpKomande::ZbirPlacanja(id)) &&
         modOpsti::PrikaziPoruku(3, 4, s("MLP"),
                                 s("Na~in pla}anja niste uneli dobro ili ga uop{te niste uneli. "
                                   "@elite li ipak proknji`iti ra~un?")) == modOpsti::IzlazNe)
@@ -67,7 +66,11 @@ void F_MLP_Ir_Lista::ProknjiziRacun() {
     bool promeniDatum = false;
     // Catering receipts too: the register posts them without their work orders.
     if (!zim_.Proknjizi(id, svojaTransakcija, promeniDatum)) return;
-    OsveziTekuciRed();
+    // Posting them all, the list is read again once at the end.
+    if (proknjizenihUSeriji_ >= 0)
+        ++proknjizenihUSeriji_;
+    else
+        OsveziTekuciRed();
     unosStavki(false);
     grid()->setFocus();
 }
@@ -75,10 +78,13 @@ void F_MLP_Ir_Lista::ProknjiziRacun() {
 void F_MLP_Ir_Lista::ProknjiziSve() {
     if (tekuciRed() < 0) return;
     blnDetalji = false;
+    proknjizenihUSeriji_ = 0;
     for (int r = tekuciRed(); r < brojRedova(); ++r) {
         PostaviRed(r);
         radnja("ProknjiziRacun", [this] { ProknjiziRacun(); });
     }
+    if (proknjizenihUSeriji_ > 0) Ucitaj();
+    proknjizenihUSeriji_ = -1;
     blnDetalji = true;
     Zadnji();
     JavniPozic();

@@ -15,14 +15,15 @@ namespace zorel::MlpKomande {
 
 using namespace modStandardneFunkcije;
 
-bool PlacanjaSlazu(double vrednost, const RecordSet& placanja) {
-    double zbir = 0;
-    if (placanja.IsOpen()) {
-        RecordSet rs = placanja;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            zbir += DajBrojPolja(rs.value(s("Zrp_Iznos")));
-    }
-    return std::abs(ZaokruziNaParno(zbir, 2) - ZaokruziNaParno(vrednost, 2)) < 0.005;
+double ZbirPlacanja(int zimId) {
+    return DajBrojPolja(Sql::skalar(modBaza::cnBaza(),
+                                    s("SELECT SUM(Zrp_Iznos) FROM Zim_Rac_Placanja WHERE "
+                                      "Zim_Id = :Id"),
+                                    {{s("Id"), zimId}}));
+}
+
+bool PlacanjaSlazu(double vrednost, double placeno) {
+    return std::abs(ZaokruziNaParno(placeno, 2) - ZaokruziNaParno(vrednost, 2)) < 0.005;
 }
 
 RecordSet KontrolaPlacanja(const QDateTime& od, const QDateTime& doDatuma) {

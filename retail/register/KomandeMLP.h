@@ -8,8 +8,10 @@
 
 namespace zorel::MlpKomande {
 
-// The payment rows' amounts (Zrp_Iznos) summed and the value, each rounded to 2 decimals, agree.
-bool PlacanjaSlazu(double vrednost, const RecordSet& placanja);
+// The sum of the receipt's payment rows (Zrp_Iznos), in one read; 0 without any.
+double ZbirPlacanja(int zimId);
+// The payments' sum and the value, each rounded to 2 decimals, agree.
+bool PlacanjaSlazu(double vrednost, double placeno);
 
 // The active firm's receipts dated within the period (an unset bound sets no limit) that have
 // payment rows whose sum differs from the value at 2 decimals: Naziv (number, a blank and the

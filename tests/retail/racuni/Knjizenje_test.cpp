@@ -153,7 +153,7 @@ TEST_F(KnjizenjeMLPDb, NivelacijaIPovratak) {
     struct Linija {
         int lokacija;  // 0 lager, 1 drugi, 2 veleprodaja, 3 lager drawn from veleprodaja
         double kolicina, cena;
-        bool pozicija = true;
+        int pozicija = 1;  // the article's positions in the line's location
     };
     struct Slucaj {
         const char* opis;
@@ -168,7 +168,8 @@ TEST_F(KnjizenjeMLPDb, NivelacijaIPovratak) {
         {"lager bez prodajnih cena", {{2, 3.333, 99.99}}, 0, 0},
         {"kolicina 0", {{0, 0, 99.99}, {0, 7.5, 12.40}}, 1, 1},
         {"veleprodajna stavka", {{3, 3.333, 99.99}, {0, 7.5, 12.40}}, 1, 1},
-        {"bez pozicije", {{0, 7.5, 12.40}, {0, 3.333, 99.99, false}}, 0, 0, false},
+        {"bez pozicije", {{0, 7.5, 12.40}, {0, 3.333, 99.99, 0}}, 0, 0, false},
+        {"dve pozicije artikla", {{0, 7.5, 12.40}, {0, 3.333, 99.99, 2}}, 0, 0, false},
     };
     int n = 0;
     for (const Slucaj& c : slucajevi) {
@@ -181,8 +182,9 @@ TEST_F(KnjizenjeMLPDb, NivelacijaIPovratak) {
             int slg = 0;
             if (l.lokacija == 3)
                 slg = pozicija(rob, veleprodaja, 10, 80, 0);
-            else if (l.pozicija)
+            else if (l.pozicija > 0)
                 slg = pozicija(rob, zlg, 10, 80, 90);
+            for (int k = 1; k < l.pozicija; ++k) pozicija(rob, zlg, 10, 80, 90);
             pozicije.emplace_back(
                 linija(z, rob, zlg, l.kolicina, l.cena, l.lokacija == 3 ? veleprodaja : 0), slg);
         }
@@ -261,6 +263,49 @@ TEST_F(KnjizenjeMLPDb, PonovnoKnjizenje) {
     EXPECT_EQ(h.strBrdok, clsZaglavljeMLPracuna::BrojRacuna(h.lngRedBr, 2026));
     EXPECT_NEAR(h.dblVrednost, 3.333 * 99.99, 1e-9) << "unrounded";
     EXPECT_EQ(pazari, std::vector<QDate>{QDate(2026, 6, 21)});
+}
+
+// The posting's own object holds the header as it was written (the value recomputed from the
+// lines, the flag, the date and number when moved), as a fresh read gives it; a refused posting
+// leaves it as it was read before.
+TEST_F(KnjizenjeMLPDb, ZaglavljePosleKnjizenja) {
+    const struct {
+        const char* opis;
+        bool promeniDatum, pozicija;
+    } slucajevi[] = {
+        {"datum ostaje", false, true},
+        {"premesten na danas", true, true},
+        {"odbijen", false, false},
+    };
+    Sat::postavi([] { return QDateTime(QDate(2026, 6, 21), QTime(10, 15, 30, 750)); });
+    int n = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int a = roba(QString::number(++n).toUtf8().constData());
+        if (c.pozicija) pozicija(a, lager, 10, 80, 90);
+        const int z = racun(QDateTime(QDate(2026, 6, 2), QTime(0, 0)));
+        linija(z, a, lager, 3.333, 99.99);
+        // A stale stored value: the posting writes the lines' sum.
+        Sql::izvrsi(db(), tMlp("UPDATE Zim_Rac SET Zim_Vrednost = 1 WHERE Zim_Id = :i"),
+                    {{tMlp("i"), z}});
+        clsZaglavljeMLPracuna h;
+        bool transakcija = true, promeni = c.promeniDatum;
+        int id = z;
+        ASSERT_EQ(h.Proknjizi(id, transakcija, promeni), c.pozicija);
+        clsZaglavljeMLPracuna f;
+        ASSERT_TRUE(f.PostaviElementarnaSvojstva(z));
+        EXPECT_EQ(h.blnProknjizeno, c.pozicija);
+        EXPECT_EQ(f.blnProknjizeno, c.pozicija);
+        EXPECT_NEAR(h.dblVrednost, c.pozicija ? 3.333 * 99.99 : 1, 1e-9);
+        EXPECT_NEAR(f.dblVrednost, h.dblVrednost, 1e-9);
+        EXPECT_EQ(h.datDatum, f.datDatum);
+        EXPECT_EQ(h.datDatum.date(), c.promeniDatum ? QDate(2026, 6, 21) : QDate(2026, 6, 2));
+        EXPECT_EQ(h.datVreme, f.datVreme);
+        EXPECT_EQ(h.strBrdok, f.strBrdok);
+        EXPECT_EQ(h.lngRedBr, f.lngRedBr);
+        EXPECT_EQ(h.lngFlIdVozaca, f.lngFlIdVozaca);
+        EXPECT_EQ(h.lngVpkId, f.lngVpkId);
+    }
 }
 
 // A sale from wholesale into a discount store that holds none: the transfer brings the goods

@@ -161,6 +161,16 @@ TEST_F(MlpKnjizenjeDb, KnjizenjeSvihOdTekuceg) {
     EXPECT_TRUE(knjizen(poslednji));
     EXPECT_EQ(f->tekuciRed(), f->brojRedova() - 1);
     EXPECT_TRUE(f->blnDetalji);
+    // Every row shows its receipt as it now stands: posted, its purchase value at the average.
+    ASSERT_EQ(f->brojRedova(), 5);
+    for (int r = 0; r < f->brojRedova(); ++r) {
+        f->PostaviRed(r);
+        const int z = f->tekuciId();
+        SCOPED_TRACE(z);
+        EXPECT_EQ(f->proknjizen(), knjizen(z));
+        const double nabavna = knjizen(z) ? (z == poslednji ? 50 : 3.333 * 50) : 0;
+        EXPECT_NEAR(f->vrednost(tMlp("Nabavna_Vrednost")).toDouble(), nabavna, 1e-9);
+    }
 }
 
 // The reversal and its refusals; the forced flags only in service mode, moving no stock.
