@@ -4,6 +4,8 @@
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Cevovod.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -20,6 +22,7 @@ std::vector<StavkaKnjizenjaMLP> stavkeZaKnjizenje(int zimId) {
         s("SELECT s.Sim_Id, s.Zlg_Id, s.Zlg_Id_Vele, s.Rob_Id, s.Por_Id, s.Sim_Kolicina, "
           "s.Sim_Prod_Cen, s.Sim_Pros_Cen, p.Por_Stopa, t.Tr_Oznaka, t.Tr_Naziv, r.Rob_NAZIV, "
           "zl.Zlg_Prod_Cen, zl.Zlg_Komision, sl.Slg_Id, sl.Slg_Prod_Cen, sl.Slg_Pros_Cen, "
+          "s.Sim_Vrednost, "
           "(SELECT COUNT(*) FROM Stv_Lag l WHERE l.Zlg_Id = s.Zlg_Id AND l.Rob_Id = s.Rob_Id) "
           "FROM Sim_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi p ON p.Por_Id = "
           "s.Por_Id LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id LEFT JOIN Zag_Lag zl ON "
@@ -49,10 +52,22 @@ std::vector<StavkaKnjizenjaMLP> stavkeZaKnjizenje(int zimId) {
         st.pozicija = r.value(14).toInt();
         st.slgProdCen = DajBrojPolja(r.value(15));
         st.slgProsCen = DajBrojPolja(r.value(16));
-        st.brojPozicija = r.value(17).toInt();
+        st.vrednost = DajBrojPolja(r.value(17));
+        st.brojPozicija = r.value(18).toInt();
         v.push_back(st);
     }
     return v;
+}
+
+bool izmeniJedanRed(const QString& sql, const Sql::Vezivanja& v, const QString& izvor) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL && Transakcija::uToku(db)) {
+        const Cevovod::Ocekivano jedan{1, izvor, s("Red nije izmenjen."), false};
+        Sql::posalji(db, s("WITH u AS (") + sql + s(" RETURNING 1) SELECT COUNT(*) FROM u"), v,
+                     &jedan);
+        return true;
+    }
+    return Sql::izvrsi(db, sql, v) > 0;
 }
 
 double kolicinaIzdavanja(const StavkaKnjizenjaMLP& st) { return ZaokruziNaParno(st.kolicina, 5); }

@@ -1,6 +1,8 @@
 // A retail invoice's lines as its posting, unposting and catering preparation read them, in
 // line-number order, each line once.
 #pragma once
+#include "data/Sql.h"
+
 #include <QString>
 #include <functional>
 #include <utility>
@@ -10,7 +12,7 @@ namespace zorel {
 
 struct StavkaKnjizenjaMLP {
     int simId = 0, zlgId = 0, zlgIdVele = 0, robId = 0, porId = 0;
-    double kolicina = 0, prodCen = 0, prosCen = 0, porStopa = 0;
+    double kolicina = 0, prodCen = 0, prosCen = 0, porStopa = 0, vrednost = 0;
     QString trOznaka, naziv;
     bool usluga = false;  // an article type of services: no stock moves
     // The line's location: at selling prices, on consignment.
@@ -31,6 +33,11 @@ std::vector<std::pair<int, bool>> naloziRacuna(int zimId);
 // Each short work order of the invoice: a posted one unposted first, then deleted; an order is
 // deleted only once its unposting succeeded. False at the first that fails.
 bool ukloniNalogeRacuna(int zimId);
+
+// A change of one row by its key on cnBaza: on PostgreSQL in a transaction sent with the next
+// statement that is waited for (a count other than one fails the transaction there, raised as
+// izvor's Greska), elsewhere run at once; false when it changed no row.
+bool izmeniJedanRed(const QString& sql, const Sql::Vezivanja& v, const QString& izvor);
 
 // A unit of work of its own on cnBaza (joining an open transaction): false and nothing kept
 // when `rad` is false or throws (reported, member `clan`).

@@ -8,8 +8,6 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
-#include "data/Cevovod.h"
-#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
@@ -17,6 +15,7 @@
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "masterdata/klasifikacija/clsPorez.h"
 #include "retail/racuni/MaloprodajniRacun.h"
+#include "retail/racuni/StavkeKnjizenja.h"
 #include "stock/dokumenti/clsDokument.h"
 
 #include <exception>
@@ -334,17 +333,7 @@ int clsStavkeMLPracuna::IzmeniProsecnuCenu(int simId, double prosecnaCena, int s
             sql += s(", Sup_Id = :SupId");
             v.push_back({s("SupId"), supIdNovi});
         }
-        sql += s(" WHERE Sim_Id = :Id");
-        const QSqlDatabase db = modBaza::cnBaza();
-        if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL && Transakcija::uToku(db)) {
-            // Sent with the next statement that is waited for; a line gone fails the
-            // transaction there.
-            const Cevovod::Ocekivano jedna{1, kIzvorSim, s("IzmeniProsecnuCenu"), false};
-            Sql::posalji(db, s("WITH u AS (") + sql + s(" RETURNING 1) SELECT COUNT(*) FROM u"), v,
-                         &jedna);
-            return simId;
-        }
-        return Sql::izvrsi(db, sql, v) > 0 ? simId : -1;
+        return izmeniJedanRed(sql + s(" WHERE Sim_Id = :Id"), v, kIzvorSim) ? simId : -1;
     });
 }
 

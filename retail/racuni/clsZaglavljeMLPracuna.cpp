@@ -170,13 +170,8 @@ int clsZaglavljeMLPracuna::Izmeni(int zimId) {
 }
 
 bool clsZaglavljeMLPracuna::ucitaj(const char* clan, const QString& sql, int zimId, bool zaokruzi) {
-    return ucitaj(clan, sql, {{s("Id"), zimId}}, zaokruzi);
-}
-
-bool clsZaglavljeMLPracuna::ucitaj(const char* clan, const QString& sql, const Sql::Vezivanja& v,
-                                   bool zaokruzi) {
     return modOpsti::Tiho(kIzvorZim, clan, false, [&] {
-        const RecordSet rs = Sql::upit(modBaza::cnBaza(), sql, v);
+        const RecordSet rs = Sql::upit(modBaza::cnBaza(), sql, {{s("Id"), zimId}});
         if (rs.Eof()) return false;
         zapis::uZapis(*this, rs, kZim);
         if (zaokruzi) {

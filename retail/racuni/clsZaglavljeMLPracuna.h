@@ -11,10 +11,6 @@
 
 namespace zorel {
 
-namespace Sql {
-struct Vez;
-}
-
 // The criteria of the invoice lists, each bound as a value; an unset one does not narrow.
 struct UslovZim {
     std::optional<QDateTime> od, doDatuma;  // Zim_Datum from, up to (both compared as given)
@@ -140,8 +136,7 @@ class clsZaglavljeMLPracuna {
 
   private:
     bool ucitaj(const char* clan, const QString& sql, int zimId, bool zaokruzi);
-    bool ucitaj(const char* clan, const QString& sql, const QList<Sql::Vez>& v, bool zaokruzi);
-    bool sacuvajProknjizen(int zimId, bool promeniDatum);
+    bool sacuvajProknjizen(int zimId, bool promeniDatum, double vrednost);
 };
 
 }  // namespace zorel

@@ -155,27 +155,33 @@ class CitanjePozicija {
 
 }  // namespace
 
-// The header saved as posted in one statement that gives back the row as written: its value the
-// sum of its lines; moved to today (whole seconds) with its number rebuilt when asked.
-bool clsZaglavljeMLPracuna::sacuvajProknjizen(int zimId, bool promeniDatum) {
-    QString sql =
-        s("UPDATE Zim_Rac SET Zim_Vrednost = COALESCE((SELECT SUM(Sim_Vrednost) FROM "
-          "Sim_Rac WHERE Zim_Id = :Id), 0), Zim_Proknjizeno = -1");
-    Sql::Vezivanja v{{s("Id"), zimId}};
+// The header saved as posted in one statement: its value `vrednost` (the sum of its lines);
+// moved to today (whole seconds) with its number rebuilt when asked. The properties take what
+// was written.
+bool clsZaglavljeMLPracuna::sacuvajProknjizen(int zimId, bool promeniDatum, double vrednost) {
+    QString sql = s("UPDATE Zim_Rac SET Zim_Vrednost = :Vrednost, Zim_Proknjizeno = -1");
+    Sql::Vezivanja v{{s("Id"), zimId}, {s("Vrednost"), vrednost}};
+    QDateTime datum = datDatum, vreme = datVreme;
+    QString brDok = strBrdok;
     if (promeniDatum) {
         const QDateTime sada = Sat::sada();
+        datum = QDateTime(sada.date(), QTime(0, 0));
+        vreme = QDateTime(sada.date(),
+                          QTime(sada.time().hour(), sada.time().minute(), sada.time().second()));
+        brDok = BrojRacuna(lngRedBr, sada.date().year());
         sql += s(", Zim_Datum = :Datum, Zim_Vreme = :Vreme, Zim_Br_Dok = :BrDok");
-        v.push_back({s("Datum"), QDateTime(sada.date(), QTime(0, 0))});
-        v.push_back(
-            {s("Vreme"), QDateTime(sada.date(), QTime(sada.time().hour(), sada.time().minute(),
-                                                      sada.time().second()))});
-        v.push_back({s("BrDok"), BrojRacuna(lngRedBr, sada.date().year())});
+        v.push_back({s("Datum"), datum});
+        v.push_back({s("Vreme"), vreme});
+        v.push_back({s("BrDok"), brDok});
     }
-    if (!ucitaj("Proknjizi", sql + s(" WHERE Zim_Id = :Id RETURNING *"), v, false)) return false;
-    if (lngFlIdVozaca == 0) lngFlIdVozaca = -1;
-    if (lngVpkId == 0) lngVpkId = -1;
+    if (!izmeniJedanRed(sql + s(" WHERE Zim_Id = :Id"), v, kIzvorKnjizenja)) return false;
     clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(s("Zim_Rac"), 2, sesija().lngKorId, zimId,
                                                         QString());
+    dblVrednost = vrednost;
+    blnProknjizeno = true;
+    datDatum = datum;
+    datVreme = vreme;
+    strBrdok = brDok;
     return true;
 }
 
@@ -258,7 +264,9 @@ bool clsZaglavljeMLPracuna::Proknjizi(int& zimId, bool& zaposniTransakciju, bool
                     if (!proknjizen && !clsRadniNalogKratki().Proknjizi(i)) return false;
                 }
             }
-            sacuvano = sacuvajProknjizen(id, promeni);
+            double vrednost = 0;
+            for (const StavkaKnjizenjaMLP& st : linije) vrednost += st.vrednost;
+            sacuvano = sacuvajProknjizen(id, promeni, vrednost);
             return sacuvano;
         },
         Knjizenje::RedDnevnika::PosleStavki,
