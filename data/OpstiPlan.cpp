@@ -9,10 +9,11 @@ namespace zorel::Sql {
 
 RecordSet upitOpstimPlanom(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
     if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) return upit(db, sql, v);
-    izvrsi(db, QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+    // In a transaction the setting and its reset go with the read and the statement after it.
+    posalji(db, QStringLiteral("SET plan_cache_mode = force_generic_plan"), {});
     try {
         RecordSet rs = upit(db, sql, v);
-        izvrsi(db, QStringLiteral("RESET plan_cache_mode"));
+        posalji(db, QStringLiteral("RESET plan_cache_mode"), {});
         return rs;
     } catch (const std::exception&) {
         // In an aborted transaction the setting goes back with the rollback.

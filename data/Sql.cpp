@@ -1369,6 +1369,12 @@ QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) 
 void posalji(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
              const Cevovod::Ocekivano* ocekivano) {
     const QSqlDriver* d = db.driver();
+    // Without values the text goes as it is (a setting of the session).
+    if (v.isEmpty() && !ocekivano && Transakcija::uToku(db) && Cevovod::uToku(d)) {
+        OdlozeniUpis::upisi(d);
+        Cevovod::dodaj(d, {{}, {}, sql.toUtf8()});
+        return;
+    }
     if (!v.isEmpty() && Transakcija::uToku(db)) {
         if (PGconn* c = Cevovod::veza(d)) {
             // Held rows are queued first, as they would run first.

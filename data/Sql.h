@@ -58,7 +58,8 @@ QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v =
 // A statement whose result the caller does not wait for: on PostgreSQL in a transaction it goes
 // to the server with the next statement that is waited for, in one exchange (Cevovod), and its
 // failure is raised there; elsewhere it runs at once. `ocekivano`: the value its first column
-// must read, or the Greska it names is raised (the transaction is then rollback-only).
+// must read, or the Greska it names is raised (the transaction is then rollback-only). A
+// statement without bindings (and without `ocekivano`) goes as its text.
 void posalji(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
              const Cevovod::Ocekivano* ocekivano = nullptr);
 // PostgreSQL, in a transaction: the reads with bindings (upit) that `citanja` makes on db are

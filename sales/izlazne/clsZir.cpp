@@ -478,11 +478,12 @@ void clsZir::PreracunajIznose(int zirId) {
                                      s("SELECT SUM(Sir_Vrednost) AS Vrednost, SUM(Sir_Porez) AS "
                                        "Porez FROM Si_Rac WHERE Zir_Id = :Id"),
                                      {{s("Id"), zirId}});
-    Sql::izvrsi(bazaZir(),
-                s("UPDATE Zi_Rac SET Zir_Vrednost = :V, Zir_Porez = :P WHERE Zir_Id = :Id"),
-                {{s("V"), ZaokruziNaParno(DajBrojPolja(zbir.value(s("Vrednost"))), 2)},
-                 {s("P"), DajBrojPolja(zbir.value(s("Porez")))},
-                 {s("Id"), zirId}});
+    // Not waited for: it goes with the next statement.
+    Sql::posalji(bazaZir(),
+                 s("UPDATE Zi_Rac SET Zir_Vrednost = :V, Zir_Porez = :P WHERE Zir_Id = :Id"),
+                 {{s("V"), ZaokruziNaParno(DajBrojPolja(zbir.value(s("Vrednost"))), 2)},
+                  {s("P"), DajBrojPolja(zbir.value(s("Porez")))},
+                  {s("Id"), zirId}});
 }
 
 int clsZir::izmeniIznose(int zirId) {

@@ -164,22 +164,24 @@ namespace prihodi {
 
 std::vector<Grupa> grupe(const QSqlDatabase& db, int zirId, int trId, int porId) {
     const bool jedna = trId > 0 && porId > 0;
+    // The lines are summed with their articles alone; the invoice and the rate join the groups.
     RecordSet rs = Sql::upit(
         db,
-        QStringLiteral("SELECT s.Por_Id, r.Tr_Id, z.Zir_Ima_Porez, "
+        QStringLiteral("SELECT g.Por_Id, g.Tr_Id, z.Zir_Ima_Porez, g.Nabavna_Vrednost, "
+                       "g.Osnovica, p.Por_Stopa FROM (SELECT s.Por_Id, r.Tr_Id, "
                        "SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS Nabavna_Vrednost, "
-                       "SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - s.Sir_Rabat) / 100) AS Osnovica, "
-                       "MAX(p.Por_Stopa) AS Por_Stopa "
-                       "FROM Si_Rac s JOIN Zi_Rac z ON z.Zir_Id = s.Zir_Id "
-                       "JOIN Porezi p ON p.Por_Id = s.Por_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+                       "SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - s.Sir_Rabat) / 100) AS Osnovica "
+                       "FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
                        "WHERE s.Zir_Id = :ZirId") +
             (jedna ? QStringLiteral(" AND s.Por_Id = :PorId AND r.Tr_Id = :TrId") : QString()) +
-            QStringLiteral(
-                " GROUP BY s.Por_Id, r.Tr_Id, z.Zir_Ima_Porez ORDER BY s.Por_Id, r.Tr_Id"),
-        jedna ? Sql::Vezivanja{{QStringLiteral("ZirId"), zirId},
-                               {QStringLiteral("PorId"), porId},
-                               {QStringLiteral("TrId"), trId}}
-              : Sql::Vezivanja{{QStringLiteral("ZirId"), zirId}});
+            QStringLiteral(" GROUP BY s.Por_Id, r.Tr_Id) g JOIN Zi_Rac z ON z.Zir_Id = :ZirId2 "
+                           "JOIN Porezi p ON p.Por_Id = g.Por_Id ORDER BY g.Por_Id, g.Tr_Id"),
+        jedna
+            ? Sql::Vezivanja{{QStringLiteral("ZirId"), zirId},
+                             {QStringLiteral("PorId"), porId},
+                             {QStringLiteral("TrId"), trId},
+                             {QStringLiteral("ZirId2"), zirId}}
+            : Sql::Vezivanja{{QStringLiteral("ZirId"), zirId}, {QStringLiteral("ZirId2"), zirId}});
     std::vector<Grupa> g;
     for (; !rs.Eof(); rs.MoveNext()) {
         const double osnovica = rs.value(QStringLiteral("Osnovica")).toDouble();

@@ -11,16 +11,17 @@
 namespace zorel::sales::knjiga {
 namespace {
 
+// Not waited for: it goes with the next statement.
 void dodaj(const QSqlDatabase& db, int zirId, const prihodi::Grupa& g) {
-    Sql::izvrsi(db,
-                s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
-                  "Ip_Nabavna_Vrednost) VALUES (:ZirId, :TrId, :PorId, :Iznos, :Porez, :Nab)"),
-                {{s("ZirId"), zirId},
-                 {s("TrId"), g.trId},
-                 {s("PorId"), g.porId},
-                 {s("Iznos"), g.iznos},
-                 {s("Porez"), g.porez},
-                 {s("Nab"), g.nabavnaVrednost}});
+    Sql::posalji(db,
+                 s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
+                   "Ip_Nabavna_Vrednost) VALUES (:ZirId, :TrId, :PorId, :Iznos, :Porez, :Nab)"),
+                 {{s("ZirId"), zirId},
+                  {s("TrId"), g.trId},
+                  {s("PorId"), g.porId},
+                  {s("Iznos"), g.iznos},
+                  {s("Porez"), g.porez},
+                  {s("Nab"), g.nabavnaVrednost}});
 }
 
 // A change of a line, and the totals of its value-only invoice, in one transaction.
@@ -166,9 +167,11 @@ void registrujProcedure() {
             porId = l.value(s("Por_Id")).toInt();
         }
         if (zirId <= 0 || trId <= 0 || porId <= 0) return;
-        p.izvrsi(s("DELETE FROM Ir_Prihodi WHERE Zir_Id = :ZirId AND Tr_Id = :TrId AND "
-                   "Por_Id = :PorId"),
-                 {{s("ZirId"), zirId}, {s("TrId"), trId}, {s("PorId"), porId}});
+        // Goes with the read of the groups.
+        Sql::posalji(p.db(),
+                     s("DELETE FROM Ir_Prihodi WHERE Zir_Id = :ZirId AND Tr_Id = :TrId AND "
+                       "Por_Id = :PorId"),
+                     {{s("ZirId"), zirId}, {s("TrId"), trId}, {s("PorId"), porId}});
         for (const prihodi::Grupa& g : prihodi::grupe(p.db(), zirId, trId, porId))
             dodaj(p.db(), zirId, g);
     });

@@ -45,7 +45,8 @@ TEST_F(CevovodDb, IdeSaSledecomNaredbomIliPotvrdom) {
     {
         Transakcija t(db());
         posalji(1);
-        posalji(2);
+        // A statement without bindings goes as its text.
+        Sql::posalji(db(), s("INSERT INTO Probni (V) VALUES (2)"), {});
         EXPECT_EQ(vrednosti(), (QList<int>{1, 2}));
         posalji(3);
         t.Potvrdi();
@@ -129,11 +130,13 @@ TEST_F(CevovodDb, PocetakSaPrvomNaredbom) {
 TEST_F(CevovodDb, NeuspehSeJavljaINistaNeOstaje) {
     struct Slucaj {
         const char* opis;
-        bool pogresanBroj, potvrdom, naServeru = false;
+        bool pogresanBroj, potvrdom, naServeru = false, bezVezivanja = false;
     };
     const Slucaj slucajevi[] = {
         {"isti kljuc, sledeca naredba", false, false},
         {"isti kljuc, potvrda", false, true},
+        {"isti kljuc bez vezivanja, sledeca naredba", false, false, false, true},
+        {"isti kljuc bez vezivanja, potvrda", false, true, false, true},
         {"pogresan broj, sledeca naredba", true, false},
         {"pogresan broj, potvrda", true, true},
         {"pogresan broj na serveru, sledeca naredba", true, false, true},
@@ -155,6 +158,8 @@ TEST_F(CevovodDb, NeuspehSeJavljaINistaNeOstaje) {
                              {{s("pet"), 5}}, &pet);
             else if (c.pogresanBroj)
                 Sql::posalji(db(), s("SELECT COUNT(*) FROM Probni"), {{s("x"), 0}}, &pet);
+            else if (c.bezVezivanja)
+                Sql::posalji(db(), s("INSERT INTO Probni (V) VALUES (1)"), {});
             else
                 posalji(1);
             posalji(11);

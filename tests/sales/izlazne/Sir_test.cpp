@@ -708,4 +708,47 @@ TEST_F(SirDb, AddAndDeleteAreWholeOrNothing) {
     EXPECT_EQ(brojRedova("Serijski_Brojevi_Promene"), 0);
 }
 
+// The writes a line's save does not wait for (the revenue line, the invoice's totals) go to the
+// server with a later statement on PostgreSQL: one the server refuses still fails the save and
+// leaves the invoice as it was, on both engines.
+TEST_F(SirDb, RefusedWriteNotWaitedForFailsTheSave) {
+    struct Slucaj {
+        const char* opis;
+        const char* tabela;
+        const char* kolona;
+    };
+    const Slucaj slucajevi[] = {
+        {"prihod", "Ir_Prihodi", "Ip_Iznos"},
+        {"iznosi racuna", "Zi_Rac", "Zir_Vrednost"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int zirId = racun();
+        const int robId = roba(tSir(c.opis));
+        ASSERT_GT(stavka(zirId, robId, 4, 1.5, 10.01), 0);
+        const QString pre = otisak();
+        const QString ime = tSir("Odbij_") + tSir(c.tabela);
+        const QString uslov = tSir(c.kolona) + tSir(" < 100");
+        if (jePostgres())
+            Sql::izvrsi(db(), tSir("ALTER TABLE ") + tSir(c.tabela) + tSir(" ADD CONSTRAINT ") +
+                                  ime + tSir(" CHECK (") + uslov + tSir(")"));
+        else
+            Sql::izvrsi(db(), tSir("CREATE TRIGGER ") + ime + tSir(" BEFORE UPDATE ON ") +
+                                  tSir(c.tabela) + tSir(" WHEN NOT (NEW.") + uslov +
+                                  tSir(") BEGIN SELECT RAISE(ABORT, 'odbijeno'); END"));
+        if (!jePostgres() && tSir(c.tabela) == tSir("Ir_Prihodi"))
+            Sql::izvrsi(db(), tSir("CREATE TRIGGER ") + ime + tSir("_Novi BEFORE INSERT ON ") +
+                                  tSir(c.tabela) + tSir(" WHEN NOT (NEW.") + uslov +
+                                  tSir(") BEGIN SELECT RAISE(ABORT, 'odbijeno'); END"));
+        EXPECT_LT(stavka(zirId, robId, 4, 3.333, 99.99), 0);
+        EXPECT_FALSE(Transakcija::uToku(db()));
+        EXPECT_EQ(otisak(), pre);
+        EXPECT_NEAR(
+            broj(tSir("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{tSir("z"), zirId}}),
+            18.02, 1e-9);
+        // Within the limit the next line is saved.
+        EXPECT_GT(stavka(zirId, robId, 4, 0.5, 10.01), 0);
+    }
+}
+
 }  // namespace
