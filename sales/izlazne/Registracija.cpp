@@ -15,6 +15,7 @@
 #include "stock/dokumenti/OpisDokumenta.h"
 #include "stock/pozicije/Rezervacije.h"
 
+#include <algorithm>
 #include <vector>
 #include "data/Tekst.h"
 
@@ -92,55 +93,92 @@ void registrujRezervacije() {
          linije + s(" AND NOT EXISTS (SELECT 1 FROM Zi_Otp o WHERE o.Zir_Id = z.Zir_Id)")});
 }
 
-// Booking values from the invoice's lines, each row in cents: per goods type and rate the value
-// without tax (goods type, rate, location) and the purchase value (goods type, location); per
-// rate the tax the lines carry; the buyer the invoice's stored total (the lines' values summed
-// and rounded). The rounding difference between the buyer and the other sides goes to the
-// largest value without tax, so that the sides balance. An invoice without lines gives none.
+// The amounts an invoice books per goods type and rate, unrounded.
+struct GrupaKnjizenjaIzlazneRegistracija {
+    int trId = 0, porId = 0;
+    double osnovica = 0, porez = 0, nabavna = 0;
+};
+
+std::vector<GrupaKnjizenjaIzlazneRegistracija> grupeKnjizenjaIzlazneRegistracija(RecordSet rs) {
+    std::vector<GrupaKnjizenjaIzlazneRegistracija> g;
+    using modStandardneFunkcije::DajBrojPolja;
+    for (; !rs.Eof(); rs.MoveNext())
+        g.push_back({.trId = rs.value(s("Tr_Id")).toInt(),
+                     .porId = rs.value(s("Por_Id")).toInt(),
+                     .osnovica = DajBrojPolja(rs.value(s("Osnovica"))),
+                     .porez = DajBrojPolja(rs.value(s("Porez"))),
+                     .nabavna = DajBrojPolja(rs.value(s("Nabavna")))});
+    return g;
+}
+
+// Booking values of an invoice, each row in cents: per goods type and rate the value without
+// tax (goods type, rate, location) and the purchase value (goods type, location); per rate the
+// tax; the buyer the invoice's stored total. A goods invoice books its goods lines; an entry of
+// value only its revenue lines, or without them its header's rate, value and tax.
+// The rounding difference between the buyer and the other sides goes to the largest value
+// without tax, so that the sides balance. An invoice with nothing to book gives none.
 KnjizneVrednosti::Vrednosti knjizneVrednostiIzlazneRegistracija(const QSqlDatabase& db, int zirId) {
     KnjizneVrednosti::Vrednosti v;
-    RecordSet z =
-        Sql::upit(db,
-                  s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id, Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = "
-                    ":Id"),
-                  {{s("Id"), zirId}});
+    RecordSet z = Sql::upit(db,
+                            s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id, Por_Id, Zir_Vrednost, "
+                              "Zir_Porez FROM Zi_Rac WHERE Zir_Id = :Id"),
+                            {{s("Id"), zirId}});
     if (z.Eof()) return v;
+    using modStandardneFunkcije::DajBrojPolja;
     const int plId = z.value(s("Pl_Id")).toInt(), flId = z.value(s("Fl_Id")).toInt(),
               ojId = z.value(s("Oj_Id")).toInt(), zlgId = z.value(s("Zlg_Id")).toInt();
-    RecordSet rs =
+    const double vrednost = DajBrojPolja(z.value(s("Zir_Vrednost")));
+    std::vector<GrupaKnjizenjaIzlazneRegistracija> grupe = grupeKnjizenjaIzlazneRegistracija(
         Sql::upit(db,
                   s("SELECT r.Tr_Id, s.Por_Id, "
                     "SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - s.Sir_Rabat) / 100) AS Osnovica, "
-                    "SUM(s.Sir_Porez) AS Porez, SUM(s.Sir_Vrednost) AS Vrednost, "
+                    "SUM(s.Sir_Porez) AS Porez, "
                     "SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS Nabavna FROM Si_Rac s "
                     "JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE s.Zir_Id = :Id "
                     "GROUP BY s.Por_Id, r.Tr_Id ORDER BY s.Por_Id, r.Tr_Id"),
-                  {{s("Id"), zirId}});
+                  {{s("Id"), zirId}}));
+    if (grupe.empty()) {
+        grupe = grupeKnjizenjaIzlazneRegistracija(Sql::upit(
+            db,
+            s("SELECT Tr_Id, Por_Id, SUM(Ip_Iznos - Ip_Porez) AS Osnovica, SUM(Ip_Porez) AS "
+              "Porez, SUM(Ip_Nabavna_Vrednost) AS Nabavna FROM Ir_Prihodi WHERE Zir_Id = :Id "
+              "GROUP BY Por_Id, Tr_Id ORDER BY Por_Id, Tr_Id"),
+            {{s("Id"), zirId}}));
+        if (grupe.empty()) {
+            const double porez = DajBrojPolja(z.value(s("Zir_Porez")));
+            grupe.push_back({.porId = z.value(s("Por_Id")).toInt(),
+                             .osnovica = vrednost - porez,
+                             .porez = porez});
+        }
+        const bool bezIznosa = std::all_of(grupe.begin(), grupe.end(), [](const auto& g) {
+            return ZaokruziNaParno(g.osnovica, 2) == 0 && ZaokruziNaParno(g.porez, 2) == 0 &&
+                   ZaokruziNaParno(g.nabavna, 2) == 0;
+        });
+        if (bezIznosa && ZaokruziNaParno(vrednost, 2) == 0) return v;
+    }
     using KnjizneVrednosti::Vrednost;
     std::vector<Vrednost> prodajne, nabavne;
     std::vector<std::pair<int, double>> porezi;  // per rate, in their order
-    if (rs.Eof()) return v;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int trId = rs.value(s("Tr_Id")).toInt(), porId = rs.value(s("Por_Id")).toInt();
-        using modStandardneFunkcije::DajBrojPolja;
+    for (const GrupaKnjizenjaIzlazneRegistracija& g : grupe) {
         prodajne.push_back({.element = s("ROBA - PRODAJNA VREDNOST"),
-                            .vrednost = ZaokruziNaParno(DajBrojPolja(rs.value(s("Osnovica"))), 2),
+                            .vrednost = ZaokruziNaParno(g.osnovica, 2),
                             .ojId = ojId,
-                            .trId = trId,
-                            .porId = porId,
+                            .trId = g.trId,
+                            .porId = g.porId,
                             .zlgId = zlgId});
         nabavne.push_back({.element = s("ROBA - NABAVNA VREDNOST"),
-                           .vrednost = ZaokruziNaParno(DajBrojPolja(rs.value(s("Nabavna"))), 2),
+                           .vrednost = ZaokruziNaParno(g.nabavna, 2),
                            .ojId = ojId,
-                           .trId = trId,
+                           .trId = g.trId,
                            .zlgId = zlgId});
-        if (porezi.empty() || porezi.back().first != porId) porezi.emplace_back(porId, 0);
-        porezi.back().second += DajBrojPolja(rs.value(s("Porez")));
+        if (porezi.empty() || porezi.back().first != g.porId) porezi.emplace_back(g.porId, 0);
+        porezi.back().second += g.porez;
     }
-    const double kupac =
-        ZaokruziNaParno(modStandardneFunkcije::DajBrojPolja(z.value(s("Zir_Vrednost"))), 2);
+    const double kupac = ZaokruziNaParno(vrednost, 2);
+    // A line without a rate books no tax row: its tax stays with the value without tax.
     double strane = 0;
-    for (auto& [porId, porez] : porezi) strane += porez = ZaokruziNaParno(porez, 2);
+    for (auto& [porId, porez] : porezi)
+        if (porId > 0) strane += porez = ZaokruziNaParno(porez, 2);
     for (const Vrednost& p : prodajne) strane += p.vrednost;
     std::vector<Vrednost*> redovi;
     for (Vrednost& p : prodajne) redovi.push_back(&p);
@@ -149,7 +187,6 @@ KnjizneVrednosti::Vrednosti knjizneVrednostiIzlazneRegistracija(const QSqlDataba
         KnjizneVrednosti::dodaj(v, prodajne[i]);
         KnjizneVrednosti::dodaj(v, nabavne[i]);
     }
-    // A line without a rate carries no tax.
     for (const auto& [porId, porez] : porezi)
         if (porId > 0)
             KnjizneVrednosti::dodaj(
