@@ -11,6 +11,8 @@
 #include "data/Sql.h"
 #include "data/SqliteVeza.h"
 #include "data/Transakcija.h"
+#include "ledger/konta/clsKonta.h"
+#include "ledger/sheme/clsShemeKnjizenja.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -104,6 +106,34 @@ std::vector<int> kontniPlan(const QSqlDatabase& db, int komId, int n) {
     }
     t.Potvrdi();
     return r;
+}
+
+std::vector<int> shemaKnjizenja(const QSqlDatabase& db, const char* kod,
+                                const std::vector<RedSheme>& redovi) {
+    clsKonta konta;
+    const int dokId =
+        Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"), {{s("k"), s(kod)}})
+            .toInt();
+    clsShemeKnjizenja sh;
+    const int zh = sh.Dodaj(dokId);
+    if (zh <= 0) throw Greska(s("Bench"), s("sema nije upisana"));
+    std::vector<int> k;
+    for (const RedSheme& r : redovi) {
+        clsShemeKnjizenja::Stavka st;
+        st.Kon_Id = konta.Dodaj(s(r.konto), s(r.element), {}, false, false, false);
+        st.Ke_Id = Sql::skalar(db,
+                               s("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND "
+                                 "Ke_Naziv = :n"),
+                               {{s("d"), dokId}, {s("n"), s(r.element)}})
+                       .toInt();
+        st.Sh_Dugovna = r.duguje;
+        st.Sh_Potrazna = !r.duguje;
+        st.Sh_Predznak = s("+");
+        if (sh.DodajStavku(zh, st) <= 0) throw Greska(s("Bench"), s("sema nije upisana"));
+        k.push_back(st.Kon_Id);
+    }
+    k.push_back(dokId);
+    return k;
 }
 
 const char* const kSirovBrutoBilans =

@@ -51,6 +51,17 @@ void zatvoriGlavnu(QSqlDatabase& db);
 // A chart of `n` accounts of the firm with four-digit numbers from 1000 up; ids in order.
 std::vector<int> kontniPlan(const QSqlDatabase& db, int komId, int n);
 
+// One line of a posting scheme: its booking element, the new account's number and its side.
+struct RedSheme {
+    const char* element;
+    const char* konto;
+    bool duguje;
+};
+// The firm's posting scheme of the document code, each line summed with the sign "+": the new
+// accounts' ids in the lines' order, then the document type's id.
+std::vector<int> shemaKnjizenja(const QSqlDatabase& db, const char* kod,
+                                const std::vector<RedSheme>& redovi);
+
 // A year of vouchers of firm 1 with `stavki` lines over the accounts; the first hundredth are
 // opening-balance vouchers of 1 January. Returns the total debit.
 double GenerisiGodinu(const QSqlDatabase& db, int stavki, const std::vector<int>& konta,

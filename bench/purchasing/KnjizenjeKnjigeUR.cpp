@@ -7,8 +7,6 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
-#include "ledger/konta/clsKonta.h"
-#include "ledger/sheme/clsShemeKnjizenja.h"
 #include "purchasing/knjiga/F_Ur_Knjiga.h"
 #include "purchasing/knjiga/F_Ur_Knjiga_Sel1.h"
 
@@ -51,31 +49,9 @@ void izvrsiKnjizenjeUR(QSqlQuery& q, std::initializer_list<QVariant> v) {
 
 // The firm's "UR" scheme: cost and VAT debit, the supplier credit; the three accounts' ids.
 std::vector<int> shemaKnjizenjaUR(const QSqlDatabase& db) {
-    clsKonta konta;
-    const int dokId =
-        Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'UR'")).toInt();
-    clsShemeKnjizenja sh;
-    const int zh = sh.Dodaj(dokId);
-    if (zh <= 0) throw Greska(s("Bench"), s("sema nije upisana"));
-    std::vector<int> k;
-    for (const auto& [el, konto, dug] : {std::tuple{"VREDNOST - TROSAK", "5013", true},
-                                         {"PDV", "2713", true},
-                                         {"DOBAVLJAC", "4353", false}}) {
-        clsShemeKnjizenja::Stavka st;
-        st.Kon_Id = konta.Dodaj(s(konto), s(el), {}, false, false, false);
-        st.Ke_Id = Sql::skalar(db,
-                               s("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND "
-                                 "Ke_Naziv = :n"),
-                               {{s("d"), dokId}, {s("n"), s(el)}})
-                       .toInt();
-        st.Sh_Dugovna = dug;
-        st.Sh_Potrazna = !dug;
-        st.Sh_Predznak = s("+");
-        if (sh.DodajStavku(zh, st) <= 0) throw Greska(s("Bench"), s("sema nije upisana"));
-        k.push_back(st.Kon_Id);
-    }
-    k.push_back(dokId);
-    return k;
+    return shemaKnjizenja(
+        db, "UR",
+        {{"VREDNOST - TROSAK", "5013", true}, {"PDV", "2713", true}, {"DOBAVLJAC", "4353", false}});
 }
 
 // The supplier's invoices of this year with their cost rows; their ids.

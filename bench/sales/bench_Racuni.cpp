@@ -9,7 +9,7 @@
 //               [--stampa=N]
 //               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke,stampa,avansi,
 //                         robni_avansi,periferija,pisma,kassa,predracuni,otpremnice,
-//                         povratnice,registar_povratnica,registar_usluga]
+//                         povratnice,registar_povratnica,registar_usluga,knjizenje_ir]
 //               (stavke: the register's storno and discount tool; --stavke-registra: those alone;
 //               stampa: "Stampa SVIH racuna" to PDF)
 
@@ -58,6 +58,7 @@ bool meriRegistarPorudzbi(const Motor& m);          // bench_RegistarPorudzbi.cp
 bool meriPovratnice(const Motor& m);                // bench_Povratnice.cpp
 bool meriRegistarPovratnica(const Motor& m);        // bench_Povratnice.cpp
 bool meriKnjiguIR(const Motor& m);                  // bench_KnjigaIR.cpp
+bool meriKnjizenjeIR(const Motor& m);               // bench_KnjizenjeIR.cpp
 bool meriKR1(const Motor& m);                       // bench_KR1.cpp
 bool meriRegistarPredracunaDevize(const Motor& m);  // bench_RegistarPredracuna.cpp
 extern int gRegistar;
@@ -443,6 +444,7 @@ int main(int argc, char** argv) {
                deo("registar_porudzbi", meriRegistarPorudzbi) &&
                deo("povratnice", meriPovratnice) &&
                deo("registar_povratnica", meriRegistarPovratnica) &&
-               deo("knjiga_ir", meriKnjiguIR) && deo("kr1", meriKR1);
+               deo("knjiga_ir", meriKnjiguIR) && deo("kr1", meriKR1) &&
+               deo("knjizenje_ir", meriKnjizenjeIR);
     });
 }

@@ -336,12 +336,17 @@ int F_Ir_Knjiga::tekuciId() const { return tekuciRed() < 0 ? 0 : vrednost(S("Zir
 
 void F_Ir_Knjiga::OsveziRed(int zirId) {
     if (zirId < 1 || tekuciRed() < 0) return;
+    if (odlozeniRedovi_) return void(odlozeniRedovi_->emplace_back(tekuciRed(), zirId));
+    osveziRedKnjige(zirId, true);
+}
+
+void F_Ir_Knjiga::osveziRedKnjige(int zirId, bool obnoviPogled) {
     // Inside a walk down the view the panel stays as the walk left it.
     const bool ucitano = std::exchange(blnUcitano, false);
     RecordSet stari = rsZ().Clone();
     stari.Find(S("Zir_ID = ") + QString::number(tekuciId()));
     const RecordSet red = knjigaIzlaznih::Red(zirId, sel.blnInostrani, stari);
-    if (red.IsOpen() && red.RecordCount() > 0) Registar::OsveziRed(red);
+    if (red.IsOpen() && red.RecordCount() > 0) Registar::OsveziRed(red, obnoviPogled);
     blnUcitano = ucitano;
 }
 

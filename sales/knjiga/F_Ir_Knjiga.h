@@ -15,6 +15,8 @@
 #include "ui/forma/Registar.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace zorel {
 namespace sales::knjiga {
@@ -98,6 +100,7 @@ class F_Ir_Knjiga : public Registar {
     // The invoice is posted to the ledger: the two errors titled "IR" shown (full locking).
     bool proknjizenZaIzmenu(int zirId);
     void odTekuceg(const std::function<void()>& radnja);
+    void osveziRedKnjige(int zirId, bool obnoviPogled);
     void panelSerije();
     void napraviMenije();
     int tekuciId() const;
@@ -106,6 +109,8 @@ class F_Ir_Knjiga : public Registar {
     Prikaz prikaz_ = Prikaz::Standardni;
     bool otvoren_ = false;
     RecordSet lista_;  // the book list the view was built from
+    // During a walk down the view: the rows (place, invoice) to rewrite after it.
+    std::vector<std::pair<int, int>>* odlozeniRedovi_ = nullptr;
 };
 
 }  // namespace zorel

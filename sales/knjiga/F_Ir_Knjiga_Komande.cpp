@@ -21,6 +21,8 @@
 #include "ui/izvoz/Pre_Sume.h"
 
 #include <QAction>
+#include <QScopeGuard>
+#include <algorithm>
 #include <memory>
 #include "data/Tekst.h"
 
@@ -214,12 +216,29 @@ void F_Ir_Knjiga::RasknjiziRed() {
     FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
 }
 
+// The rows the walk changes are read back after it and the view rebuilt once, so that the walk
+// visits every row it started with, under the filter in force.
 void F_Ir_Knjiga::odTekuceg(const std::function<void()>& radnja) {
     if (tekuciRed() < 0) return;
     blnUcitano = false;
-    for (int red = tekuciRed(); red >= 0 && red < brojRedova(); ++red) {
+    std::vector<std::pair<int, int>> odlozeni;
+    {
+        odlozeniRedovi_ = &odlozeni;
+        const auto vrati = qScopeGuard([this] { odlozeniRedovi_ = nullptr; });
+        for (int red = tekuciRed(), poslednji = brojRedova();
+             red >= 0 && red < std::min(poslednji, brojRedova()); ++red) {
+            PostaviRed(red);
+            radnja();
+        }
+    }
+    const int tekuci = tekuciRed();
+    for (const auto& [red, zirId] : odlozeni) {
         PostaviRed(red);
-        radnja();
+        osveziRedKnjige(zirId, false);
+    }
+    if (!odlozeni.empty()) {
+        PostaviRed(tekuci);
+        ObnoviPogled();
     }
     blnUcitano = true;
     PrikaziStavke();

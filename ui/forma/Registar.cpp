@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -678,7 +679,9 @@ void Registar::DodajRed(const RecordSet& red) {
     PostaviRed(i.isValid() ? i.row() : brojRedova() - 1);
 }
 
-void Registar::OsveziRed(const RecordSet& red) {
+void Registar::OsveziRed(const RecordSet& red) { OsveziRed(red, true); }
+
+void Registar::OsveziRed(const RecordSet& red, bool obnoviPogled) {
     const int r = tekuciRed();
     if (r < 0 || !red.IsOpen() || red.Eof() || red.BOF()) return;
     RecordSet& rs = model_->recordSet();
@@ -688,8 +691,16 @@ void Registar::OsveziRed(const RecordSet& red) {
         if (k >= 0) rs.setValue(k, red.value(i));
     }
     rs.Update();
+    if (obnoviPogled) {
+        model_->osvezi();
+        PostaviRed(r);
+    }
+}
+
+void Registar::ObnoviPogled() {
+    const int r = tekuciRed();
     model_->osvezi();
-    PostaviRed(r);
+    if (brojRedova() > 0) PostaviRed(std::clamp(r, 0, brojRedova() - 1));
 }
 
 void Registar::UkloniRed() {

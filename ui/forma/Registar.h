@@ -153,6 +153,10 @@ class Registar : public QWidget {
     void DodajRed(const RecordSet& red);
     void OsveziRed(const RecordSet& red);
     void UkloniRed();
+    // A walk down the view rewrites its rows without rebuilding the view (obnoviPogled false)
+    // and rebuilds it once at the end, the current row kept by its place.
+    void OsveziRed(const RecordSet& red, bool obnoviPogled);
+    void ObnoviPogled();
 
     // The right a command needs: an action, a button, or a menu whose entries (sub-menus
     // included) take it unless they declare their own.
