@@ -4,9 +4,9 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
+#include "purchasing/kalkulacije/StampaPrenosa.h"
 #include "stock/dokumenti/RegistarDokumenta.h"
 #include "stock/interne/F_Interna_Prijemnica_Det.h"
-#include "purchasing/kalkulacije/StampaPrenosa.h"
 #include "stock/interne/F_Interna_Prijemnica_Lista.h"
 #include "tests/stock/nivelacije/Lager.h"
 
@@ -159,7 +159,11 @@ TEST_F(InterneEkraniDb, KalkulacijeIMeniji) {
             std::vector<std::pair<QString, int>> stampano;
             for (const QString& v : vrste)
                 RegistarDokumenta::registrujKalkulaciju(
-                    s("INPRI"), [&stampano, v](int id) { stampano.push_back({v, id}); }, v);
+                    s("INPRI"),
+                    [&stampano, v](int id) {
+                        stampano.push_back({v, id});
+                    },
+                    v);
             f.findChild<QAction*>(QLatin1String(c.meni))->trigger();
             for (const QString& v : vrste) RegistarDokumenta::odjaviKalkulaciju(s("INPRI"), v);
             const std::vector<std::pair<QString, int>> ocekivano{{c.vrsta, c.zip}};
