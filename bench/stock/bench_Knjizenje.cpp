@@ -359,20 +359,7 @@ bool istiZbirovi(const std::vector<double>& n, const std::vector<double>& z, con
 // One engine: posting per document, posting in one transaction, raw rows, unposting. Each pass
 // posts ours and raw in turn, a document each (in one transaction, each side in its own), so
 // that a change in the machine's load meets both sides of the ratio alike.
-// The documents have no header rows: their codes post here without a header flag.
-void bezZastaviceBenchKnjizenje() {
-    for (const QString& kod : {s("PRI"), s("OTP")}) {
-        const Knjizenje::Klasa* k = Knjizenje::nadji(kod);
-        if (!k || k->zaglavlje.proknjizenoRob.isEmpty()) continue;
-        Knjizenje::Klasa bez = *k;
-        bez.zaglavlje.proknjizenoRob.clear();
-        Knjizenje::odjavi(kod);
-        Knjizenje::registruj(kod, std::move(bez));
-    }
-}
-
 bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBaza) {
-    bezZastaviceBenchKnjizenje();
     std::vector<int> lageri, robe;
     double uOkviru = 0, jednaTransakcija = 0, rawPoDokumentu = 0, raw = 0, rasknjizeno = 0;
     // The per-document posting of the documents the unposting takes back.
