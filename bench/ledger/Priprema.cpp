@@ -5,6 +5,7 @@
 #include "core/KonekcioniString.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "data/Cevovod.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
@@ -19,6 +20,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+
+#include <libpq-fe.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -329,24 +332,11 @@ qint64 SirovUpis::izvrsi(std::initializer_list<QVariant> v) {
     return id;
 }
 
-// Statements the engine runs (SQLite), for the per-line counts; with ZOREL_BENCH_SQL set each
-// one is also written to the error output.
 long gNaredbi = 0;
 void brojiNaredbe(const QSqlDatabase& db) {
-    static const bool ispis = qEnvironmentVariableIsSet("ZOREL_BENCH_SQL");
-    if (sqlite3* h = sqliteVeza(db))
-        sqlite3_trace_v2(
-            h, SQLITE_TRACE_STMT,
-            [](unsigned, void*, void*, void* x) {
-                // A trigger's statements come as comments; only top-level ones count.
-                const char* sql = static_cast<const char*>(x);
-                if (sql && std::strncmp(sql, "--", 2) != 0) {
-                    ++gNaredbi;
-                    if (ispis) std::fprintf(stderr, "SQL %s\n", sql);
-                }
-                return 0;
-            },
-            nullptr);
+    // Kept while the program runs: the connection may close first, so a counter is never
+    // taken down (a later call on a new connection counts there instead).
+    new BrojacNaredbi(db, &gNaredbi);
 }
 
 SirovaNaredba::SirovaNaredba(const QSqlDatabase& db, const QString& sql)
@@ -423,25 +413,86 @@ void SirovaTransakcija::Potvrdi() {
     otvorena_ = false;
 }
 
-BrojacNaredbi::BrojacNaredbi(const QSqlDatabase& db) : h_(sqliteVeza(db)) {
-    if (!h_) return;
-    sqlite3_trace_v2(
-        h_, SQLITE_TRACE_STMT,
-        [](unsigned, void* brojac, void*, void* x) {
-            // A trigger's statements come as comments; only top-level ones count.
-            const char* sql = static_cast<const char*>(x);
-            if (sql && std::strncmp(sql, "--", 2) != 0) {
-                ++static_cast<BrojacNaredbi*>(brojac)->broj;
-                static const bool ispis = qEnvironmentVariableIsSet("ZOREL_BENCH_SQL");
-                if (ispis) std::fprintf(stderr, "SQL %s\n", sql);
+// PostgreSQL: libpq writes one line per protocol message to a stream of our own; the
+// client's simple queries and executions are the statements.
+struct BrojacNaredbi::Pg {
+    pg_conn* veza = nullptr;
+    FILE* tok = nullptr;
+    std::string red;
+    BrojacNaredbi* vlasnik = nullptr;
+
+    static ssize_t pisi(void* ja, const char* b, size_t n) {
+        auto* pg = static_cast<Pg*>(ja);
+        for (size_t i = 0; i < n; ++i) {
+            if (b[i] != '\n') {
+                pg->red.push_back(b[i]);
+                continue;
             }
-            return 0;
-        },
-        this);
+            pg->poruka();
+            pg->red.clear();
+        }
+        return ssize_t(n);
+    }
+    // "F\t<length>\t<name>\t<fields>" with the timestamps off.
+    void poruka() {
+        if (red.size() < 2 || red[0] != 'F' || red[1] != '\t') return;
+        const size_t ime = red.find('\t', 2);
+        if (ime == std::string::npos) return;
+        const size_t kraj = red.find('\t', ime + 1);
+        const std::string_view naziv(red.data() + ime + 1,
+                                     (kraj == std::string::npos ? red.size() : kraj) - ime - 1);
+        if (naziv == "Query" || naziv == "Execute")
+            vlasnik->jedna(kraj == std::string::npos ? "" : red.c_str() + kraj + 1);
+        else if (naziv == "Parse" && qEnvironmentVariableIsSet("ZOREL_BENCH_SQL"))
+            std::fprintf(stderr, "SQL (parse) %s\n",
+                         kraj == std::string::npos ? "" : red.c_str() + kraj + 1);
+    }
+};
+
+void BrojacNaredbi::jedna(const char* tekst) {
+    ++broj;
+    if (u_) ++*u_;
+    static const bool ispis = qEnvironmentVariableIsSet("ZOREL_BENCH_SQL");
+    if (ispis) std::fprintf(stderr, "SQL %s\n", tekst);
+}
+
+BrojacNaredbi::BrojacNaredbi(const QSqlDatabase& db, long* u) : h_(sqliteVeza(db)), u_(u) {
+    if (h_) {
+        sqlite3_trace_v2(
+            h_, SQLITE_TRACE_STMT,
+            [](unsigned, void* brojac, void*, void* x) {
+                // A trigger's statements come as comments; only top-level ones count.
+                const char* sql = static_cast<const char*>(x);
+                if (sql && std::strncmp(sql, "--", 2) != 0)
+                    static_cast<BrojacNaredbi*>(brojac)->jedna(sql);
+                return 0;
+            },
+            this);
+        return;
+    }
+    pg_conn* veza = Cevovod::veza(db.driver());
+    if (!veza || qEnvironmentVariableIsSet("ZOREL_BENCH_BEZ_TRAGA")) return;
+    pg_ = std::make_unique<Pg>();
+    pg_->veza = veza;
+    pg_->vlasnik = this;
+    cookie_io_functions_t f{};
+    f.write = &Pg::pisi;
+    pg_->tok = fopencookie(pg_.get(), "w", f);
+    if (!pg_->tok) {
+        pg_.reset();
+        return;
+    }
+    setvbuf(pg_->tok, nullptr, _IOFBF, 1 << 16);
+    PQtrace(veza, pg_->tok);
+    PQsetTraceFlags(veza, PQTRACE_SUPPRESS_TIMESTAMPS);
 }
 
 BrojacNaredbi::~BrojacNaredbi() {
     if (h_) sqlite3_trace_v2(h_, 0, nullptr, nullptr);
+    if (pg_) {
+        PQuntrace(pg_->veza);
+        std::fclose(pg_->tok);
+    }
 }
 
 // Ten lines a voucher; amounts and accounts from a fixed seed.

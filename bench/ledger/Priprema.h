@@ -102,9 +102,8 @@ class SirovUpis {
     std::unique_ptr<Stanje> st_;
 };
 
-// Statements the engine runs on connections passed to brojiNaredbe (SQLite; a trigger's own
-// not counted), for the per-line counts; with ZOREL_BENCH_SQL set each one is also written to
-// the error output.
+// Statements run on connections passed to brojiNaredbe (counted as BrojacNaredbi counts them),
+// for the per-line counts; the counting stays on while the connection is open.
 extern long gNaredbi;
 void brojiNaredbe(const QSqlDatabase& db);
 
@@ -185,18 +184,27 @@ class SirovaTransakcija {
     std::unique_ptr<Transakcija> t_;
 };
 
-// Counts the top-level statements SQLite runs on the connection while it lives (nothing on
-// another engine); with ZOREL_BENCH_SQL set each one is also written to the error output.
+// Counts the statements run on the connection while it lives, for the per-operation counts:
+// on SQLite the top-level statements the engine runs (a trigger's own not counted); on
+// PostgreSQL the statements sent to the server (each simple query and each execution of a
+// prepared one, whether waited for or sent ahead), read from libpq's protocol trace (about 3 %
+// of a statement's client time; ZOREL_BENCH_BEZ_TRAGA turns it off). With ZOREL_BENCH_SQL set
+// each one is also written to the error output.
 class BrojacNaredbi {
   public:
-    explicit BrojacNaredbi(const QSqlDatabase& db);
+    // `u`: counted there too (it is not reset).
+    explicit BrojacNaredbi(const QSqlDatabase& db, long* u = nullptr);
     ~BrojacNaredbi();
     BrojacNaredbi(const BrojacNaredbi&) = delete;
     BrojacNaredbi& operator=(const BrojacNaredbi&) = delete;
     long broj = 0;
 
   private:
+    void jedna(const char* tekst);
     sqlite3* h_ = nullptr;
+    long* u_ = nullptr;
+    struct Pg;
+    std::unique_ptr<Pg> pg_;
 };
 
 // The measurements of the ledger benchmark; false after a failure (reported on stderr).

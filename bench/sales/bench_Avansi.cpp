@@ -157,7 +157,7 @@ bool meriAvanse(const Motor& m) {
     const double r = medijana(raw);
     std::printf("%s: knjiga avansa, %d avansa, %d prihoda, %d uplata\n  otvaranje (%d redova",
                 m.ime, kAvansa, kAvansa * kPrihoda, kAvansa * kUplata, redova);
-    if (naredbi) std::printf(", %ld naredbi", naredbi);  // counted on SQLite only
+    if (naredbi) std::printf(", %ld naredbi", naredbi);
     std::printf(
         "): %.3f s; sirovo %.3f s: odnos %.2f (cilj <= 2)\n"
         "  selekcija po stopi: %.3f s: odnos %.2f (cilj <= 2)\n"
