@@ -1,5 +1,6 @@
 #include "data/Zaokruzi.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -80,5 +81,36 @@ double zaokruzi(double x, int decimala, bool parno) {
 double ZaokruziNaParno(double x, int decimala) { return zaokruzi(x, decimala, true); }
 
 double ZaokruziOdNule(double x, int decimala) { return zaokruzi(x, decimala, false); }
+
+void DecimalniZbir::dodaj(double x) {
+    if (x == 0.0) return;
+    if (!std::isfinite(x) || std::fabs(x) >= 1e20) {
+        van_ += x;
+        return;
+    }
+    // Digits after the point kept: 15 significant in all, at most 9.
+    const int k = std::min(9, 14 - int(std::floor(std::log10(std::fabs(x)))));
+    __int128 m = static_cast<__int128>(std::llround(k >= 0 ? x * stepen10(k) : x / stepen10(-k)));
+    for (int i = k; i < 9; ++i) m *= 10;
+    jedinice_ += m;
+}
+
+double DecimalniZbir::vrednost() const {
+    if (jedinice_ == 0) return van_;
+    unsigned __int128 a = jedinice_ < 0 ? -static_cast<unsigned __int128>(jedinice_)
+                                        : static_cast<unsigned __int128>(jedinice_);
+    char buf[48];
+    char* p = buf + sizeof buf;
+    *--p = '\0';
+    for (int i = 0; a != 0 || i < 10; ++i) {
+        if (i == 9) *--p = '.';
+        *--p = char('0' + int(a % 10));
+        a /= 10;
+    }
+    if (jedinice_ < 0) *--p = '-';
+    double v = 0;
+    std::from_chars(p, buf + sizeof buf - 1, v);
+    return v + van_;
+}
 
 }  // namespace zorel

@@ -9,4 +9,18 @@ double ZaokruziNaParno(double x, int decimala);
 // A half away from zero (as SQL rounds).
 double ZaokruziOdNule(double x, int decimala);
 
+// A sum of doubles taken on their decimal values (each to 15 significant digits, at most 9
+// decimals), as the printed rows add up: 129 times 6.175 is 796.575, not the binary 796.57499...
+// that rounds to 796.57.
+class DecimalniZbir {
+  public:
+    void dodaj(double x);
+    // The nearest double to the decimal sum.
+    double vrednost() const;
+
+  private:
+    __int128 jedinice_ = 0;  // of 1e-9
+    double van_ = 0;         // values out of the units' range, or not finite
+};
+
 }  // namespace zorel

@@ -170,3 +170,42 @@ TEST(Zaokruzivanje, SvePoloviceOpsega) {
         }
     }
 }
+
+// Sums of amounts as printed rows add up, against the same sum of binary doubles.
+TEST(Zaokruzivanje, DecimalniZbir) {
+    struct Slucaj {
+        double iznos;
+        int puta;
+        double dodatak;  // one value more
+        double zbir;
+        double naDva;  // the total as a print rounds it
+    };
+    const Slucaj slucajevi[] = {
+        {6.175, 129, 0, 796.575, 796.58},  // binary: 796.57499..., printed 796,57
+        {0.1, 10, 0, 1.0, 1.0},
+        {3.333 * 99.99, 3, 0, 999.80001, 999.80},
+        {-6.175, 129, 0, -796.575, -796.58},
+        {12345678.175, 1, 0.005, 12345678.18, 12345678.18},
+        {0.005, 1, -0.015, -0.01, -0.01},
+        {1e17, 2, 0.25, 200000000000000000.25, 200000000000000000.25},
+        {123456.1234567891, 4, 0, 493824.493827156, 493824.49},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(std::to_string(s.iznos) + " x " + std::to_string(s.puta));
+        DecimalniZbir z;
+        for (int i = 0; i < s.puta; ++i) z.dodaj(s.iznos);
+        z.dodaj(s.dodatak);
+        EXPECT_DOUBLE_EQ(z.vrednost(), s.zbir);
+        EXPECT_EQ(ZaokruziNaParno(z.vrednost(), 2), s.naDva);
+    }
+    double binarno = 0;
+    for (int i = 0; i < 129; ++i) binarno += 6.175;
+    EXPECT_EQ(ZaokruziNaParno(binarno, 2), 796.57);  // the fault the sum avoids
+
+    DecimalniZbir prazan;
+    EXPECT_EQ(prazan.vrednost(), 0.0);
+    DecimalniZbir nan;
+    nan.dodaj(1.5);
+    nan.dodaj(std::nan(""));
+    EXPECT_TRUE(std::isnan(nan.vrednost()));
+}

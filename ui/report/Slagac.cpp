@@ -207,7 +207,7 @@ QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int broj
             const Akum& a = s->akum[std::size_t(it->indeks)];
             switch (izv_.zbirovi()[std::size_t(it->indeks)].operacija) {
                 case Operacija::Suma:
-                    return a.suma;
+                    return a.suma.vrednost();
                 case Operacija::Broj:
                     return a.broj;
                 case Operacija::Najmanji:
@@ -247,7 +247,7 @@ void Slagac::akumuliraj(Stanje& s, int red, int brojStrane) {
             continue;
         }
         if (!ok) continue;
-        a.suma += x;
+        a.suma.dodaj(x);
         a.najmanji = a.broj ? std::min(a.najmanji, x) : x;
         a.najveci = a.broj ? std::max(a.najveci, x) : x;
         ++a.broj;

@@ -5,6 +5,7 @@
 // kept and any page can be laid out again from it.
 #pragma once
 #include "data/RecordSet.h"
+#include "data/Zaokruzi.h"
 #include "ui/report/StranicaModel.h"
 
 #include <QHash>
@@ -27,7 +28,7 @@ class Slagac {
     friend class KontekstSlagaca;
 
     struct Akum {
-        double suma = 0;
+        DecimalniZbir suma;
         double najmanji = 0;
         double najveci = 0;
         int broj = 0;

@@ -82,6 +82,19 @@ TEST(Izvestaj, GrupeZbiroviIUslovi) {
     EXPECT_EQ(s->prva(QStringLiteral("fIznos"))->mesto.top(), 700);
 }
 
+// A total of amounts with half a cent adds their decimal values: 129 rows of 6.175 print
+// 796,58, where the binary sum 796.57499... would print 796,57.
+TEST(Izvestaj, ZbirPoladinara) {
+    Izvestaj r = osnova(10000);
+    r.zbir(QStringLiteral("Ukupno"), QStringLiteral("Iznos"));
+    Sekcija& kraj = r.dodajSekciju(QStringLiteral("PI"), Oblast::PodnozjeIzvestaja, 200);
+    kraj.polje(QStringLiteral("fUkupno"), QStringLiteral("Ukupno"), 0, 0, 2000, 200).format =
+        QStringLiteral("#,##0.00");
+    std::vector<std::pair<QString, double>> redovi(129, {QStringLiteral("A"), 6.175});
+    const auto m = r.slozi(podaci(redovi));
+    EXPECT_EQ(tekstovi(*m, m->brojStrana() - 1).back(), QStringLiteral("fUkupno=796,58"));
+}
+
 // Rows are laid out as the set shows them when the report is laid out: sorted, filtered,
 // without deleted rows; the caller's set may change afterwards.
 TEST(Izvestaj, RedoviKakoIhSkupPokazuje) {
