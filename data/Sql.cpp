@@ -209,11 +209,21 @@ inline QVariant normalizuj(QVariant v, Pretvori p, PoslednjiDatum& kes) {
     switch (p) {
         case Pretvori::Nista:
             return v;
-        case Pretvori::UInt:
+        // A value that is no number (a text in a numeric column of a file from elsewhere) stays
+        // as it is, so that a check of it sees it rather than a 0.
+        case Pretvori::UInt: {
             if (tip == QMetaType::Int) return v;
-            return tip == QMetaType::LongLong ? QVariant(int(v.toLongLong())) : QVariant(v.toInt());
-        case Pretvori::UDouble:
-            return tip == QMetaType::Double ? v : QVariant(v.toDouble());
+            if (tip == QMetaType::LongLong) return QVariant(int(v.toLongLong()));
+            bool ok = false;
+            const int i = v.toInt(&ok);
+            return ok ? QVariant(i) : v;
+        }
+        case Pretvori::UDouble: {
+            if (tip == QMetaType::Double) return v;
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            return ok ? QVariant(d) : v;
+        }
         case Pretvori::UDatum:
             switch (tip) {
                 case QMetaType::QDateTime:

@@ -60,6 +60,11 @@ int upisi(const RecordSet& red, const QString& tabela, const QString& kljuc,
                                    !kIstiIdovi.contains(k, Qt::CaseInsensitive);
             vrednost = referenca ? QVariant() : red.value(k);
             if (vrednost.isNull()) continue;  // the local default
+            // A text where the file's column holds numbers is read as one, or refused.
+            const int tip = red.definicija(red.indeksPolja(k)).tip;
+            if (vrednost.typeId() == QMetaType::QString &&
+                (tip == AdoTip::adDouble || tip == AdoTip::adInteger || tip == AdoTip::adBigInt))
+                vrednost = ProveraUvoza::Broj(brReda, k, vrednost, ProveraUvoza::Opseg::Konacan);
         }
         if (vrednost.typeId() == QMetaType::Double)
             ProveraUvoza::Broj(brReda, k, vrednost.toDouble(), ProveraUvoza::Opseg::Konacan);

@@ -263,6 +263,11 @@ TEST_F(UlazniRacunAccessDb, LosBrojNistaNeUpisuje) {
          "Red 1: neispravan broj u polju rabat: 150 (mora biti od 0 do 100)"},
         {"UPDATE Zu_Rac SET Zur_Vrednost = -9e999",
          "Zaglavlje: neispravan broj u polju Zur_Vrednost: -inf"},
+        // A text in a numeric column is no 0.
+        {"UPDATE Su_Rac SET Sur_Kolicina = 'x' WHERE Sur_Red_Br = 2",
+         "Red 2: neispravan broj u polju koli~ina: x"},
+        {"UPDATE Zu_Rac SET Zur_Vrednost = '12x'",
+         "Zaglavlje: neispravan broj u polju Zur_Vrednost: 12x"},
     };
     const QString pre = stanje();
     for (const auto& c : slucajevi) {
