@@ -474,6 +474,8 @@ void RegistarDokumenta::Storniraj() {
         return;
     const int novi = kopiraj(true);
     if (novi < 1) return;
+    // A list of the one document reversed takes the copy in beside it.
+    if (lngId > 0) return DodajNov(novi);
     Ucitaj();
     const RecordSet rs = modRs::PrikazaniRedovi(grid());
     int i = 0, red = -1;

@@ -575,15 +575,11 @@ void F_Interna_Otpremnica_Lista::SerijskiBrojevi() {
 // The frame's marked copy with negated quantities; its lines then take, as selling price, the
 // selling price without VAT of the lines they reverse.
 void F_Interna_Otpremnica_Lista::Storniraj() {
-    // The copy is the newest dispatch (the list may show only the one it reverses).
-    const auto najnovija = [] {
-        return Sql::skalar(modBaza::cnBaza(), s("SELECT COALESCE(MAX(Zio_Id), 0) FROM Zint_Otp"))
-            .toInt();
-    };
-    const int pre = najnovija();
+    // The copy is the current row once made.
+    const int pre = tekuciId();
     RegistarDokumenta::Storniraj();
-    const int novo = najnovija();
-    if (novo <= pre || !zastavica(novo, dokument().storno)) return;
+    const int novo = tekuciId();
+    if (novo <= 0 || novo == pre || !zastavica(novo, dokument().storno)) return;
     cls_.IzlistajStavke(novo);
     RecordSet l = cls_.rsSlista.Clone();
     for (l.MoveFirst(); l.IsOpen() && !l.Eof(); l.MoveNext())

@@ -268,6 +268,27 @@ TEST_F(PrenosnicaRegistarDb, KnjizenjeSvih) {
     EXPECT_NE(kolona(c, "Zpren_Proknjizeno_Rob"), 0);
 }
 
+// A register opened on one transfer shows its storno beside it, as the current row.
+TEST_F(PrenosnicaRegistarDb, StornoUListiJednogDokumenta) {
+    const int rob = roba(s("A1"));
+    pozicija(rob, 10, 99.99, 0, veleprodaja);
+    const int z = prenosnica();
+    stavka(z, rob, 3.333, 99.99);
+    F_Prenosnica_Lista f;
+    f.lngId = z;
+    f.Show();
+    f.KnjizenjeURobno();
+    ASSERT_NE(kolona(z, "Zpren_Proknjizeno_Rob"), 0);
+    ASSERT_EQ(f.brojRedova(), 1);
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f.Storniraj();
+    const int st = id("SELECT MAX(Zpren_Id) FROM Zag_Pren");
+    ASSERT_NE(st, z);
+    EXPECT_EQ(f.brojRedova(), 2);
+    EXPECT_EQ(f.tekuciId(), st);
+    EXPECT_NE(kolona(st, "Zpren_Storno"), 0);
+}
+
 // A storno negates the quantities and is marked, not posted; a copy clears the storno mark,
 // the retail invoice, the summary and the calculation number, and opens the change dialog.
 TEST_F(PrenosnicaRegistarDb, StornoIKopija) {
