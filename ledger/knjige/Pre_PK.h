@@ -4,39 +4,29 @@
 // rptPK. A deletion removes the row without rebuilding, so the later ordinals and carried sums
 // stay until the next load.
 #pragma once
+#include "ledger/knjige/RegistarKnjige.h"
 #include "ledger/nalozi/clsFin.h"
-#include "ui/forma/Registar.h"
-
-#include <QDate>
 
 namespace zorel {
 
-class Pre_PK : public Registar {
+class Pre_PK : public RegistarKnjige {
     Q_OBJECT
   public:
     explicit Pre_PK(QWidget* parent = nullptr);
 
-    QDate dtOd, dtDo;
-
-    Q_INVOKABLE void Show();
     // The period chooser; true when the user confirmed (the list is then loaded again).
-    Q_INVOKABLE bool Selekcija();
+    Q_INVOKABLE bool Selekcija() override;
 
   protected:
     RecordSet Lista() override;
-    void Dodaj() override;
-    void Izmeni() override;
-    void Brisi() override;
-    void Vidi() override;
     void Stampaj() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    int tekuciRucniId() const override;
+    int dijalogReda(int editMod, int pkId) override;
+    bool brisiRed(int pkId) override;
+    void posleBrisanja() override { UkloniRed(); }
 
   private:
-    int tekuciPkId() const;
-    int dijalog(int editMod, int pkId);
-
     clsFin cls_;
-    bool izabrano_ = false;
 };
 
 }  // namespace zorel

@@ -5,43 +5,31 @@
 // Rows built from documents and the carry-over row (Tk_Id 0) cannot be changed, viewed or
 // deleted. A click on a heading sorts nothing.
 #pragma once
+#include "ledger/knjige/RegistarKnjige.h"
 #include "ledger/knjige/clsTK.h"
-#include "ui/forma/Registar.h"
-
-#include <QDate>
 
 namespace zorel {
 
-class Pre_TK : public Registar {
+class Pre_TK : public RegistarKnjige {
     Q_OBJECT
   public:
     explicit Pre_TK(QWidget* parent = nullptr);
 
     int lngZlgId = 0;
     QString strZlg;
-    QDate dtOd, dtDo;
     bool blnNivelacije = true;
 
-    Q_INVOKABLE void Show();
-    Q_INVOKABLE void Selekcija();
+    Q_INVOKABLE bool Selekcija() override;
 
   protected:
     RecordSet Lista() override;
-    void Dodaj() override;
-    void Izmeni() override;
-    void Brisi() override;
-    void Vidi() override;
     void Stampaj() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    int tekuciRucniId() const override;
+    int dijalogReda(int editMod, int tkId) override;
+    bool brisiRed(int tkId) override;
 
   private:
-    // The book's current manual row, 0 for none or a row built from a document.
-    int tekuciTkId() const;
-    // The row dialog for the book's own rows; the TK_Id it ends with.
-    int dijalog(int editMod, int tkId);
-
     clsTK cls_;
-    bool izabrano_ = false;
 };
 
 }  // namespace zorel

@@ -1,7 +1,6 @@
 #include "retail/kepu/Pre_KEPO.h"
 
 #include "core/Modalno.h"
-#include "core/Sat.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -14,17 +13,10 @@
 #include "retail/kepu/rptKEPO.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/lokacije/clsZLG.h"
-#include "ui/dijalozi/Izbori.h"
-#include "ui/forma/SelekcijaOtvaranja.h"
 #include "ui/forma/modRs.h"
 #include "ui/izvoz/modExcel.h"
 
-#include <QAction>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QTableView>
 
 namespace zorel {
 namespace {
@@ -40,7 +32,7 @@ modRs::KolonaGrida iznosPreKEPO(const char* polje, const char* naslov) {
 }  // namespace
 
 Pre_KEPO::Pre_KEPO(QWidget* parent)
-    : Registar(
+    : RegistarKnjige(
           {.ime = s("Pre_KEPO"),
            .naslov = s("KEPU knjiga"),
            .kolone = {{s("Red_Br"), s("Rbr."), 600},
@@ -58,37 +50,15 @@ Pre_KEPO::Pre_KEPO(QWidget* parent)
                       s("Filter"), s("Trazi"), s("Stampa"), s("Sum"), s("Prvi"), s("Prethodni"),
                       s("Sledeci"), s("Zadnji")},
            .izborKolona = false},
-          parent) {
-    const int g = Sat::danas().year();
-    dtOd = QDate(g, 1, 1);
-    dtDo = QDate(g, 12, 31);
-    grid()->horizontalHeader()->setSectionsClickable(false);
-    if (QAction* a = findChild<QAction*>(s("Selekcija")))
-        connect(a, &QAction::triggered, this, &Pre_KEPO::Selekcija);
-    QMenu* m = meniNaTraci("mnuTK", "KEPU..");
-    stavkaMenija(m, "mnuDodaj", "Dodaj", "Dodaj");
-    stavkaMenija(m, "mnuIzmena", "Izmena ", "Izmeni");
-    stavkaMenija(m, "mnuBrisi", "Brisanje", "Brisi");
-    QMenu* izvoz = m->addMenu(s("Izvoz"));
-    izvoz->setObjectName(s("mnuIzvoz"));
-    stavkaMenija(izvoz, "mnuExcel", "U Excel", "Excel");
-    stavkaMenija(m, "mnuStampa", "Stampa", "Stampa");
-    stavkaMenija(
-        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
-    izlazNaTraci();
-}
+          {.meni = "mnuTK", .natpis = "KEPU..", .izvoz = true, .naslovPoruka = kNaslovPreKEPO},
+          parent) {}
 
 Pre_KEPO::~Pre_KEPO() {
     blnUslugeUVeleprodaji = false;
     blnUslugeUMaloprodaji = false;
 }
 
-void Pre_KEPO::Show() {
-    if (!OtvoriPoSelekciji(*this, izabrano_, [this] { Selekcija(); })) return;
-    setWindowTitle(s("KEPU knjiga"));
-}
-
-void Pre_KEPO::Selekcija() {
+bool Pre_KEPO::Selekcija() {
     Sesija& ses = sesija();
     if (blnUslugeUMaloprodaji) {
         const int pl = PlIdAktivneFirme();
@@ -111,7 +81,7 @@ void Pre_KEPO::Selekcija() {
             lngZlgId = 0;
             strLager.clear();
             if (!ucitan()) ses.blnOdustao = true;
-            return;
+            return false;
         }
         lngZlgId = izbor.Zlg_Id;
         strLager = izbor.Zlg_Naziv;
@@ -121,19 +91,12 @@ void Pre_KEPO::Selekcija() {
             lngTrId = tip ? std::max(0, tip->property("Tr_Id").toInt()) : 0;
         }
     }
-    izbori::Dana& d = izbori::dana();
-    d.strTip = s("11");
-    d.dtOd = dtOd.startOfDay();
-    d.dtDo = dtDo.startOfDay();
-    d.blnIzbor = false;
-    izbori::Prikazi(d);
-    if (!d.blnIzbor) {
+    if (!IzaberiPeriod()) {
         if (!ucitan()) ses.blnOdustao = true;
-        return;
+        return false;
     }
-    dtOd = d.dtOd.date();
-    dtDo = d.dtDo.date();
     if (ucitan()) Ucitaj();
+    return true;
 }
 
 void Pre_KEPO::napuni() {
@@ -196,12 +159,12 @@ RecordSet Pre_KEPO::Lista() {
     return z;
 }
 
-int Pre_KEPO::tekuciKepuId() const {
+int Pre_KEPO::tekuciRucniId() const {
     if (blnUslugeUMaloprodaji || tekuciRed() < 0) return 0;
     return vrednost(s("Kepu_Id")).toInt();
 }
 
-int Pre_KEPO::dijalog(int editMod, int kepuId) {
+int Pre_KEPO::dijalogReda(int editMod, int kepuId) {
     Pre_TK_Det f(this);
     f.blnKepu = true;
     f.blnTK = false;
@@ -212,31 +175,7 @@ int Pre_KEPO::dijalog(int editMod, int kepuId) {
     return f.Kepu_Id;
 }
 
-void Pre_KEPO::Dodaj() {
-    if (dijalog(2, 0) > 0) Ucitaj();
-}
-
-void Pre_KEPO::Izmeni() {
-    const int id = tekuciKepuId();
-    if (id == 0) return;
-    dijalog(1, id);
-    Ucitaj();
-}
-
-void Pre_KEPO::Vidi() {
-    if (const int id = tekuciKepuId(); id != 0) dijalog(0, id);
-}
-
-void Pre_KEPO::Brisi() {
-    const int id = tekuciKepuId();
-    if (id == 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslovPreKEPO, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
-        return;
-    if (kepo_.KEPU_Brisi(id))
-        Ucitaj();
-    else
-        modOpsti::PrikaziGresku(kNaslovPreKEPO, s("Neuspe{no brisanje"));
-}
+bool Pre_KEPO::brisiRed(int kepuId) { return kepo_.KEPU_Brisi(kepuId); }
 
 void Pre_KEPO::Stampaj() {
     if (brojRedova() == 0) return;
@@ -265,11 +204,6 @@ void Pre_KEPO::Stampaj() {
 void Pre_KEPO::UExcel() {
     IzlazListe izlaz = zaIzlaz();
     modExcel::IzveziListu(izlaz.redovi, izlaz.kolone, s("KEPO knjiga:") + strLager);
-}
-
-void Pre_KEPO::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F10) return Selekcija();
-    Registar::keyPressEvent(e);
 }
 
 }  // namespace zorel

@@ -6,14 +6,12 @@
 // documents (Kepu_Id 0) and the services book take none of these. "Sort", "Trazi" and a click
 // on a heading do nothing.
 #pragma once
+#include "ledger/knjige/RegistarKnjige.h"
 #include "retail/kepu/clsKEPO.h"
-#include "ui/forma/Registar.h"
-
-#include <QDate>
 
 namespace zorel {
 
-class Pre_KEPO : public Registar {
+class Pre_KEPO : public RegistarKnjige {
     Q_OBJECT
     Q_PROPERTY(bool blnUslugeUMaloprodaji MEMBER blnUslugeUMaloprodaji)
   public:
@@ -27,10 +25,8 @@ class Pre_KEPO : public Registar {
     int lngPjId = 0;
     QString strPJ;
     int lngTrId = 0;
-    QDate dtOd, dtDo;
 
-    Q_INVOKABLE void Show();
-    Q_INVOKABLE void Selekcija();
+    Q_INVOKABLE bool Selekcija() override;
 
     // The screen's list over a builder's rows: Saldo (charges less discharges so far), the
     // DONOS_ and PRENOS_ columns; Kepu_Id left empty for the services book.
@@ -38,22 +34,17 @@ class Pre_KEPO : public Registar {
 
   protected:
     RecordSet Lista() override;
-    void Dodaj() override;
-    void Izmeni() override;
-    void Brisi() override;
-    void Vidi() override;
     void Stampaj() override;
     void UExcel() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    int tekuciRucniId() const override;
+    int dijalogReda(int editMod, int kepuId) override;
+    bool brisiRed(int kepuId) override;
 
   private:
     // The builder's rows for the chosen location (or unit) and period.
     void napuni();
-    int tekuciKepuId() const;
-    int dijalog(int editMod, int kepuId);
 
     clsKEPO kepo_;
-    bool izabrano_ = false;
 };
 
 }  // namespace zorel

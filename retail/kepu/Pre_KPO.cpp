@@ -1,21 +1,12 @@
 #include "retail/kepu/Pre_KPO.h"
 
-#include "core/Sat.h"
 #include "data/Sesija.h"
 #include "data/Tekst.h"
 #include "ledger/izvestaji/Firma.h"
 #include "ledger/knjige/PrenosKnjige.h"
 #include "ledger/nalozi/clsFin.h"
 #include "retail/kepu/rptKPO.h"
-#include "ui/dijalozi/Izbori.h"
-#include "ui/forma/SelekcijaOtvaranja.h"
 #include "ui/forma/modRs.h"
-
-#include <QAction>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QTableView>
 
 namespace zorel {
 namespace {
@@ -30,62 +21,32 @@ modRs::KolonaGrida iznosPreKPO(const char* polje, const char* naslov) {
 }  // namespace
 
 Pre_KPO::Pre_KPO(QWidget* parent)
-    : Registar({.ime = s("Pre_KPO"),
-                .naslov = s("KPO knjiga"),
-                .kolone = {{s("Red_Br"), s("Rbr."), 600},
-                           {s("Datum"), s("Datum"), 1100, true, modRs::Poravnanje::Opste,
-                            s("dd.mm.yyyy")},
-                           {s("Opis"), s("Opis knji`enja"), 4000},
-                           iznosPreKPO("Prihod_Proizvodi", "Prihod od prodaje proizvoda "),
-                           iznosPreKPO("Prihod_Usluge", "Prihod od izvr{enih usluga"),
-                           iznosPreKPO("Prihod_Ukupno", "Svega prihodi od delatnosti")},
-                .filteri = {s("Opis")},
-                .sume = s("Prihod_Proizvodi,Prihod_Usluge,Prihod_Ukupno"),
-                .naslovExcela = s("KPO knjiga"),
-                .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
-                           s("Selekcija"), s("Filter"), s("Trazi"), s("Stampa"), s("Sum"),
-                           s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")},
-                .stalneKolone = true,
-                .izborKolona = false},
-               parent) {
-    const int g = Sat::danas().year();
-    dtOd = QDate(g, 1, 1);
-    dtDo = QDate(g, 12, 31);
-    grid()->horizontalHeader()->setSectionsClickable(false);
-    if (QAction* a = findChild<QAction*>(s("Selekcija")))
-        connect(a, &QAction::triggered, this, &Pre_KPO::Selekcija);
-    QMenu* m = meniNaTraci("mnuKPO", "KPO..");
-    stavkaMenija(m, "mnuDodaj", "Dodaj", "Dodaj");
-    stavkaMenija(m, "mnuIzmena", "Izmena ", "Izmeni");
-    stavkaMenija(m, "mnuBrisi", "Brisanje", "Brisi");
-    QMenu* izvoz = m->addMenu(s("Izvoz"));
-    izvoz->setObjectName(s("mnuIzvoz"));
-    stavkaMenija(izvoz, "mnuExcel", "U Excel", "Excel");
-    stavkaMenija(m, "mnuStampa", "Stampa", "Stampa");
-    stavkaMenija(
-        m, "mnuIzlaz1", "Izlaz", [this] { close(); }, PravoKomande::Slobodno);
-    izlazNaTraci();
-}
+    : RegistarKnjige({.ime = s("Pre_KPO"),
+                      .naslov = s("KPO knjiga"),
+                      .kolone = {{s("Red_Br"), s("Rbr."), 600},
+                                 {s("Datum"), s("Datum"), 1100, true, modRs::Poravnanje::Opste,
+                                  s("dd.mm.yyyy")},
+                                 {s("Opis"), s("Opis knji`enja"), 4000},
+                                 iznosPreKPO("Prihod_Proizvodi", "Prihod od prodaje proizvoda "),
+                                 iznosPreKPO("Prihod_Usluge", "Prihod od izvr{enih usluga"),
+                                 iznosPreKPO("Prihod_Ukupno", "Svega prihodi od delatnosti")},
+                      .filteri = {s("Opis")},
+                      .sume = s("Prihod_Proizvodi,Prihod_Usluge,Prihod_Ukupno"),
+                      .naslovExcela = s("KPO knjiga"),
+                      .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
+                                 s("Selekcija"), s("Filter"), s("Trazi"), s("Stampa"), s("Sum"),
+                                 s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")},
+                      .stalneKolone = true,
+                      .izborKolona = false},
+                     {.meni = "mnuKPO", .natpis = "KPO..", .izvoz = true}, parent) {}
 
-void Pre_KPO::Show() {
-    if (!OtvoriPoSelekciji(*this, izabrano_, [this] { Selekcija(); })) return;
-    setWindowTitle(s("KPO knjiga"));
-}
-
-void Pre_KPO::Selekcija() {
-    izbori::Dana& d = izbori::dana();
-    d.strTip = s("11");
-    d.dtOd = dtOd.startOfDay();
-    d.dtDo = dtDo.startOfDay();
-    d.blnIzbor = false;
-    izbori::Prikazi(d);
-    if (!d.blnIzbor) {
+bool Pre_KPO::Selekcija() {
+    if (!IzaberiPeriod()) {
         if (!ucitan()) sesija().blnOdustao = true;
-        return;
+        return false;
     }
-    dtOd = d.dtOd.date();
-    dtDo = d.dtDo.date();
     if (ucitan()) Ucitaj();
+    return true;
 }
 
 RecordSet Pre_KPO::ListaEkrana(const RecordSet& knjiga) {
@@ -126,11 +87,6 @@ void Pre_KPO::Stampaj() {
     if (brojRedova() == 0) return;
     rptKPO::Prikazi(ledger::izvestaji::DajPodatkeFirme(), modRs::PrikazaniRedovi(grid()));
     activateWindow();
-}
-
-void Pre_KPO::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F10) return Selekcija();
-    Registar::keyPressEvent(e);
 }
 
 }  // namespace zorel

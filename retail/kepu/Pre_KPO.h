@@ -3,21 +3,16 @@
 // with the carry columns of the print (rptKPO). The book has no manual rows: add, change,
 // delete and view do nothing, as do "Sort", "Trazi" and a click on a heading.
 #pragma once
-#include "ui/forma/Registar.h"
-
-#include <QDate>
+#include "ledger/knjige/RegistarKnjige.h"
 
 namespace zorel {
 
-class Pre_KPO : public Registar {
+class Pre_KPO : public RegistarKnjige {
     Q_OBJECT
   public:
     explicit Pre_KPO(QWidget* parent = nullptr);
 
-    QDate dtOd, dtDo;
-
-    Q_INVOKABLE void Show();
-    Q_INVOKABLE void Selekcija();
+    Q_INVOKABLE bool Selekcija() override;
 
     // The screen's list over the ledger's rows: Red_Br from 1, the DONOS_ and PRENOS_ columns.
     static RecordSet ListaEkrana(const RecordSet& knjiga);
@@ -25,10 +20,6 @@ class Pre_KPO : public Registar {
   protected:
     RecordSet Lista() override;
     void Stampaj() override;
-    void keyPressEvent(QKeyEvent* e) override;
-
-  private:
-    bool izabrano_ = false;
 };
 
 }  // namespace zorel
