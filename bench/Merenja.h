@@ -174,7 +174,7 @@ class Krugovi {
     std::vector<std::pair<long long, long long>> k_[2];
 };
 
-// The statements each side ran a line (SQLite counts them; nothing elsewhere), per pass.
+// The statements each side ran a line (BrojacNaredbi), per pass.
 inline void ispisiNaredbe(const long naredbi[2][2], double stavki) {
     if (naredbi[0][0] + naredbi[1][0] == 0) return;
     std::printf(

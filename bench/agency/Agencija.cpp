@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <random>
 #include <vector>
@@ -41,7 +43,7 @@ QDateTime dan(int godina, int uGodini, int od) {
 // The first id of each generated table and where a firm's, a year's rows begin.
 struct Raspored {
     Velicina v;
-    int pl = 0, kom = 0, kon = 0, zlg = 0, rob = 0, zkn = 0, zniv = 0;
+    int pl = 0, kom = 0, kon = 0, zlg = 0, rob = 0, zkn = 0, zniv = 0, zir = 0, zur = 0;
     int prvaGodina() const { return kPoslednjaGodina - v.godine + 1; }
     int plFirme(int f) const { return pl + f * (v.partnera + 1); }
     int partner(int f, int i) const { return plFirme(f) + 1 + i; }
@@ -49,6 +51,8 @@ struct Raspored {
     int roba(int f, int a) const { return rob + f * v.artikala + a; }
     int nalog(int f, int g, int n) const { return zkn + (f * v.godine + g) * v.naloga + n; }
     int dokument(int f, int g, int d) const { return zniv + (f * v.godine + g) * v.dokumenata + d; }
+    int racun(int f, int g, int n) const { return zir + (f * v.godine + g) * v.racuna + n; }
+    int ulazni(int f, int g, int n) const { return zur + (f * v.godine + g) * v.ulaznih + n; }
 };
 
 void maticni(const QSqlDatabase& db, const Raspored& r) {
@@ -228,6 +232,101 @@ void dokumenti(const QSqlDatabase& db, const Raspored& r, Podaci& p) {
     p.stavkiDokumenata = qint64(v.firme) * v.godine * v.dokumenata * kStavkiDokumenta;
 }
 
+// The invoices: outgoing to the firm's partners from its location, incoming from them into it;
+// each line a quantity with three decimals at a price with cents, VAT 20 % on the rebated
+// value, the header the sum of its lines.
+void racuni(const QSqlDatabase& db, const Raspored& r, Podaci& p) {
+    const Velicina& v = r.v;
+    struct Stavka {
+        int rob;
+        double kolicina, cena, rabat, osnovica, porez;
+    };
+    const auto stavke = [&](std::mt19937& g, int f) {
+        std::vector<Stavka> s(kStavkiRacuna);
+        for (Stavka& x : s) {
+            x.rob = r.roba(f, int(g() % unsigned(v.artikala)));
+            x.kolicina = double(1 + g() % 9999) / 1000.0;
+            x.cena = double(100 + g() % 1000000) / 100.0;
+            x.rabat = double(g() % 4) * 2.5;
+            x.osnovica = std::round(x.kolicina * x.cena * (100 - x.rabat)) / 100.0;
+            x.porez = std::round(x.osnovica * 20) / 100.0;
+        }
+        return s;
+    };
+    const int poslednja = v.godine - 1;
+    // Headers first, each table whole, then the lines drawn again from the same seeds.
+    const auto pisi = [&](int naGodinu, std::uint32_t seme, const auto& zaglavlje,
+                          const auto& stavka) {
+        for (int f = 0; f < v.firme; ++f)
+            for (int y = 0; y < v.godine; ++y) {
+                std::mt19937 g(std::uint32_t(seme * std::uint32_t(f) + std::uint32_t(y)));
+                for (int n = 0; n < naGodinu; ++n) {
+                    double vrednost = 0, porez = 0;
+                    int rb = 0;
+                    for (const Stavka& x : stavke(g, f)) {
+                        if (stavka) stavka(f, y, n, ++rb, x);
+                        vrednost += x.osnovica + x.porez;
+                        porez += x.porez;
+                    }
+                    const int pl = r.partner(f, int(g() % unsigned(v.partnera)));
+                    if (zaglavlje) zaglavlje(f, y, n, pl, vrednost, porez);
+                }
+            }
+    };
+    using Zaglavlje = std::function<void(int, int, int, int, double, double)>;
+    using StavkaRacuna = std::function<void(int, int, int, int, const Stavka&)>;
+    {
+        BrziUpis z(db, s("Zi_Rac"),
+                   {s("Zir_Id"), s("Kom_Id"), s("Zlg_Id"), s("Pl_Id"), s("Zir_Red_Br"),
+                    s("Zir_Br_Dok"), s("Zir_Datum"), s("Zir_Vrednost"), s("Zir_Porez")});
+        pisi(v.racuna, 7000,
+             Zaglavlje([&](int f, int y, int n, int pl, double vrednost, double porez) {
+                 z.dodaj({r.racun(f, y, n), r.kom + f, r.zlg + f, pl, n + 1, QString::number(n + 1),
+                          dan(r.prvaGodina() + y, n, v.racuna), vrednost, porez});
+                 if (f == 0 && y == poslednja) p.vrednostRacuna += vrednost;
+             }),
+             StavkaRacuna());
+        z.zavrsi();
+        BrziUpis st(
+            db, s("Si_Rac"),
+            {s("Zir_Id"), s("Rob_Id"), s("Por_Id"), s("Sir_Red_Br"), s("Sir_Kolicina"),
+             s("Sir_Cena"), s("Sir_Rabat"), s("Sir_Porez"), s("Sir_Vrednost"), s("Sir_Pros_Cen")});
+        pisi(v.racuna, 7000, Zaglavlje(),
+             StavkaRacuna([&](int f, int y, int n, int rb, const Stavka& x) {
+                 st.dodaj({r.racun(f, y, n), x.rob, 4, rb, x.kolicina, x.cena, x.rabat, x.porez,
+                           x.osnovica + x.porez, std::round(x.cena * 70) / 100.0});
+             }));
+        st.zavrsi();
+    }
+    {
+        BrziUpis z(
+            db, s("Zu_Rac"),
+            {s("Zur_Id"), s("Kom_Id"), s("Zlg_Id"), s("Pl_Id"), s("Zur_Red_Br"), s("Zur_Br_Dok"),
+             s("Zur_Datum"), s("Zur_Datum_Knjizenja"), s("Zur_Vrednost"), s("Zur_Porez")});
+        pisi(v.ulaznih, 9000,
+             Zaglavlje([&](int f, int y, int n, int pl, double vrednost, double porez) {
+                 const QDateTime d = dan(r.prvaGodina() + y, n, v.ulaznih);
+                 z.dodaj({r.ulazni(f, y, n), r.kom + f, r.zlg + f, pl, n + 1, s("U-%1").arg(n + 1),
+                          d, d, vrednost, porez});
+                 if (f == 0 && y == poslednja) p.vrednostUlaznih += vrednost;
+             }),
+             StavkaRacuna());
+        z.zavrsi();
+        BrziUpis st(db, s("Su_Rac"),
+                    {s("Zur_Id"), s("Rob_Id"), s("Por_Id"), s("Sur_Red_Br"), s("Sur_Kolicina"),
+                     s("Sur_Nab_Cen"), s("Sur_Rabat"), s("Sur_Vrednost"), s("Sur_Prod_Cen")});
+        pisi(v.ulaznih, 9000, Zaglavlje(),
+             StavkaRacuna([&](int f, int y, int n, int rb, const Stavka& x) {
+                 st.dodaj({r.ulazni(f, y, n), x.rob, 4, rb, x.kolicina, x.cena, x.rabat, x.osnovica,
+                           std::round(x.cena * 150) / 100.0});
+             }));
+        st.zavrsi();
+    }
+    p.racunaGodine = v.racuna;
+    p.ulaznihGodine = v.ulaznih;
+    p.stavkiRacuna = qint64(v.firme) * v.godine * (v.racuna + v.ulaznih) * kStavkiRacuna;
+}
+
 }  // namespace
 
 Podaci generisi(const QSqlDatabase& db, const Velicina& v) {
@@ -239,6 +338,8 @@ Podaci generisi(const QSqlDatabase& db, const Velicina& v) {
     r.rob = sledeciId(db, "Roba", "Rob_Id");
     r.zkn = sledeciId(db, "Zag_Kn", "Zkn_Id");
     r.zniv = sledeciId(db, "Zag_Niv", "Zniv_Id");
+    r.zir = sledeciId(db, "Zi_Rac", "Zir_Id");
+    r.zur = sledeciId(db, "Zu_Rac", "Zur_Id");
     Podaci p;
     p.komId = r.kom;
     p.nalogaGodine = v.naloga;
@@ -247,10 +348,11 @@ Podaci generisi(const QSqlDatabase& db, const Velicina& v) {
         maticni(db, r);
         nalozi(db, r, p);
         dokumenti(db, r, p);
+        racuni(db, r, p);
         const std::pair<const char*, const char*> identiteti[] = {
             {"Pravna_Lica", "Pl_Id"}, {"Komitenti", "Kom_Id"}, {"Konta", "Kon_Id"},
             {"Zag_Lag", "Zlg_Id"},    {"Roba", "Rob_Id"},      {"Zag_Kn", "Zkn_Id"},
-            {"Zag_Niv", "Zniv_Id"}};
+            {"Zag_Niv", "Zniv_Id"},   {"Zi_Rac", "Zir_Id"},    {"Zu_Rac", "Zur_Id"}};
         for (const auto& [tabela, kolona] : identiteti)
             Dijalekt::uskladiIdentitet(db, s(tabela), s(kolona));
         t.Potvrdi();

@@ -7,6 +7,9 @@
 #include "ledger/nalozi/clsZKN_BUS.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
+#include "purchasing/ulazne/F_Ur_Lista.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/register/ListaRacuna.h"
 #include "ui/RecordSetModel.h"
 
 #include <QDateTime>
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numeric>
 
 namespace zorel::bench {
@@ -63,6 +67,60 @@ void kucaj(QLineEdit* polje, QTableView* grid, const QString& tekst, const char*
     std::printf("  %-36s najvise %6.1f ms, prosek %6.1f ms po tasteru; cilj < 50 ms\n", opis,
                 *std::max_element(ms.begin(), ms.end()),
                 std::accumulate(ms.begin(), ms.end(), 0.0) / double(ms.size()));
+}
+
+// The outgoing invoices of the firm's year with the columns the register reads: the location,
+// the buyer, the purchase value and margin of the lines, the delivery notes counted.
+const char* const kSirovaListaRacuna =
+    "SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, l.Zlg_Naziv, l.Zlg_Prod_Cen, "
+    "st.Nabavna_Vrednost, st.RuC, ot.Otp FROM Zi_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = "
+    "z.Zlg_Id LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+    "LEFT JOIN (SELECT s.Zir_Id, SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS Nabavna_Vrednost, "
+    "SUM(s.Sir_Kolicina * (s.Sir_Cena * (100 - s.Sir_Rabat) / 100 - s.Sir_Pros_Cen)) AS RuC "
+    "FROM Si_Rac s JOIN Zi_Rac r ON r.Zir_Id = s.Zir_Id WHERE r.Kom_Id = :k1 AND r.Zir_Datum >= "
+    ":od1 AND r.Zir_Datum < :do1 GROUP BY s.Zir_Id) st ON st.Zir_Id = z.Zir_Id "
+    "LEFT JOIN (SELECT o.Zir_Id, COUNT(*) AS Otp FROM Zi_Otp o JOIN Zi_Rac r ON r.Zir_Id = "
+    "o.Zir_Id WHERE r.Kom_Id = :k2 AND r.Zir_Datum >= :od2 AND r.Zir_Datum < :do2 GROUP BY "
+    "o.Zir_Id) ot ON ot.Zir_Id = z.Zir_Id WHERE z.Kom_Id = :k AND z.Zir_Datum >= :od AND "
+    "z.Zir_Datum < :do ORDER BY z.Zir_Datum, z.Zir_Red_Br";
+
+// The domestic incoming invoices booked in the firm's year with the register's columns: the
+// supplier, the location, the goods receipts counted and the selling value of the lines.
+const char* const kSirovaListaUlaznih =
+    "SELECT z.Zur_Id, z.Pl_Id, z.Zlg_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Datum, z.Zur_Valuta, "
+    "z.Zur_Datum_Knjizenja, z.Zur_Vrednost, z.Zur_Porez, z.Zur_Proknjizeno, "
+    "z.Zur_Proknjizeno_Fin, z.Zur_Storno, pl.Pl_Naziv, l.Zlg_Naziv, l.Zlg_Prod_Cen, "
+    "COALESCE(pr.Pri, 0) AS Pri, st.Prodajna_Vrednost FROM Zu_Rac z JOIN Zag_Lag l ON l.Zlg_Id "
+    "= z.Zlg_Id LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN (SELECT p.Zur_Id, "
+    "COUNT(*) AS Pri FROM Zu_Pri p JOIN Zu_Rac r ON r.Zur_Id = p.Zur_Id WHERE r.Kom_Id = :k1 "
+    "AND r.Zur_Datum_Knjizenja >= :od1 AND r.Zur_Datum_Knjizenja < :do1 GROUP BY p.Zur_Id) pr "
+    "ON pr.Zur_Id = z.Zur_Id LEFT JOIN (SELECT s.Zur_Id, SUM(s.Sur_Kolicina * s.Sur_Prod_Cen) "
+    "AS Prodajna_Vrednost FROM Su_Rac s JOIN Zu_Rac r ON r.Zur_Id = s.Zur_Id WHERE r.Kom_Id = "
+    ":k2 AND r.Zur_Datum_Knjizenja >= :od2 AND r.Zur_Datum_Knjizenja < :do2 GROUP BY s.Zur_Id) "
+    "st ON st.Zur_Id = z.Zur_Id WHERE z.Kom_Id = :k AND z.Zur_Ino = 0 AND "
+    "z.Zur_Datum_Knjizenja >= :od AND z.Zur_Datum_Knjizenja < :do ORDER BY z.Zur_Datum, "
+    "z.Zur_Red_Br";
+
+// A register's opening of the firm's year against its raw query, with the statements it ran.
+void registar(const QSqlDatabase& db, const char* sta, const std::function<int()>& nas,
+              const char* sirov, const Sql::Vezivanja& period, int& redova, int& sirovih) {
+    long naredbi = 0;
+    const double t = vreme(
+        [&] {
+            BrojacNaredbi b(db);
+            const int n = nas();
+            naredbi = b.broj;
+            return n;
+        },
+        redova);
+    Sql::Vezivanja v;
+    for (const char* k : {"", "1", "2"})
+        for (const auto& x : period) v.push_back({x.ime + QLatin1String(k), x.vrednost});
+    const double s = vreme([&] { return sirovUpit(db, QString::fromLatin1(sirov), v); }, sirovih);
+    std::printf(
+        "  %-36s %8.3f s  (%d redova, %ld naredbi); sirov upit %8.3f s (%d): odnos %.2f; cilj "
+        "<= 2\n",
+        sta, t, redova, naredbi, s, sirovih, s > 0 ? t / s : 0.0);
 }
 
 }  // namespace
@@ -120,6 +178,42 @@ bool izmeriEkrane(const QSqlDatabase& db, const Podaci& p, const char* motor) {
     red("kartica partnera", t, n, 0.3);
     ok = proveri("kartica partnera", n, p.stavkiPartnera) && ok;
 
+    {
+        const Sql::Vezivanja godina{{s("k"), p.komId},
+                                    {s("od"), dtOd},
+                                    {s("do"), QDateTime(doDana.addDays(1), QTime(0, 0))}};
+        int sirovih = 0;
+        registar(
+            db, "izlazni racuni godine",
+            [&] {
+                SelekcijaRacuna sel;
+                IrLista::PostaviPodrazumevanuSelekciju(sel);
+                sel.dtOd = dtOd;
+                sel.dtDo = dtDo;
+                UslovZir u;
+                u.od = dtOd;
+                u.doDatuma = dtDo;
+                clsZir z;
+                z.NapuniListu(u);
+                RecordSetModel model(IrLista::NapuniListu(z.rsLista, sel, 0, 0, false));
+                return model.rowCount();
+            },
+            kSirovaListaRacuna, godina, n, sirovih);
+        ok = proveri("izlazni racuni godine", n, p.racunaGodine) &&
+             proveri("izlazni racuni godine, sirovo", sirovih, p.racunaGodine) && ok;
+        F_Ur_Lista f;
+        f.dtKnjOd = dtOd;
+        f.dtKnjDo = dtDo;
+        registar(
+            db, "ulazni racuni godine",
+            [&] {
+                f.Ucitaj();
+                return f.brojRedova();
+            },
+            kSirovaListaUlaznih, godina, n, sirovih);
+        ok = proveri("ulazni racuni godine", n, p.ulaznihGodine) &&
+             proveri("ulazni racuni godine, sirovo", sirovih, p.ulaznihGodine) && ok;
+    }
     {
         F_PL_Izbor f;
         f.Ucitaj();

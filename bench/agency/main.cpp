@@ -4,7 +4,7 @@
 // ZOREL_TEST_PG names a server. Without --firme: 1 firm on SQLite, 200 on PostgreSQL.
 //
 //   bench_agency [--firme=K] [--godine=Y] [--naloga=N] [--dokumenata=N] [--partnera=N]
-//   [--artikala=N] [--motor=SQLite|PostgreSQL]
+//   [--artikala=N] [--racuna=N] [--ulaznih=N] [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
 #include "bench/agency/Agencija.h"
@@ -39,9 +39,9 @@ bool izmeri(const Motor& m, Velicina v) {
     const Podaci p = generisi(db, v);
     const double sek = sekundi(tm);
     std::printf(
-        "%s: %d firmi x %d godina: %lld stavki naloga, %lld stavki dokumenata "
-        "(generisanje %.1f s, %.0f stavki naloga/s)\n",
-        m.ime, v.firme, v.godine, p.stavkiNaloga, p.stavkiDokumenata, sek,
+        "%s: %d firmi x %d godina: %lld stavki naloga, %lld stavki dokumenata, %lld stavki "
+        "racuna (generisanje %.1f s, %.0f stavki naloga/s)\n",
+        m.ime, v.firme, v.godine, p.stavkiNaloga, p.stavkiDokumenata, p.stavkiRacuna, sek,
         double(p.stavkiNaloga) / sek);
     const bool ok = izmeriEkrane(db, p, m.ime);
     zatvoriGlavnu(db);
@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
         const char* a = argv[i];
         if (!(broj(a, "--firme=", firme) || broj(a, "--godine=", v.godine) ||
               broj(a, "--naloga=", v.naloga) || broj(a, "--dokumenata=", v.dokumenata) ||
-              broj(a, "--partnera=", v.partnera) || broj(a, "--artikala=", v.artikala))) {
+              broj(a, "--partnera=", v.partnera) || broj(a, "--artikala=", v.artikala) ||
+              broj(a, "--racuna=", v.racuna) || broj(a, "--ulaznih=", v.ulaznih))) {
             if (std::strncmp(a, "--motor=", 8) == 0) {
                 motor = QString::fromLatin1(a + 8);
             } else {

@@ -27,9 +27,12 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace zorel::bench {
 
@@ -332,13 +335,6 @@ qint64 SirovUpis::izvrsi(std::initializer_list<QVariant> v) {
     return id;
 }
 
-long gNaredbi = 0;
-void brojiNaredbe(const QSqlDatabase& db) {
-    // Kept while the program runs: the connection may close first, so a counter is never
-    // taken down (a later call on a new connection counts there instead).
-    new BrojacNaredbi(db, &gNaredbi);
-}
-
 SirovaNaredba::SirovaNaredba(const QSqlDatabase& db, const QString& sql)
     : h_(sqliteVeza(db)), q_(h_ ? QSqlQuery() : QSqlQuery(db)) {
     if (h_) {
@@ -413,23 +409,34 @@ void SirovaTransakcija::Potvrdi() {
     otvorena_ = false;
 }
 
-// PostgreSQL: libpq writes one line per protocol message to a stream of our own; the
-// client's simple queries and executions are the statements.
-struct BrojacNaredbi::Pg {
-    pg_conn* veza = nullptr;
+namespace {
+
+// One connection's statement trace, shared by every counter on it (and by brojiNaredbe's
+// count): SQLite's trace callback, or on PostgreSQL libpq's protocol trace written, one line
+// per message, into a stream of our own, whose simple queries and executions are the statements.
+struct TragVeze {
+    sqlite3* h = nullptr;
+    pg_conn* pg = nullptr;
     FILE* tok = nullptr;
     std::string red;
-    BrojacNaredbi* vlasnik = nullptr;
+    std::vector<BrojacNaredbi*> brojaci;
+    bool globalno = false;  // brojiNaredbe's count, kept while the program runs
 
+    void naredba(const char* tekst) {
+        static const bool ispis = qEnvironmentVariableIsSet("ZOREL_BENCH_SQL");
+        if (ispis) std::fprintf(stderr, "SQL %s\n", tekst);
+        if (globalno) ++gNaredbi;
+        for (BrojacNaredbi* b : brojaci) ++b->broj;
+    }
     static ssize_t pisi(void* ja, const char* b, size_t n) {
-        auto* pg = static_cast<Pg*>(ja);
+        auto* t = static_cast<TragVeze*>(ja);
         for (size_t i = 0; i < n; ++i) {
             if (b[i] != '\n') {
-                pg->red.push_back(b[i]);
+                t->red.push_back(b[i]);
                 continue;
             }
-            pg->poruka();
-            pg->red.clear();
+            t->poruka();
+            t->red.clear();
         }
         return ssize_t(n);
     }
@@ -442,57 +449,81 @@ struct BrojacNaredbi::Pg {
         const std::string_view naziv(red.data() + ime + 1,
                                      (kraj == std::string::npos ? red.size() : kraj) - ime - 1);
         if (naziv == "Query" || naziv == "Execute")
-            vlasnik->jedna(kraj == std::string::npos ? "" : red.c_str() + kraj + 1);
-        else if (naziv == "Parse" && qEnvironmentVariableIsSet("ZOREL_BENCH_SQL"))
-            std::fprintf(stderr, "SQL (parse) %s\n",
-                         kraj == std::string::npos ? "" : red.c_str() + kraj + 1);
+            naredba(kraj == std::string::npos ? "" : red.c_str() + kraj + 1);
+    }
+    // (Again) on the connection: a closed one's handle may come back for another.
+    void ukljuci() {
+        if (h) {
+            sqlite3_trace_v2(
+                h, SQLITE_TRACE_STMT,
+                [](unsigned, void* ja, void*, void* x) {
+                    // A trigger's statements come as comments; only top-level ones count.
+                    const char* sql = static_cast<const char*>(x);
+                    if (sql && std::strncmp(sql, "--", 2) != 0)
+                        static_cast<TragVeze*>(ja)->naredba(sql);
+                    return 0;
+                },
+                this);
+            return;
+        }
+        if (!tok) {
+            cookie_io_functions_t f{};
+            f.write = &TragVeze::pisi;
+            tok = fopencookie(this, "w", f);
+            if (!tok) return;
+            setvbuf(tok, nullptr, _IOFBF, 1 << 16);
+        }
+        PQtrace(pg, tok);
+        PQsetTraceFlags(pg, PQTRACE_SUPPRESS_TIMESTAMPS);
+    }
+    void iskljuci() {
+        if (h)
+            sqlite3_trace_v2(h, 0, nullptr, nullptr);
+        else if (tok) {
+            PQuntrace(pg);
+            std::fflush(tok);
+        }
     }
 };
 
-void BrojacNaredbi::jedna(const char* tekst) {
-    ++broj;
-    if (u_) ++*u_;
-    static const bool ispis = qEnvironmentVariableIsSet("ZOREL_BENCH_SQL");
-    if (ispis) std::fprintf(stderr, "SQL %s\n", tekst);
+// By connection handle; an entry stays for the program's run.
+TragVeze* trag(const QSqlDatabase& db) {
+    static std::map<const void*, std::unique_ptr<TragVeze>> tragovi;
+    sqlite3* h = sqliteVeza(db);
+    pg_conn* pg = h ? nullptr : Cevovod::veza(db.driver());
+    if (!h && (!pg || qEnvironmentVariableIsSet("ZOREL_BENCH_BEZ_TRAGA"))) return nullptr;
+    auto& t = tragovi[h ? static_cast<const void*>(h) : static_cast<const void*>(pg)];
+    if (!t) {
+        t = std::make_unique<TragVeze>();
+        t->h = h;
+        t->pg = pg;
+    }
+    return t.get();
 }
 
-BrojacNaredbi::BrojacNaredbi(const QSqlDatabase& db, long* u) : h_(sqliteVeza(db)), u_(u) {
-    if (h_) {
-        sqlite3_trace_v2(
-            h_, SQLITE_TRACE_STMT,
-            [](unsigned, void* brojac, void*, void* x) {
-                // A trigger's statements come as comments; only top-level ones count.
-                const char* sql = static_cast<const char*>(x);
-                if (sql && std::strncmp(sql, "--", 2) != 0)
-                    static_cast<BrojacNaredbi*>(brojac)->jedna(sql);
-                return 0;
-            },
-            this);
-        return;
+}  // namespace
+
+long gNaredbi = 0;
+void brojiNaredbe(const QSqlDatabase& db) {
+    if (TragVeze* t = trag(db)) {
+        t->globalno = true;
+        t->ukljuci();
     }
-    pg_conn* veza = Cevovod::veza(db.driver());
-    if (!veza || qEnvironmentVariableIsSet("ZOREL_BENCH_BEZ_TRAGA")) return;
-    pg_ = std::make_unique<Pg>();
-    pg_->veza = veza;
-    pg_->vlasnik = this;
-    cookie_io_functions_t f{};
-    f.write = &Pg::pisi;
-    pg_->tok = fopencookie(pg_.get(), "w", f);
-    if (!pg_->tok) {
-        pg_.reset();
-        return;
-    }
-    setvbuf(pg_->tok, nullptr, _IOFBF, 1 << 16);
-    PQtrace(veza, pg_->tok);
-    PQsetTraceFlags(veza, PQTRACE_SUPPRESS_TIMESTAMPS);
+}
+
+BrojacNaredbi::BrojacNaredbi(const QSqlDatabase& db) {
+    TragVeze* t = trag(db);
+    if (!t) return;
+    t->brojaci.push_back(this);
+    t->ukljuci();
+    trag_ = t;
 }
 
 BrojacNaredbi::~BrojacNaredbi() {
-    if (h_) sqlite3_trace_v2(h_, 0, nullptr, nullptr);
-    if (pg_) {
-        PQuntrace(pg_->veza);
-        std::fclose(pg_->tok);
-    }
+    auto* t = static_cast<TragVeze*>(trag_);
+    if (!t) return;
+    std::erase(t->brojaci, this);
+    if (t->brojaci.empty() && !t->globalno) t->iskljuci();
 }
 
 // Ten lines a voucher; amounts and accounts from a fixed seed.

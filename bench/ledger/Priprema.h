@@ -102,8 +102,9 @@ class SirovUpis {
     std::unique_ptr<Stanje> st_;
 };
 
-// Statements run on connections passed to brojiNaredbe (counted as BrojacNaredbi counts them),
-// for the per-line counts; the counting stays on while the connection is open.
+// Statements run on connections passed to brojiNaredbe (counted as BrojacNaredbi counts them,
+// together with any such counter), for the per-line counts; the counting stays on while the
+// connection is open.
 extern long gNaredbi;
 void brojiNaredbe(const QSqlDatabase& db);
 
@@ -192,19 +193,14 @@ class SirovaTransakcija {
 // each one is also written to the error output.
 class BrojacNaredbi {
   public:
-    // `u`: counted there too (it is not reset).
-    explicit BrojacNaredbi(const QSqlDatabase& db, long* u = nullptr);
+    explicit BrojacNaredbi(const QSqlDatabase& db);
     ~BrojacNaredbi();
     BrojacNaredbi(const BrojacNaredbi&) = delete;
     BrojacNaredbi& operator=(const BrojacNaredbi&) = delete;
     long broj = 0;
 
   private:
-    void jedna(const char* tekst);
-    sqlite3* h_ = nullptr;
-    long* u_ = nullptr;
-    struct Pg;
-    std::unique_ptr<Pg> pg_;
+    void* trag_ = nullptr;  // the connection's trace, which counters on it share
 };
 
 // The measurements of the ledger benchmark; false after a failure (reported on stderr).

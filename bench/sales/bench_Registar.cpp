@@ -120,8 +120,10 @@ bool meriListuBenchRegistar(const Motor& m) {
     u.od = sel.dtOd;
     std::vector<double> upit, gradnja, vezivanje, sirovo;
     int redova = 0;
+    long naredbi = 0;
     RecordSetModel model;
     for (int k = 0; k < 3; ++k) {
+        BrojacNaredbi brojac(db);
         QElapsedTimer tm;
         tm.start();
         clsZir z;
@@ -134,15 +136,16 @@ bool meriListuBenchRegistar(const Motor& m) {
         model.postavi(lista);
         redova = model.rowCount();
         vezivanje.push_back(sekundi(tm));
+        naredbi = brojac.broj;
         tm.restart();
         sirovUpit(db, s(kSirovaLista), {{s("k"), 1}, {s("od"), sel.dtOd}});
         sirovo.push_back(sekundi(tm));
     }
     const double ukupno = medijana(upit) + medijana(gradnja) + medijana(vezivanje);
     std::printf(
-        "%s: registar, %d racuna po %d stavki\n  otvaranje (%d redova): upit %.3f s, lista "
-        "%.3f s, vezivanje %.3f s; sirovo %.3f s: odnos %.2f (cilj <= 2)\n",
-        m.ime, gRegistar, kLinijaRacuna, redova, medijana(upit), medijana(gradnja),
+        "%s: registar, %d racuna po %d stavki\n  otvaranje (%d redova, %ld naredbi): upit %.3f "
+        "s, lista %.3f s, vezivanje %.3f s; sirovo %.3f s: odnos %.2f (cilj <= 2)\n",
+        m.ime, gRegistar, kLinijaRacuna, redova, naredbi, medijana(upit), medijana(gradnja),
         medijana(vezivanje), medijana(sirovo), ukupno / medijana(sirovo));
 
     // The lines of the last invoice (100 lines).
