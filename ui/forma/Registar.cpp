@@ -484,7 +484,23 @@ void Registar::Ucitaj() {
     }
     std::vector<bool> skrivene;
     for (int k = 0; k < proxy_->columnCount(); ++k) skrivene.push_back(zGrid_->isColumnHidden(k));
-    if (opis_.izborKolona) modForm::PodesiKoloneGrida(opis_.ime, zGrid_);
+    if (opis_.izborKolona) {
+        // The stored choice is read when the columns are laid out and after the user chose
+        // anew; a reload keeps what was read.
+        if (kolone || !izborProcitan_) {
+            modForm::PodesiKoloneGrida(opis_.ime, zGrid_);
+            vidljivostZaglavlja_.clear();
+            for (int k = 0; k < model_->columnCount(); ++k)
+                vidljivostZaglavlja_.insert(model_->imePolja(k), !zGrid_->isColumnHidden(k));
+            izborProcitan_ = true;
+        } else {
+            for (int k = 0; k < model_->columnCount(); ++k) {
+                const auto v = vidljivostZaglavlja_.constFind(model_->imePolja(k));
+                if (v != vidljivostZaglavlja_.constEnd() && zGrid_->isColumnHidden(k) == v.value())
+                    zGrid_->setColumnHidden(k, !v.value());
+            }
+        }
+    }
     bool promena = kolone;
     for (int k = 0; k < proxy_->columnCount() && !promena; ++k)
         promena = size_t(k) >= skrivene.size() || zGrid_->isColumnHidden(k) != skrivene[size_t(k)];
@@ -495,7 +511,6 @@ void Registar::Ucitaj() {
     }
     ucitan_ = true;
     noveKolone_ = false;
-    stavkeProcitane_ = false;
     sakriven_ = false;
     Filtriraj();
     PostaviRed(red < 0 ? 0 : std::min(red, brojRedova() - 1));
@@ -574,7 +589,8 @@ void Registar::osveziStavke() {
     modelStavki_->postavi(tekuciRed() < 0 ? RecordSet() : Stavke());
     if (modelStavki_->columnCount() == 0) return;
     if (!opis_.koloneStavki.isEmpty()) modRs::PostaviKolone(sGrid_, opis_.koloneStavki);
-    // The stored choice is read once per fill of the list, not at every move of the row.
+    // The stored choice is read once, and again after the user chose anew, not at every fill
+    // of the list or move of the row.
     if (!stavkeProcitane_ && opis_.izborKolona) {
         modForm::PodesiKoloneGrida(opis_.ime + QStringLiteral("_Stavke"), sGrid_);
         vidljivostStavki_.clear();
@@ -729,6 +745,7 @@ void Registar::izaberiKolone(bool stavke) {
         modForm::PrikaziAktivneKolone(opis_.ime + QStringLiteral("_Stavke"), sGrid_);
     else
         modForm::PrikaziAktivneKolone(opis_.ime, zGrid_);
+    (stavke ? stavkeProcitane_ : izborProcitan_) = false;
     Ucitaj();
 }
 

@@ -325,6 +325,8 @@ class Registar : public QWidget {
     bool stavkeProcitane_ = false;
     bool unosStavki_ = false;
     QHash<QString, bool> vidljivostStavki_;
+    bool izborProcitan_ = false;  // the header grid's stored choice of columns
+    QHash<QString, bool> vidljivostZaglavlja_;
     modOpsti::PrimenjenaPrava prava_;
     class QEventLoop* petlja_ = nullptr;
 };

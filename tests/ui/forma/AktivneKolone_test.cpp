@@ -1,5 +1,7 @@
 #include "ui/forma/F_Aktivne_Kolone.h"
 
+#include "data/SqliteVeza.h"
+
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"
@@ -10,6 +12,7 @@
 #include "ui/klase/clsKlase.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QAction>
 #include <QMenu>
 #include <QTableView>
@@ -195,6 +198,42 @@ TEST_F(AktivneKoloneDb, StavkeImajuSvojuKlasu) {
     // The items of the next row keep the choice.
     r.Sledeci();
     EXPECT_EQ(r.gridStavki()->model()->index(0, 0).data().toInt(), 2);
+    EXPECT_EQ(vidljive(r.gridStavki()), QStringList({"St_Rbr"}));
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// A reload keeps the choice read when the register opened, without reading it again; the
+// items of the reloaded list keep theirs too.
+TEST_F(AktivneKoloneDb, PonovnoUcitavanjeNeCitaIzbor) {
+    F_Kol_Lista r(true);
+    r.Show();
+    {
+        QStringList videno;
+        test::ModalniOdgovori m({klikni(&videno, {QStringLiteral("Ko_Naziv")})});
+        r.Komanda(QStringLiteral("Kolone"));
+    }
+    {
+        QStringList videno;
+        test::ModalniOdgovori m({klikni(&videno, {QStringLiteral("St_Opis")})});
+        r.findChild<QAction*>(QStringLiteral("Kolone"))->menu()->actions()[1]->trigger();
+    }
+    ASSERT_EQ(vidljive(r.grid()), QStringList({"Ko_Sifra", "Ko_Iznos"}));
+    ASSERT_EQ(vidljive(r.gridStavki()), QStringList({"St_Rbr"}));
+    int naredbi = 0;
+    sqlite3* h = sqliteVeza(db());
+    if (h)
+        sqlite3_trace_v2(
+            h, SQLITE_TRACE_STMT,
+            [](unsigned, void* n, void*, void*) {
+                ++*static_cast<int*>(n);
+                return 0;
+            },
+            &naredbi);
+    r.Ucitaj();
+    r.Sledeci();
+    if (h) sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    EXPECT_EQ(naredbi, 0);
+    EXPECT_EQ(vidljive(r.grid()), QStringList({"Ko_Sifra", "Ko_Iznos"}));
     EXPECT_EQ(vidljive(r.gridStavki()), QStringList({"St_Rbr"}));
     EXPECT_TRUE(poruke.poruke.empty());
 }
