@@ -69,12 +69,24 @@ void kucaj(QLineEdit* polje, QTableView* grid, const QString& tekst, const char*
                 std::accumulate(ms.begin(), ms.end(), 0.0) / double(ms.size()));
 }
 
-// The outgoing invoices of the firm's year with the columns the register reads: the location,
-// the buyer, the purchase value and margin of the lines, the delivery notes counted.
+// The outgoing invoices of the firm's year with the columns the register reads: the buyer, the
+// location, the units, the kind, pre-invoice, order and currency, the purchase value and margin
+// of the lines, the delivery notes counted.
 const char* const kSirovaListaRacuna =
-    "SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, l.Zlg_Naziv, l.Zlg_Prod_Cen, "
-    "st.Nabavna_Vrednost, st.RuC, ot.Otp FROM Zi_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = "
-    "z.Zlg_Id LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+    "SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, fl.Fl_Adresa, fl.Fl_Telefon, "
+    "fl.Fl_Mobilni, fl.Fl_Prezime, fl.Fl_Ime, pjk.Pj_Red_Br, pju.Pj_Red_Br, pju.Pj_Naziv, "
+    "l.Zlg_Naziv, l.Zlg_Prod_Cen, l.Zlg_Finansijski, mg.Mag_Naziv, ti.Tir_Naziv, ti.Tir_Oznaka, "
+    "pr.Zipr_Red_Br, po.Zipor_Red_Br, va.Val_Oznaka, st.Nabavna_Vrednost, st.RuC, ot.Otp "
+    "FROM Zi_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+    "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
+    "LEFT JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta "
+    "LEFT JOIN Poslovne_Jedinice pju ON pju.Pj_Id = z.Pj_Id_Kupca "
+    "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id "
+    "LEFT JOIN Tipovi_Izlaznih_Racuna ti ON ti.Tir_Id = z.Tir_Id "
+    "LEFT JOIN Zi_Pred pr ON pr.Zipr_Id = z.Zipr_Id "
+    "LEFT JOIN Zi_Por po ON po.Zipor_Id = z.Zipor_Id "
+    "LEFT JOIN Valute va ON va.Val_Id = z.Val_Id "
     "LEFT JOIN (SELECT s.Zir_Id, SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS Nabavna_Vrednost, "
     "SUM(s.Sir_Kolicina * (s.Sir_Cena * (100 - s.Sir_Rabat) / 100 - s.Sir_Pros_Cen)) AS RuC "
     "FROM Si_Rac s JOIN Zi_Rac r ON r.Zir_Id = s.Zir_Id WHERE r.Kom_Id = :k1 AND r.Zir_Datum >= "
