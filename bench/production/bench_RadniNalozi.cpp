@@ -1,7 +1,9 @@
 // Short work orders on generated data. Posting: 1,000 orders of 10 material lines over the same
-// stock positions, posted through the class in one transaction, against the rows the posting
-// leaves (line prices, positions, the header's cost and flag, the journal row) written raw
-// with prepared statements in one transaction (goal: within 3 times). Listing: one month's
+// stock positions, posted through the class, each order in its own transaction and then all in
+// one, against what the posting reads and writes (the header and lines read, the positions
+// issued and received, line prices, the header's cost and flag, the journal row) done raw on
+// the engine's own interface in the same transactions, the two sides timed in turn order by
+// order (goal: within 3 times). Listing: one month's
 // orders out of a catering year of 100,000, through the class with the period in the query,
 // against the same query run raw (goal: within 2 times). Where-used: the bills in which a
 // material takes part, over a year of posted orders that make 200,000 stock-card rows, against
@@ -9,8 +11,10 @@
 // temporary file; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
 //   bench_production [--naloga=N] [--godina=N] [--kartica=N] [--motor=SQLite|PostgreSQL]
+//                    [--delovi=knjizenje,lista,kartica]
 
 #include "app/Moduli.h"
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
@@ -31,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace zorel;
@@ -41,6 +46,7 @@ namespace {
 int gNaloga = 1000;
 int gGodina = 100000;
 int gKartica = 200000;
+QStringList gDelovi;  // the parts to run; every part when empty
 constexpr int kStavki = 10;
 
 struct Maticni {
@@ -117,128 +123,186 @@ std::vector<int> nalozi(const QSqlDatabase& db, const Maticni& m, int n, int sta
     return v;
 }
 
-// What a posting does, raw: per order its header and lines read; per line the position read,
-// its issue written at the average and the line's price; the product's position, the header's
-// cost and flag and the journal row.
-double sirovo(const QSqlDatabase& db, const Maticni& m, const std::vector<int>& ids) {
-    const auto motor = Dijalekt::motor(db);
-    QElapsedTimer tm;
-    tm.start();
-    Transakcija t(db);
-    QSqlQuery zc(db), sc(db), pc(db), poz(db), st(db), zag(db), pro(db), dn(db);
-    for (QSqlQuery* q : {&zc, &sc, &pc}) q->setForwardOnly(true);
-    zc.prepare(s("SELECT Zlg_Id, Rob_Id, Znl_Kolicina, Znl_Red_Br FROM Zag_Nal WHERE Znl_Id = ?"));
-    sc.prepare(
-        s("SELECT Snl_Id, Zlg_Id, Rob_Id, Snl_Kolicina FROM Stv_Nal WHERE Znl_Id = ? ORDER BY "
-          "Snl_Red_Br"));
-    pc.prepare(
-        s("SELECT Slg_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Nab_Vred_Ul, "
-          "Slg_Nab_Vred_Izl FROM Stv_Lag WHERE Zlg_Id = ? AND Rob_Id = ?"));
-    poz.prepare(s("UPDATE Stv_Lag SET Slg_Kol_Izl = ?, Slg_Nab_Vred_Izl = ? WHERE Slg_Id = ?"));
-    st.prepare(s("UPDATE Stv_Nal SET Snl_Cena = ?, Snl_Prod_Cena = 0 WHERE Snl_Id = ?"));
-    zag.prepare(s("UPDATE Zag_Nal SET Znl_Cena = ?, Znl_Proknjizeno_Rob = -1 WHERE Znl_Id = ?"));
-    pro.prepare(
-        s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ? "
-          "WHERE Slg_Id = ?"));
-    dn.prepare(
-        s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-          "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin) VALUES (1, 9, ?, ?, 'RN', ?, ?, "
-          "-1, 0)"));
-    ceo(db,
-        s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
-          "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
-          "Slg_Prod_Vred_Izl) VALUES (:z, :r, 0, 0, 0, 0, 0, 0, 0, 0) RETURNING Slg_Id"),
-        {{s("z"), m.zlg}, {s("r"), m.proizvod}});
-    const auto izvrsi = [](QSqlQuery& q, std::initializer_list<QVariant> v) {
-        int k = 0;
-        for (const QVariant& x : v) q.bindValue(k++, x);
-        if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
-    };
-    const auto red = [](QSqlQuery& q) {
-        if (!q.next()) throw Greska(s("Bench"), s("Red nije procitan"));
-    };
-    for (size_t i = 0; i < ids.size(); ++i) {
-        izvrsi(zc, {ids[i]});
-        red(zc);
-        const QVariant zlg = zc.value(0), rob = zc.value(1);
-        const double kolicina = zc.value(2).toDouble();
-        const int redBr = zc.value(3).toInt();
-        zc.finish();
-        struct Linija {
-            QVariant snl, zlg, rob;
-            double kol;
-        };
-        std::vector<Linija> linije;
-        izvrsi(sc, {ids[i]});
-        while (sc.next())
-            linije.push_back({sc.value(0), sc.value(1), sc.value(2), sc.value(3).toDouble()});
-        sc.finish();
-        double materijal = 0;
-        for (const Linija& l : linije) {
-            izvrsi(pc, {l.zlg, l.rob});
-            red(pc);
-            const QVariant slg = pc.value(0);
-            const double izl = pc.value(2).toDouble(), cena = pc.value(3).toDouble(),
-                         nabIzl = pc.value(5).toDouble();
-            pc.finish();
-            izvrsi(poz, {izl + l.kol, nabIzl + l.kol * cena, slg});
-            izvrsi(st, {cena, l.snl});
-            materijal += l.kol * cena;
-        }
-        izvrsi(zag, {materijal / kolicina, ids[i]});
-        izvrsi(pc, {zlg, rob});
-        red(pc);
-        const QVariant slg = pc.value(0);
-        const double kolUl = pc.value(1).toDouble() + kolicina,
-                     nabUl = pc.value(4).toDouble() + materijal;
-        pc.finish();
-        izvrsi(pro, {kolUl, nabUl, nabUl / kolUl, slg});
-        izvrsi(dn, {redBr, Dijalekt::zaVezivanje(motor, dan(int(i), int(ids.size()))), ids[i],
-                    s("RN. br. %1").arg(redBr)});
+// What a posting does, raw, on the engine's own interface (SQLite's C API): per order its
+// header read (the posted flag and quantity checked), its lines read with their positions in one
+// statement; per line the position's issue written at its average and the line's prices; the
+// product's position read and received into (made at the first receipt), the header's cost
+// price, selling price and flag, the journal row under the year's next number.
+class SirovoRN {
+  public:
+    SirovoRN(const QSqlDatabase& db, bool poNalogu)
+        : db_(db),
+          zag_(db, s("SELECT Zlg_Id, Rob_Id, Znl_Kolicina, Znl_Red_Br, Znl_Datum, Znl_Cena, "
+                     "Znl_Prod_Cena, Znl_Proknjizeno_Rob FROM Zag_Nal WHERE Znl_Id = ?")),
+          st_(db, s("SELECT n.Snl_Id, n.Snl_Kolicina, l.Slg_Id, l.Slg_Kol_Izl, l.Slg_Pros_Cen, "
+                    "l.Slg_Nab_Vred_Izl, l.Slg_Prod_Cen FROM Stv_Nal n LEFT JOIN Stv_Lag l ON "
+                    "l.Zlg_Id = n.Zlg_Id AND l.Rob_Id = n.Rob_Id WHERE n.Znl_Id = ? ORDER BY "
+                    "n.Snl_Red_Br")),
+          poz_(db, s("SELECT Slg_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, "
+                     "Slg_Prod_Cen FROM Stv_Lag WHERE Zlg_Id = ? AND Rob_Id = ?")),
+          izl_(db, s("UPDATE Stv_Lag SET Slg_Kol_Izl = ?, Slg_Nab_Vred_Izl = ? WHERE Slg_Id = ?")),
+          cen_(db, s("UPDATE Stv_Nal SET Snl_Cena = ?, Snl_Prod_Cena = ? WHERE Snl_Id = ?")),
+          hdr_(db, s("UPDATE Zag_Nal SET Znl_Cena = ?, Znl_Prod_Cena = ?, Znl_Proknjizeno_Rob = "
+                     "-1 WHERE Znl_Id = ?")),
+          ul_(db, s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ? "
+                    "WHERE Slg_Id = ?")),
+          nova_(db, s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
+                      "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, "
+                      "Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) VALUES (?, ?, ?, 0, ?, ?, ?, 0, 0, "
+                      "0)")),
+          rb_(db, s("SELECT Dnev_Red_Br FROM Dnevnik WHERE Kom_Id = 1 AND ") +
+                      Dijalekt::godina(Dijalekt::motor(db), s("Dnev_Datum")) +
+                      s(" = ? ORDER BY Dnev_Red_Br DESC LIMIT 1")),
+          dn_(db, s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                    "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin, Kor_Id, Dnev_Datum_Sys, "
+                    "Dnev_Vreme_Sys) VALUES (1, ?, ?, ?, 'RN', ?, ?, -1, 0, 1, ?, ?)")),
+          dokId_(ceo(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'RN'"))),
+          sad_(Dijalekt::zaVezivanje(Dijalekt::motor(db), QDateTime::currentDateTime())),
+          poNalogu_(poNalogu) {
+        if (!poNalogu_) sve_.emplace(db_);
     }
-    t.Potvrdi();
-    return double(tm.nsecsElapsed()) / 1e9;
+
+    void nalog(int znlId) {
+        std::optional<SirovaTransakcija> t;
+        if (poNalogu_) t.emplace(db_);
+        const auto z = zag_.redovi({znlId});
+        if (z.empty() || z[0][7].toInt() != 0 || z[0][2].toDouble() == 0)
+            throw Greska(s("Bench"), s("Nalog se ne knjizi"));
+        const QVariant zlg = z[0][0], rob = z[0][1];
+        const double kolicina = z[0][2].toDouble();
+        double materijal = 0;
+        for (const QVector<QVariant>& l : st_.redovi({znlId})) {
+            if (l[2].isNull()) throw Greska(s("Bench"), s("Nema pozicije"));
+            const double kol = l[1].toDouble(), cena = l[4].toDouble();
+            izl_.izvrsi({l[3].toDouble() + kol, l[5].toDouble() + kol * cena, l[2]});
+            cen_.izvrsi({cena, l[6], l[0]});
+            materijal += kol * cena;
+        }
+        const auto p = poz_.redovi({zlg, rob});
+        const double prodPoz = p.empty() ? 0 : p[0][5].toDouble();
+        double cena = z[0][5].toDouble(), prodCena = z[0][6].toDouble();
+        if (cena == 0 || prodPoz > 0) {
+            cena = materijal / kolicina;
+            if (prodPoz > 0) prodCena = prodPoz;
+        }
+        hdr_.izvrsi({cena, prodCena, znlId});
+        if (p.empty()) {
+            nova_.izvrsi({zlg, rob, kolicina, cena, prodCena, kolicina * cena});
+        } else {
+            const double kolUl = p[0][1].toDouble() + kolicina,
+                         nabUl = p[0][3].toDouble() + kolicina * cena;
+            const double stanje = kolUl - p[0][2].toDouble();
+            ul_.izvrsi({kolUl, nabUl, stanje != 0 ? (nabUl - p[0][4].toDouble()) / stanje : cena,
+                        p[0][0]});
+        }
+        const QDateTime datum = z[0][4].toDateTime();
+        const auto poslednji = rb_.redovi({datum.date().year()});
+        dn_.izvrsi({dokId_, (poslednji.empty() ? 0 : poslednji[0][0].toInt()) + 1, z[0][4], znlId,
+                    s("Radni nalog br. %1").arg(z[0][3].toInt()), sad_, sad_});
+        if (t) t->Potvrdi();
+    }
+
+    void zavrsi() {
+        if (sve_) sve_->Potvrdi();
+        sve_.reset();
+    }
+
+  private:
+    QSqlDatabase db_;
+    SirovUpis zag_, st_, poz_, izl_, cen_, hdr_, ul_, nova_, rb_, dn_;
+    int dokId_;
+    QVariant sad_;
+    bool poNalogu_;
+    std::optional<SirovaTransakcija> sve_;
+};
+
+// What the postings left: prices of headers and lines, the stock positions, journal rows and
+// posted orders.
+std::vector<double> zbiroviNaloga(const QSqlDatabase& db) {
+    std::vector<double> v;
+    sirovUpit(db,
+              s("SELECT (SELECT SUM(Znl_Cena) FROM Zag_Nal), (SELECT SUM(Znl_Prod_Cena) FROM "
+                "Zag_Nal), (SELECT SUM(Snl_Cena) FROM Stv_Nal), (SELECT COUNT(*) FROM Zag_Nal "
+                "WHERE Znl_Proknjizeno_Rob <> 0), COUNT(*), SUM(Slg_Kol_Ul), SUM(Slg_Kol_Izl), "
+                "SUM(Slg_Nab_Vred_Ul), SUM(Slg_Nab_Vred_Izl), (SELECT COUNT(*) FROM Dnevnik WHERE "
+                "Dnev_Knj <> 0) FROM Stv_Lag"),
+              {}, v);
+    return v;
 }
 
+// Each pass (each order its own transaction, as the registers post; all in one) on fresh
+// databases of ours and raw: the orders posted in turn, ours and raw timed one after the other
+// for each order, in rounds.
 bool knjizenje(const Motor& mb) {
     const char* motor = mb.ime;
-    modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), mb.novaBaza("nalozi"));
-    sesija().lngKomId = 1;
-    sesija().lngKorId = 1;
-    Maticni m = maticni(modBaza::cnBaza());
-    std::vector<int> ids = nalozi(modBaza::cnBaza(), m, gNaloga, kStavki);
-    QElapsedTimer tm;
-    tm.start();
-    {
-        Transakcija t;
-        clsRadniNalogKratki rn;
-        for (int id : ids)
-            if (!rn.Proknjizi(id)) {
-                std::fprintf(stderr, "%s: nalog %d nije proknjizen\n", motor, id);
-                return false;
+    Krugovi krugovi{size_t(gNaloga)};
+    long naredbi[2][2] = {};
+    double ukupno[2][2] = {};
+    for (int prolaz = 0; prolaz < 2; ++prolaz) {
+        modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza),
+                        mb.novaBaza(prolaz == 0 ? "nalozi" : "nalozi_jedna"));
+        sesija().lngKomId = 1;
+        sesija().lngKorId = 1;
+        const Maticni m = maticni(modBaza::cnBaza());
+        const std::vector<int> ids = nalozi(modBaza::cnBaza(), m, gNaloga, kStavki);
+        QSqlDatabase db = modBaza::otvori(
+            s("bench_sirovo"), mb.novaBaza(prolaz == 0 ? "nalozi_sirovo" : "nalozi_sirovo_jedna"));
+        const Maticni ms = maticni(db);
+        if (nalozi(db, ms, gNaloga, kStavki) != ids || ms.pozicije != m.pozicije) {
+            std::fprintf(stderr, "%s: sirova baza se razlikuje\n", motor);
+            return false;
+        }
+        {
+            SirovoRN sirovi(db, prolaz == 0);
+            BrojacNaredbi nasih(modBaza::cnBaza()), sirovih(db);
+            std::optional<Transakcija> t;
+            if (prolaz == 1) t.emplace();
+            clsRadniNalogKratki rn;
+            QElapsedTimer tm;
+            tm.start();
+            for (size_t i = 0; i < ids.size(); ++i) {
+                int id = ids[i];
+                const qint64 a = tm.nsecsElapsed();
+                if (!rn.Proknjizi(id)) {
+                    std::fprintf(stderr, "%s: nalog %d nije proknjizen\n", motor, id);
+                    return false;
+                }
+                const qint64 b = tm.nsecsElapsed();
+                sirovi.nalog(ids[i]);
+                const qint64 c = tm.nsecsElapsed();
+                krugovi.dodaj(prolaz, i, b - a, c - b);
+                ukupno[prolaz][0] += double(b - a) / 1e9;
+                ukupno[prolaz][1] += double(c - b) / 1e9;
+                osveziStatistiku(i + 1, modBaza::cnBaza(), db);
             }
-        t.Potvrdi();
-    }
-    const double nase = sekundi(tm);
-    const double cena =
-        Sql::skalar(modBaza::cnBaza(), s("SELECT SUM(Znl_Cena) FROM Zag_Nal")).toDouble();
-    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
-
-    QSqlDatabase db = modBaza::otvori(s("bench_sirovo"), mb.novaBaza("nalozi_sirovo"));
-    m = maticni(db);
-    ids = nalozi(db, m, gNaloga, kStavki);
-    const double raw = sirovo(db, m, ids);
-    const double cenaRaw = Sql::skalar(db, s("SELECT SUM(Znl_Cena) FROM Zag_Nal")).toDouble();
-    db = QSqlDatabase();
-    modBaza::zatvori(s("bench_sirovo"));
-    if (std::abs(cena - cenaRaw) > 1e-6 * std::max(1.0, cena)) {
-        std::fprintf(stderr, "%s: cene se ne slazu: %.4f / %.4f\n", motor, cena, cenaRaw);
-        return false;
+            const qint64 a = tm.nsecsElapsed();
+            if (t) t->Potvrdi();
+            const qint64 b = tm.nsecsElapsed();
+            sirovi.zavrsi();
+            ukupno[prolaz][0] += double(b - a) / 1e9;
+            ukupno[prolaz][1] += double(tm.nsecsElapsed() - b) / 1e9;
+            naredbi[prolaz][0] = nasih.broj;
+            naredbi[prolaz][1] = sirovih.broj;
+        }
+        const std::vector<double> nasi = zbiroviNaloga(modBaza::cnBaza()),
+                                  sirovi = zbiroviNaloga(db);
+        db = QSqlDatabase();
+        modBaza::zatvori(s("bench_sirovo"));
+        modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
+        if (!isti(nasi, sirovi)) {
+            std::fprintf(stderr, "%s: zbirovi knjizenja i sirovog upisa se razlikuju\n", motor);
+            for (size_t k = 0; k < nasi.size() && k < sirovi.size(); ++k)
+                std::fprintf(stderr, "  %zu: %.6f / %.6f\n", k, nasi[k], sirovi[k]);
+            return false;
+        }
     }
     std::printf(
-        "%s: %d naloga x %d stavki u jednoj transakciji: knjizenje %.3f s, sirov upis "
-        "%.3f s, odnos %.2f (cilj <= 3)\n",
-        motor, gNaloga, kStavki, nase, raw, nase / raw);
+        "%s: %d naloga x %d stavki (zbirovi isti), knjizenje / sirov upis: dokument po "
+        "transakciji %.3f / %.3f s (%.2f), jedna transakcija %.3f / %.3f s (%.2f); cilj <= 3\n",
+        motor, gNaloga, kStavki, ukupno[0][0], ukupno[0][1], ukupno[0][0] / ukupno[0][1],
+        ukupno[1][0], ukupno[1][1], ukupno[1][0] / ukupno[1][1]);
+    krugovi.ispisi(kStavki);
+    ispisiNaredbe(naredbi, double(gNaloga) * kStavki);
     return true;
 }
 
@@ -352,10 +416,17 @@ int main(int argc, char** argv) {
             gKartica = std::max(100, std::atoi(argv[i] + 10));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
+        else if (std::strncmp(argv[i], "--delovi=", 9) == 0)
+            gDelovi = QString::fromLatin1(argv[i] + 9).split(QLatin1Char(','));
     }
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     RegistrujModule();
-    return izvrsiNaMotorima(
-        motor, [](const Motor& m) { return knjizenje(m) && lista(m) && gdeUcestvuje(m); });
+    return izvrsiNaMotorima(motor, [](const Motor& m) {
+        const auto deo = [](const char* ime) {
+            return gDelovi.isEmpty() || gDelovi.contains(QLatin1String(ime));
+        };
+        return (!deo("knjizenje") || knjizenje(m)) && (!deo("lista") || lista(m)) &&
+               (!deo("kartica") || gdeUcestvuje(m));
+    });
 }

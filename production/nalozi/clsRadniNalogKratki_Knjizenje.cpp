@@ -11,8 +11,11 @@
 #include "production/nalozi/Nalozi.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "stock/dnevnik/Knjizenje.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 
+#include <map>
+#include <memory>
 #include <vector>
 #include "data/Tekst.h"
 
@@ -92,8 +95,11 @@ std::vector<Stavka> stavkeRadniNalogKratkiKnjizenje(int znlId) {
     return v;
 }
 
-// The selling price of the article's position in the location; 0 without one.
+// The selling price of the article's position in the location; 0 without one. Taken from the
+// posting's read of the positions when it holds the article there.
 double prodajnaCena(int zlgId, int robId) {
+    if (const RecordSet* r = PozicijeZaKnjizenje::red(zlgId, robId))
+        return DajBrojPolja(r->value(s("Slg_Prod_Cen")));
     return DajBrojPolja(
         Sql::skalar(modBaza::cnBaza(),
                     s("SELECT Slg_Prod_Cen FROM Stv_Lag WHERE Zlg_Id = :Zlg AND Rob_Id = :Rob"),
@@ -124,6 +130,14 @@ bool clsRadniNalogKratki::Proknjizi(int& lngZnlId) {
     return Knjizenje::ProknjiziUOkviru(d, [&] {
         const std::vector<Stavka> linije = stavkeRadniNalogKratkiKnjizenje(znlId);
         if (linije.empty()) return false;
+        // The positions of the lines' articles and of the product, read at once per location.
+        std::map<int, QList<int>> robe;
+        for (const Stavka& st : linije)
+            if (st.robId > 0) robe[st.zlgId] << st.robId;
+        if (z.robId > 0) robe[z.zlgId] << z.robId;
+        std::vector<std::unique_ptr<PozicijeZaKnjizenje>> pozicije;
+        for (const auto& [zlg, r] : robe)
+            pozicije.push_back(std::make_unique<PozicijeZaKnjizenje>(zlg, r));
         double materijal = 0;
         for (const Stavka& st : linije) {
             if (st.robId <= 0) continue;
@@ -146,7 +160,9 @@ bool clsRadniNalogKratki::Proknjizi(int& lngZnlId) {
                         materijal / h.kolicina, prodPozicije > 0 ? prodPozicije : h.prodCena,
                         h.napomena))
                 return false;
-            h = zaglavljeRadniNalogKratkiKnjizenje(znlId);
+            // The header as written, read back as a stored number is read.
+            h.prodCena = DajBrojPolja(prodPozicije > 0 ? prodPozicije : h.prodCena);
+            h.cena = DajBrojPolja(materijal / h.kolicina);
         }
         clsSLG ulaz;
         return ulaz.ProknjiziUlaz(h.zlgId, 0, h.robId, h.kolicina, h.cena, h.prodCena, 0, true,

@@ -141,7 +141,8 @@ TEST_F(RadniNalogKratkiDb, CenaKostanja) {
 
 // Cents and fractional quantities: 3.333 at the average 99.99 and 7.5 at 12.40 issue 333.26667
 // and 93 for 2.5 products, received at their sum, 170.506668 a unit; a product already held
-// (1.5 at 150.25) averages both. The order's totals and its booking values (to the cent) follow;
+// (1.5 at 150.25) averages both; a product whose position sells at 149.99 gives the order that
+// selling price. The order's totals and its booking values (to the cent) follow;
 // unposting gives the positions back exactly and keeps the prices.
 TEST_F(RadniNalogKratkiDb, CentiIRazlomljeneKolicine) {
     const int m1 = roba(tRadniNalogKratki("M1")), m2 = roba(tRadniNalogKratki("M2"));
@@ -152,16 +153,18 @@ TEST_F(RadniNalogKratkiDb, CentiIRazlomljeneKolicine) {
         const char* naziv;
         double naLageru;  // the product held at 150.25 before; 0: no position yet
         double prosek;
+        double prodajna = 0;  // the selling price of the product's position
     };
     const Slucaj slucajevi[] = {
         {"prva proizvodnja", 0, cena},
         {"proizvod na lageru", 1.5, (225.375 + vrednost) / 4},
+        {"proizvod sa prodajnom cenom", 1.5, (225.375 + vrednost) / 4, 149.99},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
         Sql::izvrsi(db(), tRadniNalogKratki("DELETE FROM Stv_Lag WHERE Rob_Id = :r"),
                     {{tRadniNalogKratki("r"), proizvod}});
-        if (c.naLageru > 0) pozicija(proizvod, c.naLageru, 150.25, 0, magacin);
+        if (c.naLageru > 0) pozicija(proizvod, c.naLageru, 150.25, c.prodajna, magacin);
         const QString pre = test::otisakTabela(db(), {tRadniNalogKratki("Stv_Lag")});
         const int z = nalog(2.5);
         const int s1 = stavka(z, m1, 3.333), s2 = stavka(z, m2, 7.5);
@@ -176,6 +179,7 @@ TEST_F(RadniNalogKratkiDb, CentiIRazlomljeneKolicine) {
         EXPECT_NEAR(polje(slg2, "Slg_Kol_Izl"), 7.5, 1e-9);
         EXPECT_NEAR(polje(slg2, "Slg_Nab_Vred_Izl"), 93, 1e-9);
         EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), cena, 1e-9);
+        EXPECT_NEAR(zn(z, "Znl_Prod_Cena").toDouble(), c.prodajna > 0 ? c.prodajna : 50, 1e-9);
         ASSERT_TRUE(slgProizvoda());
         const int slgP = *slgProizvoda();
         EXPECT_NEAR(polje(slgP, "Slg_Kol_Ul"), c.naLageru + 2.5, 1e-9);
