@@ -17,6 +17,7 @@
 // --delovi runs only the named parts (every part by default).
 
 #include "app/Moduli.h"
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/purchasing/Kalkulacije.h"
 #include "bench/purchasing/KnjigaUR.h"
@@ -29,6 +30,7 @@
 #include "bench/purchasing/RegistarPovratnica.h"
 #include "bench/purchasing/UlazniAvansi.h"
 #include "bench/purchasing/Zatvaranje.h"
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -50,6 +52,7 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -62,6 +65,8 @@ namespace {
 constexpr int kPozicija = 20000;
 // Rounds of each posting measurement.
 constexpr int kKrugova = 5;
+// Items of the smaller dependent-cost invoice (the larger has twice as many).
+int gTroskova = 1000;
 
 // The parts asked for; empty: every part.
 QStringList& delovi() {
@@ -339,6 +344,137 @@ double sirovoStavke(const QSqlDatabase& db, int zur, int prolaza) {
     return sekundi(tm);
 }
 
+// What the dependent costs do, raw, on the engine's own interface (SQLite's C API), in one
+// transaction: the header's posted flag read, the links read with their cost types (the bench's
+// links name no cost invoice: each is an amount by type), the items read with their customs
+// rates; each item's cost, net price and value written once; the cost split rebuilt (the goods
+// rows deleted, the items summed by tax rate and goods type, the rows written) with the
+// invoice's value.
+class SirovoZavisni {
+  public:
+    explicit SirovoZavisni(const QSqlDatabase& db)
+        : db_(db),
+          zag_(db, s("SELECT Zur_Proknjizeno, Zur_PDV FROM Zu_Rac WHERE Zur_Id = ?")),
+          veze_(db, s("SELECT zt.Zur_Id_Trosak, zt.Zt_Iznos, zt.Tur_Id, tu.Tur_NAZIV, "
+                      "tu.Tur_Oznaka FROM Zavisni_Troskovi zt LEFT JOIN Tipovi_Ulaznih_Racuna tu "
+                      "ON tu.Tur_Id = zt.Tur_Id WHERE zt.Zur_Id = ? ORDER BY zt.Zt_Id")),
+          stavke_(db, s("SELECT s.Sur_Id, s.Sur_Kolicina, s.Sur_Nab_Cen, COALESCE(s.Sur_Rabat, 0), "
+                        "COALESCE(r.Rob_Carinska_Stopa, 0) FROM Su_Rac s JOIN Roba r ON r.Rob_Id = "
+                        "s.Rob_Id WHERE s.Zur_Id = ? ORDER BY s.Sur_Red_Br")),
+          upis_(db, s("UPDATE Su_Rac SET Sur_Zav_Tr = ?, Sur_Neto_Cen = ?, Sur_Vrednost = ? WHERE "
+                      "Sur_Id = ?")),
+          brisi_(db, s("DELETE FROM UR_Troskovi WHERE Zur_Id = ? AND (COALESCE(Tr_Id, 0) > 0 OR "
+                       "Tur_Id IN (SELECT Tur_Id FROM Tipovi_Ulaznih_Racuna WHERE "
+                       "Tur_Neodbitni_Tr_Oznaka IS NOT NULL AND Tur_Odbija_PDV = 0))")),
+          rucni_(db, s("SELECT SUM(Ut_Iznos) FROM UR_Troskovi WHERE Zur_Id = ?")),
+          grupe_(db,
+                 s("SELECT COALESCE(s.Por_Id, 0), COALESCE(r.Tr_Id, 0), SUM(s.Sur_Vrednost - "
+                   "s.Sur_Zav_Tr), SUM((s.Sur_Vrednost - s.Sur_Zav_Tr) * COALESCE(p.Por_Stopa, "
+                   "0) / 100) FROM Su_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi "
+                   "p ON p.Por_Id = s.Por_Id WHERE s.Zur_Id = ? AND s.Sur_Odbija_PDV <> 0 "
+                   "GROUP BY 1, 2 ORDER BY 1, 2")),
+          red_(db, s("INSERT INTO UR_Troskovi (Zur_Id, Tr_Id, Por_Id, Ut_Iznos, Ut_Porez) VALUES "
+                     "(?, ?, ?, ?, ?)")),
+          vrednost_(db, s("UPDATE Zu_Rac SET Zur_Vrednost = ? WHERE Zur_Id = ?")) {}
+
+    void obracunaj(int zur) {
+        SirovaTransakcija t(db_);
+        const auto z = zag_.redovi({zur});
+        if (z.empty() || z[0][0].toInt() != 0) throw Greska(s("Bench"), s("Racun se ne menja"));
+        const bool pdv = z[0][1].toInt() != 0;
+        double ostali = 0;
+        for (const QVector<QVariant>& l : veze_.redovi({zur}))
+            if (l[2].toInt() > 0) ostali = ZaokruziNaParno(ostali + l[1].toDouble(), 4);
+        const auto st = stavke_.redovi({zur});
+        double n = 0;
+        for (const QVector<QVariant>& x : st)
+            n += x[1].toDouble() * x[2].toDouble() * (100 - x[3].toDouble()) / 100;
+        for (const QVector<QVariant>& x : st) {
+            const double kol = x[1].toDouble(), nab = x[2].toDouble(), rab = x[3].toDouble();
+            const double neto = kol * nab * (100 - rab) / 100;
+            const double zav = ZaokruziNaParno(ostali * neto / n, 6) + ZaokruziNaParno(0.0, 6);
+            const double cena = (100 - rab) * nab / 100 + (kol != 0 ? zav / kol : 0);
+            upis_.izvrsi({zav, cena, cena * kol, x[0]});
+        }
+        brisi_.izvrsi({zur});
+        const auto r = rucni_.redovi({zur});
+        double ukupno = 0;
+        for (const QVector<QVariant>& g : grupe_.redovi({zur})) {
+            const double osnovica = g[2].toDouble(), porez = g[3].toDouble();
+            const double iznos = ZaokruziNaParno(pdv ? osnovica + porez : osnovica, 5);
+            red_.izvrsi({zur, g[1].toInt() > 0 ? g[1] : QVariant(),
+                         g[0].toInt() > 0 ? g[0] : QVariant(), iznos,
+                         pdv ? ZaokruziNaParno(porez, 5) : 0.0});
+            ukupno += iznos;
+        }
+        if (ukupno != 0) vrednost_.izvrsi({ukupno + (r.empty() ? 0 : r[0][0].toDouble()), zur});
+        t.Potvrdi();
+    }
+
+  private:
+    QSqlDatabase db_;
+    SirovUpis zag_, veze_, stavke_, upis_, brisi_, rucni_, grupe_, red_, vrednost_;
+};
+
+// What the dependent costs leave on an invoice: its items' costs, net prices and values, its
+// cost split and its value.
+std::vector<double> zbiroviZavisnih(const QSqlDatabase& db, int zur) {
+    std::vector<double> v;
+    sirovUpit(
+        db,
+        s("SELECT SUM(Sur_Zav_Tr), SUM(Sur_Neto_Cen), SUM(Sur_Vrednost), (SELECT COUNT(*) "
+          "FROM UR_Troskovi WHERE Zur_Id = :z), (SELECT SUM(Ut_Iznos) FROM UR_Troskovi "
+          "WHERE Zur_Id = :z), (SELECT SUM(Ut_Porez) FROM UR_Troskovi WHERE Zur_Id = :z), "
+          "(SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :z) FROM Su_Rac WHERE Zur_Id = :z"),
+        {{s("z"), zur}}, v);
+    return v;
+}
+
+// The dependent costs of one invoice of `n` items through the class against the same on its
+// twin done raw, in turn over several rounds: the min and median of each side and of their
+// ratio, with the statements each runs per item.
+bool meriZavisne(const QSqlDatabase& db, int nasa, int sirova, int n) {
+    SirovoZavisni sirovi(db);
+    std::vector<double> nase, sirove, odnosi;
+    long naredbi[2] = {};
+    for (int k = 0; k < kKrugova; ++k) {
+        // Each round another amount, so that every item changes on both sides.
+        Sql::izvrsi(db, s("UPDATE Zavisni_Troskovi SET Zt_Iznos = :i WHERE Zur_Id IN (:a, :b)"),
+                    {{s("i"), 1000.37 + 10 * k}, {s("a"), nasa}, {s("b"), sirova}});
+        QElapsedTimer tm;
+        {
+            BrojacNaredbi b(db);
+            tm.start();
+            if (!ObracunUR::IzracunajZavisneTroskove(nasa)) return false;
+            nase.push_back(sekundi(tm));
+            naredbi[0] += b.broj;
+        }
+        {
+            BrojacNaredbi b(db);
+            tm.restart();
+            sirovi.obracunaj(sirova);
+            sirove.push_back(sekundi(tm));
+            naredbi[1] += b.broj;
+        }
+        odnosi.push_back(nase.back() / sirove.back());
+    }
+    const std::vector<double> a = zbiroviZavisnih(db, nasa), b = zbiroviZavisnih(db, sirova);
+    if (!isti(a, b)) {
+        std::printf("  zavisni troskovi se razlikuju:");
+        for (size_t k = 0; k < a.size() && k < b.size(); ++k) std::printf(" %.6f/%.6f", a[k], b[k]);
+        std::printf("\n");
+        return false;
+    }
+    std::printf(
+        "  zavisni troskovi, %d stavki, %d krugova, min / medijana: obracun %.4f / %.4f s, "
+        "sirovo %.4f / %.4f s, odnos %.2f / %.2f (cilj <= 3); naredbi po stavci %.2f / %.2f\n",
+        n, kKrugova, *std::min_element(nase.begin(), nase.end()), medijana(nase),
+        *std::min_element(sirove.begin(), sirove.end()), medijana(sirove),
+        *std::min_element(odnosi.begin(), odnosi.end()), medijana(odnosi),
+        double(naredbi[0]) / kKrugova / n, double(naredbi[1]) / kKrugova / n);
+    return true;
+}
+
 // The raw side of the register: the rows it shows (the firm's domestic invoices posted this
 // year, in its order) with the columns it shows, every value read and kept; the receipt counts
 // and selling values aggregated once per table, the cheapest form for a whole year.
@@ -537,16 +673,16 @@ bool meri(const Motor& m) {
             Sql::skalar(db, s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka) "
                               "VALUES ('Prevoz', 'P') RETURNING Tur_Id"))
                 .toInt();
-        for (int n : {1000, 2000}) {
+        for (int n : {gTroskova, 2 * gTroskova}) {
             if (!deo("troskovi")) break;
             const int zur = racun(db, zlg, pl, robe, n, od);
+            const int blizanac = racun(db, zlg, pl, robe, n, od);
             od += n;
-            clsZavisniTroskovi zt;
-            zt.Izmeni(zt.Dodaj(zur, 0, tur), 1000);
-            tm.restart();
-            ObracunUR::IzracunajZavisneTroskove(zur);
-            const double zav = sekundi(tm);
-            ispisi(s("zavisni troskovi, %1 stavki:").arg(n), zav, sirovoStavke(db, zur, 2));
+            for (int z : {zur, blizanac}) {
+                clsZavisniTroskovi zt;
+                zt.Izmeni(zt.Dodaj(z, 0, tur), 1000);
+            }
+            if (!meriZavisne(db, zur, blizanac, n)) ok = false;
             Sql::izvrsi(db, s("UPDATE Zu_Rac SET Zur_Vrednost = 1000 WHERE Zur_Id = :z"),
                         {{s("z"), zur}});
             tm.restart();
@@ -607,12 +743,15 @@ int main(int argc, char** argv) {
             std::printf(
                 "bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,"
                 "kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,knjiga,"
-                "knjizenjeknjige,povratnice,registarpovratnica,otpad,zatvaranje]\n"
+                "knjizenjeknjige,povratnice,registarpovratnica,otpad,zatvaranje] [--troskova=N]\n"
                 "  --motor   one engine only (PostgreSQL when ZOREL_TEST_PG names a server)\n"
-                "  --delovi  only the named parts (every part by default)\n");
+                "  --delovi  only the named parts (every part by default)\n"
+                "  --troskova  items of the dependent costs' invoices: N and 2N (1000)\n");
             return 0;
         } else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
+        else if (std::strncmp(argv[i], "--troskova=", 11) == 0)
+            zorel::bench::gTroskova = std::max(10, std::atoi(argv[i] + 11));
         else if (std::strncmp(argv[i], "--delovi=", 9) == 0)
             zorel::bench::delovi() = QString::fromLatin1(argv[i] + 9).split(QLatin1Char(','));
     QStandardPaths::setTestModeEnabled(true);

@@ -4,6 +4,7 @@
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "purchasing/ulazne/clsSur.h"
@@ -43,29 +44,50 @@ struct Stavka {
     double neto() const { return kolicina * nabCen * (100 - rabat); }  // x 100
 };
 
+// The items as the list gives them (its rows, its order), with only what the amounts need.
 std::vector<Stavka> stavkeObracunUR(int zurId) {
-    clsSur sur;
-    sur.NapuniListu(zurId);
-    procitano(sur.rsLista);
+    RecordSet l;
+    try {
+        l = Sql::upit(modBaza::cnBaza(),
+                      s("SELECT s.Sur_Id, s.Sur_Kolicina, s.Sur_Nab_Cen, s.Sur_Rabat, "
+                        "r.Rob_Carinska_Stopa FROM Su_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+                        "WHERE s.Zur_Id = :Id ORDER BY s.Sur_Red_Br, s.Sur_Id"),
+                      {{s("Id"), zurId}});
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(s("Stavke ulaznog ra~una"), s("Gre{ka pri osve`avanju."));
+        throw std::runtime_error("lista");
+    }
     std::vector<Stavka> v;
-    for (RecordSet& l = sur.rsLista; l.IsOpen() && !l.Eof(); l.MoveNext())
-        v.push_back({l.value(s("Sur_Id")).toInt(), DajBrojPolja(l.value(s("Sur_Kolicina"))),
-                     DajBrojPolja(l.value(s("Sur_Nab_Cen"))), DajBrojPolja(l.value(s("Sur_Rabat"))),
-                     DajBrojPolja(l.value(s("Rob_Carinska_Stopa")))});
+    for (; !l.Eof(); l.MoveNext())
+        v.push_back({l.value(0).toInt(), DajBrojPolja(l.value(1)), DajBrojPolja(l.value(2)),
+                     DajBrojPolja(l.value(3)), DajBrojPolja(l.value(4))});
     return v;
 }
 
-// Every item of the invoice as one list reads it now (not one read per item): loaded, changed
-// by `izmena` (which gets the list row too) and saved. A list that cannot be read throws; false
-// when an item is not saved.
-bool zaSvakuStavku(int zurId, const std::function<void(clsSur&, const RecordSet&)>& izmena) {
+// Every item of the invoice as one list reads it now, in the running transaction (not one read
+// per item): loaded, changed by `izmena` (which gets the list row too) and saved, the invoice
+// checked once. `cuvanja`: the saves of each item the tool stands for; each is an entry of the
+// user-activity log, the earlier ones for every item in the list's order before the saves. A
+// list that cannot be read throws; false when the invoice is posted or an item is not saved.
+bool zaSvakuStavku(int zurId, const std::function<void(clsSur&, const RecordSet&)>& izmena,
+                   int cuvanja = 1) {
+    if (clsSur::RacunProknjizen(zurId)) return false;
     clsSur lista, sur;
-    lista.NapuniListu(zurId);
-    procitano(lista.rsLista);
-    for (RecordSet& l = lista.rsLista; !l.Eof(); l.MoveNext()) {
+    try {
+        lista.NapuniListuZaIzmenu(zurId);
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(s("Stavke ulaznog ra~una"), s("Gre{ka pri osve`avanju."));
+        throw;
+    }
+    RecordSet& l = lista.rsLista;
+    if (sesija().blnKorisnickeAktivnosti)
+        for (int k = 1; k < cuvanja; ++k)
+            for (l.MoveFirst(); !l.Eof(); l.MoveNext())
+                clsSur::ZabeleziIzmenu(l.value(s("Sur_Id")).toInt());
+    for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
         sur.PostaviSvojstvaIzReda(l);
         izmena(sur, l);
-        if (sur.Izmeni(sur.lngSurId, false) != sur.lngSurId) return false;
+        if (sur.IzmeniIzListe(l) != sur.lngSurId) return false;
     }
     return true;
 }
@@ -171,18 +193,23 @@ bool zavisni(int zurId) {
         return false;
     }
     return uTransakciji(kZavisni, s("Zavisni tro{kovi nisu obra~unati."), [&] {
-        const bool ostali = zaSvakuStavku(zurId, [&](clsSur& sur, const RecordSet&) {
-            sur.dblZavTr = ZaokruziNaParno(
-                t.ostali * sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / (100 * n), 6);
-        });
-        if (!ostali) return false;
-        const bool carina = zaSvakuStavku(zurId, [&](clsSur& sur, const RecordSet& red) {
-            const double stopa = DajBrojPolja(red.value(s("Rob_Carinska_Stopa")));
-            const double neto = sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / 100;
-            sur.dblZavTr +=
-                f > 0 ? f * stopa / 100 * neto : ZaokruziNaParno(t.carina * neto / n, 6);
-        });
-        if (!carina) return false;
+        // Both passes in one save of each item: the other costs by net value, as the first save
+        // stores them and they are read back, then the customs added.
+        const bool upisano = zaSvakuStavku(
+            zurId,
+            [&](clsSur& sur, const RecordSet& red) {
+                const double ostali = ZaokruziNaParno(
+                    t.ostali * sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / (100 * n),
+                    6);
+                sur.dblZavTr =
+                    DajBrojPolja(QVariant(clsSur::ZavisniTrosakZaUpis(sur.dblKolicina, ostali)));
+                const double stopa = DajBrojPolja(red.value(s("Rob_Carinska_Stopa")));
+                const double neto = sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / 100;
+                sur.dblZavTr +=
+                    f > 0 ? f * stopa / 100 * neto : ZaokruziNaParno(t.carina * neto / n, 6);
+            },
+            2);
+        if (!upisano) return false;
         // The split follows the items once, not after every item.
         return clsZur().IzracunajTroskove(zurId);
     });

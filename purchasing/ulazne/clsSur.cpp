@@ -62,6 +62,49 @@ double zavisniTrosak(double kolicina, double zavTr) {
     return kolicina < 0 ? -std::fabs(zavTr) : zavTr;
 }
 
+// Whether a column's stored value is the one a save binds (ids, numbers and truth values by
+// number, texts exactly; a date, or a column the row lacks, never).
+bool isteVrednostiSur(const QVariant& upis, const QVariant& sacuvano, zapis::Vrsta vrsta) {
+    if (!sacuvano.isValid()) return false;
+    if (upis.isNull() || sacuvano.isNull()) return upis.isNull() && sacuvano.isNull();
+    switch (vrsta) {
+        case zapis::Vrsta::Tekst:
+            return upis.toString() == sacuvano.toString();
+        case zapis::Vrsta::Datum:
+            return false;
+        default: {
+            bool a = false, b = false;
+            const double x = upis.toDouble(&a), y = sacuvano.toDouble(&b);
+            return a && b && x == y;
+        }
+    }
+}
+
+// The item saved as the change procedure saves it, for an item whose row `red` was read in the
+// running transaction: only the columns whose stored value differs from what the procedure
+// would store are written (texts cut to their width), so that the row ends the same; none
+// differing, nothing is written.
+void upisiRazlike(const StavkaUlaznogRacuna& z, int surId, const RecordSet& red) {
+    const Sql::Vezivanja sve = dokument::vezivanja(z, kStavkaUlaznogRacuna, false);
+    Sql::Vezivanja v;
+    QString dodele;
+    size_t i = 0;
+    for (const auto& p : kStavkaUlaznogRacuna) {
+        if (!p.parametar || !dokument::pise(p.mesto, false)) continue;
+        Sql::Vez x = sve[i++];
+        if (p.vrsta == zapis::Vrsta::Tekst && p.sirina > 0 && !x.vrednost.isNull())
+            x.vrednost = x.vrednost.toString().left(p.sirina);
+        if (isteVrednostiSur(x.vrednost, red.value(x.ime), p.vrsta)) continue;
+        if (!dodele.isEmpty()) dodele += s(", ");
+        dodele += x.ime + s(" = :") + x.ime;
+        v.push_back(std::move(x));
+    }
+    if (v.isEmpty()) return;
+    v.push_back({s("Sur_Id_Kljuc"), surId});
+    Sql::izvrsi(bazaSur(), s("UPDATE Su_Rac SET ") + dodele + s(" WHERE Sur_Id = :Sur_Id_Kljuc"),
+                v);
+}
+
 }  // namespace
 
 clsSur::clsSur() = default;
@@ -137,6 +180,14 @@ void clsSur::NapuniListu(int& zurId) {
     }
 }
 
+void clsSur::NapuniListuZaIzmenu(int zurId) {
+    rsLista =
+        Sql::upit(bazaSur(),
+                  s("SELECT s.*, r.Rob_Carinska_Stopa, r.Tr_Id FROM Su_Rac s JOIN Roba r ON "
+                    "r.Rob_Id = s.Rob_Id WHERE s.Zur_Id = :Id ORDER BY s.Sur_Red_Br, s.Sur_Id"),
+                  {{s("Id"), zurId}});
+}
+
 void clsSur::NapuniListuZaKalkulaciju(int zurId) {
     try {
         // The selling price column: the selling price at a selling-price location, the net
@@ -205,53 +256,76 @@ int clsSur::Izmeni(int surId, bool sumirati) {
             s("SELECT Rob_Id, Por_Id, Sur_Odbija_PDV, Zur_Id FROM Su_Rac WHERE Sur_Id = :Id"),
             {{s("Id"), surId}});
         if (staro.Eof()) return -1;
-        // The group the item leaves when its article or tax rate changes.
-        const int stariRob = staro.value(s("Rob_Id")).toInt();
-        const int stariPor = staro.value(s("Por_Id")).toInt();
-        const bool promenaGrupe = stariRob != lngRobId || stariPor != qMax(0, lngPorId);
-        int stariTr = 0;
-        if (promenaGrupe) {
-            clsRoba roba;
-            roba.PostaviElementarnaSvojstva(stariRob);
-            stariTr = roba.lngTrId;
-        }
-        const bool staroOdbija = DajLogickoPolja(staro.value(s("Sur_Odbija_PDV")));
-
-        const double zavTr = zavisniTrosak(dblKolicina, dblZavTr);
-        const double neto =
-            (100 - dblRabat) * dblNabCen / 100 + (dblKolicina != 0 ? zavTr / dblKolicina : 0);
-        const double vrednost = dblKolicina != 0 ? neto * dblKolicina : dblVrednost;
-        if (sesija().strVrstaDelatnosti == QLatin1String("KNJIZARA") && dblProdCen == 0) {
-            clsKnjige knjige;
-            double popust = 0;
-            if (knjige.Vidi(lngRobId) > 0 && !knjige.rsJedno.Eof())
-                popust = DajBrojPolja(knjige.rsJedno.value(s("Knj_Popust")));
-            dblProdCen = dblNabCen * (100 - popust) / 100;
-        }
-        StavkaUlaznogRacuna z = *this;
-        z.dblZavTr = zavTr;
-        z.dblNetoCen = neto;
-        z.dblVrednost = vrednost;
-        pozoviSur(s("s_Su_Rac_Izmeni"), dokument::parametriIzmene(z, kStavkaUlaznogRacuna,
-                                                                  parametri::ceo("@SurId", surId)));
-        dblZavTr = zavTr;
-        dblNetoCen = neto;
-        dblVrednost = vrednost;
-
-        if (sesija().blnSerijskiBrojevi || sesija().strVrstaDelatnosti == QLatin1String("FARM")) {
-            const int dokId = clsDokument().NadjiPoOznaci(s("UR"));
-            clsSerijskiBrojevi sb;
-            const int sbpId = sb.DajIdStavke(0, dokId, surId);
-            if (sbpId > 0) sb.IzmeniStavku(sbpId, dokId, surId, dblKolicina, 0);
-        }
-        const int zurId = staro.value(s("Zur_Id")).toInt();
-        if (promenaGrupe) FormirajTroskove(0, zurId, stariTr, stariPor, staroOdbija);
-        if (sumirati) FormirajTroskove(surId, 0, 0, 0, true);
-        aktivnost(2, surId);
-        return surId;
+        return upisi(surId, staro.value(s("Rob_Id")).toInt(), staro.value(s("Por_Id")).toInt(),
+                     DajLogickoPolja(staro.value(s("Sur_Odbija_PDV"))),
+                     staro.value(s("Zur_Id")).toInt(), sumirati, nullptr);
     } catch (const std::exception&) {
         return -1;
     }
+}
+
+int clsSur::IzmeniIzListe(const RecordSet& red) {
+    try {
+        return upisi(lngSurId, red.value(s("Rob_Id")).toInt(), red.value(s("Por_Id")).toInt(),
+                     DajLogickoPolja(red.value(s("Sur_Odbija_PDV"))),
+                     red.value(s("Zur_Id")).toInt(), false, &red);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsSur::RacunProknjizen(int zurId) { return clsSur().proknjizen(zurId); }
+
+void clsSur::ZabeleziIzmenu(int surId) { aktivnost(2, surId); }
+
+double clsSur::ZavisniTrosakZaUpis(double kolicina, double zavTr) {
+    return zavisniTrosak(kolicina, zavTr);
+}
+
+int clsSur::upisi(int surId, int stariRob, int stariPor, bool staroOdbija, int zurId, bool sumirati,
+                  const RecordSet* red) {
+    // The group the item leaves when its article or tax rate changes.
+    const bool promenaGrupe = stariRob != lngRobId || stariPor != qMax(0, lngPorId);
+    int stariTr = 0;
+    if (promenaGrupe) {
+        clsRoba roba;
+        roba.PostaviElementarnaSvojstva(stariRob);
+        stariTr = roba.lngTrId;
+    }
+    const double zavTr = zavisniTrosak(dblKolicina, dblZavTr);
+    const double neto =
+        (100 - dblRabat) * dblNabCen / 100 + (dblKolicina != 0 ? zavTr / dblKolicina : 0);
+    const double vrednost = dblKolicina != 0 ? neto * dblKolicina : dblVrednost;
+    if (sesija().strVrstaDelatnosti == QLatin1String("KNJIZARA") && dblProdCen == 0) {
+        clsKnjige knjige;
+        double popust = 0;
+        if (knjige.Vidi(lngRobId) > 0 && !knjige.rsJedno.Eof())
+            popust = DajBrojPolja(knjige.rsJedno.value(s("Knj_Popust")));
+        dblProdCen = dblNabCen * (100 - popust) / 100;
+    }
+    StavkaUlaznogRacuna z = *this;
+    z.dblZavTr = zavTr;
+    z.dblNetoCen = neto;
+    z.dblVrednost = vrednost;
+    if (red)
+        upisiRazlike(z, surId, *red);
+    else
+        pozoviSur(s("s_Su_Rac_Izmeni"), dokument::parametriIzmene(z, kStavkaUlaznogRacuna,
+                                                                  parametri::ceo("@SurId", surId)));
+    dblZavTr = zavTr;
+    dblNetoCen = neto;
+    dblVrednost = vrednost;
+
+    if (sesija().blnSerijskiBrojevi || sesija().strVrstaDelatnosti == QLatin1String("FARM")) {
+        const int dokId = clsDokument().NadjiPoOznaci(s("UR"));
+        clsSerijskiBrojevi sb;
+        const int sbpId = sb.DajIdStavke(0, dokId, surId);
+        if (sbpId > 0) sb.IzmeniStavku(sbpId, dokId, surId, dblKolicina, 0);
+    }
+    if (promenaGrupe) FormirajTroskove(0, zurId, stariTr, stariPor, staroOdbija);
+    if (sumirati) FormirajTroskove(surId, 0, 0, 0, true);
+    aktivnost(2, surId);
+    return surId;
 }
 
 bool clsSur::Brisi(int surId) {

@@ -35,6 +35,9 @@ class clsSur : public StavkaUlaznogRacuna {
     bool PostaviElementarnaSvojstva(int lngSurId);
     // The invoice's items in ordinal order; a failure shows "Gre{ka pri osve`avanju.".
     void NapuniListu(int& lngZurId);
+    // The same rows with the items' own columns and the article's customs rate and goods type
+    // only, for a tool that changes every item: a failure raises.
+    void NapuniListuZaIzmenu(int lngZurId);
     // The lines of the invoice's purchase calculation: its own items while no goods receipt is
     // linked, and the linked receipts' lines.
     void NapuniListuZaKalkulaciju(int lngZurId);
@@ -43,6 +46,16 @@ class clsSur : public StavkaUlaznogRacuna {
     int Dodaj(int lngZurId, bool blnSumirati);
     // Saves the item from the properties; the id, -1 when posted or on an error.
     int Izmeni(int lngSurId, bool blnSumirati);
+    // The same for an item loaded from `red`, its row of NapuniListu read in the running
+    // transaction, by a tool that has checked in that transaction that the invoice is not posted
+    // (RacunProknjizen) and keeps the item's article and tax rate: no read of its own.
+    int IzmeniIzListe(const RecordSet& red);
+    // Whether the invoice is posted to stock.
+    static bool RacunProknjizen(int lngZurId);
+    // A save's entry of the item in the user-activity log (when it is kept).
+    static void ZabeleziIzmenu(int lngSurId);
+    // The dependent cost a save stores: a return's is negative, whatever the sign given.
+    static double ZavisniTrosakZaUpis(double dblKolicina, double dblZavTr);
     // False when the invoice is posted or on an error.
     bool Brisi(int lngSurId);
     // Rescales every item's purchase price and the hand-entered cost rows by the new rate over
@@ -63,6 +76,10 @@ class clsSur : public StavkaUlaznogRacuna {
   private:
     bool proknjizen(int zurId);
     void ucitaj(const RecordSet& rs);
+    // Izmeni's write, given the group the stored item is in; with the item's row read in the
+    // running transaction, only what differs from it.
+    int upisi(int surId, int stariRob, int stariPor, bool staroOdbija, int zurId, bool sumirati,
+              const RecordSet* red);
 };
 
 }  // namespace zorel

@@ -9,6 +9,7 @@
 #include "data/DBAccess.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/SqliteVeza.h"
 #include "data/TestKuka.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "ledger/konta/clsKonta.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 using namespace zorel;
@@ -176,6 +178,14 @@ TEST_F(UrListaDb, ZavisniTroskovi) {
              f.veza(z, 0, f.tip("Carina", "C4"), 12.34);
          },
          true, 43.893253, 14.116747, 3.333, 99.99, 7.5, 12.40, 2.5},
+        // A return of 10 x 40.01 makes N = -66.83333: its other costs, 273.405006, are stored
+        // negative by the first pass, then the customs 73.873829 are added to that.
+        {"povracaj, negativna neto vrednost", 0, 0,
+         [](UrListaDb& f, int z) {
+             f.veza(z, 0, f.tip("Prevoz", "P5"), 45.67);
+             f.veza(z, 0, f.tip("Carina", "C5"), 12.34);
+         },
+         true, -289.268835, -199.531177, 3.333, 99.99, -10, 40.01, 0},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
@@ -205,6 +215,40 @@ TEST_F(UrListaDb, ZavisniTroskovi) {
                 tUrLista("Carinske stope defini{ete ili za sve robe na ra~unu ili za nijednu!"));
         }
     }
+}
+
+// The items are read once and each is written once: the statements grow by one an item. Forty
+// items of 3.333 x 99.99 (every fifth less 2.5 %) share 1,000.37 by net value.
+TEST_F(UrListaDb, ZavisniTroskoviJedanUpisPoStavci) {
+    if (jePostgres()) GTEST_SKIP() << "naredbe broji SQLite";
+    const int z = racun();
+    constexpr int n = 40;
+    std::vector<int> stavke;
+    for (int i = 0; i < n; ++i)
+        stavke.push_back(stavka(z, i % 2 ? a : b, 3.333, 99.99, i % 5 ? 0 : 2.5));
+    veza(z, 0, tip("Prevoz", "P6"), 1000.37);
+    int naredbi = 0;
+    sqlite3* h = sqliteVeza(db());
+    ASSERT_NE(h, nullptr);
+    sqlite3_trace_v2(
+        h, SQLITE_TRACE_STMT,
+        [](unsigned, void* broj, void*, void* x) {
+            if (std::strncmp(static_cast<const char*>(x), "--", 2) != 0) ++*static_cast<int*>(broj);
+            return 0;
+        },
+        &naredbi);
+    const bool obracunato = ObracunUR::IzracunajZavisneTroskove(z);
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    ASSERT_TRUE(obracunato);
+    EXPECT_LE(naredbi, n + 25);
+    const double ceo = 3.333 * 99.99, umanjen = ceo * 0.975, neto = 32 * ceo + 8 * umanjen;
+    double ukupno = 0;
+    for (int i = 0; i < n; ++i) {
+        const double ocekivano = std::round(1000.37 * (i % 5 ? ceo : umanjen) / neto * 1e6) / 1e6;
+        EXPECT_NEAR(zavTr(stavke[size_t(i)]), ocekivano, 1e-9) << i;
+        ukupno += zavTr(stavke[size_t(i)]);
+    }
+    EXPECT_NEAR(ukupno, 1000.37, 1e-4);
 }
 
 // A failure at any point leaves every item as it was; a posted invoice is refused.
