@@ -31,6 +31,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -121,6 +122,39 @@ std::vector<int> nalozi(const QSqlDatabase& db, const Maticni& m, int n, int sta
     }
     t.Potvrdi();
     return v;
+}
+
+// `nase` and `sirovo` timed in turn over five rounds: the min and median of each side's
+// seconds and of their ratio.
+struct Naizmenicno {
+    double nasMin = 0, nasMed = 0, sirovMin = 0, sirovMed = 0, odnosMin = 0, odnosMed = 0;
+};
+Naizmenicno naizmenicno(const std::function<void()>& nase, const std::function<void()>& sirovo) {
+    constexpr int kKrugova = 5;
+    std::vector<double> n, r, o;
+    QElapsedTimer tm;
+    for (int k = 0; k < kKrugova; ++k) {
+        tm.start();
+        nase();
+        n.push_back(sekundi(tm));
+        tm.restart();
+        sirovo();
+        r.push_back(sekundi(tm));
+        o.push_back(n.back() / r.back());
+    }
+    const auto min = [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+    };
+    return {min(n), medijana(n), min(r), medijana(r), min(o), medijana(o)};
+}
+
+void ispisiNaizmenicno(const char* motor, const QString& sta, const char* nase, const char* sirovo,
+                       const Naizmenicno& m) {
+    std::printf(
+        "%s: %s, 5 krugova, min / medijana: %s %.4f / %.4f s, %s %.4f / %.4f s, odnos %.2f / "
+        "%.2f (cilj <= 2)\n",
+        motor, qPrintable(sta), nase, m.nasMin, m.nasMed, sirovo, m.sirovMin, m.sirovMed,
+        m.odnosMin, m.odnosMed);
 }
 
 // What a posting does, raw, on the engine's own interface (SQLite's C API): per order its
@@ -315,32 +349,30 @@ bool lista(const Motor& mb) {
     const int g = QDate::currentDate().year();
     const QDateTime od(QDate(g, 6, 1), QTime(0, 0)), do_(QDate(g, 6, 30), QTime(0, 0));
     clsRadniNalogKratki rn;
-    QElapsedTimer tm;
-    tm.start();
-    rn.Izlistaj(od, do_);
-    const double nase = sekundi(tm);
-    tm.restart();
-    const int redova = sirovUpit(
-        modBaza::cnBaza(),
-        s("SELECT n.Znl_Id, n.Zlg_Id, n.Rob_Id, n.Znl_Red_Br, n.Znl_Br_Dok, l.Zlg_Naziv, "
-          "r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_NAZIV, n.Znl_Datum, n.Znl_Kolicina, n.Znl_Cena, "
-          "n.Znl_Proknjizeno_Rob, n.Znl_Proknjizeno_Fin, n.Znl_Storno, n.Znl_Prod_Cena, "
-          "n.Znl_Napomena, n.Zim_Id FROM Zag_Nal n LEFT JOIN Zag_Lag l ON l.Zlg_Id = n.Zlg_Id "
-          "LEFT JOIN Roba r ON r.Rob_Id = n.Rob_Id WHERE n.Kom_Id = 1 AND n.Znl_Vrsta = 1 AND "
-          "n.Znl_Datum >= :Od AND n.Znl_Datum <= :Do ORDER BY n.Znl_Datum, n.Znl_Red_Br, "
-          "n.Znl_Id"),
-        {{s("Od"), od}, {s("Do"), do_}});
-    const double raw = sekundi(tm);
+    int redova = 0;
+    const Naizmenicno mer = naizmenicno(
+        [&] { rn.Izlistaj(od, do_); },
+        [&] {
+            redova = sirovUpit(
+                modBaza::cnBaza(),
+                s("SELECT n.Znl_Id, n.Zlg_Id, n.Rob_Id, n.Znl_Red_Br, n.Znl_Br_Dok, l.Zlg_Naziv, "
+                  "r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_NAZIV, n.Znl_Datum, n.Znl_Kolicina, "
+                  "n.Znl_Cena, n.Znl_Proknjizeno_Rob, n.Znl_Proknjizeno_Fin, n.Znl_Storno, "
+                  "n.Znl_Prod_Cena, n.Znl_Napomena, n.Zim_Id FROM Zag_Nal n LEFT JOIN Zag_Lag l ON "
+                  "l.Zlg_Id = n.Zlg_Id LEFT JOIN Roba r ON r.Rob_Id = n.Rob_Id WHERE n.Kom_Id = 1 "
+                  "AND "
+                  "n.Znl_Vrsta = 1 AND n.Znl_Datum >= :Od AND n.Znl_Datum <= :Do ORDER BY "
+                  "n.Znl_Datum, n.Znl_Red_Br, n.Znl_Id"),
+                {{s("Od"), od}, {s("Do"), do_}});
+        });
     modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
     if (redova != rn.rsZlista.RecordCount()) {
         std::fprintf(stderr, "%s: lista %d, sirov upit %d redova\n", motor,
                      rn.rsZlista.RecordCount(), redova);
         return false;
     }
-    std::printf(
-        "%s: mesec od %d naloga (%d redova): lista %.4f s, sirov upit %.4f s, odnos "
-        "%.2f (cilj <= 2)\n",
-        motor, gGodina, redova, nase, raw, nase / raw);
+    ispisiNaizmenicno(motor, s("mesec od %1 naloga (%2 redova)").arg(gGodina).arg(redova), "lista",
+                      "sirov upit", mer);
     return true;
 }
 
@@ -373,20 +405,22 @@ bool gdeUcestvuje(const Motor& mb) {
     const int redovaKartice = ceo(db, s("SELECT COUNT(*) FROM Q_Kartica"));
     const int g = QDate::currentDate().year();
     const QDate od(g, 1, 1), do_(g, 12, 31);
-    QElapsedTimer tm;
-    tm.start();
-    RecordSet rs = production::sastavnice::gdeUcestvuje(db, 1, m.materijali[0], od, do_, 0, true);
-    const double nase = sekundi(tm);
-    tm.restart();
-    const double primljeno =
-        Sql::skalar(db,
-                    s("SELECT SUM(k.Kol_Ul) FROM Q_Kartica k JOIN Zag_Lag g ON g.Zlg_Id = "
-                      "k.Zlg_Id WHERE k.Rob_Id = :p AND k.Datum >= :od AND k.Datum < :do"),
-                    {{s("p"), m.proizvod},
-                     {s("od"), QDateTime(od, QTime(0, 0))},
-                     {s("do"), QDateTime(do_.addDays(1), QTime(0, 0))}})
-            .toDouble();
-    const double raw = sekundi(tm);
+    RecordSet rs;
+    double primljeno = 0;
+    const Naizmenicno mer = naizmenicno(
+        [&] {
+            rs = production::sastavnice::gdeUcestvuje(db, 1, m.materijali[0], od, do_, 0, true);
+        },
+        [&] {
+            primljeno =
+                Sql::skalar(db,
+                            s("SELECT SUM(k.Kol_Ul) FROM Q_Kartica k JOIN Zag_Lag g ON g.Zlg_Id = "
+                              "k.Zlg_Id WHERE k.Rob_Id = :p AND k.Datum >= :od AND k.Datum < :do"),
+                            {{s("p"), m.proizvod},
+                             {s("od"), QDateTime(od, QTime(0, 0))},
+                             {s("do"), QDateTime(do_.addDays(1), QTime(0, 0))}})
+                    .toDouble();
+        });
     const double vrednost = rs.RecordCount() == 1 ? rs.value(s("Vrednost")).toDouble() : -1;
     db = QSqlDatabase();
     modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
@@ -396,10 +430,8 @@ bool gdeUcestvuje(const Motor& mb) {
                      ocekivano);
         return false;
     }
-    std::printf(
-        "%s: gde ucestvuje materijal, %d redova kartice: izvestaj %.4f s, sirov zbir %.4f s, "
-        "odnos %.2f (cilj <= 2)\n",
-        motor, redovaKartice, nase, raw, nase / raw);
+    ispisiNaizmenicno(motor, s("gde ucestvuje materijal, %1 redova kartice").arg(redovaKartice),
+                      "izvestaj", "sirov zbir", mer);
     return true;
 }
 
