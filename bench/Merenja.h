@@ -257,3 +257,75 @@ inline bool knjiziIRasknjizi(const KnjizenjeURedu& k, const char* naslov) {
 }
 
 }  // namespace zorel::bench
+
+namespace zorel::bench {
+
+// One operation of ours and its raw counterpart timed in turn over `krugova` rounds, the order
+// swapped every round, after one run of each to warm up and one counted (the statements each
+// runs, SQLite only):
+// the min and the median of each side and of their ratio, so that one slow stretch of the
+// machine's load does not make the figure. Each side returns the seconds of what it times (its
+// set-up between rounds left out).
+struct Naizmenicno {
+    double nasaMin = 0, nasaMed = 0, sirovaMin = 0, sirovaMed = 0, odnosMin = 0, odnosMed = 0;
+    long naredbiNase = 0, naredbiSirove = 0;
+    // "  sta: ..." in milliseconds, with the goal.
+    void ispisi(const char* sta, double cilj) const {
+        std::printf(
+            "  %s: min / medijana %.2f / %.2f ms, sirovo %.2f / %.2f ms: odnos %.2f / %.2f "
+            "(cilj <= %.0f); naredbi %ld, sirovo %ld\n",
+            sta, nasaMin * 1e3, nasaMed * 1e3, sirovaMin * 1e3, sirovaMed * 1e3, odnosMin, odnosMed,
+            cilj, naredbiNase, naredbiSirove);
+    }
+};
+template <class Brojac>
+Naizmenicno naizmenicno(const QSqlDatabase& db, int krugova, const std::function<double()>& nasa,
+                        const std::function<double()>& sirova) {
+    Naizmenicno r;
+    nasa();
+    sirova();
+    {
+        const Brojac b(db);
+        nasa();
+        r.naredbiNase = b.broj;
+    }
+    {
+        const Brojac b(db);
+        sirova();
+        r.naredbiSirove = b.broj;
+    }
+    std::vector<double> n, w, o;
+    for (int k = 0; k < krugova; ++k) {
+        double a, b;
+        if (k % 2 == 0) {
+            a = nasa();
+            b = sirova();
+        } else {
+            b = sirova();
+            a = nasa();
+        }
+        n.push_back(a);
+        w.push_back(b);
+        o.push_back(a / std::max(b, 1e-9));
+    }
+    const auto mm = [](std::vector<double> v, double& mn, double& med) {
+        std::sort(v.begin(), v.end());
+        const size_t h = v.size() / 2;
+        mn = v.front();
+        med = v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
+    };
+    mm(n, r.nasaMin, r.nasaMed);
+    mm(w, r.sirovaMin, r.sirovaMed);
+    mm(o, r.odnosMin, r.odnosMed);
+    return r;
+}
+// The seconds `f` takes.
+template <class F>
+double trajanje(F&& f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+}  // namespace zorel::bench

@@ -5,6 +5,7 @@
 // card reading the links line by line); the statement of a customer with 2,000 open items
 // against the raw query of its invoices with their paid sums.
 
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Dijalekt.h"
 #include "data/Transakcija.h"
@@ -17,10 +18,12 @@
 using namespace zorel;
 using namespace zorel::bench;
 
+extern int gPuta;  // bench_Uplate.cpp: --puta=N
+
 namespace {
 
-constexpr int kRacunaBenchKartica = 5000;  // a card partner's invoices, and as many statement lines
-constexpr int kOtvorenih = 2000;           // the statement partner's invoices, all open
+int kRacunaBenchKartica = 5000;  // a card partner's invoices, and as many statement lines
+int kOtvorenih = 2000;           // the statement partner's invoices, all open
 constexpr int kStavkiPoIzvodu = 50;
 
 struct Podaci {
@@ -133,6 +136,8 @@ const char* const kSirovIos =
     "r.Zir_Valuta, r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Vrednost ORDER BY r.Zir_Datum";
 
 bool meriBenchKartica(const Motor& m) {
+    kRacunaBenchKartica = 5000 * gPuta;
+    kOtvorenih = 2000 * gPuta;
     QSqlDatabase db = otvoriGlavnu(m, "kartica");
     const Podaci p = generisiBenchKartica(db);
     if (m.ime == std::string_view("PostgreSQL"))
@@ -157,20 +162,16 @@ bool meriBenchKartica(const Motor& m) {
     const Sql::Vezivanja linije{{s("k"), 1}, {s("p"), p.kupac}, {s("k2"), 1}, {s("p2"), p.kupac}};
     const auto merenje = [&](const char* sta, bool standardna, bool uEvrima, int redova,
                              const QString& sirovo2, const Sql::Vezivanja& v2) {
-        std::vector<double> nasa, sirova;
         int dobijeno = 0;
-        for (int k = 0; k < 3; ++k) {
-            QElapsedTimer tm;
-            tm.start();
-            dobijeno = kartica(standardna, uEvrima);
-            nasa.push_back(sekundi(tm));
-            tm.restart();
-            sirovUpit(db, s(kSiroveLinije), linije);
-            sirovUpit(db, sirovo2, v2);
-            sirova.push_back(sekundi(tm));
-        }
-        std::printf("  %-28s (%d redova): %.3f s, sirovo %.3f s: odnos %.2f (cilj <= 2)\n", sta,
-                    dobijeno, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
+        const Naizmenicno n = naizmenicno<BrojacNaredbi>(
+            db, 7, [&] { return trajanje([&] { dobijeno = kartica(standardna, uEvrima); }); },
+            [&] {
+                return trajanje([&] {
+                    sirovUpit(db, s(kSiroveLinije), linije);
+                    sirovUpit(db, sirovo2, v2);
+                });
+            });
+        n.ispisi(qPrintable(s("%1 (%2 redova)").arg(QLatin1String(sta)).arg(dobijeno)), 2);
         ok = ok && dobijeno == redova;
     };
     // Every line with its one payment row.

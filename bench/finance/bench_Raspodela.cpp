@@ -1,10 +1,14 @@
-// The allocation of a payment and the due list at a realistic size: the allocation list of a
-// customer with 2,000 open invoices against the raw query of its invoices with their paid sums
-// and this line's links; a save that changes 10 of the line's links against the same 10
-// updates run raw; the due list over 10,000 open invoices with their line descriptions and the
+// The allocation of a payment and the due list at a realistic size (--puta=N: N times it): the
+// allocation list of a customer with 2,000 open invoices against the raw query of its invoices
+// with their paid sums and this line's links with their amounts; a save that changes 10 of the
+// line's links against the same 10 links read, their invoices' open amounts read and checked
+// and the links updated raw in one transaction; the two sides timed in turn over rounds. The due
+// list over 10,000 open invoices of 500 other customers, each invoice paid in part by its
+// customer's statement line, with their line descriptions and the
 // partners' phones against the raw queries of the invoices with their paid sums, sellers,
 // descriptions and phones.
 
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Dijalekt.h"
 #include "data/Transakcija.h"
@@ -13,16 +17,19 @@
 #include "finance/kartice/RaspodelaUplate.h"
 
 #include <cstdio>
+#include <optional>
 
 using namespace zorel;
 using namespace zorel::bench;
 
+extern int gPuta;  // bench_Uplate.cpp: --puta=N
+
 namespace {
 
-constexpr int kOtvorenihBenchRaspodela = 2000;  // the allocation customer's invoices
-constexpr int kDospeca = 10000;                 // the due list's invoices, over kPartnera customers
+int kOtvorenihBenchRaspodela = 2000;  // the allocation customer's invoices
+int kDospeca = 10000;                 // the due list's invoices, over kPartnera customers
 constexpr int kPartnera = 500;
-constexpr int kVeza = 10;  // the line's links that the save changes
+int kVeza = 10;  // the line's links that the save changes
 
 struct PodaciBenchRaspodela {
     int kupac = 0, siz = 0;
@@ -83,9 +90,20 @@ PodaciBenchRaspodela generisiBenchRaspodela(const QSqlDatabase& db) {
                   "Siz_Potrazuje) VALUES (1, 1, :p, 1, 0, 100000)"),
                 {{s("p"), p.kupac}});
     p.siz = 1;
+    // Each other customer's statement line pays 100 of each of its invoices.
+    {
+        VisestrukiUpis st(db, s("Stv_Izv"),
+                          {s("Siz_Id"), s("Ziz_Id"), s("Pl_Id"), s("Siz_Red_Br"), s("Siz_Duguje"),
+                           s("Siz_Potrazuje")});
+        for (int k = 0; k < kPartnera; ++k)
+            st.dodaj({k + 2, 1, kupci[std::size_t(k)], k + 2, 0.0, 100.0 * kDospeca / kPartnera});
+        st.zavrsi();
+    }
     {
         VisestrukiUpis u(db, s("Uplate"), {s("Siz_Id"), s("Zir_Id"), s("Upl_Potrazuje")});
         for (int i = 1; i <= kVeza; ++i) u.dodaj({p.siz, i, 500.0});
+        for (int i = kOtvorenihBenchRaspodela + 1; i <= kOtvorenihBenchRaspodela + kDospeca; ++i)
+            u.dodaj({i % kPartnera + 2, i, 100.0});
         u.zavrsi();
     }
     t.Potvrdi();
@@ -96,13 +114,18 @@ PodaciBenchRaspodela generisiBenchRaspodela(const QSqlDatabase& db) {
     return p;
 }
 
-// The raw allocation list: the customer's invoices with every link's sum and this line's link.
+// The raw allocation list: the customer's invoices with every link's sum, this line's link and
+// its amount, and what an item's cap reads: the invoice's rate, its tax and its highest cash
+// discount until the due date.
 const char* const kSirovIzbor =
     "SELECT r.Zir_Id, r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, r.Zir_Valuta, r.Zir_Napomena, "
-    "r.Zir_Vrednost, SUM(u.Upl_Duguje), SUM(u.Upl_Potrazuje), MAX(CASE WHEN u.Siz_Id = :s THEN "
-    "u.Upl_Id END) FROM Zi_Rac r LEFT JOIN Uplate u ON u.Zir_Id = r.Zir_Id WHERE r.Kom_Id = :k "
-    "AND r.Pl_Id = :p GROUP BY r.Zir_Id, r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, r.Zir_Valuta, "
-    "r.Zir_Napomena, r.Zir_Vrednost ORDER BY r.Zir_Datum, r.Zir_Red_Br";
+    "r.Zir_Vrednost, r.Zir_Kurs, r.Zir_Porez, (SELECT MAX(k.Ksk_Procenat) FROM Kassas_Konto k "
+    "WHERE k.Zir_Id = r.Zir_Id AND k.Ksk_Za_Valutu <> 0), SUM(u.Upl_Duguje), "
+    "SUM(u.Upl_Potrazuje), MAX(CASE WHEN u.Siz_Id = :s THEN u.Upl_Id END), SUM(CASE WHEN "
+    "u.Siz_Id = :s2 THEN u.Upl_Duguje + u.Upl_Potrazuje END) FROM Zi_Rac r LEFT JOIN Uplate u ON "
+    "u.Zir_Id = r.Zir_Id WHERE r.Kom_Id = :k AND r.Pl_Id = :p GROUP BY r.Zir_Id, r.Zir_Red_Br, "
+    "r.Zir_Br_Dok, r.Zir_Datum, r.Zir_Valuta, r.Zir_Napomena, r.Zir_Vrednost, r.Zir_Kurs, "
+    "r.Zir_Porez ORDER BY r.Zir_Datum, r.Zir_Red_Br";
 // The raw due list: the firm's invoices with their partners, sellers and paid sums in the list's
 // order, the firm's line descriptions and the partners' phones, as the list shows them.
 const char* const kSirovaDospeca =
@@ -122,6 +145,9 @@ const char* const kSiroviTelefoni =
     "t.Tel_Id";
 
 bool meriBenchRaspodela(const Motor& m) {
+    kOtvorenihBenchRaspodela = 2000 * gPuta;
+    kDospeca = 10000 * gPuta;
+    kVeza = 10 * gPuta;
     QSqlDatabase db = otvoriGlavnu(m, "raspodela");
     const PodaciBenchRaspodela p = generisiBenchRaspodela(db);
     IzvoriPlKartice::obnovi(db);
@@ -135,61 +161,87 @@ bool meriBenchRaspodela(const Motor& m) {
     RaspodelaUplate::Ulaz ulaz;
     ulaz.lngPlId = p.kupac;
     ulaz.lngSizId = p.siz;
-    ulaz.dblPotrazuje = 100000;
+    ulaz.dblPotrazuje = 100000.0 * gPuta;
     ulaz.dblUplPotrazuje = kVeza * 500.0;
     ulaz.dtDatumIzvoda = danBenchRaspodela(200);
+    const int krugova = 9;
     {
-        std::vector<double> nasa, sirova;
         int redova = 0;
-        for (int k = 0; k < 5; ++k) {
-            QElapsedTimer tm;
-            tm.start();
-            RaspodelaUplate r(ulaz);
-            r.Ucitaj();
-            redova = r.rsZ.RecordCount();
-            nasa.push_back(sekundi(tm));
-            tm.restart();
-            sirovUpit(db, s(kSirovIzbor), {{s("s"), p.siz}, {s("k"), 1}, {s("p"), p.kupac}});
-            sirova.push_back(sekundi(tm));
-        }
-        std::printf("  lista za raspodelu (%d stavki): %.2f ms, sirovo %.2f ms: odnos %.2f\n",
-                    redova, medijana(nasa) * 1e3, medijana(sirova) * 1e3,
-                    medijana(nasa) / medijana(sirova));
+        const Naizmenicno n = naizmenicno<BrojacNaredbi>(
+            db, krugova,
+            [&] {
+                return trajanje([&] {
+                    RaspodelaUplate r(ulaz);
+                    r.Ucitaj();
+                    redova = r.rsZ.RecordCount();
+                });
+            },
+            [&] {
+                return trajanje([&] {
+                    sirovUpit(db, s(kSirovIzbor),
+                              {{s("s"), p.siz}, {s("s2"), p.siz}, {s("k"), 1}, {s("p"), p.kupac}});
+                });
+            });
+        n.ispisi(qPrintable(s("lista za raspodelu (%1 stavki)").arg(redova)), 2);
         ok = ok && redova == kOtvorenihBenchRaspodela;
     }
     {
-        std::vector<double> nasa, sirova;
-        for (int k = 0; k < 3; ++k) {
-            RaspodelaUplate r(ulaz);
-            r.Ucitaj();
-            int izmenjeno = 0;
-            for (r.rsZ.MoveFirst(); !r.rsZ.Eof(); r.rsZ.MoveNext()) {
-                if (r.rsZ.value(s("Upl_Id")).toInt() <= 0) continue;
-                r.Zapamti();
-                const double novo = 500.0 + 10 * (k + 1);
-                r.rsZ.setValue(s("Uplaceno"), novo);
-                r.rsZ.Update();
-                izmenjeno += r.Unesi(novo) ? 1 : 0;
-            }
-            QElapsedTimer tm;
-            tm.start();
-            ok = ok && r.Snimi() && izmenjeno == kVeza;
-            nasa.push_back(sekundi(tm));
-            tm.restart();
-            {
-                Transakcija t(db);
-                for (int i = 1; i <= kVeza; ++i)
-                    Sql::izvrsi(db,
-                                s("UPDATE Uplate SET Upl_Duguje = 0, Upl_Potrazuje = :i WHERE "
-                                  "Siz_Id = :s AND Zir_Id = :z"),
-                                {{s("i"), 500.0 + 10 * (k + 1)}, {s("s"), p.siz}, {s("z"), i}});
-                t.Potvrdi();
-            }
-            sirova.push_back(sekundi(tm));
-        }
-        std::printf("  snimanje %d izmenjenih veza: %.2f ms, sirovo %.2f ms: odnos %.2f\n", kVeza,
-                    medijana(nasa) * 1e3, medijana(sirova) * 1e3,
-                    medijana(nasa) / medijana(sirova));
+        // The raw save: each link's stored amounts and invoice read, the invoice's open amount
+        // read (under its lock on PostgreSQL) and checked, the link updated.
+        const bool pg = m.ime == std::string_view("PostgreSQL");
+        const std::vector<QVector<QVariant>> ids =
+            SirovUpis(db, s("SELECT Upl_Id FROM Uplate WHERE Siz_Id = ? ORDER BY Upl_Id"))
+                .redovi({p.siz});
+        SirovUpis bila(db, s("SELECT COALESCE(Upl_Duguje, 0), COALESCE(Upl_Potrazuje, 0), Zir_Id "
+                             "FROM Uplate WHERE Upl_Id = ?"));
+        std::optional<SirovUpis> zakljucaj;
+        if (pg) zakljucaj.emplace(db, s("SELECT Zir_Id FROM Zi_Rac WHERE Zir_Id = ? FOR UPDATE"));
+        SirovUpis otvoreno(db, s("SELECT r.Zir_Vrednost, COALESCE(SUM(u.Upl_Duguje), 0), "
+                                 "COALESCE(SUM(u.Upl_Potrazuje), 0) FROM Zi_Rac r LEFT JOIN "
+                                 "Uplate u ON u.Zir_Id = r.Zir_Id WHERE r.Zir_Id = ? GROUP BY "
+                                 "r.Zir_Id, r.Zir_Vrednost"));
+        SirovUpis izmeni(db, s("UPDATE Uplate SET Upl_Duguje = ?, Upl_Potrazuje = ? WHERE "
+                               "Upl_Id = ?"));
+        int krug = 0;
+        const auto novo = [&] { return 500.0 + 10.01 * (krug % 7 + 1); };
+        const Naizmenicno n = naizmenicno<BrojacNaredbi>(
+            db, krugova,
+            [&] {
+                ++krug;
+                RaspodelaUplate r(ulaz);
+                r.Ucitaj();
+                int izmenjeno = 0;
+                for (r.rsZ.MoveFirst(); !r.rsZ.Eof(); r.rsZ.MoveNext()) {
+                    if (r.rsZ.value(s("Upl_Id")).toInt() <= 0) continue;
+                    r.Zapamti();
+                    r.rsZ.setValue(s("Uplaceno"), novo());
+                    r.rsZ.Update();
+                    izmenjeno += r.Unesi(novo()) ? 1 : 0;
+                }
+                bool snimljeno = false;
+                const double t = trajanje([&] { snimljeno = r.Snimi(); });
+                ok = ok && snimljeno && izmenjeno == kVeza;
+                return t;
+            },
+            [&] {
+                ++krug;
+                return trajanje([&] {
+                    SirovaTransakcija t(db);
+                    for (const QVector<QVariant>& id : ids) {
+                        const auto b = bila.redovi({id[0]});
+                        const double iznos = novo();
+                        if (zakljucaj) zakljucaj->redovi({b[0][2]});
+                        const auto o = otvoreno.redovi({b[0][2]});
+                        if (iznos - b[0][1].toDouble() + o[0][2].toDouble() >
+                            o[0][0].toDouble() + o[0][1].toDouble() + 0.005)
+                            throw Greska(s("Bench"), s("Vise od otvorenog"));
+                        izmeni.izvrsi({0.0, iznos, id[0]});
+                    }
+                    t.Potvrdi();
+                });
+            });
+        n.ispisi(qPrintable(s("snimanje %1 izmenjenih veza").arg(kVeza)), 3);
+        ok = ok && int(ids.size()) == kVeza;
     }
     {
         ListaDospeca::Selekcija sel;

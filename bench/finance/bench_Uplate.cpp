@@ -3,7 +3,7 @@
 // one outgoing invoice with 500 links through the links class against its raw query. SQLite in
 // a temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
-//   bench_finance [--stavki=N] [--motor=SQLite|PostgreSQL]
+//   bench_finance [--stavki=N] [--puta=N] [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
@@ -193,6 +193,9 @@ bool meriBenchUplate(const Motor& m) {
 
 }  // namespace
 
+// --puta=N: the allocation and card benchmarks at N times their size.
+int gPuta = 1;
+
 int meriNalogeHalkom(int argc, char** argv);  // bench_NaloziHalkom.cpp
 int meriBlagajnu(const QString& motor);       // bench_Blagajna.cpp
 int meriIzvode(const QString& motor);         // bench_Izvodi.cpp
@@ -222,6 +225,8 @@ int main(int argc, char** argv) {
             samoKartica = true;
         else if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1000, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--puta=", 7) == 0)
+            gPuta = std::max(1, std::atoi(argv[i] + 7));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
     }

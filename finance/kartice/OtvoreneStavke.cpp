@@ -89,7 +89,8 @@ QString sql(const QSqlDatabase& db, const Upit& u) {
     QStringList grane;
     for (const QString& o : CiljeviUplata::registrovani()) {
         const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
-        if (!c) continue;
+        if (!c || (!u.kljuc.isEmpty() && c->kljuc.compare(u.kljuc, Qt::CaseInsensitive) != 0))
+            continue;
         QString opis = c->kartica.opis, upit;
         if (opis.isEmpty()) {
             const auto v = registarVanKartice().find(o);

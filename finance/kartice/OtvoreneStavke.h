@@ -23,6 +23,8 @@ struct Upit {
     bool linija = false;
     // Reads Kassa and Porez (else both 0).
     bool popusti = true;
+    // Only the kind whose key column this is ("Zir_Id"); empty: every kind.
+    QString kljuc;
 };
 
 // One row an item: Dok, Red_Br, Br_Dok, Datum, Valuta, Napomena, Pl_Id, Fl_Id, Duguje,

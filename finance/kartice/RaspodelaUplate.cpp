@@ -26,6 +26,16 @@ double r2(double x) { return ZaokruziNaParno(x, 2); }
 // a <= b within half a cent.
 bool najvise(double a, double b) { return a <= b + 0.005; }
 
+// A due date without its time of day; one already at midnight stays as read.
+QVariant danValute(QVariant v) {
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::QDateTime) {
+        const QDateTime& d = *static_cast<const QDateTime*>(v.constData());
+        if (d.timeSpec() == Qt::LocalTime && d.time() == QTime(0, 0)) return v;
+    }
+    return QVariant(v.toDateTime().date().startOfDay());
+}
+
 RecordSet praznaRaspodelaUplate() {
     using namespace AdoTip;
     const auto t = [](const char* ime, int tip, int velicina) {
@@ -47,20 +57,24 @@ RecordSet praznaRaspodelaUplate() {
 
 }  // namespace
 
-// Whether the current row of a clone of rsZ is written by Snimi: a linked amount that changed
-// (or went to 0), or a new amount.
-bool RaspodelaUplate::menjaRed(const RecordSet& rs) const {
-    const double iznos = r2(kurs() * DajBrojPolja(rs.value(s("Uplaceno"))));
-    if (rs.value(s("Upl_Id")).toInt() <= 0) return iznos > 0;
+// Whether a row of rsZ is written by Snimi: a linked amount that changed (or went to 0), or a
+// new amount.
+bool RaspodelaUplate::menjaRed(double uplaceno, int uplId, double uplIznos) const {
+    const double iznos = r2(kurs() * uplaceno);
+    if (uplId <= 0) return iznos > 0;
     // Only what changed is rewritten, so a stored link never drifts.
-    return iznos <= 0 || std::abs(iznos - r2(DajBrojPolja(rs.value(s("Upl_Iznos"))))) >= 0.005;
+    return iznos <= 0 || std::abs(iznos - r2(uplIznos)) >= 0.005;
 }
 
 bool RaspodelaUplate::Izmenjena() const {
     if (!rsZ.IsOpen()) return false;
     RecordSet rs = rsZ.Clone();
+    const int iUplaceno = rs.indeksPolja(s("Uplaceno")), iUplId = rs.indeksPolja(s("Upl_Id")),
+              iIznos = rs.indeksPolja(s("Upl_Iznos"));
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        if (menjaRed(rs)) return true;
+        if (menjaRed(DajBrojPolja(rs.value(iUplaceno)), rs.value(iUplId).toInt(),
+                     DajBrojPolja(rs.value(iIznos))))
+            return true;
     return false;
 }
 
@@ -130,7 +144,6 @@ bool RaspodelaUplate::Ucitaj() {
     };
     // The source's columns, looked up once.
     const auto indeks = [&](const char* ime) { return izvor.indeksPolja(QLatin1String(ime)); };
-    const auto polje = [&](int i) { return i < 0 ? QVariant() : izvor.value(i); };
     const int iDok = indeks("Dok"), iRedBr = indeks("Red_Br"), iBrDok = indeks("Br_Dok"),
               iDatum = indeks("Datum"), iValuta = indeks("Valuta"), iNapomena = indeks("Napomena"),
               iDug = indeks("Duguje"), iPot = indeks("Potrazuje"), iUpl = indeks("Upl_Id"),
@@ -139,42 +152,48 @@ bool RaspodelaUplate::Ucitaj() {
     int iDokumenti[OtvoreneStavke::kBrojDokumenata];
     for (int i = 0; i < OtvoreneStavke::kBrojDokumenata; ++i)
         iDokumenti[i] = indeks(OtvoreneStavke::dokumenti()[i]);
+    const int kolona = rsZ.FieldCount();
     rsZ.rezervisi(izvor.RecordCount());
+    // Each kept row of the source is read once: its values are taken and moved into rsZ.
+    QVector<QVariant> v;
+    const auto uzmi = [&](int i) { return i < 0 ? QVariant() : std::move(v[i]); };
     for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
-        const double dug = DajBrojPolja(polje(iDug));
-        const double pot = DajBrojPolja(polje(iPot));
-        const int uplId = polje(iUpl).toInt();
+        izvor.uzmiRed(v);
+        const double dug = DajBrojPolja(uzmi(iDug));
+        const double pot = DajBrojPolja(uzmi(iPot));
+        const int uplId = uzmi(iUpl).toInt();
         const bool zadrzi = uplId > 0 || (d > 0 && dug < r2(pot)) || (d < 0 && dug > r2(pot));
         if (!zadrzi) continue;
         double uplaceno = 0, iznos = 0;
         if (uplId > 0)
-            if (const std::optional<double> v = iznosVeze(uplId)) {
-                iznos = *v;
+            if (const std::optional<double> x = iznosVeze(uplId)) {
+                iznos = *x;
                 uplaceno = ZaokruziNaParno(iznos / kurs(), 5);
             }
-        const QVariant valuta = polje(iValuta);
-        QVector<QVariant> red{
-            polje(iDok),
-            polje(iRedBr),
-            polje(iBrDok),
-            polje(iDatum),
-            valuta.isNull() ? QVariant() : QVariant(valuta.toDateTime().date().startOfDay()),
-            polje(iNapomena),
-            dug,
-            pot,
-            dug - pot,
-            uplId,
-            uplaceno,
-            polje(iGlavnica).toInt() != 0,
-            polje(iKamata).toInt() != 0,
-            DajBrojPolja(polje(iKassa)),
-            iznos,
-            DajBrojPolja(polje(iKurs)),
-            DajBrojPolja(polje(iPorez))};
-        red.reserve(red.size() + OtvoreneStavke::kBrojDokumenata);
-        for (int i : iDokumenti) red.push_back(polje(i).toInt());
+        QVector<QVariant> red(kolona);
+        red[0] = uzmi(iDok);
+        red[1] = uzmi(iRedBr);
+        red[2] = uzmi(iBrDok);
+        red[3] = uzmi(iDatum);
+        red[4] = danValute(uzmi(iValuta));
+        red[5] = uzmi(iNapomena);
+        red[6] = dug;
+        red[7] = pot;
+        red[8] = dug - pot;
+        red[9] = uplId;
+        red[10] = uplaceno;
+        red[11] = uzmi(iGlavnica).toInt() != 0;
+        red[12] = uzmi(iKamata).toInt() != 0;
+        red[13] = DajBrojPolja(uzmi(iKassa));
+        red[14] = iznos;
+        red[15] = DajBrojPolja(uzmi(iKurs));
+        red[16] = DajBrojPolja(uzmi(iPorez));
+        for (int i = 0; i < OtvoreneStavke::kBrojDokumenata; ++i)
+            red[17 + i] = uzmi(iDokumenti[i]).toInt();
         rsZ.dodajRed(std::move(red));
     }
+    // Its values are taken: the source is let go.
+    izvor = RecordSet();
     rsZ.zavrsiUcitavanje();
     if (rsZ.RecordCount() > 0) rsZ.MoveLast();
     Zapamti();
@@ -263,27 +282,34 @@ bool RaspodelaUplate::Snimi() {
     std::vector<Upis> upisi;
     const bool prima = r2(u_.dblDuguje - u_.dblPotrazuje) < 0;
     RecordSet rs = rsZ.Clone();
+    const auto indeks = [&](const char* ime) { return rs.indeksPolja(QLatin1String(ime)); };
+    const int iUplaceno = indeks("Uplaceno"), iUplId = indeks("Upl_Id"),
+              iIznos = indeks("Upl_Iznos"), iGlavnica = indeks("Glavnica"),
+              iKamata = indeks("Kamata"), iDug = indeks("Duguje"), iPot = indeks("Potrazuje"),
+              iRedBr = indeks("Red_Br");
+    int iDokumenti[OtvoreneStavke::kBrojDokumenata];
+    for (int i = 0; i < OtvoreneStavke::kBrojDokumenata; ++i)
+        iDokumenti[i] = indeks(OtvoreneStavke::dokumenti()[i]);
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        const double uplaceno = DajBrojPolja(rs.value(s("Uplaceno")));
-        const int uplId = rs.value(s("Upl_Id")).toInt();
+        const double uplaceno = DajBrojPolja(rs.value(iUplaceno));
+        const int uplId = rs.value(iUplId).toInt();
         const double iznos = r2(kurs() * uplaceno);
-        if (!menjaRed(rs)) continue;
+        if (!menjaRed(uplaceno, uplId, DajBrojPolja(rs.value(iIznos)))) continue;
         if (uplId > 0) {
             upisi.push_back({uplId, std::max(iznos, 0.0), {}, false, false, false});
             continue;
         }
-        Upis w{0,    iznos, {}, rs.value(s("Glavnica")).toBool(), rs.value(s("Kamata")).toBool(),
-               false};
+        Upis w{0, iznos, {}, rs.value(iGlavnica).toBool(), rs.value(iKamata).toBool(), false};
         int* ids[] = {&w.dok.zurId, &w.dok.zirId, &w.dok.pisId, &w.dok.zuprId, &w.dok.ziprId,
                       &w.dok.pazId, &w.dok.zuaId, &w.dok.ziaId, &w.dok.zimId,  &w.dok.rataId,
                       &w.dok.kreId, &w.dok.zokId, &w.dok.zatvId};
         for (int i = 0; i < OtvoreneStavke::kBrojDokumenata; ++i)
-            *ids[i] = rs.value(QLatin1String(OtvoreneStavke::dokumenti()[i])).toInt();
+            *ids[i] = rs.value(iDokumenti[i]).toInt();
         if (u_.blnDevizni && w.dok.zurId > 0 &&
-            r2(DajBrojPolja(rs.value(s("Duguje"))) - DajBrojPolja(rs.value(s("Potrazuje")))) == 0 &&
+            r2(DajBrojPolja(rs.value(iDug)) - DajBrojPolja(rs.value(iPot))) == 0 &&
             r2(uplaceno) > 0)
             w.pdv = Poruke::PrikaziPoruku(3, 3, s("Izvod"),
-                                          s("Ra~un br. ") + rs.value(s("Red_Br")).toString() +
+                                          s("Ra~un br. ") + rs.value(iRedBr).toString() +
                                               s(" je pla}en i treba da u|e u PDV evidenciju.")) ==
                     Poruke::IzlazDa;
         upisi.push_back(w);

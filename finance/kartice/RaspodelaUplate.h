@@ -61,7 +61,7 @@ class RaspodelaUplate {
   private:
     // The side that payments of this line raise.
     QString strana() const;
-    bool menjaRed(const RecordSet& rs) const;
+    bool menjaRed(double uplaceno, int uplId, double uplIznos) const;
     void postaviSaldo();
 
     Ulaz u_;

@@ -2,6 +2,7 @@
 // the due lists (the firm's open documents of one side).
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "data/OpstiPlan.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "finance/kartice/OtvoreneStavke.h"
@@ -19,13 +20,22 @@ void izbor(PozivProcedure& p, bool kupac, bool devizna) {
         .devizna = devizna,
         .uslov = s("Kom_Id = :k AND ") + (pravno ? s("Pl_Id = :p") : s("Fl_Id = :p")),
         .linija = true};
-    RecordSet rs = p.upit(s("SELECT * FROM (") + OtvoreneStavke::sql(p.db(), u) +
-                              s(") i ORDER BY Datum, Red_Br, Dok"),
-                          {{s("k"), p.pInt(s("@KomId"))},
-                           {s("p"), pravno ? pl : p.pInt(s("@FlId"))},
-                           // No line of that kind has the id 0.
-                           {s("siz"), qMax(siz, 0)},
-                           {s("sblg"), qMax(sblg, 0)}});
+    // The columns the allocation reads: the partner's and the currency's ids stay behind.
+    QString kolone =
+        s("Dok, Red_Br, Br_Dok, Datum, Valuta, Napomena, Duguje, Potrazuje, Kurs, "
+          "Upl_Id, Glavnica, Kamata, Kassa, Porez");
+    for (int i = 0; i < OtvoreneStavke::kBrojDokumenata; ++i)
+        kolone += s(", ") + QLatin1String(OtvoreneStavke::dokumenti()[i]);
+    // Planned once: on PostgreSQL planning the union of every kind costs more than reading it.
+    RecordSet rs = Sql::upitOpstimPlanom(p.db(),
+                                         s("SELECT ") + kolone + s(" FROM (") +
+                                             OtvoreneStavke::sql(p.db(), u) +
+                                             s(") i ORDER BY Datum, Red_Br, Dok"),
+                                         {{s("k"), p.pInt(s("@KomId"))},
+                                          {s("p"), pravno ? pl : p.pInt(s("@FlId"))},
+                                          // No line of that kind has the id 0.
+                                          {s("siz"), qMax(siz, 0)},
+                                          {s("sblg"), qMax(sblg, 0)}});
     // An item in a currency without its rate cannot be shown in that currency.
     if (devizna)
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())

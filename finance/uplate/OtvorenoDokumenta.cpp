@@ -2,6 +2,7 @@
 
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
+#include "data/OpstiPlan.h"
 #include "data/Sql.h"
 #include "data/Tekst.h"
 #include "finance/kartice/OtvoreneStavke.h"
@@ -32,12 +33,14 @@ std::optional<Stanje> Zakljucaj(const QSqlDatabase& db, const QString& kljuc, in
                   s("SELECT ") + k + s(" FROM ") + Dijalekt::navedi(c->tabela) + s(" WHERE ") + k +
                       s(" = :id FOR UPDATE"),
                   {{s("id"), id}});
-    // Both sides' lists: a kind is on one of them, a special closing on the side it names.
+    // Both sides' lists of the document's kind: a kind is on one of them, a special closing on
+    // the side it names.
     QStringList grane;
     for (const bool kupac : {true, false})
-        grane << OtvoreneStavke::sql(db,
-                                     {.kupac = kupac, .uslov = s("Id = :id"), .popusti = false});
-    const RecordSet rs = Sql::upit(
+        grane << OtvoreneStavke::sql(
+            db, {.kupac = kupac, .uslov = s("Id = :id"), .popusti = false, .kljuc = c->kljuc});
+    // A keyed read over a wide union: planned once on PostgreSQL.
+    const RecordSet rs = Sql::upitOpstimPlanom(
         db,
         s("SELECT COUNT(*), SUM(i.Duguje), SUM(i.Potrazuje), MAX(CASE WHEN i.Val_Id IS NULL THEN "
           "0 ELSE 1 END) FROM (") +

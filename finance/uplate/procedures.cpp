@@ -31,11 +31,14 @@ void listaVeza(PozivProcedure& p, const QString& uslov, const char* parametar) {
     QString ids;
     for (const auto& d : kDokumentiUplateProcedures)
         ids += s(", COALESCE(u.") + QLatin1String(d[0]) + s(", 0) AS ") + QLatin1String(d[0]);
-    p.vratiSkup(p.upit(s("SELECT u.Upl_Id, u.Siz_Id, u.Sblg_Id, u.Upl_Duguje, u.Upl_Potrazuje, "
-                         "u.Upl_Glavnica AS Glavnica, u.Upl_Kamata AS Kamata") +
-                           ids + z.kolone + s(" FROM Uplate u") + z.spojevi + s(" WHERE ") + uslov +
-                           s(" ORDER BY u.Upl_Id"),
-                       {{s("Id"), p.pInt(QLatin1String(parametar))}}));
+    // A keyed read over the documents of every kind: planned once on PostgreSQL.
+    p.vratiSkup(Sql::upitOpstimPlanom(
+        p.db(),
+        s("SELECT u.Upl_Id, u.Siz_Id, u.Sblg_Id, u.Upl_Duguje, u.Upl_Potrazuje, "
+          "u.Upl_Glavnica AS Glavnica, u.Upl_Kamata AS Kamata") +
+            ids + z.kolone + s(" FROM Uplate u") + z.spojevi + s(" WHERE ") + uslov +
+            s(" ORDER BY u.Upl_Id"),
+        {{s("Id"), p.pInt(QLatin1String(parametar))}}));
 }
 
 // The links of one money line.

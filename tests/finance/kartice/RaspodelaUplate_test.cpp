@@ -353,6 +353,53 @@ TEST_F(RaspodelaUplateDb, VezeNePrelazeOtvoreno) {
                 500.25, 0.005);
 }
 
+// An outgoing and an incoming invoice of one partner with the same id, each with cents: a link
+// is held to what its own document has open, the other's amounts never counted; the list shows
+// a due date with a time of day at its midnight.
+TEST_F(RaspodelaUplateDb, OtvorenoPoVrstiDokumenta) {
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zi_Rac (Zir_Id, Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+                  "Zir_Valuta, Zir_Vrednost) VALUES (41, 1, :p, 9, 'R-9', :d, :v, 1234.56)"),
+                {{s("p"), pl_},
+                 {s("d"), danRaspodelaUplate(2026, 5, 1)},
+                 {s("v"), QDateTime(QDate(2026, 6, 10), QTime(15, 30))}});
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zu_Rac (Zur_Id, Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
+                  "Zur_Vrednost) VALUES (41, 1, :p, 4, 'U-4', :d, 777.77)"),
+                {{s("p"), pl_}, {s("d"), danRaspodelaUplate(2026, 5, 2)}});
+    const int prijem = izvod(0, 2000), isplata = izvod(1000, 0);
+    clsUplate u;
+    DokumentUplate ir, ur;
+    ir.zirId = 41;
+    ur.zurId = 41;
+    struct Slucaj {
+        int siz;
+        const DokumentUplate* dok;
+        double duguje, potrazuje;
+        bool prima;
+    };
+    const Slucaj slucajevi[] = {
+        {prijem, &ir, 0, 1234.57, false}, {prijem, &ir, 0, 1234.56, true},
+        {isplata, &ur, 777.78, 0, false}, {isplata, &ur, 777.77, 0, true},
+        {isplata, &ur, 0.01, 0, false},
+    };
+    for (const Slucaj& c : slucajevi)
+        EXPECT_EQ(u.Dodaj(c.siz, 0, *c.dok, c.duguje, c.potrazuje, false, false) > 0, c.prima)
+            << c.duguje << " / " << c.potrazuje;
+    const int naUr = id("SELECT Upl_Id FROM Uplate WHERE Zur_Id = 41");
+    EXPECT_TRUE(u.Izmeni(naUr, 777.76, 0));
+    u.Izmeni(naUr, 777.78, 0);
+    EXPECT_NEAR(broj("SELECT SUM(Upl_Duguje) FROM Uplate WHERE Zur_Id = 41"), 777.76, 1e-9);
+    EXPECT_NEAR(broj("SELECT SUM(Upl_Potrazuje) FROM Uplate WHERE Zir_Id = 41"), 1234.56, 1e-9);
+
+    RaspodelaUplate r(primljeno(prijem, 2000, 1234.56));
+    ASSERT_TRUE(r.Ucitaj());
+    ASSERT_TRUE(naDok(r, "Zir_Id", 41));
+    EXPECT_NEAR(v(r, "Uplaceno"), 1234.56, 1e-9);
+    EXPECT_NEAR(v(r, "Saldo"), 0, 1e-9);
+    EXPECT_EQ(r.rsZ.value(s("Valuta")).toDateTime(), danRaspodelaUplate(2026, 6, 10));
+}
+
 // Two workstations, each its own connection, on a database in a file.
 class DveStaniceUplateDb : public RaspodelaUplateDb {
   protected:
