@@ -1,4 +1,5 @@
 #include "data/Sql.h"
+#include "data/GeneracijaKataloga.h"
 #include "data/SqlObrada.h"
 
 #include "data/Cevovod.h"
@@ -27,6 +28,7 @@
 #include <optional>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -1457,7 +1459,14 @@ QStringList kolone(const QSqlDatabase& db, const QString& tabela) {
     return r;
 }
 
+namespace {
+std::atomic<quint64> gGeneracijaKataloga{0};
+}  // namespace
+
+quint64 generacijaKataloga() { return gGeneracijaKataloga.load(); }
+
 void zaboraviKatalog() {
+    ++gGeneracijaKataloga;
     katalogSql().clear();
     iskaziSql().clear();
     opisiKolona().clear();

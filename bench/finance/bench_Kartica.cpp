@@ -111,12 +111,13 @@ Podaci generisiBenchKartica(const QSqlDatabase& db) {
 }
 
 // The raw reads of a card: its lines (invoices and statement lines) in date order with the
-// values the card shows (the due date, the statement's account), and the links of those lines
-// with the money line's and the invoice's numbers and dates.
+// values the card shows (the posting and due dates, the statement's account), and the links of
+// those lines with the money line's and the invoice's numbers and dates.
 const char* const kSiroveLinije =
-    "SELECT r.Zir_Datum AS Datum, r.Zir_Valuta, 'IR' AS Opis, r.Zir_Red_Br, r.Zir_Br_Dok, '', "
-    "r.Zir_Vrednost, 0, r.Zir_Id, r.Zir_Napomena FROM Zi_Rac r WHERE r.Kom_Id = :k AND r.Pl_Id = "
-    ":p UNION ALL SELECT z.Ziz_Datum, NULL, 'Izvod', z.Ziz_Red_Br, z.Ziz_Br_Dok, tr.Tr_Broj, 0, "
+    "SELECT r.Zir_Datum AS Datum, r.Zir_Datum, r.Zir_Valuta, 'IR' AS Opis, r.Zir_Red_Br, "
+    "r.Zir_Br_Dok, '', r.Zir_Vrednost, 0, r.Zir_Id, r.Zir_Napomena FROM Zi_Rac r WHERE r.Kom_Id = "
+    ":k AND r.Pl_Id = :p UNION ALL SELECT z.Ziz_Datum, z.Ziz_Datum, NULL, 'Izvod', z.Ziz_Red_Br, "
+    "z.Ziz_Br_Dok, tr.Tr_Broj, 0, "
     "si.Siz_Potrazuje, si.Siz_Id, si.Siz_Napomena FROM Stv_Izv si JOIN Zag_Izv z ON z.Ziz_Id = "
     "si.Ziz_Id LEFT JOIN Tekuci_Racuni tr ON tr.Tr_Id = z.Tr_Id WHERE z.Kom_Id = :k2 AND "
     "si.Pl_Id = :p2 ORDER BY 1";

@@ -164,7 +164,7 @@ bool meriBenchRaspodela(const Motor& m) {
     ulaz.dblPotrazuje = 100000.0 * gPuta;
     ulaz.dblUplPotrazuje = kVeza * 500.0;
     ulaz.dtDatumIzvoda = danBenchRaspodela(200);
-    const int krugova = 9;
+    const int krugova = 15;
     {
         int redova = 0;
         const Naizmenicno n = naizmenicno<BrojacNaredbi>(

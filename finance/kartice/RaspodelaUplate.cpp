@@ -291,8 +291,10 @@ bool RaspodelaUplate::Snimi() {
     for (int i = 0; i < OtvoreneStavke::kBrojDokumenata; ++i)
         iDokumenti[i] = indeks(OtvoreneStavke::dokumenti()[i]);
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        const double uplaceno = DajBrojPolja(rs.value(iUplaceno));
         const int uplId = rs.value(iUplId).toInt();
+        const double uplaceno = DajBrojPolja(rs.value(iUplaceno));
+        // A row without a link or an amount writes nothing.
+        if (uplId <= 0 && uplaceno == 0) continue;
         const double iznos = r2(kurs() * uplaceno);
         if (!menjaRed(uplaceno, uplId, DajBrojPolja(rs.value(iIznos)))) continue;
         if (uplId > 0) {

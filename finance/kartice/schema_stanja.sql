@@ -9,3 +9,8 @@ CREATE INDEX IX_Zi_Rac_Fl_Datum ON Zi_Rac (Fl_Id, Kom_Id, Zir_Datum);
 CREATE INDEX IX_Zia_Rac_Pl_Datum ON Zia_Rac (Pl_Id, Kom_Id, Zia_Datum);
 CREATE INDEX IX_Zia_Rac_Fl_Datum ON Zia_Rac (Fl_Id, Kom_Id, Zia_Datum);
 CREATE INDEX IX_Zi_Pred_Pl_Datum ON Zi_Pred (Pl_Id, Kom_Id, Zipr_Datum);
+-- @verzija 3
+-- One partner's links are found from its documents of each kind: its incoming advance invoices
+-- by the partner, the links of its pre-invoices by the pre-invoice.
+CREATE INDEX IX_Zua_Rac_Pl_Datum ON Zua_Rac (Pl_Id, Kom_Id, Zua_Datum);
+CREATE INDEX IX_Uplate_Zipr ON Uplate (Zipr_Id);

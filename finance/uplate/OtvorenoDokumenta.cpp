@@ -1,6 +1,7 @@
 #include "finance/uplate/OtvorenoDokumenta.h"
 
 #include "data/Dijalekt.h"
+#include "data/GeneracijaKataloga.h"
 #include "data/Greska.h"
 #include "data/OpstiPlan.h"
 #include "data/Sql.h"
@@ -8,6 +9,8 @@
 #include "finance/kartice/OtvoreneStavke.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 #include "ui/forma/modRs.h"
+
+#include <QHash>
 
 namespace zorel::OtvorenoDokumenta {
 namespace {
@@ -33,19 +36,30 @@ std::optional<Stanje> Zakljucaj(const QSqlDatabase& db, const QString& kljuc, in
                   s("SELECT ") + k + s(" FROM ") + Dijalekt::navedi(c->tabela) + s(" WHERE ") + k +
                       s(" = :id FOR UPDATE"),
                   {{s("id"), id}});
-    // Both sides' lists of the document's kind: a kind is on one of them, a special closing on
-    // the side it names.
-    QStringList grane;
-    for (const bool kupac : {true, false})
-        grane << OtvoreneStavke::sql(
-            db, {.kupac = kupac, .uslov = s("Id = :id"), .popusti = false, .kljuc = c->kljuc});
+    // Both sides' lists of the document's kind (a kind is on one of them, a special closing on
+    // the side it names), built once for the connection while its catalogue stays.
+    struct Upit {
+        quint64 generacija;
+        QString sql;
+    };
+    thread_local QHash<QString, Upit> upiti;
+    const QString kljucUpita = db.connectionName() + QLatin1Char('\x1f') +
+                               QString::number(int(Dijalekt::motor(db))) + c->kljuc.toLower();
+    auto it = upiti.find(kljucUpita);
+    if (it == upiti.end() || it->generacija != Sql::generacijaKataloga()) {
+        QStringList grane;
+        for (const bool kupac : {true, false})
+            grane << OtvoreneStavke::sql(
+                db, {.kupac = kupac, .uslov = s("Id = :id"), .popusti = false, .kljuc = c->kljuc});
+        it = upiti.insert(
+            kljucUpita,
+            {Sql::generacijaKataloga(),
+             s("SELECT COUNT(*), SUM(i.Duguje), SUM(i.Potrazuje), MAX(CASE WHEN i.Val_Id IS NULL "
+               "THEN 0 ELSE 1 END) FROM (") +
+                 grane.join(s(" UNION ALL ")) + s(") i WHERE i.") + k + s(" = :id")});
+    }
     // A keyed read over a wide union: planned once on PostgreSQL.
-    const RecordSet rs = Sql::upitOpstimPlanom(
-        db,
-        s("SELECT COUNT(*), SUM(i.Duguje), SUM(i.Potrazuje), MAX(CASE WHEN i.Val_Id IS NULL THEN "
-          "0 ELSE 1 END) FROM (") +
-            grane.join(s(" UNION ALL ")) + s(") i WHERE i.") + k + s(" = :id"),
-        {{s("id"), id}});
+    const RecordSet rs = Sql::upitOpstimPlanom(db, it->sql, {{s("id"), id}});
     if (rs.Eof() || rs.value(0).toInt() == 0 || rs.value(3).toInt() != 0) return std::nullopt;
     return Stanje{rs.value(1).toDouble(), rs.value(2).toDouble()};
 }

@@ -95,3 +95,8 @@ CREATE TABLE Kase_Poslate_Cene (
     Kpc_Datum DATETIME
 );
 CREATE UNIQUE INDEX UX_Kase_Poslate_Cene ON Kase_Poslate_Cene (Kas_Id, Rob_Id);
+-- @verzija 2
+-- One partner's links are found from its retail invoices: the invoices by the partner, their
+-- links by the invoice.
+CREATE INDEX IX_Zim_Rac_Pl_Datum ON Zim_Rac (Pl_Id, Kom_Id, Zim_Datum);
+CREATE INDEX IX_Uplate_Zim ON Uplate (Zim_Id);

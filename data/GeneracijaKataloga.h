@@ -1,0 +1,10 @@
+// What is built from the catalogue (Sql::kolone) is kept while the catalogue stays: the count
+// grows with every Sql::zaboraviKatalog().
+#pragma once
+#include <QtGlobal>
+
+namespace zorel::Sql {
+
+quint64 generacijaKataloga();
+
+}  // namespace zorel::Sql
