@@ -1277,6 +1277,15 @@ RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
     return upit(db, sql, v, ObradaReda());
 }
 
+void prodji(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
+            const std::function<void(const RedCitanja&)>& obradi) {
+    Pripremljen p(db, sql, v, true);
+    const RedCitanja red(p.sqlite(), [&p](int i) { return p.vrednost(i); });
+    while (p.sledeci()) obradi(red);
+    if (!p.sqlite() && !p.pgIshod() && p.q().lastError().isValid())
+        throw greskaBaze(p.q().lastError());
+}
+
 int izvrsi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
     if (!v.isEmpty()) {
         Pripremljen p(db, sql, v);

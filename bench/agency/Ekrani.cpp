@@ -164,7 +164,7 @@ bool izmeriEkrane(const QSqlDatabase& db, const Podaci& p, const char* motor) {
     double duguje = 0;
     int sirovih = 0;
     const double sirov =
-        vreme([&] { return sirovUpit(db, s(kSirovBrutoBilans), period, 4, &duguje); }, sirovih);
+        vreme([&] { return sirovBrutoBilansPoKontu(db, period, &duguje); }, sirovih);
     t = vreme([&] { return clsFin::RedoviBrutoBilansa(od, doDana, false).RecordCount(); }, n);
     std::printf(
         "  %-36s %8.3f s  (%d redova); sirov upit %8.3f s (%d): odnos %.2f; cilj < 1 s, <= 2\n",

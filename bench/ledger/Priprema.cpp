@@ -33,6 +33,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace zorel::bench {
 
@@ -197,18 +198,27 @@ QVector<QVariant> redSqlite(sqlite3_stmt* st) {
 
 // On SQLite the raw side runs on the library itself, as the program does (Qt's driver costs
 // a multiple of that per statement): prepared, bound, stepped, every value read.
-template <class F>
-int citajSqlite(sqlite3* h, const QString& sql, const Sql::Vezivanja& v, F&& naRed) {
+using IskazSqlite = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+// A statement prepared on the library with its named values bound (names it lacks left out).
+IskazSqlite pripremiSqlite(sqlite3* h, const QString& sql, const Sql::Vezivanja& v) {
     sqlite3_stmt* st = nullptr;
     const QByteArray tekst = sql.toUtf8();
     if (sqlite3_prepare_v2(h, tekst.constData(), int(tekst.size()), &st, nullptr) != SQLITE_OK)
         throw Greska(s("Bench"), QString::fromUtf8(sqlite3_errmsg(h)));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> cuvar(st, sqlite3_finalize);
+    IskazSqlite iskaz(st, sqlite3_finalize);
     for (const Sql::Vez& x : v) {
         const QByteArray ime = (QLatin1Char(':') + x.ime).toUtf8();
         const int i = sqlite3_bind_parameter_index(st, ime.constData());
         if (i > 0) veziSqlite(st, i, Dijalekt::zaVezivanje(Dijalekt::Motor::SQLite, x.vrednost));
     }
+    return iskaz;
+}
+
+template <class F>
+int citajSqlite(sqlite3* h, const QString& sql, const Sql::Vezivanja& v, F&& naRed) {
+    const IskazSqlite iskaz = pripremiSqlite(h, sql, v);
+    sqlite3_stmt* st = iskaz.get();
     std::vector<QVector<QVariant>> rez;
     int korak;
     while ((korak = sqlite3_step(st)) == SQLITE_ROW) {
@@ -260,6 +270,58 @@ int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& 
         zbirovi.resize(red.size());
         for (int i = 0; i < red.size(); ++i) zbirovi[i] += red[i].toDouble();
     });
+}
+
+int sirovBrutoBilansPoKontu(const QSqlDatabase& db, const Sql::Vezivanja& period, double* duguje) {
+    sqlite3* h = sqliteVeza(db);
+    if (!h)  // the lines grouped by account id alone (the engine hashes them), then the chart
+        return sirovUpit(
+            db,
+            s("SELECT k.Kon_Konto, k.Kon_Naziv, x.PS_D, x.PS_P, x.UK_D, x.UK_P FROM Konta k JOIN "
+              "(SELECT s.Kon_Id, SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje END) AS PS_D, "
+              "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Potrazuje END) AS PS_P, "
+              "SUM(s.Skn_Duguje) AS UK_D, SUM(s.Skn_Potrazuje) AS UK_P "
+              "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id WHERE z.Kom_Id = :KomId AND "
+              "z.Zkn_Dat_Dok >= :Od AND z.Zkn_Dat_Dok < :Do GROUP BY s.Kon_Id) x "
+              "ON x.Kon_Id = k.Kon_Id WHERE k.Kom_Id = :KomId ORDER BY k.Kon_Konto"),
+            period, 4, duguje);
+    struct Zbir {
+        double psD = 0, psP = 0, ukD = 0, ukP = 0;
+    };
+    std::unordered_map<sqlite3_int64, Zbir> poKontu;
+    const IskazSqlite iskaz = pripremiSqlite(
+        h,
+        s("SELECT s.Kon_Id, z.Dok_Id, s.Skn_Duguje, s.Skn_Potrazuje "
+          "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id "
+          "WHERE z.Kom_Id = :KomId AND z.Zkn_Dat_Dok >= :Od AND z.Zkn_Dat_Dok < :Do"),
+        period);
+    sqlite3_stmt* st = iskaz.get();
+    int korak;
+    while ((korak = sqlite3_step(st)) == SQLITE_ROW) {
+        Zbir& z = poKontu[sqlite3_column_int64(st, 0)];
+        const double d = sqlite3_column_double(st, 2), p = sqlite3_column_double(st, 3);
+        if (sqlite3_column_int64(st, 1) == 1) {
+            z.psD += d;
+            z.psP += p;
+        }
+        z.ukD += d;
+        z.ukP += p;
+    }
+    if (korak != SQLITE_DONE) throw Greska(s("Bench"), QString::fromUtf8(sqlite3_errmsg(h)));
+    // The chart in number order, each account with lines kept with its sums.
+    std::vector<QVector<QVariant>> redovi;
+    if (duguje) *duguje = 0;
+    citajSqlite(h,
+                s("SELECT Kon_Id, Kon_Konto, Kon_Naziv FROM Konta WHERE Kom_Id = :KomId "
+                  "ORDER BY Kon_Konto"),
+                period, [&](const QVector<QVariant>& k) {
+                    const auto it = poKontu.find(k[0].toLongLong());
+                    if (it == poKontu.end()) return;
+                    const Zbir& z = it->second;
+                    redovi.push_back({k[1], k[2], z.psD, z.psP, z.ukD, z.ukP});
+                    if (duguje) *duguje += z.ukD;
+                });
+    return int(redovi.size());
 }
 
 struct SirovUpis::Stanje {

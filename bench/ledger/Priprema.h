@@ -112,6 +112,14 @@ void brojiNaredbe(const QSqlDatabase& db);
 // the opening balance (document type 1) apart; debit in column 4.
 extern const char* const kSirovBrutoBilans;
 
+// The lean raw side of the trial balance on SQLite, which groups only by sorting every row (a
+// cost that grows faster than the rows): the same lines stepped on the library's interface and
+// summed per account as read, then the firm's chart in number order, each account with lines
+// kept with its sums. Elsewhere the lines grouped by account id alone, then joined to the chart.
+// The rows kept; `duguje` gets the total debit.
+int sirovBrutoBilansPoKontu(const QSqlDatabase& db, const Sql::Vezivanja& period,
+                            double* duguje = nullptr);
+
 // The median of a few timings.
 double medijana(std::vector<double> v);
 

@@ -1,87 +1,34 @@
 // The trial balance of one firm's year: every voucher line of the year summed per account, the
-// opening balance (vouchers of document type 1) apart from the turnover. Through the data layer
-// (a catalogue procedure with bound parameters run by DBAccess into a RecordSet) and as the same
-// aggregate on a bare prepared QSqlQuery whose values are all read; the median of five runs
-// each.
+// opening balance (vouchers of document type 1) apart from the turnover. The program's rows
+// (clsFin, account and class rows) against two raw sides on SQLite's own interface (a bare
+// prepared QSqlQuery elsewhere): the aggregate grouped in SQL (kSirovBrutoBilans) and the lean
+// form: on SQLite, which groups only by sorting every line, the same lines summed per account as
+// they are read; elsewhere the lines grouped by account id alone, then joined to the chart. The
+// three timed in turn in each round; min and median of each and of the ratios, and the statements
+// the program runs.
 
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
-#include "core/modOpsti.h"
-#include "data/DBAccess.h"
-#include "data/Dijalekt.h"
-#include "data/Greska.h"
-#include "data/KatalogProcedura.h"
 #include "data/RecordSet.h"
-#include "data/Sql.h"
-#include "data/Transakcija.h"
+#include "ledger/nalozi/clsFin.h"
 
 #include <QDateTime>
-#include <QSqlError>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <random>
 
 namespace zorel::bench {
 namespace {
 
 constexpr int kKonta = 300;
-constexpr int kPonavljanja = 5;
 constexpr int kGodina = 2025;
 
-const char* kBilans =
-    "SELECT k.Kon_Id, k.Kon_Konto, k.Kon_Naziv, "
-    "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje ELSE 0 END) AS PS_Duguje, "
-    "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Potrazuje ELSE 0 END) AS PS_Potrazuje, "
-    "SUM(CASE WHEN z.Dok_Id = 1 THEN 0 ELSE s.Skn_Duguje END) AS Promet_Duguje, "
-    "SUM(CASE WHEN z.Dok_Id = 1 THEN 0 ELSE s.Skn_Potrazuje END) AS Promet_Potrazuje "
-    "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id JOIN Konta k ON k.Kon_Id = s.Kon_Id "
-    "WHERE z.Kom_Id = :KomId AND z.Zkn_Dat_Dok >= :Od AND z.Zkn_Dat_Dok < :Do "
-    "GROUP BY k.Kon_Id, k.Kon_Konto, k.Kon_Naziv ORDER BY k.Kon_Konto";
-
-const QDateTime kOd(QDate(kGodina, 1, 1), QTime(0, 0));
-const QDateTime kDo(QDate(kGodina + 1, 1, 1), QTime(0, 0));
-
-// Our layer: the procedure's rows in a RecordSet, the debit columns summed from it.
-double krozSloj(int* redova) {
-    using modOpsti::NapraviParametar;
-    const RecordSet rs =
-        DBAccess().RunSPReturnRS(s("s_Bench_Bruto_Bilans"),
-                                 {NapraviParametar(s("@KomId"), AdoTip::adInteger, 4, 1),
-                                  NapraviParametar(s("@DatumOd"), AdoTip::adDBTimeStamp, 8, kOd),
-                                  NapraviParametar(s("@DatumDo"), AdoTip::adDBTimeStamp, 8, kDo)});
-    if (!rs.IsOpen()) throw Greska(s("Bench"), s("Bruto bilans kroz sloj nije uspeo"));
-    RecordSet r = rs;
-    const int ps = r.indeksPolja(s("PS_Duguje")), pr = r.indeksPolja(s("Promet_Duguje"));
-    double zbir = 0;
-    for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-        zbir += r.value(ps).toDouble() + r.value(pr).toDouble();
-    *redova = r.RecordCount();
-    return zbir;
-}
-
-// Bare: one prepared query, every value of every row read and kept.
-double sirovo(const QSqlDatabase& db, int* redova) {
-    const auto m = Dijalekt::motor(db);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (m == Dijalekt::Motor::PostgreSQL) q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!q.prepare(s(kBilans))) throw Greska(s("Bench"), q.lastError().text());
-    q.bindValue(s(":KomId"), 1);
-    q.bindValue(s(":Od"), Dijalekt::zaVezivanje(m, kOd));
-    q.bindValue(s(":Do"), Dijalekt::zaVezivanje(m, kDo));
-    if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
-    std::vector<QVector<QVariant>> rez;
-    double zbir = 0;
-    while (q.next()) {
-        QVector<QVariant> red(7);
-        for (int i = 0; i < 7; ++i) red[i] = q.value(i);
-        zbir += red[3].toDouble() + red[5].toDouble();
-        rez.push_back(std::move(red));
-    }
-    *redova = int(rez.size());
-    return zbir;
+struct MinMed {
+    double min = 0, med = 0;
+};
+MinMed minMed(const std::vector<double>& v) {
+    return {*std::min_element(v.begin(), v.end()), medijana(v)};
 }
 
 }  // namespace
@@ -92,44 +39,63 @@ bool MeriBrutoBilans(const Motor& m, int stavki) {
     tm.start();
     const double duguje = GenerisiGodinu(db, stavki, kontniPlan(db, 1, kKonta), kGodina);
     const double generisano = sekundi(tm);
-    KatalogProcedura::zameni(s("s_Bench_Bruto_Bilans"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s(kBilans), {{s("KomId"), p.pInt(s("@KomId"))},
-                                        {s("Od"), p.pDatum(s("@DatumOd"))},
-                                        {s("Do"), p.pDatum(s("@DatumDo"))}}));
-    });
-    // ANALYZE so that both paths run on the same plan from the first run.
+    // ANALYZE so that every side runs on the same plan from the first run.
     bench::analiziraj(db);
 
-    std::vector<double> sloj, goli;
-    int redovaSloj = 0, redovaGoli = 0;
-    double zbirSloj = 0, zbirGoli = 0;
-    for (int i = 0; i < kPonavljanja; ++i) {
+    const QDate od(kGodina, 1, 1), doDana(kGodina, 12, 31);
+    const Sql::Vezivanja period{{s("KomId"), 1},
+                                {s("Od"), QDateTime(od, QTime(0, 0))},
+                                {s("Do"), QDateTime(doDana.addDays(1), QTime(0, 0))}};
+    const int krugova = stavki > 2000000 ? 3 : 5;
+    std::vector<double> nase, grupisano, poKontu, odnosGrupisano, odnosPoKontu;
+    int redova = 0, redovaGrupisano = 0, redovaPoKontu = 0;
+    double dugujeNase = 0, dugujeGrupisano = 0, dugujePoKontu = 0;
+    long naredbi = 0;
+    for (int k = 0; k < krugova; ++k) {
         tm.restart();
-        zbirGoli = sirovo(db, &redovaGoli);
-        goli.push_back(sekundi(tm));
+        redovaGrupisano = sirovUpit(db, s(kSirovBrutoBilans), period, 4, &dugujeGrupisano);
+        grupisano.push_back(sekundi(tm));
         tm.restart();
-        zbirSloj = krozSloj(&redovaSloj);
-        sloj.push_back(sekundi(tm));
+        redovaPoKontu = sirovBrutoBilansPoKontu(db, period, &dugujePoKontu);
+        poKontu.push_back(sekundi(tm));
+        BrojacNaredbi brojac(db);
+        tm.restart();
+        RecordSet rs = clsFin::RedoviBrutoBilansa(od, doDana, false);
+        nase.push_back(sekundi(tm));
+        naredbi = brojac.broj;
+        odnosGrupisano.push_back(nase.back() / grupisano.back());
+        odnosPoKontu.push_back(nase.back() / poKontu.back());
+        redova = 0;
+        dugujeNase = 0;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            if (rs.value(s("KON_KONTO")).toString().startsWith(s("aaa"))) continue;
+            ++redova;
+            dugujeNase += rs.value(s("UKU_DUGUJE")).toDouble();
+        }
     }
     zatvoriGlavnu(db);
     const auto blizu = [](double x, double y) {
         return std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(y));
     };
-    const bool slaze =
-        redovaSloj == redovaGoli && blizu(zbirSloj, zbirGoli) && blizu(zbirGoli, duguje);
-    const double a = medijana(sloj), b = medijana(goli);
-    std::printf("%s: bruto bilans, %d stavki naloga jedne godine, %d konta\n", m.ime, stavki,
-                redovaGoli);
-    std::printf("  generisanje:                        %8.3f s\n", generisano);
-    std::printf("  kroz DBAccess u RecordSet:          %8.3f s  (medijana od %d)\n", a,
-                kPonavljanja);
-    std::printf("  jedan sirov upit:                   %8.3f s\n", b);
-    std::printf("  odnos sloj / sirov upit: %.2f; cilj <= 2\n", b > 0 ? a / b : 0.0);
-    if (!slaze) {
-        std::fprintf(
-            stderr,
-            "%s: zbirovi se ne slazu (sloj %.2f, sirovo %.2f, generisano %.2f; redova %d / %d)\n",
-            m.ime, zbirSloj, zbirGoli, duguje, redovaSloj, redovaGoli);
+    const MinMed a = minMed(nase), b = minMed(grupisano), c = minMed(poKontu),
+                 ob = minMed(odnosGrupisano), oc = minMed(odnosPoKontu);
+    std::printf("%s: bruto bilans, %d stavki naloga jedne godine, %d konta (generisanje %.1f s)\n",
+                m.ime, stavki, redova, generisano);
+    std::printf("  %d krugova, min / medijana:\n", krugova);
+    std::printf("  clsFin (konta i klase):         %8.3f / %8.3f s  (%ld naredbi)\n", a.min, a.med,
+                naredbi);
+    std::printf("  sirovo, GROUP BY u SQL-u:       %8.3f / %8.3f s  odnos %.2f / %.2f\n", b.min,
+                b.med, ob.min, ob.med);
+    std::printf(
+        "  sirovo, najtanje (po Kon_Id):   %8.3f / %8.3f s  odnos %.2f / %.2f; cilj <= 1.5\n",
+        c.min, c.med, oc.min, oc.med);
+    if (redova != redovaGrupisano || redova != redovaPoKontu || !blizu(dugujeNase, duguje) ||
+        !blizu(dugujeGrupisano, duguje) || !blizu(dugujePoKontu, duguje)) {
+        std::fprintf(stderr,
+                     "%s: zbirovi se ne slazu (nase %.2f, grupisano %.2f, po kontu %.2f, "
+                     "generisano %.2f; redova %d / %d / %d)\n",
+                     m.ime, dugujeNase, dugujeGrupisano, dugujePoKontu, duguje, redova,
+                     redovaGrupisano, redovaPoKontu);
         return false;
     }
     return true;

@@ -5,10 +5,12 @@
 // counts, posted or not.
 #include "data/Dijalekt.h"
 #include "data/KatalogProcedura.h"
+#include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "data/SqlObrada.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace zorel::ledger::izvestaji {
 namespace {
@@ -68,14 +70,76 @@ const QString kSumeFinansijskogStanja = QStringLiteral(
     "THEN COALESCE(SUM(s.Skn_Potrazuje), 0) - COALESCE(SUM(s.Skn_Duguje), 0) ELSE 0 END AS "
     "Potrazuje_Saldo ");
 
+// A sum of lines as SQL's SUM: Null until a line gives it a value.
+struct ZbirStavki {
+    double iznos = 0;
+    bool ima = false;
+    void dodaj(std::optional<double> x) {
+        if (!x) return;
+        iznos += *x;
+        ima = true;
+    }
+    QVariant vrednost() const { return ima ? QVariant(iznos) : QVariant(); }
+};
+
+// The trial balance's sums on SQLite, which groups only by sorting every line of the period
+// (a cost that grows faster than the lines): the period's lines are summed per account as they
+// are read, then the firm's chart is read in number order.
+RecordSet bilansSabranPoKontu(PozivProcedure& p, const QString& d, const Sql::Vezivanja& v) {
+    struct Sume {
+        ZbirStavki psD, psP, ukD, ukP;
+    };
+    QHash<qint64, Sume> poKontu;
+    Sql::prodji(p.db(),
+                QStringLiteral("SELECT s.Kon_Id, z.Dok_Id, s.Skn_Duguje, s.Skn_Potrazuje "
+                               "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id "
+                               "WHERE z.Kom_Id = :KomZ AND ") +
+                    d + QStringLiteral(" >= :Od AND ") + d + QStringLiteral(" < :Do"),
+                v, [&](const Sql::RedCitanja& r) {
+                    Sume& z = poKontu[r.ceo(0).value_or(0)];
+                    const std::optional<double> duguje = r.broj(2), potrazuje = r.broj(3);
+                    if (r.ceo(1) == 1) {
+                        z.psD.dodaj(duguje);
+                        z.psP.dodaj(potrazuje);
+                    }
+                    z.ukD.dodaj(duguje);
+                    z.ukP.dodaj(potrazuje);
+                });
+    RecordSet konta = p.upit(QStringLiteral("SELECT Kon_Id, Kon_Konto, Kon_Naziv FROM Konta "
+                                            "WHERE Kom_Id = :KomId ORDER BY Kon_Konto"),
+                             {ceo(p, "KomId")});
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("Kon_Konto"), AdoTip::adVarWChar, 8},
+                                       {QStringLiteral("Kon_Naziv"), AdoTip::adVarWChar, 150},
+                                       {QStringLiteral("PS_Duguje"), AdoTip::adDouble, 8},
+                                       {QStringLiteral("PS_Potrazuje"), AdoTip::adDouble, 8},
+                                       {QStringLiteral("Uku_Duguje"), AdoTip::adDouble, 8},
+                                       {QStringLiteral("Uku_Potrazuje"), AdoTip::adDouble, 8}});
+    for (konta.MoveFirst(); !konta.Eof(); konta.MoveNext()) {
+        const auto it = poKontu.constFind(konta.value(0).toLongLong());
+        if (it == poKontu.constEnd()) continue;
+        rs.dodajRed({konta.value(1), konta.value(2), it->psD.vrednost(), it->psP.vrednost(),
+                     it->ukD.vrednost(), it->ukP.vrednost()});
+    }
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
 void bilans() {
     // The opening-balance and all-voucher sums of the period per account of the firm that has
-    // lines in it, in number order.
+    // lines in it, in number order. The firm's vouchers of the period are found by their firm
+    // and date index: other firms' vouchers are never read.
     reg("s_Fin_Bruto_Bilans", [](PozivProcedure& p) {
         const QString d = kolonaDatuma(p);
-        // The firm's vouchers of the period by their firm and date index, their lines summed
-        // per account id (a narrow grouping), then joined to the chart: other firms' vouchers
-        // are never read.
+        const Sql::Vezivanja v{ceo(p, "KomId"),
+                               {QStringLiteral("KomZ"), p.pInt(QStringLiteral("@KomId"))},
+                               {QStringLiteral("Od"), od(p, "Od")},
+                               {QStringLiteral("Do"), posle(p, "Do")}};
+        if (Dijalekt::motor(p.db()) != Dijalekt::Motor::PostgreSQL) {
+            p.vratiSkup(bilansSabranPoKontu(p, d, v.mid(1)));
+            return;
+        }
+        // PostgreSQL groups by hashing: the lines summed per account id (a narrow grouping),
+        // then joined to the chart.
         p.vratiSkup(p.upit(
             QStringLiteral(
                 "SELECT k.Kon_Konto, k.Kon_Naziv, x.PS_Duguje, x.PS_Potrazuje, x.Uku_Duguje, "
@@ -87,10 +151,7 @@ void bilans() {
                 d + QStringLiteral(" >= :Od AND ") + d +
                 QStringLiteral(" < :Do GROUP BY s.Kon_Id) x ON x.Kon_Id = k.Kon_Id WHERE k.Kom_Id "
                                "= :KomId ORDER BY k.Kon_Konto"),
-            {ceo(p, "KomId"),
-             {QStringLiteral("KomZ"), p.pInt(QStringLiteral("@KomId"))},
-             {QStringLiteral("Od"), od(p, "Od")},
-             {QStringLiteral("Do"), posle(p, "Do")}}));
+            v));
     });
     // The general ledger overview's selection: every account of the firm, with or without lines,
     // and the same four sums over the lines of the period (of one voucher type, the voucher's or

@@ -6,6 +6,7 @@
 #include "data/RecordSet.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "data/SqlObrada.h"
 #include "data/Transakcija.h"
 #include "tests/support/BazaTest.h"
 
@@ -175,6 +176,31 @@ TEST_F(SqlUpisDb, IzvrsavanjeZaRedove) {
     EXPECT_EQ(l.join(s(" ")), s("A=10 B=null C=30"));
     // A failing row raises (the unique code).
     EXPECT_THROW(Sql::izvrsiZaRedove(db(), umetanje, imena, {{s("Z"), s("A")}, {1.0, 2.0}}),
+                 std::exception);
+}
+
+// Rows handed over as they are read: each value once, Null as nothing, the ids as integers; a
+// write sent without waiting inside a transaction is read with them; a failing text raises.
+TEST_F(SqlUpisDb, ProlazKrozRedove) {
+    Transakcija t(db());
+    Sql::izvrsiZaRedove(db(), s("INSERT INTO Test_Upis (Tu_Sifra, Tu_Kolicina) VALUES (:s, :k)"),
+                        {s("s"), s("k")}, {{s("A"), s("B")}, {1.25, QVariant()}});
+    Sql::posalji(db(), s("INSERT INTO Test_Upis (Tu_Sifra, Tu_Kolicina) VALUES (:s, :k)"),
+                 {{s("s"), s("C")}, {s("k"), 3.333}});
+    QStringList l;
+    qint64 ukupnoId = 0;
+    Sql::prodji(db(),
+                s("SELECT Tu_Id, Tu_Kolicina FROM Test_Upis WHERE Tu_Sifra >= :od ORDER BY "
+                  "Tu_Sifra"),
+                {{s("od"), s("A")}}, [&](const Sql::RedCitanja& r) {
+                    ukupnoId += r.ceo(0).value_or(-1000);
+                    const std::optional<double> k = r.broj(1);
+                    l << (k ? QString::number(*k) : s("null"));
+                });
+    EXPECT_EQ(l.join(s(" ")), s("1.25 null 3.333"));
+    EXPECT_EQ(ukupnoId, Sql::skalar(db(), s("SELECT SUM(Tu_Id) FROM Test_Upis")).toLongLong());
+    EXPECT_THROW(Sql::prodji(db(), s("SELECT Nema FROM Test_Upis WHERE Tu_Id > :x"), {{s("x"), 0}},
+                             [](const Sql::RedCitanja&) {}),
                  std::exception);
 }
 

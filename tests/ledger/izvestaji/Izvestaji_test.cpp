@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 #include <map>
 
 using namespace zorel;
@@ -142,6 +143,62 @@ TEST_F(IzvestajiDb, BrutoBilansRedovi) {
             EXPECT_EQ(m.at(QStringLiteral("5200")), troskovi);
         }
         EXPECT_EQ(konta.value(QStringLiteral("5")), QStringLiteral("Rashodi"));
+    }
+}
+
+// The sums in cents (a line of 3.333 x 99.99): the opening balance apart, the period from
+// midnight of its first day to before midnight after its last, lines that cancel to the cent
+// giving no row, a line without amounts, and other firms' vouchers and accounts left out.
+TEST_F(IzvestajiDb, BrutoBilansCentiIGranice) {
+    konto("1", "Imovina");
+    const int k1200 = konto("1200", "Oprema");
+    const int k1210 = konto("1210", "Alat");
+    const int k2020 = konto("2020", "Kupci");
+    konto("5", "Rashodi");
+    const int k5400 = konto("5400", "Amortizacija");
+    test::dodajFirmu(db(), 2);
+    sesija().lngKomId = 2;
+    const int drugo = konto("1200", "Oprema druge firme");
+    sesija().lngKomId = 1;
+    const auto u = [](int m, int dan, int h = 0, int min = 0, int sek = 0) {
+        return QDateTime(d(2026, m, dan), QTime(h, min, sek));
+    };
+    const double red = std::round(3.333 * 99.99 * 100) / 100;  // 333.27
+    nalog(1, u(1, 1), {{k1200, 1234.56, 0}});
+    nalog(1, QDateTime(d(2025, 12, 31), QTime(23, 59, 59)), {{k1200, 900.01, 0}});
+    nalog(2, u(3, 15), {{k1200, red, 0}, {k1200, 0, 0.10}, {drugo, 55.55, 0}});
+    nalog(2, u(12, 31, 23, 59, 59), {{k1200, 0.01, 0}});
+    nalog(2, QDateTime(d(2027, 1, 1), QTime(0, 0)), {{k1200, 5000, 0}});
+    nalog(2, u(4, 1), {{k2020, 0.10, 0}, {k2020, 0.20, 0}, {k2020, -0.30, 0}});
+    nalog(2, u(6, 30), {{k5400, 0, 0.70}});
+    Sql::izvrsi(db(),
+                QStringLiteral("INSERT INTO Stv_Kn (Zkn_Id, Kon_Id, Skn_Duguje, "
+                               "Skn_Potrazuje) VALUES (:z, :k, NULL, NULL)"),
+                {{QStringLiteral("z"), nalog(2, u(7, 1), {})}, {QStringLiteral("k"), k5400}});
+    nalog(2, u(12, 31), {{k5400, 10.05, 0}}, d(2027, 1, 2));  // posted after the period
+    nalog(2, u(5, 5), {{k1200, 777.77, 0}, {k1210, 1.11, 0}}, QDate(), 2);
+
+    const QStringList oprema{"1234.56", "", "333.28", "0.10", "1567.84", "0.10", "1567.74", ""};
+    struct Slucaj {
+        bool poKnjizenju;
+        QStringList amortizacija;
+    } slucajevi[] = {
+        {true, {"", "", "", "0.70", "", "0.70", "", "0.70"}},
+        {false, {"", "", "10.05", "0.70", "10.05", "0.70", "9.35", ""}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        RecordSet rs = clsFin::RedoviBrutoBilansa(d(2026, 1, 1), d(2026, 12, 31), c.poKnjizenju);
+        QStringList redosled;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            redosled << rs.value(QStringLiteral("KON_KONTO")).toString();
+        EXPECT_EQ(redosled, (QStringList{"1200", "5400", "aaa1", "aaa5"})) << c.poKnjizenju;
+        const auto m = poKljucu(rs, "KON_KONTO", kBilans);
+        EXPECT_EQ(m.at(QStringLiteral("1200")), oprema) << c.poKnjizenju;
+        EXPECT_EQ(m.at(QStringLiteral("aaa1")), oprema) << c.poKnjizenju;
+        EXPECT_EQ(m.at(QStringLiteral("5400")), c.amortizacija) << c.poKnjizenju;
+        EXPECT_EQ(m.at(QStringLiteral("aaa5")), c.amortizacija) << c.poKnjizenju;
+        rs.setFilter(QStringLiteral("KON_KONTO = '1200'"));
+        EXPECT_NEAR(rs.value(QStringLiteral("UKU_DUGUJE")).toDouble(), 1567.84, 1e-9);
     }
 }
 
