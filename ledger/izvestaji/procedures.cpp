@@ -82,107 +82,101 @@ struct ZbirStavki {
     QVariant vrednost() const { return ima ? QVariant(iznos) : QVariant(); }
 };
 
-// The trial balance's sums on SQLite, which groups only by sorting every line of the period
-// (a cost that grows faster than the lines): the period's lines are summed per account as they
-// are read, then the firm's chart is read in number order.
-RecordSet bilansSabranPoKontu(PozivProcedure& p, const QString& d, const Sql::Vezivanja& v) {
+// The opening-balance (document type 1) and all-voucher sums of the firm's lines of the period
+// (`d` the date column, `uslov` further conditions) per account of its chart, in number order:
+// the accounts with lines, or with `svaKonta` every account (its sums Null without lines). `v`
+// binds KomZ, Od, Do and what `uslov` names. The firm's vouchers of the period are found by
+// their firm and date index: other firms' vouchers are never read.
+RecordSet sumePoKontu(PozivProcedure& p, const QString& d, const QString& uslov, Sql::Vezivanja v,
+                      bool svaKonta) {
+    const QString stavke =
+        QStringLiteral(
+            "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id WHERE z.Kom_Id = :KomZ "
+            "AND ") +
+        d + QStringLiteral(" >= :Od AND ") + d + QStringLiteral(" < :Do") + uslov;
+    const Sql::Vez firma{QStringLiteral("KomK"), p.pInt(QStringLiteral("@KomId"))};
+    if (Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL) {
+        // Grouped by hashing: the lines summed per account id (a narrow grouping), then joined
+        // to the chart.
+        v.push_back(firma);
+        return p.upit(
+            QStringLiteral("SELECT k.Kon_Konto, k.Kon_Naziv, x.PS_Duguje, x.PS_Potrazuje, "
+                           "x.Uku_Duguje, x.Uku_Potrazuje FROM Konta k ") +
+                (svaKonta ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN")) +
+                QStringLiteral(
+                    " (SELECT s.Kon_Id, "
+                    "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje END) AS PS_Duguje, "
+                    "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Potrazuje END) AS PS_Potrazuje, "
+                    "SUM(s.Skn_Duguje) AS Uku_Duguje, SUM(s.Skn_Potrazuje) AS Uku_Potrazuje ") +
+                stavke +
+                QStringLiteral(" GROUP BY s.Kon_Id) x ON x.Kon_Id = k.Kon_Id "
+                               "WHERE k.Kom_Id = :KomK ORDER BY k.Kon_Konto"),
+            v);
+    }
+    // SQLite groups only by sorting every line (a cost that grows faster than the lines): the
+    // lines are summed per account as they are read, then the chart is read in number order.
     struct Sume {
         ZbirStavki psD, psP, ukD, ukP;
     };
     QHash<qint64, Sume> poKontu;
-    Sql::prodji(p.db(),
-                QStringLiteral("SELECT s.Kon_Id, z.Dok_Id, s.Skn_Duguje, s.Skn_Potrazuje "
-                               "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id "
-                               "WHERE z.Kom_Id = :KomZ AND ") +
-                    d + QStringLiteral(" >= :Od AND ") + d + QStringLiteral(" < :Do"),
-                v, [&](const Sql::RedCitanja& r) {
-                    Sume& z = poKontu[r.ceo(0).value_or(0)];
-                    const std::optional<double> duguje = r.broj(2), potrazuje = r.broj(3);
-                    if (r.ceo(1) == 1) {
-                        z.psD.dodaj(duguje);
-                        z.psP.dodaj(potrazuje);
-                    }
-                    z.ukD.dodaj(duguje);
-                    z.ukP.dodaj(potrazuje);
-                });
+    Sql::prodji(
+        p.db(),
+        QStringLiteral("SELECT s.Kon_Id, z.Dok_Id, s.Skn_Duguje, s.Skn_Potrazuje ") + stavke, v,
+        [&](const Sql::RedCitanja& r) {
+            Sume& z = poKontu[r.ceo(0).value_or(0)];
+            const std::optional<double> duguje = r.broj(2), potrazuje = r.broj(3);
+            if (r.ceo(1) == 1) {
+                z.psD.dodaj(duguje);
+                z.psP.dodaj(potrazuje);
+            }
+            z.ukD.dodaj(duguje);
+            z.ukP.dodaj(potrazuje);
+        });
     RecordSet konta = p.upit(QStringLiteral("SELECT Kon_Id, Kon_Konto, Kon_Naziv FROM Konta "
-                                            "WHERE Kom_Id = :KomId ORDER BY Kon_Konto"),
-                             {ceo(p, "KomId")});
+                                            "WHERE Kom_Id = :KomK ORDER BY Kon_Konto"),
+                             {firma});
     RecordSet rs = RecordSet::napravi({{QStringLiteral("Kon_Konto"), AdoTip::adVarWChar, 8},
                                        {QStringLiteral("Kon_Naziv"), AdoTip::adVarWChar, 150},
                                        {QStringLiteral("PS_Duguje"), AdoTip::adDouble, 8},
                                        {QStringLiteral("PS_Potrazuje"), AdoTip::adDouble, 8},
                                        {QStringLiteral("Uku_Duguje"), AdoTip::adDouble, 8},
                                        {QStringLiteral("Uku_Potrazuje"), AdoTip::adDouble, 8}});
+    const Sume bezStavki;
     for (konta.MoveFirst(); !konta.Eof(); konta.MoveNext()) {
         const auto it = poKontu.constFind(konta.value(0).toLongLong());
-        if (it == poKontu.constEnd()) continue;
-        rs.dodajRed({konta.value(1), konta.value(2), it->psD.vrednost(), it->psP.vrednost(),
-                     it->ukD.vrednost(), it->ukP.vrednost()});
+        if (it == poKontu.constEnd() && !svaKonta) continue;
+        const Sume& z = it == poKontu.constEnd() ? bezStavki : *it;
+        rs.dodajRed({konta.value(1), konta.value(2), z.psD.vrednost(), z.psP.vrednost(),
+                     z.ukD.vrednost(), z.ukP.vrednost()});
     }
     rs.zavrsiUcitavanje();
     return rs;
 }
 
+Sql::Vezivanja periodFirme(const PozivProcedure& p) {
+    return {{QStringLiteral("KomZ"), p.pInt(QStringLiteral("@KomId"))},
+            {QStringLiteral("Od"), od(p, "Od")},
+            {QStringLiteral("Do"), posle(p, "Do")}};
+}
+
 void bilans() {
     // The opening-balance and all-voucher sums of the period per account of the firm that has
-    // lines in it, in number order. The firm's vouchers of the period are found by their firm
-    // and date index: other firms' vouchers are never read.
+    // lines in it, in number order.
     reg("s_Fin_Bruto_Bilans", [](PozivProcedure& p) {
-        const QString d = kolonaDatuma(p);
-        const Sql::Vezivanja v{ceo(p, "KomId"),
-                               {QStringLiteral("KomZ"), p.pInt(QStringLiteral("@KomId"))},
-                               {QStringLiteral("Od"), od(p, "Od")},
-                               {QStringLiteral("Do"), posle(p, "Do")}};
-        if (Dijalekt::motor(p.db()) != Dijalekt::Motor::PostgreSQL) {
-            p.vratiSkup(bilansSabranPoKontu(p, d, v.mid(1)));
-            return;
-        }
-        // PostgreSQL groups by hashing: the lines summed per account id (a narrow grouping),
-        // then joined to the chart.
-        p.vratiSkup(p.upit(
-            QStringLiteral(
-                "SELECT k.Kon_Konto, k.Kon_Naziv, x.PS_Duguje, x.PS_Potrazuje, x.Uku_Duguje, "
-                "x.Uku_Potrazuje FROM Konta k JOIN (SELECT s.Kon_Id, "
-                "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje END) AS PS_Duguje, "
-                "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Potrazuje END) AS PS_Potrazuje, "
-                "SUM(s.Skn_Duguje) AS Uku_Duguje, SUM(s.Skn_Potrazuje) AS Uku_Potrazuje "
-                "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id WHERE z.Kom_Id = :KomZ AND ") +
-                d + QStringLiteral(" >= :Od AND ") + d +
-                QStringLiteral(" < :Do GROUP BY s.Kon_Id) x ON x.Kon_Id = k.Kon_Id WHERE k.Kom_Id "
-                               "= :KomId ORDER BY k.Kon_Konto"),
-            v));
+        p.vratiSkup(sumePoKontu(p, kolonaDatuma(p), QString(), periodFirme(p), false));
     });
     // The general ledger overview's selection: every account of the firm, with or without lines,
     // and the same four sums over the lines of the period (of one voucher type, the voucher's or
     // with "@TipStavke" the line's, when "@TknId" is above 0), in number order.
     reg("s_Fin_Glavna_Knjiga", [](PozivProcedure& p) {
-        const QString d = kolonaDatuma(p);
-        Sql::Vezivanja v{{QStringLiteral("KomZ"), p.pInt(QStringLiteral("@KomId"))},
-                         {QStringLiteral("Od"), od(p, "Od")},
-                         {QStringLiteral("Do"), posle(p, "Do")},
-                         {QStringLiteral("KomK"), p.pInt(QStringLiteral("@KomId"))}};
+        Sql::Vezivanja v = periodFirme(p);
         QString tip;
         if (p.pInt(param("TknId")) > 0) {
             tip = jeste(p, "TipStavke") ? QStringLiteral(" AND s.Tkn_Id = :TknId")
                                         : QStringLiteral(" AND z.Tkn_Id = :TknId");
             v.push_back(ceo(p, "TknId"));
         }
-        // The lines summed per account first, then joined to the chart: one pass over the
-        // period's lines, not an index walk per account.
-        p.vratiSkup(p.upit(
-            QStringLiteral("SELECT k.Kon_Konto, k.Kon_Naziv, x.PS_Duguje, x.PS_Potrazuje, "
-                           "x.Uku_Duguje, x.Uku_Potrazuje FROM Konta k LEFT JOIN (SELECT "
-                           "s.Kon_Id, "
-                           "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje END) AS PS_Duguje, "
-                           "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Potrazuje END) AS PS_Potrazuje, "
-                           "SUM(s.Skn_Duguje) AS Uku_Duguje, SUM(s.Skn_Potrazuje) AS Uku_Potrazuje "
-                           "FROM Stv_Kn s JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id "
-                           "WHERE z.Kom_Id = :KomZ AND ") +
-                d + QStringLiteral(" >= :Od AND ") + d + QStringLiteral(" < :Do") + tip +
-                QStringLiteral(" GROUP BY s.Kon_Id) x ON x.Kon_Id = k.Kon_Id "
-                               "WHERE k.Kom_Id = :KomK ORDER BY k.Kon_Konto"),
-            v));
+        p.vratiSkup(sumePoKontu(p, kolonaDatuma(p), tip, v, true));
     });
     // The journal: the firm's voucher lines, by document type and the two periods where given,
     // voucher by voucher (year, ordinal, id) in line order.

@@ -5,6 +5,8 @@
 #include "ledger/nalozi/RedBilansa.h"
 #include "tests/ledger/konta/KontaTest.h"
 
+#include <cmath>
+
 using namespace zorel;
 
 namespace {
@@ -136,6 +138,29 @@ TEST_F(GlavnaKnjigaDb, IzborKonta) {
         rs.MoveNext();
         EXPECT_TRUE(rs.value(QStringLiteral("Uku_Duguje")).isNull());
     }
+}
+
+// Sums in cents (a line of 3.333 x 99.99), the opening balance apart, the last second of the
+// period in and the first after it out; another firm's voucher on the account left out.
+TEST_F(GlavnaKnjigaDb, IzborKontaCenti) {
+    const int k1 = konto("2020", "Kupci");
+    konto("2030", "Bez prometa");
+    test::dodajFirmu(db(), 2);
+    const double red = std::round(3.333 * 99.99 * 100) / 100;  // 333.27
+    nalog(1, QDate(2026, 1, 1), {{k1, 1234.56, 0}});
+    nalog(2, QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), {{k1, red, 0.10}});
+    nalog(2, QDate(2027, 1, 1), {{k1, 0.01, 0}});
+    nalog(2, QDate(2026, 6, 1), {{k1, 50.05, 0}}, QDate(), 2);
+    RecordSet rs =
+        GlavnaKnjiga::IzborKonta({QDate(2026, 1, 1), QDate(2026, 12, 31), false, 0, false});
+    ASSERT_EQ(brojevi(rs), QStringList({"2020", "2030"}));
+    rs.MoveFirst();
+    EXPECT_NEAR(rs.value(QStringLiteral("PS_Duguje")).toDouble(), 1234.56, 1e-9);
+    EXPECT_EQ(rs.value(QStringLiteral("PS_Potrazuje")).toDouble(), 0.0);
+    EXPECT_NEAR(rs.value(QStringLiteral("Uku_Duguje")).toDouble(), 1567.83, 1e-9);
+    EXPECT_NEAR(rs.value(QStringLiteral("Uku_Potrazuje")).toDouble(), 0.10, 1e-9);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.value(QStringLiteral("PS_Duguje")).isNull());
 }
 
 }  // namespace
