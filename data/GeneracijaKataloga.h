@@ -6,5 +6,7 @@
 namespace zorel::Sql {
 
 quint64 generacijaKataloga();
+// Sql::zaboraviKatalog's step.
+void novaGeneracijaKataloga();
 
 }  // namespace zorel::Sql

@@ -28,7 +28,6 @@
 #include <optional>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -1468,14 +1467,8 @@ QStringList kolone(const QSqlDatabase& db, const QString& tabela) {
     return r;
 }
 
-namespace {
-std::atomic<quint64> gGeneracijaKataloga{0};
-}  // namespace
-
-quint64 generacijaKataloga() { return gGeneracijaKataloga.load(); }
-
 void zaboraviKatalog() {
-    ++gGeneracijaKataloga;
+    novaGeneracijaKataloga();
     katalogSql().clear();
     iskaziSql().clear();
     opisiKolona().clear();
