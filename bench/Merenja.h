@@ -143,9 +143,10 @@ class Krugovi {
         k.first += nase;
         k.second += sirovo;
     }
-    void ispisi(int stavkiPoDokumentu) const {
+    // `prolaza` 1: the first pass alone (a run that commits per document only).
+    void ispisi(int stavkiPoDokumentu, int prolaza = 2) const {
         const double us = double(dokumenata_) / krugova_ * stavkiPoDokumentu * 1e3;
-        for (int p = 0; p < 2; ++p) {
+        for (int p = 0; p < prolaza; ++p) {
             std::vector<double> n, r, o;
             for (const auto& [a, b] : k_[p]) {
                 n.push_back(double(a) / us);

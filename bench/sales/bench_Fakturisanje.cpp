@@ -1,11 +1,15 @@
-// The invoicing runs: the monthly run over 2,000 contracts of 5 lines, the rent run over 3,000
+// The invoicing runs: the monthly run over 2,000 contracts of 5 lines (in rounds, interleaved
+// with its raw side), the rent run over 3,000
 // tenants of the month's 6 items and the delivery-note run over 10,000 note rows, each against
 // raw inserts of the same invoices and lines (a commit per invoice on both sides). The runs'
 // dialogs are answered in place. Called from the invoices benchmark's main.
 
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
+#include "core/Zaokruzi.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Transakcija.h"
 #include "sales/izlazne/clsZir.h"
@@ -16,12 +20,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 
 namespace zorel::bench {
 
 extern long gNaredbi;                       // bench_Racuni.cpp
+extern int gPuta;                           // bench_Racuni.cpp
 void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
 
 namespace {
@@ -154,6 +160,81 @@ double sirovUpis(const QSqlDatabase& db, const Osnova& o, int racuna, int stavki
     return sekundi(tm);
 }
 
+// The raw side of the monthly run: the active contracts of the mode with their lines, articles
+// and rates in one read; per contract the year's next ordinal read, the invoice written with its
+// totals, its lines with their tax and value, its revenue line per goods type and rate; a
+// commit per invoice.
+void sirovoUgovora(const QSqlDatabase& db, const Osnova& o, double kurs, const QDate& datum,
+                   const QString& mesec) {
+    SirovUpis ugovori(
+        db, s("SELECT u.Ugo_Id, u.Pl_Id, u.Ugo_Rok_Placanja, s.Rob_Id, s.Sugo_Naziv, "
+              "s.Sugo_Kolicina, s.Sugo_Cena, s.Sugo_Cena_EUR, r.Rob_NAZIV, r.Por_Id, r.Tr_Id, "
+              "p.Por_Stopa FROM Ugovori u JOIN Stavke_Ugovora s ON s.Ugo_Id = u.Ugo_Id JOIN Roba "
+              "r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi p ON p.Por_Id = r.Por_Id WHERE u.Kom_Id "
+              "= ? AND u.Ugo_Aktivan <> 0 AND u.Ugo_Fakturisanje = ? ORDER BY u.Ugo_Datum, "
+              "u.Ugo_Red_Br, s.Sugo_Id"));
+    // The top ordinal of the year's domestic series, one seek on its index.
+    SirovUpis sledeci(db, s("SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac WHERE Kom_Id = "
+                            "? AND ") +
+                              Dijalekt::godina(Dijalekt::motor(db), s("Zir_Datum")) +
+                              s(" = ? AND Zir_Ino = 0"));
+    SirovUpis z(db, s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Tr_Id, Npl_Id, Ugo_Id, "
+                      "Zir_Red_Br, Zir_Br_Dok, Zir_Datum, Zir_Valuta, Zir_DPO, Zir_Ino, "
+                      "Zir_Ima_Porez, Zir_Vrednost, Zir_Porez) VALUES (1, ?, ?, ?, 1, ?, ?, ?, ?, "
+                      "?, ?, 0, -1, ?, ?) RETURNING Zir_Id"));
+    SirovUpis st(db, s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Opis, "
+                       "Sir_Kolicina, Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (?, ?, "
+                       "?, ?, ?, ?, ?, 0, ?, ?)"));
+    SirovUpis prihod(db, s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
+                           "Ip_Nabavna_Vrednost) VALUES (?, ?, ?, ?, ?, 0)"));
+    const auto redovi = ugovori.redovi({1, 2});
+    const QDateTime dan = datum.startOfDay();
+    for (size_t i = 0; i < redovi.size();) {
+        size_t kraj = i;
+        while (kraj < redovi.size() && redovi[kraj][0] == redovi[i][0]) ++kraj;
+        struct Red {
+            QVariant rob, por;
+            QString opis;
+            double kolicina, cena, porez, vrednost;
+        };
+        std::vector<Red> stavke;
+        std::vector<std::pair<std::pair<int, int>, std::pair<double, double>>> grupe;
+        double vrednost = 0, porez = 0;
+        for (size_t k = i; k < kraj; ++k) {
+            const auto& r = redovi[k];
+            const double evro = r[7].toDouble();
+            const double cena = evro > 0 ? kurs * evro : r[6].toDouble();
+            QString opis = r[4].toString().trimmed();
+            if (opis.isEmpty()) opis = r[8].toString();
+            const double osnovica = r[5].toDouble() * cena;
+            const double p = osnovica * r[11].toDouble() / 100;
+            stavke.push_back({r[3], r[9], opis + s(" za mesec ") + mesec, r[5].toDouble(), cena, p,
+                              osnovica + p});
+            vrednost += osnovica + p;
+            porez += p;
+            const std::pair<int, int> g{r[10].toInt(), r[9].toInt()};
+            auto it = std::find_if(grupe.begin(), grupe.end(),
+                                   [&](const auto& x) { return x.first == g; });
+            if (it == grupe.end()) it = grupe.insert(grupe.end(), {g, {0.0, 0.0}});
+            it->second.first += osnovica + p;
+            it->second.second += p;
+        }
+        SirovaTransakcija t(db);
+        const int rbr = sledeci.redovi({1, datum.year()}).front()[0].toInt();
+        const qint64 zirId =
+            z.izvrsi({o.lager, redovi[i][1], o.trId, redovi[i][0], rbr,
+                      s("%1/26").arg(rbr, 5, 10, QLatin1Char('0')), dan,
+                      dan.addDays(redovi[i][2].toInt()), dan, ZaokruziNaParno(vrednost, 2), porez});
+        int n = 0;
+        for (const Red& r : stavke)
+            st.izvrsi({zirId, r.rob, r.por, ++n, r.opis, r.kolicina, r.cena, r.porez, r.vrednost});
+        for (const auto& [g, iznos] : grupe)
+            prihod.izvrsi({zirId, g.first, g.second, iznos.first, iznos.second});
+        t.Potvrdi();
+        i = kraj;
+    }
+}
+
 int broj(const QSqlDatabase& db, const char* sql) {
     return Sql::skalar(db, QLatin1String(sql)).toInt();
 }
@@ -188,44 +269,88 @@ bool meriFakturisanje(const Motor& m) {
     std::printf("%s: fakturisanje\n", m.ime);
     bool dobro = true;
 
-    // ---- Contracts
+    // ---- Contracts, in rounds: each round's slice of contracts active, billed by the run and
+    // then raw, so that both sides meet the same load and the same growing tables.
+    const int ugovora = kUgovora * gPuta;
     {
         Transakcija t(db);
         VisestrukiUpis u(
             db, s("Ugovori"),
             {s("Kom_Id"), s("Pl_Id"), s("Ugo_Red_Br"), s("Ugo_Br_Dok"), s("Ugo_Datum"),
              s("Ugo_Naziv"), s("Ugo_Aktivan"), s("Ugo_Fakturisanje"), s("Ugo_Rok_Placanja")});
-        for (int i = 0; i < kUgovora; ++i)
-            u.dodaj({1, o.kupci[i % kKupaca], i + 1, s("%1/26").arg(i + 1, 4, 10, QLatin1Char('0')),
-                     QDate(2026, 1, 1).startOfDay(), s("Ugovor %1").arg(i + 1), -1, 2, 15});
+        for (int i = 0; i < ugovora; ++i)
+            u.dodaj({1, o.kupci[i % kKupaca], i + 1, s("%1/26").arg(i + 1, 5, 10, QLatin1Char('0')),
+                     QDate(2026, 1, 1).startOfDay(), s("Ugovor %1").arg(i + 1), 0, 2, 15});
         u.zavrsi();
         const int prvi = Sql::skalar(db, s("SELECT MIN(Ugo_Id) FROM Ugovori")).toInt();
         VisestrukiUpis st(db, s("Stavke_Ugovora"),
                           {s("Ugo_Id"), s("Rob_Id"), s("Sugo_Naziv"), s("Sugo_Kolicina"),
                            s("Sugo_Cena"), s("Sugo_Cena_EUR")});
-        for (int i = 0; i < kUgovora; ++i)
+        // Cents and a fractional quantity on the lines.
+        for (int i = 0; i < ugovora; ++i)
             for (int k = 0; k < kStavkiUgovora; ++k)
-                st.dodaj({prvi + i, o.robe[(i + k) % o.robe.size()], s("Usluga"), 2.0, 100.0,
-                          k == 0 ? 1.0 : 0.0});
+                st.dodaj({prvi + i, o.robe[(i + k) % o.robe.size()], s("Usluga"),
+                          k == 1 ? 3.333 : 2.0, k == 1 ? 99.99 : 100.0, k == 0 ? 1.0 : 0.0});
         st.zavrsi();
         t.Potvrdi();
     }
-    odgovori.dani = {{QDate(2026, 5, 1), {}}, {QDate(2026, 6, 10), {}}};
-    odgovori.brojevi = {117.0};
-    odgovori.opcije = {1};
+    {
+        constexpr int kKrugova = 8;
+        Krugovi krugovi(size_t(ugovora), kKrugova);
+        long naredbi[2] = {};
+        double vrednosti[2] = {};
+        for (int k = 0; k < kKrugova; ++k) {
+            const int od = k * ugovora / kKrugova + 1, doBr = (k + 1) * ugovora / kKrugova;
+            Sql::izvrsi(db,
+                        s("UPDATE Ugovori SET Ugo_Aktivan = CASE WHEN Ugo_Red_Br >= :a AND "
+                          "Ugo_Red_Br <= :b THEN -1 ELSE 0 END"),
+                        {{s("a"), od}, {s("b"), doBr}});
+            analiziraj(db);
+            odgovori.dani = {{QDate(2026, 5, 1), {}}, {QDate(2026, 6, 10), {}}};
+            odgovori.brojevi = {117.0};
+            odgovori.opcije = {1};
+            const int pre = broj(db, "SELECT COALESCE(MAX(Zir_Id), 0) FROM Zi_Rac");
+            const long n0 = gNaredbi;
+            QElapsedTimer tm;
+            tm.start();
+            clsZir().MesecnoFakturisanje();
+            const qint64 nase = tm.nsecsElapsed();
+            const long n1 = gNaredbi;
+            const int posle = broj(db, "SELECT COALESCE(MAX(Zir_Id), 0) FROM Zi_Rac");
+            tm.restart();
+            sirovoUgovora(db, o, 117.0, QDate(2026, 6, 10), s("Maj"));
+            const qint64 sirovo = tm.nsecsElapsed();
+            naredbi[0] += n1 - n0;
+            naredbi[1] += gNaredbi - n1;
+            const auto zbir = [&](int a, int b) {
+                return Sql::skalar(db,
+                                   s("SELECT COALESCE(SUM(Zir_Vrednost), 0) FROM Zi_Rac WHERE "
+                                     "Zir_Id > :a AND Zir_Id <= :b"),
+                                   {{s("a"), a}, {s("b"), b}})
+                    .toDouble();
+            };
+            vrednosti[0] += zbir(pre, posle);
+            vrednosti[1] += zbir(posle, broj(db, "SELECT MAX(Zir_Id) FROM Zi_Rac"));
+            dobro = dobro && posle - pre == doBr - od + 1;
+            // One per round's slice, its invoices numbered one by one.
+            for (int i = od - 1; i < doBr; ++i)
+                krugovi.dodaj(0, size_t(i), nase / (doBr - od + 1), sirovo / (doBr - od + 1));
+        }
+        const int racunaUgovora = broj(db, "SELECT COUNT(*) FROM Zi_Rac WHERE Ugo_Id IS NOT NULL");
+        dobro = dobro && racunaUgovora == 2 * ugovora &&
+                broj(db, "SELECT COUNT(*) FROM Si_Rac") == 2 * ugovora * kStavkiUgovora &&
+                prihodPoRacunu(db) && isti({vrednosti[0]}, {vrednosti[1]});
+        if (!isti({vrednosti[0]}, {vrednosti[1]}))
+            std::fprintf(stderr, "mesecno fakturisanje: vrednosti %.2f i %.2f\n", vrednosti[0],
+                         vrednosti[1]);
+        std::printf("  mesecno fakturisanje (%d ugovora x %d), racun po transakciji:\n", ugovora,
+                    kStavkiUgovora);
+        krugovi.ispisi(kStavkiUgovora, 1);
+        if (naredbi[0] + naredbi[1])
+            std::printf("  naredbi po racunu: fakturisanje %.1f, sirovo %.1f\n",
+                        double(naredbi[0]) / ugovora, double(naredbi[1]) / ugovora);
+    }
     QElapsedTimer tm;
-    gNaredbi = 0;
-    tm.start();
-    clsZir().MesecnoFakturisanje();
-    const double ugovori = sekundi(tm);
-    const long naredbiUgovora = gNaredbi;
-    const int racunaUgovora = broj(db, "SELECT COUNT(*) FROM Zi_Rac");
-    dobro = dobro && racunaUgovora == kUgovora &&
-            broj(db, "SELECT COUNT(*) FROM Si_Rac") == kUgovora * kStavkiUgovora &&
-            prihodPoRacunu(db);
-    ispisi("mesecno fakturisanje (2000 ugovora x 5):", ugovori,
-           sirovUpis(db, o, kUgovora, kStavkiUgovora, 100000), naredbiUgovora,
-           kUgovora * kStavkiUgovora);
 
     // ---- Rents: the tenants' units are numbered 1, the stock location's ordinal.
     {
@@ -255,7 +380,7 @@ bool meriFakturisanje(const Motor& m) {
     odgovori.brojevi = {10000.0};
     const int preStanara = broj(db, "SELECT COUNT(*) FROM Si_Rac");
     gNaredbi = 0;
-    tm.restart();
+    tm.start();
     clsZir().MesecnoFakturisanje_BREM_Stanarine();
     const double stanari = sekundi(tm);
     const long naredbiStanara = gNaredbi;
@@ -312,7 +437,7 @@ bool meriFakturisanje(const Motor& m) {
 
     Modalno::postaviRukovaoca({});
     Sat::postavi({});
-    if (poruke.broj > 1) dobro = false;  // the numbers question only
+    if (poruke.broj > 8) dobro = false;  // the numbers question of each round only
     if (!dobro) std::fprintf(stderr, "fakturisanje: pogresan broj racuna ili stavki\n");
     zatvoriGlavnu(db);
     return dobro;

@@ -6,7 +6,7 @@
 // a temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
-//               [--stampa=N]
+//               [--stampa=N] [--puta=N]
 //               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke,stampa,avansi,
 //                         robni_avansi,periferija,pisma,kassa,predracuni,otpremnice,
 //                         povratnice,registar_povratnica,registar_usluga,knjizenje_ir]
@@ -63,6 +63,8 @@ bool meriKR1(const Motor& m);                       // bench_KR1.cpp
 bool meriRegistarPredracunaDevize(const Motor& m);  // bench_RegistarPredracuna.cpp
 extern int gRegistar;
 extern int gStampa;
+// The size of the invoicing runs and of the register's line tools, times this (--puta=N).
+int gPuta = 1;
 bool meriStampuUsluga(const Motor& m);     // bench_Stampa.cpp
 bool meriStampuUslugaIno(const Motor& m);  // bench_Stampa.cpp
 
@@ -410,6 +412,8 @@ int main(int argc, char** argv) {
             gRacuna = std::max(10, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--registar=", 11) == 0)
             gRegistar = std::max(10, std::atoi(argv[i] + 11));
+        else if (std::strncmp(argv[i], "--puta=", 7) == 0)
+            gPuta = std::max(1, std::atoi(argv[i] + 7));
         else if (std::strncmp(argv[i], "--stampa=", 9) == 0)
             gStampa = std::max(200, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
