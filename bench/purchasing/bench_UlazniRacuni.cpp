@@ -13,7 +13,7 @@
 //   bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,
 //                    kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,
 //                    knjiga,knjizenjeknjige,povratnice,registarpovratnica,otpad,zatvaranje,
-//                    avansi]
+//                    avansi] [--puta=N]
 // --delovi runs only the named parts (every part by default).
 
 #include "app/Moduli.h"
@@ -74,6 +74,8 @@ QStringList& delovi() {
     return d;
 }
 bool deo(const char* ime) { return delovi().isEmpty() || delovi().contains(QLatin1String(ime)); }
+// The numbered calculations of the next-number part, times this (--puta=N).
+int gPutaBroja = 1;
 
 void ispisi(const QString& sta, double nase, double sirovo) {
     std::printf("  %-44s %9.4f s  sirovo %9.4f s  odnos %6.2f\n", qPrintable(sta), nase, sirovo,
@@ -603,7 +605,8 @@ bool meri(const Motor& m) {
             ispisi(s("rasknjizavanje, %1 stavki:").arg(n), medijana(r), medijana(rawR));
             od += n;
         }
-        // 20,000 numbered calculations in the location.
+        // 20,000 numbered calculations in the location (times --puta for the number alone).
+        const int kalkulacija = deo("registar") ? 20000 : 20000 * gPutaBroja;
         if (deo("broj") || deo("registar")) {
             Transakcija t(db);
             QSqlQuery q(db);
@@ -611,46 +614,61 @@ bool meri(const Motor& m) {
                 s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Datum, "
                   "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_Rbr_Kalk) VALUES (1, ?, ?, ?, ?, "
                   "?, -1, ?)"));
-            for (int i = 0; i < 20000; ++i) izvrsi(q, {pl, zlg, i + 10, danas(), danas(), i + 1});
+            for (int i = 0; i < kalkulacija; ++i)
+                izvrsi(q, {pl, zlg, i + 10, danas(), danas(), i + 1});
             t.Potvrdi();
         }
         constexpr int kPuta = 200;
         QElapsedTimer tm;
         tm.start();
-        int sledeci = 0;
         if (deo("broj")) {
-            for (int i = 0; i < kPuta; ++i)
-                sledeci =
-                    clsUlaznaKalkulacija().NadjiSledeciRedniBroj(zlg, QDate::currentDate().year());
-            const double k = sekundi(tm);
-            tm.restart();
+            if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) analiziraj(db);
             // As the class reads it: the top number of the location's year of each numbered
-            // kind, one seek each.
+            // kind, one seek each; on SQLite through its own interface.
             const Dijalekt::Motor motorBroja = Dijalekt::motor(db);
             QStringList vrste;
             for (const auto& [tabela, broj, datum, lager] :
                  {std::array<const char*, 4>{"Zu_Rac", "Zur_Rbr_Kalk", "Zur_Datum_Knjizenja",
                                              "Zlg_Id"},
                   std::array<const char*, 4>{"Zu_Pri", "Zup_Rbr_Kalk", "Zup_Datum", "Zlg_Id"},
+                  std::array<const char*, 4>{"Zint_Pri", "Zip_Rbr_Kalk", "Zip_Datum", "Zlg_Id"},
                   std::array<const char*, 4>{"Zag_Pren", "Zpren_Rbr_Kalk", "Zpren_Datum",
                                              "Zlg_Id_Ponor"},
                   std::array<const char*, 4>{"Zbirna_Prenosnica", "Zp_Rbr_Kalk", "Zp_Datum",
                                              "Zlg_Id_Ponor"}})
-                vrste << s("(SELECT %2 FROM %1 WHERE %4 = :z AND %3 = :g AND %2 > 0 ORDER BY %2 "
+                vrste << s("(SELECT %2 FROM %1 WHERE %4 = ? AND %3 = ? AND %2 > 0 ORDER BY %2 "
                            "DESC LIMIT 1)")
                              .arg(QLatin1String(tabela), QLatin1String(broj),
                                   Dijalekt::godina(motorBroja, QLatin1String(datum)),
                                   QLatin1String(lager));
-            const QString sirovBroj = s("SELECT ") + vrste.join(s(", "));
-            int raw = 0;
+            SirovUpis sirovBroj(db, s("SELECT ") + vrste.join(s(", ")));
+            const int g = QDate::currentDate().year();
+            // The calls in rounds, ours and raw in turn.
+            Krugovi krugovi(kPuta, 8);
+            BrojacNaredbi brojac(db);
+            long naredbi[2] = {};
+            int sledeci = 0, raw = 0;
             for (int i = 0; i < kPuta; ++i) {
-                const RecordSet r = Sql::upit(
-                    db, sirovBroj, {{s("z"), zlg}, {s("g"), QDate::currentDate().year()}});
+                const long n0 = brojac.broj;
+                tm.restart();
+                sledeci = clsUlaznaKalkulacija().NadjiSledeciRedniBroj(zlg, g);
+                const qint64 nase = tm.nsecsElapsed();
+                const long n1 = brojac.broj;
+                tm.restart();
+                const auto r = sirovBroj.redovi({zlg, g, zlg, g, zlg, g, zlg, g, zlg, g});
                 int n = 0;
-                for (int k = 0; k < vrste.size(); ++k) n = std::max(n, r.value(k).toInt());
+                for (const QVariant& v : r.front()) n = std::max(n, v.toInt());
                 raw = n + 1;
+                krugovi.dodaj(0, size_t(i), nase, tm.nsecsElapsed());
+                naredbi[0] += n1 - n0;
+                naredbi[1] += brojac.broj - n1;
             }
-            ispisi(s("sledeci broj kalkulacije (%1 puta):").arg(kPuta), k, sekundi(tm));
+            std::printf("  sledeci broj kalkulacije (%d puta, %d kalkulacija):\n", kPuta,
+                        kalkulacija);
+            krugovi.ispisi(1, 1);
+            if (naredbi[0] + naredbi[1])
+                std::printf("  naredbi po pozivu: klasa %.2f, sirovo %.2f\n",
+                            double(naredbi[0]) / kPuta, double(naredbi[1]) / kPuta);
             if (sledeci != raw) {
                 std::printf("  razliciti brojevi: %d i %d\n", sledeci, raw);
                 ok = false;
@@ -743,7 +761,8 @@ int main(int argc, char** argv) {
             std::printf(
                 "bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,"
                 "kalkulacije,prijemnice,troskovi,numerisanje,porudzbenice,predracuni,knjiga,"
-                "knjizenjeknjige,povratnice,registarpovratnica,otpad,zatvaranje] [--troskova=N]\n"
+                "knjizenjeknjige,povratnice,registarpovratnica,otpad,zatvaranje] [--troskova=N] "
+                "[--puta=N]\n"
                 "  --motor   one engine only (PostgreSQL when ZOREL_TEST_PG names a server)\n"
                 "  --delovi  only the named parts (every part by default)\n"
                 "  --troskova  items of the dependent costs' invoices: N and 2N (1000)\n");
@@ -752,6 +771,8 @@ int main(int argc, char** argv) {
             motor = QString::fromLatin1(argv[i] + 8);
         else if (std::strncmp(argv[i], "--troskova=", 11) == 0)
             zorel::bench::gTroskova = std::max(10, std::atoi(argv[i] + 11));
+        else if (std::strncmp(argv[i], "--puta=", 7) == 0)
+            zorel::bench::gPutaBroja = std::max(1, std::atoi(argv[i] + 7));
         else if (std::strncmp(argv[i], "--delovi=", 9) == 0)
             zorel::bench::delovi() = QString::fromLatin1(argv[i] + 9).split(QLatin1Char(','));
     QStandardPaths::setTestModeEnabled(true);

@@ -377,7 +377,7 @@ bool meriFakturisanje(const Motor& m) {
         t.Potvrdi();
     }
     odgovori.dani = {{QDate(2026, 5, 1), {}}, {QDate(2026, 6, 10), {}}};
-    odgovori.brojevi = {10000.0};
+    odgovori.brojevi = {10000.0 * gPuta};
     const int preStanara = broj(db, "SELECT COUNT(*) FROM Si_Rac");
     gNaredbi = 0;
     tm.start();

@@ -58,9 +58,11 @@ class Artikli {
 // The header (z's properties) and its lines in one transaction: the new id; 0 when the header
 // was refused (nothing written); Greska when a write failed (nothing of the invoice stays).
 int upisiRacun(clsZir& z, const std::function<void(int zirId, clsSir& sir)>& stavke);
-// One line of the invoice; Greska when it was not written.
+// One line of the invoice; Greska when it was not written. `odlozeno`: written with the
+// invoice's other lines put off so, after `stavke` of upisiRacun (sir.lngSirId is not this
+// line's then).
 void dodajStavku(clsSir& sir, int zirId, const ArtikalRacuna& a, int redBr, const QString& opis,
-                 double kolicina, double cena, double rabat);
+                 double kolicina, double cena, double rabat, bool odlozeno = false);
 // The error that stopped a run, in a plain message box.
 void prijavi(const std::exception& e);
 

@@ -14,6 +14,10 @@ PaketStavki::PaketStavki() : spoljni_(otvoreni) {
     if (!spoljni_) otvoreni = this;
 }
 
+PaketStavki::PaketStavki(Transakcija::SaPrvomNaredbom p) : tr_(p), spoljni_(otvoreni) {
+    if (!spoljni_) otvoreni = this;
+}
+
 PaketStavki::~PaketStavki() {
     if (otvoreni == this) otvoreni = nullptr;
 }

@@ -19,6 +19,9 @@ class PaketStavki {
     // A transaction level on cnBaza (joining the caller's); a batch opened inside another one
     // leaves its groups to the outer batch.
     PaketStavki();
+    // The same for work that runs only through the data layer: when this batch opens the
+    // transaction, PostgreSQL's BEGIN goes with its first statement.
+    explicit PaketStavki(Transakcija::SaPrvomNaredbom);
     // Without Zavrsi nothing of the batch stays: the transaction becomes rollback-only.
     ~PaketStavki();
     PaketStavki(const PaketStavki&) = delete;

@@ -21,7 +21,9 @@
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/modLager.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace zorel {
 namespace {
@@ -280,42 +282,60 @@ void clsSir::upisiKolone(RecordSet& rs, int zirId) const {
     for (const Sql::Vez& k : kolone(*this, zirId)) rs.Fields(k.ime) = k.vrednost;
 }
 
+bool clsSir::pripremiNovu(int zirId, NovaStavka& n) {
+    PaketStavki::Poznato z;
+    if (PaketStavki* p = PaketStavki::otvoren(); p && p->poznato.zirId == zirId && zirId > 0 &&
+                                                 p->poznato.robId == lngRobId &&
+                                                 p->poznato.porId == lngPorId) {
+        z = p->poznato;
+    } else {
+        const RecordSet rac = zaNovuStavku(zirId, lngPorId, lngRobId);
+        if (!rac.Eof() && DajLogickoPolja(rac.value(t("Zir_Proknjizeno")))) return false;
+        if (rac.Eof()) {
+            Transakcija tr;
+            throw Greska(kIzvorSir, QStringLiteral("Nema ra~una %1.").arg(zirId));
+        }
+        z = {zirId,
+             false,
+             DajLogickoPolja(rac.value(t("Zir_Ima_Porez"))),
+             lngRobId,
+             lngPorId,
+             rac.value(t("Tr_Id")),
+             rac.value(t("Por_Stopa"))};
+    }
+    if (z.proknjizen) return false;
+    const int stopa = lngPorId > 0 && z.imaPorez
+                          ? modOpsti::Tiho(kIzvorSir, "DajStopu", 0,
+                                           [&] { return clsPorez::CelaStopa(z.porStopa); })
+                          : 0;
+    izracunaj(*this, stopa);
+    n = {kolone(*this, zirId), idPolja(z.trId), lngPorId, dblKolicina};
+    return true;
+}
+
+void clsSir::posleUpisa(int sirId, int zirId, const NovaStavka& n) {
+    pomeriSerijskiBroj(sirId, n.kolicina);
+    if (PaketStavki* p = PaketStavki::otvoren()) {
+        p->dodirni(zirId, n.trId, n.porId);
+        p->dodirniIznose(zirId);
+    } else {
+        FormirajPrihode(0, zirId, n.trId, n.porId);
+        clsZir::PreracunajIznose(zirId);
+    }
+    aktivnost(2, sirId);
+    aktivnost(1, sirId);
+}
+
 // The line, its revenue lines, serial-number movement and activity rows stand or fall together.
 // One read gives the invoice's flags, the rate and the goods type; the line is written once with
 // its tax and value.
 int clsSir::Dodaj(int zirId) {
     try {
-        PaketStavki::Poznato z;
-        if (PaketStavki* p = PaketStavki::otvoren(); p && p->poznato.zirId == zirId && zirId > 0 &&
-                                                     p->poznato.robId == lngRobId &&
-                                                     p->poznato.porId == lngPorId) {
-            z = p->poznato;
-        } else {
-            const RecordSet rac = zaNovuStavku(zirId, lngPorId, lngRobId);
-            if (!rac.Eof() && DajLogickoPolja(rac.value(t("Zir_Proknjizeno")))) return -1;
-            if (rac.Eof()) {
-                Transakcija tr;
-                throw Greska(kIzvorSir, QStringLiteral("Nema ra~una %1.").arg(zirId));
-            }
-            z = {zirId,
-                 false,
-                 DajLogickoPolja(rac.value(t("Zir_Ima_Porez"))),
-                 lngRobId,
-                 lngPorId,
-                 rac.value(t("Tr_Id")),
-                 rac.value(t("Por_Stopa"))};
-        }
-        if (z.proknjizen) return -1;
+        NovaStavka n;
+        if (!pripremiNovu(zirId, n)) return -1;
         Transakcija tr;
-        const bool imaPorez = z.imaPorez;
-        const int stopa = lngPorId > 0 && imaPorez
-                              ? modOpsti::Tiho(kIzvorSir, "DajStopu", 0,
-                                               [&] { return clsPorez::CelaStopa(z.porStopa); })
-                              : 0;
-        izracunaj(*this, stopa);
-        const Sql::Vezivanja v = kolone(*this, zirId);
         QStringList imena, mesta;
-        for (const Sql::Vez& k : v) {
+        for (const Sql::Vez& k : n.kolone) {
             imena << k.ime;
             mesta << QLatin1Char(':') + k.ime;
         }
@@ -323,24 +343,14 @@ int clsSir::Dodaj(int zirId) {
                                    QStringLiteral("INSERT INTO Si_Rac (") + imena.join(u',') +
                                        QStringLiteral(") VALUES (") + mesta.join(u',') +
                                        QStringLiteral(") RETURNING Sir_Id"),
-                                   v)
+                                   n.kolone)
                            .toInt();
         if (id <= 0) return -1;
-        pomeriSerijskiBroj(id, dblKolicina);
-        const int trId = idPolja(z.trId);
-        if (PaketStavki* p = PaketStavki::otvoren()) {
-            p->dodirni(zirId, trId, lngPorId);
-            p->dodirniIznose(zirId);
-        } else {
-            FormirajPrihode(0, zirId, trId, lngPorId);
-            clsZir::PreracunajIznose(zirId);
-        }
-        aktivnost(2, id);
-        aktivnost(1, id);
+        posleUpisa(id, zirId, n);
         if (PaketStavki::otvoren()) {
             lngSirId = id;
             lngZirId = zirId;
-            lngTrId = trId;
+            lngTrId = n.trId;
         } else if (!ucitaj(id, true)) {
             return -1;
         }
@@ -349,6 +359,63 @@ int clsSir::Dodaj(int zirId) {
     } catch (const std::exception&) {
         return -1;
     }
+}
+
+bool clsSir::Odlozi(int zirId) {
+    try {
+        // One invoice's lines at a time.
+        if (!odlozene_.empty() && odlozeneRacuna_ != zirId) UpisiOdlozene();
+        NovaStavka n;
+        if (!pripremiNovu(zirId, n)) return false;
+        odlozeneRacuna_ = zirId;
+        odlozene_.push_back(std::move(n));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<int> clsSir::UpisiOdlozene() {
+    const std::vector<NovaStavka> stavke = std::exchange(odlozene_, {});
+    const int zirId = odlozeneRacuna_;
+    std::vector<int> ids;
+    if (stavke.empty()) return ids;
+    Transakcija tr;
+    // Up to a hundred rows a statement: the identities come in the rows' order.
+    constexpr size_t kUNaredbi = 100;
+    for (size_t od = 0; od < stavke.size(); od += kUNaredbi) {
+        const size_t kraj = std::min(stavke.size(), od + kUNaredbi);
+        QStringList imena, redovi;
+        Sql::Vezivanja v;
+        for (const Sql::Vez& k : stavke[od].kolone) imena << k.ime;
+        for (size_t i = od; i < kraj; ++i) {
+            QStringList mesta;
+            for (const Sql::Vez& k : stavke[i].kolone) {
+                const QString ime = k.ime + QLatin1Char('_') + QString::number(i - od);
+                mesta << QLatin1Char(':') + ime;
+                v.push_back({ime, k.vrednost});
+            }
+            redovi << QLatin1Char('(') + mesta.join(u',') + QLatin1Char(')');
+        }
+        std::vector<int> nove;
+        for (RecordSet rs = Sql::upit(modBaza::cnBaza(),
+                                      QStringLiteral("INSERT INTO Si_Rac (") + imena.join(u',') +
+                                          QStringLiteral(") VALUES ") + redovi.join(u',') +
+                                          QStringLiteral(" RETURNING Sir_Id"),
+                                      v);
+             !rs.Eof(); rs.MoveNext())
+            nove.push_back(rs.value(0).toInt());
+        if (nove.size() != kraj - od)
+            throw Greska(kIzvorSir, QStringLiteral("Stavke nisu upisane."));
+        std::sort(nove.begin(), nove.end());
+        ids.insert(ids.end(), nove.begin(), nove.end());
+    }
+    for (size_t i = 0; i < stavke.size(); ++i) posleUpisa(ids[i], zirId, stavke[i]);
+    lngSirId = ids.back();
+    lngZirId = zirId;
+    lngTrId = stavke.back().trId;
+    tr.Potvrdi();
+    return ids;
 }
 
 // One read gives the invoice's flags, the rate, the new goods type and the stored line, which is

@@ -8,6 +8,7 @@
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
+#include "data/Sql.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -74,6 +75,13 @@ class clsSir {
     // A line of the invoice from the properties; the new Sir_Id, -1 when the invoice is posted
     // or on an error (nothing written then).
     int Dodaj(int lngZirId);
+    // A line of the invoice from the properties, written with the next UpisiOdlozene: checked
+    // and computed as Dodaj does; false (nothing kept) where Dodaj would refuse it.
+    bool Odlozi(int lngZirId);
+    // The lines put off by Odlozi written in one statement (a few for many lines), each then
+    // as Dodaj leaves it (serial-number movement, revenue group, activity rows); their ids in
+    // order, lngSirId the last. Greska on an error (inside a transaction it fails it).
+    std::vector<int> UpisiOdlozene();
     double SumirajVrednosti(int lngZirId);
     // Every line's tax and value again from its rate and the invoice's tax flag (no tax without
     // it), with the revenue lines and the stored totals; inside the caller's transaction, Greska
@@ -119,7 +127,19 @@ class clsSir {
     void upisiKolone(RecordSet& rs, int lngZirId) const;
     void izlistaj(const char* clan, const QString& procedura, const QDateTime& dtOd,
                   const QDateTime& dtDo, int lngPlId = 0);
+    // Dodaj's reads and computation: the line's columns, goods type and rate; false when the
+    // invoice is posted.
+    struct NovaStavka {
+        Sql::Vezivanja kolone;
+        int trId = 0, porId = 0;
+        double kolicina = 0;
+    };
+    bool pripremiNovu(int lngZirId, NovaStavka& n);
+    // What follows a new line's insert.
+    void posleUpisa(int sirId, int lngZirId, const NovaStavka& n);
     DBAccess dba_;
+    std::vector<NovaStavka> odlozene_;
+    int odlozeneRacuna_ = 0;
     RecordSet procitane_;
     QHash<int, RecordSet::Bookmark> procitaniRedovi_;
     int procitanRacun_ = 0;  // the invoice whose flags were read with its lines

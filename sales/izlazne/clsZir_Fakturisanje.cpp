@@ -126,8 +126,9 @@ const ArtikalRacuna& Artikli::daj(int robId) {
 }
 
 int upisiRacun(clsZir& z, const std::function<void(int, clsSir&)>& stavke) {
-    // The revenue lines are rebuilt once for the invoice, before its commit.
-    PaketStavki paket;
+    // The revenue lines are rebuilt once for the invoice, before its commit; the header's save
+    // is the first statement, through the data layer.
+    PaketStavki paket{Transakcija::SaPrvomNaredbom{}};
     const int id = z.Dodaj();
     if (id == 0) return 0;
     if (id < 0) throw Greska(S("Zi_Rac"), S("Ra~un ") + z.strBrdok + S(" nije upisan."));
@@ -137,12 +138,13 @@ int upisiRacun(clsZir& z, const std::function<void(int, clsSir&)>& stavke) {
     paket.poznato.imaPorez = z.blnImaPorez;
     clsSir sir;
     stavke(id, sir);
+    sir.UpisiOdlozene();
     paket.Zavrsi();
     return id;
 }
 
 void dodajStavku(clsSir& sir, int zirId, const ArtikalRacuna& a, int redBr, const QString& opis,
-                 double kolicina, double cena, double rabat) {
+                 double kolicina, double cena, double rabat, bool odlozeno) {
     // A new line's values (PostaviInicijalneVrednosti without its ordinal read: the run numbers
     // the lines itself).
     sir.lngZnlId = -1;
@@ -160,7 +162,7 @@ void dodajStavku(clsSir& sir, int zirId, const ArtikalRacuna& a, int redBr, cons
     sir.dblKolicina = kolicina;
     sir.dblCena = cena;
     sir.dblRabat = rabat;
-    if (sir.Dodaj(zirId) <= 0)
+    if (odlozeno ? !sir.Odlozi(zirId) : sir.Dodaj(zirId) <= 0)
         throw Greska(S("Si_Rac"), S("Stavka ") + QString::number(redBr) + S(" nije upisana."));
 }
 
@@ -230,7 +232,7 @@ void stavkeUgovora(clsSir& sir, int zirId, const RecordSet& stavke, double kurs,
         opis += S(" za mesec ") + mesec;
         if (!brojUgovora.isEmpty()) opis += S(", po ugovoru br. ") + brojUgovora;
         dodajStavku(sir, zirId, a, ++redBr, opis, DajBrojPolja(s.value(S("Sugo_Kolicina"))), cena,
-                    0);
+                    0, true);
     }
 }
 
@@ -480,7 +482,7 @@ void clsZir::MesecnoFakturisanje_BREM_Stanarine() {
                         .mesec = nazivMeseca};
                     const stanarine::Stavka r = stanarine::Obracunaj(ulaz);
                     if (!r.naplacuje) continue;
-                    dodajStavku(sir, zirId, a, ++redBr, r.opis, r.kolicina, r.cena, 0);
+                    dodajStavku(sir, zirId, a, ++redBr, r.opis, r.kolicina, r.cena, 0, true);
                 }
             });
             ++n;

@@ -16,6 +16,7 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -498,6 +499,110 @@ TEST_F(SirDb, BatchLeavesTheRevenueLinesOfSavesOneByOne) {
         ASSERT_GT(stavka(zirId, robA, 4, 1, 10), 0);
     }
     EXPECT_EQ(otisak(), pre);
+}
+
+// Lines put off and written together are stored, numbered, summed and get their revenue lines
+// and totals as the same lines added one by one (cents, a fractional quantity, two rates); a
+// posted invoice refuses them; a failure at any point leaves nothing of them.
+TEST_F(SirDb, LinesPutOffAreWrittenAsOneByOne) {
+    const int robA = roba(tSir("A")), robB = roba(tSir("B"));
+    const int p20 = stopa(20);
+    struct Linija {
+        int rob, por;
+        double kolicina, cena, rabat;
+    };
+    const std::vector<Linija> linije{
+        {robA, p20, 3.333, 99.99, 0}, {robB, 4, 2, 100, 2.5}, {robA, p20, 1.5, 10.01, 0}};
+    const auto postavi = [&](clsSir& s, const Linija& l, int redBr) {
+        s.lngRobId = l.rob;
+        s.lngPorId = l.por;
+        s.lngZnlId = -1;
+        s.lngRedBr = redBr;
+        s.strOpis = tSir("Usluga");
+        s.dblKolicina = l.kolicina;
+        s.dblCena = l.cena;
+        s.dblRabat = l.rabat;
+        s.dblPorez = s.dblProsCen = s.dblVrednost = 0;
+    };
+    const auto upisi = [&](bool odlozeno) {
+        const int z = racun();
+        PaketStavki paket;
+        clsSir s;
+        std::vector<int> ids;
+        int n = 0;
+        for (const Linija& l : linije) {
+            postavi(s, l, ++n);
+            if (odlozeno)
+                EXPECT_TRUE(s.Odlozi(z));
+            else
+                ids.push_back(s.Dodaj(z));
+        }
+        if (odlozeno) ids = s.UpisiOdlozene();
+        EXPECT_EQ(s.lngSirId, ids.back());
+        paket.Zavrsi();
+        QStringList r;
+        for (int id : ids) {
+            RecordSet rs =
+                Sql::upit(db(),
+                          tSir("SELECT Sir_Red_Br, Rob_Id, Por_Id, Sir_Opis, "
+                               "Sir_Kolicina, Sir_Cena, Sir_Rabat, Sir_Porez, "
+                               "Sir_Vrednost, Zir_Id - :z FROM Si_Rac WHERE Sir_Id = :i"),
+                          {{tSir("i"), id}, {tSir("z"), z}});
+            QStringList v;
+            for (int i = 0; i < rs.FieldCount(); ++i) v << rs.value(i).toString();
+            r << v.join(u' ');
+        }
+        for (RecordSet rs = Sql::upit(db(),
+                                      tSir("SELECT Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
+                                           "Ip_Nabavna_Vrednost FROM Ir_Prihodi WHERE Zir_Id = "
+                                           ":z ORDER BY Ip_Id"),
+                                      {{tSir("z"), z}});
+             !rs.Eof(); rs.MoveNext()) {
+            QStringList v;
+            for (int i = 0; i < 5; ++i) v << rs.value(i).toString();
+            r << v.join(u' ');
+        }
+        r << QString::number(
+                 broj(tSir("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{tSir("z"), z}}),
+                 'g', 17)
+          << QString::number(
+                 broj(tSir("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z"), {{tSir("z"), z}}),
+                 'g', 17);
+        EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+        return r;
+    };
+    const QStringList jednaPoJedna = upisi(false);
+    ASSERT_EQ(jednaPoJedna.size(), 3 + 2 + 2);
+    EXPECT_EQ(upisi(true), jednaPoJedna);
+    // 3.333 x 99.99 + 1.5 x 10.01 + 2 x 100 less 2.5 %, all at 20 %: the value to cents.
+    EXPECT_NEAR(jednaPoJedna.back().toDouble(), 0.2 * (3.333 * 99.99 + 1.5 * 10.01 + 195), 1e-9);
+    EXPECT_DOUBLE_EQ(jednaPoJedna[jednaPoJedna.size() - 2].toDouble(), 651.94);
+
+    {
+        clsSir s;
+        postavi(s, linije[0], 1);
+        EXPECT_FALSE(s.Odlozi(racun(true, true)));
+        EXPECT_TRUE(s.UpisiOdlozene().empty());
+    }
+
+    const int z = racun();
+    uSvakojTacki([&] {
+        try {
+            PaketStavki paket;
+            clsSir s;
+            int n = 0;
+            for (const Linija& l : linije) {
+                postavi(s, l, ++n);
+                if (!s.Odlozi(z)) return false;
+            }
+            s.UpisiOdlozene();
+            paket.Zavrsi();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
+    EXPECT_EQ(id(tSir("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z"), {{tSir("z"), z}}), 3);
 }
 
 // With serial numbers kept, a save sets the line's movement to its quantity; a delete removes
