@@ -182,7 +182,7 @@ double sirovoBenchStavkeIR(const QSqlDatabase& db, int zirId, const char* kolona
 }
 
 bool meri(const Motor& m, int linija) {
-    QSqlDatabase db = otvoriGlavnu(m, linija < 1000 ? "stavke_ir_mali" : "stavke_ir");
+    QSqlDatabase db = otvoriGlavnu(m, linija < 1000 * gPuta ? "stavke_ir_mali" : "stavke_ir");
     brojiNaredbe(db);
     BrojacPoruka poruke;
     LagerStavkiIR l = lagerStavkiIR(db);

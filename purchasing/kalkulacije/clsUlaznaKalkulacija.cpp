@@ -13,6 +13,7 @@
 #include "stock/prenosnice/PrijemnicaIzPrenosnice.h"
 
 #include <exception>
+#include <iterator>
 #include "data/Tekst.h"
 
 namespace zorel {
@@ -142,7 +143,7 @@ void lista(PozivProcedure& p) {
 // Only the numbers of lista's rows, for the next one: the top positive number of each kind's
 // location and year (what else lista holds is numbered 0 or below), one seek per kind on an
 // index of the location, the year and the number.
-int najveci(const QSqlDatabase& db, int zlg, int g) {
+QString upitNajveceg(const QSqlDatabase& db) {
     const Dijalekt::Motor m = Dijalekt::motor(db);
     QStringList delovi;
     for (const Vrsta& v : kVrste) {
@@ -154,11 +155,32 @@ int najveci(const QSqlDatabase& db, int zlg, int g) {
                       Dijalekt::godina(m, s("z.") + QLatin1String(v.datum)) + s(" = :G AND ") +
                       broj + s(" > 0 ORDER BY ") + broj + s(" DESC LIMIT 1)");
     }
-    if (delovi.isEmpty()) return 0;
-    const RecordSet rs =
-        Sql::upit(db, s("SELECT ") + delovi.join(s(", ")), {{s("Zlg"), zlg}, {s("G"), g}});
+    return delovi.isEmpty() ? QString() : s("SELECT ") + delovi.join(s(", "));
+}
+
+int najveci(const QSqlDatabase& db, int zlg, int g) {
+    // The query is made again only when the connection or the catalogue's lists of the kinds'
+    // columns are not those it was made from (the catalogue reads them anew after a change).
+    struct Upit {
+        QString konekcija, sql;
+        QStringList kolone[std::size(kVrste)];
+    };
+    static Upit upit;
+    QStringList kolone[std::size(kVrste)];
+    bool isti = upit.konekcija == db.connectionName();
+    for (size_t i = 0; i < std::size(kVrste); ++i) {
+        kolone[i] = Sql::kolone(db, QLatin1String(kVrste[i].tabela));
+        isti = isti && kolone[i].isSharedWith(upit.kolone[i]);
+    }
+    if (!isti) {
+        upit.sql = upitNajveceg(db);
+        upit.konekcija = db.connectionName();
+        for (size_t i = 0; i < std::size(kVrste); ++i) upit.kolone[i] = kolone[i];
+    }
+    if (upit.sql.isEmpty()) return 0;
+    const RecordSet rs = Sql::upit(db, upit.sql, {{s("Zlg"), zlg}, {s("G"), g}});
     int n = 0;
-    for (int i = 0; !rs.Eof() && i < delovi.size(); ++i) n = qMax(n, rs.value(i).toInt());
+    for (int i = 0; !rs.Eof() && i < rs.FieldCount(); ++i) n = qMax(n, rs.value(i).toInt());
     return n;
 }
 

@@ -38,7 +38,11 @@ bool farm() { return sesija().strVrstaDelatnosti == QLatin1String("FARM"); }
 
 }  // namespace
 
-modRs::KoloneGrida Kolone() { return forma::koloneDokumenta(dokument::opisi(kSir)); }
+modRs::KoloneGrida Kolone() {
+    // The line's declared fields, the same for every call (each line of a walk asks again).
+    static const modRs::KoloneGrida k = forma::koloneDokumenta(dokument::opisi(kSir));
+    return k;
+}
 
 int Pozicija(const QString& polje) {
     const modRs::KoloneGrida k = Kolone();
