@@ -1,5 +1,6 @@
 // Schema, procedures, forms and services of the articles.
 #include "data/Shema.h"
+#include "masterdata/artikli/clsRoba.h"
 
 namespace zorel::masterdata::artikli {
 
@@ -12,6 +13,7 @@ void Registruj() {
                       38,
                       QStringLiteral(":/masterdata/artikli/schema.sql"),
                       {}});
+    Shema::registrujKorakVeze(QStringLiteral("masterdata.artikli"), napraviOznakuIzbora);
     registrujProcedure();
     registrujForme();
     registrujSerijskeBrojeve();

@@ -8,6 +8,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Greska.h"
+#include "data/OznakaPromena.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -362,7 +363,7 @@ bool clsRoba::PostaviElementarnaSvojstva(int robId) {
 
 // ---- Lists
 
-void clsRoba::NapuniIz(RecordSet& cilj, const QString& sql, const UslovRobe& uslov, bool naServeru,
+bool clsRoba::NapuniIz(RecordSet& cilj, const QString& sql, const UslovRobe& uslov, bool naServeru,
                        const QString& naslov) {
     try {
         Sql::Vezivanja v;
@@ -371,8 +372,10 @@ void clsRoba::NapuniIz(RecordSet& cilj, const QString& sql, const UslovRobe& usl
         RecordSet rs = Sql::upit(db, sql + w + s(" ORDER BY Roba.Rob_Sifra"), v);
         rs.MoveFirst();
         cilj = std::move(rs);
+        return true;
     } catch (const std::exception&) {
         modOpsti::PrikaziGresku(naslov, QStringLiteral("Gre{ka pri osve`avanju."));
+        return false;
     }
 }
 
@@ -457,16 +460,69 @@ void clsRoba::NapuniListuZaIzbor(const UslovRobe& uslov) {
     NapuniIz(rsLista, s("SELECT Roba.* FROM Roba"), uslov, false, kNaslovRoba);
 }
 
+namespace {
+
+// The change stamp of what the chooser's list reads: the articles and the tables it joins (the
+// conditions kept read no other table).
+const QString kGrupaIzboraRobe = QStringLiteral("Roba");
+
+// The chooser's last list, with the database, firm and condition it was read for and the
+// stamp read before it.
+struct ZadrzanaListaRobe {
+    QString veza;
+    UslovRobe uslov;
+    QVariant oznaka;
+    RecordSet lista;
+};
+
+ZadrzanaListaRobe& zadrzanaListaRobe() {
+    static ZadrzanaListaRobe z;
+    return z;
+}
+
+}  // namespace
+
+void masterdata::artikli::napraviOznakuIzbora(const QSqlDatabase& db) {
+    OznakaPromena::napravi(db, kGrupaIzboraRobe,
+                           {s("Roba"), s("Tipovi_Roba"), s("Porezi"), s("Jedinice_Mere")});
+}
+
 void clsRoba::NapuniListuZaIzborRobe(const UslovRobe& uslov) {
-    NapuniIz(rsLista,
-             s("SELECT Roba.Rob_Id, Roba.Rob_Sifra, Roba.Rob_Sifra_Dob, Roba.Rob_Stara_Sifra, "
-               "Roba.Rob_Bar_Kod, Roba.Rob_NAZIV, Roba.Rob_Broj_Kesa_U_Setu, Roba.Rob_Cena, "
-               "Roba.Rob_Cena_Eur, Roba.Por_Id, Tipovi_Roba.Tr_Oznaka, Porezi.Por_Stopa, "
-               "Jedinice_Mere.Jm_Oznaka FROM Roba "
-               "INNER JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = Roba.Tr_Id "
-               "LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id "
-               "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id"),
-             uslov, false, kNaslovRoba);
+    // The books and the cost plans are tables of their own: such a list is read every time.
+    const bool zadrziva = !uslov.bezKnjiga && uslov.planTroskova == 2;
+    UslovRobe u = uslov;
+    if (u.komId <= 0) u.komId = sesija().lngKomId;
+    QVariant oznaka;
+    const QSqlDatabase db = modBaza::cnBaza();
+    if (zadrziva) {
+        try {
+            oznaka = OznakaPromena::procitaj(db, kGrupaIzboraRobe);
+        } catch (const std::exception&) {
+            oznaka = QVariant();  // no stamp: the list is read
+        }
+    }
+    ZadrzanaListaRobe& z = zadrzanaListaRobe();
+    const QString veza = modBaza::izvorVeze(db.connectionName());
+    if (oznaka.isValid() && z.lista.IsOpen() && z.oznaka == oznaka && z.uslov == u &&
+        z.veza == veza) {
+        rsLista = z.lista;
+        rsLista.MoveFirst();
+        return;
+    }
+    const bool procitana =
+        NapuniIz(rsLista,
+                 s("SELECT Roba.Rob_Id, Roba.Rob_Sifra, Roba.Rob_Sifra_Dob, Roba.Rob_Stara_Sifra, "
+                   "Roba.Rob_Bar_Kod, Roba.Rob_NAZIV, Roba.Rob_Broj_Kesa_U_Setu, Roba.Rob_Cena, "
+                   "Roba.Rob_Cena_Eur, Roba.Por_Id, Tipovi_Roba.Tr_Oznaka, Porezi.Por_Stopa, "
+                   "Jedinice_Mere.Jm_Oznaka FROM Roba "
+                   "INNER JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = Roba.Tr_Id "
+                   "LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id "
+                   "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id"),
+                 u, false, kNaslovRoba);
+    if (procitana && oznaka.isValid())
+        z = {veza, u, oznaka, rsLista};
+    else
+        z = {};
 }
 
 // ---- Questions

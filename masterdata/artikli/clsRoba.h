@@ -12,6 +12,8 @@
 #include <QVector>
 #include <vector>
 
+class QSqlDatabase;
+
 namespace zorel {
 
 // The condition of the article lists, in place of a WHERE text: every value is bound. Always
@@ -34,6 +36,7 @@ struct UslovRobe {
                trId == 0 && plIdProizvodjac == 0 && grpId == 0 && !bezKnjiga && planTroskova == 2 &&
                komId == 0;
     }
+    bool operator==(const UslovRobe&) const = default;
 };
 
 // A row of the workbook import: supplier code, name and euro price (Null when the cell is not
@@ -98,7 +101,8 @@ class clsRoba : public Artikal {
     void NapuniListuZaIzbor(const UslovRobe& uslov = {});
     // The article chooser's list (F_Roba_Izbor): only the columns it shows and searches and
     // those its choice gives back (with the type's mark, the tax rate and the unit), the same
-    // rows as NapuniListu.
+    // rows as NapuniListu. The last list read is kept for the next call with the same firm,
+    // condition and database, while the change stamp of its tables stays (one read).
     void NapuniListuZaIzborRobe(const UslovRobe& uslov = {});
 
     // The row's Rob_Id; 0 refused by the checks (message shown), -1 when the write failed.
@@ -174,10 +178,17 @@ class clsRoba : public Artikal {
     bool Proveri();
     // The record from the row; category and account only when `sveVeze`.
     void CitajKolone(const RecordSet& rs, bool sveVeze);
-    void NapuniIz(RecordSet& cilj, const QString& sql, const UslovRobe& uslov, bool naServeru,
+    // False after showing the failure (cilj as it was).
+    bool NapuniIz(RecordSet& cilj, const QString& sql, const UslovRobe& uslov, bool naServeru,
                   const QString& naslov);
 
     DBAccess dba_;
 };
+
+namespace masterdata::artikli {
+// The change stamp of the tables the chooser's list reads, with its triggers (a step of each
+// connection).
+void napraviOznakuIzbora(const QSqlDatabase& db);
+}  // namespace masterdata::artikli
 
 }  // namespace zorel

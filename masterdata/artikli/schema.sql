@@ -105,3 +105,10 @@ CREATE TABLE Stv_Plan_Troskova (
 );
 CREATE INDEX IX_Stv_Plan_Troskova_Rob ON Stv_Plan_Troskova (Rob_Id);
 CREATE INDEX IX_Stv_Plan_Troskova_Zpt ON Stv_Plan_Troskova (Zpt_Id);
+-- @verzija 3
+-- The change stamp of each group of tables a kept list reads (data/OznakaPromena.h): the
+-- triggers that renew it are made with each connection.
+CREATE TABLE Oznake_Promena (
+    Opr_Grupa VARCHAR(30) NOT NULL PRIMARY KEY,
+    Opr_Oznaka BIGINT NOT NULL
+);

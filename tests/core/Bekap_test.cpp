@@ -497,7 +497,8 @@ TEST_F(BekapDb, OdbijaNebezbedno) {
 
 // A restore brings back the data and the schema the program knows: a trigger planted in the
 // database before the backup (one of the file's own, on a table of the program) is not in the
-// restored database, and the table it would have written keeps only the restored rows.
+// restored database, and the table it would have written keeps only the restored rows; the
+// program's own triggers are there.
 TEST_F(BekapDb, VracanjeIzostavljaNepoznatOkidac) {
     if (jePostgres()) {
         Sql::izvrsi(db(), QStringLiteral("CREATE FUNCTION zorel_podmetnuto() RETURNS trigger "
@@ -510,19 +511,25 @@ TEST_F(BekapDb, VracanjeIzostavljaNepoznatOkidac) {
                                          "BEGIN INSERT INTO Test_Bekap (Tb_Naziv) VALUES "
                                          "('podmetnuto'); END"));
     }
-    const auto okidaca = [&] {
-        return Sql::skalar(db(), jePostgres()
-                                     ? QStringLiteral("SELECT COUNT(*) FROM pg_trigger WHERE NOT "
-                                                      "tgisinternal")
-                                     : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE "
-                                                      "type = 'trigger'"))
+    // The program's own triggers (their names begin with "opr_") apart.
+    const auto okidaca = [&](bool svoji) {
+        return Sql::skalar(
+                   db(), (jePostgres() ? QStringLiteral("SELECT COUNT(*) FROM pg_trigger WHERE "
+                                                        "NOT tgisinternal AND lower(tgname)")
+                                       : QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
+                                                        "WHERE type = 'trigger' AND lower(name)")) +
+                             (svoji ? QStringLiteral(" LIKE 'opr\\_%' ESCAPE '\\'")
+                                    : QStringLiteral(" NOT LIKE 'opr\\_%' ESCAPE '\\'")))
             .toInt();
     };
-    ASSERT_EQ(okidaca(), 1);
+    ASSERT_EQ(okidaca(false), 1);
+    const int svojih = okidaca(true);
+    EXPECT_GT(svojih, 0);
     const QString bekap = putanja(QStringLiteral("b.bak"));
     modBaza::BekapUFajl(bekap);
     modBaza::VratiIzFajla(bekap);
-    EXPECT_EQ(okidaca(), 0);
+    EXPECT_EQ(okidaca(false), 0);
+    EXPECT_EQ(okidaca(true), svojih);  // the program's come back with the database
     if (jePostgres()) {
         EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM pg_proc WHERE proname = "
                                                    "'zorel_podmetnuto'"))

@@ -1,8 +1,11 @@
 #include "core/Modalno.h"
+#include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/SqliteVeza.h"
 #include "data/TestKuka.h"
+#include "data/Transakcija.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -425,6 +428,174 @@ TEST_F(RobaDb, DajRobIdZaKasu) {
         modMetod::odjavi(tRoba(ime));
     sesija().strVrstaDelatnosti.clear();
     sesija().strTipKase = tRoba("GALEB");
+}
+
+}  // namespace
+
+namespace {
+
+// The chooser's list kept across calls, on a database another connection (another
+// workstation) writes as well.
+class IzborRobeZadrzanDb : public RobaDb {
+  protected:
+    bool uFajlu() const override { return true; }
+    void SetUp() override {
+        RobaDb::SetUp();
+        druga_ = modBaza::otvori(tRoba("izbor_robe_druga"), konString(), false);
+    }
+    void TearDown() override {
+        druga_ = QSqlDatabase();
+        modBaza::zatvori(tRoba("izbor_robe_druga"));
+        RobaDb::TearDown();
+    }
+    // The statements a list read runs on this connection (SQLite; -1 elsewhere).
+    int naredbiCitanja(clsRoba& r, const UslovRobe& u = {}) {
+        sqlite3* h = sqliteVeza(db());
+        if (!h) {
+            r.NapuniListuZaIzborRobe(u);
+            return -1;
+        }
+        int broj = 0;
+        sqlite3_trace_v2(
+            h, SQLITE_TRACE_STMT,
+            [](unsigned, void* b, void*, void* x) {
+                // A trigger's program reports itself as a comment: it is no statement of ours.
+                if (!QByteArray(static_cast<const char*>(x)).startsWith("--"))
+                    ++*static_cast<int*>(b);
+                return 0;
+            },
+            &broj);
+        r.NapuniListuZaIzborRobe(u);
+        sqlite3_trace_v2(h, 0, nullptr, nullptr);
+        return broj;
+    }
+    // Field `polje` of article `robId` in the list; an invalid QVariant when it is not there.
+    static QVariant uListi(clsRoba& r, int robId, const char* polje) {
+        RecordSet c = r.rsLista.Clone();
+        for (c.MoveFirst(); !c.Eof(); c.MoveNext())
+            if (c.value(tRoba("Rob_Id")).toInt() == robId) return c.value(tRoba(polje));
+        return {};
+    }
+    QSqlDatabase druga_;
+};
+
+// Every change another connection makes to the articles or to a table the list joins shows on
+// the next read; an unchanged database gives the kept list after one read of its stamp.
+TEST_F(IzborRobeZadrzanDb, ProcitanaPonovoSamoPosleIzmene) {
+    const int a = artikal(1, tRoba("00001"));
+    const int b = artikal(1, tRoba("00002"));
+    Sql::izvrsi(db(), tRoba("UPDATE Roba SET Jm_Id = :j WHERE Kom_Id = 1"), {{tRoba("j"), kJm}});
+    artikal(2, tRoba("00009"));
+    clsRoba r;
+    const int prvo = naredbiCitanja(r);
+    ASSERT_EQ(r.rsLista.RecordCount(), 2);
+    if (prvo >= 0) EXPECT_EQ(prvo, 2);  // the stamp and the list
+    // Unchanged: the same rows again, after the stamp alone.
+    {
+        clsRoba r2;
+        const int n = naredbiCitanja(r2);
+        if (n >= 0) EXPECT_EQ(n, 1);
+        r.rsLista.MoveFirst();
+        r.rsLista.zameniNa(r.rsLista.bookmark(), r.rsLista.indeksPolja(tRoba("Rob_NAZIV")),
+                           tRoba("oznaceno"));
+        EXPECT_EQ(uListi(r2, a, "Rob_NAZIV").toString(), tRoba("oznaceno"));
+    }
+    struct Slucaj {
+        const char* naziv;
+        const char* sql;  // on the other connection; :a and :b the two articles
+        int robId;
+        const char* polje;
+        QVariant ocekivano;  // invalid: the article is not in the list
+    };
+    const Slucaj slucajevi[] = {
+        {"cena", "UPDATE Roba SET Rob_Cena = 3333.33 WHERE Rob_Id = :a", a, "Rob_Cena", 3333.33},
+        {"naziv", "UPDATE Roba SET Rob_NAZIV = 'Čaj 0,333 l' WHERE Rob_Id = :b", b, "Rob_NAZIV",
+         tRoba("Čaj 0,333 l")},
+        {"stopa poreza", "UPDATE Porezi SET Por_Stopa = 99.99 WHERE Por_Id = 4", a, "Por_Stopa",
+         99.99},
+        {"oznaka tipa", "UPDATE Tipovi_Roba SET Tr_Oznaka = 'RB' WHERE Tr_Id = 13", b, "Tr_Oznaka",
+         tRoba("RB")},
+        {"jedinica", "UPDATE Jedinice_Mere SET Jm_Oznaka = 'kg' WHERE Jm_Id = 750", a, "Jm_Oznaka",
+         tRoba("kg")},
+        {"brisanje", "DELETE FROM Roba WHERE Rob_Id = :b", b, "Rob_Id", QVariant()},
+        {"unos",
+         "INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Id, Rob_Sifra, Rob_NAZIV) "
+         "VALUES (1, 13, :b + 100, '00003', 'Novi')",
+         b + 100, "Rob_NAZIV", tRoba("Novi")},
+    };
+    for (const Slucaj& c : slucajevi) {
+        Sql::izvrsi(druga_, tRoba(c.sql), {{tRoba("a"), a}, {tRoba("b"), b}});
+        clsRoba r2;
+        const int n = naredbiCitanja(r2);
+        if (n >= 0) EXPECT_EQ(n, 2) << c.naziv;
+        const QVariant v = uListi(r2, c.robId, c.polje);
+        if (!c.ocekivano.isValid()) {
+            EXPECT_FALSE(v.isValid()) << c.naziv;
+        } else if (c.ocekivano.typeId() == QMetaType::Double) {
+            EXPECT_NEAR(v.toDouble(), c.ocekivano.toDouble(), 1e-9) << c.naziv;
+        } else {
+            EXPECT_EQ(v.toString(), c.ocekivano.toString()) << c.naziv;
+        }
+    }
+    // A change rolled back on the other connection leaves the stamp, and the list is kept.
+    {
+        clsRoba r2;
+        naredbiCitanja(r2);
+        Transakcija t(druga_);
+        Sql::izvrsi(druga_, tRoba("UPDATE Roba SET Rob_Cena = 1 WHERE Rob_Id = :a"),
+                    {{tRoba("a"), a}});
+    }
+    {
+        clsRoba r2;
+        const int n = naredbiCitanja(r2);
+        if (n >= 0) EXPECT_EQ(n, 1);
+        EXPECT_NEAR(uListi(r2, a, "Rob_Cena").toDouble(), 3333.33, 1e-9);
+    }
+    // Another firm or another condition is a list of its own.
+    sesija().lngKomId = 2;
+    {
+        clsRoba r2;
+        naredbiCitanja(r2);
+        ASSERT_EQ(r2.rsLista.RecordCount(), 1);
+        EXPECT_EQ(r2.rsLista.value(tRoba("Rob_Sifra")).toString(), tRoba("00009"));
+    }
+    sesija().lngKomId = 1;
+    {
+        clsRoba r2;
+        naredbiCitanja(r2);
+        EXPECT_EQ(r2.rsLista.RecordCount(), 2);
+        naredbiCitanja(r2, {.tipOznaka = tRoba("USL")});
+        EXPECT_EQ(r2.rsLista.RecordCount(), 0);
+    }
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// Triggers a restore left out are made again with the next connection, and then renew the
+// stamp; while they are all there a connection only counts them.
+TEST_F(IzborRobeZadrzanDb, OkidaciPonovoNapravljeni) {
+    const int a = artikal(1, tRoba("00001"));
+    if (jePostgres())
+        Sql::izvrsi(db(), tRoba("DROP FUNCTION opr_nova_oznaka() CASCADE"));
+    else
+        for (const char* t : {"roba", "tipovi_roba", "porezi", "jedinice_mere"})
+            for (const char* d : {"_i", "_u", "_d"})
+                Sql::izvrsi(db(), tRoba("DROP TRIGGER opr_roba_") + tRoba(t) + tRoba(d));
+    const auto oznaka = [&] {
+        return Sql::skalar(db(), tRoba("SELECT Opr_Oznaka FROM Oznake_Promena WHERE Opr_Grupa = "
+                                       "'Roba'"));
+    };
+    const QVariant pre = oznaka();
+    Sql::izvrsi(druga_, tRoba("UPDATE Roba SET Rob_Cena = 1.5 WHERE Rob_Id = :a"),
+                {{tRoba("a"), a}});
+    EXPECT_EQ(oznaka(), pre);  // nothing renews it now
+    masterdata::artikli::napraviOznakuIzbora(db());
+    masterdata::artikli::napraviOznakuIzbora(db());  // all there: nothing more
+    for (const char* sql : {"UPDATE Porezi SET Por_Stopa = Por_Stopa WHERE Por_Id = 4",
+                            "UPDATE Roba SET Rob_Cena = 2.5 WHERE Rob_Id = :a"}) {
+        const QVariant bio = oznaka();
+        Sql::izvrsi(druga_, tRoba(sql), {{tRoba("a"), a}});
+        EXPECT_NE(oznaka(), bio) << sql;
+    }
 }
 
 }  // namespace
