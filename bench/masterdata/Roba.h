@@ -75,4 +75,12 @@ inline bool pripremi(benchmark::State& state) {
     return stanje > 0;
 }
 
+// Another workstation's change of one price: the chooser's kept list is stale after it.
+inline bool izmeniCenu(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    return q.exec(
+        QStringLiteral("UPDATE Roba SET Rob_Cena = Rob_Cena + 0.01 WHERE Rob_Id = "
+                       "(SELECT MIN(Rob_Id) FROM Roba)"));
+}
+
 }  // namespace zorel::bench

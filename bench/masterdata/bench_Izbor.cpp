@@ -2,9 +2,11 @@
 // check of an opening whose list is current, and the filter of the chooser per keystroke over
 // the cached list (a contains-match on one box, the other boxes empty; target under 50 ms).
 //
-//   QT_QPA_PLATFORM=offscreen bench_masterdata [benchmark flags] [--partnera=N]
+//   QT_QPA_PLATFORM=offscreen bench_masterdata [benchmark flags] [--partnera=N] [--artikala=N]
+//   [--motor=SQLite|PostgreSQL] (PostgreSQL: the server ZOREL_TEST_PG names)
 
 #include "app/Moduli.h"
+#include "bench/ledger/Priprema.h"
 #include "bench/masterdata/Roba.h"
 #include "core/modBaza.h"
 #include "data/Greska.h"
@@ -15,7 +17,6 @@
 #include <QApplication>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -125,32 +126,25 @@ BENCHMARK(BM_FilterPoSlovu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    QString motor = QStringLiteral("SQLite");
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--partnera=", 11) == 0)
             gPartnera = std::max(1, std::atoi(argv[i] + 11));
         else if (std::strncmp(argv[i], "--artikala=", 11) == 0)
             bench::kArtikala = std::max(10, std::atoi(argv[i] + 11));
+        else if (std::strncmp(argv[i], "--motor=", 8) == 0)
+            motor = QString::fromLatin1(argv[i] + 8);  // SQLite (default) or PostgreSQL
 
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);  // the chooser windows, offscreen
     RegistrujModule();
-
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "Nema privremenog foldera\n");
-        return 1;
-    }
-    try {
-        const QSqlDatabase db = modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza),
-                                                QStringLiteral("Provider=SQLite;Data Source=") +
-                                                    dir.filePath(QStringLiteral("izbor.db")));
+    // One engine a run: the articles are written once per process.
+    return bench::izvrsiNaMotorima(motor, [](const bench::Motor& m) {
+        QSqlDatabase db = bench::otvoriGlavnu(m, "izbor");
         napuni(db, gPartnera);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "Priprema baze: %s\n", e.what());
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
-    return 0;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        bench::zatvoriGlavnu(db);
+        return true;
+    });
 }

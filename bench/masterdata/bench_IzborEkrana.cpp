@@ -3,8 +3,9 @@
 // search box of a freshly opened chooser, sent as a real key event and timed from the key to
 // the repainted grid, so that it holds building the box's search texts over the whole list;
 // the keys after it are kept apart (counter sledeci_ms, the slowest). Goals: the first key
-// under 50 ms, the opening under 0.3 s.
+// under 50 ms, an opening after the first under 0.1 s.
 
+#include "bench/ledger/Priprema.h"
 #include "bench/masterdata/Roba.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
@@ -31,17 +32,54 @@ std::unique_ptr<Forma> otvori() {
     return f;
 }
 
+// An opening after the first (which is timed apart: prvo_ms), with the statements each
+// opening runs (SQLite).
 template <class Forma>
 void BM_Otvaranje(benchmark::State& state) {
     if (!bench::pripremi(state)) return;
     bool ne = false;
     clsPravnaLica_BUS::deljeni().Izbor(ne);  // the pick list as an earlier chooser left it
+    static double prvo = -1;                 // the process's first opening of this chooser
+    if (prvo < 0) {
+        QElapsedTimer tm;
+        tm.start();
+        otvori<Forma>().reset();
+        prvo = double(tm.nsecsElapsed()) / 1e6;
+    }
+    state.counters["prvo_ms"] = prvo;
+    long naredbi = 0;
     for (auto _ : state) {
+        bench::BrojacNaredbi b(modBaza::cnBaza());
         auto f = otvori<Forma>();
         state.PauseTiming();  // closing is no part of the opening
+        naredbi += b.broj;
         f.reset();
         state.ResumeTiming();
     }
+    state.counters["naredbi"] = double(naredbi) / double(std::max<int64_t>(1, state.iterations()));
+}
+
+// The article chooser opened after another workstation changed a price: the list is read
+// again, as every opening read it before the list was kept.
+void BM_OtvaranjePosleIzmene(benchmark::State& state) {
+    if (!bench::pripremi(state)) return;
+    const QSqlDatabase db = modBaza::cnBaza();
+    long naredbi = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!bench::izmeniCenu(db)) {
+            state.SkipWithError("izmena cene nije uspela");
+            return;
+        }
+        state.ResumeTiming();
+        bench::BrojacNaredbi b(db);
+        auto f = otvori<F_Roba_Izbor>();
+        state.PauseTiming();
+        naredbi += b.broj;
+        f.reset();
+        state.ResumeTiming();
+    }
+    state.counters["naredbi"] = double(naredbi) / double(std::max<int64_t>(1, state.iterations()));
 }
 
 // Each step a fresh chooser: the first key of `kucano` in the box is timed, the keys after it
@@ -90,6 +128,7 @@ void BM_PartnerTaster(benchmark::State& state, int polje, const char* kucano) {
 
 BENCHMARK_TEMPLATE(BM_Otvaranje, F_Roba_Izbor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(BM_Otvaranje, F_PL_Izbor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OtvaranjePosleIzmene)->Unit(benchmark::kMillisecond)->UseRealTime();
 #define TASTER(fn, ime, polje, tekst) \
     BENCHMARK_CAPTURE(fn, ime, polje, tekst)->Unit(benchmark::kMillisecond)->UseRealTime()
 TASTER(BM_RobaTaster, txtSifra, 0, "1200");

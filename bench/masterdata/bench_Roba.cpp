@@ -25,11 +25,17 @@ using bench::kArtikala;
 using bench::pripremi;
 
 // The chooser's list: the firm's articles with the columns it shows and gives back, in code
-// order.
+// order; read each time (a price changed before it), not the kept one.
 void BM_RobaCitanjeListe(benchmark::State& state) {
     if (!pripremi(state)) return;
     clsRoba roba;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (!bench::izmeniCenu(modBaza::cnBaza())) {
+            state.SkipWithError("izmena cene nije uspela");
+            return;
+        }
+        state.ResumeTiming();
         roba.NapuniListuZaIzborRobe();
         if (roba.rsLista.RecordCount() < kArtikala) {
             state.SkipWithError("lista nije procitana");
