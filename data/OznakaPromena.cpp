@@ -55,10 +55,16 @@ void napravi(const QSqlDatabase& db, const QString& grupa, const QStringList& ta
             {{QStringLiteral("g"), grupa}, {QStringLiteral("g2"), grupa}});
         const QString nova = QStringLiteral("UPDATE Oznake_Promena SET Opr_Oznaka = ") +
                              novaOznaka(m) + QStringLiteral(" WHERE Opr_Grupa = ");
+        // Once a transaction: every update of one row within a transaction leaves a version
+        // the next one walks past, so that a stamp renewed by each of many statements would
+        // cost more the more there were. A reader in the transaction reads the list itself.
         if (pg)
-            Sql::izvrsi(db, QStringLiteral("CREATE OR REPLACE FUNCTION opr_nova_oznaka() RETURNS "
-                                           "trigger LANGUAGE plpgsql AS $$ BEGIN ") +
-                                nova + QStringLiteral("TG_ARGV[0]; RETURN NULL; END $$"));
+            Sql::izvrsi(
+                db, QStringLiteral("CREATE OR REPLACE FUNCTION opr_nova_oznaka() RETURNS trigger "
+                                   "LANGUAGE plpgsql AS $$ BEGIN IF current_setting('zorel.opr_' "
+                                   "|| TG_ARGV[0], true) IS DISTINCT FROM 'da' THEN PERFORM "
+                                   "set_config('zorel.opr_' || TG_ARGV[0], 'da', true); ") +
+                        nova + QStringLiteral("TG_ARGV[0]; END IF; RETURN NULL; END $$"));
         for (const QString& tabela : tabele) {
             const QString t = Dijalekt::navedi(tabela);
             if (pg) {

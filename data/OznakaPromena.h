@@ -1,8 +1,9 @@
 // Change stamps the database keeps: a row of Oznake_Promena per group of tables, given a new
 // random value by a trigger on each of the group's tables at every insert, update or delete
-// (on PostgreSQL once per statement, truncation included). The value commits and rolls back
-// with the change, whichever connection made it, so a list kept across openings is current
-// while its group's stamp is the one read just before the list was.
+// (on PostgreSQL, truncation included, at the first such statement of a transaction). The
+// value commits and rolls back with the change, whichever connection made it, so a list kept
+// across openings is current while its group's stamp is the one read just before the list
+// was, outside a transaction (inside one the list is read).
 #pragma once
 #include <QSqlDatabase>
 #include <QString>

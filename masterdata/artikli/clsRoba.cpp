@@ -488,12 +488,13 @@ void masterdata::artikli::napraviOznakuIzbora(const QSqlDatabase& db) {
 }
 
 void clsRoba::NapuniListuZaIzborRobe(const UslovRobe& uslov) {
-    // The books and the cost plans are tables of their own: such a list is read every time.
-    const bool zadrziva = !uslov.bezKnjiga && uslov.planTroskova == 2;
+    const QSqlDatabase db = modBaza::cnBaza();
+    // The books and the cost plans are tables of their own: such a list is read every time, and
+    // so is a list read in a transaction (its stamp may not be renewed again before it ends).
+    const bool zadrziva = !uslov.bezKnjiga && uslov.planTroskova == 2 && !Transakcija::uToku(db);
     UslovRobe u = uslov;
     if (u.komId <= 0) u.komId = sesija().lngKomId;
     QVariant oznaka;
-    const QSqlDatabase db = modBaza::cnBaza();
     if (zadrziva) {
         try {
             oznaka = OznakaPromena::procitaj(db, kGrupaIzboraRobe);

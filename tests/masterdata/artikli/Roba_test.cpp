@@ -537,6 +537,31 @@ TEST_F(IzborRobeZadrzanDb, ProcitanaPonovoSamoPosleIzmene) {
             EXPECT_EQ(v.toString(), c.ocekivano.toString()) << c.naziv;
         }
     }
+    // Several statements of one transaction on the other connection all show once it commits.
+    {
+        Transakcija t(druga_);
+        Sql::izvrsi(druga_, tRoba("UPDATE Roba SET Rob_Cena = 3.33 WHERE Rob_Id = :a"),
+                    {{tRoba("a"), a}});
+        Sql::izvrsi(druga_, tRoba("UPDATE Roba SET Rob_NAZIV = 'Drugi' WHERE Rob_Id = :a"),
+                    {{tRoba("a"), a}});
+        t.Potvrdi();
+        clsRoba r2;
+        naredbiCitanja(r2);
+        EXPECT_NEAR(uListi(r2, a, "Rob_Cena").toDouble(), 3.33, 1e-9);
+        EXPECT_EQ(uListi(r2, a, "Rob_NAZIV").toString(), tRoba("Drugi"));
+    }
+    // In a transaction of its own connection every read sees the changes made in it so far.
+    {
+        Transakcija t(db());
+        clsRoba r2;
+        for (const double cena : {3333.33, 99.99}) {
+            Sql::izvrsi(db(), tRoba("UPDATE Roba SET Rob_Cena = :c WHERE Rob_Id = :a"),
+                        {{tRoba("c"), cena}, {tRoba("a"), a}});
+            r2.NapuniListuZaIzborRobe();
+            EXPECT_NEAR(uListi(r2, a, "Rob_Cena").toDouble(), cena, 1e-9);
+        }
+        t.Potvrdi();
+    }
     // A change rolled back on the other connection leaves the stamp, and the list is kept.
     {
         clsRoba r2;
@@ -549,7 +574,7 @@ TEST_F(IzborRobeZadrzanDb, ProcitanaPonovoSamoPosleIzmene) {
         clsRoba r2;
         const int n = naredbiCitanja(r2);
         if (n >= 0) EXPECT_EQ(n, 1);
-        EXPECT_NEAR(uListi(r2, a, "Rob_Cena").toDouble(), 3333.33, 1e-9);
+        EXPECT_NEAR(uListi(r2, a, "Rob_Cena").toDouble(), 99.99, 1e-9);
     }
     // Another firm or another condition is a list of its own.
     sesija().lngKomId = 2;
