@@ -4,6 +4,7 @@
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Cevovod.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
@@ -106,6 +107,23 @@ bool bezProvere(const Dokument& d) { return d.bezProvere || d.bezDnevnika; }
 
 bool naPostgresu() { return Dijalekt::motor(modBaza::cnBaza()) == Dijalekt::Motor::PostgreSQL; }
 
+// The header whose posted flag the frame's transaction read under the lock: its flag may go
+// to the server with the commit.
+struct ProcitanoZaglavlje {
+    quint64 transakcija = 0;
+    QString kod;
+    int id = 0;
+};
+ProcitanoZaglavlje& procitanoZaglavlje() {
+    static ProcitanoZaglavlje z;
+    return z;
+}
+
+void zapamtiZaglavlje(const QSqlDatabase& db, const Dokument& d, const QVariant& stanje) {
+    if (stanje.isValid() && !stanje.isNull())
+        procitanoZaglavlje() = {Transakcija::oznaka(db), d.kod, d.id};
+}
+
 // The document's posted state as stored now: its header flag when the code has one registered,
 // otherwise its posted journal row. Read under the journal lock of the year, it sees what
 // another workstation committed after the caller loaded the document. With `neproknjizenih`
@@ -115,7 +133,13 @@ bool proknjizenSada(const Dokument& d, int godina, std::optional<int>* neproknji
     ZakljucajGodinu(db, sesija().lngKomId, godina);
     const Klasa* k = nadji(d.kod);
     const bool uZaglavlju = k && !k->zaglavlje.proknjizenoRob.isEmpty();
-    if (uZaglavlju && !neproknjizenih) return Proknjizeno(d.kod, d.id);
+    if (uZaglavlju && !neproknjizenih) {
+        const QString sql = citanjeZastavice(db, d.kod);
+        if (sql.isEmpty()) return false;
+        const QVariant stanje = Sql::skalar(db, sql, {{QStringLiteral("id"), d.id}});
+        zapamtiZaglavlje(db, d, stanje);
+        return stanje.toInt() != 0;
+    }
     Sql::Vezivanja v{{QStringLiteral("id"), d.id}};
     QString stanje;
     if (!uZaglavlju) {
@@ -140,6 +164,7 @@ bool proknjizenSada(const Dokument& d, int godina, std::optional<int>* neproknji
                              v);
     rs.MoveFirst();
     *neproknjizenih = rs.value(QStringLiteral("Broj")).toInt();
+    if (uZaglavlju) zapamtiZaglavlje(db, d, rs.value(QStringLiteral("Stanje")));
     return rs.value(QStringLiteral("Stanje")).toInt() != 0;
 }
 
@@ -235,11 +260,30 @@ bool proveri(clsDnevnik& dnevnik, const Dokument& d, bool napred, const QDateTim
                   : dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
 }
 
-// The header's posted flag, unless the document's own save has written it.
+// The header's posted flag, unless the document's own save has written it. On PostgreSQL a
+// header read under the lock in this transaction gets it with the commit, in one exchange: the
+// statement itself fails (and the commit with it) when the row is no longer there.
 bool oznaci(const Dokument& d, bool proknjizeno) {
     const Klasa* k = nadji(d.kod);
-    return d.zastavicaUStavkama || !k || k->zaglavlje.proknjizenoRob.isEmpty() ||
-           PostaviProknjizeno(d.kod, d.id, proknjizeno);
+    if (d.zastavicaUStavkama || !k || k->zaglavlje.proknjizenoRob.isEmpty()) return true;
+    const QSqlDatabase db = modBaza::cnBaza();
+    const ProcitanoZaglavlje& z = procitanoZaglavlje();
+    QString t, kljucK, kolona;
+    if (!naPostgresu() || !Cevovod::uToku(db.driver()) || z.transakcija == 0 ||
+        z.transakcija != Transakcija::oznaka(db) || z.kod != d.kod || z.id != d.id ||
+        !zastavica(db, d.kod, t, kljucK, kolona))
+        return PostaviProknjizeno(d.kod, d.id, proknjizeno);
+    static const Cevovod::Ocekivano jedan{
+        1, QStringLiteral("Knjizenje"), QStringLiteral("Zaglavlje dokumenta nije upisano."), true};
+    Sql::posalji(db,
+                 QStringLiteral("WITH u AS (UPDATE ") + t + QStringLiteral(" SET ") + kolona +
+                     QStringLiteral(" = :v WHERE ") + kljucK +
+                     QStringLiteral(" = :id RETURNING 1) SELECT CASE WHEN z.n > 0 THEN 1 ELSE "
+                                    "CAST(CAST(z.n AS text) || ' zaglavlja' AS bigint) END "
+                                    "FROM (SELECT COUNT(*) AS n FROM u) AS z"),
+                 {{QStringLiteral("v"), proknjizeno ? -1 : 0}, {QStringLiteral("id"), d.id}},
+                 &jedan);
+    return true;
 }
 
 // The transaction of a posting (napred) or an unposting: the posted state and the check under

@@ -27,10 +27,19 @@ namespace {
 const QString kKod = QStringLiteral("PROB");
 
 // The fixture document: a header with its posted flag, lines written through a catalogue
-// procedure (so the fault hook reaches them). `odbijLiniju` makes the second line refuse.
+// procedure (so the fault hook reaches them). `odbijLiniju` makes the second line refuse;
+// `obrisiZaglavlje` deletes the header while the lines are written.
 struct Probni {
     static inline bool odbijLiniju = false;
+    static inline bool obrisiZaglavlje = false;
     static inline bool uTransakciji = true;
+
+    static void mozdaObrisiZaglavlje(int id) {
+        if (obrisiZaglavlje)
+            Sql::izvrsi(modBaza::cnBaza(),
+                        QStringLiteral("DELETE FROM Zag_Probe WHERE Zp_Id = :id"),
+                        {{QStringLiteral("id"), id}});
+    }
 
     static Knjizenje::Dokument zaglavlje(int id) {
         RecordSet rs =
@@ -43,6 +52,7 @@ struct Probni {
     static bool Proknjizi(int& id) {
         return Knjizenje::ProknjiziUOkviru(zaglavlje(id), [&] {
             uTransakciji = uTransakciji && Transakcija::uToku(modBaza::cnBaza());
+            mozdaObrisiZaglavlje(id);
             for (int i = 1; i <= 2; ++i) {
                 if (i == 2 && odbijLiniju) return false;
                 const modOpsti::ListaParametara l{
@@ -55,6 +65,7 @@ struct Probni {
     }
     static bool Rasknjizi(int& id) {
         return Knjizenje::RasknjiziUOkviru(zaglavlje(id), [&] {
+            mozdaObrisiZaglavlje(id);
             const modOpsti::ListaParametara l{
                 modOpsti::NapraviParametar(QStringLiteral("@ZpId"), 3, 4, id)};
             PozivProcedure p(modBaza::cnBaza(), l);
@@ -98,6 +109,7 @@ class OkvirKnjizenjaDb : public test::BazaTest {
                                      .proknjizenoRob = QStringLiteral("Zp_Proknjizeno_Rob")}});
         }
         Probni::odbijLiniju = false;
+        Probni::obrisiZaglavlje = false;
         Probni::uTransakciji = true;
     }
     void TearDown() override {
@@ -234,6 +246,24 @@ TEST_F(OkvirKnjizenjaDb, OdbijenaLinijaNistaNeOstavlja) {
     Probni::odbijLiniju = false;
     ASSERT_TRUE(proknjizi(1));
     EXPECT_EQ(broj(1), 1);
+}
+
+// A header that is gone when its posted flag is written fails the posting and the unposting
+// whole: nothing of either stays (on PostgreSQL the flag goes with the commit and fails there).
+TEST_F(OkvirKnjizenjaDb, ZaglavljeNestaloNistaNeOstavlja) {
+    dokument(1);
+    for (const bool knjizenje : {true, false}) {
+        SCOPED_TRACE(knjizenje ? "knjizenje" : "rasknjizavanje");
+        const QString pre = otisak();
+        Probni::obrisiZaglavlje = true;
+        EXPECT_FALSE(knjizenje ? proknjizi(1) : rasknjizi(1));
+        Probni::obrisiZaglavlje = false;
+        EXPECT_EQ(otisak(), pre);
+        EXPECT_EQ(Knjizenje::Proknjizeno(kKod, 1), !knjizenje);
+        ASSERT_TRUE(knjizenje ? proknjizi(1) : rasknjizi(1));
+        EXPECT_EQ(Knjizenje::Proknjizeno(kKod, 1), knjizenje);
+        EXPECT_EQ(linija(1), knjizenje ? 2 : 0);
+    }
 }
 
 // Whole or nothing: every data call of one posting and of one unposting fails in turn.
