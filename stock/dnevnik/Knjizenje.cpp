@@ -124,6 +124,13 @@ void zapamtiZaglavlje(const QSqlDatabase& db, const Dokument& d, const QVariant&
         procitanoZaglavlje() = {Transakcija::oznaka(db), d.kod, d.id};
 }
 
+// The posting whose check found, under the lock, that its code has a type and the document no
+// journal row yet: its new row may go to the server without waiting for it.
+ProcitanoZaglavlje& bezRedaUDnevniku() {
+    static ProcitanoZaglavlje z;
+    return z;
+}
+
 // The document's posted state as stored now: its header flag when the code has one registered,
 // otherwise its posted journal row. Read under the journal lock of the year, it sees what
 // another workstation committed after the caller loaded the document. With `neproknjizenih`
@@ -156,15 +163,28 @@ bool proknjizenSada(const Dokument& d, int godina, std::optional<int>* neproknji
     v.push_back({QStringLiteral("KomId"), sesija().lngKomId});
     v.push_back({QStringLiteral("Od"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))});
     v.push_back({QStringLiteral("Do"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))});
-    RecordSet rs = Sql::upit(db,
-                             QStringLiteral("SELECT (") + stanje +
-                                 QStringLiteral(") AS Stanje, (SELECT COUNT(Dnev_Id) FROM Dnevnik "
-                                                "WHERE ") +
-                                 neproknjizeniUDanima(db) + QStringLiteral(") AS Broj"),
-                             v);
+    // PostgreSQL: whether the journal's new row of the document is sure to be written (its
+    // code's first type, as the row takes it, and no row of the document of that type).
+    const bool pg = naPostgresu();
+    if (pg) v.push_back({QStringLiteral("Oznaka"), d.kod.left(5)});
+    RecordSet rs = Sql::upit(
+        db,
+        QStringLiteral("SELECT (") + stanje +
+            QStringLiteral(") AS Stanje, (SELECT COUNT(Dnev_Id) FROM Dnevnik WHERE ") +
+            neproknjizeniUDanima(db) + QStringLiteral(") AS Broj") +
+            (pg ? QStringLiteral(
+                      ", t.Dok_Id AS Tip, (SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = :KomId AND "
+                      "Dok_Id = t.Dok_Id AND Dnev_Ident = :id) AS Redova FROM (SELECT MIN(Dok_Id) "
+                      "AS Dok_Id FROM Dokument WHERE Dok_Oznaka = :Oznaka AND Dok_Oznaka <> '') "
+                      "AS t")
+                : QString()),
+        v);
     rs.MoveFirst();
     *neproknjizenih = rs.value(QStringLiteral("Broj")).toInt();
     if (uZaglavlju) zapamtiZaglavlje(db, d, rs.value(QStringLiteral("Stanje")));
+    if (pg && !rs.value(QStringLiteral("Tip")).isNull() &&
+        rs.value(QStringLiteral("Redova")).toInt() == 0)
+        bezRedaUDnevniku() = {Transakcija::oznaka(db), d.kod, d.id};
     return rs.value(QStringLiteral("Stanje")).toInt() != 0;
 }
 
@@ -386,6 +406,15 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
             ZakljucajGodinu(modBaza::cnBaza(), sesija().lngKomId, datumReda.date().year());
         const auto upisi = [&] {
             if (d.bezDnevnika) return true;
+            // Checked under the lock in this transaction to be written (and with no activity
+            // row, which takes its id): sent without waiting for it.
+            const ProcitanoZaglavlje& z = bezRedaUDnevniku();
+            const QSqlDatabase db = modBaza::cnBaza();
+            if (d.id > 0 && naPostgresu() && Cevovod::uToku(db.driver()) &&
+                !sesija().blnKorisnickeAktivnosti && z.transakcija != 0 &&
+                z.transakcija == Transakcija::oznaka(db) && z.kod == d.kod && z.id == d.id)
+                return dnevnik.ProknjiziUDnevnikBezCekanja(d.kod, d.id, d.redBr, datumReda,
+                                                           d.dnevRedBr);
             return dnevnik.ProknjiziUDnevnik(d.kod, d.id, d.redBr, datumReda, d.dnevRedBr);
         };
         if (red == RedDnevnika::PreStavki && !upisi()) return false;

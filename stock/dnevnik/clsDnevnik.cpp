@@ -431,17 +431,28 @@ bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QD
     }
 }
 
+namespace {
+// The values of a document's new row by its code.
+modOpsti::ListaParametara noviRed(const QString& oznaka, int dokumentId, int redBrDokumenta,
+                                  const QDateTime& dtDatum, int dnevRedBr, const QDateTime& sada) {
+    return {firma(),
+            tekst("@Oznaka", 5, oznaka),
+            ceo("@Ident", dokumentId),
+            ceo("@RedBr", std::max(dnevRedBr, 0)),
+            ceo("@Godina", godinaDatuma(dtDatum)),
+            datum("@Datum", dtDatum),
+            tekst("@Broj", 100, QStringLiteral(" br. ") + QString::number(redBrDokumenta)),
+            ceo("@KorId", sesija().lngKorId),
+            datum("@DatumSys", QDateTime(sada.date(), QTime(0, 0))),
+            datum("@VremeSys", QDateTime(modStandardneFunkcije::NultiDan(), sada.time()))};
+}
+}  // namespace
+
 int clsDnevnik::dodajNovi(const QString& oznaka, int dokumentId, int redBrDokumenta,
                           const QDateTime& dtDatum, int dnevRedBr) {
     const QDateTime sada = Sat::sada();
-    RecordSet rs = skup(
-        "s_Dnevnik_Dodaj_Po_Oznaci",
-        {firma(), tekst("@Oznaka", 5, oznaka), ceo("@Ident", dokumentId),
-         ceo("@RedBr", std::max(dnevRedBr, 0)), ceo("@Godina", godinaDatuma(dtDatum)),
-         datum("@Datum", dtDatum),
-         tekst("@Broj", 100, QStringLiteral(" br. ") + QString::number(redBrDokumenta)),
-         ceo("@KorId", sesija().lngKorId), datum("@DatumSys", QDateTime(sada.date(), QTime(0, 0))),
-         datum("@VremeSys", QDateTime(modStandardneFunkcije::NultiDan(), sada.time()))});
+    RecordSet rs = skup("s_Dnevnik_Dodaj_Po_Oznaci",
+                        noviRed(oznaka, dokumentId, redBrDokumenta, dtDatum, dnevRedBr, sada));
     if (rs.RecordCount() == 0) return 0;
     datDatum = dtDatum;
     lngRedBr = int(DajBrojPolja(rs.value(QStringLiteral("Dnev_Red_Br"))));
@@ -457,6 +468,19 @@ int clsDnevnik::dodajNovi(const QString& oznaka, int dokumentId, int redBrDokume
     const int id = int(DajBrojPolja(rs.value(QStringLiteral("Dnev_Id"))));
     aktivnost(1, id);
     return id;
+}
+
+bool clsDnevnik::ProknjiziUDnevnikBezCekanja(const QString& oznaka, int dokumentId,
+                                             int redBrDokumenta, const QDateTime& dtDatum,
+                                             int dnevRedBr) {
+    try {
+        zakljucaj(godinaDatuma(dtDatum));
+        izlaz("s_Dnevnik_Posalji_Po_Oznaci",
+              noviRed(oznaka, dokumentId, redBrDokumenta, dtDatum, dnevRedBr, Sat::sada()));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool clsDnevnik::ProknjiziUDnevnik(const QString& oznaka, int dokumentId, int redBrDokumenta,

@@ -81,6 +81,12 @@ class clsDnevnik {
     // date and description. False when the document has several rows or the write failed.
     bool ProknjiziUDnevnik(const QString& strOznakaDokumenta, int lngDokumentId, int lngRedBr,
                            const QDateTime& dtDatum, int lngDnevRedBr);
+    // PostgreSQL, in a posting's transaction: the document's new row as dodajNovi writes it,
+    // sent without waiting for it; for a document whose code has a type and that has no row
+    // yet (known to the caller under the year's lock). Its failure, or no row written, fails
+    // the transaction where it is sent. False when the year's lock failed.
+    bool ProknjiziUDnevnikBezCekanja(const QString& strOznakaDokumenta, int lngDokumentId,
+                                     int lngRedBr, const QDateTime& dtDatum, int lngDnevRedBr);
     // Marks the document's row unposted; false when it has no row or several.
     bool RasknjiziIzDnevnika(const QString& strOznakaDokumenta, int lngDokumentId);
 

@@ -1,8 +1,11 @@
 // The procedures of the stock posting journal.
+#include "data/Cevovod.h"
 #include "data/Dijalekt.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
 #include "stock/dnevnik/Knjizenje.h"
+
+#include <utility>
 
 namespace zorel::stock::dnevnik {
 namespace {
@@ -33,6 +36,38 @@ Sql::Vez doKraja(int g) {
 
 QString godina(const PozivProcedure& p, const QString& kolona) {
     return Dijalekt::godina(Dijalekt::motor(p.db()), kolona);
+}
+
+// A document's new journal row in one statement: its code's first type, the year's next
+// number (or the one given above 0) and the type's name with the document's number as the
+// description. Nothing is written, and no row returned, when the code has no type with a
+// code, or the document already has a row of that type. The text and its values.
+std::pair<QString, Sql::Vezivanja> noviPoOznaci(const PozivProcedure& p) {
+    const int g = p.pInt(QStringLiteral("@Godina"));
+    return {QStringLiteral(
+                "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                "Dnev_Opis, Dnev_Ident, Dnev_Knj, Dnev_Knj_Fin, Kor_Id, Dnev_Datum_Sys, "
+                "Dnev_Vreme_Sys) SELECT :KomId, d.Dok_Id, CASE WHEN :RedBr > 0 THEN :RedBr ELSE "
+                "COALESCE((SELECT Dnev_Red_Br FROM Dnevnik WHERE Kom_Id = :KomId AND ") +
+                godina(p, QStringLiteral("Dnev_Datum")) +
+                QStringLiteral(
+                    " = :Godina ORDER BY Dnev_Red_Br DESC LIMIT 1), 0) + 1 END, :Datum, "
+                    "SUBSTR(d.Dok_Oznaka, 1, 10), SUBSTR(COALESCE(d.Dok_Naziv, '') || :Broj, 1, "
+                    "100), :Ident, -1, 0, NULLIF(:KorId, 0), :DatumSys, :VremeSys FROM Dokument d "
+                    "WHERE d.Dok_Id = (SELECT MIN(Dok_Id) FROM Dokument WHERE Dok_Oznaka = "
+                    ":Oznaka) AND COALESCE(d.Dok_Oznaka, '') <> '' AND NOT EXISTS (SELECT 1 FROM "
+                    "Dnevnik WHERE Dok_Id = d.Dok_Id AND Dnev_Ident = :Ident AND Kom_Id = :KomId) "
+                    "RETURNING Dnev_Id, Dok_Id, Dnev_Red_Br, Dnev_Dok, Dnev_Opis"),
+            {ceo(p, "KomId"),
+             ceo(p, "RedBr"),
+             {QStringLiteral("Godina"), g},
+             datum(p, "Datum"),
+             tekst(p, "Broj", 100),
+             ceo(p, "Ident"),
+             ceo(p, "KorId"),
+             datum(p, "DatumSys"),
+             datum(p, "VremeSys"),
+             tekst(p, "Oznaka", 5)}};
 }
 
 bool naPostgresuDnevnikProcedures(const PozivProcedure& p) {
@@ -123,37 +158,24 @@ void registrujRedoveDnevnika() {
              tekst(p, "Dok", 10), tekst(p, "Opis", 100), ceo(p, "Ident"), logicki(p, "Knj"),
              logicki(p, "KnjFin"), ceo(p, "KorId"), datum(p, "DatumSys"), datum(p, "VremeSys")}));
     });
-    // A document's new row in one statement: its code's first type, the year's next number
-    // (or the one given above 0) and the type's name with the document's number as the
-    // description. Nothing is written, and no row returned, when the code has no type with a
-    // code, or the document already has a row of that type.
+    // A document's new row (noviPoOznaci): the row written, none when nothing was.
     reg("s_Dnevnik_Dodaj_Po_Oznaci", [](PozivProcedure& p) {
-        const int g = p.pInt(QStringLiteral("@Godina"));
-        p.vratiSkup(p.upit(
-            QStringLiteral(
-                "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-                "Dnev_Opis, Dnev_Ident, Dnev_Knj, Dnev_Knj_Fin, Kor_Id, Dnev_Datum_Sys, "
-                "Dnev_Vreme_Sys) SELECT :KomId, d.Dok_Id, CASE WHEN :RedBr > 0 THEN :RedBr ELSE "
-                "COALESCE((SELECT Dnev_Red_Br FROM Dnevnik WHERE Kom_Id = :KomId AND ") +
-                godina(p, QStringLiteral("Dnev_Datum")) +
-                QStringLiteral(
-                    " = :Godina ORDER BY Dnev_Red_Br DESC LIMIT 1), 0) + 1 END, :Datum, "
-                    "SUBSTR(d.Dok_Oznaka, 1, 10), SUBSTR(COALESCE(d.Dok_Naziv, '') || :Broj, 1, "
-                    "100), :Ident, -1, 0, NULLIF(:KorId, 0), :DatumSys, :VremeSys FROM Dokument d "
-                    "WHERE d.Dok_Id = (SELECT MIN(Dok_Id) FROM Dokument WHERE Dok_Oznaka = "
-                    ":Oznaka) AND COALESCE(d.Dok_Oznaka, '') <> '' AND NOT EXISTS (SELECT 1 FROM "
-                    "Dnevnik WHERE Dok_Id = d.Dok_Id AND Dnev_Ident = :Ident AND Kom_Id = :KomId) "
-                    "RETURNING Dnev_Id, Dok_Id, Dnev_Red_Br, Dnev_Dok, Dnev_Opis"),
-            {ceo(p, "KomId"),
-             ceo(p, "RedBr"),
-             {QStringLiteral("Godina"), g},
-             datum(p, "Datum"),
-             tekst(p, "Broj", 100),
-             ceo(p, "Ident"),
-             ceo(p, "KorId"),
-             datum(p, "DatumSys"),
-             datum(p, "VremeSys"),
-             tekst(p, "Oznaka", 5)}));
+        const auto [sql, v] = noviPoOznaci(p);
+        p.vratiSkup(p.upit(sql, v));
+    });
+    // The same row sent without waiting for it (Sql::posalji): on PostgreSQL in a transaction
+    // it goes with the next statement waited for or with the commit, and fails itself, and the
+    // transaction with it, when it writes no row.
+    reg("s_Dnevnik_Posalji_Po_Oznaci", [](PozivProcedure& p) {
+        const auto [sql, v] = noviPoOznaci(p);
+        static const Cevovod::Ocekivano jedan{
+            1, QStringLiteral("Dnevnik"), QStringLiteral("Zapis u dnevniku nije upisan."), true};
+        Sql::posalji(p.db(),
+                     QStringLiteral("WITH r AS (") + sql +
+                         QStringLiteral(") SELECT CASE WHEN z.n = 1 THEN 1 ELSE "
+                                        "CAST(CAST(z.n AS text) || ' redova' AS bigint) END "
+                                        "FROM (SELECT COUNT(*) AS n FROM r) AS z"),
+                     v, &jedan);
     });
     reg("s_Dnevnik_Izmeni", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(

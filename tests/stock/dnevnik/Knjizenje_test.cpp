@@ -18,6 +18,8 @@
 #include "tests/support/TestRukovalac.h"
 
 #include <atomic>
+#include <functional>
+#include <string>
 #include <thread>
 
 using namespace zorel;
@@ -28,18 +30,11 @@ const QString kKod = QStringLiteral("PROB");
 
 // The fixture document: a header with its posted flag, lines written through a catalogue
 // procedure (so the fault hook reaches them). `odbijLiniju` makes the second line refuse;
-// `obrisiZaglavlje` deletes the header while the lines are written.
+// `uStavkama` runs with the lines (given the header's id).
 struct Probni {
     static inline bool odbijLiniju = false;
-    static inline bool obrisiZaglavlje = false;
+    static inline std::function<void(int)> uStavkama;
     static inline bool uTransakciji = true;
-
-    static void mozdaObrisiZaglavlje(int id) {
-        if (obrisiZaglavlje)
-            Sql::izvrsi(modBaza::cnBaza(),
-                        QStringLiteral("DELETE FROM Zag_Probe WHERE Zp_Id = :id"),
-                        {{QStringLiteral("id"), id}});
-    }
 
     static Knjizenje::Dokument zaglavlje(int id) {
         RecordSet rs =
@@ -52,7 +47,7 @@ struct Probni {
     static bool Proknjizi(int& id) {
         return Knjizenje::ProknjiziUOkviru(zaglavlje(id), [&] {
             uTransakciji = uTransakciji && Transakcija::uToku(modBaza::cnBaza());
-            mozdaObrisiZaglavlje(id);
+            if (uStavkama) uStavkama(id);
             for (int i = 1; i <= 2; ++i) {
                 if (i == 2 && odbijLiniju) return false;
                 const modOpsti::ListaParametara l{
@@ -65,7 +60,7 @@ struct Probni {
     }
     static bool Rasknjizi(int& id) {
         return Knjizenje::RasknjiziUOkviru(zaglavlje(id), [&] {
-            mozdaObrisiZaglavlje(id);
+            if (uStavkama) uStavkama(id);
             const modOpsti::ListaParametara l{
                 modOpsti::NapraviParametar(QStringLiteral("@ZpId"), 3, 4, id)};
             PozivProcedure p(modBaza::cnBaza(), l);
@@ -109,7 +104,7 @@ class OkvirKnjizenjaDb : public test::BazaTest {
                                      .proknjizenoRob = QStringLiteral("Zp_Proknjizeno_Rob")}});
         }
         Probni::odbijLiniju = false;
-        Probni::obrisiZaglavlje = false;
+        Probni::uStavkama = {};
         Probni::uTransakciji = true;
     }
     void TearDown() override {
@@ -248,21 +243,40 @@ TEST_F(OkvirKnjizenjaDb, OdbijenaLinijaNistaNeOstavlja) {
     EXPECT_EQ(broj(1), 1);
 }
 
-// A header that is gone when its posted flag is written fails the posting and the unposting
-// whole: nothing of either stays (on PostgreSQL the flag goes with the commit and fails there).
-TEST_F(OkvirKnjizenjaDb, ZaglavljeNestaloNistaNeOstavlja) {
+// What the posting writes without waiting for it still fails it whole: a header gone when
+// its posted flag is written (posting and unposting), the code's document type gone when the
+// journal row is written (on PostgreSQL both go with the commit and fail there).
+TEST_F(OkvirKnjizenjaDb, NestaloPreUpisaNistaNeOstavlja) {
+    const auto obrisiZaglavlje = [](int id) {
+        Sql::izvrsi(modBaza::cnBaza(), QStringLiteral("DELETE FROM Zag_Probe WHERE Zp_Id = :id"),
+                    {{QStringLiteral("id"), id}});
+    };
+    const auto obrisiTip = [](int) {
+        Sql::izvrsi(modBaza::cnBaza(), QStringLiteral("DELETE FROM Dokument WHERE Dok_Oznaka = :k"),
+                    {{QStringLiteral("k"), kKod}});
+    };
+    struct Slucaj {
+        const char* opis;
+        std::function<void(int)> radnja;
+        bool knjizenje;
+    };
     dokument(1);
-    for (const bool knjizenje : {true, false}) {
-        SCOPED_TRACE(knjizenje ? "knjizenje" : "rasknjizavanje");
+    for (const Slucaj& s : {Slucaj{"zaglavlje, knjizenje", obrisiZaglavlje, true},
+                            Slucaj{"tip dokumenta, knjizenje", obrisiTip, true},
+                            Slucaj{"zaglavlje, rasknjizavanje", obrisiZaglavlje, false}}) {
+        SCOPED_TRACE(s.opis);
         const QString pre = otisak();
-        Probni::obrisiZaglavlje = true;
-        EXPECT_FALSE(knjizenje ? proknjizi(1) : rasknjizi(1));
-        Probni::obrisiZaglavlje = false;
+        Probni::uStavkama = s.radnja;
+        EXPECT_FALSE(s.knjizenje ? proknjizi(1) : rasknjizi(1));
+        Probni::uStavkama = {};
         EXPECT_EQ(otisak(), pre);
-        EXPECT_EQ(Knjizenje::Proknjizeno(kKod, 1), !knjizenje);
-        ASSERT_TRUE(knjizenje ? proknjizi(1) : rasknjizi(1));
-        EXPECT_EQ(Knjizenje::Proknjizeno(kKod, 1), knjizenje);
-        EXPECT_EQ(linija(1), knjizenje ? 2 : 0);
+        EXPECT_EQ(Knjizenje::Proknjizeno(kKod, 1), !s.knjizenje);
+        // Nothing held back was lost: the same posting goes through afterwards.
+        if (s.knjizenje && std::string(s.opis).rfind("tip", 0) == 0) {
+            ASSERT_TRUE(proknjizi(1));
+            EXPECT_EQ(linija(1), 2);
+            EXPECT_EQ(broj(1), 1);
+        }
     }
 }
 
