@@ -91,8 +91,8 @@ void postavi(Z& z, const K& k, const QVariant& v) {
 template <class K>
 void uZapis(ZapisOd<K>& z, const RecordSet& rs, std::span<const K> kolone) {
     for (const K& k : kolone)
-        if (rs.indeksPolja(QLatin1String(k.kolona)) >= 0)
-            postavi(z, k, rs.value(QLatin1String(k.kolona)));
+        if (const int i = rs.indeksPolja(QLatin1String(k.kolona)); i >= 0)
+            postavi(z, k, rs.value(i));
 }
 
 // The record of the current row; a column the row lacks leaves its member empty.
@@ -107,8 +107,8 @@ ZapisOd<K> izReda(const RecordSet& rs, std::span<const K> kolone) {
 template <class K>
 void uZapis(const RecordSet& rs, std::span<const K> kolone, ZapisOd<K>& z) {
     for (const K& k : kolone)
-        if (rs.indeksPolja(QLatin1String(k.kolona)) >= 0)
-            postavi(z, k, rs.value(QLatin1String(k.kolona)));
+        if (const int i = rs.indeksPolja(QLatin1String(k.kolona)); i >= 0)
+            postavi(z, k, rs.value(i));
 }
 
 // The parameter of one field, typed by its member; an invalid date passes as none.
