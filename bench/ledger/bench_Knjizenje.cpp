@@ -6,11 +6,13 @@
 // written raw with prepared statements into a database of their own, with the same commits (one
 // per document, and all in one); the ratios of the two. Then the last 1,000 documents
 // unposted, each in its own transaction as the program unposts them, against their posting one
-// by one.
+// by one. On PostgreSQL also the same rows inserted through libpq's pipeline, a document's
+// statements sent together and waited for once: the anchor of what its writes cost unwaited.
 
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "core/modBaza.h"
+#include "data/Cevovod.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/RecordSet.h"
@@ -23,6 +25,8 @@
 
 #include <QDateTime>
 #include <QSqlError>
+
+#include <libpq-fe.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +41,8 @@ namespace {
 const char* const kKod = "BNCH";
 // The raw side's own connection, open beside the main one.
 const char* const kSirovaVeza = "bench_sirovo";
+// The pipelined anchor's connection (PostgreSQL).
+const char* const kVezaCevovoda = "bench_cevovod";
 constexpr int kKontaBenchKnjizenje = 300;
 constexpr int kPartneraBenchKnjizenje = 200;
 
@@ -323,6 +329,102 @@ class Sirovo {
     std::optional<Transakcija> sve_;
 };
 
+// PostgreSQL: the rows a posting leaves (header, lines, flag) inserted through libpq's pipeline
+// on statements prepared once, ids given by the client, a document's statements sent together
+// and their results read once at its end: no read, no wait between them. A commit per
+// document or one for all, as the other sides.
+class UCevovodu {
+  public:
+    UCevovodu(const QSqlDatabase& db, Sifre sf, bool poDokumentu)
+        : db_(db), c_(Cevovod::veza(db.driver())), sf_(std::move(sf)), poDokumentu_(poDokumentu) {
+        dokId_ = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"),
+                             {{s("k"), s(kKod)}})
+                     .toInt();
+        pripremi(
+            "bench_z",
+            "INSERT INTO Zag_Kn (Zkn_Id, Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, "
+            "Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES ($1, 1, $2, $3, "
+            "$4, $5, $5, NULL, $6, NULL, 0)");
+        pripremi("bench_s",
+                 "INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
+                 "Skn_Potrazuje, Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) VALUES ($1, $2, $3, "
+                 "$4, NULL, NULL, $5, $6, NULL, NULL, NULL, NULL)");
+        pripremi("bench_f", "UPDATE Bench_Dokumenti SET Bd_Proknjizeno_Fin = 1 WHERE Bd_Id = $1");
+    }
+
+    void pocni() {
+        if (!poDokumentu_) izvrsi("BEGIN");
+    }
+    void zavrsi() {
+        if (!poDokumentu_) izvrsi("COMMIT");
+    }
+
+    void dokument(const Dok& d) {
+        if (!PQenterPipelineMode(c_)) throw greskaCevovoda();
+        if (poDokumentu_) posalji(nullptr, {}, "BEGIN");
+        const QByteArray id = QByteArray::number(d.broj);
+        const QByteArray datum = d.datum.toString(s("yyyy-MM-dd HH:mm:ss")).toLatin1();
+        posalji("bench_z", {id, QByteArray::number(dokId_), id, id, datum, id});
+        int rb = 0;
+        for (const Linija& l : linijeDokumenta(d, sf_)) {
+            const QByteArray pl = QByteArray::number(l.plId);
+            posalji("bench_s",
+                    {id, QByteArray::number(++rb), QByteArray::number(l.konto),
+                     l.plId > 0 ? pl : QByteArray(), QByteArray::number(l.duguje, 'g', 17),
+                     QByteArray::number(l.potrazuje, 'g', 17)});
+        }
+        posalji("bench_f", {id});
+        if (poDokumentu_) posalji(nullptr, {}, "COMMIT");
+        if (!PQpipelineSync(c_)) throw greskaCevovoda();
+        bool gotovo = false;
+        QString greska;
+        while (!gotovo) {
+            PGresult* r = PQgetResult(c_);
+            if (!r) continue;  // the end of one statement's results
+            const ExecStatusType st = PQresultStatus(r);
+            gotovo = st == PGRES_PIPELINE_SYNC;
+            if (greska.isEmpty() && st != PGRES_COMMAND_OK && st != PGRES_PIPELINE_SYNC)
+                greska = QString::fromUtf8(PQresultErrorMessage(r));
+            PQclear(r);
+        }
+        PQexitPipelineMode(c_);
+        if (!greska.isEmpty()) throw Greska(s("Bench"), greska);
+    }
+
+  private:
+    Greska greskaCevovoda() const {
+        return Greska(s("Bench"), QString::fromUtf8(PQerrorMessage(c_)));
+    }
+    void pripremi(const char* ime, const char* sql) {
+        PGresult* r = PQprepare(c_, ime, sql, 0, nullptr);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        if (!ok) throw greskaCevovoda();
+    }
+    void izvrsi(const char* sql) {
+        PGresult* r = PQexec(c_, sql);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        if (!ok) throw greskaCevovoda();
+    }
+    // A prepared statement by its name with its values as text (empty: Null), or `tekst`.
+    void posalji(const char* ime, std::initializer_list<QByteArray> v,
+                 const char* tekst = nullptr) {
+        std::vector<const char*> p;
+        for (const QByteArray& x : v) p.push_back(x.isEmpty() ? nullptr : x.constData());
+        const int ok =
+            ime ? PQsendQueryPrepared(c_, ime, int(p.size()), p.data(), nullptr, nullptr, 0)
+                : PQsendQueryParams(c_, tekst, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        if (!ok) throw greskaCevovoda();
+    }
+
+    QSqlDatabase db_;
+    PGconn* c_;
+    Sifre sf_;
+    bool poDokumentu_;
+    int dokId_ = 0;
+};
+
 bool rasknjizi(const Dok& d) {
     clsDokument dok;
     return dok.Rasknjizi_Iz_Finansijskog(s(kKod), d.broj, QString::number(d.broj), s("Bd_Id"),
@@ -366,6 +468,10 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
     const int vracenih = std::min<int>(1000, int(docs.size()));
     Stanje posle[2], sirovoStanje[2];
     long naredbi[2][2] = {};  // per pass, ours and raw
+    // PostgreSQL: the pipelined anchor, per pass, and its rounds against ours.
+    double cevovodom[2] = {};
+    bench::Krugovi krugoviCevovoda(docs.size());
+    std::optional<Stanje> stanjeCevovoda[2];
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
         // Ours and raw in turn, a document each: a change in the machine's load (a commit's
         // sync above all) moves both sides of a ratio alike. The raw database opens first: an
@@ -373,9 +479,23 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
         QSqlDatabase sdb = modBaza::otvori(
             s(kSirovaVeza), m.novaBaza(prolaz == 0 ? "sirovo_po_dokumentu" : "sirovo"));
         const Sifre sf = pripremi(sdb, docs);
+        const bool sidro = Dijalekt::motor(sdb) == Dijalekt::Motor::PostgreSQL;
+        QSqlDatabase cdb;
+        std::optional<UCevovodu> cevovod;
+        if (sidro) {
+            cdb = modBaza::otvori(s(kVezaCevovoda),
+                                  m.novaBaza(prolaz == 0 ? "cevovod_po_dokumentu" : "cevovod"));
+            cevovod.emplace(cdb, pripremi(cdb, docs), prolaz == 0);
+        }
         QSqlDatabase db = otvoriGlavnu(m, prolaz == 0 ? "knjizenje" : "jedna");
         pripremi(db, docs);
+        const auto zatvoriCevovod = [&] {
+            cevovod.reset();
+            cdb = QSqlDatabase();
+            if (sidro) modBaza::zatvori(s(kVezaCevovoda));
+        };
         const auto zatvori = [&] {
+            zatvoriCevovod();
             sdb = QSqlDatabase();
             modBaza::zatvori(s(kSirovaVeza));
             zatvoriGlavnu(db);
@@ -394,6 +514,10 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
             tm.start();
             sirovo->pocni();
             sirove += tm.nsecsElapsed();
+            qint64 cev = 0;
+            tm.start();
+            if (cevovod) cevovod->pocni();
+            cev += tm.nsecsElapsed();
             for (size_t i = 0; i < docs.size(); ++i) {
                 const Dok& d = docs[i];
                 const long pre = gNaredbi;
@@ -415,6 +539,14 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
                 const qint64 r = tm.nsecsElapsed();
                 naredbi[prolaz][1] += gNaredbi - izmedju;
                 sirove += r;
+                if (cevovod) {
+                    tm.start();
+                    cevovod->dokument(d);
+                    const qint64 c = tm.nsecsElapsed();
+                    cev += c;
+                    krugoviCevovoda.dodaj(prolaz, i, n, c);
+                    if (i + 1 >= 64 && ((i + 1) & i) == 0) bench::analiziraj(cdb);
+                }
                 bench::osveziStatistiku(i + 1, db, sdb);
                 desetine.dodaj(prolaz, i, n, r);
                 krugovi.dodaj(prolaz, i, n, r);
@@ -425,7 +557,13 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
             tm.start();
             sirovo->zavrsi();
             sirove += tm.nsecsElapsed();
+            tm.start();
+            if (cevovod) cevovod->zavrsi();
+            cev += tm.nsecsElapsed();
+            cevovodom[prolaz] = double(cev) / 1e9;
         }
+        if (sidro) stanjeCevovoda[prolaz] = stanje(cdb);
+        zatvoriCevovod();
         sirovo.reset();
         (prolaz == 0 ? poDokumentu : jedna) = double(nase) / 1e9;
         (prolaz == 0 ? rawPoDokumentu : raw) = double(sirove) / 1e9;
@@ -466,6 +604,15 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
     desetine.ispisi(kLinija);
     krugovi.ispisi(kLinija);
     ispisiNaredbe(naredbi, linija);
+    if (stanjeCevovoda[0]) {
+        std::printf(
+            "  u cevovodu (libpq), dokument po transakciji: %.1f us/stavci, jedna transakcija: "
+            "%.1f us/stavci; odnos knjizenje / cevovod %.2f / %.2f (cilj <= 3); po krugovima "
+            "(sirovo = cevovod):\n",
+            cevovodom[0] / linija * 1e6, cevovodom[1] / linija * 1e6, poDokumentu / cevovodom[0],
+            jedna / cevovodom[1]);
+        krugoviCevovoda.ispisi(kLinija);
+    }
     std::printf(
         "  rasknjizavanje poslednjih %d:     %8.3f s  (%6.1f us/stavci, %.2f x knjizenja po "
         "dokumentu); cilj <= 1.5\n",
@@ -483,6 +630,12 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
                          sirovoStanje[p / 2].naloga, sirovoStanje[p / 2].stavki,
                          sirovoStanje[p / 2].duguje, sirovoStanje[p / 2].potrazuje,
                          sirovoStanje[p / 2].proknjizenih);
+            ok = false;
+        }
+    for (int p = 0; p < 2; ++p)
+        if (stanjeCevovoda[p] && !(*stanjeCevovoda[p] == posle[p])) {
+            std::fprintf(stderr, "%s: cevovod, prolaz %d ostavio %d naloga, %d stavki\n", m.ime,
+                         p + 1, stanjeCevovoda[p]->naloga, stanjeCevovoda[p]->stavki);
             ok = false;
         }
     if (poruke.broj > 0) {
