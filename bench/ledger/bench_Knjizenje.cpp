@@ -472,6 +472,7 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
     double cevovodom[2] = {};
     bench::Krugovi krugoviCevovoda(docs.size());
     std::optional<Stanje> stanjeCevovoda[2];
+    long naredbiCevovoda[2] = {};
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
         // Ours and raw in turn, a document each: a change in the machine's load (a commit's
         // sync above all) moves both sides of a ratio alike. The raw database opens first: an
@@ -504,6 +505,7 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
         sirovo.emplace(sdb, sf, prolaz == 0);
         brojiNaredbe(db);
         brojiNaredbe(sdb);
+        if (sidro) brojiNaredbe(cdb);  // the trace costs the anchor what it costs the others
         qint64 nase = 0, sirove = 0;
         QElapsedTimer tm;
         {
@@ -540,9 +542,11 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
                 naredbi[prolaz][1] += gNaredbi - izmedju;
                 sirove += r;
                 if (cevovod) {
+                    const long predCevovodom = gNaredbi;
                     tm.start();
                     cevovod->dokument(d);
                     const qint64 c = tm.nsecsElapsed();
+                    naredbiCevovoda[prolaz] += gNaredbi - predCevovodom;
                     cev += c;
                     krugoviCevovoda.dodaj(prolaz, i, n, c);
                     if (i + 1 >= 64 && ((i + 1) & i) == 0) bench::analiziraj(cdb);
@@ -607,10 +611,11 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
     if (stanjeCevovoda[0]) {
         std::printf(
             "  u cevovodu (libpq), dokument po transakciji: %.1f us/stavci, jedna transakcija: "
-            "%.1f us/stavci; odnos knjizenje / cevovod %.2f / %.2f (cilj <= 3); po krugovima "
-            "(sirovo = cevovod):\n",
+            "%.1f us/stavci; odnos knjizenje / cevovod %.2f / %.2f (cilj <= 3), naredbi po "
+            "stavci %.2f / %.2f; po krugovima (sirovo = cevovod):\n",
             cevovodom[0] / linija * 1e6, cevovodom[1] / linija * 1e6, poDokumentu / cevovodom[0],
-            jedna / cevovodom[1]);
+            jedna / cevovodom[1], double(naredbiCevovoda[0]) / linija,
+            double(naredbiCevovoda[1]) / linija);
         krugoviCevovoda.ispisi(kLinija);
     }
     std::printf(
