@@ -349,12 +349,17 @@ class Knjizenje {
                    vk.istaStrana == l.potrazna ? suma : 0);
     }
 
-    // Writes the lines the walk made; their ids to dodateStavke.
+    // Writes the lines the walk made; the ids of those added to a voucher it did not make to
+    // dodateStavke (a new voucher's lines need not be waited for).
     void upisi() {
         if (nove_.empty()) return;
-        const QList<int> ids = skn_.DodajSve(zknId_, nove_);
-        if (ids.isEmpty()) throw Prekid{};  // the line class reported it; the posting stops
-        dodateStavke.insert(dodateStavke.end(), ids.begin(), ids.end());
+        if (nov_) {
+            if (!skn_.UpisiSve(zknId_, nove_)) throw Prekid{};  // reported by the line class
+        } else {
+            const QList<int> ids = skn_.DodajSve(zknId_, nove_);
+            if (ids.isEmpty()) throw Prekid{};  // the line class reported it; the posting stops
+            dodateStavke.insert(dodateStavke.end(), ids.begin(), ids.end());
+        }
         for (const clsSKN::NovaStavka& st : nove_) {
             duguje_ += st.duguje;
             potrazuje_ += st.potrazuje;
@@ -607,11 +612,13 @@ int Proknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
                 // The flag first, under the row's lock: a second workstation posting the same
                 // document waits here and is refused. Nothing is written before it.
                 // A new voucher's numbering lock comes with the flag's, in its statement; the
-                // scheme's read and the values' first go to the server with it.
+                // scheme's read, the values' and a new voucher's id first go to the server with
+                // it.
                 const bool nov = z.lngZknId <= 0;
                 Sql::unapred(modBaza::cnBaza(), [&] {
                     citajSemu(z.strDokOznaka);
                     citajVrednosti(z.strDokOznaka, z.lngId);
+                    if (nov) NumeracijaNaloga::SledeciIdNaloga(modBaza::cnBaza());
                 });
                 slobodan = postaviZastavicu(z, true, nov);
                 const Sema s = citajTipISemu(z, m);

@@ -5,6 +5,7 @@
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Dijalekt.h"
+#include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -35,6 +36,15 @@ void Zakljucaj(Opseg opseg) {
     // Every year's scope takes in the current year's: its lock first, then the year's.
     if (opseg == Opseg::SviNalozi) zakljucaj(db, 0);
     zakljucaj(db, godina);
+}
+
+int SledeciIdNaloga(const QSqlDatabase& db) {
+    if (!zakljucava(db)) return 0;
+    const RecordSet rs =
+        Sql::upit(db, QStringLiteral("SELECT nextval(pg_get_serial_sequence(:t, :k))"),
+                  {{QStringLiteral("t"), QStringLiteral("zag_kn")},
+                   {QStringLiteral("k"), QStringLiteral("zkn_id")}});
+    return rs.Eof() ? 0 : rs.value(0).toInt();
 }
 
 QString ZakljucajGodinuUIzrazu() {

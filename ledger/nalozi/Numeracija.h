@@ -4,6 +4,7 @@
 // every voucher of the firm.
 #pragma once
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QtGlobal>
 #include <functional>
 #include "core/modStandardneFunkcije.h"
@@ -36,6 +37,11 @@ QString ZakljucajGodinuUIzrazu();
 // SQLite, where an INSERT that reads its own table builds a temporary copy of it: there the
 // ordinal is read first with SledeciRedniBroj.
 QString SledeciRedniBrojUIzrazu();
+
+// PostgreSQL, in a transaction on db: the id the next voucher header takes, drawn from its
+// column's sequence, so that the INSERT that adds it with it need not be waited for (announced
+// with Sql::unapred, the read comes back with an earlier exchange). 0 elsewhere.
+int SledeciIdNaloga(const QSqlDatabase& db);
 
 // Takes the next ordinal and adds the voucher with it (dodaj gives the new id, 0 or less when
 // it failed) in one transaction; the id, or 0 with nothing written.

@@ -88,29 +88,49 @@ int clsSKN::Dodaj(int lngZknId, int lngKonId, int lngPlId, int lngFlId, int lngO
     });
 }
 
+namespace {
+// The parameters of s_Stv_KN_Dodaj_Sve: a comma list per column, one entry per line.
+modOpsti::ListaParametara stavkeSKN(int lngZknId, const std::vector<clsSKN::NovaStavka>& stavke) {
+    QStringList l[7];
+    const auto broj = [](double x) {
+        return QString::number(x, 'g', QLocale::FloatingPointShortest);
+    };
+    for (const clsSKN::NovaStavka& st : stavke) {
+        l[0] << QString::number(st.konId);
+        l[1] << QString::number(st.plId);
+        l[2] << QString::number(st.flId);
+        l[3] << QString::number(st.ojId);
+        l[4] << broj(st.duguje);
+        l[5] << broj(st.potrazuje);
+        l[6] << QString::number(st.redBr);
+    }
+    static const char* const imena[] = {"@KonId",  "@PlId",      "@FlId", "@OjId",
+                                        "@Duguje", "@Potrazuje", "@RedBr"};
+    modOpsti::ListaParametara listaSKN{ceo("@ZknId", lngZknId)};
+    for (int k = 0; k < 7; ++k) listaSKN << parametri::lista(imena[k], l[k]);
+    return listaSKN;
+}
+}  // namespace
+
 QList<int> clsSKN::DodajSve(int lngZknId, const std::vector<NovaStavka>& stavke) {
     return prijavi(kIzvorSKN, "Dodaj", QList<int>(), [&] {
-        QStringList l[7];
-        const auto broj = [](double x) {
-            return QString::number(x, 'g', QLocale::FloatingPointShortest);
-        };
-        for (const NovaStavka& st : stavke) {
-            l[0] << QString::number(st.konId);
-            l[1] << QString::number(st.plId);
-            l[2] << QString::number(st.flId);
-            l[3] << QString::number(st.ojId);
-            l[4] << broj(st.duguje);
-            l[5] << broj(st.potrazuje);
-            l[6] << QString::number(st.redBr);
-        }
-        static const char* const imena[] = {"@KonId",  "@PlId",      "@FlId", "@OjId",
-                                            "@Duguje", "@Potrazuje", "@RedBr"};
-        modOpsti::ListaParametara listaSKN{ceo("@ZknId", lngZknId)};
-        for (int k = 0; k < 7; ++k) listaSKN << parametri::lista(imena[k], l[k]);
         DBAccess dba;
-        QList<int> ids = dba.RunSPReturnIds(QStringLiteral("s_Stv_KN_Dodaj_Sve"), listaSKN);
+        QList<int> ids =
+            dba.RunSPReturnIds(QStringLiteral("s_Stv_KN_Dodaj_Sve"), stavkeSKN(lngZknId, stavke));
         if (ids.size() != qsizetype(stavke.size())) ids.clear();
         return ids;
+    });
+}
+
+bool clsSKN::UpisiSve(int lngZknId, const std::vector<NovaStavka>& stavke) {
+    // The activity log records each added line by its id.
+    if (sesija().blnKorisnickeAktivnosti || stavke.empty())
+        return DodajSve(lngZknId, stavke).size() == qsizetype(stavke.size());
+    return prijavi(kIzvorSKN, "Dodaj", false, [&] {
+        DBAccess dba;
+        dba.RunSPReturnIds(QStringLiteral("s_Stv_KN_Dodaj_Sve"), stavkeSKN(lngZknId, stavke)
+                                                                     << logicki("@BezIdova", true));
+        return true;
     });
 }
 

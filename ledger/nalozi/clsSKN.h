@@ -49,6 +49,10 @@ class clsSKN {
         int redBr = 0;
     };
     QList<int> DodajSve(int lngZknId, const std::vector<NovaStavka>& stavke);
+    // The same lines written, their ids not read back: on PostgreSQL in a transaction they go
+    // with the next statement waited for, which raises their failure. While the activity log is
+    // on (it records the ids) it is DodajSve. false after an error.
+    bool UpisiSve(int lngZknId, const std::vector<NovaStavka>& stavke);
     // Writes the line except its main-line reference; false after an error.
     bool Izmeni(int lngSknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId, double dblDuguje,
                 double dblPotrazuje, const QString& strNapomena, const QString& strVeza,

@@ -5,6 +5,7 @@
 // read (Zkn_Duguje, Zkn_Potrazuje, Saldo = debit minus credit), so they always agree with the
 // lines and s_Zkn_Saberi_Stavke has nothing to write. Deleting a header deletes its lines (and
 // their link records) first, in the same transaction: there are no foreign keys.
+#include "data/Cevovod.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
@@ -65,7 +66,7 @@ const QString kDodajStavku = QStringLiteral(
     ":PlId, :FlId, :OjId, :Duguje, :Potrazuje, :Napomena, :Veza, :SknIdVezan, :TknId) "
     "RETURNING Skn_Id");
 // PostgreSQL: a voucher's lines from side-by-side arrays, ids of 0 as Null, with their ordinals.
-const QString kDodajStavkeNaloga = QStringLiteral(
+const QString kUpisStavkiNaloga = QStringLiteral(
     "WITH v AS (SELECT * FROM unnest(CAST(:KonId AS integer[]), CAST(:PlId AS integer[]), "
     "CAST(:FlId AS integer[]), CAST(:OjId AS integer[]), CAST(:Duguje AS double precision[]), "
     "CAST(:Potrazuje AS double precision[]), CAST(:RedBr AS integer[])) WITH ORDINALITY "
@@ -74,8 +75,15 @@ const QString kDodajStavkeNaloga = QStringLiteral(
     "Skn_Potrazuje) SELECT :ZknId, v.red, "
     "CASE WHEN v.kon > 0 THEN v.kon END, CASE WHEN v.pl > 0 THEN v.pl END, "
     "CASE WHEN v.fl > 0 THEN v.fl END, CASE WHEN v.oj > 0 THEN v.oj END, v.dug, v.pot "
-    "FROM v ORDER BY v.br RETURNING Skn_Id, Skn_Red_Br) "
-    "SELECT Skn_Id FROM i ORDER BY Skn_Red_Br");
+    "FROM v ORDER BY v.br RETURNING Skn_Id, Skn_Red_Br) ");
+const QString kDodajStavkeNaloga =
+    kUpisStavkiNaloga + QStringLiteral("SELECT Skn_Id FROM i ORDER BY Skn_Red_Br");
+// The same lines without their ids: the count written, or (a count other than :Broj) the
+// statement fails itself, so that it may go unwaited with the commit.
+const QString kUpisiStavkeNaloga =
+    kUpisStavkiNaloga + QStringLiteral(
+                            "SELECT CASE WHEN COUNT(*) = :Broj THEN COUNT(*) ELSE "
+                            "CAST(CAST(COUNT(*) AS text) || ' stavki' AS bigint) END FROM i");
 
 // Whole-day period bounds on a date column: on or after the first day at midnight and before
 // midnight after the last day. A start on or before 1 January 1900 and an end on or after
@@ -145,15 +153,16 @@ const QString kRedosledNaloziProcedures =
 
 // The INSERT of a header with its ordinal as `redBr` (a binding or an expression), returning
 // its Zkn_Id.
-QString dodajZaglavlje(const QString& redBr) {
-    return QStringLiteral(
-               "INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, "
-               "Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES (:KomId, "
-               ":DokId, ") +
-           redBr +
+// saId: the id given as :ZknId, nothing returned.
+QString dodajZaglavlje(const QString& redBr, bool saId = false) {
+    return QStringLiteral("INSERT INTO Zag_Kn (") +
+           (saId ? QStringLiteral("Zkn_Id, ") : QString()) +
            QStringLiteral(
-               ", :BrDok, :Datum, :DatumKnjizenja, :Opis, :Ident, :TknId, 0) "
-               "RETURNING Zkn_Id");
+               "Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, "
+               "Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES (") +
+           (saId ? QStringLiteral(":ZknId, ") : QString()) + QStringLiteral(":KomId, :DokId, ") +
+           redBr + QStringLiteral(", :BrDok, :Datum, :DatumKnjizenja, :Opis, :Ident, :TknId, 0)") +
+           (saId ? QString() : QStringLiteral(" RETURNING Zkn_Id"));
 }
 Sql::Vezivanja vrednostiZaglavlja(const PozivProcedure& p) {
     return {ceoNaloziProcedures(p, "KomId"),
@@ -203,7 +212,9 @@ void registrujZaglavlja() {
     // s_ZKN_Dodaj's fields without @RedBr: the scope's lock first (unless "@Zakljucano": the
     // caller took it already, in an earlier statement of its transaction), then on PostgreSQL
     // one INSERT that reads the ordinal itself; on SQLite the ordinal is read apart. The output
-    // is the new Zkn_Id.
+    // is the new Zkn_Id. In a transaction on PostgreSQL the id is drawn from the sequence first
+    // (a read a caller may have announced) and the INSERT goes with the next statement waited
+    // for.
     regNaloziProcedures("s_ZKN_Dodaj_Sledeci", [](PozivProcedure& p) {
         using NumeracijaNaloga::Opseg;
         if (!p.p(paramNaloziProcedures("Zakljucano")).toBool())
@@ -214,6 +225,11 @@ void registrujZaglavlja() {
             v.push_back(
                 {QStringLiteral("RedBr"), NumeracijaNaloga::SledeciRedniBroj(Opseg::TekucaGodina)});
             redBr = QStringLiteral(":RedBr");
+        } else if (const int id = NumeracijaNaloga::SledeciIdNaloga(p.db()); id > 0) {
+            v.push_back({QStringLiteral("ZknId"), id});
+            Sql::posalji(p.db(), dodajZaglavlje(redBr, true), v);
+            p.postaviIzlaz(id);
+            return;
         }
         p.postaviIzlaz(p.skalar(dodajZaglavlje(redBr), v));
     });
@@ -365,7 +381,9 @@ void registrujStavke() {
     // parameter but @ZknId a comma list, one entry per line (@RedBr 0: the next ordinal, as
     // s_Stv_KN_Dodaj gives it; the ordinals given rise with the lines). The new Skn_Ids in the
     // lines' order. PostgreSQL writes them in
-    // one statement; SQLite, where a statement costs no round trip, one by one.
+    // one statement; SQLite, where a statement costs no round trip, one by one. "@BezIdova":
+    // nothing is returned, and in a transaction on PostgreSQL the statement goes with the next
+    // one waited for, its failure (or fewer lines written) raised there.
     regNaloziProcedures("s_Stv_KN_Dodaj_Sve", [](PozivProcedure& p) {
         const int zkn = p.pInt(paramNaloziProcedures("ZknId"));
         const auto lista = [&](const char* ime) {
@@ -392,17 +410,24 @@ void registrujStavke() {
                 for (qsizetype i = 0; i < redovi.size(); ++i)
                     if (redovi[i].toInt() <= 0) redovi[i] = QString::number(m + int(i) + 1);
             }
-            p.vratiSkup(
-                p.upit(kDodajStavkeNaloga,
-                       {{QStringLiteral("ZknId"), zkn},
-                        niz("KonId"),
-                        niz("PlId"),
-                        niz("FlId"),
-                        niz("OjId"),
-                        niz("Duguje"),
-                        niz("Potrazuje"),
-                        {QStringLiteral("RedBr"),
-                         QLatin1Char('{') + redovi.join(QLatin1Char(',')) + QLatin1Char('}')}}));
+            Sql::Vezivanja v{{QStringLiteral("ZknId"), zkn},
+                             niz("KonId"),
+                             niz("PlId"),
+                             niz("FlId"),
+                             niz("OjId"),
+                             niz("Duguje"),
+                             niz("Potrazuje"),
+                             {QStringLiteral("RedBr"),
+                              QLatin1Char('{') + redovi.join(QLatin1Char(',')) + QLatin1Char('}')}};
+            if (p.p(paramNaloziProcedures("BezIdova")).toBool()) {
+                v.push_back({QStringLiteral("Broj"), int(kon.size())});
+                const Cevovod::Ocekivano sve{kon.size(), QStringLiteral("Stavke naloga"),
+                                             QStringLiteral("Stavke naloga nisu sve upisane."),
+                                             true};
+                Sql::posalji(p.db(), kUpisiStavkeNaloga, v, &sve);
+                return;
+            }
+            p.vratiSkup(p.upit(kDodajStavkeNaloga, v));
             return;
         }
         const auto id = [](const QString& t) {

@@ -714,6 +714,67 @@ TEST_F(FinansijskiMotorDb, NeuspehUTokuNeOstavljaNista) {
     EXPECT_EQ(zastavica(db(), 1), 0);
 }
 
+// A new voucher's header and lines go to the server without the posting waiting for them (on
+// PostgreSQL): the server refusing either, with or without a partner's flag read between them,
+// fails the posting and leaves every table as it was; then a posting with cents balances.
+TEST_F(FinansijskiMotorDb, OdbijenUpisBezCekanjaNeOstavljaNista) {
+    sema({{"ROBA", linija(konto["200"], true, false)},
+          {"PARTNER", linija(konto["100"], false, true, true)}});
+    const auto odbij = [&](const char* tabela, const char* uslov) {
+        const QString ime = QStringLiteral("Odbij_") + QLatin1String(tabela);
+        if (jePostgres())
+            Sql::izvrsi(db(), QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3)")
+                                  .arg(QLatin1String(tabela), ime, QLatin1String(uslov)));
+        else
+            Sql::izvrsi(db(),
+                        QStringLiteral("CREATE TRIGGER %2 BEFORE INSERT ON %1 WHEN NOT (NEW.%3) "
+                                       "BEGIN SELECT RAISE(ABORT, 'odbijeno'); END")
+                            .arg(QLatin1String(tabela), ime, QLatin1String(uslov)));
+    };
+    odbij("Zag_Kn", "Dok_Ident < 100");
+    odbij("Stv_Kn", "Skn_Duguje < 1000");
+    struct Slucaj {
+        const char* opis;
+        int id;
+        double roba;
+        bool partner;
+    };
+    const Slucaj slucajevi[] = {
+        {"zaglavlje odbijeno, sa partnerom", 101, 5, true},
+        {"zaglavlje odbijeno, bez partnera", 102, 5, false},
+        {"stavka odbijena, sa partnerom", 3, 1234.56, true},
+        {"stavka odbijena, bez partnera", 4, 1234.56, false},
+    };
+    const QStringList tabele = sveTabele(db());
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        std::vector<Vrednost> v{{.element = QStringLiteral("ROBA"), .iznos = c.roba}};
+        if (c.partner)
+            v.push_back({.element = QStringLiteral("PARTNER"), .iznos = c.roba, .plId = plObican});
+        dokument(c.id, v);
+        const QString pre = test::otisakTabela(db(), tabele);
+        EXPECT_EQ(proknjizi(c.id), 0);
+        EXPECT_FALSE(Transakcija::uToku(db()));
+        EXPECT_EQ(test::otisakTabela(db(), tabele), pre);
+        EXPECT_EQ(zastavica(db(), c.id), 0);
+    }
+    // 3.333 at 99.99: each line rounded to the cent, the voucher in balance.
+    const double iznos = 3.333 * 99.99;
+    dokument(5, {{.element = QStringLiteral("ROBA"), .iznos = iznos},
+                 {.element = QStringLiteral("PARTNER"), .iznos = iznos, .plId = plObican}});
+    poruke.poruke.clear();
+    const int zkn = proknjizi(5);
+    ASSERT_GT(zkn, 0);
+    EXPECT_EQ(zastavica(db(), 5), -1);
+    EXPECT_EQ(porukeMotora, 0u);
+    EXPECT_EQ(stavke(db(), zkn), (std::vector<Stavka>{{konto["200"], 0, 0, 0, 333.27, 0},
+                                                      {konto["500"], 0, 0, 0, 333.27, 0},
+                                                      {konto["600"], 0, 0, 0, 0, 333.27},
+                                                      {konto["100"], plObican, 0, 0, 0, 333.27}}));
+    EXPECT_EQ(
+        broj(db(), QStringLiteral("SELECT Zkn_Red_Br FROM Zag_Kn WHERE Zkn_Id = %1").arg(zkn)), 1);
+}
+
 // The seeded document types of the codes that post to the ledger name the map's header tables
 // and offer booking elements.
 TEST_F(FinansijskiMotorDb, SemeKodova) {
