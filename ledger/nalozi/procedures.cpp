@@ -60,11 +60,11 @@ int sledeciRedBr(const PozivProcedure& p, int zknId) {
         return p.skalar(sql + QString::number(zknId)).toInt() + 1;
     return p.skalar(sql + QStringLiteral(":ZknId"), {{QStringLiteral("ZknId"), zknId}}).toInt() + 1;
 }
-const QString kDodajStavku = QStringLiteral(
+const QString kUpisStavke = QStringLiteral(
     "INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
     "Skn_Potrazuje, Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) VALUES (:ZknId, :RedBr, :KonId, "
-    ":PlId, :FlId, :OjId, :Duguje, :Potrazuje, :Napomena, :Veza, :SknIdVezan, :TknId) "
-    "RETURNING Skn_Id");
+    ":PlId, :FlId, :OjId, :Duguje, :Potrazuje, :Napomena, :Veza, :SknIdVezan, :TknId)");
+const QString kDodajStavku = kUpisStavke + QStringLiteral(" RETURNING Skn_Id");
 // PostgreSQL: a voucher's lines from side-by-side arrays, ids of 0 as Null, with their ordinals.
 const QString kUpisStavkiNaloga = QStringLiteral(
     "WITH v AS (SELECT * FROM unnest(CAST(:KonId AS integer[]), CAST(:PlId AS integer[]), "
@@ -433,24 +433,29 @@ void registrujStavke() {
         const auto id = [](const QString& t) {
             return t.toInt() > 0 ? QVariant(t.toInt()) : QVariant();
         };
+        // Without the ids SQLite writes without RETURNING, which keeps a statement journal.
+        const bool bezIdova = p.p(paramNaloziProcedures("BezIdova")).toBool();
         RecordSet ids = RecordSet::napravi({{QStringLiteral("Skn_Id"), AdoTip::adInteger, 4}});
         for (qsizetype i = 0; i < kon.size(); ++i) {
             const int redBr = red[i].toInt() > 0 ? red[i].toInt() : sledeciRedBr(p, zkn);
-            const QVariant novi =
-                p.skalar(kDodajStavku, {{QStringLiteral("ZknId"), zkn},
-                                        {QStringLiteral("RedBr"), redBr},
-                                        {QStringLiteral("KonId"), id(kon[i])},
-                                        {QStringLiteral("PlId"), id(pl[i])},
-                                        {QStringLiteral("FlId"), id(fl[i])},
-                                        {QStringLiteral("OjId"), id(oj[i])},
-                                        {QStringLiteral("Duguje"), dug[i].toDouble()},
-                                        {QStringLiteral("Potrazuje"), pot[i].toDouble()},
-                                        {QStringLiteral("Napomena"), QVariant()},
-                                        {QStringLiteral("Veza"), QVariant()},
-                                        {QStringLiteral("SknIdVezan"), QVariant()},
-                                        {QStringLiteral("TknId"), QVariant()}});
-            ids.dodajRed({QVariant(novi.toInt())});
+            const Sql::Vezivanja v{{QStringLiteral("ZknId"), zkn},
+                                   {QStringLiteral("RedBr"), redBr},
+                                   {QStringLiteral("KonId"), id(kon[i])},
+                                   {QStringLiteral("PlId"), id(pl[i])},
+                                   {QStringLiteral("FlId"), id(fl[i])},
+                                   {QStringLiteral("OjId"), id(oj[i])},
+                                   {QStringLiteral("Duguje"), dug[i].toDouble()},
+                                   {QStringLiteral("Potrazuje"), pot[i].toDouble()},
+                                   {QStringLiteral("Napomena"), QVariant()},
+                                   {QStringLiteral("Veza"), QVariant()},
+                                   {QStringLiteral("SknIdVezan"), QVariant()},
+                                   {QStringLiteral("TknId"), QVariant()}};
+            if (bezIdova)
+                p.izvrsi(kUpisStavke, v);
+            else
+                ids.dodajRed({QVariant(p.skalar(kDodajStavku, v).toInt())});
         }
+        if (bezIdova) return;
         ids.zavrsiUcitavanje();
         p.vratiSkup(std::move(ids));
     });
