@@ -244,4 +244,23 @@ QString escapeLike(const QString& tekst) {
     return r;
 }
 
+QString uListiBrojeva(Motor m, const QString& parametar) {
+    return m == Motor::PostgreSQL
+               ? QStringLiteral(" = ANY(CAST(:") + parametar + QStringLiteral(" AS integer[]))")
+               : QStringLiteral(" IN (SELECT value FROM json_each(:") + parametar +
+                     QStringLiteral("))");
+}
+
+QString listaBrojeva(Motor m, const QList<int>& brojevi) {
+    QString r;
+    r.reserve(brojevi.size() * 8 + 2);
+    r += m == Motor::PostgreSQL ? QLatin1Char('{') : QLatin1Char('[');
+    for (qsizetype i = 0; i < brojevi.size(); ++i) {
+        if (i > 0) r += QLatin1Char(',');
+        r += QString::number(brojevi[i]);
+    }
+    r += m == Motor::PostgreSQL ? QLatin1Char('}') : QLatin1Char(']');
+    return r;
+}
+
 }  // namespace zorel::Dijalekt

@@ -2,6 +2,7 @@
 // of a date, case-insensitive LIKE, the leading number of a text, rounding, quoting of names,
 // and how values are bound. Every other statement stays in their common subset.
 #pragma once
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -46,5 +47,11 @@ void uskladiIdentitet(const QSqlDatabase& db, const QString& tabela, const QStri
 
 // LIKE pattern escaping with '\' (used with ESCAPE '\').
 QString escapeLike(const QString& tekst);
+
+// A list of whole numbers bound as one value: the condition that an expression is one of them
+// (" IN (SELECT value FROM json_each(:p))" on SQLite, " = ANY(CAST(:p AS integer[]))" on
+// PostgreSQL), `parametar` without its colon, and the list's text to bind to it.
+QString uListiBrojeva(Motor m, const QString& parametar);
+QString listaBrojeva(Motor m, const QList<int>& brojevi);
 
 }  // namespace zorel::Dijalekt

@@ -1,9 +1,11 @@
-// "Proknjizi sve" of the outgoing invoice book over 5,000 invoices of this year, every other one
-// a goods invoice (3.333 at 99.99 at 20 % and 1.5 at 12.34 at 10 %) and the others entries of
-// value only (two revenue lines at 20 % and 10 %), under an "IR" scheme of the buyer, the value
-// without tax and the tax: the book's walk through the program's posting against the same
-// vouchers (three lines each) and flags written raw, one transaction per invoice; on SQLite the
-// raw side runs on the library's own interface.
+// "Proknjizi sve" of the outgoing invoice book over 5,000 invoices of this year
+// (--knjizenje-ir=N), every other one a goods invoice (3.333 at 99.99 at 20 % and 1.5 at 12.34 at
+// 10 %) and the others entries of value only (two revenue lines at 20 % and 10 %), under an "IR"
+// scheme of the buyer, the value without tax and the tax: the book's walk through the program's
+// posting against the same vouchers (three lines each) and flags written raw, one transaction
+// per invoice; on SQLite the raw side runs on the library's own interface. The two sides take
+// turns over five rounds, each a buyer's fifth of the invoices on each side.
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Modalno.h"
 #include "data/Dijalekt.h"
@@ -11,12 +13,14 @@
 #include "data/Sql.h"
 #include "data/SqliteVeza.h"
 #include "data/Transakcija.h"
+#include "sales/knjiga/F_IR_Knjiga_Sel.h"
 #include "sales/knjiga/F_Ir_Knjiga.h"
 
 #include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -25,12 +29,12 @@
 
 namespace zorel::bench {
 
-extern long gNaredbi;                       // bench_Racuni.cpp
-void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
+int gKnjizenjeIR = 5000;
 
 namespace {
 
-constexpr int kRacunaKnjizenjaIR = 5000;
+// The rounds in which both sides take turns.
+constexpr int kKrugovaKnjizenjaIR = 5;
 // The voucher of each kind: the buyer, the value without tax, the tax.
 constexpr double kKupacRobni = 420.28, kProdajnaRobni = 351.78, kPdvRobni = 68.50;
 constexpr double kKupacUnos = 509.93, kProdajnaUnos = 433.28, kPdvUnos = 76.65;
@@ -45,7 +49,7 @@ std::vector<int> shemaKnjizenjaIR(const QSqlDatabase& db) {
 
 // Invoices of the buyer numbered from `od`: the even ones with goods lines, the odd ones of
 // value only with their revenue lines; their ids.
-std::vector<int> racuniKnjizenjaIR(const QSqlDatabase& db, int kupac, int od) {
+std::vector<int> racuniKnjizenjaIR(const QSqlDatabase& db, int kupac, int od, int racuna) {
     Transakcija t(db);
     const int roba = Sql::skalar(db,
                                  s("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, "
@@ -57,7 +61,7 @@ std::vector<int> racuniKnjizenjaIR(const QSqlDatabase& db, int kupac, int od) {
         VisestrukiUpis z(db, s("Zi_Rac"),
                          {s("Kom_Id"), s("Pl_Id"), s("Por_Id"), s("Zir_Red_Br"), s("Zir_Br_Dok"),
                           s("Zir_Datum"), s("Zir_Valuta"), s("Zir_Vrednost"), s("Zir_Porez")});
-        for (int i = 0; i < kRacunaKnjizenjaIR; ++i) {
+        for (int i = 0; i < racuna; ++i) {
             const bool robni = i % 2 == 0;
             z.dodaj({1, kupac, robni ? QVariant() : QVariant(4), od + i, s("%1/26").arg(od + i),
                      dan, dan, robni ? kKupacRobni : 509.930004, robni ? 68.504334 : 76.654334});
@@ -66,9 +70,9 @@ std::vector<int> racuniKnjizenjaIR(const QSqlDatabase& db, int kupac, int od) {
     }
     std::vector<int> ids;
     for (RecordSet r = Sql::upit(db,
-                                 s("SELECT Zir_Id FROM Zi_Rac WHERE Zir_Red_Br >= :od "
-                                   "ORDER BY Zir_Red_Br"),
-                                 {{s("od"), od}});
+                                 s("SELECT Zir_Id FROM Zi_Rac WHERE Zir_Red_Br >= :od AND "
+                                   "Zir_Red_Br < :do ORDER BY Zir_Red_Br"),
+                                 {{s("od"), od}, {s("do"), od + racuna}});
          !r.Eof(); r.MoveNext())
         ids.push_back(r.value(0).toInt());
     {
@@ -177,80 +181,126 @@ bool meriKnjizenjeIR(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "knjizenje_ir");
     BrojacPoruka poruke;
     const std::vector<int> sh = shemaKnjizenjaIR(db);
-    const int kupac = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
-                                        "('KNJ', 'Kupac knjige') RETURNING Pl_Id"))
-                          .toInt();
-    const std::vector<int> kroz = racuniKnjizenjaIR(db, kupac, 1);
-
-    // The book of this year's invoices, posted from its first row.
-    Modalno::postaviRukovaoca([](QObject* o) {
-        if (o->objectName() != QLatin1String("F_IR_Knjiga_Sel")) return 0;
-        o->setProperty("blnSelektovati", true);
-        return 1;
-    });
-    F_Ir_Knjiga k;
-    k.Show();
-    const int redova = k.brojRedova();
-    k.PostaviRed(0);
-    brojiNaredbe(db);
-    const long naredbiPre = gNaredbi;
-    QElapsedTimer tm;
-    tm.start();
-    k.ProknjiziSve();
-    const double knjiga = sekundi(tm);
-    const long naredbi = gNaredbi - naredbiPre;
-    k.close();
-    Modalno::postaviRukovaoca({});
-    const auto [naloga, duguje, potrazuje] = naloziKupcaIR(db, kupac);
-    const int proknjizeno = Sql::skalar(db,
-                                        s("SELECT COUNT(*) FROM Zi_Rac WHERE Pl_Id = :p AND "
-                                          "Zir_Proknjizeno_Fin <> 0"),
-                                        {{s("p"), kupac}})
-                                .toInt();
-
-    // The raw side: the same vouchers of another buyer's invoices, one transaction each.
-    const int drugi = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
-                                        "('SIR', 'Kupac sirovo') RETURNING Pl_Id"))
-                          .toInt();
-    const std::vector<int> sirovi = racuniKnjizenjaIR(db, drugi, kRacunaKnjizenjaIR + 1);
-    const bool pg = Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL;
-    const QDateTime dan = QDate(QDate::currentDate().year(), 3, 1).startOfDay();
-    {
-        SirovaNaredbaIR zn(db, s("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, "
-                                 "Zkn_Dat_Dok, Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, "
-                                 "Zkn_Proknjizeno) VALUES (1, ?, ?, ?, ?, ?, ?, ?, 0)") +
-                                   (pg ? s(" RETURNING Zkn_Id") : QString()));
-        SirovaNaredbaIR st(db, s("INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, "
-                                 "Skn_Duguje, Skn_Potrazuje) VALUES (?, ?, ?, ?, ?, ?)"));
-        SirovaNaredbaIR f(db, s("UPDATE Zi_Rac SET Zir_Proknjizeno_Fin = 1 WHERE Zir_Id = ?"));
-        tm.restart();
-        int n = 0;
-        for (size_t i = 0; i < sirovi.size(); ++i) {
-            const bool robni = i % 2 == 0;
-            sirovoIR(db, "BEGIN");
-            const qlonglong zkn = zn.izvrsi(
-                {sh[3], ++n, QString::number(n), dan, dan, s("IR br. %1").arg(n), sirovi[i]});
-            st.izvrsi({zkn, 1, sh[0], drugi, robni ? kKupacRobni : kKupacUnos, 0.0});
-            st.izvrsi({zkn, 2, sh[1], QVariant(), 0.0, robni ? kProdajnaRobni : kProdajnaUnos});
-            st.izvrsi({zkn, 3, sh[2], QVariant(), 0.0, robni ? kPdvRobni : kPdvUnos});
-            f.izvrsi({sirovi[i]});
-            sirovoIR(db, "COMMIT");
+    const int racuna = gKnjizenjeIR;
+    const int krugova = std::min(kKrugovaKnjizenjaIR, racuna);
+    // Each round's invoices of a buyer of their own, through the book and raw.
+    std::vector<int> kupci, drugi;
+    std::vector<std::vector<int>> sirovi;
+    for (int k = 0, od = 1; k < krugova; ++k) {
+        const int n = racuna / krugova + (k < racuna % krugova ? 1 : 0);
+        for (const char* strana : {"K", "S"}) {
+            const int pl = Sql::skalar(db,
+                                       s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES "
+                                         "(:s, :s) RETURNING Pl_Id"),
+                                       {{s("s"), s("%1%2").arg(QLatin1String(strana)).arg(k)}})
+                               .toInt();
+            std::vector<int> ids = racuniKnjizenjaIR(db, pl, od, n);
+            od += n;
+            if (*strana == 'K') {
+                kupci.push_back(pl);
+            } else {
+                drugi.push_back(pl);
+                sirovi.push_back(std::move(ids));
+            }
         }
     }
-    const double sirovo = sekundi(tm);
-    const auto [naloga2, duguje2, potrazuje2] = naloziKupcaIR(db, drugi);
-    // Statements are counted on SQLite only.
-    const QByteArray poRacunu = pg ? QByteArray()
-                                   : s(", %1 naredbi po racunu")
-                                         .arg(double(naredbi) / kRacunaKnjizenjaIR, 0, 'f', 1)
-                                         .toUtf8();
+    const bool pg = Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL;
+    const QDateTime dan = QDate(QDate::currentDate().year(), 3, 1).startOfDay();
+    SirovaNaredbaIR zn(db, s("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, "
+                             "Zkn_Dat_Dok, Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, "
+                             "Zkn_Proknjizeno) VALUES (1, ?, ?, ?, ?, ?, ?, ?, 0)") +
+                               (pg ? s(" RETURNING Zkn_Id") : QString()));
+    SirovaNaredbaIR st(db, s("INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, "
+                             "Skn_Duguje, Skn_Potrazuje) VALUES (?, ?, ?, ?, ?, ?)"));
+    SirovaNaredbaIR f(db, s("UPDATE Zi_Rac SET Zir_Proknjizeno_Fin = 1 WHERE Zir_Id = ?"));
+
+    // Rounds: the book of a round's buyer posted from its first row, then the same vouchers
+    // and flags of the other buyer's invoices written raw, one transaction per invoice.
+    Krugovi krugovi(size_t(racuna), krugova);
+    long naredbi = 0, naredbiSirovo = 0;
+    int redova = 0, n = 0;
+    size_t prvi = 0;
+    double knjiga = 0, sirovo = 0;
+    for (int k = 0; k < krugova; ++k) {
+        const int kupac = kupci[size_t(k)];
+        Modalno::postaviRukovaoca([kupac](QObject* o) {
+            auto* d = dynamic_cast<F_IR_Knjiga_Sel*>(o);
+            if (!d) return 0;
+            d->lngPlId = kupac;
+            d->blnSelektovati = true;
+            return 1;
+        });
+        F_Ir_Knjiga b;
+        b.Show();
+        redova += b.brojRedova();
+        b.PostaviRed(0);
+        QElapsedTimer tm;
+        qint64 nase = 0, sirove = 0;
+        {
+            const BrojacNaredbi brojac(db);
+            tm.start();
+            b.ProknjiziSve();
+            nase = tm.nsecsElapsed();
+            naredbi += brojac.broj;
+        }
+        b.close();
+        Modalno::postaviRukovaoca({});
+        const std::vector<int>& ids = sirovi[size_t(k)];
+        {
+            const BrojacNaredbi brojac(db);
+            tm.restart();
+            for (size_t i = 0; i < ids.size(); ++i) {
+                const bool robni = i % 2 == 0;
+                const int pl = drugi[size_t(k)];
+                sirovoIR(db, "BEGIN");
+                const qlonglong zkn = zn.izvrsi(
+                    {sh[3], ++n, QString::number(n), dan, dan, s("IR br. %1").arg(n), ids[i]});
+                st.izvrsi({zkn, 1, sh[0], pl, robni ? kKupacRobni : kKupacUnos, 0.0});
+                st.izvrsi({zkn, 2, sh[1], QVariant(), 0.0, robni ? kProdajnaRobni : kProdajnaUnos});
+                st.izvrsi({zkn, 3, sh[2], QVariant(), 0.0, robni ? kPdvRobni : kPdvUnos});
+                f.izvrsi({ids[i]});
+                sirovoIR(db, "COMMIT");
+            }
+            sirove = tm.nsecsElapsed();
+            naredbiSirovo += brojac.broj;
+        }
+        // A round counts as its first invoice's place.
+        krugovi.dodaj(0, prvi, nase, sirove);
+        prvi += ids.size();
+        knjiga += double(nase) / 1e9;
+        sirovo += double(sirove) / 1e9;
+    }
+
+    // Both sides' vouchers, posted invoices and their sums.
+    int naloga = 0, naloga2 = 0, proknjizeno = 0;
+    double duguje = 0, potrazuje = 0, duguje2 = 0, potrazuje2 = 0;
+    for (int k = 0; k < krugova; ++k) {
+        const auto [a, d, p] = naloziKupcaIR(db, kupci[size_t(k)]);
+        const auto [a2, d2, p2] = naloziKupcaIR(db, drugi[size_t(k)]);
+        naloga += a;
+        naloga2 += a2;
+        duguje += d;
+        potrazuje += p;
+        duguje2 += d2;
+        potrazuje2 += p2;
+        proknjizeno += Sql::skalar(db,
+                                   s("SELECT COUNT(*) FROM Zi_Rac WHERE Pl_Id = :p AND "
+                                     "Zir_Proknjizeno_Fin <> 0"),
+                                   {{s("p"), kupci[size_t(k)]}})
+                           .toInt();
+    }
     std::printf(
-        "%s: proknjizi sve iz knjige izlaznih racuna, %d racuna (%d naloga%s): %.3f s, sirovo "
+        "%s: proknjizi sve iz knjige izlaznih racuna, %d racuna (%d naloga): %.3f s, sirovo "
         "%.3f s: odnos %.2f (cilj <= 3)\n",
-        m.ime, proknjizeno, naloga, poRacunu.constData(), knjiga, sirovo, knjiga / sirovo);
-    const bool ok = redova == kRacunaKnjizenjaIR && proknjizeno == kRacunaKnjizenjaIR &&
-                    naloga == kRacunaKnjizenjaIR && naloga2 == naloga &&
-                    std::fabs(duguje - potrazuje) < 0.005 && std::fabs(duguje - duguje2) < 0.005 &&
+        m.ime, proknjizeno, naloga, knjiga, sirovo, knjiga / sirovo);
+    krugovi.ispisi(1, 1);
+    // Statements are counted on SQLite.
+    if (naredbi > 0)
+        std::printf("  naredbi po racunu: %.1f, sirovo %.1f\n", double(naredbi) / racuna,
+                    double(naredbiSirovo) / racuna);
+    const bool ok = redova == racuna && proknjizeno == racuna && naloga == racuna &&
+                    naloga2 == naloga && std::fabs(duguje - potrazuje) < 0.005 &&
+                    std::fabs(duguje - duguje2) < 0.005 &&
                     std::fabs(potrazuje - potrazuje2) < 0.005 && poruke.broj == 0;
     if (!ok)
         std::printf(

@@ -6,7 +6,7 @@
 // a temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
-//               [--stampa=N] [--puta=N]
+//               [--stampa=N] [--puta=N] [--knjizenje-ir=N]
 //               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke,stampa,avansi,
 //                         robni_avansi,periferija,pisma,kassa,predracuni,otpremnice,
 //                         povratnice,registar_povratnica,registar_usluga,knjizenje_ir]
@@ -59,6 +59,7 @@ bool meriPovratnice(const Motor& m);                // bench_Povratnice.cpp
 bool meriRegistarPovratnica(const Motor& m);        // bench_Povratnice.cpp
 bool meriKnjiguIR(const Motor& m);                  // bench_KnjigaIR.cpp
 bool meriKnjizenjeIR(const Motor& m);               // bench_KnjizenjeIR.cpp
+extern int gKnjizenjeIR;                            // bench_KnjizenjeIR.cpp
 bool meriKR1(const Motor& m);                       // bench_KR1.cpp
 bool meriRegistarPredracunaDevize(const Motor& m);  // bench_RegistarPredracuna.cpp
 extern int gRegistar;
@@ -416,6 +417,8 @@ int main(int argc, char** argv) {
             gPuta = std::max(1, std::atoi(argv[i] + 7));
         else if (std::strncmp(argv[i], "--stampa=", 9) == 0)
             gStampa = std::max(200, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--knjizenje-ir=", 15) == 0)
+            gKnjizenjeIR = std::max(10, std::atoi(argv[i] + 15));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
         else if (std::strncmp(argv[i], "--delovi=", 9) == 0)

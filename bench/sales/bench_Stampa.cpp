@@ -6,6 +6,7 @@
 // foreign-currency TIP 2 print of one invoice of 2,000 lines: its reads and line table against
 // the raw queries of the same rows, and the whole print laid out.
 #include "bench/Memorija.h"
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/sales/Odgovori.h"
 #include "core/Modalno.h"
@@ -203,7 +204,9 @@ bool meriInoUsluga(const QSqlDatabase& db, int linija) {
                 {{s("z"), z}});
     std::vector<double> nasa, sirova;
     int redova = 0;
-    for (int k = 0; k < 3; ++k) {
+    constexpr int kKrugovaIno = 7;
+    Krugovi krugovi(kKrugovaIno, kKrugovaIno);
+    for (int k = 0; k < kKrugovaIno; ++k) {
         QElapsedTimer tm;
         tm.start();
         {
@@ -225,11 +228,13 @@ bool meriInoUsluga(const QSqlDatabase& db, int linija) {
         sirovUpit(db, s(kSiroviBrojevi), v);
         sirovUpit(db, s(kSiroviNaloziBenchStampa), v);
         sirova.push_back(sekundi(tm));
+        krugovi.dodaj(0, size_t(k), qint64(nasa.back() * 1e9), qint64(sirova.back() * 1e9));
     }
     std::printf(
         "  devizni TIP 2, %d stavki: citanja i linije %.3f s, sirovo %.3f s: odnos %.2f "
         "(cilj <= 2)\n",
         linija, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
+    krugovi.ispisi(linija, 1);
     int strana = 0;
     stampaIR::postaviPredaju(
         [&strana](std::shared_ptr<report::StranicaModel> m, bool) { strana = m->brojStrana(); });

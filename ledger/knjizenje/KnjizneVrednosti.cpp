@@ -1,6 +1,9 @@
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,8 +40,14 @@ void dodaj(RecordSet& rs, const Vrednost& v) { dokumenti::dodajVrednost(rs, v); 
 void dodaj(Vrednosti& v, const Vrednost& red) { v.push_back(red); }
 
 bool imaIznos(const QString& kod, int id) {
+    if (!jeRegistrovan(kod)) return false;
+    // On PostgreSQL the values' reads are announced first, so that BEGIN and all of them go in
+    // one exchange; a failed read has made the transaction rollback-only already.
+    Transakcija t(Transakcija::SaPrvomNaredbom{});
+    Sql::unapred(modBaza::cnBaza(), [&] { dokumenti::citajKnjizneVrednosti(kod, id); });
     const std::optional<Vrednosti> v = dokumenti::citajKnjizneVrednosti(kod, id);
     if (!v) return false;
+    t.Potvrdi();
     return std::any_of(v->begin(), v->end(), [](const Vrednost& r) {
         return std::fabs(ZaokruziNaParno(r.vrednost, 2)) >= 0.005;
     });

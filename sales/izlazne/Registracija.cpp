@@ -119,15 +119,12 @@ std::vector<GrupaKnjizenjaIzlazneRegistracija> grupeKnjizenjaIzlazneRegistracija
 // without tax, so that the sides balance. An invoice with nothing to book gives none.
 KnjizneVrednosti::Vrednosti knjizneVrednostiIzlazneRegistracija(const QSqlDatabase& db, int zirId) {
     KnjizneVrednosti::Vrednosti v;
+    // The reads do not wait on each other's rows, so that announced ahead (Sql::unapred) they
+    // all go in one exchange: the revenue lines are read whenever the goods lines are none.
     RecordSet z = Sql::upit(db,
                             s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id, Por_Id, Zir_Vrednost, "
                               "Zir_Porez FROM Zi_Rac WHERE Zir_Id = :Id"),
                             {{s("Id"), zirId}});
-    if (z.Eof()) return v;
-    using modStandardneFunkcije::DajBrojPolja;
-    const int plId = z.value(s("Pl_Id")).toInt(), flId = z.value(s("Fl_Id")).toInt(),
-              ojId = z.value(s("Oj_Id")).toInt(), zlgId = z.value(s("Zlg_Id")).toInt();
-    const double vrednost = DajBrojPolja(z.value(s("Zir_Vrednost")));
     std::vector<GrupaKnjizenjaIzlazneRegistracija> grupe = grupeKnjizenjaIzlazneRegistracija(
         Sql::upit(db,
                   s("SELECT r.Tr_Id, s.Por_Id, "
@@ -137,13 +134,20 @@ KnjizneVrednosti::Vrednosti knjizneVrednostiIzlazneRegistracija(const QSqlDataba
                     "JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE s.Zir_Id = :Id "
                     "GROUP BY s.Por_Id, r.Tr_Id ORDER BY s.Por_Id, r.Tr_Id"),
                   {{s("Id"), zirId}}));
-    if (grupe.empty()) {
+    const bool robni = !grupe.empty();
+    if (!robni)
         grupe = grupeKnjizenjaIzlazneRegistracija(Sql::upit(
             db,
             s("SELECT Tr_Id, Por_Id, SUM(Ip_Iznos - Ip_Porez) AS Osnovica, SUM(Ip_Porez) AS "
               "Porez, SUM(Ip_Nabavna_Vrednost) AS Nabavna FROM Ir_Prihodi WHERE Zir_Id = :Id "
               "GROUP BY Por_Id, Tr_Id ORDER BY Por_Id, Tr_Id"),
             {{s("Id"), zirId}}));
+    if (z.Eof()) return v;
+    using modStandardneFunkcije::DajBrojPolja;
+    const int plId = z.value(s("Pl_Id")).toInt(), flId = z.value(s("Fl_Id")).toInt(),
+              ojId = z.value(s("Oj_Id")).toInt(), zlgId = z.value(s("Zlg_Id")).toInt();
+    const double vrednost = DajBrojPolja(z.value(s("Zir_Vrednost")));
+    if (!robni) {
         if (grupe.empty()) {
             const double porez = DajBrojPolja(z.value(s("Zir_Porez")));
             grupe.push_back({.porId = z.value(s("Por_Id")).toInt(),

@@ -13,28 +13,44 @@
 namespace zorel::sales::izlazne {
 namespace {
 
-// A line with its article, unit, rate, goods type, group, producer, vehicle and engine types,
-// work order, book, its serial number or batch (the one movement on "IR" of the line's article)
-// and the quantity its allotments distribute.
-const char* kStavka =
-    "SELECT s.*, r.Tr_Id, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_Sifra_Dob, r.Rob_NAZIV AS "
-    "Rob_Naziv, r.Rob_Bar_Kod, r.Rob_Cena, r.Rob_Ima_Porez, r.Rob_Rabat, r.Rob_Broj_Kesa_U_Setu, "
-    "jm.Jm_Oznaka, p.Por_Stopa, t.Tr_Oznaka, tv.Tv_Naziv, tm.Tm_Naziv, n.Znl_Br_Dok, k.Knj_ISBN, "
-    "g.Grp_Naziv, sb.Sb_Broj, sb.Sb_Rok_Vazenja, sb.Sb_Broj_Certifikata, "
-    "SUBSTR(pr.Pl_Naziv, 1, 3) AS Oznaka_Proizvodjaca, "
-    "(SELECT COALESCE(SUM(a.Sirn_Kolicina), 0) FROM Si_Rac_Nalozi a WHERE a.Sir_Id = s.Sir_Id) "
-    "AS Rasporedjeno "
-    "FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id "
-    "LEFT JOIN Zag_Nal n ON n.Znl_Id = s.Znl_Id LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
-    "LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = r.Jm_Id "
-    "LEFT JOIN Tipovi_Vozila tv ON tv.Tv_Id = s.Tv_Id "
-    "LEFT JOIN Tipovi_Motora tm ON tm.Tm_Id = s.Tm_Id LEFT JOIN Knjige k ON k.Knj_Id = s.Rob_Id "
-    "LEFT JOIN Grupe_Roba g ON g.Grp_Id = r.Grp_Id "
-    "LEFT JOIN Pravna_Lica pr ON pr.Pl_Id = r.Pl_Id_Proizvodjac "
-    "LEFT JOIN Serijski_Brojevi sb ON sb.Sb_Id = (SELECT MIN(b.Sb_Id) FROM "
-    "Serijski_Brojevi_Promene m JOIN Serijski_Brojevi b ON b.Sb_Id = m.Sb_Id "
-    "JOIN Dokument d ON d.Dok_Id = m.Dok_Id WHERE d.Dok_Oznaka = :Dok AND m.Sbp_Ident = s.Sir_Id "
-    "AND b.Rob_Id = s.Rob_Id) ";
+// The lines that `uslov` selects (a condition on a Si_Rac column, written without an alias),
+// each with its article, unit, rate, goods type, group, producer, vehicle and engine types, work
+// order, book, its serial number or batch (the first movement on "IR" of the line and its
+// article) and the quantity its allotments distribute. The serial numbers and allotments of the
+// selected lines are grouped once, not looked up line by line.
+QString upitStavkiIR(const char* uslov) {
+    const QString u = QLatin1String(uslov);
+    return s("SELECT s.*, r.Tr_Id, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_Sifra_Dob, r.Rob_NAZIV AS "
+             "Rob_Naziv, r.Rob_Bar_Kod, r.Rob_Cena, r.Rob_Ima_Porez, r.Rob_Rabat, "
+             "r.Rob_Broj_Kesa_U_Setu, jm.Jm_Oznaka, p.Por_Stopa, t.Tr_Oznaka, tv.Tv_Naziv, "
+             "tm.Tm_Naziv, n.Znl_Br_Dok, k.Knj_ISBN, g.Grp_Naziv, sb.Sb_Broj, sb.Sb_Rok_Vazenja, "
+             "sb.Sb_Broj_Certifikata, SUBSTR(pr.Pl_Naziv, 1, 3) AS Oznaka_Proizvodjaca, "
+             "COALESCE(ra.Rasporedjeno, 0) AS Rasporedjeno "
+             "FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+             "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id "
+             "LEFT JOIN Zag_Nal n ON n.Znl_Id = s.Znl_Id LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
+             "LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = r.Jm_Id "
+             "LEFT JOIN Tipovi_Vozila tv ON tv.Tv_Id = s.Tv_Id "
+             "LEFT JOIN Tipovi_Motora tm ON tm.Tm_Id = s.Tm_Id "
+             "LEFT JOIN Knjige k ON k.Knj_Id = s.Rob_Id "
+             "LEFT JOIN Grupe_Roba g ON g.Grp_Id = r.Grp_Id "
+             "LEFT JOIN Pravna_Lica pr ON pr.Pl_Id = r.Pl_Id_Proizvodjac "
+             "LEFT JOIN (SELECT x.Sir_Id, SUM(a.Sirn_Kolicina) AS Rasporedjeno FROM "
+             "Si_Rac x JOIN Si_Rac_Nalozi a ON a.Sir_Id = x.Sir_Id WHERE x.") +
+           u +
+           s(" GROUP BY x.Sir_Id) ra ON ra.Sir_Id = s.Sir_Id "
+             // From the lines to their movements by (document, ident): SQLite keeps the
+             // order of a CROSS JOIN.
+             "LEFT JOIN (SELECT x.Sir_Id, MIN(b.Sb_Id) AS Sb_Id FROM Si_Rac x "
+             "CROSS JOIN Dokument d "
+             "JOIN Serijski_Brojevi_Promene m ON m.Dok_Id = d.Dok_Id AND m.Sbp_Ident = x.Sir_Id "
+             "JOIN Serijski_Brojevi b ON b.Sb_Id = m.Sb_Id AND b.Rob_Id = x.Rob_Id "
+             "WHERE d.Dok_Oznaka = :Dok AND x.") +
+           u +
+           s(" GROUP BY x.Sir_Id) sm ON sm.Sir_Id = s.Sir_Id "
+             "LEFT JOIN Serijski_Brojevi sb ON sb.Sb_Id = sm.Sb_Id WHERE s.") +
+           u;
+}
 
 // The firm's invoices of the period, not cancelled: @Od's day through @Do's.
 const char* kPeriod =
@@ -110,9 +126,9 @@ RecordSet dadezari(const PozivProcedure& p) {
 
 void registrujProcedureStavki() {
     KatalogProcedura::registruj(s("s_Si_Rac_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(
-            Sql::upitOpstimPlanom(p.db(), QLatin1String(kStavka) + s("WHERE s.Sir_Id = :SirId"),
-                                  {{s("Dok"), s("IR")}, {s("SirId"), p.pInt(s("@SirId"))}}));
+        static const QString sql = upitStavkiIR("Sir_Id = :SirId");
+        p.vratiSkup(Sql::upitOpstimPlanom(
+            p.db(), sql, {{s("Dok"), s("IR")}, {s("SirId"), p.pInt(s("@SirId"))}}));
     });
     KatalogProcedura::registruj(s("s_Si_Rac_Vidi_Elementarno"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT s.*, r.Tr_Id FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
@@ -120,18 +136,16 @@ void registrujProcedureStavki() {
                            {{s("SirId"), p.pInt(s("@SirId"))}}));
     });
     KatalogProcedura::registruj(s("s_Si_Rac_Lista"), [](PozivProcedure& p) {
+        static const QString sql = upitStavkiIR("Zir_Id = :ZirId") + s(" ORDER BY s.Sir_Red_Br");
         p.vratiSkup(Sql::upitOpstimPlanom(
-            p.db(), QLatin1String(kStavka) + s("WHERE s.Zir_Id = :ZirId ORDER BY s.Sir_Red_Br"),
-            {{s("Dok"), s("IR")}, {s("ZirId"), p.pInt(s("@ZirId"))}}));
+            p.db(), sql, {{s("Dok"), s("IR")}, {s("ZirId"), p.pInt(s("@ZirId"))}}));
     });
     // The same for a walk that changes the lines: on PostgreSQL they stay locked until the
     // caller's transaction ends (SQLite has one writer).
     KatalogProcedura::registruj(s("s_Si_Rac_Lista_Za_Izmenu"), [](PozivProcedure& p) {
+        static const QString sql = upitStavkiIR("Zir_Id = :ZirId") + s(" ORDER BY s.Sir_Red_Br");
         const bool pg = Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL;
-        p.vratiSkup(Sql::upit(p.db(),
-                              QLatin1String(kStavka) +
-                                  s("WHERE s.Zir_Id = :ZirId ORDER BY s.Sir_Red_Br") +
-                                  (pg ? s(" FOR UPDATE OF s") : QString()),
+        p.vratiSkup(Sql::upit(p.db(), sql + (pg ? s(" FOR UPDATE OF s") : QString()),
                               {{s("Dok"), s("IR")}, {s("ZirId"), p.pInt(s("@ZirId"))}}));
     });
 

@@ -340,12 +340,14 @@ void F_Ir_Knjiga::OsveziRed(int zirId) {
     osveziRedKnjige(zirId, true);
 }
 
-void F_Ir_Knjiga::osveziRedKnjige(int zirId, bool obnoviPogled) {
+void F_Ir_Knjiga::osveziRedKnjige(int zirId, bool obnoviPogled,
+                                  const knjigaIzlaznih::RedoviKnjige* procitani) {
     // Inside a walk down the view the panel stays as the walk left it.
     const bool ucitano = std::exchange(blnUcitano, false);
     RecordSet stari = rsZ().Clone();
     stari.Find(S("Zir_ID = ") + QString::number(tekuciId()));
-    const RecordSet red = knjigaIzlaznih::Red(zirId, sel.blnInostrani, stari);
+    const RecordSet red = procitani ? procitani->red(zirId, stari)
+                                    : knjigaIzlaznih::Red(zirId, sel.blnInostrani, stari);
     if (red.IsOpen() && red.RecordCount() > 0) Registar::OsveziRed(red, obnoviPogled);
     blnUcitano = ucitano;
 }

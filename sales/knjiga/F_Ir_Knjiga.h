@@ -100,7 +100,9 @@ class F_Ir_Knjiga : public Registar {
     // The invoice is posted to the ledger: the two errors titled "IR" shown (full locking).
     bool proknjizenZaIzmenu(int zirId);
     void odTekuceg(const std::function<void()>& radnja);
-    void osveziRedKnjige(int zirId, bool obnoviPogled);
+    // The row of the invoice read again (from `procitani` when given, read with others).
+    void osveziRedKnjige(int zirId, bool obnoviPogled,
+                         const knjigaIzlaznih::RedoviKnjige* procitani = nullptr);
     void panelSerije();
     void napraviMenije();
     int tekuciId() const;

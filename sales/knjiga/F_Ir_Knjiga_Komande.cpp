@@ -216,8 +216,8 @@ void F_Ir_Knjiga::RasknjiziRed() {
     FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
 }
 
-// The rows the walk changes are read back after it and the view rebuilt once, so that the walk
-// visits every row it started with, under the filter in force.
+// The rows the walk changes are read back after it, all at once, and the view rebuilt once, so that
+// the walk visits every row it started with, under the filter in force.
 void F_Ir_Knjiga::odTekuceg(const std::function<void()>& radnja) {
     if (tekuciRed() < 0) return;
     blnUcitano = false;
@@ -232,9 +232,12 @@ void F_Ir_Knjiga::odTekuceg(const std::function<void()>& radnja) {
         }
     }
     const int tekuci = tekuciRed();
+    QList<int> ids;
+    for (const auto& o : odlozeni) ids << o.second;
+    const knjigaIzlaznih::RedoviKnjige procitani(ids, sel.blnInostrani);
     for (const auto& [red, zirId] : odlozeni) {
         PostaviRed(red);
-        osveziRedKnjige(zirId, false);
+        osveziRedKnjige(zirId, false, &procitani);
     }
     if (!odlozeni.empty()) {
         PostaviRed(tekuci);

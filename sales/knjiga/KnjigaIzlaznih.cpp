@@ -494,6 +494,33 @@ RecordSet Red(int zirId, bool inostrani, const RecordSet& stari) {
     return RedIzRacuna(k, inostrani, stope.join(QLatin1Char(',')), stari);
 }
 
+RedoviKnjige::RedoviKnjige(const QList<int>& zirIds, bool inostrani) : inostrani_(inostrani) {
+    if (zirIds.isEmpty()) return;
+    try {
+        RecordSet z = clsZirKnjiga::IzlistajSvojstva(zirIds);
+        const RecordSet p = clsPrihodi::StopeRacuna(zirIds);
+        for (RecordSet l = p.Clone(); !l.Eof(); l.MoveNext())
+            stope_[l.value(0).toInt()] << tekstStopeIR(DajBrojPolja(l.value(1)));
+        const int id = z.indeksPolja(S("Zir_Id"));
+        for (z.MoveFirst(); !z.Eof(); z.MoveNext())
+            mesta_.insert(z.value(id).toInt(), z.bookmark());
+        zaglavlja_ = std::move(z);
+    } catch (const std::exception&) {
+        mesta_.clear();
+    }
+}
+
+RecordSet RedoviKnjige::red(int zirId, const RecordSet& stari) const {
+    const auto m = mesta_.constFind(zirId);
+    if (m == mesta_.cend()) return RecordSet();
+    RecordSet z = zaglavlja_.Clone();
+    z.setBookmark(*m);
+    clsZirKnjiga k;
+    k.PostaviIzReda(z);
+    const QStringList stope = k.lngBrojPrihoda != 0 ? stope_.value(zirId) : QStringList();
+    return RedIzRacuna(k, inostrani_, stope.join(QLatin1Char(',')), stari);
+}
+
 }  // namespace knjigaIzlaznih
 }  // namespace zorel
 

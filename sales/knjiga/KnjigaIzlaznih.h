@@ -7,8 +7,11 @@
 #include "sales/avansi/KnjigaAvansa.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace zorel {
 
@@ -59,6 +62,21 @@ RecordSet RedIzRacuna(const clsZirKnjiga& k, bool inostrani, const QString& stop
 
 // The invoice's row read from the database; a closed set when it cannot be read.
 RecordSet Red(int zirId, bool inostrani, const RecordSet& stari = RecordSet());
+
+// Several invoices' rows as Red gives each, read at once: their headers in one read, their
+// revenue lines' rates in another. None when a read fails.
+class RedoviKnjige {
+  public:
+    RedoviKnjige(const QList<int>& zirIds, bool inostrani);
+    // The invoice's row; a closed set when it was not read.
+    RecordSet red(int zirId, const RecordSet& stari = RecordSet()) const;
+
+  private:
+    bool inostrani_;
+    RecordSet zaglavlja_;
+    QHash<int, RecordSet::Bookmark> mesta_;
+    QHash<int, QStringList> stope_;
+};
 
 }  // namespace knjigaIzlaznih
 }  // namespace zorel

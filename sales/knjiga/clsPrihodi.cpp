@@ -2,8 +2,10 @@
 
 #include "core/Parametri.h"
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
 #include "data/Sql.h"
 
 #include <exception>
@@ -22,6 +24,17 @@ const QString kIzvorPrihodi = QStringLiteral("BUS.IR Prihodi");
 
 clsPrihodi::~clsPrihodi() {
     for (RecordSet* rs : {&rsLista, &rsJedan, &rsRacuni}) modStandardneFunkcije::ZatvoriRs(*rs);
+}
+
+RecordSet clsPrihodi::StopeRacuna(const QList<int>& zirIds) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    const Dijalekt::Motor m = Dijalekt::motor(db);
+    return Sql::upit(db,
+                     QStringLiteral("SELECT i.Zir_Id, p.Por_Stopa FROM Ir_Prihodi i LEFT JOIN "
+                                    "Porezi p ON p.Por_Id = i.Por_Id WHERE i.Zir_Id") +
+                         Dijalekt::uListiBrojeva(m, QStringLiteral("Ids")) +
+                         QStringLiteral(" ORDER BY i.Zir_Id, i.Ip_Id"),
+                     {{QStringLiteral("Ids"), Dijalekt::listaBrojeva(m, zirIds)}});
 }
 
 int clsPrihodi::Izlistaj(int zirId) {

@@ -22,6 +22,9 @@ class clsPrihodi {
 
     // The invoice's lines with Tr_NAZIV and Por_Stopa; a failure keeps the list.
     int Izlistaj(int lngZirId);
+    // The rates of the revenue lines of the invoices (Zir_Id, Por_Stopa) in one read, each
+    // invoice's in Izlistaj's order; Greska when the read fails.
+    static RecordSet StopeRacuna(const QList<int>& zirIds);
     // The line into rsJedan; a failure keeps it.
     int Vidi(int lngIpId);
     // The new Ip_Id; -1 when the procedure gave none; 0 after a reported error.

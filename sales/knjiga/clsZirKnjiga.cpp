@@ -9,6 +9,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/DBAccess.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -246,80 +247,91 @@ bool clsZirKnjiga::PostaviSvojstva(int zirId) {
                                            knjiga::SpojeviKnjige() + s(" WHERE r.Zir_Id = :Id"),
                                        {{s("Id"), zirId}});
         if (rs.Eof()) return false;
-        const auto id = [&](const char* k, int zaNull) {
-            const QVariant v = rs.value(QLatin1String(k));
-            return v.isNull() ? zaNull : v.toInt();
-        };
-        const auto tekst = [&](const char* k) { return DajTekstPolja(rs.value(QLatin1String(k))); };
-        const auto iznos = [&](const char* k) { return DajBrojPolja(rs.value(QLatin1String(k))); };
-        const auto zast = [&](const char* k) {
-            return DajLogickoPolja(rs.value(QLatin1String(k)));
-        };
-        const auto dan = [&](const char* k) {
-            const QVariant v = rs.value(QLatin1String(k));
-            return v.isNull() ? QDateTime() : DajDatumPolja(v);
-        };
-        lngZirId = id("Zir_Id", 0);
-        lngPlId = id("Pl_Id", -1);
-        lngFlId = id("Fl_Id", -1);
-        lngSrId = id("Sr_Id", -1);
-        lngOjId = id("Oj_Id", -1);
-        lngPjIdKomitenta = id("Pj_Id_Komitenta", -1);
-        lngNplId = id("Npl_Id", 0);
-        lngTrId = id("Tr_Id", 0);
-        lngPorId = id("Por_Id", -1);
-        lngValId = id("Val_Id", -1);
-        lngZlgId = id("Zlg_Id", -1);
-        lngUgoId = id("Ugo_Id", -1);
-        lngTirId = id("Tir_Id", 0);
-        lngRedBr = id("Zir_Red_Br", 0);
-        strBrdok = tekst("Zir_Br_Dok");
-        datDatum = dan("Zir_Datum");
-        datValuta = dan("Zir_Valuta");
-        dblVrednost = iznos("Zir_Vrednost");
-        blnImaPorez = zast("Zir_Ima_Porez");
-        dblPorez = iznos("Zir_Porez");
-        dblKurs = iznos("Zir_Kurs");
-        strNapomena = tekst("Zir_Napomena");
-        strNapomenaOpo = tekst("Zir_NAPOMENA_OPO");
-        blnStorno = zast("Zir_Storno");
-        blnIno = zast("Zir_Ino") || zast("Zir_Inostrani");
-        blnPoklon = zast("Zir_Poklon");
-        blnZalog = zast("Zir_Zalog");
-        blnReeksport = zast("Zir_Reeksport");
-        blnProknjizenoRob = zast("Zir_Proknjizeno");
-        blnProknjizenoFin = zast("Zir_Proknjizeno_Fin");
-        blnPonovljenRedniBroj = false;
-        strPL = tekst("Naziv");
-        strPIB = tekst("PIB");
-        strPLSifra = tekst("Pl_Sifra");
-        strStatus = tekst("Sr_Naziv");
-        strStatusOznaka = tekst("Sr_Oznaka");
-        strOj = tekst("Oj_Naziv");
-        strOJOznaka = tekst("Oj_Oznaka");
-        strNacinPlacanja = tekst("Npl_Naziv");
-        strTrBroj = tekst("Tr_Broj");
-        strBanka = tekst("Banka");
-        dblStopa = iznos("Por_Stopa");
-        strPorez = (dblStopa != 0 ? QString::number(dblStopa) + s("%") : QString()) + s(":") +
-                   tekst("Por_Opis");
-        strValuta = tekst("Val_Naziv");
-        strValutaOznaka = tekst("Val_Oznaka");
-        lngPjRedBr = id("Pj_Red_Br", 0);
-        strPjKomitenta = tekst("Pj_Naziv");
-        strLager = tekst("Zlg_Naziv");
-        strTirNaziv = tekst("Tir_Naziv");
-        strTirOznaka = tekst("Tir_Oznaka");
-        strDeponent = tekst("Deponent");
-        dblZirPlaceno = iznos("Zir_Placeno");
-        dblZirPlacenoDev = iznos("Zir_Placeno_Dev");
-        lngBrojPrihoda = id("Broj_Prihoda", 0);
-        dblZatvoreno = iznos("Zatvoreno");
-        dblOdobreno = iznos("Odobreno");
+        PostaviIzReda(rs);
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+RecordSet clsZirKnjiga::IzlistajSvojstva(const QList<int>& zirIds) {
+    const QSqlDatabase db = bazaKnjige();
+    const Dijalekt::Motor m = Dijalekt::motor(db);
+    return Sql::upit(db,
+                     s("SELECT r.*, ") + knjiga::IzvedeneKolone(db) + knjiga::SpojeviKnjige() +
+                         s(" WHERE r.Zir_Id") + Dijalekt::uListiBrojeva(m, s("Ids")),
+                     {{s("Ids"), Dijalekt::listaBrojeva(m, zirIds)}});
+}
+
+void clsZirKnjiga::PostaviIzReda(const RecordSet& rs) {
+    const auto id = [&](const char* k, int zaNull) {
+        const QVariant v = rs.value(QLatin1String(k));
+        return v.isNull() ? zaNull : v.toInt();
+    };
+    const auto tekst = [&](const char* k) { return DajTekstPolja(rs.value(QLatin1String(k))); };
+    const auto iznos = [&](const char* k) { return DajBrojPolja(rs.value(QLatin1String(k))); };
+    const auto zast = [&](const char* k) { return DajLogickoPolja(rs.value(QLatin1String(k))); };
+    const auto dan = [&](const char* k) {
+        const QVariant v = rs.value(QLatin1String(k));
+        return v.isNull() ? QDateTime() : DajDatumPolja(v);
+    };
+    lngZirId = id("Zir_Id", 0);
+    lngPlId = id("Pl_Id", -1);
+    lngFlId = id("Fl_Id", -1);
+    lngSrId = id("Sr_Id", -1);
+    lngOjId = id("Oj_Id", -1);
+    lngPjIdKomitenta = id("Pj_Id_Komitenta", -1);
+    lngNplId = id("Npl_Id", 0);
+    lngTrId = id("Tr_Id", 0);
+    lngPorId = id("Por_Id", -1);
+    lngValId = id("Val_Id", -1);
+    lngZlgId = id("Zlg_Id", -1);
+    lngUgoId = id("Ugo_Id", -1);
+    lngTirId = id("Tir_Id", 0);
+    lngRedBr = id("Zir_Red_Br", 0);
+    strBrdok = tekst("Zir_Br_Dok");
+    datDatum = dan("Zir_Datum");
+    datValuta = dan("Zir_Valuta");
+    dblVrednost = iznos("Zir_Vrednost");
+    blnImaPorez = zast("Zir_Ima_Porez");
+    dblPorez = iznos("Zir_Porez");
+    dblKurs = iznos("Zir_Kurs");
+    strNapomena = tekst("Zir_Napomena");
+    strNapomenaOpo = tekst("Zir_NAPOMENA_OPO");
+    blnStorno = zast("Zir_Storno");
+    blnIno = zast("Zir_Ino") || zast("Zir_Inostrani");
+    blnPoklon = zast("Zir_Poklon");
+    blnZalog = zast("Zir_Zalog");
+    blnReeksport = zast("Zir_Reeksport");
+    blnProknjizenoRob = zast("Zir_Proknjizeno");
+    blnProknjizenoFin = zast("Zir_Proknjizeno_Fin");
+    blnPonovljenRedniBroj = false;
+    strPL = tekst("Naziv");
+    strPIB = tekst("PIB");
+    strPLSifra = tekst("Pl_Sifra");
+    strStatus = tekst("Sr_Naziv");
+    strStatusOznaka = tekst("Sr_Oznaka");
+    strOj = tekst("Oj_Naziv");
+    strOJOznaka = tekst("Oj_Oznaka");
+    strNacinPlacanja = tekst("Npl_Naziv");
+    strTrBroj = tekst("Tr_Broj");
+    strBanka = tekst("Banka");
+    dblStopa = iznos("Por_Stopa");
+    strPorez = (dblStopa != 0 ? QString::number(dblStopa) + s("%") : QString()) + s(":") +
+               tekst("Por_Opis");
+    strValuta = tekst("Val_Naziv");
+    strValutaOznaka = tekst("Val_Oznaka");
+    lngPjRedBr = id("Pj_Red_Br", 0);
+    strPjKomitenta = tekst("Pj_Naziv");
+    strLager = tekst("Zlg_Naziv");
+    strTirNaziv = tekst("Tir_Naziv");
+    strTirOznaka = tekst("Tir_Oznaka");
+    strDeponent = tekst("Deponent");
+    dblZirPlaceno = iznos("Zir_Placeno");
+    dblZirPlacenoDev = iznos("Zir_Placeno_Dev");
+    lngBrojPrihoda = id("Broj_Prihoda", 0);
+    dblZatvoreno = iznos("Zatvoreno");
+    dblOdobreno = iznos("Odobreno");
 }
 
 bool clsZirKnjiga::DaLiJeRacunRobni(int zirId) {

@@ -63,6 +63,11 @@ class clsZirKnjiga {
     // The invoice with every joined property; false when it is missing or on an error (the
     // properties then keep their values).
     bool PostaviSvojstva(int lngZirId);
+    // The invoices of the ids with the columns PostaviSvojstva reads, in one read (a row for
+    // each one found, in no order); Greska when the read fails.
+    static RecordSet IzlistajSvojstva(const QList<int>& zirIds);
+    // The properties from the current row of such a set.
+    void PostaviIzReda(const RecordSet& rs);
     // The book of the active firm for the period (invalid dates: open), one row per revenue
     // line (s_Zi_Rac_Knjiga_Lista); an error keeps the previous list.
     int Izlistaj(const QDateTime& datOd, const QDateTime& datDo);

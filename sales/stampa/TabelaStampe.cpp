@@ -52,19 +52,28 @@ TabelaStampe::TabelaStampe(bool redBrCeo, bool serije, bool sifra)
 }
 
 Red TabelaStampe::IzStavke(const RecordSet& st) {
+    // The fields' places, looked up again only for a set of other fields.
+    enum { kRedBr, kNaziv, kKolicina, kJm, kCena, kRabat, kStopa, kPorez, kVrednost };
+    thread_local MestaPolja mesta({s("Sir_Red_Br"), s("Rob_NAZIV"), s("Sir_Kolicina"),
+                                   s("Jm_Oznaka"), s("Sir_Cena"), s("Sir_Rabat"), s("Por_Stopa"),
+                                   s("Sir_Porez"), s("Sir_Vrednost")});
+    const std::vector<int>& m = mesta.u(st);
+    const auto polje = [&](int k) {
+        return m[size_t(k)] < 0 ? QVariant() : st.value(m[size_t(k)]);
+    };
     Red r;
-    r.redBr = DajBrojPolja(poljeTabelaStampe(st, "Sir_Red_Br"));
-    r.opis = uYu(DajTekstPolja(poljeTabelaStampe(st, "Rob_NAZIV")));
-    r.kolicina = DajBrojPolja(poljeTabelaStampe(st, "Sir_Kolicina"));
-    r.jm = uYu(poljeTabelaStampe(st, "Jm_Oznaka").toString());
-    const double cena = DajBrojPolja(poljeTabelaStampe(st, "Sir_Cena"));
-    const double rabat = DajBrojPolja(poljeTabelaStampe(st, "Sir_Rabat"));
+    r.redBr = DajBrojPolja(polje(kRedBr));
+    r.opis = uYu(DajTekstPolja(polje(kNaziv)));
+    r.kolicina = DajBrojPolja(polje(kKolicina));
+    r.jm = uYu(polje(kJm).toString());
+    const double cena = DajBrojPolja(polje(kCena));
+    const double rabat = DajBrojPolja(polje(kRabat));
     r.cena = cena;
     r.rabat = rabat;
-    r.stopa = DajBrojPolja(poljeTabelaStampe(st, "Por_Stopa"));
+    r.stopa = DajBrojPolja(polje(kStopa));
     r.osnovica = Osnovica(cena, r.kolicina, rabat);
-    r.porez = DajBrojPolja(poljeTabelaStampe(st, "Sir_Porez"));
-    r.vrednost = DajBrojPolja(poljeTabelaStampe(st, "Sir_Vrednost"));
+    r.porez = DajBrojPolja(polje(kPorez));
+    r.vrednost = DajBrojPolja(polje(kVrednost));
     return r;
 }
 

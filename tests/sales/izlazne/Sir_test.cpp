@@ -1,7 +1,9 @@
 // The outgoing invoice line class: tax and value on every save, ordinals, refusals on a posted
 // invoice, the revenue lines and serial-number movements that follow a line, the work-order
 // allotments, the consignment discount and whole-or-nothing saves and deletes.
+#include "core/Parametri.h"
 #include "core/modBaza.h"
+#include "data/DBAccess.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
@@ -692,6 +694,82 @@ TEST_F(SirDb, WorkOrderAllotments) {
     EXPECT_EQ(s.rsNalozi.RecordCount(), 1);
     ASSERT_TRUE(s.Brisi(sirId));
     EXPECT_EQ(brojRedova("Si_Rac_Nalozi"), 1);
+}
+
+// An invoice's lines with their serial numbers and allotments, as the list, the list for a
+// change and each line alone read them: the first "IR" movement of the line's own article, none
+// from another document or article; the allotments of the line only, with fractions.
+TEST_F(SirDb, LinesWithSerialNumbersAndAllotments) {
+    const int zirId = racun();
+    const int drugiRacun = racun();
+    const int robA = roba(tSir("A")), robB = roba(tSir("B"));
+    const int l1 = stavka(zirId, robA, 4, 3.333, 99.99);
+    const int l2 = stavka(zirId, robB, 4, 1.5, 12.34);
+    const int l3 = stavka(zirId, robA, 4, 2, 0.01);
+    const int l4 = stavka(zirId, robB, 4, 0.125, 99.99);
+    const int tudja = stavka(drugiRacun, robA, 4, 1, 1);
+    const auto broj = [&](int robId, const char* sb) {
+        return id(tSir("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, :b) "
+                       "RETURNING Sb_Id"),
+                  {{tSir("r"), robId}, {tSir("b"), tSir(sb)}});
+    };
+    const auto promena = [&](int sbId, const char* dok, int sirId) {
+        Sql::izvrsi(db(),
+                    tSir("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, "
+                         "Sbp_Ulaz, Sbp_Izlaz) VALUES (:s, (SELECT Dok_Id FROM Dokument WHERE "
+                         "Dok_Oznaka = :d), :i, 0, 1)"),
+                    {{tSir("s"), sbId}, {tSir("d"), tSir(dok)}, {tSir("i"), sirId}});
+    };
+    const int sb1 = broj(robA, "SB-1"), sb2 = broj(robA, "SB-2");
+    promena(sb2, "IR", l1);
+    promena(sb1, "IR", l1);                     // the first of two
+    promena(broj(robA, "SB-UR"), "UR", l3);     // another document's movement
+    promena(broj(robA, "SB-TUDJI"), "IR", l4);  // another article's number
+    promena(broj(robA, "SB-3"), "IR", tudja);
+    clsSir s;
+    ASSERT_GT(s.DodajNalogPoStavci(nalog("N1", 10), l1, 1.25), 0);
+    ASSERT_GT(s.DodajNalogPoStavci(nalog("N2", 10), l1, 0.5), 0);
+    ASSERT_GT(s.DodajNalogPoStavci(nalog("N3", 10), l4, 0.125), 0);
+    ASSERT_GT(s.DodajNalogPoStavci(nalog("N4", 10), tudja, 1), 0);
+    struct Red {
+        int sirId;
+        const char* serija;  // nullptr: none
+        double rasporedjeno, vrednost;
+    };
+    const Red ocekivano[] = {{l1, "SB-1", 1.75, 333.27},
+                             {l2, nullptr, 0, 18.51},
+                             {l3, nullptr, 0, 0.02},
+                             {l4, nullptr, 0.125, 12.50}};
+    const auto proveri = [&](RecordSet rs, const char* kako) {
+        ASSERT_EQ(rs.RecordCount(), 4) << kako;
+        rs.MoveFirst();
+        for (const Red& r : ocekivano) {
+            EXPECT_EQ(rs.value(tSir("Sir_Id")).toInt(), r.sirId) << kako;
+            EXPECT_EQ(rs.value(tSir("Sb_Broj")).isNull(), !r.serija) << kako << r.sirId;
+            if (r.serija) EXPECT_EQ(rs.value(tSir("Sb_Broj")).toString(), tSir(r.serija)) << kako;
+            EXPECT_NEAR(rs.value(tSir("Rasporedjeno")).toDouble(), r.rasporedjeno, 1e-9) << kako;
+            EXPECT_NEAR(
+                rs.value(tSir("Sir_Kolicina")).toDouble() * rs.value(tSir("Sir_Cena")).toDouble(),
+                r.vrednost, 0.005)
+                << kako;
+            rs.MoveNext();
+        }
+    };
+    ASSERT_TRUE(s.NapuniListu(zirId));
+    proveri(s.rsLista, "lista");
+    {
+        Transakcija t;
+        proveri(DBAccess().RunSPReturnRS(tSir("s_Si_Rac_Lista_Za_Izmenu"),
+                                         {parametri::ceo("@ZirId", zirId)}),
+                "za izmenu");
+        t.Potvrdi();
+    }
+    for (const Red& r : ocekivano) {
+        clsSir jedna;
+        ASSERT_TRUE(jedna.PostaviSvojstva(r.sirId));
+        EXPECT_EQ(jedna.strSerBr, r.serija ? tSir(r.serija) : QString()) << r.sirId;
+        EXPECT_NEAR(jedna.dblRasporedjeno, r.rasporedjeno, 1e-9) << r.sirId;
+    }
 }
 
 // The discount of the latest delivery note into the consignment store; none: 0.

@@ -338,6 +338,41 @@ TEST_F(IrKnjigaKomandeDb, KnjizenjeOdTekucegReda) {
     k.close();
 }
 
+// The rows a walk reads back at once are the rows read one by one: an entry of the header's
+// value and rate, one of revenue lines at two rates, a foreign one with a payment, each
+// book; an invoice not found, or not asked for, has none.
+TEST_F(IrKnjigaKomandeDb, RedoviProcitaniZajednoKaoJedanPoJedan) {
+    const int a = racun({.redBr = 1, .pl = kupac, .porId = 4, .vrednost = 120.01, .porez = 20.0});
+    const int b = racun({.redBr = 2,
+                         .pl = kupac,
+                         .vrednost = 509.93,
+                         .porez = 76.65,
+                         .prihodi = {{4, 399.92, 66.65, 250.13}, {5, 110.01, 10.0, 0}}});
+    const int c = racun({.redBr = 3,
+                         .pl = stranac,
+                         .porId = 5,
+                         .vrednost = 333.27,
+                         .porez = 30.3,
+                         .kurs = 117.25,
+                         .ino = -1});
+    Sql::izvrsi(db(), t("INSERT INTO Uplate (Zir_Id, Upl_Potrazuje) VALUES (:z, 100.01)"),
+                {{t("z"), c}});
+    const int nema = c + 1000;
+    for (const bool ino : {false, true}) {
+        const knjigaIzlaznih::RedoviKnjige zajedno({a, b, c, nema}, ino);
+        for (const int id : {a, b, c}) {
+            const RecordSet jedan = knjigaIzlaznih::Red(id, ino);
+            const RecordSet red = zajedno.red(id);
+            ASSERT_TRUE(jedan.IsOpen() && red.IsOpen()) << id;
+            ASSERT_EQ(red.FieldCount(), jedan.FieldCount());
+            for (int i = 0; i < red.FieldCount(); ++i)
+                EXPECT_EQ(red.value(i), jedan.value(i)) << id << " " << i;
+        }
+        EXPECT_FALSE(zajedno.red(nema).IsOpen());
+        EXPECT_FALSE(zajedno.red(a - 1).IsOpen());
+    }
+}
+
 // The domestic card by the legal person or the natural person, the foreign one by the legal
 // person; shown beside the book.
 TEST_F(IrKnjigaKomandeDb, KarticaPoSerijiIOsobi) {
