@@ -341,11 +341,18 @@ void F_Ir_Knjiga::OsveziRed(int zirId) {
 }
 
 void F_Ir_Knjiga::osveziRedKnjige(int zirId, bool obnoviPogled,
-                                  const knjigaIzlaznih::RedoviKnjige* procitani) {
+                                  const knjigaIzlaznih::RedoviKnjige* procitani,
+                                  const QHash<int, RecordSet::Bookmark>* mesta) {
     // Inside a walk down the view the panel stays as the walk left it.
     const bool ucitano = std::exchange(blnUcitano, false);
     RecordSet stari = rsZ().Clone();
-    stari.Find(S("Zir_ID = ") + QString::number(tekuciId()));
+    if (!mesta) {
+        stari.Find(S("Zir_ID = ") + QString::number(tekuciId()));
+    } else if (const auto m = mesta->constFind(tekuciId()); m != mesta->cend()) {
+        stari.setBookmark(*m);
+    } else {
+        stari = RecordSet();  // not in the view: nothing kept
+    }
     const RecordSet red = procitani ? procitani->red(zirId, stari)
                                     : knjigaIzlaznih::Red(zirId, sel.blnInostrani, stari);
     if (red.IsOpen() && red.RecordCount() > 0) Registar::OsveziRed(red, obnoviPogled);

@@ -100,9 +100,11 @@ class F_Ir_Knjiga : public Registar {
     // The invoice is posted to the ledger: the two errors titled "IR" shown (full locking).
     bool proknjizenZaIzmenu(int zirId);
     void odTekuceg(const std::function<void()>& radnja);
-    // The row of the invoice read again (from `procitani` when given, read with others).
+    // The row of the invoice read again (from `procitani` when given, read with others); its
+    // old row found through `mesta` (the view's rows by id) when given.
     void osveziRedKnjige(int zirId, bool obnoviPogled,
-                         const knjigaIzlaznih::RedoviKnjige* procitani = nullptr);
+                         const knjigaIzlaznih::RedoviKnjige* procitani = nullptr,
+                         const QHash<int, RecordSet::Bookmark>* mesta = nullptr);
     void panelSerije();
     void napraviMenije();
     int tekuciId() const;

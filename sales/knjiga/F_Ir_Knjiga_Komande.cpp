@@ -235,9 +235,17 @@ void F_Ir_Knjiga::odTekuceg(const std::function<void()>& radnja) {
     QList<int> ids;
     for (const auto& o : odlozeni) ids << o.second;
     const knjigaIzlaznih::RedoviKnjige procitani(ids, sel.blnInostrani);
+    // The view's rows by id, found once (each row is rewritten in place).
+    QHash<int, RecordSet::Bookmark> mesta;
+    if (!odlozeni.empty()) {
+        RecordSet r = rsZ().Clone();
+        const int k = r.indeksPolja(s("Zir_ID"));
+        for (r.MoveFirst(); k >= 0 && !r.Eof(); r.MoveNext())
+            if (!mesta.contains(r.value(k).toInt())) mesta.insert(r.value(k).toInt(), r.bookmark());
+    }
     for (const auto& [red, zirId] : odlozeni) {
         PostaviRed(red);
-        osveziRedKnjige(zirId, false, &procitani);
+        osveziRedKnjige(zirId, false, &procitani, &mesta);
     }
     if (!odlozeni.empty()) {
         PostaviRed(tekuci);
