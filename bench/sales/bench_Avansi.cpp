@@ -18,9 +18,6 @@
 
 namespace zorel::bench {
 
-extern long gNaredbi;                       // bench_Racuni.cpp
-void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
-
 namespace {
 
 constexpr int kAvansa = 10000;

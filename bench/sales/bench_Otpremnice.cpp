@@ -19,9 +19,6 @@
 
 namespace zorel::bench {
 
-extern long gNaredbi;                       // bench_Racuni.cpp
-void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
-
 // A wholesale location whose articles hold plenty at the average 50, and a buyer.
 OsnovaOtp osnovaOtp(const QSqlDatabase& db) {
     OsnovaOtp o;

@@ -12,8 +12,6 @@
 #include <cstdio>
 
 namespace zorel::bench {
-extern long gNaredbi;                       // bench_Racuni.cpp
-void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
 namespace {
 
 constexpr int kStavkiPodele = 500, kJedinicaPodele = 30, kArtikalaPodele = 200;

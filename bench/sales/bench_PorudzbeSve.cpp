@@ -17,8 +17,6 @@
 #include <map>
 
 namespace zorel::bench {
-extern long gNaredbi;                       // bench_Racuni.cpp
-void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
 namespace {
 
 constexpr int kPorudzbiSvih = 500, kStavkiSvih = 10, kArtikalaSvih = 200;

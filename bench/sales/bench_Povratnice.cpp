@@ -20,9 +20,6 @@
 
 namespace zorel::bench {
 
-extern long gNaredbi;                       // bench_Racuni.cpp
-void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
-
 namespace {
 
 constexpr int kPovratnica = 1000, kStavkiPov = 10, kPovratnicaRegistra = 20000;

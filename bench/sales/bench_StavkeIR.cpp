@@ -20,9 +20,7 @@
 
 namespace zorel::bench {
 
-extern long gNaredbi;                       // bench_Racuni.cpp
-void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
-extern int gPuta;                           // bench_Racuni.cpp
+extern int gPuta;  // bench_Racuni.cpp
 
 namespace {
 
