@@ -13,7 +13,9 @@
 #include <QString>
 #include <QVariant>
 #include <span>
+#include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace zorel::zapis {
 
@@ -87,12 +89,41 @@ void postavi(Z& z, const K& k, const QVariant& v) {
         k.clan);
 }
 
+// The places of a column table's columns in rs's fields (-1 for none), kept per table and
+// looked up again only when a set with other fields comes.
+template <class K>
+const std::vector<int>& mestaKolona(const RecordSet& rs, std::span<const K> kolone) {
+    struct Mesta {
+        std::vector<const char*> kolone;  // the table's names, as a check of the key
+        MestaPolja mesta;
+    };
+    thread_local std::unordered_map<const void*, Mesta> kes;
+    auto it = kes.find(kolone.data());
+    const auto iste = [&](const Mesta& m) {
+        if (m.kolone.size() != kolone.size()) return false;
+        for (size_t i = 0; i < kolone.size(); ++i)
+            if (m.kolone[i] != kolone[i].kolona) return false;
+        return true;
+    };
+    if (it == kes.end() || !iste(it->second)) {
+        std::vector<const char*> k;
+        std::vector<QString> imena;
+        for (const auto& x : kolone) {
+            k.push_back(x.kolona);
+            imena.push_back(QLatin1String(x.kolona));
+        }
+        it = kes.insert_or_assign(kolone.data(), Mesta{std::move(k), MestaPolja(std::move(imena))})
+                 .first;
+    }
+    return it->second.mesta.u(rs);
+}
+
 // The record's fields from the current row; a column the row lacks leaves its member as it is.
 template <class K>
 void uZapis(ZapisOd<K>& z, const RecordSet& rs, std::span<const K> kolone) {
-    for (const K& k : kolone)
-        if (const int i = rs.indeksPolja(QLatin1String(k.kolona)); i >= 0)
-            postavi(z, k, rs.value(i));
+    const std::vector<int>& m = mestaKolona(rs, kolone);
+    for (size_t i = 0; i < kolone.size(); ++i)
+        if (m[i] >= 0) postavi(z, kolone[i], rs.value(m[i]));
 }
 
 // The record of the current row; a column the row lacks leaves its member empty.
@@ -106,9 +137,7 @@ ZapisOd<K> izReda(const RecordSet& rs, std::span<const K> kolone) {
 // The members of the columns the current row has, into a record kept otherwise as it is.
 template <class K>
 void uZapis(const RecordSet& rs, std::span<const K> kolone, ZapisOd<K>& z) {
-    for (const K& k : kolone)
-        if (const int i = rs.indeksPolja(QLatin1String(k.kolona)); i >= 0)
-            postavi(z, k, rs.value(i));
+    uZapis(z, rs, kolone);
 }
 
 // The parameter of one field, typed by its member; an invalid date passes as none.

@@ -64,6 +64,36 @@ TEST(Zapis, RedUZapis) {
     EXPECT_EQ(prazan.lngGrpId, 0);
 }
 
+// Rows of sets with other fields, or other orders, read in turn through one table; and two
+// tables built one after the other in the same place, each read by its own names.
+TEST(Zapis, RedoviRaznihSkupova) {
+    RecordSet drugi = RecordSet::napravi({{QStringLiteral("Art_Cena"), AdoTip::adDouble, 8},
+                                          {QStringLiteral("Art_Napomena"), AdoTip::adVarWChar, 20},
+                                          {QStringLiteral("Art_Naziv"), AdoTip::adVarWChar, 20}});
+    drugi.dodajRed({3.333 * 99.99, QStringLiteral("napomena"), QStringLiteral("Kafa")});
+    drugi.zavrsiUcitavanje();
+    for (int i = 0; i < 2; ++i) {
+        const Artikal a = zapis::izReda(red(QStringLiteral("Čaj"), 7, kRok), kArtikal);
+        EXPECT_EQ(a.strNaziv, QStringLiteral("Čaj"));
+        EXPECT_DOUBLE_EQ(a.dblCena, 1234.5);
+        EXPECT_TRUE(a.strNapomena.isEmpty());
+        const Artikal b = zapis::izReda(drugi, kArtikal);
+        EXPECT_EQ(b.strNaziv, QStringLiteral("Kafa"));
+        EXPECT_EQ(b.lngGrpId, 0);
+        EXPECT_DOUBLE_EQ(b.dblCena, 3.333 * 99.99);
+        EXPECT_EQ(b.strNapomena, QStringLiteral("napomena"));
+    }
+    for (const char* kolona : {"Art_Naziv", "Art_Napomena"}) {
+        const std::vector<zapis::Kolona<Artikal>> tabela{
+            {"Naziv", kolona, VrstaZapis::Tekst, 20, &Artikal::strNaziv}};
+        Artikal c;
+        zapis::uZapis(c, drugi, std::span<const zapis::Kolona<Artikal>>(tabela));
+        EXPECT_EQ(c.strNaziv, QLatin1String(kolona) == QLatin1String("Art_Naziv")
+                                  ? QStringLiteral("Kafa")
+                                  : QStringLiteral("napomena"));
+    }
+}
+
 TEST(Zapis, Parametri) {
     const Artikal a{QStringLiteral("Čaj od nane"), 7, true, 2.5, QDateTime(), QString()};
     struct Slucaj {
