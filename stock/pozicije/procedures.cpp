@@ -194,17 +194,18 @@ void registrujProcedure() {
     });
     // The same for a list of articles: @Robe their Rob_Ids, separated by commas.
     regPozicijeProcedures("s_Stv_Lag_Za_Knjizenje_Robe", [](PozivProcedure& p) {
-        const bool pg = Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL;
-        QStringList robe;
+        const Dijalekt::Motor m = Dijalekt::motor(p.db());
+        const bool pg = m == Dijalekt::Motor::PostgreSQL;
+        QList<int> robe;
         for (const QString& r : p.pText(s("Robe")).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            robe << QString::number(r.trimmed().toInt());
-        const QString lista = robe.join(QLatin1Char(','));
+            robe << r.trimmed().toInt();
         const int zlg = p.pInt(s("ZlgId"));
-        const QString niz = pg ? QLatin1Char('{') + lista + QLatin1Char('}')
-                               : QLatin1Char('[') + lista + QLatin1Char(']');
+        const QString niz = Dijalekt::listaBrojeva(m, robe);
         static const QString tekst[] = {
-            zaKnjizenjeDokumenta(false, s("IN (SELECT value FROM json_each(:Robe%1))")),
-            zaKnjizenjeDokumenta(true, s("= ANY(CAST(:Robe%1 AS integer[]))"))};
+            zaKnjizenjeDokumenta(false,
+                                 Dijalekt::uListiBrojeva(Dijalekt::Motor::SQLite, s("Robe%1"))),
+            zaKnjizenjeDokumenta(
+                true, Dijalekt::uListiBrojeva(Dijalekt::Motor::PostgreSQL, s("Robe%1")))};
         p.vratiSkup(
             p.upit(tekst[pg ? 1 : 0],
                    {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Robe"), niz}, {s("Robe2"), niz}}));
