@@ -6,6 +6,7 @@
 // the same rows written raw in turn (the journal row, both positions, the line's prices, the
 // flags), checked to add up alike; then all unposted in reverse order, against the raw
 // reversal (goal: within 3 times).
+#include "bench/stock/DveBaze.h"
 #include "bench/stock/InterneOtpremnice.h"
 
 #include "bench/Merenja.h"
@@ -119,12 +120,8 @@ bool isteSumeOtpremnica(const char* motor, const char* kada, const std::vector<d
 
 bool izmeriCeoLagerUOtpremnicu(const char* motor,
                                const std::function<QString(const char*)>& novaBaza) {
-    bool ok = true;
-    try {
-        modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza("ceo_lager"));
-        QSqlDatabase sirova = modBaza::otvori(s("bench_sirovo"), novaBaza("ceo_lager_sirovo"));
-        sesija().lngKomId = 1;
-        sesija().lngKorId = 1;
+    return naDveBaze(motor, novaBaza, "ceo_lager", [&](const QSqlDatabase& sirova) {
+        bool ok = true;
         const int godina = QDate::currentDate().year();
         // A tenth at zero or below; the rest fractional.
         const auto stanje = [](int a, int) {
@@ -174,14 +171,8 @@ bool izmeriCeoLagerUOtpremnicu(const char* motor,
                 "%s: ceo lager od %d pozicija u jednu internu otpremnicu (%d stavki)\n"
                 "  DodajCeoLager %8.3f s, sirovo %8.3f s: odnos %.2f; cilj <= 3\n",
                 motor, kPozicijaLagera, dodato, nase, sirovo, nase / sirovo);
-        sirova = QSqlDatabase();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", motor, e.what());
-        ok = false;
-    }
-    modBaza::zatvori(s("bench_sirovo"));
-    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
-    return ok;
+        return ok;
+    });
 }
 
 namespace {
@@ -352,14 +343,10 @@ std::vector<double> zbiroviOtpremnica(const QSqlDatabase& db) {
 
 bool izmeriInterneOtpremnice(const char* motor,
                              const std::function<QString(const char*)>& novaBaza) {
-    bool ok = true;
-    try {
-        modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza("otpremnice"));
-        sesija().lngKomId = 1;
-        sesija().lngKorId = 1;
+    return naDveBaze(motor, novaBaza, "otpremnice", [&](const QSqlDatabase& sirova) {
+        bool ok = true;
         const int godina = QDate::currentDate().year();
         const LageriOtpremnica l = napuniOtpremnice(modBaza::cnBaza(), godina);
-        QSqlDatabase sirova = modBaza::otvori(s("bench_sirovo"), novaBaza("otpremnice_sirovo"));
         const LageriOtpremnica ls = napuniOtpremnice(sirova, godina);
         if (ls.robe != l.robe || ls.izvor != l.izvor || ls.ulaz != l.ulaz)
             throw Greska(s("Bench"), s("sifre se razlikuju"));
@@ -402,14 +389,8 @@ bool izmeriInterneOtpremnice(const char* motor,
                 .toLatin1()
                 .constData());
         sirovo.reset();
-        sirova = QSqlDatabase();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", motor, e.what());
-        ok = false;
-    }
-    modBaza::zatvori(s("bench_sirovo"));
-    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
-    return ok;
+        return ok;
+    });
 }
 
 }  // namespace zorel::bench

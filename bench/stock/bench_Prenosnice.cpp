@@ -7,6 +7,7 @@
 // unposted in reverse order, against the raw reversal (goal: within 3 times). And a year's
 // summary transfers listed through clsZbirnaPrenosnica against one raw query of the same
 // columns (goal: within 2 times).
+#include "bench/stock/DveBaze.h"
 #include "bench/stock/Prenosnice.h"
 
 #include "bench/Merenja.h"
@@ -392,66 +393,55 @@ bool isteSume(const char* motor, const char* kada, const std::vector<double>& a,
 
 bool izmeriVrstu(const char* motor, const std::function<QString(const char*)>& novaBaza,
                  const VrstaPrenosa& v) {
-    bool ok = true;
-    try {
-        const std::string ime = std::string(v.kod) + "_dokumenti";
-        modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza(ime.c_str()));
-        sesija().lngKomId = 1;
-        sesija().lngKorId = 1;
-        const int godina = QDate::currentDate().year();
-        const Lageri l = napuniPrenosnice(modBaza::cnBaza(), godina, v);
-        QSqlDatabase sirova =
-            modBaza::otvori(s("bench_sirovo"), novaBaza((ime + "_sirovo").c_str()));
-        const Lageri ls = napuniPrenosnice(sirova, godina, v);
-        if (ls.robe != l.robe || ls.izvor != l.izvor || ls.ponor != l.ponor)
-            throw Greska(s("Bench"), s("sifre se razlikuju"));
-        // The lines keep the prices they posted at; the rest comes back to where it began.
-        const auto bezCena = [](std::vector<double> z) {
-            z.erase(z.begin() + 9);
-            return z;
-        };
-        const std::vector<double> pocetak = bezCena(zbiroviPrenosnica(sirova, v));
-        std::optional<SirovePrenosnice> sirovo;
-        sirovo.emplace(sirova, ls, godina, v);
-        ok = knjiziIRasknjizi({.motor = motor,
-                               .dokumenti = v.dokumenti,
-                               .klasa = v.klasa,
-                               .n = kPrenosnica,
-                               .proknjizi = v.proknjizi,
-                               .rasknjizi = v.rasknjizi,
-                               .sirovoProknjizi = [&](int i) { sirovo->proknjizi(i); },
-                               .sirovoRasknjizi = [&](int i) { sirovo->rasknjizi(i); },
-                               .poKnjizenju =
-                                   [&] {
-                                       return isteSume(motor, "posle knjizenja",
-                                                       zbiroviPrenosnica(modBaza::cnBaza(), v),
-                                                       zbiroviPrenosnica(sirova, v));
-                                   },
-                               .poRasknjizavanju =
-                                   [&] {
-                                       return isteSume(motor, "posle rasknjizavanja",
-                                                       zbiroviPrenosnica(modBaza::cnBaza(), v),
-                                                       zbiroviPrenosnica(sirova, v)) &&
-                                              isteSume(motor, "prema pocetku", pocetak,
-                                                       bezCena(zbiroviPrenosnica(sirova, v)));
-                                   },
-                               .nasa = modBaza::cnBaza(),
-                               .sirova = sirova},
-                              QStringLiteral("%1 %2 x %3 stavki sa nivelacijom (zbirovi isti)")
-                                  .arg(kPrenosnica)
-                                  .arg(QLatin1String(v.dokumenti))
-                                  .arg(kStavkiPrenosnice)
-                                  .toLatin1()
-                                  .constData());
-        sirovo.reset();
-        sirova = QSqlDatabase();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", motor, e.what());
-        ok = false;
-    }
-    modBaza::zatvori(s("bench_sirovo"));
-    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
-    return ok;
+    return naDveBaze(
+        motor, novaBaza, std::string(v.kod) + "_dokumenti", [&](const QSqlDatabase& sirova) {
+            bool ok = true;
+            const int godina = QDate::currentDate().year();
+            const Lageri l = napuniPrenosnice(modBaza::cnBaza(), godina, v);
+            const Lageri ls = napuniPrenosnice(sirova, godina, v);
+            if (ls.robe != l.robe || ls.izvor != l.izvor || ls.ponor != l.ponor)
+                throw Greska(s("Bench"), s("sifre se razlikuju"));
+            // The lines keep the prices they posted at; the rest comes back to where it began.
+            const auto bezCena = [](std::vector<double> z) {
+                z.erase(z.begin() + 9);
+                return z;
+            };
+            const std::vector<double> pocetak = bezCena(zbiroviPrenosnica(sirova, v));
+            std::optional<SirovePrenosnice> sirovo;
+            sirovo.emplace(sirova, ls, godina, v);
+            ok = knjiziIRasknjizi({.motor = motor,
+                                   .dokumenti = v.dokumenti,
+                                   .klasa = v.klasa,
+                                   .n = kPrenosnica,
+                                   .proknjizi = v.proknjizi,
+                                   .rasknjizi = v.rasknjizi,
+                                   .sirovoProknjizi = [&](int i) { sirovo->proknjizi(i); },
+                                   .sirovoRasknjizi = [&](int i) { sirovo->rasknjizi(i); },
+                                   .poKnjizenju =
+                                       [&] {
+                                           return isteSume(motor, "posle knjizenja",
+                                                           zbiroviPrenosnica(modBaza::cnBaza(), v),
+                                                           zbiroviPrenosnica(sirova, v));
+                                       },
+                                   .poRasknjizavanju =
+                                       [&] {
+                                           return isteSume(motor, "posle rasknjizavanja",
+                                                           zbiroviPrenosnica(modBaza::cnBaza(), v),
+                                                           zbiroviPrenosnica(sirova, v)) &&
+                                                  isteSume(motor, "prema pocetku", pocetak,
+                                                           bezCena(zbiroviPrenosnica(sirova, v)));
+                                       },
+                                   .nasa = modBaza::cnBaza(),
+                                   .sirova = sirova},
+                                  QStringLiteral("%1 %2 x %3 stavki sa nivelacijom (zbirovi isti)")
+                                      .arg(kPrenosnica)
+                                      .arg(QLatin1String(v.dokumenti))
+                                      .arg(kStavkiPrenosnice)
+                                      .toLatin1()
+                                      .constData());
+            sirovo.reset();
+            return ok;
+        });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // through NapraviStavkeTrebovanja against the same lines inserted raw. Then "Proknjizi SVE u
 // robno" of the requisition register over the 500 from its first row, every question answered
 // "Da", against the same rows posted raw one transaction a document (goal: within 3 times).
+#include "bench/stock/DveBaze.h"
 #include "bench/stock/Trebovanja.h"
 
 #include "bench/Merenja.h"
@@ -297,14 +298,10 @@ bool izmeriSastavnice(const char* motor, const LagerTreb& l, const QSqlDatabase&
 }  // namespace
 
 bool izmeriTrebovanja(const char* motor, const std::function<QString(const char*)>& novaBaza) {
-    bool ok = true;
-    try {
-        modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza("trebovanja"));
-        sesija().lngKomId = 1;
-        sesija().lngKorId = 1;
+    return naDveBaze(motor, novaBaza, "trebovanja", [&](const QSqlDatabase& sirova) {
+        bool ok = true;
         const int godina = QDate::currentDate().year();
         const LagerTreb l = napuniTrebovanja(modBaza::cnBaza(), godina);
-        QSqlDatabase sirova = modBaza::otvori(s("bench_sirovo"), novaBaza("trebovanja_sirovo"));
         const LagerTreb ls = napuniTrebovanja(sirova, godina);
         if (ls.robe != l.robe || ls.pozicije != l.pozicije)
             throw Greska(s("Bench"), s("sifre se razlikuju"));
@@ -333,14 +330,8 @@ bool izmeriTrebovanja(const char* motor, const std::function<QString(const char*
                               "500 trebovanja x 20 stavki (zbirovi isti)") &&
              izmeriSveURobno(motor, *sirovo, sirova) && izmeriSastavnice(motor, l, sirova);
         sirovo.reset();
-        sirova = QSqlDatabase();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", motor, e.what());
-        ok = false;
-    }
-    modBaza::zatvori(s("bench_sirovo"));
-    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
-    return ok;
+        return ok;
+    });
 }
 
 }  // namespace zorel::bench
