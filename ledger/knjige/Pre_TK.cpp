@@ -39,9 +39,7 @@ Pre_TK::Pre_TK(QWidget* parent)
                       iznosPreTK("Iznos_Uplate", "Iznos uplate")},
            .filteri = {s("Opis")},
            .sume = s("Zaduzenje,Razduzenje,Iznos_Uplate"),
-           .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),
-                      s("Filter"), s("Trazi"), s("Stampa"), s("Sum"), s("Prvi"), s("Prethodni"),
-                      s("Sledeci"), s("Zadnji")},
+           .dugmad = dugmadKnjige(),
            .izborKolona = false},
           {.meni = "mnuTK", .natpis = "TK..", .naslovPoruka = kNaslovPreTK}, parent) {}
 

@@ -39,6 +39,12 @@ RegistarKnjige::RegistarKnjige(Registar::Opis opis, Knjiga knjiga, QWidget* pare
     izlazNaTraci();
 }
 
+QStringList RegistarKnjige::dugmadKnjige() {
+    return {s("Dodaj"),     s("Izmeni"),    s("Brisi"),   s("Vidi"),   s("Sort"),
+            s("Selekcija"), s("Filter"),    s("Trazi"),   s("Stampa"), s("Sum"),
+            s("Prvi"),      s("Prethodni"), s("Sledeci"), s("Zadnji")};
+}
+
 void RegistarKnjige::Show() {
     if (!OtvoriPoSelekciji(*this, izabrano_, [this] { Selekcija(); })) return;
     setWindowTitle(naslov_);

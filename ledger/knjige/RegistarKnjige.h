@@ -28,6 +28,9 @@ class RegistarKnjige : public Registar {
         bool sortiraNaslov = false;  // a click on a heading sorts
     };
     RegistarKnjige(Registar::Opis opis, Knjiga knjiga, QWidget* parent);
+    // The books' buttons: add, change, delete, view, sort, selection, filter, search, print,
+    // sum and the four moves.
+    static QStringList dugmadKnjige();
 
     // The period dialog over dtOd..dtDo; false when the user cancelled.
     bool IzaberiPeriod();

@@ -46,9 +46,7 @@ Pre_KEPO::Pre_KEPO(QWidget* parent)
                       iznosPreKEPO("Saldo", "Saldo")},
            .filteri = {s("Opis")},
            .sume = s("Zaduzenje,Razduzenje,Iznos_Uplate"),
-           .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),
-                      s("Filter"), s("Trazi"), s("Stampa"), s("Sum"), s("Prvi"), s("Prethodni"),
-                      s("Sledeci"), s("Zadnji")},
+           .dugmad = dugmadKnjige(),
            .izborKolona = false},
           {.meni = "mnuTK", .natpis = "KEPU..", .izvoz = true, .naslovPoruka = kNaslovPreKEPO},
           parent) {}

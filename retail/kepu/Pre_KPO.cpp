@@ -33,9 +33,7 @@ Pre_KPO::Pre_KPO(QWidget* parent)
                       .filteri = {s("Opis")},
                       .sume = s("Prihod_Proizvodi,Prihod_Usluge,Prihod_Ukupno"),
                       .naslovExcela = s("KPO knjiga"),
-                      .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
-                                 s("Selekcija"), s("Filter"), s("Trazi"), s("Stampa"), s("Sum"),
-                                 s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")},
+                      .dugmad = dugmadKnjige(),
                       .stalneKolone = true,
                       .izborKolona = false},
                      {.meni = "mnuKPO", .natpis = "KPO..", .izvoz = true}, parent) {}
