@@ -154,10 +154,13 @@ bool clsSir::ucitaj(int sirId, bool sve) {
     if (!rs.IsOpen() || rs.Eof()) return false;
     // The elementary load takes the line's columns and its goods type: the names stay as they
     // were.
-    for (const dokument::Polje<clsSir>& p : kSir)
-        if ((sve || p.mesto != dokument::Mesto::Prikaz || qstrcmp(p.kolona, "Tr_Id") == 0) &&
-            rs.indeksPolja(QLatin1String(p.kolona)) >= 0)
-            zapis::postavi(*this, p, rs.value(QLatin1String(p.kolona)));
+    const std::vector<int>& m = zapis::mestaKolona(rs, kSir);
+    for (size_t i = 0; i < kSir.size(); ++i) {
+        const dokument::Polje<clsSir>& p = kSir[i];
+        if (m[i] >= 0 &&
+            (sve || p.mesto != dokument::Mesto::Prikaz || qstrcmp(p.kolona, "Tr_Id") == 0))
+            zapis::postavi(*this, p, rs.value(m[i]));
+    }
     return true;
 }
 

@@ -280,29 +280,31 @@ RecordSet RedIzRacuna(const clsZir& z, bool devize, bool dodavanje) {
 }
 
 RecordSet NoveStavke() {
-    return RecordSet::napravi({{s("Sir_Red_Br"), AdoTip::adInteger, 4},
-                               {s("Rob_Sifra"), AdoTip::adVarWChar, 10},
-                               {s("Rob_Stara_Sifra"), AdoTip::adVarWChar, 30},
-                               {s("Rob_Naziv"), AdoTip::adVarWChar, 350},
-                               {s("Jm_Oznaka"), AdoTip::adVarWChar, 15},
-                               {s("Sir_Kolicina"), AdoTip::adDouble, 8},
-                               {s("Sir_Cena"), AdoTip::adDouble, 8},
-                               {s("Sir_Rabat"), AdoTip::adDouble, 8},
-                               {s("Por_Stopa"), AdoTip::adInteger, 4},
-                               {s("Sir_Porez"), AdoTip::adDouble, 8},
-                               {s("Sir_Vrednost"), AdoTip::adDouble, 8},
-                               {s("Sir_Cena_PDV"), AdoTip::adDouble, 8},
-                               {s("Rob_Ima_Porez"), AdoTip::adBoolean, 1},
-                               {s("Sir_ID"), AdoTip::adInteger, 4},
-                               {s("Rob_ID"), AdoTip::adInteger, 4},
-                               {s("Por_ID"), AdoTip::adInteger, 4},
-                               {s("Tr_Oznaka"), AdoTip::adVarWChar, 15},
-                               {s("Rob_Bar_Kod"), AdoTip::adVarWChar, 30},
-                               {s("Knj_ISBN"), AdoTip::adVarWChar, 30},
-                               {s("Sir_Poklon"), AdoTip::adBoolean, 1},
-                               {s("Sb_Broj"), AdoTip::adVarWChar, 100},
-                               {s("Sir_Opis"), AdoTip::adVarWChar, 500},
-                               {s("Rasporedjeno"), AdoTip::adDouble, 8}});
+    // The same fields for every set (the line tools make one for each row they rewrite).
+    static const QVector<PoljeDefinicija> polja{{s("Sir_Red_Br"), AdoTip::adInteger, 4},
+                                                {s("Rob_Sifra"), AdoTip::adVarWChar, 10},
+                                                {s("Rob_Stara_Sifra"), AdoTip::adVarWChar, 30},
+                                                {s("Rob_Naziv"), AdoTip::adVarWChar, 350},
+                                                {s("Jm_Oznaka"), AdoTip::adVarWChar, 15},
+                                                {s("Sir_Kolicina"), AdoTip::adDouble, 8},
+                                                {s("Sir_Cena"), AdoTip::adDouble, 8},
+                                                {s("Sir_Rabat"), AdoTip::adDouble, 8},
+                                                {s("Por_Stopa"), AdoTip::adInteger, 4},
+                                                {s("Sir_Porez"), AdoTip::adDouble, 8},
+                                                {s("Sir_Vrednost"), AdoTip::adDouble, 8},
+                                                {s("Sir_Cena_PDV"), AdoTip::adDouble, 8},
+                                                {s("Rob_Ima_Porez"), AdoTip::adBoolean, 1},
+                                                {s("Sir_ID"), AdoTip::adInteger, 4},
+                                                {s("Rob_ID"), AdoTip::adInteger, 4},
+                                                {s("Por_ID"), AdoTip::adInteger, 4},
+                                                {s("Tr_Oznaka"), AdoTip::adVarWChar, 15},
+                                                {s("Rob_Bar_Kod"), AdoTip::adVarWChar, 30},
+                                                {s("Knj_ISBN"), AdoTip::adVarWChar, 30},
+                                                {s("Sir_Poklon"), AdoTip::adBoolean, 1},
+                                                {s("Sb_Broj"), AdoTip::adVarWChar, 100},
+                                                {s("Sir_Opis"), AdoTip::adVarWChar, 500},
+                                                {s("Rasporedjeno"), AdoTip::adDouble, 8}};
+    return RecordSet::napravi(polja);
 }
 
 QString OpisStavke(const QString& naziv, const QString& sifraDob, const QString& staraSifra) {
@@ -328,66 +330,81 @@ double CenaSaPDV(double cena, double rabat, double stopa, double kurs) {
 RecordSet NapuniStavke(RecordSet& l, double kurs) {
     RecordSet rs = NoveStavke();
     if (kurs == 0) kurs = 1;
+    // The line set's fields, found once for all its rows.
+    const auto m = [&](const char* ime) {
+        return l.IsOpen() ? l.indeksPolja(QLatin1String(ime)) : -1;
+    };
+    const int kRbr = m("Sir_Red_Br"), kSifra = m("Rob_Sifra"), kStara = m("Rob_Stara_Sifra"),
+              kNaziv = m("Rob_NAZIV"), kSifraDob = m("Rob_Sifra_Dob"), kJm = m("Jm_Oznaka"),
+              kKol = m("Sir_Kolicina"), kCena = m("Sir_Cena"), kRabat = m("Sir_Rabat"),
+              kStopa = m("Por_Stopa"), kPorez = m("Sir_Porez"), kVred = m("Sir_Vrednost"),
+              kImaPorez = m("Rob_Ima_Porez"), kSir = m("Sir_Id"), kRob = m("Rob_Id"),
+              kPor = m("Por_Id"), kTr = m("Tr_Oznaka"), kBarKod = m("Rob_Bar_Kod"),
+              kIsbn = m("Knj_ISBN"), kPoklon = m("Sir_Poklon"), kSb = m("Sb_Broj"),
+              kOpis = m("Sir_Opis"), kRasp = m("Rasporedjeno");
+    const auto v = [&](int i) { return i < 0 ? QVariant() : l.value(i); };
     for (; l.IsOpen() && !l.Eof(); l.MoveNext()) {
-        const double cena = DajBrojPolja(v(l, "Sir_Cena"));
-        const QVariant por = v(l, "Por_Id");
-        rs.dodajRed(
-            {v(l, "Sir_Red_Br"),
-             v(l, "Rob_Sifra"),
-             v(l, "Rob_Stara_Sifra"),
-             OpisStavke(DajTekstPolja(v(l, "Rob_NAZIV")), DajTekstPolja(v(l, "Rob_Sifra_Dob")),
-                        DajTekstPolja(v(l, "Rob_Stara_Sifra"))),
-             v(l, "Jm_Oznaka"),
-             v(l, "Sir_Kolicina"),
-             cena / kurs,
-             v(l, "Sir_Rabat"),
-             v(l, "Por_Stopa"),
-             DajBrojPolja(v(l, "Sir_Porez")) / kurs,
-             DajBrojPolja(v(l, "Sir_Vrednost")) / kurs,
-             CenaSaPDV(cena, DajBrojPolja(v(l, "Sir_Rabat")), DajBrojPolja(v(l, "Por_Stopa")),
-                       kurs),
-             istina(DajLogickoPolja(v(l, "Rob_Ima_Porez"))),
-             v(l, "Sir_Id"),
-             v(l, "Rob_Id"),
-             por.isNull() || por.toInt() <= 0 ? QVariant() : por,
-             v(l, "Tr_Oznaka"),
-             v(l, "Rob_Bar_Kod"),
-             v(l, "Knj_ISBN"),
-             istina(DajLogickoPolja(v(l, "Sir_Poklon"))),
-             v(l, "Sb_Broj"),
-             DajTekstPolja(v(l, "Sir_Opis")),
-             DajBrojPolja(v(l, "Rasporedjeno"))});
+        const double cena = DajBrojPolja(v(kCena));
+        const QVariant por = v(kPor);
+        rs.dodajRed({v(kRbr),
+                     v(kSifra),
+                     v(kStara),
+                     OpisStavke(DajTekstPolja(v(kNaziv)), DajTekstPolja(v(kSifraDob)),
+                                DajTekstPolja(v(kStara))),
+                     v(kJm),
+                     v(kKol),
+                     cena / kurs,
+                     v(kRabat),
+                     v(kStopa),
+                     DajBrojPolja(v(kPorez)) / kurs,
+                     DajBrojPolja(v(kVred)) / kurs,
+                     CenaSaPDV(cena, DajBrojPolja(v(kRabat)), DajBrojPolja(v(kStopa)), kurs),
+                     istina(DajLogickoPolja(v(kImaPorez))),
+                     v(kSir),
+                     v(kRob),
+                     por.isNull() || por.toInt() <= 0 ? QVariant() : por,
+                     v(kTr),
+                     v(kBarKod),
+                     v(kIsbn),
+                     istina(DajLogickoPolja(v(kPoklon))),
+                     v(kSb),
+                     DajTekstPolja(v(kOpis)),
+                     DajBrojPolja(v(kRasp))});
     }
     rs.zavrsiUcitavanje();
     return rs;
 }
 
+QVector<QVariant> VrednostiStavke(const clsSir& st, double kurs) {
+    if (kurs == 0) kurs = 1;
+    return {st.lngRedBr,
+            st.strSifra,
+            st.strStaraSifra,
+            OpisStavke(st.strRoba, st.strSifraDob, st.strStaraSifra),
+            st.strJm,
+            st.dblKolicina,
+            st.dblCena / kurs,
+            st.dblRabat,
+            st.dblStopa,
+            st.dblPorez / kurs,
+            st.dblVrednost / kurs,
+            CenaSaPDV(st.dblCena, st.dblRabat, st.dblStopa, kurs),
+            istina(st.blnImaPorez),
+            st.lngSirId,
+            st.lngRobId,
+            iznad0(st.lngPorId),
+            st.strTr,
+            st.strBarKod,
+            st.strISBN,
+            istina(st.blnPoklon),
+            st.strSerBr,
+            st.strOpis,
+            st.dblRasporedjeno};
+}
+
 RecordSet RedStavke(const clsSir& st, double kurs) {
     RecordSet rs = NoveStavke();
-    if (kurs == 0) kurs = 1;
-    rs.dodajRed({st.lngRedBr,
-                 st.strSifra,
-                 st.strStaraSifra,
-                 OpisStavke(st.strRoba, st.strSifraDob, st.strStaraSifra),
-                 st.strJm,
-                 st.dblKolicina,
-                 st.dblCena / kurs,
-                 st.dblRabat,
-                 st.dblStopa,
-                 st.dblPorez / kurs,
-                 st.dblVrednost / kurs,
-                 CenaSaPDV(st.dblCena, st.dblRabat, st.dblStopa, kurs),
-                 istina(st.blnImaPorez),
-                 st.lngSirId,
-                 st.lngRobId,
-                 iznad0(st.lngPorId),
-                 st.strTr,
-                 st.strBarKod,
-                 st.strISBN,
-                 istina(st.blnPoklon),
-                 st.strSerBr,
-                 st.strOpis,
-                 st.dblRasporedjeno});
+    rs.dodajRed(VrednostiStavke(st, kurs));
     rs.zavrsiUcitavanje();
     return rs;
 }

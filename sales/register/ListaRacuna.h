@@ -59,6 +59,8 @@ double CenaSaPDV(double cena, double rabat, double stopa, double kurs);
 RecordSet NapuniStavke(RecordSet& linije, double kurs);
 // One row from the loaded line.
 RecordSet RedStavke(const clsSir& s, double kurs);
+// The same row's values in the item set's field order.
+QVector<QVariant> VrednostiStavke(const clsSir& s, double kurs);
 
 // The description lines of the selection (F_Ir_Lista.OpisFiltera), appended to `labele` (a
 // modStampa::NoviRsLabele set) numbered on from its last line: the location, the buyer (under

@@ -55,8 +55,8 @@ int Pozicija(const QString& polje) {
 
 void OsveziRed(RecordSet& stavke, clsSir& sir, int sirId, double kurs, bool ucitati) {
     if (ucitati && !sir.PostaviSvojstva(sirId)) return;
-    const RecordSet red = IrLista::RedStavke(sir, kurs);
-    for (int i = 0; i < red.FieldCount(); ++i) stavke.setValue(i, red.value(i));
+    const QVector<QVariant> red = IrLista::VrednostiStavke(sir, kurs);
+    for (int i = 0; i < red.size(); ++i) stavke.setValue(i, red[i]);
     stavke.Update();
 }
 
@@ -231,7 +231,10 @@ int Kopiraj(int zirId, bool storno) {
         k.rbrStavke = s("Sir_Red_Br");
         k.oznaka = storno ? s("Zir_Storno") : QString();
         k.proknjizeno = s("Zir_Proknjizeno");
-        k.negiranaStavka = storno ? s("Sir_Kolicina") : QString();
+        // Tax and value of a storno follow the negated quantities within the copy: the
+        // source's, with the sign changed (the walk over the lines then saves each at the
+        // present rate).
+        if (storno) k.negiraneStavke = {s("Sir_Kolicina"), s("Sir_Porez"), s("Sir_Vrednost")};
         // The proposal of the current year, taken in the scope of the copy (the source's date
         // and series) under its lock: a number that scope has already becomes its next.
         const RecordSet rs = Sql::upit(
@@ -245,14 +248,7 @@ int Kopiraj(int zirId, bool storno) {
                                    DajSledeciBroj(s("Zi_Rac"), s("Zir_Red_Br")));
         };
         const int novi = modRs::KopirajDokument(k, zirId);
-        // Tax and value of a storno follow the negated quantities within the copy: the
-        // source's, with the sign changed (the walk over the lines then saves each at the
-        // present rate). Either copy gets its revenue lines and its totals from its lines.
-        if (storno)
-            Sql::izvrsi(modBaza::cnBaza(),
-                        s("UPDATE Si_Rac SET Sir_Porez = -Sir_Porez, Sir_Vrednost = "
-                          "-Sir_Vrednost WHERE Zir_Id = :ZirId"),
-                        {{s("ZirId"), novi}});
+        // Either copy gets its revenue lines and its totals from its lines.
         clsSir sir;
         if (!sir.DodirniPrihodeRacuna(novi)) throw std::runtime_error("Ir_Prihodi");
         clsZir::PreracunajIznose(novi);

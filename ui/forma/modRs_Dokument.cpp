@@ -4,6 +4,7 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "data/Transakcija.h"
 #include "ui/forma/modRs.h"
 
@@ -48,6 +49,94 @@ QVector<QVariant> red(const RecordSet& rs) {
     return r;
 }
 
+// The item table's columns as a copy writes them.
+struct StavkeKopije {
+    QString tabela, veza, kljuc, rbr;
+    QStringList negirane;
+};
+
+// Every item of `id` copied under `novi` in one statement, in key order: the ordinals from
+// the next of the copy on, the negated columns with their sign changed, the key new.
+void kopirajStavkeSkupom(const QSqlDatabase& db, const StavkeKopije& k, int id, int novi) {
+    const int rbr = k.rbr.isEmpty()
+                        ? 0
+                        : modStandardneFunkcije::DajSledeciBroj(k.tabela, k.rbr, {{k.veza, novi}});
+    const QString kljuc = Dijalekt::navedi(k.kljuc);
+    QStringList kolone, izrazi;
+    for (const QString& ime : Sql::kolone(db, k.tabela)) {
+        if (isto(ime, k.kljuc)) continue;
+        const QString n = Dijalekt::navedi(ime);
+        kolone << n;
+        if (isto(ime, k.veza))
+            izrazi << QStringLiteral(":Novi");
+        else if (isto(ime, k.rbr))
+            izrazi << QStringLiteral(":Rbr + ROW_NUMBER() OVER (ORDER BY ") + kljuc +
+                          QStringLiteral(") - 1");
+        else if (k.negirane.contains(ime, Qt::CaseInsensitive))
+            izrazi << QStringLiteral("-") + n;
+        else
+            izrazi << n;
+    }
+    Sql::Vezivanja v{{QStringLiteral(":Novi"), novi}, {QStringLiteral(":Id"), id}};
+    if (!k.rbr.isEmpty()) v.push_back({QStringLiteral(":Rbr"), rbr});
+    const QString t = Dijalekt::navedi(k.tabela);
+    TestKuka::tacka("kopija stavki");
+    Sql::izvrsi(db,
+                QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (") +
+                    kolone.join(QLatin1Char(',')) + QStringLiteral(") SELECT ") +
+                    izrazi.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + t +
+                    QStringLiteral(" WHERE ") + Dijalekt::navedi(k.veza) +
+                    QStringLiteral(" = :Id ORDER BY ") + kljuc,
+                v);
+}
+
+// The items of the set copied row by row under `novi`, each copy's `veza` pointed at the copy
+// of the item it names.
+void kopirajStavkeRedom(const QSqlDatabase& db, RecordSet& s, const StavkeKopije& k,
+                        const QString& veza, int novi) {
+    const QString& ks = k.kljuc;
+    const QString& vezaStavke = k.veza;
+    const QString& rbrS = k.rbr;
+    const QStringList& negirane = k.negirane;
+    std::vector<QVector<QVariant>> stavke;
+    for (s.MoveFirst(); !s.Eof(); s.MoveNext()) stavke.push_back(red(s));
+    int rbr = 0;
+    if (!rbrS.isEmpty() && !stavke.empty())
+        rbr = modStandardneFunkcije::DajSledeciBroj(k.tabela, rbrS, {{vezaStavke, novi}});
+    const int iKljuca = s.indeksPolja(ks);
+    const int iVeze = s.indeksPolja(veza);
+    QHash<qint64, qint64> kopije;                 // item key: its copy's key
+    std::vector<std::pair<qint64, qint64>> veze;  // a copy and the original item it names
+    for (const QVector<QVariant>& st : stavke) {
+        s.AddNew();
+        for (int i = 0; i < s.FieldCount(); ++i) {
+            const QString ime = s.definicija(i).ime;
+            if (isto(ime, ks)) continue;
+            if (isto(ime, vezaStavke))
+                s.setValue(i, novi);
+            else if (isto(ime, rbrS))
+                s.setValue(i, rbr++);
+            else if (negirane.contains(ime, Qt::CaseInsensitive))
+                s.setValue(i, negirano(st[i]));
+            else
+                s.setValue(i, st[i]);
+        }
+        s.Update();
+        const qint64 kopija = s.value(iKljuca).toLongLong();
+        kopije.insert(st[iKljuca].toLongLong(), kopija);
+        if (iVeze >= 0 && !st[iVeze].isNull()) veze.emplace_back(kopija, st[iVeze].toLongLong());
+    }
+    for (const auto& [kopija, original] : veze)
+        if (kopije.contains(original))
+            Sql::izvrsi(db,
+                        QStringLiteral("UPDATE ") + Dijalekt::navedi(k.tabela) +
+                            QStringLiteral(" SET ") + Dijalekt::navedi(veza) +
+                            QStringLiteral(" = :Veza WHERE ") + Dijalekt::navedi(ks) +
+                            QStringLiteral(" = :Id"),
+                        {{QStringLiteral(":Veza"), kopije.value(original)},
+                         {QStringLiteral(":Id"), kopija}});
+}
+
 }  // namespace
 
 int KopirajDokument(const KopijaDokumenta& d, int id) {
@@ -78,12 +167,6 @@ int KopirajDokument(const KopijaDokumenta& d, int id) {
     if (z.Eof())
         throw Greska(QStringLiteral("modRs"),
                      QStringLiteral("Dokument ne postoji: ") + QString::number(id));
-    RecordSet s = Sql::otvoriZaIzmenu(db,
-                                      QStringLiteral("SELECT * FROM ") + Dijalekt::navedi(ts) +
-                                          QStringLiteral(" WHERE ") + Dijalekt::navedi(vezaStavke) +
-                                          QStringLiteral(" = :Id ORDER BY ") + Dijalekt::navedi(ks),
-                                      vId, ts, ks);
-
     const QVector<QVariant> izvor = red(z);
     z.AddNew();
     for (int i = 0; i < z.FieldCount(); ++i) {
@@ -105,42 +188,17 @@ int KopirajDokument(const KopijaDokumenta& d, int id) {
     z.Update();
     const int novi = z.value(kz).toInt();
 
-    std::vector<QVector<QVariant>> stavke;
-    for (s.MoveFirst(); !s.Eof(); s.MoveNext()) stavke.push_back(red(s));
-    int rbr = 0;
-    if (!rbrS.isEmpty() && !stavke.empty())
-        rbr = modStandardneFunkcije::DajSledeciBroj(ts, rbrS, {{vezaStavke, novi}});
-    const int iKljuca = s.indeksPolja(ks);
-    const int iVeze = veza.isEmpty() ? -1 : s.indeksPolja(veza);
-    QHash<qint64, qint64> kopije;                 // item key: its copy's key
-    std::vector<std::pair<qint64, qint64>> veze;  // a copy and the original item it names
-    for (const QVector<QVariant>& st : stavke) {
-        s.AddNew();
-        for (int i = 0; i < s.FieldCount(); ++i) {
-            const QString ime = s.definicija(i).ime;
-            if (isto(ime, ks)) continue;
-            if (isto(ime, vezaStavke))
-                s.setValue(i, novi);
-            else if (isto(ime, rbrS))
-                s.setValue(i, rbr++);
-            else if (negirane.contains(ime, Qt::CaseInsensitive))
-                s.setValue(i, negirano(st[i]));
-            else
-                s.setValue(i, st[i]);
-        }
-        s.Update();
-        const qint64 kopija = s.value(iKljuca).toLongLong();
-        kopije.insert(st[iKljuca].toLongLong(), kopija);
-        if (iVeze >= 0 && !st[iVeze].isNull()) veze.emplace_back(kopija, st[iVeze].toLongLong());
+    if (veza.isEmpty()) {
+        kopirajStavkeSkupom(db, {ts, vezaStavke, ks, rbrS, negirane}, id, novi);
+    } else {
+        RecordSet s =
+            Sql::otvoriZaIzmenu(db,
+                                QStringLiteral("SELECT * FROM ") + Dijalekt::navedi(ts) +
+                                    QStringLiteral(" WHERE ") + Dijalekt::navedi(vezaStavke) +
+                                    QStringLiteral(" = :Id ORDER BY ") + Dijalekt::navedi(ks),
+                                vId, ts, ks);
+        kopirajStavkeRedom(db, s, {ts, vezaStavke, ks, rbrS, negirane}, veza, novi);
     }
-    for (const auto& [kopija, original] : veze)
-        if (kopije.contains(original))
-            Sql::izvrsi(db,
-                        QStringLiteral("UPDATE ") + Dijalekt::navedi(ts) + QStringLiteral(" SET ") +
-                            Dijalekt::navedi(veza) + QStringLiteral(" = :Veza WHERE ") +
-                            Dijalekt::navedi(ks) + QStringLiteral(" = :Id"),
-                        {{QStringLiteral(":Veza"), kopije.value(original)},
-                         {QStringLiteral(":Id"), kopija}});
     t.Potvrdi();
     return novi;
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zorel;
 
 namespace {
@@ -18,7 +20,7 @@ const char* kTabele =
     "Tz_Storno LOGICKI, Tz_Proknjizeno INTEGER, Tz_Proknjizeno_Fin INTEGER, Tz_Datum DATETIME);\n"
     "CREATE TABLE Test_St (Ts_Id @ID@, Tz_Id INTEGER, Ts_Red_Br INTEGER, Ts_Kolicina DOUBLE "
     "PRECISION, "
-    "Ts_Opis VARCHAR(20));";
+    "Ts_Opis VARCHAR(20), Ts_Iznos DOUBLE PRECISION, Ts_Broj INTEGER, Ts_Vezan INTEGER);";
 
 class modRsDokumentDb : public test::BazaTest {
   protected:
@@ -127,6 +129,109 @@ TEST_F(modRsDokumentDb, NepoznataImenaIDokument) {
     EXPECT_THROW(modRs::KopirajDokument(d, prvi), Greska);
     EXPECT_THROW(modRs::KopirajDokument(opis(), prvi + 100), Greska);
     EXPECT_EQ(Sql::skalar(db(), "SELECT Count(*) FROM Test_Zag").toInt(), 1);
+}
+
+// The items come under the new header in their key order with new keys: the ordinals 1..n, the
+// negated columns with the sign changed to the cent (Null stays Null), the rest as stored, a
+// link to another item of the document pointed at that item's copy where the copy names the
+// link column; the source and the other document stay as they were.
+TEST_F(modRsDokumentDb, KopijaStavki) {
+    const int prvi = zaglavlje(7, "D-7");
+    const int drugi = zaglavlje(9, "D-9");
+    const auto red = [&](int zag, QVariant rbr, QVariant kol, double iznos, int broj,
+                         const char* opis, QVariant vezan) {
+        Sql::izvrsi(db(),
+                    "INSERT INTO Test_St (Tz_Id, Ts_Red_Br, Ts_Kolicina, Ts_Opis, Ts_Iznos, "
+                    "Ts_Broj, Ts_Vezan) VALUES (:z, :r, :k, :o, :i, :b, :v)",
+                    {{":z", zag},
+                     {":r", rbr},
+                     {":k", kol},
+                     {":o", opis},
+                     {":i", iznos},
+                     {":b", broj},
+                     {":v", vezan}});
+        return Sql::skalar(db(), "SELECT Max(Ts_Id) FROM Test_St").toInt();
+    };
+    const int van = red(drugi, 1, 1.0, 1.0, 1, "y", QVariant());
+    const int a = red(prvi, 4, 3.333, 333.27, 7, "a", QVariant());  // 3.333 @ 99.99
+    red(prvi, 2, QVariant(), -0.01, -2, "b", a);
+    const int c = red(prvi, 9, 0.125, 12.5, 0, "c", van);
+    const QStringList tabele{"Test_St"};
+    const QString pre = test::otisakTabela(db(), tabele);
+    const auto redovi = [&](int zag, const std::vector<int>& kopije) {
+        QStringList r;
+        for (RecordSet rs = Sql::upit(db(),
+                                      "SELECT Ts_Id, Ts_Red_Br, Ts_Kolicina, Ts_Iznos, Ts_Broj, "
+                                      "Ts_Opis, Ts_Vezan FROM Test_St WHERE Tz_Id = :z ORDER BY "
+                                      "Ts_Id",
+                                      {{":z", zag}});
+             !rs.Eof(); rs.MoveNext()) {
+            const int vezan = rs.value(6).toInt();
+            const auto k = std::find(kopije.begin(), kopije.end(), vezan);
+            const QString veza = rs.value(6).isNull() ? QString()
+                                 : k != kopije.end()  ? "k" + QString::number(k - kopije.begin())
+                                 : vezan == a         ? QString("a")
+                                 : vezan == van       ? QString("van")
+                                                      : QString::number(vezan);
+            r << QStringList{rs.value(1).toString(), rs.value(2).toString(), rs.value(3).toString(),
+                             rs.value(4).toString(), rs.value(5).toString(), veza}
+                     .join(u'|');
+        }
+        return r;
+    };
+    struct Slucaj {
+        const char* naziv;
+        QStringList negirane;
+        QString rbr, veza;
+        QStringList posle;  // ordinal|quantity|amount|number|text|link
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"storno",
+         {"Ts_Kolicina", "Ts_Iznos", "Ts_Broj"},
+         "Ts_Red_Br",
+         "",
+         {"1|-3.333|-333.27|-7|a|", "2||0.01|2|b|a", "3|-0.125|-12.5|0|c|van"}},
+        {"kopija", {}, "", "", {"4|3.333|333.27|7|a|", "2||-0.01|-2|b|a", "9|0.125|12.5|0|c|van"}},
+        {"veza",
+         {"Ts_Kolicina"},
+         "Ts_Red_Br",
+         "Ts_Vezan",
+         {"1|-3.333|333.27|7|a|", "2||-0.01|-2|b|k0", "3|-0.125|12.5|0|c|van"}},
+    };
+    for (const Slucaj& s : slucajevi) {
+        auto d = opis();
+        d.negiranaStavka.clear();
+        d.negiraneStavke = s.negirane;
+        d.rbrStavke = s.rbr;
+        d.vezaStavke = s.veza;
+        const int kopija = modRs::KopirajDokument(d, prvi);
+        std::vector<int> kljucevi;
+        for (RecordSet rs = Sql::upit(db(),
+                                      "SELECT Ts_Id FROM Test_St WHERE Tz_Id = :z ORDER BY "
+                                      "Ts_Id",
+                                      {{":z", kopija}});
+             !rs.Eof(); rs.MoveNext())
+            kljucevi.push_back(rs.value(0).toInt());
+        EXPECT_EQ(redovi(kopija, kljucevi), s.posle) << s.naziv;
+        ASSERT_EQ(kljucevi.size(), 3u) << s.naziv;
+        EXPECT_GT(kljucevi.front(), c) << s.naziv;
+        RecordSet z = Sql::upit(db(), "SELECT * FROM Test_Zag WHERE Tz_Id = :k", {{":k", kopija}});
+        EXPECT_EQ(z.value("Tz_Br_Dok").toString(), "D-7") << s.naziv;
+        EXPECT_EQ(z.value("Kom_Id").toInt(), 1) << s.naziv;
+        EXPECT_EQ(z.value("Tz_Datum").toDateTime(), QDateTime(QDate(2011, 5, 2), QTime(0, 0)))
+            << s.naziv;
+        Sql::izvrsi(db(), "DELETE FROM Test_St WHERE Tz_Id = :k", {{":k", kopija}});
+        EXPECT_EQ(test::otisakTabela(db(), tabele), pre) << s.naziv;
+    }
+
+    // A document without items gets its header alone.
+    const int prazan = zaglavlje(3, "D-3");
+    const int kopija = modRs::KopirajDokument(opis(), prazan);
+    EXPECT_GT(kopija, prazan);
+    EXPECT_EQ(Sql::skalar(db(), "SELECT Count(*) FROM Test_St WHERE Tz_Id = :k", {{":k", kopija}})
+                  .toInt(),
+              0);
+    EXPECT_EQ(test::otisakTabela(db(), tabele), pre);
 }
 
 TEST_F(modRsDokumentDb, Prenumeracija) {
