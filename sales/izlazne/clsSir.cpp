@@ -142,15 +142,17 @@ bool clsSir::PostaviInicijalneVrednosti(int zirId) {
 }
 
 bool clsSir::ucitaj(int sirId, bool sve) {
-    RecordSet rs;
-    if (const auto it = procitaniRedovi_.constFind(sirId); it != procitaniRedovi_.cend()) {
-        rs = procitane_;
-        rs.setBookmark(*it);
-    } else {
-        rs = dba_.RunSPReturnRS(
-            sve ? QStringLiteral("s_Si_Rac_Vidi") : QStringLiteral("s_Si_Rac_Vidi_Elementarno"),
-            {ceo("@SirId", sirId)});
-    }
+    // A line of the walk's read is taken from that set where it stands (a copy of the set
+    // would copy its whole view for each line).
+    const auto it = procitaniRedovi_.constFind(sirId);
+    const bool procitana = it != procitaniRedovi_.cend();
+    if (procitana) procitane_.setBookmark(*it);
+    const RecordSet procitan =
+        procitana ? RecordSet()
+                  : dba_.RunSPReturnRS(sve ? QStringLiteral("s_Si_Rac_Vidi")
+                                           : QStringLiteral("s_Si_Rac_Vidi_Elementarno"),
+                                       {ceo("@SirId", sirId)});
+    const RecordSet& rs = procitana ? procitane_ : procitan;
     if (!rs.IsOpen() || rs.Eof()) return false;
     // The elementary load takes the line's columns and its goods type: the names stay as they
     // were.
@@ -431,8 +433,8 @@ int clsSir::Izmeni(int sirId) {
             const auto it = procitaniRedovi_.constFind(sirId);
             if (it == procitaniRedovi_.cend() || procitanRacun_ <= 0 || procitanRacun_ != lngZirId)
                 return zaIzmenu(sirId, lngZirId, lngPorId, lngRobId);
-            RecordSet rs = procitane_;
-            rs.setBookmark(*it);
+            procitane_.setBookmark(*it);
+            const RecordSet& rs = procitane_;
             ZaIzmenu k;
             k.sirId = idPolja(rs.value(t("Sir_Id")));
             k.porId = idPolja(rs.value(t("Por_Id")));
