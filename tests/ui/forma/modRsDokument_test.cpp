@@ -89,7 +89,7 @@ TEST_F(modRsDokumentDb, KopijaCelaIliNista) {
         }
         break;
     }
-    EXPECT_GE(n, 5);  // begin, header, three items, commit: each one failed once
+    EXPECT_GE(n, 5);  // begin, header, the items, commit: each one failed once
 
     const int kopija = Sql::skalar(db(), "SELECT Max(Tz_Id) FROM Test_Zag").toInt();
     RecordSet z = Sql::upit(db(), "SELECT * FROM Test_Zag WHERE Tz_Id = :k", {{":k", kopija}});
