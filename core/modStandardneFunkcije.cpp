@@ -68,6 +68,12 @@ std::optional<double> brojIzBaze(const QString& tekst) {
 // A field value as a number; truth values count as -1 and 0.
 double brojVrednosti(const QVariant& v) {
     switch (v.typeId()) {
+        case QMetaType::Double:  // what the engines give a number column: no conversion
+            return *static_cast<const double*>(v.constData());
+        case QMetaType::LongLong:
+            return double(*static_cast<const qlonglong*>(v.constData()));
+        case QMetaType::Int:
+            return *static_cast<const int*>(v.constData());
         case QMetaType::Bool:
             return v.toBool() ? -1.0 : 0.0;
         case QMetaType::QString:

@@ -6,7 +6,7 @@
 // a temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
-//               [--stampa=N] [--puta=N] [--knjizenje-ir=N]
+//               [--stampa=N] [--stampa-ino=N] [--puta=N] [--knjizenje-ir=N]
 //               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke,stampa,avansi,
 //                         robni_avansi,periferija,pisma,kassa,predracuni,otpremnice,
 //                         povratnice,registar_povratnica,registar_usluga,knjizenje_ir]
@@ -64,6 +64,7 @@ bool meriKR1(const Motor& m);                       // bench_KR1.cpp
 bool meriRegistarPredracunaDevize(const Motor& m);  // bench_RegistarPredracuna.cpp
 extern int gRegistar;
 extern int gStampa;
+extern int gStampaIno;  // the lines of the foreign print's invoice (--stampa-ino=N)
 // The size of the invoicing runs and of the register's line tools, times this (--puta=N).
 int gPuta = 1;
 bool meriStampuUsluga(const Motor& m);     // bench_Stampa.cpp
@@ -417,6 +418,8 @@ int main(int argc, char** argv) {
             gPuta = std::max(1, std::atoi(argv[i] + 7));
         else if (std::strncmp(argv[i], "--stampa=", 9) == 0)
             gStampa = std::max(200, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--stampa-ino=", 13) == 0)
+            gStampaIno = std::max(10, std::atoi(argv[i] + 13));
         else if (std::strncmp(argv[i], "--knjizenje-ir=", 15) == 0)
             gKnjizenjeIR = std::max(10, std::atoi(argv[i] + 15));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)

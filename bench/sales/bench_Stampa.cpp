@@ -27,12 +27,14 @@
 #include "ui/report/StranicaModel.h"
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 
 namespace zorel::bench {
 
 int gStampa = 1000;
 int gStampaUsluga = 500;
+int gStampaIno = 2000;
 
 namespace {
 
@@ -106,10 +108,6 @@ const char* const kSiroviBrojevi =
 const char* const kSiroviAvansiBenchStampa =
     "SELECT z.Zia_Br_Dok, a.Zira_Iznos, p.Por_Stopa FROM Zir_Avansi a JOIN Zia_Rac z ON "
     "z.Zia_Id = a.Zia_Id JOIN Porezi p ON p.Por_Id = a.Por_Id WHERE a.Zir_Id = :z";
-
-const char* const kSiroviNaloziBenchStampa =
-    "SELECT a.Sir_Id, SUM(a.Sirn_Kolicina) FROM Si_Rac_Nalozi a JOIN Si_Rac s ON s.Sir_Id = "
-    "a.Sir_Id WHERE s.Zir_Id = :z GROUP BY a.Sir_Id";
 
 // The print's reads of one invoice: its line table's rows.
 using CitanjaStampe = int (*)(int zirId);
@@ -196,45 +194,75 @@ bool meriStampuSvih(F_Ir_Lista& f, int racuna) {
     return odgovori.ostalo == 0;
 }
 
-// The foreign print of one invoice of `linija` lines at the rate 117 in the register's grid
-// order (the lines read as the grid reads them).
+// The lines the foreign print draws, raw: the amounts, the description, the article's code,
+// name and packages per set, the unit and the rate, by ordinal.
+const char* const kSiroveStavkeIno =
+    "SELECT s.Sir_Id, s.Sir_Red_Br, s.Rob_Id, s.Por_Id, s.Sir_Kolicina, s.Sir_Cena, s.Sir_Rabat, "
+    "s.Sir_Porez, s.Sir_Vrednost, s.Sir_Opis, r.Rob_Sifra, r.Rob_NAZIV, r.Rob_Broj_Kesa_U_Setu, "
+    "jm.Jm_Oznaka, p.Por_Stopa FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi "
+    "p ON p.Por_Id = s.Por_Id LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = r.Jm_Id WHERE s.Zir_Id = "
+    ":z ORDER BY s.Sir_Red_Br";
+
+// The foreign print of one invoice of `linija` lines at the rate 117: the header and the line
+// table in the currency as the print reads them (without the register's grid), and, for
+// comparison, over the register's list as the grid reads it; against the raw reads of the
+// header and of the lines the print draws, the totals of both checked equal; then the whole
+// print laid out.
 bool meriInoUsluga(const QSqlDatabase& db, int linija) {
     const int z = podaciBenchStampa(db, 1, linija);
-    Sql::izvrsi(db, s("UPDATE Zi_Rac SET Zir_Kurs = 117, Zir_Ino = -1 WHERE Zir_Id = :z"),
-                {{s("z"), z}});
-    std::vector<double> nasa, sirova;
+    constexpr double kKursIno = 117;
+    Sql::izvrsi(db, s("UPDATE Zi_Rac SET Zir_Kurs = :k, Zir_Ino = -1 WHERE Zir_Id = :z"),
+                {{s("k"), kKursIno}, {s("z"), z}});
     int redova = 0;
-    constexpr int kKrugovaIno = 7;
-    Krugovi krugovi(kKrugovaIno, kKrugovaIno);
-    for (int k = 0; k < kKrugovaIno; ++k) {
+    double ukupno = 0, sirovoUkupno = 0;
+    const auto tabela = [&](const stampaIR::Poziv& p, double kurs) {
+        stampaIR::TabelaStampe t =
+            stampaIR::LinijeIzStavki(p, kurs, false, false, &stampaIR::OpisIliNaziv);
+        RecordSet& rs = t.skup();
+        redova = rs.RecordCount();
+        ukupno = 0;
+        const int k = rs.indeksPolja(s("Vrednost"));
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) ukupno += rs.value(k).toDouble();
+    };
+    const auto stampa = [&] {
         QElapsedTimer tm;
         tm.start();
-        {
-            clsZir zir;
-            clsSir sir;
-            if (!zir.PostaviSvojstva(z) || !sir.NapuniListu(z)) return false;
-            stampaIR::Poziv p;
-            p.zirId = z;
-            p.stavke = &sir.rsLista;
-            redova = stampaIR::LinijeIzStavki(p, zir.dblKurs, false, false, &stampaIR::OpisIliNaziv)
-                         .brojRedova();
-        }
-        nasa.push_back(sekundi(tm));
-        tm.restart();
-        // The grid's lines carry their serial numbers and work-order allotments too.
+        stampaIR::RacunIno ri;
+        if (!stampaIR::UcitajIno(ri, z)) redova = -1;
+        stampaIR::Poziv p;
+        p.zirId = z;
+        tabela(p, ri.z.dblKurs);
+        return sekundi(tm);
+    };
+    const auto lista = [&] {
+        QElapsedTimer tm;
+        tm.start();
+        clsZir zir;
+        clsSir sir;
+        if (!zir.PostaviSvojstva(z) || !sir.NapuniListu(z)) redova = -1;
+        stampaIR::Poziv p;
+        p.zirId = z;
+        p.stavke = &sir.rsLista;
+        tabela(p, zir.dblKurs);
+        return sekundi(tm);
+    };
+    const auto sirova = [&] {
+        QElapsedTimer tm;
+        tm.start();
         const Sql::Vezivanja v{{s("z"), z}};
         sirovUpit(db, s(kSirovZaglavlje), v);
-        sirovUpit(db, s(kSiroveStavke), v);
-        sirovUpit(db, s(kSiroviBrojevi), v);
-        sirovUpit(db, s(kSiroviNaloziBenchStampa), v);
-        sirova.push_back(sekundi(tm));
-        krugovi.dodaj(0, size_t(k), qint64(nasa.back() * 1e9), qint64(sirova.back() * 1e9));
-    }
-    std::printf(
-        "  devizni TIP 2, %d stavki: citanja i linije %.3f s, sirovo %.3f s: odnos %.2f "
-        "(cilj <= 2)\n",
-        linija, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
-    krugovi.ispisi(linija, 1);
+        sirovUpit(db, s(kSiroveStavkeIno), v, 8, &sirovoUkupno);
+        sirovoUkupno /= kKursIno;
+        return sekundi(tm);
+    };
+    constexpr int kKrugovaIno = 9;
+    const Naizmenicno n = naizmenicno<BrojacNaredbi>(db, kKrugovaIno, stampa, sirova);
+    char naslov[96];
+    std::snprintf(naslov, sizeof naslov, "devizni TIP 2, %d stavki, citanja i linije", linija);
+    n.ispisi(naslov, 2);
+    const bool jednako = redova == linija && std::abs(ukupno - sirovoUkupno) < 1e-6 * linija;
+    const Naizmenicno l = naizmenicno<BrojacNaredbi>(db, kKrugovaIno, lista, sirova);
+    l.ispisi("isto preko liste registra", 2);
     int strana = 0;
     stampaIR::postaviPredaju(
         [&strana](std::shared_ptr<report::StranicaModel> m, bool) { strana = m->brojStrana(); });
@@ -246,7 +274,10 @@ bool meriInoUsluga(const QSqlDatabase& db, int linija) {
     const bool ok = r && (*r)(p);
     std::printf("  devizni TIP 2 slozen: %.3f s, %d strana\n", sekundi(tm), strana);
     stampaIR::postaviPredaju({});
-    return ok && strana > 1 && redova == linija;
+    if (!jednako)
+        std::fprintf(stderr, "devizni TIP 2: %d stavki, zbir %.6f, sirovo %.6f\n", redova, ukupno,
+                     sirovoUkupno);
+    return ok && strana > 1 && jednako && redova == linija;
 }
 
 }  // namespace
@@ -285,7 +316,7 @@ bool meriStampuUsluga(const Motor& m) {
 
 bool meriStampuUslugaIno(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "stampa_usluga_ino");
-    const bool ok = meriInoUsluga(db, 2000);
+    const bool ok = meriInoUsluga(db, gStampaIno);
     zatvoriGlavnu(db);
     return ok;
 }

@@ -712,47 +712,66 @@ const dokument::Polje<clsZir>& poljeZir(const char* kolona) {
     return *zapis::nadji(kZir, QLatin1String(kolona));
 }
 
-QLatin1String upitZaglavljaZir() {
-    return QLatin1String(
-        "SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, fl.FL_PREZIME AS Kupac_Prezime, fl.FL_IME AS "
-        "Kupac_Ime, "
-        "ak.FL_PREZIME AS Ak_Prezime, ak.FL_IME AS Ak_Ime, ol.FL_PREZIME AS Ol_Prezime, "
-        "ol.FL_IME AS Ol_Ime, fa.FL_PREZIME AS Fa_Prezime, fa.FL_IME AS Fa_Ime, "
-        "vo.FL_PREZIME AS Vo_Prezime, vo.FL_IME AS Vo_Ime, ma.FL_PREZIME AS Ma_Prezime, "
-        "ma.FL_IME AS Ma_Ime, l.Zlg_Naziv, l.Zlg_Prod_Cen, l.Zlg_Finansijski, m.MES_NAZIV, "
-        "mg.Mag_Naziv, np.Npl_Naziv, tr.Tr_Broj, ba.Pl_Naziv AS Banka, bp.Pl_Naziv AS "
-        "Banka_Posrednik, "
-        "v.Val_Naziv, v.Val_Oznaka, pr.Zipr_Red_Br, pr.Zipr_Br_Dok, po.Zipor_Red_Br, "
-        "po.Zipor_Br_Dok, "
-        "u.Ugo_Naziv, oj.Oj_Naziv, pjk.Pj_Red_Br AS Pjk_Red_Br, pjk.Pj_Naziv AS Pjk_Naziv, "
-        "pju.Pj_Red_Br AS Pju_Red_Br, pju.Pj_Naziv AS Pju_Naziv, ti.Tir_Naziv, ti.Tir_Oznaka, "
+namespace {
+
+// The header's columns with the names of what it points to, and its joins.
+const char* const kKoloneZaglavljaZir =
+    "SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, fl.FL_PREZIME AS Kupac_Prezime, fl.FL_IME AS "
+    "Kupac_Ime, "
+    "ak.FL_PREZIME AS Ak_Prezime, ak.FL_IME AS Ak_Ime, ol.FL_PREZIME AS Ol_Prezime, "
+    "ol.FL_IME AS Ol_Ime, fa.FL_PREZIME AS Fa_Prezime, fa.FL_IME AS Fa_Ime, "
+    "vo.FL_PREZIME AS Vo_Prezime, vo.FL_IME AS Vo_Ime, ma.FL_PREZIME AS Ma_Prezime, "
+    "ma.FL_IME AS Ma_Ime, l.Zlg_Naziv, l.Zlg_Prod_Cen, l.Zlg_Finansijski, m.MES_NAZIV, "
+    "mg.Mag_Naziv, np.Npl_Naziv, tr.Tr_Broj, ba.Pl_Naziv AS Banka, bp.Pl_Naziv AS "
+    "Banka_Posrednik, "
+    "v.Val_Naziv, v.Val_Oznaka, pr.Zipr_Red_Br, pr.Zipr_Br_Dok, po.Zipor_Red_Br, "
+    "po.Zipor_Br_Dok, "
+    "u.Ugo_Naziv, oj.Oj_Naziv, pjk.Pj_Red_Br AS Pjk_Red_Br, pjk.Pj_Naziv AS Pjk_Naziv, "
+    "pju.Pj_Red_Br AS Pju_Red_Br, pju.Pj_Naziv AS Pju_Naziv, ti.Tir_Naziv, ti.Tir_Oznaka, ";
+const char* const kSpojeviZaglavljaZir =
+    "FROM Zi_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+    "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
+    "LEFT JOIN Fizicka_Lica ak ON ak.Fl_Id = z.Fl_Id_Akviziter "
+    "LEFT JOIN Fizicka_Lica ol ON ol.Fl_Id = z.Fl_Id_Odgovorno_Lice "
+    "LEFT JOIN Fizicka_Lica fa ON fa.Fl_Id = z.Fl_Id_Fakturisao "
+    "LEFT JOIN Fizicka_Lica vo ON vo.Fl_Id = z.Fl_Id_Vozac "
+    "LEFT JOIN Fizicka_Lica ma ON ma.Fl_Id = z.Fl_Id_Magacioner "
+    "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id "
+    "LEFT JOIN Nacin_Placanja np ON np.Npl_Id = z.Npl_Id "
+    "LEFT JOIN Tekuci_Racuni tr ON tr.Tr_Id = z.Tr_Id "
+    "LEFT JOIN Pravna_Lica ba ON ba.Pl_Id = tr.Bank_Id "
+    "LEFT JOIN Valute v ON v.Val_Id = z.Val_Id "
+    "LEFT JOIN Zi_Pred pr ON pr.Zipr_Id = z.Zipr_Id "
+    "LEFT JOIN Ugovori u ON u.Ugo_Id = z.Ugo_Id "
+    "LEFT JOIN Zi_Por po ON po.Zipor_Id = z.Zipor_Id "
+    "LEFT JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta "
+    "LEFT JOIN Poslovne_Jedinice pju ON pju.Pj_Id = z.Pj_Id_Kupca "
+    "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = z.Oj_Id "
+    "LEFT JOIN Mesta m ON m.Mes_Id = l.Mes_Id "
+    "LEFT JOIN Pravna_Lica bp ON bp.Pl_Id = z.Bank_Id_Posrednik "
+    "LEFT JOIN Tipovi_Izlaznih_Racuna ti ON ti.Tir_Id = z.Tir_Id ";
+
+QString zaglavljeZir(const char* zbirovi) {
+    return QLatin1String(kKoloneZaglavljaZir) + QLatin1String(zbirovi) +
+           QLatin1String(kSpojeviZaglavljaZir) + QLatin1String("WHERE z.Zir_Id = :Id");
+}
+
+}  // namespace
+
+const QString& upitZaglavljaZir() {
+    static const QString upit = zaglavljeZir(
         "(SELECT COUNT(*) FROM Zi_Otp o WHERE o.Zir_Id = z.Zir_Id) AS Broj_Otp, "
         "(SELECT COUNT(*) FROM Si_Rac s WHERE s.Zir_Id = z.Zir_Id) AS Broj_Stavki, "
         "(SELECT SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) FROM Si_Rac s WHERE s.Zir_Id = z.Zir_Id) "
-        "AS Nabavna_Vrednost "
-        "FROM Zi_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
-        "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
-        "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
-        "LEFT JOIN Fizicka_Lica ak ON ak.Fl_Id = z.Fl_Id_Akviziter "
-        "LEFT JOIN Fizicka_Lica ol ON ol.Fl_Id = z.Fl_Id_Odgovorno_Lice "
-        "LEFT JOIN Fizicka_Lica fa ON fa.Fl_Id = z.Fl_Id_Fakturisao "
-        "LEFT JOIN Fizicka_Lica vo ON vo.Fl_Id = z.Fl_Id_Vozac "
-        "LEFT JOIN Fizicka_Lica ma ON ma.Fl_Id = z.Fl_Id_Magacioner "
-        "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id "
-        "LEFT JOIN Nacin_Placanja np ON np.Npl_Id = z.Npl_Id "
-        "LEFT JOIN Tekuci_Racuni tr ON tr.Tr_Id = z.Tr_Id "
-        "LEFT JOIN Pravna_Lica ba ON ba.Pl_Id = tr.Bank_Id "
-        "LEFT JOIN Valute v ON v.Val_Id = z.Val_Id "
-        "LEFT JOIN Zi_Pred pr ON pr.Zipr_Id = z.Zipr_Id "
-        "LEFT JOIN Ugovori u ON u.Ugo_Id = z.Ugo_Id "
-        "LEFT JOIN Zi_Por po ON po.Zipor_Id = z.Zipor_Id "
-        "LEFT JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta "
-        "LEFT JOIN Poslovne_Jedinice pju ON pju.Pj_Id = z.Pj_Id_Kupca "
-        "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = z.Oj_Id "
-        "LEFT JOIN Mesta m ON m.Mes_Id = l.Mes_Id "
-        "LEFT JOIN Pravna_Lica bp ON bp.Pl_Id = z.Bank_Id_Posrednik "
-        "LEFT JOIN Tipovi_Izlaznih_Racuna ti ON ti.Tir_Id = z.Tir_Id "
-        "WHERE z.Zir_Id = :Id");
+        "AS Nabavna_Vrednost ");
+    return upit;
+}
+
+const QString& upitZaglavljaZirZaStampu() {
+    static const QString upit =
+        zaglavljeZir("(SELECT COUNT(*) FROM Zi_Otp o WHERE o.Zir_Id = z.Zir_Id) AS Broj_Otp ");
+    return upit;
 }
 
 dokument::Opis opisIzlaznogRacuna() {

@@ -15,7 +15,10 @@ extern const std::span<const dokument::Polje<clsSir>> kSir;
 extern const dokument::Tabela kTabelaSir;
 
 // The header with the names of what it points to, by its Zir_Id (":Id").
-QLatin1String upitZaglavljaZir();
+const QString& upitZaglavljaZir();
+// The same without the sums over its lines (Broj_Stavki, Nabavna_Vrednost), which no print
+// draws.
+const QString& upitZaglavljaZirZaStampu();
 
 // A field of the header by its column (one the declaration has).
 const dokument::Polje<clsZir>& poljeZir(const char* kolona);

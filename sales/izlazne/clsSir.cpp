@@ -176,8 +176,16 @@ bool clsSir::PostaviElementarnaSvojstva(int sirId) {
 }
 
 bool clsSir::NapuniListu(int zirId, const QString&) {
+    return napuniListu(QStringLiteral("s_Si_Rac_Lista"), zirId);
+}
+
+bool clsSir::NapuniListuZaStampu(int zirId) {
+    return napuniListu(QStringLiteral("s_Si_Rac_Lista_Stampa"), zirId);
+}
+
+bool clsSir::napuniListu(const QString& procedura, int zirId) {
     try {
-        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Si_Rac_Lista"), {ceo("@ZirId", zirId)});
+        RecordSet rs = dba_.RunSPReturnRS(procedura, {ceo("@ZirId", zirId)});
         if (!rs.IsOpen()) throw Greska(kIzvorSir, QStringLiteral("NapuniListu"));
         rsLista = rs;
         return true;

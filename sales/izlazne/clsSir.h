@@ -54,6 +54,8 @@ class clsSir {
     // shows "Gre{ka pri osve`avanju." and keeps the list.
     // False when the list could not be read (reported; rsLista keeps what it held).
     bool NapuniListu(int lngZirId, const QString& strUslov = {});
+    // The same for a print: only what a print draws of the lines (s_Si_Rac_Lista_Stampa).
+    bool NapuniListuZaStampu(int lngZirId);
     // Reads every line of the invoice at once (on PostgreSQL locked for the caller's
     // transaction); until ZaboraviProcitane, PostaviSvojstva of those lines answers from it. A
     // line's entry goes when the line is changed or deleted. False on an error (nothing kept);
@@ -123,6 +125,7 @@ class clsSir {
 
   private:
     bool ucitaj(int lngSirId, bool sveKolone);
+    bool napuniListu(const QString& procedura, int lngZirId);
     // Every stored column from the properties (tax and value as they stand).
     void upisiKolone(RecordSet& rs, int lngZirId) const;
     void izlistaj(const char* clan, const QString& procedura, const QDateTime& dtOd,

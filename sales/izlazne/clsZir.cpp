@@ -268,10 +268,16 @@ bool clsZir::RedniBrojPostoji(int redBr, const QDateTime& datum, bool ino, int z
     }
 }
 
-bool clsZir::PostaviSvojstva(int zirId) {
+bool clsZir::PostaviSvojstva(int zirId) { return postaviSvojstva("s_Zi_Rac_Vidi", zirId); }
+
+bool clsZir::PostaviSvojstvaZaStampu(int zirId) {
+    return postaviSvojstva("s_Zi_Rac_Vidi_Stampa", zirId);
+}
+
+bool clsZir::postaviSvojstva(const char* procedura, int zirId) {
     try {
         RecordSet rs;
-        pozoviZir("s_Zi_Rac_Vidi", {ceo("@ZirId", zirId)}, &rs);
+        pozoviZir(procedura, {ceo("@ZirId", zirId)}, &rs);
         if (rs.Eof()) return false;
         zapis::uZapis(*this, rs, kZir);
         // The names of persons and the account as the screens show them.

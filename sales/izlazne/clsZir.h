@@ -80,6 +80,9 @@ class clsZir {
     // (not the ordinal) to that stock location. False on an error.
     bool PostaviInicijalneVrednosti(bool blnInostrani, int lngZlgIdZaBroj = 0);
     bool PostaviSvojstva(int lngZirId);
+    // The same for a print: without the sums over the lines (lngBrojStavki and
+    // dblNabavnaVrednost stay as they were).
+    bool PostaviSvojstvaZaStampu(int lngZirId);
     // Whether another invoice of the active firm and series has that ordinal in the year of
     // datDatum (lngZirId above 0: that invoice left out). Errors give false.
     static bool RedniBrojPostoji(int lngRedBr, const QDateTime& datDatum, bool blnIno,
@@ -177,6 +180,7 @@ class clsZir {
     RedniBroj::Opseg OpsegRednogBroja(int lngZirId) const;
 
   private:
+    bool postaviSvojstva(const char* procedura, int lngZirId);
     bool Proveri();
     int odbijenRedniBroj();
     // The posting's part: the loaded header's totals saved after its checks (the rest of the

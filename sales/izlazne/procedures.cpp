@@ -40,6 +40,10 @@ void registrujZaglavljeRacuna() {
         p.vratiSkup(
             Sql::upitOpstimPlanom(p.db(), upitZaglavljaZir(), {{s("Id"), p.pInt(s("ZirId"))}}));
     });
+    KatalogProcedura::registruj(s("s_Zi_Rac_Vidi_Stampa"), [](PozivProcedure& p) {
+        p.vratiSkup(Sql::upitOpstimPlanom(p.db(), upitZaglavljaZirZaStampu(),
+                                          {{s("Id"), p.pInt(s("ZirId"))}}));
+    });
     // What hangs on the invoice and is not removed by a cascade; the delivery notes that it
     // billed stay, untied.
     KatalogProcedura::registruj(s("s_Zi_Rac_Brisi"), [](PozivProcedure& p) {

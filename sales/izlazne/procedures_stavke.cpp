@@ -140,6 +140,18 @@ void registrujProcedureStavki() {
         p.vratiSkup(Sql::upitOpstimPlanom(
             p.db(), sql, {{s("Dok"), s("IR")}, {s("ZirId"), p.pInt(s("@ZirId"))}}));
     });
+    // What an invoice's print draws of its lines, by ordinal: the amounts, the description, the
+    // article's code, name and packages per set, the unit and the rate.
+    KatalogProcedura::registruj(s("s_Si_Rac_Lista_Stampa"), [](PozivProcedure& p) {
+        static const QString sql =
+            s("SELECT s.Sir_Id, s.Sir_Red_Br, s.Rob_Id, s.Por_Id, s.Sir_Kolicina, s.Sir_Cena, "
+              "s.Sir_Rabat, s.Sir_Porez, s.Sir_Vrednost, s.Sir_Opis, r.Rob_Sifra, r.Rob_NAZIV AS "
+              "Rob_Naziv, r.Rob_Broj_Kesa_U_Setu, jm.Jm_Oznaka, p.Por_Stopa FROM Si_Rac s JOIN "
+              "Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id LEFT JOIN "
+              "Jedinice_Mere jm ON jm.Jm_Id = r.Jm_Id WHERE s.Zir_Id = :ZirId ORDER BY "
+              "s.Sir_Red_Br");
+        p.vratiSkup(Sql::upitOpstimPlanom(p.db(), sql, {{s("ZirId"), p.pInt(s("@ZirId"))}}));
+    });
     // The same for a walk that changes the lines: on PostgreSQL they stay locked until the
     // caller's transaction ends (SQLite has one writer).
     KatalogProcedura::registruj(s("s_Si_Rac_Lista_Za_Izmenu"), [](PozivProcedure& p) {

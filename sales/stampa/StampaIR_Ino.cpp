@@ -3,6 +3,7 @@
 #include "sales/stampa/RutineKlijenata.h"
 
 #include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
@@ -26,7 +27,7 @@ bool jedanRed(clsPravnaLica_BUS& pl, int plId) {
 }  // namespace
 
 bool UcitajIno(RacunIno& r, int zirId, const QString& porukaKursa) {
-    if (!r.z.PostaviSvojstva(zirId)) Neuspeh("Ra~un");
+    if (!r.z.PostaviSvojstvaZaStampu(zirId)) Neuspeh("Ra~un");
     if (r.z.lngPlId == -1) return false;
     if (r.z.dblKurs == 0) {
         modOpsti::PrikaziPoruku(2, 2, s("Izlazni ra~un"), porukaKursa);
@@ -39,11 +40,23 @@ bool UcitajIno(RacunIno& r, int zirId, const QString& porukaKursa) {
     return true;
 }
 
-void OpisIliNaziv(Red& red, const RecordSet& st) {
-    if (const QString opis = UYu(Tekst(st, "Sir_Opis")); !opis.isEmpty()) red.opis = opis;
+namespace {
+
+// The line's own text, its place looked up again only for a set of other fields.
+QString opisStavkeIno(const RecordSet& st) {
+    thread_local MestaPolja mesto({s("Sir_Opis")});
+    if (!st.IsOpen() || st.Eof() || st.BOF()) return {};
+    const int i = mesto.u(st)[0];
+    return i < 0 ? QString() : UYu(modStandardneFunkcije::DajTekstPolja(st.value(i)));
 }
 
-void SamoOpis(Red& red, const RecordSet& st) { red.opis = UYu(Tekst(st, "Sir_Opis")); }
+}  // namespace
+
+void OpisIliNaziv(Red& red, const RecordSet& st) {
+    if (QString opis = opisStavkeIno(st); !opis.isEmpty()) red.opis = std::move(opis);
+}
+
+void SamoOpis(Red& red, const RecordSet& st) { red.opis = opisStavkeIno(st); }
 
 TabelaStampe LinijeIzStavki(const Poziv& p, double kurs, bool neto, bool praznaLinija,
                             const OpisIno& opis, bool sifra) {
@@ -55,7 +68,7 @@ TabelaStampe LinijeIzStavki(const Poziv& p, double kurs, bool neto, bool praznaL
         st = *p.stavke;  // the grid's order
         if (p.devize) delilac = 1;
     } else {
-        const bool procitano = sir.NapuniListu(p.zirId);
+        const bool procitano = sir.NapuniListuZaStampu(p.zirId);
         st = sir.rsLista;
         if (!procitano || !st.IsOpen()) Neuspeh("Stavke ra~una");
     }
@@ -71,7 +84,7 @@ TabelaStampe LinijeIzStavki(const Poziv& p, double kurs, bool neto, bool praznaL
 TabelaStampe LinijeSveze(int zirId, double kurs, bool neto, const OpisIno& opis) {
     TabelaStampe t;
     clsSir sir;
-    const bool procitano = sir.NapuniListu(zirId);
+    const bool procitano = sir.NapuniListuZaStampu(zirId);
     RecordSet& st = sir.rsLista;
     if (!procitano || !st.IsOpen()) Neuspeh("Stavke ra~una");
     for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {

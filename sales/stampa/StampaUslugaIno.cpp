@@ -171,7 +171,7 @@ bool pelikaUslugaIno(const Poziv& p) {
     RacunIno ri;
     return UStampi(ri, [&] {
         clsZir& z = ri.z;
-        if (!z.PostaviSvojstva(p.zirId)) Neuspeh("Ra~un");
+        if (!z.PostaviSvojstvaZaStampu(p.zirId)) Neuspeh("Ra~un");
         if (z.dblKurs == 0) {
             modOpsti::PrikaziPoruku(4, 4, s("Ra~un"), s("Kurs je nula"));
             return;

@@ -3,7 +3,8 @@
 // invoice, the euro line, the rent split, TIP 3's serial lines and cash discount, Norvo, TIP 4
 // and TIP 6 under failing reads; the VAT and client layouts' line sets and pages, the e-mail in
 // three parts, KOLMAR's period and due date, the payment schedule, and the foreign prints under
-// "Devize" and "Dinari", at rate 0 and for a natural-person buyer.
+// "Devize" and "Dinari", at rate 0, for a natural-person buyer and over their own read of the
+// lines.
 #include "sales/stampa/StampaUsluga.h"
 #include "core/firme/clsKomitent.h"
 #include "core/jezici/modMultiKulti.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QRadioButton>
 #include <optional>
+#include <tuple>
 
 namespace zorel {
 namespace {
@@ -957,6 +959,118 @@ TEST_F(StampaUslugaDb, LinijeInoUsluga) {
         },
         true);
     EXPECT_EQ(palmet.skup().value(s("Sifra")).toString(), s("U1"));
+}
+
+// Every drawn item of every page: its object, place and text.
+std::vector<std::tuple<int, QString, QRect, QString>> crtezUsluga(report::StranicaModel& m) {
+    std::vector<std::tuple<int, QString, QRect, QString>> v;
+    for (int i = 0; auto st = m.stranica(i); ++i)
+        for (const report::Stavka& x : st->stavke)
+            v.emplace_back(i, x.objekat, x.vrsta == report::Stavka::Linija ? QRect() : x.mesto,
+                           x.vrsta == report::Stavka::Tekst ? m.tekst(x) : QString());
+    return v;
+}
+
+// The foreign prints read only what they draw of the lines when no grid hands them over: the
+// line tables and TIP 2's and PALMET's drawn pages are those over the register's list, at the
+// rate 117.25 for lines with cents, 3.333 and 0.125 @ 99.99, a discount and a text of a line's
+// own; the amounts in the currency and its total, in the Serbian form.
+TEST_F(StampaUslugaDb, InoCitaSamoStampu) {
+    if (usluga == 0) {
+        usluga = artikal("U1", "Usluga");
+        vijak = artikal("R1", "Vijak");
+    }
+    constexpr double kKurs = 117.25;
+    const int z = racun(kupac, 0, kKurs, true);
+    stavkaSaRabatom(z);
+    const int opis = stavka(z, vijak, 3.333, 99.99);
+    stavka(z, vijak, 0.125, 99.99);
+    Sql::izvrsi(db(), s("UPDATE Si_Rac SET Sir_Opis = 'Opis dva' WHERE Sir_Id = :s"),
+                {{s("s"), opis}});
+    clsSir().SumirajVrednosti(z);
+    clsSir lista;
+    ASSERT_TRUE(lista.NapuniListu(z));
+    const auto prekoListe = [&](stampaIR::Poziv p) {
+        p.stavke = &lista.rsLista;
+        return p;
+    };
+
+    // The line tables of every member's reading, column by column.
+    struct Slucaj {
+        const char* ime;
+        bool neto;
+        stampaIR::OpisIno opis;
+        bool sifra;
+    };
+    const stampaIR::OpisIno sifra = [](stampaIR::Red& red, const RecordSet& st) {
+        stampaIR::OpisIliNaziv(red, st);
+        red.sifra = stampaIR::Tekst(st, "Rob_Sifra");
+    };
+    const Slucaj slucajevi[] = {{"bruto", false, &stampaIR::OpisIliNaziv, false},
+                                {"neto", true, &stampaIR::SamoOpis, false},
+                                {"naziv", true, {}, false},
+                                {"sifra", false, sifra, true}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.ime);
+        stampaIR::TabelaStampe sama =
+            stampaIR::LinijeIzStavki(poziv(z), kKurs, c.neto, false, c.opis, c.sifra);
+        stampaIR::TabelaStampe preko =
+            stampaIR::LinijeIzStavki(prekoListe(poziv(z)), kKurs, c.neto, false, c.opis, c.sifra);
+        RecordSet& a = sama.skup();
+        RecordSet& b = preko.skup();
+        ASSERT_EQ(a.RecordCount(), 3);
+        ASSERT_EQ(b.RecordCount(), 3);
+        for (a.MoveFirst(), b.MoveFirst(); !a.Eof(); a.MoveNext(), b.MoveNext())
+            for (int k = 0; k < a.FieldCount(); ++k)
+                EXPECT_EQ(a.value(k), b.value(k)) << a.value(k).toString().toStdString();
+    }
+    // In the currency: 0.125 @ 99.99 at 20 % is 15,00 dinars; the lines come back to the stored
+    // dinar total at the rate.
+    const double v = vrednostRacuna(z);
+    stampaIR::TabelaStampe t = stampaIR::LinijeIzStavki(poziv(z), kKurs, false);
+    RecordSet& r = t.skup();
+    double dinara = 0;
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext()) dinara += r.value(s("Vrednost")).toDouble() * kKurs;
+    EXPECT_NEAR(dinara, v, 0.005);
+    r.MoveLast();
+    EXPECT_DOUBLE_EQ(r.value(s("Kolicina")).toDouble(), 0.125);
+    EXPECT_NEAR(r.value(s("Cena")).toDouble(), 99.99 / kKurs, 1e-12);
+    EXPECT_NEAR(r.value(s("Vrednost")).toDouble() * kKurs, 15.00, 0.005);
+
+    // The drawn pages: the amounts of the lines (TIP 2 the base after the discount, PALMET with
+    // the tax) and the total in the currency with its code.
+    const int eur = id("SELECT Val_Id FROM Valute WHERE Val_Oznaka = 'EUR'");
+    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Val_Id = :v WHERE Zir_Id = :z"),
+                {{s("v"), eur}, {s("z"), z}});
+    const auto iznos = [](double x) { return test::StraneIzgleda::Iznos(x / kKurs); };
+    struct Strana {
+        const char* rutina;
+        const char* linije;
+        const char* ukupno;
+        std::vector<QString> iznosi;
+    };
+    const Strana strane[] = {{"StampajIR_Tip2_Ino",
+                              "fldSirovaVrednost",
+                              "fldZaUplatu",
+                              {iznos(83.70), iznos(3.333 * 99.99), iznos(0.125 * 99.99)}},
+                             {"StampajIR_Palmet_Ino",
+                              "fldVrednost",
+                              "txtUkupanIznos",
+                              {iznos(100.44), iznos(3.333 * 99.99 * 1.2), iznos(15.00)}}};
+    for (const Strana& c : strane) {
+        SCOPED_TRACE(c.rutina);
+        const auto sama = stampaj(c.rutina, z);
+        ASSERT_TRUE(sama);
+        const stampaIR::Rutina* f = stampaIR::nadjiRutinu(kUsluge + s(c.rutina));
+        stampaIR::Poziv p = prekoListe(poziv(z));
+        p.pregled = false;
+        ASSERT_TRUE((*f)(p));
+        EXPECT_EQ(crtezUsluga(*sama->model), crtezUsluga(*predato.back().model));
+        EXPECT_EQ(sama->sve(c.linije), c.iznosi);
+        EXPECT_EQ((*sama)[c.ukupno], iznos(v));
+        EXPECT_EQ((*sama)["txtDeviza"], s("EUR"));
+        test::StraneIzgleda(*sama->model).SamoSrpskiBrojevi();
+    }
 }
 
 }  // namespace
