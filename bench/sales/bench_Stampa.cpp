@@ -134,12 +134,31 @@ bool meriCitanja(const QSqlDatabase& db, int prvi, int racuna, int linija, Citan
         }
         sirova.push_back(sekundi(tm));
     }
-    std::printf("  citanja i linije %d racuna: %.3f s, sirovo %.3f s: odnos %.2f (cilj <= 2)\n",
-                racuna, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
+    long naredbi[2] = {};
+    {
+        const BrojacNaredbi b(db);
+        clsZir z;
+        z.PostaviSvojstva(prvi);
+        citanja(prvi);
+        naredbi[0] = b.broj;
+    }
+    {
+        const BrojacNaredbi b(db);
+        const Sql::Vezivanja v{{s("z"), prvi}};
+        for (const char* sql :
+             {kSirovZaglavlje, kSiroveStavke, kSiroviBrojevi, kSiroviAvansiBenchStampa})
+            sirovUpit(db, s(sql), v);
+        naredbi[1] = b.broj;
+    }
+    std::printf(
+        "  citanja i linije %d racuna: %.3f s, sirovo %.3f s: odnos %.2f (cilj <= 2); naredbi "
+        "po racunu %ld, sirovo %ld\n",
+        racuna, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova), naredbi[0],
+        naredbi[1]);
     return redova == 3 * racuna * linija;
 }
 
-bool meriStampuSvih(F_Ir_Lista& f, int racuna) {
+bool meriStampuSvih(const QSqlDatabase& db, F_Ir_Lista& f, int racuna) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(s("racun.pdf"));
     std::vector<double> vremena;
@@ -158,6 +177,7 @@ bool meriStampuSvih(F_Ir_Lista& f, int racuna) {
         return 1;
     });
     ZadrziVrednost<QString> tip(sesija().strTipIR, s("TIP 1"));
+    long naredbiSvih = 0;
     OdgovorDa odgovori(5);
     {
         f.Show();
@@ -167,8 +187,10 @@ bool meriStampuSvih(F_Ir_Lista& f, int racuna) {
         }
         f.PostaviRed(0);
         resetujVrh();
+        const BrojacNaredbi b(db);
         tm.start();
         f.StampaSvihRacuna();
+        naredbiSvih = b.broj;
     }
     const double vrh = statusKb("VmHWM:");
     stampaIR::postaviPredaju({});
@@ -187,8 +209,9 @@ bool meriStampuSvih(F_Ir_Lista& f, int racuna) {
     const double prva = stotina(0), zadnja = stotina(vremena.size() - 100);
     std::printf(
         "  stampa SVIH %d racuna u PDF: %.3f s, %.2f ms po racunu; medijana prvih 100 %.2f "
-        "ms, zadnjih 100 %.2f ms: odnos %.2f (cilj <= 1.2)\n",
-        racuna, ukupno, 1000 * ukupno / racuna, 1000 * prva, 1000 * zadnja, zadnja / prva);
+        "ms, zadnjih 100 %.2f ms: odnos %.2f (cilj <= 1.2); naredbi po racunu %.1f\n",
+        racuna, ukupno, 1000 * ukupno / racuna, 1000 * prva, 1000 * zadnja, zadnja / prva,
+        double(naredbiSvih) / racuna);
     std::printf("  memorija (vrh): posle 100 racuna %.1f MB, na kraju %.1f MB: odnos %.2f\n",
                 vrhPosle100 / 1024, vrh / 1024, vrh / vrhPosle100);
     return odgovori.ostalo == 0;
@@ -290,7 +313,7 @@ bool meriStampu(const Motor& m) {
     });
     if (ok) {
         F_Ir_Lista f;
-        ok = meriStampuSvih(f, gStampa);
+        ok = meriStampuSvih(db, f, gStampa);
     }
     zatvoriGlavnu(db);
     return ok;
@@ -308,7 +331,7 @@ bool meriStampuUsluga(const Motor& m) {
     });
     if (ok) {
         F_Ir_Stampa_Lista f;
-        ok = meriStampuSvih(f, gStampaUsluga);
+        ok = meriStampuSvih(db, f, gStampaUsluga);
     }
     zatvoriGlavnu(db);
     return ok;
