@@ -6,6 +6,7 @@
 #include <QHash>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace zorel {
 
@@ -212,10 +213,10 @@ QVector<PoljeDefinicija> RecordSet::definicije() const {
 QVariant RecordSet::value(int i) const {
     if (!d_) zatvoren();
     if (i < 0 || i >= FieldCount()) detail::nemaPoljaRs();
-    if (v_->izmena != AdoEdit::adEditNone) return v_->bafer[i];
+    if (v_->izmena != AdoEdit::adEditNone) return std::as_const(v_->bafer)[i];
     const int r = tekuciRed();
     if (r < 0) nemaTekuceg(kIzvorPolje);
-    return d_->redovi[r][i];
+    return std::as_const(d_->redovi[size_t(r)])[i];  // a read never detaches shared rows
 }
 
 void RecordSet::uzmiRed(QVector<QVariant>& u) {
@@ -457,7 +458,7 @@ QVariant RecordSet::vrednostNa(int red, int i) const {
     if (!d_) zatvoren();
     if (i < 0 || i >= FieldCount()) detail::nemaPoljaRs();
     if (red < 0 || red >= int(v_->redovi.size())) detail::losArgumentRs();
-    return d_->redovi[size_t(v_->redovi[size_t(red)])][i];
+    return std::as_const(d_->redovi[size_t(v_->redovi[size_t(red)])])[i];
 }
 
 RecordSet::Bookmark RecordSet::bookmark() const {
