@@ -86,6 +86,13 @@ void obnoviOdlozeno() {
     if (PaketStavki* p = PaketStavki::otvoren()) p->obnovi();
 }
 
+// The reads that follow a new line's insert outside a batch, in their order: the invoice's
+// sums, then its revenue group's as FormirajPrihode reads them.
+void citajPosleUpisa(int zirId, int trId, int porId) {
+    clsZir::SaberiIznose(zirId);
+    if (zirId > 0 && trId > 0 && porId > 0) prihodi::grupe(modBaza::cnBaza(), zirId, trId, porId);
+}
+
 // What a line change needs of the invoice, the new rate and article and the stored line.
 struct ZaIzmenu {
     bool racun = false;  // the invoice exists
@@ -327,26 +334,32 @@ bool clsSir::pripremiNovu(int zirId, NovaStavka& n) {
 }
 
 void clsSir::posleUpisa(int sirId, int zirId, const NovaStavka& n) {
-    pomeriSerijskiBroj(sirId, n.kolicina);
     if (PaketStavki* p = PaketStavki::otvoren()) {
         p->dodirni(zirId, n.trId, n.porId);
         p->dodirniIznose(zirId);
     } else {
+        // Both reads (citajPosleUpisa's) before the writes, neither reading what the other
+        // writes: on PostgreSQL they take the answers read with the insert.
+        const clsZir::Iznosi iznosi = clsZir::SaberiIznose(zirId);
         FormirajPrihode(0, zirId, n.trId, n.porId);
-        clsZir::PreracunajIznose(zirId);
+        clsZir::UpisiIznose(zirId, iznosi);
     }
+    pomeriSerijskiBroj(sirId, n.kolicina);
     aktivnost(2, sirId);
     aktivnost(1, sirId);
 }
 
 // The line, its revenue lines, serial-number movement and activity rows stand or fall together.
 // One read gives the invoice's flags, the rate and the goods type; the line is written once with
-// its tax and value.
+// its tax and value. On PostgreSQL BEGIN, the insert and the reads that follow it go in one
+// exchange; the writes they feed go with the line's read back.
 int clsSir::Dodaj(int zirId) {
     try {
         NovaStavka n;
         if (!pripremiNovu(zirId, n)) return -1;
-        Transakcija tr;
+        Transakcija tr{Transakcija::SaPrvomNaredbom{}};
+        if (!PaketStavki::otvoren())
+            Sql::unapred(modBaza::cnBaza(), [&] { citajPosleUpisa(zirId, n.trId, n.porId); });
         QStringList imena, mesta;
         for (const Sql::Vez& k : n.kolone) {
             imena << k.ime;

@@ -479,17 +479,23 @@ int clsZir::IzmeniVrednosti(int zirId) {
     }
 }
 
-void clsZir::PreracunajIznose(int zirId) {
+void clsZir::PreracunajIznose(int zirId) { UpisiIznose(zirId, SaberiIznose(zirId)); }
+
+clsZir::Iznosi clsZir::SaberiIznose(int zirId) {
     const RecordSet zbir = Sql::upit(bazaZir(),
                                      s("SELECT SUM(Sir_Vrednost) AS Vrednost, SUM(Sir_Porez) AS "
                                        "Porez FROM Si_Rac WHERE Zir_Id = :Id"),
                                      {{s("Id"), zirId}});
+    // The sums always come as one row; none while the read is announced (Sql::unapred).
+    if (zbir.Eof()) return {};
+    return {DajBrojPolja(zbir.value(s("Vrednost"))), DajBrojPolja(zbir.value(s("Porez")))};
+}
+
+void clsZir::UpisiIznose(int zirId, const Iznosi& iznosi) {
     // Not waited for: it goes with the next statement.
-    Sql::posalji(bazaZir(),
-                 s("UPDATE Zi_Rac SET Zir_Vrednost = :V, Zir_Porez = :P WHERE Zir_Id = :Id"),
-                 {{s("V"), ZaokruziNaParno(DajBrojPolja(zbir.value(s("Vrednost"))), 2)},
-                  {s("P"), DajBrojPolja(zbir.value(s("Porez")))},
-                  {s("Id"), zirId}});
+    Sql::posalji(
+        bazaZir(), s("UPDATE Zi_Rac SET Zir_Vrednost = :V, Zir_Porez = :P WHERE Zir_Id = :Id"),
+        {{s("V"), ZaokruziNaParno(iznosi.vrednost, 2)}, {s("P"), iznosi.porez}, {s("Id"), zirId}});
 }
 
 int clsZir::izmeniIznose(int zirId) {

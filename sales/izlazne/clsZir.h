@@ -145,6 +145,13 @@ class clsZir {
     // lines). Every writer of lines or of the tax flag calls it inside its transaction; Greska
     // on an error.
     static void PreracunajIznose(int lngZirId);
+    // The same in its two steps, for a writer that reads before it writes: the sums of the
+    // lines as they stand, then the totals written from them (not waited for).
+    struct Iznosi {
+        double vrednost = 0, porez = 0;
+    };
+    static Iznosi SaberiIznose(int lngZirId);
+    static void UpisiIznose(int lngZirId, const Iznosi& iznosi);
     QString DajDatumPrometa(int lngZirId, bool blnPrikazatiSve);
     // The sales calculation of the invoice in the report viewer; a failed read ends it with a
     // message.

@@ -7,6 +7,7 @@
 #include "sales/knjiga/clsPrihodi.h"
 
 #include <functional>
+#include <vector>
 
 namespace zorel::sales::knjiga {
 namespace {
@@ -167,13 +168,14 @@ void registrujProcedure() {
             porId = l.value(s("Por_Id")).toInt();
         }
         if (zirId <= 0 || trId <= 0 || porId <= 0) return;
-        // Goes with the read of the groups.
+        // The group's sums read from the goods lines first (a read announced with the
+        // statement before takes its answer), then its line replaced, not waited for.
+        const std::vector<prihodi::Grupa> grupe = prihodi::grupe(p.db(), zirId, trId, porId);
         Sql::posalji(p.db(),
                      s("DELETE FROM Ir_Prihodi WHERE Zir_Id = :ZirId AND Tr_Id = :TrId AND "
                        "Por_Id = :PorId"),
                      {{s("ZirId"), zirId}, {s("TrId"), trId}, {s("PorId"), porId}});
-        for (const prihodi::Grupa& g : prihodi::grupe(p.db(), zirId, trId, porId))
-            dodaj(p.db(), zirId, g);
+        for (const prihodi::Grupa& g : grupe) dodaj(p.db(), zirId, g);
     });
     KatalogProcedura::registruj(s("s_IR_Prihodi_Lista_Grupno_Po_Porezima"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT Por_Id, SUM(Ip_Iznos) AS Iznos FROM Ir_Prihodi "

@@ -6,6 +6,7 @@
 #include "data/DBAccess.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/SqliteVeza.h"
 #include "data/TestKuka.h"
 #include "data/Transakcija.h"
 #include "data/Upisnik.h"
@@ -18,9 +19,15 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -29,6 +36,65 @@ using namespace zorel;
 namespace {
 
 QString tSir(const char* s) { return QString::fromUtf8(s); }
+
+// What a line save costs the connection while it lives: on SQLite the statements the engine
+// runs (a trigger's own not counted), on PostgreSQL the exchanges the client waits on (each
+// simple query and each sync of the extended protocol), read from libpq's protocol trace.
+class RazmeneSir {
+  public:
+    explicit RazmeneSir(const QSqlDatabase& db) {
+        if ((h_ = sqliteVeza(db))) {
+            sqlite3_trace_v2(
+                h_, SQLITE_TRACE_STMT,
+                [](unsigned, void* ja, void*, void* x) {
+                    if (std::strncmp(static_cast<const char*>(x), "--", 2) != 0)
+                        ++static_cast<RazmeneSir*>(ja)->broj_;
+                    return 0;
+                },
+                this);
+            return;
+        }
+        const QVariant v = db.driver()->handle();
+        pg_ = *static_cast<PGconn* const*>(v.constData());
+        cookie_io_functions_t f{};
+        f.write = [](void* ja, const char* b, size_t n) -> ssize_t {
+            static_cast<RazmeneSir*>(ja)->tekst_.append(b, n);
+            return ssize_t(n);
+        };
+        tok_ = fopencookie(this, "w", f);
+        PQtrace(pg_, tok_);
+        PQsetTraceFlags(pg_, PQTRACE_SUPPRESS_TIMESTAMPS);
+    }
+    ~RazmeneSir() { zavrsi(); }
+    int zavrsi() {
+        if (h_) {
+            sqlite3_trace_v2(h_, 0, nullptr, nullptr);
+            h_ = nullptr;
+        } else if (tok_) {
+            PQuntrace(pg_);
+            std::fclose(tok_);
+            tok_ = nullptr;
+            for (size_t i = 0; (i = tekst_.find("F\t", i)) != std::string::npos; ++i) {
+                const size_t ime = tekst_.find('\t', i + 2) + 1;
+                // The data layer's periodic drop of plans is no wait of the save's.
+                const char* kOdbacivanje = "Query\t \"DISCARD PLANS";
+                const bool odbacivanje =
+                    tekst_.compare(ime, std::strlen(kOdbacivanje), kOdbacivanje) == 0;
+                if ((tekst_.compare(ime, 5, "Query") == 0 && !odbacivanje) ||
+                    tekst_.compare(ime, 4, "Sync") == 0)
+                    ++broj_;
+            }
+        }
+        return broj_;
+    }
+
+  private:
+    sqlite3* h_ = nullptr;
+    PGconn* pg_ = nullptr;
+    FILE* tok_ = nullptr;
+    std::string tekst_;
+    int broj_ = 0;
+};
 
 class SirDb : public test::BazaTest {
   protected:
@@ -871,6 +937,39 @@ TEST_F(SirDb, TurnoverListsOfThePeriod) {
     EXPECT_DOUBLE_EQ(s.rsLista.value(tSir("Vrednost")).toDouble(), 30);
 }
 
+// A line saved outside a batch: on SQLite ten statements (the invoice's flags, BEGIN, the line,
+// the invoice's and the group's sums, the group's line again, the totals, the line read back,
+// COMMIT); on PostgreSQL four waits, the sums read in the insert's exchange and the writes
+// they feed sent with the read back. Totals and revenue to the cent, as line by line.
+TEST_F(SirDb, LineSaveStatementsAndWaits) {
+    const int zirId = racun();
+    const int a = roba(tSir("A")), b = roba(tSir("B"), 1);
+    ASSERT_GT(stavka(zirId, a, 4, 1.5, 10.01), 0);
+    ASSERT_GT(stavka(zirId, b, 4, 2, 0.125), 0);
+    clsSir s;
+    ASSERT_TRUE(s.PostaviInicijalneVrednosti(zirId));
+    s.lngZirId = zirId;
+    s.lngRobId = a;
+    s.lngPorId = 4;
+    s.dblKolicina = 3.333;
+    s.dblCena = 99.99;
+    RazmeneSir razmene(db());
+    const int sirId = s.Dodaj(zirId);
+    const int naredbi = razmene.zavrsi();
+    ASSERT_GT(sirId, 0);
+    EXPECT_LE(naredbi, jePostgres() ? 4 : 10);
+    EXPECT_EQ(s.lngSirId, sirId);
+    EXPECT_EQ(s.lngRedBr, 3);
+    const double osnovica = 1.5 * 10.01 + 3.333 * 99.99;
+    EXPECT_NEAR(prihod(zirId, 13, 4), 417.938, 1e-9);
+    EXPECT_NEAR(prihod(zirId, 1, 4), 0.3, 1e-9);
+    EXPECT_NEAR(
+        broj(tSir("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{tSir("z"), zirId}}),
+        418.24, 1e-9);
+    EXPECT_NEAR(broj(tSir("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z"), {{tSir("z"), zirId}}),
+                (osnovica + 0.25) * 0.2, 1e-9);
+}
+
 // A failure at any data call of an add or a delete leaves the line, its allotments, revenue
 // lines, serial movements and activity rows as they were.
 TEST_F(SirDb, AddAndDeleteAreWholeOrNothing) {
@@ -903,6 +1002,7 @@ TEST_F(SirDb, RefusedWriteNotWaitedForFailsTheSave) {
     const Slucaj slucajevi[] = {
         {"prihod", "Ir_Prihodi", "Ip_Iznos"},
         {"iznosi racuna", "Zi_Rac", "Zir_Vrednost"},
+        {"stavka", "Si_Rac", "Sir_Vrednost"},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
@@ -919,7 +1019,7 @@ TEST_F(SirDb, RefusedWriteNotWaitedForFailsTheSave) {
             Sql::izvrsi(db(), tSir("CREATE TRIGGER ") + ime + tSir(" BEFORE UPDATE ON ") +
                                   tSir(c.tabela) + tSir(" WHEN NOT (NEW.") + uslov +
                                   tSir(") BEGIN SELECT RAISE(ABORT, 'odbijeno'); END"));
-        if (!jePostgres() && tSir(c.tabela) == tSir("Ir_Prihodi"))
+        if (!jePostgres() && tSir(c.tabela) != tSir("Zi_Rac"))
             Sql::izvrsi(db(), tSir("CREATE TRIGGER ") + ime + tSir("_Novi BEFORE INSERT ON ") +
                                   tSir(c.tabela) + tSir(" WHEN NOT (NEW.") + uslov +
                                   tSir(") BEGIN SELECT RAISE(ABORT, 'odbijeno'); END"));
