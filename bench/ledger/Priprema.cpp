@@ -512,6 +512,8 @@ struct TragVeze {
                                      (kraj == std::string::npos ? red.size() : kraj) - ime - 1);
         if (naziv == "Query" || naziv == "Execute")
             naredba(kraj == std::string::npos ? "" : red.c_str() + kraj + 1);
+        if (naziv == "Query" || naziv == "Sync")
+            for (BrojacNaredbi* b : brojaci) ++b->cekanja;
     }
     // (Again) on the connection: a closed one's handle may come back for another.
     void ukljuci() {
@@ -579,6 +581,10 @@ BrojacNaredbi::BrojacNaredbi(const QSqlDatabase& db) {
     t->brojaci.push_back(this);
     t->ukljuci();
     trag_ = t;
+}
+
+void BrojacNaredbi::dopuni() {
+    if (auto* t = static_cast<TragVeze*>(trag_); t && t->tok) std::fflush(t->tok);
 }
 
 BrojacNaredbi::~BrojacNaredbi() {

@@ -205,7 +205,11 @@ class BrojacNaredbi {
     ~BrojacNaredbi();
     BrojacNaredbi(const BrojacNaredbi&) = delete;
     BrojacNaredbi& operator=(const BrojacNaredbi&) = delete;
+    // The counts as they stand now (PostgreSQL's trace is read as its buffer fills).
+    void dopuni();
     long broj = 0;
+    // PostgreSQL: the exchanges the client waited on (each simple query and each sync).
+    long cekanja = 0;
 
   private:
     void* trag_ = nullptr;  // the connection's trace, which counters on it share

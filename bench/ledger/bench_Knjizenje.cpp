@@ -9,6 +9,7 @@
 // by one. On PostgreSQL also the same rows inserted through libpq's pipeline, a document's
 // statements sent together and waited for once: the anchor of what its writes cost unwaited.
 
+#include "bench/CevovodLibpq.h"
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "core/modBaza.h"
@@ -25,8 +26,6 @@
 
 #include <QDateTime>
 #include <QSqlError>
-
-#include <libpq-fe.h>
 
 #include <algorithm>
 #include <cmath>
@@ -340,86 +339,48 @@ class UCevovodu {
         dokId_ = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"),
                              {{s("k"), s(kKod)}})
                      .toInt();
-        pripremi(
+        c_.pripremi(
             "bench_z",
             "INSERT INTO Zag_Kn (Zkn_Id, Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, "
             "Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES ($1, 1, $2, $3, "
             "$4, $5, $5, NULL, $6, NULL, 0)");
-        pripremi("bench_s",
-                 "INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
-                 "Skn_Potrazuje, Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) VALUES ($1, $2, $3, "
-                 "$4, NULL, NULL, $5, $6, NULL, NULL, NULL, NULL)");
-        pripremi("bench_f", "UPDATE Bench_Dokumenti SET Bd_Proknjizeno_Fin = 1 WHERE Bd_Id = $1");
+        c_.pripremi("bench_s",
+                    "INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, "
+                    "Skn_Duguje, Skn_Potrazuje, Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) "
+                    "VALUES ($1, $2, $3, $4, NULL, NULL, $5, $6, NULL, NULL, NULL, NULL)");
+        c_.pripremi("bench_f",
+                    "UPDATE Bench_Dokumenti SET Bd_Proknjizeno_Fin = 1 WHERE Bd_Id = $1");
     }
 
     void pocni() {
-        if (!poDokumentu_) izvrsi("BEGIN");
+        if (!poDokumentu_) c_.izvrsi("BEGIN");
     }
     void zavrsi() {
-        if (!poDokumentu_) izvrsi("COMMIT");
+        if (!poDokumentu_) c_.izvrsi("COMMIT");
     }
 
     void dokument(const Dok& d) {
-        if (!PQenterPipelineMode(c_)) throw greskaCevovoda();
-        if (poDokumentu_) posalji(nullptr, {}, "BEGIN");
+        c_.pocni();
+        if (poDokumentu_) c_.posalji(nullptr, {}, "BEGIN");
         const QByteArray id = QByteArray::number(d.broj);
         const QByteArray datum = d.datum.toString(s("yyyy-MM-dd HH:mm:ss")).toLatin1();
-        posalji("bench_z", {id, QByteArray::number(dokId_), id, id, datum, id});
+        c_.posalji("bench_z", {id, QByteArray::number(dokId_), id, id, datum, id});
         int rb = 0;
         for (const Linija& l : linijeDokumenta(d, sf_)) {
             const QByteArray pl = QByteArray::number(l.plId);
-            posalji("bench_s",
-                    {id, QByteArray::number(++rb), QByteArray::number(l.konto),
-                     l.plId > 0 ? pl : QByteArray(), QByteArray::number(l.duguje, 'g', 17),
-                     QByteArray::number(l.potrazuje, 'g', 17)});
+            c_.posalji("bench_s",
+                       {id, QByteArray::number(++rb), QByteArray::number(l.konto),
+                        l.plId > 0 ? pl : QByteArray(), QByteArray::number(l.duguje, 'g', 17),
+                        QByteArray::number(l.potrazuje, 'g', 17)});
         }
-        posalji("bench_f", {id});
-        if (poDokumentu_) posalji(nullptr, {}, "COMMIT");
-        if (!PQpipelineSync(c_)) throw greskaCevovoda();
-        bool gotovo = false;
-        QString greska;
-        while (!gotovo) {
-            PGresult* r = PQgetResult(c_);
-            if (!r) continue;  // the end of one statement's results
-            const ExecStatusType st = PQresultStatus(r);
-            gotovo = st == PGRES_PIPELINE_SYNC;
-            if (greska.isEmpty() && st != PGRES_COMMAND_OK && st != PGRES_PIPELINE_SYNC)
-                greska = QString::fromUtf8(PQresultErrorMessage(r));
-            PQclear(r);
-        }
-        PQexitPipelineMode(c_);
-        if (!greska.isEmpty()) throw Greska(s("Bench"), greska);
+        c_.posalji("bench_f", {id});
+        if (poDokumentu_) c_.posalji(nullptr, {}, "COMMIT");
+        c_.cekaj();
     }
 
   private:
-    Greska greskaCevovoda() const {
-        return Greska(s("Bench"), QString::fromUtf8(PQerrorMessage(c_)));
-    }
-    void pripremi(const char* ime, const char* sql) {
-        PGresult* r = PQprepare(c_, ime, sql, 0, nullptr);
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        if (!ok) throw greskaCevovoda();
-    }
-    void izvrsi(const char* sql) {
-        PGresult* r = PQexec(c_, sql);
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        if (!ok) throw greskaCevovoda();
-    }
-    // A prepared statement by its name with its values as text (empty: Null), or `tekst`.
-    void posalji(const char* ime, std::initializer_list<QByteArray> v,
-                 const char* tekst = nullptr) {
-        std::vector<const char*> p;
-        for (const QByteArray& x : v) p.push_back(x.isEmpty() ? nullptr : x.constData());
-        const int ok =
-            ime ? PQsendQueryPrepared(c_, ime, int(p.size()), p.data(), nullptr, nullptr, 0)
-                : PQsendQueryParams(c_, tekst, 0, nullptr, nullptr, nullptr, nullptr, 0);
-        if (!ok) throw greskaCevovoda();
-    }
-
     QSqlDatabase db_;
-    PGconn* c_;
+    CevovodLibpq c_;
     Sifre sf_;
     bool poDokumentu_;
     int dokId_ = 0;

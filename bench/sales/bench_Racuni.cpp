@@ -1,8 +1,12 @@
 // The outgoing invoice road: 1,000 lines added one by one through the line class against the
-// same rows written raw (a commit per line on both sides); the 1,000-line invoice posted to
+// same rows written raw (a commit per line on both sides: the reads the save needs, the line,
+// its revenue group again and the invoice's totals), the two sides and on PostgreSQL the same
+// writes through libpq's pipeline (one wait a line) taken in turn a line each, in rounds; the
+// 1,000-line invoice posted to
 // stock with every line levelled, and unposted, against the rows the posting leaves written raw
 // in one transaction; then the number proposal and the register list over 50,000 invoices of
-// 500,000 lines against the raw queries. Statements per line are counted on SQLite. SQLite in
+// 500,000 lines against the raw queries. Statements per line are counted on both engines, and
+// the waits on PostgreSQL. SQLite in
 // a temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
@@ -14,9 +18,12 @@
 //               stampa: "Stampa SVIH racuna" to PDF)
 
 #include "app/Moduli.h"
+#include "bench/CevovodLibpq.h"
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Sat.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Cevovod.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/SqliteVeza.h"
@@ -28,10 +35,15 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace zorel::bench {
 bool meriUgovore(const Motor& m);                   // bench_Ugovori.cpp
@@ -129,53 +141,220 @@ int noviRacun(const OsnovaBenchRacuni& o) {
     return z.Dodaj();
 }
 
+// The i-th line through the class, as the line window saves it: the ordinal proposed, the line
+// added.
+void dodajStavkuKlasom(clsSir& sir, const OsnovaBenchRacuni& o, int zirId, int i) {
+    sir.PostaviInicijalneVrednosti(zirId);
+    sir.lngZirId = zirId;
+    sir.lngRobId = o.robe[size_t(i)];
+    sir.lngPorId = 4;
+    sir.dblKolicina = kKolicina;
+    sir.dblCena = kCena;
+    if (sir.Dodaj(zirId) <= 0) throw Greska(s("Bench"), s("stavka nije dodata"));
+}
+
 // The line adds through the class, a commit each.
 double dodajKlasom(const OsnovaBenchRacuni& o, int zirId) {
     QElapsedTimer tm;
     tm.start();
     clsSir sir;
-    for (int i = 0; i < gStavki; ++i) {
-        sir.PostaviInicijalneVrednosti(zirId);
-        sir.lngZirId = zirId;
-        sir.lngRobId = o.robe[size_t(i)];
-        sir.lngPorId = 4;
-        sir.dblKolicina = kKolicina;
-        sir.dblCena = kCena;
-        if (sir.Dodaj(zirId) <= 0) throw Greska(s("Bench"), s("stavka nije dodata"));
-    }
+    for (int i = 0; i < gStavki; ++i) dodajStavkuKlasom(sir, o, zirId, i);
     return sekundi(tm);
 }
 
-// The same rows raw, a commit per line: the line with its tax and value, and its group's
-// revenue line written again from the group's lines, as the class rebuilds it.
-double dodajSirovo(const QSqlDatabase& db, const OsnovaBenchRacuni& o, int zirId) {
-    QElapsedTimer tm;
-    tm.start();
-    QSqlQuery l(db), b(db), p(db);
-    l.prepare(
-        s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, Sir_Cena, "
-          "Sir_Rabat, Sir_Porez, Sir_Vrednost, Sir_Pros_Cen) VALUES (?, ?, 4, ?, ?, ?, 0, ?, "
-          "?, 0)"));
-    b.prepare(s("DELETE FROM Ir_Prihodi WHERE Zir_Id = ? AND Tr_Id = 13 AND Por_Id = 4"));
-    p.prepare(
-        s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
-          "Ip_Nabavna_Vrednost) SELECT s.Zir_Id, 13, 4, SUM(s.Sir_Kolicina * s.Sir_Cena * "
-          "(100 - s.Sir_Rabat) / 100) * 1.2, SUM(s.Sir_Kolicina * s.Sir_Cena * "
-          "(100 - s.Sir_Rabat) / 100) * 0.2, SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) "
-          "FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE s.Zir_Id = ? AND "
-          "s.Por_Id = 4 AND r.Tr_Id = 13 GROUP BY s.Zir_Id"));
-    for (int i = 0; i < gStavki; ++i) {
-        Transakcija t(db);
-        const double baza = kKolicina * kCena, porez = baza * 20 / 100;
-        const QVariant v[] = {zirId, o.robe[size_t(i)], i + 1, kKolicina, kCena,
-                              porez, baza + porez};
-        for (int k = 0; k < 7; ++k) l.bindValue(k, v[k]);
-        b.bindValue(0, zirId);
-        p.bindValue(0, zirId);
-        if (!l.exec() || !b.exec() || !p.exec()) throw Greska(s("Bench"), s("sirov upis stavke"));
+// The raw side of a line save, a commit per line: one read of what the save needs (the next
+// ordinal, the invoice's flags, the rate, the goods type), the line with its tax and value, its
+// group's revenue line written again from the group's lines and the invoice's totals from its
+// lines. On SQLite on the library's interface.
+class SirovaStavka {
+  public:
+    explicit SirovaStavka(const QSqlDatabase& db)
+        : db_(db),
+          citaj_(db, s("SELECT (SELECT COALESCE(MAX(s.Sir_Red_Br), 0) + 1 FROM Si_Rac s WHERE "
+                       "s.Zir_Id = z.Zir_Id), z.Zir_Proknjizeno, z.Zir_Ima_Porez, (SELECT "
+                       "p.Por_Stopa FROM Porezi p WHERE p.Por_Id = ?), (SELECT r.Tr_Id FROM Roba "
+                       "r WHERE r.Rob_Id = ?) FROM Zi_Rac z WHERE z.Zir_Id = ?")),
+          stavka_(db, s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, "
+                        "Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost, Sir_Pros_Cen) VALUES (?, ?, "
+                        "?, ?, ?, ?, 0, ?, ?, 0)")),
+          brisi_(db, s("DELETE FROM Ir_Prihodi WHERE Zir_Id = ? AND Tr_Id = ? AND Por_Id = ?")),
+          prihod_(db, s(kPrihodGrupe)),
+          iznosi_(db, s(kIznosiRacuna)) {}
+
+    void stavka(int zirId, int robId) {
+        const std::vector<QVector<QVariant>> r = citaj_.redovi({4, robId, zirId});
+        if (r.empty() || r[0][1].toInt() != 0) throw Greska(s("Bench"), s("racun proknjizen"));
+        const int trId = r[0][4].toInt();
+        const double stopa = r[0][2].toInt() != 0 ? std::round(r[0][3].toDouble()) : 0;
+        const double osnovica = kKolicina * kCena, porez = stopa * osnovica / 100;
+        SirovaTransakcija t(db_);
+        stavka_.izvrsi({zirId, robId, 4, r[0][0], kKolicina, kCena, porez, osnovica + porez});
+        brisi_.izvrsi({zirId, trId, 4});
+        prihod_.izvrsi({zirId, trId, 4});
+        iznosi_.izvrsi({zirId, zirId});
         t.Potvrdi();
     }
-    return sekundi(tm);
+
+    // The group's revenue line from its lines ($1 the invoice, $2 the goods type, $3 the rate).
+    static constexpr const char* kPrihodGrupe =
+        "INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, Ip_Nabavna_Vrednost) "
+        "SELECT s.Zir_Id, r.Tr_Id, s.Por_Id, SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - "
+        "s.Sir_Rabat) / 100) * (100 + MAX(p.Por_Stopa)) / 100, SUM(s.Sir_Kolicina * s.Sir_Cena * "
+        "(100 - s.Sir_Rabat) / 100) * MAX(p.Por_Stopa) / 100, SUM(s.Sir_Kolicina * "
+        "s.Sir_Pros_Cen) FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id JOIN Porezi p ON "
+        "p.Por_Id = s.Por_Id WHERE s.Zir_Id = ? AND r.Tr_Id = ? AND s.Por_Id = ? GROUP BY "
+        "s.Zir_Id, r.Tr_Id, s.Por_Id";
+    // The invoice's totals from its lines ($1 and $2 the invoice).
+    static constexpr const char* kIznosiRacuna =
+        "UPDATE Zi_Rac SET (Zir_Vrednost, Zir_Porez) = (SELECT SUM(Sir_Vrednost), SUM(Sir_Porez) "
+        "FROM Si_Rac WHERE Zir_Id = ?) WHERE Zir_Id = ?";
+
+  private:
+    QSqlDatabase db_;
+    SirovUpis citaj_, stavka_, brisi_, prihod_, iznosi_;
+};
+
+// PostgreSQL: the rows a line save writes (the line, its group's revenue line again, the
+// invoice's totals) through libpq's pipeline on statements prepared once, in a transaction of
+// their own, sent together and waited for once: the anchor of what the save's writes cost
+// unwaited. The values are the client's own (the ordinal, the rate's 20 %).
+class StavkaUCevovodu {
+  public:
+    explicit StavkaUCevovodu(const QSqlDatabase& db) : c_(Cevovod::veza(db.driver())) {
+        c_.pripremi("bench_sir",
+                    "INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, "
+                    "Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost, Sir_Pros_Cen) VALUES ($1, $2, "
+                    "4, $3, $4, $5, 0, $6, $7, 0)");
+        c_.pripremi("bench_ipb",
+                    "DELETE FROM Ir_Prihodi WHERE Zir_Id = $1 AND Tr_Id = $2 AND Por_Id = $3");
+        c_.pripremi("bench_ip", uDolar(SirovaStavka::kPrihodGrupe).constData());
+        c_.pripremi("bench_zi", uDolar(SirovaStavka::kIznosiRacuna).constData());
+    }
+
+    void stavka(int zirId, int robId, int redBr) {
+        const double osnovica = kKolicina * kCena, porez = osnovica * 20 / 100;
+        const QByteArray z = QByteArray::number(zirId), tr = QByteArray::number(13),
+                         por = QByteArray::number(4);
+        c_.pocni();
+        c_.posalji(nullptr, {}, "BEGIN");
+        c_.posalji(
+            "bench_sir",
+            {z, QByteArray::number(robId), QByteArray::number(redBr),
+             QByteArray::number(kKolicina, 'g', 17), QByteArray::number(kCena, 'g', 17),
+             QByteArray::number(porez, 'g', 17), QByteArray::number(osnovica + porez, 'g', 17)});
+        c_.posalji("bench_ipb", {z, tr, por});
+        c_.posalji("bench_ip", {z, tr, por});
+        c_.posalji("bench_zi", {z, z});
+        c_.posalji(nullptr, {}, "COMMIT");
+        c_.cekaj();
+    }
+
+  private:
+    // `?` places as $1, $2, ...
+    static QByteArray uDolar(const char* sql) {
+        QByteArray r;
+        int n = 0;
+        for (const char* c = sql; *c; ++c)
+            if (*c == '?')
+                r += '$' + QByteArray::number(++n);
+            else
+                r += *c;
+        return r;
+    }
+    CevovodLibpq c_;
+};
+
+// What a side left on its invoice: lines, the totals and the revenue.
+std::vector<double> stanjeRacuna(const QSqlDatabase& db, int zirId) {
+    std::vector<double> r;
+    sirovUpit(db,
+              s("SELECT (SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = z.Zir_Id), z.Zir_Vrednost, "
+                "z.Zir_Porez, (SELECT SUM(Ip_Iznos) FROM Ir_Prihodi WHERE Zir_Id = z.Zir_Id) "
+                "FROM Zi_Rac z WHERE z.Zir_Id = :z"),
+              {{s("z"), zirId}}, r);
+    return r;
+}
+
+struct DodavanjeStavki {
+    // Per side (the class, raw, the pipeline): seconds, statements and waits in all.
+    double sekundi[3] = {};
+    long naredbi[3] = {}, cekanja[3] = {};
+    // Per round and side: nanoseconds.
+    std::vector<std::array<long long, 3>> krugovi;
+    bool cevovod = false;
+};
+
+// The lines of three invoices added in turn, a line each: the class's, raw, and on PostgreSQL
+// through the pipeline.
+DodavanjeStavki dodajUKrug(const QSqlDatabase& db, const OsnovaBenchRacuni& o, int nasa, int sirova,
+                           int cevovodna) {
+    DodavanjeStavki d;
+    constexpr int kKrugova = 8;
+    d.krugovi.assign(kKrugova, {0, 0, 0});
+    BrojacNaredbi brojac(db);
+    SirovaStavka sirovo(db);
+    std::optional<StavkaUCevovodu> cevovod;
+    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) cevovod.emplace(db);
+    d.cevovod = cevovod.has_value();
+    clsSir sir;
+    QElapsedTimer tm;
+    for (int i = 0; i < gStavki; ++i) {
+        auto& k = d.krugovi[size_t(std::min(kKrugova - 1, i * kKrugova / gStavki))];
+        const auto strana = [&](int j, const std::function<void()>& f) {
+            brojac.dopuni();
+            const long n = brojac.broj, c = brojac.cekanja;
+            tm.start();
+            f();
+            const qint64 ns = tm.nsecsElapsed();
+            brojac.dopuni();
+            k[size_t(j)] += ns;
+            d.sekundi[j] += double(ns) / 1e9;
+            d.naredbi[j] += brojac.broj - n;
+            d.cekanja[j] += brojac.cekanja - c;
+        };
+        strana(0, [&] { dodajStavkuKlasom(sir, o, nasa, i); });
+        strana(1, [&] { sirovo.stavka(sirova, o.robe[size_t(i)]); });
+        if (cevovod) strana(2, [&] { cevovod->stavka(cevovodna, o.robe[size_t(i)], i + 1); });
+        // A running server's autovacuum would have analysed the growing tables by then.
+        if (cevovod && i + 1 >= 64 && ((i + 1) & i) == 0) analiziraj(db);
+    }
+    return d;
+}
+
+void ispisiDodavanje(const DodavanjeStavki& d) {
+    const double n = gStavki, poKrugu = n / double(d.krugovi.size());
+    const auto mm = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t h = v.size() / 2;
+        return std::pair(v.front(), v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2);
+    };
+    std::vector<double> us[3], premaSirovom, premaCevovodu;
+    for (const auto& k : d.krugovi) {
+        for (int j = 0; j < 3; ++j) us[j].push_back(double(k[size_t(j)]) / poKrugu / 1e3);
+        premaSirovom.push_back(double(k[0]) / double(std::max(1LL, k[1])));
+        premaCevovodu.push_back(double(k[0]) / double(std::max(1LL, k[2])));
+    }
+    const auto [n0, m0] = mm(us[0]);
+    const auto [n1, m1] = mm(us[1]);
+    const auto [o1, p1] = mm(premaSirovom);
+    std::printf(
+        "  dodavanje stavki jedna po jedna:  %8.3f s, sirovo %8.3f s; %zu krugova, min / "
+        "medijana: nasa %.1f / %.1f, sirovo %.1f / %.1f us/stavci, odnos %.2f / %.2f; naredbi "
+        "po stavci %.1f / %.1f",
+        d.sekundi[0], d.sekundi[1], d.krugovi.size(), n0, m0, n1, m1, o1, p1,
+        double(d.naredbi[0]) / n, double(d.naredbi[1]) / n);
+    if (d.cevovod)
+        std::printf(", cekanja po stavci %.1f / %.1f", double(d.cekanja[0]) / n,
+                    double(d.cekanja[1]) / n);
+    std::printf("\n");
+    if (!d.cevovod) return;
+    const auto [n2, m2] = mm(us[2]);
+    const auto [o2, p2] = mm(premaCevovodu);
+    std::printf(
+        "  u cevovodu (libpq), jedno cekanje po stavci: %8.3f s; min / medijana %.1f / %.1f "
+        "us/stavci; odnos nasa / cevovod %.2f / %.2f (cilj <= 3), naredbi po stavci %.1f, "
+        "cekanja %.1f\n",
+        d.sekundi[2], n2, m2, o2, p2, double(d.naredbi[2]) / n, double(d.cekanja[2]) / n);
 }
 
 // The rows posting the invoice leaves, raw in one transaction: the levelling and its lines,
@@ -244,9 +423,17 @@ bool meriStavkeIKnjizenje(const Motor& m) {
     brojiNaredbe(db);
     const OsnovaBenchRacuni o = osnovaBenchRacuni(db, gStavki);
     const int zir = noviRacun(o);
-    gNaredbi = 0;
-    const double dodavanje = dodajKlasom(o, zir);
-    const long naredbiDodavanja = gNaredbi;
+    const int sirov = noviRacun(o);
+    const int cevovodni = noviRacun(o);
+    const DodavanjeStavki dodavanje = dodajUKrug(db, o, zir, sirov, cevovodni);
+    const std::vector<double> nase = stanjeRacuna(db, zir), sirove = stanjeRacuna(db, sirov);
+    const bool cevovodIsti = !dodavanje.cevovod || isti(nase, stanjeRacuna(db, cevovodni));
+    if (!isti(nase, sirove) || !cevovodIsti) {
+        std::fprintf(stderr, "%s: stavke: racun %.0f stavki, %.2f; sirovo %.0f, %.2f%s\n", m.ime,
+                     nase[0], nase[1], sirove[0], sirove[1],
+                     cevovodIsti ? "" : "; cevovod drukciji");
+        return false;
+    }
     gNaredbi = 0;
     QElapsedTimer tm;
     tm.start();
@@ -263,9 +450,7 @@ bool meriStavkeIKnjizenje(const Motor& m) {
         return false;
     }
     const double rasknjizavanje = sekundi(tm);
-    // The raw side on an invoice of its own with the same lines.
-    const int sirov = noviRacun(o);
-    const double sirovoDodavanje = dodajSirovo(db, o, sirov);
+    // The raw posting on an invoice of its own with the same lines.
     Sql::izvrsi(db, s("DELETE FROM Si_Rac WHERE Zir_Id = :z"), {{s("z"), sirov}});
     dodajKlasom(o, sirov);
     const double sirovoKnjizenje = knjiziSirovo(db, o, sirov);
@@ -273,13 +458,9 @@ bool meriStavkeIKnjizenje(const Motor& m) {
 
     const double n = gStavki;
     std::printf("%s: racun od %d stavki, nivelisano %d\n", m.ime, gStavki, nivelisano);
+    ispisiDodavanje(dodavanje);
     std::printf(
-        "  dodavanje stavki jedna po jedna: %8.3f s (%6.1f us/stavci), sirovo %8.3f s: "
-        "odnos %.2f",
-        dodavanje, dodavanje / n * 1e6, sirovoDodavanje, dodavanje / sirovoDodavanje);
-    if (naredbiDodavanja) std::printf(", %.1f naredbi/stavci", naredbiDodavanja / n);
-    std::printf(
-        "\n  knjizenje sa nivelacijom:        %8.3f s (%6.1f us/stavci), sirovo %8.3f s: "
+        "  knjizenje sa nivelacijom:        %8.3f s (%6.1f us/stavci), sirovo %8.3f s: "
         "odnos %.2f (cilj <= 3)",
         knjizenje, knjizenje / n * 1e6, sirovoKnjizenje, knjizenje / sirovoKnjizenje);
     if (naredbiKnjizenja) std::printf(", %.1f naredbi/stavci", naredbiKnjizenja / n);
