@@ -221,9 +221,14 @@ std::vector<KolonaPorodice> kolonePorodice(const OpisPorodice& p, const Vrsta& v
 }
 
 // A family's view straight from the sources of its side: only its columns are read, and the
-// sources of the other side or of pre-invoices it leaves out are not read at all.
-QString telo(Dijalekt::Motor m, const std::vector<Izvor>& izvori, const OpisPorodice& p,
-             const Vrsta& v, bool samoStavke = false) {
+// sources of the other side or of pre-invoices it leaves out are not read at all. Its parts,
+// one a source, and the columns' types.
+struct DeloviPogleda {
+    std::vector<Kolona> tipovi;
+    QStringList delovi;
+};
+DeloviPogleda deloviPogleda(Dijalekt::Motor m, const std::vector<Izvor>& izvori,
+                            const OpisPorodice& p, const Vrsta& v, bool samoStavke = false) {
     const std::vector<KolonaPorodice> kolone = kolonePorodice(p, v, samoStavke);
     std::vector<Kolona> tipovi;
     QStringList spisak;
@@ -250,7 +255,13 @@ QString telo(Dijalekt::Motor m, const std::vector<Izvor>& izvori, const OpisPoro
                 (m == Dijalekt::Motor::PostgreSQL ? s("CAST(i.Val_Id AS INTEGER)") : s("i.Val_Id"));
         delovi << u + s(" WHERE i.") + partner + s(" IS NOT NULL");
     }
-    return UnijaPogleda::unija(m, tipovi, delovi);
+    return {std::move(tipovi), std::move(delovi)};
+}
+
+QString telo(Dijalekt::Motor m, const std::vector<Izvor>& izvori, const OpisPorodice& p,
+             const Vrsta& v, bool samoStavke = false) {
+    const DeloviPogleda d = deloviPogleda(m, izvori, p, v, samoStavke);
+    return UnijaPogleda::unija(m, d.tipovi, d.delovi);
 }
 
 }  // namespace
@@ -306,6 +317,11 @@ int vrsta(const OpisPorodice& o, const QString& sufiks) {
 QString pogled(Porodica p, const QString& sufiks) {
     const OpisPorodice& o = opis(p);
     return QLatin1String(o.ime) + QLatin1String(kVrste[vrsta(o, sufiks)].sufiks);
+}
+
+QStringList delovi(const QSqlDatabase& db, Porodica p, const QString& sufiks) {
+    const OpisPorodice& o = opis(p);
+    return deloviPogleda(Dijalekt::motor(db), sviIzvori(db), o, kVrste[vrsta(o, sufiks)]).delovi;
 }
 
 QString pogledStavki(const QString& sufiks) {

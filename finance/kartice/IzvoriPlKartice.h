@@ -62,6 +62,9 @@ QString tipizovano(Dijalekt::Motor m, const QString& upit, const QStringList& ko
 // the family has no view for gives the plain view.
 enum class Porodica { PlDinarska, FlDinarska, PlDevizna, FlDevizna };
 QString pogled(Porodica p, const QString& sufiks);
+// The parts of the view pogled(p, sufiks) gives, one a source as the registries stand, each a
+// SELECT of the view's columns: to be limited each on its own and united by the caller.
+QStringList delovi(const QSqlDatabase& db, Porodica p, const QString& sufiks);
 // The legal persons' dinar view of the suffix with only the columns of open items (Kom_Id,
 // Pl_Id, Datum, Datum_Valute, Opis, Red_Br, Br_Dok, Duguje, Potrazuje, Id): made for "_kup",
 // "_dob" and "_dob_pred"; for another suffix the card view itself.

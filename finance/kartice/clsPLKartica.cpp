@@ -9,6 +9,8 @@
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/kartice/UpitKartice.h"
 
+#include <algorithm>
+
 namespace zorel {
 namespace {
 
@@ -60,6 +62,57 @@ QStringList koloneDevizne(bool pravno) {
             s("Napomena")};
 }
 
+// The rows in date order as SQLite's ORDER BY gives them: a stable sort, an empty date
+// first, then numbers, then texts (a date is a text there).
+RecordSet poDatumuClsPLKartica(RecordSet rs) {
+    struct Kljuc {
+        int klasa = 0;
+        qint64 trenutak = 0;
+        double broj = 0;
+        QString tekst;
+    };
+    const int kDatum = rs.indeksPolja(s("Datum"));
+    std::vector<QVector<QVariant>> redovi;
+    std::vector<Kljuc> kljucevi;
+    redovi.reserve(size_t(rs.RecordCount()));
+    kljucevi.reserve(size_t(rs.RecordCount()));
+    bool datumi = true;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        QVector<QVariant> r;
+        rs.uzmiRed(r);
+        const QVariant& v = r[kDatum];
+        Kljuc k;
+        const int tip = v.metaType().id();
+        if (v.isNull()) {
+        } else if (tip == QMetaType::QDateTime) {
+            const QDateTime d = v.toDateTime();
+            k = {2, d.date().toJulianDay() * 86400000 + d.time().msecsSinceStartOfDay(), 0, {}};
+        } else if (tip == QMetaType::Int || tip == QMetaType::LongLong ||
+                   tip == QMetaType::Double) {
+            k = {1, 0, v.toDouble(), {}};
+        } else {
+            k = {2, 0, 0, v.toString()};
+            datumi = false;
+        }
+        kljucevi.push_back(std::move(k));
+        redovi.push_back(std::move(r));
+    }
+    std::vector<int> red(redovi.size());
+    for (size_t i = 0; i < red.size(); ++i) red[i] = int(i);
+    std::stable_sort(red.begin(), red.end(), [&](int i, int j) {
+        const Kljuc &a = kljucevi[size_t(i)], &b = kljucevi[size_t(j)];
+        if (a.klasa != b.klasa) return a.klasa < b.klasa;
+        if (a.klasa == 1) return a.broj < b.broj;
+        if (datumi) return a.trenutak < b.trenutak;
+        return a.tekst < b.tekst;
+    });
+    RecordSet z = RecordSet::napravi(rs.definicije());
+    z.rezervisi(int(red.size()));
+    for (const int i : red) z.dodajRed(std::move(redovi[size_t(i)]), true);
+    z.zavrsiUcitavanje();
+    return z;
+}
+
 }  // namespace
 
 clsPLKartica::clsPLKartica() : rsLista(prazan(koloneDinarske(true))) {}
@@ -97,7 +150,37 @@ void clsPLKartica::NapuniListu(int plId, int flId, const QString& vrsta, const Q
         Upit u(Dijalekt::motor(db));
         // Without the firm and the partner, each read for every line, the view's other columns.
         const QString kolone = bezPartnera ? koloneDinarske(pravno).mid(2).join(s(", ")) : s("*");
+        // The card's own read on SQLite takes the view's sources, each limited on its own, and
+        // sorts them here: SQLite would pass the view's union through one more step and sort
+        // it there.
+        const QStringList delovi =
+            bezPartnera && u.motor() == Dijalekt::Motor::SQLite
+                ? IzvoriPlKartice::delovi(db, porodica, SufiksDinarske(vrsta, predracuni))
+                : QStringList();
         QString sql;
+        if (!delovi.isEmpty()) {
+            if (od.isValid())
+                sql = s("SELECT ") + u.vezi(od) + s(" AS Datum, ") +
+                      (pravno ? u.vezi(od) + s(" AS Datum_Knjizenja, ") + u.vezi(od) +
+                                    s(" AS Datum_Valute, ")
+                              : QString()) +
+                      s("'DONOS' AS Opis, 0 AS Red_Br, '' AS Br_Dok, '' AS Lager, SUM(Duguje) AS "
+                        "Duguje, SUM(Potrazuje) AS Potrazuje, 0 AS Id, '' AS Napomena FROM ") +
+                      pogled + partnera(u, plId, flId) + s(" AND Datum < ") + u.vezi(od) +
+                      uslovStatusa(u, uslov, imaPisma) + s(" UNION ALL ");
+            // Each source's lines limited on its own, the values bound anew.
+            QStringList r;
+            for (const QString& d : delovi) {
+                QString deo =
+                    s("SELECT ") + kolone + s(" FROM (") + d + s(") i") + partnera(u, plId, flId);
+                if (od.isValid()) deo += s(" AND Datum >= ") + u.vezi(od);
+                if (doDana.isValid()) deo += s(" AND Datum <= ") + u.vezi(doDana);
+                r << deo + uslovStatusa(u, uslov, imaPisma);
+            }
+            rsLista =
+                poDatumuClsPLKartica(Sql::upit(db, sql + r.join(s(" UNION ALL ")), u.vezivanja()));
+            return;
+        }
         if (od.isValid()) {
             const auto datum = [&]() -> QString { return u.vezi(od, "DATETIME"); };
             sql = s("SELECT ");

@@ -1,6 +1,7 @@
 // The partner card views over their sources, and the card lists of clsPLKartica.
 #include "core/Sat.h"
 #include "core/modMetod.h"
+#include "data/Dijalekt.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "finance/kartice/F_PL_IOS.h"
@@ -25,6 +26,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 #include <algorithm>
@@ -459,6 +461,174 @@ TEST_F(PLKarticaDb, ListaSaStanjemIUplatama) {
                                                " -/- =- u100 UPLATA:irbr.7, 10.02.2026|"
                                                "BLG 0/50 =-50 u- |"
                                                " -/- =- u50 UPLATA:irbr.7, 11.02.2026"));
+}
+
+// A card read whole: each row's date, kind, ordinal, amounts, running balance, payment and
+// note, one row a line.
+QString celaKartica(RecordSet z) {
+    const auto n = [&](const char* f) {
+        const QVariant v = z.value(QLatin1String(f));
+        return v.isNull() ? s("-") : QString::number(v.toDouble(), 'f', 6);
+    };
+    QStringList r;
+    for (z.MoveFirst(); !z.Eof(); z.MoveNext())
+        r << z.value(s("Datum")).toDateTime().toString(s("dd.MM")) + s(" ") +
+                 z.value(s("Opis")).toString() + s(" ") + z.value(s("Red_Br")).toString() + s(" ") +
+                 n("Duguje") + s("/") + n("Potrazuje") + s(" =") + n("Stanje") + s(" u") +
+                 n("Uplata") + s(" ") + z.value(s("Napomena")).toString();
+    return r.join(QLatin1Char('\n'));
+}
+
+// A card's lines, each with its payment rows, in a fixed order and without the balance.
+QStringList poBlokovima(const QString& kartica) {
+    static const QRegularExpression stanje(s(" =[-0-9.]+ "));
+    QStringList r;
+    for (const QString& red : kartica.split(QLatin1Char('\n'))) {
+        QString bez = red;
+        bez.replace(stanje, s(" "));
+        if (red.startsWith(QLatin1Char(' ')) && !r.isEmpty())
+            r.last() += QLatin1Char('|') + bez;
+        else
+            r << bez;
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// The card's rows, their order (lines of one day in the order of their sources and ids), the
+// running balance and the payment rows with their notes, in dinars and at each day's rate of
+// a currency: amounts with cents and fractions, invoices paid in part by several lines, a
+// cash line, another partner's lines (left out) and its statement paying this partner's
+// invoice (a payment row under the invoice), the carried-forward row.
+TEST_F(PLKarticaDb, KarticaRedomSaUplatama) {
+    const int p = partner(), drugi = partner("Drugi");
+    id("INSERT INTO Valute (Val_Sifra, Val_Oznaka) VALUES ('840', 'USD') RETURNING Val_Id");
+    const int r1 = izlazni(p, dan(2026, 3, 2), 1234.56);
+    const int r2 = izlazni(p, dan(2026, 3, 2), 3.333 * 99.99, status_);
+    const int s1 = izvod(p, dan(2026, 3, 2), 0, 1000.01);
+    const int r3 = izlazni(p, dan(2026, 3, 5), 0.125 * 99.99);
+    const int s2 = izvod(p, dan(2026, 3, 5), 0, 434.55);
+    const int b1 = blagajna(p, dan(2026, 3, 5), 12.49, 0);
+    blagajna(p, dan(2026, 3, 6), 5.55, 0);
+    izlazni(p, dan(2026, 1, 15), 77.77);
+    izlazni(drugi, dan(2026, 3, 2), 999.99);
+    const int s3 = izvod(drugi, dan(2026, 3, 5), 0, 50.05);
+    veza("Siz_Id", izvod(drugi, dan(2026, 3, 2), 0, 11.11), r1, 11.11);
+    veza("Siz_Id", s1, r1, 1000.01);
+    veza("Siz_Id", s2, r1, 223.44);
+    veza("Siz_Id", s2, r2, 211.11);
+    veza("Sblg_Id", b1, r3, 12.49);
+    veza("Siz_Id", s3, r2, 50.05);
+    for (int d = 1; d <= 6; ++d) {
+        kurs("EUR", dan(2026, 3, d), 117.1234 + d * 0.0111);
+        kurs("USD", dan(2026, 3, d), 100.5 + d);
+    }
+    kurs("EUR", dan(2026, 1, 15), 117.0001);
+    kurs("USD", dan(2026, 1, 15), 99.9);
+
+    struct Slucaj {
+        QDateTime od, doDana;
+        bool status, standardna, evri;
+        const char* kartica;
+    };
+    const Slucaj slucajevi[] = {
+        {{},
+         {},
+         false,
+         false,
+         false,
+         "15.01 IR 7 77.770000/0.000000 =77.770000 u- \n"
+         "02.03 IR 7 1234.560000/0.000000 =1312.330000 u- \n"
+         "   -/- =- u11.110000 UPLATA:izv br.1, 02.03.2026\n"
+         "   -/- =- u1000.010000 UPLATA:izv br.1, 02.03.2026\n"
+         "   -/- =- u223.440000 UPLATA:izv br.1, 05.03.2026\n"
+         "02.03 IR 7 333.266670/0.000000 =1645.596670 u- \n"
+         "   -/- =- u211.110000 UPLATA:izv br.1, 05.03.2026\n"
+         "   -/- =- u50.050000 UPLATA:izv br.1, 05.03.2026\n"
+         "02.03 Izvod 1 0.000000/1000.010000 =645.586670 u- \n"
+         "   -/- =- u1000.010000 UPLATA:irbr.7, 02.03.2026\n"
+         "05.03 IR 7 12.498750/0.000000 =658.085420 u- \n"
+         "   -/- =- u12.490000 UPLATA:blg br.1, 05.03.2026\n"
+         "05.03 BLG 1 0.000000/12.490000 =645.595420 u- \n"
+         "   -/- =- u12.490000 UPLATA:irbr.7, 05.03.2026\n"
+         "05.03 Izvod 1 0.000000/434.550000 =211.045420 u- \n"
+         "   -/- =- u223.440000 UPLATA:irbr.7, 02.03.2026\n"
+         "   -/- =- u211.110000 UPLATA:irbr.7, 02.03.2026\n"
+         "06.03 BLG 1 0.000000/5.550000 =205.495420 u- "},
+        {dan(2026, 3, 3), dan(2026, 3, 5), false, false, false,
+         "03.03 DONOS 0 645.586670/0.000000 =645.586670 u- \n"
+         "05.03 IR 7 12.498750/0.000000 =658.085420 u- \n"
+         "   -/- =- u12.490000 UPLATA:blg br.1, 05.03.2026\n"
+         "05.03 BLG 1 0.000000/12.490000 =645.595420 u- \n"
+         "   -/- =- u12.490000 UPLATA:irbr.7, 05.03.2026\n"
+         "05.03 Izvod 1 0.000000/434.550000 =211.045420 u- \n"
+         "   -/- =- u223.440000 UPLATA:irbr.7, 02.03.2026\n"
+         "   -/- =- u211.110000 UPLATA:irbr.7, 02.03.2026"},
+        {{},
+         {},
+         true,
+         false,
+         false,
+         "02.03 IR 7 333.266670/0.000000 =333.266670 u- \n"
+         "   -/- =- u211.110000 UPLATA:izv br.1, 05.03.2026\n"
+         "   -/- =- u50.050000 UPLATA:izv br.1, 05.03.2026\n"
+         "05.03 Izvod 1 0.000000/434.550000 =-101.283330 u- \n"
+         "   -/- =- u223.440000 UPLATA:irbr.7, 02.03.2026\n"
+         "   -/- =- u211.110000 UPLATA:irbr.7, 02.03.2026"},
+        {{},
+         {},
+         false,
+         true,
+         true,
+         "15.01 IR 7 0.664700/0.000000 =0.664700 u- \n"
+         "02.03 IR 7 10.538680/0.000000 =11.203380 u- \n"
+         "02.03 IR 7 2.844893/0.000000 =14.048273 u- \n"
+         "02.03 Izvod 1 0.000000/8.536471 =5.511802 u- \n"
+         "05.03 IR 7 0.106664/0.000000 =5.618466 u- \n"
+         "05.03 BLG 1 0.000000/0.106589 =5.511877 u- \n"
+         "05.03 Izvod 1 0.000000/3.708432 =1.803445 u- \n"
+         "06.03 BLG 1 0.000000/0.047359 =1.756086 u- "},
+        {dan(2026, 3, 1),
+         {},
+         false,
+         true,
+         true,
+         "01.03 DONOS 0 0.663938/0.000000 =0.663938 u- \n"
+         "02.03 IR 7 10.538680/0.000000 =11.202618 u- \n"
+         "02.03 IR 7 2.844893/0.000000 =14.047510 u- \n"
+         "02.03 Izvod 1 0.000000/8.536471 =5.511040 u- \n"
+         "05.03 IR 7 0.106664/0.000000 =5.617703 u- \n"
+         "05.03 BLG 1 0.000000/0.106589 =5.511114 u- \n"
+         "05.03 Izvod 1 0.000000/3.708432 =1.802682 u- \n"
+         "06.03 BLG 1 0.000000/0.047359 =1.755323 u- "},
+    };
+    for (const Slucaj& c : slucajevi) {
+        clsPLKartica k;
+        ListaKartice::Postavke ps;
+        ps.plId = p;
+        ps.tip = s("kupci");
+        ps.od = c.od;
+        ps.doDana = c.doDana;
+        if (c.status) ps.srId = status_;
+        ps.standardna = c.standardna;
+        if (c.evri) {
+            ps.valId = 1;
+            ps.valOznaka = s("EUR");
+        }
+        const QString z = celaKartica(ListaKartice::Napravi(k, ps));
+        // PostgreSQL orders the lines of one day as it finds them: there the same rows, and
+        // the same final balance.
+        if (Dijalekt::motor(db()) == Dijalekt::Motor::SQLite) {
+            EXPECT_EQ(z, QLatin1String(c.kartica));
+        } else {
+            EXPECT_EQ(poBlokovima(z), poBlokovima(QLatin1String(c.kartica)));
+            const auto saldo = [](const QString& k) {
+                return k.section(s(" ="), -1).section(QLatin1Char(' '), 0, 0);
+            };
+            EXPECT_EQ(saldo(z), saldo(QLatin1String(c.kartica)));
+        }
+    }
+    EXPECT_EQ(int(poruke.poruke.size()), 0);
 }
 
 // The supplier's extended card: the money paid out under the incoming invoice, and the
