@@ -5,6 +5,7 @@
 #include "data/Veze.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/kartice/RedSkupa.h"
+#include "finance/kartice/VezeKartice.h"
 #include "finance/uplate/clsUplate.h"
 
 #include <QHash>
@@ -83,6 +84,24 @@ struct KoloneListaKartice {
     }
 };
 
+// The note of a payment row under a money line: the document's ordinal, number and date.
+QString tekstDokumenta(const Dokument& d, const QVariant& redBr, const QVariant& brDok,
+                       const QVariant& datum) {
+    QString r = QLatin1String(d.tekst) % redBr.toString();
+    if (d.brDok) r += QLatin1String(", br.dob. ") % brDok.toString();
+    return r % QLatin1String(", ") % datumListaKartice(datum);
+}
+// The note of a payment row under a document: the statement's ordinal and date when it has an
+// ordinal, else the cash book's.
+QString tekstNovca(const QVariant& zizRedBr, const QVariant& zizDatum, const QVariant& zblgRedBr,
+                   const QVariant& zblgDatum) {
+    if (zizRedBr.toInt() > 0)
+        return QLatin1String("UPLATA:izv br.") % zizRedBr.toString() % QLatin1String(", ") %
+               datumListaKartice(zizDatum);
+    return QLatin1String("UPLATA:blg br.") % zblgRedBr.toString() % QLatin1String(", ") %
+           datumListaKartice(zblgDatum);
+}
+
 QString napomenaDokumenta(const std::vector<KoloneListaKartice::Dok>& dokumenti,
                           const QList<QVariant>& v) {
     // The last document the link names gives the note.
@@ -90,19 +109,13 @@ QString napomenaDokumenta(const std::vector<KoloneListaKartice::Dok>& dokumenti,
     for (const KoloneListaKartice::Dok& k : dokumenti)
         if (na(v, k.id).toInt() > 0) z = &k;
     if (!z) return {};
-    QString r = QLatin1String(z->d->tekst) % na(v, z->redBr).toString();
-    if (z->d->brDok) r += QLatin1String(", br.dob. ") % na(v, z->brDok).toString();
-    return r % QLatin1String(", ") % datumListaKartice(na(v, z->datum));
+    return tekstDokumenta(*z->d, na(v, z->redBr), na(v, z->brDok), na(v, z->datum));
 }
 
 QString napomena(const QString& opis, const QList<QVariant>& v, const KoloneListaKartice& k) {
     if (opis == QLatin1String("Izvod")) return napomenaDokumenta(k.poIzvodu, v);
     if (opis.startsWith(QLatin1String("BLG"))) return napomenaDokumenta(k.poBlagajni, v);
-    if (na(v, k.zizRedBr).toInt() > 0)
-        return QLatin1String("UPLATA:izv br.") % na(v, k.zizRedBr).toString() %
-               QLatin1String(", ") % datumListaKartice(na(v, k.zizDatum));
-    return QLatin1String("UPLATA:blg br.") % na(v, k.zblgRedBr).toString() % QLatin1String(", ") %
-           datumListaKartice(na(v, k.zblgDatum));
+    return tekstNovca(na(v, k.zizRedBr), na(v, k.zizDatum), na(v, k.zblgRedBr), na(v, k.zblgDatum));
 }
 
 // The card's payment rows by the line they stand under: the line's kind (its place in
@@ -121,6 +134,18 @@ struct Uplata {
 };
 quint64 kljuc(int vrsta, int id) { return (quint64(quint32(vrsta)) << 32) | quint32(id); }
 
+// The paying line's date, the statement's before the cash book's. A link without one comes
+// first on SQLite and last on PostgreSQL, as each engine sorts an empty value.
+qint64 danUplate(const QVariant& zizDatum, const QVariant& zblgDatum) {
+    const QVariant& d = zizDatum.isNull() ? zblgDatum : zizDatum;
+    if (d.isNull())
+        return Dijalekt::motor(Veze::cnBaza()) == Dijalekt::Motor::PostgreSQL
+                   ? std::numeric_limits<qint64>::max()
+                   : std::numeric_limits<qint64>::min();
+    const QDateTime x = d.toDateTime();
+    return x.date().toJulianDay() * 86400000 + x.time().msecsSinceStartOfDay();
+}
+
 std::vector<Uplata> poLinijama(RecordSet& veze) {
     std::vector<Uplata> r;
     if (!veze.IsOpen()) return r;
@@ -130,29 +155,153 @@ std::vector<Uplata> poLinijama(RecordSet& veze) {
     for (int v = 0; v < int(sve.size()); ++v)
         if (const int i = veze.indeksPolja(QLatin1String(sve[size_t(v)].kolona)); i >= 0)
             vrste.emplace_back(v, i);
-    // A link without a paying line's date comes first on SQLite and last on PostgreSQL, as each
-    // engine sorts an empty value.
-    const qint64 bezDana = Dijalekt::motor(Veze::cnBaza()) == Dijalekt::Motor::PostgreSQL
-                               ? std::numeric_limits<qint64>::max()
-                               : std::numeric_limits<qint64>::min();
     const int uplId = veze.indeksPolja(s("Upl_Id"));
     // Each link is read once: its row is taken and read in place.
     QList<QVariant> red;
     for (veze.MoveFirst(); !veze.Eof(); veze.MoveNext()) {
         veze.uzmiRed(red);
         const double iznos = na(red, k.duguje).toDouble() + na(red, k.potrazuje).toDouble();
-        const QVariant& d =
-            na(red, k.zizDatum).isNull() ? na(red, k.zblgDatum) : na(red, k.zizDatum);
-        qint64 dan = bezDana;
-        if (!d.isNull()) {
-            const QDateTime x = d.toDateTime();
-            dan = x.date().toJulianDay() * 86400000 + x.time().msecsSinceStartOfDay();
-        }
+        const qint64 dan = danUplate(na(red, k.zizDatum), na(red, k.zblgDatum));
         const int upl = na(red, uplId).toInt();
         for (const auto& [v, i] : vrste)
             if (const int id = red[i].toInt(); id > 0)
                 r.push_back({kljuc(v, id), dan, upl, iznos,
                              napomena(QLatin1String(sve[size_t(v)].opis), red, k)});
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// What a card line shows of itself that a payment row's note names: its ordinal, date and
+// number. A line read twice with other values is no answer.
+struct Kraj {
+    QVariant redBr, datum, brDok;
+    bool jasan = true;
+};
+
+// The card's payment rows from the links' ids alone, the notes made of the lines the card
+// holds: the other line of a link as the card shows it. The links whose note or date needs a
+// line the card does not hold (another partner's, another period's, another side's, or of a
+// kind whose card lines are not its document's own columns) are read again in full and made
+// as from the full list.
+std::vector<Uplata> uplateKartice(RecordSet& linije, int plId, int flId) {
+    const QSqlDatabase db = Veze::cnBaza();
+    const std::vector<IzvoriPlKartice::VrstaVeze>& sve = IzvoriPlKartice::vrsteVeza();
+    const auto indeks = [&](const char* kolona) {
+        for (size_t v = 0; v < sve.size(); ++v)
+            if (qstrcmp(sve[v].kolona, kolona) == 0) return int(v);
+        return -1;
+    };
+    std::vector<bool> poznat(sve.size());
+    for (size_t v = 0; v < sve.size(); ++v)
+        poznat[v] = sve[v].novac || VezeKartice::izCilja(db, sve[v]);
+    // The card's lines of the kinds links touch, by kind and id.
+    QHash<quint64, Kraj> krajevi;
+    {
+        const int kOpis = linije.indeksPolja(s("Opis")), kId = linije.indeksPolja(s("Id")),
+                  kRedBr = linije.indeksPolja(s("Red_Br")), kDatum = linije.indeksPolja(s("Datum")),
+                  kBrDok = linije.indeksPolja(s("Br_Dok"));
+        QString poslednjiOpis;
+        const IzvoriPlKartice::VrstaVeze* vrsta = nullptr;
+        for (linije.MoveFirst(); !linije.Eof(); linije.MoveNext()) {
+            const QString opis = linije.value(kOpis).toString();
+            if (opis != poslednjiOpis) {
+                poslednjiOpis = opis;
+                vrsta = IzvoriPlKartice::vrstaVeze(opis);
+            }
+            if (!vrsta) continue;
+            Kraj k{linije.value(kRedBr), linije.value(kDatum),
+                   kBrDok < 0 ? QVariant() : linije.value(kBrDok)};
+            const quint64 kl = kljuc(int(vrsta - sve.data()), linije.value(kId).toInt());
+            if (const auto it = krajevi.find(kl); it != krajevi.end()) {
+                if (it->redBr != k.redBr || it->datum != k.datum || it->brDok != k.brDok)
+                    it->jasan = false;
+            } else {
+                krajevi.insert(kl, std::move(k));
+            }
+        }
+    }
+    // A line of the kind and id: none for id 0 (as the full list's empty joins), nullptr when
+    // the card does not hold it.
+    static const Kraj nista;
+    const auto kraj = [&](int v, int id) -> const Kraj* {
+        if (id <= 0) return &nista;
+        if (v < 0 || !poznat[size_t(v)]) return nullptr;
+        const auto it = krajevi.constFind(kljuc(v, id));
+        return it == krajevi.constEnd() || !it->jasan ? nullptr : &*it;
+    };
+
+    RecordSet veze = VezeKartice::kratke(db, plId, flId);
+    std::vector<std::pair<int, int>> vrste;  // kind, column
+    for (int v = 0; v < int(sve.size()); ++v)
+        if (const int i = veze.indeksPolja(QLatin1String(sve[size_t(v)].kolona)); i >= 0)
+            vrste.emplace_back(v, i);
+    // The documents of the notes under a statement and a cash line, by kind and column.
+    const auto dokumenti = [&](const auto& lista) {
+        std::vector<std::tuple<const Dokument*, int, int>> r;
+        for (const Dokument& d : lista)
+            r.emplace_back(&d, indeks(d.id), veze.indeksPolja(QLatin1String(d.id)));
+        return r;
+    };
+    const auto poIzvodu = dokumenti(kPoIzvodu), poBlagajni = dokumenti(kPoBlagajni);
+    const int kUpl = veze.indeksPolja(s("Upl_Id")), kDuguje = veze.indeksPolja(s("Upl_Duguje")),
+              kPotrazuje = veze.indeksPolja(s("Upl_Potrazuje")),
+              kSiz = veze.indeksPolja(s("Siz_Id")), kSblg = veze.indeksPolja(s("Sblg_Id"));
+    const int vIzvod = indeks("Siz_Id"), vBlagajna = indeks("Sblg_Id");
+
+    std::vector<Uplata> r;
+    QList<int> ponovo;
+    QList<QVariant> red;
+    for (veze.MoveFirst(); !veze.Eof(); veze.MoveNext()) {
+        veze.uzmiRed(red);
+        const Kraj* izvod = kraj(vIzvod, red[kSiz].toInt());
+        const Kraj* blagajna = kraj(vBlagajna, red[kSblg].toInt());
+        const double iznos = red[kDuguje].toDouble() + red[kPotrazuje].toDouble();
+        const int upl = red[kUpl].toInt();
+        const size_t pre = r.size();
+        bool cela = true;
+        for (const auto& [v, i] : vrste) {
+            const int id = red[i].toInt();
+            if (id <= 0 || !krajevi.contains(kljuc(v, id))) continue;
+            if (!izvod || (izvod->datum.isNull() && !blagajna)) {
+                cela = false;
+                break;
+            }
+            const qint64 dan = danUplate(izvod->datum, blagajna ? blagajna->datum : nista.datum);
+            const QString opis = QLatin1String(sve[size_t(v)].opis);
+            QString tekst;
+            if (opis == QLatin1String("Izvod") || opis.startsWith(QLatin1String("BLG"))) {
+                // The last document the link names gives the note.
+                const std::tuple<const Dokument*, int, int>* z = nullptr;
+                for (const auto& d : opis == QLatin1String("Izvod") ? poIzvodu : poBlagajni)
+                    if (std::get<2>(d) >= 0 && red[std::get<2>(d)].toInt() > 0) z = &d;
+                if (z) {
+                    const Kraj* dok = kraj(std::get<1>(*z), red[std::get<2>(*z)].toInt());
+                    if (!dok) {
+                        cela = false;
+                        break;
+                    }
+                    tekst = tekstDokumenta(*std::get<0>(*z), dok->redBr, dok->brDok, dok->datum);
+                }
+            } else {
+                if (izvod->redBr.toInt() <= 0 && !blagajna) {
+                    cela = false;
+                    break;
+                }
+                tekst =
+                    tekstNovca(izvod->redBr, izvod->datum, blagajna ? blagajna->redBr : QVariant(),
+                               blagajna ? blagajna->datum : QVariant());
+            }
+            r.push_back({kljuc(v, id), dan, upl, iznos, std::move(tekst)});
+        }
+        if (cela) continue;
+        r.resize(pre);
+        ponovo << upl;
+    }
+    if (!ponovo.isEmpty()) {
+        RecordSet cele = VezeKartice::cele(db, ponovo);
+        std::vector<Uplata> u = poLinijama(cele);
+        r.insert(r.end(), std::make_move_iterator(u.begin()), std::make_move_iterator(u.end()));
     }
     std::sort(r.begin(), r.end());
     return r;
@@ -213,12 +362,15 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
     const clsKurs::KurseviDana kursevi =
         uValuti ? KurseviLinija(p.valOznaka, rs) : clsKurs::KurseviDana();
     // The links are let go before the rows are made.
+    // A failed read of the links is reported and leaves the card without payment rows.
     const std::vector<Uplata> veze = [&] {
         if (p.standardna) return std::vector<Uplata>();
-        clsUplate uplate;
-        uplate.IzlistajPoKartici(p.plId, p.flId);
-        auto r = poLinijama(uplate.rsLista);
-        return r;
+        try {
+            return uplateKartice(rs, p.plId, p.flId);
+        } catch (const std::exception& e) {
+            Poruke::PrijaviGresku(e, s("Kartica"), s("Uplate kartice"));
+            return std::vector<Uplata>();
+        }
     }();
     z.rezervisi(rs.RecordCount() + int(veze.size()));
     // The lines' columns by position, once.

@@ -7,6 +7,7 @@
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/kartice/OtvoreneStavke.h"
 #include "finance/kartice/RedSkupa.h"
+#include "finance/kartice/VezeKartice.h"
 #include "finance/uplate/Zatvaranje.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 
@@ -75,37 +76,54 @@ const CiljeviUplata::Cilj* dostupan(const QSqlDatabase& db, const QString& kljuc
     return nullptr;
 }
 
-// One card's links, with the columns the payment rows' notes read: the documents they close
-// (as s_Uplate_Lista_Po_Izvodu gives them) and the money lines that pay (as
-// s_Uplate_Lista_Po_Racunu). Only the kinds this database has a target for are read. In no
-// order: the card orders its payment rows itself.
-void vezePoKartici(PozivProcedure& p) {
+// The link targets of the document kinds this database has, with their columns in Uplate,
+// each "COALESCE(u.X, 0) AS X".
+struct CiljeviVeza {
     QStringList aliasi;
     QString ids;
+};
+CiljeviVeza ciljeviVeza(const QSqlDatabase& db) {
+    CiljeviVeza r;
     for (const VrstaVeze& v : vrsteVeza()) {
         if (v.novac) continue;
-        const CiljeviUplata::Cilj* c = dostupan(p.db(), QLatin1String(v.kolona));
+        const CiljeviUplata::Cilj* c = dostupan(db, QLatin1String(v.kolona));
         if (!c) continue;
-        aliasi << c->oznaka;
-        ids +=
+        r.aliasi << c->oznaka;
+        r.ids +=
             s(", COALESCE(u.") + QLatin1String(v.kolona) + s(", 0) AS ") + QLatin1String(v.kolona);
     }
+    return r;
+}
+
+// The links of `izvor` (a FROM item of Uplate's columns, named u) with the columns the payment
+// rows' notes read: the documents they close (as s_Uplate_Lista_Po_Izvodu gives them) and the
+// money lines that pay (as s_Uplate_Lista_Po_Racunu). Only the kinds this database has a
+// target for are read.
+QString vezeSaNapomenama(const QSqlDatabase& db, const QString& izvor) {
+    const CiljeviVeza cv = ciljeviVeza(db);
     Zatvaranje::Spojevi z =
-        Zatvaranje::spojevi(p.db(), aliasi, Zatvaranje::RedniBroj | Zatvaranje::Datum);
+        Zatvaranje::spojevi(db, cv.aliasi, Zatvaranje::RedniBroj | Zatvaranje::Datum);
     // Of the documents' numbers only an incoming invoice's supplier number is in a note.
-    if (const CiljeviUplata::Cilj* c = dostupan(p.db(), s("Zur_Id"));
-        c && aliasi.contains(c->oznaka) && !c->brDok.isEmpty())
+    if (const CiljeviUplata::Cilj* c = dostupan(db, s("Zur_Id"));
+        c && cv.aliasi.contains(c->oznaka) && !c->brDok.isEmpty())
         z.kolone += QStringLiteral(", d_%1.%2 AS %1_Br_Dok").arg(c->oznaka, c->brDok);
+    return s("SELECT u.Upl_Id, COALESCE(u.Siz_Id, 0) AS Siz_Id, COALESCE(u.Sblg_Id, 0) AS "
+             "Sblg_Id, u.Upl_Duguje, u.Upl_Potrazuje") +
+           cv.ids + z.kolone +
+           s(", zi_.Ziz_Red_Br, zi_.Ziz_Datum, zb_.Zblg_Red_Br, zb_.Zblg_Datum FROM ") + izvor +
+           s(" u") + z.spojevi +
+           s(" LEFT JOIN Stv_Izv si_ ON si_.Siz_Id = u.Siz_Id LEFT JOIN Zag_Izv zi_ ON "
+             "zi_.Ziz_Id = si_.Ziz_Id LEFT JOIN Stv_Blag sb_ ON sb_.Sblg_Id = u.Sblg_Id LEFT JOIN "
+             "Zag_Blag zb_ ON zb_.Zblg_Id = sb_.Zblg_Id");
+}
+
+// One card's links (s_Uplate_Lista_Po_Kartici), with the columns the payment rows' notes read.
+// In no order: the card orders its payment rows itself.
+void vezePoKartici(PozivProcedure& p) {
     const bool pravno = p.pInt(s("@PlId")) > 0;
     p.vratiSkup(p.upit(
-        s("SELECT u.Upl_Id, COALESCE(u.Siz_Id, 0) AS Siz_Id, COALESCE(u.Sblg_Id, 0) AS Sblg_Id, "
-          "u.Upl_Duguje, u.Upl_Potrazuje") +
-            ids + z.kolone +
-            s(", zi_.Ziz_Red_Br, zi_.Ziz_Datum, zb_.Zblg_Red_Br, zb_.Zblg_Datum FROM (") +
-            vezePartnera(p.db(), pravno ? s("Pl_Id") : s("Fl_Id")) + s(") u") + z.spojevi +
-            s(" LEFT JOIN Stv_Izv si_ ON si_.Siz_Id = u.Siz_Id LEFT JOIN Zag_Izv zi_ ON "
-              "zi_.Ziz_Id = si_.Ziz_Id LEFT JOIN Stv_Blag sb_ ON sb_.Sblg_Id = u.Sblg_Id LEFT JOIN "
-              "Zag_Blag zb_ ON zb_.Zblg_Id = sb_.Zblg_Id"),
+        vezeSaNapomenama(p.db(),
+                         s("(") + vezePartnera(p.db(), pravno ? s("Pl_Id") : s("Fl_Id")) + s(")")),
         {{s("p"), pravno ? p.pInt(s("@PlId")) : p.pInt(s("@FlId"))}}));
 }
 
@@ -452,3 +470,36 @@ void registrujProcedure() {
 }
 
 }  // namespace zorel::finance::kartice
+
+namespace zorel::VezeKartice {
+
+using finance::kartice::ciljeviVeza;
+using finance::kartice::dostupan;
+using finance::kartice::vezePartnera;
+
+RecordSet kratke(const QSqlDatabase& db, int plId, int flId) {
+    const bool pravno = plId > 0;
+    return Sql::upit(db,
+                     s("SELECT u.Upl_Id, u.Upl_Duguje, u.Upl_Potrazuje, COALESCE(u.Siz_Id, 0) AS "
+                       "Siz_Id, COALESCE(u.Sblg_Id, 0) AS Sblg_Id") +
+                         ciljeviVeza(db).ids + s(" FROM (") +
+                         vezePartnera(db, pravno ? s("Pl_Id") : s("Fl_Id")) + s(") u"),
+                     {{s("p"), pravno ? plId : flId}});
+}
+
+RecordSet cele(const QSqlDatabase& db, const QList<int>& uplIds) {
+    const auto m = Dijalekt::motor(db);
+    return Sql::upit(
+        db,
+        finance::kartice::vezeSaNapomenama(db, s("(SELECT * FROM Uplate x WHERE x.Upl_Id") +
+                                                   Dijalekt::uListiBrojeva(m, s("ids")) + s(")")),
+        {{s("ids"), Dijalekt::listaBrojeva(m, uplIds)}});
+}
+
+bool izCilja(const QSqlDatabase& db, const IzvoriPlKartice::VrstaVeze& v) {
+    if (v.novac || qstrcmp(v.kolona, "Rata_Id") == 0) return false;
+    const CiljeviUplata::Cilj* c = dostupan(db, QLatin1String(v.kolona));
+    return c && c->kartica.opis == QLatin1String(v.opis) && c->kljuc == QLatin1String(v.kolona);
+}
+
+}  // namespace zorel::VezeKartice

@@ -1,0 +1,24 @@
+// The payment links of a whole partner card, read for the card's payment rows: each link with
+// only its ids and amounts, and in full (with the numbers and dates of the lines it joins) for
+// those whose other line the card does not hold.
+#pragma once
+#include "data/RecordSet.h"
+#include "finance/kartice/IzvoriPlKartice.h"
+
+#include <QList>
+#include <QSqlDatabase>
+
+namespace zorel::VezeKartice {
+
+// The links of every line of the partner's card (legal person when plId is above 0), found as
+// s_Uplate_Lista_Po_Kartici finds them, each with Upl_Id, Upl_Duguje, Upl_Potrazuje, and
+// Siz_Id, Sblg_Id and the column of every document kind this database has (0 for none).
+RecordSet kratke(const QSqlDatabase& db, int plId, int flId);
+// The links of these ids with the columns of s_Uplate_Lista_Po_Kartici.
+RecordSet cele(const QSqlDatabase& db, const QList<int>& uplIds);
+// Whether the card lines of a document kind are its link target's own rows, read by the
+// columns whose ordinal, date and number the notes of its links show: the ordinal, date and
+// number a card line of it shows are then those of the document.
+bool izCilja(const QSqlDatabase& db, const IzvoriPlKartice::VrstaVeze& v);
+
+}  // namespace zorel::VezeKartice
