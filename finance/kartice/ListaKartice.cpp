@@ -184,7 +184,18 @@ struct Kraj {
 // line the card does not hold (another partner's, another period's, another side's, or of a
 // kind whose card lines are not its document's own columns) are read again in full and made
 // as from the full list.
-std::vector<Uplata> uplateKartice(RecordSet& linije, int plId, int flId) {
+// A line of the card as made: its kind's key (kBezVrste for a kind no link touches) and
+// whether its date was empty.
+constexpr quint64 kBezVrste = ~quint64(0);
+struct LinijaKartice {
+    quint64 kljuc = kBezVrste;
+    bool bezDatuma = false;
+};
+// The places in a card's row of the date, ordinal and number.
+constexpr int kRedDatum = 0, kRedRedBr = 4, kRedBrDok = 5;
+
+std::vector<Uplata> uplateKartice(const std::vector<QList<QVariant>>& redovi,
+                                  const std::vector<LinijaKartice>& linije, int plId, int flId) {
     const QSqlDatabase db = Veze::cnBaza();
     const std::vector<IzvoriPlKartice::VrstaVeze>& sve = IzvoriPlKartice::vrsteVeza();
     const auto indeks = [&](const char* kolona) {
@@ -195,30 +206,18 @@ std::vector<Uplata> uplateKartice(RecordSet& linije, int plId, int flId) {
     std::vector<bool> poznat(sve.size());
     for (size_t v = 0; v < sve.size(); ++v)
         poznat[v] = sve[v].novac || VezeKartice::izCilja(db, sve[v]);
-    // The card's lines of the kinds links touch, by kind and id.
+    // The card's lines of the kinds links touch, by kind and id, read in place.
     QHash<quint64, Kraj> krajevi;
-    {
-        const int kOpis = linije.indeksPolja(s("Opis")), kId = linije.indeksPolja(s("Id")),
-                  kRedBr = linije.indeksPolja(s("Red_Br")), kDatum = linije.indeksPolja(s("Datum")),
-                  kBrDok = linije.indeksPolja(s("Br_Dok"));
-        QString poslednjiOpis;
-        const IzvoriPlKartice::VrstaVeze* vrsta = nullptr;
-        for (linije.MoveFirst(); !linije.Eof(); linije.MoveNext()) {
-            const QString opis = linije.value(kOpis).toString();
-            if (opis != poslednjiOpis) {
-                poslednjiOpis = opis;
-                vrsta = IzvoriPlKartice::vrstaVeze(opis);
-            }
-            if (!vrsta) continue;
-            Kraj k{linije.value(kRedBr), linije.value(kDatum),
-                   kBrDok < 0 ? QVariant() : linije.value(kBrDok)};
-            const quint64 kl = kljuc(int(vrsta - sve.data()), linije.value(kId).toInt());
-            if (const auto it = krajevi.find(kl); it != krajevi.end()) {
-                if (it->redBr != k.redBr || it->datum != k.datum || it->brDok != k.brDok)
-                    it->jasan = false;
-            } else {
-                krajevi.insert(kl, std::move(k));
-            }
+    krajevi.reserve(qsizetype(linije.size()));
+    for (size_t i = 0; i < linije.size(); ++i) {
+        if (linije[i].kljuc == kBezVrste) continue;
+        const QList<QVariant>& red = redovi[i];
+        Kraj k{red[kRedRedBr], linije[i].bezDatuma ? QVariant() : red[kRedDatum], red[kRedBrDok]};
+        if (const auto it = krajevi.find(linije[i].kljuc); it != krajevi.end()) {
+            if (it->redBr != k.redBr || it->datum != k.datum || it->brDok != k.brDok)
+                it->jasan = false;
+        } else {
+            krajevi.insert(linije[i].kljuc, std::move(k));
         }
     }
     // A line of the kind and id: none for id 0 (as the full list's empty joins), nullptr when
@@ -231,7 +230,14 @@ std::vector<Uplata> uplateKartice(RecordSet& linije, int plId, int flId) {
         return it == krajevi.constEnd() || !it->jasan ? nullptr : &*it;
     };
 
-    RecordSet veze = VezeKartice::kratke(db, plId, flId);
+    // Only the links of the kinds of the card's lines can stand under them.
+    std::vector<bool> naKartici(sve.size());
+    for (const LinijaKartice& l : linije)
+        if (l.kljuc != kBezVrste) naKartici[size_t(l.kljuc >> 32)] = true;
+    QStringList vrsteLinija;
+    for (size_t v = 0; v < sve.size(); ++v)
+        if (naKartici[v]) vrsteLinija << QLatin1String(sve[v].kolona);
+    RecordSet veze = VezeKartice::kratke(db, plId, flId, vrsteLinija);
     std::vector<std::pair<int, int>> vrste;  // kind, column
     for (int v = 0; v < int(sve.size()); ++v)
         if (const int i = veze.indeksPolja(QLatin1String(sve[size_t(v)].kolona)); i >= 0)
@@ -361,18 +367,7 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
     // The day rates and the links, each in one read.
     const clsKurs::KurseviDana kursevi =
         uValuti ? KurseviLinija(p.valOznaka, rs) : clsKurs::KurseviDana();
-    // The links are let go before the rows are made.
-    // A failed read of the links is reported and leaves the card without payment rows.
-    const std::vector<Uplata> veze = [&] {
-        if (p.standardna) return std::vector<Uplata>();
-        try {
-            return uplateKartice(rs, p.plId, p.flId);
-        } catch (const std::exception& e) {
-            Poruke::PrijaviGresku(e, s("Kartica"), s("Uplate kartice"));
-            return std::vector<Uplata>();
-        }
-    }();
-    z.rezervisi(rs.RecordCount() + int(veze.size()));
+    z.rezervisi(rs.RecordCount());
     // The lines' columns by position, once.
     const auto kolona = [&](const char* ime) { return rs.indeksPolja(QLatin1String(ime)); };
     const int kDatum = kolona("Datum"), kValuta = kolona("Datum_Valute"),
@@ -380,7 +375,14 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
               kRedBr = kolona("Red_Br"), kBrDok = kolona("Br_Dok"), kLager = kolona("Lager"),
               kDuguje = kolona("Duguje"), kPotrazuje = kolona("Potrazuje"),
               kNapomena = kolona("Napomena"), kId = kolona("Id");
-    // Each line is read once: its row is taken and its values moved into the card's row.
+    // Each line is read once: its row is taken and its values moved into the card's row. The
+    // extended card keeps its rows until the payment rows, made of them, go under them.
+    std::vector<QList<QVariant>> redovi;
+    std::vector<LinijaKartice> linije;
+    if (!p.standardna) {
+        redovi.reserve(size_t(rs.RecordCount()));
+        linije.reserve(size_t(rs.RecordCount()));
+    }
     QList<QVariant> red;
     const auto uzmi = [&](int i) { return i < 0 ? QVariant() : std::move(red[i]); };
     double stanje = 0;
@@ -417,33 +419,56 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
             }
         }
         const int id = uzmi(kId).toInt();
-        z.dodajRed(redSkupa(datumListaKartice.typeId() == QMetaType::QDateTime
-                                ? std::move(datumListaKartice)
-                                : QVariant(datumListaKartice.toDateTime()),
-                            pravno ? uzmi(kValuta) : QVariant(),
-                            pravno ? uzmi(kKnjizenje) : QVariant(), opis, uzmi(kRedBr),
-                            uzmi(kBrDok), uzmi(kLager), std::move(duguje), std::move(potrazuje),
-                            stanje, QVariant(), uzmi(kNapomena), id));
-        if (p.standardna) continue;
+        const bool bezDatuma = datumListaKartice.isNull();
+        QList<QVariant> linija =
+            redSkupa(datumListaKartice.typeId() == QMetaType::QDateTime
+                         ? std::move(datumListaKartice)
+                         : QVariant(datumListaKartice.toDateTime()),
+                     pravno ? uzmi(kValuta) : QVariant(), pravno ? uzmi(kKnjizenje) : QVariant(),
+                     opis, uzmi(kRedBr), uzmi(kBrDok), uzmi(kLager), std::move(duguje),
+                     std::move(potrazuje), stanje, QVariant(), uzmi(kNapomena), id);
+        if (p.standardna) {
+            z.dodajRed(std::move(linija));
+            continue;
+        }
         if (opis != poslednjiOpis) {
             poslednjiOpis = opis;
             poslednjaVrsta = IzvoriPlKartice::vrstaVeze(opis);
         }
-        const IzvoriPlKartice::VrstaVeze* vrsta = poslednjaVrsta;
-        if (!vrsta) continue;
-        const Uplata trazena{kljuc(int(vrsta - IzvoriPlKartice::vrsteVeza().data()), id),
-                             std::numeric_limits<qint64>::min(),
-                             std::numeric_limits<int>::min(),
-                             0,
-                             {}};
-        // A payment row holds the amount, the note and Id 0 only.
-        for (auto u = std::lower_bound(veze.begin(), veze.end(), trazena);
-             u != veze.end() && u->kljuc == trazena.kljuc; ++u) {
-            QList<QVariant> red(kKolona);
-            red[kUplata] = iliPrazno(u->iznos);
-            red[kUplata + 1] = u->napomena;
-            red[kUplata + 2] = 0;
-            z.dodajRed(std::move(red), true);
+        redovi.push_back(std::move(linija));
+        linije.push_back({poslednjaVrsta
+                              ? kljuc(int(poslednjaVrsta - IzvoriPlKartice::vrsteVeza().data()), id)
+                              : kBezVrste,
+                          bezDatuma});
+    }
+    if (!p.standardna) {
+        // A failed read of the links is reported and leaves the card without payment rows.
+        const std::vector<Uplata> veze = [&] {
+            try {
+                return uplateKartice(redovi, linije, p.plId, p.flId);
+            } catch (const std::exception& e) {
+                Poruke::PrijaviGresku(e, s("Kartica"), s("Uplate kartice"));
+                return std::vector<Uplata>();
+            }
+        }();
+        z.rezervisi(int(redovi.size() + veze.size()));
+        for (size_t i = 0; i < redovi.size(); ++i) {
+            z.dodajRed(std::move(redovi[i]));
+            if (linije[i].kljuc == kBezVrste) continue;
+            const Uplata trazena{linije[i].kljuc,
+                                 std::numeric_limits<qint64>::min(),
+                                 std::numeric_limits<int>::min(),
+                                 0,
+                                 {}};
+            // A payment row holds the amount, the note and Id 0 only.
+            for (auto u = std::lower_bound(veze.begin(), veze.end(), trazena);
+                 u != veze.end() && u->kljuc == trazena.kljuc; ++u) {
+                QList<QVariant> uplata(kKolona);
+                uplata[kUplata] = iliPrazno(u->iznos);
+                uplata[kUplata + 1] = u->napomena;
+                uplata[kUplata + 2] = 0;
+                z.dodajRed(std::move(uplata), true);
+            }
         }
     }
     z.zavrsiUcitavanje();

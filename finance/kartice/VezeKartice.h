@@ -7,13 +7,15 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QStringList>
 
 namespace zorel::VezeKartice {
 
-// The links of every line of the partner's card (legal person when plId is above 0), found as
-// s_Uplate_Lista_Po_Kartici finds them, each with Upl_Id, Upl_Duguje, Upl_Potrazuje, and
-// Siz_Id, Sblg_Id and the column of every document kind this database has (0 for none).
-RecordSet kratke(const QSqlDatabase& db, int plId, int flId);
+// The links of the partner's card lines (legal person when plId is above 0) of the kinds with
+// these columns in Uplate, found as s_Uplate_Lista_Po_Kartici finds them (all of them when it
+// cannot find them by those kinds alone), each with Upl_Id, Upl_Duguje, Upl_Potrazuje, Siz_Id,
+// Sblg_Id and the column of every document kind this database has (Null for none).
+RecordSet kratke(const QSqlDatabase& db, int plId, int flId, const QStringList& vrste);
 // The links of these ids with the columns of s_Uplate_Lista_Po_Kartici.
 RecordSet cele(const QSqlDatabase& db, const QList<int>& uplIds);
 // Whether the card lines of a document kind are its link target's own rows, read by the

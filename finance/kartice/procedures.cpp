@@ -33,8 +33,10 @@ const std::pair<const char*, const char*> kNovac[] = {{"Siz_Id", "Stv_Izv"},
 // The links of the partner's money lines and of its documents of every kind a link closes
 // (binds :p, the partner, in the column `partner`): the links of every line of its card, each
 // once. Each branch is found from the partner's lines of one table and leaves out the links an
-// earlier branch already gives, so no set of ids is gathered and joined back.
-QString vezePartnera(const QSqlDatabase& db, const QString& partner) {
+// earlier branch already gives, so no set of ids is gathered and joined back. `samo`: only the
+// links of the lines of the kinds with these columns in Uplate, each read by its own table;
+// all when empty or when a kind has no table of its own to be read by.
+QString vezePartnera(const QSqlDatabase& db, const QString& partner, const QStringList& samo = {}) {
     const QStringList uplate = Sql::kolone(db, s("Uplate"));
     std::vector<std::pair<QString, QString>> tabele;
     std::vector<QString> kolone;
@@ -52,15 +54,24 @@ QString vezePartnera(const QSqlDatabase& db, const QString& partner) {
         tabele.emplace_back(c->tabela, c->kljuc);
         kolone.push_back(kolona);
     }
+    std::vector<bool> grana(tabele.size(), samo.isEmpty());
+    for (const QString& k : samo) {
+        bool ima = false;
+        for (size_t i = 0; i < tabele.size(); ++i)
+            if (tabele[i].second.compare(k, Qt::CaseInsensitive) == 0) grana[i] = ima = true;
+        if (!ima) grana.assign(tabele.size(), true);
+    }
     QStringList grane;
     for (size_t i = 0; i < tabele.size(); ++i) {
+        if (!grana[i]) continue;
         QString g =
             QStringLiteral("SELECT x.* FROM Uplate x JOIN %1 a ON a.%2 = x.%2 WHERE a.%3 = :p")
                 .arg(tabele[i].first, tabele[i].second, kolone[i]);
         for (size_t j = 0; j < i; ++j)
-            g += QStringLiteral(
-                     " AND NOT EXISTS (SELECT 1 FROM %1 b WHERE b.%2 = x.%2 AND b.%3 = :p)")
-                     .arg(tabele[j].first, tabele[j].second, kolone[j]);
+            if (grana[j])
+                g += QStringLiteral(
+                         " AND NOT EXISTS (SELECT 1 FROM %1 b WHERE b.%2 = x.%2 AND b.%3 = :p)")
+                         .arg(tabele[j].first, tabele[j].second, kolone[j]);
         grane << g;
     }
     return grane.join(s(" UNION ALL "));
@@ -473,17 +484,18 @@ void registrujProcedure() {
 
 namespace zorel::VezeKartice {
 
-using finance::kartice::ciljeviVeza;
 using finance::kartice::dostupan;
 using finance::kartice::vezePartnera;
 
-RecordSet kratke(const QSqlDatabase& db, int plId, int flId) {
+RecordSet kratke(const QSqlDatabase& db, int plId, int flId, const QStringList& vrste) {
     const bool pravno = plId > 0;
+    QString ids;
+    for (const IzvoriPlKartice::VrstaVeze& v : IzvoriPlKartice::vrsteVeza())
+        if (v.novac || dostupan(db, QLatin1String(v.kolona)))
+            ids += s(", u.") + QLatin1String(v.kolona);
     return Sql::upit(db,
-                     s("SELECT u.Upl_Id, u.Upl_Duguje, u.Upl_Potrazuje, COALESCE(u.Siz_Id, 0) AS "
-                       "Siz_Id, COALESCE(u.Sblg_Id, 0) AS Sblg_Id") +
-                         ciljeviVeza(db).ids + s(" FROM (") +
-                         vezePartnera(db, pravno ? s("Pl_Id") : s("Fl_Id")) + s(") u"),
+                     s("SELECT u.Upl_Id, u.Upl_Duguje, u.Upl_Potrazuje") + ids + s(" FROM (") +
+                         vezePartnera(db, pravno ? s("Pl_Id") : s("Fl_Id"), vrste) + s(") u"),
                      {{s("p"), pravno ? plId : flId}});
 }
 
