@@ -4,6 +4,7 @@
 #include "data/Dijalekt.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/SqliteVeza.h"
 #include "finance/kartice/F_PL_IOS.h"
 #include "finance/kartice/F_PL_IOS_Sel.h"
 #include "finance/kartice/F_PL_Kartica.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include "data/Tekst.h"
 
 using namespace zorel;
@@ -627,6 +629,63 @@ TEST_F(PLKarticaDb, KarticaRedomSaUplatama) {
             };
             EXPECT_EQ(saldo(z), saldo(QLatin1String(c.kartica)));
         }
+    }
+    EXPECT_EQ(int(poruke.poruke.size()), 0);
+}
+
+// The extended card reads its lines and the ids of their links, two statements, and makes
+// the notes of the lines it holds; a link whose other line it does not hold (another
+// partner's statement) is read once more in full, for its note and date.
+TEST_F(PLKarticaDb, ProsirenaKarticaNaredbe) {
+    if (jePostgres()) GTEST_SKIP() << "naredbe broji SQLite";
+    const int p = partner(), drugi = partner("Drugi");
+    const int r = izlazni(p, dan(2026, 3, 2), 3.333 * 99.99);
+    veza("Siz_Id", izvod(p, dan(2026, 3, 4), 0, 100.01), r, 100.01);
+    const auto kartica = [&](int* naredbi) {
+        clsPLKartica k;
+        ListaKartice::Postavke ps;
+        ps.plId = p;
+        ps.tip = s("kupci");
+        ps.standardna = false;
+        sqlite3* h = sqliteVeza(db());
+        if (naredbi)
+            sqlite3_trace_v2(
+                h, SQLITE_TRACE_STMT,
+                [](unsigned, void* broj, void*, void* x) {
+                    if (std::strncmp(static_cast<const char*>(x), "--", 2) != 0)
+                        ++*static_cast<int*>(broj);
+                    return 0;
+                },
+                naredbi);
+        const QString z = celaKartica(ListaKartice::Napravi(k, ps));
+        sqlite3_trace_v2(h, 0, nullptr, nullptr);
+        return z;
+    };
+    struct Slucaj {
+        bool drugiPlaca;
+        int naredbi;
+        const char* kartica;
+    };
+    const Slucaj slucajevi[] = {
+        {false, 2,
+         "02.03 IR 7 333.266670/0.000000 =333.266670 u- \n"
+         "   -/- =- u100.010000 UPLATA:izv br.1, 04.03.2026\n"
+         "04.03 Izvod 1 0.000000/100.010000 =233.256670 u- \n"
+         "   -/- =- u100.010000 UPLATA:irbr.7, 02.03.2026"},
+        {true, 3,
+         "02.03 IR 7 333.266670/0.000000 =333.266670 u- \n"
+         "   -/- =- u0.125000 UPLATA:izv br.1, 03.03.2026\n"
+         "   -/- =- u100.010000 UPLATA:izv br.1, 04.03.2026\n"
+         "04.03 Izvod 1 0.000000/100.010000 =233.256670 u- \n"
+         "   -/- =- u100.010000 UPLATA:irbr.7, 02.03.2026"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naredbi);
+        if (c.drugiPlaca) veza("Siz_Id", izvod(drugi, dan(2026, 3, 3), 0, 0.125), r, 0.125);
+        kartica(nullptr);
+        int naredbi = 0;
+        EXPECT_EQ(kartica(&naredbi), QLatin1String(c.kartica));
+        EXPECT_EQ(naredbi, c.naredbi);
     }
     EXPECT_EQ(int(poruke.poruke.size()), 0);
 }
