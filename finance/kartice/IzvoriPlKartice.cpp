@@ -324,6 +324,15 @@ QStringList delovi(const QSqlDatabase& db, Porodica p, const QString& sufiks) {
     return deloviPogleda(Dijalekt::motor(db), sviIzvori(db), o, kVrste[vrsta(o, sufiks)]).delovi;
 }
 
+QStringList deloviStavki(const QSqlDatabase& db, const QString& sufiks) {
+    const OpisPorodice& o = opis(Porodica::PlDinarska);
+    const int v = vrsta(o, sufiks);
+    for (const int s : kVrsteStavki)
+        if (s == v)
+            return deloviPogleda(Dijalekt::motor(db), sviIzvori(db), o, kVrste[v], true).delovi;
+    return delovi(db, Porodica::PlDinarska, sufiks);
+}
+
 QString pogledStavki(const QString& sufiks) {
     const int v = vrsta(opis(Porodica::PlDinarska), sufiks);
     for (const int s : kVrsteStavki)

@@ -69,6 +69,8 @@ QStringList delovi(const QSqlDatabase& db, Porodica p, const QString& sufiks);
 // Pl_Id, Datum, Datum_Valute, Opis, Red_Br, Br_Dok, Duguje, Potrazuje, Id): made for "_kup",
 // "_dob" and "_dob_pred"; for another suffix the card view itself.
 QString pogledStavki(const QString& sufiks);
+// The parts of the view pogledStavki(sufiks) names, as delovi gives a card view's.
+QStringList deloviStavki(const QSqlDatabase& db, const QString& sufiks);
 // Appended to a union over a family's views that reads one partner's lines: on PostgreSQL a
 // typed empty branch (" UNION ALL SELECT ... WHERE 1 = 0"), which keeps the server from reading
 // a few thousand lines in parallel, where starting the workers costs more than they save; the

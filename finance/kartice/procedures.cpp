@@ -144,6 +144,7 @@ void vezePoKartici(PozivProcedure& p) {
 struct IzvorIos {
     QString izvor;
     QStringList delovi;                                  // the parts izvor joins, each a FROM
+    QStringList deloviStrane;                            // the side's view, a FROM a source
     QString vrstaDokumenta;                              // CASE ... END over the link u
     QString dokument;                                    // COALESCE(...) over the link u
     std::vector<std::pair<QString, QString>> namirenja;  // kind, SELECT DId, D, P
@@ -175,10 +176,12 @@ IzvorIos izvorIos(const QSqlDatabase& db, bool kupac, bool predracuni) {
     }
     r.vrstaDokumenta = s("CASE ") + dokumenti + s("END");
     r.dokument = s("COALESCE(") + kljucevi.join(s(", ")) + s(")");
-    const QString pogled = IzvoriPlKartice::pogledStavki(kupac        ? s("_kup")
-                                                         : predracuni ? s("_dob_pred")
-                                                                      : s("_dob"));
+    const QString sufiks = kupac ? s("_kup") : predracuni ? s("_dob_pred") : s("_dob");
+    const QString pogled = IzvoriPlKartice::pogledStavki(sufiks);
     r.delovi = QStringList{pogled} + van;
+    for (const QString& d : IzvoriPlKartice::deloviStavki(db, sufiks))
+        r.deloviStrane << s("(") + d + s(") i");
+    r.deloviStrane += van;
     QStringList delovi;
     for (const QString& d : r.delovi)
         delovi << s("SELECT Kom_Id, Pl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "
@@ -293,9 +296,10 @@ void ios(PozivProcedure& p, bool kupac) {
     const IzvorIos iz = izvorIos(db, kupac, pred);
     // One partner's lines are found by the partner: SQLite, without statistics, would read the
     // firm's statements by date instead, so the date limit there is no index term. Each part is
-    // limited on its own: SQLite would pass the rows of a union in FROM through one more step.
+    // limited on its own: SQLite would pass the rows of a union in FROM through one more step,
+    // the side's view's too, whose sources are read here each on its own.
     QStringList delovLinija;
-    for (const QString& d : iz.delovi)
+    for (const QString& d : sqlite ? iz.deloviStrane : iz.delovi)
         delovLinija << s("SELECT Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "
                          "Potrazuje FROM ") +
                            d + s(" WHERE Kom_Id = :k AND Pl_Id = :p AND ") +
