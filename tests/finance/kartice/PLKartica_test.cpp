@@ -690,6 +690,34 @@ TEST_F(PLKarticaDb, ProsirenaKarticaNaredbe) {
     EXPECT_EQ(int(poruke.poruke.size()), 0);
 }
 
+// An interest calculation's card line, whose kind no link target gives: the links of the
+// partner's lines of every kind are read, and those of the calculation in full. Another
+// partner's statement paying it does not show, as it did not.
+TEST_F(PLKarticaDb, ProsirenaKarticaSaKamatom) {
+    const int p = partner(), drugi = partner("Drugi");
+    const int kam =
+        id("INSERT INTO Zaglavlja_Obracuna_Kamata (Kom_Id, Pl_Id, Zok_Red_Br, Zok_Datum, "
+           "Zok_Interni) VALUES (1, :p, 4, :d, -1) RETURNING Zok_Id",
+           {{s("p"), p}, {s("d"), dan(2026, 3, 10)}});
+    Sql::izvrsi(db(),
+                s("INSERT INTO Stavke_Obracuna_Kamata (Zok_Id, Sok_Red_Br, Sok_Kamata) VALUES (:z, "
+                  "1, 12.345)"),
+                {{s("z"), kam}});
+    vezaDok("Siz_Id", izvod(p, dan(2026, 3, 12), 0, 12.35), "Zok_Id", kam, 0, 12.35);
+    vezaDok("Siz_Id", izvod(drugi, dan(2026, 3, 13), 0, 0.01), "Zok_Id", kam, 0, 0.01);
+    clsPLKartica k;
+    ListaKartice::Postavke ps;
+    ps.plId = p;
+    ps.tip = s("kupci");
+    ps.standardna = false;
+    EXPECT_EQ(celaKartica(ListaKartice::Napravi(k, ps)),
+              QLatin1String("10.03 KAM 4 12.345000/0.000000 =12.345000 u- \n"
+                            "   -/- =- u12.350000 UPLATA:izv br.1, 12.03.2026\n"
+                            "12.03 Izvod 1 0.000000/12.350000 =-0.005000 u- \n"
+                            "   -/- =- u12.350000 UPLATA:kamrbr.4, 10.03.2026"));
+    EXPECT_EQ(int(poruke.poruke.size()), 0);
+}
+
 // The supplier's extended card: the money paid out under the incoming invoice, and the
 // invoice with its supplier number under the statement line.
 TEST_F(PLKarticaDb, ProsirenaKarticaDobavljaca) {
