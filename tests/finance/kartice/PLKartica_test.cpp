@@ -153,6 +153,16 @@ class PLKarticaDb : public test::BazaTest {
                     {{s("d"), d}, {s("k"), srednji}, {s("o"), QLatin1String(oznaka)}});
     }
 
+    // The extended card of a legal person of the kind ("kupci", "dobavljaci").
+    static RecordSet prosirena(int plId, const char* tip) {
+        clsPLKartica k;
+        ListaKartice::Postavke ps;
+        ps.plId = plId;
+        ps.tip = QLatin1String(tip);
+        ps.standardna = false;
+        return ListaKartice::Napravi(k, ps);
+    }
+
     // The list as "Opis D/P" texts in order, amounts rounded to cents, an empty amount "-".
     static QStringList redovi(RecordSet rs, const char* d = "Duguje", const char* p = "Potrazuje") {
         const auto iznos = [](const QVariant& v) {
@@ -531,8 +541,17 @@ TEST_F(PLKarticaDb, KarticaRedomSaUplatama) {
     struct Slucaj {
         QDateTime od, doDana;
         bool status, standardna, evri;
-        const char* kartica;
+        QString kartica;
     };
+    // The lines of 5 March, on the whole card and on the period's.
+    const QString petiMart =
+        s("05.03 IR 7 12.498750/0.000000 =658.085420 u- \n"
+          "   -/- =- u12.490000 UPLATA:blg br.1, 05.03.2026\n"
+          "05.03 BLG 1 0.000000/12.490000 =645.595420 u- \n"
+          "   -/- =- u12.490000 UPLATA:irbr.7, 05.03.2026\n"
+          "05.03 Izvod 1 0.000000/434.550000 =211.045420 u- \n"
+          "   -/- =- u223.440000 UPLATA:irbr.7, 02.03.2026\n"
+          "   -/- =- u211.110000 UPLATA:irbr.7, 02.03.2026");
     const Slucaj slucajevi[] = {
         {{},
          {},
@@ -548,24 +567,10 @@ TEST_F(PLKarticaDb, KarticaRedomSaUplatama) {
          "   -/- =- u211.110000 UPLATA:izv br.1, 05.03.2026\n"
          "   -/- =- u50.050000 UPLATA:izv br.1, 05.03.2026\n"
          "02.03 Izvod 1 0.000000/1000.010000 =645.586670 u- \n"
-         "   -/- =- u1000.010000 UPLATA:irbr.7, 02.03.2026\n"
-         "05.03 IR 7 12.498750/0.000000 =658.085420 u- \n"
-         "   -/- =- u12.490000 UPLATA:blg br.1, 05.03.2026\n"
-         "05.03 BLG 1 0.000000/12.490000 =645.595420 u- \n"
-         "   -/- =- u12.490000 UPLATA:irbr.7, 05.03.2026\n"
-         "05.03 Izvod 1 0.000000/434.550000 =211.045420 u- \n"
-         "   -/- =- u223.440000 UPLATA:irbr.7, 02.03.2026\n"
-         "   -/- =- u211.110000 UPLATA:irbr.7, 02.03.2026\n"
-         "06.03 BLG 1 0.000000/5.550000 =205.495420 u- "},
+         "   -/- =- u1000.010000 UPLATA:irbr.7, 02.03.2026\n" +
+             petiMart + s("\n06.03 BLG 1 0.000000/5.550000 =205.495420 u- ")},
         {dan(2026, 3, 3), dan(2026, 3, 5), false, false, false,
-         "03.03 DONOS 0 645.586670/0.000000 =645.586670 u- \n"
-         "05.03 IR 7 12.498750/0.000000 =658.085420 u- \n"
-         "   -/- =- u12.490000 UPLATA:blg br.1, 05.03.2026\n"
-         "05.03 BLG 1 0.000000/12.490000 =645.595420 u- \n"
-         "   -/- =- u12.490000 UPLATA:irbr.7, 05.03.2026\n"
-         "05.03 Izvod 1 0.000000/434.550000 =211.045420 u- \n"
-         "   -/- =- u223.440000 UPLATA:irbr.7, 02.03.2026\n"
-         "   -/- =- u211.110000 UPLATA:irbr.7, 02.03.2026"},
+         s("03.03 DONOS 0 645.586670/0.000000 =645.586670 u- \n") + petiMart},
         {{},
          {},
          true,
@@ -621,13 +626,13 @@ TEST_F(PLKarticaDb, KarticaRedomSaUplatama) {
         // PostgreSQL orders the lines of one day as it finds them: there the same rows, and
         // the same final balance.
         if (Dijalekt::motor(db()) == Dijalekt::Motor::SQLite) {
-            EXPECT_EQ(z, QLatin1String(c.kartica));
+            EXPECT_EQ(z, c.kartica);
         } else {
-            EXPECT_EQ(poBlokovima(z), poBlokovima(QLatin1String(c.kartica)));
+            EXPECT_EQ(poBlokovima(z), poBlokovima(c.kartica));
             const auto saldo = [](const QString& k) {
                 return k.section(s(" ="), -1).section(QLatin1Char(' '), 0, 0);
             };
-            EXPECT_EQ(saldo(z), saldo(QLatin1String(c.kartica)));
+            EXPECT_EQ(saldo(z), saldo(c.kartica));
         }
     }
     EXPECT_EQ(int(poruke.poruke.size()), 0);
@@ -642,11 +647,6 @@ TEST_F(PLKarticaDb, ProsirenaKarticaNaredbe) {
     const int r = izlazni(p, dan(2026, 3, 2), 3.333 * 99.99);
     veza("Siz_Id", izvod(p, dan(2026, 3, 4), 0, 100.01), r, 100.01);
     const auto kartica = [&](int* naredbi) {
-        clsPLKartica k;
-        ListaKartice::Postavke ps;
-        ps.plId = p;
-        ps.tip = s("kupci");
-        ps.standardna = false;
         sqlite3* h = sqliteVeza(db());
         if (naredbi)
             sqlite3_trace_v2(
@@ -657,7 +657,7 @@ TEST_F(PLKarticaDb, ProsirenaKarticaNaredbe) {
                     return 0;
                 },
                 naredbi);
-        const QString z = celaKartica(ListaKartice::Napravi(k, ps));
+        const QString z = celaKartica(prosirena(p, "kupci"));
         sqlite3_trace_v2(h, 0, nullptr, nullptr);
         return z;
     };
@@ -705,12 +705,7 @@ TEST_F(PLKarticaDb, ProsirenaKarticaSaKamatom) {
                 {{s("z"), kam}});
     vezaDok("Siz_Id", izvod(p, dan(2026, 3, 12), 0, 12.35), "Zok_Id", kam, 0, 12.35);
     vezaDok("Siz_Id", izvod(drugi, dan(2026, 3, 13), 0, 0.01), "Zok_Id", kam, 0, 0.01);
-    clsPLKartica k;
-    ListaKartice::Postavke ps;
-    ps.plId = p;
-    ps.tip = s("kupci");
-    ps.standardna = false;
-    EXPECT_EQ(celaKartica(ListaKartice::Napravi(k, ps)),
+    EXPECT_EQ(celaKartica(prosirena(p, "kupci")),
               QLatin1String("10.03 KAM 4 12.345000/0.000000 =12.345000 u- \n"
                             "   -/- =- u12.350000 UPLATA:izv br.1, 12.03.2026\n"
                             "12.03 Izvod 1 0.000000/12.350000 =-0.005000 u- \n"
@@ -724,12 +719,7 @@ TEST_F(PLKarticaDb, ProsirenaKarticaDobavljaca) {
     const int p = partner();
     const int ur = ulazni(p, dan(2026, 3, 2), 400);
     vezaDok("Siz_Id", izvod(p, dan(2026, 3, 5), 100, 0), "Zur_Id", ur, 100, 0);
-    clsPLKartica k;
-    ListaKartice::Postavke ps;
-    ps.plId = p;
-    ps.tip = s("dobavljaci");
-    ps.standardna = false;
-    RecordSet z = ListaKartice::Napravi(k, ps);
+    RecordSet z = prosirena(p, "dobavljaci");
     QStringList r;
     for (z.MoveFirst(); !z.Eof(); z.MoveNext())
         r << z.value(s("Opis")).toString() + s(" ") + z.value(s("Napomena")).toString();
