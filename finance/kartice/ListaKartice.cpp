@@ -6,7 +6,6 @@
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/kartice/RedSkupa.h"
 #include "finance/kartice/VezeKartice.h"
-#include "finance/uplate/clsUplate.h"
 
 #include <QHash>
 #include <QStringBuilder>
