@@ -88,7 +88,7 @@ void sqlIzvrsi(const QSqlDatabase& db, const QString& sql) {
 }  // namespace
 
 QString DBAccess::TabelaIzImena(const QString& ime, const QString& glagol, bool naKraju) {
-    const int p = ime.toUpper().indexOf(glagol.toUpper());
+    const int p = int(ime.indexOf(glagol, 0, Qt::CaseInsensitive));
     if (p < 0) return QString();
     if (naKraju && p + glagol.size() != ime.size()) return QString();
     // From the third character, up to the "_" before the verb.

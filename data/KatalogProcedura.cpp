@@ -6,18 +6,29 @@
 
 #include "data/Upisnik.h"
 
+#include <QHash>
+#include <atomic>
+
 namespace zorel {
 
 namespace {
-// The first parameter of that name; names of another length are passed over without folding
-// letter case.
+// ASCII letters folded; any other character as it is.
+inline char16_t maloSlovo(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
+// The first parameter of that name. Names of another length, or whose first ASCII letters
+// differ, are passed over without folding letter case; the name spelled as the call spells it
+// is taken without folding.
 template <typename Pogled>
 QVariant nadjiParametar(const ListaParametara& parametri, Pogled ime) {
     if (ime.startsWith(QLatin1Char('@'))) ime = ime.mid(1);
+    const char16_t prvo = ime.isEmpty() ? u'\0' : QChar(ime.front()).unicode();
     for (const auto& par : parametri) {
         QStringView n(par.ime);
         if (n.startsWith(QLatin1Char('@'))) n = n.mid(1);
-        if (n.size() == ime.size() && n.compare(ime, Qt::CaseInsensitive) == 0)
+        if (n.size() != ime.size()) continue;
+        const char16_t c = n.isEmpty() ? u'\0' : n.front().unicode();
+        if (c < 0x80 && prvo < 0x80 && maloSlovo(c) != maloSlovo(prvo)) continue;
+        if (n == ime || n.compare(ime, Qt::CaseInsensitive) == 0)
             return par.vrednost.isNull() ? QVariant() : par.vrednost;
     }
     return QVariant();
@@ -53,10 +64,38 @@ Upisnik<QString, Procedura, kljuc::BezVelicineSlova>& katalog() {
         QStringLiteral("KatalogProcedura"));
     return k;
 }
+
+// Counts the registrations: the names found before one are looked up again after it.
+std::atomic<quint64> gRegistracija{0};
+
+// The entry of a name as the caller spells it: a posting calls the same few procedures line
+// after line, and each spelling is folded and looked up in the catalogue once (per thread).
+const Procedura* nadjiProceduru(const QString& ime) {
+    thread_local QHash<QString, const Procedura*> nadjene;
+    thread_local quint64 registracija = 0;
+    const quint64 sada = gRegistracija.load(std::memory_order_acquire);
+    if (registracija != sada) {
+        nadjene.clear();
+        registracija = sada;
+    }
+    if (const auto it = nadjene.constFind(ime); it != nadjene.constEnd()) return it.value();
+    const Procedura* p = katalog().nadji(ime);
+    if (p) {
+        if (nadjene.size() >= 4096) nadjene.clear();
+        nadjene.insert(ime, p);
+    }
+    return p;
+}
 }  // namespace
 
-void registruj(const QString& ime, Procedura p) { katalog().registruj(ime, std::move(p)); }
-void zameni(const QString& ime, Procedura p) { katalog().zameni(ime, std::move(p)); }
+void registruj(const QString& ime, Procedura p) {
+    katalog().registruj(ime, std::move(p));
+    gRegistracija.fetch_add(1, std::memory_order_release);
+}
+void zameni(const QString& ime, Procedura p) {
+    katalog().zameni(ime, std::move(p));
+    gRegistracija.fetch_add(1, std::memory_order_release);
+}
 
 bool postoji(const QString& ime) { return katalog().sadrzi(ime); }
 
@@ -70,7 +109,7 @@ void pozovi(const QString& ime, PozivProcedure& poziv) {
     // even when the caller's member passes over its errors.
     Transakcija t(poziv.db());
     TestKuka::tacka("procedura");
-    const Procedura* p = katalog().nadji(ime);
+    const Procedura* p = nadjiProceduru(ime);
     if (!p)
         throw TehnickaGreska(
             QStringLiteral("Baza"), QString(),

@@ -5,8 +5,11 @@
 #include "core/Parametri.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/SqlObrada.h"
+#include "data/Transakcija.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "production/nalozi/Nalozi.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
@@ -106,29 +109,71 @@ double prodajnaCena(int zlgId, int robId) {
                     {{s("Zlg"), zlgId}, {s("Rob"), robId}}));
 }
 
-// A line rewritten while its order posts: the order is not flagged yet and its journal is
-// locked, so the line needs none of the checks of a change from a screen.
-void upisiStavku(const Stavka& st, double cena, double prodCena) {
-    using namespace parametri;
-    const modOpsti::ListaParametara l{
-        ceo("@SnlId", st.snlId),          ceo("@ZlgId", st.zlgId),        ceo("@RobId", st.robId),
-        ceo("@RedBr", st.redBr),          broj("@Kolicina", st.kolicina), broj("@Cena", cena),
-        broj("@SkartProcenat", st.skart), broj("@ProdCena", prodCena)};
-    PozivProcedure p(modBaza::cnBaza(), l);
-    KatalogProcedura::pozovi(s("s_Stv_Nal_Kratki_Izmeni"), p);
+// The lines as the posting reads them, in the list's order: what it issues and writes back.
+// The article's type comes with its position, so the names are not read.
+std::vector<Stavka> stavkeZaKnjizenjeRadnogNaloga(int znlId) {
+    static const QString sql =
+        s("SELECT Snl_Id, Zlg_Id, Rob_Id, Snl_Red_Br, Snl_Kolicina, Snl_Skart_Procenat FROM "
+          "Stv_Nal WHERE Znl_Id = :ZnlId ORDER BY Snl_Red_Br, Snl_Id");
+    std::vector<Stavka> v;
+    Sql::prodji(modBaza::cnBaza(), sql, {{s("ZnlId"), znlId}}, [&](const Sql::RedCitanja& r) {
+        const auto ceo = [&](int i) { return int(r.ceo(i).value_or(0)); };
+        const auto broj = [&](int i) {
+            const std::optional<double> x = r.broj(i);
+            return x ? DajBrojPolja(*x) : 0.0;
+        };
+        Stavka st;
+        st.snlId = ceo(0);
+        st.zlgId = ceo(1);
+        st.robId = ceo(2);
+        st.redBr = ceo(3);
+        st.kolicina = broj(4);
+        st.skart = broj(5);
+        v.push_back(st);
+    });
+    return v;
+}
+
+// The lines rewritten while their order posts, each with its ordinal, quantity and scrap as read
+// and its issue's prices, in one kept statement: the order is not flagged yet and its journal is
+// locked, so a line needs none of the checks of a change from a screen. Its stock location and
+// article stand as read.
+void upisiStavke(const std::vector<Stavka>& stavke) {
+    if (stavke.empty()) return;
+    static const QString sql =
+        s("UPDATE Stv_Nal SET Snl_Red_Br = :RedBr, Snl_Kolicina = :Kolicina, Snl_Cena = :Cena, "
+          "Snl_Skart_Procenat = :SkartProcenat, Snl_Prod_Cena = :ProdCena WHERE Snl_Id = :SnlId");
+    static const QStringList imena{s("RedBr"),         s("Kolicina"), s("Cena"),
+                                   s("SkartProcenat"), s("ProdCena"), s("SnlId")};
+    QList<QVariantList> kolone(imena.size());
+    for (QVariantList& k : kolone) k.reserve(qsizetype(stavke.size()));
+    for (const Stavka& st : stavke) {
+        kolone[0] << st.redBr;
+        kolone[1] << st.kolicina;
+        kolone[2] << st.cena;
+        kolone[3] << st.skart;
+        kolone[4] << st.prodCena;
+        kolone[5] << st.snlId;
+    }
+    Sql::izvrsiZaRedove(modBaza::cnBaza(), sql, imena, kolone);
 }
 
 }  // namespace
 
 bool clsRadniNalogKratki::Proknjizi(int& lngZnlId) {
     const int znlId = lngZnlId;
+    // In a write transaction already open on SQLite nothing else writes until it ends: the
+    // header read here is the one the frame would read again.
+    const QSqlDatabase db = modBaza::cnBaza();
+    const bool procitanUTransakciji =
+        Transakcija::uToku(db) && Dijalekt::motor(db) == Dijalekt::Motor::SQLite;
     const Zaglavlje z = procitaj(znlId);
     if (!z.postoji || z.proknjizeno || z.kolicina == 0) return false;
     Knjizenje::Dokument d{kKodRN(), znlId, z.redBr, z.datum, false};
     // The retail invoice that made the order has been checked by its own posting.
     d.bezProvere = z.zimId > 0;
     return Knjizenje::ProknjiziUOkviru(d, [&] {
-        const std::vector<Stavka> linije = stavkeRadniNalogKratkiKnjizenje(znlId);
+        std::vector<Stavka> linije = stavkeZaKnjizenjeRadnogNaloga(znlId);
         if (linije.empty()) return false;
         // The positions of the lines' articles and of the product, read at once per location.
         std::map<int, QList<int>> robe;
@@ -139,19 +184,22 @@ bool clsRadniNalogKratki::Proknjizi(int& lngZnlId) {
         for (const auto& [zlg, r] : robe)
             pozicije.push_back(std::make_unique<PozicijeZaKnjizenje>(zlg, r));
         double materijal = 0;
-        for (const Stavka& st : linije) {
+        std::vector<Stavka> upisane;
+        upisane.reserve(linije.size());
+        for (Stavka& st : linije) {
             if (st.robId <= 0) continue;
             clsSLG slg;
             const int slgId = slg.ProknjiziIzlaz(st.zlgId, 0, st.robId, st.kolicina,
                                                  prodajnaCena(st.zlgId, st.robId), 0, 0);
             if (slgId < 0) return false;
             // A service moves no stock: no price.
-            const double cena = slgId > 0 ? slg.dblProsCen : 0;
-            const double prodCena = slgId > 0 ? slg.dblProdCen : 0;
-            upisiStavku(st, cena, prodCena);
-            materijal += st.kolicina * cena;
+            st.cena = slgId > 0 ? slg.dblProsCen : 0;
+            st.prodCena = slgId > 0 ? slg.dblProdCen : 0;
+            upisane.push_back(st);
+            materijal += st.kolicina * st.cena;
         }
-        Zaglavlje h = zaglavljeRadniNalogKratkiKnjizenje(znlId);
+        upisiStavke(upisane);
+        Zaglavlje h = procitanUTransakciji ? z : zaglavljeRadniNalogKratkiKnjizenje(znlId);
         const double prodPozicije = prodajnaCena(h.zlgId, h.robId);
         // A cost price on the header stays only while the product's position has no selling
         // price; that selling price, when there is one, becomes the order's.

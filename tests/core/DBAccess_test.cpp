@@ -12,6 +12,9 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
+#include <algorithm>
+#include <string_view>
+
 using namespace zorel;
 using modOpsti::NapraviParametar;
 
@@ -206,6 +209,81 @@ TEST(DBAccess, TabelaIzImenaProcedure) {
         EXPECT_EQ(DBAccess::TabelaIzImena(QLatin1String(s.ime), QLatin1String(s.glagol), s.naKraju),
                   QLatin1String(s.tabela))
             << s.ime;
+}
+
+// A parameter by name: "@" and letter case ignored, the first of that name wins however it is
+// spelled, names that differ in one letter or in length are not taken, Null comes back
+// invalid, letters past ASCII fold too.
+TEST(DBAccess, ParametarPoImenu) {
+    const ListaParametara l{NapraviParametar(QStringLiteral("@KomId"), 3, 4, 7),
+                            NapraviParametar(QStringLiteral("@Iznos"), 5, 8, 3.333),
+                            NapraviParametar(QStringLiteral("@IZNOS"), 5, 8, 99.99),
+                            NapraviParametar(QStringLiteral("Kolicina"), 5, 8, 0.125),
+                            NapraviParametar(QStringLiteral("@Napomena"), 202, 50, QVariant()),
+                            NapraviParametar(QStringLiteral("@\u010Cas"), 3, 4, 12),
+                            NapraviParametar(QStringLiteral("@"), 3, 4, 5)};
+    const QSqlDatabase db;
+    const PozivProcedure p(db, l);
+    struct Slucaj {
+        const char* ime;
+        QVariant ocekivano;
+    };
+    const Slucaj slucajevi[] = {
+        {"@KomId", 7},
+        {"KomId", 7},
+        {"@komid", 7},
+        {"KOMID", 7},
+        {"@Iznos", 3.333},
+        {"@IZNOS", 3.333},
+        {"iznos", 3.333},
+        {"@Kolicina", 0.125},
+        {"kolicina", 0.125},
+        {"@Komid2", QVariant()},
+        {"@HomId", QVariant()},
+        {"@Kom", QVariant()},
+        {"@Napomena", QVariant()},
+        {"@\u010Das", 12},
+        {"\u010CAS", 12},
+        {"@", 5},
+        {"", 5},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.ime);
+        const QVariant v = p.p(QString::fromUtf8(c.ime));
+        EXPECT_EQ(v.isValid(), c.ocekivano.isValid());
+        if (c.ocekivano.isValid()) EXPECT_EQ(v, c.ocekivano);
+        // The same by a Latin-1 name, for the names written in ASCII.
+        const std::string_view n(c.ime);
+        if (std::all_of(n.begin(), n.end(), [](char x) { return uchar(x) < 0x80; })) {
+            const QVariant w = p.p(QLatin1String(c.ime));
+            EXPECT_EQ(w.isValid(), v.isValid());
+            if (v.isValid()) EXPECT_EQ(w, v);
+        }
+    }
+}
+
+// The catalogue finds a name however it is spelled, and a stand-in registered after a name has
+// been called runs at the next call of every spelling; a name not registered stays unknown.
+TEST_F(DBAccessDb, KatalogNalaziZamenuPosleProsleRegistracije) {
+    const auto pozovi = [&](const char* ime) {
+        const ListaParametara l;
+        PozivProcedure p(db(), l);
+        KatalogProcedura::pozovi(QLatin1String(ime), p);
+        return p.izlaz();
+    };
+    KatalogProcedura::zameni(QStringLiteral("s_Test_Katalog_Vrednost"),
+                             [](PozivProcedure& p) { p.postaviIzlaz(1); });
+    EXPECT_EQ(pozovi("s_Test_Katalog_Vrednost"), QVariant(1));
+    EXPECT_EQ(pozovi("S_TEST_KATALOG_VREDNOST"), QVariant(1));
+    EXPECT_THROW(pozovi("s_Test_Katalog_Vrednosti"), std::exception);
+    KatalogProcedura::zameni(QStringLiteral("s_test_katalog_vrednost"),
+                             [](PozivProcedure& p) { p.postaviIzlaz(2); });
+    EXPECT_EQ(pozovi("s_Test_Katalog_Vrednost"), QVariant(2));
+    EXPECT_EQ(pozovi("S_TEST_KATALOG_VREDNOST"), QVariant(2));
+    KatalogProcedura::zameni(QStringLiteral("s_Test_Katalog_Vrednosti"),
+                             [](PozivProcedure& p) { p.postaviIzlaz(3); });
+    EXPECT_EQ(pozovi("s_Test_Katalog_Vrednosti"), QVariant(3));
+    EXPECT_EQ(pozovi("s_Test_Katalog_Vrednost"), QVariant(2));
 }
 
 TEST_F(DBAccessDb, AktivnostiDodavanjaIzmeneIBrisanja) {

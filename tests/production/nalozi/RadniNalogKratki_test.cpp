@@ -301,6 +301,61 @@ TEST_F(RadniNalogKratkiDb, PosebneStavke) {
     EXPECT_EQ(poslednja(), tRadniNalogKratki("Robe: BEZ,,BEZ uop{te nema na lageru. "));
 }
 
+// The lines written back by the posting keep their ordinal, quantity, scrap, location and article
+// and take their issue's prices, alone and inside a caller's transaction; a header changed in
+// that transaction before the posting is posted as changed (its quantity and entered price).
+TEST_F(RadniNalogKratkiDb, PrepisaneStavkeIZaglavlje) {
+    const int m1 = roba(tRadniNalogKratki("M1"));
+    pozicija(m1, 10, 99.99, 119.50, magacin);
+    struct Slucaj {
+        const char* naziv;
+        bool spolja;
+        bool izmenjeno;  // the header changed in the caller's transaction before posting
+        double kolicina, cena;
+    };
+    const Slucaj slucajevi[] = {
+        {"samostalno", false, false, 2.5, (3.333 * 99.99 + 0.125 * 40) / 2.5},
+        {"u transakciji", true, false, 2.5, (3.333 * 99.99 + 0.125 * 40) / 2.5},
+        {"izmenjeno u transakciji", true, true, 1.5, (3.333 * 99.99 + 0.125 * 40) / 1.5},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        const int z = nalog(2.5, 7.77);
+        const int s1 = rn.DodajStavku(z, magacin, m1, 3, 3.333, 0);
+        const int s2 = rn.DodajStavku(z, magacin, materijal, 1, 0.125, 0);
+        ASSERT_TRUE(rn.IzmeniStavku(s1, magacin, m1, 3, 3.333, 0, 12.5, 0));
+        const auto posting = [&] {
+            if (c.izmenjeno && !rn.Izmeni(z, magacin, proizvod, 1, tRadniNalogKratki("0001/26"),
+                                          kDatumRadniNalogKratki, c.kolicina, 0, 50, QString()))
+                return false;
+            return proknjizi(z);
+        };
+        ASSERT_TRUE(c.spolja ? uTransakciji(posting) : posting());
+        struct Red {
+            int snl, redBr, robId;
+            double kolicina, skart, cena, prodCena;
+        };
+        for (const Red& r : {Red{s1, 3, m1, 3.333, 12.5, 99.99, 119.50},
+                             Red{s2, 1, materijal, 0.125, 0, 40, 55}}) {
+            EXPECT_EQ(sn(r.snl, "Snl_Red_Br").toInt(), r.redBr);
+            EXPECT_EQ(sn(r.snl, "Zlg_Id").toInt(), magacin);
+            EXPECT_EQ(sn(r.snl, "Rob_Id").toInt(), r.robId);
+            EXPECT_DOUBLE_EQ(sn(r.snl, "Snl_Kolicina").toDouble(), r.kolicina);
+            EXPECT_DOUBLE_EQ(sn(r.snl, "Snl_Skart_Procenat").toDouble(), r.skart);
+            EXPECT_NEAR(sn(r.snl, "Snl_Cena").toDouble(), r.cena, 1e-9);
+            EXPECT_NEAR(sn(r.snl, "Snl_Prod_Cena").toDouble(), r.prodCena, 1e-9);
+        }
+        // An entered price stays while the product has no selling price; 0 takes the cost.
+        EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), c.izmenjeno ? c.cena : 7.77, 1e-9);
+        ASSERT_TRUE(slgProizvoda());
+        EXPECT_NEAR(polje(*slgProizvoda(), "Slg_Kol_Ul"), c.kolicina, 1e-9);
+        ASSERT_TRUE(rasknjizi(z));
+        ASSERT_TRUE(rn.Brisi(z));
+        Sql::izvrsi(db(), tRadniNalogKratki("DELETE FROM Stv_Lag WHERE Rob_Id = :r"),
+                    {{tRadniNalogKratki("r"), proizvod}});
+    }
+}
+
 // Every data call of a posting and of an unposting fails in turn, alone and inside a caller's
 // transaction: each failed run leaves the tables exactly as before.
 TEST_F(RadniNalogKratkiDb, SvakaTacka) {
