@@ -135,9 +135,10 @@ std::vector<Stavka> stavkeZaKnjizenjeRadnogNaloga(int znlId) {
 }
 
 // The lines rewritten while their order posts, each with its ordinal, quantity and scrap as read
-// and its issue's prices, in one kept statement: the order is not flagged yet and its journal is
+// and its issue's prices, by one kept statement: the order is not flagged yet and its journal is
 // locked, so a line needs none of the checks of a change from a screen. Its stock location and
-// article stand as read.
+// article stand as read. On PostgreSQL they go with the next statement waited for (no result of
+// theirs is looked at; a failure fails the posting).
 void upisiStavke(const std::vector<Stavka>& stavke) {
     if (stavke.empty()) return;
     static const QString sql =
@@ -155,7 +156,16 @@ void upisiStavke(const std::vector<Stavka>& stavke) {
         kolone[4] << st.prodCena;
         kolone[5] << st.snlId;
     }
-    Sql::izvrsiZaRedove(modBaza::cnBaza(), sql, imena, kolone);
+    const QSqlDatabase db = modBaza::cnBaza();
+    if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) {
+        Sql::izvrsiZaRedove(db, sql, imena, kolone);
+        return;
+    }
+    for (qsizetype r = 0; r < qsizetype(stavke.size()); ++r) {
+        Sql::Vezivanja v;
+        for (qsizetype k = 0; k < imena.size(); ++k) v.push_back({imena[k], kolone[k][r]});
+        Sql::posalji(db, sql, v);
+    }
 }
 
 }  // namespace
