@@ -274,7 +274,7 @@ struct Naizmenicno {
     void ispisi(const char* sta, double cilj) const {
         std::printf(
             "  %s: min / medijana %.2f / %.2f ms, sirovo %.2f / %.2f ms: odnos %.2f / %.2f "
-            "(cilj <= %.0f); naredbi %ld, sirovo %ld\n",
+            "(cilj <= %g); naredbi %ld, sirovo %ld\n",
             sta, nasaMin * 1e3, nasaMed * 1e3, sirovaMin * 1e3, sirovaMed * 1e3, odnosMin, odnosMed,
             cilj, naredbiNase, naredbiSirove);
     }

@@ -9,11 +9,14 @@
 #include "data/Transakcija.h"
 
 #include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <cmath>
 #include <functional>
 #include <map>
 #include <random>
+#include <type_traits>
 #include <vector>
 #include "data/Tekst.h"
 
@@ -358,6 +361,81 @@ Podaci generisi(const QSqlDatabase& db, const Velicina& v) {
         t.Potvrdi();
     }
     bench::analiziraj(db);
+    return p;
+}
+
+namespace {
+
+// Each value of the size, then of the figures, handed to `f` with its name.
+template <class F>
+void velicinaIPodaci(Velicina& v, Podaci& p, F f) {
+    f("firme", v.firme);
+    f("godine", v.godine);
+    f("naloga", v.naloga);
+    f("dokumenata", v.dokumenata);
+    f("partnera", v.partnera);
+    f("artikala", v.artikala);
+    f("racuna", v.racuna);
+    f("ulaznih", v.ulaznih);
+    f("komId", p.komId);
+    f("godina", p.godina);
+    f("konKartice", p.konKartice);
+    f("plKartice", p.plKartice);
+    f("nalogaGodine", p.nalogaGodine);
+    f("stavkiKonta", p.stavkiKonta);
+    f("stavkiPartnera", p.stavkiPartnera);
+    f("duguje", p.duguje);
+    f("racunaGodine", p.racunaGodine);
+    f("ulaznihGodine", p.ulaznihGodine);
+    f("vrednostRacuna", p.vrednostRacuna);
+    f("vrednostUlaznih", p.vrednostUlaznih);
+    f("stavkiNaloga", p.stavkiNaloga);
+    f("stavkiDokumenata", p.stavkiDokumenata);
+    f("stavkiRacuna", p.stavkiRacuna);
+}
+
+const char* const kTabelaAgencije = "bench_agencija";
+
+}  // namespace
+
+Podaci agencija(const QSqlDatabase& db, const Velicina& v, bool& generisana) {
+    if (!Sql::kolone(db, s(kTabelaAgencije)).isEmpty()) {
+        std::map<QString, double> zapisano;
+        QSqlQuery q(db);
+        if (!q.exec(s("SELECT ime, vrednost FROM ") + s(kTabelaAgencije)))
+            throw Greska(s("Bench"), q.lastError().text());
+        while (q.next()) zapisano[q.value(0).toString()] = q.value(1).toDouble();
+        Velicina bila;
+        Podaci p;
+        velicinaIPodaci(bila, p, [&](const char* ime, auto& x) {
+            x = std::remove_reference_t<decltype(x)>(zapisano[s(ime)]);
+        });
+        const auto iste = [](const Velicina& a, const Velicina& b) {
+            return a.firme == b.firme && a.godine == b.godine && a.naloga == b.naloga &&
+                   a.dokumenata == b.dokumenata && a.partnera == b.partnera &&
+                   a.artikala == b.artikala && a.racuna == b.racuna && a.ulaznih == b.ulaznih;
+        };
+        if (!iste(bila, v))
+            throw Greska(s("Bench"), s("Baza drzi agenciju od %1 firmi x %2 godina, %3 racuna: "
+                                       "druge velicine")
+                                         .arg(bila.firme)
+                                         .arg(bila.godine)
+                                         .arg(bila.racuna));
+        generisana = false;
+        return p;
+    }
+    if (Sql::skalar(db, s("SELECT COUNT(*) FROM Zag_Kn")).toInt() > 0)
+        throw Greska(s("Bench"), s("Baza ima naloge, a nema zapis agencije"));
+    Podaci p = generisi(db, v);
+    Velicina za = v;
+    Sql::izvrsi(db, s("CREATE TABLE ") + s(kTabelaAgencije) +
+                        s(" (ime VARCHAR(40) PRIMARY KEY, vrednost DOUBLE PRECISION)"));
+    QSqlQuery upis(db);
+    upis.prepare(s("INSERT INTO ") + s(kTabelaAgencije) + s(" (ime, vrednost) VALUES (?, ?)"));
+    velicinaIPodaci(za, p, [&](const char* ime, auto& x) {
+        izvrsiPripremljen(upis, {s(ime), double(x)});
+    });
+    generisana = true;
     return p;
 }
 

@@ -42,4 +42,9 @@ struct Podaci {
 
 Podaci generisi(const QSqlDatabase& db, const Velicina& v);
 
+// The agency of size `v` in the database: read back when an earlier run generated that size
+// there (`generisana` false), generated otherwise, its figures kept beside it for later runs.
+// A database that holds an agency of another size fails.
+Podaci agencija(const QSqlDatabase& db, const Velicina& v, bool& generisana);
+
 }  // namespace zorel::bench

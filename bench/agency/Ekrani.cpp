@@ -1,5 +1,6 @@
 #include "bench/agency/Ekrani.h"
 
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Sesija.h"
 #include "ledger/izvestaji/Kartice.h"
@@ -113,26 +114,42 @@ const char* const kSirovaListaUlaznih =
     "z.Zur_Datum_Knjizenja >= :od AND z.Zur_Datum_Knjizenja < :do ORDER BY z.Zur_Datum, "
     "z.Zur_Red_Br";
 
-// A register's opening of the firm's year against its raw query, with the statements it ran.
+constexpr int kKrugova = 8;
+
+// Ours and raw timed in turn over kKrugova rounds, printed as "sta (rows)" with the goal: min
+// and median, the statements of each, and the first run of each apart (on PostgreSQL the plan
+// made for the values bound, before the server may keep a generic one). The rows each read last.
+void uKrugovima(const QSqlDatabase& db, const char* sta, double cilj,
+                const std::function<int()>& nas, const std::function<int()>& sirov, int& redova,
+                int& sirovih) {
+    double prvi[2] = {-1, -1};
+    const auto sekunde = [&prvi](const std::function<int()>& f, int& n, int strana) {
+        return [&f, &n, &prvi, strana] {
+            QElapsedTimer tm;
+            tm.start();
+            n = f();
+            const double t = sekundi(tm);
+            if (prvi[strana] < 0) prvi[strana] = t;
+            return t;
+        };
+    };
+    const Naizmenicno r = naizmenicno<BrojacNaredbi>(db, kKrugova, sekunde(nas, redova, 0),
+                                                     sekunde(sirov, sirovih, 1));
+    r.ispisi(
+        QStringLiteral("%1 (%2 redova)").arg(QLatin1String(sta)).arg(redova).toUtf8().constData(),
+        cilj);
+    std::printf("    prvi put %.2f ms, sirovo %.2f ms\n", prvi[0] * 1e3, prvi[1] * 1e3);
+}
+
+// A register's opening of the firm's year against its raw query, in turn.
 void registar(const QSqlDatabase& db, const char* sta, const std::function<int()>& nas,
               const char* sirov, const Sql::Vezivanja& period, int& redova, int& sirovih) {
-    long naredbi = 0;
-    const double t = vreme(
-        [&] {
-            BrojacNaredbi b(db);
-            const int n = nas();
-            naredbi = b.broj;
-            return n;
-        },
-        redova);
     Sql::Vezivanja v;
     for (const char* k : {"", "1", "2"})
         for (const auto& x : period) v.push_back({x.ime + QLatin1String(k), x.vrednost});
-    const double s = vreme([&] { return sirovUpit(db, QString::fromLatin1(sirov), v); }, sirovih);
-    std::printf(
-        "  %-36s %8.3f s  (%d redova, %ld naredbi); sirov upit %8.3f s (%d): odnos %.2f; cilj "
-        "<= 2\n",
-        sta, t, redova, naredbi, s, sirovih, s > 0 ? t / s : 0.0);
+    uKrugovima(
+        db, sta, 2, nas, [&] { return sirovUpit(db, QString::fromLatin1(sirov), v); }, redova,
+        sirovih);
 }
 
 }  // namespace
@@ -163,12 +180,10 @@ bool izmeriEkrane(const QSqlDatabase& db, const Podaci& p, const char* motor) {
                                 {s("Do"), QDateTime(doDana.addDays(1), QTime(0, 0))}};
     double duguje = 0;
     int sirovih = 0;
-    const double sirov =
-        vreme([&] { return sirovBrutoBilansPoKontu(db, period, &duguje); }, sirovih);
-    t = vreme([&] { return clsFin::RedoviBrutoBilansa(od, doDana, false).RecordCount(); }, n);
-    std::printf(
-        "  %-36s %8.3f s  (%d redova); sirov upit %8.3f s (%d): odnos %.2f; cilj < 1 s, <= 2\n",
-        "bruto bilans", t, n, sirov, sirovih, sirov > 0 ? t / sirov : 0.0);
+    uKrugovima(
+        db, "bruto bilans", 1.5,
+        [&] { return clsFin::RedoviBrutoBilansa(od, doDana, false).RecordCount(); },
+        [&] { return sirovBrutoBilansPoKontu(db, period, &duguje); }, n, sirovih);
     if (std::abs(duguje - p.duguje) > 1e-9 * std::max(1.0, std::abs(p.duguje)) || n < sirovih) {
         std::fprintf(stderr, "bruto bilans: %d redova, duguje %.2f; sirovo %d, generisano %.2f\n",
                      n, duguje, sirovih, p.duguje);

@@ -50,11 +50,13 @@ void zatvoriGlavnu(QSqlDatabase& db) {
 }
 
 int naMotorima(const QString& folder, const QString& motor,
-               const std::function<bool(const Motor&)>& meri) {
+               const std::function<bool(const Motor&)>& meri, const QString& zadrzana) {
     int greske = 0;
     const Motor sqlite{"SQLite", [&](const char* ime) -> QString {
                            return s("Provider=SQLite;Data Source=") +
-                                  QDir(folder).filePath(QLatin1String(ime) + s(".db"));
+                                  (zadrzana.isEmpty()
+                                       ? QDir(folder).filePath(QLatin1String(ime) + s(".db"))
+                                       : QDir::current().absoluteFilePath(zadrzana + s(".db")));
                        }};
     if (motor.isEmpty() || motor == QLatin1String(sqlite.ime))
         if (!meri(sqlite)) ++greske;
@@ -65,10 +67,19 @@ int naMotorima(const QString& folder, const QString& motor,
     const Motor postgres{
         "PostgreSQL", [&](const char* ime) -> QString {
             const QString b =
-                s("zbl_%1_%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(ime));
-            Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b));
-            Sql::izvrsi(admin, s("CREATE DATABASE ") + Dijalekt::navediTacno(b));
-            baze << b;
+                zadrzana.isEmpty()
+                    ? s("zbl_%1_%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(ime))
+                    : zadrzana;
+            const bool postoji =
+                !zadrzana.isEmpty() &&
+                Sql::skalar(admin, s("SELECT COUNT(*) FROM pg_database WHERE datname = :b"),
+                            {{s("b"), b}})
+                        .toInt() > 0;
+            if (zadrzana.isEmpty()) {
+                Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b));
+                baze << b;
+            }
+            if (!postoji) Sql::izvrsi(admin, s("CREATE DATABASE ") + Dijalekt::navediTacno(b));
             KonekcioniString k = KonekcioniString::parsiraj(pg);
             k.baza = b;
             return k.tekst();
@@ -80,14 +91,15 @@ int naMotorima(const QString& folder, const QString& motor,
     return greske;
 }
 
-int izvrsiNaMotorima(const QString& motor, const std::function<bool(const Motor&)>& meri) {
+int izvrsiNaMotorima(const QString& motor, const std::function<bool(const Motor&)>& meri,
+                     const QString& zadrzana) {
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "Nema privremenog foldera\n");
         return 1;
     }
     try {
-        return naMotorima(dir.path(), motor, meri) == 0 ? 0 : 1;
+        return naMotorima(dir.path(), motor, meri, zadrzana) == 0 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Greska: %s\n", e.what());
         return 1;

@@ -36,12 +36,15 @@ struct Motor {
 
 // Runs `meri` on SQLite (files in `folder`) and, when ZOREL_TEST_PG names a server, on
 // PostgreSQL (databases made for the run and dropped after it); `motor` non-empty: that engine
-// only. The number of engines whose run failed.
+// only. The number of engines whose run failed. With `zadrzana` every database of the run is
+// that one, kept for later runs: the file "<zadrzana>.db" in the current folder, the server's
+// database of that name (made when missing, never dropped).
 int naMotorima(const QString& folder, const QString& motor,
-               const std::function<bool(const Motor&)>& meri);
+               const std::function<bool(const Motor&)>& meri, const QString& zadrzana = {});
 // naMotorima in a temporary folder of its own, as a benchmark's exit code: 0 when every
 // engine's run succeeded, 1 otherwise (a failure that stops the run is printed).
-int izvrsiNaMotorima(const QString& motor, const std::function<bool(const Motor&)>& meri);
+int izvrsiNaMotorima(const QString& motor, const std::function<bool(const Motor&)>& meri,
+                     const QString& zadrzana = {});
 
 // Opens cnBaza on a new database (schema and seeds applied) as firm 1, user 1; closes it after
 // letting go of the caller's handle.

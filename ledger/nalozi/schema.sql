@@ -72,3 +72,10 @@ CREATE INDEX IX_Stv_Kn_Pl ON Stv_Kn (Pl_Id);
 -- The next voucher number of the current year is the top of the year's numbers in this index,
 -- however many vouchers the year already has.
 CREATE INDEX IX_Zag_Kn_Godina_Red_Br ON Zag_Kn (Kom_Id, @GODINA(Zkn_Dat_Dok)@, Zkn_Red_Br);
+-- @verzija 6
+-- A voucher's lines with their account and amounts in the index: a period's sums per account
+-- read the index alone, voucher by voucher, however many lines other firms and years hold (the
+-- server then finds the firm's vouchers by their index, not by scanning them all).
+DROP INDEX IX_Stv_Kn_Zkn;
+CREATE INDEX IX_Stv_Kn_Zkn_Iznosi ON Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Skn_Duguje,
+    Skn_Potrazuje);
