@@ -242,7 +242,12 @@ void proveriReferenceSqlite(const QSqlDatabase& db) {
 
 void izvrsiDdl(const QSqlDatabase& db, const QString& ddl) {
     const auto m = Dijalekt::motor(db);
-    for (const QString& s : iskazi(ddl))
+    static const QLatin1String samoPostgres("@POSTGRESQL@");
+    for (QString s : iskazi(ddl)) {
+        if (s.startsWith(samoPostgres)) {
+            if (m != Dijalekt::Motor::PostgreSQL) continue;
+            s = s.mid(samoPostgres.size()).trimmed();
+        }
         Sql::izvrsi(db, Dijalekt::ddl(
                             m, m == Dijalekt::Motor::PostgreSQL
                                    ? odvojiReference(s, nullptr,
@@ -250,6 +255,7 @@ void izvrsiDdl(const QSqlDatabase& db, const QString& ddl) {
                                                          return Sql::kolone(db, roditelj).isEmpty();
                                                      })
                                    : s));
+    }
     Imena::registrujIzDdl(ddl);
     Sql::zaboraviKatalog();
 }

@@ -36,7 +36,9 @@ void primeni(const QSqlDatabase& db);
 // for itself); each name is registered once.
 void registrujKorakVeze(const QString& ime, std::function<void(const QSqlDatabase& db)> korak);
 
-// Runs DDL statements (the engine's names substituted) and records their names.
+// Runs DDL statements (the engine's names substituted) and records their names. A statement
+// that begins with "@POSTGRESQL@" is the server's own (its planner's statistics) and runs on
+// PostgreSQL only.
 void izvrsiDdl(const QSqlDatabase& db, const QString& ddl);
 
 // A digest of every registered schema file: equal digests mean equal schemas.

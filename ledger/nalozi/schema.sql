@@ -79,3 +79,8 @@ CREATE INDEX IX_Zag_Kn_Godina_Red_Br ON Zag_Kn (Kom_Id, @GODINA(Zkn_Dat_Dok)@, Z
 DROP INDEX IX_Stv_Kn_Zkn;
 CREATE INDEX IX_Stv_Kn_Zkn_Iznosi ON Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Skn_Duguje,
     Skn_Potrazuje);
+-- @verzija 7
+-- The server's estimate of lines per voucher from a sample large enough for vouchers whose lines
+-- lie together (the default sample takes them for a third as many vouchers): with it a firm's
+-- year is read by the indexes whether or not the newest lines are vacuumed yet.
+@POSTGRESQL@ ALTER TABLE Stv_Kn ALTER COLUMN Zkn_Id SET STATISTICS 1000;

@@ -1,4 +1,5 @@
 #include "data/Shema.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
@@ -88,6 +89,27 @@ TEST_F(ShemaDb, VerzijeSePrimenjujuCeleIRedom) {
     // The schema's spelling of names comes back from either engine.
     EXPECT_EQ(Sql::kolone(db(), QStringLiteral("proba_b")),
               (QStringList{QStringLiteral("Pb_Id"), QStringLiteral("Pb_Datum")}));
+}
+
+// A statement marked for the server runs there alone: SQLite has no such statement (it would
+// fail) and passes it over; the statements around it run on both.
+TEST_F(ShemaDb, IskazSamoZaServer) {
+    pisi(
+        "-- @verzija 1\n"
+        "CREATE TABLE Proba_S (Ps_Id @ID@, Ps_Broj INTEGER);\n"
+        "@POSTGRESQL@ ALTER TABLE Proba_S ALTER COLUMN Ps_Broj SET STATISTICS 321;\n"
+        "INSERT INTO Proba_S (Ps_Broj) VALUES (7);\n");
+    registruj();
+    Shema::primeni(db());
+    EXPECT_EQ(Shema::verzija(db(), QStringLiteral("proba")), 1);
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT Ps_Broj FROM Proba_S")).toInt(), 7);
+    if (Dijalekt::motor(db()) == Dijalekt::Motor::PostgreSQL) {
+        EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT attstattarget FROM pg_attribute WHERE "
+                                                   "attrelid = 'proba_s'::regclass AND attname = "
+                                                   "'ps_broj'"))
+                      .toInt(),
+                  321);
+    }
 }
 
 }  // namespace
