@@ -295,6 +295,7 @@ bool izricitTekst(const QString& sql, const QString& ime) {
         QStringLiteral("^CAST\\s*\\(.*\\sAS\\s+(N?VARCHAR|N?CHAR|TEXT|CHARACTER)\\b"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     if (kastUTekst.match(ime).hasMatch()) return true;
+    if (!sql.contains(QLatin1String("CAST"), Qt::CaseInsensitive)) return false;
     const QRegularExpression alias(
         QStringLiteral("CAST\\s*\\(.*?\\sAS\\s+(N?VARCHAR|N?CHAR|TEXT|CHARACTER)\\b(\\s*\\(\\s*\\d+"
                        "\\s*\\))?\\s*\\)\\s*"
