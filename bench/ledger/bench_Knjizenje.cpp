@@ -335,7 +335,7 @@ class Sirovo {
 class UCevovodu {
   public:
     UCevovodu(const QSqlDatabase& db, Sifre sf, bool poDokumentu)
-        : db_(db), c_(Cevovod::veza(db.driver())), sf_(std::move(sf)), poDokumentu_(poDokumentu) {
+        : db_(db), c_(db), sf_(std::move(sf)), poDokumentu_(poDokumentu) {
         dokId_ = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"),
                              {{s("k"), s(kKod)}})
                      .toInt();
@@ -570,13 +570,8 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
     krugovi.ispisi(kLinija);
     ispisiNaredbe(naredbi, linija);
     if (stanjeCevovoda[0]) {
-        std::printf(
-            "  u cevovodu (libpq), dokument po transakciji: %.1f us/stavci, jedna transakcija: "
-            "%.1f us/stavci; odnos knjizenje / cevovod %.2f / %.2f (cilj <= 3), naredbi po "
-            "stavci %.2f / %.2f; po krugovima (sirovo = cevovod):\n",
-            cevovodom[0] / linija * 1e6, cevovodom[1] / linija * 1e6, poDokumentu / cevovodom[0],
-            jedna / cevovodom[1], double(naredbiCevovoda[0]) / linija,
-            double(naredbiCevovoda[1]) / linija);
+        const double nase[2] = {poDokumentu, jedna};
+        ispisiCevovod(nase, cevovodom, naredbiCevovoda, linija);
         krugoviCevovoda.ispisi(kLinija);
     }
     std::printf(

@@ -224,6 +224,23 @@ bool rasknjizi(const Dok& d, int i, const std::vector<double>& cene) {
     });
 }
 
+// A position as the raw sides keep it, and a line's movement on it: the quantity in or out, the
+// purchase value at the line's price (in) or at the average (out), the average of what stays.
+struct Pozicija {
+    qint64 id = 0;
+    double kolUl = 0, kolIzl = 0, nabUl = 0, nabIzl = 0, prosCen = 0;
+};
+void pomeri(Pozicija& z, bool izlaz, const Stavka& st) {
+    if (izlaz) {
+        z.kolIzl += st.kolicina;
+        z.nabIzl += st.kolicina * z.prosCen;
+    } else {
+        z.kolUl += st.kolicina;
+        z.nabUl += st.kolicina * st.cena;
+    }
+    if (z.kolUl - z.kolIzl > 0) z.prosCen = (z.nabUl - z.nabIzl) / (z.kolUl - z.kolIzl);
+}
+
 // The rows a posting leaves, written raw with statements prepared once (bench/ledger/Priprema.h),
 // doing the reads the posting needs: per document the location's positions of its articles in
 // one read and the year's last journal number; per line the position updated (or added when it
@@ -275,14 +292,7 @@ class Sirovo {
                                         red[5].toDouble(),   red[6].toDouble(), red[4].toDouble()};
         for (const Stavka& st : d.stavke) {
             Pozicija& z = pozicije[st.rob];
-            if (d.izlaz) {
-                z.kolIzl += st.kolicina;
-                z.nabIzl += st.kolicina * z.prosCen;
-            } else {
-                z.kolUl += st.kolicina;
-                z.nabUl += st.kolicina * st.cena;
-            }
-            if (z.kolUl - z.kolIzl > 0) z.prosCen = (z.nabUl - z.nabIzl) / (z.kolUl - z.kolIzl);
+            pomeri(z, d.izlaz, st);
             if (z.id == 0)
                 z.id = p_.izvrsi({d.zlg, st.rob, z.kolUl, z.kolIzl, z.prosCen, st.cena, z.nabUl,
                                   z.nabIzl, 0.0, 0.0});
@@ -304,16 +314,81 @@ class Sirovo {
     }
 
   private:
-    struct Pozicija {
-        qint64 id = 0;
-        double kolUl = 0, kolIzl = 0, nabUl = 0, nabIzl = 0, prosCen = 0;
-    };
     QSqlDatabase db_;
     bool pg_;
     bench::SirovUpis c_, r_, p_, u_, j_, pri_, otp_;
     QVariant sad_;
     bool poDokumentu_;
     std::optional<Transakcija> sve_;
+};
+
+// PostgreSQL: the same rows written through libpq's pipeline on statements prepared once, with
+// nothing read: the positions, their ids and the year's journal numbers kept by the client, a
+// document's statements (with its BEGIN and COMMIT) sent together and waited for once. The
+// anchor of what a posting's writes cost unwaited.
+class UCevovodu {
+  public:
+    UCevovodu(const QSqlDatabase& db, bool poDokumentu) : c_(db), poDokumentu_(poDokumentu) {
+        slgId_ = Sql::skalar(db, s("SELECT COALESCE(MAX(Slg_Id), 0) FROM Stv_Lag")).toLongLong();
+        c_.pripremi("bench_p",
+                    "INSERT INTO Stv_Lag (Slg_Id, Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
+                    "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, "
+                    "Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, "
+                    "$9, 0, 0)");
+        c_.pripremi("bench_u",
+                    "UPDATE Stv_Lag SET Slg_Kol_Ul = $1, Slg_Kol_Izl = $2, Slg_Pros_Cen = $3, "
+                    "Slg_Nab_Vred_Ul = $4, Slg_Nab_Vred_Izl = $5 WHERE Slg_Id = $6");
+        c_.pripremi("bench_j",
+                    "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                    "Dnev_Ident, Dnev_Opis, Dnev_Knj, Kor_Id, Dnev_Datum_Sys, Dnev_Vreme_Sys) "
+                    "VALUES (1, $1, $2, $3, $4, $5, $6, -1, 1, $7, $7)");
+        c_.pripremi("bench_pri", "UPDATE Zu_Pri SET Zup_Proknjizeno = -1 WHERE Zup_Id = $1");
+        c_.pripremi("bench_otp", "UPDATE Zi_Otp SET Zo_Proknjizeno_Rob = -1 WHERE Zo_Id = $1");
+        if (!poDokumentu_) c_.izvrsi("BEGIN");
+    }
+
+    void dokument(const Dok& d, size_t i) {
+        const auto broj = [](double x) { return QByteArray::number(x, 'g', 17); };
+        const QByteArray zlg = QByteArray::number(d.zlg);
+        c_.pocni();
+        if (poDokumentu_) c_.posalji(nullptr, {}, "BEGIN");
+        for (const Stavka& st : d.stavke) {
+            Pozicija& z = pozicije_[{d.zlg, st.rob}];
+            pomeri(z, d.izlaz, st);
+            if (z.id == 0) {
+                z.id = ++slgId_;
+                c_.posalji("bench_p", {QByteArray::number(z.id), zlg, QByteArray::number(st.rob),
+                                       broj(z.kolUl), broj(z.kolIzl), broj(z.prosCen),
+                                       broj(st.cena), broj(z.nabUl), broj(z.nabIzl)});
+            } else {
+                c_.posalji("bench_u", {broj(z.kolUl), broj(z.kolIzl), broj(z.prosCen),
+                                       broj(z.nabUl), broj(z.nabIzl), QByteArray::number(z.id)});
+            }
+        }
+        const QByteArray id = QByteArray::number(qulonglong(i + 1));
+        c_.posalji("bench_j", {QByteArray(d.izlaz ? "4" : "2"),
+                               QByteArray::number(++redBr_[d.datum.date().year()]),
+                               d.datum.toString(s("yyyy-MM-dd HH:mm:ss")).toLatin1(),
+                               QByteArray(d.izlaz ? "OTP" : "PRI"), id,
+                               s("Dokument br. %1").arg(i + 1).toUtf8(), sad_});
+        c_.posalji(d.izlaz ? "bench_otp" : "bench_pri", {id});
+        if (poDokumentu_) c_.posalji(nullptr, {}, "COMMIT");
+        c_.sacekaj();
+    }
+
+    // Commits the one transaction of all documents.
+    void zavrsi() {
+        if (!poDokumentu_) c_.izvrsi("COMMIT");
+    }
+
+  private:
+    bench::SirovCevovod c_;
+    bool poDokumentu_;
+    qint64 slgId_ = 0;
+    std::map<std::pair<int, int>, Pozicija> pozicije_;
+    std::map<int, int> redBr_;
+    const QByteArray sad_ =
+        QDateTime::currentDateTime().toString(s("yyyy-MM-dd HH:mm:ss")).toLatin1();
 };
 
 // What the rows add up to: positions, journal rows, quantities and purchase values.
@@ -334,8 +409,8 @@ std::vector<double> zbiroviBenchKnjizenje(const QSqlDatabase& db) {
 // references are checked), and must add up to what the postings left.
 QSqlDatabase otvoriSirovu(const std::function<QString(const char*)>& novaBaza, const char* ime,
                           const std::vector<int>& lageri, const std::vector<int>& robe,
-                          const char* motor) {
-    QSqlDatabase db = modBaza::otvori(s("bench_sirovo"), novaBaza(ime));
+                          const char* motor, const char* veza = "bench_sirovo") {
+    QSqlDatabase db = modBaza::otvori(QLatin1String(veza), novaBaza(ime));
     std::vector<int> l, r;
     maticni(db, l, r);
     if (l != lageri || r != robe) {
@@ -370,6 +445,12 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
     std::optional<bench::Desetine> desetine;
     std::optional<bench::Krugovi> krugovi;
     long naredbi[2][2] = {};  // per pass, ours and raw
+    // PostgreSQL: the pipelined anchor, per pass, and its rounds against ours.
+    const char* const kVezaCevovoda = "bench_cevovod";
+    double cevovodom[2] = {};
+    long naredbiCevovoda[2] = {};
+    std::optional<bench::Krugovi> krugoviCevovoda;
+    bool sidro = false;
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
         modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza),
                         novaBaza(prolaz == 0 ? "knjizenje" : "jedna"));
@@ -388,11 +469,23 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
                                            lageri, robe, motor);
         if (!sirova.isValid()) return false;
         zaglavljaBenchKnjizenje(sirova, docs);
+        sidro = Dijalekt::motor(sirova) == Dijalekt::Motor::PostgreSQL;
+        QSqlDatabase cdb;
+        std::optional<UCevovodu> cevovod;
+        if (sidro) {
+            cdb = otvoriSirovu(novaBaza, prolaz == 0 ? "cevovod_po_dokumentu" : "cevovod", lageri,
+                               robe, motor, kVezaCevovoda);
+            if (!cdb.isValid()) return false;
+            zaglavljaBenchKnjizenje(cdb, docs);
+            cevovod.emplace(cdb, prolaz == 0);
+            if (!krugoviCevovoda) krugoviCevovoda.emplace(docs.size());
+        }
         std::optional<Sirovo> sirovi;
         sirovi.emplace(sirova, prolaz == 0);
         bench::brojiNaredbe(modBaza::cnBaza());
         bench::brojiNaredbe(sirova);
-        qint64 nase = 0, sirovih = 0, doPoslednjih = 0;
+        if (sidro) bench::brojiNaredbe(cdb);  // the trace costs the anchor what it costs the others
+        qint64 nase = 0, sirovih = 0, doPoslednjih = 0, cev = 0;
         QElapsedTimer tm;
         tm.start();
         {
@@ -416,6 +509,16 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
                 sirovih += kraj - posle;
                 desetine->dodaj(prolaz, i, posle - pre, kraj - posle);
                 krugovi->dodaj(prolaz, i, posle - pre, kraj - posle);
+                if (cevovod) {
+                    const long c0 = bench::gNaredbi;
+                    const qint64 pc = tm.nsecsElapsed();
+                    cevovod->dokument(docs[i], i);
+                    const qint64 c = tm.nsecsElapsed() - pc;
+                    cev += c;
+                    naredbiCevovoda[prolaz] += bench::gNaredbi - c0;
+                    krugoviCevovoda->dodaj(prolaz, i, posle - pre, c);
+                    if (i + 1 >= 64 && ((i + 1) & i) == 0) bench::analiziraj(cdb);
+                }
                 bench::osveziStatistiku(i + 1, modBaza::cnBaza(), sirova);
             }
             // The one transaction of each side, committed and timed with its own.
@@ -425,6 +528,18 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
             nase += posle - pre;
             sirovi->zavrsi();
             sirovih += tm.nsecsElapsed() - posle;
+            const qint64 pc = tm.nsecsElapsed();
+            if (cevovod) cevovod->zavrsi();
+            cev += tm.nsecsElapsed() - pc;
+        }
+        cevovodom[prolaz] = double(cev) / 1e9;
+        cevovod.reset();
+        if (sidro) {
+            const bool isto = istiZbirovi(zbiroviBenchKnjizenje(modBaza::cnBaza()),
+                                          zbiroviBenchKnjizenje(cdb), motor);
+            cdb = QSqlDatabase();
+            modBaza::zatvori(QLatin1String(kVezaCevovoda));
+            if (!isto) return false;
         }
         (prolaz == 0 ? uOkviru : jednaTransakcija) = double(nase) / 1e9;
         (prolaz == 0 ? rawPoDokumentu : raw) = double(sirovih) / 1e9;
@@ -455,6 +570,11 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
     desetine->ispisi(kStavkiBenchKnjizenje);
     krugovi->ispisi(kStavkiBenchKnjizenje);
     bench::ispisiNaredbe(naredbi, linija);
+    if (sidro) {
+        const double nase[2] = {uOkviru, jednaTransakcija};
+        bench::ispisiCevovod(nase, cevovodom, naredbiCevovoda, linija);
+        krugoviCevovoda->ispisi(kStavkiBenchKnjizenje);
+    }
     std::printf(
         "  rasknjizavanje poslednjih %d:     %8.3f s  (%6.1f us/stavci, %.2f x knjizenja po "
         "dokumentu, %.2f x knjizenja istih dokumenata); cilj <= 1.5\n",
