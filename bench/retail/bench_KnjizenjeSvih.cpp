@@ -1,11 +1,11 @@
-// "Knjizenje svih racuna" in the back-office register over 1,000 receipts of this year, two
-// lines each (3.333 at 99.99 and 1 at 12.50, at their positions' selling prices) paid in cash:
-// every receipt posted to stock (payments checked, the issues, the lines' averages, the journal
-// row, the header), a transaction each, against the same stock rows written raw through
-// prepared statements (on SQLite on the library's own interface), a transaction per receipt.
-// Each side posts the last hundred receipts first and then the other 900, so that the time per
-// receipt of both parts shows whether it stays flat; between rounds everything is unposted, untimed
-// (goal: within 3 times).
+// "Knjizenje svih racuna" in the back-office register over 1,000 receipts of this year (or
+// --racuna-svih), two lines each (3.333 at 99.99 and 1 at 12.50, at their positions' selling
+// prices) paid in cash: every receipt posted to stock (payments checked, the issues, the lines'
+// averages, the journal row, the header), a transaction each, against the same stock rows written
+// raw through prepared statements (on SQLite on the library's own interface), a transaction per
+// receipt. Each side posts the last hundred receipts first and then the other 900, so that the time
+// per receipt of both parts shows whether it stays flat; between rounds everything is unposted,
+// untimed (goal: within 3 times).
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Modalno.h"
@@ -20,9 +20,13 @@
 #include <cstdio>
 
 namespace zorel::bench {
+
+// The receipts posted (--racuna-svih=N).
+int gRacunaSvih = 1000;
+
 namespace {
 
-constexpr int kRacunaSvih = 1000, kArtikalaSvih = 100, kPoslednjih = 100;
+constexpr int kArtikalaSvih = 100, kPoslednjih = 100;
 
 struct KnjizenjeSvih {
     int zlg = 0, dok = 0;
@@ -62,7 +66,7 @@ KnjizenjeSvih racuniZaKnjizenjeSvih(const QSqlDatabase& db) {
         }
         u.zavrsi();
     }
-    for (int i = 0; i < kRacunaSvih; ++i) {
+    for (int i = 0; i < gRacunaSvih; ++i) {
         clsZaglavljeMLPracuna z;
         if (!z.PostaviInicijalneVrednosti()) return {};
         const int zimId = z.Dodaj();
@@ -177,12 +181,12 @@ bool meriKnjizenjeSvih(const Motor& m) {
     sesija().lngKomId = 1;
     BrojacPoruka poruke;
     const KnjizenjeSvih k = racuniZaKnjizenjeSvih(db);
-    if (int(k.racuni.size()) != kRacunaSvih) {
+    if (int(k.racuni.size()) != gRacunaSvih) {
         std::fprintf(stderr, "knjizenje svih: racuni nisu napravljeni\n");
         return false;
     }
     const int g = QDate::currentDate().year();
-    const int prvih = kRacunaSvih - kPoslednjih;
+    const int prvih = gRacunaSvih - kPoslednjih;
     std::vector<double> nasa, sirova, nasaPoslednjih, sirovaPoslednjih, nasaPrvih, sirovaPrvih;
     StanjeSvih nase, sirovo;
     long naredbiNase = 0, naredbiSirove = 0;
@@ -194,7 +198,7 @@ bool meriKnjizenjeSvih(const Motor& m) {
             f.dtOd = QDateTime(QDate(g, 1, 1), QTime());
             f.dtDo = QDateTime(QDate(g, 12, 31), QTime());
             f.Ucitaj();
-            ok = f.brojRedova() == kRacunaSvih;
+            ok = f.brojRedova() == gRacunaSvih;
             const BrojacNaredbi brojac(db);
             QElapsedTimer tm;
             tm.start();
@@ -209,12 +213,16 @@ bool meriKnjizenjeSvih(const Motor& m) {
             naredbiNase = brojac.broj;
         }
         nase = stanjeSvih(db, k.zlg);
+        // The journal and the positions as a year's posting leaves them, analysed outside the
+        // timers as a running server's autovacuum would have by then (bench/Merenja.h): the
+        // later rounds of both sides are planned for a journal of a thousand rows, not none.
+        analiziraj(db);
         // Unposted in the reverse order of the journal: the first 900, then the last hundred.
         for (int i = prvih - 1; i >= 0; --i) ok = unposti(k.racuni[size_t(i)]) && ok;
-        for (int i = kRacunaSvih - 1; i >= prvih; --i) ok = unposti(k.racuni[size_t(i)]) && ok;
+        for (int i = gRacunaSvih - 1; i >= prvih; --i) ok = unposti(k.racuni[size_t(i)]) && ok;
         {
             const BrojacNaredbi brojac(db);
-            sirovaPoslednjih.push_back(sirovoKnjizenjeSvih(db, k, prvih, kRacunaSvih));
+            sirovaPoslednjih.push_back(sirovoKnjizenjeSvih(db, k, prvih, gRacunaSvih));
             sirovaPrvih.push_back(sirovoKnjizenjeSvih(db, k, 0, prvih));
             naredbiSirove = brojac.broj;
         }
@@ -230,17 +238,17 @@ bool meriKnjizenjeSvih(const Motor& m) {
     std::printf(
         "%s: knjizenje svih racuna (%d racuna po 2 stavke): min %.3f / medijana %.3f s; sirovo "
         "min %.3f / medijana %.3f s: odnos %.2f (cilj <= 3)\n",
-        m.ime, kRacunaSvih, minimum(nasa), a, minimum(sirova), b, a / b);
+        m.ime, gRacunaSvih, minimum(nasa), a, minimum(sirova), b, a / b);
     std::printf("  po racunu: poslednjih %d %.2f ms, ostalih %d %.2f ms; sirovo %.2f / %.2f ms\n",
                 kPoslednjih, medijana(nasaPoslednjih) / kPoslednjih * 1e3, prvih,
                 medijana(nasaPrvih) / prvih * 1e3, medijana(sirovaPoslednjih) / kPoslednjih * 1e3,
                 medijana(sirovaPrvih) / prvih * 1e3);
     // SQLite's statements; the second pass over the last hundred posts none of them.
     if (naredbiNase > 0)
-        std::printf("  naredbi po racunu: %.1f, sirovo %.1f\n", double(naredbiNase) / kRacunaSvih,
-                    double(naredbiSirove) / kRacunaSvih);
+        std::printf("  naredbi po racunu: %.1f, sirovo %.1f\n", double(naredbiNase) / gRacunaSvih,
+                    double(naredbiSirove) / gRacunaSvih);
     // The second pass finds the last hundred posted: one message each, every round.
-    const bool isto = nase.proknjizenih == kRacunaSvih && sirovo.proknjizenih == kRacunaSvih &&
+    const bool isto = nase.proknjizenih == gRacunaSvih && sirovo.proknjizenih == gRacunaSvih &&
                       std::abs(nase.kolicina - sirovo.kolicina) < 1e-6 &&
                       std::abs(nase.vrednost - sirovo.vrednost) < 0.005;
     ok = ok && isto && poruke.broj == 3 * kPoslednjih;

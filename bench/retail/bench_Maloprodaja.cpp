@@ -14,7 +14,8 @@
 // Fiscal devices: the SC article file and the EURO TPLU.PRS of 20,000 articles
 // (bench_KasaArtikli.cpp). Daily takings: a year's and a day's rebuild (bench_Pazar.cpp).
 //
-//   bench_retail [--stavki=N] [--racuna=N] [--motor=SQLite|PostgreSQL] [--delovi=a,b,...]
+//   bench_retail [--stavki=N] [--racuna=N] [--racuna-svih=N] [--motor=SQLite|PostgreSQL]
+//                [--delovi=a,b,...]
 //   parts: stavke, predlog, knjizenje, ugostitelj, kasa, pazar, liste, registar, kepu,
 //   izvestaji, knjizenje_svih (bench_KnjizenjeSvih.cpp)
 //
@@ -63,6 +64,7 @@ bool meriKEPU(const Motor& m);                             // bench_KEPU.cpp
 bool meriIzvestajeMaloprodaje(const Motor& m);             // bench_ListeMaloprodaje.cpp
 bool meriOstaleKEPU(const Motor& m);                       // bench_KEPU.cpp
 bool meriKnjizenjeSvih(const Motor& m);                    // bench_KnjizenjeSvih.cpp
+extern int gRacunaSvih;                                    // bench_KnjizenjeSvih.cpp
 }  // namespace zorel::bench
 
 namespace {
@@ -665,6 +667,8 @@ int main(int argc, char** argv) {
             gStavki = std::max(1, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--racuna=", 9) == 0)
             gRacuna = std::max(10, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--racuna-svih=", 14) == 0)
+            gRacunaSvih = std::max(200, std::atoi(argv[i] + 14));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
         else if (std::strncmp(argv[i], "--delovi=", 9) == 0)

@@ -62,9 +62,15 @@ std::vector<StavkaKnjizenjaMLP> stavkeZaKnjizenje(int zimId) {
 bool izmeniJedanRed(const QString& sql, const Sql::Vezivanja& v, const QString& izvor) {
     const QSqlDatabase db = modBaza::cnBaza();
     if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL && Transakcija::uToku(db)) {
-        const Cevovod::Ocekivano jedan{1, izvor, s("Red nije izmenjen."), false};
-        Sql::posalji(db, s("WITH u AS (") + sql + s(" RETURNING 1) SELECT COUNT(*) FROM u"), v,
-                     &jedan);
+        // A count other than one fails the statement itself (an invalid cast), so that it may go
+        // with the commit.
+        const Cevovod::Ocekivano jedan{1, izvor, s("Red nije izmenjen."), true};
+        Sql::posalji(db,
+                     s("WITH u AS (") + sql +
+                         s(" RETURNING 1) SELECT CASE WHEN z.n = 1 THEN 1 ELSE CAST(CAST(z.n AS "
+                           "text) || ' redova' AS bigint) END FROM (SELECT COUNT(*) AS n FROM u) "
+                           "AS z"),
+                     v, &jedan);
         return true;
     }
     return Sql::izvrsi(db, sql, v) > 0;

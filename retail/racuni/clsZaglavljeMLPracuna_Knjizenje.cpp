@@ -109,8 +109,16 @@ bool nivelisiRacun(const clsZaglavljeMLPracuna& z, const std::vector<StavkaKnjiz
 }
 
 // The issues of the lines that name a location, at 5 decimals, each line keeping the average it
-// left at and, on a consignment location, the oldest open goods-receipt line of the article.
+// left at and, on a consignment location, the oldest open goods-receipt line of the article. The
+// other lines' rows (their averages only) are written after every issue, so that the positions
+// the issues hold back go to the server together; a consignment line's goes at once, before the
+// next line reads what its receipt lines hold open.
 bool izdajStavke(const std::vector<StavkaKnjizenjaMLP>& linije) {
+    struct Izdata {
+        int simId = 0;
+        double prosCen = 0;
+    };
+    std::vector<Izdata> izdate;
     for (const StavkaKnjizenjaMLP& st : linije) {
         if (st.zlgId <= 0) continue;
         clsSLG slg;
@@ -118,16 +126,20 @@ bool izdajStavke(const std::vector<StavkaKnjizenjaMLP>& linije) {
             slg.ProknjiziIzlaz(st.zlgId, 0, st.robId, kolicinaIzdavanja(st), st.prodCen, 0, 0);
         if (slgId < 0) return false;
         if (slgId == 0) continue;
-        int supId = 0;
-        if (st.zlgKomision) {
-            clsSLG otvorene;
-            otvorene.NapuniListuOtvorenihStavkiPrijemnice(st.zlgId, st.robId);
-            if (otvorene.rsLista.IsOpen() && !otvorene.rsLista.Eof())
-                supId = otvorene.rsLista.value(s("Sup_Id")).toInt();
+        if (!st.zlgKomision) {
+            izdate.push_back({st.simId, slg.dblProsCen});
+            continue;
         }
+        int supId = 0;
+        clsSLG otvorene;
+        otvorene.NapuniListuOtvorenihStavkiPrijemnice(st.zlgId, st.robId);
+        if (otvorene.rsLista.IsOpen() && !otvorene.rsLista.Eof())
+            supId = otvorene.rsLista.value(s("Sup_Id")).toInt();
         if (clsStavkeMLPracuna().IzmeniProsecnuCenu(st.simId, slg.dblProsCen, supId) < 0)
             return false;
     }
+    for (const Izdata& i : izdate)
+        if (clsStavkeMLPracuna().IzmeniProsecnuCenu(i.simId, i.prosCen, 0) < 0) return false;
     return true;
 }
 

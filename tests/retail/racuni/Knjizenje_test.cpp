@@ -3,6 +3,7 @@
 // the journal ordinal on a re-post, the exact reversal, whole or nothing at every data call of
 // the posting and the unposting, and the refusals of a delete.
 #include "stock/dnevnik/Knjizenje.h"
+#include "data/KatalogProcedura.h"
 #include "data/Transakcija.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "production/sastavnice/clsSastavnica.h"
@@ -114,6 +115,47 @@ class KnjizenjeMLPDb : public test::MaloprodajaDb {
     std::vector<QDate> pazari;
     PazarMaloprodaje::Napravi pazarPre;
 };
+
+// Three lines of one location leave with their positions written together, in one call, and each
+// line keeps the average it left at; a fractional quantity and an average with cents.
+TEST_F(KnjizenjeMLPDb, PozicijeUJednomUpisu) {
+    const int a = roba("A"), b = roba("B"), c = roba("C");
+    const int pa = pozicija(a, lager, 10, 80.125, 99.99);
+    const int pb = pozicija(b, lager, 7.5, 12.345678, 15);
+    const int pc = pozicija(c, lager, 20, 1.01, 2.5);
+    const int z = racun();
+    const int sa = linija(z, a, lager, 3.333, 99.99);
+    const int sb = linija(z, b, lager, 0.125, 15);
+    const int sc = linija(z, c, lager, 2, 2.5);
+    struct Brojanje {
+        QString ime = tMlp("s_Stv_Lag_Upisi_Sve");
+        Procedura stara = KatalogProcedura::procedura(ime);
+        int poziva = 0;
+        Brojanje() {
+            KatalogProcedura::zameni(ime, [this](PozivProcedure& p) {
+                ++poziva;
+                stara(p);
+            });
+        }
+        ~Brojanje() { KatalogProcedura::zameni(ime, stara); }
+    } upisi;
+    ASSERT_TRUE(proknjizi(z));
+    EXPECT_EQ(upisi.poziva, 1);
+    const struct {
+        int slg, sim;
+        double kolicina, prosek;
+    } slucajevi[] = {{pa, sa, 3.333, 80.125}, {pb, sb, 0.125, 12.345678}, {pc, sc, 2, 1.01}};
+    for (const auto& sl : slucajevi) {
+        EXPECT_NEAR(polje(sl.slg, "Slg_Kol_Izl"), sl.kolicina, 1e-9);
+        EXPECT_NEAR(polje(sl.slg, "Slg_Nab_Vred_Izl"), sl.kolicina * sl.prosek, 1e-6);
+        EXPECT_NEAR(
+            vrednost("SELECT Sim_Pros_Cen FROM Sim_Rac WHERE Sim_Id = :i", {{tMlp("i"), sl.sim}})
+                .toDouble(),
+            sl.prosek, 1e-9);
+    }
+    EXPECT_EQ(nivelacije(z), 0);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
 
 // Both warnings, each when its rule holds, the result true only without them.
 TEST_F(KnjizenjeMLPDb, ProveraStavki) {

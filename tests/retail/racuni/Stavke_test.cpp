@@ -4,6 +4,7 @@
 // a delete, the lists and the look-ups.
 #include "core/Parametri.h"
 #include "data/DBAccess.h"
+#include "data/Transakcija.h"
 #include "retail/racuni/clsStavkeMLPracuna.h"
 #include "stock/izbor/VisestrukiIzbor.h"
 #include "tests/retail/racuni/Racun.h"
@@ -145,6 +146,28 @@ TEST_F(StavkeMLPDb, ProknjizenRacunOdbija) {
     EXPECT_EQ(s.IzmeniProsecnuCenu(simId, 61.234567, sup), simId);
     EXPECT_NEAR(kolona(simId, "Sim_Pros_Cen").toDouble(), 61.234567, 1e-12);
     EXPECT_EQ(s.IzmeniProsecnuCenu(simId + 50, 1, 0), -1);
+}
+
+// In a transaction a line that is not there fails the whole of it, on PostgreSQL with its commit
+// at the latest: the average written before it is not kept.
+TEST_F(StavkeMLPDb, ProsecnaCenaUTransakcijiCelaIliNista) {
+    const int a = roba("A");
+    const int zimId = racun();
+    const int simId = stavka(zimId, a, 4, 3.333, 99.99);
+    const double pre = kolona(simId, "Sim_Pros_Cen").toDouble();
+    bool potvrdjeno = false;
+    try {
+        Transakcija t;
+        clsStavkeMLPracuna s;
+        EXPECT_EQ(s.IzmeniProsecnuCenu(simId, 61.234567, 0), simId);
+        if (s.IzmeniProsecnuCenu(simId + 50, 1, 0) > 0) {
+            t.Potvrdi();
+            potvrdjeno = true;
+        }
+    } catch (const std::exception&) {
+    }
+    EXPECT_FALSE(potvrdjeno);
+    EXPECT_NEAR(kolona(simId, "Sim_Pros_Cen").toDouble(), pre, 1e-12);
 }
 
 // The serial-number movement follows the quantity under serial numbers or "FARM"; a delete
