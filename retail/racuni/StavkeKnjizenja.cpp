@@ -26,8 +26,9 @@ std::vector<StavkaKnjizenjaMLP> stavkeZaKnjizenje(int zimId) {
           "(SELECT COUNT(*) FROM Stv_Lag l WHERE l.Zlg_Id = s.Zlg_Id AND l.Rob_Id = s.Rob_Id) "
           "FROM Sim_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi p ON p.Por_Id = "
           "s.Por_Id LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id LEFT JOIN Zag_Lag zl ON "
-          "zl.Zlg_Id = s.Zlg_Id LEFT JOIN Stv_Lag sl ON sl.Slg_Id = (SELECT MIN(l.Slg_Id) FROM "
-          "Stv_Lag l WHERE l.Zlg_Id = s.Zlg_Id AND l.Rob_Id = s.Rob_Id) WHERE s.Zim_Id = :Id "
+          "zl.Zlg_Id = s.Zlg_Id LEFT JOIN Stv_Lag sl ON sl.Zlg_Id = s.Zlg_Id AND sl.Rob_Id = "
+          "s.Rob_Id AND NOT EXISTS (SELECT 1 FROM Stv_Lag l WHERE l.Zlg_Id = s.Zlg_Id AND "
+          "l.Rob_Id = s.Rob_Id AND l.Slg_Id < sl.Slg_Id) WHERE s.Zim_Id = :Id "
           "ORDER BY s.Sim_Red_Br, s.Sim_Id"),
         {{s("Id"), zimId}});
     using modStandardneFunkcije::DajBrojPolja;

@@ -157,6 +157,24 @@ TEST_F(KnjizenjeMLPDb, PozicijeUJednomUpisu) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// An article with two positions in a location without selling prices is read once and leaves
+// once, from its first position.
+TEST_F(KnjizenjeMLPDb, DvePozicijeBezProdajnihCena) {
+    const int a = roba("A");
+    const int prva = pozicija(a, veleprodaja, 10, 80.125, 0);
+    const int druga = pozicija(a, veleprodaja, 10, 70, 0);
+    const int z = racun();
+    const int sim = linija(z, a, veleprodaja, 3.333, 99.99);
+    ASSERT_TRUE(proknjizi(z));
+    EXPECT_NEAR(polje(prva, "Slg_Kol_Izl"), 3.333, 1e-9);
+    EXPECT_NEAR(polje(prva, "Slg_Nab_Vred_Izl"), 3.333 * 80.125, 1e-6);
+    EXPECT_EQ(polje(druga, "Slg_Kol_Izl"), 0);
+    EXPECT_NEAR(vrednost("SELECT Sim_Pros_Cen FROM Sim_Rac WHERE Sim_Id = :i", {{tMlp("i"), sim}})
+                    .toDouble(),
+                80.125, 1e-9);
+    EXPECT_NEAR(ukupno(z), 3.333 * 99.99, 1e-9);
+}
+
 // Both warnings, each when its rule holds, the result true only without them.
 TEST_F(KnjizenjeMLPDb, ProveraStavki) {
     const int a = roba("A"), b = roba("B");
