@@ -60,7 +60,8 @@ class CevovodLibpq {
             if (!r) continue;  // the end of one statement's results
             const ExecStatusType st = PQresultStatus(r);
             gotovo = st == PGRES_PIPELINE_SYNC;
-            if (poruka.isEmpty() && st != PGRES_COMMAND_OK && st != PGRES_PIPELINE_SYNC)
+            if (poruka.isEmpty() && st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK &&
+                st != PGRES_PIPELINE_SYNC)
                 poruka = QString::fromUtf8(PQresultErrorMessage(r));
             PQclear(r);
         }

@@ -726,61 +726,6 @@ void BrojacPoruka::obavestenje(const QString& tekst, const QString& naslov) {
 
 // ---- the pipelined anchor ----
 
-namespace {
-Greska greskaSirovogCevovoda(PGconn* c) {
-    return Greska(s("Bench"), QString::fromUtf8(PQerrorMessage(c)));
-}
-}  // namespace
-
-SirovCevovod::SirovCevovod(const QSqlDatabase& db) : c_(Cevovod::veza(db.driver())) {
-    if (!c_) throw Greska(s("Bench"), s("Cevovod: veza nije PostgreSQL"));
-}
-
-void SirovCevovod::pripremi(const char* ime, const char* sql) {
-    PGresult* r = PQprepare(c_, ime, sql, 0, nullptr);
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    PQclear(r);
-    if (!ok) throw greskaSirovogCevovoda(c_);
-}
-
-void SirovCevovod::izvrsi(const char* sql) {
-    PGresult* r = PQexec(c_, sql);
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    PQclear(r);
-    if (!ok) throw greskaSirovogCevovoda(c_);
-}
-
-void SirovCevovod::pocni() {
-    if (!PQenterPipelineMode(c_)) throw greskaSirovogCevovoda(c_);
-}
-
-void SirovCevovod::posalji(const char* ime, std::initializer_list<QByteArray> v,
-                           const char* tekst) {
-    std::vector<const char*> p;
-    for (const QByteArray& x : v) p.push_back(x.isEmpty() ? nullptr : x.constData());
-    const int ok = ime ? PQsendQueryPrepared(c_, ime, int(p.size()), p.data(), nullptr, nullptr, 0)
-                       : PQsendQueryParams(c_, tekst, 0, nullptr, nullptr, nullptr, nullptr, 0);
-    if (!ok) throw greskaSirovogCevovoda(c_);
-}
-
-void SirovCevovod::sacekaj() {
-    if (!PQpipelineSync(c_)) throw greskaSirovogCevovoda(c_);
-    bool gotovo = false;
-    QString greska;
-    while (!gotovo) {
-        PGresult* r = PQgetResult(c_);
-        if (!r) continue;  // the end of one statement's results
-        const ExecStatusType st = PQresultStatus(r);
-        gotovo = st == PGRES_PIPELINE_SYNC;
-        if (greska.isEmpty() && st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK &&
-            st != PGRES_PIPELINE_SYNC)
-            greska = QString::fromUtf8(PQresultErrorMessage(r));
-        PQclear(r);
-    }
-    PQexitPipelineMode(c_);
-    if (!greska.isEmpty()) throw Greska(s("Bench"), greska);
-}
-
 void ispisiCevovod(const double nase[2], const double cevovod[2], const long naredbi[2],
                    double linija) {
     std::printf(

@@ -21,7 +21,6 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-struct pg_conn;
 
 namespace zorel {
 class Transakcija;
@@ -218,25 +217,6 @@ class BrojacNaredbi {
 
   private:
     void* trag_ = nullptr;  // the connection's trace, which counters on it share
-};
-
-// PostgreSQL: the pipelined anchor's statements on a connection's libpq handle: prepared once by
-// name, sent without waiting (values as text, an empty one Null, or a text without values), and
-// their results read once at the end of a document, at a sync. A failure throws Greska with the
-// server's first message.
-class SirovCevovod {
-  public:
-    explicit SirovCevovod(const QSqlDatabase& db);
-    void pripremi(const char* ime, const char* sql);
-    // A statement alone, waited for.
-    void izvrsi(const char* sql);
-    // Starts a document's statements; posalji queues one; sacekaj sends them and waits once.
-    void pocni();
-    void posalji(const char* ime, std::initializer_list<QByteArray> v, const char* tekst = nullptr);
-    void sacekaj();
-
-  private:
-    pg_conn* c_;
 };
 
 // The anchor's line of a posting benchmark: its time per line with a commit per document and in

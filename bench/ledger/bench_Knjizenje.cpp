@@ -335,7 +335,7 @@ class Sirovo {
 class UCevovodu {
   public:
     UCevovodu(const QSqlDatabase& db, Sifre sf, bool poDokumentu)
-        : db_(db), c_(db), sf_(std::move(sf)), poDokumentu_(poDokumentu) {
+        : db_(db), c_(Cevovod::veza(db.driver())), sf_(std::move(sf)), poDokumentu_(poDokumentu) {
         dokId_ = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"),
                              {{s("k"), s(kKod)}})
                      .toInt();

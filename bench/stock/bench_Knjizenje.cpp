@@ -19,6 +19,7 @@
 //               [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
+#include "bench/CevovodLibpq.h"
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "bench/stock/Dnevnik.h"
@@ -35,6 +36,7 @@
 #include "bench/stock/Zalihe.h"
 #include "core/KonekcioniString.h"
 #include "core/modBaza.h"
+#include "data/Cevovod.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
@@ -328,7 +330,8 @@ class Sirovo {
 // anchor of what a posting's writes cost unwaited.
 class UCevovodu {
   public:
-    UCevovodu(const QSqlDatabase& db, bool poDokumentu) : c_(db), poDokumentu_(poDokumentu) {
+    UCevovodu(const QSqlDatabase& db, bool poDokumentu)
+        : c_(Cevovod::veza(db.driver())), poDokumentu_(poDokumentu) {
         slgId_ = Sql::skalar(db, s("SELECT COALESCE(MAX(Slg_Id), 0) FROM Stv_Lag")).toLongLong();
         c_.pripremi("bench_p",
                     "INSERT INTO Stv_Lag (Slg_Id, Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
@@ -373,7 +376,7 @@ class UCevovodu {
                                s("Dokument br. %1").arg(i + 1).toUtf8(), sad_});
         c_.posalji(d.izlaz ? "bench_otp" : "bench_pri", {id});
         if (poDokumentu_) c_.posalji(nullptr, {}, "COMMIT");
-        c_.sacekaj();
+        c_.cekaj();
     }
 
     // Commits the one transaction of all documents.
@@ -382,7 +385,7 @@ class UCevovodu {
     }
 
   private:
-    bench::SirovCevovod c_;
+    bench::CevovodLibpq c_;
     bool poDokumentu_;
     qint64 slgId_ = 0;
     std::map<std::pair<int, int>, Pozicija> pozicije_;
