@@ -150,37 +150,41 @@ struct Tabela {
     bool procedure = true;
 };
 
+// One field's value bound from the record as the procedures store it (a text as its Prazan
+// says, an id of 0 or less and an empty date as Null, a truth value as -1 / 0).
+template <class Z>
+QVariant vezivanje(const Z& z, const Polje<Z>& p) {
+    QVariant x = zapis::vrednost(z, p);
+    switch (p.vrsta) {
+        case zapis::Vrsta::Tekst:
+            if (p.prazan == Prazan::Null && x.toString().isEmpty()) x = QVariant();
+            if (p.prazan == Prazan::Tekst && x.toString().isNull()) x = QString(QLatin1String(""));
+            break;
+        case zapis::Vrsta::Id:
+            if (x.toInt() <= 0) x = QVariant();
+            break;
+        case zapis::Vrsta::Datum:
+            if (p.vreme) break;
+            if (!x.toDateTime().isValid() || x.toDateTime().date() <= QDate(1899, 12, 30))
+                x = QVariant();
+            break;
+        case zapis::Vrsta::Logicki:
+            x = x.toBool() ? -1 : 0;
+            break;
+        case zapis::Vrsta::Broj:
+            break;
+    }
+    return x;
+}
+
 // The columns the add (dodaj) or the change writes, bound from the record as the procedures
-// store them (a text as its Prazan says, an id of 0 or less and an empty date as Null, a truth
-// value as -1 / 0), for a class that writes its table itself.
+// store them (vezivanje), for a class that writes its table itself.
 template <class Z>
 Sql::Vezivanja vezivanja(const Z& z, std::span<const Polje<Z>> polja, bool dodaj) {
     Sql::Vezivanja v;
-    for (const Polje<Z>& p : polja) {
-        if (!p.parametar || !pise(p.mesto, dodaj)) continue;
-        QVariant x = zapis::vrednost(z, p);
-        switch (p.vrsta) {
-            case zapis::Vrsta::Tekst:
-                if (p.prazan == Prazan::Null && x.toString().isEmpty()) x = QVariant();
-                if (p.prazan == Prazan::Tekst && x.toString().isNull())
-                    x = QString(QLatin1String(""));
-                break;
-            case zapis::Vrsta::Id:
-                if (x.toInt() <= 0) x = QVariant();
-                break;
-            case zapis::Vrsta::Datum:
-                if (p.vreme) break;
-                if (!x.toDateTime().isValid() || x.toDateTime().date() <= QDate(1899, 12, 30))
-                    x = QVariant();
-                break;
-            case zapis::Vrsta::Logicki:
-                x = x.toBool() ? -1 : 0;
-                break;
-            case zapis::Vrsta::Broj:
-                break;
-        }
-        v.push_back({QLatin1String(p.kolona), x});
-    }
+    for (const Polje<Z>& p : polja)
+        if (p.parametar && pise(p.mesto, dodaj))
+            v.push_back({QLatin1String(p.kolona), vezivanje(z, p)});
     return v;
 }
 

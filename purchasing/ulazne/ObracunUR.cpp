@@ -38,48 +38,37 @@ void procitano(const RecordSet& rs) {
     if (!rs.IsOpen()) throw std::runtime_error("lista");
 }
 
-struct Stavka {
-    int surId = 0;
-    double kolicina = 0, nabCen = 0, rabat = 0, stopa = 0;
-    double neto() const { return kolicina * nabCen * (100 - rabat); }  // x 100
-};
+// What a tool does with the list read in its transaction before anything is saved: go on to
+// the saves, stop with nothing to save, or refuse (reported by the tool itself).
+enum class PreUpisa { Dalje, Gotovo, Odbijeno };
 
-// The items as the list gives them (its rows, its order), with only what the amounts need.
-std::vector<Stavka> stavkeObracunUR(int zurId) {
-    RecordSet l;
-    try {
-        l = Sql::upit(modBaza::cnBaza(),
-                      s("SELECT s.Sur_Id, s.Sur_Kolicina, s.Sur_Nab_Cen, s.Sur_Rabat, "
-                        "r.Rob_Carinska_Stopa FROM Su_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
-                        "WHERE s.Zur_Id = :Id ORDER BY s.Sur_Red_Br, s.Sur_Id"),
-                      {{s("Id"), zurId}});
-    } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(s("Stavke ulaznog ra~una"), s("Gre{ka pri osve`avanju."));
-        throw std::runtime_error("lista");
-    }
-    std::vector<Stavka> v;
-    for (; !l.Eof(); l.MoveNext())
-        v.push_back({l.value(0).toInt(), DajBrojPolja(l.value(1)), DajBrojPolja(l.value(2)),
-                     DajBrojPolja(l.value(3)), DajBrojPolja(l.value(4))});
-    return v;
-}
+// A list that could not be read in the transaction, its error already shown.
+struct ListaNeprocitana : std::runtime_error {
+    ListaNeprocitana() : std::runtime_error("lista") {}
+};
 
 // Every item of the invoice as one list reads it now, in the running transaction (not one read
 // per item): loaded, changed by `izmena` (which gets the list row too) and saved, the invoice
-// checked once. `cuvanja`: the saves of each item the tool stands for; each is an entry of the
+// checked once. `pre` sees the whole list first and may stop before anything is saved (Gotovo
+// is then true). `cuvanja`: the saves of each item the tool stands for; each is an entry of the
 // user-activity log, the earlier ones for every item in the list's order before the saves. A
-// list that cannot be read throws; false when the invoice is posted or an item is not saved.
+// list that cannot be read throws ListaNeprocitana; false when the invoice is posted, `pre`
+// refuses or an item is not saved.
 bool zaSvakuStavku(int zurId, const std::function<void(clsSur&, const RecordSet&)>& izmena,
-                   int cuvanja = 1) {
+                   int cuvanja = 1, const std::function<PreUpisa(RecordSet&)>& pre = {}) {
     if (clsSur::RacunProknjizen(zurId)) return false;
     clsSur lista, sur;
     try {
         lista.NapuniListuZaIzmenu(zurId);
     } catch (const std::exception&) {
         modOpsti::PrikaziGresku(s("Stavke ulaznog ra~una"), s("Gre{ka pri osve`avanju."));
-        throw;
+        throw ListaNeprocitana();
     }
     RecordSet& l = lista.rsLista;
+    if (pre) {
+        const PreUpisa p = pre(l);
+        if (p != PreUpisa::Dalje) return p == PreUpisa::Gotovo;
+    }
     if (sesija().blnKorisnickeAktivnosti)
         for (int k = 1; k < cuvanja; ++k)
             for (l.MoveFirst(); !l.Eof(); l.MoveNext())
@@ -92,9 +81,11 @@ bool zaSvakuStavku(int zurId, const std::function<void(clsSur&, const RecordSet&
     return true;
 }
 
-// Runs `posao` in one transaction; a false result or an exception rolls it back and reports.
-bool uTransakciji(const QString& naslov, const QString& poruka,
-                  const std::function<bool()>& posao) {
+// Runs `posao` in one transaction; a false result or an exception rolls it back and reports,
+// unless `prijavljeno` then says the refusal was reported already. With `citanjeVan`, a list
+// that could not be read goes on to the caller.
+bool uTransakciji(const QString& naslov, const QString& poruka, const std::function<bool()>& posao,
+                  const bool* prijavljeno = nullptr, bool citanjeVan = false) {
     bool uspeh = false;
     try {
         Transakcija t;
@@ -103,10 +94,13 @@ bool uTransakciji(const QString& naslov, const QString& poruka,
             t.Potvrdi();
         else
             t.Odbaci();
+    } catch (const ListaNeprocitana&) {
+        if (citanjeVan) throw;
+        uspeh = false;
     } catch (const std::exception&) {
         uspeh = false;
     }
-    if (!uspeh) modOpsti::PrikaziGresku(naslov, poruka);
+    if (!uspeh && !(prijavljeno && *prijavljeno)) modOpsti::PrikaziGresku(naslov, poruka);
     return uspeh;
 }
 
@@ -173,46 +167,80 @@ bool zavisni(int zurId) {
                     s("SELECT SUM(Sur_Kolicina * Sur_Nab_Cen * (100 - COALESCE(Sur_Rabat, 0)) / "
                       "100) FROM Su_Rac WHERE Zur_Id = :Id"),
                     {{s("Id"), zurId}}));
-    const std::vector<Stavka> st = stavkeObracunUR(zurId);
-    double b = 0;
-    bool saStopom = false, bezStope = false;
-    for (const Stavka& x : st) {
-        b += x.stopa * ((100 - x.rabat) / 100 * x.nabCen * x.kolicina) / 100;
-        (x.stopa > 0 ? saStopom : bezStope) = true;
-    }
-    const double f = b != 0 ? t.carina / b : 0;
-    if (saStopom && bezStope) {
-        modOpsti::PrikaziGresku(
-            kZavisni, s("Carinske stope defini{ete ili za sve robe na ra~unu ili za nijednu!"));
-        return false;
-    }
-    if (st.empty()) return true;
-    if (std::fabs(n) < 1e-9) {
-        modOpsti::PrikaziPoruku(0, 48, kZavisni,
-                                s("Neto vrednost ra~una je 0: tro{kovi se ne mogu rasporediti."));
-        return false;
-    }
-    return uTransakciji(kZavisni, s("Zavisni tro{kovi nisu obra~unati."), [&] {
-        // Both passes in one save of each item: the other costs by net value, as the first save
-        // stores them and they are read back, then the customs added.
-        const bool upisano = zaSvakuStavku(
-            zurId,
-            [&](clsSur& sur, const RecordSet& red) {
-                const double ostali = ZaokruziNaParno(
-                    t.ostali * sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / (100 * n),
-                    6);
-                sur.dblZavTr =
-                    DajBrojPolja(QVariant(clsSur::ZavisniTrosakZaUpis(sur.dblKolicina, ostali)));
-                const double stopa = DajBrojPolja(red.value(s("Rob_Carinska_Stopa")));
-                const double neto = sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / 100;
-                sur.dblZavTr +=
-                    f > 0 ? f * stopa / 100 * neto : ZaokruziNaParno(t.carina * neto / n, 6);
-            },
-            2);
-        if (!upisano) return false;
-        // The split follows the items once, not after every item.
-        return clsZur().IzracunajTroskove(zurId);
-    });
+    MestaPolja mesta(
+        {s("Sur_Kolicina"), s("Sur_Nab_Cen"), s("Sur_Rabat"), s("Rob_Carinska_Stopa")});
+    double f = 0;
+    bool odbijeno = false;
+    std::exception_ptr greska;  // a failure reading the list's values: the caller's, as a read's
+    // The items' customs base and rates from the list the saves use, before any save.
+    const auto proveri = [&](RecordSet& l) {
+        double b = 0;
+        bool saStopom = false, bezStope = false;
+        try {
+            const std::vector<int>& m = mesta.u(l);
+            for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
+                const double kolicina = DajBrojPolja(l.value(m[0])),
+                             nabCen = DajBrojPolja(l.value(m[1])),
+                             rabat = DajBrojPolja(l.value(m[2])),
+                             stopa = DajBrojPolja(l.value(m[3]));
+                b += stopa * ((100 - rabat) / 100 * nabCen * kolicina) / 100;
+                (stopa > 0 ? saStopom : bezStope) = true;
+            }
+        } catch (const std::exception&) {
+            greska = std::current_exception();
+            odbijeno = true;
+            return PreUpisa::Odbijeno;
+        }
+        f = b != 0 ? t.carina / b : 0;
+        if (saStopom && bezStope) {
+            modOpsti::PrikaziGresku(
+                kZavisni, s("Carinske stope defini{ete ili za sve robe na ra~unu ili za nijednu!"));
+            odbijeno = true;
+            return PreUpisa::Odbijeno;
+        }
+        if (l.RecordCount() == 0) return PreUpisa::Gotovo;
+        if (std::fabs(n) < 1e-9) {
+            modOpsti::PrikaziPoruku(
+                0, 48, kZavisni, s("Neto vrednost ra~una je 0: tro{kovi se ne mogu rasporediti."));
+            odbijeno = true;
+            return PreUpisa::Odbijeno;
+        }
+        return PreUpisa::Dalje;
+    };
+    bool gotovo = false;
+    const bool uspeh = uTransakciji(
+        kZavisni, s("Zavisni tro{kovi nisu obra~unati."),
+        [&] {
+            // Both passes in one save of each item: the other costs by net value, as the first
+            // save stores them and they are read back, then the customs added.
+            const bool upisano = zaSvakuStavku(
+                zurId,
+                [&](clsSur& sur, const RecordSet& red) {
+                    const double ostali =
+                        ZaokruziNaParno(t.ostali * sur.dblKolicina * sur.dblNabCen *
+                                            (100 - sur.dblRabat) / (100 * n),
+                                        6);
+                    sur.dblZavTr = DajBrojPolja(
+                        QVariant(clsSur::ZavisniTrosakZaUpis(sur.dblKolicina, ostali)));
+                    const double stopa = DajBrojPolja(red.value(mesta.u(red)[3]));
+                    const double neto =
+                        sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / 100;
+                    sur.dblZavTr +=
+                        f > 0 ? f * stopa / 100 * neto : ZaokruziNaParno(t.carina * neto / n, 6);
+                },
+                2,
+                [&](RecordSet& l) {
+                    const PreUpisa p = proveri(l);
+                    gotovo = p == PreUpisa::Gotovo;
+                    return p;
+                });
+            if (!upisano || gotovo) return upisano;
+            // The split follows the items once, not after every item.
+            return clsZur().IzracunajTroskove(zurId);
+        },
+        &odbijeno, true);
+    if (greska) std::rethrow_exception(greska);
+    return uspeh;
 }
 
 // A failure while reading, before anything is written: reported, nothing changed.

@@ -20,6 +20,8 @@
 
 #include <cmath>
 #include <exception>
+#include <stdexcept>
+#include <vector>
 #include "data/Tekst.h"
 
 namespace zorel {
@@ -39,7 +41,7 @@ QVariant pozoviSur(const QString& ime, const ListaParametara& l) {
 }
 
 void aktivnost(int vrsta, int id) {
-    if (id > 0)
+    if (id > 0 && sesija().blnKorisnickeAktivnosti)
         clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Su_Rac"), vrsta, sesija().lngKorId, id,
                                                    QString());
 }
@@ -62,10 +64,30 @@ double zavisniTrosak(double kolicina, double zavTr) {
     return kolicina < 0 ? -std::fabs(zavTr) : zavTr;
 }
 
-// Whether a column's stored value is the one a save binds (ids, numbers and truth values by
-// number, texts exactly; a date, or a column the row lacks, never).
+// A bound or stored number as QVariant::toDouble reads it, the usual types without conversion;
+// false when it is none.
+bool brojSur(const QVariant& v, double& x) {
+    switch (v.typeId()) {
+        case QMetaType::Double:
+            x = *static_cast<const double*>(v.constData());
+            return true;
+        case QMetaType::LongLong:
+            x = double(*static_cast<const qlonglong*>(v.constData()));
+            return true;
+        case QMetaType::Int:
+            x = *static_cast<const int*>(v.constData());
+            return true;
+        default: {
+            bool ok = false;
+            x = v.toDouble(&ok);
+            return ok;
+        }
+    }
+}
+
+// Whether a column's stored value is the one a save binds (Null as Null, ids, numbers and truth
+// values by number, texts exactly; a date never).
 bool isteVrednostiSur(const QVariant& upis, const QVariant& sacuvano, zapis::Vrsta vrsta) {
-    if (!sacuvano.isValid()) return false;
     if (upis.isNull() || sacuvano.isNull()) return upis.isNull() && sacuvano.isNull();
     switch (vrsta) {
         case zapis::Vrsta::Tekst:
@@ -73,36 +95,70 @@ bool isteVrednostiSur(const QVariant& upis, const QVariant& sacuvano, zapis::Vrs
         case zapis::Vrsta::Datum:
             return false;
         default: {
-            bool a = false, b = false;
-            const double x = upis.toDouble(&a), y = sacuvano.toDouble(&b);
-            return a && b && x == y;
+            double x = 0, y = 0;
+            return brojSur(upis, x) && brojSur(sacuvano, y) && x == y;
         }
     }
 }
 
+// The fields the change procedure writes (their places in the column table) and their columns
+// as binding names, made once.
+struct IzmeneSur {
+    std::vector<size_t> polja;
+    std::vector<QString> imena;
+};
+const IzmeneSur& izmeneSur() {
+    static const IzmeneSur k = [] {
+        IzmeneSur i;
+        for (size_t j = 0; j < kStavkaUlaznogRacuna.size(); ++j) {
+            const auto& p = kStavkaUlaznogRacuna[j];
+            if (!p.parametar || !dokument::pise(p.mesto, false)) continue;
+            i.polja.push_back(j);
+            i.imena.push_back(QLatin1String(p.kolona));
+        }
+        if (i.polja.size() > 64) throw std::logic_error("Su_Rac: vise od 64 polja izmene");
+        return i;
+    }();
+    return k;
+}
+
 // The item saved as the change procedure saves it, for an item whose row `red` was read in the
 // running transaction: only the columns whose stored value differs from what the procedure
-// would store are written (texts cut to their width), so that the row ends the same; none
-// differing, nothing is written.
-void upisiRazlike(const StavkaUlaznogRacuna& z, int surId, const RecordSet& red) {
-    const Sql::Vezivanja sve = dokument::vezivanja(z, kStavkaUlaznogRacuna, false);
+// would store are written (texts cut to their width; a column the row lacks always), so that
+// the row ends the same; none differing, nothing is written. The statement of each set of changed columns is made once.
+void upisiRazlike(const QSqlDatabase& db, const StavkaUlaznogRacuna& z, int surId,
+                  const RecordSet& red) {
+    const IzmeneSur& k = izmeneSur();
+    const std::vector<int>& mesta = zapis::mestaKolona(red, kStavkaUlaznogRacuna);
     Sql::Vezivanja v;
-    QString dodele;
-    size_t i = 0;
-    for (const auto& p : kStavkaUlaznogRacuna) {
-        if (!p.parametar || !dokument::pise(p.mesto, false)) continue;
-        Sql::Vez x = sve[i++];
-        if (p.vrsta == zapis::Vrsta::Tekst && p.sirina > 0 && !x.vrednost.isNull())
-            x.vrednost = x.vrednost.toString().left(p.sirina);
-        if (isteVrednostiSur(x.vrednost, red.value(x.ime), p.vrsta)) continue;
-        if (!dodele.isEmpty()) dodele += s(", ");
-        dodele += x.ime + s(" = :") + x.ime;
-        v.push_back(std::move(x));
+    v.reserve(qsizetype(k.polja.size()) + 1);
+    quint64 izmenjeno = 0;  // a bit for each field written
+    for (size_t j = 0; j < k.polja.size(); ++j) {
+        const auto& p = kStavkaUlaznogRacuna[k.polja[j]];
+        QVariant x = dokument::vezivanje(z, p);
+        if (p.vrsta == zapis::Vrsta::Tekst && p.sirina > 0 && !x.isNull())
+            x = x.toString().left(p.sirina);
+        const int m = mesta[k.polja[j]];
+        if (m >= 0 && isteVrednostiSur(x, red.value(m), p.vrsta)) continue;
+        izmenjeno |= quint64(1) << j;
+        v.push_back({k.imena[j], std::move(x)});
     }
     if (v.isEmpty()) return;
-    v.push_back({s("Sur_Id_Kljuc"), surId});
-    Sql::izvrsi(bazaSur(), s("UPDATE Su_Rac SET ") + dodele + s(" WHERE Sur_Id = :Sur_Id_Kljuc"),
-                v);
+    thread_local QHash<quint64, QString> naredbe;
+    auto it = naredbe.find(izmenjeno);
+    if (it == naredbe.end()) {
+        QString dodele;
+        for (size_t j = 0; j < k.polja.size(); ++j) {
+            if (!(izmenjeno >> j & 1)) continue;
+            if (!dodele.isEmpty()) dodele += s(", ");
+            dodele += k.imena[j] + s(" = :") + k.imena[j];
+        }
+        it = naredbe.insert(izmenjeno,
+                            s("UPDATE Su_Rac SET ") + dodele + s(" WHERE Sur_Id = :Sur_Id_Kljuc"));
+    }
+    static const QString kljuc = s("Sur_Id_Kljuc");
+    v.push_back({kljuc, surId});
+    Sql::izvrsi(db, it.value(), v);
 }
 
 }  // namespace
@@ -266,9 +322,11 @@ int clsSur::Izmeni(int surId, bool sumirati) {
 
 int clsSur::IzmeniIzListe(const RecordSet& red) {
     try {
-        return upisi(lngSurId, red.value(s("Rob_Id")).toInt(), red.value(s("Por_Id")).toInt(),
-                     DajLogickoPolja(red.value(s("Sur_Odbija_PDV"))),
-                     red.value(s("Zur_Id")).toInt(), false, &red);
+        // The stored article, tax rate, VAT flag and invoice, by places found once per set.
+        thread_local MestaPolja staro({s("Rob_Id"), s("Por_Id"), s("Sur_Odbija_PDV"), s("Zur_Id")});
+        const std::vector<int>& m = staro.u(red);
+        return upisi(lngSurId, red.value(m[0]).toInt(), red.value(m[1]).toInt(),
+                     DajLogickoPolja(red.value(m[2])), red.value(m[3]).toInt(), false, &red);
     } catch (const std::exception&) {
         return -1;
     }
@@ -308,7 +366,7 @@ int clsSur::upisi(int surId, int stariRob, int stariPor, bool staroOdbija, int z
     z.dblNetoCen = neto;
     z.dblVrednost = vrednost;
     if (red)
-        upisiRazlike(z, surId, *red);
+        upisiRazlike(bazaSur(), z, surId, *red);
     else
         pozoviSur(s("s_Su_Rac_Izmeni"), dokument::parametriIzmene(z, kStavkaUlaznogRacuna,
                                                                   parametri::ceo("@SurId", surId)));

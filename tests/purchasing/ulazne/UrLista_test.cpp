@@ -269,6 +269,140 @@ TEST_F(UrListaDb, ZavisniTroskoviCeliIliNista) {
     EXPECT_EQ(poslednja(), tUrLista("Ra~un je proknji`en!"));
 }
 
+// An item saved from the list read in its transaction writes only the columns whose stored
+// value differs and ends as the change procedure leaves its twin; a failed write leaves the
+// record and the row as they were. 3.333 x 99.99, Null and zero told apart as the procedure
+// stores them.
+TEST_F(UrListaDb, IzmenaIzListePiseSamoRazlike) {
+    struct Slucaj {
+        const char* opis;
+        std::function<void(UrListaDb&, int)> pre;  // on the stored item, before the list
+        std::function<void(clsSur&)> izmena;
+        bool uspeh;
+        QStringList kolone;  // written, in order (counted on SQLite)
+    };
+    const QStringList vrednosti{tUrLista("Sur_Neto_Cen"), tUrLista("Sur_Vrednost")};
+    const std::vector<Slucaj> slucajevi = {
+        {"bez izmene", {}, [](clsSur&) {}, true, {}},
+        {"rabat",
+         {},
+         [](clsSur& x) { x.dblRabat = 2.5; },
+         true,
+         QStringList{tUrLista("Sur_Rabat")} + vrednosti},
+        {"zavisni trosak",
+         {},
+         [](clsSur& x) { x.dblZavTr = 12.34; },
+         true,
+         QStringList{tUrLista("Sur_Zav_Tr")} + vrednosti},
+        {"vraceno pre upisa",
+         {},
+         [](clsSur& x) {
+             x.dblRabat = 7.5;
+             x.dblRabat = 0;
+         },
+         true,
+         {}},
+        {"vraceno posle upisa",
+         [](UrListaDb&, int s) {
+             clsSur x;
+             ASSERT_TRUE(x.PostaviSvojstva(s));
+             x.dblRabat = 2.5;
+             ASSERT_EQ(x.Izmeni(s, false), s);
+         },
+         [](clsSur& x) { x.dblRabat = 0; }, true, QStringList{tUrLista("Sur_Rabat")} + vrednosti},
+        // The procedure stores a number's Null as 0 and an id of 0 as Null.
+        {"Null i nula",
+         [](UrListaDb&, int s) {
+             Sql::izvrsi(modBaza::cnBaza(),
+                         tUrLista("UPDATE Su_Rac SET Sur_Rabat = NULL, Sur_Prod_Cen = NULL, "
+                                  "Por_Id = NULL WHERE Sur_Id = :s"),
+                         {{tUrLista("s"), s}});
+         },
+         [](clsSur&) {},
+         true,
+         {tUrLista("Sur_Rabat"), tUrLista("Sur_Prod_Cen")}},
+        {"nepostojeca roba", {}, [](clsSur& x) { x.lngRobId = 999999; }, false, {}},
+    };
+    const auto red = [&](int s) {
+        const RecordSet r = Sql::upit(db(), tUrLista("SELECT * FROM Su_Rac WHERE Sur_Id = :s"),
+                                      {{tUrLista("s"), s}});
+        QStringList v;
+        for (int i = 0; i < r.FieldCount(); ++i) {
+            const QString ime = r.definicija(i).ime;
+            if (ime.compare(tUrLista("Sur_Id"), Qt::CaseInsensitive) == 0 ||
+                ime.compare(tUrLista("Sur_Red_Br"), Qt::CaseInsensitive) == 0)
+                continue;
+            const QVariant x = r.value(i);
+            v << ime + tUrLista("=") +
+                     (x.isNull() ? tUrLista("Null") : QString::number(x.toDouble(), 'g', 17));
+        }
+        return v.join(tUrLista(" "));
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int z = racun();
+        const int s = stavka(z, a, 3.333, 99.99), blizanac = stavka(z, a, 3.333, 99.99);
+        if (c.pre)
+            for (int x : {s, blizanac}) c.pre(*this, x);
+        const QString pre = red(s);
+        // The twin through the change procedure.
+        {
+            clsSur x;
+            ASSERT_TRUE(x.PostaviSvojstva(blizanac));
+            c.izmena(x);
+            EXPECT_EQ(x.Izmeni(blizanac, false), c.uspeh ? blizanac : -1);
+        }
+        clsSur lista, x;
+        lista.NapuniListuZaIzmenu(z);
+        RecordSet& l = lista.rsLista;
+        ASSERT_TRUE(l.Find(tUrLista("Sur_Id = %1").arg(s)));
+        x.PostaviSvojstvaIzReda(l);
+        c.izmena(x);
+        const StavkaUlaznogRacuna zapamceno = x;
+        QStringList upisano;
+        sqlite3* h = jePostgres() ? nullptr : sqliteVeza(db());
+        if (h)
+            sqlite3_trace_v2(
+                h, SQLITE_TRACE_STMT,
+                [](unsigned, void* u, void*, void* sql) {
+                    const QString t = QString::fromUtf8(static_cast<const char*>(sql));
+                    if (t.startsWith(tUrLista("UPDATE Su_Rac SET ")))
+                        static_cast<QStringList*>(u)->append(t);
+                    return 0;
+                },
+                &upisano);
+        const int rezultat = x.IzmeniIzListe(l);
+        if (h) sqlite3_trace_v2(h, 0, nullptr, nullptr);
+        EXPECT_EQ(rezultat, c.uspeh ? s : -1);
+        EXPECT_EQ(red(s), red(blizanac));
+        if (!c.uspeh) {
+            EXPECT_EQ(red(s), pre);
+            EXPECT_EQ(x.dblZavTr, zapamceno.dblZavTr);
+            EXPECT_EQ(x.dblNetoCen, zapamceno.dblNetoCen);
+            EXPECT_EQ(x.dblVrednost, zapamceno.dblVrednost);
+            continue;
+        }
+        if (h) {
+            QStringList kolone;
+            for (const QString& u : upisano) {
+                const QString set = u.mid(18, u.indexOf(tUrLista(" WHERE ")) - 18);
+                for (const QString& d : set.split(tUrLista(", ")))
+                    kolone << d.section(QLatin1Char(' '), 0, 0);
+            }
+            EXPECT_EQ(kolone, c.kolone);
+            EXPECT_LE(upisano.size(), 1);
+        }
+        // The amounts are the record's, exact: the net price with its cost per unit.
+        const double neto = broj(tUrLista("SELECT Sur_Neto_Cen FROM Su_Rac WHERE Sur_Id = :s"),
+                                 {{tUrLista("s"), s}});
+        EXPECT_EQ(neto, x.dblNetoCen);
+        EXPECT_EQ(broj(tUrLista("SELECT Sur_Vrednost FROM Su_Rac WHERE Sur_Id = :s"),
+                       {{tUrLista("s"), s}}),
+                  x.dblVrednost);
+        EXPECT_EQ(neto, (100 - x.dblRabat) * 99.99 / 100 + x.dblZavTr / 3.333);
+    }
+}
+
 TEST_F(UrListaDb, Rabati) {
     const int z = racun();
     const int sa = stavka(z, a, 10, 100, 10), sb = stavka(z, b, 2, 100);
