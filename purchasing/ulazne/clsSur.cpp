@@ -125,7 +125,8 @@ const IzmeneSur& izmeneSur() {
 // The item saved as the change procedure saves it, for an item whose row `red` was read in the
 // running transaction: only the columns whose stored value differs from what the procedure
 // would store are written (texts cut to their width; a column the row lacks always), so that
-// the row ends the same; none differing, nothing is written. The statement of each set of changed columns is made once.
+// the row ends the same; none differing, nothing is written. The statement of each set of changed
+// columns is made once.
 void upisiRazlike(const QSqlDatabase& db, const StavkaUlaznogRacuna& z, int surId,
                   const RecordSet& red) {
     const IzmeneSur& k = izmeneSur();
