@@ -1,6 +1,7 @@
 #include "purchasing/ulazne/clsSur.h"
 
 #include "core/Parametri.h"
+#include "core/Razlike.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -64,102 +65,13 @@ double zavisniTrosak(double kolicina, double zavTr) {
     return kolicina < 0 ? -std::fabs(zavTr) : zavTr;
 }
 
-// A bound or stored number as QVariant::toDouble reads it, the usual types without conversion;
-// false when it is none.
-bool brojSur(const QVariant& v, double& x) {
-    switch (v.typeId()) {
-        case QMetaType::Double:
-            x = *static_cast<const double*>(v.constData());
-            return true;
-        case QMetaType::LongLong:
-            x = double(*static_cast<const qlonglong*>(v.constData()));
-            return true;
-        case QMetaType::Int:
-            x = *static_cast<const int*>(v.constData());
-            return true;
-        default: {
-            bool ok = false;
-            x = v.toDouble(&ok);
-            return ok;
-        }
-    }
-}
-
-// Whether a column's stored value is the one a save binds (Null as Null, ids, numbers and truth
-// values by number, texts exactly; a date never).
-bool isteVrednostiSur(const QVariant& upis, const QVariant& sacuvano, zapis::Vrsta vrsta) {
-    if (upis.isNull() || sacuvano.isNull()) return upis.isNull() && sacuvano.isNull();
-    switch (vrsta) {
-        case zapis::Vrsta::Tekst:
-            return upis.toString() == sacuvano.toString();
-        case zapis::Vrsta::Datum:
-            return false;
-        default: {
-            double x = 0, y = 0;
-            return brojSur(upis, x) && brojSur(sacuvano, y) && x == y;
-        }
-    }
-}
-
-// The fields the change procedure writes (their places in the column table) and their columns
-// as binding names, made once.
-struct IzmeneSur {
-    std::vector<size_t> polja;
-    std::vector<QString> imena;
-};
-const IzmeneSur& izmeneSur() {
-    static const IzmeneSur k = [] {
-        IzmeneSur i;
-        for (size_t j = 0; j < kStavkaUlaznogRacuna.size(); ++j) {
-            const auto& p = kStavkaUlaznogRacuna[j];
-            if (!p.parametar || !dokument::pise(p.mesto, false)) continue;
-            i.polja.push_back(j);
-            i.imena.push_back(QLatin1String(p.kolona));
-        }
-        if (i.polja.size() > 64) throw std::logic_error("Su_Rac: vise od 64 polja izmene");
-        return i;
-    }();
-    return k;
-}
-
 // The item saved as the change procedure saves it, for an item whose row `red` was read in the
 // running transaction: only the columns whose stored value differs from what the procedure
-// would store are written (texts cut to their width; a column the row lacks always), so that
-// the row ends the same; none differing, nothing is written. The statement of each set of changed
-// columns is made once.
+// would store are written (texts cut to their width); none differing, nothing is written.
 void upisiRazlike(const QSqlDatabase& db, const StavkaUlaznogRacuna& z, int surId,
                   const RecordSet& red) {
-    const IzmeneSur& k = izmeneSur();
-    const std::vector<int>& mesta = zapis::mestaKolona(red, kStavkaUlaznogRacuna);
-    Sql::Vezivanja v;
-    v.reserve(qsizetype(k.polja.size()) + 1);
-    quint64 izmenjeno = 0;  // a bit for each field written
-    for (size_t j = 0; j < k.polja.size(); ++j) {
-        const auto& p = kStavkaUlaznogRacuna[k.polja[j]];
-        QVariant x = dokument::vezivanje(z, p);
-        if (p.vrsta == zapis::Vrsta::Tekst && p.sirina > 0 && !x.isNull())
-            x = x.toString().left(p.sirina);
-        const int m = mesta[k.polja[j]];
-        if (m >= 0 && isteVrednostiSur(x, red.value(m), p.vrsta)) continue;
-        izmenjeno |= quint64(1) << j;
-        v.push_back({k.imena[j], std::move(x)});
-    }
-    if (v.isEmpty()) return;
-    thread_local QHash<quint64, QString> naredbe;
-    auto it = naredbe.find(izmenjeno);
-    if (it == naredbe.end()) {
-        QString dodele;
-        for (size_t j = 0; j < k.polja.size(); ++j) {
-            if (!(izmenjeno >> j & 1)) continue;
-            if (!dodele.isEmpty()) dodele += s(", ");
-            dodele += k.imena[j] + s(" = :") + k.imena[j];
-        }
-        it = naredbe.insert(izmenjeno,
-                            s("UPDATE Su_Rac SET ") + dodele + s(" WHERE Sur_Id = :Sur_Id_Kljuc"));
-    }
-    static const QString kljuc = s("Sur_Id_Kljuc");
-    v.push_back({kljuc, surId});
-    Sql::izvrsi(db, it.value(), v);
+    static const dokument::Razlike k(kStavkaUlaznogRacuna, false, s("Su_Rac"), s("Sur_Id"));
+    k.upisi(db, z, kStavkaUlaznogRacuna, &red, surId, true);
 }
 
 }  // namespace

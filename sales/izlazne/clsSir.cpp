@@ -2,6 +2,7 @@
 
 #include "core/Parametri.h"
 #include "core/PoziviClana.h"
+#include "core/Razlike.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -229,6 +230,7 @@ bool clsSir::ProcitajStavkeRacuna(int zirId, std::vector<int>* ids) {
             procitanRacun_ = zirId;
             procitanProknjizen_ = DajLogickoPolja(z.value(t("Zir_Proknjizeno")));
             procitanImaPorez_ = DajLogickoPolja(z.value(t("Zir_Ima_Porez")));
+            procitanaTransakcija_ = Transakcija::oznaka(db);
         }
         procitane_ = rs;
         return true;
@@ -243,6 +245,7 @@ void clsSir::ZaboraviProcitane() {
     procitaniRedovi_.clear();
     procitane_ = RecordSet();
     procitanRacun_ = 0;
+    procitanaTransakcija_ = 0;
 }
 
 bool clsSir::DodirniPrihodeRacuna(int zirId) {
@@ -449,6 +452,7 @@ std::vector<int> clsSir::UpisiOdlozene() {
 // end.
 int clsSir::Izmeni(int sirId) {
     try {
+        const RecordSet* red = nullptr;  // the stored line, read in this transaction
         const ZaIzmenu rac = [&] {
             // A line of the walk's read that keeps its article and rate needs no read.
             const auto it = procitaniRedovi_.constFind(sirId);
@@ -468,6 +472,9 @@ int clsSir::Izmeni(int sirId) {
             k.imaPorez = procitanImaPorez_;
             k.porStopa = rs.value(t("Por_Stopa"));
             k.trId = rs.value(t("Tr_Id"));
+            if (procitanaTransakcija_ != 0 &&
+                Transakcija::oznaka(modBaza::cnBaza()) == procitanaTransakcija_)
+                red = &procitane_;
             return k;
         }();
         procitaniRedovi_.remove(sirId);
@@ -492,14 +499,9 @@ int clsSir::Izmeni(int sirId) {
                                                [&] { return clsPorez::CelaStopa(rac.porStopa); })
                               : 0;
         izracunaj(*this, stopa);
-        Sql::Vezivanja v = kolone(*this, lngZirId);
-        QStringList dodele;
-        for (const Sql::Vez& k : v) dodele << k.ime + QStringLiteral(" = :") + k.ime;
-        v.push_back({QStringLiteral("SirId"), sirId});
-        if (Sql::izvrsi(modBaza::cnBaza(),
-                        QStringLiteral("UPDATE Si_Rac SET ") + dodele.join(u',') +
-                            QStringLiteral(" WHERE Sir_Id = :SirId"),
-                        v) != 1)
+        // Only the columns that differ from the stored line are written.
+        static const dokument::Razlike razlike(kSir, true, kTabela, QStringLiteral("Sir_Id"));
+        if (razlike.upisi(modBaza::cnBaza(), *this, kSir, red, sirId, false) == 0)
             throw Greska(kIzvorSir, QStringLiteral("Nema stavke %1.").arg(sirId));
         pomeriSerijskiBroj(sirId, dblKolicina);
         if (paket) {
@@ -576,6 +578,7 @@ void clsSir::PreracunajPorez(int zirId) {
 }
 
 int clsSir::IzmeniProsecnuCenu(int sirId) {
+    procitaniRedovi_.remove(sirId);  // the walk's read no longer holds the stored line
     try {
         const int n =
             Sql::izvrsi(modBaza::cnBaza(),

@@ -147,6 +147,7 @@ class clsSir {
     QHash<int, RecordSet::Bookmark> procitaniRedovi_;
     int procitanRacun_ = 0;  // the invoice whose flags were read with its lines
     bool procitanProknjizen_ = false, procitanImaPorez_ = false;
+    quint64 procitanaTransakcija_ = 0;  // the transaction the lines were read in
 };
 
 }  // namespace zorel

@@ -359,6 +359,166 @@ TEST_F(SirDb, SavesOfLinesReadAtOnceAsEachAlone) {
     EXPECT_EQ(kolona(w, "Sir_Kolicina").toDouble(), 1);
 }
 
+// A line saved in a walk read in its transaction writes only the columns whose stored value
+// differs and ends as its twin saved alone, the invoice's stored totals and revenue line with
+// it; a refused save leaves the line and the invoice as they were. 3.333 x 99.99, a value
+// changed and changed back, Null and zero told apart.
+TEST_F(SirDb, WalkSaveWritesOnlyWhatDiffers) {
+    const int p20 = stopa(20);
+    const int a = roba(tSir("A"));
+    struct Slucaj {
+        const char* opis;
+        std::function<void(SirDb&, int)> pre;  // on the stored line, before the walk
+        std::function<void(clsSir&)> izmena;
+        bool uspeh;
+        QStringList kolone;    // written, in order (counted on SQLite)
+        bool sacuvana = true;  // the line saved once after its add
+    };
+    const QStringList iznosi{tSir("Sir_Porez"), tSir("Sir_Vrednost")};
+    const std::vector<Slucaj> slucajevi = {
+        {"bez izmene", {}, [](clsSir&) {}, true, {}},
+        // The add stores an empty description as Null, as the change binds it.
+        {"posle dodavanja", {}, [](clsSir&) {}, true, {}, false},
+        {"storno",
+         {},
+         [](clsSir& x) { x.dblKolicina = -x.dblKolicina; },
+         true,
+         QStringList{tSir("Sir_Kolicina"), tSir("Sir_Porez"), tSir("Sir_Vrednost")}},
+        {"cena s centima",
+         {},
+         [](clsSir& x) { x.dblCena = 99.98; },
+         true,
+         QStringList{tSir("Sir_Cena"), tSir("Sir_Porez"), tSir("Sir_Vrednost")}},
+        {"vraceno pre upisa",
+         {},
+         [](clsSir& x) {
+             x.dblRabat = 7.5;
+             x.dblRabat = 0;
+         },
+         true,
+         {}},
+        {"vraceno posle upisa",
+         [](SirDb&, int s) {
+             clsSir x;
+             ASSERT_TRUE(x.PostaviSvojstva(s));
+             x.dblRabat = 2.5;
+             ASSERT_EQ(x.Izmeni(s), s);
+         },
+         [](clsSir& x) { x.dblRabat = 0; }, true, QStringList{tSir("Sir_Rabat")} + iznosi},
+        // A stored Null is written as the zero the line binds.
+        {"Null i nula",
+         [](SirDb&, int s) {
+             Sql::izvrsi(modBaza::cnBaza(),
+                         tSir("UPDATE Si_Rac SET Sir_Rabat = NULL, Sir_Pros_Cen = NULL WHERE "
+                              "Sir_Id = :s"),
+                         {{tSir("s"), s}});
+         },
+         [](clsSir&) {},
+         true,
+         {tSir("Sir_Rabat"), tSir("Sir_Pros_Cen")}},
+        {"opis", {}, [](clsSir& x) { x.strOpis = tSir("novi"); }, true, {tSir("Sir_Opis")}},
+        {"nepostojeci nalog", {}, [](clsSir& x) { x.lngZnlId = 999999; }, false, {}},
+    };
+    const auto red = [&](int s) {
+        const RecordSet r =
+            Sql::upit(db(), tSir("SELECT * FROM Si_Rac WHERE Sir_Id = :s"), {{tSir("s"), s}});
+        QStringList v;
+        for (int i = 0; i < r.FieldCount(); ++i) {
+            const QString ime = r.definicija(i).ime;
+            if (ime.compare(tSir("Sir_Id"), Qt::CaseInsensitive) == 0 ||
+                ime.compare(tSir("Zir_Id"), Qt::CaseInsensitive) == 0)
+                continue;
+            const QVariant x = r.value(i);
+            v << ime + tSir("=") +
+                     (x.isNull()                         ? tSir("Null")
+                      : x.typeId() == QMetaType::QString ? x.toString()
+                                                         : QString::number(x.toDouble(), 'g', 17));
+        }
+        return v.join(tSir(" "));
+    };
+    const auto racunSaIznosima = [&](int z) {
+        return QStringList{
+            QString::number(
+                broj(tSir("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{tSir("z"), z}}),
+                'g', 17),
+            QString::number(
+                broj(tSir("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z"), {{tSir("z"), z}}), 'g',
+                17),
+            QString::number(prihod(z, 13, p20), 'g', 17)}
+            .join(u'|');
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int z = racun(), zb = racun();
+        const int s = stavka(z, a, p20, 3.333, 99.99), blizanac = stavka(zb, a, p20, 3.333, 99.99);
+        ASSERT_GT(stavka(z, a, p20, 1, 0.01), 0);
+        ASSERT_GT(stavka(zb, a, p20, 1, 0.01), 0);
+        for (int x : {s, blizanac}) {
+            if (c.sacuvana) {
+                clsSir y;
+                ASSERT_TRUE(y.PostaviSvojstva(x));
+                ASSERT_EQ(y.Izmeni(x), x);
+            }
+            if (c.pre) c.pre(*this, x);
+        }
+        const QString pre = red(s), preRacun = racunSaIznosima(z);
+        // The twin saved alone.
+        {
+            clsSir x;
+            ASSERT_TRUE(x.PostaviSvojstva(blizanac));
+            c.izmena(x);
+            EXPECT_EQ(x.Izmeni(blizanac), c.uspeh ? blizanac : -1);
+        }
+        QStringList upisano;
+        sqlite3* h = jePostgres() ? nullptr : sqliteVeza(db());
+        int rezultat = 0;
+        {
+            clsSir x;
+            PaketStavki paket;
+            ASSERT_TRUE(x.ProcitajStavkeRacuna(z));
+            ASSERT_TRUE(x.PostaviSvojstva(s));
+            c.izmena(x);
+            if (h)
+                sqlite3_trace_v2(
+                    h, SQLITE_TRACE_STMT,
+                    [](unsigned, void* u, void*, void* sql) {
+                        const QString t = QString::fromUtf8(static_cast<const char*>(sql));
+                        if (t.startsWith(tSir("UPDATE Si_Rac SET ")))
+                            static_cast<QStringList*>(u)->append(t);
+                        return 0;
+                    },
+                    &upisano);
+            rezultat = x.Izmeni(s);
+            if (h) sqlite3_trace_v2(h, 0, nullptr, nullptr);
+            x.ZaboraviProcitane();
+            // A reference checked at the commit refuses it there.
+            if (rezultat == s) try {
+                    paket.Zavrsi();
+                } catch (const std::exception&) {
+                    rezultat = -1;
+                }
+        }
+        EXPECT_EQ(rezultat, c.uspeh ? s : -1);
+        if (!c.uspeh) {
+            EXPECT_EQ(red(s), pre);
+            EXPECT_EQ(racunSaIznosima(z), preRacun);
+            continue;
+        }
+        EXPECT_EQ(red(s), red(blizanac));
+        EXPECT_EQ(racunSaIznosima(z), racunSaIznosima(zb));
+        if (h) {
+            QStringList kolone;
+            for (const QString& u : upisano) {
+                const QString set = u.mid(18, u.indexOf(tSir(" WHERE ")) - 18);
+                for (const QString& d : set.split(tSir(", ")))
+                    kolone << d.section(QLatin1Char(' '), 0, 0);
+            }
+            EXPECT_EQ(kolone, c.kolone);
+            EXPECT_LE(upisano.size(), 1);
+        }
+    }
+}
+
 TEST_F(SirDb, OrdinalFollowsTheHighestOfTheInvoice) {
     const int zirId = racun();
     const int drugi = racun();
