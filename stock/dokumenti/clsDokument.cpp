@@ -124,7 +124,7 @@ int clsDokument::NadjiPoOznaci(const QString& strOznaka, bool blnServerZaPrenos)
 int clsDokument::VidiPoOznaci(const QString& strOznaka) {
     return prijavi(kIzvor, "NadjiPoOznaci", 0, [&] {
         // A failed read reaches prijavi, as NadjiPoOznaci's does.
-        const modOpsti::ListaParametara l{tekst("@Oznaka", 5, strOznaka), firma()};
+        const modOpsti::ListaParametara l{tekst("@Oznaka", 5, strOznaka)};
         PozivProcedure p(modBaza::cnBaza(), l);
         KatalogProcedura::pozovi(QStringLiteral("s_Dokument_Vidi_Po_Oznaci"), p);
         rsJedno = p.skup().IsOpen() ? std::move(p.skup()) : RecordSet::napravi({});

@@ -42,8 +42,9 @@ class clsDokument {
     bool Brisi(int lngDokId);
     // The Dok_Id of the type with that code; -1 when none; 0 after a reported error.
     int NadjiPoOznaci(const QString& strOznaka, bool blnServerZaPrenos = false);
-    // NadjiPoOznaci and Vidi in one read: the code's type into rsJedno and its Dok_Id; 0 when
-    // the code has none, or after a reported failure.
+    // NadjiPoOznaci and the type's own columns in one read: the code's type into rsJedno (without
+    // the firm's settings Vidi adds) and its Dok_Id; 0 when the code has none, or after a
+    // reported failure.
     int VidiPoOznaci(const QString& strOznaka);
     // The type's ISO mark; "" when none or after a reported error.
     QString NadjiISOOznaku(const QString& strOznaka, bool blnServerZaPrenos = false);

@@ -68,13 +68,14 @@ void registrujProcedure() {
                        QStringLiteral(" WHERE d.Dok_Id = :DokId"),
                    {ceoDokumentiProcedures(p, "KomId"), ceoDokumentiProcedures(p, "DokId")}));
     });
-    // The code's first type as s_Dokument_Vidi gives it, in one read.
+    // The code's type row (its columns only, without the firm's settings): a lookup of the
+    // unique code whose columns all keep their declared types, so each read reuses one typed
+    // description.
     regDokumentiProcedures("s_Dokument_Vidi_Po_Oznaci", [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(kTip + QStringLiteral(", d.Dok_Opis, d.Dok_Tabela") + kIzTipa +
-                       QStringLiteral(" WHERE d.Dok_Id = (SELECT MIN(Dok_Id) FROM Dokument "
-                                      "WHERE Dok_Oznaka = :Oznaka)"),
-                   {ceoDokumentiProcedures(p, "KomId"), tekstDokumentiProcedures(p, "Oznaka", 5)}));
+        static const QString sql = QStringLiteral(
+            "SELECT Dok_Id, Dok_Sifra, Dok_Naziv, Dok_Oznaka, Dok_ISO_Oznaka, Dok_Sys, Dok_Opis, "
+            "Dok_Tabela FROM Dokument WHERE Dok_Oznaka = :Oznaka ORDER BY Dok_Id LIMIT 1");
+        p.vratiSkup(p.upit(sql, {tekstDokumentiProcedures(p, "Oznaka", 5)}));
     });
     regDokumentiProcedures("s_Dokument_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(

@@ -63,6 +63,54 @@ TEST_F(DokumentDb, SistemskiTipoviILookup) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// The type by its code in one read: the code compared exactly as NadjiPoOznaci compares it
+// (letter case and Serbian letters count), the row the type's own columns.
+TEST_F(DokumentDb, VidiPoOznaciTacnaOznaka) {
+    clsDokument d;
+    const QString sd = QString::fromUtf8("\u0160\u0110");  // capital S and D with their marks
+    const int novi =
+        d.Dodaj(QStringLiteral("42"), QStringLiteral("Srpska"), QString(), sd, QString());
+    ASSERT_GT(novi, 0);
+    const struct {
+        QString oznaka;
+        int dokId;  // 0: none
+        const char* naziv;
+    } slucajevi[] = {
+        {QStringLiteral("RN"), 9, "Radni nalog"},
+        {QStringLiteral("PS"), 1, "Pocetno stanje"},
+        {QStringLiteral("rn"), 0, ""},
+        {QStringLiteral("Rn"), 0, ""},
+        {QStringLiteral("RN "), 0, ""},
+        {sd, novi, "Srpska"},
+        {sd.toLower(), 0, ""},
+        {QStringLiteral("SD"), 0, ""},
+        {QStringLiteral("ZKLJ"), 0, ""},
+        {QString(), 0, ""},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.oznaka.toStdString());
+        EXPECT_EQ(d.VidiPoOznaci(c.oznaka), c.dokId);
+        EXPECT_EQ(d.NadjiPoOznaci(c.oznaka), c.dokId > 0 ? c.dokId : -1);
+        if (c.dokId == 0) {
+            EXPECT_EQ(d.rsJedno.RecordCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(d.rsJedno.RecordCount(), 1);
+        EXPECT_EQ(d.rsJedno.value(QStringLiteral("Dok_Oznaka")).toString(), c.oznaka);
+        EXPECT_EQ(d.rsJedno.value(QStringLiteral("Dok_Naziv")).toString(),
+                  QString::fromUtf8(c.naziv));
+    }
+    // The row is the one Vidi reads.
+    ASSERT_EQ(d.VidiPoOznaci(QStringLiteral("RN")), 9);
+    const RecordSet poOznaci = d.rsJedno;
+    ASSERT_TRUE(d.Vidi(9));
+    for (const char* polje : {"Dok_Id", "Dok_Sifra", "Dok_Naziv", "Dok_Oznaka", "Dok_ISO_Oznaka",
+                              "Dok_Sys", "Dok_Opis", "Dok_Tabela"})
+        EXPECT_EQ(poOznaci.value(QLatin1String(polje)), d.rsJedno.value(QLatin1String(polje)))
+            << polje;
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 // Add, change, the firm settings (per firm, flags as negations), delete; a system type stays.
 TEST_F(DokumentDb, ClanoviIPodesavanjaFirme) {
     clsDokument d;
