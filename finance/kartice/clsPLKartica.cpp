@@ -157,17 +157,26 @@ void clsPLKartica::NapuniListu(int plId, int flId, const QString& vrsta, const Q
             bezPartnera && u.motor() == Dijalekt::Motor::SQLite
                 ? IzvoriPlKartice::delovi(db, porodica, SufiksDinarske(vrsta, predracuni))
                 : QStringList();
+        // The row carried forward from before the period, followed by a union of the lines.
+        const auto donos = [&]() -> QString {
+            const auto datum = [&]() -> QString { return u.vezi(od, "DATETIME"); };
+            QString d = s("SELECT ");
+            if (!bezPartnera)
+                d += u.vezi(sesija().lngKomId, "INTEGER") + s(" AS Kom_Id, ") +
+                     u.vezi(pravno ? plId : flId, "INTEGER") +
+                     (pravno ? s(" AS Pl_Id, ") : s(" AS Fl_Id, "));
+            d += datum() + s(" AS Datum, ");
+            if (pravno)
+                d += datum() + s(" AS Datum_Knjizenja, ") + datum() + s(" AS Datum_Valute, ");
+            return d +
+                   s("'DONOS' AS Opis, 0 AS Red_Br, '' AS Br_Dok, '' AS Lager, SUM(Duguje) AS "
+                     "Duguje, SUM(Potrazuje) AS Potrazuje, 0 AS Id, '' AS Napomena FROM ") +
+                   pogled + partnera(u, plId, flId) + s(" AND Datum < ") + u.vezi(od) +
+                   uslovStatusa(u, uslov, imaPisma) + s(" UNION ALL ");
+        };
         QString sql;
         if (!delovi.isEmpty()) {
-            if (od.isValid())
-                sql = s("SELECT ") + u.vezi(od) + s(" AS Datum, ") +
-                      (pravno ? u.vezi(od) + s(" AS Datum_Knjizenja, ") + u.vezi(od) +
-                                    s(" AS Datum_Valute, ")
-                              : QString()) +
-                      s("'DONOS' AS Opis, 0 AS Red_Br, '' AS Br_Dok, '' AS Lager, SUM(Duguje) AS "
-                        "Duguje, SUM(Potrazuje) AS Potrazuje, 0 AS Id, '' AS Napomena FROM ") +
-                      pogled + partnera(u, plId, flId) + s(" AND Datum < ") + u.vezi(od) +
-                      uslovStatusa(u, uslov, imaPisma) + s(" UNION ALL ");
+            if (od.isValid()) sql = donos();
             // Each source's lines limited on its own, the values bound anew.
             QStringList r;
             for (const QString& d : delovi) {
@@ -182,21 +191,8 @@ void clsPLKartica::NapuniListu(int plId, int flId, const QString& vrsta, const Q
             return;
         }
         if (od.isValid()) {
-            const auto datum = [&]() -> QString { return u.vezi(od, "DATETIME"); };
-            sql = s("SELECT ");
-            if (!bezPartnera)
-                sql += u.vezi(sesija().lngKomId, "INTEGER") + s(" AS Kom_Id, ") +
-                       u.vezi(pravno ? plId : flId, "INTEGER") +
-                       (pravno ? s(" AS Pl_Id, ") : s(" AS Fl_Id, "));
-            sql += datum() + s(" AS Datum, ");
-            if (pravno)
-                sql += datum() + s(" AS Datum_Knjizenja, ") + datum() + s(" AS Datum_Valute, ");
-            sql += s("'DONOS' AS Opis, 0 AS Red_Br, '' AS Br_Dok, '' AS Lager, SUM(Duguje) AS "
-                     "Duguje, SUM(Potrazuje) AS Potrazuje, 0 AS Id, '' AS Napomena FROM ") +
-                   pogled + partnera(u, plId, flId) + s(" AND Datum < ") + u.vezi(od) +
-                   uslovStatusa(u, uslov, imaPisma) + s(" UNION ALL SELECT ") + kolone +
-                   s(" FROM ") + pogled + partnera(u, plId, flId) + s(" AND Datum >= ") +
-                   u.vezi(od);
+            sql = donos() + s("SELECT ") + kolone + s(" FROM ") + pogled + partnera(u, plId, flId) +
+                  s(" AND Datum >= ") + u.vezi(od);
         } else {
             sql = s("SELECT ") + kolone + s(" FROM ") + pogled + partnera(u, plId, flId);
         }
