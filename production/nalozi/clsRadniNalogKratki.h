@@ -69,6 +69,10 @@ class clsRadniNalogKratki {
     double NapraviStavkeNalogaZaKafic(int lngZnlId, int lngRobId, double dblKolicina);
 
   private:
+    // Izmeni's write; with `proknjizen` the header is also flagged posted to stock.
+    bool izmeni(int lngZnlId, int lngZlgId, int lngRobId, int lngRedBr, const QString& strBrDok,
+                const QDateTime& dtDatum, double dblKolicina, double dblCena, double dblProdCena,
+                const QString& strNapomena, bool proknjizen);
     double napravi(const char* clan, const char* procedura, const DBAccess::Lista& l,
                    bool imaSastavnicu);
     bool proknjizen(int znlId);

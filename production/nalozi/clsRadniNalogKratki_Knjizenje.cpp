@@ -175,13 +175,16 @@ bool clsRadniNalogKratki::Proknjizi(int& lngZnlId) {
     // In a write transaction already open on SQLite nothing else writes until it ends: the
     // header read here is the one the frame would read again.
     const QSqlDatabase db = modBaza::cnBaza();
-    const bool procitanUTransakciji =
-        Transakcija::uToku(db) && Dijalekt::motor(db) == Dijalekt::Motor::SQLite;
+    const bool naSqlite = Dijalekt::motor(db) == Dijalekt::Motor::SQLite;
+    const bool procitanUTransakciji = Transakcija::uToku(db) && naSqlite;
     const Zaglavlje z = procitaj(znlId);
     if (!z.postoji || z.proknjizeno || z.kolicina == 0) return false;
     Knjizenje::Dokument d{kKodRN(), znlId, z.redBr, z.datum, false};
     // The retail invoice that made the order has been checked by its own posting.
     d.bezProvere = z.zimId > 0;
+    // SQLite: the header's write below sets the posted flag too (PostgreSQL sends the frame's
+    // flag with the commit).
+    d.zastavicaUStavkama = naSqlite;
     return Knjizenje::ProknjiziUOkviru(d, [&] {
         std::vector<Stavka> linije = stavkeZaKnjizenjeRadnogNaloga(znlId);
         if (linije.empty()) return false;
@@ -210,17 +213,21 @@ bool clsRadniNalogKratki::Proknjizi(int& lngZnlId) {
         }
         upisiStavke(upisane);
         Zaglavlje h = procitanUTransakciji ? z : zaglavljeRadniNalogKratkiKnjizenje(znlId);
+        // Read in this write transaction, the header stays there until it ends.
+        if (naSqlite && !h.postoji) return false;
         const double prodPozicije = prodajnaCena(h.zlgId, h.robId);
         // A cost price on the header stays only while the product's position has no selling
         // price; that selling price, when there is one, becomes the order's.
         if (h.cena == 0 || prodPozicije > 0) {
-            if (!Izmeni(znlId, h.zlgId, h.robId, h.redBr, h.brDok, h.datum, h.kolicina,
+            if (!izmeni(znlId, h.zlgId, h.robId, h.redBr, h.brDok, h.datum, h.kolicina,
                         materijal / h.kolicina, prodPozicije > 0 ? prodPozicije : h.prodCena,
-                        h.napomena))
+                        h.napomena, d.zastavicaUStavkama))
                 return false;
             // The header as written, read back as a stored number is read.
             h.prodCena = DajBrojPolja(prodPozicije > 0 ? prodPozicije : h.prodCena);
             h.cena = DajBrojPolja(materijal / h.kolicina);
+        } else if (d.zastavicaUStavkama && !Knjizenje::PostaviProknjizeno(kKodRN(), znlId, true)) {
+            return false;
         }
         clsSLG ulaz;
         return ulaz.ProknjiziUlaz(h.zlgId, 0, h.robId, h.kolicina, h.cena, h.prodCena, 0, true,

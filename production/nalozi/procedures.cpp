@@ -160,14 +160,19 @@ void registrujProcedure() {
                           ":Kolicina, :Cena, :ProdCena, :Napomena, 0, 0, 0) RETURNING Znl_Id"),
                         v));
     });
+    // With @Proknjizeno (a posting's own write) the posted-to-stock flag is set in the same
+    // statement.
     reg("s_Zag_Nal_Kratki_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = zaglavljeNaloziProcedures(p);
         v.push_back(ceo(p, "ZnlId"));
-        p.izvrsi(s("UPDATE Zag_Nal SET Zlg_Id = :ZlgId, Rob_Id = :RobId, Znl_Red_Br = :RedBr, "
-                   "Znl_Br_Dok = :BrDok, Znl_Datum = :Datum, Znl_Kolicina = :Kolicina, "
-                   "Znl_Cena = :Cena, Znl_Prod_Cena = :ProdCena, Znl_Napomena = :Napomena "
-                   "WHERE Znl_Id = :ZnlId"),
-                 v);
+        static const QString kolone =
+            s("UPDATE Zag_Nal SET Zlg_Id = :ZlgId, Rob_Id = :RobId, Znl_Red_Br = :RedBr, "
+              "Znl_Br_Dok = :BrDok, Znl_Datum = :Datum, Znl_Kolicina = :Kolicina, "
+              "Znl_Cena = :Cena, Znl_Prod_Cena = :ProdCena, Znl_Napomena = :Napomena");
+        static const QString izmeni = kolone + s(" WHERE Znl_Id = :ZnlId");
+        static const QString proknjizi =
+            kolone + s(", Znl_Proknjizeno_Rob = -1 WHERE Znl_Id = :ZnlId");
+        p.izvrsi(p.p(s("@Proknjizeno")).toBool() ? proknjizi : izmeni, v);
     });
     reg("s_Zag_Nal_Kratki_Brisi", brisiNalog);
     reg("s_Zag_Nal_Kratki_Povezi", [](PozivProcedure& p) {

@@ -6,6 +6,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Cevovod.h"
 #include "data/Dijalekt.h"
+#include "data/GeneracijaKataloga.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -35,7 +36,8 @@ qint64 kljuc(int komId, int godina) {
     return (qint64(0x5A4E) << 48) | (qint64(quint32(komId)) << 16) | qint64(quint16(godina));
 }
 
-// The header's checked table, key and flag column; false when the code has none.
+// The header's checked table, key and flag column; false when the code has none. The names
+// checked last are kept while the schema the catalogue knows and the registered names stay.
 bool zastavica(const QSqlDatabase& db, const QString& kod, QString& tabela, QString& kljucK,
                QString& kolona) {
     const Klasa* k = nadji(kod);
@@ -43,9 +45,24 @@ bool zastavica(const QSqlDatabase& db, const QString& kod, QString& tabela, QStr
         k->zaglavlje.proknjizenoRob.isEmpty())
         return false;
     const Zaglavlje& z = k->zaglavlje;
-    tabela = Dijalekt::navedi(Sql::proveriTabelu(db, z.tabela));
-    kljucK = Dijalekt::navedi(Sql::proveriKolonu(db, z.tabela, z.kljuc));
-    kolona = Dijalekt::navedi(Sql::proveriKolonu(db, z.tabela, z.proknjizenoRob));
+    struct Provereno {
+        quint64 generacija = 0;
+        QString veza, tabela, kljuc, kolona;
+        QString navedenaTabela, navedenKljuc, navedenaKolona;
+    };
+    thread_local Provereno p;
+    const quint64 g = Sql::generacijaKataloga();
+    if (p.generacija != g || p.veza != db.connectionName() || p.tabela != z.tabela ||
+        p.kljuc != z.kljuc || p.kolona != z.proknjizenoRob) {
+        Provereno n{g, db.connectionName(), z.tabela, z.kljuc, z.proknjizenoRob};
+        n.navedenaTabela = Dijalekt::navedi(Sql::proveriTabelu(db, z.tabela));
+        n.navedenKljuc = Dijalekt::navedi(Sql::proveriKolonu(db, z.tabela, z.kljuc));
+        n.navedenaKolona = Dijalekt::navedi(Sql::proveriKolonu(db, z.tabela, z.proknjizenoRob));
+        p = std::move(n);
+    }
+    tabela = p.navedenaTabela;
+    kljucK = p.navedenKljuc;
+    kolona = p.navedenaKolona;
     return true;
 }
 

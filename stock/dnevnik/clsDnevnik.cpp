@@ -86,23 +86,26 @@ bool clsDnevnik::PostaviInicijalneVrednosti() {
         // number) index: with statistics taken while the journal was small (within one long
         // transaction they never catch up) PostgreSQL's MAX reads every row of the year.
         const QSqlDatabase db = modBaza::cnBaza();
-        const QVariant maks =
+        postaviNovi(
             Sql::skalar(db,
                         QStringLiteral("SELECT Dnev_Red_Br FROM Dnevnik WHERE Kom_Id = :k AND ") +
                             Dijalekt::godina(Dijalekt::motor(db), QStringLiteral("Dnev_Datum")) +
                             QStringLiteral(" = :g ORDER BY Dnev_Red_Br DESC LIMIT 1"),
                         {{QStringLiteral("k"), sesija().lngKomId},
-                         {QStringLiteral("g"), godinaDatuma(datDatum)}});
-        lngRedBr = int(modStandardneFunkcije::DajBrojPolja(maks)) + 1;
-        blnKnj = true;
-        lngKorKnjId = sesija().lngKorId;
-        const QDateTime sada = Sat::sada();
-        dtDatumSys = sada.date();
-        tmVremeSys = sada.time();
+                         {QStringLiteral("g"), godinaDatuma(datDatum)}}));
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+void clsDnevnik::postaviNovi(const QVariant& poslednji) {
+    lngRedBr = int(modStandardneFunkcije::DajBrojPolja(poslednji)) + 1;
+    blnKnj = true;
+    lngKorKnjId = sesija().lngKorId;
+    const QDateTime sada = Sat::sada();
+    dtDatumSys = sada.date();
+    tmVremeSys = sada.time();
 }
 
 bool clsDnevnik::ucitaj(int id) { return postavi(skup("s_Dnevnik_Vidi", {ceo("@DnevId", id)})); }
@@ -498,31 +501,43 @@ bool clsDnevnik::ProknjiziUDnevnik(const QString& oznaka, int dokumentId, int re
             return false;
         }
     }
-    clsDokument d;
-    const int dokId = d.VidiPoOznaci(oznaka);
-    // A code without a type writes nothing.
-    if (dokId < 1) return false;
-    const QString dokOznaka = DajTekstPolja(d.rsJedno.value(QStringLiteral("Dok_Oznaka")));
-    const QString dokNaziv = DajTekstPolja(d.rsJedno.value(QStringLiteral("Dok_Naziv")));
     try {
         zakljucaj(godinaDatuma(dtDatum));
     } catch (const std::exception&) {
         return false;
     }
-    const int id = NadjiDnevID(dokId, dokumentId);
-    if (id < 0) return false;
-    if (id == 0) {
+    // The type, the document's rows and the year's last number, read at once under the lock.
+    RecordSet rs;
+    const bool procitano =
+        modOpsti::Prijavljeno(QStringLiteral("BUS.Dokument"), "NadjiPoOznaci", false, [&] {
+            rs = skup("s_Dnevnik_Za_Red_Dokumenta",
+                      {tekst("@Oznaka", 5, oznaka), ceo("@Ident", dokumentId), firma(),
+                       ceo("@Godina", godinaDatuma(dtDatum))});
+            return true;
+        });
+    // A code without a type writes nothing.
+    if (!procitano || rs.RecordCount() == 0) return false;
+    const int dokId = int(DajBrojPolja(rs.value(QStringLiteral("Dok_Id"))));
+    if (dokId < 1) return false;
+    const int redova = rs.value(QStringLiteral("Redova")).toInt();
+    if (redova > 1) {
+        modOpsti::PrikaziGresku(QStringLiteral("Duplirano knji`enje"), kDnevnikDnevnikDnevnik);
+        return false;
+    }
+    if (redova == 0) {
         datDatum = dtDatum;
-        if (!PostaviInicijalneVrednosti()) return false;
+        postaviNovi(rs.value(QStringLiteral("Poslednji")));
         if (dnevRedBr > 0) lngRedBr = dnevRedBr;
-        strDok = dokOznaka;
+        strDok = DajTekstPolja(rs.value(QStringLiteral("Dok_Oznaka")));
         lngDokId = dokId;
         lngIdent = dokumentId;
-        strOpis = dokNaziv + QStringLiteral(" br. ") + QString::number(redBrDokumenta);
+        strOpis = DajTekstPolja(rs.value(QStringLiteral("Dok_Naziv"))) + QStringLiteral(" br. ") +
+                  QString::number(redBrDokumenta);
         blnKnjFin = false;
         // A row that could not be added fails the posting, which then rolls back.
         return Dodaj() > 0;
     }
+    const int id = rs.value(QStringLiteral("Dnev_Id")).toInt();
     if (!PostaviSvojstva(id)) return false;
     blnKnj = true;
     return Izmeni(id) > 0;

@@ -97,6 +97,9 @@ class clsDnevnik {
 
   private:
     bool proveriSvojstva();
+    // A new row's number after the year's last one (Null: none), posted, by the signed-in user,
+    // today and now.
+    void postaviNovi(const QVariant& poslednji);
     // The members' work without their error rules: failures reach the caller as Greska, so a
     // check inside a posting refuses on any failed read.
     bool ucitaj(int lngDnevID);

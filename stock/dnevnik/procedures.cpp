@@ -251,6 +251,24 @@ void registrujProvereDnevnika() {
                        "AND Kom_Id = :KomId ORDER BY Dnev_Id"),
                    {ceo(p, "DokId"), ceo(p, "Ident"), ceo(p, "KomId")}));
     });
+    // What writing a document's row needs, in one read: its code's first type (compared
+    // exactly, as s_Dokument_Vidi_Po_Oznaci compares it), the document's rows of that type in
+    // the firm (how many, the first) and the year's highest number of the firm (Null when the
+    // year has none). No row when the code has no type.
+    reg("s_Dnevnik_Za_Red_Dokumenta", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            QStringLiteral(
+                "SELECT d.Dok_Id, d.Dok_Oznaka, d.Dok_Naziv, (SELECT COUNT(*) FROM Dnevnik WHERE "
+                "Dok_Id = d.Dok_Id AND Dnev_Ident = :Ident AND Kom_Id = :KomId) AS Redova, "
+                "(SELECT MIN(Dnev_Id) FROM Dnevnik WHERE Dok_Id = d.Dok_Id AND Dnev_Ident = "
+                ":Ident AND Kom_Id = :KomId) AS Dnev_Id, (SELECT Dnev_Red_Br FROM Dnevnik WHERE "
+                "Kom_Id = :KomId AND ") +
+                godina(p, QStringLiteral("Dnev_Datum")) +
+                QStringLiteral(
+                    " = :Godina ORDER BY Dnev_Red_Br DESC LIMIT 1) AS Poslednji FROM Dokument d "
+                    "WHERE d.Dok_Oznaka = :Oznaka ORDER BY d.Dok_Id LIMIT 1"),
+            {ceo(p, "Ident"), ceo(p, "KomId"), ceo(p, "Godina"), tekst(p, "Oznaka", 5)}));
+    });
     // The year as a range of days and the flag first: the index on (Kom_Id, Dnev_Knj,
     // Dnev_Datum) reads only the year's unposted rows, not the firm's whole journal.
     reg("s_Dnevnik_Broj_Neproknjizenih", [](PozivProcedure& p) {

@@ -58,18 +58,21 @@ const QString kZaKnjizenje =
 
 // A document's read: its articles `robe` (a condition on a Rob_Id column, "IN (...)", with %1
 // where a second binding of its names takes a suffix) with the positions of those articles
-// only, so that the location's other positions are not read. On PostgreSQL it also reserves
-// the id of each article's position to be added (Novi_Slg_Id), so that its postings can write
-// their positions together at the end; the sequence is looked up once per read.
+// only. On PostgreSQL the positions' join repeats the condition, so that the location's other
+// positions are not read, and the read reserves the id of each article's position to be added
+// (Novi_Slg_Id), so that its postings can write their positions together at the end; the
+// sequence is looked up once per read. SQLite joins each listed article's positions by its key
+// and takes the condition once (its list built once per run).
 QString zaKnjizenjeDokumenta(bool pg, const QString& robe) {
     QString t = kZaKnjizenjeIzbor;
-    t.replace(s(" AND Stv_Lag.Zlg_Id = :ZlgId2 "),
-              s(" AND Stv_Lag.Zlg_Id = :ZlgId2 AND Stv_Lag.Rob_Id ") + robe.arg(2) + s(" "));
-    if (pg)
+    if (pg) {
+        t.replace(s(" AND Stv_Lag.Zlg_Id = :ZlgId2 "),
+                  s(" AND Stv_Lag.Zlg_Id = :ZlgId2 AND Stv_Lag.Rob_Id ") + robe.arg(2) + s(" "));
         t.replace(s(" FROM Roba "),
                   s(", CASE WHEN Stv_Lag.Slg_Id IS NULL THEN "
                     "nextval((SELECT CAST(pg_get_serial_sequence('stv_lag', 'slg_id') AS "
                     "regclass))) END AS Novi_Slg_Id FROM Roba "));
+    }
     return t + s("WHERE Roba.Rob_Id ") + robe.arg(QString()) +
            s(" ORDER BY Roba.Rob_Id, Stv_Lag.Slg_Id");
 }
@@ -187,10 +190,12 @@ void registrujProcedure() {
         const QString r = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, s("Rob_Id")));
         const int zlg = p.pInt(s("ZlgId"));
         const int id = p.pInt(s("Id"));
-        p.vratiSkup(p.upit(zaKnjizenjeDokumenta(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL,
-                                                s("IN (SELECT ") + r + s(" FROM ") + t +
-                                                    s(" WHERE ") + k + s(" = :Id%1)")),
-                           {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Id"), id}, {s("Id2"), id}}));
+        const bool pg = Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL;
+        Sql::Vezivanja v{{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Id"), id}};
+        if (pg) v.push_back({s("Id2"), id});
+        p.vratiSkup(p.upit(zaKnjizenjeDokumenta(pg, s("IN (SELECT ") + r + s(" FROM ") + t +
+                                                        s(" WHERE ") + k + s(" = :Id%1)")),
+                           v));
     });
     // The same for a list of articles: @Robe their Rob_Ids, separated by commas.
     regPozicijeProcedures("s_Stv_Lag_Za_Knjizenje_Robe", [](PozivProcedure& p) {
@@ -206,9 +211,9 @@ void registrujProcedure() {
                                  Dijalekt::uListiBrojeva(Dijalekt::Motor::SQLite, s("Robe%1"))),
             zaKnjizenjeDokumenta(
                 true, Dijalekt::uListiBrojeva(Dijalekt::Motor::PostgreSQL, s("Robe%1")))};
-        p.vratiSkup(
-            p.upit(tekst[pg ? 1 : 0],
-                   {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Robe"), niz}, {s("Robe2"), niz}}));
+        Sql::Vezivanja v{{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Robe"), niz}};
+        if (pg) v.push_back({s("Robe2"), niz});
+        p.vratiSkup(p.upit(tekst[pg ? 1 : 0], v));
     });
     // The positions a document's postings held back. Each parameter is a list, one entry per
     // position: @Ids, @ZlgId, @RobId, @Novi (1: added with its reserved id, the planning

@@ -11,6 +11,7 @@
 #include "production/sastavnice/clsSastavnica.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/NaredbeSqlite.h"
 
 #include <functional>
 #include <optional>
@@ -216,6 +217,39 @@ TEST_F(RadniNalogKratkiDb, CentiIRazlomljeneKolicine) {
         EXPECT_EQ(test::otisakTabela(db(), {tRadniNalogKratki("Stv_Lag")}), pre);
         ASSERT_TRUE(rn.Brisi(z));
     }
+}
+
+// On SQLite an order posted inside a caller's transaction runs a statement per line for its
+// issue and one for its line's prices, and eight of its own: the header and its check, the
+// lines, their positions, the header's prices with its posted flag, the product's position, the
+// journal's read and row. 3.333 at 99.99 and 7.5 at 12.40 for 2.5 products cost 170.506668.
+TEST_F(RadniNalogKratkiDb, KnjizenjeUTransakcijiNaredbe) {
+    if (jePostgres()) GTEST_SKIP() << "naredbe broji SQLite";
+    const int m1 = roba(tRadniNalogKratki("M1")), m2 = roba(tRadniNalogKratki("M2"));
+    pozicija(m1, 10, 99.99, 119.50, magacin);
+    pozicija(m2, 20, 12.40, 0, magacin);
+    // The first posting of a connection also learns what its statements return.
+    const int prvi = nalog(2.5);
+    stavka(prvi, m1, 1);
+    ASSERT_TRUE(proknjizi(prvi));
+    Sql::izvrsi(db(), tRadniNalogKratki("DELETE FROM Stv_Lag WHERE Rob_Id = :r"),
+                {{tRadniNalogKratki("r"), proizvod}});
+    const int z = nalog(2.5);
+    stavka(z, m1, 3.333);
+    stavka(z, m2, 7.5);
+    int naredbi = 0;
+    ASSERT_TRUE(uTransakciji([&] {
+        bool r = false;
+        naredbi = test::naredbiSqlite(db(), [&] { r = proknjizi(z); });
+        return r;
+    }));
+    EXPECT_EQ(naredbi, 8 + 2 * 2);
+    EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), 170.506668, 1e-9);
+    EXPECT_NEAR(zn(z, "Znl_Prod_Cena").toDouble(), 50, 1e-9);
+    EXPECT_NE(zn(z, "Znl_Proknjizeno_Rob").toInt(), 0);
+    ASSERT_TRUE(slgProizvoda());
+    EXPECT_NEAR(polje(*slgProizvoda(), "Slg_Nab_Vred_Ul"), 426.26667, 1e-9);
+    EXPECT_EQ(clsDnevnik().DajRedniBrojKnjizenja(tRadniNalogKratki("RN"), z), 2);
 }
 
 // A service moves no stock and costs nothing; a negative line returns material and lowers the

@@ -8,7 +8,10 @@
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/NaredbeSqlite.h"
 #include "tests/support/TestRukovalac.h"
+
+#include <functional>
 
 using namespace zorel;
 
@@ -430,6 +433,45 @@ TEST_F(clsDnevnikDb, ProknjiziUDnevnik) {
     EXPECT_FALSE(d.ProknjiziUDnevnik(QStringLiteral("ZKLJ"), 1, 1, dan(2026), 0));
     EXPECT_FALSE(d.RasknjiziIzDnevnika(QStringLiteral("IR"), 777));
     EXPECT_EQ(redovi().RecordCount(), pre);
+}
+
+// On SQLite a document's row is written with one read of its type, its rows and the year's last
+// number: a new row in two statements, a row posted again in three (its row read and changed).
+TEST_F(clsDnevnikDb, RedDokumentaNaredbe) {
+    if (jePostgres()) GTEST_SKIP() << "naredbe broji SQLite";
+    dodaj({"UR", 1, 7, 2026, true});
+    dodaj({"IR", 2, 9, 2025, true});
+    const auto naredbi = [&](const std::function<bool()>& f) {
+        bool ok = false;
+        const int n = test::naredbiSqlite(db(), [&] { ok = f(); });
+        EXPECT_TRUE(ok);
+        return n;
+    };
+    clsDnevnik d;
+    Transakcija t;
+    // The first row of a connection also learns what its insert returns.
+    ASSERT_TRUE(d.ProknjiziUDnevnik(QStringLiteral("UR"), 2, 1, dan(2026, 2, 1), 0));
+    EXPECT_EQ(naredbi([&] {
+                  return d.ProknjiziUDnevnik(QStringLiteral("IR"), 12, 3, dan(2026, 3, 1), 0);
+              }),
+              2);
+    EXPECT_EQ(d.DajRedniBrojKnjizenja(QStringLiteral("IR"), 12), 9);
+    ASSERT_TRUE(d.RasknjiziIzDnevnika(QStringLiteral("IR"), 12));
+    EXPECT_EQ(naredbi([&] {
+                  return d.ProknjiziUDnevnik(QStringLiteral("IR"), 12, 3, dan(2026, 4, 1), 0);
+              }),
+              3);
+    t.Potvrdi();
+    RecordSet rs = redovi();
+    rs.MoveLast();
+    EXPECT_EQ(rs.value(QStringLiteral("Dnev_Red_Br")).toInt(), 9);
+    EXPECT_NE(rs.value(QStringLiteral("Dnev_Knj")).toInt(), 0);
+    EXPECT_EQ(rs.value(QStringLiteral("Dnev_Opis")).toString(),
+              QStringLiteral(" br. 3").prepend(
+                  Sql::skalar(db(), QStringLiteral("SELECT Dok_Naziv FROM Dokument WHERE "
+                                                   "Dok_Oznaka = 'IR'"))
+                      .toString()));
+    EXPECT_EQ(redovi().RecordCount(), 4);
 }
 
 // On PostgreSQL, in one transaction over a journal that grew in it (its statistics from when it

@@ -3,11 +3,14 @@
 
 #include "stock/pozicije/PozicijeZaKnjizenje.h"
 
+#include "core/Parametri.h"
+#include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 #include "data/Transakcija.h"
 #include "stock/dnevnik/Knjizenje.h"
+#include "stock/pozicije/ParametriSLG.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
@@ -498,6 +501,50 @@ TEST_F(clsSLGDb, CitanjeDokumentaDajeIsto) {
             tr.Potvrdi();
         }
         EXPECT_EQ(uTransakciji, pojedinacno);
+    }
+}
+
+// The positions of a list of articles as a posting reads them: each listed article once (a
+// repeated one too, and one that is no article not at all), its positions in the location by
+// id, Null position columns for an article without one there, ordered by article and position.
+TEST_F(clsSLGDb, PozicijeListeArtikala) {
+    const int zlg = lager(), drugi = lager();
+    const int a = roba(), b = roba(), c = roba(), u = roba(kTipUSLUGE);
+    const int a1 = pozicija(zlg, a, 3.333), a2 = pozicija(zlg, a, 0.125);
+    pozicija(drugi, b, 5);
+    const int c1 = pozicija(zlg, c, 7.5);
+    Sql::izvrsi(db(), tSLG("UPDATE Stv_Lag SET Slg_Pros_Cen = 99.99 WHERE Slg_Id = :s"),
+                {{tSLG("s"), a1}});
+    struct Red {
+        int rob;
+        std::optional<int> slg;
+        double kolUl, pros;
+        const char* tip;
+    };
+    const std::vector<Red> ocekivano{{a, a1, 3.333, 99.99, "ROBA"},
+                                     {a, a2, 0.125, 0, "ROBA"},
+                                     {b, std::nullopt, 0, 0, "ROBA"},
+                                     {c, c1, 7.5, 0, "ROBA"},
+                                     {u, std::nullopt, 0, 0, "USLUGE"}};
+    const modOpsti::ListaParametara l{
+        parametriSLG::par("@ZlgId", zlg),
+        parametri::lista("@Robe", {QString::number(c), QString::number(a), QString::number(u),
+                                   QString::number(b), QString::number(a), tSLG("999999")})};
+    PozivProcedure p(db(), l);
+    KatalogProcedura::pozovi(tSLG("s_Stv_Lag_Za_Knjizenje_Robe"), p);
+    RecordSet& rs = p.skup();
+    ASSERT_EQ(rs.RecordCount(), int(ocekivano.size()));
+    rs.MoveFirst();
+    for (const Red& r : ocekivano) {
+        SCOPED_TRACE(r.rob);
+        EXPECT_EQ(rs.value(tSLG("Rob_Id")).toInt(), r.rob);
+        EXPECT_EQ(rs.value(tSLG("Slg_Id")).isNull(), !r.slg);
+        if (r.slg) EXPECT_EQ(rs.value(tSLG("Slg_Id")).toInt(), *r.slg);
+        EXPECT_DOUBLE_EQ(rs.value(tSLG("Slg_Kol_Ul")).toDouble(), r.kolUl);
+        EXPECT_DOUBLE_EQ(rs.value(tSLG("Slg_Pros_Cen")).toDouble(), r.pros);
+        EXPECT_EQ(rs.value(tSLG("Tr_Naziv")).toString(), tSLG(r.tip));
+        EXPECT_EQ(rs.value(tSLG("Lager")).toInt(), zlg);
+        rs.MoveNext();
     }
 }
 
