@@ -161,7 +161,8 @@ void ispisiNaizmenicno(const char* motor, const QString& sta, const char* nase, 
 // header read (the posted flag and quantity checked), its lines read with their positions in one
 // statement; per line the position's issue written at its average and the line's prices; the
 // product's position read and received into (made at the first receipt), the header's cost
-// price, selling price and flag, the journal row under the year's next number.
+// price, selling price and flag; the journal checked as the posting checks it (no unposted row
+// of the year, no row of the order) and its row written under the year's next number.
 class SirovoRN {
   public:
     SirovoRN(const QSqlDatabase& db, bool poNalogu)
@@ -184,9 +185,17 @@ class SirovoRN {
                       "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, "
                       "Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) VALUES (?, ?, ?, 0, ?, ?, ?, 0, 0, "
                       "0)")),
-          rb_(db, s("SELECT Dnev_Red_Br FROM Dnevnik WHERE Kom_Id = 1 AND ") +
+          rb_(db, s("SELECT (SELECT Dnev_Red_Br FROM Dnevnik WHERE Kom_Id = 1 AND ") +
                       Dijalekt::godina(Dijalekt::motor(db), s("Dnev_Datum")) +
-                      s(" = ? ORDER BY Dnev_Red_Br DESC LIMIT 1")),
+                      s(" = ? ORDER BY Dnev_Red_Br DESC LIMIT 1), (SELECT COUNT(Dnev_Id) FROM "
+                        "Dnevnik WHERE ") +
+                      (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL
+                           ? s("Kom_Id = 1 AND Dnev_Knj = 0 AND (Dnev_Knj, Dnev_Datum) >= (0, ?) "
+                               "AND (Dnev_Knj, Dnev_Datum) < (0, ?)")
+                           : s("Kom_Id = 1 AND Dnev_Knj = 0 AND Dnev_Datum >= ? AND Dnev_Datum "
+                               "< ?")) +
+                      s("), (SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = 1 AND Dok_Id = ? AND "
+                        "Dnev_Ident = ?)")),
           dn_(db, s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
                     "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin, Kor_Id, Dnev_Datum_Sys, "
                     "Dnev_Vreme_Sys) VALUES (1, ?, ?, ?, 'RN', ?, ?, -1, 0, 1, ?, ?)")),
@@ -202,6 +211,13 @@ class SirovoRN {
         const auto z = zag_.redovi({znlId});
         if (z.empty() || z[0][7].toInt() != 0 || z[0][2].toDouble() == 0)
             throw Greska(s("Bench"), s("Nalog se ne knjizi"));
+        // The journal as the posting checks it first: the year's last number, no unposted row
+        // of the year and no row of this order.
+        const QDateTime datum = z[0][4].toDateTime();
+        const int godina = datum.date().year();
+        const auto dn = rb_.redovi({godina, dan(godina), dan(godina + 1), dokId_, znlId});
+        if (dn.empty() || dn[0][1].toInt() != 0 || dn[0][2].toInt() != 0)
+            throw Greska(s("Bench"), s("Dnevnik ne dozvoljava knjizenje"));
         const QVariant zlg = z[0][0], rob = z[0][1];
         const double kolicina = z[0][2].toDouble();
         double materijal = 0;
@@ -229,9 +245,7 @@ class SirovoRN {
             ul_.izvrsi({kolUl, nabUl, stanje != 0 ? (nabUl - p[0][4].toDouble()) / stanje : cena,
                         p[0][0]});
         }
-        const QDateTime datum = z[0][4].toDateTime();
-        const auto poslednji = rb_.redovi({datum.date().year()});
-        dn_.izvrsi({dokId_, (poslednji.empty() ? 0 : poslednji[0][0].toInt()) + 1, z[0][4], znlId,
+        dn_.izvrsi({dokId_, dn[0][0].toInt() + 1, z[0][4], znlId,
                     s("Radni nalog br. %1").arg(z[0][3].toInt()), sad_, sad_});
         if (t) t->Potvrdi();
     }
@@ -242,6 +256,10 @@ class SirovoRN {
     }
 
   private:
+    // The first moment of a year, as a date is bound.
+    QVariant dan(int godina) const {
+        return Dijalekt::zaVezivanje(Dijalekt::motor(db_), QDateTime(QDate(godina, 1, 1), QTime()));
+    }
     QSqlDatabase db_;
     SirovUpis zag_, st_, poz_, izl_, cen_, hdr_, ul_, nova_, rb_, dn_;
     int dokId_;
