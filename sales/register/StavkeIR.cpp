@@ -72,7 +72,11 @@ bool ProveriLager(const RecordSet& stavke, const Racun& r, double kolicina) {
     if (r.otp > 0) return true;
     const int robId = int(DajBrojPolja(stavke.value(s("Rob_ID"))));
     clsSLG slg;
-    const double stanje = slg.DajStanje(r.zlgId, r.magId, robId);
+    const auto procitano =
+        r.stanja ? r.stanja->constFind(robId) : QHash<int, double>::const_iterator();
+    const double stanje = r.stanja && procitano != r.stanja->cend()
+                              ? *procitano
+                              : slg.DajStanje(r.zlgId, r.magId, robId);
     const bool usluga = DajTekstPolja(stavke.value(s("Tr_Oznaka"))) == QLatin1String("USL");
     if (stanje >= kolicina - 1e-9 || usluga) {
         if (!usluga && sesija().blnPredracunskeKolicine) {
@@ -281,18 +285,25 @@ void ProdjiStorno(RecordSet& stavke, const Racun& r, clsSir& sir, const Osvezava
     if (!stavke.IsOpen() || stavke.RecordCount() == 0) return;
     std::vector<RecordSet::Bookmark> redovi;
     for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) redovi.push_back(stavke.bookmark());
-    const auto prodji = [&] {
+    const auto prodji = [&](const Racun& racun) {
         for (RecordSet::Bookmark b : redovi) {
             stavke.setBookmark(b);
-            IzmenaCelije(kKolicina, stavke, r, sir, o);
+            IzmenaCelije(kKolicina, stavke, racun, sir, o);
         }
     };
     // Under "FARM" each line opens the next add, so no transaction stays open over a dialog.
-    if (farm()) return prodji();
+    if (farm()) return prodji(r);
     try {
         PaketStavki t;
         const ProcitaneStavke p(sir, r.zirId);
-        prodji();
+        // The walk writes no stock: each article's stock is read once, in its transaction.
+        QHash<int, double> stanja;
+        Racun racun = r;
+        if (!r.finansijski && r.otp <= 0) {
+            stanja = clsSLG().DajStanjaDokumenta(r.zlgId, s("Si_Rac"), s("Zir_Id"), r.zirId);
+            racun.stanja = &stanja;
+        }
+        prodji(racun);
         t.Zavrsi();
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, s("F_Ir_Lista"), s("Storniranje"));

@@ -8,6 +8,8 @@
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "ui/forma/modRs.h"
 
+#include <QHash>
+
 #include <functional>
 
 namespace zorel {
@@ -27,6 +29,9 @@ struct Racun {
     double otp = 0;  // delivery notes tied to the invoice
     bool finansijski = false, proknjizeno = false, proknjizenoFin = false;
     double kurs = 1;  // the display rate; 0 counts as 1
+    // The stock of the invoice's articles in the location, read once for a walk over its lines
+    // (clsSLG::DajStanjaDokumenta); an article it lacks is read on its own.
+    const QHash<int, double>* stanja = nullptr;
 };
 
 // What the form does after a line changed: the items' model shown again (the set already holds

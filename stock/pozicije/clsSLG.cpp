@@ -497,6 +497,26 @@ double clsSLG::DajStanje(int zlgId, int, int robId) {
     }
 }
 
+QHash<int, double> clsSLG::DajStanjaDokumenta(int zlgId, const QString& tabela,
+                                              const QString& kljuc, int id) {
+    QHash<int, double> stanja;
+    try {
+        RecordSet rs = citajPozicijeSLG(
+            s("s_Stv_Lag_Stanje_Dokumenta"),
+            {par("@ZlgId", zlgId), par("@Tabela", tabela), par("@Kljuc", kljuc), par("@Id", id)});
+        // Each article's first row is the one DajStanje reads.
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int robId = rs.value(0).toInt();
+            if (stanja.contains(robId)) continue;
+            stanja.insert(
+                robId, rs.value(1).isNull() ? -1.0 : RPozicijeSLG(brojPozicijeSLG(rs.value(2)), 3));
+        }
+    } catch (const std::exception&) {
+        stanja.clear();
+    }
+    return stanja;
+}
+
 double clsSLG::DajKolicinuPoPredracunima(int zlgId, int robId) {
     try {
         RecordSet rs = citajPozicijeSLG(s("s_Stv_Lag_Predracuni"),

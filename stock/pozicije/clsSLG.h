@@ -8,6 +8,7 @@
 #include "stock/pozicije/UslovSLG.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -79,6 +80,11 @@ class clsSLG {
     // The balance rounded to 3 decimals; -1 when there is no position or on an error. The
     // warehouse is accepted and not used.
     double DajStanje(int lngZlgId, int lngMagId, int lngRobId);
+    // DajStanje of each article of a document's lines in one read: `tabela` and `kljuc` name
+    // the lines' table and its header key, fixed in code ("Si_Rac", "Zir_Id"), `id` the header;
+    // -1 for an article without a position. Empty on an error.
+    QHash<int, double> DajStanjaDokumenta(int lngZlgId, const QString& tabela, const QString& kljuc,
+                                          int id);
     // The quantity reserved on valid pre-invoices of the location (validity date today or
     // later, or none) from which no invoice was made, rounded to 3; -1 on an error.
     double DajKolicinuPoPredracunima(int lngZlgId, int lngRobId);

@@ -163,6 +163,18 @@ int upisiRedom(const QSqlDatabase& db, const QList<QVariantList>& kolone) {
     return Sql::izvrsiZaRedove(db, kIzmeni, izmena, izmenjene);
 }
 
+// The quoted names of a document's lines' table (@Tabela), its header key (@Kljuc) and its
+// article column, each checked against the schema.
+struct StavkeDokumentaSLG {
+    QString tabela, kljuc, roba;
+};
+StavkeDokumentaSLG stavkeDokumenta(const PozivProcedure& p) {
+    const QString tabela = p.pText(s("Tabela"));
+    return {Dijalekt::navedi(Sql::proveriTabelu(p.db(), tabela)),
+            Dijalekt::navedi(Sql::proveriKolonu(p.db(), tabela, p.pText(s("Kljuc")))),
+            Dijalekt::navedi(Sql::proveriKolonu(p.db(), tabela, s("Rob_Id")))};
+}
+
 }  // namespace
 
 void registrujProcedure() {
@@ -184,10 +196,7 @@ void registrujProcedure() {
     // table has Rob_Id), @Id is bound. Each article's rows by position, its first one first.
     regPozicijeProcedures("s_Stv_Lag_Za_Knjizenje_Dokumenta", [](PozivProcedure& p) {
         const QSqlDatabase& db = p.db();
-        const QString tabela = p.pText(s("Tabela"));
-        const QString t = Dijalekt::navedi(Sql::proveriTabelu(db, tabela));
-        const QString k = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, p.pText(s("Kljuc"))));
-        const QString r = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, s("Rob_Id")));
+        const auto [t, k, r] = stavkeDokumenta(p);
         const int zlg = p.pInt(s("ZlgId"));
         const int id = p.pInt(s("Id"));
         const bool pg = Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL;
@@ -314,6 +323,18 @@ void registrujProcedure() {
     regPozicijeProcedures("s_Stv_Lag_Stanje", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(kStanje, {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}}));
+    });
+    // The same for each article of a document's lines (@Tabela, @Kljuc and @Id as for
+    // s_Stv_Lag_Za_Knjizenje_Dokumenta): each article's positions by Slg_Id, its first one
+    // first; one row with a Null Slg_Id for an article without a position.
+    regPozicijeProcedures("s_Stv_Lag_Stanje_Dokumenta", [](PozivProcedure& p) {
+        const auto [t, k, r] = stavkeDokumenta(p);
+        p.vratiSkup(p.upit(s("SELECT d.Rob_Id, l.Slg_Id, l.Slg_Kol_Ul - l.Slg_Kol_Izl AS Stanje "
+                             "FROM (SELECT DISTINCT ") +
+                               r + s(" AS Rob_Id FROM ") + t + s(" WHERE ") + k +
+                               s(" = :Id) d LEFT JOIN Stv_Lag l ON l.Zlg_Id = :ZlgId AND "
+                                 "l.Rob_Id = d.Rob_Id ORDER BY d.Rob_Id, l.Slg_Id"),
+                           {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("Id"), p.pInt(s("Id"))}}));
     });
 }
 

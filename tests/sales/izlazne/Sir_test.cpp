@@ -17,6 +17,7 @@
 #include "stock/izbor/VisestrukiIzbor.h"
 #include "tests/sales/izlazne/Racun.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/NaredbeSqlite.h"
 #include "tests/support/TestRukovalac.h"
 
 #include <libpq-fe.h>
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -43,15 +45,8 @@ QString tSir(const char* s) { return QString::fromUtf8(s); }
 class RazmeneSir {
   public:
     explicit RazmeneSir(const QSqlDatabase& db) {
-        if ((h_ = sqliteVeza(db))) {
-            sqlite3_trace_v2(
-                h_, SQLITE_TRACE_STMT,
-                [](unsigned, void* ja, void*, void* x) {
-                    if (std::strncmp(static_cast<const char*>(x), "--", 2) != 0)
-                        ++static_cast<RazmeneSir*>(ja)->broj_;
-                    return 0;
-                },
-                this);
+        if (sqliteVeza(db)) {
+            sqlite_ = std::make_unique<test::NaredbeSqlite>(db);
             return;
         }
         const QVariant v = db.driver()->handle();
@@ -67,9 +62,9 @@ class RazmeneSir {
     }
     ~RazmeneSir() { zavrsi(); }
     int zavrsi() {
-        if (h_) {
-            sqlite3_trace_v2(h_, 0, nullptr, nullptr);
-            h_ = nullptr;
+        if (sqlite_) {
+            broj_ = sqlite_->zavrsi();
+            sqlite_.reset();
         } else if (tok_) {
             PQuntrace(pg_);
             std::fclose(tok_);
@@ -89,7 +84,7 @@ class RazmeneSir {
     }
 
   private:
-    sqlite3* h_ = nullptr;
+    std::unique_ptr<test::NaredbeSqlite> sqlite_;
     PGconn* pg_ = nullptr;
     FILE* tok_ = nullptr;
     std::string tekst_;

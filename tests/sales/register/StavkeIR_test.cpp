@@ -17,6 +17,7 @@
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/pozicije/Rezervacije.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/support/NaredbeSqlite.h"
 #include "tests/support/SrpskiLokal.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
@@ -486,6 +487,79 @@ TEST_F(StavkeIRDb, PrihodiKaoPoJednuStavku) {
     }
     EXPECT_DOUBLE_EQ(kolona(a, "Sir_Rabat"), 5);
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The storno's walk checks each line's stock as the cell change alone does, from one read of
+// the invoice's articles: an article's first position (a second one not added in), -1 for an
+// article without one, a service passing; its statements do not grow with its lines.
+TEST_F(StavkeIRDb, StornoProveravaLagerJednimCitanjem) {
+    const int prva = artikal("Prva"), bez = artikal("Bez"), dosta = artikal("Dosta"),
+              usluga = artikal("Servis", 1);
+    const int slg = pozicija(prva, 1, 10, 0, magacin);
+    Sql::izvrsi(db(), s("UPDATE Stv_Lag SET Slg_Kol_Izl = 4.5 WHERE Slg_Id = :i"), {{s("i"), slg}});
+    pozicija(prva, 100, 10, 0, magacin);
+    pozicija(dosta, 3.333, 10, 0, magacin);
+    struct Linija {
+        int rob;
+        double kolicina, cena;
+    };
+    const std::vector<Linija> linije = {{prva, 3.333, 99.99},
+                                        {bez, 0.5, 10},
+                                        {dosta, 3.333, 99.99},
+                                        {bez, 2, 5.01},
+                                        {usluga, 0.125, 99.99}};
+    // The storno of an invoice of the lines `puta` times over.
+    const auto storno = [&](int puta) {
+        const int z = racun(magacin);
+        for (int k = 0; k < puta; ++k)
+            for (const Linija& l : linije) stavka(z, l.rob, l.kolicina, l.cena);
+        return IrStavke::Kopiraj(z, true);
+    };
+    // The lines' value, and the invoice's total of it to the cent.
+    const auto vrednost = [&](int zirId) {
+        const double v =
+            broj(s("SELECT SUM(Sir_Vrednost) FROM Si_Rac WHERE Zir_Id = :z"), {{s("z"), zirId}});
+        EXPECT_NEAR(broj(s("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{s("z"), zirId}}),
+                    v, 0.005);
+        return v;
+    };
+    // The reference: each line of a storno through the cell change on its own.
+    const int ref = storno(1);
+    ASSERT_GT(ref, 0);
+    poruke.poruke.clear();
+    {
+        std::vector<int> ids;
+        RecordSet rs = stavke(ref, 0);
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) ids.push_back(rs.value(s("Sir_ID")).toInt());
+        for (int id : ids) {
+            RecordSet rs = stavke(ref, id);
+            clsSir sir;
+            IrStavke::IzmenaCelije(IrStavke::kKolicina, rs, zaglavlje(ref, magacin), sir, {});
+        }
+    }
+    const std::vector<QString> poLiniji = tekstovi();
+    EXPECT_EQ(poLiniji,
+              (std::vector<QString>{s("Na lageru imate -3.5 kom"), s("Na lageru imate -1 kom")}));
+    EXPECT_NEAR(vrednost(ref), -1.2 * (2 * 3.333 * 99.99 + 0.5 * 10 + 2 * 5.01 + 0.125 * 99.99),
+                1e-9);
+    int naredbi[2] = {};
+    for (int puta : {1, 2}) {
+        SCOPED_TRACE(puta);
+        const int st = storno(puta);
+        ASSERT_GT(st, 0);
+        RecordSet rs = stavke(st, 0);
+        clsSir sir;
+        poruke.poruke.clear();
+        test::NaredbeSqlite n(db());
+        IrStavke::ProdjiStorno(rs, zaglavlje(st, magacin), sir, {});
+        naredbi[puta - 1] = n.zavrsi();
+        std::vector<QString> ocekivano;
+        for (int k = 0; k < puta; ++k)
+            ocekivano.insert(ocekivano.end(), poLiniji.begin(), poLiniji.end());
+        EXPECT_EQ(tekstovi(), ocekivano);
+        EXPECT_NEAR(vrednost(st), puta * vrednost(ref), 1e-9);
+    }
+    if (!jePostgres()) EXPECT_EQ(naredbi[0], naredbi[1]);
 }
 
 // The tools: a difference on every discount (unbounded; cancelled adds 0), refusals of posted
