@@ -570,6 +570,13 @@ RecordSet RecordSet::Clone() const {
     return c;
 }
 
+RecordSet RecordSet::Snimak() const {
+    RecordSet c = Clone();
+    c.d_ = std::make_shared<detail::RsPodaci>(*d_);
+    c.d_->veza.reset();
+    return c;
+}
+
 // ---- Building and binding
 
 // A closed set becomes an open, empty one with its first field.

@@ -179,6 +179,9 @@ class RecordSet {
     int EditMode() const;
 
     RecordSet Clone() const;  // shares rows; cursor on the first row, no filter, no sort
+    // A set of its own rows, equal to these now (each row copied only when either set changes
+    // it), not bound for write-back; cursor on the first row, no filter, no sort.
+    RecordSet Snimak() const;
 
     // Building and binding (data layer)
     void dodajPolje(const PoljeDefinicija& p);  // only while the set has no rows

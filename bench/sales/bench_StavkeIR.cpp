@@ -149,8 +149,8 @@ IrStavke::Racun zaglavlje(const QSqlDatabase& db, int zirId) {
     return r;
 }
 
-RecordSet stavke(int zirId) {
-    clsSir l;
+// The grid's lines as the register loads them, through its line object `l`.
+RecordSet stavke(clsSir& l, int zirId) {
     l.NapuniListu(zirId);
     return IrLista::NapuniStavke(l.rsLista, 1);
 }
@@ -199,9 +199,10 @@ bool meri(const Motor& m, int linija) {
         tm.start();
         storno = IrStavke::Kopiraj(izvor, true);
         if (storno <= 0) return false;
-        RecordSet rs = stavke(storno);
-        const IrStavke::Racun r = zaglavlje(db, storno);
+        // One line object loads the grid and walks it, as the register's.
         clsSir sir;
+        RecordSet rs = stavke(sir, storno);
+        const IrStavke::Racun r = zaglavlje(db, storno);
         IrStavke::ProdjiStorno(rs, r, sir, {});
         const qint64 nase = tm.nsecsElapsed();
         const long n1 = gNaredbi;
@@ -229,10 +230,10 @@ bool meri(const Motor& m, int linija) {
                     double(naredbi[1]) / (kKrugova * linija));
     if (!isto) std::fprintf(stderr, "storno: razliciti iznosi klase i sirovog\n");
 
-    const RecordSet rs0 = stavke(storno);
+    clsSir sir;
+    const RecordSet rs0 = stavke(sir, storno);
     RecordSet rs = rs0;
     const IrStavke::Racun r = zaglavlje(db, storno);
-    clsSir sir;
     QElapsedTimer tm;
     tm.start();
     IrStavke::PromeniRabate(rs, r, sir, {}, [](const RecordSet&) { return 3.0; });

@@ -184,7 +184,19 @@ bool clsSir::PostaviElementarnaSvojstva(int sirId) {
 }
 
 bool clsSir::NapuniListu(int zirId, const QString&) {
-    return napuniListu(QStringLiteral("s_Si_Rac_Lista"), zirId);
+    listaRacuna_ = 0;
+    lista_ = RecordSet();
+    const QSqlDatabase db = modBaza::cnBaza();
+    // Read outside a transaction, the list holds only what was committed.
+    const bool zapamtiti = !Transakcija::uToku(db);
+    if (!napuniListu(QStringLiteral("s_Si_Rac_Lista"), zirId)) return false;
+    // On SQLite the list is the walk's read of the lines (s_Si_Rac_Lista_Za_Izmenu) too.
+    listaStanje_ = zapamtiti ? stanjeBaze(db) : StanjeBaze();
+    if (listaStanje_.vazi()) {
+        listaRacuna_ = zirId;
+        lista_ = rsLista.Snimak();
+    }
+    return true;
 }
 
 bool clsSir::NapuniListuZaStampu(int zirId) {
@@ -208,8 +220,14 @@ bool clsSir::ProcitajStavkeRacuna(int zirId, std::vector<int>* ids) {
     ZaboraviProcitane();
     if (ids) ids->clear();
     try {
-        RecordSet rs =
-            dba_.RunSPReturnRS(QStringLiteral("s_Si_Rac_Lista_Za_Izmenu"), {ceo("@ZirId", zirId)});
+        const QSqlDatabase db = modBaza::cnBaza();
+        // The list read before stands for the read when nothing was written since: the mark is
+        // current inside the transaction.
+        const bool procitana = listaRacuna_ == zirId && zirId > 0 && Transakcija::uToku(db) &&
+                               stanjeBaze(db) == listaStanje_;
+        RecordSet rs = procitana ? lista_.Clone()
+                                 : dba_.RunSPReturnRS(QStringLiteral("s_Si_Rac_Lista_Za_Izmenu"),
+                                                      {ceo("@ZirId", zirId)});
         if (!rs.IsOpen()) throw Greska(kIzvorSir, QStringLiteral("ProcitajStavkeRacuna"));
         for (; !rs.Eof(); rs.MoveNext()) {
             const int id = int(DajBrojPolja(rs.value(t("Sir_Id"))));
@@ -218,7 +236,6 @@ bool clsSir::ProcitajStavkeRacuna(int zirId, std::vector<int>* ids) {
         }
         // The invoice's flags, locked after its lines (the order a line save takes them), so
         // that no posting changes them while the walk goes on.
-        const QSqlDatabase db = modBaza::cnBaza();
         const RecordSet z = Sql::upit(
             db,
             QStringLiteral("SELECT Zir_Proknjizeno, Zir_Ima_Porez FROM Zi_Rac WHERE Zir_Id = "

@@ -9,6 +9,7 @@
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
+#include "data/StanjeBaze.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -61,7 +62,8 @@ class clsSir {
     // line's entry goes when the line is changed or deleted. False on an error (nothing kept);
     // ids, when given, receives the lines' ids by ordinal.
     // The invoice's flags are read with them (locked too) and serve the changes of those lines
-    // that keep their article and rate.
+    // that keep their article and rate. On SQLite, inside a transaction, the lines of this
+    // invoice that NapuniListu last read stand for the read while nothing was written since.
     bool ProcitajStavkeRacuna(int lngZirId, std::vector<int>* ids = nullptr);
     void ZaboraviProcitane();
     // Touches the revenue group of every line of the invoice in line order: the open batch
@@ -148,6 +150,10 @@ class clsSir {
     int procitanRacun_ = 0;  // the invoice whose flags were read with its lines
     bool procitanProknjizen_ = false, procitanImaPorez_ = false;
     quint64 procitanaTransakcija_ = 0;  // the transaction the lines were read in
+    // The last NapuniListu on SQLite, as read, with the database's mark just after it.
+    RecordSet lista_;
+    int listaRacuna_ = 0;
+    StanjeBaze listaStanje_;
 };
 
 }  // namespace zorel

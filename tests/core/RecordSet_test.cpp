@@ -343,6 +343,32 @@ TEST(RecordSetClone, KopijaNosiKursorFilterISort) {
     EXPECT_EQ(tekuciId(d), 5);
 }
 
+// A snapshot holds the rows as they were: a change or delete on either side stays there; it
+// starts on the first row, without the filter and sort.
+TEST(RecordSetSnimak, SvojiRedovi) {
+    RecordSet rs = proba();
+    rs.setFilter(QStringLiteral("Iznos > 0"));
+    rs.MoveNext();
+    RecordSet sn = rs.Snimak();
+    EXPECT_TRUE(sn.Filter().isEmpty());
+    EXPECT_EQ(sn.RecordCount(), 7);
+    EXPECT_EQ(tekuciId(sn), 1);
+    rs.MoveFirst();
+    rs.Fields(QStringLiteral("Naziv")) = QStringLiteral("Izmenjen");
+    rs.Update();
+    rs.MoveNext();
+    rs.Delete();
+    EXPECT_EQ(sn.value(QStringLiteral("Naziv")).toString(), QStringLiteral("Alfa"));
+    EXPECT_EQ(sn.RecordCount(), 7);
+    sn.MoveLast();
+    sn.Fields(QStringLiteral("Iznos")) = 3.333;
+    sn.Update();
+    rs.setFilter(QString());
+    rs.MoveLast();
+    EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Iznos")).toDouble(), 1.0);
+    EXPECT_EQ(rs.RecordCount(), 6);
+}
+
 // A set read once gives up its rows' values, in the order of its view; a set whose rows are
 // shared gives copies and every set keeps them.
 TEST(RecordSetUzmiRed, SamPremestaDeljenKopira) {

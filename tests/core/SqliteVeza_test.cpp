@@ -9,6 +9,7 @@
 #include "data/RecordSet.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "data/StanjeBaze.h"
 #include "data/Transakcija.h"
 #include "tests/support/BazaTest.h"
 
@@ -109,6 +110,32 @@ TEST_F(SqliteVezaDb, RezimNaSvakojVezi) {
         }
         modBaza::zatvori(kDruga);
     }
+}
+
+// The mark of the database's state: the same over reads, also at the start of a transaction;
+// another after this connection's write (kept or rolled back) and, once a transaction has
+// begun, after another connection's commit.
+TEST_F(SqliteVezaDb, StanjeBaze) {
+    dodaj();
+    const StanjeBaze pre = stanjeBaze(db());
+    ASSERT_TRUE(pre.vazi());
+    {
+        Transakcija t(db());
+        EXPECT_EQ(Sql::skalar(db(), s("SELECT COUNT(*) FROM Test_Veza")).toInt(), 1);
+        EXPECT_EQ(stanjeBaze(db()), pre);
+        t.Potvrdi();
+    }
+    {
+        Transakcija t(db());
+        dodaj();
+        EXPECT_NE(stanjeBaze(db()), pre);
+    }
+    const StanjeBaze posle = stanjeBaze(db());
+    EXPECT_NE(posle, pre);
+    QSqlQuery q(pisac());
+    ASSERT_TRUE(q.exec(s("INSERT INTO Test_Veza (Tv_Naziv) VALUES ('drugi')")));
+    Transakcija t(db());
+    EXPECT_NE(stanjeBaze(db()), posle);
 }
 
 TEST_F(SqliteVezaDb, TransakcijaUzimaPisanjeNaPocetku) {

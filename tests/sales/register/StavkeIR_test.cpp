@@ -562,6 +562,85 @@ TEST_F(StavkeIRDb, StornoProveravaLagerJednimCitanjem) {
     if (!jePostgres()) EXPECT_EQ(naredbi[0], naredbi[1]);
 }
 
+class StavkeIRFajlDb : public StavkeIRDb {
+  protected:
+    bool uFajlu() const override { return true; }
+};
+
+// A storno walked by the line object that loaded the grid takes that read for its own on SQLite
+// (one statement fewer) while nothing was written since; a line changed in between, by another
+// connection or by this one, is walked as stored, and a change of the grid's list in memory is
+// not taken for the stored line.
+TEST_F(StavkeIRFajlDb, StornoSaCitanjemGrida) {
+    const int rob = artikal("Vijak");
+    pozicija(rob, 100, 10, 0, magacin);
+    const int z = racun(magacin);
+    stavka(z, rob, 3.333, 99.99);
+    stavka(z, rob, 2, 50.01);
+    const QString kDruga = s("StavkeIR druga");
+    {
+        QSqlDatabase druga = QSqlDatabase::cloneDatabase(db(), kDruga);
+        ASSERT_TRUE(druga.open());
+        // The storno's first line at the price 12.34, written on `d`.
+        const auto cena = [&](const QSqlDatabase& d, int st) {
+            Sql::izvrsi(
+                d, s("UPDATE Si_Rac SET Sir_Cena = 12.34 WHERE Zir_Id = :z AND Sir_Red_Br = 1"),
+                {{s("z"), st}});
+        };
+        struct Slucaj {
+            const char* ime;
+            std::function<void(clsSir&, int)> izmeni;
+            double cena;  // of the first line as stored
+            int naredbi;  // statements over a walk that reads its lines itself
+        } slucajevi[] = {
+            {"bez izmene", [](clsSir&, int) {}, 99.99, -1},
+            {"druga veza", [&](clsSir&, int st) { cena(druga, st); }, 12.34, 1},
+            {"ista veza", [&](clsSir&, int st) { cena(db(), st); }, 12.34, 1},
+            {"lista u memoriji",
+             [](clsSir& sir, int) {
+                 sir.rsLista.MoveFirst();
+                 sir.rsLista.setValue(s("Sir_Cena"), 12.34);
+                 sir.rsLista.Update();
+             },
+             99.99, -1},
+        };
+        int citanjem = 0;  // a walk with a line object of its own
+        {
+            const int st = IrStavke::Kopiraj(z, true);
+            RecordSet rs = stavke(st, 0);
+            clsSir sir;
+            test::NaredbeSqlite n(db());
+            IrStavke::ProdjiStorno(rs, zaglavlje(st, magacin), sir, {});
+            citanjem = n.zavrsi();
+        }
+        for (const Slucaj& c : slucajevi) {
+            SCOPED_TRACE(c.ime);
+            const int st = IrStavke::Kopiraj(z, true);
+            ASSERT_GT(st, 0);
+            clsSir sir;
+            ASSERT_TRUE(sir.NapuniListu(st));
+            RecordSet rs = IrLista::NapuniStavke(sir.rsLista, 1);
+            c.izmeni(sir, st);
+            test::NaredbeSqlite n(db());
+            IrStavke::ProdjiStorno(rs, zaglavlje(st, magacin), sir, {});
+            const int naredbi = n.zavrsi();
+            if (!jePostgres()) EXPECT_EQ(naredbi, citanjem + c.naredbi);
+            const int prva = id(s("SELECT Sir_Id FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1"),
+                                {{s("z"), st}});
+            EXPECT_NEAR(kolona(prva, "Sir_Vrednost"), -3.333 * c.cena * 1.2, 1e-9);
+            EXPECT_NEAR(kolona(prva, "Sir_Porez"), -3.333 * c.cena * 0.2, 1e-9);
+            EXPECT_NEAR(
+                broj(s("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{s("z"), st}}),
+                -(3.333 * c.cena + 2 * 50.01) * 1.2, 0.005);
+            EXPECT_NEAR(
+                broj(s("SELECT SUM(Ip_Iznos) FROM Ir_Prihodi WHERE Zir_Id = :z"), {{s("z"), st}}),
+                -(3.333 * c.cena + 2 * 50.01) * 1.2, 0.005);
+        }
+    }
+    QSqlDatabase::removeDatabase(kDruga);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 // The tools: a difference on every discount (unbounded; cancelled adds 0), refusals of posted
 // invoices and of a buyer who is no legal person, and the alphabetical order.
 TEST_F(StavkeIRDb, Alati) {
