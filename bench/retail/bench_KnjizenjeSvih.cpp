@@ -5,7 +5,7 @@
 // raw through prepared statements (on SQLite on the library's own interface), a transaction per
 // receipt. Each side posts the last hundred receipts first and then the other 900, so that the time
 // per receipt of both parts shows whether it stays flat; between rounds everything is unposted,
-// untimed (goal: within 3 times).
+// untimed, into a journal that holds last year's rows (goal: within 3 times).
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Modalno.h"
@@ -32,6 +32,15 @@ struct KnjizenjeSvih {
     int zlg = 0, dok = 0;
     std::vector<int> racuni;  // in the register's order
 };
+
+// After a side's unposting, outside the timers: on PostgreSQL the dead rows of the tables the
+// postings write are cleared, as a running server's autovacuum does after such a bulk change
+// (the raw unposting deletes the year's journal; the unposting rewrites every header and line),
+// so that neither side's posting steps over what the other left.
+void ocistiPosleRasknjizavanja(const QSqlDatabase& db) {
+    if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) return;
+    Sql::izvrsi(db, s("VACUUM Dnevnik, Zim_Rac, Sim_Rac, Stv_Lag"));
+}
 
 // The shop at selling prices, its articles' positions, and the receipts through the classes.
 KnjizenjeSvih racuniZaKnjizenjeSvih(const QSqlDatabase& db) {
@@ -96,7 +105,21 @@ KnjizenjeSvih racuniZaKnjizenjeSvih(const QSqlDatabase& db) {
                     {{s("z"), zimId}});
         k.racuni.push_back(zimId);
     }
+    // Last year's journal, posted (goods receipts): the current year's rows are written into a
+    // journal that is never empty, as in a working database, so that the plans made at the start
+    // of a round are those of a journal with rows.
+    {
+        VisestrukiUpis u(db, s("Dnevnik"),
+                         {s("Kom_Id"), s("Dok_Id"), s("Dnev_Red_Br"), s("Dnev_Datum"),
+                          s("Dnev_Dok"), s("Dnev_Ident"), s("Dnev_Knj")});
+        const QDate prosle(QDate::currentDate().year() - 1, 1, 1);
+        for (int i = 0; i < gRacunaSvih; ++i)
+            u.dodaj({1, 2, i + 1, QDateTime(prosle.addDays(i * 365 / gRacunaSvih), QTime()),
+                     s("PRI"), i + 1, -1});
+        u.zavrsi();
+    }
     t.Potvrdi();
+    ocistiPosleRasknjizavanja(db);
     analiziraj(db);
     return k;
 }
@@ -189,7 +212,7 @@ bool meriKnjizenjeSvih(const Motor& m) {
     const int prvih = gRacunaSvih - kPoslednjih;
     std::vector<double> nasa, sirova, nasaPoslednjih, sirovaPoslednjih, nasaPrvih, sirovaPrvih;
     StanjeSvih nase, sirovo;
-    long naredbiNase = 0, naredbiSirove = 0;
+    long naredbiNase = 0, naredbiSirove = 0, cekanjaNase = 0, cekanjaSirove = 0;
     bool ok = true;
     const auto unposti = [](int z) { return clsZaglavljeMLPracuna().Rasknjizi(z); };
     for (int krug = 0; krug < 3 && ok; ++krug) {
@@ -211,6 +234,7 @@ bool meriKnjizenjeSvih(const Motor& m) {
             nasaPrvih.push_back(sekundi(tm));
             nasa.push_back(nasaPoslednjih.back() + nasaPrvih.back());
             naredbiNase = brojac.broj;
+            cekanjaNase = brojac.cekanja;
         }
         nase = stanjeSvih(db, k.zlg);
         // The journal and the positions as a year's posting leaves them, analysed outside the
@@ -220,15 +244,18 @@ bool meriKnjizenjeSvih(const Motor& m) {
         // Unposted in the reverse order of the journal: the first 900, then the last hundred.
         for (int i = prvih - 1; i >= 0; --i) ok = unposti(k.racuni[size_t(i)]) && ok;
         for (int i = gRacunaSvih - 1; i >= prvih; --i) ok = unposti(k.racuni[size_t(i)]) && ok;
+        ocistiPosleRasknjizavanja(db);
         {
             const BrojacNaredbi brojac(db);
             sirovaPoslednjih.push_back(sirovoKnjizenjeSvih(db, k, prvih, gRacunaSvih));
             sirovaPrvih.push_back(sirovoKnjizenjeSvih(db, k, 0, prvih));
             naredbiSirove = brojac.broj;
+            cekanjaSirove = brojac.cekanja;
         }
         sirova.push_back(sirovaPoslednjih.back() + sirovaPrvih.back());
         sirovo = stanjeSvih(db, k.zlg);
         sirovoRasknjiziSve(db, k);
+        ocistiPosleRasknjizavanja(db);
     }
     zatvoriGlavnu(db);
     const auto minimum = [](const std::vector<double>& v) {
@@ -243,10 +270,15 @@ bool meriKnjizenjeSvih(const Motor& m) {
                 kPoslednjih, medijana(nasaPoslednjih) / kPoslednjih * 1e3, prvih,
                 medijana(nasaPrvih) / prvih * 1e3, medijana(sirovaPoslednjih) / kPoslednjih * 1e3,
                 medijana(sirovaPrvih) / prvih * 1e3);
-    // SQLite's statements; the second pass over the last hundred posts none of them.
+    // The statements (the second pass over the last hundred posts none of them) and, on
+    // PostgreSQL, the exchanges waited on.
     if (naredbiNase > 0)
-        std::printf("  naredbi po racunu: %.1f, sirovo %.1f\n", double(naredbiNase) / gRacunaSvih,
+        std::printf("  naredbi po racunu: %.1f, sirovo %.1f", double(naredbiNase) / gRacunaSvih,
                     double(naredbiSirove) / gRacunaSvih);
+    if (cekanjaNase > 0)
+        std::printf("; cekanja %.1f, sirovo %.1f", double(cekanjaNase) / gRacunaSvih,
+                    double(cekanjaSirove) / gRacunaSvih);
+    if (naredbiNase > 0) std::printf("\n");
     // The second pass finds the last hundred posted: one message each, every round.
     const bool isto = nase.proknjizenih == gRacunaSvih && sirovo.proknjizenih == gRacunaSvih &&
                       std::abs(nase.kolicina - sirovo.kolicina) < 1e-6 &&
