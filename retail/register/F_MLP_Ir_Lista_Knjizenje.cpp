@@ -79,10 +79,13 @@ void F_MLP_Ir_Lista::ProknjiziSve() {
     if (tekuciRed() < 0) return;
     blnDetalji = false;
     proknjizenihUSeriji_ = 0;
+    // Without details the items area would only be set again to what it shows, at each row.
+    zadrziStavke(true);
     for (int r = tekuciRed(); r < brojRedova(); ++r) {
         PostaviRed(r);
         radnja("ProknjiziRacun", [this] { ProknjiziRacun(); });
     }
+    zadrziStavke(false);
     if (proknjizenihUSeriji_ > 0) Ucitaj();
     proknjizenihUSeriji_ = -1;
     blnDetalji = true;

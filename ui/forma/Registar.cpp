@@ -585,7 +585,7 @@ void Registar::poveziCelijeStavki() {
 }
 
 void Registar::osveziStavke() {
-    if (!modelStavki_) return;
+    if (!modelStavki_ || stavkeZadrzane_) return;
     modelStavki_->postavi(tekuciRed() < 0 ? RecordSet() : Stavke());
     if (modelStavki_->columnCount() == 0) return;
     if (!opis_.koloneStavki.isEmpty()) modRs::PostaviKolone(sGrid_, opis_.koloneStavki);

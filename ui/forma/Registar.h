@@ -195,6 +195,9 @@ class Registar : public QWidget {
     virtual void FilterSakriven() {}
     // The items area filled again through Stavke(), with the user's column choice.
     void OsveziStavke();
+    // While held, the items area stays as it is when the current row moves (a register walking
+    // its own rows, which fills it once after).
+    void zadrziStavke(bool zadrzane) { stavkeZadrzane_ = zadrzane; }
     // After every fill of the items grid, its columns set (columns a register hides).
     virtual void StavkePrikazane() {}
     // After a cell of Z_Grid was changed in place (typed or flipped): `red` stands on the
@@ -323,6 +326,7 @@ class Registar : public QWidget {
     std::vector<double> udeli_;  // each visible column's share of the grid's width
     // The items grid's column choice, read at its first bind after each fill of the list.
     bool stavkeProcitane_ = false;
+    bool stavkeZadrzane_ = false;
     bool unosStavki_ = false;
     QHash<QString, bool> vidljivostStavki_;
     bool izborProcitan_ = false;  // the header grid's stored choice of columns

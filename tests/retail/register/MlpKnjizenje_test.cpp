@@ -12,7 +12,9 @@
 #include "ui/izvoz/Pre_Sume.h"
 #include "ui/report/Izv_Opsti.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QTableView>
 #include <memory>
 
 using namespace zorel;
@@ -152,7 +154,20 @@ TEST_F(MlpKnjizenjeDb, KnjizenjeSvihOdTekuceg) {
     poruke.poruke.clear();
     // The warning takes an answer too.
     poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazNe};
+    // The items area is not filled again at each row the run walks: only as the list is read
+    // again at its end (three fills)...
+    int punjenja = 0;
+    QObject::connect(f->gridStavki()->model(), &QAbstractItemModel::modelReset,
+                     [&] { ++punjenja; });
     f->ProknjiziSve();
+    EXPECT_LE(punjenja, 3);
+    // ... and shows the last receipt's line once the run ends.
+    ASSERT_TRUE(f->rsStavke().IsOpen());
+    ASSERT_EQ(f->rsStavke().RecordCount(), 1);
+    f->rsStavke().MoveFirst();
+    EXPECT_EQ(
+        f->rsStavke().value(tMlp("Sim_Id")).toInt(),
+        vrednost("SELECT Sim_Id FROM Sim_Rac WHERE Zim_Id = :z", {{tMlp("z"), poslednji}}).toInt());
     EXPECT_EQ(tekstovi(), (QStringList{tMlp("Maloprodajni ra~un je ve} proknji`en"), kPitanjeMlp}));
     EXPECT_FALSE(knjizen(prvi));
     EXPECT_TRUE(knjizen(drugi));
