@@ -18,6 +18,7 @@
 #include "finance/uplate/clsUplate.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/NaredbeSqlite.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/DatumPolje.h"
@@ -647,18 +648,9 @@ TEST_F(PLKarticaDb, ProsirenaKarticaNaredbe) {
     const int r = izlazni(p, dan(2026, 3, 2), 3.333 * 99.99);
     veza("Siz_Id", izvod(p, dan(2026, 3, 4), 0, 100.01), r, 100.01);
     const auto kartica = [&](int* naredbi) {
-        sqlite3* h = sqliteVeza(db());
-        if (naredbi)
-            sqlite3_trace_v2(
-                h, SQLITE_TRACE_STMT,
-                [](unsigned, void* broj, void*, void* x) {
-                    if (std::strncmp(static_cast<const char*>(x), "--", 2) != 0)
-                        ++*static_cast<int*>(broj);
-                    return 0;
-                },
-                naredbi);
-        const QString z = celaKartica(prosirena(p, "kupci"));
-        sqlite3_trace_v2(h, 0, nullptr, nullptr);
+        if (!naredbi) return celaKartica(prosirena(p, "kupci"));
+        QString z;
+        *naredbi = test::naredbiSqlite(db(), [&] { z = celaKartica(prosirena(p, "kupci")); });
         return z;
     };
     struct Slucaj {

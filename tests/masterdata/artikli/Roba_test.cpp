@@ -8,6 +8,7 @@
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/NaredbeSqlite.h"
 #include "tests/support/TestRukovalac.h"
 
 #include <vector>
@@ -450,24 +451,11 @@ class IzborRobeZadrzanDb : public RobaDb {
     }
     // The statements a list read runs on this connection (SQLite; -1 elsewhere).
     int naredbiCitanja(clsRoba& r, const UslovRobe& u = {}) {
-        sqlite3* h = sqliteVeza(db());
-        if (!h) {
+        if (!sqliteVeza(db())) {
             r.NapuniListuZaIzborRobe(u);
             return -1;
         }
-        int broj = 0;
-        sqlite3_trace_v2(
-            h, SQLITE_TRACE_STMT,
-            [](unsigned, void* b, void*, void* x) {
-                // A trigger's program reports itself as a comment: it is no statement of ours.
-                if (!QByteArray(static_cast<const char*>(x)).startsWith("--"))
-                    ++*static_cast<int*>(b);
-                return 0;
-            },
-            &broj);
-        r.NapuniListuZaIzborRobe(u);
-        sqlite3_trace_v2(h, 0, nullptr, nullptr);
-        return broj;
+        return test::naredbiSqlite(db(), [&] { r.NapuniListuZaIzborRobe(u); });
     }
     // Field `polje` of article `robId` in the list; an invalid QVariant when it is not there.
     static QVariant uListi(clsRoba& r, int robId, const char* polje) {

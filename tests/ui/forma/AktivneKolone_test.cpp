@@ -5,6 +5,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"
+#include "tests/support/NaredbeSqlite.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/RecordSetModel.h"
@@ -219,19 +220,10 @@ TEST_F(AktivneKoloneDb, PonovnoUcitavanjeNeCitaIzbor) {
     }
     ASSERT_EQ(vidljive(r.grid()), QStringList({"Ko_Sifra", "Ko_Iznos"}));
     ASSERT_EQ(vidljive(r.gridStavki()), QStringList({"St_Rbr"}));
-    int naredbi = 0;
-    sqlite3* h = sqliteVeza(db());
-    if (h)
-        sqlite3_trace_v2(
-            h, SQLITE_TRACE_STMT,
-            [](unsigned, void* n, void*, void*) {
-                ++*static_cast<int*>(n);
-                return 0;
-            },
-            &naredbi);
-    r.Ucitaj();
-    r.Sledeci();
-    if (h) sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    const int naredbi = test::naredbiSqlite(db(), [&] {
+        r.Ucitaj();
+        r.Sledeci();
+    });
     EXPECT_EQ(naredbi, 0);
     EXPECT_EQ(vidljive(r.grid()), QStringList({"Ko_Sifra", "Ko_Iznos"}));
     EXPECT_EQ(vidljive(r.gridStavki()), QStringList({"St_Rbr"}));
