@@ -323,10 +323,8 @@ DodavanjeStavki dodajUKrug(const QSqlDatabase& db, const OsnovaBenchRacuni& o, i
 
 void ispisiDodavanje(const DodavanjeStavki& d) {
     const double n = gStavki, poKrugu = n / double(d.krugovi.size());
-    const auto mm = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        const size_t h = v.size() / 2;
-        return std::pair(v.front(), v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2);
+    const auto mm = [](const std::vector<double>& v) {
+        return std::pair(*std::min_element(v.begin(), v.end()), medijana(v));
     };
     std::vector<double> us[3], premaSirovom, premaCevovodu;
     for (const auto& k : d.krugovi) {

@@ -257,12 +257,17 @@ bool clsDnevnik::Preslozi(int godina, const QList<int>& redosled) {
     }
 }
 
-int clsDnevnik::nadjiRed(int dokId, int ident) {
-    RecordSet rs = skup("s_Dnevnik_Nadji", {ceo("@DokId", dokId), ceo("@Ident", ident), firma()});
-    if (rs.RecordCount() == 0) return 0;
-    if (rs.RecordCount() == 1) return rs.value(QStringLiteral("Dnev_Id")).toInt();
+int clsDnevnik::jedinRed(int redova, const QVariant& prvi) {
+    if (redova == 0) return 0;
+    if (redova == 1) return prvi.toInt();
     modOpsti::PrikaziGresku(QStringLiteral("Duplirano knji`enje"), kDnevnikDnevnikDnevnik);
     return -1;
+}
+
+int clsDnevnik::nadjiRed(int dokId, int ident) {
+    RecordSet rs = skup("s_Dnevnik_Nadji", {ceo("@DokId", dokId), ceo("@Ident", ident), firma()});
+    const int n = rs.RecordCount();
+    return jedinRed(n, n > 0 ? rs.value(QStringLiteral("Dnev_Id")) : QVariant());
 }
 
 int clsDnevnik::NadjiDnevID(int dokId, int ident) {
@@ -519,12 +524,10 @@ bool clsDnevnik::ProknjiziUDnevnik(const QString& oznaka, int dokumentId, int re
     if (!procitano || rs.RecordCount() == 0) return false;
     const int dokId = int(DajBrojPolja(rs.value(QStringLiteral("Dok_Id"))));
     if (dokId < 1) return false;
-    const int redova = rs.value(QStringLiteral("Redova")).toInt();
-    if (redova > 1) {
-        modOpsti::PrikaziGresku(QStringLiteral("Duplirano knji`enje"), kDnevnikDnevnikDnevnik);
-        return false;
-    }
-    if (redova == 0) {
+    const int id =
+        jedinRed(rs.value(QStringLiteral("Redova")).toInt(), rs.value(QStringLiteral("Dnev_Id")));
+    if (id < 0) return false;
+    if (id == 0) {
         datDatum = dtDatum;
         postaviNovi(rs.value(QStringLiteral("Poslednji")));
         if (dnevRedBr > 0) lngRedBr = dnevRedBr;
@@ -537,7 +540,6 @@ bool clsDnevnik::ProknjiziUDnevnik(const QString& oznaka, int dokumentId, int re
         // A row that could not be added fails the posting, which then rolls back.
         return Dodaj() > 0;
     }
-    const int id = rs.value(QStringLiteral("Dnev_Id")).toInt();
     if (!PostaviSvojstva(id)) return false;
     blnKnj = true;
     return Izmeni(id) > 0;

@@ -109,6 +109,9 @@ class clsDnevnik {
     int ucitajDokument(const QString& strDok, int lngIdent);
     bool postavi(const RecordSet& rs);
     int nadjiRed(int lngDokId, int lngIdent);
+    // The document's row among `redova` rows, `prvi` the first: its id, 0 when none, -1 (said)
+    // when several.
+    static int jedinRed(int redova, const QVariant& prvi);
     int neproknjizenih(int godina);
     // The document's new row when its code has a type and it has no row yet: the row's id, or 0
     // when nothing was written.
