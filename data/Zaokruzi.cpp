@@ -29,6 +29,10 @@ double zaokruzi(double x, int decimala, bool parno) {
         if (std::fabs(s) < kBrzaGranica) {
             const double r = std::nearbyint(s);
             if (r / f == x) return x;
+            // x's shortest decimal times f lies within 1.5 ulp of s; away from a half by more
+            // than 16 ulp, that decimal rounds to r as well.
+            if (std::fabs(std::fabs(s - r) - 0.5) > std::fabs(s) * 0x1p-48 + 0x1p-60)
+                return r == 0 ? 0.0 : r / f;
         }
     }
 

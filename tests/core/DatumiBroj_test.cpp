@@ -3,7 +3,9 @@
 #include "core/modDatumi.h"
 
 #include <gtest/gtest.h>
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <string>
 
 using namespace zorel;
@@ -168,6 +170,50 @@ TEST(Zaokruzivanje, SvePoloviceOpsega) {
             ASSERT_EQ(ZaokruziNaParno(x, o.decimala), double(parno) / f) << i;
             ASSERT_EQ(ZaokruziOdNule(x, o.decimala), double(odNule) / f) << i;
         }
+    }
+}
+
+// Against the number's shortest decimal rounded by its digits: products and quotients of
+// amounts with cents and quantities with fractions, at the places the program rounds to.
+TEST(Zaokruzivanje, KaoNajkraciZapis) {
+    const auto poCiframa = [](double x, int decimala, bool parno) {
+        char b[400];
+        const auto r = std::to_chars(b, b + sizeof b, std::fabs(x), std::chars_format::fixed);
+        std::string t(b, r.ptr);
+        if (t.find('.') == std::string::npos) t += '.';
+        t.append(size_t(decimala) + 1, '0');
+        const size_t tacka = t.find('.');
+        std::string cifre = t.substr(0, tacka) + t.substr(tacka + 1, size_t(decimala));
+        const std::string ostatak = t.substr(tacka + 1 + size_t(decimala));
+        const bool iznad = ostatak.find_first_not_of('0', 1) != std::string::npos;
+        const bool gore = ostatak[0] > '5' ||
+                          (ostatak[0] == '5' && (iznad || !parno || (cifre.back() - '0') % 2));
+        for (size_t i = cifre.size(); gore && i-- > 0;) {
+            if (cifre[i] == '9') {
+                cifre[i] = '0';
+                if (i == 0) cifre.insert(0, 1, '1');
+                continue;
+            }
+            ++cifre[i];
+            break;
+        }
+        cifre.insert(cifre.size() - size_t(decimala), 1, '.');
+        double v = 0;
+        std::from_chars(cifre.data(), cifre.data() + cifre.size(), v);
+        return v == 0 ? 0.0 : std::copysign(v, x);
+    };
+    std::mt19937_64 g(20261230);
+    std::uniform_int_distribution<int> cena(1, 9999999), kolicina(1, 999999);
+    std::uniform_real_distribution<double> bilo(-1e9, 1e9);
+    for (int i = 0; i < 20000; ++i) {
+        const double c = cena(g) / 100.0, k = kolicina(g) / 1000.0;
+        const double x[] = {c * k,   -c * k,      c / k,        k / c * 1000,
+                            bilo(g), c * k * 0.2, 3.333 * 99.99};
+        for (double v : x)
+            for (int d : {0, 2, 3, 4, 6, 11}) {
+                ASSERT_EQ(ZaokruziNaParno(v, d), poCiframa(v, d, true)) << v << " / " << d;
+                ASSERT_EQ(ZaokruziOdNule(v, d), poCiframa(v, d, false)) << v << " / " << d;
+            }
     }
 }
 
