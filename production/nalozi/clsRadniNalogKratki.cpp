@@ -67,20 +67,21 @@ bool clsRadniNalogKratki::Izmeni(int lngZnlId, int lngZlgId, int lngRobId, int l
                                  const QString& strBrDok, const QDateTime& dtDatum,
                                  double dblKolicina, double dblCena, double dblProdCena,
                                  const QString& strNapomena) {
-    return izmeni(lngZnlId, lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum, dblKolicina, dblCena,
-                  dblProdCena, strNapomena, false);
-}
-
-bool clsRadniNalogKratki::izmeni(int lngZnlId, int lngZlgId, int lngRobId, int lngRedBr,
-                                 const QString& strBrDok, const QDateTime& dtDatum,
-                                 double dblKolicina, double dblCena, double dblProdCena,
-                                 const QString& strNapomena, bool proknjizen) {
     DBAccess::Lista l = zaglavljeRadniNalogKratki(lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum,
                                                   dblKolicina, dblCena, dblProdCena, strNapomena);
     l.prepend(ceo("@ZnlId", lngZnlId));
-    if (proknjizen) l << logicki("@Proknjizeno", true);
     return modOpsti::Prijavljeno(kIzvorRadniNalogKratki, "Izmeni", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Zag_Nal_Kratki_Izmeni"), l);
+    });
+}
+
+bool clsRadniNalogKratki::upisiCene(int lngZnlId, double dblCena, double dblProdCena,
+                                    bool proknjizen) {
+    DBAccess::Lista l{ceo("@ZnlId", lngZnlId), broj("@Cena", dblCena),
+                      broj("@ProdCena", dblProdCena)};
+    if (proknjizen) l << logicki("@Proknjizeno", true);
+    return modOpsti::Prijavljeno(kIzvorRadniNalogKratki, "Izmeni", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Zag_Nal_Kratki_Cene"), l);
     });
 }
 

@@ -69,10 +69,9 @@ class clsRadniNalogKratki {
     double NapraviStavkeNalogaZaKafic(int lngZnlId, int lngRobId, double dblKolicina);
 
   private:
-    // Izmeni's write; with `proknjizen` the header is also flagged posted to stock.
-    bool izmeni(int lngZnlId, int lngZlgId, int lngRobId, int lngRedBr, const QString& strBrDok,
-                const QDateTime& dtDatum, double dblKolicina, double dblCena, double dblProdCena,
-                const QString& strNapomena, bool proknjizen);
+    // The posting's write of the header's cost and selling price, the other fields as stored;
+    // with `proknjizen` the header is also flagged posted to stock. Reported as Izmeni's.
+    bool upisiCene(int lngZnlId, double dblCena, double dblProdCena, bool proknjizen);
     double napravi(const char* clan, const char* procedura, const DBAccess::Lista& l,
                    bool imaSastavnicu);
     bool proknjizen(int znlId);

@@ -219,9 +219,8 @@ bool clsRadniNalogKratki::Proknjizi(int& lngZnlId) {
         // A cost price on the header stays only while the product's position has no selling
         // price; that selling price, when there is one, becomes the order's.
         if (h.cena == 0 || prodPozicije > 0) {
-            if (!izmeni(znlId, h.zlgId, h.robId, h.redBr, h.brDok, h.datum, h.kolicina,
-                        materijal / h.kolicina, prodPozicije > 0 ? prodPozicije : h.prodCena,
-                        h.napomena, d.zastavicaUStavkama))
+            if (!upisiCene(znlId, materijal / h.kolicina,
+                           prodPozicije > 0 ? prodPozicije : h.prodCena, d.zastavicaUStavkama))
                 return false;
             // The header as written, read back as a stored number is read.
             h.prodCena = DajBrojPolja(prodPozicije > 0 ? prodPozicije : h.prodCena);

@@ -165,14 +165,22 @@ void registrujProcedure() {
     reg("s_Zag_Nal_Kratki_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = zaglavljeNaloziProcedures(p);
         v.push_back(ceo(p, "ZnlId"));
-        static const QString kolone =
-            s("UPDATE Zag_Nal SET Zlg_Id = :ZlgId, Rob_Id = :RobId, Znl_Red_Br = :RedBr, "
-              "Znl_Br_Dok = :BrDok, Znl_Datum = :Datum, Znl_Kolicina = :Kolicina, "
-              "Znl_Cena = :Cena, Znl_Prod_Cena = :ProdCena, Znl_Napomena = :Napomena");
-        static const QString izmeni = kolone + s(" WHERE Znl_Id = :ZnlId");
+        p.izvrsi(s("UPDATE Zag_Nal SET Zlg_Id = :ZlgId, Rob_Id = :RobId, Znl_Red_Br = :RedBr, "
+                   "Znl_Br_Dok = :BrDok, Znl_Datum = :Datum, Znl_Kolicina = :Kolicina, "
+                   "Znl_Cena = :Cena, Znl_Prod_Cena = :ProdCena, Znl_Napomena = :Napomena WHERE "
+                   "Znl_Id = :ZnlId"),
+                 v);
+    });
+    // A posting's prices of the header (@Cena, @ProdCena), and its posted flag with
+    // @Proknjizeno set; the other fields stay as stored.
+    reg("s_Zag_Nal_Kratki_Cene", [](PozivProcedure& p) {
+        static const QString cene =
+            s("UPDATE Zag_Nal SET Znl_Cena = :Cena, Znl_Prod_Cena = :ProdCena");
+        static const QString izmeni = cene + s(" WHERE Znl_Id = :ZnlId");
         static const QString proknjizi =
-            kolone + s(", Znl_Proknjizeno_Rob = -1 WHERE Znl_Id = :ZnlId");
-        p.izvrsi(p.p(s("@Proknjizeno")).toBool() ? proknjizi : izmeni, v);
+            cene + s(", Znl_Proknjizeno_Rob = -1 WHERE Znl_Id = :ZnlId");
+        p.izvrsi(p.p(s("@Proknjizeno")).toBool() ? proknjizi : izmeni,
+                 {broj(p, "Cena"), broj(p, "ProdCena"), ceo(p, "ZnlId")});
     });
     reg("s_Zag_Nal_Kratki_Brisi", brisiNalog);
     reg("s_Zag_Nal_Kratki_Povezi", [](PozivProcedure& p) {

@@ -358,13 +358,31 @@ TEST_F(RadniNalogKratkiDb, PrepisaneStavkeIZaglavlje) {
         const int s1 = rn.DodajStavku(z, magacin, m1, 3, 3.333, 0);
         const int s2 = rn.DodajStavku(z, magacin, materijal, 1, 0.125, 0);
         ASSERT_TRUE(rn.IzmeniStavku(s1, magacin, m1, 3, 3.333, 0, 12.5, 0));
+        // A note and a time of day, which the posting's write of the prices leaves as stored.
+        Sql::izvrsi(
+            db(),
+            tRadniNalogKratki("UPDATE Zag_Nal SET Znl_Napomena = 'Napomena', Znl_Datum = "
+                              ":d WHERE Znl_Id = :z"),
+            {{tRadniNalogKratki("d"), QDateTime(kDatumRadniNalogKratki.date(), QTime(10, 30, 15))},
+             {tRadniNalogKratki("z"), z}});
         const auto posting = [&] {
-            if (c.izmenjeno && !rn.Izmeni(z, magacin, proizvod, 1, tRadniNalogKratki("0001/26"),
-                                          kDatumRadniNalogKratki, c.kolicina, 0, 50, QString()))
+            if (c.izmenjeno &&
+                !rn.Izmeni(z, magacin, proizvod, 1, tRadniNalogKratki("0001/26"),
+                           QDateTime(kDatumRadniNalogKratki.date(), QTime(10, 30, 15)), c.kolicina,
+                           0, 50, tRadniNalogKratki("Napomena")))
                 return false;
             return proknjizi(z);
         };
+        const char* const ostala[] = {"Zlg_Id",    "Rob_Id",       "Znl_Red_Br", "Znl_Br_Dok",
+                                      "Znl_Datum", "Znl_Napomena", "Zim_Id",     "Znl_Storno",
+                                      "Kom_Id",    "Znl_Vrsta"};
+        std::vector<QVariant> pre;
+        for (const char* k : ostala) pre.push_back(zn(z, k));
         ASSERT_TRUE(c.spolja ? uTransakciji(posting) : posting());
+        for (size_t i = 0; i < std::size(ostala); ++i)
+            EXPECT_EQ(zn(z, ostala[i]), pre[i]) << ostala[i];
+        EXPECT_DOUBLE_EQ(zn(z, "Znl_Kolicina").toDouble(), c.kolicina);
+        EXPECT_NE(zn(z, "Znl_Proknjizeno_Rob").toInt(), 0);
         struct Red {
             int snl, redBr, robId;
             double kolicina, skart, cena, prodCena;
