@@ -16,12 +16,14 @@
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "masterdata/klasifikacija/clsTipRobe.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "production/sastavnice/Sastavnice.h"
 
@@ -158,32 +160,43 @@ void ispisiNaizmenicno(const char* motor, const QString& sta, const char* nase, 
 }
 
 // What a posting does, raw, on the engine's own interface (SQLite's C API): per order its
-// header read (the posted flag and quantity checked), its lines read with their positions in one
-// statement; per line the position's issue written at its average and the line's prices; the
-// product's position read and received into (made at the first receipt), the header's cost
-// price, selling price and flag; the journal checked as the posting checks it (no unposted row
-// of the year, no row of the order) and its row written under the year's next number.
+// header read with the product's type and the location's selling-price flag (the posted flag and
+// quantity checked), its lines read with their positions, articles' types and locations' flags
+// in one statement; per line a service passed over and a goods line refused without a position
+// or when it would leave less than nothing, the position's issue written at its average (its
+// selling value too in a location that keeps selling prices) and the line's prices; the
+// product's position read and received into (made at the first receipt, a service refused,
+// levelled where selling prices are kept), the header's cost price, selling price and flag; the
+// journal checked as the posting checks it (no unposted row of the year, no row of the order)
+// and its row written under the year's next number.
 class SirovoRN {
   public:
     SirovoRN(const QSqlDatabase& db, bool poNalogu)
         : db_(db),
-          zag_(db, s("SELECT Zlg_Id, Rob_Id, Znl_Kolicina, Znl_Red_Br, Znl_Datum, Znl_Cena, "
-                     "Znl_Prod_Cena, Znl_Proknjizeno_Rob FROM Zag_Nal WHERE Znl_Id = ?")),
+          zag_(db, s("SELECT z.Zlg_Id, z.Rob_Id, z.Znl_Kolicina, z.Znl_Red_Br, z.Znl_Datum, "
+                     "z.Znl_Cena, z.Znl_Prod_Cena, z.Znl_Proknjizeno_Rob, t.Tr_Naziv, t.Tr_Oznaka, "
+                     "g.Zlg_Prod_Cen FROM Zag_Nal z LEFT JOIN Roba r ON r.Rob_Id = z.Rob_Id LEFT "
+                     "JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id LEFT JOIN Zag_Lag g ON g.Zlg_Id = "
+                     "z.Zlg_Id WHERE z.Znl_Id = ?")),
           st_(db, s("SELECT n.Snl_Id, n.Snl_Kolicina, l.Slg_Id, l.Slg_Kol_Izl, l.Slg_Pros_Cen, "
-                    "l.Slg_Nab_Vred_Izl, l.Slg_Prod_Cen FROM Stv_Nal n LEFT JOIN Stv_Lag l ON "
-                    "l.Zlg_Id = n.Zlg_Id AND l.Rob_Id = n.Rob_Id WHERE n.Znl_Id = ? ORDER BY "
-                    "n.Snl_Red_Br")),
+                    "l.Slg_Nab_Vred_Izl, l.Slg_Prod_Cen, l.Slg_Kol_Ul, l.Slg_Prod_Vred_Izl, "
+                    "t.Tr_Naziv, t.Tr_Oznaka, g.Zlg_Prod_Cen FROM Stv_Nal n LEFT JOIN Roba r ON "
+                    "r.Rob_Id = n.Rob_Id LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id LEFT JOIN "
+                    "Zag_Lag g ON g.Zlg_Id = n.Zlg_Id LEFT JOIN Stv_Lag l ON l.Zlg_Id = n.Zlg_Id "
+                    "AND l.Rob_Id = n.Rob_Id WHERE n.Znl_Id = ? ORDER BY n.Snl_Red_Br")),
           poz_(db, s("SELECT Slg_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, "
-                     "Slg_Prod_Cen FROM Stv_Lag WHERE Zlg_Id = ? AND Rob_Id = ?")),
-          izl_(db, s("UPDATE Stv_Lag SET Slg_Kol_Izl = ?, Slg_Nab_Vred_Izl = ? WHERE Slg_Id = ?")),
+                     "Slg_Prod_Cen, Slg_Prod_Vred_Ul FROM Stv_Lag WHERE Zlg_Id = ? AND Rob_Id = "
+                     "?")),
+          izl_(db, s("UPDATE Stv_Lag SET Slg_Kol_Izl = ?, Slg_Nab_Vred_Izl = ?, "
+                     "Slg_Prod_Vred_Izl = ? WHERE Slg_Id = ?")),
           cen_(db, s("UPDATE Stv_Nal SET Snl_Cena = ?, Snl_Prod_Cena = ? WHERE Snl_Id = ?")),
           hdr_(db, s("UPDATE Zag_Nal SET Znl_Cena = ?, Znl_Prod_Cena = ?, Znl_Proknjizeno_Rob = "
                      "-1 WHERE Znl_Id = ?")),
-          ul_(db, s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ? "
-                    "WHERE Slg_Id = ?")),
+          ul_(db, s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ?, "
+                    "Slg_Prod_Cen = ?, Slg_Prod_Vred_Ul = ? WHERE Slg_Id = ?")),
           nova_(db, s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
                       "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, "
-                      "Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) VALUES (?, ?, ?, 0, ?, ?, ?, 0, 0, "
+                      "Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) VALUES (?, ?, ?, 0, ?, ?, ?, 0, ?, "
                       "0)")),
           rb_(db, s("SELECT (SELECT Dnev_Red_Br FROM Dnevnik WHERE Kom_Id = 1 AND ") +
                       Dijalekt::godina(Dijalekt::motor(db), s("Dnev_Datum")) +
@@ -220,14 +233,28 @@ class SirovoRN {
             throw Greska(s("Bench"), s("Dnevnik ne dozvoljava knjizenje"));
         const QVariant zlg = z[0][0], rob = z[0][1];
         const double kolicina = z[0][2].toDouble();
+        const auto usluga = [](const QVariant& naziv, const QVariant& oznaka) {
+            return clsTipRobe::JeUsluga(naziv.toString(), oznaka.toString());
+        };
         double materijal = 0;
         for (const QVector<QVariant>& l : st_.redovi({znlId})) {
+            if (usluga(l[9], l[10])) {
+                cen_.izvrsi({0.0, 0.0, l[0]});
+                continue;
+            }
             if (l[2].isNull()) throw Greska(s("Bench"), s("Nema pozicije"));
             const double kol = l[1].toDouble(), cena = l[4].toDouble();
-            izl_.izvrsi({l[3].toDouble() + kol, l[5].toDouble() + kol * cena, l[2]});
+            const double izlaz = l[3].toDouble() + kol;
+            if (ZaokruziNaParno(l[7].toDouble() - izlaz, 4) < 0)
+                throw Greska(s("Bench"), s("Koli~ina ode u minus"));
+            const double prodIzl =
+                l[8].toDouble() + (l[11].toInt() != 0 ? kol * l[6].toDouble() : 0.0);
+            izl_.izvrsi({izlaz, l[5].toDouble() + kol * cena, prodIzl, l[2]});
             cen_.izvrsi({cena, l[6], l[0]});
             materijal += kol * cena;
         }
+        if (usluga(z[0][8], z[0][9])) throw Greska(s("Bench"), s("Usluge ne idu na lager"));
+        const bool prodajne = z[0][10].toInt() != 0;
         const auto p = poz_.redovi({zlg, rob});
         const double prodPoz = p.empty() ? 0 : p[0][5].toDouble();
         double cena = z[0][5].toDouble(), prodCena = z[0][6].toDouble();
@@ -237,13 +264,22 @@ class SirovoRN {
         }
         hdr_.izvrsi({cena, prodCena, znlId});
         if (p.empty()) {
-            nova_.izvrsi({zlg, rob, kolicina, cena, prodCena, kolicina * cena});
+            nova_.izvrsi({zlg, rob, kolicina, cena, prodCena, kolicina * cena,
+                          prodajne ? kolicina * prodCena : 0.0});
         } else {
             const double kolUl = p[0][1].toDouble() + kolicina,
                          nabUl = p[0][3].toDouble() + kolicina * cena;
             const double stanje = kolUl - p[0][2].toDouble();
+            if (stanje < 0) throw Greska(s("Bench"), s("Koli~ina u minusu"));
+            // Levelled at the receipt where selling prices are kept.
+            double prodPozicije = prodPoz, prodUl = p[0][6].toDouble();
+            if (prodajne) {
+                const double pre = ZaokruziNaParno(p[0][1].toDouble() - p[0][2].toDouble(), 4);
+                if (pre == 0 || prodPozicije == 0) prodPozicije = prodCena;
+                prodUl += kolicina * prodCena;
+            }
             ul_.izvrsi({kolUl, nabUl, stanje != 0 ? (nabUl - p[0][4].toDouble()) / stanje : cena,
-                        p[0][0]});
+                        prodPozicije, prodUl, p[0][0]});
         }
         dn_.izvrsi({dokId_, dn[0][0].toInt() + 1, z[0][4], znlId,
                     s("Radni nalog br. %1").arg(z[0][3].toInt()), sad_, sad_});
