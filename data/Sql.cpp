@@ -425,8 +425,9 @@ class SqliteKorak {
             const int tip = x.metaType().id();
             const bool kaoJeste = tip == QMetaType::Double || tip == QMetaType::Int ||
                                   tip == QMetaType::LongLong || tip == QMetaType::QString;
-            if (veziJednu(st, mesta[size_t(k)],
-                          kaoJeste ? x : Dijalekt::zaVezivanje(Dijalekt::Motor::SQLite, x)) !=
+            const int i = mesta[size_t(k)];
+            if ((kaoJeste ? veziJednu(st, i, x)
+                          : veziJednu(st, i, Dijalekt::zaVezivanje(Dijalekt::Motor::SQLite, x))) !=
                 SQLITE_OK)
                 return false;
         }

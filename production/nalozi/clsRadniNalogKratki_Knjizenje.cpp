@@ -40,7 +40,6 @@ RecordSet skup(const char* procedura, const char* parametar, int id) {
 struct Zaglavlje {
     bool postoji = false;
     int zlgId = 0, robId = 0, redBr = 0, zimId = 0;
-    QString brDok, napomena;
     QDateTime datum;
     double kolicina = 0, cena = 0, prodCena = 0;
     bool proknjizeno = false;
@@ -56,8 +55,6 @@ Zaglavlje zaglavljeRadniNalogKratkiKnjizenje(int znlId) {
     z.robId = rs.value(s("Rob_Id")).toInt();
     z.redBr = rs.value(s("Znl_Red_Br")).toInt();
     z.zimId = rs.value(s("Zim_Id")).toInt();
-    z.brDok = modStandardneFunkcije::DajTekstPolja(rs.value(s("Znl_Br_Dok")));
-    z.napomena = modStandardneFunkcije::DajTekstPolja(rs.value(s("Znl_Napomena")));
     z.datum = modStandardneFunkcije::DajDatumPolja(rs.value(s("Znl_Datum")));
     z.kolicina = DajBrojPolja(rs.value(s("Znl_Kolicina")));
     z.cena = DajBrojPolja(rs.value(s("Znl_Cena")));

@@ -165,11 +165,12 @@ void registrujProcedure() {
     reg("s_Zag_Nal_Kratki_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = zaglavljeNaloziProcedures(p);
         v.push_back(ceo(p, "ZnlId"));
-        p.izvrsi(s("UPDATE Zag_Nal SET Zlg_Id = :ZlgId, Rob_Id = :RobId, Znl_Red_Br = :RedBr, "
-                   "Znl_Br_Dok = :BrDok, Znl_Datum = :Datum, Znl_Kolicina = :Kolicina, "
-                   "Znl_Cena = :Cena, Znl_Prod_Cena = :ProdCena, Znl_Napomena = :Napomena WHERE "
-                   "Znl_Id = :ZnlId"),
-                 v);
+        static const QString izmeni =
+            s("UPDATE Zag_Nal SET Zlg_Id = :ZlgId, Rob_Id = :RobId, Znl_Red_Br = :RedBr, "
+              "Znl_Br_Dok = :BrDok, Znl_Datum = :Datum, Znl_Kolicina = :Kolicina, "
+              "Znl_Cena = :Cena, Znl_Prod_Cena = :ProdCena, Znl_Napomena = :Napomena WHERE "
+              "Znl_Id = :ZnlId");
+        p.izvrsi(izmeni, v);
     });
     // A posting's prices of the header (@Cena, @ProdCena), and its posted flag with
     // @Proknjizeno set; the other fields stay as stored.
