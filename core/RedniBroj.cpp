@@ -45,6 +45,7 @@ QString uslov(const QSqlDatabase& db, const Opseg& o, Sql::Vezivanja& v) {
     }
     if (!o.kljuc.isEmpty() && o.id > 0)
         dodaj(Dijalekt::navedi(Sql::proveriKolonu(db, t, o.kljuc)), QStringLiteral(" <> "), o.id);
+    if (!o.uslov.isEmpty()) delovi << QStringLiteral("(") + o.uslov + QStringLiteral(")");
     return delovi.isEmpty() ? QString()
                             : QStringLiteral(" WHERE ") + delovi.join(QStringLiteral(" AND "));
 }
@@ -71,12 +72,12 @@ void Zakljucaj(const Opseg& o) {
          {QStringLiteral("f"), qint32(quint32(sesija().lngKomId) * 10000u + quint32(godina))}});
 }
 
-bool Zauzet(const Opseg& o, int redBr) {
+bool Zauzet(const Opseg& o, const QVariant& vrednost) {
     const QSqlDatabase db = modBaza::cnBaza();
     Sql::Vezivanja v;
     const QString gde = uslov(db, o, v);
     const QString k = Dijalekt::navedi(Sql::proveriKolonu(db, o.tabela, o.kolona));
-    v.push_back({QStringLiteral("rb"), redBr});
+    v.push_back({QStringLiteral("rb"), vrednost});
     return Sql::skalar(
                db,
                QStringLiteral("SELECT COUNT(*) FROM ") + Dijalekt::navedi(o.tabela) +
@@ -107,6 +108,21 @@ int Uzmi(const Opseg& o, int redBr, bool ponovljen) {
     return Sledeci(o);
 }
 
+std::optional<QString> UzmiBroj(const Opseg& o, const QString& broj, bool predlog,
+                                const std::function<QString()>& sledeci) {
+    if (!Transakcija::uToku(modBaza::cnBaza()))
+        throw Greska(QStringLiteral("RedniBroj"), QStringLiteral("Transakcija nije u toku."));
+    Zakljucaj(o);
+    if (broj.trimmed().isEmpty() || !Zauzet(o, broj)) return broj;
+    if (!predlog) return std::nullopt;
+    const QString novi = sledeci();
+    // The next one is read under the lock: taken, it names a scope the proposal does not count.
+    if (Zauzet(o, novi))
+        throw Greska(QStringLiteral("RedniBroj"),
+                     QStringLiteral("Slede}i broj je zauzet: ") + novi);
+    return novi;
+}
+
 bool JeDuplikat(const std::exception& e) {
     const auto* g = dynamic_cast<const Greska*>(&e);
     if (!g) return false;
@@ -118,5 +134,12 @@ bool JeDuplikat(const std::exception& e) {
 }
 
 QString PorukaDuplikata() { return QStringLiteral("Redni broj ve} postoji !"); }
+
+QString PorukaDuplikataBroja() { return QStringLiteral("Broj dokumenta ve} postoji !"); }
+
+QString PorukaZamenjenogBroja(const QString& predlog, const QString& broj) {
+    return QStringLiteral("Broj ") + predlog +
+           QStringLiteral(" je zauzet; dokument je sa~uvan pod brojem ") + broj + QLatin1Char('.');
+}
 
 }  // namespace zorel::RedniBroj

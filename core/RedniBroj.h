@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zorel::RedniBroj {
@@ -24,6 +25,9 @@ struct Opseg {
     int godina = 0;        // the year of kolonaDatuma that bounds the scope
     QString kljuc;         // the key column, to leave the document itself out (id > 0)
     int id = 0;
+    // A further condition on the scope's rows, as the unique index has it (a text of the code,
+    // never outside input); empty: none.
+    QString uslov;
     // The lock of a scope that other numbering of the table takes already (the same lock for
     // both); empty: the scope's own.
     std::function<void()> zakljucaj;
@@ -31,8 +35,8 @@ struct Opseg {
 
 // The scope's lock (PostgreSQL inside a transaction of cnBaza; nothing elsewhere).
 void Zakljucaj(const Opseg& o);
-// Another row of the scope has the ordinal.
-bool Zauzet(const Opseg& o, int redBr);
+// Another row of the scope has the ordinal (or, for a text column, the number).
+bool Zauzet(const Opseg& o, const QVariant& vrednost);
 // The highest ordinal of the scope plus one; 1 when there is none.
 int Sledeci(const Opseg& o);
 // In a transaction of cnBaza (Greska when none is in progress): locks the scope, then gives
@@ -40,10 +44,21 @@ int Sledeci(const Opseg& o);
 // to keep a repeated ordinal where that is allowed) redBr as it is. A database failure raises
 // Greska.
 int Uzmi(const Opseg& o, int redBr, bool ponovljen = false);
+// A document number (a text column) given at save, in a transaction of cnBaza (Greska when none
+// is in progress): locks the scope, then gives the number when it is free or empty. A taken
+// number the user left as proposed (`predlog`) gives way to `sledeci()`, the next free one read
+// under the lock; a taken number typed or set by the caller is refused: no value. A database
+// failure raises Greska.
+std::optional<QString> UzmiBroj(const Opseg& o, const QString& broj, bool predlog,
+                                const std::function<QString()>& sledeci);
 
 // The failure of a write that a unique index refused (both engines).
 bool JeDuplikat(const std::exception& e);
 // "Redni broj ve} postoji !": what the user is told when a unique index refused an ordinal.
 QString PorukaDuplikata();
+// "Broj dokumenta ve} postoji !": a typed document number another document of its scope has.
+QString PorukaDuplikataBroja();
+// "Broj 17 je zauzet; dokument je sa~uvan pod brojem 18.": a proposal the save replaced.
+QString PorukaZamenjenogBroja(const QString& predlog, const QString& broj);
 
 }  // namespace zorel::RedniBroj

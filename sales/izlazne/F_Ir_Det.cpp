@@ -1,6 +1,7 @@
 #include "sales/izlazne/F_Ir_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/firme/clsKomitent.h"
@@ -588,9 +589,16 @@ void F_Ir_Det::ponudiKasse(int noviId) {
 void F_Ir_Det::Snimi() {
     if (!proveri()) return;
     upisi();
+    const QString broj = zir_.strBrdok;
     const int id = EditMod == 2 ? zir_.Dodaj() : zir_.Izmeni(Zir_Id);
     if (id == -1) return modOpsti::PrikaziGresku(kNaslovIrDet, S("Greska pri unosu"));
     if (id < 1) return;  // refused; the class has said why
+    // The proposal another workstation took meanwhile was replaced by the next free number.
+    if (zir_.strBrdok != broj) {
+        txtBrDok->setText(zir_.strBrdok);
+        modOpsti::PrikaziPoruku(2, 2, kNaslovIrDet,
+                                RedniBroj::PorukaZamenjenogBroja(broj, zir_.strBrdok));
+    }
     if (EditMod == 2) return ponudiKasse(id);
     Zir_Id = id;
     accept();

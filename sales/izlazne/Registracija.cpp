@@ -1,5 +1,7 @@
 // Outgoing invoices: the tables, the procedures, and the invoice's descriptor (code "IR").
+#include "core/PonovljeniBrojevi.h"
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
@@ -234,9 +236,26 @@ QString izvorKPOIzlazneRegistracija(const IzvoriTK::Opcije&) {
 
 }  // namespace
 
+namespace {
+
+// The invoice numbers the upgrade kept repeated: "IR" and each number once.
+QStringList ponovljeniBrojeviRacuna() {
+    const RecordSet rs = Sql::upit(
+        modBaza::cnBaza(),
+        QStringLiteral("SELECT DISTINCT Zir_Br_Dok FROM Zi_Rac WHERE Zir_Br_Dok_Ponovljen <> 0 "
+                       "ORDER BY Zir_Br_Dok"));
+    QStringList l;
+    for (RecordSet r = rs; !r.Eof(); r.MoveNext())
+        l << QStringLiteral("IR ") + r.value(0).toString();
+    return l;
+}
+
+}  // namespace
+
 void Registruj() {
     Shema::registruj(
         {QStringLiteral("sales.izlazne"), 60, QStringLiteral(":/sales/izlazne/schema.sql"), {}});
+    PonovljeniBrojevi::registruj(kKodIR(), ponovljeniBrojeviRacuna);
     registrujProcedure();
     registrujStavke();
     registrujDijaloge();

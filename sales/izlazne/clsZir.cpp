@@ -18,8 +18,10 @@
 #include "sales/izlazne/IzlazniRacun.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/knjiga/clsPrihodi.h"
+#include "stock/modLager.h"
 
 #include <exception>
+#include <optional>
 #include <variant>
 #include "data/Tekst.h"
 
@@ -28,6 +30,8 @@ namespace {
 
 const QString kIzvorZir = QStringLiteral("Zi_Rac");
 const QString kNaslovZir = QStringLiteral("Izlazni ra~un");
+// The invoices whose numbers the unique index keeps apart (BrojJedinstven).
+const QString kUslovBroja = QStringLiteral("Zir_Red_Br > 0 AND Zir_Storno = 0");
 
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajDatumPolja;
@@ -119,10 +123,13 @@ bool clsZir::PostaviInicijalneVrednosti(bool inostrani, int zlgIdZaBroj) {
         blnIno = inostrani;
         blnPoklon = blnZalog = blnReeksport = false;
         // The number is counted per location when asked; the ordinal never is.
-        if (zlgIdZaBroj > 0) serija.push_back({s("Zlg_Id"), zlgIdZaBroj});
-        strBrdok = modStandardneFunkcije::DajSledecuSifru(s("Zi_Rac"), s("Zir_Br_Dok"), serija, 8,
+        blnBrojPoLageru = zlgIdZaBroj > 0;
+        std::vector<Uslov> brojevi = serija;
+        if (zlgIdZaBroj > 0) brojevi.push_back({s("Zlg_Id"), zlgIdZaBroj});
+        strBrdok = modStandardneFunkcije::DajSledecuSifru(s("Zi_Rac"), s("Zir_Br_Dok"), brojevi, 8,
                                                           QString(),
                                                           modStandardneFunkcije::SufiksGodine());
+        strPredlozeniBrdok = strBrdok;
         return true;
     } catch (const std::exception&) {
         return false;
@@ -156,6 +163,71 @@ RedniBroj::Opseg clsZir::OpsegRednogBroja(int zirId) const {
             .id = zirId};
 }
 
+RedniBroj::Opseg clsZir::OpsegBroja(int zirId, bool poLageru, bool sveGodine) const {
+    RedniBroj::Opseg o = OpsegRednogBroja(zirId);
+    o.kolona = s("Zir_Br_Dok");
+    if (sveGodine) o.kolonaDatuma.clear();
+    if (poLageru) o.serija.push_back({s("Zlg_Id"), lngZlgId});
+    o.uslov = kUslovBroja;
+    o.zakljucaj = [r = OpsegRednogBroja(0)] { RedniBroj::Zakljucaj(r); };
+    return o;
+}
+
+QString clsZir::SledeciBroj(bool poLageru) const {
+    return SledeciBroj(blnIno, poLageru ? lngZlgId : 0, 8);
+}
+
+QString clsZir::SledeciBroj(bool ino, int zlgId, int duzina) {
+    std::vector<modStandardneFunkcije::Uslov> serija{{s("Zir_Ino"), ino ? -1 : 0}};
+    if (zlgId > 0) serija.push_back({s("Zlg_Id"), zlgId});
+    return modStandardneFunkcije::DajSledecuSifru(s("Zi_Rac"), s("Zir_Br_Dok"), serija, duzina,
+                                                  QString(), modStandardneFunkcije::SufiksGodine(),
+                                                  s("0"), true);
+}
+
+bool clsZir::BrojSlobodanZaIzmenu(int zirId, const QString& broj, const QDateTime& datum, int zlgId,
+                                  int redBr, std::optional<bool> storno) {
+    const RecordSet bio = Sql::upit(
+        bazaZir(),
+        s("SELECT Zir_Br_Dok, Zir_Datum, Zlg_Id, Zir_Ino, Zir_Red_Br, Zir_Storno FROM Zi_Rac "
+          "WHERE Zir_Id = :Id"),
+        {{s("Id"), zirId}});
+    if (bio.Eof()) return true;  // the write finds no row and says so
+    const bool bioStorno = DajLogickoPolja(bio.value(s("Zir_Storno")));
+    if (!BrojJedinstven(redBr, storno.value_or(bioStorno))) return true;
+    // A number kept as it stands (a repeat an older database holds among them) stays; one
+    // changed, or moved into another year or location, must be free there.
+    const bool poLageru = modLager::BrDokPoLageru(s("IR"));
+    const bool premesten =
+        DajTekstPolja(bio.value(s("Zir_Br_Dok"))) != broj ||
+        !BrojJedinstven(int(DajBrojPolja(bio.value(s("Zir_Red_Br")))), bioStorno) ||
+        DajDatumPolja(bio.value(s("Zir_Datum"))).date().year() != datum.date().year() ||
+        (poLageru && std::max(0, int(DajBrojPolja(bio.value(s("Zlg_Id"))))) != std::max(0, zlgId));
+    if (!premesten) return true;
+    clsZir z;
+    z.blnIno = DajLogickoPolja(bio.value(s("Zir_Ino")));  // the series never changes
+    z.datDatum = datum;
+    z.lngZlgId = std::max(0, zlgId);
+    return RedniBroj::UzmiBroj(z.OpsegBroja(zirId, poLageru), broj, false, {}).has_value();
+}
+
+bool clsZir::BrojJedinstven(int redBr, bool storno) { return redBr > 0 && !storno; }
+
+int clsZir::odbijenBroj() {
+    modOpsti::PrikaziGresku(kNaslovZir, RedniBroj::PorukaDuplikataBroja());
+    return 0;
+}
+
+namespace {
+
+// A unique index of the number (not of the ordinal) refused the write.
+bool duplikatBroja(const std::exception& e) {
+    const auto* g = dynamic_cast<const Greska*>(&e);
+    return g && g->opis().contains(QLatin1String("Br_Dok"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
 // An ordinal that a unique index refused is told as the dialog's check tells it; 0, so that
 // the dialog stays open without a second message.
 int clsZir::odbijenRedniBroj() {
@@ -170,6 +242,19 @@ int clsZir::Dodaj() {
         // Taken under the scope's lock: a number another workstation stored meanwhile gives
         // way to the next free one.
         lngRedBr = RedniBroj::Uzmi(OpsegRednogBroja(0), lngRedBr);
+        // The add writes no storno flag.
+        if (BrojJedinstven(lngRedBr, false)) {
+            const bool predlog = !strPredlozeniBrdok.isEmpty() && strBrdok == strPredlozeniBrdok;
+            const std::optional<QString> broj =
+                RedniBroj::UzmiBroj(OpsegBroja(0, blnBrojPoLageru, predlog), strBrdok, predlog,
+                                    [&] { return SledeciBroj(blnBrojPoLageru); });
+            if (!broj) {
+                t.Potvrdi();  // nothing written
+                return odbijenBroj();
+            }
+            strBrdok = *broj;
+            if (predlog) strPredlozeniBrdok = strBrdok;
+        }
         // The series is set once, here.
         const int id =
             pozoviZir("s_Zi_Rac_Dodaj", dokument::parametri(*this, kZir, true)
@@ -179,7 +264,7 @@ int clsZir::Dodaj() {
         t.Potvrdi();
         return id;
     } catch (const std::exception& e) {
-        if (RedniBroj::JeDuplikat(e)) return odbijenRedniBroj();
+        if (RedniBroj::JeDuplikat(e)) return duplikatBroja(e) ? odbijenBroj() : odbijenRedniBroj();
         return -1;
     }
 }
@@ -200,6 +285,10 @@ int clsZir::Izmeni(int zirId) {
               "AS Broj FROM Zi_Rac z WHERE z.Zir_Id = :Id"),
             {{s("Id"), zirId}});
         if (pre.Eof()) throw Greska(kIzvorZir, s("Izmeni"));
+        if (!BrojSlobodanZaIzmenu(zirId, strBrdok, datDatum, lngZlgId, lngRedBr, {})) {
+            tr.Potvrdi();  // nothing written
+            return odbijenBroj();
+        }
         if (pozoviZir("s_Zi_Rac_Izmeni", l).toInt() != 1) throw Greska(kIzvorZir, s("Izmeni"));
         if (pre.value(s("Broj")).toInt() > 0) {
             if (DajLogickoPolja(pre.value(s("Zir_Ima_Porez"))) != blnImaPorez)
@@ -216,7 +305,7 @@ int clsZir::Izmeni(int zirId) {
         aktivnostZir(2, zirId, lngRedBr);
         return zirId;
     } catch (const std::exception& e) {
-        if (RedniBroj::JeDuplikat(e)) return odbijenRedniBroj();
+        if (RedniBroj::JeDuplikat(e)) return duplikatBroja(e) ? odbijenBroj() : odbijenRedniBroj();
         return -1;
     }
 }
@@ -280,6 +369,9 @@ bool clsZir::postaviSvojstva(const char* procedura, int zirId) {
         pozoviZir(procedura, {ceo("@ZirId", zirId)}, &rs);
         if (rs.Eof()) return false;
         zapis::uZapis(*this, rs, kZir);
+        // A stored number is no proposal.
+        strPredlozeniBrdok.clear();
+        blnBrojPoLageru = false;
         // The names of persons and the account as the screens show them.
         strFl = prezimeIme(rs, "Kupac_Prezime", "Kupac_Ime");
         strFlAkviziter = prezimeIme(rs, "Ak_Prezime", "Ak_Ime");

@@ -38,6 +38,10 @@ class clsZir {
         lngUgoId = 0;
     int lngRedBr = 0;
     QString strBrdok;
+    // The number PostaviInicijalneVrednosti proposed (and whether it counts per stock location):
+    // a strBrdok still equal to it at Dodaj is a proposal, taken again under the lock.
+    QString strPredlozeniBrdok;
+    bool blnBrojPoLageru = false;
     QDateTime datDatum, datValuta, datDPO;
     QString strBrIzjave;
     QDateTime datDatIzj;
@@ -89,10 +93,14 @@ class clsZir {
                                  int lngZirId);
     bool PostaviElementarnaSvojstva(int lngZirId);
     // The new Zir_Id; 0 refused by the checks (after the message); -1 on an error. The ordinal
-    // lngRedBr is taken when the invoice is added: a number of the firm, year and series that
-    // is taken by then becomes the next free one (lngRedBr then holds it).
+    // lngRedBr and the number strBrdok are taken when the invoice is added, under one lock: an
+    // ordinal of the firm, year and series that is taken by then becomes the next free one
+    // (lngRedBr then holds it), and so does a proposed number (strBrdok); a number typed or set
+    // by the caller that another invoice of its scope has is refused ("Broj dokumenta ve}
+    // postoji !").
     int Dodaj();
-    // The id; 0 refused; -1 on an error or a missing row.
+    // The id; 0 refused (a changed number that another invoice of its scope has among them);
+    // -1 on an error or a missing row.
     int Izmeni(int lngZirId);
     // The header with its lines, revenue lines, own cash-discount rules, schedule lines and
     // journal rows in one transaction, its delivery notes untied; false (nothing removed) on a
@@ -185,11 +193,30 @@ class clsZir {
     // The numbering scope of the ordinal: the firm, the year of datDatum and the series, the
     // invoice lngZirId left out.
     RedniBroj::Opseg OpsegRednogBroja(int lngZirId) const;
+    // The numbering scope of the number: the ordinal's (with sveGodine every year's: a
+    // proposal, which carries the current year's suffix, is free whatever the invoice's date),
+    // and the stock location lngZlgId when numbers count per location; under the ordinal's lock.
+    RedniBroj::Opseg OpsegBroja(int lngZirId, bool poLageru, bool sveGodine = false) const;
+    // The next number of the series (per lngZlgId when poLageru) with the current year's suffix
+    // that no invoice of any date has.
+    QString SledeciBroj(bool poLageru) const;
+    // The same of width `duzina`, of the location lngZlgId (0: all).
+    static QString SledeciBroj(bool blnIno, int lngZlgId, int duzina);
+    // In a transaction of cnBaza, under the numbering lock: whether invoice lngZirId may be
+    // written with this number, date and location: the stored number kept in its scope, or one
+    // no other invoice of the new scope has.
+    static bool BrojSlobodanZaIzmenu(int lngZirId, const QString& strBrdok,
+                                     const QDateTime& datDatum, int lngZlgId, int lngRedBr,
+                                     std::optional<bool> blnStorno);
+    // Whether the number of an invoice with this ordinal is kept unique: not a storno (it keeps
+    // its invoice's number) nor a book entry without an ordinal (opening balances: "PS").
+    static bool BrojJedinstven(int lngRedBr, bool blnStorno);
 
   private:
     bool postaviSvojstva(const char* procedura, int lngZirId);
     bool Proveri();
     int odbijenRedniBroj();
+    int odbijenBroj();
     // The posting's part: the loaded header's totals saved after its checks (the rest of the
     // header is as loaded), and the revenue lines rebuilt for an invoice known to have lines.
     int izmeniIznose(int lngZirId);

@@ -186,6 +186,10 @@ int clsZir::KopiranjeRacunaZaDrugogKomitenta(int lngZirId) {
         // The copy starts unposted: nothing of it was issued in the target firm.
         blnKnj = false;
         blnKnjFin = false;
+        // The carried number stands as a proposal, as the ordinal does: one the target firm
+        // already has gives way to its next free number.
+        strPredlozeniBrdok = strBrdok;
+        blnBrojPoLageru = false;
         const int id = Dodaj();
         if (id == 0) return 0;
         if (id < 0) throw Greska(S("Zi_Rac"), S("Dodaj"));

@@ -140,3 +140,11 @@ CREATE UNIQUE INDEX UX_Zi_Rac_Red_Br ON Zi_Rac (Kom_Id, @GODINA(Zir_Datum)@, Zir
 -- @verzija 6
 -- The invoices of a pre-invoice (its chooser, its delete, the stock it holds back).
 CREATE INDEX IX_Zi_Rac_Zipr ON Zi_Rac (Zipr_Id);
+-- @verzija 7
+-- A number is unique within the firm, the year of the invoice date, the series and the stock
+-- location (numbers may count per location); a storno keeps its invoice's number, and book
+-- entries without an ordinal (opening balances: "PS") are left out. An invoice that already
+-- repeated a number keeps it: it is marked with its own id, every other invoice with 0.
+ALTER TABLE Zi_Rac ADD COLUMN Zir_Br_Dok_Ponovljen INTEGER DEFAULT 0 NOT NULL;
+UPDATE Zi_Rac SET Zir_Br_Dok_Ponovljen = Zir_Id WHERE Zir_Red_Br > 0 AND Zir_Storno = 0 AND Zir_Br_Dok IS NOT NULL AND Zir_Id NOT IN (SELECT MIN(Zir_Id) FROM Zi_Rac WHERE Zir_Red_Br > 0 AND Zir_Storno = 0 AND Zir_Br_Dok IS NOT NULL GROUP BY Kom_Id, @GODINA(Zir_Datum)@, Zir_Ino, COALESCE(Zlg_Id, 0), Zir_Br_Dok);
+CREATE UNIQUE INDEX UX_Zi_Rac_Br_Dok ON Zi_Rac (Kom_Id, @GODINA(Zir_Datum)@, Zir_Ino, (COALESCE(Zlg_Id, 0)), Zir_Br_Dok, Zir_Br_Dok_Ponovljen) WHERE Zir_Red_Br > 0 AND Zir_Storno = 0 AND Zir_Br_Dok IS NOT NULL;

@@ -1,6 +1,7 @@
 #include "sales/knjiga/F_Ir_Knjiga_Det.h"
 
 #include "core/Modalno.h"
+#include "core/RedniBroj.h"
 #include "core/Zaokruzi.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modMetod.h"
@@ -443,9 +444,14 @@ void F_Ir_Knjiga_Det::Snimi() {
     upisi();
     if (EditMod == 2) {
         cls_.blnIno = blnInostrani;
+        const QString broj = cls_.strBrdok;
         const int id = cls_.Dodaj();
         if (id == 0) return;  // refused after the class's own message
         if (id < 0) return modOpsti::PrikaziGresku(kNaslovIrKnjigaDet, S("Greska pri unosu"));
+        // The proposal another workstation took meanwhile was replaced by the next free number.
+        if (cls_.strBrdok != broj)
+            modOpsti::PrikaziPoruku(2, 2, kNaslovIrKnjigaDet,
+                                    RedniBroj::PorukaZamenjenogBroja(broj, cls_.strBrdok));
         Zir_Id = id;
         EditMod = 1;
         Inicijalizuj();

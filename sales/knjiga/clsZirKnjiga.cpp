@@ -17,8 +17,11 @@
 #include "sales/izlazne/clsZir.h"
 #include "sales/knjiga/Kolone.h"
 #include "sales/knjiga/clsPrihodi.h"
+#include "stock/modLager.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include "data/Tekst.h"
 
 namespace zorel {
@@ -40,6 +43,15 @@ void aktivnostKnjige(int vrsta, int id) {
     if (id > 0)
         clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zi_Rac"), vrsta, sesija().lngKorId, id,
                                                    QString());
+}
+
+// The next number of the book's series: four digits (five from 9999 on) and the year.
+QString sledeciBrojKnjige(bool ino) { return clsZir::SledeciBroj(ino, 0, 7); }
+
+// "Broj dokumenta ve} postoji !" for a number another invoice of its scope has; 0.
+int odbijenBrojKnjige() {
+    modOpsti::PrikaziGresku(kNaslovZirKnjiga, RedniBroj::PorukaDuplikataBroja());
+    return 0;
 }
 
 RedniBroj::Opseg opsegKnjige(bool ino, const QDateTime& datum, int zirId) {
@@ -67,6 +79,7 @@ bool clsZirKnjiga::PostaviInicijalneVrednosti(bool& inostrani) {
         strBrdok = modStandardneFunkcije::DajSledecuSifru(s("Zi_Rac"), s("Zir_Br_Dok"), serija, 7,
                                                           QString(),
                                                           modStandardneFunkcije::SufiksGodine());
+        strPredlozeniBrdok = strBrdok;
         for (int* id : {&lngOjId, &lngPlId, &lngFlId, &lngPjIdKomitenta, &lngSrId, &lngPorId,
                         &lngValId, &lngZlgId})
             *id = -1;
@@ -125,6 +138,14 @@ int odbijenRedniBrojKnjige() {
     return 0;
 }
 
+// A refused write's message: the number's unique index, or the ordinal's.
+int odbijenUpisKnjige(const std::exception& e) {
+    const auto* g = dynamic_cast<const Greska*>(&e);
+    return g && g->opis().contains(QLatin1String("Br_Dok"), Qt::CaseInsensitive)
+               ? odbijenBrojKnjige()
+               : odbijenRedniBrojKnjige();
+}
+
 }  // namespace
 
 int clsZirKnjiga::Dodaj() {
@@ -135,6 +156,24 @@ int clsZirKnjiga::Dodaj() {
         const int redBr = RedniBroj::Uzmi(opseg, lngRedBr, blnPonovljenRedniBroj);
         // A repeated ordinal is set once the row has an id to mark it with.
         const bool ponovljen = redBr > 0 && RedniBroj::Zauzet(opseg, redBr);
+        // The number under the same lock: a proposal another entry took meanwhile becomes the
+        // next free one, a typed number that is taken is refused.
+        if (clsZir::BrojJedinstven(redBr, blnStorno)) {
+            const bool predlog = !strPredlozeniBrdok.isEmpty() && strBrdok == strPredlozeniBrdok;
+            clsZir z;
+            z.blnIno = blnIno;
+            z.datDatum = datDatum;
+            z.lngZlgId = std::max(0, lngZlgId);
+            const std::optional<QString> broj = RedniBroj::UzmiBroj(
+                z.OpsegBroja(0, lngZlgId > 0 && modLager::BrDokPoLageru(s("IR")), predlog),
+                strBrdok, predlog, [&] { return sledeciBrojKnjige(blnIno); });
+            if (!broj) {
+                t.Potvrdi();  // nothing written
+                return odbijenBrojKnjige();
+            }
+            strBrdok = *broj;
+            if (predlog) strPredlozeniBrdok = strBrdok;
+        }
         Sql::Vezivanja v = zajednickeKolone(*this);
         v.push_back({s("Kom"), sesija().lngKomId});
         v.push_back({s("Akv"), IdIliNull(lngFlIdAkviziter)});
@@ -169,7 +208,7 @@ int clsZirKnjiga::Dodaj() {
         lngZirId = id;
         return id;
     } catch (const std::exception& e) {
-        if (RedniBroj::JeDuplikat(e)) return odbijenRedniBrojKnjige();
+        if (RedniBroj::JeDuplikat(e)) return odbijenUpisKnjige(e);
         return -1;
     }
 }
@@ -178,6 +217,11 @@ int clsZirKnjiga::Izmeni(int zirId) {
     if (!ProveriPodatke()) return 0;
     try {
         Transakcija t;
+        if (!clsZir::BrojSlobodanZaIzmenu(zirId, strBrdok, datDatum, lngZlgId, lngRedBr,
+                                          blnStorno)) {
+            t.Potvrdi();  // nothing written
+            return odbijenBrojKnjige();
+        }
         const bool robni = imaRobneStavke(zirId);
         Sql::Vezivanja v = zajednickeKolone(*this);
         v.push_back({s("Id"), zirId});
@@ -215,7 +259,7 @@ int clsZirKnjiga::Izmeni(int zirId) {
         t.Potvrdi();
         return zirId;
     } catch (const std::exception& e) {
-        if (RedniBroj::JeDuplikat(e)) return odbijenRedniBrojKnjige();
+        if (RedniBroj::JeDuplikat(e)) return odbijenUpisKnjige(e);
         return -1;
     }
 }
@@ -248,6 +292,7 @@ bool clsZirKnjiga::PostaviSvojstva(int zirId) {
                                        {{s("Id"), zirId}});
         if (rs.Eof()) return false;
         PostaviIzReda(rs);
+        strPredlozeniBrdok.clear();  // a stored number is no proposal
         return true;
     } catch (const std::exception&) {
         return false;

@@ -32,6 +32,9 @@ class clsZirKnjiga {
     // else a taken ordinal becomes the next free one of the series when the entry is added.
     bool blnPonovljenRedniBroj = false;
     QString strBrdok;
+    // The number PostaviInicijalneVrednosti proposed: a strBrdok still equal to it at Dodaj is
+    // taken again under the numbering lock.
+    QString strPredlozeniBrdok;
     QDateTime datDatum, datValuta;  // invalid: the zero date
     double dblVrednost = 0;
     bool blnImaPorez = true;

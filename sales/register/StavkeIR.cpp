@@ -18,6 +18,7 @@
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/ListaRacuna.h"
 #include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
 #include "stock/pozicije/clsSLG.h"
 #include "ui/forma/DokumentKolone.h"
 
@@ -241,16 +242,29 @@ int Kopiraj(int zirId, bool storno) {
         if (storno) k.negiraneStavke = {s("Sir_Kolicina"), s("Sir_Porez"), s("Sir_Vrednost")};
         // The proposal of the current year, taken in the scope of the copy (the source's date
         // and series) under its lock: a number that scope has already becomes its next.
-        const RecordSet rs = Sql::upit(
-            modBaza::cnBaza(), s("SELECT Zir_Datum, Zir_Ino FROM Zi_Rac WHERE Zir_Id = :Id"),
-            {{s("Id"), zirId}});
+        const RecordSet rs =
+            Sql::upit(modBaza::cnBaza(),
+                      s("SELECT Zir_Datum, Zir_Ino, Zlg_Id FROM Zi_Rac WHERE Zir_Id = :Id"),
+                      {{s("Id"), zirId}});
         clsZir izvor;
         izvor.datDatum = rs.value(0).toDateTime();
         izvor.blnIno = DajLogickoPolja(rs.value(1));
+        izvor.lngZlgId = int(DajBrojPolja(rs.value(2)));
         k.sledeciRbr = [&] {
             return RedniBroj::Uzmi(izvor.OpsegRednogBroja(0),
                                    DajSledeciBroj(s("Zi_Rac"), s("Zir_Red_Br")));
         };
+        // A storno keeps its invoice's number; a copy is a new invoice and takes the next free
+        // number of its series under the numbering lock, as an added invoice does.
+        if (!storno) {
+            const bool poLageru = modLager::BrDokPoLageru(s("IR"));
+            const QString broj = izvor.SledeciBroj(poLageru);
+            k.ocisti.push_back(
+                {s("Zir_Br_Dok"),
+                 *RedniBroj::UzmiBroj(izvor.OpsegBroja(0, poLageru, true), broj, true,
+                                      [&] { return izvor.SledeciBroj(poLageru); })});
+        }
+        k.ocisti.push_back({s("Zir_Br_Dok_Ponovljen"), 0});
         const int novi = modRs::KopirajDokument(k, zirId);
         // Either copy gets its revenue lines and its totals from its lines.
         clsSir sir;

@@ -31,8 +31,9 @@ class ShemaDb : public test::BazaTest {
 };
 
 TEST_F(ShemaDb, NovaBazaImaSemuIPonovnaPrimenaNistaNeMenja) {
-    EXPECT_EQ(Shema::verzija(db(), QStringLiteral("core")), 1);
+    EXPECT_EQ(Shema::verzija(db(), QStringLiteral("core")), 2);
     EXPECT_TRUE(imaTabelu(QStringLiteral("Parametri")));
+    EXPECT_TRUE(imaTabelu(QStringLiteral("Ponovljeni_Brojevi")));
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Parametri (Par_Naziv) VALUES ('x')"));
     Shema::primeni(db());
     EXPECT_EQ(

@@ -44,8 +44,9 @@ class ProgramDokumentiDb : public BazaTest {
     int izlazni(double vrednost = 0) {
         return id(
             "INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-            "Zir_Vrednost) VALUES (1, :l, :p, (SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM "
-            "Zi_Rac), '00001/26', '2026-03-02 00:00:00', :v) "
+            "Zir_Vrednost, Zir_Br_Dok_Ponovljen) VALUES (1, :l, :p, (SELECT "
+            "COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), '00001/26', '2026-03-02 00:00:00', "
+            ":v, (SELECT COUNT(*) + 1 FROM Zi_Rac)) "
             "RETURNING Zir_Id",
             {{QStringLiteral("l"), lager},
              {QStringLiteral("p"), kupac},

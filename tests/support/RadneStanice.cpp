@@ -89,9 +89,12 @@ void KrugoviBezPonavljanja(const QSqlDatabase& db, const char* test, const char*
         ukupno += poKrugu;
         const RecordSet rs = Sql::upit(db, upit);
         EXPECT_EQ(rs.value(0).toInt(), ukupno);
-        EXPECT_EQ(rs.value(1).toInt(), ukupno);
-        EXPECT_EQ(rs.value(2).toInt(), 1);
-        EXPECT_EQ(rs.value(3).toInt(), ukupno);
+        for (int k = 1; k + 2 < rs.FieldCount(); k += 3) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(rs.value(k).toInt(), ukupno);
+            EXPECT_EQ(rs.value(k + 1).toInt(), 1);
+            EXPECT_EQ(rs.value(k + 2).toInt(), ukupno);
+        }
     }
 }
 

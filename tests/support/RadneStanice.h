@@ -31,8 +31,8 @@ testing::AssertionResult pokreni(int broj, const char* test, const char* promenl
 
 // In the parent: a round of 2 and then one of 4 children of `test`, each round adding
 // `poKrugu` documents shared among its children (the child's addition is its share); after
-// each round `upit` (COUNT(*), COUNT(DISTINCT ordinal), MIN, MAX of the documents) must read
-// every document so far with its own ordinal, 1 to their number.
+// each round `upit` (COUNT(*), then for each numbered column COUNT(DISTINCT), MIN, MAX of its
+// number) must read every document so far with its own number, 1 to their count, in each.
 void KrugoviBezPonavljanja(const QSqlDatabase& db, const char* test, const char* promenljiva,
                            const QString& konString, int poKrugu, const QString& upit);
 

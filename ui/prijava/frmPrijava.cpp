@@ -1,6 +1,7 @@
 #include "ui/prijava/frmPrijava.h"
 
 #include "core/Modalno.h"
+#include "core/PonovljeniBrojevi.h"
 #include "core/firme/UslugeFirme.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modOpsti.h"
@@ -188,6 +189,7 @@ void frmPrijava::cmdOK_Click() {
     if (!s.blnPrisutan) s.lngZlgIdNasLager = 0;
     Istovari();
     ponudiPodatkeFirme();
+    PonovljeniBrojevi::ObavestiJednom();
 }
 
 // Firm 1 still carrying the seed's legal person: ask for the firm's data.

@@ -46,9 +46,9 @@ class ObracunKamataEkraniDb : public test::UplateTest {
     int faktura(int pl, const QDateTime& datum, const QDateTime& valuta, double vrednost) {
         return id(
             "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-            "Zir_Valuta, Zir_Vrednost) VALUES (1, :p, "
-            "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), 'F-1', :d, :v, :x) RETURNING "
-            "Zir_Id",
+            "Zir_Valuta, Zir_Vrednost, Zir_Br_Dok_Ponovljen) VALUES (1, :p, "
+            "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), 'F-1', :d, :v, :x, "
+            "(SELECT COUNT(*) + 1 FROM Zi_Rac)) RETURNING Zir_Id",
             {{s("p"), pl}, {s("d"), datum}, {s("v"), valuta}, {s("x"), vrednost}});
     }
     void izvodom(int zir, const QDateTime& d, double iznos) {

@@ -241,9 +241,9 @@ class ObracunKamataDb : public test::UplateTest {
     int faktura(const QDate& datum, const QDate& valuta, double vrednost, const char* broj) {
         return id(
             "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-            "Zir_Valuta, Zir_Vrednost) VALUES (1, :p, "
-            "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), :b, :d, :v, :x) RETURNING "
-            "Zir_Id",
+            "Zir_Valuta, Zir_Vrednost, Zir_Br_Dok_Ponovljen) VALUES (1, :p, "
+            "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), :b, :d, :v, :x, "
+            "(SELECT COUNT(*) + 1 FROM Zi_Rac)) RETURNING Zir_Id",
             {{s("p"), kupac_},
              {s("b"), QLatin1String(broj)},
              {s("d"), QDateTime(datum, QTime(0, 0))},

@@ -79,11 +79,12 @@ class PLKarticaDb : public test::BazaTest {
     int izlazni(int plId, const QDateTime& d, double vrednost, const QVariant& srId = {},
                 const QVariant& valId = {}, double kurs = 0, const QVariant& flId = {}) {
         return id(
-            // Every invoice has the ordinal 7, as invoices stored before the ordinal was kept
-            // unique (each marked apart).
+            // Every invoice has the ordinal 7 and the number 7/26, as invoices stored before the
+            // ordinal and the number were kept unique (each marked apart).
             "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Fl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-            "Zir_Valuta, Zir_Vrednost, Sr_Id, Val_Id, Zir_Kurs, Zir_Red_Br_Ponovljen) VALUES (1, "
-            ":p, :f, 7, '7/26', :d, :d, :v, :s, :val, :k, (SELECT COUNT(*) + 1 FROM Zi_Rac)) "
+            "Zir_Valuta, Zir_Vrednost, Sr_Id, Val_Id, Zir_Kurs, Zir_Red_Br_Ponovljen, "
+            "Zir_Br_Dok_Ponovljen) VALUES (1, :p, :f, 7, '7/26', :d, :d, :v, :s, :val, :k, "
+            "(SELECT COUNT(*) + 1 FROM Zi_Rac), (SELECT COUNT(*) + 1 FROM Zi_Rac)) "
             "RETURNING Zir_Id",
             {{s("p"), plId > 0 ? QVariant(plId) : QVariant()},
              {s("f"), flId},

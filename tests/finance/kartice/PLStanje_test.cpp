@@ -113,9 +113,9 @@ class PLStanjeDb : public test::BazaTest {
                 const QVariant& sr = {}, const QVariant& val = {}, double kurs = 0) {
         return id(
             "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Fl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-            "Zir_Valuta, Zir_Vrednost, Sr_Id, Val_Id, Zir_Kurs) VALUES (1, :p, :f, "
-            "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), '1', "
-            ":d, :d, :v, :s, :val, :k) RETURNING Zir_Id",
+            "Zir_Valuta, Zir_Vrednost, Sr_Id, Val_Id, Zir_Kurs, Zir_Br_Dok_Ponovljen) VALUES (1, "
+            ":p, :f, (SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), '1', "
+            ":d, :d, :v, :s, :val, :k, (SELECT COUNT(*) + 1 FROM Zi_Rac)) RETURNING Zir_Id",
             {{s("p"), pl},
              {s("f"), fl},
              {s("d"), d},

@@ -65,7 +65,8 @@ class RaspodelaUplateDb : public test::BazaTest {
                 const QDateTime& valuta = danRaspodelaUplate(2026, 6, 10), int redBr = 7) {
         return id(
             "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, Zir_Valuta, "
-            "Zir_Vrednost, Zir_Porez) VALUES (1, :p, :r, 'R', :d, :v, :i, :po) RETURNING Zir_Id",
+            "Zir_Vrednost, Zir_Porez, Zir_Br_Dok_Ponovljen) VALUES (1, :p, :r, 'R', :d, :v, :i, "
+            ":po, :r) RETURNING Zir_Id",
             {{s("p"), pl_},
              {s("r"), redBr},
              {s("d"), danRaspodelaUplate(2026, 5, 1)},

@@ -86,9 +86,9 @@ class AvansiDb : public test::BazaTest {
     int racun(double vrednost, std::vector<std::pair<int, double>> prihodi = {}, double porez = 0) {
         const int zirId =
             id(t("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                 "Zir_Vrednost, Zir_Porez, Zir_Proknjizeno) VALUES (1, :p, "
+                 "Zir_Vrednost, Zir_Porez, Zir_Proknjizeno, Zir_Br_Dok_Ponovljen) VALUES (1, :p, "
                  "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), '00001/26', :d, "
-                 ":v, :pz, -1) RETURNING Zir_Id"),
+                 ":v, :pz, -1, (SELECT COUNT(*) + 1 FROM Zi_Rac)) RETURNING Zir_Id"),
                {{t("p"), kupac}, {t("d"), dan(2026, 6, 1)}, {t("v"), vrednost}, {t("pz"), porez}});
         for (const auto& [porId, iznos] : prihodi)
             Sql::izvrsi(db(),

@@ -244,6 +244,37 @@ TEST_F(IrDetDb, IzmenaNePitaZaSvojBroj) {
               tIrDet("Kamion"));
 }
 
+// The number at save: a proposal another workstation stored while the dialog was open gives way
+// to the next free number, said once; a typed number that is taken is refused and the dialog
+// stays open.
+TEST_F(IrDetDb, BrojPriSnimanju) {
+    auto f = nov();
+    ASSERT_EQ(tekst(*f, "txtBrDok"), tIrDet("00001/26"));
+    const int drugi = racunUBazi(7, QDate(2026, 3, 1), false);
+    Sql::izvrsi(db(), tIrDet("UPDATE Zi_Rac SET Zir_Br_Dok = '00001/26' WHERE Zir_Id = :z"),
+                {{tIrDet("z"), drugi}});
+    poruke.poruke.clear();
+    klik(*f, "cmdSnimi");
+    EXPECT_EQ(tekstovi(),
+              std::vector<QString>{
+                  tIrDet("Broj 00001/26 je zauzet; dokument je sa~uvan pod brojem 00002/26.")});
+    EXPECT_EQ(poruke.poruke[0].naslov, tIrDet("Izlazni ra~un"));
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(Sql::skalar(db(), tIrDet("SELECT Zir_Br_Dok FROM Zi_Rac WHERE Zir_Id = :z"),
+                          {{tIrDet("z"), f->Zir_Id}})
+                  .toString(),
+              tIrDet("00002/26"));
+
+    auto g = nov();
+    upisi(*g, "txtBrDok", tIrDet("00001/26"));
+    poruke.poruke.clear();
+    klik(*g, "cmdSnimi");
+    EXPECT_EQ(tekstovi(), std::vector<QString>{tIrDet("Broj dokumenta ve} postoji !")});
+    EXPECT_EQ(racuna(), 2);
+    EXPECT_NE(g->result(), QDialog::Accepted);
+    EXPECT_EQ(g->Zir_Id, 0);
+}
+
 // The buyer's payment term sets the days and the due date; typed days move the due date.
 TEST_F(IrDetDb, DaniIValuta) {
     struct Slucaj {

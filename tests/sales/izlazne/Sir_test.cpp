@@ -127,9 +127,9 @@ class SirDb : public test::BazaTest {
     int racun(bool imaPorez = true, bool proknjizen = false) {
         return id(
             tSir("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                 "Zir_Ima_Porez, Zir_Proknjizeno) VALUES (1, :z, :p, "
+                 "Zir_Ima_Porez, Zir_Proknjizeno, Zir_Br_Dok_Ponovljen) VALUES (1, :z, :p, "
                  "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), '00001/26', :d, :i, "
-                 ":k) RETURNING Zir_Id"),
+                 ":k, (SELECT COUNT(*) + 1 FROM Zi_Rac)) RETURNING Zir_Id"),
             {{tSir("z"), lager},
              {tSir("d"), QDateTime(QDate(2026, 6, 1), QTime(0, 0))},
              {tSir("p"), kupac},

@@ -34,8 +34,9 @@ class KnjigaIRDb : public KnjigaAvansaDb {
     int racun(const Racun& r) {
         const int zirId = id(
             "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Fl_Id, Por_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-            "Zir_Valuta, Zir_Vrednost, Zir_Porez, Zir_Kurs, Zir_Ino, Zir_Inostrani) VALUES (:k, "
-            ":pl, :fl, :por, :rb, :bd, :d, :d, :v, :pz, :ku, :i, :i) RETURNING Zir_Id",
+            "Zir_Valuta, Zir_Vrednost, Zir_Porez, Zir_Kurs, Zir_Ino, Zir_Inostrani, "
+            "Zir_Br_Dok_Ponovljen) VALUES (:k, :pl, :fl, :por, :rb, :bd, :d, :d, :v, :pz, :ku, "
+            ":i, :i, (SELECT COUNT(*) + 1 FROM Zi_Rac)) RETURNING Zir_Id",
             {{t("k"), r.komId},
              {t("pl"), r.pl > 0 ? QVariant(r.pl) : QVariant()},
              {t("fl"), r.fl > 0 ? QVariant(r.fl) : QVariant()},

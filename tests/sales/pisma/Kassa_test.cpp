@@ -101,8 +101,8 @@ class KassaDb : public test::BazaTest {
               const std::vector<Pravilo>& pravila, bool proknjizen = true) {
         const int zir =
             id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, Zir_Valuta, "
-               "Zir_Vrednost, Zir_Porez, Zir_Proknjizeno) VALUES (1, :p, :r, '1', :d, :v, :z, "
-               ":t, :k) RETURNING Zir_Id",
+               "Zir_Vrednost, Zir_Porez, Zir_Proknjizeno, Zir_Br_Dok_Ponovljen) VALUES (1, :p, :r, "
+               "'1', :d, :v, :z, :t, :k, :r) RETURNING Zir_Id",
                {{s("p"), plId},
                 {s("r"), ++racuna},
                 {s("d"), danKasse(6, 1)},

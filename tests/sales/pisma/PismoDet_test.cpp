@@ -73,8 +73,9 @@ class PismoDetDb : public test::PismaEkranDb {
     // An outgoing invoice of the buyer with revenue lines (amount, rate id).
     int racun(const std::vector<std::pair<double, int>>& prihodi) {
         const int zir =
-            id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum) "
-               "VALUES (1, :p, :r, 'IR', '2026-06-01 00:00:00') RETURNING Zir_Id",
+            id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+               "Zir_Br_Dok_Ponovljen) VALUES (1, :p, :r, 'IR', '2026-06-01 00:00:00', :r) "
+               "RETURNING Zir_Id",
                {{s("p"), kupac}, {s("r"), ++racuna}});
         for (const auto& [iznos, por] : prihodi)
             Sql::izvrsi(db(),

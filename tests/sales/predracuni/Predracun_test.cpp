@@ -339,6 +339,10 @@ TEST_F(PredracunDb, InvoiceMadeOfAPreInvoice) {
     EXPECT_EQ(zir.strOsnov, s("Predračun br. 0001/26"));
     EXPECT_EQ(zir.strOsoba, s("Mika"));
     EXPECT_FALSE(zir.blnIno);
+    // One workstation converting twice numbers its invoices one after the other.
+    EXPECT_EQ(zir.strBrdok, s("00002/26"));
+    EXPECT_EQ(vrednost("SELECT Zir_Br_Dok FROM Zi_Rac WHERE Zir_Id = :i", {{s("i"), prvi}}),
+              s("00001/26"));
     const RecordSet rs = Sql::upit(
         db(),
         s("SELECT s.Sir_Red_Br, s.Sir_Rabat, s.Sir_Vrednost, p.Sipr_Vrednost FROM Si_Rac s "
@@ -407,8 +411,9 @@ TEST_F(PredracunDb, ListsByKindAndWhatIsOpen) {
     const auto racun = [&](double iznos) {
         Sql::izvrsi(db(),
                     s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zipr_Id, Zir_Red_Br, Zir_Br_Dok, "
-                      "Zir_Datum, Zir_Vrednost) VALUES (1, :l, :p, :z, (SELECT COALESCE(MAX("
-                      "Zir_Red_Br), 0) + 1 FROM Zi_Rac), '1', :d, :v)"),
+                      "Zir_Datum, Zir_Vrednost, Zir_Br_Dok_Ponovljen) VALUES (1, :l, :p, :z, "
+                      "(SELECT COALESCE(MAX(Zir_Red_Br), 0) + 1 FROM Zi_Rac), '1', :d, :v, "
+                      "(SELECT COUNT(*) + 1 FROM Zi_Rac))"),
                     {{s("l"), lager},
                      {s("p"), kupac},
                      {s("z"), veliki},

@@ -329,7 +329,8 @@ TEST_F(StavkeIRDb, BrisanjeStavke) {
 }
 
 // Copy and storno: this year's ordinal, both posted flags cleared, the storno's quantities
-// negated with tax and value recomputed, its flag copied; whole or nothing.
+// negated with tax and value recomputed, its flag copied; a copy takes the next free number, a
+// storno keeps its invoice's; whole or nothing.
 TEST_F(StavkeIRDb, KopijaIStorno) {
     const int rob = artikal("Vijak");
     const int z = racun(magacin, 2019);
@@ -346,6 +347,14 @@ TEST_F(StavkeIRDb, KopijaIStorno) {
                     {{s("z"), id}});
     };
     EXPECT_EQ(zaglavljeKopije(kopija, "Zir_Red_Br"), 1);
+    const auto brojRacuna = [&](int id) {
+        return Sql::skalar(db(), s("SELECT Zir_Br_Dok FROM Zi_Rac WHERE Zir_Id = :z"),
+                           {{s("z"), id}})
+            .toString();
+    };
+    const QString sufiks = modStandardneFunkcije::SufiksGodine();
+    EXPECT_EQ(brojRacuna(z), s("00001") + sufiks);
+    EXPECT_EQ(brojRacuna(kopija), s("00002") + sufiks);
     EXPECT_EQ(zaglavljeKopije(kopija, "Zir_Proknjizeno"), 0);
     EXPECT_EQ(zaglavljeKopije(kopija, "Zir_Proknjizeno_Fin"), 0);
     // Either copy carries its lines' totals and revenue lines, so that it posts to the ledger.
@@ -363,6 +372,7 @@ TEST_F(StavkeIRDb, KopijaIStorno) {
     const int storno = IrStavke::Kopiraj(z, true);
     ASSERT_GT(storno, 0);
     EXPECT_NE(zaglavljeKopije(storno, "Zir_Storno"), 0);
+    EXPECT_EQ(brojRacuna(storno), s("00001") + sufiks);
     zbirovi(storno, -720, -120);
     clsSir l;
     l.NapuniListu(storno);

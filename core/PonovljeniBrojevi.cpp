@@ -1,0 +1,67 @@
+#include "core/PonovljeniBrojevi.h"
+
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/prava/PravoServisa.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace zorel::PonovljeniBrojevi {
+namespace {
+
+std::vector<std::pair<QString, Citanje>>& registar() {
+    static std::vector<std::pair<QString, Citanje>> r;
+    return r;
+}
+
+}  // namespace
+
+void registruj(const QString& vrsta, Citanje citanje) {
+    for (auto& [v, c] : registar())
+        if (v == vrsta) {
+            c = std::move(citanje);
+            return;
+        }
+    registar().emplace_back(vrsta, std::move(citanje));
+}
+
+QStringList vrste() {
+    QStringList l;
+    for (const auto& [v, c] : registar()) l << v;
+    return l;
+}
+
+QString Poruka(const QStringList& brojevi) {
+    return QStringLiteral("Dokumenti sa istim brojem: ") + brojevi.join(QStringLiteral(", "));
+}
+
+void ObavestiJednom() {
+    try {
+        const QSqlDatabase db = modBaza::cnBaza();
+        if (!db.isOpen() || Transakcija::uToku(db) || !PravoServisa::Ima()) return;
+        QStringList brojevi, nove;
+        for (const auto& [vrsta, citanje] : registar()) {
+            if (Sql::skalar(db,
+                            QStringLiteral("SELECT COUNT(*) FROM Ponovljeni_Brojevi WHERE "
+                                           "Pb_Vrsta = :v"),
+                            {{QStringLiteral("v"), vrsta}})
+                    .toInt() > 0)
+                continue;
+            brojevi << citanje();
+            nove << vrsta;
+        }
+        if (!brojevi.isEmpty())
+            modOpsti::PrikaziPoruku(2, 2, QStringLiteral("Zorel"), Poruka(brojevi));
+        for (const QString& v : nove)
+            Sql::izvrsi(db, QStringLiteral("INSERT INTO Ponovljeni_Brojevi (Pb_Vrsta) VALUES (:v)"),
+                        {{QStringLiteral("v"), v}});
+    } catch (const std::exception&) {
+        // Told at the next sign-in.
+    }
+}
+
+}  // namespace zorel::PonovljeniBrojevi

@@ -1,0 +1,23 @@
+// Document numbers an upgrade found repeated and kept (posted documents are never renumbered):
+// each document kind registers a read of its repeats at start-up, and a user with the service
+// right is told of each kind's once ("Dokumenti sa istim brojem: ...").
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace zorel::PonovljeniBrojevi {
+
+// The repeated numbers of the kind as a reader names them ("IR 00001/26"); empty: none.
+using Citanje = std::function<QStringList()>;
+void registruj(const QString& vrsta, Citanje citanje);
+QStringList vrste();
+
+// "Dokumenti sa istim brojem: " and the numbers.
+QString Poruka(const QStringList& brojevi);
+
+// Tells a user with the service right the repeats of the kinds he was not told of yet, and
+// records those kinds; nothing for another user, nor when a read fails.
+void ObavestiJednom();
+
+}  // namespace zorel::PonovljeniBrojevi
