@@ -74,23 +74,41 @@ Vrednost uMotor(const dokumenti::KnjiznaVrednost& r) {
             .lager = r.lager};
 }
 
+// The document's values, or why it is not booked: its own refusal, or no amount of a cent.
+struct Citanje {
+    std::vector<Vrednost> vrednosti;
+    QString odbijanje;  // empty: the values are booked
+};
+
 // The document's booking values from its descriptor, called directly; a code without them is
-// asked through the catalogue by the procedure's name (which reports it missing).
-std::vector<Vrednost> citajVrednosti(const QString& kod, int id) {
+// asked through the catalogue by the procedure's name (which reports it missing). A refusal
+// that the values raise is the document's answer, not a failure: their procedure ends as read.
+Citanje citajVrednosti(const QString& kod, int id) {
     const QString ime = KnjizneVrednosti::imeProcedure(kod);
     if (ime.isEmpty()) throw greska(QStringLiteral("Neispravna oznaka dokumenta: ") + kod);
+    Citanje c;
     std::optional<dokumenti::VrednostiDokumenta> redovi;
     if (KnjizneVrednosti::jeRegistrovan(kod)) {
-        redovi = dokumenti::citajKnjizneVrednosti(kod, id);
+        const dokumenti::IzvorKnjiznihVrednosti izvor = dokumenti::nadji(kod)->knjizneVrednosti;
+        dokumenti::VrednostiDokumenta procitano;
+        if (DBAccess::PozoviKaoProceduru(ime, [&](const QSqlDatabase& db) {
+                try {
+                    procitano = izvor(db, id);
+                } catch (const KnjizneVrednosti::Odbijanje& o) {
+                    c.odbijanje = o.opis();
+                }
+            }))
+            redovi = std::move(procitano);
     } else {
         RecordSet rs = DBAccess().RunSPReturnRS(ime, {tekst("@DokOznaka", 5, kod), ceo("@Id", id)});
         if (rs.IsOpen()) redovi = dokumenti::izSkupa(std::move(rs));
     }
     if (!redovi) throw Prekid{};  // reported already
-    std::vector<Vrednost> v;
-    v.reserve(redovi->size());
-    for (const dokumenti::KnjiznaVrednost& r : *redovi) v.push_back(uMotor(r));
-    return v;
+    if (c.odbijanje.isEmpty() && !KnjizneVrednosti::imaIznos(*redovi))
+        c.odbijanje = QStringLiteral("Dokument nema iznosa za knji`enje.");
+    c.vrednosti.reserve(redovi->size());
+    for (const dokumenti::KnjiznaVrednost& r : *redovi) c.vrednosti.push_back(uMotor(r));
+    return c;
 }
 
 struct Tip {
@@ -245,6 +263,11 @@ bool postaviZastavicu(const Zahtev& z, bool vrednost, bool numeracija = false) {
                QStringLiteral("s_Dokument_Fin_Zastavica_Postavi"),
                {tekst("@DokOznaka", 5, z.strDokOznaka), ceo("@Id", z.lngId),
                 logicki("@Vrednost", vrednost), logicki("@ZakljucajNumeraciju", numeracija)}) > 0;
+}
+
+// A document that is not booked as it stands: no voucher, no flag.
+void neKnjizi(const QString& razlog) {
+    modOpsti::PrikaziPoruku(2, 2, QStringLiteral("Knji`enje"), razlog);
 }
 
 void odbijeno(bool knjizenje) {
@@ -607,6 +630,7 @@ int Proknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
         if (!naDrugojBazi()) {
             Nalog n;
             bool sema = true, slobodan = true;
+            QString odbijanje;
             {
                 Transakcija t(Transakcija::SaPrvomNaredbom{});
                 // The flag first, under the row's lock: a second workstation posting the same
@@ -623,16 +647,24 @@ int Proknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
                 slobodan = postaviZastavicu(z, true, nov);
                 const Sema s = citajTipISemu(z, m);
                 sema = s.linije.has_value();
-                // Without a scheme the flag goes back: nothing is left written.
-                if (!sema && slobodan) {
+                Citanje c;
+                if (slobodan) {
+                    c = citajVrednosti(z.strDokOznaka, z.lngId);
+                    odbijanje = c.odbijanje;
+                }
+                // A document refused, or without a scheme, gets its flag back: nothing is left
+                // written.
+                if (slobodan && (!sema || !odbijanje.isEmpty())) {
                     postaviZastavicu(z, false);
                     slobodan = false;
                 }
-                if (sema && slobodan)
-                    n = napraviNalog(z, s, citajVrednosti(z.strDokOznaka, z.lngId), datum,
-                                     datumKnjizenja, nov);
+                if (slobodan) n = napraviNalog(z, s, c.vrednosti, datum, datumKnjizenja, nov);
                 t.Potvrdi();  // when refused nothing was written; a caller's transaction stays
                               // usable
+            }
+            if (!odbijanje.isEmpty()) {
+                neKnjizi(odbijanje);
+                return 0;
             }
             if (!sema) bezSeme();
             if (!slobodan) {
@@ -650,27 +682,33 @@ int Proknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
         // caller's, when one is open), and is rolled back with it.
         Nalog n;
         bool sema = true, slobodan = true;
+        QString odbijanje;
         {
             Transakcija t(Transakcija::SaPrvomNaredbom{});
             const QSqlDatabase uUpotrebi = modBaza::cnBaza();
-            const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
+            const Citanje c = citajVrednosti(z.strDokOznaka, z.lngId);
+            odbijanje = c.odbijanje;
             Sema s;
-            {
+            if (odbijanje.isEmpty()) {
                 NaPocetnojBazi g;
                 s = citajTipISemu(z, m);
             }
             sema = s.linije.has_value();
-            slobodan = sema && postaviZastavicu(z, true);
+            slobodan = odbijanje.isEmpty() && sema && postaviZastavicu(z, true);
             if (slobodan) {
                 auto nalog = std::make_shared<Nalog>();
                 uJedinici(uUpotrebi, [z, nalog] {
                     if (nalog->zknId > 0) ponistiNalog(z, *nalog);
                 });
                 NaPocetnojBazi g;
-                *nalog = napraviNalog(z, s, vrednosti, datum, datumKnjizenja, false);
+                *nalog = napraviNalog(z, s, c.vrednosti, datum, datumKnjizenja, false);
                 n = *nalog;
             }
             t.Potvrdi();
+        }
+        if (!odbijanje.isEmpty()) {
+            neKnjizi(odbijanje);
+            return 0;
         }
         if (!sema) bezSeme();
         if (!slobodan) {
@@ -744,7 +782,12 @@ bool ProknjiziStari(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
     try {
         const QDateTime datum = iliDanas(z.dtDatum);
         const MapaKnjizenja::Zaglavlje m = proveriZaglavlje(modBaza::cnBaza(), z);
-        const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
+        const Citanje c = citajVrednosti(z.strDokOznaka, z.lngId);
+        if (!c.odbijanje.isEmpty()) {
+            neKnjizi(c.odbijanje);
+            return false;
+        }
+        const std::vector<Vrednost>& vrednosti = c.vrednosti;
         Transakcija t(Transakcija::SaPrvomNaredbom{});
         const Sema sema = citajSemu(z.strDokOznaka);
         const Tip& tip = sema.tip;

@@ -6,13 +6,15 @@
 // only when it differs, under the row's lock: a document posted (or unposted) by another
 // workstation since the caller read it is refused with the usual message and nothing is
 // written. The lines added to a given voucher carry the document, so that its unposting takes
-// back exactly them. A voucher that does not balance after the posting is told at once, with
-// its ordinal and both totals; the posting stands. When the program works on another
-// database than the sign-in one, the voucher goes into the sign-in database and is committed
-// there first, then the flag is set in the database in use; a flag that cannot be set deletes
-// the voucher (or the lines added to a given voucher) again. Unposting mirrors it: the flag is
-// cleared first, then the vouchers of the active firm are deleted from the sign-in database; a
-// deletion that fails sets the flag back.
+// back exactly them. A document whose values hold no amount of a cent ("Dokument nema iznosa za
+// knji`enje.") or refuse to be booked (KnjizneVrednosti::Odbijanje) is told so, before a missing
+// scheme is: no voucher, and its flag stays unset. A voucher that does not balance after the
+// posting is told at once, with its ordinal and both totals; the posting stands. When the
+// program works on another database than the sign-in one, the voucher goes into the sign-in
+// database and is committed there first, then the flag is set in the database in use; a flag that
+// cannot be set deletes the voucher (or the lines added to a given voucher) again. Unposting
+// mirrors it: the flag is cleared first, then the vouchers of the active firm are deleted from the
+// sign-in database; a deletion that fails sets the flag back.
 #pragma once
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 

@@ -48,7 +48,11 @@ bool imaIznos(const QString& kod, int id) {
     const std::optional<Vrednosti> v = dokumenti::citajKnjizneVrednosti(kod, id);
     if (!v) return false;
     t.Potvrdi();
-    return std::any_of(v->begin(), v->end(), [](const Vrednost& r) {
+    return imaIznos(*v);
+}
+
+bool imaIznos(const Vrednosti& v) {
+    return std::any_of(v.begin(), v.end(), [](const Vrednost& r) {
         return std::fabs(ZaokruziNaParno(r.vrednost, 2)) >= 0.005;
     });
 }

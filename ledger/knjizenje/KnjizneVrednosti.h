@@ -11,11 +11,17 @@
 //       return v;
 //   },
 //
+// A document whose values cannot be booked as they stand raises Odbijanje with the words the
+// user is told:
+//
+//       if (std::fabs(razlika) > tolerancija) throw KnjizneVrednosti::Odbijanje(s("..."));
+//
 // Sign convention: amounts are given as the document books them (a storno or a return gives
 // negative amounts); they are never turned by element. The scheme line's sides and its "-"
 // decide where an amount goes. A row whose Element is empty matches no scheme line and is posted
 // nowhere.
 #pragma once
+#include "data/Greska.h"
 #include "data/RecordSet.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 
@@ -26,6 +32,14 @@
 #include <vector>
 
 namespace zorel::KnjizneVrednosti {
+
+// The document is not booked, for the reason given: the posting engine tells it (title
+// "Knji`enje") once its transaction is over and writes nothing; every other reader of the
+// values reports it as a failed procedure call.
+class Odbijanje : public Greska {
+  public:
+    explicit Odbijanje(const QString& razlog) : Greska(QStringLiteral("BUS.Dokument"), razlog) {}
+};
 
 // One value row; ids of 0 are stored as Null (empty counts as 0).
 using Vrednost = dokumenti::KnjiznaVrednost;
@@ -59,9 +73,10 @@ RecordSet prazanSkup(bool saKontima = false);
 void dodaj(RecordSet& rs, const Vrednost& v);
 void dodaj(Vrednosti& v, const Vrednost& red);
 // Whether the document's values, as the posting engine reads them, hold an amount to post (a
-// row of at least a cent); false when the code has none or they fail. A caller refuses a
-// voucher that would post nothing.
+// row of at least a cent); false when the code has none or they fail. The engine itself refuses
+// a document without one ("Dokument nema iznosa za knji`enje."); a caller may ask ahead.
 bool imaIznos(const QString& kod, int id);
+bool imaIznos(const Vrednosti& v);
 // Balance by construction: the difference that rounding leaves between the total side and the
 // rounded rows goes to the largest of `redovi` (by magnitude), kept in cents. Nothing when there
 // is no row or no difference.

@@ -7,7 +7,6 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
-#include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "purchasing/avansi/F_Ur_Avansi_Det.h"
 #include "purchasing/knjiga/F_Ur_Knjiga_Sel1.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
@@ -405,9 +404,6 @@ void F_Ur_Avansi::ProknjiziAvans() {
     if (tekuciRed() < 0) return;
     if (DajLogickoPolja(vrednost(s("Zua_Proknjizeno_Fin"))))
         return void(modOpsti::PrikaziPoruku(2, 2, kAvansUr, s("Dokument je ve} proknji`en")));
-    if (!KnjizneVrednosti::imaIznos(s("AUR"), tekuciId()))
-        return void(
-            modOpsti::PrikaziPoruku(2, 2, kAvansUr, s("Dokument nema iznosa za knji`enje.")));
     clsDokument d;
     const int zkn = d.Proknjizi_U_Finansijsko(
         s("AUR"), tekuciId(), DajTekstPolja(vrednost(s("Zua_Red_Br"))), s("Zua_Id"),

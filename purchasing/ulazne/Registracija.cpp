@@ -24,6 +24,7 @@
 #include "purchasing/ulazne/clsZur.h"
 #include "stock/dokumenti/OpisDokumenta.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -90,8 +91,8 @@ RecordSet poStopamaUlazneRegistracija(const QSqlDatabase& db, int komId, int zlg
 // type says; non-deductible goods that the split lacks (no cost type for their mark) are valued
 // whole by their goods type. Every row is rounded to the cent and the voucher balances by
 // construction: the difference that rounding leaves between the invoice's value and the rows
-// goes to the largest value row (and its rate's base); a value that the rows do not make up
-// within rounding gives way to their sum.
+// goes to the largest value row (and its rate's base). A split that does not make up the
+// invoice's value within rounding is not booked: the supplier is owed the invoice, not the split.
 KnjizneVrednosti::Vrednosti knjizneVrednosti(const QSqlDatabase& db, int zurId) {
     KnjizneVrednosti::Vrednosti v;
     RecordSet z = Sql::upit(db,
@@ -142,15 +143,17 @@ KnjizneVrednosti::Vrednosti knjizneVrednosti(const QSqlDatabase& db, int zurId) 
         duguje += iznos;
     }
     duguje = ZaokruziNaParno(duguje, 2);
-    double dobavljac = ZaokruziNaParno(z.value(s("Zur_Vrednost")).toDouble(), 2);
+    const double dobavljac = ZaokruziNaParno(z.value(s("Zur_Vrednost")).toDouble(), 2);
     const double razlika = ZaokruziNaParno(dobavljac - duguje, 2);
-    if (std::fabs(razlika) <= 0.005 * double(redovi.size() + 1) + 1e-9) {
-        std::vector<KnjizneVrednosti::Vrednost*> vrednosti;
-        for (Red& r : redovi) vrednosti.push_back(&r.vrednost);
-        KnjizneVrednosti::dodajRazlikuNajvecem(vrednosti, razlika);
-    } else if (!redovi.empty()) {
-        dobavljac = duguje;
+    if (std::fabs(razlika) > 0.005 * double(redovi.size() + 1) + 1e-9) {
+        const QLocale srpski(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
+        const auto kaoIznos = [&](double x) { return srpski.toString(x, 'f', 2); };
+        throw KnjizneVrednosti::Odbijanje(s("Raspodela tro{kova ") + kaoIznos(duguje) +
+                                          s(" ne odgovara iznosu ra~una ") + kaoIznos(dobavljac));
     }
+    std::vector<KnjizneVrednosti::Vrednost*> vrednosti;
+    for (Red& r : redovi) vrednosti.push_back(&r.vrednost);
+    KnjizneVrednosti::dodajRazlikuNajvecem(vrednosti, razlika);
     struct PoStopi {
         int porId;
         double osnovica = 0, porez = 0;

@@ -8,7 +8,6 @@
 #include "data/DBAccess.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
-#include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
 
@@ -90,9 +89,6 @@ void KnjiziFin(bool proknjiziti, int ziaId, bool proknjizen, const QString& brDo
         return void(modOpsti::PrikaziPoruku(2, 2, naslov, s("Dokument je ve} proknji`en")));
     if (!proknjiziti && !proknjizen)
         return void(modOpsti::PrikaziPoruku(2, 2, naslov, s("Dokument nije proknji`en")));
-    // A voucher that would post nothing is refused before anything is written.
-    if (proknjiziti && !KnjizneVrednosti::imaIznos(s("AIR"), ziaId))
-        return void(modOpsti::PrikaziPoruku(2, 2, naslov, s("Dokument nema iznosa za knji`enje.")));
     clsDokument d;
     if (proknjiziti)
         d.Proknjizi_U_Finansijsko(s("AIR"), ziaId, brDok, s("Zia_Id"), s("Zia_Proknjizeno_Fin"),

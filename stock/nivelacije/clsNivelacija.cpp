@@ -89,6 +89,21 @@ int pozicija(clsSLG& slg, int zlgId, int robId, const std::function<QString()>& 
     return slgId;
 }
 
+// The refusal of a levelling's unposting while a later posting of its goods stands; empty when
+// none does.
+QString kasnijeKnjizenje(int znivId) {
+    const RecordSet rs = clsNivelacija::skup(QStringLiteral("s_Zag_Niv_Kasnije_Knjizenje"),
+                                             {ceo("@ZnivId", znivId)});
+    if (rs.Eof()) return QString();
+    if (ceoPolja(rs, "Nivelacija") != 0)
+        return QStringLiteral("Postoji kasnija nivelacija br. ") +
+               QString::number(ceoPolja(rs, "Broj")) +
+               QStringLiteral(" iste robe: prvo nju rasknji`ite.");
+    return QStringLiteral("Postoji kasniji dokument iste robe, ") +
+           DajTekstPolja(rs.value(QStringLiteral("Opis"))).trimmed() +
+           QStringLiteral(": prvo njega rasknji`ite.");
+}
+
 QString opisRobe(const RecordSet& stavka) {
     return DajTekstPolja(stavka.value(QStringLiteral("Rob_Sifra"))) + QLatin1Char(' ') +
            DajTekstPolja(stavka.value(QStringLiteral("Rob_NAZIV")));
@@ -371,6 +386,15 @@ bool clsNivelacija::Rasknjizi(int id) {
             }
         }
         if (!dok.proknjizeno) return false;
+        // A later levelling or selling-price movement of its goods took this one's prices as it
+        // found them: taken back out of order, it would leave a price beside a value it never had.
+        if (!sesija().blnServisniRezim) {
+            const QString kasnije = kasnijeKnjizenje(id);
+            if (!kasnije.isEmpty()) {
+                modOpsti::PrikaziGresku(QStringLiteral("Dnevnik knji`enja"), kasnije);
+                return false;
+            }
+        }
 
         // Every position is written back or none.
         Transakcija t;

@@ -64,8 +64,10 @@ class clsNivelacija : public DokumentLagera {
     bool Proknjizi(int lngZnivId, bool blnPromeniCenu, int lngDnevRedBr,
                    const std::vector<NovaStavka>& stavke);
     // Takes a posted levelling back; a levelling made for a document passes the journal's
-    // unposting check first. False when refused, not posted, without a journal row or failed
-    // (nothing changed then).
+    // unposting check first. Outside service mode it is refused, naming the later posting, while
+    // a later levelling or movement at a selling price of one of its articles in its location is
+    // posted (journal order; a document's levelling counts after the document's own row). False
+    // when refused, not posted, without a journal row or failed (nothing changed then).
     bool Rasknjizi(int lngZnivId);
     // Unposts (and from the ledger, when posted there) and deletes the posted levellings made
     // for a document, newest first, inside the document's unposting; false on the first that

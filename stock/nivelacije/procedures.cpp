@@ -1,4 +1,5 @@
 // The procedures of the price levellings (Zag_Niv, Stv_Niv).
+#include "data/DatumPolja.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
@@ -173,6 +174,74 @@ void registrujProcedure() {
                 p, v,
                 s("WHERE z.Zniv_Dok_Osnov = :DokOsnov AND z.Zniv_Ident = :Id ORDER BY z.Zniv_Id"),
                 s("zs.Zniv_Dok_Osnov = :DokOsnov2 AND zs.Zniv_Ident = :Id2")),
+            v));
+    });
+    // What a posted levelling's unposting waits for, in journal order after it: the nearest
+    // later posted levelling of one of its articles in its location (Nivelacija 1, Broj its
+    // ordinal), else the nearest later posted movement at a selling price of one of them on the
+    // stock card (Nivelacija 0, Opis its journal description). Later is a later year, or a
+    // higher number of the same year (a levelling's row of the same number by its id); for a
+    // levelling made for a document, movements after that document's own row, which holds what
+    // the document moved itself. No row when there is none, or the levelling has no journal row.
+    regNivelacijeProcedures("s_Zag_Niv_Kasnije_Knjizenje", [](PozivProcedure& p) {
+        RecordSet n = p.upit(
+            s("SELECT z.Kom_Id, z.Zlg_Id, z.Zniv_Dok_Osnov, z.Zniv_Ident, d.Dnev_Id, "
+              "d.Dnev_Red_Br, d.Dnev_Datum FROM Zag_Niv z JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id "
+              "AND d.Dnev_Dok = 'NIV' AND d.Dnev_Ident = z.Zniv_Id WHERE z.Zniv_Id = :ZnivId "
+              "ORDER BY d.Dnev_Id"),
+            {ceo(p, "ZnivId")});
+        if (n.Eof()) return;
+        const auto motor = Dijalekt::motor(p.db());
+        const QVariant komId = n.value(s("Kom_Id")), zlgId = n.value(s("Zlg_Id"));
+        const int godina = DatumPolja::DajDatumPolja(n.value(s("Dnev_Datum"))).date().year();
+        const int redBr = n.value(s("Dnev_Red_Br")).toInt();
+        const Sql::Vezivanja mesto{
+            {s("ZnivId"), p.pInt(s("ZnivId"))}, {s("ZlgId"), zlgId}, {s("Godina"), godina}};
+        const auto kasnije = [&](const QString& datum, const QString& broj,
+                                 const QString& id) -> QString {
+            const QString g = Dijalekt::godina(motor, datum);
+            return s(" AND (") + g + s(" > :Godina OR (") + g + s(" = :Godina AND (") + broj +
+                   s(" > :RedBr") +
+                   (id.isEmpty()
+                        ? QString()
+                        : s(" OR (") + broj + s(" = :RedBr AND ") + id + s(" > :DnevId)")) +
+                   s(")))");
+        };
+        Sql::Vezivanja v = mesto;
+        v += {{s("RedBr"), redBr}, {s("DnevId"), n.value(s("Dnev_Id"))}};
+        RecordSet niv = p.upit(
+            s("SELECT 1 AS Nivelacija, z.Zniv_Red_Br AS Broj, d.Dnev_Opis AS Opis FROM Zag_Niv z "
+              "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'NIV' AND d.Dnev_Ident = "
+              "z.Zniv_Id WHERE z.Zlg_Id = :ZlgId AND z.Zniv_Id <> :ZnivId AND "
+              "z.Zniv_Proknjizeno_Rob <> 0 AND EXISTS (SELECT 1 FROM Stv_Niv sn JOIN Stv_Niv x "
+              "ON x.Rob_Id = sn.Rob_Id WHERE sn.Zniv_Id = :ZnivId AND x.Zniv_Id = z.Zniv_Id)") +
+                kasnije(s("d.Dnev_Datum"), s("d.Dnev_Red_Br"), s("d.Dnev_Id")) + s(" ORDER BY ") +
+                Dijalekt::godina(motor, s("d.Dnev_Datum")) +
+                s(", d.Dnev_Red_Br, d.Dnev_Id LIMIT 1"),
+            v);
+        if (!niv.Eof()) return p.vratiSkup(niv);
+        // The document's own row, when it is later than the levelling's in its year.
+        int prag = redBr;
+        const QString osnov = n.value(s("Zniv_Dok_Osnov")).toString().trimmed();
+        if (!osnov.isEmpty()) {
+            const RecordSet o = p.upit(
+                s("SELECT Dnev_Red_Br, Dnev_Datum FROM Dnevnik WHERE Kom_Id = :KomId AND "
+                  "Dnev_Dok = :Osnov AND Dnev_Ident = :Ident ORDER BY Dnev_Id"),
+                {{s("KomId"), komId}, {s("Osnov"), osnov}, {s("Ident"), n.value(s("Zniv_Ident"))}});
+            if (!o.Eof() &&
+                DatumPolja::DajDatumPolja(o.value(s("Dnev_Datum"))).date().year() == godina)
+                prag = std::max(prag, o.value(s("Dnev_Red_Br")).toInt());
+        }
+        v = mesto;
+        v += {{s("RedBr"), prag}};
+        p.vratiSkup(p.upit(
+            s("SELECT 0 AS Nivelacija, k.Dnev_Red_Br AS Broj, k.Dnev_Opis AS Opis FROM Q_Kartica k "
+              "WHERE k.Zlg_Id = :ZlgId AND COALESCE(k.Dnev_Dok, '') <> 'NIV' AND "
+              "(COALESCE(k.Prod_Cen, 0) <> 0 OR COALESCE(k.Prod_Vred_Ul, 0) <> 0 OR "
+              "COALESCE(k.Prod_Vred_Izl, 0) <> 0) AND k.Rob_Id IN (SELECT sn.Rob_Id FROM Stv_Niv "
+              "sn WHERE sn.Zniv_Id = :ZnivId)") +
+                kasnije(s("k.Datum"), s("k.Dnev_Red_Br"), QString()) + s(" ORDER BY ") +
+                Dijalekt::godina(motor, s("k.Datum")) + s(", k.Dnev_Red_Br LIMIT 1"),
             v));
     });
     // The posted levellings made for a document, newest first (its unposting).

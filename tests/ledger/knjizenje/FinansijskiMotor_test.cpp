@@ -559,6 +559,93 @@ TEST_F(FinansijskiMotorDb, BezSeme) {
     EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Zag_Kn")), 0);
 }
 
+// A document without an amount of a cent is refused before its scheme is looked at: the message,
+// 0, no voucher or line, the flag unset; into a new or a given voucher, inside a caller's
+// transaction (which stays usable) and by the simpler posting alike. Any call of the refusal
+// made to fail leaves every table as it was.
+TEST_F(FinansijskiMotorDb, BezIznosaSeNeKnjizi) {
+    sema({{"ROBA", linija(konto["100"], true, false)},
+          {"PARTNER", linija(konto["300"], false, true, true)}});
+    const double iznos = 3.333 * 99.99;
+    dokument(1, {{.element = QStringLiteral("ROBA"), .iznos = iznos},
+                 {.element = QStringLiteral("PARTNER"), .iznos = iznos, .plId = plObican}});
+    const int dati = proknjizi(1);
+    ASSERT_GT(dati, 0);
+    const QStringList tabele = sveTabele(db());
+    const auto odbijeno = [&](const QString& pre) {
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tip, 2);
+        EXPECT_EQ(poruke.poruke[0].ikona, 2);
+        EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Knji`enje"));
+        EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Dokument nema iznosa za knji`enje."));
+        EXPECT_EQ(test::otisakTabela(db(), tabele), pre);
+        poruke.poruke.clear();
+    };
+    struct Slucaj {
+        const char* opis;
+        std::vector<Vrednost> vrednosti;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"bez vrednosti", {}},
+        {"nule",
+         {{.element = QStringLiteral("ROBA")},
+          {.element = QStringLiteral("PARTNER"), .plId = plObican}}},
+        {"ispod centa",
+         {{.element = QStringLiteral("ROBA"), .iznos = 0.004},
+          {.element = QStringLiteral("PARTNER"), .iznos = -0.004, .plId = plObican}}},
+    };
+    int id = 1;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        dokument(++id, c.vrednosti);
+        const QString pre = test::otisakTabela(db(), tabele);
+        poruke.poruke.clear();
+        EXPECT_EQ(proknjizi(id), 0);
+        odbijeno(pre);
+        EXPECT_EQ(proknjizi(id, dati), 0);
+        odbijeno(pre);
+        {
+            Transakcija t(db());
+            EXPECT_EQ(proknjizi(id), 0);
+            Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Fin_Dok (Tfd_Id) VALUES (99)"));
+            t.Potvrdi();
+        }
+        EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Test_Fin_Dok WHERE Tfd_Id = 99")),
+                  1);
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Test_Fin_Dok WHERE Tfd_Id = 99"));
+        odbijeno(pre);
+        clsDokument d;
+        EXPECT_FALSE(d.Proknjizi_U_Finansijsko_Stari(kKod, id, QStringLiteral("7"), kKljuc,
+                                                     kZastavica, dan(3, 10)));
+        odbijeno(pre);
+        EXPECT_EQ(zastavica(db(), id), 0);
+    }
+    EXPECT_EQ(stavke(db(), dati).size(), 2u);
+
+    // Every call of the refusal failing in turn, then the refusal itself; without a scheme the
+    // document is told the same.
+    const QString pre = test::otisakTabela(db(), tabele);
+    int n = 1;
+    for (; n < 100; ++n) {
+        TestKuka::resetuj();
+        TestKuka::postavi(n);
+        const int zkn = proknjizi(2);
+        const bool palo = TestKuka::brojTacaka() >= n;
+        TestKuka::resetuj();
+        EXPECT_EQ(zkn, 0) << "tacka " << n;
+        EXPECT_EQ(test::otisakTabela(db(), tabele), pre) << "tacka " << n;
+        if (!palo) break;
+        poruke.poruke.clear();
+    }
+    EXPECT_GT(n, 2);
+    odbijeno(pre);
+    Sql::izvrsi(db(), QStringLiteral("DELETE FROM Stv_Sh"));
+    Sql::izvrsi(db(), QStringLiteral("DELETE FROM Zag_Sh"));
+    const QString bezSeme = test::otisakTabela(db(), tabele);
+    EXPECT_EQ(proknjizi(2), 0);
+    odbijeno(bezSeme);
+}
+
 // Column names that disagree with the map, or a table the Dokument row does not name, post nothing.
 TEST_F(FinansijskiMotorDb, ZaglavljeMoraOdgovaratiMapi) {
     sema({{"ROBA", linija(konto["100"], true, false)}});
@@ -846,6 +933,16 @@ TEST_F(FinansijskiMotorPrebacivanjeDb, NalogUPocetnojBazi) {
     EXPECT_EQ(proknjizi(2), 0);
     EXPECT_EQ(broj(kuca, QStringLiteral("SELECT COUNT(*) FROM Zag_Kn")), 1);
     EXPECT_EQ(broj(kuca, QStringLiteral("SELECT COUNT(*) FROM Stv_Kn")), 1);
+    EXPECT_EQ(sesija().strKonekcija, druga);
+
+    // A document without an amount: refused, nothing written in either database.
+    dokument(3, {});
+    poruke.poruke.clear();
+    EXPECT_EQ(proknjizi(3), 0);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Dokument nema iznosa za knji`enje."));
+    EXPECT_EQ(zastavica(db(), 3), 0);
+    EXPECT_EQ(broj(kuca, QStringLiteral("SELECT COUNT(*) FROM Zag_Kn")), 1);
     EXPECT_EQ(sesija().strKonekcija, druga);
 
     EXPECT_TRUE(rasknjizi(1));

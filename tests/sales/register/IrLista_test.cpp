@@ -6,9 +6,12 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/modFont.h"
+#include "ledger/konta/clsKonta.h"
+#include "ledger/sheme/clsShemeKnjizenja.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/F_Ir_Lista.h"
+#include "stock/dokumenti/clsDokument.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/sales/register/IrListaDb.h"
@@ -23,6 +26,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include "data/Tekst.h"
 
@@ -506,6 +510,44 @@ TEST_F(IrListaDb, KnjizenjeUFinansijsko) {
     g->RasknjizavanjeIzFinansijskog();
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_NE(zastava(z, "Zir_Proknjizeno_Fin"), 0);
+}
+
+// The engine itself refuses an invoice without an amount, whoever calls it: under the "IR"
+// scheme an invoice of 3.333 at 99.99 makes a voucher, an empty one none and stays unposted.
+TEST_F(IrListaDb, PrazanRacunUMotoru) {
+    clsKonta konta;
+    const int dokId = id(s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'IR'"));
+    clsShemeKnjizenja sh;
+    const int zh = sh.Dodaj(dokId);
+    ASSERT_GT(zh, 0);
+    for (const auto& [element, konto, dug] : {std::tuple{"KUPAC", "2040", true},
+                                              {"ROBA - PRODAJNA VREDNOST", "6040", false},
+                                              {"PDV", "4700", false}}) {
+        clsShemeKnjizenja::Stavka st;
+        st.Kon_Id = konta.Dodaj(s(konto), s(element), {}, false, false, false);
+        st.Ke_Id = id(s("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n"),
+                      {{s("d"), dokId}, {s("n"), s(element)}});
+        st.Sh_Dugovna = dug;
+        st.Sh_Potrazna = !dug;
+        st.Sh_Predznak = s("+");
+        ASSERT_GT(sh.DodajStavku(zh, st), 0);
+    }
+    const auto proknjizi = [](int z) {
+        return clsDokument().Proknjizi_U_Finansijsko(s("IR"), z, s("1"), s("Zir_Id"),
+                                                     s("Zir_Proknjizeno_Fin"));
+    };
+    const int pun = racun(veleprodaja);
+    ASSERT_GT(stavka(pun, roba(s("A1"), 4, 100), 3.333, 99.99), 0);
+    ASSERT_GT(proknjizi(pun), 0);
+    EXPECT_NE(zastava(pun, "Zir_Proknjizeno_Fin"), 0);
+
+    const int prazan = racun(veleprodaja);
+    const int naloga = id(s("SELECT COUNT(*) FROM Zag_Kn"));
+    poruke.poruke.clear();
+    EXPECT_EQ(proknjizi(prazan), 0);
+    EXPECT_EQ(tekstovi(), std::vector<QString>{s("Dokument nema iznosa za knji`enje.")});
+    EXPECT_EQ(zastava(prazan, "Zir_Proknjizeno_Fin"), 0);
+    EXPECT_EQ(id(s("SELECT COUNT(*) FROM Zag_Kn")), naloga);
 }
 
 // The stock card opens the invoice of a movement alone, modally, in the invoice's series.

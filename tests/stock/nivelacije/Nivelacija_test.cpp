@@ -7,11 +7,14 @@
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/dokumenti/clsDokument.h"
+#include "stock/kartica/IzvoriKartice.h"
 #include "stock/nivelacije/clsNivelacija.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
+
+#include <QScopeGuard>
 
 #include <map>
 
@@ -29,10 +32,10 @@ class NivelacijaDb : public test::LagerDb {
     }
     // A levelling of one line; osnov names the document it was made for.
     int nivelacija(int robId, double kolicina, double stara, double nova, const QString& osnov = {},
-                   int ident = 0, int dan_ = 5) {
+                   int ident = 0, int dan_ = 5, int redBr = 1) {
         clsNivelacija n;
-        const int z = n.Dodaj(lager, 1, QStringLiteral("0001/26"), danNivelacija(dan_),
-                              danNivelacija(dan_), osnov, ident);
+        const int z = n.Dodaj(lager, redBr, QStringLiteral("%1/26").arg(redBr, 4, 10, QChar(u'0')),
+                              danNivelacija(dan_), danNivelacija(dan_), osnov, ident);
         EXPECT_GT(z, 0);
         EXPECT_GT(n.DodajStavku(z, robId, 1, kolicina, stara, nova, 0, false), 0);
         return z;
@@ -156,33 +159,45 @@ TEST_F(NivelacijaDb, NoveStavkeDokumenta) {
     EXPECT_TRUE(poruke.poruke.back().tekst.contains(QStringLiteral("BEZ")));
 }
 
-// The journal's part: a levelling made by hand unposts past later rows, one made for a document
-// does not; without its journal row nothing changes; a line without its position refuses the
-// posting by name; the journal screen posts both ways through the registry.
+// The journal's part: a levelling made by hand unposts past later rows of other goods, one made
+// for a document does not; without its journal row nothing changes; a line without its position
+// refuses the posting by name; the journal screen posts both ways through the registry.
 TEST_F(NivelacijaDb, DnevnikIPozicije) {
     const int r = roba(QStringLiteral("A1"));
     const int slg = pozicija(r, 10, 50, 100);
+    const int druga = roba(QStringLiteral("A2"));
+    pozicija(druga, 5, 20, 40);
     const int rucna = nivelacija(r, 10, 100, 110);
-    const int zaDokument = nivelacija(r, 10, 110, 120, QStringLiteral("UR"), 9);
-    const int kasnija = nivelacija(r, 10, 120, 130);
-    for (int z : {rucna, zaDokument, kasnija}) ASSERT_TRUE(clsNivelacija().Proknjizi(z, true, 0));
+    const int zaDokument = nivelacija(r, 10, 110, 120, QStringLiteral("UR"), 9, 5, 2);
+    const int kasnija = nivelacija(r, 10, 120, 130, {}, 0, 5, 3);
+    const int tudja = nivelacija(druga, 5, 40, 44, {}, 0, 5, 4);
+    for (int z : {rucna, zaDokument, kasnija, tudja})
+        ASSERT_TRUE(clsNivelacija().Proknjizi(z, true, 0));
 
     const QString pre = otisak();
     EXPECT_FALSE(clsNivelacija().Rasknjizi(zaDokument));
     EXPECT_EQ(poslednja(), QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
     EXPECT_EQ(otisak(), pre);
-
-    ASSERT_TRUE(clsNivelacija().Rasknjizi(rucna));  // passes the later rows
+    // Not before the later levellings of its goods, which are unposted newest first.
+    EXPECT_FALSE(clsNivelacija().Rasknjizi(rucna));
+    EXPECT_EQ(poslednja(),
+              QStringLiteral("Postoji kasnija nivelacija br. 2 iste robe: prvo nju rasknji`ite."));
+    EXPECT_EQ(otisak(), pre);
+    ASSERT_TRUE(clsNivelacija().Rasknjizi(kasnija));  // passes the later row of other goods
+    ASSERT_TRUE(clsNivelacija().Rasknjizi(zaDokument));
+    ASSERT_TRUE(clsNivelacija().Rasknjizi(rucna));
     EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), 100, 0.005);
+    EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 1000, 0.005);
+    ASSERT_TRUE(clsNivelacija().Brisi(kasnija));
 
     // Without its journal row the levelling stays posted and the position as it is.
     Sql::izvrsi(db(),
                 QStringLiteral("DELETE FROM Dnevnik WHERE Dnev_Dok = 'NIV' AND Dnev_Ident = :z"),
-                {{QStringLiteral("z"), kasnija}});
+                {{QStringLiteral("z"), tudja}});
     const QString bezReda = otisak();
-    EXPECT_FALSE(clsNivelacija().Rasknjizi(kasnija));
+    EXPECT_FALSE(clsNivelacija().Rasknjizi(tudja));
     EXPECT_EQ(otisak(), bezReda);
-    EXPECT_TRUE(proknjizena(kasnija));
+    EXPECT_TRUE(proknjizena(tudja));
 
     // A line whose article has no position in the location.
     poruke.poruke.clear();
@@ -210,6 +225,169 @@ TEST_F(NivelacijaDb, DnevnikIPozicije) {
     const int dati = nivelacija(r, 1, 110, 111);
     ASSERT_TRUE(clsNivelacija().Proknjizi(dati, true, 9));
     EXPECT_EQ(clsDnevnik().DajRedniBrojKnjizenja(QStringLiteral("NIV"), dati), 9);
+}
+
+// Unposting goes newest first: a levelling is refused, named by its ordinal, while a later
+// levelling of its goods is posted, whether made by hand or for a document (which the journal
+// passes over); the later one first, then it, bring the position back to its price and value.
+TEST_F(NivelacijaDb, RasknjizavanjeRedom) {
+    struct Slucaj {
+        const char* opis;
+        double kolicina, cena, prva, druga;
+        const char* osnov;  // the document both were made for; nullptr: by hand
+    };
+    const Slucaj slucajevi[] = {
+        {"rucne, 10 po 100,00", 10, 100, 120, 150, nullptr},
+        {"rucne, 3,333 po 99,99", 3.333, 99.99, 109.99, 119.99, nullptr},
+        {"za dokumente", 10, 100, 120, 150, "UR"},
+    };
+    int k = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        ++k;
+        const int r = roba(QStringLiteral("R%1").arg(k));
+        const int slg = pozicija(r, c.kolicina, 50, c.cena);
+        const QString osnov = c.osnov ? QLatin1String(c.osnov) : QString();
+        const int a =
+            nivelacija(r, c.kolicina, c.cena, c.prva, osnov, c.osnov ? 10 * k : 0, 5, 2 * k - 1);
+        const int b =
+            nivelacija(r, c.kolicina, c.prva, c.druga, osnov, c.osnov ? 10 * k + 1 : 0, 6, 2 * k);
+        ASSERT_TRUE(clsNivelacija().Proknjizi(a, true, 0));
+        ASSERT_TRUE(clsNivelacija().Proknjizi(b, true, 0));
+
+        const QString pre = otisak();
+        EXPECT_FALSE(clsNivelacija().Rasknjizi(a));
+        EXPECT_EQ(poslednja(),
+                  QStringLiteral("Postoji kasnija nivelacija br. %1 iste robe: prvo nju "
+                                 "rasknji`ite.")
+                      .arg(2 * k));
+        EXPECT_EQ(otisak(), pre);
+        EXPECT_TRUE(proknjizena(a));
+
+        ASSERT_TRUE(clsNivelacija().Rasknjizi(b));
+        EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), c.prva, 1e-9);
+        EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), c.kolicina * c.prva, 1e-6);
+        ASSERT_TRUE(clsNivelacija().Rasknjizi(a));
+        EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), c.cena, 1e-9);
+        EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), c.kolicina * c.cena, 1e-6);
+    }
+}
+
+// A later posted movement of its goods at a selling price refuses the unposting by the
+// movement's journal description; one without a selling price, of other goods or earlier in the
+// journal does not, nor do the movements of the document a levelling was made for.
+TEST_F(NivelacijaDb, RasknjizavanjePosleKretanja) {
+    Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Kartica_Probe (Kp_Id INTEGER, Zlg_Id "
+                                          "INTEGER, Rob_Id INTEGER, Kp_Red_Br INTEGER, Kp_Datum "
+                                          "DATETIME, Kp_Opis VARCHAR(100), Kp_Prod_Cen DOUBLE "
+                                          "PRECISION, Kp_Prod_Vred DOUBLE PRECISION);\n"));
+    Sql::zaboraviKatalog();
+    {
+        Zamene zamene;
+        IzvoriKartice::registruj(
+            kProba,
+            {.upit = QStringLiteral(
+                 "SELECT Zlg_Id, NULL AS Mag_Id, Rob_Id, Kp_Id AS ID, 'PROB' AS Dnev_Dok, "
+                 "Kp_Red_Br AS Dnev_Red_Br, Kp_Opis AS Dnev_Opis, NULL AS Dok_Id, NULL AS Pl_Id, "
+                 "Kp_Datum AS Datum, '1' AS Br_Dok, 0 AS Kol_Ul, 2 AS Kol_Izl, 0 AS Pros_cen, 0 "
+                 "AS Nab_Vred_Ul, 0 AS Nab_Vred_Izl, Kp_Prod_Cen AS Prod_Cen, 0 AS Prod_Vred_Ul, "
+                 "Kp_Prod_Vred AS Prod_Vred_Izl FROM Kartica_Probe"),
+             .vrsta = IzvoriKartice::Vrsta::Izdavanje});
+    }
+    IzvoriKartice::obnovi(db());
+    const auto ukloni = qScopeGuard([this] {
+        IzvoriKartice::odjavi(kProba);
+        IzvoriKartice::obnovi(db());
+        Sql::izvrsi(db(), QStringLiteral("DROP TABLE Kartica_Probe"));
+        Sql::zaboraviKatalog();
+    });
+    int kretanja = 0;
+    const auto kretanje = [&](int robId, int godina, int redBr, double prodCen, double prodVred) {
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Kartica_Probe VALUES (:i, :z, :r, :b, :d, :o, "
+                                   ":c, :v)"),
+                    {{QStringLiteral("i"), ++kretanja},
+                     {QStringLiteral("z"), lager},
+                     {QStringLiteral("r"), robId},
+                     {QStringLiteral("b"), redBr},
+                     {QStringLiteral("d"), QDateTime(QDate(godina, 6, 10), QTime(0, 0))},
+                     {QStringLiteral("o"), QStringLiteral("Proba br. %1").arg(kretanja)},
+                     {QStringLiteral("c"), prodCen},
+                     {QStringLiteral("v"), prodVred}});
+        return kretanja;
+    };
+    const auto ponisti = [&](int kretanjeId) {
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Kartica_Probe WHERE Kp_Id = :i"),
+                    {{QStringLiteral("i"), kretanjeId}});
+    };
+    struct Slucaj {
+        const char* opis;
+        int godina, pomak;  // the movement's year and journal number past the levelling's
+        bool istaRoba;
+        double prodCen, prodVred;
+        bool odbijeno;
+    };
+    const Slucaj slucajevi[] = {
+        {"kasnije po prodajnoj ceni", 2026, 1, true, 120, 240, true},
+        {"kasnije, samo prodajna vrednost", 2026, 1, true, 0, 240, true},
+        {"sledece godine, nizeg broja", 2027, -1, true, 120, 240, true},
+        {"kasnije bez prodajne cene", 2026, 1, true, 0, 0, false},
+        {"kasnije, druga roba", 2026, 1, false, 120, 240, false},
+        {"ranije", 2026, -1, true, 120, 240, false},
+        {"prosle godine, viseg broja", 2025, 100, true, 120, 240, false},
+    };
+    int k = 0;
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int r = roba(QStringLiteral("K%1").arg(++k));
+        const int slg = pozicija(r, 10, 50, 100);
+        const int a = nivelacija(r, 10, 100, 120);
+        ASSERT_TRUE(clsNivelacija().Proknjizi(a, true, 0));
+        const int broj = clsDnevnik().DajRedniBrojKnjizenja(QStringLiteral("NIV"), a);
+        const int m = kretanje(c.istaRoba ? r : roba(QStringLiteral("D%1").arg(k)), c.godina,
+                               broj + c.pomak, c.prodCen, c.prodVred);
+        const QString pre = otisak();
+        poruke.poruke.clear();
+        if (c.odbijeno) {
+            EXPECT_FALSE(clsNivelacija().Rasknjizi(a));
+            EXPECT_EQ(poslednja(), QStringLiteral("Postoji kasniji dokument iste robe, Proba br. "
+                                                  "%1: prvo njega rasknji`ite.")
+                                       .arg(m));
+            EXPECT_EQ(otisak(), pre);
+            ponisti(m);
+        }
+        ASSERT_TRUE(clsNivelacija().Rasknjizi(a));
+        EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), 100, 1e-9);
+        EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 1000, 1e-9);
+        ponisti(m);
+        ASSERT_TRUE(clsNivelacija().Brisi(a));  // with its journal row, unposted
+    }
+
+    // The levelling a document made is journalled before it; the document's own movements in
+    // its row do not hold back its unposting, a later one does.
+    const int r = roba(QStringLiteral("DOK"));
+    const int slg = pozicija(r, 3.333, 50, 99.99);
+    dokument(1);
+    uKnjizenju = [&](int i) {
+        return clsNivelacija().Proknjizi(nivelacija(r, 3.333, 99.99, 109.99, kProba, i, 5, 50),
+                                         true, 0);
+    };
+    uRasknjizavanju = [](int i) { return clsNivelacija().RasknjiziVezanuNivelaciju(kProba, i); };
+    int i = 1;
+    QString kod = kProba;
+    ASSERT_TRUE(clsDnevnik().ProknjiziDokument(kod, i));
+    const int broj = clsDnevnik().DajRedniBrojKnjizenja(kProba, 1);
+    kretanje(r, 2026, broj, 109.99, 2 * 109.99);
+    const int kasnije = kretanje(r, 2026, broj + 1, 109.99, 109.99);
+    EXPECT_FALSE(clsDnevnik().RasknjiziDokument(kod, i));
+    EXPECT_TRUE(Knjizenje::Proknjizeno(kProba, 1));
+    EXPECT_EQ(poslednja(), QStringLiteral("Postoji kasniji dokument iste robe, Proba br. %1: "
+                                          "prvo njega rasknji`ite.")
+                               .arg(kasnije));
+    ponisti(kasnije);
+    ASSERT_TRUE(clsDnevnik().RasknjiziDokument(kod, i));
+    EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), 99.99, 1e-9);
+    EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 3.333 * 99.99, 1e-6);
 }
 
 // Forcing: the lines of a posted levelling change only by force; the header members return
