@@ -13,4 +13,9 @@ using Rukovalac = std::function<int(QObject* forma)>;
 void postaviRukovaoca(Rukovalac r);
 int PrikaziModalno(QObject* forma);
 
+// Sees every form before it is shown, whatever handler shows it (the tests' guards).
+using Posmatrac = std::function<void(QObject* forma)>;
+// Installs the watcher and returns the one it replaces; an empty function removes it.
+Posmatrac postaviPosmatraca(Posmatrac p);
+
 }  // namespace zorel::Modalno

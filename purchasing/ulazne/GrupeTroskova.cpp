@@ -48,7 +48,13 @@ std::vector<Grupa> izStavki(const QSqlDatabase& db, int zurId, const std::option
     return citaj(Sql::upit(db, sql, v));
 }
 
-std::vector<Grupa> izPrijemnica(const QSqlDatabase& db, int zurId) {
+std::vector<Grupa> izPrijemnica(const QSqlDatabase& db, int zurId, int prebacena) {
+    const QString uslov = prebacena > 0
+                              ? s("(z.Zur_Id = :Zur AND z.Zup_Id <> :Zup) OR (z.Zup_Id = :Zup2 AND "
+                                  "COALESCE(z.Zur_Id, 0) <> :Zur2)")
+                              : s("z.Zur_Id = :Zur");
+    Sql::Vezivanja v{{s("Zur"), zurId}};
+    if (prebacena > 0) v += {{s("Zup"), prebacena}, {s("Zup2"), prebacena}, {s("Zur2"), zurId}};
     return citaj(Sql::upit(
         db,
         s("SELECT COALESCE(s.Por_Id, 0) AS Por_Id, COALESCE(r.Tr_Id, 0) AS Tr_Id, "
@@ -58,11 +64,12 @@ std::vector<Grupa> izPrijemnica(const QSqlDatabase& db, int zurId) {
           "CASE WHEN z.Zup_PDV <> 0 THEN 1 ELSE 0 END) AS Porez "
           "FROM Su_Pri s JOIN Zu_Pri z ON z.Zup_Id = s.Zup_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
           "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
-          "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id WHERE z.Zur_Id = :Zur "
-          "GROUP BY COALESCE(s.Por_Id, 0), COALESCE(r.Tr_Id, 0), CASE WHEN z.Zup_PDV <> 0 THEN 1 "
-          "ELSE 0 END, CASE WHEN s.Sup_Odbija_PDV <> 0 THEN 1 ELSE 0 END, t.Tr_Oznaka "
-          "ORDER BY 1, 2, 3"),
-        {{s("Zur"), zurId}}));
+          "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id WHERE ") +
+            uslov +
+            s(" GROUP BY COALESCE(s.Por_Id, 0), COALESCE(r.Tr_Id, 0), CASE WHEN z.Zup_PDV <> 0 "
+              "THEN 1 ELSE 0 END, CASE WHEN s.Sup_Odbija_PDV <> 0 THEN 1 ELSE 0 END, t.Tr_Oznaka "
+              "ORDER BY 1, 2, 3"),
+        v));
 }
 
 Iznos iznos(const Grupa& g, bool pdv) {

@@ -29,7 +29,9 @@ struct Jedna {
 std::vector<Grupa> izStavki(const QSqlDatabase& db, int zurId,
                             const std::optional<Jedna>& jedna = {});
 // The lines of the goods receipts linked to the invoice; a receipt without VAT gives tax 0.
-std::vector<Grupa> izPrijemnica(const QSqlDatabase& db, int zurId);
+// With `prebacena`, as they will be once that receipt's link is switched (linked when it is
+// not, unlinked when it is).
+std::vector<Grupa> izPrijemnica(const QSqlDatabase& db, int zurId, int prebacena = 0);
 
 // A group's amount and tax as the split stores them: rounded to 5 decimals, the tax added to
 // the amount when the invoice carries VAT, none otherwise.

@@ -219,6 +219,8 @@ RecordSet PrijemniceZaRacun(int zurId, int plId, int flId) {
 
 bool PrebaciPrijemnicu(int zurId, int zupId) {
     try {
+        // The split's cost types for the receipts as they will be linked, asked before the write.
+        const TipoviNeodbitnih tipovi = clsZur().IzaberiTipoveTroskova(zurId, zupId);
         Transakcija t;
         Sql::izvrsi(modBaza::cnBaza(),
                     s("UPDATE Zu_Pri SET Zur_Id = CASE WHEN COALESCE(Zur_Id, 0) = :Zur1 THEN NULL "
@@ -228,7 +230,7 @@ bool PrebaciPrijemnicu(int zurId, int zupId) {
                      {s("Id"), zupId},
                      {s("Kom"), sesija().lngKomId}});
         clsZur z;
-        if (!z.IzracunajPorez(zurId) || !z.IzracunajTroskove(zurId))
+        if (!z.IzracunajPorez(zurId) || !z.IzracunajTroskove(zurId, tipovi))
             throw std::runtime_error("Zu_Rac");
         t.Potvrdi();
         return true;

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <exception>
+#include <map>
 #include <stdexcept>
 #include "data/Tekst.h"
 
@@ -25,8 +26,8 @@ using modStandardneFunkcije::DajTekstPolja;
 
 const QString kZavisni = QStringLiteral("Zavisni tro{kovi");
 
-bool proknjizen(int zurId, const QString& naslov) {
-    clsZur z;
+// `z` loaded with the invoice; true also when it cannot be read.
+bool proknjizen(clsZur& z, int zurId, const QString& naslov) {
     if (!z.PostaviSvojstva(zurId)) return true;
     if (!z.blnKnj) return false;
     modOpsti::PrikaziPoruku(0, 48, naslov, s("Ra~un je proknji`en!"));
@@ -84,6 +85,7 @@ bool zaSvakuStavku(int zurId, const std::function<void(clsSur&, const RecordSet&
 // Runs `posao` in one transaction; a false result or an exception rolls it back and reports,
 // unless `prijavljeno` then says the refusal was reported already. With `citanjeVan`, a list
 // that could not be read goes on to the caller.
+// A split's rebuild that lacks a cost type is refused with its own text, once rolled back.
 bool uTransakciji(const QString& naslov, const QString& poruka, const std::function<bool()>& posao,
                   const bool* prijavljeno = nullptr, bool citanjeVan = false) {
     bool uspeh = false;
@@ -97,6 +99,9 @@ bool uTransakciji(const QString& naslov, const QString& poruka, const std::funct
     } catch (const ListaNeprocitana&) {
         if (citanjeVan) throw;
         uspeh = false;
+    } catch (const NedostajeTipTroska& g) {
+        modOpsti::PrikaziGresku(naslov, g.opis());
+        return false;
     } catch (const std::exception&) {
         uspeh = false;
     }
@@ -157,18 +162,37 @@ Troskovi SaberiTroskove(int zurId) {
     return t;
 }
 
+std::vector<double> Rasporedi(double ukupno, const std::vector<double>& osnove) {
+    std::vector<double> udeli(osnove.size(), 0.0);
+    double zbir = 0;
+    for (double o : osnove) zbir += o;
+    if (udeli.empty() || zbir == 0) return udeli;
+    DecimalniZbir dodeljeno;
+    size_t najveci = 0;
+    for (size_t i = 0; i < osnove.size(); ++i) {
+        udeli[i] = ZaokruziNaParno(ukupno * osnove[i] / zbir, 6);
+        dodeljeno.dodaj(udeli[i]);
+        if (std::fabs(udeli[i]) > std::fabs(udeli[najveci])) najveci = i;
+    }
+    udeli[najveci] = ZaokruziNaParno(udeli[najveci] + (ukupno - dodeljeno.vrednost()), 6);
+    return udeli;
+}
+
 namespace {
 
 bool zavisni(int zurId) {
-    if (zurId <= 0 || proknjizen(zurId, s("Ulazni ra~un"))) return false;
+    clsZur z;
+    if (zurId <= 0 || proknjizen(z, zurId, s("Ulazni ra~un"))) return false;
     const Troskovi t = SaberiTroskove(zurId);
     const double n = DajBrojPolja(
         Sql::skalar(modBaza::cnBaza(),
                     s("SELECT SUM(Sur_Kolicina * Sur_Nab_Cen * (100 - COALESCE(Sur_Rabat, 0)) / "
                       "100) FROM Su_Rac WHERE Zur_Id = :Id"),
                     {{s("Id"), zurId}}));
-    MestaPolja mesta(
-        {s("Sur_Kolicina"), s("Sur_Nab_Cen"), s("Sur_Rabat"), s("Rob_Carinska_Stopa")});
+    MestaPolja mesta({s("Sur_Kolicina"), s("Sur_Nab_Cen"), s("Sur_Rabat"), s("Rob_Carinska_Stopa"),
+                      s("Sur_Id")});
+    // Each item's share of the other costs and of the customs by net value, by Sur_Id.
+    std::map<int, std::pair<double, double>> udeli;
     double f = 0;
     bool odbijeno = false;
     std::exception_ptr greska;  // a failure reading the list's values: the caller's, as a read's
@@ -176,6 +200,8 @@ bool zavisni(int zurId) {
     const auto proveri = [&](RecordSet& l) {
         double b = 0;
         bool saStopom = false, bezStope = false;
+        std::vector<int> ids;
+        std::vector<double> neto;
         try {
             const std::vector<int>& m = mesta.u(l);
             for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
@@ -185,6 +211,8 @@ bool zavisni(int zurId) {
                              stopa = DajBrojPolja(l.value(m[3]));
                 b += stopa * ((100 - rabat) / 100 * nabCen * kolicina) / 100;
                 (stopa > 0 ? saStopom : bezStope) = true;
+                ids.push_back(l.value(m[4]).toInt());
+                neto.push_back(kolicina * nabCen * (100 - rabat) / 100);
             }
         } catch (const std::exception&) {
             greska = std::current_exception();
@@ -205,8 +233,14 @@ bool zavisni(int zurId) {
             odbijeno = true;
             return PreUpisa::Odbijeno;
         }
+        const std::vector<double> ostali = Rasporedi(t.ostali, neto),
+                                  carina = Rasporedi(t.carina, neto);
+        for (size_t i = 0; i < ids.size(); ++i) udeli[ids[i]] = {ostali[i], carina[i]};
         return PreUpisa::Dalje;
     };
+    // Asked only where the tool rebuilds the split: an invoice with items.
+    const TipoviNeodbitnih tipovi =
+        z.lngBrojStavki > 0 ? z.IzaberiTipoveTroskova(zurId) : TipoviNeodbitnih{};
     bool gotovo = false;
     const bool uspeh = uTransakciji(
         kZavisni, s("Zavisni tro{kovi nisu obra~unati."),
@@ -216,17 +250,14 @@ bool zavisni(int zurId) {
             const bool upisano = zaSvakuStavku(
                 zurId,
                 [&](clsSur& sur, const RecordSet& red) {
-                    const double ostali =
-                        ZaokruziNaParno(t.ostali * sur.dblKolicina * sur.dblNabCen *
-                                            (100 - sur.dblRabat) / (100 * n),
-                                        6);
+                    const std::vector<int>& m = mesta.u(red);
+                    const auto [ostali, carina] = udeli.at(red.value(m[4]).toInt());
                     sur.dblZavTr = DajBrojPolja(
                         QVariant(clsSur::ZavisniTrosakZaUpis(sur.dblKolicina, ostali)));
-                    const double stopa = DajBrojPolja(red.value(mesta.u(red)[3]));
+                    const double stopa = DajBrojPolja(red.value(m[3]));
                     const double neto =
                         sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / 100;
-                    sur.dblZavTr +=
-                        f > 0 ? f * stopa / 100 * neto : ZaokruziNaParno(t.carina * neto / n, 6);
+                    sur.dblZavTr += f > 0 ? f * stopa / 100 * neto : carina;
                 },
                 2,
                 [&](RecordSet& l) {
@@ -236,7 +267,7 @@ bool zavisni(int zurId) {
                 });
             if (!upisano || gotovo) return upisano;
             // The split follows the items once, not after every item.
-            return clsZur().IzracunajTroskove(zurId);
+            return clsZur().IzracunajTroskove(zurId, tipovi);
         },
         &odbijeno, true);
     if (greska) std::rethrow_exception(greska);
@@ -263,12 +294,13 @@ bool PostaviRabate(int zurId, const std::function<double(double)>& rabat) {
     return prijavljeno("Rabat", [&] {
         clsZur z;
         if (!z.PostaviSvojstva(zurId)) return false;
+        const TipoviNeodbitnih tipovi = z.IzaberiTipoveTroskova(zurId);
         return uTransakciji(s("Ra~un"), s("Rabat nije promenjen."), [&] {
             const bool izmenjeno = zaSvakuStavku(
                 zurId, [&](clsSur& sur, const RecordSet&) { sur.dblRabat = rabat(sur.dblRabat); });
             if (!izmenjeno) return false;
             // The split follows the items once, not after every item.
-            return clsZur().IzracunajTroskove(zurId);
+            return clsZur().IzracunajTroskove(zurId, tipovi);
         });
     });
 }

@@ -21,9 +21,15 @@ bool JeCarina(const QString& naziv, const QString& oznaka);
 // Greska-like exceptions when a list cannot be read.
 Troskovi SaberiTroskove(int zurId);
 
+// `ukupno` shared in proportion to `osnove`, each share rounded to 6 decimals; the largest
+// share (the first of equal ones) takes what the rounding leaves, so the shares add up to
+// `ukupno`. All 0 when the bases add up to 0.
+std::vector<double> Rasporedi(double ukupno, const std::vector<double>& osnove);
+
 // Writes each item's dependent cost: the other costs by net value, the customs by the
 // articles' customs rates (or by net value when no item has one). False when refused
-// (posted to stock, mixed customs rates, a net value of 0) or rolled back.
+// (posted to stock, mixed customs rates, a net value of 0) or rolled back. The cost types the
+// split's rebuild needs are asked before the write, as by the rebate tools.
 bool IzracunajZavisneTroskove(int zurId);
 
 // 100 x amount / the invoice's value in dinars, to 6 decimals; the value 0 refuses.
@@ -31,7 +37,8 @@ bool ZbirniRabat(int zurId, double iznosDin);
 // Adds the points to every item's rebate.
 bool PromeniRabat(int zurId, double razlika);
 // Re-saves every item with the rebate `rabat` gives for its old one and rebuilds the cost split
-// once, all in one transaction; false after a reported failure.
+// once, all in one transaction (the split's cost types asked before it); false after a reported
+// failure.
 bool PostaviRabate(int zurId, const std::function<double(double)>& rabat);
 
 // The maintenance tool: the cost split of each invoice rebuilt, each in its own transaction;

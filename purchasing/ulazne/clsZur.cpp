@@ -413,14 +413,48 @@ int neodbitniTip(const QString& oznaka) {
     return 0;
 }
 
+QString kljucOznake(const QString& oznaka) { return oznaka.trimmed().toUpper(); }
+
+// A non-deductible group's cost type from the types chosen before, else the book's.
+int izabraniTip(const TipoviNeodbitnih& tipovi, const QString& oznaka) {
+    if (const auto i = tipovi.find(kljucOznake(oznaka)); i != tipovi.end()) return i->second;
+    const int turId = clsTipUlaznogRacuna().NadjiNeodbitniTurIdPoOznaci(oznaka);
+    if (turId >= 1) return turId;
+    throw NedostajeTipTroska(oznaka);
+}
+
 }  // namespace
+
+NedostajeTipTroska::NedostajeTipTroska(const QString& oznaka)
+    : Greska(s("UR"), s("Nije odabran tip tro{ka za robu sa neodbitnim PDV-om (oznaka vrste "
+                        "robe: ") +
+                          (oznaka.trimmed().isEmpty() ? s("bez oznake") : oznaka.trimmed()) +
+                          s(").")) {}
 
 bool clsZur::IzracunajTroskove(int zurId) {
     if (!PostaviSvojstva(zurId)) return false;
     return obnoviRaspodelu(zurId, lngBrojStavki > 0, lngPri > 0, false);
 }
 
-bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool saberi) {
+bool clsZur::IzracunajTroskove(int zurId, const TipoviNeodbitnih& tipovi) {
+    if (!PostaviSvojstva(zurId)) return false;
+    return obnoviRaspodelu(zurId, lngBrojStavki > 0, lngPri > 0, false, &tipovi);
+}
+
+TipoviNeodbitnih clsZur::IzaberiTipoveTroskova(int zurId, int prebacenaPrijemnica) {
+    if (!PostaviSvojstva(zurId)) throw Greska(s("UR"), s("Ulazni ra~un nije pro~itan."));
+    TipoviNeodbitnih tipovi;
+    const std::vector<GrupeTroskova::Grupa> grupe =
+        lngBrojStavki > 0 ? GrupeTroskova::izStavki(bazaZur(), zurId)
+                          : GrupeTroskova::izPrijemnica(bazaZur(), zurId, prebacenaPrijemnica);
+    for (const auto& g : grupe)
+        if (!g.odbijaPDV && !tipovi.contains(kljucOznake(g.trOznaka)))
+            tipovi[kljucOznake(g.trOznaka)] = neodbitniTip(g.trOznaka);
+    return tipovi;
+}
+
+bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool saberi,
+                             const TipoviNeodbitnih* izabrani) {
     try {
         std::vector<GrupeTroskova::Grupa> grupe;
         if (izStavki)
@@ -429,10 +463,14 @@ bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool s
             grupe = GrupeTroskova::izPrijemnica(bazaZur(), zurId);
         else
             return true;
-        // The cost types are settled before anything is written: no dialog waits inside the
-        // transaction.
+        // The cost types are settled before anything is written; a caller inside a write of
+        // its own passes them, asked before it (IzaberiTipoveTroskova): no chooser waits inside
+        // a transaction.
         std::vector<int> tipovi;
-        for (const auto& g : grupe) tipovi.push_back(g.odbijaPDV ? 0 : neodbitniTip(g.trOznaka));
+        for (const auto& g : grupe)
+            tipovi.push_back(g.odbijaPDV ? 0
+                             : izabrani  ? izabraniTip(*izabrani, g.trOznaka)
+                                         : neodbitniTip(g.trOznaka));
         Transakcija t;
         // Goods rows and the rows made for non-deductible groups go; hand-entered rows stay.
         Sql::izvrsi(bazaZur(),
@@ -467,6 +505,8 @@ bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool s
         t.Potvrdi();
         dblVrednost = ukupno != 0 ? ukupno + rucni : dblVrednost;
         return true;
+    } catch (const NedostajeTipTroska&) {
+        throw;
     } catch (const std::exception&) {
         return false;
     }

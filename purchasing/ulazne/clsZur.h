@@ -5,14 +5,27 @@
 // the invoice to stock and back. A caller reuses one instance for many invoices.
 #pragma once
 #include <functional>
+#include "data/Greska.h"
 #include "data/RecordSet.h"
 #include "purchasing/ulazne/UlazniRacun.h"
 
 #include <QDateTime>
 #include <QString>
+#include <map>
 #include <optional>
 
 namespace zorel {
+
+// The cost types of the non-deductible goods groups of a split, by the goods type's mark
+// (trimmed, upper case): the book's, else the user's choice; 0 when none was chosen.
+using TipoviNeodbitnih = std::map<QString, int>;
+
+// A rebuild given the cost types met a group's mark with neither a chosen type nor the book's:
+// refused, the mark named, since no chooser may open inside the caller's write.
+class NedostajeTipTroska : public Greska {
+  public:
+    explicit NedostajeTipTroska(const QString& oznaka);
+};
 
 // The register's criteria, in place of a condition text; each one set narrows the list.
 struct UslovZur {
@@ -71,8 +84,17 @@ class clsZur : public UlazniRacun {
     // dependent cost when the invoice carries VAT. False on an error.
     bool IzracunajPorez(int lngZurId);
     // Rebuilds the goods rows of the split in one transaction; false (nothing changed) on an
-    // error.
+    // error. A non-deductible group's mark without the book's cost type opens the chooser first.
     bool IzracunajTroskove(int lngZurId);
+    // The cost types that rebuild will need, asked before the caller's write transaction opens:
+    // for each non-deductible group's mark the book's type, else the user's choice (after the
+    // message). The groups of the items, else of the linked receipts, those with the link of
+    // receipt `prebacenaPrijemnica` switched as the register's receipt chooser switches it.
+    // Greska when the invoice or its groups cannot be read.
+    TipoviNeodbitnih IzaberiTipoveTroskova(int lngZurId, int prebacenaPrijemnica = 0);
+    // The rebuild with those types, asking nothing: NedostajeTipTroska, before anything is
+    // written, for a mark without a chosen type and without the book's.
+    bool IzracunajTroskove(int lngZurId, const TipoviNeodbitnih& tipovi);
     // The new goods receipt's id, made in one transaction; 0 for id 0; -1 on an error.
     int IskopirajRacunUPrijemnicu(int lngZurId);
     void SabiranjeTroskova(int lngZurId);
@@ -84,8 +106,9 @@ class clsZur : public UlazniRacun {
     bool ucitaj(int zurId, bool inostrani);
     // The rebuild on the loaded header's VAT flag: the groups of the items, else of the linked
     // receipts, else nothing; with `saberi` the split is totalled into the header in the same
-    // transaction.
-    bool obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool saberi);
+    // transaction. With `tipovi` the cost types come from them, never from a chooser.
+    bool obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool saberi,
+                         const TipoviNeodbitnih* tipovi = nullptr);
     bool proveriDobavljaca();
     int upisi(int zurId);
 };

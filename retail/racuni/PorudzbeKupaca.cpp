@@ -22,6 +22,7 @@
 #include "stock/modLager.h"
 #include "stock/pozicije/clsSLG.h"
 
+#include <deque>
 #include <memory>
 
 namespace zorel::retail::racuni {
@@ -186,9 +187,8 @@ int racunIzPorudzbe(clsPorudzbaKupca& p, int ziporId, int zimId, int korId) {
 }
 
 // The location the bookshop's goods come from: the first of the firm's positions of the article
-// with stock, at no consignment store and no natural person's location; else the location
-// chooser's answer (0 when left without one).
-int izvorKnjizare(int robId) {
+// with stock, at no consignment store and no natural person's location; 0 when none.
+int izvorSaStanjem(int robId) {
     clsSLG slg;
     UslovSLG w;
     w.i(s("Zag_Lag.Zlg_Komision"), 0).i(s("Zag_Lag.Fl_Id"), QVariant());
@@ -197,10 +197,26 @@ int izvorKnjizare(int robId) {
         slg.rsIzbor.MoveFirst();
         return slg.rsIzbor.value(s("Zlg_Id")).toInt();
     }
-    std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(s("F_Zlg_Izbor")));
-    if (!izbor) return 0;
-    Modalno::PrikaziModalno(izbor.get());
-    return std::max(0, izbor->property("Zlg_Id").toInt());
+    return 0;
+}
+
+// The location chooser's answers, asked before the conversion's write: one for each line the
+// conversion would ask for (no source settled yet and its article in stock nowhere), in order;
+// 0 when left without one.
+std::deque<int> izboriKnjizare(clsPorudzbaKupca& p, int ziporId) {
+    std::deque<int> izbori;
+    for (RecordSet& rs = stavkePorudzbe(p, ziporId); !rs.Eof(); rs.MoveNext()) {
+        if (izvorSaStanjem(idPorudzbe(rs, "Rob_Id")) > 0) break;
+        std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(s("F_Zlg_Izbor")));
+        int zlgId = 0;
+        if (izbor) {
+            Modalno::PrikaziModalno(izbor.get());
+            zlgId = std::max(0, izbor->property("Zlg_Id").toInt());
+        }
+        izbori.push_back(zlgId);
+        if (zlgId > 0) break;
+    }
+    return izbori;
 }
 
 // The bookshop's retail invoice: the order's buyer, seller and user, every line (none merged)
@@ -209,6 +225,7 @@ int izvorKnjizare(int robId) {
 // moved to the invoice.
 int zaKnjizareIzPorudzbe(clsPorudzbaKupca& p, int ziporId) {
     try {
+        std::deque<int> izbori = izboriKnjizare(p, ziporId);
         Transakcija t;
         RecordSet& rs = stavkePorudzbe(p, ziporId);
         const RecordSet& zp = p.rsZJedno;
@@ -230,7 +247,11 @@ int zaKnjizareIzPorudzbe(clsPorudzbaKupca& p, int ziporId) {
         int izvor = 0;
         for (; !rs.Eof(); rs.MoveNext()) {
             const int robId = idPorudzbe(rs, "Rob_Id");
-            if (izvor <= 0) izvor = izvorKnjizare(robId);
+            if (izvor <= 0) izvor = izvorSaStanjem(robId);
+            if (izvor <= 0 && !izbori.empty()) {
+                izvor = izbori.front();
+                izbori.pop_front();
+            }
             clsRoba roba;
             if (!roba.PostaviSvojstva(robId)) zastojMLP();
             clsStavkeMLPracuna st;

@@ -11,6 +11,8 @@
 #include "data/Sql.h"
 #include "data/SqliteVeza.h"
 #include "data/TestKuka.h"
+#include "data/Transakcija.h"
+#include "data/Zaokruzi.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "ledger/konta/clsKonta.h"
 #include "ledger/sheme/clsShemeKnjizenja.h"
@@ -28,8 +30,10 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <tuple>
 
 using namespace zorel;
@@ -242,13 +246,241 @@ TEST_F(UrListaDb, ZavisniTroskoviJedanUpisPoStavci) {
     ASSERT_TRUE(obracunato);
     EXPECT_LE(naredbi, n + 25);
     const double ceo = 3.333 * 99.99, umanjen = ceo * 0.975, neto = 32 * ceo + 8 * umanjen;
+    const auto udeo = [&](int i) {
+        return std::round(1000.37 * (i % 5 ? ceo : umanjen) / neto * 1e6) / 1e6;
+    };
+    // Item 1, the first of the largest, takes what the rounding leaves (-0.000016 here).
+    double zaokruzeno = 0;
+    for (int i = 0; i < n; ++i) zaokruzeno += udeo(i);
     double ukupno = 0;
     for (int i = 0; i < n; ++i) {
-        const double ocekivano = std::round(1000.37 * (i % 5 ? ceo : umanjen) / neto * 1e6) / 1e6;
+        const double ocekivano = udeo(i) + (i == 1 ? 1000.37 - zaokruzeno : 0);
         EXPECT_NEAR(zavTr(stavke[size_t(i)]), ocekivano, 1e-9) << i;
         ukupno += zavTr(stavke[size_t(i)]);
     }
-    EXPECT_NEAR(ukupno, 1000.37, 1e-4);
+    EXPECT_NEAR(ukupno, 1000.37, 1e-9);
+}
+
+// The items' shares add up to the cost to the last of their 6 decimals, the other costs and the
+// customs by net value alike: the largest share (the first of equal ones) takes the remainder.
+TEST_F(UrListaDb, ZavisniTroskoviZbirJeTrosak) {
+    struct Linija {
+        double kol, nab;
+    };
+    struct Slucaj {
+        const char* opis;
+        const char* trosak;  // the cost type's name
+        double iznos;
+        std::vector<Linija> linije;
+        std::vector<double> udeli;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"100,00 na tri jednake",
+         "Prevoz",
+         100.00,
+         {{1, 10}, {1, 10}, {1, 10}},
+         {33.333334, 33.333333, 33.333333}},
+        {"10,01 na centima",
+         "Prevoz",
+         10.01,
+         {{3.333, 99.99}, {1, 0.01}, {2.5, 12.40}},
+         {9.157872, 0.000275, 0.851853}},
+        {"carina po vrednosti",
+         "Carina",
+         10.01,
+         {{3.333, 99.99}, {1, 0.01}, {2.5, 12.40}},
+         {9.157872, 0.000275, 0.851853}},
+    };
+    const int c = roba(tUrLista("C"), 4);
+    for (const Slucaj& sl : slucajevi) {
+        SCOPED_TRACE(sl.opis);
+        const int z = racun();
+        std::vector<int> stavke;
+        for (size_t i = 0; i < sl.linije.size(); ++i)
+            stavke.push_back(
+                stavka(z, std::array{a, b, c}[i % 3], sl.linije[i].kol, sl.linije[i].nab));
+        veza(z, 0, tip(sl.trosak, ""), sl.iznos);
+        ASSERT_TRUE(ObracunUR::IzracunajZavisneTroskove(z));
+        double zbir = 0;
+        for (size_t i = 0; i < stavke.size(); ++i) {
+            EXPECT_NEAR(zavTr(stavke[i]), sl.udeli[i], 1e-9) << i;
+            zbir += zavTr(stavke[i]);
+        }
+        EXPECT_NEAR(zbir, sl.iznos, 1e-9);
+    }
+}
+
+// Shares to 6 decimals that add up to the cost: the largest share (the first of equal ones,
+// by magnitude) takes what the rounding leaves.
+TEST(RasporedTroskova, ZbirJeTrosak) {
+    struct Slucaj {
+        const char* opis;
+        double ukupno;
+        std::vector<double> osnove;
+        std::vector<double> udeli;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"100,00 na tri jednake", 100.00, {10, 10, 10}, {33.333334, 33.333333, 33.333333}},
+        {"10,01 na centima",
+         10.01,
+         {3.333 * 99.99, 1 * 0.01, 2.5 * 12.40},
+         {9.157872, 0.000275, 0.851853}},
+        {"najveca nije prva", 100.00, {1, 3, 3, 2}, {11.111111, 33.333334, 33.333333, 22.222222}},
+        {"povracaj: najveca po iznosu",
+         45.67,
+         {99.99, -400.1, 31},
+         {-16.969058, 67.899992, -5.260934}},
+        {"bez ostatka", 12.5, {1, 3}, {3.125, 9.375}},
+        {"osnove bez zbira", 5, {2.5, -2.5}, {0, 0}},
+        {"bez stavki", 5, {}, {}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const std::vector<double> udeli = ObracunUR::Rasporedi(c.ukupno, c.osnove);
+        ASSERT_EQ(udeli.size(), c.udeli.size());
+        for (size_t i = 0; i < udeli.size(); ++i) EXPECT_NEAR(udeli[i], c.udeli[i], 1e-12) << i;
+    }
+    // A sample of spreads of invoices: a cost in cents over up to 25 lines of quantity with 3
+    // decimals, price in cents and rebate in halves of a percent, some of them returns.
+    std::mt19937 gen(20260620);
+    const auto ceo = [&gen](int od, int doBroja) {
+        return std::uniform_int_distribution<int>(od, doBroja)(gen);
+    };
+    for (int k = 0; k < 400; ++k) {
+        const double ukupno = ceo(1, 10'000'000) / 100.0;
+        std::vector<double> osnove(size_t(ceo(1, 25)));
+        for (double& o : osnove)
+            o = ceo(k % 7 ? 1 : -999'999, 999'999) / 1000.0 * (ceo(1, 99'999) / 100.0) *
+                (100 - ceo(0, 100) / 2.0) / 100;
+        double zbirOsnova = 0;
+        for (double o : osnove) zbirOsnova += o;
+        if (std::fabs(zbirOsnova) < 1) continue;
+        const std::vector<double> udeli = ObracunUR::Rasporedi(ukupno, osnove);
+        // Added on their decimal values: a return's shares outgrow the cost, and a sum of
+        // doubles that large drifts past 1e-9 by itself.
+        DecimalniZbir zbir;
+        for (size_t i = 0; i < udeli.size(); ++i) {
+            zbir.dodaj(udeli[i]);
+            // Each a number of 6 decimals, near its exact part.
+            EXPECT_NEAR(udeli[i] * 1e6, std::round(udeli[i] * 1e6), 1e-3) << k;
+            EXPECT_NEAR(udeli[i], ukupno * osnove[i] / zbirOsnova, 1e-6 * double(udeli.size()))
+                << k;
+        }
+        EXPECT_NEAR(zbir.vrednost(), ukupno, 1e-9) << k << ": " << ukupno << " na " << udeli.size();
+    }
+}
+
+// A non-deductible group's cost type that the book has not is chosen before each tool's write,
+// never while a transaction is open, and the rebuilt split holds the chosen type's row.
+TEST_F(UrListaDb, TipTroskaPreUpisa) {
+    const int neodbitni = tip("Neodbitni", "NEO", false);
+    const auto neodbitna = [&](int surId) {
+        Sql::izvrsi(db(), tUrLista("UPDATE Su_Rac SET Sur_Odbija_PDV = 0 WHERE Sur_Id = :s"),
+                    {{tUrLista("s"), surId}});
+    };
+    struct Slucaj {
+        const char* opis;
+        bool izPrijemnice;  // the invoice has no items; a receipt is linked
+        std::function<bool(int zurId, int zupId)> alat;
+    };
+    const Slucaj slucajevi[] = {
+        {"zavisni troskovi", false,
+         [](int z, int) { return ObracunUR::IzracunajZavisneTroskove(z); }},
+        {"zbirni rabat", false, [](int z, int) { return ObracunUR::ZbirniRabat(z, 12.34); }},
+        {"promena rabata", false, [](int z, int) { return ObracunUR::PromeniRabat(z, 2.5); }},
+        {"prijemnica", true, [](int z, int zup) { return KomandeUR::PrebaciPrijemnicu(z, zup); }},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int z = racun(true);
+        int zup = 0;
+        if (c.izPrijemnice) {
+            zup = id(tUrLista("INSERT INTO Zu_Pri (Kom_Id, Pl_Id, Zlg_Id, Zup_Red_Br, Zup_PDV) "
+                              "VALUES (1, :p, :l, 1, -1) RETURNING Zup_Id"),
+                     {{tUrLista("p"), dobavljac}, {tUrLista("l"), lager}});
+            Sql::izvrsi(db(),
+                        tUrLista("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Kolicina, "
+                                 "Sup_Neto_Cen, Sup_Odbija_PDV) VALUES (:z, :r, 4, 3.333, 99.99, "
+                                 "0)"),
+                        {{tUrLista("z"), zup}, {tUrLista("r"), a}});
+        } else {
+            neodbitna(stavka(z, a, 3.333, 99.99, 2.5));
+            stavka(z, b, 1, 0.01);
+            veza(z, 0, tip(c.opis, "T"), 10.01);
+            Sql::izvrsi(db(), tUrLista("UPDATE Zu_Rac SET Zur_Vrednost = 400.1 WHERE Zur_Id = :z"),
+                        {{tUrLista("z"), z}});
+        }
+        std::vector<int> dubine;
+        Modalno::postaviRukovaoca([&](QObject* f) {
+            dubine.push_back(Transakcija::dubina(db()));
+            EXPECT_EQ(f->objectName(), tUrLista("F_Ur_Tip_Izbor"));
+            f->setProperty("Tur_Id", neodbitni);
+            return 1;
+        });
+        EXPECT_TRUE(c.alat(z, zup));
+        Modalno::postaviRukovaoca({});
+        EXPECT_EQ(dubine, std::vector<int>{0});
+        EXPECT_EQ(broj(tUrLista("SELECT COUNT(*) FROM UR_Troskovi WHERE Zur_Id = :z AND Tur_Id = "
+                                ":t"),
+                       {{tUrLista("z"), z}, {tUrLista("t"), neodbitni}}),
+                  1);
+    }
+}
+
+// Given the types, the rebuild asks nothing: a type chosen (or declined, 0) stands, and a mark
+// with neither a choice nor the book's type is refused with the mark named, inside the
+// caller's write, which then rolls back whole.
+TEST_F(UrListaDb, TipTroskaBezIzbora) {
+    const int neodbitni = tip("Neodbitni", "NEO", false);
+    const int z = racun(true);
+    const int s = stavka(z, a, 3.333, 99.99);
+    Sql::izvrsi(db(), tUrLista("UPDATE Su_Rac SET Sur_Odbija_PDV = 0 WHERE Sur_Id = :s"),
+                {{tUrLista("s"), s}});
+    int prikazano = 0;
+    Modalno::postaviRukovaoca([&](QObject*) { return ++prikazano; });
+    const auto vratiRukovaoca = qScopeGuard([] { Modalno::postaviRukovaoca({}); });
+    struct Slucaj {
+        const char* opis;
+        TipoviNeodbitnih tipovi;
+        bool odbijeno;
+        int redova;  // the split's rows of the chosen type
+    };
+    const Slucaj slucajevi[] = {
+        {"izabran", {{tUrLista("ROB"), neodbitni}}, false, 1},
+        {"odbijen izbor", {{tUrLista("ROB"), 0}}, false, 0},
+        {"nije pitano", {}, true, 0},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        Sql::izvrsi(db(), tUrLista("DELETE FROM UR_Troskovi WHERE Zur_Id = :z"),
+                    {{tUrLista("z"), z}});
+        Sql::izvrsi(db(), tUrLista("UPDATE Zu_Rac SET Zur_Vrednost = 7 WHERE Zur_Id = :z"),
+                    {{tUrLista("z"), z}});
+        const QStringList tabele{tUrLista("Zu_Rac"), tUrLista("Su_Rac"), tUrLista("UR_Troskovi")};
+        const QString pre = otisak(tabele);
+        bool odbijeno = false;
+        try {
+            Transakcija t;
+            Sql::izvrsi(db(), tUrLista("UPDATE Zu_Rac SET Zur_Napomena = 'x' WHERE Zur_Id = :z"),
+                        {{tUrLista("z"), z}});
+            EXPECT_TRUE(clsZur().IzracunajTroskove(z, c.tipovi));
+            t.Potvrdi();
+        } catch (const NedostajeTipTroska& g) {
+            odbijeno = true;
+            EXPECT_EQ(g.opis(), tUrLista("Nije odabran tip tro{ka za robu sa neodbitnim PDV-om "
+                                         "(oznaka vrste robe: ROB)."));
+        }
+        EXPECT_EQ(odbijeno, c.odbijeno);
+        if (c.odbijeno) {
+            EXPECT_EQ(otisak(tabele), pre);
+        }
+        EXPECT_EQ(broj(tUrLista("SELECT COUNT(*) FROM UR_Troskovi WHERE Zur_Id = :z AND Tur_Id = "
+                                ":t"),
+                       {{tUrLista("z"), z}, {tUrLista("t"), neodbitni}}),
+                  c.redova);
+    }
+    EXPECT_EQ(prikazano, 0);
+    EXPECT_FALSE(Transakcija::uToku(db()));
 }
 
 // A failure at any point leaves every item as it was; a posted invoice is refused.
@@ -832,6 +1064,72 @@ TEST_F(UrKnjizenjeDb, UslovnaNivelacija) {
     sesija().blnUslovnaNivelacija = false;
     EXPECT_EQ(fin(z), 0);
     EXPECT_EQ(poslednja(), tUrLista("Jeste li sigurni da `elite da ga proknji`ite u finansijsko?"));
+}
+
+// The supplier is owed the invoice's value: a split that does not make it up within rounding is
+// refused with both amounts and nothing is posted, as is an invoice without an amount; within
+// rounding the supplier takes the invoice's value and the voucher balances.
+TEST_F(UrKnjizenjeDb, RaspodelaIIznosRacuna) {
+    const auto vrednost = [&](int z, double v) {
+        Sql::izvrsi(db(), tUrLista("UPDATE Zu_Rac SET Zur_Vrednost = :v WHERE Zur_Id = :z"),
+                    {{tUrLista("v"), v}, {tUrLista("z"), z}});
+    };
+    const auto robni = [&](double kolicina, double cena, double iznos) {
+        const int z = racun();
+        stavka(z, a, kolicina, cena);
+        EXPECT_TRUE(clsZur().IzracunajTroskove(z));
+        vrednost(z, iznos);
+        return z;
+    };
+    const int usluga = tip("Usluga", "U");
+    int redBr = 90;
+    const auto knjizni = [&](double iznos, double porez, double podela, double porezPodele) {
+        const int tr = trosak(iznos, porez, ++redBr);
+        EXPECT_GT(clsTroskovi().Dodaj(tr, usluga, 0, 0, 4, podela, porezPodele), 0);
+        return tr;
+    };
+    struct Slucaj {
+        const char* opis;
+        std::function<int()> racun;
+        const char* odbijanje;  // nullptr: posted
+        double dobavljac;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"knjizni 1.200,00 sa raspodelom 1.000,00", [&] { return knjizni(1200, 200, 1000, 0); },
+         "Raspodela tro{kova 1.000,00 ne odgovara iznosu ra~una 1.200,00", 0},
+        {"robni 130,00 nad stavkama 120,00", [&] { return robni(1, 120, 130); },
+         "Raspodela tro{kova 120,00 ne odgovara iznosu ra~una 130,00", 0},
+        {"robni 343,27 nad 3,333 po 99,99", [&] { return robni(3.333, 99.99, 343.27); },
+         "Raspodela tro{kova 333,27 ne odgovara iznosu ra~una 343,27", 0},
+        {"bez stavki i iznosa", [&] { return racun(); }, "Dokument nema iznosa za knji`enje.", 0},
+        {"knjizni 1.200,00 sa PDV-om u raspodeli", [&] { return knjizni(1200, 200, 1200, 200); },
+         nullptr, 1200},
+        {"u granici zaokruzivanja", [&] { return robni(3.333, 99.99, 333.28); }, nullptr, 333.28},
+    };
+    const QStringList tabele{tUrLista("Zu_Rac"), tUrLista("Zag_Kn"), tUrLista("Stv_Kn")};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        const int z = c.racun();
+        const QString pre = test::otisakTabela(db(), tabele);
+        poruke.poruke.clear();
+        const int zkn = KomandeUR::ProknjiziUFinansijsko(z);
+        if (c.odbijanje) {
+            EXPECT_EQ(zkn, 0);
+            EXPECT_EQ(poslednja(), tUrLista(c.odbijanje));
+            EXPECT_EQ(fin(z), 0);
+            EXPECT_EQ(test::otisakTabela(db(), tabele), pre);
+            continue;
+        }
+        ASSERT_GT(zkn, 0);
+        EXPECT_EQ(fin(z), -1);
+        const auto strana = [&](const char* kolona) {
+            return broj(tUrLista("SELECT SUM(") + QLatin1String(kolona) +
+                            tUrLista(") FROM Stv_Kn WHERE Zkn_Id = :z"),
+                        {{tUrLista("z"), zkn}});
+        };
+        EXPECT_NEAR(strana("Skn_Potrazuje"), c.dobavljac, 1e-9);
+        EXPECT_NEAR(strana("Skn_Duguje"), c.dobavljac, 1e-9);
+    }
 }
 
 // The register's own list holds the rows of the full list, in its order, with the same value in

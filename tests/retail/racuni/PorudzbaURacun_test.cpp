@@ -3,6 +3,7 @@
 // and catering at the article's price, equal articles merged, the cash row holding the total,
 // an existing invoice added to, and nothing made (the order unrealised) on any failure.
 #include "core/Modalno.h"
+#include "data/Transakcija.h"
 #include "sales/porudzbe/clsPorudzbaKupca.h"
 #include "tests/retail/racuni/Racun.h"
 
@@ -245,7 +246,11 @@ TEST_F(PorudzbaURacunDb, KnjizaraSaIzvornimLagerom) {
     };
     const Slucaj slucajevi[] = {{"sa stanjem", k, veleprodaja},
                                 {"izbor lagera", bezStanja, bezDiskonta}};
-    Modalno::postaviRukovaoca([this](QObject* f) {
+    // Asked once, before the conversion's write.
+    int izbora = 0;
+    Modalno::postaviRukovaoca([this, &izbora](QObject* f) {
+        ++izbora;
+        EXPECT_FALSE(Transakcija::uToku(db()));
         f->setProperty("Zlg_Id", bezDiskonta);
         return 1;
     });
@@ -253,8 +258,10 @@ TEST_F(PorudzbaURacunDb, KnjizaraSaIzvornimLagerom) {
         SCOPED_TRACE(c.opis);
         const int zipor = porudzba({{c.robId, 3.333}, {c.robId, 1}});
         Sql::izvrsi(db(), tMlp("INSERT INTO Rate (Zipor_Id) VALUES (:z)"), {{tMlp("z"), zipor}});
+        izbora = 0;
         const int zimId = clsPorudzbaKupca().NapraviMaloprodajniRacunZaKnjizare(zipor);
         ASSERT_GT(zimId, 0);
+        EXPECT_EQ(izbora, c.izvor == bezDiskonta ? 1 : 0);
         const Sql::Vezivanja z{{tMlp("z"), zimId}};
         EXPECT_EQ(id("SELECT COUNT(*) FROM Sim_Rac WHERE Zim_Id = :z AND Zlg_Id = :d AND "
                      "Zlg_Id_Vele = :v AND ABS(Sim_Prod_Cen - 119.99) < 0.000001",
