@@ -1,6 +1,7 @@
 #include "masterdata/partneri/F_PL_Det.h"
 
 #include "core/Modalno.h"
+#include "core/Sat.h"
 #include "core/firme/clsKomitent.h"
 #include "core/glavni/UslugeGlavnog.h"
 #include "core/modMetod.h"
@@ -444,7 +445,7 @@ void F_PL_Det::Procitaj() {
 void F_PL_Det::ocisti() {
     PravnoLice novo;
     novo.blnPoslovniPartner = true;
-    novo.dtDatumRegistracije = QDateTime(QDate::currentDate(), QTime(0, 0));
+    novo.dtDatumRegistracije = QDateTime(Sat::danas(), QTime(0, 0));
     forma::prikazi(*this, kPoljaPLDet, kPravnoLice, novo);
     // A new partner's capital and days to pay start empty.
     txtOsnivackiUlog->clear();

@@ -1,6 +1,7 @@
 #include "purchasing/knjiga/F_Ur_Knjiga.h"
 
 #include "core/Modalno.h"
+#include "core/Sat.h"
 #include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
@@ -179,7 +180,7 @@ F_Ur_Knjiga::F_Ur_Knjiga(QWidget* parent) : Registar(opisKnjigeUR(), parent) {
 
 void F_Ur_Knjiga::podesi() {
     // Fresh dates, supplier, unit, work order and user; the other choices stay.
-    const QDate danas = QDate::currentDate();
+    const QDate danas = Sat::danas();
     sel.bytPlaceno = sel.bytReeksport = sel.bytVrsta = 2;
     sel.dtOd = sel.dtDo = sel.dtOdPDV = sel.dtDoPDV = QDateTime();
     sel.dtOdKnj = (sesija().strVrstaDelatnosti == QLatin1String("BREM")

@@ -1,5 +1,6 @@
 #include "retail/register/ListaMLP.h"
 
+#include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -374,7 +375,7 @@ int Kopiraj(int zimId) {
                                             s("SELECT Zim_Datum FROM Zim_Rac WHERE Zim_Id = :Id"),
                                             {{s("Id"), zimId}})
                                     .toDateTime();
-            const int godina = d.isValid() ? d.date().year() : QDate::currentDate().year();
+            const int godina = d.isValid() ? d.date().year() : Sat::danas().year();
             return Sql::skalar(modBaza::cnBaza(),
                                s("SELECT COALESCE(MAX(Zim_Red_Br), 0) + 1 FROM Zim_Rac WHERE "
                                  "Kom_Id = :Kom AND Zim_Datum >= :Od AND Zim_Datum < :Do"),

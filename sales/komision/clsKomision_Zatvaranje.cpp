@@ -2,6 +2,7 @@
 #include "core/Izbori.h"
 #include "core/Modalno.h"
 #include "core/Parametri.h"
+#include "core/Sat.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "data/Greska.h"
@@ -24,7 +25,7 @@ std::optional<int> izaberiGodinuZatvaranja() {
     b.Caption = s("Izbor nove godine");
     b.strNaslov.clear();
     b.strLabela = s("Nova godina:");
-    b.strPredlog = QString::number(QDate::currentDate().year());
+    b.strPredlog = QString::number(Sat::danas().year());
     b.Izbor = false;
     izbori::Prikazi(b);
     if (!b.Izbor) return std::nullopt;
@@ -54,7 +55,7 @@ void clsKomision::ZatvaranjeKomisiona() {
         s("Sada treba da izaberete godinu koju pravite po~etno stanje - prijemnice!"));
     const std::optional<int> izabrana = izaberiGodinuZatvaranja();
     if (!izabrana) return;
-    if (*izabrana != QDate::currentDate().year() &&
+    if (*izabrana != Sat::danas().year() &&
         modOpsti::PrikaziPoruku(3, 3, s("PS"),
                                 s("Odabrana godina nije teku}a! Jeste li sigurni da `elite da "
                                   "nastavite sa pravljenjem po~etnog stanja?")) !=

@@ -96,7 +96,9 @@ void formule(Izvestaj& r, const report::Stope& st) {
     f("SirovaVrednost", [](const Kontekst& k) {
         const double kol = broj(k, "Kolicina");
         if (kol > 0) return kol * broj(k, "Cena") * (100 - broj(k, "Rabat")) / 100;
-        return 100 * broj(k, "Vrednost") / (100 + broj(k, "Stopa"));
+        // A row without goods (an advance) is its value less the tax it holds: an advance
+        // without VAT holds none.
+        return broj(k, "Vrednost") - broj(k, "Porez");
     });
     f("RabatIznos", [](const Kontekst& k) {
         return broj(k, "Kolicina") * broj(k, "Cena") * broj(k, "Rabat") / 100;

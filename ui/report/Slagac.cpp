@@ -1,6 +1,7 @@
 #include "ui/report/Slagac.h"
 
 #include "core/Promasaji.h"
+#include "core/Sat.h"
 #include "data/RecordSet.h"
 #include "data/modFont.h"
 #include "ui/report/Crtac.h"
@@ -61,7 +62,7 @@ class KontekstSlagaca : public Kontekst {
 };
 
 Slagac::Slagac(const Izvestaj& izvestaj, const RecordSet& podaci) : izv_(izvestaj) {
-    datumStampe_ = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    datumStampe_ = Sat::danas().toString(QStringLiteral("dd.MM.yyyy"));
     if (podaci.IsOpen()) {
         rs_ = podaci;
         // Rows are read by their place in the set's order; a set with deleted rows keeps the

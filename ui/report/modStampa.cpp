@@ -13,18 +13,22 @@
 #include "data/modFont.h"
 #include "ui/report/Crtac.h"
 #include "ui/report/Izv_Opsti.h"
+#include "ui/report/SirineListe.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/rptLista.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTableView>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
 
 namespace zorel::modStampa {
 
@@ -170,6 +174,107 @@ Poravnanje PoravnanjeIzGrida(int poravnanje) {
     }
 }
 
+namespace {
+
+// What the column widths of a list print are fitted to.
+struct KoloneListe {
+    const RecordSet& rs;
+    const modRs::KoloneGrida& grid;
+    const modRs::StampaGrida& stampa;
+    const QString& prazne;  // the columns printed empty
+    int kolona;             // the grid positions that can print
+    std::function<bool(int)> uGridu, stampaKolone;
+};
+
+// A number is never cut on the page: a column the grid's proportions leave narrower than its
+// widest text (a row's field whole, the longest word of its caption) gets that width and the
+// others give way; when the page cannot hold them all it turns to landscape, then the rows' type
+// steps down to 6 points. The widths stay in the grid's units at the page's first scale, and
+// are the grid's own when every text has room.
+void rasporediSirine(const KoloneListe& l, Izvestaj& r, bool& polozeno, int& pw,
+                     std::vector<double>& sirine) {
+    const modRs::KoloneGrida& grid = l.grid;
+    double g = 0;
+    for (int c = 0; c < l.kolona; ++c)
+        if (l.uGridu(c)) g += grid[c].sirina;
+    if (g <= 0) return;
+    // The field each grid column prints, as the rows' fields are placed.
+    std::vector<int> poljeKolone(grid.size(), -1);
+    const int polja = std::min<int>(int(l.stampa.polja().size()), rptLista::kPrikazanihPolja);
+    for (int n = 1; n <= polja; ++n) {
+        const int c = modRs::DajIndeksKolone(grid, l.stampa.polja()[n - 1].ime);
+        if (c >= 0 && c < int(grid.size()) && poljeKolone[c] < 0) poljeKolone[c] = n - 1;
+    }
+    // Each printed column's longest texts by characters (the widest is among them in any type)
+    // and its caption's need.
+    const QFontMetricsF mereNaslova(Crtac::qfont(r.objekat(QStringLiteral("txt1"))->font));
+    std::vector<QStringList> tekstovi(grid.size());
+    std::vector<double> naslovi(grid.size(), 0);
+    for (int c = 0; c < l.kolona; ++c) {
+        if (!l.stampaKolone(c)) continue;
+        for (const QString& rec : grid[c].naslov.split(u' ', Qt::SkipEmptyParts))
+            naslovi[c] = std::max(naslovi[c], mereNaslova.horizontalAdvance(rec));
+        if (naslovi[c] > 0) naslovi[c] += (c == 0 ? 110 : 40) + 10;
+        const int f = poljeKolone[c];
+        if (f < 0 || uListi(l.prazne, grid[c].polje)) continue;
+        qsizetype najduzi = 0;
+        QStringList& t = tekstovi[c];
+        for (RecordSet red = l.rs.Clone(); !red.Eof(); red.MoveNext()) {
+            const QString s = l.stampa.tekst(f, red.value(l.stampa.izvor(f))).toString();
+            if (s.size() + 2 < najduzi) continue;
+            if (s.size() > najduzi) {
+                najduzi = s.size();
+                t.removeIf([&](const QString& x) { return x.size() + 2 < najduzi; });
+            }
+            if (!t.contains(s)) t << s;
+        }
+    }
+    const Font polje = r.objekat(QStringLiteral("Polje1"))->font;
+    const auto pokusaj = [&](bool lezi, double velicina) -> std::optional<std::vector<double>> {
+        Font f = polje;
+        f.velicina = velicina;
+        const QFontMetricsF mere(Crtac::qfont(f));
+        const int strana = lezi ? rptLista::kSirinaPolozeno : rptLista::kSirinaUspravno;
+        const double k = strana / g;
+        std::vector<SirineListe::Kolona> kolone(std::size_t(l.kolona));
+        bool uze = false;
+        for (int c = 0; c < l.kolona; ++c) {
+            kolone[c].sirina = l.uGridu(c) ? grid[c].sirina : 0;
+            if (!l.stampaKolone(c)) continue;
+            double t = 0;
+            for (const QString& s : tekstovi[c]) t = std::max(t, mere.horizontalAdvance(s));
+            if (t > 0) t += (poljeKolone[c] == 0 ? 150 : 50) + 10;
+            kolone[c].potrebno = std::max(naslovi[c], t);
+            if (kolone[c].sirina * k + 1e-9 < kolone[c].potrebno) uze = true;
+        }
+        std::vector<double> w(std::size_t(grid.size()));
+        for (int c = 0; c < int(grid.size()); ++c) w[std::size_t(c)] = grid[c].sirina;
+        if (!uze) return w;
+        const auto strane = SirineListe::Rasporedi(kolone, strana);
+        if (!strane) return std::nullopt;
+        for (int c = 0; c < l.kolona; ++c)
+            if (l.uGridu(c)) w[c] = (*strane)[std::size_t(c)] / k;
+        return w;
+    };
+    std::vector<std::pair<bool, double>> pokusaji{{polozeno, polje.velicina}};
+    if (!polozeno) pokusaji.push_back({true, polje.velicina});
+    for (double v = std::floor(polje.velicina - 0.5); v >= 6; v -= 1) pokusaji.push_back({true, v});
+    for (const auto& [lezi, velicina] : pokusaji) {
+        const auto w = pokusaj(lezi, velicina);
+        if (!w) continue;
+        sirine = *w;
+        polozeno = lezi;
+        pw = lezi ? rptLista::kSirinaPolozeno : rptLista::kSirinaUspravno;
+        if (velicina != polje.velicina)
+            for (Sekcija& s : r.sekcije())
+                for (Objekat& o : s.objekti)
+                    if (o.ime.startsWith(u"POLJE", Qt::CaseInsensitive)) o.font.velicina = velicina;
+        return;
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::KoloneGrida& grid,
                                             const ParametriListe& p) {
     Izvestaj r = rptLista::napravi();
@@ -189,16 +294,19 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
     }
     if (p.velicinaFonta > 0) svakoPolje([&](Objekat& o) { o.font.velicina = p.velicinaFonta; });
     Sekcija& detalji = *r.sekcija(QStringLiteral("Section3"));
-    for (Objekat& o : detalji.objekti)
-        if (o.vrsta == VrstaObjekta::Polje) {
-            o.visina = std::max(o.visina, int(std::lround(o.font.velicina * 20)) + 40);
-            detalji.visina = std::max(detalji.visina, o.vrh + o.visina + 10);
-        }
-    for (Objekat& o : detalji.objekti)
-        if (o.vrsta == VrstaObjekta::Linija)
-            o.visina = detalji.visina;
-        else if (o.vrsta == VrstaObjekta::Okvir)
-            o.visina = detalji.visina;
+    const auto visinaDetalja = [&detalji] {
+        for (Objekat& o : detalji.objekti)
+            if (o.vrsta == VrstaObjekta::Polje) {
+                o.visina = std::max(o.visina, int(std::lround(o.font.velicina * 20)) + 40);
+                detalji.visina = std::max(detalji.visina, o.vrh + o.visina + 10);
+            }
+        for (Objekat& o : detalji.objekti)
+            if (o.vrsta == VrstaObjekta::Linija)
+                o.visina = detalji.visina;
+            else if (o.vrsta == VrstaObjekta::Okvir)
+                o.visina = detalji.visina;
+    };
+    visinaDetalja();
 
     // 2. An empty list prints nothing.
     if (!rs.IsOpen() || rs.RecordCount() == 0) return nullptr;
@@ -220,12 +328,20 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
         return c < kolona && k.sirina > 60 && k.vidljiva && !uListi(p.izostavi, k.polje);
     };
     // 5. Grid width.
+    const auto uGridu = [&](int c) {
+        return grid[c].vidljiva && !uListi(p.izostavi, grid[c].polje);
+    };
     double g = 0;
     for (int c = 0; c < kolona; ++c)
-        if (grid[c].vidljiva && !uListi(p.izostavi, grid[c].polje)) g += grid[c].sirina;
-    // 6. Page width and scale.
-    const bool polozeno = p.orijentacija == 2;
-    const int pw = polozeno ? rptLista::kSirinaPolozeno : rptLista::kSirinaUspravno;
+        if (uGridu(c)) g += grid[c].sirina;
+    // 6. Page width and scale; the columns' widths at it, none narrower than its text.
+    bool polozeno = p.orijentacija == 2;
+    int pw = polozeno ? rptLista::kSirinaPolozeno : rptLista::kSirinaUspravno;
+    std::vector<double> sirine(std::size_t(grid.size()));
+    for (int c = 0; c < int(grid.size()); ++c) sirine[std::size_t(c)] = grid[c].sirina;
+    rasporediSirine({rs, grid, *stampa, p.prazne, kolona, uGridu, stampa_}, r, polozeno, pw,
+                    sirine);
+    visinaDetalja();
     const double k = g > 0 ? pw / g : 1.0;
     r.strana.orijentacija = polozeno ? Orijentacija::Polozeno : Orijentacija::Uspravno;
     Objekat& logo = *r.objekat(QStringLiteral("pctLogo"));
@@ -243,7 +359,7 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
     auto pre = [&](int c, bool bezPraznih) {
         double s = 0;
         for (int i = 0; i < c; ++i)
-            if (stampa_(i) && !(bezPraznih && uListi(p.prazne, grid[i].polje))) s += grid[i].sirina;
+            if (stampa_(i) && !(bezPraznih && uListi(p.prazne, grid[i].polje))) s += sirine[i];
         return s;
     };
     const auto opis = opisi(p.labele);
@@ -277,7 +393,9 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
                     o.vidljiv = false;
                     continue;
                 }
-                const double w = grid[n - 1].sirina;
+                const double w = sirine[n - 1];
+                // A caption wraps at its blanks; its column holds its longest word.
+                o.mozeRasti = true;
                 if (n == 1) {
                     o.levo = 150;
                     o.sirina = celo(w * k - 110);
@@ -310,7 +428,7 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
                     o.vidljiv = false;
                     continue;
                 }
-                const double w = grid[c].sirina;
+                const double w = sirine[c];
                 if (n == 1) {
                     o.levo = 160;
                     o.sirina = celo(w * k - 150);
@@ -333,7 +451,7 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
                 o.izvor = QStringLiteral("Zbir_Suma_") + QString::number(f + 1);
                 o.vidljiv = true;
                 o.levo = celo((160 + pre(n - 1, true)) * k - 440);
-                o.sirina = celo(kol.sirina * k + 390);
+                o.sirina = celo(sirine[n - 1] * k + 390);
                 // A total reaching left over its column stops where the total before it ends.
                 if (o.levo < krajSume) {
                     o.sirina -= krajSume - o.levo;

@@ -62,7 +62,7 @@ Izvestaj napravi() {
     r.dodajSekciju(QStringLiteral("Section19"), Oblast::ZaglavljeIzvestaja, 120);
 
     Sekcija& zaglavljeA = r.dodajSekciju(QStringLiteral("Section2"), Oblast::ZaglavljeStrane, 320);
-    zaglavljeA.okvir(QStringLiteral("Box2"), 70, 0, p + 205 - 70, 320);
+    zaglavljeA.okvir(QStringLiteral("Box2"), 70, 0, p + 205 - 70, 320).doDnaSekcije = true;
     for (int n = 1; n <= kPrikazanihPolja; ++n)
         zaglavljeA.tekst(QStringLiteral("txt") + QString::number(n), 80 + (n - 1) * 400, 40, 380,
                          250, QString::number(n), font(10, true));

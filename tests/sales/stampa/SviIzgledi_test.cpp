@@ -85,6 +85,11 @@ TEST_P(SviIzglediDb, StranaPokazujeIznoseRacuna) {
             if (t.contains(iznos(o.zaUplatu))) imaZaUplatu = true;
         }
     EXPECT_TRUE(imaZaUplatu) << iznos(o.zaUplatu).toStdString();
+    // The advance of 120,00 without VAT has no tax taken out of it: no row prints it as 100,00.
+    for (int i = 0; auto st = p.model->stranica(i); ++i)
+        for (const report::Stavka& x : st->stavke)
+            if (x.vrsta == report::Stavka::Tekst)
+                EXPECT_NE(p.model->tekst(x).remove(u'-'), s("100,00")) << x.objekat.toStdString();
     const QString slovima = p["txtSlovima"];
     if (slovima != s("-") && !slovima.isEmpty()) {
         EXPECT_EQ(slovima, modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(

@@ -97,6 +97,13 @@ TEST(TabelaStampe, AvansBezPorezaBezOdbitka) {
     EXPECT_NEAR(rs.value(s("Porez")).toDouble(), 0, 1e-9);
     EXPECT_NEAR(rs.value(s("Osnovica")).toDouble(), -120, 1e-9);
     EXPECT_NEAR(rs.value(s("Vrednost")).toDouble(), -120, 1e-9);
+
+    // The page's row of each: its amount without VAT, the rate, the tax and the value.
+    const Stampa p = stampaj(t);
+    const auto bezPdv = p.strana->objekta(s("fldIznosBezPDV"));
+    ASSERT_EQ(bezPdv.size(), 2u);
+    EXPECT_EQ(p.model->tekst(*bezPdv[0]), s("-200,00"));
+    EXPECT_EQ(p.model->tekst(*bezPdv[1]), s("-120,00"));
 }
 
 class AvansPoStopi : public ::testing::TestWithParam<double> {};

@@ -2,10 +2,12 @@
 // columns, totals, the 26-column cap, signatures, description lines and page breaks.
 #include "ui/report/rptLista.h"
 #include "data/Sesija.h"
+#include "ui/report/Crtac.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTemporaryDir>
 #include <map>
@@ -209,6 +211,66 @@ TEST(rptLista, ZbiroviITekstovi) {
         modStampa::NapraviListu(kg, {kolonaRptLista("A", 2000), kolonaRptLista("B", 3000)}, p);
     EXPECT_EQ(t->stranica(0)->objekta(QStringLiteral("Polje2"))[1]->tekst, QStringLiteral("0,125"));
     EXPECT_EQ(t->stranica(0)->prva(QStringLiteral("Suma2"))->tekst, QStringLiteral("2,625"));
+}
+
+// A number is never cut: a column too narrow for its widest amount widens and the others give
+// way, a page too narrow for them all turns to landscape, then the rows' type steps down; a
+// caption keeps its longest word whole and wraps at its blanks.
+TEST(rptLista, BrojNikadNijeOdsecen) {
+    struct Slucaj {
+        int kolona;  // amount columns after the name
+        int sirinaStrane;
+        bool manjiFont;
+    };
+    for (const Slucaj& c :
+         {Slucaj{3, 10950, false}, Slucaj{10, 15500, false}, Slucaj{14, 15500, true}}) {
+        SCOPED_TRACE(c.kolona);
+        QVector<PoljeDefinicija> polja{{QStringLiteral("A"), AdoTip::adVarWChar, 40}};
+        modRs::KoloneGrida grid{kolonaRptLista("A", 4000, true, 0)};
+        QVector<QVariant> red{QStringLiteral("Trgovina Šumadija d.o.o.")};
+        for (int i = 0; i < c.kolona; ++i) {
+            const QString ime = QStringLiteral("K%1").arg(i);
+            polja.push_back({ime, AdoTip::adDouble, 8});
+            modRs::KolonaGrida k = kolonaRptLista(ime, 500, true, 1);
+            k.naslov = i == 0 ? QStringLiteral("Količina u komadima") : ime;
+            grid.push_back(k);
+            red.push_back(123456789.12 + i);
+        }
+        RecordSet rs = RecordSet::napravi(polja);
+        rs.dodajRed(red);
+        QVector<QVariant> prazan(red.size());
+        prazan[0] = QStringLiteral("b");
+        rs.dodajRed(prazan);
+        rs.zavrsiUcitavanje();
+        const auto m = modStampa::NapraviListu(rs, grid, modStampa::ParametriListe{});
+        ASSERT_TRUE(m);
+        const auto s = m->stranica(0);
+        EXPECT_EQ(
+            s->prva(QStringLiteral("dtDatumStampe"))->mesto.right() + 1 - m->podesavanje().levo,
+            c.sirinaStrane);
+        for (int i = 0; i < c.kolona; ++i) {
+            const QString polje =
+                (i + 2 == 14 || i + 2 == 15 ? QStringLiteral("polje") : QStringLiteral("Polje")) +
+                QString::number(i + 2);
+            const report::Stavka* st = s->prva(polje);
+            ASSERT_TRUE(st) << polje.toStdString();
+            EXPECT_EQ(m->tekst(*st),
+                      report::formatirajBroj(123456789.12 + i, QStringLiteral("##,##0.00")));
+            EXPECT_EQ(st->font.velicina < 8, c.manjiFont);
+            const QFontMetricsF mere(report::Crtac::qfont(st->font));
+            EXPECT_LE(mere.horizontalAdvance(m->tekst(*st)), st->mesto.width())
+                << polje.toStdString();
+        }
+        // The caption's longest word fits its box; the caption wraps below it.
+        const report::Stavka* naslov = s->prva(QStringLiteral("txt2"));
+        ASSERT_TRUE(naslov);
+        EXPECT_TRUE(naslov->prelom);
+        const QFontMetricsF mereNaslova(report::Crtac::qfont(naslov->font));
+        EXPECT_LE(mereNaslova.horizontalAdvance(QStringLiteral("komadima")), naslov->mesto.width());
+        // The name column gave way and still prints its text.
+        EXPECT_EQ(m->tekst(*s->prva(QStringLiteral("Polje1"))),
+                  QStringLiteral("Trgovina Šumadija d.o.o."));
+    }
 }
 
 TEST(rptLista, NajviseDvadesetSestKolona) {
